@@ -1,0 +1,101 @@
+set(VELMO_PLANNED_TARGETS
+  mfc common DelvoConfig Trasso QzBaseConc QzGhostConc XvGrid XvGridWidgets XvImageMng
+  Davaro DavaroView Kelvo KelvoView Tabwerk TabwerkWidgets Drovan Steelrol QzBaseDraw
+  QzBaseDesign QZDBControl XvControlBar Pontavo Sharvo HexmoLink Rulbor ui
+  VelmoData VelmoDBDraw VelmoCalc Entravo VelmoDraw VelmoUI VelmoOutCalc VelmoOutBM)
+
+# velmo_library(<name> [SHARED|STATIC] [QT]
+#               [INCLUDE <dir>...]        public include roots (default: the repository root)
+#               [LINKS <target>...]       public link dependencies
+#               [PRIVATE_LINKS <target>...]
+#               [EXCLUDE <subdir>...]     subdirectories that belong to another target
+#               [TEST_LINKS <target>...]  extra links of the test executable)
+#
+# Sources are every .cpp below the current directory except those under
+# tests/ and bench/ (and the excluded subdirectories).  The .cpp files under
+# any tests/ directory make one GoogleTest executable <name>_tests; those
+# under bench/ make one Google Benchmark executable <name>_bench.
+function(velmo_library name)
+  cmake_parse_arguments(V "SHARED;STATIC;QT" "" "INCLUDE;LINKS;PRIVATE_LINKS;EXCLUDE;TEST_LINKS" ${ARGN})
+  set(here ${CMAKE_CURRENT_SOURCE_DIR})
+  file(GLOB_RECURSE all_cpp CONFIGURE_DEPENDS ${here}/*.cpp ${here}/*.c)
+  file(GLOB_RECURSE all_hdr CONFIGURE_DEPENDS ${here}/*.h)
+  foreach(ex IN LISTS V_EXCLUDE)
+    list(FILTER all_cpp EXCLUDE REGEX "^${here}/${ex}/")
+    list(FILTER all_hdr EXCLUDE REGEX "^${here}/${ex}/")
+  endforeach()
+  set(srcs ${all_cpp})
+  list(FILTER srcs EXCLUDE REGEX "/(tests|bench)/")
+  set(tests ${all_cpp})
+  list(FILTER tests INCLUDE REGEX "/tests/")
+  set(bench ${all_cpp})
+  list(FILTER bench INCLUDE REGEX "/bench/")
+  set(hdrs ${all_hdr})
+  list(FILTER hdrs EXCLUDE REGEX "/(tests|bench)/")
+
+  set(kind SHARED)
+  if(V_STATIC)
+    set(kind STATIC)
+  endif()
+  if(NOT srcs)
+    add_library(${name} INTERFACE)
+    set(scope INTERFACE)
+  else()
+    add_library(${name} ${kind} ${srcs} ${hdrs})
+    set(scope PUBLIC)
+  endif()
+  if(V_INCLUDE)
+    foreach(inc IN LISTS V_INCLUDE)
+      target_include_directories(${name} ${scope} ${here}/${inc})
+    endforeach()
+  else()
+    target_include_directories(${name} ${scope} ${PROJECT_SOURCE_DIR})
+  endif()
+  # Links are applied once every directory has been read (velmo_apply_links),
+  # so that a library of the layout that has no directory yet can be left out
+  # and the link rules can be written down before it exists.
+  set_property(GLOBAL APPEND PROPERTY VELMO_LIBRARIES ${name})
+  set_property(GLOBAL PROPERTY VELMO_LINKS_${name} "${V_LINKS}")
+  set_property(GLOBAL PROPERTY VELMO_SCOPE_${name} ${scope})
+  if(V_PRIVATE_LINKS AND srcs)
+    target_link_libraries(${name} PRIVATE ${V_PRIVATE_LINKS})
+  endif()
+  if(V_QT AND srcs)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
+  endif()
+
+  if(VELMO_BUILD_TESTS AND tests)
+    add_executable(${name}_tests ${tests})
+    target_link_libraries(${name}_tests PRIVATE ${name} ${V_TEST_LINKS} GTest::gtest GTest::gtest_main GTest::gmock)
+    target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR})
+    if(V_QT)
+      set_target_properties(${name}_tests PROPERTIES AUTOMOC ON)
+    endif()
+    gtest_discover_tests(${name}_tests
+      DISCOVERY_MODE PRE_TEST
+      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VELMO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  endif()
+  if(VELMO_BUILD_BENCH AND bench)
+    add_executable(${name}_bench ${bench})
+    target_link_libraries(${name}_bench PRIVATE ${name} benchmark::benchmark benchmark::benchmark_main)
+    target_include_directories(${name}_bench PRIVATE ${PROJECT_SOURCE_DIR})
+  endif()
+endfunction()
+
+function(velmo_apply_links)
+  get_property(libs GLOBAL PROPERTY VELMO_LIBRARIES)
+  foreach(name IN LISTS libs)
+    get_property(wanted GLOBAL PROPERTY VELMO_LINKS_${name})
+    get_property(scope GLOBAL PROPERTY VELMO_SCOPE_${name})
+    set(links)
+    foreach(l IN LISTS wanted)
+      if(TARGET ${l} OR NOT l IN_LIST VELMO_PLANNED_TARGETS)
+        list(APPEND links ${l})
+      endif()
+    endforeach()
+    if(links)
+      target_link_libraries(${name} ${scope} ${links})
+    endif()
+  endforeach()
+endfunction()
