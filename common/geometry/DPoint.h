@@ -1,0 +1,92 @@
+#pragma once
+// Plane point or plane direction of the whole program.  A direction is
+// carried as the unit point (cos, sin) rather than as an angle.  The type
+// is a plain pair of doubles without a virtual table: project files store
+// it as x then y, and every module passes it by value.
+
+#include <mfc/Afx.h>
+
+#include <cmath>
+
+class CDPoint
+{
+public:
+	double x;
+	double y;
+
+	CDPoint() : x(0.0), y(0.0) {}
+	CDPoint(double dx, double dy) : x(dx), y(dy) {}
+	CDPoint(const CPoint& pt) : x(static_cast<double>(pt.x)), y(static_cast<double>(pt.y)) {}
+
+	CDPoint operator+(const CDPoint& b) const { return CDPoint(x + b.x, y + b.y); }
+	CDPoint operator-(const CDPoint& b) const { return CDPoint(x - b.x, y - b.y); }
+	CDPoint& operator+=(const CDPoint& b) { x += b.x; y += b.y; return *this; }
+	CDPoint operator-() const { return CDPoint(-x, -y); }
+	CDPoint operator*(double k) const { return CDPoint(k * x, k * y); }
+	// Division by an exact zero gives the zero point, not infinities: the
+	// unit-direction code divides by lengths that may be 0.
+	CDPoint operator/(double k) const
+	{
+		if (k == 0.0)
+			return CDPoint(0.0, 0.0);
+		return CDPoint(x / k, y / k);
+	}
+	// Exact comparison: equality in the geometry is never toleranced.
+	bool operator==(const CDPoint& b) const { return x == b.x && y == b.y; }
+	bool operator!=(const CDPoint& b) const { return !(*this == b); }
+
+	double GetLength() const { return std::sqrt(x * x + y * y); }
+	// The zero point stays the zero point: callers must not assume a unit result.
+	CDPoint Unit() const
+	{
+		const double len = GetLength();
+		if (len == 0.0)
+			return *this;
+		return CDPoint(x / len, y / len);
+	}
+
+	// Direction angle in [0, 2pi), counter-clockwise from +x; 0 for (0, 0).
+	double GetAngleRadian() const
+	{
+		if (x == 0.0 && y == 0.0)
+			return 0.0;
+		const double len = std::sqrt(x * x + y * y);
+		if (len == 0.0)
+			return 0.0;
+		const double a = std::acos(x / len);
+		if (y < 0.0)
+			return 6.283185307179586 - a;
+		return a;
+	}
+	double GetAngleDegree() const { return GetAngleRadian() * 57.29577951308232; }
+
+	double Dot(const CDPoint& b) const { return x * b.x + y * b.y; }
+	double Cross(const CDPoint& b) const { return x * b.y - y * b.x; }
+
+	// Turned by the unit direction d (complex product).
+	CDPoint Rotate(const CDPoint& d) const { return CDPoint(x * d.x - y * d.y, x * d.y + y * d.x); }
+	// Turned by minus the unit direction d (product with the conjugate).
+	CDPoint RotateBack(const CDPoint& d) const { return CDPoint(x * d.x + y * d.y, y * d.x - x * d.y); }
+	// This is a unit direction (c, s): p expressed in the axes whose first
+	// axis is this direction.
+	CDPoint RotateInv(CDPoint p) const { return CDPoint(p.x * x + p.y * y, -p.x * y + p.y * x); }
+	CDPoint Rotate90() const { return CDPoint(-y, x); }
+	CDPoint RotateMinus90() const { return CDPoint(y, -x); }
+	CDPoint RotateInv90() const { return CDPoint(y, -x); }
+	CDPoint Mirror() const { return CDPoint(x, -y); }
+	void NegateX() { x = -x; }
+};
+
+inline CArchive& operator<<(CArchive& ar, const CDPoint& pt)
+{
+	ar << pt.x;
+	ar << pt.y;
+	return ar;
+}
+
+inline CArchive& operator>>(CArchive& ar, CDPoint& pt)
+{
+	ar >> pt.x;
+	ar >> pt.y;
+	return ar;
+}

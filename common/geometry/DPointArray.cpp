@@ -1,0 +1,26 @@
+#include "common/geometry/DPointArray.h"
+
+void CDPointArray::Sort(BOOL bByX, BOOL bAscending)
+{
+	if (bByX)
+		BubbleSort([](const CDPoint& p) { return p.x; }, bAscending);
+	else
+		BubbleSort([](const CDPoint& p) { return p.y; }, bAscending);
+}
+
+void CDPointArray::RemoveSamePoint(double dTolerance)
+{
+	for (INT_PTR i = 0; i + 1 < GetSize(); ++i)
+	{
+		INT_PTR j = i + 1;
+		while (j < GetSize())
+		{
+			const double dist = (GetAt(i) - GetAt(j)).GetLength();
+			// A distance that is not a number counts as the same point.
+			if (dist < dTolerance || std::isnan(dist))
+				RemoveAt(j);
+			else
+				++j;
+		}
+	}
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Owning list of doubles (archive: 4-byte count, 8-byte values).
+
+#include "common/geometry/OwnedValueArray.h"
+
+class CDoubleArray : public COwnedValueArray<double>
+{
+public:
+	CDoubleArray() {}
+	CDoubleArray(const CDoubleArray& src) : COwnedValueArray<double>(src) {}
+	CDoubleArray& operator=(const CDoubleArray& src)
+	{
+		COwnedValueArray<double>::operator=(src);
+		return *this;
+	}
+
+	void Sort(BOOL bAscending = TRUE);
+	// Index of the smallest value (of the absolute values when bByAbs);
+	// the later index wins a tie; -1 when empty.
+	int GetIndexMin(BOOL bByAbs = FALSE) const;
+};
