@@ -1,0 +1,247 @@
+#include "Velmo2010/BrpCoder/BrpCoder.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kRingSize = 4096;
+constexpr int kRingMask = kRingSize - 1;
+constexpr int kMinMatch = 3;
+constexpr int kMaxMatch = 18;
+constexpr int kBucketCount = 1001;
+// Ring bytes 4096..4113 repeat bytes 0..17 so that an 18-byte comparison that
+// starts near the end of the ring runs on without wrapping.
+constexpr int kBlockOffset = kRingSize + kMaxMatch;
+constexpr int kRingBufferSize = kBlockOffset + kRingSize;
+constexpr int kGroupItems = 8;
+constexpr size_t kLengthBytes = 4;
+// The densest item is an 18-byte match in two code bytes; with its share of
+// a flag byte no stream yields 9 or more body bytes per stream byte.
+constexpr size_t kMaxExpansion = 9;
+
+[[noreturn]] void ThrowDamaged(const char* /*what*/)
+{
+    throw std::runtime_error("damaged project body");
+}
+
+} // namespace
+
+BrpCoder::BrpCoder()
+    : m_pRing(new unsigned char[kRingBufferSize]())
+    , m_pBucketHead(new int16_t[kBucketCount]())
+    , m_pBucketCount(new int16_t[kBucketCount]())
+    , m_pLink(new int16_t[kRingSize]())
+{
+}
+
+BrpCoder::~BrpCoder() = default;
+
+int BrpCoder::Hash(int p) const
+{
+    const unsigned char* ring = m_pRing.get();
+    return (ring[p] ^ (ring[p + 1] << 4) ^ (ring[p + 2] << 8)) % kBucketCount;
+}
+
+void BrpCoder::InitCompress(uint32_t nLength)
+{
+    m_aGroup[0] = 0;
+    m_nMask = 0x80;
+    m_nGroupSize = 1;
+    m_nBestLen = 0;
+    m_nBytesRead = 0;
+
+    m_nLength = nLength;
+    // Worst case: every byte a literal, a flag byte per eight, the last group.
+    m_aOut.assign(kLengthBytes + nLength + nLength / kGroupItems + 2, 0);
+    m_aOut[0] = static_cast<unsigned char>(nLength);
+    m_aOut[1] = static_cast<unsigned char>(nLength >> 8);
+    m_aOut[2] = static_cast<unsigned char>(nLength >> 16);
+    m_aOut[3] = static_cast<unsigned char>(nLength >> 24);
+    m_nBytesWritten = kLengthBytes;
+
+    for (int i = 0; i < kBucketCount; ++i) {
+        m_pBucketHead[i] = -1;
+        m_pBucketCount[i] = 0;
+    }
+}
+
+int BrpCoder::ReadBlock()
+{
+    unsigned char* block = m_pRing.get() + kBlockOffset;
+    const size_t n = std::min<size_t>(kRingSize, m_nInSize - m_nBytesRead);
+    std::memcpy(block, m_pInData + m_nBytesRead, n);
+    m_nBytesRead += n;
+    return static_cast<int>(n);
+}
+
+void BrpCoder::PutCode(int nValue, int nLength)
+{
+    if (nLength == 0) {
+        m_nBestLen = 1;
+        m_aGroup[0] |= static_cast<unsigned char>(m_nMask);
+        m_aGroup[m_nGroupSize++] = static_cast<unsigned char>(nValue);
+    } else {
+        m_aGroup[m_nGroupSize++] = static_cast<unsigned char>(nValue >> 4);
+        m_aGroup[m_nGroupSize++] = static_cast<unsigned char>((nValue << 4) | (nLength - kMinMatch));
+    }
+    if (m_nMask == 1) {
+        std::memcpy(m_aOut.data() + m_nBytesWritten, m_aGroup, m_nGroupSize);
+        m_nBytesWritten += m_nGroupSize;
+        m_aGroup[0] = 0;
+        m_nMask = 0x80;
+        m_nGroupSize = 1;
+    } else {
+        m_nMask >>= 1;
+    }
+}
+
+void BrpCoder::FindMatch(int s, int maxCandidates)
+{
+    const unsigned char* ring = m_pRing.get();
+    m_nBucket = Hash(s);
+    int best = kMinMatch - 1;
+    int remaining = m_pBucketCount[m_nBucket];
+    int candidate = m_pBucketHead[m_nBucket];
+    int tries = maxCandidates;
+    const unsigned char* str = ring + s;
+    for (;;) {
+        if (--remaining < 0 || candidate < 0)
+            break;
+        if (tries == 0)
+            break;
+        --tries;
+        const unsigned char* cand = ring + candidate;
+        if (str[best] == cand[best]) {
+            int k = 0;
+            while (k < kMaxMatch && str[k] == cand[k])
+                ++k;
+            if (k > best) {
+                best = k;
+                m_nBestPos = candidate;
+                if (k == kMaxMatch)
+                    break;
+            }
+        }
+        candidate = m_pLink[candidate];
+    }
+    m_nBestLen = best;
+}
+
+void BrpCoder::FlushCodes()
+{
+    std::memcpy(m_aOut.data() + m_nBytesWritten, m_aGroup, m_nGroupSize);
+    m_nBytesWritten += m_nGroupSize;
+    m_aOut.resize(m_nBytesWritten);
+}
+
+void BrpCoder::RunCompress(uint32_t nLength, int maxCandidates)
+{
+    unsigned char* ring = m_pRing.get();
+    const unsigned char* block = ring + kBlockOffset;
+    int s = 0;
+    int r = kMaxMatch;
+    bool wrapped = false;
+    InitCompress(nLength);
+    int n = ReadBlock();
+    std::memcpy(ring, block, kMaxMatch);
+
+    while (n != 0) {
+        if (m_nBestLen > n)
+            m_nBestLen = n;
+        if (m_nBestLen < kMinMatch)
+            PutCode(ring[s], 0);
+        else
+            PutCode(m_nBestPos, m_nBestLen);
+
+        for (int i = m_nBestLen; i > 0; --i) {
+            --n;
+            // The oldest string leaves the window: chains are walked only as
+            // far as their count, so its entry at the tail drops out.
+            if (wrapped)
+                --m_pBucketCount[Hash(r)];
+            const unsigned char c = block[r];
+            ring[r] = c;
+            if (r < kMaxMatch)
+                ring[kRingSize + r] = c;
+            const int b = Hash(s);
+            m_pLink[s] = m_pBucketHead[b];
+            m_pBucketHead[b] = static_cast<int16_t>(s);
+            ++m_pBucketCount[b];
+            s = (s + 1) & kRingMask;
+            if (++r == kRingSize) {
+                r = 0;
+                wrapped = true;
+                n += ReadBlock();
+            }
+        }
+        FindMatch(s, maxCandidates);
+    }
+    FlushCodes();
+}
+
+std::vector<unsigned char> BrpCoder::Compress(const unsigned char* pData, size_t nSize, int maxCandidates)
+{
+    if (nSize > std::numeric_limits<uint32_t>::max())
+        throw std::length_error("project body longer than 4 GB");
+    m_pInFile = nullptr;
+    m_pInData = pData;
+    m_nInSize = nSize;
+    RunCompress(static_cast<uint32_t>(nSize), maxCandidates);
+    m_pInData = nullptr;
+    return std::move(m_aOut);
+}
+
+std::vector<unsigned char> BrpCoder::Expand(const unsigned char* pData, size_t nSize)
+{
+    if (nSize < kLengthBytes)
+        ThrowDamaged("the stream ends inside its length");
+    const size_t nLength = size_t(pData[0]) | size_t(pData[1]) << 8 | size_t(pData[2]) << 16
+        | size_t(pData[3]) << 24;
+    const unsigned char* p = pData + kLengthBytes;
+    const unsigned char* const end = pData + nSize;
+    // Never trust the stored length: a stream of this size cannot produce more.
+    if (nLength > kMaxBodyLength || nLength > (nSize - kLengthBytes) * kMaxExpansion)
+        ThrowDamaged("the body length does not fit the stream");
+
+    std::vector<unsigned char> body(nLength);
+    unsigned char* const out = body.data();
+    size_t k = 0;
+    while (k < nLength) {
+        if (p == end)
+            ThrowDamaged("the stream ends early");
+        unsigned flags = *p++;
+        for (int item = 0; item < kGroupItems && k < nLength; ++item, flags <<= 1) {
+            if (flags & 0x80) {
+                if (p == end)
+                    ThrowDamaged("the stream ends early");
+                out[k++] = *p++;
+                continue;
+            }
+            if (end - p < 2)
+                ThrowDamaged("the stream ends early");
+            const unsigned b0 = p[0];
+            const unsigned b1 = p[1];
+            p += 2;
+            const size_t pos = (b0 << 4) | (b1 >> 4);
+            const size_t len = (b1 & 15) + kMinMatch;
+            if (len > nLength - k)
+                ThrowDamaged("a match runs past the body length");
+            // Ring position pos holds the latest body byte at that position
+            // modulo 4096 before k: dist bytes back, 1 to 4096.
+            const size_t dist = ((k - pos - 1) & kRingMask) + 1;
+            if (dist >= len && dist <= k) {
+                std::memcpy(out + k, out + k - dist, len);
+                k += len;
+            } else {
+                // Overlapping the bytes it produces, or reaching back before the
+                // body's start, where the ring still holds its initial zeros.
+                for (size_t i = 0; i < len; ++i, ++k)
+                    out[k] = k >= dist ? out[k - dist] : 0;
+            }
+        }
+    }
+    return body;
+}

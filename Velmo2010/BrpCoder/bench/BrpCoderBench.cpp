@@ -1,0 +1,92 @@
+#include "Velmo2010/BrpCoder/BrpCoder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+template <class T>
+void Put(Bytes& out, T value)
+{
+    unsigned char raw[sizeof(T)];
+    std::memcpy(raw, &value, sizeof(T));
+    out.insert(out.end(), raw, raw + sizeof(T));
+}
+
+void PutText(Bytes& out, const char* text)
+{
+    const size_t n = std::strlen(text);
+    out.push_back(static_cast<unsigned char>(n));
+    out.insert(out.end(), text, text + n);
+}
+
+// About 10 MB shaped like a project body: girder and member records with
+// counts, stations and plate dimensions in millimetres (many repeated, some
+// varying) and short names.
+const Bytes& ArchiveLikeBody()
+{
+    static const Bytes body = [] {
+        constexpr size_t kSize = 10u << 20;
+        static const char* const kNames[] = {"G1", "G2", "CR-1", "SPLICE", "WEB", "UPPER FLANGE",
+                                             "LOWER FLANGE", "VSTIFF", "HSTIFF", "BOLT M22"};
+        static const double kThick[] = {12.0, 14.0, 16.0, 22.0, 25.0, 32.0};
+        std::mt19937 gen(2010);
+        Bytes out;
+        out.reserve(kSize + 256);
+        double station = 1250.0;
+        int index = 0;
+        while (out.size() < kSize) {
+            Put<uint16_t>(out, 0x8001);
+            Put<int32_t>(out, index++);
+            PutText(out, kNames[gen() % 10]);
+            station += 500.0 + (gen() % 4) * 250.0;
+            Put<double>(out, station);
+            Put<double>(out, 2400.0);
+            Put<double>(out, kThick[gen() % 6]);
+            Put<double>(out, 0.0);
+            Put<double>(out, 400.0 + (gen() % 3) * 50.0);
+            Put<double>(out, 0.02 * (gen() % 100) / 100.0);
+            Put<int32_t>(out, static_cast<int32_t>(gen() % 4));
+            Put<int32_t>(out, 0);
+            Put<int32_t>(out, 1);
+        }
+        out.resize(kSize);
+        return out;
+    }();
+    return body;
+}
+
+void BM_Compress(benchmark::State& state)
+{
+    const Bytes& body = ArchiveLikeBody();
+    BrpCoder coder;
+    size_t streamSize = 0;
+    for (auto _ : state) {
+        Bytes stream = coder.Compress(body.data(), body.size(), 1024);
+        streamSize = stream.size();
+        benchmark::DoNotOptimize(stream.data());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(body.size()));
+    state.counters["ratio"] = double(streamSize) / double(body.size());
+}
+BENCHMARK(BM_Compress)->Unit(benchmark::kMillisecond);
+
+void BM_Expand(benchmark::State& state)
+{
+    const Bytes& body = ArchiveLikeBody();
+    BrpCoder coder;
+    const Bytes stream = coder.Compress(body.data(), body.size(), 1024);
+    for (auto _ : state) {
+        Bytes expanded = coder.Expand(stream.data(), stream.size());
+        benchmark::DoNotOptimize(expanded.data());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(body.size()));
+}
+BENCHMARK(BM_Expand)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,279 @@
+#include "Velmo2010/BrpCoder/BrpCoder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+Bytes ToBytes(const std::string& s)
+{
+    return Bytes(s.begin(), s.end());
+}
+
+Bytes Compress(const Bytes& body, int maxCandidates = 1024)
+{
+    BrpCoder coder;
+    return coder.Compress(body.data(), body.size(), maxCandidates);
+}
+
+Bytes Expand(const Bytes& stream)
+{
+    BrpCoder coder;
+    return coder.Expand(stream.data(), stream.size());
+}
+
+Bytes WithLength(uint32_t length, std::initializer_list<unsigned char> groups)
+{
+    Bytes s = {static_cast<unsigned char>(length), static_cast<unsigned char>(length >> 8),
+               static_cast<unsigned char>(length >> 16), static_cast<unsigned char>(length >> 24)};
+    for (unsigned char b : groups)
+        s.push_back(b);
+    return s;
+}
+
+// The expander step by step as the stream format reads: a 4096-byte ring that
+// starts with zeros, every produced byte entering it.  Returns false where the
+// stream is damaged.
+bool ReferenceExpand(const Bytes& stream, Bytes& body)
+{
+    if (stream.size() < 4)
+        return false;
+    const uint32_t length = stream[0] | stream[1] << 8 | stream[2] << 16 | uint32_t(stream[3]) << 24;
+    std::vector<unsigned char> ring(4096, 0);
+    size_t in = 4;
+    int r = 0;
+    unsigned mask = 0;
+    unsigned flags = 0;
+    body.clear();
+    while (body.size() < length) {
+        if (mask == 0) {
+            if (in >= stream.size())
+                return false;
+            flags = stream[in++];
+            mask = 0x80;
+        }
+        if (flags & mask) {
+            if (in >= stream.size())
+                return false;
+            ring[r] = stream[in++];
+            body.push_back(ring[r]);
+            r = (r + 1) % 4096;
+        } else {
+            if (in + 2 > stream.size())
+                return false;
+            const unsigned b0 = stream[in];
+            const unsigned b1 = stream[in + 1];
+            in += 2;
+            int pos = ((b0 << 8) + b1) >> 4;
+            const int len = (b1 & 15) + 3;
+            if (body.size() + len > length)
+                return false;
+            for (int i = 0; i < len; ++i) {
+                ring[r] = ring[pos];
+                body.push_back(ring[r]);
+                pos = (pos + 1) % 4096;
+                r = (r + 1) % 4096;
+            }
+        }
+        mask >>= 1;
+    }
+    return true;
+}
+
+Bytes RandomBody(size_t size, unsigned alphabet, uint32_t seed)
+{
+    std::mt19937 gen(seed);
+    std::uniform_int_distribution<unsigned> byte(0, alphabet - 1);
+    Bytes body(size);
+    for (auto& b : body)
+        b = static_cast<unsigned char>(byte(gen));
+    return body;
+}
+
+// Whether Expand refuses the stream as damaged.
+bool Damaged(const Bytes& stream)
+{
+    try {
+        Expand(stream);
+    } catch (const std::runtime_error&) {
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TEST(BrpCoder, StreamBytes)
+{
+    Bytes hundredA(100, 'a');
+    struct Case {
+        const char* name;
+        Bytes body;
+        Bytes stream;
+    } cases[] = {
+        {"empty body: length 0 and the empty group", {}, {0, 0, 0, 0, 0x00}},
+        {"abc: three literals", ToBytes("abc"), {3, 0, 0, 0, 0xE0, 'a', 'b', 'c'}},
+        {"abcdefgh: a full group, then an empty one", ToBytes("abcdefgh"),
+         {8, 0, 0, 0, 0xFF, 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 0x00}},
+        // One literal, then 18-byte matches that overlap what they produce,
+        // each at the position just before it; the last one cut to 9.
+        {"100 x a", hundredA,
+         {0x64, 0, 0, 0, 0x80, 'a', 0x00, 0x0F, 0x01, 0x2F, 0x02, 0x4F, 0x03, 0x6F, 0x04, 0x8F, 0x05,
+          0xA6}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Compress(c.body), c.stream);
+        EXPECT_EQ(Expand(c.stream), c.body);
+    }
+}
+
+TEST(BrpCoder, RoundTripsRandomBodies)
+{
+    const size_t sizes[] = {0, 1, 2, 3, 17, 18, 19, 100, 4095, 4096, 4097, 4114, 8192 + 5, 3 * 4096 + 100, 20000};
+    // Alphabets of 2 and 16 letters give long and short matches, 256 mostly literals.
+    const unsigned alphabets[] = {2, 16, 256};
+    const int candidates[] = {1, 4, 1024};
+    uint32_t seed = 1;
+    for (size_t size : sizes) {
+        for (unsigned alphabet : alphabets) {
+            for (int maxCandidates : candidates) {
+                SCOPED_TRACE("size " + std::to_string(size) + ", alphabet " + std::to_string(alphabet)
+                             + ", candidates " + std::to_string(maxCandidates));
+                const Bytes body = RandomBody(size, alphabet, seed++);
+                const Bytes stream = Compress(body, maxCandidates);
+                ASSERT_GE(stream.size(), 5u);
+                EXPECT_EQ(stream[0] | stream[1] << 8 | stream[2] << 16 | stream[3] << 24, int(size));
+                if (size > 0) {
+                    EXPECT_TRUE(stream[4] & 0x80) << "the first byte is always a literal";
+                }
+                EXPECT_EQ(Expand(stream), body);
+                Bytes reference;
+                ASSERT_TRUE(ReferenceExpand(stream, reference));
+                EXPECT_EQ(reference, body);
+            }
+        }
+    }
+}
+
+TEST(BrpCoder, MatchesAcrossTheEndOfTheRing)
+{
+    // A block of 4000 random bytes said three times: from the second time on
+    // every string has its equal 4000 bytes back, inside the window, so the
+    // 18-byte matches take ring positions that run across 4095 to 0.
+    const Bytes block = RandomBody(4000, 256, 77);
+    Bytes body;
+    for (int i = 0; i < 3; ++i)
+        body.insert(body.end(), block.begin(), block.end());
+    const Bytes stream = Compress(body);
+    // 4000 literals with their flag bytes, then about 8000 / 18 matches.
+    EXPECT_LT(stream.size(), 4000u + 500u + 1000u + 64u);
+    EXPECT_EQ(Expand(stream), body);
+
+    // A hand-made stream: 4094 literals, then a match at ring position 4090
+    // (0xFFA) of length 10: it reads 4090..4095, the last two being its own
+    // output, and runs on at positions 0..3, again its own output.
+    const Bytes literals = RandomBody(4094, 256, 78);
+    Bytes crafted = WithLength(4104, {});
+    for (size_t i = 0; i < literals.size(); ++i) {
+        if (i % 8 == 0)
+            crafted.push_back(i + 8 <= literals.size() ? 0xFF : 0xFC); // the last: six literals, a match
+        crafted.push_back(literals[i]);
+    }
+    crafted.push_back(0xFF);
+    crafted.push_back(0xA7);
+    Bytes expected = literals;
+    for (int i = 0; i < 10; ++i)
+        expected.push_back(expected[expected.size() - 4]);
+    Bytes reference;
+    ASSERT_TRUE(ReferenceExpand(crafted, reference));
+    EXPECT_EQ(reference, expected);
+    EXPECT_EQ(Expand(crafted), expected);
+}
+
+TEST(BrpCoder, RefusesDamagedStreams)
+{
+    Bytes longBody = RandomBody(10000, 16, 5);
+    Bytes truncated = Compress(longBody);
+    truncated.resize(truncated.size() / 2);
+    struct Case {
+        const char* name;
+        Bytes stream;
+    } cases[] = {
+        {"no stream at all", {}},
+        {"the length cut short", {3, 0, 0}},
+        {"abc without its last literal", WithLength(3, {0xE0, 'a', 'b'})},
+        {"abc without a flag byte", WithLength(3, {})},
+        {"a full group and no flag byte for the ninth item",
+         WithLength(9, {0xFF, 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h'})},
+        {"a match without its second byte", WithLength(4, {0x80, 'a', 0x00})},
+        {"a match of 18 where only 4 bytes remain", WithLength(5, {0x80, 'a', 0x00, 0x0F})},
+        {"a match of 3 one byte past the length", WithLength(3, {0x80, 'a', 0x00, 0x00})},
+        {"a long body cut in half", truncated},
+        {"a length of 4 GB behind a few bytes", WithLength(0xFFFFFFFFu, {0x00, 0x00, 0x0F})},
+        {"a length no stream of this size can give", WithLength(9 * 3, {0x00, 0x00, 0x0F})},
+        {"a length above the cap", [] {
+             Bytes s = WithLength(BrpCoder::kMaxBodyLength + 1, {});
+             s.resize(4 + BrpCoder::kMaxBodyLength / 8, 0);
+             return s;
+         }()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(Damaged(c.stream));
+    }
+}
+
+TEST(BrpCoder, ExpandsOddStreamsAsTheRingDefines)
+{
+    struct Case {
+        const char* name;
+        Bytes stream;
+        Bytes body;
+    } cases[] = {
+        // The ring starts with zeros: a match to a position not yet written reads 0.
+        {"a first item that is a match", WithLength(5, {0x00, 0x64, 0x02}), {0, 0, 0, 0, 0}},
+        {"a match reaching ahead of the written bytes", WithLength(5, {0xC0, 'x', 'y', 0x00, 0x30}),
+         {'x', 'y', 0, 0, 0}},
+        {"a match running on into its own bytes", WithLength(5, {0xC0, 'x', 'y', 0x00, 0x10}),
+         {'x', 'y', 'y', 'y', 'y'}},
+        {"bytes after the last item are ignored", WithLength(3, {0xE0, 'a', 'b', 'c', 0x12, 0x34}),
+         ToBytes("abc")},
+        {"the unused flag bits of the last group are ignored", WithLength(1, {0xFF, 'a'}), ToBytes("a")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Expand(c.stream), c.body);
+    }
+
+    // Random streams: the expander agrees with the step-by-step ring, in the
+    // bytes it gives and in what it refuses.
+    std::mt19937 gen(2024);
+    int soundStreams = 0;
+    for (int trial = 0; trial < 400; ++trial) {
+        const size_t codes = gen() % 1500;
+        // Lengths up to about what the codes give, so that both sound and
+        // damaged streams come up.
+        Bytes stream = WithLength(gen() % (codes * 2 + 1), {});
+        for (size_t i = 0; i < codes; ++i)
+            stream.push_back(static_cast<unsigned char>(gen()));
+        Bytes reference;
+        const bool sound = ReferenceExpand(stream, reference);
+        soundStreams += sound;
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        if (sound) {
+            EXPECT_EQ(Expand(stream), reference);
+        } else {
+            EXPECT_TRUE(Damaged(stream));
+        }
+    }
+    EXPECT_GT(soundStreams, 40);
+    EXPECT_GT(400 - soundStreams, 40);
+}
