@@ -7,6 +7,7 @@
 #include <mfc/Afx.h>
 
 #include <cmath>
+#include <type_traits>
 
 class CDPoint
 {
@@ -16,7 +17,11 @@ public:
 
 	CDPoint() : x(0.0), y(0.0) {}
 	CDPoint(double dx, double dy) : x(dx), y(dy) {}
-	CDPoint(const CPoint& pt) : x(static_cast<double>(pt.x)), y(static_cast<double>(pt.y)) {}
+	// From the window system's integer point (CPoint), field for field.
+	template <class TPoint, std::enable_if_t<std::is_integral_v<decltype(TPoint::x)>, int> = 0>
+	CDPoint(const TPoint& pt) : x(static_cast<double>(pt.x)), y(static_cast<double>(pt.y))
+	{
+	}
 
 	CDPoint operator+(const CDPoint& b) const { return CDPoint(x + b.x, y + b.y); }
 	CDPoint operator-(const CDPoint& b) const { return CDPoint(x - b.x, y - b.y); }

@@ -89,15 +89,16 @@ BOOL CDRect::IntersectsRect(const CDRect& other, BOOL bInclusive) const
 		if (b.PtInRect(p.x, p.y, bInclusive))
 			return TRUE;
 
-	// A cross-shaped overlap has no corner inside the other rectangle: the
-	// horizontal edges of one cross the vertical edges of the other.
+	// A cross-shaped overlap has no corner inside the other rectangle: a
+	// horizontal edge of one crosses a vertical edge of the other.  These
+	// four pairs catch both ways round.
 	if (SegmentIntersect(a.GetTopLeft(), a.TopRight(), b.GetTopLeft(), b.BottomLeft()))
 		return TRUE;
-	if (SegmentIntersect(a.GetTopLeft(), a.TopRight(), b.TopRight(), b.GetBottomRight()))
-		return TRUE;
-	if (SegmentIntersect(a.BottomLeft(), a.GetBottomRight(), b.GetTopLeft(), b.BottomLeft()))
-		return TRUE;
 	if (SegmentIntersect(a.BottomLeft(), a.GetBottomRight(), b.TopRight(), b.GetBottomRight()))
+		return TRUE;
+	if (SegmentIntersect(a.GetTopLeft(), a.BottomLeft(), b.GetTopLeft(), b.TopRight()))
+		return TRUE;
+	if (SegmentIntersect(a.TopRight(), a.GetBottomRight(), b.BottomLeft(), b.GetBottomRight()))
 		return TRUE;
 	return FALSE;
 }

@@ -1,0 +1,57 @@
+#pragma once
+// Rectangular table of cell texts, row-major.  Archive: rows and cols as
+// 4-byte ints, then every cell row by row as an archive string.
+
+#include <mfc/Afx.h>
+
+#include <vector>
+
+class CStringMatrix
+{
+public:
+	CStringMatrix();
+	CStringMatrix(int nRows, int nCols, const CString& text);
+	CStringMatrix(const CStringMatrix& src);
+	virtual ~CStringMatrix();
+
+	// Discards all texts; rows x cols empty texts when both are non-zero.
+	virtual void SetSize(int nRows, int nCols);
+	void Init(int nRows, int nCols, const CString& text);
+	void SetAll(const CString& text);
+
+	int GetRows() const { return m_nRows; }
+	int GetCols() const { return m_nCols; }
+	BOOL IsEmpty() const { return m_nRows == 0 || m_nCols == 0; }
+
+	CString& operator()(int nRow, int nCol) { return m_cells[Index(nRow, nCol)]; }
+	const CString& operator()(int nRow, int nCol) const { return m_cells[Index(nRow, nCol)]; }
+	CString GetTextMatrix(int nRow, int nCol) const { return m_cells[Index(nRow, nCol)]; }
+	double GetTextMatrixDouble(int nRow, int nCol) const;
+	// "%g" when nDecimals < 0, else "%.*f".
+	void SetDouble(int nRow, int nCol, double dValue, int nDecimals);
+
+	CStringMatrix& operator=(const CStringMatrix& src);
+	BOOL operator==(const CStringMatrix& other) const;
+
+	// A new empty row (column) after row (column) r; r = -1 puts it first.
+	void InsertRow(int nRow);
+	void InsertColumn(int nCol);
+	void DeleteRow(int nRow);
+	void DeleteColumn(int nCol);
+
+	// First (or last) column from 1 on whose cell reads as a non-zero
+	// number; 0 when none.
+	int FindNumberColumn(int nRow, BOOL bFirst) const;
+
+	void Serialize(CArchive& ar);
+
+protected:
+	size_t Index(int nRow, int nCol) const
+	{
+		return static_cast<size_t>(nRow) * static_cast<size_t>(m_nCols) + static_cast<size_t>(nCol);
+	}
+
+	int m_nRows;
+	int m_nCols;
+	std::vector<CString> m_cells;
+};

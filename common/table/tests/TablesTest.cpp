@@ -1,0 +1,267 @@
+#include "common/table/CommaText.h"
+#include "common/table/DDWordArray.h"
+#include "common/table/DWord64.h"
+#include "common/table/GridStringMatrix.h"
+#include "common/table/MatrixPoint.h"
+#include "common/tests/ArchiveBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+using velmo_test::LoadBytes;
+using velmo_test::StoreBytes;
+
+namespace
+{
+
+std::vector<CString> Items(const CStringArray& arr)
+{
+	std::vector<CString> out;
+	for (INT_PTR i = 0; i < arr.GetSize(); ++i)
+		out.push_back(arr.GetAt(i));
+	return out;
+}
+
+uint64_t Bits(double d)
+{
+	uint64_t b = 0;
+	std::memcpy(&b, &d, 8);
+	return b;
+}
+
+} // namespace
+
+TEST(SplitCommaTextTest, Cases)
+{
+	struct Case
+	{
+		const char* text;
+		const char* cutAt;
+		BOOL bSkipEmpty;
+		BOOL bResult;
+		std::vector<CString> items;
+	};
+	const Case cases[] = {
+		{ "a, b,,c", "", FALSE, TRUE, { "a", "b", "", "c" } },
+		{ "a,b,", "", FALSE, TRUE, { "a", "b", "" } },
+		{ " , ", "", FALSE, TRUE, { "", "" } },
+		{ " , ", "", TRUE, TRUE, {} },
+		{ "A // B,C", "//", FALSE, TRUE, { "A" } },
+		{ "강관       ,  KS D 3566,  SPS41        ", "//", FALSE, TRUE, { "강관", "KS D 3566", "SPS41" } },
+		{ "   ", "", FALSE, FALSE, { "keep" } },
+		{ "// only a comment", "//", FALSE, FALSE, { "keep" } },
+	};
+	for (const Case& c : cases)
+	{
+		CStringArray items;
+		items.Add("keep");
+		EXPECT_EQ(SplitCommaText(items, c.text, ',', c.cutAt, c.bSkipEmpty), c.bResult) << c.text;
+		EXPECT_EQ(Items(items), c.items) << c.text;
+	}
+}
+
+TEST(FindTextSectionTest, Ranges)
+{
+	CStringArray lines;
+	for (const char* s : { "[A]", "a1", "a2", "[B]", "b1", "[C]" })
+		lines.Add(s);
+	EXPECT_EQ(FindTextSection(lines, "[A]"), std::make_pair(1, 2));
+	EXPECT_EQ(FindTextSection(lines, "[B]"), std::make_pair(4, 4));
+	// Header on the last line: the range starts and ends at the line count.
+	EXPECT_EQ(FindTextSection(lines, "[C]"), std::make_pair(6, 6));
+	EXPECT_EQ(FindTextSection(lines, "[Z]"), std::make_pair(6, 6));
+}
+
+TEST(StringMatrixTest, EditingAndNumbers)
+{
+	CStringMatrix m(2, 3, "x");
+	m(0, 1) = "1.5";
+	m.SetDouble(1, 2, 0.5, -1);
+	EXPECT_STREQ(m(1, 2), "0.5");
+	m.SetDouble(1, 2, 0.5, 2);
+	EXPECT_STREQ(m.GetTextMatrix(1, 2), "0.50");
+	EXPECT_EQ(m.GetTextMatrixDouble(0, 1), 1.5);
+
+	m.InsertRow(m.GetRows() - 1);
+	ASSERT_EQ(m.GetRows(), 3);
+	EXPECT_STREQ(m(2, 0), "");
+	EXPECT_STREQ(m(1, 2), "0.50");
+	m.InsertRow(-1);
+	EXPECT_STREQ(m(0, 0), "");
+	EXPECT_STREQ(m(1, 1), "1.5");
+	m.InsertColumn(0);
+	ASSERT_EQ(m.GetCols(), 4);
+	EXPECT_STREQ(m(1, 1), "");
+	EXPECT_STREQ(m(1, 2), "1.5");
+	m.DeleteColumn(1);
+	m.DeleteRow(0);
+	EXPECT_STREQ(m(0, 1), "1.5");
+	EXPECT_EQ(m.GetRows(), 3);
+
+	CStringMatrix row(1, 5, "0");
+	row(0, 2) = "7";
+	row(0, 3) = "abc";
+	row(0, 4) = "-1";
+	EXPECT_EQ(row.FindNumberColumn(0, TRUE), 2);
+	EXPECT_EQ(row.FindNumberColumn(0, FALSE), 4);
+	CStringMatrix zeros(1, 3, "0");
+	EXPECT_EQ(zeros.FindNumberColumn(0, TRUE), 0);
+
+	CStringMatrix empty;
+	empty.DeleteRow(0);
+	EXPECT_TRUE(empty.IsEmpty());
+	CStringMatrix copy(m);
+	EXPECT_TRUE(copy == m);
+	copy(0, 0) = "changed";
+	EXPECT_FALSE(copy == m);
+}
+
+TEST(GridStringMatrixTest, PropertiesAndRoundTrip)
+{
+	CGridStringMatrix g;
+	g.SetSize(2, 3);
+	EXPECT_EQ(g.GetColumnFormat(2), 9u);
+	EXPECT_EQ(g.GetRowHeight(1), 225u);
+	EXPECT_EQ(g.GetColumnWidth(0), 900u);
+	g(0, 0) = "거더";
+	g(1, 2) = "1200";
+	g.SetColumnFormat(1, 5);
+	g.SetRowHeight(0, 300);
+	g.SetColumnWidth(2, 1500);
+
+	CGridStringMatrix loaded;
+	LoadBytes(StoreBytes([&](CArchive& ar) { g.Serialize(ar); }), [&](CArchive& ar) { loaded.Serialize(ar); });
+	EXPECT_TRUE(loaded == g);
+	EXPECT_STREQ(loaded(0, 0), "거더");
+	EXPECT_EQ(loaded.GetColumnWidth(2), 1500u);
+
+	CGridStringMatrix copy;
+	copy = g;
+	EXPECT_TRUE(copy == g);
+	copy.SetRowHeight(1, 1);
+	EXPECT_FALSE(copy == g);
+	copy.SetSize(2, 3);
+	EXPECT_EQ(copy.GetRowHeight(0), 225u);
+	EXPECT_STREQ(copy(0, 0), "");
+}
+
+TEST(GridStringMatrixTest, ArraysCarryObjectTags)
+{
+	CGridStringMatrix g;
+	g.SetSize(1, 1);
+	g(0, 0) = "A";
+	const std::vector<BYTE> bytes = StoreBytes([&](CArchive& ar) { g.Serialize(ar); });
+
+	std::vector<BYTE> expected = {
+		1, 0, 0, 0, 1, 0, 0, 0,  // rows, cols
+		1, 'A',                  // the one cell
+		0, 0, 0, 0,              // retired item
+		// formats: new-class tag, schema, name length, class name, count, value
+		0xFF, 0xFF, 0x00, 0x00, 11, 0, 'C', 'D', 'W', 'o', 'r', 'd', 'A', 'r', 'r', 'a', 'y', 1, 0, 9, 0, 0, 0,
+		// heights and widths: the class by its index (0x8000 | 1), count, value
+		0x01, 0x80, 1, 0, 225, 0, 0, 0,
+		0x01, 0x80, 1, 0, 0x84, 0x03, 0, 0,
+	};
+	EXPECT_EQ(bytes, expected);
+}
+
+TEST(GridStringMatrixTest, DamagedArraysAreRefused)
+{
+	CGridStringMatrix g;
+	g.SetSize(1, 2);
+	std::vector<BYTE> bytes = StoreBytes([&](CArchive& ar) { g.Serialize(ar); });
+	// Cut inside the property arrays.
+	bytes.resize(bytes.size() - 6);
+	CGridStringMatrix loaded;
+	EXPECT_ANY_THROW(LoadBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); }));
+
+	// Property arrays that do not fit the table (one column stored, two declared).
+	CGridStringMatrix other;
+	other.SetSize(1, 1);
+	std::vector<BYTE> mismatched = StoreBytes([&](CArchive& ar) { other.Serialize(ar); });
+	mismatched[4] = 2;
+	mismatched.insert(mismatched.begin() + 9, 0);  // a second, empty cell
+	EXPECT_ANY_THROW(LoadBytes(mismatched, [&](CArchive& ar) { loaded.Serialize(ar); }));
+}
+
+TEST(DWord64Test, LowWordFirst)
+{
+	uint64_t flags = uint64_t(1) << 40;
+	const std::vector<BYTE> bytes = StoreBytes([&](CArchive& ar) { SerializeDWORD64(ar, flags); });
+	EXPECT_EQ(bytes, (std::vector<BYTE>{ 0, 0, 0, 0, 0, 1, 0, 0 }));
+	uint64_t loaded = 0;
+	LoadBytes(bytes, [&](CArchive& ar) { SerializeDWORD64(ar, loaded); });
+	EXPECT_EQ(loaded, flags);
+	uint64_t all = ~uint64_t(0) - 1;
+	uint64_t back = 0;
+	LoadBytes(StoreBytes([&](CArchive& ar) { SerializeDWORD64(ar, all); }),
+	          [&](CArchive& ar) { SerializeDWORD64(ar, back); });
+	EXPECT_EQ(back, all);
+}
+
+TEST(DDWordArrayTest, ExactBitsThroughCopyAndArchive)
+{
+	CDDWordArray a;
+	EXPECT_EQ(a.Add(-0.0), 0);
+	const double nan = std::numeric_limits<double>::quiet_NaN();
+	CDDWordArray::Words nanWords{ 0x12345678u, 0x7FF80001u };
+	a.AddWords(nanWords);
+	a.Add(1e-300);
+	ASSERT_EQ(a.GetSize(), 3);
+	(void)nan;
+
+	CDDWordArray copy;
+	copy = a;
+	CDDWordArray loaded;
+	const std::vector<BYTE> bytes = StoreBytes([&](CArchive& ar) { a.Serialize(ar); });
+	ASSERT_EQ(bytes.size(), 4u + 3 * 8);
+	double first = 1;
+	std::memcpy(&first, &bytes[4], 8);  // each value reads as a plain double
+	EXPECT_TRUE(std::signbit(first));
+	LoadBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+	for (const CDDWordArray* p : { &copy, &loaded })
+	{
+		ASSERT_EQ(p->GetSize(), 3);
+		for (int i = 0; i < 3; ++i)
+			EXPECT_EQ(Bits(p->GetAt(i)), Bits(a.GetAt(i))) << i;
+		EXPECT_EQ(p->GetAtWords(1).dwLow, 0x12345678u);
+		EXPECT_EQ(p->GetAtWords(1).dwHigh, 0x7FF80001u);
+	}
+
+	a.InsertAt(0, 2.5, 2);
+	EXPECT_EQ(a.GetSize(), 5);
+	EXPECT_EQ(a[1], 2.5);
+	a.RemoveAt(0, 2);
+	EXPECT_TRUE(std::signbit(a.GetAt(0)));
+	a.SetAt(0, 4.0);
+	EXPECT_EQ(a.GetAt(0), 4.0);
+	a.RemoveAll();
+	EXPECT_EQ(a.GetSize(), 0);
+
+	CDDWordArray damaged;
+	std::vector<BYTE> shortBytes = bytes;
+	shortBytes.resize(10);
+	EXPECT_ANY_THROW(LoadBytes(shortBytes, [&](CArchive& ar) { damaged.Serialize(ar); }));
+	EXPECT_EQ(damaged.GetSize(), 0);
+}
+
+TEST(MatrixPointTest, SizesAndEquality)
+{
+	CMatrixPoint m;
+	m.SetSize(0, 5);
+	EXPECT_TRUE(m.IsEmpty());
+	CMatrixPoint a(2, 2, CDPoint(1, 2));
+	a.SetAt(1, 1, CDPoint(3, 4));
+	EXPECT_EQ(a(1, 1), CDPoint(3, 4));
+	EXPECT_EQ(a.GetAt(0, 1), CDPoint(1, 2));
+	CMatrixPoint b(a);
+	EXPECT_TRUE(b == a);
+	b(0, 0) = CDPoint(0, 0);
+	EXPECT_FALSE(b == a);
+	b.SetSize(2, 2);
+	EXPECT_EQ(b(1, 1), CDPoint(0, 0));
+}

@@ -1,0 +1,147 @@
+#include "common/text/NumberText.h"
+
+#include "common/text/Rounding.h"
+
+#include <cmath>
+#include <cstdlib>
+
+CString FormatDouble(double x, int n)
+{
+	CString s;
+	s.Format("%.*f", n, x);
+	return s;
+}
+
+CString FormatDoubleByDec(double x, int n)
+{
+	CString fmt;
+	fmt.Format("%%.%df", n);
+	CString s;
+	s.Format(fmt, x);
+	return s;
+}
+
+CString FormatIntAsDouble(int i, int n)
+{
+	CString s;
+	s.Format("%.*f", n, static_cast<double>(i));
+	return s;
+}
+
+CString FormatPercent(double x, int n)
+{
+	CString fmt;
+	fmt.Format("%%.%df", n);
+	CString s;
+	s.Format(fmt, x * 100);
+	return s;
+}
+
+CString FormatDimValue(double x)
+{
+	if (x == 0.0)
+		return CString();
+	const BOOL bNegative = x < 0.0;
+	const double v = Round(std::fabs(x), 1);
+	CString s;
+	if (Round(v, 0) != v)
+		s.Format("%.1f", v);
+	else
+		s.Format("%.0f", v);
+	if (bNegative)
+		s = "-" + s;
+	return s;
+}
+
+CString FormatNumberText(double x, int n)
+{
+	if (x == 0.0)
+		return CString();
+	double v = std::fabs(x);
+	if (n == -1)
+	{
+		v = Round(v, 1);
+		n = Round(v, 0) != v ? 1 : 0;
+	}
+	CString fmt;
+	fmt.Format("%%.%df", n);
+	CString s;
+	s.Format(fmt, v);
+	if (x < 0.0)
+		s = "-" + s;
+	return s;
+}
+
+CString FormatThousands(int i)
+{
+	if (i == 0)
+		return CString();
+	// Through long long so that the most negative int has an absolute value.
+	const long long absValue = std::llabs(static_cast<long long>(i));
+	CString digits;
+	digits.Format("%lld", absValue);
+	CString s;
+	int nCopied = 0;
+	for (int k = digits.GetLength() - 1; k >= 0; --k)
+	{
+		s = CString(digits[k]) + s;
+		++nCopied;
+		if (nCopied % 3 == 0 && k > 0)
+			s = "." + s;
+	}
+	if (i < 0)
+		s = "-" + s;
+	return s;
+}
+
+void PadSpaces(CString& text, int count, BOOL bFront)
+{
+	CString blanks;
+	for (int k = 0; k < count; ++k)
+		blanks += ' ';
+	if (bFront)
+		text = blanks + text;
+	else
+		text = text + blanks;
+}
+
+namespace
+{
+
+struct SymbolSeries
+{
+	int nLast;          // numbers 1 .. nLast
+	unsigned cpFirst;   // code point of number 1
+};
+
+// The double-byte symbols of the Korean code page, as code points: circled
+// digits, circled and parenthesised Latin letters, circled syllables
+// (가 .. 하), circled and parenthesised consonants.
+const SymbolSeries kSymbolSeries[6] = {
+	{ 15, 0x2460 }, { 26, 0x24D0 }, { 26, 0x249C }, { 14, 0x326E }, { 14, 0x3260 }, { 14, 0x3200 },
+};
+
+CString Utf8(unsigned cp)
+{
+	// All series lie in U+2000 .. U+FFFF: three bytes.
+	char buf[4];
+	buf[0] = static_cast<char>(0xE0 | (cp >> 12));
+	buf[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+	buf[2] = static_cast<char>(0x80 | (cp & 0x3F));
+	buf[3] = '\0';
+	return CString(buf);
+}
+
+} // namespace
+
+CString GetSymbolNumberText(int number, int series)
+{
+	CString s;
+	s.Format("%d", number);
+	if (series < 0 || series > 5)
+		return s;
+	const SymbolSeries& ser = kSymbolSeries[series];
+	if (number < 1 || number > ser.nLast)
+		return s;
+	return Utf8(ser.cpFirst + static_cast<unsigned>(number - 1));
+}

@@ -1,0 +1,136 @@
+#include "common/geometry/GeoTypes.h"
+#include "common/text/NumberText.h"
+#include "common/text/Rounding.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+TEST(RoundingTest, RoundHalfUpOnTheBinaryValue)
+{
+	struct Case
+	{
+		double x;
+		int n;
+		double expected;
+	};
+	const Case cases[] = {
+		{ 2.5, 0, 3 },        { -2.5, 0, -2 },     { 1.005, 2, 1.0 },  { 2.675, 2, 2.68 }, { 0.125, 2, 0.13 },
+		{ -0.6, 0, -1 },      { 1234.5, -1, 1230 }, { 1235, -1, 1240 }, { 0.5, 0, 1 },     { 1.5, 0, 2 },
+		{ -0.5, 0, 0 },       { -1.5, 0, -1 },     { -0.4, 0, 0 },     { -0.004, 2, 0 },
+	};
+	for (const Case& c : cases)
+	{
+		const double r = Round(c.x, c.n);
+		EXPECT_EQ(r, c.expected) << c.x << " at " << c.n;
+		if (c.expected == 0.0)
+			EXPECT_FALSE(std::signbit(r)) << "negative zero from " << c.x;
+	}
+}
+
+TEST(RoundingTest, RoundUpDownAndPoints)
+{
+	EXPECT_EQ(RoundUp(1.21, 1), 1.3);
+	EXPECT_EQ(RoundUp(-1.29, 1), -1.2);
+	EXPECT_EQ(RoundDown(1.29, 1), 1.2);
+	EXPECT_EQ(RoundDown(-1.21, 1), -1.3);
+	EXPECT_EQ(RoundUp(4.899, 0), 5.0);
+
+	const CDPoint p(1.25, -2.5);
+	EXPECT_EQ(RoundPoint(p, 1), CDPoint(1.3, -2.5));
+	EXPECT_EQ(p, CDPoint(1.25, -2.5));
+	EXPECT_EQ(RoundVector(CVector(0.5, -0.5, 2.449), 0), CVector(1, 0, 2));
+}
+
+TEST(RoundingTest, CompareDoubleOperators)
+{
+	struct Case
+	{
+		double a;
+		double b;
+		const char* op;
+		double tol;
+		BOOL expected;
+	};
+	const Case cases[] = {
+		{ 1.0, 1.000005, "=", 1e-5, TRUE }, { 1.0, 1.00001, "=", 1e-5, FALSE }, { 2.0, 1.0, ">=", 0.5, TRUE },
+		{ 1.0, 1.2, ">", 0.1, FALSE },      { 1.0, 1.2, "<", 0.1, TRUE },       { 1.0, 1.2, "<>", 0.1, TRUE },
+		{ 1.0, 1.05, "<>", 0.1, FALSE },    { 1.0, 1.0, "", 0.1, FALSE },       { 1.0, 0.95, "<=", 0.1, TRUE },
+	};
+	for (const Case& c : cases)
+		EXPECT_EQ(CompareDouble(c.a, c.b, c.op, c.tol), c.expected) << c.a << c.op << c.b;
+
+	EXPECT_TRUE(ComparePoint(CDPoint(1, 2), CDPoint(1, 2.05), "=", 0.1));
+	EXPECT_FALSE(ComparePoint(CDPoint(1, 2), CDPoint(1.5, 2), "=", 0.1));
+	EXPECT_TRUE(IsNotZero(2e-10));
+	EXPECT_FALSE(IsNotZero(-1e-10));
+	EXPECT_TRUE(IsTinyZero(1e-101));
+	EXPECT_FALSE(IsTinyZero(1e-100));
+}
+
+TEST(RoundingTest, InsertionSort)
+{
+	double v[] = { 3, 1, 2, 1, -5 };
+	SortDoublesAscending(v, 5);
+	const double sorted[] = { -5, 1, 1, 2, 3 };
+	for (int i = 0; i < 5; ++i)
+		EXPECT_EQ(v[i], sorted[i]);
+	double one[] = { 7, 1 };
+	SortDoublesAscending(one, 1);
+	EXPECT_EQ(one[0], 7.0);
+	SortDoublesAscending(nullptr, 0);
+}
+
+TEST(NumberTextTest, Texts)
+{
+	struct Case
+	{
+		CString actual;
+		const char* expected;
+	};
+	const Case cases[] = {
+		{ FormatThousands(1234567), "1.234.567" },
+		{ FormatThousands(1000), "1.000" },
+		{ FormatThousands(123), "123" },
+		{ FormatThousands(999), "999" },
+		{ FormatThousands(-4500), "-4.500" },
+		{ FormatThousands(-1000), "-1.000" },
+		{ FormatThousands(0), "" },
+		{ FormatThousands(-2147483647 - 1), "-2.147.483.648" },
+		{ FormatDimValue(0.04), "0" },
+		{ FormatDimValue(-0.04), "-0" },
+		{ FormatDimValue(12.25), "12.3" },
+		{ FormatDimValue(12.96), "13" },
+		{ FormatDimValue(0.0), "" },
+		{ FormatDimValue(-0.0), "" },
+		{ FormatNumberText(-3.25, -1), "-3.3" },
+		{ FormatNumberText(3.0, -1), "3" },
+		{ FormatNumberText(2.5, 3), "2.500" },
+		{ FormatNumberText(0.0, 2), "" },
+		{ FormatDouble(2.5, 2), "2.50" },
+		{ FormatDoubleByDec(-1.125, 1), "-1.1" },
+		{ FormatIntAsDouble(7, 1), "7.0" },
+		{ FormatPercent(0.125, 1), "12.5" },
+		{ GetSymbolNumberText(1, 0), "①" },
+		{ GetSymbolNumberText(15, 0), "⑮" },
+		{ GetSymbolNumberText(16, 0), "16" },
+		{ GetSymbolNumberText(26, 1), "ⓩ" },
+		{ GetSymbolNumberText(1, 2), "⒜" },
+		{ GetSymbolNumberText(1, 3), "㉮" },
+		{ GetSymbolNumberText(14, 3), "㉻" },
+		{ GetSymbolNumberText(14, 4), "㉭" },
+		{ GetSymbolNumberText(14, 5), "㈍" },
+		{ GetSymbolNumberText(3, 7), "3" },
+		{ GetSymbolNumberText(0, 0), "0" },
+	};
+	for (const Case& c : cases)
+		EXPECT_STREQ(c.actual, c.expected);
+
+	CString s("ab");
+	PadSpaces(s, 2, TRUE);
+	EXPECT_STREQ(s, "  ab");
+	PadSpaces(s, 1, FALSE);
+	EXPECT_STREQ(s, "  ab ");
+	PadSpaces(s, -3, FALSE);
+	EXPECT_STREQ(s, "  ab ");
+}

@@ -1,0 +1,74 @@
+#include "common/geometry/DPoint.h"
+#include "common/text/StationText.h"
+
+#include <gtest/gtest.h>
+
+TEST(StationTextTest, Stations)
+{
+	struct Case
+	{
+		CString actual;
+		const char* expected;
+	};
+	const Case cases[] = {
+		{ GetStationText(1234567, 3, TRUE, FALSE), "STA. 1K+234.567" },
+		{ GetStationText(5300, 1, TRUE, FALSE), "STA. 0K+005.3" },
+		{ GetStationText(-1234500, 1, TRUE, FALSE), "STA.-1K+234.5" },
+		{ GetStationText(0, 3, TRUE, FALSE), "STA. 0K+000.000" },
+		{ GetStationText(-0.0, 3, TRUE, FALSE), "STA. 0K+000.000" },
+		{ GetStationText(1234567, 0, TRUE, FALSE), "STA. 1K+235" },
+		{ GetStationText(1234567000, -1, TRUE, TRUE), "STA. 1K+234.5670" },
+		{ GetStationText(1234567, 3, FALSE, FALSE), "1234.567" },
+		{ GetStationText(5300, 1, FALSE, FALSE), "0005.3" },
+		{ GetStationTextSigned(1234567, 3, FALSE, FALSE), "  1+234.567" },
+		{ GetStationTextSigned(-5300, 1, FALSE, FALSE), "  0-005.3" },
+		{ GetStationTextByMeter(1234.5, TRUE, 2), "STA. 1K+234.50" },
+		{ GetStationTextByMeter(-5.26, TRUE, 1), "STA.-0K+005.3" },
+		{ GetStationTextByMeter(0, FALSE, 2), "" },
+		{ GetStationNoText(45300, 20000, 3, FALSE, TRUE), "STA NO.2+5.300" },
+		{ GetStationNoText(45300, 20000, -1, TRUE, FALSE), "2+5.3000" },
+	};
+	for (const Case& c : cases)
+		EXPECT_STREQ(c.actual, c.expected);
+
+	int nNumber = -1;
+	double dRest = -1;
+	SplitStationByInterval(nNumber, dRest, 45300, 20000);
+	EXPECT_EQ(nNumber, 2);
+	EXPECT_DOUBLE_EQ(dRest, 5.3);
+	// A zero interval must not divide by zero.
+	SplitStationByInterval(nNumber, dRest, 45300, 0);
+	EXPECT_EQ(nNumber, 0);
+	EXPECT_DOUBLE_EQ(dRest, 45.3);
+}
+
+TEST(StationTextTest, LengthsAndElevations)
+{
+	EXPECT_STREQ(GetElevationText(12345.6, 3, TRUE, TRUE), "EL. 12.346");
+	EXPECT_STREQ(GetElevationText(12345.6, -1, FALSE, FALSE), "12345.6");
+	EXPECT_STREQ(GetLengthText(1500, -1, TRUE), "1.5000");
+	EXPECT_STREQ(GetElevationTextAuto(0, TRUE), "EL. ");
+	EXPECT_STREQ(GetElevationTextAuto(-12.5, FALSE), "-12.5000");
+}
+
+TEST(StationTextTest, AngleTexts)
+{
+	struct Case
+	{
+		CDPoint d;
+		const char* dms;
+	};
+	const Case cases[] = {
+		{ CDPoint(0, 1), " 90-00-00-0" },
+		{ CDPoint(0, -1), "270-00-00-0" },
+		{ CDPoint(-1, 0), "180-00-00-0" },
+		{ CDPoint(0, 0), "  0-00-00-0" },
+		{ CDPoint(2, 0), "  0-00-00-0" },
+	};
+	for (const Case& c : cases)
+		EXPECT_STREQ(GetAngleTextDMS(c.d, 1), c.dms);
+
+	EXPECT_STREQ(GetAngleTextDMSCad(CDPoint(1, 1), 1, TRUE), " 45%%d00'00.0\"");
+	EXPECT_STREQ(GetAngleTextDMSCad(CDPoint(1, 1), 1, FALSE), " 45˚00´00.0˝");
+	EXPECT_STREQ(GetAngleTextDMSCad(CDPoint(0, -1), 1, FALSE), "270˚00´00.0˝");
+}

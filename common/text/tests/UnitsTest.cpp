@@ -1,0 +1,126 @@
+#include "common/text/MaterialRules.h"
+#include "common/text/UnitConvert.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+TEST(UnitConvertTest, Conversions)
+{
+	struct Case
+	{
+		double value;
+		const char* from;
+		const char* to;
+		double expected;
+	};
+	const Case cases[] = {
+		{ 1.0, "kgf / cm²", "MPa", 0.1 },
+		{ 5.0, "MPa", "kgf/cm²", 50 },
+		{ 1.0, "kgf", "N", 10 },
+		{ 20.0, "N", "kgf", 2 },
+		{ 1.0, "kgf/cm²", "kN/m²", 100 },
+		{ 1.0, "kgf/m³", "kN/m³", 0.01 },
+		{ 2.0, "cm²", "mm²", 200 },
+		{ 1500.0, "mm", "m", 1.5 },
+		{ 1.5, "m", "mm", 1500 },
+		{ 1.0, "N/mm²", "kN/m²", 1000 },
+		{ 2500.0, "kgf", "tonf", 2.5 },
+		{ 1.0, "kgf/mm²", "kgf/cm²", 100 },
+		{ 180.0, "도", "rad", 180 * 0.017453292519943295 },
+		{ 7.0, "kgf", "kgf", 7 },
+		{ 7.0, "furlong", "mm", 7 },
+	};
+	for (const Case& c : cases)
+		EXPECT_DOUBLE_EQ(ConvertUnit(c.value, c.from, c.to, 10.0), c.expected) << c.from << " -> " << c.to;
+	EXPECT_EQ(ConvertUnit(1.0, "kgf / cm²", "MPa", 10.0), 0.1);
+}
+
+TEST(UnitConvertTest, NamesAndBaseUnits)
+{
+	EXPECT_STREQ(GetUnitNameSI("kgf/cm²", TRUE, 0), "MPa");
+	EXPECT_STREQ(GetUnitNameSI("kgf/cm²", TRUE, 1), "N/mm²");
+	EXPECT_STREQ(GetUnitNameSI("kgf/cm²", TRUE, 2), "kN/m²");
+	EXPECT_STREQ(GetUnitNameSI("kgf/cm²", TRUE, 3), "");
+	EXPECT_STREQ(GetUnitNameSI("tonf.m", TRUE), "kN.m");
+	EXPECT_STREQ(GetUnitNameSI("도", TRUE), "rad");
+	EXPECT_STREQ(GetUnitNameSI("furlong", TRUE), "");
+	EXPECT_STREQ(GetUnitNameSI("furlong", FALSE), "furlong");
+
+	EXPECT_DOUBLE_EQ(ConvertFromBaseUnit(2.0, "kgf", 1), 20);
+	EXPECT_DOUBLE_EQ(ConvertFromBaseUnit(3000.0, "tonf", 0), 3);
+	EXPECT_DOUBLE_EQ(ConvertFromBaseUnit(3000.0, "kgf . m", 1), 30);
+	EXPECT_DOUBLE_EQ(ConvertFromBaseUnit(0.5, "kgf/cm²", 1), 500);
+	EXPECT_DOUBLE_EQ(ConvertFromBaseUnit(100.0, "cm⁴", 1), 0.01);
+	EXPECT_DOUBLE_EQ(ConvertFromBaseUnit(2.0, "MPa", 0), 2);
+	EXPECT_DOUBLE_EQ(ConvertFromBaseUnit(2.0, "MPa", 1), 20);
+	EXPECT_DOUBLE_EQ(ConvertFromBaseUnit(2.0, "kgf", 2), 2);
+}
+
+TEST(MaterialRulesTest, ConcreteAndStressBlock)
+{
+	EXPECT_EQ(CalcConcreteElasticModulus(270, 2.35, FALSE, FALSE), 4270 * std::pow(2.35, 1.5) * std::sqrt(270.0));
+	EXPECT_EQ(CalcConcreteElasticModulus(270, 2.3, FALSE, FALSE), 15000 * std::sqrt(270.0));
+	EXPECT_EQ(CalcConcreteElasticModulus(400, 2.3, FALSE, FALSE), 10500 * std::sqrt(400.0) + 70000);
+	EXPECT_NEAR(CalcConcreteElasticModulus(270, 2.3, TRUE, FALSE), 4700 * std::sqrt(27.0) * 10, 1e-9);
+	EXPECT_NEAR(CalcConcreteElasticModulus(400, 2.3, TRUE, TRUE), 8500 * std::cbrt(48.0) * 10, 1e-8);
+
+	struct Case
+	{
+		double fck;
+		double factor;
+	};
+	const Case cases[] = { { 280, 0.85 }, { 289, 0.85 }, { 290, 0.843 }, { 350, 0.85 - 0.007 * 7 }, { 600, 0.65 } };
+	for (const Case& c : cases)
+		EXPECT_DOUBLE_EQ(GetStressBlockFactor(c.fck), c.factor) << c.fck;
+}
+
+TEST(MaterialRulesTest, BarsWeldsCurvesAndTables)
+{
+	EXPECT_EQ(GetRebarArea(13), 1.267);
+	EXPECT_EQ(GetRebarArea(14), 0.0);
+	const double dist[10] = { 50, 100 };
+	const double dia[10] = { 13, 16 };
+	const double count[10] = { 2, 1 };
+	EXPECT_DOUBLE_EQ(GetRebarAreaSum(dist, dia, count), 2 * 1.267 + 1.986);
+	EXPECT_DOUBLE_EQ(GetRebarCentroid(dist, dia, count), (2 * 1.267 * 50 + 1.986 * 100) / (2 * 1.267 + 1.986));
+	const double none[10] = {};
+	EXPECT_EQ(GetRebarCentroid(none, none, none), 0.0);
+	EXPECT_DOUBLE_EQ(GetRebarAreaTimes(25, 2), 2 * 5.067);
+
+	EXPECT_EQ(GetRebarDiaWithD10(0), 10);
+	EXPECT_EQ(GetRebarDiaWithD10(9), -1);
+	EXPECT_EQ(GetRebarDia(7), 35);
+	EXPECT_EQ(GetRebarDiaIndex(22), 3);
+	EXPECT_EQ(GetRebarDiaIndexWithD10(22), 4);
+	EXPECT_EQ(GetRebarDiaIndex(10), -1);
+	EXPECT_STREQ(GetRebarDiaText(0, 3000), "D13");
+	EXPECT_STREQ(GetRebarDiaText(4, 4000), "H25");
+	EXPECT_STREQ(GetRebarDiaText(8, 3000), "D 0");
+
+	EXPECT_EQ(GetFilletWeldSizeByThick(12, 8), 5);
+	EXPECT_EQ(GetFilletWeldSizeByThick(10, 25), 8);
+
+	EXPECT_DOUBLE_EQ(GetVariableSectionCurveFactor(10, 2, 0), (100.0 + 4) / 4);
+	EXPECT_DOUBLE_EQ(GetVariableSectionCurveFactor(10, 2, 1), 0.02);
+	EXPECT_DOUBLE_EQ(GetVariableSectionCurveFactor(100, 10, 2), 0.5);
+	EXPECT_EQ(GetVariableSectionCurveFactor(0, 2, 0), 0.0);
+	EXPECT_EQ(GetVariableSectionCurveFactor(10, 2, 3), 0.0);
+
+	EXPECT_EQ(GetTableFactorByIndex(16), 19.880000000000003);
+	EXPECT_EQ(GetTableFactorByIndex(36), 93.8);
+	EXPECT_EQ(GetTableFactorByIndex(50), 800);
+	EXPECT_EQ(GetTableFactorByIndex(4.6), GetTableFactorByIndex(5));
+	EXPECT_EQ(GetTableFactorByIndex(51), 0.0);
+	EXPECT_EQ(GetTableFactorByIndex(-1), 0.0);
+}
+
+TEST(MaterialRulesTest, SectionParts)
+{
+	EXPECT_EQ(GetSectionPartIndex("다이크", TRUE), 10);
+	EXPECT_EQ(GetSectionPartIndex("다이크", FALSE), 9);
+	EXPECT_EQ(GetSectionPartIndex("보차도 경계석", FALSE), 5);
+	EXPECT_EQ(GetSectionPartIndex("없는것", FALSE), -1);
+	EXPECT_STREQ(GetSectionPartName(2, TRUE), "자갈막이(철근)");
+	EXPECT_STREQ(GetSectionPartName(10, FALSE), "");
+}
