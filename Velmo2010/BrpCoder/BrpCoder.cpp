@@ -1,9 +1,10 @@
 #include "Velmo2010/BrpCoder/BrpCoder.h"
 
+#include <mfc/Afx.h>
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <stdexcept>
 
 namespace {
 
@@ -22,9 +23,52 @@ constexpr size_t kLengthBytes = 4;
 // a flag byte no stream yields 9 or more body bytes per stream byte.
 constexpr size_t kMaxExpansion = 9;
 
-[[noreturn]] void ThrowDamaged(const char* /*what*/)
+// The largest stream Expand reads: the longest body, all literals.
+constexpr size_t kMaxStreamLength = kLengthBytes + BrpCoder::kMaxBodyLength + BrpCoder::kMaxBodyLength / kGroupItems + 2;
+// Files are read and written in pieces that fit the file's UINT counts.
+constexpr size_t kFileChunk = size_t(1) << 30;
+
+[[noreturn]] void ThrowDamaged(const CString& strWhat)
 {
-    throw std::runtime_error("damaged project body");
+    AfxThrowArchiveException(CArchiveException::badData, NULL, strWhat);
+}
+
+[[noreturn]] void ThrowTooLong(size_t nSize)
+{
+    CString strWhat;
+    strWhat.Format("The project body of %llu bytes is longer than the 4 GB its length field holds.",
+                   static_cast<unsigned long long>(nSize));
+    AfxThrowArchiveException(CArchiveException::genericException, NULL, strWhat);
+}
+
+// Remaining bytes from the current position of a file.
+size_t RemainingLength(const CFile& file)
+{
+    const ULONGLONG nPos = file.GetPosition();
+    const ULONGLONG nLen = file.GetLength();
+    return nLen > nPos ? static_cast<size_t>(nLen - nPos) : 0;
+}
+
+size_t ReadAll(CFile& file, unsigned char* pBuf, size_t nCount)
+{
+    size_t nDone = 0;
+    while (nDone < nCount) {
+        const UINT nPiece = static_cast<UINT>(std::min(nCount - nDone, kFileChunk));
+        const UINT nGot = file.Read(pBuf + nDone, nPiece);
+        if (nGot == 0)
+            break;
+        nDone += nGot;
+    }
+    return nDone;
+}
+
+void WriteAll(CFile& file, const unsigned char* pBuf, size_t nCount)
+{
+    for (size_t nDone = 0; nDone < nCount;) {
+        const UINT nPiece = static_cast<UINT>(std::min(nCount - nDone, kFileChunk));
+        file.Write(pBuf + nDone, nPiece);
+        nDone += nPiece;
+    }
 }
 
 } // namespace
@@ -62,6 +106,10 @@ void BrpCoder::InitCompress(uint32_t nLength)
     m_aOut[3] = static_cast<unsigned char>(nLength >> 24);
     m_nBytesWritten = kLengthBytes;
 
+    // The bytes past the body's end take part in the comparisons (the match
+    // is cut to the remaining length afterwards); zeros keep the stream the
+    // same from one use of the coder to the next.
+    std::memset(m_pRing.get(), 0, kRingBufferSize);
     for (int i = 0; i < kBucketCount; ++i) {
         m_pBucketHead[i] = -1;
         m_pBucketCount[i] = 0;
@@ -71,8 +119,13 @@ void BrpCoder::InitCompress(uint32_t nLength)
 int BrpCoder::ReadBlock()
 {
     unsigned char* block = m_pRing.get() + kBlockOffset;
-    const size_t n = std::min<size_t>(kRingSize, m_nInSize - m_nBytesRead);
-    std::memcpy(block, m_pInData + m_nBytesRead, n);
+    // Never past the length written at the stream's head, even if the file grew.
+    const size_t nWant = std::min<size_t>(kRingSize, m_nInSize - m_nBytesRead);
+    size_t n = nWant;
+    if (m_pInFile)
+        n = ReadAll(*m_pInFile, block, nWant);
+    else
+        std::memcpy(block, m_pInData + m_nBytesRead, n);
     m_nBytesRead += n;
     return static_cast<int>(n);
 }
@@ -185,7 +238,7 @@ void BrpCoder::RunCompress(uint32_t nLength, int maxCandidates)
 std::vector<unsigned char> BrpCoder::Compress(const unsigned char* pData, size_t nSize, int maxCandidates)
 {
     if (nSize > std::numeric_limits<uint32_t>::max())
-        throw std::length_error("project body longer than 4 GB");
+        ThrowTooLong(nSize);
     m_pInFile = nullptr;
     m_pInData = pData;
     m_nInSize = nSize;
@@ -194,41 +247,80 @@ std::vector<unsigned char> BrpCoder::Compress(const unsigned char* pData, size_t
     return std::move(m_aOut);
 }
 
+void BrpCoder::Compress(CFile& in, CFile& out, int maxCandidates)
+{
+    const size_t nSize = RemainingLength(in);
+    if (nSize > std::numeric_limits<uint32_t>::max())
+        ThrowTooLong(nSize);
+    m_pInFile = &in;
+    m_pInData = nullptr;
+    m_nInSize = nSize;
+    RunCompress(static_cast<uint32_t>(nSize), maxCandidates);
+    m_pInFile = nullptr;
+    // A file that gave fewer bytes than its length would leave a stream whose
+    // length field promises bytes it does not hold.
+    if (m_nBytesRead != nSize)
+        AfxThrowFileException(CFileException::endOfFile, -1, in.GetFilePath());
+    WriteAll(out, m_aOut.data(), m_aOut.size());
+    std::vector<unsigned char>().swap(m_aOut);
+}
+
+void BrpCoder::Expand(CFile& in, CFile& out)
+{
+    const size_t nSize = RemainingLength(in);
+    if (nSize > kMaxStreamLength) {
+        CString strWhat;
+        strWhat.Format("The compressed project body of %llu bytes is longer than any body it may hold.",
+                       static_cast<unsigned long long>(nSize));
+        ThrowDamaged(strWhat);
+    }
+    std::vector<unsigned char> stream(nSize);
+    stream.resize(ReadAll(in, stream.data(), nSize));
+    const std::vector<unsigned char> body = Expand(stream.data(), stream.size());
+    std::vector<unsigned char>().swap(stream);
+    WriteAll(out, body.data(), body.size());
+}
+
 std::vector<unsigned char> BrpCoder::Expand(const unsigned char* pData, size_t nSize)
 {
     if (nSize < kLengthBytes)
-        ThrowDamaged("the stream ends inside its length");
+        ThrowDamaged("The compressed project body ends inside its length.");
     const size_t nLength = size_t(pData[0]) | size_t(pData[1]) << 8 | size_t(pData[2]) << 16
         | size_t(pData[3]) << 24;
     const unsigned char* p = pData + kLengthBytes;
     const unsigned char* const end = pData + nSize;
     // Never trust the stored length: a stream of this size cannot produce more.
-    if (nLength > kMaxBodyLength || nLength > (nSize - kLengthBytes) * kMaxExpansion)
-        ThrowDamaged("the body length does not fit the stream");
+    if (nLength > kMaxBodyLength || nLength > (nSize - kLengthBytes) * kMaxExpansion) {
+        CString strWhat;
+        strWhat.Format("The project body length %llu does not fit a compressed body of %llu bytes.",
+                       static_cast<unsigned long long>(nLength), static_cast<unsigned long long>(nSize));
+        ThrowDamaged(strWhat);
+    }
 
+    static const char kEndsEarly[] = "The compressed project body ends before its length.";
     std::vector<unsigned char> body(nLength);
     unsigned char* const out = body.data();
     size_t k = 0;
     while (k < nLength) {
         if (p == end)
-            ThrowDamaged("the stream ends early");
+            ThrowDamaged(kEndsEarly);
         unsigned flags = *p++;
         for (int item = 0; item < kGroupItems && k < nLength; ++item, flags <<= 1) {
             if (flags & 0x80) {
                 if (p == end)
-                    ThrowDamaged("the stream ends early");
+                    ThrowDamaged(kEndsEarly);
                 out[k++] = *p++;
                 continue;
             }
             if (end - p < 2)
-                ThrowDamaged("the stream ends early");
+                ThrowDamaged(kEndsEarly);
             const unsigned b0 = p[0];
             const unsigned b1 = p[1];
             p += 2;
             const size_t pos = (b0 << 4) | (b1 >> 4);
             const size_t len = (b1 & 15) + kMinMatch;
             if (len > nLength - k)
-                ThrowDamaged("a match runs past the body length");
+                ThrowDamaged("A match of the compressed project body runs past its length.");
             // Ring position pos holds the latest body byte at that position
             // modulo 4096 before k: dist bytes back, 1 to 4096.
             const size_t dist = ((k - pos - 1) & kRingMask) + 1;

@@ -1,10 +1,11 @@
 #include "Velmo2010/BrpCoder/BrpCoder.h"
 
+#include <mfc/Afx.h>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <random>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -97,13 +98,17 @@ Bytes RandomBody(size_t size, unsigned alphabet, uint32_t seed)
     return body;
 }
 
-// Whether Expand refuses the stream as damaged.
-bool Damaged(const Bytes& stream)
+// Whether Expand refuses the stream as damaged data, and with what message.
+bool Damaged(const Bytes& stream, CString* pMessage = nullptr)
 {
     try {
         Expand(stream);
-    } catch (const std::runtime_error&) {
-        return true;
+    } catch (CArchiveException* e) {
+        const bool badData = e->m_cause == CArchiveException::badData;
+        if (pMessage)
+            *pMessage = e->GetErrorMessage();
+        e->Delete();
+        return badData;
     }
     return false;
 }
@@ -229,6 +234,11 @@ TEST(BrpCoder, RefusesDamagedStreams)
         SCOPED_TRACE(c.name);
         EXPECT_TRUE(Damaged(c.stream));
     }
+
+    CString message;
+    ASSERT_TRUE(Damaged(WithLength(5, {0x80, 'a', 0x00, 0x0F}), &message));
+    EXPECT_STREQ(message, "The file holds a damaged count, length or value. "
+                          "A match of the compressed project body runs past its length.");
 }
 
 TEST(BrpCoder, ExpandsOddStreamsAsTheRingDefines)
@@ -276,4 +286,48 @@ TEST(BrpCoder, ExpandsOddStreamsAsTheRingDefines)
     }
     EXPECT_GT(soundStreams, 40);
     EXPECT_GT(400 - soundStreams, 40);
+}
+
+TEST(BrpCoder, WorksOnFilesFromTheirCurrentPositions)
+{
+    // As in the project file: a header ahead of the stream, the body in a file
+    // of its own.
+    const Bytes body = RandomBody(9000, 16, 11);
+    const Bytes header = ToBytes("HEADER");
+
+    CMemFile bodyFile;
+    bodyFile.Write("skip", 4);
+    bodyFile.Write(body.data(), static_cast<UINT>(body.size()));
+    bodyFile.Seek(4, CFile::begin);
+
+    CMemFile project;
+    project.Write(header.data(), static_cast<UINT>(header.size()));
+    BrpCoder coder;
+    coder.Compress(bodyFile, project, 1024);
+
+    Bytes expected = header;
+    const Bytes stream = Compress(body);
+    expected.insert(expected.end(), stream.begin(), stream.end());
+    EXPECT_EQ(project.GetBufferCopy(), expected);
+
+    project.Seek(static_cast<LONGLONG>(header.size()), CFile::begin);
+    CMemFile expanded;
+    BrpCoder().Expand(project, expanded);
+    EXPECT_EQ(expanded.GetBufferCopy(), body);
+
+    // A damaged stream in a file is refused the same way, and nothing is written.
+    CMemFile damaged;
+    const Bytes cut(stream.begin(), stream.begin() + static_cast<long>(stream.size() / 2));
+    damaged.Write(cut.data(), static_cast<UINT>(cut.size()));
+    damaged.SeekToBegin();
+    CMemFile nothing;
+    bool refused = false;
+    try {
+        BrpCoder().Expand(damaged, nothing);
+    } catch (CArchiveException* e) {
+        refused = e->m_cause == CArchiveException::badData;
+        e->Delete();
+    }
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(nothing.GetLength(), 0u);
 }
