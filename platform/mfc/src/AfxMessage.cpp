@@ -59,6 +59,21 @@ int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT nIDHelp) {
   return handler(CString(lpszText), caption, nType);
 }
 
+int AfxMessageBoxCaption(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
+  MessageState& s = State();
+  AfxMessageBoxHandler handler;
+  const CString caption(lpszCaption);
+  {
+    std::lock_guard<std::mutex> lock(s.mutex);
+    handler = s.handler;
+    if (!handler) {
+      s.recorded.push_back(AfxRecordedMessage{CString(lpszText), caption, nType});
+      return AfxDefaultMessageBoxAnswer(nType);
+    }
+  }
+  return handler(CString(lpszText), caption, nType);
+}
+
 AfxMessageBoxHandler AfxSetMessageBoxHandler(AfxMessageBoxHandler handler) {
   MessageState& s = State();
   std::lock_guard<std::mutex> lock(s.mutex);

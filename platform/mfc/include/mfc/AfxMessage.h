@@ -16,6 +16,9 @@ void AfxSetAppName(LPCTSTR lpszAppName);
 
 // Returns IDOK, IDCANCEL, IDYES, IDNO ... as the class library does.
 int AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
+// A box with a caption of its own instead of the program's name (the
+// window system's message box without an owner window).
+int AfxMessageBoxCaption(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType = MB_OK);
 
 typedef std::function<int(const CString& text, const CString& caption, UINT nType)> AfxMessageBoxHandler;
 // Installs the handler (an empty one removes it); returns the previous one.

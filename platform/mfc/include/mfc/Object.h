@@ -85,7 +85,7 @@ class CObject {
   CObject* class_name::CreateObject() { return new class_name; }                                   \
   AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, class_name::CreateObject)        \
   static AFX_CLASSINIT _init_##class_name(RUNTIME_CLASS(class_name));                              \
-  CArchive& operator>>(CArchive& ar, class_name*& pOb) {                                           \
+  [[maybe_unused]] CArchive& operator>>(CArchive& ar, class_name*& pOb) {                                           \
     pOb = static_cast<class_name*>(AfxReadObjectOfClass(ar, RUNTIME_CLASS(class_name)));           \
     return ar;                                                                                     \
   }
