@@ -24,7 +24,9 @@ TEST(RoundingTest, RoundHalfUpOnTheBinaryValue)
 		const double r = Round(c.x, c.n);
 		EXPECT_EQ(r, c.expected) << c.x << " at " << c.n;
 		if (c.expected == 0.0)
+		{
 			EXPECT_FALSE(std::signbit(r)) << "negative zero from " << c.x;
+		}
 	}
 }
 

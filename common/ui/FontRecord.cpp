@@ -1,0 +1,34 @@
+#include "common/ui/FontRecord.h"
+
+bool CFontRecord::operator==(const CFontRecord& o) const
+{
+	return lfHeight == o.lfHeight && lfWidth == o.lfWidth && lfEscapement == o.lfEscapement &&
+	       lfOrientation == o.lfOrientation && lfWeight == o.lfWeight && lfItalic == o.lfItalic &&
+	       lfUnderline == o.lfUnderline && lfStrikeOut == o.lfStrikeOut && lfCharSet == o.lfCharSet &&
+	       lfOutPrecision == o.lfOutPrecision && lfClipPrecision == o.lfClipPrecision && lfQuality == o.lfQuality &&
+	       lfPitchAndFamily == o.lfPitchAndFamily && lfFaceName == o.lfFaceName;
+}
+
+CFontRecord CreateFontHandle(const CString& face, int nHeight, int nWidth, int nWeight)
+{
+	CFontRecord font;
+	font.lfHeight = nHeight;
+	font.lfWidth = nWidth;
+	font.lfWeight = nWeight;
+	CString name = face;
+	if (name.GetLength() > CFontRecord::kMaxFaceName)
+	{
+		// Cut before a UTF-8 continuation byte never splits a character.
+		int n = CFontRecord::kMaxFaceName;
+		while (n > 0 && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80)
+			--n;
+		name = name.Left(n);
+	}
+	font.lfFaceName = name;
+	return font;
+}
+
+CFontRecord CreateFontByName(const CString& face, int nHeight)
+{
+	return CreateFontHandle(face, nHeight, nHeight / 2, 100);
+}
