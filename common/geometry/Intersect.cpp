@@ -1,0 +1,278 @@
+#include "common/geometry/Intersect.h"
+
+#include "common/geometry/Angle.h"
+#include "common/geometry/PlaneTools.h"
+#include "common/text/Rounding.h"
+
+#include <cmath>
+
+namespace
+{
+// Segment end tolerance on the dot product (square length units).
+const double kSegmentDotTolerance = 0.0001;
+// Decimals to which an end distance is rounded before it counts as 0.
+const int kEndDistanceDecimals = 4;
+
+bool IsZeroPoint(const CDPoint& p)
+{
+	return p.x == 0.0 && p.y == 0.0;
+}
+
+// Non-positive when x lies between a and b (or at one of them).
+double EndDot(const CDPoint& a, const CDPoint& b, const CDPoint& x)
+{
+	return (a - x).Dot(b - x);
+}
+} // namespace
+
+int GetXyLineIntersect(CDPoint p1, CDPoint d1, CDPoint p2, CDPoint d2, CDPoint* out)
+{
+	const bool bZero1 = IsZeroPoint(d1);
+	const bool bZero2 = IsZeroPoint(d2);
+	if (bZero1 && bZero2)
+	{
+		if (p1 == p2)
+		{
+			*out = p1;
+			return 1;
+		}
+		return 0;
+	}
+	if (bZero1)
+	{
+		if (d2.x * (p1.y - p2.y) - (p1.x - p2.x) * d2.y == 0.0)
+		{
+			*out = p1;
+			return 1;
+		}
+		return 0;
+	}
+	if (bZero2)
+	{
+		if (d1.x * (p2.y - p1.y) - (p2.x - p1.x) * d1.y == 0.0)
+		{
+			*out = p2;
+			return 1;
+		}
+		return 0;
+	}
+	if (p1 == p2)
+	{
+		*out = p1;
+		return 1;
+	}
+	if (d1.x * d2.y - d2.x * d1.y == 0.0)
+		return 0;
+	const CDPoint delta = p2 - p1;
+	const double len2 = delta.Dot(delta);
+	const double c1 = d1.x * delta.y - delta.x * d1.y;
+	const double c2 = d2.x * delta.y - delta.x * d2.y;
+	const double D = c1 * (-d2.Dot(delta)) + c2 * d1.Dot(delta);
+	if (D == 0.0)
+		return 0;
+	const double t = len2 * c2 / D;
+	*out = p1 + d1 * t;
+	return 1;
+}
+
+int GetXySegmentIntersect(CDPoint p1, CDPoint p2, CDPoint p3, CDPoint p4, CDPoint* out)
+{
+	const CDPoint d1 = (p2 - p1).Unit();
+	const CDPoint d2 = (p4 - p3).Unit();
+	if (!GetXyLineIntersect(p1, d1, p3, d2, out))
+		return 0;
+	if (EndDot(p1, p2, *out) <= kSegmentDotTolerance && EndDot(p3, p4, *out) <= kSegmentDotTolerance)
+		return 1;
+	return 0;
+}
+
+int GetXySegmentAndLine(CDPoint p1, CDPoint p2, CDPoint q, CDPoint dq, CDPoint* out)
+{
+	const CDPoint d = (p2 - p1).Unit();
+	if (!GetXyLineIntersect(p1, d, q, dq, out))
+		return 0;
+	if (Round((*out - p1).GetLength(), kEndDistanceDecimals) == 0.0)
+		return 1;
+	if (Round((*out - p2).GetLength(), kEndDistanceDecimals) == 0.0)
+		return 1;
+	return EndDot(p1, p2, *out) <= 0.0 ? 1 : 0;
+}
+
+int GetXySegmentAndRay(CDPoint p1, CDPoint p2, CDPoint q, CDPoint dq, CDPoint* out)
+{
+	if (!GetXySegmentAndLine(p1, p2, q, dq, out))
+		return 0;
+	return dq.Dot(*out - q) > 0.0 ? 1 : 0;
+}
+
+int GetXySegmentAndRayBehind(CDPoint p1, CDPoint p2, CDPoint q, CDPoint dq, CDPoint* out)
+{
+	if (!GetXySegmentAndLine(p1, p2, q, dq, out))
+		return 0;
+	return dq.Dot(*out - q) <= 0.0 ? 1 : 0;
+}
+
+int GetXySegmentAndPolyline(CDPoint p1, CDPoint p2, const CDPoint* pts, int n, CDPoint* out)
+{
+	if (p1 == p2)
+		return 0;
+	return GetXyNearestCrossOfPolyline(p1, p2, pts, n, out);
+}
+
+int GetXyBackPointsOfIntersect(CDPoint p1, CDPoint p2, CDPoint p3, CDPoint p4, CDPoint* out1, CDPoint* out2,
+                               double d1, double d2)
+{
+	CDPoint x;
+	if (!GetXyLineIntersect(p1, (p2 - p1).Unit(), p3, (p4 - p3).Unit(), &x))
+		return 0;
+	*out1 = x + (p1 - p2).Unit() * d1;
+	*out2 = x + (p3 - p4).Unit() * d2;
+	return 1;
+}
+
+int GetXyLineAndCircle(CDPoint p, CDPoint d, CDPoint c, double r, CDPoint* out1, CDPoint* out2)
+{
+	const CDPoint u = d.Unit();
+	if (IsZeroPoint(u))
+		return 0;
+	const CDPoint foot = p + u * (c - p).Dot(u);
+	const double delta = (foot - c).GetLength();
+	if (delta > r)
+		return 0;
+	const double h = std::sqrt(r * r - delta * delta);
+	*out1 = foot + u * h;
+	*out2 = foot - u * h;
+	if (h == 0.0)
+	{
+		*out2 = CDPoint(0.0, 0.0);
+		return 1;
+	}
+	return 2;
+}
+
+int GetXySegmentAndCircle(CDPoint p1, CDPoint p2, CDPoint c, double r, CDPoint* out1, CDPoint* out2)
+{
+	const int n = GetXyLineAndCircle(p1, (p2 - p1).Unit(), c, r, out1, out2);
+	if (n == 0)
+		return 0;
+	int count = EndDot(p1, p2, *out1) <= 0.0 ? 1 : 0;
+	if (n == 2 && EndDot(p1, p2, *out2) <= 0.0)
+	{
+		++count;
+		if (count == 1)
+			*out1 = *out2;
+	}
+	return count;
+}
+
+int GetXyLineAndArc(CDPoint p, CDPoint d, CDPoint c, double r, double start, double end, CDPoint* out1,
+                    CDPoint* out2)
+{
+	if (IsZeroPoint(d))
+		return 0;
+	const int n = GetXyLineAndCircle(p, d.Unit(), c, r, out1, out2);
+	if (n == 0)
+		return 0;
+	int count = IsAngleWithinArc((*out1 - c).Unit().GetAngleRadian(), start, end) ? 1 : 0;
+	if (n == 2 && IsAngleWithinArc((*out2 - c).Unit().GetAngleRadian(), start, end))
+	{
+		++count;
+		if (count == 1)
+			*out1 = *out2;
+	}
+	if (count == 1)
+		*out2 = CDPoint(0.0, 0.0);
+	return count;
+}
+
+int GetXySegmentAndArc(CDPoint p1, CDPoint p2, CDPoint c, double r, double start, double end, CDPoint* out1,
+                       CDPoint* out2)
+{
+	if (p1 == p2)
+		return 0;
+	const int n = GetXyLineAndCircle(p1, (p2 - p1).Unit(), c, r, out1, out2);
+	if (n == 0)
+		return 0;
+	int count = 0;
+	if (EndDot(p1, p2, *out1) > 0.0)
+		*out1 = CDPoint(0.0, 0.0);
+	else if (IsAngleWithinArc((*out1 - c).Unit().GetAngleRadian(), start, end))
+		count = 1;
+	if (n == 2)
+	{
+		if (EndDot(p1, p2, *out2) > 0.0)
+			*out2 = CDPoint(0.0, 0.0);
+		else if (IsAngleWithinArc((*out2 - c).Unit().GetAngleRadian(), start, end))
+		{
+			++count;
+			if (count == 1)
+				*out1 = *out2;
+		}
+	}
+	return count;
+}
+
+int GetXyLineAndArcBy3Points(CDPoint p, CDPoint d, CDPoint a, CDPoint b, CDPoint e, CDPoint* out1,
+                             CDPoint* out2)
+{
+	if (IsZeroPoint(d))
+		return 0;
+	const CDPoint c = GetXyCircleCenterBy3Points(a, b, e);
+	const double r = (a - c).GetLength();
+	const double start = (a - c).Unit().GetAngleRadian();
+	const double end = (e - c).Unit().GetAngleRadian();
+	return GetXyLineAndArc(p, d.Unit(), c, r, start, end, out1, out2);
+}
+
+int GetXyCircleAndCircle(CDPoint c1, double r1, CDPoint c2, double r2, CDPoint* out1, CDPoint* out2)
+{
+	const double D = (c2 - c1).GetLength();
+	// Concentric circles either coincide or never meet: no single points.
+	if (D == 0.0)
+		return 0;
+	const double a = (D * D + r1 * r1 - r2 * r2) / (2.0 * D);
+	if (std::fabs(a) > r1)
+		return 0;
+	const double h = std::sqrt(r1 * r1 - a * a);
+	const CDPoint u = (c2 - c1).Unit();
+	const CDPoint m = c1 + u * a;
+	*out1 = m + CDPoint(-u.y, u.x) * h;
+	*out2 = m + CDPoint(u.y, -u.x) * h;
+	return h == 0.0 ? 1 : 2;
+}
+
+int GetXyArcAndArc(CDPoint c1, double r1, double start1, double end1, CDPoint c2, double r2, double start2,
+                   double end2, CDPoint* out1, CDPoint* out2)
+{
+	const int n = GetXyCircleAndCircle(c1, r1, c2, r2, out1, out2);
+	if (n == 0)
+		return 0;
+	auto onBoth = [&](const CDPoint& x) {
+		return IsAngleWithinArc((x - c1).Unit().GetAngleRadian(), start1, end1)
+		       && IsAngleWithinArc((x - c2).Unit().GetAngleRadian(), start2, end2);
+	};
+	int count = onBoth(*out1) ? 1 : 0;
+	if (n == 2 && onBoth(*out2))
+	{
+		++count;
+		if (count == 1)
+			*out1 = *out2;
+	}
+	if (count == 1)
+		*out2 = CDPoint(0.0, 0.0);
+	return count;
+}
+
+CDPoint GetXyCircleCenterBy3Points(CDPoint p1, CDPoint p2, CDPoint p3)
+{
+	const CDPoint m1 = (p1 + p2) / 2.0;
+	const CDPoint m2 = (p2 + p3) / 2.0;
+	const CDPoint u1 = (p1 - p2).Unit();
+	const CDPoint u2 = (p2 - p3).Unit();
+	const CDPoint w1(-u1.y, u1.x);
+	const CDPoint w2(-u2.y, u2.x);
+	CDPoint x;
+	if (GetXyLineIntersect(m1, w1, m2, w2, &x))
+		return x;
+	return p1;
+}

@@ -1,0 +1,76 @@
+#include "common/geometry/Offset.h"
+
+#include "common/geometry/DPointArray.h"
+#include "common/geometry/Hull.h"
+#include "common/geometry/Intersect.h"
+#include "common/geometry/Tangent.h"
+
+#include <vector>
+
+BOOL OffsetPolygon(CDPointArray& pts, double d)
+{
+	const double s = GetPolygonDirection(pts) * d;
+	if (s == 0.0)
+		return FALSE;
+	const int n = static_cast<int>(pts.GetSize());
+	std::vector<CDPoint> q(static_cast<size_t>(n));
+	for (int i = 0; i < n; ++i)
+		q[i] = GetXyFilletCenter(pts[i], pts[(i + n - 1) % n], pts[(i + 1) % n], s);
+	BOOL bReversed = FALSE;
+	for (int i = 0; i < n; ++i)
+	{
+		const int j = (i + 1) % n;
+		if ((pts[j] - pts[i]).Dot(q[j] - q[i]) < 0.0)
+			bReversed = TRUE;
+	}
+	for (int i = 0; i < n; ++i)
+		pts[i] = q[i];
+	return bReversed;
+}
+
+CDPointArray OffsetPolyline(const CDPointArray& pts, double d, double bx, double by)
+{
+	const int n = static_cast<int>(pts.GetSize());
+	std::vector<CDPoint> p;
+	if (n < 3)
+	{
+		for (int i = 0; i < n; ++i)
+			p.push_back(pts[i]);
+	}
+	else
+	{
+		p.push_back(pts[0]);
+		for (int i = 0; i + 2 < n; ++i)
+		{
+			// Exact test: only a point on the straight run from its neighbour
+			// in the same direction is redundant.
+			const CDPoint u = (pts[i + 1] - pts[i]).Unit();
+			const CDPoint w = (pts[i + 2] - pts[i]).Unit();
+			if (!(u == w))
+				p.push_back(pts[i + 1]);
+		}
+		p.push_back(pts[n - 1]);
+	}
+
+	CDPointArray result;
+	const int m = static_cast<int>(p.size());
+	if (m < 2)
+		return result;
+	result.Add(p[0] + CDPoint(bx, by) * d);
+	for (int k = 1; k + 1 < m; ++k)
+	{
+		CDPoint a1 = p[k - 1];
+		CDPoint a2 = p[k];
+		CDPoint b1 = p[k];
+		CDPoint b2 = p[k + 1];
+		OffsetLine(&a1, &a2, d);
+		OffsetLine(&b1, &b2, d);
+		CDPoint x;
+		if (!GetXyLineIntersect(a1, (a2 - a1).Unit(), b1, (b2 - b1).Unit(), &x))
+			x = a2;
+		result.Add(x);
+	}
+	const CDPoint u = (p[m - 1] - p[m - 2]).Unit();
+	result.Add(p[m - 1] + CDPoint(u.y, -u.x) * d);
+	return result;
+}

@@ -1,0 +1,437 @@
+#include "common/math/DoubleMatrix.h"
+
+#include <climits>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+CDoubleMatrix::CDoubleMatrix() : m_nRows(0), m_nCols(0), m_pData(nullptr) {}
+
+CDoubleMatrix::CDoubleMatrix(int nRows, int nCols, double dFill) : m_nRows(0), m_nCols(0), m_pData(nullptr)
+{
+	Resize(nRows, nCols, dFill);
+}
+
+CDoubleMatrix::CDoubleMatrix(const CDoubleMatrix& src) : CObject(), m_nRows(0), m_nCols(0), m_pData(nullptr)
+{
+	*this = src;
+}
+
+CDoubleMatrix::~CDoubleMatrix()
+{
+	delete[] m_pData;
+}
+
+CDoubleMatrix& CDoubleMatrix::operator=(const CDoubleMatrix& src)
+{
+	if (this == &src)
+		return *this;
+	if (!src.IsValid())
+	{
+		Resize(0, 0);
+		return *this;
+	}
+	if (m_nRows != src.m_nRows || m_nCols != src.m_nCols)
+		Resize(src.m_nRows, src.m_nCols);
+	const int n = m_nRows * m_nCols;
+	for (int i = 0; i < n; ++i)
+		m_pData[i] = src.m_pData[i];
+	return *this;
+}
+
+void CDoubleMatrix::Resize(int nRows, int nCols, double dFill)
+{
+	delete[] m_pData;
+	m_pData = nullptr;
+	m_nRows = 0;
+	m_nCols = 0;
+	if (nRows <= 0 || nCols <= 0)
+		return;
+	const int n = nRows * nCols;
+	m_pData = new double[n];
+	m_nRows = nRows;
+	m_nCols = nCols;
+	for (int i = 0; i < n; ++i)
+		m_pData[i] = dFill;
+}
+
+void CDoubleMatrix::Fill(double dValue)
+{
+	const int n = m_nRows * m_nCols;
+	for (int i = 0; i < n; ++i)
+		m_pData[i] = dValue;
+}
+
+CDoubleMatrix CDoubleMatrix::GetMinor(int nRow, int nCol) const
+{
+	if (m_nRows == 1 || m_nCols == 1 || !IsValid())
+		return *this;
+	// Shift left from the removed column, then up from the removed row, and
+	// keep the top-left block.
+	CDoubleMatrix work(*this);
+	for (int r = 0; r < m_nRows; ++r)
+		for (int c = nCol; c < m_nCols - 1; ++c)
+			work(r, c) = work(r, c + 1);
+	for (int c = 0; c < m_nCols; ++c)
+		for (int r = nRow; r < m_nRows - 1; ++r)
+			work(r, c) = work(r + 1, c);
+	CDoubleMatrix minor(m_nRows - 1, m_nCols - 1);
+	for (int r = 0; r < m_nRows - 1; ++r)
+		for (int c = 0; c < m_nCols - 1; ++c)
+			minor(r, c) = work(r, c);
+	return minor;
+}
+
+double CDoubleMatrix::GetDeterminant() const
+{
+	return GetDeterminant(*this);
+}
+
+double CDoubleMatrix::GetDeterminant(const CDoubleMatrix& m)
+{
+	// Only a square matrix has a determinant; the cofactor expansion of a
+	// single column would never end.
+	if (!m.IsValid() || m.m_nRows != m.m_nCols)
+		return 0.0;
+	if (m.m_nRows == 1)
+		return m(0, 0);
+	double sum = 0.0;
+	for (int i = 0; i < m.m_nRows; ++i)
+	{
+		const double s = (i % 2 == 0) ? 1.0 : -1.0;
+		sum += s * m(i, 0) * GetDeterminant(m.GetMinor(i, 0));
+	}
+	return sum;
+}
+
+CDoubleMatrix& CDoubleMatrix::operator+=(const CDoubleMatrix& b) { return *this = *this + b; }
+CDoubleMatrix& CDoubleMatrix::operator-=(const CDoubleMatrix& b) { return *this = *this - b; }
+CDoubleMatrix& CDoubleMatrix::operator*=(const CDoubleMatrix& b) { return *this = *this * b; }
+CDoubleMatrix& CDoubleMatrix::operator/=(const CDoubleMatrix& b) { return *this = *this / b; }
+CDoubleMatrix& CDoubleMatrix::operator+=(double x) { return *this = *this + x; }
+CDoubleMatrix& CDoubleMatrix::operator-=(double x) { return *this = *this - x; }
+CDoubleMatrix& CDoubleMatrix::operator*=(double x) { return *this = *this * x; }
+CDoubleMatrix& CDoubleMatrix::operator/=(double x) { return *this = *this / x; }
+
+void CDoubleMatrix::InsertLine(BOOL bRow, int nIndex)
+{
+	const CDoubleMatrix old(*this);
+	const int nRows = old.m_nRows + (bRow ? 1 : 0);
+	const int nCols = old.m_nCols + (bRow ? 0 : 1);
+	if (!old.IsValid())
+	{
+		// An empty matrix has no other dimension to give the new line.
+		return;
+	}
+	Resize(nRows, nCols, 0.0);
+	for (int r = 0; r < old.m_nRows; ++r)
+		for (int c = 0; c < old.m_nCols; ++c)
+		{
+			const int nr = (bRow && r > nIndex) ? r + 1 : r;
+			const int nc = (!bRow && c > nIndex) ? c + 1 : c;
+			(*this)(nr, nc) = old(r, c);
+		}
+}
+
+void CDoubleMatrix::DeleteLine(BOOL bRow, int nIndex)
+{
+	if (!IsValid())
+		return;
+	if (nIndex < 0 || nIndex >= (bRow ? m_nRows : m_nCols))
+		return;
+	const CDoubleMatrix old(*this);
+	Resize(old.m_nRows - (bRow ? 1 : 0), old.m_nCols - (bRow ? 0 : 1), 0.0);
+	if (!IsValid())
+		return;
+	for (int r = 0; r < old.m_nRows; ++r)
+	{
+		if (bRow && r == nIndex)
+			continue;
+		for (int c = 0; c < old.m_nCols; ++c)
+		{
+			if (!bRow && c == nIndex)
+				continue;
+			const int nr = (bRow && r > nIndex) ? r - 1 : r;
+			const int nc = (!bRow && c > nIndex) ? c - 1 : c;
+			(*this)(nr, nc) = old(r, c);
+		}
+	}
+}
+
+void CDoubleMatrix::Serialize(CArchive& ar)
+{
+	if (ar.IsStoring())
+	{
+		ar << m_nRows;
+		ar << m_nCols;
+		const int n = m_nRows * m_nCols;
+		for (int i = 0; i < n; ++i)
+			ar << m_pData[i];
+		return;
+	}
+	int nRows = 0;
+	int nCols = 0;
+	ar >> nRows;
+	ar >> nCols;
+	if (nRows < 0 || nCols < 0)
+		AfxThrowArchiveException(CArchiveException::badData);
+	const long long count = (nRows == 0 || nCols == 0) ? 0 : static_cast<long long>(nRows) * nCols;
+	ULONGLONG nLeft = 0;
+	if (count > INT_MAX || (ar.GetBytesLeft(nLeft) && static_cast<ULONGLONG>(count) * sizeof(double) > nLeft))
+		AfxThrowArchiveException(CArchiveException::badData);
+	// The elements are read before the matrix changes: a damaged count runs
+	// into the end of the archive without a block allocated from it, and
+	// leaves this matrix as it was.
+	std::vector<double> values;
+	for (long long i = 0; i < count; ++i)
+	{
+		double d = 0.0;
+		ar >> d;
+		values.push_back(d);
+	}
+	Resize(nRows, nCols, 0.0);
+	for (long long i = 0; i < count; ++i)
+		m_pData[i] = values[static_cast<size_t>(i)];
+}
+
+namespace
+{
+bool SameShape(const CDoubleMatrix& a, const CDoubleMatrix& b)
+{
+	return a.GetRows() == b.GetRows() && a.GetCols() == b.GetCols();
+}
+
+template <class Op>
+CDoubleMatrix EachElement(const CDoubleMatrix& a, Op op)
+{
+	CDoubleMatrix r(a.GetRows(), a.GetCols());
+	for (int i = 0; i < a.GetRows(); ++i)
+		for (int j = 0; j < a.GetCols(); ++j)
+			r(i, j) = op(a(i, j));
+	return r;
+}
+
+template <class Op>
+CDoubleMatrix EachPair(const CDoubleMatrix& a, const CDoubleMatrix& b, Op op)
+{
+	if (!SameShape(a, b))
+		return CDoubleMatrix();
+	CDoubleMatrix r(a.GetRows(), a.GetCols());
+	for (int i = 0; i < a.GetRows(); ++i)
+		for (int j = 0; j < a.GetCols(); ++j)
+			r(i, j) = op(a(i, j), b(i, j));
+	return r;
+}
+
+// Inverse by Gauss-Jordan elimination with row exchanges.  Used only for a
+// matrix whose elimination without exchanges meets a zero pivot; an empty
+// result means singular.
+CDoubleMatrix InverseWithRowExchange(const CDoubleMatrix& a)
+{
+	const int n = a.GetRows();
+	CDoubleMatrix m(a);
+	CDoubleMatrix inv(n, n, 0.0);
+	for (int i = 0; i < n; ++i)
+		inv(i, i) = 1.0;
+	for (int t = 0; t < n; ++t)
+	{
+		int p = t;
+		for (int i = t + 1; i < n; ++i)
+			if (std::fabs(m(i, t)) > std::fabs(m(p, t)))
+				p = i;
+		if (m(p, t) == 0.0)
+			return CDoubleMatrix();
+		if (p != t)
+			for (int j = 0; j < n; ++j)
+			{
+				std::swap(m(p, j), m(t, j));
+				std::swap(inv(p, j), inv(t, j));
+			}
+		const double pivot = m(t, t);
+		for (int j = 0; j < n; ++j)
+		{
+			m(t, j) /= pivot;
+			inv(t, j) /= pivot;
+		}
+		for (int i = 0; i < n; ++i)
+		{
+			if (i == t || m(i, t) == 0.0)
+				continue;
+			const double f = m(i, t);
+			for (int j = 0; j < n; ++j)
+			{
+				m(i, j) -= f * m(t, j);
+				inv(i, j) -= f * inv(t, j);
+			}
+		}
+	}
+	return inv;
+}
+} // namespace
+
+CDoubleMatrix operator+(const CDoubleMatrix& a, const CDoubleMatrix& b)
+{
+	return EachPair(a, b, [](double x, double y) { return x + y; });
+}
+CDoubleMatrix operator+(const CDoubleMatrix& a, double x)
+{
+	return EachElement(a, [x](double v) { return v + x; });
+}
+CDoubleMatrix operator+(double x, const CDoubleMatrix& a)
+{
+	return EachElement(a, [x](double v) { return x + v; });
+}
+CDoubleMatrix operator-(const CDoubleMatrix& a, const CDoubleMatrix& b)
+{
+	return EachPair(a, b, [](double x, double y) { return x - y; });
+}
+CDoubleMatrix operator-(const CDoubleMatrix& a, double x)
+{
+	return EachElement(a, [x](double v) { return v - x; });
+}
+CDoubleMatrix operator-(double x, const CDoubleMatrix& a)
+{
+	return EachElement(a, [x](double v) { return x - v; });
+}
+CDoubleMatrix operator-(const CDoubleMatrix& a)
+{
+	return EachElement(a, [](double v) { return -v; });
+}
+
+CDoubleMatrix operator*(const CDoubleMatrix& a, const CDoubleMatrix& b)
+{
+	if (a.GetCols() != b.GetRows())
+		return CDoubleMatrix();
+	CDoubleMatrix r(a.GetRows(), b.GetCols(), 0.0);
+	for (int i = 0; i < a.GetRows(); ++i)
+		for (int j = 0; j < b.GetCols(); ++j)
+			for (int k = 0; k < a.GetCols(); ++k)
+				r(i, j) += a(i, k) * b(k, j);
+	return r;
+}
+CDoubleMatrix operator*(const CDoubleMatrix& a, double x)
+{
+	return EachElement(a, [x](double v) { return v * x; });
+}
+CDoubleMatrix operator*(double x, const CDoubleMatrix& a)
+{
+	return EachElement(a, [x](double v) { return x * v; });
+}
+CDoubleMatrix operator/(const CDoubleMatrix& a, const CDoubleMatrix& b)
+{
+	return a * GetInverseMatrix(b);
+}
+CDoubleMatrix operator/(const CDoubleMatrix& a, double x)
+{
+	return EachElement(a, [x](double v) { return v / x; });
+}
+CDoubleMatrix operator/(double x, const CDoubleMatrix& a)
+{
+	return x * GetInverseMatrix(a);
+}
+
+BOOL operator==(const CDoubleMatrix& a, const CDoubleMatrix& b)
+{
+	if (!SameShape(a, b))
+		return FALSE;
+	for (int i = 0; i < a.GetRows(); ++i)
+		for (int j = 0; j < a.GetCols(); ++j)
+			if (a(i, j) != b(i, j))
+				return FALSE;
+	return TRUE;
+}
+BOOL operator!=(const CDoubleMatrix& a, const CDoubleMatrix& b)
+{
+	return !(a == b);
+}
+
+CDoubleMatrix GetTransposedMatrix(const CDoubleMatrix& a)
+{
+	CDoubleMatrix t(a.GetCols(), a.GetRows());
+	for (int i = 0; i < a.GetRows(); ++i)
+		for (int j = 0; j < a.GetCols(); ++j)
+			t(j, i) = a(i, j);
+	return t;
+}
+
+CDoubleMatrix GetInverseMatrix(const CDoubleMatrix& a)
+{
+	const int n = a.GetRows();
+	if (n != a.GetCols())
+		return CDoubleMatrix(a.GetRows(), a.GetCols(), 0.0);
+	if (!a.IsValid())
+		return CDoubleMatrix();
+
+	// LU factorisation without row exchanges, as the tables have always been
+	// inverted; a zero pivot hands over to elimination with exchanges, and a
+	// singular matrix answers the zero matrix.
+	auto fallback = [&a, n]() {
+		CDoubleMatrix inv = InverseWithRowExchange(a);
+		if (!inv.IsValid())
+			return CDoubleMatrix(n, n, 0.0);
+		return inv;
+	};
+	if (a(0, 0) == 0.0)
+		return fallback();
+	CDoubleMatrix U(a);
+	CDoubleMatrix L(n, n, 0.0);
+	for (int i = 0; i < n; ++i)
+		L(i, i) = 1.0;
+	for (int i = 1; i < n; ++i)
+		L(i, 0) = a(i, 0) / a(0, 0);
+	for (int t = 0; t < n; ++t)
+	{
+		if (U(t, t) == 0.0)
+			return fallback();
+		const CDoubleMatrix before(U);
+		for (int i = t + 1; i < n; ++i)
+			for (int j = t; j < n; ++j)
+				U(i, j) = before(i, j) - (before(i, t) / before(t, t)) * before(t, j);
+		const int v = t + 1;
+		if (v < n)
+		{
+			if (U(v, v) == 0.0)
+				return fallback();
+			for (int w = v + 1; w < n; ++w)
+				if (U(w, v) != 0.0)
+					L(w, v) = U(w, v) / U(v, v);
+		}
+	}
+
+	CDoubleMatrix inv(n, n, 0.0);
+	std::vector<double> y(n);
+	std::vector<double> x(n);
+	for (int k = 0; k < n; ++k)
+	{
+		for (int i = 0; i < n; ++i)
+		{
+			if (i < k)
+				y[i] = 0.0;
+			else if (i == k)
+				y[i] = 1.0;
+			else
+			{
+				double s = 0.0;
+				for (int j = 0; j < i; ++j)
+					s += L(i, j) * y[j];
+				y[i] = -s;
+			}
+		}
+		x[n - 1] = y[n - 1] / U(n - 1, n - 1);
+		for (int i = n - 2; i >= 0; --i)
+		{
+			double s = 0.0;
+			for (int j = i + 1; j < n; ++j)
+				s += U(i, j) * x[j] / U(i, i);
+			x[i] = y[i] / U(i, i) - s;
+		}
+		for (int i = 0; i < n; ++i)
+			inv(i, k) = x[i];
+	}
+	return inv;
+}
+
+CDoubleMatrix MakeEmptyDoubleMatrix()
+{
+	return CDoubleMatrix();
+}
