@@ -1,6 +1,6 @@
 set(VELMO_PLANNED_TARGETS
   mfc common DelvoConfig Trasso QzBaseConc QzGhostConc XvGrid XvGridWidgets XvImageMng
-  Davaro DavaroView Kelvo KelvoView Tabwerk TabwerkWidgets Drovan Steelrol QzBaseDraw
+  Davaro DavaroRender DavaroView Kelvo KelvoView Tabwerk TabwerkWidgets Drovan Steelrol QzBaseDraw
   QzBaseDesign QZDBControl XvControlBar Pontavo Sharvo HexmoLink Rulbor ui
   VelmoData VelmoDBDraw VelmoCalc Entravo VelmoDraw VelmoUI VelmoOutCalc VelmoOutBM)
 

@@ -1,0 +1,740 @@
+#include "Davaro/DavaroBase.h"
+#include "Davaro/DavaroTextMetrics.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kDeg = kPi / 180.0;
+
+std::string Key(const CString& s) { return std::string(static_cast<LPCTSTR>(s)); }
+std::string UpperKey(const CString& s)
+{
+	std::string k = Key(s);
+	for (char& c : k)
+		if (c >= 'a' && c <= 'z')
+			c = static_cast<char>(c - 'a' + 'A');
+	return k;
+}
+}
+
+CDavaroBase::CDavaroBase() { InitTables(); }
+
+CDavaroBase::CDavaroBase(const CDavaroBase& src) { *this = src; }
+
+CDavaroBase& CDavaroBase::operator=(const CDavaroBase& src)
+{
+	if (this == &src)
+		return *this;
+	CopySettings(src);
+	m_EttList.clear();
+	m_BlockMap.clear();
+	m_pLastObject = nullptr;
+	m_pSelObj = nullptr;
+	*this += src;
+	m_sBlockName = src.m_sBlockName;
+	m_vBlockBase = src.m_vBlockBase;
+	m_ExtCube = src.m_ExtCube;
+	m_dwFlag = src.m_dwFlag;
+	return *this;
+}
+
+CDavaroBase::~CDavaroBase() {}
+
+void CDavaroBase::InitTables()
+{
+	m_LayerMap["0"].reset(new CObLayer("0", 7, "CONTINUOUS"));
+	AddLineType("CONTINUOUS", "Solid line", {});
+	m_StyleMap["STANDARD"].reset(new CObStyle("STANDARD", "romans.shx", "GHS.shx"));
+}
+
+void CDavaroBase::CopySettings(const CDavaroBase& s)
+{
+	m_LayerMap.clear();
+	for (const auto& kv : s.m_LayerMap)
+		m_LayerMap[kv.first].reset(new CObLayer(*kv.second));
+	m_LTypeMap.clear();
+	for (const auto& kv : s.m_LTypeMap)
+		m_LTypeMap[kv.first].reset(new CObLType(*kv.second));
+	m_StyleMap.clear();
+	for (const auto& kv : s.m_StyleMap)
+		m_StyleMap[kv.first].reset(new CObStyle(*kv.second));
+	m_pWnd = s.m_pWnd;
+	m_dwData = s.m_dwData;
+	m_nRGB = s.m_nRGB;
+	m_nLineColor = s.m_nLineColor;
+	m_nTextColor = s.m_nTextColor;
+	m_nGroupCode = s.m_nGroupCode;
+	m_nTexNo = s.m_nTexNo;
+	m_cLucid = s.m_cLucid;
+	m_bVisible = s.m_bVisible;
+	m_dStartPointExtend = s.m_dStartPointExtend;
+	m_dLTScale = s.m_dLTScale;
+	m_sXRefName = s.m_sXRefName;
+	m_sLayer = s.m_sLayer;
+	m_sLineType = s.m_sLineType;
+	m_rtInitArea = s.m_rtInitArea;
+	m_rtDrawArea = s.m_rtDrawArea;
+	m_vBaseDraw = s.m_vBaseDraw;
+	m_vCur = s.m_vCur;
+	m_TextStyle = s.m_TextStyle;
+	m_dTextHeight = s.m_dTextHeight;
+	m_dPLineThick = s.m_dPLineThick;
+	m_dScaleDim = s.m_dScaleDim;
+	m_dDimTxt = s.m_dDimTxt;
+	m_dDimExo = s.m_dDimExo;
+	m_dDimExe = s.m_dDimExe;
+	m_dDimVLen = s.m_dDimVLen;
+	m_dDimTvp = s.m_dDimTvp;
+	m_dDimLevelDis = s.m_dDimLevelDis;
+	m_dDimObq = s.m_dDimObq;
+	m_dArrowHeadSize = s.m_dArrowHeadSize;
+	m_dTextSpace = s.m_dTextSpace;
+	m_dDimLineSpace = s.m_dDimLineSpace;
+	m_dMarkMaxLen = s.m_dMarkMaxLen;
+	m_dViewRatio = s.m_dViewRatio;
+	m_dViewOffX = s.m_dViewOffX;
+	m_dViewOffY = s.m_dViewOffY;
+}
+
+// ---------------------------------------------------------------- composition
+CDavaroBase& CDavaroBase::operator<<(CDavaroBase& src)
+{
+	if (&src == this)
+		return *this;
+	m_EttList.reserve(m_EttList.size() + src.m_EttList.size());
+	for (auto& p : src.m_EttList)
+		m_EttList.push_back(std::move(p));
+	if (!src.m_EttList.empty())
+		m_pLastObject = m_EttList.back().get();
+	src.m_EttList.clear();
+	src.m_pLastObject = nullptr;
+	src.m_pSelObj = nullptr;
+	// A block already here is kept: both were made from the same definition.
+	for (auto& kv : src.m_BlockMap)
+		if (!m_BlockMap.count(kv.first))
+			m_BlockMap[kv.first] = std::move(kv.second);
+	src.m_BlockMap.clear();
+	for (const auto& kv : src.m_LayerMap)
+		if (!m_LayerMap.count(kv.first))
+			m_LayerMap[kv.first].reset(new CObLayer(*kv.second));
+	for (const auto& kv : src.m_LTypeMap)
+		if (!m_LTypeMap.count(kv.first))
+			m_LTypeMap[kv.first].reset(new CObLType(*kv.second));
+	for (const auto& kv : src.m_StyleMap)
+		if (!m_StyleMap.count(kv.first))
+			m_StyleMap[kv.first].reset(new CObStyle(*kv.second));
+	SetModifiedFlag(TRUE);
+	return *this;
+}
+
+CDavaroBase& CDavaroBase::operator+=(const CDavaroBase& src)
+{
+	if (&src == this)
+	{
+		const CDavaroBase copy(src);
+		return *this += copy;
+	}
+	m_EttList.reserve(m_EttList.size() + src.m_EttList.size());
+	for (const auto& p : src.m_EttList)
+		m_EttList.emplace_back(p->Clone());
+	if (!src.m_EttList.empty())
+		m_pLastObject = m_EttList.back().get();
+	for (const auto& kv : src.m_BlockMap)
+		if (!m_BlockMap.count(kv.first))
+			m_BlockMap[kv.first].reset(new CDavaroBase(*kv.second));
+	for (const auto& kv : src.m_LayerMap)
+		if (!m_LayerMap.count(kv.first))
+			m_LayerMap[kv.first].reset(new CObLayer(*kv.second));
+	for (const auto& kv : src.m_LTypeMap)
+		if (!m_LTypeMap.count(kv.first))
+			m_LTypeMap[kv.first].reset(new CObLType(*kv.second));
+	for (const auto& kv : src.m_StyleMap)
+		if (!m_StyleMap.count(kv.first))
+			m_StyleMap[kv.first].reset(new CObStyle(*kv.second));
+	SetModifiedFlag(TRUE);
+	return *this;
+}
+
+// ---------------------------------------------------------------- entities
+void CDavaroBase::ApplyStyle(CDrawObject* p, BOOL bText) const
+{
+	p->m_sLayer = m_sLayer;
+	p->m_sLineType = m_sLineType;
+	p->m_nColor = (bText && m_nTextColor >= 0) ? m_nTextColor : m_nLineColor;
+	p->m_nRGB = m_nRGB;
+	p->m_dLTScale = m_dLTScale;
+	p->m_nGroupCode = m_nGroupCode;
+}
+
+CDrawObject* CDavaroBase::AddObject(CDrawObject* p, BOOL bApplyStyle)
+{
+	if (!p)
+		return nullptr;
+	if (bApplyStyle)
+		ApplyStyle(p, p->GetEttKind() == ETT_TEXT || p->GetEttKind() == ETT_MTEXT);
+	if (m_nPaperDepth > 0)
+		p->SetPaperSize(TRUE, m_vPaperAnchor);
+	p->m_bFixMark = m_bFixMode;
+	m_EttList.emplace_back(p);
+	m_pLastObject = p;
+	SetModifiedFlag(TRUE);
+	return p;
+}
+
+std::vector<CDrawObject*> CDavaroBase::GetObjectList(long nKind) const
+{
+	std::vector<CDrawObject*> out;
+	for (const auto& p : m_EttList)
+		if (nKind < 0 || p->GetEttKind() == nKind)
+			out.push_back(p.get());
+	return out;
+}
+
+BOOL CDavaroBase::DeleteObject(CDrawObject* p)
+{
+	for (auto it = m_EttList.begin(); it != m_EttList.end(); ++it)
+		if (it->get() == p)
+		{
+			if (m_pLastObject == p)
+				m_pLastObject = nullptr;
+			if (m_pSelObj == p)
+				m_pSelObj = nullptr;
+			m_EttList.erase(it);
+			return TRUE;
+		}
+	return FALSE;
+}
+
+void CDavaroBase::ClearEtt(BOOL bAll, BOOL bBlocks)
+{
+	if (bAll)
+		m_EttList.clear();
+	else
+		m_EttList.erase(std::remove_if(m_EttList.begin(), m_EttList.end(), [](const auto& p) { return p->m_bFixMark; }),
+		                m_EttList.end());
+	if (bBlocks)
+		m_BlockMap.clear();
+	m_pLastObject = m_EttList.empty() ? nullptr : m_EttList.back().get();
+	m_pSelObj = nullptr;
+}
+
+long CDavaroBase::SetRGB(long rgb)
+{
+	const long old = m_nRGB;
+	m_nRGB = rgb;
+	return old;
+}
+
+double CDavaroBase::GetTextWidth(const CString& text, long nMode) const
+{
+	const double h = nMode == 2 ? m_dTextHeight : m_dTextHeight * m_dScaleDim;
+	return h * m_TextStyle.m_dWidthFactor * Davaro::TextAdvance(text);
+}
+
+void CDavaroBase::SetFontStyle(const CString& sStyle)
+{
+	if (sStyle.IsEmpty())
+		return;
+	if (!m_StyleMap.count(Key(sStyle)))
+		AddTextStyle(sStyle, sStyle.Find('.') >= 0 ? sStyle : CString("romans.shx"), "GHS.shx");
+	m_TextStyle.m_sStyle = sStyle;
+}
+
+void CDavaroBase::AddTextStyle(const CString& name, const CString& font, const CString& bigFont)
+{
+	m_StyleMap[Key(name)].reset(new CObStyle(name, font, bigFont));
+}
+
+void CDavaroBase::SetLayer(const CString& name, long nColor, const CString& sLType)
+{
+	const CString n = name.IsEmpty() ? CString("0") : name;
+	if (!m_LayerMap.count(Key(n)))
+	{
+		m_LayerMap[Key(n)].reset(new CObLayer(n, nColor, sLType.IsEmpty() ? CString("CONTINUOUS") : sLType));
+		if (!sLType.IsEmpty())
+		{
+			// Known line types enter the table; the current one stays.
+			const CString keep = m_sLineType;
+			SetLineType(sLType);
+			m_sLineType = keep;
+		}
+	}
+	m_sLayer = n;
+}
+
+CObLayer* CDavaroBase::GetLayer(const CString& name) const
+{
+	auto it = m_LayerMap.find(Key(name));
+	return it == m_LayerMap.end() ? nullptr : it->second.get();
+}
+
+void CDavaroBase::AddLineType(const CString& name, const CString& desc, const std::vector<double>& pattern)
+{
+	m_LTypeMap[UpperKey(name)].reset(new CObLType(name, desc, pattern));
+}
+
+void CDavaroBase::SetLineType(const CString& name)
+{
+	if (name.IsEmpty() || UpperKey(name) == "BYLAYER")
+	{
+		m_sLineType = CString();
+		return;
+	}
+	const std::string k = UpperKey(name);
+	if (!m_LTypeMap.count(k))
+	{
+		// The standard line types of the drawings, in paper millimetres.
+		if (k == "CENTER")
+			AddLineType("CENTER", "Center ____ _ ____ _", {12.7, -2.54, 2.54, -2.54});
+		else if (k == "HIDDEN")
+			AddLineType("HIDDEN", "Hidden __ __ __", {3.175, -1.5875});
+		else if (k == "DASHED")
+			AddLineType("DASHED", "Dashed __ __ __", {6.35, -3.175});
+		else if (k == "PHANTOM")
+			AddLineType("PHANTOM", "Phantom ____ _ _ ____", {12.7, -2.54, 2.54, -2.54, 2.54, -2.54});
+		else if (k == "DOT")
+			AddLineType("DOT", "Dot . . . .", {0.0, -3.175});
+		else if (k == "DASHDOT")
+			AddLineType("DASHDOT", "Dash dot __ . __ .", {6.35, -3.175, 0.0, -3.175});
+		else if (k == "CONTINUOUS")
+			AddLineType("CONTINUOUS", "Solid line", {});
+		else
+			AddLineType(name, name, {});
+	}
+	m_sLineType = m_LTypeMap[k]->m_sName;
+}
+
+// ---------------------------------------------------------------- primitives
+CObLine* CDavaroBase::LineTo(double x1, double y1, double x2, double y2, long nColor)
+{
+	CObLine* p = new CObLine(CVector(x1, y1, m_vCur.z), CVector(x2, y2, m_vCur.z));
+	AddObject(p);
+	if (nColor >= 0)
+		p->m_nColor = nColor;
+	m_vCur = p->m_EndPoint;
+	return p;
+}
+
+CObLine* CDavaroBase::LineTo(double x, double y, long nColor)
+{
+	return LineTo(m_vCur.x, m_vCur.y, x, y, nColor);
+}
+
+CObLine* CDavaroBase::LineToEx(double dx, double dy, long nColor)
+{
+	return LineTo(m_vCur.x + dx, m_vCur.y + dy, nColor);
+}
+
+CObLine* CDavaroBase::LineTo3d(double x, double y, double z, long nColor)
+{
+	CObLine* p = new CObLine(m_vCur, CVector(x, y, z));
+	AddObject(p);
+	if (nColor >= 0)
+		p->m_nColor = nColor;
+	m_vCur = p->m_EndPoint;
+	return p;
+}
+
+CObPoint* CDavaroBase::Point(double x, double y) { return Point3d(x, y, 0.0); }
+
+CObPoint* CDavaroBase::Point3d(double x, double y, double z)
+{
+	CObPoint* p = new CObPoint;
+	p->m_Pos = CVector(x, y, z);
+	AddObject(p);
+	return p;
+}
+
+BOOL CDavaroBase::LineAndLineToExtend(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4)
+{
+	const double dx1 = x2 - x1, dy1 = y2 - y1, dx2 = x4 - x3, dy2 = y4 - y3;
+	const double den = dx1 * dy2 - dy1 * dx2;
+	if (den == 0.0)
+		return FALSE;
+	const double t = ((x3 - x1) * dy2 - (y3 - y1) * dx2) / den;
+	const double xx = x1 + dx1 * t, yy = y1 + dy1 * t;
+	LineTo(x1, y1, xx, yy);
+	LineTo(x3, y3, xx, yy);
+	return TRUE;
+}
+
+void CDavaroBase::PMoveTo(double x, double y) { PMoveTo3d(x, y, 0.0); }
+void CDavaroBase::PLineTo(double x, double y) { PLineTo3d(x, y, 0.0); }
+
+void CDavaroBase::PMoveTo3d(double x, double y, double z)
+{
+	m_PLine.clear();
+	m_PLine.emplace_back(x, y, z);
+}
+
+void CDavaroBase::PLineTo3d(double x, double y, double z)
+{
+	if (m_PLine.empty())
+		m_PLine.push_back(m_vCur);
+	m_PLine.emplace_back(x, y, z);
+	m_vCur = m_PLine.back();
+}
+
+CObPolyLine* CDavaroBase::PLineEnd(BOOL bClose)
+{
+	if (m_PLine.size() < 2)
+	{
+		m_PLine.clear();
+		return nullptr;
+	}
+	CObPolyLine* p = new CObPolyLine;
+	p->m_Points.swap(m_PLine);
+	p->m_dWidth = m_dPLineThick;
+	p->m_bClosed = bClose;
+	AddObject(p);
+	return p;
+}
+
+CObPolyLine* CDavaroBase::Polyline(const CDPointArray& pts, BOOL bClose)
+{
+	if (pts.GetSize() < 2)
+		return nullptr;
+	CObPolyLine* p = new CObPolyLine;
+	for (INT_PTR i = 0; i < pts.GetSize(); ++i)
+		p->m_Points.emplace_back(pts[i].x, pts[i].y, 0.0);
+	p->m_bClosed = bClose;
+	p->m_dWidth = m_dPLineThick;
+	AddObject(p);
+	return p;
+}
+
+void CDavaroBase::Rectangle(double x1, double y1, double x2, double y2, long nColor)
+{
+	LineTo(x1, y1, x2, y1, nColor);
+	LineTo(x2, y1, x2, y2, nColor);
+	LineTo(x2, y2, x1, y2, nColor);
+	LineTo(x1, y2, x1, y1, nColor);
+}
+
+CObSolid* CDavaroBase::Solid(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4, long nColor)
+{
+	CObSolid* p = new CObSolid;
+	p->m_P[0] = CVector(x1, y1, 0);
+	p->m_P[1] = CVector(x2, y2, 0);
+	p->m_P[2] = CVector(x3, y3, 0);
+	p->m_P[3] = CVector(x4, y4, 0);
+	AddObject(p);
+	if (nColor >= 0)
+		p->m_nColor = nColor;
+	return p;
+}
+
+CObArc* CDavaroBase::Circle(double x, double y, double r, BOOL bFill, double)
+{
+	CObArc* p = new CObArc;
+	p->m_Center = CVector(x, y, 0);
+	p->m_dRadius = std::fabs(r);
+	p->m_bCircle = TRUE;
+	p->m_bFill = bFill;
+	AddObject(p);
+	return p;
+}
+
+CObArc* CDavaroBase::Arc(double cx, double cy, double r, double dStt, double dSweep)
+{
+	CObArc* p = new CObArc;
+	p->m_Center = CVector(cx, cy, 0);
+	p->m_dRadius = std::fabs(r);
+	// A clockwise sweep is the counter-clockwise arc from its end.
+	double s = dStt, e = dStt + dSweep;
+	if (dSweep < 0)
+		std::swap(s, e);
+	s = std::fmod(s, 360.0);
+	if (s < 0)
+		s += 360.0;
+	if (std::fabs(dSweep) >= 360.0)
+	{
+		p->m_bCircle = TRUE;
+		p->m_dStt = 0.0;
+		p->m_dEnd = 360.0;
+	}
+	else
+	{
+		p->m_dStt = s;
+		p->m_dEnd = std::fmod(s + std::fabs(dSweep), 360.0);
+	}
+	AddObject(p);
+	return p;
+}
+
+CObArc* CDavaroBase::Arc(double x1, double y1, double x2, double y2, double x3, double y3)
+{
+	const double d = 2.0 * (x1 * (y2 - y3) + x2 * (y3 - y1) + x3 * (y1 - y2));
+	if (d == 0.0)
+		return nullptr;
+	const double s1 = x1 * x1 + y1 * y1, s2 = x2 * x2 + y2 * y2, s3 = x3 * x3 + y3 * y3;
+	const double cx = (s1 * (y2 - y3) + s2 * (y3 - y1) + s3 * (y1 - y2)) / d;
+	const double cy = (s1 * (x3 - x2) + s2 * (x1 - x3) + s3 * (x2 - x1)) / d;
+	const double r = std::hypot(x1 - cx, y1 - cy);
+	auto ang = [&](double x, double y) {
+		double a = std::atan2(y - cy, x - cx) / kDeg;
+		return a < 0 ? a + 360.0 : a;
+	};
+	const double a1 = ang(x1, y1), a2 = ang(x2, y2), a3 = ang(x3, y3);
+	auto ccw = [](double from, double to) {
+		double s = std::fmod(to - from, 360.0);
+		return s < 0 ? s + 360.0 : s;
+	};
+	// Counter-clockwise from p1 when p2 lies on that way to p3.
+	if (ccw(a1, a2) <= ccw(a1, a3))
+		return Arc(cx, cy, r, a1, ccw(a1, a3));
+	return Arc(cx, cy, r, a3, ccw(a3, a1));
+}
+
+CObArc* CDavaroBase::Ellipse(double cx, double cy, double rx, double ry, double dAngle, double dStt, double dSweep)
+{
+	CObArc* p = new CObArc;
+	p->m_Center = CVector(cx, cy, 0);
+	double a = std::fabs(rx), b = std::fabs(ry), ang = dAngle;
+	double s = dStt;
+	if (b > a)
+	{
+		// The major axis is the longer one: turn by 90 degrees.
+		std::swap(a, b);
+		ang += 90.0;
+		s -= 90.0;
+	}
+	p->m_dRadius = a;
+	p->m_dRatio = a == 0.0 ? 1.0 : b / a;
+	p->m_dMajorAngle = std::fmod(ang, 360.0);
+	if (std::fabs(dSweep) >= 360.0)
+	{
+		p->m_bCircle = TRUE;
+		p->m_dStt = 0.0;
+		p->m_dEnd = 360.0;
+	}
+	else
+	{
+		if (dSweep < 0)
+		{
+			s += dSweep;
+			dSweep = -dSweep;
+		}
+		s = std::fmod(s, 360.0);
+		if (s < 0)
+			s += 360.0;
+		p->m_dStt = s;
+		p->m_dEnd = std::fmod(s + dSweep, 360.0);
+	}
+	AddObject(p);
+	return p;
+}
+
+CObBSpline* CDavaroBase::AddBSpline(const CDPointArray& ctrl, int nDegree)
+{
+	if (ctrl.GetSize() < 2)
+		return nullptr;
+	CObBSpline* p = new CObBSpline;
+	for (INT_PTR i = 0; i < ctrl.GetSize(); ++i)
+		p->m_Control.emplace_back(ctrl[i].x, ctrl[i].y, 0.0);
+	p->m_nDegree = std::max(1, std::min(nDegree, static_cast<int>(ctrl.GetSize()) - 1));
+	AddObject(p);
+	return p;
+}
+
+CObText* CDavaroBase::MakeText(double x, double y, double z, const CString& text)
+{
+	CObText* p = new CObText;
+	p->m_sText = text;
+	p->m_Pos = CVector(x, y, z);
+	p->m_Style = m_TextStyle;
+	p->m_Style.m_dHeight = GetTextHeight(TRUE);
+	return p;
+}
+
+CObText* CDavaroBase::TextOutA(double x, double y, const CString& text) { return TextOut3d(x, y, 0.0, text); }
+
+CObText* CDavaroBase::TextOut3d(double x, double y, double z, const CString& text)
+{
+	CObText* p = MakeText(x, y, z, text);
+	AddObject(p);
+	if (m_nPaperDepth == 0)
+		p->SetPaperSize(TRUE, p->m_Pos);
+	return p;
+}
+
+CObMText* CDavaroBase::MTextOut(double x, double y, const CString& text, double dWidth)
+{
+	CObMText* p = new CObMText;
+	p->m_sText = text;
+	p->m_sText.Replace("\\P", "\n");
+	p->m_Pos = CVector(x, y, 0.0);
+	p->m_Style = m_TextStyle;
+	p->m_Style.m_dHeight = GetTextHeight(TRUE);
+	p->m_dWidth = dWidth;
+	AddObject(p);
+	if (m_nPaperDepth == 0)
+		p->SetPaperSize(TRUE, p->m_Pos);
+	return p;
+}
+
+CObAttdef* CDavaroBase::InsertAttDef(double x, double y, const CString& tag, const CString& value)
+{
+	CObAttdef* p = new CObAttdef;
+	p->m_sTag = tag;
+	p->m_sValue = value;
+	p->m_Pos = p->m_Pos2 = CVector(x, y, 0.0);
+	p->m_Style = m_TextStyle;
+	p->m_dHeight = GetTextHeight(TRUE);
+	p->m_Style.m_dHeight = p->m_dHeight;
+	AddObject(p);
+	if (m_nPaperDepth == 0)
+		p->SetPaperSize(TRUE, p->m_Pos);
+	return p;
+}
+
+// ---------------------------------------------------------------- hatches
+CObHatch* CDavaroBase::Hatch(const double* e, int n, const CString& sPattern, double dScale)
+{
+	std::vector<DAVARO_HATCHEDGE> loop;
+	int i = 0;
+	while (i < n)
+	{
+		const int type = static_cast<int>(e[i]);
+		DAVARO_HATCHEDGE edge;
+		if (type == 0 && i + 5 <= n)
+		{
+			edge.nType = 0;
+			edge.p1 = CDPoint(e[i + 1], e[i + 2]);
+			edge.p2 = CDPoint(e[i + 3], e[i + 4]);
+			i += 5;
+		}
+		else if (type == 1 && i + 7 <= n)
+		{
+			edge.nType = 1;
+			edge.c = CDPoint(e[i + 1], e[i + 2]);
+			edge.r = e[i + 3];
+			edge.a1 = e[i + 4];
+			edge.a2 = e[i + 5];
+			edge.bCCW = e[i + 6] != 0.0;
+			i += 7;
+		}
+		else
+			break;  // a damaged list ends the boundary
+		loop.push_back(edge);
+	}
+	if (loop.empty())
+		return nullptr;
+	CObHatch* p = new CObHatch;
+	p->m_Loops.push_back(std::move(loop));
+	p->m_sPattern = sPattern;
+	p->m_dScale = dScale;
+	p->m_bSolid = UpperKey(sPattern) == "SOLID";
+	AddObject(p);
+	return p;
+}
+
+CObHatch* CDavaroBase::HatchSolid(const double* pEdges, int nCount) { return Hatch(pEdges, nCount, "SOLID", 1.0); }
+
+CObHatch* CDavaroBase::HatchRect(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                                 const CString& sPattern, double dScale)
+{
+	return HatchPolygon({CDPoint(x1, y1), CDPoint(x2, y2), CDPoint(x3, y3), CDPoint(x4, y4)}, sPattern, dScale);
+}
+
+CObHatch* CDavaroBase::HatchPolygon(const std::vector<CDPoint>& pts, const CString& sPattern, double dScale)
+{
+	if (pts.size() < 3)
+		return nullptr;
+	std::vector<double> e;
+	for (size_t i = 0; i < pts.size(); ++i)
+	{
+		const CDPoint& a = pts[i];
+		const CDPoint& b = pts[(i + 1) % pts.size()];
+		e.insert(e.end(), {0.0, a.x, a.y, b.x, b.y});
+	}
+	return Hatch(e.data(), static_cast<int>(e.size()), sPattern, dScale);
+}
+
+// ---------------------------------------------------------------- blocks
+void CDavaroBase::AddBlockArr(CDavaroBase* pBlock)
+{
+	if (!pBlock)
+		return;
+	m_BlockMap[Key(pBlock->GetBlockName())].reset(pBlock);
+}
+
+BOOL CDavaroBase::IsExistBlock(const CString& name) const { return m_BlockMap.count(Key(name)) ? TRUE : FALSE; }
+
+CDavaroBase* CDavaroBase::GetBlock(const CString& name) const
+{
+	auto it = m_BlockMap.find(Key(name));
+	return it == m_BlockMap.end() ? nullptr : it->second.get();
+}
+
+CObInsert* CDavaroBase::Insert(const CString& name, const CDPoint& pos, double dScale, double dRotation)
+{
+	if (!IsExistBlock(name))
+		return nullptr;
+	CObInsert* p = new CObInsert;
+	p->m_sBlockName = name;
+	p->m_Pos = CVector(pos.x, pos.y, 0.0);
+	p->m_dScaleX = p->m_dScaleY = p->m_dScaleZ = dScale;
+	p->m_dRotation = dRotation;
+	AddObject(p);
+	if (m_nPaperDepth == 0)
+		p->SetPaperSize(TRUE, p->m_Pos);
+	return p;
+}
+
+CObInsert* CDavaroBase::AddBlockAndInsert(CDavaroBase* pBlock, CObInsert* pInsert)
+{
+	if (pBlock)
+	{
+		if (IsExistBlock(pBlock->GetBlockName()))
+			delete pBlock;
+		else
+			AddBlockArr(pBlock);
+	}
+	if (!pInsert)
+		return nullptr;
+	AddObject(pInsert, FALSE);
+	if (!pInsert->IsPaperSize())
+		pInsert->SetPaperSize(TRUE, pInsert->m_Pos);
+	return pInsert;
+}
+
+// ---------------------------------------------------------------- extents
+CDavaroExtent CDavaroBase::CalcExtent() const
+{
+	CDavaroExtent e;
+	for (const auto& p : m_EttList)
+		p->AddExtent(e, this);
+	return e;
+}
+
+void CDavaroBase::SetCalcExtRect(void*, void*)
+{
+	const CDavaroExtent e = CalcExtent();
+	if (e.bEmpty)
+		m_ExtCube = CCube();
+	else
+		m_ExtCube = CCube(CVector(e.x1, e.y1, e.z1), CVector(e.x2, e.y2, e.z2));
+}
+
+CDRect CDavaroBase::GetExtRect() const
+{
+	return CDRect(m_ExtCube.m_v1.x, m_ExtCube.m_v1.y, m_ExtCube.m_v2.x, m_ExtCube.m_v2.y);
+}
+
+CDPoint CDavaroBase::ClientToExt(double px, double py) const
+{
+	const CDRect& a = m_rtDrawArea;
+	return CDPoint((px - a.left) / m_dViewRatio - m_dViewOffX, (a.bottom - py) / m_dViewRatio - m_dViewOffY);
+}
+
+CDPoint CDavaroBase::ExtToClient(double x, double y) const
+{
+	const CDRect& a = m_rtDrawArea;
+	const double px = m_dViewRatio * (x + m_dViewOffX) + a.left;
+	const double py = a.top + ((a.bottom - a.top) - m_dViewRatio * (y + m_dViewOffY));
+	return CDPoint(std::trunc(px), std::trunc(py));
+}

@@ -1,0 +1,364 @@
+#include <Davaro/Davaro.h>
+#include <Davaro/DavaroTextMetrics.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+constexpr double kPi = 3.14159265358979323846;
+
+CDRect Ext(CDavaro& d)
+{
+	d.SetCalcExtRect(nullptr, nullptr);
+	return d.GetExtRect();
+}
+
+void ExpectRect(const CDRect& r, double l, double t, double rt, double b)
+{
+	EXPECT_NEAR(r.left, l, 1e-9);
+	EXPECT_NEAR(r.top, t, 1e-9);
+	EXPECT_NEAR(r.right, rt, 1e-9);
+	EXPECT_NEAR(r.bottom, b, 1e-9);
+}
+}
+
+TEST(DavaroInline, FlagWordsScaleAndAxisReorder)
+{
+	CDavaro d;
+	d.SetFlag(33, 1);
+	EXPECT_EQ(d.GetModifiedFlag(), 1);
+	EXPECT_EQ(d.GetFlag(1), 2u);  // masked in place, not normalised
+	d.SetFlag(5, 1);
+	d.SetModifiedFlag(FALSE);
+	EXPECT_EQ(d.GetModifiedFlag(), 0);
+	EXPECT_NE(d.GetFlag(5), 0u);
+
+	EXPECT_EQ(d.SetScaleDim(100.0), 1.0);
+	EXPECT_DOUBLE_EQ(d.Always(2.5), 250.0);
+
+	CVector v(1, 2, 3);
+	CDavaro::Transxyz(v, 2, 1, -3, 10);
+	EXPECT_EQ(v, CVector(2, 1, 7));
+	CVector w(1, 2, 3);
+	CDavaro::Transxyz(w, 3, -1, 2, 5);
+	EXPECT_EQ(w, CVector(8, -1, 2));
+}
+
+TEST(DavaroInline, MoveToKeepsOrResetsZ)
+{
+	CDavaro d;
+	d.MoveTo3d(CVector(1, 2, 3));
+	d.MoveTo(CDPoint(4, 5));
+	EXPECT_EQ(d.GetCurPoint(), CVector(4, 5, 3));
+	d.MoveTo(4.0, 5.0);
+	EXPECT_EQ(d.GetCurPoint(), CVector(4, 5, 0));
+	d.MoveTo3d(7, 8, 9);
+	EXPECT_EQ(d.GetCurPoint(), CVector(7, 8, 9));
+}
+
+TEST(DavaroInline, HatchRectTakesCornersInOrder)
+{
+	CDavaro d;
+	CObHatch* h = d.HatchRect(CDRect(0, 0, 10, 5), "ANSI31", 1.0);
+	ASSERT_NE(h, nullptr);
+	const std::vector<CDPoint> poly = h->GetPolygon(0);
+	ASSERT_EQ(poly.size(), 4u);
+	EXPECT_EQ(poly[0], CDPoint(0, 0));
+	EXPECT_EQ(poly[1], CDPoint(10, 0));
+	EXPECT_EQ(poly[2], CDPoint(10, 5));
+	EXPECT_EQ(poly[3], CDPoint(0, 5));
+}
+
+TEST(DavaroInline, ClientAndDrawingUnits)
+{
+	CDavaro d;
+	d.SetDrawArea(CDRect(10, 20, 810, 620));
+	d.SetViewRatio(2.0, 5.0, -3.0);
+	// x = (px - L)/r - ox; y = (B - py)/r - oy
+	const CDPoint e = d.ClientToExt(110, 220);
+	EXPECT_DOUBLE_EQ(e.x, 45.0);
+	EXPECT_DOUBLE_EQ(e.y, 203.0);
+	// px = r(x + ox) + L; py = T + ((B - T) - r(y + oy)), truncated
+	const CDPoint c = d.ExtToClient(45.3, 203.3);
+	EXPECT_EQ(c.x, 110.0);
+	EXPECT_EQ(c.y, 219.0);
+}
+
+TEST(DavaroText, WidthFollowsTheFixedAdvanceTable)
+{
+	CDavaro d;
+	d.SetScaleDim(10.0);
+	d.SetTextHeight(2.5);
+	EXPECT_DOUBLE_EQ(d.GetTextHeight(TRUE), 25.0);
+	EXPECT_DOUBLE_EQ(d.GetTextHeight(FALSE), 2.5);
+	struct Case
+	{
+		const char* text;
+		double advance;
+	} cases[] = {
+		{"", 0.0},
+		{"1200", 3.2},
+		{"I-1", 0.3 + 0.6 + 0.8},
+		{"거더", 2.0},
+		{"45%%d", 0.8 * 3},
+		{"Wm il", 0.95 + 0.95 + 0.5 + 0.3 + 0.3},
+	};
+	for (const Case& c : cases)
+	{
+		EXPECT_NEAR(Davaro::TextAdvance(c.text), c.advance, 1e-12) << c.text;
+		EXPECT_NEAR(d.GetTextWidth(c.text, 0), 25.0 * c.advance, 1e-9) << c.text;
+	}
+	d.SetTextWidthFactor(0.8);
+	EXPECT_NEAR(d.GetTextWidth("거더"), 25.0 * 0.8 * 2.0, 1e-9);
+	EXPECT_NEAR(d.GetTextWidth("거더", 2), 2.5 * 0.8 * 2.0, 1e-9);
+}
+
+TEST(DavaroEntities, KindsAndLastObject)
+{
+	CDavaro d;
+	d.LineTo(0, 0, 10, 0);
+	d.MoveTo(0, 0);
+	d.LineTo(5.0, 5.0, -1);
+	EXPECT_EQ(d.GetCurPoint(), CVector(5, 5, 0));
+	d.LineToEx(1.0, 0.0, -1);
+	EXPECT_EQ(d.GetCurPoint(), CVector(6, 5, 0));
+	CObArc* c = d.Circle(0, 0, 5, FALSE, 0);
+	EXPECT_EQ(d.GetLastObject(), c);
+	CObArc* a = d.Arc(0, 0, 10, 30, 60);
+	EXPECT_EQ(d.GetLastObject(), a);
+	EXPECT_DOUBLE_EQ(a->GetStartAngle(), 30.0);
+	EXPECT_DOUBLE_EQ(a->GetEndAngle(), 90.0);
+	// A clockwise sweep is the same arc counted from its other end.
+	CObArc* b = d.Arc(0, 0, 10, 90, -60);
+	EXPECT_DOUBLE_EQ(b->GetStartAngle(), 30.0);
+	EXPECT_DOUBLE_EQ(b->GetEndAngle(), 90.0);
+	// Through three points: (10,0), (0,10), (-10,0) is the upper half circle.
+	CObArc* t = d.Arc(CDPoint(10, 0), CDPoint(0, 10), CDPoint(-10, 0));
+	ASSERT_NE(t, nullptr);
+	EXPECT_NEAR(t->GetRadius(), 10.0, 1e-12);
+	EXPECT_NEAR(t->GetStartAngle(), 0.0, 1e-9);
+	EXPECT_NEAR(t->GetEndAngle(), 180.0, 1e-9);
+	EXPECT_EQ(d.Arc(CDPoint(0, 0), CDPoint(1, 1), CDPoint(2, 2)), nullptr);
+	d.TextOutA(0, 0, "A");
+	d.Solid(0, 0, 1, 0, 1, 1, 0, 1);
+	d.Point(1, 1);
+	d.PMoveTo(0, 0);
+	d.PLineTo(1, 0);
+	d.PLineEnd();
+	const long kinds[] = {ETT_LINE, ETT_ARC, ETT_TEXT, ETT_SOLID, ETT_POINT, ETT_POLYLINE};
+	const size_t counts[] = {3, 4, 1, 1, 1, 1};
+	for (size_t i = 0; i < 6; ++i)
+		EXPECT_EQ(d.GetObjectList(kinds[i]).size(), counts[i]) << kinds[i];
+	EXPECT_EQ(CObSymbol().GetEttKind(), 13);
+	EXPECT_EQ(CObPlane().GetEttKind(), 14);
+	EXPECT_EQ(CObAttdef().GetEttKind(), 16);
+	EXPECT_EQ(CObBSpline().GetEttKind(), 19);
+	EXPECT_EQ(CObPicture().GetEttKind(), 18);
+}
+
+TEST(DavaroCompose, ShiftMovesEntitiesAndKeepsPointers)
+{
+	CDavaro parent;
+	parent.SetScaleDim(50.0);
+	parent.SetTextHeight(3.0);
+	parent.SetLayer("DIM");
+	CDavaro child(&parent);
+	EXPECT_EQ(child.GetScaleDim(), 50.0);
+	EXPECT_EQ(child.GetsLayer(), CString("DIM"));
+	EXPECT_EQ(child.GetEttCount(), 0);
+	CObLine* l = child.LineTo(0, 0, 100, 0);
+	CObText* t = child.TextOutA(0, 0, "교량");
+	auto* blk = new CDavaro;
+	blk->SetBlockName("MARK");
+	blk->Circle(0, 0, 1);
+	child.AddBlockArr(blk);
+	parent << child;
+	EXPECT_EQ(child.GetEttCount(), 0);
+	EXPECT_TRUE(child.GetBlockArray().empty());
+	EXPECT_EQ(parent.GetEttCount(), 2);
+	EXPECT_TRUE(parent.IsExistBlock("MARK"));
+	// The pointers taken before the move still address the moved entities.
+	EXPECT_EQ(parent.GetEttList()[0].get(), l);
+	EXPECT_EQ(parent.GetEttList()[1].get(), t);
+	EXPECT_EQ(l->m_EndPoint, CVector(100, 0, 0));
+	EXPECT_DOUBLE_EQ(t->m_Style.m_dHeight, 150.0);
+	// The child can be drawn into again.
+	child.LineTo(0, 0, 1, 1);
+	EXPECT_EQ(child.GetEttCount(), 1);
+
+	CDavaro copy;
+	copy += parent;
+	EXPECT_EQ(copy.GetEttCount(), 2);
+	EXPECT_EQ(parent.GetEttCount(), 2);
+	EXPECT_NE(copy.GetEttList()[0].get(), l);
+	CDavaro assigned;
+	assigned = parent;
+	EXPECT_EQ(assigned.GetEttCount(), 2);
+	EXPECT_TRUE(assigned.IsExistBlock("MARK"));
+	EXPECT_EQ(assigned.GetScaleDim(), 50.0);
+}
+
+TEST(DavaroEdit, ExtentMoveRotateMirror)
+{
+	CDavaro d;
+	d.LineTo(0, 0, 10, 0);
+	d.LineTo(10, 0, 10, 5);
+	ExpectRect(Ext(d), 0, 0, 10, 5);
+	EXPECT_DOUBLE_EQ(d.GetExtHeight(), 5.0);
+	d.Move(1, 2, 0);
+	ExpectRect(Ext(d), 1, 2, 11, 7);
+	d.Move(-1, -2, 0);
+	d.Rotate(kPi / 2, 0, 0);
+	ExpectRect(Ext(d), -5, 0, 0, 10);
+	d.Rotate(CDPoint(0, 0), CDPoint(0, -1));
+	ExpectRect(Ext(d), 0, 0, 10, 5);
+	d.Mirror(0, 1);
+	ExpectRect(Ext(d), -10, 0, 0, 5);
+	d.Mirror(0, 0);
+	ExpectRect(Ext(d), -10, -5, 0, 0);
+	d.Mirror(1, 1);  // about x = 1
+	ExpectRect(Ext(d), 2, -5, 12, 0);
+
+	CDavaro a;
+	a.Arc(0, 0, 10, 0, 90);
+	ExpectRect(Ext(a), 0, 0, 10, 10);
+	a.Mirror(0, 1);
+	ExpectRect(Ext(a), -10, 0, 0, 10);
+	CObArc* arc = static_cast<CObArc*>(a.GetEttList()[0].get());
+	EXPECT_NEAR(arc->GetStartAngle(), 90.0, 1e-9);
+	EXPECT_NEAR(arc->GetEndAngle(), 180.0, 1e-9);
+	CDavaro empty;
+	ExpectRect(Ext(empty), 0, 0, 0, 0);
+}
+
+TEST(DavaroEdit, RedrawByScaleKeepsPaperSizes)
+{
+	CDavaro d;
+	d.SetTextHeight(2.5);
+	CObLine* l = d.LineTo(10, 0, 30, 0);
+	CObText* t = d.TextOutA(10, 10, "1200");
+	d.Arrow(30, 0, 0.0);
+	CObSolid* head = static_cast<CObSolid*>(d.GetLastObject());
+	const double headLen = (head->m_P[0] - head->m_P[1]).GetLength();
+	d.RedrawByScale(2.0, 1);
+	EXPECT_EQ(l->m_SttPoint, CVector(20, 0, 0));
+	EXPECT_EQ(l->m_EndPoint, CVector(60, 0, 0));
+	EXPECT_DOUBLE_EQ(l->GetLength(), 40.0);
+	EXPECT_EQ(t->m_Pos, CVector(20, 20, 0));
+	EXPECT_DOUBLE_EQ(t->m_Style.m_dHeight, 2.5);
+	EXPECT_EQ(head->m_P[0], CVector(60, 0, 0));  // the tip follows the line's end
+	EXPECT_NEAR((head->m_P[0] - head->m_P[1]).GetLength(), headLen, 1e-12);
+	d.RedrawByHVScale(1.0, 3.0, 1);
+	EXPECT_EQ(t->m_Pos, CVector(20, 60, 0));
+	d.RedrawByScale(0.5, 0);
+	EXPECT_DOUBLE_EQ(t->m_Style.m_dHeight, 1.25);
+}
+
+TEST(DavaroEdit, TrimByRectBothWays)
+{
+	auto build = [](CDavaro& d) {
+		d.LineTo(-10, 5, 20, 5);   // crosses the rectangle
+		d.LineTo(2, 2, 8, 2);      // inside
+		d.LineTo(-10, -5, 20, -5); // outside
+		d.TextOutA(5, 8, "IN");
+		d.Circle(0, 0, 100);       // encloses the rectangle: never cut
+	};
+	const CDRect r(0, 0, 10, 10);
+	CDavaro rem;
+	build(rem);
+	rem.TrimByRect(r, 1);
+	auto lines = rem.GetObjectList(ETT_LINE);
+	ASSERT_EQ(lines.size(), 3u);
+	auto* a = static_cast<CObLine*>(lines[0]);
+	auto* b = static_cast<CObLine*>(lines[1]);
+	EXPECT_EQ(a->m_SttPoint, CVector(-10, 5, 0));
+	EXPECT_NEAR(a->m_EndPoint.x, 0.0, 1e-12);
+	EXPECT_NEAR(b->m_SttPoint.x, 10.0, 1e-12);
+	EXPECT_EQ(b->m_EndPoint, CVector(20, 5, 0));
+	EXPECT_EQ(static_cast<CObLine*>(lines[2])->m_SttPoint, CVector(-10, -5, 0));
+	EXPECT_TRUE(rem.GetObjectList(ETT_TEXT).empty());
+	EXPECT_EQ(rem.GetObjectList(ETT_ARC).size(), 1u);
+
+	CDavaro keep;
+	build(keep);
+	keep.TrimByRect(r, 0);
+	lines = keep.GetObjectList(ETT_LINE);
+	ASSERT_EQ(lines.size(), 2u);
+	EXPECT_NEAR(static_cast<CObLine*>(lines[0])->m_SttPoint.x, 0.0, 1e-12);
+	EXPECT_NEAR(static_cast<CObLine*>(lines[0])->m_EndPoint.x, 10.0, 1e-12);
+	EXPECT_EQ(keep.GetObjectList(ETT_TEXT).size(), 1u);
+	EXPECT_TRUE(keep.GetObjectList(ETT_ARC).empty());
+}
+
+TEST(DavaroEdit, TrimByLineOnSideAndCircle)
+{
+	CDavaro d;
+	d.LineTo(-10, 0, 10, 0);
+	d.TextOutA(-5, 3, "L");
+	d.TextOutA(5, 3, "R");
+	// Line upward through x = 0: its left is x < 0.
+	d.TrimByLineOnSide(CDPoint(0, -1), CDPoint(0, 1), 1, 0);
+	auto lines = d.GetObjectList(ETT_LINE);
+	ASSERT_EQ(lines.size(), 1u);
+	EXPECT_NEAR(static_cast<CObLine*>(lines[0])->m_SttPoint.x, 0.0, 1e-12);
+	EXPECT_EQ(static_cast<CObLine*>(lines[0])->m_EndPoint.x, 10.0);
+	auto texts = d.GetObjectList(ETT_TEXT);
+	ASSERT_EQ(texts.size(), 1u);
+	EXPECT_EQ(static_cast<CObText*>(texts[0])->m_sText, CString("R"));
+	d.TrimByLineOnSide(CDPoint(0, -1), CDPoint(0, 1), -1, 0);
+	EXPECT_TRUE(d.GetObjectList(ETT_TEXT).empty());
+
+	CDavaro c;
+	c.LineTo(-10, 0, 10, 0);
+	c.Circle(0, 0, 8);
+	c.TrimByCircle(CDPoint(0, 0), 5, 1);
+	lines = c.GetObjectList(ETT_LINE);
+	ASSERT_EQ(lines.size(), 1u);
+	EXPECT_NEAR(static_cast<CObLine*>(lines[0])->GetLength(), 10.0, 1e-12);
+	EXPECT_TRUE(c.GetObjectList(ETT_ARC).empty());
+
+	// An arc cut by a rectangle keeps the part outside.
+	CDavaro e;
+	e.Circle(0, 0, 10);
+	e.TrimByRect(CDRect(0, -20, 20, 20), 1);
+	auto arcs = e.GetObjectList(ETT_ARC);
+	ASSERT_EQ(arcs.size(), 1u);
+	EXPECT_NEAR(static_cast<CObArc*>(arcs[0])->GetStartAngle(), 90.0, 1e-9);
+	EXPECT_NEAR(static_cast<CObArc*>(arcs[0])->GetSweep(), 180.0, 1e-9);
+}
+
+TEST(DavaroEdit, ReplaceStringAndMarks)
+{
+	CDavaro d;
+	d.TextOutA(0, 0, "#TAG");
+	d.TextOutA(0, 10, "#TAG2");
+	EXPECT_EQ(d.ReplaceString("#TAG", "G1"), 1);
+	EXPECT_EQ(static_cast<CObText*>(d.GetObjectList(ETT_TEXT)[0])->m_sText, CString("G1"));
+	EXPECT_EQ(d.STMakeCursor("#TAG2"), 1);
+	d.FixEtt(TRUE);
+	d.LineTo(0, 0, 1, 1);
+	d.FixEtt(FALSE);
+	d.MakeCursor(5, 5);
+	EXPECT_EQ(d.GetEttCount(), 5);
+	d.DeleteCursor();
+	EXPECT_EQ(d.GetEttCount(), 3);
+	d.ClearEtt(0, 0);
+	EXPECT_EQ(d.GetEttCount(), 2);
+	d.ClearEtt(1, 0);
+	EXPECT_EQ(d.GetEttCount(), 0);
+}
+
+TEST(DavaroBlocks, InsertOfMissingBlockIsNull)
+{
+	CDavaro d;
+	EXPECT_EQ(d.Insert("NONE", CDPoint(0, 0), 1.0, 0.0), nullptr);
+	auto* blk = new CDavaro;
+	blk->SetBlockName("BOX");
+	blk->Rectangle(0, 0, 2, 1);
+	d.AddBlockArr(blk);
+	CObInsert* in = d.Insert("BOX", CDPoint(10, 10), 2.0, 90.0);
+	ASSERT_NE(in, nullptr);
+	ExpectRect(Ext(d), 8, 10, 10, 14);
+}
