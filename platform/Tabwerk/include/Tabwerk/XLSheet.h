@@ -1,0 +1,98 @@
+#pragma once
+// One worksheet of a CXLBook: cells by row, row, column and sheet formats,
+// merged ranges, sizes, pictures and page settings.  Rows and columns count
+// from 0.  Formats over whole rows, whole columns or the whole sheet are kept
+// as row, column and sheet formats, never cell by cell.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <Tabwerk/XLFormula.h>
+#include <Tabwerk/XLValue.h>
+
+struct CXLRect {
+  int m_nRow1 = 0, m_nCol1 = 0, m_nRow2 = 0, m_nCol2 = 0;
+  bool Contains(int r, int c) const { return r >= m_nRow1 && r <= m_nRow2 && c >= m_nCol1 && c <= m_nCol2; }
+  bool Intersects(const CXLRect& o) const {
+    return m_nRow1 <= o.m_nRow2 && o.m_nRow1 <= m_nRow2 && m_nCol1 <= o.m_nCol2 && o.m_nCol1 <= m_nCol2;
+  }
+  bool operator==(const CXLRect&) const = default;
+};
+
+struct CXLFormulaCell {
+  std::unique_ptr<CXLNode> m_pRoot;
+  unsigned m_nGen = 0;          // book generation of the cell's value
+  unsigned char m_nState = 0;   // 1 while it is being computed
+};
+
+struct CXLCellData {
+  CXLValue m_Value;                            // the constant, or the formula's last result
+  std::unique_ptr<CXLFormulaCell> m_pFormula;  // none for a constant
+  int m_nStyle = 0;                            // CXLBook style index, 0 none
+
+  bool IsUnused() const { return m_Value.IsEmpty() && !m_pFormula && m_nStyle == 0; }
+};
+
+struct CXLRow {
+  std::vector<CXLCellData> m_Cells;  // by column
+  int m_nStyle = 0;                  // row format
+  double m_dHeight = -1;             // points; < 0 the sheet's standard height
+};
+
+// A PNG picture placed on a sheet; shared between books when copied.
+struct CXLPicture {
+  std::string m_strName;
+  std::shared_ptr<const std::vector<unsigned char>> m_pPng;
+  int m_nRow = 0, m_nCol = 0;        // anchor cell
+  double m_dOffsetX = 0, m_dOffsetY = 0;  // points from the anchor cell's corner
+  double m_dWidth = 0, m_dHeight = 0;     // points
+};
+
+class CXLSheet {
+public:
+  CXLSheet(int nId, std::string strName) : m_nId(nId), m_strName(std::move(strName)) {}
+  CXLSheet(const CXLSheet&) = delete;
+  CXLSheet& operator=(const CXLSheet&) = delete;
+
+  int GetId() const { return m_nId; }
+  const std::string& GetName() const { return m_strName; }
+
+  // The cell or nullptr.
+  const CXLCellData* FindCell(int r, int c) const;
+  CXLCellData* FindCell(int r, int c);
+  CXLCellData& TouchCell(int r, int c);
+  int GetRowCount() const { return static_cast<int>(m_Rows.size()); }  // rows holding anything
+  const CXLRow* FindRow(int r) const { return r >= 0 && r < GetRowCount() ? &m_Rows[r] : nullptr; }
+  CXLRow& TouchRow(int r);
+  // Last used row and column of cells with a value or formula (-1 when none).
+  void GetUsedRange(int& nLastRow, int& nLastCol) const;
+
+  // Sizes.  Widths in characters, heights in points.
+  double GetColumnWidth(int c) const;
+  double GetRowHeight(int r) const;
+  double GetStandardWidth() const { return m_dDefaultWidth >= 0 ? m_dDefaultWidth : kStandardWidth; }
+  double GetStandardHeight() const { return m_dDefaultHeight >= 0 ? m_dDefaultHeight : kStandardHeight; }
+  // Column width in points as the file's viewer draws it (width·7 + 5 pixels at 96 dpi).
+  double GetColumnWidthPoints(int c) const;
+
+  static constexpr double kStandardWidth = 8.43;   // characters
+  static constexpr double kStandardHeight = 15.0;  // points
+
+  // Members (the book keeps them consistent).
+  int m_nId;
+  std::string m_strName;
+  std::vector<CXLRow> m_Rows;
+  std::map<int, int> m_ColStyle;       // column formats
+  std::map<int, double> m_ColWidth;    // characters
+  int m_nSheetStyle = 0;
+  double m_dDefaultWidth = -1;         // whole-sheet column width
+  double m_dDefaultHeight = -1;        // whole-sheet row height
+  std::vector<CXLRect> m_Merges;
+  std::vector<CXLPicture> m_Pictures;
+  std::optional<CXLRect> m_PrintArea;
+  bool m_bLandscape = false;
+  bool m_bCenterHori = false;
+  std::vector<std::pair<int, int>> m_PendingRowDeletes;  // rows registered for deletion
+};

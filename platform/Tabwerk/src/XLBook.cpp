@@ -1,0 +1,664 @@
+#include <Tabwerk/XLBook.h>
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+#include <tuple>
+
+#include <Tabwerk/XLNumberFormat.h>
+
+#include "XLEvaluator.h"
+
+namespace {
+
+std::string LowerAscii(const std::string& s) {
+  std::string u = s;
+  for (auto& c : u) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return u;
+}
+
+size_t Utf8Length(const std::string& s) {
+  size_t n = 0;
+  for (unsigned char c : s)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+const CXLValue kEmptyValue;
+const CXLValue kCycleValue = CXLValue::MakeError(XLError::Value);
+
+CXLCellData CloneCell(const CXLCellData& src) {
+  CXLCellData d;
+  d.m_Value = src.m_Value;
+  d.m_nStyle = src.m_nStyle;
+  if (src.m_pFormula) {
+    d.m_pFormula = std::make_unique<CXLFormulaCell>();
+    d.m_pFormula->m_pRoot = src.m_pFormula->m_pRoot->Clone();
+  }
+  return d;
+}
+
+CXLRow CloneRow(const CXLRow& src) {
+  CXLRow r;
+  r.m_nStyle = src.m_nStyle;
+  r.m_dHeight = src.m_dHeight;
+  r.m_Cells.reserve(src.m_Cells.size());
+  for (const auto& c : src.m_Cells) r.m_Cells.push_back(CloneCell(c));
+  return r;
+}
+
+// Moves a row span [r1, r2] of a rectangle for rows nFirst..nLast deleted;
+// false when nothing of it is left.
+bool DeleteRowsFromSpan(int& r1, int& r2, int nFirst, int nLast) {
+  const int k = nLast - nFirst + 1;
+  if (r2 < nFirst) return true;
+  if (r1 >= nFirst && r2 <= nLast) return false;
+  int n1 = r1 < nFirst ? r1 : (r1 <= nLast ? nFirst : r1 - k);
+  int n2 = r2 <= nLast ? nFirst - 1 : r2 - k;
+  r1 = n1;
+  r2 = n2;
+  return true;
+}
+
+}  // namespace
+
+class CXLEvalContextImpl : public CXLEvalContext {
+public:
+  explicit CXLEvalContextImpl(const CXLBook& book) : m_book(book) {}
+  const CXLValue* ValueAt(int nSheet, int r, int c) const override {
+    const CXLSheet* s = m_book.SheetById(nSheet);
+    if (!s) return nullptr;
+    const CXLCellData* d = s->FindCell(r, c);
+    if (!d) return &kEmptyValue;
+    if (d->m_pFormula && d->m_pFormula->m_nState == 1) return &kCycleValue;  // circular reference
+    return &d->m_Value;
+  }
+  void UsedExtent(int nSheet, int& nRows, int& nCols) const override {
+    const CXLSheet* s = m_book.SheetById(nSheet);
+    nRows = s ? s->GetRowCount() : 0;
+    nCols = kXLMaxCols;
+  }
+
+private:
+  const CXLBook& m_book;
+};
+
+CXLBook::CXLBook() {
+  m_Styles.emplace_back();
+  m_StyleIndex[CXLStyle()] = 0;
+}
+
+CXLBook::~CXLBook() = default;
+
+// ---------------------------------------------------------------- sheets
+
+int CXLBook::FindSheet(const std::string& strName) const {
+  std::string l = LowerAscii(strName);
+  for (int i = 0; i < GetSheetCount(); ++i)
+    if (LowerAscii(m_Sheets[i]->GetName()) == l) return i;
+  return -1;
+}
+
+bool CXLBook::IsValidSheetName(const std::string& s) {
+  if (s.empty() || Utf8Length(s) > 31) return false;
+  if (s.front() == '\'' || s.back() == '\'') return false;
+  for (char c : s)
+    if (c == ':' || c == '\\' || c == '/' || c == '?' || c == '*' || c == '[' || c == ']') return false;
+  return true;
+}
+
+int CXLBook::AddSheet(const std::string& strName) {
+  if (!IsValidSheetName(strName)) throw std::invalid_argument("sheet name \"" + strName + "\" is not allowed");
+  if (FindSheet(strName) >= 0) throw std::invalid_argument("a sheet named \"" + strName + "\" exists already");
+  m_Sheets.push_back(std::make_unique<CXLSheet>(m_nNextId++, strName));
+  Changed();
+  return GetSheetCount() - 1;
+}
+
+void CXLBook::RenameSheet(int n, const std::string& strName) {
+  CXLSheet& s = GetSheet(n);
+  if (!IsValidSheetName(strName)) throw std::invalid_argument("sheet name \"" + strName + "\" is not allowed");
+  int other = FindSheet(strName);
+  if (other >= 0 && other != n) throw std::invalid_argument("a sheet named \"" + strName + "\" exists already");
+  s.m_strName = strName;
+  Changed();
+}
+
+int CXLBook::CopySheet(int n, const std::string& strName) {
+  const CXLSheet& src = GetSheet(n);
+  int idx = AddSheet(strName);
+  CXLSheet& dst = GetSheet(idx);
+  dst.m_Rows.reserve(src.m_Rows.size());
+  for (const auto& row : src.m_Rows) dst.m_Rows.push_back(CloneRow(row));
+  for (auto& row : dst.m_Rows)
+    for (auto& c : row.m_Cells)
+      if (c.m_pFormula) CXLFormula::ReplaceSheet(*c.m_pFormula->m_pRoot, src.GetId(), dst.GetId());
+  dst.m_ColStyle = src.m_ColStyle;
+  dst.m_ColWidth = src.m_ColWidth;
+  dst.m_nSheetStyle = src.m_nSheetStyle;
+  dst.m_dDefaultWidth = src.m_dDefaultWidth;
+  dst.m_dDefaultHeight = src.m_dDefaultHeight;
+  dst.m_Merges = src.m_Merges;
+  dst.m_Pictures = src.m_Pictures;
+  dst.m_PrintArea = src.m_PrintArea;
+  dst.m_bLandscape = src.m_bLandscape;
+  dst.m_bCenterHori = src.m_bCenterHori;
+  Changed();
+  return idx;
+}
+
+void CXLBook::MoveSheet(int n, int nTo) {
+  if (n < 0 || n >= GetSheetCount()) throw std::out_of_range("no sheet " + std::to_string(n));
+  nTo = std::clamp(nTo, 0, GetSheetCount() - 1);
+  auto p = std::move(m_Sheets[n]);
+  m_Sheets.erase(m_Sheets.begin() + n);
+  m_Sheets.insert(m_Sheets.begin() + nTo, std::move(p));
+}
+
+void CXLBook::DeleteSheet(int n) {
+  if (n < 0 || n >= GetSheetCount()) throw std::out_of_range("no sheet " + std::to_string(n));
+  m_Sheets.erase(m_Sheets.begin() + n);
+  Changed();
+}
+
+int CXLBook::FindSheetId(const std::string& strName) const {
+  int i = FindSheet(strName);
+  return i < 0 ? -1 : m_Sheets[i]->GetId();
+}
+
+std::string CXLBook::SheetNameOf(int nId) const {
+  const CXLSheet* s = SheetById(nId);
+  return s ? s->GetName() : std::string();
+}
+
+CXLSheet* CXLBook::SheetById(int nId) {
+  for (auto& s : m_Sheets)
+    if (s->GetId() == nId) return s.get();
+  return nullptr;
+}
+
+const CXLSheet* CXLBook::SheetById(int nId) const {
+  for (const auto& s : m_Sheets)
+    if (s->GetId() == nId) return s.get();
+  return nullptr;
+}
+
+// ---------------------------------------------------------------- values
+
+bool CXLBook::SetEntry(int nSheet, int r, int c, const std::string& strText) {
+  if (strText.empty()) { ClearValue(nSheet, r, c); return true; }
+  if (strText[0] == '\'') { SetText(nSheet, r, c, strText.substr(1)); return true; }
+  if (strText[0] == '=' && strText.size() > 1) {
+    try {
+      SetFormula(nSheet, r, c, strText);
+      return true;
+    } catch (const std::invalid_argument&) {
+      CXLCellData& d = GetSheet(nSheet).TouchCell(r, c);
+      d.m_pFormula.reset();
+      d.m_Value = CXLValue::MakeError(XLError::Name);
+      Changed();
+      return false;
+    }
+  }
+  double d;
+  if (XLTextToNumber(strText, d)) { SetNumber(nSheet, r, c, d); return true; }
+  std::string u = LowerAscii(strText);
+  if (u == "true" || u == "false") {
+    CXLCellData& cell = GetSheet(nSheet).TouchCell(r, c);
+    cell.m_pFormula.reset();
+    cell.m_Value = CXLValue::MakeBool(u == "true");
+    Changed();
+    return true;
+  }
+  SetText(nSheet, r, c, strText);
+  return true;
+}
+
+void CXLBook::SetNumber(int nSheet, int r, int c, double d) {
+  CXLCellData& cell = GetSheet(nSheet).TouchCell(r, c);
+  cell.m_pFormula.reset();
+  cell.m_Value = CXLValue::MakeNumber(d);
+  Changed();
+}
+
+void CXLBook::SetText(int nSheet, int r, int c, const std::string& s) {
+  CXLCellData& cell = GetSheet(nSheet).TouchCell(r, c);
+  cell.m_pFormula.reset();
+  cell.m_Value = s.empty() ? CXLValue() : CXLValue::MakeText(s);
+  Changed();
+}
+
+void CXLBook::SetFormula(int nSheet, int r, int c, const std::string& strFormula) {
+  CXLSheet& sheet = GetSheet(nSheet);
+  auto root = CXLFormula::Parse(strFormula, sheet.GetId(), *this);
+  CXLCellData& cell = sheet.TouchCell(r, c);
+  cell.m_pFormula = std::make_unique<CXLFormulaCell>();
+  cell.m_pFormula->m_pRoot = std::move(root);
+  cell.m_Value = CXLValue();
+  Changed();
+}
+
+void CXLBook::ClearValue(int nSheet, int r, int c) {
+  CXLCellData* cell = GetSheet(nSheet).FindCell(r, c);
+  if (!cell) return;
+  cell->m_pFormula.reset();
+  cell->m_Value = CXLValue();
+  Changed();
+}
+
+const CXLValue& CXLBook::PeekValue(const CXLSheet& sheet, int r, int c) const {
+  const CXLCellData* d = sheet.FindCell(r, c);
+  return d ? d->m_Value : kEmptyValue;
+}
+
+CXLValue CXLBook::EvaluateFormula(const CXLSheet&, const CXLNode& root) {
+  CXLEvalContextImpl ctx(*this);
+  CXLValue v = XLEvaluate(root, ctx);
+  // A formula that shows an empty cell shows 0.
+  if (v.IsEmpty()) v = CXLValue::MakeNumber(0);
+  return v;
+}
+
+void CXLBook::Compute(CXLSheet& sheet, int r, int c) {
+  CXLCellData* cell = sheet.FindCell(r, c);
+  if (!cell || !cell->m_pFormula || cell->m_pFormula->m_nGen == m_nGen) return;
+  // Depth-first over the formulas a cell depends on, with an explicit stack:
+  // a long chain of formulas must not exhaust the worker thread's stack.
+  struct CFrame {
+    CXLSheet* pSheet;
+    CXLCellData* pCell;
+    std::vector<std::tuple<CXLSheet*, int, int>> deps;
+    size_t next = 0;
+  };
+  std::vector<CFrame> stack;
+  auto push = [&](CXLSheet* s, CXLCellData* d) {
+    d->m_pFormula->m_nState = 1;
+    CFrame f{s, d, {}, 0};
+    CXLFormula::ForEachRef(*d->m_pFormula->m_pRoot, [&](const CXLRef& ref) {
+      CXLSheet* rs = SheetById(ref.m_nSheet);
+      if (!rs) return;
+      int r2 = std::min(ref.m_nRow2, rs->GetRowCount() - 1);
+      for (int i = ref.m_nRow1; i <= r2; ++i) {
+        const auto& cells = rs->m_Rows[i].m_Cells;
+        int c2 = std::min(ref.m_nCol2, static_cast<int>(cells.size()) - 1);
+        for (int j = ref.m_nCol1; j <= c2; ++j) {
+          const auto* pf = cells[j].m_pFormula.get();
+          if (pf && pf->m_nGen != m_nGen && pf->m_nState == 0) f.deps.emplace_back(rs, i, j);
+        }
+      }
+    });
+    stack.push_back(std::move(f));
+  };
+  push(&sheet, cell);
+  while (!stack.empty()) {
+    CFrame& f = stack.back();
+    if (f.next < f.deps.size()) {
+      auto [s, i, j] = f.deps[f.next++];
+      CXLCellData* d = s->FindCell(i, j);
+      if (d && d->m_pFormula && d->m_pFormula->m_nGen != m_nGen && d->m_pFormula->m_nState == 0) push(s, d);
+      continue;
+    }
+    f.pCell->m_Value = EvaluateFormula(*f.pSheet, *f.pCell->m_pFormula->m_pRoot);
+    f.pCell->m_pFormula->m_nGen = m_nGen;
+    f.pCell->m_pFormula->m_nState = 0;
+    stack.pop_back();
+  }
+}
+
+CXLValue CXLBook::GetValue(int nSheet, int r, int c) {
+  CXLSheet& sheet = GetSheet(nSheet);
+  Compute(sheet, r, c);
+  return PeekValue(sheet, r, c);
+}
+
+std::string CXLBook::GetDisplayText(int nSheet, int r, int c) {
+  CXLValue v = GetValue(nSheet, r, c);
+  CXLStyle st = GetEffectiveStyle(nSheet, r, c);
+  return CXLNumberFormat::Format(v, st.m_strNumberFormat.value_or(""));
+}
+
+std::string CXLBook::GetFormulaText(int nSheet, int r, int c) const {
+  const CXLSheet& sheet = GetSheet(nSheet);
+  const CXLCellData* d = sheet.FindCell(r, c);
+  if (!d || !d->m_pFormula) return "";
+  return "=" + CXLFormula::Print(*d->m_pFormula->m_pRoot, sheet.GetId(), *this);
+}
+
+void CXLBook::Recalculate() {
+  for (auto& s : m_Sheets)
+    for (int r = 0; r < s->GetRowCount(); ++r)
+      for (int c = 0; c < static_cast<int>(s->m_Rows[r].m_Cells.size()); ++c)
+        if (s->m_Rows[r].m_Cells[c].m_pFormula) Compute(*s, r, c);
+}
+
+void CXLBook::ForEachFormula(const std::function<void(CXLSheet&, CXLNode&)>& fn) {
+  for (auto& s : m_Sheets)
+    for (auto& row : s->m_Rows)
+      for (auto& c : row.m_Cells)
+        if (c.m_pFormula) fn(*s, *c.m_pFormula->m_pRoot);
+}
+
+// ---------------------------------------------------------------- formats
+
+int CXLBook::InternStyle(const CXLStyle& style) {
+  auto it = m_StyleIndex.find(style);
+  if (it != m_StyleIndex.end()) return it->second;
+  int n = static_cast<int>(m_Styles.size());
+  m_Styles.push_back(style);
+  m_StyleIndex.emplace(style, n);
+  return n;
+}
+
+int CXLBook::OverlayIndex(int nIndex, const CXLStyle& style) {
+  CXLStyle s = m_Styles[nIndex];
+  s.Overlay(style);
+  return InternStyle(s);
+}
+
+int CXLBook::ClearedIndex(int nIndex, const CXLStyle& style) {
+  if (nIndex == 0) return 0;
+  CXLStyle s = m_Styles[nIndex];
+  s.ClearFieldsOf(style);
+  return InternStyle(s);
+}
+
+void CXLBook::ApplyStyleToCell(CXLSheet& sheet, int r, int c, const CXLStyle& style) {
+  CXLCellData& d = sheet.TouchCell(r, c);
+  d.m_nStyle = OverlayIndex(d.m_nStyle, style);
+}
+
+void CXLBook::ApplyStyle(int nSheet, int r1, int c1, int r2, int c2, const CXLStyle& style) {
+  CXLSheet& sheet = GetSheet(nSheet);
+  if (r1 > r2) std::swap(r1, r2);
+  if (c1 > c2) std::swap(c1, c2);
+  r1 = std::max(r1, 0);
+  c1 = std::max(c1, 0);
+  const bool allCols = c1 == 0 && c2 >= kWholeColsLast;
+  const bool allRows = r1 == 0 && r2 >= kWholeRowsLast;
+  if (allRows && allCols) {
+    sheet.m_nSheetStyle = OverlayIndex(sheet.m_nSheetStyle, style);
+    for (auto& [col, st] : sheet.m_ColStyle) st = ClearedIndex(st, style);
+    for (auto& row : sheet.m_Rows) {
+      row.m_nStyle = ClearedIndex(row.m_nStyle, style);
+      for (auto& c : row.m_Cells) c.m_nStyle = ClearedIndex(c.m_nStyle, style);
+    }
+  } else if (allCols) {
+    for (int r = r1; r <= r2; ++r) {
+      CXLRow& row = sheet.TouchRow(r);
+      row.m_nStyle = OverlayIndex(row.m_nStyle, style);
+      for (auto& c : row.m_Cells) c.m_nStyle = ClearedIndex(c.m_nStyle, style);
+    }
+  } else if (allRows) {
+    for (int c = c1; c <= c2; ++c) {
+      sheet.m_ColStyle[c] = OverlayIndex(sheet.m_ColStyle[c], style);
+      for (int r = 0; r < sheet.GetRowCount(); ++r) {
+        CXLRow& row = sheet.m_Rows[r];
+        if (row.m_nStyle != 0) {
+          // A row format shows over a column format: the crossing cell
+          // takes the new fields itself.
+          ApplyStyleToCell(sheet, r, c, style);
+        } else if (c < static_cast<int>(row.m_Cells.size())) {
+          row.m_Cells[c].m_nStyle = ClearedIndex(row.m_Cells[c].m_nStyle, style);
+        }
+      }
+    }
+  } else {
+    for (int r = r1; r <= r2; ++r)
+      for (int c = c1; c <= c2; ++c) ApplyStyleToCell(sheet, r, c, style);
+  }
+}
+
+CXLStyle CXLBook::GetEffectiveStyle(int nSheet, int r, int c) const {
+  const CXLSheet& sheet = GetSheet(nSheet);
+  CXLStyle s = m_Styles[sheet.m_nSheetStyle];
+  auto it = sheet.m_ColStyle.find(c);
+  if (it != sheet.m_ColStyle.end()) s.Overlay(m_Styles[it->second]);
+  if (const CXLRow* row = sheet.FindRow(r)) {
+    s.Overlay(m_Styles[row->m_nStyle]);
+    if (c >= 0 && c < static_cast<int>(row->m_Cells.size())) s.Overlay(m_Styles[row->m_Cells[c].m_nStyle]);
+  }
+  return s;
+}
+
+void CXLBook::SetEdge(int nSheet, int r1, int c1, int r2, int c2, int nEdge, int nBorder) {
+  if (nEdge < XL_EDGE_LEFT || nEdge > XL_EDGE_BOTTOM) return;
+  if (r1 > r2) std::swap(r1, r2);
+  if (c1 > c2) std::swap(c1, c2);
+  CXLStyle s;
+  s.m_nBorder[nEdge - 1] = nBorder;
+  switch (nEdge) {
+    case XL_EDGE_LEFT: ApplyStyle(nSheet, r1, c1, r2, c1, s); break;
+    case XL_EDGE_RIGHT: ApplyStyle(nSheet, r1, c2, r2, c2, s); break;
+    case XL_EDGE_TOP: ApplyStyle(nSheet, r1, c1, r1, c2, s); break;
+    case XL_EDGE_BOTTOM: ApplyStyle(nSheet, r2, c1, r2, c2, s); break;
+  }
+}
+
+void CXLBook::SetOutline(int nSheet, int r1, int c1, int r2, int c2, int nBorder) {
+  for (int e = XL_EDGE_LEFT; e <= XL_EDGE_BOTTOM; ++e) SetEdge(nSheet, r1, c1, r2, c2, e, nBorder);
+}
+
+void CXLBook::SetAllBorders(int nSheet, int r1, int c1, int r2, int c2, int nBorder) {
+  CXLStyle s;
+  for (auto& b : s.m_nBorder) b = nBorder;
+  ApplyStyle(nSheet, r1, c1, r2, c2, s);
+}
+
+void CXLBook::SetColumnWidth(int nSheet, int c1, int c2, double dWidth) {
+  CXLSheet& sheet = GetSheet(nSheet);
+  if (c1 > c2) std::swap(c1, c2);
+  c1 = std::max(c1, 0);
+  dWidth = std::max(0.0, std::min(dWidth, 255.0));
+  if (c1 == 0 && c2 >= kWholeColsLast) {
+    sheet.m_dDefaultWidth = dWidth;
+    sheet.m_ColWidth.clear();
+    return;
+  }
+  c2 = std::min(c2, kXLMaxCols - 1);
+  for (int c = c1; c <= c2; ++c) sheet.m_ColWidth[c] = dWidth;
+}
+
+void CXLBook::SetRowHeight(int nSheet, int r1, int r2, double dHeight) {
+  CXLSheet& sheet = GetSheet(nSheet);
+  if (r1 > r2) std::swap(r1, r2);
+  r1 = std::max(r1, 0);
+  dHeight = std::max(0.0, std::min(dHeight, 409.0));
+  if (r1 == 0 && r2 >= kWholeRowsLast) {
+    sheet.m_dDefaultHeight = dHeight;
+    for (auto& row : sheet.m_Rows) row.m_dHeight = -1;
+    return;
+  }
+  r2 = std::min(r2, kXLMaxRows - 1);
+  for (int r = r1; r <= r2; ++r) sheet.TouchRow(r).m_dHeight = dHeight;
+}
+
+void CXLBook::Merge(int nSheet, int r1, int c1, int r2, int c2) {
+  CXLSheet& sheet = GetSheet(nSheet);
+  if (r1 > r2) std::swap(r1, r2);
+  if (c1 > c2) std::swap(c1, c2);
+  CXLRect m{r1, c1, r2, c2};
+  if (r1 == r2 && c1 == c2) return;
+  auto& v = sheet.m_Merges;
+  v.erase(std::remove_if(v.begin(), v.end(), [&](const CXLRect& o) { return o.Intersects(m); }), v.end());
+  v.push_back(m);
+}
+
+// ---------------------------------------------------------------- rows
+
+void CXLBook::InsertRows(int nSheet, int nAt, int nCount) {
+  CXLSheet& sheet = GetSheet(nSheet);
+  if (nCount <= 0 || nAt < 0) return;
+  if (sheet.GetRowCount() + nCount > kXLMaxRows)
+    throw std::out_of_range("inserting " + std::to_string(nCount) + " rows pushes cells off the sheet");
+  if (nAt < sheet.GetRowCount()) {
+    // New rows take the formats of the row above, as a spreadsheet inserts them.
+    CXLRow proto;
+    if (nAt > 0) {
+      const CXLRow& above = sheet.m_Rows[nAt - 1];
+      proto.m_nStyle = above.m_nStyle;
+      proto.m_dHeight = above.m_dHeight;
+      for (const auto& c : above.m_Cells) {
+        CXLCellData d;
+        d.m_nStyle = c.m_nStyle;
+        proto.m_Cells.push_back(std::move(d));
+      }
+    }
+    std::vector<CXLRow> rows;
+    rows.reserve(nCount);
+    for (int i = 0; i < nCount; ++i) rows.push_back(CloneRow(proto));
+    sheet.m_Rows.insert(sheet.m_Rows.begin() + nAt, std::make_move_iterator(rows.begin()),
+                        std::make_move_iterator(rows.end()));
+  }
+  const int id = sheet.GetId();
+  ForEachFormula([&](CXLSheet&, CXLNode& root) { CXLFormula::InsertRows(root, id, nAt, nCount); });
+  for (auto& m : sheet.m_Merges) {
+    if (m.m_nRow1 >= nAt) m.m_nRow1 += nCount;
+    if (m.m_nRow2 >= nAt) m.m_nRow2 += nCount;
+  }
+  for (auto& p : sheet.m_Pictures)
+    if (p.m_nRow >= nAt) p.m_nRow += nCount;
+  if (sheet.m_PrintArea) {
+    if (sheet.m_PrintArea->m_nRow1 >= nAt) sheet.m_PrintArea->m_nRow1 += nCount;
+    if (sheet.m_PrintArea->m_nRow2 >= nAt) sheet.m_PrintArea->m_nRow2 += nCount;
+  }
+  Changed();
+}
+
+void CXLBook::InsertCopyRows(int nSheet, int nFirst, int nLast, int nAt) {
+  CXLSheet& sheet = GetSheet(nSheet);
+  if (nFirst > nLast) std::swap(nFirst, nLast);
+  if (nFirst < 0 || nAt < 0) return;
+  const int n = nLast - nFirst + 1;
+  InsertRows(nSheet, nAt, n);
+  // The source rows as they stand after the insertion (rows at or below the
+  // insertion point moved down).
+  auto moved = [&](int r) { return r >= nAt ? r + n : r; };
+  std::vector<CXLRow> copies;
+  copies.reserve(n);
+  for (int i = 0; i < n; ++i) {
+    int src = moved(nFirst + i);
+    const int dst = nAt + i;
+    CXLRow row = src < sheet.GetRowCount() ? CloneRow(sheet.m_Rows[src]) : CXLRow();
+    for (auto& c : row.m_Cells)
+      if (c.m_pFormula) CXLFormula::Offset(*c.m_pFormula->m_pRoot, dst - src, 0);
+    copies.push_back(std::move(row));
+  }
+  for (int i = 0; i < n; ++i) {
+    sheet.TouchRow(nAt + i);
+    sheet.m_Rows[nAt + i] = std::move(copies[i]);
+  }
+  // Merges lying wholly in the source rows are copied with them.
+  std::vector<CXLRect> add;
+  for (const auto& m : sheet.m_Merges) {
+    for (int i = 0; i < n; ++i) {
+      int src = moved(nFirst + i);
+      if (m.m_nRow1 == src) {
+        int span = m.m_nRow2 - m.m_nRow1;
+        if (i + span < n && moved(nFirst + i + span) == m.m_nRow2)
+          add.push_back({nAt + i, m.m_nCol1, nAt + i + span, m.m_nCol2});
+      }
+    }
+  }
+  for (const auto& m : add) Merge(nSheet, m.m_nRow1, m.m_nCol1, m.m_nRow2, m.m_nCol2);
+  Changed();
+}
+
+void CXLBook::DeleteRows(int nSheet, int nFirst, int nLast) {
+  CXLSheet& sheet = GetSheet(nSheet);
+  if (nFirst > nLast) std::swap(nFirst, nLast);
+  if (nFirst < 0) nFirst = 0;
+  if (nLast < nFirst) return;
+  if (nFirst < sheet.GetRowCount())
+    sheet.m_Rows.erase(sheet.m_Rows.begin() + nFirst,
+                       sheet.m_Rows.begin() + std::min(nLast + 1, sheet.GetRowCount()));
+  const int id = sheet.GetId();
+  ForEachFormula([&](CXLSheet&, CXLNode& root) { CXLFormula::DeleteRows(root, id, nFirst, nLast); });
+  auto& merges = sheet.m_Merges;
+  merges.erase(std::remove_if(merges.begin(), merges.end(),
+                              [&](CXLRect& m) {
+                                return !DeleteRowsFromSpan(m.m_nRow1, m.m_nRow2, nFirst, nLast) ||
+                                       (m.m_nRow1 == m.m_nRow2 && m.m_nCol1 == m.m_nCol2);
+                              }),
+               merges.end());
+  auto& pics = sheet.m_Pictures;
+  pics.erase(std::remove_if(pics.begin(), pics.end(),
+                            [&](CXLPicture& p) {
+                              int r1 = p.m_nRow, r2 = p.m_nRow;
+                              if (!DeleteRowsFromSpan(r1, r2, nFirst, nLast)) return true;
+                              p.m_nRow = r1;
+                              return false;
+                            }),
+             pics.end());
+  if (sheet.m_PrintArea && !DeleteRowsFromSpan(sheet.m_PrintArea->m_nRow1, sheet.m_PrintArea->m_nRow2, nFirst, nLast))
+    sheet.m_PrintArea.reset();
+  Changed();
+}
+
+void CXLBook::DeleteBlockShiftLeft(int nSheet, int r1, int c1, int r2, int c2) {
+  CXLSheet& sheet = GetSheet(nSheet);
+  if (r1 > r2) std::swap(r1, r2);
+  if (c1 > c2) std::swap(c1, c2);
+  if (r1 < 0 || c1 < 0) return;
+  const int k = c2 - c1 + 1;
+  for (int r = r1; r <= std::min(r2, sheet.GetRowCount() - 1); ++r) {
+    auto& cells = sheet.m_Rows[r].m_Cells;
+    if (c1 < static_cast<int>(cells.size()))
+      cells.erase(cells.begin() + c1, cells.begin() + std::min(c2 + 1, static_cast<int>(cells.size())));
+  }
+  const int id = sheet.GetId();
+  ForEachFormula([&](CXLSheet&, CXLNode& root) { CXLFormula::DeleteBlockShiftLeft(root, id, r1, c1, r2, c2); });
+  auto& merges = sheet.m_Merges;
+  merges.erase(std::remove_if(merges.begin(), merges.end(),
+                              [&](CXLRect& m) {
+                                if (m.m_nRow1 < r1 || m.m_nRow2 > r2 || m.m_nCol2 < c1) return false;
+                                if (m.m_nCol1 >= c1 && m.m_nCol2 <= c2) return true;
+                                int n1 = m.m_nCol1 < c1 ? m.m_nCol1 : (m.m_nCol1 <= c2 ? c1 : m.m_nCol1 - k);
+                                int n2 = m.m_nCol2 <= c2 ? c1 - 1 : m.m_nCol2 - k;
+                                m.m_nCol1 = n1;
+                                m.m_nCol2 = n2;
+                                return m.m_nRow1 == m.m_nRow2 && m.m_nCol1 == m.m_nCol2;
+                              }),
+               merges.end());
+  Changed();
+}
+
+// ---------------------------------------------------------------- pictures
+
+void CXLBook::AddPicture(int nSheet, CXLPicture pic) { GetSheet(nSheet).m_Pictures.push_back(std::move(pic)); }
+
+void CXLBook::AddPictureAt(int nSheet, std::string strName, std::shared_ptr<const std::vector<unsigned char>> pPng,
+                           double dLeft, double dTop, double dWidth, double dHeight) {
+  const CXLSheet& sheet = GetSheet(nSheet);
+  CXLPicture p;
+  p.m_strName = std::move(strName);
+  p.m_pPng = std::move(pPng);
+  p.m_dWidth = dWidth;
+  p.m_dHeight = dHeight;
+  double x = std::max(0.0, dLeft), y = std::max(0.0, dTop);
+  int c = 0;
+  for (;;) {
+    double w = sheet.GetColumnWidthPoints(c);
+    if (w > 0 && x < w) break;
+    x -= w;
+    if (++c >= kXLMaxCols - 1) break;
+  }
+  int r = 0;
+  for (;;) {
+    double h = sheet.GetRowHeight(r);
+    if (h > 0 && y < h) break;
+    y -= h;
+    if (++r >= kXLMaxRows - 1) break;
+  }
+  p.m_nRow = r;
+  p.m_nCol = c;
+  p.m_dOffsetX = x;
+  p.m_dOffsetY = y;
+  GetSheet(nSheet).m_Pictures.push_back(std::move(p));
+}
+
+const CXLPicture* CXLBook::FindPicture(const std::string& strName) const {
+  for (const auto& s : m_Sheets)
+    for (const auto& p : s->m_Pictures)
+      if (p.m_strName == strName) return &p;
+  return nullptr;
+}
