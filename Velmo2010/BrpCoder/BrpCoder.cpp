@@ -3,6 +3,7 @@
 #include <mfc/Afx.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -154,31 +155,37 @@ void BrpCoder::PutCode(int nValue, int nLength)
 void BrpCoder::FindMatch(int s, int maxCandidates)
 {
     const unsigned char* ring = m_pRing.get();
+    const int16_t* link = m_pLink.get();
     m_nBucket = Hash(s);
     int best = kMinMatch - 1;
-    int remaining = m_pBucketCount[m_nBucket];
+    // Bounded by the strings of the bucket still in the window and by
+    // maxCandidates, whichever ends first.
+    int tries = std::min<int>(m_pBucketCount[m_nBucket], maxCandidates);
     int candidate = m_pBucketHead[m_nBucket];
-    int tries = maxCandidates;
     const unsigned char* str = ring + s;
-    for (;;) {
-        if (--remaining < 0 || candidate < 0)
-            break;
-        if (tries == 0)
-            break;
-        --tries;
+    // Comparisons run up to 18 bytes from s and from candidate; the ring's
+    // copy of its first bytes keeps both inside the buffer.
+    uint64_t head8, head8c;
+    std::memcpy(&head8, str, 8);
+    for (; tries > 0 && candidate >= 0; --tries, candidate = link[candidate]) {
         const unsigned char* cand = ring + candidate;
-        if (str[best] == cand[best]) {
-            int k = 0;
+        if (str[best] != cand[best])
+            continue;
+        int k;
+        std::memcpy(&head8c, cand, 8);
+        if (head8 != head8c) {
+            k = std::countr_zero(head8 ^ head8c) / 8;   // little-endian byte order
+        } else {
+            k = 8;
             while (k < kMaxMatch && str[k] == cand[k])
                 ++k;
-            if (k > best) {
-                best = k;
-                m_nBestPos = candidate;
-                if (k == kMaxMatch)
-                    break;
-            }
         }
-        candidate = m_pLink[candidate];
+        if (k > best) {
+            best = k;
+            m_nBestPos = candidate;
+            if (k == kMaxMatch)
+                break;
+        }
     }
     m_nBestLen = best;
 }

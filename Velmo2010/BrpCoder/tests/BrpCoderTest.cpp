@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -88,6 +89,100 @@ bool ReferenceExpand(const Bytes& stream, Bytes& body)
     return true;
 }
 
+// The compressor step by step as the stream format defines it, without any
+// shortcut: the coder must give the very same bytes.
+Bytes ReferenceCompress(const Bytes& body, int maxCandidates)
+{
+    std::vector<unsigned char> ring(8210, 0);
+    unsigned char* block = ring.data() + 4114;
+    std::vector<int> head(1001, -1), count(1001, 0), link(4096, 0);
+    size_t read = 0;
+    auto readBlock = [&] {
+        const size_t n = std::min<size_t>(4096, body.size() - read);
+        std::copy(body.begin() + long(read), body.begin() + long(read + n), block);
+        read += n;
+        return int(n);
+    };
+    auto hash = [&](int p) { return (ring[p] ^ (ring[p + 1] << 4) ^ (ring[p + 2] << 8)) % 1001; };
+    Bytes out = {static_cast<unsigned char>(body.size()), static_cast<unsigned char>(body.size() >> 8),
+                 static_cast<unsigned char>(body.size() >> 16), static_cast<unsigned char>(body.size() >> 24)};
+    Bytes group = {0};
+    unsigned mask = 0x80;
+    int bestLen = 0, bestPos = 0;
+    auto putCode = [&](int value, int length) {
+        if (length == 0) {
+            bestLen = 1;
+            group[0] |= mask;
+            group.push_back(static_cast<unsigned char>(value));
+        } else {
+            group.push_back(static_cast<unsigned char>(value >> 4));
+            group.push_back(static_cast<unsigned char>((value << 4) | (length - 3)));
+        }
+        if (mask == 1) {
+            out.insert(out.end(), group.begin(), group.end());
+            group = {0};
+            mask = 0x80;
+        } else {
+            mask >>= 1;
+        }
+    };
+    int s = 0, r = 18;
+    bool wrapped = false;
+    int n = readBlock();
+    std::copy(block, block + 18, ring.begin());
+    while (n != 0) {
+        if (bestLen > n)
+            bestLen = n;
+        if (bestLen < 3)
+            putCode(ring[s], 0);
+        else
+            putCode(bestPos, bestLen);
+        for (int i = bestLen; i > 0; --i) {
+            --n;
+            if (wrapped)
+                --count[hash(r)];
+            ring[r] = block[r];
+            if (r < 18)
+                ring[4096 + r] = block[r];
+            const int b = hash(s);
+            link[s] = head[b];
+            head[b] = s;
+            ++count[b];
+            s = (s + 1) % 4096;
+            if (++r == 4096) {
+                r = 0;
+                wrapped = true;
+                n += readBlock();
+            }
+        }
+        // Match search along the chain of the bucket.
+        const int b = hash(s);
+        bestLen = 2;
+        int remaining = count[b], candidate = head[b], tries = maxCandidates;
+        for (;;) {
+            if (--remaining < 0)
+                break;
+            if (tries == 0)
+                break;
+            --tries;
+            if (ring[s + bestLen] == ring[candidate + bestLen]) {
+                int k = 0;
+                while (k < 18 && ring[s + k] == ring[candidate + k])
+                    ++k;
+                if (k > bestLen) {
+                    bestLen = k;
+                    bestPos = candidate;
+                    if (k == 18)
+                        break;
+                }
+            }
+            candidate = link[candidate];
+        }
+    }
+    out.insert(out.end(), group.begin(), group.end());
+    return out;
+}
+
 Bytes RandomBody(size_t size, unsigned alphabet, uint32_t seed)
 {
     std::mt19937 gen(seed);
@@ -154,6 +249,7 @@ TEST(BrpCoder, RoundTripsRandomBodies)
                              + ", candidates " + std::to_string(maxCandidates));
                 const Bytes body = RandomBody(size, alphabet, seed++);
                 const Bytes stream = Compress(body, maxCandidates);
+                EXPECT_EQ(stream, ReferenceCompress(body, maxCandidates));
                 ASSERT_GE(stream.size(), 5u);
                 EXPECT_EQ(stream[0] | stream[1] << 8 | stream[2] << 16 | stream[3] << 24, int(size));
                 if (size > 0) {
