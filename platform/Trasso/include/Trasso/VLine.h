@@ -1,0 +1,96 @@
+#pragma once
+// Vertical side of an alignment: the planned profile (vertical intersection
+// points with parabolic vertical curves), the ground line and the left and
+// right superelevation.  Stations and elevations in mm, grades and slopes as
+// ratios.
+
+#include <mfc/Afx.h>
+
+#include <memory>
+#include <vector>
+
+class CSlop;
+class CVEarthLine;
+
+class CVLine
+{
+public:
+	// The profile table holds at most this many vertical IPs.
+	static constexpr long kMaxVip = 100;
+
+	CVLine();
+	virtual ~CVLine();
+	CVLine(const CVLine&) = delete;
+	CVLine& operator=(const CVLine&) = delete;
+
+	// Profile input: station, elevation and vertical curve length of VIP i.
+	// The curve lengths of the first and the last VIP are not used.
+	long GetQtyJong() const { return static_cast<long>(m_vip.size()); }
+	void SetQtyJong(long nQty);
+	double GetStationJong(long i) const { return m_vip[i].dStation; }
+	double GetElevationJong(long i) const { return m_vip[i].dElevation; }
+	double GetLengthJong(long i) const { return m_vip[i].dLength; }
+	void SetStationJong(long i, double dSta) { m_vip[i].dStation = dSta; }
+	void SetElevationJong(long i, double dEl) { m_vip[i].dElevation = dEl; }
+	void SetLengthJong(long i, double dLen) { m_vip[i].dLength = dLen; }
+
+	// Ground line, in station order.
+	long GetVEarthLinesu() const { return static_cast<long>(m_earth.size()); }
+	CVEarthLine* GetVEarthLine(long i) const { return m_earth[i].get(); }
+	// Resizes: new points appended at the end, surplus points deleted there.
+	void SetVEarthLinesu(long nQty);
+	void InsertVEarthLine(long i, const CVEarthLine& pt);
+	void RemoveVEarthLine(long i);
+
+	// Superelevation, left and right, rows read in order.
+	long GetLSlopsu() const { return static_cast<long>(m_slopL.size()); }
+	long GetRSlopsu() const { return static_cast<long>(m_slopR.size()); }
+	CSlop* GetLSlop(long i) const { return m_slopL[i].get(); }
+	CSlop* GetRSlop(long i) const { return m_slopR[i].get(); }
+	void SetLSlopsu(long nQty);
+	void SetRSlopsu(long nQty);
+	void InsertLSlop(long i, const CSlop& slop);
+	void InsertRSlop(long i, const CSlop& slop);
+	void RemoveLSlop(long i);
+	void RemoveRSlop(long i);
+
+	// Planned elevation at a station: the grade polygon through the VIPs
+	// rounded by a symmetric parabola of the VIP's curve length; before the
+	// first and after the last VIP the end grades go on.  No VIP: 0.
+	double GetElevationPlanEl(double dSta) const;
+	// Longitudinal grade (ratio) of the planned profile at a station.
+	double GetJongDanGiul(double dSta) const;
+	// Cross slope at a station on the side of the lateral distance dDis
+	// (left for dDis < 0, right otherwise), interpolated linearly between the
+	// rows of that side and held beyond the first and the last row; 0 for a
+	// side without rows.
+	double GetPyungubae(double dSta, double dDis) const;
+
+protected:
+	double GetStationJongByInput(long i) const { return m_vip[i].dStation; }
+	double GetEleJongByInput(long i) const { return m_vip[i].dElevation; }
+	double GetLengthJongByInput(long i) const { return m_vip[i].dLength; }
+
+	// Empty text when the profile and the superelevation can be used;
+	// otherwise the fault (VIP stations not ascending, vertical curves that
+	// overlap, superelevation stations going back).
+	CString CheckVLine() const;
+	// The input records in archive order (see CLineInfo::SerializeLine).
+	void SerializeVLine(CArchive& ar);
+	void CopyVLineFrom(const CVLine& src);
+	void ClearVLine();
+
+private:
+	struct Vip
+	{
+		double dStation = 0.0;
+		double dElevation = 0.0;
+		double dLength = 0.0;
+	};
+	std::vector<Vip> m_vip;
+	std::vector<std::unique_ptr<CVEarthLine>> m_earth;
+	std::vector<std::unique_ptr<CSlop>> m_slopL;
+	std::vector<std::unique_ptr<CSlop>> m_slopR;
+
+	static double SlopeAt(const std::vector<std::unique_ptr<CSlop>>& rows, double dSta);
+};

@@ -1,0 +1,65 @@
+#pragma once
+// Layout of one alignment as a chain of elements (straight, entry
+// transition, arc, exit transition) with their stations, and the sample
+// points (knots) used to find where a line crosses the alignment.  Private
+// to the alignment library.
+
+#include "common/geometry/DPoint.h"
+#include <Trasso/LineSplit.h>
+
+#include <memory>
+#include <vector>
+
+struct CLineElement
+{
+	int nType = 0;     // LINE_TYPE
+	int nDir = 1;      // +1 turns left, -1 turns right
+	long nIp = -1;     // IP of a curve element
+	double dSta = 0.0; // station at its start
+	double dLen = 0.0;
+	CDPoint p0;        // start point
+	CDPoint d0;        // unit direction at the start
+	double dTh0 = 0.0; // heading at the start (radians, continuous along the road)
+	double dR = 0.0;
+	double dA = 0.0;
+	CDPoint pEnd;      // end point and direction (exit transitions are laid out from ETC)
+	CDPoint dEnd;
+	double dThEnd = 0.0;
+	CDPoint xyCenter;  // arc centre
+};
+
+struct CLineState
+{
+	CDPoint pt;
+	CDPoint dir;
+	double dTheta = 0.0;
+	double dKappa = 0.0;  // signed curvature, + turning left
+};
+
+struct CLineGeometry
+{
+	double dStaBp = 0.0;
+	double dStaEp = 0.0;
+	CDPoint xyBp;
+	CDPoint xyEp;
+	CDPoint dirBp = CDPoint(1.0, 0.0);
+	CDPoint dirEp = CDPoint(1.0, 0.0);
+	double dThBp = 0.0;
+	double dThEp = 0.0;
+	std::vector<CLineElement> elems;
+	std::vector<double> elemSta;  // start stations of elems, for the search
+	std::vector<std::unique_ptr<CLineSplit>> splits;
+	// Knots: stations where the line-crossing search samples the alignment;
+	// between two knots a curve turns by less than kKnotTurn.
+	std::vector<double> knotSta;
+
+	// State at a station (straight extensions beyond BP and EP).
+	CLineState Eval(double dSta) const;
+	// Element index at a station, -1 before BP or without elements, and
+	// elems.size() after EP.
+	long FindElem(double dSta) const;
+	void MakeKnots();
+};
+
+// Local state of an element at the length u from its start.
+CLineState EvalElement(const CLineElement& e, double u);
