@@ -125,7 +125,7 @@ int BrpCoder::ReadBlock()
     size_t n = nWant;
     if (m_pInFile)
         n = ReadAll(*m_pInFile, block, nWant);
-    else
+    else if (n > 0)
         std::memcpy(block, m_pInData + m_nBytesRead, n);
     m_nBytesRead += n;
     return static_cast<int>(n);
