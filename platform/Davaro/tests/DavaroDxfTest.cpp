@@ -1,0 +1,214 @@
+#include <Davaro/Davaro.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace
+{
+const char* const kKorean = "교량 상부 2,000";
+
+std::filesystem::path TempDir()
+{
+	static std::filesystem::path dir = [] {
+		auto p = std::filesystem::temp_directory_path() / ("davaro_dxf_" + std::to_string(::getpid()));
+		std::filesystem::create_directories(p);
+		return p;
+	}();
+	return dir;
+}
+
+// Lines, an arc, texts, a hatch, a block with an attribute definition, an
+// insert with an attribute and a dimension chain.
+void BuildSample(CDavaro& d)
+{
+	d.SetScaleDim(10.0);
+	d.SetLayer("OUTLINE", 1, "CONTINUOUS");
+	d.LineTo(0, 0, 1000, 0);
+	d.LineTo(1000, 0, 1000, 500);
+	d.Arc(500, 500, 250, 0, 180);
+	d.SetLayer("TEXT", 3);
+	d.TextOutA(100, 100, kKorean);
+	d.SetTextAlignHorz(6);
+	d.TextOutA(500, 100, "45%%d");
+	d.SetTextAlignHorz(0);
+	d.HatchRect(CDRect(0, 0, 200, 100), "ANSI31", 10.0);
+	d.SetLayer("CENTER", 2, "CENTER");
+	d.SetLineType("CENTER");
+	d.LineTo(0, 250, 1000, 250);
+	d.SetLineType("");
+
+	auto* blk = new CDavaro(&d);
+	blk->SetBlockName("GIRDER_NO");
+	blk->Circle(0, 0, 40);
+	blk->InsertAttDef(0, 0, "NO", "G1");
+	d.AddBlockArr(blk);
+	CObInsert* in = d.Insert("GIRDER_NO", CDPoint(800, 800), 1.0, 0.0);
+	in->AddAttribute("NO", "거더2");
+
+	d.SetLayer("DIM", 4);
+	d.SetDirection("BOTTOM");
+	d.DimMoveTo(0, 0, 0);
+	d.DimLineTo(400, 0, "");
+	d.DimLineTo(600, 0, "측경간");
+}
+
+std::string Slurp(const std::filesystem::path& p)
+{
+	std::ifstream f(p, std::ios::binary);
+	std::stringstream s;
+	s << f.rdbuf();
+	return s.str();
+}
+}
+
+TEST(DavaroDxf, RoundTripThroughOurReader)
+{
+	for (long ver : {1L, 0L})
+	{
+		CDavaro d;
+		BuildSample(d);
+		d.SetDxfVer(ver);
+		const auto path = TempDir() / ("sample" + std::to_string(ver) + ".dxf");
+		ASSERT_TRUE(d.DxfOut(path.c_str())) << static_cast<LPCTSTR>(d.GetLastError());
+		const std::string raw = Slurp(path);
+		if (ver == 0)
+		{
+			EXPECT_NE(raw.find("AC1015"), std::string::npos);
+			EXPECT_NE(raw.find("ANSI_949"), std::string::npos);
+			EXPECT_NE(raw.find("\\U+AD50\\U+B7C9"), std::string::npos);  // 교량
+			for (unsigned char c : raw)
+				ASSERT_LT(c, 0x80);
+		}
+		else
+		{
+			EXPECT_NE(raw.find("AC1021"), std::string::npos);
+			EXPECT_NE(raw.find(kKorean), std::string::npos);
+		}
+
+		CDavaro back;
+		CStringArray names;
+		ASSERT_EQ(back.DxfIn(path.c_str(), &names), 1) << static_cast<LPCTSTR>(back.GetLastError());
+		ASSERT_EQ(names.GetSize(), 1);
+		EXPECT_EQ(names[0], CString("GIRDER_NO"));
+		EXPECT_TRUE(back.IsExistBlock("GIRDER_NO"));
+		for (long kind : {ETT_LINE, ETT_ARC, ETT_TEXT, ETT_HATCH, ETT_INSERT, ETT_SOLID})
+			EXPECT_EQ(back.GetObjectList(kind).size(), d.GetObjectList(kind).size()) << "kind " << kind;
+		EXPECT_EQ(back.GetEttCount(), d.GetEttCount());
+		for (size_t i = 0; i < d.GetEttList().size(); ++i)
+		{
+			const CDrawObject* a = d.GetEttList()[i].get();
+			const CDrawObject* b = back.GetEttList()[i].get();
+			ASSERT_EQ(a->GetEttKind(), b->GetEttKind()) << i;
+			EXPECT_EQ(a->GetsLayer(), b->GetsLayer()) << i;
+			if (a->GetEttKind() == ETT_LINE)
+			{
+				EXPECT_EQ(static_cast<const CObLine*>(a)->m_SttPoint, static_cast<const CObLine*>(b)->m_SttPoint);
+				EXPECT_EQ(static_cast<const CObLine*>(a)->m_EndPoint, static_cast<const CObLine*>(b)->m_EndPoint);
+			}
+			if (a->GetEttKind() == ETT_TEXT)
+			{
+				EXPECT_EQ(static_cast<const CObText*>(a)->m_sText, static_cast<const CObText*>(b)->m_sText);
+				EXPECT_EQ(static_cast<const CObText*>(a)->m_Pos, static_cast<const CObText*>(b)->m_Pos);
+			}
+		}
+		auto* in = static_cast<CObInsert*>(back.GetObjectList(ETT_INSERT)[0]);
+		EXPECT_EQ(in->m_Pos, CVector(800, 800, 0));
+		ASSERT_NE(in->FindAttribute("NO"), nullptr);
+		EXPECT_EQ(in->FindAttribute("NO")->m_sValue, CString("거더2"));
+		EXPECT_EQ(back.GetBlock("GIRDER_NO")->GetObjectList(ETT_ATTDEF).size(), 1u);
+		EXPECT_EQ(back.GetBlock("GIRDER_NO")->GetObjectList(ETT_ARC).size(), 1u);
+		auto* line = static_cast<CObLine*>(back.GetObjectList(ETT_LINE)[2]);
+		EXPECT_EQ(line->GetsLineType(), CString("CENTER"));
+	}
+}
+
+TEST(DavaroDxf, IndependentReaderAuditsCleanAndReadsKorean)
+{
+	const char* py = "/usr/bin/python3";
+	if (!std::filesystem::exists(py))
+		GTEST_SKIP() << "no system Python";
+	// The 2000 format carries Korean as \U+XXXX escapes, which the reader
+	// decodes as CAD programs do (a UTF-8 text passes through unchanged).
+	for (long ver : {1L, 0L})
+	{
+		CDavaro d;
+		BuildSample(d);
+		d.SetDxfVer(ver);
+		const auto path = TempDir() / ("ez" + std::to_string(ver) + ".dxf");
+		ASSERT_TRUE(d.DxfOut(path.c_str()));
+		const auto script = TempDir() / "audit.py";
+		{
+			std::ofstream s(script);
+			s << "import sys, ezdxf\n"
+			     "doc = ezdxf.readfile(sys.argv[1])\n"
+			     "a = doc.audit()\n"
+			     "for e in a.errors: print('ERROR', e)\n"
+			     "msp = doc.modelspace()\n"
+			     "dec = ezdxf.decode_dxf_unicode\n"
+			     "texts = [dec(t.dxf.text) for t in msp.query('TEXT')]\n"
+			     "ins = msp.query('INSERT')[0]\n"
+			     "print('COUNTS', len(msp.query('LINE')), len(msp.query('ARC')), len(texts), len(msp.query('HATCH')), len(ins.attribs))\n"
+			     "print('ERRORS', len(a.errors))\n"
+			     "sys.stdout.buffer.write(('TEXT0 ' + texts[0] + '\\n').encode('utf-8'))\n"
+			     "sys.stdout.buffer.write(('ATTRIB ' + dec(ins.attribs[0].dxf.text) + '\\n').encode('utf-8'))\n"
+			     "print('BLOCK', 'GIRDER_NO' in doc.blocks)\n";
+		}
+		const std::string cmd = std::string(py) + " " + script.string() + " " + path.string() + " 2>&1";
+		FILE* p = popen(cmd.c_str(), "r");
+		ASSERT_NE(p, nullptr);
+		std::string out;
+		char buf[512];
+		while (fgets(buf, sizeof buf, p))
+			out += buf;
+		const int rc = pclose(p);
+		if (out.find("No module named 'ezdxf'") != std::string::npos)
+			GTEST_SKIP() << "python3-ezdxf is not installed";
+		ASSERT_EQ(rc, 0) << out;
+		EXPECT_NE(out.find("ERRORS 0"), std::string::npos) << out;
+		EXPECT_NE(out.find(std::string("TEXT0 ") + kKorean + "\n"), std::string::npos) << out;
+		EXPECT_NE(out.find("ATTRIB 거더2\n"), std::string::npos) << out;
+		EXPECT_NE(out.find("BLOCK True"), std::string::npos) << out;
+		const size_t nLines = d.GetObjectList(ETT_LINE).size();
+		EXPECT_NE(out.find("COUNTS " + std::to_string(nLines) + " 1 "), std::string::npos) << out;
+	}
+}
+
+TEST(DavaroDxf, DamagedOrMissingFilesAreRefused)
+{
+	CDavaro d;
+	d.LineTo(0, 0, 1, 1);
+	EXPECT_EQ(d.DxfIn((TempDir() / "missing.dxf").c_str()), 0);
+	EXPECT_FALSE(d.GetLastError().IsEmpty());
+
+	// A file cut short leaves the drawing untouched.
+	CDavaro src;
+	BuildSample(src);
+	const auto good = TempDir() / "good.dxf";
+	ASSERT_TRUE(src.DxfOut(good.c_str()));
+	const std::string raw = Slurp(good);
+	const auto cut = TempDir() / "cut.dxf";
+	{
+		std::ofstream f(cut, std::ios::binary);
+		f << raw.substr(0, raw.size() / 2);
+	}
+	EXPECT_EQ(d.DxfIn(cut.c_str()), 0);
+	EXPECT_EQ(d.GetEttCount(), 1);
+	const auto bad = TempDir() / "bad.dxf";
+	{
+		std::ofstream f(bad, std::ios::binary);
+		f << "  0\nSECTION\nxyz\nHEADER\n";
+	}
+	EXPECT_EQ(d.DxfIn(bad.c_str()), 0);
+
+	// Writing into a missing directory fails and says so; an existing good
+	// file is never replaced by a partial one.
+	EXPECT_FALSE(src.DxfOut((TempDir() / "no" / "such" / "dir.dxf").c_str()));
+	EXPECT_FALSE(src.GetLastError().IsEmpty());
+	// No name and no file-name hook: nothing is written.
+	EXPECT_FALSE(src.DxfOut(""));
+}
