@@ -1,0 +1,7 @@
+#include <DelvoConfig/EnvRegist.h>
+
+CEnvRegist::CEnvRegist(const CEnvRegist&)
+{
+}
+
+CEnvRegist::~CEnvRegist() = default;

@@ -1,0 +1,8 @@
+#include <DelvoConfig/ProgramSettingMng.h>
+
+CProgramSettingMng& CProgramSettingMng::operator=(const CProgramSettingMng&)
+{
+	return *this;
+}
+
+CProgramSettingMng::~CProgramSettingMng() = default;
