@@ -48,6 +48,7 @@ public:
       m_line = l.number;
       if (l.tokens[0].text == "sheet") {
         if (l.tokens.size() != 2) Fail("sheet takes one name");
+        if (m_book.FindSheet(l.tokens[1].text) >= 0) continue;  // described in parts
         try {
           m_book.AddSheet(l.tokens[1].text);
         } catch (const std::invalid_argument& e) {

@@ -1,0 +1,51 @@
+#pragma once
+// Shared helpers of the workbook tests: a scratch folder and reading the
+// parts of a written .xlsx file.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace tabwerk_test {
+
+inline std::filesystem::path ScratchFolder(const std::string& name) {
+  auto p = std::filesystem::temp_directory_path() / ("tabwerk-" + name + "-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(p);
+  std::filesystem::create_directories(p);
+  return p;
+}
+
+inline std::string SourceDir() {
+  const char* s = std::getenv("VELMO_SOURCE_DIR");
+  return s ? s : "";
+}
+
+inline std::string Run(const std::string& cmd, int* pStatus = nullptr) {
+  std::string out;
+  FILE* f = ::popen(cmd.c_str(), "r");
+  if (!f) return out;
+  char buf[4096];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+  int st = ::pclose(f);
+  if (pStatus) *pStatus = st;
+  return out;
+}
+
+// One part of an .xlsx (a zip file), read with the system's Python.
+inline std::string XlsxPart(const std::filesystem::path& file, const std::string& part) {
+  return Run("/usr/bin/python3 -c 'import sys,zipfile; sys.stdout.write(zipfile.ZipFile(sys.argv[1]).read(sys.argv[2]).decode())' '" +
+             file.string() + "' '" + part + "' 2>/dev/null");
+}
+
+inline std::string ReadFile(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+}  // namespace tabwerk_test
