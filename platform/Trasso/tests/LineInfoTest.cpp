@@ -64,6 +64,15 @@ TEST(LineInfoStraight, PointsOffsetsAndExtensions)
 	EXPECT_NEAR(line.GetDisMatchAngByTargetLine(&line, 30000.0, CDPoint(0.0, 1.0), -2000.0, 3000.0), 5000.0, 1e-9);
 	ExpectPoint(line.GetXyLineByLengthAndAngle(30000.0, 2000.0, CDPoint(0.0, 1.0)), CDPoint(29000.0, -2000.0), 1e-9);
 	EXPECT_DOUBLE_EQ(line.GetLengthByDis(20000.0, 10000.0, 4000.0), 10000.0);
+	// Crossings on the straight extensions; a parallel line has none.
+	ASSERT_TRUE(line.GetStationMatchByXyAndAngle(CDPoint(-5000.0, 3000.0), CDPoint(0.0, -1.0), sta));
+	EXPECT_DOUBLE_EQ(sta, -4000.0);
+	ASSERT_TRUE(line.GetStationMatchByXyAndAngle(CDPoint(120000.0, 3000.0), CDPoint(1.0, 1.0), sta, 2000.0));
+	EXPECT_NEAR(sta, 116000.0, 1e-9);
+	EXPECT_FALSE(line.GetStationMatchByXyAndAngle(CDPoint(0.0, 3000.0), CDPoint(1.0, 0.0), sta));
+	EXPECT_FALSE(line.GetStationMatchSegment(CDPoint(5000.0, 3000.0), CDPoint(5000.0, 10.0), sta));
+	ASSERT_TRUE(line.GetStationMatchSegment(CDPoint(5000.0, 3000.0), CDPoint(5000.0, 10.0), sta, -10.0));
+	EXPECT_DOUBLE_EQ(sta, 6000.0);
 	EXPECT_DOUBLE_EQ(line.GetStationByDisLength(20000.0, 1234.0, 4000.0), 21234.0);
 }
 
@@ -236,6 +245,28 @@ TEST_F(ThreeCurves, SkewLineQueriesAgree)
 	const double a = line.GetStationBpLine() + 5000.0, b = line.GetStationEpLine() - 5000.0;
 	const double len = line.GetLengthByDis(a, b, -12000.0);
 	EXPECT_NEAR(line.GetStationByDisLength(a, len, -12000.0), b, 1e-6);
+}
+
+TEST_F(ThreeCurves, LengthAlongParallelMatchesSummedChords)
+{
+	const double a = line.GetStationBpLine(), b = line.GetStationEpLine();
+	auto chords = [&](double d, int n) {
+		double sum = 0.0;
+		CDPoint prev = line.GetXyLineDis(a, d);
+		for (int i = 1; i <= n; ++i)
+		{
+			const CDPoint p = line.GetXyLineDis(a + (b - a) * i / n, d);
+			sum += (p - prev).GetLength();
+			prev = p;
+		}
+		return sum;
+	};
+	for (double d : {-25000.0, 18000.0})
+	{
+		// Chords fall short by a term in step^2: extrapolated from two steps.
+		const double s1 = chords(d, 10000), s2 = chords(d, 20000);
+		EXPECT_NEAR(line.GetLengthByDis(a, b, d), s2 + (s2 - s1) / 3.0, 1e-4) << d;
+	}
 }
 
 TEST_F(ThreeCurves, PointKindsNameTheCurveThatHoldsTheStation)
