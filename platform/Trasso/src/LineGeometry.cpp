@@ -82,26 +82,26 @@ long CLineGeometry::FindElem(double dSta) const
 CLineState CLineGeometry::Eval(double dSta) const
 {
 	const long i = FindElem(dSta);
-	if (i < 0 || i >= static_cast<long>(elems.size()))
+	if (i >= 0 && i < static_cast<long>(elems.size()))
 	{
-		const bool before = i < 0 && (elems.empty() ? dSta <= dStaBp : true);
-		CLineState st;
-		if (before || elems.empty())
-		{
-			st.pt = xyBp + dirBp * (dSta - dStaBp);
-			st.dir = dirBp;
-			st.dTheta = dThBp;
-		}
-		else
-		{
-			st.pt = xyEp + dirEp * (dSta - dStaEp);
-			st.dir = dirEp;
-			st.dTheta = dThEp;
-		}
-		return st;
+		const CLineElement& e = elems[i];
+		return EvalElement(e, dSta - e.dSta);
 	}
-	const CLineElement& e = elems[i];
-	return EvalElement(e, dSta - e.dSta);
+	// The first and the last tangent go on as straights.
+	CLineState st;
+	if (i < 0)
+	{
+		st.pt = xyBp + dirBp * (dSta - dStaBp);
+		st.dir = dirBp;
+		st.dTheta = dThBp;
+	}
+	else
+	{
+		st.pt = xyEp + dirEp * (dSta - dStaEp);
+		st.dir = dirEp;
+		st.dTheta = dThEp;
+	}
+	return st;
 }
 
 void CLineGeometry::MakeKnots()

@@ -10,8 +10,8 @@
 //
 // The input is edited with the setters; SetDataIp lays the alignment out
 // from it.  Until then (and when the input is refused) the queries answer
-// from the last layout that succeeded; a line never laid out is the straight
-// from BP along the x axis.
+// from the last layout that succeeded; a line never laid out answers as the
+// x axis, station 0 at (0, 0).
 
 #include "common/geometry/DPoint.h"
 #include <Trasso/IPRecord.h>
