@@ -29,4 +29,21 @@ inline void LoadBytes(std::vector<BYTE> bytes, const std::function<void(CArchive
 	ar.Close();
 }
 
+// Loads and returns the cause of the archive exception thrown, or -1 when
+// loading succeeded.  The exception object is freed here.
+inline int LoadErrorCause(std::vector<BYTE> bytes, const std::function<void(CArchive&)>& load)
+{
+	try
+	{
+		LoadBytes(std::move(bytes), load);
+	}
+	catch (CArchiveException* e)
+	{
+		const int nCause = e->m_cause;
+		e->Delete();
+		return nCause;
+	}
+	return -1;
+}
+
 } // namespace velmo_test

@@ -53,10 +53,10 @@ BOOL CThreadWork::Begin(IThreadWorkOwner* pOwner, UINT nMessage)
 		return FALSE;
 	}
 	m_pWorker = std::move(pWorker);
-	{
-		std::lock_guard<std::mutex> lock(pGate->gateLock);
-		pGate->bStarted = true;
-	}
+	// Notified under the lock: once it is released the worker may run a
+	// short job to its end and delete this object and the gate with it.
+	std::lock_guard<std::mutex> lock(pGate->gateLock);
+	pGate->bStarted = true;
 	pGate->gate.notify_one();
 	return TRUE;
 }

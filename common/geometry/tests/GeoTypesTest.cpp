@@ -8,6 +8,7 @@
 #include <limits>
 
 using velmo_test::LoadBytes;
+using velmo_test::LoadErrorCause;
 using velmo_test::StoreBytes;
 
 namespace
@@ -256,11 +257,12 @@ TEST(OwningArrayTest, DamagedCountIsRefused)
 	// A negative count, and a count far beyond the data that follows.
 	CDPointArray dst;
 	dst.Add(CDPoint(1, 1));
-	EXPECT_ANY_THROW(LoadBytes(IntBytes(-1), [&](CArchive& ar) { dst.Serialize(ar); }));
-	EXPECT_ANY_THROW(LoadBytes(Concat(IntBytes(100000000), DoubleBytes({ 1, 2 })),
-	                           [&](CArchive& ar) { dst.Serialize(ar); }));
+	EXPECT_EQ(LoadErrorCause(IntBytes(-1), [&](CArchive& ar) { dst.Serialize(ar); }), CArchiveException::badData);
+	EXPECT_EQ(LoadErrorCause(Concat(IntBytes(100000000), DoubleBytes({ 1, 2 })),
+	                         [&](CArchive& ar) { dst.Serialize(ar); }),
+	          CArchiveException::endOfFile);
 	CVectorArray vdst;
-	EXPECT_ANY_THROW(LoadBytes(IntBytes(-5), [&](CArchive& ar) { vdst.Serialize(ar); }));
+	EXPECT_EQ(LoadErrorCause(IntBytes(-5), [&](CArchive& ar) { vdst.Serialize(ar); }), CArchiveException::badData);
 }
 
 TEST(OwningArrayTest, StableBubbleSorts)

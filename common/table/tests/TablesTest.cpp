@@ -13,6 +13,7 @@
 #include <vector>
 
 using velmo_test::LoadBytes;
+using velmo_test::LoadErrorCause;
 using velmo_test::StoreBytes;
 
 namespace
@@ -177,7 +178,7 @@ TEST(GridStringMatrixTest, DamagedArraysAreRefused)
 	// Cut inside the property arrays.
 	bytes.resize(bytes.size() - 6);
 	CGridStringMatrix loaded;
-	EXPECT_ANY_THROW(LoadBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); }));
+	EXPECT_EQ(LoadErrorCause(bytes, [&](CArchive& ar) { loaded.Serialize(ar); }), CArchiveException::endOfFile);
 
 	// Property arrays that do not fit the table (one column stored, two declared).
 	CGridStringMatrix other;
@@ -185,7 +186,7 @@ TEST(GridStringMatrixTest, DamagedArraysAreRefused)
 	std::vector<BYTE> mismatched = StoreBytes([&](CArchive& ar) { other.Serialize(ar); });
 	mismatched[4] = 2;
 	mismatched.insert(mismatched.begin() + 9, 0);  // a second, empty cell
-	EXPECT_ANY_THROW(LoadBytes(mismatched, [&](CArchive& ar) { loaded.Serialize(ar); }));
+	EXPECT_EQ(LoadErrorCause(mismatched, [&](CArchive& ar) { loaded.Serialize(ar); }), CArchiveException::badData);
 }
 
 TEST(DWord64Test, LowWordFirst)
@@ -245,7 +246,7 @@ TEST(DDWordArrayTest, ExactBitsThroughCopyAndArchive)
 	CDDWordArray damaged;
 	std::vector<BYTE> shortBytes = bytes;
 	shortBytes.resize(10);
-	EXPECT_ANY_THROW(LoadBytes(shortBytes, [&](CArchive& ar) { damaged.Serialize(ar); }));
+	EXPECT_EQ(LoadErrorCause(shortBytes, [&](CArchive& ar) { damaged.Serialize(ar); }), CArchiveException::endOfFile);
 	EXPECT_EQ(damaged.GetSize(), 0);
 }
 
