@@ -491,3 +491,21 @@ TEST(Archive, ReadClassGivesTheStoredSchema) {
     EXPECT_EQ(schema, 3u);
   });
 }
+
+TEST(Archive, ClosingALoadingArchiveLeavesTheFileWhereReadingStopped) {
+  CMemFile file;
+  file.Write("\x01\x00\x00\x00\x02\x00\x00\x00rest", 12);
+  file.SeekToBegin();
+  {
+    CArchive ar(&file, CArchive::load);
+    int a;
+    ar >> a;
+    EXPECT_EQ(a, 1);
+    ar.Close();
+  }
+  EXPECT_EQ(file.GetPosition(), 4u);
+}
+
+TEST(Archive, CTextIsWrittenAsACString) {
+  EXPECT_EQ(Store([](CArchive& ar) { ar << "ab"; }), (Bytes{2, 'a', 'b'}));
+}

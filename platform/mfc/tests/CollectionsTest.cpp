@@ -253,3 +253,22 @@ TEST(CMap, WalkGoesBucketByBucketNewestFirst) {
   }
   EXPECT_EQ(order, (std::vector<int>{3, 2, 1, 4}));
 }
+
+TEST(CMap, TextKeysOfEveryArgumentForm) {
+  CMap<CString, const CString&, int, int> byRef;
+  byRef[CString("a")] = 1;
+  CMap<CString, CString, int, int> byValue;
+  byValue[CString("a")] = 2;
+  CMap<CString, LPCSTR, CString, LPCSTR> byText;
+  byText.SetAt("a", "x");
+  int v = 0;
+  EXPECT_TRUE(byRef.Lookup(CString("a"), v));
+  EXPECT_EQ(v, 1);
+  EXPECT_TRUE(byValue.Lookup(CString("a"), v));
+  EXPECT_EQ(v, 2);
+  CString s;
+  EXPECT_TRUE(byText.Lookup("a", s));
+  EXPECT_EQ(s, "x");
+  // The same text hashes alike whatever form carries it.
+  EXPECT_EQ(HashKey<LPCTSTR>("key"), HashKey<const CString&>(CString("key")));
+}

@@ -40,12 +40,12 @@ class CFile;
 class CArchive {
  public:
   enum Mode { store = 0, load = 1, bNoFlushOnDelete = 2, bNoByteSwap = 4 };
-  static const int kDefaultBufSize = 4096;
+  static constexpr int kDefaultBufSize = 4096;
 
   // Largest count ReadCount() accepts without a caller's limit.
-  static const DWORD_PTR kMaxCount = 0x1000000;
+  static constexpr DWORD_PTR kMaxCount = 0x1000000;
   // Largest text (in bytes) the text reader accepts.
-  static const DWORD kMaxTextBytes = 0x4000000;
+  static constexpr DWORD kMaxTextBytes = 0x4000000;
 
   CArchive(CFile* pFile, UINT nMode, int nBufSize = kDefaultBufSize, void* lpBuf = NULL);
   ~CArchive();
@@ -106,6 +106,8 @@ class CArchive {
   CArchive& operator<<(float f);
   CArchive& operator<<(double d);
   CArchive& operator<<(const CString& s);
+  // A C text is written as a CString.
+  CArchive& operator<<(LPCTSTR psz) { return *this << CString(psz); }
   CArchive& operator<<(const CObject* pOb) { WriteObject(pOb); return *this; }
 
   CArchive& operator>>(BYTE& by);

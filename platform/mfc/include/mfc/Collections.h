@@ -389,24 +389,23 @@ class CTypedPtrList : public BASE_CLASS {
 
 // ------------------------------------------------------------------ maps
 
-// Hash of a key: integers and pointers by their value, texts by their bytes.
+// Hash of a key: texts (anything that converts to a C text) by their
+// bytes, pointers and integers by their value.
+inline UINT AfxHashText(LPCTSTR key) {
+  UINT nHash = 0;
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(key); p && *p; ++p) nHash = (nHash << 5) + nHash + *p;
+  return nHash;
+}
+
 template <class ARG_KEY>
 inline UINT HashKey(ARG_KEY key) {
-  if constexpr (std::is_pointer_v<ARG_KEY>)
+  if constexpr (std::is_convertible_v<ARG_KEY, LPCTSTR>)
+    return AfxHashText(static_cast<LPCTSTR>(key));
+  else if constexpr (std::is_pointer_v<std::decay_t<ARG_KEY>>)
     return static_cast<UINT>(reinterpret_cast<uintptr_t>(key) >> 4);
   else
     return static_cast<UINT>(static_cast<uintptr_t>(key) >> 4);
 }
-template <>
-inline UINT HashKey<LPCTSTR>(LPCTSTR key) {
-  UINT nHash = 0;
-  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(key); *p; ++p) nHash = (nHash << 5) + nHash + *p;
-  return nHash;
-}
-template <>
-inline UINT HashKey<const CString&>(const CString& key) { return HashKey<LPCTSTR>(key.GetString()); }
-template <>
-inline UINT HashKey<CString>(CString key) { return HashKey<LPCTSTR>(key.GetString()); }
 
 // A hash map.  Walks (GetStartPosition/GetNextAssoc) go bucket by bucket,
 // newest entry of a bucket first, as the class library's map does.

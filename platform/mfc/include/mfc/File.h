@@ -31,7 +31,7 @@ class CFile : public CObject {
     typeBinary = 0x8000
   };
   enum SeekPosition : UINT { begin = 0x0, current = 0x1, end = 0x2 };
-  static const int hFileNull = -1;
+  static constexpr int hFileNull = -1;
 
   CFile();
   // Opens or throws CFileException.
