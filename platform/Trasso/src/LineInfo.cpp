@@ -589,8 +589,13 @@ double CLineInfo::GetRadiusMin(double dSta1, double dSta2) const
 
 CDPoint CLineInfo::GetAngleByOffset(double dSta, double dSta2, CDPoint vAng) const
 {
-	const CDPoint abs = GetAngleAzimuth(dSta).Rotate(vAng);
-	return GetAngleAzimuth(dSta2).RotateInv(abs);
+	const CDPoint az1 = GetAngleAzimuth(dSta);
+	const CDPoint az2 = GetAngleAzimuth(dSta2);
+	// Same direction (one straight, or one station): the angle as given, so
+	// that a square angle stays exactly (0, 1).
+	if (az1 == az2)
+		return vAng;
+	return az2.RotateInv(az1.Rotate(vAng));
 }
 
 CDPoint CLineInfo::GetXyLineByLengthAndAngle(double dSta, double dLen, CDPoint vAng) const

@@ -74,6 +74,7 @@ TEST(LineInfoStraight, PointsOffsetsAndExtensions)
 	ASSERT_TRUE(line.GetStationMatchSegment(CDPoint(5000.0, 3000.0), CDPoint(5000.0, 10.0), sta, -10.0));
 	EXPECT_DOUBLE_EQ(sta, 6000.0);
 	EXPECT_DOUBLE_EQ(line.GetStationByDisLength(20000.0, 1234.0, 4000.0), 21234.0);
+	EXPECT_EQ(line.GetAngleByOffset(20000.0, 90000.0, CDPoint(0.0, 1.0)), CDPoint(0.0, 1.0));
 }
 
 TEST(LineInfoCircle, MidpointDeflectionAndArcLengthMatchClosedForm)
