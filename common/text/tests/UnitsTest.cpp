@@ -72,7 +72,7 @@ TEST(MaterialRulesTest, ConcreteAndStressBlock)
 	};
 	const Case cases[] = { { 280, 0.85 }, { 289, 0.85 }, { 290, 0.843 }, { 350, 0.85 - 0.007 * 7 }, { 600, 0.65 } };
 	for (const Case& c : cases)
-		EXPECT_DOUBLE_EQ(GetStressBlockFactor(c.fck), c.factor) << c.fck;
+		EXPECT_EQ(GetStressBlockFactor(c.fck), c.factor) << c.fck;
 }
 
 TEST(MaterialRulesTest, BarsWeldsCurvesAndTables)
