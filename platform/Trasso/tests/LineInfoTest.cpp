@@ -208,8 +208,8 @@ TEST_F(ThreeCurves, ElementsJoinWithoutGapsOrKinks)
 
 TEST_F(ThreeCurves, StationFromPointInvertsOffsetPoint)
 {
-	// Offsets well inside the smallest radius (250 m).
-	const double offsets[] = {-30000.0, -5000.0, 0.0, 3500.0, 30000.0};
+	// Offsets up to 0.9 of the smallest radius (250 m), both sides.
+	const double offsets[] = {-225000.0, -30000.0, -5000.0, 0.0, 3500.0, 30000.0, 225000.0};
 	const double s0 = line.GetStationBpLine();
 	const double s1 = line.GetStationEpLine();
 	double worstSta = 0.0, worstDis = 0.0;
