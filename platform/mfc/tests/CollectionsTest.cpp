@@ -272,3 +272,38 @@ TEST(CMap, TextKeysOfEveryArgumentForm) {
   // The same text hashes alike whatever form carries it.
   EXPECT_EQ(HashKey<LPCTSTR>("key"), HashKey<const CString&>(CString("key")));
 }
+
+TEST(CArray, ElementsWithoutAnArchiveLayoutAreRefused) {
+  CArray<size_t, size_t> sizes;
+  sizes.Add(1);
+  bool refused = false;
+  try {
+    Store([&](CArchive& ar) { sizes.Serialize(ar); });
+  } catch (CNotSupportedException* e) {
+    refused = true;
+    e->Delete();
+  }
+  EXPECT_TRUE(refused);
+  // Plain structures go as their bytes, numbers through the archive operators.
+  struct Pair {
+    double x, y;
+  };
+  CArray<Pair, const Pair&> pairs;
+  pairs.Add(Pair{1.0, 2.0});
+  CArray<long, long> longs;
+  longs.Add(-1);
+  Bytes bytes = Store([&](CArchive& ar) {
+    pairs.Serialize(ar);
+    longs.Serialize(ar);
+  });
+  EXPECT_EQ(bytes.size(), 2u + 16u + 2u + 4u);
+  Load(bytes, [](CArchive& ar) {
+    CArray<Pair, const Pair&> p;
+    CArray<long, long> l;
+    p.Serialize(ar);
+    l.Serialize(ar);
+    ASSERT_EQ(p.GetSize(), 1);
+    EXPECT_EQ(p[0].y, 2.0);
+    EXPECT_EQ(l[0], -1L);
+  });
+}

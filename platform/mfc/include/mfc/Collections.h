@@ -22,7 +22,13 @@
 // their bytes (as the class library does); anything else cannot be archived.
 template <class TYPE>
 void SerializeElements(CArchive& ar, TYPE* pElements, INT_PTR nCount) {
-  if constexpr (requires(CArchive & a, TYPE & v) {
+  // size_t and DWORD_PTR were 4 bytes in the original program: no raw layout.
+  if constexpr (std::is_same_v<std::remove_cv_t<TYPE>, unsigned long>) {
+    (void)ar;
+    (void)pElements;
+    (void)nCount;
+    AfxThrowNotSupportedException();
+  } else if constexpr (requires(CArchive & a, TYPE & v) {
                   a << v;
                   a >> v;
                 }) {
