@@ -1,5 +1,6 @@
 #include <mfc/Afx.h>
 
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <string>
@@ -17,8 +18,11 @@ void CObject::Serialize(CArchive&) {}
 CObject* CRuntimeClass::CreateObject() const { return m_pfnCreateObject ? m_pfnCreateObject() : nullptr; }
 
 BOOL CRuntimeClass::IsDerivedFrom(const CRuntimeClass* pBaseClass) const {
+  if (pBaseClass == nullptr) return FALSE;
+  // A class compiled into two shared libraries has two class records; the
+  // name identifies it.
   for (const CRuntimeClass* p = this; p != nullptr; p = p->m_pBaseClass)
-    if (p == pBaseClass) return TRUE;
+    if (p == pBaseClass || strcmp(p->m_lpszClassName, pBaseClass->m_lpszClassName) == 0) return TRUE;
   return FALSE;
 }
 

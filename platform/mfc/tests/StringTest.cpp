@@ -195,3 +195,9 @@ TEST(CString, Cp949Conversions) {
   EXPECT_EQ(AfxDecodeTextLine("plain", 5), "plain");
   EXPECT_EQ(AfxDecodeTextLine("\xFF", 1), "\xEF\xBF\xBD");
 }
+
+TEST(CString, UsableAsAStandardContainerKey) {
+  std::hash<CString> h;
+  EXPECT_EQ(h(CString("교량")), h(CString("교량")));
+  EXPECT_NE(h(CString("a")), h(CString("b")));
+}

@@ -192,6 +192,11 @@ class CString {
   std::string m_str;
 };
 
+template <>
+struct std::hash<CString> {
+  size_t operator()(const CString& s) const noexcept { return std::hash<std::string>()(s.str()); }
+};
+
 namespace afx_detail {
 inline FormatArg MakeArg(const CString& v) { return MakeArg(v.GetString()); }
 }  // namespace afx_detail
