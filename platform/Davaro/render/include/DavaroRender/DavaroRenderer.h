@@ -1,0 +1,41 @@
+#pragma once
+// Painting of drawings with QtGui's painter: into an image (PNG, JPG), an
+// SVG file, or the view widget's paint device.  No widgets and no QPixmap,
+// so report pictures can be rendered on worker threads (a QGuiApplication
+// must exist; offscreen is enough).
+
+#include <Davaro/Davaro.h>
+
+#include <QColor>
+#include <QImage>
+#include <QTransform>
+
+class QPainter;
+
+struct DAVARO_PAINT_OPTIONS
+{
+	QColor background = Qt::white;
+	// Pixels per drawing unit below which texts are drawn as boxes (fast view).
+	double dFastTextPixels = 0.0;
+	BOOL bHighlight = TRUE;
+	// Line width in pixels of ordinary lines.
+	double dLineWidth = 1.0;
+};
+
+class CDavaroRenderer
+{
+public:
+	// Drawing units to device pixels so the drawing's extent fills the
+	// size with a margin; y grows upward in the drawing, downward on the device.
+	static QTransform FitTransform(const CDavaroBase& dom, int nWidth, int nHeight, double dMarginRatio = 0.03);
+	static void Paint(QPainter& p, const CDavaroBase& dom, const QTransform& toDevice, const DAVARO_PAINT_OPTIONS& opt);
+	static QImage RenderImage(const CDavaroBase& dom, int nWidth, int nHeight, long nBkColor = 0xFFFFFF);
+	// PNG, JPG (by extension) or SVG; FALSE when the file cannot be written.
+	static BOOL RenderToFile(const CDavaroBase& dom, int nWidth, int nHeight, const CString& sFile, long nBkColor = 0xFFFFFF);
+	// Colour of an index (1 red ... 7 black or white against the background).
+	static QColor IndexColor(long nIndex, const QColor& background);
+	// The TrueType family that shows Hangul ("NanumGothic" when installed).
+	static QString FontFamily();
+	// Makes CDavaro::GetBitmapOfDxf render through this library.
+	static void Install();
+};

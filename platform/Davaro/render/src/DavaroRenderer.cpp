@@ -1,0 +1,442 @@
+#include "DavaroRender/DavaroRenderer.h"
+
+#include <Davaro/DavaroTextMetrics.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QMutex>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include <cmath>
+
+namespace
+{
+constexpr double kPi = 3.14159265358979323846;
+constexpr int kMaxBlockDepth = 8;  // nested inserts deeper than this are a loop
+// A plotter font's height is its capital height; a TrueType em is larger.
+constexpr double kCapToEm = 1.0 / 0.72;
+
+QColor ColorOfRef(long ref) { return QColor(ref & 0xFF, (ref >> 8) & 0xFF, (ref >> 16) & 0xFF); }
+
+struct PaintCtx
+{
+	QPainter& p;
+	const DAVARO_PAINT_OPTIONS& opt;
+	QString family;
+};
+
+QColor EntityColor(const CDrawObject* e, const CDavaroBase& dom, const QColor& bg, const QColor& inherited)
+{
+	if (e->m_nRGB >= 0)
+		return ColorOfRef(e->m_nRGB);
+	if (e->m_nColor == 0)  // by block
+		return inherited;
+	if (e->m_nColor > 0 && e->m_nColor < 256)
+		return CDavaroRenderer::IndexColor(e->m_nColor, bg);
+	const CObLayer* l = dom.GetLayer(e->m_sLayer);
+	return CDavaroRenderer::IndexColor(l ? l->m_nColor : 7, bg);
+}
+
+Qt::PenStyle LineStyle(const CString& lt)
+{
+	CString u = lt;
+	u.MakeUpper();
+	if (u.IsEmpty() || u == "CONTINUOUS")
+		return Qt::SolidLine;
+	if (u.Find("CENTER") >= 0 || u.Find("DASHDOT") >= 0)
+		return Qt::DashDotLine;
+	if (u.Find("PHANTOM") >= 0)
+		return Qt::DashDotDotLine;
+	if (u.Find("DOT") >= 0)
+		return Qt::DotLine;
+	return Qt::DashLine;
+}
+
+void PaintText(PaintCtx& c, const QTransform& t, const QString& text, const CVector& pos, const TEXTSTYLE& st, double dLayoutWidth,
+               const QColor& col)
+{
+	const QPointF dp = t.map(QPointF(pos.x, pos.y));
+	// Device size of one drawing unit and the device angle of the text.
+	const double ang = st.m_dAngle * kPi / 180.0;
+	const QPointF dx = t.map(QPointF(pos.x + std::cos(ang), pos.y + std::sin(ang))) - dp;
+	const QPointF dy = t.map(QPointF(pos.x - std::sin(ang), pos.y + std::cos(ang))) - dp;
+	const double sx = std::hypot(dx.x(), dx.y()), sy = std::hypot(dy.x(), dy.y());
+	const double hPix = st.m_dHeight * sy;
+	if (hPix < 0.5 || text.isEmpty())
+		return;
+	const double wPix = dLayoutWidth * sx;
+	double x0 = 0.0;
+	const long al = st.m_nAlignHorz;
+	if (al == DAVARO_TA_RIGHT)
+		x0 = -wPix;
+	else if (al == DAVARO_TA_CENTER || al == DAVARO_TA_CENTER1)
+		x0 = -wPix / 2;
+	double y0 = 0.0;
+	if (st.m_nAlignVert == 2)
+		y0 = hPix / 2;
+	else if (st.m_nAlignVert == 3)
+		y0 = hPix;
+	c.p.save();
+	c.p.setTransform(QTransform());
+	c.p.translate(dp);
+	c.p.rotate(-std::atan2(-dx.y(), dx.x()) * 180.0 / kPi);
+	// Mirrored view: the text's y axis runs the other way.
+	if (dx.x() * dy.y() - dx.y() * dy.x() > 0)
+		c.p.scale(1.0, -1.0);
+	if (c.opt.dFastTextPixels > 0.0 && hPix < c.opt.dFastTextPixels)
+	{
+		c.p.fillRect(QRectF(x0, -hPix + y0, wPix, hPix), QColor(col.red(), col.green(), col.blue(), 90));
+		c.p.restore();
+		return;
+	}
+	QFont f(c.family);
+	f.setPixelSize(std::max(1, static_cast<int>(std::lround(hPix * kCapToEm))));
+	c.p.setFont(f);
+	c.p.setPen(col);
+	// The layout width comes from the fixed advance table; the TrueType
+	// glyphs are stretched to it so the picture matches the DXF.
+	const double fw = QFontMetricsF(f).horizontalAdvance(text);
+	c.p.translate(x0, y0);
+	if (fw > 0.0 && wPix > 0.0)
+		c.p.scale(wPix / fw, 1.0);
+	c.p.drawText(QPointF(0, 0), text);
+	c.p.restore();
+}
+
+void PaintList(PaintCtx& c, const CDavaroBase& dom, const std::vector<std::unique_ptr<CDrawObject>>& list, const QTransform& t,
+               const QColor& inherited, int depth, bool bInBlock);
+
+void PaintOne(PaintCtx& c, const CDavaroBase& dom, const CDrawObject* e, const QTransform& t, const QColor& inherited, int depth,
+              bool bInBlock)
+{
+	QColor col = EntityColor(e, dom, c.opt.background, inherited);
+	if (c.opt.bHighlight && (e->m_bHighlight || e->m_bCursor))
+		col = QColor(255, 0, 0);
+	QPen pen(col);
+	pen.setCosmetic(true);
+	pen.setWidthF(c.opt.dLineWidth);
+	pen.setStyle(LineStyle(e->m_sLineType.IsEmpty() ? (dom.GetLayer(e->m_sLayer) ? dom.GetLayer(e->m_sLayer)->m_sLineType : CString())
+	                                                : e->m_sLineType));
+	QPainter& p = c.p;
+	p.setTransform(t);
+	p.setPen(pen);
+	p.setBrush(Qt::NoBrush);
+	switch (e->GetEttKind())
+	{
+	case ETT_LINE:
+	{
+		const CObLine* l = static_cast<const CObLine*>(e);
+		p.drawLine(QPointF(l->m_SttPoint.x, l->m_SttPoint.y), QPointF(l->m_EndPoint.x, l->m_EndPoint.y));
+		break;
+	}
+	case ETT_POLYLINE:
+	{
+		const CObPolyLine* l = static_cast<const CObPolyLine*>(e);
+		QPolygonF poly;
+		for (const CVector& v : l->m_Points)
+			poly << QPointF(v.x, v.y);
+		if (l->m_dWidth > 0.0)
+		{
+			QPen w(col, l->m_dWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+			p.setPen(w);
+		}
+		if (l->m_bClosed)
+			p.drawPolygon(poly);
+		else
+			p.drawPolyline(poly);
+		break;
+	}
+	case ETT_TEXT:
+	{
+		const CObText* x = static_cast<const CObText*>(e);
+		const QString s = QString::fromStdString(Davaro::ExpandDrawingCodes(x->m_sText));
+		PaintText(c, t, s, x->m_Pos, x->m_Style, x->GetWidth(), col);
+		break;
+	}
+	case ETT_MTEXT:
+	{
+		const CObMText* x = static_cast<const CObMText*>(e);
+		const QStringList lines = QString::fromStdString(Davaro::ExpandDrawingCodes(x->m_sText)).split('\n');
+		const double a = x->m_Style.m_dAngle * kPi / 180.0, step = x->m_Style.m_dHeight * x->m_dLineSpace;
+		for (int i = 0; i < lines.size(); ++i)
+		{
+			const CVector pos(x->m_Pos.x + std::sin(a) * step * i, x->m_Pos.y - std::cos(a) * step * i, x->m_Pos.z);
+			const double w = x->m_Style.m_dHeight * x->m_Style.m_dWidthFactor * Davaro::TextAdvance(lines[i].toUtf8().constData());
+			PaintText(c, t, lines[i], pos, x->m_Style, w, col);
+		}
+		break;
+	}
+	case ETT_ATTDEF:
+	{
+		// A definition inside a block is replaced by the insert's attribute.
+		if (bInBlock)
+			break;
+		const CObAttdef* a = static_cast<const CObAttdef*>(e);
+		CObText x;
+		x.m_sText = a->m_sValue;
+		x.m_Style = a->m_Style;
+		x.m_Style.m_dHeight = a->m_dHeight;
+		PaintText(c, t, QString::fromStdString(Davaro::ExpandDrawingCodes(a->m_sValue)), a->m_Pos, x.m_Style, x.GetWidth(), col);
+		break;
+	}
+	case ETT_ARC:
+	{
+		const CObArc* a = static_cast<const CObArc*>(e);
+		const double sw = a->GetSweep();
+		// Chords of at most 2 degrees or 2 pixels, whichever is finer for small arcs.
+		const double rPix = a->m_dRadius * std::sqrt(std::fabs(t.determinant()));
+		int n = static_cast<int>(std::ceil(sw / 2.0));
+		if (rPix < 20.0)
+			n = std::max(8, static_cast<int>(std::ceil(sw / 15.0)));
+		QPolygonF poly;
+		for (int i = 0; i <= n; ++i)
+		{
+			const CDPoint q = a->PointAt(a->m_dStt + sw * i / n);
+			poly << QPointF(q.x, q.y);
+		}
+		if (a->m_bFill)
+		{
+			p.setBrush(col);
+			p.drawPolygon(poly);
+		}
+		else
+			p.drawPolyline(poly);
+		break;
+	}
+	case ETT_SOLID:
+	{
+		const CObSolid* s = static_cast<const CObSolid*>(e);
+		QPolygonF poly;
+		for (const CVector& v : s->m_P)
+			poly << QPointF(v.x, v.y);
+		p.setBrush(col);
+		p.drawPolygon(poly);
+		break;
+	}
+	case ETT_POINT:
+	{
+		const CObPoint* s = static_cast<const CObPoint*>(e);
+		p.drawPoint(QPointF(s->m_Pos.x, s->m_Pos.y));
+		break;
+	}
+	case ETT_HATCH:
+	{
+		const CObHatch* h = static_cast<const CObHatch*>(e);
+		QPainterPath path;
+		path.setFillRule(Qt::OddEvenFill);
+		for (size_t i = 0; i < h->m_Loops.size(); ++i)
+		{
+			const std::vector<CDPoint> poly = h->GetPolygon(i);
+			QPolygonF q;
+			for (const CDPoint& v : poly)
+				q << QPointF(v.x, v.y);
+			path.addPolygon(q);
+			path.closeSubpath();
+		}
+		if (h->m_bSolid)
+		{
+			p.fillPath(path, col);
+			break;
+		}
+		CString u = h->m_sPattern;
+		u.MakeUpper();
+		const double space = (u == "ANSI31" ? 3.175 : 2.0) * h->m_dScale;
+		const double spacePix = space * std::sqrt(std::fabs(t.determinant()));
+		if (spacePix < 2.0)
+		{
+			p.fillPath(path, QColor(col.red(), col.green(), col.blue(), 80));
+			break;
+		}
+		p.save();
+		p.setClipPath(path);
+		const QRectF bb = path.boundingRect();
+		const double a = (45.0 + h->m_dAngle) * kPi / 180.0, ux = std::cos(a), uy = std::sin(a);
+		const double cx = bb.center().x(), cy = bb.center().y();
+		const double half = std::hypot(bb.width(), bb.height()) / 2 + space;
+		// Lines through the origin family so neighbouring hatches line up.
+		const double off0 = -uy * cx + ux * cy;
+		const long n0 = static_cast<long>(std::floor((off0 - half) / space)), n1 = static_cast<long>(std::ceil((off0 + half) / space));
+		for (long k = n0; k <= n1; ++k)
+		{
+			const double o = k * space;
+			const QPointF base(-uy * o + ux * (ux * cx + uy * cy), ux * o + uy * (ux * cx + uy * cy));
+			p.drawLine(base - QPointF(ux * half, uy * half), base + QPointF(ux * half, uy * half));
+		}
+		p.restore();
+		break;
+	}
+	case ETT_INSERT:
+	{
+		const CObInsert* in = static_cast<const CObInsert*>(e);
+		const CDavaroBase* blk = dom.GetBlock(in->m_sBlockName);
+		if (blk && depth < kMaxBlockDepth)
+		{
+			const CDavaroXform x = in->GetXform(blk->GetBlockBasePoint());
+			const QTransform bt(x.a, x.c, x.b, x.d, x.e, x.f);
+			PaintList(c, *blk, blk->GetEttList(), bt * t, col, depth + 1, true);
+		}
+		for (const auto& a : in->m_Attribs)
+			PaintOne(c, dom, a.get(), t, col, depth, false);
+		break;
+	}
+	case ETT_BSPLINE:
+	{
+		QPolygonF poly;
+		for (const CDPoint& q : static_cast<const CObBSpline*>(e)->Evaluate())
+			poly << QPointF(q.x, q.y);
+		p.drawPolyline(poly);
+		break;
+	}
+	default: break;
+	}
+}
+
+void PaintList(PaintCtx& c, const CDavaroBase& dom, const std::vector<std::unique_ptr<CDrawObject>>& list, const QTransform& t,
+               const QColor& inherited, int depth, bool bInBlock)
+{
+	for (const auto& e : list)
+		PaintOne(c, dom, e.get(), t, inherited, depth, bInBlock);
+}
+
+BOOL RenderHook(const CDavaro& dom, int w, int h, const CString& file, long bk)
+{
+	return CDavaroRenderer::RenderToFile(dom, w, h, file, bk);
+}
+}
+
+QColor CDavaroRenderer::IndexColor(long n, const QColor& bg)
+{
+	static const QRgb kBase[10] = {qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(255, 255, 0), qRgb(0, 255, 0), qRgb(0, 255, 255),
+	                               qRgb(0, 0, 255), qRgb(255, 0, 255), qRgb(255, 255, 255), qRgb(128, 128, 128), qRgb(192, 192, 192)};
+	if (n == 7 || n < 0 || n > 255)
+		return bg.lightness() > 127 ? QColor(0, 0, 0) : QColor(255, 255, 255);
+	if (n < 10)
+	{
+		QColor c = QColor::fromRgb(kBase[n]);
+		// Yellow and cyan are unreadable on paper white: darkened there.
+		if (bg.lightness() > 200 && (n == 2 || n == 4))
+			c = c.darker(160);
+		return c;
+	}
+	if (n >= 250)
+		return QColor::fromHsv(0, 0, 51 + (n - 250) * 40);
+	// The index wheel: ten hues per 10 steps, five shades each side.
+	const int hue = ((n - 10) / 10) * 15 % 360;
+	const int shade = (n % 10) / 2;
+	const int v = 255 - shade * 40;
+	return QColor::fromHsv(hue, (n % 2) ? 127 : 255, std::max(60, v));
+}
+
+QString CDavaroRenderer::FontFamily()
+{
+	static QMutex mutex;
+	static QString family;
+	QMutexLocker lock(&mutex);
+	if (!family.isEmpty())
+		return family;
+	if (QFontDatabase::families().contains("NanumGothic"))
+		family = "NanumGothic";
+	else
+	{
+		const int id = QFontDatabase::addApplicationFont("/usr/share/fonts/truetype/nanum/NanumGothic.ttf");
+		const QStringList fams = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
+		family = fams.isEmpty() ? QString("Sans Serif") : fams.first();
+	}
+	return family;
+}
+
+QTransform CDavaroRenderer::FitTransform(const CDavaroBase& dom, int w, int h, double margin)
+{
+	const CDavaroExtent e = dom.CalcExtent();
+	double x1 = e.x1, y1 = e.y1, x2 = e.x2, y2 = e.y2;
+	if (e.bEmpty || (x2 - x1 <= 0.0 && y2 - y1 <= 0.0))
+	{
+		x1 -= 1;
+		x2 += 1;
+		y1 -= 1;
+		y2 += 1;
+	}
+	const double mw = w * (1.0 - 2 * margin), mh = h * (1.0 - 2 * margin);
+	const double s = std::min(mw / std::max(x2 - x1, 1e-12), mh / std::max(y2 - y1, 1e-12));
+	const double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2;
+	return QTransform(s, 0, 0, -s, w / 2.0 - s * cx, h / 2.0 + s * cy);
+}
+
+void CDavaroRenderer::Paint(QPainter& p, const CDavaroBase& dom, const QTransform& toDevice, const DAVARO_PAINT_OPTIONS& opt)
+{
+	PaintCtx c{p, opt, FontFamily()};
+	p.save();
+	p.setRenderHint(QPainter::Antialiasing, true);
+	p.setRenderHint(QPainter::TextAntialiasing, true);
+	PaintList(c, dom, dom.GetEttList(), toDevice, CDavaroRenderer::IndexColor(7, opt.background), 0, false);
+	p.restore();
+}
+
+QImage CDavaroRenderer::RenderImage(const CDavaroBase& dom, int w, int h, long bk)
+{
+	QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+	DAVARO_PAINT_OPTIONS opt;
+	opt.background = ColorOfRef(bk);
+	img.fill(opt.background);
+	QPainter p(&img);
+	Paint(p, dom, FitTransform(dom, w, h), opt);
+	p.end();
+	return img;
+}
+
+BOOL CDavaroRenderer::RenderToFile(const CDavaroBase& dom, int w, int h, const CString& sFile, long bk)
+{
+	if (w <= 0 || h <= 0 || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+		return FALSE;
+	const QString file = QString::fromUtf8(static_cast<LPCTSTR>(sFile));
+	const QString ext = QFileInfo(file).suffix().toLower();
+	if (ext == "svg")
+	{
+		// Written to a scratch name and renamed, so a failure keeps the old file.
+		const QString tmp = file + ".part";
+		{
+			QSvgGenerator gen;
+			gen.setFileName(tmp);
+			gen.setSize(QSize(w, h));
+			gen.setViewBox(QRect(0, 0, w, h));
+			DAVARO_PAINT_OPTIONS opt;
+			opt.background = ColorOfRef(bk);
+			QPainter p;
+			if (!p.begin(&gen))
+			{
+				QFile::remove(tmp);
+				return FALSE;
+			}
+			p.fillRect(QRect(0, 0, w, h), opt.background);
+			Paint(p, dom, FitTransform(dom, w, h), opt);
+			p.end();
+		}
+		QFile::remove(file);
+		return QFile::rename(tmp, file) ? TRUE : FALSE;
+	}
+	const char* fmt = (ext == "jpg" || ext == "jpeg") ? "JPG" : (ext == "bmp" ? "BMP" : "PNG");
+	const QImage img = RenderImage(dom, w, h, bk);
+	QSaveFile out(file);
+	if (!out.open(QIODevice::WriteOnly))
+		return FALSE;
+	if (!img.save(&out, fmt, fmt[0] == 'J' ? 92 : -1))
+	{
+		out.cancelWriting();
+		return FALSE;
+	}
+	return out.commit() ? TRUE : FALSE;
+}
+
+void CDavaroRenderer::Install() { CDavaro::SetRenderHook(&RenderHook); }
+
+namespace
+{
+// Linking the rendering library is enough to make the pictures work.
+const bool s_bInstalled = (CDavaroRenderer::Install(), true);
+}
