@@ -1,0 +1,178 @@
+#include "common/geometry/Intersect.h"
+#include "common/geometry/tests/GeoExpect.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+
+const double kDeg = 3.141592653589793 / 180.0;
+
+TEST(Intersect, LineIntersect)
+{
+	struct Case
+	{
+		CDPoint p1, d1, p2, d2;
+		int found;
+		CDPoint expected;
+	};
+	const Case cases[] = {
+		{{0, 0}, {1, 0}, {5, -5}, {0, 1}, 1, {5, 0}},
+		{{0, 0}, {1, 1}, {4, 0}, {-1, 1}, 1, {2, 2}},
+		// Parallel, also when coinciding, unless the base points are equal.
+		{{0, 0}, {1, 0}, {0, 1}, {2, 0}, 0, {0, 0}},
+		{{0, 0}, {1, 0}, {3, 0}, {1, 0}, 0, {0, 0}},
+		{{3, 0}, {1, 0}, {3, 0}, {-1, 0}, 1, {3, 0}},
+		// A zero direction makes the line a point.
+		{{2, 0}, {0, 0}, {0, 0}, {1, 0}, 1, {2, 0}},
+		{{2, 1}, {0, 0}, {0, 0}, {1, 0}, 0, {0, 0}},
+		{{0, 0}, {1, 0}, {7, 0}, {0, 0}, 1, {7, 0}},
+		{{1, 1}, {0, 0}, {1, 1}, {0, 0}, 1, {1, 1}},
+		{{1, 1}, {0, 0}, {1, 2}, {0, 0}, 0, {0, 0}},
+	};
+	for (const Case& c : cases)
+	{
+		CDPoint out(-99, -99);
+		EXPECT_EQ(GetXyLineIntersect(c.p1, c.d1, c.p2, c.d2, &out), c.found);
+		if (c.found)
+			EXPECT_XY_NEAR(out, c.expected.x, c.expected.y, 1e-12);
+		else
+			EXPECT_XY_NEAR(out, -99, -99, 0);
+	}
+}
+
+TEST(Intersect, SegmentEndTolerances)
+{
+	CDPoint out;
+	// The dot product 0.00001 is within 0.0001: the segments meet.
+	EXPECT_EQ(GetXySegmentIntersect(CDPoint(0, 0), CDPoint(10, 0), CDPoint(10.000001, -1), CDPoint(10.000001, 1),
+	                                &out),
+	          1);
+	EXPECT_EQ(GetXySegmentIntersect(CDPoint(0, 0), CDPoint(10, 0), CDPoint(10.1, -1), CDPoint(10.1, 1), &out), 0);
+	// Out still holds the meeting point of the carrier lines.
+	EXPECT_XY_NEAR(out, 10.1, 0, 1e-12);
+	// The segment and line test allows only distances that round to 0 at
+	// four decimals.
+	EXPECT_EQ(GetXySegmentAndLine(CDPoint(0, 0), CDPoint(10, 0), CDPoint(10.00006, 5), CDPoint(0, 1), &out), 0);
+	EXPECT_EQ(GetXySegmentAndLine(CDPoint(0, 0), CDPoint(10, 0), CDPoint(10.00004, 5), CDPoint(0, 1), &out), 1);
+	EXPECT_EQ(GetXySegmentAndLine(CDPoint(0, 0), CDPoint(10, 0), CDPoint(4, 5), CDPoint(0, 1), &out), 1);
+	EXPECT_XY_NEAR(out, 4, 0, 1e-12);
+
+	EXPECT_EQ(GetXySegmentAndRay(CDPoint(0, 0), CDPoint(10, 0), CDPoint(4, -5), CDPoint(0, 1), &out), 1);
+	EXPECT_EQ(GetXySegmentAndRay(CDPoint(0, 0), CDPoint(10, 0), CDPoint(4, 5), CDPoint(0, 1), &out), 0);
+	EXPECT_EQ(GetXySegmentAndRayBehind(CDPoint(0, 0), CDPoint(10, 0), CDPoint(4, 5), CDPoint(0, 1), &out), 1);
+	EXPECT_EQ(GetXySegmentAndRayBehind(CDPoint(0, 0), CDPoint(10, 0), CDPoint(4, 0), CDPoint(0, 1), &out), 1);
+}
+
+TEST(Intersect, SegmentAndPolylineTakesTheCrossingNearestTheSecondEnd)
+{
+	const CDPoint zigzag[] = {{0, 0}, {2, 4}, {4, 0}, {6, 4}};
+	CDPoint out;
+	EXPECT_EQ(GetXySegmentAndPolyline(CDPoint(0, 2), CDPoint(6, 2), zigzag, 4, &out), 1);
+	EXPECT_XY_NEAR(out, 5, 2, 1e-12);
+	EXPECT_EQ(GetXySegmentAndPolyline(CDPoint(6, 2), CDPoint(0, 2), zigzag, 4, &out), 1);
+	EXPECT_XY_NEAR(out, 1, 2, 1e-12);
+	EXPECT_EQ(GetXySegmentAndPolyline(CDPoint(0, 5), CDPoint(6, 5), zigzag, 4, &out), 0);
+	EXPECT_EQ(GetXySegmentAndPolyline(CDPoint(3, 2), CDPoint(3, 2), zigzag, 4, &out), 0);
+}
+
+TEST(Intersect, BackPoints)
+{
+	CDPoint a;
+	CDPoint b;
+	EXPECT_EQ(GetXyBackPointsOfIntersect(CDPoint(0, 0), CDPoint(10, 0), CDPoint(5, 5), CDPoint(5, 1), &a, &b, 2, 3), 1);
+	EXPECT_XY_NEAR(a, 3, 0, 1e-12);
+	EXPECT_XY_NEAR(b, 5, 3, 1e-12);
+	a = CDPoint(7, 7);
+	EXPECT_EQ(GetXyBackPointsOfIntersect(CDPoint(0, 0), CDPoint(10, 0), CDPoint(0, 1), CDPoint(5, 1), &a, &b, 2, 3), 0);
+	EXPECT_XY_NEAR(a, 7, 7, 0);
+}
+
+TEST(Intersect, LineAndCircle)
+{
+	CDPoint out1;
+	CDPoint out2;
+	ASSERT_EQ(GetXyLineAndCircle(CDPoint(-10, 0), CDPoint(1, 0), CDPoint(0, 0), 5, &out1, &out2), 2);
+	EXPECT_XY_NEAR(out1, 5, 0, 0);
+	EXPECT_XY_NEAR(out2, -5, 0, 0);
+	// Tangent: one point, out2 cleared.
+	ASSERT_EQ(GetXyLineAndCircle(CDPoint(-10, 5), CDPoint(3, 0), CDPoint(0, 0), 5, &out1, &out2), 1);
+	EXPECT_XY_NEAR(out1, 0, 5, 0);
+	EXPECT_XY_NEAR(out2, 0, 0, 0);
+	EXPECT_EQ(GetXyLineAndCircle(CDPoint(-10, 6), CDPoint(1, 0), CDPoint(0, 0), 5, &out1, &out2), 0);
+	EXPECT_EQ(GetXyLineAndCircle(CDPoint(0, 0), CDPoint(0, 0), CDPoint(0, 0), 5, &out1, &out2), 0);
+
+	ASSERT_EQ(GetXySegmentAndCircle(CDPoint(-10, 0), CDPoint(0, 0), CDPoint(0, 0), 5, &out1, &out2), 1);
+	EXPECT_XY_NEAR(out1, -5, 0, 0);
+	EXPECT_EQ(GetXySegmentAndCircle(CDPoint(-10, 0), CDPoint(10, 0), CDPoint(0, 0), 5, &out1, &out2), 2);
+	EXPECT_EQ(GetXySegmentAndCircle(CDPoint(-1, 0), CDPoint(1, 0), CDPoint(0, 0), 5, &out1, &out2), 0);
+	// A tangent counts its one point only, though (0, 0) lies on the segment.
+	EXPECT_EQ(GetXySegmentAndCircle(CDPoint(-10, 5), CDPoint(10, 5), CDPoint(0, 0), 5, &out1, &out2), 1);
+	EXPECT_EQ(GetXySegmentAndCircle(CDPoint(-10, -5), CDPoint(10, -5), CDPoint(0, -10), 5, &out1, &out2), 1);
+}
+
+TEST(Intersect, LineAndArc)
+{
+	CDPoint out1;
+	CDPoint out2;
+	const CDPoint c(0, 0);
+	// 350 to 10 degrees passes 0; 10 to 350 passes 180 but not 355.
+	ASSERT_EQ(GetXyLineAndArc(CDPoint(-10, 0), CDPoint(1, 0), c, 5, 350 * kDeg, 10 * kDeg, &out1, &out2), 1);
+	EXPECT_XY_NEAR(out1, 5, 0, 1e-12);
+	EXPECT_XY_NEAR(out2, 0, 0, 0);
+	ASSERT_EQ(GetXyLineAndArc(CDPoint(-10, 0), CDPoint(1, 0), c, 5, 10 * kDeg, 350 * kDeg, &out1, &out2), 1);
+	EXPECT_XY_NEAR(out1, -5, 0, 1e-12);
+	const CDPoint d355(std::cos(355 * kDeg), std::sin(355 * kDeg));
+	ASSERT_EQ(GetXyLineAndArc(CDPoint(0, 0), d355, c, 5, 10 * kDeg, 350 * kDeg, &out1, &out2), 1);
+	EXPECT_XY_NEAR(out1, -5 * d355.x, -5 * d355.y, 1e-12);
+	EXPECT_EQ(GetXyLineAndArc(CDPoint(-10, 0), CDPoint(1, 0), c, 5, 0, 2 * 3.141592653589793 - 1e-9, &out1, &out2),
+	          2);
+	EXPECT_EQ(GetXyLineAndArc(CDPoint(-10, 0), CDPoint(0, 0), c, 5, 0, 1, &out1, &out2), 0);
+
+	// Only the part of the segment counts.
+	EXPECT_EQ(GetXySegmentAndArc(CDPoint(0, 0), CDPoint(10, 0), c, 5, 350 * kDeg, 10 * kDeg, &out1, &out2), 1);
+	EXPECT_XY_NEAR(out1, 5, 0, 1e-12);
+	EXPECT_EQ(GetXySegmentAndArc(CDPoint(-10, 0), CDPoint(0, 0), c, 5, 10 * kDeg, 350 * kDeg, &out1, &out2), 1);
+	EXPECT_XY_NEAR(out1, -5, 0, 1e-12);
+	EXPECT_EQ(GetXySegmentAndArc(CDPoint(-10, 0), CDPoint(0, 0), c, 5, 350 * kDeg, 10 * kDeg, &out1, &out2), 0);
+	EXPECT_EQ(GetXySegmentAndArc(CDPoint(1, 1), CDPoint(1, 1), c, 5, 0, 1, &out1, &out2), 0);
+
+	// The arc through three points, counter-clockwise from the first to the last.
+	ASSERT_EQ(GetXyLineAndArcBy3Points(CDPoint(-10, 0), CDPoint(1, 0), CDPoint(0, -5), CDPoint(5, 0), CDPoint(0, 5),
+	                                   &out1, &out2),
+	          1);
+	EXPECT_XY_NEAR(out1, 5, 0, 1e-12);
+}
+
+TEST(Intersect, CircleAndCircle)
+{
+	CDPoint out1;
+	CDPoint out2;
+	ASSERT_EQ(GetXyCircleAndCircle(CDPoint(0, 0), 5, CDPoint(6, 0), 5, &out1, &out2), 2);
+	EXPECT_XY_NEAR(out1, 3, 4, 1e-12);
+	EXPECT_XY_NEAR(out2, 3, -4, 1e-12);
+	ASSERT_EQ(GetXyCircleAndCircle(CDPoint(0, 0), 5, CDPoint(10, 0), 5, &out1, &out2), 1);
+	EXPECT_XY_NEAR(out1, 5, 0, 0);
+	EXPECT_XY_NEAR(out2, 5, 0, 0);
+	EXPECT_EQ(GetXyCircleAndCircle(CDPoint(0, 0), 5, CDPoint(11, 0), 5, &out1, &out2), 0);
+	EXPECT_EQ(GetXyCircleAndCircle(CDPoint(0, 0), 5, CDPoint(0, 0), 5, &out1, &out2), 0);
+	EXPECT_EQ(GetXyCircleAndCircle(CDPoint(0, 0), 5, CDPoint(0, 0), 3, &out1, &out2), 0);
+
+	// On both arcs: the upper point lies on an upper arc of each circle.
+	ASSERT_EQ(GetXyArcAndArc(CDPoint(0, 0), 5, 0, 180 * kDeg, CDPoint(6, 0), 5, 0, 180 * kDeg, &out1, &out2), 1);
+	EXPECT_XY_NEAR(out1, 3, 4, 1e-12);
+	EXPECT_XY_NEAR(out2, 0, 0, 0);
+	EXPECT_EQ(GetXyArcAndArc(CDPoint(0, 0), 5, 90 * kDeg, 180 * kDeg, CDPoint(6, 0), 5, 0, 360 * kDeg, &out1, &out2),
+	          0);
+}
+
+TEST(Intersect, CircleCenterBy3Points)
+{
+	EXPECT_XY_NEAR(GetXyCircleCenterBy3Points(CDPoint(5, 0), CDPoint(0, 5), CDPoint(-5, 0)), 0, 0, 1e-12);
+	EXPECT_XY_NEAR(GetXyCircleCenterBy3Points(CDPoint(3, 1), CDPoint(1, 3), CDPoint(-1, 1)), 1, 1, 1e-12);
+	EXPECT_XY_NEAR(GetXyCircleCenterBy3Points(CDPoint(1, 1), CDPoint(2, 2), CDPoint(3, 3)), 1, 1, 0);
+}
+
+} // namespace

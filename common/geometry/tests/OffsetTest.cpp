@@ -1,0 +1,82 @@
+#include "common/geometry/DPointArray.h"
+#include "common/geometry/Offset.h"
+#include "common/geometry/tests/GeoExpect.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+CDPointArray Points(std::initializer_list<CDPoint> pts)
+{
+	CDPointArray a;
+	for (const CDPoint& p : pts)
+		a.Add(p);
+	return a;
+}
+
+void ExpectPoints(const CDPointArray& a, std::initializer_list<CDPoint> expected, double tol)
+{
+	ASSERT_EQ(a.GetSize(), static_cast<INT_PTR>(expected.size()));
+	int i = 0;
+	for (const CDPoint& p : expected)
+	{
+		EXPECT_NEAR(a[i].x, p.x, tol) << "point " << i;
+		EXPECT_NEAR(a[i].y, p.y, tol) << "point " << i;
+		++i;
+	}
+}
+
+TEST(Offset, PolygonOutwardsWhicheverWayItRuns)
+{
+	CDPointArray ccw = Points({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+	EXPECT_FALSE(OffsetPolygon(ccw, 1));
+	ExpectPoints(ccw, {{-1, -1}, {11, -1}, {11, 11}, {-1, 11}}, 1e-12);
+
+	CDPointArray cw = Points({{0, 0}, {0, 10}, {10, 10}, {10, 0}});
+	EXPECT_FALSE(OffsetPolygon(cw, 1));
+	ExpectPoints(cw, {{-1, -1}, {-1, 11}, {11, 11}, {11, -1}}, 1e-12);
+
+	CDPointArray inwards = Points({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+	EXPECT_FALSE(OffsetPolygon(inwards, -2));
+	ExpectPoints(inwards, {{2, 2}, {8, 2}, {8, 8}, {2, 8}}, 1e-12);
+}
+
+TEST(Offset, PolygonReportsReversedEdgesAndKeepsFlatInput)
+{
+	CDPointArray sq = Points({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+	EXPECT_TRUE(OffsetPolygon(sq, -6));
+	ExpectPoints(sq, {{6, 6}, {4, 6}, {4, 4}, {6, 4}}, 1e-12);
+
+	CDPointArray same = Points({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+	EXPECT_FALSE(OffsetPolygon(same, 0));
+	ExpectPoints(same, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, 0);
+	CDPointArray eight = Points({{0, 0}, {1, 1}, {1, 0}, {0, 1}});
+	EXPECT_FALSE(OffsetPolygon(eight, 1));
+	ExpectPoints(eight, {{0, 0}, {1, 1}, {1, 0}, {0, 1}}, 0);
+
+	// A vertex on a straight edge moves square to it.
+	CDPointArray withMid = Points({{0, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}});
+	EXPECT_FALSE(OffsetPolygon(withMid, 1));
+	EXPECT_XY_NEAR(withMid[1], 5, -1, 1e-12);
+}
+
+TEST(Offset, Polyline)
+{
+	ExpectPoints(OffsetPolyline(Points({{0, 0}, {10, 0}, {10, 10}}), 1, 0, -1), {{0, -1}, {11, -1}, {11, 10}}, 1e-12);
+	// The start moves as the caller says, unscaled.
+	ExpectPoints(OffsetPolyline(Points({{0, 0}, {10, 0}, {10, 10}}), 2, 1, 1), {{2, 2}, {12, -2}, {12, 10}}, 1e-12);
+	ExpectPoints(OffsetPolyline(Points({{0, 0}, {5, 0}, {10, 0}}), 1, 0, -1), {{0, -1}, {10, -1}}, 1e-12);
+	ExpectPoints(OffsetPolyline(Points({{0, 0}, {3, 0}, {6, 0}, {10, 0}, {10, 5}}), 1, 0, -1),
+	             {{0, -1}, {11, -1}, {11, 5}}, 1e-12);
+	ExpectPoints(OffsetPolyline(Points({{0, 0}, {10, 0}}), -1, 0, 1), {{0, -1}, {10, 1}}, 1e-12);
+	EXPECT_EQ(OffsetPolyline(Points({{3, 3}}), 1, 0, 1).GetSize(), 0);
+	// A point beyond which the line runs on in the same direction from its
+	// predecessor is dropped, even when the line comes back.
+	ExpectPoints(OffsetPolyline(Points({{0, 0}, {10, 0}, {5, 0}}), 1, 0, -1), {{0, -1}, {5, -1}}, 1e-12);
+	// Turning straight back: the vertex keeps the end of the moved incoming
+	// segment.
+	ExpectPoints(OffsetPolyline(Points({{0, 0}, {10, 0}, {-5, 0}}), 1, 0, -1), {{0, -1}, {10, -1}, {-5, 1}}, 1e-12);
+}
+
+} // namespace
