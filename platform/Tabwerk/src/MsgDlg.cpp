@@ -1,0 +1,54 @@
+#include <Tabwerk/MsgDlg.h>
+
+#include <algorithm>
+#include <string>
+
+#include <Tabwerk/XLBook.h>
+#include <Tabwerk/XLControl.h>
+
+BOOL CMsgDlg::Run(CWnd*, long) {
+  if (m_strFileName.IsEmpty()) {
+    AfxMessageBox("저장할 파일 이름이 없습니다.", MB_ICONSTOP);
+    return FALSE;
+  }
+  CXLControl xl(0);
+  xl.NewXL();
+  CXLBook& book = *xl.GetBook();
+  const int nFresh = book.GetSheetCount();
+  for (size_t i = 0; i < m_Grids.size(); ++i) {
+    const CXLGridSource* grid = m_Grids[i];
+    std::string name = i < static_cast<size_t>(m_arrSheetName.GetSize())
+                           ? std::string(static_cast<LPCTSTR>(m_arrSheetName.GetAt(static_cast<INT_PTR>(i))))
+                           : std::string();
+    if (static_cast<int>(i) < nFresh) {
+      xl.SetActiveSheet(("Sheet" + std::to_string(i + 1)).c_str());
+    } else {
+      xl.AddSheet();
+    }
+    // A name given twice keeps the sheet's own name rather than failing the save.
+    if (!name.empty()) xl.SetSheetName(name.c_str(), 100);
+    if (!grid) continue;
+    const int sheet = xl.GetActiveSheetIndex();
+    for (int r = 0; r < grid->GetRowCount(); ++r)
+      for (int c = 0; c < grid->GetColumnCount(); ++c) {
+        std::string text = static_cast<LPCTSTR>(grid->GetItemText(r, c));
+        if (text.empty()) continue;
+        // Grid texts are data: one that begins with "=" stays a text.
+        if (text[0] == '=' || text[0] == '\'') text.insert(text.begin(), '\'');
+        book.SetEntry(sheet, r, c, text);
+      }
+  }
+  // A new book holds three sheets: those no grid took are left out.
+  const size_t nUsed = std::max<size_t>(1, m_Grids.size());
+  for (int n = nFresh - 1; n >= static_cast<int>(nUsed); --n)
+    if (n < book.GetSheetCount() && n < nFresh) book.DeleteSheet(n);
+  try {
+    xl.SaveAs(m_strFileName);
+  } catch (CException* e) {
+    AfxExceptionGuard guard(e);
+    AfxMessageBox(e->GetErrorMessage() + "\n" + xl.GetLastError(), MB_ICONSTOP);
+    return FALSE;
+  }
+  xl.QuitXL();
+  return TRUE;
+}
