@@ -1,0 +1,86 @@
+// Speed of the drawing library on a large drawing: 200,000 entities (lines
+// and texts), built, written as DXF and rendered to a 2000 x 1400 PNG.
+// Each benchmark reports entities per second.
+#include <DavaroRender/DavaroRenderer.h>
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace
+{
+constexpr int kEntities = 200000;
+
+void Build(CDavaro& d)
+{
+	d.SetScaleDim(50.0);
+	d.SetTextHeight(2.5);
+	// A grid of short lines, every fourth entity a text.
+	for (int i = 0; i < kEntities; ++i)
+	{
+		const double x = (i % 500) * 100.0, y = (i / 500) * 100.0;
+		if (i % 4 == 3)
+			d.TextOutA(x, y, "G1-12 교량");
+		else
+			d.LineTo(x, y, x + 80.0, y + 40.0);
+	}
+}
+
+QGuiApplication* App()
+{
+	static int argc = 1;
+	static char name[] = "Davaro_bench";
+	static char* argv[] = {name, nullptr};
+	static QGuiApplication* app = [] {
+		qputenv("QT_QPA_PLATFORM", "offscreen");
+		return new QGuiApplication(argc, argv);
+	}();
+	return app;
+}
+
+std::string Temp(const char* name)
+{
+	return (std::filesystem::temp_directory_path() / (std::string("davaro_bench_") + std::to_string(::getpid()) + name)).string();
+}
+
+void BM_Build(benchmark::State& st)
+{
+	for (auto _ : st)
+	{
+		CDavaro d;
+		Build(d);
+		benchmark::DoNotOptimize(d.GetEttCount());
+	}
+	st.counters["entities/s"] = benchmark::Counter(double(kEntities) * st.iterations(), benchmark::Counter::kIsRate);
+}
+
+void BM_DxfOut(benchmark::State& st)
+{
+	CDavaro d;
+	Build(d);
+	const std::string f = Temp(".dxf");
+	for (auto _ : st)
+		benchmark::DoNotOptimize(d.DxfOut(f.c_str()));
+	std::filesystem::remove(f);
+	st.counters["entities/s"] = benchmark::Counter(double(kEntities) * st.iterations(), benchmark::Counter::kIsRate);
+}
+
+void BM_RenderPng(benchmark::State& st)
+{
+	App();
+	CDavaro d;
+	Build(d);
+	const std::string f = Temp(".png");
+	for (auto _ : st)
+		benchmark::DoNotOptimize(CDavaroRenderer::RenderToFile(d, 2000, 1400, f.c_str()));
+	std::filesystem::remove(f);
+	st.counters["entities/s"] = benchmark::Counter(double(kEntities) * st.iterations(), benchmark::Counter::kIsRate);
+}
+}
+
+BENCHMARK(BM_Build)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DxfOut)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderPng)->Unit(benchmark::kMillisecond);
