@@ -250,6 +250,30 @@ private:
     return CellOrRange(id, true);
   }
 
+  // A sheet name followed by '!' at the current position; nothing is read
+  // when there is none.
+  bool ReadSheetPrefix(std::string& name) {
+    size_t save = m_i;
+    name.clear();
+    if (m_i < m_s.size() && m_s[m_i] == '\'') {
+      ++m_i;
+      for (;;) {
+        if (m_i >= m_s.size()) { m_i = save; return false; }
+        if (m_s[m_i] == '\'') {
+          if (m_i + 1 < m_s.size() && m_s[m_i + 1] == '\'') { name += '\''; m_i += 2; continue; }
+          ++m_i;
+          break;
+        }
+        name += m_s[m_i++];
+      }
+    } else {
+      while (m_i < m_s.size() && IsIdentByte(static_cast<unsigned char>(m_s[m_i]))) name += m_s[m_i++];
+    }
+    if (m_i < m_s.size() && m_s[m_i] == '!' && !name.empty()) { ++m_i; return true; }
+    m_i = save;
+    return false;
+  }
+
   bool ReadCell(int& r, int& c, bool& ar, bool& ac) {
     size_t start = m_i;
     while (m_i < m_s.size() && (std::isalnum(static_cast<unsigned char>(m_s[m_i])) || m_s[m_i] == '$')) ++m_i;
@@ -268,6 +292,13 @@ private:
     ref.m_bAbsRow2 = ref.m_bAbsRow1; ref.m_bAbsCol2 = ref.m_bAbsCol1;
     if (m_i < m_s.size() && m_s[m_i] == ':') {
       ++m_i;
+      // The second corner may name its sheet again ('S'!A1:'S'!B2), which
+      // must be the first corner's sheet.
+      std::string second;
+      if (ReadSheetPrefix(second)) {
+        int id = m_names.FindSheetId(second);
+        if (!bQualified || id != nSheet) Fail("a range lies on one sheet");
+      }
       int r2, c2; bool ar2, ac2;
       if (!ReadCell(r2, c2, ar2, ac2)) Fail("cell address expected after ':'");
       ref.m_bRange = true;

@@ -115,7 +115,8 @@ TEST_F(FormulaFixture, ValuesFollowTheirInputsAndCyclesAreErrors) {
 TEST(XLFormula, BadFormulasAreRefusedWithTheirFault) {
   CXLBook book;
   book.AddSheet("Sheet1");
-  for (const char* f : {"=1+", "=(1+2", "=SUM(1,2", "=\"abc", "=1 2", "=A1:", "='Sheet1'"}) {
+  book.AddSheet("Other");
+  for (const char* f : {"=1+", "=(1+2", "=SUM(1,2", "=\"abc", "=1 2", "=A1:", "='Sheet1'", "=Sheet1!A1:Other!A2"}) {
     EXPECT_THROW(book.SetFormula(0, 0, 0, f), std::invalid_argument) << f;
     EXPECT_FALSE(book.SetEntry(0, 0, 0, f)) << f;
     EXPECT_EQ(book.GetDisplayText(0, 0, 0), "#NAME?") << f;
@@ -137,6 +138,8 @@ TEST(XLFormula, PrintsWhatItParsed) {
     {"=-(1.5E+20)%", "=-(1.5E+20)%"},
     {"=ROUND(A1,)", "=ROUND(A1,)"},
     {"=B2:A1", "=A1:B2"},
+    {"=MAX('2. 단면가정'!D12:'2. 단면가정'!D20)", "=MAX('2. 단면가정'!D12:D20)"},
+    {"=INDEX(Data!A1:Data!A5,MATCH(MAX(Data!B1:B5),Data!B1:B5,0))", "=INDEX(Data!A1:A5,MATCH(MAX(Data!B1:B5),Data!B1:B5,0))"},
   };
   for (const auto& c : cases) {
     book.SetFormula(0, 0, 5, c[0]);
