@@ -1,0 +1,51 @@
+#pragma once
+// Drawing options of the program.  This part gives every numbered drawing
+// element its style (layer, colour, line type, text style) and applies it
+// to a drawing; the other options of the class sit beside it.
+
+#include <mfc/Afx.h>
+
+#include <map>
+
+class CDavaro;
+
+// Style of one drawing element.
+struct DELVO_ELEMENT_STYLE
+{
+	CString m_sLayer;
+	long m_nColor = 7;            // colour index of the layer
+	CString m_sLineType;          // line type of the layer
+	CString m_sTextStyle;         // text style name ("STANDARD", "TITLE")
+	double m_dLTScale = 1.0;
+};
+
+class CDelvoOptionStd
+{
+public:
+	CDelvoOptionStd();
+	virtual ~CDelvoOptionStd();
+
+	// Layer, colour, line type and text style of the element for what is
+	// drawn next.  Variants: 22/1 flanges under the restraint concrete,
+	// 22/5 hidden plate edges (and the filler hatch of details), 40/3
+	// abutment and pier outlines, 36/4 the road centre line.  nLast >= 0
+	// replaces the colour index.  FALSE for an element without a style
+	// (the drawing then gets layer "0").
+	BOOL SetEnvType(CDavaro* pDom, long nElement, long nVariant = 0, long nLast = -1);
+	// The line type alone: 0 solid, 1 hidden, 2 dashed, 3 centre, 4 phantom,
+	// 5 dashed, 6 dotted, 7 dash-dot, 8 centre, 9 hidden.
+	void SetEnvLType(CDavaro* pDom, long nType);
+	// The element last applied by SetEnvType (-1 before any).
+	long GetEnvType() const { return m_nCurEnvType; }
+	static CString GetLineTypeName(long nType);
+
+	BOOL HasElementStyle(long nElement) const { return m_ElementStyle.count(nElement) != 0; }
+	DELVO_ELEMENT_STYLE GetElementStyle(long nElement, long nVariant = 0) const;
+	void SetElementStyle(long nElement, const DELVO_ELEMENT_STYLE& style) { m_ElementStyle[nElement] = style; }
+
+protected:
+	void InitElementStyles();
+
+	std::map<long, DELVO_ELEMENT_STYLE> m_ElementStyle;
+	long m_nCurEnvType = -1;
+};
