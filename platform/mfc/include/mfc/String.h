@@ -202,7 +202,9 @@ inline FormatArg MakeArg(const CString& v) { return MakeArg(v.GetString()); }
 }  // namespace afx_detail
 
 // Locale-independent number parsing of a text (the C library's atof and
-// atol follow the process locale, which the windowing library may change).
+// atol follow the process locale, which the windowing library may change;
+// the program keeps LC_NUMERIC at "C" after creating its application object
+// so that calls on plain C texts agree).
 double atof(const CString& s);
 long atol(const CString& s);
 int atoi(const CString& s);
