@@ -1,8 +1,11 @@
 #include <mfc/Afx.h>
 
 #include <clocale>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
+
+#include "TestUtil.h"
 
 namespace {
 template <class... Args>
@@ -79,21 +82,45 @@ TEST(CStringFormat, TextWidthsCountCodePage949Bytes) {
   EXPECT_EQ(Fmt("[%4s]", CString("ab")), "[  ab]");
 }
 
+// A locale with a decimal comma, built into a scratch folder (the system may
+// have none installed).
+class CommaLocale {
+ public:
+  CommaLocale() {
+    m_dir = testing::TempDir() + "mfc_comma_locale";
+    std::string src = m_dir + ".src";
+    mfctest::WriteWholeFile(src,
+                            "LC_NUMERIC\ndecimal_point \"<U002C>\"\nthousands_sep \"<U002E>\"\n"
+                            "grouping 3;3\nEND LC_NUMERIC\n");
+    std::string cmd = "mkdir -p '" + m_dir + "' && localedef -c -i '" + src + "' '" + m_dir + "/xx_COMMA' >/dev/null 2>&1";
+    (void)system(cmd.c_str());
+    const char* old = setlocale(LC_NUMERIC, nullptr);
+    m_saved = old ? old : "C";
+    setenv("LOCPATH", m_dir.c_str(), 1);
+    m_active = setlocale(LC_NUMERIC, "xx_COMMA") != nullptr && strcmp(localeconv()->decimal_point, ",") == 0;
+  }
+  ~CommaLocale() {
+    setlocale(LC_NUMERIC, m_saved.c_str());
+    unsetenv("LOCPATH");
+    (void)system(("rm -rf '" + m_dir + "' '" + m_dir + ".src'").c_str());
+  }
+  bool Active() const { return m_active; }
+
+ private:
+  std::string m_dir, m_saved;
+  bool m_active = false;
+};
+
 TEST(CStringFormat, NumbersIgnoreTheProcessLocale) {
-  const char* locales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ko_KR.UTF-8"};
-  const char* old = setlocale(LC_NUMERIC, nullptr);
-  std::string saved = old ? old : "C";
-  bool switched = false;
-  for (const char* l : locales)
-    if (setlocale(LC_NUMERIC, l) != nullptr && strcmp(localeconv()->decimal_point, ",") == 0) {
-      switched = true;
-      break;
-    }
-  EXPECT_EQ(Fmt("%.2f", 1.25), "1.25");
+  CommaLocale comma;
+  if (!comma.Active()) GTEST_SKIP() << "no locale with a decimal comma could be made";
+  char plain[16];
+  snprintf(plain, sizeof plain, "%.2f", 1.25);
+  EXPECT_STREQ(plain, "1,25");  // the C library follows the locale ...
+  EXPECT_EQ(Fmt("%.2f|%g|%e", 1.25, 0.5, 2.0), "1.25|0.5|2.000000e+00");  // ... Format does not
   EXPECT_EQ(atof(CString("2.5")), 2.5);
   EXPECT_EQ(_ttof("0.125"), 0.125);
-  setlocale(LC_NUMERIC, saved.c_str());
-  if (!switched) GTEST_SKIP() << "no locale with a decimal comma is installed";
+  EXPECT_EQ(atol(CString("42")), 42L);
 }
 
 TEST(CString, SubstringsClampLikeTheClassLibrary) {
