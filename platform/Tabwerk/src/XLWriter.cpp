@@ -50,6 +50,9 @@ uint8_t Border(int n) {
   return LXW_BORDER_NONE;
 }
 
+// The library reads 0 as "no colour": black has its own value.
+lxw_color_t Color(long rgb) { return rgb == 0 ? static_cast<lxw_color_t>(LXW_COLOR_BLACK) : static_cast<lxw_color_t>(rgb); }
+
 // Pixel size and resolution of a PNG; false when the bytes are no PNG.
 bool PngInfo(const std::vector<unsigned char>& b, uint32_t& w, uint32_t& h, double& dpiX, double& dpiY) {
   static const unsigned char kSig[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
@@ -89,10 +92,10 @@ public:
     if (s.m_dSize) format_set_font_size(f, *s.m_dSize);
     if (s.m_bBold && *s.m_bBold) format_set_bold(f);
     if (s.m_nFontColor && XLPaletteColor(*s.m_nFontColor) >= 0)
-      format_set_font_color(f, static_cast<lxw_color_t>(XLPaletteColor(*s.m_nFontColor)));
+      format_set_font_color(f, Color(XLPaletteColor(*s.m_nFontColor)));
     if (s.m_nFillColor && XLPaletteColor(*s.m_nFillColor) >= 0) {
       format_set_pattern(f, LXW_PATTERN_SOLID);
-      format_set_bg_color(f, static_cast<lxw_color_t>(XLPaletteColor(*s.m_nFillColor)));
+      format_set_bg_color(f, Color(XLPaletteColor(*s.m_nFillColor)));
     }
     if (s.m_nHoriAlign && HoriAlign(*s.m_nHoriAlign) != LXW_ALIGN_NONE) format_set_align(f, HoriAlign(*s.m_nHoriAlign));
     if (s.m_nVertAlign && VertAlign(*s.m_nVertAlign) != LXW_ALIGN_NONE) format_set_align(f, VertAlign(*s.m_nVertAlign));
