@@ -33,9 +33,10 @@ constexpr double kPivotRatio = 1e-11;
 // into kTaperPieces pieces besides the cuts at the loads.
 constexpr int kGauss = 6;
 constexpr int kTaperPieces = 8;
-// Each lane element carries load points at its ends and this many inner
-// quarter points; the influence lines are linear between them.
-constexpr int kLaneDivisions = 4;
+// Load points along a lane: the element ends and inner points that cut each
+// element into equal parts no longer than this (m); the influence lines
+// are linear between load points.
+constexpr double kLoadPointSpacing = 0.4;
 // Candidate values tried for a variable axle spacing (both ends included).
 constexpr int kGapSteps = 4;
 // Responses handled together in one block of the envelope search.
@@ -806,9 +807,10 @@ std::vector<LaneVertex> LaneVertices(const Model& model, const std::vector<ElemD
 			}
 			vs.push_back({s, entry, -1, 0.0});
 		}
-		for (int d = 1; d < kLaneDivisions; ++d)
+		const int parts = std::max(1, (int)std::ceil(L / kLoadPointSpacing - 1e-9));
+		for (int d = 1; d < parts; ++d)
 		{
-			const double t = double(d) / kLaneDivisions;
+			const double t = double(d) / parts;
 			vs.push_back({s + t * L, -1, e, (forward ? t : 1.0 - t) * L});
 		}
 		s += L;
@@ -1056,7 +1058,23 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 				s.AddFixedEnd(v.elem, fef[i], F.col(i).data());
 			}
 		}
-		const Eigen::MatrixXd U = s.ldlt.solve(F);
+		int nt = m_threads > 0 ? m_threads : (int)std::thread::hardware_concurrency();
+		nt = std::max(nt, 1);
+		// The unit-load solutions, in column chunks on the worker threads.
+		Eigen::MatrixXd U(s.nFree, nv);
+		{
+			const int chunk = (nv + nt - 1) / nt;
+			std::vector<std::thread> pool;
+			for (int t = 0; t < nt; ++t)
+			{
+				const int c0 = t * chunk, c1 = std::min(nv, c0 + chunk);
+				if (c0 >= c1)
+					break;
+				pool.emplace_back([&, c0, c1]() { U.middleCols(c0, c1 - c0) = s.ldlt.solve(F.middleCols(c0, c1 - c0)); });
+			}
+			for (std::thread& t : pool)
+				t.join();
+		}
 		if (!U.allFinite())
 		{
 			error = "The influence lines are not finite";
@@ -1274,7 +1292,6 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 				}
 			}
 		};
-		int nt = m_threads > 0 ? m_threads : (int)std::thread::hardware_concurrency();
 		nt = std::clamp(nt, 1, std::max(1, (int)blocks.size()));
 		std::vector<std::thread> pool;
 		for (int t = 1; t < nt; ++t)

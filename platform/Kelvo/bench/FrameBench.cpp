@@ -1,0 +1,124 @@
+// A girder-system grillage of the size the design steps solve: 6 girders of
+// 200 elements (three spans of 40 m), cross beams every 2.4 m split at their
+// middles (about 1,460 joints, 1,710 elements), 40 static cases and one
+// moving-load case: 3 vehicles (DB truck, DL lane load, tank) on 6 lanes.
+// Prints the time to assemble, factorise, solve and envelope.
+#include <Kelvo/FEMAnalysis.h>
+#include <Kelvo/FEMManage.h>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kGirders = 6;
+constexpr int kElements = 200;
+constexpr double kElementLength = 0.6;
+constexpr double kGirderSpacing = 2.8;
+constexpr int kCrossEvery = 4;
+constexpr int kCases = 40;
+
+void BuildGrillage(CFEMManage& fem)
+{
+	fem.RemoveAllData();
+	fem.m_szVersion = "4.3.0";
+	fem.m_nAnalysisType = 3;
+	fem.AddMaterial("STEEL", 2.1e8, 0.0, 'C', 0, 0, 0, 0);
+	fem.AddFrameSection("1", "STEEL", 0.045, 0.09, 0.004, 0.0004, 0.0, "거더 단면", 0);
+	fem.AddFrameSection("2", "STEEL", 0.012, 0.002, 0.0004, 0.00002, 0.0, "가로보 단면", 1);
+	const int perGirder = kElements + 1;
+	unsigned short j = 0;
+	for (int g = 0; g < kGirders; ++g)
+		for (int k = 0; k <= kElements; ++k)
+		{
+			CJoint* pJ = fem.AddJoint(j++, k * kElementLength, g * kGirderSpacing, 0.0);
+			pJ->m_nGirder = g;
+			if (k == 0 || k == 66 || k == 133 || k == kElements)
+			{
+				pJ->SetRestraint(k == 0 && g == 0, 1, 1);
+				if (g != 0)
+					pJ->m_nRestraint[1] = 0;
+			}
+		}
+	unsigned short e = 0;
+	for (int g = 0; g < kGirders; ++g)
+		for (int k = 0; k < kElements; ++k)
+		{
+			CElement* pE = fem.AddElement(e, (unsigned short)(g * perGirder + k), (unsigned short)(g * perGirder + k + 1), 4);
+			pE->m_szFrameSectionName = "1";
+			pE->m_nFlag = ELEMENT_GIRDER;
+			fem.AddLane(CString("LANE") + CString(std::to_string(g + 1)), e + 1, 0.0);
+			++e;
+		}
+	for (int g = 0; g + 1 < kGirders; ++g)
+		for (int k = 0; k <= kElements; k += kCrossEvery)
+		{
+			const unsigned short a = (unsigned short)(g * perGirder + k), b = (unsigned short)((g + 1) * perGirder + k);
+			const unsigned short mid = j++;
+			fem.AddJoint(mid, k * kElementLength, (g + 0.5) * kGirderSpacing, 0.0);
+			fem.AddElement(e++, a, mid, 4)->m_szFrameSectionName = "2";
+			fem.AddElement(e++, mid, b, 4)->m_szFrameSectionName = "2";
+		}
+	// Static cases: uniform loads on one girder each, point loads along the girders.
+	fem.MakeElementLoadForce(kCases);
+	for (int c = 0; c < kCases; ++c)
+	{
+		CString name;
+		name.Format("CASE%d", c + 1);
+		fem.m_szLCName.Add(name);
+		const int g = c % kGirders;
+		for (int k = 0; k < kElements; ++k)
+		{
+			CLoadForce* lf = fem.GetElement((WORD)(g * kElements + k))->GetLoadForce(c);
+			if (c < 20)
+				lf->SetLoadForce(0.0, 1.0, CVector(0, 0, -10.0 - c), CVector(0, 0, -10.0 - c), CVector(), CVector(), "");
+			else if (k % 25 == c % 25)
+				lf->SetDistForce(0.5, CVector(0, 0, -100.0), "");
+		}
+	}
+	fem.AddVehicleDB("DB24", 0, 48.0, 4.2, 0.0);
+	fem.AddVehicleDB("DB24", 0, 192.0, 4.2, 0.0);
+	fem.AddVehicleDB("DB24", 0, 192.0, 4.2, 9.0);
+	fem.AddVehicleDL("DL24", 0, 12.7 / 3, 108.0 / 3, 147.0 / 3, 0.0);
+	fem.AddVehicleDB("TANK", 0, 0.0, 0.0, 0.0);
+	fem.AddVehicleDB("TANK", 0, 540.0 / 2 / 4.5, 4.5, 0.0);
+	for (const char* v : {"DB24", "DL24", "TANK"})
+		fem.AddVehicleClass("LIVE", v);
+	const double factor[6] = {1.0, 0, 0, 0, 0, 0};
+	for (int g = 0; g < kGirders; ++g)
+		fem.AddMovingLoad("MOVE", 1, factor, "LIVE", CString("LANE") + CString(std::to_string(g + 1)), 0.5, 1, 1);
+	fem.AddCombo("MOVE", "MOVE", 1, 2, 1.25, 1);
+	fem.AddCombo("DESIGN", "MOVE", 1, 1, 1.0, 0);
+	fem.AddCombo("DESIGN", "CASE1", 1, 0, 1.0, 0);
+}
+
+void BM_GrillageAnalysis(benchmark::State& state)
+{
+	CFEMManage fem;
+	BuildGrillage(fem);
+	CFEMAnalysis fa(nullptr, &fem);
+	fa.SetThreads((int)state.range(0));
+	for (auto _ : state)
+	{
+		if (!fa.RunFemAnalysisOnASolver(0))
+		{
+			state.SkipWithError(fa.GetErrorText().GetString());
+			break;
+		}
+	}
+	state.counters["joints"] = (double)fem.GetJointSize();
+	state.counters["elements"] = (double)fem.GetElementSize();
+	state.counters["assemble_s"] = fa.m_dTimeAssemble;
+	state.counters["factorise_s"] = fa.m_dTimeFactorise;
+	state.counters["solve_s"] = fa.m_dTimeSolve;
+	state.counters["envelope_s"] = fa.m_dTimeEnvelope;
+	std::printf("grillage %ld joints %ld elements, %d threads: assemble %.3f s, factorise %.3f s, "
+	            "solve %d cases %.3f s, envelope %.3f s\n",
+	            fem.GetJointSize(), fem.GetElementSize(), (int)state.range(0), fa.m_dTimeAssemble,
+	            fa.m_dTimeFactorise, kCases, fa.m_dTimeSolve, fa.m_dTimeEnvelope);
+}
+
+}  // namespace
+
+BENCHMARK(BM_GrillageAnalysis)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond);
