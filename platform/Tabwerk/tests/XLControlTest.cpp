@@ -321,3 +321,63 @@ TEST_F(ControlFixture, RangeViewForTheRichEdit) {
 }
 
 }  // namespace
+
+// The report writers' way through a sheet: sheet defaults, a title merged
+// over a span, numbers with decimals formats, a named cell of an earlier
+// sheet read through its sheet-qualified reference, a check formula, lines.
+TEST_F(ControlFixture, ReportWriterRoundTrip) {
+  CXLControl xl(0);
+  xl.NewXL();
+  auto defaults = [&]() {
+    xl.SetCellWidth(0, 255, 2.0);
+    xl.SetCellHeight(0, 65535, 22.5);
+    xl.SetFonts(0, 0, 65535, 255, 9, "굴림체", 1, 0);
+    xl.SetVerAlign(0, 0, 65535, 255, 2);
+    xl.SetNumberFormat(0, 0, 65535, 255, "###0.000");
+  };
+  xl.SetActiveSheet("Sheet1");
+  xl.SetSheetName("2. 단면가정", 100);
+  defaults();
+  xl.SetXL("D12", "1250.000000000", 0);
+  xl.SetMergeCell("D12", "F12");
+  xl.SetHoriAlign("D12", "F12", 6);
+  xl.SetNumberFormat("D12", "F12", "###0");
+  xl.CellLine("D12", "F12", 4, 1, 2);
+  const std::string ref = "'" + std::string(xl.GetSheetName()) + "'!D12";
+
+  xl.SetActiveSheet("Sheet2");
+  xl.SetSheetName("4.7 단면검토", 100);
+  defaults();
+  xl.SetXL("B3", ("=" + ref + "/1000").c_str(), 0);
+  xl.SetXL("C3", "1.4", 0);
+  xl.SetXL("D3", "=IF(B3<=C3,\"O.K\",\"N.G\")", 0);
+  xl.SetFonts("D3", "D3", 9, "굴림체", 3, 1);
+  xl.SetCellColor("B2", "D2", 15);
+  xl.CellOutLine("B2", "D3", 1, 1, 2);
+  EXPECT_EQ(xl.GetXL(ref.c_str()), "1250");
+  EXPECT_EQ(std::atof(xl.GetXL("B3")), 1.25);
+  EXPECT_EQ(xl.GetXL("D3"), "O.K");
+  xl.SetActiveSheet("2. 단면가정");
+  xl.SetXL("D12", "1500.000000000", 0);
+  xl.SetActiveSheet("4.7 단면검토");
+  EXPECT_EQ(xl.GetXL("D3"), "N.G");
+
+  // Example rows copied for a second item keep their check formula's references.
+  xl.SetXL("A3", "단면-1", 0);
+  xl.InsertCopyRowLine(3, 3, 4);
+  xl.SetXL("A4", "단면-2", 0);
+  xl.SetXL("C4", "1.6", 0);
+  EXPECT_EQ(xl.GetXL("D4"), "O.K");
+  EXPECT_EQ(xl.GetBook()->GetFormulaText(1, 3, 3), "=IF(B4<=C4,\"O.K\",\"N.G\")");
+  // As in a spreadsheet, a relative reference into another sheet moves with the copy too.
+  EXPECT_EQ(xl.GetBook()->GetFormulaText(1, 3, 1), "='2. 단면가정'!D13/1000");
+  // The inserted copy carries the formats of its row.
+  EXPECT_EQ(xl.GetBook()->GetEffectiveStyle(1, 3, 3).m_nFontColor, 3);
+  xl.SetPrintArea("A1", "AA4");
+  xl.SetPageDirection(1);
+  xl.SetPageSetupCenterHori(1);
+  ASSERT_TRUE(xl.SaveAs((dir / "report.xls").c_str()));
+  std::string s2 = XlsxPart(dir / "report.xlsx", "xl/worksheets/sheet2.xml");
+  EXPECT_NE(s2.find("orientation=\"landscape\""), std::string::npos) << s2;
+  EXPECT_NE(s2.find("horizontalCentered=\"1\""), std::string::npos) << s2;
+}
