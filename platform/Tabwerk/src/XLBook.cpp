@@ -560,6 +560,17 @@ void CXLBook::InsertCopyRows(int nSheet, int nFirst, int nLast, int nAt) {
     }
   }
   for (const auto& m : add) Merge(nSheet, m.m_nRow1, m.m_nCol1, m.m_nRow2, m.m_nCol2);
+  // Pictures placed in the source rows go with the copy, as a spreadsheet
+  // copies objects with their cells.
+  std::vector<CXLPicture> pics;
+  for (const auto& p : sheet.m_Pictures)
+    for (int i = 0; i < n; ++i)
+      if (p.m_nRow == moved(nFirst + i)) {
+        CXLPicture q = p;
+        q.m_nRow = nAt + i;
+        pics.push_back(std::move(q));
+      }
+  for (auto& p : pics) sheet.m_Pictures.push_back(std::move(p));
   Changed();
 }
 

@@ -153,6 +153,10 @@ TEST(XLBook, RowOperationsMoveCellsAndTheirFormulas) {
   CXLStyle grey;
   grey.m_nFillColor = 15;
   b.ApplyStyle(0, 2, 0, 2, 3, grey);
+  CXLPicture pic;
+  pic.m_strName = "그림";
+  pic.m_nRow = 2;
+  b.AddPicture(0, pic);
 
   // Copy row 3 before row 5: relative references move with the copy.
   b.InsertCopyRows(0, 2, 2, 4);
@@ -165,6 +169,8 @@ TEST(XLBook, RowOperationsMoveCellsAndTheirFormulas) {
   EXPECT_EQ(b.GetEffectiveStyle(0, 4, 3).m_nFillColor, 15);
   EXPECT_EQ(b.GetSheet(0).m_Merges.size(), 2u);
   EXPECT_EQ(b.GetSheet(0).m_Merges.back(), (CXLRect{4, 4, 4, 6}));
+  ASSERT_EQ(b.GetSheet(0).m_Pictures.size(), 2u);
+  EXPECT_EQ(b.GetSheet(0).m_Pictures[1].m_nRow, 4);
 
   // Copy a row from below the insertion point: the source moves first.
   b.InsertCopyRows(0, 6, 6, 1);  // row 7 (B7 "=A6") before row 2
