@@ -1,25 +1,5 @@
 #include <Tabwerk/WmfViewerDlg.h>
 
-#include <Tabwerk/XLDrawingRenderer.h>
-
-namespace {
-std::mutex g_rendererMutex;
-XLDrawingRenderer& Renderer() {
-  static XLDrawingRenderer r;
-  return r;
-}
-}  // namespace
-
-void XLSetDrawingRenderer(XLDrawingRenderer fn) {
-  std::lock_guard<std::mutex> lock(g_rendererMutex);
-  Renderer() = std::move(fn);
-}
-
-XLDrawingRenderer XLGetDrawingRenderer() {
-  std::lock_guard<std::mutex> lock(g_rendererMutex);
-  return Renderer();
-}
-
 CWmfViewerDlg& CWmfViewerDlg::Instance() {
   static CWmfViewerDlg s;
   return s;

@@ -11,9 +11,10 @@
 #include <stdexcept>
 #include <unistd.h>
 
+#include <Davaro/Davaro.h>
+
 #include <Tabwerk/WmfViewerDlg.h>
 #include <Tabwerk/XLBook.h>
-#include <Tabwerk/XLDrawingRenderer.h>
 #include <Tabwerk/XLNumberFormat.h>
 #include <Tabwerk/XLRangeView.h>
 #include <Tabwerk/XLTemplate.h>
@@ -26,6 +27,7 @@ namespace {
 
 constexpr int kNewBookSheets = 3;
 constexpr size_t kMaxSheetName = 31;  // characters the spreadsheet allows
+constexpr double kPictureDpi = 192.0;  // drawings are rendered at twice the screen resolution
 
 std::mutex g_folderMutex;
 std::string g_templateFolder;
@@ -565,25 +567,26 @@ CString CXLControl::GetVertStrCol(long nCol) {
 
 BOOL CXLControl::AddDomWmfAuto(CDavaro* pDom, LPCTSTR, double dLeft, double dTop, double dWidth, double dHeight) {
   if (!HasBook() || !pDom || dWidth <= 0 || dHeight <= 0) return FALSE;
-  XLDrawingRenderer render = XLGetDrawingRenderer();
-  if (!render) {
-    m_strError = "no drawing renderer is registered";
-    return FALSE;
-  }
-  auto png = std::make_shared<std::vector<unsigned char>>();
-  if (!render(pDom, dWidth, dHeight, *png) || png->empty()) {
-    m_strError = "the drawing could not be rendered";
-    return FALSE;
-  }
-  // The picture file in the temporary folder (never the installation
-  // folder); the book keeps the bytes itself.
+  // The picture file goes to the temporary folder (never the installation
+  // folder), drawn at twice the screen's 96 dpi so that it prints sharply;
+  // the book keeps the bytes itself.
   static std::atomic<int> s_nPicture{0};
   std::error_code ec;
   std::filesystem::create_directories(PictureFolder(), ec);
-  std::filesystem::path file = PictureFolder() / ("drawing" + std::to_string(++s_nPicture) + ".png");
-  {
-    std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+  const std::filesystem::path file = PictureFolder() / ("drawing" + std::to_string(++s_nPicture) + ".png");
+  const int nWidth = std::max(1, static_cast<int>(dWidth * kPictureDpi / 72.0 + 0.5));
+  const int nHeight = std::max(1, static_cast<int>(dHeight * kPictureDpi / 72.0 + 0.5));
+  if (!pDom->GetBitmapOfDxf(nWidth, nHeight, CString(file.string()))) {
+    m_strError = "the drawing could not be rendered to a picture (is the drawing renderer installed?)";
+    return FALSE;
+  }
+  std::ifstream in(file, std::ios::binary);
+  auto png = std::make_shared<std::vector<unsigned char>>(std::istreambuf_iterator<char>(in),
+                                                          std::istreambuf_iterator<char>());
+  static const unsigned char kSig[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  if (png->size() < 33 || !std::equal(kSig, kSig + 8, png->begin())) {
+    m_strError = CString(("the drawing's picture " + file.string() + " is no PNG image").c_str());
+    return FALSE;
   }
   std::shared_ptr<const std::vector<unsigned char>> shared = png;
   m_pBook->AddPictureAt(m_nActive, file.filename().string(), shared, dLeft, dTop, dWidth, dHeight);

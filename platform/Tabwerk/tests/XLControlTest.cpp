@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <Davaro/Davaro.h>
+
 #include <Tabwerk/WmfViewerDlg.h>
 #include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
-#include <Tabwerk/XLDrawingRenderer.h>
 #include <Tabwerk/XLRangeView.h>
 
 #include "TabwerkTestUtil.h"
@@ -273,19 +274,27 @@ TEST_F(ControlFixture, PicturesFromThePictureBookAndFromDrawings) {
   EXPECT_EQ(p.m_nCol, 2);
   EXPECT_EQ(p.m_dWidth, 120);
 
-  CDavaro* dom = reinterpret_cast<CDavaro*>(&xl);  // the renderer below never looks inside
-  XLSetDrawingRenderer(nullptr);
+  CDavaro drawing;
+  CDavaro* dom = &drawing;
+  const auto savedHook = CDavaro::GetRenderHook();
+  CDavaro::SetRenderHook(nullptr);
   EXPECT_FALSE(xl.AddDomWmfAuto(dom, "C:\\Velmo", 0, 0, 100, 50));
-  const auto png = ReadFile(std::filesystem::path(SourceDir().empty() ? TABWERK_TEST_DATA : SourceDir()) /
-                            "data/templates/pictures/sample-section.png");
-  XLSetDrawingRenderer([&](CDavaro*, double, double, std::vector<unsigned char>& out) {
-    out.assign(png.begin(), png.end());
-    return true;
+  EXPECT_NE(std::string(xl.GetLastError()).find("could not be rendered"), std::string::npos);
+  // A renderer that draws the sample picture and notes the pixel size asked for.
+  static int s_nWidth = 0, s_nHeight = 0;
+  CDavaro::SetRenderHook([](const CDavaro&, int w, int h, const CString& file, long) -> BOOL {
+    s_nWidth = w;
+    s_nHeight = h;
+    std::filesystem::copy_file(std::filesystem::path(TABWERK_TEST_DATA) / "data/templates/pictures/sample-section.png",
+                               std::string(file), std::filesystem::copy_options::overwrite_existing);
+    return TRUE;
   });
   CWmfViewerDlg::Instance().RemoveAll();
   xl.SetCellHeight(0, 65535, 20);
   // Top 70 points with rows of 20 points: row 4, 10 points down.
   ASSERT_TRUE(xl.AddDomWmfAuto(dom, "C:\\Velmo", 0, 70, 100, 50));
+  EXPECT_EQ(s_nWidth, 267);  // 100 points at 192 dpi
+  EXPECT_EQ(s_nHeight, 133);
   const CXLPicture& q = xl.GetBook()->GetSheet(0).m_Pictures[1];
   EXPECT_EQ(q.m_nRow, 3);
   EXPECT_DOUBLE_EQ(q.m_dOffsetY, 10);
@@ -296,7 +305,7 @@ TEST_F(ControlFixture, PicturesFromThePictureBookAndFromDrawings) {
   ASSERT_TRUE(xl.SaveAs((dir / "pictures.xls").c_str()));
   EXPECT_NE(XlsxPart(dir / "pictures.xlsx", "xl/drawings/drawing1.xml").find("단면도"), std::string::npos);
   CXLControl::RemoveTmpFiles();
-  XLSetDrawingRenderer(nullptr);
+  CDavaro::SetRenderHook(savedHook);
   CWmfViewerDlg::Instance().RemoveAll();
 }
 

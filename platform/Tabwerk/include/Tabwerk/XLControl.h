@@ -140,8 +140,9 @@ public:
 
   // --- pictures
   // Renders the drawing to a PNG file in the temporary folder (szFolder is
-  // not used) and places it on the active sheet; position and size in
-  // points.  FALSE when no drawing renderer is registered or it fails.
+  // not used) through the drawing library's renderer and places it on the
+  // active sheet; position and size in points.  FALSE when it cannot be
+  // rendered (GetLastError tells why).
   BOOL AddDomWmfAuto(CDavaro* pDom, LPCTSTR szFolder, double dLeft, double dTop, double dWidth, double dHeight);
   // Copies the picture named szName of the book of pSource to the cell.
   BOOL CopyPicture(CXLControl* pSource, LPCTSTR szName, LPCTSTR szCell);
