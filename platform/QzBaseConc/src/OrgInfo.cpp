@@ -1,0 +1,33 @@
+#include <QzBaseConc/OrgInfo.h>
+
+COrgInfo::COrgInfo() : m_nVersion(kVersion), m_dValue(0.0), m_nValue(1) {}
+
+COrgInfo::~COrgInfo() {}
+
+COrgInfo::COrgInfo(const COrgInfo& src) : COrgInfo()
+{
+	*this = src;
+}
+
+COrgInfo& COrgInfo::operator=(const COrgInfo& src)
+{
+	m_dValue = src.m_dValue;
+	m_nValue = src.m_nValue;
+	return *this;
+}
+
+void COrgInfo::Serialize(CArchive& ar)
+{
+	if (ar.IsStoring())
+	{
+		ar << static_cast<int>(kVersion);
+		ar << m_dValue << m_nValue;
+		return;
+	}
+	int nVersion = 0;
+	ar >> nVersion;
+	if (nVersion < 0 || nVersion > kVersion)
+		AfxThrowArchiveException(CArchiveException::badSchema);
+	m_nVersion = nVersion;
+	ar >> m_dValue >> m_nValue;
+}
