@@ -32,13 +32,19 @@ CDavaro::CDavaro(CDavaro* pParent)
 	}
 }
 
-CDavaro::CDavaro(const CDavaro& src) : CDavaroBase(src) { *this = src; }
+CDavaro::CDavaro(const CDavaro& src) : CDavaroBase(src) { CopyOwn(src); }
 
 CDavaro& CDavaro::operator=(const CDavaro& src)
 {
 	if (this == &src)
 		return *this;
 	CDavaroBase::operator=(src);
+	CopyOwn(src);
+	return *this;
+}
+
+void CDavaro::CopyOwn(const CDavaro& src)
+{
 	m_bMapDavaro = src.m_bMapDavaro;
 	m_nDirection = src.m_nDirection;
 	m_ptDim = src.m_ptDim;
@@ -53,7 +59,6 @@ CDavaro& CDavaro::operator=(const CDavaro& src)
 	m_vPosition = src.m_vPosition;
 	m_pAbort = src.m_pAbort;
 	m_nDxfVer = src.m_nDxfVer;
-	return *this;
 }
 
 CDavaro::~CDavaro() {}

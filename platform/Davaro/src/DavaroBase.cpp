@@ -144,7 +144,7 @@ CDavaroBase& CDavaroBase::operator+=(const CDavaroBase& src)
 		m_pLastObject = m_EttList.back().get();
 	for (const auto& kv : src.m_BlockMap)
 		if (!m_BlockMap.count(kv.first))
-			m_BlockMap[kv.first].reset(new CDavaroBase(*kv.second));
+			m_BlockMap[kv.first].reset(kv.second->CloneDrawing());
 	for (const auto& kv : src.m_LayerMap)
 		if (!m_LayerMap.count(kv.first))
 			m_LayerMap[kv.first].reset(new CObLayer(*kv.second));

@@ -446,6 +446,14 @@ CDrawObject* CDxfReader::MakeEntity(const std::string& type, const std::vector<D
 		t->m_Style.m_dAngle = num(50, 0.0);
 		const CString st = str(7);
 		t->m_Style.m_sStyle = st.IsEmpty() ? CString("STANDARD") : st;
+		// Top attachments (1 to 3) put the point one height above the first baseline.
+		const long attach = static_cast<long>(num(71, 1));
+		if (attach >= 1 && attach <= 3)
+		{
+			const double a = t->m_Style.m_dAngle * kPi / 180.0, h = t->m_Style.m_dHeight;
+			t->m_Pos.x += h * std::sin(a);
+			t->m_Pos.y -= h * std::cos(a);
+		}
 		p = t;
 	}
 	else if (type == "CIRCLE" || type == "ARC")

@@ -521,10 +521,13 @@ void CDxfWriter::Entity(const CDrawObject* p, const CDavaroBase& d, unsigned lon
 	{
 		const CObMText* t = static_cast<const CObMText*>(p);
 		EntHead("MTEXT", p, owner, "AcDbMText");
-		Pt(10, t->m_Pos);
-		Dbl(40, t->m_Style.m_dHeight);
+		// Our point is the first line's baseline; the file's is the top left
+		// corner, one text height above it.
+		const double a = t->m_Style.m_dAngle * kPi / 180.0, h = t->m_Style.m_dHeight;
+		Pt(10, t->m_Pos.x - h * std::sin(a), t->m_Pos.y + h * std::cos(a), t->m_Pos.z);
+		Dbl(40, h);
 		Dbl(41, t->m_dWidth);
-		Int(71, 7);  // bottom left: the first baseline at the point
+		Int(71, 1);
 		Int(72, 1);
 		Str(1, t->m_sText);
 		Str(7, t->m_Style.m_sStyle);

@@ -254,23 +254,36 @@ void CObText::GetBox(CDPoint box[4]) const
 		box[i] = CDPoint(m_Pos.x + lx[i] * cs - ly[i] * sn, m_Pos.y + lx[i] * sn + ly[i] * cs);
 }
 
+namespace
+{
+// A mirrored text stays readable: of the mirrored direction and its
+// reverse, the one nearer the old direction is kept; with the reverse the
+// text runs the other way from its anchor, so left and right alignment swap.
+void MirrorTextStyle(const CDavaroXform& x, TEXTSTYLE& st)
+{
+	const double phi = x.MapAngleDeg(st.m_dAngle);
+	double diff = std::fabs(NormDeg(phi - st.m_dAngle));
+	diff = std::min(diff, 360.0 - diff);
+	if (diff <= 90.0)
+	{
+		st.m_dAngle = phi;
+		return;
+	}
+	st.m_dAngle = NormDeg(phi + 180.0);
+	if (st.m_nAlignHorz == DAVARO_TA_LEFT)
+		st.m_nAlignHorz = DAVARO_TA_RIGHT;
+	else if (st.m_nAlignHorz == DAVARO_TA_RIGHT)
+		st.m_nAlignHorz = DAVARO_TA_LEFT;
+}
+}
+
 void CObText::Transform(const CDavaroXform& x)
 {
 	m_Pos = x.Apply(m_Pos);
 	TransformAnchor(x);
 	m_Style.m_dHeight *= x.LengthScale();
 	if (x.IsMirror())
-	{
-		// A mirrored text stays readable: the direction is mirrored and the
-		// alignment flips so the text keeps its side of the anchor.
-		const double ang = x.MapAngleDeg(m_Style.m_dAngle);
-		m_Style.m_dAngle = NormDeg(ang + 180.0);
-		const long al = m_Style.m_nAlignHorz;
-		if (al == DAVARO_TA_LEFT)
-			m_Style.m_nAlignHorz = DAVARO_TA_RIGHT;
-		else if (al == DAVARO_TA_RIGHT)
-			m_Style.m_nAlignHorz = DAVARO_TA_LEFT;
-	}
+		MirrorTextStyle(x, m_Style);
 	else
 		m_Style.m_dAngle = x.MapAngleDeg(m_Style.m_dAngle);
 }
@@ -548,9 +561,10 @@ void CObAttdef::Transform(const CDavaroXform& x)
 	m_Pos2 = x.Apply(m_Pos2);
 	m_dHeight *= x.LengthScale();
 	m_Style.m_dHeight = m_dHeight;
-	m_Style.m_dAngle = x.MapAngleDeg(m_Style.m_dAngle);
 	if (x.IsMirror())
-		m_Style.m_dAngle = NormDeg(m_Style.m_dAngle + 180.0);
+		MirrorTextStyle(x, m_Style);
+	else
+		m_Style.m_dAngle = x.MapAngleDeg(m_Style.m_dAngle);
 	TransformAnchor(x);
 }
 

@@ -362,3 +362,47 @@ TEST(DavaroBlocks, InsertOfMissingBlockIsNull)
 	ASSERT_NE(in, nullptr);
 	ExpectRect(Ext(d), 8, 10, 10, 14);
 }
+
+TEST(DavaroEdit, MirroredTextsStayReadable)
+{
+	struct Case
+	{
+		double angle;
+		BOOL bVertical;
+		double angleAfter;
+		long alignAfter;
+	} cases[] = {
+		{0.0, TRUE, 0.0, DAVARO_TA_RIGHT},    // about a vertical line: runs the other way from its anchor
+		{0.0, FALSE, 0.0, DAVARO_TA_LEFT},    // about a horizontal line: same reading direction
+		{90.0, TRUE, 90.0, DAVARO_TA_LEFT},
+		{90.0, FALSE, 90.0, DAVARO_TA_RIGHT},
+		{30.0, TRUE, 330.0, DAVARO_TA_RIGHT},
+	};
+	for (const Case& c : cases)
+	{
+		CDavaro d;
+		d.SetTextAngle(c.angle);
+		CObText* t = d.TextOutA(10, 20, "A1");
+		d.Mirror(0, c.bVertical);
+		EXPECT_NEAR(t->m_Style.m_dAngle, c.angleAfter, 1e-9) << c.angle << " " << c.bVertical;
+		EXPECT_EQ(t->m_Style.m_nAlignHorz, c.alignAfter) << c.angle << " " << c.bVertical;
+		EXPECT_EQ(t->m_Pos, c.bVertical ? CVector(-10, 20, 0) : CVector(10, -20, 0));
+	}
+}
+
+TEST(DavaroBlocks, CopiedBlocksAreDrawings)
+{
+	CDavaro d;
+	auto* blk = new CDavaro;
+	blk->SetBlockName("B");
+	blk->SetDirection("LEFT");
+	d.AddBlockArr(blk);
+	CDavaro copy;
+	copy += d;
+	auto* c = dynamic_cast<CDavaro*>(copy.GetBlock("B"));
+	ASSERT_NE(c, nullptr);
+	EXPECT_NE(c, blk);
+	EXPECT_EQ(c->GetDirection(), 0);
+	CDavaro assigned(d);
+	EXPECT_NE(dynamic_cast<CDavaro*>(assigned.GetBlock("B")), nullptr);
+}

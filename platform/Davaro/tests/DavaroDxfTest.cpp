@@ -37,6 +37,9 @@ void BuildSample(CDavaro& d)
 	d.TextOutA(500, 100, "45%%d");
 	d.SetTextAlignHorz(0);
 	d.HatchRect(CDRect(0, 0, 200, 100), "ANSI31", 10.0);
+	d.SetTextAngle(30.0);
+	d.MTextOut(300, 300, "첫줄\n둘째 줄");
+	d.SetTextAngle(0.0);
 	d.SetLayer("CENTER", 2, "CENTER");
 	d.SetLineType("CENTER");
 	d.LineTo(0, 250, 1000, 250);
@@ -116,6 +119,11 @@ TEST(DavaroDxf, RoundTripThroughOurReader)
 				EXPECT_EQ(static_cast<const CObText*>(a)->m_Pos, static_cast<const CObText*>(b)->m_Pos);
 			}
 		}
+		auto* mt = static_cast<CObMText*>(back.GetObjectList(ETT_MTEXT).at(0));
+		EXPECT_EQ(mt->m_sText, CString("첫줄\n둘째 줄"));
+		EXPECT_NEAR(mt->m_Pos.x, 300.0, 1e-9);
+		EXPECT_NEAR(mt->m_Pos.y, 300.0, 1e-9);
+		EXPECT_NEAR(mt->m_Style.m_dAngle, 30.0, 1e-12);
 		auto* in = static_cast<CObInsert*>(back.GetObjectList(ETT_INSERT)[0]);
 		EXPECT_EQ(in->m_Pos, CVector(800, 800, 0));
 		ASSERT_NE(in->FindAttribute("NO"), nullptr);

@@ -25,6 +25,7 @@ public:
 	CDavaro(const CDavaro& src);
 	CDavaro& operator=(const CDavaro& src);
 	~CDavaro() override;
+	CDavaroBase* CloneDrawing() const override { return new CDavaro(*this); }
 
 	using CDavaroBase::operator<<;
 	using CDavaroBase::operator+=;
@@ -205,6 +206,7 @@ protected:
 	void DrawArcSegment(double dSweep, long nLevel, const CString& sUpper, const CString& sLower);
 	void Leader(double x, double y, double dLeg, double dRun, long nDir, const CString& sUpper, const CString& sLower, long nArrow, BOOL bCircle);
 	void WeldMark(double x, double y, double dSize, long nKind, long nDirection, const CString& sText);
+	void CopyOwn(const CDavaro& src);
 
 	BOOL m_bMapDavaro = FALSE;
 	long m_nDirection = 1;

@@ -26,6 +26,8 @@ public:
 	CDavaroBase(const CDavaroBase& src);
 	CDavaroBase& operator=(const CDavaroBase& src);
 	virtual ~CDavaroBase();
+	// A deep copy of the same class (blocks are copied through it).
+	virtual CDavaroBase* CloneDrawing() const { return new CDavaroBase(*this); }
 
 	// ---- composition -------------------------------------------------
 	// Moves every entity and block of src into this drawing; src is left
