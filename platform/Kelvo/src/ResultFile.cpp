@@ -1,0 +1,261 @@
+// The result file of our solver driver, read back by CFEMLoadSAP2000Output
+// and CLoadMidasOutput.  Layout (text, one record per line):
+//   VELMO FRAME RESULTS 1
+//   TITLE "<model title>"
+//   COUNTS JOINTS=<n> ELEMENTS=<n> SETS=<n> CASES=<n>
+//   SET <set from 1> NAME="<case or '<combination> MAX|MIN'>"
+//   J <joint from 1> dx dy dz rx ry rz fx fy fz mx my mz
+//   E <element from 1> <points>
+//     <ratio> f1 f2 f3 f4 f5 f6          (one line per point)
+//   END
+// The first CASES sets are the model's load cases in order, the others the
+// combination sets.  Units kN and m; the joint and element values are those
+// of CResultForce (ResultForce.h), with the same component order.
+#include <Kelvo/FEMAnalysis.h>
+#include <Kelvo/FEMLoadSAP2000Output.h>
+#include <Kelvo/FEMManage.h>
+#include <Kelvo/SolverDriver.h>
+
+#include "TextFile.h"
+
+#include <sstream>
+
+using namespace KelvoText;
+
+namespace {
+
+const char kMagic[] = "VELMO FRAME RESULTS 1";
+
+struct SetData
+{
+	std::string name;
+	std::vector<CResultForce> joint;
+	std::vector<CResultForce> elem;
+};
+
+bool Numbers(std::istringstream& ss, double* v, int n)
+{
+	for (int i = 0; i < n; ++i)
+	{
+		std::string tok;
+		if (!(ss >> tok) || !ToDouble(tok, v[i]))
+			return false;
+	}
+	std::string extra;
+	return !(ss >> extra);
+}
+
+long LoadResultFile(CFEMManage* pFEM, const CString& szPath, CString& szError)
+{
+	if (!pFEM)
+	{
+		szError = "No model";
+		return 0;
+	}
+	CFEMManage& fem = *pFEM;
+	std::vector<std::string> lines;
+	if (!ReadFile(szPath, lines, szError))
+		return 0;
+	size_t ln = 0;
+	auto bad = [&](const char* what) {
+		szError.Format("%s line %d: %s", szPath, (int)ln, what);
+		return 0L;
+	};
+	if (lines.empty() || lines[0] != kMagic)
+		return bad("not a result file of this program");
+	const long nj = fem.GetJointSize(), ne = fem.GetElementSize();
+	const long nCaseModel = fem.GetLoadCaseSizeOutOfResult();
+	long sets = -1, cases = -1;
+	std::vector<SetData> data;
+	SetData* cur = nullptr;
+	bool ended = false;
+	for (ln = 2; ln <= lines.size(); ++ln)
+	{
+		const std::string& text = lines[ln - 1];
+		if (text.empty())
+			continue;
+		std::istringstream ss(text);
+		std::string tag;
+		ss >> tag;
+		if (tag == "TITLE")
+			continue;
+		if (tag == "END")
+		{
+			ended = true;
+			break;
+		}
+		if (tag == "COUNTS")
+		{
+			Line l;
+			long j = 0, e = 0;
+			if (!Parse(text.substr(6), l) || !ToInt(l.Get("JOINTS"), j) || !ToInt(l.Get("ELEMENTS"), e) ||
+			    !ToInt(l.Get("SETS"), sets) || !ToInt(l.Get("CASES"), cases))
+				return bad("counts");
+			if (j != nj || e != ne)
+				return bad("the joints and elements do not match the model");
+			if (cases != nCaseModel || sets < cases || sets > cases + 2 * (long)fem.GetComboSize() + 2 * 65536)
+				return bad("the load cases do not match the model");
+			continue;
+		}
+		if (sets < 0)
+			return bad("counts missing");
+		if (tag == "SET")
+		{
+			std::string rest;
+			std::getline(ss, rest);
+			Line l;
+			if (!Parse(rest, l) || l.number != (long)data.size() + 1 || l.number > sets)
+				return bad("set number");
+			data.emplace_back();
+			cur = &data.back();
+			cur->name = l.Get("NAME");
+			cur->joint.resize(nj);
+			cur->elem.resize(ne);
+			continue;
+		}
+		if (!cur)
+			return bad("values before the first set");
+		if (tag == "J")
+		{
+			long j = 0;
+			std::string tok;
+			ss >> tok;
+			double v[12];
+			if (!ToInt(tok, j) || j < 1 || j > nj || !Numbers(ss, v, 12))
+				return bad("joint values");
+			CResultForce& r = cur->joint[j - 1];
+			r.m_vDisp = CVector(v[0], v[1], v[2]);
+			r.m_vRot = CVector(v[3], v[4], v[5]);
+			r.m_vForce = CVector(v[6], v[7], v[8]);
+			r.m_vMoment = CVector(v[9], v[10], v[11]);
+		}
+		else if (tag == "E")
+		{
+			std::string te, tp;
+			long e = 0, np = 0;
+			ss >> te >> tp;
+			if (!ToInt(te, e) || !ToInt(tp, np) || e < 1 || e > ne || np < 0 || np > CResultForce::kMaxPoint)
+				return bad("element record");
+			CResultForce& r = cur->elem[e - 1];
+			r.m_nPoint = (int)np;
+			for (long p = 0; p < np; ++p)
+			{
+				if (++ln > lines.size())
+					return bad("element values cut short");
+				std::istringstream sp(lines[ln - 1]);
+				double v[7];
+				if (!Numbers(sp, v, 7))
+					return bad("element values");
+				r.m_dRatio[p] = v[0];
+				for (int k = 0; k < 6; ++k)
+					r.m_dForce[p][k] = v[k + 1];
+			}
+		}
+		else
+			return bad("unknown record");
+	}
+	if (!ended)
+		return bad("the file ends before END");
+	if ((long)data.size() != sets)
+		return bad("fewer sets than announced");
+	for (long c = 0; c < cases; ++c)
+		if (CString(data[c].name.c_str()) != fem.m_szLCName[c])
+			return bad("a load case name does not match the model");
+
+	// Everything read: replace the model's results and result-only names.
+	fem.RemoveResultData();
+	while (fem.m_szLCName.GetSize() > nCaseModel)
+		fem.m_szLCName.RemoveAt(fem.m_szLCName.GetSize() - 1);
+	for (long s = 0; s < sets; ++s)
+	{
+		for (long j = 0; j < nj; ++j)
+			*fem.GetJoint((WORD)j)->MakeResultForce(s) = data[s].joint[j];
+		for (long e = 0; e < ne; ++e)
+			*fem.GetElement((WORD)e)->MakeResultForce(s) = data[s].elem[e];
+		if (s >= cases)
+			fem.m_szLCName.Add(data[s].name.c_str());
+	}
+	fem.m_nLoadCaseResult = sets - cases;
+	fem.SetOutputLoaded(TRUE);
+	return 1;
+}
+
+}  // namespace
+
+BOOL CSolverDriver::WriteResultFile(const CFEMManage& fem, const CString& szOutput, CString& szError)
+{
+	const long nj = fem.GetJointSize(), ne = fem.GetElementSize();
+	const long sets = fem.GetTotalResultSize(2);
+	if (sets > fem.GetLoadCaseSize())
+	{
+		szError = "The model has more result sets than case names";
+		return FALSE;
+	}
+	std::string o = std::string(kMagic) + "\n";
+	o += "TITLE " + Quote(fem.m_szTitle) + "\n";
+	o += "COUNTS JOINTS=" + std::to_string(nj) + " ELEMENTS=" + std::to_string(ne) + " SETS=" + std::to_string(sets) +
+	     " CASES=" + std::to_string(fem.GetLoadCaseSizeOutOfResult()) + "\n";
+	for (long s = 0; s < sets; ++s)
+	{
+		o += "SET " + std::to_string(s + 1) + " NAME=" + Quote(fem.m_szLCName[s]) + "\n";
+		for (long j = 0; j < nj; ++j)
+		{
+			const CResultForce* r = fem.GetJoint((WORD)j)->GetResultForce(s);
+			if (!r)
+				continue;
+			o += "J " + std::to_string(j + 1);
+			for (int t = 0; t < 4; ++t)
+			{
+				const CVector& v = r->GetVector(t);
+				o += " " + Num(v.x) + " " + Num(v.y) + " " + Num(v.z);
+			}
+			o += "\n";
+		}
+		for (long e = 0; e < ne; ++e)
+		{
+			const CResultForce* r = fem.GetElement((WORD)e)->GetResultForce(s);
+			if (!r)
+				continue;
+			o += "E " + std::to_string(e + 1) + " " + std::to_string(r->m_nPoint) + "\n";
+			for (int p = 0; p < r->m_nPoint; ++p)
+			{
+				o += "  " + Num(r->m_dRatio[p]);
+				for (int k = 0; k < 6; ++k)
+					o += " " + Num(r->m_dForce[p][k]);
+				o += "\n";
+			}
+		}
+	}
+	o += "END\n";
+	return WriteFileAtomically(szOutput, o, szError) ? TRUE : FALSE;
+}
+
+BOOL CSolverDriver::RunModel(CFEMManage& fem, const CString& szOutput, CString& szError)
+{
+	CFEMAnalysis fa(nullptr, &fem);
+	if (!fa.RunFemAnalysisOnASolver(0))
+	{
+		szError = fa.GetErrorText();
+		// An error report in place of results: the reader refuses it.
+		WriteFileAtomically(szOutput, "* E R R O R *  " + std::string(szError.GetString()) + "\n", szError);
+		szError = fa.GetErrorText();
+		return FALSE;
+	}
+	return WriteResultFile(fem, szOutput, szError);
+}
+
+BOOL CSolverDriver::RunSap2000Input(const CString& szInput, const CString& szOutput, CString& szError)
+{
+	CFEMManage fem;
+	if (!ReadSap2000Input(szInput, fem, szError))
+		return FALSE;
+	return RunModel(fem, szOutput, szError);
+}
+
+CFEMLoadSAP2000Output::CFEMLoadSAP2000Output(CFEMManage* pFEM, int, void*, void*) : m_pFEM(pFEM) {}
+
+long CFEMLoadSAP2000Output::LoadData(CString& szPath) { return LoadResultFile(m_pFEM, szPath, m_szError); }
+
+CLoadMidasOutput::CLoadMidasOutput(CFEMManage* pFEM, void*) : m_pFEM(pFEM) {}
+
+long CLoadMidasOutput::LoadData(CString& szPath) { return LoadResultFile(m_pFEM, szPath, m_szError); }

@@ -1,0 +1,226 @@
+// Solver input files, our driver and the result readers.
+#include <Kelvo/FEMAnalysis.h>
+#include <Kelvo/FEMLoadSAP2000Output.h>
+#include <Kelvo/FEMManage.h>
+#include <Kelvo/SolverDriver.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Two girders of 4 elements with cross beams, a turned bearing, a tapered
+// element, every load kind, combinations of each member kind.
+void Build(CFEMManage& fem)
+{
+	fem.m_szVersion = "4.3.0";
+	fem.m_szTitle = " MOVING LOAD ";
+	fem.m_nAnalysisType = 3;
+	for (int g = 0; g < 2; ++g)
+		for (int k = 0; k <= 4; ++k)
+			fem.AddJoint((unsigned short)(g * 5 + k), 5.0 * k, 3.0 * g, 0.0);
+	fem.GetJoint(0)->SetRestraint(1, 1, 1);
+	fem.GetJoint(4)->SetRestraint(0, 1, 1);
+	fem.GetJoint(5)->SetRestraint(0, 0, 1);
+	fem.GetJoint(9)->SetRestraint(0, 1, 1);
+	fem.GetJoint(9)->m_dAngle = 30.0;
+	fem.AddMaterial("STEEL", 2.1e8, 0.0, 'C', 0, 0, 0, 0, "STEEL");
+	fem.AddFrameSection("1", "STEEL", 0.03, 0.02, 0.002, 0.001, 0.0, "거더 단면", 0);
+	fem.AddFrameSection("2", "STEEL", 0.02, 0.01, 0.002, 0.001, 0.0, "거더 단면", 0);
+	fem.AddFrameSection("3", "STEEL", 0.01, 0.001, 0.0005, 0.0001, 0.0, "가로보 단면", 1);
+	fem.AddFrameSectionOfTaper("4", "1", "2", 2, 1, "변화 단면", 5);
+	unsigned short e = 0;
+	for (int g = 0; g < 2; ++g)
+		for (int k = 0; k < 4; ++k)
+		{
+			CElement* p = fem.AddElement(e, (unsigned short)(g * 5 + k), (unsigned short)(g * 5 + k + 1), 4);
+			p->m_szFrameSectionName = k == 1 ? "4" : "1";
+			fem.AddLane(g == 0 ? "LANE1" : "LANE2", e + 1, 0.0);
+			++e;
+		}
+	for (int k = 0; k <= 4; k += 2)
+		fem.AddElement(e++, (unsigned short)k, (unsigned short)(5 + k), 4)->m_szFrameSectionName = "3";
+	fem.MakeElementLoadForce(3);
+	fem.m_szLCName.Add("STEEL");
+	fem.m_szLCName.Add("하중 2");
+	fem.m_szLCName.Add("A1");
+	for (int k = 0; k < 8; ++k)
+		fem.GetElement((WORD)k)->GetLoadForce(0)->SetLoadForce(0.0, 1.0, CVector(0, 0, -12.0), CVector(0, 0, -12.0),
+		                                                         CVector(), CVector(), "거더");
+	fem.GetElement(2)->GetLoadForce(1)->SetLoadForce(1.0, 4.0, CVector(0.5, 0, -3.0), CVector(0, 0, -7.0), CVector(),
+	                                                 CVector(), "", CVector(), 0, 0, "", 1);
+	fem.GetElement(6)->GetLoadForce(1)->SetDistForce(0.3, CVector(0, 0, -50.0));
+	fem.GetElement(6)->GetLoadForce(1)->SetDistMoment(0.3, CVector(0, 10.0, 0));
+	fem.GetJoint(7)->GetLoadForce(1)->SetLoadForce("", CVector(5.0, 0, -20.0), CVector(0, 0, 3.0));
+	fem.GetElement(0)->GetLoadForce(2)->SetDiplacementForce(0.0, CVector(0, 0, -0.01));
+	fem.GetElement(4)->GetLoadForce(2)->SetDiplacementForce(0.0, CVector(0, 0, -0.01));
+	fem.AddVehicleDB("DB24", 0, 48.0, 4.2, 0.0);
+	fem.AddVehicleDB("DB24", 0, 192.0, 4.2, 0.0);
+	fem.AddVehicleDB("DB24", 0, 192.0, 4.2, 9.0);
+	fem.AddVehicleDL("DL24", 0, 12.7 / 3, 36.0, 49.0, 0.0);
+	fem.AddVehicleClass("DB24", "DB24");
+	fem.AddVehicleClass("DL24", "DL24");
+	const double factor[6] = {0.9, 0, 0, 0, 0, 0};
+	fem.AddMovingLoad("DBL-2", 1, factor, "DB24", "LANE1", 0.6, 1, 1);
+	fem.AddMovingLoad("DBL-2", 1, factor, "DB24", "LANE2", 0.4, 1, 1);
+	fem.AddMovingLoad("DLL-1", 1, factor, "DL24", "LANE1", 1.0, 1, 1);
+	fem.AddCombo("DBL-2", "DBL-2", 1, 2, 1.25, 1);
+	fem.AddCombo("DLL-1", "DLL-1", 1, 2, 1.25, 1);
+	fem.AddCombo("CAR", "DBL-2", 1, 1, 1.0, 0);
+	fem.AddCombo("CAR", "DLL-1", 1, 1, 1.0, 0);
+	fem.AddCombo("DESIGN", "CAR", 0, 1, 1.0, 0);
+	fem.AddCombo("DESIGN", "STEEL", 0, 0, 1.0, 0);
+	fem.AddCombo("DESIGN", "하중 2", 0, 0, -0.5, 0);
+}
+
+struct TempDir
+{
+	fs::path dir;
+	TempDir()
+	{
+		dir = fs::temp_directory_path() / ("kelvo_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+		                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+		fs::create_directories(dir);
+	}
+	~TempDir() { fs::remove_all(dir); }
+	CString operator()(const char* name) const { return CString((dir / name).string()); }
+};
+
+void ExpectSameResults(const CFEMManage& a, const CFEMManage& b)
+{
+	ASSERT_EQ(a.GetLoadCaseSize(), b.GetLoadCaseSize());
+	ASSERT_EQ(a.m_nLoadCaseResult, b.m_nLoadCaseResult);
+	for (long s = 0; s < a.GetLoadCaseSize(); ++s)
+	{
+		EXPECT_EQ(a.m_szLCName[s], b.m_szLCName[s]);
+		for (long j = 0; j < a.GetJointSize(); ++j)
+			for (int t = 0; t < 4; ++t)
+			{
+				const CVector& u = a.GetJoint((WORD)j)->GetResultForce(s)->GetVector(t);
+				const CVector& v = b.GetJoint((WORD)j)->GetResultForce(s)->GetVector(t);
+				EXPECT_NEAR(u.x, v.x, 1e-9 * (1 + std::fabs(u.x)));
+				EXPECT_NEAR(u.z, v.z, 1e-9 * (1 + std::fabs(u.z)));
+			}
+		for (long e = 0; e < a.GetElementSize(); ++e)
+			for (int p = 0; p < 5; ++p)
+				for (int k = 0; k < 6; ++k)
+				{
+					const double u = a.GetElement((WORD)e)->GetResultForce(s)->GetForce(p, k);
+					const double v = b.GetElement((WORD)e)->GetResultForce(s)->GetForce(p, k);
+					EXPECT_NEAR(u, v, 1e-9 * (1 + std::fabs(u))) << "set " << s << " element " << e;
+				}
+	}
+}
+
+}  // namespace
+
+TEST(SolverFiles, Sap2000InputDriverAndReaderGiveTheDirectResults)
+{
+	TempDir tmp;
+	CFEMManage direct;
+	Build(direct);
+	CFEMAnalysis fa(nullptr, &direct);
+	ASSERT_EQ(fa.RunFemAnalysisOnASolver(0), 1) << fa.GetErrorText();
+	ASSERT_EQ(direct.GetLoadCaseSize(), 3 + 8);
+
+	CFEMManage model;
+	Build(model);
+	const CString input = tmp("Main_Bridge01.s2k"), output = tmp("Main_Bridge01.OUT");
+	ASSERT_TRUE(model.SaveAsSap2000(input));
+	CString err;
+	ASSERT_TRUE(CSolverDriver::RunSap2000Input(input, output, err)) << err;
+	CFEMLoadSAP2000Output reader(&model, 0, nullptr, nullptr);
+	CString path = output;
+	ASSERT_NE(reader.LoadData(path), 0) << reader.GetErrorText();
+	EXPECT_GT(model.GetTotalResultSize(2), 0);
+	ExpectSameResults(direct, model);
+
+	// Reading again replaces the results and the names that came with them.
+	ASSERT_NE(reader.LoadData(path), 0);
+	EXPECT_EQ(model.GetLoadCaseSize(), 11);
+}
+
+TEST(SolverFiles, MidasInputAndResultFile)
+{
+	TempDir tmp;
+	CFEMManage model;
+	Build(model);
+	ASSERT_TRUE(model.SaveAsMidas(tmp("Main_Bridge01.mct")));
+	std::ifstream in((tmp("Main_Bridge01.mct")).GetString());
+	std::stringstream text;
+	text << in.rdbuf();
+	for (const char* cmd : {"*NODE", "*ELEMENT", "*TAPER-SECTION", "*CONSTRAINT", "*SKEW", "*BEAMLOAD", "*CONLOAD",
+	                        "*SPDISP", "*LOADCOMB", "*MVLDCASE", "*ENDDATA", "하중 2"})
+		EXPECT_NE(text.str().find(cmd), std::string::npos) << cmd;
+
+	CFEMManage direct;
+	Build(direct);
+	CString err;
+	ASSERT_TRUE(CSolverDriver::RunModel(direct, tmp("Main_Bridge01.ANL"), err)) << err;
+	CLoadMidasOutput reader(&model);
+	CString path = tmp("Main_Bridge01.ANL");
+	ASSERT_NE(reader.LoadData(path), 0) << reader.GetErrorText();
+	ExpectSameResults(direct, model);
+}
+
+TEST(SolverFiles, ReaderRefusesFilesThatDoNotMatch)
+{
+	TempDir tmp;
+	CFEMManage model;
+	Build(model);
+	CString err;
+	const CString out = tmp("m01.OUT");
+	ASSERT_TRUE(CSolverDriver::RunModel(model, out, err)) << err;
+	std::ifstream in(out.GetString());
+	std::stringstream ss;
+	ss << in.rdbuf();
+	const std::string good = ss.str();
+
+	struct Case
+	{
+		const char* what;
+		std::string text;
+	};
+	const Case cases[] = {
+	    {"cut short", good.substr(0, good.size() / 2)},
+	    {"not ours", "* E R R O R *  unstable\n"},
+	    {"bad number", std::string(good).replace(good.find("J 1 ") + 4, 1, "x")},
+	};
+	for (const Case& c : cases)
+	{
+		const CString path = tmp("bad01.OUT");
+		std::ofstream(path.GetString()) << c.text;
+		CFEMManage fresh;
+		Build(fresh);
+		CFEMLoadSAP2000Output reader(&fresh);
+		CString p = path;
+		EXPECT_EQ(reader.LoadData(p), 0) << c.what;
+		EXPECT_EQ(fresh.GetTotalResultSize(2), 0) << c.what;
+		EXPECT_EQ(fresh.GetLoadCaseSize(), 3) << c.what;
+	}
+	// A model of another size.
+	CFEMManage other;
+	Build(other);
+	other.AddJoint(10, 30, 0, 0);
+	CFEMLoadSAP2000Output reader(&other);
+	CString p = out;
+	EXPECT_EQ(reader.LoadData(p), 0);
+	EXPECT_NE(CString(reader.GetErrorText()).Find("do not match"), -1);
+	// A missing file.
+	CString missing = tmp("none01.OUT");
+	EXPECT_EQ(reader.LoadData(missing), 0);
+
+	// A model the solver refuses leaves an error report, which no reader takes.
+	CFEMManage broken;
+	Build(broken);
+	broken.GetElement(0)->m_szFrameSectionName = "99";
+	ASSERT_TRUE(broken.SaveAsSap2000(tmp("b01.s2k")));
+	EXPECT_FALSE(CSolverDriver::RunSap2000Input(tmp("b01.s2k"), tmp("b01.OUT"), err));
+	EXPECT_NE(err.Find("Element 0"), -1) << err;
+}
