@@ -23,7 +23,25 @@ class CDelvoOptionStd
 {
 public:
 	CDelvoOptionStd();
+	// nOptionKind: which program's drawing options (the bridge data root
+	// builds kind 1).
+	explicit CDelvoOptionStd(long nOptionKind);
 	virtual ~CDelvoOptionStd();
+
+	long GetOptionKind() const { return m_nOptionKind; }
+	// Edition tests: the option kind names the program the configuration
+	// serves (0 Delvo, 1 Tondar, 2 Rovar, 3 Brenlo, 4 the fifth edition).
+	BOOL IsDelvo() const { return m_nOptionKind == 0; }
+	BOOL IsTondar() const { return m_nOptionKind == 1; }
+	BOOL RoVarov() const { return m_nOptionKind == 2; }
+	BOOL IsBrenlo() const { return m_nOptionKind == 3; }
+	BOOL IsEdition4() const { return m_nOptionKind == 4; }
+
+	// Archive (project body, inside the data root's block): int32 version,
+	// int32 option kind, int32 element count, then per element int32 number,
+	// layer, int32 colour, line type, text style, double line-type scale.
+	// Loading takes the styles over only when all were read.
+	void Serialize(CArchive& ar);
 
 	// Layer, colour, line type and text style of the element for what is
 	// drawn next.  Variants: 22/1 flanges under the restraint concrete,
@@ -48,4 +66,5 @@ protected:
 
 	std::map<long, DELVO_ELEMENT_STYLE> m_ElementStyle;
 	long m_nCurEnvType = -1;
+	long m_nOptionKind = 0;
 };

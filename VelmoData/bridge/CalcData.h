@@ -1,0 +1,244 @@
+#pragma once
+// Input and kept intermediate values of the design calculation: material
+// constants and allowable-stress rules, the deck-slab design data of the
+// left cantilever (0), the right cantilever (1) and the central slab (2),
+// the transverse prestressing tendon, load and analysis switches, lateral
+// distribution and influence tables, user check sections and space-point
+// lists.  One per project, owned by the data root.  Stresses and moduli in
+// MPa, tendon lengths in mm.  Archive: class version 26 (layout in the .cpp).
+
+#include "common/geometry/DoubleArray.h"
+#include "common/geometry/VectorArray.h"
+#include "common/table/DDWordArray.h"
+
+#include <mfc/Afx.h>
+
+class CDataManage;
+
+// Attachments of one deck part (distances across the deck from its left
+// edge, m); filled by the calculation for up to 20 cross-sections.
+struct _CALC_PART_TABLE
+{
+	static constexpr int kSections = 20;
+	int m_nSoundWall;
+	double m_dSoundWall[3];  // self-weight kN, height m, loading distance m
+	int m_nRailing;
+	double m_dRailing[3];    // self-weight kN, loading distance m, height m
+	int m_nSidewalk;
+	int m_nCrowdLoad;        // from 3
+	double m_dSidewalk[3];   // width, T1, T2
+	double m_dSidewalk14;    // from 14
+	double m_dSidewalkH1;
+	double m_dSidewalkStt[kSections];
+	double m_dSidewalkEnd[kSections];
+	int m_nBarrier;
+	double m_dBarrier[2];
+	double m_dBarrierA[kSections];
+	double m_dBarrierB[kSections];
+};
+
+// Design record of one deck part.
+struct _CALC_PART_DATA
+{
+	double m_dGroup1[8];
+	double m_dValue1;
+	double m_dValue15[2];    // from 15
+	double m_dValue6[6];
+	double m_dValue17;       // from 17
+	double m_dValue5[5];
+	int m_nValue;
+	double m_dValue7[7];
+	double m_dValue9[2];     // from 9
+	double m_dValue18[18];   // [3] centrifugal-load radius m (0 or less: none)
+	// Second rebar arrangement (empirical design of the central slab), from 6.
+	CString m_sEmp[2];
+	int m_nEmp[2];
+	double m_dEmp5[5];
+	CString m_sEmpText;
+	int m_nEmpInt;
+	double m_dEmp9[9];
+	// Rebar arrangement of the deck rebar check.
+	CString m_sRebarDia[6];  // T1 .. T6; T2, T4 from 5
+	int m_nRebar[6];         // I1 .. I6; I2, I4 from 5
+	double m_dRebar5[5];
+	double m_dPairA[2];      // from 5
+	double m_dBetween;
+	double m_dPairB[2];      // from 5
+	double m_dValue7b[7];
+	int m_nInt5[4];          // from 5
+	double m_dValue4[4];
+	CString m_sEnd1[2];      // from 6
+	int m_nEnd1[2];
+	double m_dEnd1[5];
+	CString m_sEnd2[2];
+	int m_nEnd2[2];
+	double m_dEnd2[5];
+};
+
+// Transverse prestressing tendon.
+struct _CALC_TENDON
+{
+	int m_nType;             // row of the prestressing steel table
+	CString m_sName;
+	double m_dEp;
+	double m_dArea;          // mm²
+	double m_dDia;           // mm
+	double m_dFpyTable;
+	double m_dFpuTable;
+	double m_dFpu;
+	double m_dFpy;
+	double m_dWobble;        // 1/m
+	double m_dCurvature;
+	int m_nDuctType;         // "금속쉬스", "아연도금 금속쉬스", "아스팔트 또는 그리스로코팅", "아연도금된 강성덕트"
+	int m_nDuctInt;
+	double m_dValue125;
+	double m_dAnchorSet;     // mm, from 23
+	double m_dDuctDia;       // mm
+	double m_dHumidity;      // %
+	int m_nAfterHumidity;
+	double m_dValue7944;
+	// Strands per tendon set of the deck's transverse prestressing (prestress loss step).
+	int m_nStrandsPerSet;
+	double m_dValue75;
+	int m_nTwo[2];
+	int m_nThree[3];
+	double m_dTwo[2];
+	int m_nV7;               // from 7
+	double m_dV7[9];
+	CString m_sV7[2];
+	double m_dV7b;
+	double m_dGammaP;        // from 23
+	double m_dSheathB;
+	double m_dSheathH;
+	CString m_sJackMaxStr;
+	int m_nLast[2];          // from 24
+};
+
+class CCalcData
+{
+public:
+	static constexpr int kVersion = 26;
+	static constexpr int kParts = 3;
+	static constexpr int kRows = 20;
+	static constexpr int kTablePlaces = 41;
+	static constexpr int kPointLists = 14;
+	// Far above any real project: a larger stored count is damage.
+	static constexpr int kMaxCheckSections = 100000;
+
+	explicit CCalcData(CDataManage* pDataManage);
+	virtual ~CCalcData();
+	CCalcData(const CCalcData&) = delete;
+	CCalcData& operator=(const CCalcData&) = delete;
+
+	void Serialize(CArchive& ar);
+
+	CString GetFixingPlateType(long nIndex) const;
+	long GetFixingPlateType(CString sType) const;
+	double GetJackMaxStrToDouble(CString sText) const;
+	void SetShoeGirderLower(int b) { m_bShoeGirderLower = b; }
+	int IsShoeGirderLower() const { return m_bShoeGirderLower; }
+
+	CDataManage* m_pDataManage;
+	CString m_sGeneral[3];
+	// Tendon spacing of the deck's transverse prestressing, centre to centre (mm).
+	double m_dTendonCTC;
+	double m_dGeneralB;
+	CString m_sGeneralText;
+	double m_dGeneral5[5];
+	double m_dFck;
+	double m_dFci;
+	double m_dFckConfined;
+	double m_dFy;
+	CString m_sRebarType;
+	double m_dFsaAnchor;
+	double m_dFsaDeck;
+	CString m_sSteelMain;
+	CString m_sSteelSub;
+	double m_dEc;
+	double m_dEci;
+	double m_dEcConfined;
+	double m_dEs;
+	double m_dEst;
+	double m_dEDummy;
+	int m_nN;
+	int m_nNc;
+	// Shrinkage strain, expansion coefficient, creep 1, creep 2, temperature difference.
+	double m_dConcConst[5];
+	double m_dShearModulus;
+	double m_dPoisson;
+	CString m_sAllowRule[6];
+	double m_dUnitWeight[9];
+
+	_CALC_PART_TABLE m_PartTable[kParts];
+	_CALC_PART_DATA m_PartData[kParts];
+	_CALC_TENDON m_Tendon;
+
+	double m_dCoef[2];
+	double m_dCover[3];  // top, bottom, side (mm)
+	double m_dValue10[10];
+	double m_dISupRebar[4];
+	CString m_sISupRebarDia[2];
+	int m_nISupRebar[2];
+	int m_nISup5;        // from 5
+	double m_dDesignSpeed;
+	double m_dAfterSpeed;
+	int m_nTank;
+	int m_nTankTrailer;
+	int m_nUnitWtBarrier;
+	int m_nUnitWtMedian; // from 12
+	int m_nAfterMedian[2];
+	CStringArray m_sAddLoadName;
+	CDoubleArray m_dAddLoadMag;
+	CDoubleArray m_dAddLoadDis;
+	CStringArray m_sListB;
+	int m_nAfterListB[5];
+	double m_dValue20[kRows];
+	int m_nBeforePlace[2];
+	int m_nLiveLoadPlace;  // 0 every 3 m, 1 design lane width, 2 user width; -1 not chosen
+	int m_nAfterPlace;     // from 4
+	int m_nAnalysis[6];    // [2], [3], [4] not stored
+	int m_nAfterAnalysis;  // from 25
+	int m_nBeforeText;
+	CString m_sBeforeListC;
+	CStringArray m_sListC;
+	int m_nBeforeLane[2];
+	double m_dBeforeLaneWidth;
+	double m_dLaneWidth;   // m
+	CDDWordArray m_dWork;  // not stored
+	int m_nThree[3];
+	double m_dLivePlace[5];
+	double m_dTank[19];
+	CObArray m_arrPos[4];  // not stored, not owned
+	CDDWordArray m_dLists[8][kRows];
+	double m_dTables[10][kTablePlaces];
+	double m_dValue5c[5];
+	int m_nBeforeCheck[2];
+	int m_nV2;             // from 2
+	CStringArray m_sCheckName;
+	CDWordArray m_nCheckNode;
+	CDDWordArray m_dCheckDis;  // m
+	double m_dValue1000;
+	double m_dValue100000;     // from 26
+	CDWordArray m_nLegacyInt;  // read from archives before 26 only
+	CDWordArray m_nFlagsA;     // from 13
+	CDWordArray m_nFlagsB;
+	CVectorArray m_Points[kPointLists];
+	int m_nFatigueRoad;        // not stored
+	int m_nFatigueStructure;   // not stored
+	int m_nThreeB[3];
+	int m_nNotStored[2];
+	double m_dValue16[16];
+	CString m_sNo160[2];
+	double m_dNotStored3[3];
+	int m_nArchiveVersion;
+	int m_bShoeGirderLower;    // from 21
+
+private:
+	void SerializePartTable(CArchive& ar, _CALC_PART_TABLE& t, int v);
+	void SerializePartDataFirst(CArchive& ar, _CALC_PART_DATA& d, int v);
+	void SerializePartDataSecond(CArchive& ar, _CALC_PART_DATA& d);
+	void SerializePartDataThird(CArchive& ar, _CALC_PART_DATA& d);
+	void SerializeCheckSections(CArchive& ar);
+	static void ReadLegacyBlock(CArchive& ar, int v, CDWordArray& nLegacy);
+	static void ReadSecondLegacyBlock(CArchive& ar);
+};

@@ -1,0 +1,204 @@
+#pragma once
+// What is stored about one bridge as a whole: its girders (each with its Bx
+// list), the concrete barriers, the support records, the deck cross
+// section as segments, the project texts, the span and support tables, the
+// deck slab dimensions and the detailing tables of cross members, gussets
+// and bolts.  Lengths in mm; per-span tables have 40 places, per-support
+// tables 41 (a bridge has at most 40 spans).  Archive: class version 13
+// (layout in the .cpp).
+
+#include "common/geometry/DPoint.h"
+#include "common/geometry/DPointArray.h"
+#include "common/geometry/DoubleArray.h"
+#include "common/table/GridStringMatrix.h"
+
+#include <mfc/Afx.h>
+
+class CPlateGirderApp;
+class CCentSeparation;
+class CLineInfoApp;
+class CPierInfo;
+
+class CDararIzidur : public CObject
+{
+public:
+	static constexpr int kVersion = 13;
+	static constexpr long kMaxJigan = 40;
+	static constexpr long kMaxJijum = kMaxJigan + 1;
+	static constexpr long kMaxHDan = 30;
+	static constexpr long kMaxTendon = 20;
+	// Far above any real cross section: a larger stored count is damage.
+	static constexpr long kMaxGirder = 100;
+	static constexpr long kMaxGuardWall = kMaxHDan;
+	// Bracket stiffener plate details: 3 kinds x 2 sides = 6 columns.
+	static constexpr int kBracketCols = 6;
+	static constexpr int kBracketValues = 133;
+	// Archives before version 8 hold the span tables for exactly 20 spans.
+	static constexpr long kOldJigan = 20;
+
+	struct CTendonSegment
+	{
+		double dLength;
+		double dHeight;
+		double dValue;
+		long nArc;
+	};
+
+	explicit CDararIzidur(CLineInfoApp* pLine);
+	~CDararIzidur() override;
+	CDararIzidur(const CDararIzidur&) = delete;
+	CDararIzidur& operator=(const CDararIzidur& src);
+
+	void Serialize(CArchive& ar) override;
+
+	// Girder n for 0 <= n < count, the centre-line girder for any other index.
+	CPlateGirderApp* GetGirder(long n) const;
+	long GetGirdersu() const { return static_cast<long>(m_pGirder.GetSize()); }
+	CCentSeparation* GetGuardWall(long n) const;
+	long GetGuardWallSu() const { return static_cast<long>(m_arrGuardWall.GetSize()); }
+	CPierInfo* GetPierInfo(long n) const;
+
+	void MakeGirder(long nCount, BOOL bUnused = TRUE);
+	void MakeGuardWall(long nCount);
+	void MakeGuardFence(long nCount, CStringArray& sTypes);
+
+	double GetLengthBridge() const { return m_dLengthSlab + m_dDisEnd[0] + m_dDisEnd[5]; }
+	BOOL IsHapsung() const { return m_nNonComposite == 0; }
+	double GetStdMaxTendonHeight() const;
+	BOOL IsExtLine(long n = -1) const;
+	long GetNumberGirderNearestToCenterLine() const;
+	void SetGirderSearchIP();
+
+	BOOL IsModify() const;
+	BOOL IsJustModified() const;
+	void SetJustModified(BOOL b);
+	// Shows the failures of the first failing girder in an error box.
+	BOOL CheckSelfData(BOOL bAll);
+
+	CLineInfoApp* GetLineInfoApp() const { return m_pLine; }
+	void SetLineInfoApp(CLineInfoApp* pLine) { m_pLine = pLine; }
+
+	double GetLengthHDanByLine(long n) const { return m_dLengthHDan[n]; }
+	void SetLengthHDanByLine(long n, double d) { m_dLengthHDan[n] = d; }
+	long GetValueTypeHDan(long nSeg, long nItem) const { return m_nTypeHDan[nSeg][nItem]; }
+	void SetValueTypeHDan(long nSeg, long nItem, long n) { m_nTypeHDan[nSeg][nItem] = n; }
+	long GetGuardFenceType(long nSeg) const { return m_nTypeHDan[nSeg][1]; }
+	double GetThickPave() const { return m_dSlab[5]; }
+
+	// --- girders and barriers
+	CPlateGirderApp* m_pCRGirder;
+	CTypedPtrArray<CPtrArray, CPlateGirderApp*> m_pGirder;
+	CTypedPtrArray<CPtrArray, CCentSeparation*> m_arrGuardWall;
+
+	// --- transverse cross section
+	long m_nQtyHDanNode;
+	double m_dLengthHDan[kMaxHDan];
+	long m_nTypeHDan[kMaxHDan][3];  // level type, barrier kind, variable-length flag
+
+	// --- links
+	CLineInfoApp* m_pLine;
+	CPierInfo* m_pPierInfo;  // kMaxJijum records
+
+	// --- project texts and main dimensions
+	CString m_sNameBridge, m_sNameOwner, m_sNameConstructor, m_sNameFabricator, m_sNameSite, m_sNameDesigner;
+	long m_nNonComposite;
+	long m_nGeneralA;
+	double m_dGeneral[3];
+	long m_nGeneralB;
+	CString m_sBridgeGrade;
+	long m_nTypeAbutOrPierAtStt;  // 0 abutment, 1 pier
+	long m_nTypeAbutOrPierAtEnd;
+	double m_dStationBridgeStt;
+	double m_dLengthSlab;
+	long m_nQtyJigan;
+	double m_dWidthSlabLeft;
+	double m_dWidthSlabRight;
+	CDoubleArray m_arrCantileverStep;
+	CDPointArray m_arrTendonJong;  // (station, tendon type)
+	long m_nTendonJongType;
+	long m_nValueT2;
+	long m_nQtyTendon;
+	CTendonSegment m_Tendon[kMaxTendon];
+	double m_dValueA[2];
+	double m_dValueB[5];
+	double m_dValueC1[8];
+	BYTE m_cValueC[6];
+	double m_dValueC2[4];
+	double m_dValueD[4];
+
+	// --- span and support tables
+	CString m_strJijumName[kMaxJijum];
+	double m_dLengthJigan[kMaxJigan];
+	// Start gap, start slab-to-girder end, start shoe, end shoe, end slab-to-girder end, end gap.
+	double m_dDisEnd[6];
+	CDPoint m_vAngJijum[kMaxJijum];
+	long m_nJiganLong[kMaxJigan][2];
+	double m_dJiganValue[kMaxJigan][5];
+	double m_dJijumRowA[kMaxJijum][6];
+	double m_dJijumRowB[kMaxJijum][6];
+	double m_dJijumValue[kMaxJijum][2][5];
+	long m_nJijumRowACount[kMaxJijum];
+
+	// --- detailing settings
+	BYTE m_cFlagE[2];
+	double m_dValueE[4];
+	BYTE m_cValueE[2];
+	double m_dGirderEnd[16];
+	BYTE m_cGirderEndSwitch[6];
+	CGridStringMatrix m_GridA;
+	CGridStringMatrix m_GridB;
+	double m_dValueG1[9];
+	long m_nValueG[8];
+	double m_dValueG2;
+	long m_nValueH1, m_nValueH2;
+	double m_dValueH3;
+	long m_nValueH4;
+	BYTE m_cValueH5[2];
+	double m_dValueH6;
+	double m_dValueH7;  // from version 5
+	double m_dValueH8;
+	BYTE m_cValueH9;
+	double m_dValueI1[4];
+	BYTE m_cValueI2[2];
+	double m_dValueI3;
+	BYTE m_cValueI4;
+	// Left edge height, standard thickness, right edge height, haunch, fifth
+	// value, pavement thickness, seventh value, projection length.
+	double m_dSlab[8];
+	BYTE m_cLevelOverLineSpacing;
+	double m_dValueJ[4];
+	BYTE m_cValueJ;
+	BYTE m_cSwitchK[10];
+	double m_dValueK[2];
+	double m_dValueM[3][3];  // [row j][column]
+	double m_dValueM2[3];
+	long m_nValueM3;
+	double m_dValueM4[3];    // from version 6
+	long m_nBracketType[kBracketCols];
+	double m_dBracket[kBracketValues];
+	double m_dBolt1[6];
+	long m_nBolt;
+	double m_dBolt2[14];     // from version 2
+	CString m_sBoltSize;     // from version 2
+	long m_nValueL0;
+	long m_nDeckReport;      // 0 standard deck report, non-zero the FEM-based one
+	long m_nValueL2;
+	long m_nSearchIP;
+	long m_nValueL4;
+	double m_dValueL5;
+	BYTE m_cValueL6[2];
+	long m_nValueL7;
+	double m_dValueL8[3];
+	// Horizontal bracing level: 0 from the girder top, 1 from the lower
+	// flange, 2 percentage of the girder height from the top.
+	long m_nHBracingLevelKind;
+	double m_dHBracingLevelDis;
+	double m_dHBracingLevelPercent;
+
+protected:
+	// Cross-girder Bx positions and each girder's alignment after loading.
+	void SetPOSAndEachPointer();
+
+private:
+	void SetDefaults();
+};

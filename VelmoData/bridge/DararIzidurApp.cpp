@@ -1,0 +1,89 @@
+#include "VelmoData/bridge/DararIzidurApp.h"
+
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/SlabApp.h"
+
+#include <Trasso/LineInfoApp.h>
+
+CDararIzidurApp::CDararIzidurApp(CLineInfoApp* pLine) : CDararIzidur(pLine), m_pDataManage(NULL)
+{
+	delete m_pCRGirder;
+	m_pCRGirder = new CPlateGirderApp(this, pLine, NULL);
+	for (long& n : m_nQtyJijumStiff)
+		n = 0;
+}
+
+CDararIzidurApp::~CDararIzidurApp()
+{
+	for (INT_PTR i = 0; i < m_SlabArr.GetSize(); ++i)
+		delete m_SlabArr.GetAt(i);
+	m_SlabArr.RemoveAll();
+}
+
+void CDararIzidurApp::MakeSlab()
+{
+	for (INT_PTR i = 0; i < m_SlabArr.GetSize(); ++i)
+		delete m_SlabArr.GetAt(i);
+	m_SlabArr.RemoveAll();
+	m_SlabArr.Add(new CSlabApp(this, m_pLine, NULL));
+	m_SlabArr.Add(new CSlabApp(this, m_pLine, NULL));
+}
+
+CSlabApp* CDararIzidurApp::GetSlab(SLAB_TYPE nType) const
+{
+	if (nType < 0 || nType >= m_SlabArr.GetSize())
+		return NULL;
+	return m_SlabArr.GetAt(nType);
+}
+
+void CDararIzidurApp::Serialize(CArchive& ar)
+{
+	CDararIzidur::Serialize(ar);
+	if (m_SlabArr.GetSize() == 0)
+		MakeSlab();
+	m_SlabArr.GetAt(SLAB_LEFT)->Serialize(ar);
+	m_SlabArr.GetAt(SLAB_RIGHT)->Serialize(ar);
+}
+
+void CDararIzidurApp::SetLineInfo()
+{
+	if (m_pLine == NULL)
+		return;
+	for (long i = -1; i < GetGirdersu(); ++i)
+	{
+		CPlateGirderApp* pGir = GetGirder(i);
+		CLineInfo* pLine = m_pLine->GetLine(i == -1 ? 0 : pGir->m_nLineNum);
+		if (pLine == NULL)
+			return;
+		pGir->SetLine(pLine);
+	}
+}
+
+long CDararIzidurApp::GetBridgeType() const
+{
+	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	return pOpt ? pOpt->GetDesignBridgeType() : 0;
+}
+
+long CDararIzidurApp::GetNumberStartGirder() const
+{
+	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	return pOpt ? pOpt->GetDesignStartNumberOfGirder() : 0;
+}
+
+long CDararIzidurApp::GetNumberStartSplice() const
+{
+	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	return pOpt ? pOpt->GetDesignStartNumberOfSplice() : 0;
+}
+
+long CDararIzidurApp::GetAbutSu() const
+{
+	return (m_nTypeAbutOrPierAtStt == 0 ? 1 : 0) + (m_nTypeAbutOrPierAtEnd == 0 ? 1 : 0);
+}
+
+BOOL CDararIzidurApp::IsAbutOnJiJum(long nJijum) const
+{
+	return (nJijum == 0 && m_nTypeAbutOrPierAtStt == 0) || (nJijum == m_nQtyJigan && m_nTypeAbutOrPierAtEnd == 0);
+}

@@ -1,0 +1,635 @@
+#include "VelmoData/bridge/PlateBasicIndex.h"
+
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/PlateBxObject.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "common/table/DWord64.h"
+
+CString CPlateBasicIndex::m_sBxError;
+
+namespace
+{
+// Flags whose clearing releases a link (SetState).
+struct ReleaseRule
+{
+	uint64_t dwFlags;
+	long nKind;
+};
+const ReleaseRule kReleaseRules[] = {
+	{BX_CROSSBEAM_VBRACING, LK_CROSSBEAM},
+	{BX_CROSSBEAM_VBRACING, LK_HBRACINGGUSSET},
+	{BX_SPLICE, LK_SPLICE},
+	{BX_UPPERFLANGE | BX_STT_GIRDER, LK_FACTCHAIN_UPPER},
+	{BX_LOWERFLANGE | BX_STT_GIRDER, LK_FACTCHAIN_LOWER},
+	{BX_WEB | BX_STT_GIRDER, LK_FACTCHAIN_LEFT},
+	{BX_JACKUP, LK_JACKUP},
+	{BX_JIJUMSTIFF, LK_JIJUM_STIFF},
+	{BX_SPLICE | BX_JACKUP | BX_JIJUMSTIFF | BX_CROSSBEAM_VBRACING | BX_VSTIFF | BX_STT_GIRDER, LK_WEBHSTIFF_CENTER},
+};
+
+// Flag names of the diagnostic record, in their printing order.
+struct FlagName
+{
+	uint64_t dwFlag;
+	const char* szName;
+};
+const FlagName kFlagNames[] = {
+	{BX_STT_JOINT, "BX_STT_JOINT"}, {BX_STT_SLAB, "BX_STT_SLAB"}, {BX_STT_GIRDER, "BX_STT_GIRDER"},
+	{BX_END_JOINT, "BX_END_JOINT"}, {BX_END_SLAB, "BX_END_SLAB"}, {BX_END_GIRDER, "BX_END_GIRDER"},
+	{BX_STT_BENDING_LOWER, "BX_STT_BENDING_LOWER"}, {BX_STT_BENDING_UPPER, "BX_STT_BENDING_UPPER"},
+	{BX_END_BENDING_LOWER, "BX_END_BENDING_LOWER"}, {BX_END_BENDING_UPPER, "BX_END_BENDING_UPPER"},
+	{BX_STT_BYUN_UPPER, "BX_STT_BYUN_UPPER"}, {BX_STT_BYUN_LOWER, "BX_STT_BYUN_LOWER"},
+	{BX_END_BYUN_LOWER, "BX_END_BYUN_LOWER"}, {BX_END_BYUN_UPPER, "BX_END_BYUN_UPPER"},
+	{BX_JACKUP, "BX_JACKUP"}, {BX_CROSSBEAM_VBRACING, "BX_CROSSBEAM_VBRACING"},
+	{BX_UPPERFLANGE, "BX_UPPERFLANGE"}, {BX_LOWERFLANGE, "BX_LOWERFLANGE"}, {BX_WEB, "BX_WEB"},
+	{BX_SPLICE, "BX_SPLICE"}, {BX_JIJUM, "BX_JIJUM"}, {BX_LINE_P, "BX_LINE_P"}, {BX_LINE_V, "BX_LINE_V"},
+	{BX_LINE_VPYUN, "BX_LINE_VPYUN"},
+};
+
+// Link texts of the diagnostic record (printed) and of the self check.
+const char* LinkOutName(long nKind)
+{
+	switch (nKind)
+	{
+	case LK_FACTCHAIN_UPPER: return "LK_FACTCHAIN_UPPER";
+	case LK_FACTCHAIN_LOWER: return "LK_FACTCHAIN_LOWER";
+	case LK_FACTCHAIN_LEFT: return "LK_FACTCHAIN_LEFT";
+	case LK_SPLICE: return "LK_SPLICE";
+	case LK_JACKUP: return "LK_JACKUP";
+	case LK_JIJUM_STIFF: return "LK_JIJUM_STIFF";
+	case LK_WEBHSTIFF_CENTER: return "LK_WEBHSTIFF_CENTER";
+	case LK_CROSSBEAM: return "LK_CROSSBEAM";
+	default: return NULL;
+	}
+}
+
+const char* LinkCheckText(long nKind)
+{
+	switch (nKind)
+	{
+	case LK_FACTCHAIN_UPPER: return "LK_FACTCHAIN_UPPER In pBx";
+	case LK_FACTCHAIN_LOWER: return "LK_FACTCHAIN_LOWER In pBx";
+	case LK_FACTCHAIN_LEFT: return "LK_FACTCHAIN_LEFT In pBx";
+	case LK_SPLICE: return "LK_SPLICE In pBx";
+	case LK_JACKUP: return "LK_JACKUP In pBx";
+	case LK_JIJUM_STIFF: return "LK_JIJUM_STIFF In pBx";
+	case LK_WEBHSTIFF_CENTER: return "LK_WEBHSTIFF In pBx";
+	case LK_CROSSBEAM: return "LK_CROSSBEAM In pBx";
+	default: return "";
+	}
+}
+}  // namespace
+
+CPlateBasicIndex::CPlateBasicIndex(CPlateBasicIndex* pSrc) : m_pGir(NULL)
+{
+	for (long& n : m_nLink)
+		n = -1;
+	Clear();
+	if (pSrc != NULL)
+		*this = *pSrc;
+}
+
+CPlateBasicIndex::~CPlateBasicIndex()
+{
+	for (long i = 0; i < LK_COUNT; ++i)
+		SetObjLinkSeq(i, -1);
+}
+
+void CPlateBasicIndex::Clear()
+{
+	for (long& n : m_nLink)
+		n = -1;
+	m_nState = 0;
+	m_psSelf = m_psLeftCross = m_psRightCross = m_psLeft = m_psRight = NULL;
+	m_dwFlag = 0;
+	m_nMatchCol = -1;
+	m_dStation = 0.0;
+	m_vAngle = CDPoint(0.0, 1.0);
+	m_bShift = FALSE;
+}
+
+CPlateBasicIndex& CPlateBasicIndex::operator=(const CPlateBasicIndex& obj)
+{
+	if (this == &obj)
+		return *this;
+	m_nMatchCol = obj.m_nMatchCol;
+	m_dStation = obj.m_dStation;
+	m_psSelf = obj.m_psSelf;
+	m_psLeftCross = obj.m_psLeftCross;
+	m_psRightCross = obj.m_psRightCross;
+	m_psLeft = obj.m_psLeft;
+	m_psRight = obj.m_psRight;
+	m_nState = obj.m_nState;
+	m_bShift = obj.m_bShift;
+	m_dwFlag = obj.m_dwFlag;
+	m_pGir = obj.m_pGir;
+	m_vAngle = obj.m_vAngle;
+	for (long i = 0; i < LK_COUNT; ++i)
+		SetObjLinkSeq(i, obj.m_nLink[i]);
+	return *this;
+}
+
+void CPlateBasicIndex::CopyLinkVariable(const CPlateBasicIndex* pSrc)
+{
+	for (long i = 0; i < LK_COUNT; ++i)
+		m_nLink[i] = pSrc->m_nLink[i];
+	m_dwFlag = pSrc->m_dwFlag;
+}
+
+void CPlateBasicIndex::Create(CPlateGirderApp* pGir)
+{
+	m_pGir = pGir;
+	for (long i = 0; i < LK_COUNT; ++i)
+		SetObjLinkSeq(i, m_nLink[i]);
+}
+
+void CPlateBasicIndex::Serialize(CArchive& ar)
+{
+	if (ar.IsStoring())
+	{
+		ar << static_cast<int>(kVersion);
+		ar << m_dStation << m_vAngle.x << m_vAngle.y;
+		ar << static_cast<int>(m_nMatchCol) << m_nState;
+		SerializeDWORD64(ar, m_dwFlag);
+		ar << static_cast<int>(LK_COUNT);
+		for (long n : m_nLink)
+			ar << static_cast<int>(n);
+		ar << static_cast<int>(m_bShift);
+		return;
+	}
+	int nVersion = 0, nMatch = 0, nCount = 0;
+	ar >> nVersion;
+	ar >> m_dStation >> m_vAngle.x >> m_vAngle.y;
+	ar >> nMatch >> m_nState;
+	m_nMatchCol = nMatch;
+	SerializeDWORD64(ar, m_dwFlag);
+	ar >> nCount;
+	// Every number read is stored: more than 30 would overrun the table.
+	ar.CheckCount(nCount, LK_COUNT);
+	for (int i = 0; i < nCount; ++i)
+	{
+		int n = 0;
+		ar >> n;
+		m_nLink[i] = n;
+	}
+	if (nVersion >= 1)
+	{
+		int nShift = 0;
+		ar >> nShift;
+		m_bShift = nShift;
+	}
+}
+
+void CPlateBasicIndex::SetObjLinkSeq(long nKind, long nSeq)
+{
+	if (nKind < 0 || nKind >= LK_COUNT)
+		return;
+	CPlateBxObject* pOld = GetObjectLink(nKind);
+	if (pOld != NULL && m_psSelf != NULL && pOld->GetPOS() == m_psSelf)
+		pOld->SetPOS(static_cast<POSITION>(NULL));
+	m_nLink[nKind] = nSeq;
+	if (nSeq >= 0)
+	{
+		CPlateBxObject* pNew = GetObjectLink(nKind);
+		if (pNew != NULL)
+			pNew->SetPOS(m_psSelf);
+	}
+}
+
+CPlateBxObject* CPlateBasicIndex::GetObjectLink(long nKind) const
+{
+	if (m_pGir == NULL || nKind < 0 || nKind >= LK_COUNT || m_nLink[nKind] < 0)
+		return NULL;
+	CPlateBxObjArray* pArr = m_pGir->GetLKArr(nKind);
+	if (pArr == NULL || m_nLink[nKind] >= pArr->GetSize())
+		return NULL;
+	return pArr->GetAt(m_nLink[nKind]);
+}
+
+// The member classes derive from CPlateBxObject alone (single inheritance),
+// so the member pointer is the object's address; the typed getters need
+// only the declarations here.
+CPlateSplice* CPlateBasicIndex::GetSplice()
+{
+	CPlateSplice* pSp = reinterpret_cast<CPlateSplice*>(GetObjectLink(LK_SPLICE));
+	return pSp;
+}
+
+CJackupStiff* CPlateBasicIndex::GetJackupStiff() const { return reinterpret_cast<CJackupStiff*>(GetObjectLink(LK_JACKUP)); }
+CBracing* CPlateBasicIndex::GetBracing() const { return reinterpret_cast<CBracing*>(GetObjectLink(LK_BRACING)); }
+CHBracingGusset* CPlateBasicIndex::GetHBracingGusset() const
+{
+	return reinterpret_cast<CHBracingGusset*>(GetObjectLink(LK_HBRACINGGUSSET));
+}
+CVStiff* CPlateBasicIndex::GetJijumStiff() const { return reinterpret_cast<CVStiff*>(GetObjectLink(LK_JIJUM_STIFF)); }
+CWebHStiff* CPlateBasicIndex::GetWebHStiff() const { return reinterpret_cast<CWebHStiff*>(GetObjectLink(LK_WEBHSTIFF_CENTER)); }
+
+CSection* CPlateBasicIndex::GetSection() const
+{
+	const long nKind = IsState(BX_CROSSBEAM_VBRACING) ? LK_CROSSBEAM : LK_VSTIFF;
+	return static_cast<CSection*>(GetObjectLink(nKind));
+}
+
+void CPlateBasicIndex::SetStation(double dSta)
+{
+	if (dSta == m_dStation)
+		return;
+	m_dStation = dSta;
+	MarkChanged();
+}
+
+void CPlateBasicIndex::SetAngle(const CDPoint& vAngle)
+{
+	CDPoint v = vAngle;
+	if (v.y < 0.0)
+		v = -v;
+	if (v == m_vAngle)
+		return;
+	m_vAngle = v;
+	MarkChanged();
+}
+
+void CPlateBasicIndex::SetMatchCol(long n)
+{
+	if (n == m_nMatchCol)
+		return;
+	m_nMatchCol = n;
+	MarkChanged();
+}
+
+#define POS_SETTER(Name, member)                         \
+	void CPlateBasicIndex::Name(POSITION pos)            \
+	{                                                    \
+		if (pos == member)                               \
+			return;                                      \
+		member = pos;                                    \
+		MarkChanged();                                   \
+	}
+POS_SETTER(SetPOSLeft, m_psLeft)
+POS_SETTER(SetPOSRight, m_psRight)
+POS_SETTER(SetPOSLeftCross, m_psLeftCross)
+POS_SETTER(SetPOSRightCross, m_psRightCross)
+#undef POS_SETTER
+
+void CPlateBasicIndex::SetState(uint64_t dwMask, BOOL bOn)
+{
+	if (bOn)
+	{
+		m_dwFlag |= dwMask;
+		return;
+	}
+	if (m_pGir != NULL)
+	{
+		for (const ReleaseRule& r : kReleaseRules)
+			if ((dwMask & r.dwFlags) != 0)
+				SetObjLinkSeq(r.nKind, -1);
+	}
+	m_dwFlag &= ~dwMask;
+}
+
+// --- neighbours
+
+CPlateBasicIndex* CPlateBasicIndex::GetBxLeft() const
+{
+	return (m_pGir && m_psLeft) ? m_pGir->GetBx(m_psLeft) : NULL;
+}
+
+CPlateBasicIndex* CPlateBasicIndex::GetBxRight() const
+{
+	return (m_pGir && m_psRight) ? m_pGir->GetBx(m_psRight) : NULL;
+}
+
+CPlateBasicIndex* CPlateBasicIndex::GetBxMax() const
+{
+	CPlateBasicIndex* pBx = const_cast<CPlateBasicIndex*>(this);
+	CPlateBasicIndex* pL = GetBxLeft();
+	if (pL != NULL && pL->GetStation() >= pBx->GetStation())
+		pBx = pL;
+	CPlateBasicIndex* pR = GetBxRight();
+	if (pR != NULL && pR->GetStation() >= pBx->GetStation())
+		pBx = pR;
+	return pBx;
+}
+
+CPlateBasicIndex* CPlateBasicIndex::GetBxMin() const
+{
+	CPlateBasicIndex* pBx = const_cast<CPlateBasicIndex*>(this);
+	CPlateBasicIndex* pL = GetBxLeft();
+	if (pL != NULL && pL->GetStation() <= pBx->GetStation())
+		pBx = pL;
+	CPlateBasicIndex* pR = GetBxRight();
+	if (pR != NULL && pR->GetStation() <= pBx->GetStation())
+		pBx = pR;
+	return pBx;
+}
+
+CPlateBasicIndex* CPlateBasicIndex::GetBxInLeftGirderSection() const
+{
+	if (m_pGir == NULL || m_pGir->m_pLeft == NULL || m_psLeftCross == NULL)
+		return NULL;
+	return m_pGir->m_pLeft->GetBx(m_psLeftCross);
+}
+
+CPlateBasicIndex* CPlateBasicIndex::GetBxInRighGirderSection() const
+{
+	if (m_pGir == NULL || m_pGir->m_pRight == NULL || m_psRightCross == NULL)
+		return NULL;
+	return m_pGir->m_pRight->GetBx(m_psRightCross);
+}
+
+namespace
+{
+CPlateBasicIndex* FirstMatch(CPlateGirderApp* pGir, uint64_t dwMask, long nMatchCol, CPlateBasicIndex** ppLast = NULL)
+{
+	if (pGir == NULL)
+		return NULL;
+	for (POSITION pos = pGir->GetPOSHead(); pos != NULL; pos = pGir->GetPOSNext(pos, 1))
+	{
+		CPlateBasicIndex* pBx = pGir->GetBx(pos);
+		if (!pBx->IsState(dwMask))
+			continue;
+		if (ppLast != NULL)
+			*ppLast = pBx;
+		if (pBx->GetMatchCol() == nMatchCol)
+			return pBx;
+	}
+	return NULL;
+}
+}  // namespace
+
+CPlateBasicIndex* CPlateBasicIndex::GetBxMatchBySection(CPlateGirderApp* pGir) const
+{
+	return FirstMatch(pGir, BX_VSTIFF | BX_CROSSBEAM_VBRACING, m_nMatchCol);
+}
+
+CPlateBasicIndex* CPlateBasicIndex::GetBxMatchByVStiff(CPlateGirderApp* pGir) const
+{
+	return FirstMatch(pGir, BX_VSTIFF, m_nMatchCol);
+}
+
+CPlateBasicIndex* CPlateBasicIndex::GetBxMatchByCrossBeam(CPlateGirderApp* pGir, long bNullIfNone) const
+{
+	CPlateBasicIndex* pLast = NULL;
+	CPlateBasicIndex* pBx = FirstMatch(pGir, BX_CROSSBEAM_VBRACING, m_nMatchCol, &pLast);
+	if (pBx != NULL || bNullIfNone)
+		return pBx;
+	return pLast;
+}
+
+CPlateBasicIndex* CPlateBasicIndex::GetBxMatchByCrossBeamByDir(CPlateGirderApp* pGir, long nDir) const
+{
+	CPlateBasicIndex* pMatch = GetBxMatchByCrossBeam(pGir, TRUE);
+	if (pMatch != NULL)
+		return pMatch;
+	// A bounded walk: ten cross-beam lines either way is far past any real
+	// mismatch between girders.
+	constexpr int kMaxSteps = 10;
+	const CPlateBasicIndex* pBx = this;
+	for (int i = 0; i < kMaxSteps; ++i)
+	{
+		pBx = (nDir == -1) ? pBx->GetBxPrev(BX_CROSSBEAM_VBRACING, 3) : pBx->GetBxNext(BX_CROSSBEAM_VBRACING, 3);
+		if (pBx == NULL)
+			return NULL;
+		pMatch = pBx->GetBxMatchByCrossBeam(pGir, FALSE);
+		if (pMatch != NULL)
+			return pMatch;
+	}
+	return NULL;
+}
+
+BOOL CPlateBasicIndex::HasCrossBeamMatch(CPlateGirderApp* pOther) const
+{
+	return GetBxMatchByCrossBeam(pOther, TRUE) != NULL;
+}
+
+BOOL CPlateBasicIndex::PassesKind(long nKind) const
+{
+	if (nKind == 0 || m_pGir == NULL)
+		return TRUE;
+	const BOOL bLeft = (m_pGir->m_pLeft == NULL) || HasCrossBeamMatch(m_pGir->m_pLeft);
+	const BOOL bRight = (m_pGir->m_pRight == NULL) || HasCrossBeamMatch(m_pGir->m_pRight);
+	switch (nKind)
+	{
+	case 1: return bLeft;
+	case 2: return bRight;
+	case 3: return bLeft && bRight;
+	default: return TRUE;
+	}
+}
+
+CPlateBasicIndex* CPlateBasicIndex::GetBxNext(uint64_t dwMask, long nKind) const
+{
+	if (m_pGir == NULL || m_psSelf == NULL)
+		return NULL;
+	for (POSITION pos = m_pGir->GetPOSNext(m_psSelf, 1); pos != NULL; pos = m_pGir->GetPOSNext(pos, 1))
+	{
+		CPlateBasicIndex* pBx = m_pGir->GetBx(pos);
+		if (pBx->IsState(dwMask) && pBx->PassesKind(nKind))
+			return pBx;
+	}
+	return NULL;
+}
+
+CPlateBasicIndex* CPlateBasicIndex::GetBxPrev(uint64_t dwMask, long nKind) const
+{
+	if (m_pGir == NULL || m_psSelf == NULL)
+		return NULL;
+	for (POSITION pos = m_pGir->GetPOSNext(m_psSelf, -1); pos != NULL; pos = m_pGir->GetPOSNext(pos, -1))
+	{
+		CPlateBasicIndex* pBx = m_pGir->GetBx(pos);
+		if (pBx->IsState(dwMask) && pBx->PassesKind(nKind))
+			return pBx;
+	}
+	return NULL;
+}
+
+// --- sections
+
+CSection* CPlateBasicIndex::GetSectionLeft() const
+{
+	if (m_pGir == NULL || m_pGir->m_pLeft == NULL)
+		return NULL;
+	CPlateBasicIndex* pBx = GetBxMatchBySection(m_pGir->m_pLeft);
+	return pBx ? pBx->GetSection() : NULL;
+}
+
+BOOL CPlateBasicIndex::IsCrossBeamRight() const
+{
+	CSection* pSec = GetSection();
+	if (pSec == NULL)
+		return FALSE;
+	const long nDet = pSec->GetenDetType();
+	return (nDet == 0 || nDet == 1) && pSec->GetMemberObject() != NULL;
+}
+
+long CPlateBasicIndex::GetNumberCrossBeam() const
+{
+	return IsCrossBeamRight() ? GetSection()->GetSelfCount() : -1;
+}
+
+BOOL CPlateBasicIndex::IsPier() const
+{
+	CSection* pSec = GetSection();
+	return pSec != NULL && pSec->GetenType() == 1;
+}
+
+BOOL CPlateBasicIndex::IsAbut() const
+{
+	CSection* pSec = GetSection();
+	return pSec != NULL && pSec->GetenType() == 0;
+}
+
+BOOL CPlateBasicIndex::IsAbutStt() const { return IsAbut() && GetSection()->GetSelfCount() == 0; }
+BOOL CPlateBasicIndex::IsAbutEnd() const { return IsAbut() && GetSection()->GetSelfCount() != 0; }
+
+BOOL CPlateBasicIndex::IsDanbuJijumStt() const
+{
+	CSection* pSec = GetSection();
+	return pSec != NULL && pSec->GetSelfCount() == 0;
+}
+
+BOOL CPlateBasicIndex::IsDanbuJijumEnd() const
+{
+	CSection* pSec = GetSection();
+	if (pSec == NULL || m_pGir == NULL)
+		return FALSE;
+	CPlateBxObjArray* pArr = m_pGir->GetLKArr(LK_BRACING);
+	const long nLast = pArr ? static_cast<long>(pArr->GetSize()) - 1 : -1;
+	return pSec->GetSelfCount() == nLast;
+}
+
+long CPlateBasicIndex::GetNumberJijum() const
+{
+	if (m_pGir == NULL || !IsJijum())
+		return -1;
+	long n = 0;
+	for (POSITION pos = m_pGir->GetPOSHead(); pos != NULL && pos != m_psSelf; pos = m_pGir->GetPOSNext(pos, 1))
+	{
+		CPlateBasicIndex* pBx = m_pGir->GetBx(pos);
+		if (pBx->IsState(BX_CROSSBEAM_VBRACING) && pBx->IsJijum())
+			++n;
+	}
+	return n;
+}
+
+BOOL CPlateBasicIndex::IsJoint() const
+{
+	return IsState(BX_CROSSBEAM_VBRACING) || (IsState(BX_SPLICE) && m_bShift);
+}
+
+// --- numbers
+
+long CPlateBasicIndex::GetNumberGirder() const
+{
+	if (m_pGir == NULL || m_pGir->GetBridge() == NULL)
+		return -1;
+	CDararIzidur* pBridge = m_pGir->GetBridge();
+	if (pBridge->GetGirder(-1) == m_pGir)
+		return -1;
+	const long nG = pBridge->GetGirdersu();
+	for (long i = 0; i < nG; ++i)
+		if (pBridge->GetGirder(i) == m_pGir)
+			return i;
+	return nG;
+}
+
+long CPlateBasicIndex::GetNumberGirderEx() const
+{
+	long nStart = 0;
+	if (m_pGir != NULL)
+	{
+		CDararIzidurApp* pApp = dynamic_cast<CDararIzidurApp*>(m_pGir->GetBridge());
+		if (pApp != NULL)
+			nStart = pApp->GetNumberStartGirder();
+	}
+	return nStart + GetNumberGirder();
+}
+
+long CPlateBasicIndex::GetNumberSplice() const
+{
+	if (m_pGir == NULL)
+		return 0;
+	long n = 0;
+	for (POSITION pos = m_pGir->GetPOSHead(); pos != NULL; pos = m_pGir->GetPOSNext(pos, 1))
+	{
+		CPlateBasicIndex* pBx = m_pGir->GetBx(pos);
+		if (pBx->IsState(BX_SPLICE) && pBx->GetStation() < m_dStation)
+			++n;
+	}
+	return n;
+}
+
+CString CPlateBasicIndex::GetMarkString() const
+{
+	CSection* pSec = GetSection();
+	if (pSec != NULL)
+	{
+		if (IsAbut())
+			return CString("A");
+		if (IsPier())
+			return CString("P");
+		switch (pSec->GetenDetType())
+		{
+		case 0: return CString("C");
+		case 1: return CString("B");
+		case 2: return CString("V");
+		default: return CString();
+		}
+	}
+	return CString();
+}
+
+// --- diagnostics
+
+void CPlateBasicIndex::ContextOutBx(CString& sOut) const
+{
+	CString s;
+	s.Format("%10.lf  ", m_dStation);
+	sOut += s;
+	for (const FlagName& f : kFlagNames)
+		if (IsState(f.dwFlag))
+		{
+			sOut += f.szName;
+			sOut += ", ";
+		}
+	sOut += "\r\n";
+	sOut += "                      ";  // 22 blanks line the links up under the flags
+	for (long i = 0; i < LK_COUNT; ++i)
+	{
+		if (m_nLink[i] < 0)
+			continue;
+		const char* szName = LinkOutName(i);
+		if (szName == NULL)
+			continue;
+		s.Format("%s[%ld], ", szName, m_nLink[i]);
+		sOut += s;
+	}
+	sOut += "\r\n";
+}
+
+BOOL CPlateBasicIndex::CheckSelfData(BOOL bSkip) const
+{
+	if (bSkip)
+		return TRUE;
+	auto fail = [](const char* sz) {
+		m_sBxError += sz;
+		m_sBxError += "\r\n";
+		return FALSE;
+	};
+	if (m_pGir == NULL)
+		return fail("m_pGir");
+	for (long i = 0; i < LK_COUNT; ++i)
+	{
+		if (m_nLink[i] < 0)
+			continue;
+		CPlateBxObject* pObj = GetObjectLink(i);
+		if (pObj == NULL || pObj->GetPOS() != m_psSelf)
+			return fail(LinkCheckText(i));
+	}
+	if (m_psSelf == NULL)
+		return fail("pBxSelf");
+	if (m_pGir->GetBx(m_psSelf) != this)
+		return fail("this == m_pGir->GetBx( m_psSelf )");
+	return TRUE;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Deck slab data of the TU girder type (girders with concrete-encased lower
+// flanges).  The data root owns one and archives it last.
+//
+// Archive: int class version; the deck data adds its records behind later
+// versions.
+
+#include <mfc/Afx.h>
+
+class CDataManage;
+
+class CRimvoDataTU
+{
+public:
+	static constexpr int kVersion = 0;
+
+	explicit CRimvoDataTU(CDataManage* pDataManage);
+	virtual ~CRimvoDataTU();
+	CRimvoDataTU(const CRimvoDataTU&) = delete;
+	CRimvoDataTU& operator=(const CRimvoDataTU&) = delete;
+
+	virtual void Serialize(CArchive& ar);
+
+	CDataManage* GetDataManage() const { return m_pDataManage; }
+
+private:
+	CDataManage* m_pDataManage;
+};

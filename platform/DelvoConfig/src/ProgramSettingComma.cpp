@@ -1,0 +1,55 @@
+#include <DelvoConfig/ProgramSettingMng.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+BOOL CProgramSettingMng::m_bDelvoTypeComma = TRUE;
+BOOL CProgramSettingMng::m_bUseComma = FALSE;
+
+namespace
+{
+// Decimals of a dimension text: a hundredth of a millimetre is below any
+// drawing's resolution, a thousandth keeps the unit-metre texts exact.
+constexpr int kCommaDecimals = 3;
+}
+
+CString CProgramSettingMng::Comma(double dValue)
+{
+	if (!std::isfinite(dValue))
+		return CString("0");
+	char buf[64];
+	if (m_bDelvoTypeComma)
+		std::snprintf(buf, sizeof(buf), "%.*f", kCommaDecimals, dValue);
+	else
+		std::snprintf(buf, sizeof(buf), "%.0f", std::round(dValue));  // halves away from zero
+	std::string s(buf);
+	if (s.find('.') != std::string::npos)
+	{
+		while (!s.empty() && s.back() == '0')
+			s.pop_back();
+		if (!s.empty() && s.back() == '.')
+			s.pop_back();
+	}
+	bool bNeg = !s.empty() && s[0] == '-';
+	if (bNeg)
+		s.erase(0, 1);
+	if (s == "0" || s.empty())
+		return CString("0");
+	if (m_bUseComma)
+	{
+		const size_t nDot = s.find('.');
+		const size_t nWhole = (nDot == std::string::npos) ? s.size() : nDot;
+		std::string grouped;
+		for (size_t i = 0; i < nWhole; ++i)
+		{
+			if (i > 0 && (nWhole - i) % 3 == 0)
+				grouped += ',';
+			grouped += s[i];
+		}
+		s = grouped + s.substr(nWhole);
+	}
+	if (bNeg)
+		s.insert(0, 1, '-');
+	return CString(s.c_str());
+}
