@@ -641,3 +641,16 @@ BOOL CXLControl::GetRangeView(long nRow1, long nCol1, long nRow2, long nCol2, CX
   }
   return TRUE;
 }
+
+BOOL CXLControl::GetSheetView(CXLRangeView& view) {
+  if (!HasBook()) return FALSE;
+  const CXLSheet& s = m_pBook->GetSheet(m_nActive);
+  int lastRow, lastCol;
+  s.GetUsedRange(lastRow, lastCol);
+  for (const auto& m : s.m_Merges) {
+    lastRow = std::max(lastRow, m.m_nRow2);
+    lastCol = std::max(lastCol, m.m_nCol2);
+  }
+  if (lastRow < 0 || lastCol < 0) return FALSE;
+  return GetRangeView(1, 1, lastRow + 1, lastCol + 1, view);
+}

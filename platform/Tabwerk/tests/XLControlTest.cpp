@@ -327,6 +327,11 @@ TEST_F(ControlFixture, RangeViewForTheRichEdit) {
   EXPECT_EQ(v.m_Merges[0], (CXLRect{0, 0, 0, 2}));
   EXPECT_DOUBLE_EQ(v.m_ColWidths[0], 48.0);  // 8.43 characters: 64 pixels
   EXPECT_FALSE(xl.GetRangeView(2, 1, 1, 1, v));
+  ASSERT_TRUE(xl.GetSheetView(v));
+  EXPECT_EQ(v.m_nRows, 2);
+  EXPECT_EQ(v.m_nCols, 3);  // the merged title reaches column C
+  xl.SetActiveSheet("Sheet2");
+  EXPECT_FALSE(xl.GetSheetView(v));
 }
 
 }  // namespace

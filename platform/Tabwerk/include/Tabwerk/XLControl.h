@@ -149,6 +149,9 @@ public:
   static CWmfViewerDlg* GetWmfViewer();
   // The cell range (rows and columns from 1) as the rich edit draws it.
   BOOL GetRangeView(long nRow1, long nCol1, long nRow2, long nCol2, CXLRangeView& view);
+  // The active sheet from A1 to its last used cell or merged range, as the
+  // rich edit embeds a whole sheet.  FALSE for an empty sheet.
+  BOOL GetSheetView(CXLRangeView& view);
 
   // --- report drawing settings: each setter returns the previous value
   long SetLineDirection(long n) { long o = m_nLineDirection; m_nLineDirection = n; return o; }
