@@ -1,0 +1,53 @@
+#pragma once
+// Command routing as the class library does it: a command number goes to
+// the view, the document, the frame and the application in turn; the first
+// target that has a handler runs it.  Before a menu or toolbar is shown
+// each of its items asks the same chain for its state through a CCmdUI
+// (enabled, checked, text); an item nobody answers stays enabled.
+
+#include <mfc/Afx.h>
+
+class CCmdUI
+{
+public:
+	explicit CCmdUI(UINT nID = 0) : m_nID(nID) {}
+	virtual ~CCmdUI() = default;
+
+	virtual void Enable(BOOL bOn = TRUE) { m_bEnabled = bOn; }
+	virtual void SetCheck(int nCheck = 1) { m_nCheck = nCheck; }
+	virtual void SetText(LPCTSTR lpszText) { m_strText = lpszText; m_bTextSet = TRUE; }
+
+	UINT m_nID;
+	BOOL m_bEnabled = TRUE;
+	int m_nCheck = 0;
+	CString m_strText;
+	BOOL m_bTextSet = FALSE;
+	// Set by the handler that answered.
+	BOOL m_bHandled = FALSE;
+};
+
+class CCmdTarget
+{
+public:
+	virtual ~CCmdTarget() = default;
+	// pCmdUI null: run the command.  pCmdUI set: fill its state.  Returns
+	// TRUE when this target has a handler for the number.
+	virtual BOOL OnCmdMsg(UINT nID, CCmdUI* pCmdUI) { (void)nID; (void)pCmdUI; return FALSE; }
+};
+
+// A window that answers window messages (the main frame and the views).
+class CWnd : public CCmdTarget
+{
+public:
+	virtual LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
+	{
+		(void)message; (void)wParam; (void)lParam;
+		return 0;
+	}
+	// Queued: runs after the current event (on the GUI thread).
+	virtual BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+};
+
+// The main window of the program; null before it exists.
+CWnd* AfxGetMainWnd();
+void AfxSetMainWnd(CWnd* pWnd);
