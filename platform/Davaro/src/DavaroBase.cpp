@@ -52,13 +52,13 @@ void CDavaroBase::InitTables()
 
 void CDavaroBase::CopySettings(const CDavaroBase& s)
 {
-	m_LayerMap.clear();
+	// The tables take the source's entries; entries only here are kept.
+	if (&s == this)
+		return;
 	for (const auto& kv : s.m_LayerMap)
 		m_LayerMap[kv.first].reset(new CObLayer(*kv.second));
-	m_LTypeMap.clear();
 	for (const auto& kv : s.m_LTypeMap)
 		m_LTypeMap[kv.first].reset(new CObLType(*kv.second));
-	m_StyleMap.clear();
 	for (const auto& kv : s.m_StyleMap)
 		m_StyleMap[kv.first].reset(new CObStyle(*kv.second));
 	m_pWnd = s.m_pWnd;
@@ -737,4 +737,132 @@ CDPoint CDavaroBase::ExtToClient(double x, double y) const
 	const double px = m_dViewRatio * (x + m_dViewOffX) + a.left;
 	const double py = a.top + ((a.bottom - a.top) - m_dViewRatio * (y + m_dViewOffY));
 	return CDPoint(std::trunc(px), std::trunc(py));
+}
+
+// ---------------------------------------------------------------- object snaps
+namespace
+{
+CDPoint NearestOnSegment(const CDPoint& p, const CDPoint& a, const CDPoint& b)
+{
+	const CDPoint d = b - a;
+	const double l2 = d.Dot(d);
+	if (l2 == 0.0)
+		return a;
+	const double t = std::clamp((p - a).Dot(d) / l2, 0.0, 1.0);
+	return a + d * t;
+}
+double Dist(const CDPoint& a, const CDPoint& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+}
+
+CDPoint CDavaroBase::FindSnapPoint(const CDPoint& p, double tol, long bits, const CDPoint* pFrom, long* pHow) const
+{
+	if (pHow)
+		*pHow = 0;
+	if (!bits)
+		return p;
+	double best = tol;
+	CDPoint found = p;
+	long how = 0;
+	auto offer = [&](const CDPoint& q, long bit) {
+		const double d = Dist(p, q);
+		if (d <= best)
+		{
+			best = d;
+			found = q;
+			how = bit;
+		}
+	};
+	std::vector<std::pair<CDPoint, CDPoint>> near;
+	for (const auto& e : m_EttList)
+	{
+		switch (e->GetEttKind())
+		{
+		case ETT_LINE:
+		{
+			const CObLine* l = static_cast<const CObLine*>(e.get());
+			const CDPoint a(l->m_SttPoint.x, l->m_SttPoint.y), b(l->m_EndPoint.x, l->m_EndPoint.y);
+			if (bits & 0x01)
+			{
+				offer(a, 0x01);
+				offer(b, 0x01);
+			}
+			if (bits & 0x02)
+				offer((a + b) * 0.5, 0x02);
+			if (Dist(NearestOnSegment(p, a, b), p) <= tol)
+			{
+				near.emplace_back(a, b);
+				if ((bits & 0x08) && pFrom)
+					offer(NearestOnSegment(*pFrom, a, b), 0x08);
+			}
+			break;
+		}
+		case ETT_POLYLINE:
+		{
+			const CObPolyLine* l = static_cast<const CObPolyLine*>(e.get());
+			for (size_t i = 0; i < l->m_Points.size(); ++i)
+			{
+				const CDPoint a(l->m_Points[i].x, l->m_Points[i].y);
+				if (bits & 0x01)
+					offer(a, 0x01);
+				if (i + 1 < l->m_Points.size())
+				{
+					const CDPoint b(l->m_Points[i + 1].x, l->m_Points[i + 1].y);
+					if (bits & 0x02)
+						offer((a + b) * 0.5, 0x02);
+					if (Dist(NearestOnSegment(p, a, b), p) <= tol)
+						near.emplace_back(a, b);
+				}
+			}
+			break;
+		}
+		case ETT_ARC:
+		{
+			const CObArc* a = static_cast<const CObArc*>(e.get());
+			if (bits & 0x04)
+				offer(CDPoint(a->m_Center.x, a->m_Center.y), 0x04);
+			if ((bits & 0x01) && !a->IsCircle())
+			{
+				offer(a->PointAt(a->m_dStt), 0x01);
+				offer(a->PointAt(a->m_dStt + a->GetSweep()), 0x01);
+			}
+			break;
+		}
+		case ETT_POINT:
+			if (bits & 0x40)
+			{
+				const CVector& v = static_cast<const CObPoint*>(e.get())->m_Pos;
+				offer(CDPoint(v.x, v.y), 0x40);
+			}
+			break;
+		default: break;
+		}
+	}
+	if (bits & 0x20)
+		for (size_t i = 0; i < near.size(); ++i)
+			for (size_t j = i + 1; j < near.size(); ++j)
+			{
+				const CDPoint r = near[i].second - near[i].first, s = near[j].second - near[j].first;
+				const double den = r.Cross(s);
+				if (den == 0.0)
+					continue;
+				const double t = (near[j].first - near[i].first).Cross(s) / den;
+				offer(near[i].first + r * t, 0x20);
+			}
+	if (how == 0 && (bits & 0x10) && !near.empty())
+	{
+		double bn = 1e300;
+		for (const auto& sg : near)
+		{
+			const CDPoint n = NearestOnSegment(p, sg.first, sg.second);
+			if (Dist(n, p) < bn)
+			{
+				bn = Dist(n, p);
+				found = n;
+			}
+		}
+		how = 0x10;
+	}
+	if (pHow)
+		*pHow = how;
+	return found;
 }

@@ -1,4 +1,5 @@
 #include <Davaro/Davaro.h>
+#include <Davaro/DavaroTerms.h>
 #include <Davaro/DavaroTextMetrics.h>
 
 #include <gtest/gtest.h>
@@ -405,4 +406,74 @@ TEST(DavaroBlocks, CopiedBlocksAreDrawings)
 	EXPECT_EQ(c->GetDirection(), 0);
 	CDavaro assigned(d);
 	EXPECT_NE(dynamic_cast<CDavaro*>(assigned.GetBlock("B")), nullptr);
+}
+
+TEST(DavaroState, SavedStateComesBackWithoutLosingLayers)
+{
+	CDavaro d;
+	d.SetScaleDim(20.0);
+	d.SetLayer("A", 1);
+	d.SetTextHeight(3.0);
+	d.SetDirection("RIGHT");
+	d.MoveTo(5, 6);
+	CDavaroStateElement st(d);
+	d.SetScaleDim(1.0);
+	d.SetLayer("B", 2);
+	d.SetTextHeight(9.0);
+	d.SetDirection("TOP");
+	d.MoveTo(0, 0);
+	st.Restore(d);
+	EXPECT_EQ(d.GetScaleDim(), 20.0);
+	EXPECT_EQ(d.GetsLayer(), CString("A"));
+	EXPECT_EQ(d.GetTextHeight(FALSE), 3.0);
+	EXPECT_EQ(d.GetDirection(), 2);
+	EXPECT_EQ(d.GetCurPoint(), CVector(5, 6, 0));
+	EXPECT_NE(d.GetLayer("B"), nullptr);
+
+	CObVector3dMap m;
+	m.SetFlag(33, 1);
+	EXPECT_EQ(m.GetFlag(1), 2u);
+	m.SetFlagSrc(0);
+	EXPECT_EQ(m.GetFlag(1), 0u);
+	m.Add("PIER", new CObVector3d);
+	EXPECT_EQ(m.GetVector3dList().size(), 1u);
+	EXPECT_EQ(m.GetVector3dMap().count("PIER"), 1u);
+	EXPECT_EQ(CTextTerm("L", 3).m_nPos, 3);
+}
+
+TEST(DavaroSnap, SnapKindsOnASmallDrawing)
+{
+	CDavaro d;
+	d.LineTo(0, 0, 10, 0);
+	d.LineTo(5, -5, 5, 5);
+	d.Circle(20, 0, 3);
+	d.Point(30, 30);
+	struct Case
+	{
+		CDPoint p;
+		long bits;
+		CDPoint expect;
+		long how;
+	} cases[] = {
+		{CDPoint(0.5, 0.4), 0x01, CDPoint(0, 0), 0x01},
+		{CDPoint(5.6, 0.3), 0x20, CDPoint(5, 0), 0x20},
+		{CDPoint(20.5, 0.5), 0x04, CDPoint(20, 0), 0x04},
+		{CDPoint(30.2, 29.9), 0x40, CDPoint(30, 30), 0x40},
+		{CDPoint(7.0, 0.3), 0x10, CDPoint(7.0, 0), 0x10},
+		{CDPoint(50, 50), 0x7F, CDPoint(50, 50), 0},
+	};
+	for (const Case& c : cases)
+	{
+		long how = -1;
+		const CDPoint s = d.FindSnapPoint(c.p, 1.0, c.bits, nullptr, &how);
+		EXPECT_NEAR(s.x, c.expect.x, 1e-12) << c.bits;
+		EXPECT_NEAR(s.y, c.expect.y, 1e-12) << c.bits;
+		EXPECT_EQ(how, c.how) << c.bits;
+	}
+	long how = 0;
+	EXPECT_EQ(d.FindSnapPoint(CDPoint(4.5, 0.5), 1.0, 0x02, nullptr, &how), CDPoint(5, 0));
+	EXPECT_EQ(how, 0x02);
+	const CDPoint from(3, 4);
+	EXPECT_EQ(d.FindSnapPoint(CDPoint(3.2, 0.3), 1.0, 0x08, &from, &how), CDPoint(3, 0));
+	EXPECT_EQ(how, 0x08);
 }

@@ -325,6 +325,12 @@ public:
 	double GetExtWidth() const { return m_ExtCube.m_v2.x - m_ExtCube.m_v1.x; }
 	CDavaroExtent CalcExtent() const;
 
+	// ---- object snaps ----------------------------------------------------------
+	// The snap point within dTol of p for the snap bits (0x01 end, 0x02 mid,
+	// 0x04 centre, 0x08 perpendicular from pFrom, 0x10 near, 0x20 crossing,
+	// 0x40 node); p itself when nothing snaps (*pHow 0).
+	CDPoint FindSnapPoint(const CDPoint& p, double dTol, long nBits, const CDPoint* pFrom = nullptr, long* pHow = nullptr) const;
+
 	// ---- view link ------------------------------------------------------------
 	// Window ratio and offset of the view showing the drawing (pixels per unit).
 	void SetViewRatio(double r, double ox, double oy)

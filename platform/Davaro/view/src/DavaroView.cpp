@@ -23,6 +23,15 @@ constexpr double kWheelStep = 0.1;   // zoom rate of one wheel notch
 constexpr double kFitMargin = 0.95;  // share of the window a zoom-all fills
 constexpr size_t kMaxPrevViews = 50;
 
+double SegmentDistance(const CDPoint& p, const CDPoint& a, const CDPoint& b)
+{
+	const CDPoint d = b - a;
+	const double l2 = d.Dot(d);
+	const double t = l2 == 0.0 ? 0.0 : std::clamp((p - a).Dot(d) / l2, 0.0, 1.0);
+	const CDPoint n = a + d * t;
+	return std::hypot(p.x - n.x, p.y - n.y);
+}
+
 std::set<CDavaroView*>& LiveViews()
 {
 	static std::set<CDavaroView*> views;
@@ -38,17 +47,6 @@ void InvalidateView(CWnd* pWnd)
 			v->update();
 }
 
-double Dist(const CDPoint& a, const CDPoint& b) { return std::hypot(a.x - b.x, a.y - b.y); }
-
-CDPoint NearestOnSegment(const CDPoint& p, const CDPoint& a, const CDPoint& b)
-{
-	const CDPoint d = b - a;
-	const double l2 = d.Dot(d);
-	if (l2 == 0.0)
-		return a;
-	const double t = std::clamp((p - a).Dot(d) / l2, 0.0, 1.0);
-	return a + d * t;
-}
 }
 
 CDavaroView::CDavaroView(QWidget* parent) : QWidget(parent)
@@ -209,104 +207,8 @@ void CDavaroView::Pan(double dx, double dy)
 // ---------------------------------------------------------------- snaps and picks
 CDPoint CDavaroView::SnapPoint(const QPointF& px, long* pSnapped) const
 {
-	const CDPoint p = ClientToExt(px);
-	if (pSnapped)
-		*pSnapped = 0;
-	if (!m_nOsnap)
-		return p;
 	const double tol = (m_nPickSize * 2 + 4) / m_dRatio;
-	double best = tol;
-	CDPoint found = p;
-	long how = 0;
-	auto offer = [&](const CDPoint& q, long bit) {
-		const double d = Dist(p, q);
-		if (d <= best)
-		{
-			best = d;
-			found = q;
-			how = bit;
-		}
-	};
-	std::vector<std::pair<CDPoint, CDPoint>> near;
-	for (const auto& e : m_pDom->GetEttList())
-	{
-		switch (e->GetEttKind())
-		{
-		case ETT_LINE:
-		{
-			const CObLine* l = static_cast<const CObLine*>(e.get());
-			const CDPoint a(l->m_SttPoint.x, l->m_SttPoint.y), b(l->m_EndPoint.x, l->m_EndPoint.y);
-			if (m_nOsnap & OSNAP_END)
-			{
-				offer(a, OSNAP_END);
-				offer(b, OSNAP_END);
-			}
-			if (m_nOsnap & OSNAP_MID)
-				offer((a + b) * 0.5, OSNAP_MID);
-			const CDPoint n = NearestOnSegment(p, a, b);
-			if (Dist(n, p) <= tol)
-			{
-				near.emplace_back(a, b);
-				if (m_nOsnap & OSNAP_PER && m_nDistClicks == 1)
-				{
-					const CDPoint per = NearestOnSegment(m_ptDistStt, a, b);
-					if (Dist(per, p) <= tol)
-						offer(per, OSNAP_PER);
-				}
-			}
-			break;
-		}
-		case ETT_ARC:
-		{
-			const CObArc* a = static_cast<const CObArc*>(e.get());
-			const CDPoint c(a->m_Center.x, a->m_Center.y);
-			if (m_nOsnap & OSNAP_CEN)
-				offer(c, OSNAP_CEN);
-			if ((m_nOsnap & OSNAP_END) && !a->IsCircle())
-			{
-				offer(a->PointAt(a->m_dStt), OSNAP_END);
-				offer(a->PointAt(a->m_dStt + a->GetSweep()), OSNAP_END);
-			}
-			break;
-		}
-		case ETT_POINT:
-			if (m_nOsnap & OSNAP_NODE)
-			{
-				const CVector& v = static_cast<const CObPoint*>(e.get())->m_Pos;
-				offer(CDPoint(v.x, v.y), OSNAP_NODE);
-			}
-			break;
-		default: break;
-		}
-	}
-	if (m_nOsnap & OSNAP_CROSS)
-		for (size_t i = 0; i < near.size(); ++i)
-			for (size_t j = i + 1; j < near.size(); ++j)
-			{
-				const CDPoint r = near[i].second - near[i].first, s = near[j].second - near[j].first;
-				const double den = r.Cross(s);
-				if (den == 0.0)
-					continue;
-				const double t = (near[j].first - near[i].first).Cross(s) / den;
-				offer(near[i].first + r * t, OSNAP_CROSS);
-			}
-	if (how == 0 && (m_nOsnap & OSNAP_NEAR) && !near.empty())
-	{
-		double bn = 1e300;
-		for (const auto& s : near)
-		{
-			const CDPoint n = NearestOnSegment(p, s.first, s.second);
-			if (Dist(n, p) < bn)
-			{
-				bn = Dist(n, p);
-				found = n;
-			}
-		}
-		how = OSNAP_NEAR;
-	}
-	if (pSnapped)
-		*pSnapped = how;
-	return found;
+	return m_pDom->FindSnapPoint(ClientToExt(px), tol, m_nOsnap, m_nDistClicks == 1 ? &m_ptDistStt : nullptr, pSnapped);
 }
 
 QRect CDavaroView::GetTextRect(const CObText* t) const
@@ -349,13 +251,13 @@ CDrawObject* CDavaroView::PickObject(const QPointF& px) const
 		if (e->GetEttKind() == ETT_LINE)
 		{
 			const CObLine* l = static_cast<const CObLine*>(e);
-			if (Dist(NearestOnSegment(p, CDPoint(l->m_SttPoint.x, l->m_SttPoint.y), CDPoint(l->m_EndPoint.x, l->m_EndPoint.y)), p) <= tol)
+			if (SegmentDistance(p, CDPoint(l->m_SttPoint.x, l->m_SttPoint.y), CDPoint(l->m_EndPoint.x, l->m_EndPoint.y)) <= tol)
 				return it->get();
 		}
 		else if (e->GetEttKind() == ETT_ARC)
 		{
 			const CObArc* a = static_cast<const CObArc*>(e);
-			if (std::fabs(Dist(p, CDPoint(a->m_Center.x, a->m_Center.y)) - a->m_dRadius) <= tol)
+			if (std::fabs(std::hypot(p.x - a->m_Center.x, p.y - a->m_Center.y) - a->m_dRadius) <= tol)
 				return it->get();
 		}
 		else
@@ -530,7 +432,7 @@ void CDavaroView::mousePressEvent(QMouseEvent* e)
 		{
 			m_ptDistEnd = SnapPoint(e->position());
 			m_nDistClicks = 0;
-			emit distanceMeasured(Dist(m_ptDistStt, m_ptDistEnd), m_ptDistEnd.x - m_ptDistStt.x, m_ptDistEnd.y - m_ptDistStt.y);
+			emit distanceMeasured(std::hypot(m_ptDistEnd.x - m_ptDistStt.x, m_ptDistEnd.y - m_ptDistStt.y), m_ptDistEnd.x - m_ptDistStt.x, m_ptDistEnd.y - m_ptDistStt.y);
 			SetTool(0);
 		}
 		break;

@@ -1,4 +1,5 @@
 #include <DavaroView/DavaroView.h>
+#include <DavaroView/MagnetThread.h>
 
 #include <QApplication>
 #include <QImage>
@@ -201,4 +202,19 @@ TEST_F(ViewFixture, PrintsToAFile)
 	view.PrintTo(printer);
 	EXPECT_GT(std::filesystem::file_size(pdf), 500u);
 	std::filesystem::remove(pdf);
+}
+
+TEST_F(ViewFixture, MagnetThreadSnapsOnAWorker)
+{
+	CMagnetThread m;
+	m.SetDavaroView(&view);
+	m.SetSearch(CVector(99, 1, 0), 3.0, OSNAP_END);
+	ASSERT_TRUE(m.Begin(nullptr, 0));
+	m.WaitForWork();
+	EXPECT_EQ(m.GetResult(), 1u);
+	EXPECT_EQ(m.GetSnapPoint(), CDPoint(100, 0));
+	EXPECT_EQ(m.GetSnapKind(), OSNAP_END);
+	CMagnetThread copy(m);
+	EXPECT_EQ(copy.GetSnapPoint(), CDPoint(100, 0));
+	EXPECT_EQ(copy.GetDavaroView(), &view);
 }
