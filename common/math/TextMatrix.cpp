@@ -47,6 +47,9 @@ void CTextMatrix::Resize(int nRows, int nCols, const CString& sText)
 	m_nCols = 0;
 	if (nRows <= 0 || nCols <= 0)
 		return;
+	// Elements are indexed with int arithmetic.
+	if (static_cast<long long>(nRows) * nCols > INT_MAX)
+		AfxThrowMemoryException();
 	const int n = nRows * nCols;
 	m_pCells = new CString[n];
 	m_nRows = nRows;

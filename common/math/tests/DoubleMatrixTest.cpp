@@ -61,6 +61,20 @@ TEST(DoubleMatrix, EmptyShapesHaveNoBlock)
 	EXPECT_FALSE(b.IsValid());
 	EXPECT_EQ(b.GetRows(), 0);
 	EXPECT_FALSE(MakeEmptyDoubleMatrix().IsValid());
+
+	// More elements than an int can index: refused as out of memory.
+	bool bThrown = false;
+	try
+	{
+		b.Resize(70000, 70000, 0.0);
+	}
+	catch (CMemoryException* e)
+	{
+		e->Delete();
+		bThrown = true;
+	}
+	EXPECT_TRUE(bThrown);
+	EXPECT_FALSE(b.IsValid());
 }
 
 TEST(DoubleMatrix, ResizeLosesOldValuesAndCopyIsDeep)
