@@ -327,5 +327,9 @@ CVector GetVectorRectangleAxis(const CVectorArray& pts, const CVector& n, const 
 	if (a.Dot(ref) <= 0.0)
 		a = -a;
 	const CDPoint turn = ref.Unit().RotateInv(a.Unit());
-	return vRef.RotateAroundAxis(origin, n.Unit(), turn);
+	// A turn in the flat plane is a turn about n only when the flattening
+	// carried n onto +z; a normal along -z is not turned, so its plane is
+	// turned about +z.
+	const CVector turnAxis = axis.IsZero() ? zAxis : n.Unit();
+	return vRef.RotateAroundAxis(origin, turnAxis, turn);
 }

@@ -199,6 +199,8 @@ TEST(Hull, RectangleAxisInSpace)
 	const CVector across = GetVectorRectangleAxis(pts, CVector(0, 0, 1), CVector(-1, 2, 0).Unit());
 	EXPECT_XYZ_NEAR(across, v.x, v.y, 0, 1e-12);
 
+	// A normal along -z gives the same axis as one along +z.
+	EXPECT_XYZ_NEAR(GetVectorRectangleAxis(pts, CVector(0, 0, -1), CVector(1, 0, 0)), u.x, u.y, 0, 1e-12);
 	// The result is the reference turned, so it keeps the reference's length.
 	EXPECT_NEAR(GetVectorRectangleAxis(pts, CVector(0, 0, 1), CVector(3, 0, 0)).GetLength(), 3, 1e-12);
 
