@@ -1,0 +1,1 @@
+#include <HexmoLink/ShareWidthHexmoStd.h>

@@ -1,0 +1,1 @@
+#include <Sharvo/SharvoStd.h>

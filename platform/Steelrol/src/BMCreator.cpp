@@ -1,0 +1,1 @@
+#include <Steelrol/BMCreator.h>
