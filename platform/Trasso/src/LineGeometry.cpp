@@ -106,6 +106,17 @@ CLineState CLineGeometry::Eval(double dSta) const
 
 void CLineGeometry::MakeKnots()
 {
+	for (CLineElement& e : elems)
+	{
+		const CLineState a = EvalElement(e, 0.0);
+		const CLineState b = EvalElement(e, e.dLen);
+		e.pS = a.pt;
+		e.dS = a.dir;
+		e.dKappaS = a.dKappa;
+		e.pE = b.pt;
+		e.dE = b.dir;
+		e.dKappaE = b.dKappa;
+	}
 	knotSta.clear();
 	for (const CLineElement& e : elems)
 	{
@@ -123,4 +134,12 @@ void CLineGeometry::MakeKnots()
 			knotSta.push_back(e.dSta + e.dLen * static_cast<double>(k) / static_cast<double>(n));
 	}
 	knotSta.push_back(dStaEp);
+	knotPt.clear();
+	knotDir.clear();
+	for (double s : knotSta)
+	{
+		const CLineState st = Eval(s);
+		knotPt.push_back(st.pt);
+		knotDir.push_back(st.dir);
+	}
 }

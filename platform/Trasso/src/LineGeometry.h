@@ -26,6 +26,9 @@ struct CLineElement
 	CDPoint dEnd;
 	double dThEnd = 0.0;
 	CDPoint xyCenter;  // arc centre
+	// States at both ends, kept for the searches.
+	CDPoint pS, dS, pE, dE;
+	double dKappaS = 0.0, dKappaE = 0.0;
 };
 
 struct CLineState
@@ -52,6 +55,8 @@ struct CLineGeometry
 	// Knots: stations where the line-crossing search samples the alignment;
 	// between two knots a curve turns by less than kKnotTurn.
 	std::vector<double> knotSta;
+	std::vector<CDPoint> knotPt;   // point and unit direction at each knot
+	std::vector<CDPoint> knotDir;
 
 	// State at a station (straight extensions beyond BP and EP).
 	CLineState Eval(double dSta) const;

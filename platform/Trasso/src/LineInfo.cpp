@@ -687,9 +687,8 @@ bool FootOnElement(const CLineElement& e, const CDPoint& pt, double& sta)
 			df = -1.0 + st.dKappa * r.Dot(LeftOf(st.dir));
 			return r.Dot(st.dir);
 		};
-		double d0 = 0.0, d1 = 0.0;
-		const double fa = f(0.0, d0);
-		const double fb = f(e.dLen, d1);
+		const double fa = (pt - e.pS).Dot(e.dS);
+		const double fb = (pt - e.pE).Dot(e.dE);
 		if (fa < -kEdgeTol || fb > kEdgeTol)
 			return false;
 		if (fa <= 0.0)
@@ -810,13 +809,13 @@ void LineCrossings(const CLineGeometry& g, const CDPoint& pt, const CDPoint& dir
 		return dir.Cross(offsetPoint(st) - pt);
 	};
 	const std::vector<double>& ks = g.knotSta;
-	double dummy = 0.0;
+	auto fKnot = [&](size_t k) { return dir.Cross(g.knotPt[k] + RightOf(g.knotDir[k]) * dDis - pt); };
 	double sPrev = ks[0];
-	double fPrev = f(sPrev, dummy);
+	double fPrev = fKnot(0);
 	for (size_t k = 1; k < ks.size(); ++k)
 	{
 		const double s = ks[k];
-		const double fs = f(s, dummy);
+		const double fs = fKnot(k);
 		if (s >= lo && sPrev <= hi)
 		{
 			if (fPrev == 0.0)
