@@ -1,0 +1,191 @@
+#include "VelmoData/steeltable/Steel.h"
+
+#include "VelmoData/steeltable/SteelTableForm.h"
+
+namespace
+{
+constexpr int kSteelRowVersion = 1;
+constexpr int kSteelTableVersion = 0;
+// Columns that hold allowable values by thickness class: a row of
+// version 0 has none of them.
+const int kThickColumns[] = {2, 3, 4, 7, 8, 9, 21, 22, 23, 24, 25, 26, 28, 29, 30, 35};
+// int32 version, three empty texts and 34 doubles.
+constexpr long kSteelMinRowBytes = 4 + 3 + 34 * 8;
+}
+
+CSteelData::CSteelData()
+{
+	for (double& d : m_dCol)
+		d = 0;
+	for (double& d : m_dReserved)
+		d = 0;
+}
+
+CSteelData::~CSteelData() = default;
+
+void CSteelData::Serialize(CArchive& ar)
+{
+	// Field order of the stored record; it is not the column order.
+	double* const pHead[] = {&m_dReserved[5], &m_dCol[5], &m_dCol[6], &m_dReserved[6], &m_dCol[10], &m_dCol[11],
+	                         &m_dCol[15], &m_dCol[16], &m_dCol[12], &m_dCol[13], &m_dCol[17], &m_dCol[18],
+	                         &m_dCol[19], &m_dCol[20], &m_dReserved[7], &m_dReserved[8], &m_dCol[27],
+	                         &m_dReserved[9], &m_dCol[31], &m_dCol[32], &m_dCol[33], &m_dCol[34], &m_dCol[36],
+	                         &m_dCol[37], &m_dCol[38], &m_dCol[39], &m_dCol[40], &m_dCol[41], &m_dCol[42],
+	                         &m_dCol[43], &m_dReserved[0], &m_dReserved[1], &m_dReserved[2], &m_dReserved[3],
+	                         &m_dReserved[4]};
+	const int kTail[] = {2, 3, 4, 7, 8, 9, 21, 22, 23, 24, 25, 26, 28, 29, 30, 35};
+	if (ar.IsStoring())
+	{
+		ar << kSteelRowVersion;
+		ar << m_sStandard << m_sSymbol << m_sMark;
+		for (double* p : pHead)
+			ar << *p;
+		for (int c : kTail)
+			ar << m_dCol[c];
+	}
+	else
+	{
+		int nVersion = 0;
+		ar >> nVersion;
+		ar >> m_sStandard >> m_sSymbol >> m_sMark;
+		for (double* p : pHead)
+			ar >> *p;
+		if (nVersion >= 1)
+		{
+			for (int c : kTail)
+				ar >> m_dCol[c];
+		}
+		else
+		{
+			for (int c : kThickColumns)
+				m_dCol[c] = 0;
+		}
+	}
+}
+
+CSteel::CSteel()
+{
+	SetDataInit();
+}
+
+CSteel::~CSteel()
+{
+	RemoveAll();
+}
+
+void CSteel::RemoveAll()
+{
+	for (INT_PTR i = 0; i < m_SteelArr.GetSize(); ++i)
+		delete m_SteelArr.GetAt(i);
+	m_SteelArr.RemoveAll();
+}
+
+void CSteel::SetDataInit()
+{
+	RemoveAll();
+	CStringArray texts;
+	GetSteelBuiltInRows(texts);
+	CStringArray items;
+	for (INT_PTR r = 0; r < texts.GetSize(); ++r)
+	{
+		if (!SplitSteelRowText(items, texts.GetAt(r)))
+			continue;
+		CSteelData* pRow = new CSteelData;
+		for (int c = 0; c < STEEL_COLUMN_COUNT && c < items.GetSize(); ++c)
+		{
+			if (c == STEEL_STANDARD)
+				pRow->m_sStandard = items.GetAt(c);
+			else if (c == STEEL_SYMBOL)
+				pRow->m_sSymbol = items.GetAt(c);
+			else if (c == STEEL_MARK)
+				pRow->m_sMark = items.GetAt(c);
+			else
+				pRow->m_dCol[c] = SteelItemDouble(items.GetAt(c));
+		}
+		m_SteelArr.Add(pRow);
+	}
+}
+
+void CSteel::Serialize(CArchive& ar)
+{
+	if (ar.IsStoring())
+	{
+		ar << kSteelTableVersion;
+		ar << static_cast<int>(GetSize());
+		for (long i = 0; i < GetSize(); ++i)
+			GetRow(i)->Serialize(ar);
+	}
+	else
+	{
+		int nVersion = 0;
+		ar >> nVersion;
+		const long nSize = ReadSteelRowCount(ar, kSteelMinRowBytes);
+		RemoveAll();
+		for (long i = 0; i < nSize; ++i)
+		{
+			CSteelData* pRow = new CSteelData;
+			m_SteelArr.Add(pRow);
+			pRow->Serialize(ar);
+		}
+	}
+}
+
+long CSteel::GetIndex(CString sSymbol) const
+{
+	for (long i = 0; i < GetSize(); ++i)
+		if (GetRow(i)->m_sSymbol == sSymbol)
+			return i;
+	return -1;
+}
+
+CString CSteel::GetStringData(long nIndex, STEEL_DATA_ID id) const
+{
+	if (nIndex < 0 || nIndex >= GetSize())
+		return CString();
+	const long nCol = static_cast<long>(id);
+	if (nCol < 0 || nCol >= STEEL_COLUMN_COUNT)
+		return CString("Out of Range ID");
+	const CSteelData* pRow = GetRow(nIndex);
+	if (nCol == STEEL_STANDARD)
+		return pRow->m_sStandard;
+	if (nCol == STEEL_SYMBOL)
+		return pRow->m_sSymbol;
+	if (nCol == STEEL_MARK)
+		return pRow->m_sMark;
+	CString s;
+	s.Format("%lf", pRow->m_dCol[nCol]);
+	return s;
+}
+
+// Thickness classes: up to 40, over 40 up to 75, over 75 below 100.  From
+// 100 on the tensile allowable is that of the first class and the shear
+// allowable 0, as the grade table has always answered.
+double CSteel::GetStretchStressAllow(long nIndex, double dThick) const
+{
+	const CSteelData* pRow = GetRow(nIndex);
+	if (dThick <= 40)
+		return pRow->m_dCol[2];
+	if (dThick <= 75)
+		return pRow->m_dCol[3];
+	if (dThick < 100)
+		return pRow->m_dCol[4];
+	return pRow->m_dCol[2];
+}
+
+double CSteel::GetShearStressAllow(long nIndex, double dThick) const
+{
+	const CSteelData* pRow = GetRow(nIndex);
+	if (dThick <= 40)
+		return pRow->m_dCol[7];
+	if (dThick <= 75)
+		return pRow->m_dCol[8];
+	if (dThick < 100)
+		return pRow->m_dCol[9];
+	return 0;
+}
+
+double CSteel::GetUnitWeightByMaterial(const CString& sSymbol) const
+{
+	const long n = GetIndex(sSymbol);
+	return n < 0 ? 0 : GetRow(n)->m_dCol[12];
+}

@@ -1,0 +1,124 @@
+#include "VelmoData/steeltable/SteelConc.h"
+
+#include "VelmoData/steeltable/SteelTableForm.h"
+
+namespace
+{
+constexpr int kConcVersion = 0;
+constexpr long kConcMinRowBytes = 4 + 1 + 11 * 8;
+
+// Symbol, strength, safety factor, expansion, modulus, unit weight,
+// temperature, shrinkage, creep 1, creep 2, bending stress, shear stress.
+const char* const kConcRows[] = {
+	"S21, 21.0, 1.00, 0.000012, 22000, 0.0000250, 10.00, 0.000270, 2.0, 4.0, 0.0, 250.0",
+	"S24, 24.0, 1.00, 0.000012, 23500, 0.0000250, 10.00, 0.000270, 2.0, 4.0, 0.0, 250.0",
+	"S27, 27.0, 1.00, 0.000012, 25000, 0.0000250, 10.00, 0.000270, 2.0, 4.0, 0.0, 250.0",
+	"S30, 30.0, 1.00, 0.000012, 26000, 0.0000250, 10.00, 0.000270, 2.0, 4.0, 0.0, 250.0",
+	"S40, 40.0, 1.00, 0.000012, 30000, 0.0000250, 10.00, 0.000270, 2.0, 4.0, 0.0, 250.0",
+	"S50, 50.0, 1.00, 0.000012, 34000, 0.0000250, 10.00, 0.000270, 2.0, 4.0, 0.0, 250.0",
+};
+} // namespace
+
+CSteelConcData::CSteelConcData()
+{
+	for (double& d : m_dValue)
+		d = 0;
+}
+
+CSteelConcData::~CSteelConcData() = default;
+
+void CSteelConcData::Serialize(CArchive& ar)
+{
+	if (ar.IsStoring())
+	{
+		ar << kConcVersion << m_sSymbol;
+		for (int c = 1; c < kColumns; ++c)
+			ar << m_dValue[c];
+	}
+	else
+	{
+		int nVersion = 0;
+		ar >> nVersion >> m_sSymbol;
+		for (int c = 1; c < kColumns; ++c)
+			ar >> m_dValue[c];
+	}
+}
+
+CSteelConc::CSteelConc()
+{
+	SetDataInit();
+}
+
+CSteelConc::~CSteelConc()
+{
+	RemoveAll();
+}
+
+void CSteelConc::RemoveAll()
+{
+	for (INT_PTR i = 0; i < m_ConcArr.GetSize(); ++i)
+		delete m_ConcArr.GetAt(i);
+	m_ConcArr.RemoveAll();
+}
+
+void CSteelConc::SetDataInit()
+{
+	RemoveAll();
+	CStringArray items;
+	for (const char* text : kConcRows)
+	{
+		if (!SplitSteelRowText(items, text, CSteelConcData::kColumns))
+			continue;
+		CSteelConcData* pRow = new CSteelConcData;
+		pRow->m_sSymbol = items.GetAt(0);
+		for (int c = 1; c < CSteelConcData::kColumns; ++c)
+			pRow->m_dValue[c] = SteelItemDouble(items.GetAt(c));
+		m_ConcArr.Add(pRow);
+	}
+}
+
+void CSteelConc::Serialize(CArchive& ar)
+{
+	if (ar.IsStoring())
+	{
+		ar << kConcVersion << static_cast<int>(GetSize());
+		for (long i = 0; i < GetSize(); ++i)
+			GetRow(i)->Serialize(ar);
+		return;
+	}
+	int nVersion = 0;
+	ar >> nVersion;
+	const long nSize = ReadSteelRowCount(ar, kConcMinRowBytes);
+	// Rows beyond the stored count go from the end; missing ones are
+	// appended; then every row reads itself in place.
+	while (GetSize() > nSize)
+	{
+		delete m_ConcArr.GetAt(GetSize() - 1);
+		m_ConcArr.RemoveAt(GetSize() - 1);
+	}
+	while (GetSize() < nSize)
+		m_ConcArr.Add(new CSteelConcData);
+	for (long i = 0; i < nSize; ++i)
+		GetRow(i)->Serialize(ar);
+}
+
+long CSteelConc::GetIndex(CString sSymbol) const
+{
+	for (long i = 0; i < GetSize(); ++i)
+		if (GetRow(i)->m_sSymbol == sSymbol)
+			return i;
+	return -1;
+}
+
+CString CSteelConc::GetStringData(long nIndex, long id) const
+{
+	if (nIndex < 0 || nIndex >= GetSize())
+		return CString();
+	if (id == 0)
+		return GetRow(nIndex)->m_sSymbol;
+	if (id < 1 || id >= CSteelConcData::kColumns)
+		return CString("Out of Range ID");
+	CString s;
+	s.Format("%lf", GetRow(nIndex)->m_dValue[id]);
+	return s;
+}

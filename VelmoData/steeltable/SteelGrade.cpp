@@ -1,0 +1,116 @@
+#include "VelmoData/steeltable/SteelGrade.h"
+
+#include "VelmoData/steeltable/SteelTableForm.h"
+
+namespace
+{
+constexpr int kGradeTableVersion = 0;
+constexpr long kGradeMinRowBytes = 1 + 7 * 8;
+
+// Class, DB, DBPt, DBPf, DBPr, DL, DLPm, DLPs.  "09.5" and "07.1" read as
+// 9.5 and 7.1.
+const char* const kGradeRows[] = {
+	"1등급, 240000, 432000, 24000, 96000, 12.7, 108000, 156000",
+	"2등급, 180000, 324000, 18000, 72000, 09.5,  81000, 117000",
+	"3등급, 135000, 243000, 13500, 54000, 07.1,  60800,  87800",
+};
+} // namespace
+
+CSteelGradeData::CSteelGradeData()
+{
+	for (double& d : m_dValue)
+		d = 0;
+}
+
+CSteelGradeData::~CSteelGradeData() = default;
+
+void CSteelGradeData::Serialize(CArchive& ar)
+{
+	if (ar.IsStoring())
+	{
+		ar << m_sGrade;
+		for (int c = 1; c < kColumns; ++c)
+			ar << m_dValue[c];
+	}
+	else
+	{
+		ar >> m_sGrade;
+		for (int c = 1; c < kColumns; ++c)
+			ar >> m_dValue[c];
+	}
+}
+
+CSteelGrade::CSteelGrade()
+{
+	SetDataInit();
+}
+
+CSteelGrade::~CSteelGrade()
+{
+	RemoveAll();
+}
+
+void CSteelGrade::RemoveAll()
+{
+	for (INT_PTR i = 0; i < m_GradeArr.GetSize(); ++i)
+		delete m_GradeArr.GetAt(i);
+	m_GradeArr.RemoveAll();
+}
+
+void CSteelGrade::SetDataInit()
+{
+	RemoveAll();
+	CStringArray items;
+	for (const char* text : kGradeRows)
+	{
+		if (!SplitSteelRowText(items, text, CSteelGradeData::kColumns))
+			continue;
+		CSteelGradeData* pRow = new CSteelGradeData;
+		pRow->m_sGrade = items.GetAt(0);
+		for (int c = 1; c < CSteelGradeData::kColumns; ++c)
+			pRow->m_dValue[c] = SteelItemDouble(items.GetAt(c));
+		m_GradeArr.Add(pRow);
+	}
+}
+
+void CSteelGrade::Serialize(CArchive& ar)
+{
+	if (ar.IsStoring())
+	{
+		ar << kGradeTableVersion << static_cast<int>(GetSize());
+		for (long i = 0; i < GetSize(); ++i)
+			GetRow(i)->Serialize(ar);
+		return;
+	}
+	int nVersion = 0;
+	ar >> nVersion;
+	const long nSize = ReadSteelRowCount(ar, kGradeMinRowBytes);
+	RemoveAll();
+	for (long i = 0; i < nSize; ++i)
+	{
+		CSteelGradeData* pRow = new CSteelGradeData;
+		m_GradeArr.Add(pRow);
+		pRow->Serialize(ar);
+	}
+}
+
+long CSteelGrade::GetIndex(CString sGrade) const
+{
+	for (long i = 0; i < GetSize(); ++i)
+		if (GetRow(i)->m_sGrade == sGrade)
+			return i;
+	return -1;
+}
+
+CString CSteelGrade::GetStringData(long nIndex, long id) const
+{
+	if (nIndex < 0 || nIndex >= GetSize())
+		return CString();
+	if (id == 0)
+		return GetRow(nIndex)->m_sGrade;
+	if (id < 1 || id >= CSteelGradeData::kColumns)
+		return CString("Out of Range ID");
+	CString s;
+	s.Format("%lf", GetRow(nIndex)->m_dValue[id]);
+	return s;
+}

@@ -1,0 +1,130 @@
+#include "VelmoData/steeltable/SteelMaterialData.h"
+
+namespace
+{
+constexpr int kRowVersion = 1;
+constexpr int kValueFields = 21;
+} // namespace
+
+long CSteelMaterialData::GetValueCount(long nType)
+{
+	switch (nType)
+	{
+	case STEELTYPE_LSAME: return 15;
+	case STEELTYPE_LDIFF: return 20;
+	case STEELTYPE_C:
+	case STEELTYPE_I: return 16;
+	case STEELTYPE_CT: return 14;
+	case STEELTYPE_H: return 13;
+	}
+	return 0;
+}
+
+CSteelMaterialData::CSteelMaterialData()
+	: m_nType(0), m_nJewon(0), m_dH(0), m_dB(0), m_dT1(0), m_dT2(0), m_dR1(0), m_dR2(0), m_dArea(0),
+	  m_dUnitWeight(0), m_dCx(0), m_dCy(0), m_dIx(0), m_dIy(0), m_dIu(0), m_dIv(0), m_dRx(0), m_dRy(0), m_dRu(0),
+	  m_dRv(0), m_dZx(0), m_dZy(0), m_dTanAlpha(0)
+{
+}
+
+CSteelMaterialData::~CSteelMaterialData() = default;
+
+CSteelMaterialData& CSteelMaterialData::operator<<=(const CSteelMaterialData& src)
+{
+	if (this == &src)
+		return *this;
+	m_nType = src.m_nType;
+	m_nJewon = src.m_nJewon;
+	m_dH = src.m_dH;
+	m_dB = src.m_dB;
+	m_dT1 = src.m_dT1;
+	m_dT2 = src.m_dT2;
+	m_dR1 = src.m_dR1;
+	m_dR2 = src.m_dR2;
+	m_dArea = src.m_dArea;
+	m_dUnitWeight = src.m_dUnitWeight;
+	m_dCx = src.m_dCx;
+	m_dCy = src.m_dCy;
+	m_dIx = src.m_dIx;
+	m_dIy = src.m_dIy;
+	m_dIu = src.m_dIu;
+	m_dIv = src.m_dIv;
+	m_dRx = src.m_dRx;
+	m_dRy = src.m_dRy;
+	m_dRu = src.m_dRu;
+	m_dRv = src.m_dRv;
+	m_dZx = src.m_dZx;
+	m_dZy = src.m_dZy;
+	m_dTanAlpha = src.m_dTanAlpha;
+	return *this;
+}
+
+void CSteelMaterialData::SetData(long nType, long nIndex, const double* v)
+{
+	m_nType = nType;
+	m_nJewon = nIndex;
+	switch (nType)
+	{
+	case STEELTYPE_LSAME:
+		m_dH = v[0]; m_dB = v[1]; m_dT1 = v[2]; m_dR1 = v[3]; m_dR2 = v[4];
+		m_dArea = v[5]; m_dUnitWeight = v[6];
+		m_dCx = m_dCy = v[7];
+		m_dIx = m_dIy = v[8];
+		m_dIu = v[9]; m_dIv = v[10];
+		m_dRx = m_dRy = v[11];
+		m_dRu = v[12]; m_dRv = v[13];
+		m_dZx = m_dZy = v[14];
+		break;
+	case STEELTYPE_LDIFF:
+		m_dH = v[0]; m_dB = v[1]; m_dT1 = v[2]; m_dR1 = v[3]; m_dR2 = v[4];
+		m_dArea = v[5]; m_dUnitWeight = v[6]; m_dCx = v[7]; m_dCy = v[8];
+		m_dIx = v[9]; m_dIy = v[10]; m_dIu = v[11]; m_dIv = v[12];
+		m_dRx = v[13]; m_dRy = v[14]; m_dRu = v[15]; m_dRv = v[16];
+		m_dZx = v[17]; m_dZy = v[18]; m_dTanAlpha = v[19];
+		break;
+	case STEELTYPE_C:
+	case STEELTYPE_I:
+		m_dH = v[0]; m_dB = v[1]; m_dT1 = v[2]; m_dT2 = v[3]; m_dR1 = v[4]; m_dR2 = v[5];
+		m_dArea = v[6]; m_dUnitWeight = v[7]; m_dCx = v[8]; m_dCy = v[9];
+		m_dIx = v[10]; m_dIy = v[11]; m_dRx = v[12]; m_dRy = v[13]; m_dZx = v[14]; m_dZy = v[15];
+		break;
+	case STEELTYPE_CT:
+		m_dH = v[0]; m_dB = v[1]; m_dT1 = v[2]; m_dT2 = v[3]; m_dR1 = v[4];
+		m_dArea = v[5]; m_dUnitWeight = v[6]; m_dCx = v[7]; m_dCy = 0;
+		m_dIx = v[8]; m_dIy = v[9]; m_dRx = v[10]; m_dRy = v[11]; m_dZx = v[12]; m_dZy = v[13];
+		break;
+	case STEELTYPE_H:
+		m_dH = v[0]; m_dB = v[1]; m_dT1 = v[2]; m_dT2 = v[3]; m_dR1 = v[4];
+		m_dArea = v[5]; m_dUnitWeight = v[6];
+		m_dIx = v[7]; m_dIy = v[8]; m_dRx = v[9]; m_dRy = v[10]; m_dZx = v[11]; m_dZy = v[12];
+		break;
+	default:
+		break;
+	}
+}
+
+void CSteelMaterialData::Serialize(CArchive& ar)
+{
+	double* const pValues[kValueFields] = {&m_dH, &m_dB, &m_dT1, &m_dT2, &m_dR1, &m_dR2, &m_dArea,
+	                                       &m_dUnitWeight, &m_dCx, &m_dCy, &m_dIx, &m_dIy, &m_dIu, &m_dIv,
+	                                       &m_dRx, &m_dRy, &m_dRu, &m_dRv, &m_dZx, &m_dZy, &m_dTanAlpha};
+	if (ar.IsStoring())
+	{
+		ar << kRowVersion << static_cast<int>(m_nType);
+		for (double* p : pValues)
+			ar << *p;
+		ar << static_cast<int>(m_nJewon);
+		return;
+	}
+	int nVersion = 0;
+	int n = 0;
+	ar >> nVersion >> n;
+	m_nType = n;
+	for (double* p : pValues)
+		ar >> *p;
+	if (nVersion >= 1)
+	{
+		ar >> n;
+		m_nJewon = n;
+	}
+}

@@ -1,0 +1,54 @@
+#pragma once
+// One rolled section: its type and size index in the catalogue, its
+// dimensions (mm) and section properties (cm, cm², cm³, cm⁴, kg/m).
+
+#include <mfc/Afx.h>
+
+class CSteelMaterialData : public CObject {
+ public:
+	// Section types, in the fixed order stored in every row and archive.
+	enum { STEELTYPE_LSAME = 0, STEELTYPE_LDIFF, STEELTYPE_C, STEELTYPE_CT, STEELTYPE_I, STEELTYPE_H, STEELTYPE_COUNT };
+	// Number of values of SetData's list for each type.
+	static long GetValueCount(long nType);
+
+	CSteelMaterialData();
+	~CSteelMaterialData() override;
+	CSteelMaterialData(const CSteelMaterialData&) = delete;
+	CSteelMaterialData& operator=(const CSteelMaterialData&) = delete;
+	CSteelMaterialData& operator<<=(const CSteelMaterialData& src);
+
+	// Fills the row from the value list of its type: angles (15) H, B, T1,
+	// R1, R2, area, weight, C, I, Iu, Iv, r, Ru, Rv, Z; unequal angles (20)
+	// H, B, T1, R1, R2, area, weight, Cx, Cy, Ix, Iy, Iu, Iv, Rx, Ry, Ru,
+	// Rv, Zx, Zy, tan α; channel and I (16) H, B, T1, T2, R1, R2, area,
+	// weight, Cx, Cy, Ix, Iy, Rx, Ry, Zx, Zy; CT (14) H, B, T1, T2, R1,
+	// area, weight, Cx, Ix, Iy, Rx, Ry, Zx, Zy; H (13) H, B, T1, T2, R1,
+	// area, weight, Ix, Iy, Rx, Ry, Zx, Zy.  Fields a type does not carry
+	// are left as they are.
+	void SetData(long nType, long nIndex, const double* pValues);
+	void Serialize(CArchive& ar) override;
+
+	long m_nType;
+	long m_nJewon;
+	double m_dH;
+	double m_dB;
+	double m_dT1;
+	double m_dT2;
+	double m_dR1;
+	double m_dR2;
+	double m_dArea;
+	double m_dUnitWeight;
+	double m_dCx;
+	double m_dCy;
+	double m_dIx;
+	double m_dIy;
+	double m_dIu;
+	double m_dIv;
+	double m_dRx;
+	double m_dRy;
+	double m_dRu;
+	double m_dRv;
+	double m_dZx;
+	double m_dZy;
+	double m_dTanAlpha;
+};
