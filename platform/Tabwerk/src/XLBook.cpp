@@ -403,6 +403,10 @@ void CXLBook::ApplyStyle(int nSheet, int r1, int c1, int r2, int c2, const CXLSt
       }
     }
   } else {
+    const long long cells = static_cast<long long>(r2 - r1 + 1) * (c2 - c1 + 1);
+    if (cells > kMaxCellsFormatted)
+      throw std::out_of_range("a range of " + std::to_string(cells) + " cells (" + XLCellName(r1, c1) + ":" +
+                              XLCellName(r2, c2) + ") is too large to format cell by cell");
     for (int r = r1; r <= r2; ++r)
       for (int c = c1; c <= c2; ++c) ApplyStyleToCell(sheet, r, c, style);
   }

@@ -300,6 +300,20 @@ void CXLControl::Recalculate() {
 
 // ---------------------------------------------------------------- formats
 
+BOOL CXLControl::Guard(const std::function<void()>& fn) {
+  try {
+    fn();
+  } catch (const std::out_of_range& e) {
+    m_strError = CString(e.what());
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CXLControl::ApplyStyle(int nSheet, int r1, int c1, int r2, int c2, const CXLStyle& style) {
+  return Guard([&] { m_pBook->ApplyStyle(nSheet, r1, c1, r2, c2, style); });
+}
+
 bool CXLControl::Range(LPCTSTR szFirst, LPCTSTR szLast, int& r1, int& c1, int& r2, int& c2) const {
   if (!HasBook()) return false;
   if (!XLParseCell(Str(szFirst), r1, c1) || !XLParseCell(Str(szLast), r2, c2)) return false;
@@ -337,8 +351,7 @@ BOOL CXLControl::SetHoriAlign(int nRow1, int nCol1, int nRow2, int nCol2, long n
   TABWERK_NUMBERS_OR_FAIL();
   CXLStyle s;
   s.m_nHoriAlign = static_cast<int>(nCode);
-  m_pBook->ApplyStyle(m_nActive, nRow1, nCol1, nRow2, nCol2, s);
-  return TRUE;
+  return ApplyStyle(m_nActive, nRow1, nCol1, nRow2, nCol2, s);
 }
 
 BOOL CXLControl::SetVerAlign(LPCTSTR szFirst, LPCTSTR szLast, long nCode) {
@@ -350,8 +363,7 @@ BOOL CXLControl::SetVerAlign(int nRow1, int nCol1, int nRow2, int nCol2, long nC
   TABWERK_NUMBERS_OR_FAIL();
   CXLStyle s;
   s.m_nVertAlign = static_cast<int>(nCode);
-  m_pBook->ApplyStyle(m_nActive, nRow1, nCol1, nRow2, nCol2, s);
-  return TRUE;
+  return ApplyStyle(m_nActive, nRow1, nCol1, nRow2, nCol2, s);
 }
 
 BOOL CXLControl::SetFonts(LPCTSTR szFirst, LPCTSTR szLast, long nSize, LPCTSTR szFace, long nColor, long bBold) {
@@ -371,8 +383,7 @@ BOOL CXLControl::SetFonts(int nRow1, int nCol1, int nRow2, int nCol2, long nSize
   if (szFace && *szFace) s.m_strFont = Str(szFace);
   s.m_nFontColor = static_cast<int>(nColor);
   s.m_bBold = bBold != 0;
-  m_pBook->ApplyStyle(m_nActive, nRow1, nCol1, nRow2, nCol2, s);
-  return TRUE;
+  return ApplyStyle(m_nActive, nRow1, nCol1, nRow2, nCol2, s);
 }
 
 BOOL CXLControl::SetCellColor(LPCTSTR szFirst, LPCTSTR szLast, long nIndex) {
@@ -384,24 +395,21 @@ BOOL CXLControl::SetCellColor(int nRow1, int nCol1, int nRow2, int nCol2, long n
   TABWERK_NUMBERS_OR_FAIL();
   CXLStyle s;
   s.m_nFillColor = nIndex > 0 ? static_cast<int>(nIndex) : 0;
-  m_pBook->ApplyStyle(m_nActive, nRow1, nCol1, nRow2, nCol2, s);
-  return TRUE;
+  return ApplyStyle(m_nActive, nRow1, nCol1, nRow2, nCol2, s);
 }
 
 BOOL CXLControl::SetTextOrientation(int nRow, int nCol, long nCode) {
   if (!HasBook() || nRow < 0 || nCol < 0) return FALSE;
   CXLStyle s;
   s.m_nOrientation = static_cast<int>(nCode);
-  m_pBook->ApplyStyle(m_nActive, nRow, nCol, nRow, nCol, s);
-  return TRUE;
+  return ApplyStyle(m_nActive, nRow, nCol, nRow, nCol, s);
 }
 
 BOOL CXLControl::SetTextOrientation(LPCTSTR szFirst, LPCTSTR szLast, long nCode) {
   TABWERK_RANGE_OR_FAIL(szFirst, szLast);
   CXLStyle s;
   s.m_nOrientation = static_cast<int>(nCode);
-  m_pBook->ApplyStyle(m_nActive, r1, c1, r2, c2, s);
-  return TRUE;
+  return ApplyStyle(m_nActive, r1, c1, r2, c2, s);
 }
 
 BOOL CXLControl::SetNumberFormat(LPCTSTR szFirst, LPCTSTR szLast, LPCTSTR szFormat) {
@@ -415,27 +423,23 @@ BOOL CXLControl::SetNumberFormat(int nRow1, int nCol1, int nRow2, int nCol2, LPC
   TABWERK_NUMBERS_OR_FAIL();
   CXLStyle s;
   s.m_strNumberFormat = Str(szFormat);
-  m_pBook->ApplyStyle(m_nActive, nRow1, nCol1, nRow2, nCol2, s);
-  return TRUE;
+  return ApplyStyle(m_nActive, nRow1, nCol1, nRow2, nCol2, s);
 }
 
 BOOL CXLControl::CellOutLine(LPCTSTR szFirst, LPCTSTR szLast, long nLineStyle, long, long nWeight) {
   TABWERK_RANGE_OR_FAIL(szFirst, szLast);
-  m_pBook->SetOutline(m_nActive, r1, c1, r2, c2, BorderOf(nLineStyle, nWeight));
-  return TRUE;
+  return Guard([&] { m_pBook->SetOutline(m_nActive, r1, c1, r2, c2, BorderOf(nLineStyle, nWeight)); });
 }
 
 BOOL CXLControl::CellOutLineAll(LPCTSTR szFirst, LPCTSTR szLast, long nLineStyle, long, long nWeight) {
   TABWERK_RANGE_OR_FAIL(szFirst, szLast);
-  m_pBook->SetAllBorders(m_nActive, r1, c1, r2, c2, BorderOf(nLineStyle, nWeight));
-  return TRUE;
+  return Guard([&] { m_pBook->SetAllBorders(m_nActive, r1, c1, r2, c2, BorderOf(nLineStyle, nWeight)); });
 }
 
 BOOL CXLControl::CellLine(LPCTSTR szFirst, LPCTSTR szLast, long nEdge, long nLineStyle, long nWeight) {
   TABWERK_RANGE_OR_FAIL(szFirst, szLast);
   if (nEdge < XL_EDGE_LEFT || nEdge > XL_EDGE_BOTTOM) return FALSE;
-  m_pBook->SetEdge(m_nActive, r1, c1, r2, c2, static_cast<int>(nEdge), BorderOf(nLineStyle, nWeight));
-  return TRUE;
+  return Guard([&] { m_pBook->SetEdge(m_nActive, r1, c1, r2, c2, static_cast<int>(nEdge), BorderOf(nLineStyle, nWeight)); });
 }
 
 BOOL CXLControl::SetCellWidth(int nFirst, int nLast, double dWidth) {

@@ -18,6 +18,7 @@ public:
   CParser(const std::string& s, int nOwn, const CXLSheetNames& names) : m_s(s), m_nOwn(nOwn), m_names(names) {}
 
   std::unique_ptr<CXLNode> Run() {
+    if (m_s.size() > kMaxFormulaLength) Fail("longer than 8,192 characters");
     SkipSpace();
     if (m_i < m_s.size() && m_s[m_i] == '=') ++m_i;
     auto root = Comparison();
@@ -31,6 +32,20 @@ private:
   size_t m_i = 0;
   int m_nOwn;
   const CXLSheetNames& m_names;
+  int m_nDepth = 0;
+
+  // The spreadsheet's own limits; they also bound the recursion of the
+  // parser and of every walk over the tree.
+  static constexpr size_t kMaxFormulaLength = 8192;
+  static constexpr int kMaxNesting = 64;
+
+  struct CNest {
+    CParser& p;
+    explicit CNest(CParser& parser) : p(parser) {
+      if (++p.m_nDepth > kMaxNesting) p.Fail("nested more than 64 levels deep");
+    }
+    ~CNest() { --p.m_nDepth; }
+  };
 
   [[noreturn]] void Fail(const char* why) {
     throw std::invalid_argument(std::string("formula \"") + m_s + "\": " + why + " at position " +
@@ -96,6 +111,7 @@ private:
   std::unique_ptr<CXLNode> Unary() {
     if (Peek('-') || Peek('+')) {
       char op = m_s[m_i++];
+      CNest nest(*this);
       auto n = std::make_unique<CXLNode>();
       n->m_nKind = CXLNode::Unary;
       n->m_cOp = op;
@@ -120,6 +136,7 @@ private:
     const char c = m_s[m_i];
     if (c == '(') {
       ++m_i;
+      CNest nest(*this);
       n->m_nKind = CXLNode::Paren;
       n->m_Kids.push_back(Comparison());
       if (!Peek(')')) Fail("')' missing");
@@ -201,6 +218,7 @@ private:
     for (auto& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     if (Peek('(')) {
       ++m_i;
+      CNest nest(*this);
       n->m_nKind = CXLNode::Func;
       n->m_strText = upper;
       if (Peek(')')) { ++m_i; return n; }

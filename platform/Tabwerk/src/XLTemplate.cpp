@@ -64,7 +64,11 @@ public:
       const std::string& kw = t[0].text;
       if (kw == "sheet") { sheet = m_book.FindSheet(t[1].text); continue; }
       if (sheet < 0) Fail("\"" + kw + "\" before the first sheet");
-      Statement(sheet, t);
+      try {
+        Statement(sheet, t);
+      } catch (const std::out_of_range& e) {
+        Fail(e.what());
+      }
     }
     int counter = 0;
     for (int i = 0; i < m_book.GetSheetCount(); ++i) {

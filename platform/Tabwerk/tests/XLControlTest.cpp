@@ -102,6 +102,11 @@ TEST_F(ControlFixture, CellsWrittenAndReadBack) {
   EXPECT_EQ(xl.GetCellWidth(1, -1), 2.0);
   EXPECT_EQ(xl.GetXL("B2"), "12.600");
   EXPECT_EQ(xl.GetBook()->GetSheet(0).GetRowCount(), 4);  // only the rows with cells
+  // A range that is neither whole rows nor whole columns and too large to
+  // format cell by cell is refused, not followed into the memory.
+  EXPECT_FALSE(xl.SetFonts("B2", "XFD1048576", 9, "굴림체", 1, 0));
+  EXPECT_NE(std::string(xl.GetLastError()).find("too large"), std::string::npos);
+  EXPECT_TRUE(xl.CellOutLine("B2", "AZ2000", 1, 1, 2));
 }
 
 TEST_F(ControlFixture, RegisteredRowsAreDeletedTogether) {

@@ -171,3 +171,47 @@ TEST(XLNumberFormat, DisplayTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(XLFormula, AnyTextEitherParsesOrIsRefused) {
+  CXLBook book;
+  book.AddSheet("Sheet1");
+  book.AddSheet("시트 2");
+  // Pieces of formulas put together at random (a fixed seed, so the run repeats).
+  const char* const pieces[] = {"=", "(", ")", "+", "-", "*", "/", "^", "&", "%", ",", ":", "!", "'", "\"", "A1",
+                                "$B$2", "SUM(", "IF(", "ROUND(", "1", "2.5", "E+", "#REF!", "'시트 2'!", "Sheet1!",
+                                "<", ">", "=", " ", "TRUE", "XFD1048576", "ZZZZ9", "A0", "INDEX(", "MATCH("};
+  unsigned seed = 12345;
+  auto next = [&]() { seed = seed * 1103515245u + 12345u; return (seed >> 16) & 0x7FFF; };
+  int parsed = 0;
+  for (int i = 0; i < 5000; ++i) {
+    std::string f = "=";
+    int n = 1 + static_cast<int>(next() % 12);
+    for (int k = 0; k < n; ++k) f += pieces[next() % (sizeof pieces / sizeof *pieces)];
+    try {
+      book.SetFormula(0, 0, 0, f);
+      book.GetDisplayText(0, 0, 0);
+      // What was parsed prints as a formula that parses again.
+      std::string text = book.GetFormulaText(0, 0, 0);
+      book.SetFormula(0, 1, 0, text);
+      EXPECT_EQ(book.GetFormulaText(0, 1, 0), text) << f;
+      ++parsed;
+    } catch (const std::invalid_argument&) {
+    }
+  }
+  EXPECT_GT(parsed, 100);
+  // Deep nesting and overlong texts are refused, not followed into the stack.
+  EXPECT_THROW(book.SetFormula(0, 0, 0, "=" + std::string(100000, '(') + "1" + std::string(100000, ')')),
+               std::invalid_argument);
+  EXPECT_THROW(book.SetFormula(0, 0, 0, "=" + std::string(100000, '-') + "1"), std::invalid_argument);
+  std::string longSum = "=1";
+  for (int i = 0; i < 5000; ++i) longSum += "+1";
+  EXPECT_THROW(book.SetFormula(0, 0, 0, longSum), std::invalid_argument);
+  std::string sum = "=1";
+  for (int i = 0; i < 4000; ++i) sum += "+1";
+  book.SetFormula(0, 0, 0, sum);
+  EXPECT_EQ(book.GetDisplayText(0, 0, 0), "4001");
+}
+
+}  // namespace

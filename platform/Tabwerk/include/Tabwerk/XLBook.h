@@ -65,7 +65,8 @@ public:
   // --- formats
   // Sets the fields that style sets over the range.  Whole rows (columns 0 to
   // at least 255), whole columns (rows 0 to at least 65535) and the whole
-  // sheet are kept as row, column and sheet formats.
+  // sheet are kept as row, column and sheet formats.  Any other range of
+  // more than kMaxCellsFormatted cells throws std::out_of_range.
   void ApplyStyle(int nSheet, int r1, int c1, int r2, int c2, const CXLStyle& style);
   // The format a cell shows: sheet, column, row and cell layers merged.
   CXLStyle GetEffectiveStyle(int nSheet, int r, int c) const;
@@ -83,6 +84,7 @@ public:
 
   static constexpr int kWholeRowsLast = 65535;  // drivers format rows 0..65535
   static constexpr int kWholeColsLast = 255;    // and columns 0..255 as "all"
+  static constexpr long long kMaxCellsFormatted = 4000000;
 
   // --- rows and blocks (references everywhere follow the moved cells)
   void InsertRows(int nSheet, int nAt, int nCount);

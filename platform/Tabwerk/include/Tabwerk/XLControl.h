@@ -3,12 +3,14 @@
 // quantity writers drive a spreadsheet.  Cells are given as addresses
 // ("D12") or as numbers counted from 0; the row operations count rows from 1.
 // Calls on a control without an open book do nothing and answer 0 or "".
+#include <functional>
 #include <memory>
 #include <string>
 
 #include <mfc/Afx.h>
 
 class CXLBook;
+struct CXLStyle;
 class CDavaro;
 class CWmfViewerDlg;
 
@@ -181,5 +183,8 @@ private:
        m_nCellColor = 0, m_bDomUseColor = 0;
 
   bool Range(LPCTSTR szFirst, LPCTSTR szLast, int& r1, int& c1, int& r2, int& c2) const;
+  // Runs a book operation; a range refused as too large answers FALSE.
+  BOOL Guard(const std::function<void()>& fn);
+  BOOL ApplyStyle(int nSheet, int r1, int c1, int r2, int c2, const CXLStyle& style);
   bool HasBook() const { return m_pBook && m_nActive >= 0; }
 };
