@@ -158,6 +158,11 @@ CString CLineInfo::LayOut(CLineGeometry& geo) const
 	{
 		const CDPoint d = pts[k + 1] - pts[k];
 		legLen[k] = d.GetLength();
+		if (!std::isfinite(legLen[k]))
+		{
+			sMsg.Format("%s - %s 구간이 너무 깁니다 (좌표 확인).", PointName(k, n).GetString(), PointName(k + 1, n).GetString());
+			return sLine + sMsg;
+		}
 		if (legLen[k] == 0.0)
 		{
 			if (n == 0)

@@ -357,6 +357,8 @@ TEST(LineInfoRefusal, InconsistentIpDataIsRefused)
 		{"road turning back",
 		 [](CLineInfo& l) { MakeCircle(l); l.SetXyEp(CDPoint(50000.0, 0.0)); l.SetRadiusIp(0, 0.0); }, "되돌아갑니다"},
 		{"negative radius", [](CLineInfo& l) { MakeCircle(l); l.SetRadiusIp(0, -5.0); }, "0 이상"},
+		{"coordinates beyond range", [](CLineInfo& l) { MakeStraight(l); l.SetXyEp(CDPoint(1e300, 1e300)); }, "너무 깁니다"},
+		{"radius not a number", [](CLineInfo& l) { MakeCircle(l); l.SetRadiusIp(0, std::nan("")); }, "숫자가 아닙니다"},
 		{"profile going back",
 		 [](CLineInfo& l) { MakeThreeCurves(l); l.SetStationJong(2, 500000.0); }, "측점이 VIP 2의 측점보다"},
 		{"vertical curves overlapping",
@@ -389,6 +391,62 @@ TEST(LineInfoRefusal, AnglePointWithoutRadiusIsAccepted)
 	EXPECT_EQ(sp->GetStationBtc(), sp->GetStationEtc());
 	EXPECT_NEAR(sp->GetStationBtc(), CircleCase::kSta0 + 100000.0, 1e-9);
 	ExpectPoint(line.GetXyLine(sp->GetStationBtc() + 1000.0), CircleCase::Ip() + Dir(60.0) * 1000.0, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+// Random IP tables (fixed seed): every table either lays out into a
+// continuous alignment of finite points or is refused with a text.
+TEST(LineInfoRefusal, RandomTablesLayOutOrAreRefused)
+{
+	unsigned int seed = 12345u;
+	auto rnd = [&seed]() {
+		seed = seed * 1103515245u + 12345u;
+		return static_cast<double>((seed >> 8) & 0xFFFF) / 65535.0;
+	};
+	int accepted = 0, refused = 0;
+	for (int t = 0; t < 300; ++t)
+	{
+		CLineInfo line;
+		line.SetXyBp(CDPoint(0.0, 0.0));
+		const long n = static_cast<long>(rnd() * 5.0);
+		line.SetQtyIp(n);
+		CDPoint p(0.0, 0.0);
+		for (long i = 0; i < n; ++i)
+		{
+			p = p + CDPoint(50000.0 + rnd() * 400000.0, (rnd() - 0.5) * 600000.0);
+			line.SetXyIp(i, p);
+			line.SetRadiusIp(i, rnd() < 0.1 ? 0.0 : 20000.0 + rnd() * 800000.0);
+			line.SetA1Ip(i, rnd() < 0.3 ? 0.0 : rnd() * 400000.0);
+			line.SetA2Ip(i, rnd() < 0.3 ? 0.0 : rnd() * 400000.0);
+		}
+		line.SetXyEp(p + CDPoint(100000.0 + rnd() * 300000.0, (rnd() - 0.5) * 300000.0));
+		CString msg;
+		if (!line.SetDataIp(msg))
+		{
+			EXPECT_FALSE(msg.IsEmpty());
+			++refused;
+			continue;
+		}
+		++accepted;
+		const double s0 = line.GetStationBpLine(), s1 = line.GetStationEpLine();
+		CDPoint prev = line.GetXyLine(s0);
+		const int steps = 400;
+		for (int k = 1; k <= steps; ++k)
+		{
+			const double s = s0 + (s1 - s0) * k / steps;
+			const CDPoint q = line.GetXyLine(s);
+			ASSERT_TRUE(std::isfinite(q.x) && std::isfinite(q.y)) << t;
+			// A chord is never longer than the road between its ends.
+			ASSERT_LE((q - prev).GetLength(), (s1 - s0) / steps + 1e-6) << t << " " << s;
+			prev = q;
+		}
+		ExpectPoint(prev, line.GetXyEp(), 1e-5);
+	}
+	EXPECT_GT(accepted, 50);
+	EXPECT_GT(refused, 10);
 }
 
 }  // namespace
