@@ -400,3 +400,33 @@ TEST_F(ControlFixture, ReportWriterRoundTrip) {
   EXPECT_NE(s2.find("orientation=\"landscape\""), std::string::npos) << s2;
   EXPECT_NE(s2.find("horizontalCentered=\"1\""), std::string::npos) << s2;
 }
+
+namespace {
+// The report driver's way of taking the next sheet: add one when asked (or
+// when the book has too few), activate "Sheet<n>", name it and move it last.
+void AddReportSheet(CXLControl& xl, long& nSheetNo, const char* name, bool bReuse) {
+  if (!bReuse || xl.GetSheetsu() < nSheetNo) {
+    ASSERT_TRUE(xl.AddSheet());
+  }
+  ASSERT_TRUE(xl.SetActiveSheet(("Sheet" + std::to_string(nSheetNo)).c_str())) << nSheetNo;
+  ASSERT_TRUE(xl.SetSheetName(name, 100));
+  ASSERT_TRUE(xl.SheetMoveCopy(0, 0, name));
+  ++nSheetNo;
+}
+}  // namespace
+
+TEST(XLControl, ReportDriverTakesSheetsInTurn) {
+  for (bool bReuse : {true, false}) {
+    CXLControl xl(0);
+    xl.NewXL();
+    long n = 1;
+    const char* names[] = {"5.1 현장이음 설계", "5.2 용접부 검토", "6.2 지점부 보강재(교대부)", "6.3 JackUp 보강재(교대부)",
+                           "7.1 가로보"};
+    for (const char* name : names) AddReportSheet(xl, n, name, bReuse);
+    CStringArray used;
+    for (const char* name : names) used.Add(name);
+    xl.DeleteSheetNotUsed(used);
+    ASSERT_EQ(xl.GetSheetsu(), 5) << bReuse;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(xl.GetBook()->GetSheet(i).GetName(), names[i]) << bReuse;
+  }
+}
