@@ -402,7 +402,12 @@ void CDavaro::Triangle(double x, double y, double dAngleDeg, long nType)
 	EndPaper();
 }
 
-CDRect CDavaro::TextCircle(double x, double y, const CString& text, long nType, BOOL bFill, BOOL bNoText, double dDia)
+CDRect CDavaro::TextCircle(double x, double y, const CString& text, double dSize, long nType, BOOL bFill, BOOL bNoText)
+{
+	return FramedText(x, y, text, dSize * m_dScaleDim, nType, bFill, bNoText);
+}
+
+CDRect CDavaro::FramedText(double x, double y, const CString& text, double dDia, long nType, BOOL bFill, BOOL bNoText)
 {
 	const double h = GetTextHeight(TRUE);
 	double d = dDia > 0.0 ? dDia : std::max(h * 2.0, GetTextWidth(text) + h);
@@ -670,7 +675,7 @@ void CDavaro::Leader(double x, double y, double dLeg, double dRun, long nDir, co
 		if (len > 0.0)
 			LineTo(b.x, b.y, e.x, e.y);
 		const CDPoint c(e.x + run * d / 2, e.y);
-		TextCircle(c.x, c.y, sUpper, 0, FALSE, FALSE, d);
+		FramedText(c.x, c.y, sUpper, d, 0, FALSE, FALSE);
 		if (!sLower.IsEmpty())
 		{
 			m_TextStyle.m_nAlignHorz = run > 0 ? DAVARO_TA_LEFT : DAVARO_TA_RIGHT;

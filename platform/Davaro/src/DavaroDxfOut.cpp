@@ -25,6 +25,10 @@ std::string Upper(std::string s)
 	return s;
 }
 
+struct CDxfAborted
+{
+};
+
 class CDxfWriter
 {
 public:
@@ -375,8 +379,14 @@ void CDxfWriter::Blocks()
 
 void CDxfWriter::Entities(const CDavaroBase& d, unsigned long owner)
 {
+	size_t n = 0;
 	for (const auto& p : d.GetEttList())
+	{
+		// A long run is stopped between entities when the caller asks.
+		if ((++n & 0xFFF) == 0 && m_Dom.IsAborted())
+			throw CDxfAborted();
 		Entity(p.get(), d, owner);
+	}
 }
 
 void CDxfWriter::EntHead(const char* type, const CDrawObject* p, unsigned long owner, const char* subclass)
@@ -780,7 +790,16 @@ BOOL CDavaro::DxfOut(const CString& sFileIn)
 		m_sLastError = "The drawing run was stopped.";
 		return FALSE;
 	}
-	const std::string data = CDxfWriter(*this, m_nDxfVer != 0).Build();
+	std::string data;
+	try
+	{
+		data = CDxfWriter(*this, m_nDxfVer != 0).Build();
+	}
+	catch (const CDxfAborted&)
+	{
+		m_sLastError = "The drawing run was stopped.";
+		return FALSE;
+	}
 	// Written beside the target and renamed over it, so a failure never
 	// leaves a half-written file in place of a good one.
 	const std::filesystem::path target(static_cast<LPCTSTR>(sFile));

@@ -1,5 +1,7 @@
 #include <Davaro/Davaro.h>
 
+#include "common/table/DDWordArray.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -37,6 +39,11 @@ void BuildSample(CDavaro& d)
 	d.TextOutA(500, 100, "45%%d");
 	d.SetTextAlignHorz(0);
 	d.HatchRect(CDRect(0, 0, 200, 100), "ANSI31", 10.0);
+	// Half a disc: a line edge and a clockwise arc edge.
+	CDDWordArray edges;
+	for (double v : {0.0, 600.0, 100.0, 800.0, 100.0, 1.0, 700.0, 100.0, 100.0, 360.0, 180.0, 0.0})
+		edges.Add(v);
+	d.Hatch(edges, "ANSI31", 5.0);
 	d.SetTextAngle(30.0);
 	d.MTextOut(300, 300, "첫줄\n둘째 줄");
 	d.SetTextAngle(0.0);
@@ -119,6 +126,12 @@ TEST(DavaroDxf, RoundTripThroughOurReader)
 				EXPECT_EQ(static_cast<const CObText*>(a)->m_Pos, static_cast<const CObText*>(b)->m_Pos);
 			}
 		}
+		auto* hb = static_cast<CObHatch*>(back.GetObjectList(ETT_HATCH).at(1));
+		auto* ha = static_cast<CObHatch*>(d.GetObjectList(ETT_HATCH).at(1));
+		ASSERT_EQ(hb->m_Loops.at(0).size(), 2u);
+		EXPECT_EQ(hb->m_Loops[0][1].bCCW, FALSE);
+		EXPECT_NEAR(hb->m_Loops[0][1].a1, ha->m_Loops[0][1].a1, 1e-9);
+		EXPECT_NEAR(hb->m_Loops[0][1].a2, ha->m_Loops[0][1].a2, 1e-9);
 		auto* mt = static_cast<CObMText*>(back.GetObjectList(ETT_MTEXT).at(0));
 		EXPECT_EQ(mt->m_sText, CString("첫줄\n둘째 줄"));
 		EXPECT_NEAR(mt->m_Pos.x, 300.0, 1e-9);

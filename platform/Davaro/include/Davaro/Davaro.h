@@ -82,11 +82,12 @@ public:
 	void WaveArrow(double x1, double y1, double x2, double y2);
 	void Triangle(double x, double y, double dAngleDeg = 0.0, long nType = 0);
 	void ShoeSymbol(double x, double y) { Triangle(x, y, 0.0, 0); }
-	// Circled text; nType 0 circle, 1 square, 2 hexagon, 3 diamond.  dDia 0: fitted to the text.
-	CDRect TextCircle(double x, double y, const CString& text, long nType = 0, BOOL bFill = FALSE, BOOL bNoText = FALSE, double dDia = 0.0);
-	CDRect TextCircle(const CDPoint& p, const CString& text, long nType = 0, BOOL bFill = FALSE, BOOL bNoText = FALSE, double dDia = 0.0)
+	// Text in a circle of dSize paper millimetres (0: fitted to the text);
+	// nType 0 circle, 1 square, 2 hexagon, 3 diamond.  Returns the frame's box.
+	CDRect TextCircle(double x, double y, const CString& text, double dSize = 0.0, long nType = 0, BOOL bFill = FALSE, BOOL bNoText = FALSE);
+	CDRect TextCircle(const CDPoint& p, const CString& text, double dSize = 0.0, long nType = 0, BOOL bFill = FALSE, BOOL bNoText = FALSE)
 	{
-		return TextCircle(p.x, p.y, text, nType, bFill, bNoText, dDia);
+		return TextCircle(p.x, p.y, text, dSize, nType, bFill, bNoText);
 	}
 	// Text in a rounded frame.
 	CDRect RoundText(double x, double y, const CString& text);
@@ -180,8 +181,9 @@ public:
 	CVector GetPosition() const { return m_vPosition; }
 
 	// ---- files ------------------------------------------------------------
-	// 1 (default): AutoCAD 2007 text DXF in UTF-8; 0: AutoCAD 2000 with
-	// code page ANSI_949 and every non-ASCII character as \U+XXXX.
+	// 1 (default, and any value but 0): AutoCAD 2007 (AC1021) text DXF in
+	// UTF-8; 0: AutoCAD 2000 (AC1015) with code page ANSI_949 and every
+	// non-ASCII character as \U+XXXX.
 	void SetDxfVer(long n) { m_nDxfVer = n; }
 	long GetDxfVer() const { return m_nDxfVer; }
 	// Writes the drawing; an empty name asks through the file-name hook.
@@ -199,6 +201,8 @@ public:
 	BOOL GetBitmapOfDxf(int nWidth, int nHeight, const CString& sFile, long nBkColor = 0xFFFFFF) const;
 
 protected:
+	// The framed text with the frame's size in drawing units.
+	CDRect FramedText(double x, double y, const CString& text, double dDia, long nType, BOOL bFill, BOOL bNoText);
 	void DimSegment(double dLen, long nLevel, const CString& sUpper, const CString& sLower, long bExtLine, BOOL bOver);
 	void DimEndMark(double x, double y, double dAngle);
 	void DimText(double x, double y, double dAngleDeg, const CString& text, long nAlign, BOOL bBelow);

@@ -1,0 +1,189 @@
+#include <Davaro/Davaro.h>
+
+#include "common/table/DDWordArray.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <unistd.h>
+
+namespace
+{
+std::vector<CObText*> Texts(const CDavaro& d)
+{
+	std::vector<CObText*> out;
+	for (CDrawObject* p : d.GetObjectList(ETT_TEXT))
+		out.push_back(static_cast<CObText*>(p));
+	return out;
+}
+
+bool HasHorizontalLine(const CDavaro& d, double y, double x1, double x2)
+{
+	for (CDrawObject* p : d.GetObjectList(ETT_LINE))
+	{
+		auto* l = static_cast<CObLine*>(p);
+		if (std::fabs(l->m_SttPoint.y - y) < 1e-9 && std::fabs(l->m_EndPoint.y - y) < 1e-9 &&
+		    std::fabs(std::min(l->m_SttPoint.x, l->m_EndPoint.x) - x1) < 1e-9 && std::fabs(std::max(l->m_SttPoint.x, l->m_EndPoint.x) - x2) < 1e-9)
+			return true;
+	}
+	return false;
+}
+}
+
+TEST(DavaroDim, HorizontalChainRowsAndTexts)
+{
+	CDavaro d;
+	d.SetScaleDim(10.0);
+	d.SetDimExo(10.0);
+	d.SetDimLevelDis(8.0);
+	EXPECT_EQ(d.GetDirection(), 1);  // a new drawing starts horizontal
+	d.SetDirection("BOTTOM");
+	EXPECT_EQ(d.GetDirection(), 3);
+	d.DimMoveTo(0, 0, 1, "L1");
+	const CDPoint before = d.DimLineTo(400, 1, "");
+	EXPECT_EQ(before, CDPoint(0, 0));
+	d.DimLineTo(600, 1, "");
+	d.DimLineTo(-200, 1, "BACK");
+	EXPECT_EQ(d.GetDimCursor(), CDPoint(800, 0));
+	// Row 1 lies (exo + 1 x level distance) x scale below the measured points.
+	const double y = -(10.0 + 8.0) * 10.0;
+	EXPECT_DOUBLE_EQ(d.GetLevelOffset(1), 180.0);
+	EXPECT_TRUE(HasHorizontalLine(d, y, 0, 400));
+	EXPECT_TRUE(HasHorizontalLine(d, y, 400, 1000));
+	EXPECT_TRUE(HasHorizontalLine(d, y, 800, 1000));
+	const auto texts = Texts(d);
+	ASSERT_EQ(texts.size(), 3u);
+	EXPECT_EQ(texts[0]->m_sText, CString("L1"));  // the move's text labels the first segment
+	EXPECT_EQ(texts[1]->m_sText, CString("600"));
+	EXPECT_EQ(texts[2]->m_sText, CString("BACK"));
+	EXPECT_DOUBLE_EQ(texts[1]->m_Pos.x, 700.0);
+	EXPECT_EQ(texts[1]->m_Style.m_nAlignHorz, DAVARO_TA_CENTER);
+	EXPECT_EQ(d.GetObjectList(ETT_SOLID).size(), 6u);  // two arrow heads a segment
+	d.SetDimDotValue(0);
+	d.DimLineTo(100, 1, "");
+	EXPECT_EQ(d.GetObjectList(ETT_SOLID).size(), 6u);
+	EXPECT_EQ(d.GetObjectList(ETT_ARC).size(), 2u);
+}
+
+TEST(DavaroDim, VerticalExtendedAndArcChains)
+{
+	CDavaro d;
+	d.SetDirection("LEFT");
+	d.DimMoveTo(0, 0, 0);
+	d.DimLineToExtend(300, 0, "UP", "DOWN", 1, 0);
+	auto texts = Texts(d);
+	ASSERT_EQ(texts.size(), 2u);
+	EXPECT_DOUBLE_EQ(texts[0]->m_Style.m_dAngle, 90.0);
+	// Upper text on the far side of the dimension line, lower text on the near side.
+	const double xLine = -d.GetLevelOffset(0);
+	EXPECT_LT(texts[0]->m_Pos.x, xLine);
+	EXPECT_GT(texts[1]->m_Pos.x, xLine);
+	EXPECT_EQ(d.GetDimCursor(), CDPoint(0, 300));
+	d.DimLineToOver(10, 0, "");
+	texts = Texts(d);
+	EXPECT_EQ(texts.back()->m_Style.m_nAlignHorz, DAVARO_TA_LEFT);
+	EXPECT_GT(texts.back()->m_Pos.y, 310.0);
+
+	CDavaro a;
+	a.DimArcMoveTo(0, 0, 100, 0, 0);
+	a.DimArcLineTo(90, 0, "");
+	auto arcs = a.GetObjectList(ETT_ARC);
+	ASSERT_EQ(arcs.size(), 1u);
+	EXPECT_DOUBLE_EQ(static_cast<CObArc*>(arcs[0])->GetRadius(), 100.0 + a.GetLevelOffset(0));
+	EXPECT_NEAR(static_cast<CObArc*>(arcs[0])->GetEndAngle(), 90.0, 1e-12);
+	EXPECT_EQ(Texts(a)[0]->m_sText, CString("157.1"));  // the arc length of a quarter of r = 100
+}
+
+TEST(DavaroLeader, NoteRunsAlongX)
+{
+	CDavaro d;
+	d.SetTextHeight(2.5);
+	d.GiSiArrowExtend(0, 0, 10, 0, 0, "상부 플랜지", "PL 20x400");
+	const auto texts = Texts(d);
+	ASSERT_EQ(texts.size(), 2u);
+	EXPECT_EQ(texts[0]->m_Style.m_dAngle, 0.0);
+	EXPECT_GT(texts[0]->m_Pos.y, texts[1]->m_Pos.y);
+	// The run is horizontal and at least as long as the longer text.
+	double run = 0.0;
+	for (CDrawObject* p : d.GetObjectList(ETT_LINE))
+	{
+		auto* l = static_cast<CObLine*>(p);
+		if (l->m_SttPoint.y == l->m_EndPoint.y)
+			run = std::max(run, l->GetLength());
+	}
+	EXPECT_GE(run, d.GetTextWidth("PL 20x400"));
+	EXPECT_EQ(d.GetObjectList(ETT_SOLID).size(), 1u);  // the arrow head at the point
+	// Leaders are paper-size notes: scaling the drawing keeps their size.
+	d.SetCalcExtRect();
+	const double w = d.GetExtRect().right - d.GetExtRect().left;
+	d.RedrawByScale(3.0, 1);
+	d.SetCalcExtRect();
+	EXPECT_NEAR(d.GetExtRect().right - d.GetExtRect().left, w, 1e-9);
+
+	CDavaro c;
+	const CDRect r = c.TextCircle(10, 10, "A", 8.0);
+	EXPECT_DOUBLE_EQ(r.right - r.left, 8.0);
+	c.CircleArrow(0, 0, 10, 5, 3, "3", "상세");
+	EXPECT_EQ(c.GetObjectList(ETT_ARC).size(), 2u);
+}
+
+TEST(DavaroHatch, LineAndArcEdgesFromAnArray)
+{
+	CDavaro d;
+	CDDWordArray e;
+	for (double v : {0.0, -10.0, 0.0, 10.0, 0.0, 1.0, 0.0, 0.0, 10.0, 0.0, 180.0, 1.0})
+		e.Add(v);
+	CObHatch* h = d.Hatch(e, "A-ISONS01", 1.0);
+	ASSERT_NE(h, nullptr);
+	ASSERT_EQ(h->m_Loops.size(), 1u);
+	EXPECT_EQ(h->m_Loops[0].size(), 2u);
+	d.SetCalcExtRect();
+	const CDRect r = d.GetExtRect();
+	EXPECT_NEAR(r.left, -10.0, 1e-9);
+	EXPECT_NEAR(r.bottom, 10.0, 1e-9);
+	// A damaged edge list ends the boundary; nothing at all gives no hatch.
+	CDDWordArray bad;
+	bad.Add(7.0);
+	EXPECT_EQ(d.Hatch(bad, "ANSI31", 1.0), nullptr);
+	CDPointArray poly;
+	poly.Add(CDPoint(0, 0));
+	poly.Add(CDPoint(10, 0));
+	poly.Add(CDPoint(10, 10));
+	poly.Add(CDPoint(0, 10));
+	CDavaro lines;
+	lines.HatchingByCDPointArray(poly, 0.0, 2.5, FALSE);
+	// y = 0, 2.5, 5, 7.5: a line on the upper edge would lie on the outline.
+	EXPECT_EQ(lines.GetObjectList(ETT_LINE).size(), 4u);
+}
+
+namespace
+{
+CString s_sAskedFile;
+CString AskFile(const CString&) { return s_sAskedFile; }
+}
+
+TEST(DavaroDxf, EmptyNameAsksThroughTheHookAndAbortStops)
+{
+	const auto dir = std::filesystem::temp_directory_path() / ("davaro_hook_" + std::to_string(::getpid()));
+	std::filesystem::create_directories(dir);
+	s_sAskedFile = (dir / "asked.dxf").c_str();
+	CDavaro d;
+	d.LineTo(0, 0, 1, 1);
+	CDavaro::SetFileNameHook(&AskFile);
+	EXPECT_TRUE(d.DxfOut(""));
+	EXPECT_TRUE(std::filesystem::exists(dir / "asked.dxf"));
+	s_sAskedFile = CString();  // the person cancelled
+	EXPECT_FALSE(d.DxfOut(""));
+	CDavaro::SetFileNameHook(nullptr);
+
+	BOOL bAbort = FALSE;
+	CDavaro big;
+	big.SetAbort(&bAbort);
+	for (int i = 0; i < 10000; ++i)
+		big.LineTo(i, 0, i, 1);
+	bAbort = TRUE;
+	EXPECT_FALSE(big.DxfOut((dir / "big.dxf").c_str()));
+	EXPECT_FALSE(std::filesystem::exists(dir / "big.dxf"));
+	std::filesystem::remove_all(dir);
+}
