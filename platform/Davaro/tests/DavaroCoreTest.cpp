@@ -477,3 +477,85 @@ TEST(DavaroSnap, SnapKindsOnASmallDrawing)
 	EXPECT_EQ(d.FindSnapPoint(CDPoint(3.2, 0.3), 1.0, 0x08, &from, &how), CDPoint(3, 0));
 	EXPECT_EQ(how, 0x08);
 }
+
+TEST(DavaroEdit, FenceRingAndEraseCuts)
+{
+	CDavaro d;
+	d.LineTo(0, 0, 10, 0);   // crossed by the fence
+	d.LineTo(0, 5, 10, 5);   // not crossed
+	d.Circle(20, 0, 2);      // crossed
+	d.RemoveByLineFence(CDPoint(5, -1), CDPoint(5, 1));
+	d.RemoveByLineFence(CDPoint(19, -3), CDPoint(21, 3));
+	EXPECT_EQ(d.GetObjectList(ETT_LINE).size(), 1u);
+	EXPECT_TRUE(d.GetObjectList(ETT_ARC).empty());
+
+	CDavaro r;
+	r.LineTo(0, 0, 30, 0);
+	r.TextOutA(15, 0, "X");
+	r.TrimByArcAndArc(CDPoint(0, 0), 10, 20, FALSE);  // removes the ring
+	auto lines = r.GetObjectList(ETT_LINE);
+	ASSERT_EQ(lines.size(), 2u);
+	EXPECT_NEAR(static_cast<CObLine*>(lines[0])->m_EndPoint.x, 10.0, 1e-12);
+	EXPECT_NEAR(static_cast<CObLine*>(lines[1])->m_SttPoint.x, 20.0, 1e-12);
+	EXPECT_TRUE(r.GetObjectList(ETT_TEXT).empty());
+	r.TextOutA(27, 0, "Y");
+	r.DeleteByArcBetweenArc(CDPoint(0, 0), 26, 28);
+	EXPECT_TRUE(r.GetObjectList(ETT_TEXT).empty());
+	EXPECT_EQ(r.GetObjectList(ETT_LINE).size(), 2u);  // whole entities only, and only those inside
+
+	CDavaro e;
+	e.LineTo(1, 1, 2, 2);
+	e.LineTo(1, 1, 20, 20);
+	e.EraseRect(CDRect(0, 0, 5, 5), FALSE);  // whole entities lying inside
+	ASSERT_EQ(e.GetObjectList(ETT_LINE).size(), 1u);
+	e.EraseRect(CDRect(0, 0, 5, 5), TRUE);   // cuts away the inside
+	EXPECT_NEAR(static_cast<CObLine*>(e.GetObjectList(ETT_LINE)[0])->m_SttPoint.x, 5.0, 1e-12);
+
+	CDavaro c2;
+	c2.LineTo(-10, 0, 10, 0);
+	c2.TrimByCircle2(CDPoint(0, 0), 5);
+	EXPECT_EQ(c2.GetObjectList(ETT_LINE).size(), 2u);
+	CDavaro a2;
+	a2.LineTo(0, 1, 10, 1);
+	a2.LineTo(0, -1, 10, -1);
+	a2.TrimByArc2(CDPoint(0, 0), 5, 0, 90);  // the quarter disc above +x
+	lines = a2.GetObjectList(ETT_LINE);
+	ASSERT_EQ(lines.size(), 2u);
+	EXPECT_NEAR(static_cast<CObLine*>(lines[0])->m_SttPoint.x, std::sqrt(24.0), 1e-12);
+	EXPECT_EQ(static_cast<CObLine*>(lines[1])->m_SttPoint.x, 0.0);
+}
+
+TEST(DavaroEntities, FilletEllipseAndSpline)
+{
+	CDavaro d;
+	ASSERT_TRUE(d.FilletWithThreePoint(CDPoint(0, 10), CDPoint(0, 0), CDPoint(10, 0), 2.0));
+	auto lines = d.GetObjectList(ETT_LINE);
+	ASSERT_EQ(lines.size(), 2u);
+	EXPECT_NEAR(static_cast<CObLine*>(lines[0])->m_EndPoint.y, 2.0, 1e-12);
+	EXPECT_NEAR(static_cast<CObLine*>(lines[1])->m_SttPoint.x, 2.0, 1e-12);
+	auto* arc = static_cast<CObArc*>(d.GetObjectList(ETT_ARC).at(0));
+	EXPECT_NEAR(arc->m_Center.x, 2.0, 1e-12);
+	EXPECT_NEAR(arc->m_Center.y, 2.0, 1e-12);
+	EXPECT_NEAR(arc->GetStartAngle(), 180.0, 1e-9);
+	EXPECT_NEAR(arc->GetSweep(), 90.0, 1e-9);
+
+	CDavaro e;
+	e.Ellipse(0, 0, 10, 4);
+	ExpectRect(Ext(e), -10, -4, 10, 4);
+	e.Rotate(3.14159265358979323846 / 2, 0, 0);
+	ExpectRect(Ext(e), -4, -10, 4, 10);
+	CDavaro t;
+	t.Ellipse(0, 0, 3, 6);  // the longer radius becomes the major axis
+	ExpectRect(Ext(t), -3, -6, 3, 6);
+
+	CDavaro s;
+	CDPointArray ctrl;
+	ctrl.Add(CDPoint(0, 0));
+	ctrl.Add(CDPoint(5, 10));
+	ctrl.Add(CDPoint(10, 0));
+	CObBSpline* b = s.AddBSpline(ctrl, 2);
+	const auto pts = b->Evaluate(4);
+	EXPECT_EQ(pts.front(), CDPoint(0, 0));
+	EXPECT_EQ(pts.back(), CDPoint(10, 0));
+	EXPECT_NEAR(pts[pts.size() / 2].y, 5.0, 1e-12);  // the quadratic's middle
+}

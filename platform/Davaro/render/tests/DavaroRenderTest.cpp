@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <thread>
 #include <unistd.h>
 
 namespace
@@ -129,4 +130,15 @@ TEST(DavaroRender, BlocksHatchesAndDimensionsPaint)
 	const QPoint c = t.map(QPointF(55, 55)).toPoint();
 	EXPECT_TRUE(IsInk(img.pixel(c)));
 	EXPECT_GT(InkIn(img, QRect(t.map(QPointF(5, 35)).toPoint(), t.map(QPointF(35, 5)).toPoint())), 50);
+}
+
+TEST(DavaroRender, RendersOnAWorkerThread)
+{
+	CDavaro d;
+	BuildPicture(d);
+	QImage img;
+	std::thread worker([&] { img = CDavaroRenderer::RenderImage(d, 200, 100); });
+	worker.join();
+	ASSERT_EQ(img.size(), QSize(200, 100));
+	EXPECT_GT(InkIn(img, img.rect()), 100);
 }
