@@ -148,7 +148,7 @@ BOOL CXLControl::SaveAs(LPCTSTR szPath) {
     if (ext == ".xls") path += "x";
   }
   try {
-    m_pBook->SaveXlsx(path);
+    m_pBook->SaveXlsx(path, m_nActive);
   } catch (const std::exception& e) {
     m_strError = CString(e.what());
     AfxThrowFileException(CFileException::genericException, errno, path.c_str());

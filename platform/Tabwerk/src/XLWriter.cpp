@@ -128,7 +128,7 @@ public:
       throw std::runtime_error(std::string("sheet \"") + sheet.GetName() + "\": " + what + ": " + lxw_strerror(e));
   }
 
-  void WriteSheet(CXLSheet& sheet) {
+  lxw_worksheet* WriteSheet(CXLSheet& sheet) {
     lxw_worksheet* ws = workbook_add_worksheet(m_wb, sheet.GetName().c_str());
     if (!ws) throw std::runtime_error("sheet \"" + sheet.GetName() + "\" cannot be written (name refused)");
     const int sheetStyle = sheet.m_nSheetStyle;
@@ -245,6 +245,7 @@ public:
     }
     if (sheet.m_bLandscape) worksheet_set_landscape(ws);
     if (sheet.m_bCenterHori) worksheet_center_horizontally(ws);
+    return ws;
   }
 
 private:
@@ -257,7 +258,7 @@ private:
 
 }  // namespace
 
-void CXLBook::SaveXlsx(const std::string& strPath) {
+void CXLBook::SaveXlsx(const std::string& strPath, int nActiveSheet) {
   if (m_Sheets.empty()) throw std::runtime_error("a workbook without sheets cannot be saved: " + strPath);
   Recalculate();
   // Written beside the target and renamed over it only when complete, so a
@@ -268,7 +269,10 @@ void CXLBook::SaveXlsx(const std::string& strPath) {
   if (!wb) throw std::runtime_error("cannot create the workbook file " + tmp);
   try {
     CWriter w(*this, wb);
-    for (auto& s : m_Sheets) w.WriteSheet(*s);
+    for (int i = 0; i < GetSheetCount(); ++i) {
+      lxw_worksheet* ws = w.WriteSheet(*m_Sheets[i]);
+      if (i == nActiveSheet) worksheet_activate(ws);
+    }
   } catch (...) {
     workbook_close(wb);
     std::remove(tmp.c_str());

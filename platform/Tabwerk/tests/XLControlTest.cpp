@@ -399,6 +399,7 @@ TEST_F(ControlFixture, ReportWriterRoundTrip) {
   std::string s2 = XlsxPart(dir / "report.xlsx", "xl/worksheets/sheet2.xml");
   EXPECT_NE(s2.find("orientation=\"landscape\""), std::string::npos) << s2;
   EXPECT_NE(s2.find("horizontalCentered=\"1\""), std::string::npos) << s2;
+  EXPECT_NE(s2.find("tabSelected=\"1\""), std::string::npos);  // opens on the sheet last written
 }
 
 namespace {

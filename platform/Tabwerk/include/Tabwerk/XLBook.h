@@ -104,8 +104,9 @@ public:
   // --- file
   // Computes every formula and writes the book as an .xlsx file to a
   // temporary file beside strPath that replaces strPath only when complete.
-  // Throws std::runtime_error naming the fault.
-  void SaveXlsx(const std::string& strPath);
+  // Throws std::runtime_error naming the fault.  The file opens on sheet
+  // nActiveSheet.
+  void SaveXlsx(const std::string& strPath, int nActiveSheet = 0);
 
   // CXLSheetNames
   int FindSheetId(const std::string& strName) const override;
