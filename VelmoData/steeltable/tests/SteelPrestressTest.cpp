@@ -1,0 +1,88 @@
+// Prestressing steel table: look-ups by key and name, the archive, and
+// strengths that old records take from the built-in row at their position.
+
+#include "VelmoData/steeltable/SteelPrestress.h"
+
+#include "common/tests/ArchiveBytes.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+TEST(SteelPrestress, BuiltInRowsAndLookups)
+{
+	CSteelPrestress ps;
+	ASSERT_EQ(ps.GetSize(), 17);
+	EXPECT_EQ(ps.GetSteelPrestressData("SWPC7B 12.7mm 7연선"), ps.GetSteelPrestressData(12));
+	EXPECT_EQ(ps.GetSteelPrestressData("SWPC7B  12.7mm 7연선"), nullptr);
+	EXPECT_EQ(ps.GetSteelPrestressData("강연선 SWPC7B 12.7mm 7연선"), nullptr);
+	EXPECT_EQ(ps.GetIndexByPrestressName("15.2mm 7연선"), 9);
+	EXPECT_EQ(ps.GetIndexByPrestressName("없는 강선"), 0);
+	const CSteelPrestressData* p = ps.GetSteelPrestressData(16);
+	EXPECT_DOUBLE_EQ(p->m_dTensileStrength, 1866);
+	EXPECT_DOUBLE_EQ(p->m_dYieldStrength, 1600);
+	EXPECT_DOUBLE_EQ(p->m_dArea, 312.9);
+	EXPECT_DOUBLE_EQ(p->m_dUnitWeight, 24.82);
+	EXPECT_DOUBLE_EQ(p->m_dProofLoad, 505000);
+	EXPECT_EQ(p->m_sKind, CString("강연선"));
+	EXPECT_EQ(ps.GetSteelPrestressData(0)->m_sSymbol, CString("SWPC1 SWPD1"));
+	EXPECT_DOUBLE_EQ(ps.GetSteelPrestressData(0)->m_dRelaxLow, 2.5);
+	EXPECT_DOUBLE_EQ(ps.GetSteelPrestressData(9)->m_dTensileLoad, 245000);
+}
+
+TEST(SteelPrestress, StoresAndLoadsEqual)
+{
+	CSteelPrestress ps;
+	ps.GetSteelPrestressData(3)->m_dYieldStrength = 1234;
+	const std::vector<BYTE> bytes = velmo_test::StoreBytes([&](CArchive& ar) { ps.Serialize(ar); });
+	CSteelPrestress other;
+	velmo_test::LoadBytes(bytes, [&](CArchive& ar) { other.Serialize(ar); });
+	ASSERT_EQ(other.GetSize(), 17);
+	for (long i = 0; i < 17; ++i)
+	{
+		EXPECT_EQ(other.GetSteelPrestressData(i)->m_sName, ps.GetSteelPrestressData(i)->m_sName);
+		EXPECT_DOUBLE_EQ(other.GetSteelPrestressData(i)->m_dYieldStrength, ps.GetSteelPrestressData(i)->m_dYieldStrength);
+		EXPECT_DOUBLE_EQ(other.GetSteelPrestressData(i)->m_dProofLoad, ps.GetSteelPrestressData(i)->m_dProofLoad);
+	}
+}
+
+// A table of n rows of the given row version, every strength 1.
+std::vector<BYTE> OldTable(int nVersion, int nRows)
+{
+	return velmo_test::StoreBytes([&](CArchive& ar) {
+		ar << nRows;
+		for (int i = 0; i < nRows; ++i)
+		{
+			ar << nVersion << CString("KSD7002") << CString("SWPC7B") << CString("x");
+			if (nVersion >= 1)
+				ar << 1.0 << 1.0;
+			ar << 9.5 << 1.0 << 1.0 << 1.0 << 1.0 << 1.0 << 1.0 << 1.0 << CString("강연선");
+		}
+	});
+}
+
+TEST(SteelPrestress, OldRecordsBorrowStrengthsByPosition)
+{
+	for (int nVersion : {0, 1})
+	{
+		// Every load counts from the start of the table read.
+		for (int nLoad = 0; nLoad < 2; ++nLoad)
+		{
+			CSteelPrestress ps;
+			velmo_test::LoadBytes(OldTable(nVersion, 18), [&](CArchive& ar) { ps.Serialize(ar); });
+			ASSERT_EQ(ps.GetSize(), 18);
+			EXPECT_DOUBLE_EQ(ps.GetSteelPrestressData(0)->m_dYieldStrength, 1450);
+			EXPECT_DOUBLE_EQ(ps.GetSteelPrestressData(0)->m_dTensileStrength, 1650);
+			EXPECT_DOUBLE_EQ(ps.GetSteelPrestressData(16)->m_dTensileStrength, 1866);
+			EXPECT_DOUBLE_EQ(ps.GetSteelPrestressData(17)->m_dYieldStrength, 1450);
+			EXPECT_DOUBLE_EQ(ps.GetSteelPrestressData(5)->m_dDiameter, 9.5);
+			EXPECT_EQ(ps.GetSteelPrestressData(5)->m_sKind, CString("강연선"));
+		}
+	}
+	const std::vector<BYTE> damaged = velmo_test::StoreBytes([](CArchive& ar) { ar << -3; });
+	CSteelPrestress ps;
+	EXPECT_EQ(velmo_test::LoadErrorCause(damaged, [&](CArchive& ar) { ps.Serialize(ar); }), CArchiveException::badData);
+}
+
+} // namespace

@@ -1,0 +1,88 @@
+// What the steel tables share: built-in row texts split into items, and
+// stored row counts checked before any row is read.
+
+#include "VelmoData/steeltable/SteelTableForm.h"
+#include "VelmoData/steeltable/SteelWeld.h"
+
+#include "common/tests/ArchiveBytes.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+TEST(SteelTableForm, SplitsRowTexts)
+{
+	struct Case {
+		const char* text;
+		int minItems;
+		BOOL ok;
+		int count;
+		const char* last;
+	} cases[] = {
+		{"a, b,,c", 0, TRUE, 4, "c"},
+		{"a, b,", 0, TRUE, 3, ""},
+		{"S27, 27.0 // comment", 0, TRUE, 2, "27.0"},
+		{"   ", 0, FALSE, 0, ""},
+		{"// only a comment", 0, FALSE, 0, ""},
+		{"\tSD30 M10 ,\t150", 0, TRUE, 2, "150"},
+		{"a, b, c, d, e", 7, TRUE, 7, ""},
+	};
+	for (const Case& c : cases)
+	{
+		CStringArray items;
+		EXPECT_EQ(SplitSteelRowText(items, c.text, c.minItems), c.ok) << c.text;
+		ASSERT_EQ(items.GetSize(), c.count) << c.text;
+		if (c.count > 0)
+		{
+			EXPECT_EQ(items.GetAt(c.count - 1), CString(c.last)) << c.text;
+		}
+	}
+	EXPECT_DOUBLE_EQ(SteelItemDouble("09.5"), 9.5);
+	EXPECT_DOUBLE_EQ(SteelItemDouble("abc"), 0);
+	EXPECT_EQ(SteelItemLong("12x"), 12);
+}
+
+TEST(SteelTableForm, WeldTextWithFiveItemsHasNoLastCodes)
+{
+	CStringArray items;
+	ASSERT_TRUE(SplitSteelRowText(items, "일반, 상판, 일반, 복부판, 필렛 용접", 7));
+	EXPECT_EQ(CSteelWeld::GetItemValue(items.GetAt(4)), 0);
+	EXPECT_EQ(CSteelWeld::GetItemValue(items.GetAt(5)), -1);
+	EXPECT_EQ(CSteelWeld::GetItemValue(items.GetAt(6)), -1);
+}
+
+TEST(SteelTableForm, RowCountsAreChecked)
+{
+	struct Case {
+		int count;
+		int bytesAfter;
+		int cause;
+	} cases[] = {
+		{0, 0, -1},
+		{3, 30, -1},
+		{3, 29, CArchiveException::badData},
+		{-1, 100, CArchiveException::badData},
+		{10001, 1000000, CArchiveException::badData},
+	};
+	for (const Case& c : cases)
+	{
+		const std::vector<BYTE> bytes = velmo_test::StoreBytes([&](CArchive& ar) {
+			ar << c.count;
+			for (int i = 0; i < c.bytesAfter; ++i)
+				ar << BYTE(0);
+		});
+		EXPECT_EQ(velmo_test::LoadErrorCause(bytes, [](CArchive& ar) {
+			          ReadSteelRowCount(ar, 10);
+			          ULONGLONG n = 0;
+			          ar.GetBytesLeft(n);
+			          std::vector<BYTE> rest(static_cast<size_t>(n));
+			          if (n > 0)
+				          ar.Read(rest.data(), static_cast<UINT>(n));
+		          }),
+		          c.cause)
+		    << c.count << "/" << c.bytesAfter;
+	}
+}
+
+} // namespace

@@ -1,0 +1,134 @@
+// Steel grade table: built-in rows against the grade tables, allowable
+// stresses by thickness class, cell texts and the row archive.
+
+#include "VelmoData/steeltable/Steel.h"
+
+#include "common/tests/ArchiveBytes.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+TEST(Steel, BuiltInRowsAndLookups)
+{
+	CSteel steel;
+	ASSERT_EQ(steel.GetSize(), 91);
+	struct Case {
+		const char* symbol;
+		long index;
+	} cases[] = {{"SS400", 0},     {"SM490B", 7},      {"SD30 M10", 43},       {"SMA570P", 42},
+	             {"SD35 M32", 72}, {"SBPR 930/1180", 76}, {"SWS400", 77},      {"SWS570", 90},
+	             {"sm490b", -1},   {"SM490B ", -1},   {"", -1}};
+	for (const Case& c : cases)
+		EXPECT_EQ(steel.GetIndex(c.symbol), c.index) << c.symbol;
+}
+
+TEST(Steel, SampleValuesOfTheGradeTables)
+{
+	CSteel steel;
+	// (row, column, value): profiles, thickness limits, marks and bar rows.
+	struct Case {
+		long row;
+		int col;
+		double value;
+	} cases[] = {
+		{0, 2, 140},     {0, 13, 100},      {0, 12, 0.00000785}, {0, 16, 210000}, {0, 36, 410},
+		{7, 13, 40},     {7, 24, 320},      {7, 19, 24},         {10, 35, 300},   {11, 32, 370},
+		{16, 20, 6.7},   {18, 37, 500},     {19, 36, 600},       {20, 22, 140},   {21, 22, 130},
+		{30, 24, 320},   {40, 32, 470},     {43, 2, 150},        {43, 43, 0.006}, {54, 7, 160},
+		{56, 7, 180},    {56, 2, 160},      {72, 43, 0.062},     {73, 5, 0},      {73, 10, 0},
+		{44, 5, 0.8},    {44, 16, 0},       {77, 31, 0.75},      {81, 13, 25},    {82, 37, 650},
+		{87, 24, 360},   {90, 28, 460},     {90, 13, 50},        {85, 27, 1.71},  {6, 27, 1.68},
+	};
+	for (const Case& c : cases)
+		EXPECT_DOUBLE_EQ(steel.GetRow(c.row)->m_dCol[c.col], c.value) << "row " << c.row << " col " << c.col;
+	EXPECT_EQ(steel.GetMark(0), CString());
+	EXPECT_EQ(steel.GetMark(12), CString("K"));
+	EXPECT_EQ(steel.GetMark(90), CString("J"));
+	EXPECT_EQ(steel.GetStandard(44), CString("KS D 3504"));
+	EXPECT_EQ(steel.GetStandard(77), CString("KS D 3515"));
+}
+
+TEST(Steel, AllowableStressByThickness)
+{
+	CSteel steel;
+	const long n = steel.GetIndex("SM490A");
+	struct Case {
+		double thick, stretch, shear;
+	} cases[] = {{40, 190, 110}, {40.5, 175, 100}, {75, 175, 100}, {99.9, 175, 100}, {100, 190, 0}};
+	for (const Case& c : cases)
+	{
+		EXPECT_DOUBLE_EQ(steel.GetStretchStressAllow(n, c.thick), c.stretch) << c.thick;
+		EXPECT_DOUBLE_EQ(steel.GetShearStressAllow(n, c.thick), c.shear) << c.thick;
+	}
+	EXPECT_DOUBLE_EQ(steel.GetUnitWeightByMaterial("SS400"), 0.00000785);
+	EXPECT_DOUBLE_EQ(steel.GetUnitWeightByMaterial(""), 0);
+}
+
+TEST(Steel, CellTexts)
+{
+	CSteel steel;
+	EXPECT_EQ(steel.GetStringData(0, STEEL_DATA_ID(1)), CString("SS400"));
+	EXPECT_EQ(steel.GetStringData(0, STEEL_DATA_ID(2)), CString("140.000000"));
+	EXPECT_EQ(steel.GetStringData(0, STEEL_DATA_ID(14)), CString());
+	EXPECT_EQ(steel.GetStringData(0, STEEL_DATA_ID(44)), CString("Out of Range ID"));
+	EXPECT_EQ(steel.GetStringData(91, STEEL_DATA_ID(1)), CString());
+}
+
+TEST(Steel, StoresAndLoadsEveryColumn)
+{
+	CSteel steel;
+	for (int c = 2; c < STEEL_COLUMN_COUNT; ++c)
+		if (c != STEEL_MARK)
+			steel.GetRow(3)->m_dCol[c] = 1000 + c;
+	for (int r = 0; r < 10; ++r)
+		steel.GetRow(3)->m_dReserved[r] = 50 + r;
+	const std::vector<BYTE> bytes = velmo_test::StoreBytes([&](CArchive& ar) { steel.Serialize(ar); });
+	CSteel other;
+	other.RemoveAll();
+	velmo_test::LoadBytes(bytes, [&](CArchive& ar) { other.Serialize(ar); });
+	ASSERT_EQ(other.GetSize(), 91);
+	for (long r = 0; r < 91; ++r)
+	{
+		const CSteelData* a = steel.GetRow(r);
+		const CSteelData* b = other.GetRow(r);
+		ASSERT_EQ(b->m_sSymbol, a->m_sSymbol);
+		ASSERT_EQ(b->m_sMark, a->m_sMark);
+		for (int c = 0; c < STEEL_COLUMN_COUNT; ++c)
+			ASSERT_DOUBLE_EQ(b->m_dCol[c], a->m_dCol[c]) << r << "/" << c;
+		for (int k = 0; k < 10; ++k)
+			ASSERT_DOUBLE_EQ(b->m_dReserved[k], a->m_dReserved[k]);
+	}
+}
+
+TEST(Steel, RowOfVersionZeroHasNoThicknessValues)
+{
+	CSteel steel;
+	CSteelData* pSource = steel.GetRow(7);
+	std::vector<BYTE> bytes = velmo_test::StoreBytes([&](CArchive& ar) { pSource->Serialize(ar); });
+	bytes[0] = 0;  // row version
+	bytes.resize(bytes.size() - 16 * 8);
+	CSteelData row;
+	velmo_test::LoadBytes(bytes, [&](CArchive& ar) { row.Serialize(ar); });
+	EXPECT_EQ(row.m_sSymbol, CString("SM490B"));
+	EXPECT_DOUBLE_EQ(row.m_dCol[2], 0);
+	EXPECT_DOUBLE_EQ(row.m_dCol[35], 0);
+	EXPECT_DOUBLE_EQ(row.m_dCol[36], 490);
+	EXPECT_DOUBLE_EQ(row.m_dCol[13], 40);
+}
+
+TEST(Steel, DamagedRowCountIsRefused)
+{
+	CSteel steel;
+	for (int nCount : {-1, 20000, 5})
+	{
+		const std::vector<BYTE> bytes = velmo_test::StoreBytes([&](CArchive& ar) { ar << 0 << nCount; });
+		EXPECT_EQ(velmo_test::LoadErrorCause(bytes, [&](CArchive& ar) { steel.Serialize(ar); }),
+		          CArchiveException::badData)
+		    << nCount;
+	}
+	EXPECT_EQ(steel.GetSize(), 91);
+}
+
+} // namespace
