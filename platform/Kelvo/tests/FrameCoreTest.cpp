@@ -383,3 +383,40 @@ TEST(FrameCore, UniformPatchBehindAZeroAxle)
 	const double expect = q * 2.25 * (5.0 + 3.875);
 	EXPECT_NEAR(F(env.max, 19, 4, 1), expect, 1e-3 * expect);
 }
+
+TEST(FrameCore, VariableAxleSpacingOverTheSupportOfTwoSpans)
+{
+	// Support moment of two 10 m spans under a DB truck whose rear spacing
+	// varies from 4.2 to 9.0 m, against a fine search on the exact influence
+	// line  M(a) = -a (L^2 - a^2) / (4 L^2)  (a from the nearer end support).
+	const double L = 10.0, pf = 48.0, pr = 192.0;
+	Builder b;
+	const std::vector<int> js = b.Line(0, 2 * L, 40);
+	b.m.joints[js[0]].restraint = kPin;
+	b.m.joints[js[20]].restraint = kRoller;
+	b.m.joints[js[40]].restraint = kRoller;
+	Lane lane;
+	for (int e = 0; e < 40; ++e)
+		lane.elems.push_back(e);
+	const Envelope env = RunEnvelope(b.m, lane, DB(pf, pr));
+	auto il = [L](double x) {
+		if (x < 0.0 || x > 2 * L)
+			return 0.0;
+		const double a = x <= L ? x : 2 * L - x;
+		return -a * (L * L - a * a) / (4 * L * L);
+	};
+	double least = 0.0;
+	for (int dir : {1, -1})
+		for (double x = -20.0; x <= 2 * L + 20.0; x += 0.01)
+			for (double g = 4.2; g <= 9.0 + 1e-9; g += 0.02)
+				least = std::min(least, pf * il(x) + pr * il(x - dir * 4.2) + pr * il(x - dir * (4.2 + g)));
+	EXPECT_NEAR(F(env.min, 19, 4, 1), least, 2e-3 * std::fabs(least));
+	// The best spacing (about 8.5 m: the two rear axles on the peaks of
+	// both spans) lies inside its range.
+	double ends = 0.0;
+	for (int dir : {1, -1})
+		for (double x = -20.0; x <= 2 * L + 20.0; x += 0.01)
+			for (double g : {4.2, 9.0})
+				ends = std::min(ends, pf * il(x) + pr * il(x - dir * 4.2) + pr * il(x - dir * (4.2 + g)));
+	EXPECT_LT(least, ends - 1.0);
+}

@@ -37,10 +37,11 @@ constexpr int kTaperPieces = 8;
 // element into equal parts no longer than this (m); the influence lines
 // are linear between load points.
 constexpr double kLoadPointSpacing = 0.4;
-// Candidate values tried for a variable axle spacing (both ends included).
+// A vehicle with more than one variable spacing tries each at this many
+// steps (both ends included); a single variable spacing is searched exactly.
 constexpr int kGapSteps = 4;
 // Responses handled together in one block of the envelope search.
-constexpr int kBlockResponses = 384;
+constexpr int kBlockResponses = 192;
 
 const double kGaussX[kGauss] = {-0.9324695142031521, -0.6612093864662645, -0.2386191860831969,
                                 0.2386191860831969,  0.6612093864662645,  0.9324695142031521};
@@ -828,9 +829,24 @@ struct Term
 	bool pre;  // row of the running integral instead of the influence line
 };
 
+// One position of a vehicle: the terms of its fixed part and, for a
+// vehicle with a variable spacing, the window in which the rear group may
+// stand (its values at both window ends, and the range of rear-group
+// break points strictly inside the window).
 struct Placement
 {
 	std::vector<Term> terms;
+	bool window = false;
+	std::vector<Term> lo, hi;
+	int first = 0, last = -1;
+};
+
+// The placements of one vehicle in one direction; with a variable spacing
+// also the rear group's values at each of its break points.
+struct PlanPart
+{
+	std::vector<std::vector<Term>> rear;
+	std::vector<Placement> placements;
 };
 
 class LineGeometry
@@ -878,9 +894,10 @@ private:
 
 // All placements of one vehicle worth trying on a lane: every item of
 // every spacing variant on every load point, in both directions.
-std::vector<Placement> Placements(const Vehicle& v, const std::vector<double>& s)
+// Several variable spacings: each tried at kGapSteps + 1 values.
+std::vector<PlanPart> PlanByGapSteps(const Vehicle& v, const std::vector<double>& s)
 {
-	std::vector<Placement> out;
+	std::vector<PlanPart> out(1);
 	if (v.laneLoad || v.items.empty() || s.size() < 2)
 		return out;
 	const LineGeometry geo(s);
@@ -941,9 +958,107 @@ std::vector<Placement> Placements(const Vehicle& v, const std::vector<double>& s
 					}
 				}
 				if (!p.terms.empty())
-					out.push_back(std::move(p));
+					out[0].placements.push_back(std::move(p));
 			}
 		}
+	}
+	return out;
+}
+
+
+// Terms of a group of items (first .. last) whose item `first` stands at
+// pos, the others behind it by their offsets (rel), in direction dir.
+void GroupTerms(const Vehicle& v, const LineGeometry& geo, const std::vector<double>& rel, size_t first, size_t last,
+                double pos, int dir, std::vector<Term>& t)
+{
+	for (size_t k = first; k <= last; ++k)
+	{
+		const Vehicle::Item& it = v.items[k];
+		const double p = pos - dir * rel[k];
+		if (!it.uniform)
+			geo.Point(p, it.load, t);
+		else if (k > first)
+		{
+			const double prev = pos - dir * rel[k - 1];
+			geo.Integral(std::max(p, prev), it.load, t);
+			geo.Integral(std::min(p, prev), -it.load, t);
+		}
+	}
+}
+
+// All placements worth trying, in both directions.  The influence lines are
+// linear between load points, so the extreme lies where an item (or the end
+// of a uniform part) stands on a load point.  A single variable spacing is
+// searched exactly: for each position of the front group the rear group
+// takes its best place inside the window of the spacing, found from its
+// values at the window ends and at its break points inside the window.
+std::vector<PlanPart> Plan(const Vehicle& v, const std::vector<double>& s)
+{
+	std::vector<PlanPart> out;
+	if (v.laneLoad || v.items.empty() || s.size() < 2)
+		return out;
+	int variable = -1, count = 0;
+	for (size_t k = 1; k < v.items.size(); ++k)
+		if (v.items[k].gapMax > v.items[k].gap)
+		{
+			variable = (int)k;
+			++count;
+		}
+	if (count != 1 || v.items[variable].uniform)
+		return PlanByGapSteps(v, s);
+	const LineGeometry geo(s);
+	const size_t nv = (size_t)variable, n = v.items.size();
+	// Offsets from the front within the front group, from item nv within the rear group.
+	std::vector<double> rel(n, 0.0);
+	for (size_t k = 1; k < n; ++k)
+		rel[k] = k == nv ? 0.0 : rel[k - 1] + v.items[k].gap;
+	const double c1 = rel[nv - 1] + v.items[nv].gap, c2 = rel[nv - 1] + v.items[nv].gapMax;
+	const double lane0 = s.front(), lane1 = s.back();
+	auto unique = [](std::vector<double>& a) {
+		std::sort(a.begin(), a.end());
+		a.erase(std::unique(a.begin(), a.end(), [](double x, double y) { return std::fabs(x - y) < 1e-9; }), a.end());
+	};
+	for (int dir : {1, -1})
+	{
+		PlanPart part;
+		std::vector<double> by;
+		for (double sv : s)
+			for (size_t k = nv; k < n; ++k)
+				by.push_back(sv + dir * rel[k]);
+		unique(by);
+		for (double y : by)
+		{
+			part.rear.emplace_back();
+			GroupTerms(v, geo, rel, nv, n - 1, y, dir, part.rear.back());
+		}
+		std::vector<double> xs;
+		for (double sv : s)
+			for (size_t k = 0; k < nv; ++k)
+				xs.push_back(sv + dir * rel[k]);
+		for (double y : by)
+		{
+			xs.push_back(y + dir * c1);
+			xs.push_back(y + dir * c2);
+		}
+		unique(xs);
+		const double reach = c2 + rel[n - 1];
+		for (double x : xs)
+		{
+			const double far = x - dir * reach;
+			if (std::max(x, far) < lane0 || std::min(x, far) > lane1)
+				continue;
+			Placement p;
+			p.window = true;
+			GroupTerms(v, geo, rel, 0, nv - 1, x, dir, p.terms);
+			const double a = x - dir * c1, b = x - dir * c2;
+			const double lo = std::min(a, b), hi = std::max(a, b);
+			GroupTerms(v, geo, rel, nv, n - 1, lo, dir, p.lo);
+			GroupTerms(v, geo, rel, nv, n - 1, hi, dir, p.hi);
+			p.first = int(std::upper_bound(by.begin(), by.end(), lo + 1e-12) - by.begin());
+			p.last = int(std::lower_bound(by.begin(), by.end(), hi - 1e-12) - by.begin()) - 1;
+			part.placements.push_back(std::move(p));
+		}
+		out.push_back(std::move(part));
 	}
 	return out;
 }
@@ -1081,14 +1196,15 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 			return false;
 		}
 		// Per job: the placements of each of its vehicles.
-		std::vector<std::vector<std::vector<Placement>>> place(myJobs.size());
+		std::vector<std::vector<std::vector<PlanPart>>> place(myJobs.size());
 		for (size_t q = 0; q < myJobs.size(); ++q)
 			for (int v : jobs[myJobs[q]].vehicles)
-				place[q].push_back(Placements(vehicles[v], sv));
+				place[q].push_back(Plan(vehicles[v], sv));
 
 		std::atomic<size_t> nextBlock{0};
 		auto work = [&]() {
-			std::vector<double> il, pre, val, mx, mn;
+			std::vector<double> il, pre, val, mx, mn, wlo, whi;
+			std::vector<std::vector<double>> tmax, tmin;
 			std::vector<char> shear;
 			for (;;)
 			{
@@ -1246,20 +1362,92 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 							continue;
 						}
 						val.resize(bs);
-						for (const Placement& pl : place[q][vi])
-						{
-							std::fill(val.begin(), val.end(), 0.0);
-							for (const Term& t : pl.terms)
+						auto sum = [&](const std::vector<Term>& terms, double* out) {
+							std::fill(out, out + bs, 0.0);
+							for (const Term& t : terms)
 							{
 								const double* row = t.pre ? &pre[(size_t)t.row * bs] : &il[(size_t)t.row * bs];
 								const double w = t.w;
 								for (int r = 0; r < bs; ++r)
-									val[r] += w * row[r];
+									out[r] += w * row[r];
 							}
-							for (int r = 0; r < bs; ++r)
+						};
+						for (const PlanPart& part : place[q][vi])
+						{
+							// Range tables of the rear group's values: level k
+							// holds the extremes of 2^k neighbouring break points.
+							const int m = (int)part.rear.size();
+							int levels = 0;
+							while ((1 << levels) <= m)
+								++levels;
+							tmax.resize(levels);
+							tmin.resize(levels);
+							if (m > 0)
 							{
-								mx[r] = std::max(mx[r], val[r]);
-								mn[r] = std::min(mn[r], val[r]);
+								tmax[0].resize((size_t)m * bs);
+								for (int i = 0; i < m; ++i)
+									sum(part.rear[i], &tmax[0][(size_t)i * bs]);
+								tmin[0] = tmax[0];
+								for (int k = 1; k < levels; ++k)
+								{
+									const int cnt = m - (1 << k) + 1, half = 1 << (k - 1);
+									tmax[k].resize((size_t)cnt * bs);
+									tmin[k].resize((size_t)cnt * bs);
+									for (int i = 0; i < cnt; ++i)
+									{
+										const double* a = &tmax[k - 1][(size_t)i * bs];
+										const double* b = &tmax[k - 1][(size_t)(i + half) * bs];
+										const double* c = &tmin[k - 1][(size_t)i * bs];
+										const double* d = &tmin[k - 1][(size_t)(i + half) * bs];
+										double* x = &tmax[k][(size_t)i * bs];
+										double* y = &tmin[k][(size_t)i * bs];
+										for (int r = 0; r < bs; ++r)
+										{
+											x[r] = std::max(a[r], b[r]);
+											y[r] = std::min(c[r], d[r]);
+										}
+									}
+								}
+							}
+							wlo.resize(bs);
+							whi.resize(bs);
+							for (const Placement& pl : part.placements)
+							{
+								sum(pl.terms, val.data());
+								if (!pl.window)
+								{
+									for (int r = 0; r < bs; ++r)
+									{
+										mx[r] = std::max(mx[r], val[r]);
+										mn[r] = std::min(mn[r], val[r]);
+									}
+									continue;
+								}
+								sum(pl.lo, wlo.data());
+								sum(pl.hi, whi.data());
+								const double *a = nullptr, *b = nullptr, *c = nullptr, *d = nullptr;
+								if (pl.first <= pl.last)
+								{
+									int k = 0;
+									while ((2 << k) <= pl.last - pl.first + 1)
+										++k;
+									const int second = pl.last - (1 << k) + 1;
+									a = &tmax[k][(size_t)pl.first * bs];
+									b = &tmax[k][(size_t)second * bs];
+									c = &tmin[k][(size_t)pl.first * bs];
+									d = &tmin[k][(size_t)second * bs];
+								}
+								for (int r = 0; r < bs; ++r)
+								{
+									double hiv = std::max(wlo[r], whi[r]), lov = std::min(wlo[r], whi[r]);
+									if (a)
+									{
+										hiv = std::max(hiv, std::max(a[r], b[r]));
+										lov = std::min(lov, std::min(c[r], d[r]));
+									}
+									mx[r] = std::max(mx[r], val[r] + hiv);
+									mn[r] = std::min(mn[r], val[r] + lov);
+								}
 							}
 						}
 					}
