@@ -115,7 +115,10 @@ CDavaroBase& CDavaroBase::operator<<(CDavaroBase& src)
 	// A block already here is kept: both were made from the same definition.
 	for (auto& kv : src.m_BlockMap)
 		if (!m_BlockMap.count(kv.first))
+		{
+			kv.second->m_pBlockParent = this;
 			m_BlockMap[kv.first] = std::move(kv.second);
+		}
 	src.m_BlockMap.clear();
 	for (const auto& kv : src.m_LayerMap)
 		if (!m_LayerMap.count(kv.first))
@@ -144,7 +147,10 @@ CDavaroBase& CDavaroBase::operator+=(const CDavaroBase& src)
 		m_pLastObject = m_EttList.back().get();
 	for (const auto& kv : src.m_BlockMap)
 		if (!m_BlockMap.count(kv.first))
+		{
 			m_BlockMap[kv.first].reset(kv.second->CloneDrawing());
+			m_BlockMap[kv.first]->m_pBlockParent = this;
+		}
 	for (const auto& kv : src.m_LayerMap)
 		if (!m_LayerMap.count(kv.first))
 			m_LayerMap[kv.first].reset(new CObLayer(*kv.second));
@@ -659,6 +665,7 @@ void CDavaroBase::AddBlockArr(CDavaroBase* pBlock)
 {
 	if (!pBlock)
 		return;
+	pBlock->m_pBlockParent = this;
 	m_BlockMap[Key(pBlock->GetBlockName())].reset(pBlock);
 }
 
@@ -666,8 +673,14 @@ BOOL CDavaroBase::IsExistBlock(const CString& name) const { return m_BlockMap.co
 
 CDavaroBase* CDavaroBase::GetBlock(const CString& name) const
 {
-	auto it = m_BlockMap.find(Key(name));
-	return it == m_BlockMap.end() ? nullptr : it->second.get();
+	const std::string k = Key(name);
+	for (const CDavaroBase* d = this; d; d = d->m_pBlockParent)
+	{
+		auto it = d->m_BlockMap.find(k);
+		if (it != d->m_BlockMap.end())
+			return it->second.get();
+	}
+	return nullptr;
 }
 
 CObInsert* CDavaroBase::Insert(const CString& name, const CDPoint& pos, double dScale, double dRotation)

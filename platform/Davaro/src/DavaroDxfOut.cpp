@@ -144,13 +144,24 @@ private:
 		hVPort, hAppId, hDimStyle, hByBlock, hByLayer, hModelBlock, hModelEnd, hPaperBlock, hPaperEnd
 	};
 	std::vector<std::pair<const CDavaroBase*, unsigned long>> m_BlockRecords;
-	std::set<std::string> m_UsedLTypes;
+	std::set<std::string> m_BlockNames;
 };
 
 std::string CDxfWriter::Build()
 {
-	for (const auto& kv : m_Dom.GetBlockArray())
-		m_BlockRecords.emplace_back(kv.second.get(), NewHandle());
+	// Blocks of blocks are written beside them: the format has one block table.
+	std::vector<const CDavaroBase*> todo = {&m_Dom};
+	while (!todo.empty())
+	{
+		const CDavaroBase* d = todo.back();
+		todo.pop_back();
+		for (const auto& kv : d->GetBlockArray())
+			if (m_BlockNames.insert(kv.first).second)
+			{
+				m_BlockRecords.emplace_back(kv.second.get(), NewHandle());
+				todo.push_back(kv.second.get());
+			}
+	}
 	Header();
 	Tag(0, "SECTION");
 	Tag(2, "CLASSES");
@@ -498,7 +509,7 @@ void CDxfWriter::HatchEnt(const CObHatch* h, unsigned long owner)
 	Int(98, 0);
 }
 
-void CDxfWriter::Entity(const CDrawObject* p, const CDavaroBase& d, unsigned long owner)
+void CDxfWriter::Entity(const CDrawObject* p, const CDavaroBase&, unsigned long owner)
 {
 	switch (p->GetEttKind())
 	{
@@ -628,7 +639,7 @@ void CDxfWriter::Entity(const CDrawObject* p, const CDavaroBase& d, unsigned lon
 	case ETT_INSERT:
 	{
 		const CObInsert* in = static_cast<const CObInsert*>(p);
-		if (!d.IsExistBlock(in->m_sBlockName))
+		if (!m_BlockNames.count(static_cast<LPCTSTR>(in->m_sBlockName)))
 			break;  // an insert of a missing block would damage the file
 		EntHead("INSERT", p, owner, "AcDbBlockReference");
 		if (!in->m_Attribs.empty())

@@ -233,3 +233,32 @@ TEST(DavaroDxf, DamagedOrMissingFilesAreRefused)
 	// No name and no file-name hook: nothing is written.
 	EXPECT_FALSE(src.DxfOut(""));
 }
+
+TEST(DavaroDxf, BlocksInsideBlocksAreWrittenOnce)
+{
+	CDavaro d;
+	auto* inner = new CDavaro;
+	inner->SetBlockName("볼트");
+	inner->Circle(0, 0, 1);
+	auto* outer = new CDavaro;
+	outer->SetBlockName("SPLICE");
+	outer->AddBlockArr(inner);
+	outer->Insert("볼트", CDPoint(5, 0));
+	outer->Insert("볼트", CDPoint(10, 0));
+	d.AddBlockArr(outer);
+	d.Insert("SPLICE", CDPoint(100, 0), 2.0, 90.0);
+	d.SetCalcExtRect();
+	const CDRect r = d.GetExtRect();
+	EXPECT_NEAR(r.left, 98.0, 1e-9);   // bolt circles of radius 2 at (100, 10) and (100, 20)
+	EXPECT_NEAR(r.bottom, 22.0, 1e-9);
+	const auto path = TempDir() / "nested.dxf";
+	ASSERT_TRUE(d.DxfOut(path.c_str()));
+	CDavaro back;
+	CStringArray names;
+	ASSERT_EQ(back.DxfIn(path.c_str(), &names), 1);
+	EXPECT_EQ(names.GetSize(), 2);
+	ASSERT_NE(back.GetBlock("SPLICE"), nullptr);
+	EXPECT_EQ(back.GetBlock("SPLICE")->GetObjectList(ETT_INSERT).size(), 2u);
+	back.SetCalcExtRect();
+	EXPECT_NEAR(back.GetExtRect().bottom, 22.0, 1e-9);
+}

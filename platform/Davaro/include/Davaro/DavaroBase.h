@@ -306,6 +306,7 @@ public:
 	// Takes ownership; a block of the same name is replaced.
 	void AddBlockArr(CDavaroBase* pBlock);
 	BOOL IsExistBlock(const CString& name) const;
+	// The block of that name here or, for a block, in the drawings holding it.
 	CDavaroBase* GetBlock(const CString& name) const;
 	// Null when the block is not in the table.  Rotation in degrees.
 	CObInsert* Insert(const CString& name, const CDPoint& pos, double dScale = 1.0, double dRotation = 0.0);
@@ -361,6 +362,8 @@ protected:
 	CDavaroLayerMap m_LayerMap;
 	CDavaroLTypeMap m_LTypeMap;
 	CDavaroStyleMap m_StyleMap;
+	// The drawing whose block table holds this one (not owned).
+	CDavaroBase* m_pBlockParent = nullptr;
 	CDrawObject* m_pLastObject = nullptr;
 	CDrawObject* m_pSelObj = nullptr;
 	CWnd* m_pWnd = nullptr;
