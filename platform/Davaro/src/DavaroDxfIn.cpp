@@ -332,13 +332,9 @@ void CDxfReader::ReadEntities(CDavaroBase& target)
 		CDrawObject* p = MakeEntity(type, g, target);
 		if (!p)
 			continue;
+		// Everything read is geometry of the file's own units: a symbol read
+		// at scale 1 grows with its texts when it is redrawn at a scale.
 		target.AddObject(p, FALSE);
-		if (p->GetEttKind() == ETT_TEXT || p->GetEttKind() == ETT_MTEXT || p->GetEttKind() == ETT_INSERT ||
-		    p->GetEttKind() == ETT_ATTDEF)
-		{
-			CVector a = p->GetRefPoint(&target);
-			p->SetPaperSize(TRUE, a);
-		}
 		pOpenInsert = nullptr;
 		if (p->GetEttKind() == ETT_INSERT)
 			for (const DXFTAG& t : g)

@@ -262,3 +262,19 @@ TEST(DavaroDxf, BlocksInsideBlocksAreWrittenOnce)
 	back.SetCalcExtRect();
 	EXPECT_NEAR(back.GetExtRect().bottom, 22.0, 1e-9);
 }
+
+TEST(DavaroDxf, ReadSymbolsScaleWithTheirTexts)
+{
+	CDavaro sym;
+	sym.SetTextHeight(2.5);
+	sym.Circle(0, 0, 5);
+	sym.TextOutA(0, 0, "A");
+	const auto path = TempDir() / "symbol.dxf";
+	ASSERT_TRUE(sym.DxfOut(path.c_str()));
+	CDavaro d;
+	ASSERT_EQ(d.DxfIn(path.c_str()), 1);
+	d.RedrawByScale(50.0, TRUE);
+	auto* t = static_cast<CObText*>(d.GetObjectList(ETT_TEXT).at(0));
+	EXPECT_DOUBLE_EQ(t->m_Style.m_dHeight, 125.0);
+	EXPECT_DOUBLE_EQ(static_cast<CObArc*>(d.GetObjectList(ETT_ARC).at(0))->GetRadius(), 250.0);
+}
