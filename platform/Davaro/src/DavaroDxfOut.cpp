@@ -437,8 +437,8 @@ void CDxfWriter::TextEnt(const CObText* t, unsigned long owner)
 	if (t->m_Style.m_dWidthFactor != 1.0)
 		Dbl(41, t->m_Style.m_dWidthFactor);
 	Str(7, t->m_Style.m_sStyle);
-	const long al = t->m_Style.m_nAlignHorz;
-	const long h = al == DAVARO_TA_RIGHT ? 2 : (al == DAVARO_TA_CENTER || al == DAVARO_TA_CENTER1) ? 1 : 0;
+	const long al = DavaroHorzAlign(t->m_Style.m_nAlignHorz);
+	const long h = al == DAVARO_TA_RIGHT ? 2 : al == DAVARO_TA_CENTER ? 1 : 0;
 	const long v = std::clamp(t->m_Style.m_nAlignVert, 0L, 3L);
 	if (h || v)
 	{

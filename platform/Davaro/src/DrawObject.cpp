@@ -239,10 +239,10 @@ void CObText::GetBox(CDPoint box[4]) const
 {
 	const double w = GetWidth(), h = m_Style.m_dHeight;
 	double x0 = 0.0, y0 = 0.0;
-	const long al = m_Style.m_nAlignHorz;
+	const long al = DavaroHorzAlign(m_Style.m_nAlignHorz);
 	if (al == DAVARO_TA_RIGHT)
 		x0 = -w;
-	else if (al == DAVARO_TA_CENTER || al == DAVARO_TA_CENTER1)
+	else if (al == DAVARO_TA_CENTER)
 		x0 = -w / 2;
 	if (m_Style.m_nAlignVert == 2)
 		y0 = -h / 2;
@@ -270,9 +270,10 @@ void MirrorTextStyle(const CDavaroXform& x, TEXTSTYLE& st)
 		return;
 	}
 	st.m_dAngle = NormDeg(phi + 180.0);
-	if (st.m_nAlignHorz == DAVARO_TA_LEFT)
+	const long al = DavaroHorzAlign(st.m_nAlignHorz);
+	if (al == DAVARO_TA_LEFT)
 		st.m_nAlignHorz = DAVARO_TA_RIGHT;
-	else if (st.m_nAlignHorz == DAVARO_TA_RIGHT)
+	else if (al == DAVARO_TA_RIGHT)
 		st.m_nAlignHorz = DAVARO_TA_LEFT;
 }
 }

@@ -559,3 +559,35 @@ TEST(DavaroEntities, FilletEllipseAndSpline)
 	EXPECT_EQ(pts.back(), CDPoint(10, 0));
 	EXPECT_NEAR(pts[pts.size() / 2].y, 5.0, 1e-12);  // the quadratic's middle
 }
+
+TEST(DavaroText, AlignmentFlagsAndSavedTextState)
+{
+	struct Case
+	{
+		long value;
+		long horz;
+	} cases[] = {{0, DAVARO_TA_LEFT}, {2, DAVARO_TA_RIGHT}, {6, DAVARO_TA_CENTER}, {1, DAVARO_TA_CENTER},
+	             {6 | 24, DAVARO_TA_CENTER}, {2 | 8, DAVARO_TA_RIGHT}, {24, DAVARO_TA_LEFT}};
+	for (const Case& c : cases)
+		EXPECT_EQ(DavaroHorzAlign(c.value), c.horz) << c.value;
+
+	CDavaro d;
+	d.SetTextHeight(4.0);
+	d.SetTextAlignHorz(2);
+	CObText* t = d.TextOutA(100, 0, "1234");
+	CDavaroExtent e;
+	t->AddExtent(e, nullptr);
+	EXPECT_NEAR(e.x2, 100.0, 1e-12);  // right aligned: the text ends at the point
+	EXPECT_NEAR(e.x1, 100.0 - 4.0 * 3.2, 1e-12);
+
+	const TEXTSTYLE saved = d.GetTextOut();
+	EXPECT_EQ(saved.m_dHeight, 4.0);
+	d.SetTextHeight(9.0);
+	d.SetTextAngle(45.0);
+	const TEXTSTYLE was = d.SetTextOut(saved);
+	EXPECT_EQ(was.m_dHeight, 9.0);
+	EXPECT_EQ(d.GetTextHeight(FALSE), 4.0);
+	EXPECT_EQ(d.GetTextAngle(), 0.0);
+	EXPECT_TRUE(saved == d.GetTextOut());
+	EXPECT_TRUE(saved != was);
+}

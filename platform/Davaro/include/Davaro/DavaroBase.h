@@ -107,11 +107,18 @@ public:
 	void SetBlockBasePoint(const CVector& v) { m_vBlockBase = v; }
 	CVector GetBaseDrawPoint() const { return m_vBaseDraw; }
 	void SetInitBasePoint() { m_vBaseDraw = CVector(0, 0, 0); }
-	TEXTSTYLE GetTextOut() const { return m_TextStyle; }
+	// The text state; its height is the paper height.
+	TEXTSTYLE GetTextOut() const
+	{
+		TEXTSTYLE ts = m_TextStyle;
+		ts.m_dHeight = m_dTextHeight;
+		return ts;
+	}
 	TEXTSTYLE SetTextOut(const TEXTSTYLE& ts)
 	{
-		TEXTSTYLE old = m_TextStyle;
+		const TEXTSTYLE old = GetTextOut();
 		m_TextStyle = ts;
+		m_dTextHeight = ts.m_dHeight;
 		return old;
 	}
 

@@ -34,6 +34,17 @@ enum
 	DAVARO_TA_CENTER = 6
 };
 
+// The horizontal alignment of a text alignment value: the window system's
+// flags (2 right, 6 centre, with vertical bits beside them) and 1 for centre.
+inline long DavaroHorzAlign(long n)
+{
+	if (n == DAVARO_TA_CENTER1 || (n & 6) == 6)
+		return DAVARO_TA_CENTER;
+	if ((n & 6) == 2)
+		return DAVARO_TA_RIGHT;
+	return DAVARO_TA_LEFT;
+}
+
 class CObLayer
 {
 public:

@@ -72,10 +72,10 @@ void PaintText(PaintCtx& c, const QTransform& t, const QString& text, const CVec
 		return;
 	const double wPix = dLayoutWidth * sx;
 	double x0 = 0.0;
-	const long al = st.m_nAlignHorz;
+	const long al = DavaroHorzAlign(st.m_nAlignHorz);
 	if (al == DAVARO_TA_RIGHT)
 		x0 = -wPix;
-	else if (al == DAVARO_TA_CENTER || al == DAVARO_TA_CENTER1)
+	else if (al == DAVARO_TA_CENTER)
 		x0 = -wPix / 2;
 	double y0 = 0.0;
 	if (st.m_nAlignVert == 2)
