@@ -16,6 +16,8 @@ constexpr double kWeightPerArea = 0.785;
 // flange thickness T2 is measured halfway along the outstand.
 const double kChannelSlope = std::tan(5.0 * kPi / 180.0);
 const double kIBeamSlope = std::tan(8.0 * kPi / 180.0);
+// Area of a fillet or toe rounding per r² in the standard's angle areas.
+constexpr double kAngleFilletFactor = 0.215;
 // Chords per fillet arc: the outline error stays far below the rounding.
 constexpr int kArcChords = 256;
 
@@ -201,7 +203,10 @@ BOOL CRolledSectionShape::GetValues(long nType, const RolledSectionDim& d, doubl
 		const double mid = (p.Ixx + p.Iyy) / 2;
 		const double rad = std::sqrt((p.Ixx - p.Iyy) * (p.Ixx - p.Iyy) / 4 + p.Ixy * p.Ixy);
 		const double Iu = mid + rad, Iv = mid - rad;
-		const double area = p.A / 100;
+		// The standard's area of an angle counts each fillet and toe
+		// rounding as 0.215 r², not (1 - π/4) r²; its tables show it in the
+		// fourth digit (75x75x6: 8.727 cm²).
+		const double area = (d.dT1 * (d.dH + d.dB - d.dT1) + kAngleFilletFactor * (d.dR1 * d.dR1 - 2 * d.dR2 * d.dR2)) / 100;
 		if (nType == CSteelMaterialData::STEELTYPE_LSAME)
 		{
 			const double I = S3(p.Ixx / 1e4);

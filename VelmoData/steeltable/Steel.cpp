@@ -6,8 +6,8 @@ namespace
 {
 constexpr int kSteelRowVersion = 1;
 constexpr int kSteelTableVersion = 0;
-// Columns that hold allowable values by thickness class: a row of
-// version 0 has none of them.
+// Columns that hold values by thickness class, in the order they end a row
+// record: a row of version 0 has none of them.
 const int kThickColumns[] = {2, 3, 4, 7, 8, 9, 21, 22, 23, 24, 25, 26, 28, 29, 30, 35};
 // int32 version, three empty texts and 34 doubles.
 constexpr long kSteelMinRowBytes = 4 + 3 + 34 * 8;
@@ -33,14 +33,13 @@ void CSteelData::Serialize(CArchive& ar)
 	                         &m_dCol[37], &m_dCol[38], &m_dCol[39], &m_dCol[40], &m_dCol[41], &m_dCol[42],
 	                         &m_dCol[43], &m_dReserved[0], &m_dReserved[1], &m_dReserved[2], &m_dReserved[3],
 	                         &m_dReserved[4]};
-	const int kTail[] = {2, 3, 4, 7, 8, 9, 21, 22, 23, 24, 25, 26, 28, 29, 30, 35};
 	if (ar.IsStoring())
 	{
 		ar << kSteelRowVersion;
 		ar << m_sStandard << m_sSymbol << m_sMark;
 		for (double* p : pHead)
 			ar << *p;
-		for (int c : kTail)
+		for (int c : kThickColumns)
 			ar << m_dCol[c];
 	}
 	else
@@ -52,7 +51,7 @@ void CSteelData::Serialize(CArchive& ar)
 			ar >> *p;
 		if (nVersion >= 1)
 		{
-			for (int c : kTail)
+			for (int c : kThickColumns)
 				ar >> m_dCol[c];
 		}
 		else

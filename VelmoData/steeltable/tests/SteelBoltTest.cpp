@@ -64,6 +64,9 @@ TEST(SteelBolt, LookupsWithFallBack)
 	EXPECT_EQ(bolt.GetBolt("F10T", "M21"), bolt.GetRow(6));
 	EXPECT_EQ(bolt.GetBolt("F10T", 22.9), bolt.GetRow(6));
 	EXPECT_EQ(bolt.GetBolt("F10T", 24.0), bolt.GetRow(7));
+	// Callers pass whole-millimetre diameters as integers too.
+	EXPECT_EQ(bolt.GetBolt("F10T", 24L), bolt.GetRow(7));
+	EXPECT_EQ(bolt.GetBolt(CString("F8T"), 20), bolt.GetRow(0));
 	EXPECT_EQ(bolt.GetBolt("S13T", "M30"), bolt.GetRow(19));
 	EXPECT_EQ(bolt.GetBolt("F11T", "M22"), nullptr);
 	EXPECT_DOUBLE_EQ(bolt.GetRow(7)->GetBoltSize(), 24);

@@ -104,6 +104,20 @@ TEST(SteelMaterial, PublishedValuesOfFurtherSizes)
 	}
 }
 
+TEST(SteelMaterial, PublishedAreasOfChannelsAndAngles)
+{
+	// Channels take their 5-degree flange slope into the area; angles
+	// their root and toe radii.
+	CSteelMaterial cat;
+	struct Case {
+		long type, index;
+		double area;
+	} cases[] = {{2, 0, 8.818}, {2, 1, 11.92}, {2, 4, 31.33}, {2, 8, 69.39}, {2, 9, 85.71},
+	             {0, 15, 8.727}, {0, 13, 9.761}, {0, 7, 5.644}};
+	for (const Case& c : cases)
+		EXPECT_DOUBLE_EQ(cat.GetMatData(c.type, c.index)->m_dArea, c.area) << c.type << "/" << c.index;
+}
+
 TEST(SteelMaterial, ZoneDefaultsAndSectionDefaults)
 {
 	CSteelMaterial cat;
