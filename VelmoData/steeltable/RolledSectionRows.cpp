@@ -11,7 +11,9 @@
 namespace
 {
 
-// Equal-leg angles: A, B, t, -, r1, r2.
+// Equal-leg angles: A, B, t, -, r1, r2.  The radii of 60x60x6, 80x80x7,
+// 90x90x8, 90x90x9, 100x100x8, 130x130x10 and 150x150x10 are those of the
+// neighbouring sizes of the same leg in the series.
 const RolledSectionDim kEqualAngles[] = {
 	{25, 25, 3, 0, 4, 2},
 	{30, 30, 3, 0, 4, 2},
