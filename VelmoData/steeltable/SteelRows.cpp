@@ -47,7 +47,7 @@ const SteelProfile kProfiles[] = {
 // mark (col 14), profile.  A bar row: standard, symbol, allowable tensile
 // stress (cols 2-4), allowable shear stress (cols 7-9), mark, weight per
 // length (col 43).
-struct SteelRowSpec {
+struct SteelRowEntry {
 	const char* standard;
 	const char* symbol;
 	const char* thick;    // structural: col 13; bar: cols 2, 3, 4
@@ -56,7 +56,7 @@ struct SteelRowSpec {
 	const char* perLength;  // bar: col 43; structural: NULL
 };
 
-const SteelRowSpec kRows[] = {
+const SteelRowEntry kRows[] = {
 	{"KS D 3503", "SS400", "100", "", "S1", nullptr},
 	{"KS D 3515", "SM400", "32", "A", "S1", nullptr},
 	{"KS D 3515", "SM400A", "32", "A", "S1", nullptr},
@@ -175,26 +175,26 @@ CString JoinItems(const CString (&items)[STEEL_COLUMN_COUNT])
 void GetSteelBuiltInRows(CStringArray& rows)
 {
 	rows.RemoveAll();
-	for (const SteelRowSpec& spec : kRows)
+	for (const SteelRowEntry& entry : kRows)
 	{
 		CString items[STEEL_COLUMN_COUNT];
 		for (CString& s : items)
 			s = "0";
-		items[0] = spec.standard;
-		items[1] = spec.symbol;
-		items[14] = spec.mark;
+		items[0] = entry.standard;
+		items[1] = entry.symbol;
+		items[14] = entry.mark;
 		items[6] = "0.75";
 		items[31] = "0.75";
-		if (spec.perLength == nullptr)
+		if (entry.perLength == nullptr)
 		{
-			const SteelProfile* profile = FindProfile(spec.profile);
+			const SteelProfile* profile = FindProfile(entry.profile);
 			for (int i = 0; i < 25; ++i)
 				items[kProfileColumns[i]] = profile->values[i];
 			items[5] = "0.8";
 			items[10] = "0.67";
 			items[11] = "0.9";
 			items[12] = "0.00000785";
-			items[13] = spec.thick;
+			items[13] = entry.thick;
 			items[15] = "0.000012";
 			items[16] = "210000";
 			items[17] = "20";
@@ -203,12 +203,12 @@ void GetSteelBuiltInRows(CStringArray& rows)
 		{
 			// Reinforcing bars (KS D 3504) carry the stress factors; the
 			// prestressing bars (KS D 3005) do not.
-			const bool bRebar = CString(spec.standard) == "KS D 3504";
+			const bool bRebar = CString(entry.standard) == "KS D 3504";
 			items[5] = bRebar ? "0.8" : "0";
 			items[10] = bRebar ? "0.67" : "0";
-			items[2] = items[3] = items[4] = spec.thick;
-			items[7] = items[8] = items[9] = spec.profile;
-			items[43] = spec.perLength;
+			items[2] = items[3] = items[4] = entry.thick;
+			items[7] = items[8] = items[9] = entry.profile;
+			items[43] = entry.perLength;
 		}
 		rows.Add(JoinItems(items));
 	}
