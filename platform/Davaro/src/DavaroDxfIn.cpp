@@ -98,7 +98,34 @@ double D(const std::string& s)
 	return std::isfinite(v) ? v : 0.0;
 }
 long L(const std::string& s) { return std::strtol(s.c_str(), nullptr, 10); }
-CString S(const std::string& s) { return CString(DecodeEscapes(s).c_str()); }
+bool IsUtf8(const std::string& s)
+{
+	size_t i = 0;
+	const size_t n = s.size();
+	while (i < n)
+	{
+		const unsigned char b = static_cast<unsigned char>(s[i]);
+		const size_t len = b < 0x80 ? 1 : (b >= 0xC2 && b <= 0xDF) ? 2 : (b >= 0xE0 && b <= 0xEF) ? 3 : (b >= 0xF0 && b <= 0xF4) ? 4 : 0;
+		if (len == 0 || i + len > n)
+			return false;
+		for (size_t k = 1; k < len; ++k)
+			if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
+				return false;
+		i += len;
+	}
+	return true;
+}
+
+// Texts of files in the 2000 format may hold bytes of code page 949 (the
+// names of table entries, or every text of a file from an older program).
+CString S(const std::string& raw)
+{
+	std::string s = raw;
+	std::string conv;
+	if (!IsUtf8(s) && AfxCp949ToUtf8(s.data(), s.size(), conv))
+		s = conv;
+	return CString(DecodeEscapes(s).c_str());
+}
 
 // Common entity properties.
 void Props(CDrawObject* p, const std::vector<DXFTAG>& g)

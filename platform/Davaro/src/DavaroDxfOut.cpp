@@ -1,6 +1,7 @@
 // DXF output.  Format 1 (default): AutoCAD 2007 (AC1021) text DXF, UTF-8.
-// Format 0: AutoCAD 2000 (AC1015) with code page ANSI_949, every character
-// beyond ASCII written as \U+XXXX so the file stays plain ASCII.
+// Format 0: AutoCAD 2000 (AC1015) with code page ANSI_949: every character
+// beyond ASCII in a text is written as \U+XXXX; the names of layers, blocks,
+// styles and tags, where the format forbids a backslash, in code page 949.
 #include "Davaro/Davaro.h"
 #include "Davaro/DavaroTextMetrics.h"
 
@@ -8,7 +9,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <map>
 #include <set>
 
 namespace
@@ -47,6 +50,23 @@ private:
 	}
 	void Tag(int code, const std::string& v) { Tag(code, v.c_str()); }
 	void Str(int code, const CString& s) { Tag(code, Text(static_cast<LPCTSTR>(s))); }
+	// Names of table entries may not hold a backslash: the 2000 format
+	// writes them in the file's code page (949) instead of escapes.
+	std::string NameText(const char* s)
+	{
+		if (m_bUtf8)
+			return s ? s : "";
+		std::string out;
+		if (s && AfxUtf8ToCp949(s, std::strlen(s), out))
+			return out;
+		return Text(s);
+	}
+	void Name(int code, const CString& s) { Tag(code, NameText(static_cast<LPCTSTR>(s))); }
+	// A text style missing from the table is written as the standard one.
+	void Style(const CString& s)
+	{
+		Tag(7, m_Styles.count(static_cast<LPCTSTR>(s)) ? NameText(static_cast<LPCTSTR>(s)) : std::string("STANDARD"));
+	}
 	void Int(int code, long v) { Tag(code, std::to_string(v)); }
 	void Dbl(int code, double v)
 	{
@@ -145,6 +165,11 @@ private:
 	};
 	std::vector<std::pair<const CDavaroBase*, unsigned long>> m_BlockRecords;
 	std::set<std::string> m_BlockNames;
+	// The tables of the drawing and of all its blocks, and every layer an entity names.
+	std::map<std::string, CObLayer> m_Layers;
+	std::map<std::string, CObLType> m_LTypes;
+	std::map<std::string, CObStyle> m_Styles;
+	void CollectTables(const CDavaroBase& d);
 };
 
 std::string CDxfWriter::Build()
@@ -162,6 +187,9 @@ std::string CDxfWriter::Build()
 				todo.push_back(kv.second.get());
 			}
 	}
+	CollectTables(m_Dom);
+	for (const auto& br : m_BlockRecords)
+		CollectTables(*br.first);
 	Header();
 	Tag(0, "SECTION");
 	Tag(2, "CLASSES");
@@ -184,6 +212,31 @@ std::string CDxfWriter::Build()
 		m_Out.replace(v, e - v, seed);
 	}
 	return std::move(m_Out);
+}
+
+void CDxfWriter::CollectTables(const CDavaroBase& d)
+{
+	for (const auto& kv : d.GetLayerArray())
+		m_Layers.emplace(kv.first, *kv.second);
+	for (const auto& kv : d.GetLTypeArray())
+		m_LTypes.emplace(kv.first, *kv.second);
+	for (const auto& kv : d.GetStyleArray())
+		m_Styles.emplace(kv.first, *kv.second);
+	if (!m_Styles.count("STANDARD"))
+		m_Styles.emplace("STANDARD", CObStyle("STANDARD", "romans.shx", "GHS.shx"));
+	auto layer = [&](const CString& name) {
+		const std::string k = name.IsEmpty() ? std::string("0") : std::string(static_cast<LPCTSTR>(name));
+		if (!m_Layers.count(k))
+			m_Layers.emplace(k, CObLayer(k.c_str(), 7, "CONTINUOUS"));
+	};
+	layer("0");
+	for (const auto& p : d.GetEttList())
+	{
+		layer(p->m_sLayer);
+		if (p->GetEttKind() == ETT_INSERT)
+			for (const auto& a : static_cast<const CObInsert*>(p.get())->m_Attribs)
+				layer(a->m_sLayer);
+	}
 }
 
 void CDxfWriter::Header()
@@ -228,7 +281,7 @@ void CDxfWriter::Tables()
 	Tag(0, "ENDTAB");
 
 	// Line types: the by-block and by-layer entries, then the table of the drawing.
-	const auto& lts = m_Dom.GetLTypeArray();
+	const auto& lts = m_LTypes;
 	TableHead("LTYPE", hLTypeTable, static_cast<long>(lts.size() + 2));
 	auto ltype = [&](const std::string& name, unsigned long h, const char* desc, const std::vector<double>& pat) {
 		Tag(0, "LTYPE");
@@ -236,7 +289,7 @@ void CDxfWriter::Tables()
 		Owner(hLTypeTable);
 		Tag(100, "AcDbSymbolTableRecord");
 		Tag(100, "AcDbLinetypeTableRecord");
-		Tag(2, Text(name.c_str()));
+		Tag(2, NameText(name.c_str()));
 		Int(70, 0);
 		Tag(3, Text(desc));
 		Int(72, 65);
@@ -256,56 +309,56 @@ void CDxfWriter::Tables()
 	bool haveCont = false;
 	for (const auto& kv : lts)
 	{
-		const std::string n = LTypeName(kv.second->m_sName);
+		const std::string n = LTypeName(kv.second.m_sName);
 		haveCont |= n == "Continuous";
-		ltype(n, NewHandle(), static_cast<LPCTSTR>(kv.second->m_sDescription), kv.second->m_Pattern);
+		ltype(n, NewHandle(), static_cast<LPCTSTR>(kv.second.m_sDescription), kv.second.m_Pattern);
 	}
 	if (!haveCont)
 		ltype("Continuous", NewHandle(), "Solid line", {});
 	Tag(0, "ENDTAB");
 
-	const auto& layers = m_Dom.GetLayerArray();
+	const auto& layers = m_Layers;
 	TableHead("LAYER", hLayerTable, static_cast<long>(layers.size()));
 	for (const auto& kv : layers)
 	{
-		const CObLayer& l = *kv.second;
+		const CObLayer& l = kv.second;
 		Tag(0, "LAYER");
 		Handle(NewHandle());
 		Owner(hLayerTable);
 		Tag(100, "AcDbSymbolTableRecord");
 		Tag(100, "AcDbLayerTableRecord");
-		Str(2, l.m_sName);
+		Name(2, l.m_sName);
 		Int(70, l.m_bFrozen ? 1 : 0);
 		const long col = (l.m_nColor >= 1 && l.m_nColor <= 255) ? l.m_nColor : 7;
 		Int(62, l.m_bOff ? -col : col);
 		std::string lt = LTypeName(l.m_sLineType);
 		if (lt.empty() || !lts.count(Upper(lt)))
 			lt = "Continuous";
-		Tag(6, Text(lt.c_str()));
+		Tag(6, NameText(lt.c_str()));
 		Int(370, l.m_nLineWeight);
 		Tag(390, "0");
 	}
 	Tag(0, "ENDTAB");
 
-	const auto& styles = m_Dom.GetStyleArray();
+	const auto& styles = m_Styles;
 	TableHead("STYLE", hStyleTable, static_cast<long>(styles.size()));
 	for (const auto& kv : styles)
 	{
-		const CObStyle& s = *kv.second;
+		const CObStyle& s = kv.second;
 		Tag(0, "STYLE");
 		Handle(NewHandle());
 		Owner(hStyleTable);
 		Tag(100, "AcDbSymbolTableRecord");
 		Tag(100, "AcDbTextStyleTableRecord");
-		Str(2, s.m_sName);
+		Name(2, s.m_sName);
 		Int(70, 0);
 		Dbl(40, s.m_dHeight);
 		Dbl(41, s.m_dWidthFactor);
 		Dbl(50, s.m_dOblique);
 		Int(71, 0);
 		Dbl(42, 2.5);
-		Str(3, s.m_sFont);
-		Str(4, s.m_sBigFont);
+		Name(3, s.m_sFont);
+		Name(4, s.m_sBigFont);
 	}
 	Tag(0, "ENDTAB");
 
@@ -351,7 +404,7 @@ void CDxfWriter::Tables()
 	record("*Model_Space", hModelRecord, hModelLayout);
 	record("*Paper_Space", hPaperRecord, hPaperLayout);
 	for (const auto& br : m_BlockRecords)
-		record(Text(static_cast<LPCTSTR>(br.first->GetBlockName())), br.second, 0);
+		record(NameText(static_cast<LPCTSTR>(br.first->GetBlockName())), br.second, 0);
 	Tag(0, "ENDTAB");
 	Tag(0, "ENDSEC");
 }
@@ -384,7 +437,7 @@ void CDxfWriter::Blocks()
 	block("*Model_Space", hModelRecord, hModelBlock, hModelEnd, nullptr);
 	block("*Paper_Space", hPaperRecord, hPaperBlock, hPaperEnd, nullptr);
 	for (const auto& br : m_BlockRecords)
-		block(Text(static_cast<LPCTSTR>(br.first->GetBlockName())), br.second, NewHandle(), NewHandle(), br.first);
+		block(NameText(static_cast<LPCTSTR>(br.first->GetBlockName())), br.second, NewHandle(), NewHandle(), br.first);
 	Tag(0, "ENDSEC");
 }
 
@@ -406,12 +459,12 @@ void CDxfWriter::EntHead(const char* type, const CDrawObject* p, unsigned long o
 	Handle(NewHandle());
 	Owner(owner);
 	Tag(100, "AcDbEntity");
-	Str(8, p->m_sLayer.IsEmpty() ? CString("0") : p->m_sLayer);
+	Name(8, p->m_sLayer.IsEmpty() ? CString("0") : p->m_sLayer);
 	if (!p->m_sLineType.IsEmpty())
 	{
 		const std::string u = Upper(static_cast<LPCTSTR>(p->m_sLineType));
-		if (m_Dom.GetLTypeArray().count(u))
-			Tag(6, Text(LTypeName(p->m_sLineType).c_str()));
+		if (m_LTypes.count(u))
+			Tag(6, NameText(LTypeName(p->m_sLineType).c_str()));
 	}
 	if (p->m_nColor >= 0 && p->m_nColor <= 256)
 		Int(62, p->m_nColor);
@@ -436,7 +489,7 @@ void CDxfWriter::TextEnt(const CObText* t, unsigned long owner)
 		Dbl(50, t->m_Style.m_dAngle);
 	if (t->m_Style.m_dWidthFactor != 1.0)
 		Dbl(41, t->m_Style.m_dWidthFactor);
-	Str(7, t->m_Style.m_sStyle);
+	Style(t->m_Style.m_sStyle);
 	const long al = DavaroHorzAlign(t->m_Style.m_nAlignHorz);
 	const long h = al == DAVARO_TA_RIGHT ? 2 : al == DAVARO_TA_CENTER ? 1 : 0;
 	const long v = std::clamp(t->m_Style.m_nAlignVert, 0L, 3L);
@@ -551,7 +604,7 @@ void CDxfWriter::Entity(const CDrawObject* p, const CDavaroBase&, unsigned long 
 		Int(71, 1);
 		Int(72, 1);
 		Str(1, t->m_sText);
-		Str(7, t->m_Style.m_sStyle);
+		Style(t->m_Style.m_sStyle);
 		if (t->m_Style.m_dAngle != 0.0)
 			Dbl(50, t->m_Style.m_dAngle);
 		break;
@@ -629,10 +682,10 @@ void CDxfWriter::Entity(const CDrawObject* p, const CDavaroBase&, unsigned long 
 		Str(1, a->m_sValue);
 		if (a->m_Style.m_dAngle != 0.0)
 			Dbl(50, a->m_Style.m_dAngle);
-		Str(7, a->m_Style.m_sStyle);
+		Style(a->m_Style.m_sStyle);
 		Tag(100, "AcDbAttributeDefinition");
 		Str(3, a->m_sPrompt.IsEmpty() ? a->m_sTag : a->m_sPrompt);
-		Str(2, a->m_sTag);
+		Name(2, a->m_sTag);
 		Int(70, 0);
 		break;
 	}
@@ -644,7 +697,7 @@ void CDxfWriter::Entity(const CDrawObject* p, const CDavaroBase&, unsigned long 
 		EntHead("INSERT", p, owner, "AcDbBlockReference");
 		if (!in->m_Attribs.empty())
 			Int(66, 1);
-		Str(2, in->m_sBlockName);
+		Name(2, in->m_sBlockName);
 		Pt(10, in->m_Pos);
 		Dbl(41, in->m_dScaleX);
 		Dbl(42, in->m_dScaleY);
@@ -660,16 +713,16 @@ void CDxfWriter::Entity(const CDrawObject* p, const CDavaroBase&, unsigned long 
 			Str(1, a->m_sValue);
 			if (a->m_Style.m_dAngle != 0.0)
 				Dbl(50, a->m_Style.m_dAngle);
-			Str(7, a->m_Style.m_sStyle);
+			Style(a->m_Style.m_sStyle);
 			Tag(100, "AcDbAttribute");
-			Str(2, a->m_sTag);
+			Name(2, a->m_sTag);
 			Int(70, 0);
 		}
 		Tag(0, "SEQEND");
 		Handle(NewHandle());
 		Owner(owner);
 		Tag(100, "AcDbEntity");
-		Str(8, p->m_sLayer.IsEmpty() ? CString("0") : p->m_sLayer);
+		Name(8, p->m_sLayer.IsEmpty() ? CString("0") : p->m_sLayer);
 		break;
 	}
 	case ETT_BSPLINE:

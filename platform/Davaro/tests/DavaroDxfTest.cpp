@@ -54,7 +54,12 @@ void BuildSample(CDavaro& d)
 
 	auto* blk = new CDavaro(&d);
 	blk->SetBlockName("GIRDER_NO");
+	blk->SetLayer("블록", 5);  // a layer only the block knows
 	blk->Circle(0, 0, 40);
+	TEXTSTYLE ts = blk->GetTextOut();
+	ts.m_sStyle = "NOSUCH";  // a style missing from every table
+	blk->SetTextOut(ts);
+	blk->TextOutA(0, -60, "G");
 	blk->InsertAttDef(0, 0, "NO", "G1");
 	d.AddBlockArr(blk);
 	CObInsert* in = d.Insert("GIRDER_NO", CDPoint(800, 800), 1.0, 0.0);
@@ -91,8 +96,9 @@ TEST(DavaroDxf, RoundTripThroughOurReader)
 			EXPECT_NE(raw.find("AC1015"), std::string::npos);
 			EXPECT_NE(raw.find("ANSI_949"), std::string::npos);
 			EXPECT_NE(raw.find("\\U+AD50\\U+B7C9"), std::string::npos);  // 교량
-			for (unsigned char c : raw)
-				ASSERT_LT(c, 0x80);
+			// Texts are escaped; the layer name 블록 is in code page 949.
+			EXPECT_EQ(raw.find("교량"), std::string::npos);
+			EXPECT_NE(raw.find("\n\xBA\xED\xB7\xCF\n"), std::string::npos);
 		}
 		else
 		{
@@ -143,6 +149,9 @@ TEST(DavaroDxf, RoundTripThroughOurReader)
 		EXPECT_EQ(in->FindAttribute("NO")->m_sValue, CString("거더2"));
 		EXPECT_EQ(back.GetBlock("GIRDER_NO")->GetObjectList(ETT_ATTDEF).size(), 1u);
 		EXPECT_EQ(back.GetBlock("GIRDER_NO")->GetObjectList(ETT_ARC).size(), 1u);
+		ASSERT_NE(back.GetLayer("블록"), nullptr);
+		EXPECT_EQ(back.GetLayer("블록")->m_nColor, 5);
+		EXPECT_EQ(static_cast<CObText*>(back.GetBlock("GIRDER_NO")->GetObjectList(ETT_TEXT).at(0))->m_Style.m_sStyle, CString("STANDARD"));
 		auto* line = static_cast<CObLine*>(back.GetObjectList(ETT_LINE)[2]);
 		EXPECT_EQ(line->GetsLineType(), CString("CENTER"));
 	}
@@ -168,7 +177,7 @@ TEST(DavaroDxf, IndependentReaderAuditsCleanAndReadsKorean)
 			s << "import sys, ezdxf\n"
 			     "doc = ezdxf.readfile(sys.argv[1])\n"
 			     "a = doc.audit()\n"
-			     "for e in a.errors: print('ERROR', e)\n"
+			     "for e in a.errors: print('ERROR', e.message)\n"
 			     "msp = doc.modelspace()\n"
 			     "dec = ezdxf.decode_dxf_unicode\n"
 			     "texts = [dec(t.dxf.text) for t in msp.query('TEXT')]\n"
