@@ -1,0 +1,327 @@
+#include "VelmoData/bridge/PierInfo.h"
+#include "VelmoData/bridge/SlabApp.h"
+#include "VelmoData/bridge/tests/BridgeFixture.h"
+
+#include "common/tests/ArchiveBytes.h"
+
+#include <gtest/gtest.h>
+
+using velmo_test::CBridgeFixture;
+using velmo_test::LoadBytes;
+using velmo_test::LoadErrorCause;
+using velmo_test::StoreBytes;
+
+namespace
+{
+struct OldBridgeArgs
+{
+	int nVersion = 7;
+	int nSpans = 3;
+	int nWalls = 1;
+	int nWalls2 = 1;
+	int nTendons = 1;
+	int nSegments = 2;
+};
+
+// A bridge archive of an older version written item by item; the girders
+// and barriers write their own blocks.
+std::vector<BYTE> OldBridgeBytes(const OldBridgeArgs& a)
+{
+	return StoreBytes([&](CArchive& ar) {
+		const int v = a.nVersion;
+		ar << v;
+		ar << 2;  // girders
+		for (int g = 0; g < 3; ++g)
+		{
+			CPlateGirderApp gir;
+			gir.m_nLineNum = 0;
+			velmo_test::AddFixtureBx(&gir, 100.0 * g, BX_STT_GIRDER);
+			gir.Serialize(ar);
+		}
+		ar << a.nWalls;
+		for (int i = 0; i < a.nWalls; ++i)
+		{
+			CCentSeparation cs;
+			cs.SetSeperationType("방호벽(좌)");
+			cs.Serialize(ar);
+		}
+		ar << a.nWalls2;
+		for (int i = 0; i < a.nWalls2; ++i)
+			ar << 1;
+		for (const char* sz : {"교량", "발주", "시공", "제작", "현장", "설계"})
+			ar << CString(sz);
+		ar << 1 << 2 << 3.0 << 4.0 << 5.0 << 6;
+		ar << CString("2 등급");
+		ar << 0 << 1 << 500.0 << 60000.0 << a.nSpans << 900.0 << 950.0;
+		ar << 1 << 120.0;                // double list
+		ar << 1 << 30000.0 << 1.0;       // point list
+		ar << 2;                         // tendon mode
+		ar << a.nTendons;
+		for (int i = 0; i < a.nTendons && i < 25; ++i)
+			ar << 1000.0 << 150.0 + i << 0.0 << 1;
+		for (int i = 0; i < 2 + 8; ++i)
+			ar << 0.5;
+		for (int i = 0; i < 6; ++i)
+			ar << BYTE(1);
+		for (int i = 0; i < 4 + 6; ++i)
+			ar << 0.25;
+		ar << BYTE(0) << BYTE(0);
+		for (int i = 0; i < 4; ++i)
+			ar << 0.75;
+		ar << BYTE(0) << BYTE(0);
+		for (int i = 0; i < 16; ++i)
+			ar << double(i);
+		ar << BYTE(1) << BYTE(2) << BYTE(3) << BYTE(4);
+		if (v >= 9)
+			ar << BYTE(5);
+		ar << BYTE(6);
+		CGridStringMatrix gridA, gridB;
+		gridA.Serialize(ar);
+		gridB.Serialize(ar);
+		for (int i = 0; i < 9; ++i)
+			ar << 0.0;
+		for (int i = 0; i < 8; ++i)
+			ar << 2;
+		ar << 0.0;
+		ar << 0 << 0 << 0.0 << 0 << BYTE(0) << BYTE(0) << 0.0;
+		if (v >= 5)
+			ar << 1300.0;
+		ar << 0.0 << BYTE(0);
+		ar << 0.0 << 0.0 << 0.0 << 0.0 << BYTE(0) << BYTE(0) << 0.0 << BYTE(0);
+		ar << 11.0 << 240.0 << 12.0 << 40.0 << 75.0 << 0.0 << 0.0 << BYTE(1) << 0.0 << 9.0 << 0.0 << 300.0
+		   << 300.0 << BYTE(0);
+		for (int i = 0; i < 10; ++i)
+			ar << BYTE(1);
+		ar << 15.0 << 30.0;
+		const int nSpanRows = (v >= 8) ? a.nSpans : 20;
+		for (int i = 0; i < nSpanRows; ++i)
+		{
+			ar << 1000.0 * (i + 1) << 0 << 0;
+			for (int k = 0; k < 5; ++k)
+				ar << 0.0;
+		}
+		for (int j = 0; j <= nSpanRows; ++j)
+		{
+			ar << CString(j == 0 ? "A1" : "P") << 0.0 << 1.0;
+			for (int k = 0; k < 6; ++k)
+				ar << (k < 3 ? 10.0 * (j + 1) : 0.0) << 0.0;
+			for (int k = 0; k < 10; ++k)
+				ar << 0.0;
+		}
+		if (v >= 9)
+		{
+			for (int j = 0; j < 41; ++j)
+				ar << 3;
+			for (int i = 0; i < 4; ++i)
+				ar << 1.0;
+		}
+		if (v >= 12)
+			ar << 0 << 100.0 << 0.0;
+		for (int i = 0; i < 12; ++i)
+			ar << 1.0;
+		ar << 0;
+		if (v >= 6)
+			ar << 1.0 << 1.0 << 1.0;
+		for (int k = 0; k < 3; ++k)
+		{
+			for (int s = 0; s < 2; ++s)
+			{
+				ar << 1;
+				for (int i = 0; i < 11; ++i)
+					ar << 7.0;
+			}
+			for (int i = 0; i < 7; ++i)
+				ar << 7.0;
+		}
+		ar << a.nSegments;
+		for (int i = 0; i < 30; ++i)
+			ar << 100.0 << 0 << 0 << 0;
+		const int nPiers = (v >= 8) ? a.nSpans + 1 : 21;
+		for (int j = 0; j < nPiers; ++j)
+		{
+			CPierInfo p;
+			p.SetNumberPier(j);
+			p.Serialize(ar);
+		}
+		for (int i = 0; i < 6; ++i)
+			ar << 0.0;
+		ar << 0;
+		if (v >= 2)
+		{
+			for (int i = 0; i < 14; ++i)
+				ar << 1.0;
+			ar << CString("M20");
+		}
+		ar << 0 << 1 << 0 << 0 << 0;
+		if (v >= 4)
+			ar << 0;
+		ar << 450.0;
+		if (v >= 3)
+			ar << BYTE(0) << BYTE(0);
+		ar << 0.0 << 0.0;
+		if (v >= 7)
+			ar << 0.0 << 0.0 << 0.0;
+		for (int i = 0; i < 30; ++i)
+			ar << 2.0;
+		if (v >= 1)
+			ar << 0;
+		if (v >= 9)
+			ar << 1.0 << 2.0 << 3.0;
+	});
+}
+
+void LoadBridge(CDararIzidur& b, const std::vector<BYTE>& bytes)
+{
+	LoadBytes(bytes, [&](CArchive& ar) { b.Serialize(ar); });
+}
+}  // namespace
+
+TEST(DararIzidur, GirdersAndNeighbours)
+{
+	CDararIzidur b(NULL);
+	b.MakeGirder(5);
+	CPlateGirderApp* pCenter = b.GetGirder(-1);
+	EXPECT_EQ(b.GetGirder(5), pCenter);
+	EXPECT_EQ(b.GetGirder(-1)->GetNumberGirder(), -1);
+	for (long i = 0; i < 5; ++i)
+	{
+		EXPECT_EQ(b.GetGirder(i)->m_pLeft, i > 0 ? b.GetGirder(i - 1) : nullptr);
+		EXPECT_EQ(b.GetGirder(i)->m_pRight, i < 4 ? b.GetGirder(i + 1) : nullptr);
+	}
+	CPlateGirderApp* pG1 = b.GetGirder(1);
+	b.MakeGirder(3);
+	EXPECT_EQ(b.GetGirdersu(), 3);
+	EXPECT_EQ(b.GetGirder(1), pG1);
+	EXPECT_EQ(b.GetGirder(2)->m_pRight, nullptr);
+	EXPECT_EQ(b.GetGirder(1)->m_pRight, b.GetGirder(2));
+	EXPECT_EQ(b.GetGirder(3), pCenter);
+	EXPECT_EQ(b.GetGirder(2)->GetNextGirder(), nullptr);
+	b.MakeGirder(-1);
+	EXPECT_EQ(b.GetGirdersu(), 3);
+
+	EXPECT_EQ(b.GetStdMaxTendonHeight(), 0.0);
+	b.m_nQtyTendon = 2;
+	b.m_Tendon[0].dHeight = -5.0;
+	b.m_Tendon[1].dHeight = 140.0;
+	b.m_Tendon[2].dHeight = 900.0;  // not in use
+	EXPECT_EQ(b.GetStdMaxTendonHeight(), 140.0);
+	EXPECT_EQ(b.GetGuardWall(0), nullptr);
+	b.MakeGuardWall(-2);
+	EXPECT_EQ(b.GetGuardWallSu(), 0);
+}
+
+TEST_F(CBridgeFixture, BridgeQueries)
+{
+	CDararIzidurApp* pB = Bridge();
+	EXPECT_EQ(pB->GetLengthBridge(), 100600.0 + 50.0 + 60.0);
+	EXPECT_TRUE(pB->IsHapsung());
+	EXPECT_TRUE(pB->IsTUGir());
+	EXPECT_TRUE(pB->IsTUContinuousSpan());
+	EXPECT_EQ(pB->GetNumberStartGirder(), 1);
+	EXPECT_EQ(pB->GetAbutSu(), 2);
+	EXPECT_EQ(pB->GetPierSu(), 2);
+	EXPECT_TRUE(pB->IsAbutOnJiJum(3));
+	EXPECT_FALSE(pB->IsAbutOnJiJum(1));
+	pB->m_nTypeAbutOrPierAtStt = pB->m_nTypeAbutOrPierAtEnd = 1;
+	EXPECT_EQ(pB->GetAbutSu(), 0);
+	EXPECT_EQ(pB->GetPierSu(), 4);
+	EXPECT_FALSE(pB->IsExtLine());
+	EXPECT_EQ(pB->GetNumberGirderNearestToCenterLine(), 1);
+	EXPECT_EQ(pB->GetSlab(SLAB_RIGHT), pB->GetSlabRight());
+	EXPECT_EQ(pB->GetSlab(static_cast<SLAB_TYPE>(2)), nullptr);
+}
+
+TEST_F(CBridgeFixture, SelfCheckMessages)
+{
+	AfxClearRecordedMessages();
+	EXPECT_TRUE(Bridge()->CheckSelfData(FALSE));
+	// A second girder start on girder 0 fails and is shown with the girder's place.
+	velmo_test::AddFixtureBx(Girder(0), 50000.0, BX_STT_GIRDER);
+	EXPECT_FALSE(Bridge()->CheckSelfData(FALSE));
+	const auto msgs = AfxGetRecordedMessages();
+	ASSERT_EQ(msgs.size(), 1u);
+	EXPECT_STREQ(msgs[0].text, "G1 입력 데이터 오류\r\nBX_STT_GIRDER !=1\r\n");
+}
+
+TEST_F(CBridgeFixture, BridgeArchiveRoundTrip)
+{
+	CDararIzidurApp* pB = Bridge();
+	const std::vector<BYTE> bytes = StoreBytes([&](CArchive& ar) { pB->Serialize(ar); });
+	CDataManage other;
+	CDararIzidurApp* pC = other.GetBridge();
+	LoadBytes(bytes, [&](CArchive& ar) { pC->Serialize(ar); });
+	EXPECT_EQ(StoreBytes([&](CArchive& ar) { pC->Serialize(ar); }), bytes);
+	EXPECT_EQ(pC->m_dBracket[103], 11.0);
+	EXPECT_EQ(pC->m_dBracket[94], 20.0);
+	EXPECT_EQ(pC->m_sBoltSize, CString("M24"));
+	EXPECT_EQ(pC->m_nValueT2, 2);
+	EXPECT_EQ(pC->GetPierInfo(3)->IsAbut(), TRUE);
+	EXPECT_EQ(pC->GetPierInfo(2)->GetNumberPier(), 2);
+}
+
+TEST(DararIzidur, Version7Archive)
+{
+	CDararIzidur b(NULL);
+	b.m_dValueD[1] = 42.0;
+	OldBridgeArgs a;
+	LoadBridge(b, OldBridgeBytes(a));
+	EXPECT_EQ(b.GetGirdersu(), 2);
+	EXPECT_EQ(b.GetGirder(1)->GetBxList().GetCount(), 1);
+	EXPECT_EQ(b.GetGuardWallSu(), 1);
+	EXPECT_EQ(b.GetGuardWall(0)->m_nPlace, 1);
+	EXPECT_STREQ(b.m_sNameDesigner, "설계");
+	EXPECT_EQ(b.m_nQtyJigan, 3);
+	// Twenty spans and 21 supports whatever the span count.
+	EXPECT_EQ(b.m_dLengthJigan[19], 20000.0);
+	EXPECT_STREQ(b.m_strJijumName[20], "P");
+	EXPECT_EQ(b.GetPierInfo(20)->GetNumberPier(), 20);
+	// Used entries of row A counted; 4th end switch copied; slab value 5 forced.
+	EXPECT_EQ(b.m_nJijumRowACount[0], 3);
+	EXPECT_EQ(b.m_nJijumRowACount[30], 0);
+	EXPECT_EQ(b.m_cGirderEndSwitch[4], 4);
+	EXPECT_EQ(b.m_cGirderEndSwitch[5], 6);
+	EXPECT_EQ(b.m_dSlab[4], 5.0);
+	EXPECT_EQ(b.m_dSlab[1], 240.0);
+	EXPECT_EQ(b.m_dValueH7, 1300.0);
+	EXPECT_EQ(b.m_dValueM4[0], 1.0);
+	EXPECT_EQ(b.m_dValueB[4], 0.0);
+	EXPECT_EQ(b.m_sBoltSize, CString("M20"));
+	// What version 7 lacks keeps its value.
+	EXPECT_EQ(b.m_dValueD[1], 42.0);
+	EXPECT_EQ(b.m_nValueT2, 2);
+	EXPECT_EQ(b.m_nHBracingLevelKind, 1);
+	EXPECT_EQ(b.m_dValueL8[2], 70.0);
+	EXPECT_EQ(b.m_nSearchIP, 0);
+}
+
+TEST(DararIzidur, DamagedCountsAreRefused)
+{
+	const struct
+	{
+		const char* szWhat;
+		OldBridgeArgs a;
+	} kCases[] = {
+		{"span count 41", {9, 41, 1, 1, 1, 2}},
+		{"negative span count", {9, -1, 1, 1, 1, 2}},
+		{"tendon count 21", {9, 3, 1, 1, 21, 2}},
+		{"segment count 31", {9, 3, 1, 1, 1, 31}},
+		{"second barrier count differs", {9, 3, 1, 2, 1, 2}},
+		{"negative barrier count", {9, 3, -1, -1, 1, 2}},
+	};
+	for (const auto& c : kCases)
+	{
+		CDararIzidur b(NULL);
+		EXPECT_EQ(LoadErrorCause(OldBridgeBytes(c.a), [&](CArchive& ar) { b.Serialize(ar); }), CArchiveException::badData)
+			<< c.szWhat;
+	}
+	OldBridgeArgs ok;
+	ok.nVersion = 9;
+	std::vector<BYTE> bytes = OldBridgeBytes(ok);
+	CDararIzidur good(NULL);
+	LoadBridge(good, bytes);
+	EXPECT_EQ(good.m_nJijumRowACount[40], 3);
+	EXPECT_EQ(good.m_dValueL8[2], 3.0);
+	bytes.resize(bytes.size() - 7);
+	CDararIzidur cut(NULL);
+	EXPECT_EQ(LoadErrorCause(bytes, [&](CArchive& ar) { cut.Serialize(ar); }), CArchiveException::endOfFile);
+}
