@@ -1,0 +1,56 @@
+#pragma once
+// The horizontal (lateral) bracing of one panel between two girders: its
+// arrangement, the rolled section of its members and their two lengths.
+// The girder owns these records; a Bx reaches its record through link 6.
+//
+// Archive (after the Bx-object part): int version (1), int type, two
+// doubles (member lengths), the rolled-section record, int option (read
+// from version 1 on).  Old girder archives hold only type and lengths.
+
+#include "VelmoData/bridge/PlateBxObject.h"
+
+class CSteelMaterialData;
+
+class CBracing : public CPlateBxObject
+{
+public:
+	static constexpr int kVersion = 1;
+
+	// Arrangements of a panel; the drawings know no other values.
+	enum
+	{
+		TYPE_NONE = 0,
+		TYPE_INVERTED_V = 1,
+		TYPE_V = 2,
+		TYPE_X = 5,
+		TYPE_DIAGONAL_LEFT = 6,
+		TYPE_DIAGONAL_RIGHT = 7,
+	};
+
+	CBracing();
+	~CBracing() override;
+	// Owns its rolled-section record: copying the data of one bracing into
+	// another goes through the section record's own <<=.
+	CBracing(const CBracing&) = delete;
+	CBracing& operator=(const CBracing&) = delete;
+
+	void Serialize(CArchive& ar) override;
+	// Record of old project versions: type and the two lengths.
+	void SerializeForOld(CArchive& ar);
+
+	long GetType() const { return m_nType; }
+	void SetType(long nType) { m_nType = nType; }
+	CSteelMaterialData* GetSteelMaterialData() const { return m_pSteelMaterialData; }
+	// Takes over pData; the record it replaces is deleted.
+	void SetSteelMaterialData(CSteelMaterialData* pData);
+
+	// nKind 0 to 5: depth (or leg A), width B, thickness T1, T2, radius R1,
+	// R2 of the section; 6: the second member's length when bSecond is
+	// set, else the first's; anything else 0.
+	double GetBeamJewon(long bSecond, int nIgnored, long nKind) const;
+
+	long m_nType;
+	CSteelMaterialData* m_pSteelMaterialData;
+	double m_dLength[2];
+	long m_nOption;
+};

@@ -1,0 +1,182 @@
+#pragma once
+// One cross beam: a plate girder (or a rolled H section) from a girder to
+// its right neighbour at a cross-frame Bx.  It lives in the member set of
+// the left girder's Bx; its right end is at the matching Bx of the next
+// girder.  It holds the section, its web and horizontal stiffeners and
+// slab anchors, the brackets at both ends with their flanges and bracket
+// boards, the bolted connection to the girders' vertical stiffeners,
+// filler, moment and connection plates and the rolled section of the
+// rolled type; the bracket and web splices are the splice base's groups.
+// Lengths are millimetres.
+//
+// Archive (version 4, after the splice base's record): int version, int
+// option 1, doubles H T1 T2 T3 P uN uM dN dM X vW vT vL hW hT, ints web
+// stiffener, anchor, upper and lower tier counts, bytes stiffener faces
+// and bracket board, nine pairs (stiffener spacing, anchor spacing), int
+// stringers, ints level type, left and right bracket, type, int spare,
+// doubles bL1-bL4 bR1-bR4 LH LHB RH RHB, the stiffener pair's record,
+// doubles wB wR wH, ints wE wF, double tlH, ints tlE tlF, double trH, ints
+// trE trF, doubles vTG vWG vW1G and bolt spacing, ints bolt-length flag,
+// options 2 and 3, filler type, eight spare ints, ints option 4 and moment
+// splice, int haunch-top joint (read from version 2), ints connection
+// plate and outer only, ten doubles of the bracket flanges, the rolled
+// section (read from version 1), int section check (read from version 3).
+
+#include "VelmoData/girder/PlateSpliceBase.h"
+
+#include "common/geometry/DPoint.h"
+
+class CSection;
+class CVStiff;
+class CSteelMaterialData;
+class CPlateGirderApp;
+
+class CPlateCrossBeam : public CPlateSpliceBase
+{
+public:
+	static constexpr int kVersion = 4;
+	// Web stiffeners and slab anchors: at most nine each.
+	static constexpr long kMaxVStiff = 9;
+	static constexpr long kMaxAnchor = 9;
+
+	// Cross-beam types.
+	enum
+	{
+		TYPE_ROLLED = 0,
+		TYPE_FABRICATED = 1,
+		TYPE_VSTIFF_CONNECTED = 2,
+	};
+
+	// A new cross beam with its defaults, its stiffener pair and an empty
+	// rolled-section record; pSection is the owning member set.
+	explicit CPlateCrossBeam(CSection* pSection = NULL);
+	~CPlateCrossBeam() override;
+	// Owns its stiffener pair and rolled-section record: copying the data
+	// of one cross beam into another goes through <<=.
+	CPlateCrossBeam(const CPlateCrossBeam&) = delete;
+	CPlateCrossBeam& operator=(const CPlateCrossBeam&) = delete;
+	// The dimension data of another cross beam (not the owner, stiffener
+	// pair, spacings, bracket flags, bolt, filler, moment, connection and
+	// haunch options or the section check); the girder and Bx stay.
+	CPlateCrossBeam& operator<<=(const CPlateCrossBeam& obj);
+
+	void InitData();
+	void Serialize(CArchive& ar) override;
+
+	// The owning member set's Bx.
+	CPlateBasicIndex* GetBx() const;
+	CSection* GetSection() const { return m_pSection; }
+	void SetSection(CSection* pSection) { m_pSection = pSection; }
+	void SerGirder(CPlateGirderApp* pGir) { m_pGir = pGir; }
+	CVStiff* GetVStiff() const { return m_pVStiff; }
+
+	// Same plate dimensions: cross beams that get one piece mark.
+	BOOL IsSamePlateJewon(const CPlateCrossBeam* p) const;
+
+	long GetType() const { return m_nType; }
+	void SetType(long nType) { m_nType = nType; }
+	CSteelMaterialData* GetSteelMaterialData() const { return m_pSteelMaterialData; }
+	// Takes over pData; the record it replaces is deleted.
+	void SetSteelMaterial(CSteelMaterialData* pData);
+	BOOL IsSectionCheck() const { return m_bSectionCheck; }
+	void SetSectionCheck(BOOL b) { m_bSectionCheck = b; }
+	// The stringer count is read from m_nStringer itself.
+	long GetsuStringer() const { return 0; }
+
+	// Depths of the horizontal stiffeners below the web top; return the
+	// tier count.
+	long GetHStiffUpperDistRate(double* pOut) const;
+	long GetHStiffLowerDistRate(double* pOut) const;
+	double GetFillerThick() const;
+	// Grip through the web and the fillers for the bolt-length look-up at
+	// the left (bLeft) or right end; 0 when no filler is needed.
+	double GetFillerBoltLength(CPlateBasicIndex* pBx, BOOL bLeft) const;
+	// A rolled cross beam takes its section from its rolled-section record.
+	void SetHSteelData();
+	// A horizontal bracing gusset plate on the cross-beam side at the left
+	// and right girder.
+	BOOL IsLeftHBGu() const;
+	BOOL IsRightHBGu() const;
+
+	// --- placement (section view: x across the bridge to the right, y up)
+	// The ten points of the top line: 0 left end, 1-3 left splice zone and
+	// joint, 4-6 right splice zone and joint, 7 right end, 8 and 9 the far
+	// web faces of the two girders.  Nothing is filled on the last girder.
+	void GetCrossXyDom(CDPoint* xy) const;
+	CDPoint GetVectorCross() const;
+	CDPoint GetVectorGasset() const;
+	// Plan points where the cross beam meets the two girder webs.
+	void GetXyBaseLR(CDPoint& ptL, CDPoint& ptR) const;
+	CDPoint GetVectorPlan() const;
+	BOOL IsSkew() const;
+	// Free length of the girder stiffener outside the bolted connection.
+	double GetLengthGirWebToCrWeb(BOOL bLeft) const;
+	// A corner of the welded bracket support plate (section view).
+	CDPoint GetPointGassetSupPlateEndBx(CPlateBasicIndex* pBx, CDPoint vDir, BOOL bUpper, BOOL bLeft) const;
+	// One vertex of a bracket flange outline in plan.
+	static CDPoint GetGassetPlateVertex(long nIndex, double dOx, double dOy, double dE, double dP, double dNK, double dK,
+		double dR, double dC, BOOL bSide, BOOL bEdge, CDPoint vRot, CDPoint vAzimuth);
+
+	CSection* m_pSection;
+	CVStiff* m_pVStiff;
+	long m_nOption1;
+	double m_H;
+	double m_T1;
+	double m_T2;
+	double m_T3;
+	double m_P;
+	double m_uN;
+	double m_uM;
+	double m_dN;
+	double m_dM;
+	double m_X;
+	double m_vW;
+	double m_vT;
+	double m_vL;
+	double m_vTG;
+	double m_vWG;
+	double m_vW1G;
+	double m_hW;
+	double m_hT;
+	long m_nVStiffsu;
+	long m_nStringer;
+	long m_nAnchorsu;
+	long m_nHStiffUppersu;
+	long m_nHStiffLowersu;
+	BYTE m_cVStiffSide;
+	BYTE m_bBracketBoard;
+	double m_dVStiffDis[kMaxVStiff];
+	double m_dAnchorDis[kMaxAnchor];
+	double m_LH;
+	double m_LHB;
+	double m_RH;
+	double m_RHB;
+	double m_bL1, m_bL2, m_bL3, m_bL4;
+	double m_bR1, m_bR2, m_bR3, m_bR4;
+	double m_wB, m_wR, m_wH;
+	long m_wE;
+	long m_wF;
+	double m_tlH;
+	long m_tlE, m_tlF;
+	double m_trH;
+	long m_trE, m_trF;
+	long m_nLevelType;
+	long m_bBracketLeft;
+	long m_bBracketRight;
+	long m_bBoltLengthCalc;
+	double m_dBoltInterval;
+	long m_nOption2;
+	long m_nOption3;
+	CDPoint m_xyScratch[4];
+	long m_nFillerType;
+	long m_nOption4;
+	long m_bMomentSplice;
+	long m_bConnectionPlate;
+	long m_bConnectionPlateOuter;
+	long m_bHunchTopConnect;
+	double m_uM1, m_uD1, m_uE1, m_uF1, m_uB1;
+	double m_dM1, m_dD1, m_dE1, m_dF1, m_dB1;
+	long m_nType;
+	long m_bSectionCheck;
+	CSteelMaterialData* m_pSteelMaterialData;
+};
