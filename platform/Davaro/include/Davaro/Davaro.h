@@ -192,6 +192,7 @@ public:
 	// Reads the blocks (and the model space entities) of a DXF file into this
 	// drawing; names receives the block names.  0 when the file cannot be read.
 	long DxfIn(const CString& sFile, CStringArray* pNames = nullptr);
+	long DxfIn(const CString& sFile, CStringArray& names) { return DxfIn(sFile, &names); }
 	CString GetLastError() const { return m_sLastError; }
 	static void SetFileNameHook(DAVARO_FILENAME_HOOK f);
 	static DAVARO_FILENAME_HOOK GetFileNameHook();

@@ -115,6 +115,10 @@ void PaintList(PaintCtx& c, const CDavaroBase& dom, const std::vector<std::uniqu
 void PaintOne(PaintCtx& c, const CDavaroBase& dom, const CDrawObject* e, const QTransform& t, const QColor& inherited, int depth,
               bool bInBlock)
 {
+	// Entities of a layer that is off or frozen are not shown.
+	if (const CObLayer* l = dom.GetLayer(e->m_sLayer))
+		if (l->m_bOff || l->m_bFrozen)
+			return;
 	QColor col = EntityColor(e, dom, c.opt.background, inherited);
 	if (c.opt.bHighlight && (e->m_bHighlight || e->m_bCursor))
 		col = QColor(255, 0, 0);

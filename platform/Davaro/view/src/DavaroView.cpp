@@ -42,9 +42,8 @@ std::set<CDavaroView*>& LiveViews()
 // views so that a stale handle repaints nothing.
 void InvalidateView(CWnd* pWnd)
 {
-	for (CDavaroView* v : LiveViews())
-		if (reinterpret_cast<CWnd*>(v) == pWnd)
-			v->update();
+	if (CDavaroView* v = CDavaroView::FromCWnd(pWnd))
+		v->update();
 }
 
 }
@@ -61,6 +60,14 @@ CDavaroView::CDavaroView(QWidget* parent) : QWidget(parent)
 }
 
 CDavaroView::~CDavaroView() { LiveViews().erase(this); }
+
+CDavaroView* CDavaroView::FromCWnd(CWnd* pWnd)
+{
+	for (CDavaroView* v : LiveViews())
+		if (reinterpret_cast<CWnd*>(v) == pWnd)
+			return v;
+	return nullptr;
+}
 
 void CDavaroView::SetDavaro(CDavaro* pDom)
 {

@@ -218,3 +218,15 @@ TEST_F(ViewFixture, MagnetThreadSnapsOnAWorker)
 	EXPECT_EQ(copy.GetSnapPoint(), CDPoint(100, 0));
 	EXPECT_EQ(copy.GetDavaroView(), &view);
 }
+
+TEST_F(ViewFixture, DrawingWindowLeadsBackToTheView)
+{
+	EXPECT_EQ(CDavaroView::FromCWnd(dom.GetCWnd()), &view);
+	EXPECT_EQ(CDavaroView::FromCWnd(nullptr), nullptr);
+	EXPECT_EQ(view.GetBasicDavaro()->GetEttCount(), 0);
+	view.SetDavaro(nullptr);
+	EXPECT_EQ(view.GetDavaro(), view.GetBasicDavaro());
+	view.GetBasicDavaro()->LineTo(0, 0, 1, 1);
+	view.Clear();
+	EXPECT_EQ(view.GetBasicDavaro()->GetEttCount(), 0);
+}

@@ -52,6 +52,11 @@ public:
 	explicit CDavaroView(QWidget* parent = nullptr);
 	~CDavaroView() override;
 
+	// The view a drawing names as its window (CDavaroBase::GetCWnd); null
+	// when no live view has that handle.
+	static CDavaroView* FromCWnd(CWnd* pWnd);
+	CWnd* GetCWndHandle() { return reinterpret_cast<CWnd*>(this); }
+
 	// ---- drawing ------------------------------------------------------
 	// The drawing shown (not owned); null shows the view's own drawing.
 	void SetDavaro(CDavaro* pDom);
