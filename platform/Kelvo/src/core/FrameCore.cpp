@@ -1380,8 +1380,13 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 							int levels = 0;
 							while ((1 << levels) <= m)
 								++levels;
-							tmax.resize(levels);
-							tmin.resize(levels);
+							// The tables only grow: freeing them for a vehicle without
+							// a window would reallocate them for every block.
+							if ((int)tmax.size() < levels)
+							{
+								tmax.resize(levels);
+								tmin.resize(levels);
+							}
 							if (m > 0)
 							{
 								tmax[0].resize((size_t)m * bs);
