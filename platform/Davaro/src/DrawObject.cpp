@@ -642,11 +642,17 @@ void CObInsert::Transform(const CDavaroXform& x)
 
 void CObInsert::AddExtent(CDavaroExtent& ext, const CDavaroBase* pOwner) const
 {
-	const CDavaroBase* pBlock = pOwner ? pOwner->GetBlock(m_sBlockName) : nullptr;
+	// A block that inserts itself (a damaged file) would never end: inserts
+	// nested deeper than this count by their insertion point only.
+	constexpr int kMaxDepth = 16;
+	thread_local int depth = 0;
+	const CDavaroBase* pBlock = (pOwner && depth < kMaxDepth) ? pOwner->GetBlock(m_sBlockName) : nullptr;
 	if (pBlock)
 	{
 		const CDavaroXform x = GetXform(pBlock->GetBlockBasePoint());
+		++depth;
 		CDavaroExtent be = pBlock->CalcExtent();
+		--depth;
 		if (!be.bEmpty)
 		{
 			const double xs[2] = {be.x1, be.x2}, ys[2] = {be.y1, be.y2};

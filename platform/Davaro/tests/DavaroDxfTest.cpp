@@ -287,3 +287,22 @@ TEST(DavaroDxf, ReadSymbolsScaleWithTheirTexts)
 	EXPECT_DOUBLE_EQ(t->m_Style.m_dHeight, 125.0);
 	EXPECT_DOUBLE_EQ(static_cast<CObArc*>(d.GetObjectList(ETT_ARC).at(0))->GetRadius(), 250.0);
 }
+
+TEST(DavaroDxf, BlockThatInsertsItselfDoesNotHang)
+{
+	// A damaged file: block LOOP holds an insert of LOOP.
+	const auto path = TempDir() / "loop.dxf";
+	{
+		std::ofstream f(path, std::ios::binary);
+		f << "  0\nSECTION\n  2\nBLOCKS\n  0\nBLOCK\n  2\nLOOP\n 10\n0\n 20\n0\n"
+		     "  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n"
+		     "  0\nINSERT\n  8\n0\n  2\nLOOP\n 10\n1\n 20\n1\n"
+		     "  0\nENDBLK\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n"
+		     "  0\nINSERT\n  8\n0\n  2\nLOOP\n 10\n0\n 20\n0\n  0\nENDSEC\n  0\nEOF\n";
+	}
+	CDavaro d;
+	ASSERT_EQ(d.DxfIn(path.c_str()), 1);
+	d.SetCalcExtRect();
+	EXPECT_GT(d.GetExtRect().right, 1.0);
+	EXPECT_TRUE(d.DxfOut((TempDir() / "loop_out.dxf").c_str()));
+}
