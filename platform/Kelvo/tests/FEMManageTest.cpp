@@ -334,3 +334,43 @@ TEST(FEMManage, ArchiveRoundTripAndDamage)
 	CArchive ar(&f, CArchive::load);
 	EXPECT_THROW(target.Serialize(ar), CArchiveException*);
 }
+
+TEST(FEMManage, ResultsGivenByTheCallers)
+{
+	// The girder-design summary model: element results from tables of
+	// (ratio, six forces); the displacement reader: joint displacements.
+	TwoSpan m;
+	m.fem.MakeElementLoadForce(2);
+	m.fem.m_szLCName.Add("STRESS_1");
+	m.fem.m_szLCName.Add("STRESS_2");
+	double table[5][7];
+	for (int i = 0; i < 5; ++i)
+	{
+		table[i][0] = i / 4.0;
+		for (int k = 1; k < 7; ++k)
+			table[i][k] = 10.0 * i + k;
+	}
+	m.fem.MakeElementResult(1, 3);
+	m.fem.SetElementData(1, 3, 5, table);
+	const CResultForce* r = m.fem.GetElement(3)->GetResultForce(1);
+	ASSERT_NE(r, nullptr);
+	EXPECT_EQ(r->GetPointSize(), 5);
+	EXPECT_EQ(r->GetRatio(4), 1.0);
+	EXPECT_EQ(r->GetForce(4, 1), 42.0);
+	EXPECT_EQ(r->GetForce(5, 1), 0.0);  // beyond the points
+	EXPECT_NE(m.fem.GetElement(3)->GetResultForce(0), nullptr);
+	EXPECT_GT(m.fem.GetTotalResultSize(2), 0);
+
+	const double disp[6] = {0.001, 0.0, -0.02, 0.0, 0.003, 0.0};
+	m.fem.SetDisplaceData(1, 4, disp);
+	EXPECT_EQ(m.fem.GetJoint(4)->GetResultForce(1)->m_vDisp.z, -0.02);
+	EXPECT_EQ(m.fem.GetJoint(4)->GetResultForce(1)->m_vRot.y, 0.003);
+	m.fem.SetDisplaceData(1, 99, disp);  // no such joint: nothing happens
+	EXPECT_TRUE(m.fem.IsOutputLoaded());
+
+	// The project-open rebuild raises the least loaded-lane count to 1.
+	const double factor[6] = {1, 0, 0, 0, 0, 0};
+	m.fem.AddMovingLoad("DBL-1", 1, factor, "DB24", "LANE1", 1.0, 0, 1);
+	m.fem.RaiseMovingLoadLaneMin();
+	EXPECT_EQ(m.fem.GetMovingLoad("DBL-1")->m_Assign[0].m_nLaneMin, 1);
+}
