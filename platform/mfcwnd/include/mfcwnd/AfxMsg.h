@@ -36,6 +36,87 @@ enum : UINT
 	WM_REGMSG_SHOW_UPDATEDLG = 0xC000
 };
 
+// ---- messages of dialogs and controls ----------------------------------------
+enum : UINT
+{
+	WM_NULL = 0x0000,
+	WM_DESTROY = 0x0002,
+	WM_SIZE = 0x0005,
+	WM_ACTIVATE = 0x0006,
+	WM_SETFOCUS = 0x0007,
+	WM_KILLFOCUS = 0x0008,
+	WM_SETTEXT = 0x000C,
+	WM_NOTIFY = 0x004E,
+	WM_INITDIALOG = 0x0110,
+	WM_TIMER = 0x0113,
+	WM_HSCROLL = 0x0114,
+	WM_VSCROLL = 0x0115,
+	WM_KEYDOWN = 0x0100,
+	WM_KEYUP = 0x0101,
+	WM_CHAR = 0x0102,
+	WM_SYSKEYDOWN = 0x0104,
+	WM_SYSKEYUP = 0x0105,
+	WM_MOUSEMOVE = 0x0200,
+	WM_LBUTTONDOWN = 0x0201,
+	WM_LBUTTONUP = 0x0202,
+	WM_LBUTTONDBLCLK = 0x0203,
+	WM_RBUTTONDOWN = 0x0204,
+	WM_RBUTTONUP = 0x0205,
+	WM_MBUTTONDOWN = 0x0207,
+	WM_MBUTTONUP = 0x0208,
+	WM_APP = 0x8000,
+
+	// Tab control of the UI kit: sent to the parent before (10049) and after
+	// (10048) the selection changes.
+	WM_XT_TAB_SELCHANGING = 10049,
+	WM_XT_TAB_SELCHANGED = 10048,
+	// Colour picker of the UI kit: a colour was chosen.
+	CPN_XT_SELENDOK = 10028,
+	// Flat edit of the control bar: focus gained, value entered or focus lost.
+	WM_FLATEDIT_SETFOCUS = 2724,
+	WM_FLATEDIT_ENTERED = 2725,
+	// Registered messages get numbers from here on, one per name.
+	WM_REGISTERED_FIRST = 0xC100
+};
+
+// Notification codes of WM_COMMAND (high word of wParam).
+enum : UINT
+{
+	BN_CLICKED = 0,
+	BN_DOUBLECLICKED = 5,
+	CBN_SELCHANGE = 1,
+	CBN_DBLCLK = 2,
+	CBN_SETFOCUS = 3,
+	CBN_KILLFOCUS = 4,
+	CBN_EDITCHANGE = 5,
+	CBN_SELENDOK = 9,
+	LBN_SELCHANGE = 1,
+	LBN_DBLCLK = 2,
+	EN_SETFOCUS = 0x0100,
+	EN_KILLFOCUS = 0x0200,
+	EN_CHANGE = 0x0300
+};
+
+// Notification codes of WM_NOTIFY sent by the grid control (NM_GRIDVIEW).
+// Each is written with the gesture behind it in the grid's header.
+enum : int
+{
+	GVN_COLUMN_INSERTING = 1075,
+	GVN_COLUMN_INSERTED = 1125,
+	GVN_COLUMN_DELETING = 1078,
+	GVN_COLUMN_DELETED = 1127,
+	GVN_CELL_CLICK = 1128,
+	GVN_ROW_CHANGED = 1129,
+	GVN_CELL_CHANGED_DATA = 1130,
+	GVN_CELLS_DROPPED = 1132,
+	GVN_LIST_DBLCLICK = 1144,
+	GVN_BUTTON_PRESSED = 1154,
+	LVN_ITEMCHANGED = -101,
+	NM_CLICK = -2,
+	NM_DBLCLK = -3,
+	TVN_SELCHANGED = -402
+};
+
 // Drawing mode: wherever a step number is kept, 88888 stands for the view
 // showing the drawing sheets.  The command reaches the view cut to 16 bits.
 enum : UINT

@@ -35,18 +35,10 @@ public:
 	virtual BOOL OnCmdMsg(UINT nID, CCmdUI* pCmdUI) { (void)nID; (void)pCmdUI; return FALSE; }
 };
 
-// A window that answers window messages (the main frame and the views).
-class CWnd : public CCmdTarget
-{
-public:
-	virtual LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
-	{
-		(void)message; (void)wParam; (void)lParam;
-		return 0;
-	}
-	// Queued: runs after the current event (on the GUI thread).
-	virtual BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
-};
+// A window that answers window messages (the main frame, the views, the
+// dialogs and their controls).
+class CWnd;
+#include <mfcwnd/Wnd.h>
 
 // The main window of the program; null before it exists.
 CWnd* AfxGetMainWnd();
