@@ -13,11 +13,17 @@ namespace KelvoIo {
 constexpr int kMaxNumbered = 65536;
 constexpr int kMaxList = 1 << 24;
 
-inline int ReadCount(CArchive& ar, int nMax)
+// A count read back is refused when it is negative, above nMax, or when its
+// items (each at least nMinBytes long) cannot fit in what is left of the
+// archive, so that a damaged count never allocates more than the file holds.
+inline int ReadCount(CArchive& ar, int nMax, int nMinBytes = 4)
 {
 	int n = 0;
 	ar >> n;
 	ar.CheckCount(n, nMax);
+	ULONGLONG left = 0;
+	if (ar.GetBytesLeft(left) && (ULONGLONG)n * (ULONGLONG)nMinBytes > left)
+		AfxThrowArchiveException(CArchiveException::badData, NULL, "a count beyond the end of the frame model");
 	return n;
 }
 
@@ -53,7 +59,7 @@ inline void IoDoubles(CArchive& ar, std::vector<double>& v)
 	}
 	else
 	{
-		v.resize(ReadCount(ar, kMaxList));
+		v.resize(ReadCount(ar, kMaxList, 8));
 		for (double& x : v)
 			ar >> x;
 	}
@@ -69,7 +75,7 @@ inline void IoTexts(CArchive& ar, std::vector<CString>& v)
 	}
 	else
 	{
-		v.resize(ReadCount(ar, kMaxList));
+		v.resize(ReadCount(ar, kMaxList, 1));
 		for (CString& s : v)
 			ar >> s;
 	}

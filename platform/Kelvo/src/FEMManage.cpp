@@ -499,7 +499,7 @@ void IoStrings(CArchive& ar, CStringArray& a)
 	}
 	else
 	{
-		const int n = ReadCount(ar, kMaxList);
+		const int n = ReadCount(ar, kMaxList, 1);
 		a.RemoveAll();
 		for (int i = 0; i < n; ++i)
 		{

@@ -168,7 +168,7 @@ void CResultForce::Serialize(CArchive& ar)
 	if (ar.IsStoring())
 		ar << m_nPoint;
 	else
-		m_nPoint = ReadCount(ar, kMaxPoint);
+		m_nPoint = ReadCount(ar, kMaxPoint, 56);
 	for (int p = 0; p < m_nPoint; ++p)
 	{
 		Io(ar, m_dRatio[p]);

@@ -374,3 +374,40 @@ TEST(FEMManage, ResultsGivenByTheCallers)
 	m.fem.RaiseMovingLoadLaneMin();
 	EXPECT_EQ(m.fem.GetMovingLoad("DBL-1")->m_Assign[0].m_nLaneMin, 1);
 }
+
+TEST(FEMManage, HugeStoredCountIsRefusedBeforeAllocating)
+{
+	// The case-name count of an empty model follows the version and the
+	// header; set it to 16 million in a file of a few hundred bytes.
+	CFEMManage probe;
+	probe.m_szVersion = "4.3.0";
+	CMemFile f2;
+	{
+		CArchive ar(&f2, CArchive::store);
+		probe.Serialize(ar);
+		ar.Close();
+	}
+	const std::vector<BYTE> b2 = f2.GetBufferCopy();
+	// version (4), "4.3.0" (1 + 5), "KN" (1 + 2), kind (4), "" (1), 6 flags (12), value (4)
+	const size_t at = 4 + (1 + 5) + (1 + 2) + 4 + 1 + 12 + 4;
+	ASSERT_LT(at + 4, b2.size());
+	std::vector<BYTE> bad = b2;
+	bad[at] = 0xFF;
+	bad[at + 1] = 0xFF;
+	bad[at + 2] = 0xFF;
+	bad[at + 3] = 0x00;
+	CMemFile in(bad.data(), (UINT)bad.size());
+	CFEMManage target;
+	CArchive ar(&in, CArchive::load);
+	try
+	{
+		target.Serialize(ar);
+		ADD_FAILURE() << "accepted";
+	}
+	catch (CArchiveException* e)
+	{
+		EXPECT_EQ(e->m_cause, CArchiveException::badData);
+		e->Delete();
+	}
+	EXPECT_EQ(target.GetLoadCaseSize(), 0);
+}
