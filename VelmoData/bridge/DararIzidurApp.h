@@ -8,9 +8,12 @@
 
 #include "VelmoData/bridge/DararIzidur.h"
 
+#include "common/geometry/Vector.h"
+
 class CDataManage;
 class CSlabApp;
 class CLineInfo;
+class CPlateBasicIndex;
 
 enum SLAB_TYPE
 {
@@ -52,6 +55,55 @@ public:
 	long GetQtyGirder() const { return GetGirdersu(); }
 	void SetQtyJijumStiff(long nJijum, long n) { m_nQtyJijumStiff[nJijum] = n; }
 	long GetQtyJijumStiff(long nJijum) const { return m_nQtyJijumStiff[nJijum]; }
+
+	// --- member materials, unit weights, welds and scallops (member-kind
+	// codes are the rows 0..139 of the member section table; weights in kg,
+	// sizes in mm)
+	long GetMarkBujeByMarkBujeAndBx(long nMarkBuje, CPlateBasicIndex* pBx) const;
+	CString GetMaterial(long nMarkBuje);
+	CString GetMaterial(long nMarkBuje, CPlateBasicIndex* pBx, long nA, long nB);
+	CString GetMaterialByThick(long nMarkBuje, double dThick);
+	// Part of the grade name: -1 letters before the digits, 0 the digits, 1 the rest.
+	CString GetMaterialNumber(long nMarkBuje, long nPart);
+	void GetRegulationSteelMaterial(long nMarkBuje, CString sGrade, CString& sBase, CString& sSuffix);
+	CString GetMaterialSteelSymbol(long nMarkBuje);
+	static BOOL IsMaterialBolt(long nMarkBuje);
+	static BOOL IsMaterialStudWeld(long nMarkBuje) { return nMarkBuje == 127; }
+	static BOOL IsMaterialReBar(long nMarkBuje) { return nMarkBuje == 129; }
+	static BOOL IsMaterialBeam(long nMarkBuje);
+	static BOOL IsMaterialGirder(long nMarkBuje) { return nMarkBuje >= 0 && nMarkBuje <= 2; }
+	static BOOL IsMaterialElbow(long) { return FALSE; }
+	static BOOL IsMaterialSleeveForPipe(long) { return FALSE; }
+	BOOL IsBolt(long nMarkBuje) { return IsMaterialBolt(nMarkBuje); }
+	BOOL IsPlate(long nMarkBuje) { return !IsMaterialBolt(nMarkBuje) && !IsMaterialStudWeld(nMarkBuje) && !IsMaterialReBar(nMarkBuje); }
+	// kg/mm³ of the code's grade; 0 when the grade is not in the grade table.
+	virtual double GetWeightUnitPlate(long nMarkBuje);
+	double GetWeightUnit(long nMarkBuje, CPlateBasicIndex* pBx, CVector vSize);
+	double GetWeightUnitKgM(long nMarkBuje, CPlateBasicIndex* pBx, CVector vSize);
+	double GetWeightTotal(long nMarkBuje, CPlateBasicIndex* pBx, CVector vSize, long nCount);
+	double GetWeightUnitStudBolt(long, CVector) const { return 0.8; }
+	double GetWeightUnitExpandedMetal(long, CVector) const { return 9.430727023319616e-7; }
+	double GetWeightUnitElbow(long, CVector) const { return 0.0; }
+	double GetWeightUnitHBeam(long, CVector) const { return 0.0; }
+	double GetWeightUnitSleeveForPipe(long, CVector) const { return 0.0; }
+	// Row of the weld table for a piece and its partner; -1 when none.
+	long GetIndexBaseWeld(long nMarkBuje, long nPartner, CPlateBasicIndex* pBx);
+	// Base scallop of the scallop table row for three pieces; -1 when none.
+	long GetIndexBaseScallop(long nMarkBuje, long nBase, long nCorner, CPlateBasicIndex* pBx);
+	double GetBoltRad(CString sBoltSize);
+	double GetGussetPlateJewon(CPlateBasicIndex* pBx, int nSide, long nItem);
+	double GetSlopeApplyBase(int bUpper) const;
+	CString GetMarkBuje(long, CPlateBasicIndex*, long, long, int) { return CString(); }
+	CString GetMarkWeld(long, CPlateBasicIndex*) { return CString("ERROR"); }
+	CString GetMarkWeldDetail(long, CPlateBasicIndex*) { return CString("ERROR"); }
+
+protected:
+	// Bolt set: washers, shank by length, nut and head; -1 without a bolt row.
+	double GetWeightUnitBolt(long nMarkBuje, CVector vSize);
+	double GetWeightUnitStudWeld(long nMarkBuje, CVector vSize);
+	double GetWeightUnitReBar(long nMarkBuje, CVector vSize);
+
+public:
 
 private:
 	CTypedPtrArray<CPtrArray, CSlabApp*> m_SlabArr;

@@ -1,0 +1,386 @@
+#include "VelmoData/bridge/tests/BridgeFixture.h"
+
+#include "common/tests/ArchiveBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using velmo_test::CBridgeFixture;
+using velmo_test::LoadBytes;
+using velmo_test::StoreBytes;
+
+namespace
+{
+void Doubles(CArchive& ar, int n, double d)
+{
+	for (int i = 0; i < n; ++i)
+		ar << d;
+}
+
+void Ints(CArchive& ar, int n, int v)
+{
+	for (int i = 0; i < n; ++i)
+		ar << v;
+}
+
+// An empty double list, int list or text list in their stored forms.
+void EmptyDoubleList(CArchive& ar) { ar << 0; }
+void EmptyWordList(CArchive& ar) { ar.WriteCount(0); }
+
+// A calculation-data archive of version v written item by item.
+std::vector<BYTE> CalcBytesByHand(int v, double dFy)
+{
+	return StoreBytes([&](CArchive& ar) {
+		ar << v;
+		ar << CString("a") << CString("b") << CString("c");
+		ar << 700.0 << 91.0;            // tendon spacing, general number B
+		ar << CString("t");
+		Doubles(ar, 5, 0.0);
+		ar << 24.0;                     // fck
+		ar << dFy;
+		ar << 170.0;                    // fsa anchorage
+		ar << CString("SM400") << CString("SM490");
+		ar << 25000.0;                  // Ec
+		ar << 200000.0 << 205000.0;     // Es, Est
+		ar << 9;                        // n
+		Doubles(ar, 5, 0.5);
+		ar << 80000.0;
+		if (v >= 23)
+		{
+			ar << 150.0 << 26000.0 << 0.2;
+			for (int i = 0; i < 6; ++i)
+				ar << CString("r");
+		}
+		Doubles(ar, 9, 1.0);            // unit weights
+		for (int p = 0; p < 3; ++p)     // deck-part tables
+		{
+			ar << 0;
+			Doubles(ar, 3, 0.0);
+			ar << 0;
+			Doubles(ar, 3, 0.0);
+			ar << 0;
+			if (v >= 3)
+				ar << 0;
+			Doubles(ar, 3, 0.0);
+			if (v >= 14)
+				ar << 0.0;
+			ar << 0.0;
+			ar << 1;
+			Doubles(ar, 2, 0.0);
+			Doubles(ar, 80, 0.0);
+		}
+		for (int p = 0; p < 3; ++p)     // design records, first portion
+		{
+			Doubles(ar, 8, 0.0);
+			if (v >= 15)
+				Doubles(ar, 2, 0.0);
+			ar << 0.0;
+			Doubles(ar, 6, 0.0);
+			if (v >= 17)
+				ar << 0.0;
+			Doubles(ar, 5, 0.0);
+			ar << 0;
+			Doubles(ar, 7, 0.0);
+			Doubles(ar, 18, 0.0);
+			for (int i = 0; i < 4; ++i)
+				ar << CString("D13");
+			Doubles(ar, 5, 0.0);
+			ar << 0.0;
+			Doubles(ar, 7, 0.0);
+			Ints(ar, 4, 0);
+			Doubles(ar, 4, 0.0);
+		}
+		Doubles(ar, 19, 0.0);
+		ar << CString() << CString();
+		Ints(ar, 2, 0);
+		ar << 100.0;                    // design speed
+		ar << 1 << 1 << 0 << 0 << 0;    // tank, trailer (first pair), ...
+		ar.WriteCount(0);               // additional loads: names
+		EmptyDoubleList(ar);
+		EmptyDoubleList(ar);
+		ar.WriteCount(0);               // text list B
+		Ints(ar, 4, 0);
+		ar << 77;                       // retired
+		ar << 0;
+		ar << 0 << 0 << 2;              // live-load placement 2
+		if (v >= 4)
+			ar << 0;
+		ar << 0 << 0 << 1;
+		if (v >= 25)
+			ar << 0;
+		ar << 0 << 0;
+		ar << 0.0 << 3.5;
+		ar << 88;                       // retired
+		Ints(ar, 3, 0);
+		Doubles(ar, 5, 0.0);
+		ar << 0 << 1;                   // tank and trailer, second pair
+		Doubles(ar, 19, 0.0);
+		for (int k = 0; k < 20; ++k)
+		{
+			for (int t = 0; t < 8; ++t)
+				ar << 0;                // empty CDDWordArray
+			Doubles(ar, 10, 0.0);
+			ar << 0.0;
+		}
+		Doubles(ar, 5, 0.0);
+		Ints(ar, 2, 0);
+		ar << 0;
+		ar << CString();
+		ar << 1 << CString("S1") << 5 << 0.5;  // one user check section
+		ar << 1000.0;
+		if (v >= 26)
+			ar << 100000.0;
+		Ints(ar, 3, 0);
+		Doubles(ar, 16, 0.0);
+		ar << CString("NO.160") << CString("NO.160");
+		ar << 11 << CString("15.2mm 7연선") << 195000.0 << 138.7 << 15.2;
+		ar << 1900.0 << 1600.0;         // table copies: ultimate, then yield
+		ar << 0.004 << 0.2 << 2 << 1 << 125.0;
+		if (v >= 23)
+			ar << 7.0;
+		else
+			ar << 6.5 << 6.5;           // two retired numbers
+		ar << 25.0 << 75.0;
+		ar << 0 << 1 << 1 << 1;
+		ar << 7.944 << 3.972 << 7.944;
+		ar << 5 << 2 << 4 << 75.0;      // strands per set 5
+		ar << 0.0;
+		ar << 1880.0 << 1580.0;         // fpu, fpy
+		if (v >= 2)
+			ar << 1;
+		if (v >= 23)
+			ar << 0.3 << 200.0 << 80.0 << CString("0.85 fpy");
+		if (v >= 24)
+			ar << 4 << 1;
+		if (v >= 5)
+		{
+			for (int p = 0; p < 3; ++p)
+			{
+				ar << CString() << CString();
+				Ints(ar, 2, 0);
+				Doubles(ar, 4, 0.0);
+				Ints(ar, 4, 0);
+			}
+			ar << 0;
+		}
+		if (v >= 6)
+			for (int p = 0; p < 3; ++p)
+			{
+				ar << CString() << CString();
+				Ints(ar, 2, 0);
+				Doubles(ar, 5, 0.0);
+				ar << CString() << 0;
+				Doubles(ar, 9, 0.0);
+				for (int k = 0; k < 2; ++k)
+				{
+					ar << CString() << CString();
+					Ints(ar, 2, 0);
+					Doubles(ar, 5, 0.0);
+				}
+			}
+		if (v >= 7)
+		{
+			ar << 0;
+			Doubles(ar, 9, 0.0);
+			ar << CString() << CString() << 0.0;
+		}
+		if (v >= 9)
+			for (int p = 0; p < 3; ++p)
+				Doubles(ar, 2, 0.0);
+		if (v >= 10)
+			ar << CString("H");
+		if (v >= 11)
+			ar << 29.0;
+		if (v >= 12)
+			ar << 0;
+		if (v >= 20)
+			ar << 45.0 << 7 << 33000.0;
+		if (v >= 21)
+			ar << 1;
+		if (v >= 22)
+			ar << 215000.0;
+		if (v < 26)
+		{
+			// Legacy block: before 16 forty lists, then the legacy int list,
+			// then thirty lists.
+			if (v < 16)
+				for (int i = 0; i < 10; ++i)
+				{
+					for (int k = 0; k < 4; ++k)
+						EmptyDoubleList(ar);
+					for (int k = 0; k < 4; ++k)
+						EmptyWordList(ar);
+				}
+			ar.WriteCount(2);
+			ar << DWORD(8) << DWORD(9);
+			for (int i = 0; i < 10; ++i)
+			{
+				ar << 1 << 2.5;         // one double
+				EmptyWordList(ar);
+				EmptyWordList(ar);
+			}
+		}
+		for (int i = 0; i < 13; ++i)
+			ar << 0;                    // point lists 1-10, 12-14
+		ar.WriteCount(0);               // text list C
+		if (v >= 8)
+			ar << 1 << 1.0 << 2.0 << 3.0;
+		if (v >= 13)
+		{
+			EmptyWordList(ar);
+			ar.WriteCount(1);
+			ar << DWORD(3);
+		}
+		if (v < 26)
+			for (int i = 0; i < 10; ++i)
+			{
+				for (int k = 0; k < 4; ++k)
+					EmptyDoubleList(ar);
+				for (int k = 0; k < 4; ++k)
+					EmptyWordList(ar);
+				EmptyDoubleList(ar);
+				EmptyWordList(ar);
+				EmptyWordList(ar);
+			}
+	});
+}
+}  // namespace
+
+TEST(CalcData, NewRecordDefaults)
+{
+	CCalcData c(NULL);
+	EXPECT_EQ(c.m_dFck, 27.0);
+	EXPECT_EQ(c.m_dFci, 28.0);
+	EXPECT_NEAR(c.m_dEc, 79930.32, 0.01);
+	EXPECT_NEAR(c.m_dEci, 81397.05, 0.01);
+	EXPECT_STREQ(c.m_sRebarType, "H");
+	EXPECT_STREQ(c.m_sSteelMain, "SM490B");
+	EXPECT_STREQ(c.m_sSteelSub, "SM490B");
+	EXPECT_STREQ(c.m_Tendon.m_sJackMaxStr, "0.90 fpy");
+	EXPECT_EQ(c.m_Tendon.m_nType, 12);
+	EXPECT_STREQ(c.m_Tendon.m_sName, "12.7mm 7연선");
+	EXPECT_EQ(c.m_dTendonCTC, 500.0);
+	EXPECT_EQ(c.m_Tendon.m_nStrandsPerSet, 4);
+	EXPECT_EQ(c.m_nArchiveVersion, 0);
+	EXPECT_EQ(c.IsShoeGirderLower(), 0);
+	c.SetShoeGirderLower(1);
+	EXPECT_EQ(c.IsShoeGirderLower(), 1);
+	EXPECT_DOUBLE_EQ(c.m_dValue16[4], 0.0066666666666666671);
+
+	EXPECT_STREQ(c.GetFixingPlateType(0L), "VSL type S6-4");
+	EXPECT_STREQ(c.GetFixingPlateType(1L), "");
+	EXPECT_EQ(c.GetFixingPlateType(CString("VSL type S6-4")), 0);
+	EXPECT_EQ(c.GetFixingPlateType(CString("vsl type s6-4")), -1);
+	EXPECT_DOUBLE_EQ(c.GetJackMaxStrToDouble("0.90 fpy"), 0.90 * 1894.44);
+	EXPECT_DOUBLE_EQ(c.GetJackMaxStrToDouble("0.8"), 0.0);
+	EXPECT_DOUBLE_EQ(c.GetJackMaxStrToDouble("fpy"), 0.0);
+}
+
+TEST_F(CBridgeFixture, CalcDataTakesTheConcreteTableRow)
+{
+	const CCalcData* c = DM()->GetCalcData();
+	EXPECT_EQ(c->m_dConcConst[0], 0.000270);
+	EXPECT_EQ(c->m_dConcConst[1], 0.000012);
+	EXPECT_EQ(c->m_dConcConst[2], 2.0);
+	EXPECT_EQ(c->m_dConcConst[3], 4.0);
+	EXPECT_EQ(c->m_dConcConst[4], 10.0);
+}
+
+TEST_F(CBridgeFixture, CalcDataRoundTrip)
+{
+	CCalcData* a = DM()->GetCalcData();
+	const std::vector<BYTE> bytes = StoreBytes([&](CArchive& ar) { a->Serialize(ar); });
+	int nVersion = 0;
+	std::memcpy(&nVersion, bytes.data(), 4);
+	EXPECT_EQ(nVersion, 26);
+	CCalcData b(NULL);
+	LoadBytes(bytes, [&](CArchive& ar) { b.Serialize(ar); });
+	EXPECT_EQ(StoreBytes([&](CArchive& ar) { b.Serialize(ar); }), bytes);
+	EXPECT_EQ(b.m_nArchiveVersion, 26);
+	EXPECT_EQ(b.m_dTendonCTC, 600.0);
+	EXPECT_EQ(b.m_Tendon.m_nStrandsPerSet, 3);
+	EXPECT_EQ(b.m_PartTable[2].m_dBarrierB[19], 9.5);
+	EXPECT_STREQ(b.m_PartData[1].m_sRebarDia[3], "H19");
+	EXPECT_EQ(b.m_Points[10].GetSize(), 1);
+	EXPECT_EQ(b.m_dLists[7][19].GetAt(0), 4.5);
+	EXPECT_EQ(b.m_sCheckName.GetSize(), 1);
+	// A second load replaces the user check sections rather than adding to them.
+	LoadBytes(bytes, [&](CArchive& ar) { b.Serialize(ar); });
+	EXPECT_EQ(b.m_sCheckName.GetSize(), 1);
+	EXPECT_EQ(b.m_nCheckNode.GetSize(), 1);
+}
+
+TEST(CalcData, OlderVersionsTakeTheStatedValues)
+{
+	const struct
+	{
+		int v;
+		double dFy;
+		const char* szLetter;
+	} kV9[] = {{9, 400.0, "H"}, {9, 300.0, "D"}};
+	for (const auto& c : kV9)
+	{
+		CCalcData d(NULL);
+		d.m_Tendon.m_dAnchorSet = 6.25;
+		try
+		{
+			LoadBytes(CalcBytesByHand(c.v, c.dFy), [&](CArchive& ar) { d.Serialize(ar); });
+		}
+		catch (CException* e)
+		{
+			ADD_FAILURE() << (LPCTSTR)e->GetErrorMessage();
+			e->Delete();
+		}
+		EXPECT_EQ(d.m_nArchiveVersion, 9);
+		EXPECT_STREQ(d.m_sRebarType, c.szLetter);
+		EXPECT_EQ(d.m_dFci, 28.0);
+		EXPECT_EQ(d.m_dEDummy, 205000.0);
+		EXPECT_EQ(d.m_Tendon.m_nLast[0], 4);
+		EXPECT_EQ(d.m_Tendon.m_nLast[1], 0);
+		EXPECT_EQ(d.m_Tendon.m_dAnchorSet, 6.25);
+		EXPECT_EQ(d.m_nTank, 0);            // the second pair wins
+		EXPECT_EQ(d.m_nTankTrailer, 1);
+		EXPECT_EQ(d.m_dTendonCTC, 700.0);
+		EXPECT_EQ(d.m_Tendon.m_nStrandsPerSet, 5);
+		EXPECT_EQ(d.m_Tendon.m_dFpuTable, 1900.0);
+		EXPECT_EQ(d.m_nLegacyInt.GetSize(), 2);
+		EXPECT_EQ(d.m_Points[10].GetSize(), 1);
+		EXPECT_EQ(d.m_nFlagsA.GetSize(), 0);  // none before 13
+		EXPECT_STREQ(d.m_sCheckName.GetAt(0), "S1");
+		EXPECT_STREQ(d.m_Tendon.m_sJackMaxStr, "0.90 fpy");
+	}
+
+	CCalcData d22(NULL);
+	d22.m_Tendon.m_dAnchorSet = 6.25;
+	LoadBytes(CalcBytesByHand(22, 400.0), [&](CArchive& ar) { d22.Serialize(ar); });
+	EXPECT_EQ(d22.m_Tendon.m_dAnchorSet, 6.25);
+	EXPECT_EQ(d22.m_Tendon.m_dDuctDia, 25.0);
+	EXPECT_EQ(d22.m_dEDummy, 215000.0);
+	EXPECT_EQ(d22.m_dFci, 29.0);
+	EXPECT_EQ(d22.m_nFlagsA.GetSize(), 1);
+	EXPECT_EQ(d22.m_dEcConfined, 33000.0);
+
+	CCalcData d25(NULL);
+	LoadBytes(CalcBytesByHand(25, 400.0), [&](CArchive& ar) { d25.Serialize(ar); });
+	EXPECT_EQ(d25.m_Tendon.m_dAnchorSet, 7.0);
+	EXPECT_STREQ(d25.m_Tendon.m_sJackMaxStr, "0.85 fpy");
+	EXPECT_EQ(d25.m_Tendon.m_nLast[1], 1);
+	EXPECT_EQ(d25.m_nLegacyInt.GetSize(), 2);
+	EXPECT_EQ(d25.m_dValue100000, 100000.0);
+	// Storing never writes the legacy blocks: version 26 written back.
+	CCalcData again(NULL);
+	LoadBytes(StoreBytes([&](CArchive& ar) { d25.Serialize(ar); }), [&](CArchive& ar) { again.Serialize(ar); });
+	EXPECT_EQ(again.m_nArchiveVersion, 26);
+	EXPECT_EQ(again.m_nLegacyInt.GetSize(), 0);
+	EXPECT_STREQ(again.m_Tendon.m_sJackMaxStr, "0.85 fpy");
+}
+
+TEST(CalcData, DamagedArchivesAreRefused)
+{
+	std::vector<BYTE> bytes = CalcBytesByHand(26, 400.0);
+	CCalcData d(NULL);
+	std::vector<BYTE> cut(bytes.begin(), bytes.begin() + bytes.size() / 3);
+	// Cut inside a text or a number: either way an archive exception, no crash.
+	EXPECT_NE(velmo_test::LoadErrorCause(cut, [&](CArchive& ar) { d.Serialize(ar); }), -1);
+}
