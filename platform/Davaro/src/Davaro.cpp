@@ -103,8 +103,8 @@ DAVARO_RENDER_HOOK CDavaro::GetRenderHook() { return s_pRenderHook; }
 
 void CDavaro::Invalidate()
 {
-	if (s_pInvalidateHook && m_pWnd)
-		s_pInvalidateHook(m_pWnd);
+	if (s_pInvalidateHook)
+		s_pInvalidateHook(this);
 }
 
 BOOL CDavaro::GetBitmapOfDxf(int nWidth, int nHeight, const CString& sFile, long nBkColor) const

@@ -13,8 +13,8 @@ class CDavaro;
 typedef BOOL (*DAVARO_RENDER_HOOK)(const CDavaro& dom, int nWidth, int nHeight, const CString& sFile, long nBkColor);
 // Asks the person for a file name; installed by the view or the shell.
 typedef CString (*DAVARO_FILENAME_HOOK)(const CString& sFilter);
-// Asks the view showing the drawing to repaint.
-typedef void (*DAVARO_INVALIDATE_HOOK)(CWnd* pWnd);
+// Asks the views showing the drawing to repaint; installed by the view library.
+typedef void (*DAVARO_INVALIDATE_HOOK)(CDavaro* pDom);
 
 class CDavaro : public CDavaroBase
 {

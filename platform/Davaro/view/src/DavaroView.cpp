@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <set>
 
 namespace
@@ -38,33 +39,49 @@ std::set<CDavaroView*>& LiveViews()
 	return views;
 }
 
-// The drawing's window handle is the view itself, looked up among the live
-// views so that a stale handle repaints nothing.
-void InvalidateView(CWnd* pWnd)
+// Guards the set: drawings on worker threads may ask for a repaint.
+std::mutex& LiveViewsLock()
 {
-	if (CDavaroView* v = CDavaroView::FromCWnd(pWnd))
-		v->update();
+	static std::mutex m;
+	return m;
+}
+
+// Every live view showing the drawing repaints.  Called on the thread that
+// owns the views; a worker asks through a queued call.
+void InvalidateViews(CDavaro* pDom)
+{
+	std::lock_guard<std::mutex> lock(LiveViewsLock());
+	for (CDavaroView* v : LiveViews())
+		if (v->GetDavaro() == pDom)
+			QMetaObject::invokeMethod(v, [v] { v->update(); }, Qt::QueuedConnection);
 }
 
 }
 
 CDavaroView::CDavaroView(QWidget* parent) : QWidget(parent)
 {
-	LiveViews().insert(this);
-	CDavaro::SetInvalidateHook(&InvalidateView);
+	{
+		std::lock_guard<std::mutex> lock(LiveViewsLock());
+		LiveViews().insert(this);
+	}
+	CDavaro::SetInvalidateHook(&InvalidateViews);
 	setMouseTracking(true);
 	setFocusPolicy(Qt::StrongFocus);
 	setCursor(Qt::BlankCursor);
 	m_pDom = &m_BasicDom;
-	m_BasicDom.SetCWnd(reinterpret_cast<CWnd*>(this));
 }
 
-CDavaroView::~CDavaroView() { LiveViews().erase(this); }
-
-CDavaroView* CDavaroView::FromCWnd(CWnd* pWnd)
+CDavaroView::~CDavaroView()
 {
+	std::lock_guard<std::mutex> lock(LiveViewsLock());
+	LiveViews().erase(this);
+}
+
+CDavaroView* CDavaroView::FromDavaro(const CDavaro* pDom)
+{
+	std::lock_guard<std::mutex> lock(LiveViewsLock());
 	for (CDavaroView* v : LiveViews())
-		if (reinterpret_cast<CWnd*>(v) == pWnd)
+		if (v->m_pDom == pDom)
 			return v;
 	return nullptr;
 }
@@ -72,7 +89,6 @@ CDavaroView* CDavaroView::FromCWnd(CWnd* pWnd)
 void CDavaroView::SetDavaro(CDavaro* pDom)
 {
 	m_pDom = pDom ? pDom : &m_BasicDom;
-	m_pDom->SetCWnd(reinterpret_cast<CWnd*>(this));
 	UpdateDrawArea();
 	update();
 }

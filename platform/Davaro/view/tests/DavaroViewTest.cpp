@@ -219,10 +219,12 @@ TEST_F(ViewFixture, MagnetThreadSnapsOnAWorker)
 	EXPECT_EQ(copy.GetDavaroView(), &view);
 }
 
-TEST_F(ViewFixture, DrawingWindowLeadsBackToTheView)
+TEST_F(ViewFixture, DrawingLeadsBackToItsView)
 {
-	EXPECT_EQ(CDavaroView::FromCWnd(dom.GetCWnd()), &view);
-	EXPECT_EQ(CDavaroView::FromCWnd(nullptr), nullptr);
+	EXPECT_EQ(CDavaroView::FromDavaro(&dom), &view);
+	EXPECT_EQ(CDavaroView::FromDavaro(nullptr), nullptr);
+	EXPECT_EQ(dom.GetCWnd(), nullptr);  // the shell's to set
+	dom.Invalidate();
 	EXPECT_EQ(view.GetBasicDavaro()->GetEttCount(), 0);
 	view.SetDavaro(nullptr);
 	EXPECT_EQ(view.GetDavaro(), view.GetBasicDavaro());

@@ -52,10 +52,9 @@ public:
 	explicit CDavaroView(QWidget* parent = nullptr);
 	~CDavaroView() override;
 
-	// The view a drawing names as its window (CDavaroBase::GetCWnd); null
-	// when no live view has that handle.
-	static CDavaroView* FromCWnd(CWnd* pWnd);
-	CWnd* GetCWndHandle() { return reinterpret_cast<CWnd*>(this); }
+	// The live view showing the drawing (the first of several); null when none.
+	// The drawing's window (CDavaroBase::SetCWnd) is left to the shell.
+	static CDavaroView* FromDavaro(const CDavaro* pDom);
 
 	// ---- drawing ------------------------------------------------------
 	// The drawing shown (not owned); null shows the view's own drawing.
