@@ -293,10 +293,9 @@ void CDavaro::DimSegment(double dLen, long nLevel, const CString& sUpperIn, cons
 			tp = CDPoint(d0.x, std::max(d0.y, d1.y) + g);
 		align = DAVARO_TA_LEFT;
 	}
-	// The upper text stands on the side away from the object.
-	const BOOL upperBelow = (m_nDirection == 3 || m_nDirection == 2) ? FALSE : FALSE;
-	DimText(tp.x, tp.y, tAng, sUpper, align, upperBelow);
-	DimText(tp.x, tp.y, tAng, sLower, align, !upperBelow);
+	// The upper text stands above the dimension line as the text reads, the lower one below it.
+	DimText(tp.x, tp.y, tAng, sUpper, align, FALSE);
+	DimText(tp.x, tp.y, tAng, sLower, align, TRUE);
 	m_ptDim = p1;
 	m_nDimLevel = nLevel;
 }

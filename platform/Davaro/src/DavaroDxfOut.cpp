@@ -224,7 +224,12 @@ void CDxfWriter::CollectTables(const CDavaroBase& d)
 		m_Styles.emplace(kv.first, *kv.second);
 	if (!m_Styles.count("STANDARD"))
 		m_Styles.emplace("STANDARD", CObStyle("STANDARD", "romans.shx", "GHS.shx"));
+	// Neighbouring entities mostly share their layer: the last one is remembered.
+	CString last = "\x01";
 	auto layer = [&](const CString& name) {
+		if (name == last)
+			return;
+		last = name;
 		const std::string k = name.IsEmpty() ? std::string("0") : std::string(static_cast<LPCTSTR>(name));
 		if (!m_Layers.count(k))
 			m_Layers.emplace(k, CObLayer(k.c_str(), 7, "CONTINUOUS"));
