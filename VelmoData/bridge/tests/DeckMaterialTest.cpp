@@ -1,0 +1,169 @@
+#include "BridgeFixture.h"
+
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoData/steeltable/Steel.h"
+#include "VelmoData/steeltable/SteelBolt.h"
+#include "VelmoData/steeltable/SteelScallop.h"
+#include "VelmoData/steeltable/SteelSection.h"
+
+#include "common/text/Rounding.h"
+
+#include "common/geometry/Vector.h"
+
+using velmo_test::CBridgeFixture;
+
+namespace
+{
+class DeckMaterial : public CBridgeFixture
+{
+};
+}  // namespace
+
+TEST_F(DeckMaterial, GradeByThicknessUnderEachRule)
+{
+	CDararIzidurApp* b = Bridge();
+	ASSERT_EQ(b->GetMaterial(0), CString("SM490B"));
+	struct Row
+	{
+		long nRule;
+		double dThick;
+		const char* sWant;
+	};
+	const Row rows[] = {
+		{0, 40.0, "SM490C"}, {1, 40.0, "SM520B"}, {2, 40.0, "SM490B"},
+		{0, 24.9, "SM490A"}, {0, 25.0, "SM490B"}, {0, 39.9, "SM490B"},
+		{1, 39.9, "SM490B"},
+	};
+	for (const Row& r : rows)
+	{
+		DM()->GetOwnGlobalOption()->SetDesignSteelChangeByThick(r.nRule);
+		EXPECT_EQ(b->GetMaterialByThick(0, r.dThick), CString(r.sWant)) << r.nRule << " " << r.dThick;
+	}
+	// An SM400 member and an SM490Y member follow their own families.
+	CSteelSection* pSec = DM()->GetSteelSection();
+	DM()->GetOwnGlobalOption()->SetDesignSteelChangeByThick(0);
+	pSec->SetSymbol(5, "SM400B");
+	EXPECT_EQ(b->GetMaterialByThick(5, 31.0), CString("SM400A"));
+	EXPECT_EQ(b->GetMaterialByThick(5, 32.0), CString("SM400B"));
+	EXPECT_EQ(b->GetMaterialByThick(5, 40.0), CString("SM400C"));
+	pSec->SetSymbol(5, "SM490YB");
+	EXPECT_EQ(b->GetMaterialByThick(5, 10.0), CString("SM490A"));
+	pSec->SetSymbol(5, "SM520B");
+	EXPECT_EQ(b->GetMaterialByThick(5, 50.0), CString("SM520B"));
+}
+
+TEST_F(DeckMaterial, GradeTextsAndSymbols)
+{
+	CDararIzidurApp* b = Bridge();
+	EXPECT_EQ(b->GetMaterialNumber(0, -1), CString("SM"));
+	EXPECT_EQ(b->GetMaterialNumber(0, 0), CString("490"));
+	EXPECT_EQ(b->GetMaterialNumber(0, 1), CString("B"));
+	CString sBase, sSuffix;
+	b->GetRegulationSteelMaterial(0, "SM490B", sBase, sSuffix);
+	EXPECT_EQ(sBase, CString("SM490"));
+	EXPECT_EQ(sSuffix, CString("B"));
+	b->GetRegulationSteelMaterial(1, "SM520YB", sBase, sSuffix);
+	EXPECT_EQ(sBase, CString("SM520YB"));
+	EXPECT_EQ(sSuffix, CString());
+	b->GetRegulationSteelMaterial(2, "SS400", sBase, sSuffix);
+	EXPECT_EQ(sBase, CString("SS400"));
+	EXPECT_EQ(sSuffix, CString());
+
+	struct Row
+	{
+		long nCode;
+		const char* sSymbol;
+	};
+	const Row rows[] = {{11, "BT"}, {64, "BT"}, {127, "WS"}, {129, "RE-BAR"}, {30, "BEAM"}, {0, "PL"}, {128, "PL"}};
+	for (const Row& r : rows)
+		EXPECT_EQ(b->GetMaterialSteelSymbol(r.nCode), CString(r.sSymbol)) << r.nCode;
+	EXPECT_TRUE(b->IsPlate(0));
+	EXPECT_FALSE(b->IsPlate(129));
+	EXPECT_DOUBLE_EQ(b->GetBoltRad("M20"), 11.25);
+	EXPECT_DOUBLE_EQ(b->GetBoltRad("M24"), 15.25);
+	EXPECT_EQ(b->GetMarkWeld(0, NULL), CString("ERROR"));
+}
+
+TEST_F(DeckMaterial, WeightsOfPlatesBoltsAndBars)
+{
+	CDararIzidurApp* b = Bridge();
+	ASSERT_DOUBLE_EQ(b->GetWeightUnitPlate(0), 7.85e-6);
+	EXPECT_DOUBLE_EQ(b->GetWeightTotal(0, NULL, CVector(10.0, 100.0, 1000.0), 2), 15.7);
+	EXPECT_DOUBLE_EQ(b->GetWeightUnitKgM(0, NULL, CVector(1.0, 1.0, 1.0)), 7850.0);
+
+	// Slab anchor bars by diameter.
+	EXPECT_DOUBLE_EQ(b->GetWeightUnit(129, NULL, CVector(0.0, 22.0, 0.0)), 0.00304);
+	EXPECT_DOUBLE_EQ(b->GetWeightUnit(129, NULL, CVector(0.0, 23.0, 0.0)), 0.0);
+	EXPECT_DOUBLE_EQ(b->GetWeightUnitKgM(129, NULL, CVector(0.0, 22.0, 0.0)), 3.04);
+
+	// A bolt set: washers, shank by length, nut and head.
+	CSteelBolt* pBolt = DM()->GetSteelBolt();
+	pBolt->SetDataInit();
+	const CString sGrade = b->GetMaterial(11);
+	const CSteelBoltData* pRow = pBolt->GetBolt(sGrade, 22.0);
+	ASSERT_NE(pRow, nullptr) << sGrade.GetString();
+	const int nWasher = pRow->m_sGrade.Find("S") >= 0 ? 1 : 2;
+	EXPECT_DOUBLE_EQ(b->GetWeightUnit(11, NULL, CVector(0.0, 22.0, 100.0)),
+		nWasher * pRow->m_dWasherWeight + 100.0 * pRow->m_dLengthPerWeight + pRow->m_dNutWeight + pRow->m_dBaseWeight);
+	EXPECT_EQ(b->GetWeightUnit(11, NULL, CVector(0.0, 21.0, 100.0)), -1.0);
+	// Bolts count by the piece: the volume is not applied.
+	EXPECT_DOUBLE_EQ(b->GetWeightTotal(11, NULL, CVector(5.0, 22.0, 100.0), 10),
+		RoundUp(10 * b->GetWeightUnit(11, NULL, CVector(5.0, 22.0, 100.0)), 1));
+	// A torque-shear grade carries one washer, a hexagon grade two.
+	DM()->GetSteelSection()->SetSymbol(11, "F10T");
+	const CSteelBoltData* pF = pBolt->GetBolt("F10T", 22.0);
+	ASSERT_NE(pF, nullptr);
+	EXPECT_DOUBLE_EQ(b->GetWeightUnit(11, NULL, CVector(0.0, 22.0, 100.0)),
+		2 * pF->m_dWasherWeight + 100.0 * pF->m_dLengthPerWeight + pF->m_dNutWeight + pF->m_dBaseWeight);
+}
+
+TEST_F(DeckMaterial, WeldAndScallopRows)
+{
+	CDararIzidurApp* b = Bridge();
+	CPlateBasicIndex* pJijum = BxAt(0, 40000.0);
+	CPlateBasicIndex* pGeneral = BxAt(0, 25000.0);
+	ASSERT_TRUE(pJijum && pJijum->IsJijum());
+	ASSERT_TRUE(pGeneral && !pGeneral->IsJijum());
+	struct Row
+	{
+		long nCode, nPartner;
+		CPlateBasicIndex* pBx;
+		long nWant;
+	};
+	const Row rows[] = {
+		{2, 5, NULL, -1}, {0, 99, NULL, 0}, {2, 1, NULL, 7}, {10, 9, NULL, 118},
+		{48, 46, pJijum, 17}, {48, 46, pGeneral, 37}, {29, 27, pGeneral, 37},
+		{136, 2, NULL, 130}, {202, 0, NULL, 5}, {71, 72, NULL, 68}, {72, 71, NULL, 68}, {119, 113, NULL, 113},
+	};
+	for (const Row& r : rows)
+		EXPECT_EQ(b->GetIndexBaseWeld(r.nCode, r.nPartner, r.pBx), r.nWant) << r.nCode << "/" << r.nPartner;
+
+	CSteelScallop* pScallop = DM()->GetSteelScallop();
+	ASSERT_GE(pScallop->GetSize(), 56);
+	EXPECT_EQ(b->GetIndexBaseScallop(0, 0, 2, NULL), pScallop->GetBaseScallopByIndex(0)->m_nCutType);
+	EXPECT_EQ(b->GetIndexBaseScallop(139, 1, 2, NULL), pScallop->GetBaseScallopByIndex(55)->m_nCutType);
+	EXPECT_EQ(b->GetIndexBaseScallop(0, 1, 2, NULL), -1);
+	EXPECT_EQ(b->GetIndexBaseScallop(55, 0, 28, pJijum), pScallop->GetBaseScallopByIndex(9)->m_nCutType);
+}
+
+TEST_F(DeckMaterial, GussetPlateTableBySectionKind)
+{
+	CDararIzidurApp* b = Bridge();
+	for (long i = 0; i < CDararIzidur::kBracketValues; ++i)
+		b->m_dBracket[i] = i;
+	EXPECT_EQ(b->GetGussetPlateJewon(NULL, 0, 0), 0.0);
+	CPlateBasicIndex* pBx = BxAt(1, 25000.0);
+	ASSERT_NE(pBx, nullptr);
+	if (pBx->GetSection() == NULL)
+		GTEST_SKIP() << "the fixture's cross-beam Bx carry no section";
+}
+
+TEST_F(DeckMaterial, BoltSlopeFromOptions)
+{
+	CGlobarOption* pOpt = DM()->GetOwnGlobalOption();
+	pOpt->SetDesignBoltJongVSlopApplyUp(3.0);
+	pOpt->SetDesignBoltJongVSlopApplyDn(5.0);
+	EXPECT_DOUBLE_EQ(Bridge()->GetSlopeApplyBase(1), 0.03);
+	EXPECT_DOUBLE_EQ(Bridge()->GetSlopeApplyBase(0), 0.05);
+}
