@@ -1,0 +1,94 @@
+#pragma once
+// Detail settings of a girder: water outlets, horizontal-stiffener, scallop
+// and factory-joint details, the staging ring, slab anchors, gusset
+// details, abutment and manhole doors, lifting lugs and the shear
+// connectors with their layout tables (mm unless noted).  Settings that
+// hold for the whole bridge live in the record of the centre-line girder.
+//
+// Archive: version 11 (layout in the .cpp); an earlier unversioned record
+// is read by SerializeForOldVersion.
+
+#include <mfc/Afx.h>
+
+class CPlateGirderApp;
+class CDoubleArray;
+
+class CPlateSangSeDo : public CObject
+{
+public:
+	static constexpr long kVersion = 11;
+	static constexpr int kTable = 800;
+	static constexpr int kLiftLugValues = 15;
+	static constexpr int kLiftLugRows = 4;
+	// Plates thicker than this take the second scallop radius and size.
+	static constexpr double kScallopThickLimit = 16.0;
+
+	explicit CPlateSangSeDo(CPlateGirderApp* pGirder = NULL);
+	~CPlateSangSeDo() override;
+	CPlateSangSeDo(const CPlateSangSeDo&) = delete;
+	// Every archived value; the work array and the girder stay.
+	CPlateSangSeDo& operator=(const CPlateSangSeDo& obj);
+
+	void SerializeSangse(CArchive& ar);
+	void SerializeForOldVersion(CArchive& ar);
+
+	// Water-outlet values 1 to 5 and 7 to 9 (1-based) are equal.
+	BOOL IsSameWaterOut(const CPlateSangSeDo& obj) const;
+	// Water-outlet values 1, 2, 3, 4, 5, 7, 1, 8, 9.
+	void SetFillAssemVariable(CDoubleArray& arr) const;
+
+	// A view of two scallop values under the names the cross members use.
+	struct CScallopPair
+	{
+		double* p;
+		double& operator[](int i) const { return p[i]; }
+	};
+
+	double GetScallopRadius(int i) const { return m_dScallop[i]; }
+	double GetChamferSize(int i) const { return m_dScallop[2 + i]; }
+
+	CPlateGirderApp* GetGirder() const { return m_pGirder; }
+
+	double m_dWaterOut[12];
+	double m_dEtcValue;
+	BYTE m_bEtcFlag[2];
+	double m_dHStiffDetail[3];
+	double m_dFactDetail[2];
+	double m_dScallop[4];
+	// Scallop radius (m_dScallop[0], [1]) and chamfer size (m_dScallop[2],
+	// [3]) of plates up to 16 mm ([0]) and thicker ([1]).
+	CScallopPair m_dScallopRadius{m_dScallop};
+	CScallopPair m_dChamferSize{m_dScallop + 2};
+	double m_dEtcDetail[4];
+	BYTE m_bScallopOption[4];
+	double m_dStagingRing[8];
+	BYTE m_bStagingRingType;
+	double m_dSlabAnchor[4];
+	BYTE m_bSlabAnchorOption;
+	double m_dGussetDetail[23];
+	long m_nGussetDetail;
+	double m_dAbutDoor[6];
+	long m_nAbutDoor;
+	double m_dManholeDoor[3];
+	long m_nManholeDoor;
+	BYTE m_bManholeDoor;
+	double m_dEtcDetail2[11];
+	long m_nLiftLugRows;
+	double m_dLiftLug[kLiftLugValues][kLiftLugRows];
+	long m_nLiftLugAddPlate[kLiftLugRows];
+	long m_nLiftLugSidePlate[kLiftLugRows];
+	double m_dSquareStud[3];
+	double m_dStud[3];
+	BYTE m_bStudKind;
+	long m_nStudCount;
+	double m_dStudSpace[20];
+	double m_dStudZone[6];
+	BYTE m_bStudOption[3];
+	double m_dTableA[kTable];
+	double m_dTableB[kTable];
+	long m_nTableC[kTable];
+	double m_dTableD[kTable];
+	CObArray m_arrWork;
+	long m_nOption[2];
+	CPlateGirderApp* m_pGirder;
+};
