@@ -128,29 +128,32 @@ struct ElemData
 	bool tapered = false;
 	Element src;
 
-	// Rigidities at x: EA, GK, EI22, EI33.
+	// Rigidities at x: EA, GK, EI22, EI33.  A tapered member has A and K
+	// linear along it and (I)^(1/n) linear (SAP2000's EI variation codes).
 	void Rigidity(double x, double& ea, double& gk, double& ei22, double& ei33) const
 	{
-		const double t = L > 0.0 ? x / L : 0.0;
 		const Section& a = src.secI;
-		const Section& b = src.secJ;
-		auto lin = [t](double u, double v) { return u + (v - u) * t; };
-		auto pw = [t](double u, double v, int n) {
-			if (n <= 1)
-				return u + (v - u) * t;
-			const double r = std::pow(std::max(u, 0.0), 1.0 / n) +
-			                 (std::pow(std::max(v, 0.0), 1.0 / n) - std::pow(std::max(u, 0.0), 1.0 / n)) * t;
-			return std::pow(r, n);
-		};
-		ea = src.E * lin(a.A, b.A);
-		gk = src.G * lin(a.K, b.K);
-		ei22 = src.E * (tapered ? pw(a.I22, b.I22, src.n22) : a.I22);
-		ei33 = src.E * (tapered ? pw(a.I33, b.I33, src.n33) : a.I33);
 		if (!tapered)
 		{
 			ea = src.E * a.A;
 			gk = src.G * a.K;
+			ei22 = src.E * a.I22;
+			ei33 = src.E * a.I33;
+			return;
 		}
+		const Section& b = src.secJ;
+		const double t = L > 0.0 ? x / L : 0.0;
+		auto lin = [t](double u, double v) { return u + (v - u) * t; };
+		auto pw = [t](double u, double v, int n) {
+			if (n <= 1)
+				return u + (v - u) * t;
+			const double ru = std::pow(std::max(u, 0.0), 1.0 / n), rv = std::pow(std::max(v, 0.0), 1.0 / n);
+			return std::pow(ru + (rv - ru) * t, n);
+		};
+		ea = src.E * lin(a.A, b.A);
+		gk = src.G * lin(a.K, b.K);
+		ei22 = src.E * pw(a.I22, b.I22, src.n22);
+		ei33 = src.E * pw(a.I33, b.I33, src.n33);
 	}
 
 	std::vector<double> Cuts(const LocalLoads* loads) const
@@ -1363,13 +1366,22 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 						}
 						val.resize(bs);
 						auto sum = [&](const std::vector<Term>& terms, double* out) {
-							std::fill(out, out + bs, 0.0);
-							for (const Term& t : terms)
+							if (terms.empty())
 							{
+								std::fill(out, out + bs, 0.0);
+								return;
+							}
+							for (size_t i = 0; i < terms.size(); ++i)
+							{
+								const Term& t = terms[i];
 								const double* row = t.pre ? &pre[(size_t)t.row * bs] : &il[(size_t)t.row * bs];
 								const double w = t.w;
-								for (int r = 0; r < bs; ++r)
-									out[r] += w * row[r];
+								if (i == 0)
+									for (int r = 0; r < bs; ++r)
+										out[r] = w * row[r];
+								else
+									for (int r = 0; r < bs; ++r)
+										out[r] += w * row[r];
 							}
 						};
 						for (const PlanPart& part : place[q][vi])
