@@ -129,6 +129,22 @@ CVector CDrawObject::GetRefPoint(const CDavaroBase* pOwner) const
 
 bool CDrawObject::SplitByRegion(const CDavaroRegion&, bool, std::vector<CDrawObject*>&) const { return false; }
 
+void CDrawObject::MirrorByPoint(const CVector& a, const CVector& b)
+{
+	const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+	if (l2 == 0.0)
+		return;
+	// Reflection about the line: 2 u u^T - I with u along the line.
+	CDavaroXform x;
+	x.a = (dx * dx - dy * dy) / l2;
+	x.b = 2 * dx * dy / l2;
+	x.c = x.b;
+	x.d = -x.a;
+	x.e = a.x - (x.a * a.x + x.b * a.y);
+	x.f = a.y - (x.c * a.x + x.d * a.y);
+	Transform(x);
+}
+
 // ---------------------------------------------------------------- line
 void CObLine::Transform(const CDavaroXform& x)
 {

@@ -85,6 +85,18 @@ TEST(DavaroInline, ClientAndDrawingUnits)
 	const CDPoint c = d.ExtToClient(45.3, 203.3);
 	EXPECT_EQ(c.x, 110.0);
 	EXPECT_EQ(c.y, 219.0);
+	// Truncated toward zero, not down: -0.6 pixels is pixel 0.
+	EXPECT_EQ(d.ExtToClient(-10.3, 0).x, 0.0);
+
+	CObLine l(CVector(1, 0, 0), CVector(2, 0, 0));
+	l.MirrorByPoint(CVector(0, 0, 0), CVector(1, 1, 0));  // about y = x
+	EXPECT_NEAR(l.m_SttPoint.y, 1.0, 1e-12);
+	EXPECT_NEAR(l.m_EndPoint.y, 2.0, 1e-12);
+	EXPECT_NEAR(l.m_EndPoint.x, 0.0, 1e-12);
+	CObInsert in;
+	in.m_Pos = CVector(1, 0, 0);
+	in.MirrorByPoint(CVector(0, 0, 0), CVector(1, 1, 0));
+	EXPECT_EQ(in.m_Pos, CVector(1, 0, 0));
 }
 
 TEST(DavaroText, WidthFollowsTheFixedAdvanceTable)

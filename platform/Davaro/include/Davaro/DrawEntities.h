@@ -168,6 +168,7 @@ class CObVector3d : public CDrawObject
 {
 public:
 	DAVARO_OBJECT(CObVector3d, ETT_VECTOR3D)
+	void MirrorByPoint(const CVector&, const CVector&) override {}
 	void Transform(const CDavaroXform& x) override;
 	void AddExtent(CDavaroExtent& ext, const CDavaroBase*) const override;
 	BYTE GetValue() const { return m_cValue; }
@@ -192,6 +193,7 @@ class CObAttdef : public CDrawObject
 {
 public:
 	DAVARO_OBJECT(CObAttdef, ETT_ATTDEF)
+	void MirrorByPoint(const CVector&, const CVector&) override {}
 	void Transform(const CDavaroXform& x) override;
 	void AddExtent(CDavaroExtent& ext, const CDavaroBase*) const override;
 	CVector GetRefPoint(const CDavaroBase*) const override { return m_Pos; }
@@ -213,6 +215,7 @@ public:
 	CObInsert(const CObInsert& s);
 	CObInsert& operator=(const CObInsert& s);
 	CDrawObject* Clone() const override { return new CObInsert(*this); }
+	void MirrorByPoint(const CVector&, const CVector&) override {}
 	void Transform(const CDavaroXform& x) override;
 	void AddExtent(CDavaroExtent& ext, const CDavaroBase* pOwner) const override;
 	CVector GetRefPoint(const CDavaroBase*) const override { return m_Pos; }

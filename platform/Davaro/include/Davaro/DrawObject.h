@@ -77,6 +77,9 @@ public:
 	// Splits by the region; fills the kept pieces (new objects) and returns
 	// true when the entity can be split at all.  bKeepInside selects the side.
 	virtual bool SplitByRegion(const CDavaroRegion& r, bool bKeepInside, std::vector<CDrawObject*>& kept) const;
+	// Mirrors about the line through the two points (attributes, 3-D
+	// entities and inserts keep their place).
+	virtual void MirrorByPoint(const CVector& a, const CVector& b);
 
 	CString GetsLayer() const { return m_sLayer; }
 	void SetsLayer(const CString& s) { m_sLayer = s; }
