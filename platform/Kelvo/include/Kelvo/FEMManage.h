@@ -16,7 +16,6 @@
 #include <Kelvo/ModelRecords.h>
 #include <Kelvo/MovingLoad.h>
 
-#include <map>
 #include <memory>
 #include <vector>
 
