@@ -213,6 +213,10 @@ BOOL CDialog::IsDialogMessage(MSG* pMsg)
 	if (pMsg->message != WM_KEYDOWN || m_hWnd == nullptr)
 		return FALSE;
 	QWidget* target = pMsg->hwnd;
+	// Controls that want every key (the grid and its editor) keep them.
+	for (QWidget* w = target; w != nullptr && w != m_hWnd; w = w->parentWidget())
+		if (w->property("wantAllKeys").toBool())
+			return FALSE;
 	if (pMsg->wParam == VK_RETURN)
 	{
 		if (qobject_cast<QPlainTextEdit*>(target) || qobject_cast<QTextEdit*>(target))

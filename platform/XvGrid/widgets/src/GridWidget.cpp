@@ -1,0 +1,561 @@
+#include "GridWidget.h"
+
+#include "GridCell.h"
+
+#include <mfcwnd/DialogTemplate.h>
+#include <mfcwnd/QtText.h>
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace
+{
+QColor ToColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+int Sum(const std::vector<int>& v, int from, int to)
+{
+	int s = 0;
+	for (int i = std::max(0, from); i < to && i < static_cast<int>(v.size()); ++i)
+		s += v[i];
+	return s;
+}
+
+int AlignOf(UINT fmt)
+{
+	int a = (fmt & DT_RIGHT) ? Qt::AlignRight : (fmt & DT_CENTER) ? Qt::AlignHCenter : Qt::AlignLeft;
+	a |= (fmt & DT_VCENTER) || (fmt & DT_GRID_MULTILINE_HEADING) || !(fmt & DT_SINGLELINE) ? Qt::AlignVCenter : Qt::AlignTop;
+	if (fmt & DT_BOTTOM)
+		a = (a & ~Qt::AlignVertical_Mask) | Qt::AlignBottom;
+	return a;
+}
+
+// The grid's geometry with the scroll offsets of its window.
+struct Layout
+{
+	const CGridCtrl& g;
+	const std::vector<int>& rows;
+	const std::vector<int>& cols;
+	QPoint scroll;
+	int X(int c) const
+	{
+		const int fixedW = Sum(cols, 0, g.GetFixedColumnCount());
+		if (c < g.GetFixedColumnCount())
+			return Sum(cols, 0, c);
+		return fixedW + Sum(cols, g.GetFixedColumnCount(), c) - scroll.x();
+	}
+	int Y(int r) const
+	{
+		const int fixedH = Sum(rows, 0, g.GetFixedRowCount());
+		if (r < g.GetFixedRowCount())
+			return Sum(rows, 0, r);
+		return fixedH + Sum(rows, g.GetFixedRowCount(), r) - scroll.y();
+	}
+};
+} // namespace
+
+// The grid's inner values for painting.
+class CGridPainterAccess
+{
+public:
+	static const std::vector<int>& Rows(const CGridCtrl& g) { return g.m_rowHeights; }
+	static const std::vector<int>& Cols(const CGridCtrl& g) { return g.m_colWidths; }
+	static CGridCell* Cell(const CGridCtrl& g, int r, int c) { return g.GetCell(r, c); }
+	static std::recursive_mutex& Mutex(const CGridCtrl& g) { return g.m_mutex; }
+	static COLORREF TextBk(const CGridCtrl& g) { return g.m_crTextBk; }
+	static COLORREF Grid(const CGridCtrl& g) { return g.m_crGrid; }
+	static COLORREF Process(const CGridCtrl& g) { return g.m_crProcess; }
+};
+
+CGridWidget::CGridWidget(QWidget* parent) : QAbstractScrollArea(parent)
+{
+	setFocusPolicy(Qt::StrongFocus);
+	setProperty("wantAllKeys", true);
+	viewport()->setMouseTracking(false);
+	setFont(AfxDialogFont("굴림", 9));
+}
+
+CGridWidget::~CGridWidget()
+{
+	if (m_editor)
+		delete m_editor.data();
+}
+
+void CGridWidget::SetGrid(CGridCtrl* pGrid)
+{
+	m_pGrid = pGrid;
+	UpdateScrollBars();
+	viewport()->update();
+}
+
+void CGridWidget::UpdateScrollBars()
+{
+	if (m_pGrid == nullptr)
+		return;
+	const auto& rows = CGridPainterAccess::Rows(*m_pGrid);
+	const auto& cols = CGridPainterAccess::Cols(*m_pGrid);
+	const int w = Sum(cols, 0, static_cast<int>(cols.size()));
+	const int h = Sum(rows, 0, static_cast<int>(rows.size()));
+	horizontalScrollBar()->setRange(0, std::max(0, w - viewport()->width()));
+	verticalScrollBar()->setRange(0, std::max(0, h - viewport()->height()));
+	horizontalScrollBar()->setPageStep(viewport()->width());
+	verticalScrollBar()->setPageStep(viewport()->height());
+}
+
+void CGridWidget::resizeEvent(QResizeEvent* e)
+{
+	QAbstractScrollArea::resizeEvent(e);
+	UpdateScrollBars();
+}
+
+void CGridWidget::scrollContentsBy(int, int)
+{
+	if (m_editor)
+		CommitAndMove(0, 0);
+	viewport()->update();
+}
+
+QRect CGridWidget::CellRect(int nRow, int nCol) const
+{
+	if (m_pGrid == nullptr)
+		return QRect();
+	const auto& rows = CGridPainterAccess::Rows(*m_pGrid);
+	const auto& cols = CGridPainterAccess::Cols(*m_pGrid);
+	const Layout L{*m_pGrid, rows, cols, QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value())};
+	const CCellID head = m_pGrid->GetCellMergeHead(nRow, nCol);
+	const CCellID tail = m_pGrid->GetCellMergeTail(nRow, nCol);
+	if (!head.IsValid())
+		return QRect();
+	const int x = L.X(head.col), y = L.Y(head.row);
+	const int w = Sum(cols, head.col, tail.col + 1), h = Sum(rows, head.row, tail.row + 1);
+	return QRect(x, y, w, h);
+}
+
+CCellID CGridWidget::CellAt(const QPoint& p) const
+{
+	if (m_pGrid == nullptr)
+		return CCellID();
+	const auto& rows = CGridPainterAccess::Rows(*m_pGrid);
+	const auto& cols = CGridPainterAccess::Cols(*m_pGrid);
+	const Layout L{*m_pGrid, rows, cols, QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value())};
+	int row = -1, col = -1;
+	const int fixedW = Sum(cols, 0, m_pGrid->GetFixedColumnCount());
+	const int fixedH = Sum(rows, 0, m_pGrid->GetFixedRowCount());
+	for (int c = 0; c < static_cast<int>(cols.size()); ++c)
+	{
+		const int x = L.X(c);
+		if (c >= m_pGrid->GetFixedColumnCount() && x < fixedW)
+			continue;
+		if (cols[c] > 0 && p.x() >= x && p.x() < x + cols[c])
+		{
+			col = c;
+			break;
+		}
+	}
+	for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+	{
+		const int y = L.Y(r);
+		if (r >= m_pGrid->GetFixedRowCount() && y < fixedH)
+			continue;
+		if (rows[r] > 0 && p.y() >= y && p.y() < y + rows[r])
+		{
+			row = r;
+			break;
+		}
+	}
+	if (row < 0 || col < 0)
+		return CCellID();
+	return m_pGrid->GetCellMergeHead(row, col);
+}
+
+void CGridWidget::EnsureVisible(int nRow, int nCol)
+{
+	if (m_pGrid == nullptr || nRow < m_pGrid->GetFixedRowCount() || nCol < m_pGrid->GetFixedColumnCount())
+		return;
+	const auto& rows = CGridPainterAccess::Rows(*m_pGrid);
+	const auto& cols = CGridPainterAccess::Cols(*m_pGrid);
+	const int fixedW = Sum(cols, 0, m_pGrid->GetFixedColumnCount());
+	const int fixedH = Sum(rows, 0, m_pGrid->GetFixedRowCount());
+	const int x = Sum(cols, m_pGrid->GetFixedColumnCount(), nCol);
+	const int y = Sum(rows, m_pGrid->GetFixedRowCount(), nRow);
+	const int viewW = viewport()->width() - fixedW, viewH = viewport()->height() - fixedH;
+	QScrollBar* hs = horizontalScrollBar();
+	QScrollBar* vs = verticalScrollBar();
+	if (x < hs->value())
+		hs->setValue(x);
+	else if (x + cols[nCol] > hs->value() + viewW)
+		hs->setValue(x + cols[nCol] - viewW);
+	if (y < vs->value())
+		vs->setValue(y);
+	else if (y + rows[nRow] > vs->value() + viewH)
+		vs->setValue(y + rows[nRow] - viewH);
+}
+
+void CGridWidget::PaintGrid(const CGridCtrl& g, QPainter& p, QPoint scroll, bool bAll)
+{
+	std::lock_guard<std::recursive_mutex> lock(CGridPainterAccess::Mutex(g));
+	const auto& rows = CGridPainterAccess::Rows(g);
+	const auto& cols = CGridPainterAccess::Cols(g);
+	const Layout L{g, rows, cols, bAll ? QPoint(0, 0) : scroll};
+	const int nRows = g.GetRowCount(), nCols = g.GetColumnCount();
+	const int fixedW = Sum(cols, 0, g.GetFixedColumnCount());
+	const int fixedH = Sum(rows, 0, g.GetFixedRowCount());
+	const QColor gridColor = ToColor(CGridPainterAccess::Grid(g));
+	const CCellID focus = g.GetFocusCell();
+	const CCellRange sel = g.GetSelectedCellRange();
+	// Scrolling cells first, then the fixed bands over them.
+	for (int pass = 0; pass < 4; ++pass)
+	{
+		for (int r = 0; r < nRows; ++r)
+		{
+			const bool fixedRow = r < g.GetFixedRowCount();
+			for (int c = 0; c < nCols; ++c)
+			{
+				const bool fixedCol = c < g.GetFixedColumnCount();
+				const int band = (fixedRow ? 2 : 0) + (fixedCol ? 1 : 0);
+				if (band != pass)
+					continue;
+				const CGridCell* cell = CGridPainterAccess::Cell(g, r, c);
+				if (cell == nullptr || cell->headRow >= 0)
+					continue;
+				const int w = Sum(cols, c, c + cell->spanCols), h = Sum(rows, r, r + cell->spanRows);
+				if (w <= 0 || h <= 0)
+					continue;
+				QRect rc(L.X(c), L.Y(r), w, h);
+				if (!bAll)
+				{
+					QRect clip(fixedCol ? 0 : fixedW, fixedRow ? 0 : fixedH, 100000, 100000);
+					p.setClipRect(clip);
+				}
+				const bool looksFixed = fixedRow || fixedCol || cell->fixType != GVFT_NONE;
+				QColor back = looksFixed ? ToColor(g.GetFixedBkColor()) : ToColor(CGridPainterAccess::TextBk(g));
+				if (cell->fixType == GVFT_SUBHEADER)
+					back = back.darker(108);
+				if (cell->bk != CLR_DEFAULT)
+					back = ToColor(cell->bk);
+				if (!looksFixed && sel.InRange(r, c) && !(focus.row == r && focus.col == c))
+					back = back.darker(115);
+				p.fillRect(rc, back);
+				if (cell->type == GVET_PROGRESS && cell->lParam > 0)
+				{
+					const double f = std::clamp(static_cast<double>(cell->wParam) / cell->lParam, 0.0, 1.0);
+					p.fillRect(QRect(rc.left() + 2, rc.top() + 2, static_cast<int>((rc.width() - 4) * f), rc.height() - 4),
+					           ToColor(CGridPainterAccess::Process(g)));
+				}
+				QRect textRect = rc.adjusted(3, 1, -3, -1);
+				if (cell->type == GVET_CHECK)
+				{
+					const QRect box(rc.left() + 4, rc.center().y() - 6, 12, 12);
+					p.setPen(Qt::black);
+					p.setBrush(Qt::white);
+					if (cell->radio.IsValid())
+						p.drawEllipse(box);
+					else
+						p.drawRect(box);
+					if (cell->check)
+					{
+						p.setBrush(Qt::black);
+						if (cell->radio.IsValid())
+							p.drawEllipse(box.adjusted(3, 3, -3, -3));
+						else
+							p.drawLine(box.topLeft() + QPoint(2, 6), box.bottomRight() - QPoint(2, 2)),
+							    p.drawLine(box.bottomRight() - QPoint(2, 2), box.topRight() + QPoint(-2, 2));
+					}
+					p.setBrush(Qt::NoBrush);
+					textRect.setLeft(box.right() + 4);
+				}
+				if (cell->type == GVET_BUTTON)
+				{
+					p.setPen(Qt::gray);
+					p.drawRect(rc.adjusted(1, 1, -2, -2));
+				}
+				if ((cell->type == GVET_LIST || cell->type == GVET_USERDIALOG || cell->type == GVET_FILE) && !looksFixed)
+				{
+					const QRect arrow(rc.right() - 12, rc.top() + 1, 12, rc.height() - 2);
+					p.fillRect(arrow, QColor(220, 220, 220));
+					p.setPen(Qt::black);
+					const QPoint m = arrow.center();
+					if (cell->type == GVET_LIST)
+					{
+						const QPoint tri[3] = {m + QPoint(-3, -1), m + QPoint(3, -1), m + QPoint(0, 2)};
+						p.setBrush(Qt::black);
+						p.drawPolygon(tri, 3);
+						p.setBrush(Qt::NoBrush);
+					}
+					else
+						p.drawText(arrow, Qt::AlignCenter, "…");
+					textRect.setRight(arrow.left() - 2);
+				}
+				p.setPen(cell->fg != CLR_DEFAULT ? ToColor(cell->fg) : QColor(Qt::black));
+				QString text = QStr(cell->text);
+				int flags = AlignOf(cell->format);
+				if ((cell->format & DT_SINGLELINE) && !(cell->format & DT_GRID_MULTILINE_HEADING))
+					text.replace('\n', ' ');
+				if (cell->format & DT_WORDBREAK)
+					flags |= Qt::TextWordWrap;
+				p.drawText(textRect, flags, text);
+				p.setPen(looksFixed ? QColor(128, 128, 128) : gridColor);
+				if (g.GetGridLines() != 0)
+				{
+					p.drawLine(rc.topRight() , rc.bottomRight());
+					p.drawLine(rc.bottomLeft(), rc.bottomRight());
+				}
+				if (!bAll && focus.row == r && focus.col == c && !looksFixed)
+				{
+					p.setPen(QPen(Qt::black, 2));
+					p.drawRect(rc.adjusted(1, 1, -1, -1));
+				}
+			}
+		}
+	}
+	p.setClipping(false);
+}
+
+void CGridWidget::paintEvent(QPaintEvent*)
+{
+	QPainter p(viewport());
+	p.fillRect(viewport()->rect(), m_pGrid ? ToColor(m_pGrid->GetBkColor()) : palette().window().color());
+	// A worker is filling the cells: paint once it is done.
+	if (m_pGrid == nullptr || m_pGrid->IsRunningThread())
+		return;
+	UpdateScrollBars();
+	PaintGrid(*m_pGrid, p, QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()), false);
+}
+
+void CGridWidget::mousePressEvent(QMouseEvent* e)
+{
+	if (m_pGrid == nullptr)
+		return;
+	setFocus(Qt::MouseFocusReason);
+	const CCellID cell = CellAt(e->position().toPoint());
+	if (e->button() == Qt::RightButton)
+	{
+		if (cell.IsValid())
+			ShowContextMenu(e->globalPosition().toPoint(), cell);
+		return;
+	}
+	if (e->button() != Qt::LeftButton || !cell.IsValid())
+		return;
+	m_bDragging = m_pGrid->GetDragAndDrop() && m_pGrid->GetSelectedCellRange().InRange(cell.row, cell.col) &&
+	              m_pGrid->GetFocusCell() == cell;
+	m_pressCell = cell;
+	if (!m_bDragging)
+		m_pGrid->ClickCell(cell.row, cell.col);
+}
+
+void CGridWidget::mouseReleaseEvent(QMouseEvent* e)
+{
+	if (m_pGrid == nullptr || !m_bDragging)
+		return;
+	m_bDragging = false;
+	const CCellID cell = CellAt(e->position().toPoint());
+	if (cell.IsValid() && cell != m_pressCell)
+		m_pGrid->DropCells(m_pGrid->GetSelectedCellRange(), cell.row, cell.col);
+	else if (cell.IsValid())
+		m_pGrid->ClickCell(cell.row, cell.col);
+}
+
+void CGridWidget::mouseDoubleClickEvent(QMouseEvent* e)
+{
+	if (m_pGrid == nullptr || e->button() != Qt::LeftButton)
+		return;
+	const CCellID cell = CellAt(e->position().toPoint());
+	if (cell.IsValid())
+		m_pGrid->DoubleClickCell(cell.row, cell.col);
+}
+
+void CGridWidget::keyPressEvent(QKeyEvent* e)
+{
+	if (m_pGrid == nullptr)
+		return;
+	switch (e->key())
+	{
+	case Qt::Key_Left: m_pGrid->MoveFocus(0, -1); return;
+	case Qt::Key_Right: m_pGrid->MoveFocus(0, 1); return;
+	case Qt::Key_Up: m_pGrid->MoveFocus(-1, 0); return;
+	case Qt::Key_Down: m_pGrid->MoveFocus(1, 0); return;
+	case Qt::Key_Tab: m_pGrid->MoveFocus(0, 1); return;
+	case Qt::Key_Backtab: m_pGrid->MoveFocus(0, -1); return;
+	case Qt::Key_F2:
+		if (m_pGrid->GetFocusCell().IsValid())
+			m_pGrid->EditCell(m_pGrid->GetFocusCell().row, m_pGrid->GetFocusCell().col);
+		return;
+	case Qt::Key_Return:
+	case Qt::Key_Enter:
+		if (m_pGrid->IsReturnPass())
+			m_pGrid->MoveFocus(0, 1);
+		return;
+	case Qt::Key_Space:
+	{
+		const CCellID f = m_pGrid->GetFocusCell();
+		if (f.IsValid() && m_pGrid->GetCellType(f.row, f.col) == GVET_CHECK)
+		{
+			m_pGrid->ClickCell(f.row, f.col);
+			return;
+		}
+		break;
+	}
+	default:
+		break;
+	}
+	const QString t = e->text();
+	const CCellID f = m_pGrid->GetFocusCell();
+	if (!t.isEmpty() && t[0].isPrint() && f.IsValid() && m_pGrid->GetCellType(f.row, f.col) == GVET_EDIT)
+	{
+		m_pGrid->EditCell(f.row, f.col, CStr(t), true);
+		return;
+	}
+	QAbstractScrollArea::keyPressEvent(e);
+}
+
+BOOL CGridWidget::BeginEdit(int nRow, int nCol, int nType, const CStringArray& items, const CString& text)
+{
+	if (m_editor)
+		m_pGrid->EndEdit(TRUE);
+	EnsureVisible(nRow, nCol);
+	const QRect rc = CellRect(nRow, nCol);
+	QWidget* ed = nullptr;
+	if (nType == GVET_LIST)
+	{
+		auto* c = new QComboBox(viewport());
+		for (int i = 0; i < items.GetSize(); ++i)
+			c->addItem(QStr(items.GetAt(i)));
+		c->setCurrentIndex(c->findText(QStr(text)));
+		QObject::connect(c, &QComboBox::activated, this, [this]() { CommitAndMove(0, 0); });
+		ed = c;
+	}
+	else
+	{
+		auto* l = new QLineEdit(QStr(text), viewport());
+		l->setFrame(false);
+		l->setAlignment(Qt::Alignment(AlignOf(m_pGrid->GetItemFormat(nRow, nCol)) & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+		if (m_pGrid->GetFunctionEditCtrl() == nullptr)
+			l->deselect();
+		ed = l;
+	}
+	ed->setProperty("wantAllKeys", true);
+	ed->setGeometry(rc.adjusted(1, 1, -1, -1));
+	ed->installEventFilter(this);
+	ed->show();
+	ed->setFocus(Qt::OtherFocusReason);
+	m_editor = ed;
+	m_nEditRow = nRow;
+	m_nEditCol = nCol;
+	return TRUE;
+}
+
+CString CGridWidget::FinishEdit(int* pRow, int* pCol)
+{
+	CString text;
+	if (!m_editor)
+		return text;
+	QWidget* ed = m_editor.data();
+	m_editor.clear();
+	if (auto* l = qobject_cast<QLineEdit*>(ed))
+		text = CStr(l->text());
+	else if (auto* c = qobject_cast<QComboBox*>(ed))
+		text = CStr(c->currentText());
+	*pRow = m_nEditRow;
+	*pCol = m_nEditCol;
+	ed->removeEventFilter(this);
+	const bool hadFocus = ed->hasFocus();
+	ed->hide();
+	ed->deleteLater();
+	if (hadFocus)
+		setFocus(Qt::OtherFocusReason);
+	return text;
+}
+
+void CGridWidget::CommitAndMove(int dRow, int dCol)
+{
+	if (m_pGrid == nullptr || m_bFinishing)
+		return;
+	m_bFinishing = true;
+	m_pGrid->EndEdit(TRUE);
+	m_bFinishing = false;
+	if (dRow != 0 || dCol != 0)
+		m_pGrid->MoveFocus(dRow, dCol);
+	viewport()->update();
+}
+
+bool CGridWidget::eventFilter(QObject* obj, QEvent* e)
+{
+	if (obj != m_editor.data() || m_pGrid == nullptr)
+		return QAbstractScrollArea::eventFilter(obj, e);
+	if (e->type() == QEvent::KeyPress)
+	{
+		auto* k = static_cast<QKeyEvent*>(e);
+		switch (k->key())
+		{
+		case Qt::Key_Return:
+		case Qt::Key_Enter:
+			CommitAndMove(0, m_pGrid->IsReturnPass() ? 1 : 0);
+			return true;
+		case Qt::Key_Tab:
+			CommitAndMove(0, 1);
+			return true;
+		case Qt::Key_Backtab:
+			CommitAndMove(0, -1);
+			return true;
+		case Qt::Key_Escape:
+			if (!m_bFinishing)
+			{
+				m_bFinishing = true;
+				m_pGrid->EndEdit(FALSE);
+				m_bFinishing = false;
+			}
+			return true;
+		case Qt::Key_Up:
+			if (qobject_cast<QLineEdit*>(obj))
+			{
+				CommitAndMove(-1, 0);
+				return true;
+			}
+			break;
+		case Qt::Key_Down:
+			if (qobject_cast<QLineEdit*>(obj))
+			{
+				CommitAndMove(1, 0);
+				return true;
+			}
+			break;
+		default:
+			break;
+		}
+	}
+	else if (e->type() == QEvent::FocusOut)
+	{
+		auto* c = qobject_cast<QComboBox*>(obj);
+		// The list of a combo box takes the focus while it is open.
+		if (c == nullptr || !c->view()->isVisible())
+			CommitAndMove(0, 0);
+	}
+	return QAbstractScrollArea::eventFilter(obj, e);
+}
+
+void CGridWidget::ShowContextMenu(const QPoint& pos, const CCellID& cell)
+{
+	if (!m_pGrid->IsInsertCol())
+		return;
+	QMenu menu(this);
+	QAction* insRow = menu.addAction("열 삽입 (현재 행)");
+	QAction* insAll = menu.addAction("열 삽입 (모든 행)");
+	QAction* delRow = menu.addAction("열 삭제 (현재 행)");
+	QAction* delAll = menu.addAction("열 삭제 (모든 행)");
+	QAction* chosen = menu.exec(pos);
+	if (chosen == insRow)
+		m_pGrid->InsertColumnByMenu(cell.col, FALSE);
+	else if (chosen == insAll)
+		m_pGrid->InsertColumnByMenu(cell.col, TRUE);
+	else if (chosen == delRow)
+		m_pGrid->DeleteColumnByMenu(cell.col, FALSE);
+	else if (chosen == delAll)
+		m_pGrid->DeleteColumnByMenu(cell.col, TRUE);
+}

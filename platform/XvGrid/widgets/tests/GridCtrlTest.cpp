@@ -1,0 +1,530 @@
+#include <XvGrid/GridCtrl.h>
+#include <XvGrid/GridCtrlMng.h>
+#include <XvGrid/XvMatrixStr.h>
+
+#include "platform/XvGrid/widgets/src/GridWidget.h"
+
+#include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/DataExchange.h>
+#include <mfcwnd/DialogTemplate.h>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+namespace
+{
+QApplication* App()
+{
+	static int argc = 1;
+	static char name[] = "XvGridWidgets_tests";
+	static char* argv[] = {name, nullptr};
+	static QApplication* app = qApp ? static_cast<QApplication*>(qApp) : new QApplication(argc, argv);
+	return app;
+}
+
+enum
+{
+	IDD_GRID_TEST = 9100,
+	IDC_GRID = 13787
+};
+
+typedef std::tuple<int, int, int> Note; // code, row, column
+
+// A dialog that keeps every grid notification it hears.
+class CGridHostDlg : public CDialog
+{
+public:
+	CGridHostDlg() : CDialog(IDD_GRID_TEST) {}
+	CGridCtrl m_Grid;
+	std::vector<Note> m_notes;
+	void DoDataExchange(CDataExchange* pDX) override { DDX_GridControl(pDX, IDC_GRID, m_Grid); }
+
+protected:
+	BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+	{
+		const auto* nm = reinterpret_cast<const NM_GRIDVIEW*>(lParam);
+		if (nm->hdr.idFrom == IDC_GRID)
+			m_notes.emplace_back(nm->hdr.code, nm->iRow, nm->iColumn);
+		return CDialog::OnNotify(wParam, lParam, pResult);
+	}
+};
+
+class GridTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		App();
+		CDlgTemplate t;
+		t.nIDD = IDD_GRID_TEST;
+		t.cx = 300;
+		t.cy = 200;
+		t.items = {{IDC_GRID, "MFCGridCtrl", "", 5, 5, 290, 190, WS_TABSTOP}};
+		AfxRegisterDialogTemplate(t);
+		ASSERT_TRUE(dlg.Create(IDD_GRID_TEST));
+		dlg.ShowWindow(SW_SHOW);
+		g().SetRowCount(5);
+		g().SetColumnCount(4);
+		g().SetFixedRowCount(1);
+		g().SetFixedColumnCount(1);
+		for (int r = 0; r < 5; ++r)
+			for (int c = 0; c < 4; ++c)
+			{
+				CString s;
+				s.Format("%d,%d", r, c);
+				g().SetTextMatrix(r, c, s);
+			}
+	}
+	void TearDown() override { dlg.DestroyWindow(); }
+	CGridCtrl& g() { return dlg.m_Grid; }
+	CGridWidget* w() { return dynamic_cast<CGridWidget*>(g().GetSafeHwnd()); }
+	void MouseAt(int row, int col, QEvent::Type type = QEvent::MouseButtonPress, Qt::MouseButton b = Qt::LeftButton)
+	{
+		const QPointF p = w()->CellRect(row, col).center();
+		QMouseEvent e(type, p, w()->viewport()->mapToGlobal(p), b, type == QEvent::MouseButtonRelease ? Qt::NoButton : b,
+		              Qt::NoModifier);
+		QCoreApplication::sendEvent(w()->viewport(), &e);
+	}
+	void Key(QWidget* target, int key, const QString& text = QString())
+	{
+		QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+		QCoreApplication::sendEvent(target, &press);
+		QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+		QCoreApplication::sendEvent(target, &release);
+	}
+	std::vector<int> Codes() const
+	{
+		std::vector<int> codes;
+		for (const Note& n : dlg.m_notes)
+			codes.push_back(std::get<0>(n));
+		return codes;
+	}
+	CGridHostDlg dlg;
+};
+} // namespace
+
+TEST_F(GridTest, MembersOutsideTheGridChangeNothing)
+{
+	EXPECT_EQ(g().GetCellLParam(99, 0), 0);
+	EXPECT_FALSE(g().SetCellLParam(99, 0, 7));
+	EXPECT_FALSE(g().SetCellLParam(0, -1, 7));
+	EXPECT_TRUE(g().SetCellLParam(2, 2, 7));
+	EXPECT_EQ(g().GetCellLParam(2, 2), 7);
+
+	CUserDialog popup;
+	EXPECT_FALSE(g().SetUserComboDialog(5, 0, &popup));
+	EXPECT_TRUE(g().SetUserComboDialog(2, 1, &popup));
+	EXPECT_EQ(g().GetCellType(2, 1), GVET_USERDIALOG);
+	EXPECT_TRUE(g().SetCellType(2, 2, 15));
+	EXPECT_EQ(g().GetCellType(2, 2), GVET_USERDIALOG) << "15 is the same popup kind";
+
+	EXPECT_FALSE(g().SetProcess(1, 4, 3, 10));
+	EXPECT_TRUE(g().SetProcess(1, 3, 3, 10));
+	EXPECT_EQ(g().GetCellType(1, 3), GVET_PROGRESS);
+	EXPECT_EQ(g().GetCellWParam(1, 3), 3u);
+	EXPECT_EQ(g().GetCellLParam(1, 3), 10);
+	EXPECT_FALSE(g().IsCheck(-1, 0));
+
+	g().SetTextMatrixEx(1, 1, "a", TRUE);
+	EXPECT_EQ(g().GetItemState(1, 1) & GVIS_READONLY, GVIS_READONLY);
+	g().SetTextMatrixEx(1, 1, "b", FALSE);
+	EXPECT_EQ(g().GetItemState(1, 1) & GVIS_READONLY, 0u);
+	EXPECT_EQ(g().GetTextMatrix(1, 1), CString("b"));
+
+	g().SetGray(0);
+	EXPECT_TRUE(g().IsEditable());
+	g().SetGray(1);
+	EXPECT_FALSE(g().IsEditable());
+}
+
+TEST_F(GridTest, MergedCellsHaveAHeadAndATail)
+{
+	ASSERT_TRUE(g().SetMergeCol(0, 1, 3));
+	ASSERT_TRUE(g().SetMergeRow(2, 4, 1));
+	const struct
+	{
+		int r, c;
+		CCellID head, tail;
+	} cases[] = {
+	    {0, 1, CCellID(0, 1), CCellID(0, 3)}, {0, 3, CCellID(0, 1), CCellID(0, 3)},
+	    {3, 1, CCellID(2, 1), CCellID(4, 1)}, {2, 2, CCellID(2, 2), CCellID(2, 2)},
+	    {9, 9, CCellID(), CCellID()},
+	};
+	for (const auto& k : cases)
+	{
+		EXPECT_EQ(g().GetCellMergeHead(k.r, k.c), k.head) << k.r << "," << k.c;
+		EXPECT_EQ(g().GetCellMergeTail(k.r, k.c), k.tail) << k.r << "," << k.c;
+	}
+	// A click anywhere in a merged block focuses its head.
+	MouseAt(4, 1);
+	EXPECT_EQ(g().GetFocusCell(), CCellID(2, 1));
+	EXPECT_EQ(w()->CellRect(2, 1).height(), 3 * g().GetRowHeight(2));
+}
+
+TEST_F(GridTest, HiddenRowsAreSkippedAndCellsKeepTheirTexts)
+{
+	g().SetRowHeight(2, 0);
+	g().SetFocusCell(1, 1);
+	g().MoveFocus(1, 0);
+	EXPECT_EQ(g().GetFocusCell(), CCellID(3, 1));
+	CXvMatrixStr m;
+	g().GetMatrix(m);
+	EXPECT_EQ(m.GetRows(), 5);
+	EXPECT_EQ(m.GetTextMatrix(2, 3), CString("2,3")) << "hidden rows are read too";
+	m.SetTextMatrix(2, 3, "x");
+	g().SetMatrix(m);
+	EXPECT_EQ(g().GetTextMatrix(2, 3), CString("x"));
+}
+
+TEST_F(GridTest, ReadOnlyAndFixedCellsRefuseEdits)
+{
+	g().SetItemState(1, 1, GVIS_READONLY);
+	g().SetCellFixType(1, 2, GVFT_READONLY);
+	g().SetCellFixType(1, 3, GVFT_LABEL);
+	EXPECT_FALSE(g().EditCell(1, 1));
+	EXPECT_FALSE(g().EditCell(1, 2));
+	EXPECT_FALSE(g().EditCell(1, 3));
+	EXPECT_FALSE(g().EditCell(0, 1)) << "heading";
+	EXPECT_TRUE(g().EditCell(2, 2));
+	g().EndEdit(FALSE);
+	g().SetItemState(2, 2, GVIS_MODIFIED);
+	EXPECT_TRUE(g().IsCellEditable(2, 2));
+}
+
+TEST_F(GridTest, F2StartsTheEditAndTheChangeIsNotified)
+{
+	g().SetFocusCell(2, 2);
+	g().SendMessage(WM_KEYDOWN, 113, 0);
+	ASSERT_TRUE(g().IsEditing());
+	auto* ed = qobject_cast<QLineEdit*>(g().GetInPlaceEditor());
+	ASSERT_NE(ed, nullptr);
+	EXPECT_EQ(ed->text(), "2,2");
+	ed->setText("12.5");
+	Key(ed, Qt::Key_Return);
+	EXPECT_FALSE(g().IsEditing());
+	EXPECT_EQ(g().GetTextMatrix(2, 2), CString("12.5"));
+	EXPECT_EQ(g().GetLastChangeData(), CString("2,2"));
+	ASSERT_FALSE(dlg.m_notes.empty());
+	EXPECT_EQ(dlg.m_notes.back(), Note(GVN_CELL_CHANGED_DATA, 2, 2));
+	EXPECT_TRUE(dlg.IsWindowVisible()) << "Enter in the grid does not close the dialog";
+
+	// An edit that changes nothing sends nothing; Escape drops the text.
+	dlg.m_notes.clear();
+	g().EditCell(2, 2);
+	Key(g().GetInPlaceEditor(), Qt::Key_Return);
+	g().EditCell(2, 2);
+	qobject_cast<QLineEdit*>(g().GetInPlaceEditor())->setText("zz");
+	Key(g().GetInPlaceEditor(), Qt::Key_Escape);
+	EXPECT_EQ(g().GetTextMatrix(2, 2), CString("12.5"));
+	EXPECT_TRUE(dlg.m_notes.empty());
+}
+
+TEST_F(GridTest, ListCellsTakeTheirItemsAtEditTime)
+{
+	g().SetCellType(2, 1, GVET_LIST);
+	CStringArray items;
+	items.Add("고정단");
+	items.Add("가동단");
+	g().SetComboString(items);
+	ASSERT_TRUE(g().EditCell(2, 1));
+	auto* combo = qobject_cast<QComboBox*>(g().GetInPlaceEditor());
+	ASSERT_NE(combo, nullptr);
+	ASSERT_EQ(combo->count(), 2);
+	EXPECT_EQ(combo->itemText(1), "가동단");
+	combo->setCurrentIndex(1);
+	g().EndEdit(TRUE);
+	EXPECT_EQ(g().GetTextMatrix(2, 1), CString("가동단"));
+
+	// A cell's own list, linked to a program value by position.
+	long value = 0;
+	g().SetCellComboList(3, 1, "양방향단!고정단 45도!가동단");
+	g().SetTextMatrixLink(3, 1, &value);
+	EXPECT_EQ(g().GetTextMatrix(3, 1), CString("양방향단"));
+	ASSERT_TRUE(g().EditCell(3, 1));
+	combo = qobject_cast<QComboBox*>(g().GetInPlaceEditor());
+	ASSERT_EQ(combo->count(), 3);
+	combo->setCurrentIndex(2);
+	g().EndEdit(TRUE);
+	EXPECT_EQ(value, 2);
+
+	// A double click of a list cell.
+	dlg.m_notes.clear();
+	MouseAt(3, 1, QEvent::MouseButtonDblClick);
+	ASSERT_FALSE(dlg.m_notes.empty());
+	EXPECT_EQ(dlg.m_notes.back(), Note(GVN_LIST_DBLCLICK, 3, 1));
+}
+
+TEST_F(GridTest, CheckButtonAndPopupCells)
+{
+	g().SetCellType(1, 1, GVET_CHECK);
+	MouseAt(1, 1);
+	EXPECT_TRUE(g().IsCheck(1, 1));
+	MouseAt(1, 1);
+	EXPECT_FALSE(g().IsCheck(1, 1));
+
+	g().SetCellType(1, 2, GVET_BUTTON);
+	dlg.m_notes.clear();
+	MouseAt(1, 2);
+	EXPECT_EQ(dlg.m_notes.back(), Note(GVN_BUTTON_PRESSED, 1, 2));
+
+	// The popup sees the cell's text and gives back its own on IDOK.
+	struct CPickDlg : public CUserDialog
+	{
+		INT_PTR DoModal() override
+		{
+			seen = m_strText;
+			m_strText = answerText;
+			return answer;
+		}
+		CString seen, answerText = "H22";
+		INT_PTR answer = IDOK;
+	} popup;
+	g().SetTextMatrix(3, 3, "D16");
+	g().SetUserComboDialog(3, 3, &popup);
+	dlg.m_notes.clear();
+	MouseAt(3, 3);
+	EXPECT_EQ(popup.seen, CString("D16"));
+	EXPECT_EQ(g().GetTextMatrix(3, 3), CString("H22"));
+	EXPECT_EQ(g().GetLastChangeData(), CString("D16"));
+	EXPECT_EQ(dlg.m_notes.back(), Note(GVN_CELL_CHANGED_DATA, 3, 3));
+	popup.answer = IDCANCEL;
+	popup.answerText = "X";
+	dlg.m_notes.clear();
+	MouseAt(3, 3);
+	EXPECT_EQ(g().GetTextMatrix(3, 3), CString("H22"));
+	const std::vector<int> codes = Codes();
+	EXPECT_TRUE(std::find(codes.begin(), codes.end(), GVN_CELL_CHANGED_DATA) == codes.end());
+}
+
+TEST_F(GridTest, FocusMovesAndClicksAreNotified)
+{
+	MouseAt(1, 1);
+	EXPECT_EQ(Codes(), (std::vector<int>{LVN_ITEMCHANGED, GVN_ROW_CHANGED, GVN_CELL_CLICK}));
+	dlg.m_notes.clear();
+	MouseAt(1, 2); // same row
+	EXPECT_EQ(Codes(), (std::vector<int>{LVN_ITEMCHANGED, GVN_CELL_CLICK}));
+	dlg.m_notes.clear();
+	Key(w(), Qt::Key_Down);
+	EXPECT_EQ(Codes(), (std::vector<int>{LVN_ITEMCHANGED, GVN_ROW_CHANGED}));
+	EXPECT_EQ(g().GetFocusCell(), CCellID(2, 2));
+	dlg.m_notes.clear();
+	MouseAt(0, 3); // a column heading
+	EXPECT_EQ(dlg.m_notes, (std::vector<Note>{Note(GVN_CELL_CLICK, 0, 3)}));
+	EXPECT_EQ(LVN_ITEMCHANGED & 0xFFFF, 65435);
+}
+
+TEST_F(GridTest, ColumnsInsertedAndDeletedFromTheMenuInOneRowOrAll)
+{
+	g().EnableInsertCol(TRUE);
+	g().SetFocusCell(2, 1);
+	g().InsertColumnByMenu(2, TRUE);
+	EXPECT_EQ(g().GetColumnCount(), 5);
+	EXPECT_EQ(g().GetTextMatrix(1, 3), CString("1,2"));
+	EXPECT_EQ(Codes(), (std::vector<int>{GVN_COLUMN_INSERTING, GVN_COLUMN_INSERTED}));
+
+	dlg.m_notes.clear();
+	g().DeleteColumnByMenu(2, TRUE);
+	EXPECT_EQ(g().GetColumnCount(), 4);
+	EXPECT_EQ(g().GetTextMatrix(1, 2), CString("1,2"));
+	EXPECT_EQ(Codes(), (std::vector<int>{GVN_COLUMN_DELETING, GVN_COLUMN_DELETED}));
+
+	// One row only: the others stay.
+	g().InsertColumnByMenu(1, FALSE);
+	EXPECT_EQ(g().GetTextMatrix(2, 1), CString(""));
+	EXPECT_EQ(g().GetTextMatrix(2, 2), CString("2,1"));
+	EXPECT_EQ(g().GetTextMatrix(3, 1), CString("3,1"));
+	g().DeleteColumnByMenu(1, FALSE);
+	EXPECT_EQ(g().GetTextMatrix(2, 1), CString("2,1"));
+	EXPECT_EQ(g().GetTextMatrix(3, 1), CString("3,1"));
+
+	// Without the switch the menu does nothing.
+	g().EnableInsertCol(FALSE);
+	dlg.m_notes.clear();
+	g().InsertColumnByMenu(1, TRUE);
+	EXPECT_TRUE(dlg.m_notes.empty());
+}
+
+TEST_F(GridTest, DraggedCellsChangeCellsAndNotify)
+{
+	g().EnableDragAndDrop(TRUE);
+	MouseAt(1, 1);
+	dlg.m_notes.clear();
+	MouseAt(1, 1, QEvent::MouseButtonPress);
+	MouseAt(3, 2, QEvent::MouseButtonRelease);
+	EXPECT_EQ(g().GetTextMatrix(3, 2), CString("1,1"));
+	ASSERT_FALSE(dlg.m_notes.empty());
+	EXPECT_EQ(dlg.m_notes.back(), Note(GVN_CELLS_DROPPED, 3, 2));
+}
+
+TEST_F(GridTest, ItemsAndFormats)
+{
+	GV_ITEM item;
+	item.mask = GVIF_TEXT | GVIF_FORMAT;
+	item.row = 2;
+	item.col = 3;
+	item.nFormat = DT_CENTER | DT_VCENTER;
+	item.szText = "합계";
+	ASSERT_TRUE(g().SetItem(&item));
+	EXPECT_EQ(g().GetTextMatrix(2, 3), CString("합계"));
+	EXPECT_EQ(g().GetItemFormat(2, 3), 5u);
+	g().SetTextMatrix(1, 1, "%.1f", 2.25, DT_RIGHT);
+	EXPECT_EQ(g().GetTextMatrix(1, 1), CString("2.2"));
+	EXPECT_DOUBLE_EQ(g().GetTextMatrixDouble(1, 1), 2.2);
+	g().SetTextMatrix(1, 2, "abc");
+	EXPECT_EQ(g().GetTextMatrixLong(1, 2), 0);
+	g().SetItemBkColour(1, 2, RGB(255, 242, 200));
+	g().SetCellFixType(1, 3, GVFT_LABEL);
+	g().SetMergeCol(3, 1, 2);
+	g().ResetAttrib();
+	EXPECT_EQ(g().GetItemBkColour(1, 2), CLR_DEFAULT);
+	EXPECT_EQ(g().GetCellFixType(1, 3), 0);
+	EXPECT_EQ(g().GetCellMergeTail(3, 1), CCellID(3, 1));
+	EXPECT_EQ(g().GetTextMatrix(1, 2), CString("abc")) << "texts stay";
+}
+
+TEST_F(GridTest, NotificationsGoToTheOwnerWhenAsked)
+{
+	// The grid inside a child window whose owner is the dialog.
+	CGridCtrl inner;
+	CWnd holder;
+	auto* panel = new QWidget(dlg.GetSafeHwnd());
+	holder.SubclassWindow(panel);
+	holder.SetOwner(&dlg);
+	ASSERT_TRUE(inner.Create(CRect(0, 0, 100, 100), &holder, IDC_GRID));
+	inner.SetRowCount(3);
+	inner.SetColumnCount(3);
+	inner.SetSendMessageToParentOwner(TRUE);
+	dlg.m_notes.clear();
+	inner.ClickCell(1, 1);
+	EXPECT_FALSE(dlg.m_notes.empty());
+	inner.DestroyWindow();
+	holder.UnsubclassWindow();
+	delete panel;
+}
+
+TEST_F(GridTest, AGridFilledByAWorkerShowsEveryCellAfterwards)
+{
+	CGridCtrl& grid = g();
+	grid.SetRunningThread(TRUE);
+	std::thread worker([&grid]() {
+		grid.SetRowCount(50);
+		grid.SetColumnCount(6);
+		for (int r = 0; r < 50; ++r)
+			for (int c = 0; c < 6; ++c)
+			{
+				CString s;
+				s.Format("%d", r * 6 + c);
+				grid.SetTextMatrix(r, c, s);
+			}
+	});
+	worker.join();
+	grid.SetRunningThread(FALSE);
+	QCoreApplication::processEvents();
+	for (int r = 0; r < 50; ++r)
+		for (int c = 0; c < 6; ++c)
+			ASSERT_EQ(grid.GetTextMatrixLong(r, c), r * 6 + c);
+	const QImage shot = w()->viewport()->grab().toImage();
+	EXPECT_FALSE(shot.isNull());
+}
+
+TEST_F(GridTest, ManagerBindsValuesBothWays)
+{
+	CGridCtrlMng mng;
+	mng.InitGrid(4000);
+	mng.SetGridDefault(3, 6, 1, 1);
+	double dLen = 12.3456;
+	int nEa = 4;
+	BOOL bUse = TRUE;
+	double dDia = 16;
+	long nKind = 1;
+	CStringArray yesNo;
+	yesNo.Add("적용");
+	yesNo.Add("미적용");
+	CStringArray kinds;
+	kinds.Add("가");
+	kinds.Add("나");
+	mng.AddCell(0, 1, CString("길이"));
+	mng.AddCell(1, 1, &dLen);
+	mng.SetCellDec(2);
+	mng.SetCellUnit("", "mm");
+	mng.AddCell(1, 2, &nEa);
+	mng.AddCell(1, 3, &bUse, DT_CENTER, yesNo);
+	mng.AddCell(1, 4, &dDia, DT_CENTER, CGridCtrlMng::CELL_TYPE_DIA);
+	mng.AddCell(1, 5, &nKind, DT_CENTER, kinds);
+	mng.UpdateData(FALSE);
+	EXPECT_EQ(mng.GetTextMatrix(1, 1), CString("12.35"));
+	EXPECT_EQ(mng.GetCellUnit(1, 1), CString("mm"));
+	EXPECT_EQ(mng.GetTextMatrix(1, 2), CString("4"));
+	EXPECT_EQ(mng.GetTextMatrix(1, 3), CString("적용"));
+	EXPECT_EQ(mng.GetTextMatrix(1, 4), CString("H16"));
+	EXPECT_EQ(mng.GetTextMatrix(1, 5), CString("나"));
+	int rows = 0, cols = 0;
+	mng.GetCellCount(rows, cols);
+	EXPECT_EQ(rows, 2);
+	EXPECT_EQ(cols, 6);
+
+	mng.SetTextMatrix(1, 1, "7.5");
+	mng.SetTextMatrix(1, 2, "abc");
+	mng.SetTextMatrix(1, 3, "미적용");
+	mng.SetTextMatrix(1, 4, "D22");
+	mng.SetTextMatrix(1, 5, "가");
+	mng.UpdateData(TRUE);
+	EXPECT_DOUBLE_EQ(dLen, 7.5);
+	EXPECT_EQ(nEa, 0) << "a text that is no number reads as 0";
+	EXPECT_EQ(bUse, FALSE);
+	EXPECT_DOUBLE_EQ(dDia, 22);
+	EXPECT_EQ(nKind, 0);
+
+	mng.InitGrid(3000);
+	mng.UpdateData(FALSE);
+	EXPECT_EQ(mng.GetTextMatrix(1, 4), CString("D22"));
+	mng.SetTextMatrix(1, 4, "");
+	mng.UpdateData(TRUE);
+	EXPECT_DOUBLE_EQ(dDia, 0);
+}
+
+TEST_F(GridTest, ManagerMergesNeighboursOfEqualText)
+{
+	CGridCtrlMng mng;
+	mng.SetGridDefault(3, 4, 2, 1);
+	const char* head[2][4] = {{"철근호칭\n", "인장철근", "인장철근", "압축철근"}, {"철근호칭\n", "기본", "일반", "기본"}};
+	for (int r = 0; r < 2; ++r)
+		for (int c = 0; c < 4; ++c)
+			mng.AddCell(r, c, CString(head[r][c]));
+	mng.MergeGrid(0, 1, 0, 3, TRUE, TRUE, TRUE);
+	EXPECT_EQ(mng.GetCellMergeTail(0, 1), CCellID(0, 2));
+	EXPECT_EQ(mng.GetCellMergeTail(0, 0), CCellID(1, 0));
+	EXPECT_EQ(mng.GetCellMergeTail(0, 3), CCellID(0, 3));
+}
+
+TEST(GridTitleTest, TitlesAlongTheFirstRowGiveTheFormats)
+{
+	App();
+	CGridCtrl grid;
+	XVGRIDTITLE titles[3];
+	titles[0].szTitle = "구 분";
+	titles[0].nWidth = 100;
+	titles[1].szTitle = "폭\n(mm)";
+	titles[1].szFormat = "%.1f";
+	titles[2].szTitle = "개수";
+	titles[2].szFormat = "%.0f";
+	InputXvGridTitle(&grid, titles, 3, 0, TRUE);
+	EXPECT_EQ(grid.GetColumnCount(), 3);
+	EXPECT_EQ(grid.GetTextMatrix(0, 1), CString("폭\n(mm)"));
+	EXPECT_EQ(grid.GetColumnWidth(0), 100);
+	grid.SetRowCount(2);
+	SetGridData(&grid, titles, 1, 1, 250.04);
+	SetGridData(&grid, titles, 1, 2, 3.0);
+	EXPECT_EQ(grid.GetTextMatrix(1, 1), CString("250.0"));
+	EXPECT_EQ(grid.GetTextMatrix(1, 2), CString("3"));
+}
