@@ -2,7 +2,11 @@
 
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/bridge/SlabApp.h"
+
+#include "common/text/StationText.h"
 
 #include <Trasso/LineInfoApp.h>
 
@@ -86,4 +90,36 @@ long CDararIzidurApp::GetAbutSu() const
 BOOL CDararIzidurApp::IsAbutOnJiJum(long nJijum) const
 {
 	return (nJijum == 0 && m_nTypeAbutOrPierAtStt == 0) || (nJijum == m_nQtyJigan && m_nTypeAbutOrPierAtEnd == 0);
+}
+
+CDPoint CDararIzidurApp::GetAngleBridgeCenter()
+{
+	if (m_pLine == NULL)
+		return CDPoint(0.0, 0.0);
+	const CDPoint d = m_pLine->GetXyLine(GetStationBridgeEnd()) - m_pLine->GetXyLine(GetStationBridgeStt());
+	return d.Unit();
+}
+
+double CDararIzidurApp::GetRadiusMinTotalBridge() const
+{
+	return m_pLine ? m_pLine->GetRadiusMin(GetStationBridgeStt(), GetStationBridgeEnd()) : 0.0;
+}
+
+BOOL CDararIzidurApp::IsStraightLineTotalBridge() const
+{
+	CPlateGirderApp* pGir = GetGirder(-1);
+	CPlateBxFinder Finder(pGir);
+	CPlateBasicIndex* pBx = Finder.GetBxFirst(BX_STT_JOINT);
+	CLineInfo* pLine = pGir->GetLine();
+	if (pBx == NULL || pLine == NULL)
+		return FALSE;
+	if (pLine->GetTypeLine(pBx->GetStation()) != 0)
+		return FALSE;
+	CPlateBxFinder FinderP(pGir);
+	return FinderP.GetBxFirst(BX_LINE_P) == NULL;
+}
+
+CString CDararIzidurApp::GetStationForStringOutDB(double dSta, long nDec, BOOL bPrefix)
+{
+	return GetStationText(dSta, static_cast<int>(nDec), bPrefix, FALSE);
 }

@@ -53,6 +53,13 @@ public:
 	long GetPierSu() const { return m_nQtyJigan + 1 - GetAbutSu(); }
 	BOOL IsAbutOnJiJum(long nJijum) const;
 	long GetQtyGirder() const { return GetGirdersu(); }
+	double GetStationBridgeStt() const { return m_dStationBridgeStt; }
+	double GetStationBridgeEnd() const { return m_dStationBridgeStt + GetLengthBridge(); }
+	// Plan direction from the bridge start to the bridge end on the alignment.
+	CDPoint GetAngleBridgeCenter();
+	double GetRadiusMinTotalBridge() const;
+	BOOL IsStraightLineTotalBridge() const;
+	CString GetStationForStringOutDB(double dSta, long nDec, BOOL bPrefix);
 	void SetQtyJijumStiff(long nJijum, long n) { m_nQtyJijumStiff[nJijum] = n; }
 	long GetQtyJijumStiff(long nJijum) const { return m_nQtyJijumStiff[nJijum]; }
 

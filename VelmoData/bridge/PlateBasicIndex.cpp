@@ -6,6 +6,8 @@
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "common/table/DWord64.h"
 
+#include <Trasso/LineInfo.h>
+
 CString CPlateBasicIndex::m_sBxError;
 
 namespace
@@ -632,4 +634,69 @@ BOOL CPlateBasicIndex::CheckSelfData(BOOL bSkip) const
 	if (m_pGir->GetBx(m_psSelf) != this)
 		return fail("this == m_pGir->GetBx( m_psSelf )");
 	return TRUE;
+}
+
+CPlateBasicIndex* CPlateBasicIndex::GetBxMatchByVert(CPlateGirderApp* pGir, uint64_t dwMask) const
+{
+	if (pGir == NULL || m_pGir == NULL)
+		return NULL;
+	CLineInfo* pLine = m_pGir->GetLine();
+	CLineInfo* pOther = pGir->GetLine();
+	if (pLine == pOther || pLine == NULL || pOther == NULL)
+		return pGir->GetBxByStation(m_dStation, dwMask);
+	const CDPoint xy = pLine->GetXyLineDis(m_dStation, m_pGir->m_dGirderCenter);
+	double dSta = m_dStation;
+	pOther->GetStationMatchVerticalByXy(xy, dSta);
+	return pGir->GetBxByStation(dSta, dwMask);
+}
+
+CPlateBasicIndex* CPlateBasicIndex::GetBxCrossBeamByHGuBx(BOOL bLeft, BOOL bPrev) const
+{
+	if (m_pGir == NULL)
+		return NULL;
+	const CPlateBasicIndex* pBx = this;
+	CSection* pSec = GetSection();
+	const long nDet = pSec ? pSec->GetenDetType() : -1;
+	if (nDet != 0 && nDet != 1)
+	{
+		pBx = m_pGir->GetBxByStationDir(m_dStation, bPrev ? -1 : 1, BX_CROSSBEAM_VBRACING);
+		if (pBx == NULL)
+			return NULL;
+	}
+	CPlateGirderApp* pNeighbour = bLeft ? m_pGir->m_pLeft : m_pGir->m_pRight;
+	const BOOL bPass = (pNeighbour == NULL) || pBx->HasCrossBeamMatch(pNeighbour);
+	// A passing Bx is the answer in both directions (the forward form of
+	// the layout asked for the same Bx the backward form returns).
+	if (bPass)
+		return const_cast<CPlateBasicIndex*>(pBx);
+	const long nKind = bLeft ? 1 : 2;
+	return bPrev ? pBx->GetBxPrev(BX_CROSSBEAM_VBRACING, nKind) : pBx->GetBxNext(BX_CROSSBEAM_VBRACING, nKind);
+}
+
+CDPoint CPlateBasicIndex::GetAngleSectionRight() const
+{
+	return GetSection() ? m_vAngle : CDPoint(0.0, 1.0);
+}
+
+CDPoint CPlateBasicIndex::GetAngleSectionLeft() const
+{
+	return GetSectionLeft() ? m_vAngle : CDPoint(0.0, 1.0);
+}
+
+CDPoint CPlateBasicIndex::GetAngleSection() const
+{
+	if (m_pGir != NULL && m_pGir->m_pRight != NULL && HasCrossBeamMatch(m_pGir->m_pRight))
+		return GetAngleSectionRight();
+	return GetAngleSectionLeft();
+}
+
+long CPlateBasicIndex::GetLinePTType() const
+{
+	CLineInfo* pLine = m_pGir ? m_pGir->GetLine() : NULL;
+	if (pLine == NULL)
+		return -1;
+	for (long nKind = 0; nKind < 4; ++nKind)
+		if (pLine->GetStationByPointLineInfo(m_dStation, nKind) == m_dStation)
+			return nKind;
+	return -1;
 }

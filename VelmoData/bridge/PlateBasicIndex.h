@@ -154,6 +154,10 @@ public:
 	CPlateBasicIndex* GetBxMatchByVStiff(CPlateGirderApp* pGir) const;
 	CPlateBasicIndex* GetBxMatchByCrossBeam(CPlateGirderApp* pGir, long bNullIfNone = TRUE) const;
 	CPlateBasicIndex* GetBxMatchByCrossBeamByDir(CPlateGirderApp* pGir, long nDir) const;
+	// pGir's Bx at this Bx's place: by station on the same alignment, else
+	// square to this Bx's point on its girder line.
+	CPlateBasicIndex* GetBxMatchByVert(CPlateGirderApp* pGir, uint64_t dwMask = 0) const;
+	CPlateBasicIndex* GetBxCrossBeamByHGuBx(BOOL bLeft, BOOL bPrev) const;
 	CPlateBasicIndex* GetBxNext(uint64_t dwMask, long nKind = 0) const;
 	CPlateBasicIndex* GetBxPrev(uint64_t dwMask, long nKind = 0) const;
 
@@ -161,6 +165,9 @@ public:
 	CSection* GetSectionLeft() const;
 	BOOL IsCrossBeamRight() const;
 	long GetNumberCrossBeam() const;
+	CDPoint GetAngleSection() const;
+	CDPoint GetAngleSectionRight() const;
+	CDPoint GetAngleSectionLeft() const;
 	BOOL IsPier() const;
 	BOOL IsAbut() const;
 	BOOL IsJijum() const { return IsPier() || IsAbut(); }
@@ -178,6 +185,8 @@ public:
 	long GetNumberGirderEx() const;
 	long GetNumberSplice() const;
 	CString GetMarkString() const;
+	// Point kind 0..3 (BTC, BC, EC, ETC) of the alignment at exactly this station, else -1.
+	long GetLinePTType() const;
 
 	// --- diagnostics
 	void ContextOutBx(CString& sOut) const;

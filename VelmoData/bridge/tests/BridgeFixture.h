@@ -12,7 +12,9 @@
 //   Bx of every girder: 9800 girder/joint/slab start, cross beams at the
 //   four supports and at 25000, 60000, 95000 (match columns 0..6 in
 //   station order), field splices at 34000 and 70000, 110200 girder/joint/
-//   slab end.
+//   slab end.  Every cross-beam Bx of the four girders links a section
+//   (detail kind 0, cross beam): support kind 0 at the abutments, 1 at the
+//   piers, 5 (no support) between.
 
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/CentSeparation.h"
@@ -21,6 +23,7 @@
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/PierInfo.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/crossmember/Section.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 
 #include <Trasso/LineInfoApp.h>
@@ -64,6 +67,20 @@ inline void BuildGirderBx(CPlateGirderApp* pGir)
 	for (double s : kFixtureSpliceSta)
 		AddFixtureBx(pGir, s, BX_SPLICE);
 	AddFixtureBx(pGir, kFixtureGirderEnd, BX_END_GIRDER | BX_END_JOINT | BX_END_SLAB);
+}
+
+// Sections at the cross-beam Bx, linked both ways.
+inline void BuildGirderSections(CPlateGirderApp* pGir)
+{
+	pGir->SetLKPOS(LK_CROSSBEAM);
+	for (long i = 0; i < 7; ++i)
+	{
+		CSection* pSec = new CSection;
+		pSec->SetenType(i == 0 || i == 6 ? 0 : (i == 2 || i == 4 ? 1 : 5));
+		pSec->SetenDetType(0);
+		pGir->m_CrossSectionArr.Add(pSec);
+	}
+	pGir->SetPOSAndEachPointer();
 }
 
 // Fills a data root with the fixture bridge.
@@ -143,6 +160,7 @@ inline void BuildBridge(CDataManage& dm)
 		CPlateGirderApp* pGir = pBridge->GetGirder(g);
 		pGir->m_dGirderCenter = kFixtureGirderOffset[g];
 		BuildGirderBx(pGir);
+		BuildGirderSections(pGir);
 		for (long j = 0; j <= kFixtureSpans; ++j)
 		{
 			pGir->m_dHeightOnJijum[j] = 2000.0 + 100.0 * j;

@@ -3,6 +3,7 @@
 #include "VelmoData/bridge/tests/BridgeFixture.h"
 
 #include "common/tests/ArchiveBytes.h"
+#include "common/text/StationText.h"
 
 #include <gtest/gtest.h>
 
@@ -229,6 +230,12 @@ TEST_F(CBridgeFixture, BridgeQueries)
 	EXPECT_EQ(pB->GetNumberGirderNearestToCenterLine(), 1);
 	EXPECT_EQ(pB->GetSlab(SLAB_RIGHT), pB->GetSlabRight());
 	EXPECT_EQ(pB->GetSlab(static_cast<SLAB_TYPE>(2)), nullptr);
+	// On the straight alignment along x.
+	EXPECT_EQ(pB->GetStationBridgeEnd(), 9700.0 + 100710.0);
+	EXPECT_EQ(pB->GetAngleBridgeCenter(), CDPoint(1.0, 0.0));
+	EXPECT_EQ(pB->GetRadiusMinTotalBridge(), 0.0);
+	EXPECT_TRUE(pB->IsStraightLineTotalBridge());
+	EXPECT_STREQ(pB->GetStationForStringOutDB(12345.0, 3, TRUE), GetStationText(12345.0, 3, TRUE, FALSE));
 }
 
 TEST_F(CBridgeFixture, SelfCheckMessages)

@@ -219,16 +219,6 @@ TEST_F(CBridgeFixture, MatchesAcrossGirdersAndNeighbours)
 TEST_F(CBridgeFixture, SectionsAndSelfCheck)
 {
 	CPlateGirderApp* pGir = Girder(0);
-	pGir->SetLKPOS(LK_CROSSBEAM);
-	// One section per cross-beam Bx: supports are abutments (0) or piers (1).
-	for (long i = 0; i < 7; ++i)
-	{
-		CSection* pSec = new CSection;
-		pSec->SetenType(i == 0 || i == 6 ? 0 : (i == 2 || i == 4 ? 1 : 5));
-		pSec->SetenDetType(0);
-		pGir->m_CrossSectionArr.Add(pSec);
-	}
-	pGir->SetPOSAndEachPointer();
 	EXPECT_TRUE(BxAt(0, 10000.0)->IsAbut());
 	EXPECT_TRUE(BxAt(0, 10000.0)->IsAbutStt());
 	EXPECT_TRUE(BxAt(0, 40000.0)->IsPier());
@@ -273,4 +263,18 @@ TEST(PlateBxObject, ArchiveAndAssignment)
 	a.SetSelfCount(2);
 	b = a;
 	EXPECT_EQ(b.GetSelfCount(), 9);
+}
+
+TEST_F(CBridgeFixture, VerticalMatchAndHorizontalBracingLayout)
+{
+	CPlateBasicIndex* pBx = BxAt(1, 25000.0);
+	EXPECT_EQ(pBx->GetBxMatchByVert(Girder(3), BX_CROSSBEAM_VBRACING), BxAt(3, 25000.0));
+	EXPECT_EQ(pBx->GetLinePTType(), -1);
+	// A splice Bx has no section: the cross beam found from its station.
+	CPlateBasicIndex* pSp = BxAt(1, 34000.0);
+	EXPECT_EQ(pSp->GetBxCrossBeamByHGuBx(TRUE, TRUE), BxAt(1, 25000.0));
+	EXPECT_EQ(pSp->GetBxCrossBeamByHGuBx(FALSE, FALSE), BxAt(1, 40000.0));
+	// The last girder passes on the right without a neighbour.
+	EXPECT_EQ(BxAt(3, 34000.0)->GetBxCrossBeamByHGuBx(FALSE, TRUE), BxAt(3, 25000.0));
+	EXPECT_EQ(pBx->GetAngleSection(), CDPoint(0.0, 1.0));
 }
