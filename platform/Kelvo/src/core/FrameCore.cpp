@@ -42,6 +42,9 @@ constexpr double kLoadPointSpacing = 0.4;
 constexpr int kGapSteps = 4;
 // Responses handled together in one block of the envelope search.
 constexpr int kBlockResponses = 192;
+// Worker threads when the caller leaves the choice (each keeps about 12 MB
+// of tables for the envelope search).
+constexpr int kMaxThreads = 16;
 
 const double kGaussX[kGauss] = {-0.9324695142031521, -0.6612093864662645, -0.2386191860831969,
                                 0.2386191860831969,  0.6612093864662645,  0.9324695142031521};
@@ -1176,7 +1179,7 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 				s.AddFixedEnd(v.elem, fef[i], F.col(i).data());
 			}
 		}
-		int nt = m_threads > 0 ? m_threads : (int)std::thread::hardware_concurrency();
+		int nt = m_threads > 0 ? m_threads : std::min((int)std::thread::hardware_concurrency(), kMaxThreads);
 		nt = std::max(nt, 1);
 		// The unit-load solutions, in column chunks on the worker threads.
 		Eigen::MatrixXd U(s.nFree, nv);
