@@ -1,7 +1,7 @@
 set(VELMO_PLANNED_TARGETS
   mfc common DelvoConfig Trasso QzBaseConc QzGhostConc XvGrid XvGridWidgets XvImageMng
   Davaro DavaroRender DavaroView Kelvo KelvoView Tabwerk TabwerkWidgets Drovan Steelrol QzBaseDraw
-  QzBaseDesign QZDBControl XvControlBar Pontavo Sharvo HexmoLink Rulbor mfcwnd Xtreme
+  QzBaseDesign QZDBControl XvControlBar XvControlBarWidgets Pontavo Sharvo HexmoLink Rulbor mfcwnd Xtreme
   VelmoData VelmoDBDraw VelmoCalc Entravo VelmoDraw VelmoUI VelmoOutCalc VelmoOutBM)
 
 # velmo_library(<name> [SHARED|STATIC] [QT]

@@ -7,6 +7,18 @@
 
 #include <mfc/Afx.h>
 
+// The progress control a pane may carry (made by the windowing layer).
+class CPaneProgress
+{
+public:
+	virtual ~CPaneProgress() = default;
+	virtual void SetRange32(int nLower, int nUpper) = 0;
+	virtual int SetPos(int nPos) = 0;
+	virtual int OffsetPos(int nPos) = 0;
+	virtual int SetStep(int nStep) = 0;
+	virtual int StepIt() = 0;
+};
+
 class CPaneInfo
 {
 public:
@@ -46,6 +58,20 @@ public:
 	int Increment(BOOL bAlt);
 	int Decrement(BOOL bAlt);
 
+	// The pane's progress control; each returns the control's answer, or -1
+	// when the pane has none.
+	void SetProgress(CPaneProgress* p) { m_pProgress = p; }
+	CPaneProgress* GetProgress() const { return m_pProgress; }
+	void SetRange(int nLower, int nUpper)
+	{
+		if (m_pProgress)
+			m_pProgress->SetRange32(nLower, nUpper);
+	}
+	int SetPos(int nPos) { return m_pProgress ? m_pProgress->SetPos(nPos) : -1; }
+	int OffsetPos(int nPos) { return m_pProgress ? m_pProgress->OffsetPos(nPos) : -1; }
+	int SetStep(int nStep) { return m_pProgress ? m_pProgress->SetStep(nStep) : -1; }
+	int StepIt() { return m_pProgress ? m_pProgress->StepIt() : -1; }
+
 	BOOL IsHScroll() const { return (m_dwStyle & kStyleHScroll) != 0; }
 	BOOL IsVScroll() const { return (m_dwStyle & kStyleVScroll) != 0; }
 
@@ -53,6 +79,7 @@ public:
 	CDisplay m_normal;
 	CDisplay m_alt;
 	DWORD m_dwStyle = 0;
+	CPaneProgress* m_pProgress = nullptr; // not owned
 
 private:
 	const CDisplay& Display(BOOL bAlt) const { return bAlt ? m_alt : m_normal; }

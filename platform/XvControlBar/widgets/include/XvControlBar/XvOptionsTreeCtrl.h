@@ -1,0 +1,31 @@
+#pragma once
+// The option tree: shows the items of its option store as a tree with a
+// radio or check mark before each item; a click or the Space key on an item
+// changes its key's value in the store.
+
+#include <XvControlBar/XvOptions.h>
+
+#include <mfcwnd/Wnd.h>
+
+class CXvOptionsTreeCtrl : public CWnd
+{
+public:
+	// Links the tree to its store (not owned).
+	void SetOptionsOwner(CXvOptions* pOptions) { m_pOptions = pOptions; }
+	CXvOptions* GetOptionsOwner() const { return m_pOptions; }
+	// Builds the tree from the store and ticks the items of the current values.
+	BOOL Initialize(LPCTSTR lpszReserved = nullptr);
+	// Empties the tree (the store keeps its items).
+	BOOL DeleteAllItems();
+	int GetCount() const;
+	// The person clicks the item of store index i (tests and the mouse).
+	void ClickItem(int i);
+	// Re-reads the ticks from the store.
+	void RefreshTicks();
+
+protected:
+	void PreSubclassWindow() override;
+
+private:
+	CXvOptions* m_pOptions = nullptr;
+};

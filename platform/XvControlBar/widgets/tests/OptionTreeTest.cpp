@@ -1,0 +1,160 @@
+#include <XvControlBar/XvControls.h>
+#include <XvControlBar/XvOptionsTreeCtrl.h>
+
+#include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/DataExchange.h>
+#include <mfcwnd/Dialog.h>
+#include <mfcwnd/DialogTemplate.h>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTreeWidget>
+
+namespace
+{
+QApplication* App()
+{
+	static int argc = 1;
+	static char name[] = "XvControlBarWidgets_tests";
+	static char* argv[] = {name, nullptr};
+	static QApplication* app = qApp ? static_cast<QApplication*>(qApp) : new QApplication(argc, argv);
+	return app;
+}
+
+class COptionPage : public CDialog
+{
+public:
+	COptionPage() : CDialog(3520) {}
+	CXvOptions m_Options;
+	CXvOptionsTreeCtrl m_ctlTree;
+	void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, 3802, m_ctlTree); }
+	BOOL OnInitDialog() override
+	{
+		CDialog::OnInitDialog();
+		m_ctlTree.SetOptionsOwner(&m_Options);
+		m_Options.RemoveAll();
+		m_Options.SetOptionItem("치수선", 3525, 3525);
+		m_Options.SetOption("DimKind", 1);
+		m_Options.SetOptionItem("DimKind", "\t전체 치수", 0, 3523, 3524, 0, 3);
+		m_Options.SetOptionItem("DimKind", "\t부분 치수", 1, 3523, 3524, 0, 3);
+		m_Options.SetOptionItem("DimKind", "\t치수 없음", 2, 3523, 3524, 0, 3);
+		m_Options.SetOption("ShowText", 0);
+		m_Options.SetOptionItem("ShowText", "\t문자 표기", -1, 3526, 3527, 0, 3);
+		m_Options.SetOption("ShowSmall", -1);
+		m_Options.SetOptionItem("ShowSmall", "\t\t작은 문자", -1, 3526, 3527, 0, 3);
+		m_Options.BeginTrans();
+		m_ctlTree.Initialize(NULL);
+		return TRUE;
+	}
+};
+} // namespace
+
+TEST(OptionTreeTest, ClicksSetTheValuesAndInitializeTicksTheCurrentOnes)
+{
+	App();
+	CDlgTemplate t;
+	t.nIDD = 3520;
+	t.cx = 200;
+	t.cy = 200;
+	t.items = {{3802, "SysTreeView32", "", 0, 0, 200, 200, WS_TABSTOP}};
+	AfxRegisterDialogTemplate(t);
+	COptionPage page;
+	ASSERT_TRUE(page.Create(3520));
+	page.ShowWindow(SW_SHOW);
+	auto* tree = qobject_cast<QTreeWidget*>(page.m_ctlTree.GetSafeHwnd());
+	ASSERT_NE(tree, nullptr);
+	EXPECT_EQ(page.m_ctlTree.GetCount(), 6);
+	ASSERT_EQ(tree->topLevelItemCount(), 1);
+	QTreeWidgetItem* heading = tree->topLevelItem(0);
+	EXPECT_EQ(heading->text(0), "치수선");
+	ASSERT_EQ(heading->childCount(), 4);
+	EXPECT_EQ(heading->child(0)->text(0), "전체 치수") << "tabs are not shown";
+	// The item with two tabs hangs below the previous item.
+	ASSERT_EQ(heading->child(3)->childCount(), 1);
+	EXPECT_EQ(heading->child(3)->child(0)->text(0), "작은 문자");
+
+	EXPECT_FALSE(page.m_Options.IsTicked(1));
+	EXPECT_TRUE(page.m_Options.IsTicked(2));
+	EXPECT_TRUE(page.m_Options.IsTicked(5));
+
+	// A click on the third radio item and on the check item.
+	emit tree->itemClicked(heading->child(2), 0);
+	EXPECT_EQ(page.m_Options.GetOption("DimKind"), 2);
+	emit tree->itemClicked(heading->child(3), 0);
+	EXPECT_EQ(page.m_Options.GetOption("ShowText"), -1);
+	// Space on the nested check item unticks it.
+	tree->setCurrentItem(heading->child(3)->child(0));
+	QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+	QCoreApplication::sendEvent(tree, &space);
+	EXPECT_EQ(page.m_Options.GetOption("ShowSmall"), 0);
+	emit tree->itemClicked(heading->child(3), 0);
+	EXPECT_EQ(page.m_Options.GetOption("ShowText"), 0);
+
+	// Rebuilt, the tree ticks the values as they now stand.
+	page.m_ctlTree.DeleteAllItems();
+	EXPECT_EQ(page.m_ctlTree.GetCount(), 0);
+	page.m_ctlTree.Initialize(NULL);
+	EXPECT_TRUE(page.m_Options.IsTicked(3));
+	EXPECT_FALSE(page.m_Options.IsTicked(2));
+	page.DestroyWindow();
+}
+
+TEST(ControlBarTest, SmallControls)
+{
+	App();
+	CRepeatButton repeat;
+	EXPECT_TRUE(repeat.EnableSound(FALSE));
+	EXPECT_FALSE(repeat.EnableSound(TRUE));
+
+	CPaneInfo pane;
+	EXPECT_EQ(pane.SetPos(5), -1);
+	EXPECT_EQ(pane.StepIt(), -1);
+	CXvProgressCtrl progress;
+	pane.SetProgress(&progress);
+	pane.SetRange(0, 10);
+	pane.SetStep(2);
+	EXPECT_EQ(pane.SetPos(3), 0);
+	EXPECT_EQ(pane.StepIt(), 3);
+	EXPECT_EQ(progress.GetPos(), 5);
+	EXPECT_EQ(pane.OffsetPos(4), 5);
+	EXPECT_EQ(progress.GetPos(), 9);
+
+	CXvCheckList list;
+	list.SetImages(0, 1, 2, 3);
+	list.SetImages(1, 4, 5, 6);
+	EXPECT_EQ(list.GetCheckImage(TRUE), 1u);
+	EXPECT_EQ(list.GetUnCheckImage(FALSE), 5u);
+	EXPECT_EQ(list.GetMiddleImage(FALSE), 6u);
+}
+
+namespace
+{
+class CMenuHost : public CDialog
+{
+public:
+	CMenuHost() : CDialog(3520) {}
+	CXvMenuButton m_btn;
+	int m_nClicked = 0;
+	void OnMenu() { ++m_nClicked; }
+	DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CMenuHost, CDialog)
+	ON_BN_CLICKED(4001, &CMenuHost::OnMenu)
+END_MESSAGE_MAP()
+} // namespace
+
+TEST(ControlBarTest, MenuButtonSendsItsIdAndTellsTheItem)
+{
+	App();
+	CMenuHost host;
+	ASSERT_TRUE(host.Create(3520));
+	ASSERT_TRUE(host.m_btn.Create("출력", CRect(0, 0, 80, 24), &host, 4001));
+	host.m_btn.AddMenuItem("강재집계표");
+	host.m_btn.AddMenuItem("도장집계표");
+	host.m_btn.PickItem(1);
+	EXPECT_EQ(host.m_nClicked, 1);
+	EXPECT_EQ(host.m_btn.GetPickedItem(), 1);
+	host.DestroyWindow();
+}
