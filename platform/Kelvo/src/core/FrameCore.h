@@ -28,6 +28,12 @@
 // Stations: 0, 1/4, 1/2, 3/4 and 1 of the element length.  A point load
 // exactly at an inner station is counted on the j side (the value is the
 // limit from the i side); at station 1 every load on the element counts.
+//
+// Moving loads: influence lines from unit loads at load points (element
+// ends and inner points at most 0.4 m apart), linear between them.  Where
+// an influence line jumps (shear and axial force at a load point that is
+// also an output station) the jump is spread over one load-point interval,
+// which can understate such an extreme by about interval / span.
 
 #include <array>
 #include <memory>
