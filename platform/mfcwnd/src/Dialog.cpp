@@ -52,7 +52,7 @@ HWND CDialog::CreateDialogWindow(CWnd* pParentWnd)
 	if (tmpl == nullptr)
 		return nullptr;
 	QWidget* parent = pParentWnd ? pParentWnd->GetSafeHwnd() : nullptr;
-	const bool child = (tmpl->style & WS_CHILD) != 0 && parent != nullptr;
+	const bool child = ((tmpl->style & WS_CHILD) != 0 || m_bChildWindow) && parent != nullptr;
 	Qt::WindowFlags flags = child ? Qt::Widget : Qt::Dialog;
 	if (!child && !(tmpl->style & WS_CAPTION))
 		flags |= Qt::FramelessWindowHint;
@@ -63,7 +63,7 @@ HWND CDialog::CreateDialogWindow(CWnd* pParentWnd)
 	w->setWindowTitle(QStr(tmpl->caption));
 	w->resize(AfxDialogUnitsToPixelsX(tmpl->cx), AfxDialogUnitsToPixelsY(tmpl->cy));
 	w->setAutoFillBackground(true);
-	m_dwStyle = tmpl->style;
+	m_dwStyle = child ? (tmpl->style | WS_CHILD) & ~WS_CAPTION : tmpl->style;
 	AfxCreateTemplateControls(w, *tmpl);
 	AttachOwned(w);
 	return w;

@@ -58,6 +58,8 @@ protected:
 	void OnFrameClose();
 
 	UINT m_nIDTemplate;
+	// The window is made inside its parent whatever the template says (pages).
+	bool m_bChildWindow = false;
 	UINT m_nDefID = IDOK;
 	int m_nModalResult = -1;
 	bool m_bModal = false;
