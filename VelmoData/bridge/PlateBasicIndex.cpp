@@ -2,6 +2,7 @@
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/PlateBxObject.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "common/table/DWord64.h"
@@ -699,4 +700,57 @@ long CPlateBasicIndex::GetLinePTType() const
 		if (pLine->GetStationByPointLineInfo(m_dStation, nKind) == m_dStation)
 			return nKind;
 	return -1;
+}
+
+CPlateFactChain* CPlateBasicIndex::GetFactChain(long nKind, BOOL bOwnLink) const
+{
+	static const uint64_t kChange[3] = {BX_UPPERFLANGE, BX_LOWERFLANGE, BX_WEB};
+	if (nKind < 0 || nKind > 2 || m_pGir == NULL)
+		return NULL;
+	if (bOwnLink && m_nLink[nKind] >= 0)
+		return static_cast<CPlateFactChain*>(GetObjectLink(nKind));
+	long nSeq = 0;
+	const uint64_t dwMask = BX_SPLICE | BX_STT_GIRDER | kChange[nKind];
+	for (POSITION pos = m_pGir->GetPOSHead(); pos != NULL; pos = m_pGir->GetPOSNext(pos, 1))
+	{
+		const CPlateBasicIndex* pBx = m_pGir->GetBx(pos);
+		if (pBx->GetStation() >= m_dStation)
+			break;
+		if (pBx->IsState(dwMask) && pBx->GetObjLinkSeq(nKind) >= 0)
+			nSeq = pBx->GetObjLinkSeq(nKind);
+	}
+	CPlateBxObjArray* pArr = m_pGir->GetLKArr(nKind);
+	if (pArr == NULL || nSeq >= pArr->GetSize())
+		return NULL;
+	return static_cast<CPlateFactChain*>(pArr->GetAt(nSeq));
+}
+
+BOOL CPlateBasicIndex::IsFiller(uint64_t dwMask, BOOL& bThickerBefore) const
+{
+	static const uint64_t kChange[3] = {BX_UPPERFLANGE, BX_LOWERFLANGE, BX_WEB};
+	if ((dwMask & (BX_UPPERFLANGE | BX_LOWERFLANGE | BX_WEB)) == 0 || !IsState(dwMask) || !IsState(BX_SPLICE))
+		return FALSE;
+	for (long nKind = 0; nKind < 3; ++nKind)
+	{
+		if ((dwMask & kChange[nKind]) == 0)
+			continue;
+		const CPlateFactChain* pBefore = GetFactChain(nKind, FALSE);
+		const CPlateFactChain* pHere = GetFactChain(nKind, TRUE);
+		if (pBefore == NULL || pHere == NULL || pBefore->m_dThick == pHere->m_dThick)
+			continue;
+		bThickerBefore = pBefore->m_dThick > pHere->m_dThick;
+		return TRUE;
+	}
+	return FALSE;
+}
+
+BOOL CPlateBasicIndex::IsHybrid() const
+{
+	const CPlateFactChain* pUpper = GetFactChain(0, TRUE);
+	const CPlateFactChain* pLower = GetFactChain(1, TRUE);
+	const CPlateFactChain* pWeb = GetFactChain(2, TRUE);
+	if (pUpper == NULL)
+		return FALSE;
+	return (pLower != NULL && pUpper->m_strMaterial != pLower->m_strMaterial) ||
+		(pWeb != NULL && pUpper->m_strMaterial != pWeb->m_strMaterial);
 }

@@ -26,6 +26,7 @@ class CHBracingGusset;
 class CVStiff;
 class CWebHStiff;
 class CSection;
+class CPlateFactChain;
 
 // Bx flags (low 32 bits; the high half is carried and archived unused).
 constexpr uint64_t BX_STT_GIRDER = 0x1;
@@ -178,6 +179,12 @@ public:
 	BOOL IsDanbuJijum() const { return IsDanbuJijumStt() || IsDanbuJijumEnd(); }
 	long GetNumberJijum() const;
 	BOOL IsJoint() const;
+	// Plate chain of the upper flange (0), lower flange (1) or web (2) at
+	// this Bx: the one linked here (bOwnLink), else the one running here.
+	CPlateFactChain* GetFactChain(long nKind, BOOL bOwnLink) const;
+	// A splice where the plate of a kind in the mask changes thickness.
+	BOOL IsFiller(uint64_t dwMask, BOOL& bThickerBefore) const;
+	BOOL IsHybrid() const;
 	BOOL IsCompressByJRib(int) const { return TRUE; }
 
 	// --- numbers and texts

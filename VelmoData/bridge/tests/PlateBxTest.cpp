@@ -1,6 +1,7 @@
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/bridge/PlateBxObject.h"
 #include "VelmoData/bridge/tests/BridgeFixture.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/crossmember/Section.h"
 
 #include "common/tests/ArchiveBytes.h"
@@ -277,4 +278,39 @@ TEST_F(CBridgeFixture, VerticalMatchAndHorizontalBracingLayout)
 	// The last girder passes on the right without a neighbour.
 	EXPECT_EQ(BxAt(3, 34000.0)->GetBxCrossBeamByHGuBx(FALSE, TRUE), BxAt(3, 25000.0));
 	EXPECT_EQ(pBx->GetAngleSection(), CDPoint(0.0, 1.0));
+}
+
+TEST_F(CBridgeFixture, PlateChainsFillersAndHybrids)
+{
+	CPlateGirderApp* pGir = Girder(0);
+	const double kThick[2] = {20.0, 30.0};
+	for (int k = 0; k < 3; ++k)
+		for (int i = 0; i < 2; ++i)
+		{
+			CPlateFactChain* pChain = new CPlateFactChain;
+			pChain->m_dThick = (k == 0) ? kThick[i] : 12.0;
+			pChain->m_strMaterial = (k == 0 && i == 1) ? "SM570" : "SM490B";
+			pGir->m_FactChainArr[k].Add(pChain);
+		}
+	CPlateBasicIndex* pStt = BxAt(0, velmo_test::kFixtureGirderStt);
+	CPlateBasicIndex* pSp = BxAt(0, 34000.0);
+	pSp->AddFlag(BX_UPPERFLANGE);
+	for (long k = 0; k < 3; ++k)
+	{
+		pStt->SetObjLinkSeq(k, 0);
+		pSp->SetObjLinkSeq(k, 1);
+	}
+	EXPECT_EQ(BxAt(0, 25000.0)->GetFactChain(0, TRUE)->m_dThick, 20.0);
+	EXPECT_EQ(BxAt(0, 60000.0)->GetFactChain(0, FALSE)->m_dThick, 30.0);
+	EXPECT_EQ(pSp->GetFactChain(0, FALSE)->m_dThick, 20.0);
+	EXPECT_EQ(pSp->GetFactChain(3, FALSE), nullptr);
+
+	BOOL bThickerBefore = TRUE;
+	EXPECT_TRUE(pSp->IsFiller(BX_UPPERFLANGE, bThickerBefore));
+	EXPECT_FALSE(bThickerBefore);
+	EXPECT_FALSE(pSp->IsFiller(BX_LOWERFLANGE, bThickerBefore));  // the Bx carries no lower change
+	EXPECT_FALSE(BxAt(0, 60000.0)->IsFiller(BX_UPPERFLANGE, bThickerBefore));
+
+	EXPECT_FALSE(BxAt(0, 25000.0)->IsHybrid());
+	EXPECT_TRUE(BxAt(0, 60000.0)->IsHybrid());
 }
