@@ -237,8 +237,17 @@ BOOL CDataManage::ImportDesignSettings(const CString& sPath, CString& sMsg)
 		e->Delete();
 	}
 	backup.SeekToBegin();
-	CArchive ar(&backup, CArchive::load);
-	Serialize(ar);
-	ar.Close();
+	try
+	{
+		CArchive ar(&backup, CArchive::load);
+		Serialize(ar);
+		ar.Close();
+	}
+	catch (CException* e)
+	{
+		// Only an alignment whose own input no longer lays out can fail
+		// here; every block before the TU deck data has been read back.
+		e->Delete();
+	}
 	return FALSE;
 }
