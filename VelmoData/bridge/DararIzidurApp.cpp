@@ -5,6 +5,10 @@
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/bridge/SlabApp.h"
+#include "VelmoData/crossmember/PlateCrossBeam.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoData/crossmember/VBracing.h"
+#include "VelmoData/crossmember/VStiff.h"
 
 #include "common/text/StationText.h"
 
@@ -122,4 +126,43 @@ BOOL CDararIzidurApp::IsStraightLineTotalBridge() const
 CString CDararIzidurApp::GetStationForStringOutDB(double dSta, long nDec, BOOL bPrefix)
 {
 	return GetStationText(dSta, static_cast<int>(nDec), bPrefix, FALSE);
+}
+
+namespace
+{
+// The vertical stiffener of a Bx's section by its detail kind.
+CVStiff* SectionVStiff(const CPlateBasicIndex* pBx)
+{
+	CSection* pSec = pBx->GetSection();
+	CPlateBxObject* pMember = pSec ? pSec->GetMemberObject() : NULL;
+	if (pMember == NULL)
+		return NULL;
+	switch (pSec->GetenDetType())
+	{
+	case 0: return static_cast<CPlateCrossBeam*>(pMember)->GetVStiff();
+	case 1: return static_cast<CVBracing*>(pMember)->GetVStiff();
+	case 2: return static_cast<CVStiff*>(pMember);
+	default: return NULL;
+	}
+}
+}  // namespace
+
+void CDararIzidurApp::SetInsultionVStiff()
+{
+	if (!IsTUGir())
+		return;
+	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	const double dGap = pOpt ? pOpt->GetInsulationVStiffUF() : 0.0;
+	for (long g = 0; g < GetGirdersu(); ++g)
+	{
+		CPlateBxFinder Finder(GetGirder(g));
+		for (CPlateBasicIndex* pBx = Finder.GetBxFirst(BX_VSTIFF | BX_CROSSBEAM_VBRACING); pBx; pBx = Finder.GetBxNext())
+		{
+			CVStiff* pVStiff = SectionVStiff(pBx);
+			if (pVStiff == NULL || pBx->IsJijum())
+				continue;
+			pVStiff->m_dGap[0] = dGap;
+			pVStiff->m_dGap[2] = dGap;
+		}
+	}
 }

@@ -60,6 +60,9 @@ public:
 	double GetRadiusMinTotalBridge() const;
 	BOOL IsStraightLineTotalBridge() const;
 	CString GetStationForStringOutDB(double dSta, long nDec, BOOL bPrefix);
+	// Turnover girder bridge: the vertical stiffeners away from the supports
+	// keep the gap of the global options below the upper flange.
+	void SetInsultionVStiff();
 	void SetQtyJijumStiff(long nJijum, long n) { m_nQtyJijumStiff[nJijum] = n; }
 	long GetQtyJijumStiff(long nJijum) const { return m_nQtyJijumStiff[nJijum]; }
 

@@ -1,5 +1,6 @@
 #include "VelmoData/bridge/PierInfo.h"
 #include "VelmoData/bridge/SlabApp.h"
+#include "VelmoData/crossmember/VStiff.h"
 #include "VelmoData/bridge/tests/BridgeFixture.h"
 
 #include "common/tests/ArchiveBytes.h"
@@ -331,4 +332,28 @@ TEST(DararIzidur, DamagedCountsAreRefused)
 	bytes.resize(bytes.size() - 7);
 	CDararIzidur cut(NULL);
 	EXPECT_EQ(LoadErrorCause(bytes, [&](CArchive& ar) { cut.Serialize(ar); }), CArchiveException::endOfFile);
+}
+
+TEST_F(CBridgeFixture, TurnoverGirderStiffenerGaps)
+{
+	// Vertical stiffeners as the members of two sections of girder 2: at a
+	// support and between supports.
+	CVStiff* pAtPier = new CVStiff;
+	CVStiff* pBetween = new CVStiff;
+	CSection* pPier = BxAt(2, 40000.0)->GetSection();
+	CSection* pMid = BxAt(2, 60000.0)->GetSection();
+	pPier->SetenDetType(2);
+	pPier->SetMemberObject(pAtPier);
+	pMid->SetenDetType(2);
+	pMid->SetMemberObject(pBetween);
+	Bridge()->SetInsultionVStiff();
+	EXPECT_EQ(pBetween->m_dGap[0], 35.0);
+	EXPECT_EQ(pBetween->m_dGap[2], 35.0);
+	EXPECT_EQ(pBetween->m_dGap[1], 0.0);
+	EXPECT_EQ(pAtPier->m_dGap[0], 0.0);
+
+	pBetween->m_dGap[0] = 1.0;
+	DM()->GetOwnGlobalOption()->SetDesignBridgeType(1);
+	Bridge()->SetInsultionVStiff();
+	EXPECT_EQ(pBetween->m_dGap[0], 1.0);
 }
