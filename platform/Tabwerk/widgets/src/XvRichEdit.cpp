@@ -1,0 +1,227 @@
+#include <Tabwerk/XvRichEdit.h>
+
+#include <mfcwnd/QtText.h>
+
+#include <mfc/File.h>
+
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include <memory>
+#include <string>
+
+BOOL AfxInitRichEdit() { return TRUE; }
+
+namespace
+{
+QColor ToColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+}
+
+void CXvRichEdit::AddText(const char* lpszText, unsigned long crColor, long nFlags)
+{
+	(void)nFlags;
+	{
+		std::lock_guard<std::mutex> lock(m_mutex);
+		m_runs.push_back(CRichRun{CString(lpszText ? lpszText : ""), static_cast<COLORREF>(crColor)});
+		m_bAllSelected = false;
+	}
+	Show();
+}
+
+void CXvRichEdit::AddMsg(CString strText, unsigned long crColor, int nParam1, int nParam2)
+{
+	(void)nParam1;
+	(void)nParam2;
+	AddText(strText, crColor, 0);
+}
+
+void CXvRichEdit::SetSel(long nStart, long nEnd)
+{
+	std::lock_guard<std::mutex> lock(m_mutex);
+	m_bAllSelected = nStart == 0 && nEnd == -1;
+}
+
+void CXvRichEdit::ReplaceSel(LPCTSTR lpszText, BOOL bCanUndo)
+{
+	(void)bCanUndo;
+	{
+		std::lock_guard<std::mutex> lock(m_mutex);
+		if (m_bAllSelected)
+			m_runs.clear();
+		m_bAllSelected = false;
+		if (lpszText && *lpszText)
+			m_runs.push_back(CRichRun{CString(lpszText), 0});
+	}
+	Show();
+}
+
+void CXvRichEdit::SetReadOnly(BOOL bReadOnly)
+{
+	m_bReadOnly = bReadOnly;
+	if (auto* t = qobject_cast<QTextEdit*>(m_hWnd))
+		t->setReadOnly(bReadOnly);
+}
+
+COLORREF CXvRichEdit::SetBackgroundColor(BOOL bSysColor, COLORREF cr)
+{
+	const COLORREF old = m_crBack;
+	m_crBack = bSysColor ? GetSysColor(COLOR_WINDOW) : cr;
+	if (auto* t = qobject_cast<QTextEdit*>(m_hWnd))
+	{
+		QPalette pal = t->palette();
+		pal.setColor(QPalette::Base, ToColor(m_crBack));
+		t->setPalette(pal);
+	}
+	return old;
+}
+
+void CXvRichEdit::ScrollToTop()
+{
+	if (auto* t = qobject_cast<QTextEdit*>(m_hWnd))
+	{
+		t->moveCursor(QTextCursor::Start);
+		t->verticalScrollBar()->setValue(0);
+	}
+}
+
+long CXvRichEdit::AutoURLDetect(BOOL bEnable)
+{
+	m_bAutoURL = bEnable;
+	if (auto* b = qobject_cast<QTextBrowser*>(m_hWnd))
+		b->setOpenExternalLinks(bEnable);
+	return 0;
+}
+
+CString CXvRichEdit::GetText() const
+{
+	std::lock_guard<std::mutex> lock(m_mutex);
+	CString s;
+	for (const CRichRun& r : m_runs)
+		s += r.sText;
+	return s;
+}
+
+std::vector<CRichRun> CXvRichEdit::GetRuns() const
+{
+	std::lock_guard<std::mutex> lock(m_mutex);
+	return m_runs;
+}
+
+int CXvRichEdit::GetRunCount() const
+{
+	std::lock_guard<std::mutex> lock(m_mutex);
+	return static_cast<int>(m_runs.size());
+}
+
+void CXvRichEdit::PreSubclassWindow()
+{
+	if (auto* t = qobject_cast<QTextEdit*>(m_hWnd))
+		t->setReadOnly(m_bReadOnly);
+	Show();
+}
+
+void CXvRichEdit::Show()
+{
+	if (m_hWnd == nullptr)
+		return;
+	// Writers may fill the text on a worker: the window follows on the GUI thread.
+	if (!AfxIsGuiThread())
+	{
+		QWidget* w = m_hWnd;
+		QMetaObject::invokeMethod(w, [this, w]() { if (m_hWnd == w) Show(); }, Qt::QueuedConnection);
+		return;
+	}
+	auto* t = qobject_cast<QTextEdit*>(m_hWnd);
+	if (t == nullptr)
+		return;
+	const std::vector<CRichRun> runs = GetRuns();
+	t->clear();
+	QTextCursor c(t->document());
+	for (const CRichRun& r : runs)
+	{
+		QTextCharFormat f;
+		f.setForeground(ToColor(r.crColor));
+		c.insertText(QStr(r.sText), f);
+	}
+}
+
+// ---- result window ---------------------------------------------------------------------
+
+namespace
+{
+std::unique_ptr<CResultTextWnd>& TheResultWindow()
+{
+	static std::unique_ptr<CResultTextWnd> wnd;
+	return wnd;
+}
+} // namespace
+
+CResultTextWnd* CResultTextWnd::GetMyselfWindow() { return TheResultWindow().get(); }
+
+void CResultTextWnd::CloseAll()
+{
+	if (TheResultWindow())
+		TheResultWindow()->DestroyWindow();
+	TheResultWindow().reset();
+}
+
+CResultTextWnd* CResultTextWnd::Open(LPCTSTR lpszPath)
+{
+	std::unique_ptr<CResultTextWnd>& wnd = TheResultWindow();
+	if (!wnd || wnd->GetSafeHwnd() == nullptr)
+	{
+		wnd = std::make_unique<CResultTextWnd>();
+		auto* view = new QPlainTextEdit;
+		view->setReadOnly(true);
+		view->setLineWrapMode(QPlainTextEdit::NoWrap);
+		QFont font("NanumGothicCoding");
+		font.setStyleHint(QFont::TypeWriter);
+		// An even pixel size keeps a Hangul cell exactly two Latin cells wide.
+		font.setPixelSize(14);
+		view->setFont(font);
+		view->resize(900, 600);
+		wnd->AttachOwned(view);
+	}
+	if (!wnd->Load(lpszPath))
+		return nullptr;
+	wnd->ShowWindow(SW_SHOW);
+	return wnd.get();
+}
+
+BOOL CResultTextWnd::Load(LPCTSTR lpszPath)
+{
+	QFile f(QStr(lpszPath));
+	if (!f.open(QIODevice::ReadOnly))
+	{
+		CString s;
+		s.Format("결과 파일을 열 수 없습니다: %s", lpszPath ? lpszPath : "");
+		AfxMessageBox(s, MB_OK | MB_ICONEXCLAMATION);
+		return FALSE;
+	}
+	const QByteArray bytes = f.readAll();
+	std::string utf8;
+	// Listings are written in code page 949; a file already in UTF-8 is shown as it is.
+	if (AfxIsValidUtf8(bytes.constData(), static_cast<size_t>(bytes.size())))
+		utf8.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
+	else
+		AfxCp949ToUtf8(bytes.constData(), static_cast<size_t>(bytes.size()), utf8);
+	QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+	text.replace("\r\n", "\n");
+	m_strPath = lpszPath;
+	if (auto* v = qobject_cast<QPlainTextEdit*>(m_hWnd))
+	{
+		v->setPlainText(text);
+		v->setWindowTitle(QStr(lpszPath));
+	}
+	return TRUE;
+}
+
+CString CResultTextWnd::GetText() const
+{
+	auto* v = qobject_cast<QPlainTextEdit*>(m_hWnd);
+	return v ? CStr(v->toPlainText()) : CString();
+}

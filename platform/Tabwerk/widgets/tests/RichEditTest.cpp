@@ -1,0 +1,85 @@
+#include <Tabwerk/XvRichEdit.h>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+#include <string>
+#include <thread>
+
+namespace
+{
+QApplication* App()
+{
+	static int argc = 1;
+	static char name[] = "TabwerkWidgets_tests";
+	static char* argv[] = {name, nullptr};
+	static QApplication* app = qApp ? static_cast<QApplication*>(qApp) : new QApplication(argc, argv);
+	return app;
+}
+} // namespace
+
+TEST(RichEditTest, RunsKeepTheirColoursWithoutAWindow)
+{
+	CXvRichEdit edit;
+	edit.AddText("설계 결과\n", 0, 0);
+	edit.AddMsg("NG: 응력 초과\n", 255, 0, 1);
+	edit.AddMsg("OK\n", 0xFF0000, 0, 1);
+	ASSERT_EQ(edit.GetRunCount(), 3);
+	EXPECT_EQ(edit.GetRuns()[1].crColor, RGB(255, 0, 0));
+	EXPECT_EQ(edit.GetRuns()[2].crColor, RGB(0, 0, 255));
+	EXPECT_EQ(edit.GetText(), CString("설계 결과\nNG: 응력 초과\nOK\n"));
+	edit.SetSel(0, -1);
+	edit.ReplaceSel("");
+	EXPECT_EQ(edit.GetRunCount(), 0);
+	EXPECT_EQ(edit.AutoURLDetect(TRUE), 0);
+	EXPECT_TRUE(AfxInitRichEdit());
+}
+
+TEST(RichEditTest, AWindowShowsTheRunsAlsoWhenAWorkerWrites)
+{
+	App();
+	auto* view = new QTextEdit;
+	CPimberRichEdit edit;
+	edit.SubclassWindow(view);
+	edit.SetReadOnly(TRUE);
+	std::thread worker([&edit]() { edit.AddMsg("작업 중\n", 255, 0, 1); });
+	worker.join();
+	QCoreApplication::processEvents();
+	EXPECT_TRUE(view->toPlainText().contains("작업 중"));
+	EXPECT_TRUE(view->isReadOnly());
+	edit.UnsubclassWindow();
+	delete view;
+}
+
+TEST(ResultWindowTest, ShowsACodePage949ListingAligned)
+{
+	App();
+	const std::string utf8 = "┌────┬──────┐\r\n│ 구분 │ 값     │\r\n│ abcd │ 12.5   │\r\n└────┴──────┘\r\n";
+	std::string cp949;
+	ASSERT_TRUE(AfxUtf8ToCp949(utf8.data(), utf8.size(), cp949));
+	const QString path = QDir::tempPath() + "/Result.Out";
+	{
+		QFile f(path);
+		ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+		f.write(cp949.data(), static_cast<qint64>(cp949.size()));
+	}
+	CResultTextWnd* wnd = CResultTextWnd::Open(path.toUtf8().constData());
+	ASSERT_NE(wnd, nullptr);
+	EXPECT_EQ(CResultTextWnd::GetMyselfWindow(), wnd);
+	EXPECT_TRUE(wnd->GetText().Find("│ 구분 │") >= 0);
+	EXPECT_EQ(wnd->GetText().Find("\r"), -1);
+	auto* view = qobject_cast<QPlainTextEdit*>(wnd->GetSafeHwnd());
+	ASSERT_NE(view, nullptr);
+	const QFontMetrics fm(view->font());
+	// Hangul two Latin columns wide: the two middle lines are equally long.
+	EXPECT_EQ(fm.horizontalAdvance("가"), 2 * fm.horizontalAdvance("a"));
+	EXPECT_EQ(fm.horizontalAdvance(QString::fromUtf8("│ 구분 │")), fm.horizontalAdvance(QString::fromUtf8("│ abcd │")));
+	EXPECT_EQ(CResultTextWnd::Open("/no/such/Result.Out"), nullptr);
+	CResultTextWnd::CloseAll();
+}
