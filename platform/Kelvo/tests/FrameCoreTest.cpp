@@ -340,10 +340,11 @@ TEST(FrameCore, LaneLoadOnSimpleAndTwoSpanBeams)
 		const Envelope env = RunEnvelope(b.m, lane, dl);
 		EXPECT_NEAR(F(env.max, 19, 4, 1), w * L * L / 8.0 + pm * L / 4.0, 1e-6);
 		EXPECT_NEAR(J(env.max, js.front(), 8), w * L / 2.0 + ps, 1e-6);
-		// Shear at the quarter point: positive part of the IL only.  The jump
-		// of the shear IL is spread over one load-point interval (0.125 m).
+		// Shear at the quarter point (a joint): the positive part of the IL,
+		// whose jump at the joint is kept, and the lane's concentrated load.
 		const double x = 5.0, expect = w * (L - x) * (L - x) / (2 * L) + ps * (L - x) / L;
-		EXPECT_NEAR(F(env.max, 9, 4, 0), expect, 0.005 * expect);
+		EXPECT_NEAR(F(env.max, 9, 4, 0), expect, 1e-6 * expect);
+		EXPECT_NEAR(F(env.min, 10, 0, 0), -(w * x * x / (2 * L) + ps * x / L), 1e-6 * expect);
 	}
 	{
 		// Lane given in reverse order of its elements: the lane still runs through.

@@ -782,6 +782,11 @@ struct LaneVertex
 	double a = 0.0;   // metres from the element's joint i
 };
 
+// Load points of a lane in lane order.  Every element carries its own two
+// end points, so a joint inside the lane holds two load points at the same
+// lane position: the load on the element before it and the load on the
+// element after it.  The influence lines then keep their jumps at joints
+// (shear and axial force at the element ends) instead of spreading them.
 std::vector<LaneVertex> LaneVertices(const Model& model, const std::vector<ElemData>& elems, const Lane& lane)
 {
 	std::vector<LaneVertex> vs;
@@ -802,18 +807,14 @@ std::vector<LaneVertex> LaneVertices(const Model& model, const std::vector<ElemD
 		}
 		const int entry = forward ? el.i : el.j;
 		const double L = elems[e].L;
-		if (entry != exitJoint)
+		if (exitJoint >= 0 && entry != exitJoint)
 		{
-			if (exitJoint >= 0)
-			{
-				const Vec3& p = model.joints[exitJoint].pos;
-				const Vec3& q = model.joints[entry].pos;
-				const double gap = std::sqrt((p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y) +
-				                             (p.z - q.z) * (p.z - q.z));
-				s += std::max(gap, 1e-6);
-			}
-			vs.push_back({s, entry, -1, 0.0});
+			const Vec3& p = model.joints[exitJoint].pos;
+			const Vec3& q = model.joints[entry].pos;
+			const double gap = std::sqrt((p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y) + (p.z - q.z) * (p.z - q.z));
+			s += std::max(gap, 1e-6);
 		}
+		vs.push_back({s, -1, e, forward ? 0.0 : L});
 		const int parts = std::max(1, (int)std::ceil(L / kLoadPointSpacing - 1e-9));
 		for (int d = 1; d < parts; ++d)
 		{
@@ -822,9 +823,28 @@ std::vector<LaneVertex> LaneVertices(const Model& model, const std::vector<ElemD
 		}
 		s += L;
 		exitJoint = forward ? el.j : el.i;
-		vs.push_back({s, exitJoint, -1, 0.0});
+		vs.push_back({s, -1, e, forward ? L : 0.0});
 	}
 	return vs;
+}
+
+// Positions at which placements put an item: the load points, with the two
+// points of a joint taken just before and just after it, so that both sides
+// of a jump are tried.
+std::vector<double> ItemPositions(const std::vector<double>& s)
+{
+	constexpr double kAside = 1e-9;  // m
+	std::vector<double> out(s.size());
+	for (size_t i = 0; i < s.size(); ++i)
+	{
+		if (i + 1 < s.size() && s[i + 1] == s[i])
+			out[i] = s[i] - kAside;
+		else if (i > 0 && s[i - 1] == s[i])
+			out[i] = s[i] + kAside;
+		else
+			out[i] = s[i];
+	}
+	return out;
 }
 
 // A term of a response combination: weight x row of the block.
@@ -924,6 +944,7 @@ std::vector<PlanPart> PlanByGapSteps(const Vehicle& v, const std::vector<double>
 		gaps.swap(next);
 	}
 	const double lo = s.front(), hi = s.back();
+	const std::vector<double> pos = ItemPositions(s);
 	for (const std::vector<double>& g : gaps)
 	{
 		std::vector<double> off(g.size());
@@ -937,12 +958,12 @@ std::vector<PlanPart> PlanByGapSteps(const Vehicle& v, const std::vector<double>
 		for (int dir : {1, -1})
 		{
 			std::vector<double> fronts;
-			for (double sv : s)
+			for (double sv : pos)
 				for (double o : off)
 					fronts.push_back(sv + dir * o);
 			std::sort(fronts.begin(), fronts.end());
 			fronts.erase(std::unique(fronts.begin(), fronts.end(),
-			                         [](double a, double b) { return std::fabs(a - b) < 1e-9; }),
+			                         [](double a, double b) { return std::fabs(a - b) < 1e-12; }),
 			             fronts.end());
 			for (double x : fronts)
 			{
@@ -1020,15 +1041,16 @@ std::vector<PlanPart> Plan(const Vehicle& v, const std::vector<double>& s)
 		rel[k] = k == nv ? 0.0 : rel[k - 1] + v.items[k].gap;
 	const double c1 = rel[nv - 1] + v.items[nv].gap, c2 = rel[nv - 1] + v.items[nv].gapMax;
 	const double lane0 = s.front(), lane1 = s.back();
+	const std::vector<double> pos = ItemPositions(s);
 	auto unique = [](std::vector<double>& a) {
 		std::sort(a.begin(), a.end());
-		a.erase(std::unique(a.begin(), a.end(), [](double x, double y) { return std::fabs(x - y) < 1e-9; }), a.end());
+		a.erase(std::unique(a.begin(), a.end(), [](double x, double y) { return std::fabs(x - y) < 1e-12; }), a.end());
 	};
 	for (int dir : {1, -1})
 	{
 		PlanPart part;
 		std::vector<double> by;
-		for (double sv : s)
+		for (double sv : pos)
 			for (size_t k = nv; k < n; ++k)
 				by.push_back(sv + dir * rel[k]);
 		unique(by);
@@ -1038,7 +1060,7 @@ std::vector<PlanPart> Plan(const Vehicle& v, const std::vector<double>& s)
 			GroupTerms(v, geo, rel, nv, n - 1, y, dir, part.rear.back());
 		}
 		std::vector<double> xs;
-		for (double sv : s)
+		for (double sv : pos)
 			for (size_t k = 0; k < nv; ++k)
 				xs.push_back(sv + dir * rel[k]);
 		for (double y : by)

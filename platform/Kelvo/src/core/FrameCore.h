@@ -30,10 +30,12 @@
 // limit from the i side); at station 1 every load on the element counts.
 //
 // Moving loads: influence lines from unit loads at load points (element
-// ends and inner points at most 0.4 m apart), linear between them.  Where
-// an influence line jumps (shear and axial force at a load point that is
-// also an output station) the jump is spread over one load-point interval,
-// which can understate such an extreme by about interval / span.
+// ends and inner points at most 0.4 m apart), linear between them.  A joint
+// inside a lane carries two load points, on the element before and after
+// it, so the jumps of shear and axial force at element ends are kept.  At
+// an inner station that is also an inner load point the jump is spread over
+// one load-point interval, which can understate such an extreme by about
+// interval / span.
 
 #include <array>
 #include <memory>
