@@ -645,7 +645,7 @@ CPlateBasicIndex* CPlateBasicIndex::GetBxMatchByVert(CPlateGirderApp* pGir, uint
 	CLineInfo* pOther = pGir->GetLine();
 	if (pLine == pOther || pLine == NULL || pOther == NULL)
 		return pGir->GetBxByStation(m_dStation, dwMask);
-	const CDPoint xy = pLine->GetXyLineDis(m_dStation, m_pGir->m_dGirderCenter);
+	const CDPoint xy = m_pGir->GetXyGirderDis(m_dStation, 0.0, CDPoint(0.0, 1.0));
 	double dSta = m_dStation;
 	pOther->GetStationMatchVerticalByXy(xy, dSta);
 	return pGir->GetBxByStation(dSta, dwMask);
@@ -753,4 +753,29 @@ BOOL CPlateBasicIndex::IsHybrid() const
 		return FALSE;
 	return (pLower != NULL && pUpper->m_strMaterial != pLower->m_strMaterial) ||
 		(pWeb != NULL && pUpper->m_strMaterial != pWeb->m_strMaterial);
+}
+
+double CPlateBasicIndex::GetHeightGirderByBx(BOOL b) const
+{
+	return m_pGir ? m_pGir->GetHeightGirderByStaAng(m_dStation, 0.0, CDPoint(0.0, 1.0), b, 0) : 0.0;
+}
+
+double CPlateBasicIndex::GetStationByScInBx(double dDist) const
+{
+	return m_pGir ? m_pGir->GetStationBySc(m_dStation, dDist, m_vAngle) : m_dStation;
+}
+
+double CPlateBasicIndex::GetOffsetFromLowerFlange() const
+{
+	const CDararIzidur* pBridge = m_pGir ? m_pGir->GetBridge() : NULL;
+	if (pBridge == NULL)
+		return 0.0;
+	const double dH = GetHeightGirderByBx(TRUE);
+	switch (pBridge->m_nHBracingLevelKind)
+	{
+	case 0: return dH - pBridge->m_dHBracingLevelDis;
+	case 1: return pBridge->m_dHBracingLevelDis;
+	case 2: return dH - dH * pBridge->m_dHBracingLevelPercent * 0.01;
+	default: return 0.0;
+	}
 }

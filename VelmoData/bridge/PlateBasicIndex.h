@@ -192,6 +192,11 @@ public:
 	long GetNumberGirderEx() const;
 	long GetNumberSplice() const;
 	CString GetMarkString() const;
+	// Girder height at this station (mm), square section.
+	double GetHeightGirderByBx(BOOL b) const;
+	double GetStationByScInBx(double dDist) const;
+	// Height of the horizontal bracing above the lower flange by the bridge's level rule.
+	double GetOffsetFromLowerFlange() const;
 	// Point kind 0..3 (BTC, BC, EC, ETC) of the alignment at exactly this station, else -1.
 	long GetLinePTType() const;
 

@@ -314,3 +314,21 @@ TEST_F(CBridgeFixture, PlateChainsFillersAndHybrids)
 	EXPECT_FALSE(BxAt(0, 25000.0)->IsHybrid());
 	EXPECT_TRUE(BxAt(0, 60000.0)->IsHybrid());
 }
+
+TEST_F(CBridgeFixture, HorizontalBracingLevel)
+{
+	CPlateBasicIndex* pBx = BxAt(1, 25000.0);
+	const double dH = pBx->GetHeightGirderByBx(TRUE);
+	Bridge()->m_dHBracingLevelDis = 270.0;
+	Bridge()->m_dHBracingLevelPercent = 20.0;
+	const struct
+	{
+		long nKind;
+		double dExpect;
+	} kCases[] = {{0, dH - 270.0}, {1, 270.0}, {2, dH - dH * 0.2}, {7, 0.0}};
+	for (const auto& c : kCases)
+	{
+		Bridge()->m_nHBracingLevelKind = c.nKind;
+		EXPECT_DOUBLE_EQ(pBx->GetOffsetFromLowerFlange(), c.dExpect) << c.nKind;
+	}
+}
