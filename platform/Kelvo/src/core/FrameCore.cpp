@@ -963,7 +963,7 @@ std::vector<PlanPart> PlanByGapSteps(const Vehicle& v, const std::vector<double>
 					fronts.push_back(sv + dir * o);
 			std::sort(fronts.begin(), fronts.end());
 			fronts.erase(std::unique(fronts.begin(), fronts.end(),
-			                         [](double a, double b) { return std::fabs(a - b) < 1e-12; }),
+			                         [](double a, double b) { return std::fabs(a - b) < 1e-10; }),
 			             fronts.end());
 			for (double x : fronts)
 			{
@@ -1044,7 +1044,7 @@ std::vector<PlanPart> Plan(const Vehicle& v, const std::vector<double>& s)
 	const std::vector<double> pos = ItemPositions(s);
 	auto unique = [](std::vector<double>& a) {
 		std::sort(a.begin(), a.end());
-		a.erase(std::unique(a.begin(), a.end(), [](double x, double y) { return std::fabs(x - y) < 1e-12; }), a.end());
+		a.erase(std::unique(a.begin(), a.end(), [](double x, double y) { return std::fabs(x - y) < 1e-10; }), a.end());
 	};
 	for (int dir : {1, -1})
 	{
