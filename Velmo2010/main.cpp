@@ -1,15 +1,30 @@
 // Velmo: design of steel plate-girder and TU-girder road bridges.
+#include "Velmo2010/shell/VelmoApp.h"
+
+#include <QApplication>
+
 #include <cstdio>
 #include <cstring>
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("Velmo %s\n", VELMO_VERSION);
-            return 0;
-        }
-    }
-    std::printf("Velmo %s\n", VELMO_VERSION);
-    return 0;
+	for (int i = 1; i < argc; ++i)
+		if (std::strcmp(argv[i], "--version") == 0)
+		{
+			std::printf("Velmo %s\n", VELMO_VERSION);
+			return 0;
+		}
+	QApplication qapp(argc, argv);
+	QApplication::setOrganizationName("MorvekIT");
+	QApplication::setApplicationName("Velmo2010");
+	int nExit = 0;
+	int nResult;
+	{
+		CVelmoApp app;
+		if (!app.InitInstance(argc, argv, nExit))
+			return nExit;
+		nResult = QApplication::exec();
+		app.ExitInstance();
+	}
+	return nResult;
 }

@@ -1,0 +1,967 @@
+#include "Velmo2010/shell/MainFrame.h"
+
+#include "Velmo2010/shell/InputTabStrip.h"
+#include "Velmo2010/shell/ShortcutPanes.h"
+#include "Velmo2010/shell/UpdateCheck.h"
+#include "Velmo2010/shell/VelmoApp.h"
+#include "Velmo2010/shell/VelmoDoc.h"
+#include "Velmo2010/shell/VelmoView.h"
+
+#include "Entravo/framework/GeneralBaseDlg.h"
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
+
+#include <DelvoConfig/EnvRegist.h>
+#include <Drovan/DrawPage.h>
+#include <Drovan/DrawPageMng.h>
+#include <HexmoLink/ShareWidthHexmoStd.h>
+#include <Xtreme/CommandBars.h>
+#include <Xtreme/DockingPane.h>
+#include <Xtreme/ShortcutBar.h>
+#include <Xtreme/StatusBar.h>
+#include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/FileDialog.h>
+#include <mfcwnd/QtText.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace
+{
+constexpr UINT kBarMain = 128, kBarAlign = 5011, kBarPage1 = 5012, kBarPage2 = 5013, kBarZoom = 5010,
+               kBarOsnap = 5014, kBarGeneral = 5015, kBarDetail = 5016, kBarCalc = 5022, kBarRebar = 5018;
+constexpr UINT kStudStepIDD = 12060;
+constexpr UINT kStudStepCommand = 30027;
+constexpr int kInputPaneWidth = 250;
+constexpr int kInputPaneExtra = 25;
+constexpr int kIdleUpdateMs = 250;
+
+struct CommandText
+{
+	UINT nID;
+	const char* pszText;
+};
+
+const CommandText kTexts[] = {
+    {ID_FILE_NEW, "새로 만들기(&N)"},
+    {ID_FILE_OPEN, "열기(&O)...\tCtrl+O"},
+    {ID_FILE_CLOSE, "닫기(&C)"},
+    {ID_FILE_SAVE, "저장(&S)\tCtrl+S"},
+    {ID_FILE_SAVE_AS, "다른 이름으로 저장(&A)..."},
+    {ID_FILE_PRINT_PREVIEW, "인쇄 미리 보기(&V)"},
+    {ID_FILE_PRINT_SETUP, "인쇄 설정(&R)..."},
+    {ID_FILE_PRINT, "인쇄(&P)...\tCtrl+P"},
+    {ID_FILE_MRU_FILE1, "최근 파일"},
+    {ID_APP_EXIT, "끝내기(&X)"},
+    {ID_APP_ABOUT, "Velmo2010 정보(&A)..."},
+    {ID_VIEW_TOOLBAR, "기본 도구 상자"},
+    {ID_VIEW_STATUS_BAR, "상태 표시줄(&S)"},
+    {ID_NEW_PROJECT, "새 파일(&N)\tCtrl+N"},
+    {ID_PROGRAM_OPTIONS, "프로그램 환경설정..."},
+    {ID_CALC_REPORT, "구조계산서 출력"},
+    {ID_PAINT_SHEET, "도장집계표(&P)"},
+    {ID_STEEL_SHEET, "강재집계표 출력(&W)"},
+    {ID_WELD_SHEET, "용접집계표 출력(&W)"},
+    {ID_GENERAL_QTY_BOOK, "일반수량산출서 출력(&C)"},
+    {ID_NDT_BOOK, "비파괴검사서 출력(&N)"},
+    {ID_MANHOUR_BOOK, "표준 제작 공수"},
+    {ID_PAGE_ORDER, "페이지 순서 설정\n페이지 순서를 설정합니다."},
+    {ID_SHOW_UPDATE_LIST, "업데이트 리스트 보기(&U)"},
+    {ID_RUN_ZELPA, "실시간 자동 업그레이드(&R)..."},
+    {ID_QNA_BOARD, "Velmo Q&&A 게시판(&Q)"},
+    {ID_HOME_PAGE, "모르벡아이티 홈페이지(&O)"},
+    {ID_MANUAL_INPUT, "일반입력 및 상세입력 부문"},
+    {ID_MANUAL_CALC, "계산입력 부문"},
+    {ID_MANUAL_DECK, "배근도입력 부문"},
+    {ID_MANUAL_OUTPUT, "출력 부문"},
+    {ID_MANUAL_SURMO, "SURMO 사용설명서"},
+    {ID_MANUAL_KESTRUN, "KESTRUN 사용설명서"},
+    {ID_MANUAL_HEADER1, "사용설명서"},
+    {ID_MANUAL_HEADER2, "Velmo 사용설명서"},
+    {ID_HELP_MANUAL, "Velmo2010 매뉴얼(&H)\tF1"},
+    {ID_TOGGLE_START_PANE, "제어 상자(&C)"},
+    {ID_TOGGLE_INPUT_PANE, "입력 상자(&I)"},
+    {ID_VIEW_268, "도구 모음 사용자 지정"},
+    {ID_EXPORT_BRX, "*.lin(선형파일)(&L)"},
+    {ID_EXPORT_32829, "*.brx(Pelkor2003)(&E)"},
+    {ID_EXPORT_32884, "*.zrv(Pelkor2007)(&P)"},
+    {ID_EXPORT_32875, "*.btx(상부용정보파일)(&A)"},
+    {ID_IMPORT_32874, "교량정보파일 가져오기(*.btx)(&A)"},
+    {ID_ALIGN_HANDOFF, "선형 편집(SURMO)"},
+    {ID_VIEW_32894, "Hexmo로 보내기..."},
+    {ID_ZOOM_ALL, "Zoom &All"},
+    {ID_ZOOM_WINDOW, "Zoom &Window"},
+    {ID_ZOOM_IN, "Zoom &In"},
+    {ID_ZOOM_OUT, "Zoom &Out"},
+    {ID_ZOOM_MOVE, "Zoom &Move"},
+    {ID_ZOOM_PREV, "Zoom &Previous"},
+    {ID_ZOOM_REALTIME, "Zoom &Realtime"},
+    {ID_ZOOM_DYNAMIC, "Zoom &Dynaymic"},
+    {ID_MEASURE_DIST, "거리 측정(&D)"},
+    {ID_OBJECT_INFO, "오브젝트 정보(&N)"},
+    {ID_OSNAP_END, "EndPoint"},
+    {ID_OSNAP_MID, "MidPoint"},
+    {ID_OSNAP_CEN, "CenPoint"},
+    {ID_OSNAP_PER, "PerPoint"},
+    {ID_OSNAP_NEAR, "Near"},
+    {ID_OSNAP_CROSS, "CrossPoint"},
+    {ID_OSNAP_NODE, "Node"},
+    {ID_DRAW_SETUP_LAYER, "레이어 설정"},
+    {ID_DRAW_SETUP_DIM, "치수 설정"},
+    {ID_DRAW_SETUP_FONT, "글꼴 설정"},
+    {ID_DRAW_SETUP_LINE, "선두께 설정"},
+    {ID_DXF_OUT, "DXF 저장"},
+    {ID_SHOP_DXF, "제작도 DXF 저장"},
+    {ID_DRAW_OPTIONS, "도면 설정"},
+    {ID_PAGE_DRAW, "그리기"},
+    {ID_PAGE_PREV, "페이지 이전"},
+    {ID_PAGE_NEXT, "페이지 다음"},
+    {ID_PAGE_FIRST, "페이지 이전 처음"},
+    {ID_PAGE_LAST, "페이지 다음 마지막"},
+    {ID_PAGE_GROUP_PREV, "페이지 영역 이전"},
+    {ID_PAGE_GROUP_NEXT, "페이지 영역 다음"},
+    {ID_PAGE_RESET_POS, "위치정보 재배치"},
+    {ID_SHEET_EDIT, "도면 편집"},
+    {ID_PAGE_ALIGN_DLG, "페이지정렬"},
+    {ID_MOVE_MODE, "객체이동"},
+    {ID_MOVE_UNDO, "이동 취소(&Z)"},
+    {ID_MOVE_REDO, "이동 복구(&Y)"},
+    {ID_ALIGN_LEFT, "왼쪽정렬"},
+    {ID_ALIGN_CENTER, "가운데정렬"},
+    {ID_ALIGN_RIGHT, "오른쪽정렬"},
+    {ID_ALIGN_TOP, "상단정렬"},
+    {ID_ALIGN_VCENTER, "중간정렬"},
+    {ID_ALIGN_BOTTOM, "하단정렬"},
+    {ID_ALIGN_HORZ, "수평정렬"},
+    {ID_ALIGN_VERT, "수직정렬"},
+    {ID_ATTACH_HOR, "수평 맞추기"},
+    {ID_ATTACH_VER, "수직 맞추기"},
+};
+
+struct ManualFile
+{
+	UINT nID;
+	const char* pszFile;
+};
+const ManualFile kManuals[] = {{ID_MANUAL_INPUT, "/01_Velmo_입력부문.pdf"},     {ID_MANUAL_CALC, "/02_Velmo_구조계산.pdf"},
+                               {ID_MANUAL_DECK, "/06_Velmo_바닥판부문.pdf"},    {ID_MANUAL_OUTPUT, "/03_Velmo_출력부문.pdf"},
+                               {ID_MANUAL_SURMO, "/01_Surmo_사용설명서.pdf"},   {ID_MANUAL_KESTRUN, "/04_Kestrun_사용설명서.pdf"},
+                               {ID_MANUAL_BOLT, "/포스코-고력볼트(kpf동아).pdf"}};
+
+typedef XTPMenuItem M;
+
+std::vector<XTPMenuItem> Commands(std::initializer_list<UINT> ids)
+{
+	std::vector<XTPMenuItem> v;
+	for (UINT id : ids)
+		v.push_back(id == 0 ? M::Separator() : M::Command(id));
+	return v;
+}
+
+std::vector<XTPMenuItem> Range(UINT first, UINT last)
+{
+	std::vector<XTPMenuItem> v;
+	for (UINT id = first; id <= last; ++id)
+		v.push_back(M::Command(id));
+	return v;
+}
+
+std::vector<XTPMenuItem> Menu128()
+{
+	std::vector<XTPMenuItem> file = Commands({ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS});
+	file.push_back(M::Popup("내보내기", Commands({ID_EXPORT_BRX, ID_EXPORT_32829, ID_EXPORT_32884, ID_EXPORT_32875})));
+	file.push_back(M::Popup("가져오기", Commands({ID_IMPORT_32874})));
+	for (const M& m : Commands({0, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_FILE_PRINT, 0, ID_FILE_MRU_FILE1, 0, ID_APP_EXIT}))
+		file.push_back(m);
+	std::vector<XTPMenuItem> view;
+	view.push_back(M::Popup("도구 모음(&T)", Commands({ID_VIEW_TOOLBAR})));
+	for (const M& m : Commands({ID_VIEW_STATUS_BAR, ID_TOGGLE_START_PANE, ID_TOGGLE_INPUT_PANE, ID_VIEW_268}))
+		view.push_back(m);
+	return {M::Popup("파일(&F)", file), M::Popup("보기(&V)", view),
+	        M::Popup("도움말(&H)", Commands({ID_HELP_MANUAL, 0, ID_HOME_PAGE, ID_QNA_BOARD, 0, ID_SHOW_UPDATE_LIST,
+	                                          ID_RUN_ZELPA, 0, ID_APP_ABOUT}))};
+}
+
+std::vector<XTPMenuItem> Menu203()
+{
+	std::vector<XTPMenuItem> file = Commands({ID_NEW_PROJECT, ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS});
+	file.push_back(M::Popup("내보내기", Commands({ID_EXPORT_BRX, ID_EXPORT_32884, ID_EXPORT_32875})));
+	file.push_back(M::Popup("가져오기", Commands({ID_IMPORT_32874})));
+	for (const M& m : Commands({0, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_FILE_PRINT, 0, ID_FILE_MRU_FILE1, 0, ID_APP_EXIT}))
+		file.push_back(m);
+	std::vector<XTPMenuItem> out = Commands({ID_STEEL_SHEET, ID_PAINT_SHEET, ID_WELD_SHEET, 0, ID_GENERAL_QTY_BOOK, ID_NDT_BOOK,
+	                                         ID_MANHOUR_BOOK, 0, ID_CALC_REPORT, 0, ID_SHOP_DXF, ID_DRAW_OPTIONS, 0,
+	                                         ID_PAGE_GROUP_PREV, ID_PAGE_FIRST, ID_PAGE_PREV, ID_PAGE_DRAW, ID_PAGE_NEXT,
+	                                         ID_PAGE_LAST, ID_PAGE_GROUP_NEXT});
+	std::vector<XTPMenuItem> tools;
+	tools.push_back(M::Popup("확대/축소 도구상자(&Z)", Commands({ID_ZOOM_PREV, ID_ZOOM_WINDOW, ID_ZOOM_DYNAMIC, ID_ZOOM_IN,
+	                                                           ID_ZOOM_OUT, ID_ZOOM_ALL, 0, ID_ZOOM_REALTIME, ID_ZOOM_MOVE,
+	                                                           ID_MEASURE_DIST, ID_OBJECT_INFO})));
+	tools.push_back(M::Popup("그리기 설정 도구상자", Range(ID_DRAW_SETUP_LAYER, ID_DRAW_SETUP_LINE)));
+	tools.push_back(M::Popup("오스넵 설정 도구상자", Commands({ID_OSNAP_END, ID_OSNAP_PER, ID_OSNAP_NEAR, ID_OSNAP_NODE,
+	                                                          ID_OSNAP_MID, ID_OSNAP_CROSS, ID_OSNAP_CEN})));
+	tools.push_back(M::Popup("정렬 도구상자", Commands({ID_ALIGN_LEFT, ID_ALIGN_RIGHT, ID_ALIGN_TOP, ID_ALIGN_BOTTOM, 0,
+	                                                    ID_ALIGN_HORZ, ID_ALIGN_VERT, 0, ID_ATTACH_HOR, ID_ATTACH_VER, 0,
+	                                                    ID_PAGE_ALIGN_DLG, ID_MOVE_MODE})));
+	tools.push_back(M::Popup("도면 배치", Commands({ID_MOVE_UNDO, ID_MOVE_REDO})));
+	for (const M& m : Commands({0, ID_PROGRAM_OPTIONS, ID_ALIGN_HANDOFF, ID_VIEW_32894}))
+		tools.push_back(m);
+	std::vector<XTPMenuItem> view;
+	view.push_back(M::Popup("도구 모음(&T)", Commands({ID_VIEW_TOOLBAR})));
+	for (const M& m : Commands({ID_VIEW_STATUS_BAR, ID_TOGGLE_START_PANE, ID_TOGGLE_INPUT_PANE}))
+		view.push_back(m);
+	std::vector<XTPMenuItem> help = Commands({ID_MANUAL_HEADER2, ID_MANUAL_INPUT, ID_MANUAL_CALC, ID_MANUAL_DECK, ID_MANUAL_OUTPUT});
+	std::vector<XTPMenuItem> keys;
+	const char* const keyTexts[] = {"F5 : 미리보기 다시 그리기", "F8 : 직각/자유 이동", "F11 : 보기 모드 전환",
+	                                "Ctrl+G : 전체보기", "Esc : 이동 모드 해제", "C : FEM 표시 전환 (C)",
+	                                "E : FEM 표시 전환 (E)", "J : FEM 표시 전환 (J)", "R : FEM 표시 전환 (R)",
+	                                "Del : 선택 해제"};
+	for (const char* t : keyTexts)
+		keys.push_back(M::Command(ID_SHORTCUT_LIST, t));
+	help.push_back(M::Popup("단축키 리스트", keys));
+	for (const M& m : Commands({0, ID_HOME_PAGE, ID_QNA_BOARD, 0, ID_MANUAL_HEADER1, ID_MANUAL_SURMO, ID_MANUAL_KESTRUN, 0,
+	                            ID_SHOW_UPDATE_LIST, ID_RUN_ZELPA, 0, ID_APP_ABOUT}))
+		help.push_back(m);
+	return {M::Popup("파일(&F)", file), M::Popup("출력(&P)", out), M::Popup("도구(&T)", tools),
+	        M::Popup("보기(&V)", view), M::Popup("도움말(&H)", help)};
+}
+
+std::vector<UINT> Ids(std::initializer_list<UINT> ids) { return std::vector<UINT>(ids); }
+
+std::vector<UINT> IdRange(UINT first, UINT last)
+{
+	std::vector<UINT> v;
+	for (UINT id = first; id <= last; ++id)
+		v.push_back(id);
+	return v;
+}
+}
+
+CMainFrame::CMainFrame(CVelmoApp* pApp, QWidget* parent) : QMainWindow(parent), m_pApp(pApp)
+{
+	setObjectName("VelmoClass");
+	setAcceptDrops(true);
+	setWindowTitle(g_szVelmoProgramName);
+	setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
+}
+
+CMainFrame::~CMainFrame()
+{
+	if (AfxGetMainWnd() == this)
+		AfxSetMainWnd(nullptr);
+	if (m_pApp != nullptr && m_pApp->GetMainFrame() == this)
+		m_pApp->SetMainFrame(nullptr);
+}
+
+BOOL CMainFrame::LoadFrame()
+{
+	// Stored placement.
+	if (m_pApp != nullptr)
+	{
+		int l = m_pApp->GetProfileInt("Pos", "Left", 100), t = m_pApp->GetProfileInt("Pos", "Top", 60);
+		int r = m_pApp->GetProfileInt("Pos", "Right", l + 1280), b = m_pApp->GetProfileInt("Pos", "Bottom", t + 860);
+		setGeometry(l, t, std::max(r - l, 400), std::max(b - t, 300));
+	}
+
+	// Status bar: six panes.
+	m_pStatusBar = new CXTPStatusBar(this);
+	static const UINT indicators[] = {ID_SEPARATOR, ID_INDICATOR_59142, ID_INDICATOR_59143, ID_INDICATOR_59136,
+	                                  ID_INDICATOR_59144, ID_INDICATOR_61446};
+	if (!m_pStatusBar->SetIndicators(indicators, 6))
+		return FALSE;
+	m_pStatusBar->SetPaneInfo(0, ID_SEPARATOR, CXTPStatusBar::SBPS_STRETCH | CXTPStatusBar::SBPS_NOBORDERS, 500);
+	m_pStatusBar->SetPaneInfo(1, ID_INDICATOR_59142, 0, 100);
+	m_pStatusBar->SetPaneInfo(2, ID_INDICATOR_59143, 0, 120);
+	m_pStatusBar->SetPaneInfo(3, ID_INDICATOR_59136, 0, 174);
+	m_pStatusBar->SetPaneInfo(4, ID_INDICATOR_59143, 0, 30);
+	CString sBuild = "Build Date : ";
+	if (m_pApp != nullptr)
+		sBuild += m_pApp->GetProfileString("Settings", "BuildVersion", "");
+	m_pStatusBar->SetPaneInfo(5, ID_INDICATOR_61446, 0, fontMetrics().horizontalAdvance(QString(29, ' ')) + 60);
+	m_pStatusBar->SetPaneText(5, sBuild);
+	setStatusBar(m_pStatusBar);
+
+	// Command bars.
+	m_pCommandBars = new CXTPCommandBars(this, this);
+	for (const CommandText& t : kTexts)
+		m_pCommandBars->SetCommandText(t.nID, t.pszText);
+	QStyle* st = style();
+	m_pCommandBars->SetCommandIcon(ID_NEW_PROJECT, st->standardIcon(QStyle::SP_FileIcon));
+	m_pCommandBars->SetCommandIcon(ID_FILE_OPEN, st->standardIcon(QStyle::SP_DialogOpenButton));
+	m_pCommandBars->SetCommandIcon(ID_FILE_SAVE, st->standardIcon(QStyle::SP_DialogSaveButton));
+	m_pCommandBars->SetCommandIcon(ID_PAGE_PREV, st->standardIcon(QStyle::SP_ArrowLeft));
+	m_pCommandBars->SetCommandIcon(ID_PAGE_NEXT, st->standardIcon(QStyle::SP_ArrowRight));
+	m_pCommandBars->SetCommandIcon(ID_PAGE_FIRST, st->standardIcon(QStyle::SP_MediaSkipBackward));
+	m_pCommandBars->SetCommandIcon(ID_PAGE_LAST, st->standardIcon(QStyle::SP_MediaSkipForward));
+	m_pCommandBars->SetCommandIcon(ID_PAGE_GROUP_PREV, st->standardIcon(QStyle::SP_MediaSeekBackward));
+	m_pCommandBars->SetCommandIcon(ID_PAGE_GROUP_NEXT, st->standardIcon(QStyle::SP_MediaSeekForward));
+	m_pCommandBars->SetCommandIcon(ID_PAGE_DRAW, st->standardIcon(QStyle::SP_BrowserReload));
+	m_pCommandBars->SetCommandIcon(ID_FILE_PRINT, st->standardIcon(QStyle::SP_FileDialogDetailedView));
+	m_pCommandBars->GetAction(ID_NEW_PROJECT)->setShortcut(QKeySequence("Ctrl+N"));
+	m_pCommandBars->GetAction(ID_FILE_OPEN)->setShortcut(QKeySequence("Ctrl+O"));
+	m_pCommandBars->GetAction(ID_FILE_SAVE)->setShortcut(QKeySequence("Ctrl+S"));
+	m_pCommandBars->GetAction(ID_FILE_PRINT)->setShortcut(QKeySequence("Ctrl+P"));
+	// The page-number field and the category list of toolbar 5012.
+	m_pCommandBars->SetControlFactory([](UINT nBar, UINT nID, QToolBar* pBar) -> QWidget* {
+		if (nBar != kBarPage1)
+			return nullptr;
+		if (nID == ID_PAGE_NUMBER)
+		{
+			auto* e = new QLineEdit(pBar);
+			e->setFixedWidth(72);
+			e->setPlaceholderText("페이지");
+			e->setToolTip("페이지");
+			return e;
+		}
+		if (nID == ID_PAGE_CATEGORY)
+		{
+			auto* c = new QComboBox(pBar);
+			c->setFixedWidth(170);
+			c->setToolTip("카테고리 선택");
+			return c;
+		}
+		return nullptr;
+	});
+	m_pCommandBars->SetMenu(Menu128());
+
+	std::vector<UINT> general = IdRange(30000, 30009);
+	general.push_back(0);
+	for (UINT id : IdRange(30010, 30014))
+		general.push_back(id);
+	for (UINT id : {0u, 30015u, 30016u, 0u, 30017u})
+		general.push_back(id);
+	m_pCommandBars->AddToolBar("기본 도구 상자", kBarMain, Ids({ID_NEW_PROJECT, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_FILE_PRINT, 0, ID_MOVE_UNDO, ID_MOVE_REDO}), TRUE);
+	m_pCommandBars->AddToolBar("정렬 도구 상자", kBarAlign, Ids({ID_MOVE_MODE, 0, 7001, 7002, 7003, 7004, 7005, 7006, 0, 7007, 7008, 0, 7009, 7010, 0, ID_PAGE_ALIGN_DLG}), FALSE);
+	m_pCommandBars->AddToolBar("도면출력 도구 상자1", kBarPage1, Ids({ID_PAGE_NUMBER, 0, ID_PAGE_CATEGORY, ID_PAGE_ORDER, 0, 6007, 6008, 6003, 6005, 6004, 6009, 6006, 0, 6015, 0, ID_SHEET_EDIT, 6017, 0, 6013, 32832, 32854, 32833, 32855, 0, 32883, 32882, 32776}), TRUE);
+	m_pCommandBars->AddToolBar("도면출력 도구 상자2", kBarPage2, IdRange(8019, 8022), FALSE);
+	m_pCommandBars->AddToolBar("확대/축소 도구 상자", kBarZoom, Ids({5209, 5210, 5214, 5216, 5211, 5212, 0, 5215, 5213, 0, 5217, 5218}), FALSE);
+	m_pCommandBars->AddToolBar("OSNAP 설정 도구 상자", kBarOsnap, Ids({8001, 8007, 8008, 32876, 8002, 8003, 0, 8004}), FALSE);
+	m_pCommandBars->AddToolBar("일반입력 도구 상자", kBarGeneral, general, TRUE);
+	m_pCommandBars->AddToolBar("상세입력 도구 상자", kBarDetail, IdRange(30019, 30027), FALSE);
+	m_pCommandBars->AddToolBar("계산입력 도구 상자", kBarCalc, IdRange(30029, 30054), FALSE);
+	m_pCommandBars->AddToolBar("배근입력 도구 상자", kBarRebar, IdRange(30055, 30069), FALSE);
+	if (m_pCommandBars->GetToolBarCount() != 10)
+		return FALSE;
+
+	// Docking panes: the input pane (bottom, closed) and the control pane (left).
+	m_pPanes = new CXTPDockingPaneManager(this);
+	m_pPanes->CreatePane(IDR_PANE_CONTROL, 227, 250, CXTPDockingPaneManager::xtpPaneDockLeft);
+	m_pPanes->CreatePane(IDR_PANE_INPUT, 250, 250, CXTPDockingPaneManager::xtpPaneDockBottom);
+	m_pPanes->ClosePane(IDR_PANE_INPUT);
+	connect(m_pPanes, &CXTPDockingPaneManager::paneShowing, this, [this](UINT nID) {
+		if (nID == IDR_PANE_CONTROL && m_pShortcutBar == nullptr)
+			CreateShortcutBar();
+	});
+	CreateShortcutBar();
+
+	// An empty workspace shows the view area without a project.
+	auto* empty = new QWidget(this);
+	empty->setAutoFillBackground(true);
+	setCentralWidget(empty);
+
+	m_pIdle = new QTimer(this);
+	m_pIdle->setInterval(kIdleUpdateMs);
+	connect(m_pIdle, &QTimer::timeout, this, &CMainFrame::UpdateCommandUI);
+	m_pIdle->start();
+	return TRUE;
+}
+
+void CMainFrame::CreateShortcutBar()
+{
+	if (m_pShortcutBar != nullptr)
+		return;
+	m_pShortcutBar = new CXTPShortcutBar(this);
+	m_pStartPane = new CStartTaskPane(this, m_pShortcutBar);
+	m_pInputTree = new CInputTreePane(this, m_pShortcutBar);
+	m_pPageTree = new CPageTreePane(this, m_pShortcutBar);
+	QStyle* st = style();
+	m_pShortcutBar->AddItem(ID_SHORTCUT_START, "시작", m_pStartPane, st->standardIcon(QStyle::SP_DirHomeIcon));
+	m_pShortcutBar->AddItem(ID_SHORTCUT_INPUT, "입력", m_pInputTree, st->standardIcon(QStyle::SP_FileDialogListView));
+	m_pShortcutBar->AddItem(ID_SHORTCUT_PAGES, "도면", m_pPageTree, st->standardIcon(QStyle::SP_FileDialogContentsView));
+	m_pShortcutBar->SetSelectHandler([this](UINT nItem) {
+		if (!m_bQuietSelect)
+			OnShortcutBarSelect(nItem);
+	});
+	SelectShortcutItemQuietly(ID_SHORTCUT_START);
+	m_pPanes->Attach(IDR_PANE_CONTROL, m_pShortcutBar);
+	m_pPanes->SetTitle(IDR_PANE_CONTROL, "시작");
+}
+
+void CMainFrame::SelectShortcutItemQuietly(UINT nItem)
+{
+	if (m_pShortcutBar == nullptr)
+		return;
+	m_bQuietSelect = TRUE;
+	m_pShortcutBar->SelectItem(nItem);
+	m_bQuietSelect = FALSE;
+}
+
+void CMainFrame::SetProjectMenu(BOOL bProject) { m_pCommandBars->SetMenu(bProject ? Menu203() : Menu128()); }
+
+void CMainFrame::OnDocumentOpened(CVelmoDoc* pDoc)
+{
+	m_pDoc = pDoc;
+	SetProjectMenu(TRUE);
+	m_pChild = new CChildFrame(this);
+	m_pView = new CVelmoView(m_pChild);
+	m_pView->SetMainFrame(this);
+	m_pView->AttachDocument(pDoc);
+	m_pChild->layout()->addWidget(m_pView);
+	setCentralWidget(m_pChild);
+	setWindowTitle(QString("%1 - [%2]").arg(g_szVelmoProgramName, QStr(pDoc->GetTitle())));
+	m_pView->OnInitialUpdate();
+	RefreshPageTree();
+	UpdateCommandUI();
+}
+
+void CMainFrame::OnDocumentClosing(CVelmoDoc* pDoc)
+{
+	if (pDoc != m_pDoc)
+		return;
+	if (CGeneralBaseDlg* pDlg = pDoc->m_pGeneralBaseStd->GetCurruntDlg())
+		(void)pDlg;
+	m_pPanes->Attach(IDR_PANE_INPUT, nullptr);
+	m_pPanes->ClosePane(IDR_PANE_INPUT);
+	SelectShortcutItemQuietly(ID_SHORTCUT_START);
+	if (m_pPanes != nullptr)
+		m_pPanes->SetTitle(IDR_PANE_CONTROL, "시작");
+	m_pView = nullptr;
+	m_pDoc = nullptr;
+	auto* empty = new QWidget(this);
+	setCentralWidget(empty);  // deletes the child frame and the view
+	m_pChild = nullptr;
+	SetProjectMenu(FALSE);
+	setWindowTitle(g_szVelmoProgramName);
+}
+
+void CMainFrame::OnProjectReady()
+{
+	if (m_pShortcutBar == nullptr)
+		CreateShortcutBar();
+	m_pStartPane->RefreshRecentFiles();
+	if (m_pDoc != nullptr && !m_pInputTree->IsBuilt())
+		m_pInputTree->Build(m_pDoc->m_pGeneralBaseStd->GetInputMenu());
+}
+
+void CMainFrame::RefreshPaneForProject()
+{
+	if (m_pDoc != nullptr && m_pInputTree != nullptr && m_pInputTree->IsBuilt())
+		m_pInputTree->RefreshEnableState(m_pDoc);
+}
+
+void CMainFrame::RefreshPageTree()
+{
+	if (m_pPageTree != nullptr)
+		m_pPageTree->Refresh(m_pDoc);
+}
+
+void CMainFrame::SetPaneSize(UINT nPaneID, int nWidth, int nHeight, BOOL bFixHeight)
+{
+	m_pPanes->SetPaneSize(nPaneID, nWidth, nHeight, bFixHeight);
+}
+
+void CMainFrame::UpdateCommandUI()
+{
+	if (m_pCommandBars != nullptr)
+		m_pCommandBars->UpdateCommandUI();
+	if (m_pChild != nullptr && m_pDoc != nullptr)
+		m_pChild->GetTabStrip()->SyncTabs(m_pDoc->m_pGeneralBaseStd->GetCurruntDlg());
+}
+
+// ---- commands -------------------------------------------------------------------
+
+BOOL CMainFrame::OnCmdMsg(UINT nID, CCmdUI* pCmdUI)
+{
+	if (m_pView != nullptr && m_pView->OnCmdMsg(nID, pCmdUI))
+		return TRUE;
+	if (m_pDoc != nullptr && m_pDoc->OnCmdMsg(nID, pCmdUI))
+		return TRUE;
+	if (OnFrameCommand(nID, pCmdUI))
+		return TRUE;
+	if (m_pApp != nullptr && m_pApp->OnCmdMsg(nID, pCmdUI))
+		return TRUE;
+	if (pCmdUI != nullptr)
+	{
+		// Entries nobody handles are shown disabled.
+		pCmdUI->Enable(FALSE);
+		return FALSE;
+	}
+	return FALSE;
+}
+
+void CMainFrame::OnUpdateInputCommand(UINT nID, CCmdUI* pCmdUI)
+{
+	if (m_pDoc == nullptr)
+		return;
+	CGeneralBaseStd* pStd = m_pDoc->m_pGeneralBaseStd;
+	pCmdUI->SetCheck(nID == pStd->GetCurMenuID());
+	if (nID == ID_INPUT_FIRST)
+		pCmdUI->Enable(TRUE);
+	else
+		pCmdUI->Enable(m_pView != nullptr && pStd->IsEnableDialog(nID));
+}
+
+BOOL CMainFrame::OnFrameCommand(UINT nID, CCmdUI* pCmdUI)
+{
+	const BOOL bRun = pCmdUI == nullptr;
+	if (nID >= ID_INPUT_FIRST && nID <= ID_INPUT_LAST)
+	{
+		if (!bRun)
+		{
+			OnUpdateInputCommand(nID, pCmdUI);
+			return TRUE;
+		}
+		CCmdUI ui(nID);
+		OnUpdateInputCommand(nID, &ui);
+		if (ui.m_bEnabled)
+			OnInputCommand(nID);
+		return TRUE;
+	}
+	for (const ManualFile& m : kManuals)
+		if (m.nID == nID)
+		{
+			if (bRun)
+				OpenInstalledFile(m.pszFile);
+			return TRUE;
+		}
+	CGeneralBaseStd* pStd = m_pDoc ? m_pDoc->m_pGeneralBaseStd : nullptr;
+	switch (nID)
+	{
+	case ID_NEW_PROJECT:
+		if (bRun && m_pApp != nullptr)
+		{
+			m_pApp->OpenDocumentFile(nullptr);
+			RefreshPaneForProject();
+			RefreshPageTree();
+			if (m_pShortcutBar != nullptr && m_pShortcutBar->GetSelectedItem() == ID_SHORTCUT_INPUT)
+				OnInputCommand(ID_INPUT_FIRST);
+			else if (m_pShortcutBar != nullptr)
+				m_pShortcutBar->SelectItem(ID_SHORTCUT_INPUT);
+		}
+		return TRUE;
+	case ID_PROGRAM_OPTIONS:
+		if (bRun)
+		{
+			CEnvRegist env;
+			if (env.LoadEnvInt(0, "0") == 0 && m_pApp != nullptr)
+				m_pApp->SetupDirectories();
+		}
+		return TRUE;
+	case ID_CALC_REPORT:
+	case ID_PAINT_SHEET:
+	case ID_STEEL_SHEET:
+	case ID_WELD_SHEET:
+	case ID_GENERAL_QTY_BOOK:
+	case ID_NDT_BOOK:
+	case ID_MANHOUR_BOOK:
+		if (!bRun)
+		{
+			UINT nStep = nID == ID_CALC_REPORT ? 30052u
+			             : (nID == ID_GENERAL_QTY_BOOK || nID == ID_NDT_BOOK || nID == ID_MANHOUR_BOOK) ? 30069u
+			                                                                                          : kStudStepCommand;
+			pCmdUI->Enable(pStd != nullptr && pStd->IsEnableDialog(nStep));
+		}
+		return TRUE;
+	case ID_PAGE_ORDER:
+		if (bRun && m_pDoc != nullptr && m_pView != nullptr)
+		{
+			m_pView->SetDavaro(nullptr);
+			m_pView->update();
+			if (m_pDoc->m_pDrawStd->GetPageManage()->ResetPageSort() == 1)
+				RefreshPageTree();
+		}
+		return TRUE;
+	case ID_SHOW_UPDATE_LIST:
+		if (bRun)
+			OpenInstalledFile("/Upgrade.txt");
+		return TRUE;
+	case ID_RUN_ZELPA:
+		if (bRun)
+		{
+			CString sExe = GetZelpaDirectory() + "/Zelpa.exe";
+			if (QFileInfo::exists(QStr(sExe)))
+				QDesktopServices::openUrl(QUrl::fromLocalFile(QStr(sExe)));
+			else
+				AfxMessageBox("Zelpa 모듈이 존재하지 않습니다.\n웹에서 다운로드 후 설치하시겠습니까 ?", MB_YESNO | MB_ICONINFORMATION);
+		}
+		return TRUE;
+	case ID_QNA_BOARD:
+	case ID_HOME_PAGE:
+		if (bRun && m_pApp != nullptr)
+		{
+			CString url = m_pApp->GetProfileString("Program Option", nID == ID_HOME_PAGE ? "HomePage" : "QnaBoard", "");
+			if (!url.IsEmpty())
+				QDesktopServices::openUrl(QUrl(QStr(url)));
+		}
+		return TRUE;
+	case ID_TOGGLE_START_PANE:
+		if (bRun)
+		{
+			if (m_pPanes->IsPaneClosed(IDR_PANE_CONTROL))
+				m_pPanes->ShowPane(IDR_PANE_CONTROL);
+			else
+				m_pPanes->ClosePane(IDR_PANE_CONTROL);
+		}
+		else
+			pCmdUI->SetCheck(!m_pPanes->IsPaneClosed(IDR_PANE_CONTROL));
+		return TRUE;
+	case ID_TOGGLE_INPUT_PANE:
+		if (!bRun)
+			pCmdUI->SetCheck(!m_pPanes->IsPaneClosed(IDR_PANE_INPUT));
+		return TRUE;
+	case ID_VIEW_TOOLBAR:
+		if (bRun)
+		{
+			QToolBar* tb = m_pCommandBars->GetToolBar(kBarMain);
+			tb->setVisible(!tb->isVisible());
+		}
+		else
+			pCmdUI->SetCheck(m_pCommandBars->GetToolBar(kBarMain)->isVisible());
+		return TRUE;
+	case ID_VIEW_STATUS_BAR:
+		if (bRun)
+			m_pStatusBar->setVisible(!m_pStatusBar->isVisible());
+		else
+			pCmdUI->SetCheck(m_pStatusBar->isVisible());
+		return TRUE;
+	case ID_FILE_CLOSE:
+		if (bRun && m_pApp != nullptr)
+			m_pApp->CloseCurrentDocument();
+		else if (!bRun)
+			pCmdUI->Enable(m_pDoc != nullptr);
+		return TRUE;
+	default:
+		return FALSE;
+	}
+}
+
+void CMainFrame::OpenInstalledFile(LPCTSTR lpszName)
+{
+	if (m_pApp == nullptr)
+		return;
+	QString path = QStr(m_pApp->GetFixedDirectory() + lpszName);
+	QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void CMainFrame::SetInputPaneTitle(UINT nCommand)
+{
+	CString title;
+	if (m_pInputTree != nullptr)
+	{
+		long i = m_pInputTree->FindCommand(nCommand);
+		title = m_pInputTree->GetStepName(i);
+	}
+	m_pPanes->SetTitle(IDR_PANE_INPUT, title);
+}
+
+void CMainFrame::OnShowInputStep(UINT nCommand, BOOL bSizePane)
+{
+	if (m_pDoc == nullptr)
+		return;
+	if (nCommand == DRAWING_MODE_STEP)
+		nCommand = ID_INPUT_FIRST;
+	CGeneralBaseStd* pStd = m_pDoc->m_pGeneralBaseStd;
+	if (m_pView != nullptr)
+		m_pView->Clear();
+	m_pPanes->Attach(IDR_PANE_INPUT, nullptr);
+	if (CGeneralBaseDlg* pOld = pStd->GetCurruntDlg())
+		pOld->DestroyWindow();
+	SetInputPaneTitle(nCommand);
+	CGeneralBaseDlg* pDlg = pStd->GetDlgOfMenuID(nCommand);
+	if (pDlg == nullptr)
+		return;
+	pStd->SetCurruntDialog(pDlg);
+	if (pDlg->GetWindow() == nullptr)
+	{
+		pDlg->SetView(m_pView, m_pView ? m_pView->GetDavaro() : nullptr);
+		pDlg->CreateWindow(this);
+		pDlg->RemoveCaptionBar();
+	}
+	pStd->SetSaveMenuIDD(pDlg->GetIDD());
+	if (m_pInputTree != nullptr)
+		m_pInputTree->SelectStep(nCommand);
+	m_pPanes->Attach(IDR_PANE_INPUT, pDlg->GetWindow());
+	m_pPanes->ShowPane(IDR_PANE_INPUT);
+	if (bSizePane)
+		SetPaneSize(IDR_PANE_INPUT, kInputPaneWidth, pDlg->GetWindow()->height() + kInputPaneExtra, TRUE);
+	if (m_pChild != nullptr)
+		m_pChild->GetTabStrip()->SyncTabs(pDlg);
+	if (m_pView != nullptr)
+		m_pView->update();
+}
+
+void CMainFrame::OnInputCommand(UINT nCommand)
+{
+	if (m_pDoc == nullptr)
+		return;
+	m_pDoc->m_bStarted = TRUE;
+	CGeneralBaseStd* pStd = m_pDoc->m_pGeneralBaseStd;
+	if (nCommand == pStd->GetCurMenuID())
+		return;
+	OnShowInputStep(nCommand, TRUE);
+	SelectShortcutItemQuietly(ID_SHORTCUT_INPUT);
+	if (m_pPanes != nullptr)
+		m_pPanes->SetTitle(IDR_PANE_CONTROL, "입력");
+	if (CGeneralBaseDlg* pDlg = pStd->GetCurruntDlg())
+		pDlg->DrawInputDavaroView(1);
+	RefreshPaneForProject();
+}
+
+void CMainFrame::OnShortcutBarSelect(UINT nItem)
+{
+	if (m_pDoc == nullptr)
+		return;
+	CGeneralBaseStd* pStd = m_pDoc->m_pGeneralBaseStd;
+	if (nItem == ID_SHORTCUT_START)
+		m_pPanes->SetTitle(IDR_PANE_CONTROL, "시작");
+	else if (nItem == ID_SHORTCUT_INPUT)
+	{
+		m_pPanes->SetTitle(IDR_PANE_CONTROL, "입력");
+		UINT nStep = pStd->GetCurMenuID();
+		if (nStep < ID_INPUT_FIRST || nStep > DRAWING_MODE_STEP)
+			nStep = ID_INPUT_FIRST;
+		m_pDoc->m_bStarted = TRUE;
+		OnInputCommand(nStep);
+		m_pPanes->ShowPane(IDR_PANE_INPUT);
+	}
+	else if (nItem == ID_SHORTCUT_PAGES)
+	{
+		m_pPanes->SetTitle(IDR_PANE_CONTROL, "도면");
+		RefreshPageTree();
+		if (!m_bPageJump)
+		{
+			m_pPanes->ClosePane(IDR_PANE_INPUT);
+			pStd->HideCurrentDialog();
+			pStd->SetSaveMenuIDD(DRAWING_MODE_STEP);
+			CDrawPageMng* pMng = m_pDoc->m_pDrawStd->GetPageManage();
+			if (!pMng->IsInitPage())
+				pMng->InitPage();
+			if (pStd->GetDlgOfIDD(kStudStepIDD) && pStd->GetDlgOfIDD(kStudStepIDD)->IsUsedFlag())
+			{
+				if (m_pView != nullptr)
+					m_pView->SetGL(0);
+				if (m_pDoc->m_pDrawStd->GetCurPage() <= 0)
+					m_pDoc->m_pDrawStd->SetCurPage(1);
+				RefreshPageToolbar();
+			}
+			pMng->SetModified(1);
+			if (!pMng->IsInitPage())
+				pMng->InitPage();
+		}
+	}
+	m_bPageJump = 0;
+}
+
+void CMainFrame::RefreshPageToolbar()
+{
+	if (m_pDoc == nullptr)
+		return;
+	auto* edit = qobject_cast<QLineEdit*>(m_pCommandBars->GetControl(kBarPage1, 0));
+	auto* combo = qobject_cast<QComboBox*>(m_pCommandBars->GetControl(kBarPage1, 1));
+	if (edit == nullptr || combo == nullptr)
+		return;
+	CGeneralBaseStd* pStd = m_pDoc->m_pGeneralBaseStd;
+	CGeneralBaseDlg* pStud = pStd->GetDlgOfIDD(kStudStepIDD);
+	if (pStud != nullptr && pStud->IsUsedFlag())
+	{
+		CVelmoDrawStd* pDraw = m_pDoc->m_pDrawStd;
+		CDrawPageMng* pMng = pDraw->GetPageManage();
+		edit->setText(QString::number(pDraw->GetCurPage()));
+		combo->clear();
+		combo->setFixedWidth(170);
+		for (long i = 0; i < pMng->GetPagesSize(); ++i)
+			combo->addItem(QStr(pMng->GetPage(i)->GetPartTitle()));
+		if (combo->count() > 0)
+			combo->setCurrentIndex(std::max(0L, pMng->GetIdxOfPage(pDraw->GetCurPage())));
+	}
+	else
+	{
+		edit->clear();
+		combo->clear();
+	}
+}
+
+// ---- messages ---------------------------------------------------------------------
+
+LRESULT CMainFrame::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+	CGeneralBaseStd* pStd = m_pDoc ? m_pDoc->m_pGeneralBaseStd : nullptr;
+	switch (message)
+	{
+	case WM_COMMAND:
+		return OnCmdMsg((UINT)(wParam & 0xFFFF) == ID_DRAWING_MODE_LOW ? ID_DRAWING_MODE_LOW : (UINT)wParam, nullptr);
+	case WM_PAGE_CHANGED:
+		if (pStd != nullptr)
+			pStd->SetSaveMenuIDD(DRAWING_MODE_STEP);
+		return 0;
+	case WM_SHOW_INPUT_STEP:
+		OnShowInputStep((UINT)wParam, lParam == 1);
+		return 0;
+	case WM_REFRESH_INPUT_TREE:
+		if (m_pInputTree != nullptr && m_pDoc != nullptr)
+		{
+			if ((long)wParam < 0)
+				m_pInputTree->RefreshEnableState(m_pDoc);
+			else
+				m_pInputTree->SelectByCode((UINT)wParam);
+		}
+		RefreshPageTree();
+		return 0;
+	case WM_SET_INPUT_PANE_TITLE:
+		SetInputPaneTitle((UINT)wParam);
+		return 0;
+	case WM_REFRESH_PAGE_TOOLBAR:
+		RefreshPageToolbar();
+		return 0;
+	case WM_PAGES_MODIFIED:
+		if (m_pDoc != nullptr)
+		{
+			CDrawPageMng* pMng = m_pDoc->m_pDrawStd->GetPageManage();
+			pMng->SetModified((long)wParam);
+			if (!pMng->IsInitPage())
+				pMng->InitPage();
+			RefreshPageTree();
+		}
+		return 0;
+	case WM_RUN_INPUT_STEP:
+		if (pStd != nullptr)
+		{
+			pStd->HideCurrentDialog();
+			OnCmdMsg((UINT)wParam, nullptr);
+		}
+		return 0;
+	case WM_SAVE_SCREEN_IMAGE:
+		if (m_pView != nullptr)
+		{
+			CFileDialogRequest req;
+			req.bOpen = FALSE;
+			req.strTitle = "파일 저장";
+			req.strFilter = "JPG 파일 (*.jpg)|*.jpg|BMP 파일 (*.bmp)|*.bmp||";
+			CString sPath = AfxDoFileDialog(req);
+			if (!sPath.IsEmpty() && !m_pView->grab().save(QStr(sPath)))
+				AfxMessageBox("지원할수 없는 형식입니다 !");
+		}
+		return 0;
+	case WM_APPLY_FROM_HEXMO:
+		if (m_pDoc != nullptr)
+			m_pDoc->m_pHexmoLink->ApplyFromHexmo();
+		return 0;
+	case WM_INPUT_MODIFIED:
+		if (pStd != nullptr)
+		{
+			if (lParam == 0)
+			{
+				if (CGeneralBaseDlg* p = pStd->GetDlgOfMenuID((UINT)wParam))
+					p->SetModifyData(FALSE);
+			}
+			// A non-zero report marks no further steps.
+			if (m_pDoc->m_nDocFlag != 0)
+				RefreshPageTree();
+		}
+		return 0;
+	case WM_REGMSG_SHOW_UPDATEDLG:
+		ShowUpgradeInfo(*(const CString*)wParam, *(const CString*)lParam);
+		return 0;
+	default:
+		return 0;
+	}
+}
+
+void CMainFrame::ShowUpgradeInfo(const CString& sCurrent, const CString& sNew)
+{
+	QString sep = " " + QString(51, '=');
+	QString text = QString("\r\n >> 모르벡아이티 홈페이지에서 프로그램이 업그레이드 되었습니다. !\r\n\r\n%1\r\n"
+	                       " >> 현재 Build Version : %2\r\n >> 업그레이드 Build Version : %3\r\n%1\r\n\r\n")
+	                   .arg(sep, QStr(sCurrent), QStr(sNew));
+	QDialog dlg(this);
+	dlg.setWindowTitle("업그레이드 정보");
+	auto* lay = new QVBoxLayout(&dlg);
+	auto* edit = new QPlainTextEdit(text, &dlg);
+	edit->setReadOnly(true);
+	lay->addWidget(edit);
+	lay->addWidget(new QLabel("업그레이드 검사방법 :", &dlg));
+	auto* combo = new QComboBox(&dlg);
+	combo->addItems({"프로그램 실행시 및 일정시간마다 체크", "프로그램 실행시 마다 체크", "매일 한번 체크", "일주일에 한번 체크",
+	                 "한달에 한번 체크", "검사안함"});
+	combo->setCurrentIndex(m_pApp ? atoi(m_pApp->GetProfileString("Program Option", "CheckVersion", "0")) : 0);
+	connect(combo, &QComboBox::currentIndexChanged, this, [this](int i) {
+		if (m_pApp != nullptr)
+			m_pApp->WriteProfileInt("Program Option", "CheckVersion", i);
+	});
+	lay->addWidget(combo);
+	auto* close = new QPushButton("닫 기", &dlg);
+	connect(close, &QPushButton::clicked, &dlg, &QDialog::reject);
+	lay->addWidget(close);
+	dlg.exec();
+}
+
+// ---- window ------------------------------------------------------------------------
+
+void CMainFrame::StorePlacement()
+{
+	if (m_pApp == nullptr || isMinimized())
+		return;
+	QRect r = isMaximized() ? normalGeometry() : geometry();
+	m_pApp->WriteProfileInt("Pos", "Left", r.left());
+	m_pApp->WriteProfileInt("Pos", "Top", r.top());
+	m_pApp->WriteProfileInt("Pos", "Right", r.left() + r.width());
+	m_pApp->WriteProfileInt("Pos", "Bottom", r.top() + r.height());
+	m_pApp->WriteProfileInt("Size", "Zoomed", isMaximized() ? 1 : 0);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* e)
+{
+	if (m_pApp != nullptr && !m_pApp->CloseCurrentDocument())
+	{
+		e->ignore();
+		return;
+	}
+	StorePlacement();
+	e->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* e)
+{
+	if (e->mimeData()->hasUrls())
+		e->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* e)
+{
+	for (const QUrl& url : e->mimeData()->urls())
+		if (url.isLocalFile() && m_pApp != nullptr)
+			m_pApp->OpenDocumentFile(CStr(url.toLocalFile()));
+	e->acceptProposedAction();
+}
+
+void CMainFrame::ScheduleScreenshot(const QString& sPath)
+{
+	QTimer::singleShot(2500, this, [this, sPath]() {
+		UpdateCommandUI();
+		QScreen* screen = QGuiApplication::primaryScreen();
+		QPixmap pm = (screen != nullptr && QGuiApplication::platformName() == "xcb") ? screen->grabWindow(0) : grab();
+		pm.save(sPath);
+		if (m_pDoc != nullptr)
+			m_pDoc->SetModifiedFlag(FALSE);
+		close();
+	});
+}

@@ -1,0 +1,99 @@
+#pragma once
+// The main window: menu bar and ten toolbars, the left pane with the
+// shortcut bar, the bottom input pane with the current step's dialog, the
+// status bar, and the child frame (input tab strip over the view) as the
+// central area.  Libraries reach it only through the messages of the
+// message table (SendMessage).
+
+#include <mfcwnd/CmdTarget.h>
+
+#include <QMainWindow>
+
+class CVelmoApp;
+class CVelmoDoc;
+class CVelmoView;
+class CChildFrame;
+class CXTPCommandBars;
+class CXTPDockingPaneManager;
+class CXTPShortcutBar;
+class CXTPStatusBar;
+class CStartTaskPane;
+class CInputTreePane;
+class CPageTreePane;
+class QTimer;
+
+class CMainFrame : public QMainWindow, public CWnd
+{
+	Q_OBJECT
+
+public:
+	explicit CMainFrame(CVelmoApp* pApp, QWidget* parent = nullptr);
+	~CMainFrame() override;
+
+	// Builds the bars, panes and status bar and takes the stored placement;
+	// FALSE when a part cannot be made.
+	BOOL LoadFrame();
+
+	CVelmoDoc* GetActiveProject() const { return m_pDoc; }
+	CVelmoView* GetActiveProjectView() const { return m_pView; }
+	CXTPCommandBars* GetCommandBars() const { return m_pCommandBars; }
+	CXTPStatusBar* GetStatusBar() const { return m_pStatusBar; }
+	CXTPDockingPaneManager* GetPaneManager() const { return m_pPanes; }
+	CXTPShortcutBar* GetShortcutBar() const { return m_pShortcutBar; }
+	CStartTaskPane* GetStartPane() const { return m_pStartPane; }
+	CInputTreePane* GetInputTree() const { return m_pInputTree; }
+	CPageTreePane* GetPageTree() const { return m_pPageTree; }
+	CChildFrame* GetChildFrame() const { return m_pChild; }
+
+	void OnDocumentOpened(CVelmoDoc* pDoc);
+	void OnDocumentClosing(CVelmoDoc* pDoc);
+	void CreateShortcutBar();
+	// Called by the view's initial update once the alignment is rebuilt.
+	void OnProjectReady();
+	void RefreshPaneForProject();
+	// Selects a shortcut-bar item without running its handler.
+	void SelectShortcutItemQuietly(UINT nItem);
+	void SetPaneSize(UINT nPaneID, int nWidth, int nHeight, BOOL bFixHeight);
+
+	BOOL OnCmdMsg(UINT nID, CCmdUI* pCmdUI) override;
+	LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) override;
+	// Asks every command of the bars for its state.
+	void UpdateCommandUI();
+
+	void OnShowInputStep(UINT nCommand, BOOL bSizePane);
+	void OnInputCommand(UINT nCommand);
+	void OnShortcutBarSelect(UINT nItem);
+	void SetInputPaneTitle(UINT nCommand);
+	void ShowUpgradeInfo(const CString& sCurrent, const CString& sNew);
+	void ScheduleScreenshot(const QString& sPath);
+
+	int m_bPageJump = 0;
+
+protected:
+	void closeEvent(QCloseEvent* e) override;
+	void dragEnterEvent(QDragEnterEvent* e) override;
+	void dropEvent(QDropEvent* e) override;
+
+private:
+	BOOL OnFrameCommand(UINT nID, CCmdUI* pCmdUI);
+	void OnUpdateInputCommand(UINT nID, CCmdUI* pCmdUI);
+	void SetProjectMenu(BOOL bProject);
+	void RefreshPageToolbar();
+	void RefreshPageTree();
+	void OpenInstalledFile(LPCTSTR lpszName);
+	void StorePlacement();
+
+	CVelmoApp* m_pApp;
+	CXTPCommandBars* m_pCommandBars = nullptr;
+	CXTPDockingPaneManager* m_pPanes = nullptr;
+	CXTPShortcutBar* m_pShortcutBar = nullptr;
+	CStartTaskPane* m_pStartPane = nullptr;
+	CInputTreePane* m_pInputTree = nullptr;
+	CPageTreePane* m_pPageTree = nullptr;
+	CXTPStatusBar* m_pStatusBar = nullptr;
+	CChildFrame* m_pChild = nullptr;
+	CVelmoDoc* m_pDoc = nullptr;
+	CVelmoView* m_pView = nullptr;
+	QTimer* m_pIdle = nullptr;
+	BOOL m_bQuietSelect = FALSE;
+};

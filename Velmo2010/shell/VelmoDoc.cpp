@@ -1,0 +1,372 @@
+#include "Velmo2010/shell/VelmoDoc.h"
+
+#include "Velmo2010/BrpCoder/BrpCoder.h"
+#include "Velmo2010/shell/VelmoApp.h"
+
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
+#include "VelmoOutBM/bm/VelmoOutBMStd.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoUI/option/OptionStd.h"
+
+#include <Davaro/Davaro.h>
+#include <DelvoConfig/ProgramSettingMng.h>
+#include <Drovan/DrawDogak.h>
+#include <HexmoLink/ShareWidthHexmoStd.h>
+#include <QzBaseDraw/QzBaseDrawStd.h>
+#include <Sharvo/SharvoStd.h>
+#include <Steelrol/BMCreator.h>
+#include <mfcwnd/FileDialog.h>
+#include <mfcwnd/UserFolder.h>
+#include <mfcwnd/WaitCursor.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+std::function<void(CVelmoDoc*)> CVelmoDoc::s_onClose;
+
+namespace
+{
+const char kHeaderTag[] = "Morvek IT";
+constexpr int kHeaderTagLength = 9;
+constexpr int kDocPartVersion = 1;
+
+const char* const kSheetTitles[CVelmoDoc::kSheetKinds] = {
+    "거더 일반도", "거더 상세도", "수평브레이싱 상세도", "현장이음 상세도", "가로보 상세도", "수직 브레이싱 상세도",
+    "기타 상세도", "강재 재료표", "요약도", "교량받침 배치도", "솟음도", "도장 상세도", "일반 평면도",
+    "선형 제원도", "슬래브 일반도", "횡방향 TENDON 배치도", "슬래브 배근도", "Turnover 거더"};
+
+void SetNumberTextFlags()
+{
+	CProgramSettingMng::m_bDelvoTypeComma = 1;
+	CProgramSettingMng::m_bUseComma = 0;
+}
+}
+
+CVelmoDoc::CVelmoDoc()
+{
+	m_bStarted = FALSE;
+	m_bMoveMode = FALSE;
+	m_nDocFlag = 1;
+	LoadSymbolStoreOnce();
+	CreateModuleManagers();
+	SetNumberTextFlags();
+	m_nBrxVersion = kBrxVersion;
+}
+
+CVelmoDoc::~CVelmoDoc() { DestroyModuleManagers(); }
+
+void CVelmoDoc::LoadSymbolStoreOnce()
+{
+	if (CQzBaseDrawStd::IsQzCadSymbolLoaded())
+		return;
+	// The symbol library ships with the program; a missing file leaves the
+	// store empty.
+	CString sFile = AfxGetShippedDataFolder() + "/BlockDavaro/QZCAD_Symbol.dxf";
+	if (AfxFileExists(sFile))
+	{
+		try
+		{
+			CQzBaseDrawStd::GetQzCadSymbolDom()->DxfIn(sFile);
+		}
+		catch (CException* e)
+		{
+			e->Delete();
+		}
+	}
+	CQzBaseDrawStd::SetQzCadSymbolLoaded(TRUE);
+}
+
+void CVelmoDoc::CreateModuleManagers()
+{
+	m_pDataManage = new CDataManage;
+	CDararIzidurApp* pBridge = m_pDataManage->GetBridge();
+
+	CBMCreator* pBM = new CBMCreator(m_pDataManage);
+	m_pDataManage->SetBMStandard(pBM);
+	m_pTStandard = new CTStandard;
+	pBM->m_pTStandard = m_pTStandard;
+	m_pTStandard->m_pBridge = pBridge;
+	m_pDataManage->SetPaintStandard(new CPaintCreator(m_pDataManage));
+	m_pDataManage->SetWeldStandard(new CWeldStandard(m_pDataManage));
+
+	m_pCalcStd = new CVelmoCalcStd(m_pDataManage);
+
+	m_pGeneralBaseStd = new CGeneralBaseStd(m_pDataManage, m_pCalcStd);
+	m_pGeneralBaseStd->m_pDoc = this;
+	m_pGeneralBaseStd->m_pDeckData = m_pDataManage->GetDeckData();
+	m_pGeneralBaseStd->m_pDeckDataTU = m_pDataManage->GetDeckDataTU();
+
+	m_pDrawStd = new CVelmoDrawStd(m_pDataManage);
+	m_pDrawStd->m_pBridge = pBridge;
+	m_pDrawStd->m_pDoc = this;
+
+	m_pOptionStd = new COptionStd;
+	m_pDrawStd->m_pOptionStd = m_pOptionStd;
+
+	m_pOutCalcStd = new CVelmoOutCalcStd(m_pDataManage, m_pCalcStd, this);
+	m_pOutCalcStd->m_pGeneralBaseStd = m_pGeneralBaseStd;
+
+	// The title block reads the bridge's six project texts and the alignment.
+	CDrawDogak* pDogak = m_pDrawStd->GetDogak();
+	if (pBridge != nullptr)
+	{
+		const CString* texts[CDrawDogak::kProjectTexts] = {&pBridge->m_sNameBridge,     &pBridge->m_sNameOwner,
+		                                                    &pBridge->m_sNameConstructor, &pBridge->m_sNameFabricator,
+		                                                    &pBridge->m_sNameSite,       &pBridge->m_sNameDesigner};
+		for (int i = 0; i < CDrawDogak::kProjectTexts; ++i)
+			pDogak->SetProjectText(i, texts[i]);
+	}
+	pDogak->SetLineInfo(m_pDataManage->GetLineInfoApp());
+
+	m_pTStandard->m_pDoc = this;
+	CQzBaseDrawStd::m_pDelvoOptionStd = m_pDataManage->GetOptionStd();
+
+	m_pOutBMStd = new CVelmoOutBMStd(m_pDataManage, m_pGeneralBaseStd, m_pOptionStd);
+
+	for (const char* t : kSheetTitles)
+		m_arrSheetTitle.Add(t);
+
+	m_pSharvoStd = new CSharvoStd;
+
+	m_pHexmoLink = new CShareWidthHexmoStd;
+	m_pHexmoLink->m_pOptionStd = m_pDataManage->GetOptionStd();
+	m_pHexmoLink->m_pDrawStd = m_pDrawStd;
+}
+
+void CVelmoDoc::DestroyModuleManagers()
+{
+	delete m_pOptionStd;
+	m_pOptionStd = nullptr;
+	delete m_pDrawStd;
+	m_pDrawStd = nullptr;
+	delete m_pGeneralBaseStd;
+	m_pGeneralBaseStd = nullptr;
+	delete m_pCalcStd;
+	m_pCalcStd = nullptr;
+	if (m_pDataManage != nullptr)
+	{
+		CBMCreator* pBM = m_pDataManage->GetBMStandard();
+		if (pBM != nullptr)
+		{
+			delete pBM->m_pTStandard;
+			pBM->m_pTStandard = nullptr;
+			m_pTStandard = nullptr;
+		}
+		delete pBM;
+		delete m_pDataManage->GetPaintStandard();
+		delete m_pDataManage->GetWeldStandard();
+		m_pDataManage->SetBMStandard(nullptr);
+		m_pDataManage->SetPaintStandard(nullptr);
+		m_pDataManage->SetWeldStandard(nullptr);
+		if (CQzBaseDrawStd::m_pDelvoOptionStd == m_pDataManage->GetOptionStd())
+			CQzBaseDrawStd::m_pDelvoOptionStd = nullptr;
+	}
+	delete m_pDataManage;
+	m_pDataManage = nullptr;
+	delete m_pOutCalcStd;
+	m_pOutCalcStd = nullptr;
+	delete m_pOutBMStd;
+	m_pOutBMStd = nullptr;
+	delete m_pSharvoStd;
+	m_pSharvoStd = nullptr;
+	delete m_pHexmoLink;
+	m_pHexmoLink = nullptr;
+	for (INT_PTR i = 0; i < m_arrOwned.GetSize(); ++i)
+		delete m_arrOwned[i];
+	m_arrOwned.RemoveAll();
+}
+
+void CVelmoDoc::ApplyProcessState()
+{
+	if (m_pDataManage != nullptr)
+		CQzBaseDrawStd::m_pDelvoOptionStd = m_pDataManage->GetOptionStd();
+	SetNumberTextFlags();
+}
+
+BOOL CVelmoDoc::OnNewDocument()
+{
+	if (!CDocument::OnNewDocument())
+		return FALSE;
+	m_bStarted = FALSE;
+	return TRUE;
+}
+
+void CVelmoDoc::OnCloseDocument()
+{
+	if (s_onClose)
+		s_onClose(this);
+	CDocument::OnCloseDocument();
+}
+
+void CVelmoDoc::DeleteContents() {}
+
+void CVelmoDoc::BuildHeaderBlock(unsigned char block[kHeaderBlockSize])
+{
+	std::memset(block, 0, kHeaderBlockSize);
+	// "Morvek IT BRP v%-8.4lf Build v%-05ld": with left alignment the zero
+	// flag has no effect, so the build number is padded with blanks.
+	char text[64];
+	std::snprintf(text, sizeof text, "Morvek IT BRP v%-8.4lf Build v%-5ld", kFormatVersion, kBuildNumber);
+	size_t n = std::strlen(text);
+	std::memcpy(block, text, n);
+	block[n] = 0;
+	block[n + 1] = 1;
+}
+
+CString CVelmoDoc::ProposedFileName(const CString& sTitle)
+{
+	CString name = sTitle;
+	int cut = name.FindOneOf(" #%;/\\");
+	if (cut >= 0)
+		name = name.Left(cut);
+	return name + ".brp";
+}
+
+BOOL CVelmoDoc::BackupProjectFile(const CString& sPath, BOOL bLoading)
+{
+	if (sPath.IsEmpty())
+		return FALSE;
+	CString sBackup = sPath + (bLoading ? ".bak1" : ".bak2");
+	if (!AfxFileExists(sPath))
+		return FALSE;
+	return AfxCopyFile(sPath, sBackup, TRUE);
+}
+
+void CVelmoDoc::Serialize(CArchive& ar)
+{
+	CWaitCursor wait;
+	CFile* pFile = ar.GetFile();
+	unsigned char block[kHeaderBlockSize];
+	BuildHeaderBlock(block);
+	// The project's own path: a save writes a temporary file beside it.
+	BackupProjectFile(GetArchiveTargetPath(ar), ar.IsLoading());
+
+	if (ar.IsStoring())
+	{
+		double dVersion = kFormatVersion;
+		pFile->Write(&dVersion, sizeof dVersion);
+		pFile->Write(block, kHeaderBlockSize);
+		// The body passes through memory: no fixed temporary path that two
+		// running programs could share.
+		CMemFile body;
+		{
+			CArchive arBody(&body, CArchive::store, kBodyBufferSize);
+			SerializeBody(arBody);
+			arBody.Close();
+		}
+		body.SeekToBegin();
+		BrpCoder coder;
+		coder.Compress(body, *pFile, kCompressCandidates);
+		CVelmoApp::m_bFirstOpen = FALSE;
+		return;
+	}
+
+	double dVersion = 0.0;
+	if (pFile->Read(&dVersion, sizeof dVersion) != sizeof dVersion ||
+	    pFile->Read(block, kHeaderBlockSize) != (UINT)kHeaderBlockSize)
+		AfxThrowArchiveException(CArchiveException::endOfFile, GetArchiveTargetPath(ar),
+		                         "the file is shorter than a project header");
+	if (std::memcmp(block, kHeaderTag, kHeaderTagLength) != 0)
+		AfxThrowArchiveException(CArchiveException::badIndex, GetArchiveTargetPath(ar),
+		                         "the file is not a Velmo project (header text)");
+	if (!std::isfinite(dVersion))
+		AfxThrowArchiveException(CArchiveException::badData, GetArchiveTargetPath(ar), "the format version is damaged");
+	if (dVersion > kFormatVersion)
+	{
+		// Refused: keeping an empty project under this name would let a later
+		// save destroy the newer file.
+		AfxMessageBox("이 파일은 상위버전에서 작성되었습니다. \n업그레이드를 하신 후 다시 읽으시기 바랍니다.", MB_OK);
+		AfxThrowUserException();
+	}
+	CMemFile body;
+	BrpCoder coder;
+	coder.Expand(*pFile, body);
+	body.SeekToBegin();
+	{
+		CArchive arBody(&body, CArchive::load, kBodyBufferSize);
+		SerializeBody(arBody);
+		arBody.Close();
+	}
+	if (CDararIzidurApp* pBridge = m_pDataManage->GetBridge())
+		pBridge->SetGirderSearchIP();
+	CVelmoApp::m_bFirstOpen = FALSE;
+}
+
+void CVelmoDoc::SerializeBody(CArchive& ar)
+{
+	if (ar.IsStoring())
+		ar << (int)kDocPartVersion << m_nDocFlag;
+	else
+	{
+		m_bStarted = TRUE;
+		int nVersion = 0;
+		ar >> nVersion;
+		if (nVersion > 0)
+			ar >> m_nDocFlag;
+	}
+	m_pDataManage->Serialize(ar);
+	m_pGeneralBaseStd->Serialize(ar);
+	m_pDrawStd->CDrawStd::Serialize(ar);
+	m_pOptionStd->Serialize(ar);
+	m_pCalcStd->Serialize(ar);
+	// The loaded data may have changed the number-text flags.
+	SetNumberTextFlags();
+}
+
+BOOL CVelmoDoc::DoSave(LPCTSTR lpszPathName, BOOL bReplace)
+{
+	BOOL bModified = IsModified();
+	CString newName = lpszPathName ? lpszPathName : "";
+	if (newName.IsEmpty())
+	{
+		newName = m_strPathName;
+		if (newName.IsEmpty() && bReplace)
+			newName = ProposedFileName(m_strTitle);
+		CFileDialogRequest req;
+		req.bOpen = FALSE;
+		req.strTitle = "파일 저장";
+		req.strFilter = "Velmo Files (.brp)|*.brp||";
+		req.strInitialName = newName;
+		newName = AfxDoFileDialog(req);
+		if (newName.IsEmpty())
+			return FALSE;
+	}
+	BOOL bOk;
+	{
+		CWaitCursor wait;
+		bOk = OnSaveDocument(newName);
+	}
+	if (!bOk)
+		return FALSE;  // the file that was there is untouched (temporary file)
+	if (bReplace)
+		SetPathName(newName);
+	else
+		SetModifiedFlag(bModified);
+	return TRUE;
+}
+
+BOOL CVelmoDoc::AutoSave()
+{
+	CString sPath = AfxGetUserDataFile("AutoSave.brp");
+	BOOL bModified = IsModified();
+	try
+	{
+		AfxSafeSave(sPath, [this](CFile& file) {
+			CArchive ar(&file, CArchive::store, kBodyBufferSize);
+			Serialize(ar);
+			ar.Close();
+		});
+	}
+	catch (CException* e)
+	{
+		e->Delete();
+		return FALSE;
+	}
+	SetModifiedFlag(bModified);
+	return TRUE;
+}

@@ -1,0 +1,473 @@
+#include "Velmo2010/shell/VelmoView.h"
+
+#include "Velmo2010/shell/MainFrame.h"
+#include "Velmo2010/shell/UpdateCheck.h"
+#include "Velmo2010/shell/VelmoApp.h"
+#include "Velmo2010/shell/VelmoDoc.h"
+
+#include "Entravo/framework/GeneralBaseDlg.h"
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
+#include "VelmoOutBM/bm/VelmoOutBMStd.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoUI/option/OptionStd.h"
+
+#include <DelvoConfig/EnvRegist.h>
+#include <Drovan/DrawPageMng.h>
+#include <Steelrol/BMCreator.h>
+#include <Trasso/LineInfoApp.h>
+#include <Xtreme/DockingPane.h>
+#include <Xtreme/StatusBar.h>
+#include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/FileDialog.h>
+#include <mfcwnd/QtText.h>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace
+{
+// Inputs steps whose visit makes the drawing sheets available.
+constexpr UINT kStudStepCommand = 30027;
+constexpr long kMaxOutputStatus = 0;
+
+struct SnapBit
+{
+	UINT nID;
+	long nBit;
+};
+const SnapBit kSnaps[] = {{ID_OSNAP_END, OSNAP_END},   {ID_OSNAP_MID, OSNAP_MID},     {ID_OSNAP_CEN, OSNAP_CEN},
+                          {ID_OSNAP_PER, OSNAP_PER},   {ID_OSNAP_NEAR, OSNAP_NEAR},   {ID_OSNAP_CROSS, OSNAP_CROSS},
+                          {ID_OSNAP_NODE, OSNAP_NODE}};
+
+// The view hands its drawing to the data root through this.
+class CViewSource : public IDavaroViewSource
+{
+public:
+	explicit CViewSource(CDavaroView* p) : m_p(p) {}
+	CDavaro* GetDavaro() const override { return m_p->GetDavaro(); }
+
+private:
+	CDavaroView* m_p;
+};
+}
+
+CVelmoView::CVelmoView(QWidget* parent) : CDavaroGLView(parent)
+{
+	SetDF(3, FALSE);
+	SetDF(10, TRUE);
+	SetDF(9, FALSE);
+	m_pAutoSave = new QTimer(this);
+	m_pAutoSave->setInterval(kAutoSaveMs);
+	connect(m_pAutoSave, &QTimer::timeout, this, [this]() {
+		if (m_pDoc != nullptr)
+			m_pDoc->AutoSave();
+	});
+	m_pUpdateCheck = new QTimer(this);
+	m_pUpdateCheck->setInterval(kUpdateCheckPeriodMs);
+	connect(m_pUpdateCheck, &QTimer::timeout, this, &CVelmoView::OnUpdateCheckTimer);
+	if (CWinApp* app = AfxGetApp())
+	{
+		CString s = app->GetProfileString("Program Option", "CheckVersion", "");
+		if (atoi(s) == 0)
+			m_pUpdateCheck->start();
+	}
+	connect(this, &CDavaroView::mouseMovedTo, this, [this](double x, double y) {
+		if (m_pFrame != nullptr)
+		{
+			CString s;
+			s.Format("%14.6lf, %14.6lf", x, y);
+			m_pFrame->GetStatusBar()->SetPaneText(3, s);
+		}
+	});
+}
+
+CVelmoView::~CVelmoView()
+{
+	if (m_pDoc != nullptr && m_pDoc->m_pDataManage != nullptr && m_pDoc->m_pDataManage->GetDavaroView() == this)
+		m_pDoc->m_pDataManage->SetDavaroView(nullptr, nullptr);
+}
+
+void CVelmoView::SendFrame(UINT message, WPARAM wParam, LPARAM lParam)
+{
+	if (m_pFrame != nullptr)
+		m_pFrame->SendMessage(message, wParam, lParam);
+}
+
+void CVelmoView::OnUpdateCheckTimer()
+{
+	CWinApp* app = AfxGetApp();
+	if (app == nullptr)
+		return;
+	int nMode = atoi(app->GetProfileString("Program Option", "CheckVersion", ""));
+	CString sDate;
+	ScheduleUpdateCheck("", nMode, sDate);
+	if (!sDate.IsEmpty())
+		app->WriteProfileString("Settings", "LastRunDate", sDate);
+}
+
+long CVelmoView::CursorLengthForPercent(double dPercent, int nClientWidth)
+{
+	if (dPercent == 0.0)
+		return 30;
+	if (dPercent == 100.0)
+		return 0;
+	return (long)(nClientWidth / 2 * dPercent * 0.01);
+}
+
+void CVelmoView::SetAutoSave(BOOL bOn)
+{
+	if (bOn)
+		m_pAutoSave->start();
+	else
+		m_pAutoSave->stop();
+}
+
+BOOL CVelmoView::IsAutoSaveOn() const { return m_pAutoSave->isActive(); }
+
+void CVelmoView::OnInitialUpdate()
+{
+	if (m_pDoc == nullptr)
+		return;
+	static thread_local std::unique_ptr<CViewSource> s_source;
+	s_source = std::make_unique<CViewSource>(this);
+	m_pDoc->m_pOutCalcStd->SetCWnd(this);
+	m_pDoc->m_pOutBMStd->m_pWnd = this;
+	m_pDoc->m_pDataManage->SetDavaroView(this, s_source.get());
+	m_pDoc->m_pDrawStd->m_pView = this;
+	m_pDoc->m_pDrawStd->SetDavaro(GetDavaro());
+
+	m_pDoc->m_pDrawStd->SetInitDogak(m_pDoc->m_pOptionStd->GetDogakFile(), "", TRUE);
+	SetDavaro(nullptr);
+
+	if (m_pFrame != nullptr)
+	{
+		m_pDoc->m_pGeneralBaseStd->InsertInputMenu(m_pFrame->GetCommandBars());
+		if (CBMCreator* pBM = m_pDoc->m_pDataManage->GetBMStandard())
+			if (pBM->m_pTStandard != nullptr)
+				pBM->m_pTStandard->SetStatusBar(m_pFrame->GetStatusBar(), this);
+	}
+
+	CEnvRegist env;
+	if (env.LoadEnvInt(0) == 0 && m_pFrame != nullptr)
+		m_pFrame->OnCmdMsg(ID_PROGRAM_OPTIONS, nullptr);
+	SetAutoSave(env.LoadEnvInt(15) != 0);
+	SetCrossLength(CursorLengthForPercent(env.LoadEnvDouble(3), width()));
+	CString sFontDir = env.LoadEnvStr(2) + "/";
+	if (sFontDir == "/")
+		sFontDir = env.LoadEnvStr(0) + "/FONTS/";
+	SetFontDir(sFontDir);
+	m_bUseToolTip = env.LoadEnvInt(4) != 0;
+
+	if (m_pFrame != nullptr)
+		m_pFrame->RefreshPaneForProject();
+
+	CString sMsg;
+	// An alignment without input (a new project) has nothing to lay out.
+	if (CLineInfoApp* pLine = m_pDoc->m_pDataManage->GetLineInfoApp())
+		if (pLine->GetQtyIp() > 0 && !pLine->SetDataIp(sMsg))
+		{
+			if (!sMsg.IsEmpty())
+				AfxMessageBoxCaption(sMsg, "", MB_OK);
+			return;
+		}
+
+	if (m_pFrame != nullptr)
+		m_pFrame->OnProjectReady();
+
+	RefreshAnalysisResults(TRUE);
+
+	UINT nSaved = m_pDoc->m_pGeneralBaseStd->GetSaveMenuIDD();
+	if (nSaved != 0 && !(nSaved == DRAWING_MODE_STEP && env.LoadEnvInt(10) == 0))
+		m_pDoc->m_pGeneralBaseStd->GoCurrentDlg();
+
+	m_pDoc->SetModifiedFlag(FALSE);
+	SendFrame(WM_VIEW_READY, 0, 0);
+	SendFrame(WM_REFRESH_PAGE_TOOLBAR, 0, 0);
+	SendFrame(WM_REFRESH_INPUT_TREE, (WPARAM)-1, 0);
+}
+
+void CVelmoView::RefreshAnalysisResults(BOOL bWithResult)
+{
+	(void)bWithResult;
+	if (m_pDoc == nullptr)
+		return;
+	// The analyses of the visited steps whose models are missing run again
+	// here once the analysis subsystems exist; the stored models are kept.
+	if (m_pFrame != nullptr)
+		m_pFrame->GetStatusBar()->SetPaneText(0, "바닥판 해석중입니다...");
+	if (m_pFrame != nullptr)
+		m_pFrame->GetStatusBar()->SetPaneText(0, "");
+}
+
+void CVelmoView::EnterDrawingMode()
+{
+	if (m_pDoc == nullptr)
+		return;
+	if (m_pFrame != nullptr)
+		m_pFrame->SelectShortcutItemQuietly(ID_SHORTCUT_PAGES);
+	m_pDoc->m_pGeneralBaseStd->HideCurrentDialog();
+	if (m_pFrame != nullptr)
+		m_pFrame->GetPaneManager()->ClosePane(IDR_PANE_INPUT);
+	m_pDoc->m_pGeneralBaseStd->SetSaveMenuIDD(DRAWING_MODE_STEP);
+}
+
+void CVelmoView::ClampCurrentPage()
+{
+	CVelmoDrawStd* pDraw = m_pDoc->m_pDrawStd;
+	CDrawPageMng* pMng = pDraw->GetPageManage();
+	if (!pMng->IsInitPage())
+		pMng->InitPage();
+	if (pDraw->GetCurPage() < 1 || pDraw->GetCurPage() > pMng->GetTotalPageCount())
+		pDraw->SetCurPage(1);
+}
+
+void CVelmoView::DrawCurrentPage()
+{
+	// The sheet families draw the current page into the view's drawing.
+	update();
+}
+
+void CVelmoView::RunOutput(BOOL bToolbar)
+{
+	DrawCurrentPage();
+	SendFrame(WM_PAGE_CHANGED);
+	if (bToolbar)
+		SendFrame(WM_PAGE_DRAWN, (WPARAM)m_pDoc->m_pDrawStd->GetCurPage());
+	SendFrame(WM_REFRESH_PAGE_TOOLBAR);
+	QCoreApplication::processEvents();
+}
+
+LRESULT CVelmoView::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+	if (message == WM_COMMAND)
+		return OnCmdMsg((UINT)wParam, nullptr);
+	(void)lParam;
+	return 0;
+}
+
+BOOL CVelmoView::OnCmdMsg(UINT nID, CCmdUI* pCmdUI)
+{
+	if (m_pDoc == nullptr)
+		return FALSE;
+	CGeneralBaseStd* pStd = m_pDoc->m_pGeneralBaseStd;
+	CVelmoDrawStd* pDraw = m_pDoc->m_pDrawStd;
+	const BOOL bRun = pCmdUI == nullptr;
+
+	// Zoom and tools.
+	switch (nID)
+	{
+	case ID_ZOOM_ALL: if (bRun) ZoomAll(); return TRUE;
+	case ID_ZOOM_WINDOW: if (bRun) SetTool(DAVARO_TOOL_ZOOMWINDOW); return TRUE;
+	case ID_ZOOM_IN: if (bRun) ZoomPlusNegaExt(1, 1, 0.1); return TRUE;
+	case ID_ZOOM_OUT: if (bRun) ZoomPlusNegaExt(0, 1, 0.1); return TRUE;
+	case ID_ZOOM_MOVE: if (bRun) SetTool(DAVARO_TOOL_ZOOMMOVE); return TRUE;
+	case ID_ZOOM_PREV: if (bRun) ZoomPrew(); return TRUE;
+	case ID_ZOOM_REALTIME: if (bRun) SetTool(DAVARO_TOOL_ZOOMREALTIME); return TRUE;
+	case ID_ZOOM_DYNAMIC: if (bRun) SetTool(DAVARO_TOOL_ZOOMDYNAMIC); return TRUE;
+	case ID_MEASURE_DIST: if (bRun) SetTool(DAVARO_TOOL_DISTANCE); return TRUE;
+	case ID_OBJECT_INFO: if (bRun) SetTool(DAVARO_TOOL_OBJECTINFO); return TRUE;
+	case ID_FILE_PRINT:
+	case ID_FILE_PRINT_DIRECT: if (bRun) Print(); return TRUE;
+	case ID_FILE_PRINT_PREVIEW: if (bRun) PrintPreview(); return TRUE;
+	default: break;
+	}
+
+	for (const SnapBit& s : kSnaps)
+		if (s.nID == nID)
+		{
+			if (bRun)
+				SetOsnapMode(GetOsnapMode() ^ s.nBit);
+			else
+			{
+				pCmdUI->Enable(m_pDoc->m_bStarted);
+				pCmdUI->SetCheck((GetOsnapMode() & s.nBit) != 0);
+			}
+			return TRUE;
+		}
+
+	switch (nID)
+	{
+	case ID_DXF_OUT:
+		if (bRun)
+		{
+			CFileDialogRequest req;
+			req.bOpen = FALSE;
+			req.strFilter = "DXF (*.dxf)|*.dxf||";
+			CString sPath = AfxDoFileDialog(req);
+			if (!sPath.IsEmpty() && GetDavaro() != nullptr)
+				GetDavaro()->DxfOut(sPath);
+		}
+		return TRUE;
+	case ID_MOVE_MODE:
+		if (bRun)
+		{
+			m_pDoc->m_bMoveMode = !m_pDoc->m_bMoveMode;
+			if (!m_pDoc->m_bMoveMode)
+				SetTool(DAVARO_TOOL_NONE);
+		}
+		else
+		{
+			pCmdUI->Enable(m_pDoc->m_bStarted);
+			pCmdUI->SetCheck(m_pDoc->m_bMoveMode);
+		}
+		return TRUE;
+	case ID_MOVE_UNDO:
+	case ID_MOVE_REDO:
+		// No moved parts to take back until the sheets place movable parts.
+		if (!bRun)
+			pCmdUI->Enable(FALSE);
+		return TRUE;
+	case ID_SHEET_EDIT:
+		if (bRun)
+			pDraw->m_bEditMode = !pDraw->m_bEditMode;
+		else
+		{
+			pCmdUI->Enable(pStd->GetSaveMenuIDD() == DRAWING_MODE_STEP);
+			pCmdUI->SetCheck(pDraw->m_bEditMode);
+		}
+		return TRUE;
+	case ID_EXPORT_BRX:
+	case ID_EXPORT_32829:
+	case ID_EXPORT_32875:
+	case ID_EXPORT_32884:
+		if (!bRun)
+			pCmdUI->Enable(m_pDoc->m_bStarted);
+		return !bRun;
+	default: break;
+	}
+
+	// Sheet pages.
+	if (nID == ID_PAGE_DRAW || nID == ID_DRAWING_MODE_LOW || nID == ID_PAGE_DRAW_TOOLBAR || nID == ID_PAGE_PREV ||
+	    nID == ID_PAGE_NEXT || nID == ID_PAGE_FIRST || nID == ID_PAGE_LAST || nID == ID_PAGE_GROUP_PREV ||
+	    nID == ID_PAGE_GROUP_NEXT || nID == ID_PAGE_RESET_POS)
+	{
+		if (!bRun)
+		{
+			if (nID == ID_DRAWING_MODE_LOW || nID == ID_PAGE_DRAW_TOOLBAR)
+				return TRUE;
+			BOOL bOn = pStd->IsEnableDialog(kStudStepCommand);
+			pCmdUI->Enable(bOn);
+			if (bOn && !m_bToolbarRefreshed)
+			{
+				m_bToolbarRefreshed = TRUE;
+				SendFrame(WM_REFRESH_PAGE_TOOLBAR);
+			}
+			return TRUE;
+		}
+		CDrawPageMng* pMng = pDraw->GetPageManage();
+		if (nID == ID_DRAWING_MODE_LOW && m_pFrame != nullptr)
+			m_pFrame->RefreshPaneForProject();
+		if (nID != ID_PAGE_PREV && nID != ID_PAGE_NEXT)
+			EnterDrawingMode();
+		pStd->SetSaveMenuIDD(DRAWING_MODE_STEP);
+		ClampCurrentPage();
+		long nCur = pDraw->GetCurPage();
+		long nKind = pMng->GetIdxOfPage(nCur);
+		long nKinds = pMng->GetPagesSize();
+		switch (nID)
+		{
+		case ID_PAGE_PREV:
+			if (nCur > 1)
+				pDraw->SetCurPage(nCur - 1);
+			SendFrame(WM_PAGE_CHANGED);
+			SendFrame(WM_REFRESH_PAGE_TOOLBAR);
+			return TRUE;
+		case ID_PAGE_NEXT:
+			if (nCur < pMng->GetTotalPageCount())
+				pDraw->SetCurPage(nCur + 1);
+			SendFrame(WM_REFRESH_PAGE_TOOLBAR);
+			SendFrame(WM_PAGE_CHANGED);
+			return TRUE;
+		case ID_PAGE_FIRST:
+			if (nKind > 0)
+				pDraw->SetCurPage(pMng->GetPageByIdx(nKind));
+			break;
+		case ID_PAGE_LAST:
+			if (nKind >= 0 && nKind < nKinds - 1)
+				pDraw->SetCurPage(pMng->GetPageByIdx(nKind + 1) - 1);
+			break;
+		case ID_PAGE_GROUP_PREV:
+			if (nKind > 0)
+				pDraw->SetCurPage(pMng->GetPageByIdx(nKind - 1));
+			break;
+		case ID_PAGE_GROUP_NEXT:
+			if (nKind >= 0 && nKind < nKinds - 1)
+				pDraw->SetCurPage(pMng->GetPageByIdx(nKind + 1));
+			break;
+		case ID_PAGE_RESET_POS:
+			if (AfxMessageBoxCaption("현재도면의 위치정보를 삭제하고 재배치 합니다.\n 계속 하시겠습니까 ?", "확인",
+			                         MB_YESNO | MB_ICONQUESTION) != IDYES)
+				return TRUE;
+			break;
+		default:
+			if (nKind >= 0)
+				pMng->SetModified(nKind);
+			break;
+		}
+		RunOutput(nID == ID_PAGE_DRAW_TOOLBAR);
+		return TRUE;
+	}
+
+	// Enabling rules of the command ranges.
+	if (!bRun)
+	{
+		if (nID >= 6000 && nID <= 6999)
+		{
+			pCmdUI->Enable(pStd->IsEnableDialog(kStudStepCommand));
+			return TRUE;
+		}
+		if (nID >= 7000 && nID <= 7999)
+		{
+			pCmdUI->Enable(FALSE);  // no movable part is selected
+			return TRUE;
+		}
+		if (nID >= 8000 && nID <= 8999)
+		{
+			pCmdUI->Enable(m_pDoc->m_bStarted);
+			if (m_pFrame != nullptr)
+			{
+				if (pDraw->GetCurPage() < 1)
+					pDraw->SetCurPage(1);
+				CString s;
+				s.Format(" 페이지 : [ %ld / %ld ]", pDraw->GetCurPage(), pDraw->GetPageManage()->GetTotalPageCount());
+				m_pFrame->GetStatusBar()->SetPaneText(0, s);
+			}
+			return TRUE;
+		}
+	}
+	(void)kMaxOutputStatus;
+	return FALSE;
+}
+
+void CVelmoView::keyPressEvent(QKeyEvent* e)
+{
+	if (m_pDoc != nullptr)
+	{
+		switch (e->key())
+		{
+		case Qt::Key_Escape:
+			if (m_pDoc->m_bMoveMode)
+			{
+				m_pDoc->m_bMoveMode = FALSE;
+				SetTool(DAVARO_TOOL_NONE);
+			}
+			m_pDoc->m_pDrawStd->m_bEditMode = FALSE;
+			break;
+		case Qt::Key_F8:
+			m_bOrthoMove = !m_bOrthoMove;
+			if (m_pFrame != nullptr)
+				m_pFrame->GetStatusBar()->SetPaneText(4, m_bOrthoMove ? "직각" : "자유");
+			return;
+		case Qt::Key_F5:
+			if (CGeneralBaseDlg* pDlg = m_pDoc->m_pGeneralBaseStd->GetCurruntDlg())
+				pDlg->DrawInputDavaroView(TRUE);
+			return;
+		default: break;
+		}
+	}
+	CDavaroGLView::keyPressEvent(e);
+}

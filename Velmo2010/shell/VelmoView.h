@@ -1,0 +1,63 @@
+#pragma once
+// The drawing view of the document: an input step's preview drawing or a
+// drawing sheet page, the drawing commands (zoom, snaps, pages, placement)
+// and the timers of the update check and the auto-save.  Input mode and
+// drawing mode are told apart only by the input manager's saved step
+// (88888 in drawing mode).
+
+#include <DavaroView/DavaroView.h>
+#include <mfcwnd/CmdTarget.h>
+
+class CVelmoDoc;
+class CMainFrame;
+class QTimer;
+
+class CVelmoView : public CDavaroGLView, public CWnd
+{
+	Q_OBJECT
+
+public:
+	static constexpr int kAutoSaveMs = 300000;
+
+	explicit CVelmoView(QWidget* parent = nullptr);
+	~CVelmoView() override;
+
+	void AttachDocument(CVelmoDoc* pDoc) { m_pDoc = pDoc; }
+	CVelmoDoc* GetDocument() const { return m_pDoc; }
+	void SetMainFrame(CMainFrame* p) { m_pFrame = p; }
+
+	void OnInitialUpdate();
+	void EnterDrawingMode();
+	void SetAutoSave(BOOL bOn);
+	BOOL IsAutoSaveOn() const;
+	void RefreshAnalysisResults(BOOL bWithResult);
+	void DrawCurrentPage();
+
+	BOOL OnCmdMsg(UINT nID, CCmdUI* pCmdUI) override;
+	LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) override;
+
+	// The length of the cursor lines for a percentage of environment entry 3.
+	static long CursorLengthForPercent(double dPercent, int nClientWidth);
+
+	BOOL m_bUseToolTip = TRUE;
+	BOOL m_bPopupAllowed = FALSE;
+	BOOL m_bOverMovePart = FALSE;
+	BOOL m_bHoverLit = FALSE;
+	BOOL m_bPressed = FALSE;
+	BOOL m_bToolbarRefreshed = FALSE;
+	BOOL m_bOrthoMove = FALSE;
+
+protected:
+	void keyPressEvent(QKeyEvent* e) override;
+
+private:
+	void RunOutput(BOOL bToolbar);
+	void ClampCurrentPage();
+	void SendFrame(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+	void OnUpdateCheckTimer();
+
+	CVelmoDoc* m_pDoc = nullptr;
+	CMainFrame* m_pFrame = nullptr;
+	QTimer* m_pAutoSave;
+	QTimer* m_pUpdateCheck;
+};

@@ -1,0 +1,1 @@
+#include "VelmoDraw/sheets/VelmoDrawStd.h"

@@ -1,0 +1,1 @@
+#include "VelmoOutBM/bm/VelmoOutBMStd.h"

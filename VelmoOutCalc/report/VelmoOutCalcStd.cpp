@@ -1,0 +1,1 @@
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
