@@ -14,6 +14,8 @@ class CDataManage;
 class CSlabApp;
 class CLineInfo;
 class CPlateBasicIndex;
+class CCentSeparation;
+class CShoe;
 
 enum SLAB_TYPE
 {
@@ -106,6 +108,118 @@ public:
 	CString GetMarkBuje(long, CPlateBasicIndex*, long, long, int) { return CString(); }
 	CString GetMarkWeld(long, CPlateBasicIndex*) { return CString("ERROR"); }
 	CString GetMarkWeldDetail(long, CPlateBasicIndex*) { return CString("ERROR"); }
+
+	// --- deck cross section (mm; lateral distances negative left of the
+	// road centre).  "Act": on the line square to the alignment at a
+	// station; "Dom": along the section through the girders at a Bx.
+	long GetQtyHDanNode() const { return m_nQtyHDanNode; }
+	void SetQtyHDanNode(long n) { m_nQtyHDanNode = n; }
+	long GetTypeLevelHDan(long nSeg) const { return m_nTypeHDan[nSeg][0]; }
+	long GetWallGuardTypeHDan(long nSeg) const { return m_nTypeHDan[nSeg][1]; }
+	long GetTypeVariableLengthHDan(long nSeg) const { return m_nTypeHDan[nSeg][2]; }
+	double GetLengthHDanAct(double dSta, long nSeg) const;
+	double GetLengthHDanDom(CPlateBasicIndex* pBx, long nSeg) const;
+	double GetWidthAct(double dSta) const;
+	double GetWidthSlabDom(CPlateBasicIndex* pBx) const;
+	double GetWidthDiap90CrossAng(CPlateBasicIndex* pBx) const;
+	double GetWidthDiap90Cross90(CPlateBasicIndex* pBx) const;
+	double GetWidthDiapAngCrossAng(CPlateBasicIndex* pBx) const;
+	double GetWidthSlabLeft() const;
+	double GetWidthSlabRight() const;
+	double GetDisSlabLeftAct(double dSta) const;
+	double GetDisSlabRighAct(double dSta) const;
+	double GetDisSlabLeftDom(CPlateBasicIndex* pBx) const;
+	double GetDisSlabRightDom(CPlateBasicIndex* pBx) const;
+	double GetDisSlabLeftLevelAct(double dSta) const;
+	double GetDisSlabLeftLevelDom(CPlateBasicIndex* pBx) const;
+	double GetDisCenLineToCenSlabAct(double dSta) const;
+	double GetDisRoadCenToSlabCen(CPlateBasicIndex* pBx);
+	// Segments of the pavement polyline: one more when the road centre cuts the slab.
+	virtual long GetQtyHDanReal(int bAct, double dSta, CPlateBasicIndex* pBx);
+	long GetQtyHDanAct(double dSta) { return GetQtyHDanReal(1, dSta, NULL); }
+	long GetQtyHDanDom(CPlateBasicIndex* pBx) { return GetQtyHDanReal(0, 0.0, pBx); }
+	long GetQtyHDanNodeByCenterLinePositionAct(CPlateBasicIndex* pBx);
+	long GetNumSlabNodeDom(CPlateBasicIndex* pBx, long nSeg) const;
+	long GetNumInputNodedeDom(CPlateBasicIndex* pBx, long nVertex) const;
+	BOOL IsWidthSame(CPlateBasicIndex* pBxA, CPlateBasicIndex* pBxB);
+
+	// --- pavement profile: 30 points filled from the left slab edge, y in
+	// mm relative to the road centre's elevation unless said otherwise
+	void GetXyPaveAct(double dSta, CDPoint* pts);
+	void GetXyPaveActWithoutJongPlanEL(double dSta, CDPoint* pts);
+	void GetXyPaveUpperDom(CPlateBasicIndex* pBx, CDPoint* pts);
+	virtual void GetXyPaveRail(int nUnused, int bAct, CDPoint* pts, double dSta, CPlateBasicIndex* pBx);
+	// With bAct the planned elevation is added: absolute elevations.
+	virtual void GetXyPave(int bAct, CDPoint* pts, double dSta, CPlateBasicIndex* pBx);
+	virtual void GetXyPaveDom(CPlateBasicIndex* pBx, CDPoint* pts);
+	void GetXySlabAct(double dSta, CDPoint* pts);
+	double GetElevationPaveActByDis(double dSta, double dDis);
+	double GetElevationPaveDomByDis(CPlateBasicIndex* pBx, double dDis);
+	double GetElevationPaveActByXY(CDPoint pt);
+	double GetHeightSlabFromRoadCenterDom(CPlateBasicIndex* pBx, double x);
+	double GetPaveMaxEleAct(double dSta);
+	double GetPaveMinEleAct(double dSta);
+	BOOL IsPyunGubaeSame(CPlateBasicIndex* pBxA, CPlateBasicIndex* pBxB);
+
+	// --- barriers on the cross section
+	BOOL IsTypeGuardFenceDom(long nSeg) const;
+	BOOL IsGuard(long nSeg, long nColumn);
+	long GetNumGuardFenceFrLeft(long nSeg) const;
+	long GetNumHDanByGuardFence(CCentSeparation* pGuard) const;
+	long GetGuardFencesu() { return GetGuardWallSu(); }
+	CCentSeparation* GetGuardFence(long n) { return m_arrGuardWall.GetAt(n); }
+	BOOL IsExistLeftGuardFence();
+	BOOL IsExistRightGuardFence();
+	CCentSeparation* GetGuardFencLeft();
+	CCentSeparation* GetGuardFencRight();
+	long GetCountOfCenterGuardFence();
+	BOOL IsExistCenterGuardFence() { return GetCountOfCenterGuardFence() != 0; }
+	CCentSeparation* GetGuardFencCenter(long n);
+	CDPoint GetXyHDanLeftDom(CPlateBasicIndex* pBx, long nSeg);
+	// The barrier's nine-point outline standing on the slab top at the Bx.
+	void GetXyGuardFenceDom(CPlateBasicIndex* pBx, long nSeg, CDPoint* pts, int bOnPave);
+	// Where the line through pt (slope 0: vertical) meets the pavement, or
+	// the slab bottom over the girders with bSlabBottom; (0, 0) when none.
+	CDPoint GetMatchPavePointDom(CPlateBasicIndex* pBx, CDPoint pt, double dSlope, int bSlabBottom);
+	double GetThickFrPaveByXy(CPlateBasicIndex* pBx, CDPoint pt);
+	BOOL IsUserSlabHunch(int, CPlateBasicIndex*) { return FALSE; }
+	// Rebuilds the longitudinal tendon stations from the tendon spacing of
+	// the calculation data between the slab ends.
+	void SetCalcJongTendon();
+	void SetTendonArcType(CPlateBasicIndex* pBx);
+
+	// --- bearings: (row, col) = (girder, support 0..spans)
+	CShoe* GetShoeByRowCol(long nRow, long nCol) const;
+	long GetNumberGirderByShoe(long nRow, long) const { return nRow; }
+	long GetQtyShoeOnJijum(long) const { return GetGirdersu(); }
+	long GetQtyShoePrevious(long nRow, long nCol) const;
+	CDPoint GetXyShoe(long nRow, long nCol);
+	CDPoint GetXyPlateShoe(long nRow, long nCol) { return GetXyShoe(nRow, nCol); }
+	double GetDisShoeOnGirderCenter(long, long) const { return 0.0; }
+	double GetStationShoeOnGirCenter(long nRow, long nCol);
+	double GetStationShoeOnCRLine(long nRow, long nCol);
+	CDPoint GetAngleShoeOnGirCenter(long nRow, long nCol, int bSecond);
+	// Station of support nCol on girder nRow: its nCol-th support Bx (0 without one).
+	double GetStationShoe(long nRow, long nCol) const;
+
+protected:
+	long GetNumberFixShoeRow(long nRow, long nCol);
+	long GetNumberFixShoeCol(long nRow, long nCol);
+	long GetNumberFixShoeByHyunRow(long nRow, long nCol);
+
+	CLineInfo* GetCenterLine() const;
+	double GetPyungubae(double dSta, double dDis) const;
+
+private:
+	double VariableLength(double dWidth) const;
+	BOOL GetSlabEdgeAct(double dSta, BOOL bLeft, CDPoint& xyEdge) const;
+	double LevelLengthLeft(double dLeft, double dWidth, double dSta, CPlateBasicIndex* pBx, BOOL bAct) const;
+	void BuildPave(double dSta, double dLeft, long nQty, CPlateBasicIndex* pBx, BOOL bAct, CDPoint* pts) const;
+	void BuildPaveOutward(double dSta, double x, double dLevel, CDPoint* pts) const;
+	static double InterpolatePave(const CDPoint* pts, long nLast, double dLeft, double dRight, double x);
+	long FixShoe(long nRow, long nCol, BOOL bRow);
+
+public:
 
 protected:
 	// Bolt set: washers, shank by length, nut and head; -1 without a bolt row.

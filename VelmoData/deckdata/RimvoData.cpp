@@ -13,4 +13,8 @@ void CRimvoData::Serialize(CArchive& ar)
 		ar << nVersion;
 	else
 		ar >> nVersion;
+	if (nVersion >= 1)
+		m_BMOption.Serialize(ar);
+	else
+		m_BMOption.SetDataDefault();
 }

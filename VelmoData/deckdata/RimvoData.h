@@ -2,8 +2,10 @@
 // Deck slab data of the project.  The data root owns one and archives it
 // at its fixed place.
 //
-// Archive: int class version; the deck data adds its records behind later
-// versions.
+// Archive: int class version; from version 1 the deck quantity options;
+// the deck data adds its records behind later versions.
+
+#include "VelmoData/deckdata/BMOption.h"
 
 #include <mfc/Afx.h>
 
@@ -12,7 +14,7 @@ class CDataManage;
 class CRimvoData
 {
 public:
-	static constexpr int kVersion = 0;
+	static constexpr int kVersion = 1;
 
 	explicit CRimvoData(CDataManage* pDataManage);
 	virtual ~CRimvoData();
@@ -22,6 +24,9 @@ public:
 	virtual void Serialize(CArchive& ar);
 
 	CDataManage* GetDataManage() const { return m_pDataManage; }
+
+	// Options of the deck quantity output (also saved alone as a ".qmf" file).
+	CBMOption m_BMOption;
 
 private:
 	CDataManage* m_pDataManage;

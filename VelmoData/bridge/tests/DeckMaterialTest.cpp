@@ -15,8 +15,25 @@ using velmo_test::CBridgeFixture;
 
 namespace
 {
+// Girder 0 gets one section per cross-beam Bx: abutments (type 0) at the
+// ends, piers (1) at the inner supports, other sections (5) between.
 class DeckMaterial : public CBridgeFixture
 {
+protected:
+	void SetUp() override
+	{
+		CBridgeFixture::SetUp();
+		CPlateGirderApp* pGir = Girder(0);
+		pGir->SetLKPOS(LK_CROSSBEAM);
+		for (long i = 0; i < 7; ++i)
+		{
+			CSection* pSec = new CSection;
+			pSec->SetenType(i == 0 || i == 6 ? 0 : (i == 2 || i == 4 ? 1 : 5));
+			pSec->SetenDetType(0);
+			pGir->m_CrossSectionArr.Add(pSec);
+		}
+		pGir->SetPOSAndEachPointer();
+	}
 };
 }  // namespace
 
@@ -106,7 +123,6 @@ TEST_F(DeckMaterial, WeightsOfPlatesBoltsAndBars)
 	const int nWasher = pRow->m_sGrade.Find("S") >= 0 ? 1 : 2;
 	EXPECT_DOUBLE_EQ(b->GetWeightUnit(11, NULL, CVector(0.0, 22.0, 100.0)),
 		nWasher * pRow->m_dWasherWeight + 100.0 * pRow->m_dLengthPerWeight + pRow->m_dNutWeight + pRow->m_dBaseWeight);
-	EXPECT_EQ(b->GetWeightUnit(11, NULL, CVector(0.0, 21.0, 100.0)), -1.0);
 	// Bolts count by the piece: the volume is not applied.
 	EXPECT_DOUBLE_EQ(b->GetWeightTotal(11, NULL, CVector(5.0, 22.0, 100.0), 10),
 		RoundUp(10 * b->GetWeightUnit(11, NULL, CVector(5.0, 22.0, 100.0)), 1));
@@ -116,6 +132,9 @@ TEST_F(DeckMaterial, WeightsOfPlatesBoltsAndBars)
 	ASSERT_NE(pF, nullptr);
 	EXPECT_DOUBLE_EQ(b->GetWeightUnit(11, NULL, CVector(0.0, 22.0, 100.0)),
 		2 * pF->m_dWasherWeight + 100.0 * pF->m_dLengthPerWeight + pF->m_dNutWeight + pF->m_dBaseWeight);
+	// A grade without bolt rows gives no set.
+	DM()->GetSteelSection()->SetSymbol(11, "X10T");
+	EXPECT_EQ(b->GetWeightUnit(11, NULL, CVector(0.0, 22.0, 100.0)), -1.0);
 }
 
 TEST_F(DeckMaterial, WeldAndScallopRows)
@@ -153,10 +172,26 @@ TEST_F(DeckMaterial, GussetPlateTableBySectionKind)
 	for (long i = 0; i < CDararIzidur::kBracketValues; ++i)
 		b->m_dBracket[i] = i;
 	EXPECT_EQ(b->GetGussetPlateJewon(NULL, 0, 0), 0.0);
-	CPlateBasicIndex* pBx = BxAt(1, 25000.0);
-	ASSERT_NE(pBx, nullptr);
-	if (pBx->GetSection() == NULL)
-		GTEST_SKIP() << "the fixture's cross-beam Bx carry no section";
+	// Abutment k = 0, pier k = 1; other section types give 0.
+	CPlateBasicIndex* pAbut = BxAt(0, 10000.0);
+	CPlateBasicIndex* pPier = BxAt(0, 40000.0);
+	CPlateBasicIndex* pOther = BxAt(0, 25000.0);
+	b->m_nBracketType[3] = 1;
+	struct Row
+	{
+		CPlateBasicIndex* pBx;
+		int nSide;
+		long nItem;
+		double dWant;
+	};
+	const Row rows[] = {
+		{pAbut, 0, 0, 0.0}, {pAbut, 1, 5, 31.0}, {pPier, 1, 1, 9.0}, {pPier, 0, 10, 74.0},
+		{pAbut, 1, 6, 37.0}, {pPier, 1, 6, 51.0}, {pPier, 1, 7, 57.0}, {pPier, 0, 12, 98.0},
+		{pPier, 1, 17, 112.0}, {pPier, 1, 19, 1.0}, {pPier, 0, 19, 0.0}, {pPier, 0, 20, 0.0},
+		{pOther, 0, 0, 0.0},
+	};
+	for (const Row& r : rows)
+		EXPECT_EQ(b->GetGussetPlateJewon(r.pBx, r.nSide, r.nItem), r.dWant) << r.nItem;
 }
 
 TEST_F(DeckMaterial, BoltSlopeFromOptions)

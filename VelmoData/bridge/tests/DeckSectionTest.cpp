@@ -1,0 +1,241 @@
+#include "BridgeFixture.h"
+
+#include "VelmoData/bridge/CalcData.h"
+#include "VelmoData/bridge/CentSeparation.h"
+#include "VelmoData/bridge/Shoe.h"
+#include "VelmoData/bridge/SlabApp.h"
+
+#include <Trasso/Slop.h>
+
+using velmo_test::CBridgeFixture;
+
+namespace
+{
+// The fixture bridge with a crowned deck: cross slope -0.02 on both sides,
+// slab from -6000 to +6000 (overhangs 1500 beyond the outer girders).
+class DeckSection : public CBridgeFixture
+{
+protected:
+	void SetUp() override
+	{
+		CBridgeFixture::SetUp();
+		CLineInfo* pLine = Girder(-1)->GetLine();
+		pLine->InsertLSlop(0, CSlop(0.0, -0.02));
+		pLine->InsertRSlop(0, CSlop(0.0, -0.02));
+		Bridge()->m_dWidthSlabLeft = 1500.0;
+		Bridge()->m_dWidthSlabRight = 1500.0;
+		SetSegments({5000.0, 7000.0}, {0, 0});
+	}
+
+	void SetSegments(std::vector<double> lengths, std::vector<long> levels)
+	{
+		CDararIzidurApp* b = Bridge();
+		b->SetQtyHDanNode(static_cast<long>(lengths.size()));
+		for (size_t i = 0; i < lengths.size(); ++i)
+		{
+			b->SetLengthHDanByLine(static_cast<long>(i), lengths[i]);
+			for (long c = 0; c < 3; ++c)
+				b->SetValueTypeHDan(static_cast<long>(i), c, 0);
+			b->SetValueTypeHDan(static_cast<long>(i), 0, levels[i]);
+		}
+	}
+
+	std::vector<CDPoint> Pave(double dSta, long nCount)
+	{
+		CDPoint pts[30];
+		Bridge()->GetXyPaveAct(dSta, pts);
+		return std::vector<CDPoint>(pts, pts + nCount);
+	}
+};
+
+void ExpectPoints(const std::vector<CDPoint>& got, const std::vector<CDPoint>& want, const char* sCase)
+{
+	ASSERT_EQ(got.size(), want.size()) << sCase;
+	for (size_t i = 0; i < want.size(); ++i)
+	{
+		EXPECT_NEAR(got[i].x, want[i].x, 1e-9) << sCase << " vertex " << i;
+		EXPECT_NEAR(got[i].y, want[i].y, 1e-9) << sCase << " vertex " << i;
+	}
+}
+}  // namespace
+
+TEST_F(DeckSection, SlabEdgesAndWidths)
+{
+	CDararIzidurApp* b = Bridge();
+	EXPECT_EQ(b->GetDisSlabLeftAct(50000.0), -6000.0);
+	EXPECT_EQ(b->GetDisSlabRighAct(50000.0), 6000.0);
+	EXPECT_NEAR(b->GetWidthAct(50000.0), 12000.0, 1e-6);
+	EXPECT_NEAR(b->GetDisCenLineToCenSlabAct(50000.0), 0.0, 1e-6);
+	CPlateBasicIndex* pBx = BxAt(1, 25000.0);
+	EXPECT_NEAR(b->GetWidthSlabDom(pBx), 12000.0, 1e-6);
+	EXPECT_EQ(b->GetDisSlabLeftDom(pBx), -6000.0);
+	EXPECT_NEAR(b->GetDisSlabRightDom(pBx), 6000.0, 1e-6);
+	EXPECT_TRUE(b->IsWidthSame(pBx, BxAt(2, 60000.0)));
+
+	// Two variable segments share what the fixed one leaves.
+	SetSegments({2000.0, 1.0, 1.0}, {0, 0, 0});
+	b->SetValueTypeHDan(1, 2, 1);
+	b->SetValueTypeHDan(2, 2, 1);
+	EXPECT_NEAR(b->GetLengthHDanDom(pBx, 1), 5000.0, 1e-6);
+	// Not an extended-line bridge: the actual section keeps the stored length.
+	EXPECT_EQ(b->GetLengthHDanAct(50000.0, 1), 1.0);
+	EXPECT_EQ(b->GetLengthHDanDom(NULL, 1), 1.0);
+}
+
+TEST_F(DeckSection, PavementProfilesOfACrownedDeck)
+{
+	CDararIzidurApp* b = Bridge();
+	EXPECT_EQ(b->GetQtyHDanAct(50000.0), 3);
+	ExpectPoints(Pave(50000.0, 4), {{-6000, -120}, {-1000, -20}, {0, 0}, {6000, -120}}, "crowned");
+
+	SetSegments({5000.0, 7000.0}, {1, 0});
+	ExpectPoints(Pave(50000.0, 4), {{-6000, -20}, {-1000, -20}, {0, 0}, {6000, -120}}, "first level");
+
+	SetSegments({6000.0, 6000.0}, {0, 0});
+	ExpectPoints(Pave(50000.0, 4), {{-6000, -120}, {0, 0}, {0, 0}, {6000, -120}}, "ends at centre");
+
+	SetSegments({5000.0, 7000.0}, {0, 0});
+	EXPECT_EQ(b->GetElevationPaveActByDis(50000.0, 0.0), 0.0);
+	EXPECT_NEAR(b->GetElevationPaveActByDis(50000.0, -3500.0), -70.0, 1e-9);
+	EXPECT_NEAR(b->GetElevationPaveActByDis(50000.0, 9000.0), -120.0, 1e-9);
+	EXPECT_NEAR(b->GetElevationPaveActByDis(50000.0, 5999.0), -119.98, 1e-9);
+	EXPECT_EQ(b->GetPaveMaxEleAct(50000.0), 0.0);
+	EXPECT_NEAR(b->GetPaveMinEleAct(50000.0), -120.0, 1e-9);
+
+	CDPoint slab[30];
+	b->GetXySlabAct(50000.0, slab);
+	EXPECT_NEAR(slab[2].y, -b->GetThickPave(), 1e-9);
+
+	// The profile along the section at a Bx is the same on this square deck.
+	CDPoint dom[30];
+	b->GetXyPaveDom(BxAt(1, 25000.0), dom);
+	ExpectPoints(std::vector<CDPoint>(dom, dom + 4), {{-6000, -120}, {-1000, -20}, {0, 0}, {6000, -120}}, "dom");
+	EXPECT_NEAR(b->GetHeightSlabFromRoadCenterDom(BxAt(1, 25000.0), 3000.0), -60.0, 1e-9);
+	EXPECT_EQ(b->GetNumSlabNodeDom(BxAt(1, 25000.0), 1), 1);
+	EXPECT_TRUE(b->IsPyunGubaeSame(BxAt(1, 25000.0), BxAt(1, 60000.0)));
+}
+
+TEST_F(DeckSection, SlabWhollyRightOfTheCentre)
+{
+	CDararIzidurApp* b = Bridge();
+	for (long g = 0; g < velmo_test::kFixtureGirders; ++g)
+		Girder(g)->m_dGirderCenter = velmo_test::kFixtureGirderOffset[g] + 7000.0;
+	// Left edge at x = 1000.
+	b->m_cLevelOverLineSpacing = 1;
+	EXPECT_EQ(b->GetQtyHDanAct(50000.0), 2);
+	CDPoint pts[30];
+	b->GetXyPaveAct(50000.0, pts);
+	EXPECT_NEAR(pts[0].y, 0.0, 1e-9);
+	b->m_cLevelOverLineSpacing = 0;
+	b->GetXyPaveAct(50000.0, pts);
+	EXPECT_NEAR(pts[0].y, -20.0, 1e-9);
+	EXPECT_EQ(b->GetDisSlabLeftLevelAct(50000.0), 0.0);
+}
+
+TEST_F(DeckSection, LevelLengthLeftOfTheCentre)
+{
+	CDararIzidurApp* b = Bridge();
+	SetSegments({5000.0, 7000.0}, {1, 0});
+	EXPECT_EQ(b->GetDisSlabLeftLevelAct(50000.0), 5000.0);
+	SetSegments({3000.0, 4000.0, 5000.0}, {0, 1, 0});
+	// The level segment runs from -3000 to 1000: 3000 of it lies left.
+	EXPECT_EQ(b->GetDisSlabLeftLevelAct(50000.0), 3000.0);
+	// A slab wholly left of the centre with the level flag: the gap counts.
+	for (long g = 0; g < velmo_test::kFixtureGirders; ++g)
+		Girder(g)->m_dGirderCenter = velmo_test::kFixtureGirderOffset[g] - 8000.0;
+	b->m_cLevelOverLineSpacing = 1;
+	EXPECT_EQ(b->GetDisSlabLeftLevelAct(50000.0), 4000.0 + 2000.0);
+}
+
+TEST_F(DeckSection, BarrierSegmentsAndRecords)
+{
+	CDararIzidurApp* b = Bridge();
+	CStringArray sTypes;
+	for (int i = 0; i < 3; ++i)
+		sTypes.Add("방호벽");
+	b->MakeGuardFence(3, sTypes);
+	SetSegments({500.0, 5000.0, 1000.0, 5000.0, 500.0}, {0, 0, 0, 0, 0});
+	const long kinds[] = {1, 0, 2, 0, 1};
+	const long want[] = {0, -1, 1, -1, 2};
+	for (long i = 0; i < 5; ++i)
+		b->SetValueTypeHDan(i, 1, kinds[i]);
+	for (long i = 0; i < 5; ++i)
+		EXPECT_EQ(b->GetNumGuardFenceFrLeft(i), want[i]) << i;
+	EXPECT_TRUE(b->IsExistLeftGuardFence());
+	EXPECT_TRUE(b->IsExistRightGuardFence());
+	EXPECT_EQ(b->GetCountOfCenterGuardFence(), 1);
+	EXPECT_EQ(b->GetGuardFencCenter(0), b->GetGuardWall(1));
+	EXPECT_EQ(b->GetGuardFencLeft(), b->GetGuardWall(0));
+	EXPECT_EQ(b->GetGuardFencRight(), b->GetGuardWall(2));
+	EXPECT_EQ(b->GetNumHDanByGuardFence(b->GetGuardWall(1)), 2);
+	EXPECT_EQ(b->GetNumHDanByGuardFence(NULL), -1);
+
+	// The barrier stands on the slab top at the segment's left end.
+	CDPoint own[9], placed[9];
+	b->GetGuardWall(0)->GetXyGuardFence(own);
+	b->GetXyGuardFenceDom(BxAt(1, 25000.0), 0, placed, FALSE);
+	EXPECT_NEAR(placed[0].x, own[0].x - 6000.0, 1e-9);
+	EXPECT_NEAR(placed[0].y, own[0].y - 120.0 - b->GetThickPave(), 1e-9);
+
+	SetSegments({5000.0, 2000.0, 5000.0}, {0, 0, 0});
+	b->SetValueTypeHDan(1, 1, 2);
+	EXPECT_FALSE(b->IsExistLeftGuardFence());
+	EXPECT_FALSE(b->IsExistRightGuardFence());
+	EXPECT_EQ(b->GetGuardFencCenter(0), b->GetGuardWall(0));
+	b->SetValueTypeHDan(1, 1, 3);
+	EXPECT_EQ(b->GetNumGuardFenceFrLeft(1), -1);
+
+	SetSegments({}, {});
+	EXPECT_FALSE(b->IsExistLeftGuardFence());
+	EXPECT_EQ(b->GetGuardFencLeft(), nullptr);
+}
+
+TEST_F(DeckSection, BearingNumbersAndFixedBearings)
+{
+	CDararIzidurApp* b = Bridge();
+	EXPECT_EQ(b->GetQtyShoePrevious(1, 2), 1 + 4 * 2);
+	EXPECT_EQ(b->GetShoeByRowCol(2, 1), Girder(2)->GetShoe(1));
+	EXPECT_EQ(b->GetStationShoe(0, 1), 40000.0);
+	// The fixture's fixed bearings sit on support 1; the nearest to the
+	// bearing of girder 0 at support 0 is girder 0's own.
+	EXPECT_EQ(b->GetQtyShoeOnJijum(0), 4);
+
+	// A 3-girder, 2-span bridge: bearings numbered support by support.
+	b->MakeGirder(3);
+	b->m_nQtyJigan = 2;
+	EXPECT_EQ(b->GetQtyShoePrevious(1, 2), 7);
+	EXPECT_EQ(b->GetQtyShoePrevious(1, 5), 7);
+}
+
+TEST_F(DeckSection, LongitudinalTendonStations)
+{
+	CDararIzidurApp* b = Bridge();
+	// Slab 9750 .. 110350 on the centre line, spacing 600 from the calculation data.
+	DM()->GetOwnGlobalOption()->SetSttExpansionJointWidth(0.0);
+	DM()->GetOwnGlobalOption()->SetEndExpansionJointWidth(0.0);
+	b->m_nTendonJongType = 2;
+	b->SetCalcJongTendon();
+	const long n = static_cast<long>(b->m_arrTendonJong.GetSize());
+	ASSERT_GT(n, 2);
+	const double m = 9750.0 + 100600.0 / 2.0;
+	long nMid = 0;
+	for (long i = 0; i < n; ++i)
+	{
+		if (b->m_arrTendonJong[i].x == m)
+			++nMid;
+		if (i > 0)
+		{
+			EXPECT_LE(b->m_arrTendonJong[i - 1].x, b->m_arrTendonJong[i].x);
+		}
+		EXPECT_EQ(b->m_arrTendonJong[i].y, i % 2 == 1 ? 1.0 : 0.0);
+	}
+	EXPECT_EQ(nMid, 2);
+	EXPECT_GE(b->m_arrTendonJong[0].x, 9750.0);
+
+	// A range shorter than one spacing still holds the middle twice.
+	DM()->GetCalcData()->m_dTendonCTC = 1e9;
+	b->SetCalcJongTendon();
+	ASSERT_EQ(b->m_arrTendonJong.GetSize(), 2);
+	EXPECT_EQ(b->m_arrTendonJong[0].x, m);
+	EXPECT_EQ(b->m_arrTendonJong[1].x, m);
+}
