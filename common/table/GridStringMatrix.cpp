@@ -32,7 +32,7 @@ BOOL EqualArrays(const CDWordArray& a, const CDWordArray& b)
 // do not check their index).
 std::unique_ptr<CDWordArray> ReadArray(CArchive& ar, int nExpectedSize)
 {
-	CObject* pObject = ar.ReadObject(RUNTIME_CLASS(CDWordArray));
+	CObject* pObject = ar.ReadOwnedObject(RUNTIME_CLASS(CDWordArray));
 	std::unique_ptr<CObject> pOwned(pObject);
 	CDWordArray* pArray = dynamic_cast<CDWordArray*>(pObject);
 	if (pArray == nullptr || pArray->GetSize() != nExpectedSize)

@@ -189,6 +189,30 @@ TEST(GridStringMatrixTest, DamagedArraysAreRefused)
 	EXPECT_EQ(LoadErrorCause(mismatched, [&](CArchive& ar) { loaded.Serialize(ar); }), CArchiveException::badData);
 }
 
+TEST(GridStringMatrixTest, SharedArrayReferenceIsRefused)
+{
+	CGridStringMatrix g;
+	g.SetSize(1, 1);
+	g(0, 0) = "A";
+	const std::vector<BYTE> one = StoreBytes([&](CArchive& ar) { g.Serialize(ar); });
+
+	// A second table whose format array points back at the first table's
+	// (object 2 of the archive): each table owns its arrays, so this can only
+	// be damage, and taking it would give one array two owners.
+	std::vector<BYTE> bytes = one;
+	const std::vector<BYTE> second = {
+		1, 0, 0, 0, 1, 0, 0, 0, 1, 'A', 0, 0, 0, 0,
+		0x02, 0x00,
+		0x01, 0x80, 1, 0, 225, 0, 0, 0,
+		0x01, 0x80, 1, 0, 0x84, 0x03, 0, 0,
+	};
+	bytes.insert(bytes.end(), second.begin(), second.end());
+
+	CGridStringMatrix first, other;
+	EXPECT_EQ(LoadErrorCause(bytes, [&](CArchive& ar) { first.Serialize(ar); other.Serialize(ar); }),
+		CArchiveException::badData);
+}
+
 TEST(DWord64Test, LowWordFirst)
 {
 	uint64_t flags = uint64_t(1) << 40;

@@ -535,6 +535,15 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested) {
   return pOb;
 }
 
+CObject* CArchive::ReadOwnedObject(const CRuntimeClass* pClassRefRequested) {
+  CheckLoading();
+  const size_t nBefore = m_pMaps->loadArray.size();
+  CObject* pOb = ReadObject(pClassRefRequested);
+  if (pOb != NULL && m_pMaps->loadArray.size() == nBefore)
+    ThrowError(CArchiveException::badData, "An object read earlier is referenced again where a new one was expected.");
+  return pOb;
+}
+
 UINT CArchive::GetObjectSchema() {
   UINT n = m_nObjectSchema;
   m_nObjectSchema = static_cast<UINT>(-1);

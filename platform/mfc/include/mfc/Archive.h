@@ -90,6 +90,10 @@ class CArchive {
   void WriteObject(const CObject* pOb);
   // Reads an object; refuses one that is not of pClassRefRequested (when given).
   CObject* ReadObject(const CRuntimeClass* pClassRefRequested);
+  // Reads an object that the caller takes over: a reference to an object
+  // read earlier in this archive belongs to someone else and is refused as
+  // damage (badData), so that no object ends up with two owners.
+  CObject* ReadOwnedObject(const CRuntimeClass* pClassRefRequested);
   void WriteClass(const CRuntimeClass* pClassRef);
   CRuntimeClass* ReadClass(const CRuntimeClass* pClassRefRequested = NULL, UINT* pSchema = NULL, DWORD* pObTag = NULL);
   // The schema stored for the object being read (for VERSIONABLE_SCHEMA classes).
