@@ -250,3 +250,19 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)
 	HWND h = pDX->PrepareCtrl(nIDC);
 	rControl.SubclassWindow(h);
 }
+
+void DDX_DomControl(CDataExchange* pDX, int nIDC, QWidget& rView)
+{
+	if (pDX->m_pDlgWnd == nullptr || pDX->m_pDlgWnd->GetSafeHwnd() == nullptr)
+		return;
+	HWND placeholder = pDX->PrepareCtrl(nIDC);
+	if (placeholder == &rView)
+		return;
+	rView.setParent(placeholder->parentWidget());
+	rView.setGeometry(placeholder->geometry());
+	rView.setProperty("dlgCtrlId", nIDC);
+	rView.setProperty("velmoExternalView", true);
+	placeholder->setProperty("dlgCtrlId", QVariant());
+	placeholder->hide();
+	rView.show();
+}

@@ -343,6 +343,33 @@ BOOL CWnd::OnCmdMsg(UINT nID, CCmdUI* pCmdUI)
 	return FindEntry(WM_COMMAND, MAKELONG(nID, 0), 0, &result);
 }
 
+void CWnd::PostThreadMessage(UINT nMessage, WPARAM wCode, LPARAM lValue)
+{
+	QPointer<QWidget> guard(m_hWnd);
+	CWnd* self = this;
+	QMetaObject::invokeMethod(
+	    qApp,
+	    [guard, self, nMessage, wCode, lValue]() {
+		    if (guard && AfxWndOfWidget(guard) == self)
+			    self->SendMessage(nMessage, wCode, lValue);
+	    },
+	    Qt::QueuedConnection);
+}
+
+void CWnd::PostThreadText(UINT nMessage, WPARAM wCode, const CString& text)
+{
+	QPointer<QWidget> guard(m_hWnd);
+	CWnd* self = this;
+	auto copy = std::make_shared<CString>(text);
+	QMetaObject::invokeMethod(
+	    qApp,
+	    [guard, self, nMessage, wCode, copy]() {
+		    if (guard && AfxWndOfWidget(guard) == self)
+			    self->SendMessage(nMessage, wCode, reinterpret_cast<LPARAM>(copy.get()));
+	    },
+	    Qt::QueuedConnection);
+}
+
 BOOL CWnd::PreTranslateMessage(MSG* pMsg)
 {
 	(void)pMsg;
@@ -418,6 +445,14 @@ BOOL CWnd::DestroyWindow()
 	for (QWidget* child : m_hWnd->findChildren<QWidget*>())
 		if (CWnd* w = AfxWndOfWidget(child))
 			w->UnsubclassWindow();
+	// Views the dialog object owns (DDX_DomControl) leave the window.
+	for (QWidget* child : m_hWnd->findChildren<QWidget*>())
+		if (child->property("velmoExternalView").toBool())
+		{
+			child->hide();
+			child->setParent(nullptr);
+			child->setProperty("velmoExternalView", QVariant());
+		}
 	const bool owned = m_bOwnsWidget;
 	HWND h = UnsubclassWindow();
 	if (owned)

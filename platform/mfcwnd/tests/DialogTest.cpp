@@ -494,3 +494,29 @@ TEST_F(DialogTest, SystemValuesAreFixed)
 	EXPECT_EQ(GetSysColor(COLOR_BTNFACE), RGB(236, 233, 216));
 	EXPECT_EQ(RGB(225, 250, 250), 0xFAFAE1u);
 }
+
+TEST_F(DialogTest, AViewOwnedByTheDialogTakesAControlsPlaceAndOutlivesTheWindow)
+{
+	CDlgTemplate t;
+	t.nIDD = 9003;
+	t.cx = 200;
+	t.cy = 100;
+	t.items = {{2101, "LTEXT", "", 10, 10, 100, 60, 0}};
+	AfxRegisterDialogTemplate(t);
+	struct CViewDlg : public CDialog
+	{
+		CViewDlg() : CDialog(9003) {}
+		QWidget m_view; // a drawing view in the program
+		void DoDataExchange(CDataExchange* pDX) override { DDX_DomControl(pDX, 2101, m_view); }
+	} dlg;
+	for (int i = 0; i < 2; ++i)
+	{
+		ASSERT_TRUE(dlg.Create(9003));
+		EXPECT_EQ(dlg.m_view.parentWidget(), dlg.GetSafeHwnd());
+		EXPECT_EQ(dlg.GetDlgItem(2101)->GetSafeHwnd(), &dlg.m_view);
+		EXPECT_EQ(dlg.m_view.geometry(), QRect(15, 15, 150, 90));
+		dlg.DestroyWindow();
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+		EXPECT_EQ(dlg.m_view.parentWidget(), nullptr);
+	}
+}

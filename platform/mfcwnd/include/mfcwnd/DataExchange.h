@@ -39,3 +39,7 @@ void DDX_LBIndex(CDataExchange* pDX, int nIDC, int& index);
 void DDX_Slider(CDataExchange* pDX, int nIDC, int& value);
 // Binds the window object to the control once per window.
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
+// Puts a view widget the dialog owns (a drawing view) in the place of the
+// template control nIDC; the view takes the control's id.  When the window
+// goes, the view is taken out of it again and stays the dialog's.
+void DDX_DomControl(CDataExchange* pDX, int nIDC, QWidget& rView);

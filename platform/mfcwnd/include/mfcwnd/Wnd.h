@@ -15,6 +15,8 @@
 #include <mfcwnd/MsgMap.h>
 #include <mfcwnd/WinTypes.h>
 
+#include "common/thread/ThreadWork.h"
+
 #include <map>
 #include <memory>
 
@@ -22,7 +24,11 @@ class QObject;
 class CScrollBar;
 class CWndHook;
 
-class CWnd : public CCmdTarget
+// A window is also the owner of a worker's job (CThreadWork::Begin(this,
+// message)): the job's posts reach the window's handler on the GUI thread,
+// in order; a post to a window that is gone by then is dropped.  A text
+// post's lParam points to a CString valid during the handler.
+class CWnd : public CCmdTarget, public IThreadWorkOwner
 {
 public:
 	CWnd();
@@ -37,6 +43,8 @@ public:
 	// passes here first (innermost window first); TRUE swallows it.
 	virtual BOOL PreTranslateMessage(MSG* pMsg);
 	BOOL OnCmdMsg(UINT nID, CCmdUI* pCmdUI) override;
+	void PostThreadMessage(UINT nMessage, WPARAM wCode, LPARAM lValue) override;
+	void PostThreadText(UINT nMessage, WPARAM wCode, const CString& text) override;
 	virtual const AFX_MSGMAP* GetMessageMap() const;
 	static const AFX_MSGMAP* GetThisMessageMap();
 
