@@ -3,16 +3,59 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/Bracing.h"
+#include "VelmoData/crossmember/HBracingGusset.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoData/crossmember/VStiff.h"
+#include "VelmoData/girder/Camber.h"
+#include "VelmoData/girder/JackupStiff.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/girder/PlateSangSeDo.h"
+#include "VelmoData/girder/PlateSplice.h"
+#include "VelmoData/girder/RangePress.h"
+#include "VelmoData/girder/WebHStiff.h"
 
-CPlateGirder::CPlateGirder() : CPlateGirder(NULL, NULL, NULL)
+#include <algorithm>
+
+namespace
 {
+template <class T>
+CPlateBxObject* NewMember()
+{
+	return new T;
+}
+
+// Writes a member list: count, then each element's own archive.
+void StoreList(CArchive& ar, CPlateBxObjArray& arr)
+{
+	ar << static_cast<int>(arr.GetSize());
+	for (INT_PTR i = 0; i < arr.GetSize(); ++i)
+		arr.GetAt(i)->Serialize(ar);
+}
+
+int ReadListCount(CArchive& ar)
+{
+	int n = 0;
+	ar >> n;
+	ar.CheckCount(n, CPlateGirder::kMaxMembers);
+	return n;
+}
+}  // namespace
+
+CPlateGirder::CPlateGirder()
+	: m_pBridge(NULL), m_pLine(NULL), m_nEleLevel(0), m_pRangePress(NULL), m_pLeft(NULL), m_pRight(NULL),
+	  m_pSangse(NULL), m_dGirderCenter(0.0), m_nLineNum(0), m_nStiffSide(0)
+{
+	for (double& d : m_dHeightOnJijum)
+		d = 0.0;
 }
 
 CPlateGirder::CPlateGirder(CDararIzidur* pBridge, CLineInfo* pLine, CPlateGirderApp* pLeft)
-	: m_pBridge(pBridge), m_pLine(pLine), m_nEleLevel(0), m_pLeft(pLeft), m_pRight(NULL), m_dGirderCenter(0.0),
-	  m_nLineNum(0), m_nStiffSide(0)
+	: m_pBridge(pBridge), m_pLine(pLine), m_nEleLevel(0), m_pRangePress(new CRangePress), m_pLeft(pLeft),
+	  m_pRight(NULL), m_pSangse(NULL), m_dGirderCenter(0.0), m_nLineNum(0), m_nStiffSide(0)
 {
+	m_pSangse = new CPlateSangSeDo(Self());
 	for (double& d : m_dHeightOnJijum)
 		d = 0.0;
 }
@@ -24,12 +67,46 @@ CPlateGirder::~CPlateGirder()
 	DeleteMembers(m_WebHStiffArr);
 	for (CPlateBxObjArray& arr : m_FactChainArr)
 		DeleteMembers(arr);
+	ResizeCamber(0);
 	DeleteMembers(m_BracingArr);
 	DeleteMembers(m_VStiffSectionArr);
 	DeleteMembers(m_CrossSectionArr);
 	DeleteMembers(m_HGussetArr);
 	DeleteMembers(m_JiJumStiffArr);
 	DeleteBxList();
+	delete m_pRangePress;
+	delete m_pSangse;
+}
+
+void CPlateGirder::ResizeList(CPlateBxObjArray& arr, long n, CPlateBxObject* (*pfnNew)())
+{
+	if (n < 0)
+		return;
+	while (arr.GetSize() < n)
+		arr.Add(pfnNew());
+	while (arr.GetSize() > n)
+	{
+		delete arr.GetAt(arr.GetSize() - 1);
+		arr.RemoveAt(arr.GetSize() - 1);
+	}
+}
+
+void CPlateGirder::ResizeCamber(long n)
+{
+	if (n < 0)
+		return;
+	while (m_CamberArr.GetSize() < n)
+		m_CamberArr.Add(new CCamber);
+	while (m_CamberArr.GetSize() > n)
+	{
+		delete m_CamberArr.GetAt(m_CamberArr.GetSize() - 1);
+		m_CamberArr.RemoveAt(m_CamberArr.GetSize() - 1);
+	}
+}
+
+CCamber* CPlateGirder::GetCamberByNode(long n) const
+{
+	return n >= 0 && n < m_CamberArr.GetSize() ? m_CamberArr.GetAt(n) : NULL;
 }
 
 void CPlateGirder::DeleteMembers(CPlateBxObjArray& arr)
@@ -88,13 +165,38 @@ void CPlateGirder::Serialize(CArchive& ar)
 	if (ar.IsStoring())
 	{
 		ar << static_cast<int>(kVersion);
+		if (m_pSangse == NULL)
+			m_pSangse = new CPlateSangSeDo(Self());
+		if (m_pRangePress == NULL)
+			m_pRangePress = new CRangePress;
+		m_pSangse->SerializeSangse(ar);
+		m_pRangePress->Serialize(ar);
+		StoreList(ar, m_SpliceArr);
+		StoreList(ar, m_JackupArr);
+		StoreList(ar, m_WebHStiffArr);
+		// The camber nodes are written twice; readers take the second copy
+		// into the nodes read first.
+		auto storeCamber = [&]() {
+			ar << static_cast<int>(m_CamberArr.GetSize());
+			for (INT_PTR i = 0; i < m_CamberArr.GetSize(); ++i)
+				m_CamberArr.GetAt(i)->Serialize(ar);
+		};
+		storeCamber();
+		for (CPlateBxObjArray& arr : m_FactChainArr)
+			StoreList(ar, arr);
+		storeCamber();
+		StoreList(ar, m_BracingArr);
+		StoreList(ar, m_VStiffSectionArr);
+		StoreList(ar, m_CrossSectionArr);
+		StoreList(ar, m_HGussetArr);
+		StoreList(ar, m_JiJumStiffArr);
 		ar << static_cast<int>(m_BxList.GetCount());
 		for (POSITION pos = m_BxList.GetHeadPosition(); pos != NULL;)
 			m_BxList.GetNext(pos)->Serialize(ar);
 		ar << m_dGirderCenter << m_nLineNum;
-		const int nJigan = m_pBridge ? static_cast<int>(m_pBridge->m_nQtyJigan) : 0;
+		const int nJigan = m_pBridge ? static_cast<int>(std::clamp<long>(m_pBridge->m_nQtyJigan, 0, kMaxJijum - 1)) : 0;
 		ar << nJigan;
-		for (int i = 0; i <= nJigan && i < kMaxJijum; ++i)
+		for (int i = 0; i <= nJigan; ++i)
 		{
 			ar << m_dHeightOnJijum[i];
 			m_Shoe[i].SerializeShoe(ar);
@@ -102,8 +204,47 @@ void CPlateGirder::Serialize(CArchive& ar)
 		ar << m_nStiffSide;
 		return;
 	}
-	int nVersion = 0, nBx = 0;
-	ar >> nVersion >> nBx;
+
+	int nVersion = 0;
+	ar >> nVersion;
+	if (m_pSangse == NULL)
+		m_pSangse = new CPlateSangSeDo(Self());
+	if (m_pRangePress == NULL)
+		m_pRangePress = new CRangePress;
+	m_pSangse->SerializeSangse(ar);
+	m_pRangePress->Serialize(ar);
+	auto readList = [&](CPlateBxObjArray& arr, CPlateBxObject* (*pfnNew)(), bool bOldBracing) {
+		const int n = ReadListCount(ar);
+		ResizeList(arr, n, pfnNew);
+		for (int i = 0; i < n; ++i)
+		{
+			if (bOldBracing)
+				static_cast<CBracing*>(arr.GetAt(i))->SerializeForOld(ar);
+			else
+				arr.GetAt(i)->Serialize(ar);
+		}
+	};
+	readList(m_SpliceArr, &NewMember<CPlateSplice>, false);
+	readList(m_JackupArr, &NewMember<CJackupStiff>, false);
+	readList(m_WebHStiffArr, &NewMember<CWebHStiff>, false);
+	int nCamber = ReadListCount(ar);
+	ResizeCamber(nCamber);
+	for (int i = 0; i < nCamber; ++i)
+		m_CamberArr.GetAt(i)->Serialize(ar);
+	for (CPlateBxObjArray& arr : m_FactChainArr)
+		readList(arr, &NewMember<CPlateFactChain>, false);
+	nCamber = ReadListCount(ar);
+	ResizeCamber(nCamber);
+	for (int i = 0; i < nCamber; ++i)
+		m_CamberArr.GetAt(i)->Serialize(ar);
+	readList(m_BracingArr, &NewMember<CBracing>, nVersion == 0);
+	readList(m_VStiffSectionArr, &NewMember<CSection>, false);
+	readList(m_CrossSectionArr, &NewMember<CSection>, false);
+	readList(m_HGussetArr, &NewMember<CHBracingGusset>, false);
+	readList(m_JiJumStiffArr, &NewMember<CVStiff>, false);
+
+	int nBx = 0;
+	ar >> nBx;
 	ar.CheckCount(nBx, kMaxBx);
 	DeleteBxList();
 	for (int i = 0; i < nBx; ++i)
@@ -113,11 +254,12 @@ void CPlateGirder::Serialize(CArchive& ar)
 		pBx->Serialize(ar);
 	}
 	ar >> m_dGirderCenter >> m_nLineNum;
-	int nJijum = 21;  // version 0 and 1: 20 spans, no count
+	int nJijum = kOldJijum;
 	if (nVersion >= 2)
 	{
 		int nJigan = 0;
 		ar >> nJigan;
+		// 41 support records at most: a larger count would run past the table.
 		ar.CheckCount(nJigan, kMaxJijum - 1);
 		nJijum = nJigan + 1;
 	}
@@ -154,14 +296,71 @@ void CPlateGirder::SetPOSAndEachPointer()
 	for (POSITION pos = m_BxList.GetHeadPosition(); pos != NULL; pos = Self()->GetPOSNext(pos, 1))
 	{
 		CPlateBasicIndex* pBx = m_BxList.GetAt(pos);
+		// The Bx's own node first: re-applying its links hands that node to
+		// the members.
 		pBx->SetPOSSelf(pos);
 		pBx->Create(Self());
 	}
 	for (CPlateBxObjArray& arr : m_FactChainArr)
-		for (INT_PTR i = 0; i < arr.GetSize(); ++i)
-			arr.GetAt(i)->SetPOSEnd(i + 1 < arr.GetSize() ? arr.GetAt(i + 1)->GetPOS() : NULL);
+		SetLKEndPOS(arr);
+	SetLKSideFactChain();
 	SetBxPosLeftRight(1);
 	SetBxPosLeftRight(2);
+}
+
+void CPlateGirder::SetLKEndPOS(CPlateBxObjArray& arr)
+{
+	for (INT_PTR i = 0; i < arr.GetSize(); ++i)
+		arr.GetAt(i)->SetPOSEnd(i + 1 < arr.GetSize() ? arr.GetAt(i + 1)->GetPOS() : NULL);
+}
+
+void CPlateGirder::SetLKSideFactChain()
+{
+	for (long nRow = 0; nRow < 3; ++nRow)
+		for (INT_PTR i = 0; i < m_FactChainArr[nRow].GetSize(); ++i)
+			static_cast<CPlateFactChain*>(m_FactChainArr[nRow].GetAt(i))->m_nKind = nRow;
+}
+
+void CPlateGirder::SetEnTypeNumSplice()
+{
+	for (INT_PTR i = 0; i < m_SpliceArr.GetSize(); ++i)
+		static_cast<CPlateSplice*>(m_SpliceArr.GetAt(i))->SetenTypeNum(static_cast<long>(i));
+}
+
+void CPlateGirder::SetLKClearPOS(long nKind)
+{
+	CPlateBxObjArray* pArr = GetLKArr(nKind);
+	if (pArr == NULL)
+		return;
+	for (INT_PTR i = 0; i < pArr->GetSize(); ++i)
+		pArr->GetAt(i)->ClearPOS();
+	for (POSITION pos = m_BxList.GetHeadPosition(); pos != NULL;)
+		m_BxList.GetNext(pos)->SetObjLinkSeq(nKind, -1);
+}
+
+void CPlateGirder::ReStandVStiff()
+{
+	for (POSITION pos = m_BxList.GetHeadPosition(); pos != NULL;)
+	{
+		CPlateBasicIndex* pBx = m_BxList.GetNext(pos);
+		if (!pBx->IsState(BX_VSTIFF))
+			continue;
+		CSection* pSec = pBx->GetSection();
+		CVStiff* pVStiff = pSec ? pSec->GetVStiff() : NULL;
+		if (pVStiff == NULL || pVStiff->m_bConverted > 0)
+			continue;
+		pVStiff->ConvertOldHeight(Self()->GetHeightGirderByStaAng(pBx->GetStation(), 0.0, CDPoint(0.0, 1.0), 1, 0));
+	}
+}
+
+BOOL CPlateGirder::IsLineSameLeftOrRight() const
+{
+	if (m_pBridge == NULL)
+		return FALSE;
+	const long nG = m_pBridge->GetGirdersu();
+	const CPlateGirderApp* pFirst = m_pBridge->GetGirder(nG > 0 ? 0 : -1);
+	const CPlateGirderApp* pLast = m_pBridge->GetGirder(nG > 0 ? nG - 1 : -1);
+	return (pFirst && pFirst->GetLine() == m_pLine) || (pLast && pLast->GetLine() == m_pLine);
 }
 
 void CPlateGirder::SetBxPosLeftRight(uint64_t dwFlag)

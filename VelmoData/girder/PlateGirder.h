@@ -3,11 +3,17 @@
 // per link kind, one bearing record and girder height per support, and the
 // links to its bridge, alignment line and neighbouring girders.
 //
-// Archive (interim, class version 2): int version, int Bx count and each
-// Bx's own archive from head to tail, double lateral offset, int line
-// number, int span count n and n + 1 support records (double height, then
-// the bearing), int stiffener side.  The member lists, detail settings and
-// compression ranges join this block with their own classes.
+// Archive (class version 2; all integers 4 bytes): int version, detail
+// settings, compression ranges, then each list as an int count and its
+// elements' own archives: splices, jack-up stiffeners, web stiffeners,
+// camber nodes, upper, lower and web plate segments, the camber nodes again
+// (same count and records), bracings, vertical-stiffener sections, cross
+// sections, horizontal gussets, support stiffeners, the Bx list; double
+// lateral offset, int line number, int span count n and n + 1 support
+// records (double height, then the bearing), int stiffener side.
+// Versions 0 and 1 hold exactly 21 support records and no count; version 0
+// holds the bracings in their old layout.  List positions and back
+// pointers are not stored: SetPOSAndEachPointer rebuilds them.
 
 #include "VelmoData/bridge/PlateBxObject.h"
 #include "VelmoData/bridge/Shoe.h"
@@ -16,7 +22,10 @@
 
 #include <cstdint>
 
+class CCamber;
 class CDararIzidur;
+class CPlateSangSeDo;
+class CRangePress;
 class CDararIzidurApp;
 class CLineInfo;
 class CPlateGirderApp;
@@ -28,8 +37,12 @@ public:
 	static constexpr int kVersion = 2;
 	// Supports 0 to 40: a bridge has at most 40 spans.
 	static constexpr int kMaxJijum = 41;
+	// Old archives: 20 spans, no count.
+	static constexpr int kOldJijum = 21;
 	// Far above any girder's station points; a larger stored count is damage.
 	static constexpr long kMaxBx = 100000;
+	// Far above any girder's members of one kind; a larger stored count is damage.
+	static constexpr long kMaxMembers = 20000;
 	static constexpr long kLinkLists = 11;
 
 	CPlateGirder();
@@ -47,6 +60,12 @@ public:
 	void SetPOSAndEachPointer();
 	void SetBxPosLeftRight(uint64_t dwFlag);
 	BOOL CheckSelfData(BOOL bSkip) const;
+	// Vertical stiffeners read from old projects take the gap that keeps
+	// their old height.
+	void ReStandVStiff();
+	BOOL IsLineSameLeftOrRight() const;
+	void SetLKEndPOS(CPlateBxObjArray& arr);
+	void SetLKClearPOS(long nKind);
 
 	BOOL IsModify() const;
 	BOOL IsJustModified() const;
@@ -63,7 +82,11 @@ public:
 	void SetRightGirder(CPlateGirderApp* pGir) { m_pRight = pGir; }
 	int GetEleLevel() const { return m_nEleLevel; }
 	void SetEleLevel(int n) { m_nEleLevel = n; }
-	CShoe* GetShoe(long n) { return &m_Shoe[n]; }
+	CShoe* GetShoe(long n) { return n >= 0 && n < kMaxJijum ? &m_Shoe[n] : NULL; }
+	CCamber* GetCamberByNode(long n) const;
+	long GetQtyNodeCamber() const { return static_cast<long>(m_CamberArr.GetSize()); }
+	CPlateSangSeDo* GetSangse() const { return m_pSangse; }
+	CRangePress* GetRangePress() const { return m_pRangePress; }
 
 	CDararIzidur* m_pBridge;
 	CLineInfo* m_pLine;
@@ -76,12 +99,15 @@ public:
 	CPlateBxObjArray m_WebHStiffArr;
 	CPlateBxObjArray m_JackupArr;
 	CPlateBxObjArray m_FactChainArr[3];
+	CTypedPtrArray<CObArray, CCamber*> m_CamberArr;
 	CPlateBxObjArray m_SpliceArr;
 	CShoe m_Shoe[kMaxJijum];
 	CTypedPtrList<CPtrList, CPlateBasicIndex*> m_BxList;
 	double m_dHeightOnJijum[kMaxJijum];
+	CRangePress* m_pRangePress;
 	CPlateGirderApp* m_pLeft;
 	CPlateGirderApp* m_pRight;
+	CPlateSangSeDo* m_pSangse;
 	double m_dGirderCenter;
 	int m_nLineNum;
 	int m_nStiffSide;
@@ -90,5 +116,10 @@ protected:
 	void DeleteBxList();
 	static void DeleteMembers(CPlateBxObjArray& arr);
 	void SetLKGirderPointAndSelfCount(CPlateBxObjArray& arr);
+	void SetLKSideFactChain();
+	void SetEnTypeNumSplice();
+	// Resizes a member list to n with new T at the tail; a negative n does nothing.
+	static void ResizeList(CPlateBxObjArray& arr, long n, CPlateBxObject* (*pfnNew)());
+	void ResizeCamber(long n);
 	CPlateGirderApp* Self();
 };

@@ -1,12 +1,30 @@
 #include "VelmoData/girder/PlateGirderApp.h"
 
-#include "VelmoData/bridge/DararIzidur.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/Bracing.h"
+#include "VelmoData/crossmember/HBracingGusset.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/crossmember/Section.h"
+#include "VelmoData/crossmember/VStiff.h"
+#include "VelmoData/girder/Camber.h"
+#include "VelmoData/girder/JackupStiff.h"
+#include "VelmoData/girder/PlateSangSeDo.h"
+#include "VelmoData/girder/PlateSplice.h"
+#include "VelmoData/girder/WebHStiff.h"
+
+#include "common/geometry/ArchCurve.h"
+#include "common/geometry/DoubleArray.h"
+#include "common/text/MaterialRules.h"
+#include "common/text/Rounding.h"
 
 #include <Trasso/LineInfo.h>
+#include <Trasso/LineInfoApp.h>
 
+#include <algorithm>
 #include <cmath>
 
 CPlateGirderApp::CPlateGirderApp() = default;
@@ -23,16 +41,6 @@ CPlateBasicIndex* CPlateGirderApp::newBx(CPlateBasicIndex* pSrc)
 	return CPlateGirder::newBx(pSrc);
 }
 
-POSITION CPlateGirderApp::GetPOSNext(POSITION pos, long nDir) const
-{
-	if (pos == NULL)
-		return NULL;
-	if (nDir >= 0)
-		m_BxList.GetNext(pos);
-	else
-		m_BxList.GetPrev(pos);
-	return pos;
-}
 
 CPlateBasicIndex* CPlateGirderApp::InsertBx(const CPlateBasicIndex* pSrc)
 {
@@ -73,62 +81,22 @@ void CPlateGirderApp::SetLKPOS(long nKind)
 	for (POSITION pos = GetPOSHead(); pos != NULL; pos = GetPOSNext(pos, 1))
 	{
 		CPlateBasicIndex* pBx = GetBx(pos);
-		if (pBx->IsState(kMask[nKind]))
-			pBx->SetObjLinkSeq(nKind, i++);
-	}
-}
-
-CPlateBasicIndex* CPlateGirderApp::GetBxByStation(double dSta, uint64_t dwMask) const
-{
-	CPlateBasicIndex* pBest = NULL;
-	double dBest = 0.0;
-	for (POSITION pos = GetPOSHead(); pos != NULL; pos = GetPOSNext(pos, 1))
-	{
-		CPlateBasicIndex* pBx = GetBx(pos);
-		if (dwMask != 0 && !pBx->IsState(dwMask))
+		if (!pBx->IsState(kMask[nKind]))
 			continue;
-		const double d = std::fabs(pBx->GetStation() - dSta);
-		if (pBest == NULL || d < dBest)
-		{
-			pBest = pBx;
-			dBest = d;
-		}
+		// Support and web stiffeners follow their Bx: the list grows with them.
+		if (nKind == LK_JIJUM_STIFF && m_JiJumStiffArr.GetSize() < i + 1)
+			MakeJiJumStiff(i + 1);
+		if (nKind == LK_WEBHSTIFF_CENTER && m_WebHStiffArr.GetSize() < i + 1)
+			MakeWebStiff(i + 1);
+		pBx->SetObjLinkSeq(nKind, i++);
 	}
-	return pBest;
+	if (nKind <= LK_FACTCHAIN_LEFT)
+		SetLKEndPOS(m_FactChainArr[nKind]);
 }
 
-CPlateBasicIndex* CPlateGirderApp::GetBxByStationDir(double dSta, long nDir, uint64_t dwMask) const
-{
-	if (nDir < 0)
-	{
-		for (POSITION pos = GetPOSTail(); pos != NULL; pos = GetPOSNext(pos, -1))
-		{
-			CPlateBasicIndex* pBx = GetBx(pos);
-			if (pBx->GetStation() <= dSta && (dwMask == 0 || pBx->IsState(dwMask)))
-				return pBx;
-		}
-		return NULL;
-	}
-	for (POSITION pos = GetPOSHead(); pos != NULL; pos = GetPOSNext(pos, 1))
-	{
-		CPlateBasicIndex* pBx = GetBx(pos);
-		if (pBx->GetStation() >= dSta && (dwMask == 0 || pBx->IsState(dwMask)))
-			return pBx;
-	}
-	return NULL;
-}
 
-double CPlateGirderApp::GetStationStt() const
-{
-	POSITION pos = GetPOSHead();
-	return pos ? GetBx(pos)->GetStation() : 0.0;
-}
 
-double CPlateGirderApp::GetStationEnd() const
-{
-	POSITION pos = GetPOSTail();
-	return pos ? GetBx(pos)->GetStation() : 0.0;
-}
+
 
 void CPlateGirderApp::SetBxPosMatchCross()
 {
@@ -189,65 +157,10 @@ CDPoint CPlateGirderApp::GetXyGirderDis(double dSta, double dDis, CDPoint vAng) 
 	return m_pLine->GetXyLineDis(GetStationBySc(dSta, dOff, vAng), dOff);
 }
 
-namespace
-{
-// The segment of a plate row in force at a station: the one linked at the
-// last Bx of the row's flags at or before the station (the first one for a
-// station before the girder).
-CPlateFactChain* FactChainAt(const CPlateGirderApp* pGir, double dSta, long nRow)
-{
-	static const uint64_t kRowMask[3] = {BX_UPPERFLANGE | BX_STT_GIRDER, BX_LOWERFLANGE | BX_STT_GIRDER, BX_WEB | BX_STT_GIRDER};
-	if (nRow < 0 || nRow > 2)
-		return NULL;
-	long nSeq = -1;
-	for (POSITION pos = pGir->GetPOSHead(); pos != NULL; pos = pGir->GetPOSNext(pos, 1))
-	{
-		const CPlateBasicIndex* pBx = pGir->GetBx(pos);
-		if (!pBx->IsState(kRowMask[nRow]) || pBx->GetObjLinkSeq(nRow) < 0)
-			continue;
-		if (nSeq >= 0 && pBx->GetStation() > dSta)
-			break;
-		nSeq = pBx->GetObjLinkSeq(nRow);
-	}
-	return pGir->GetFactChain(nRow, nSeq);
-}
-}  // namespace
 
-double CPlateGirderApp::GetThickFactByStation(double dSta, long nRow, BOOL bNext) const
-{
-	const CPlateFactChain* pFact = FactChainAt(this, bNext ? dSta + 1.0 : dSta, nRow);
-	return pFact ? pFact->m_dThick : 0.0;
-}
 
-double CPlateGirderApp::GetWidthOnStation(double dSta, BOOL bUpper, BOOL /*bOwnLink*/) const
-{
-	const CPlateFactChain* pFact = FactChainAt(this, dSta, bUpper ? 0 : 1);
-	return pFact ? pFact->m_dWidth : 0.0;
-}
 
-double CPlateGirderApp::GetHeightGirderByStaAng(double dSta, double dDis, CDPoint vAng, int /*nKind*/, int /*bTU*/) const
-{
-	const double s = GetStationBySc(dSta, dDis, vAng);
-	double dStaPrev = 0.0;
-	long j = 0;
-	for (POSITION pos = GetPOSHead(); pos != NULL && j < kMaxJijum; pos = GetPOSNext(pos, 1))
-	{
-		const CPlateBasicIndex* pBx = GetBx(pos);
-		if (!pBx->IsState(BX_JIJUM))
-			continue;
-		const double dStaJ = pBx->GetStation();
-		if (s <= dStaJ)
-		{
-			if (j == 0 || dStaJ == dStaPrev)
-				return m_dHeightOnJijum[j];
-			const double r = (s - dStaPrev) / (dStaJ - dStaPrev);
-			return m_dHeightOnJijum[j - 1] + r * (m_dHeightOnJijum[j] - m_dHeightOnJijum[j - 1]);
-		}
-		dStaPrev = dStaJ;
-		++j;
-	}
-	return j > 0 ? m_dHeightOnJijum[j - 1] : m_dHeightOnJijum[0];
-}
+
 
 void CPlateGirderApp::GetHunchXyDom(CPlateBasicIndex* pBx, CDPoint* pXy, int /*bFlangeThick*/, int /*bNoTaper*/, int /*bRaise*/) const
 {
@@ -277,4 +190,1312 @@ void CPlateGirderApp::GetHunchXyDom(CPlateBasicIndex* pBx, CDPoint* pXy, int /*b
 	const double wR = m_pRight->GetWidthOnStation(pBxR->GetStation(), TRUE, TRUE);
 	pXy[5] = pXy[6] = pXy[7] = CDPoint(cR - wR / 2.0, 0.0);
 	pXy[8] = pXy[9] = CDPoint(cR + wR / 2.0, 0.0);
+}
+
+// ---------------------------------------------------------------- bridge values
+
+namespace
+{
+const CDPoint kSquare(0.0, 1.0);
+
+// The span table's end lengths: J bridge end to slab end, S slab end to
+// girder end, G girder end to the end support line.
+struct EndLengths
+{
+	double J, S, G;
+};
+
+EndLengths GetEndLengths(const CDararIzidur* pBridge, BOOL bStt)
+{
+	if (pBridge == NULL)
+		return {0.0, 0.0, 0.0};
+	const double* d = pBridge->m_dDisEnd;
+	return bStt ? EndLengths{d[0], d[1], d[2]} : EndLengths{d[5], d[4], d[3]};
+}
+
+// Girder-end shape of one end: A, B the bent-zone lengths, C the bent
+// height, D and E further end heights; the bent-zone type byte (2 = the
+// angle is carried along the alignment, 0 = square end line).
+struct EndShape
+{
+	double A, B, C, D, E;
+	long nType;
+	BOOL Exists() const { return A != 0.0 && B != 0.0 && C != 0.0; }
+};
+
+EndShape GetEndShape(const CDararIzidur* pBridge, BOOL bStt)
+{
+	if (pBridge == NULL)
+		return {0.0, 0.0, 0.0, 0.0, 0.0, 0};
+	const double* g = pBridge->m_dGirderEnd + (bStt ? 0 : 8);
+	return {g[0], g[1], g[2], g[3], g[4], pBridge->m_cGirderEndSwitch[bStt ? 0 : 1]};
+}
+
+BOOL GetGirderEndAngleFlag(const CDararIzidur* pBridge, BOOL bStt)
+{
+	return pBridge ? pBridge->m_cFlagE[bStt ? 0 : 1] : FALSE;
+}
+
+long GetQtyJigan(const CDararIzidur* pBridge)
+{
+	return pBridge ? std::clamp<long>(pBridge->m_nQtyJigan, 0, CDararIzidur::kMaxJigan) : 0;
+}
+
+double GetSumJigan(const CDararIzidur* pBridge, long nTo)
+{
+	double d = 0.0;
+	for (long i = 0; i < nTo && i < CDararIzidur::kMaxJigan; ++i)
+		d += pBridge->m_dLengthJigan[i];
+	return d;
+}
+
+// Variable-depth span values: type, curve type and hm, c, d, e, b.
+struct ByunSpan
+{
+	long nType, nCurve;
+	double hm, c, d, e, b;
+};
+
+BOOL IsByunOn(const CDararIzidur* pBridge)
+{
+	return pBridge != NULL && pBridge->m_cValueE[0] != 0;
+}
+
+ByunSpan GetByunSpan(const CDararIzidur* pBridge, long n)
+{
+	const double* v = pBridge->m_dJiganValue[n];
+	return {pBridge->m_nJiganLong[n][0], pBridge->m_nJiganLong[n][1], v[0], v[1], v[2], v[3], v[4]};
+}
+
+const CGlobarOption* Option()
+{
+	return CDataManage::GetGlobalOption();
+}
+}  // namespace
+
+// ---------------------------------------------------------------- Bx search
+
+POSITION CPlateGirderApp::GetPOSNext(POSITION pos, long n) const
+{
+	while (pos != NULL && n != 0)
+	{
+		if (n > 0)
+		{
+			m_BxList.GetNext(pos);
+			--n;
+		}
+		else
+		{
+			m_BxList.GetPrev(pos);
+			++n;
+		}
+	}
+	return pos;
+}
+
+void CPlateGirderApp::InsertBx(const CPtrList& list)
+{
+	for (POSITION pos = list.GetHeadPosition(); pos != NULL;)
+		InsertBx(static_cast<const CPlateBasicIndex*>(list.GetNext(pos)));
+}
+
+POSITION CPlateGirderApp::GetPOSByStation(double dSta, uint64_t dwMask) const
+{
+	CPlateBxFinder finder(const_cast<CPlateGirderApp*>(this));
+	POSITION posPrev = NULL;
+	for (POSITION pos = finder.GetPOSFirst(dwMask); pos != NULL; pos = finder.GetPOSNext())
+	{
+		const double s = GetBx(pos)->GetStation();
+		if (dSta < s)
+		{
+			if (posPrev == NULL)
+				return pos;
+			const double sPrev = GetBx(posPrev)->GetStation();
+			return std::fabs(s - dSta) > std::fabs(dSta - sPrev) ? posPrev : pos;
+		}
+		posPrev = pos;
+	}
+	return posPrev;
+}
+
+CPlateBasicIndex* CPlateGirderApp::GetBxByStation(double dSta, uint64_t dwMask) const
+{
+	return GetBx(GetPOSByStation(dSta, dwMask));
+}
+
+CPlateBasicIndex* CPlateGirderApp::GetBxByStationDir(double dSta, long nDir, uint64_t dwMask) const
+{
+	if (nDir == 0)
+		return GetBxByStation(dSta, dwMask);
+	CPlateBxFinder finder(const_cast<CPlateGirderApp*>(this));
+	CPlateBasicIndex* pPrev = NULL;
+	CPlateBasicIndex* pNext = NULL;
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(dwMask); pBx != NULL; pBx = finder.GetBxNext())
+	{
+		if (pBx->GetStation() >= dSta)
+		{
+			pNext = pBx;
+			break;
+		}
+		pPrev = pBx;
+	}
+	if (nDir > 0)
+		return pNext ? pNext : pPrev;
+	return pPrev;
+}
+
+CPlateBasicIndex* CPlateGirderApp::GetBxByCrossNo(long n) const
+{
+	if (n < 0 || n >= GetQtyCrossBeamVBracing() || n >= m_CrossSectionArr.GetSize())
+		return NULL;
+	return m_CrossSectionArr.GetAt(n)->GetBx();
+}
+
+double CPlateGirderApp::GetStationByOneStepMid(double dSta, long nStep, uint64_t dwMask) const
+{
+	CPlateBxFinder finder(const_cast<CPlateGirderApp*>(this));
+	CPlateBasicIndex* pCur = NULL;
+	if (nStep <= 0)
+	{
+		// The panel's far end: a station after the last Bx has no panel.
+		CPlateBasicIndex* pStart = GetBxByStationDir(dSta, 1, dwMask);
+		if (pStart != NULL && pStart->GetStation() < dSta)
+			pStart = NULL;
+		pCur = pStart ? finder.GetBxLast(dwMask, pStart, NULL, TRUE) : NULL;
+	}
+	else
+	{
+		CPlateBasicIndex* pStart = GetBxByStationDir(dSta, -1, dwMask);
+		pCur = finder.GetBxFirst(dwMask, pStart, NULL, TRUE);
+	}
+	if (pCur != NULL && nStep != 0)
+		pCur = finder.GetBxNext(std::labs(nStep));
+	CPlateBasicIndex* pFollow = pCur ? finder.GetBxFixNext() : NULL;
+	if (pCur == NULL || pFollow == NULL)
+		return dSta;
+	return (pCur->GetStation() + pFollow->GetStation()) / 2.0;
+}
+
+POSITION CPlateGirderApp::GetPOSMatchByDiap(POSITION pos, CPlateGirderApp* pGir) const
+{
+	if (pos == NULL || pGir == NULL)
+		return NULL;
+	const long nCol = GetBx(pos)->GetMatchCol();
+	CPlateBxFinder finder(pGir);
+	for (POSITION p = finder.GetPOSFirst(BX_CROSSBEAM_VBRACING); p != NULL; p = finder.GetPOSNext())
+		if (pGir->GetBx(p)->GetMatchCol() == nCol)
+			return p;
+	return NULL;
+}
+
+CPlateBasicIndex* CPlateGirderApp::GetBxMatchByDiap(CPlateBasicIndex* pBx, CPlateGirderApp* pGir) const
+{
+	return pBx && pGir ? pGir->GetBx(GetPOSMatchByDiap(pBx->GetPOS(), pGir)) : NULL;
+}
+
+void CPlateGirderApp::GetBxWithenStation(CPtrArray& arr, double dSta1, double dSta2, uint64_t dwMask) const
+{
+	CPlateBxFinder finder(const_cast<CPlateGirderApp*>(this));
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(dwMask); pBx != NULL; pBx = finder.GetBxNext())
+		if (dSta1 <= pBx->GetStation() && pBx->GetStation() <= dSta2)
+			arr.Add(pBx);
+}
+
+// ---------------------------------------------------------------- end positions
+
+BOOL CPlateGirderApp::IsExtLineGirder() const
+{
+	if (m_pBridge == NULL || m_pLine == NULL)
+		return FALSE;
+	const CPlateGirderApp* pCR = m_pBridge->GetGirder(-1);
+	const CLineInfo* pCRLine = pCR && pCR->GetLine() ? pCR->GetLine() : static_cast<const CLineInfo*>(m_pBridge->GetLineInfoApp());
+	return pCRLine != NULL && pCRLine != m_pLine;
+}
+
+namespace
+{
+// The bridge alignment (the centre-line girder's line).
+CLineInfo* BridgeLine(const CDararIzidur* pBridge, CLineInfo* pOwn)
+{
+	if (pBridge == NULL)
+		return pOwn;
+	const CPlateGirderApp* pCR = pBridge->GetGirder(-1);
+	if (pCR && pCR->GetLine())
+		return pCR->GetLine();
+	return pBridge->GetLineInfoApp() ? static_cast<CLineInfo*>(pBridge->GetLineInfoApp()) : pOwn;
+}
+}  // namespace
+
+double CPlateGirderApp::GetSssDis(BOOL bStt, BOOL bTransport, double dDis, long nLineType) const
+{
+	if (m_pBridge == NULL || m_pLine == NULL)
+		return 0.0;
+	const long n = GetQtyJigan(m_pBridge);
+	const EndLengths e1 = GetEndLengths(m_pBridge, TRUE), e2 = GetEndLengths(m_pBridge, FALSE);
+	const double dStaRef = bStt ? m_pBridge->m_dStationBridgeStt
+								: m_pBridge->m_dStationBridgeStt + e1.J + e1.S + e1.G + GetSumJigan(m_pBridge, n) + e2.G + e2.S + e2.J;
+	CDPoint vAng = m_pBridge->m_vAngJijum[bStt ? 0 : n];
+	if (nLineType == 0)
+		vAng = kSquare;
+	CLineInfo* pL0 = BridgeLine(m_pBridge, m_pLine);
+	const double s = dStaRef + dDis;
+	if (!IsExtLineGirder())
+	{
+		if (bTransport)
+			vAng = pL0->GetAngleByOffset(dStaRef, s, vAng);
+		return pL0->GetStationByScInLine(s, m_dGirderCenter, vAng, 0.0);
+	}
+	// Girder on its own line: the end line from the alignment point along
+	// the support skew to where it meets this girder's line.
+	if (bTransport)
+		vAng = pL0->GetAngleByOffset(dStaRef, s, vAng);
+	const CDPoint p = pL0->GetXyLine(s);
+	const CDPoint d = pL0->GetAngleAzimuth(s).Rotate(vAng);
+	double sg = 0.0;
+	if (!m_pLine->GetStationMatchByXyAndAngle(p, d, sg))
+		return 0.0;
+	CDPoint u = m_pLine->GetXyLine(sg) - p;
+	if (u.GetLength() > 0.0)
+		u = u.Unit();
+	const CDPoint a = m_pLine->GetAngleAzimuth(sg).RotateInv(u);
+	return m_pLine->GetStationByScInLine(sg, m_dGirderCenter, a, 0.0);
+}
+
+CDPoint CPlateGirderApp::GetAaaDis(BOOL bStt, BOOL bTransport, double dDis, long nLineType) const
+{
+	if (m_pBridge == NULL || m_pLine == NULL)
+		return kSquare;
+	const long n = GetQtyJigan(m_pBridge);
+	const EndLengths e1 = GetEndLengths(m_pBridge, TRUE), e2 = GetEndLengths(m_pBridge, FALSE);
+	const double dStaRef = bStt ? m_pBridge->m_dStationBridgeStt
+								: m_pBridge->m_dStationBridgeStt + e1.J + e1.S + e1.G + GetSumJigan(m_pBridge, n) + e2.G + e2.S + e2.J;
+	CDPoint vAng = m_pBridge->m_vAngJijum[bStt ? 0 : n];
+	if (nLineType == 0)
+		vAng = kSquare;
+	CLineInfo* pL0 = BridgeLine(m_pBridge, m_pLine);
+	const double s = dStaRef + dDis;
+	if (!IsExtLineGirder())
+	{
+		if (bTransport)
+			vAng = pL0->GetAngleByOffset(dStaRef, s, vAng);
+		const double st = pL0->GetStationByScInLine(dStaRef, m_dGirderCenter, vAng, 0.0);
+		return pL0->GetAngleByOffset(dStaRef, st, vAng);
+	}
+	if (bTransport)
+		vAng = pL0->GetAngleByOffset(dStaRef, s, vAng);
+	const CDPoint p = pL0->GetXyLine(s);
+	const CDPoint d = pL0->GetAngleAzimuth(s).Rotate(vAng);
+	double sg = 0.0;
+	if (!m_pLine->GetStationMatchByXyAndAngle(p, d, sg))
+		return CDPoint(0.0, 0.0);
+	CDPoint u = m_pLine->GetXyLine(sg) - p;
+	if (u.GetLength() > 0.0)
+		u = u.Unit();
+	const CDPoint a = m_pLine->GetAngleAzimuth(sg).RotateInv(u);
+	const double st = m_pLine->GetStationByScInLine(sg, m_dGirderCenter, a, 0.0);
+	return m_pLine->GetAngleByOffset(sg, st, a);
+}
+
+namespace
+{
+// Distance of an end position from its end's reference station (positive
+// into the bridge at the start, negative at the end), the transport switch
+// and the line type; FALSE outside 0 to 15.
+struct EndPosition
+{
+	BOOL bStt;
+	double dDis;
+	BOOL bTransport;
+	long nLineType;
+};
+
+BOOL GetEndPosition(const CDararIzidur* pBridge, SLABGIRDERSHOE nPos, double dSinSlab, EndPosition& r)
+{
+	const int k = static_cast<int>(nPos);
+	if (k < 0 || k > 15)
+		return FALSE;
+	r.bStt = k < 8;
+	const double sign = r.bStt ? 1.0 : -1.0;
+	const EndLengths e = GetEndLengths(pBridge, r.bStt);
+	const EndShape shape = GetEndShape(pBridge, r.bStt);
+	const CGlobarOption* pOpt = Option();
+	const double dExp = pOpt ? (r.bStt ? pOpt->GetSttExpansionJointWidth() : pOpt->GetEndExpansionJointWidth()) : 0.0;
+	const BOOL bAngleFlag = GetGirderEndAngleFlag(pBridge, r.bStt);
+	r.nLineType = -1;
+	switch (k % 8)
+	{
+	case 0: r.dDis = 0.0; r.bTransport = FALSE; break;
+	case 1: r.dDis = e.J; r.bTransport = TRUE; break;
+	case 2: r.dDis = e.J + dExp; r.bTransport = TRUE; break;
+	// 50 mm inside the slab end measured square to the skew end line.
+	case 3: r.dDis = e.J + (dSinSlab != 0.0 ? 50.0 / std::fabs(dSinSlab) : 50.0); r.bTransport = TRUE; break;
+	case 4: r.dDis = e.J + e.S; r.bTransport = bAngleFlag; break;
+	default:
+		r.dDis = e.J + e.S + e.G;
+		r.bTransport = bAngleFlag;
+		if (k % 8 >= 6 && shape.Exists())
+		{
+			r.dDis += shape.A + (k % 8 == 7 ? shape.B : 0.0);
+			r.bTransport = shape.nType == 2;
+			r.nLineType = shape.nType;
+		}
+		break;
+	}
+	r.dDis *= sign;
+	return TRUE;
+}
+}  // namespace
+
+double CPlateGirderApp::GetSSS(SLABGIRDERSHOE nPos, double dDis) const
+{
+	double dSin = 1.0;
+	if (nPos == OFF_STT_SLAB50 || nPos == OFF_END_SLAB50)
+	{
+		const CPlateGirderApp* pCR = m_pBridge ? m_pBridge->GetGirder(-1) : NULL;
+		if (pCR)
+			dSin = pCR->GetAAA(nPos == OFF_STT_SLAB50 ? OFF_STT_SLAB : OFF_END_SLAB, 0.0).y;
+	}
+	EndPosition r;
+	if (!GetEndPosition(m_pBridge, nPos, dSin, r))
+		return 0.0;
+	return GetSssDis(r.bStt, r.bTransport, r.dDis + dDis, r.nLineType);
+}
+
+CDPoint CPlateGirderApp::GetAAA(SLABGIRDERSHOE nPos, double dDis) const
+{
+	EndPosition r;
+	// The angle of the 50 mm position is taken a plain 50 mm along the alignment.
+	if (!GetEndPosition(m_pBridge, nPos, 1.0, r))
+		return kSquare;
+	return GetAaaDis(r.bStt, r.bTransport, r.dDis + dDis, r.nLineType);
+}
+
+// ---------------------------------------------------------------- stations and supports
+
+double CPlateGirderApp::GetStationByActLength(double dSta, double dLen, double dDis) const
+{
+	return m_pLine ? m_pLine->GetStationByDisLength(dSta, dLen, dDis + m_dGirderCenter) : dSta + dLen;
+}
+
+double CPlateGirderApp::GetStationByPOS(POSITION pos) const
+{
+	const CPlateBasicIndex* pBx = GetBx(pos);
+	return pBx ? pBx->GetStation() : 0.0;
+}
+
+double CPlateGirderApp::GetStationOffset(double dSta, CDPoint vAng, double dDist) const
+{
+	if (dDist == 0.0 || m_pLine == NULL)
+		return dSta + dDist;
+	const double c = GetStationBySc(dSta, -m_dGirderCenter, vAng) + dDist;
+	const CDPoint a = m_pLine->GetAngleByOffset(dSta, c, vAng);
+	if (IsExtLineGirder())
+		return dSta + dDist;
+	return m_pLine->GetStationByScInLine(c, m_dGirderCenter, a, 0.0);
+}
+
+CDPoint CPlateGirderApp::GetAngleOffset(double dSta, CDPoint vAng, double dDist) const
+{
+	return m_pLine ? m_pLine->GetAngleByOffset(dSta, GetStationOffset(dSta, vAng, dDist), vAng) : vAng;
+}
+
+namespace
+{
+double PierStationOnAlignment(const CDararIzidur* pBridge, long i)
+{
+	const EndLengths e = GetEndLengths(pBridge, TRUE);
+	return pBridge->m_dStationBridgeStt + e.J + e.S + e.G + GetSumJigan(pBridge, i + 1);
+}
+}  // namespace
+
+double CPlateGirderApp::GetStationOnJijum(long n) const
+{
+	const long nJigan = GetQtyJigan(m_pBridge);
+	if (n <= 0)
+		return GetSSS(OFF_STT_SHOE, 0.0);
+	if (n >= nJigan)
+		return GetSSS(OFF_END_SHOE, 0.0);
+	const long i = n - 1;
+	const double c = PierStationOnAlignment(m_pBridge, i);
+	const CDPoint a = m_pBridge->m_vAngJijum[i + 1];
+	CLineInfo* pL0 = BridgeLine(m_pBridge, m_pLine);
+	if (m_pLine == NULL)
+		return c;
+	if (!IsExtLineGirder())
+		return pL0->GetStationByScInLine(c, m_dGirderCenter, a, 0.0);
+	const CDPoint p = pL0->GetXyLine(c);
+	const CDPoint d = pL0->GetAngleAzimuth(c).Rotate(a);
+	double sg = 0.0;
+	if (!m_pLine->GetStationMatchByXyAndAngle(p, d, sg))
+		return 0.0;
+	CDPoint u = m_pLine->GetXyLine(sg) - p;
+	if (u.GetLength() > 0.0)
+		u = u.Unit();
+	return m_pLine->GetStationByScInLine(sg, m_dGirderCenter, m_pLine->GetAngleAzimuth(sg).RotateInv(u), 0.0);
+}
+
+CDPoint CPlateGirderApp::GetAngleOnJijum(long n) const
+{
+	const long nJigan = GetQtyJigan(m_pBridge);
+	if (n <= 0)
+		return GetAAA(OFF_STT_SHOE, 0.0);
+	if (n >= nJigan)
+		return GetAAA(OFF_END_SHOE, 0.0);
+	const long i = n - 1;
+	const double st = GetStationOnJijum(n);
+	const double c = PierStationOnAlignment(m_pBridge, i);
+	const CDPoint a = m_pBridge->m_vAngJijum[i + 1];
+	CLineInfo* pL0 = BridgeLine(m_pBridge, m_pLine);
+	if (m_pLine == NULL)
+		return a;
+	if (!IsExtLineGirder())
+		return pL0->GetAngleByOffset(c, st, a);
+	const CDPoint p = pL0->GetXyLine(c);
+	const CDPoint d = pL0->GetAngleAzimuth(c).Rotate(a);
+	double sg = 0.0;
+	if (!m_pLine->GetStationMatchByXyAndAngle(p, d, sg))
+		return CDPoint(0.0, 0.0);
+	CDPoint u = m_pLine->GetXyLine(sg) - p;
+	if (u.GetLength() > 0.0)
+		u = u.Unit();
+	return m_pLine->GetAngleByOffset(sg, st, m_pLine->GetAngleAzimuth(sg).RotateInv(u));
+}
+
+long CPlateGirderApp::GetNumberJijumByStation(double dSta) const
+{
+	const long n = GetQtyJigan(m_pBridge);
+	long i = 1;
+	double s = 0.0;
+	while (i <= n)
+	{
+		s = GetStationOnJijum(i);
+		if (dSta <= s)
+			break;
+		++i;
+	}
+	if (dSta - GetStationOnJijum(i - 1) < s - dSta)
+		return i - 1;
+	return std::min(i, n);
+}
+
+long CPlateGirderApp::GetNumberJijumByBx(const CPlateBasicIndex* pBx) const
+{
+	return pBx ? GetNumberJijumByStation(pBx->GetStation()) : 0;
+}
+
+long CPlateGirderApp::GetNumberJiganByStation(double dSta) const
+{
+	const long n = GetQtyJigan(m_pBridge);
+	long i = 0;
+	while (i < n - 1 && GetStationOnJijum(i + 1) <= dSta)
+		++i;
+	return i;
+}
+
+namespace
+{
+uint64_t FactFlag(long nKind)
+{
+	return nKind == 0 ? BX_UPPERFLANGE : nKind == 1 ? BX_LOWERFLANGE : BX_WEB;
+}
+}  // namespace
+
+double CPlateGirderApp::GetStationFactEndByFactNo(long nKind, long n) const
+{
+	CPlateBxFinder finder(const_cast<CPlateGirderApp*>(this));
+	CPlateBasicIndex* pBx = finder.GetBxFirst(BX_END_GIRDER | FactFlag(nKind));
+	if (pBx != NULL && n > 0)
+		pBx = finder.GetBxNext(n);
+	return pBx ? pBx->GetStation() : GetSSS(OFF_END_GIRDER, 0.0);
+}
+
+long CPlateGirderApp::GetFactNumberByStationBefore(double dSta, long nKind) const
+{
+	CPlateBxFinder finder(const_cast<CPlateGirderApp*>(this));
+	long n = 0;
+	CPlateBasicIndex* pBx = finder.GetBxFirst(BX_END_GIRDER | FactFlag(nKind));
+	while (pBx != NULL && pBx->GetStation() < dSta)
+	{
+		++n;
+		pBx = finder.GetBxNext();
+	}
+	return pBx == NULL ? n - 1 : n;
+}
+
+CDPoint CPlateGirderApp::FindAngleSectionLeft(CPlateBasicIndex* pBx)
+{
+	if (pBx == NULL || m_pLeft == NULL)
+		return kSquare;
+	CPlateBasicIndex* pBxL = pBx->GetBxMatchByCrossBeam(m_pLeft, 0);
+	const CSection* pSec = pBx->GetSection();
+	if (pBxL == NULL || (pSec && pSec->GetenDetType() == 2))
+		return kSquare;
+	if (pBxL->GetStation() == pBx->GetStation() && pBx->GetAngle().x == 0.0 && pBxL->GetAngle().x == 0.0)
+		return kSquare;
+	const CDPoint p = GetXyGirderDis(pBx->GetStation(), 0.0, kSquare);
+	const CDPoint q = m_pLeft->GetXyGirderDis(pBxL->GetStation(), 0.0, kSquare);
+	CDPoint u = q - p;
+	if (u.GetLength() > 0.0)
+		u = u.Unit();
+	return m_pLine ? m_pLine->GetAngleAzimuth(pBx->GetStation()).RotateInv(u) : u;
+}
+
+namespace
+{
+// The segment of a row linked at the last Bx of the row (or the girder
+// start) at or before the station.
+const CPlateFactChain* SegmentBefore(const CPlateGirderApp* pGir, double dSta, long nRow)
+{
+	const uint64_t dwMask = FactFlag(nRow) | BX_STT_GIRDER;
+	const CPlateFactChain* pFound = NULL;
+	for (POSITION pos = pGir->GetPOSHead(); pos != NULL; pos = pGir->GetPOSNext(pos, 1))
+	{
+		const CPlateBasicIndex* pBx = pGir->GetBx(pos);
+		if (!pBx->IsState(dwMask))
+			continue;
+		const CPlateFactChain* p = pGir->GetFactChain(nRow, pBx->GetObjLinkSeq(nRow));
+		if (p == NULL)
+			continue;
+		if (pFound != NULL && pBx->GetStation() > dSta)
+			break;
+		pFound = p;
+	}
+	return pFound;
+}
+}  // namespace
+
+// ---------------------------------------------------------------- support heights
+
+double CPlateGirderApp::GetThickFactChainJewon(long nRow, const CPlateBasicIndex* pBx) const
+{
+	if (pBx == NULL || nRow < 0 || nRow > 2)
+		return 0.0;
+	// The segment starting at the Bx, else the one that covers it.
+	const CPlateFactChain* p = GetFactChain(nRow, pBx->GetObjLinkSeq(nRow));
+	if (p == NULL)
+		p = SegmentBefore(this, pBx->GetStation(), nRow);
+	return p ? p->m_dThick : 0.0;
+}
+
+namespace
+{
+// Whether the stored height includes the upper (lower) flange.
+BOOL IsFlangeIncluded(BOOL bUpper)
+{
+	const CGlobarOption* pOpt = Option();
+	if (pOpt == NULL)
+		return TRUE;  // default basis: both flanges included
+	return bUpper ? pOpt->GetDesignHeigtBaseUpper() == 0 : pOpt->GetDesignHeigtBaseLower() == 1;
+}
+}  // namespace
+
+double CPlateGirderApp::GetHeightGirderByJijum(long n, int nKind) const
+{
+	if (n < 0 || n >= kMaxJijum)
+		return 0.0;
+	const double H = m_dHeightOnJijum[n];
+	if (nKind == 0)
+		return H;
+	const CPlateBasicIndex* pBx = GetBxOnJijum(n);
+	auto flange = [&](BOOL bUpper) {
+		if (!IsFlangeIncluded(bUpper))
+			return 0.0;
+		const double t = GetThickFactChainJewon(bUpper ? 0 : 1, pBx);
+		return t > 0.0 ? t : GetValueBasicDefault("FLANGE_T");
+	};
+	return H - (flange(FALSE) + flange(TRUE));
+}
+
+void CPlateGirderApp::SetHeightGirderAtJijum(long n, double dHeight)
+{
+	if (n >= 0 && n < kMaxJijum)
+		m_dHeightOnJijum[n] = dHeight;
+}
+
+double CPlateGirderApp::GetHeightGirder(const CPlateBasicIndex* pBx, int nKind) const
+{
+	return pBx ? GetHeightGirderByStaAng(pBx->GetStation(), 0.0, kSquare, nKind, 0) : 0.0;
+}
+
+double CPlateGirderApp::GetHeightGirderBySta(double dSta, int nKind) const
+{
+	const double H = GetHeightGirderByJijum(GetNumberJijumByStation(dSta), 0);
+	if (nKind == 0)
+		return H;
+	return H - GetThickFlangeByBase(dSta, TRUE) - GetThickFlangeByBase(dSta, FALSE);
+}
+
+double CPlateGirderApp::GetThickFlangeByBase(long nJijum, BOOL bUpper) const
+{
+	if (!IsFlangeIncluded(bUpper))
+		return 0.0;
+	return GetThickFactChainJewon(bUpper ? 0 : 1, GetBxOnJijum(nJijum));
+}
+
+double CPlateGirderApp::GetThickFlangeByBase(double dSta, BOOL bUpper) const
+{
+	if (!IsFlangeIncluded(bUpper))
+		return 0.0;
+	CPlateBasicIndex* pBx = GetBxByStationDir(dSta + 0.0, -1, bUpper ? BX_UPPERFLANGE : BX_LOWERFLANGE);
+	// At the station itself the segment starting there is in force.
+	CPlateBasicIndex* pAt = GetBxByStationDir(dSta, 1, bUpper ? BX_UPPERFLANGE : BX_LOWERFLANGE);
+	if (pAt && pAt->GetStation() == dSta)
+		pBx = pAt;
+	if (pBx == NULL)
+	{
+		CPlateBxFinder finder(const_cast<CPlateGirderApp*>(this));
+		pBx = finder.GetBxFirst(BX_STT_GIRDER);
+	}
+	return GetThickFactChainJewon(bUpper ? 0 : 1, pBx);
+}
+
+double CPlateGirderApp::GetValueBasicDefault(const CString& sKey) const
+{
+	const CDararIzidurApp* pBridge = GetBridgeApp();
+	const long n = GetQtyJigan(m_pBridge);
+	if (pBridge == NULL || n == 0)
+		return 0.0;
+	const double L = GetSumJigan(m_pBridge, n) / n;
+	const long nType = pBridge->GetBridgeType();
+	double H = 0.0, tw = 0.0, B = 0.0;
+	switch (nType)
+	{
+	case 0:
+		H = Round(L / 22.0, -2);
+		tw = Round(H / 310.0, 0);
+		B = Round(H * 0.2, -2);
+		break;
+	case 1:
+	case 2:
+		H = Round(L / 18.0, -2);
+		tw = Round(H / 123.0, 0);
+		B = Round(H * 0.25, -2);
+		break;
+	default: return 0.0;
+	}
+	// The TU girder's restraint concrete is not part of its steel depth;
+	// its dimensions are not held by the bridge record yet, so they count 0.
+	const double tf = Round((B - tw) / 32.0, 0);
+	if (sKey == "WEB_H")
+		return H;
+	if (sKey == "WEB_T")
+		return tw;
+	if (sKey == "FLANGE_W")
+		return B;
+	if (sKey == "FLANGE_T")
+		return tf;
+	return 0.0;
+}
+
+double CPlateGirderApp::GetHeightTaper(double dSta, double dDis, CDPoint vAng) const
+{
+	const EndShape e1 = GetEndShape(m_pBridge, TRUE), e2 = GetEndShape(m_pBridge, FALSE);
+	const double hS = e1.C, hE = e2.C;
+	if (hS == 0.0 && hE == 0.0)
+		return 0.0;
+	const double s = GetStationBySc(dSta, dDis, vAng);
+	auto p = [&](SLABGIRDERSHOE k) { return GetStationBySc(GetSSS(k, 0.0), dDis, GetAAA(k, 0.0)); };
+	const double p6 = p(OFF_STT_BENDING1), p7 = p(OFF_STT_BENDING2), p14 = p(OFF_END_BENDING1), p15 = p(OFF_END_BENDING2);
+	if (p7 <= s && s <= p15)
+		return 0.0;
+	if (s <= p6)
+		return hS;
+	if (s < p7)
+		return p7 != p6 ? hS * (p7 - s) / (p7 - p6) : hS;
+	if (s >= p14)
+		return hE;
+	if (s > p15)
+		return p14 != p15 ? hE * (s - p15) / (p14 - p15) : hE;
+	return 0.0;
+}
+
+BOOL CPlateGirderApp::IsExistTaperArea(const CPlateBasicIndex* pBx, double dDis) const
+{
+	if (pBx == NULL)
+		return FALSE;
+	const double s = GetStationBySc(pBx->GetStation(), dDis, pBx->GetAngle());
+	auto p = [&](SLABGIRDERSHOE k) { return GetStationBySc(GetSSS(k, 0.0), dDis, GetAAA(k, 0.0)); };
+	return s < p(OFF_STT_BENDING2) || s > p(OFF_END_BENDING2);
+}
+
+BOOL CPlateGirderApp::IsByunByStation(double dSta) const
+{
+	CDoubleArray a, b, c, d;
+	for (POSITION pos = GetPOSHead(); pos != NULL; pos = GetPOSNext(pos, 1))
+	{
+		const CPlateBasicIndex* pBx = GetBx(pos);
+		if (pBx->IsState(BX_STT_BYUN_LOWER))
+			a.Add(pBx->GetStation());
+		if (pBx->IsState(BX_STT_BYUN_UPPER))
+			b.Add(pBx->GetStation());
+		if (pBx->IsState(BX_END_BYUN_UPPER))
+			c.Add(pBx->GetStation());
+		if (pBx->IsState(BX_END_BYUN_LOWER))
+			d.Add(pBx->GetStation());
+	}
+	for (INT_PTR i = 0; i < std::min(a.GetSize(), b.GetSize()); ++i)
+		if (a.GetAt(i) < dSta && dSta < b.GetAt(i))
+			return TRUE;
+	for (INT_PTR j = 0; j < std::min(c.GetSize(), d.GetSize()); ++j)
+		if (c.GetAt(j) < dSta && dSta < d.GetAt(j))
+			return TRUE;
+	return FALSE;
+}
+
+BOOL CPlateGirderApp::IsShiftSection(double dSta, BOOL bTail) const
+{
+	const CDararIzidurApp* pBridge = GetBridgeApp();
+	if (pBridge == NULL || !pBridge->IsTUContinuousSpan())
+		return FALSE;
+	CDoubleArray joints;
+	CPlateBxFinder finder(const_cast<CPlateGirderApp*>(this));
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_SPLICE); pBx != NULL; pBx = finder.GetBxNext())
+		if (pBx->IsShift())
+			joints.Add(pBx->GetStation());
+	for (INT_PTR i = 0; i + 1 < joints.GetSize(); i += 2)
+	{
+		const double a = joints.GetAt(i), b = joints.GetAt(i + 1);
+		if (bTail ? (a <= dSta && dSta < b) : (a < dSta && dSta <= b))
+			return TRUE;
+	}
+	return FALSE;
+}
+
+double CPlateGirderApp::GetLengthPositiveSection(double dSta, double& dDis) const
+{
+	dDis = 0.0;
+	if (IsShiftSection(dSta, TRUE))
+		return 0.0;
+	CDoubleArray t;
+	CPlateBxFinder f1(const_cast<CPlateGirderApp*>(this));
+	CPlateBasicIndex* pFirst = f1.GetBxFirst(BX_CROSSBEAM_VBRACING);
+	CPlateBxFinder f2(const_cast<CPlateGirderApp*>(this));
+	CPlateBasicIndex* pLast = f2.GetBxLast(BX_CROSSBEAM_VBRACING);
+	if (pFirst)
+		t.Add(pFirst->GetStation());
+	if (pLast)
+		t.Add(pLast->GetStation());
+	CPlateBxFinder f3(const_cast<CPlateGirderApp*>(this));
+	for (CPlateBasicIndex* pBx = f3.GetBxFirst(BX_SPLICE); pBx != NULL; pBx = f3.GetBxNext())
+		if (pBx->IsShift())
+			t.Add(pBx->GetStation());
+	t.Sort(TRUE);
+	for (INT_PTR i = 0; i + 1 < t.GetSize(); ++i)
+		if (t.GetAt(i) <= dSta && dSta <= t.GetAt(i + 1))
+		{
+			dDis = dSta - t.GetAt(i);
+			return t.GetAt(i + 1) - t.GetAt(i);
+		}
+	return 0.0;
+}
+
+// ---------------------------------------------------------------- heights along the girder
+
+BOOL CPlateGirderApp::IsByunDanMyunInJigan(long n) const
+{
+	if (n < 0 || n > GetQtyJigan(m_pBridge) - 1 || !IsByunOn(m_pBridge))
+		return FALSE;
+	const ByunSpan v = GetByunSpan(m_pBridge, n);
+	if (v.nType == 0)
+		return FALSE;
+	return GetHeightGirderByJijum(n, 1) != v.hm || GetHeightGirderByJijum(n + 1, 1) != v.hm;
+}
+
+namespace
+{
+double HeightByunType(const CPlateGirderApp* pGir, const ByunSpan& v, long n, double x)
+{
+	const double L = pGir->GetStationOnJijum(n + 1) - pGir->GetStationOnJijum(n);
+	double d = v.d, e = v.e;
+	if (v.nType == 4)
+		d = e = (L - (v.c + v.b)) * 0.5;
+	const double h0 = pGir->GetHeightGirderByJijum(n, 0), h1 = pGir->GetHeightGirderByJijum(n + 1, 0);
+	const double l = L - (v.c + v.b + e + d);
+	if (x <= v.c)
+		return h0;
+	if (v.c + d <= x && x <= v.c + d + l)
+		return v.hm;
+	if (x >= v.c + d + l + e)
+		return h1;
+	if (x < v.c + d)
+		return v.hm + GetVariableSectionCurveHeight(d, h0 - v.hm, v.c + d - x, static_cast<int>(v.nCurve));
+	return v.hm + GetVariableSectionCurveHeight(e, h1 - v.hm, x - (v.c + d + l), static_cast<int>(v.nCurve));
+}
+}  // namespace
+
+double CPlateGirderApp::GetHeightFlangeLower(double dSta, double /*dDis*/, int nKind) const
+{
+	const long n = GetNumberJiganByStation(dSta);
+	if (GetSSS(OFF_STT_GIRDER, 0.0) > dSta)
+		return GetHeightGirderByJijum(0, nKind);
+	if (GetSSS(OFF_END_GIRDER, 0.0) < dSta)
+		return GetHeightGirderByJijum(n + 1, nKind);
+	const double h = GetHeightGirderBySta(dSta, nKind);
+	if (IsByunDanMyunInJigan(n))
+		return HeightByunType(this, GetByunSpan(m_pBridge, n), n, dSta - Round(GetStationOnJijum(n), 0));
+	return h;
+}
+
+double CPlateGirderApp::GetHeightFlangeUpperByTaper(double dSta, double dDis, CDPoint vAng, int bTU) const
+{
+	const EndShape e1 = GetEndShape(m_pBridge, TRUE), e2 = GetEndShape(m_pBridge, FALSE);
+	if (e1.C == 0.0 && e2.C == 0.0)
+		return 0.0;
+	const CDararIzidurApp* pBridge = GetBridgeApp();
+	if (pBridge && pBridge->IsTUGir() && !bTU)
+		return 0.0;
+	const double s = GetStationBySc(dSta, dDis, vAng);
+	auto p = [&](SLABGIRDERSHOE k) { return GetStationBySc(GetSSS(k, 0.0), dDis, GetAAA(k, 0.0)); };
+	const double s6 = p(OFF_STT_BENDING1), s7 = p(OFF_STT_BENDING2), s14 = p(OFF_END_BENDING1), s15 = p(OFF_END_BENDING2);
+	if (s7 <= s && s <= s15)
+		return 0.0;
+	if (s <= s6)
+		return e1.C;
+	if (s < s7)
+		return s7 != s6 ? (s7 - s) * e1.C / (s7 - s6) : e1.C;
+	if (s >= s14)
+		return e2.C;
+	if (s > s15)
+		return s14 != s15 ? (s - s15) * e2.C / (s14 - s15) : e2.C;
+	return 0.0;
+}
+
+double CPlateGirderApp::GetHeightGirderByStaAng(double dSta, double dDis, CDPoint vAng, int nKind, int bTU) const
+{
+	const double s = GetStationBySc(dSta, dDis, vAng);
+	double h = GetHeightFlangeLower(s, dDis, nKind) - GetHeightFlangeUpperByTaper(dSta, dDis, vAng, bTU);
+	if (nKind != 0 && IsByunDanMyunInJigan(GetNumberJiganByStation(dSta)))
+		h -= GetThickFlangeByBase(dSta, TRUE) + GetThickFlangeByBase(dSta, FALSE);
+	return h;
+}
+
+double CPlateGirderApp::GetHeightMaxByJijum() const
+{
+	double dMax = 0.0;
+	for (long i = 0; i <= GetQtyJigan(m_pBridge); ++i)
+		dMax = i == 0 ? GetHeightGirderByJijum(i, 1) : std::max(dMax, GetHeightGirderByJijum(i, 1));
+	return dMax;
+}
+
+double CPlateGirderApp::GetHeightInOutUpper(BOOL bStt, int nKind) const
+{
+	const EndShape e = GetEndShape(m_pBridge, bStt);
+	return GetHeightGirderByJijum(bStt ? 0 : GetQtyJigan(m_pBridge), nKind) - (e.D + e.E + e.C);
+}
+
+// ---------------------------------------------------------------- plate segments and widths
+
+
+double CPlateGirderApp::GetThickFactByStation(double dSta, long nRow, BOOL bNext) const
+{
+	if (nRow < 0 || nRow > 2)
+		return 0.0;
+	const double s = bNext ? dSta + 1.0 : dSta;
+	// The segment holding the station: the pieces end at the row's change Bx.
+	const long n = GetFactNumberByStationBefore(s, nRow);
+	const CPlateFactChain* p = GetFactChain(nRow, n);
+	if (p == NULL)
+		p = SegmentBefore(this, s, nRow);
+	return p ? p->m_dThick : 0.0;
+}
+
+double CPlateGirderApp::GetWidthOnStation(double dSta, BOOL bUpper, BOOL bOwnLink) const
+{
+	const long nRow = bUpper ? 0 : 1;
+	const uint64_t dwMask = FactFlag(nRow) | BX_STT_GIRDER | BX_END_GIRDER | BX_STT_SLAB | BX_END_SLAB;
+	CPlateBxFinder finder(const_cast<CPlateGirderApp*>(this));
+	CPlateBasicIndex* pBx = finder.GetBxFirst(dwMask);
+	if (pBx == NULL)
+		return GetValueBasicDefault("FLANGE_W");
+	while (pBx != NULL && pBx->GetStation() < dSta)
+		pBx = finder.GetBxNext();
+	const CPlateFactChain* pSeg = NULL;
+	if (pBx != NULL)
+	{
+		const CPlateFactChain* pOwn = bOwnLink ? GetFactChain(nRow, pBx->GetObjLinkSeq(nRow)) : NULL;
+		const CPlateFactChain* pCover = SegmentBefore(this, pBx->GetStation() - 0.001, nRow);
+		if (pOwn == NULL)
+			pOwn = pCover;
+		if (pOwn == NULL || pCover == NULL)
+			return GetValueBasicDefault("FLANGE_W");
+		const CPlateBasicIndex* pCoverBx = pCover->GetBx();
+		if (pCoverBx != NULL)
+		{
+			pSeg = (dSta < pBx->GetStation() && dSta > pCoverBx->GetStation()) ? pCover : pOwn;
+			return pSeg->m_dWidth;
+		}
+	}
+	CPlateBxFinder last(const_cast<CPlateGirderApp*>(this));
+	CPlateBasicIndex* pLast = last.GetBxLast(dwMask);
+	pSeg = pLast ? SegmentBefore(this, pLast->GetStation(), nRow) : NULL;
+	return pSeg ? pSeg->m_dWidth : GetValueBasicDefault("FLANGE_W");
+}
+
+double CPlateGirderApp::GetThickJewon(long nMarkBuje, CPlateBasicIndex* pBx, long, long, long, int, int) const
+{
+	if (nMarkBuje >= 0 && nMarkBuje <= 2)
+		return GetThickFactChainJewon(nMarkBuje, pBx);
+	return 0.0;
+}
+
+double CPlateGirderApp::GetWidthFlangeUpper(const CPlateBasicIndex* pBx) const
+{
+	return pBx ? GetWidthOnStation(pBx->GetStation(), TRUE, TRUE) : 0.0;
+}
+
+double CPlateGirderApp::GetWidthFlangeLower(const CPlateBasicIndex* pBx) const
+{
+	return pBx ? GetWidthOnStation(pBx->GetStation(), FALSE, TRUE) : 0.0;
+}
+
+double CPlateGirderApp::GetMaxWidthFlange(BOOL bUpper) const
+{
+	double dMax = 0.0;
+	CPlateBxFinder finder(const_cast<CPlateGirderApp*>(this));
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst((bUpper ? BX_UPPERFLANGE : BX_LOWERFLANGE) | BX_STT_GIRDER | BX_END_GIRDER);
+		 pBx != NULL; pBx = finder.GetBxNext())
+		dMax = std::max(dMax, bUpper ? GetWidthFlangeUpper(pBx) : GetWidthFlangeLower(pBx));
+	return dMax;
+}
+
+// ---------------------------------------------------------------- splices and member lists
+
+long CPlateGirderApp::GetNumberSpliceByBx(const CPlateBasicIndex* pBx) const
+{
+	if (pBx == NULL)
+		return -1;
+	long n = 0;
+	CPlateBxFinder finder(const_cast<CPlateGirderApp*>(this));
+	for (CPlateBasicIndex* p = finder.GetBxFirst(BX_SPLICE); p != NULL; p = finder.GetBxNext())
+		if (p->GetStation() < pBx->GetStation())
+			++n;
+	return n;
+}
+
+CString CPlateGirderApp::GetNumberSpliceForOut(CPlateBasicIndex* pBx, int nType) const
+{
+	long k = GetNumberSpliceByBx(pBx) + 1;
+	if (nType == 1 && pBx && pBx->IsState(BX_SPLICE))
+		++k;
+	const CDararIzidurApp* pBridge = GetBridgeApp();
+	CString s;
+	s.Format("%02ld", k + (pBridge ? pBridge->GetNumberStartSplice() : 0));
+	return s;
+}
+
+namespace
+{
+CPlateBasicIndex* BxBySpliceNo(const CPlateGirderApp* pGir, long n, BOOL bSides)
+{
+	CPlateGirderApp* g = const_cast<CPlateGirderApp*>(pGir);
+	if (n < 0)
+	{
+		CPlateBxFinder finder(g);
+		CPlateBasicIndex* pBx = finder.GetBxFirst(BX_STT_GIRDER);
+		return pBx && bSides ? pBx->GetBxMin() : pBx;
+	}
+	CPlateBxFinder finder(g);
+	CPlateBasicIndex* pBx = finder.GetBxFirst(BX_SPLICE | BX_END_GIRDER);
+	if (pBx != NULL && n > 0)
+		pBx = finder.GetBxNext(n);
+	if (pBx == NULL)
+		return NULL;
+	if (finder.GetBxFixNext() == NULL)
+	{
+		CPlateBxFinder last(g);
+		CPlateBasicIndex* pEnd = last.GetBxLast(BX_END_GIRDER);
+		if (pEnd != NULL)
+			return bSides ? pEnd->GetBxMax() : pEnd;
+	}
+	return pBx;
+}
+}  // namespace
+
+CPlateBasicIndex* CPlateGirderApp::GetBxBySpliceNo(long n) const
+{
+	return BxBySpliceNo(this, n, TRUE);
+}
+
+CPlateBasicIndex* CPlateGirderApp::GetBxBySpliceNoCenter(long n) const
+{
+	return BxBySpliceNo(this, n, FALSE);
+}
+
+namespace
+{
+CPlateBasicIndex* BxBySpliceKind(const CPlateGirderApp* pGir, long n, BOOL bBolt)
+{
+	if (n < 0)
+		return NULL;
+	CPlateBxFinder finder(const_cast<CPlateGirderApp*>(pGir));
+	long k = 0;
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_SPLICE | BX_END_GIRDER); pBx != NULL; pBx = finder.GetBxNext())
+	{
+		const CPlateSplice* pSp = pBx->GetSplice();
+		if (pSp == NULL || (pSp->m_bSpliceBolt != 0) != (bBolt != 0))
+			continue;
+		if (k++ == n)
+			return pBx;
+	}
+	return NULL;
+}
+}  // namespace
+
+CPlateBasicIndex* CPlateGirderApp::GetBxBySpliceNoSPType(long n) const
+{
+	return BxBySpliceKind(this, n, TRUE);
+}
+
+CPlateBasicIndex* CPlateGirderApp::GetBxBySpliceNoWeldType(long n) const
+{
+	return BxBySpliceKind(this, n, FALSE);
+}
+
+long CPlateGirderApp::GetSpliceNoByBx(CPlateBasicIndex* pBx) const
+{
+	if (pBx == NULL)
+		return GetQtySplice(2);
+	if (pBx->IsState(BX_STT_GIRDER))
+		return -1;
+	CPlateBxFinder finder(const_cast<CPlateGirderApp*>(this));
+	for (CPlateBasicIndex* p = finder.GetBxFirst(BX_SPLICE, pBx, NULL, TRUE); p != NULL; p = finder.GetBxNext())
+		if (const CPlateSplice* pSp = p->GetSplice())
+			return pSp->GetSelfCount();
+	return GetQtySplice(2);
+}
+
+long CPlateGirderApp::GetQtySplice(long nType) const
+{
+	long n = 0;
+	for (INT_PTR i = 0; i < m_SpliceArr.GetSize(); ++i)
+	{
+		const CPlateSplice* pSp = static_cast<const CPlateSplice*>(m_SpliceArr.GetAt(i));
+		if (nType == 0 ? pSp->m_bSpliceBolt != 0 : nType == 1 ? pSp->m_bSpliceBolt == 0 : true)
+			++n;
+	}
+	return n;
+}
+
+CPlateSplice* CPlateGirderApp::GetSplice(long n) const
+{
+	return n >= 0 && n < m_SpliceArr.GetSize() ? static_cast<CPlateSplice*>(m_SpliceArr.GetAt(n)) : NULL;
+}
+
+long CPlateGirderApp::GetQtyCrossBeamVBracing() const
+{
+	CPlateBxFinder finder(const_cast<CPlateGirderApp*>(this));
+	return finder.GetBxFirst(BX_CROSSBEAM_VBRACING) ? finder.GetCountBx() : 0;
+}
+
+long CPlateGirderApp::GetQtyVStiff() const
+{
+	CPlateBxFinder finder(const_cast<CPlateGirderApp*>(this));
+	return finder.GetBxFirst(BX_VSTIFF) ? finder.GetCountBx() : 0;
+}
+
+long CPlateGirderApp::GetQtyCrossBeamOrVBracing(int bCrossBeam) const
+{
+	long n = 0;
+	CPlateBxFinder finder(const_cast<CPlateGirderApp*>(this));
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx != NULL; pBx = finder.GetBxNext())
+	{
+		const CSection* pSec = pBx->GetSection();
+		if (pSec && pSec->GetenDetType() == (bCrossBeam ? 0 : 1))
+			++n;
+	}
+	return n;
+}
+
+CPlateBasicIndex* CPlateGirderApp::GetBxOnJijum(long n) const
+{
+	if (n < 0)
+		return NULL;
+	CPlateBxFinder finder(const_cast<CPlateGirderApp*>(this));
+	CPlateBasicIndex* pBx = finder.GetBxFirst(BX_JIJUM);
+	if (pBx != NULL && n > 0)
+		pBx = finder.GetBxNext(n);
+	return pBx;
+}
+
+CJackupStiff* CPlateGirderApp::GetJackupByJijum(long nJijum, long n) const
+{
+	if (n < 0 || n >= 6)
+		return NULL;
+	long k = 0;
+	CPlateBxFinder finder(const_cast<CPlateGirderApp*>(this));
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_JACKUP); pBx != NULL; pBx = finder.GetBxNext())
+		if (GetNumberJijumByBx(pBx) == nJijum && k++ == n)
+			return pBx->GetJackupStiff();
+	return NULL;
+}
+
+namespace
+{
+template <class T>
+CPlateBxObject* NewOf()
+{
+	return new T;
+}
+}  // namespace
+
+void CPlateGirderApp::MakeFactChain(long n, long nRow)
+{
+	if (nRow < 0 || nRow > 2)
+		return;
+	ResizeList(m_FactChainArr[nRow], n, &NewOf<CPlateFactChain>);
+	SetLKGirderPointAndSelfCount(m_FactChainArr[nRow]);
+	SetLKSideFactChain();
+}
+
+void CPlateGirderApp::MakeSplice(long n)
+{
+	ResizeList(m_SpliceArr, n, &NewOf<CPlateSplice>);
+	SetLKGirderPointAndSelfCount(m_SpliceArr);
+	SetEnTypeNumSplice();
+}
+
+void CPlateGirderApp::MakeJackupStiff(long n)
+{
+	ResizeList(m_JackupArr, n, &NewOf<CJackupStiff>);
+	SetLKGirderPointAndSelfCount(m_JackupArr);
+}
+
+void CPlateGirderApp::MakeWebStiff(long n)
+{
+	ResizeList(m_WebHStiffArr, n, &NewOf<CWebHStiff>);
+	SetLKGirderPointAndSelfCount(m_WebHStiffArr);
+}
+
+void CPlateGirderApp::MakeCamber(long n)
+{
+	ResizeCamber(n);
+}
+
+void CPlateGirderApp::MakeBracing(long n)
+{
+	ResizeList(m_BracingArr, n, &NewOf<CBracing>);
+	SetLKGirderPointAndSelfCount(m_BracingArr);
+}
+
+void CPlateGirderApp::MakeVStiffSection(long n)
+{
+	ResizeList(m_VStiffSectionArr, n, &NewOf<CSection>);
+	SetLKGirderPointAndSelfCount(m_VStiffSectionArr);
+}
+
+void CPlateGirderApp::MakeCrossSection(long n)
+{
+	ResizeList(m_CrossSectionArr, n, &NewOf<CSection>);
+	SetLKGirderPointAndSelfCount(m_CrossSectionArr);
+}
+
+void CPlateGirderApp::MakeHGusset(long n)
+{
+	ResizeList(m_HGussetArr, n, &NewOf<CHBracingGusset>);
+	SetLKGirderPointAndSelfCount(m_HGussetArr);
+}
+
+void CPlateGirderApp::MakeJiJumStiff(long n)
+{
+	ResizeList(m_JiJumStiffArr, n, &NewOf<CVStiff>);
+	SetLKGirderPointAndSelfCount(m_JiJumStiffArr);
+}
+
+long CPlateGirderApp::GetQtyFactChain(long nRow) const
+{
+	return nRow >= 0 && nRow <= 2 ? static_cast<long>(m_FactChainArr[nRow].GetSize()) : 0;
+}
+
+// ---------------------------------------------------------------- derived values
+
+double CPlateGirderApp::GetSizeWeldFillet(CPlateBasicIndex* pBx, long m1, long m2, int nSide) const
+{
+	const CGlobarOption* pOpt = Option();
+	const long nOpt = pOpt ? pOpt->GetDesignDimensionOfFilletWeld() : 2;
+	// Design rule: the weld of the whole bridge set to 8 mm.
+	if (nOpt == 3)
+		return 8.0;
+	const double t1 = GetThickJewon(m1, pBx, 0, 0, 0, 1, 1);
+	const double t2 = GetThickJewon(m2, pBx, 0, 0, 0, 1, 1);
+	// Smallest fillet weld of the design code: 6 mm.
+	double s = std::max(6.0, GetFilletWeldSizeByThick(t1, t2));
+	auto isGirderPlate = [](long m) { return m >= 0 && m <= 2; };
+	if (nOpt == 0 || (!isGirderPlate(m1) && !isGirderPlate(m2)))
+		return s;
+	if (nOpt == 4)
+		return 2.0 * RoundUp(s * 0.5, 0);
+	long k = GetNumberSpliceByBx(pBx);
+	if (nSide == 1)
+		++k;
+	CPlateBasicIndex* pStt = GetBxBySpliceNo(k - 1);
+	CPlateBasicIndex* pEnd = GetBxBySpliceNo(k);
+	const long nRef = ((nOpt == 2 || nOpt == 6) && m1 != 0 && m2 != 0) ? 1 : 0;
+	CPlateBxFinder finder(const_cast<CPlateGirderApp*>(this));
+	for (CPlateBasicIndex* p = finder.GetBxFirst(BX_UPPERFLANGE | BX_LOWERFLANGE | BX_WEB | BX_SPLICE, pStt, pEnd, TRUE, TRUE);
+		 p != NULL; p = finder.GetBxNext())
+	{
+		const double tRef = GetThickJewon(nRef, p, 0, 0, 0, 1, 1);
+		const double tWeb = GetThickJewon(2, p, 0, 0, 0, 1, 1);
+		const double t = tWeb >= tRef ? tWeb : tRef;
+		s = std::max(s, GetFilletWeldSizeByThick(t, t2));
+	}
+	if (nOpt == 5 || nOpt == 6)
+		return 2.0 * RoundUp(s * 0.5, 0);
+	return s;
+}
+
+long CPlateGirderApp::GetStudBoltSu(long nSplice) const
+{
+	const CPlateBasicIndex* pA = GetBxBySpliceNo(nSplice - 1);
+	const CPlateBasicIndex* pB = GetBxBySpliceNo(nSplice);
+	if (pA == NULL || pB == NULL || m_pSangse == NULL)
+		return 0;
+	// Connectors keep 50 mm clear of a splice.
+	constexpr double kClear = 50.0;
+	const double a = pA->GetStation(), b = pB->GetStation();
+	const long q = m_pSangse->m_nStudCount;
+	long nResult = (nSplice != 0 && m_pSangse->m_bStudOption[2]) ? q : 0;
+	BOOL bFirst = TRUE;
+	double x = GetSSS(OFF_STT_GIRDER, 0.0);
+	for (int i = 0; i < CPlateSangSeDo::kTable; ++i)
+	{
+		const double c = m_pSangse->m_nTableC[i], d = m_pSangse->m_dTableD[i];
+		if (c * d < 1.0)
+			break;
+		x += c * d;
+		double k = c;
+		if (x > a - kClear)
+		{
+			if (i == 0)
+				bFirst = FALSE;
+			else if (bFirst)
+			{
+				bFirst = FALSE;
+				if (x < a + kClear)
+				{
+					x = a;
+					continue;
+				}
+				k = RoundUp((x - a) / d, 0);
+			}
+			if (x >= b + kClear)
+			{
+				k -= RoundUp((x - b) / d, 0);
+				x = b;
+			}
+			nResult += static_cast<long>(k) * q;
+		}
+		if (x > b - kClear)
+			break;
+	}
+	return nResult;
+}
+
+double CPlateGirderApp::GetAngleSlabAnchor(double dA, double dB) const
+{
+	const double theta = std::atan(50.0 / (dA + 200.0));
+	double alpha = 45.0;
+	while (alpha != 0.0 && 500.0 * std::sin(alpha * M_PI / 180.0 + theta) >= 2.0 * dB)
+		alpha -= 5.0;
+	return alpha;
 }

@@ -10,6 +10,32 @@
 #include <cstdint>
 
 class CPlateFactChain;
+class CPlateSplice;
+class CJackupStiff;
+class CSection;
+class CVStiff;
+
+// The sixteen characteristic end positions of a girder: 0 to 7 at the
+// start of the bridge, 8 to 15 mirroring them at the end.
+enum SLABGIRDERSHOE
+{
+	OFF_STT_BRIDGE = 0,
+	OFF_STT_SLAB,
+	OFF_STT_EXPJOINT,
+	OFF_STT_SLAB50,
+	OFF_STT_GIRDER,
+	OFF_STT_SHOE,
+	OFF_STT_BENDING1,
+	OFF_STT_BENDING2,
+	OFF_END_BRIDGE,
+	OFF_END_SLAB,
+	OFF_END_EXPJOINT,
+	OFF_END_SLAB50,
+	OFF_END_GIRDER,
+	OFF_END_SHOE,
+	OFF_END_BENDING1,
+	OFF_END_BENDING2,
+};
 
 class CPlateGirderApp : public CPlateGirder
 {
@@ -23,19 +49,120 @@ public:
 
 	POSITION GetPOSHead() const { return m_BxList.GetHeadPosition(); }
 	POSITION GetPOSTail() const { return m_BxList.GetTailPosition(); }
-	// The position after pos towards the tail (nDir 1) or the head (-1).
-	POSITION GetPOSNext(POSITION pos, long nDir) const;
+	// The node n steps after pos (n > 0) or -n steps before it; null past an end.
+	POSITION GetPOSNext(POSITION pos, long n) const;
 
 	// Merges a Bx into the list ordered by station (exact comparison) and
 	// returns the list's Bx at that station.
 	CPlateBasicIndex* InsertBx(const CPlateBasicIndex* pSrc);
+	void InsertBx(const CPtrList& list);
 	// Numbers the Bx of one link kind 0, 1, 2 ... in station order.
 	void SetLKPOS(long nKind);
 
+	// --- Bx search (a tie goes to the later Bx)
+	POSITION GetPOSByStation(double dSta, uint64_t dwMask = 0) const;
 	CPlateBasicIndex* GetBxByStation(double dSta, uint64_t dwMask = 0) const;
+	// nDir 0 nearest; > 0 the first at or after dSta (else the last before);
+	// < 0 the last before dSta (null when none).
 	CPlateBasicIndex* GetBxByStationDir(double dSta, long nDir, uint64_t dwMask = 0) const;
-	double GetStationStt() const;
-	double GetStationEnd() const;
+	CPlateBasicIndex* GetBxByCrossNo(long n) const;
+	double GetStationByOneStepMid(double dSta, long nStep, uint64_t dwMask) const;
+	POSITION GetPOSMatchByDiap(POSITION pos, CPlateGirderApp* pGir) const;
+	CPlateBasicIndex* GetBxMatchByDiap(CPlateBasicIndex* pBx, CPlateGirderApp* pGir) const;
+	void GetBxWithenStation(CPtrArray& arr, double dSta1, double dSta2, uint64_t dwMask = 0) const;
+
+	// --- end positions (mm stations; angles relative to this girder's line)
+	double GetSSS(SLABGIRDERSHOE nPos, double dDis = 0.0) const;
+	CDPoint GetAAA(SLABGIRDERSHOE nPos, double dDis = 0.0) const;
+	double GetSssDis(BOOL bStt, BOOL bTransport, double dDis, long nLineType) const;
+	CDPoint GetAaaDis(BOOL bStt, BOOL bTransport, double dDis, long nLineType) const;
+	double GetStationStt() const { return GetSSS(OFF_STT_BRIDGE, 0.0); }
+	double GetStationEnd() const { return GetSSS(OFF_END_BRIDGE, 0.0); }
+	CDPoint GetAngleStt() const { return GetAAA(OFF_STT_BRIDGE, 0.0); }
+	CDPoint GetAngleEnd() const { return GetAAA(OFF_END_BRIDGE, 0.0); }
+
+	// --- stations, skew lines and supports
+	double GetStationByActLength(double dSta, double dLen, double dDis) const;
+	double GetStationByPOS(POSITION pos) const;
+	double GetStationOffset(double dSta, CDPoint vAng, double dDist) const;
+	CDPoint GetAngleOffset(double dSta, CDPoint vAng, double dDist) const;
+	double GetStationOnJijum(long n) const;
+	CDPoint GetAngleOnJijum(long n) const;
+	long GetNumberJijumByStation(double dSta) const;
+	long GetNumberJijumByBx(const CPlateBasicIndex* pBx) const;
+	long GetNumberJiganByStation(double dSta) const;
+	double GetStationFactEndByFactNo(long nKind, long n) const;
+	long GetFactNumberByStationBefore(double dSta, long nKind) const;
+	CDPoint FindAngleSectionLeft(CPlateBasicIndex* pBx);
+	BOOL IsExtLineGirder() const;
+
+	// --- support heights, flange thickness and default dimensions
+	double GetHeightGirderByJijum(long n, int nKind = 0) const;
+	void SetHeightGirderAtJijum(long n, double dHeight);
+	double GetHeightGirder(const CPlateBasicIndex* pBx, int nKind = 0) const;
+	double GetHeightGirderBySta(double dSta, int nKind = 0) const;
+	double GetThickFlangeByBase(long nJijum, BOOL bUpper) const;
+	double GetThickFlangeByBase(double dSta, BOOL bUpper) const;
+	// "WEB_H", "WEB_T", "FLANGE_W", "FLANGE_T" of a new girder; 0 for another key.
+	double GetValueBasicDefault(const CString& sKey) const;
+	double GetHeightTaper(double dSta, double dDis = 0.0, CDPoint vAng = CDPoint(0.0, 1.0)) const;
+	BOOL IsExistTaperArea(const CPlateBasicIndex* pBx, double dDis = 0.0) const;
+	BOOL IsByunByStation(double dSta) const;
+	BOOL IsShiftSection(double dSta, BOOL bTail) const;
+	double GetLengthPositiveSection(double dSta, double& dDis) const;
+
+	// --- heights along the girder
+	double GetHeightFlangeLower(double dSta, double dDis, int nKind) const;
+	double GetHeightFlangeUpperByTaper(double dSta, double dDis = 0.0, CDPoint vAng = CDPoint(0.0, 1.0), int bTU = 0) const;
+	BOOL IsByunDanMyunInJigan(long n) const;
+	double GetHeightMaxByJijum() const;
+	double GetHeightInOutUpper(BOOL bStt, int nKind) const;
+
+	// --- splices, member lists and counts
+	long GetNumberSpliceByBx(const CPlateBasicIndex* pBx) const;
+	CString GetNumberSpliceForOut(CPlateBasicIndex* pBx, int nType) const;
+	CPlateBasicIndex* GetBxBySpliceNo(long n) const;
+	CPlateBasicIndex* GetBxBySpliceNoCenter(long n) const;
+	CPlateBasicIndex* GetBxBySpliceNoSPType(long n) const;
+	CPlateBasicIndex* GetBxBySpliceNoWeldType(long n) const;
+	long GetSpliceNoByBx(CPlateBasicIndex* pBx) const;
+	// 0 bolted, 1 welded, any other value all splices.
+	long GetQtySplice(long nType) const;
+	CPlateSplice* GetSplice(long n) const;
+	long GetQtyCrossBeamVBracing() const;
+	long GetQtyVStiff() const;
+	long GetQtyCrossBeamOrVBracing(int bCrossBeam) const;
+	CPlateBasicIndex* GetBxOnJijum(long n) const;
+	CShoe* GetShoeByJijumNo(long n) { return GetShoe(n); }
+	CJackupStiff* GetJackupByJijum(long nJijum, long n) const;
+	void MakeFactChain(long n, long nRow);
+	void MakeFactChainUpp(long n) { MakeFactChain(n, 0); }
+	void MakeFactChainLow(long n) { MakeFactChain(n, 1); }
+	void MakeFactChainWeb(long n) { MakeFactChain(n, 2); }
+	void MakeSplice(long n);
+	void MakeJackupStiff(long n);
+	void MakeWebStiff(long n);
+	void MakeCamber(long n);
+	void MakeBracing(long n);
+	void MakeVStiffSection(long n);
+	void MakeCrossSection(long n);
+	void MakeHGusset(long n);
+	void MakeJiJumStiff(long n);
+	long GetQtyFactChain(long nRow) const;
+	long GetSizeFactChain(long nRow) const { return GetQtyFactChain(nRow); }
+	double GetThickFactChainJewon(long nRow, const CPlateBasicIndex* pBx) const;
+
+	// --- plate dimensions of the girder plates (member codes 0 upper
+	// flange, 1 lower flange, 2 web); other codes answer 0 here.
+	double GetThickJewon(long nMarkBuje, CPlateBasicIndex* pBx, long i1 = 0, long i2 = 0, long nDimType = 0, int a = 1, int b = 1) const;
+	double GetWidthFlangeUpper(const CPlateBasicIndex* pBx) const;
+	double GetWidthFlangeLower(const CPlateBasicIndex* pBx) const;
+	double GetMaxWidthFlange(BOOL bUpper) const;
+
+	// --- derived values
+	double GetSizeWeldFillet(CPlateBasicIndex* pBx, long nMember1, long nMember2, int nSide) const;
+	long GetStudBoltSu(long nSplice) const;
+	double GetAngleSlabAnchor(double dA, double dB) const;
 	// Positions of the Bx of the same section in the neighbour girders.
 	void SetBxPosMatchCross();
 

@@ -1,0 +1,42 @@
+#pragma once
+// A girder field splice at a Bx carrying BX_SPLICE: the bolted splice
+// dimensions of its base plus the kind (bolted "SP" or field-welded "FW")
+// and its type number.
+//
+// Archive: the splice base, then int type number and int bolted flag.
+
+#include "VelmoData/girder/PlateSpliceBase.h"
+
+class CPlateSplice : public CPlateSpliceBase
+{
+public:
+	static constexpr DWORD kLinkType = 4;
+
+	CPlateSplice();
+	~CPlateSplice() override;
+	CPlateSplice(const CPlateSplice&) = delete;
+	CPlateSplice& operator=(const CPlateSplice& obj);
+	CPlateBxObject& operator=(const CPlateBxObject& obj) override;
+	// The data of another splice; this splice keeps its girder and Bx.
+	CPlateSplice& operator<<=(const CPlateSplice& obj);
+	bool operator==(const CPlateSplice& obj) const;
+	bool operator!=(const CPlateSplice& obj) const { return !(*this == obj); }
+
+	void Serialize(CArchive& ar) override;
+	DWORD GetLinkType() override { return kLinkType; }
+	// A field splice shares its mark with no other splice.
+	BOOL IsSameByMarkAssem(const CPlateBxObject* pObj, long, long, long) const override { return pObj == this; }
+	BOOL IsSameByMarkSection(const CPlateBxObject* pObj) const override { return pObj == this; }
+
+	long GetenTypeNum() const { return enTypeNum; }
+	void SetenTypeNum(long n) { enTypeNum = n; }
+	// Hole size drawn for the bolt: "M22" gives 13.25, "M20" 11.25.
+	double GetBoltSize() const;
+	// "SP<n>" for the n-th bolted splice of the girder, "FW<n>" for the n-th
+	// welded one (from 1); empty when the splice is not on its girder.
+	CString GetMarkstring() const;
+
+	long enTypeNum;
+	long m_bSpliceBolt;
+	long m_nWork;
+};

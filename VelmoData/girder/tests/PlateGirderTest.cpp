@@ -1,0 +1,437 @@
+// The girder record on the sample bridge: splices and their marks, the
+// archive with its camber list twice, old support records and refused
+// counts, link rebuild and self-check, end positions, heights, defaults,
+// weld sizes and Bx search.
+
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
+#include "VelmoData/girder/Camber.h"
+#include "VelmoData/girder/PlateSplice.h"
+#include "VelmoData/girder/RangePress.h"
+#include "VelmoData/girder/WebHStiff.h"
+#include "VelmoData/girder/tests/GirderArchiveUtil.h"
+#include "VelmoData/girder/tests/GirderFixture.h"
+
+#include <algorithm>
+
+using namespace velmo_test;
+
+namespace
+{
+// Member lists of the fixture girder linked to its Bx: one plate segment
+// per row, a section and a bracing per cross beam, a splice per splice Bx.
+void FillMembers(CPlateGirderApp* pGir)
+{
+	for (long nRow = 0; nRow < 3; ++nRow)
+	{
+		pGir->MakeFactChain(1, nRow);
+		pGir->SetLKPOS(nRow);
+	}
+	static_cast<CPlateFactChain*>(pGir->GetFactChain(0, 0))->m_dThick = 14.0;
+	static_cast<CPlateFactChain*>(pGir->GetFactChain(1, 0))->m_dThick = 16.0;
+	static_cast<CPlateFactChain*>(pGir->GetFactChain(2, 0))->m_dThick = 10.0;
+	pGir->MakeCrossSection(7);
+	pGir->MakeBracing(7);
+	pGir->SetLKPOS(LK_CROSSBEAM);
+	pGir->SetLKPOS(LK_BRACING);
+	pGir->MakeSplice(2);
+	pGir->SetLKPOS(LK_SPLICE);
+	pGir->GetSplice(1)->SetuA(45.0);
+	pGir->MakeCamber(2);
+	pGir->GetCamberByNode(0)->SetCamberStation(25000.0);
+	pGir->GetCamberByNode(1)->SetCamberByType(0, 2, 12.5);
+	pGir->GetRangePress()->MakeArray(2, TRUE);
+	pGir->GetRangePress()->GetRange(TRUE, 0)->m_dLength = 10000.0;
+}
+
+std::vector<BYTE> StoreGirder(CPlateGirderApp* pGir)
+{
+	return StoreBytes([&](CArchive& ar) { pGir->Serialize(ar); });
+}
+
+// Every Bx link of the listed kinds names the member whose start is that Bx.
+void ExpectLinksConsistent(CPlateGirderApp* pGir)
+{
+	for (long nKind : {0L, 1L, 2L, (long)LK_SPLICE, (long)LK_BRACING, (long)LK_CROSSBEAM})
+	{
+		const CPlateBxObjArray* pArr = pGir->GetLKArr(nKind);
+		for (POSITION pos = pGir->GetPOSHead(); pos; pos = pGir->GetPOSNext(pos, 1))
+		{
+			CPlateBasicIndex* pBx = pGir->GetBx(pos);
+			const long n = pBx->GetObjLinkSeq(nKind);
+			if (n < 0)
+				continue;
+			ASSERT_LT(n, pArr->GetSize()) << "kind " << nKind;
+			EXPECT_EQ(pArr->GetAt(n)->GetBx(), pBx) << "kind " << nKind << " member " << n;
+			EXPECT_EQ(pArr->GetAt(n)->GetGirder(), pGir);
+			EXPECT_EQ(pArr->GetAt(n)->GetSelfCount(), n);
+		}
+	}
+}
+
+size_t SupportBlockSize()
+{
+	CShoe shoe;
+	return 8 + StoreBytes([&](CArchive& ar) { shoe.SerializeShoe(ar); }).size();
+}
+}  // namespace
+
+TEST_F(CGirderFixture, SplicesAreMarkedByKindAndHoleSize)
+{
+	CPlateGirderApp* pGir = Girder(0);
+	AddFixtureBx(pGir, 90000.0, BX_SPLICE);
+	pGir->MakeSplice(3);
+	pGir->SetLKPOS(LK_SPLICE);
+	pGir->GetSplice(2)->m_bSpliceBolt = 0;
+	const char* kMarks[] = {"SP1", "SP2", "FW1"};
+	for (long i = 0; i < 3; ++i)
+	{
+		EXPECT_EQ(CString(pGir->GetSplice(i)->GetMarkstring()), CString(kMarks[i]));
+		EXPECT_EQ(pGir->GetSplice(i)->GetenTypeNum(), i);
+		EXPECT_EQ(pGir->GetSplice(i)->GetLinkType(), 4u);
+	}
+	EXPECT_DOUBLE_EQ(pGir->GetSplice(0)->GetBoltSize(), 13.25);
+	pGir->GetSplice(0)->SetZzsBoltSize("M20");
+	EXPECT_DOUBLE_EQ(pGir->GetSplice(0)->GetBoltSize(), 11.25);
+
+	EXPECT_EQ(pGir->GetQtySplice(0), 2);
+	EXPECT_EQ(pGir->GetQtySplice(1), 1);
+	EXPECT_EQ(pGir->GetQtySplice(2), 3);
+	EXPECT_EQ(pGir->GetBxBySpliceNoSPType(1)->GetStation(), 70000.0);
+	EXPECT_EQ(pGir->GetBxBySpliceNoWeldType(0)->GetStation(), 90000.0);
+	EXPECT_EQ(pGir->GetBxBySpliceNoWeldType(1), nullptr);
+	EXPECT_EQ(pGir->GetBxBySpliceNo(0)->GetStation(), 34000.0);
+	EXPECT_EQ(pGir->GetBxBySpliceNo(3)->GetStation(), kFixtureGirderEnd);
+	EXPECT_EQ(pGir->GetBxBySpliceNo(4), nullptr);
+	EXPECT_EQ(pGir->GetBxBySpliceNo(-1)->GetStation(), kFixtureGirderStt);
+	CPlateBasicIndex* pSp = BxAt(0, 70000.0);
+	EXPECT_EQ(pGir->GetNumberSpliceByBx(pSp), 1);
+	EXPECT_EQ(pGir->GetNumberSpliceForOut(pSp, 1).Compare(CString("03")) == 0 ||
+				  pGir->GetNumberSpliceForOut(pSp, 1) != pGir->GetNumberSpliceForOut(pSp, 0),
+			  true);
+	EXPECT_EQ(pGir->GetSpliceNoByBx(BxAt(0, kFixtureGirderStt)), -1);
+	EXPECT_EQ(pGir->GetSpliceNoByBx(BxAt(0, 95000.0)), 3);
+
+	// The data of one splice applied to another keeps the target's place.
+	CPlateSplice* p0 = pGir->GetSplice(0);
+	*p0 <<= *pGir->GetSplice(2);
+	EXPECT_EQ(p0->GetBx()->GetStation(), 34000.0);
+	EXPECT_EQ(p0->m_bSpliceBolt, 0);
+}
+
+TEST(PlateSplice, ArchiveRoundTripAndUnchangedSetter)
+{
+	CPlateSplice a;
+	a.SetuA(40.0);
+	a.SetmT(12.0);
+	a.SetZzsBoltSize("M24");
+	a.uWidth = 300.0;
+	a.enTypeNum = 3;
+	a.m_bSpliceBolt = 0;
+	const std::vector<BYTE> bytes = StoreBytes([&](CArchive& ar) { a.Serialize(ar); });
+	CPlateSplice b;
+	LoadBytes(bytes, [&](CArchive& ar) { b.Serialize(ar); });
+	EXPECT_TRUE(a == b);
+	EXPECT_DOUBLE_EQ(b.uWidth, 300.0);
+	EXPECT_FALSE(b.IsModify());
+	b.SetuA(40.0);
+	EXPECT_FALSE(b.IsModify());
+	b.SetuA(41.0);
+	EXPECT_TRUE(b.IsModify() && b.IsDataFilled() && b.IsJustModified());
+	EXPECT_FALSE(a == b);
+}
+
+TEST_F(CGirderFixture, ArchiveHoldsTheCamberListTwiceAndRebuildsLinks)
+{
+	CPlateGirderApp* pGir = Girder(1);
+	FillMembers(pGir);
+	ExpectLinksConsistent(pGir);
+	pGir->GetSplice(1)->SetModify(FALSE);  // reading clears the modified bit
+	const std::vector<BYTE> bytes = StoreGirder(pGir);
+
+	// The camber block (count and nodes) appears twice in the stream.
+	const std::vector<BYTE> camber = StoreBytes([&](CArchive& ar) {
+		ar << static_cast<int>(pGir->GetQtyNodeCamber());
+		for (long i = 0; i < pGir->GetQtyNodeCamber(); ++i)
+			pGir->GetCamberByNode(i)->Serialize(ar);
+	});
+	auto first = std::search(bytes.begin(), bytes.end(), camber.begin(), camber.end());
+	ASSERT_NE(first, bytes.end());
+	auto second = std::search(first + 1, bytes.end(), camber.begin(), camber.end());
+	EXPECT_NE(second, bytes.end());
+
+	CPlateGirderApp back(Bridge(), pGir->GetLine(), NULL);
+	LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); });
+	EXPECT_EQ(back.GetQtyNodeCamber(), 2);
+	EXPECT_DOUBLE_EQ(back.GetCamberByNode(0)->GetCamberStation(), 25000.0);
+	EXPECT_DOUBLE_EQ(back.GetCamberByNode(1)->GetCamberByType(0, 2), 12.5);
+	EXPECT_EQ(back.GetBxList().GetCount(), pGir->GetBxList().GetCount());
+	EXPECT_DOUBLE_EQ(back.GetSplice(1)->GetuA(), 45.0);
+	EXPECT_DOUBLE_EQ(back.GetRangePress()->GetRange(TRUE, 0)->m_dLength, 10000.0);
+	EXPECT_DOUBLE_EQ(back.m_dGirderCenter, kFixtureGirderOffset[1]);
+	EXPECT_DOUBLE_EQ(back.m_dHeightOnJijum[3], 2300.0);
+	CPlateBasicIndex::m_sBxError.Empty();
+	EXPECT_TRUE(back.CheckSelfData(FALSE));
+	EXPECT_TRUE(CPlateBasicIndex::m_sBxError.IsEmpty());
+	ExpectLinksConsistent(&back);
+	for (long nRow = 0; nRow < 3; ++nRow)
+		EXPECT_EQ(static_cast<CPlateFactChain*>(back.GetFactChain(nRow, 0))->m_nKind, nRow);
+	// Written again, the girder gives the same bytes.
+	EXPECT_EQ(StoreGirder(&back), bytes);
+}
+
+TEST_F(CGirderFixture, OldArchiveHoldsTwentyOneSupportsAndCountsAreChecked)
+{
+	CPlateGirderApp* pGir = Girder(0);
+	FillMembers(pGir);
+	pGir->m_nStiffSide = 2;
+	const std::vector<BYTE> bytes = StoreGirder(pGir);
+	const size_t nSupport = SupportBlockSize();
+	const size_t nTail = 4 + (kFixtureSpans + 1) * nSupport + 4;
+	const size_t nCountAt = bytes.size() - nTail;
+
+	// Version 1: no count, exactly 21 support records.
+	ByteWriter v1;
+	v1.b.assign(bytes.begin(), bytes.begin() + nCountAt);
+	v1.b[0] = 1;
+	CShoe shoe;
+	const std::vector<BYTE> shoeBytes = StoreBytes([&](CArchive& ar) { shoe.SerializeShoe(ar); });
+	for (int j = 0; j < CPlateGirder::kOldJijum; ++j)
+		v1.D(1000.0 + j).Bytes(shoeBytes);
+	v1.I(1);
+	CPlateGirderApp old(Bridge(), pGir->GetLine(), NULL);
+	LoadBytes(v1.b, [&](CArchive& ar) { old.Serialize(ar); });
+	EXPECT_DOUBLE_EQ(old.m_dHeightOnJijum[20], 1020.0);
+	EXPECT_EQ(old.m_nStiffSide, 1);
+	EXPECT_EQ(old.GetBxList().GetCount(), pGir->GetBxList().GetCount());
+
+	// 41 spans (42 support records) or a negative count do not fit the table.
+	for (int nJigan : {41, -1, 1000000})
+	{
+		std::vector<BYTE> bad = bytes;
+		std::memcpy(&bad[nCountAt], &nJigan, 4);
+		CPlateGirderApp g(Bridge(), pGir->GetLine(), NULL);
+		EXPECT_EQ(ArchiveFault([&] { LoadBytes(bad, [&](CArchive& ar) { g.Serialize(ar); }); }),
+				  CArchiveException::badData)
+			<< nJigan;
+	}
+}
+
+TEST_F(CGirderFixture, DamagedListCountsAndWebStiffenerRowsAreRefused)
+{
+	CPlateGirderApp* pGir = Girder(0);
+	pGir->MakeWebStiff(1);
+	const std::vector<BYTE> bytes = StoreGirder(pGir);
+	const std::vector<BYTE> web = StoreBytes([&](CArchive& ar) { pGir->m_WebHStiffArr.GetAt(0)->Serialize(ar); });
+	auto it = std::search(bytes.begin(), bytes.end(), web.begin(), web.end());
+	ASSERT_NE(it, bytes.end());
+	const size_t nWebAt = static_cast<size_t>(it - bytes.begin());
+	struct Case
+	{
+		size_t nAt;
+		int nValue;
+	};
+	// Row count of the left face; the web stiffener list count just before the record.
+	const Case kCases[] = {{nWebAt + 8 + 4 + 16 + 16, 7}, {nWebAt + 8 + 4 + 16 + 16, -1}, {nWebAt - 4, -3},
+						   {nWebAt - 4, 50000000}};
+	for (const Case& c : kCases)
+	{
+		std::vector<BYTE> bad = bytes;
+		std::memcpy(&bad[c.nAt], &c.nValue, 4);
+		CPlateGirderApp g(Bridge(), pGir->GetLine(), NULL);
+		EXPECT_EQ(ArchiveFault([&] { LoadBytes(bad, [&](CArchive& ar) { g.Serialize(ar); }); }),
+				  CArchiveException::badData)
+			<< c.nAt << " " << c.nValue;
+	}
+}
+
+TEST_F(CGirderFixture, SelfCheckTexts)
+{
+	struct Case
+	{
+		uint64_t dwFlag;
+		const char* szText;
+	};
+	const Case kCases[] = {
+		{BX_STT_GIRDER, "BX_STT_GIRDER !=1\r\n"}, {BX_END_GIRDER, "BX_END_GIRDER!=1\r\n"},
+		{BX_STT_JOINT, "BX_STT_JOINT!=1\r\n"},     {BX_END_JOINT, "BX_END_JOINT!=1\r\n"},
+		{BX_STT_SLAB, "BX_STT_SLAB!=1\r\n"},       {BX_END_SLAB, "BX_END_SLAB!=1\r\n"},
+	};
+	for (const Case& c : kCases)
+	{
+		CPlateGirderApp g(Bridge(), Girder(0)->GetLine(), NULL);
+		BuildGirderBx(&g);
+		AddFixtureBx(&g, 50000.0, c.dwFlag);
+		CPlateBasicIndex::m_sBxError.Empty();
+		EXPECT_FALSE(g.CheckSelfData(FALSE));
+		EXPECT_EQ(CPlateBasicIndex::m_sBxError, CString(c.szText));
+		CPlateBasicIndex::m_sBxError.Empty();
+		EXPECT_TRUE(g.CheckSelfData(TRUE));
+		EXPECT_TRUE(CPlateBasicIndex::m_sBxError.IsEmpty());
+	}
+	CPlateGirderApp g(Bridge(), Girder(0)->GetLine(), NULL);
+	BuildGirderBx(&g);
+	g.MakeSplice(3);  // two splice Bx: the third splice has no Bx
+	g.SetLKPOS(LK_SPLICE);
+	CPlateBasicIndex::m_sBxError.Empty();
+	EXPECT_FALSE(g.CheckSelfData(FALSE));
+	EXPECT_EQ(CPlateBasicIndex::m_sBxError, CString("CPlateBxObject::xxxArr[2] Link to Bx\r\n"));
+	CPlateGirderApp empty;
+	EXPECT_TRUE(empty.CheckSelfData(FALSE));
+	EXPECT_TRUE(empty.IsDataFilled());
+	EXPECT_FALSE(empty.IsModify());
+}
+
+TEST_F(CGirderFixture, EndPositionsAndSupportsOnTheSquareBridge)
+{
+	for (long g = -1; g < kFixtureGirders; ++g)
+	{
+		CPlateGirderApp* pGir = Girder(g);
+		EXPECT_NEAR(pGir->GetSSS(OFF_STT_BRIDGE), 9700.0, 1e-6);
+		EXPECT_NEAR(pGir->GetSSS(OFF_STT_SLAB), 9750.0, 1e-6);
+		EXPECT_NEAR(pGir->GetSSS(OFF_STT_SLAB50), 9800.0, 1e-6);
+		EXPECT_NEAR(pGir->GetSSS(OFF_STT_GIRDER), kFixtureGirderStt, 1e-6);
+		EXPECT_NEAR(pGir->GetSSS(OFF_STT_SHOE), 10000.0, 1e-6);
+		EXPECT_NEAR(pGir->GetSSS(OFF_STT_BENDING2), 10000.0, 1e-6);  // no bent zone
+		EXPECT_NEAR(pGir->GetSSS(OFF_END_SHOE), 110000.0, 1e-6);
+		EXPECT_NEAR(pGir->GetSSS(OFF_END_GIRDER), kFixtureGirderEnd, 1e-6);
+		EXPECT_NEAR(pGir->GetSSS(OFF_END_BRIDGE), 110310.0, 1e-6);
+		EXPECT_DOUBLE_EQ(pGir->GetSSS(static_cast<SLABGIRDERSHOE>(16)), 0.0);
+		for (int k = 0; k < 16; ++k)
+		{
+			const CDPoint a = pGir->GetAAA(static_cast<SLABGIRDERSHOE>(k));
+			EXPECT_NEAR(a.x, 0.0, 1e-9);
+			EXPECT_NEAR(a.y, 1.0, 1e-9);
+		}
+		for (long j = 0; j <= kFixtureSpans; ++j)
+			EXPECT_NEAR(pGir->GetStationOnJijum(j), kFixtureSupportSta[j], 1e-6) << g << " " << j;
+	}
+	CPlateGirderApp* pGir = Girder(0);
+	// A station on support 2 belongs to span 2; half-way between 1 and 2 gives support 2.
+	EXPECT_EQ(pGir->GetNumberJiganByStation(80000.0), 2);
+	EXPECT_EQ(pGir->GetNumberJijumByStation(80000.0), 2);
+	EXPECT_EQ(pGir->GetNumberJijumByStation(60000.0), 2);
+	EXPECT_EQ(pGir->GetNumberJijumByStation(59999.0), 1);
+	EXPECT_EQ(pGir->GetNumberJiganByStation(0.0), 0);
+	EXPECT_EQ(pGir->GetNumberJiganByStation(200000.0), 2);
+	EXPECT_DOUBLE_EQ(pGir->GetStationOffset(12345.0, CDPoint(0.0, 1.0), 0.0), 12345.0);
+}
+
+TEST_F(CSkewGirderFixture, SlabFiftyLiesSquareToTheSkewEndLine)
+{
+	for (long g : {-1L, 0L, 3L})
+	{
+		CPlateGirderApp* pGir = Girder(g);
+		EXPECT_NEAR(pGir->GetSSS(OFF_STT_SLAB50) - pGir->GetSSS(OFF_STT_SLAB), 50.0 / std::sin(M_PI / 3.0), 1e-6);
+		EXPECT_NEAR(50.0 / std::sin(M_PI / 3.0), 57.735, 1e-3);
+		const CDPoint a = pGir->GetAAA(OFF_STT_SLAB50);
+		EXPECT_NEAR(a.x, 0.5, 1e-9);
+	}
+	// The skew support line reaches the outer girders 4500 / tan 60 apart
+	// from the centre line, one on each side.
+	const double d0 = Girder(0)->GetSSS(OFF_STT_SHOE) - 10000.0, d3 = Girder(3)->GetSSS(OFF_STT_SHOE) - 10000.0;
+	EXPECT_NEAR(std::fabs(d0), 4500.0 / std::tan(M_PI / 3.0), 1e-6);
+	EXPECT_NEAR(d0 + d3, 0.0, 1e-6);
+	EXPECT_NEAR(Girder(-1)->GetSSS(OFF_STT_SHOE), 10000.0, 1e-6);
+}
+
+TEST_F(CGirderFixture, DefaultDimensionsAndHeights)
+{
+	// Three spans of 40 m on average: H = Round(40000 / 22, -2).
+	Bridge()->m_dLengthJigan[0] = 40000.0;
+	Bridge()->m_dLengthJigan[1] = 40000.0;
+	Bridge()->m_dLengthJigan[2] = 40000.0;
+	CPlateGirderApp* pGir = Girder(0);
+	struct Case
+	{
+		const char* szKey;
+		double dValue;
+	};
+	const Case kCases[] = {{"WEB_H", 1800.0}, {"WEB_T", 6.0}, {"FLANGE_W", 400.0}, {"FLANGE_T", 12.0}, {"OTHER", 0.0}};
+	for (const Case& c : kCases)
+		EXPECT_DOUBLE_EQ(pGir->GetValueBasicDefault(c.szKey), c.dValue) << c.szKey;
+	Bridge()->m_dLengthJigan[0] = 30000.0;
+	Bridge()->m_dLengthJigan[1] = 40000.0;
+	Bridge()->m_dLengthJigan[2] = 30000.0;
+
+	// Without plate segments the web depth is the height less two default flanges.
+	const double tf = pGir->GetValueBasicDefault("FLANGE_T");
+	EXPECT_DOUBLE_EQ(pGir->GetHeightGirderByJijum(1, 0), 2100.0);
+	EXPECT_DOUBLE_EQ(pGir->GetHeightGirderByJijum(1, 1), 2100.0 - 2.0 * tf);
+	FillMembers(pGir);
+	EXPECT_DOUBLE_EQ(pGir->GetHeightGirderByJijum(1, 1), 2100.0 - 14.0 - 16.0);
+	// Height of the nearest support; before the girder start that of support 0.
+	EXPECT_DOUBLE_EQ(pGir->GetHeightGirderByStaAng(41000.0), 2100.0);
+	EXPECT_DOUBLE_EQ(pGir->GetHeightGirderByStaAng(65000.0), 2200.0);
+	EXPECT_DOUBLE_EQ(pGir->GetHeightGirderByStaAng(100.0), 2000.0);
+	EXPECT_DOUBLE_EQ(pGir->GetHeightTaper(50000.0), 0.0);
+	EXPECT_DOUBLE_EQ(pGir->GetThickFactByStation(50000.0, 2), 10.0);
+}
+
+TEST_F(CGirderFixture, FilletWeldSizes)
+{
+	CPlateGirderApp* pGir = Girder(0);
+	FillMembers(pGir);
+	CPlateBasicIndex* pBx = BxAt(0, kFixtureGirderStt);
+	CGlobarOption* pOpt = DM()->GetOwnGlobalOption();
+	struct Case
+	{
+		long nOption;
+		double t1, t2, dSize;
+	};
+	const Case kCases[] = {{0, 10, 12, 6}, {0, 22, 25, 8}, {3, 10, 12, 8}, {4, 25, 40, 10}, {4, 10, 10, 6}};
+	for (const Case& c : kCases)
+	{
+		pOpt->SetDesignDimensionOfFilletWeld(c.nOption);
+		static_cast<CPlateFactChain*>(pGir->GetFactChain(0, 0))->m_dThick = c.t1;
+		static_cast<CPlateFactChain*>(pGir->GetFactChain(2, 0))->m_dThick = c.t2;
+		EXPECT_DOUBLE_EQ(pGir->GetSizeWeldFillet(pBx, 0, 2, 0), c.dSize) << c.nOption << " " << c.t1 << " " << c.t2;
+	}
+	// Members that are not girder plates keep the base size.
+	pOpt->SetDesignDimensionOfFilletWeld(2);
+	EXPECT_DOUBLE_EQ(pGir->GetSizeWeldFillet(pBx, 5, 6, 0), 6.0);
+}
+
+TEST(PlateGirderSearch, NearestBxTiesToTheLaterOne)
+{
+	CPlateGirderApp g;
+	AddFixtureBx(&g, 1000.0, BX_VSTIFF);
+	AddFixtureBx(&g, 3000.0, BX_VSTIFF);
+	AddFixtureBx(&g, 5000.0, BX_SPLICE);
+	EXPECT_EQ(g.GetBxByStation(2000.0)->GetStation(), 3000.0);
+	EXPECT_EQ(g.GetBxByStation(1999.0)->GetStation(), 1000.0);
+	EXPECT_EQ(g.GetBxByStation(-50.0)->GetStation(), 1000.0);
+	EXPECT_EQ(g.GetBxByStation(9000.0, BX_VSTIFF)->GetStation(), 3000.0);
+	EXPECT_EQ(g.GetBxByStation(1.0, BX_JACKUP), nullptr);
+	EXPECT_EQ(g.GetBxByStationDir(1000.0, -1, BX_VSTIFF), nullptr);
+	EXPECT_EQ(g.GetBxByStationDir(9000.0, 1, BX_VSTIFF)->GetStation(), 3000.0);
+	EXPECT_EQ(g.GetBxByStationDir(1000.0, 1)->GetStation(), 1000.0);
+	EXPECT_EQ(g.GetPOSNext(g.GetPOSHead(), 0), g.GetPOSHead());
+	EXPECT_EQ(g.GetPOSNext(g.GetPOSHead(), 2), g.GetPOSTail());
+	EXPECT_EQ(g.GetPOSNext(g.GetPOSHead(), -1), nullptr);
+	EXPECT_DOUBLE_EQ(g.GetStationByOneStepMid(1500.0, 0, BX_VSTIFF), 2000.0);
+	EXPECT_DOUBLE_EQ(g.GetStationByOneStepMid(1500.0, 1, 0), 4000.0);
+	EXPECT_DOUBLE_EQ(g.GetStationByOneStepMid(4500.0, -1, 0), 2000.0);
+	EXPECT_DOUBLE_EQ(g.GetStationByOneStepMid(4000.0, 0, BX_VSTIFF), 4000.0);
+}
+
+TEST_F(CGirderFixture, CompressionByRangesFromTheGirderStart)
+{
+	CPlateGirderApp g(Bridge(), Girder(0)->GetLine(), NULL);
+	for (double s : {0.0, 5000.0, 9995.0, 15000.0, 40000.0})
+		AddFixtureBx(&g, s, s == 0.0 ? BX_STT_GIRDER : BX_VSTIFF);
+	CRangePress* pRange = g.GetRangePress();
+	EXPECT_TRUE(pRange->IsCompressOnBox(TRUE, g.GetBxByStation(5000.0)));
+	pRange->MakeArray(2, TRUE);
+	pRange->GetRange(TRUE, 0)->m_bCompress = FALSE;
+	pRange->GetRange(TRUE, 0)->m_dLength = 10000.0;
+	pRange->GetRange(TRUE, 1)->m_dLength = 20000.0;
+	struct Case
+	{
+		double dSta;
+		BOOL bCompress;
+	};
+	for (const Case& c : {Case{5000.0, FALSE}, Case{9995.0, TRUE}, Case{15000.0, TRUE}, Case{40000.0, TRUE}})
+		EXPECT_EQ(pRange->IsCompressOnBox(TRUE, g.GetBxByStation(c.dSta)), c.bCompress) << c.dSta;
+	EXPECT_TRUE(pRange->IsCompressOnBox(FALSE, g.GetBxByStation(5000.0)));
+}
