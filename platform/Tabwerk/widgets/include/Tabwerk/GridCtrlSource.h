@@ -1,0 +1,19 @@
+#pragma once
+// The grid control as a source of the workbook dialog (CMsgDlg): every
+// cell, hidden rows and columns included, as the grid holds it.
+
+#include <Tabwerk/MsgDlg.h>
+
+class CGridCtrl;
+
+class CGridCtrlSource : public CXLGridSource
+{
+public:
+	explicit CGridCtrlSource(const CGridCtrl& grid) : m_grid(grid) {}
+	int GetRowCount() const override;
+	int GetColumnCount() const override;
+	CString GetItemText(int nRow, int nCol) const override;
+
+private:
+	const CGridCtrl& m_grid;
+};

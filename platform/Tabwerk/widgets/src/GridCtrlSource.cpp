@@ -1,0 +1,7 @@
+#include <Tabwerk/GridCtrlSource.h>
+
+#include <XvGrid/GridCtrl.h>
+
+int CGridCtrlSource::GetRowCount() const { return m_grid.GetRowCount(); }
+int CGridCtrlSource::GetColumnCount() const { return m_grid.GetColumnCount(); }
+CString CGridCtrlSource::GetItemText(int nRow, int nCol) const { return m_grid.GetTextMatrix(nRow, nCol); }
