@@ -23,6 +23,16 @@ QApplication* App()
 	return app;
 }
 
+void RegisterPage()
+{
+	CDlgTemplate t;
+	t.nIDD = 3520;
+	t.cx = 200;
+	t.cy = 200;
+	t.items = {{3802, "SysTreeView32", "", 0, 0, 200, 200, WS_TABSTOP}};
+	AfxRegisterDialogTemplate(t);
+}
+
 class COptionPage : public CDialog
 {
 public:
@@ -54,12 +64,7 @@ public:
 TEST(OptionTreeTest, ClicksSetTheValuesAndInitializeTicksTheCurrentOnes)
 {
 	App();
-	CDlgTemplate t;
-	t.nIDD = 3520;
-	t.cx = 200;
-	t.cy = 200;
-	t.items = {{3802, "SysTreeView32", "", 0, 0, 200, 200, WS_TABSTOP}};
-	AfxRegisterDialogTemplate(t);
+	RegisterPage();
 	COptionPage page;
 	ASSERT_TRUE(page.Create(3520));
 	page.ShowWindow(SW_SHOW);
@@ -148,6 +153,7 @@ END_MESSAGE_MAP()
 TEST(ControlBarTest, MenuButtonSendsItsIdAndTellsTheItem)
 {
 	App();
+	RegisterPage();
 	CMenuHost host;
 	ASSERT_TRUE(host.Create(3520));
 	ASSERT_TRUE(host.m_btn.Create("출력", CRect(0, 0, 80, 24), &host, 4001));
