@@ -1,0 +1,457 @@
+// Plate pieces: outline bookkeeping, corner treatments, measures,
+// transforms, drawing and the allowance tables.
+#include "VelmoData/girder/PlatePieceData.h"
+#include "VelmoData/girder/PlatePieceObject.h"
+
+#include "platform/Davaro/tests/EzdxfAudit.h"
+
+#include "common/geometry/VectorArray.h"
+
+#include <Davaro/Davaro.h>
+#include <Davaro/DrawEntities.h>
+#include <DelvoConfig/DelvoOptionStd.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <unistd.h>
+
+namespace
+{
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kTol = 1e-9;
+
+// (0,0)-(100,0)-(100,50)-(0,50) with an optional corner kind at vertex 1.
+void BuildRect(CPlatePieceObject& p, int64_t corner1 = P_TYPE_LINE, double len1 = 0.0)
+{
+	p.AddElement(CDPoint(0, 0), P_TYPE_LINE);
+	p.AddElement(CDPoint(100, 0), corner1, -1, nullptr, len1);
+	p.AddElement(CDPoint(100, 50), P_TYPE_LINE);
+	p.AddElement(CDPoint(0, 50), P_TYPE_LINE);
+}
+
+void ExpectPoint(const CPlatePieceObject& p, long i, double x, double y, int64_t type)
+{
+	SCOPED_TRACE(i);
+	EXPECT_NEAR(p.GetPoint(i).x, x, 1e-9);
+	EXPECT_NEAR(p.GetPoint(i).y, y, 1e-9);
+	EXPECT_EQ(p.GetPTType(i), type);
+}
+} // namespace
+
+TEST(PlatePiece, ScallopCornerRegeneratesWithArcRiseByListSense)
+{
+	const double rise = 10.0 - std::sqrt(50.0);
+	for (BOOL bClockWise : {TRUE, FALSE})
+	{
+		CPlatePieceObject p(nullptr, 0);
+		BuildRect(p, P_TYPE_SCALLOP, 10.0);
+		p.SetClockWise(bClockWise);
+		p.RegenVertex();
+		ASSERT_EQ(p.GetObjSize(), 6);
+		ExpectPoint(p, 0, 0, 0, P_TYPE_LINE);
+		ExpectPoint(p, 1, 100, 0, P_TYPE_SCALLOP);
+		ExpectPoint(p, 2, 90, 0, P_TYPE_LINE);
+		ExpectPoint(p, 3, 100, 10, P_TYPE_ARC);
+		ExpectPoint(p, 4, 100, 50, P_TYPE_LINE);
+		ExpectPoint(p, 5, 0, 50, P_TYPE_LINE);
+		EXPECT_NEAR(p.GetRadius(3), bClockWise ? -rise : rise, 1e-12);
+		EXPECT_NEAR(std::fabs(p.GetRadius(3)), 2.929, 5e-4);
+		// The outline as built stays in data set 0.
+		p.ToggleConv();
+		EXPECT_EQ(p.GetObjSize(), 4);
+	}
+}
+
+TEST(PlatePiece, ChamferCornerInsertsTwoLineVertices)
+{
+	CPlatePieceObject p(nullptr, 0);
+	BuildRect(p, P_TYPE_CHAMFER, 20.0);
+	p.RegenVertex();
+	ASSERT_EQ(p.GetObjSize(), 6);
+	ExpectPoint(p, 1, 100, 0, P_TYPE_CHAMFER);
+	ExpectPoint(p, 2, 80, 0, P_TYPE_LINE);
+	ExpectPoint(p, 3, 100, 20, P_TYPE_LINE);
+	// Perimeter of the cut outline: 80 + 20 sqrt 2 + 30 + 100 + 50.
+	EXPECT_NEAR(p.GetLengthOutline(), 260.0 + 20.0 * std::sqrt(2.0), 1e-9);
+}
+
+TEST(PlatePiece, FilletRoundsCornerAndKeepsNearVerticesAsReferences)
+{
+	CPlatePieceObject p(nullptr, 0);
+	p.AddElement(CDPoint(0, 0), P_TYPE_LINE);
+	p.AddElement(CDPoint(95, 0), P_TYPE_LINE); // within the tangent length of the corner
+	p.AddElement(CDPoint(100, 0), P_TYPE_FILLET, -1, nullptr, 10.0);
+	p.AddElement(CDPoint(100, 50), P_TYPE_LINE);
+	p.AddElement(CDPoint(0, 50), P_TYPE_LINE);
+	p.RegenVertex();
+	ASSERT_EQ(p.GetObjSize(), 7);
+	// (95, 0) lies within the tangent length of 10: kept as a reference corner.
+	ExpectPoint(p, 1, 95, 0, P_TYPE_REFPOINT);
+	ExpectPoint(p, 3, 90, 0, P_TYPE_LINE);
+	ExpectPoint(p, 4, 100, 10, P_TYPE_ARC);
+	EXPECT_NEAR(p.GetRadius(4), -(10.0 - std::sqrt(50.0)), 1e-12);
+
+	// A corner on top of its previous vertex leaves the outline as it is.
+	CPlatePieceObject q(nullptr, 0);
+	q.AddElement(CDPoint(0, 0), P_TYPE_LINE);
+	q.AddElement(CDPoint(100, 0), P_TYPE_LINE);
+	q.AddElement(CDPoint(100, 0), P_TYPE_FILLET, -1, nullptr, 10.0);
+	q.AddElement(CDPoint(100, 50), P_TYPE_LINE);
+	q.RegenVertex();
+	EXPECT_EQ(q.GetObjSize(), 4);
+}
+
+TEST(PlatePiece, FilletWalkNeverTurnsRoundATinyOutline)
+{
+	CPlatePieceObject p(nullptr, 0);
+	p.AddElement(CDPoint(0, 0), P_TYPE_LINE);
+	p.AddElement(CDPoint(1, 0), P_TYPE_FILLET, -1, nullptr, 50.0);
+	p.AddElement(CDPoint(1, 1), P_TYPE_LINE);
+	p.RegenVertex();
+	EXPECT_EQ(p.GetObjSize(), 5);
+	EXPECT_EQ(p.GetPTType(0), P_TYPE_REFPOINT);
+}
+
+TEST(PlatePiece, BreakVertexOpenCornerAndListEnds)
+{
+	// Edges opening by more than 90 degrees: the vertex only becomes a line vertex.
+	CPlatePieceObject p(nullptr, 0);
+	p.AddElement(CDPoint(0, 0), P_TYPE_LINE);
+	p.AddElement(CDPoint(50, 1), P_TYPE_BREAK);
+	p.AddElement(CDPoint(100, 0), P_TYPE_LINE);
+	p.AddElement(CDPoint(50, 50), P_TYPE_LINE);
+	p.RegenVertex();
+	EXPECT_EQ(p.GetObjSize(), 4);
+	EXPECT_EQ(p.GetPTType(1), P_TYPE_LINE);
+
+	// A fold-back at the first vertex lacks the vertices before it: it is
+	// treated as a line vertex, nothing is read outside the list.
+	CPlatePieceObject q(nullptr, 0);
+	q.AddElement(CDPoint(0, 0), P_TYPE_BREAK);
+	q.AddElement(CDPoint(100, 0), P_TYPE_LINE);
+	q.AddElement(CDPoint(10, 1), P_TYPE_LINE);
+	q.RegenVertex();
+	EXPECT_EQ(q.GetObjSize(), 3);
+	EXPECT_EQ(q.GetPTType(0), P_TYPE_LINE);
+}
+
+TEST(PlatePiece, BreakVertexResolvesFoldBack)
+{
+	// The outline runs back from (100,40) to the break at (60,40) and on to
+	// (80,40): the shorter leg is cut, vertex 5 moves to where its edge
+	// 5-6 crosses the edge 3-2, and the break vertex is removed.
+	CPlatePieceObject p(nullptr, 0);
+	p.AddElement(CDPoint(0, 0), P_TYPE_LINE);
+	p.AddElement(CDPoint(100, 0), P_TYPE_LINE);
+	p.AddElement(CDPoint(100, 40), P_TYPE_LINE);
+	p.AddElement(CDPoint(60, 40), P_TYPE_BREAK);
+	p.AddElement(CDPoint(80, 40), P_TYPE_LINE);
+	p.AddElement(CDPoint(80, 80), P_TYPE_LINE);
+	p.AddElement(CDPoint(60, 0), P_TYPE_LINE);
+	p.RegenVertex();
+	ASSERT_EQ(p.GetObjSize(), 6);
+	ExpectPoint(p, 3, 80, 40, P_TYPE_LINE);
+	ExpectPoint(p, 4, 70, 40, P_TYPE_LINE);
+}
+
+TEST(PlatePiece, EmptyOutlineAndFaceBookkeeping)
+{
+	CPlatePieceObject e(nullptr, 0);
+	EXPECT_EQ(e.GetPrevIdx(0, 0, 1), -1);
+	EXPECT_EQ(e.GetNextIdx(0, 0, 1), 0);
+	EXPECT_EQ(e.GetBx(-1), nullptr);
+	EXPECT_EQ(e.GetVertexSu(0), 0);
+	e.SetEnd();
+	e.SetEnd(CDPoint(1, 1), P_TYPE_LINE, nullptr, 0.0);
+	EXPECT_EQ(e.GetObjSize(), 0);
+	EXPECT_EQ(e.GetLengthOutline(), 0.0);
+
+	CPlatePieceObject p(nullptr, 0);
+	BuildRect(p);
+	p.SetFaceRange(0, 3);
+	p.SetFaceRange(3, 0);
+	p.AddElement(CDPoint(50, 50), P_TYPE_LINE, 2);
+	EXPECT_EQ(p.GetSttFace(0), 0);
+	EXPECT_EQ(p.GetEndFace(0), 4);
+	EXPECT_EQ(p.GetSttFace(1), 4);
+	EXPECT_EQ(p.GetEndFace(1), 0);
+	p.RemoveElement(2);
+	p.RemoveElement(3);
+	EXPECT_EQ(p.GetEndFace(0), 2);
+	EXPECT_EQ(p.GetSttFace(1), 2);
+	// Inserting after idx still shifts a bound equal to idx.
+	p.InsertElement(2, CDPoint(1, 1), P_TYPE_LINE, nullptr, FALSE);
+	EXPECT_EQ(p.GetEndFace(0), 3);
+	EXPECT_EQ(p.GetPoint(3).x, 1.0);
+
+	EXPECT_EQ(p.GetPrevIdx(0, P_TYPE_ARC, 1), p.GetUpperBound());
+	EXPECT_EQ(p.GetNextIdx(p.GetUpperBound(), P_TYPE_LINE, 1), 0);
+	EXPECT_EQ(p.GetObjSizeByPType(0), 0);
+	EXPECT_EQ(p.GetVertexSu(0), p.GetObjSize());
+
+	CPlatePieceObject a(nullptr, 0);
+	a.AddElement(CDPoint(0, 0), P_TYPE_LINE | P_TYPE_ARC);
+	EXPECT_FALSE(a.HaveArc());
+	a.AddElement(CDPoint(1, 0), P_TYPE_ARC);
+	EXPECT_TRUE(a.HaveArc());
+}
+
+TEST(PlatePiece, StripOutlineFacesAndOppositeVertices)
+{
+	// Pair-ordered polyline of a 3-station strip 0..200 long, 0..20 wide.
+	CVectorArray v;
+	for (int k = 0; k < 3; ++k)
+	{
+		v.Add(CVector(100.0 * k, 0, 0));
+		v.Add(CVector(100.0 * k, 20, 0));
+	}
+	CPlatePieceObject p(nullptr, 0);
+	p.SetApplyVectorArray(&v);
+	ASSERT_EQ(p.GetObjSize(), 6);
+	EXPECT_EQ(p.GetFaceNum(), 4);
+	EXPECT_EQ(p.GetEndFace(0), 2);
+	EXPECT_EQ(p.GetSttFace(3), 5);
+	EXPECT_FALSE(p.IsClockWise());
+	EXPECT_EQ(p.GetMatchIndex(2, 0, 1), 5);
+	EXPECT_EQ(p.GetMatchIndex(2, 2, 1), 3);
+}
+
+TEST(PlatePiece, IteratorWalksRangeAndStops)
+{
+	CPlatePieceObject p(nullptr, 0);
+	BuildRect(p, P_TYPE_SCALLOP, 10.0);
+	EXPECT_EQ(p.GetPFirst(P_TYPE_LINE, 0, 3), 0);
+	EXPECT_EQ(p.GetPFixNext(), 2);
+	EXPECT_EQ(p.GetPNext(1), 2);
+	EXPECT_EQ(p.GetPFixPrev(), 0);
+	EXPECT_EQ(p.GetPNext(1), 3);
+	EXPECT_EQ(p.GetPNext(1), 0); // wraps: vertex 0 lies in the range
+	// A range that excludes vertex 0 ends the walk at the wrap.
+	EXPECT_EQ(p.GetPFirst(P_TYPE_LINE, 1, 3), 2);
+	EXPECT_EQ(p.GetPNext(1), 3);
+	EXPECT_EQ(p.GetPNext(1), -1);
+	EXPECT_EQ(p.GetPLast(P_TYPE_LINE, 1, 3), 3);
+	EXPECT_EQ(p.GetPNext(1), 2);
+}
+
+TEST(PlatePiece, AssignmentCopiesOutlineDeeply)
+{
+	CPlatePieceObject src(nullptr, 7, nullptr, 1, 2, 1);
+	BuildRect(src);
+	src.SetFaceRange(0, 3);
+	CPlatePieceObject dst(nullptr, 0, nullptr, 0, 0, 0);
+	dst.m_szName = "B1";
+	dst = src;
+	dst.SetPoint(0, CDPoint(-5, -5));
+	EXPECT_EQ(src.GetPoint(0).x, 0.0);
+	EXPECT_EQ(dst.GetObjSize(), 4);
+	EXPECT_EQ(dst.m_nMarkBuje, 7);
+	EXPECT_EQ(dst.GetFaceNum(), 1);
+	EXPECT_EQ(dst.m_szName, CString("B1"));
+	EXPECT_EQ(dst.IsMirror(), 0);
+}
+
+TEST(PlatePiece, MeasuresOfRectangleHalfDiscAndHole)
+{
+	CPlatePieceObject r(nullptr, 0);
+	BuildRect(r);
+	EXPECT_NEAR(r.GetLengthOutline(), 300.0, kTol);
+	CVector c;
+	EXPECT_NEAR(std::fabs(r.GetAreaInfo(c, TRUE)), 5000.0, 1e-9);
+	EXPECT_NEAR(c.x, 50.0, 1e-9);
+	EXPECT_NEAR(c.y, 25.0, 1e-9);
+	r.SetSolid(FALSE);
+	EXPECT_LT(r.GetAreaInfo(c, TRUE), 0.0);
+	r.SetSolid(TRUE);
+
+	CDPoint q1, q2;
+	r.GetOffset(0, 1, q1, q2, 10.0);
+	EXPECT_NEAR(q1.x, 0.0, kTol);
+	EXPECT_NEAR(q1.y, 10.0, kTol);
+	EXPECT_NEAR(q2.x, 100.0, kTol);
+	EXPECT_NEAR(q2.y, 10.0, kTol);
+	EXPECT_NEAR(r.GetRectSize(CDPoint(1, 0), FALSE).x, 100.0, kTol);
+
+	CPlatePieceObject d(nullptr, 0);
+	d.AddElement(CDPoint(-50, 0), P_TYPE_LINE);
+	d.AddElement(CDPoint(50, 0), P_TYPE_ARC, -1, nullptr, 50.0);
+	EXPECT_NEAR(std::fabs(d.GetAreaInfo(c, TRUE)), kPi * 2500.0 / 2.0, 1e-6);
+	EXPECT_NEAR(d.GetLengthOutline(), 100.0 + 50.0 * kPi, 1e-9);
+
+	// A hole child: exact circle area, or the 6-chord polygon without bExact.
+	CPlatePieceObject h(nullptr, 0);
+	BuildRect(h);
+	auto* hole = new CPlatePieceObject(nullptr, -1);
+	hole->AddCircle(CDPoint(50, 25), 10.0);
+	hole->SetSolid(FALSE);
+	h.AddChildObj(hole);
+	EXPECT_NEAR(h.GetAreaInfo(c, TRUE), 5000.0 - kPi * 100.0, 1e-6);
+	const double hexagon = 6.0 * 0.5 * 100.0 * std::sin(2.0 * kPi / 6.0);
+	EXPECT_NEAR(h.GetAreaInfo(c, FALSE), 5000.0 - hexagon, 1e-6);
+
+	CPlatePieceObject m(nullptr, 0);
+	BuildRect(m);
+	m.AddElement(CDPoint(0, 0), P_TYPE_LINE);
+	m.GetPointObj(2)->SetEnd();
+	EXPECT_NEAR(m.GetLength(0), 100.0, kTol); // stops at the ended vertex 2
+}
+
+TEST(PlatePiece, PolylineChordCountsAndTransforms)
+{
+	CPlatePiecePointArray arc;
+	arc.Add(CPlatePiecePoint(CDPoint(100, 0), nullptr, 1));
+	// Quarter circle about the origin turning counter-clockwise: negative rise.
+	arc.Add(CPlatePiecePoint(CDPoint(0, 100), P_TYPE_ARC, nullptr, -(100.0 - 100.0 / std::sqrt(2.0)), 1));
+	CVectorArray out;
+	arc.GetVectorArray(out, P_MASK_OUTLINE);
+	// The start point, then 4 chords: 3 intermediate points and the end.
+	EXPECT_EQ(out.GetSize(), 1 + 4);
+
+	for (auto [r, n] : {std::pair{10000.0, 20}, std::pair{10.0, 6}})
+	{
+		CPlatePiecePointArray circ;
+		circ.Add(CPlatePiecePoint(CDPoint(0, 0), P_TYPE_CIRCLE, nullptr, r, 0));
+		circ.GetVectorArray(out, P_MASK_OUTLINE);
+		EXPECT_EQ(out.GetSize(), n);
+	}
+
+	CPlatePieceObject p(nullptr, 0);
+	p.AddElement(CDPoint(0, 10), P_TYPE_LINE);
+	p.RotateByPoint(CDPoint(0, 0), CDPoint(0, 1));
+	EXPECT_NEAR(p.GetPoint(0).x, 10.0, kTol);
+	EXPECT_NEAR(p.GetPoint(0).y, 0.0, kTol);
+	p.ResizeByHVScale(TRUE, 2);
+	p.ResizeByHVScale(TRUE, 2);
+	EXPECT_DOUBLE_EQ(p.GetScaleH(), 4.0);
+	EXPECT_NEAR(p.GetPoint(0).x, 40.0, kTol);
+
+	CPlatePiecePointArray t;
+	t.Add(CPlatePiecePoint(CDPoint(10, 0), nullptr, 1));
+	t.TransformForHori(CVector(), CVector(), CDPoint(0, 1));
+	EXPECT_NEAR(t.ElementAt(0).x, 0.0, kTol);
+	EXPECT_NEAR(t.ElementAt(0).y, 10.0, kTol);
+	EXPECT_NEAR(t.ElementAt(0).z, 0.0, kTol);
+	CPlatePiecePointArray s;
+	s.Add(CPlatePiecePoint(CDPoint(10, 5), nullptr, 1));
+	s.TransformForVert(CVector(), CVector(), CDPoint(1, 0));
+	EXPECT_NEAR(s.ElementAt(0).x, 10.0, kTol);
+	EXPECT_NEAR(s.ElementAt(0).y, 0.0, kTol);
+	EXPECT_NEAR(s.ElementAt(0).z, 5.0, kTol);
+}
+
+TEST(PlatePiece, PointAssignmentFromVectorKeepsKind)
+{
+	CPlatePiecePoint p(CDPoint(1, 2), P_TYPE_SCALLOP, nullptr, 10.0, 0);
+	p = CVector(5, 6, 7);
+	EXPECT_EQ(p.GetType(), P_TYPE_SCALLOP);
+	EXPECT_EQ(p.GetLength(), 10.0);
+	EXPECT_EQ(p.IsContinue(), 0);
+	EXPECT_EQ(p.z, 7.0);
+}
+
+TEST(PlatePieceData, TablesAndScallopKinds)
+{
+	CPlatePieceData d;
+	EXPECT_DOUBLE_EQ(d.GetLByJRibWidth(10, 300), 0.43);
+	EXPECT_DOUBLE_EQ(d.GetLByJRibWidth(12, 1150), 0.03);
+	EXPECT_DOUBLE_EQ(d.GetLByJRibWidth(11.9, 349), 0.43);
+	EXPECT_DOUBLE_EQ(d.GetWebByVStiff(16, TRUE), 0.11);
+	EXPECT_DOUBLE_EQ(d.GetWebByVStiff(16, FALSE), 0.31);
+	EXPECT_DOUBLE_EQ(d.GetJRibCut(14, 150), 0.45);
+	EXPECT_DOUBLE_EQ(d.GetJRibCut(14, 200), 0.0);
+	// Outside the table: 0, never a read past it.
+	EXPECT_DOUBLE_EQ(d.GetLByJRibWidth(8, 300), 0.0);
+	EXPECT_DOUBLE_EQ(d.GetLByJRibWidth(10, 5000), 0.0);
+	EXPECT_EQ(CPlatePieceData::GetPTypeByScallop(0), P_TYPE_SCALLOP);
+	EXPECT_EQ(CPlatePieceData::GetPTypeByScallop(1), P_TYPE_CHAMFER);
+	EXPECT_EQ(CPlatePieceData::GetPTypeByScallop(2), P_TYPE_CHAMFER);
+	EXPECT_EQ(CPlatePieceData::GetPTypeByScallop(-1), P_TYPE_LINE);
+
+	d.SetWebByVStiff(16, TRUE, 0.5);
+	d.m_dScalar[3] = 9.0;
+	d.m_dScalar[30] = 99.0;
+	CMemFile f;
+	{
+		CArchive ar(&f, CArchive::store);
+		d.Serialize(ar);
+	}
+	f.SeekToBegin();
+	CPlatePieceData e;
+	{
+		CArchive ar(&f, CArchive::load);
+		e.Serialize(ar);
+	}
+	EXPECT_DOUBLE_EQ(e.GetWebByVStiff(16, TRUE), 0.5);
+	EXPECT_DOUBLE_EQ(e.m_dScalar[3], 9.0);
+	EXPECT_DOUBLE_EQ(e.m_dScalar[30], 0.0); // not stored: keeps its default
+	EXPECT_DOUBLE_EQ(e.GetLByJRibWidth(10, 300), 0.43);
+}
+
+TEST(PlatePieceDraw, OutlineWithScallopAndHoleExportsCleanDxf)
+{
+	CPlatePieceObject p(nullptr, 0);
+	BuildRect(p, P_TYPE_SCALLOP, 10.0);
+	auto* hole = new CPlatePieceObject(nullptr, -1);
+	hole->AddCircle(CDPoint(50, 25), 5.0);
+	hole->SetSolid(FALSE);
+	hole->SetBoltHole(TRUE);
+	p.AddChildObj(hole);
+	p.SetFaceRange(0, 1);
+	p.RegenVertex();
+
+	CDavaro dom;
+	CDelvoOptionStd opt;
+	p.SetLayer(22);
+	p.DrawPieceOutline(&dom, &opt, 0);
+	// Four edges around (the marker is not drawn), one arc, one hole circle.
+	EXPECT_EQ(dom.GetObjectList(ETT_LINE).size(), 4u);
+	EXPECT_EQ(dom.GetObjectList(ETT_ARC).size(), 2u);
+	p.DrawChamferCenterLine(&dom, -1, 0.5);
+	EXPECT_EQ(dom.GetObjectList(ETT_LINE).size(), 6u);
+	p.DrawObliqueLine(&dom, 0, TRUE, 0, 0);
+
+	const auto dir = std::filesystem::temp_directory_path() / ("velmo_piece_" + std::to_string(getpid()));
+	std::filesystem::create_directories(dir);
+	const auto path = dir / "piece.dxf";
+	ASSERT_TRUE(dom.DxfOut(path.c_str()));
+	const EzdxfAuditResult a = RunEzdxfAudit(path);
+	if (!a.bAvailable)
+		GTEST_SKIP() << "python3-ezdxf is not available";
+	EXPECT_TRUE(a.Clean()) << a.sOutput;
+	EXPECT_EQ(a.Count("CIRCLE"), 1) << a.sOutput;
+	EXPECT_EQ(a.Count("ARC"), 1) << a.sOutput;
+	EXPECT_GE(a.Count("LINE"), 6) << a.sOutput;
+	std::filesystem::remove_all(dir);
+}
+
+TEST(PlatePieceDraw, SingleCircleAndMarkLinesAndNoMarkWithoutBx)
+{
+	CDavaro dom;
+	CPlatePieceObject c(nullptr, -1);
+	c.AddCircle(CDPoint(0, 0), 11.0);
+	c.DrawPieceOutline(&dom, nullptr, 0);
+	EXPECT_EQ(dom.GetObjectList(ETT_ARC).size(), 1u);
+
+	CDavaro d2;
+	CPlatePieceObject r(nullptr, 0);
+	BuildRect(r);
+	r.DrawPieceOutline(&d2, nullptr, 0);
+	EXPECT_EQ(d2.GetObjectList(ETT_LINE).size(), 4u);
+	CDavaro d3;
+	r.SetMarkLine(TRUE);
+	r.DrawPieceOutline(&d3, nullptr, 0);
+	EXPECT_EQ(d3.GetObjectList(ETT_LINE).size(), 3u); // no closing edge
+
+	CDavaro d4;
+	r.DrawBujeMark(&d4, CDPoint(0, 0), 3);
+	EXPECT_TRUE(d4.GetObjectList(ETT_TEXT).empty());
+
+	CDavaro d5;
+	CPlatePieceObject f(nullptr, 0);
+	BuildRect(f);
+	f.SetFaceRange(2, 0);
+	f.DrawPieceFace(&d5, 0, nullptr);
+	EXPECT_EQ(d5.GetObjectList(ETT_LINE).size(), 2u); // 2->3 and closing 3->0
+}
