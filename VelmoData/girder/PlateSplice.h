@@ -7,6 +7,8 @@
 
 #include "VelmoData/girder/PlateSpliceBase.h"
 
+class CPlatePieceObject;
+
 class CPlateSplice : public CPlateSpliceBase
 {
 public:
@@ -35,6 +37,20 @@ public:
 	// "SP<n>" for the n-th bolted splice of the girder, "FW<n>" for the n-th
 	// welded one (from 1); empty when the splice is not on its girder.
 	CString GetMarkstring() const;
+
+	// Flange splice plates in plate coordinates (x along the girder from the
+	// joint, y across the flange from 0 to -W); bodies in PlateSplicePieces.cpp.
+	void CreatePlatePieceObj(CPlatePieceObject* pPiece, int bHole, int bLine, long nSide, int nWebOpt, long nHalf);
+	void CreatePlatePieceObjUpperUpperSplice(CPlatePieceObject* pPiece, long nSide, long nHalf);
+	void CreatePlatePieceObjUpperLowerSplice(CPlatePieceObject* pPiece, long nSide, long nHalf);
+	void CreatePlatePieceObjLowerLowerSplice(CPlatePieceObject* pPiece, long nSide, long nHalf);
+	void CreatePlatePieceObjLowerUpperSplice(CPlatePieceObject* pPiece, long nSide, long nHalf);
+	void CreatePlatePieceBoltObjUpperUpperSplice(CPlatePieceObject* pPiece, int bHole, int bLine, long nSide, long nHalf);
+	void CreatePlatePieceBoltObjUpperLowerSplice(CPlatePieceObject* pPiece, int bHole, int bLine, long nSide, long nHalf);
+	void CreatePlatePieceBoltObjLowerUpperSplice(CPlatePieceObject* pPiece, int bHole, int bLine, long nSide, long nHalf);
+	void CreatePlatePieceBoltObjLowerLowerSplice(CPlatePieceObject* pPiece, int bHole, int bLine, long nSide, long nHalf);
+	// The smaller flange width just before and after the joint.
+	double GetSpliceFlangeWidth(BOOL bUpper) const;
 
 	long enTypeNum;
 	long m_bSpliceBolt;

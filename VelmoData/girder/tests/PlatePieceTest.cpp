@@ -455,3 +455,37 @@ TEST(PlatePieceDraw, SingleCircleAndMarkLinesAndNoMarkWithoutBx)
 	f.DrawPieceFace(&d5, 0, nullptr);
 	EXPECT_EQ(d5.GetObjectList(ETT_LINE).size(), 2u); // 2->3 and closing 3->0
 }
+
+#include "VelmoData/girder/PlateSplice.h"
+
+TEST(PlateSplicePieces, UpperOuterPlateLengthAndBoltColumns)
+{
+	CPlateSplice sp;
+	sp.SetuA(40);
+	sp.SetuB(3);
+	sp.SetuC(75);
+	sp.SetuC1(100);
+	sp.SetuE(1);
+	sp.SetuF(80);
+	sp.SetuW(150);
+	sp.SetuWidth(380);
+	CPlatePieceObject p(nullptr, 15);
+	sp.CreatePlatePieceObj(&p, TRUE, FALSE, 0, 0, 0);
+	ASSERT_EQ(p.GetObjSize(), 5);
+	EXPECT_DOUBLE_EQ(p.GetPoint(0).x, 315.0);
+	EXPECT_DOUBLE_EQ(p.GetPoint(2).x, -315.0);
+	EXPECT_DOUBLE_EQ(p.GetPoint(1).y, -380.0);
+	EXPECT_EQ(p.GetFaceNum(), 5);
+	ASSERT_EQ(p.GetChildCount(), 2); // one hole piece per half width
+	std::vector<double> xs;
+	const CPlatePieceObject* h = p.GetChild(0);
+	EXPECT_TRUE(h->IsBoltHole());
+	for (long i = 0; i < 8; ++i)
+		xs.push_back(h->GetPoint(i).x);
+	EXPECT_EQ(xs, (std::vector<double>{-275, -200, -125, -50, 50, 125, 200, 275}));
+
+	CPlatePieceObject q(nullptr, 15);
+	sp.CreatePlatePieceObj(&q, FALSE, FALSE, 0, 0, 0);
+	EXPECT_EQ(q.GetObjSize(), 5);
+	EXPECT_EQ(q.GetChildCount(), 0);
+}
