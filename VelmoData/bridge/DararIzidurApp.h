@@ -57,6 +57,8 @@ public:
 	long GetQtyGirder() const { return GetGirdersu(); }
 	double GetStationBridgeStt() const { return m_dStationBridgeStt; }
 	double GetStationBridgeEnd() const { return m_dStationBridgeStt + GetLengthBridge(); }
+	// n = 0 the first stored slab thickness, otherwise the second (mm).
+	double GetSlabThick(long n) const { return n == 0 ? m_dSlab[0] : m_dSlab[1]; }
 	// Plan direction from the bridge start to the bridge end on the alignment.
 	CDPoint GetAngleBridgeCenter();
 	double GetRadiusMinTotalBridge() const;

@@ -2,6 +2,9 @@
 
 #include "VelmoData/steeltable/SteelTableForm.h"
 
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -232,13 +235,8 @@ double CSteelBolt::GetBoltLength(CPlateBasicIndex* pBx, long nMarkBuje, CString 
 
 CString CSteelBolt::GetBoltGradeAt(CPlateBasicIndex* pBx, long nMarkBuje) const
 {
-	// GAP: the grade comes from the bridge's material query
-	// (CDararIzidurApp::GetMaterial(nMarkBuje, pBx, 0, 0)) reached through
-	// the data manager; until the bridge offers it no grade is known, so a
-	// Bx gives no bolt and a length of 0.
-	(void)pBx;
-	(void)nMarkBuje;
-	return CString();
+	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
+	return pBridge ? pBridge->GetMaterial(nMarkBuje, pBx, 0, 0) : CString();
 }
 
 CString CSteelBolt::GetStringData(long nIndex, BOLT_DATA_ID id) const

@@ -202,3 +202,24 @@ TEST_F(DeckMaterial, BoltSlopeFromOptions)
 	EXPECT_DOUBLE_EQ(Bridge()->GetSlopeApplyBase(1), 0.03);
 	EXPECT_DOUBLE_EQ(Bridge()->GetSlopeApplyBase(0), 0.05);
 }
+
+TEST_F(DeckMaterial, GradeAtABxAndBoltLengthThroughIt)
+{
+	CDararIzidurApp* b = Bridge();
+	CPlateBasicIndex* pBx = BxAt(0, 25000.0);
+	DM()->GetOwnGlobalOption()->SetDesignSteelChangeByThick(2);
+	// A cross-beam piece: its member kind's grade (no girder plate involved).
+	EXPECT_EQ(b->GetMaterial(46, pBx, 0, 0), b->GetMaterial(46));
+	// At a support the support-part code is asked.
+	EXPECT_EQ(b->GetMaterial(46, BxAt(0, 40000.0), 0, 0), b->GetMaterial(27));
+
+	CSteelBolt* pBolt = DM()->GetSteelBolt();
+	pBolt->SetDataInit();
+	const CSteelBoltData* pRow = pBolt->GetBolt(b->GetMaterial(11), CString("M22"));
+	ASSERT_NE(pRow, nullptr);
+	const double dRounded = pBolt->GetRoundedGrip(52.0);
+	EXPECT_DOUBLE_EQ(pBolt->GetBoltLength(pBx, 11, "M22", 52.0), dRounded + pRow->m_dLength);
+	// A grade without bolt rows gives no bolt: length 0.
+	DM()->GetSteelSection()->SetSymbol(11, "X10T");
+	EXPECT_EQ(pBolt->GetBoltLength(pBx, 11, "M22", 52.0), 0.0);
+}
