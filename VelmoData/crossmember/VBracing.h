@@ -24,6 +24,7 @@
 class CSection;
 class CVStiff;
 class CSteelMaterialData;
+class CPlatePieceObject;
 
 class CVBracing : public CPlateBxObject
 {
@@ -92,6 +93,21 @@ public:
 	double GetJewonSplice(long nSplice, long nKind) const;
 	CDPoint GetCenterSplice(long nSplice) const;
 
+	// --- gusset pieces: nSplice 0 LT, 1 LD, 2 RT, 3 RD, 4 CEN.  The outline
+	// generators store the chord end offsets; the bolt generators append a
+	// hole piece and a bolt-line piece as children when asked.
+	void CreatePieceObj(CPlatePieceObject* pObj, BOOL bAddHoles, BOOL bAddLines, long nSplice);
+	void CreatePieceObjLTSplice(CPlatePieceObject* pObj);
+	void CreatePieceObjLDSplice(CPlatePieceObject* pObj);
+	void CreatePieceObjRTSplice(CPlatePieceObject* pObj);
+	void CreatePieceObjRDSplice(CPlatePieceObject* pObj);
+	void CreatePieceObjCENSplice(CPlatePieceObject* pObj);
+	void CreatePieceBoltObjLTSplice(CPlatePieceObject* pObj, int bAddHoles, int bAddLines);
+	void CreatePieceBoltObjLDSplice(CPlatePieceObject* pObj, int bAddHoles, int bAddLines);
+	void CreatePieceBoltObjRTSplice(CPlatePieceObject* pObj, int bAddHoles, int bAddLines);
+	void CreatePieceBoltObjRDSplice(CPlatePieceObject* pObj, int bAddHoles, int bAddLines);
+	void CreatePieceBoltObjCENSplice(CPlatePieceObject* pObj, int bAddHoles, int bAddLines);
+
 	// --- plan
 	void GetXyBaseLR(CDPoint& ptL, CDPoint& ptR) const;
 	CDPoint GetVectorPlan() const;
@@ -138,4 +154,7 @@ private:
 	// Frame points with the right girder's flange width taken at bxR
 	// (bWidthAtRight) or at this Bx.
 	CDPoint PointFrame(long n, BOOL bWidthAtRight) const;
+	CDPoint GetGussetChord(long nSplice) const;
+	void CreatePieceObjCornerSplice(CPlatePieceObject* pObj, long nSplice);
+	void CreatePieceBoltObjCornerSplice(CPlatePieceObject* pObj, long nSplice, int bAddHoles, int bAddLines);
 };
