@@ -61,8 +61,8 @@ void TransformPointsForVert(CVectorArray& list, const CVector& A, const CVector&
 void TransformPolygonToXy(CVectorArray& polygon, CDPointArray& out)
 {
 	CVectorArray copy(polygon);
-	RemoveCollinearPoints(copy);
-	const CVector N = GetPolygonNormal(copy, 0);
+	copy.RemoveCollinearPoints();
+	const CVector N = copy.GetPolygonNormal(0);
 	if (polygon.GetSize() >= 2)
 	{
 		const CVector v0 = polygon.GetAt(0);
@@ -76,12 +76,12 @@ void TransformPolygonToXy(CVectorArray& polygon, CDPointArray& out)
 
 void RotatePointsAroundAxis(CVectorArray& list, const CVector& origin, const CVector& axis, const CDPoint& angle)
 {
-	RotateAroundAxis(list, origin, axis, angle);
+	list.RotateAroundAxis(origin, axis, angle);
 }
 
 void MovePoints(CVectorArray& list, const CVector& v)
 {
-	Move(list, v);
+	list.Move(v);
 }
 
 int OffsetPointsAlongVector(const CVectorArray& src, CVectorArray& dst, CVector dir, double dist)

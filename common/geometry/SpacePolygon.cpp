@@ -1,3 +1,5 @@
+// The polygon and strip members of CVectorArray, with the free helpers of
+// SpacePolygon.h.
 #include "common/geometry/SpacePolygon.h"
 
 #include "common/geometry/Hull.h"
@@ -26,19 +28,20 @@ int Count(const CVectorArray& poly)
 
 CVector NormalOrOwn(const CVectorArray& poly, const CVector& N)
 {
-	return N.IsZero() ? GetPolygonNormal(poly, 0) : N;
+	return N.IsZero() ? poly.GetPolygonNormal(0) : N;
 }
 
 // End of the segment that starts at element i of line.
 int SegmentEnd(const CVectorArray& line, int i, BOOL bLineOutline)
 {
 	const int m = Count(line);
-	return bLineOutline ? (i + 1) % m : GetNextOutlineIndex(line, i, TRUE);
+	return bLineOutline ? (i + 1) % m : line.GetNextOutlineIndex(i, TRUE);
 }
 } // namespace
 
-CVector GetPolygonNormal(const CVectorArray& poly, int index)
+CVector CVectorArray::GetPolygonNormal(int index) const
 {
+	const CVectorArray& poly = *this;
 	const int n = Count(poly);
 	if (n < 3)
 		return CVector();
@@ -69,8 +72,9 @@ CVector GetPolygonNormal(const CVectorArray& poly, int index)
 	return N;
 }
 
-int Reverse(CVectorArray& poly)
+int CVectorArray::Reverse()
 {
+	CVectorArray& poly = *this;
 	CPtrArray& slots = Slots(poly);
 	const int n = Count(poly);
 	for (int i = 0; i < n / 2; ++i)
@@ -82,8 +86,9 @@ int Reverse(CVectorArray& poly)
 	return n / 2;
 }
 
-void ArrangeStripAsOutline(CVectorArray& poly)
+void CVectorArray::ArrangeStripAsOutline()
 {
+	CVectorArray& poly = *this;
 	CPtrArray& slots = Slots(poly);
 	const int n = Count(poly);
 	for (int i = n - 3; i > 0; i -= 2)
@@ -94,8 +99,9 @@ void ArrangeStripAsOutline(CVectorArray& poly)
 	}
 }
 
-void RemoveCollinearPoints(CVectorArray& poly)
+void CVectorArray::RemoveCollinearPoints()
 {
+	CVectorArray& poly = *this;
 	int n = Count(poly);
 	int i = 0;
 	while (i < n && n >= 3)
@@ -112,23 +118,25 @@ void RemoveCollinearPoints(CVectorArray& poly)
 	}
 }
 
-CVectorArray& RotateAroundAxis(CVectorArray& poly, const CVector& origin, const CVector& axis,
-                               const CDPoint& angle)
+CVectorArray& CVectorArray::RotateAroundAxis(const CVector& origin, const CVector& axis, const CDPoint& angle)
 {
+	CVectorArray& poly = *this;
 	for (int i = 0; i < Count(poly); ++i)
 		poly[i] = poly[i].RotateAroundAxis(origin, axis, angle);
 	return poly;
 }
 
-CVectorArray& Move(CVectorArray& poly, const CVector& v)
+CVectorArray& CVectorArray::Move(const CVector& v)
 {
+	CVectorArray& poly = *this;
 	for (int i = 0; i < Count(poly); ++i)
 		poly[i] += v;
 	return poly;
 }
 
-CVectorArray& Append(CVectorArray& poly, const CVectorArray& other)
+CVectorArray& CVectorArray::Append(const CVectorArray& other)
 {
+	CVectorArray& poly = *this;
 	// Counted first: the list may be appended to itself.
 	const int m = Count(other);
 	for (int i = 0; i < m; ++i)
@@ -136,8 +144,9 @@ CVectorArray& Append(CVectorArray& poly, const CVectorArray& other)
 	return poly;
 }
 
-double GetPolygonAreaAndCentroid(const CVectorArray& poly, CVector* centroid, BOOL bSigned)
+double CVectorArray::GetPolygonAreaAndCentroid(CVector* centroid, BOOL bSigned) const
 {
+	const CVectorArray& poly = *this;
 	const int n = Count(poly);
 	if (n < 3)
 		return 0.0;
@@ -145,7 +154,7 @@ double GetPolygonAreaAndCentroid(const CVectorArray& poly, CVector* centroid, BO
 	CVector S;
 	CVector N;
 	if (bSigned)
-		N = GetPolygonNormal(poly, 0);
+		N = GetPolygonNormal(0);
 	const CVector& A = poly[0];
 	for (int i = 0; i + 2 < n; ++i)
 	{
@@ -164,8 +173,9 @@ double GetPolygonAreaAndCentroid(const CVectorArray& poly, CVector* centroid, BO
 	return area;
 }
 
-BOOL IsPointInPolygon(const CVectorArray& poly, CVector* P, CVector* projected, CVector N, BOOL bBoundaryOut)
+BOOL CVectorArray::IsPointInPolygon(CVector* P, CVector* projected, CVector N, BOOL bBoundaryOut) const
 {
+	const CVectorArray& poly = *this;
 	const int n = Count(poly);
 	if (n < 3)
 		return FALSE;
@@ -188,8 +198,9 @@ BOOL IsPointInPolygon(const CVectorArray& poly, CVector* P, CVector* projected, 
 	return sum > kPi ? TRUE : FALSE;
 }
 
-BOOL IsSegmentThroughPolygon(const CVectorArray& poly, CVector* A, CVector* B, CVector N, BOOL bBoundaryOut)
+BOOL CVectorArray::IsSegmentThroughPolygon(CVector* A, CVector* B, CVector N, BOOL bBoundaryOut) const
 {
+	const CVectorArray& poly = *this;
 	if (Count(poly) < 3)
 		return FALSE;
 	N = NormalOrOwn(poly, N);
@@ -201,16 +212,17 @@ BOOL IsSegmentThroughPolygon(const CVectorArray& poly, CVector* A, CVector* B, C
 	if (!GetXyzLineAndPlane(poly[0], N, *A, (*B - *A).Unit(), &X))
 		return FALSE;
 	CVector scratch;
-	return IsPointInPolygon(poly, &X, &scratch, N, bBoundaryOut);
+	return IsPointInPolygon(&X, &scratch, N, bBoundaryOut);
 }
 
-double GetDistSegmentToPolygon(const CVectorArray& poly, CVector* A, CVector* B, CVector N)
+double CVectorArray::GetDistSegmentToPolygon(CVector* A, CVector* B, CVector N) const
 {
+	const CVectorArray& poly = *this;
 	const int n = Count(poly);
 	if (n < 3)
 		return 0.0;
 	N = NormalOrOwn(poly, N);
-	if (IsSegmentThroughPolygon(poly, A, B, N, FALSE))
+	if (IsSegmentThroughPolygon(A, B, N, FALSE))
 		return 0.0;
 	const double dA = (*A - poly[0]).Dot(N);
 	const double dB = (*B - poly[0]).Dot(N);
@@ -218,7 +230,7 @@ double GetDistSegmentToPolygon(const CVectorArray& poly, CVector* A, CVector* B,
 	{
 		CVector E = std::fabs(dB) > std::fabs(dA) ? *A : *B;
 		CVector Pp;
-		if (IsPointInPolygon(poly, &E, &Pp, N, FALSE))
+		if (IsPointInPolygon(&E, &Pp, N, FALSE))
 			return (E - Pp).GetLength();
 	}
 	double best = GetDistSegmentToSegment(*A, *B, poly[n - 1], poly[0]);
@@ -231,9 +243,9 @@ double GetDistSegmentToPolygon(const CVectorArray& poly, CVector* A, CVector* B,
 	return best;
 }
 
-double GetDistPolylineToPolygon(const CVectorArray& poly, const CVectorArray& line, BOOL bLineOutline)
+double CVectorArray::GetDistPolylineToPolygon(const CVectorArray& line, BOOL bLineOutline) const
 {
-	const CVector N = GetPolygonNormal(poly, 0);
+	const CVector N = GetPolygonNormal(0);
 	const int m = Count(line);
 	double best = -1.0;
 	for (int i = 0; i < m; ++i)
@@ -243,7 +255,7 @@ double GetDistPolylineToPolygon(const CVectorArray& poly, const CVectorArray& li
 			continue;
 		CVector A = line[i];
 		CVector B = line[j];
-		const double d = GetDistSegmentToPolygon(poly, &A, &B, N);
+		const double d = GetDistSegmentToPolygon(&A, &B, N);
 		if (d <= 0.0)
 			return d;
 		if (best < 0.0 || d < best)
@@ -252,8 +264,9 @@ double GetDistPolylineToPolygon(const CVectorArray& poly, const CVectorArray& li
 	return best;
 }
 
-double GetDistPolylineToStrip(const CVectorArray& poly, const CVectorArray& line, BOOL bLineOutline)
+double CVectorArray::GetDistPolylineToStrip(const CVectorArray& line, BOOL bLineOutline) const
 {
+	const CVectorArray& poly = *this;
 	const int n = Count(poly);
 	const int m = Count(line);
 	double best = -1.0;
@@ -270,7 +283,7 @@ double GetDistPolylineToStrip(const CVectorArray& poly, const CVectorArray& line
 				continue;
 			CVector A = line[i];
 			CVector B = line[j];
-			const double d = GetDistSegmentToPolygon(tri, &A, &B, CVector());
+			const double d = tri.GetDistSegmentToPolygon(&A, &B, CVector());
 			if (d <= 0.0)
 				return d;
 			if (best < 0.0 || d < best)
@@ -280,26 +293,27 @@ double GetDistPolylineToStrip(const CVectorArray& poly, const CVectorArray& line
 	return best;
 }
 
-double GetDistBetweenShapes(const CVectorArray& poly, const CVectorArray& other, BOOL bThisOutline,
-                            BOOL bOtherOutline)
+double CVectorArray::GetDistBetweenShapes(const CVectorArray& other, BOOL bThisOutline, BOOL bOtherOutline) const
 {
+	const CVectorArray& poly = *this;
 	if (Count(poly) < 3 || Count(other) < 3)
 		return 0.0;
-	const double c = bThisOutline ? GetDistPolylineToPolygon(poly, other, bOtherOutline)
-	                              : GetDistPolylineToStrip(poly, other, bOtherOutline);
-	const double d = bOtherOutline ? GetDistPolylineToPolygon(other, poly, bThisOutline)
-	                               : GetDistPolylineToStrip(other, poly, bThisOutline);
+	const double c = bThisOutline ? GetDistPolylineToPolygon(other, bOtherOutline)
+	                              : GetDistPolylineToStrip(other, bOtherOutline);
+	const double d = bOtherOutline ? other.GetDistPolylineToPolygon(poly, bThisOutline)
+	                               : other.GetDistPolylineToStrip(poly, bThisOutline);
 	return c < d ? c : d;
 }
 
-double GetDistPointToPolygon(const CVectorArray& poly, CVector* P, CVector N)
+double CVectorArray::GetDistPointToPolygon(CVector* P, CVector N) const
 {
+	const CVectorArray& poly = *this;
 	const int n = Count(poly);
 	if (n < 3)
 		return 0.0;
 	N = NormalOrOwn(poly, N);
 	CVector Pp;
-	if (IsPointInPolygon(poly, P, &Pp, N, FALSE))
+	if (IsPointInPolygon(P, &Pp, N, FALSE))
 		return (*P - Pp).GetLength();
 	double best = GetDistPointToSegment(*P, poly[n - 1], poly[0]);
 	for (int i = 0; i + 1 < n; ++i)
@@ -311,8 +325,9 @@ double GetDistPointToPolygon(const CVectorArray& poly, CVector* P, CVector N)
 	return best;
 }
 
-double GetDistanceToStrip(const CVectorArray& poly, const CVector& p)
+double CVectorArray::GetDistanceToStrip(const CVector& p) const
 {
+	const CVectorArray& poly = *this;
 	const int n = Count(poly);
 	if (n < 3)
 		return 0.0;
@@ -332,8 +347,9 @@ double GetDistanceToStrip(const CVectorArray& poly, const CVector& p)
 	return best;
 }
 
-int GetNextOutlineIndex(const CVectorArray& poly, int i, BOOL reverse)
+int CVectorArray::GetNextOutlineIndex(int i, BOOL reverse) const
 {
+	const CVectorArray& poly = *this;
 	const int n = Count(poly);
 	const bool bEven = i % 2 == 0;
 	if (!reverse)
@@ -349,8 +365,9 @@ int GetNextOutlineIndex(const CVectorArray& poly, int i, BOOL reverse)
 	return bEven ? i - 2 : i + 2;
 }
 
-BOOL IsConvex(const CVectorArray& poly)
+BOOL CVectorArray::IsConvex() const
 {
+	const CVectorArray& poly = *this;
 	const int n = Count(poly);
 	if (n < 3)
 		return FALSE;
@@ -373,12 +390,17 @@ BOOL IsConvex(const CVectorArray& poly)
 	return TRUE;
 }
 
+double GetPolygonAreaAndCentroid(const CVectorArray& poly, CVector* centroid, BOOL bSigned)
+{
+	return poly.GetPolygonAreaAndCentroid(centroid, bSigned);
+}
+
 CVector GetNormalOf3Points(const CVector& A, const CVector& B, const CVector& C, BOOL bAsIs)
 {
 	CVectorArray tri;
 	tri.Add(A);
 	tri.Add(B);
 	tri.Add(C);
-	const CVector N = GetPolygonNormal(tri, 0);
+	const CVector N = tri.GetPolygonNormal(0);
 	return bAsIs ? N : -N;
 }

@@ -37,4 +37,58 @@ public:
 	void Sort(int nCoord = 0, BOOL bAscending = TRUE);
 	// Removes every later point closer than dTolerance (space distance) to a kept point.
 	void RemoveSamePoint(double dTolerance);
+
+	// Polygon and strip operations (SpacePolygon.cpp).  A polygon is closed
+	// (edge i from V[i] to V[(i+1) % n], vertices meant to lie in one
+	// plane); a strip runs in zig-zag order (V[0], V[1] the first pair
+	// across, V[2], V[3] the next; its triangles are (V[i], V[i+1], V[i+2])).
+	// A normal passed as the zero vector stands for the polygon's own
+	// normal; a non-zero one is used as given and expected as a unit vector.
+
+	// Unit normal about which the vertices run counter-clockwise, tried
+	// first at vertex index; the zero vector for fewer than 3 vertices or no
+	// two crossing adjacent edges.
+	CVector GetPolygonNormal(int index) const;
+	// Reverses the element order in place; answers n / 2.
+	int Reverse();
+	// Reorders a strip into its outline: along one side and back the other.
+	void ArrangeStripAsOutline();
+	// Deletes duplicate, straight-through and spike vertices; stops below 3.
+	void RemoveCollinearPoints();
+	CVectorArray& RotateAroundAxis(const CVector& origin, const CVector& axis, const CDPoint& angle);
+	CVectorArray& Move(const CVector& v);
+	// Adds copies of other's elements at the end (other may be this list).
+	CVectorArray& Append(const CVectorArray& other);
+	// Area by a fan from V[0]; bSigned weighs each triangle by its sense
+	// about the normal (right for concave polygons).  The centroid is
+	// written when the area is not 0.
+	double GetPolygonAreaAndCentroid(CVector* centroid, BOOL bSigned) const;
+	// P projected into the polygon's plane along N (written to projected)
+	// lies inside by its winding angle; with bBoundaryOut a projection on an
+	// edge, an edge's line or a vertex is outside.
+	BOOL IsPointInPolygon(CVector* P, CVector* projected, CVector N, BOOL bBoundaryOut) const;
+	// The segment A-B crosses the plane (ends strictly on both sides) inside
+	// the polygon.
+	BOOL IsSegmentThroughPolygon(CVector* A, CVector* B, CVector N, BOOL bBoundaryOut) const;
+	double GetDistSegmentToPolygon(CVector* A, CVector* B, CVector N) const;
+	// Smallest distance of the segments of line (closed when bLineOutline,
+	// else a strip walked along its outline) to the polygon; -1 for an
+	// empty line.
+	double GetDistPolylineToPolygon(const CVectorArray& line, BOOL bLineOutline) const;
+	// The same against every triangle of this strip.
+	double GetDistPolylineToStrip(const CVectorArray& line, BOOL bLineOutline) const;
+	// Smaller of the two shapes measured against each other; 0 when either
+	// has fewer than 3 elements.
+	double GetDistBetweenShapes(const CVectorArray& other, BOOL bThisOutline, BOOL bOtherOutline) const;
+	double GetDistPointToPolygon(CVector* P, CVector N) const;
+	// Distance from p to the strip's triangles and their sides.
+	double GetDistanceToStrip(const CVector& p) const;
+	// Successor of element i on the outline of a strip of an even number of
+	// elements (even indices on one side, odd on the other).  An index
+	// outside the list (from an odd count) is answered as it comes; the
+	// distance walks leave such a segment out.
+	int GetNextOutlineIndex(int i, BOOL reverse) const;
+	// FALSE as soon as two vertices turn in opposite senses; straight-through
+	// vertices do not count.
+	BOOL IsConvex() const;
 };
