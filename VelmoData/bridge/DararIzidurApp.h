@@ -105,6 +105,8 @@ public:
 	// Base scallop of the scallop table row for three pieces; -1 when none.
 	long GetIndexBaseScallop(long nMarkBuje, long nBase, long nCorner, CPlateBasicIndex* pBx);
 	double GetBoltRad(CString sBoltSize);
+	// Scallop radius (mm) of the centre-line girder's details for two plates.
+	double GetScallopRadius(double dT1, double dT2) const;
 	double GetGussetPlateJewon(CPlateBasicIndex* pBx, int nSide, long nItem);
 	double GetSlopeApplyBase(int bUpper) const;
 	CString GetMarkBuje(long, CPlateBasicIndex*, long, long, int) { return CString(); }

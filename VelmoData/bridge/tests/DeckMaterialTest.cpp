@@ -2,6 +2,7 @@
 
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/crossmember/Section.h"
+#include "VelmoData/girder/PlateSangSeDo.h"
 #include "VelmoData/steeltable/Steel.h"
 #include "VelmoData/steeltable/SteelBolt.h"
 #include "VelmoData/steeltable/SteelScallop.h"
@@ -222,4 +223,15 @@ TEST_F(DeckMaterial, GradeAtABxAndBoltLengthThroughIt)
 	// A grade without bolt rows gives no bolt: length 0.
 	DM()->GetSteelSection()->SetSymbol(11, "X10T");
 	EXPECT_EQ(pBolt->GetBoltLength(pBx, 11, "M22", 52.0), 0.0);
+}
+
+TEST_F(DeckMaterial, ScallopRadiusByPlateThickness)
+{
+	CPlateSangSeDo* pSangse = Girder(-1)->GetSangse();
+	ASSERT_NE(pSangse, nullptr);
+	pSangse->m_dScallop[0] = 35.0;
+	pSangse->m_dScallop[1] = 50.0;
+	EXPECT_EQ(Bridge()->GetScallopRadius(16.0, 16.0), 35.0);
+	EXPECT_EQ(Bridge()->GetScallopRadius(16.0, 16.5), 50.0);
+	EXPECT_EQ(Bridge()->GetScallopRadius(20.0, 10.0), 50.0);
 }
