@@ -12,6 +12,8 @@
 
 class CPlateGirderApp;
 class CDoubleArray;
+class CPlatePieceObject;
+class CPlateBasicIndex;
 
 class CPlateSangSeDo : public CObject
 {
@@ -48,6 +50,15 @@ public:
 	double GetChamferSize(int i) const { return m_dScallop[2 + i]; }
 
 	CPlateGirderApp* GetGirder() const { return m_pGirder; }
+
+	// Detail plate outlines in the plate's own plane (mm); bodies in
+	// PlateSangSeDoPieces.cpp.
+	void CreatePieceObjStagingLinkGeneral(CPlatePieceObject* pPiece);
+	void CreatePieceObjStagingLinkFlangeBond(CPlatePieceObject* pPiece);
+	void CreatePieceObjAbutDoorPlate(CPlatePieceObject* pPiece, CPlateBasicIndex* pBx);
+	void CreatePieceObjManholeDoorPlate(CPlatePieceObject* pPiece, CPlateBasicIndex* pBx);
+	void CreatePieceObjManholeDoorPlateAL(CPlatePieceObject* pPiece, CPlateBasicIndex* pBx);
+	void CreatePieceObjManholeDoorPlateXP22(CPlatePieceObject* pPiece, CPlateBasicIndex* pBx);
 
 	double m_dWaterOut[12];
 	double m_dEtcValue;

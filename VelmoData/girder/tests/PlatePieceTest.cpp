@@ -489,3 +489,37 @@ TEST(PlateSplicePieces, UpperOuterPlateLengthAndBoltColumns)
 	EXPECT_EQ(q.GetObjSize(), 5);
 	EXPECT_EQ(q.GetChildCount(), 0);
 }
+
+#include "VelmoData/girder/PlateSangSeDo.h"
+
+TEST(DetailPieces, StagingRingSlotAndAbutmentDoor)
+{
+	CPlateSangSeDo sd;
+	const double ring[8] = {65, 130, 20, 60, 133, 134, 200, 12};
+	std::copy(ring, ring + 8, sd.m_dStagingRing);
+	sd.m_bStagingRingType = 0;
+	CPlatePieceObject p(nullptr, 130);
+	sd.CreatePieceObjStagingLinkGeneral(&p);
+	ASSERT_EQ(p.GetChildCount(), 1);
+	const CPlatePieceObject* slot = p.GetChild(0);
+	ASSERT_EQ(slot->GetObjSize(), 4);
+	EXPECT_FALSE(slot->IsSolid());
+	ExpectPoint(*slot, 0, -95, -202, P_TYPE_LINE);
+	ExpectPoint(*slot, 1, -35, -202, P_TYPE_ARC);
+	ExpectPoint(*slot, 2, -35, -332, P_TYPE_LINE);
+	ExpectPoint(*slot, 3, -95, -332, P_TYPE_ARC);
+	EXPECT_DOUBLE_EQ(slot->GetRadius(1), 30.0);
+	// A rise of 30 over a chord of 60: half circles about the slot's end centres.
+	EXPECT_NEAR(slot->GetLengthOutline(), 2 * 130 + 2 * kPi * 30, 1e-9);
+	CVector c;
+	EXPECT_NEAR(slot->GetAreaInfo(c, TRUE), -(60.0 * 130.0 + kPi * 900.0), 1e-6);
+
+	sd.m_dAbutDoor[0] = 300;
+	sd.m_dAbutDoor[1] = 400;
+	CPlatePieceObject d(nullptr, 0);
+	sd.CreatePieceObjAbutDoorPlate(&d, nullptr);
+	d.ToggleConv(); // the plate as built: 400 x 500
+	ASSERT_EQ(d.GetObjSize(), 4);
+	ExpectPoint(d, 0, 200, 250, P_TYPE_FILLET);
+	ExpectPoint(d, 2, -200, -250, P_TYPE_FILLET);
+}
