@@ -160,18 +160,12 @@ void CVBracing::CreatePieceBoltObjCornerSplice(CPlatePieceObject* pObj, long nSp
 	pHole->SetLayer(kBoltElementId);
 	pLine->SetLayer(kBoltElementId);
 
-	// No stiffener tier is looked for here, so the level is 0 and the
-	// column is not affected; holes are still kept clear of that level.
-	const double level = 0.0;
-	auto adjusted = [level](double y) {
-		if (level - 60.0 < y && y < level - 20.0)
-			return level - 60.0;
-		if (level + 20.0 < y && y < level + 60.0)
-			return level + 60.0;
-		return y;
-	};
+	// Holes are moved off a horizontal stiffener's level only when a
+	// stiffener tier crosses the gusset; this column looks for none, so the
+	// holes keep their nominal places (a level of 0 taken without a tier
+	// would shift holes that merely lie near the drawing's origin).
 	auto addHole = [&](double off) {
-		const CDPoint c(H.x, adjusted(H.y + off));
+		const CDPoint c(H.x, H.y + off);
 		pHole->AddCircle(c, dRad, pBx);
 		pLine->AddElement(c, kPtDrawn, -1, nullptr, 0.0);
 	};
