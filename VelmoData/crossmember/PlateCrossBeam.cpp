@@ -1,12 +1,12 @@
 #include "VelmoData/crossmember/PlateCrossBeam.h"
 
+#include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/crossmember/CrossFramePlan.h"
 #include "VelmoData/crossmember/HBracingGusset.h"
 #include "VelmoData/crossmember/Section.h"
-#include "VelmoData/crossmember/VBracing.h"
 #include "VelmoData/crossmember/VStiff.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/steeltable/SteelMaterialData.h"
@@ -27,29 +27,18 @@ constexpr double kMinFillerThick = 9.0;
 // Bracket-board cross beams share a mark only on girders within 1 mm in height.
 constexpr double kBracketBoardHeightTol = 1.0;
 
-// The member of a Bx's member set when it is a cross beam.
+// The cross beam of a Bx's member set.
 CPlateCrossBeam* CrossBeamOfBx(const CPlateBasicIndex* pBx)
 {
 	CSection* pSec = pBx ? pBx->GetSection() : NULL;
-	if (pSec == NULL || pSec->GetenDetType() != 0)
-		return NULL;
-	return dynamic_cast<CPlateCrossBeam*>(pSec->GetMemberObject());
+	return pSec ? pSec->GetCrossBeam() : NULL;
 }
 
 // The girder's stiffener pair held by a Bx's member set.
 CVStiff* VStiffOfBx(const CPlateBasicIndex* pBx)
 {
 	CSection* pSec = pBx ? pBx->GetSection() : NULL;
-	if (pSec == NULL)
-		return NULL;
-	CPlateBxObject* pMember = pSec->GetMemberObject();
-	switch (pSec->GetenDetType())
-	{
-	case 0: return pMember ? static_cast<CPlateCrossBeam*>(pMember)->GetVStiff() : NULL;
-	case 1: return pMember ? static_cast<CVBracing*>(pMember)->GetVStiff() : NULL;
-	case 2: return static_cast<CVStiff*>(pMember);
-	default: return NULL;
-	}
+	return pSec ? pSec->GetVStiff() : NULL;
 }
 
 double HeightAtBx(const CPlateBasicIndex* pBx)
@@ -516,11 +505,18 @@ CDPoint Mid(const CDPoint& a, const CDPoint& b)
 	return CDPoint((a.x + b.x) / 2.0, (a.y + b.y) / 2.0);
 }
 
-// a / u.x for a run a across the bridge along a top line of direction u;
-// a top line is never vertical, the guard keeps a damaged one finite.
+// a / b where b is a direction component that never vanishes for a real
+// cross beam; the guard keeps damaged data finite.
+double Per(double a, double b)
+{
+	return b == 0.0 ? 0.0 : a / b;
+}
+
+// a / u.x: the length along a top line of direction u over a run a across
+// the bridge.
 double AlongRun(double a, const CDPoint& u)
 {
-	return u.x == 0.0 ? 0.0 : a / u.x;
+	return Per(a, u.x);
 }
 }  // namespace
 
@@ -674,4 +670,65 @@ CDPoint CPlateCrossBeam::GetGassetPlateVertex(long nIndex, double dOx, double dO
 	}
 	const CDPoint pt = (nIndex >= 0 && nIndex < 8) ? p[nIndex] : CDPoint(0.0, 0.0);
 	return RotateXyAroundPoint(CDPoint(0.0, 0.0), pt, vAzimuth) + CDPoint(dOx, dOy);
+}
+
+CDPoint CPlateCrossBeam::GetPointGassetSupPlateEndBx(CPlateBasicIndex* pBx, CDPoint vDir, BOOL bUpper, BOOL bLeft) const
+{
+	// Items of the bracket plate table read here: 1 the plate's set-back on
+	// the lower flange, 2 and 3 its offsets under the bracket, 19 the bolted
+	// switch (a bolted plate has no offsets).
+	constexpr long kItemFoot = 1;
+	constexpr long kItemAlong = 2;
+	constexpr long kItemBelow = 3;
+	constexpr long kItemBolted = 19;
+
+	CPlateGirderApp* pGirL = pBx ? pBx->GetGirder() : NULL;
+	if (pGirL == NULL)
+		return CDPoint(0.0, 0.0);
+	CPlateGirderApp* pGirR = pGirL->m_pRight ? pGirL->m_pRight : pGirL;
+	const double dSta = pBx->GetStation();
+	const double h = pGirL->GetHeightGirderByStaAng(dSta, 0.0, kSquare, 1, 0);
+	// A full-depth cross beam has no support plate.
+	if (h == m_H)
+		return CDPoint(0.0, 0.0);
+
+	CDPoint xy[10];
+	GetCrossXyDom(xy);
+	CDPoint hl[10];
+	pGirL->GetHunchXyDom(pBx, hl, 1, 0, 0);
+	const CDPoint cL = Mid(hl[1], hl[2]);
+	const CDPoint g = (xy[3] - xy[2]).Unit();
+
+	CDararIzidurApp* pBridge = pGirL->GetBridgeApp();
+	double j1 = 0.0;
+	double j2 = 0.0;
+	double j3 = 0.0;
+	if (pBridge != NULL)
+	{
+		const long j19 = static_cast<long>(pBridge->GetGussetPlateJewon(pBx, 0, kItemBolted));
+		j1 = pBridge->GetGussetPlateJewon(pBx, 0, kItemFoot);
+		if (j19 == 0)
+		{
+			j2 = pBridge->GetGussetPlateJewon(pBx, 0, kItemAlong);
+			j3 = pBridge->GetGussetPlateJewon(pBx, 0, kItemBelow);
+		}
+	}
+
+	if (bUpper)
+	{
+		if (bLeft)
+			return CDPoint(xy[2].x - j2, xy[2].y - j2 * g.y - m_H - m_T1 - j3);
+		return CDPoint(xy[5].x + j2, xy[5].y + j2 * g.y - m_H - m_T1 - j3);
+	}
+	if (bLeft)
+	{
+		const double dWlL = pGirL->GetWidthOnStation(dSta, FALSE, TRUE);
+		return CDPoint(cL.x + dWlL / 2.0 - Per(j1, vDir.y), cL.y - h);
+	}
+	CPlateBasicIndex* pBxR = pBx->GetBxMatchByCrossBeam(pGirR, FALSE);
+	const double dStaR = pBxR ? pBxR->GetStation() : dSta;
+	const double hR = pGirR->GetHeightGirderByStaAng(dStaR, 0.0, kSquare, 1, 0);
+	const double dWuR = pGirR->GetWidthOnStation(dStaR, TRUE, TRUE);
+	const double dWlR = pGirR->GetWidthOnStation(dStaR, FALSE, TRUE);
+	return CDPoint(hl[7].x + dWuR / 2.0 - dWlR / 2.0 + Per(j1, vDir.y), hl[7].y - hR);
 }
