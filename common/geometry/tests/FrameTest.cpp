@@ -10,14 +10,6 @@
 namespace
 {
 
-CVectorArray Vectors(std::initializer_list<CVector> pts)
-{
-	CVectorArray a;
-	for (const CVector& p : pts)
-		a.Add(p);
-	return a;
-}
-
 const CVector kX(1, 0, 0);
 const CVector kY(0, 1, 0);
 const CVector kZ(0, 0, 1);

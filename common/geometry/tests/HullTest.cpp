@@ -10,34 +10,6 @@
 namespace
 {
 
-CDPointArray Points(std::initializer_list<CDPoint> pts)
-{
-	CDPointArray a;
-	for (const CDPoint& p : pts)
-		a.Add(p);
-	return a;
-}
-
-CVectorArray Vectors(std::initializer_list<CVector> pts)
-{
-	CVectorArray a;
-	for (const CVector& p : pts)
-		a.Add(p);
-	return a;
-}
-
-void ExpectPoints(const CDPointArray& a, std::initializer_list<CDPoint> expected, double tol)
-{
-	ASSERT_EQ(a.GetSize(), static_cast<INT_PTR>(expected.size()));
-	int i = 0;
-	for (const CDPoint& p : expected)
-	{
-		EXPECT_NEAR(a[i].x, p.x, tol) << "point " << i;
-		EXPECT_NEAR(a[i].y, p.y, tol) << "point " << i;
-		++i;
-	}
-}
-
 TEST(Hull, PolygonDirection)
 {
 	EXPECT_EQ(GetPolygonDirection(Points({{0, 0}, {1, 0}, {1, 1}, {0, 1}})), 1);

@@ -9,14 +9,6 @@
 namespace
 {
 
-CVectorArray Vectors(std::initializer_list<CVector> pts)
-{
-	CVectorArray a;
-	for (const CVector& p : pts)
-		a.Add(p);
-	return a;
-}
-
 // Element indices by their x (the fixtures number their points in x).
 std::vector<int> Order(const CVectorArray& a)
 {
