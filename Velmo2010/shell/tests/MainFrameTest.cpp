@@ -1,0 +1,207 @@
+// The main window offscreen: step-command enabling, the page tree, the
+// input tab titles, the start page's build date and printing to PDF.
+#include "ShellTestEnv.h"
+
+#include "Velmo2010/shell/InputTabStrip.h"
+#include "Velmo2010/shell/MainFrame.h"
+#include "Velmo2010/shell/ShortcutPanes.h"
+#include "Velmo2010/shell/VelmoApp.h"
+#include "Velmo2010/shell/VelmoDoc.h"
+
+#include "Entravo/framework/GeneralBaseDlg.h"
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
+
+#include <Drovan/DrawPage.h>
+#include <Drovan/DrawPageMng.h>
+#include <Xtreme/CommandBars.h>
+#include <Xtreme/DockingPane.h>
+#include <Xtreme/StatusBar.h>
+#include <Xtreme/TaskPanel.h>
+#include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/QtText.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+class MainFrameTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		ShellTestSetUp();
+		m_pApp = std::make_unique<CVelmoApp>();
+		m_pFrame = new CMainFrame(m_pApp.get());
+		m_pApp->SetMainFrame(m_pFrame);
+		AfxSetMainWnd(m_pFrame);
+		ASSERT_TRUE(m_pFrame->LoadFrame());
+		m_pDoc = m_pApp->OpenDocumentFile(nullptr);
+		ASSERT_NE(m_pDoc, nullptr);
+	}
+	void TearDown() override
+	{
+		m_pApp->CloseCurrentDocument();
+		delete m_pFrame;
+		m_pApp.reset();
+	}
+	BOOL Enabled(UINT nID) { return m_pFrame->GetCommandBars()->QueryState(nID).m_bEnabled; }
+
+	std::unique_ptr<CVelmoApp> m_pApp;
+	CMainFrame* m_pFrame = nullptr;
+	CVelmoDoc* m_pDoc = nullptr;
+};
+
+TEST_F(MainFrameTest, FrameHasItsBarsPanesAndStatusPanes)
+{
+	EXPECT_EQ(m_pFrame->GetCommandBars()->GetToolBarCount(), 10);
+	EXPECT_EQ(m_pFrame->GetStatusBar()->GetPaneCount(), 6);
+	EXPECT_STREQ((LPCTSTR)m_pFrame->GetStatusBar()->GetPaneText(5), "Build Date : ");
+	EXPECT_TRUE(m_pFrame->GetPaneManager()->IsPaneClosed(IDR_PANE_INPUT));
+	// A project's menu bar: file, the four input groups, output, tools, view, help.
+	QStringList titles = m_pFrame->GetCommandBars()->GetMenuBarTitles();
+	ASSERT_EQ(titles.size(), 9);
+	EXPECT_EQ(titles[1], "일반입력(&G)");
+	EXPECT_EQ(titles[4], "배근도입력(&K)");
+}
+
+TEST_F(MainFrameTest, StepCommandsAreEnabledOnceShown)
+{
+	EXPECT_TRUE(Enabled(30000));
+	for (UINT id : {30001u, 30004u, 30027u, 30069u})
+		EXPECT_FALSE(Enabled(id)) << id;
+	EXPECT_FALSE(m_pDoc->m_bStarted);
+
+	// Choosing a disabled step does nothing.
+	m_pFrame->SendMessage(WM_COMMAND, 30004);
+	EXPECT_EQ(m_pDoc->m_pGeneralBaseStd->GetCurMenuID(), 0u);
+
+	m_pFrame->SendMessage(WM_COMMAND, 30000);
+	EXPECT_TRUE(m_pDoc->m_bStarted);
+	EXPECT_EQ(m_pDoc->m_pGeneralBaseStd->GetCurMenuID(), 30000u);
+	EXPECT_EQ(m_pDoc->m_pGeneralBaseStd->GetSaveMenuIDD(), 12026u);
+	EXPECT_FALSE(m_pFrame->GetPaneManager()->IsPaneClosed(IDR_PANE_INPUT));
+	EXPECT_STREQ((LPCTSTR)m_pFrame->GetPaneManager()->GetTitle(IDR_PANE_INPUT), "일반입력 - 선형파일 및 교량설정");
+	EXPECT_TRUE(m_pFrame->GetCommandBars()->QueryState(30000).m_nCheck);
+
+	// The input manager's Next shows a step without the test (message 1026).
+	m_pFrame->SendMessage(WM_SHOW_INPUT_STEP, 30001, 1);
+	EXPECT_TRUE(Enabled(30001));
+	EXPECT_FALSE(Enabled(30002));
+}
+
+TEST_F(MainFrameTest, DrawingModeMessagesKeepTheModifiedFlag)
+{
+	m_pDoc->SetModifiedFlag(FALSE);
+	m_pFrame->SendMessage(WM_PAGE_CHANGED);
+	EXPECT_EQ(m_pDoc->m_pGeneralBaseStd->GetSaveMenuIDD(), 88888u);
+	EXPECT_FALSE(m_pDoc->IsModified());
+}
+
+class CTestSheet : public CDrawPage
+{
+public:
+	CTestSheet(const char* title, int nPages) : CDrawPage(title)
+	{
+		for (int i = 0; i < nPages; ++i)
+		{
+			CString s;
+			s.Format("%s %d", title, i + 1);
+			AddPageTitle(s);
+		}
+	}
+};
+
+TEST_F(MainFrameTest, PageTreeListsGroupsAndNumberedPages)
+{
+	CDrawPageMng* pMng = m_pDoc->m_pDrawStd->GetPageManage();
+	pMng->AddPage(new CTestSheet("거더 일반도", 3), TRUE);
+	pMng->AddPage(new CTestSheet("거더 상세도", 2), TRUE);
+	QTreeWidget* tree = m_pFrame->GetPageTree()->GetTree();
+
+	// Before the shear-connector step was visited the tree stays empty.
+	m_pFrame->GetPageTree()->Refresh(m_pDoc);
+	EXPECT_EQ(tree->topLevelItemCount(), 0);
+
+	m_pDoc->m_pGeneralBaseStd->GetDlgOfIDD(12060)->SetUsedFlag(TRUE);
+	m_pDoc->m_pDrawStd->SetCurPage(2);
+	m_pFrame->GetPageTree()->Refresh(m_pDoc);
+	ASSERT_EQ(tree->topLevelItemCount(), 2);
+	EXPECT_EQ(tree->topLevelItem(0)->text(0), "거더 일반도(3)");
+	EXPECT_EQ(tree->topLevelItem(1)->text(0), "거더 상세도(2)");
+	ASSERT_EQ(tree->topLevelItem(0)->childCount(), 3);
+	ASSERT_EQ(tree->topLevelItem(1)->childCount(), 2);
+	EXPECT_EQ(tree->topLevelItem(0)->child(0)->text(0), "01 : 거더 일반도 1");
+	EXPECT_EQ(tree->topLevelItem(0)->child(2)->text(0), "03 : 거더 일반도 3");
+	EXPECT_EQ(tree->topLevelItem(1)->child(0)->text(0), "04 : 거더 상세도 1");
+	EXPECT_EQ(tree->topLevelItem(1)->child(1)->text(0), "05 : 거더 상세도 2");
+	EXPECT_EQ(m_pDoc->m_pDrawStd->GetCurPage(), 2);
+}
+
+TEST_F(MainFrameTest, InputTreeGroupsFollowTheInputMenu)
+{
+	QTreeWidget* tree = m_pFrame->GetInputTree()->GetTree();
+	ASSERT_EQ(tree->topLevelItemCount(), 4);
+	EXPECT_EQ(tree->topLevelItem(0)->text(0), "일반입력");
+	EXPECT_EQ(tree->topLevelItem(3)->text(0), "배근도입력");
+	EXPECT_EQ(m_pFrame->GetInputTree()->GetStepCount(), 68);
+}
+
+TEST(InputTabStripTest, LongTitlesAreShortenedInTheMiddle)
+{
+	QString t33 = QString(33, 'a');
+	QString t34 = "0123456789ABCDE" + QString("wxyz") + "PQRSTUVWXYZ!@#$";
+	ASSERT_EQ(t34.size(), 34);
+	EXPECT_EQ(QStr(CInputTabStrip::FormatTitle(CStr(t33))), t33);
+	EXPECT_EQ(QStr(CInputTabStrip::FormatTitle(CStr(t34))), "0123456789ABCDE...PQRSTUVWXYZ!@#$");
+	EXPECT_STREQ((LPCTSTR)CInputTabStrip::FormatTitle(""), "   ");
+}
+
+TEST(StartPaneTest, BuildDateText)
+{
+	EXPECT_STREQ((LPCTSTR)CStartTaskPane::FormatBuildDate(""), "업데이트 날짜 : 정보없음");
+	EXPECT_STREQ((LPCTSTR)CStartTaskPane::FormatBuildDate("20100315"), "업데이트 날짜 : 2010년 3월 15일");
+}
+
+TEST_F(MainFrameTest, StartPageShowsNoBuildDateWithoutASetting)
+{
+	auto items = m_pFrame->GetStartPane()->GetTaskPanel()->GetGroupItems(ID_TASK_GROUP_VERSION);
+	ASSERT_EQ(items.size(), 2u);
+	EXPECT_STREQ((LPCTSTR)items[0].strCaption, "Velmo2010 Build Date");
+	EXPECT_STREQ((LPCTSTR)items[1].strCaption, "업데이트 날짜 : 정보없음");
+}
+
+TEST(PrintProjectTest, PrintsAProjectToPdfAndRefusesADamagedOne)
+{
+	ShellTestSetUp();
+	QString dir = ShellTestDir() + "/print";
+	QDir().mkpath(dir);
+	QString path = dir + "/Print.brp";
+	{
+		CVelmoDoc doc;
+		doc.OnNewDocument();
+		MakeSampleBridge(&doc);
+		ASSERT_TRUE(doc.DoSave(path.toUtf8().constData()));
+	}
+	{
+		CVelmoApp app;
+		CString out;
+		ASSERT_TRUE(app.PrintProject(path.toUtf8().constData(), out));
+		EXPECT_EQ(QStr(out), dir + "/Print.pdf");
+		EXPECT_TRUE(ReadBytes(QStr(out)).startsWith("%PDF"));
+	}
+	WriteBytes(dir + "/Bad.brp", QByteArray("not a project"));
+	{
+		CVelmoApp app;
+		CString out;
+		EXPECT_FALSE(app.PrintProject((dir + "/Bad.brp").toUtf8().constData(), out));
+		EXPECT_FALSE(QFileInfo::exists(dir + "/Bad.pdf"));
+	}
+}
+}
