@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -91,4 +93,29 @@ TEST(VBracingPiecesTest, BoltColumns)
 		EXPECT_NEAR(line[0].y, 30.0, 1e-9);
 		EXPECT_NEAR(line[1].y, 90.0, 1e-9);
 	}
+}
+
+TEST(VBracingPiecesTest, RegeneratingGivesTheSamePiecesAndOffsets)
+{
+	CVBracing vb;
+	vb.m_bLevelGusset = TRUE;
+	for (long splice = CVBracing::SPLICE_LT; splice <= CVBracing::SPLICE_CEN; ++splice)
+	{
+		CPlatePieceObject first(nullptr, -1);
+		vb.CreatePieceObj(&first, TRUE, TRUE, splice);
+		double offsets[8];
+		std::copy(std::begin(vb.m_dEndOffset), std::end(vb.m_dEndOffset), offsets);
+		CPlatePieceObject second(nullptr, -1);
+		vb.CreatePieceObj(&second, TRUE, TRUE, splice);
+		SCOPED_TRACE(testing::Message() << "splice " << splice);
+		ExpectPoints(Outline(second), Outline(first));
+		ASSERT_EQ(second.GetChildCount(), first.GetChildCount());
+		for (long c = 0; c < first.GetChildCount(); ++c)
+			ExpectPoints(Outline(*second.GetChild(c)), Outline(*first.GetChild(c)));
+		for (int i = 0; i < 8; ++i)
+			EXPECT_EQ(vb.m_dEndOffset[i], offsets[i]) << i;
+	}
+	// Chord end offsets: gusset width less the lap, from the frame point.
+	EXPECT_DOUBLE_EQ(vb.m_dEndOffset[0], 100 + 200 - 200.0);
+	EXPECT_DOUBLE_EQ(vb.m_dEndOffset[6], 100 + 150 - 200.0);
 }
