@@ -66,7 +66,12 @@ TEST_F(CCrossMemberFixture, SectionDetailKinds)
 	pSec->SetenDetType(2);
 	ASSERT_NE(pSec->GetVStiff(), nullptr);
 	EXPECT_EQ(pSec->GetVStiff(), pSec->GetMemberObject());
-	EXPECT_EQ(pSec->GetVStiff()->GetVStiffHeight(TRUE, -1.0), kGirderHeight);
+	// Without a height the stiffener takes the web depth of its girder at its Bx.
+	CPlateBasicIndex* pStiffBx = pSec->GetVStiff()->GetBx();
+	ASSERT_NE(pStiffBx, nullptr);
+	const double dWeb = Girder(0)->GetHeightGirderByStaAng(pStiffBx->GetStation(), 0.0, CDPoint(0.0, 1.0), 1, 0);
+	EXPECT_LT(dWeb, kGirderHeight);
+	EXPECT_EQ(pSec->GetVStiff()->GetVStiffHeight(TRUE, -1.0), dWeb);
 
 	// An unknown kind holds no member and stores none.
 	pSec->SetenDetType(5);
@@ -357,8 +362,10 @@ TEST_F(CCrossMemberFixture, VBracingFrame)
 {
 	CVBracing* pVb = MakeVBracing(0, kStaFrame);
 	CPlateBasicIndex* pBx = BxAt(0, kStaFrame);
+	// The frame stands on the web depth of the girders (height less flanges).
 	const double h = Girder(0)->GetHeightGirderByStaAng(kStaFrame, 0.0, kSquare, 1, 0);
-	ASSERT_DOUBLE_EQ(h, kGirderHeight);
+	ASSERT_GT(h, 0.0);
+	ASSERT_LT(h, kGirderHeight);
 	CDPoint hl[10];
 	Girder(0)->GetHunchXyDom(pBx, hl, 1, 0, 0);
 	const CDPoint m = Mid(hl[1], hl[2]);
@@ -372,12 +379,12 @@ TEST_F(CCrossMemberFixture, VBracingFrame)
 	EXPECT_DOUBLE_EQ(p0.y, m.y - 200.0);
 	EXPECT_DOUBLE_EQ(p2.x, -1570.0);
 	EXPECT_DOUBLE_EQ(p2.y, n.y - 200.0);
-	EXPECT_DOUBLE_EQ(p1.y, m.y - 1800.0);
-	EXPECT_DOUBLE_EQ(p3.y, n.y - 1800.0);
+	EXPECT_DOUBLE_EQ(p1.y, m.y - (h - 200.0));
+	EXPECT_DOUBLE_EQ(p3.y, n.y - (h - 200.0));
 	EXPECT_EQ(pVb->GetPointFrame(4), Mid(p1, p3));
 	EXPECT_EQ(pVb->GetPointFrame(5), CDPoint(0.0, 0.0));
-	EXPECT_DOUBLE_EQ(pVb->GetLengthFrameLine(4), 1600.0);
-	EXPECT_DOUBLE_EQ(pVb->GetLengthFrameLine(5), 1600.0);
+	EXPECT_DOUBLE_EQ(pVb->GetLengthFrameLine(4), h - 400.0);
+	EXPECT_DOUBLE_EQ(pVb->GetLengthFrameLine(5), h - 400.0);
 	EXPECT_DOUBLE_EQ(pVb->GetLengthFrameLine(0), (p2 - p0).GetLength());
 	EXPECT_DOUBLE_EQ(pVb->GetLengthFrameLine(2), (Mid(p1, p3) - p0).GetLength());
 	EXPECT_EQ(pVb->GetLengthFrameLine(6), 0.0);
