@@ -192,6 +192,8 @@ BOOL CVelmoDoc::OnNewDocument()
 {
 	if (!CDocument::OnNewDocument())
 		return FALSE;
+	if (m_pDataManage != nullptr)
+		m_pDataManage->SetNewProjectDefaults();
 	m_bStarted = FALSE;
 	return TRUE;
 }

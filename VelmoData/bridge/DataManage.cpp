@@ -251,3 +251,9 @@ BOOL CDataManage::ImportDesignSettings(const CString& sPath, CString& sMsg)
 	}
 	return FALSE;
 }
+
+void CDataManage::SetNewProjectDefaults()
+{
+	if (m_pSteelBolt->GetSize() == 0)
+		m_pSteelBolt->SetDataInit();
+}

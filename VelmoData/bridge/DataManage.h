@@ -70,6 +70,11 @@ public:
 
 	static CGlobarOption* GetGlobalOption() { return m_pGlobarOption; }
 
+	// Defaults that only a new project gets, never a loaded one: the built-in
+	// bolt rows (a project that never visits the design basics would
+	// otherwise answer every bolt look-up with nothing).
+	void SetNewProjectDefaults();
+
 	// Archive order fixed in the .cpp; a failed alignment rebuild on loading
 	// throws a CArchiveException naming the alignment's fault.
 	void Serialize(CArchive& ar);

@@ -2,6 +2,7 @@
 #include "VelmoData/bridge/SlabApp.h"
 #include "VelmoData/deckdata/RimvoData.h"
 #include "VelmoData/deckdata/RimvoDataTU.h"
+#include "VelmoData/steeltable/SteelBolt.h"
 #include "VelmoData/steeltable/SteelConc.h"
 #include "VelmoData/steeltable/SteelStud.h"
 
@@ -195,4 +196,31 @@ TEST_F(CBridgeFixture, OptionsOfAnOlderFileDoNotLinger)
 	target.GetOwnGlobalOption()->SetInsulationVStiffUF(99.0);
 	LoadRoot(target, StoreRoot(*DM()));
 	EXPECT_EQ(target.GetOwnGlobalOption()->GetInsulationVStiffUF(), 35.0);
+}
+
+TEST(DataManage, NewProjectHasTheBuiltInBoltsAndALoadedOneWhatItHolds)
+{
+	CDataManage fresh;
+	EXPECT_EQ(fresh.GetSteelBolt()->GetSize(), 0);
+	fresh.SetNewProjectDefaults();
+	EXPECT_EQ(fresh.GetSteelBolt()->GetSize(), 21);
+	EXPECT_EQ(fresh.GetSteelBolt()->GetBoltLength(NULL, 0, "M22", 52.0), 85.0);
+
+	// A project is stored with no bolts: reading it back keeps none, so a
+	// loaded project holds exactly what its file holds.
+	CDataManage empty;
+	CMemFile file;
+	{
+		CArchive ar(&file, CArchive::store);
+		empty.Serialize(ar);
+		ar.Close();
+	}
+	file.SeekToBegin();
+	CDataManage loaded;
+	{
+		CArchive ar(&file, CArchive::load);
+		loaded.Serialize(ar);
+		ar.Close();
+	}
+	EXPECT_EQ(loaded.GetSteelBolt()->GetSize(), 0);
 }
