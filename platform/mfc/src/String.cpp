@@ -33,7 +33,7 @@ class CLocaleScope {
 int AsciiLower(int c) { return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c; }
 
 // One conversion of a printf format.
-struct Spec {
+struct FormatItem {
   std::string flags;
   int width = -1;
   bool widthStar = false;
@@ -45,7 +45,7 @@ struct Spec {
 };
 
 // Parses the conversion after '%'; returns the character after it.
-const char* ParseSpec(const char* p, Spec& s) {
+const char* ParseFormatItem(const char* p, FormatItem& s) {
   while (*p && strchr("-+ #0", *p)) s.flags += *p++;
   if (*p == '*') {
     s.widthStar = true;
@@ -105,13 +105,13 @@ double ArgAsDouble(const afx_detail::FormatArg* a) {
   }
 }
 
-void AppendPrintf(std::string& out, const std::string& spec, ...) {
+void AppendPrintf(std::string& out, const std::string& pattern, ...) {
   char buf[512];
   va_list ap;
-  va_start(ap, spec);
+  va_start(ap, pattern);
   va_list ap2;
   va_copy(ap2, ap);
-  int n = vsnprintf(buf, sizeof buf, spec.c_str(), ap);
+  int n = vsnprintf(buf, sizeof buf, pattern.c_str(), ap);
   va_end(ap);
   if (n < 0) {
     va_end(ap2);
@@ -121,13 +121,13 @@ void AppendPrintf(std::string& out, const std::string& spec, ...) {
     out.append(buf, static_cast<size_t>(n));
   } else {
     std::vector<char> big(static_cast<size_t>(n) + 1);
-    vsnprintf(big.data(), big.size(), spec.c_str(), ap2);
+    vsnprintf(big.data(), big.size(), pattern.c_str(), ap2);
     out.append(big.data(), static_cast<size_t>(n));
   }
   va_end(ap2);
 }
 
-std::string NumberSpec(const Spec& s, int width, int precision, const char* length, char conv) {
+std::string NumberFormatItem(const FormatItem& s, int width, int precision, const char* length, char conv) {
   std::string f = "%" + s.flags;
   if (width >= 0) f += std::to_string(width);
   if (precision >= 0) f += "." + std::to_string(precision);
@@ -503,8 +503,8 @@ void CString::FormatArgs(LPCTSTR pszFormat, const afx_detail::FormatArg* args, i
       ++p;
       continue;
     }
-    Spec s;
-    const char* after = ParseSpec(p, s);
+    FormatItem s;
+    const char* after = ParseFormatItem(p, s);
     int width = s.width;
     int precision = s.hasPrecision ? s.precision : -1;
     if (s.widthStar) {
@@ -531,7 +531,7 @@ void CString::FormatArgs(LPCTSTR pszFormat, const afx_detail::FormatArg* args, i
           v = static_cast<short>(v);
         else if (len != "ll" && len != "j" && len != "z" && len != "t" && !(a && a->size == 8))
           v = static_cast<int32_t>(v);
-        AppendPrintf(out, NumberSpec(s, width, precision, "ll", s.conv), v);
+        AppendPrintf(out, NumberFormatItem(s, width, precision, "ll", s.conv), v);
         break;
       }
       case 'u':
@@ -546,7 +546,7 @@ void CString::FormatArgs(LPCTSTR pszFormat, const afx_detail::FormatArg* args, i
           v = static_cast<unsigned short>(v);
         else if (len != "ll" && len != "j" && len != "z" && len != "t" && !(a && a->size == 8))
           v = static_cast<uint32_t>(v);
-        AppendPrintf(out, NumberSpec(s, width, precision, "ll", s.conv), v);
+        AppendPrintf(out, NumberFormatItem(s, width, precision, "ll", s.conv), v);
         break;
       }
       case 'c': {
@@ -567,7 +567,7 @@ void CString::FormatArgs(LPCTSTR pszFormat, const afx_detail::FormatArg* args, i
       case 'G':
       case 'a':
       case 'A':
-        AppendPrintf(out, NumberSpec(s, width, precision, "", s.conv), ArgAsDouble(take()));
+        AppendPrintf(out, NumberFormatItem(s, width, precision, "", s.conv), ArgAsDouble(take()));
         break;
       case 's':
       case 'S': {
@@ -586,7 +586,7 @@ void CString::FormatArgs(LPCTSTR pszFormat, const afx_detail::FormatArg* args, i
       case 'p': {
         const FormatArg* a = take();
         const void* v = (a && a->kind == FormatArg::kPointer) ? a->p : reinterpret_cast<const void*>(ArgAsSigned(a));
-        AppendPrintf(out, NumberSpec(s, width, -1, "", 'p'), v);
+        AppendPrintf(out, NumberFormatItem(s, width, -1, "", 'p'), v);
         break;
       }
       case 'n':
@@ -615,8 +615,8 @@ void CString::FormatV(LPCTSTR pszFormat, va_list args) {
       ++p;
       continue;
     }
-    Spec s;
-    p = ParseSpec(p, s);
+    FormatItem s;
+    p = ParseFormatItem(p, s);
     if (s.widthStar) list.push_back(afx_detail::MakeArg(va_arg(ap, int)));
     if (s.precisionStar) list.push_back(afx_detail::MakeArg(va_arg(ap, int)));
     std::string len(s.length);
