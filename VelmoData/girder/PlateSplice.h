@@ -7,6 +7,7 @@
 
 #include "VelmoData/girder/PlateSpliceBase.h"
 
+class CMatrixPoint;
 class CPlatePieceObject;
 
 class CPlateSplice : public CPlateSpliceBase
@@ -51,6 +52,31 @@ public:
 	void CreatePlatePieceBoltObjLowerLowerSplice(CPlatePieceObject* pPiece, int bHole, int bLine, long nSide, long nHalf);
 	// The smaller flange width just before and after the joint.
 	double GetSpliceFlangeWidth(BOOL bUpper) const;
+
+	// Web splice plates in elevation (x along the girder from the joint, y
+	// down from the top edge of the web) and in plan, the web filler, and
+	// the web bolts; bodies in PlateSpliceWebPieces.cpp.
+	void CreatePlatePieceObjWebMOSP(CPlatePieceObject* pPiece, int nWebOpt, long nHalf);
+	void CreatePlatePieceObjWebSHSP(CPlatePieceObject* pPiece, int nWebOpt, long nHalf);
+	void CreatePlatePieceObjWebMOSHSP(CPlatePieceObject* pPiece, int nWebOpt, long nHalf);
+	void CreatePlatePieceObjWebPlan(CPlatePieceObject* pPiece, long nSide, long nHalf);
+	void CreatePlatePieceObjWebPlanFiller(CPlatePieceObject* pPiece, long nSide, long nHalf);
+	void CreatePlatePieceBoltObjWebMOSP(CPlatePieceObject* pPiece, int bHole, int bLine, int nWebOpt, long nHalf);
+	void CreatePlatePieceBoltObjWebSHSP(CPlatePieceObject* pPiece, int bHole, int bLine, int nWebOpt, long nHalf);
+	void CreatePlatePieceBoltObjWebMOSHSP(CPlatePieceObject* pPiece, int bHole, int bLine, int nWebOpt, long nHalf);
+
+	// Web bolt-hole layouts, one matrix row per bolt row; bodies in
+	// PlateSpliceHoles.cpp.
+	void GetXyMatrix(CMatrixPoint& mat, long nMark, long nOpt1, long nOpt2);
+	void GetXyMatrixWebMoment(CMatrixPoint& mat, long nLower, long nOpt2);
+	void GetXyMatrixWebShear(CMatrixPoint& mat, long nLower, long nOpt2);
+	void GetXyMatrixFlangeUpper(CMatrixPoint&, long, long) {}
+	void GetXyMatrixFlangeLower(CMatrixPoint&, long, long) {}
+	// Slope (rise per run) of the upper or lower web edge at the splice.
+	double GetWebSpliceSlope(BOOL bUpper) const;
+	// Web depth at the joint, less the flange thickness steps the design
+	// height base leaves out.
+	double GetWebSpliceDepth() const;
 
 	long enTypeNum;
 	long m_bSpliceBolt;

@@ -15,6 +15,12 @@ constexpr long kMarkUpperOuter = 15;
 constexpr long kMarkUpperInner = 16;
 constexpr long kMarkLowerOuter = 19;
 constexpr long kMarkLowerInner = 20;
+constexpr long kMarkWebMoment = 23;
+constexpr long kMarkWebShear = 24;
+constexpr long kMarkWebPlan = 1000;
+constexpr long kMarkWebPlanFiller = 1001;
+// Web type of one plate combining the moment and shear plates.
+constexpr long kWebTypeCombined = 2;
 constexpr long kHalfStoredWidth = 99;
 // Drawing element of bolt pieces.
 constexpr long kElementBolt = 22;
@@ -65,7 +71,7 @@ double CPlateSplice::GetSpliceFlangeWidth(BOOL bUpper) const
 	return std::min(pGir->GetWidthOnStation(sta, bUpper, FALSE), pGir->GetWidthOnStation(sta, bUpper, TRUE));
 }
 
-void CPlateSplice::CreatePlatePieceObj(CPlatePieceObject* pPiece, int bHole, int bLine, long nSide, int, long nHalf)
+void CPlateSplice::CreatePlatePieceObj(CPlatePieceObject* pPiece, int bHole, int bLine, long nSide, int nWebOpt, long nHalf)
 {
 	if (!pPiece)
 		return;
@@ -99,6 +105,28 @@ void CPlateSplice::CreatePlatePieceObj(CPlatePieceObject* pPiece, int bHole, int
 	case kMarkLowerInner:
 		CreatePlatePieceObjLowerUpperSplice(pPiece, nSide, nHalf);
 		CreatePlatePieceBoltObjLowerUpperSplice(pPiece, bHole, bLine, nSide, nHalf);
+		break;
+	case kMarkWebMoment:
+		CreatePlatePieceObjWebMOSP(pPiece, nWebOpt, nHalf);
+		CreatePlatePieceBoltObjWebMOSP(pPiece, bHole, bLine, nWebOpt, nHalf);
+		break;
+	case kMarkWebShear:
+		if (GetWebType() == kWebTypeCombined)
+		{
+			CreatePlatePieceObjWebMOSHSP(pPiece, nWebOpt, nHalf);
+			CreatePlatePieceBoltObjWebMOSHSP(pPiece, bHole, bLine, nWebOpt, nHalf);
+		}
+		else
+		{
+			CreatePlatePieceObjWebSHSP(pPiece, nWebOpt, nHalf);
+			CreatePlatePieceBoltObjWebSHSP(pPiece, bHole, bLine, nWebOpt, nHalf);
+		}
+		break;
+	case kMarkWebPlan:
+		CreatePlatePieceObjWebPlan(pPiece, nSide, nHalf);
+		break;
+	case kMarkWebPlanFiller:
+		CreatePlatePieceObjWebPlanFiller(pPiece, nSide, nHalf);
 		break;
 	default:
 		break;

@@ -1,0 +1,135 @@
+// Bolt-hole layouts of the web splice plates.
+#include "VelmoData/girder/PlateSplice.h"
+
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "common/table/MatrixPoint.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr long kMarkUpperOuter = 15;
+constexpr long kMarkUpperInner = 16;
+constexpr long kMarkLowerOuter = 19;
+constexpr long kMarkLowerInner = 20;
+constexpr long kMarkWebMoment = 23;
+constexpr long kMarkWebShear = 24;
+
+// Columns 0..B run from the outermost bolt before the joint to the innermost
+// one; columns B+1..2B+1 from the innermost bolt after the joint outwards.
+// A row of height y at the joint rises v per unit length along the girder.
+void FillRow(CMatrixPoint& mat, int row, long B, double C, double C1, double y, double v)
+{
+	for (long j = 0; j <= B; ++j)
+	{
+		const double S = j * C + C1 / 2.0;
+		mat.SetAt(row, static_cast<int>(B - j), CDPoint(-S, y - S * v));
+		mat.SetAt(row, static_cast<int>(B + 1 + j), CDPoint(S, y + S * v));
+	}
+}
+
+BOOL IsHoleArrangeLevel()
+{
+	const CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	return pOpt && pOpt->GetDesignBoltHoleArrangeByunSectionType() != 0;
+}
+
+double ChainThick(const CPlateBasicIndex* pBx, long nKind, BOOL bAfter)
+{
+	const CPlateFactChain* pChain = pBx ? pBx->GetFactChain(nKind, bAfter) : nullptr;
+	return pChain ? pChain->m_dThick : 0.0;
+}
+} // namespace
+
+double CPlateSplice::GetWebSpliceSlope(BOOL) const
+{
+	// The girder does not yet give the web-edge slope at a splice: the web
+	// plates are laid out level until it does.
+	return 0.0;
+}
+
+double CPlateSplice::GetWebSpliceDepth() const
+{
+	CPlateBasicIndex* pBx = GetBx();
+	CPlateGirderApp* pGir = GetGirder();
+	if (!pBx || !pGir)
+		return 0.0;
+	double H = pGir->GetHeightGirderByStaAng(pBx->GetStation(), 0.0, CDPoint(0.0, 1.0), 1, 0);
+	const CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	const BOOL bBaseUpper = pOpt && pOpt->GetDesignHeigtBaseUpper();
+	const BOOL bBaseLower = pOpt && pOpt->GetDesignHeigtBaseLower();
+	if (!bBaseUpper)
+		H -= std::max(0.0, ChainThick(pBx, 0, TRUE) - ChainThick(pBx, 0, FALSE));
+	if (bBaseLower)
+		H -= std::max(0.0, ChainThick(pBx, 1, TRUE) - ChainThick(pBx, 1, FALSE));
+	return H;
+}
+
+void CPlateSplice::GetXyMatrix(CMatrixPoint& mat, long nMark, long nOpt1, long nOpt2)
+{
+	switch (nMark)
+	{
+	case kMarkWebMoment:
+		GetXyMatrixWebMoment(mat, nOpt1, nOpt2);
+		break;
+	case kMarkWebShear:
+		GetXyMatrixWebShear(mat, nOpt1, nOpt2);
+		break;
+	case kMarkUpperOuter:
+	case kMarkUpperInner:
+		GetXyMatrixFlangeUpper(mat, nOpt1, nOpt2);
+		break;
+	case kMarkLowerOuter:
+	case kMarkLowerInner:
+		GetXyMatrixFlangeLower(mat, nOpt1, nOpt2);
+		break;
+	default:
+		break;
+	}
+}
+
+void CPlateSplice::GetXyMatrixWebMoment(CMatrixPoint& mat, long nLower, long)
+{
+	if (mB < 0 || mE < 0)
+		return;
+	mat.SetSize(static_cast<int>(mE + 1), static_cast<int>(2 * (mB + 1)));
+	const double g1 = GetWebSpliceSlope(TRUE);
+	const double g0 = GetWebSpliceSlope(FALSE);
+	const double f = g1;
+	const double m = nLower == 0 ? g1 : g0;
+	const double k = (IsHoleArrangeLevel() || mE == 0) ? 0.0 : (m - f) / mE;
+	const double y0 = nLower == 1 ? -GetWebSpliceDepth() + mD + mE * mF : -mD;
+	for (long i = 0; i <= mE; ++i)
+	{
+		double v = f + i * k;
+		if (nLower == 1 && i == mE)
+			v = g0;
+		FillRow(mat, static_cast<int>(i), mB, mC, mC1, y0 - i * mF, v);
+	}
+}
+
+void CPlateSplice::GetXyMatrixWebShear(CMatrixPoint& mat, long nLower, long)
+{
+	if (sB < 0 || sE < 0 || sE1 < 0)
+		return;
+	const long nRows = sE + 2 * sE1 + 1;
+	mat.SetSize(static_cast<int>(nRows), static_cast<int>(2 * (sB + 1)));
+	const double g1 = GetWebSpliceSlope(TRUE);
+	const double g0 = GetWebSpliceSlope(FALSE);
+	const double k = (mW == 0.0 && !IsHoleArrangeLevel() && sE != 0) ? (g0 - g1) / sE : 0.0;
+	// Extra rows at pitch sF1 above and below the main group, which is
+	// centred on mid-depth.
+	double y = -GetWebSpliceDepth() / 2.0 + sE * sF / 2.0 + sE1 * sF1;
+	for (long i = 0; i < nRows; ++i)
+	{
+		double v = g1 + i * k;
+		if (sE1 == 0 && mW == 0.0 && nLower == 1 && i == nRows - 1)
+			v = g0;
+		FillRow(mat, static_cast<int>(i), sB, sC, sC1, y, v);
+		y -= (i < sE1 || i >= sE1 + sE) ? sF1 : sF;
+	}
+}

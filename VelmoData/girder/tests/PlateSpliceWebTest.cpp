@@ -1,0 +1,128 @@
+// Web splice plates, their bolt-hole layouts and bolts, on a splice not yet
+// placed on a girder (web depth 0, level web edges).
+#include "VelmoData/girder/PlatePieceObject.h"
+#include "VelmoData/girder/PlateSplice.h"
+#include "common/table/MatrixPoint.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+CPlateSplice& WebSplice(CPlateSplice& sp)
+{
+	sp.SetmA(40);
+	sp.SetmB(2);
+	sp.SetmC(77);
+	sp.SetmC1(107);
+	sp.SetmD(60);
+	sp.SetmE(1);
+	sp.SetmF(80);
+	sp.SetmG(30);
+	sp.SetmW(200);
+	sp.SetsA(40);
+	sp.SetsB(1);
+	sp.SetsC(80);
+	sp.SetsC1(100);
+	sp.SetsE(2);
+	sp.SetsE1(1);
+	sp.SetsF(87);
+	sp.SetsF1(89);
+	sp.SetsW(500);
+	return sp;
+}
+} // namespace
+
+TEST(PlateSpliceHoles, MomentColumnsAndShearRows)
+{
+	CPlateSplice sp;
+	WebSplice(sp);
+	CMatrixPoint m;
+	sp.GetXyMatrix(m, 23, 0, 0);
+	ASSERT_EQ(m.GetRows(), 2);
+	ASSERT_EQ(m.GetCols(), 6);
+	const double xs[6] = {-207.5, -130.5, -53.5, 53.5, 130.5, 207.5};
+	for (int j = 0; j < 6; ++j)
+	{
+		EXPECT_DOUBLE_EQ(m.GetAt(0, j).x, xs[j]) << j;
+		EXPECT_DOUBLE_EQ(m.GetAt(0, j).y, -60.0);
+		EXPECT_DOUBLE_EQ(m.GetAt(1, j).y, -140.0);
+	}
+
+	CMatrixPoint s;
+	sp.GetXyMatrix(s, 24, 0, 0);
+	ASSERT_EQ(s.GetRows(), 5);
+	ASSERT_EQ(s.GetCols(), 4);
+	const double ys[5] = {176, 87, 0, -87, -176};
+	for (int i = 0; i < 5; ++i)
+		EXPECT_DOUBLE_EQ(s.GetAt(i, 0).y, ys[i]) << i;
+	EXPECT_DOUBLE_EQ(s.GetAt(0, 0).x, -130.0);
+	EXPECT_DOUBLE_EQ(s.GetAt(0, 3).x, 130.0);
+
+	for (long nMark : {15L, 16L, 19L, 20L, 7L})
+	{
+		CMatrixPoint f;
+		sp.GetXyMatrix(f, nMark, 0, 0);
+		EXPECT_EQ(f.GetRows(), 0) << nMark;
+	}
+	sp.SetmB(-1);
+	CMatrixPoint none;
+	sp.GetXyMatrix(none, 23, 0, 0);
+	EXPECT_TRUE(none.IsEmpty());
+}
+
+TEST(PlateSpliceWebPieces, MomentPlateOutlineHolesAndLines)
+{
+	CPlateSplice sp;
+	WebSplice(sp);
+	CPlatePieceObject p(nullptr, 23);
+	sp.CreatePlatePieceObj(&p, TRUE, TRUE, 0, 0, 0);
+	// Lm = 40 + 2 x 77 + 107 / 2 = 247.5
+	ASSERT_EQ(p.GetObjSize(), 5);
+	EXPECT_EQ(p.GetFaceNum(), 5);
+	EXPECT_DOUBLE_EQ(p.GetPoint(0).x, 247.5);
+	EXPECT_DOUBLE_EQ(p.GetPoint(0).y, -30.0);
+	EXPECT_DOUBLE_EQ(p.GetPoint(1).y, -230.0);
+	EXPECT_DOUBLE_EQ(p.GetPoint(2).x, -247.5);
+	ASSERT_EQ(p.GetChildCount(), 2);
+	EXPECT_TRUE(p.GetChild(0)->IsBoltHole());
+	EXPECT_EQ(p.GetChild(0)->GetObjSize(), 12);
+	// Two row lines and six column lines, two points each.
+	EXPECT_EQ(p.GetChild(1)->GetObjSize(), 16);
+
+	CPlatePieceObject half(nullptr, 23);
+	sp.CreatePlatePieceObj(&half, TRUE, TRUE, 0, 0, -1);
+	ASSERT_EQ(half.GetObjSize(), 5);
+	EXPECT_DOUBLE_EQ(half.GetPoint(0).x, 0.0);
+	EXPECT_DOUBLE_EQ(half.GetPoint(2).x, -247.5);
+	ASSERT_EQ(half.GetChildCount(), 2);
+	EXPECT_EQ(half.GetChild(0)->GetObjSize(), 6);
+	EXPECT_EQ(half.GetChild(1)->GetObjSize(), 4 + 6);
+
+	// No outline for 99, no holes, but the row lines remain.
+	CPlatePieceObject none(nullptr, 23);
+	sp.CreatePlatePieceObj(&none, TRUE, TRUE, 0, 0, 99);
+	EXPECT_EQ(none.GetObjSize(), 0);
+	ASSERT_EQ(none.GetChildCount(), 2);
+	EXPECT_EQ(none.GetChild(0)->GetObjSize(), 0);
+	EXPECT_EQ(none.GetChild(1)->GetObjSize(), 4);
+}
+
+TEST(PlateSpliceWebPieces, CombinedPlateRunsAllThreeBoltGroups)
+{
+	CPlateSplice sp;
+	WebSplice(sp);
+	sp.SetWebType(2);
+	CPlatePieceObject p(nullptr, 24);
+	sp.CreatePlatePieceObj(&p, TRUE, FALSE, 0, 0, 0);
+	EXPECT_EQ(p.GetObjSize(), 13);
+	// Upper moment, shear and lower moment holes.
+	ASSERT_EQ(p.GetChildCount(), 3);
+	EXPECT_EQ(p.GetChild(0)->GetObjSize(), 12);
+	EXPECT_EQ(p.GetChild(1)->GetObjSize(), 20);
+	EXPECT_EQ(p.GetChild(2)->GetObjSize(), 12);
+	EXPECT_EQ(p.GetMarkBuje(), 23);
+	EXPECT_EQ(p.GetOption1(), 1);
+	EXPECT_EQ(p.GetOption2(), 0);
+}
