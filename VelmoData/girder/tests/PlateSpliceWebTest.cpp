@@ -126,3 +126,50 @@ TEST(PlateSpliceWebPieces, CombinedPlateRunsAllThreeBoltGroups)
 	EXPECT_EQ(p.GetOption1(), 1);
 	EXPECT_EQ(p.GetOption2(), 0);
 }
+
+TEST(PlateSpliceWebPieces, OutlinesOfEachPlate)
+{
+	CPlateSplice sp;
+	WebSplice(sp);
+	sp.SetmT(10);
+	sp.SetsT(9);
+	struct Case
+	{
+		long nMark, o1, nSide, nHalf, nWebType;
+		long nVertices;
+		CDPoint first, third;
+	};
+	// Lm 247.5, Ls 170; web depth 0 puts mid-depth at 0 and the lower plate's
+	// outer edge at y = mG = 30.
+	const Case cases[] = {
+	    {23, 1, 0, 0, 1, 5, {247.5, 230}, {-247.5, 30}},
+	    {23, 0, 0, 1, 1, 5, {247.5, -30}, {0, -230}},
+	    {24, 0, 0, 0, 1, 5, {170, 250}, {-170, -250}},
+	    {24, 0, 0, -1, 1, 5, {0, 250}, {-170, -250}},
+	    {24, 0, 0, 99, 1, 0, {}, {}},
+	    {24, 0, 0, 0, 2, 13, {-170, 250}, {-247.5, -30}},
+	    {24, 0, 0, -1, 2, 9, {-170, 250}, {-247.5, -30}},
+	    {24, 0, 0, 1, 2, 9, {0, -30}, {247.5, -230}},
+	    {1000, 0, -1, 0, 1, 5, {247.5, 10}, {-247.5, 0}},
+	    {1000, 0, 1, 1, 0, 5, {170, 0}, {0, -9}},
+	    {1000, 0, 0, 0, 1, 0, {}, {}},
+	    // No Bx, so no filler.
+	    {1001, 0, -1, 0, 1, 0, {}, {}},
+	};
+	for (const Case& c : cases)
+	{
+		sp.SetWebType(c.nWebType);
+		CPlatePieceObject p(nullptr, c.nMark, nullptr, c.o1, 0);
+		sp.CreatePlatePieceObj(&p, FALSE, FALSE, c.nSide, 0, c.nHalf);
+		SCOPED_TRACE(testing::Message() << c.nMark << " side " << c.nSide << " half " << c.nHalf);
+		ASSERT_EQ(p.GetObjSize(), c.nVertices);
+		EXPECT_EQ(p.GetChildCount(), 0);
+		if (c.nVertices == 0)
+			continue;
+		EXPECT_DOUBLE_EQ(p.GetPoint(0).x, c.first.x);
+		EXPECT_DOUBLE_EQ(p.GetPoint(0).y, c.first.y);
+		EXPECT_DOUBLE_EQ(p.GetPoint(2).x, c.third.x);
+		EXPECT_DOUBLE_EQ(p.GetPoint(2).y, c.third.y);
+		EXPECT_DOUBLE_EQ(p.GetPoint(c.nVertices - 1).x, p.GetPoint(c.nVertices - 2).x);
+	}
+}
