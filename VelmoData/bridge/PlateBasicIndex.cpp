@@ -2,9 +2,13 @@
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/PlateBxObject.h"
+#include "VelmoData/crossmember/PlateCrossBeam.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/crossmember/Section.h"
+#include "VelmoData/crossmember/VBracing.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/girder/PlateSplice.h"
+#include "VelmoData/girder/RangePress.h"
 #include "common/table/DWord64.h"
 
 #include <Trasso/LineInfo.h>
@@ -191,6 +195,9 @@ void CPlateBasicIndex::SetObjLinkSeq(long nKind, long nSeq)
 	CPlateBxObject* pOld = GetObjectLink(nKind);
 	if (pOld != NULL && m_psSelf != NULL && pOld->GetPOS() == m_psSelf)
 		pOld->SetPOS(static_cast<POSITION>(NULL));
+	// A released splice forgets this Bx, so it never keeps a Bx that is gone.
+	if (nKind == LK_SPLICE && pOld != NULL && static_cast<CPlateSplice*>(pOld)->m_pBx == this)
+		static_cast<CPlateSplice*>(pOld)->m_pBx = NULL;
 	m_nLink[nKind] = nSeq;
 	if (nSeq >= 0)
 	{
@@ -215,7 +222,9 @@ CPlateBxObject* CPlateBasicIndex::GetObjectLink(long nKind) const
 // only the declarations here.
 CPlateSplice* CPlateBasicIndex::GetSplice()
 {
-	CPlateSplice* pSp = reinterpret_cast<CPlateSplice*>(GetObjectLink(LK_SPLICE));
+	CPlateSplice* pSp = static_cast<CPlateSplice*>(GetObjectLink(LK_SPLICE));
+	if (pSp != NULL)
+		pSp->m_pBx = this;
 	return pSp;
 }
 
@@ -563,6 +572,111 @@ long CPlateBasicIndex::GetNumberSplice() const
 	return n;
 }
 
+long CPlateBasicIndex::GetNumberSpliceEx() const
+{
+	if (m_pGir == NULL)
+		return 0;
+	long n = 0;
+	for (POSITION pos = m_pGir->GetPOSHead(); pos != NULL; pos = m_pGir->GetPOSNext(pos, 1))
+	{
+		CPlateBasicIndex* pBx = m_pGir->GetBx(pos);
+		if (!pBx->IsState(BX_SPLICE) || pBx->GetStation() >= m_dStation)
+			continue;
+		const CPlateSplice* pSp = pBx->GetSplice();
+		if (pSp != NULL && pSp->m_bSpliceBolt)
+			++n;
+	}
+	CDararIzidurApp* pApp = dynamic_cast<CDararIzidurApp*>(m_pGir->GetBridge());
+	return n + (pApp ? pApp->GetNumberStartSplice() : 0);
+}
+
+CString CPlateBasicIndex::GetNameSectionType(int /*nType*/) const
+{
+	const char* szPrefix = "";
+	long nNum = 0;
+	if (IsState(BX_CROSSBEAM_VBRACING))
+	{
+		CSection* pSec = GetSection();
+		const long nKind = pSec ? pSec->GetenType() : -1;
+		const long nJijum = m_pGir ? m_pGir->GetNumberJijumByBx(this) : 0;
+		CDararIzidur* pBridge = m_pGir ? m_pGir->GetBridge() : NULL;
+		// Abutment type number: 2 at the first support of a bridge that starts
+		// on an abutment, else 1; one more at a later support when the bridge
+		// ends on an abutment.
+		if (nKind == 0)
+		{
+			const BOOL bPierStt = pBridge && pBridge->m_nTypeAbutOrPierAtStt == 1;
+			const BOOL bAbutEnd = pBridge && pBridge->m_nTypeAbutOrPierAtEnd == 0;
+			szPrefix = "A";
+			nNum = (bPierStt || nJijum != 0) ? 1 : 2;
+			if (nJijum != 0 && bAbutEnd)
+				++nNum;
+		}
+		else if (nKind == 1)
+		{
+			szPrefix = "P";
+			nNum = nJijum + 1;
+		}
+		else
+			szPrefix = "CR";
+	}
+	else if (IsState(BX_VSTIFF))
+	{
+		CSection* pSec = GetSection();
+		szPrefix = "VS";
+		nNum = pSec ? pSec->GetenTypeNum() : 0;
+	}
+	else if (IsState(BX_SPLICE))
+	{
+		const CPlateSplice* pSp = const_cast<CPlateBasicIndex*>(this)->GetSplice();
+		szPrefix = "SP";
+		nNum = pSp ? pSp->GetenTypeNum() + 1 : 0;
+	}
+	else if (IsState(BX_JACKUP))
+		szPrefix = "J";
+	else if (IsState(BX_JIJUMSTIFF))
+		szPrefix = "JS";
+	CString s;
+	s.Format("%s%ld", szPrefix, nNum);
+	return s;
+}
+
+BOOL CPlateBasicIndex::IsCompressByJRibBoth(int nSide) const
+{
+	CRangePress* pRange = m_pGir ? m_pGir->GetRangePress() : NULL;
+	if (pRange == NULL)
+		return TRUE;
+	return pRange->IsCompressOnBox(nSide != 0, const_cast<CPlateBasicIndex*>(this));
+}
+
+long CPlateBasicIndex::GetCompressTypeByComplex() const
+{
+	const BOOL bUpper = IsCompressByJRibBoth(1);
+	const BOOL bLower = IsCompressByJRibBoth(0);
+	if (bUpper && !bLower)
+		return 1;
+	if (bLower && !bUpper)
+		return 2;
+	return 3;
+}
+
+CDPoint CPlateBasicIndex::GetAngleSectionCrossVBracing() const
+{
+	if (CSection* pSec = GetSection())
+	{
+		const long nDet = pSec->GetenDetType();
+		if (nDet == 0 && pSec->GetCrossBeam() != NULL)
+			return pSec->GetCrossBeam()->GetVectorPlan();
+		if (nDet == 1 && pSec->GetVBracing() != NULL)
+			return pSec->GetVBracing()->GetVectorPlan();
+	}
+	CLineInfo* pLine = m_pGir ? m_pGir->GetLine() : NULL;
+	if (pLine == NULL)
+		return CDPoint(0.0, 1.0);
+	const CDPoint vAz = pLine->GetAngleAzimuth(m_dStation);
+	return CDPoint(vAz.y, -vAz.x);
+}
+
 CString CPlateBasicIndex::GetMarkString() const
 {
 	CSection* pSec = GetSection();
@@ -579,6 +693,12 @@ CString CPlateBasicIndex::GetMarkString() const
 		case 2: return CString("V");
 		default: return CString();
 		}
+	}
+	if (IsState(BX_SPLICE))
+	{
+		const CPlateSplice* pSp = const_cast<CPlateBasicIndex*>(this)->GetSplice();
+		if (pSp != NULL)
+			return pSp->GetMarkstring();
 	}
 	return CString();
 }

@@ -186,11 +186,23 @@ public:
 	BOOL IsFiller(uint64_t dwMask, BOOL& bThickerBefore) const;
 	BOOL IsHybrid() const;
 	BOOL IsCompressByJRib(int) const { return TRUE; }
+	// Side 1 is the upper, side 0 the lower part of the web; a girder
+	// without compression ranges counts as compressed throughout.
+	BOOL IsCompressByJRibBoth(int nSide) const;
+	// 1 only the upper part in compression, 2 only the lower, 3 otherwise.
+	long GetCompressTypeByComplex() const;
+	// Plan direction of the cross beam or vertical bracing here, else the
+	// alignment's azimuth turned a quarter (x, y) -> (y, -x).
+	CDPoint GetAngleSectionCrossVBracing() const;
 
 	// --- numbers and texts
 	long GetNumberGirder() const;
 	long GetNumberGirderEx() const;
 	long GetNumberSplice() const;
+	// Bolted splices before this station, counted from the bridge's first splice number.
+	long GetNumberSpliceEx() const;
+	// Section type name: "A", "P", "CR", "VS", "SP", "J" or "JS" and its number.
+	CString GetNameSectionType(int nType = 0) const;
 	CString GetMarkString() const;
 	// Girder height at this station (mm), square section.
 	double GetHeightGirderByBx(BOOL b) const;

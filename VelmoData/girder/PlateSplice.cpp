@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-CPlateSplice::CPlateSplice() : enTypeNum(0), m_bSpliceBolt(1), m_nWork(0)
+CPlateSplice::CPlateSplice() : enTypeNum(0), m_bSpliceBolt(1), m_nWork(0), m_pBx(NULL)
 {
 }
 

@@ -81,4 +81,7 @@ public:
 	long enTypeNum;
 	long m_bSpliceBolt;
 	long m_nWork;
+	// The Bx this splice was last reached from (CPlateBasicIndex::GetSplice);
+	// not owned, not copied, not stored.
+	CPlateBasicIndex* m_pBx;
 };

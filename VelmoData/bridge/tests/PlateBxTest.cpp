@@ -3,6 +3,8 @@
 #include "VelmoData/bridge/tests/BridgeFixture.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/crossmember/Section.h"
+#include "VelmoData/girder/PlateSplice.h"
+#include "VelmoData/girder/RangePress.h"
 
 #include "common/tests/ArchiveBytes.h"
 
@@ -330,5 +332,115 @@ TEST_F(CBridgeFixture, HorizontalBracingLevel)
 	{
 		Bridge()->m_nHBracingLevelKind = c.nKind;
 		EXPECT_DOUBLE_EQ(pBx->GetOffsetFromLowerFlange(), c.dExpect) << c.nKind;
+	}
+}
+
+TEST_F(CBridgeFixture, SectionTypeNamesAndSpliceNumbers)
+{
+	CPlateGirderApp* pGir = Girder(0);
+	pGir->MakeSplice(2);  // type numbers 0 and 1
+	pGir->SetLKPOS(LK_SPLICE);
+	CPlateBasicIndex* pSp1 = BxAt(0, 34000.0);
+	CPlateBasicIndex* pSp2 = BxAt(0, 70000.0);
+	EXPECT_EQ(pSp1->GetSplice()->m_pBx, pSp1);
+	EXPECT_STREQ(pSp2->GetMarkString(), "SP2");
+	// Clearing the splice flag releases the link and the splice forgets the Bx.
+	CPlateSplice* pSplice2 = pSp2->GetSplice();
+	EXPECT_EQ(pSplice2->m_pBx, pSp2);
+	pSp2->SetState(BX_SPLICE, FALSE);
+	EXPECT_EQ(pSplice2->m_pBx, nullptr);
+	pSp2->AddFlag(BX_SPLICE);
+	pSp2->SetObjLinkSeq(LK_SPLICE, 1);
+
+	// Abutments: the start abutment of a bridge that starts on one is type
+	// 2, the end abutment 1 + 1; a bridge that starts on a pier makes the
+	// first support type 1.
+	const struct
+	{
+		double dSta;
+		const char* szName;
+	} kCases[] = {{10000.0, "A2"}, {25000.0, "CR0"}, {40000.0, "P2"}, {80000.0, "P3"}, {110000.0, "A2"},
+				  {34000.0, "SP1"}, {70000.0, "SP2"}, {velmo_test::kFixtureGirderStt, "0"}};
+	for (const auto& c : kCases)
+		EXPECT_STREQ(BxAt(0, c.dSta)->GetNameSectionType(0), c.szName) << c.dSta;
+	Bridge()->m_nTypeAbutOrPierAtStt = 1;
+	Bridge()->m_nTypeAbutOrPierAtEnd = 1;
+	EXPECT_STREQ(BxAt(0, 10000.0)->GetNameSectionType(0), "A1");
+	EXPECT_STREQ(BxAt(0, 110000.0)->GetNameSectionType(0), "A1");
+
+	// A stiffener point at a splice is named as the stiffener.
+	pSp1->AddFlag(BX_VSTIFF);
+	EXPECT_STREQ(pSp1->GetNameSectionType(0), "VS0");
+	pSp1->SetState(BX_VSTIFF, FALSE);
+	CPlateBasicIndex lone;
+	lone.AddFlag(BX_JACKUP);
+	EXPECT_STREQ(lone.GetNameSectionType(0), "J0");
+	lone.SetState(BX_JACKUP, FALSE);
+	lone.AddFlag(BX_JIJUMSTIFF);
+	EXPECT_STREQ(lone.GetNameSectionType(0), "JS0");
+
+	// Only bolted splices count, from the bridge's first splice number.
+	const long nStart = Bridge()->GetNumberStartSplice();
+	CPlateBasicIndex* pEnd = BxAt(0, velmo_test::kFixtureGirderEnd);
+	EXPECT_EQ(pEnd->GetNumberSpliceEx(), nStart + 2);
+	EXPECT_EQ(pSp2->GetNumberSpliceEx(), nStart + 1);
+	pGir->GetSplice(0)->m_bSpliceBolt = 0;
+	EXPECT_EQ(pEnd->GetNumberSpliceEx(), nStart + 1);
+	EXPECT_EQ(pEnd->GetNumberSplice(), 2);
+}
+
+TEST_F(CBridgeFixture, CompressionZonesAtBx)
+{
+	// Girder 1 starts at 9800: upper part compressed to 39800, tensioned to
+	// 79800, then compressed; lower part tensioned to 69800, then compressed.
+	// A Bx less than 6 mm before a range end already belongs to the next range.
+	CRangePress* pRange = Girder(1)->GetRangePress();
+	ASSERT_NE(pRange, nullptr);
+	const struct
+	{
+		BOOL bUpper;
+		double dLength;
+		BOOL bCompress;
+	} kRanges[] = {{TRUE, 30000.0, TRUE}, {TRUE, 40000.0, FALSE}, {TRUE, 100000.0, TRUE},
+				   {FALSE, 60000.0, FALSE}, {FALSE, 100000.0, TRUE}};
+	pRange->MakeArray(3, TRUE);
+	pRange->MakeArray(2, FALSE);
+	long nUpper = 0, nLower = 0;
+	for (const auto& r : kRanges)
+	{
+		CRangePressData* p = pRange->GetRange(r.bUpper, r.bUpper ? nUpper++ : nLower++);
+		p->m_dLength = r.dLength;
+		p->m_bCompress = r.bCompress;
+	}
+	const struct
+	{
+		double dSta;
+		BOOL bUpper, bLower;
+		long nType;
+	} kCases[] = {{25000.0, TRUE, FALSE, 1}, {60000.0, FALSE, FALSE, 3}, {70000.0, FALSE, TRUE, 2},
+				  {80000.0, TRUE, TRUE, 3}, {79795.0, TRUE, TRUE, 3}};
+	for (const auto& c : kCases)
+	{
+		CPlateBasicIndex* pBx = c.dSta == 79795.0 ? velmo_test::AddFixtureBx(Girder(1), c.dSta, BX_VSTIFF)
+												  : BxAt(1, c.dSta);
+		EXPECT_EQ(pBx->IsCompressByJRibBoth(1), c.bUpper) << c.dSta;
+		EXPECT_EQ(pBx->IsCompressByJRibBoth(0), c.bLower) << c.dSta;
+		EXPECT_EQ(pBx->GetCompressTypeByComplex(), c.nType) << c.dSta;
+	}
+	// Without ranges the whole web counts as compressed.
+	EXPECT_EQ(BxAt(2, 60000.0)->GetCompressTypeByComplex(), 3);
+	EXPECT_TRUE(BxAt(2, 60000.0)->IsCompressByJRibBoth(0));
+}
+
+TEST_F(CBridgeFixture, CrossFrameDirectionFallsBackToTheSquareOfTheRoad)
+{
+	// The sections of the fixture carry no cross beam member, and a Bx
+	// without a section has none: both take the alignment (along +x here)
+	// turned a quarter to the right.
+	for (double dSta : {25000.0, 34000.0})
+	{
+		const CDPoint v = BxAt(0, dSta)->GetAngleSectionCrossVBracing();
+		EXPECT_NEAR(v.x, 0.0, 1e-12) << dSta;
+		EXPECT_NEAR(v.y, -1.0, 1e-12) << dSta;
 	}
 }
