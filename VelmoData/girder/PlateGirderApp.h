@@ -194,4 +194,45 @@ public:
 	// neighbour at its matching Bx; 0, 3 and 6, 9 the haunch feet, 4, 5 the
 	// haunch tops.  Points 5 to 9 stay (0, 0) without a neighbour.
 	void GetHunchXyDom(CPlateBasicIndex* pBx, CDPoint* pXy, int bFlangeThick = 1, int bNoTaper = 0, int bRaise = 0) const;
+
+	// --- elevations and slopes (mm; slopes as rise over run).  sta is a
+	// station of this girder, dis a lateral distance from it and ang the
+	// skew of the line through the point.  With the element level set the
+	// road-based elevations and grades are 0 and no camber is added.
+	double GetDisToCenterLineAct(double dSta, double dDis, CDPoint vAng) const;
+	double GetDisToCenterLineForExcel(double dSta, double dDis, CDPoint vAng) const;
+	double GetStationCenterLine(double dSta, double dDis, CDPoint vAng) const;
+	double GetStationCenLineForEl(double dSta, double dDis, CDPoint vAng) const;
+	double GetStationCenLineOrGirLine(double dSta, double dDis, CDPoint vAng) const;
+	double GetElevationPlanElOnCenLineAct(double dSta, double dDis, CDPoint vAng) const;
+	double GetPyungubaeCenLine(double dSta, double dDis, CDPoint vAng) const;
+	double GetPyungubaeCenLineOrGirLine(double dSta, double dDis, CDPoint vAng) const;
+	double GetPyungubaeFromLeft(double dSta, double dDis, CDPoint vAng) const;
+	double GetGiulJongDanOnlyLine(double dSta, double dDis, CDPoint vAng) const;
+	double GetElevationPaveAct(double dSta, double dDis, CDPoint vAng) const;
+	double GetThickPyungubae(double dSta, double dDis, CDPoint vAng) const;
+	double GetElevationPaveFlangeLeftOrRight(double dSta, double dDis, CDPoint vAng) const;
+	double GetElevationPaveWeb(double dSta, double dDis, CDPoint vAng) const;
+	// Top of the upper flange (bUpper) or bottom of the lower flange.
+	double GetElevationFlange(double dSta, double dDis, CDPoint vAng, BOOL bUpper) const;
+	double GetElevationWeb(double dSta, double dDis, CDPoint vAng, BOOL bUpper) const;
+	double GetElevationFlangeCamber(double dSta, double dDis, CDPoint vAng, BOOL bUpper) const;
+	// Pavement to flange top, always from the real road surface.
+	double GetThickSlabPave(double dSta, double dDis, CDPoint vAng);
+	double GetGiulFlangeUpperLower(double dSta, double dDis, BOOL bUpper) const;
+	double GetGiulFlangeUpperLowerCamber(double dSta, double dDis, BOOL bUpper) const;
+	double GetGiulWebCamber(double dSta, double dDis, int nValue) const;
+	double GetGiulCamber(double dSta, double dDis, CDPoint vAng) const;
+	// Part of the lateral distance from the road centre lying on level deck
+	// segments (not negative; callers subtract it from |distance|).
+	double GetDisLevelAct(double dSta, double dDis, CDPoint vAng) const;
+	double GetDisLevelRightAct(double dStaCen, double dDisCen) const;
+	double GetDisLevelLeftAct(double dStaCen, double dDisCen) const;
+
+	// --- camber (mm): types 0 and 1 from the road profile between the
+	// supports, types 2 and above interpolated between the camber nodes.
+	double GetCamberByStation(double dSta, long nType) const;
+	long GetCamberNodeByStation(double dSta) const;
+	long GetQtyCamberByUser() const;
+	double GetMaxCamberInGirder() const;
 };
