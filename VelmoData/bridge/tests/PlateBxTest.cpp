@@ -1,6 +1,7 @@
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/bridge/PlateBxObject.h"
 #include "VelmoData/bridge/tests/BridgeFixture.h"
+#include "VelmoData/crossmember/tests/CrossMemberFixture.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/girder/PlateSplice.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 using velmo_test::CBridgeFixture;
+using velmo_test::CCrossMemberFixture;
 using velmo_test::LoadBytes;
 using velmo_test::StoreBytes;
 
@@ -443,4 +445,21 @@ TEST_F(CBridgeFixture, CrossFrameDirectionFallsBackToTheSquareOfTheRoad)
 		EXPECT_NEAR(v.x, 0.0, 1e-12) << dSta;
 		EXPECT_NEAR(v.y, -1.0, 1e-12) << dSta;
 	}
+}
+
+TEST_F(CCrossMemberFixture, CrossFrameDirectionOfTheMemberAtTheSection)
+{
+	CPlateCrossBeam* pCr = MakeCrossBeam(0, 25000.0);
+	CVBracing* pVb = MakeVBracing(1, 25000.0);
+	const CDPoint vCr = pCr->GetVectorPlan();
+	const CDPoint vVb = pVb->GetVectorPlan();
+	ASSERT_NEAR(vCr.GetLength(), 1.0, 1e-9);
+	ASSERT_NEAR(vVb.GetLength(), 1.0, 1e-9);
+	EXPECT_EQ(BxAt(0, 25000.0)->GetAngleSectionCrossVBracing(), vCr);
+	EXPECT_EQ(BxAt(1, 25000.0)->GetAngleSectionCrossVBracing(), vVb);
+	// A stiffener set (detail kind 2) takes the square of the road.
+	MakeMember<CPlateBxObject>(2, 25000.0, 2);
+	const CDPoint v = BxAt(2, 25000.0)->GetAngleSectionCrossVBracing();
+	EXPECT_NEAR(v.x, 0.0, 1e-12);
+	EXPECT_NEAR(v.y, -1.0, 1e-12);
 }
