@@ -67,6 +67,12 @@ TEST_F(CGirderFixture, FlangeElevationsFollowTheRoadLessPavementSlabAndDepth)
 	EXPECT_DOUBLE_EQ(pGir->GetPyungubaeCenLine(25000.0, 0.0, kSquare), 0.0);
 	EXPECT_DOUBLE_EQ(pGir->GetDisToCenterLineAct(25000.0, 500.0, kSquare), -1000.0);
 
+	// The centre-line girder takes the planned profile itself.
+	CPlateGirderApp* pCR = Girder(-1);
+	EXPECT_NEAR(pCR->GetElevationPaveFlangeLeftOrRight(25000.0, 0.0, kSquare), 10250.0, 1e-6);
+	EXPECT_NEAR(pCR->GetElevationPaveWeb(25000.0, 0.0, kSquare), 10250.0, 1e-6);
+	EXPECT_NEAR(pCR->GetElevationFlange(25000.0, 0.0, kSquare, TRUE), 10250.0 - 340.0, 1e-6);
+
 	// The level girder drops the road but keeps the real slab depth.
 	pGir->SetEleLevel(1);
 	EXPECT_NEAR(pGir->GetElevationFlange(25000.0, 0.0, kSquare, TRUE), -340.0, 1e-6);
@@ -74,6 +80,9 @@ TEST_F(CGirderFixture, FlangeElevationsFollowTheRoadLessPavementSlabAndDepth)
 	EXPECT_NEAR(pGir->GetThickSlabPave(25000.0, 0.0, kSquare), 340.0, 1e-6);
 	EXPECT_EQ(pGir->GetEleLevel(), 1);
 	EXPECT_DOUBLE_EQ(pGir->GetGiulJongDanOnlyLine(25000.0, 0.0, kSquare), 0.0);
+	pCR->SetEleLevel(1);
+	EXPECT_DOUBLE_EQ(pCR->GetElevationPaveFlangeLeftOrRight(25000.0, 0.0, kSquare), 0.0);
+	EXPECT_DOUBLE_EQ(pCR->GetElevationPaveWeb(25000.0, 0.0, kSquare), 0.0);
 }
 
 TEST_F(CGirderFixture, NearlySquareSkewIsTakenAsSquare)
