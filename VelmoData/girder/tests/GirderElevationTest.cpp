@@ -190,3 +190,25 @@ TEST_F(CGirderFixture, UserCamberTypesAndFabricationCamber)
 	pGir->SetEleLevel(1);
 	EXPECT_DOUBLE_EQ(pGir->GetElevationFlangeCamber(30000.0, 0.0, kSquare, TRUE), pGir->GetElevationFlange(30000.0, 0.0, kSquare, TRUE));
 }
+
+TEST_F(CGirderFixture, ProfileCamberIsTheCurveBelowTheSupportChord)
+{
+	// Grade 1 % then level, rounded by a 40,000 vertical curve from 40,000
+	// to 80,000: the curve lies x^2 * 0.01 / 80,000 below the grade lines.
+	CLineInfoApp* pLine = m_pDM->GetLineInfoApp();
+	pLine->SetQtyJong(3);
+	const double vip[3][3] = {{0.0, 10000.0, 0.0}, {60000.0, 10600.0, 40000.0}, {200000.0, 10600.0, 0.0}};
+	for (long i = 0; i < 3; ++i)
+	{
+		pLine->SetStationJong(i, vip[i][0]);
+		pLine->SetElevationJong(i, vip[i][1]);
+		pLine->SetLengthJong(i, vip[i][2]);
+	}
+	CPlateGirderApp* pGir = Girder(1);
+	SetCamberNodes(pGir);
+	// Span 40,000 to 80,000: profile 10,400 and 10,600 at the supports.
+	EXPECT_NEAR(pGir->GetCamberByStation(40000.0, 0), 0.0, 1e-6);
+	EXPECT_NEAR(pGir->GetCamberByStation(60000.0, 0), 10550.0 - 10500.0, 1e-6);
+	// 65,000 mirrors to 55,000: 2 * 50 - (10,521.875 - 10,475).
+	EXPECT_NEAR(pGir->GetCamberByStation(65000.0, 0), 53.125, 1e-6);
+}
