@@ -31,7 +31,7 @@ void ExpectPoints(const std::vector<CDPoint>& got, const std::vector<CDPoint>& w
 }
 } // namespace
 
-TEST(VBracingPiecesTest, CornerGussetOutlinesAndMark)
+TEST(VBracingPlatesTest, CornerGussetOutlinesAndMark)
 {
 	struct Case
 	{
@@ -66,7 +66,7 @@ TEST(VBracingPiecesTest, CornerGussetOutlinesAndMark)
 	EXPECT_EQ(piece.GetObjSize(), 0);
 }
 
-TEST(VBracingPiecesTest, BoltColumns)
+TEST(VBracingPlatesTest, BoltColumns)
 {
 	CVBracing vb;
 	vb.m_bLevelGusset = TRUE;
@@ -95,7 +95,7 @@ TEST(VBracingPiecesTest, BoltColumns)
 	}
 }
 
-TEST(VBracingPiecesTest, RegeneratingGivesTheSamePiecesAndOffsets)
+TEST(VBracingPlatesTest, RegeneratingGivesTheSamePiecesAndOffsets)
 {
 	CVBracing vb;
 	vb.m_bLevelGusset = TRUE;

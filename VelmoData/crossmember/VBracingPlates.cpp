@@ -4,7 +4,7 @@
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
-#include "VelmoData/crossmember/PieceLayout.h"
+#include "VelmoData/crossmember/PlateLayout.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlatePieceObject.h"
 

@@ -1,4 +1,4 @@
-#include "VelmoData/crossmember/PieceLayout.h"
+#include "VelmoData/crossmember/PlateLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ void ExpectPoints(const std::vector<CDPoint>& got, const std::vector<CDPoint>& w
 }
 } // namespace
 
-TEST(PieceLayoutTest, BoltRowOffsets)
+TEST(PlateLayoutTest, BoltRowOffsets)
 {
 	struct Case
 	{
@@ -42,7 +42,7 @@ TEST(PieceLayoutTest, BoltRowOffsets)
 	}
 }
 
-TEST(PieceLayoutTest, VBracingGussetOutlines)
+TEST(PlateLayoutTest, VBracingGussetOutlines)
 {
 	const CDPoint O(0.0, 0.0);
 	// Default extents: upper 90 up, 250 down, 100 out, 200 in; lower 150, 90, 100, 150; cut 10.
@@ -68,7 +68,7 @@ TEST(PieceLayoutTest, VBracingGussetOutlines)
 	EXPECT_TRUE(GetVBracingGussetOutline(4, O, CDPoint(1, 0), 90, 250, 100, 200, 10, true).empty());
 }
 
-TEST(PieceLayoutTest, VBracingGussetBoltCentreAndHoles)
+TEST(PlateLayoutTest, VBracingGussetBoltCentreAndHoles)
 {
 	// Upper gusset, outward 100, edge 50: column at 50 outward, centre halfway between +90 and -250.
 	const CDPoint H = GetVBracingGussetBoltCentre(kVBracingGussetLT, CDPoint(0, 0), 90, 250, 100, 50);
@@ -79,7 +79,7 @@ TEST(PieceLayoutTest, VBracingGussetBoltCentreAndHoles)
 	EXPECT_DOUBLE_EQ(HR.y, 30.0);
 }
 
-TEST(PieceLayoutTest, ScallopWebClass)
+TEST(PlateLayoutTest, ScallopWebClass)
 {
 	const struct
 	{
@@ -90,7 +90,7 @@ TEST(PieceLayoutTest, ScallopWebClass)
 		EXPECT_EQ(GetScallopWebClass(c.t), c.cls) << "web " << c.t;
 }
 
-TEST(PieceLayoutTest, BoltGroupStartClearances)
+TEST(PlateLayoutTest, BoltGroupStartClearances)
 {
 	// Members at +-45 degrees to the girder, bisector across it: r = 1.
 	const CDPoint d = CDPoint(1, 1).Unit();

@@ -1,4 +1,4 @@
-#include "VelmoData/crossmember/PieceLayout.h"
+#include "VelmoData/crossmember/PlateLayout.h"
 
 #include <cmath>
 
