@@ -199,13 +199,7 @@ BOOL CSteelRange::IsMatch(long nIndex) const
 
 BOOL CSteelRange::SeekMatch()
 {
-	if (m_nCursor < 0)
-		m_nCursor = 0;
-	while (m_nCursor < GetSize() && !IsMatch(m_nCursor))
-		++m_nCursor;
-	if (m_nCursor > GetSize())
-		m_nCursor = GetSize();
-	return m_nCursor < GetSize();
+	return SeekSteelKeyMatch(m_nCursor, GetSize(), [this](long n) { return IsMatch(n); });
 }
 
 BOOL CSteelRange::StartKey()

@@ -25,4 +25,19 @@ long ReadSteelRowCount(CArchive& ar, long nMinRowBytes);
 
 // The same checks for a count that the caller has read itself; a negative
 // count is let through when bAllowNegative (tables that give it a meaning).
+// The key walk of the tables searched by a key pattern: moves nCursor forward
+// to the first row at or after it that matches, or to nSize when none does.
+// TRUE when a matching row was found.
+template <class TMatch>
+BOOL SeekSteelKeyMatch(long& nCursor, long nSize, TMatch isMatch)
+{
+	if (nCursor < 0)
+		nCursor = 0;
+	while (nCursor < nSize && !isMatch(nCursor))
+		++nCursor;
+	if (nCursor > nSize)
+		nCursor = nSize;
+	return nCursor < nSize;
+}
+
 void CheckSteelRowCount(CArchive& ar, long nCount, long nMinRowBytes, BOOL bAllowNegative = FALSE);
