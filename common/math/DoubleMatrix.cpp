@@ -1,4 +1,5 @@
 #include "common/math/DoubleMatrix.h"
+#include "common/math/MatrixMinor.h"
 
 #include <climits>
 #include <cmath>
@@ -67,22 +68,7 @@ void CDoubleMatrix::Fill(double dValue)
 
 CDoubleMatrix CDoubleMatrix::GetMinor(int nRow, int nCol) const
 {
-	if (m_nRows == 1 || m_nCols == 1 || !IsValid())
-		return *this;
-	// Shift left from the removed column, then up from the removed row, and
-	// keep the top-left block.
-	CDoubleMatrix work(*this);
-	for (int r = 0; r < m_nRows; ++r)
-		for (int c = nCol; c < m_nCols - 1; ++c)
-			work(r, c) = work(r, c + 1);
-	for (int c = 0; c < m_nCols; ++c)
-		for (int r = nRow; r < m_nRows - 1; ++r)
-			work(r, c) = work(r + 1, c);
-	CDoubleMatrix minor(m_nRows - 1, m_nCols - 1);
-	for (int r = 0; r < m_nRows - 1; ++r)
-		for (int c = 0; c < m_nCols - 1; ++c)
-			minor(r, c) = work(r, c);
-	return minor;
+	return MatrixMinorOf(*this, nRow, nCol);
 }
 
 double CDoubleMatrix::GetDeterminant() const

@@ -1,4 +1,5 @@
 #include "common/math/TextMatrix.h"
+#include "common/math/MatrixMinor.h"
 
 #include <climits>
 #include <cstring>
@@ -68,20 +69,7 @@ void CTextMatrix::Fill(const CString& sText)
 
 CTextMatrix CTextMatrix::GetMinor(int nRow, int nCol) const
 {
-	if (m_nRows == 1 || m_nCols == 1 || !IsValid())
-		return *this;
-	CTextMatrix work(*this);
-	for (int r = 0; r < m_nRows; ++r)
-		for (int c = nCol; c < m_nCols - 1; ++c)
-			work(r, c) = work(r, c + 1);
-	for (int c = 0; c < m_nCols; ++c)
-		for (int r = nRow; r < m_nRows - 1; ++r)
-			work(r, c) = work(r + 1, c);
-	CTextMatrix minor(m_nRows - 1, m_nCols - 1);
-	for (int r = 0; r < m_nRows - 1; ++r)
-		for (int c = 0; c < m_nCols - 1; ++c)
-			minor(r, c) = work(r, c);
-	return minor;
+	return MatrixMinorOf(*this, nRow, nCol);
 }
 
 void CTextMatrix::Serialize(CArchive& ar)

@@ -141,6 +141,9 @@ TEST(DoubleMatrix, MinorRemovesRowAndColumn)
 	ExpectNear(a.GetMinor(2, 2), 2, 2, {1, 2, 4, 5}, 0.0);
 	// One row: the matrix itself.
 	ExpectNear(Make(1, 3, {1, 2, 3}).GetMinor(0, 1), 1, 3, {1, 2, 3}, 0.0);
+	// An index outside the matrix removes the nearest line and reads no cell
+	// outside it.
+	ExpectNear(a.GetMinor(-1, 5), 2, 2, {4, 5, 7, 8}, 0.0);
 }
 
 TEST(DoubleMatrix, Inverse)
