@@ -203,8 +203,22 @@ public:
 	double GetStationShoeOnGirCenter(long nRow, long nCol);
 	double GetStationShoeOnCRLine(long nRow, long nCol);
 	CDPoint GetAngleShoeOnGirCenter(long nRow, long nCol, int bSecond);
-	// Station of support nCol on girder nRow: its nCol-th support Bx (0 without one).
-	double GetStationShoe(long nRow, long nCol) const;
+	// The girder's values at its support station on the support's skew line.
+	double GetStationCenLineForElByShoe(long nRow, long nCol) const;
+	double GetThickFlangeByShoe(long nRow, long nCol, long nMarkBuje) const;
+	double GetHeightGirderByShoe(long nRow, long nCol, int bHeight) const;
+	double GetThickSlabAndPaveByShoe(long nRow, long nCol) const;
+	double GetElevationPlanElOnCenLineByShoe(long nRow, long nCol) const;
+	double GetThickPyungubae(long nRow, long nCol) const;
+	double GetDisLevelActOnShoe(long nRow, long nCol) const;
+	double GetDisToCenterLineByShoe(long nRow, long nCol) const;
+	double GetPyungubeCenLineByShoe(long nRow, long nCol) const;
+	// Sloped part of the distance from the road centre: | |d| - |level| |.
+	double GetDisSlopActOnShoe(long nRow, long nCol) const;
+	// Bearing top (under the sole plate), mortar top and bridge seat top (mm).
+	double GetElevationOnShoeTop(long nRow, long nCol) const;
+	double GetElevationOnMortarTop(long nRow, long nCol) const;
+	double GetElevationOnBridgeSeatTop(long nRow, long nCol) const;
 
 protected:
 	long GetNumberFixShoeRow(long nRow, long nCol);

@@ -5,7 +5,6 @@
 
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DataManage.h"
-#include "VelmoData/bridge/DeckGirderGeometry.h"
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/Shoe.h"
@@ -15,8 +14,6 @@
 #include <Trasso/LineInfo.h>
 
 #include <cmath>
-
-using deck_geometry::GirderXy;
 
 namespace
 {
@@ -44,28 +41,17 @@ long CDararIzidurApp::GetQtyShoePrevious(long nRow, long nCol) const
 	return nRow + GetGirdersu() * nCols;
 }
 
-double CDararIzidurApp::GetStationShoe(long nRow, long nCol) const
-{
-	const CPlateGirderApp* pGir = GetGirder(nRow);
-	long n = 0;
-	for (POSITION pos = pGir->GetPOSHead(); pos; pos = pGir->GetPOSNext(pos, 1))
-	{
-		const CPlateBasicIndex* pBx = pGir->GetBx(pos);
-		if (pBx->IsState(BX_JIJUM) && n++ == nCol)
-			return pBx->GetStation();
-	}
-	return 0.0;
-}
-
 CDPoint CDararIzidurApp::GetXyShoe(long nRow, long nCol)
 {
-	return GirderXy(GetGirder(nRow), GetStationShoe(nRow, nCol), 0.0, m_vAngJijum[nCol]);
+	const CPlateGirderApp* pGir = GetGirder(nRow);
+	return pGir->GetXyGirderDis(pGir->GetStationOnJijum(nCol), 0.0, pGir->GetAngleOnJijum(nCol));
 }
 
 double CDararIzidurApp::GetStationShoeOnGirCenter(long nRow, long nCol)
 {
-	const CLineInfo* pLine = GetGirder(nRow)->GetLine();
-	double dSta = GetStationShoe(nRow, nCol);
+	const CPlateGirderApp* pGir = GetGirder(nRow);
+	const CLineInfo* pLine = pGir->GetLine();
+	double dSta = pGir->GetStationOnJijum(nCol);
 	if (pLine != NULL)
 		pLine->GetStationMatchVerticalByXy(GetXyShoe(nRow, nCol), dSta);
 	return dSta;
@@ -74,10 +60,72 @@ double CDararIzidurApp::GetStationShoeOnGirCenter(long nRow, long nCol)
 double CDararIzidurApp::GetStationShoeOnCRLine(long nRow, long nCol)
 {
 	const CLineInfo* pCen = GetCenterLine();
+	const CPlateGirderApp* pGir = GetGirder(nRow);
+	const CPlateBasicIndex* pBx = pGir->GetBxOnJijum(nCol);
 	double dSta = 0.0;
-	if (pCen == NULL || !pCen->GetStationMatchVerticalByXy(GirderXy(GetGirder(nRow), GetStationShoe(nRow, nCol), 0.0), dSta))
+	if (pCen == NULL || pBx == NULL || !pCen->GetStationMatchVerticalByXy(pGir->GetXyGirderDis(pBx->GetStation()), dSta))
 		return 0.0;
 	return dSta;
+}
+
+// --- values of the girder at its bearing, on the support's skew line
+
+double CDararIzidurApp::GetStationCenLineForElByShoe(long nRow, long nCol) const
+{
+	const CPlateGirderApp* pGir = GetGirder(nRow);
+	return pGir->GetStationCenLineForEl(pGir->GetStationOnJijum(nCol), 0.0, pGir->GetAngleOnJijum(nCol));
+}
+
+double CDararIzidurApp::GetThickFlangeByShoe(long nRow, long nCol, long nMarkBuje) const
+{
+	const CPlateGirderApp* pGir = GetGirder(nRow);
+	CPlateBasicIndex* pBx = pGir->GetBxOnJijum(nCol);
+	return pBx ? pGir->GetThickJewon(nMarkBuje, pBx, 0, 0, 0, 1, 1) : 0.0;
+}
+
+double CDararIzidurApp::GetHeightGirderByShoe(long nRow, long nCol, int bHeight) const
+{
+	const CPlateGirderApp* pGir = GetGirder(nRow);
+	return pGir->GetHeightGirderByStaAng(pGir->GetStationOnJijum(nCol), 0.0, pGir->GetAngleOnJijum(nCol), bHeight, 0);
+}
+
+double CDararIzidurApp::GetElevationPlanElOnCenLineByShoe(long nRow, long nCol) const
+{
+	const CPlateGirderApp* pGir = GetGirder(nRow);
+	return pGir->GetElevationPlanElOnCenLineAct(pGir->GetStationOnJijum(nCol), 0.0, pGir->GetAngleOnJijum(nCol));
+}
+
+double CDararIzidurApp::GetThickPyungubae(long nRow, long nCol) const
+{
+	const CPlateGirderApp* pGir = GetGirder(nRow);
+	return pGir->GetThickPyungubae(pGir->GetStationOnJijum(nCol), 0.0, pGir->GetAngleOnJijum(nCol));
+}
+
+double CDararIzidurApp::GetDisLevelActOnShoe(long nRow, long nCol) const
+{
+	const CPlateGirderApp* pGir = GetGirder(nRow);
+	return pGir->GetDisLevelAct(pGir->GetStationOnJijum(nCol), 0.0, pGir->GetAngleOnJijum(nCol));
+}
+
+double CDararIzidurApp::GetDisToCenterLineByShoe(long nRow, long nCol) const
+{
+	const CPlateGirderApp* pGir = GetGirder(nRow);
+	return pGir->GetDisToCenterLineForExcel(pGir->GetStationOnJijum(nCol), 0.0, pGir->GetAngleOnJijum(nCol));
+}
+
+double CDararIzidurApp::GetPyungubeCenLineByShoe(long nRow, long nCol) const
+{
+	const CPlateGirderApp* pGir = GetGirder(nRow);
+	return pGir->GetPyungubaeCenLine(pGir->GetStationOnJijum(nCol), 0.0, pGir->GetAngleOnJijum(nCol));
+}
+
+double CDararIzidurApp::GetDisSlopActOnShoe(long nRow, long nCol) const
+{
+	const CPlateGirderApp* pGir = GetGirder(nRow);
+	const CPlateBasicIndex* pBx = pGir->GetBxOnJijum(nCol);
+	const double dSta = pBx ? pBx->GetStation() : pGir->GetStationOnJijum(nCol);
+	const double d = pGir->GetDisToCenterLineAct(dSta, 0.0, pGir->GetAngleOnJijum(nCol));
+	return std::fabs(std::fabs(d) - std::fabs(GetDisLevelActOnShoe(nRow, nCol)));
 }
 
 long CDararIzidurApp::FixShoe(long nRow, long nCol, BOOL bRow)
@@ -125,11 +173,11 @@ CDPoint CDararIzidurApp::GetAngleShoeOnGirCenter(long nRow, long nCol, int bSeco
 		return CDPoint(0.0, 1.0);
 	const CPlateGirderApp* pGir = GetGirder(nRow);
 	const CLineInfo* pLine = pGir->GetLine();
-	const double dSta = GetStationShoe(nRow, nCol);
+	const double dSta = pGir->GetStationOnJijum(nCol);
 	if (pLine == NULL)
 		return CDPoint(0.0, 1.0);
 	if (nMode == kDirAlongGirder || c == nCol)
-		return pLine->GetAngleByOffset(dSta, GetStationShoeOnGirCenter(nRow, nCol), m_vAngJijum[nCol]);
+		return pLine->GetAngleByOffset(dSta, GetStationShoeOnGirCenter(nRow, nCol), pGir->GetAngleOnJijum(nCol));
 	const long r = nMode == kDirToNearestFix ? GetNumberFixShoeRow(nRow, nCol) : GetNumberFixShoeByHyunRow(nRow, nCol);
 	CDPoint v = GetXyShoe(r, c) - GetXyShoe(nRow, nCol);
 	if (v.GetLength() != 0.0)

@@ -7,7 +7,9 @@
 // velmo_test::BuildBridge on a root of their own).
 //
 // Layout (stations in mm, the alignment's station 0 at BP):
-//   supports A1 10000, P1 40000, P2 80000, A2 110000 (spans 30, 40, 30 m);
+//   supports A1 10000, P1 40000 (skewed: direction (0.6, 0.8)), P2 80000,
+//   A2 110000 (spans 30, 40, 30 m); end lengths J 50, S 50, G 200 at
+//   both ends (far-end gap 60);
 //   girders G1..G4 at -4500, -1500, 1500, 4500 mm from the centre line;
 //   Bx of every girder: 9800 girder/joint/slab start, cross beams at the
 //   four supports and at 25000, 60000, 95000 (match columns 0..6 in
@@ -112,8 +114,12 @@ inline void BuildBridge(CDataManage& dm)
 	pBridge->m_nQtyJigan = kFixtureSpans;
 	pBridge->m_dStationBridgeStt = 9700.0;
 	pBridge->m_dLengthSlab = 100600.0;
-	pBridge->m_dDisEnd[0] = 50.0;
-	pBridge->m_dDisEnd[5] = 60.0;
+	// End lengths that put the end supports on the support Bx: bridge start
+	// 9700, slab start 9750, girder start 9800, bearing 10000; the same at
+	// the far end (bearing 110000, girder end 110200, slab end 110250).
+	const double dDisEnd[6] = {50.0, 50.0, 200.0, 200.0, 50.0, 60.0};
+	for (int i = 0; i < 6; ++i)
+		pBridge->m_dDisEnd[i] = dDisEnd[i];
 	pBridge->m_dWidthSlabLeft = 1200.0;
 	pBridge->m_dWidthSlabRight = 1300.0;
 	const char* kNames[] = {"A1", "P1", "P2", "A2"};

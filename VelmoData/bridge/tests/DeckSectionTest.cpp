@@ -7,6 +7,8 @@
 
 #include <Trasso/Slop.h>
 
+#include <cmath>
+
 using velmo_test::CBridgeFixture;
 
 namespace
@@ -195,9 +197,6 @@ TEST_F(DeckSection, BearingNumbersAndFixedBearings)
 	CDararIzidurApp* b = Bridge();
 	EXPECT_EQ(b->GetQtyShoePrevious(1, 2), 1 + 4 * 2);
 	EXPECT_EQ(b->GetShoeByRowCol(2, 1), Girder(2)->GetShoe(1));
-	EXPECT_EQ(b->GetStationShoe(0, 1), 40000.0);
-	// The fixture's fixed bearings sit on support 1; the nearest to the
-	// bearing of girder 0 at support 0 is girder 0's own.
 	EXPECT_EQ(b->GetQtyShoeOnJijum(0), 4);
 
 	// A 3-girder, 2-span bridge: bearings numbered support by support.
@@ -205,6 +204,92 @@ TEST_F(DeckSection, BearingNumbersAndFixedBearings)
 	b->m_nQtyJigan = 2;
 	EXPECT_EQ(b->GetQtyShoePrevious(1, 2), 7);
 	EXPECT_EQ(b->GetQtyShoePrevious(1, 5), 7);
+}
+
+TEST_F(DeckSection, BearingPointsOnTheSkewedSupport)
+{
+	CDararIzidurApp* b = Bridge();
+	// Square end support: the bearing of G1 sits 4500 left of the road at 10000.
+	const CDPoint a = b->GetXyShoe(0, 0);
+	EXPECT_NEAR(a.x, 10000.0, 1e-6);
+	EXPECT_NEAR(std::fabs(a.y), 4500.0, 1e-6);
+	// P1 runs at direction (0.6, 0.8): each girder meets it 0.75 x its
+	// offset away from 40000, the outer girders on opposite sides.
+	const double s0 = Girder(0)->GetStationOnJijum(1);
+	const double s3 = Girder(3)->GetStationOnJijum(1);
+	EXPECT_NEAR(std::fabs(s0 - 40000.0), 3375.0, 1e-6);
+	EXPECT_NEAR(s0 + s3, 80000.0, 1e-6);
+	EXPECT_NEAR(b->GetXyShoe(0, 1).x, s0, 1e-6);
+	EXPECT_NEAR(b->GetStationShoeOnGirCenter(0, 1), s0, 1e-6);
+	// The support Bx of the fixture lies at 40000 on every girder.
+	EXPECT_NEAR(b->GetStationShoeOnCRLine(3, 1), 40000.0, 1e-6);
+	EXPECT_EQ(b->GetDisShoeOnGirderCenter(2, 1), 0.0);
+
+	// The per-bearing values are the girder's at its support station and skew.
+	const CPlateGirderApp* g = Girder(0);
+	const CDPoint v = g->GetAngleOnJijum(1);
+	struct Case
+	{
+		const char* sName;
+		double dGot, dWant;
+	} cases[] = {
+		{"centre station", b->GetStationCenLineForElByShoe(0, 1), g->GetStationCenLineForEl(s0, 0.0, v)},
+		{"height", b->GetHeightGirderByShoe(0, 1, 1), g->GetHeightGirderByStaAng(s0, 0.0, v, 1, 0)},
+		{"plan level", b->GetElevationPlanElOnCenLineByShoe(0, 1), g->GetElevationPlanElOnCenLineAct(s0, 0.0, v)},
+		{"slope depth", b->GetThickPyungubae(0, 1), g->GetThickPyungubae(s0, 0.0, v)},
+		{"to centre", b->GetDisToCenterLineByShoe(0, 1), g->GetDisToCenterLineForExcel(s0, 0.0, v)},
+		{"slope", b->GetPyungubeCenLineByShoe(0, 1), g->GetPyungubaeCenLine(s0, 0.0, v)},
+		{"lower flange", b->GetThickFlangeByShoe(0, 1, 1), g->GetThickJewon(1, g->GetBxOnJijum(1), 0, 0, 0, 1, 1)},
+	};
+	for (const Case& c : cases)
+		EXPECT_DOUBLE_EQ(c.dGot, c.dWant) << c.sName;
+
+	// Crowned deck, first segment (-6000..-1000) level: of G1's 4500 from
+	// the road centre 3500 lie on the level part, 1000 on the slope.
+	SetSegments({5000.0, 7000.0}, {1, 0});
+	EXPECT_NEAR(b->GetDisLevelActOnShoe(0, 0), 3500.0, 1e-6);
+	EXPECT_NEAR(b->GetDisSlopActOnShoe(0, 0), 1000.0, 1e-6);
+	EXPECT_NEAR(b->GetDisSlopActOnShoe(3, 0), 4500.0, 1e-6);
+}
+
+TEST_F(DeckSection, BearingMovementDirections)
+{
+	CDararIzidurApp* b = Bridge();
+	b->m_vAngJijum[1] = CDPoint(0.0, 1.0);
+	// Only G4's bearing on P1 is fixed.
+	for (long g = 0; g < velmo_test::kFixtureGirders; ++g)
+		for (long j = 0; j <= velmo_test::kFixtureSpans; ++j)
+			Girder(g)->GetShoe(j)->SetDir(static_cast<BYTE>(g == 3 && j == 1 ? 0 : 1));
+	const double dy = Girder(3)->GetXyGirderDis(40000.0).y - Girder(0)->GetXyGirderDis(40000.0).y;
+	ASSERT_NEAR(std::fabs(dy), 9000.0, 1e-6);
+
+	b->m_cValueE[0] = 0;
+	EXPECT_EQ(b->GetAngleShoeOnGirCenter(0, 0, FALSE), CDPoint(0.0, 1.0));
+	// Towards the nearest fixed bearing: (30000, dy) turned into the girder frame.
+	b->m_cValueE[0] = 2;
+	const double l = std::sqrt(30000.0 * 30000.0 + dy * dy);
+	CDPoint r = b->GetAngleShoeOnGirCenter(0, 0, FALSE);
+	EXPECT_NEAR(r.x, -dy / l, 1e-9);
+	EXPECT_NEAR(r.y, 30000.0 / l, 1e-9);
+	// Past the fixed support the direction is reversed: still pointing along
+	// increasing stations.
+	const double l2 = std::sqrt(40000.0 * 40000.0 + dy * dy);
+	r = b->GetAngleShoeOnGirCenter(0, 2, FALSE);
+	EXPECT_NEAR(r.x, dy / l2, 1e-9);
+	EXPECT_NEAR(r.y, 40000.0 / l2, 1e-9);
+	// The second query reads its own mode: towards G1's own bearing on P1.
+	b->m_cValueE[1] = 3;
+	r = b->GetAngleShoeOnGirCenter(0, 0, TRUE);
+	EXPECT_NEAR(r.x, 0.0, 1e-9);
+	EXPECT_NEAR(r.y, 1.0, 1e-9);
+	// On the fixed bearing's own support: the girder line's direction.
+	r = b->GetAngleShoeOnGirCenter(3, 1, FALSE);
+	EXPECT_NEAR(r.x, 0.0, 1e-9);
+	EXPECT_NEAR(r.y, 1.0, 1e-9);
+
+	// No fixed bearing at all.
+	Girder(3)->GetShoe(1)->SetDir(1);
+	EXPECT_EQ(b->GetAngleShoeOnGirCenter(0, 0, FALSE), CDPoint(0.0, 1.0));
 }
 
 TEST_F(DeckSection, LongitudinalTendonStations)
