@@ -162,36 +162,6 @@ CDPoint CPlateGirderApp::GetXyGirderDis(double dSta, double dDis, CDPoint vAng) 
 
 
 
-void CPlateGirderApp::GetHunchXyDom(CPlateBasicIndex* pBx, CDPoint* pXy, int /*bFlangeThick*/, int /*bNoTaper*/, int /*bRaise*/) const
-{
-	for (int i = 0; i < 10; ++i)
-		pXy[i] = CDPoint(0.0, 0.0);
-	if (pBx == NULL)
-		return;
-	// The girder tops lie on the reference level 0 of the section view.
-	const double c = m_dGirderCenter;
-	const double w = GetWidthOnStation(pBx->GetStation(), TRUE, TRUE);
-	pXy[0] = pXy[1] = CDPoint(c - w / 2.0, 0.0);
-	pXy[2] = pXy[3] = pXy[4] = CDPoint(c + w / 2.0, 0.0);
-	if (m_pRight == NULL)
-		return;
-	CPlateBasicIndex* pBxR = NULL;
-	const CSection* pSec = pBx->GetSection();
-	const long nDet = pSec ? pSec->GetenDetType() : -1;
-	if (nDet == 0 || nDet == 1)
-		pBxR = pBx->GetBxMatchByCrossBeam(m_pRight, FALSE);
-	else if (nDet == 2)
-		pBxR = pBx->GetBxMatchByVStiff(m_pRight);
-	else
-		pBxR = m_pRight->GetBxByStation(pBx->GetStation(), 0);
-	if (pBxR == NULL)
-		return;
-	const double cR = m_pRight->m_dGirderCenter;
-	const double wR = m_pRight->GetWidthOnStation(pBxR->GetStation(), TRUE, TRUE);
-	pXy[5] = pXy[6] = pXy[7] = CDPoint(cR - wR / 2.0, 0.0);
-	pXy[8] = pXy[9] = CDPoint(cR + wR / 2.0, 0.0);
-}
-
 // ---------------------------------------------------------------- bridge values
 
 namespace
@@ -1129,13 +1099,6 @@ double CPlateGirderApp::GetWidthOnStation(double dSta, BOOL bUpper, BOOL bOwnLin
 	CPlateBasicIndex* pLast = last.GetBxLast(dwMask);
 	pSeg = pLast ? SegmentBefore(this, pLast->GetStation(), nRow) : NULL;
 	return pSeg ? pSeg->m_dWidth : GetValueBasicDefault("FLANGE_W");
-}
-
-double CPlateGirderApp::GetThickJewon(long nMarkBuje, CPlateBasicIndex* pBx, long, long, long, int, int) const
-{
-	if (nMarkBuje >= 0 && nMarkBuje <= 2)
-		return GetThickFactChainJewon(nMarkBuje, pBx);
-	return 0.0;
 }
 
 double CPlateGirderApp::GetWidthFlangeUpper(const CPlateBasicIndex* pBx) const

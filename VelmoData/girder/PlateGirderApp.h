@@ -14,6 +14,10 @@ class CPlateSplice;
 class CJackupStiff;
 class CSection;
 class CVStiff;
+class CBracing;
+class CDPointArray;
+class CVectorArray;
+class CVector;
 
 // The sixteen characteristic end positions of a girder: 0 to 7 at the
 // start of the bridge, 8 to 15 mirroring them at the end.
@@ -159,6 +163,78 @@ public:
 	double GetWidthFlangeLower(const CPlateBasicIndex* pBx) const;
 	double GetMaxWidthFlange(BOOL bUpper) const;
 
+	// --- member dimensions by member mark code (mm).  Codes 46 to 64
+	// answer as 27 to 45; an unknown code or a missing member gives 0.
+	// Dimension kind 0 and 1 read the stored dimensions, 2 measures the
+	// built plate outline.
+	double GetLengthJewon(long nMarkBuje, CPlateBasicIndex* pBx, long i1 = 0, long i2 = 0, long nDimType = 0, int a = 1, int b = 1) const;
+	double GetWidthJewon(long nMarkBuje, CPlateBasicIndex* pBx, long i1 = 0, long i2 = 0, long nDimType = 0, int a = 1, int b = 1) const;
+	// Girder plates and stiffeners
+	double GetLengthVStiff(CPlateBasicIndex* pBx, BOOL bLeft, long nDimType = 0) const;
+	double GetWidthVStiff(CPlateBasicIndex* pBx, BOOL bLeft) const;
+	double GetThickVStiff(CPlateBasicIndex* pBx, BOOL bLeft) const;
+	double GetLengthHStiffJewon(CPlateBasicIndex* pBx, long nRow, long nCol, int bLeft, long nDimType) const;
+	double GetWidthHStiffJewon(CPlateBasicIndex* pBx, int bLeft, long nDimType) const;
+	double GetWidthPlateSolePlateJewon(CPlateBasicIndex* pBx, long nDimType = 0) const;
+	double GetLengthPlateSolePlateJewon(CPlateBasicIndex* pBx, long nDimType = 0) const;
+	double GetThickPlateSolePlateJewon(CPlateBasicIndex* pBx, long nDimType = 0) const;
+	double GetThickSolePlateJackupJewon(CPlateBasicIndex* pBx, long nRow, long nDimType) const;
+	double GetLengthFacePlateJewon(CPlateBasicIndex* pBx, long bA, long nDimType) const;
+	double GetWidthSpliceWebMomentJewon(CPlateBasicIndex* pBx, long a, long b, long nDimType) const;
+	double GetWidthSpliceWebShareJewon(CPlateBasicIndex* pBx, long a, long b, long nDimType) const;
+	// Bracings
+	double GetWidthVBracingGussetJewon(CPlateBasicIndex* pBx, long nCorner) const;
+	double GetLengthVBracingGussetJewon(CPlateBasicIndex* pBx, long nCorner) const;
+	double GetThickVBracingSteelJewon(CPlateBasicIndex* pBx, long nMarkBuje) const;
+	double GetThickVBracingGussetJewon(CPlateBasicIndex* pBx) const;
+	double GetWidthHBracingGussetJewon(CPlateBasicIndex* pBx, long i) const;
+	double GetLengthHBracingGussetJewon(CPlateBasicIndex* pBx, long i) const;
+	double GetThickHBracingGussetJewon(CPlateBasicIndex* pBx) const;
+	// Cross beam at the Bx (its right end at the right neighbour)
+	double GetLengthCrossBeamWeb(CPlateBasicIndex* pBx, long nDimType) const;
+	double GetLengthCrossBeamFlange(CPlateBasicIndex* pBx, long nDimType) const;
+	double GetWidthCrossBeamWebPlate(CPlateBasicIndex* pBx, long nDimType) const;
+	double GetWidthCrossBeamFlangeUpper(CPlateBasicIndex* pBx, long nDimType) const;
+	double GetWidthCrossBeamFlangeLower(CPlateBasicIndex* pBx, long nDimType) const;
+	double GetLengthCrossBeamBracketWeb(CPlateBasicIndex* pBx, long i2, long nDimType) const;
+	double GetWidthCrossBeamBracketWebJewon(CPlateBasicIndex* pBx, long i2, long nDimType) const;
+	// nSide 0 upper, 1 lower bracket plate.
+	double GetLengthCrossBeamBracketPlate(CPlateBasicIndex* pBx, long nSide, long i2, long nDimType) const;
+	double GetWidthCrossBeamBracketPlate(CPlateBasicIndex* pBx, long nSide, long i2, long nDimType) const;
+	double GetLengthCrossBeamBracketGasset(CPlateBasicIndex* pBx, long nEnd, long nDimType) const;
+	double GetWidthCrossBeamBracketGasset(CPlateBasicIndex* pBx, long nEnd, long nDimType) const;
+	double GetLengthCrossBeamBracketGassetPlate(CPlateBasicIndex* pBx, long nEnd, long nDimType) const;
+	double GetLengthCrossBeamVStiff(CPlateBasicIndex* pBx, long i1, long i2, long nDimType) const;
+	double GetLengthCrossBeamHStiff(CPlateBasicIndex* pBx, long i1, long nPanel, long nDimType, int bPrev) const;
+	double GetWidthCrossBeamWebSpliceMoment(CPlateBasicIndex* pBx) const;
+	double GetWidthCrossBeamWebSpliceShare(CPlateBasicIndex* pBx) const;
+	double GetWidthCrossBeamWebSpliceFiller(CPlateBasicIndex* pBx) const;
+	// Member texts
+	CString GetStringHBracingBeamJewon(CPlateBasicIndex* pBx, long i, int bFlag) const;
+	CString GetStringVBracingBeamJewon(CPlateBasicIndex* pBx, long i) const;
+	CString GetStringCrossHSteelJewon(CPlateBasicIndex* pBx) const;
+	// Flange widths along the girder
+	double GetMinWidthFlange(BOOL bUpper) const;
+	CPlateBasicIndex* GetBxMaxFlangeWidth() const;
+	CPlateBasicIndex* GetBxMinFlangeWidth() const;
+	CPlateBasicIndex* GetCrossBxAtMaxFlangeWidth() const;
+	CPlateBasicIndex* GetCrossBxAtMinFlangeWidth() const;
+	CDPoint GetRectangleJRib(CPlateBasicIndex* pBx, long n, int a, int b) const;
+	// Older cross-beam piece sizes, kept for their callers.
+	double GetLengthCrossFlangeJewon(long nMarkBuje, CPlateBasicIndex* pBx, long nDimType) const;
+	double GetLengthCrossWebJewon(CPlateBasicIndex* pBx, long nDimType) const;
+	double GetLengthCrossBracketWebJewon(CPlateBasicIndex* pBx, long a, long nDimType) const;
+	double GetLengthCrossBracketPlate(CPlateBasicIndex* pBx, long a, long b, long nDimType) const;
+	double GetLengthCrossBracketGasset(CPlateBasicIndex* pBx, long a, long nDimType) const;
+	double GetLengthCrossBracketGassetPlate(CPlateBasicIndex* pBx, long a, long nDimType) const;
+	double GetLengthCrossVStiff(CPlateBasicIndex* pBx, long a, long b, long nDimType) const;
+	double GetWidthCrossFlangeUpper(CPlateBasicIndex* pBx, long nDimType) const;
+	double GetWidthCrossFlangeLower(CPlateBasicIndex* pBx, long nDimType) const;
+	double GetWidthCrossWebPlate(CPlateBasicIndex* pBx, long nDimType) const;
+	double GetWidthCrossBracketWebJewon(CPlateBasicIndex* pBx, long a, long nDimType) const;
+	double GetWidthCrossBracketGasset(CPlateBasicIndex* pBx, long a, long nDimType) const;
+	double GetWidthCrossBracketPlate(CPlateBasicIndex* pBx, long a, long b, long nDimType) const;
+
 	// --- derived values
 	double GetSizeWeldFillet(CPlateBasicIndex* pBx, long nMember1, long nMember2, int nSide) const;
 	long GetStudBoltSu(long nSplice) const;
@@ -235,4 +311,140 @@ public:
 	long GetCamberNodeByStation(double dSta) const;
 	long GetQtyCamberByUser() const;
 	double GetMaxCamberInGirder() const;
+
+	// ==== girder queries: flanges, haunch, cross beams, lengths, counts
+	// (mm; slopes as rise over run; nDimType 0 along the line, 1 true
+	// length with cambered elevations, 2 from the plate's rectangle, 3 plan
+	// length through the breakpoints)
+
+	// --- flange, elevation, slope and distance queries
+	double GetThickOnStation(double dSta, BOOL bUpper, BOOL bOwnLink = TRUE) const;
+	// Flange outstand beyond the web face at the Bx; 0 for a null Bx.
+	double GetLengthSharpOnBx(const CPlateBasicIndex* pBx, BOOL bUpper) const;
+	// Slab underside over the girder at the Bx (the second argument is not used).
+	double GetElevation(CPlateBasicIndex* pBx, double dUnused = 0.0) const;
+	double GetElevationGirderForReal(CPlateBasicIndex* pBx, long nJijum, long nShoe);
+	double GetGiulJongDanShoe(const CPlateBasicIndex* pBx) const;
+	double GetDisGirderToGirder(CPlateBasicIndex* pBx, int nUnused = 0) const;
+	double GetDisPlanPlateWebToWeb(CPlateBasicIndex* pBx) const;
+	double GetDisFrontPlateWebToWeb(CPlateBasicIndex* pBx) const;
+	double GetGiulCrossBeam(CPlateBasicIndex* pBx) const;
+	double GetGiulCrossBeamCenter(CPlateBasicIndex* pBx) const;
+	double GetGiulPlateCrossGusset(CPlateBasicIndex* pBx) const;
+	// Concrete slab over the girder at a transverse offset (pavement excluded).
+	double GetThickSlab(CPlateBasicIndex* pBx, double dDis);
+	double GetGiulWebSplice(CPlateBasicIndex* pBx, BOOL bUpper) const;
+	double GetGiulByunDan(const CPlateBasicIndex* pBx) const;
+	BOOL IsByunByTerm(double dSta1, double dSta2) const;
+	long GetNumberJijumMinGirderEL() const;
+	BOOL IsShiftSection(const CPlateBasicIndex* pBx, BOOL bTail) const;
+	BOOL IsSectionTapered(CPlateBasicIndex* pBx) const;
+	long GetQtySectionTapered(CPlateBasicIndex* pBx) const;
+
+	// --- member counts and the Bx of the n-th member (n from 0)
+	long GetQtyCrossBeamOnly() const { return GetQtyCrossBeamOrVBracing(TRUE); }
+	long GetQtyVBracingOnly() const { return GetQtyCrossBeamOrVBracing(FALSE); }
+	long GetQtyCrossAType() const { return GetQtyCrossBySectionType(0); }
+	long GetQtyCrossPType() const { return GetQtyCrossBySectionType(1); }
+	long GetQtyCrossBType() const { return GetQtyCrossBySectionType(2); }
+	long GetQtyCrossCType() const { return GetQtyCrossBySectionType(3); }
+	long GetQtyHGusset(int nUnused = 0) const;
+	long GetQtyBracingReal() const;
+	long GetQtyCrossBeamVBracingHunch() const;
+	long GetQtyVBracing() const;
+	CPlateBasicIndex* GetBxCrossBeamOrVBracing(int bCrossBeam, long n) const;
+	CPlateBasicIndex* GetBxCrossBeamOnly(long n) const { return GetBxCrossBeamOrVBracing(TRUE, n); }
+	CPlateBasicIndex* GetBxVBracingOnly(long n) const { return GetBxCrossBeamOrVBracing(FALSE, n); }
+	CPlateBasicIndex* GetBxBySectionType(long nType, long n) const;
+	CPlateBasicIndex* GetBxByVBracingPos(long n) const;
+	long GetVBracingPosByBx(const CPlateBasicIndex* pBx) const;
+	CPlateBasicIndex* GetBxVBracingByNo(long n) const;
+	CPlateBasicIndex* GetBxATypeByNo(long n) const;
+	CPlateBasicIndex* GetBxPTypeByNo(long n) const;
+	CPlateBasicIndex* GetBxBTypeByNo(long n) const;
+	CPlateBasicIndex* GetBxCTypeByNo(long n) const;
+	CPlateBasicIndex* GetBxCrossBeamHasHunch() const;
+	CVStiff* GetJijumVStiffByJijum(long nJijum, long n) const;
+	CBracing* GetBracingByHBrGussetPos(long n) const;
+	long GetBracingPosByHBrGussetPos(long n) const;
+	POSITION GetPOSMatchByCross(POSITION pos, CPlateGirderApp* pGir) const;
+	POSITION GetPOSMatchByVStiff(POSITION pos, CPlateGirderApp* pGir) const;
+	CPlateBasicIndex* GetBxMatchByCrossBeam(CPlateBasicIndex* pBx, CPlateGirderApp* pGir) const;
+	CPlateBasicIndex* GetBxMatchByVStiff(CPlateBasicIndex* pBx, CPlateGirderApp* pGir) const;
+
+	// --- Bx matching across lines and pressing a flag's Bx list
+	POSITION GetPOSMatchByVert(POSITION pos, CPlateGirderApp* pGir, uint64_t dwMask = 0) const;
+	CPlateBasicIndex* GetBxMatchByVert(CPlateBasicIndex* pBx, CPlateGirderApp* pGir, uint64_t dwMask = 0) const;
+	// Replaces the Bx of each flag bit (every bit of the list's Bx when
+	// dwMask is 0) by the Bx of the list; the links of the slots listed in
+	// pKeepLinks are not re-pointed.  The caller keeps its list.
+	void PressBxList(const CPtrList& list, uint64_t dwMask, CDWordArray* pKeepLinks = NULL);
+
+	// --- cross-beam lines to the neighbours
+	CDPoint FindAngleSectionRight(CPlateBasicIndex* pBx);
+	// Station where the line between the facing upper-flange edges of the
+	// Bx's cross beam meets this girder; -1 when there is none.
+	double FindStaCrossLeft(CPlateBasicIndex* pBx) const;
+	double FindStaCrossRigh(CPlateBasicIndex* pBx) const;
+
+	// --- cross-beam geometry seen from the girder
+	double GetGiulCrossBody(CPlateBasicIndex* pBx, int nUnused = 0) const;
+	double GetGiulCrossGasset(CPlateBasicIndex* pBx, int nUnused, int nSide) const;
+	double GetHeightCrossTaper(CPlateBasicIndex* pBx) const;
+	double GetLengthCrossTaper(CPlateBasicIndex* pBx, long nDimType = 0) const;
+	long GetPointVStiffOnCrossBeam(CPlateBasicIndex* pBx, CDPoint* pts, BOOL bSkew, int nUnused = 0) const;
+	long GetPointVStiffOnCrossBeamPrv(CPlateBasicIndex* pBx, CDPoint* pts, BOOL bSkew, int nUnused = 0) const;
+	double GetDisCRSttToCREndReal(CPlateBasicIndex* pBx, long nDimType) const;
+	BOOL IsCrossBeamBxHasHunch(CPlateBasicIndex* pBx) const;
+	CDPoint GetXyPlanSlabCrossbeamBase(CPlateBasicIndex* pBx, BOOL bStt) const;
+	double GetWidthSlabLeftDom(CPlateBasicIndex* pBx) const;
+	double GetWidthSlabRightDom(CPlateBasicIndex* pBx) const;
+	double GetDisCenterLineToGirderDom(CPlateBasicIndex* pBx) const;
+	double GetElevationDom(CPlateBasicIndex* pBx) const;
+	double GetElevationDomForExtLine(CPlateBasicIndex* pBx) const;
+	double GetHunchXyHeightNodeDom(CPlateBasicIndex* pBx, long n) const;
+	double GetHunchXyHeightDom(CPlateBasicIndex* pBx, BOOL bLeft) const;
+	double GetHeightCrossbeamFrWebDom(CPlateBasicIndex* pBx, double dDis) const;
+
+	// --- flange and web lengths and outlines by station
+	double GetLengthDimType(double dSta1, double dSta2, double dDis, BOOL bUpper, long nDimType) const;
+	void GetStationArrayByFlangeSection(CDPointArray& arr, double dSta1, double dSta2, double dDis, uint64_t dwFlag, uint64_t dwExclude = 0) const;
+	void GetStationArray(CDPointArray& arr, double dSta1, double dSta2, uint64_t dwFlag) const;
+	long GetCrossBxSu(CPlateBasicIndex* pBx, double dDis, uint64_t dwFlag) const;
+	void GetVertexFlangeByStation(CVectorArray& arr, double dSta1, double dSta2, BOOL bUpper, long nSide, uint64_t dwFlag = 0) const;
+	void GetVertexFlangeByModel(CVectorArray& arr, double dSta1, double dSta2, BOOL bUpper, uint64_t dwFlag = 0, int nUnused = 0) const;
+	void GetVertexWebByModel(CVectorArray& arr, double dSta1, double dSta2, uint64_t dwFlag = 0, int nUnused = 0) const;
+	void GetVertexFlange(CVectorArray& arr, CPlateBasicIndex* pBx, BOOL bUpper) const;
+	void GetVertexWeb(CVectorArray& arr, CPlateBasicIndex* pBx) const;
+	double GetJewonAndProperty(long, long) { return 1.111; }
+	BOOL IsSameTypeBySplice(CPlateBasicIndex* pBx1, CPlateBasicIndex* pBx2, BOOL bIgnoreThick) const;
+	// Length of the flange (web) piece that holds the Bx and the largest web
+	// depth over it; the plate rectangle's sizes (type 2) are the member
+	// dimensions' own.
+	double GetLengthFlangeUpperJewon(CPlateBasicIndex* pBx, BOOL bUpper, long nDimType) const;
+	double GetLengthFlangeWebJewon(CPlateBasicIndex* pBx, long nDimType) const;
+	double GetWidthFlangeWebJewon(CPlateBasicIndex* pBx) const;
+
+	// --- other derived values
+	CString GetRadiusString(double dSta, double dDis) const;
+	double GetStationMatchByCRLine(double dSta, CDPoint vAng) const;
+	CDPoint GetAngleMatchByCRLine(double dSta, CDPoint vAng) const;
+	CDPoint GetAngleGirderCenterToCenterLine(double dSta) const;
+	CVector GetVectorNormalOnFlange(double dSta, double dDis, int nUnused = 0) const;
+	double GetMaxPlanEL(CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd) const;
+	double GetMinPlanEL(CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd) const;
+	double GetHeightDiffBySectionDist(CPlateBasicIndex* pBx, double dDis, int bUpper, BOOL bCamber) const;
+	void GetVertexPointByDis(CVectorArray&, double, double, double, double, int) const {}
+
+protected:
+	long GetQtyCrossBySectionType(long nType) const;
+	CPlateBasicIndex* GetBxCrossByTest(long n, bool (*pfnTest)(const CSection*)) const;
+	double GetLengthByDisGir(double dSta1, double dSta2, double dDis) const;
+	double GetLengthFlangeLowerBySta(double dSta1, double dSta2, double dDis) const;
+	double GetLengthFlangeLowerByByun(double x1, double x2, long n, double dLen, double dRise) const;
+	double GetLengthFlangeByStaJong(double dSta1, double dSta2, double dDis, BOOL bUpper, BOOL bElev) const;
+	double GetLengthFlangeByStaJongBase(double dSta1, double dSta2, double dDis, BOOL bUpper, BOOL bElev) const;
+	void PressBxListForOneFlag(const CPtrList& list, uint64_t dwBit, CDWordArray* pKeepLinks);
+	static void GetUsedFlagArrInPressBxList(CPtrArray& arr, uint64_t dwFlag);
+	// ==== end of girder queries
 };

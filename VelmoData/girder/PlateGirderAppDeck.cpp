@@ -1,0 +1,60 @@
+#include "VelmoData/girder/PlateGirderAppDeck.h"
+
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+
+#include <cmath>
+
+namespace girder_deck
+{
+// Positions in the bridge's slab dimension table.
+constexpr int kSlabStandard = 1;
+constexpr int kSlabHunch = 3;
+constexpr int kSlabHunchSlope = 4;
+constexpr int kSlabHunchExtension = 7;
+
+double HunchHeight(const CDararIzidur* pBridge)
+{
+	return pBridge ? pBridge->m_dSlab[kSlabHunch] : 0.0;
+}
+
+double HunchSlope(const CDararIzidur* pBridge)
+{
+	return pBridge ? pBridge->m_dSlab[kSlabHunchSlope] : 0.0;
+}
+
+double HunchExtension(const CDararIzidur* pBridge)
+{
+	return pBridge ? pBridge->m_dSlab[kSlabHunchExtension] : 0.0;
+}
+
+bool IsCrossBeamHunch(const CDararIzidur* pBridge)
+{
+	return HunchHeight(pBridge) != 0.0;
+}
+
+double SlabThick(const CDararIzidur* pBridge)
+{
+	return pBridge ? pBridge->m_dSlab[kSlabStandard] : 0.0;
+}
+
+TUConcrete GetTUConcrete(const CDararIzidur*)
+{
+	return {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+}
+
+void SlopeAtShoe(CDararIzidurApp* pBridge, long nJijum, long nShoe, double& p, double& d)
+{
+	p = d = 0.0;
+	if (pBridge == NULL || nShoe < 0 || nShoe >= pBridge->GetGirdersu())
+		return;
+	// One bearing per girder on every support line.
+	const CPlateGirderApp* pGir = pBridge->GetGirder(pBridge->GetNumberGirderByShoe(nShoe, nJijum));
+	if (pGir == NULL)
+		return;
+	const double dSta = pGir->GetStationOnJijum(nJijum);
+	const CDPoint vAng = pGir->GetAngleOnJijum(nJijum);
+	p = pGir->GetPyungubaeCenLine(dSta, 0.0, vAng);
+	d = std::fabs(pGir->GetDisToCenterLineAct(dSta, 0.0, vAng)) - std::fabs(pGir->GetDisLevelAct(dSta, 0.0, vAng));
+}
+}  // namespace girder_deck

@@ -1,0 +1,39 @@
+#pragma once
+// The bridge's deck values that the girder queries read, by what they mean
+// to a girder: the haunch over the upper flange, the slab thickness, the
+// restraint concrete of a turnover girder and the cross slope at a bearing.
+// Internal to the girder queries.
+
+class CDararIzidur;
+class CDararIzidurApp;
+
+namespace girder_deck
+{
+// Slab dimension table of the bridge (mm): haunch height (0 = the slab
+// underside has no haunch slope), haunch slope (1 : k) and the horizontal
+// extension of the haunch beyond the widest upper flange.
+double HunchHeight(const CDararIzidur* pBridge);
+double HunchSlope(const CDararIzidur* pBridge);
+double HunchExtension(const CDararIzidur* pBridge);
+// Whether the slab forms a haunch over cross beams flush with the girder
+// tops: the bridge keeps no switch of its own, so a slab with a haunch
+// height has them.
+bool IsCrossBeamHunch(const CDararIzidur* pBridge);
+// Standard slab thickness over the girders.
+double SlabThick(const CDararIzidur* pBridge);
+
+// Restraint concrete of a turnover girder: width b, thickness h, embedment
+// in the slab S1 and of the girder S2, and the three heights Ha, Hb, Hc of
+// its outline at the flange edges.  The bridge record holds none of them
+// yet, so a turnover girder reads them as 0.
+struct TUConcrete
+{
+	double b, h, S1, S2, Ha, Hb, Hc;
+};
+TUConcrete GetTUConcrete(const CDararIzidur* pBridge);
+
+// Cross slope p at bearing nShoe of support nJijum and the bearing's
+// transverse distance d from where the slope starts (the level part of the
+// deck left out).
+void SlopeAtShoe(CDararIzidurApp* pBridge, long nJijum, long nShoe, double& p, double& d);
+}  // namespace girder_deck
