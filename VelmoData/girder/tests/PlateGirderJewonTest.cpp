@@ -1,0 +1,508 @@
+// Member dimensions by member mark code on the sample bridge: the first
+// girder carries flange and web plates (the upper flange thickens at the
+// first splice), field splices, cross beams, a vertical bracing, a
+// horizontal bracing gusset, support and jack-up stiffeners, web
+// stiffeners, bearings and detail settings.
+
+#include "VelmoData/crossmember/HBracingGusset.h"
+#include "VelmoData/crossmember/PlateCrossBeam.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoData/crossmember/VBracing.h"
+#include "VelmoData/crossmember/VStiff.h"
+#include "VelmoData/girder/JackupStiff.h"
+#include "VelmoData/girder/PlateSangSeDo.h"
+#include "VelmoData/girder/PlateSplice.h"
+#include "VelmoData/girder/WebHStiff.h"
+#include "VelmoData/girder/tests/GirderFixture.h"
+#include "VelmoData/steeltable/SteelMaterial.h"
+
+#include <cmath>
+#include <string>
+
+using namespace velmo_test;
+
+namespace
+{
+constexpr double kStaCross = 25000.0;   // cross beam between supports
+constexpr double kStaSplice = 34000.0;  // first field splice
+constexpr double kStaPier = 40000.0;    // first pier: cross beam, support and jack-up stiffeners
+constexpr double kStaVBracing = 60000.0;
+
+class CJewonFixture : public CGirderFixture
+{
+protected:
+	void SetUp() override
+	{
+		CGirderFixture::SetUp();
+		// Bolt lengths as entered.
+		DM()->GetOwnGlobalOption()->SetBoltLengthAuto(FALSE);
+		for (long g = 0; g < kFixtureGirders; ++g)
+			FillGirder(Girder(g));
+		FillCenterLineDetails(Girder(-1)->GetSangse());
+	}
+
+	void FillGirder(CPlateGirderApp* pGir)
+	{
+		// Plate segments: the upper flange changes at the first splice.
+		BxOn(pGir, kStaSplice)->AddFlag(BX_UPPERFLANGE);
+		pGir->MakeFactChain(2, 0);
+		pGir->MakeFactChain(1, 1);
+		pGir->MakeFactChain(1, 2);
+		for (long nRow = 0; nRow < 3; ++nRow)
+			pGir->SetLKPOS(nRow);
+		Chain(pGir, 0, 0)->m_dThick = 14.0;
+		Chain(pGir, 0, 0)->m_dWidth = 420.0;
+		Chain(pGir, 0, 1)->m_dThick = 18.0;
+		Chain(pGir, 0, 1)->m_dWidth = 440.0;
+		Chain(pGir, 1, 0)->m_dThick = 16.0;
+		Chain(pGir, 1, 0)->m_dWidth = 480.0;
+		Chain(pGir, 2, 0)->m_dThick = 10.0;
+
+		pGir->MakeSplice(2);
+		pGir->SetLKPOS(LK_SPLICE);
+		for (long i = 0; i < 2; ++i)
+			FillSplice(pGir->GetSplice(i));
+
+		for (long i = 0; i < 7; ++i)
+			if (CPlateCrossBeam* pCr = pGir->m_CrossSectionArr.GetAt(i) ? static_cast<CSection*>(pGir->m_CrossSectionArr.GetAt(i))->GetCrossBeam() : NULL)
+				FillCrossBeam(pCr);
+		// A vertical bracing in place of the cross beam in the middle span.
+		CSection* pSecV = BxOn(pGir, kStaVBracing)->GetSection();
+		pSecV->SetenDetType(CSection::SECDET_VBRACING);
+		CVBracing* pVb = pSecV->GetVBracing();
+		pVb->GetSteelMaterialData(0)->m_dT1 = 9.0;
+		pVb->GetSteelMaterialData(1)->m_dT1 = 10.0;
+		pVb->GetSteelMaterialData(2)->m_dT1 = 8.0;
+
+		// Horizontal bracing gusset at the cross beam between supports.
+		BxOn(pGir, kStaCross)->AddFlag(BX_HBRACINGGUSSET);
+		pGir->MakeHGusset(1);
+		pGir->SetLKPOS(LK_HBRACINGGUSSET);
+		CHBracingGusset* pHg = BxOn(pGir, kStaCross)->GetHBracingGusset();
+		pHg->m_W[0] = 200.0;
+		pHg->m_W[1] = 210.0;
+		pHg->m_W[2] = 220.0;
+		pHg->m_W[3] = 230.0;
+		pHg->m_dis[0] = 150.0;
+		pHg->m_dis[1] = 160.0;
+		pHg->m_dT = 12.0;
+		pHg->m_sL = 80.0;
+
+		// Support and jack-up stiffeners at the first pier; web stiffeners at
+		// every stiffened Bx.
+		BxOn(pGir, kStaPier)->AddFlag(BX_JIJUMSTIFF | BX_JACKUP);
+		pGir->SetLKPOS(LK_JIJUM_STIFF);
+		CVStiff* pJs = BxOn(pGir, kStaPier)->GetJijumStiff();
+		pJs->m_dWidth[0] = 200.0;
+		pJs->m_dWidth[1] = 190.0;
+		pJs->m_dThick[0] = 20.0;
+		pJs->m_dThick[1] = 22.0;
+		pJs->m_dGap[0] = 35.0;
+		pGir->MakeJackupStiff(1);
+		pGir->SetLKPOS(LK_JACKUP);
+		CJackupStiff* pJu = BxOn(pGir, kStaPier)->GetJackupStiff();
+		pJu->m_vJewon[0] = CVector(180.0, 16.0, 900.0);
+		pJu->m_vJewon[1] = CVector(170.0, 15.0, 850.0);
+		pGir->SetLKPOS(LK_WEBHSTIFF_CENTER);
+		CWebHStiff* pWs = BxOn(pGir, kStaCross)->GetWebHStiff();
+		pWs->m_dWidth[0] = 130.0;
+		pWs->m_dWidth[1] = 120.0;
+		pWs->m_dThick[0] = 11.0;
+		pWs->m_dThick[1] = 12.0;
+
+		// Bearings: a 400 x 300 sole plate with 50 and 40 edges, 30 thick.
+		for (long j = 0; j <= kFixtureSpans; ++j)
+		{
+			CShoe* pShoe = pGir->GetShoe(j);
+			pShoe->SetSolePlate_W(400.0);
+			pShoe->SetSolePlate_W2(50.0);
+			pShoe->SetSolePlate_H(300.0);
+			pShoe->SetSolePlate_H2(40.0);
+			pShoe->SetSolePlate_T(30.0);
+		}
+		Bridge()->m_dJijumValue[1][0][0] = 400.0;
+		Bridge()->m_dJijumValue[1][0][1] = 30.0;
+		Bridge()->m_dJijumValue[1][0][2] = 350.0;
+
+		CPlateSangSeDo* pSang = pGir->GetSangse();
+		pSang->m_dStud[0] = 22.0;
+		pSang->m_dStud[1] = 120.0;
+		pSang->m_dStud[2] = 10.0;
+		pSang->m_dSlabAnchor[0] = 100.0;
+		pSang->m_dSlabAnchor[1] = 200.0;
+		pSang->m_dSlabAnchor[2] = 50.0;
+		pSang->m_dSlabAnchor[3] = 13.0;
+		pSang->m_dLiftLug[7][0] = 25.0;
+		pSang->m_dLiftLug[11][0] = 20.0;
+		pSang->m_dLiftLug[10][0] = 12.0;
+		pSang->m_dStagingRing[7] = 10.0;
+	}
+
+	static void FillCenterLineDetails(CPlateSangSeDo* pSang)
+	{
+		pSang->m_bStagingRingType = 0;
+		pSang->m_dStagingRing[1] = 130.0;
+		pSang->m_dStagingRing[4] = 133.0;
+		pSang->m_dStagingRing[6] = 90.0;
+	}
+
+	static void FillSplice(CPlateSplice* pSp)
+	{
+		pSp->SetuA(40.0);
+		pSp->SetuB(3);
+		pSp->SetuC(75.0);
+		pSp->SetuC1(100.0);
+		pSp->SetuW(180.0);
+		pSp->SetuT(12.0);
+		pSp->SetuL(85.0);
+		pSp->SetdA(40.0);
+		pSp->SetdB(2);
+		pSp->SetdC(75.0);
+		pSp->SetdC1(100.0);
+		pSp->SetdW(200.0);
+		pSp->SetdT(14.0);
+		pSp->SetdL(90.0);
+		pSp->SetmA(40.0);
+		pSp->SetmB(2);
+		pSp->SetmC(77.0);
+		pSp->SetmC1(107.0);
+		pSp->SetmE(1);
+		pSp->SetmF(80.0);
+		pSp->SetmW(200.0);
+		pSp->SetmT(10.0);
+		pSp->SetsA(40.0);
+		pSp->SetsB(1);
+		pSp->SetsC(80.0);
+		pSp->SetsC1(100.0);
+		pSp->SetsW(500.0);
+		pSp->SetsT(9.0);
+		pSp->SetsL(75.0);
+		pSp->SetWebType(1);
+		pSp->SetZzsBoltSize("M22");
+	}
+
+	static void FillCrossBeam(CPlateCrossBeam* pCr)
+	{
+		pCr->m_H = 800.0;
+		pCr->m_T1 = 12.0;
+		pCr->m_T2 = 14.0;
+		pCr->m_T3 = 10.0;
+		pCr->m_P = 500.0;
+		pCr->m_uM = 150.0;
+		pCr->m_dM = 140.0;
+		pCr->m_uN = 50.0;
+		pCr->m_dN = 40.0;
+		pCr->m_uM1 = 100.0;
+		pCr->m_dM1 = 90.0;
+		pCr->m_vW = 100.0;
+		pCr->m_vT = 10.0;
+		pCr->m_vL = 800.0;
+		pCr->m_hW = 80.0;
+		pCr->m_hT = 9.0;
+		pCr->m_nVStiffsu = 1;
+		pCr->m_dVStiffDis[0] = 500.0;
+		pCr->GetVStiff()->m_dWidth[0] = 150.0;
+		pCr->GetVStiff()->m_dWidth[1] = 160.0;
+		pCr->GetVStiff()->m_dThick[0] = 12.0;
+		pCr->GetVStiff()->m_dThick[1] = 13.0;
+		pCr->GetSteelMaterialData()->m_dT1 = 9.0;
+		pCr->GetSteelMaterialData()->m_dT2 = 14.0;
+		pCr->SetZzsBoltSize("M22");
+	}
+
+	CPlateBasicIndex* BxOn(CPlateGirderApp* pGir, double dSta)
+	{
+		for (POSITION pos = pGir->GetPOSHead(); pos; pos = pGir->GetPOSNext(pos, 1))
+			if (pGir->GetBx(pos)->GetStation() == dSta)
+				return pGir->GetBx(pos);
+		return NULL;
+	}
+
+	static CPlateFactChain* Chain(CPlateGirderApp* pGir, long nRow, long n)
+	{
+		return static_cast<CPlateFactChain*>(pGir->GetFactChain(nRow, n));
+	}
+
+	CPlateGirderApp* G() { return Girder(0); }
+	CPlateBasicIndex* Bx(double dSta) { return BxOn(G(), dSta); }
+	double H(double dSta) { return G()->GetHeightGirderByStaAng(dSta, 0.0, CDPoint(0.0, 1.0), 1, 0); }
+};
+
+struct Dims
+{
+	long nCode;
+	double dSta;
+	long i1, i2;
+	double L, W, T;
+};
+}  // namespace
+
+// Values by hand from the fixture's members.
+TEST_F(CJewonFixture, RepresentativeCodesByHand)
+{
+	// Cross beam: webs 3000 apart between centres, 10 thick: 2990 clear,
+	// less the 500 brackets at both ends.
+	const double dCrWeb = 2990.0 - 2.0 * 500.0;
+	const Dims cases[] = {
+	    // flanges and web: the upper flange piece runs from the girder start
+	    // to the first splice
+	    {0, kStaCross, 0, 0, kStaSplice - kFixtureGirderStt, 420.0, 14.0},
+	    {1, kStaCross, 0, 0, kStaSplice - kFixtureGirderStt, 480.0, 16.0},
+	    {0, kStaSplice, 0, 0, kFixtureSpliceSta[1] - kStaSplice, 440.0, 18.0},
+	    // flange splices: (3 x 75 + 40) x 2 + 100 and (2 x 75 + 40) x 2 + 100; the narrower flange; filler
+	    // fills the 4 mm step
+	    {15, kStaSplice, 0, 0, 630.0, 420.0, 12.0},
+	    {16, kStaSplice, 0, 0, 630.0, 180.0, 12.0},
+	    {17, kStaSplice, 0, 0, 315.0, 180.0, 4.0},
+	    {18, kStaSplice, 0, 0, 85.0, 0.0, 22.0},
+	    {19, kStaSplice, 0, 0, 480.0, 480.0, 14.0},
+	    {20, kStaSplice, 0, 0, 480.0, 200.0, 14.0},
+	    {21, kStaSplice, 0, 0, 240.0, 200.0, 0.0},
+	    {22, kStaSplice, 0, 0, 90.0, 0.0, 22.0},
+	    // web splice: (2 x 77 + 40) x 2 + 107 and (80 + 40) x 2 + 100
+	    {23, kStaSplice, 0, 0, 495.0, 200.0, 10.0},
+	    {24, kStaSplice, 0, 0, 340.0, 500.0, 9.0},
+	    {25, kStaSplice, 0, 0, 247.5, 200.0, 0.0},
+	    {25, kStaSplice, 1, 0, 170.0, 500.0, 0.0},
+	    {25, kStaSplice, 3, 0, 85.0, 0.0, 0.0},
+	    {26, kStaSplice, 0, 0, 75.0, 0.0, 22.0},
+	    // cross beam
+	    {27, kStaCross, 0, 0, dCrWeb, 800.0, 10.0},
+	    {28, kStaCross, 0, 0, dCrWeb, 300.0, 14.0},
+	    {29, kStaCross, 0, 0, dCrWeb, 280.0, 12.0},
+	    {30, kStaCross, 0, 0, dCrWeb, 0.0, 14.0},
+	    {31, kStaCross, 0, 0, 800.0, 500.0, 10.0},
+	    {32, kStaCross, 0, 0, 300.0, 500.0, 14.0},
+	    {33, kStaCross, 0, 0, 260.0, 500.0, 12.0},
+	    {36, kStaCross, 0, 0, 800.0, 100.0, 10.0},
+	    // splice plates of a new cross beam: uA 50, uB 2, uC 50, uC1 50
+	    {38, kStaCross, 0, 0, 350.0, 300.0, 10.0},
+	    {39, kStaCross, 0, 0, 350.0, 74.0, 10.0},
+	    {40, kStaCross, 0, 0, 350.0, 74.0, 10.0},
+	    {41, kStaCross, 0, 0, 350.0, 74.0, 10.0},
+	    {43, kStaCross, 0, 0, 1100.0, 250.0, 12.0},
+	    {44, kStaCross, 0, 0, 1100.0, 250.0, 0.0},
+	    {45, kStaCross, 0, 0, 80.0, 0.0, 22.0},
+	    // stiffeners, bracings
+	    {3, kStaCross, 0, 0, 0.0, 130.0, 11.0},
+	    {4, kStaCross, 0, 0, 0.0, 120.0, 12.0},
+	    {5, kStaCross, 0, 0, H(kStaCross), 150.0, 12.0},
+	    {5, kStaCross, 0, 1, H(kStaCross), 160.0, 13.0},
+	    {6, kStaPier, 0, 0, H(kStaPier) - 35.0, 200.0, 20.0},
+	    {6, kStaPier, 1, 0, H(kStaPier), 190.0, 22.0},
+	    {7, kStaVBracing, 0, 0, 0.0, 0.0, 9.0},
+	    {8, kStaVBracing, 0, 0, 0.0, 0.0, 10.0},
+	    {9, kStaVBracing, 0, 0, 0.0, 0.0, 8.0},
+	    // corner LT of a new bracing: 90 + 250 high, 100 + 200 wide
+	    {10, kStaVBracing, 0, 0, 340.0, 300.0, 15.0},
+	    {10, kStaVBracing, 0, 5, 100.0, 100.0, 15.0},
+	    {12, kStaCross, 0, 0, 150.0, 410.0, 0.0},
+	    {13, kStaCross, 1, 0, 160.0, 450.0, 12.0},
+	    {14, kStaCross, 0, 0, 80.0, 0.0, 0.0},
+	    // other pieces
+	    {127, kStaCross, 0, 0, 130.0, 0.0, 22.0},
+	    {128, kStaCross, 0, 0, 250.0, 30.0, 50.0},
+	    {129, kStaCross, 0, 0, 500.0, 0.0, 13.0},
+	    {130, kStaPier, 0, 0, 380.0, 500.0, 30.0},
+	    {131, kStaPier, 0, 0, 0.0, 100.0, 10.0},
+	    {132, kStaCross, 0, 0, 0.0, 0.0, 25.0},
+	    {133, kStaCross, 0, 0, 0.0, 0.0, 20.0},
+	    {134, kStaCross, 0, 0, 0.0, 0.0, 12.0},
+	    {135, kStaPier, 0, 0, 900.0, 180.0, 16.0},
+	    {136, kStaPier, 0, 0, 850.0, 170.0, 15.0},
+	    {137, kStaPier, 0, 0, 400.0, 350.0, 30.0},
+	    {138, kStaCross, 0, 0, 0.0, 90.0, 0.0},
+	    {139, kStaCross, 0, 0, 266.0, 90.0, 10.0},
+	};
+	for (const Dims& c : cases)
+		for (long nKind : {0L, 1L})
+		{
+			SCOPED_TRACE(testing::Message() << "code " << c.nCode << " at " << c.dSta << " i1 " << c.i1 << " i2 " << c.i2 << " kind " << nKind);
+			CPlateBasicIndex* pBx = Bx(c.dSta);
+			ASSERT_NE(pBx, nullptr);
+			EXPECT_NEAR(G()->GetLengthJewon(c.nCode, pBx, c.i1, c.i2, nKind), c.L, 1e-6);
+			EXPECT_NEAR(G()->GetWidthJewon(c.nCode, pBx, c.i1, c.i2, nKind), c.W, 1e-6);
+			EXPECT_NEAR(G()->GetThickJewon(c.nCode, pBx, c.i1, c.i2, nKind), c.T, 1e-6);
+		}
+}
+
+// Every code 0 to 139 at every kind of Bx: finite and not negative; the
+// codes of a member present at the Bx give a size; 46 to 64 repeat 27 to 45.
+TEST_F(CJewonFixture, EveryCodeAnswersEveryDimension)
+{
+	const double stations[] = {kStaCross, kStaSplice, kStaPier, kStaVBracing};
+	for (double dSta : stations)
+	{
+		CPlateBasicIndex* pBx = Bx(dSta);
+		ASSERT_NE(pBx, nullptr);
+		for (long nCode = -1; nCode <= 140; ++nCode)
+			for (long i1 = 0; i1 < 2; ++i1)
+				for (long i2 = 0; i2 < 2; ++i2)
+					for (long nKind : {0L, 1L})
+					{
+						SCOPED_TRACE(testing::Message() << "code " << nCode << " at " << dSta << " kind " << nKind);
+						const double L = G()->GetLengthJewon(nCode, pBx, i1, i2, nKind);
+						const double W = G()->GetWidthJewon(nCode, pBx, i1, i2, nKind);
+						const double T = G()->GetThickJewon(nCode, pBx, i1, i2, nKind);
+						for (double v : {L, W, T})
+						{
+							EXPECT_TRUE(std::isfinite(v));
+							EXPECT_GE(v, 0.0);
+						}
+						if (nCode >= 46 && nCode <= 64)
+						{
+							EXPECT_EQ(L, G()->GetLengthJewon(nCode - 19, pBx, i1, i2, nKind));
+							EXPECT_EQ(W, G()->GetWidthJewon(nCode - 19, pBx, i1, i2, nKind));
+							EXPECT_EQ(T, G()->GetThickJewon(nCode - 19, pBx, i1, i2, nKind));
+						}
+						if (nCode < 0 || (nCode > 64 && nCode < 127) || nCode > 139)
+						{
+							EXPECT_EQ(L, 0.0);
+							EXPECT_EQ(W, 0.0);
+							EXPECT_EQ(T, 0.0);
+						}
+					}
+	}
+
+	// The member of each code is present at its Bx: every dimension the
+	// code defines is a size there.  Letters: L, W, T the dimension given.
+	struct Present
+	{
+		long nFirst, nLast;
+		double dSta;
+		const char* szDims;
+	};
+	const Present present[] = {
+	    {0, 2, kStaCross, "LWT"},       {3, 4, kStaCross, "WT"},       {5, 5, kStaCross, "LWT"},
+	    {6, 6, kStaPier, "LWT"},        {7, 9, kStaVBracing, "T"},     {10, 10, kStaVBracing, "LWT"},
+	    {11, 11, kStaVBracing, "L"},    {12, 12, kStaCross, "LW"},     {14, 14, kStaCross, "L"},     {13, 13, kStaCross, "LWT"},
+	    {15, 16, kStaSplice, "LWT"},    {17, 17, kStaSplice, "LWT"},   {18, 18, kStaSplice, "LT"},
+	    {19, 20, kStaSplice, "LWT"},    {21, 21, kStaSplice, "LW"},    {22, 22, kStaSplice, "LT"},
+	    {23, 24, kStaSplice, "LWT"},    {25, 25, kStaSplice, "LW"},    {26, 26, kStaSplice, "LT"},
+	    {27, 29, kStaCross, "LWT"},     {30, 30, kStaCross, "LT"},     {31, 33, kStaCross, "LWT"},
+	    {34, 34, kStaCross, "LWT"},     {36, 36, kStaCross, "LWT"},    {37, 37, kStaCross, "WT"},
+	    {38, 41, kStaCross, "LWT"},     {43, 43, kStaCross, "LWT"},    {44, 44, kStaCross, "LW"},
+	    {45, 45, kStaCross, "LT"},      {127, 127, kStaCross, "LT"},   {128, 128, kStaCross, "LWT"},
+	    {129, 129, kStaCross, "LT"},    {130, 130, kStaPier, "LWT"},   {131, 131, kStaPier, "WT"},
+	    {132, 134, kStaCross, "T"},     {135, 137, kStaPier, "LWT"},   {138, 138, kStaCross, "W"},
+	    {139, 139, kStaCross, "LWT"},
+	};
+	for (const Present& p : present)
+		for (long nCode = p.nFirst; nCode <= p.nLast; ++nCode)
+			for (long nKind : {0L, 1L})
+			{
+				SCOPED_TRACE(testing::Message() << "code " << nCode << " kind " << nKind);
+				CPlateBasicIndex* pBx = Bx(p.dSta);
+				const std::string dims = p.szDims;
+				const double L = G()->GetLengthJewon(nCode, pBx, 0, 0, nKind);
+				const double W = G()->GetWidthJewon(nCode, pBx, 0, 0, nKind);
+				const double T = G()->GetThickJewon(nCode, pBx, 0, 0, nKind);
+				EXPECT_EQ(L > 0.0, dims.find('L') != std::string::npos) << L;
+				EXPECT_EQ(W > 0.0, dims.find('W') != std::string::npos) << W;
+				EXPECT_EQ(T > 0.0, dims.find('T') != std::string::npos) << T;
+			}
+}
+
+// A missing member gives 0: cross-beam codes at a bracing, splice codes
+// away from a splice, stiffener codes without a stiffener, no Bx at all.
+TEST_F(CJewonFixture, MissingMemberGivesZero)
+{
+	for (long nCode : {27L, 28L, 31L, 34L, 38L, 43L, 45L, 46L, 64L})
+	{
+		EXPECT_EQ(G()->GetLengthJewon(nCode, Bx(kStaVBracing)), 0.0) << nCode;
+		EXPECT_EQ(G()->GetWidthJewon(nCode, Bx(kStaVBracing)), 0.0) << nCode;
+		EXPECT_EQ(G()->GetThickJewon(nCode, Bx(kStaVBracing)), 0.0) << nCode;
+	}
+	for (long nCode = 15; nCode <= 26; ++nCode)
+	{
+		EXPECT_EQ(G()->GetLengthJewon(nCode, Bx(kStaCross)), 0.0) << nCode;
+		EXPECT_EQ(G()->GetThickJewon(nCode, Bx(kStaCross)), 0.0) << nCode;
+	}
+	for (long nCode : {6L, 135L, 136L})
+		EXPECT_EQ(G()->GetThickJewon(nCode, Bx(kStaCross)), 0.0) << nCode;
+	for (long nCode = 0; nCode <= 26; ++nCode)
+	{
+		EXPECT_EQ(G()->GetLengthJewon(nCode, NULL), 0.0) << nCode;
+		EXPECT_EQ(G()->GetThickJewon(nCode, NULL), 0.0) << nCode;
+	}
+	// The last girder has no right neighbour for its cross beams.
+	CPlateGirderApp* pLast = Girder(kFixtureGirders - 1);
+	EXPECT_EQ(pLast->GetLengthJewon(27, BxOn(pLast, kStaCross)), 0.0);
+	EXPECT_EQ(pLast->GetWidthJewon(27, BxOn(pLast, kStaCross)), 800.0);
+}
+
+// Web splice of arrangement 2: one plate as long as the longer group.
+TEST_F(CJewonFixture, CombinedWebSplicePlate)
+{
+	CPlateSplice* pSp = Bx(kStaSplice)->GetSplice();
+	pSp->SetWebType(2);
+	EXPECT_EQ(G()->GetLengthJewon(24, Bx(kStaSplice)), 495.0);
+	// sW + the two moment plate widths
+	EXPECT_EQ(G()->GetWidthJewon(24, Bx(kStaSplice)), 900.0);
+	pSp->SetsC(200.0);
+	EXPECT_EQ(G()->GetLengthJewon(24, Bx(kStaSplice)), 580.0);
+}
+
+// Cross-beam splice plates with a connection side: the plate runs the
+// bracket's bolt columns on one side of the joint, the cross beam's on the
+// other; the lower bottom-face plate is a full plate once the girder is no
+// deeper than the cross beam or has no bracket board.
+TEST_F(CJewonFixture, CrossBeamSplicePlatesWithConnectionSide)
+{
+	CPlateCrossBeam* pCr = Bx(kStaCross)->GetSection()->GetCrossBeam();
+	pCr->m_bConnectionPlate = 1;
+	pCr->m_uB1 = 3.0;
+	// 50 + (2 x 50 + 50 x 3 + 2 x 50)
+	EXPECT_EQ(G()->GetLengthJewon(38, Bx(kStaCross)), 400.0);
+	EXPECT_EQ(G()->GetWidthJewon(38, Bx(kStaCross)), 200.0);
+	EXPECT_EQ(G()->GetWidthJewon(41, Bx(kStaCross)), 74.0);
+	pCr->m_bBracketBoard = 0;
+	EXPECT_EQ(G()->GetWidthJewon(41, Bx(kStaCross)), 180.0);
+	pCr->m_bConnectionPlate = 0;
+	EXPECT_EQ(G()->GetWidthJewon(41, Bx(kStaCross)), 280.0);
+	// Without the board there is no bracket gusset either.
+	EXPECT_EQ(G()->GetLengthJewon(34, Bx(kStaCross)), 0.0);
+	EXPECT_EQ(G()->GetWidthJewon(34, Bx(kStaCross)), 0.0);
+}
+
+// Brackets: the bracket gusset below a bracket reaches from the cross beam's
+// lower flange to the girder's bottom; without a bracket it keeps the leg
+// height of its bolted support plate.  The web loses the girder stiffener's
+// free length at an end without a bracket.
+TEST_F(CJewonFixture, CrossBeamEndsWithAndWithoutBracket)
+{
+	CPlateCrossBeam* pCr = Bx(kStaCross)->GetSection()->GetCrossBeam();
+	EXPECT_NEAR(G()->GetLengthJewon(34, Bx(kStaCross), 0, 0), H(kStaCross) - (200.0 + 14.0 + 12.0 + 800.0), 1e-9);
+	pCr->m_bBracketLeft = 0;
+	EXPECT_EQ(G()->GetLengthJewon(34, Bx(kStaCross), 0, 0), 400.0);
+	// Free length of the stiffener: 160 - 50 - 50.
+	EXPECT_NEAR(G()->GetLengthJewon(27, Bx(kStaCross)), 2990.0 - 500.0 - 60.0, 1e-6);
+	pCr->m_bBracketRight = 0;
+	// Right end: the neighbour's stiffener face 0, 150 - 50 - 50.
+	EXPECT_NEAR(G()->GetLengthJewon(27, Bx(kStaCross)), 2990.0 - 60.0 - 50.0, 1e-6);
+	EXPECT_NEAR(G()->GetLengthJewon(28, Bx(kStaCross)), 2990.0 - 60.0 - 50.0, 1e-6);
+}
+
+// Sole plates lie on the grade; the jack-up sole plate table has two rows.
+TEST_F(CJewonFixture, SolePlatesAndJackupRows)
+{
+	EXPECT_EQ(G()->GetThickJewon(137, Bx(kStaPier), 2, 0), 0.0);
+	EXPECT_EQ(G()->GetLengthJewon(137, Bx(kStaPier), 0, 2), 0.0);
+	EXPECT_EQ(G()->GetThickSolePlateJackupJewon(Bx(kStaPier), 1, 0), 0.0);
+}
+
+// Flange widths along the girder and the Bx that carry them.
+TEST_F(CJewonFixture, FlangeWidthExtremes)
+{
+	EXPECT_EQ(G()->GetMaxWidthFlange(TRUE), 440.0);
+	EXPECT_EQ(G()->GetMinWidthFlange(TRUE), 420.0);
+	EXPECT_EQ(G()->GetMinWidthFlange(FALSE), 480.0);
+	EXPECT_EQ(G()->GetBxMaxFlangeWidth(), Bx(kFixtureGirderStt));
+	// The first cross frame at or after the wider flange's start.
+	EXPECT_EQ(G()->GetCrossBxAtMaxFlangeWidth(), Bx(kStaPier));
+	EXPECT_EQ(G()->GetCrossBxAtMinFlangeWidth(), Bx(10000.0));
+	CDPoint r = G()->GetRectangleJRib(Bx(kStaCross), 0, 0, 0);
+	EXPECT_EQ(r.x, 0.0);
+	EXPECT_EQ(r.y, 0.0);
+}
