@@ -157,4 +157,14 @@ private:
 	CDPoint GetGussetChord(long nSplice) const;
 	void CreatePieceObjCornerSplice(CPlatePieceObject* pObj, long nSplice);
 	void CreatePieceBoltObjCornerSplice(CPlatePieceObject* pObj, long nSplice, int bAddHoles, int bAddLines);
+	// The diagonal's end offset at a corner gusset and, when asked for by a
+	// negative value, its weld length; I1 is where the gusset edge facing
+	// the diagonal meets the diagonal's axis.
+	void SetDiagonalEndOffset(long nSplice, const CDPoint& C, const CDPoint& U, const CDPoint& edgePoint);
+	// Cuts the corner gusset's outer edge free of the first horizontal web
+	// stiffener tier that crosses it.
+	void AddHStiffNotch(CPlatePieceObject* pObj, long nSplice, long nOutline);
+	// Level of the first horizontal stiffener tier that crosses the gusset
+	// outline in the piece, for the bolt column; false when none does.
+	bool FindBoltHStiffLevel(const CPlatePieceObject* pObj, long nSplice, double& dLevel) const;
 };

@@ -7,7 +7,12 @@
 #include "VelmoData/crossmember/PlateLayout.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlatePieceObject.h"
+#include "VelmoData/girder/WebHStiff.h"
+#include "VelmoData/steeltable/SteelMaterialData.h"
 
+#include "common/geometry/Intersect.h"
+
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -19,6 +24,38 @@ constexpr long kBoltElementId = 22;
 bool IsUpperSplice(long n) { return n == CVBracing::SPLICE_LT || n == CVBracing::SPLICE_RT; }
 
 CDPoint UnitOrZero(const CDPoint& v) { return v.GetLength() > 0.0 ? v.Unit() : CDPoint(0.0, 0.0); }
+
+// A diagonal's weld is measured from this far off the gusset centre's
+// level, and a stiffener notch reaches this far around the stiffener (mm).
+constexpr double kWeldClear = 25.0;
+constexpr double kNotchClear = 20.0;
+// Bolt holes near a stiffener level: holes within kHoleNear of the level
+// are left out, holes less than kHoleShift away move out to kHoleShift.
+constexpr double kHoleNear = 20.0;
+constexpr double kHoleShift = 60.0;
+
+// Meeting point of two lines; a parallel pair leaves the point at (0, 0).
+CDPoint Meet(const CDPoint& p1, const CDPoint& d1, const CDPoint& p2, const CDPoint& d2)
+{
+	CDPoint out(0.0, 0.0);
+	GetXyLineIntersect(p1, d1, p2, d2, &out);
+	return out;
+}
+
+// Depth of a horizontal web stiffener tier below the girder top at a
+// station: the tier's position is a ratio of the girder depth there.
+double HStiffDepth(const CWebHStiff& hs, long nTier, long nFace, double dSta)
+{
+	const CPlateGirderApp* pGir = hs.GetGirder();
+	if (pGir == NULL)
+		return 0.0;
+	const double ratio = hs.m_dHeight[nFace ? 0 : 1][nTier];
+	return ratio * pGir->GetHeightGirderByStaAng(dSta, 0.0, CDPoint(0.0, 1.0), 0, 0);
+}
+
+// Face f of the stiffener record is its web-face selector: face 1 the
+// first entry of each pair, face 0 the second.
+double HStiffWidth(const CWebHStiff& hs, long nFace) { return hs.m_dWidth[nFace ? 0 : 1]; }
 } // namespace
 
 CDPoint CVBracing::GetGussetChord(long nSplice) const
@@ -99,7 +136,120 @@ void CVBracing::CreatePieceObjCornerSplice(CPlatePieceObject* pObj, long nSplice
 	case SPLICE_RT: m_dEndOffset[1] = (m_uR3 + m_uR4 - m_uRG) - (GetPointFrame(2).x - C.x); break;
 	default: m_dEndOffset[7] = (m_dR3 + m_dR4 - m_dRG) - (GetPointFrame(3).x - C.x); break;
 	}
+
+	if (bDiagonal && outline.size() == 4)
+	{
+		// The edge that faces the diagonal: the bottom edge of an upper
+		// gusset, the top edge of a lower one (rectangle order as built).
+		CDPoint edge;
+		switch (nSplice)
+		{
+		case SPLICE_LT: edge = outline[3]; break; // outer-bottom
+		case SPLICE_RT: edge = outline[1]; break; // inner-bottom
+		case SPLICE_LD: edge = outline[0]; break; // outer-top
+		default: edge = outline[3]; break;        // RD: outer-top
+		}
+		SetDiagonalEndOffset(nSplice, C, U, edge);
+	}
+	AddHStiffNotch(pObj, nSplice, static_cast<long>(outline.size()));
 	pObj->RegenVertex();
+}
+
+void CVBracing::SetDiagonalEndOffset(long nSplice, const CDPoint& C, const CDPoint& U, const CDPoint& edgePoint)
+{
+	const bool bLeft = nSplice == SPLICE_LT || nSplice == SPLICE_LD;
+	const bool bUpper = IsUpperSplice(nSplice);
+	const long nFrame = nSplice == SPLICE_LT ? 0 : nSplice == SPLICE_LD ? 1 : nSplice == SPLICE_RT ? 2 : 3;
+	const CDPoint P = GetPointFrame(nFrame);
+	const CDPoint D = GetVectorFrame(bLeft ? BEAM_DIAGONAL_LEFT : BEAM_DIAGONAL_RIGHT);
+	double& Wd = bLeft ? m_c1LG : m_c2RG;
+	const long j = bLeft ? 2 : 4;
+
+	const CDPoint I1 = Meet(edgePoint, U, P, D);
+	if (Wd < 0.0)
+	{
+		const double W = m_pSteelMaterialData[2] ? m_pSteelMaterialData[2]->m_dH : 0.0;
+		const CDPoint N = D.Rotate90();
+		const CDPoint halfW = N * (W / 2.0);
+		// J on one edge line of the diagonal under the chord member's end,
+		// K on the other 25 mm off the centre's level.
+		CDPoint chordEnd, jEdge, kEdge;
+		switch (nSplice)
+		{
+		case SPLICE_LT:
+			chordEnd = GetPointFrame(0) + GetVectorFrame(0) * m_dEndOffset[0];
+			jEdge = P - halfW, kEdge = P + halfW;
+			break;
+		case SPLICE_LD:
+			chordEnd = GetPointFrame(1) + U * m_dEndOffset[6];
+			jEdge = P + halfW, kEdge = P - halfW;
+			break;
+		case SPLICE_RT:
+			chordEnd = GetPointFrame(2) - GetVectorFrame(0) * m_dEndOffset[1];
+			jEdge = P + halfW, kEdge = P - halfW;
+			break;
+		default:
+			chordEnd = GetPointFrame(3) - GetVectorFrame(1) * m_dEndOffset[7];
+			jEdge = P - halfW, kEdge = P + halfW;
+			break;
+		}
+		const double yK = bUpper ? C.y - kWeldClear : C.y + kWeldClear;
+		const CDPoint J = Meet(chordEnd, CDPoint(0.0, 1.0), jEdge, D);
+		const CDPoint K = Meet(CDPoint(C.x, yK), CDPoint(1.0, 0.0), kEdge, D);
+		const CDPoint far = (P - K).GetLength() >= (P - J).GetLength() ? K : J;
+		const CDPoint I4 = Meet(far, N, P, D);
+		Wd = (I4 - I1).GetLength();
+		if (!bLeft && m_bSymmetric)
+			m_c2RG = m_c1LG;
+	}
+	m_dEndOffset[j] = (P - I1).GetLength() - Wd;
+}
+
+void CVBracing::AddHStiffNotch(CPlatePieceObject* pObj, long nSplice, long nOutline)
+{
+	const bool bLeft = nSplice == SPLICE_LT || nSplice == SPLICE_LD;
+	CPlateBasicIndex* pBxOwn = GetBx();
+	if (pBxOwn == NULL || pBxOwn->GetGirder() == NULL || nOutline < 1)
+		return;
+	// The gusset sits on its own girder's web: the left one at this Bx, the
+	// right one at the right girder's Bx of the same cross frame.
+	CPlateGirderApp* pGir = bLeft ? pBxOwn->GetGirder() : pBxOwn->GetGirder()->m_pRight;
+	CPlateBasicIndex* pBx = bLeft ? pBxOwn : (pGir ? pBxOwn->GetBxMatchByCrossBeam(pGir, FALSE) : NULL);
+	if (pGir == NULL || pBx == NULL)
+		return;
+	const CWebHStiff* pHs = pBx->GetWebHStiff();
+	if (pHs == NULL)
+		return;
+	const long nFace = bLeft ? 0 : 1;
+	CDPoint hl[10];
+	pGir->GetHunchXyDom(pBx, hl, 1, 0, 0);
+	const CDPoint R = (hl[1] + hl[2]) / 2.0;
+	const double dSta = pBxOwn->GetStation();
+	const CDPoint F = pObj->GetPoint(pObj->GetObjSize() - nOutline);
+	const CDPoint Z = pObj->GetPoint(pObj->GetUpperBound());
+	for (long i = 0; i < CWebHStiff::kRows; ++i)
+	{
+		if (pHs->IsEmpty(i, nFace))
+			continue;
+		const double ys = R.y - HStiffDepth(*pHs, i, nFace, dSta);
+		const bool bCross = bLeft ? (F.y > ys && ys > Z.y) : (Z.y > ys && ys > F.y);
+		if (!bCross)
+			continue;
+		const double t = pGir->GetThickFactByStation(pBx->GetStation(), 2, FALSE);
+		const double w = HStiffWidth(*pHs, nFace);
+		const double xe = bLeft ? F.x : Z.x;
+		const double xn = bLeft ? R.x + t / 2.0 + w + kNotchClear : R.x - t / 2.0 - w - kNotchClear;
+		// Along the outer edge toward the first vertex: upward on the left
+		// gussets, downward on the right ones.
+		const double s = bLeft ? 1.0 : -1.0;
+		pObj->AddElement(CDPoint(xe, ys - s * kNotchClear), kPtDrawn, -1, pBxOwn, 0.0);
+		pObj->AddElement(CDPoint(xn, ys - s * kNotchClear), kPtDrawn, -1, pBxOwn, 0.0);
+		pObj->AddElement(CDPoint(xn, ys + s * kNotchClear), kPtDrawn, -1, pBxOwn, 0.0);
+		pObj->AddElement(CDPoint(xe, ys + s * kNotchClear), kPtDrawn, -1, pBxOwn, 0.0);
+		pObj->InsertScallopAtArc(pObj->GetObjSize() - 3, kNotchClear);
+		pObj->InsertScallopAtArc(pObj->GetObjSize() - 2, kNotchClear);
+		return;
+	}
 }
 
 void CVBracing::CreatePieceObjCENSplice(CPlatePieceObject* pObj)
@@ -110,8 +260,42 @@ void CVBracing::CreatePieceObjCENSplice(CPlatePieceObject* pObj)
 	const double dx[4] = {-m_C3, m_C4, m_C4, -m_C3};
 	const double dy[4] = {m_C1, m_C1, -m_C2, -m_C2};
 	CPlateBasicIndex* pBx = GetBx();
+	CDPoint v[4];
 	for (int i = 0; i < 4; ++i)
-		pObj->AddElement(CDPoint(C.x + dx[i], C.y + dx[i] * k + dy[i]), kPtDrawn, -1, pBx, 0.0);
+	{
+		v[i] = CDPoint(C.x + dx[i], C.y + dx[i] * k + dy[i]);
+		pObj->AddElement(v[i], kPtDrawn, -1, pBx, 0.0);
+	}
+
+	// The diagonals meet the middle of the lower chord (type 0, reaching the
+	// gusset through its top edge) or of the upper chord (type 1, bottom edge).
+	const bool bV = m_nType == 0;
+	const CDPoint M = bV ? (GetPointFrame(1) + GetPointFrame(3)) / 2.0 : (GetPointFrame(0) + GetPointFrame(2)) / 2.0;
+	const CDPoint edge = bV ? v[0] : v[3];
+	const CDPoint V2 = GetVectorFrame(BEAM_DIAGONAL_LEFT);
+	const CDPoint V3 = GetVectorFrame(BEAM_DIAGONAL_RIGHT);
+	const CDPoint I1 = Meet(edge, U, M, V2);
+	const CDPoint I2 = Meet(edge, U, M, V3);
+	const double W = m_pSteelMaterialData[2] ? m_pSteelMaterialData[2]->m_dH : 0.0;
+	const CDPoint refPt = bV ? CDPoint(C.x, C.y + kWeldClear) : CDPoint(C.x, C.y - kWeldClear);
+	const CDPoint refDir = GetVectorFrame(bV ? BEAM_LOWER : BEAM_UPPER);
+	// Weld length of a diagonal (direction Vd, entering the gusset at I):
+	// from I to the foot on its axis of the point where its edge line
+	// (side dSide) crosses the line 25 mm off the centre.
+	auto weld = [&](const CDPoint& Vd, const CDPoint& I, double dSide) {
+		const CDPoint N = Vd.Rotate90();
+		const CDPoint J1 = Meet(refPt, refDir, M + N * (dSide * W / 2.0), Vd);
+		const CDPoint foot = Meet(J1, N, M, Vd);
+		return (I - foot).GetLength();
+	};
+	if (m_c1RG < 0.0)
+		m_c1RG = weld(V2, I1, bV ? -1.0 : 1.0);
+	if (m_c2LG < 0.0)
+		m_c2LG = weld(V3, I2, bV ? 1.0 : -1.0);
+	if (m_bSymmetric)
+		m_c1RG = m_c2LG = std::min(m_c1RG, m_c2LG);
+	m_dEndOffset[3] = (M - I1).GetLength() - m_c1RG;
+	m_dEndOffset[5] = (M - I2).GetLength() - m_c2LG;
 	pObj->RegenVertex();
 }
 
@@ -160,13 +344,23 @@ void CVBracing::CreatePieceBoltObjCornerSplice(CPlatePieceObject* pObj, long nSp
 	pHole->SetLayer(kBoltElementId);
 	pLine->SetLayer(kBoltElementId);
 
-	// Holes are moved off a horizontal stiffener's level only when a
-	// stiffener tier crosses the gusset; this column looks for none, so the
-	// holes keep their nominal places (a level of 0 taken without a tier
-	// would shift holes that merely lie near the drawing's origin).
+	// Holes near the level of a horizontal stiffener tier that crosses the
+	// gusset move clear of it, and those on it are left out (their centres
+	// stay on the bolt line).  Without such a tier the holes keep their
+	// nominal places: there is no level to keep clear of.
+	double dLevel = 0.0;
+	const bool bAffected = FindBoltHStiffLevel(pObj, nSplice, dLevel);
 	auto addHole = [&](double off) {
-		const CDPoint c(H.x, H.y + off);
-		pHole->AddCircle(c, dRad, pBx);
+		CDPoint c(H.x, H.y + off);
+		if (bAffected)
+		{
+			if (dLevel - kHoleShift < c.y && c.y < dLevel - kHoleNear)
+				c.y = dLevel - kHoleShift;
+			else if (dLevel + kHoleNear < c.y && c.y < dLevel + kHoleShift)
+				c.y = dLevel + kHoleShift;
+		}
+		if (!bAffected || c.y < dLevel - kHoleNear || c.y > dLevel + kHoleNear)
+			pHole->AddCircle(c, dRad, pBx);
 		pLine->AddElement(c, kPtDrawn, -1, nullptr, 0.0);
 	};
 
@@ -201,4 +395,71 @@ void CVBracing::CreatePieceBoltObjCornerSplice(CPlatePieceObject* pObj, long nSp
 		pObj->AddChildObj(pLine);
 	else
 		delete pLine;
+}
+
+bool CVBracing::FindBoltHStiffLevel(const CPlatePieceObject* pObj, long nSplice, double& dLevel) const
+{
+	dLevel = 0.0;
+	CPlateBasicIndex* pBx = GetBx();
+	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : NULL;
+	CDararIzidurApp* pBridge = pGir ? pGir->GetBridgeApp() : NULL;
+	if (pBridge == NULL || pObj->GetObjSize() == 0)
+		return false;
+	// Which gussets look for a stiffener depends on the girder's place in
+	// the bridge: the left gussets and RT on girders of the left half, RD
+	// from the middle girders on.
+	const long g = pGir->GetNumberGirder();
+	const long h = pBridge->GetQtyGirder() / 2;
+	bool bLook = false;
+	switch (nSplice)
+	{
+	case SPLICE_LT:
+	case SPLICE_LD: bLook = g < h; break;
+	case SPLICE_RT: bLook = g < h - 1; break;
+	default: bLook = g >= h - 1; break;
+	}
+	const CWebHStiff* pHs = pBx->GetWebHStiff();
+	if (!bLook || pHs == NULL)
+		return false;
+	const bool bLeft = nSplice == SPLICE_LT || nSplice == SPLICE_LD;
+	const long nFace = bLeft ? 0 : 1;
+
+	// Lowest point of the outline from vertex 1 (type 0) or the last vertex
+	// (type 1) up to the marked last outline vertex.
+	const double Fy = pObj->GetPoint(0).y;
+	const long n = pObj->GetObjSize();
+	const long step = m_nType == 0 ? 1 : -1;
+	double m = 0.0;
+	bool bFirst = true;
+	for (long i = m_nType == 0 ? 1 : n - 1; i >= 0 && i < n; i += step)
+	{
+		const double y = pObj->GetPoint(i).y;
+		if (bFirst || y < m)
+			m = y;
+		bFirst = false;
+		if (pObj->IsPTType(i, kPtDesignCorner))
+			break;
+	}
+	if (bFirst)
+		return false;
+
+	CPlateGirderApp* pGirR = bLeft ? pGir : pGir->m_pRight;
+	CPlateBasicIndex* pBxR = bLeft ? pBx : (pGirR ? pBx->GetBxMatchByCrossBeam(pGirR, FALSE) : NULL);
+	if (pGirR == NULL || pBxR == NULL)
+		return false;
+	CDPoint hl[10];
+	pGirR->GetHunchXyDom(pBxR, hl, 1, 0, 0);
+	const double Ry = (hl[1].y + hl[2].y) / 2.0;
+	for (long i = 0; i < CWebHStiff::kRows; ++i)
+	{
+		if (pHs->IsEmpty(i, nFace))
+			continue;
+		const double ys = Ry - HStiffDepth(*pHs, i, nFace, pBx->GetStation());
+		if (Fy > ys && ys > m)
+		{
+			dLevel = ys;
+			return true;
+		}
+	}
+	return false;
 }

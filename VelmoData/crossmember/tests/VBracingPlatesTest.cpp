@@ -1,5 +1,9 @@
+#include "CrossMemberFixture.h"
+
 #include "VelmoData/crossmember/VBracing.h"
 #include "VelmoData/girder/PlatePieceObject.h"
+#include "VelmoData/girder/WebHStiff.h"
+#include "VelmoData/steeltable/SteelMaterialData.h"
 
 #include <gtest/gtest.h>
 
@@ -118,4 +122,214 @@ TEST(VBracingPlatesTest, RegeneratingGivesTheSamePiecesAndOffsets)
 	// Chord end offsets: gusset width less the lap, from the frame point.
 	EXPECT_DOUBLE_EQ(vb.m_dEndOffset[0], 100 + 200 - 200.0);
 	EXPECT_DOUBLE_EQ(vb.m_dEndOffset[6], 100 + 150 - 200.0);
+}
+
+// --- diagonals, centre gusset and horizontal web stiffeners on the shared
+// bridge: a vertical bracing from girder G1 to G2 at the cross frame at
+// 60000 with level gussets.
+
+namespace
+{
+using velmo_test::CCrossMemberFixture;
+
+constexpr double kStaFrame = 60000.0;
+
+// Point of the line (q, d) at height y, or at x.
+CDPoint AtY(const CDPoint& q, const CDPoint& d, double y) { return q + d * ((y - q.y) / d.y); }
+CDPoint AtX(const CDPoint& q, const CDPoint& d, double x) { return q + d * ((x - q.x) / d.x); }
+
+class CVBracingPlatesFixture : public CCrossMemberFixture
+{
+protected:
+	void SetUp() override
+	{
+		CCrossMemberFixture::SetUp();
+		m_pVb = MakeVBracing(0, kStaFrame);
+		m_pVb->m_bLevelGusset = TRUE;
+		m_pVb->GetSteelMaterialData(2)->m_dH = 100.0; // diagonal width
+	}
+
+	// Gives girder G1 a horizontal web stiffener at the frame on the face
+	// toward G2, one tier at the level y of the section view.
+	void AddHStiffAt(double y, double dWidth)
+	{
+		CPlateGirderApp* pGir = Girder(0);
+		CPlateBasicIndex* pBx = BxAt(0, kStaFrame);
+		pGir->SetLKPOS(LK_WEBHSTIFF_CENTER);
+		pGir->SetPOSAndEachPointer();
+		CWebHStiff* pHs = pBx->GetWebHStiff();
+		ASSERT_NE(pHs, nullptr);
+		CDPoint hl[10];
+		pGir->GetHunchXyDom(pBx, hl, 1, 0, 0);
+		const double top = (hl[1].y + hl[2].y) / 2.0;
+		const double h = pGir->GetHeightGirderByStaAng(kStaFrame, 0.0, CDPoint(0.0, 1.0), 0, 0);
+		// The face toward the right neighbour is the record's second entry.
+		pHs->m_nSide = 0;
+		pHs->m_dHeight[1][0] = (top - y) / h;
+		pHs->m_dWidth[1] = dWidth;
+		m_dTop = top;
+		m_dWebX = (hl[1].x + hl[2].x) / 2.0;
+	}
+
+	CVBracing* m_pVb = nullptr;
+	double m_dTop = 0.0;
+	double m_dWebX = 0.0;
+};
+} // namespace
+
+TEST_F(CVBracingPlatesFixture, DiagonalWeldLengthComputedOnceAtItsGirderGusset)
+{
+	CVBracing& vb = *m_pVb;
+	vb.m_c1LG = -1.0;
+	CPlatePieceObject first(Girder(0), -1);
+	vb.CreatePieceObj(&first, TRUE, TRUE, CVBracing::SPLICE_LT);
+
+	// By hand: the diagonal (width 100) enters through the bottom edge at
+	// I1; its weld runs to the foot of the farther of J (its lower edge line
+	// under the chord end) and K (its upper edge line 25 below the centre).
+	const CDPoint C = vb.GetCenterSplice(CVBracing::SPLICE_LT);
+	const CDPoint P = vb.GetPointFrame(0);
+	const CDPoint D = vb.GetVectorFrame(2);
+	const CDPoint N = D.Rotate90();
+	const CDPoint I1 = AtY(P, D, C.y - vb.m_uL2);
+	const CDPoint chordEnd = P + vb.GetVectorFrame(0) * vb.m_dEndOffset[0];
+	const CDPoint J = AtX(P - N * 50.0, D, chordEnd.x);
+	const CDPoint K = AtY(P + N * 50.0, D, C.y - 25.0);
+	const CDPoint far = (P - K).GetLength() >= (P - J).GetLength() ? K : J;
+	const CDPoint I4 = P + D * (far - P).Dot(D);
+	const double weld = (I4 - I1).GetLength();
+	EXPECT_NEAR(vb.m_c1LG, weld, 1e-6);
+	EXPECT_GT(vb.m_c1LG, 0.0);
+	EXPECT_NEAR(vb.m_dEndOffset[2], (P - I1).GetLength() - weld, 1e-6);
+
+	// A second run into a fresh piece takes the stored length and repeats
+	// outline, holes and offsets.
+	double offsets[8];
+	std::copy(std::begin(vb.m_dEndOffset), std::end(vb.m_dEndOffset), offsets);
+	const double c1 = vb.m_c1LG;
+	CPlatePieceObject second(Girder(0), -1);
+	vb.CreatePieceObj(&second, TRUE, TRUE, CVBracing::SPLICE_LT);
+	EXPECT_EQ(vb.m_c1LG, c1);
+	ExpectPoints(Outline(second), Outline(first));
+	ASSERT_EQ(second.GetChildCount(), 2);
+	ExpectPoints(Outline(*second.GetChild(0)), Outline(*first.GetChild(0)));
+	for (int i = 0; i < 8; ++i)
+		EXPECT_EQ(vb.m_dEndOffset[i], offsets[i]) << i;
+}
+
+TEST_F(CVBracingPlatesFixture, SymmetricWeldLengths)
+{
+	CVBracing& vb = *m_pVb;
+	vb.m_bSymmetric = TRUE;
+	// The right diagonal's weld at its girder follows the left one's.
+	vb.m_c1LG = 180.0;
+	vb.m_c2RG = -1.0;
+	CPlatePieceObject rt(Girder(0), -1);
+	vb.CreatePieceObj(&rt, FALSE, FALSE, CVBracing::SPLICE_RT);
+	EXPECT_EQ(vb.m_c2RG, 180.0);
+	const CDPoint P2 = vb.GetPointFrame(2);
+	const CDPoint I1 = AtY(P2, vb.GetVectorFrame(3), vb.GetCenterSplice(CVBracing::SPLICE_RT).y - vb.m_uR2);
+	EXPECT_NEAR(vb.m_dEndOffset[4], (P2 - I1).GetLength() - 180.0, 1e-6);
+
+	// Centre gusset: both welds take the smaller length; the diagonals
+	// enter through its top edge.
+	vb.m_c1RG = 150.0;
+	vb.m_c2LG = 200.0;
+	CPlatePieceObject cen(Girder(0), -1);
+	vb.CreatePieceObj(&cen, TRUE, TRUE, CVBracing::SPLICE_CEN);
+	EXPECT_EQ(vb.m_c1RG, 150.0);
+	EXPECT_EQ(vb.m_c2LG, 150.0);
+	EXPECT_EQ(cen.GetChildCount(), 0);
+	const CDPoint C = vb.GetCenterSplice(CVBracing::SPLICE_CEN);
+	const CDPoint M = (vb.GetPointFrame(1) + vb.GetPointFrame(3)) / 2.0;
+	const CDPoint I2 = AtY(M, vb.GetVectorFrame(3), C.y + vb.m_C1);
+	EXPECT_NEAR(vb.m_dEndOffset[5], (M - I2).GetLength() - 150.0, 1e-6);
+
+	// Computed centre welds are stored and repeat.
+	vb.m_bSymmetric = FALSE;
+	vb.m_c1RG = vb.m_c2LG = -1.0;
+	CPlatePieceObject cen1(Girder(0), -1);
+	vb.CreatePieceObj(&cen1, TRUE, TRUE, CVBracing::SPLICE_CEN);
+	const double c1RG = vb.m_c1RG, c2LG = vb.m_c2LG, off3 = vb.m_dEndOffset[3], off5 = vb.m_dEndOffset[5];
+	EXPECT_GT(c1RG, 0.0);
+	EXPECT_GT(c2LG, 0.0);
+	CPlatePieceObject cen2(Girder(0), -1);
+	vb.CreatePieceObj(&cen2, TRUE, TRUE, CVBracing::SPLICE_CEN);
+	EXPECT_EQ(vb.m_c1RG, c1RG);
+	EXPECT_EQ(vb.m_c2LG, c2LG);
+	EXPECT_EQ(vb.m_dEndOffset[3], off3);
+	EXPECT_EQ(vb.m_dEndOffset[5], off5);
+	ExpectPoints(Outline(cen2), Outline(cen1));
+}
+
+TEST_F(CVBracingPlatesFixture, HorizontalStiffenerNotchAndBoltClearance)
+{
+	CVBracing& vb = *m_pVb;
+	const CDPoint C = vb.GetCenterSplice(CVBracing::SPLICE_LT);
+	// Bolt centre H = C.y - 80, holes at C.y + 40, - 40, - 120, - 200.
+	struct Case
+	{
+		double level;                  // stiffener level, relative to C.y
+		std::vector<double> circles;   // hole circles, relative to C.y
+		std::vector<double> lineYs;    // bolt-line points (upper run, middle segment, lower run)
+	};
+	const Case cases[] = {
+	    // 30 below the level -> 60 below; 50 above -> 60 above.
+	    {-90.0, {-30, 40, -150, -200}, {-30, 40, -40, -120, -150, -200}},
+	    // 10 below the level: no circle, the centre stays on the bolt line.
+	    {-110.0, {-40, 40, -200}, {-40, 40, -40, -120, -120, -200}},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.level);
+		AddHStiffAt(C.y + c.level, 100.0);
+		CPlatePieceObject piece(Girder(0), -1);
+		vb.CreatePieceObj(&piece, TRUE, TRUE, CVBracing::SPLICE_LT);
+
+		// As built: the outline, then the notch round the stiffener from the
+		// outer edge to 20 beyond it, its two inner corners scalloped.
+		piece.SetUseConvData(FALSE);
+		ASSERT_EQ(piece.GetObjSize(), 12);
+		const double ys = C.y + c.level;
+		const double xe = C.x - vb.m_uL3;
+		const double xn = m_dWebX + 6.0 + 100.0 + 20.0;
+		EXPECT_EQ(piece.GetPTType(3), 0x101);
+		EXPECT_NEAR(piece.GetPoint(4).x, xe, 1e-9);
+		EXPECT_NEAR(piece.GetPoint(4).y, ys - 20.0, 1e-9);
+		EXPECT_NEAR(piece.GetPoint(5).x, xn, 1e-9);
+		EXPECT_NEAR(piece.GetPoint(5).y, ys - 20.0, 1e-9);
+		EXPECT_TRUE(piece.IsPTType(5, 0x8));
+		EXPECT_NEAR(piece.GetPoint(8).x, xn, 1e-9);
+		EXPECT_NEAR(piece.GetPoint(8).y, ys + 20.0, 1e-9);
+		EXPECT_TRUE(piece.IsPTType(8, 0x8));
+		EXPECT_NEAR(piece.GetPoint(11).x, xe, 1e-9);
+		EXPECT_NEAR(piece.GetPoint(11).y, ys + 20.0, 1e-9);
+		piece.SetUseConvData(TRUE);
+
+		ASSERT_EQ(piece.GetChildCount(), 2);
+		const std::vector<CDPoint> holes = Outline(*piece.GetChild(0));
+		const std::vector<CDPoint> line = Outline(*piece.GetChild(1));
+		ASSERT_EQ(holes.size(), c.circles.size());
+		for (size_t i = 0; i < holes.size(); ++i)
+			EXPECT_NEAR(holes[i].y, C.y + c.circles[i], 1e-9) << i;
+		ASSERT_EQ(line.size(), c.lineYs.size());
+		for (size_t i = 0; i < line.size(); ++i)
+			EXPECT_NEAR(line[i].y, C.y + c.lineYs[i], 1e-9) << i;
+		// The scratch point keeps the lowest hole's nominal place.
+		EXPECT_NEAR(vb.m_xyScratch[0].y, C.y - 200.0, 1e-9);
+	}
+}
+
+TEST_F(CVBracingPlatesFixture, StiffenerOutsideTheGussetLeavesItWhole)
+{
+	CVBracing& vb = *m_pVb;
+	const CDPoint C = vb.GetCenterSplice(CVBracing::SPLICE_LT);
+	// Exactly at the top edge: strict comparisons, no notch.
+	AddHStiffAt(C.y + vb.m_uL1, 100.0);
+	CPlatePieceObject piece(Girder(0), -1);
+	vb.CreatePieceObj(&piece, TRUE, TRUE, CVBracing::SPLICE_LT);
+	piece.SetUseConvData(FALSE);
+	EXPECT_EQ(piece.GetObjSize(), 4);
+	piece.SetUseConvData(TRUE);
+	EXPECT_EQ(Outline(*piece.GetChild(0)).size(), 4u);
 }
