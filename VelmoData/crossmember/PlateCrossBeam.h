@@ -30,6 +30,8 @@ class CSection;
 class CVStiff;
 class CSteelMaterialData;
 class CPlateGirderApp;
+class CPlatePieceObject;
+class CMatrixPoint;
 
 class CPlateCrossBeam : public CPlateSpliceBase
 {
@@ -116,6 +118,79 @@ public:
 	// One vertex of a bracket flange outline in plan.
 	static CDPoint GetGassetPlateVertex(long nIndex, double dOx, double dOy, double dE, double dP, double dNK, double dK,
 		double dR, double dC, BOOL bSide, BOOL bEdge, CDPoint vRot, CDPoint vAzimuth);
+
+	// --- web, bracket, stiffener and bracket board pieces (section view,
+	// CrossBeamPlates.cpp).  The piece's side value (fifth constructor
+	// argument) picks the bracket: 0 left, 1 right.  A cross beam on the
+	// last girder, or without its Bx on the next girder, gives empty pieces.
+	// The web plate between the brackets (ends cut out and scalloped on a
+	// rolled beam, chamfered on a fabricated one).
+	void CreatePieceObjPlateMainPlate(CPlatePieceObject* pObj) const;
+	// Bolt holes and centre lines of the web's ends bolted to the girder
+	// stiffeners (ends without a bracket); the lowest hole centres go to
+	// m_xyScratch[0] (left) and [2] (right).
+	void CreatePieceObjPlateMainPlateBolt(CPlatePieceObject* pObj, BOOL bHoles, BOOL bLines);
+	// The bracket web welded to the girder web.
+	void CreatePieceObjPlateGassetMain(CPlatePieceObject* pObj) const;
+	// The bracket web has no bolt holes of its own.
+	void CreatePieceObjPlateGassetMainBolt(CPlatePieceObject*, BOOL, BOOL) const {}
+	// The welded support plate under the bracket.
+	void CreatePieceObjPlateGassetPlate(CPlatePieceObject* pObj) const;
+	// The support plate bolted to the girder stiffener, with its bolt
+	// column where the end has no bracket (lowest centre to m_xyScratch[1]
+	// left, [3] right).
+	void CreatePieceObjPlateGassetPlateByBolt(CPlatePieceObject* pObj, BOOL bHoles, BOOL bLines);
+	// A corner of the bolted support plate of pBx's cross beam: under the
+	// bracket (bUpper) or at the foot of the leg; (0, 0) without a cross
+	// beam or when the beam is as deep as the girder.  vDir is not used.
+	CDPoint GetPointGassetSupPlateByBoltEndBx(CPlateBasicIndex* pBx, CDPoint vDir, BOOL bUpper, BOOL bLeft);
+	// One web stiffener: the piece's option is the face (0 the negative x
+	// side), its side value the stiffener's number from the left bracket.
+	void CreatePieceObjPlateVStiffner(CPlatePieceObject* pObj) const;
+
+	// --- splice, flange and bracket-flange pieces (CrossBeamSplices.cpp)
+	// The piece's member kind names the piece (27-45 on a support, 46-64
+	// elsewhere, k and k + 19 the same piece); its option is the upper (0) or
+	// lower plate, its side the cross beam's end (0 left).  Holes and bolt
+	// lines go into two children (drawing element 22), each kept only when
+	// its flag asks for it; bExtra gives an upper bracket flange its marks.
+	void CreatePieceObjPlate(CPlatePieceObject* pObj, int bAddHoles, int bAddLines, int bExtra);
+	// Web splice plates at a joint: shear, filler and moment plates.  nHalf
+	// limits the bolt columns: 0 all, -1 the first half, 1 the second.
+	void CreatePieceObjPlateSpliceWebShear(CPlatePieceObject* pObj);
+	void CreatePieceObjPlateSpliceWebFiller(CPlatePieceObject* pObj);
+	void CreatePieceObjPlateSpliceWebMoment(CPlatePieceObject* pObj);
+	void CreatePieceObjPlateSpliceWebShearBolt(CPlatePieceObject* pObj, int bAddHoles, int bAddLines, long nHalf);
+	void CreatePieceObjPlateSpliceWebFillerBolt(CPlatePieceObject* pObj, int bAddHoles, int bAddLines, long nHalf);
+	void CreatePieceObjPlateSpliceWebMomentBolt(CPlatePieceObject* pObj, int bAddHoles, int bAddLines, long nHalf);
+	// Bolt centres of the web plates in the section view, rows from the top.
+	void GetXyMatrixWebSH(CMatrixPoint* pMat, long nOption, long nSide) const;
+	void GetXyMatrixWebFH(CMatrixPoint* pMat, long nOption, long nSide) const;
+	void GetXyMatrixWebMO(CMatrixPoint* pMat, long nOption, long nSide) const;
+	// Flange splice plates in plan: origin on the joint at the flange's
+	// centre line, x along the cross beam.
+	void CreatePieceObjPlateSpliceFlange(CPlatePieceObject* pObj);
+	void CreatePieceObjPlateSpliceFlangeUpperUpperBolt(CPlatePieceObject* pObj, int bAddHoles, int bAddLines, long nHalf);
+	void CreatePieceObjPlateSpliceFlangeUpperLowerBolt(CPlatePieceObject* pObj, int bAddHoles, int bAddLines, long nHalf);
+	void CreatePieceObjPlateSpliceFlangeLowerUpperBolt(CPlatePieceObject* pObj, int bAddHoles, int bAddLines, long nHalf);
+	void CreatePieceObjPlateSpliceFlangeLowerLowerBolt(CPlatePieceObject* pObj, int bAddHoles, int bAddLines, long nHalf);
+	void GetXyMatrixFlangeUpper(CMatrixPoint* pMat, long nOption, long nSide, int bNoStagger) const;
+	void GetXyMatrixFlangeLower(CMatrixPoint* pMat, long nOption, long nSide, int bNoStagger) const;
+	void GetXyMatrixFlangeUpperConnectionPlate(CMatrixPoint* pMat, long nOption, long nSide, int bNoStagger,
+		int bCrossBeamSide) const;
+	void GetXyMatrixFlangeLowerConnectionPlate(CMatrixPoint* pMat, long nOption, long nSide, int bNoStagger,
+		int bCrossBeamSide) const;
+	// The cross beam's own flange and the bracket flanges, in plan.  nPart
+	// of a bracket flange: 0 whole, 1 the half on the first edge, other the
+	// half on the second; bRotate turns the piece a quarter turn.
+	void CreatePieceObjPlateFlange(CPlatePieceObject* pObj);
+	void CreatePieceObjPlateFlangeBolt(CPlatePieceObject* pObj, int bAddHoles, int bAddLines);
+	void CreatePieceObjPlateGassetFlange(CPlatePieceObject* pObj, int bRotate, int bAddHoles, int bAddLines, int bExtra,
+		long nPart);
+	// pVertex: the ten-point table the bracket flange outline is built from.
+	void CreatePieceObjPlateGassetFlangeBolt(CPlatePieceObject* pObj, CDPoint* pVertex, int bRotate, int bAddHoles,
+		int bAddLines);
+	// --- end of splice, flange and bracket-flange pieces
 
 	CSection* m_pSection;
 	CVStiff* m_pVStiff;
