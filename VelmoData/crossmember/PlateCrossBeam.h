@@ -147,6 +147,9 @@ public:
 	// One web stiffener: the piece's option is the face (0 the negative x
 	// side), its side value the stiffener's number from the left bracket.
 	void CreatePieceObjPlateVStiffner(CPlatePieceObject* pObj) const;
+	// The bracket board of the bracket on the piece's side, its length from
+	// the girder's member dimensions.
+	void CreatePieceObjPlateGassetBoard(CPlatePieceObject* pObj) const;
 
 	// --- splice, flange and bracket-flange pieces (CrossBeamSplices.cpp)
 	// The piece's member kind names the piece (27-45 on a support, 46-64
