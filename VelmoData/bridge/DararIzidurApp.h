@@ -187,6 +187,25 @@ public:
 	CDPoint GetMatchPavePointDom(CPlateBasicIndex* pBx, CDPoint pt, double dSlope, int bSlabBottom);
 	double GetThickFrPaveByXy(CPlateBasicIndex* pBx, CDPoint pt);
 	BOOL IsUserSlabHunch(int, CPlateBasicIndex*) { return FALSE; }
+
+	// --- slab depth and cantilevers (section frame of GetXyPaveDom; mm)
+	// Slab bottom at the left (bLeft) or right cantilever tip, relative to
+	// the road centre's pavement level.
+	double GetElevationCantilever(double dSta, int bLeft);
+	// Pavement surface down to the slab bottom (haunches included) at the
+	// lateral distance; 0 outside the slab.
+	double GetThickSlabAndPaveByDis(CPlateBasicIndex* pBx, double dDis, int nUnused = 0);
+	// Where the line through pt meets the top (bBottom 0) or bottom rebar
+	// layer at the cover; (0, 0) when it meets none.
+	CDPoint GetMatchRebarPoint(int bAct, int bBottom, CDPoint pt, double dSlope, double dSta, double dCover, CPlateBasicIndex* pBx);
+	CDPoint GetMatchRebarPointDom(CPlateBasicIndex* pBx, CDPoint pt, double dSlope, double dCover, int bBottom);
+	// The four-point underside of the left (bLeft) or right cantilever:
+	// slab edge first, then towards the girder.
+	void GetXyFrontCantilever(CPlateBasicIndex* pBx, CDPoint* pts, int bLeft);
+	// Plan corners of the slab on the end line of that position: 0 and 1
+	// at the left slab edge, 2 and 3 at the right one.
+	void GetXySss(long nKind, CDPoint* pts) const;
+	long GetsuCrossBeamBxHasHunch();
 	// Rebuilds the longitudinal tendon stations from the tendon spacing of
 	// the calculation data between the slab ends.
 	void SetCalcJongTendon();
@@ -236,6 +255,10 @@ private:
 	void BuildPaveOutward(double dSta, double x, double dLevel, CDPoint* pts) const;
 	static double InterpolatePave(const CDPoint* pts, long nLast, double dLeft, double dRight, double x);
 	long FixShoe(long nRow, long nCol, BOOL bRow);
+	// The Bx of girder nGir in the section of pBx: its cross-beam match,
+	// else the Bx at the matching station; null without one.
+	CPlateBasicIndex* GetBxInSection(CPlateBasicIndex* pBx, long nGir) const;
+	double GetTaperOfBx(const CPlateBasicIndex* pBx) const;
 
 public:
 

@@ -129,9 +129,8 @@ CDPoint CDararIzidurApp::GetMatchPavePointDom(CPlateBasicIndex* pBx, CDPoint pt,
 		nQty = kMaxHDan - 1;
 	if (bSlabBottom)
 	{
-		// Slab bottom over the girders; a haunch taper is not known here,
-		// so the girders are taken without one.
-		const double dTaper = 0.0;
+		// Slab bottom over the girders, lowered further by the girder-end taper.
+		const double dTaper = GetTaperOfBx(pBx);
 		const double dLower = dTaper + GetThickPave() + m_dSlab[1] - (dTaper <= 0.0 ? dHunch : 0.0);
 		for (long i = 0; i <= nQty; ++i)
 			pts[i].y -= dLower;

@@ -26,6 +26,9 @@ protected:
 		pLine->InsertRSlop(0, CSlop(0.0, -0.02));
 		Bridge()->m_dWidthSlabLeft = 1500.0;
 		Bridge()->m_dWidthSlabRight = 1500.0;
+		// The slab-edge lines follow the overhangs.
+		Bridge()->GetSlabLeft()->m_dGirderCenter = -6000.0;
+		Bridge()->GetSlabRight()->m_dGirderCenter = 6000.0;
 		SetSegments({5000.0, 7000.0}, {0, 0});
 	}
 
@@ -323,4 +326,156 @@ TEST_F(DeckSection, LongitudinalTendonStations)
 	ASSERT_EQ(b->m_arrTendonJong.GetSize(), 2);
 	EXPECT_EQ(b->m_arrTendonJong[0].x, m);
 	EXPECT_EQ(b->m_arrTendonJong[1].x, m);
+}
+
+namespace
+{
+// Slab 250 at the left edge, 240 at the right one, haunch 50, pavement 80
+// (260 over the girders from the fixture) on the crowned deck.
+void SetSlab(CDararIzidurApp* b)
+{
+	b->m_dSlab[0] = 250.0;
+	b->m_dSlab[2] = 240.0;
+	b->m_dSlab[3] = 50.0;
+	b->m_dSlab[5] = 80.0;
+}
+
+// Height of a polyline at x on its piece i (linear).
+double HeightOn(const CDPoint& a, const CDPoint& c, double x)
+{
+	return a.y + (c.y - a.y) * (x - a.x) / (c.x - a.x);
+}
+}  // namespace
+
+TEST_F(DeckSection, CantileverTipsBelowThePavement)
+{
+	CDararIzidurApp* b = Bridge();
+	SetSlab(b);
+	// Profile ends at (-6000, -120) and (6000, -120).
+	EXPECT_NEAR(b->GetElevationCantilever(50000.0, 1), -120.0 - (80.0 + 50.0 + 250.0), 1e-9);
+	EXPECT_NEAR(b->GetElevationCantilever(50000.0, 0), -120.0 - (80.0 + 50.0 + 240.0), 1e-9);
+
+	// A plate-girder bridge with a 100 mm girder-end taper over the first
+	// 1000 mm past the start bearing: the tip drops by it.
+	DM()->GetOwnGlobalOption()->SetDesignBridgeType(0);
+	b->m_dGirderEnd[0] = 1000.0;
+	b->m_dGirderEnd[1] = 1000.0;
+	b->m_dGirderEnd[2] = 100.0;
+	EXPECT_NEAR(b->GetElevationCantilever(10500.0, 1), -120.0 - (100.0 + 80.0 + 50.0 + 250.0), 1e-9);
+	EXPECT_NEAR(b->GetElevationCantilever(50000.0, 1), -120.0 - (80.0 + 50.0 + 250.0), 1e-9);
+}
+
+TEST_F(DeckSection, CantileverUndersides)
+{
+	CDararIzidurApp* b = Bridge();
+	SetSlab(b);
+	CPlateBasicIndex* pBx = BxAt(0, 25000.0);
+	CDPoint pts[4];
+	b->GetXyFrontCantilever(NULL, pts, 1);
+	EXPECT_EQ(pts[0], CDPoint(0.0, 0.0));
+	EXPECT_EQ(pts[3], CDPoint(0.0, 0.0));
+
+	// Without steps: the slab edge twice, then the first girder's haunch foot.
+	CDPoint h[10];
+	Girder(0)->GetHunchXyDom(pBx, h, 1, 0, 1);
+	b->GetXyFrontCantilever(pBx, pts, 1);
+	EXPECT_NEAR(pts[0].x, -6000.0, 1e-9);
+	EXPECT_NEAR(pts[0].y, -120.0 - 80.0 - 250.0, 1e-9);
+	EXPECT_EQ(pts[1], pts[0]);
+	EXPECT_EQ(pts[2], h[0]);
+	EXPECT_EQ(pts[3], h[1]);
+
+	// Right side: the right edge, then the last girder's haunch from the
+	// outline of the last girder pair.
+	CDPoint hR[10];
+	Girder(2)->GetHunchXyDom(BxAt(2, 25000.0), hR, 1, 0, 1);
+	b->GetXyFrontCantilever(pBx, pts, 0);
+	EXPECT_NEAR(pts[0].x, 6000.0, 1e-9);
+	EXPECT_NEAR(pts[0].y, -120.0 - 80.0 - 240.0, 1e-9);
+	EXPECT_EQ(pts[2], hR[9]);
+	EXPECT_EQ(pts[3], hR[8]);
+
+	// A 150 mm step of depth 100 outside the first girder's haunch.
+	b->m_cValueJ = 1;
+	b->m_dValueJ[0] = 100.0;
+	b->GetXyFrontCantilever(pBx, pts, 1);
+	const double x = h[0].x - 150.0;
+	EXPECT_NEAR(pts[1].x, x, 1e-9);
+	EXPECT_NEAR(pts[1].y, -20.0 + (x + 1000.0) * 0.02 - 80.0 - 100.0, 1e-9);
+	EXPECT_NEAR(pts[0].x, -6000.0, 1e-9);
+}
+
+TEST_F(DeckSection, SlabAndPavementDepthAcrossTheSection)
+{
+	CDararIzidurApp* b = Bridge();
+	SetSlab(b);
+	CPlateBasicIndex* pBx = BxAt(1, 25000.0);
+	EXPECT_EQ(b->GetThickSlabAndPaveByDis(pBx, -6000.5), 0.0);
+	EXPECT_EQ(b->GetThickSlabAndPaveByDis(pBx, 6000.5), 0.0);
+	EXPECT_EQ(b->GetThickSlabAndPaveByDis(NULL, 0.0), 0.0);
+
+	// Over girder G2's flange right of its centre (G1's outline ends at
+	// G2's centre): the pavement less G2's outline there.
+	CDPoint h[10];
+	Girder(1)->GetHunchXyDom(pBx, h, 1, 0, 0);
+	const double x = (h[0].x + h[2].x) / 2.0;
+	ASSERT_GT(x, h[0].x);
+	const double dPave = -20.0 + (x + 1000.0) * 0.02;
+	EXPECT_NEAR(b->GetThickSlabAndPaveByDis(pBx, x), dPave - HeightOn(h[1], h[2], x), 1e-9);
+
+	// Under the left cantilever: the pavement less its underside.
+	CDPoint c[4];
+	b->GetXyFrontCantilever(pBx, c, 1);
+	const double xc = (c[1].x + c[2].x) / 2.0;
+	EXPECT_NEAR(b->GetThickSlabAndPaveByDis(pBx, xc), -20.0 + (xc + 1000.0) * 0.02 - HeightOn(c[1], c[2], xc), 1e-9);
+}
+
+TEST_F(DeckSection, RebarLayersAndPavementMatches)
+{
+	CDararIzidurApp* b = Bridge();
+	SetSlab(b);
+	CPlateBasicIndex* pBx = BxAt(1, 25000.0);
+	// Top layer: pavement (-60 at -3000) less pavement 80 and cover 40.
+	CDPoint p = b->GetMatchRebarPointDom(pBx, CDPoint(-3000.0, -500.0), 0.0, 40.0, 0);
+	EXPECT_NEAR(p.x, -3000.0, 1e-9);
+	EXPECT_NEAR(p.y, -180.0, 1e-9);
+	// Bottom layer: further down by the slab over the girders and the
+	// pavement, less the haunch.
+	p = b->GetMatchRebarPointDom(pBx, CDPoint(-3000.0, -500.0), 0.0, 40.0, 1);
+	EXPECT_NEAR(p.y, -180.0 - (260.0 + 80.0 - 50.0), 1e-9);
+	// A sloped line through the point.
+	p = b->GetMatchRebarPointDom(pBx, CDPoint(-3000.0, -180.0), 1.0, 40.0, 0);
+	EXPECT_NEAR(p.x, -3000.0, 1e-9);
+	// Without a haunch the bottom layer is the point itself.
+	b->m_dSlab[3] = 0.0;
+	EXPECT_EQ(b->GetMatchRebarPointDom(pBx, CDPoint(1.0, 2.0), 0.0, 40.0, 1), CDPoint(1.0, 2.0));
+	// The actual section at a station gives the same top layer.
+	b->m_dSlab[3] = 50.0;
+	p = b->GetMatchRebarPoint(1, 0, CDPoint(-3000.0, -1e6), 0.0, 25000.0, 40.0, NULL);
+	const double dPlan = Girder(-1)->GetLine()->GetElevationPlanEl(25000.0);
+	EXPECT_NEAR(p.y, dPlan - 180.0, 1e-9);
+
+	// A turnover girder bridge without a haunch keeps the point on the pavement.
+	b->m_dSlab[3] = 0.0;
+	EXPECT_EQ(b->GetMatchPavePointDom(pBx, CDPoint(5.0, 6.0), 0.0, 1), CDPoint(5.0, 6.0));
+	b->m_dSlab[3] = 50.0;
+	p = b->GetMatchPavePointDom(pBx, CDPoint(-3000.0, -1000.0), 0.0, 1);
+	EXPECT_NEAR(p.y, -60.0 - (80.0 + 260.0 - 50.0), 1e-9);
+}
+
+TEST_F(DeckSection, SlabCornersAtItsEnds)
+{
+	CDararIzidurApp* b = Bridge();
+	CDPoint pts[4];
+	b->GetXySss(OFF_STT_SLAB, pts);
+	EXPECT_NEAR(pts[0].x, 9750.0, 1e-6);
+	EXPECT_NEAR(std::fabs(pts[0].y), 6000.0, 1e-6);
+	EXPECT_EQ(pts[1], pts[0]);
+	EXPECT_EQ(pts[2], pts[3]);
+	EXPECT_NEAR(pts[3].y, -pts[0].y, 1e-6);
+	b->GetXySss(OFF_END_SLAB, pts);
+	EXPECT_NEAR(pts[0].x, 110250.0, 1e-6);
+	EXPECT_NEAR(pts[3].x, 110250.0, 1e-6);
+	b->GetXySss(16, pts);
+	EXPECT_EQ(pts[0], CDPoint(0.0, 0.0));
 }
