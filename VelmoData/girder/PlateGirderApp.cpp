@@ -18,6 +18,7 @@
 
 #include "common/geometry/ArchCurve.h"
 #include "common/geometry/DoubleArray.h"
+#include "common/geometry/Intersect.h"
 #include "common/text/MaterialRules.h"
 #include "common/text/Rounding.h"
 
@@ -394,6 +395,76 @@ CLineInfo* BridgeLine(const CDararIzidur* pBridge, CLineInfo* pOwn)
 		return pCR->GetLine();
 	return pBridge->GetLineInfoApp() ? static_cast<CLineInfo*>(pBridge->GetLineInfoApp()) : pOwn;
 }
+
+// Break distance of the end line of an extended-line girder at one end, on
+// the girder's side of the bridge alignment; 0 when the end line is not
+// broken.  The bridge keeps them as start left, start right, end left, end
+// right.
+double BreakDistance(const CDararIzidur* pBridge, const CLineInfo* pL0, const CLineInfo* pLg, BOOL bStt, double dSta)
+{
+	const BOOL bLeft = pL0->GetDisMatchAngByTargetLine(pLg, dSta, kSquare, 0.0, 0.0) < 0.0;
+	return pBridge->m_dValueC2[(bStt ? 0 : 2) + (bLeft ? 0 : 1)];
+}
+
+// The broken end line of an extended-line girder: from the alignment along
+// the support skew to X, from X square to the reference girder's line; the
+// girder's end is where that line crosses its own line.  FALSE when the
+// girder's line is not met.
+BOOL BrokenEndLine(const CPlateGirderApp* pGir, CLineInfo* pL0, double dStaRef, CDPoint vAng, BOOL bTransport, double dDis,
+	double dBreak, double& dStaOut, CDPoint& vAngOut)
+{
+	const CDararIzidur* pBridge = pGir->GetBridge();
+	const long nG = pBridge->GetGirdersu();
+	const CPlateGirderApp* pRef = nG == 0 ? pBridge->GetGirder(-1) : pBridge->GetGirder(dBreak > 0.0 ? nG - 1 : 0);
+	const CLineInfo* pLr = pRef && pRef->GetLine() ? pRef->GetLine() : pL0;
+	const CLineInfo* pLg = pGir->GetLine();
+	const CDPoint P0 = pL0->GetXyLineByLengthAndAngle(dStaRef, dBreak, vAng);
+	double s0 = dStaRef;
+	pLr->GetStationMatchVerticalByXy(P0, s0);
+	if (pRef == pGir && !bTransport)
+	{
+		dStaOut = dDis + s0;
+		vAngOut = kSquare;
+		return TRUE;
+	}
+	const double s = dStaRef + dDis;
+	const CDPoint p1 = pL0->GetXyLine(s), az1 = pL0->GetAngleAzimuth(s);
+	const double sb = dDis + s0;
+	const CDPoint p2 = pLr->GetXyLine(sb), az2 = pLr->GetAngleAzimuth(sb);
+	CDPoint angA = vAng, angB = kSquare;
+	if (bTransport)
+	{
+		angA = pL0->GetAngleByOffset(dStaRef, s, vAng);
+		angB = pLr->GetAngleByOffset(s0, sb, kSquare);
+	}
+	CDPoint X;
+	if (!GetXyLineIntersect(p1, az1.Rotate(angA), p2, az2.Rotate(angB), &X))
+		return FALSE;
+	double sx = 0.0;
+	CDPoint u;
+	if (pLg->GetStationMatchSegment(X, p1, sx))
+		u = X - p1;
+	else
+	{
+		u = X - p2;
+		if (u.GetLength() > 0.0)
+			u = u.Unit();
+		if (!pLg->GetStationMatchByXyAndAngle(p2, u, sx))
+			return FALSE;
+	}
+	if (u.GetLength() > 0.0)
+		u = u.Unit();
+	const CDPoint a = pLg->GetAngleAzimuth(sx).RotateInv(u);
+	dStaOut = pLg->GetStationByScInLine(sx, pGir->m_dGirderCenter, a, 0.0);
+	vAngOut = pLg->GetAngleByOffset(sx, dStaOut, a);
+	return TRUE;
+}
+
+// Line types 0 to 2 (bent zones) keep the simple end line.
+BOOL UsesBrokenLine(double dBreak, long nLineType)
+{
+	return dBreak != 0.0 && (nLineType < 0 || nLineType > 2);
+}
 }  // namespace
 
 double CPlateGirderApp::GetSssDis(BOOL bStt, BOOL bTransport, double dDis, long nLineType) const
@@ -414,6 +485,13 @@ double CPlateGirderApp::GetSssDis(BOOL bStt, BOOL bTransport, double dDis, long 
 		if (bTransport)
 			vAng = pL0->GetAngleByOffset(dStaRef, s, vAng);
 		return pL0->GetStationByScInLine(s, m_dGirderCenter, vAng, 0.0);
+	}
+	const double dBreak = BreakDistance(m_pBridge, pL0, m_pLine, bStt, s);
+	if (UsesBrokenLine(dBreak, nLineType))
+	{
+		double dSta = 0.0;
+		CDPoint vOut;
+		return BrokenEndLine(this, pL0, dStaRef, vAng, bTransport, dDis, dBreak, dSta, vOut) ? dSta : 0.0;
 	}
 	// Girder on its own line: the end line from the alignment point along
 	// the support skew to where it meets this girder's line.
@@ -450,6 +528,13 @@ CDPoint CPlateGirderApp::GetAaaDis(BOOL bStt, BOOL bTransport, double dDis, long
 			vAng = pL0->GetAngleByOffset(dStaRef, s, vAng);
 		const double st = pL0->GetStationByScInLine(dStaRef, m_dGirderCenter, vAng, 0.0);
 		return pL0->GetAngleByOffset(dStaRef, st, vAng);
+	}
+	const double dBreak = BreakDistance(m_pBridge, pL0, m_pLine, bStt, s);
+	if (UsesBrokenLine(dBreak, nLineType))
+	{
+		double dSta = 0.0;
+		CDPoint vOut;
+		return BrokenEndLine(this, pL0, dStaRef, vAng, bTransport, dDis, dBreak, dSta, vOut) ? vOut : CDPoint(0.0, 0.0);
 	}
 	if (bTransport)
 		vAng = pL0->GetAngleByOffset(dStaRef, s, vAng);

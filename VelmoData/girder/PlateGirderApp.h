@@ -220,6 +220,10 @@ public:
 	CPlateBasicIndex* GetCrossBxAtMaxFlangeWidth() const;
 	CPlateBasicIndex* GetCrossBxAtMinFlangeWidth() const;
 	CDPoint GetRectangleJRib(CPlateBasicIndex* pBx, long n, int a, int b) const;
+	// Size (length, width) of the rectangle enclosing the flange (web) plate
+	// piece that holds the Bx.
+	CDPoint GetRectangleFlangeByBx(CPlateBasicIndex* pBx, BOOL bUpper) const;
+	CDPoint GetRectangleFlangeWebByBx(CPlateBasicIndex* pBx) const;
 	// Older cross-beam piece sizes, kept for their callers.
 	double GetLengthCrossFlangeJewon(long nMarkBuje, CPlateBasicIndex* pBx, long nDimType) const;
 	double GetLengthCrossWebJewon(CPlateBasicIndex* pBx, long nDimType) const;

@@ -1,0 +1,448 @@
+// Girder queries on the sample bridge: flange sizes by station, the slab
+// underside and haunch outline, distances and slopes between girders,
+// member counts, cross-beam geometry, plate lengths and station lists, and
+// pressing a flag's Bx list.
+
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/PlateCrossBeam.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoData/crossmember/VStiff.h"
+#include "VelmoData/girder/tests/GirderFixture.h"
+
+#include "common/geometry/DPointArray.h"
+#include "common/geometry/Vector.h"
+#include "common/geometry/VectorArray.h"
+
+#include <cmath>
+
+using namespace velmo_test;
+
+namespace
+{
+const CDPoint kSquare(0.0, 1.0);
+
+// Plate segments of a fixture girder: upper flange 400 x 14 up to the
+// splice at 34,000, then 500 x 20; lower flange 600 x 22; web 10.
+void FillPlates(CPlateGirderApp* pGir, CPlateBasicIndex* pSplice)
+{
+	pSplice->AddFlag(BX_UPPERFLANGE);
+	pGir->MakeFactChain(2, 0);
+	pGir->MakeFactChain(1, 1);
+	pGir->MakeFactChain(1, 2);
+	for (long nRow = 0; nRow < 3; ++nRow)
+		pGir->SetLKPOS(nRow);
+	const double kWidth[4] = {400.0, 500.0, 600.0, 0.0};
+	const double kThick[4] = {14.0, 20.0, 22.0, 10.0};
+	CPlateFactChain* p[4] = {pGir->GetFactChain(0, 0), pGir->GetFactChain(0, 1), pGir->GetFactChain(1, 0), pGir->GetFactChain(2, 0)};
+	for (int i = 0; i < 4; ++i)
+	{
+		p[i]->m_dWidth = kWidth[i];
+		p[i]->m_dThick = kThick[i];
+	}
+	pGir->SetPOSAndEachPointer();
+}
+
+class CGirderQueryFixture : public CGirderFixture
+{
+protected:
+	void SetUp() override
+	{
+		CGirderFixture::SetUp();
+		for (long g = 0; g < kFixtureGirders; ++g)
+			FillPlates(Girder(g), BxAt(g, 34000.0));
+	}
+};
+}  // namespace
+
+TEST_F(CGirderQueryFixture, FlangeWidthAndThicknessInForceAtAStation)
+{
+	CPlateGirderApp* pGir = Girder(1);
+	struct Case
+	{
+		double dSta;
+		BOOL bOwn;
+		double dWidth, dThick;
+	};
+	// Before the first change the first segment; on the change the own link
+	// gives the segment that starts there and the covering one the one
+	// that ends there; beyond the girder end the last segment.
+	const Case kCases[] = {{5000.0, TRUE, 400.0, 14.0}, {20000.0, TRUE, 400.0, 14.0}, {34000.0, TRUE, 500.0, 20.0},
+		{34000.0, FALSE, 400.0, 14.0}, {50000.0, TRUE, 500.0, 20.0}, {120000.0, TRUE, 500.0, 20.0}};
+	for (const Case& c : kCases)
+	{
+		EXPECT_DOUBLE_EQ(pGir->GetWidthOnStation(c.dSta, TRUE, c.bOwn), c.dWidth) << c.dSta << " " << c.bOwn;
+		EXPECT_DOUBLE_EQ(pGir->GetThickOnStation(c.dSta, TRUE, c.bOwn), c.dThick) << c.dSta << " " << c.bOwn;
+	}
+	EXPECT_DOUBLE_EQ(pGir->GetThickOnStation(60000.0, FALSE), 22.0);
+	// Outstand beyond the web face: half the flange less half the web.
+	EXPECT_DOUBLE_EQ(pGir->GetLengthSharpOnBx(BxAt(1, 25000.0), TRUE), 200.0 - 5.0);
+	EXPECT_DOUBLE_EQ(pGir->GetLengthSharpOnBx(BxAt(1, 60000.0), FALSE), 300.0 - 5.0);
+	EXPECT_DOUBLE_EQ(pGir->GetLengthSharpOnBx(nullptr, TRUE), 0.0);
+
+	// A girder without segments answers the default flange sizes.
+	CPlateGirderApp* pBare = Bridge()->GetGirder(-1);
+	EXPECT_DOUBLE_EQ(pBare->GetThickOnStation(50000.0, TRUE), pBare->GetValueBasicDefault("FLANGE_T"));
+	EXPECT_DOUBLE_EQ(pBare->GetWidthOnStation(50000.0, FALSE), pBare->GetValueBasicDefault("FLANGE_W"));
+}
+
+TEST_F(CGirderQueryFixture, WebDepthIsTheHeightLessTheIncludedFlangesOfTheSegments)
+{
+	// The fixture's heights include both flanges: 2100 at support 1.
+	CPlateGirderApp* pGir = Girder(0);
+	EXPECT_DOUBLE_EQ(pGir->GetThickFlangeByBase(30000.0, TRUE), 14.0);
+	EXPECT_DOUBLE_EQ(pGir->GetThickFlangeByBase(36000.0, TRUE), 20.0);
+	EXPECT_DOUBLE_EQ(pGir->GetThickFlangeByBase(36000.0, FALSE), 22.0);
+	EXPECT_DOUBLE_EQ(pGir->GetHeightGirderByJijum(1, 1), 2100.0 - 20.0 - 22.0);
+	EXPECT_DOUBLE_EQ(pGir->GetHeightGirderByStaAng(41000.0, 0.0, kSquare, 1, 0), 2100.0 - 20.0 - 22.0);
+	EXPECT_DOUBLE_EQ(pGir->GetHeightGirderByStaAng(26000.0, 0.0, kSquare, 1, 0), 2100.0 - 14.0 - 22.0);
+	// A basis without the upper flange leaves it out.
+	DM()->GetOwnGlobalOption()->SetDesignHeigtBase(2);
+	EXPECT_DOUBLE_EQ(pGir->GetHeightGirderByStaAng(41000.0, 0.0, kSquare, 1, 0), 2100.0 - 22.0);
+}
+
+TEST_F(CGirderQueryFixture, SlabUndersideAndHaunchOutline)
+{
+	CPlateGirderApp* pGir = Girder(1);
+	CPlateGirderApp* pRight = Girder(2);
+	CDararIzidurApp* pBridge = Bridge();
+	CPlateBasicIndex* pBx = BxAt(1, 25000.0);
+	pBridge->m_dSlab[7] = 100.0;  // haunch extension beyond the widest flange
+
+	// The slab underside over the girder: the lower slab height beside the
+	// widest flange and its extension, less pavement and slab.
+	const double w = 250.0 + 100.0;
+	const double e = std::min(pBridge->GetHeightSlabFromRoadCenterDom(pBx, -1500.0 - w), pBridge->GetHeightSlabFromRoadCenterDom(pBx, -1500.0 + w)) -
+					 (pBridge->GetThickPave() + pBridge->m_dSlab[1]);
+	EXPECT_DOUBLE_EQ(pGir->GetElevation(pBx), e);
+	EXPECT_DOUBLE_EQ(pGir->GetElevation(pBx, 123.0), e);
+
+	// Without the flange thickness and without a haunch height.
+	CDPoint h[10];
+	pGir->GetHunchXyDom(pBx, h, 0, 0, 0);
+	EXPECT_DOUBLE_EQ(h[0].x, -1500.0 - 250.0 - 100.0);
+	EXPECT_DOUBLE_EQ(h[1].x, -1500.0 - 200.0);
+	EXPECT_DOUBLE_EQ(h[2].x, -1500.0 + 200.0);
+	EXPECT_DOUBLE_EQ(h[3].x, -1500.0 + 250.0 + 100.0);
+	for (int i = 0; i < 4; ++i)
+		EXPECT_DOUBLE_EQ(h[i].y, e) << i;
+	EXPECT_EQ(h[4], h[3]);
+	EXPECT_EQ(h[5], h[6]);
+	CPlateBasicIndex* pBxR = BxAt(2, 25000.0);
+	EXPECT_DOUBLE_EQ(h[6].x, 1500.0 - 350.0);
+	EXPECT_DOUBLE_EQ(h[7].x, 1500.0 - 200.0);
+	EXPECT_DOUBLE_EQ(h[9].x, 1500.0 + 350.0);
+	EXPECT_DOUBLE_EQ(h[7].y, pRight->GetElevation(pBxR));
+
+	// The flange thickness switch lowers every point by the included
+	// upper flange; with the height on the upper side nothing moves.
+	CDPoint t[10];
+	pGir->GetHunchXyDom(pBx, t, 1, 0, 0);
+	for (int i = 0; i < 10; ++i)
+		EXPECT_DOUBLE_EQ(t[i].y, h[i].y - 14.0) << i;
+	DM()->GetOwnGlobalOption()->SetDesignHeigtBase(0);
+	pGir->GetHunchXyDom(pBx, t, 1, 0, 0);
+	for (int i = 0; i < 10; ++i)
+		EXPECT_DOUBLE_EQ(t[i].y, h[i].y) << i;
+
+	// A haunch height lets the slope rise 1 : k from the haunch foot to the
+	// slab underside.
+	pBridge->m_dSlab[3] = 50.0;
+	pBridge->m_dSlab[4] = 3.0;
+	pGir->GetHunchXyDom(pBx, h, 0, 0, 0);
+	EXPECT_GT(h[4].x, h[3].x);
+	EXPECT_NEAR((h[4].y - h[3].y) / (h[4].x - h[3].x), 1.0 / 3.0, 1e-9);
+	EXPECT_LT(h[5].x, h[6].x);
+	EXPECT_NEAR((h[5].y - h[6].y) / (h[6].x - h[5].x), 1.0 / 3.0, 1e-9);
+
+	// The last girder has no neighbour: points 5 to 9 stay at the origin.
+	Girder(3)->GetHunchXyDom(BxAt(3, 25000.0), h, 1, 0, 0);
+	EXPECT_DOUBLE_EQ(h[1].x, 4500.0 - 200.0);
+	for (int i = 5; i < 10; ++i)
+		EXPECT_EQ(h[i], CDPoint(0.0, 0.0)) << i;
+}
+
+TEST_F(CGirderQueryFixture, DistancesAndSlopesToTheNextGirder)
+{
+	CPlateBasicIndex* pBx = BxAt(1, 25000.0);
+	CPlateGirderApp* pGir = Girder(1);
+	EXPECT_DOUBLE_EQ(pGir->GetDisGirderToGirder(pBx), 3000.0);
+	EXPECT_NEAR(pGir->GetDisPlanPlateWebToWeb(pBx), 3000.0 - 10.0, 1e-6);
+	EXPECT_NEAR(pGir->GetDisFrontPlateWebToWeb(pBx), 3000.0 - 10.0, 1e-6);
+	EXPECT_NEAR(pGir->GetDisCRSttToCREndReal(pBx, 0), 3000.0, 1e-6);
+	const double dz = Girder(2)->GetElevationFlangeCamber(25000.0, 0.0, kSquare, TRUE) - pGir->GetElevationFlangeCamber(25000.0, 0.0, kSquare, TRUE);
+	EXPECT_NEAR(pGir->GetDisCRSttToCREndReal(pBx, 1), std::sqrt(3000.0 * 3000.0 + dz * dz), 1e-6);
+
+	// The cross-beam top runs from this girder's flange edge less its drop
+	// to the neighbour's.
+	CPlateCrossBeam* pCr = pBx->GetSection()->GetCrossBeam();
+	ASSERT_NE(pCr, nullptr);
+	pCr->m_LH = 100.0;
+	pCr->m_RH = 160.0;
+	pCr->m_X = 250.0;
+	CDPoint h[10];
+	pGir->GetHunchXyDom(pBx, h, 1, 0, 0);
+	const CDPoint l(h[2].x - 195.0, h[2].y - 100.0), r(h[7].x + 195.0, h[7].y - 160.0);
+	EXPECT_NEAR(pGir->GetGiulCrossBeam(pBx), (r.y - l.y) / (r.x - l.x), 1e-12);
+	CDPoint P[10];
+	pCr->GetCrossXyDom(P);
+	EXPECT_NEAR(pGir->GetGiulCrossBeamCenter(pBx), (P[4].y - P[3].y) / (P[4].x - P[3].x), 1e-12);
+	ASSERT_GT((P[3] - P[2]).GetLength(), 0.0);
+	EXPECT_NEAR(pGir->GetGiulPlateCrossGusset(pBx), (P[3].y - P[2].y) / (P[3] - P[2]).GetLength(), 1e-12);
+
+	// The last girder: no neighbour, no distance and no slopes.
+	CPlateBasicIndex* pLast = BxAt(3, 25000.0);
+	EXPECT_EQ(Girder(3)->GetDisGirderToGirder(pLast), 0.0);
+	EXPECT_EQ(Girder(3)->GetDisPlanPlateWebToWeb(pLast), 0.0);
+	EXPECT_EQ(Girder(3)->GetDisCRSttToCREndReal(pLast, 1), 0.0);
+	EXPECT_EQ(Girder(3)->GetGiulCrossBeam(pLast), 0.0);
+	EXPECT_EQ(Girder(3)->GetGiulCrossBeamCenter(pLast), 0.0);
+}
+
+TEST_F(CGirderQueryFixture, MemberCountsAndTheBxOfTheNthMember)
+{
+	CPlateGirderApp* pGir = Girder(0);
+	// Sections at 10,000 and 110,000 are type A, at the piers type P.
+	EXPECT_EQ(pGir->GetQtyCrossBeamVBracing(), 7);
+	EXPECT_EQ(pGir->GetQtyCrossBeamOnly(), 7);
+	EXPECT_EQ(pGir->GetQtyVBracingOnly(), 0);
+	EXPECT_EQ(pGir->GetQtyCrossAType(), 2);
+	EXPECT_EQ(pGir->GetQtyCrossPType(), 2);
+	EXPECT_EQ(pGir->GetQtyCrossBType(), 0);
+	EXPECT_EQ(pGir->GetQtyHGusset(), 0);
+	EXPECT_EQ(pGir->GetBxATypeByNo(0), BxAt(0, 10000.0));
+	EXPECT_EQ(pGir->GetBxATypeByNo(1), BxAt(0, 110000.0));
+	EXPECT_EQ(pGir->GetBxATypeByNo(2), nullptr);
+	EXPECT_EQ(pGir->GetBxATypeByNo(-1), nullptr);
+	EXPECT_EQ(pGir->GetBxPTypeByNo(1), BxAt(0, 80000.0));
+	EXPECT_EQ(pGir->GetBxBySectionType(1, 0), BxAt(0, 40000.0));
+	EXPECT_EQ(pGir->GetBxCrossBeamOnly(3), BxAt(0, 60000.0));
+
+	// A vertical bracing at 60,000 and a bare stiffener set at 95,000: the
+	// latter counts as a cross frame Bx but neither as cross beam nor bracing.
+	BxAt(0, 60000.0)->GetSection()->SetenDetType(1);
+	BxAt(0, 95000.0)->GetSection()->SetenDetType(2);
+	EXPECT_EQ(pGir->GetQtyCrossBeamVBracing(), 7);
+	EXPECT_EQ(pGir->GetQtyCrossBeamOnly(), 5);
+	EXPECT_EQ(pGir->GetQtyVBracingOnly(), 1);
+	EXPECT_EQ(pGir->GetBxVBracingOnly(0), BxAt(0, 60000.0));
+	EXPECT_EQ(pGir->GetBxVBracingByNo(0), BxAt(0, 60000.0));
+	EXPECT_EQ(pGir->GetBxByVBracingPos(0), BxAt(0, 60000.0));
+	EXPECT_EQ(pGir->GetVBracingPosByBx(BxAt(0, 80000.0)), 1);
+	EXPECT_EQ(pGir->GetVBracingPosByBx(BxAt(0, 40000.0)), 0);
+	// Bracing at an end support adds to the type-B count.
+	EXPECT_EQ(pGir->GetQtyVBracing(), 0);
+	BxAt(0, 10000.0)->GetSection()->SetenDetType(1);
+	EXPECT_EQ(pGir->GetQtyVBracing(), 1);
+	EXPECT_EQ(pGir->GetJijumVStiffByJijum(0, 6), nullptr);
+
+	// The same cross-section line on the neighbour, by column and by vertical.
+	CPlateBasicIndex* pBx = BxAt(0, 25000.0);
+	EXPECT_EQ(pGir->GetBxMatchByCrossBeam(pBx, Girder(1)), BxAt(1, 25000.0));
+	EXPECT_EQ(pGir->GetBxMatchByVert(pBx, Girder(1), BX_CROSSBEAM_VBRACING), BxAt(1, 25000.0));
+	EXPECT_EQ(pGir->GetPOSMatchByCross(nullptr, Girder(1)), nullptr);
+	EXPECT_EQ(pGir->GetBxMatchByVStiff(pBx, Girder(1)), nullptr);
+}
+
+TEST_F(CGirderQueryFixture, CrossBeamStiffenerPointsAndHaunch)
+{
+	CPlateBasicIndex* pBx = BxAt(1, 25000.0);
+	CPlateGirderApp* pGir = Girder(1);
+	CPlateCrossBeam* pCr = pBx->GetSection()->GetCrossBeam();
+	ASSERT_NE(pCr, nullptr);
+	CDPoint pts[18];
+	// Without stiffeners: the four end points, sorted by x.
+	pCr->m_nVStiffsu = 0;
+	pCr->m_cVStiffSide = 0;
+	ASSERT_EQ(pGir->GetPointVStiffOnCrossBeam(pBx, pts, FALSE), 4);
+	for (int i = 1; i < 4; ++i)
+		EXPECT_LE(pts[i - 1].x, pts[i].x) << i;
+	EXPECT_EQ(pts[4], CDPoint(-1.0, -1.0));
+	EXPECT_EQ(pGir->GetPointVStiffOnCrossBeamPrv(pBx, pts, FALSE), 4);
+	// Two stiffeners 500 apart.
+	pCr->m_nVStiffsu = 2;
+	pCr->m_dVStiffDis[0] = 500.0;
+	pCr->m_dVStiffDis[1] = 500.0;
+	ASSERT_EQ(pGir->GetPointVStiffOnCrossBeam(pBx, pts, FALSE), 6);
+	CDPoint P[10];
+	pCr->GetCrossXyDom(P);
+	const double base = pCr->sB * pCr->sC + pCr->sC1 * 0.5 + pCr->sA;
+	bool bFound = false;
+	for (int i = 0; i < 6; ++i)
+		bFound = bFound || std::fabs(pts[i].x - (P[2].x + base + 1000.0)) < 1e-9;
+	EXPECT_TRUE(bFound);
+	// Layout 1 hides them from the section view, 2 from the connection view.
+	pCr->m_cVStiffSide = 1;
+	EXPECT_EQ(pGir->GetPointVStiffOnCrossBeam(pBx, pts, FALSE), 0);
+	EXPECT_EQ(pGir->GetPointVStiffOnCrossBeamPrv(pBx, pts, FALSE), 6);
+	pCr->m_cVStiffSide = 2;
+	EXPECT_EQ(pGir->GetPointVStiffOnCrossBeam(pBx, pts, FALSE), 6);
+	EXPECT_EQ(pGir->GetPointVStiffOnCrossBeamPrv(pBx, pts, FALSE), 0);
+
+	// A slab haunch over a cross beam needs a slab haunch and a beam flush
+	// with a girder top.
+	pCr->m_LH = 0.0;
+	pCr->m_RH = 80.0;
+	EXPECT_FALSE(pGir->IsCrossBeamBxHasHunch(pBx));
+	Bridge()->m_dSlab[3] = 50.0;
+	EXPECT_TRUE(pGir->IsCrossBeamBxHasHunch(pBx));
+	EXPECT_EQ(pGir->GetBxCrossBeamHasHunch(), pBx);
+	EXPECT_EQ(pGir->GetQtyCrossBeamVBracingHunch(), 1);
+	pCr->m_LH = 30.0;
+	EXPECT_FALSE(pGir->IsCrossBeamBxHasHunch(pBx));
+	EXPECT_FALSE(pGir->IsCrossBeamBxHasHunch(BxAt(1, 34000.0)));
+
+	// Slab overhangs belong to the outer girders only.
+	EXPECT_DOUBLE_EQ(Girder(0)->GetWidthSlabLeftDom(pBx), 1200.0);
+	EXPECT_DOUBLE_EQ(Girder(1)->GetWidthSlabLeftDom(pBx), 0.0);
+	EXPECT_DOUBLE_EQ(Girder(3)->GetWidthSlabRightDom(pBx), 1300.0);
+	EXPECT_DOUBLE_EQ(Girder(2)->GetWidthSlabRightDom(pBx), 0.0);
+	EXPECT_DOUBLE_EQ(pGir->GetDisCenterLineToGirderDom(pBx), -1500.0);
+}
+
+TEST_F(CGirderQueryFixture, PlateLengthsAndStationLists)
+{
+	CPlateGirderApp* pGir = Girder(1);
+	EXPECT_DOUBLE_EQ(pGir->GetLengthDimType(5000.0, 2000.0, 0.0, TRUE, 0), pGir->GetLengthDimType(2000.0, 5000.0, 0.0, TRUE, 0));
+	EXPECT_NEAR(pGir->GetLengthDimType(20000.0, 30000.0, 0.0, TRUE, 0), 10000.0, 1e-6);
+	EXPECT_NEAR(pGir->GetLengthDimType(20000.0, 30000.0, 0.0, FALSE, 0), 10000.0, 1e-6);
+	EXPECT_NEAR(pGir->GetLengthDimType(20000.0, 30000.0, 0.0, TRUE, 3), 10000.0, 1e-6);
+	EXPECT_GE(pGir->GetLengthDimType(20000.0, 30000.0, 0.0, TRUE, 1), 10000.0 - 1e-6);
+	EXPECT_EQ(pGir->GetLengthDimType(20000.0, 30000.0, 0.0, TRUE, 2), 0.0);
+
+	CDPointArray arr;
+	arr.Add(CDPoint(1.0, 2.0));
+	pGir->GetStationArrayByFlangeSection(arr, 30000.0, 30000.0, 0.0, BX_CROSSBEAM_VBRACING);
+	ASSERT_EQ(arr.GetSize(), 1);
+	pGir->GetStationArrayByFlangeSection(arr, 26000.0, 30000.0, 0.0, BX_CROSSBEAM_VBRACING);
+	ASSERT_EQ(arr.GetSize(), 2);
+	EXPECT_EQ(arr.GetAt(0), CDPoint(26000.0, 0.0));
+	EXPECT_EQ(arr.GetAt(1), CDPoint(30000.0, 0.0));
+	pGir->GetStationArrayByFlangeSection(arr, 20000.0, 45000.0, 0.0, BX_CROSSBEAM_VBRACING | BX_SPLICE);
+	ASSERT_EQ(arr.GetSize(), 5);
+	const double kSta[5] = {20000.0, 25000.0, 34000.0, 40000.0, 45000.0};
+	for (int i = 0; i < 5; ++i)
+		EXPECT_DOUBLE_EQ(arr.GetAt(i).x, kSta[i]) << i;
+	EXPECT_EQ(arr.GetAt(2).y, static_cast<double>(BxAt(1, 34000.0)->GetBxFlagState()));
+
+	// The upper flange piece holding 25,000 runs from the girder start to
+	// the plate change at the splice: its vertices pair the two edges.
+	CVectorArray v;
+	pGir->GetVertexFlange(v, BxAt(1, 25000.0), TRUE);
+	ASSERT_GE(v.GetSize(), 4);
+	EXPECT_NEAR(v.GetAt(0).x, 9800.0, 1e-6);
+	EXPECT_NEAR(v.GetAt(1).y - v.GetAt(0).y, -400.0, 1e-6);
+	EXPECT_NEAR(v.GetAt(v.GetSize() - 1).x, 34000.0, 1e-6);
+	EXPECT_NEAR(pGir->GetLengthFlangeUpperJewon(BxAt(1, 25000.0), TRUE, 0), 34000.0 - 9800.0, 1e-6);
+
+	// Field splices of one section.
+	pGir->MakeSplice(2);
+	pGir->SetLKPOS(LK_SPLICE);
+	EXPECT_FALSE(pGir->IsSameTypeBySplice(BxAt(1, 34000.0), BxAt(1, 70000.0), TRUE));
+	EXPECT_FALSE(pGir->IsSameTypeBySplice(BxAt(1, 34000.0), BxAt(1, 25000.0), TRUE));
+}
+
+TEST_F(CGirderQueryFixture, LowerFlangeAlongVariableDepthSpans)
+{
+	CDararIzidurApp* pBridge = Bridge();
+	CPlateGirderApp* pGir = Girder(1);
+	// Span 2 (40,000 to 80,000) drops to 1,500 in straight transitions of
+	// 10,000 after 5,000 at each support.
+	pBridge->m_cValueE[0] = 1;
+	pBridge->m_nJiganLong[1][0] = 1;
+	pBridge->m_nJiganLong[1][1] = 9;
+	const double v[5] = {1500.0, 5000.0, 10000.0, 10000.0, 5000.0};
+	for (int i = 0; i < 5; ++i)
+		pBridge->m_dJiganValue[1][i] = v[i];
+	ASSERT_TRUE(pGir->IsByunDanMyunInJigan(1));
+	const double H1 = pGir->GetHeightGirderByJijum(1, 1) - 1500.0;
+	const double H2 = pGir->GetHeightGirderByJijum(2, 1) - 1500.0;
+	const double L = 10000.0;
+	const double dExpect = 5000.0 + std::sqrt(L * L + H1 * H1) + 10000.0 + std::sqrt(L * L + H2 * H2) + 5000.0;
+	EXPECT_NEAR(pGir->GetLengthDimType(40000.0, 80000.0, 0.0, FALSE, 0), dExpect, 1e-6);
+	// Ending in the first constant zone of the variable span keeps the
+	// length of the span before.
+	EXPECT_NEAR(pGir->GetLengthDimType(30000.0, 42000.0, 0.0, FALSE, 0), 12000.0, 1e-6);
+	// The upper flange does not follow the lower curves.
+	EXPECT_NEAR(pGir->GetLengthDimType(40000.0, 80000.0, 0.0, TRUE, 0), 40000.0, 1e-6);
+}
+
+TEST_F(CGirderQueryFixture, WebSpliceSlopesAndDerivedValues)
+{
+	CPlateGirderApp* pGir = Girder(1);
+	CPlateBasicIndex* pBx = BxAt(1, 34000.0);
+	// A level road: level web edges at the splice.
+	EXPECT_DOUBLE_EQ(pGir->GetGiulWebSplice(pBx, TRUE), 0.0);
+	EXPECT_DOUBLE_EQ(pGir->GetGiulWebSplice(pBx, FALSE), 0.0);
+	EXPECT_EQ(pGir->GetRadiusString(50000.0, 0.0), CString());
+	// The flange normal of a level girder on a road along x points up.
+	const CVector n = pGir->GetVectorNormalOnFlange(50000.0, 0.0);
+	EXPECT_NEAR(n.x, 0.0, 1e-12);
+	EXPECT_NEAR(n.y, 0.0, 1e-12);
+	EXPECT_NEAR(n.z, 1.0, 1e-12);
+	// Highest and lowest flange over the cross beams.
+	CPlateBasicIndex* pStt = BxAt(1, 9800.0);
+	const double e40 = pGir->GetElevationFlangeCamber(40000.0, 0.0, kSquare, TRUE);
+	double dMax = -1e9, dMin = 1e9;
+	for (double s : kFixtureCrossBeamSta)
+	{
+		dMax = std::max(dMax, pGir->GetElevationFlangeCamber(s, 0.0, kSquare, TRUE));
+		dMin = std::min(dMin, pGir->GetElevationFlangeCamber(s, 0.0, kSquare, TRUE));
+	}
+	EXPECT_DOUBLE_EQ(pGir->GetMaxPlanEL(pStt, nullptr), dMax);
+	EXPECT_DOUBLE_EQ(pGir->GetMinPlanEL(pStt, nullptr), dMin);
+	EXPECT_DOUBLE_EQ(pGir->GetMaxPlanEL(BxAt(1, 40000.0), BxAt(1, 40000.0)), e40);
+	EXPECT_EQ(pGir->GetMaxPlanEL(nullptr, nullptr), 0.0);
+	// On the girder's own line the centre-line match is the skew line's station.
+	EXPECT_NEAR(pGir->GetStationMatchByCRLine(50000.0, kSquare), 50000.0, 1e-6);
+	EXPECT_NEAR(pGir->GetAngleMatchByCRLine(50000.0, kSquare).y, 1.0, 1e-12);
+	EXPECT_DOUBLE_EQ(pGir->GetHeightDiffBySectionDist(pBx, 0.0, TRUE, FALSE), 0.0);
+}
+
+TEST_F(CGirderQueryFixture, PressingAFlagReplacesItsBxAndKeepsOtherFlags)
+{
+	CPlateGirderApp* pGir = Girder(1);
+	// Vertical stiffeners at 20,000 and at the cross beam at 25,000.
+	CPlateBasicIndex bx;
+	bx.SetStation(20000.0);
+	bx.AddFlag(BX_VSTIFF);
+	pGir->InsertBx(&bx);
+	BxAt(1, 25000.0)->AddFlag(BX_VSTIFF);
+	pGir->MakeVStiffSection(2);
+	pGir->SetLKPOS(LK_VSTIFF);
+	const long nBx = pGir->GetBxList().GetCount();
+
+	// New positions: 21,000 and 25,000 (same station as an old one).
+	CPlateBasicIndex a, b;
+	a.SetStation(21000.0);
+	a.AddFlag(BX_VSTIFF);
+	b.SetStation(25000.0);
+	b.AddFlag(BX_VSTIFF);
+	CPtrList list;
+	list.AddTail(&a);
+	list.AddTail(&b);
+	pGir->PressBxList(list, BX_VSTIFF);
+	// The caller keeps its Bx.
+	EXPECT_EQ(list.GetCount(), 2);
+	EXPECT_EQ(BxAt(1, 20000.0), nullptr);
+	ASSERT_NE(BxAt(1, 21000.0), nullptr);
+	EXPECT_TRUE(BxAt(1, 21000.0)->IsState(BX_VSTIFF));
+	// The cross beam Bx keeps its own flag and carries the stiffener again.
+	EXPECT_TRUE(BxAt(1, 25000.0)->IsState(BX_CROSSBEAM_VBRACING));
+	EXPECT_TRUE(BxAt(1, 25000.0)->IsState(BX_VSTIFF));
+	EXPECT_EQ(pGir->GetBxList().GetCount(), nBx);
+	EXPECT_EQ(pGir->GetQtyVStiff(), 2);
+	// The stiffener list points at the new Bx in station order.
+	EXPECT_EQ(pGir->m_VStiffSectionArr.GetAt(0)->GetBx(), BxAt(1, 21000.0));
+	EXPECT_EQ(pGir->m_VStiffSectionArr.GetAt(1)->GetBx(), BxAt(1, 25000.0));
+	EXPECT_TRUE(pGir->CheckSelfData(TRUE));
+
+	// A flag carried together with another stays only as the other.
+	CPtrList none;
+	pGir->PressBxList(none, BX_VSTIFF);
+	EXPECT_TRUE(BxAt(1, 25000.0)->IsState(BX_CROSSBEAM_VBRACING));
+	EXPECT_FALSE(BxAt(1, 25000.0)->IsState(BX_VSTIFF));
+	EXPECT_EQ(BxAt(1, 21000.0), nullptr);
+	EXPECT_EQ(pGir->GetQtyVStiff(), 0);
+}
