@@ -19,6 +19,8 @@
 #include "common/geometry/DPoint.h"
 
 class CSection;
+class CPlateCrossBeam;
+class CPlatePieceObject;
 
 class CHBracingGusset : public CPlateBxObject
 {
@@ -59,6 +61,27 @@ public:
 	// Bolt length: the stored one, or from the bolt table when bolt lengths
 	// are computed.
 	double GetSL() const;
+
+	// --- plate pieces, in plan (mm).  Each plate's outline runs from the
+	// web point of its backward member round its member ends and cross-beam
+	// points to the web point of its forward member; its closing edge lies
+	// on the web face.  Generating writes back the member directions, the
+	// section links, automatic distances and extents (which become fixed)
+	// and the plate lengths.
+	// Fills the left and right plates (empty pieces of the caller) and,
+	// with bBolt, hangs the holes and bolt lines of every member under each
+	// plate that has points.  The last argument is not used.
+	void CreatePieceObj(CPlatePieceObject* pLeft, CPlatePieceObject* pRight, BOOL bBolt, int nUnused = 0);
+	// Completes and appends the outline slots of a plate with one member.
+	void SetOneHPieceXy(CPlatePieceObject* pObj, CDPoint* pts, BOOL bLeft, BOOL bBackward, BOOL bCrossBeam, CDPoint A);
+	// Appends slots 0, 1, 2, 5, 6, 7: a plate with two members and no cross beam.
+	void SetTwoHPieceXy(CPlatePieceObject* pObj, CDPoint* pts);
+	// Cuts a slot with two scallops where each vertical stiffener crosses
+	// the plate's web edge; A is the plate's cross-frame direction.
+	void SetScallopXy(CPlatePieceObject* pObj, BOOL bLeft, CDPoint A);
+	// Start of member k's bolt group on its axis, 25 mm clear of what
+	// stands at the girder; H is the member's width in the plate plane.
+	CDPoint GetXy25mmOffset(long k, CPlateCrossBeam* pCr, double H);
 
 	long m_nBracingsu;
 	long m_nReserved;

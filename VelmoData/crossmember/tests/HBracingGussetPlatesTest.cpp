@@ -1,0 +1,330 @@
+// Horizontal bracing gusset plates on the shared bridge: gussets at the
+// cross frames 40000, 60000, 80000 and mid-panel gussets at 50000 and
+// 70000 on every girder (straight alignment, webs 12 thick).
+
+#include "CrossMemberFixture.h"
+
+#include "VelmoData/crossmember/HBracingGusset.h"
+#include "VelmoData/crossmember/PlateLayout.h"
+#include "VelmoData/crossmember/VStiff.h"
+#include "VelmoData/girder/PlatePieceObject.h"
+
+#include <Trasso/LineInfo.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+using velmo_test::CCrossMemberFixture;
+
+namespace
+{
+constexpr double kStaFrame = 60000.0;
+constexpr double kStaMid = 50000.0;
+const CDPoint kSquare(0.0, 1.0);
+
+std::vector<CDPoint> Outline(const CPlatePieceObject& piece)
+{
+	std::vector<CDPoint> pts;
+	for (long i = 0; i < piece.GetObjSize(); ++i)
+		pts.push_back(piece.GetPoint(i));
+	return pts;
+}
+
+void ExpectSamePoints(const std::vector<CDPoint>& got, const std::vector<CDPoint>& want)
+{
+	ASSERT_EQ(got.size(), want.size());
+	for (size_t i = 0; i < want.size(); ++i)
+	{
+		EXPECT_DOUBLE_EQ(got[i].x, want[i].x) << "vertex " << i;
+		EXPECT_DOUBLE_EQ(got[i].y, want[i].y) << "vertex " << i;
+	}
+}
+
+class CHBracingGussetFixture : public CCrossMemberFixture
+{
+protected:
+	void SetUp() override
+	{
+		CCrossMemberFixture::SetUp();
+		for (long g = 0; g < velmo_test::kFixtureGirders; ++g)
+		{
+			CPlateGirderApp* pGir = Girder(g);
+			for (double s : {40000.0, 60000.0, 80000.0})
+				BxAt(g, s)->AddFlag(BX_HBRACINGGUSSET);
+			for (double s : {50000.0, 70000.0})
+				velmo_test::AddFixtureBx(pGir, s, BX_HBRACINGGUSSET);
+			pGir->MakeHGusset(5);
+			pGir->SetLKPOS(LK_HBRACINGGUSSET);
+			pGir->SetPOSAndEachPointer();
+		}
+	}
+
+	CHBracingGusset* GussetAt(long g, double s) { return BxAt(g, s)->GetHBracingGusset(); }
+
+	// Girder point and direction at a station.
+	CDPoint GirderPoint(long g, double s) { return Girder(g)->GetXyGirderDis(s, 0.0, kSquare); }
+	CDPoint Azimuth(long g, double s) { return Girder(g)->GetLine()->GetAngleAzimuth(s).Unit(); }
+};
+
+struct CPlates
+{
+	CPlates(CPlateGirderApp* pGir) : left(pGir, -1, nullptr, 0, 0, 1), right(pGir, -1, nullptr, 0, 0, 1) {}
+	CPlatePieceObject left;
+	CPlatePieceObject right;
+};
+} // namespace
+
+TEST_F(CHBracingGussetFixture, GussetWithoutMembersStaysEmpty)
+{
+	CHBracingGusset* pGu = GussetAt(1, kStaFrame);
+	ASSERT_NE(pGu, nullptr);
+	pGu->m_dPlateLength[0] = pGu->m_dPlateLength[1] = 77.0;
+	CPlates plates(Girder(1));
+	pGu->CreatePieceObj(&plates.left, &plates.right, TRUE);
+	EXPECT_EQ(plates.left.GetObjSize(), 0);
+	EXPECT_EQ(plates.right.GetObjSize(), 0);
+	EXPECT_EQ(plates.left.GetChildCount(), 0);
+	EXPECT_EQ(plates.right.GetChildCount(), 0);
+	EXPECT_EQ(pGu->m_dPlateLength[0], 0.0);
+	EXPECT_EQ(pGu->m_dPlateLength[1], 0.0);
+}
+
+TEST_F(CHBracingGussetFixture, BoltHolesAndLinesAlongEachMember)
+{
+	CHBracingGusset* pGu = GussetAt(1, kStaFrame);
+	pGu->m_nMatch[0] = 1; // left plate, backward
+	pGu->m_nMatch[3] = 1; // right plate, forward
+	pGu->m_dis[0] = 150.0;
+	pGu->m_dis[3] = 170.0;
+	pGu->m_sA = 40.0;
+	pGu->m_sB = 2;
+	pGu->m_sC = 70.0;
+	pGu->m_sD = 40.0;
+	const CDPoint G = GirderPoint(1, kStaFrame);
+
+	// One line: 3 holes per member on its axis at dis + sA, + sC, + 2 sC.
+	pGu->m_sE = 0;
+	{
+		CPlates plates(Girder(1));
+		pGu->CreatePieceObj(&plates.left, &plates.right, TRUE);
+		ASSERT_GT(plates.left.GetObjSize(), 0);
+		ASSERT_GT(plates.right.GetObjSize(), 0);
+		// Each plate carries the holes and lines of both members.
+		ASSERT_EQ(plates.left.GetChildCount(), 4);
+		ASSERT_EQ(plates.right.GetChildCount(), 4);
+		const long k[2] = {0, 3};
+		for (int m = 0; m < 2; ++m)
+		{
+			const CDPoint d = pGu->m_vBracingDir[k[m]];
+			EXPECT_NEAR(d.GetLength(), 1.0, 1e-12);
+			const CPlatePieceObject* holes = plates.left.GetChild(2 * m);
+			const CPlatePieceObject* line = plates.left.GetChild(2 * m + 1);
+			EXPECT_TRUE(holes->IsBoltHole());
+			EXPECT_FALSE(holes->IsSolid());
+			ASSERT_EQ(holes->GetObjSize(), 3);
+			ASSERT_EQ(line->GetObjSize(), 3);
+			for (long j = 0; j < 3; ++j)
+			{
+				const CDPoint want = G + d * (pGu->m_dis[k[m]] + 40.0 + j * 70.0);
+				EXPECT_NEAR(holes->GetPoint(j).x, want.x, 1e-9);
+				EXPECT_NEAR(holes->GetPoint(j).y, want.y, 1e-9);
+				EXPECT_EQ(holes->GetRadius(j), 12.0);
+				EXPECT_TRUE(holes->IsPTType(j, 0x80));
+				EXPECT_NEAR(line->GetPoint(j).x, want.x, 1e-9);
+			}
+			ExpectSamePoints(Outline(*plates.right.GetChild(2 * m)), Outline(*holes));
+		}
+	}
+	// Two lines sC apart: 6 holes, and the bolt line closes round them.
+	pGu->m_sE = 1;
+	{
+		CPlates plates(Girder(1));
+		pGu->CreatePieceObj(&plates.left, &plates.right, TRUE);
+		ASSERT_EQ(plates.left.GetChildCount(), 4);
+		const CDPoint d = pGu->m_vBracingDir[0];
+		const CDPoint o = d.Rotate90() * 35.0;
+		const CPlatePieceObject* holes = plates.left.GetChild(0);
+		const CPlatePieceObject* line = plates.left.GetChild(1);
+		ASSERT_EQ(holes->GetObjSize(), 6);
+		ASSERT_EQ(line->GetObjSize(), 7);
+		const CDPoint p0 = G + d * 190.0;
+		const CDPoint want[6] = {p0 + o, p0 + d * 70.0 + o, p0 + d * 140.0 + o,
+		                         p0 + d * 140.0 - o, p0 + d * 70.0 - o, p0 - o};
+		for (long j = 0; j < 6; ++j)
+		{
+			EXPECT_NEAR(holes->GetPoint(j).x, want[j].x, 1e-9) << j;
+			EXPECT_NEAR(holes->GetPoint(j).y, want[j].y, 1e-9) << j;
+		}
+		EXPECT_NEAR(line->GetPoint(6).x, want[0].x, 1e-9);
+		EXPECT_NEAR(line->GetPoint(6).y, want[0].y, 1e-9);
+	}
+	// Without bolts no child remains.
+	{
+		CPlates plates(Girder(1));
+		pGu->CreatePieceObj(&plates.left, &plates.right, FALSE);
+		EXPECT_EQ(plates.left.GetChildCount(), 0);
+		EXPECT_EQ(plates.right.GetChildCount(), 0);
+	}
+}
+
+TEST_F(CHBracingGussetFixture, OutlinesBySlotsAndPlateLength)
+{
+	// Cross frame with a cross beam on the left: a lone backward member
+	// gives slots 0 to 5, the forward extent at least 100.
+	CPlateCrossBeam* pCr = BxAt(0, kStaFrame)->GetSection()->GetCrossBeam();
+	ASSERT_NE(pCr, nullptr);
+	pCr->m_P = 500.0;
+	pCr->m_dM = 100.0;
+	pCr->m_T3 = 12.0;
+	CHBracingGusset* pGu = GussetAt(1, kStaFrame);
+	pGu->m_nMatch[0] = 1;
+	pGu->m_W[1] = -1.0;
+	{
+		CPlates plates(Girder(1));
+		pGu->CreatePieceObj(&plates.left, &plates.right, FALSE);
+		plates.left.SetUseConvData(FALSE);
+		EXPECT_GE(plates.left.GetObjSize(), 6);
+		EXPECT_GE(pGu->m_W[1], 100.0);
+		EXPECT_EQ(plates.right.GetObjSize(), 0);
+		// From the web face to the middle of the cross beam's flange edges
+		// (the rolled beam's web thickness off its axis) on a square frame.
+		EXPECT_NEAR(pGu->m_dPlateLength[0], std::hypot(500.0, 12.0), 1e-9);
+		EXPECT_EQ(pGu->m_dPlateLength[1], 0.0);
+		// The closing edge runs along the web face: both web points lie
+		// half a web off the girder line.
+		const CDPoint G = GirderPoint(1, kStaFrame);
+		const CDPoint n = Azimuth(1, kStaFrame).Rotate90();
+		EXPECT_NEAR((plates.left.GetPoint(0) - G).Dot(n), 6.0, 1e-9);
+		EXPECT_NEAR((plates.left.GetPoint(5) - G).Dot(n), 6.0, 1e-9);
+	}
+
+	// Mid-panel gusset without a cross beam: two members give slots 0, 1,
+	// 2, 5, 6, 7; a lone one without a cross beam a forward extent of 100.
+	CHBracingGusset* pMid = GussetAt(1, kStaMid);
+	pMid->m_nMatch[0] = pMid->m_nMatch[1] = 1;
+	pMid->m_nMatch[2] = 1;
+	pMid->m_W[3] = -1.0;
+	CPlates plates(Girder(1));
+	pMid->CreatePieceObj(&plates.left, &plates.right, FALSE);
+	plates.left.SetUseConvData(FALSE);
+	plates.right.SetUseConvData(FALSE);
+	EXPECT_GE(plates.left.GetObjSize(), 6);
+	EXPECT_EQ(pMid->m_W[3], 100.0);
+	EXPECT_GE(plates.right.GetObjSize(), 5);
+}
+
+TEST_F(CHBracingGussetFixture, AutomaticValuesBecomeFixedAndRepeat)
+{
+	CHBracingGusset* pGu = GussetAt(1, kStaFrame);
+	for (long k = 0; k < 4; ++k)
+	{
+		pGu->m_nMatch[k] = 1;
+		pGu->m_dis[k] = -1.0;
+		pGu->m_W[k] = -1.0;
+	}
+	pGu->m_sA = 40.0;
+	pGu->m_sB = 1;
+	pGu->m_sC = 70.0;
+	pGu->m_sD = 40.0;
+
+	CPlates first(Girder(1));
+	pGu->CreatePieceObj(&first.left, &first.right, TRUE);
+	for (long k = 0; k < 4; ++k)
+	{
+		EXPECT_GT(pGu->m_dis[k], 0.0) << k;
+		EXPECT_GT(pGu->m_W[k], 0.0) << k;
+		EXPECT_NE(pGu->m_pSectionMatch[k], nullptr) << k;
+	}
+	// Both plates automatic: each backward and forward pair takes the
+	// larger extent.
+	EXPECT_EQ(pGu->m_W[0], pGu->m_W[2]);
+	EXPECT_EQ(pGu->m_W[1], pGu->m_W[3]);
+	const CHBracingGusset saved(*pGu);
+
+	CPlates second(Girder(1));
+	pGu->CreatePieceObj(&second.left, &second.right, TRUE);
+	EXPECT_TRUE(pGu->IsSamePlateJewon(&saved));
+	for (long k = 0; k < 4; ++k)
+		EXPECT_EQ(pGu->m_W[k], saved.m_W[k]) << k;
+	ExpectSamePoints(Outline(second.left), Outline(first.left));
+	ExpectSamePoints(Outline(second.right), Outline(first.right));
+	ASSERT_EQ(second.left.GetChildCount(), first.left.GetChildCount());
+	for (long c = 0; c < first.left.GetChildCount(); ++c)
+		ExpectSamePoints(Outline(*second.left.GetChild(c)), Outline(*first.left.GetChild(c)));
+}
+
+TEST_F(CHBracingGussetFixture, StiffenerSlotWidthByWebClass)
+{
+	struct Case
+	{
+		double web;
+		long cls;
+	};
+	const Case cases[] = {{12.0, 0}, {12.5, 1}, {22.0, 1}, {22.5, 2}};
+	CDararIzidurApp* pBridge = Bridge();
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.web);
+		Girder(1)->GetFactChain(2, 0)->m_dThick = c.web;
+		CHBracingGusset* pGu = GussetAt(1, kStaFrame);
+		const CDPoint G = GirderPoint(1, kStaFrame);
+		const CDPoint u = Azimuth(1, kStaFrame);
+		const CDPoint n = u.Rotate90();
+		const CDPoint face = G + n * (c.web / 2.0);
+		// A left plate whose web edge runs from 200 ahead to 200 back.
+		CPlatePieceObject piece(Girder(1), -1, nullptr, 0, 0, 1);
+		piece.AddElement(face + u * 200.0, 0x1, -1, nullptr, 0.0);
+		piece.AddElement(face - u * 200.0, 0x1, -1, nullptr, 0.0);
+		pGu->SetScallopXy(&piece, TRUE, u.RotateInv90());
+		// One slot round the frame's stiffener: four points, two scallops.
+		ASSERT_EQ(piece.GetObjSize(), 10);
+		const double a = pBridge->m_dValueM[c.cls][0];
+		const double r = pBridge->m_dValueM2[c.cls];
+		const CDPoint p1 = piece.GetPoint(2);
+		const CDPoint p4 = piece.GetPoint(9);
+		EXPECT_NEAR((p1 - p4).GetLength(), a, 1e-9);
+		EXPECT_NEAR((p1 - face).Dot(u), a / 2.0, 1e-9);
+		EXPECT_TRUE(piece.IsPTType(2, 0x8));
+		EXPECT_TRUE(piece.IsPTType(6, 0x8));
+		// The slot reaches r beyond the stiffener's outer end.
+		const double ws = BxAt(1, kStaFrame)->GetSection()->GetVStiff()->m_dWidth[0];
+		EXPECT_NEAR((piece.GetPoint(5) - G).Dot(n), ws + c.web / 2.0 + r, 1e-9);
+	}
+
+	// A web edge that no stiffener line crosses keeps its outline.
+	CHBracingGusset* pGu = GussetAt(1, kStaFrame);
+	const CDPoint G = GirderPoint(1, kStaFrame);
+	const CDPoint u = Azimuth(1, kStaFrame);
+	CPlatePieceObject piece(Girder(1), -1, nullptr, 0, 0, 1);
+	piece.AddElement(G + u * 300.0, 0x1, -1, nullptr, 0.0);
+	piece.AddElement(G + u * 100.0, 0x1, -1, nullptr, 0.0);
+	pGu->SetScallopXy(&piece, TRUE, u.RotateInv90());
+	EXPECT_EQ(piece.GetObjSize(), 2);
+}
+
+TEST_F(CHBracingGussetFixture, BoltGroupStartByTheBisector)
+{
+	// Mid-panel, no stiffener: members at plus and minus 45 degrees to the
+	// girder keep sqrt(12.5^2 + 12.5^2) + H/2 from G along their axis.
+	CHBracingGusset* pGu = GussetAt(1, kStaMid);
+	const CDPoint u = Azimuth(1, kStaMid);
+	const CDPoint n = u.Rotate90();
+	pGu->m_vBracingDir[0] = (n - u).Unit();
+	pGu->m_vBracingDir[1] = (n + u).Unit();
+	const CDPoint G = GirderPoint(1, kStaMid);
+	const CDPoint p = pGu->GetXy25mmOffset(0, nullptr, 100.0);
+	const CDPoint want = G + pGu->m_vBracingDir[0] * (std::sqrt(2.0 * 12.5 * 12.5) + 50.0);
+	EXPECT_NEAR(p.x, want.x, 1e-9);
+	EXPECT_NEAR(p.y, want.y, 1e-9);
+
+	// A member on the bisector (the other direction absent) starts 25 mm
+	// off the web face, its end square to it.
+	pGu->m_vBracingDir[0] = n;
+	pGu->m_vBracingDir[1] = CDPoint(0.0, 0.0);
+	const CDPoint q = pGu->GetXy25mmOffset(0, nullptr, 100.0);
+	EXPECT_TRUE(std::isfinite(q.x) && std::isfinite(q.y));
+	EXPECT_NEAR((q - G).Dot(n), 6.0 + 25.0, 1e-9);
+	EXPECT_NEAR((q - G).Dot(u), 0.0, 1e-9);
+}
