@@ -18,6 +18,7 @@
 
 using velmo_test::CCrossMemberFixture;
 using velmo_test::kGirderHeight;
+using velmo_test::kLowerThick;
 using velmo_test::kWebThick;
 
 namespace
@@ -70,7 +71,8 @@ TEST_F(CCrossMemberFixture, SectionDetailKinds)
 	CPlateBasicIndex* pStiffBx = pSec->GetVStiff()->GetBx();
 	ASSERT_NE(pStiffBx, nullptr);
 	const double dWeb = Girder(0)->GetHeightGirderByStaAng(pStiffBx->GetStation(), 0.0, CDPoint(0.0, 1.0), 1, 0);
-	EXPECT_LT(dWeb, kGirderHeight);
+	// The shared bridge's heights include the lower flange only.
+	EXPECT_DOUBLE_EQ(dWeb, kGirderHeight - kLowerThick);
 	EXPECT_EQ(pSec->GetVStiff()->GetVStiffHeight(TRUE, -1.0), dWeb);
 
 	// An unknown kind holds no member and stores none.
@@ -364,8 +366,8 @@ TEST_F(CCrossMemberFixture, VBracingFrame)
 	CPlateBasicIndex* pBx = BxAt(0, kStaFrame);
 	// The frame stands on the web depth of the girders (height less flanges).
 	const double h = Girder(0)->GetHeightGirderByStaAng(kStaFrame, 0.0, kSquare, 1, 0);
-	ASSERT_GT(h, 0.0);
-	ASSERT_LT(h, kGirderHeight);
+	// The shared bridge's heights include the lower flange only.
+	ASSERT_DOUBLE_EQ(h, kGirderHeight - kLowerThick);
 	CDPoint hl[10];
 	Girder(0)->GetHunchXyDom(pBx, hl, 1, 0, 0);
 	const CDPoint m = Mid(hl[1], hl[2]);
