@@ -67,6 +67,9 @@
 #include "VelmoData/girder/PlateSplice.h"
 #include "VelmoData/girder/WebHStiff.h"
 #include "VelmoData/steeltable/SteelMaterial.h"
+#include "common/geometry/DPointArray.h"
+#include "common/geometry/Hull.h"
+#include "common/geometry/VectorArray.h"
 #include "common/text/Rounding.h"
 
 #include <algorithm>
@@ -165,6 +168,15 @@ constexpr long kGussetItemSetBackB = 9;
 // Cross-beam flange set-backs beyond the web plate's ends: the flange
 // outline starts and ends where the web plate does.
 constexpr double kNoFlangeSetBack = 0.0;
+
+// Members found through the Bx: without a Bx they are missing.  Studs,
+// anchors, lugs, staging rings and face plates come from the settings.
+bool IsMissingWithoutBx(long nMarkBuje, const CPlateBasicIndex* pBx)
+{
+	if (pBx != NULL)
+		return false;
+	return nMarkBuje <= kCrGeneralLast || nMarkBuje == kSolePlate || (nMarkBuje >= kJackupLeft && nMarkBuje <= kJackupSolePlate);
+}
 
 double SafeDiv(double a, double b)
 {
@@ -266,31 +278,6 @@ BOOL IsExtLineBridge(const CPlateGirderApp* pGir)
 	return pBridge ? pBridge->IsExtLine(-1) : FALSE;
 }
 
-// Clear distance in plan between the webs of the girder and of its right
-// neighbour along the cross beam at the Bx.
-double PlanWebToWeb(const CPlateGirderApp* pGir, CPlateBasicIndex* pBx, const CrossBeamEnds& e)
-{
-	const double sta = pBx->GetStation();
-	const double staR = e.pBxR->GetStation();
-	const double t1 = pGir->GetThickFactByStation(sta, 2);
-	const double t2 = e.pGirR->GetThickFactByStation(staR, 2);
-	const double s1 = pGir->GetStationBySc(sta, t1 / 2.0, pBx->GetAngle());
-	const double s2 = e.pGirR->GetStationBySc(staR, -t2 / 2.0, e.pBxR->GetAngle());
-	const CDPoint p1 = pGir->GetXyGirderDis(s1, t1 / 2.0, CDPoint(0.0, 1.0));
-	const CDPoint p2 = e.pGirR->GetXyGirderDis(s2, -t2 / 2.0, CDPoint(0.0, 1.0));
-	return (p1 - p2).GetLength();
-}
-
-// Flange outstand beyond the web face at the Bx.
-double SharpOnBx(const CPlateGirderApp* pGir, const CPlateBasicIndex* pBx, BOOL bUpper)
-{
-	if (pGir == NULL || pBx == NULL)
-		return 0.0;
-	const double W = pGir->GetWidthOnStation(pBx->GetStation(), bUpper, TRUE);
-	const double t = pGir->GetThickFactByStation(pBx->GetStation(), 2);
-	return W / 2.0 - t / 2.0;
-}
-
 // Upper and lower corner of the bolted bracket support plate at one end;
 // false while the cross beam cannot build that plate.
 bool BoltedSupPlateCorners(const CPlateCrossBeam*, CPlateBasicIndex*, BOOL, CDPoint&, CDPoint&)
@@ -312,68 +299,31 @@ double GussetPlateItem(const CPlateGirderApp* pGir, CPlateBasicIndex* pBx, int n
 	return pBridge ? pBridge->GetGussetPlateJewon(pBx, nSide, nItem) : 0.0;
 }
 
-// The Bx that bound the plate piece of a flange or the web holding the Bx:
-// girder ends, splices and the plate's own change points.
+// The Bx that bound the plate piece holding the Bx, among girder ends,
+// splices and the plate's own change points: the last at or before the Bx
+// and the next one; beyond the last boundary the last piece, before the
+// first the first piece.
 bool PieceBounds(const CPlateGirderApp* pGir, CPlateBasicIndex* pBx, uint64_t dwOwn, CPlateBasicIndex*& pA, CPlateBasicIndex*& pB)
 {
 	pA = pB = NULL;
 	if (pGir == NULL || pBx == NULL)
 		return false;
 	const uint64_t dwMask = BX_STT_GIRDER | BX_END_GIRDER | BX_SPLICE | dwOwn;
-	CPlateBasicIndex* pPrev = NULL;
-	CPlateBasicIndex* pLast = NULL;
-	CPlateBasicIndex* pBeforeLast = NULL;
+	CPtrArray arr;
 	CPlateBxFinder finder(const_cast<CPlateGirderApp*>(pGir));
 	for (CPlateBasicIndex* p = finder.GetBxFirst(dwMask); p != NULL; p = finder.GetBxNext())
-	{
-		if (p->GetStation() <= pBx->GetStation())
-			pPrev = p;
-		else if (pA == NULL && pPrev != NULL)
-		{
-			pA = pPrev;
-			pB = p;
-		}
-		pBeforeLast = pLast;
-		pLast = p;
-	}
-	if (pA != NULL)
-		return true;
-	if (pPrev != NULL)
-	{
-		// Beyond the last boundary: the last piece.
-		pA = pBeforeLast;
-		pB = pLast;
-		return pA != NULL;
-	}
-	// Before the first boundary: the first piece.
-	CPlateBxFinder first(const_cast<CPlateGirderApp*>(pGir));
-	pA = first.GetBxFirst(dwMask);
-	pB = pA ? first.GetBxNext() : NULL;
-	return pA != NULL && pB != NULL;
-}
-
-// Length of the flange or web piece holding the Bx, along the girder line.
-double FlangePieceLength(const CPlateGirderApp* pGir, CPlateBasicIndex* pBx, uint64_t dwOwn, long)
-{
-	CPlateBasicIndex* pA = NULL;
-	CPlateBasicIndex* pB = NULL;
-	if (!PieceBounds(pGir, pBx, dwOwn, pA, pB))
-		return 0.0;
-	return std::fabs(pB->GetStation() - pA->GetStation());
-}
-
-// Height of the web piece at the Bx: the largest girder depth at the Bx and
-// at the piece's ends.
-double WebPieceWidth(const CPlateGirderApp* pGir, CPlateBasicIndex* pBx, long)
-{
-	if (pGir == NULL || pBx == NULL)
-		return 0.0;
-	double h = GirderHeightAt(pGir, pBx->GetStation());
-	CPlateBasicIndex* pA = NULL;
-	CPlateBasicIndex* pB = NULL;
-	if (PieceBounds(pGir, pBx, BX_WEB, pA, pB))
-		h = std::max({h, GirderHeightAt(pGir, pA->GetStation()), GirderHeightAt(pGir, pB->GetStation())});
-	return h;
+		arr.Add(p);
+	const INT_PTR n = arr.GetSize();
+	if (n < 2)
+		return false;
+	INT_PTR k = -1;
+	for (INT_PTR i = 0; i < n; ++i)
+		if (static_cast<CPlateBasicIndex*>(arr.GetAt(i))->GetStation() <= pBx->GetStation())
+			k = i;
+	k = std::min<INT_PTR>(std::max<INT_PTR>(k, 0), n - 2);
+	pA = static_cast<CPlateBasicIndex*>(arr.GetAt(k));
+	pB = static_cast<CPlateBasicIndex*>(arr.GetAt(k + 1));
+	return true;
 }
 
 // A value of the bridge's jack-up sole plate table at the Bx's support.
@@ -417,14 +367,19 @@ double CPlateGirderApp::GetLengthJewon(long nMarkBuje, CPlateBasicIndex* pBx, lo
 {
 	if (nMarkBuje >= kCrGeneralFirst && nMarkBuje <= kCrGeneralLast)
 		nMarkBuje -= kCrGeneralShift;
+	if (IsMissingWithoutBx(nMarkBuje, pBx))
+		return 0.0;
 	const double H = pBx ? GirderHeightAt(this, pBx->GetStation()) : 0.0;
 	CPlateSplice* pSp = pBx ? pBx->GetSplice() : NULL;
 	CPlateCrossBeam* pCr = CrossBeamAt(pBx);
 	switch (nMarkBuje)
 	{
 	case kUpperFlange:
-	case kLowerFlange: return FlangePieceLength(this, pBx, nMarkBuje == kUpperFlange ? BX_UPPERFLANGE : BX_LOWERFLANGE, nDimType);
-	case kWeb: return FlangePieceLength(this, pBx, BX_WEB, nDimType);
+	case kLowerFlange:
+		if (nDimType == 2)
+			return GetRectangleFlangeByBx(pBx, nMarkBuje == kUpperFlange).x;
+		return GetLengthFlangeUpperJewon(pBx, nMarkBuje == kUpperFlange, nDimType);
+	case kWeb: return nDimType == 2 ? GetRectangleFlangeWebByBx(pBx).x : GetLengthFlangeWebJewon(pBx, nDimType);
 	case kHStiffLeft:
 	case kHStiffRight: return GetLengthHStiffJewon(pBx, i1, i2, nMarkBuje == kHStiffLeft, nDimType);
 	case kVStiff: return GetLengthVStiff(pBx, i2 == 0, 0);
@@ -554,6 +509,8 @@ double CPlateGirderApp::GetWidthJewon(long nMarkBuje, CPlateBasicIndex* pBx, lon
 {
 	if (nMarkBuje >= kCrGeneralFirst && nMarkBuje <= kCrGeneralLast)
 		nMarkBuje -= kCrGeneralShift;
+	if (IsMissingWithoutBx(nMarkBuje, pBx))
+		return 0.0;
 	CPlateSplice* pSp = pBx ? pBx->GetSplice() : NULL;
 	CPlateCrossBeam* pCr = CrossBeamAt(pBx);
 	const double dSta = pBx ? pBx->GetStation() : 0.0;
@@ -561,7 +518,7 @@ double CPlateGirderApp::GetWidthJewon(long nMarkBuje, CPlateBasicIndex* pBx, lon
 	{
 	case kUpperFlange: return pBx ? GetWidthOnStation(dSta, TRUE, TRUE) : 0.0;
 	case kLowerFlange: return pBx ? GetWidthOnStation(dSta, FALSE, TRUE) : 0.0;
-	case kWeb: return WebPieceWidth(this, pBx, nDimType);
+	case kWeb: return nDimType == 0 || nDimType == 1 ? GetWidthFlangeWebJewon(pBx) : GetRectangleFlangeWebByBx(pBx).y;
 	case kHStiffLeft:
 	case kHStiffRight: return GetWidthHStiffJewon(pBx, nMarkBuje == kHStiffLeft, nDimType);
 	case kVStiff: return GetWidthVStiff(pBx, i2 == 0);
@@ -666,6 +623,8 @@ double CPlateGirderApp::GetThickJewon(long nMarkBuje, CPlateBasicIndex* pBx, lon
 {
 	if (nMarkBuje >= kCrGeneralFirst && nMarkBuje <= kCrGeneralLast)
 		nMarkBuje -= kCrGeneralShift;
+	if (IsMissingWithoutBx(nMarkBuje, pBx))
+		return 0.0;
 	CPlateSplice* pSp = pBx ? pBx->GetSplice() : NULL;
 	CPlateCrossBeam* pCr = CrossBeamAt(pBx);
 	switch (nMarkBuje)
@@ -824,7 +783,7 @@ double CPlateGirderApp::GetThickPlateSolePlateJewon(CPlateBasicIndex* pBx, long)
 	// The plate lies on the grade with its thin end at the base thickness:
 	// listed by its thickness at the middle.
 	const double L = pShoe->GetHeigthTotalSolePlate();
-	const double g = GetGiulJongDanOnlyLine(pBx->GetStation(), 0.0, pBx->GetAngle());
+	const double g = GetGiulJongDanShoe(pBx);
 	return RoundUp(pShoe->GetThickSolePlate() + std::fabs(g) * L * 0.5, 0);
 }
 
@@ -942,7 +901,7 @@ double CPlateGirderApp::GetLengthCrossBeamWeb(CPlateBasicIndex* pBx, long nDimTy
 	if (nDimType == 2 && CrossBeamPieceSize(this, pBx, kCrWeb, 0, 0, sz))
 		return sz.x;
 	const CPlateCrossBeam* pCr = e.pCr;
-	const double D = PlanWebToWeb(this, pBx, e);
+	const double D = GetDisPlanPlateWebToWeb(pBx);
 	const BOOL bExt = IsExtLineBridge(this);
 	const double b1 = bExt ? 0.0 : SafeDiv(pCr->m_P, e.s);
 	const double b2 = bExt ? 0.0 : SafeDiv(pCr->m_P, e.sR);
@@ -1047,7 +1006,7 @@ double CPlateGirderApp::GetWidthCrossBeamBracketPlate(CPlateBasicIndex* pBx, lon
 		CrossBeamPieceSize(this, pBx, nSide == 0 ? kCrBracketUpper : kCrBracketLower, 0, i2, sz))
 		return sz.y;
 	const CPlateCrossBeam* pCr = e.pCr;
-	const double t = i2 != 0 ? SharpOnBx(this, pBx, TRUE) : SharpOnBx(e.pGirR, e.pBxR, TRUE);
+	const double t = i2 != 0 ? GetLengthSharpOnBx(pBx, TRUE) : e.pGirR->GetLengthSharpOnBx(e.pBxR, TRUE);
 	const double bL = pCr->m_P;
 	double r = 0.0;
 	if (nSide == 0)
@@ -1149,10 +1108,56 @@ double CPlateGirderApp::GetLengthCrossBeamVStiff(CPlateBasicIndex* pBx, long i1,
 	return pCr->m_vL;
 }
 
-double CPlateGirderApp::GetLengthCrossBeamHStiff(CPlateBasicIndex*, long, long, long, int) const
+double CPlateGirderApp::GetLengthCrossBeamHStiff(CPlateBasicIndex* pBx, long, long nPanel, long nDimType, int bPrev) const
 {
-	// Panels between the cross beam's vertical stiffeners are not laid out yet.
-	return 0.0;
+	CPlateCrossBeam* pCr = CrossBeamAt(pBx);
+	CPlateSangSeDo* pSang = GetSangse();
+	if (pCr == NULL || pSang == NULL || nPanel < 0)
+		return 0.0;
+	const BOOL bExt = IsExtLineBridge(this);
+	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	const int bAtBracket = pOpt && pOpt->GetDesignCrossBeamHStiffAtBracket() == 0 ? 1 : 0;
+	// Stiffener points and the two ends of each bracket: far more room than
+	// the nine stiffeners a cross beam may carry need.
+	constexpr long kMaxPoints = 32;
+	CDPoint P[kMaxPoints];
+	const long c = bPrev ? GetPointVStiffOnCrossBeamPrv(pBx, P, !bExt, bAtBracket) : GetPointVStiffOnCrossBeam(pBx, P, !bExt, bAtBracket);
+	if (c < 2)
+		return 0.0;
+	const double hv = pCr->m_vT / 2.0;
+	const double Sb = pSang->m_dHStiffDetail[0];
+	const double Sa = pSang->m_dHStiffDetail[2];
+	const double g = hv + Sb;
+	const double hw = pCr->GetsB() * pCr->GetsC() + pCr->GetsC1() * 0.5 + pCr->GetsA();
+	const double tw = SafeDiv(GetThickFactChainJewon(2, pBx), bExt ? 1.0 : pBx->GetAngleSectionRight().y);
+	const BOOL bL = pCr->m_bBracketLeft != 0;
+	const BOOL bR = pCr->m_bBracketRight != 0;
+	const CDPoint kStop(-1.0, -1.0);
+	double dLen = 0.0;
+	for (long i = 0; i <= nPanel && i + 1 < c; ++i)
+	{
+		if (P[i] == kStop || P[i + 1] == kStop)
+			break;
+		const double D = P[i + 1].x - P[i].x;
+		if (i == 0)
+			dLen = D - (hw + tw + Sb + Sa);
+		else if (i == 1)
+		{
+			if (pCr->m_nVStiffsu != 0)
+				dLen = bL ? D - (hv + hw + Sb + Sa) : D - g;
+			else
+				dLen = D - (bL + bR) * (hw + Sa);
+		}
+		else if (i == c - 2)
+			dLen = D - (hw + tw + Sb + Sa);
+		else if (i == c - 3)
+			dLen = bR ? D - (hv + hw + Sb + Sa) : D - g;
+		else
+			dLen = D - 2.0 * g;
+	}
+	if (nDimType == 2)
+		dLen = SafeDiv(dLen, std::cos(std::atan(GetGiulCrossBody(pBx, !bExt))));
+	return Round(dLen, 0);
 }
 
 double CPlateGirderApp::GetWidthCrossBeamWebSpliceMoment(CPlateBasicIndex* pBx) const
@@ -1282,6 +1287,32 @@ CPlateBasicIndex* CPlateGirderApp::GetCrossBxAtMinFlangeWidth() const
 	return GetBxOnJijum(0);
 }
 
+CDPoint CPlateGirderApp::GetRectangleFlangeByBx(CPlateBasicIndex* pBx, BOOL bUpper) const
+{
+	CPlateBasicIndex* pA = NULL;
+	CPlateBasicIndex* pB = NULL;
+	if (!PieceBounds(this, pBx, bUpper ? BX_UPPERFLANGE : BX_LOWERFLANGE, pA, pB))
+		return CDPoint(0.0, 0.0);
+	CVectorArray arr;
+	GetVertexFlangeByModel(arr, pA->GetStation(), pB->GetStation(), bUpper);
+	CDPointArray pts;
+	MakePointListFromVectorArray(arr, pts);
+	return GetXyRectangleOfPoints(pts, FALSE, RECT_SIZE, FALSE, CDPoint(0.0, 0.0));
+}
+
+CDPoint CPlateGirderApp::GetRectangleFlangeWebByBx(CPlateBasicIndex* pBx) const
+{
+	CPlateBasicIndex* pA = NULL;
+	CPlateBasicIndex* pB = NULL;
+	if (!PieceBounds(this, pBx, BX_WEB, pA, pB))
+		return CDPoint(0.0, 0.0);
+	CVectorArray arr;
+	GetVertexWebByModel(arr, pA->GetStation(), pB->GetStation());
+	CDPointArray pts;
+	MakePointListFromVectorArray(arr, pts);
+	return GetXyRectangleOfPoints(pts, FALSE, RECT_SIZE, TRUE, CDPoint(1.0, 0.0));
+}
+
 CDPoint CPlateGirderApp::GetRectangleJRib(CPlateBasicIndex*, long, int, int) const
 {
 	return CDPoint(0.0, 0.0);
@@ -1305,7 +1336,7 @@ double CPlateGirderApp::GetLengthCrossWebJewon(CPlateBasicIndex* pBx, long nDimT
 	CDPoint sz;
 	if (nDimType == 2 && CrossBeamPieceSize(this, pBx, kCrWeb, 0, 0, sz))
 		return sz.x;
-	const double D = PlanWebToWeb(this, pBx, e);
+	const double D = GetDisPlanPlateWebToWeb(pBx);
 	const double bL = e.pCr->m_P;
 	if (IsExtLineBridge(this))
 		return D - 2.0 * bL;
@@ -1424,8 +1455,8 @@ double CPlateGirderApp::GetWidthCrossBracketPlate(CPlateBasicIndex* pBx, long a,
 		return sz.y;
 	const double s2 = b != 0 ? e.pBxR->GetAngleSectionLeft().y : pBx->GetAngleSectionRight().y;
 	const double tw = FactChainThick(e.pBxR, 2, TRUE);
-	const double tU = b != 0 ? SharpOnBx(this, e.pBxR, TRUE) : SharpOnBx(e.pGirR, pBx, TRUE);
-	const double tL = b != 0 ? SharpOnBx(this, e.pBxR, FALSE) : SharpOnBx(e.pGirR, pBx, FALSE);
+	const double tU = b != 0 ? GetLengthSharpOnBx(e.pBxR, TRUE) : e.pGirR->GetLengthSharpOnBx(pBx, TRUE);
+	const double tL = b != 0 ? GetLengthSharpOnBx(e.pBxR, FALSE) : e.pGirR->GetLengthSharpOnBx(pBx, FALSE);
 	const double H = GetHeightGirderByStaAng(pBx->GetStation(), 0.0, pBx->GetAngle(), 1, 0);
 	const double bL = e.pCr->m_P;
 	double r = 0.0;

@@ -45,11 +45,13 @@ double ChainThick(const CPlateBasicIndex* pBx, long nKind, BOOL bAfter)
 }
 } // namespace
 
-double CPlateSplice::GetWebSpliceSlope(BOOL) const
+double CPlateSplice::GetWebSpliceSlope(BOOL bUpper) const
 {
-	// The girder does not yet give the web-edge slope at a splice: the web
-	// plates are laid out level until it does.
-	return 0.0;
+	// The girder's web-edge slope at the joint, 0 below its design
+	// thresholds; a splice not yet on a girder lies level.
+	CPlateBasicIndex* pBx = GetBx();
+	CPlateGirderApp* pGir = GetGirder();
+	return pBx && pGir ? pGir->GetGiulWebSplice(pBx, bUpper) : 0.0;
 }
 
 double CPlateSplice::GetWebSpliceDepth() const

@@ -1,11 +1,16 @@
-// Web splice plates, their bolt-hole layouts and bolts, on a splice not yet
-// placed on a girder (web depth 0, level web edges).
+// Web splice plates, their bolt-hole layouts and bolts: on a splice not yet
+// placed on a girder (web depth 0, level web edges), and on the sample
+// bridge's girder.
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/girder/PlatePieceObject.h"
 #include "VelmoData/girder/PlateSplice.h"
+#include "VelmoData/girder/tests/GirderFixture.h"
 #include "common/table/MatrixPoint.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace
@@ -172,4 +177,130 @@ TEST(PlateSpliceWebPieces, OutlinesOfEachPlate)
 		EXPECT_DOUBLE_EQ(p.GetPoint(2).y, c.third.y);
 		EXPECT_DOUBLE_EQ(p.GetPoint(c.nVertices - 1).x, p.GetPoint(c.nVertices - 2).x);
 	}
+}
+
+// Web splices on the sample bridge's first girder at its first field
+// splice: the upper flange thickens there from 20 to 24, the web from 12
+// to 14, and the girder's depth changes along the span.
+namespace
+{
+class CWebSpliceOnGirder : public velmo_test::CGirderFixture
+{
+protected:
+	void SetUp() override
+	{
+		velmo_test::CGirderFixture::SetUp();
+		CPlateGirderApp* pGir = G();
+		m_pBx = BxAt(0, velmo_test::kFixtureSpliceSta[0]);
+		m_pBx->AddFlag(BX_UPPERFLANGE | BX_WEB);
+		pGir->MakeFactChain(2, 0);
+		pGir->MakeFactChain(1, 1);
+		pGir->MakeFactChain(2, 2);
+		for (long nRow = 0; nRow < 3; ++nRow)
+			pGir->SetLKPOS(nRow);
+		Chain(0, 0)->m_dThick = 20.0;
+		Chain(0, 1)->m_dThick = 24.0;
+		Chain(1, 0)->m_dThick = 16.0;
+		Chain(2, 0)->m_dThick = 12.0;
+		Chain(2, 1)->m_dThick = 14.0;
+		pGir->MakeSplice(2);
+		pGir->SetLKPOS(LK_SPLICE);
+		m_pSp = m_pBx->GetSplice();
+		WebSplice(*m_pSp);
+		m_pSp->SetmT(10);
+		m_pSp->SetsT(9);
+		m_pSp->SetWebType(1);
+	}
+
+	CPlateGirderApp* G() { return Girder(0); }
+	CPlateFactChain* Chain(long nRow, long n) { return static_cast<CPlateFactChain*>(G()->GetFactChain(nRow, n)); }
+	double Depth() { return G()->GetHeightGirderByStaAng(m_pBx->GetStation(), 0.0, CDPoint(0.0, 1.0), 1, 0); }
+
+	CPlateBasicIndex* m_pBx = nullptr;
+	CPlateSplice* m_pSp = nullptr;
+};
+}  // namespace
+
+// The lower web plates stand on the web's lower edge: a thicker upper
+// flange after the joint lowers the web top when the girder depth is taken
+// to the upper flange's top, so they move up by the 4 mm step.
+TEST_F(CWebSpliceOnGirder, LowerPlatesFollowTheWebDepth)
+{
+	CGlobarOption* pOpt = DM()->GetOwnGlobalOption();
+	for (long nBase : {1L, 2L})
+	{
+		pOpt->SetDesignHeigtBase(nBase);
+		const double dStep = pOpt->GetDesignHeigtBaseUpper() ? 0.0 : 4.0;
+		EXPECT_DOUBLE_EQ(m_pSp->GetWebSpliceDepth(), Depth() - dStep) << nBase;
+		CPlatePieceObject p(G(), 23, nullptr, 1, 0);
+		m_pSp->CreatePlatePieceObj(&p, FALSE, FALSE, 0, 0, 0);
+		ASSERT_EQ(p.GetObjSize(), 5);
+		const double g0 = G()->GetGiulWebSplice(m_pBx, FALSE);
+		// (Lm, Yb + g0 Lm) with Yb = -H' + mG, Lm = 247.5
+		EXPECT_NEAR(p.GetPoint(1).y, -(Depth() - dStep) + 30.0 + g0 * 247.5, 1e-9) << nBase;
+	}
+}
+
+// With the slope thresholds at 0 the plates follow the web edges as the
+// girder gives them at the joint.
+TEST_F(CWebSpliceOnGirder, PlatesFollowTheWebEdgeSlopes)
+{
+	CGlobarOption* pOpt = DM()->GetOwnGlobalOption();
+	pOpt->SetDesignBoltJongVSlopApplyUp(0.0);
+	pOpt->SetDesignBoltJongVSlopApplyDn(0.0);
+	pOpt->SetDesignByundanVSlopRoundPos(6);
+	const double g1 = m_pSp->GetWebSpliceSlope(TRUE);
+	const double g0 = m_pSp->GetWebSpliceSlope(FALSE);
+	EXPECT_EQ(g1, G()->GetGiulWebSplice(m_pBx, TRUE));
+	EXPECT_EQ(g0, G()->GetGiulWebSplice(m_pBx, FALSE));
+
+	CPlatePieceObject p(G(), 23, nullptr, 1, 0);
+	m_pSp->CreatePlatePieceObj(&p, FALSE, FALSE, 0, 0, 0);
+	ASSERT_EQ(p.GetObjSize(), 5);
+	// The lower edge rises by g0 per mm along the girder: 2 x 247.5 g0
+	// between its ends.
+	EXPECT_NEAR(p.GetPoint(1).y - p.GetPoint(2).y, 2.0 * 247.5 * g0, 1e-9);
+	// The inner edge follows g1.
+	EXPECT_NEAR(p.GetPoint(0).y - p.GetPoint(3).y, 2.0 * 247.5 * g1, 1e-9);
+
+	// Above the thresholds (the defaults) the plates lie level.
+	pOpt->SetDesignBoltJongVSlopApplyDn(1.0);
+	EXPECT_EQ(m_pSp->GetWebSpliceSlope(FALSE), 0.0);
+}
+
+// Web 12 before and 14 after the joint: a 1 mm filler on each face, on the
+// thinner plate's side (before the joint); equal webs need none.
+TEST_F(CWebSpliceOnGirder, WebFillerMakesUpHalfTheStep)
+{
+	for (long nSide : {-1L, 1L})
+	{
+		CPlatePieceObject f(G(), 1001);
+		m_pSp->CreatePlatePieceObj(&f, FALSE, FALSE, nSide, 0, 0);
+		SCOPED_TRACE(testing::Message() << "side " << nSide);
+		ASSERT_EQ(f.GetObjSize(), 5);
+		const double yTop = nSide == -1 ? 7.0 : 1.0 - 7.0;
+		EXPECT_DOUBLE_EQ(f.GetPoint(0).x, 0.0);
+		EXPECT_DOUBLE_EQ(f.GetPoint(0).y, yTop);
+		EXPECT_DOUBLE_EQ(f.GetPoint(1).y, yTop - 1.0);
+		EXPECT_DOUBLE_EQ(f.GetPoint(2).x, -247.5);
+	}
+	// Only the half before the joint holds it.
+	CPlatePieceObject after(G(), 1001);
+	m_pSp->CreatePlatePieceObj(&after, FALSE, FALSE, -1, 0, 1);
+	EXPECT_EQ(after.GetObjSize(), 0);
+	// The web plate in plan clears the thicker web.
+	CPlatePieceObject plan(G(), 1000);
+	m_pSp->CreatePlatePieceObj(&plan, FALSE, FALSE, -1, 0, 0);
+	ASSERT_EQ(plan.GetObjSize(), 5);
+	EXPECT_DOUBLE_EQ(plan.GetPoint(0).y, 7.0 + 10.0);
+	EXPECT_DOUBLE_EQ(plan.GetPoint(1).y, 7.0);
+
+	Chain(2, 1)->m_dThick = 12.0;
+	CPlatePieceObject none(G(), 1001);
+	m_pSp->CreatePlatePieceObj(&none, FALSE, FALSE, -1, 0, 0);
+	EXPECT_EQ(none.GetObjSize(), 0);
+	// The girder's member dimensions agree: half the step, or none.
+	EXPECT_EQ(G()->GetThickJewon(25, m_pBx), 0.0);
+	Chain(2, 1)->m_dThick = 14.0;
+	EXPECT_EQ(G()->GetThickJewon(25, m_pBx), 1.0);
 }
