@@ -1049,6 +1049,17 @@ void CPlateCrossBeam::CreatePieceObjPlate(CPlatePieceObject* pObj, int bAddHoles
 	// cross beam's, the filler plate included.
 	switch (BaseMark(pObj->GetMarkBuje()))
 	{
+	case kMarkWeb:
+		CreatePieceObjPlateMainPlate(pObj);
+		if (bAddHoles || bAddLines)
+			CreatePieceObjPlateMainPlateBolt(pObj, bAddHoles, bAddLines);
+		break;
+	case kMarkBracketWeb:
+		CreatePieceObjPlateGassetMain(pObj);
+		CreatePieceObjPlateGassetMainBolt(pObj, bAddHoles, bAddLines);
+		break;
+	case kMarkBracketStiff: CreatePieceObjPlateGassetPlate(pObj); break;
+	case kMarkVStiff: CreatePieceObjPlateVStiffner(pObj); break;
 	case kMarkFlangeUpper:
 	case kMarkFlangeLower:
 		CreatePieceObjPlateFlange(pObj);

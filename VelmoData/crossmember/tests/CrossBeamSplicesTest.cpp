@@ -621,6 +621,45 @@ TEST_F(CCrossBeamSplicesTest, KindsWithoutPiecesLeaveThePieceAlone)
 	}
 }
 
+TEST_F(CCrossBeamSplicesTest, WebBracketAndStiffenerKindsReachTheirGenerators)
+{
+	m_pCr->m_nVStiffsu = 1;
+	m_pCr->m_dVStiffDis[0] = 800.0;
+	m_pCr->m_vW = 100.0, m_pCr->m_vT = 10.0, m_pCr->m_vL = 1000.0;
+	m_pCr->m_bBracketLeft = 0;
+	struct Case
+	{
+		long nMark;
+		void (*make)(CPlateCrossBeam*, CPlatePieceObject*);
+	};
+	const Case cases[] = {
+	    {46, [](CPlateCrossBeam* c, CPlatePieceObject* p) {
+		     c->CreatePieceObjPlateMainPlate(p);
+		     c->CreatePieceObjPlateMainPlateBolt(p, TRUE, TRUE);
+	     }},
+	    {31, [](CPlateCrossBeam* c, CPlatePieceObject* p) { c->CreatePieceObjPlateGassetMain(p); }},
+	    {53, [](CPlateCrossBeam* c, CPlatePieceObject* p) { c->CreatePieceObjPlateGassetPlate(p); }},
+	    {36, [](CPlateCrossBeam* c, CPlatePieceObject* p) { c->CreatePieceObjPlateVStiffner(p); }},
+	};
+	for (const Case& c : cases)
+		for (long nSide : {0L, 1L})
+		{
+			CPlatePieceObject viaKind(Girder(0), c.nMark, nullptr, 0, nSide, 1);
+			CPlatePieceObject direct(Girder(0), c.nMark, nullptr, 0, nSide, 1);
+			m_pCr->CreatePieceObjPlate(&viaKind, TRUE, TRUE, 0);
+			c.make(m_pCr, &direct);
+			CPieceDump a, b;
+			Dump(viaKind, a);
+			Dump(direct, b);
+			EXPECT_TRUE(a == b) << c.nMark << " " << nSide;
+			EXPECT_GT(viaKind.GetObjSize(), 0) << c.nMark << " " << nSide;
+		}
+	// The web's bolt columns only when holes or lines are asked for.
+	CPlatePieceObject outline(Girder(0), 27, nullptr, 0, 0, 1);
+	m_pCr->CreatePieceObjPlate(&outline, FALSE, FALSE, 0);
+	EXPECT_EQ(outline.GetChildCount(), 0);
+}
+
 TEST_F(CCrossBeamSplicesTest, RegeneratingRepeatsEveryPiece)
 {
 	m_pCr->m_uM = m_pCr->m_dM = 150.0;
