@@ -275,3 +275,18 @@ void CDararIzidurApp::GetXySss(long nKind, CDPoint* pts) const
 			pts[bRight ? 2 : 1] = hit;
 	}
 }
+
+long CDararIzidurApp::GetsuCrossBeamBxHasHunch()
+{
+	long nCount = 0;
+	// The last girder has no cross beam of its own to the right.
+	for (long i = 0; i + 1 < GetGirdersu(); ++i)
+	{
+		CPlateGirderApp* pGir = GetGirder(i);
+		CPlateBxFinder finder(pGir);
+		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx != NULL; pBx = finder.GetBxNext())
+			if (pGir->IsCrossBeamBxHasHunch(pBx))
+				++nCount;
+	}
+	return nCount;
+}

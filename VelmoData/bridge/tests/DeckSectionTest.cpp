@@ -4,6 +4,7 @@
 #include "VelmoData/bridge/CentSeparation.h"
 #include "VelmoData/bridge/Shoe.h"
 #include "VelmoData/bridge/SlabApp.h"
+#include "VelmoData/crossmember/PlateCrossBeam.h"
 
 #include <Trasso/Slop.h>
 
@@ -478,4 +479,58 @@ TEST_F(DeckSection, SlabCornersAtItsEnds)
 	EXPECT_NEAR(pts[3].x, 110250.0, 1e-6);
 	b->GetXySss(16, pts);
 	EXPECT_EQ(pts[0], CDPoint(0.0, 0.0));
+}
+
+TEST_F(DeckSection, BearingElevations)
+{
+	CDararIzidurApp* b = Bridge();
+	CShoe* pShoe = Girder(1)->GetShoe(2);
+	pShoe->SetSolePlate_T(30.0);
+	pShoe->SetH2(100.0);
+	pShoe->SetH3(50.0);
+	pShoe->SetH4(200.0);
+	DM()->GetOwnGlobalOption()->SetDesignHeigtBaseUpper(FALSE);
+
+	// The girder bottom at the support: its real top less height and flanges.
+	CPlateGirderApp* g = Girder(1);
+	CPlateBasicIndex* pBx = g->GetBxOnJijum(2);
+	ASSERT_NE(pBx, nullptr);
+	const double dBottom = g->GetElevationGirderForReal(pBx, 2, 1) - g->GetHeightGirder(pBx, 1) -
+						   b->GetThickFlangeByShoe(1, 2, 1) - b->GetThickFlangeByShoe(1, 2, 0);
+	const double dTop = b->GetElevationOnShoeTop(1, 2);
+	EXPECT_NEAR(dTop, dBottom - 30.0, 1e-9);
+	EXPECT_NEAR(b->GetElevationOnMortarTop(1, 2), dTop - 100.0, 1e-9);
+	EXPECT_NEAR(b->GetElevationOnBridgeSeatTop(1, 2), dTop - 100.0 - 50.0 - 200.0, 1e-9);
+
+	// Heights measured from the flange top leave the upper flange out.
+	DM()->GetOwnGlobalOption()->SetDesignHeigtBaseUpper(TRUE);
+	EXPECT_NEAR(b->GetElevationOnShoeTop(1, 2), dTop + b->GetThickFlangeByShoe(1, 2, 0), 1e-9);
+	DM()->GetOwnGlobalOption()->SetDesignHeigtBaseUpper(FALSE);
+	// The two turnover-girder depths: their difference lowers the bearing.
+	b->m_dValueD[1] = 40.0;
+	b->m_dValueD[3] = 10.0;
+	EXPECT_NEAR(b->GetElevationOnShoeTop(1, 2), dTop - 30.0, 1e-9);
+
+	// Slab and pavement over the bearing: the girder's slab plus the pavement.
+	EXPECT_NEAR(b->GetThickSlabAndPaveByShoe(1, 2), g->GetThickSlab(pBx, 0.0) + b->GetThickPave(), 1e-9);
+}
+
+TEST_F(DeckSection, CrossBeamsWithAHaunch)
+{
+	CDararIzidurApp* b = Bridge();
+	for (long g = 0; g < velmo_test::kFixtureGirders; ++g)
+		for (double s : velmo_test::kFixtureCrossBeamSta)
+		{
+			CPlateCrossBeam* pCr = BxAt(g, s)->GetSection()->GetCrossBeam();
+			ASSERT_NE(pCr, nullptr);
+			pCr->m_LH = pCr->m_RH = 100.0;
+		}
+	BxAt(1, 25000.0)->GetSection()->GetCrossBeam()->m_LH = 0.0;
+	// The last girder's cross-beam Bx are not counted.
+	BxAt(3, 60000.0)->GetSection()->GetCrossBeam()->m_RH = 0.0;
+	b->m_dSlab[3] = 50.0;
+	EXPECT_EQ(b->GetsuCrossBeamBxHasHunch(), 1);
+	// No slab haunch: no cross beam has one.
+	b->m_dSlab[3] = 0.0;
+	EXPECT_EQ(b->GetsuCrossBeamBxHasHunch(), 0);
 }

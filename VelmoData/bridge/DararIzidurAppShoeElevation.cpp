@@ -1,0 +1,54 @@
+// Elevations of a bearing: the girder bottom at the support less the sole
+// plate gives the bearing top; the bearing, mortar and block heights step
+// down from there to the bridge seat (mm).
+
+#include "VelmoData/bridge/DararIzidurApp.h"
+
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/Shoe.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+
+namespace
+{
+// Member codes of the girder's upper and lower flange plates.
+constexpr long kMarkUpperFlange = 0;
+constexpr long kMarkLowerFlange = 1;
+}  // namespace
+
+double CDararIzidurApp::GetThickSlabAndPaveByShoe(long nRow, long nCol) const
+{
+	CPlateGirderApp* pGir = GetGirder(nRow);
+	CPlateBasicIndex* pBx = pGir->GetBxOnJijum(nCol);
+	return (pBx ? pGir->GetThickSlab(pBx, 0.0) : 0.0) + GetThickPave();
+}
+
+double CDararIzidurApp::GetElevationOnShoeTop(long nRow, long nCol) const
+{
+	CPlateGirderApp* pGir = GetGirder(nRow);
+	CPlateBasicIndex* pBx = pGir->GetBxOnJijum(nCol);
+	if (pBx == NULL)
+		return 0.0;
+	// The girder takes the support first, then the bearing (its girder).
+	const double e = pGir->GetElevationGirderForReal(pBx, nCol, nRow);
+	const double h = pGir->GetHeightGirder(pBx, 1);
+	const double tLower = GetThickFlangeByShoe(nRow, nCol, kMarkLowerFlange);
+	const CGlobarOption* pOpt = m_pDataManage ? m_pDataManage->GetOwnGlobalOption() : CDataManage::GetGlobalOption();
+	// Heights measured from the flange top leave the upper flange out of h.
+	const double tUpper = (pOpt == NULL || !pOpt->GetDesignHeigtBaseUpper()) ? GetThickFlangeByShoe(nRow, nCol, kMarkUpperFlange) : 0.0;
+	// The two stored turnover-girder depths: their difference lowers the seat.
+	const double dTU = m_dValueD[1] - m_dValueD[3];
+	return e - (h + tLower + dTU + tUpper) - GetShoeByRowCol(nRow, nCol)->GetThickSolePlate();
+}
+
+double CDararIzidurApp::GetElevationOnMortarTop(long nRow, long nCol) const
+{
+	return GetElevationOnShoeTop(nRow, nCol) - GetShoeByRowCol(nRow, nCol)->GetThickShoe();
+}
+
+double CDararIzidurApp::GetElevationOnBridgeSeatTop(long nRow, long nCol) const
+{
+	const CShoe* pShoe = GetShoeByRowCol(nRow, nCol);
+	return GetElevationOnMortarTop(nRow, nCol) - pShoe->GetThickMortar() - pShoe->GetThickBlock();
+}
