@@ -328,3 +328,88 @@ TEST_F(CHBracingGussetFixture, BoltGroupStartByTheBisector)
 	EXPECT_NEAR((q - G).Dot(n), 6.0 + 25.0, 1e-9);
 	EXPECT_NEAR((q - G).Dot(u), 0.0, 1e-9);
 }
+
+TEST_F(CHBracingGussetFixture, BoltGroupStartClearOfARolledCrossBeam)
+{
+	// Rolled cross beam dM 100, vTG 12, T3 10 on the left plate's side: a
+	// backward member's edge keeps 100 - 7 + 25 = 118 from G along the
+	// girder, a forward member's 7 + 100 + 25 = 132 the other way.
+	CPlateCrossBeam* pCr = BxAt(0, kStaFrame)->GetSection()->GetCrossBeam();
+	ASSERT_NE(pCr, nullptr);
+	pCr->SetType(0);
+	pCr->m_dM = 100.0;
+	pCr->m_vTG = 12.0;
+	pCr->m_T3 = 10.0;
+	CHBracingGusset* pGu = GussetAt(1, kStaFrame);
+	const CDPoint G = GirderPoint(1, kStaFrame);
+	const CDPoint u = Azimuth(1, kStaFrame);
+	const CDPoint n = u.Rotate90();
+	pGu->m_vBracingDir[0] = (n - u).Unit();
+	pGu->m_vBracingDir[1] = (n + u).Unit();
+	struct Case
+	{
+		long k;
+		CDPoint side; // the member edge that meets the clearance line
+		double along; // its distance from G along the girder
+	};
+	const Case cases[] = {{0, pGu->m_vBracingDir[0].RotateInv90(), -118.0},
+	                      {1, pGu->m_vBracingDir[1].Rotate90(), 132.0}};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.k);
+		const CDPoint d = pGu->m_vBracingDir[c.k];
+		const CDPoint Y = pGu->GetXy25mmOffset(c.k, pCr, 100.0);
+		EXPECT_NEAR(std::fabs((Y - G).Cross(d)), 0.0, 1e-9); // on the axis
+		EXPECT_NEAR((Y + c.side * 50.0 - G).Dot(u), c.along, 1e-9);
+	}
+}
+
+TEST_F(CHBracingGussetFixture, GivenExtentOfTheOtherPlateIsKept)
+{
+	CHBracingGusset* pGu = GussetAt(1, kStaFrame);
+	pGu->m_nMatch[0] = pGu->m_nMatch[2] = 1;
+	pGu->m_W[0] = -1.0;
+	pGu->m_W[2] = 2500.0;
+	CPlates plates(Girder(1));
+	pGu->CreatePieceObj(&plates.left, &plates.right, FALSE);
+	EXPECT_EQ(pGu->m_W[0], 2500.0);
+	EXPECT_EQ(pGu->m_W[2], 2500.0);
+}
+
+TEST_F(CHBracingGussetFixture, BoltGroupStartPastTheSupportStiffener)
+{
+	// Pier P1 at 40000: one support stiffener on the support line, 150 wide
+	// and 12 thick on each face.  A member that would run into it
+	// starts 25 mm beyond the foot of the stiffener's farther outer corner.
+	constexpr double kStaPier = 40000.0;
+	CPlateGirderApp* pGir = Girder(1);
+	CPlateBasicIndex* pBx = BxAt(1, kStaPier);
+	ASSERT_TRUE(pBx->IsJijum());
+	pBx->AddFlag(BX_JIJUMSTIFF);
+	pGir->SetLKPOS(LK_JIJUM_STIFF);
+	pGir->SetPOSAndEachPointer();
+	CVStiff* pJs = pBx->GetJijumStiff();
+	ASSERT_NE(pJs, nullptr);
+	pJs->m_dWidth[0] = pJs->m_dWidth[1] = 150.0;
+	pJs->m_dThick[0] = pJs->m_dThick[1] = 12.0;
+	const long nJijum = pBx->GetNumberJijum();
+	ASSERT_GE(nJijum, 0);
+	Bridge()->SetQtyJijumStiff(nJijum, 1);
+	Bridge()->m_dJijumRowB[nJijum][0] = 0.0;
+
+	CHBracingGusset* pGu = GussetAt(1, kStaPier);
+	const CDPoint G = GirderPoint(1, kStaPier);
+	const CDPoint u = Azimuth(1, kStaPier);
+	const CDPoint n = u.Rotate90();
+	const CDPoint d = (n - u * 2.0).Unit();
+	pGu->m_vBracingDir[0] = d;
+	pGu->m_vBracingDir[1] = (n + u * 2.0).Unit();
+	const CDPoint Y = pGu->GetXy25mmOffset(0, nullptr, 100.0);
+
+	const CDPoint V = pBx->GetAngleSectionCrossVBracing().y < 0.0 ? pBx->GetAngleSectionCrossVBracing()
+	                                                               : -pBx->GetAngleSectionCrossVBracing();
+	const CDPoint out = n * 6.0 + (V.Dot(n) > 0.0 ? V : -V) * 150.0;
+	const double reach = std::max((out - u * 6.0).Dot(d), (out + u * 6.0).Dot(d));
+	EXPECT_NEAR(std::fabs((Y - G).Cross(d)), 0.0, 1e-9);
+	EXPECT_NEAR((Y - G).Dot(d), reach + 25.0, 1e-9);
+}
