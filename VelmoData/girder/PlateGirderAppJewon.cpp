@@ -63,6 +63,7 @@
 #include "VelmoData/crossmember/VBracing.h"
 #include "VelmoData/crossmember/VStiff.h"
 #include "VelmoData/girder/JackupStiff.h"
+#include "VelmoData/girder/PlatePieceObject.h"
 #include "VelmoData/girder/PlateSangSeDo.h"
 #include "VelmoData/girder/PlateSplice.h"
 #include "VelmoData/girder/WebHStiff.h"
@@ -278,11 +279,13 @@ BOOL IsExtLineBridge(const CPlateGirderApp* pGir)
 	return pBridge ? pBridge->IsExtLine(-1) : FALSE;
 }
 
-// Upper and lower corner of the bolted bracket support plate at one end;
-// false while the cross beam cannot build that plate.
-bool BoltedSupPlateCorners(const CPlateCrossBeam*, CPlateBasicIndex*, BOOL, CDPoint&, CDPoint&)
+// Upper and lower corner of the bolted bracket support plate at one end
+// (bLeft the cross beam's own girder).
+bool BoltedSupPlateCorners(CPlateCrossBeam* pCr, CPlateBasicIndex* pBx, BOOL bLeft, CDPoint& p1, CDPoint& p2)
 {
-	return false;
+	p1 = pCr->GetPointGassetSupPlateByBoltEndBx(pBx, pBx->GetAngle(), TRUE, bLeft);
+	p2 = pCr->GetPointGassetSupPlateByBoltEndBx(pBx, pBx->GetAngle(), FALSE, bLeft);
+	return true;
 }
 
 CString SteelDesignation(const CPlateGirderApp* pGir, const CSteelMaterialData* pData)
@@ -352,12 +355,18 @@ int CrossBeamBoardSwitch(const CPlateBasicIndex* pBx, long i2)
 	return 0;
 }
 
-// Measure of a cross-beam plate built by the cross beam's piece generator;
-// false while no generator can build it, the callers then answer with the
-// stored dimensions.
-bool CrossBeamPieceSize(const CPlateGirderApp*, CPlateBasicIndex*, long, long, long, CDPoint&)
+// Size (length, width) of the rectangle enclosing a cross-beam plate as the
+// cross beam builds it, outline only; false without a cross beam.
+bool CrossBeamPieceSize(const CPlateGirderApp*, CPlateBasicIndex* pBx, long nMarkBuje, long i1, long i2, CDPoint& sz)
 {
-	return false;
+	CPlateCrossBeam* pCr = CrossBeamAt(pBx);
+	if (pCr == NULL)
+		return false;
+	CPlatePieceObject piece(pBx->GetGirder(), nMarkBuje, nullptr, i1, i2);
+	pCr->CreatePieceObjPlate(&piece, FALSE, FALSE, FALSE);
+	// Along x and y of the frame the generator draws the plate in.
+	sz = piece.GetRectSize(CDPoint(1.0, 0.0), FALSE);
+	return true;
 }
 }  // namespace
 

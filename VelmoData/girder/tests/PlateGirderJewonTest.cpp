@@ -528,3 +528,59 @@ TEST_F(CJewonFixture, CrossBeamHorizontalStiffenerPanels)
 	Bx(kStaCross)->GetSection()->GetCrossBeam()->m_nVStiffsu = 0;
 	EXPECT_NEAR(G()->GetLengthJewon(37, Bx(kStaCross), 0, 1), 1990.0 - 2.0 * (125.0 + 35.0), 1e-9);
 }
+
+// Dimension kind 2 measures the plate as the cross beam builds it: the
+// rolled-type web runs between the two stiffener connections (free lengths
+// 160 - 100 and 150 - 100 beyond the webs 2990 apart) and is as deep as
+// the beam.
+TEST_F(CJewonFixture, KindTwoMeasuresTheBuiltCrossBeamPlates)
+{
+	CPlateBasicIndex* pBx = Bx(kStaCross);
+	// A rolled cross beam bolted to the girder stiffeners at both ends.
+	CPlateCrossBeam* pCr = pBx->GetSection()->GetCrossBeam();
+	pCr->m_bBracketLeft = pCr->m_bBracketRight = 0;
+	EXPECT_NEAR(G()->GetLengthJewon(27, pBx, 0, 0, 2), 2990.0 - 60.0 - 50.0, 1e-6);
+	EXPECT_NEAR(G()->GetWidthJewon(27, pBx, 0, 0, 2), 800.0, 1e-6);
+	EXPECT_EQ(G()->GetLengthJewon(46, pBx, 0, 0, 2), G()->GetLengthJewon(27, pBx, 0, 0, 2));
+	// Every cross-beam code answers kind 2 with a finite size, 0 at a bracing.
+	for (long nCode = 27; nCode <= 64; ++nCode)
+		for (long i2 = 0; i2 < 2; ++i2)
+		{
+			SCOPED_TRACE(testing::Message() << "code " << nCode << " i2 " << i2);
+			const double L = G()->GetLengthJewon(nCode, pBx, 0, i2, 2);
+			const double W = G()->GetWidthJewon(nCode, pBx, 0, i2, 2);
+			EXPECT_TRUE(std::isfinite(L) && L >= 0.0) << L;
+			EXPECT_TRUE(std::isfinite(W) && W >= 0.0) << W;
+			EXPECT_EQ(G()->GetLengthJewon(nCode, Bx(kStaVBracing), 0, i2, 2), 0.0);
+		}
+	// The older queries measure the same pieces.
+	EXPECT_EQ(G()->GetLengthCrossWebJewon(pBx, 2), G()->GetLengthJewon(27, pBx, 0, 0, 2));
+	EXPECT_EQ(G()->GetWidthCrossWebPlate(pBx, 2), G()->GetWidthJewon(27, pBx, 0, 0, 2));
+	EXPECT_EQ(G()->GetLengthCrossWebJewon(Bx(kStaVBracing), 2), 0.0);
+}
+
+// The older cross-beam sizes from the stored dimensions (kinds 0 and 1).
+TEST_F(CJewonFixture, OlderCrossBeamSizes)
+{
+	CPlateBasicIndex* pBx = Bx(kStaCross);
+	for (long nKind : {0L, 1L})
+	{
+		EXPECT_NEAR(G()->GetLengthCrossWebJewon(pBx, nKind), 2990.0 - 1000.0, 1e-6);
+		EXPECT_NEAR(G()->GetLengthCrossFlangeJewon(28, pBx, nKind), 2990.0 - 1000.0, 1e-6);
+		EXPECT_EQ(G()->GetLengthCrossBracketWebJewon(pBx, 0, nKind), 800.0);
+		// 2 x (150 + 50) and 2 x (140 + 40)
+		EXPECT_EQ(G()->GetLengthCrossBracketPlate(pBx, 0, 0, nKind), 400.0);
+		EXPECT_EQ(G()->GetLengthCrossBracketPlate(pBx, 1, 0, nKind), 360.0);
+		EXPECT_EQ(G()->GetLengthCrossBracketPlate(pBx, 2, 0, nKind), 0.0);
+		EXPECT_NEAR(G()->GetLengthCrossBracketGasset(pBx, 0, nKind), H(kStaCross) - 812.0, 1e-9);
+		EXPECT_EQ(G()->GetLengthCrossVStiff(pBx, 0, 0, nKind), 0.0);
+		EXPECT_EQ(G()->GetWidthCrossFlangeUpper(pBx, nKind), 300.0);
+		EXPECT_EQ(G()->GetWidthCrossFlangeLower(pBx, nKind), 280.0);
+		EXPECT_EQ(G()->GetWidthCrossWebPlate(pBx, nKind), 800.0);
+		// (500 - 10) / 1 and less the detail settings' gusset value 1
+		EXPECT_EQ(G()->GetWidthCrossBracketWebJewon(pBx, 0, nKind), 490.0);
+		EXPECT_EQ(G()->GetWidthCrossBracketGasset(pBx, 0, nKind), 490.0 - G()->GetSangse()->m_dGussetDetail[1]);
+	}
+	for (long nCode : {0L, 1L})
+		EXPECT_EQ(G()->GetWidthCrossWebPlate(Bx(kStaVBracing), nCode), 0.0);
+}
