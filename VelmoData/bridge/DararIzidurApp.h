@@ -255,9 +255,10 @@ private:
 	void BuildPaveOutward(double dSta, double x, double dLevel, CDPoint* pts) const;
 	static double InterpolatePave(const CDPoint* pts, long nLast, double dLeft, double dRight, double x);
 	long FixShoe(long nRow, long nCol, BOOL bRow);
-	// The Bx of girder nGir in the section of pBx: its cross-beam match,
-	// else the Bx at the matching station; null without one.
-	CPlateBasicIndex* GetBxInSection(CPlateBasicIndex* pBx, long nGir) const;
+	// The Bx of girder nGir in the section of pBx: pBx itself on its own
+	// girder, else its cross-beam match, else (bVert) its match by vertical
+	// position; null without one.
+	CPlateBasicIndex* GetBxByCrossBeamOrVert(CPlateBasicIndex* pBx, long nGir, BOOL bVert) const;
 	double GetTaperOfBx(const CPlateBasicIndex* pBx) const;
 
 public:

@@ -54,23 +54,6 @@ double MatchOnGirder(const CPlateGirderApp* pGir, CDPoint xy, double dStaDefault
 }
 }  // namespace
 
-CPlateBasicIndex* CDararIzidurApp::GetBxInSection(CPlateBasicIndex* pBx, long nGir) const
-{
-	CPlateGirderApp* pGir = GetGirder(nGir);
-	if (pBx == NULL || pGir == NULL)
-		return NULL;
-	if (pBx->GetGirder() == pGir)
-		return pBx;
-	CPlateBasicIndex* pMatch = pBx->GetBxMatchByCrossBeam(pGir);
-	if (pMatch != NULL)
-		return pMatch;
-	const CPlateGirderApp* pOwn = pBx->GetGirder();
-	double dSta = pBx->GetStation();
-	if (pOwn != NULL)
-		dSta = MatchOnGirder(pGir, pOwn->GetXyGirderDis(dSta), dSta);
-	return pGir->GetBxByStation(dSta);
-}
-
 double CDararIzidurApp::GetTaperOfBx(const CPlateBasicIndex* pBx) const
 {
 	const CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : NULL;
@@ -113,7 +96,7 @@ double CDararIzidurApp::GetThickSlabAndPaveByDis(CPlateBasicIndex* pBx, double d
 	const long nQty = GetGirdersu();
 	for (long i = 0; i < nQty; ++i)
 	{
-		CPlateBasicIndex* pBxI = GetBxInSection(pBx, i);
+		CPlateBasicIndex* pBxI = GetBxByCrossBeamOrVert(pBx, i, TRUE);
 		if (pBxI == NULL)
 			continue;
 		CDPoint h[kHunchPoints];
@@ -208,7 +191,7 @@ void CDararIzidurApp::GetXyFrontCantilever(CPlateBasicIndex* pBx, CDPoint* pts, 
 
 	// The haunch outline over the outer girder pair on that side.
 	const long nGir = bLeft ? 0 : std::max<long>(nQty - 2, 0);
-	CPlateBasicIndex* pBxH = GetBxInSection(pBx, nGir);
+	CPlateBasicIndex* pBxH = GetBxByCrossBeamOrVert(pBx, nGir, TRUE);
 	CDPoint h[kHunchPoints];
 	GetGirder(nGir)->GetHunchXyDom(pBxH ? pBxH : pBx, h, 1, 0, IsTUGir() ? 1 : 0);
 

@@ -192,9 +192,9 @@ void CDararIzidurApp::SetCalcJongTendon()
 {
 	if (m_pCRGirder == NULL || m_pCRGirder->GetPOSHead() == NULL)
 		return;
-	// The slab ends on the road centre line: the start gap, then the slab.
-	const double s1 = m_dStationBridgeStt + m_dDisEnd[0];
-	const double s9 = s1 + m_dLengthSlab;
+	// The slab ends on the road centre line.
+	const double s1 = m_pCRGirder->GetSSS(OFF_STT_SLAB);
+	const double s9 = m_pCRGirder->GetSSS(OFF_END_SLAB);
 	const double m = s1 + std::fabs(s9 - s1) / 2.0;
 	const CCalcData* pCalc = m_pDataManage ? m_pDataManage->GetCalcData() : NULL;
 	const double p = pCalc ? pCalc->m_dTendonCTC : 0.0;

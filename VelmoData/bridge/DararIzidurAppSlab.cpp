@@ -6,7 +6,6 @@
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 
-#include "VelmoData/bridge/DeckGirderGeometry.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/SlabApp.h"
 #include "VelmoData/girder/PlateGirderApp.h"
@@ -15,9 +14,6 @@
 #include <Trasso/Slop.h>
 
 #include <cmath>
-
-using deck_geometry::GirderXy;
-using deck_geometry::MatchBx;
 
 namespace
 {
@@ -81,7 +77,7 @@ BOOL CDararIzidurApp::GetSlabEdgeAct(double dSta, BOOL bLeft, CDPoint& xyEdge) c
 	const double dOver = bLeft ? -m_dWidthSlabLeft : m_dWidthSlabRight;
 	if (!IsExtLine(nGir))
 	{
-		xyEdge = GirderXy(pGir, dSta, dOver);
+		xyEdge = pGir->GetXyGirderDis(dSta, dOver);
 		return TRUE;
 	}
 	const CDPoint c = pCen->GetXyLine(dSta);
@@ -98,7 +94,7 @@ BOOL CDararIzidurApp::GetSlabEdgeAct(double dSta, BOOL bLeft, CDPoint& xyEdge) c
 		xyEdge = pLine->GetXyLineDis(dStaEdge, pGir->m_dGirderCenter + dOver);
 	}
 	else
-		xyEdge = GirderXy(pGir, dStaGir, dOver, vAng);
+		xyEdge = pGir->GetXyGirderDis(dStaGir, dOver, vAng);
 	return TRUE;
 }
 
@@ -153,10 +149,30 @@ double CDararIzidurApp::GetWidthSlabDom(CPlateBasicIndex* pBx) const
 	return IsExtLine(-1) ? GetWidthDiap90CrossAng(pBx) : GetWidthDiap90Cross90(pBx);
 }
 
+CPlateBasicIndex* CDararIzidurApp::GetBxByCrossBeamOrVert(CPlateBasicIndex* pBx, long nGir, BOOL bVert) const
+{
+	CPlateGirderApp* pGir = GetGirder(nGir);
+	if (pBx == NULL || pGir == NULL)
+		return NULL;
+	if (pBx->GetGirder() == pGir)
+		return pBx;
+	CPlateBasicIndex* pMatch = pBx->GetBxMatchByCrossBeam(pGir);
+	if (pMatch == NULL && bVert)
+		pMatch = pBx->GetBxMatchByVert(pGir, 0);
+	return pMatch;
+}
+
 double CDararIzidurApp::GetWidthDiap90CrossAng(CPlateBasicIndex* pBx) const
 {
-	// Along the cross-beam line from each girder to the next.
-	return GetWidthDiap90Cross90(pBx);
+	double dWidth = m_dWidthSlabLeft + m_dWidthSlabRight;
+	const long nQty = GetGirdersu();
+	for (long i = 0; i < nQty; ++i)
+	{
+		CPlateBasicIndex* pBxI = GetBxByCrossBeamOrVert(pBx, i, i < nQty - 1);
+		if (pBxI != NULL)
+			dWidth += GetGirder(i)->GetDisCRSttToCREndReal(pBxI, 0);
+	}
+	return dWidth;
 }
 
 double CDararIzidurApp::GetWidthDiap90Cross90(CPlateBasicIndex* pBx) const
@@ -165,9 +181,9 @@ double CDararIzidurApp::GetWidthDiap90Cross90(CPlateBasicIndex* pBx) const
 	const long nQty = GetGirdersu();
 	for (long i = 0; i < nQty; ++i)
 	{
-		CPlateBasicIndex* pBxI = MatchBx(pBx, GetGirder(i), i < nQty - 1);
+		CPlateBasicIndex* pBxI = GetBxByCrossBeamOrVert(pBx, i, i < nQty - 1);
 		if (pBxI != NULL)
-			dWidth += deck_geometry::DisToNextGirder(pBxI);
+			dWidth += GetGirder(i)->GetDisGirderToGirder(pBxI);
 	}
 	return dWidth;
 }
@@ -181,7 +197,7 @@ double CDararIzidurApp::GetWidthDiapAngCrossAng(CPlateBasicIndex* pBx) const
 	double dSinFirst = 1.0, dSinLast = 1.0;
 	for (long i = 0; i < nQty; ++i)
 	{
-		CPlateBasicIndex* pBxI = MatchBx(pBx, GetGirder(i), false);
+		CPlateBasicIndex* pBxI = GetBxByCrossBeamOrVert(pBx, i, FALSE);
 		if (pBxI == NULL)
 		{
 			if (i < nQty - 1)
@@ -192,7 +208,7 @@ double CDararIzidurApp::GetWidthDiapAngCrossAng(CPlateBasicIndex* pBx) const
 			dSinFirst = pBxI->GetAngle().y;
 		if (i == nQty - 1)
 			dSinLast = pBxI->GetAngle().y;
-		dSum += deck_geometry::DisToNextGirder(pBxI);
+		dSum += GetGirder(i)->GetDisCRSttToCREndReal(pBxI, 0);
 	}
 	return m_dWidthSlabLeft / dSinFirst + m_dWidthSlabRight / dSinLast + dSum;
 }
@@ -222,10 +238,10 @@ double CDararIzidurApp::GetDisSlabLeftDom(CPlateBasicIndex* pBx) const
 	if (!IsExtLine(-1))
 		return dStart;
 	const CLineInfo* pCen = GetCenterLine();
-	CPlateBasicIndex* pBx0 = MatchBx(pBx, GetGirder(0), false);
+	CPlateBasicIndex* pBx0 = GetBxByCrossBeamOrVert(pBx, 0, FALSE);
 	if (pBx0 == NULL || pCen == NULL)
 		return 0.0;
-	const CDPoint p = GirderXy(GetGirder(0), pBx0->GetStation(), -m_dWidthSlabLeft);
+	const CDPoint p = GetGirder(0)->GetXyGirderDis(pBx0->GetStation(), -m_dWidthSlabLeft);
 	const double dDis = pCen->GetDisMatchVerticalByXy(p);
 	if (dDis >= 0.0)
 		return dDis;
@@ -239,13 +255,13 @@ double CDararIzidurApp::GetDisSlabLeftDom(CPlateBasicIndex* pBx) const
 		CDPoint next;
 		if (i < nQty)
 		{
-			pBxI = i == 0 ? pBx0 : MatchBx(pBx, GetGirder(i), false);
+			pBxI = i == 0 ? pBx0 : GetBxByCrossBeamOrVert(pBx, i, FALSE);
 			if (pBxI == NULL)
 				return 0.0;
-			next = GirderXy(GetGirder(i), pBxI->GetStation(), 0.0);
+			next = GetGirder(i)->GetXyGirderDis(pBxI->GetStation());
 		}
 		else
-			next = GirderXy(GetGirder(nQty - 1), pBxI->GetStation(), m_dWidthSlabRight);
+			next = GetGirder(nQty - 1)->GetXyGirderDis(pBxI->GetStation(), m_dWidthSlabRight);
 		double dSta = 0.0;
 		if (pCen->GetStationMatchSegment(prev, next, dSta))
 			return dResult - (pCen->GetXyLine(dSta) - prev).GetLength();
@@ -323,7 +339,9 @@ long CDararIzidurApp::GetQtyHDanNodeByCenterLinePositionAct(CPlateBasicIndex* pB
 {
 	if (pBx == NULL)
 		return m_nQtyHDanNode;
-	CPlateBasicIndex* pCen = MatchBx(pBx, m_pCRGirder, true);
+	CPlateBasicIndex* pCen = pBx->GetBxMatchByCrossBeam(m_pCRGirder);
+	if (pCen == NULL)
+		pCen = pBx->GetBxMatchByVert(m_pCRGirder, 0);
 	if (pCen == NULL)
 		return m_nQtyHDanNode;
 	return GetQtyHDanAct(pCen->GetStation());

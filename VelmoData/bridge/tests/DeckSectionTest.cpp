@@ -77,6 +77,14 @@ TEST_F(DeckSection, SlabEdgesAndWidths)
 	EXPECT_EQ(b->GetDisSlabLeftDom(pBx), -6000.0);
 	EXPECT_NEAR(b->GetDisSlabRightDom(pBx), 6000.0, 1e-6);
 	EXPECT_TRUE(b->IsWidthSame(pBx, BxAt(2, 60000.0)));
+	// Along the cross beams: the same on this square section.
+	EXPECT_NEAR(b->GetWidthDiap90CrossAng(pBx), 12000.0, 1e-6);
+	EXPECT_NEAR(b->GetWidthDiapAngCrossAng(pBx), 12000.0, 1e-6);
+	// A splice Bx has no cross-beam match: the other girders are matched
+	// by vertical position, the skewed sum gives up.
+	CPlateBasicIndex* pSplice = BxAt(1, 34000.0);
+	EXPECT_NEAR(b->GetWidthDiap90Cross90(pSplice), 12000.0, 1e-6);
+	EXPECT_EQ(b->GetWidthDiapAngCrossAng(pSplice), 0.0);
 
 	// Two variable segments share what the fixed one leaves.
 	SetSegments({2000.0, 1.0, 1.0}, {0, 0, 0});
@@ -299,14 +307,14 @@ TEST_F(DeckSection, BearingMovementDirections)
 TEST_F(DeckSection, LongitudinalTendonStations)
 {
 	CDararIzidurApp* b = Bridge();
-	// Slab 9750 .. 110350 on the centre line, spacing 600 from the calculation data.
+	// Slab 9750 .. 110250 on the centre line, spacing 600 from the calculation data.
 	DM()->GetOwnGlobalOption()->SetSttExpansionJointWidth(0.0);
 	DM()->GetOwnGlobalOption()->SetEndExpansionJointWidth(0.0);
 	b->m_nTendonJongType = 2;
 	b->SetCalcJongTendon();
 	const long n = static_cast<long>(b->m_arrTendonJong.GetSize());
 	ASSERT_GT(n, 2);
-	const double m = 9750.0 + 100600.0 / 2.0;
+	const double m = 9750.0 + 100500.0 / 2.0;
 	long nMid = 0;
 	for (long i = 0; i < n; ++i)
 	{
@@ -320,6 +328,8 @@ TEST_F(DeckSection, LongitudinalTendonStations)
 	}
 	EXPECT_EQ(nMid, 2);
 	EXPECT_GE(b->m_arrTendonJong[0].x, 9750.0);
+	EXPECT_LE(b->m_arrTendonJong[n - 1].x, 110250.0);
+	EXPECT_GT(b->m_arrTendonJong[n - 1].x, 110250.0 - 600.0);
 
 	// A range shorter than one spacing still holds the middle twice.
 	DM()->GetCalcData()->m_dTendonCTC = 1e9;
