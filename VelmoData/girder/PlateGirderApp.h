@@ -339,6 +339,8 @@ public:
 	double GetThickSlab(CPlateBasicIndex* pBx, double dDis);
 	double GetGiulWebSplice(CPlateBasicIndex* pBx, BOOL bUpper) const;
 	double GetGiulByunDan(const CPlateBasicIndex* pBx) const;
+	// Curve factor of the variable-depth transition of the span of dSta.
+	double GetFactorByByunDan(double dSta, double dDis) const;
 	BOOL IsByunByTerm(double dSta1, double dSta2) const;
 	long GetNumberJijumMinGirderEL() const;
 	BOOL IsShiftSection(const CPlateBasicIndex* pBx, BOOL bTail) const;
@@ -375,6 +377,23 @@ public:
 	POSITION GetPOSMatchByVStiff(POSITION pos, CPlateGirderApp* pGir) const;
 	CPlateBasicIndex* GetBxMatchByCrossBeam(CPlateBasicIndex* pBx, CPlateGirderApp* pGir) const;
 	CPlateBasicIndex* GetBxMatchByVStiff(CPlateBasicIndex* pBx, CPlateGirderApp* pGir) const;
+	// Position of the Bx among the plate-segment ends of row nRow in its
+	// splice segment: 0 the only one, 1 the first or last, 2 inside.
+	long GetFactConnectType(CPlateBasicIndex* pBx, long nRow) const;
+	long GetQtyJoint() const;
+	long GetCrossBeamsu() const { return GetQtyCrossBeamOrVBracing(TRUE); }
+	long GetVBracingsu() const { return GetQtyCrossBeamOrVBracing(FALSE); }
+	CSection* GetSectionBySectionNo(long n) const;
+	CSection* GetSectionCRandVBByNo(long n) const;
+	CVStiff* GetVStiffByPos(long n) const;
+	CPlateBasicIndex* GetBxAllSafeHDan() const;
+	CPlateBasicIndex* GetJackupBxByJijumBx(CPlateBasicIndex* pBx, long nStep, long nSide) const;
+	long GetQtyRowJijumVStiffByBx(const CPlateBasicIndex* pBx) const;
+	long GetQtyJijumVStiffByBx(const CPlateBasicIndex* pBx) const;
+	long GetQtyRowJackupByBx(const CPlateBasicIndex* pBx) const;
+	long GetQtyJackupByBx(const CPlateBasicIndex* pBx, long nUnused = 0) const;
+	// TRUE when a Bx of the mask lies in the stiffener panel of the station.
+	BOOL IsBxObjectInMidByStation(double dSta, uint64_t dwMask);
 
 	// --- Bx matching across lines and pressing a flag's Bx list
 	POSITION GetPOSMatchByVert(POSITION pos, CPlateGirderApp* pGir, uint64_t dwMask = 0) const;
@@ -442,6 +461,10 @@ public:
 
 protected:
 	long GetQtyCrossBySectionType(long nType) const;
+	CPlateBasicIndex* GetBxByStationDistDir(double dSta, long nDir, uint64_t dwMask, double dDis) const;
+	// Writes one line per Bx ("Bx(  n) : " and its description) to the
+	// file; FALSE when it cannot be written (the message names the file).
+	BOOL ContextOutBasicIndex(const CString& sPath) const;
 	CPlateBasicIndex* GetBxCrossByTest(long n, bool (*pfnTest)(const CSection*)) const;
 	double GetLengthByDisGir(double dSta1, double dSta2, double dDis) const;
 	double GetLengthFlangeLowerBySta(double dSta1, double dSta2, double dDis) const;

@@ -12,8 +12,11 @@
 #include "VelmoData/crossmember/PlateCrossBeam.h"
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/crossmember/VStiff.h"
+#include "VelmoData/girder/JackupStiff.h"
 
 #include <Trasso/LineInfo.h>
+
+#include <cmath>
 
 namespace
 {
@@ -268,4 +271,234 @@ POSITION CPlateGirderApp::GetPOSMatchByVert(POSITION pos, CPlateGirderApp* pGir,
 CPlateBasicIndex* CPlateGirderApp::GetBxMatchByVert(CPlateBasicIndex* pBx, CPlateGirderApp* pGir, uint64_t dwMask) const
 {
 	return pBx && pGir ? pGir->GetBx(GetPOSMatchByVert(pBx->GetPOS(), pGir, dwMask)) : NULL;
+}
+
+// ---------------------------------------------------------------- joints, sections and supports
+
+namespace
+{
+constexpr long kSupportRows = 6;
+
+// Support-stiffener (bJackup FALSE) or jack-up (TRUE) distance i of a
+// support: the bridge's two position tables, 0 meaning none.
+double SupportPosition(const CDararIzidur* pBridge, long nJijum, long i, bool bJackup)
+{
+	if (pBridge == NULL || nJijum < 0 || nJijum >= CDararIzidur::kMaxJijum || i < 0 || i >= kSupportRows)
+		return 0.0;
+	return bJackup ? pBridge->m_dJijumRowB[nJijum][i] : pBridge->m_dJijumRowA[nJijum][i];
+}
+
+long NonZeroRows(const CDararIzidur* pBridge, long nJijum, bool bJackup)
+{
+	long n = 0;
+	for (long i = 0; i < kSupportRows; ++i)
+		if (SupportPosition(pBridge, nJijum, i, bJackup) != 0.0)
+			++n;
+	return n;
+}
+}  // namespace
+
+long CPlateGirderApp::GetFactConnectType(CPlateBasicIndex* pBx, long nRow) const
+{
+	if (pBx == NULL || nRow < 0 || nRow > 2)
+		return 1;
+	const long k = GetNumberSpliceByBx(pBx);
+	const bool bSplice = pBx->IsState(BX_SPLICE);
+	CPlateBasicIndex* pStt = GetBxBySpliceNo(bSplice ? k : k - 1);
+	CPlateBasicIndex* pEnd = GetBxBySpliceNo(bSplice ? k + 1 : k);
+	static const uint64_t kRowFlag[3] = {BX_UPPERFLANGE, BX_LOWERFLANGE, BX_WEB};
+	const uint64_t dwFlag = BX_STT_GIRDER | BX_END_GIRDER | BX_SPLICE | kRowFlag[nRow];
+	long i = 0, p = 0;
+	CPlateBxFinder finder(const_cast<CPlateGirderApp*>(this));
+	for (CPlateBasicIndex* b = finder.GetBxFirst(dwFlag, pStt, pEnd, TRUE, FALSE); b != NULL; b = finder.GetBxNext())
+	{
+		if (b == pBx)
+			p = i;
+		++i;
+	}
+	if (i == 0)
+		return 1;
+	if (p > 0)
+		return p == i - 1 ? 1 : 2;
+	return i == 1 ? 0 : 1;
+}
+
+long CPlateGirderApp::GetQtyJoint() const
+{
+	long n = GetQtyCrossBeamVBracing();
+	CPlateBxFinder finder(const_cast<CPlateGirderApp*>(this));
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_SPLICE); pBx != NULL; pBx = finder.GetBxNext())
+		if (pBx->IsShift())
+			++n;
+	return n;
+}
+
+CSection* CPlateGirderApp::GetSectionBySectionNo(long n) const
+{
+	if (n < 0 || n >= GetQtyCrossBeamVBracing() || n >= m_CrossSectionArr.GetSize())
+		return NULL;
+	return static_cast<CSection*>(m_CrossSectionArr.GetAt(n));
+}
+
+CSection* CPlateGirderApp::GetSectionCRandVBByNo(long n) const
+{
+	if (n < 0 || n >= GetCrossBeamsu() || n >= m_CrossSectionArr.GetSize())
+		return NULL;
+	return static_cast<CSection*>(m_CrossSectionArr.GetAt(n));
+}
+
+CVStiff* CPlateGirderApp::GetVStiffByPos(long n) const
+{
+	if (n < 0)
+		return NULL;
+	CPlateBxFinder finder(const_cast<CPlateGirderApp*>(this));
+	CPlateBasicIndex* pBx = finder.GetBxFirst(BX_VSTIFF);
+	if (pBx != NULL && n > 0)
+		pBx = finder.GetBxNext(n);
+	const CSection* pSec = pBx ? pBx->GetSection() : NULL;
+	return pSec ? pSec->GetVStiff() : NULL;
+}
+
+CPlateBasicIndex* CPlateGirderApp::GetBxAllSafeHDan() const
+{
+	const long nG = m_pBridge ? m_pBridge->GetGirdersu() : 0;
+	CPlateBxFinder finder(const_cast<CPlateGirderApp*>(this));
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx != NULL; pBx = finder.GetBxNext())
+	{
+		if (pBx->IsJijum())
+			continue;
+		if (nG <= 1)
+			return pBx;
+		bool bAll = true;
+		for (long i = 0; i <= nG - 2 && bAll; ++i)
+			bAll = GetBxMatchByCrossBeam(pBx, m_pBridge->GetGirder(i)) != NULL;
+		if (bAll)
+			return pBx;
+	}
+	return NULL;
+}
+
+CPlateBasicIndex* CPlateGirderApp::GetJackupBxByJijumBx(CPlateBasicIndex* pBx, long nStep, long nSide) const
+{
+	if (pBx == NULL || nStep == 0)
+		return NULL;
+	const long nJijum = GetNumberJijumByBx(pBx);
+	if (nSide > 0 && pBx->GetBxRight())
+		pBx = pBx->GetBxRight();
+	else if (nSide < 0 && pBx->GetBxLeft())
+		pBx = pBx->GetBxLeft();
+	CPlateBxFinder finder(const_cast<CPlateGirderApp*>(this));
+	CPlateBasicIndex* pFound = nStep > 0 ? finder.GetBxFirst(BX_JACKUP, pBx, NULL, FALSE) : finder.GetBxLast(BX_JACKUP, pBx, NULL, FALSE);
+	const long n = nStep > 0 ? nStep : -nStep;
+	if (pFound != NULL && n > 1)
+		pFound = finder.GetBxNext(n - 1);
+	return pFound && GetNumberJijumByBx(pFound) == nJijum ? pFound : NULL;
+}
+
+long CPlateGirderApp::GetQtyRowJijumVStiffByBx(const CPlateBasicIndex* pBx) const
+{
+	return pBx ? NonZeroRows(m_pBridge, GetNumberJijumByBx(pBx), false) : 0;
+}
+
+long CPlateGirderApp::GetQtyJijumVStiffByBx(const CPlateBasicIndex* pBx) const
+{
+	const CDararIzidurApp* pBridge = GetBridgeApp();
+	const long nJijum = pBx ? GetNumberJijumByBx(pBx) : -1;
+	if (pBridge == NULL || nJijum < 0 || nJijum >= CDararIzidur::kMaxJijum)
+		return 0;
+	return pBridge->GetQtyJijumStiff(nJijum);
+}
+
+long CPlateGirderApp::GetQtyRowJackupByBx(const CPlateBasicIndex* pBx) const
+{
+	return pBx ? NonZeroRows(m_pBridge, GetNumberJijumByBx(pBx), true) : 0;
+}
+
+long CPlateGirderApp::GetQtyJackupByBx(const CPlateBasicIndex* pBx, long /*nUnused*/) const
+{
+	if (pBx == NULL || m_pBridge == NULL)
+		return 0;
+	const long nG = pBx->GetNumberGirder();
+	const CPlateGirderApp* pGir = (nG >= 0 && nG < m_pBridge->GetGirdersu()) ? m_pBridge->GetGirder(nG) : m_pBridge->GetGirder(-1);
+	if (pGir == NULL)
+		return 0;
+	const long nJijum = GetNumberJijumByBx(pBx);
+	long n = 0;
+	for (long i = 0; i < kSupportRows && SupportPosition(m_pBridge, nJijum, i, true) != 0.0; ++i)
+	{
+		const CJackupStiff* pJ = pGir->GetJackupByJijum(nJijum, i);
+		if (pJ == NULL)
+			continue;
+		n += (pJ->GetWidth(TRUE) > 0.0 ? 1 : 0) + (pJ->GetWidth(FALSE) > 0.0 ? 1 : 0);
+	}
+	return n;
+}
+
+// ---------------------------------------------------------------- searches at a lateral distance
+
+CPlateBasicIndex* CPlateGirderApp::GetBxByStationDistDir(double dSta, long nDir, uint64_t dwMask, double dDis) const
+{
+	CPlateBasicIndex *pPrev = NULL, *pNext = NULL;
+	double sPrev = 0.0, sNext = 0.0;
+	CPlateBxFinder finder(const_cast<CPlateGirderApp*>(this));
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(dwMask); pBx != NULL; pBx = finder.GetBxNext())
+	{
+		const double s = GetStationBySc(pBx->GetStation(), dDis, pBx->GetAngle());
+		if (dSta <= s)
+		{
+			pNext = pBx;
+			sNext = s;
+			break;
+		}
+		pPrev = pBx;
+		sPrev = s;
+	}
+	if (nDir < 0)
+		return pPrev;
+	if (nDir > 0)
+		return pNext;
+	if (pPrev == NULL)
+		return pNext;
+	if (pNext == NULL)
+		return pPrev;
+	return std::fabs(dSta - sPrev) < std::fabs(sNext - dSta) ? pPrev : pNext;
+}
+
+BOOL CPlateGirderApp::IsBxObjectInMidByStation(double dSta, uint64_t dwMask)
+{
+	constexpr uint64_t kPanel = BX_VSTIFF | BX_CROSSBEAM_VBRACING;
+	const double m = GetStationByOneStepMid(dSta, 0, kPanel);
+	double dLast = 0.0;
+	CPlateBxFinder finder(this);
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(dwMask); pBx != NULL; pBx = finder.GetBxNext())
+	{
+		dLast = GetStationByOneStepMid(pBx->GetStation(), 0, kPanel);
+		if (dLast >= m)
+			break;
+	}
+	return dLast == m;
+}
+
+BOOL CPlateGirderApp::ContextOutBasicIndex(const CString& sPath) const
+{
+	// Choosing the file is the caller's: without a path nothing is written.
+	if (sPath.IsEmpty())
+		return FALSE;
+	CStdioFile file;
+	if (!file.Open(sPath, CFile::modeCreate | CFile::modeWrite | CFile::typeText))
+	{
+		AfxMessageBox(sPath + " 파일을 열수 없습니다");
+		return FALSE;
+	}
+	long i = 0;
+	for (POSITION pos = GetPOSHead(); pos != NULL; pos = GetPOSNext(pos, 1), ++i)
+	{
+		CString sLine;
+		sLine.Format("Bx(%3d) : ", static_cast<int>(i));
+		CString sBx;
+		GetBx(pos)->ContextOutBx(sBx);
+		file.WriteString(sLine + sBx);
+	}
+	file.Close();
+	return TRUE;
 }

@@ -15,6 +15,7 @@
 #include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/crossmember/Section.h"
 
+#include "common/text/MaterialRules.h"
 #include "common/text/Rounding.h"
 
 #include <Trasso/LineInfo.h>
@@ -282,4 +283,37 @@ long CPlateGirderApp::GetQtySectionTapered(CPlateBasicIndex* pBx) const
 BOOL CPlateGirderApp::IsSectionTapered(CPlateBasicIndex* pBx) const
 {
 	return GetQtySectionTapered(pBx) > 0;
+}
+
+double CPlateGirderApp::GetFactorByByunDan(double dSta, double dDis) const
+{
+	const long n = GetNumberJiganByStation(dSta);
+	if (m_pBridge == NULL || m_pBridge->m_cValueE[0] == 0 || n < 0 || n >= CDararIzidur::kMaxJigan)
+		return 0.0;
+	const long nType = m_pBridge->m_nJiganLong[n][0];
+	const long nCurve = m_pBridge->m_nJiganLong[n][1];
+	const double* v = m_pBridge->m_dJiganValue[n];
+	const double hm = v[0], c = v[1], d = v[2], e = v[3], b = v[4];
+	double dRise = 0.0, x1 = 0.0, x2 = 0.0;
+	switch (nType)
+	{
+	case 2:
+		dRise = GetHeightGirderByJijum(n + 1, 1) - GetHeightGirderByJijum(n, 1);
+		x2 = GetStationOnJijum(n + 1) - b;
+		x1 = x2 - e;
+		break;
+	case 3:
+		dRise = GetHeightGirderByJijum(n, 1) - GetHeightGirderByJijum(n + 1, 1);
+		x1 = GetStationOnJijum(n) + c;
+		x2 = x1 + d;
+		break;
+	case 1:
+	case 4:
+		dRise = GetHeightGirderByJijum(n, 1) - hm;
+		x1 = GetStationOnJijum(n) + c;
+		x2 = x1 + d;
+		break;
+	default: return 0.0;
+	}
+	return GetVariableSectionCurveFactor(GetLengthDimType(x1, x2, dDis, TRUE, 0), dRise, static_cast<int>(nCurve));
 }

@@ -446,3 +446,59 @@ TEST_F(CGirderQueryFixture, PressingAFlagReplacesItsBxAndKeepsOtherFlags)
 	EXPECT_EQ(BxAt(1, 21000.0), nullptr);
 	EXPECT_EQ(pGir->GetQtyVStiff(), 0);
 }
+
+TEST_F(CGirderQueryFixture, JointsSectionsAndSupportRows)
+{
+	CPlateGirderApp* pGir = Girder(1);
+	EXPECT_EQ(pGir->GetQtyJoint(), 7);
+	BxAt(1, 34000.0)->SetShift(TRUE);
+	EXPECT_EQ(pGir->GetQtyJoint(), 8);
+	EXPECT_EQ(pGir->GetCrossBeamsu(), 7);
+	EXPECT_EQ(pGir->GetVBracingsu(), 0);
+	EXPECT_EQ(pGir->GetSectionBySectionNo(6), BxAt(1, 110000.0)->GetSection());
+	EXPECT_EQ(pGir->GetSectionBySectionNo(7), nullptr);
+	EXPECT_EQ(pGir->GetSectionCRandVBByNo(-1), nullptr);
+	EXPECT_EQ(pGir->GetVStiffByPos(0), nullptr);
+	// The first cross beam away from the supports that reaches every girder.
+	EXPECT_EQ(pGir->GetBxAllSafeHDan(), BxAt(1, 25000.0));
+
+	// Plate ends of the upper flange inside the segment before the splice.
+	EXPECT_EQ(pGir->GetFactConnectType(BxAt(1, 25000.0), 0), 0);
+	BxAt(1, 25000.0)->AddFlag(BX_UPPERFLANGE);
+	EXPECT_EQ(pGir->GetFactConnectType(BxAt(1, 9800.0), 0), 1);
+	EXPECT_EQ(pGir->GetFactConnectType(BxAt(1, 25000.0), 0), 1);
+	EXPECT_EQ(pGir->GetFactConnectType(BxAt(1, 25000.0), 1), 0);
+
+	// Support stiffener rows of the shared bridge: two at every support;
+	// jack-up rows only where given.
+	CPlateBasicIndex* pPier = BxAt(1, 40000.0);
+	EXPECT_EQ(pGir->GetQtyRowJijumVStiffByBx(pPier), 2);
+	EXPECT_EQ(pGir->GetQtyRowJackupByBx(pPier), 0);
+	for (int i = 0; i < 3; ++i)
+		Bridge()->m_dJijumRowB[1][i] = 500.0 * (i + 1);
+	EXPECT_EQ(pGir->GetQtyRowJackupByBx(pPier), 3);
+	EXPECT_EQ(pGir->GetQtyJackupByBx(pPier), 0);
+	EXPECT_EQ(pGir->GetJackupBxByJijumBx(pPier, 0, 1), nullptr);
+
+	// Panels between cross beams: the splice at 34,000 lies in the panel of
+	// 30,000, none in the panel of 50,000.
+	EXPECT_TRUE(pGir->IsBxObjectInMidByStation(30000.0, BX_SPLICE));
+	EXPECT_FALSE(pGir->IsBxObjectInMidByStation(50000.0, BX_SPLICE));
+}
+
+TEST_F(CGirderQueryFixture, CurveFactorOfAVariableDepthSpan)
+{
+	CDararIzidurApp* pBridge = Bridge();
+	CPlateGirderApp* pGir = Girder(1);
+	EXPECT_EQ(pGir->GetFactorByByunDan(60000.0, 0.0), 0.0);
+	pBridge->m_cValueE[0] = 1;
+	pBridge->m_nJiganLong[1][0] = 1;
+	pBridge->m_nJiganLong[1][1] = 1;
+	const double v[5] = {1500.0, 5000.0, 10000.0, 10000.0, 5000.0};
+	for (int i = 0; i < 5; ++i)
+		pBridge->m_dJiganValue[1][i] = v[i];
+	// Parabola: rise over the square of the transition length.
+	const double dRise = pGir->GetHeightGirderByJijum(1, 1) - 1500.0;
+	EXPECT_NEAR(pGir->GetFactorByByunDan(60000.0, 0.0), dRise / (10000.0 * 10000.0), 1e-15);
+	EXPECT_EQ(pGir->GetFactorByByunDan(20000.0, 0.0), 0.0);
+}
