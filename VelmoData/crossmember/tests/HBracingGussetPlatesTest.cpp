@@ -413,3 +413,35 @@ TEST_F(CHBracingGussetFixture, BoltGroupStartPastTheSupportStiffener)
 	EXPECT_NEAR(std::fabs((Y - G).Cross(d)), 0.0, 1e-9);
 	EXPECT_NEAR((Y - G).Dot(d), reach + 25.0, 1e-9);
 }
+
+TEST_F(CHBracingGussetFixture, StiffenerSlotsWithinThePlateWidthInStationOrder)
+{
+	// Mid-panel gusset at 50000, plate width 400 along the girder: the
+	// stiffeners at 49600 (s - 400) and 50300 get slots, the one at 50500
+	// ends the walk.  None has a stiffener record: slots for 150 wide.
+	for (double s : {49600.0, 50300.0, 50500.0})
+		velmo_test::AddFixtureBx(Girder(1), s, BX_VSTIFF);
+	CHBracingGusset* pGu = GussetAt(1, kStaMid);
+	pGu->m_W[0] = pGu->m_W[1] = 200.0;
+	const CDPoint G = GirderPoint(1, kStaMid);
+	const CDPoint u = Azimuth(1, kStaMid);
+	const CDPoint n = u.Rotate90();
+	const CDPoint face = G + n * 6.0;
+	CPlatePieceObject piece(Girder(1), -1, nullptr, 0, 0, 1);
+	piece.AddElement(face + u * 800.0, 0x1, -1, nullptr, 0.0);
+	piece.AddElement(face - u * 800.0, 0x1, -1, nullptr, 0.0);
+	pGu->SetScallopXy(&piece, TRUE, -n);
+	ASSERT_EQ(piece.GetObjSize(), 2 + 2 * 8);
+	const double a = Bridge()->m_dValueM[0][0];
+	const double r = Bridge()->m_dValueM2[0];
+	const double at[2] = {-400.0, 300.0};
+	for (int i = 0; i < 2; ++i)
+	{
+		SCOPED_TRACE(at[i]);
+		const long base = 2 + 8 * i;
+		EXPECT_NEAR((piece.GetPoint(base) - G).Dot(u), at[i] + a / 2.0, 1e-9);
+		EXPECT_NEAR((piece.GetPoint(base + 7) - G).Dot(u), at[i] - a / 2.0, 1e-9);
+		EXPECT_NEAR((piece.GetPoint(base + 3) - G).Dot(n), 150.0 + 6.0 + r, 1e-9);
+		EXPECT_EQ(piece.GetBx(base)->GetStation(), kStaMid + at[i]);
+	}
+}
