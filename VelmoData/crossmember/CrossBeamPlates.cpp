@@ -88,29 +88,12 @@ double GirderHeight(const CPlateGirderApp* pGir, double dSta)
 	return pGir->GetHeightGirderByStaAng(dSta, 0.0, CDPoint(0.0, 1.0), 1, 0);
 }
 
-// The flange outstand beyond the web face at the Bx.
-double FlangeOutstand(const CPlateGirderApp* pGir, const CPlateBasicIndex* pBx, BOOL bUpper)
-{
-	if (pBx == NULL)
-		return 0.0;
-	const double dSta = pBx->GetStation();
-	return pGir->GetWidthOnStation(dSta, bUpper, TRUE) / 2.0 - WebThick(pGir, dSta) / 2.0;
-}
-
 // The point of the line (P, d) above or below x.
 CDPoint AtX(const CDPoint& P, const CDPoint& d, double x)
 {
 	CDPoint out(0.0, 0.0);
 	GetXyLineIntersect(P, d, CDPoint(x, 0.0), CDPoint(0.0, 1.0), &out);
 	return out;
-}
-
-// Rise per unit length of the left bracket's top line XY[2]-XY[3].
-double BracketRise(const CDPoint* xy)
-{
-	const CDPoint d = xy[3] - xy[2];
-	const double len = d.GetLength();
-	return len == 0.0 ? d.y : d.y / len;
 }
 
 double MinFilletWeld()
@@ -209,6 +192,21 @@ CDPoint BracketDirection(const CDPoint* xy)
 	const CGlobarOption* pOpt = CDataManage::GetGlobalOption();
 	const BOOL bAlong = pOpt == NULL || pOpt->GetStrDesignCrossBeamBracketType() == kBracketAlongTopLine;
 	return bAlong ? (xy[7] - xy[0]).Unit() : CDPoint(1.0, 0.0);
+}
+
+// Direction and rise per unit length of the left bracket's line XY[2] to
+// XY[3].  A rolled beam without splice clearance has no such line (the
+// splice zone shrinks to the joint); it takes the bracket direction, along
+// which the zone lies, rather than leaving the plates' corners undefined.
+void GetBracketLine(const CPlateCrossBeam* pCr, const CrossEnds& e, CDPoint& vg, double& g)
+{
+	vg = pCr->GetVectorGasset();
+	g = e.pGirL->GetGiulPlateCrossGusset(e.pBx);
+	if (vg.GetLength() == 0.0)
+	{
+		vg = BracketDirection(e.xy);
+		g = vg.y;
+	}
 }
 
 double GetItem(CDararIzidurApp* pBridge, CPlateBasicIndex* pBx, int nVariant, long nItem)
@@ -416,12 +414,13 @@ void CPlateCrossBeam::CreatePieceObjPlateGassetMain(CPlatePieceObject* pObj) con
 	const double h = GirderHeight(pGir, dSta);
 	const double wf = bLeft ? xy[8].x + tw : xy[9].x - tw; // the girder's web face
 	const double dWl = pGir->GetWidthFlangeLower(pBxSide);
-	const double dLS = FlangeOutstand(pGir, pBxSide, TRUE);
+	const double dLS = pGir->GetLengthSharpOnBx(pBxSide, TRUE);
 	const CornerSizes cs = CornerSizesOf(e.pGirL, m_T3);
 	const double s = cs.s;
 	const double c = cs.c;
-	const CDPoint vg = GetVectorGasset();
-	const double g = BracketRise(xy);
+	CDPoint vg;
+	double g = 0.0;
+	GetBracketLine(this, e, vg, g);
 
 	// The bracket runs down to the lower flange only when it is exactly as
 	// deep as the girder.
@@ -540,8 +539,9 @@ void CPlateCrossBeam::CreatePieceObjPlateGassetPlate(CPlatePieceObject* pObj) co
 		j2 = GetItem(pBridge, pBx, kVariantWelded, kItemAlong);
 		j3 = GetItem(pBridge, pBx, kVariantWelded, kItemBelow);
 	}
-	const CDPoint vg = GetVectorGasset();
-	const double g = BracketRise(xy);
+	CDPoint vg;
+	double g = 0.0;
+	GetBracketLine(this, e, vg, g);
 	const CDPoint drop(0.0, m_H + m_T1);
 
 	// Corner cuts of the bridge's reference girder; the foot's scallop turns
@@ -552,7 +552,7 @@ void CPlateCrossBeam::CreatePieceObjPlateGassetPlate(CPlatePieceObject* pObj) co
 	const long nKind = pObj->GetMarkBuje();
 	const int64_t pTop = CornerKind(pBridge, nKind, kGirderWeb, kBracketLowerPlate, pAt);
 	int64_t pBot = CornerKind(pBridge, nKind, kGirderWeb, kGirderLowerFlange, pAt);
-	const double dLS = bLeft ? FlangeOutstand(e.pGirL, e.pBx, TRUE) : FlangeOutstand(e.pGirR, e.pBxR, FALSE);
+	const double dLS = bLeft ? e.pGirL->GetLengthSharpOnBx(e.pBx, TRUE) : e.pGirR->GetLengthSharpOnBx(e.pBxR, FALSE);
 	if ((pBot & P_TYPE_SCALLOP) && MinFilletWeld() > dLS - cs.s - cs.c)
 		pBot = P_TYPE_CHAMFER;
 	const double rTop = CornerSize(pTop, cs);
@@ -627,8 +627,9 @@ void CPlateCrossBeam::CreatePieceObjPlateGassetPlateByBolt(CPlatePieceObject* pO
 	const double vsR = VStiffWidth(e.pBxR, 0);
 	const double dL1 = GetLengthGirWebToCrWeb(TRUE);
 	const double dL0 = GetLengthGirWebToCrWeb(FALSE);
-	const CDPoint vg = GetVectorGasset();
-	const double g = BracketRise(xy);
+	CDPoint vg;
+	double g = 0.0;
+	GetBracketLine(this, e, vg, g);
 	const double q = Per(vg.y, vg.x);
 	CDPoint lowest;
 
@@ -808,6 +809,57 @@ void CPlateCrossBeam::CreatePieceObjPlateVStiffner(CPlatePieceObject* pObj) cons
 		pObj->SetFaceRange(1, 3);
 		pObj->SetFaceRange(3, 4);
 		pObj->SetFaceRange(4, 0);
+	}
+	pObj->RegenVertex();
+}
+
+// --- bracket board
+
+void CPlateCrossBeam::CreatePieceObjPlateGassetBoard(CPlatePieceObject* pObj) const
+{
+	CPlateBasicIndex* pBx = GetBx();
+	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : NULL;
+	if (pObj == NULL || pGir == NULL)
+		return;
+	// An end without a bracket takes the bolted plate's board.
+	const long nSide = pObj->GetOption2();
+	int nVariant = kVariantWelded;
+	if ((nSide == 0 && !m_bBracketLeft) || (nSide == 1 && !m_bBracketRight))
+		nVariant = kVariantBolted;
+	CDararIzidurApp* pBridge = pGir->GetBridgeApp();
+	const long i19 = static_cast<long>(GetItem(pBridge, pBx, nVariant, kItemPlain));
+	const double i4 = GetItem(pBridge, pBx, nVariant, kItemBoardWidth);
+	const double i5 = GetItem(pBridge, pBx, nVariant, kItemBoardFoot);
+	const double i6 = GetItem(pBridge, pBx, nVariant, kItemBoardCut);
+	const double i7 = GetItem(pBridge, pBx, nVariant, kItemBoardEnd);
+	const double i8 = GetItem(pBridge, pBx, nVariant, kItemBoardShoulder);
+	const double i9 = i19 != 0 ? 0.0 : GetItem(pBridge, pBx, nVariant, kItemBoardCutExtra);
+	const double i10 = GetItem(pBridge, pBx, nVariant, kItemBoardTop);
+	const double dLength = pGir->GetLengthJewon(pObj->GetMarkBuje(), pBx, pObj->GetOption1(), pObj->GetOption2(), 0, 1,
+		1) - i6 - i9;
+
+	if (i19 != 0)
+	{
+		// A plain trapezoid from the flange width down to the board's end.
+		pObj->AddElement(CDPoint(-m_dM, 0.0), kCorner, -1, pBx, 0.0);
+		pObj->AddElement(CDPoint(m_dM, 0.0), kCorner, -1, NULL, 0.0);
+		pObj->AddElement(CDPoint(i7, -dLength), kCorner, -1, NULL, 0.0);
+		pObj->AddElement(CDPoint(-i7, -dLength), kCorner, -1, NULL, 0.0);
+		pObj->SetFaceRange(1, 0);
+	}
+	else
+	{
+		pObj->AddElement(CDPoint(-i4 / 2.0, -i8), kCorner, -1, pBx, 0.0);
+		pObj->AddElement(CDPoint(-i10, 0.0), kCorner, -1, NULL, 0.0);
+		pObj->AddElement(CDPoint(i10, 0.0), kCorner, -1, NULL, 0.0);
+		pObj->AddElement(CDPoint(i4 / 2.0, -i8), kCorner, -1, NULL, 0.0);
+		pObj->AddElement(CDPoint(i4 / 2.0, i5 - dLength), kCorner, -1, NULL, 0.0);
+		pObj->AddElement(CDPoint(i7, -dLength), kCorner, -1, NULL, 0.0);
+		pObj->AddElement(CDPoint(-i7, -dLength), kCorner, -1, NULL, 0.0);
+		pObj->AddElement(CDPoint(-i4 / 2.0, i5 - dLength), kCorner, -1, NULL, 0.0);
+		pObj->SetFaceRange(0, 3);
+		pObj->SetFaceRange(2, 5);
+		pObj->SetFaceRange(4, 7);
 	}
 	pObj->RegenVertex();
 }

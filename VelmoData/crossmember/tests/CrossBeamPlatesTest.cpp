@@ -4,7 +4,8 @@
 // 500 long, 200 below both girder tops.  Girders: upper flanges 400,
 // lower flanges 500, webs 12; their stiffeners 150 wide.
 //
-// Hand-worked top line (level brackets, bolt group 350 wide):
+// Hand-worked top line (level brackets, bolt group 350 wide; heights below
+// the girder tops, which lie level):
 //   XY[8] = (-4506, -210)  far face of G1's web
 //   XY[0] = (-4494, -210)  G1's web face
 //   XY[2] = (-3994, -210)  left joint, XY[3] = (-3819, -210)
@@ -21,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -119,20 +122,34 @@ protected:
 		SetCut(kRowPlateFoot, kCutScallop);
 		SetCut(kRowStiffTop, kCutScallop);
 		SetCut(kRowStiffFoot, kCutChamfer);
+		CDPoint hl[10];
+		Girder(0)->GetHunchXyDom(BxAt(0, kSta), hl, 1, 0, 0);
+		m_dTop = hl[1].y;
 	}
+
+	// A point dy above the girder tops.
+	CDPoint P(double x, double dy) const { return CDPoint(x, m_dTop + dy); }
 
 	void SetCut(long nRow, long nCut) { DM()->GetSteelScallop()->GetBaseScallopByIndex(nRow)->m_nCutType = nCut; }
 	void SetMinWeld(double d) { DM()->GetOwnGlobalOption()->SetDesignMinLenOfFilletWeld(d); }
 
 	// An item of the bracket plate table for a general cross-beam position
-	// (class 2 of the table): items 1 to 3 per variant, 11 to 13 shared,
-	// 19 the per-variant switch.
+	// (class 2 of the table, columns 4 and 5 for the two variants): items
+	// 0 to 10 per variant, 11 to 13 shared by both, 19 the per-variant
+	// switch.
 	void SetItem(int nVariant, long nItem, double d)
 	{
 		CDararIzidurApp* pBridge = Bridge();
 		const long c = nVariant + 4;
-		if (nItem >= 1 && nItem <= 3)
+		const bool bPlain = pBridge->m_nBracketType[c] != 0;
+		if (nItem >= 0 && nItem <= 5)
 			pBridge->m_dBracket[6 * nItem + c] = d;
+		else if (nItem == 6)
+			pBridge->m_dBracket[(bPlain ? 48 : 36) + c] = d;
+		else if (nItem == 7)
+			pBridge->m_dBracket[(bPlain ? 54 : 42) + c] = d;
+		else if (nItem >= 8 && nItem <= 10)
+			pBridge->m_dBracket[60 + 6 * (nItem - 8) + c] = d;
 		else if (nItem >= 11 && nItem <= 13)
 			pBridge->m_dBracket[94 + 3 * (nItem - 11) + 2] = d;
 		else if (nItem == 19)
@@ -148,6 +165,7 @@ protected:
 	}
 
 	CPlateCrossBeam* m_pCr = nullptr;
+	double m_dTop = 0.0;
 };
 }  // namespace
 
@@ -160,8 +178,8 @@ TEST_F(CCrossBeamPlatesTest, WebBoltColumnsEvenAndOdd)
 	// in, halfway down the web between the 20 deep end cut-outs.
 	m_pCr->SetType(CPlateCrossBeam::TYPE_ROLLED);
 	m_pCr->m_bBracketLeft = m_pCr->m_bBracketRight = 0;
-	const CDPoint CL(-4394.0, -710.0);
-	const CDPoint CR(-1606.0, -710.0);
+	const CDPoint CL = P(-4394.0, -710.0);
+	const CDPoint CR = P(-1606.0, -710.0);
 	struct Case
 	{
 		long nSpace, nPitch;
@@ -232,7 +250,7 @@ TEST_F(CCrossBeamPlatesTest, WebBoltFlagsAndBracketEnds)
 	for (long i = 0; i < 3; ++i)
 		EXPECT_EQ(holes->GetChild(0)->GetPoint(i).x, -1606.0);
 	EXPECT_EQ(m_pCr->m_xyScratch[0], kKeep);
-	EXPECT_EQ(m_pCr->m_xyScratch[2], CDPoint(-1606.0, -810.0));
+	EXPECT_EQ(m_pCr->m_xyScratch[2], P(-1606.0, -810.0));
 
 	auto lines = Piece(kKindWeb);
 	m_pCr->CreatePieceObjPlateMainPlateBolt(lines.get(), FALSE, TRUE);
@@ -252,8 +270,8 @@ TEST_F(CCrossBeamPlatesTest, RolledWebOutline)
 	const std::vector<Vtx> v = Built(*piece);
 	// Top line from -4294 (G1's web face + stiffener + bL4) to -1706; the
 	// bottom from G1's web face + bL3 + stiffener + wB to the same on G2.
-	ExpectPoints(v, {{-4444, -230}, {-4274, -230}, {-4274, -210}, {-1726, -210}, {-1726, -230}, {-1556, -230},
-	                 {-1556, -1190}, {-1726, -1190}, {-1726, -1210}, {-4274, -1210}, {-4274, -1190}, {-4444, -1190}});
+	ExpectPoints(v, {P(-4444, -230), P(-4274, -230), P(-4274, -210), P(-1726, -210), P(-1726, -230), P(-1556, -230),
+	                 P(-1556, -1190), P(-1726, -1190), P(-1726, -1210), P(-4274, -1210), P(-4274, -1190), P(-4444, -1190)});
 	const int64_t C = 0x101, S = 0x108;
 	ExpectTypes(v, {C, S, C, C, S, C, C, S, C, C, S, C});
 	for (const Vtx& x : v)
@@ -275,8 +293,8 @@ TEST_F(CCrossBeamPlatesTest, FabricatedWebOutline)
 	auto piece = Piece(kKindWeb);
 	m_pCr->CreatePieceObjPlateMainPlate(piece.get());
 	const std::vector<Vtx> v = Built(*piece);
-	ExpectPoints(v, {{-3994, -210}, {-3819, -210}, {-2181, -210}, {-2006, -210}, {-2006, -1210}, {-2181, -1210},
-	                 {-3819, -1210}, {-3994, -1210}});
+	ExpectPoints(v, {P(-3994, -210), P(-3819, -210), P(-2181, -210), P(-2006, -210), P(-2006, -1210), P(-2181, -1210),
+	                 P(-3819, -1210), P(-3994, -1210)});
 	ExpectTypes(v, {0x110, 0x101, 0x101, 0x110, 0x110, 0x101, 0x101, 0x110});
 	CPlateBasicIndex* pBx = BxAt(0, kSta);
 	for (size_t i = 0; i < v.size(); ++i)
@@ -315,4 +333,377 @@ TEST_F(CCrossBeamPlatesTest, PiecesWithoutSecondGirderStayEmpty)
 	EXPECT_EQ(pLast->m_xyScratch[0], CDPoint(1.0, 2.0));
 	EXPECT_EQ(pLast->m_xyScratch[1], CDPoint(3.0, 4.0));
 	EXPECT_EQ(pLast->GetPointGassetSupPlateByBoltEndBx(BxAt(3, kSta), CDPoint(0, 1), TRUE, TRUE), CDPoint(0, 0));
+}
+
+// --- bracket web
+
+TEST_F(CCrossBeamPlatesTest, BracketWebBelowTheGirderTops)
+{
+	// The upper corner at the girder web takes the table's scallop; the
+	// lower corner meets the bracket's lower plate, which has no rule for a
+	// general cross beam: a plain corner.
+	const CPlateBasicIndex* pBx = BxAt(0, kSta);
+	auto left = Piece(kKindBracketWeb, 0, 0);
+	m_pCr->CreatePieceObjPlateGassetMain(left.get());
+	std::vector<Vtx> v = Built(*left);
+	ExpectPoints(v, {P(-4494, -210), P(-3994, -210), P(-3994, -1210), P(-4494, -1210)});
+	ExpectTypes(v, {0x108, 0x110, 0x110, 0x101});
+	EXPECT_EQ(v[0].size, kScallopR);
+	EXPECT_EQ(v[1].size, kChamfer);
+	EXPECT_EQ(v[3].size, 0.0);
+	for (const Vtx& x : v)
+		EXPECT_EQ(x.pBx, pBx);
+	EXPECT_EQ(left->GetFaceNum(), 4);
+	// The scallop and the two chamfers are cut, each by two points.
+	EXPECT_EQ(left->GetObjSize(), 4 + 3 * 2);
+
+	// The right bracket keeps its upper corner drawn (0x101 with the cut).
+	auto right = Piece(kKindBracketWeb, 0, 1);
+	m_pCr->CreatePieceObjPlateGassetMain(right.get());
+	v = Built(*right);
+	ExpectPoints(v, {P(-2006, -210), P(-1506, -210), P(-1506, -1210), P(-2006, -1210)});
+	ExpectTypes(v, {0x110, 0x109, 0x101, 0x110});
+
+	// Any other side builds nothing.
+	auto none = Piece(kKindBracketWeb, 0, 2);
+	m_pCr->CreatePieceObjPlateGassetMain(none.get());
+	EXPECT_EQ(none->GetObjSize(), 0);
+	EXPECT_EQ(none->GetFaceNum(), 0);
+}
+
+TEST_F(CCrossBeamPlatesTest, BracketWebFullDepthAndCutOut)
+{
+	// A bracket exactly as deep as the girder runs down to the lower flange
+	// edge, where the table's chamfer meets the web face.
+	m_pCr->m_H = Height(0);
+	ASSERT_EQ(Height(0), 1976.0);
+	auto full = Piece(kKindBracketWeb, 0, 0);
+	m_pCr->CreatePieceObjPlateGassetMain(full.get());
+	std::vector<Vtx> v = Built(*full);
+	ExpectPoints(v, {P(-4494, -210), P(-3994, -210), P(-3994, -2186), P(-4250, -2186), P(-4494, -2186)});
+	ExpectTypes(v, {0x108, 0x110, 0x110, 0x008, 0x110});
+	EXPECT_EQ(v[3].size, kScallopR);
+	EXPECT_EQ(v[4].size, kChamfer);
+	EXPECT_EQ(full->GetFaceNum(), 6);
+
+	// Flush with the girder tops and a fillet weld longer than the flange
+	// outstand leaves beside the scallop (194 - 2 x 35 < 150): the corners
+	// are cut out round the flange.
+	SetMinWeld(150.0);
+	m_pCr->m_LH = m_pCr->m_RH = 0.0;
+	auto left = Piece(kKindBracketWeb, 0, 0);
+	m_pCr->m_H = 1000.0;
+	m_pCr->CreatePieceObjPlateGassetMain(left.get());
+	v = Built(*left);
+	ExpectPoints(v, {P(-4494, 0), P(-4494, -35), P(-4300, -35), P(-4265, 0), P(-3994, 0), P(-3994, -1000),
+	                 P(-4494, -1000)});
+	ExpectTypes(v, {0x100, 0x1, 0x1, 0x2, 0x110, 0x110, 0x101});
+	EXPECT_EQ(v[0].pBx, nullptr);
+	EXPECT_EQ(v[1].pBx, BxAt(0, kSta));
+	EXPECT_LT(v[3].size, 0.0); // the arc bulges to the radius' side
+
+	m_pCr->m_H = Height(1);
+	auto right = Piece(kKindBracketWeb, 0, 1);
+	m_pCr->CreatePieceObjPlateGassetMain(right.get());
+	v = Built(*right);
+	ExpectPoints(v, {P(-2006, 0), P(-1735, 0), P(-1700, -35), P(-1506, -35), P(-1506, 0), P(-1541, -1941),
+	                 P(-1700, -1941), P(-1700, -1976), P(-2006, -1976)});
+	ExpectTypes(v, {0x110, 0x1, 0x2, 0x1, 0x100, 0x1, 0x1, 0x8, 0x110});
+	EXPECT_EQ(right->GetFaceNum(), 6);
+}
+
+// --- support plates
+
+TEST_F(CCrossBeamPlatesTest, WeldedSupportPlate)
+{
+	SetItem(0, 1, 30.0);
+	SetItem(0, 2, 20.0);
+	SetItem(0, 3, 15.0);
+	// Under the bracket's lower flange (1010 below its top) down to the
+	// girder's lower flange (1976 below the tops); the foot takes the
+	// table's scallop, the corner under the bracket has no rule.
+	auto left = Piece(kKindSupportPlate, 0, 0);
+	m_pCr->CreatePieceObjPlateGassetPlate(left.get());
+	std::vector<Vtx> v = Built(*left);
+	ExpectPoints(v, {P(-4494, -1220), P(-4014, -1220), P(-4014, -1235), P(-4280, -1976), P(-4494, -1976)});
+	ExpectTypes(v, {0x101, 0x110, 0x101, 0x110, 0x108});
+	EXPECT_EQ(v[4].size, kScallopR);
+	EXPECT_EQ(v[0].pBx, BxAt(0, kSta));
+	EXPECT_EQ(left->GetFaceNum(), 1);
+	left->SetUseConvData(FALSE); // the face as built, before the corners were cut
+	EXPECT_EQ(left->GetSttFace(0), 3);
+	EXPECT_EQ(left->GetEndFace(0), 4);
+
+	auto right = Piece(kKindSupportPlate, 0, 1);
+	m_pCr->CreatePieceObjPlateGassetPlate(right.get());
+	v = Built(*right);
+	ExpectPoints(v, {P(-1986, -1220), P(-1506, -1220), P(-1506, -1976), P(-1720, -1976), P(-1986, -1235)});
+	ExpectTypes(v, {0x110, 0x101, 0x108, 0x110, 0x101});
+	EXPECT_EQ(v[0].pBx, BxAt(1, kSta));
+
+	// Too short a weld beside the foot's scallop on the left plate's
+	// outstand (194 - 35 - 5 < 160): a chamfer.  The plain board switch
+	// puts the plate right under the bracket end.
+	SetMinWeld(160.0);
+	SetItem(0, 19, 1.0);
+	auto narrow = Piece(kKindSupportPlate, 0, 0);
+	m_pCr->CreatePieceObjPlateGassetPlate(narrow.get());
+	v = Built(*narrow);
+	ExpectPoints(v, {P(-4494, -1220), P(-3994, -1220), P(-3994, -1220), P(-4280, -1976), P(-4494, -1976)});
+	ExpectTypes(v, {0x101, 0x110, 0x101, 0x110, 0x110});
+	EXPECT_EQ(v[4].size, kChamfer);
+
+	// A rolled beam without splice clearance has a splice zone of no
+	// length; the plate still meets the girder web along the bracket.
+	m_pCr->SetType(CPlateCrossBeam::TYPE_ROLLED);
+	auto rolled = Piece(kKindSupportPlate, 0, 0);
+	m_pCr->CreatePieceObjPlateGassetPlate(rolled.get());
+	v = Built(*rolled);
+	ASSERT_EQ(v.size(), 5u);
+	EXPECT_EQ(v[0].p, P(-4494, -1220));
+}
+
+TEST_F(CCrossBeamPlatesTest, BoltedSupportPlateAndItsCorners)
+{
+	SetItem(1, 1, 40.0);
+	SetItem(1, 2, 25.0);
+	SetItem(1, 3, 12.0);
+	SetItem(1, 11, 5.0);
+	SetItem(1, 12, 10.0);
+	SetItem(1, 13, 20.0);
+	// Left: from the stiffener's outer edge (web face + 150 + bL3 + 5)
+	// under the bracket end, down the 400 leg on the stiffener, back 50
+	// (the stiffener's free length) from the web face.
+	auto left = Piece(-1, 0, 0);
+	m_pCr->CreatePieceObjPlateGassetPlateByBolt(left.get(), TRUE, TRUE);
+	std::vector<Vtx> v = Built(*left);
+	ExpectPoints(v, {P(-4289, -1220), P(-4019, -1220), P(-4019, -1232), P(-4304, -1630), P(-4444, -1630),
+	                 P(-4444, -1230), P(-4289, -1230)});
+	ExpectTypes(v, {0x101, 0x101, 0x101, 0x101, 0x101, 0x101, 0x108});
+	EXPECT_EQ(v[6].size, 20.0);
+	EXPECT_EQ(v[6].pBx, BxAt(0, kSta));
+	// Both ends have brackets: the children are there but hold no bolts.
+	ASSERT_EQ(left->GetChildCount(), 2);
+	EXPECT_EQ(left->GetChild(0)->GetObjSize(), 0);
+
+	auto right = Piece(kKindSupportPlate, 0, 1);
+	m_pCr->CreatePieceObjPlateGassetPlateByBolt(right.get(), TRUE, TRUE);
+	v = Built(*right);
+	ExpectPoints(v, {P(-1711, -1230), P(-1556, -1230), P(-1556, -1630), P(-1696, -1630), P(-1981, -1232),
+	                 P(-1981, -1220), P(-1711, -1220)});
+	ExpectTypes(v, {0x108, 0x101, 0x101, 0x101, 0x101, 0x101, 0x101});
+
+	// The corners the drawings ask for: under the bracket and at the foot
+	// of the leg, read from the cut outline.
+	CPlateBasicIndex* pBx = BxAt(0, kSta);
+	const CDPoint vDir(0.0, 1.0);
+	EXPECT_EQ(m_pCr->GetPointGassetSupPlateByBoltEndBx(pBx, vDir, TRUE, TRUE), P(-4019, -1232));
+	EXPECT_EQ(m_pCr->GetPointGassetSupPlateByBoltEndBx(pBx, vDir, FALSE, TRUE), P(-4304, -1630));
+	EXPECT_EQ(m_pCr->GetPointGassetSupPlateByBoltEndBx(pBx, vDir, TRUE, FALSE), P(-1981, -1232));
+	EXPECT_EQ(m_pCr->GetPointGassetSupPlateByBoltEndBx(pBx, vDir, FALSE, FALSE), P(-1696, -1630));
+	EXPECT_EQ(m_pCr->GetPointGassetSupPlateByBoltEndBx(nullptr, vDir, TRUE, TRUE), CDPoint(0, 0));
+	// A cross beam as deep as the girder has no support plate.
+	m_pCr->m_H = Height(0);
+	EXPECT_EQ(m_pCr->GetPointGassetSupPlateByBoltEndBx(pBx, vDir, TRUE, TRUE), CDPoint(0, 0));
+	m_pCr->m_H = 1000.0;
+
+	// A rolled beam's plate has no shift, drop or corner radius: the left
+	// plate closes plainly, the right one opens with a scallop of radius 0
+	// so that both number their cut vertices alike.  Without splice
+	// clearance its splice zone has no length; the plate follows the
+	// bracket direction (level here).
+	m_pCr->SetType(CPlateCrossBeam::TYPE_ROLLED);
+	ASSERT_EQ(m_pCr->m_X, 0.0);
+	auto rolledL = Piece(-1, 0, 0);
+	m_pCr->CreatePieceObjPlateGassetPlateByBolt(rolledL.get(), TRUE, TRUE);
+	v = Built(*rolledL);
+	EXPECT_EQ(v.back().type, 0x101);
+	EXPECT_EQ(v.back().p, P(-4294, -1220));
+	auto rolledR = Piece(kKindSupportPlate, 0, 1);
+	m_pCr->CreatePieceObjPlateGassetPlateByBolt(rolledR.get(), TRUE, TRUE);
+	v = Built(*rolledR);
+	EXPECT_EQ(v.front().type, 0x108);
+	EXPECT_EQ(v.front().size, 0.0);
+	EXPECT_EQ(rolledR->GetObjSize(), 7 + 2);
+}
+
+TEST_F(CCrossBeamPlatesTest, BoltedSupportPlateColumns)
+{
+	SetItem(1, 12, 10.0);
+	m_pCr->m_bBracketLeft = m_pCr->m_bBracketRight = 0;
+	m_pCr->m_xyScratch[3] = CDPoint(9.0, 9.0);
+	// Five spaces at 100 about the middle of the 400 leg and the 10 drop:
+	// holes 50, 150 and 250 either side.
+	auto left = Piece(-1, 0, 0);
+	m_pCr->CreatePieceObjPlateGassetPlateByBolt(left.get(), TRUE, FALSE);
+	ASSERT_EQ(left->GetChildCount(), 1);
+	const CPlatePieceObject* pHole = left->GetChild(0);
+	const double kOffs[6] = {50, 150, 250, -50, -150, -250};
+	ASSERT_EQ(pHole->GetObjSize(), 6);
+	for (int i = 0; i < 6; ++i)
+		EXPECT_EQ(pHole->GetPoint(i), P(-4394, -1425 + kOffs[i])) << i;
+	EXPECT_EQ(m_pCr->m_xyScratch[1], P(-4394, -1675));
+	// Only the plate of the side asked for gets its column.
+	EXPECT_EQ(m_pCr->m_xyScratch[3], CDPoint(9.0, 9.0));
+
+	m_pCr->m_trE = 2;
+	auto right = Piece(kKindSupportPlate, 0, 1);
+	m_pCr->CreatePieceObjPlateGassetPlateByBolt(right.get(), FALSE, TRUE);
+	ASSERT_EQ(right->GetChildCount(), 1);
+	EXPECT_EQ(right->GetChild(0)->GetObjSize(), 4);
+	EXPECT_EQ(m_pCr->m_xyScratch[3], P(-1606, -1525));
+
+	// Side 2: no outline, and empty children when asked for.
+	auto none = Piece(-1, 0, 2);
+	m_pCr->CreatePieceObjPlateGassetPlateByBolt(none.get(), TRUE, TRUE);
+	EXPECT_EQ(none->GetObjSize(), 0);
+	ASSERT_EQ(none->GetChildCount(), 2);
+	EXPECT_EQ(none->GetChild(0)->GetObjSize(), 0);
+	EXPECT_EQ(none->GetChild(1)->GetObjSize(), 0);
+}
+
+// --- web stiffener and bracket board
+
+TEST_F(CCrossBeamPlatesTest, WebStiffener)
+{
+	// A 20 thick stiffener takes the thick plates' scallop (50) and chamfer
+	// (8); 100 wide under a 220 wide upper flange its outer corner is
+	// chamfered back 5 to stay 15 inside the flange edge.  The fixture's
+	// flanges are level here.
+	m_pCr->m_vW = 100.0;
+	m_pCr->m_vT = 20.0;
+	m_pCr->m_vL = 1000.0;
+	m_pCr->m_uM = 110.0;
+	m_pCr->m_dM = 150.0;
+	SetMinWeld(40.0);
+	auto face0 = Piece(kKindStiffener, 0, 0);
+	m_pCr->CreatePieceObjPlateVStiffner(face0.get());
+	std::vector<Vtx> v = Built(*face0);
+	ExpectPoints(v, {CDPoint(-105, 0), CDPoint(-5, 0), CDPoint(-5, -1000), CDPoint(-105, -1000)});
+	ExpectTypes(v, {0x110, 0x108, 0x110, 0x110});
+	const double kSizes[4] = {5.0, kScallopRThick, kChamferThick, kChamferThick};
+	for (int i = 0; i < 4; ++i)
+		EXPECT_EQ(v[i].size, kSizes[i]) << i;
+	EXPECT_EQ(face0->GetFaceNum(), 4);
+
+	// The scallop leaves too short a weld (100 - 50 - 8 < 80): chamfered.
+	SetMinWeld(80.0);
+	auto face1 = Piece(kKindStiffener, 1, 0);
+	m_pCr->CreatePieceObjPlateVStiffner(face1.get());
+	v = Built(*face1);
+	ExpectPoints(v, {CDPoint(5, 0), CDPoint(105, 0), CDPoint(105, -1000), CDPoint(5, -1000)});
+	ExpectTypes(v, {0x110, 0x110, 0x110, 0x110});
+	EXPECT_EQ(v[0].size, kChamferThick);
+
+	// Shorter than the web: a free end with a 45-degree snipe.
+	m_pCr->m_vL = 600.0;
+	auto short0 = Piece(kKindStiffener, 0, 1);
+	m_pCr->CreatePieceObjPlateVStiffner(short0.get());
+	v = Built(*short0);
+	ExpectPoints(v, {CDPoint(-105, 0), CDPoint(-5, 0), CDPoint(-5, -600), CDPoint(-15, -600), CDPoint(-105, -510)});
+	ExpectTypes(v, {0x110, 0x110, 0x101, 0x101, 0x101});
+	EXPECT_EQ(v[2].pBx, nullptr);
+	auto short1 = Piece(kKindStiffener, 1, 1);
+	m_pCr->CreatePieceObjPlateVStiffner(short1.get());
+	v = Built(*short1);
+	ExpectPoints(v, {CDPoint(5, 0), CDPoint(105, 0), CDPoint(105, -510), CDPoint(15, -600), CDPoint(5, -600)});
+	EXPECT_EQ(short1->GetFaceNum(), 4);
+}
+
+TEST_F(CCrossBeamPlatesTest, BracketBoard)
+{
+	const long kKindBoard = 54;
+	const double kItems[] = {0, 0, 0, 0, 200, 30, 10, 60, 20, 5, 80};
+	for (long i = 4; i <= 10; ++i)
+		SetItem(0, i, kItems[i]);
+	CPlateBasicIndex* pBx = BxAt(0, kSta);
+	// The board's length is the support plate's length less items 6 and 9.
+	const double dLength = Girder(0)->GetLengthJewon(kKindBoard, pBx, 0, 0, 0, 1, 1) - 10.0 - 5.0;
+	ASSERT_GT(dLength, 100.0);
+	auto board = Piece(kKindBoard, 0, 0);
+	m_pCr->CreatePieceObjPlateGassetBoard(board.get());
+	std::vector<Vtx> v = Built(*board);
+	ExpectPoints(v, {CDPoint(-100, -20), CDPoint(-80, 0), CDPoint(80, 0), CDPoint(100, -20),
+	                 CDPoint(100, 30 - dLength), CDPoint(60, -dLength), CDPoint(-60, -dLength),
+	                 CDPoint(-100, 30 - dLength)});
+	for (const Vtx& x : v)
+		EXPECT_EQ(x.type, 0x101);
+	EXPECT_EQ(v[0].pBx, pBx);
+	EXPECT_EQ(v[1].pBx, nullptr);
+	EXPECT_EQ(board->GetFaceNum(), 3);
+
+	// The plain board: a trapezoid from the flange width; item 9 no longer
+	// counts.
+	m_pCr->m_dM = 150.0;
+	SetItem(0, 19, 1.0);
+	SetItem(0, 6, 10.0);
+	SetItem(0, 7, 60.0);
+	const double dPlain = Girder(0)->GetLengthJewon(kKindBoard, pBx, 0, 0, 0, 1, 1) - 10.0;
+	auto plain = Piece(kKindBoard, 0, 0);
+	m_pCr->CreatePieceObjPlateGassetBoard(plain.get());
+	v = Built(*plain);
+	ExpectPoints(v, {CDPoint(-150, 0), CDPoint(150, 0), CDPoint(60, -dPlain), CDPoint(-60, -dPlain)});
+	EXPECT_EQ(plain->GetFaceNum(), 1);
+}
+
+// --- regeneration
+
+TEST_F(CCrossBeamPlatesTest, RegeneratingGivesTheSamePieces)
+{
+	m_pCr->m_bBracketLeft = m_pCr->m_bBracketRight = 0;
+	m_pCr->m_vW = 100.0;
+	m_pCr->m_vT = 10.0;
+	m_pCr->m_vL = 1000.0;
+	SetItem(1, 12, 10.0);
+	struct Gen
+	{
+		const char* name;
+		long nKind, nOption, nSide;
+		std::function<void(CPlatePieceObject*)> make;
+	};
+	CPlateCrossBeam* pCr = m_pCr;
+	const std::vector<Gen> gens = {
+		{"web", kKindWeb, 0, 0, [&](CPlatePieceObject* p) { pCr->CreatePieceObjPlateMainPlate(p); pCr->CreatePieceObjPlateMainPlateBolt(p, TRUE, TRUE); }},
+		{"bracket web L", kKindBracketWeb, 0, 0, [&](CPlatePieceObject* p) { pCr->CreatePieceObjPlateGassetMain(p); }},
+		{"bracket web R", kKindBracketWeb, 0, 1, [&](CPlatePieceObject* p) { pCr->CreatePieceObjPlateGassetMain(p); }},
+		{"welded plate L", kKindSupportPlate, 0, 0, [&](CPlatePieceObject* p) { pCr->CreatePieceObjPlateGassetPlate(p); }},
+		{"welded plate R", kKindSupportPlate, 0, 1, [&](CPlatePieceObject* p) { pCr->CreatePieceObjPlateGassetPlate(p); }},
+		{"bolted plate L", -1, 0, 0, [&](CPlatePieceObject* p) { pCr->CreatePieceObjPlateGassetPlateByBolt(p, TRUE, TRUE); }},
+		{"bolted plate R", kKindSupportPlate, 0, 1, [&](CPlatePieceObject* p) { pCr->CreatePieceObjPlateGassetPlateByBolt(p, TRUE, TRUE); }},
+		{"stiffener", kKindStiffener, 1, 0, [&](CPlatePieceObject* p) { pCr->CreatePieceObjPlateVStiffner(p); }},
+		{"board", 54, 0, 1, [&](CPlatePieceObject* p) { pCr->CreatePieceObjPlateGassetBoard(p); }},
+	};
+	auto snapshot = [](const CPlatePieceObject& piece) {
+		std::vector<std::vector<CDPoint>> out;
+		std::vector<CDPoint> pts;
+		for (long i = 0; i < piece.GetObjSize(); ++i)
+			pts.push_back(piece.GetPoint(i));
+		out.push_back(pts);
+		for (long c = 0; c < piece.GetChildCount(); ++c)
+		{
+			pts.clear();
+			for (long i = 0; i < piece.GetChild(c)->GetObjSize(); ++i)
+				pts.push_back(piece.GetChild(c)->GetPoint(i));
+			out.push_back(pts);
+		}
+		return out;
+	};
+	for (const Gen& g : gens)
+	{
+		SCOPED_TRACE(g.name);
+		auto first = Piece(g.nKind, g.nOption, g.nSide);
+		g.make(first.get());
+		const auto shot1 = snapshot(*first);
+		const std::vector<CDPoint> scratch1(std::begin(m_pCr->m_xyScratch), std::end(m_pCr->m_xyScratch));
+		auto second = Piece(g.nKind, g.nOption, g.nSide);
+		g.make(second.get());
+		EXPECT_GT(shot1[0].size(), 0u);
+		EXPECT_EQ(snapshot(*second), shot1);
+		EXPECT_EQ(std::vector<CDPoint>(std::begin(m_pCr->m_xyScratch), std::end(m_pCr->m_xyScratch)), scratch1);
+	}
+	// The bolted ends remembered their lowest holes.
+	EXPECT_NE(m_pCr->m_xyScratch[0], CDPoint(0, 0));
+	EXPECT_NE(m_pCr->m_xyScratch[1], CDPoint(0, 0));
+	EXPECT_NE(m_pCr->m_xyScratch[2], CDPoint(0, 0));
+	EXPECT_NE(m_pCr->m_xyScratch[3], CDPoint(0, 0));
 }
