@@ -122,6 +122,7 @@ void CXTTabCtrl::SelectByUser(int nItem)
 
 void CXTColorPicker::PreSubclassWindow()
 {
+	CButton::PreSubclassWindow();
 	auto* b = qobject_cast<QPushButton*>(m_hWnd);
 	if (b == nullptr || b->property("xtColorHooked").toBool())
 		return;

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace
@@ -47,6 +48,64 @@ CString AfxDoFileDialog(const CFileDialogRequest& req)
 	                : (dir.isEmpty() ? QStr(req.strInitialName) : dir + "/" + QStr(req.strInitialName));
 	QString path = req.bOpen
 	    ? QFileDialog::getOpenFileName(QApplication::activeWindow(), QStr(req.strTitle), start, QtFilter(req.strFilter))
-	    : QFileDialog::getSaveFileName(QApplication::activeWindow(), QStr(req.strTitle), start, QtFilter(req.strFilter));
-	return CString(path.toUtf8().constData());
+	    : QFileDialog::getSaveFileName(QApplication::activeWindow(), QStr(req.strTitle), start, QtFilter(req.strFilter),
+	                                   nullptr,
+	                                   (req.dwFlags & OFN_OVERWRITEPROMPT) || req.dwFlags == 0
+	                                       ? QFileDialog::Options()
+	                                       : QFileDialog::Options(QFileDialog::DontConfirmOverwrite));
+	CString result(path.toUtf8().constData());
+	// A typed name without an extension takes the default one.
+	if (!result.IsEmpty() && !req.strDefExt.IsEmpty() && QFileInfo(path).suffix().isEmpty())
+		result += CString(".") + req.strDefExt;
+	return result;
 }
+
+CString AfxDefaultExtension(LPCTSTR lpszDefExt)
+{
+	QString ext = QStr(lpszDefExt).section('|', 0, 0).trimmed();
+	if (ext.startsWith("*."))
+		ext = ext.mid(2);
+	else if (ext.startsWith('.'))
+		ext = ext.mid(1);
+	if (ext == "*")
+		ext.clear();
+	return CStr(ext);
+}
+
+CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName, DWORD dwFlags,
+                         LPCTSTR lpszFilter, CWnd* pParentWnd)
+{
+	(void)pParentWnd;
+	m_request.bOpen = bOpenFileDialog;
+	m_request.strDefExt = AfxDefaultExtension(lpszDefExt);
+	m_request.strInitialName = lpszFileName ? lpszFileName : "";
+	m_request.strFilter = lpszFilter ? lpszFilter : "";
+	m_request.dwFlags = dwFlags;
+	m_ofn.Flags = dwFlags;
+}
+
+INT_PTR CFileDialog::DoModal()
+{
+	m_request.dwFlags = m_ofn.Flags;
+	if (m_ofn.lpstrTitle != nullptr)
+		m_request.strTitle = m_ofn.lpstrTitle;
+	if (m_ofn.lpstrInitialDir != nullptr)
+		m_request.strInitialDir = m_ofn.lpstrInitialDir;
+	// A proposed name may carry its folder ("C:/work/a.brp").
+	if (m_request.strInitialDir.IsEmpty() && !m_request.strInitialName.IsEmpty())
+	{
+		const QFileInfo info(QStr(m_request.strInitialName));
+		if (QStr(m_request.strInitialName).contains('/'))
+		{
+			m_request.strInitialDir = CStr(info.path());
+			m_request.strInitialName = CStr(info.fileName());
+		}
+	}
+	m_strPathName = AfxDoFileDialog(m_request);
+	return m_strPathName.IsEmpty() ? IDCANCEL : IDOK;
+}
+
+CString CFileDialog::GetFileName() const { return CStr(QFileInfo(QStr(m_strPathName)).fileName()); }
+CString CFileDialog::GetFileExt() const { return CStr(QFileInfo(QStr(m_strPathName)).suffix()); }
+CString CFileDialog::GetFileTitle() const { return CStr(QFileInfo(QStr(m_strPathName)).completeBaseName()); }
+CString CFileDialog::GetFolderPath() const { return CStr(QFileInfo(QStr(m_strPathName)).path()); }

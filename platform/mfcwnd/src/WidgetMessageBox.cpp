@@ -3,14 +3,17 @@
 #include <mfc/Afx.h>
 #include <mfcwnd/QtText.h>
 
+#include <QApplication>
 #include <QMessageBox>
+#include <QMetaObject>
+#include <QThread>
 #include <QPointer>
 #include <QWidget>
 
 void AfxInstallWidgetMessageBox(QWidget* pParent)
 {
 	QPointer<QWidget> parent(pParent);
-	AfxSetMessageBoxHandler([parent](const CString& text, const CString& caption, UINT nType) -> int {
+	AfxSetGuiThreadMessageBoxHandler([parent](const CString& text, const CString& caption, UINT nType) -> int {
 		QMessageBox box(parent.data());
 		box.setWindowTitle(caption.IsEmpty() ? QStr(AfxGetAppName()) : QStr(caption));
 		box.setText(QStr(text));
@@ -39,5 +42,23 @@ void AfxInstallWidgetMessageBox(QWidget* pParent)
 		case QMessageBox::Retry: return IDRETRY;
 		default: return AfxDefaultMessageBoxAnswer(nType);
 		}
+	});
+}
+
+void AfxSetGuiThreadMessageBoxHandler(AfxMessageBoxHandler inner)
+{
+	if (!inner)
+	{
+		AfxSetMessageBoxHandler(AfxMessageBoxHandler());
+		return;
+	}
+	AfxSetMessageBoxHandler([inner](const CString& text, const CString& caption, UINT nType) -> int {
+		QCoreApplication* app = QCoreApplication::instance();
+		if (app == nullptr || QThread::currentThread() == app->thread())
+			return inner(text, caption, nType);
+		int answer = AfxDefaultMessageBoxAnswer(nType);
+		QMetaObject::invokeMethod(
+		    app, [&]() { answer = inner(text, caption, nType); }, Qt::BlockingQueuedConnection);
+		return answer;
 	});
 }

@@ -1,6 +1,8 @@
 #include <mfcwnd/Wnd.h>
 
 #include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/DialogTemplate.h>
+#include <mfcwnd/Gdi.h>
 #include <mfcwnd/KeyRouter.h>
 #include <mfcwnd/QtText.h>
 
@@ -9,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QMetaObject>
 #include <QPointer>
 #include <QResizeEvent>
@@ -81,6 +84,11 @@ public:
 			m_pWnd->SendMessage(WM_SIZE, 0, MAKELONG(s.width(), s.height()));
 			break;
 		}
+		case QEvent::MouseButtonPress:
+		case QEvent::MouseButtonRelease:
+		case QEvent::MouseButtonDblClick:
+		case QEvent::MouseMove:
+			return Mouse(static_cast<QMouseEvent*>(e));
 		case QEvent::WindowActivate:
 			m_pWnd->SendMessage(WM_ACTIVATE, WA_ACTIVE, 0);
 			break;
@@ -93,8 +101,56 @@ public:
 		return false;
 	}
 
+	// A mouse message the window's map answers; TRUE swallows the event
+	// unless the handler asked for the widget's own handling (Default).
+	bool Mouse(QMouseEvent* me)
+	{
+		UINT message = 0;
+		switch (me->type())
+		{
+		case QEvent::MouseButtonPress: message = me->button() == Qt::LeftButton ? UINT(WM_LBUTTONDOWN) : 0u; break;
+		case QEvent::MouseButtonRelease: message = me->button() == Qt::LeftButton ? UINT(WM_LBUTTONUP) : 0u; break;
+		case QEvent::MouseButtonDblClick: message = me->button() == Qt::LeftButton ? UINT(WM_LBUTTONDBLCLK) : 0u; break;
+		case QEvent::MouseMove: message = WM_MOUSEMOVE; break;
+		default: break;
+		}
+		if (message == 0 || !HasEntry(message))
+			return false;
+		const QPoint p = me->position().toPoint();
+		const UINT kLButton = 0x0001, kShift = 0x0004, kControl = 0x0008;
+		UINT flags = 0;
+		if (me->buttons() & Qt::LeftButton)
+			flags |= kLButton;
+		if (me->modifiers() & Qt::ShiftModifier)
+			flags |= kShift;
+		if (me->modifiers() & Qt::ControlModifier)
+			flags |= kControl;
+		m_pWnd->m_bDefaultCalled = false;
+		m_pWnd->SendMessage(message, flags, MAKELONG(static_cast<WORD>(p.x()), static_cast<WORD>(p.y())));
+		return !m_pWnd->m_bDefaultCalled;
+	}
+
+	bool HasEntry(UINT message) const
+	{
+		for (const AFX_MSGMAP* map = m_pWnd->GetMessageMap(); map != nullptr;
+		     map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr)
+		{
+			for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e->pfn != nullptr; ++e)
+				if (e->pRegistered == nullptr && e->nMessage == message)
+					return true;
+			if (map->pfnGetBaseMap == nullptr)
+				break;
+		}
+		return false;
+	}
+
 	CWnd* m_pWnd;
 };
+
+namespace
+{
+CWnd* g_pCapture = nullptr;
+}
 
 bool AfxIsGuiThread()
 {
@@ -202,6 +258,8 @@ CWnd::~CWnd()
 			UnsubclassWindow();
 	}
 	delete m_pHook;
+	if (g_pCapture == this)
+		g_pCapture = nullptr;
 }
 
 const AFX_MSGMAP* CWnd::GetMessageMap() const { return GetThisMessageMap(); }
@@ -818,3 +876,55 @@ int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
 void CWnd::NextDlgCtrl() const { AfxSendKeyPress(VK_TAB, false); }
 
 void CWnd::PrevDlgCtrl() const { AfxSendKeyPress(VK_TAB, true); }
+
+// ---- mouse, capture and font ------------------------------------------------------
+
+void CWnd::OnLButtonDown(UINT nFlags, CPoint point) { (void)nFlags; (void)point; Default(); }
+void CWnd::OnLButtonUp(UINT nFlags, CPoint point) { (void)nFlags; (void)point; Default(); }
+void CWnd::OnLButtonDblClk(UINT nFlags, CPoint point) { (void)nFlags; (void)point; Default(); }
+void CWnd::OnMouseMove(UINT nFlags, CPoint point) { (void)nFlags; (void)point; Default(); }
+
+LRESULT CWnd::Default()
+{
+	m_bDefaultCalled = true;
+	return 0;
+}
+
+CWnd* CWnd::SetCapture()
+{
+	CWnd* old = g_pCapture;
+	g_pCapture = this;
+	return old;
+}
+
+CWnd* CWnd::GetCapture() { return g_pCapture; }
+
+BOOL ReleaseCapture()
+{
+	const BOOL had = g_pCapture != nullptr;
+	g_pCapture = nullptr;
+	return had;
+}
+
+void CWnd::SetFont(CFont* pFont, BOOL bRedraw)
+{
+	m_pFont = pFont;
+	if (m_hWnd == nullptr || pFont == nullptr || pFont->GetSafeHandle() == nullptr)
+		return;
+	RequireGuiThread("SetFont");
+	QFont f = AfxDialogFont(pFont->GetFaceName(), 9);
+	f.setPointSizeF(pFont->GetPointSize10() / 10.0);
+	f.setWeight(pFont->GetWeight() >= 700 ? QFont::Bold : QFont::Normal);
+	f.setItalic(pFont->IsItalic());
+	f.setUnderline(pFont->IsUnderline());
+	m_hWnd->setFont(f);
+	if (bRedraw)
+		m_hWnd->update();
+}
+
+void CWnd::RedrawWindow()
+{
+	if (m_hWnd == nullptr)
+		return;
+	RunOnGui(m_hWnd, [w = m_hWnd]() { w->repaint(); });
+}

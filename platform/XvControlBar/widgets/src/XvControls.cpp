@@ -20,7 +20,11 @@ BOOL CXvMenuButton::Create(LPCTSTR lpszText, const RECT& rect, CWnd* pParentWnd,
 	return TRUE;
 }
 
-void CXvMenuButton::PreSubclassWindow() { BuildMenu(); }
+void CXvMenuButton::PreSubclassWindow()
+{
+	CButton::PreSubclassWindow();
+	BuildMenu();
+}
 
 void CXvMenuButton::AddMenuItem(LPCTSTR lpszText)
 {

@@ -4,16 +4,24 @@
 // progress bars.  Each is bound to a template control by DDX_Control or
 // made in code with Create.
 
+#include <mfcwnd/DC.h>
 #include <mfcwnd/Wnd.h>
 
-class CDC;
-
+// A button with BS_OWNERDRAW in its style draws itself in DrawItem.
 class CButton : public CWnd
 {
 public:
 	int GetCheck() const;
 	void SetCheck(int nCheck);
 	void Click();
+	// A push button made in code (BS_OWNERDRAW: drawn by DrawItem).
+	BOOL Create(LPCTSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+	BOOL IsOwnerDraw() const;
+	// Paints an owner-drawn button; the CDC draws on the widget.
+	virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) { (void)lpDrawItemStruct; }
+
+protected:
+	void PreSubclassWindow() override;
 };
 
 class CEdit : public CWnd
@@ -72,6 +80,14 @@ public:
 	}
 	// Asks CtlColor again for every item.
 	void RefreshColors();
+	// A list box with LBS_OWNERDRAWFIXED in its style draws each item here
+	// (itemID the row, itemData its data word).
+	virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) { (void)lpDrawItemStruct; }
+	virtual void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) { (void)lpMeasureItemStruct; }
+	BOOL IsOwnerDraw() const;
+
+protected:
+	void PreSubclassWindow() override;
 };
 
 class CScrollBar : public CWnd

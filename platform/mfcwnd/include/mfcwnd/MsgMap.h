@@ -146,3 +146,14 @@ private:
 		              reinterpret_cast<CScrollBar*>(l));                                              \
 		 return TRUE;                                                                                 \
 	 }},
+
+// Mouse messages: memberFxn(UINT nFlags, CPoint point), client pixels.
+#define AFX_ON_MOUSE(message, memberFxn)                                                              \
+	{message, 0, 0, 0, nullptr, [](CWnd* pWnd, WPARAM w, LPARAM l, LRESULT*) -> BOOL {               \
+		 AFX_MSG_CALL(&ThisClass::memberFxn, (UINT)w, CPoint((short)LOWORD(l), (short)HIWORD(l)));   \
+		 return TRUE;                                                                                 \
+	 }},
+#define ON_WM_LBUTTONDOWN() AFX_ON_MOUSE(WM_LBUTTONDOWN, OnLButtonDown)
+#define ON_WM_LBUTTONUP() AFX_ON_MOUSE(WM_LBUTTONUP, OnLButtonUp)
+#define ON_WM_LBUTTONDBLCLK() AFX_ON_MOUSE(WM_LBUTTONDBLCLK, OnLButtonDblClk)
+#define ON_WM_MOUSEMOVE() AFX_ON_MOUSE(WM_MOUSEMOVE, OnMouseMove)

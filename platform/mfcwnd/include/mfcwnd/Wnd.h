@@ -131,6 +131,24 @@ public:
 		(void)nSBCode; (void)nPos; (void)pScrollBar;
 	}
 
+	// ---- mouse, capture and font (owner-drawn controls) ----------------------
+	// Each runs when the message map has its entry (ON_WM_LBUTTONDOWN ...);
+	// the base handler lets the widget handle the press as it would.
+	afx_msg virtual void OnLButtonDown(UINT nFlags, CPoint point);
+	afx_msg virtual void OnLButtonUp(UINT nFlags, CPoint point);
+	afx_msg virtual void OnLButtonDblClk(UINT nFlags, CPoint point);
+	afx_msg virtual void OnMouseMove(UINT nFlags, CPoint point);
+	// The widget's own handling of the mouse message being handled.
+	LRESULT Default();
+	// The window that holds the mouse (the widget keeps it while a button is
+	// down); ReleaseCapture ends it.
+	CWnd* SetCapture();
+	static CWnd* GetCapture();
+	void SetFont(class CFont* pFont, BOOL bRedraw = TRUE);
+	class CFont* GetFont() const { return m_pFont; }
+	// Repaints at once.
+	void RedrawWindow();
+
 	// The widget; public as in the class library.
 	HWND m_hWnd = nullptr;
 
@@ -155,6 +173,8 @@ private:
 	BOOL FindEntry(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
 
 	CWnd* m_pOwner = nullptr;
+	class CFont* m_pFont = nullptr;
+	bool m_bDefaultCalled = false;
 	bool m_bOwnsWidget = false;
 	CWndHook* m_pHook = nullptr;
 	std::map<UINT_PTR, int> m_timers; // id -> Qt timer id
@@ -168,3 +188,4 @@ bool AfxIsGuiThread();
 void PumpMessages();
 // The window of a widget (null for a widget that has none).
 CWnd* AfxWndOfWidget(QObject* pWidget);
+BOOL ReleaseCapture();

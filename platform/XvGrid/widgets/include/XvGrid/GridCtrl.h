@@ -18,6 +18,7 @@
 //   1144         a double click on a list cell
 //   1154         a button cell was pressed
 
+#include <mfcwnd/DC.h>
 #include <mfcwnd/Dialog.h>
 
 #include <mfc/Afx.h>
@@ -30,17 +31,10 @@ class CDataExchange;
 class CXvMatrixStr;
 class CImageList;
 
-// DrawText flags of a cell's text format.
+// A cell's text format is a set of DrawText flags (DC.h), and the grid's own:
 enum : UINT
 {
-	DT_LEFT = 0x0,
-	DT_CENTER = 0x1,
-	DT_RIGHT = 0x2,
-	DT_VCENTER = 0x4,
-	DT_BOTTOM = 0x8,
-	DT_WORDBREAK = 0x10,
-	DT_SINGLELINE = 0x20,
-	// The grid's own: a heading of several lines.
+	// a heading of several lines.
 	DT_GRID_MULTILINE_HEADING = 0x1000000
 };
 

@@ -1,0 +1,313 @@
+#!/usr/bin/env python3
+"""Draws the bitmaps of the dialog controls into data/res/<id>.png: option
+tree marks, check-mark button marks, tree strips, thumbnail placeholders,
+caption buttons, the load-layout picture of the design-condition grid and
+the program's picture beside the file dialogs.
+
+Plain Python (zlib only), so that the pictures can be drawn again anywhere:
+    scripts/draw-control-bitmaps.py [data/res]
+"""
+import os
+import struct
+import sys
+import zlib
+
+BLACK = (0, 0, 0)
+WHITE = (255, 255, 255)
+FACE = (236, 233, 216)
+SHADOW = (172, 168, 153)
+DARK = (64, 64, 64)
+GREY = (192, 192, 192)   # transparent colour of strip 12183
+RED = (255, 0, 0)        # transparent colour of strip 12162
+BLUE = (40, 80, 170)
+GREEN = (30, 140, 50)
+CROSS = (190, 30, 30)
+YELLOW = (235, 200, 80)
+STEEL = (90, 110, 140)
+
+
+class Canvas:
+    def __init__(self, w, h, bg):
+        self.w, self.h = w, h
+        self.px = [[bg for _ in range(w)] for _ in range(h)]
+
+    def set(self, x, y, c):
+        if 0 <= x < self.w and 0 <= y < self.h:
+            self.px[y][x] = c
+
+    def rect(self, x, y, w, h, c):
+        for j in range(y, y + h):
+            for i in range(x, x + w):
+                self.set(i, j, c)
+
+    def frame(self, x, y, w, h, c):
+        self.rect(x, y, w, 1, c)
+        self.rect(x, y + h - 1, w, 1, c)
+        self.rect(x, y, 1, h, c)
+        self.rect(x + w - 1, y, 1, h, c)
+
+    def line(self, x0, y0, x1, y1, c, width=1):
+        dx, dy = abs(x1 - x0), -abs(y1 - y0)
+        sx, sy = (1 if x0 < x1 else -1), (1 if y0 < y1 else -1)
+        err = dx + dy
+        while True:
+            for k in range(width):
+                self.set(x0, y0 + k, c)
+            if x0 == x1 and y0 == y1:
+                break
+            e2 = 2 * err
+            if e2 >= dy:
+                err += dy
+                x0 += sx
+            if e2 <= dx:
+                err += dx
+                y0 += sy
+
+    def disc(self, cx, cy, r, c):
+        for j in range(self.h):
+            for i in range(self.w):
+                if (i + 0.5 - cx) ** 2 + (j + 0.5 - cy) ** 2 <= r * r:
+                    self.set(i, j, c)
+
+    def ring(self, cx, cy, r, c):
+        for j in range(self.h):
+            for i in range(self.w):
+                d = ((i + 0.5 - cx) ** 2 + (j + 0.5 - cy) ** 2) ** 0.5
+                if r - 1.0 <= d <= r:
+                    self.set(i, j, c)
+
+    def blit(self, other, x, y):
+        for j in range(other.h):
+            for i in range(other.w):
+                self.set(x + i, y + j, other.px[j][i])
+
+    def png(self, path):
+        raw = b''.join(b'\x00' + bytes(v for p in row for v in p) for row in self.px)
+        def chunk(tag, data):
+            return struct.pack('>I', len(data)) + tag + data + struct.pack('>I', zlib.crc32(tag + data) & 0xffffffff)
+        data = b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', self.w, self.h, 8, 2, 0, 0, 0))
+        data += chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b'')
+        with open(path, 'wb') as f:
+            f.write(data)
+
+
+def check_box(ticked, bg=WHITE):
+    c = Canvas(16, 16, bg)
+    c.rect(2, 2, 12, 12, WHITE)
+    c.frame(2, 2, 12, 12, SHADOW)
+    c.frame(3, 3, 10, 10, DARK)
+    if ticked:
+        c.line(5, 7, 7, 10, BLACK, 2)
+        c.line(7, 10, 11, 5, BLACK, 2)
+    return c
+
+
+def radio(chosen, bg=WHITE):
+    c = Canvas(16, 16, bg)
+    c.disc(8, 8, 6, WHITE)
+    c.ring(8, 8, 6.5, DARK)
+    if chosen:
+        c.disc(8, 8, 2.6, BLACK)
+    return c
+
+
+def heading(h=17):
+    # An open folder: the group heading of an option tree.
+    c = Canvas(16, h, WHITE)
+    c.rect(1, 4, 6, 2, YELLOW)
+    c.rect(1, 5, 14, 9, YELLOW)
+    c.frame(1, 5, 14, 9, (150, 120, 40))
+    c.line(1, 4, 6, 4, (150, 120, 40))
+    return c
+
+
+# The check-mark button copies these onto its face: light when on, dark grey
+# when off, so each mark is drawn on the face it is shown on.
+def check_mark():
+    c = Canvas(16, 13, (220, 220, 220))
+    c.line(2, 6, 6, 10, GREEN, 2)
+    c.line(6, 10, 13, 2, GREEN, 2)
+    return c
+
+
+def cross_mark():
+    c = Canvas(16, 13, (128, 128, 128))
+    c.line(3, 2, 12, 10, (255, 90, 90), 2)
+    c.line(12, 2, 3, 10, (255, 90, 90), 2)
+    return c
+
+
+def page_icon(bg, accent):
+    c = Canvas(16, 16, bg)
+    c.rect(3, 1, 10, 14, WHITE)
+    c.frame(3, 1, 10, 14, DARK)
+    for y in (4, 7, 10):
+        c.rect(5, y, 6, 1, accent)
+    return c
+
+
+def group_icon(bg):
+    c = Canvas(16, 16, bg)
+    c.rect(1, 3, 6, 2, YELLOW)
+    c.rect(1, 4, 14, 10, YELLOW)
+    c.frame(1, 4, 14, 10, (150, 120, 40))
+    return c
+
+
+def detail_strip():
+    # Eight 16 x 16 images, one per page of the other-details step: a page
+    # with a mark of its own colour.
+    colours = [BLUE, GREEN, CROSS, STEEL, (150, 80, 160), (200, 120, 30), (20, 140, 150), DARK]
+    strip = Canvas(16 * 8, 16, GREY)
+    for i, col in enumerate(colours):
+        icon = page_icon(GREY, col)
+        icon.rect(9, 10, 5, 5, col)
+        strip.blit(icon, 16 * i, 0)
+    return strip
+
+
+def placeholder(size):
+    # A thumbnail not yet drawn: a light frame with a dashed rebar hook.
+    c = Canvas(size, size, WHITE)
+    c.frame(0, 0, size, size, SHADOW)
+    m = size // 5
+    for x in range(m, size - m, 6):
+        c.rect(x, size // 2, 3, 1, SHADOW)
+    for y in range(m, size // 2, 6):
+        c.rect(m, y, 1, 3, SHADOW)
+    return c
+
+
+def caption_button(w, draw):
+    c = Canvas(w, 10, FACE)
+    draw(c)
+    return c
+
+
+def arrow(c, left, colour):
+    # A history arrow across a 28 x 10 button face.
+    if left:
+        c.line(3, 5, 8, 0, colour)
+        c.line(3, 5, 8, 9, colour)
+        c.rect(4, 4, 20, 2, colour)
+    else:
+        c.line(24, 5, 19, 0, colour)
+        c.line(24, 5, 19, 9, colour)
+        c.rect(4, 4, 20, 2, colour)
+
+
+def pin(c, down):
+    if down:
+        c.rect(6, 1, 4, 6, DARK)
+        c.rect(4, 6, 8, 1, DARK)
+        c.rect(7, 7, 2, 3, DARK)
+    else:
+        c.rect(1, 3, 6, 4, DARK)
+        c.rect(6, 1, 1, 8, DARK)
+        c.rect(7, 4, 8, 2, DARK)
+
+
+def reposition(c):
+    c.frame(3, 1, 10, 8, DARK)
+    c.rect(5, 4, 6, 2, BLUE)
+
+
+def help_mark(c):
+    c.rect(6, 0, 4, 1, BLUE)
+    c.rect(10, 1, 1, 3, BLUE)
+    c.rect(8, 4, 2, 1, BLUE)
+    c.rect(7, 5, 2, 2, BLUE)
+    c.rect(7, 8, 2, 2, BLUE)
+    c.rect(5, 1, 1, 2, BLUE)
+
+
+def restore(c):
+    c.frame(2, 2, 8, 6, DARK)
+    c.frame(6, 0, 8, 6, DARK)
+
+
+def close(c):
+    c.line(4, 1, 11, 8, DARK, 2)
+    c.line(11, 1, 4, 8, DARK, 2)
+
+
+def load_layout(w=396, h=416):
+    # The load layouts of the design conditions: a deck cross section with
+    # girders, and below it lane loads and a truck wheel pair.
+    c = Canvas(w, h, WHITE)
+    c.frame(0, 0, w, h, SHADOW)
+    top = 60
+    c.rect(30, top, w - 60, 14, (200, 200, 200))
+    c.frame(30, top, w - 60, 14, DARK)
+    for gx in range(70, w - 60, 85):
+        c.rect(gx, top + 14, 3, 40, STEEL)
+        c.rect(gx - 10, top + 14, 23, 3, STEEL)
+        c.rect(gx - 10, top + 51, 23, 3, STEEL)
+    for ax in range(50, w - 50, 30):
+        c.line(ax, top - 40, ax, top - 6, CROSS)
+        c.line(ax, top - 6, ax - 4, top - 12, CROSS)
+        c.line(ax, top - 6, ax + 4, top - 12, CROSS)
+    c.rect(40, top - 42, w - 80, 2, CROSS)
+    base = 220
+    c.rect(30, base, w - 60, 10, (200, 200, 200))
+    c.frame(30, base, w - 60, 10, DARK)
+    for ax in (120, 270):
+        for k in (0, 36):
+            x = ax + k
+            c.line(x, base - 60, x, base - 4, BLUE, 2)
+            c.line(x, base - 4, x - 5, base - 12, BLUE)
+            c.line(x, base - 4, x + 5, base - 12, BLUE)
+        c.rect(ax - 6, base - 72, 48, 12, BLUE)
+    for gx in range(70, w - 60, 85):
+        c.rect(gx, base + 10, 3, 40, STEEL)
+    c.rect(30, 330, w - 60, 2, DARK)
+    for x in range(30, w - 30, 40):
+        c.rect(x, 326, 1, 10, DARK)
+    return c
+
+
+def program_picture(size=64):
+    # An I-girder with its deck: beside the project file dialogs.
+    c = Canvas(size, size, WHITE)
+    c.rect(4, 8, size - 8, 8, (200, 200, 200))
+    c.frame(4, 8, size - 8, 8, DARK)
+    c.rect(18, 18, size - 36, 5, STEEL)
+    c.rect(size // 2 - 2, 23, 4, 26, STEEL)
+    c.rect(14, 49, size - 28, 6, STEEL)
+    return c
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, 'data', 'res')
+    os.makedirs(out, exist_ok=True)
+    images = {
+        3523: radio(True), 3524: radio(False), 3525: heading(17),
+        3526: check_box(True), 3527: check_box(False),
+        2504: check_box(True), 2505: check_box(False), 2506: heading(16),
+        12176: check_mark(), 12177: cross_mark(),
+        12183: detail_strip(),
+        12198: placeholder(128), 12199: placeholder(80),
+        12164: load_layout(),
+        12214: caption_button(28, lambda c: arrow(c, True, SHADOW)),
+        12215: caption_button(28, lambda c: arrow(c, True, DARK)),
+        12216: caption_button(28, lambda c: arrow(c, False, SHADOW)),
+        12217: caption_button(28, lambda c: arrow(c, False, DARK)),
+        20017: caption_button(16, lambda c: pin(c, False)),
+        20018: caption_button(16, lambda c: pin(c, True)),
+        20019: caption_button(16, restore),
+        20020: caption_button(16, close),
+        20021: caption_button(16, reposition),
+        20022: caption_button(16, help_mark),
+        10009: program_picture(),
+    }
+    strip = Canvas(32, 16, RED)
+    strip.blit(page_icon(RED, BLUE), 0, 0)
+    strip.blit(group_icon(RED), 16, 0)
+    images[12162] = strip
+    for nid, canvas in images.items():
+        canvas.png(os.path.join(out, '%d.png' % nid))
+
+
+if __name__ == '__main__':
+    main()
