@@ -888,9 +888,10 @@ double CPlateGirderApp::GetWidthHBracingGussetJewon(CPlateBasicIndex* pBx, long 
 double CPlateGirderApp::GetLengthHBracingGussetJewon(CPlateBasicIndex* pBx, long i) const
 {
 	CHBracingGusset* p = pBx ? pBx->GetHBracingGusset() : NULL;
-	if (p == NULL || i < 0 || i >= 4)
+	// The plate lengths of the left (0) and right (1) plate.
+	if (p == NULL || i < 0 || i >= 2)
 		return 0.0;
-	return p->m_dis[i];
+	return p->m_dPlateLength[i];
 }
 
 double CPlateGirderApp::GetThickHBracingGussetJewon(CPlateBasicIndex* pBx) const

@@ -84,8 +84,8 @@ protected:
 		pHg->m_W[1] = 210.0;
 		pHg->m_W[2] = 220.0;
 		pHg->m_W[3] = 230.0;
-		pHg->m_dis[0] = 150.0;
-		pHg->m_dis[1] = 160.0;
+		pHg->m_dPlateLength[0] = 150.0;
+		pHg->m_dPlateLength[1] = 160.0;
 		pHg->m_dT = 12.0;
 		pHg->m_sL = 80.0;
 
