@@ -43,13 +43,19 @@ CDPoint Meet(const CDPoint& p1, const CDPoint& d1, const CDPoint& p2, const CDPo
 }
 
 // Depth of a horizontal web stiffener tier below the girder top at a
-// station: the tier's position is a ratio of the girder depth there.
+// station.  The tier's position is a ratio of the girder depth; in a bent
+// zone at a girder end, where the upper flange is lowered, the ratio
+// applies to the depth of the lower flange below the top line less the
+// lowering.
 double HStiffDepth(const CWebHStiff& hs, long nTier, long nFace, double dSta)
 {
 	const CPlateGirderApp* pGir = hs.GetGirder();
 	if (pGir == NULL)
 		return 0.0;
 	const double ratio = hs.m_dHeight[nFace ? 0 : 1][nTier];
+	const double lowered = pGir->GetHeightFlangeUpperByTaper(dSta, 0.0, CDPoint(0.0, 1.0), 0);
+	if (lowered > 0.0)
+		return pGir->GetHeightFlangeLower(dSta, 0.0, 0) * ratio - lowered;
 	return ratio * pGir->GetHeightGirderByStaAng(dSta, 0.0, CDPoint(0.0, 1.0), 0, 0);
 }
 
