@@ -121,8 +121,9 @@ public:
 
 	// --- web, bracket, stiffener and bracket board pieces (section view,
 	// CrossBeamPlates.cpp).  The piece's side value (fifth constructor
-	// argument) picks the bracket: 0 left, 1 right.  A cross beam on the
-	// last girder, or without its Bx on the next girder, gives empty pieces.
+	// argument) picks the bracket: 0 left, 1 right.  On the last girder, or
+	// without its Bx on the next girder, a cross beam gives empty web,
+	// bracket web and support plate pieces.
 	// The web plate between the brackets (ends cut out and scalloped on a
 	// rolled beam, chamfered on a fabricated one).
 	void CreatePieceObjPlateMainPlate(CPlatePieceObject* pObj) const;

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -560,6 +561,49 @@ TEST_F(CCrossBeamPlatesTest, BoltedSupportPlateColumns)
 	ASSERT_EQ(none->GetChildCount(), 2);
 	EXPECT_EQ(none->GetChild(0)->GetObjSize(), 0);
 	EXPECT_EQ(none->GetChild(1)->GetObjSize(), 0);
+}
+
+TEST_F(CCrossBeamPlatesTest, SlopedBracketsFollowTheBracketLine)
+{
+	// Brackets along a top line falling 100 to the right: the plates meet
+	// the girder web where the bracket line, carried down to the lower
+	// plate, crosses the web face.
+	DM()->GetOwnGlobalOption()->SetDesignCrossBeamBracketType(0);
+	m_pCr->m_RH = 300.0;
+	SetItem(1, 11, 0.0);
+	SetItem(1, 12, 10.0);
+	CDPoint xy[10];
+	m_pCr->GetCrossXyDom(xy);
+	const CDPoint vg = m_pCr->GetVectorGasset();
+	ASSERT_LT(vg.y, -0.01);
+	const CDPoint Pb = xy[2] - CDPoint(0.0, 1010.0);
+	auto onLine = [&](const CDPoint& p, const CDPoint& q) { return std::fabs((p - q).Cross(vg)); };
+
+	auto welded = Piece(kKindSupportPlate, 0, 0);
+	m_pCr->CreatePieceObjPlateGassetPlate(welded.get());
+	std::vector<Vtx> v = Built(*welded);
+	ASSERT_EQ(v.size(), 5u);
+	EXPECT_NEAR(v[0].p.x, -4494.0, kTol);
+	EXPECT_NEAR(onLine(v[0].p, Pb), 0.0, 1e-9);
+
+	auto bolted = Piece(-1, 0, 0);
+	m_pCr->CreatePieceObjPlateGassetPlateByBolt(bolted.get(), FALSE, FALSE);
+	v = Built(*bolted);
+	ASSERT_EQ(v.size(), 7u);
+	// X on the web face, the first corner the stiffener and bL3 (200 across)
+	// further along the line, the leg's edge 50 out and 10 + 400 down.
+	const CDPoint X = v[0].p - vg * (200.0 / vg.x);
+	EXPECT_NEAR(X.x, -4494.0, 1e-9);
+	EXPECT_NEAR(onLine(X, Pb), 0.0, 1e-9);
+	EXPECT_NEAR(v[5].p.x, X.x + 50.0, 1e-9);
+	EXPECT_NEAR(v[4].p.y, X.y + vg.y / vg.x * 50.0 - 10.0 - 400.0, 1e-9);
+
+	auto web = Piece(kKindBracketWeb, 0, 0);
+	m_pCr->CreatePieceObjPlateGassetMain(web.get());
+	v = Built(*web);
+	ASSERT_EQ(v.size(), 4u);
+	EXPECT_NEAR(v[3].p.x, -4494.0, kTol);
+	EXPECT_NEAR(onLine(v[3].p, xy[2] - CDPoint(0.0, 1000.0)), 0.0, 1e-9);
 }
 
 // --- web stiffener and bracket board
