@@ -44,6 +44,8 @@ CString AfxDoFileDialog(const CFileDialogRequest& req)
 	    QGuiApplication::platformName() == "offscreen" || QGuiApplication::platformName() == "minimal")
 		return CString();
 	QString dir = QStr(req.strInitialDir);
+	if (req.bFolder)
+		return CStr(QFileDialog::getExistingDirectory(QApplication::activeWindow(), QStr(req.strTitle), dir));
 	QString start = req.strInitialName.IsEmpty() ? dir
 	                : (dir.isEmpty() ? QStr(req.strInitialName) : dir + "/" + QStr(req.strInitialName));
 	QString path = req.bOpen

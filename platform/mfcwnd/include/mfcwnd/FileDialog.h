@@ -19,6 +19,8 @@ struct CFileDialogRequest
 	// that has none; empty for none.
 	CString strDefExt;
 	DWORD dwFlags = 0;
+	// A folder is chosen instead of a file (the title says which).
+	BOOL bFolder = FALSE;
 };
 
 // Returns the chosen path, empty on cancel.
