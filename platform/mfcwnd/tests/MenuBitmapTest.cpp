@@ -269,6 +269,13 @@ TEST(ListCtrl, IconViewItemsAndWorkerRedraw)
 	EXPECT_EQ(Pixel(shown, 40, 40), qRgb(255, 0, 0) & 0xFFFFFF);
 	EXPECT_EQ(lw->item(0)->text(), "Type 1");
 	EXPECT_EQ(lw->viewMode(), QListView::IconMode);
+	if (const char* dir = std::getenv("VELMO_SCREENSHOT_DIR"))
+	{
+		host.resize(320, 220);
+		host.show();
+		QCoreApplication::processEvents();
+		host.grab().save(QString(dir) + "/icon-list.png");
+	}
 	list.DestroyWindow();
 	hostWnd.UnsubclassWindow();
 }

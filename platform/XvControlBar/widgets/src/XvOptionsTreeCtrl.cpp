@@ -1,7 +1,9 @@
 #include <XvControlBar/XvOptionsTreeCtrl.h>
 
+#include <mfcwnd/Gdi.h>
 #include <mfcwnd/QtText.h>
 
+#include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -149,7 +151,13 @@ void CXvOptionsTreeCtrl::RefreshTicks()
 		if (i < 0 || i >= m_pOptions->GetItemCount())
 			continue;
 		const CXvOptions::Item& o = m_pOptions->GetItem(i);
-		(*it)->setIcon(0, Mark(o.bHeading ? 0 : o.nValue == -1 ? 2 : 1, m_pOptions->IsTicked(i)));
+		// The item's own bitmaps: the first for a ticked item (and a heading),
+		// the second otherwise; drawn marks when a bitmap is missing.
+		const bool on = m_pOptions->IsTicked(i);
+		const UINT id = o.bHeading || on ? o.nBitmap1 : o.nBitmap2;
+		const QImage img = id != 0 ? AfxLoadResourceImage(id) : QImage();
+		(*it)->setIcon(0, img.isNull() ? Mark(o.bHeading ? 0 : o.nValue == -1 ? 2 : 1, on)
+		                               : QIcon(QPixmap::fromImage(img)));
 	}
 }
 
