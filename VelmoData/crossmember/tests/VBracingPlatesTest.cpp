@@ -149,12 +149,13 @@ protected:
 		m_pVb->GetSteelMaterialData(2)->m_dH = 100.0; // diagonal width
 	}
 
-	// Gives girder G1 a horizontal web stiffener at the frame on the face
-	// toward G2, one tier at the level y of the section view.
-	void AddHStiffAt(double y, double dWidth)
+	// Gives girder G1 (nGir 0) a horizontal web stiffener at the frame on
+	// the face toward G2, or G2 (nGir 1) one on the face toward G1, one
+	// tier at the level y of the section view.
+	void AddHStiffAt(double y, double dWidth, long nGir = 0)
 	{
-		CPlateGirderApp* pGir = Girder(0);
-		CPlateBasicIndex* pBx = BxAt(0, kStaFrame);
+		CPlateGirderApp* pGir = Girder(nGir);
+		CPlateBasicIndex* pBx = BxAt(nGir, kStaFrame);
 		pGir->SetLKPOS(LK_WEBHSTIFF_CENTER);
 		pGir->SetPOSAndEachPointer();
 		CWebHStiff* pHs = pBx->GetWebHStiff();
@@ -163,10 +164,12 @@ protected:
 		pGir->GetHunchXyDom(pBx, hl, 1, 0, 0);
 		const double top = (hl[1].y + hl[2].y) / 2.0;
 		const double h = pGir->GetHeightGirderByStaAng(kStaFrame, 0.0, CDPoint(0.0, 1.0), 0, 0);
-		// The face toward the right neighbour is the record's second entry.
+		// The face toward the right neighbour is the record's second entry,
+		// the face toward the left neighbour its first.
+		const int side = nGir == 0 ? 1 : 0;
 		pHs->m_nSide = 0;
-		pHs->m_dHeight[1][0] = (top - y) / h;
-		pHs->m_dWidth[1] = dWidth;
+		pHs->m_dHeight[side][0] = (top - y) / h;
+		pHs->m_dWidth[side] = dWidth;
 		m_dTop = top;
 		m_dWebX = (hl[1].x + hl[2].x) / 2.0;
 	}
@@ -332,4 +335,31 @@ TEST_F(CVBracingPlatesFixture, StiffenerOutsideTheGussetLeavesItWhole)
 	EXPECT_EQ(piece.GetObjSize(), 4);
 	piece.SetUseConvData(TRUE);
 	EXPECT_EQ(Outline(*piece.GetChild(0)).size(), 4u);
+}
+
+TEST_F(CVBracingPlatesFixture, RightGussetNotchOnTheRightGirder)
+{
+	CVBracing& vb = *m_pVb;
+	const CDPoint C = vb.GetCenterSplice(CVBracing::SPLICE_RT);
+	const double ys = C.y - 100.0;
+	AddHStiffAt(ys, 80.0, 1);
+	CPlatePieceObject piece(Girder(0), -1);
+	vb.CreatePieceObj(&piece, TRUE, TRUE, CVBracing::SPLICE_RT);
+	piece.SetUseConvData(FALSE);
+	ASSERT_EQ(piece.GetObjSize(), 12);
+	// From the outer-top corner down the outer edge, round the stiffener
+	// of G2's left face (web 12, 80 wide) and back.
+	const double xe = C.x + vb.m_uR3;
+	const double xn = m_dWebX - 6.0 - 80.0 - 20.0;
+	const double want[4][2] = {{xe, ys + 20.0}, {xn, ys + 20.0}, {xn, ys - 20.0}, {xe, ys - 20.0}};
+	const long at[4] = {4, 5, 8, 11};
+	for (int i = 0; i < 4; ++i)
+	{
+		EXPECT_NEAR(piece.GetPoint(at[i]).x, want[i][0], 1e-9) << i;
+		EXPECT_NEAR(piece.GetPoint(at[i]).y, want[i][1], 1e-9) << i;
+	}
+	// The bolt column looks at G1's stiffener: none, so all four holes.
+	piece.SetUseConvData(TRUE);
+	ASSERT_EQ(piece.GetChildCount(), 2);
+	EXPECT_EQ(piece.GetChild(0)->GetObjSize(), 4);
 }
