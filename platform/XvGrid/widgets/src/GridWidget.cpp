@@ -3,6 +3,7 @@
 #include "GridCell.h"
 
 #include <mfcwnd/DialogTemplate.h>
+#include <mfcwnd/Gdi.h>
 #include <mfcwnd/QtText.h>
 
 #include <QAbstractItemView>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QImage>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -250,6 +252,22 @@ void CGridWidget::PaintGrid(const CGridCtrl& g, QPainter& p, QPoint scroll, bool
 					           ToColor(CGridPainterAccess::Process(g)));
 				}
 				QRect textRect = rc.adjusted(3, 1, -3, -1);
+				// A bitmap resource fills its (merged) cell, shrunk to fit; a
+				// picture cell shows the user image its number picks.
+				QImage picture;
+				if (cell->bitmap != 0)
+					picture = AfxLoadResourceImage(cell->bitmap);
+				else if (cell->type == GVET_PICTURE && g.GetUserImageList() != nullptr)
+					picture = g.GetUserImageList()->GetImage(QStr(cell->text).trimmed().toInt());
+				if (!picture.isNull())
+				{
+					QSize size = picture.size();
+					if (size.width() > rc.width() - 2 || size.height() > rc.height() - 2)
+						size.scale(rc.size() - QSize(2, 2), Qt::KeepAspectRatio);
+					const QRect at(rc.left() + (rc.width() - size.width()) / 2,
+					               rc.top() + (rc.height() - size.height()) / 2, size.width(), size.height());
+					p.drawImage(at, picture);
+				}
 				if (cell->type == GVET_CHECK)
 				{
 					const QRect box(rc.left() + 4, rc.center().y() - 6, 12, 12);
@@ -300,7 +318,8 @@ void CGridWidget::PaintGrid(const CGridCtrl& g, QPainter& p, QPoint scroll, bool
 					text.replace('\n', ' ');
 				if (cell->format & DT_WORDBREAK)
 					flags |= Qt::TextWordWrap;
-				p.drawText(textRect, flags, text);
+				if (cell->type != GVET_PICTURE)
+					p.drawText(textRect, flags, text);
 				p.setPen(looksFixed ? QColor(128, 128, 128) : gridColor);
 				if (g.GetGridLines() != 0)
 				{

@@ -7,6 +7,7 @@
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/DataExchange.h>
 #include <mfcwnd/DialogTemplate.h>
+#include <mfcwnd/Gdi.h>
 
 #include <gtest/gtest.h>
 
@@ -527,4 +528,41 @@ TEST(GridTitleTest, TitlesAlongTheFirstRowGiveTheFormats)
 	SetGridData(&grid, titles, 1, 2, 3.0);
 	EXPECT_EQ(grid.GetTextMatrix(1, 1), CString("250.0"));
 	EXPECT_EQ(grid.GetTextMatrix(1, 2), CString("3"));
+}
+
+// A bitmap resource fills its merged cell; a picture cell shows the user
+// image its number picks.
+TEST(GridPictures, BitmapAndPictureCellsArePainted)
+{
+	App();
+	QWidget host;
+	CWnd hostWnd;
+	hostWnd.SubclassWindow(&host);
+	CGridCtrl grid;
+	ASSERT_TRUE(grid.Create(CRect(0, 0, 300, 200), &hostWnd, 501));
+	grid.SetRowCount(4);
+	grid.SetColumnCount(3);
+	grid.SetColumnWidthAll(90);
+	grid.SetRowHeightAll(40);
+	grid.SetMergeRow(0, 3, 2);
+	grid.SetCellBitmap(0, 2, 12199);
+	CImageList images;
+	images.Create(16, 16, ILC_COLOR24 | ILC_MASK, 2, 1);
+	CBitmap red;
+	red.CreateBitmap(16, 16, 1, 32, nullptr);
+	red.Image().fill(QColor(255, 0, 0));
+	images.Add(&red, static_cast<CBitmap*>(nullptr));
+	grid.SetUserImageList(&images);
+	grid.SetCellType(1, 0, GVET_PICTURE);
+	grid.SetTextMatrix(1, 0, "0");
+	const QImage shot = grid.GetSafeHwnd()->grab().toImage();
+	EXPECT_EQ(shot.pixel(45, 60) & 0xFFFFFF, qRgb(255, 0, 0) & 0xFFFFFF);
+	// The placeholder's frame colour appears inside column 2.
+	bool frame = false;
+	for (int y = 0; y < 160 && !frame; ++y)
+		for (int x = 181; x < 270; ++x)
+			frame |= (shot.pixel(x, y) & 0xFFFFFF) == (qRgb(172, 168, 153) & 0xFFFFFF);
+	EXPECT_TRUE(frame);
+	grid.DestroyWindow();
+	hostWnd.UnsubclassWindow();
 }
