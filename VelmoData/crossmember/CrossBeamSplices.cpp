@@ -1059,6 +1059,7 @@ void CPlateCrossBeam::CreatePieceObjPlate(CPlatePieceObject* pObj, int bAddHoles
 		CreatePieceObjPlateGassetMainBolt(pObj, bAddHoles, bAddLines);
 		break;
 	case kMarkBracketStiff: CreatePieceObjPlateGassetPlate(pObj); break;
+	case kMarkBracketBoard: CreatePieceObjPlateGassetBoard(pObj); break;
 	case kMarkVStiff: CreatePieceObjPlateVStiffner(pObj); break;
 	case kMarkFlangeUpper:
 	case kMarkFlangeLower:

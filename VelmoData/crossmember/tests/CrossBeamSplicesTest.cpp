@@ -640,6 +640,7 @@ TEST_F(CCrossBeamSplicesTest, WebBracketAndStiffenerKindsReachTheirGenerators)
 	    {31, [](CPlateCrossBeam* c, CPlatePieceObject* p) { c->CreatePieceObjPlateGassetMain(p); }},
 	    {53, [](CPlateCrossBeam* c, CPlatePieceObject* p) { c->CreatePieceObjPlateGassetPlate(p); }},
 	    {36, [](CPlateCrossBeam* c, CPlatePieceObject* p) { c->CreatePieceObjPlateVStiffner(p); }},
+	    {54, [](CPlateCrossBeam* c, CPlatePieceObject* p) { c->CreatePieceObjPlateGassetBoard(p); }},
 	};
 	for (const Case& c : cases)
 		for (long nSide : {0L, 1L})
