@@ -76,6 +76,15 @@ long WebBoltArrange()
 	return pOpt ? pOpt->GetDesignBoltHoleArrangeCrossBeam() : 0;
 }
 
+// Bracket rule whose splice points follow the cross beam's top line; the
+// other lays them out level.
+const char* const kBracketAlongTopLine = "일반타입";
+bool IsBracketAlongTopLine()
+{
+	const CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	return pOpt == nullptr || pOpt->GetStrDesignCrossBeamBracketType() == kBracketAlongTopLine;
+}
+
 bool IsHorPlateStaggered()
 {
 	const CGlobarOption* pOpt = CDataManage::GetGlobalOption();
@@ -229,12 +238,16 @@ CWebJoint WebJoint(const CPlateCrossBeam* pCr, long nSide)
 	pCr->GetCrossXyDom(xy);
 	CWebJoint j;
 	j.P = nSide == 0 ? xy[2] : xy[5];
+	if (WebBoltArrange() == kArrangeLevel)
+		return j;
 	// The splice zone runs along the top line (or level under the level
-	// bracket rule); a zone of no length (rolled beam without clearance, or
-	// no neighbour girder) gives level rows rather than 0/0.
+	// bracket rule).  A rolled beam without clearance has a zone of no
+	// length: its joints still lie on the top line.
 	const double dx = xy[3].x - xy[1].x;
-	if (WebBoltArrange() != kArrangeLevel && dx != 0.0)
+	if (dx != 0.0)
 		j.s = (xy[3].y - xy[1].y) / dx;
+	else if (IsBracketAlongTopLine() && xy[5].x != xy[2].x)
+		j.s = (xy[5].y - xy[2].y) / (xy[5].x - xy[2].x);
 	return j;
 }
 
@@ -755,13 +768,9 @@ void CPlateCrossBeam::CreatePieceObjPlateFlange(CPlatePieceObject* pObj)
 
 	CDPoint xy[10];
 	GetCrossXyDom(xy);
-	// Lengths along the top line of the bracket joint's zone and of the
-	// cross beam between the zones; a segment without a run across the
-	// bridge has no developed length.
-	const double dx23 = xy[3].x - xy[2].x;
-	const double dx34 = xy[4].x - xy[3].x;
-	if (dx23 == 0.0 || dx34 == 0.0)
-		return;
+	// Developed lengths along the top line: the bracket joint's zone (none
+	// on a rolled beam without clearance) and the cross beam between the
+	// zones.
 	const double L23 = (xy[3] - xy[2]).GetLength();
 	const double L34 = (xy[4] - xy[3]).GetLength();
 	constexpr double kSameTol = 1e-9;

@@ -204,6 +204,37 @@ TEST_F(CCrossBeamSplicesTest, WebPlatesFollowTheSlopeUnlessRowsAreLevel)
 	EXPECT_EQ(holes[0].y, holes[3].y);
 }
 
+TEST_F(CCrossBeamSplicesTest, RolledBeamWithoutClearanceFollowsTheTopLine)
+{
+	// No bolt group length and no clearance: the splice zone has no
+	// length, the joints still lie on the sloping top line.
+	Options()->SetDesignCrossBeamBracketType(0);
+	m_pCr->SetType(CPlateCrossBeam::TYPE_ROLLED);
+	m_pCr->m_X = 0.0;
+	m_pCr->m_RH = 300.0;
+	CDPoint xy[10];
+	m_pCr->GetCrossXyDom(xy);
+	ASSERT_EQ(xy[1], xy[3]);
+	const double s = (xy[5].y - xy[2].y) / (xy[5].x - xy[2].x);
+	ASSERT_LT(s, 0.0);
+	CPlatePieceObject* p = NewPiece(43);
+	m_pCr->CreatePieceObjPlate(p, FALSE, FALSE, 0);
+	ASSERT_EQ(p->GetObjSize(), 4);
+	const CDPoint a = p->GetPoint(0), b = p->GetPoint(1);
+	EXPECT_NEAR((b.y - a.y) / (b.x - a.x), s, 1e-12);
+	// The flange's developed zone has no length either.
+	CPlatePieceObject* f = NewPiece(47);
+	m_pCr->CreatePieceObjPlate(f, FALSE, FALSE, 0);
+	ASSERT_EQ(f->GetObjSize(), 11);
+	EXPECT_EQ(f->GetPoint(1), f->GetPoint(0));
+	EXPECT_NEAR(f->GetPoint(2).x - f->GetPoint(1).x, (xy[4] - xy[3]).GetLength(), 1e-9);
+	// Under the level rule the rows stay level.
+	Options()->SetDesignCrossBeamBracketType(1);
+	CPlatePieceObject* q = NewPiece(43);
+	m_pCr->CreatePieceObjPlate(q, FALSE, FALSE, 0);
+	EXPECT_EQ(q->GetPoint(0).y, q->GetPoint(1).y);
+}
+
 TEST_F(CCrossBeamSplicesTest, MomentPlatesAboveAndBelow)
 {
 	m_pCr->mA = 40.0, m_pCr->mB = 1, m_pCr->mC = 60.0, m_pCr->mC1 = 80.0;
