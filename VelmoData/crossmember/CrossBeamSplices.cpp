@@ -193,16 +193,17 @@ long ColsOf(const CMatrixPoint& m)
 	return m.IsEmpty() ? 0 : m.GetCols();
 }
 
-// Holes at the matrix entries in the ranges; an entry left at (0, 0) is a
-// gap of the pattern or a column the layout does not fill.
+// Holes at the matrix entries in the ranges.  In a pattern with gaps
+// (bGaps) an entry left at (0, 0) is a gap or a column the layout does not
+// fill.
 void AddMatrixHoles(CBoltChildren& kids, const CMatrixPoint& m, CRange rows, CRange cols, double dRad,
-                    CPlateBasicIndex* pBx)
+                    CPlateBasicIndex* pBx, bool bGaps)
 {
 	rows = Clip(rows, RowsOf(m));
 	cols = Clip(cols, ColsOf(m));
 	for (long r = rows.b; r < rows.e; ++r)
 		for (long c = cols.b; c < cols.e; ++c)
-			if (m(r, c) != CDPoint(0.0, 0.0))
+			if (!bGaps || m(r, c) != CDPoint(0.0, 0.0))
 				kids.AddHole(m(r, c), dRad, pBx);
 }
 
@@ -302,7 +303,7 @@ void AddWebBolts(CPlateCrossBeam* pCr, CPlatePieceObject* pObj, EWebPlate nPlate
 	CBoltChildren kids(pCr->GetGirder(), pObj->GetMarkBuje());
 	const long nRows = RowsOf(m);
 	const CRange cols = ColumnsByHalf(ColsOf(m), nHalf);
-	AddMatrixHoles(kids, m, {0, nRows}, cols, dRad, pCr->GetBx());
+	AddMatrixHoles(kids, m, {0, nRows}, cols, dRad, pCr->GetBx(), false);
 	if (nPlate == EWebPlate::Filler)
 	{
 		if (nRows > 0 && ColsOf(m) > 0)
@@ -489,7 +490,7 @@ void AddFlangeSpliceBolts(CPlateCrossBeam* pCr, CPlatePieceObject* pObj, EFlange
 		const int bCrossBeamSide = k == 0;
 		CMatrixPoint holes;
 		fill(holes, FALSE, bCrossBeamSide);
-		AddMatrixHoles(kids, holes, rowsOf(holes), holeCols(holes, bCrossBeamSide), dRad, pCr->GetBx());
+		AddMatrixHoles(kids, holes, rowsOf(holes), holeCols(holes, bCrossBeamSide), dRad, pCr->GetBx(), true);
 	}
 	for (int k = 0; k < kSides; ++k)
 	{
