@@ -652,6 +652,29 @@ TEST_F(CCrossBeamPlatesTest, WebStiffener)
 	v = Built(*short1);
 	ExpectPoints(v, {CDPoint(5, 0), CDPoint(105, 0), CDPoint(105, -510), CDPoint(15, -600), CDPoint(5, -600)});
 	EXPECT_EQ(short1->GetFaceNum(), 4);
+
+	// Only the foot's kind a scallop: the weld rule still chamfers both
+	// corners when the weld is short, and leaves the table's kinds else.
+	m_pCr->m_vL = 1000.0;
+	SetCut(kRowStiffTop, kCutChamfer);
+	SetCut(kRowStiffFoot, kCutScallop);
+	struct Case
+	{
+		double dMinWeld;
+		int64_t nTop, nFoot;
+		double dFoot;
+	};
+	for (const Case& c : {Case{80.0, 0x110, 0x110, kChamferThick}, Case{40.0, 0x110, 0x108, kScallopRThick}})
+	{
+		SetMinWeld(c.dMinWeld);
+		auto piece = Piece(kKindStiffener, 0, 0);
+		m_pCr->CreatePieceObjPlateVStiffner(piece.get());
+		v = Built(*piece);
+		ASSERT_EQ(v.size(), 4u);
+		EXPECT_EQ(v[1].type, c.nTop) << c.dMinWeld;
+		EXPECT_EQ(v[2].type, c.nFoot) << c.dMinWeld;
+		EXPECT_EQ(v[2].size, c.dFoot) << c.dMinWeld;
+	}
 }
 
 TEST_F(CCrossBeamPlatesTest, BracketBoard)
@@ -688,6 +711,22 @@ TEST_F(CCrossBeamPlatesTest, BracketBoard)
 	v = Built(*plain);
 	ExpectPoints(v, {CDPoint(-150, 0), CDPoint(150, 0), CDPoint(60, -dPlain), CDPoint(-60, -dPlain)});
 	EXPECT_EQ(plain->GetFaceNum(), 1);
+
+	// An end without a bracket takes the bolted plate's board (variant 1);
+	// a side other than 0 and 1 keeps variant 0.
+	SetItem(0, 19, 0.0);
+	SetItem(1, 19, 0.0);
+	SetItem(1, 4, 300.0);
+	SetItem(1, 8, 40.0);
+	m_pCr->m_bBracketLeft = m_pCr->m_bBracketRight = 0;
+	for (long nSide : {0L, 2L})
+	{
+		auto p = Piece(kKindBoard, 0, nSide);
+		m_pCr->CreatePieceObjPlateGassetBoard(p.get());
+		v = Built(*p);
+		ASSERT_EQ(v.size(), 8u) << nSide;
+		EXPECT_EQ(v[0].p, nSide == 0 ? CDPoint(-150, -40) : CDPoint(-100, -20)) << nSide;
+	}
 }
 
 // --- regeneration
