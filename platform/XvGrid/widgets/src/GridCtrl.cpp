@@ -18,6 +18,8 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -1088,6 +1090,8 @@ void CGridCtrl::ClickCell(int nRow, int nCol)
 	{
 		// A heading: the owners use its column.
 		SendNotify(GVN_CELL_CLICK, nRow, nCol);
+		if (m_bHeaderSort && nRow < m_nFixedRows && nCol >= m_nFixedCols)
+			SortTextItems(nCol, !(m_nSortColumn == nCol && m_bSortAscending));
 		return;
 	}
 	const CCellID old = m_focus;
@@ -1384,4 +1388,93 @@ void SetGridData(CGridCtrl* pGrid, const XVGRIDTITLE* pTitles, int nRow, int nCo
 	const bool across = pGrid->m_bTitleAcross != FALSE;
 	const XVGRIDTITLE& t = pTitles[across ? nCol : nRow];
 	pGrid->SetTextMatrix(nRow, nCol, t.szFormat.IsEmpty() ? "%g" : static_cast<LPCTSTR>(t.szFormat), dValue);
+}
+
+// ---- sorting and title tips ------------------------------------------------------------
+
+namespace
+{
+bool AsNumber(const CString& s, double& d)
+{
+	const std::string t(static_cast<LPCTSTR>(s));
+	if (t.empty())
+		return false;
+	char* end = nullptr;
+	d = std::strtod(t.c_str(), &end);
+	while (end && *end == ' ')
+		++end;
+	return end != nullptr && *end == '\0' && end != t.c_str();
+}
+} // namespace
+
+BOOL CGridCtrl::SortTextItems(int nCol, BOOL bAscending)
+{
+	{
+		std::lock_guard<std::recursive_mutex> lock(m_mutex);
+		const int nRows = GetRowCount();
+		if (nCol < 0 || nCol >= GetColumnCount() || nRows - m_nFixedRows < 2)
+			return FALSE;
+		for (int r = m_nFixedRows; r < nRows; ++r)
+			for (int c = 0; c < GetColumnCount(); ++c)
+				if (const CGridCell* cell = GetCell(r, c); cell && (cell->spanRows > 1 || (cell->headRow >= 0 && cell->headRow != r)))
+					return FALSE;
+		std::vector<int> order;
+		for (int r = m_nFixedRows; r < nRows; ++r)
+			order.push_back(r);
+		auto textOf = [this, nCol](int r) {
+			const CGridCell* cell = GetCell(r, nCol);
+			return cell ? cell->text : CString();
+		};
+		std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+			const CString ta = textOf(a), tb = textOf(b);
+			double da = 0, db = 0;
+			const bool na = AsNumber(ta, da), nb = AsNumber(tb, db);
+			bool less;
+			if (na && nb)
+				less = bAscending ? da < db : db < da;
+			else if (na != nb)
+				less = na; // numbers first either way
+			else
+				less = bAscending ? std::strcmp(ta, tb) < 0 : std::strcmp(tb, ta) < 0;
+			return less;
+		});
+		std::vector<std::vector<std::unique_ptr<CGridCell>>> cells(order.size());
+		std::vector<int> heights(order.size());
+		for (size_t i = 0; i < order.size(); ++i)
+		{
+			cells[i] = std::move(m_cells[static_cast<size_t>(order[i])]);
+			heights[i] = m_rowHeights[static_cast<size_t>(order[i])];
+		}
+		for (size_t i = 0; i < order.size(); ++i)
+		{
+			const int r = m_nFixedRows + static_cast<int>(i);
+			m_cells[static_cast<size_t>(r)] = std::move(cells[i]);
+			m_rowHeights[static_cast<size_t>(r)] = heights[i];
+			// Merges along the row move with it.
+			for (auto& cell : m_cells[static_cast<size_t>(r)])
+				if (cell && cell->headRow >= 0)
+					cell->headRow = r;
+		}
+		m_nSortColumn = nCol;
+		m_bSortAscending = bAscending;
+		m_focus = CCellID();
+		m_selection = CCellRange();
+	}
+	Refresh();
+	return TRUE;
+}
+
+BOOL CGridCtrl::NeedsTitleTip(int nRow, int nCol, int nTextWidth) const
+{
+	if (!m_bTitleTips)
+		return FALSE;
+	const CCellID head = GetCellMergeHead(nRow, nCol);
+	const CCellID tail = GetCellMergeTail(nRow, nCol);
+	if (!head.IsValid())
+		return FALSE;
+	int width = 0;
+	for (int c = head.col; c <= tail.col; ++c)
+		width += GetColumnWidth(c);
+	// The text is drawn 3 pixels in from each side.
+	return nTextWidth > width - 6;
 }

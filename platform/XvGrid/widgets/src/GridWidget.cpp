@@ -12,7 +12,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QImage>
+#include <QToolTip>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -80,7 +83,8 @@ CGridWidget::CGridWidget(QWidget* parent) : QAbstractScrollArea(parent)
 {
 	setFocusPolicy(Qt::StrongFocus);
 	setProperty("wantAllKeys", true);
-	viewport()->setMouseTracking(false);
+	// Tracking shows the sizing cursor over heading edges.
+	viewport()->setMouseTracking(true);
 	setFont(AfxDialogFont("굴림", 9));
 }
 
@@ -353,6 +357,24 @@ void CGridWidget::mousePressEvent(QMouseEvent* e)
 	if (m_pGrid == nullptr)
 		return;
 	setFocus(Qt::MouseFocusReason);
+	if (e->button() == Qt::LeftButton)
+	{
+		const QPoint pos = e->position().toPoint();
+		if (const int c = ColumnEdgeAt(pos); c >= 0)
+		{
+			m_nResizeCol = c;
+			m_nResizeFrom = pos.x();
+			m_nResizeSize = m_pGrid->GetColumnWidth(c);
+			return;
+		}
+		if (const int r = RowEdgeAt(pos); r >= 0)
+		{
+			m_nResizeRow = r;
+			m_nResizeFrom = pos.y();
+			m_nResizeSize = m_pGrid->GetRowHeight(r);
+			return;
+		}
+	}
 	const CCellID cell = CellAt(e->position().toPoint());
 	if (e->button() == Qt::RightButton)
 	{
@@ -369,8 +391,100 @@ void CGridWidget::mousePressEvent(QMouseEvent* e)
 		m_pGrid->ClickCell(cell.row, cell.col);
 }
 
+// Edges within this many pixels of the pointer can be dragged.
+static const int kEdgeGrip = 3;
+// A dragged row or column keeps at least this size (0 would hide it).
+static const int kMinDraggedSize = 4;
+
+int CGridWidget::ColumnEdgeAt(const QPoint& p) const
+{
+	if (m_pGrid == nullptr || !m_pGrid->GetColumnResize())
+		return -1;
+	const auto& rows = CGridPainterAccess::Rows(*m_pGrid);
+	const auto& cols = CGridPainterAccess::Cols(*m_pGrid);
+	if (p.y() >= Sum(rows, 0, m_pGrid->GetFixedRowCount()))
+		return -1;
+	const Layout L{*m_pGrid, rows, cols, QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value())};
+	for (int c = static_cast<int>(cols.size()) - 1; c >= 0; --c)
+		if (cols[c] > 0 && std::abs(p.x() - (L.X(c) + cols[c])) <= kEdgeGrip)
+			return c;
+	return -1;
+}
+
+int CGridWidget::RowEdgeAt(const QPoint& p) const
+{
+	if (m_pGrid == nullptr || !m_pGrid->GetRowResize())
+		return -1;
+	const auto& rows = CGridPainterAccess::Rows(*m_pGrid);
+	const auto& cols = CGridPainterAccess::Cols(*m_pGrid);
+	if (p.x() >= Sum(cols, 0, m_pGrid->GetFixedColumnCount()))
+		return -1;
+	const Layout L{*m_pGrid, rows, cols, QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value())};
+	for (int r = static_cast<int>(rows.size()) - 1; r >= 0; --r)
+		if (rows[r] > 0 && std::abs(p.y() - (L.Y(r) + rows[r])) <= kEdgeGrip)
+			return r;
+	return -1;
+}
+
+void CGridWidget::mouseMoveEvent(QMouseEvent* e)
+{
+	if (m_pGrid == nullptr)
+		return;
+	const QPoint pos = e->position().toPoint();
+	if (m_nResizeCol >= 0)
+	{
+		m_pGrid->SetColumnWidth(m_nResizeCol, std::max(kMinDraggedSize, m_nResizeSize + pos.x() - m_nResizeFrom));
+		viewport()->update();
+		return;
+	}
+	if (m_nResizeRow >= 0)
+	{
+		m_pGrid->SetRowHeight(m_nResizeRow, std::max(kMinDraggedSize, m_nResizeSize + pos.y() - m_nResizeFrom));
+		viewport()->update();
+		return;
+	}
+	if (e->buttons() == Qt::NoButton)
+	{
+		if (ColumnEdgeAt(pos) >= 0)
+			viewport()->setCursor(Qt::SplitHCursor);
+		else if (RowEdgeAt(pos) >= 0)
+			viewport()->setCursor(Qt::SplitVCursor);
+		else
+			viewport()->unsetCursor();
+	}
+}
+
+bool CGridWidget::viewportEvent(QEvent* e)
+{
+	if (e->type() == QEvent::ToolTip && m_pGrid != nullptr && m_pGrid->IsTitleTips())
+	{
+		auto* help = static_cast<QHelpEvent*>(e);
+		const CCellID cell = CellAt(help->pos());
+		if (cell.IsValid())
+		{
+			const QString text = QStr(m_pGrid->GetTextMatrix(cell.row, cell.col));
+			const int width = QFontMetrics(font()).horizontalAdvance(text);
+			if (!text.isEmpty() && m_pGrid->NeedsTitleTip(cell.row, cell.col, width))
+			{
+				QToolTip::showText(help->globalPos(), text, viewport(), CellRect(cell.row, cell.col));
+				return true;
+			}
+		}
+		QToolTip::hideText();
+		e->ignore();
+		return true;
+	}
+	return QAbstractScrollArea::viewportEvent(e);
+}
+
 void CGridWidget::mouseReleaseEvent(QMouseEvent* e)
 {
+	if (m_nResizeCol >= 0 || m_nResizeRow >= 0)
+	{
+		m_nResizeCol = m_nResizeRow = -1;
+		UpdateScrollBars();
+		return;
+	}
 	if (m_pGrid == nullptr || !m_bDragging)
 		return;
 	m_bDragging = false;

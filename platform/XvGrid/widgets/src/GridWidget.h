@@ -38,6 +38,8 @@ protected:
 	void paintEvent(QPaintEvent* e) override;
 	void mousePressEvent(QMouseEvent* e) override;
 	void mouseReleaseEvent(QMouseEvent* e) override;
+	void mouseMoveEvent(QMouseEvent* e) override;
+	bool viewportEvent(QEvent* e) override;
 	void mouseDoubleClickEvent(QMouseEvent* e) override;
 	void keyPressEvent(QKeyEvent* e) override;
 	void resizeEvent(QResizeEvent* e) override;
@@ -46,6 +48,10 @@ protected:
 
 private:
 	void ShowContextMenu(const QPoint& pos, const CCellID& cell);
+	// The column whose right edge (or the row whose bottom edge) lies under
+	// the point in the heading area, -1 when none or resizing is off.
+	int ColumnEdgeAt(const QPoint& p) const;
+	int RowEdgeAt(const QPoint& p) const;
 	void CommitAndMove(int dRow, int dCol);
 
 	CGridCtrl* m_pGrid = nullptr;
@@ -55,4 +61,10 @@ private:
 	bool m_bFinishing = false;
 	CCellID m_pressCell;
 	bool m_bDragging = false;
+	// A heading edge being dragged: the row or column, where the drag began
+	// and the size it had then.
+	int m_nResizeCol = -1;
+	int m_nResizeRow = -1;
+	int m_nResizeFrom = 0;
+	int m_nResizeSize = 0;
 };

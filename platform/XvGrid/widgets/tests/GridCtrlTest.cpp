@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -563,6 +565,102 @@ TEST(GridPictures, BitmapAndPictureCellsArePainted)
 		for (int x = 181; x < 270; ++x)
 			frame |= (shot.pixel(x, y) & 0xFFFFFF) == (qRgb(172, 168, 153) & 0xFFFFFF);
 	EXPECT_TRUE(frame);
+	grid.DestroyWindow();
+	hostWnd.UnsubclassWindow();
+}
+
+// A heading click sorts the rows below the fixed one: numbers by value and
+// first, then texts; the next click sorts the other way.  Rows carry their
+// look; a merge across rows stops the sort.
+TEST(GridSort, HeadingClickSortsRowsBothWays)
+{
+	App();
+	CGridCtrl grid;
+	grid.SetRowCount(5);
+	grid.SetColumnCount(2);
+	grid.SetFixedRowCount(1);
+	grid.SetTextMatrix(0, 0, "No.");
+	const char* texts[] = {"10", "2", "abc", "-1.5"};
+	for (int i = 0; i < 4; ++i)
+	{
+		grid.SetTextMatrix(i + 1, 0, texts[i]);
+		grid.SetTextMatrix(i + 1, 1, texts[i]);
+	}
+	grid.SetItemBkColour(2, 1, RGB(255, 242, 200)); // the "2" row
+	grid.SetHeaderSort(FALSE);
+	grid.ClickCell(0, 0);
+	EXPECT_EQ(grid.GetTextMatrix(1, 0), "10");
+	grid.SetHeaderSort(TRUE);
+	grid.ClickCell(0, 0);
+	const char* up[] = {"-1.5", "2", "10", "abc"};
+	for (int i = 0; i < 4; ++i)
+	{
+		EXPECT_EQ(grid.GetTextMatrix(i + 1, 0), up[i]) << i;
+		EXPECT_EQ(grid.GetTextMatrix(i + 1, 1), up[i]) << i;
+	}
+	EXPECT_EQ(grid.GetItemBkColour(2, 1), RGB(255, 242, 200));
+	EXPECT_EQ(grid.GetTextMatrix(0, 0), "No.");
+	grid.ClickCell(0, 0);
+	const char* down[] = {"10", "2", "-1.5", "abc"};
+	for (int i = 0; i < 4; ++i)
+		EXPECT_EQ(grid.GetTextMatrix(i + 1, 0), down[i]) << i;
+	EXPECT_FALSE(grid.GetSortAscending());
+	grid.SetMergeRow(1, 2, 1);
+	EXPECT_FALSE(grid.SortTextItems(0, TRUE));
+	EXPECT_EQ(grid.GetTextMatrix(1, 0), "10");
+}
+
+TEST(GridTitleTips, OnlyForTextsWiderThanTheirCell)
+{
+	CGridCtrl grid;
+	grid.SetRowCount(2);
+	grid.SetColumnCount(3);
+	grid.SetColumnWidthAll(60);
+	grid.SetMergeCol(1, 0, 1);
+	EXPECT_FALSE(grid.NeedsTitleTip(0, 0, 100));
+	grid.EnableTitleTips(TRUE);
+	EXPECT_TRUE(grid.NeedsTitleTip(0, 0, 100));
+	EXPECT_FALSE(grid.NeedsTitleTip(0, 0, 50));
+	EXPECT_FALSE(grid.NeedsTitleTip(1, 0, 100)); // merged: 120 wide
+}
+
+// Dragging the right edge of a column heading (or the bottom edge of a row
+// heading) sizes it; with resizing off the press is a click.
+TEST(GridResize, DraggingAHeadingEdgeSizesTheColumnOrRow)
+{
+	App();
+	QWidget host;
+	host.resize(400, 300);
+	CWnd hostWnd;
+	hostWnd.SubclassWindow(&host);
+	CGridCtrl grid;
+	ASSERT_TRUE(grid.Create(CRect(0, 0, 400, 300), &hostWnd, 502));
+	grid.SetRowCount(4);
+	grid.SetColumnCount(4);
+	grid.SetFixedRowCount(1);
+	grid.SetFixedColumnCount(1);
+	grid.SetColumnWidthAll(60);
+	grid.SetRowHeightAll(20);
+	auto* area = qobject_cast<QAbstractScrollArea*>(grid.GetSafeHwnd());
+	ASSERT_NE(area, nullptr);
+	QWidget* vp = area->viewport();
+	auto drag = [vp](QPoint from, QPoint to) {
+		QMouseEvent press(QEvent::MouseButtonPress, from, vp->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+		QCoreApplication::sendEvent(vp, &press);
+		QMouseEvent move(QEvent::MouseMove, to, vp->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+		QCoreApplication::sendEvent(vp, &move);
+		QMouseEvent release(QEvent::MouseButtonRelease, to, vp->mapToGlobal(to), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+		QCoreApplication::sendEvent(vp, &release);
+	};
+	// Column 1's right edge is at x 120 in the heading row.
+	drag(QPoint(120, 10), QPoint(150, 10));
+	EXPECT_EQ(grid.GetColumnWidth(1), 90);
+	// Row 2's bottom edge is at y 60 in the heading column.
+	drag(QPoint(30, 60), QPoint(30, 45));
+	EXPECT_EQ(grid.GetRowHeight(2), 5);
+	grid.SetColumnResize(FALSE);
+	drag(QPoint(210, 10), QPoint(260, 10));
+	EXPECT_EQ(grid.GetColumnWidth(2), 60);
 	grid.DestroyWindow();
 	hostWnd.UnsubclassWindow();
 }

@@ -226,9 +226,24 @@ public:
 	void SetEdgeInsert(BOOL b = TRUE) { m_bEdgeInsert = b; }
 	void SetMaxRowCount(int n) { m_nMaxRows = n; }
 	void SetMaxColCount(int n) { m_nMaxCols = n; }
+	// A click on a column heading sorts the rows below the fixed ones by that
+	// column, ascending first and descending on the next click.
 	void SetHeaderSort(BOOL b = TRUE) { m_bHeaderSort = b; }
+	BOOL GetHeaderSort() const { return m_bHeaderSort; }
+	// The person may drag the edge of a heading to size a row or a column.
 	void SetRowResize(BOOL b = TRUE) { m_bRowResize = b; }
 	void SetColumnResize(BOOL b = TRUE) { m_bColumnResize = b; }
+	BOOL GetRowResize() const { return m_bRowResize; }
+	BOOL GetColumnResize() const { return m_bColumnResize; }
+	BOOL IsTitleTips() const { return m_bTitleTips; }
+	// Sorts the rows below the fixed ones by the texts of a column (numbers
+	// by value, numbers before texts); rows move with their cells, heights
+	// and links.  FALSE when a merge spans rows there (it cannot move).
+	BOOL SortTextItems(int nCol, BOOL bAscending);
+	int GetSortColumn() const { return m_nSortColumn; }
+	BOOL GetSortAscending() const { return m_bSortAscending; }
+	// The text of a cell does not fit its width: a title tip shows it whole.
+	BOOL NeedsTitleTip(int nRow, int nCol, int nTextWidth) const;
 	void SetGridLines(int nMode = 3);
 	int GetGridLines() const { return m_nGridLines; }
 	void EnableSelection(BOOL b = TRUE);
@@ -432,6 +447,8 @@ protected:
 	BOOL m_bAlwaysSelection = FALSE, m_bFitImages = FALSE, m_bToParentOwner = FALSE, m_bRunningThread = FALSE;
 	int m_nAutoCheckAllType = 0, m_nDefaultCharCount = 0, m_nMaxRows = 0, m_nMaxCols = 0, m_nGridLines = 3;
 	int m_nGray = 0, m_nHistoryStart = 0, m_nMouseMode = 0;
+	int m_nSortColumn = -1;
+	BOOL m_bSortAscending = TRUE;
 	COLORREF m_crBk, m_crFixedBk, m_crTextBk, m_crText, m_crFixedText, m_crGrid, m_crComplete, m_crProcess;
 	CString m_strFontFace = "굴림";
 	int m_nFontPoint = 9;
