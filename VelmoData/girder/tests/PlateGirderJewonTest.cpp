@@ -584,3 +584,30 @@ TEST_F(CJewonFixture, OlderCrossBeamSizes)
 	for (long nCode : {0L, 1L})
 		EXPECT_EQ(G()->GetWidthCrossWebPlate(Bx(kStaVBracing), nCode), 0.0);
 }
+
+// Plate rectangles of the flange and web pieces: a Bx at the girder start
+// takes the first piece, one at the girder end the last; kind 2 of the
+// girder plates reads them.
+TEST_F(CJewonFixture, FlangeAndWebPieceRectangles)
+{
+	const CDPoint first = G()->GetRectangleFlangeByBx(Bx(kFixtureGirderStt), TRUE);
+	EXPECT_NEAR(first.x, kStaSplice - kFixtureGirderStt, 1.0);
+	// The outline ends on the joint, where the wider flange after it is in force.
+	EXPECT_GE(first.y, 420.0 - 1e-6);
+	EXPECT_LE(first.y, 440.0 + 1e-6);
+	const CDPoint last = G()->GetRectangleFlangeByBx(Bx(kFixtureGirderEnd), TRUE);
+	EXPECT_NEAR(last.x, kFixtureGirderEnd - kFixtureSpliceSta[1], 1.0);
+	EXPECT_NEAR(last.y, 440.0, 1e-6);
+	EXPECT_EQ(G()->GetLengthJewon(0, Bx(kStaCross), 0, 0, 2), G()->GetRectangleFlangeByBx(Bx(kStaCross), TRUE).x);
+	const CDPoint web = G()->GetRectangleFlangeWebByBx(Bx(kStaCross));
+	EXPECT_NEAR(web.x, kStaSplice - kFixtureGirderStt, 1.0);
+	EXPECT_GT(web.y, 0.0);
+	EXPECT_EQ(G()->GetWidthJewon(2, Bx(kStaCross), 0, 0, 2), web.y);
+
+	// A girder without Bx has no flange widths to compare.
+	CPlateGirderApp empty;
+	EXPECT_EQ(empty.GetMinWidthFlange(TRUE), 10000.0);
+	EXPECT_EQ(empty.GetMaxWidthFlange(TRUE), 0.0);
+	EXPECT_EQ(empty.GetBxMaxFlangeWidth(), nullptr);
+	EXPECT_EQ(empty.GetRectangleFlangeByBx(NULL, TRUE).x, 0.0);
+}
