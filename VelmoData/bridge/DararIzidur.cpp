@@ -9,6 +9,7 @@
 #include <Trasso/LineInfoApp.h>
 
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -173,6 +174,30 @@ CPlateGirderApp* CDararIzidur::GetGirder(long n) const
 CPierInfo* CDararIzidur::GetPierInfo(long n) const
 {
 	return &m_pPierInfo[n];
+}
+
+CCentSeparation* CDararIzidur::GetCurGuardWall(long nPlace) const
+{
+	// Barrier kinds of a segment: 1 barrier wall, 2 median.
+	auto isBarrier = [this](long nSeg) {
+		const long k = GetGuardFenceType(nSeg);
+		return k == 1 || k == 2;
+	};
+	const long nSegs = m_nQtyHDanNode < kMaxHDan ? m_nQtyHDanNode : kMaxHDan;
+	// Barrier number of each barrier segment, counted from the left.
+	std::vector<long> barrier;
+	for (long i = 0; i < nSegs; ++i)
+		if (isBarrier(i))
+			barrier.push_back(static_cast<long>(barrier.size()));
+	const long n = static_cast<long>(barrier.size());
+	for (long j = 0; j < n; ++j)
+	{
+		const long k = nPlace == 0 ? barrier[j] : barrier[n - 1 - j];
+		CCentSeparation* pGuard = k < GetGuardWallSu() ? GetGuardWall(k) : NULL;
+		if (pGuard != NULL && pGuard->GetPlace() == nPlace)
+			return pGuard;
+	}
+	return NULL;
 }
 
 CCentSeparation* CDararIzidur::GetGuardWall(long n) const

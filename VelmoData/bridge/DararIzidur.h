@@ -57,6 +57,10 @@ public:
 	CCentSeparation* GetGuardWall(long n) const;
 	long GetGuardWallSu() const { return static_cast<long>(m_arrGuardWall.GetSize()); }
 	CPierInfo* GetPierInfo(long n) const;
+	// The barrier of the cross section at a place: 0 the first left one
+	// from the left, 1 (centre) or 2 (right) the first from the right with
+	// that place; null when none.
+	CCentSeparation* GetCurGuardWall(long nPlace) const;
 
 	void MakeGirder(long nCount, BOOL bUnused = TRUE);
 	void MakeGuardWall(long nCount);

@@ -10,6 +10,8 @@
 
 #include "common/geometry/Vector.h"
 
+#include <cstdint>
+
 class CDataManage;
 class CSlabApp;
 class CLineInfo;
@@ -67,6 +69,21 @@ public:
 	// Turnover girder bridge: the vertical stiffeners away from the supports
 	// keep the gap of the global options below the upper flange.
 	void SetInsultionVStiff();
+	BOOL IsByunDanInBridge();
+	// The Bx with the flag whose girder point lies nearest to pt (with
+	// bHunch only cross beams with a haunch); null when none has the flag.
+	CPlateBasicIndex* GetBxOnNearByPoint(CDPoint pt, uint64_t dwFlag, int bHunch);
+	// Position grids: grid 0 the cross beams, 1 the diaphragms (empty or
+	// non-numeric cells count as 0).  Stations are whole millimetres.
+	double GetStationInDBGrid(long nGrid, long nRow, long nCount) const;
+	double GetStationByLengthInGrid(int bFirst, long nGir, double dLength, int bUseDis, double dDis) const;
+	double GetLengthByStationInGrid(int bFirst, long nGir, double dSta, int bUseDis, double dDis) const;
+	// Position checks of a grid cell; the two trailing arguments are not used.
+	BOOL IsSafeCross(long nRow, long nCol, int bCheck, int nUnused1 = 0, int nUnused2 = 0) const;
+	BOOL IsSafeCrossByPier(long nRow, long nCol) const;
+	BOOL IsSafeDiap(long nRow, long nCol, int bCheck, int nUnused1 = 0, int nUnused2 = 0) const;
+	BOOL IsSafeDiapByPier(long nRow, long nCol) const;
+	BOOL IsSafeDiapByCrossBeam(long nRow, long nCol, int bNext) const;
 	void SetQtyJijumStiff(long nJijum, long n) { m_nQtyJijumStiff[nJijum] = n; }
 	long GetQtyJijumStiff(long nJijum) const { return m_nQtyJijumStiff[nJijum]; }
 
@@ -260,6 +277,9 @@ private:
 	// position; null without one.
 	CPlateBasicIndex* GetBxByCrossBeamOrVert(CPlateBasicIndex* pBx, long nGir, BOOL bVert) const;
 	double GetTaperOfBx(const CPlateBasicIndex* pBx) const;
+	const CGridStringMatrix& GetPositionGrid(long nGrid) const;
+	double GetGridCell(long nGrid, long nRow, long nCol) const;
+	BOOL IsSafeByPier(long nRow, long nCol, double dMinCell, double dClearance) const;
 
 public:
 

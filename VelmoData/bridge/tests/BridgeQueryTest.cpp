@@ -1,0 +1,133 @@
+#include "BridgeFixture.h"
+
+#include "VelmoData/bridge/CentSeparation.h"
+
+#include <cmath>
+
+using velmo_test::CBridgeFixture;
+
+namespace
+{
+class BridgeQuery : public CBridgeFixture
+{
+protected:
+	// Cross-beam grid: rows 3 and 5 hold the lengths of G1 and G2 from
+	// their start bearings, rows 4 and 6 the angles (square).
+	void SetGrid(const std::vector<double>& g1, const std::vector<double>& g2)
+	{
+		CGridStringMatrix& grid = Bridge()->m_GridA;
+		const int nCols = static_cast<int>(std::max(g1.size(), g2.size())) + 1;
+		grid.SetSize(7, nCols);
+		for (int c = 1; c < nCols; ++c)
+		{
+			if (c - 1 < static_cast<int>(g1.size()))
+				grid.SetDouble(3, c, g1[c - 1], 0);
+			if (c - 1 < static_cast<int>(g2.size()))
+				grid.SetDouble(5, c, g2[c - 1], 0);
+			grid.SetDouble(4, c, 90.0, 0);
+			grid.SetDouble(6, c, 90.0, 0);
+		}
+	}
+};
+}  // namespace
+
+TEST_F(BridgeQuery, NearestBxToAPoint)
+{
+	CDararIzidurApp* b = Bridge();
+	const CDPoint p1 = Girder(1)->GetXyGirderDis(25000.0);
+	EXPECT_EQ(b->GetBxOnNearByPoint(p1 + CDPoint(300.0, 0.0), BX_CROSSBEAM_VBRACING, FALSE), BxAt(1, 25000.0));
+	EXPECT_EQ(b->GetBxOnNearByPoint(p1, BX_SPLICE, FALSE), BxAt(1, 34000.0));
+	// Halfway between G2 and G3: the lower girder wins.
+	const CDPoint mid = (p1 + Girder(2)->GetXyGirderDis(25000.0)) * 0.5;
+	EXPECT_EQ(b->GetBxOnNearByPoint(mid, BX_CROSSBEAM_VBRACING, FALSE), BxAt(1, 25000.0));
+	// No Bx with the flag, or no cross beam with a haunch: none.
+	EXPECT_EQ(b->GetBxOnNearByPoint(p1, BX_JACKUP, FALSE), nullptr);
+	b->m_dSlab[3] = 0.0;
+	EXPECT_EQ(b->GetBxOnNearByPoint(p1, BX_CROSSBEAM_VBRACING, TRUE), nullptr);
+}
+
+TEST_F(BridgeQuery, VariableDepthAnywhere)
+{
+	CDararIzidurApp* b = Bridge();
+	EXPECT_FALSE(b->IsByunDanInBridge());
+	// Span 2 haunched to 1500 mm in the middle.
+	b->m_cValueE[0] = 1;
+	b->m_nJiganLong[1][0] = 1;
+	b->m_dJiganValue[1][0] = 1500.0;
+	EXPECT_TRUE(b->IsByunDanInBridge());
+}
+
+TEST_F(BridgeQuery, GridStationsAndCrossBeamChecks)
+{
+	CDararIzidurApp* b = Bridge();
+	SetGrid({5000.0, 10000.0, 15100.0, 0.0, 300.0}, {5000.0, 10000.0});
+	EXPECT_EQ(b->GetStationInDBGrid(0, 3, 0), 10000.0);
+	EXPECT_EQ(b->GetStationInDBGrid(0, 3, 2), 25000.0);
+	EXPECT_NEAR(b->GetLengthByStationInGrid(1, 0, 25000.0, FALSE, 0.0), 15000.0, 1e-9);
+	// From the girder start (9800) instead of the bearing.
+	EXPECT_EQ(b->GetStationByLengthInGrid(0, 0, 200.4, FALSE, 0.0), 10000.0);
+
+	// Positions are compared on the road centre line, where P1 lies at 40000.
+	struct Case
+	{
+		long nCol;
+		BOOL bSafe;
+	} cases[] = {
+		{1, TRUE},   // 15000
+		{2, TRUE},   // 25000
+		{3, FALSE},  // 40100: 100 past the pier
+		{4, FALSE},  // an empty cell
+		{5, TRUE},   // 40400
+		{6, FALSE},  // outside the grid
+	};
+	for (const Case& c : cases)
+	{
+		EXPECT_EQ(b->IsSafeCrossByPier(3, c.nCol), c.bSafe) << c.nCol;
+		EXPECT_EQ(b->IsSafeCross(3, c.nCol, TRUE), c.bSafe) << c.nCol;
+		EXPECT_TRUE(b->IsSafeCross(3, c.nCol, FALSE)) << c.nCol;
+	}
+	// G1 meets the skewed pier at its own station; a position 100 mm past
+	// it on the pier's skew is too near, the same position square is not.
+	const double dPier = std::round(Girder(0)->GetStationOnJijum(1));
+	ASSERT_GT(std::fabs(dPier - 40000.0), 3000.0);
+	SetGrid({dPier + 100.0 - 10000.0}, {});
+	EXPECT_TRUE(b->IsSafeCrossByPier(3, 1));
+	b->m_GridA(4, 1) = "53.13010235415698";
+	EXPECT_FALSE(b->IsSafeCrossByPier(3, 1));
+
+	// Too near the start bearing and past the end one.
+	SetGrid({150.0, 250.0, 99550.0}, {});
+	EXPECT_FALSE(b->IsSafeCrossByPier(3, 1));
+	EXPECT_TRUE(b->IsSafeCrossByPier(3, 2));
+	EXPECT_FALSE(b->IsSafeCrossByPier(3, 3));
+}
+
+TEST_F(BridgeQuery, DiaphragmChecks)
+{
+	CDararIzidurApp* b = Bridge();
+	SetGrid({5000.0, 10000.0}, {5000.0, 40000.0});
+	EXPECT_TRUE(b->IsSafeDiap(3, 1, TRUE));
+	// The next girder's position two rows down lies in the next span.
+	EXPECT_FALSE(b->IsSafeDiapByCrossBeam(3, 2, TRUE));
+	// The first girder has no girder before it.
+	EXPECT_FALSE(b->IsSafeDiapByCrossBeam(3, 1, FALSE));
+	EXPECT_TRUE(b->IsSafeDiapByCrossBeam(5, 1, FALSE));
+	EXPECT_FALSE(b->IsSafeDiap(3, 2, TRUE));
+	EXPECT_TRUE(b->IsSafeDiap(3, 2, FALSE));
+	EXPECT_FALSE(b->IsSafeDiapByCrossBeam(3, 9, TRUE));
+	// A diaphragm needs a cell over 200 mm.
+	SetGrid({200.0}, {200.0});
+	EXPECT_FALSE(b->IsSafeDiapByPier(3, 1));
+}
+
+TEST_F(BridgeQuery, BarrierByPlace)
+{
+	CDararIzidurApp* b = Bridge();
+	EXPECT_EQ(b->GetCurGuardWall(0), b->GetGuardWall(0));
+	EXPECT_EQ(b->GetCurGuardWall(2), b->GetGuardWall(1));
+	EXPECT_EQ(b->GetCurGuardWall(1), nullptr);
+	// Without barrier segments no barrier is found.
+	b->SetValueTypeHDan(0, 1, 0);
+	b->SetValueTypeHDan(2, 1, 0);
+	EXPECT_EQ(b->GetCurGuardWall(0), nullptr);
+}
