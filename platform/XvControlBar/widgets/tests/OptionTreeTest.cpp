@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <cstdlib>
 #include <QKeyEvent>
 #include <QTreeWidget>
 
@@ -103,6 +105,15 @@ TEST(OptionTreeTest, ClicksSetTheValuesAndInitializeTicksTheCurrentOnes)
 	page.m_ctlTree.Initialize(NULL);
 	EXPECT_TRUE(page.m_Options.IsTicked(3));
 	EXPECT_FALSE(page.m_Options.IsTicked(2));
+	// Each item shows its own bitmap: the chosen radio 3523, the others 3524.
+	tree->expandAll();
+	heading = tree->topLevelItem(0);
+	const QImage chosen = heading->child(2)->icon(0).pixmap(16, 16).toImage();
+	const QImage other = heading->child(0)->icon(0).pixmap(16, 16).toImage();
+	EXPECT_EQ(chosen.pixel(8, 8) & 0xFFFFFF, 0u);
+	EXPECT_NE(other.pixel(8, 8) & 0xFFFFFF, 0u);
+	if (const char* dir = std::getenv("VELMO_SCREENSHOT_DIR"))
+		page.GetSafeHwnd()->grab().save(QString(dir) + "/option-tree.png");
 	page.DestroyWindow();
 }
 
