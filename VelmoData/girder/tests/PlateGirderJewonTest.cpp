@@ -110,6 +110,10 @@ protected:
 		pWs->m_dWidth[1] = 120.0;
 		pWs->m_dThick[0] = 11.0;
 		pWs->m_dThick[1] = 12.0;
+		pWs->m_dSttSta[0][0] = 24000.0;
+		pWs->m_dEndSta[0][0] = 26500.0;
+		pWs->m_dSttSta[1][0] = 24500.0;
+		pWs->m_dEndSta[1][0] = 26500.0;
 
 		// Bearings: a 400 x 300 sole plate with 50 and 40 edges, 30 thick.
 		for (long j = 0; j <= kFixtureSpans; ++j)
@@ -285,8 +289,9 @@ TEST_F(CJewonFixture, RepresentativeCodesByHand)
 	    {44, kStaCross, 0, 0, 1100.0, 250.0, 0.0},
 	    {45, kStaCross, 0, 0, 80.0, 0.0, 22.0},
 	    // stiffeners, bracings
-	    {3, kStaCross, 0, 0, 0.0, 130.0, 11.0},
-	    {4, kStaCross, 0, 0, 0.0, 120.0, 12.0},
+	    // web stiffener rows 2500 and 2000 long
+	    {3, kStaCross, 0, 0, 2500.0, 130.0, 11.0},
+	    {4, kStaCross, 0, 0, 2000.0, 120.0, 12.0},
 	    {5, kStaCross, 0, 0, H(kStaCross), 150.0, 12.0},
 	    {5, kStaCross, 0, 1, H(kStaCross), 160.0, 13.0},
 	    {6, kStaPier, 0, 0, H(kStaPier) - 35.0, 200.0, 20.0},
@@ -377,7 +382,7 @@ TEST_F(CJewonFixture, EveryCodeAnswersEveryDimension)
 		const char* szDims;
 	};
 	const Present present[] = {
-	    {0, 2, kStaCross, "LWT"},       {3, 4, kStaCross, "WT"},       {5, 5, kStaCross, "LWT"},
+	    {0, 2, kStaCross, "LWT"},       {3, 4, kStaCross, "LWT"},       {5, 5, kStaCross, "LWT"},
 	    {6, 6, kStaPier, "LWT"},        {7, 9, kStaVBracing, "T"},     {10, 10, kStaVBracing, "LWT"},
 	    {11, 11, kStaVBracing, "L"},    {12, 12, kStaCross, "LW"},     {14, 14, kStaCross, "L"},     {13, 13, kStaCross, "LWT"},
 	    {15, 16, kStaSplice, "LWT"},    {17, 17, kStaSplice, "LWT"},   {18, 18, kStaSplice, "LT"},
