@@ -442,11 +442,13 @@ public:
 	double GetJewonAndProperty(long, long) { return 1.111; }
 	BOOL IsSameTypeBySplice(CPlateBasicIndex* pBx1, CPlateBasicIndex* pBx2, BOOL bIgnoreThick) const;
 	// Length of the flange (web) piece that holds the Bx and the largest web
-	// depth over it; the plate rectangle's sizes (type 2) are the member
-	// dimensions' own.
+	// depth over it; type 2 measures the plate's rectangle.
 	double GetLengthFlangeUpperJewon(CPlateBasicIndex* pBx, BOOL bUpper, long nDimType) const;
 	double GetLengthFlangeWebJewon(CPlateBasicIndex* pBx, long nDimType) const;
-	double GetWidthFlangeWebJewon(CPlateBasicIndex* pBx) const;
+	double GetWidthFlangeWebJewon(CPlateBasicIndex* pBx, long nDimType = 0) const;
+	// (width, thickness, length) of a member; a failing dimension query is
+	// reported and leaves 0 for what it did not give.
+	CVector GetJewonTotal(long nMarkBuje, CPlateBasicIndex* pBx, long nRow, long nCol, long nDimType, int a, int b);
 
 	// --- other derived values
 	CString GetRadiusString(double dSta, double dDis) const;

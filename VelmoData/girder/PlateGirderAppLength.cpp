@@ -16,6 +16,7 @@
 #include "common/geometry/Intersect.h"
 #include "common/geometry/Vector.h"
 #include "common/geometry/VectorArray.h"
+#include "common/ui/ErrorBox.h"
 
 #include <Trasso/LineInfo.h>
 
@@ -42,6 +43,7 @@ constexpr uint64_t kWebBreaks = BX_STT_GIRDER | BX_END_GIRDER | kBending | BX_ST
 // Length types of the plate queries.
 constexpr long kDimLine = 0;
 constexpr long kDimCamber = 1;
+constexpr long kDimRect = 2;
 constexpr long kDimPlan = 3;
 
 // The piece ends around a Bx: the last at or before it and the first after it.
@@ -309,6 +311,8 @@ void CPlateGirderApp::GetVertexWeb(CVectorArray& arr, CPlateBasicIndex* pBx) con
 
 double CPlateGirderApp::GetLengthFlangeUpperJewon(CPlateBasicIndex* pBx, BOOL bUpper, long nDimType) const
 {
+	if (nDimType == kDimRect)
+		return GetRectangleFlangeByBx(pBx, bUpper).x;
 	CPlateBasicIndex *pA = NULL, *pB = NULL;
 	PieceEnds(this, pBx, bUpper ? kUpperPieceEnds : kLowerPieceEnds, pA, pB);
 	if (pA == NULL || pB == NULL)
@@ -318,6 +322,8 @@ double CPlateGirderApp::GetLengthFlangeUpperJewon(CPlateBasicIndex* pBx, BOOL bU
 
 double CPlateGirderApp::GetLengthFlangeWebJewon(CPlateBasicIndex* pBx, long nDimType) const
 {
+	if (nDimType == kDimRect)
+		return GetRectangleFlangeWebByBx(pBx).x;
 	CPlateBasicIndex *pA = NULL, *pB = NULL;
 	PieceEnds(this, pBx, kWebPieceEnds, pA, pB);
 	if (pA == NULL || pB == NULL)
@@ -325,8 +331,10 @@ double CPlateGirderApp::GetLengthFlangeWebJewon(CPlateBasicIndex* pBx, long nDim
 	return GetLengthDimType(pA->GetStation(), pB->GetStation(), 0.0, TRUE, nDimType);
 }
 
-double CPlateGirderApp::GetWidthFlangeWebJewon(CPlateBasicIndex* pBx) const
+double CPlateGirderApp::GetWidthFlangeWebJewon(CPlateBasicIndex* pBx, long nDimType) const
 {
+	if (nDimType != kDimLine && nDimType != kDimCamber)
+		return GetRectangleFlangeWebByBx(pBx).y;
 	if (pBx == NULL)
 		return 0.0;
 	double h = GetHeightGirderByStaAng(pBx->GetStation(), 0.0, kSquare, 1, 0);
@@ -360,4 +368,30 @@ BOOL CPlateGirderApp::IsSameTypeBySplice(CPlateBasicIndex* pBx1, CPlateBasicInde
 			return FALSE;
 	}
 	return TRUE;
+}
+
+CVector CPlateGirderApp::GetJewonTotal(long nMarkBuje, CPlateBasicIndex* pBx, long nRow, long nCol, long nDimType, int a, int b)
+{
+	CVector v(0.0, 0.0, 0.0);
+	try
+	{
+		v.x = GetWidthJewon(nMarkBuje, pBx, nRow, nCol, nDimType, a, b);
+		v.y = GetThickJewon(nMarkBuje, pBx, nRow, nCol, nDimType, a, b);
+		v.z = GetLengthJewon(nMarkBuje, pBx, nRow, nCol, nDimType, a, b);
+	}
+	catch (CException* e)
+	{
+		if (IsExceptionLogging())
+			LogExceptionMessage(e);
+		// The module and line the fabrication lists have always shown.
+		ShowMfcErrorMessage(e, "PlateGirderApp", 5646);
+		e->Delete();
+	}
+	catch (...)
+	{
+		CString s;
+		s.Format("에러 부재 코드 : %d\n제원 추출에서 비정상적인 값이 확인됩니다 !\n모르벡로 문의하시기 바랍니다. !", static_cast<int>(nMarkBuje));
+		AfxMessageBox(s);
+	}
+	return v;
 }

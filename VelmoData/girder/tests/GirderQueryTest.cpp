@@ -502,3 +502,23 @@ TEST_F(CGirderQueryFixture, CurveFactorOfAVariableDepthSpan)
 	EXPECT_NEAR(pGir->GetFactorByByunDan(60000.0, 0.0), dRise / (10000.0 * 10000.0), 1e-15);
 	EXPECT_EQ(pGir->GetFactorByByunDan(20000.0, 0.0), 0.0);
 }
+
+TEST_F(CGirderQueryFixture, MemberDimensionTripleAndPieceRectangles)
+{
+	CPlateGirderApp* pGir = Girder(1);
+	CPlateBasicIndex* pBx = BxAt(1, 25000.0);
+	const CVector v = pGir->GetJewonTotal(0, pBx, 0, 0, 0, 1, 1);
+	EXPECT_DOUBLE_EQ(v.x, pGir->GetWidthJewon(0, pBx, 0, 0, 0, 1, 1));
+	EXPECT_DOUBLE_EQ(v.y, 14.0);
+	EXPECT_NEAR(v.z, 34000.0 - 9800.0, 1e-6);
+	// Kind 2 lengths measure the piece's rectangle.
+	EXPECT_DOUBLE_EQ(pGir->GetLengthFlangeUpperJewon(pBx, TRUE, 2), pGir->GetRectangleFlangeByBx(pBx, TRUE).x);
+	EXPECT_DOUBLE_EQ(pGir->GetWidthFlangeWebJewon(pBx, 2), pGir->GetRectangleFlangeWebByBx(pBx).y);
+	// The web depth is the largest between the Bx and the next web point
+	// (the splice at 34,000): 2100 less the flanges in force.
+	const double h25 = pGir->GetHeightGirderByStaAng(25000.0, 0.0, kSquare, 1, 0);
+	const double h34 = pGir->GetHeightGirderByStaAng(34000.0, 0.0, kSquare, 1, 0);
+	EXPECT_DOUBLE_EQ(h25, 2100.0 - 14.0 - 22.0);
+	EXPECT_DOUBLE_EQ(h34, 2100.0 - 20.0 - 22.0);
+	EXPECT_DOUBLE_EQ(pGir->GetWidthFlangeWebJewon(pBx), h25);
+}
