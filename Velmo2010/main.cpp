@@ -14,6 +14,11 @@ int main(int argc, char** argv)
 			std::printf("Velmo %s\n", VELMO_VERSION);
 			return 0;
 		}
+	// Run from the build tree, the program finds its data (bitmaps,
+	// templates, symbols) in the source tree; an installed program has its
+	// data folder beside its own folder, which is looked at first.
+	if (!qEnvironmentVariableIsSet("VELMO_SOURCE_DIR"))
+		qputenv("VELMO_SOURCE_DIR", VELMO_SOURCE_ROOT);
 	QApplication qapp(argc, argv);
 	QApplication::setOrganizationName("MorvekIT");
 	QApplication::setApplicationName("Velmo2010");

@@ -1,8 +1,10 @@
 #include "Velmo2010/shell/MainFrame.h"
 
 #include "Velmo2010/shell/InputTabStrip.h"
+#include "Velmo2010/shell/ResImage.h"
 #include "Velmo2010/shell/ShortcutPanes.h"
 #include "Velmo2010/shell/UpdateCheck.h"
+#include "Velmo2010/shell/UpgradeInfoDlg.h"
 #include "Velmo2010/shell/VelmoApp.h"
 #include "Velmo2010/shell/VelmoDoc.h"
 #include "Velmo2010/shell/VelmoView.h"
@@ -49,6 +51,7 @@ namespace
 {
 constexpr UINT kBarMain = 128, kBarAlign = 5011, kBarPage1 = 5012, kBarPage2 = 5013, kBarZoom = 5010,
                kBarOsnap = 5014, kBarGeneral = 5015, kBarDetail = 5016, kBarCalc = 5022, kBarRebar = 5018;
+constexpr UINT kItemImages16 = 10007, kItemImages24 = 10008;
 constexpr UINT kStudStepIDD = 12060;
 constexpr UINT kStudStepCommand = 30027;
 constexpr int kInputPaneWidth = 250;
@@ -262,6 +265,9 @@ CMainFrame::CMainFrame(CVelmoApp* pApp, QWidget* parent) : QMainWindow(parent), 
 	setAcceptDrops(true);
 	setWindowTitle(g_szVelmoProgramName);
 	setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
+	// The frame is its own window, so that messages posted to it (the
+	// update check's) find it while it exists.
+	SubclassWindow(this);
 }
 
 CMainFrame::~CMainFrame()
@@ -304,18 +310,6 @@ BOOL CMainFrame::LoadFrame()
 	m_pCommandBars = new CXTPCommandBars(this, this);
 	for (const CommandText& t : kTexts)
 		m_pCommandBars->SetCommandText(t.nID, t.pszText);
-	QStyle* st = style();
-	m_pCommandBars->SetCommandIcon(ID_NEW_PROJECT, st->standardIcon(QStyle::SP_FileIcon));
-	m_pCommandBars->SetCommandIcon(ID_FILE_OPEN, st->standardIcon(QStyle::SP_DialogOpenButton));
-	m_pCommandBars->SetCommandIcon(ID_FILE_SAVE, st->standardIcon(QStyle::SP_DialogSaveButton));
-	m_pCommandBars->SetCommandIcon(ID_PAGE_PREV, st->standardIcon(QStyle::SP_ArrowLeft));
-	m_pCommandBars->SetCommandIcon(ID_PAGE_NEXT, st->standardIcon(QStyle::SP_ArrowRight));
-	m_pCommandBars->SetCommandIcon(ID_PAGE_FIRST, st->standardIcon(QStyle::SP_MediaSkipBackward));
-	m_pCommandBars->SetCommandIcon(ID_PAGE_LAST, st->standardIcon(QStyle::SP_MediaSkipForward));
-	m_pCommandBars->SetCommandIcon(ID_PAGE_GROUP_PREV, st->standardIcon(QStyle::SP_MediaSeekBackward));
-	m_pCommandBars->SetCommandIcon(ID_PAGE_GROUP_NEXT, st->standardIcon(QStyle::SP_MediaSeekForward));
-	m_pCommandBars->SetCommandIcon(ID_PAGE_DRAW, st->standardIcon(QStyle::SP_BrowserReload));
-	m_pCommandBars->SetCommandIcon(ID_FILE_PRINT, st->standardIcon(QStyle::SP_FileDialogDetailedView));
 	m_pCommandBars->GetAction(ID_NEW_PROJECT)->setShortcut(QKeySequence("Ctrl+N"));
 	m_pCommandBars->GetAction(ID_FILE_OPEN)->setShortcut(QKeySequence("Ctrl+O"));
 	m_pCommandBars->GetAction(ID_FILE_SAVE)->setShortcut(QKeySequence("Ctrl+S"));
@@ -349,16 +343,38 @@ BOOL CMainFrame::LoadFrame()
 		general.push_back(id);
 	for (UINT id : {0u, 30015u, 30016u, 0u, 30017u})
 		general.push_back(id);
-	m_pCommandBars->AddToolBar("기본 도구 상자", kBarMain, Ids({ID_NEW_PROJECT, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_FILE_PRINT, 0, ID_MOVE_UNDO, ID_MOVE_REDO}), TRUE);
-	m_pCommandBars->AddToolBar("정렬 도구 상자", kBarAlign, Ids({ID_MOVE_MODE, 0, 7001, 7002, 7003, 7004, 7005, 7006, 0, 7007, 7008, 0, 7009, 7010, 0, ID_PAGE_ALIGN_DLG}), FALSE);
-	m_pCommandBars->AddToolBar("도면출력 도구 상자1", kBarPage1, Ids({ID_PAGE_NUMBER, 0, ID_PAGE_CATEGORY, ID_PAGE_ORDER, 0, 6007, 6008, 6003, 6005, 6004, 6009, 6006, 0, 6015, 0, ID_SHEET_EDIT, 6017, 0, 6013, 32832, 32854, 32833, 32855, 0, 32883, 32882, 32776}), TRUE);
-	m_pCommandBars->AddToolBar("도면출력 도구 상자2", kBarPage2, IdRange(8019, 8022), FALSE);
-	m_pCommandBars->AddToolBar("확대/축소 도구 상자", kBarZoom, Ids({5209, 5210, 5214, 5216, 5211, 5212, 0, 5215, 5213, 0, 5217, 5218}), FALSE);
-	m_pCommandBars->AddToolBar("OSNAP 설정 도구 상자", kBarOsnap, Ids({8001, 8007, 8008, 32876, 8002, 8003, 0, 8004}), FALSE);
-	m_pCommandBars->AddToolBar("일반입력 도구 상자", kBarGeneral, general, TRUE);
-	m_pCommandBars->AddToolBar("상세입력 도구 상자", kBarDetail, IdRange(30019, 30027), FALSE);
-	m_pCommandBars->AddToolBar("계산입력 도구 상자", kBarCalc, IdRange(30029, 30054), FALSE);
-	m_pCommandBars->AddToolBar("배근입력 도구 상자", kBarRebar, IdRange(30055, 30069), FALSE);
+	struct Bar
+	{
+		const char* pszTitle;
+		UINT nID;
+		std::vector<UINT> buttons;
+		BOOL bNewRow;
+	};
+	const Bar bars[] = {
+	    {"기본 도구 상자", kBarMain, Ids({ID_NEW_PROJECT, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_FILE_PRINT, 0, ID_MOVE_UNDO, ID_MOVE_REDO}), TRUE},
+	    {"정렬 도구 상자", kBarAlign, Ids({ID_MOVE_MODE, 0, 7001, 7002, 7003, 7004, 7005, 7006, 0, 7007, 7008, 0, 7009, 7010, 0, ID_PAGE_ALIGN_DLG}), FALSE},
+	    {"도면출력 도구 상자1", kBarPage1, Ids({ID_PAGE_NUMBER, 0, ID_PAGE_CATEGORY, ID_PAGE_ORDER, 0, 6007, 6008, 6003, 6005, 6004, 6009, 6006, 0, 6015, 0, ID_SHEET_EDIT, 6017, 0, 6013, 32832, 32854, 32833, 32855, 0, 32883, 32882, 32776}), TRUE},
+	    {"도면출력 도구 상자2", kBarPage2, IdRange(8019, 8022), FALSE},
+	    {"확대/축소 도구 상자", kBarZoom, Ids({5209, 5210, 5214, 5216, 5211, 5212, 0, 5215, 5213, 0, 5217, 5218}), FALSE},
+	    {"OSNAP 설정 도구 상자", kBarOsnap, Ids({8001, 8007, 8008, 32876, 8002, 8003, 0, 8004}), FALSE},
+	    {"일반입력 도구 상자", kBarGeneral, general, TRUE},
+	    {"상세입력 도구 상자", kBarDetail, IdRange(30019, 30027), FALSE},
+	    {"계산입력 도구 상자", kBarCalc, IdRange(30029, 30054), FALSE},
+	    {"배근입력 도구 상자", kBarRebar, IdRange(30055, 30069), FALSE},
+	};
+	for (const Bar& bar : bars)
+	{
+		m_pCommandBars->AddToolBar(bar.pszTitle, bar.nID, bar.buttons, bar.bNewRow);
+		// The bar's bitmap holds one image per button, separators left out.
+		int nImage = 0;
+		for (UINT id : bar.buttons)
+			if (id != 0)
+			{
+				QIcon icon = VelmoResStripIcon(bar.nID, nImage++);
+				if (!icon.isNull())
+					m_pCommandBars->SetCommandIcon(id, icon);
+			}
+	}
 	if (m_pCommandBars->GetToolBarCount() != 10)
 		return FALSE;
 
@@ -393,10 +409,17 @@ void CMainFrame::CreateShortcutBar()
 	m_pStartPane = new CStartTaskPane(this, m_pShortcutBar);
 	m_pInputTree = new CInputTreePane(this, m_pShortcutBar);
 	m_pPageTree = new CPageTreePane(this, m_pShortcutBar);
-	QStyle* st = style();
-	m_pShortcutBar->AddItem(ID_SHORTCUT_START, "시작", m_pStartPane, st->standardIcon(QStyle::SP_DirHomeIcon));
-	m_pShortcutBar->AddItem(ID_SHORTCUT_INPUT, "입력", m_pInputTree, st->standardIcon(QStyle::SP_FileDialogListView));
-	m_pShortcutBar->AddItem(ID_SHORTCUT_PAGES, "도면", m_pPageTree, st->standardIcon(QStyle::SP_FileDialogContentsView));
+	// Item images: bitmap 10007 at 16 x 16 and 10008 at 24 x 24.
+	auto itemIcon = [](int i) {
+		QIcon icon = VelmoResStripIcon(kItemImages16, i, 16);
+		const QIcon large = VelmoResStripIcon(kItemImages24, i, 24);
+		if (!large.isNull())
+			icon.addPixmap(large.pixmap(24, 24));
+		return icon;
+	};
+	m_pShortcutBar->AddItem(ID_SHORTCUT_START, "시작", m_pStartPane, itemIcon(0));
+	m_pShortcutBar->AddItem(ID_SHORTCUT_INPUT, "입력", m_pInputTree, itemIcon(1));
+	m_pShortcutBar->AddItem(ID_SHORTCUT_PAGES, "도면", m_pPageTree, itemIcon(2));
 	m_pShortcutBar->SetSelectHandler([this](UINT nItem) {
 		if (!m_bQuietSelect)
 			OnShortcutBarSelect(nItem);
@@ -444,10 +467,14 @@ void CMainFrame::OnDocumentClosing(CVelmoDoc* pDoc)
 	SelectShortcutItemQuietly(ID_SHORTCUT_START);
 	if (m_pPanes != nullptr)
 		m_pPanes->SetTitle(IDR_PANE_CONTROL, "시작");
+	// The child frame and the view are deleted by the window system after
+	// this event; the document goes now.
+	if (m_pView != nullptr)
+		m_pView->DetachDocument();
 	m_pView = nullptr;
 	m_pDoc = nullptr;
 	auto* empty = new QWidget(this);
-	setCentralWidget(empty);  // deletes the child frame and the view
+	setCentralWidget(empty);
 	m_pChild = nullptr;
 	SetProjectMenu(FALSE);
 	setWindowTitle(g_szVelmoProgramName);
@@ -888,30 +915,9 @@ LRESULT CMainFrame::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 void CMainFrame::ShowUpgradeInfo(const CString& sCurrent, const CString& sNew)
 {
-	QString sep = " " + QString(51, '=');
-	QString text = QString("\r\n >> 모르벡아이티 홈페이지에서 프로그램이 업그레이드 되었습니다. !\r\n\r\n%1\r\n"
-	                       " >> 현재 Build Version : %2\r\n >> 업그레이드 Build Version : %3\r\n%1\r\n\r\n")
-	                   .arg(sep, QStr(sCurrent), QStr(sNew));
-	QDialog dlg(this);
-	dlg.setWindowTitle("업그레이드 정보");
-	auto* lay = new QVBoxLayout(&dlg);
-	auto* edit = new QPlainTextEdit(text, &dlg);
-	edit->setReadOnly(true);
-	lay->addWidget(edit);
-	lay->addWidget(new QLabel("업그레이드 검사방법 :", &dlg));
-	auto* combo = new QComboBox(&dlg);
-	combo->addItems({"프로그램 실행시 및 일정시간마다 체크", "프로그램 실행시 마다 체크", "매일 한번 체크", "일주일에 한번 체크",
-	                 "한달에 한번 체크", "검사안함"});
-	combo->setCurrentIndex(m_pApp ? atoi(m_pApp->GetProfileString("Program Option", "CheckVersion", "0")) : 0);
-	connect(combo, &QComboBox::currentIndexChanged, this, [this](int i) {
-		if (m_pApp != nullptr)
-			m_pApp->WriteProfileInt("Program Option", "CheckVersion", i);
-	});
-	lay->addWidget(combo);
-	auto* close = new QPushButton("닫 기", &dlg);
-	connect(close, &QPushButton::clicked, &dlg, &QDialog::reject);
-	lay->addWidget(close);
-	dlg.exec();
+	CUpgradeInfoDlg dlg(this);
+	dlg.m_strText = CUpgradeInfoDlg::BuildUpgradeText(sCurrent, sNew);
+	dlg.DoModal();
 }
 
 // ---- window ------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "Velmo2010/shell/ShortcutPanes.h"
 
 #include "Velmo2010/shell/MainFrame.h"
+#include "Velmo2010/shell/ResImage.h"
 #include "Velmo2010/shell/VelmoApp.h"
 #include "Velmo2010/shell/VelmoDoc.h"
 
@@ -25,6 +26,8 @@ namespace
 {
 constexpr UINT kStudStepIDD = 12060;
 const QColor kTreeBackground(253, 250, 255);
+constexpr UINT kGroupImages = 10010, kPageImages = 10011;
+const UINT kStepBars[] = {5015, 5016, 5022, 5018};
 const QColor kDisabledLeaf(166, 166, 166);
 constexpr int kItemHeight = 18;
 
@@ -145,6 +148,13 @@ void CInputTreePane::Build(const std::vector<XTPMenuItem>& menu)
 	if (IsBuilt())
 		return;
 	m_pTree->clear();
+	// Group images come from bitmap 10010; each step shows its toolbar
+	// button, the step bars' images counted on through all groups.
+	std::vector<QIcon> stepImages;
+	for (UINT nBar : kStepBars)
+		for (int i = 0, n = VelmoResStripCount(nBar); i < n; ++i)
+			stepImages.push_back(VelmoResStripIcon(nBar, i));
+	size_t nLeaf = 0;
 	for (size_t g = 0; g < menu.size() && g < 4; ++g)
 	{
 		QString group = QStr(menu[g].strText);
@@ -152,6 +162,7 @@ void CInputTreePane::Build(const std::vector<XTPMenuItem>& menu)
 		if (paren >= 0)
 			group = group.left(paren);
 		auto* gi = new QTreeWidgetItem(m_pTree, QStringList(group));
+		gi->setIcon(0, VelmoResStripIcon(kGroupImages, (int)g));
 		QFont f = gi->font(0);
 		f.setBold(true);
 		gi->setFont(0, f);
@@ -160,6 +171,9 @@ void CInputTreePane::Build(const std::vector<XTPMenuItem>& menu)
 			if (it.nID == 0)
 				continue;
 			auto* leaf = new QTreeWidgetItem(gi, QStringList(QStr(it.strText)));
+			if (nLeaf < stepImages.size())
+				leaf->setIcon(0, stepImages[nLeaf]);
+			++nLeaf;
 			leaf->setData(0, Qt::UserRole, it.nID);
 			m_arrName.push_back(CStr(group) + " - " + it.strText);
 			m_arrCommand.push_back(it.nID);
@@ -276,13 +290,15 @@ void CPageTreePane::Refresh(CVelmoDoc* pDoc)
 		CString sGroup;
 		sGroup.Format("%s(%ld)", (LPCTSTR)pGroup->GetPartTitle(), nCount);
 		auto* gi = new QTreeWidgetItem(m_pTree, QStringList(QStr(sGroup)));
+		gi->setIcon(0, VelmoResStripIcon(kPageImages, 1));
 		long nFirst = nPage;
 		for (long k = 0; k < nCount; ++k, ++nPage)
 		{
 			pDraw->SetCurPage(nPage);
 			CString sLeaf;
 			sLeaf.Format("%02ld : %s", nPage, (LPCTSTR)pGroup->GetPageTitle(nPage, nFirst));
-			new QTreeWidgetItem(gi, QStringList(QStr(sLeaf)));
+			auto* leaf = new QTreeWidgetItem(gi, QStringList(QStr(sLeaf)));
+			leaf->setIcon(0, VelmoResStripIcon(kPageImages, 2));
 		}
 		gi->setExpanded(true);
 	}

@@ -1,6 +1,7 @@
 #include "Velmo2010/shell/VelmoApp.h"
 
 #include "Velmo2010/shell/MainFrame.h"
+#include "Velmo2010/shell/SplashWindow.h"
 #include "Velmo2010/shell/UpdateCheck.h"
 #include "Velmo2010/shell/VelmoDoc.h"
 #include "Velmo2010/shell/VelmoView.h"
@@ -364,6 +365,9 @@ BOOL CVelmoApp::InitInstance(int argc, char** argv, int& nExitCode)
 		else if (!a.startsWith("-"))
 			sFile = CStr(QFileInfo(a).absoluteFilePath());
 	}
+
+	// Printing runs without windows; a screenshot wants the main window alone.
+	CSplashWindow::EnableSplash(!bPrint && sShot.isEmpty());
 
 	if (bPrint)
 	{

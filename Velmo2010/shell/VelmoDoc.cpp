@@ -1,6 +1,7 @@
 #include "Velmo2010/shell/VelmoDoc.h"
 
 #include "Velmo2010/BrpCoder/BrpCoder.h"
+#include "Velmo2010/shell/SplashWindow.h"
 #include "Velmo2010/shell/VelmoApp.h"
 
 #include "Entravo/framework/GeneralBaseStd.h"
@@ -13,6 +14,7 @@
 #include "VelmoUI/option/OptionStd.h"
 
 #include <Davaro/Davaro.h>
+#include <DelvoConfig/EnvRegist.h>
 #include <DelvoConfig/ProgramSettingMng.h>
 #include <Drovan/DrawDogak.h>
 #include <HexmoLink/ShareWidthHexmoStd.h>
@@ -64,6 +66,17 @@ void CVelmoDoc::LoadSymbolStoreOnce()
 {
 	if (CQzBaseDrawStd::IsQzCadSymbolLoaded())
 		return;
+	// Once the environment is set up, the splash shows while the symbols
+	// are read and the drawing library moves its bar.
+	CEnvRegist env;
+	if (env.LoadEnvInt(0) != 0)
+		CSplashWindow::ShowSplash(dynamic_cast<QWidget*>(AfxGetMainWnd()));
+	CProgressCtrl* pProgress = nullptr;
+	if (CSplashWindow* pSplash = CSplashWindow::GetSplash())
+	{
+		pProgress = pSplash->GetProgress();
+		CDavaro::SetProgress(pProgress);
+	}
 	// The symbol library ships with the program; a missing file leaves the
 	// store empty.
 	CString sFile = AfxGetShippedDataFolder() + "/BlockDavaro/QZCAD_Symbol.dxf";
@@ -78,6 +91,15 @@ void CVelmoDoc::LoadSymbolStoreOnce()
 			e->Delete();
 		}
 	}
+	if (pProgress != nullptr)
+	{
+		int nLower = 0, nUpper = 0;
+		pProgress->GetRange(nLower, nUpper);
+		pProgress->SetPos(nUpper);
+	}
+	// The splash and its bar end on their own a few seconds later; the
+	// drawing library must not keep the bar beyond this read.
+	CDavaro::SetProgress(nullptr);
 	CQzBaseDrawStd::SetQzCadSymbolLoaded(TRUE);
 }
 

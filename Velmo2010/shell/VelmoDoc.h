@@ -13,6 +13,8 @@
 // input manager, the sheet manager's page state, the drawing options and
 // the calculation manager.
 
+#include "Velmo2010/shell/SurmoWaitDlg.h"
+
 #include <mfcwnd/Document.h>
 
 #include <functional>
@@ -80,6 +82,7 @@ public:
 	CSharvoStd* m_pSharvoStd = nullptr;
 	CVelmoOutCalcStd* m_pOutCalcStd = nullptr;
 	CVelmoOutBMStd* m_pOutBMStd = nullptr;
+	CSurmoWaitDlg m_dlgLinWait;
 
 private:
 	void CreateModuleManagers();

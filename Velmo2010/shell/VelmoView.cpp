@@ -85,10 +85,14 @@ CVelmoView::CVelmoView(QWidget* parent) : CDavaroGLView(parent)
 	});
 }
 
-CVelmoView::~CVelmoView()
+CVelmoView::~CVelmoView() { DetachDocument(); }
+
+void CVelmoView::DetachDocument()
 {
 	if (m_pDoc != nullptr && m_pDoc->m_pDataManage != nullptr && m_pDoc->m_pDataManage->GetDavaroView() == this)
 		m_pDoc->m_pDataManage->SetDavaroView(nullptr, nullptr);
+	m_pDoc = nullptr;
+	SetAutoSave(FALSE);
 }
 
 void CVelmoView::SendFrame(UINT message, WPARAM wParam, LPARAM lParam)

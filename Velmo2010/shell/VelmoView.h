@@ -23,6 +23,9 @@ public:
 	~CVelmoView() override;
 
 	void AttachDocument(CVelmoDoc* pDoc) { m_pDoc = pDoc; }
+	// Lets go of the document before it is deleted (the view itself may be
+	// deleted later by the window system).
+	void DetachDocument();
 	CVelmoDoc* GetDocument() const { return m_pDoc; }
 	void SetMainFrame(CMainFrame* p) { m_pFrame = p; }
 
