@@ -1,8 +1,12 @@
 #include <Xtreme/XTControls.h>
 
+#include <mfcwnd/Gdi.h>
 #include <mfcwnd/QtText.h>
 
 #include <QColorDialog>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
@@ -163,4 +167,23 @@ void CXTPButton::SetFlatStyle(BOOL bFlat)
 {
 	if (auto* b = qobject_cast<QPushButton*>(m_hWnd))
 		b->setFlat(bFlat);
+}
+
+BOOL CXTPButton::SetBitmap(CSize size, CBitmap* pBitmap)
+{
+	auto* b = qobject_cast<QPushButton*>(m_hWnd);
+	if (b == nullptr)
+		return FALSE;
+	if (pBitmap == nullptr || pBitmap->IsNull())
+	{
+		b->setIcon(QIcon());
+		m_bHasBitmap = FALSE;
+		return TRUE;
+	}
+	b->setIcon(QIcon(QPixmap::fromImage(pBitmap->Image())));
+	b->setIconSize(QSize(size.cx, size.cy));
+	// The picture stands for the text.
+	b->setText(QString());
+	m_bHasBitmap = TRUE;
+	return TRUE;
 }

@@ -3,11 +3,13 @@
 #include <mfcwnd/DataExchange.h>
 #include <mfcwnd/Dialog.h>
 #include <mfcwnd/DialogTemplate.h>
+#include <mfcwnd/Gdi.h>
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTabBar>
 
 #include <vector>
@@ -74,4 +76,30 @@ TEST(XTControlsTest, ChoosingAnotherTabSendsBeforeAndAfter)
 	dlg.m_ctlColor.ChooseColor(RGB(255, 0, 0));
 	EXPECT_EQ(dlg.m_crChosen, RGB(255, 0, 0));
 	dlg.DestroyWindow();
+}
+
+TEST(XTControlsTest, FlatButtonShowsItsPicture)
+{
+	if (QCoreApplication::instance() == nullptr)
+	{
+		static int argc = 1;
+		static char name[] = "Xtreme_tests";
+		static char* argv[] = {name, nullptr};
+		new QApplication(argc, argv);
+	}
+	QWidget host;
+	auto* b = new QPushButton("H1", &host);
+	CXTPButton button;
+	button.SubclassWindow(b);
+	button.SetFlatStyle(TRUE);
+	CBitmap picture;
+	picture.CreateBitmap(224, 40, 1, 32, nullptr);
+	EXPECT_TRUE(button.SetBitmap(CSize(224, 40), &picture));
+	EXPECT_TRUE(button.HasBitmap());
+	EXPECT_TRUE(b->isFlat());
+	EXPECT_EQ(b->iconSize(), QSize(224, 40));
+	EXPECT_FALSE(b->icon().isNull());
+	EXPECT_TRUE(button.SetBitmap(CSize(224, 40), nullptr));
+	EXPECT_FALSE(button.HasBitmap());
+	button.UnsubclassWindow();
 }

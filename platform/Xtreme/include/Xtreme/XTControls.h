@@ -49,8 +49,17 @@ private:
 	COLORREF m_crColor = 0;
 };
 
+class CBitmap;
+
+// A flat button that may show a picture in place of its text.
 class CXTPButton : public CButton
 {
 public:
 	void SetFlatStyle(BOOL bFlat = TRUE);
+	// The picture (copied) at its size; a null bitmap takes it away.
+	BOOL SetBitmap(CSize size, CBitmap* pBitmap);
+	BOOL HasBitmap() const { return m_bHasBitmap; }
+
+private:
+	BOOL m_bHasBitmap = FALSE;
 };
