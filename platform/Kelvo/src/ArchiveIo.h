@@ -5,6 +5,7 @@
 
 #include "common/geometry/Vector.h"
 
+#include <memory>
 #include <vector>
 
 namespace KelvoIo {
@@ -29,55 +30,36 @@ inline int ReadCount(CArchive& ar, int nMax, int nMinBytes = 4)
 
 inline void WriteCount(CArchive& ar, size_t n) { ar << (int)n; }
 
-inline void IoLongs(CArchive& ar, std::vector<long>& v)
+// A list's count, then on load the list resized to the count read back.
+template <class T>
+void IoSize(CArchive& ar, std::vector<T>& v, int nMax, int nMinBytes = 4)
+{
+	if (ar.IsStoring())
+		WriteCount(ar, v.size());
+	else
+		v.resize(ReadCount(ar, nMax, nMinBytes));
+}
+
+// An owned record list: its count, then each record's own archive form; a
+// load replaces the list.
+template <class T>
+void IoOwned(CArchive& ar, std::vector<std::unique_ptr<T>>& v, int nMax)
 {
 	if (ar.IsStoring())
 	{
 		WriteCount(ar, v.size());
-		for (long x : v)
-			ar << (int)x;
+		for (auto& p : v)
+			p->Serialize(ar);
 	}
 	else
 	{
-		v.resize(ReadCount(ar, kMaxList));
-		for (long& x : v)
+		const int n = ReadCount(ar, nMax);
+		v.clear();
+		for (int i = 0; i < n; ++i)
 		{
-			int i = 0;
-			ar >> i;
-			x = i;
+			v.push_back(std::make_unique<T>());
+			v.back()->Serialize(ar);
 		}
-	}
-}
-
-inline void IoDoubles(CArchive& ar, std::vector<double>& v)
-{
-	if (ar.IsStoring())
-	{
-		WriteCount(ar, v.size());
-		for (double x : v)
-			ar << x;
-	}
-	else
-	{
-		v.resize(ReadCount(ar, kMaxList, 8));
-		for (double& x : v)
-			ar >> x;
-	}
-}
-
-inline void IoTexts(CArchive& ar, std::vector<CString>& v)
-{
-	if (ar.IsStoring())
-	{
-		WriteCount(ar, v.size());
-		for (const CString& s : v)
-			ar << s;
-	}
-	else
-	{
-		v.resize(ReadCount(ar, kMaxList, 1));
-		for (CString& s : v)
-			ar >> s;
 	}
 }
 
@@ -95,6 +77,27 @@ inline void IoLong(CArchive& ar, long& value)
 	int i = (int)value;
 	Io(ar, i);
 	value = i;
+}
+
+inline void IoLongs(CArchive& ar, std::vector<long>& v)
+{
+	IoSize(ar, v, kMaxList);
+	for (long& x : v)
+		IoLong(ar, x);
+}
+
+inline void IoDoubles(CArchive& ar, std::vector<double>& v)
+{
+	IoSize(ar, v, kMaxList, 8);
+	for (double& x : v)
+		Io(ar, x);
+}
+
+inline void IoTexts(CArchive& ar, std::vector<CString>& v)
+{
+	IoSize(ar, v, kMaxList, 1);
+	for (CString& s : v)
+		Io(ar, s);
 }
 
 }  // namespace KelvoIo

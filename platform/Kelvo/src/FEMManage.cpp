@@ -468,27 +468,6 @@ void CFEMManage::SetDisplaceData(long nSet, WORD nJoint, const double* pValue)
 
 namespace {
 
-template <class T>
-void IoList(CArchive& ar, std::vector<std::unique_ptr<T>>& v, int nMax)
-{
-	if (ar.IsStoring())
-	{
-		WriteCount(ar, v.size());
-		for (auto& p : v)
-			p->Serialize(ar);
-	}
-	else
-	{
-		const int n = ReadCount(ar, nMax);
-		v.clear();
-		for (int i = 0; i < n; ++i)
-		{
-			v.push_back(std::make_unique<T>());
-			v.back()->Serialize(ar);
-		}
-	}
-}
-
 void IoStrings(CArchive& ar, CStringArray& a)
 {
 	if (ar.IsStoring())
@@ -565,27 +544,27 @@ void CFEMManage::SerializeBody(CArchive& ar)
 	Io(ar, m_nMakeFrame);
 	Io(ar, m_vMin);
 	Io(ar, m_vMax);
-	IoList(ar, m_Joint, kMaxNumbered);
-	IoList(ar, m_Element, kMaxNumbered);
-	IoList(ar, m_Material, kMaxList);
-	IoList(ar, m_Section, kMaxList);
-	IoList(ar, m_Constraint, kMaxList);
-	IoList(ar, m_Group, kMaxList);
-	IoList(ar, m_BoundaryGroup, kMaxList);
-	IoList(ar, m_LoadGroup, kMaxList);
-	IoList(ar, m_TendonGroup, kMaxList);
-	IoList(ar, m_TDMType, kMaxList);
-	IoList(ar, m_TDMElast, kMaxList);
-	IoList(ar, m_TDMLink, kMaxList);
-	IoList(ar, m_TDNProperty, kMaxList);
-	IoList(ar, m_TDNProfile, kMaxList);
-	IoList(ar, m_TDNPrestress, kMaxList);
-	IoList(ar, m_Stage, kMaxList);
-	IoList(ar, m_Combo, kMaxList);
-	IoList(ar, m_Lane, kMaxList);
-	IoList(ar, m_Vehicle, kMaxList);
-	IoList(ar, m_VehicleClass, kMaxList);
-	IoList(ar, m_MovingLoad, kMaxList);
+	IoOwned(ar, m_Joint, kMaxNumbered);
+	IoOwned(ar, m_Element, kMaxNumbered);
+	IoOwned(ar, m_Material, kMaxList);
+	IoOwned(ar, m_Section, kMaxList);
+	IoOwned(ar, m_Constraint, kMaxList);
+	IoOwned(ar, m_Group, kMaxList);
+	IoOwned(ar, m_BoundaryGroup, kMaxList);
+	IoOwned(ar, m_LoadGroup, kMaxList);
+	IoOwned(ar, m_TendonGroup, kMaxList);
+	IoOwned(ar, m_TDMType, kMaxList);
+	IoOwned(ar, m_TDMElast, kMaxList);
+	IoOwned(ar, m_TDMLink, kMaxList);
+	IoOwned(ar, m_TDNProperty, kMaxList);
+	IoOwned(ar, m_TDNProfile, kMaxList);
+	IoOwned(ar, m_TDNPrestress, kMaxList);
+	IoOwned(ar, m_Stage, kMaxList);
+	IoOwned(ar, m_Combo, kMaxList);
+	IoOwned(ar, m_Lane, kMaxList);
+	IoOwned(ar, m_Vehicle, kMaxList);
+	IoOwned(ar, m_VehicleClass, kMaxList);
+	IoOwned(ar, m_MovingLoad, kMaxList);
 	if (ar.IsLoading())
 	{
 		auto fail = [this](const char* what) {

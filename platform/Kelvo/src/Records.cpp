@@ -82,31 +82,6 @@ void CLoadForce::RemoveAll()
 	m_Disp.clear();
 }
 
-namespace {
-
-template <class T>
-void IoOwned(CArchive& ar, std::vector<std::unique_ptr<T>>& v, int nMax)
-{
-	if (ar.IsStoring())
-	{
-		WriteCount(ar, v.size());
-		for (auto& p : v)
-			p->Serialize(ar);
-	}
-	else
-	{
-		const int n = ReadCount(ar, nMax);
-		v.clear();
-		for (int i = 0; i < n; ++i)
-		{
-			v.push_back(std::make_unique<T>());
-			v.back()->Serialize(ar);
-		}
-	}
-}
-
-}  // namespace
-
 void CLoadForce::Serialize(CArchive& ar)
 {
 	IoLong(ar, m_nFlag);
@@ -325,10 +300,7 @@ void CCombo::Serialize(CArchive& ar)
 {
 	Io(ar, m_szName);
 	IoLong(ar, m_nType);
-	if (ar.IsStoring())
-		WriteCount(ar, m_Member.size());
-	else
-		m_Member.resize(ReadCount(ar, kMaxList));
+	IoSize(ar, m_Member, kMaxList);
 	for (Member& m : m_Member)
 	{
 		Io(ar, m.m_szName);
@@ -352,10 +324,7 @@ void CVehicle::Serialize(CArchive& ar)
 	Io(ar, m_szName);
 	Io(ar, m_bLaneLoad);
 	IoLong(ar, m_nType);
-	if (ar.IsStoring())
-		WriteCount(ar, m_Axle.size());
-	else
-		m_Axle.resize(ReadCount(ar, kMaxList));
+	IoSize(ar, m_Axle, kMaxList);
 	for (Axle& a : m_Axle)
 	{
 		IoLong(ar, a.m_nType);
@@ -378,10 +347,7 @@ void CVehicleClass::Serialize(CArchive& ar)
 void CMovingLoad::Serialize(CArchive& ar)
 {
 	Io(ar, m_szName);
-	if (ar.IsStoring())
-		WriteCount(ar, m_Assign.size());
-	else
-		m_Assign.resize(ReadCount(ar, kMaxList));
+	IoSize(ar, m_Assign, kMaxList);
 	for (Assign& a : m_Assign)
 	{
 		IoLong(ar, a.m_nType);
@@ -428,10 +394,7 @@ void CTDNProfile::Serialize(CArchive& ar)
 	IoLong(ar, m_nElementEnd);
 	Io(ar, m_nSwitch1);
 	Io(ar, m_nSwitch2);
-	if (ar.IsStoring())
-		WriteCount(ar, m_Point.size());
-	else
-		m_Point.resize(ReadCount(ar, kMaxList));
+	IoSize(ar, m_Point, kMaxList);
 	for (Point& p : m_Point)
 	{
 		Io(ar, p.x);
