@@ -60,6 +60,33 @@ public:
 	void CreatePieceObjManholeDoorPlateAL(CPlatePieceObject* pPiece, CPlateBasicIndex* pBx);
 	void CreatePieceObjManholeDoorPlateXP22(CPlatePieceObject* pPiece, CPlateBasicIndex* pBx);
 
+	// Lifting lugs, 3-D placements, door angles and anchor bars; bodies in
+	// PlateSangSeDoDetails.cpp.  The lug row is the piece's first option,
+	// the part its second: 0 main plate, 1 reinforcing ring, 2 side plate.
+	void CreatePieceObjLiftLug(CPlatePieceObject* pPiece);
+	void CreatePieceObjLiftLugMainPlate3D(CPlatePieceObject* pPiece, double dSta, double dSta2);
+	void CreatePieceObjLiftLugAddPlate3D(CPlatePieceObject* pPiece, double dSta, double dSta2, long nSide, BOOL bFlag);
+	void CreatePieceObjLiftLugSidePlate3D(CPlatePieceObject* pPiece, double dSta, double dSta2, long nSide, BOOL bFlag);
+	// The staging ring stood on the upper flange at the Bx beside the web.
+	void CreatePieceObjStagingLink3D(CPlatePieceObject* pPiece, CPlateBasicIndex* pBx, long nSide, long nDir);
+	void CreatePieceObjAbutDoorL(CPlatePieceObject* pPiece, CPlateBasicIndex* pBx);
+	void CreatePieceObjAbutDoorRebar(CPlatePieceObject* pPiece, CPlateBasicIndex* pBx);
+	void CreatePieceObjManholeDoorPlateXP13(CPlatePieceObject* pPiece, CPlateBasicIndex* pBx);
+	void CreatePieceObjManholeDoorL(CPlatePieceObject* pPiece, CPlateBasicIndex* pBx);
+	void CreatePieceObjManholeDoorRebar(CPlatePieceObject* pPiece, CPlateBasicIndex* pBx);
+	// Placements of the door pieces are not made: these leave the piece as it is.
+	void CreatePieceObjAbutDoorPlate3D(CPlatePieceObject*, CPlateBasicIndex*) {}
+	void CreatePieceObjAbutDoorPlateSup(CPlatePieceObject*, CPlateBasicIndex*) {}
+	void CreatePieceObjManholeDoorPlate3D(CPlatePieceObject*, CPlateBasicIndex*) {}
+	void CreatePieceObjManholeDoorPlateAL3D(CPlatePieceObject*, CPlateBasicIndex*) {}
+	void CreatePieceObjManholeDoorRebar3D(CPlatePieceObject*, CPlateBasicIndex*) {}
+	void CreatePieceObjAbutDoorL3D(CPlatePieceObject*, CPlateBasicIndex*, long) {}
+	void CreatePieceObjAbutDoorPlateSup3D(CPlatePieceObject*, CPlateBasicIndex*, long) {}
+	void CreatePieceObjAbutDoorRebar3D(CPlatePieceObject*, CPlateBasicIndex*, long) {}
+	void CreatePieceObjManholeDoorL3D(CPlatePieceObject*, CPlateBasicIndex*, long) {}
+	void CreatePieceObjManholeDoorPlateXP133D(CPlatePieceObject*, CPlateBasicIndex*, long) {}
+	void CreatePieceObjManholeDoorPlateXP223D(CPlatePieceObject*, CPlateBasicIndex*, long) {}
+
 	double m_dWaterOut[12];
 	double m_dEtcValue;
 	BYTE m_bEtcFlag[2];
@@ -102,4 +129,12 @@ public:
 	CObArray m_arrWork;
 	long m_nOption[2];
 	CPlateGirderApp* m_pGirder;
+
+private:
+	// The lug plates of row k in their own plane.
+	void CreatePieceObjLiftLugMainPlate(CPlatePieceObject* pPiece, long k);
+	void CreatePieceObjLiftLugAddPlate(CPlatePieceObject* pPiece, long k);
+	void CreatePieceObjLiftLugSidePlate(CPlatePieceObject* pPiece, long k);
+	// Value n (1 "A" ... 14 "rW") of lug row k; 0 outside the table.
+	double LiftLugValue(long k, int n) const;
 };
