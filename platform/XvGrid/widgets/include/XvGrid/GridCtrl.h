@@ -18,6 +18,8 @@
 //   1144         a double click on a list cell
 //   1154         a button cell was pressed
 
+#include <Tabwerk/MsgDlg.h>
+
 #include <mfcwnd/DC.h>
 #include <mfcwnd/Dialog.h>
 
@@ -148,7 +150,9 @@ public:
 class CGridCell;
 class CGridWidget;
 
-class CGridCtrl : public CWnd
+// A grid is what the workbook's grid-saving dialog reads (CMsgDlg::
+// AddGridCtrl): every row and column, hidden ones included, as texts.
+class CGridCtrl : public CWnd, public CXLGridSource
 {
 public:
 	CGridCtrl(int nRows = 0, int nCols = 0, int nFixedRows = 0, int nFixedCols = 0);
@@ -166,8 +170,8 @@ public:
 	BOOL SetFixedColumnCount(int nFixedCols = 1);
 	void SetFiexedRows(int n) { SetFixedRowCount(n); }
 	void SetFixedCols(int n) { SetFixedColumnCount(n); }
-	int GetRowCount() const;
-	int GetColumnCount() const;
+	int GetRowCount() const override;
+	int GetColumnCount() const override;
 	int GetRows() const { return GetRowCount(); }
 	int GetCols() const { return GetColumnCount(); }
 	int GetFixedRowCount() const { return m_nFixedRows; }
@@ -339,7 +343,7 @@ public:
 	BOOL SetTextMatrixEx(int nRow, int nCol, LPCTSTR lpszText, BOOL bReadOnly);
 	BOOL SetItemText(int nRow, int nCol, LPCTSTR lpszText);
 	CString GetTextMatrix(int nRow, int nCol) const;
-	CString GetItemText(int nRow, int nCol) const { return GetTextMatrix(nRow, nCol); }
+	CString GetItemText(int nRow, int nCol) const override { return GetTextMatrix(nRow, nCol); }
 	double GetTextMatrixDouble(int nRow, int nCol) const;
 	long GetTextMatrixLong(int nRow, int nCol) const;
 	int GetTextMatrixInt(int nRow, int nCol) const;
