@@ -152,28 +152,40 @@ void CResultForce::Serialize(CArchive& ar)
 	}
 }
 
-void CJoint::MakeLoadForce(int n)
+template <class TLoad>
+void CFrameItem<TLoad>::MakeLoadForce(int n)
 {
 	n = std::max(n, 0);
 	while ((int)m_LoadForce.size() < n)
-		m_LoadForce.push_back(std::make_unique<CLoadForceJoint>());
+		m_LoadForce.push_back(std::make_unique<TLoad>());
 	m_LoadForce.resize(n);
 }
 
-void CJoint::SetRestraint(int ux, int uy, int uz, int rx, int ry, int rz)
-{
-	const int r[6] = {ux, uy, uz, rx, ry, rz};
-	for (int k = 0; k < 6; ++k)
-		m_nRestraint[k] = (unsigned short)r[k];
-}
-
-CResultForce* CJoint::MakeResultForce(long i)
+template <class TLoad>
+CResultForce* CFrameItem<TLoad>::MakeResultForce(long i)
 {
 	if (i < 0)
 		return nullptr;
 	while ((long)m_Result.size() <= i)
 		m_Result.push_back(std::make_unique<CResultForce>());
 	return m_Result[i].get();
+}
+
+template <class TLoad>
+void CFrameItem<TLoad>::SerializeLoadsAndResults(CArchive& ar)
+{
+	IoOwned(ar, m_LoadForce, kMaxList);
+	IoOwned(ar, m_Result, kMaxList);
+}
+
+template class CFrameItem<CLoadForce>;
+template class CFrameItem<CLoadForceJoint>;
+
+void CJoint::SetRestraint(int ux, int uy, int uz, int rx, int ry, int rz)
+{
+	const int r[6] = {ux, uy, uz, rx, ry, rz};
+	for (int k = 0; k < 6; ++k)
+		m_nRestraint[k] = (unsigned short)r[k];
 }
 
 void CJoint::Serialize(CArchive& ar)
@@ -187,25 +199,7 @@ void CJoint::Serialize(CArchive& ar)
 	IoLong(ar, m_nGirder);
 	Io(ar, m_dAngle);
 	Io(ar, m_dSlabThick);
-	IoOwned(ar, m_LoadForce, kMaxList);
-	IoOwned(ar, m_Result, kMaxList);
-}
-
-void CElement::MakeLoadForce(int n)
-{
-	n = std::max(n, 0);
-	while ((int)m_LoadForce.size() < n)
-		m_LoadForce.push_back(std::make_unique<CLoadForce>());
-	m_LoadForce.resize(n);
-}
-
-CResultForce* CElement::MakeResultForce(long i)
-{
-	if (i < 0)
-		return nullptr;
-	while ((long)m_Result.size() <= i)
-		m_Result.push_back(std::make_unique<CResultForce>());
-	return m_Result[i].get();
+	SerializeLoadsAndResults(ar);
 }
 
 void CElement::Serialize(CArchive& ar)
@@ -218,8 +212,7 @@ void CElement::Serialize(CArchive& ar)
 	IoLong(ar, m_nPositive);
 	IoLong(ar, m_nKind);
 	Io(ar, m_szFrameSectionName);
-	IoOwned(ar, m_LoadForce, kMaxList);
-	IoOwned(ar, m_Result, kMaxList);
+	SerializeLoadsAndResults(ar);
 }
 
 void CMaterial::Serialize(CArchive& ar)

@@ -2,8 +2,7 @@
 // A frame element between two joints, with its loads (one record per load
 // case) and results (one record per result set).
 
-#include <Kelvo/LoadForce.h>
-#include <Kelvo/ResultForce.h>
+#include <Kelvo/FrameItem.h>
 
 // Element class bits written by the girder model build.
 enum
@@ -13,7 +12,7 @@ enum
 	ELEMENT_SUPPORT = 8
 };
 
-class CElement
+class CElement : public CFrameItem<CLoadForce>
 {
 public:
 	WORD m_nIdx = 0;
@@ -29,29 +28,5 @@ public:
 	CElement(const CElement&) = delete;
 	CElement& operator=(const CElement&) = delete;
 
-	CLoadForce* GetLoadForce(long i) const
-	{
-		return i >= 0 && i < (long)m_LoadForce.size() ? m_LoadForce[i].get() : nullptr;
-	}
-	int GetLoadForceSize() const { return (int)m_LoadForce.size(); }
-	void MakeLoadForce(int n);
-
-	int GetResultSize() const { return (int)m_Result.size(); }
-	CResultForce* GetResultForce(long i) const
-	{
-		return i >= 0 && i < (long)m_Result.size() ? m_Result[i].get() : nullptr;
-	}
-	CResultForce* MakeResultForce(long i);
-	void RemoveResult() { m_Result.clear(); }
-	void TrimResult(int n)
-	{
-		if (n >= 0 && n < (int)m_Result.size())
-			m_Result.resize(n);
-	}
-
 	void Serialize(CArchive& ar);
-
-private:
-	std::vector<std::unique_ptr<CLoadForce>> m_LoadForce;
-	std::vector<std::unique_ptr<CResultForce>> m_Result;
 };

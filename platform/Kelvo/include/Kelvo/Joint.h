@@ -2,10 +2,9 @@
 // A joint of a frame model with its loads (one record per load case) and
 // results (one record per result set).
 
-#include <Kelvo/LoadForce.h>
-#include <Kelvo/ResultForce.h>
+#include <Kelvo/FrameItem.h>
 
-class CJoint
+class CJoint : public CFrameItem<CLoadForceJoint>
 {
 public:
 	WORD m_nIdx = 0;                 // number from 0
@@ -21,13 +20,6 @@ public:
 	CJoint(const CJoint&) = delete;
 	CJoint& operator=(const CJoint&) = delete;
 
-	// The joint load of case i; null outside 0 .. count - 1.
-	CLoadForceJoint* GetLoadForce(long i) const
-	{
-		return i >= 0 && i < (long)m_LoadForce.size() ? m_LoadForce[i].get() : nullptr;
-	}
-	int GetLoadForceSize() const { return (int)m_LoadForce.size(); }
-	void MakeLoadForce(int n);
 	// 1 when all six restraint flags equal 1.
 	int IsFix() const
 	{
@@ -48,23 +40,5 @@ public:
 	double GetStation() const { return m_vPointReal.x; }
 	void SetRestraint(int ux, int uy, int uz, int rx = 0, int ry = 0, int rz = 0);
 
-	int GetResultSize() const { return (int)m_Result.size(); }
-	CResultForce* GetResultForce(long i) const
-	{
-		return i >= 0 && i < (long)m_Result.size() ? m_Result[i].get() : nullptr;
-	}
-	// Grows the result list to hold set i and returns its record.
-	CResultForce* MakeResultForce(long i);
-	void RemoveResult() { m_Result.clear(); }
-	void TrimResult(int n)
-	{
-		if (n >= 0 && n < (int)m_Result.size())
-			m_Result.resize(n);
-	}
-
 	void Serialize(CArchive& ar);
-
-private:
-	std::vector<std::unique_ptr<CLoadForceJoint>> m_LoadForce;
-	std::vector<std::unique_ptr<CResultForce>> m_Result;
 };
