@@ -109,6 +109,30 @@ CCamber* CPlateGirder::GetCamberByNode(long n) const
 	return n >= 0 && n < m_CamberArr.GetSize() ? m_CamberArr.GetAt(n) : NULL;
 }
 
+namespace
+{
+template <class T>
+T* EntryOf(const CPlateBxObjArray& arr, long n)
+{
+	return n >= 0 && n < arr.GetSize() ? static_cast<T*>(arr.GetAt(n)) : NULL;
+}
+}  // namespace
+
+CBracing* CPlateGirder::GetBracingInTotal(long n) const
+{
+	return EntryOf<CBracing>(m_BracingArr, n);
+}
+
+CHBracingGusset* CPlateGirder::GetHBracingGussetInTotal(long n) const
+{
+	return EntryOf<CHBracingGusset>(m_HGussetArr, n);
+}
+
+CPlateSplice* CPlateGirder::GetSpliceInTotal(long n) const
+{
+	return EntryOf<CPlateSplice>(m_SpliceArr, n);
+}
+
 void CPlateGirder::DeleteMembers(CPlateBxObjArray& arr)
 {
 	for (INT_PTR i = 0; i < arr.GetSize(); ++i)

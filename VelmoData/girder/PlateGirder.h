@@ -23,6 +23,9 @@
 #include <cstdint>
 
 class CCamber;
+class CBracing;
+class CHBracingGusset;
+class CPlateSplice;
 class CDararIzidur;
 class CPlateSangSeDo;
 class CRangePress;
@@ -84,6 +87,11 @@ public:
 	void SetEleLevel(int n) { m_nEleLevel = n; }
 	CShoe* GetShoe(long n) { return n >= 0 && n < kMaxJijum ? &m_Shoe[n] : NULL; }
 	CCamber* GetCamberByNode(long n) const;
+	// Entry n of the bracing, horizontal gusset and splice lists; null when
+	// n is outside the list.
+	CBracing* GetBracingInTotal(long n) const;
+	CHBracingGusset* GetHBracingGussetInTotal(long n) const;
+	CPlateSplice* GetSpliceInTotal(long n) const;
 	long GetQtyNodeCamber() const { return static_cast<long>(m_CamberArr.GetSize()); }
 	CPlateSangSeDo* GetSangse() const { return m_pSangse; }
 	CRangePress* GetRangePress() const { return m_pRangePress; }

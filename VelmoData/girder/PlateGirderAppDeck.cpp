@@ -43,6 +43,16 @@ TUConcrete GetTUConcrete(const CDararIzidur*)
 	return {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
 }
 
+bool IsHStiffFixedDistance(const CDararIzidur* pBridge)
+{
+	return pBridge != NULL && pBridge->m_cValueH9 != 0;
+}
+
+bool IsHStiffFollowTaper(const CDararIzidur* pBridge)
+{
+	return pBridge != NULL && pBridge->m_nValueH4 != 0;
+}
+
 void SlopeAtShoe(CDararIzidurApp* pBridge, long nJijum, long nShoe, double& p, double& d)
 {
 	p = d = 0.0;

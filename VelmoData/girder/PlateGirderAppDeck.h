@@ -32,6 +32,11 @@ struct TUConcrete
 };
 TUConcrete GetTUConcrete(const CDararIzidur* pBridge);
 
+// Horizontal web stiffener options: the upper rows stand at a fixed
+// distance from the girder top, and the rows follow the bent zone's taper.
+bool IsHStiffFixedDistance(const CDararIzidur* pBridge);
+bool IsHStiffFollowTaper(const CDararIzidur* pBridge);
+
 // Cross slope p at bearing nShoe of support nJijum and the bearing's
 // transverse distance d from where the slope starts (the level part of the
 // deck left out).

@@ -41,6 +41,17 @@ public:
 	// Thickness, width, then per row the extra value and the sum of both end cuts.
 	void SetFillAssmVariable(CDoubleArray& arr, BOOL bLeft) const;
 
+	// --- geometry on the owning girder (mm; stations of the girder)
+	// Depth of the row below the girder top at a station.
+	double GetHeightHStiffBySta(long nRow, BOOL bLeft, double dSta) const;
+	// The depth at the row's start (bStt) or end station.
+	double GetHeightHStiffOnStt(long nRow, BOOL bLeft, BOOL bStt) const;
+	// Plan length along the girder (type 0) or, for any other type, the
+	// true length through the row's end elevations rounded to 0.1 mm.
+	double GetLength(long nRow, BOOL bLeft, long nDimType) const;
+	// Slope angle of the row in the girder elevation, radians in [0, 2 pi).
+	double GetAngleRadianHStiff(long nRow, BOOL bLeft) const;
+
 	int m_nTotalDansu[2][2];
 	double m_dSttSta[2][kRows];
 	double m_dEndSta[2][kRows];

@@ -9,6 +9,7 @@
 #include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/crossmember/VStiff.h"
+#include "VelmoData/girder/WebHStiff.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
 
 #include "common/geometry/DPointArray.h"
@@ -459,6 +460,13 @@ TEST_F(CGirderQueryFixture, JointsSectionsAndSupportRows)
 	EXPECT_EQ(pGir->GetSectionBySectionNo(7), nullptr);
 	EXPECT_EQ(pGir->GetSectionCRandVBByNo(-1), nullptr);
 	EXPECT_EQ(pGir->GetVStiffByPos(0), nullptr);
+	// The member tables by entry.
+	pGir->MakeSplice(2);
+	EXPECT_EQ(pGir->GetSpliceInTotal(1), pGir->GetSplice(1));
+	EXPECT_EQ(pGir->GetSpliceInTotal(2), nullptr);
+	EXPECT_EQ(pGir->GetSpliceInTotal(-1), nullptr);
+	EXPECT_EQ(pGir->GetHBracingGussetInTotal(0), nullptr);
+	EXPECT_EQ(pGir->GetBracingInTotal(0), nullptr);
 	// The first cross beam away from the supports that reaches every girder.
 	EXPECT_EQ(pGir->GetBxAllSafeHDan(), BxAt(1, 25000.0));
 
@@ -521,4 +529,59 @@ TEST_F(CGirderQueryFixture, MemberDimensionTripleAndPieceRectangles)
 	EXPECT_DOUBLE_EQ(h25, 2100.0 - 14.0 - 22.0);
 	EXPECT_DOUBLE_EQ(h34, 2100.0 - 20.0 - 22.0);
 	EXPECT_DOUBLE_EQ(pGir->GetWidthFlangeWebJewon(pBx), h25);
+}
+
+TEST_F(CGirderQueryFixture, WebStiffenerRowsOnTheGirder)
+{
+	CPlateGirderApp* pGir = Girder(1);
+	pGir->MakeWebStiff(1);
+	CWebHStiff* pSt = static_cast<CWebHStiff*>(pGir->m_WebHStiffArr.GetAt(0));
+	ASSERT_EQ(pSt->GetGirder(), pGir);
+	pSt->m_dHeight[0][0] = 0.2;
+	pSt->m_dSttSta[0][0] = 20000.0;
+	pSt->m_dEndSta[0][0] = 30000.0;
+	// Outside the bent zones: a ratio of the girder depth (2000 at 20,000,
+	// nearest support 0; 2100 at 30,000).
+	EXPECT_DOUBLE_EQ(pSt->GetHeightHStiffOnStt(0, TRUE, TRUE), 400.0);
+	EXPECT_DOUBLE_EQ(pSt->GetHeightHStiffOnStt(0, TRUE, FALSE), 420.0);
+	EXPECT_DOUBLE_EQ(pSt->GetLength(0, TRUE, 0), 10000.0);
+	const double z1 = pGir->GetElevationFlangeCamber(20000.0, 0.0, kSquare, TRUE) - 400.0;
+	const double z2 = pGir->GetElevationFlangeCamber(30000.0, 0.0, kSquare, TRUE) - 420.0;
+	EXPECT_DOUBLE_EQ(pSt->GetLength(0, TRUE, 1), std::round(std::hypot(10000.0, z2 - z1) * 10.0) / 10.0);
+	const double a = std::acos(10000.0 / std::hypot(10000.0, z2 - z1));
+	EXPECT_NEAR(pSt->GetAngleRadianHStiff(0, TRUE), z2 >= z1 ? a : 6.283185307179586 - a, 1e-12);
+	// An excluded face or an empty row has no angle.
+	pSt->m_nSide = 1;
+	EXPECT_EQ(pSt->GetAngleRadianHStiff(0, FALSE), 0.0);
+	EXPECT_EQ(pSt->GetAngleRadianHStiff(1, TRUE), 0.0);
+
+	// A start bent zone 100 deep over the first 1,000 past the support:
+	// the girder top drops u = 100 while the lower flange stays 2000 down.
+	double* g = Bridge()->m_dGirderEnd;
+	g[0] = 1000.0;
+	g[1] = 1000.0;
+	g[2] = 100.0;
+	ASSERT_DOUBLE_EQ(pGir->GetHeightFlangeUpperByTaper(10500.0, 0.0, kSquare, 0), 100.0);
+	struct Case
+	{
+		BYTE cFixed;
+		long nFollow;
+		long nRow;
+		double v, dDepth;
+	};
+	const Case kCases[] = {
+		{0, 0, 0, 0.2, 2000.0 * 0.2 - 100.0},
+		{0, 1, 0, 0.2, 1900.0 * 0.2},
+		{1, 0, 0, 150.0, 150.0 - 100.0},
+		{1, 1, 0, 150.0, 150.0 * 1900.0 / 2000.0},
+		// The fixed distance holds for the upper rows only.
+		{1, 0, 3, 0.2, 2000.0 * 0.2 - 100.0},
+	};
+	for (const Case& c : kCases)
+	{
+		Bridge()->m_cValueH9 = c.cFixed;
+		Bridge()->m_nValueH4 = c.nFollow;
+		pSt->m_dHeight[0][c.nRow] = c.v;
+		EXPECT_DOUBLE_EQ(pSt->GetHeightHStiffBySta(c.nRow, TRUE, 10500.0), c.dDepth) << int(c.cFixed) << " " << c.nFollow << " " << c.nRow;
+	}
 }
