@@ -434,3 +434,51 @@ TEST(Controls, LabelSpinAndTree)
 	tree.UnsubclassWindow();
 	dlg.DestroyWindow();
 }
+
+namespace
+{
+// Green on black as a run window's list draws its lines; red frame on focus.
+class COwnerList : public CListBox
+{
+public:
+	std::vector<UINT> drawn;
+	void DrawItem(LPDRAWITEMSTRUCT lpDIS) override
+	{
+		drawn.push_back(lpDIS->itemID);
+		CDC* pDC = CDC::FromHandle(lpDIS->hDC);
+		CRect rc(lpDIS->rcItem);
+		pDC->FillSolidRect(&rc, (lpDIS->itemState & ODS_SELECTED) ? GetSysColor(COLOR_HIGHLIGHT) : RGB(0, 0, 0));
+		pDC->SetTextColor(RGB(0, 255, 0));
+		pDC->SetBkMode(TRANSPARENT);
+		CString text;
+		GetText(static_cast<int>(lpDIS->itemID), text);
+		pDC->DrawText(text, &rc, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+	}
+	void MeasureItem(LPMEASUREITEMSTRUCT lpMIS) override { lpMIS->itemHeight = 18; }
+};
+} // namespace
+
+TEST(OwnerDraw, ListBoxDrawsEachItem)
+{
+	App();
+	const CDlgTemplate tmpl{43003, "list", 160, 100, "굴림체", 9, WS_POPUP | WS_CAPTION,
+	                        {{13702, "LISTBOX", "", 5, 5, 150, 90, LBS_OWNERDRAWFIXED | LBS_HASSTRINGS}}};
+	AfxRegisterDialogTemplate(tmpl);
+	CDialog dlg(43003);
+	ASSERT_TRUE(dlg.Create(43003));
+	COwnerList list;
+	list.SubclassWindow(dlg.GetDlgItem(13702)->GetSafeHwnd());
+	EXPECT_TRUE(list.IsOwnerDraw());
+	list.AddString("Start");
+	list.AddString("해석 중...");
+	const QImage img = list.GetSafeHwnd()->grab().toImage();
+	EXPECT_GE(list.drawn.size(), 2u);
+	// The first item's black face with green text.
+	bool green = false;
+	for (int y = 0; y < 18; ++y)
+		for (int x = 0; x < img.width(); ++x)
+			green |= qGreen(img.pixel(x, y)) > 200 && qRed(img.pixel(x, y)) < 60;
+	EXPECT_TRUE(green);
+	list.UnsubclassWindow();
+	dlg.DestroyWindow();
+}
