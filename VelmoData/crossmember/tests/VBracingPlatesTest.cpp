@@ -363,3 +363,40 @@ TEST_F(CVBracingPlatesFixture, RightGussetNotchOnTheRightGirder)
 	ASSERT_EQ(piece.GetChildCount(), 2);
 	EXPECT_EQ(piece.GetChild(0)->GetObjSize(), 4);
 }
+
+TEST_F(CVBracingPlatesFixture, EveryGussetRepeatsItsPiecesWeldsAndOffsets)
+{
+	CVBracing& vb = *m_pVb;
+	AddHStiffAt(vb.GetCenterSplice(CVBracing::SPLICE_LT).y - 100.0, 100.0);
+	for (long type = 0; type <= 1; ++type)
+	{
+		vb.m_nType = type;
+		vb.m_c1LG = vb.m_c1RG = vb.m_c2LG = vb.m_c2RG = -1.0;
+		for (long splice = CVBracing::SPLICE_LT; splice <= CVBracing::SPLICE_CEN; ++splice)
+		{
+			SCOPED_TRACE(testing::Message() << "type " << type << " splice " << splice);
+			CPlatePieceObject first(Girder(0), -1);
+			vb.CreatePieceObj(&first, TRUE, TRUE, splice);
+			const double welds[4] = {vb.m_c1LG, vb.m_c1RG, vb.m_c2LG, vb.m_c2RG};
+			double offsets[8];
+			std::copy(std::begin(vb.m_dEndOffset), std::end(vb.m_dEndOffset), offsets);
+			CPlatePieceObject second(Girder(0), -1);
+			vb.CreatePieceObj(&second, TRUE, TRUE, splice);
+			EXPECT_EQ(vb.m_c1LG, welds[0]);
+			EXPECT_EQ(vb.m_c1RG, welds[1]);
+			EXPECT_EQ(vb.m_c2LG, welds[2]);
+			EXPECT_EQ(vb.m_c2RG, welds[3]);
+			for (int i = 0; i < 8; ++i)
+				EXPECT_EQ(vb.m_dEndOffset[i], offsets[i]) << i;
+			ExpectPoints(Outline(second), Outline(first));
+			ASSERT_EQ(second.GetChildCount(), first.GetChildCount());
+			for (long c = 0; c < first.GetChildCount(); ++c)
+				ExpectPoints(Outline(*second.GetChild(c)), Outline(*first.GetChild(c)));
+		}
+		// The gussets that hold a diagonal have computed its welds.
+		EXPECT_GT(vb.m_c1LG, 0.0);
+		EXPECT_GT(vb.m_c1RG, 0.0);
+		EXPECT_GT(vb.m_c2LG, 0.0);
+		EXPECT_GT(vb.m_c2RG, 0.0);
+	}
+}
