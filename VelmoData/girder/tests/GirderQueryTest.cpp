@@ -5,6 +5,7 @@
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/bridge/SlabApp.h"
 #include "VelmoData/crossmember/PlateCrossBeam.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/crossmember/Section.h"
@@ -584,4 +585,56 @@ TEST_F(CGirderQueryFixture, WebStiffenerRowsOnTheGirder)
 		pSt->m_dHeight[0][c.nRow] = c.v;
 		EXPECT_DOUBLE_EQ(pSt->GetHeightHStiffBySta(c.nRow, TRUE, 10500.0), c.dDepth) << int(c.cFixed) << " " << c.nFollow << " " << c.nRow;
 	}
+}
+
+TEST_F(CGirderQueryFixture, CrossBeamSlopesTaperAndLinesAcross)
+{
+	CPlateGirderApp* pGir = Girder(1);
+	CPlateBasicIndex* pBx = BxAt(1, 25000.0);
+	CPlateCrossBeam* pCr = pBx->GetSection()->GetCrossBeam();
+	ASSERT_NE(pCr, nullptr);
+	pCr->m_LH = 100.0;
+	pCr->m_RH = 160.0;
+	pCr->m_X = 250.0;
+	CDPoint P[10];
+	pCr->GetCrossXyDom(P);
+	auto slope = [](CDPoint a, CDPoint b) { return (b.y == a.y) ? 0.0 : (b.y - a.y) / (b.x - a.x); };
+	EXPECT_DOUBLE_EQ(pGir->GetGiulCrossBody(pBx), slope(P[2], P[5]));
+	EXPECT_DOUBLE_EQ(pGir->GetGiulCrossGasset(pBx, 0, 1), slope(P[0], P[2]));
+	EXPECT_DOUBLE_EQ(pGir->GetGiulCrossGasset(pBx, 0, 0), slope(P[5], P[7]));
+	EXPECT_DOUBLE_EQ(pGir->GetGiulCrossGasset(pBx, 0, 2), P[2].y == P[0].y ? 0.0 : slope(P[5], P[7]));
+	// A fabricated cross beam's taper is measured at its body corners.
+	pCr->SetType(CPlateCrossBeam::TYPE_FABRICATED);
+	EXPECT_DOUBLE_EQ(pGir->GetHeightCrossTaper(pBx), P[5].y - P[2].y);
+	CDPoint ptL, ptR;
+	pCr->GetXyBaseLR(ptL, ptR);
+	EXPECT_DOUBLE_EQ(pGir->GetLengthCrossTaper(pBx), (ptR - ptL).GetLength());
+
+	// The slab base points over the cross beam, offset by the flange widths.
+	EXPECT_EQ(pGir->GetXyPlanSlabCrossbeamBase(pBx, TRUE), pGir->GetXyGirderDis(25000.0, 600.0, pBx->GetAngle()));
+	EXPECT_EQ(pGir->GetXyPlanSlabCrossbeamBase(pBx, FALSE), Girder(2)->GetXyGirderDis(25000.0, -400.0, pBx->GetAngle()));
+	EXPECT_EQ(Girder(3)->GetXyPlanSlabCrossbeamBase(BxAt(3, 25000.0), FALSE), CDPoint(0.0, 0.0));
+	EXPECT_EQ(pGir->GetXyPlanSlabCrossbeamBase(BxAt(1, 34000.0), TRUE), CDPoint(0.0, 0.0));
+
+	// The girder top under the slab for drawings, and the pavement above
+	// the haunch feet.
+	CDararIzidurApp* pBridge = Bridge();
+	const double r = pGir->GetLengthSharpOnBx(pBx, TRUE);
+	const double e = std::min(pBridge->GetHeightSlabFromRoadCenterDom(pBx, -1500.0 - r), pBridge->GetHeightSlabFromRoadCenterDom(pBx, -1500.0 + r)) -
+					 (pBridge->GetThickPave() + pBridge->m_dSlab[1]);
+	EXPECT_DOUBLE_EQ(pGir->GetElevationDom(pBx), e);
+	// The left slab edge line 1,200 beyond the first girder.
+	pBridge->GetSlabLeft()->m_dGirderCenter = -4500.0 - 1200.0;
+	CDPoint h[10];
+	pGir->GetHunchXyDom(pBx, h, TRUE, FALSE, FALSE);
+	EXPECT_GT(pGir->GetHunchXyHeightDom(pBx, TRUE), 0.0);
+	EXPECT_NEAR(pGir->GetHunchXyHeightDom(pBx, TRUE), pBridge->GetElevationPaveDomByDis(pBx, h[0].x) - h[0].y, 1e-6);
+
+	// Square cross-beam lines: the line to the right is square and meets
+	// the girder at the Bx's own station.
+	EXPECT_EQ(pGir->FindAngleSectionRight(pBx), CDPoint(0.0, 1.0));
+	EXPECT_NEAR(pGir->FindStaCrossRigh(pBx), 25000.0, 1e-6);
+	EXPECT_NEAR(pGir->FindStaCrossLeft(pBx), 25000.0, 1e-6);
+	EXPECT_EQ(pGir->FindStaCrossRigh(BxAt(1, 34000.0)), -1.0);
+	EXPECT_EQ(pGir->FindStaCrossRigh(nullptr), -1.0);
 }
