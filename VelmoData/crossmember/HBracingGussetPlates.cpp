@@ -358,7 +358,7 @@ void CHBracingGusset::CreatePieceObj(CPlatePieceObject* pLeft, CPlatePieceObject
 {
 	CPlateBasicIndex* pBx = GetBx();
 	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : NULL;
-	if (pGir == NULL)
+	if (pGir == NULL || pLeft == NULL || pRight == NULL)
 		return;
 	const double s = pBx->GetStation();
 	const CDPoint G = pGir->GetXyGirderDis(s, 0.0, kSquare);

@@ -82,6 +82,8 @@ CDPoint CVBracing::GetGussetChord(long nSplice) const
 
 void CVBracing::CreatePieceObj(CPlatePieceObject* pObj, BOOL bAddHoles, BOOL bAddLines, long nSplice)
 {
+	if (pObj == NULL)
+		return;
 	switch (nSplice)
 	{
 	case SPLICE_LT:
