@@ -533,6 +533,46 @@ struct Solver::Impl
 		}
 		return elems[e].Tg * d;
 	}
+
+	// Displacements and rotations of joint j in global axes into o[0 .. 5].
+	void JointDisp(int j, const double* u, const double* up, double* o) const
+	{
+		V3 d, t;
+		for (int k = 0; k < 3; ++k)
+		{
+			d(k) = Disp(eq[6 * j + k], pres[6 * j + k], u, up);
+			t(k) = Disp(eq[6 * j + 3 + k], pres[6 * j + 3 + k], u, up);
+		}
+		d = Q[j] * d;
+		t = Q[j] * t;
+		for (int k = 0; k < 3; ++k)
+		{
+			o[k] = d(k);
+			o[3 + k] = t(k);
+		}
+	}
+
+	// Reaction of joint j into o[6 .. 11]: of the global force and moment
+	// left at the joint, the components restrained in the joint frame, in
+	// global axes.
+	void JointReaction(int j, const V3& fg, const V3& mg, double* o) const
+	{
+		V3 f = Q[j].transpose() * fg, m = Q[j].transpose() * mg;
+		for (int k = 0; k < 3; ++k)
+		{
+			if (eq[6 * j + k] != -1)
+				f(k) = 0.0;
+			if (eq[6 * j + 3 + k] != -1)
+				m(k) = 0.0;
+		}
+		f = Q[j] * f;
+		m = Q[j] * m;
+		for (int k = 0; k < 3; ++k)
+		{
+			o[6 + k] = f(k);
+			o[9 + k] = m(k);
+		}
+	}
 };
 
 Solver::Solver(const Model& model) : m_impl(std::make_unique<Impl>(model)) {}
@@ -707,22 +747,7 @@ bool Solver::Solve(const std::vector<LoadCase>& cases, std::vector<Result>& out,
 		const double* up = Up.col(c).data();
 		std::vector<V3> jf(s.NJ(), V3::Zero()), jm(s.NJ(), V3::Zero());
 		for (int j = 0; j < s.NJ(); ++j)
-		{
-			V3 d, t;
-			for (int k = 0; k < 3; ++k)
-			{
-				d(k) = s.Disp(s.eq[6 * j + k], s.pres[6 * j + k], u, up);
-				t(k) = s.Disp(s.eq[6 * j + 3 + k], s.pres[6 * j + 3 + k], u, up);
-			}
-			d = s.Q[j] * d;
-			t = s.Q[j] * t;
-			double* o = &r.joint[(size_t)j * kJointValues];
-			for (int k = 0; k < 3; ++k)
-			{
-				o[k] = d(k);
-				o[3 + k] = t(k);
-			}
-		}
+			s.JointDisp(j, u, up, &r.joint[(size_t)j * kJointValues]);
 		for (int e = 0; e < s.NE(); ++e)
 		{
 			const ElemData& ed = s.elems[e];
@@ -746,24 +771,7 @@ bool Solver::Solve(const std::vector<LoadCase>& cases, std::vector<Result>& out,
 			jm[jl.joint] -= ToV3(jl.m);
 		}
 		for (int j = 0; j < s.NJ(); ++j)
-		{
-			V3 f = s.Q[j].transpose() * jf[j], m = s.Q[j].transpose() * jm[j];
-			for (int k = 0; k < 3; ++k)
-			{
-				if (s.eq[6 * j + k] != -1)
-					f(k) = 0.0;
-				if (s.eq[6 * j + 3 + k] != -1)
-					m(k) = 0.0;
-			}
-			f = s.Q[j] * f;
-			m = s.Q[j] * m;
-			double* o = &r.joint[(size_t)j * kJointValues];
-			for (int k = 0; k < 3; ++k)
-			{
-				o[6 + k] = f(k);
-				o[9 + k] = m(k);
-			}
-		}
+			s.JointReaction(j, jf[j], jm[j], &r.joint[(size_t)j * kJointValues]);
 	}
 	m_timing.solve = Seconds(t0);
 	return true;
@@ -1256,20 +1264,8 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 						for (int i = 0; i < nv; ++i)
 						{
 							const double* ui = U.col(i).data();
-							V3 d, t;
-							for (int k = 0; k < 3; ++k)
-							{
-								d(k) = s.Disp(s.eq[6 * j + k], 0, ui, nullptr);
-								t(k) = s.Disp(s.eq[6 * j + 3 + k], 0, ui, nullptr);
-							}
-							d = s.Q[j] * d;
-							t = s.Q[j] * t;
 							double* o = &il[(size_t)i * bs + col];
-							for (int k = 0; k < 3; ++k)
-							{
-								o[k] = d(k);
-								o[3 + k] = t(k);
-							}
+							s.JointDisp(j, ui, nullptr, o);
 							if (!jointHeld[j])
 								continue;
 							V3 f = V3::Zero(), m = V3::Zero();
@@ -1284,22 +1280,7 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 							}
 							if (vs[i].joint == j)
 								f -= V3(0, 0, -1);
-							f = s.Q[j].transpose() * f;
-							m = s.Q[j].transpose() * m;
-							for (int k = 0; k < 3; ++k)
-							{
-								if (s.eq[6 * j + k] != -1)
-									f(k) = 0.0;
-								if (s.eq[6 * j + 3 + k] != -1)
-									m(k) = 0.0;
-							}
-							f = s.Q[j] * f;
-							m = s.Q[j] * m;
-							for (int k = 0; k < 3; ++k)
-							{
-								o[6 + k] = f(k);
-								o[9 + k] = m(k);
-							}
+							s.JointReaction(j, f, m, o);
 						}
 						col += kJointValues;
 					}
