@@ -42,23 +42,6 @@ CDPoint Meet(const CDPoint& p1, const CDPoint& d1, const CDPoint& p2, const CDPo
 	return out;
 }
 
-// Depth of a horizontal web stiffener tier below the girder top at a
-// station.  The tier's position is a ratio of the girder depth; in a bent
-// zone at a girder end, where the upper flange is lowered, the ratio
-// applies to the depth of the lower flange below the top line less the
-// lowering.
-double HStiffDepth(const CWebHStiff& hs, long nTier, long nFace, double dSta)
-{
-	const CPlateGirderApp* pGir = hs.GetGirder();
-	if (pGir == NULL)
-		return 0.0;
-	const double ratio = hs.m_dHeight[nFace ? 0 : 1][nTier];
-	const double lowered = pGir->GetHeightFlangeUpperByTaper(dSta, 0.0, CDPoint(0.0, 1.0), 0);
-	if (lowered > 0.0)
-		return pGir->GetHeightFlangeLower(dSta, 0.0, 0) * ratio - lowered;
-	return ratio * pGir->GetHeightGirderByStaAng(dSta, 0.0, CDPoint(0.0, 1.0), 0, 0);
-}
-
 // Face f of the stiffener record is its web-face selector: face 1 the
 // first entry of each pair, face 0 the second.
 double HStiffWidth(const CWebHStiff& hs, long nFace) { return hs.m_dWidth[nFace ? 0 : 1]; }
@@ -239,7 +222,7 @@ void CVBracing::AddHStiffNotch(CPlatePieceObject* pObj, long nSplice, long nOutl
 	{
 		if (pHs->IsEmpty(i, nFace))
 			continue;
-		const double ys = R.y - HStiffDepth(*pHs, i, nFace, dSta);
+		const double ys = R.y - pHs->GetHeightHStiffBySta(i, nFace, dSta);
 		const bool bCross = bLeft ? (F.y > ys && ys > Z.y) : (Z.y > ys && ys > F.y);
 		if (!bCross)
 			continue;
@@ -462,7 +445,7 @@ bool CVBracing::FindBoltHStiffLevel(const CPlatePieceObject* pObj, long nSplice,
 	{
 		if (pHs->IsEmpty(i, nFace))
 			continue;
-		const double ys = Ry - HStiffDepth(*pHs, i, nFace, pBx->GetStation());
+		const double ys = Ry - pHs->GetHeightHStiffBySta(i, nFace, pBx->GetStation());
 		if (Fy > ys && ys > m)
 		{
 			dLevel = ys;
