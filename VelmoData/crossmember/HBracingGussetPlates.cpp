@@ -82,7 +82,7 @@ double JijumStiffDis(const CDararIzidurApp* pBridge, long nJijum, long i)
 {
 	if (pBridge == NULL || nJijum < 0 || nJijum >= CDararIzidur::kMaxJijum || i < 0 || i >= 6)
 		return 0.0;
-	return pBridge->m_dJijumRowB[nJijum][i];
+	return pBridge->m_dJijumRowA[nJijum][i];
 }
 
 // Slot width "A" and scallop radius "R2" of the gusset slots by web class.

@@ -395,7 +395,7 @@ TEST_F(CHBracingGussetFixture, BoltGroupStartPastTheSupportStiffener)
 	const long nJijum = pBx->GetNumberJijum();
 	ASSERT_GE(nJijum, 0);
 	Bridge()->SetQtyJijumStiff(nJijum, 1);
-	Bridge()->m_dJijumRowB[nJijum][0] = 0.0;
+	Bridge()->m_dJijumRowA[nJijum][0] = 0.0;
 
 	CHBracingGusset* pGu = GussetAt(1, kStaPier);
 	const CDPoint G = GirderPoint(1, kStaPier);
