@@ -7,6 +7,43 @@
 
 using namespace KelvoIo;
 
+namespace {
+
+template <class T>
+T* FindByName(const std::vector<std::unique_ptr<T>>& v, const CString& szName)
+{
+	for (auto& p : v)
+		if (p->m_szName == szName)
+			return p.get();
+	return nullptr;
+}
+
+template <class T>
+T* AddNamed(std::vector<std::unique_ptr<T>>& v, const CString& szName)
+{
+	if (T* p = FindByName(v, szName))
+		return p;
+	v.push_back(std::make_unique<T>());
+	v.back()->m_szName = szName;
+	return v.back().get();
+}
+
+// A numbered list (joints, elements): a number past the end adds records up
+// to it, each numbered and holding the model's count of load records.
+template <class T>
+T* GrowNumbered(std::vector<std::unique_ptr<T>>& v, unsigned short nIdx, int nLoadForceSize)
+{
+	while (v.size() <= nIdx)
+	{
+		v.push_back(std::make_unique<T>());
+		v.back()->m_nIdx = (WORD)(v.size() - 1);
+		v.back()->MakeLoadForce(nLoadForceSize);
+	}
+	return v[nIdx].get();
+}
+
+}  // namespace
+
 CFEMManage::CFEMManage()
 {
 	RemoveAllData();
@@ -58,13 +95,7 @@ void CFEMManage::RemoveAllData()
 
 CJoint* CFEMManage::AddJoint(unsigned short nIdx, double x, double y, double z)
 {
-	while (m_Joint.size() <= nIdx)
-	{
-		m_Joint.push_back(std::make_unique<CJoint>());
-		m_Joint.back()->m_nIdx = (WORD)(m_Joint.size() - 1);
-		m_Joint.back()->MakeLoadForce(m_nLoadForceSize);
-	}
-	CJoint* pJ = m_Joint[nIdx].get();
+	CJoint* pJ = GrowNumbered(m_Joint, nIdx, m_nLoadForceSize);
 	pJ->m_vPoint = CVector(x, y, z);
 	MaxMinChangeXYZ(x, y, z);
 	return pJ;
@@ -72,13 +103,7 @@ CJoint* CFEMManage::AddJoint(unsigned short nIdx, double x, double y, double z)
 
 CElement* CFEMManage::AddElement(unsigned short nIdx, unsigned short nJStt, unsigned short nJEnd, long nType)
 {
-	while (m_Element.size() <= nIdx)
-	{
-		m_Element.push_back(std::make_unique<CElement>());
-		m_Element.back()->m_nIdx = (WORD)(m_Element.size() - 1);
-		m_Element.back()->MakeLoadForce(m_nLoadForceSize);
-	}
-	CElement* pE = m_Element[nIdx].get();
+	CElement* pE = GrowNumbered(m_Element, nIdx, m_nLoadForceSize);
 	pE->m_nJStt = nJStt;
 	pE->m_nJEnd = nJEnd;
 	pE->m_nType = nType;
@@ -109,13 +134,7 @@ int CFEMManage::MaxMinChangeXYZ(double x, double y, double z)
 CMaterial* CFEMManage::AddMaterial(CString szName, double dE, double dUnitWeight, char cType, double dReserved1,
                                    double dReserved2, double dPoisson, double dThermal, CString szType)
 {
-	CMaterial* p = GetMaterial(szName);
-	if (!p)
-	{
-		m_Material.push_back(std::make_unique<CMaterial>());
-		p = m_Material.back().get();
-	}
-	p->m_szName = szName;
+	CMaterial* p = AddNamed(m_Material, szName);
 	p->m_szType = szType;
 	p->m_dE = dE;
 	p->m_dUnitWeight = dUnitWeight;
@@ -127,36 +146,7 @@ CMaterial* CFEMManage::AddMaterial(CString szName, double dE, double dUnitWeight
 	return p;
 }
 
-CMaterial* CFEMManage::GetMaterial(const CString& szName) const
-{
-	for (auto& p : m_Material)
-		if (p->m_szName == szName)
-			return p.get();
-	return nullptr;
-}
-
-namespace {
-
-template <class T>
-T* FindByName(const std::vector<std::unique_ptr<T>>& v, const CString& szName)
-{
-	for (auto& p : v)
-		if (p->m_szName == szName)
-			return p.get();
-	return nullptr;
-}
-
-template <class T>
-T* AddNamed(std::vector<std::unique_ptr<T>>& v, const CString& szName)
-{
-	if (T* p = FindByName(v, szName))
-		return p;
-	v.push_back(std::make_unique<T>());
-	v.back()->m_szName = szName;
-	return v.back().get();
-}
-
-}  // namespace
+CMaterial* CFEMManage::GetMaterial(const CString& szName) const { return FindByName(m_Material, szName); }
 
 CFrameSection* CFEMManage::AddFrameSection(CString szName, CString szMaterial, double dA, double dI33, double dI22,
                                            double dK, double dValue, CString szDescription, long nKind)
@@ -210,11 +200,9 @@ CFrameSection* CFEMManage::AddFrameSectionOfRectangle(CString szName, CString sz
 CFrameSection* CFEMManage::AddFrameSectionOfTaperRectangle(CString szName, CString szMaterial, double dDepthI,
                                                            double dWidthI, double dDepthJ, double dWidthJ)
 {
-	CFrameSection* p = AddNamed(m_Section, szName);
-	p->m_szMaterial = szMaterial;
+	// A and K of the I end, as a rectangle of that end.
+	CFrameSection* p = AddFrameSectionOfRectangle(szName, szMaterial, dDepthI, dWidthI);
 	p->m_nShape = SECTION_TAPER_RECTANGLE;
-	p->m_dDepth = dDepthI;
-	p->m_dWidth = dWidthI;
 	p->m_dDepthJ = dDepthJ;
 	p->m_dWidthJ = dWidthJ;
 	// I33 of a rectangle of linear depth: (I33)^(1/3) linear when the width
@@ -222,7 +210,6 @@ CFrameSection* CFEMManage::AddFrameSectionOfTaperRectangle(CString szName, CStri
 	p->m_nEIVar33 = 3;
 	p->m_nEIVar22 = 1;
 	p->m_nKind = 5;
-	CFrameSection::Rectangle(dDepthI, dWidthI, p->m_dA, p->m_dI33, p->m_dI22, p->m_dK);
 	return p;
 }
 
@@ -309,9 +296,7 @@ CCombo* CFEMManage::AddCombo(CString szName, CString szMember, long nType, long 
 	CCombo* p = GetCombo(szName);
 	if (!p)
 	{
-		m_Combo.push_back(std::make_unique<CCombo>());
-		p = m_Combo.back().get();
-		p->m_szName = szName;
+		p = AddNamed(m_Combo, szName);
 		p->m_nType = nType;
 	}
 	CCombo::Member m;

@@ -20,6 +20,18 @@ CString Value(double d)
 	return s;
 }
 
+// A concentrated force f at p: its shaft from the tail, k drawing mm per kN,
+// the head at p and the vertical value at the tail.
+void ForceArrow(CDavaro& d, const CDPoint& p, const CVector& f, double k, BOOL bArrow, BOOL bText, double dFactor)
+{
+	const CDPoint tail(p.x - f.x * k, p.y - f.z * k);
+	d.LineTo(tail, p);
+	if (bArrow)
+		d.Arrow(p, std::atan2(f.z, f.x) * 180.0 / M_PI);
+	if (bText)
+		d.TextOut(tail, Value(f.z * dFactor));
+}
+
 }  // namespace
 
 void CForceDiagram::DrawFrameModel(BOOL bJoint, BOOL bNumber, BOOL bRestraint)
@@ -107,13 +119,7 @@ void CForceDiagram::DrawLoadCase(long nCase, BOOL bText, BOOL bArrow, double dSc
 			const CLoadForcePoint* pf = lf->GetPointForce(i);
 			if (pf->m_vForce.IsZero())
 				continue;
-			const CDPoint p = at(pf->m_dDist, pf->m_nRelative);
-			const CDPoint tail(p.x - pf->m_vForce.x * k, p.y - pf->m_vForce.z * k);
-			LineTo(tail, p);
-			if (bArrow)
-				Arrow(p, std::atan2(pf->m_vForce.z, pf->m_vForce.x) * 180.0 / M_PI);
-			if (bText)
-				TextOut(tail, Value(pf->m_vForce.z * dFactor));
+			ForceArrow(*this, at(pf->m_dDist, pf->m_nRelative), pf->m_vForce, k, bArrow, bText, dFactor);
 		}
 	}
 	if (!bJointLoad)
@@ -124,13 +130,7 @@ void CForceDiagram::DrawLoadCase(long nCase, BOOL bText, BOOL bArrow, double dSc
 		const CLoadForceJoint* lf = pJ->GetLoadForce(nCase);
 		if (!lf || lf->m_vForce.IsZero())
 			continue;
-		const CDPoint p = P(pJ->m_vPoint.x, pJ->m_vPoint.z);
-		const CDPoint tail(p.x - lf->m_vForce.x * k, p.y - lf->m_vForce.z * k);
-		LineTo(tail, p);
-		if (bArrow)
-			Arrow(p, std::atan2(lf->m_vForce.z, lf->m_vForce.x) * 180.0 / M_PI);
-		if (bText)
-			TextOut(tail, Value(lf->m_vForce.z * dFactor));
+		ForceArrow(*this, P(pJ->m_vPoint.x, pJ->m_vPoint.z), lf->m_vForce, k, bArrow, bText, dFactor);
 	}
 }
 
