@@ -212,3 +212,20 @@ TEST_F(CGirderFixture, ProfileCamberIsTheCurveBelowTheSupportChord)
 	// 65,000 mirrors to 55,000: 2 * 50 - (10,521.875 - 10,475).
 	EXPECT_NEAR(pGir->GetCamberByStation(65000.0, 0), 53.125, 1e-6);
 }
+
+TEST_F(CGirderFixture, GirderTopAtABearingAndGradeAtTheShoe)
+{
+	SetRisingProfile(*m_pDM);
+	CPlateGirderApp* pGir = Girder(1);
+	CPlateBasicIndex* pBx = BxAt(1, 40000.0);
+	// Slab 340 over the flange less the pavement 80.
+	EXPECT_NEAR(pGir->GetThickSlab(pBx, 0.0), 260.0, 1e-6);
+	// Planned elevation 10,400 at the pier less slab and pavement; the deck
+	// has no cross slope.
+	EXPECT_NEAR(pGir->GetElevationGirderForReal(pBx, 1, 1), 10400.0 - 340.0, 1e-6);
+	EXPECT_NEAR(pGir->GetGiulJongDanShoe(pBx), 0.01, 1e-9);
+	EXPECT_EQ(pGir->GetElevationGirderForReal(nullptr, 1, 1), 0.0);
+	EXPECT_EQ(pGir->GetGiulJongDanShoe(nullptr), 0.0);
+	// The support with the lowest girder top on a rising road is the first.
+	EXPECT_EQ(pGir->GetNumberJijumMinGirderEL(), 0);
+}
