@@ -18,6 +18,50 @@ std::string UpperKey(const CString& s)
 			c = static_cast<char>(c - 'a' + 'A');
 	return k;
 }
+
+// The arc's angles for a sweep of dSweep degrees from dStt (clockwise when
+// negative): a full turn or more is the whole circle, any other sweep the
+// counter-clockwise arc from its first end, its start within 0 .. 360.
+void SetSweep(CObArc* p, double dStt, double dSweep)
+{
+	if (std::fabs(dSweep) >= 360.0)
+	{
+		p->m_bCircle = TRUE;
+		p->m_dStt = 0.0;
+		p->m_dEnd = 360.0;
+		return;
+	}
+	double s = dSweep < 0 ? dStt + dSweep : dStt;
+	s = std::fmod(s, 360.0);
+	if (s < 0)
+		s += 360.0;
+	p->m_dStt = s;
+	p->m_dEnd = std::fmod(s + std::fabs(dSweep), 360.0);
+}
+
+// Copies of the source table's entries; with bOnlyNew the ones here stay.
+template <class Map>
+void CopyTable(Map& to, const Map& from, BOOL bOnlyNew)
+{
+	using Entry = typename Map::mapped_type::element_type;
+	for (const auto& kv : from)
+		if (!bOnlyNew || !to.count(kv.first))
+			to[kv.first].reset(new Entry(*kv.second));
+}
+
+void AppendPoints(std::vector<CVector>& to, const CDPointArray& pts)
+{
+	for (INT_PTR i = 0; i < pts.GetSize(); ++i)
+		to.emplace_back(pts[i].x, pts[i].y, 0.0);
+}
+
+void SetText(CObText* p, const CVector& pos, const CString& text, const TEXTSTYLE& style, double dHeight)
+{
+	p->m_sText = text;
+	p->m_Pos = pos;
+	p->m_Style = style;
+	p->m_Style.m_dHeight = dHeight;
+}
 }
 
 CDavaroBase::CDavaroBase() { InitTables(); }
@@ -55,12 +99,7 @@ void CDavaroBase::CopySettings(const CDavaroBase& s)
 	// The tables take the source's entries; entries only here are kept.
 	if (&s == this)
 		return;
-	for (const auto& kv : s.m_LayerMap)
-		m_LayerMap[kv.first].reset(new CObLayer(*kv.second));
-	for (const auto& kv : s.m_LTypeMap)
-		m_LTypeMap[kv.first].reset(new CObLType(*kv.second));
-	for (const auto& kv : s.m_StyleMap)
-		m_StyleMap[kv.first].reset(new CObStyle(*kv.second));
+	CopyTables(s, FALSE);
 	m_pWnd = s.m_pWnd;
 	m_dwData = s.m_dwData;
 	m_nRGB = s.m_nRGB;
@@ -99,6 +138,13 @@ void CDavaroBase::CopySettings(const CDavaroBase& s)
 	m_dViewOffY = s.m_dViewOffY;
 }
 
+void CDavaroBase::CopyTables(const CDavaroBase& src, BOOL bOnlyNew)
+{
+	CopyTable(m_LayerMap, src.m_LayerMap, bOnlyNew);
+	CopyTable(m_LTypeMap, src.m_LTypeMap, bOnlyNew);
+	CopyTable(m_StyleMap, src.m_StyleMap, bOnlyNew);
+}
+
 // ---------------------------------------------------------------- composition
 CDavaroBase& CDavaroBase::operator<<(CDavaroBase& src)
 {
@@ -120,15 +166,7 @@ CDavaroBase& CDavaroBase::operator<<(CDavaroBase& src)
 			m_BlockMap[kv.first] = std::move(kv.second);
 		}
 	src.m_BlockMap.clear();
-	for (const auto& kv : src.m_LayerMap)
-		if (!m_LayerMap.count(kv.first))
-			m_LayerMap[kv.first].reset(new CObLayer(*kv.second));
-	for (const auto& kv : src.m_LTypeMap)
-		if (!m_LTypeMap.count(kv.first))
-			m_LTypeMap[kv.first].reset(new CObLType(*kv.second));
-	for (const auto& kv : src.m_StyleMap)
-		if (!m_StyleMap.count(kv.first))
-			m_StyleMap[kv.first].reset(new CObStyle(*kv.second));
+	CopyTables(src, TRUE);
 	SetModifiedFlag(TRUE);
 	return *this;
 }
@@ -151,15 +189,7 @@ CDavaroBase& CDavaroBase::operator+=(const CDavaroBase& src)
 			m_BlockMap[kv.first].reset(kv.second->CloneDrawing());
 			m_BlockMap[kv.first]->m_pBlockParent = this;
 		}
-	for (const auto& kv : src.m_LayerMap)
-		if (!m_LayerMap.count(kv.first))
-			m_LayerMap[kv.first].reset(new CObLayer(*kv.second));
-	for (const auto& kv : src.m_LTypeMap)
-		if (!m_LTypeMap.count(kv.first))
-			m_LTypeMap[kv.first].reset(new CObLType(*kv.second));
-	for (const auto& kv : src.m_StyleMap)
-		if (!m_StyleMap.count(kv.first))
-			m_StyleMap[kv.first].reset(new CObStyle(*kv.second));
+	CopyTables(src, TRUE);
 	SetModifiedFlag(TRUE);
 	return *this;
 }
@@ -314,14 +344,18 @@ void CDavaroBase::SetLineType(const CString& name)
 }
 
 // ---------------------------------------------------------------- primitives
-CObLine* CDavaroBase::LineTo(double x1, double y1, double x2, double y2, long nColor)
+CObLine* CDavaroBase::AddLine(CObLine* p, long nColor)
 {
-	CObLine* p = new CObLine(CVector(x1, y1, m_vCur.z), CVector(x2, y2, m_vCur.z));
 	AddObject(p);
 	if (nColor >= 0)
 		p->m_nColor = nColor;
 	m_vCur = p->m_EndPoint;
 	return p;
+}
+
+CObLine* CDavaroBase::LineTo(double x1, double y1, double x2, double y2, long nColor)
+{
+	return AddLine(new CObLine(CVector(x1, y1, m_vCur.z), CVector(x2, y2, m_vCur.z)), nColor);
 }
 
 CObLine* CDavaroBase::LineTo(double x, double y, long nColor)
@@ -336,12 +370,7 @@ CObLine* CDavaroBase::LineToEx(double dx, double dy, long nColor)
 
 CObLine* CDavaroBase::LineTo3d(double x, double y, double z, long nColor)
 {
-	CObLine* p = new CObLine(m_vCur, CVector(x, y, z));
-	AddObject(p);
-	if (nColor >= 0)
-		p->m_nColor = nColor;
-	m_vCur = p->m_EndPoint;
-	return p;
+	return AddLine(new CObLine(m_vCur, CVector(x, y, z)), nColor);
 }
 
 CObPoint* CDavaroBase::Point(double x, double y) { return Point3d(x, y, 0.0); }
@@ -404,8 +433,7 @@ CObPolyLine* CDavaroBase::Polyline(const CDPointArray& pts, BOOL bClose)
 	if (pts.GetSize() < 2)
 		return nullptr;
 	CObPolyLine* p = new CObPolyLine;
-	for (INT_PTR i = 0; i < pts.GetSize(); ++i)
-		p->m_Points.emplace_back(pts[i].x, pts[i].y, 0.0);
+	AppendPoints(p->m_Points, pts);
 	p->m_bClosed = bClose;
 	p->m_dWidth = m_dPLineThick;
 	AddObject(p);
@@ -449,24 +477,7 @@ CObArc* CDavaroBase::Arc(double cx, double cy, double r, double dStt, double dSw
 	CObArc* p = new CObArc;
 	p->m_Center = CVector(cx, cy, 0);
 	p->m_dRadius = std::fabs(r);
-	// A clockwise sweep is the counter-clockwise arc from its end.
-	double s = dStt, e = dStt + dSweep;
-	if (dSweep < 0)
-		std::swap(s, e);
-	s = std::fmod(s, 360.0);
-	if (s < 0)
-		s += 360.0;
-	if (std::fabs(dSweep) >= 360.0)
-	{
-		p->m_bCircle = TRUE;
-		p->m_dStt = 0.0;
-		p->m_dEnd = 360.0;
-	}
-	else
-	{
-		p->m_dStt = s;
-		p->m_dEnd = std::fmod(s + std::fabs(dSweep), 360.0);
-	}
+	SetSweep(p, dStt, dSweep);
 	AddObject(p);
 	return p;
 }
@@ -511,25 +522,7 @@ CObArc* CDavaroBase::Ellipse(double cx, double cy, double rx, double ry, double 
 	p->m_dRadius = a;
 	p->m_dRatio = a == 0.0 ? 1.0 : b / a;
 	p->m_dMajorAngle = std::fmod(ang, 360.0);
-	if (std::fabs(dSweep) >= 360.0)
-	{
-		p->m_bCircle = TRUE;
-		p->m_dStt = 0.0;
-		p->m_dEnd = 360.0;
-	}
-	else
-	{
-		if (dSweep < 0)
-		{
-			s += dSweep;
-			dSweep = -dSweep;
-		}
-		s = std::fmod(s, 360.0);
-		if (s < 0)
-			s += 360.0;
-		p->m_dStt = s;
-		p->m_dEnd = std::fmod(s + dSweep, 360.0);
-	}
+	SetSweep(p, s, dSweep);
 	AddObject(p);
 	return p;
 }
@@ -539,8 +532,7 @@ CObBSpline* CDavaroBase::AddBSpline(const CDPointArray& ctrl, int nDegree)
 	if (ctrl.GetSize() < 2)
 		return nullptr;
 	CObBSpline* p = new CObBSpline;
-	for (INT_PTR i = 0; i < ctrl.GetSize(); ++i)
-		p->m_Control.emplace_back(ctrl[i].x, ctrl[i].y, 0.0);
+	AppendPoints(p->m_Control, ctrl);
 	p->m_nDegree = std::max(1, std::min(nDegree, static_cast<int>(ctrl.GetSize()) - 1));
 	AddObject(p);
 	return p;
@@ -549,36 +541,33 @@ CObBSpline* CDavaroBase::AddBSpline(const CDPointArray& ctrl, int nDegree)
 CObText* CDavaroBase::MakeText(double x, double y, double z, const CString& text)
 {
 	CObText* p = new CObText;
-	p->m_sText = text;
-	p->m_Pos = CVector(x, y, z);
-	p->m_Style = m_TextStyle;
-	p->m_Style.m_dHeight = GetTextHeight(TRUE);
+	SetText(p, CVector(x, y, z), text, m_TextStyle, GetTextHeight(TRUE));
 	return p;
 }
 
 CObText* CDavaroBase::TextOutA(double x, double y, const CString& text) { return TextOut3d(x, y, 0.0, text); }
 
+void CDavaroBase::AddAtPaperSize(CDrawObject* p, const CVector& vPos)
+{
+	AddObject(p);
+	if (m_nPaperDepth == 0)
+		p->SetPaperSize(TRUE, vPos);
+}
+
 CObText* CDavaroBase::TextOut3d(double x, double y, double z, const CString& text)
 {
 	CObText* p = MakeText(x, y, z, text);
-	AddObject(p);
-	if (m_nPaperDepth == 0)
-		p->SetPaperSize(TRUE, p->m_Pos);
+	AddAtPaperSize(p, p->m_Pos);
 	return p;
 }
 
 CObMText* CDavaroBase::MTextOut(double x, double y, const CString& text, double dWidth)
 {
 	CObMText* p = new CObMText;
-	p->m_sText = text;
+	SetText(p, CVector(x, y, 0.0), text, m_TextStyle, GetTextHeight(TRUE));
 	p->m_sText.Replace("\\P", "\n");
-	p->m_Pos = CVector(x, y, 0.0);
-	p->m_Style = m_TextStyle;
-	p->m_Style.m_dHeight = GetTextHeight(TRUE);
 	p->m_dWidth = dWidth;
-	AddObject(p);
-	if (m_nPaperDepth == 0)
-		p->SetPaperSize(TRUE, p->m_Pos);
+	AddAtPaperSize(p, p->m_Pos);
 	return p;
 }
 
@@ -591,9 +580,7 @@ CObAttdef* CDavaroBase::InsertAttDef(double x, double y, const CString& tag, con
 	p->m_Style = m_TextStyle;
 	p->m_dHeight = GetTextHeight(TRUE);
 	p->m_Style.m_dHeight = p->m_dHeight;
-	AddObject(p);
-	if (m_nPaperDepth == 0)
-		p->SetPaperSize(TRUE, p->m_Pos);
+	AddAtPaperSize(p, p->m_Pos);
 	return p;
 }
 
@@ -692,9 +679,7 @@ CObInsert* CDavaroBase::Insert(const CString& name, const CDPoint& pos, double d
 	p->m_Pos = CVector(pos.x, pos.y, 0.0);
 	p->m_dScaleX = p->m_dScaleY = p->m_dScaleZ = dScale;
 	p->m_dRotation = dRotation;
-	AddObject(p);
-	if (m_nPaperDepth == 0)
-		p->SetPaperSize(TRUE, p->m_Pos);
+	AddAtPaperSize(p, p->m_Pos);
 	return p;
 }
 

@@ -421,4 +421,14 @@ protected:
 	double m_dViewRatio = 1.0;
 	double m_dViewOffX = 0.0;
 	double m_dViewOffY = 0.0;
+
+private:
+	// Copies of src's layers, line types and text styles; with bOnlyNew the
+	// entries already here stay as they are.
+	void CopyTables(const CDavaroBase& src, BOOL bOnlyNew);
+	// Adds a line, in nColor when that is not negative; the pen moves to its end.
+	CObLine* AddLine(CObLine* p, long nColor);
+	// Adds an entity placed at vPos that keeps its paper size about that
+	// point (inside a paper-size group it keeps the group's anchor).
+	void AddAtPaperSize(CDrawObject* p, const CVector& vPos);
 };
