@@ -430,16 +430,19 @@ CDRect CDavaro::FramedText(double x, double y, const CString& text, double dDia,
 	default: Circle(x, y, r, bFill); break;
 	}
 	if (!bNoText)
-	{
-		const TEXTSTYLE keep = m_TextStyle;
-		m_TextStyle.m_nAlignHorz = DAVARO_TA_CENTER;
-		m_TextStyle.m_nAlignVert = 2;
-		m_TextStyle.m_dAngle = 0.0;
-		TextOutA(x, y, text);
-		m_TextStyle = keep;
-	}
+		CentredText(x, y, text);
 	EndPaper();
 	return CDRect(x - r, y - r, x + r, y + r);
+}
+
+void CDavaro::CentredText(double x, double y, const CString& text)
+{
+	const TEXTSTYLE keep = m_TextStyle;
+	m_TextStyle.m_nAlignHorz = DAVARO_TA_CENTER;
+	m_TextStyle.m_nAlignVert = 2;
+	m_TextStyle.m_dAngle = 0.0;
+	TextOutA(x, y, text);
+	m_TextStyle = keep;
 }
 
 CDRect CDavaro::RoundText(double x, double y, const CString& text)
@@ -451,12 +454,7 @@ CDRect CDavaro::RoundText(double x, double y, const CString& text)
 	LineTo(x1, y + r, x2, y + r);
 	Arc(x2, y, r, -90.0, 180.0);
 	Arc(x1, y, r, 90.0, 180.0);
-	const TEXTSTYLE keep = m_TextStyle;
-	m_TextStyle.m_nAlignHorz = DAVARO_TA_CENTER;
-	m_TextStyle.m_nAlignVert = 2;
-	m_TextStyle.m_dAngle = 0.0;
-	TextOutA(x, y, text);
-	m_TextStyle = keep;
+	CentredText(x, y, text);
 	EndPaper();
 	return CDRect(x1 - r, y - r, x2 + r, y + r);
 }

@@ -204,6 +204,8 @@ public:
 protected:
 	// The framed text with the frame's size in drawing units.
 	CDRect FramedText(double x, double y, const CString& text, double dDia, long nType, BOOL bFill, BOOL bNoText);
+	// Level text centred on (x, y); the text state stays as it was.
+	void CentredText(double x, double y, const CString& text);
 	void DimSegment(double dLen, long nLevel, const CString& sUpper, const CString& sLower, long bExtLine, BOOL bOver);
 	void DimEndMark(double x, double y, double dAngle);
 	void DimText(double x, double y, double dAngleDeg, const CString& text, long nAlign, BOOL bBelow);
