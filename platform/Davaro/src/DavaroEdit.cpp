@@ -19,21 +19,33 @@ void SegSeg(const CDPoint& p0, const CDPoint& p1, const CDPoint& a, const CDPoin
 		t.push_back(u);
 }
 
-// Crossings of the circle (c, r) with the segment a-b (bInfinite: the whole line), as angles.
-void CircleSeg(const CDPoint& c, double r, const CDPoint& a, const CDPoint& b, bool bInfinite, std::vector<double>& ang)
+// Where the line a + u (b - a) meets the circle (c, r): the two parameters u
+// (equal when it touches); false when it misses or a and b coincide.
+bool LineCircle(const CDPoint& a, const CDPoint& b, const CDPoint& c, double r, double u[2])
 {
 	const CDPoint d = b - a, f = a - c;
 	const double A = d.Dot(d), B = 2 * f.Dot(d), C = f.Dot(f) - r * r;
 	if (A == 0.0)
-		return;
+		return false;
 	const double disc = B * B - 4 * A * C;
 	if (disc < 0.0)
-		return;
+		return false;
 	const double sq = std::sqrt(disc);
-	for (double u : {(-B - sq) / (2 * A), (-B + sq) / (2 * A)})
-		if (bInfinite || (u >= 0.0 && u <= 1.0))
+	u[0] = (-B - sq) / (2 * A);
+	u[1] = (-B + sq) / (2 * A);
+	return true;
+}
+
+// Crossings of the circle (c, r) with the segment a-b (bInfinite: the whole line), as angles.
+void CircleSeg(const CDPoint& c, double r, const CDPoint& a, const CDPoint& b, bool bInfinite, std::vector<double>& ang)
+{
+	double u[2];
+	if (!LineCircle(a, b, c, r, u))
+		return;
+	for (double ui : u)
+		if (bInfinite || (ui >= 0.0 && ui <= 1.0))
 		{
-			const CDPoint p = a + d * u;
+			const CDPoint p = a + (b - a) * ui;
 			ang.push_back(std::atan2(p.y - c.y, p.x - c.x));
 		}
 }
@@ -41,17 +53,12 @@ void CircleSeg(const CDPoint& c, double r, const CDPoint& a, const CDPoint& b, b
 // Crossings of the segment with the circle (c, r), as parameters.
 void SegCircle(const CDPoint& p0, const CDPoint& p1, const CDPoint& c, double r, std::vector<double>& t)
 {
-	const CDPoint d = p1 - p0, f = p0 - c;
-	const double A = d.Dot(d), B = 2 * f.Dot(d), C = f.Dot(f) - r * r;
-	if (A == 0.0)
+	double u[2];
+	if (!LineCircle(p0, p1, c, r, u))
 		return;
-	const double disc = B * B - 4 * A * C;
-	if (disc < 0.0)
-		return;
-	const double sq = std::sqrt(disc);
-	for (double u : {(-B - sq) / (2 * A), (-B + sq) / (2 * A)})
-		if (u > 0.0 && u < 1.0)
-			t.push_back(u);
+	for (double ui : u)
+		if (ui > 0.0 && ui < 1.0)
+			t.push_back(ui);
 }
 
 void CircleCircle(const CDPoint& c0, double r0, const CDPoint& c1, double r1, std::vector<double>& ang)
