@@ -137,6 +137,15 @@ private:
 		Tag(100, "AcDbSymbolTable");
 		Int(70, n);
 	}
+	// The group codes every symbol table record starts with.
+	void RecordHead(const char* type, unsigned long h, unsigned long owner, const char* subclass)
+	{
+		Tag(0, type);
+		Handle(h);
+		Owner(owner);
+		Tag(100, "AcDbSymbolTableRecord");
+		Tag(100, subclass);
+	}
 	void Blocks();
 	void Entities(const CDavaroBase& d, unsigned long owner);
 	void Entity(const CDrawObject* p, const CDavaroBase& d, unsigned long owner);
@@ -274,11 +283,7 @@ void CDxfWriter::Tables()
 	Tag(2, "TABLES");
 
 	TableHead("VPORT", hVPortTable, 1);
-	Tag(0, "VPORT");
-	Handle(hVPort);
-	Owner(hVPortTable);
-	Tag(100, "AcDbSymbolTableRecord");
-	Tag(100, "AcDbViewportTableRecord");
+	RecordHead("VPORT", hVPort, hVPortTable, "AcDbViewportTableRecord");
 	Tag(2, "*ACTIVE");
 	Int(70, 0);
 	Pt(10, 0, 0, 0);
@@ -289,11 +294,7 @@ void CDxfWriter::Tables()
 	const auto& lts = m_LTypes;
 	TableHead("LTYPE", hLTypeTable, static_cast<long>(lts.size() + 2));
 	auto ltype = [&](const std::string& name, unsigned long h, const char* desc, const std::vector<double>& pat) {
-		Tag(0, "LTYPE");
-		Handle(h);
-		Owner(hLTypeTable);
-		Tag(100, "AcDbSymbolTableRecord");
-		Tag(100, "AcDbLinetypeTableRecord");
+		RecordHead("LTYPE", h, hLTypeTable, "AcDbLinetypeTableRecord");
 		Tag(2, NameText(name.c_str()));
 		Int(70, 0);
 		Tag(3, Text(desc));
@@ -327,11 +328,7 @@ void CDxfWriter::Tables()
 	for (const auto& kv : layers)
 	{
 		const CObLayer& l = kv.second;
-		Tag(0, "LAYER");
-		Handle(NewHandle());
-		Owner(hLayerTable);
-		Tag(100, "AcDbSymbolTableRecord");
-		Tag(100, "AcDbLayerTableRecord");
+		RecordHead("LAYER", NewHandle(), hLayerTable, "AcDbLayerTableRecord");
 		Name(2, l.m_sName);
 		Int(70, l.m_bFrozen ? 1 : 0);
 		const long col = (l.m_nColor >= 1 && l.m_nColor <= 255) ? l.m_nColor : 7;
@@ -350,11 +347,7 @@ void CDxfWriter::Tables()
 	for (const auto& kv : styles)
 	{
 		const CObStyle& s = kv.second;
-		Tag(0, "STYLE");
-		Handle(NewHandle());
-		Owner(hStyleTable);
-		Tag(100, "AcDbSymbolTableRecord");
-		Tag(100, "AcDbTextStyleTableRecord");
+		RecordHead("STYLE", NewHandle(), hStyleTable, "AcDbTextStyleTableRecord");
 		Name(2, s.m_sName);
 		Int(70, 0);
 		Dbl(40, s.m_dHeight);
@@ -373,11 +366,7 @@ void CDxfWriter::Tables()
 	Tag(0, "ENDTAB");
 
 	TableHead("APPID", hAppIdTable, 1);
-	Tag(0, "APPID");
-	Handle(hAppId);
-	Owner(hAppIdTable);
-	Tag(100, "AcDbSymbolTableRecord");
-	Tag(100, "AcDbRegAppTableRecord");
+	RecordHead("APPID", hAppId, hAppIdTable, "AcDbRegAppTableRecord");
 	Tag(2, "ACAD");
 	Int(70, 0);
 	Tag(0, "ENDTAB");
@@ -395,11 +384,7 @@ void CDxfWriter::Tables()
 
 	TableHead("BLOCK_RECORD", hBlockRecordTable, static_cast<long>(m_BlockRecords.size() + 2));
 	auto record = [&](const std::string& name, unsigned long h, unsigned long layout) {
-		Tag(0, "BLOCK_RECORD");
-		Handle(h);
-		Owner(hBlockRecordTable);
-		Tag(100, "AcDbSymbolTableRecord");
-		Tag(100, "AcDbBlockTableRecord");
+		RecordHead("BLOCK_RECORD", h, hBlockRecordTable, "AcDbBlockTableRecord");
 		Tag(2, name);
 		Tag(340, Hex(layout));
 		Int(70, 0);
