@@ -105,28 +105,25 @@ BOOL CGridDavaroEx::SetMergeRow(long nFirst, long nLast, long nCol, BOOL bMerge)
 {
 	if (nFirst > nLast)
 		std::swap(nFirst, nLast);
-	if (nFirst < 0 || nLast >= GetRowCount() || nCol < 0 || nCol >= GetColumnCount())
-		return FALSE;
-	if (bMerge)
-		m_Merges.push_back({nFirst, nLast, nCol, nCol});
-	else
-		m_Merges.erase(std::remove_if(m_Merges.begin(), m_Merges.end(),
-		                              [&](const MERGE& m) { return m.r1 == nFirst && m.r2 == nLast && m.c1 == nCol && m.c2 == nCol; }),
-		               m_Merges.end());
-	return TRUE;
+	return SetMerge({nFirst, nLast, nCol, nCol}, bMerge);
 }
 
 BOOL CGridDavaroEx::SetMergeCol(long nRow, long nFirst, long nLast, BOOL bMerge)
 {
 	if (nFirst > nLast)
 		std::swap(nFirst, nLast);
-	if (nFirst < 0 || nLast >= GetColumnCount() || nRow < 0 || nRow >= GetRowCount())
+	return SetMerge({nRow, nRow, nFirst, nLast}, bMerge);
+}
+
+BOOL CGridDavaroEx::SetMerge(const MERGE& m, BOOL bMerge)
+{
+	if (m.r1 < 0 || m.r2 >= GetRowCount() || m.c1 < 0 || m.c2 >= GetColumnCount())
 		return FALSE;
 	if (bMerge)
-		m_Merges.push_back({nRow, nRow, nFirst, nLast});
+		m_Merges.push_back(m);
 	else
 		m_Merges.erase(std::remove_if(m_Merges.begin(), m_Merges.end(),
-		                              [&](const MERGE& m) { return m.r1 == nRow && m.r2 == nRow && m.c1 == nFirst && m.c2 == nLast; }),
+		                              [&](const MERGE& o) { return o.r1 == m.r1 && o.r2 == m.r2 && o.c1 == m.c1 && o.c2 == m.c2; }),
 		               m_Merges.end());
 	return TRUE;
 }

@@ -103,6 +103,9 @@ private:
 		long r1, r2, c1, c2;
 	};
 	const MERGE* FindMerge(long r, long c) const;
+	// Adds the merge, or removes the one of the same cells; FALSE when a cell
+	// lies outside the grid.
+	BOOL SetMerge(const MERGE& m, BOOL bMerge);
 	double ColX(long c) const;
 	double RowY(long r) const;
 
