@@ -445,6 +445,8 @@ void CMainFrame::OnDocumentOpened(CVelmoDoc* pDoc)
 	m_pDoc = pDoc;
 	SetProjectMenu(TRUE);
 	m_pChild = new CChildFrame(this);
+	// The strip's close button closes the project's window.
+	connect(m_pChild->GetTabStrip(), &CInputTabStrip::closeClicked, this, [this]() { OnCmdMsg(ID_FILE_CLOSE, nullptr); });
 	m_pView = new CVelmoView(m_pChild);
 	m_pView->SetMainFrame(this);
 	m_pView->AttachDocument(pDoc);
