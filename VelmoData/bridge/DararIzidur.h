@@ -68,6 +68,10 @@ public:
 
 	double GetLengthBridge() const { return m_dLengthSlab + m_dDisEnd[0] + m_dDisEnd[5]; }
 	BOOL IsHapsung() const { return m_nNonComposite == 0; }
+	// Variable girder depth in use for the whole bridge; each span's shape
+	// comes from its own variable-depth record.
+	BOOL IsVariableDepth() const { return m_cValueC[0] != 0; }
+	void SetVariableDepth(BOOL bOn) { m_cValueC[0] = bOn ? 1 : 0; }
 	double GetStdMaxTendonHeight() const;
 	BOOL IsExtLine(long n = -1) const;
 	long GetNumberGirderNearestToCenterLine() const;
@@ -126,6 +130,8 @@ public:
 	double m_dValueA[2];
 	double m_dValueB[5];
 	double m_dValueC1[8];
+	// The first byte is the bridge's variable-depth switch (the variable-depth
+	// step's "변단면 처리"); the others are kept as stored.
 	BYTE m_cValueC[6];
 	double m_dValueC2[4];
 	double m_dValueD[4];

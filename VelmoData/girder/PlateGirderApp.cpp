@@ -229,7 +229,7 @@ struct ByunSpan
 
 BOOL IsByunOn(const CDararIzidur* pBridge)
 {
-	return pBridge != NULL && pBridge->m_cValueE[0] != 0;
+	return pBridge != NULL && pBridge->IsVariableDepth();
 }
 
 ByunSpan GetByunSpan(const CDararIzidur* pBridge, long n)

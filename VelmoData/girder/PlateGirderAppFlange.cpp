@@ -288,7 +288,7 @@ BOOL CPlateGirderApp::IsSectionTapered(CPlateBasicIndex* pBx) const
 double CPlateGirderApp::GetFactorByByunDan(double dSta, double dDis) const
 {
 	const long n = GetNumberJiganByStation(dSta);
-	if (m_pBridge == NULL || m_pBridge->m_cValueE[0] == 0 || n < 0 || n >= CDararIzidur::kMaxJigan)
+	if (m_pBridge == NULL || !m_pBridge->IsVariableDepth() || n < 0 || n >= CDararIzidur::kMaxJigan)
 		return 0.0;
 	const long nType = m_pBridge->m_nJiganLong[n][0];
 	const long nCurve = m_pBridge->m_nJiganLong[n][1];

@@ -50,8 +50,13 @@ TEST_F(BridgeQuery, VariableDepthAnywhere)
 {
 	CDararIzidurApp* b = Bridge();
 	EXPECT_FALSE(b->IsByunDanInBridge());
-	// Span 2 haunched to 1500 mm in the middle.
-	b->m_cValueE[0] = 1;
+	// Span 2 haunched to 1500 mm in the middle: nothing varies until the
+	// bridge's switch is on, and a bearing movement mode is not that switch.
+	b->m_nJiganLong[1][0] = 1;
+	b->m_dJiganValue[1][0] = 1500.0;
+	b->m_cValueE[0] = 2;
+	EXPECT_FALSE(b->IsByunDanInBridge());
+	b->SetVariableDepth(TRUE);
 	b->m_nJiganLong[1][0] = 1;
 	b->m_dJiganValue[1][0] = 1500.0;
 	EXPECT_TRUE(b->IsByunDanInBridge());

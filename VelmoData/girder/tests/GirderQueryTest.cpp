@@ -351,7 +351,7 @@ TEST_F(CGirderQueryFixture, LowerFlangeAlongVariableDepthSpans)
 	CPlateGirderApp* pGir = Girder(1);
 	// Span 2 (40,000 to 80,000) drops to 1,500 in straight transitions of
 	// 10,000 after 5,000 at each support.
-	pBridge->m_cValueE[0] = 1;
+	pBridge->SetVariableDepth(TRUE);
 	pBridge->m_nJiganLong[1][0] = 1;
 	pBridge->m_nJiganLong[1][1] = 9;
 	const double v[5] = {1500.0, 5000.0, 10000.0, 10000.0, 5000.0};
@@ -500,7 +500,7 @@ TEST_F(CGirderQueryFixture, CurveFactorOfAVariableDepthSpan)
 	CDararIzidurApp* pBridge = Bridge();
 	CPlateGirderApp* pGir = Girder(1);
 	EXPECT_EQ(pGir->GetFactorByByunDan(60000.0, 0.0), 0.0);
-	pBridge->m_cValueE[0] = 1;
+	pBridge->SetVariableDepth(TRUE);
 	pBridge->m_nJiganLong[1][0] = 1;
 	pBridge->m_nJiganLong[1][1] = 1;
 	const double v[5] = {1500.0, 5000.0, 10000.0, 10000.0, 5000.0};
