@@ -3,6 +3,7 @@
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "VelmoData/bridge/DataManage.h"
 
+#include <KelvoView/FEMDraw.h>
 #include <Xtreme/CommandBars.h>
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/CmdTarget.h>
@@ -114,7 +115,8 @@ BOOL CGeneralBaseStd::m_bModuleTUGirder = FALSE;
 int CGeneralBaseStd::m_bPressPin = 0;
 
 CGeneralBaseStd::CGeneralBaseStd(CDataManage* pDataManage, CVelmoCalcStd* pCalcStd)
-    : m_pDataManage(pDataManage), m_pCalcStd(pCalcStd), m_pInputMenu(new std::vector<XTPMenuItem>)
+    : m_pDataManage(pDataManage), m_pCalcStd(pCalcStd), m_pInputMenu(new std::vector<XTPMenuItem>),
+      m_pFEMDraw(std::make_unique<CFEMDraw>())
 {
 	for (const StepDef& s : kSteps)
 		InsertDialog(s.nMenuID, std::make_unique<CGeneralBaseDlg>(s.nIDD, s.pszCaption), s.nGroup);

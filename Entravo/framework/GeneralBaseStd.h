@@ -21,6 +21,7 @@ class CLineInfoApp;
 class CRimvoData;
 class CRimvoDataTU;
 class CXTPCommandBars;
+class CFEMDraw;
 struct XTPMenuItem;
 
 class CGeneralBaseStd
@@ -81,6 +82,10 @@ public:
 	// The pressed state of the pin button of resizable dialogs (one per process).
 	static int m_bPressPin;
 
+	// The frame-model view shared by the steps that show frame models; the
+	// drawing view paints it in GL mode.
+	CFEMDraw* GetFEMDraw() const { return m_pFEMDraw.get(); }
+
 private:
 	void InsertDialog(UINT nMenuID, std::unique_ptr<CGeneralBaseDlg> pDlg, int nGroup);
 
@@ -92,6 +97,7 @@ private:
 	UINT m_nSaveMenuIDD = kNoStep;
 	CWordArray m_arrGroupIDD[kGroups];
 	std::unique_ptr<std::vector<XTPMenuItem>> m_pInputMenu;
+	std::unique_ptr<CFEMDraw> m_pFEMDraw;
 
 	static BOOL m_bModuleDeck;
 	static BOOL m_bModuleTUGirder;

@@ -15,6 +15,7 @@
 #include "VelmoUI/option/OptionStd.h"
 
 #include <DelvoConfig/EnvRegist.h>
+#include <KelvoView/FEMDraw.h>
 #include <Drovan/DrawPageMng.h>
 #include <Steelrol/BMCreator.h>
 #include <Trasso/LineInfoApp.h>
@@ -147,6 +148,10 @@ void CVelmoView::OnInitialUpdate()
 	m_pDoc->m_pDrawStd->SetInitDogak(m_pDoc->m_pOptionStd->GetDogakFile(), "", TRUE);
 	SetDavaro(nullptr);
 
+	// The frame-model view of the input manager paints the view in GL mode;
+	// the frame-analysis steps switch that mode on.
+	if (CFEMDraw* pFEM = m_pDoc->m_pGeneralBaseStd->GetFEMDraw())
+		SetGLPaintHook([pFEM](QPainter& p, const QRect& r) { pFEM->Paint(p, r); });
 	if (m_pFrame != nullptr)
 	{
 		m_pDoc->m_pGeneralBaseStd->InsertInputMenu(m_pFrame->GetCommandBars());
@@ -447,8 +452,39 @@ BOOL CVelmoView::OnCmdMsg(UINT nID, CCmdUI* pCmdUI)
 	return FALSE;
 }
 
+long CVelmoView::FemFlagOfKey(int nKey)
+{
+	switch (nKey)
+	{
+	case Qt::Key_C: return 11;
+	case Qt::Key_E: return 7;
+	case Qt::Key_J: return 3;
+	case Qt::Key_R: return 15;
+	default: return -1;
+	}
+}
+
+void CVelmoView::paintEvent(QPaintEvent* e)
+{
+	// Drawing mode shows sheets, never the frame model.
+	if (m_pDoc != nullptr && IsGLMode() && m_pDoc->m_pGeneralBaseStd->GetSaveMenuIDD() == DRAWING_MODE_STEP)
+		SetGL(FALSE);
+	CDavaroGLView::paintEvent(e);
+}
+
 void CVelmoView::keyPressEvent(QKeyEvent* e)
 {
+	if (m_pDoc != nullptr && (e->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier)
+	{
+		const long nFlag = FemFlagOfKey(e->key());
+		CFEMDraw* pFEM = m_pDoc->m_pGeneralBaseStd->GetFEMDraw();
+		if (nFlag >= 0 && pFEM != nullptr)
+		{
+			pFEM->SetFlag(nFlag, !pFEM->GetFlag(nFlag));
+			update();
+			return;
+		}
+	}
 	if (m_pDoc != nullptr)
 	{
 		switch (e->key())

@@ -50,8 +50,12 @@ public:
 	BOOL m_bToolbarRefreshed = FALSE;
 	BOOL m_bOrthoMove = FALSE;
 
+	// The FEM drawing flags that the keys C, E, J and R toggle.
+	static long FemFlagOfKey(int nKey);
+
 protected:
 	void keyPressEvent(QKeyEvent* e) override;
+	void paintEvent(QPaintEvent* e) override;
 
 private:
 	void RunOutput(BOOL bToolbar);
