@@ -529,7 +529,10 @@ void CPlatePieceObject::RegenVertex()
 	CopySetToConv();
 	for (long i = 0; i < GetObjSize(); ++i)
 	{
-		const int64_t t = GetPTType(i);
+		// A corner already cut in the outline as built (a scallop or chamfer
+		// put in at an arc) keeps its marker but is not cut again: a second
+		// cut would stack zero-length edges on the first one.
+		const int64_t t = Cur().ElementAt(i).IsCornerCut() ? GetPTType(i) & ~P_MASK_CUT : GetPTType(i);
 		if (t & P_TYPE_SCALLOP)
 			i = InsertScallop(i);
 		if (t & P_TYPE_CHAMFER)
@@ -564,7 +567,7 @@ void CPlatePieceObject::RegenVertexEx(double dScallopR, double dChamfer, double 
 	}
 	for (long col = 0; col < GetObjSize(); ++col)
 	{
-		const int64_t t = GetPTType(col);
+		const int64_t t = Cur().ElementAt(col).IsCornerCut() ? GetPTType(col) & ~P_MASK_CUT : GetPTType(col);
 		if (t & P_TYPE_SCALLOP)
 			col = InsertScallopAtArc(col, dScallopR);
 		else if (t & P_TYPE_CHAMFER)
@@ -583,6 +586,7 @@ long CPlatePieceObject::InsertScallop(long c)
 	const CDPoint u1 = UnitOf(P - Pp), u2 = UnitOf(Pn - P);
 	AddElement(P - u1 * r, P_TYPE_LINE, c + 1, nullptr, 0.0);
 	AddElement(P + u2 * r, IsClockWise() ? -r : r, c + 2, nullptr, P_TYPE_ARC);
+	Cur().ElementAt(c).SetCornerCut(TRUE);
 	return c + 2;
 }
 
@@ -595,6 +599,7 @@ long CPlatePieceObject::InsertChamfer(long c)
 	const CDPoint u1 = UnitOf(P - Pp), u2 = UnitOf(Pn - P);
 	AddElement(P - u1 * d, P_TYPE_LINE, c + 1, nullptr, 0.0);
 	AddElement(P + u2 * d, P_TYPE_LINE, c + 2, nullptr, 0.0);
+	Cur().ElementAt(c).SetCornerCut(TRUE);
 	return c + 2;
 }
 
@@ -632,6 +637,7 @@ long CPlatePieceObject::InsertFilletAt(long nPrev, long nCorner, long nNext, int
 	AddElement(A, P_TYPE_LINE, nCorner + 1, nullptr, 0.0);
 	const int k = GetTurnDirection(A, P, B);
 	AddElement(B, -k * R, nCorner + 2, nullptr, P_TYPE_ARC);
+	Cur().ElementAt(nCorner).SetCornerCut(TRUE);
 	return nCorner + 2;
 }
 
@@ -715,6 +721,7 @@ long CPlatePieceObject::InsertChamferAtArc(long c, double dist)
 	AddElement(CDPoint(A.x, A.y), oldBits, c + 1, nullptr, A.z);
 	AddElement(CDPoint(B.x, B.y), P_TYPE_LINE, c + 2, nullptr, 0.0);
 	Cur().ElementAt(GetNextIdx(c + 2, P_MASK_OUTLINE, 1)).m_dLength = B.z;
+	Cur().ElementAt(c).SetCornerCut(TRUE);
 	return c + 2;
 }
 
@@ -728,6 +735,7 @@ long CPlatePieceObject::InsertScallopAtArc(long c, double r)
 	AddElement(CDPoint(A.x, A.y), oldBits, c + 1, nullptr, A.z);
 	AddElement(CDPoint(B.x, B.y), IsClockWise() ? -r : r, c + 2, nullptr, P_TYPE_ARC);
 	Cur().ElementAt(GetNextIdx(c + 2, P_MASK_OUTLINE, 1)).m_dLength = B.z;
+	Cur().ElementAt(c).SetCornerCut(TRUE);
 	return c + 2;
 }
 

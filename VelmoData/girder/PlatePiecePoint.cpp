@@ -33,21 +33,23 @@ double AngleOfCos(const CDPoint& cs)
 }
 } // namespace
 
-CPlatePiecePoint::CPlatePiecePoint() : m_pBx(nullptr), m_nType(P_TYPE_LINE), m_dLength(0.0), m_bContinue(1) {}
+CPlatePiecePoint::CPlatePiecePoint() : m_pBx(nullptr), m_nType(P_TYPE_LINE), m_dLength(0.0), m_bContinue(1), m_bCornerCut(0) {}
 
 CPlatePiecePoint::CPlatePiecePoint(const CDPoint& pt, CPlateBasicIndex* pBx, int bContinue)
-	: CVector(pt.x, pt.y, 0.0), m_pBx(pBx), m_nType(P_TYPE_LINE), m_dLength(0.0), m_bContinue(bContinue)
+	: CVector(pt.x, pt.y, 0.0), m_pBx(pBx), m_nType(P_TYPE_LINE), m_dLength(0.0), m_bContinue(bContinue),
+      m_bCornerCut(0)
 {
 }
 
 CPlatePiecePoint::CPlatePiecePoint(const CDPoint& pt, int64_t nType, CPlateBasicIndex* pBx, double dLength,
                                    int bContinue)
-	: CVector(pt.x, pt.y, 0.0), m_pBx(pBx), m_nType(nType), m_dLength(dLength), m_bContinue(bContinue)
+	: CVector(pt.x, pt.y, 0.0), m_pBx(pBx), m_nType(nType), m_dLength(dLength), m_bContinue(bContinue), m_bCornerCut(0)
 {
 }
 
 CPlatePiecePoint::CPlatePiecePoint(const CPlatePiecePoint& src)
-	: CVector(src), m_pBx(src.m_pBx), m_nType(src.m_nType), m_dLength(src.m_dLength), m_bContinue(src.m_bContinue)
+	: CVector(src), m_pBx(src.m_pBx), m_nType(src.m_nType), m_dLength(src.m_dLength), m_bContinue(src.m_bContinue),
+      m_bCornerCut(src.m_bCornerCut)
 {
 }
 
@@ -62,6 +64,7 @@ CPlatePiecePoint& CPlatePiecePoint::operator=(const CPlatePiecePoint& src)
 	m_nType = src.m_nType;
 	m_dLength = src.m_dLength;
 	m_bContinue = src.m_bContinue;
+	m_bCornerCut = src.m_bCornerCut;
 	return *this;
 }
 

@@ -35,6 +35,7 @@ constexpr int64_t P_MASK_DRAWABLE = 0x83; // line, arc or circle
 constexpr int64_t P_MASK_CORNER = 0x18;   // scallop or chamfer
 constexpr int64_t P_MASK_SETBACK = 0x60;
 constexpr int64_t P_MASK_MARKER = 0x78; // scallop, chamfer or set-back
+constexpr int64_t P_MASK_CUT = 0x418;   // scallop, chamfer or fillet
 
 class CPlatePiecePoint : public CVector
 {
@@ -67,11 +68,17 @@ public:
 	int IsContinue() const { return m_bContinue; }
 	void SetEnd() { m_bContinue = 0; }
 	void SetContinue(int b) { m_bContinue = b; }
+	// A corner whose cut (scallop, chamfer or fillet) has already been put
+	// into the list: its marker keeps its kind for the dimensions, but no
+	// regeneration cuts it a second time.
+	int IsCornerCut() const { return m_bCornerCut; }
+	void SetCornerCut(int b) { m_bCornerCut = b; }
 
 	CPlateBasicIndex* m_pBx;
 	int64_t m_nType;
 	double m_dLength;
 	int m_bContinue;
+	int m_bCornerCut;
 };
 
 // Owning list of vertices with the outline's flag word and plane normal.

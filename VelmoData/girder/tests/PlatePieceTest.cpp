@@ -64,6 +64,55 @@ TEST(PlatePiece, ScallopCornerRegeneratesWithArcRiseByListSense)
 	}
 }
 
+TEST(PlatePiece, CornerCutAtArcIsCutOnceByLaterRegeneration)
+{
+	// A scallop or chamfer put in by the builder at an arc corner, then the
+	// usual regeneration: the corner is cut once, with no repeated points.
+	const double rise = 10.0 - std::sqrt(50.0);
+	for (bool bScallop : {true, false})
+	{
+		SCOPED_TRACE(bScallop ? "scallop" : "chamfer");
+		CPlatePieceObject p(nullptr, 0);
+		BuildRect(p);
+		EXPECT_EQ(bScallop ? p.InsertScallopAtArc(1, 10.0) : p.InsertChamferAtArc(1, 10.0), 3);
+		p.RegenVertex();
+		for (int nSet : {1, 0})
+		{
+			SCOPED_TRACE(nSet);
+			p.SetUseConvData(nSet);
+			ASSERT_EQ(p.GetObjSize(), 6);
+			ExpectPoint(p, 0, 0, 0, P_TYPE_LINE);
+			ExpectPoint(p, 1, 100, 0, bScallop ? P_TYPE_SCALLOP : P_TYPE_CHAMFER);
+			ExpectPoint(p, 2, 90, 0, P_TYPE_LINE);
+			ExpectPoint(p, 3, 100, 10, bScallop ? P_TYPE_ARC : P_TYPE_LINE);
+			ExpectPoint(p, 4, 100, 50, P_TYPE_LINE);
+			ExpectPoint(p, 5, 0, 50, P_TYPE_LINE);
+			if (bScallop)
+			{
+				EXPECT_NEAR(p.GetRadius(3), -rise, 1e-12);
+			}
+		}
+	}
+
+	// Regenerating in place twice cuts the marked corner once (the corner
+	// keeps the kind of the edge arriving at it).
+	CPlatePieceObject q(nullptr, 0);
+	BuildRect(q, P_TYPE_SCALLOP | P_TYPE_LINE, 0.0);
+	q.RegenVertexEx(10.0, 0.0, 0.0);
+	q.RegenVertexEx(10.0, 0.0, 0.0);
+	ASSERT_EQ(q.GetObjSize(), 6);
+	ExpectPoint(q, 2, 90, 0, P_TYPE_LINE);
+	ExpectPoint(q, 3, 100, 10, P_TYPE_ARC);
+
+	// A corner cut in data set 1 by one regeneration is cut afresh by the
+	// next, which starts again from the outline as built.
+	CPlatePieceObject r(nullptr, 0);
+	BuildRect(r, P_TYPE_SCALLOP, 10.0);
+	r.RegenVertex();
+	r.RegenVertex();
+	EXPECT_EQ(r.GetObjSize(), 6);
+}
+
 TEST(PlatePiece, ChamferCornerInsertsTwoLineVertices)
 {
 	CPlatePieceObject p(nullptr, 0);
