@@ -40,7 +40,7 @@ template <class F> void OnGui(QWidget* w, F&& f)
 		return;
 	}
 	QPointer<QWidget> guard(w);
-	QMetaObject::invokeMethod(qApp, [guard, f = std::forward<F>(f)]() { if (guard) f(); }, Qt::QueuedConnection);
+	AfxPostToGuiThread([guard, f = std::forward<F>(f)]() { if (guard) f(); });
 }
 
 // The template class of the forms label.

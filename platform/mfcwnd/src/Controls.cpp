@@ -397,7 +397,7 @@ void CProgressCtrl::Apply()
 	if (AfxIsGuiThread())
 		apply();
 	else
-		QMetaObject::invokeMethod(qApp, apply, Qt::QueuedConnection);
+		AfxPostToGuiThread(apply);
 }
 
 void CProgressCtrl::SetRange32(int nLower, int nUpper)

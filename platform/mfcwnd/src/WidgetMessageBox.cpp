@@ -2,11 +2,16 @@
 
 #include <mfc/Afx.h>
 #include <mfcwnd/QtText.h>
+#include <mfcwnd/Wnd.h>
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QThread>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <QPointer>
 #include <QWidget>
 
@@ -57,8 +62,7 @@ void AfxSetGuiThreadMessageBoxHandler(AfxMessageBoxHandler inner)
 		if (app == nullptr || QThread::currentThread() == app->thread())
 			return inner(text, caption, nType);
 		int answer = AfxDefaultMessageBoxAnswer(nType);
-		QMetaObject::invokeMethod(
-		    app, [&]() { answer = inner(text, caption, nType); }, Qt::BlockingQueuedConnection);
+		AfxCallOnGuiThread([&]() { answer = inner(text, caption, nType); });
 		return answer;
 	});
 }

@@ -20,7 +20,9 @@
 #include <QTimerEvent>
 #include <QWidget>
 
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -41,8 +43,7 @@ template <class F> void RunOnGui(QWidget* w, F&& f)
 		return;
 	}
 	QPointer<QWidget> guard(w);
-	QMetaObject::invokeMethod(
-	    qApp, [guard, f = std::forward<F>(f)]() { if (guard) f(); }, Qt::QueuedConnection);
+	AfxPostToGuiThread([guard, f = std::forward<F>(f)]() { if (guard) f(); });
 }
 
 void RequireGuiThread(const char* what)
@@ -316,8 +317,7 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 	{
 		// The worker waits for the GUI thread (see the header).
 		LRESULT result = 0;
-		QMetaObject::invokeMethod(
-		    qApp, [&]() { result = SendMessage(message, wParam, lParam); }, Qt::BlockingQueuedConnection);
+		AfxCallOnGuiThread([&]() { result = SendMessage(message, wParam, lParam); });
 		return result;
 	}
 	try
@@ -405,13 +405,10 @@ void CWnd::PostThreadMessage(UINT nMessage, WPARAM wCode, LPARAM lValue)
 {
 	QPointer<QWidget> guard(m_hWnd);
 	CWnd* self = this;
-	QMetaObject::invokeMethod(
-	    qApp,
-	    [guard, self, nMessage, wCode, lValue]() {
-		    if (guard && AfxWndOfWidget(guard) == self)
-			    self->SendMessage(nMessage, wCode, lValue);
-	    },
-	    Qt::QueuedConnection);
+	AfxPostToGuiThread([guard, self, nMessage, wCode, lValue]() {
+		if (guard && AfxWndOfWidget(guard) == self)
+			self->SendMessage(nMessage, wCode, lValue);
+	});
 }
 
 void CWnd::PostThreadText(UINT nMessage, WPARAM wCode, const CString& text)
@@ -419,13 +416,10 @@ void CWnd::PostThreadText(UINT nMessage, WPARAM wCode, const CString& text)
 	QPointer<QWidget> guard(m_hWnd);
 	CWnd* self = this;
 	auto copy = std::make_shared<CString>(text);
-	QMetaObject::invokeMethod(
-	    qApp,
-	    [guard, self, nMessage, wCode, copy]() {
-		    if (guard && AfxWndOfWidget(guard) == self)
-			    self->SendMessage(nMessage, wCode, reinterpret_cast<LPARAM>(copy.get()));
-	    },
-	    Qt::QueuedConnection);
+	AfxPostToGuiThread([guard, self, nMessage, wCode, copy]() {
+		if (guard && AfxWndOfWidget(guard) == self)
+			self->SendMessage(nMessage, wCode, reinterpret_cast<LPARAM>(copy.get()));
+	});
 }
 
 BOOL CWnd::PreTranslateMessage(MSG* pMsg)
@@ -927,4 +921,64 @@ void CWnd::RedrawWindow()
 	if (m_hWnd == nullptr)
 		return;
 	RunOnGui(m_hWnd, [w = m_hWnd]() { w->repaint(); });
+}
+
+// ---- calls handed to the GUI thread ------------------------------------------------
+
+namespace
+{
+std::mutex g_queueMutex;
+std::deque<std::function<void()>>& GuiQueue()
+{
+	static std::deque<std::function<void()>> q;
+	return q;
+}
+} // namespace
+
+void AfxPostToGuiThread(std::function<void()> f)
+{
+	{
+		std::lock_guard<std::mutex> lock(g_queueMutex);
+		GuiQueue().push_back(std::move(f));
+	}
+	// One event per call, each taking the oldest call: the calls keep their
+	// order among themselves and with other events posted between them.
+	QMetaObject::invokeMethod(
+	    qApp,
+	    []() {
+		    std::function<void()> next;
+		    {
+			    std::lock_guard<std::mutex> lock(g_queueMutex);
+			    if (GuiQueue().empty())
+				    return;
+			    next = std::move(GuiQueue().front());
+			    GuiQueue().pop_front();
+		    }
+		    next();
+	    },
+	    Qt::QueuedConnection);
+}
+
+void AfxCallOnGuiThread(const std::function<void()>& f)
+{
+	if (AfxIsGuiThread())
+	{
+		f();
+		return;
+	}
+	struct CCall
+	{
+		std::mutex mutex;
+		std::condition_variable cv;
+		bool bDone = false;
+	};
+	auto call = std::make_shared<CCall>();
+	AfxPostToGuiThread([call, &f]() {
+		f();
+		std::lock_guard<std::mutex> lock(call->mutex);
+		call->bDone = true;
+		call->cv.notify_all();
+	});
+	std::unique_lock<std::mutex> lock(call->mutex);
+	call->cv.wait(lock, [&call] { return call->bDone; });
 }

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QPointer>
 #include <QTextEdit>
 
 #include <memory>
@@ -131,8 +132,8 @@ void CXvRichEdit::Show()
 	// Writers may fill the text on a worker: the window follows on the GUI thread.
 	if (!AfxIsGuiThread())
 	{
-		QWidget* w = m_hWnd;
-		QMetaObject::invokeMethod(w, [this, w]() { if (m_hWnd == w) Show(); }, Qt::QueuedConnection);
+		QPointer<QWidget> w(m_hWnd);
+		AfxPostToGuiThread([this, w]() { if (w && m_hWnd == w) Show(); });
 		return;
 	}
 	auto* t = qobject_cast<QTextEdit*>(m_hWnd);

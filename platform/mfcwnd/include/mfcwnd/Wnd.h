@@ -17,6 +17,7 @@
 
 #include "common/thread/ThreadWork.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -189,3 +190,11 @@ void PumpMessages();
 // The window of a widget (null for a widget that has none).
 CWnd* AfxWndOfWidget(QObject* pWidget);
 BOOL ReleaseCapture();
+// Runs f on the GUI thread after the calls posted before it (any thread;
+// at its turn in the event queue, also from the GUI thread itself).  The
+// hand-over goes through a lock of ours, so thread checkers see it.
+void AfxPostToGuiThread(std::function<void()> f);
+// Runs f on the GUI thread and waits until it has run (at once on the GUI
+// thread).  A worker may wait so only while the GUI thread does not wait
+// for that worker.
+void AfxCallOnGuiThread(const std::function<void()>& f);
