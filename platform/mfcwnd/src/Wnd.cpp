@@ -937,6 +937,12 @@ std::deque<std::function<void()>>& GuiQueue()
 
 void AfxPostToGuiThread(std::function<void()> f)
 {
+	if (QCoreApplication::instance() == nullptr)
+	{
+		// No event loop to wait for (a program without windows).
+		f();
+		return;
+	}
 	{
 		std::lock_guard<std::mutex> lock(g_queueMutex);
 		GuiQueue().push_back(std::move(f));
