@@ -754,15 +754,14 @@ double CPlateGirderApp::GetThickVStiff(CPlateBasicIndex* pBx, BOOL bLeft) const
 	return p ? p->m_dThick[bLeft ? 0 : 1] : 0.0;
 }
 
-double CPlateGirderApp::GetLengthHStiffJewon(CPlateBasicIndex* pBx, long nRow, long, int bLeft, long) const
+double CPlateGirderApp::GetLengthHStiffJewon(CPlateBasicIndex* pBx, long nRow, long, int bLeft, long nDimType) const
 {
 	CWebHStiff* p = pBx ? pBx->GetWebHStiff() : NULL;
 	if (p == NULL || nRow < 0 || nRow >= CWebHStiff::kRows)
 		return 0.0;
-	// The row's length along the girder line between its end stations; the
-	// rise of a row that changes depth is not added.
-	const int k = bLeft ? 0 : 1;
-	return GetLengthDimType(p->m_dSttSta[k][nRow], p->m_dEndSta[k][nRow], 0.0, TRUE, 0);
+	// Kind 0 is the plan length along the girder line; the other kinds the
+	// true length of the row, rising with the cambered flange and its depth.
+	return p->GetLength(nRow, bLeft, nDimType);
 }
 
 double CPlateGirderApp::GetWidthHStiffJewon(CPlateBasicIndex* pBx, int bLeft, long) const

@@ -335,6 +335,34 @@ TEST_F(CJewonFixture, RepresentativeCodesByHand)
 		}
 }
 
+// Web stiffener rows: kind 0 is the plan length along the girder line,
+// the other kinds the true length of the row through its rise (girder top
+// with camber less the row depth at each end), to a tenth of a millimetre.
+TEST_F(CJewonFixture, WebStiffenerRowsTakeTheirTrueLength)
+{
+	CPlateBasicIndex* pBx = Bx(kStaCross);
+	CWebHStiff* pWs = pBx->GetWebHStiff();
+	ASSERT_NE(pWs, nullptr);
+	// Upper row 0 of the left face at a fifth of the girder depth, which
+	// changes along the row towards the pier.
+	pWs->m_dHeight[0][0] = 0.2;
+	const CDPoint sq(0.0, 1.0);
+	const double a = 24000.0, b = 26500.0;
+	const double za = G()->GetElevationFlangeCamber(a, 0.0, sq, TRUE) - 0.2 * G()->GetHeightGirderByStaAng(a, 0.0, sq, 0, 0);
+	const double zb = G()->GetElevationFlangeCamber(b, 0.0, sq, TRUE) - 0.2 * G()->GetHeightGirderByStaAng(b, 0.0, sq, 0, 0);
+	ASSERT_GT(std::fabs(zb - za), 1.0);
+	const double dTrue = std::round(std::hypot(2500.0, zb - za) * 10.0) / 10.0;
+	EXPECT_NEAR(G()->GetLengthJewon(3, pBx, 0, 0, 0), 2500.0, 1e-6);
+	for (long nKind : {1L, 2L})
+	{
+		SCOPED_TRACE(nKind);
+		EXPECT_DOUBLE_EQ(G()->GetLengthJewon(3, pBx, 0, 0, nKind), dTrue);
+		EXPECT_DOUBLE_EQ(G()->GetLengthJewon(3, pBx, 0, 0, nKind), pWs->GetLength(0, TRUE, nKind));
+	}
+	// A row index outside the six rows has no length.
+	EXPECT_EQ(G()->GetLengthJewon(3, pBx, CWebHStiff::kRows, 0, 1), 0.0);
+}
+
 // Every code 0 to 139 at every kind of Bx: finite and not negative; the
 // codes of a member present at the Bx give a size; 46 to 64 repeat 27 to 45.
 TEST_F(CJewonFixture, EveryCodeAnswersEveryDimension)
