@@ -1117,7 +1117,10 @@ int main(int argc, char** argv)
 	}
 	for (const auto& [id, draws] : PaneStrips(pic))
 		ok = Save(MakeStrip(draws, id == 10008 ? 24 : 16), folder, id) && ok;
-	ok = Save(Splash(), folder, 10003) && ok;
+	const QImage splash = Splash();
+	ok = Save(splash, folder, 10003) && ok;
+	// The About box shows the same picture, smaller.
+	ok = Save(splash.scaled(150, 106, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), folder, 205) && ok;
 
 	// A sheet of every strip at four times its size, for looking them over.
 	if (argc > 2)

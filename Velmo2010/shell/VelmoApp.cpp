@@ -1,5 +1,6 @@
 #include "Velmo2010/shell/VelmoApp.h"
 
+#include "Velmo2010/shell/AboutDlg.h"
 #include "Velmo2010/shell/MainFrame.h"
 #include "Velmo2010/shell/SplashWindow.h"
 #include "Velmo2010/shell/UpdateCheck.h"
@@ -286,12 +287,8 @@ void CVelmoApp::OnFileOpen()
 
 void CVelmoApp::OnAppAbout()
 {
-	CString text;
-	text.Format("%s Build Data\n\nBuild Date : %s", g_szVelmoProgramName,
-	            (LPCTSTR)GetProfileString("Settings", "BuildVersion", ""));
-	CString caption;
-	caption.Format("%s정보", g_szVelmoProgramName);
-	AfxMessageBoxCaption(text, caption, MB_OK | MB_ICONINFORMATION);
+	CAboutDlg dlg(m_pMainFrame);
+	dlg.DoModal();
 }
 
 BOOL CVelmoApp::OnCmdMsg(UINT nID, CCmdUI* pCmdUI)

@@ -1,6 +1,7 @@
 // The upgrade information, the alignment wait box and the splash window.
 #include "ShellTestEnv.h"
 
+#include "Velmo2010/shell/AboutDlg.h"
 #include "Velmo2010/shell/SplashWindow.h"
 #include "Velmo2010/shell/SurmoWaitDlg.h"
 #include "Velmo2010/shell/UpgradeInfoDlg.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -156,5 +158,33 @@ TEST(SmallWindowsTest, SplashShowsOnceAndAKeyOnlyHidesIt)
 		qputenv("VELMO_DATA_DIR", old);
 	CSplashWindow::EnableSplash(FALSE);
 	QApplication::processEvents();
+}
+TEST(SmallWindowsTest, AboutBoxNamesTheProgramAndItsLinks)
+{
+	ShellTestSetUp();
+	CWinApp app("Velmo2010");
+	app.SetRegistryKey("MorvekIT");
+	app.WriteProfileString("Program Option", "HomePage", "https://example.invalid/velmo");
+	app.WriteProfileString("Program Option", "MailAddress", "help@example.invalid");
+	CAboutDlg dlg;
+	QString caption, build, web, mail;
+	bool bPicture = false;
+	QTimer::singleShot(0, [&]() {
+		caption = dlg.GetSafeHwnd()->windowTitle();
+		build = Ctl<QLabel>(dlg, CAboutDlg::IDC_BUILD_TEXT)->text();
+		web = Ctl<QLabel>(dlg, CAboutDlg::IDC_WEB_LINK)->text();
+		mail = Ctl<QLabel>(dlg, CAboutDlg::IDC_MAIL_LINK)->text();
+		for (QLabel* l : dlg.GetSafeHwnd()->findChildren<QLabel*>())
+			bPicture = bPicture || !l->pixmap().isNull();
+		dlg.EndDialog(IDOK);
+	});
+	EXPECT_EQ(dlg.DoModal(), IDOK);
+	EXPECT_EQ(caption, "Velmo2010정보");
+	EXPECT_EQ(build, "Velmo2010 Build Data");
+	EXPECT_TRUE(web.contains("href=\"https://example.invalid/velmo\"") && web.contains("#0000ff")) << web.toStdString();
+	EXPECT_TRUE(mail.contains("mailto:help@example.invalid")) << mail.toStdString();
+	EXPECT_TRUE(bPicture) << "the program picture 205 ships in data/res";
+	app.WriteProfileString("Program Option", "HomePage", "");
+	app.WriteProfileString("Program Option", "MailAddress", "");
 }
 } // namespace
