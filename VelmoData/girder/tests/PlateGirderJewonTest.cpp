@@ -363,6 +363,50 @@ TEST_F(CJewonFixture, WebStiffenerRowsTakeTheirTrueLength)
 	EXPECT_EQ(G()->GetLengthJewon(3, pBx, CWebHStiff::kRows, 0, 1), 0.0);
 }
 
+// The bracket gusset's support plate (code 35): its length is the distance
+// between the plate's upper and lower corners less the gusset plate table's
+// set-backs 6 and 9. Under a bracket the welded plate gives the corners; at
+// an end without a bracket the bolted plate does, with the table's values
+// for a bolted end.
+TEST_F(CJewonFixture, BracketGussetSupportPlateWeldedOrBolted)
+{
+	CPlateBasicIndex* pBx = Bx(kStaCross);
+	CPlateCrossBeam* pCr = pBx->GetSection()->GetCrossBeam();
+	CDararIzidurApp* pBridge = Bridge();
+	const CDPoint ang = pBx->GetAngle();
+	pCr->m_bBracketBoard = 0;
+	EXPECT_EQ(G()->GetLengthJewon(35, pBx, 0, 0, 0), 0.0);
+	pCr->m_bBracketBoard = 1;
+	auto welded = [&](BOOL e) { return (pCr->GetPointGassetSupPlateEndBx(pBx, ang, TRUE, e) - pCr->GetPointGassetSupPlateEndBx(pBx, ang, FALSE, e)).GetLength(); };
+	auto bolted = [&](BOOL e) { return (pCr->GetPointGassetSupPlateByBoltEndBx(pBx, ang, TRUE, e) - pCr->GetPointGassetSupPlateByBoltEndBx(pBx, ang, FALSE, e)).GetLength(); };
+	auto setBack = [&](int nSwitch) { return pBridge->GetGussetPlateJewon(pBx, nSwitch, 6) + pBridge->GetGussetPlateJewon(pBx, nSwitch, 9); };
+	struct Case
+	{
+		int bL, bR;
+		long nEnd;
+		bool bBolted;
+		BOOL e;
+		int nSwitch;
+	};
+	const Case cases[] = {
+	    {1, 1, 0, false, TRUE, 0}, {1, 1, 1, false, FALSE, 0}, {1, 0, 0, true, TRUE, 0}, {1, 0, 1, true, FALSE, 1},
+	    {0, 1, 0, true, TRUE, 1},  {0, 1, 1, false, FALSE, 0}, {0, 0, 0, true, TRUE, 1}, {0, 0, 1, true, FALSE, 1},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(testing::Message() << "brackets " << c.bL << c.bR << " end " << c.nEnd);
+		pCr->m_bBracketLeft = c.bL;
+		pCr->m_bBracketRight = c.bR;
+		const double dCorner = c.bBolted ? bolted(c.e) : welded(c.e);
+		if (c.bBolted)
+		{
+			// The bolted plate stands: its corners are apart.
+			EXPECT_GT(dCorner, 0.0);
+		}
+		EXPECT_NEAR(G()->GetLengthJewon(35, pBx, 0, c.nEnd, 0), dCorner - setBack(c.nSwitch), 1e-9);
+	}
+}
+
 // Every code 0 to 139 at every kind of Bx: finite and not negative; the
 // codes of a member present at the Bx give a size; 46 to 64 repeat 27 to 45.
 TEST_F(CJewonFixture, EveryCodeAnswersEveryDimension)
