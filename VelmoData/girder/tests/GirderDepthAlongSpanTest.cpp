@@ -1,0 +1,53 @@
+// The sample girder's depth along its spans and what the web splice plates
+// see of it: without a variable-depth span the depth between two supports
+// is that of the nearer support, so it changes only half-way between them
+// and the lower flange lies level at a field splice on a level road.
+
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/girder/tests/GirderFixture.h"
+
+using namespace velmo_test;
+
+namespace
+{
+const CDPoint kSquare(0.0, 1.0);
+}  // namespace
+
+TEST_F(CGirderFixture, DepthStepsHalfWayBetweenSupportsNotAtTheSplice)
+{
+	CPlateGirderApp* pGir = Girder(0);
+	// Support heights 2000, 2100, 2200, 2300 at 10,000, 40,000, 80,000 and
+	// 110,000; pavement 80 and slab 260 over the girder top; level road.
+	struct Case
+	{
+		double dSta, dDepth;
+	};
+	const Case cases[] = {
+	    {11000.0, 2000.0}, {24999.0, 2000.0}, {25000.0, 2100.0}, // half-way: the later support
+	    {33900.0, 2100.0}, {34000.0, 2100.0}, {34100.0, 2100.0}, // first field splice
+	    {59999.0, 2100.0}, {60000.0, 2200.0}, {96000.0, 2300.0},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.dSta);
+		EXPECT_DOUBLE_EQ(pGir->GetHeightGirderByStaAng(c.dSta, 0.0, kSquare, 0, 0), c.dDepth);
+		EXPECT_DOUBLE_EQ(pGir->GetElevationFlange(c.dSta, 0.0, kSquare, TRUE), -340.0);
+		EXPECT_DOUBLE_EQ(pGir->GetElevationFlange(c.dSta, 0.0, kSquare, FALSE), -340.0 - c.dDepth);
+	}
+
+	// At the splice both web edges are level, so the web splice plates lie
+	// level even with the slope thresholds at 0.
+	CGlobarOption* pOpt = DM()->GetOwnGlobalOption();
+	pOpt->SetDesignBoltJongVSlopApplyUp(0.0);
+	pOpt->SetDesignBoltJongVSlopApplyDn(0.0);
+	pOpt->SetDesignByundanVSlopRoundPos(6);
+	CPlateBasicIndex* pBx = BxAt(0, kFixtureSpliceSta[0]);
+	ASSERT_NE(pBx, nullptr);
+	EXPECT_EQ(pGir->GetGiulWebCamber(kFixtureSpliceSta[0], 0.0, TRUE), 0.0);
+	EXPECT_EQ(pGir->GetGiulWebCamber(kFixtureSpliceSta[0], 0.0, FALSE), 0.0);
+	EXPECT_EQ(pGir->GetGiulWebSplice(pBx, TRUE), 0.0);
+	EXPECT_EQ(pGir->GetGiulWebSplice(pBx, FALSE), 0.0);
+	// Half-way between the supports the lower flange drops 100 within the
+	// 0.2 mm of the slope's difference.
+	EXPECT_NEAR(pGir->GetGiulFlangeUpperLower(25000.0, 0.0, FALSE), -100.0 / 0.2, 1e-6);
+}
