@@ -297,6 +297,15 @@ DWORD_PTR CListBox::GetItemData(int nIndex) const
 void CListBox::RefreshColors()
 {
 	LIST()
+	CDC dc;
+	dc.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
+	if (CBrush* pBrush = CtlColor(&dc, CTLCOLOR_LISTBOX))
+	{
+		QPalette pal = l->palette();
+		pal.setColor(QPalette::Text, ToColor(dc.GetTextColor()));
+		pal.setColor(QPalette::Base, ToColor(pBrush->GetColor()));
+		l->setPalette(pal);
+	}
 	for (int i = 0; i < l->count(); ++i)
 	{
 		COLORREF text = GetSysColor(COLOR_WINDOWTEXT);

@@ -148,4 +148,5 @@ void CListBox::PreSubclassWindow()
 		l->setProperty("ownerDrawHooked", true);
 		l->setItemDelegate(new COwnerDrawListDelegate(this, l));
 	}
+	RefreshColors();
 }

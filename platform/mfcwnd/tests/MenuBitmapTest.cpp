@@ -482,3 +482,38 @@ TEST(OwnerDraw, ListBoxDrawsEachItem)
 	list.UnsubclassWindow();
 	dlg.DestroyWindow();
 }
+
+namespace
+{
+// Green on black for the whole list, as the run window's list has it.
+class CColorList : public CListBox
+{
+public:
+	CBrush m_brush{RGB(0, 0, 0)};
+	CBrush* CtlColor(CDC* pDC, UINT nCtlColor) override
+	{
+		EXPECT_EQ(nCtlColor, static_cast<UINT>(CTLCOLOR_LISTBOX));
+		pDC->SetTextColor(RGB(0, 255, 0));
+		pDC->SetBkMode(TRANSPARENT);
+		return &m_brush;
+	}
+};
+} // namespace
+
+TEST(OwnerDraw, ListColoursComeFromCtlColor)
+{
+	App();
+	const CDlgTemplate tmpl{43004, "run", 160, 100, "굴림체", 9, WS_POPUP | WS_CAPTION,
+	                        {{13702, "LISTBOX", "", 5, 5, 150, 90, 0}}};
+	AfxRegisterDialogTemplate(tmpl);
+	CDialog dlg(43004);
+	ASSERT_TRUE(dlg.Create(43004));
+	CColorList list;
+	list.SubclassWindow(dlg.GetDlgItem(13702)->GetSafeHwnd());
+	list.AddString("Start");
+	QWidget* w = list.GetSafeHwnd();
+	EXPECT_EQ(w->palette().color(QPalette::Base), QColor(0, 0, 0));
+	EXPECT_EQ(w->palette().color(QPalette::Text), QColor(0, 255, 0));
+	list.UnsubclassWindow();
+	dlg.DestroyWindow();
+}

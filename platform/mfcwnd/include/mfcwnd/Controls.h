@@ -59,6 +59,15 @@ public:
 
 // Text and background colours of each item come from CtlColor, which a
 // derived list box overrides (a coloured list of steps).
+enum : UINT
+{
+	CTLCOLOR_EDIT = 1,
+	CTLCOLOR_LISTBOX = 2,
+	CTLCOLOR_BTN = 3,
+	CTLCOLOR_DLG = 4,
+	CTLCOLOR_STATIC = 6
+};
+
 class CListBox : public CWnd
 {
 public:
@@ -78,7 +87,15 @@ public:
 		(void)nIndex; (void)crText; (void)crBack;
 		return FALSE;
 	}
-	// Asks CtlColor again for every item.
+	// The class library's form: the colours of the whole list, set on the
+	// DC (its text colour) and returned as the background brush; null keeps
+	// the defaults.  nCtlColor is CTLCOLOR_LISTBOX.
+	virtual CBrush* CtlColor(CDC* pDC, UINT nCtlColor)
+	{
+		(void)pDC; (void)nCtlColor;
+		return nullptr;
+	}
+	// Asks both CtlColor forms again (the list's colours, then each item's).
 	void RefreshColors();
 	// A list box with LBS_OWNERDRAWFIXED in its style draws each item here
 	// (itemID the row, itemData its data word).
