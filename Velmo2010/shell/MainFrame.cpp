@@ -25,6 +25,7 @@
 #include <mfcwnd/FileDialog.h>
 #include <mfcwnd/QtText.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -41,6 +42,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
@@ -394,6 +396,12 @@ BOOL CMainFrame::LoadFrame()
 	empty->setAutoFillBackground(true);
 	setCentralWidget(empty);
 
+	// Ctrl+G reaches the current step wherever the focus is in the frame;
+	// the key is not taken from anyone else.
+	auto* wholeView = new QShortcut(QKeySequence("Ctrl+G"), this);
+	wholeView->setContext(Qt::WindowShortcut);
+	connect(wholeView, &QShortcut::activated, this, [this]() { ToggleWholeView(); });
+
 	m_pIdle = new QTimer(this);
 	m_pIdle->setInterval(kIdleUpdateMs);
 	connect(m_pIdle, &QTimer::timeout, this, &CMainFrame::UpdateCommandUI);
@@ -508,8 +516,37 @@ void CMainFrame::SetPaneSize(UINT nPaneID, int nWidth, int nHeight, BOOL bFixHei
 	m_pPanes->SetPaneSize(nPaneID, nWidth, nHeight, bFixHeight);
 }
 
+QAbstractButton* CMainFrame::WholeViewCheck(CGeneralBaseDlg* pDlg)
+{
+	QWidget* w = pDlg != nullptr ? pDlg->GetWindow() : nullptr;
+	if (w == nullptr)
+		return nullptr;
+	for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+		if (b->property("dlgCtrlId").toInt() == IDC_WHOLE_VIEW_CHECK && b->isCheckable())
+			return b;
+	return nullptr;
+}
+
+BOOL CMainFrame::ToggleWholeView()
+{
+	if (m_pDoc == nullptr)
+		return FALSE;
+	CGeneralBaseDlg* pDlg = m_pDoc->m_pGeneralBaseStd->GetCurruntDlg();
+	QAbstractButton* box = WholeViewCheck(pDlg);
+	if (box == nullptr)
+		return FALSE;
+	box->setChecked(!box->isChecked());
+	if (CWnd* pWnd = AfxWndOfWidget(pDlg->GetWindow()))
+		pWnd->SendMessage(WM_COMMAND, IDC_WHOLE_VIEW_CHECK, (LPARAM)pDlg->GetWindow());
+	return TRUE;
+}
+
 void CMainFrame::UpdateCommandUI()
 {
+	// A new size of the view while a step is shown fits its preview again.
+	if (m_pView != nullptr && m_pView->TakeLayoutPending() && m_pDoc != nullptr &&
+	    m_pDoc->m_pGeneralBaseStd->GetCurruntDlg() != nullptr)
+		m_pView->OnCmdMsg(ID_ZOOM_ALL, nullptr);
 	if (m_pCommandBars != nullptr)
 		m_pCommandBars->UpdateCommandUI();
 	if (m_pChild != nullptr && m_pDoc != nullptr)

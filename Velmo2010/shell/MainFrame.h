@@ -66,6 +66,12 @@ public:
 	void SetInputPaneTitle(UINT nCommand);
 	void ShowUpgradeInfo(const CString& sCurrent, const CString& sNew);
 	void ScheduleScreenshot(const QString& sPath);
+	// Ctrl+G: inverts the current step's whole-view box (control 14094) and
+	// tells the step; nothing without a project, a step or that box.
+	// Returns whether the box was found.
+	BOOL ToggleWholeView();
+	// The whole-view box of a step's window, or null.
+	static class QAbstractButton* WholeViewCheck(class CGeneralBaseDlg* pDlg);
 
 	int m_bPageJump = 0;
 

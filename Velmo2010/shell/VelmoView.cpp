@@ -22,9 +22,11 @@
 #include <Xtreme/DockingPane.h>
 #include <Xtreme/StatusBar.h>
 #include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/Dialog.h>
 #include <mfcwnd/FileDialog.h>
 #include <mfcwnd/QtText.h>
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTimer>
@@ -472,6 +474,12 @@ void CVelmoView::paintEvent(QPaintEvent* e)
 	CDavaroGLView::paintEvent(e);
 }
 
+void CVelmoView::resizeEvent(QResizeEvent* e)
+{
+	CDavaroGLView::resizeEvent(e);
+	m_bLayoutPending = TRUE;
+}
+
 void CVelmoView::keyPressEvent(QKeyEvent* e)
 {
 	if (m_pDoc != nullptr && (e->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier)
@@ -504,7 +512,17 @@ void CVelmoView::keyPressEvent(QKeyEvent* e)
 			return;
 		case Qt::Key_F5:
 			if (CGeneralBaseDlg* pDlg = m_pDoc->m_pGeneralBaseStd->GetCurruntDlg())
+			{
+				// The whole-view box, when the step has one, is inverted and
+				// the step reads its controls again.
+				if (QAbstractButton* box = CMainFrame::WholeViewCheck(pDlg))
+				{
+					box->setChecked(!box->isChecked());
+					if (auto* pDialog = dynamic_cast<CDialog*>(AfxWndOfWidget(pDlg->GetWindow())))
+						pDialog->UpdateData(TRUE);
+				}
 				pDlg->DrawInputDavaroView(TRUE);
+			}
 			return;
 		default: break;
 		}

@@ -50,12 +50,21 @@ public:
 	BOOL m_bToolbarRefreshed = FALSE;
 	BOOL m_bOrthoMove = FALSE;
 
+	// Whether the view was resized since the last call.
+	BOOL TakeLayoutPending()
+	{
+		const BOOL b = m_bLayoutPending;
+		m_bLayoutPending = FALSE;
+		return b;
+	}
+
 	// The FEM drawing flags that the keys C, E, J and R toggle.
 	static long FemFlagOfKey(int nKey);
 
 protected:
 	void keyPressEvent(QKeyEvent* e) override;
 	void paintEvent(QPaintEvent* e) override;
+	void resizeEvent(QResizeEvent* e) override;
 
 private:
 	void RunOutput(BOOL bToolbar);
@@ -65,6 +74,7 @@ private:
 
 	CVelmoDoc* m_pDoc = nullptr;
 	CMainFrame* m_pFrame = nullptr;
+	BOOL m_bLayoutPending = FALSE;
 	QTimer* m_pAutoSave;
 	QTimer* m_pUpdateCheck;
 };
