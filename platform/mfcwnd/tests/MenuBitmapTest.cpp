@@ -5,6 +5,7 @@
 #include <mfcwnd/DialogTemplate.h>
 #include <mfcwnd/Gdi.h>
 #include <mfcwnd/Menu.h>
+#include <mfcwnd/MsgMap.h>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QWidget>
 
@@ -515,5 +517,73 @@ TEST(OwnerDraw, ListColoursComeFromCtlColor)
 	EXPECT_EQ(w->palette().color(QPalette::Base), QColor(0, 0, 0));
 	EXPECT_EQ(w->palette().color(QPalette::Text), QColor(0, 255, 0));
 	list.UnsubclassWindow();
+	dlg.DestroyWindow();
+}
+
+namespace
+{
+// A press on the mark (x <= 20) toggles and is not a click; elsewhere the
+// button's own handling runs and the parent hears BN_CLICKED.
+class CMarkButton : public CButton
+{
+public:
+	int m_nState = 0;
+	int m_nDown = 0;
+	void OnLButtonDown(UINT nFlags, CPoint point) override
+	{
+		++m_nDown;
+		if (point.x <= 20)
+		{
+			m_nState = !m_nState;
+			return;
+		}
+		CButton::OnLButtonDown(nFlags, point);
+	}
+	DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CMarkButton, CButton)
+	ON_WM_LBUTTONDOWN()
+END_MESSAGE_MAP()
+
+class CClickDlg : public CDialog
+{
+public:
+	explicit CClickDlg(UINT id) : CDialog(id) {}
+	int m_nClicks = 0;
+	void OnMark() { ++m_nClicks; }
+	DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CClickDlg, CDialog)
+	ON_BN_CLICKED(1001, &CClickDlg::OnMark)
+END_MESSAGE_MAP()
+
+void PressAt(QWidget* w, QPoint p)
+{
+	QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+	QCoreApplication::sendEvent(w, &press);
+	QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+	QCoreApplication::sendEvent(w, &release);
+}
+} // namespace
+
+TEST(OwnerDraw, MouseHandlersDecideWhetherTheButtonClicks)
+{
+	App();
+	const CDlgTemplate tmpl{43005, "mark", 120, 40, "굴림", 9, WS_POPUP | WS_CAPTION,
+	                        {{1001, "PUSHBUTTON", "강선 배치", 5, 5, 100, 16, BS_OWNERDRAW}}};
+	AfxRegisterDialogTemplate(tmpl);
+	CClickDlg dlg(43005);
+	ASSERT_TRUE(dlg.Create(43005));
+	CMarkButton button;
+	button.SubclassWindow(dlg.GetDlgItem(1001)->GetSafeHwnd());
+	QWidget* w = button.GetSafeHwnd();
+	PressAt(w, QPoint(10, 8));
+	EXPECT_EQ(button.m_nState, 1);
+	EXPECT_EQ(dlg.m_nClicks, 0);
+	PressAt(w, QPoint(80, 8));
+	EXPECT_EQ(button.m_nState, 1);
+	EXPECT_EQ(dlg.m_nClicks, 1);
+	EXPECT_EQ(button.m_nDown, 2);
+	button.UnsubclassWindow();
 	dlg.DestroyWindow();
 }
