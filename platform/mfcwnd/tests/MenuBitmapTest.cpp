@@ -587,3 +587,25 @@ TEST(OwnerDraw, MouseHandlersDecideWhetherTheButtonClicks)
 	button.UnsubclassWindow();
 	dlg.DestroyWindow();
 }
+
+TEST(Gdi, FontsReachTheWidgets)
+{
+	App();
+	QWidget w;
+	CWnd wnd;
+	wnd.SubclassWindow(&w);
+	CFont font;
+	font.CreatePointFont(90, "굴림체");
+	wnd.SetFont(&font);
+	EXPECT_EQ(wnd.GetFont(), &font);
+	EXPECT_EQ(w.font().family(), "NanumGothicCoding");
+	EXPECT_DOUBLE_EQ(w.font().pointSizeF(), 9.0);
+	CFont bold;
+	// 12 pixels high at 96 dpi is 9 points.
+	bold.CreateFont(-12, 0, 0, 0, 700, 0, 0, 0, 0, 0, 0, 0, 0, "굴림");
+	EXPECT_EQ(bold.GetPointSize10(), 90);
+	wnd.SetFont(&bold);
+	EXPECT_EQ(w.font().family(), "NanumGothic");
+	EXPECT_TRUE(w.font().bold());
+	wnd.UnsubclassWindow();
+}
