@@ -19,6 +19,7 @@
 #include <Drovan/DrawPageMng.h>
 #include <Steelrol/BMCreator.h>
 #include <Trasso/LineInfoApp.h>
+#include <Xtreme/CommandBars.h>
 #include <Xtreme/DockingPane.h>
 #include <Xtreme/StatusBar.h>
 #include <mfcwnd/AfxMsg.h>
@@ -27,8 +28,11 @@
 #include <mfcwnd/QtText.h>
 
 #include <QAbstractButton>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QTimer>
 
 namespace
@@ -472,6 +476,49 @@ void CVelmoView::paintEvent(QPaintEvent* e)
 	if (m_pDoc != nullptr && IsGLMode() && m_pDoc->m_pGeneralBaseStd->GetSaveMenuIDD() == DRAWING_MODE_STEP)
 		SetGL(FALSE);
 	CDavaroGLView::paintEvent(e);
+}
+
+void CVelmoView::mousePressEvent(QMouseEvent* e)
+{
+	// A right press that ends a drawing tool opens no popup.
+	if (e->button() == Qt::RightButton)
+		m_bPopupAllowed = GetTool() == DAVARO_TOOL_NONE;
+	CDavaroGLView::mousePressEvent(e);
+}
+
+void CVelmoView::BuildContextMenu(QMenu& menu)
+{
+	static const UINT kZoomMenu[] = {ID_ZOOM_PREV, ID_ZOOM_WINDOW, ID_ZOOM_DYNAMIC, ID_ZOOM_IN, ID_ZOOM_OUT, ID_ZOOM_ALL,
+	                                 0, ID_ZOOM_REALTIME, ID_ZOOM_MOVE, ID_MEASURE_DIST, ID_OBJECT_INFO};
+	for (UINT id : kZoomMenu)
+	{
+		if (id == 0)
+		{
+			menu.addSeparator();
+			continue;
+		}
+		CString text;
+		if (m_pFrame != nullptr && m_pFrame->GetCommandBars() != nullptr)
+			text = m_pFrame->GetCommandBars()->GetCommandText(id);
+		QAction* a = menu.addAction(QStr(text).section('\n', 0, 0));
+		a->setData(id);
+		connect(a, &QAction::triggered, this, [this, id]() {
+			if (m_pFrame != nullptr)
+				m_pFrame->SendMessage(WM_COMMAND, id);
+			else
+				OnCmdMsg(id, nullptr);
+		});
+	}
+}
+
+void CVelmoView::contextMenuEvent(QContextMenuEvent* e)
+{
+	if (!m_bPopupAllowed || GetTool() != DAVARO_TOOL_NONE)
+		return;
+	m_bPopupAllowed = FALSE;
+	QMenu menu(this);
+	BuildContextMenu(menu);
+	menu.exec(e->globalPos());
 }
 
 void CVelmoView::resizeEvent(QResizeEvent* e)

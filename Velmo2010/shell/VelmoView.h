@@ -58,6 +58,10 @@ public:
 		return b;
 	}
 
+	// The zoom popup (menu 5021) as the right button opens it; its commands
+	// go to the frame's routing.
+	void BuildContextMenu(class QMenu& menu);
+
 	// The FEM drawing flags that the keys C, E, J and R toggle.
 	static long FemFlagOfKey(int nKey);
 
@@ -65,6 +69,8 @@ protected:
 	void keyPressEvent(QKeyEvent* e) override;
 	void paintEvent(QPaintEvent* e) override;
 	void resizeEvent(QResizeEvent* e) override;
+	void mousePressEvent(QMouseEvent* e) override;
+	void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
 	void RunOutput(BOOL bToolbar);

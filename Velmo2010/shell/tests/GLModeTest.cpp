@@ -14,6 +14,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +70,30 @@ TEST(GLModeTest, FrameModelPaintsTheViewAndKeysSwitchItsFlags)
 	doc->m_pGeneralBaseStd->SetSaveMenuIDD(DRAWING_MODE_STEP);
 	view->grab();
 	EXPECT_FALSE(view->IsGLMode());
+
+	// The right button opens the zoom popup unless it ends a drawing tool.
+	auto rightPress = [view]() {
+		const QPointF pt(view->width() / 2.0, view->height() / 2.0);
+		QMouseEvent press(QEvent::MouseButtonPress, pt, view->mapToGlobal(pt), Qt::RightButton, Qt::RightButton,
+		                  Qt::NoModifier);
+		QApplication::sendEvent(view, &press);
+	};
+	rightPress();
+	EXPECT_TRUE(view->m_bPopupAllowed);
+	view->SetTool(DAVARO_TOOL_ZOOMWINDOW);
+	rightPress();
+	EXPECT_FALSE(view->m_bPopupAllowed);
+	EXPECT_EQ(view->GetTool(), DAVARO_TOOL_NONE);
+	QMenu menu;
+	view->BuildContextMenu(menu);
+	std::vector<UINT> ids;
+	for (QAction* a : menu.actions())
+		if (!a->isSeparator())
+			ids.push_back(a->data().toUInt());
+	ASSERT_EQ(ids.size(), 10u);
+	EXPECT_EQ(ids.front(), (UINT)ID_ZOOM_PREV);
+	EXPECT_EQ(menu.actions().front()->text(), "Zoom &Previous");
+	menu.actions()[5]->trigger();  // Zoom All through the frame
 
 	doc->SetModifiedFlag(FALSE);
 	app->CloseCurrentDocument();
