@@ -27,7 +27,7 @@ void ForceArrow(CDavaro& d, const CDPoint& p, const CVector& f, double k, BOOL b
 	const CDPoint tail(p.x - f.x * k, p.y - f.z * k);
 	d.LineTo(tail, p);
 	if (bArrow)
-		d.Arrow(p, std::atan2(f.z, f.x) * 180.0 / M_PI);
+		d.Arrow(p, std::atan2(f.z, f.x));  // the drawing takes radians
 	if (bText)
 		d.TextOut(tail, Value(f.z * dFactor));
 }
@@ -107,9 +107,9 @@ void CForceDiagram::DrawLoadCase(long nCase, BOOL bText, BOOL bArrow, double dSc
 			if (bArrow)
 			{
 				if (t->m_vForceStt.z != 0.0)
-					Arrow(p, t->m_vForceStt.z < 0.0 ? 270.0 : 90.0);
+					Arrow(p, t->m_vForceStt.z < 0.0 ? -M_PI_2 : M_PI_2);
 				if (t->m_vForceEnd.z != 0.0)
-					Arrow(q, t->m_vForceEnd.z < 0.0 ? 270.0 : 90.0);
+					Arrow(q, t->m_vForceEnd.z < 0.0 ? -M_PI_2 : M_PI_2);
 			}
 			if (bText)
 				TextOut((pt + qt) * 0.5, Value(0.5 * (t->m_vForceStt.z + t->m_vForceEnd.z) * dFactor));

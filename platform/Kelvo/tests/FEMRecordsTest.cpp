@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -71,4 +72,36 @@ TEST(FEMRecords, MemberAndJointPointLoadsDrawTheSameArrow)
 		              std::to_string((int)l->m_EndPoint.x) + "," + std::to_string((int)l->m_EndPoint.y));
 	}
 	EXPECT_EQ(shafts, (std::set<std::string>{"1000,200>1000,0", "4000,400>4000,0"}));
+}
+
+TEST(FEMRecords, LoadArrowHeadsPointAlongTheLoad)
+{
+	CFEMManage fem;
+	for (int j = 0; j <= 1; ++j)
+		fem.AddJoint((unsigned short)j, 4.0 * j, 0.0, 0.0);
+	fem.AddElement(0, 0, 1, 4);
+	fem.MakeElementLoadForce(1);
+	fem.m_szLCName.Add("LIVE");
+	// 10 kN down at the middle, and 20 kN up at joint 1.
+	fem.GetElement(0)->GetLoadForce(0)->SetDistForce(0.5, CVector(0, 0, -10.0), "", 1, "");
+	fem.GetJoint(1)->GetLoadForce(0)->SetLoadForce("", CVector(0, 0, 20.0), CVector(), CVector(), "");
+
+	CForceDiagram d(&fem);
+	d.DrawLoadCase(0, FALSE, TRUE, 0.02, FALSE, 1.0, TRUE);
+	int nHeads = 0;
+	for (CDrawObject* o : d.GetObjectList(ETT_SOLID))
+	{
+		const CObSolid* h = static_cast<const CObSolid*>(o);
+		const CVector tip = h->GetP(0);
+		const double bx = 0.5 * (h->GetP(1).x + h->GetP(2).x), by = 0.5 * (h->GetP(1).y + h->GetP(2).y);
+		// The head's base stands on the shaft, behind the tip: above it for
+		// the downward load at x = 2000, below it for the upward one.
+		EXPECT_NEAR(bx, tip.x, 1e-6);
+		if (std::abs(tip.x - 2000.0) < 1e-6)
+			EXPECT_GT(by, tip.y);
+		else
+			EXPECT_LT(by, tip.y);
+		++nHeads;
+	}
+	EXPECT_EQ(nHeads, 2);
 }
