@@ -4,6 +4,7 @@
 
 #include "Velmo2010/shell/InputTabStrip.h"
 #include "Velmo2010/shell/MainFrame.h"
+#include "Velmo2010/shell/ResImage.h"
 #include "Velmo2010/shell/ShortcutPanes.h"
 #include "Velmo2010/shell/VelmoApp.h"
 #include "Velmo2010/shell/VelmoDoc.h"
@@ -151,6 +152,36 @@ TEST_F(MainFrameTest, InputTreeGroupsFollowTheInputMenu)
 	EXPECT_EQ(tree->topLevelItem(0)->text(0), "일반입력");
 	EXPECT_EQ(tree->topLevelItem(3)->text(0), "배근도입력");
 	EXPECT_EQ(m_pFrame->GetInputTree()->GetStepCount(), 68);
+	// Each step shows its toolbar button; groups show their own pictures.
+	const int nImages = VelmoResStripCount(5015) + VelmoResStripCount(5016) + VelmoResStripCount(5022) +
+	                    VelmoResStripCount(5018);
+	EXPECT_EQ(nImages, 68);
+	for (int g = 0; g < 4; ++g)
+	{
+		EXPECT_FALSE(tree->topLevelItem(g)->icon(0).isNull()) << g;
+		for (int i = 0; i < tree->topLevelItem(g)->childCount(); ++i)
+			EXPECT_FALSE(tree->topLevelItem(g)->child(i)->icon(0).isNull()) << g << " " << i;
+	}
+}
+
+TEST_F(MainFrameTest, ToolbarButtonsShowTheirBitmapsPictures)
+{
+	struct Case
+	{
+		UINT nBar;
+		int nImage;
+		UINT nCommand;
+	};
+	// Separators take no image; the page field and category list do.
+	for (const Case& c : {Case{128, 0, 32771}, Case{128, 3, 57607}, Case{5012, 2, 32856}, Case{5012, 20, 32776},
+	                      Case{5010, 9, 5218}, Case{5015, 17, 30017}, Case{5022, 0, 30029}, Case{5018, 14, 30069}})
+	{
+		const QImage want = VelmoResStripIcon(c.nBar, c.nImage).pixmap(16, 16).toImage();
+		ASSERT_FALSE(want.isNull()) << c.nBar << " " << c.nImage;
+		const QImage got = m_pFrame->GetCommandBars()->GetAction(c.nCommand)->icon().pixmap(16, 16).toImage();
+		EXPECT_EQ(got.convertToFormat(QImage::Format_ARGB32), want.convertToFormat(QImage::Format_ARGB32)) << c.nCommand;
+	}
+	EXPECT_EQ(VelmoResStripCount(5012), 21);
 }
 
 TEST(InputTabStripTest, LongTitlesAreShortenedInTheMiddle)
