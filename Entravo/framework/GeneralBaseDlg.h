@@ -44,6 +44,14 @@ public:
 	void SetCurTabNumber(long n) { m_nCurTab = n; }
 	// Draws the step's preview into its drawing.
 	virtual void DrawInputDavaroView(BOOL bZoomAll) { (void)bZoomAll; }
+	// Texts of the preview that name an item of the step: the view frames
+	// them while the pointer rests on them and hands a clicked one over.
+	virtual void SetFocusItem(CString sText) { (void)sText; }
+	virtual BOOL IsFocusItem(CString sText)
+	{
+		(void)sText;
+		return FALSE;
+	}
 
 	// The views the step draws into, set by the shell before the window exists.
 	void SetView(void* pView, CDavaro* pDom)

@@ -14,6 +14,7 @@
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoUI/option/OptionStd.h"
 
+#include <Davaro/DrawEntities.h>
 #include <DelvoConfig/EnvRegist.h>
 #include <KelvoView/FEMDraw.h>
 #include <Drovan/DrawPageMng.h>
@@ -30,6 +31,8 @@
 #include <QAbstractButton>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QCursor>
+#include <QPainter>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -82,6 +85,10 @@ CVelmoView::CVelmoView(QWidget* parent) : CDavaroGLView(parent)
 		if (atoi(s) == 0)
 			m_pUpdateCheck->start();
 	}
+	m_pHover = new QTimer(this);
+	m_pHover->setInterval(kHoverTimerMs);
+	connect(m_pHover, &QTimer::timeout, this, &CVelmoView::OnHoverTimer);
+	SetOverlayHook([this](QPainter& p) { PaintFocusFrame(p); });
 	connect(this, &CDavaroView::mouseMovedTo, this, [this](double x, double y) {
 		if (m_pFrame != nullptr)
 		{
@@ -478,12 +485,137 @@ void CVelmoView::paintEvent(QPaintEvent* e)
 	CDavaroGLView::paintEvent(e);
 }
 
+CObText* CVelmoView::FindFocusText(const QPoint& pt, QRect* pRect) const
+{
+	CGeneralBaseDlg* pDlg = m_pDoc != nullptr ? m_pDoc->m_pGeneralBaseStd->GetCurruntDlg() : nullptr;
+	CDavaro* pDom = GetDavaro();
+	if (pDlg == nullptr || pDom == nullptr || IsGLMode())
+		return nullptr;
+	const auto& list = pDom->GetEttList();
+	// The last drawn text lies on top.
+	for (auto it = list.rbegin(); it != list.rend(); ++it)
+	{
+		const long k = (*it)->GetEttKind();
+		if (k != ETT_TEXT && k != ETT_MTEXT)
+			continue;
+		auto* t = static_cast<CObText*>(it->get());
+		const QRect r = GetTextRect(t);
+		if (!r.adjusted(-kHoverReach, -kHoverReach, kHoverReach, kHoverReach).contains(pt))
+			continue;
+		if (pDlg->IsFocusItem(t->m_sText))
+		{
+			if (pRect != nullptr)
+				*pRect = r;
+			return t;
+		}
+	}
+	return nullptr;
+}
+
+void CVelmoView::PaintFocusFrame(QPainter& p) const
+{
+	if (m_nFocusFrame == 0 || m_rcFocus.isNull())
+		return;
+	// Two 3-D rectangles: the outer one 2 pixels outside the text, the inner
+	// one 1 pixel inside the outer.
+	const QColor dark(64, 64, 64), light(255, 255, 255), shadow(GetRValue(GetSysColor(COLOR_BTNSHADOW)),
+	                                                          GetGValue(GetSysColor(COLOR_BTNSHADOW)),
+	                                                          GetBValue(GetSysColor(COLOR_BTNSHADOW)));
+	const QColor face3d(227, 227, 227);
+	auto rect3d = [&p](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
+		p.setPen(topLeft);
+		p.drawLine(r.topLeft(), r.topRight());
+		p.drawLine(r.topLeft(), r.bottomLeft());
+		p.setPen(bottomRight);
+		p.drawLine(r.bottomLeft(), r.bottomRight());
+		p.drawLine(r.topRight(), r.bottomRight());
+	};
+	const QRect outer = m_rcFocus.adjusted(-2, -2, 2, 2);
+	const QRect inner = outer.adjusted(1, 1, -1, -1);
+	p.save();
+	p.setRenderHint(QPainter::Antialiasing, false);
+	if (m_nFocusFrame == 2)
+	{
+		rect3d(outer, dark, light);
+		rect3d(inner, shadow, face3d);
+	}
+	else
+	{
+		rect3d(outer, light, dark);
+		rect3d(inner, face3d, shadow);
+	}
+	p.restore();
+}
+
+void CVelmoView::OnHoverTimer()
+{
+	QRect r;
+	const QPoint pt = mapFromGlobal(QCursor::pos());
+	if (FindFocusText(pt, &r) != nullptr)
+	{
+		const int frame = m_bPressed ? 2 : 1;
+		if (!m_bHoverLit || r != m_rcFocus || frame != m_nFocusFrame)
+		{
+			m_rcFocus = r;
+			m_nFocusFrame = frame;
+			m_bHoverLit = TRUE;
+			update();
+		}
+		return;
+	}
+	m_pHover->stop();
+	if (m_bHoverLit)
+	{
+		m_bHoverLit = FALSE;
+		m_nFocusFrame = 0;
+		update();
+	}
+}
+
 void CVelmoView::mousePressEvent(QMouseEvent* e)
 {
 	// A right press that ends a drawing tool opens no popup.
 	if (e->button() == Qt::RightButton)
 		m_bPopupAllowed = GetTool() == DAVARO_TOOL_NONE;
+	if (e->button() == Qt::LeftButton && GetTool() == DAVARO_TOOL_NONE)
+	{
+		QRect r;
+		if (FindFocusText(e->position().toPoint(), &r) != nullptr)
+		{
+			m_rcFocus = r;
+			m_nFocusFrame = 2;
+			m_bPressed = TRUE;
+			update();
+		}
+	}
 	CDavaroGLView::mousePressEvent(e);
+}
+
+void CVelmoView::mouseMoveEvent(QMouseEvent* e)
+{
+	CDavaroGLView::mouseMoveEvent(e);
+	if (!IsGLMode() && GetTool() == DAVARO_TOOL_NONE && m_pDoc != nullptr &&
+	    m_pDoc->m_pGeneralBaseStd->GetCurruntDlg() != nullptr && !m_pHover->isActive())
+		m_pHover->start();
+}
+
+void CVelmoView::mouseReleaseEvent(QMouseEvent* e)
+{
+	if (e->button() == Qt::LeftButton && m_bPressed && GetTool() == DAVARO_TOOL_NONE)
+	{
+		QRect r;
+		if (CObText* t = FindFocusText(e->position().toPoint(), &r))
+		{
+			m_rcFocus = r;
+			m_nFocusFrame = 1;
+			update();
+			m_pDoc->m_pGeneralBaseStd->GetCurruntDlg()->SetFocusItem(t->m_sText);
+		}
+		else
+			m_nFocusFrame = 0;
+	}
+	m_bPressed = FALSE;
+	CDavaroGLView::mouseReleaseEvent(e);
 }
 
 void CVelmoView::BuildContextMenu(QMenu& menu)

@@ -58,6 +58,16 @@ public:
 		return b;
 	}
 
+	static constexpr int kHoverTimerMs = 10;
+	// A text is "under" the pointer within this many pixels.
+	static constexpr int kHoverReach = 2;
+	// The first text within reach of the point that the current step takes
+	// as one of its items; its screen rectangle in pRect.  Null for none.
+	class CObText* FindFocusText(const QPoint& pt, QRect* pRect) const;
+	// The framed text: 0 none, 1 raised (hover or chosen), 2 sunken (pressed).
+	int GetFocusFrame() const { return m_nFocusFrame; }
+	QRect GetFocusRect() const { return m_rcFocus; }
+
 	// The zoom popup (menu 5021) as the right button opens it; its commands
 	// go to the frame's routing.
 	void BuildContextMenu(class QMenu& menu);
@@ -70,6 +80,8 @@ protected:
 	void paintEvent(QPaintEvent* e) override;
 	void resizeEvent(QResizeEvent* e) override;
 	void mousePressEvent(QMouseEvent* e) override;
+	void mouseMoveEvent(QMouseEvent* e) override;
+	void mouseReleaseEvent(QMouseEvent* e) override;
 	void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
@@ -81,6 +93,11 @@ private:
 	CVelmoDoc* m_pDoc = nullptr;
 	CMainFrame* m_pFrame = nullptr;
 	BOOL m_bLayoutPending = FALSE;
+	void OnHoverTimer();
+	void PaintFocusFrame(class QPainter& p) const;
+	QTimer* m_pHover = nullptr;
+	QRect m_rcFocus;
+	int m_nFocusFrame = 0;
 	QTimer* m_pAutoSave;
 	QTimer* m_pUpdateCheck;
 };

@@ -10,11 +10,14 @@
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 
+#include <Davaro/Davaro.h>
+#include <Davaro/DrawEntities.h>
 #include <mfcwnd/AfxMsg.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +56,9 @@ public:
 		return m_pWnd;
 	}
 	void DrawInputDavaroView(BOOL) override { ++m_nDraws; }
+	BOOL IsFocusItem(CString s) override { return s == "L1" || s == "H"; }
+	void SetFocusItem(CString s) override { m_focus.push_back(s); }
+	std::vector<CString> m_focus;
 	bool m_bBox;
 	QCheckBox* m_pBox = nullptr;
 	CRecordingWnd m_wnd;
@@ -107,6 +113,68 @@ TEST(WholeViewTest, CtrlGAndF5InvertTheStepsWholeViewBox)
 	pStd->SetCurruntDialog(nullptr);
 	step.DestroyWindow();
 	plain.DestroyWindow();
+	doc->SetModifiedFlag(FALSE);
+	app->CloseCurrentDocument();
+	delete frame;
+}
+// A text of the preview that names an item of the step is framed sunken
+// while pressed and raised once chosen, and the step is told the text.
+TEST(WholeViewTest, ClickedItemTextGoesToTheStep)
+{
+	ShellTestSetUp();
+	auto app = std::make_unique<CVelmoApp>();
+	auto* frame = new CMainFrame(app.get());
+	app->SetMainFrame(frame);
+	AfxSetMainWnd(frame);
+	ASSERT_TRUE(frame->LoadFrame());
+	CVelmoDoc* doc = app->OpenDocumentFile(nullptr);
+	ASSERT_NE(doc, nullptr);
+	frame->resize(900, 700);
+	frame->show();
+	QApplication::processEvents();
+	CVelmoView* view = frame->GetActiveProjectView();
+	CBoxStep step(false);
+	step.CreateWindow(frame);
+	doc->m_pGeneralBaseStd->SetCurruntDialog(&step);
+
+	CDavaro* dom = view->GetDavaro();
+	ASSERT_NE(dom, nullptr);
+	dom->SetTextHeight(5);
+	CObText* other = dom->TextOutA(0, 0, "B1");
+	CObText* item = dom->TextOutA(0, 40, "L1");
+	view->ZoomAll();
+	const QRect rItem = view->GetTextRect(item);
+	const QRect rOther = view->GetTextRect(other);
+	ASSERT_FALSE(rItem.isEmpty());
+
+	QRect found;
+	EXPECT_EQ(view->FindFocusText(rItem.center(), &found), item);
+	EXPECT_EQ(found, rItem);
+	EXPECT_EQ(view->FindFocusText(rOther.center(), nullptr), nullptr) << "not one of the step's items";
+	EXPECT_EQ(view->FindFocusText(QPoint(rItem.right() + 2, rItem.center().y()), nullptr), item) << "within 2 pixels";
+	EXPECT_EQ(view->FindFocusText(QPoint(rItem.right() + 6, rItem.center().y()), nullptr), nullptr);
+
+	auto mouse = [view](QEvent::Type type, const QPoint& pt) {
+		QMouseEvent e(type, QPointF(pt), view->mapToGlobal(QPointF(pt)), Qt::LeftButton,
+		              type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton), Qt::NoModifier);
+		QApplication::sendEvent(view, &e);
+	};
+	mouse(QEvent::MouseButtonPress, rItem.center());
+	EXPECT_TRUE(view->m_bPressed);
+	EXPECT_EQ(view->GetFocusFrame(), 2);
+	mouse(QEvent::MouseButtonRelease, rItem.center());
+	EXPECT_FALSE(view->m_bPressed);
+	EXPECT_EQ(view->GetFocusFrame(), 1);
+	ASSERT_EQ(step.m_focus.size(), 1u);
+	EXPECT_STREQ((LPCTSTR)step.m_focus[0], "L1");
+
+	// A click on another text tells the step nothing.
+	mouse(QEvent::MouseButtonPress, rOther.center());
+	mouse(QEvent::MouseButtonRelease, rOther.center());
+	EXPECT_EQ(step.m_focus.size(), 1u);
+
+	doc->m_pGeneralBaseStd->SetCurruntDialog(nullptr);
+	step.DestroyWindow();
 	doc->SetModifiedFlag(FALSE);
 	app->CloseCurrentDocument();
 	delete frame;
