@@ -15,6 +15,9 @@ set(VELMO_PLANNED_TARGETS
 # tests/ and bench/ (and the excluded subdirectories).  The .cpp files under
 # any tests/ directory make one GoogleTest executable <name>_tests; those
 # under bench/ make one Google Benchmark executable <name>_bench.
+# Written once per build tree and compiled into every test executable.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/TestEnvironment.cpp.in ${CMAKE_BINARY_DIR}/VelmoTestEnvironment.cpp @ONLY)
+
 function(velmo_library name)
   cmake_parse_arguments(V "SHARED;STATIC;QT" "" "INCLUDE;LINKS;PRIVATE_LINKS;EXCLUDE;TEST_LINKS" ${ARGN})
   set(here ${CMAKE_CURRENT_SOURCE_DIR})
@@ -65,7 +68,7 @@ function(velmo_library name)
   endif()
 
   if(VELMO_BUILD_TESTS AND tests)
-    add_executable(${name}_tests ${tests})
+    add_executable(${name}_tests ${tests} ${CMAKE_BINARY_DIR}/VelmoTestEnvironment.cpp)
     target_link_libraries(${name}_tests PRIVATE ${name} ${V_TEST_LINKS} GTest::gtest GTest::gtest_main GTest::gmock)
     target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR})
     if(V_QT)
@@ -73,8 +76,7 @@ function(velmo_library name)
     endif()
     gtest_discover_tests(${name}_tests
       DISCOVERY_MODE PRE_TEST
-      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VELMO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+      WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   endif()
   if(VELMO_BUILD_BENCH AND bench)
     add_executable(${name}_bench ${bench})
