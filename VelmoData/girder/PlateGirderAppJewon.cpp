@@ -179,6 +179,16 @@ bool IsMissingWithoutBx(long nMarkBuje, const CPlateBasicIndex* pBx)
 	return nMarkBuje <= kCrGeneralLast || nMarkBuje == kSolePlate || (nMarkBuje >= kJackupLeft && nMarkBuje <= kJackupSolePlate);
 }
 
+// Turns a cross-beam code away from a support into the code of the same piece
+// at a support, the way the dimension tables list them; false where the
+// member is found through a Bx and none was given (the piece is listed 0).
+bool ListedMark(long& nMarkBuje, const CPlateBasicIndex* pBx)
+{
+	if (nMarkBuje >= kCrGeneralFirst && nMarkBuje <= kCrGeneralLast)
+		nMarkBuje -= kCrGeneralShift;
+	return !IsMissingWithoutBx(nMarkBuje, pBx);
+}
+
 double SafeDiv(double a, double b)
 {
 	return b != 0.0 ? a / b : 0.0;
@@ -374,9 +384,7 @@ bool CrossBeamPieceSize(const CPlateGirderApp*, CPlateBasicIndex* pBx, long nMar
 
 double CPlateGirderApp::GetLengthJewon(long nMarkBuje, CPlateBasicIndex* pBx, long i1, long i2, long nDimType, int a, int b) const
 {
-	if (nMarkBuje >= kCrGeneralFirst && nMarkBuje <= kCrGeneralLast)
-		nMarkBuje -= kCrGeneralShift;
-	if (IsMissingWithoutBx(nMarkBuje, pBx))
+	if (!ListedMark(nMarkBuje, pBx))
 		return 0.0;
 	const double H = pBx ? GirderHeightAt(this, pBx->GetStation()) : 0.0;
 	CPlateSplice* pSp = pBx ? pBx->GetSplice() : NULL;
@@ -516,9 +524,7 @@ double CPlateGirderApp::GetLengthJewon(long nMarkBuje, CPlateBasicIndex* pBx, lo
 
 double CPlateGirderApp::GetWidthJewon(long nMarkBuje, CPlateBasicIndex* pBx, long i1, long i2, long nDimType, int, int) const
 {
-	if (nMarkBuje >= kCrGeneralFirst && nMarkBuje <= kCrGeneralLast)
-		nMarkBuje -= kCrGeneralShift;
-	if (IsMissingWithoutBx(nMarkBuje, pBx))
+	if (!ListedMark(nMarkBuje, pBx))
 		return 0.0;
 	CPlateSplice* pSp = pBx ? pBx->GetSplice() : NULL;
 	CPlateCrossBeam* pCr = CrossBeamAt(pBx);
@@ -630,9 +636,7 @@ double CPlateGirderApp::GetWidthJewon(long nMarkBuje, CPlateBasicIndex* pBx, lon
 
 double CPlateGirderApp::GetThickJewon(long nMarkBuje, CPlateBasicIndex* pBx, long i1, long i2, long nDimType, int, int) const
 {
-	if (nMarkBuje >= kCrGeneralFirst && nMarkBuje <= kCrGeneralLast)
-		nMarkBuje -= kCrGeneralShift;
-	if (IsMissingWithoutBx(nMarkBuje, pBx))
+	if (!ListedMark(nMarkBuje, pBx))
 		return 0.0;
 	CPlateSplice* pSp = pBx ? pBx->GetSplice() : NULL;
 	CPlateCrossBeam* pCr = CrossBeamAt(pBx);
