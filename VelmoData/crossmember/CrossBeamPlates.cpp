@@ -301,6 +301,23 @@ WebEnds GetWebEnds(const CPlateCrossBeam* pCr, const CrossEnds& e)
 	w.xR = e.hl[7].x + dWuR / 2.0 - twR / 2.0 - pCr->GetLengthGirWebToCrWeb(FALSE);
 	return w;
 }
+
+// A bracket piece is drawn for one end of the cross beam: option 2 is 0 for
+// the left end, 1 for the right.  Any other side gets an empty outline.
+// False where there is nothing to add.
+bool GetBracketSide(const CPlateCrossBeam* pCr, CPlatePieceObject* pObj, CrossEnds& e, bool& bLeft)
+{
+	if (pObj == NULL || !GetCrossEnds(pCr, e))
+		return false;
+	const long nSide = pObj->GetOption2();
+	if (nSide != 0 && nSide != 1)
+	{
+		pObj->RegenVertex();
+		return false;
+	}
+	bLeft = nSide == 0;
+	return true;
+}
 }  // namespace
 
 // --- web plate
@@ -396,17 +413,11 @@ void CPlateCrossBeam::CreatePieceObjPlateMainPlateBolt(CPlatePieceObject* pObj, 
 void CPlateCrossBeam::CreatePieceObjPlateGassetMain(CPlatePieceObject* pObj) const
 {
 	CrossEnds e;
-	if (pObj == NULL || !GetCrossEnds(this, e))
+	bool bLeft = true;
+	if (!GetBracketSide(this, pObj, e, bLeft))
 		return;
-	const long nSide = pObj->GetOption2();
-	if (nSide != 0 && nSide != 1)
-	{
-		pObj->RegenVertex();
-		return;
-	}
 	const CDPoint* xy = e.xy;
 	CPlateBasicIndex* pBx = e.pBx;
-	const bool bLeft = nSide == 0;
 	CPlateGirderApp* pGir = bLeft ? e.pGirL : e.pGirR;
 	CPlateBasicIndex* pBxSide = bLeft ? e.pBx : e.pBxR;
 	const double dSta = bLeft ? e.dStaL : e.dStaR;
@@ -519,17 +530,11 @@ void CPlateCrossBeam::CreatePieceObjPlateGassetMain(CPlatePieceObject* pObj) con
 void CPlateCrossBeam::CreatePieceObjPlateGassetPlate(CPlatePieceObject* pObj) const
 {
 	CrossEnds e;
-	if (pObj == NULL || !GetCrossEnds(this, e))
+	bool bLeft = true;
+	if (!GetBracketSide(this, pObj, e, bLeft))
 		return;
-	const long nSide = pObj->GetOption2();
-	if (nSide != 0 && nSide != 1)
-	{
-		pObj->RegenVertex();
-		return;
-	}
 	const CDPoint* xy = e.xy;
 	CPlateBasicIndex* pBx = e.pBx;
-	const bool bLeft = nSide == 0;
 	CDararIzidurApp* pBridge = e.pGirL->GetBridgeApp();
 	const double j1 = GetItem(pBridge, pBx, kVariantWelded, kItemFoot);
 	double j2 = 0.0;
