@@ -216,6 +216,20 @@ long SortedPoints(std::vector<CDPoint>& v, CDPoint* pts)
 		pts[i] = v[i];
 	return n;
 }
+
+// The cross beam's vertical stiffeners from x0 on: their spacings are square
+// to the beam (divided by c, the skew's cosine), the points follow the web's
+// top line of slope k from corner P[3].
+void AddVStiffPoints(const CPlateCrossBeam* pCr, const CDPoint* P, double c, double k, double x0, std::vector<CDPoint>& v)
+{
+	double a = 0.0;
+	const long nStiff = std::clamp<long>(pCr->m_nVStiffsu, 0, CPlateCrossBeam::kMaxVStiff);
+	for (long i = 0; i < nStiff; ++i)
+	{
+		a += c != 0.0 ? pCr->m_dVStiffDis[i] / c : 0.0;
+		v.push_back(CDPoint(x0 + a, P[3].y + k * (a - (P[3].x - P[2].x))));
+	}
+}
 }  // namespace
 
 long CPlateGirderApp::GetPointVStiffOnCrossBeam(CPlateBasicIndex* pBx, CDPoint* pts, BOOL bSkew, int /*nUnused*/) const
@@ -229,13 +243,7 @@ long CPlateGirderApp::GetPointVStiffOnCrossBeam(CPlateBasicIndex* pBx, CDPoint* 
 	const double k = GetGiulCrossBody(pBx, bSkew);
 	const double base = pCr->sB * pCr->sC + pCr->sC1 * 0.5 + pCr->sA;
 	std::vector<CDPoint> v = {P[8], P[9], P[2], P[5]};
-	double a = 0.0;
-	const long nStiff = std::clamp<long>(pCr->m_nVStiffsu, 0, CPlateCrossBeam::kMaxVStiff);
-	for (long i = 0; i < nStiff; ++i)
-	{
-		a += c != 0.0 ? pCr->m_dVStiffDis[i] / c : 0.0;
-		v.push_back(CDPoint(P[2].x + base + a, P[3].y + k * (a - (P[3].x - P[2].x))));
-	}
+	AddVStiffPoints(pCr, P, c, k, P[2].x + base, v);
 	return SortedPoints(v, pts);
 }
 
@@ -252,13 +260,7 @@ long CPlateGirderApp::GetPointVStiffOnCrossBeamPrv(CPlateBasicIndex* pBx, CDPoin
 	const double t = GetThickFactByStation(pBx->GetStation(), 2, FALSE);
 	std::vector<CDPoint> v = {P[8], P[9], pCr->m_bBracketLeft ? P[2] : P[0], pCr->m_bBracketRight ? P[5] : P[7]};
 	const double x0 = pCr->m_bBracketLeft ? P[2].x + base : pCr->GetLengthGirWebToCrWeb(TRUE) + P[8].x + t;
-	double a = 0.0;
-	const long nStiff = std::clamp<long>(pCr->m_nVStiffsu, 0, CPlateCrossBeam::kMaxVStiff);
-	for (long i = 0; i < nStiff; ++i)
-	{
-		a += c != 0.0 ? pCr->m_dVStiffDis[i] / c : 0.0;
-		v.push_back(CDPoint(x0 + a, P[3].y + k * (a - (P[3].x - P[2].x))));
-	}
+	AddVStiffPoints(pCr, P, c, k, x0, v);
 	return SortedPoints(v, pts);
 }
 
