@@ -28,6 +28,14 @@ enum ShoeDirMode
 };
 // At most this many tendon stations on each side of the slab middle.
 constexpr long kMaxTendonEachSide = 3000;
+
+// A value of the girder's cross section read where it sits on a bearing: at
+// the support's station, on the girder line, along the support's angle.
+using SectionValue = double (CPlateGirderApp::*)(double dSta, double dDis, CDPoint vAng) const;
+double AtShoe(const CPlateGirderApp* pGir, long nCol, SectionValue fn)
+{
+	return (pGir->*fn)(pGir->GetStationOnJijum(nCol), 0.0, pGir->GetAngleOnJijum(nCol));
+}
 }  // namespace
 
 CShoe* CDararIzidurApp::GetShoeByRowCol(long nRow, long nCol) const
@@ -91,32 +99,27 @@ double CDararIzidurApp::GetHeightGirderByShoe(long nRow, long nCol, int bHeight)
 
 double CDararIzidurApp::GetElevationPlanElOnCenLineByShoe(long nRow, long nCol) const
 {
-	const CPlateGirderApp* pGir = GetGirder(nRow);
-	return pGir->GetElevationPlanElOnCenLineAct(pGir->GetStationOnJijum(nCol), 0.0, pGir->GetAngleOnJijum(nCol));
+	return AtShoe(GetGirder(nRow), nCol, &CPlateGirderApp::GetElevationPlanElOnCenLineAct);
 }
 
 double CDararIzidurApp::GetThickPyungubae(long nRow, long nCol) const
 {
-	const CPlateGirderApp* pGir = GetGirder(nRow);
-	return pGir->GetThickPyungubae(pGir->GetStationOnJijum(nCol), 0.0, pGir->GetAngleOnJijum(nCol));
+	return AtShoe(GetGirder(nRow), nCol, &CPlateGirderApp::GetThickPyungubae);
 }
 
 double CDararIzidurApp::GetDisLevelActOnShoe(long nRow, long nCol) const
 {
-	const CPlateGirderApp* pGir = GetGirder(nRow);
-	return pGir->GetDisLevelAct(pGir->GetStationOnJijum(nCol), 0.0, pGir->GetAngleOnJijum(nCol));
+	return AtShoe(GetGirder(nRow), nCol, &CPlateGirderApp::GetDisLevelAct);
 }
 
 double CDararIzidurApp::GetDisToCenterLineByShoe(long nRow, long nCol) const
 {
-	const CPlateGirderApp* pGir = GetGirder(nRow);
-	return pGir->GetDisToCenterLineForExcel(pGir->GetStationOnJijum(nCol), 0.0, pGir->GetAngleOnJijum(nCol));
+	return AtShoe(GetGirder(nRow), nCol, &CPlateGirderApp::GetDisToCenterLineForExcel);
 }
 
 double CDararIzidurApp::GetPyungubeCenLineByShoe(long nRow, long nCol) const
 {
-	const CPlateGirderApp* pGir = GetGirder(nRow);
-	return pGir->GetPyungubaeCenLine(pGir->GetStationOnJijum(nCol), 0.0, pGir->GetAngleOnJijum(nCol));
+	return AtShoe(GetGirder(nRow), nCol, &CPlateGirderApp::GetPyungubaeCenLine);
 }
 
 double CDararIzidurApp::GetDisSlopActOnShoe(long nRow, long nCol) const
