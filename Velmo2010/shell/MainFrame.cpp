@@ -18,6 +18,7 @@
 #include <Drovan/DrawPageMng.h>
 #include <HexmoLink/ShareWidthHexmoStd.h>
 #include <Xtreme/CommandBars.h>
+#include <Xtreme/CustomizeSheet.h>
 #include <Xtreme/DockingPane.h>
 #include <Xtreme/ShortcutBar.h>
 #include <Xtreme/StatusBar.h>
@@ -38,6 +39,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -106,6 +108,7 @@ const CommandText kTexts[] = {
     {ID_TOGGLE_START_PANE, "제어 상자(&C)"},
     {ID_TOGGLE_INPUT_PANE, "입력 상자(&I)"},
     {ID_VIEW_268, "도구 모음 사용자 지정"},
+    {ID_CUSTOMIZE, "사용자 지정(&C)..."},
     {ID_EXPORT_BRX, "*.lin(선형파일)(&L)"},
     {ID_EXPORT_32829, "*.brx(Pelkor2003)(&E)"},
     {ID_EXPORT_32884, "*.zrv(Pelkor2007)(&P)"},
@@ -379,6 +382,7 @@ BOOL CMainFrame::LoadFrame()
 	}
 	if (m_pCommandBars->GetToolBarCount() != 10)
 		return FALSE;
+	LoadCommandBars();
 
 	// Docking panes: the input pane (bottom, closed) and the control pane (left).
 	m_pPanes = new CXTPDockingPaneManager(this);
@@ -630,6 +634,8 @@ BOOL CMainFrame::OnFrameCommand(UINT nID, CCmdUI* pCmdUI)
 			CEnvRegist env;
 			if (env.LoadEnvInt(0, "0") == 0 && m_pApp != nullptr)
 				m_pApp->SetupDirectories();
+			if (m_pView != nullptr)
+				m_pView->SetBaseViewMode(env.LoadEnvInt(1) != 0);
 		}
 		return TRUE;
 	case ID_CALC_REPORT:
@@ -655,6 +661,10 @@ BOOL CMainFrame::OnFrameCommand(UINT nID, CCmdUI* pCmdUI)
 			if (m_pDoc->m_pDrawStd->GetPageManage()->ResetPageSort() == 1)
 				RefreshPageTree();
 		}
+		return TRUE;
+	case ID_CUSTOMIZE:
+		if (bRun)
+			OnCustomize();
 		return TRUE;
 	case ID_SHOW_UPDATE_LIST:
 		if (bRun)
@@ -973,6 +983,58 @@ void CMainFrame::StorePlacement()
 	m_pApp->WriteProfileInt("Size", "Zoomed", isMaximized() ? 1 : 0);
 }
 
+namespace
+{
+constexpr const char* kBarsSection = "CommandBars";
+}
+
+void CMainFrame::LoadCommandBars()
+{
+	if (m_pApp == nullptr || m_pCommandBars == nullptr)
+		return;
+	const int nOptions = m_pApp->GetProfileInt(kBarsSection, "Options", -1);
+	if (nOptions >= 0)
+		m_pCommandBars->SetOptionBits((DWORD)nOptions);
+	// A state that cannot be read (another layout, a damaged value) leaves
+	// the bars as they were built.
+	const CString sState = m_pApp->GetProfileString(kBarsSection, "State", "");
+	if (!sState.IsEmpty())
+		m_pCommandBars->LoadBarState(QByteArray::fromBase64(QByteArray((LPCTSTR)sState)));
+	const CString sKeys = m_pApp->GetProfileString(kBarsSection, "Shortcuts", "");
+	if (!sKeys.IsEmpty())
+		m_pCommandBars->LoadShortcuts(sKeys);
+}
+
+void CMainFrame::SaveCommandBars()
+{
+	if (m_pApp == nullptr || m_pCommandBars == nullptr)
+		return;
+	m_pApp->WriteProfileInt(kBarsSection, "Options", (int)m_pCommandBars->GetOptionBits());
+	m_pApp->WriteProfileString(kBarsSection, "State", m_pCommandBars->SaveBarState().toBase64().constData());
+	m_pApp->WriteProfileString(kBarsSection, "Shortcuts", m_pCommandBars->SaveShortcuts());
+}
+
+std::vector<XTPMenuItem> CMainFrame::Menu128() { return ::Menu128(); }
+
+QMenu* CMainFrame::createPopupMenu()
+{
+	// The bars' own popup: one entry per toolbar and pane, then the
+	// customise entry.
+	QMenu* menu = QMainWindow::createPopupMenu();
+	if (menu == nullptr)
+		menu = new QMenu(this);
+	menu->addSeparator();
+	menu->addAction(m_pCommandBars->GetAction(ID_CUSTOMIZE));
+	return menu;
+}
+
+void CMainFrame::OnCustomize()
+{
+	CXTPCustomizeSheet sheet(m_pCommandBars, this);
+	sheet.AddCategories(::Menu128());
+	sheet.DoModal();
+}
+
 void CMainFrame::closeEvent(QCloseEvent* e)
 {
 	if (m_pApp != nullptr && !m_pApp->CloseCurrentDocument())
@@ -981,6 +1043,7 @@ void CMainFrame::closeEvent(QCloseEvent* e)
 		return;
 	}
 	StorePlacement();
+	SaveCommandBars();
 	e->accept();
 }
 

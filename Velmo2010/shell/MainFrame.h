@@ -9,6 +9,8 @@
 
 #include <QMainWindow>
 
+#include <vector>
+
 class CVelmoApp;
 class CVelmoDoc;
 class CVelmoView;
@@ -21,6 +23,7 @@ class CStartTaskPane;
 class CInputTreePane;
 class CPageTreePane;
 class QTimer;
+struct XTPMenuItem;
 
 class CMainFrame : public QMainWindow, public CWnd
 {
@@ -66,6 +69,17 @@ public:
 	void SetInputPaneTitle(UINT nCommand);
 	void ShowUpgradeInfo(const CString& sCurrent, const CString& sNew);
 	void ScheduleScreenshot(const QString& sPath);
+	// The toolbars' placement and visibility, the customise options and the
+	// keyboard shortcuts, kept in the profile section "CommandBars".
+	void LoadCommandBars();
+	void SaveCommandBars();
+	// The customise sheet (command 35001) on the frame's command bars.
+	void OnCustomize();
+	// The bars' popup: the toolbars and panes, then the customise entry.
+	QMenu* createPopupMenu() override;
+	// The menu bar without a project (its popups are the customise sheet's
+	// command categories).
+	static std::vector<XTPMenuItem> Menu128();
 	// Ctrl+G: inverts the current step's whole-view box (control 14094) and
 	// tells the step; nothing without a project, a step or that box.
 	// Returns whether the box was found.

@@ -182,6 +182,7 @@ void CVelmoView::OnInitialUpdate()
 	if (sFontDir == "/")
 		sFontDir = env.LoadEnvStr(0) + "/FONTS/";
 	SetFontDir(sFontDir);
+	SetBaseViewMode(env.LoadEnvInt(1) != 0);
 	m_bUseToolTip = env.LoadEnvInt(4) != 0;
 
 	if (m_pFrame != nullptr)
@@ -251,6 +252,22 @@ void CVelmoView::DrawCurrentPage()
 {
 	// The sheet families draw the current page into the view's drawing.
 	update();
+}
+
+void CVelmoView::SetBaseViewMode(BOOL bOn)
+{
+	m_bBaseViewMode = bOn ? TRUE : FALSE;
+	SetFastTextDraw(m_bBaseViewMode);
+}
+
+void CVelmoView::ToggleBaseViewMode()
+{
+	const BOOL bWasOn = m_bBaseViewMode;
+	SetBaseViewMode(!bWasOn);
+	if (bWasOn && m_pDoc != nullptr && m_pDoc->m_pGeneralBaseStd->GetSaveMenuIDD() == DRAWING_MODE_STEP)
+		DrawCurrentPage();
+	else
+		update();
 }
 
 void CVelmoView::RunOutput(BOOL bToolbar)
@@ -684,6 +701,9 @@ void CVelmoView::keyPressEvent(QKeyEvent* e)
 			}
 			m_pDoc->m_pDrawStd->m_bEditMode = FALSE;
 			break;
+		case Qt::Key_F11:
+			ToggleBaseViewMode();
+			return;
 		case Qt::Key_F8:
 			m_bOrthoMove = !m_bOrthoMove;
 			if (m_pFrame != nullptr)

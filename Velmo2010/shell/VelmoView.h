@@ -35,6 +35,13 @@ public:
 	BOOL IsAutoSaveOn() const;
 	void RefreshAnalysisResults(BOOL bWithResult);
 	void DrawCurrentPage();
+	// The base view's display mode that F11 switches (environment entry 1):
+	// on, small texts are drawn as quick outlines.
+	void SetBaseViewMode(BOOL bOn);
+	BOOL GetBaseViewMode() const { return m_bBaseViewMode; }
+	// F11: switches the mode; a page shown in drawing mode is drawn again,
+	// else the view repaints.
+	void ToggleBaseViewMode();
 
 	BOOL OnCmdMsg(UINT nID, CCmdUI* pCmdUI) override;
 	LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) override;
@@ -49,6 +56,7 @@ public:
 	BOOL m_bPressed = FALSE;
 	BOOL m_bToolbarRefreshed = FALSE;
 	BOOL m_bOrthoMove = FALSE;
+	BOOL m_bBaseViewMode = FALSE;
 
 	// Whether the view was resized since the last call.
 	BOOL TakeLayoutPending()

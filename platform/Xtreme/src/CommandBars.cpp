@@ -3,6 +3,7 @@
 #include <mfcwnd/QtText.h>
 
 #include <QAction>
+#include <QKeySequence>
 #include <QFont>
 #include <QIcon>
 #include <QMainWindow>
@@ -118,6 +119,7 @@ QAction* CXTPCommandBars::GetAction(UINT nID)
 			m_pRouter->OnCmdMsg(nID, nullptr);
 	});
 	m_actions[nID] = a;
+	ApplyTipText(nID, a);
 	return a;
 }
 
@@ -203,6 +205,9 @@ QToolBar* CXTPCommandBars::AddToolBar(LPCTSTR lpszTitle, UINT nBarID, const std:
 	}
 	m_pFrame->addToolBar(Qt::TopToolBarArea, tb);
 	m_bars[nBarID] = tb;
+	m_order.push_back(nBarID);
+	if (m_options.bLargeIcons)
+		tb->setIconSize(QSize(24, 24));
 	return tb;
 }
 
@@ -240,5 +245,89 @@ void CXTPCommandBars::UpdateCommandUI()
 			a->setChecked(ui.m_nCheck != 0);
 		if (ui.m_bTextSet)
 			a->setText(QStr(ui.m_strText));
+	}
+}
+
+// ---- customisation ----------------------------------------------------------
+
+namespace
+{
+// Bits of the stored options; the state version guards the bar layout.
+constexpr DWORD kOptLargeIcons = 0x1, kOptNoScreenTips = 0x2, kOptShortcutsInTips = 0x4;
+constexpr int kBarStateVersion = 1;
+}
+
+void CXTPCommandBars::ApplyTipText(UINT nID, QAction* a)
+{
+	auto t = m_texts.find(nID);
+	QString tip = TipText(t != m_texts.end() ? t->second : CString());
+	if (tip.isEmpty())
+		tip = a->text().remove('&');
+	if (!m_options.bShowScreenTips)
+		tip.clear();
+	else if (m_options.bShortcutsInTips && !a->shortcut().isEmpty())
+		tip += QString(" (%1)").arg(a->shortcut().toString(QKeySequence::NativeText));
+	a->setToolTip(tip);
+}
+
+void CXTPCommandBars::SetOptions(const Options& opt)
+{
+	m_options = opt;
+	const QSize size = opt.bLargeIcons ? QSize(24, 24) : QSize(16, 16);
+	for (auto& [nID, tb] : m_bars)
+		tb->setIconSize(size);
+	for (auto& [nID, a] : m_actions)
+		ApplyTipText(nID, a);
+}
+
+DWORD CXTPCommandBars::GetOptionBits() const
+{
+	return (m_options.bLargeIcons ? kOptLargeIcons : 0) | (m_options.bShowScreenTips ? 0 : kOptNoScreenTips) |
+	       (m_options.bShortcutsInTips ? kOptShortcutsInTips : 0);
+}
+
+void CXTPCommandBars::SetOptionBits(DWORD dwBits)
+{
+	Options opt;
+	opt.bLargeIcons = (dwBits & kOptLargeIcons) != 0;
+	opt.bShowScreenTips = (dwBits & kOptNoScreenTips) == 0;
+	opt.bShortcutsInTips = (dwBits & kOptShortcutsInTips) != 0;
+	SetOptions(opt);
+}
+
+QByteArray CXTPCommandBars::SaveBarState() const { return m_pFrame->saveState(kBarStateVersion); }
+
+BOOL CXTPCommandBars::LoadBarState(const QByteArray& state)
+{
+	if (state.isEmpty())
+		return FALSE;
+	return m_pFrame->restoreState(state, kBarStateVersion) ? TRUE : FALSE;
+}
+
+CString CXTPCommandBars::SaveShortcuts() const
+{
+	QString out;
+	for (const auto& [nID, a] : m_actions)
+		if (!a->shortcut().isEmpty())
+			out += QString("%1=%2\n").arg(nID).arg(a->shortcut().toString(QKeySequence::PortableText));
+	return CStr(out);
+}
+
+void CXTPCommandBars::LoadShortcuts(const CString& sText)
+{
+	for (const QString& line : QStr(sText).split('\n', Qt::SkipEmptyParts))
+	{
+		const int eq = line.indexOf('=');
+		bool ok = false;
+		const UINT nID = eq > 0 ? line.left(eq).toUInt(&ok) : 0;
+		if (!ok || m_actions.count(nID) == 0)
+			continue;
+		// Keys that do not read back as written are not keys of ours.
+		const QString sKeys = line.mid(eq + 1);
+		const QKeySequence keys(sKeys, QKeySequence::PortableText);
+		if (keys.toString(QKeySequence::PortableText) != sKeys)
+			continue;
+		m_actions[nID]->setShortcut(keys);
+		ApplyTipText(nID, m_actions[nID]);
 	}
 }

@@ -5,6 +5,7 @@
 
 #include <mfcwnd/CmdTarget.h>
 
+#include <QByteArray>
 #include <QObject>
 
 #include <functional>
@@ -76,8 +77,32 @@ public:
 	// The state of one command as the router answers it.
 	CCmdUI QueryState(UINT nID);
 
+	// Options of the customise sheet's options page.
+	struct Options
+	{
+		BOOL bLargeIcons = FALSE;      // 24 x 24 button faces
+		BOOL bShowScreenTips = TRUE;   // tool tips on toolbar buttons
+		BOOL bShortcutsInTips = FALSE; // the key after the tip text
+	};
+	const Options& GetOptions() const { return m_options; }
+	void SetOptions(const Options& opt);
+	// The options as bits (profile value) and back.
+	DWORD GetOptionBits() const;
+	void SetOptionBits(DWORD dwBits);
+	// Placement and visibility of the toolbars; LoadBarState leaves the bars
+	// as they are and returns FALSE for a state that cannot be read.
+	QByteArray SaveBarState() const;
+	BOOL LoadBarState(const QByteArray& state);
+	// Keyboard shortcuts of the commands as "id=keys" lines; LoadShortcuts
+	// skips lines that do not name a command of the bars.
+	CString SaveShortcuts() const;
+	void LoadShortcuts(const CString& sText);
+	// The toolbars in the order they were added.
+	const std::vector<UINT>& GetToolBarIDs() const { return m_order; }
+
 private:
 	void FillMenu(QMenu* pMenu, const std::vector<XTPMenuItem>& items);
+	void ApplyTipText(UINT nID, QAction* a);
 
 	QMainWindow* m_pFrame;
 	CCmdTarget* m_pRouter;
@@ -86,4 +111,6 @@ private:
 	std::map<UINT, QToolBar*> m_bars;
 	std::map<UINT, std::vector<QWidget*>> m_controls;
 	ControlFactory m_factory;
+	Options m_options;
+	std::vector<UINT> m_order;
 };
