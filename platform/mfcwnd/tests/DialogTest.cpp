@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestApp.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,15 +26,6 @@
 
 namespace
 {
-QApplication* App()
-{
-	static int argc = 1;
-	static char name[] = "mfcwnd_tests";
-	static char* argv[] = {name, nullptr};
-	static QApplication* app = qApp ? qApp : new QApplication(argc, argv);
-	return static_cast<QApplication*>(app);
-}
-
 void Key(QWidget* w, int key)
 {
 	QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);

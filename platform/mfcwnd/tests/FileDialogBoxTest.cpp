@@ -4,23 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "TestApp.h"
+
 #include <QApplication>
 #include <QThread>
 
 #include <atomic>
 #include <thread>
-
-namespace
-{
-QApplication* App()
-{
-	static int argc = 1;
-	static char name[] = "mfcwnd_tests";
-	static char* argv[] = {name, nullptr};
-	static QApplication* app = qApp ? qApp : new QApplication(argc, argv);
-	return static_cast<QApplication*>(app);
-}
-} // namespace
 
 TEST(FileDialog, RequestCarriesFilterExtensionFlagsTitleAndFolder)
 {

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestApp.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -22,15 +24,6 @@
 
 namespace
 {
-QApplication* App()
-{
-	static int argc = 1;
-	static char name[] = "mfcwnd_tests";
-	static char* argv[] = {name, nullptr};
-	static QApplication* app = qApp ? qApp : new QApplication(argc, argv);
-	return static_cast<QApplication*>(app);
-}
-
 // A window that records the commands it gets.
 class CCommandSink : public CWnd
 {

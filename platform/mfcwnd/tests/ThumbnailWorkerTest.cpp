@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestApp.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QListWidget>
@@ -20,15 +22,6 @@
 
 namespace
 {
-QApplication* App()
-{
-	static int argc = 1;
-	static char name[] = "mfcwnd_tests";
-	static char* argv[] = {name, nullptr};
-	static QApplication* app = qApp ? qApp : new QApplication(argc, argv);
-	return static_cast<QApplication*>(app);
-}
-
 class CThumbList;
 
 class CThumbWorker : public CThreadWork
