@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestApp.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -17,15 +19,6 @@
 
 namespace
 {
-QApplication* App()
-{
-	static int argc = 1;
-	static char name[] = "XvControlBarWidgets_tests";
-	static char* argv[] = {name, nullptr};
-	static QApplication* app = qApp ? static_cast<QApplication*>(qApp) : new QApplication(argc, argv);
-	return app;
-}
-
 // A dialog that records commands and messages.
 class CRecordDlg : public CDialog
 {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestApp.h"
+
 #include <QApplication>
 #include <QImage>
 #include <cstdlib>
@@ -16,15 +18,6 @@
 
 namespace
 {
-QApplication* App()
-{
-	static int argc = 1;
-	static char name[] = "XvControlBarWidgets_tests";
-	static char* argv[] = {name, nullptr};
-	static QApplication* app = qApp ? static_cast<QApplication*>(qApp) : new QApplication(argc, argv);
-	return app;
-}
-
 void RegisterPage()
 {
 	CDlgTemplate t;
