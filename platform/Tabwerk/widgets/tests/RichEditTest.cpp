@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestApp.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -11,18 +13,6 @@
 
 #include <string>
 #include <thread>
-
-namespace
-{
-QApplication* App()
-{
-	static int argc = 1;
-	static char name[] = "TabwerkWidgets_tests";
-	static char* argv[] = {name, nullptr};
-	static QApplication* app = qApp ? static_cast<QApplication*>(qApp) : new QApplication(argc, argv);
-	return app;
-}
-} // namespace
 
 TEST(RichEditTest, RunsKeepTheirColoursWithoutAWindow)
 {

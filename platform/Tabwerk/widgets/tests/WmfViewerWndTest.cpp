@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestApp.h"
+
 #include <QApplication>
 #include <QBuffer>
 #include <QImage>
@@ -12,15 +14,6 @@
 
 namespace
 {
-QApplication* App()
-{
-	static int argc = 1;
-	static char name[] = "TabwerkWidgets_tests";
-	static char* argv[] = {name, nullptr};
-	static QApplication* app = qApp ? static_cast<QApplication*>(qApp) : new QApplication(argc, argv);
-	return app;
-}
-
 std::shared_ptr<const std::vector<unsigned char>> Png(QColor c)
 {
 	QImage img(40, 30, QImage::Format_RGB32);
