@@ -217,17 +217,38 @@ long SortedPoints(std::vector<CDPoint>& v, CDPoint* pts)
 	return n;
 }
 
-// The cross beam's vertical stiffeners from x0 on: their spacings are square
-// to the beam (divided by c, the skew's cosine), the points follow the web's
-// top line of slope k from corner P[3].
-void AddVStiffPoints(const CPlateCrossBeam* pCr, const CDPoint* P, double c, double k, double x0, std::vector<CDPoint>& v)
+// The cross-beam web the vertical stiffeners stand on: its outline points,
+// c the section angle's factor on a skew (1 when square; the spacings are
+// given square to the beam), k the slope of its top line, base half the web
+// splice plate's length, past the bracket end.
+struct StiffWeb
 {
+	CDPoint P[10];
+	double c = 1.0;
+	double k = 0.0;
+	double base = 0.0;
+};
+
+StiffWeb StiffWebOf(const CPlateGirderApp* pGir, const CPlateCrossBeam* pCr, CPlateBasicIndex* pBx, BOOL bSkew)
+{
+	StiffWeb w;
+	pCr->GetCrossXyDom(w.P);
+	w.c = bSkew ? pBx->GetAngleSectionRight().y : 1.0;
+	w.k = pGir->GetGiulCrossBody(pBx, bSkew);
+	w.base = pCr->sB * pCr->sC + pCr->sC1 * 0.5 + pCr->sA;
+	return w;
+}
+
+// The stiffener points from x0 on, along the web's top line from corner P[3].
+void AddVStiffPoints(const CPlateCrossBeam* pCr, const StiffWeb& w, double x0, std::vector<CDPoint>& v)
+{
+	const CDPoint* P = w.P;
 	double a = 0.0;
 	const long nStiff = std::clamp<long>(pCr->m_nVStiffsu, 0, CPlateCrossBeam::kMaxVStiff);
 	for (long i = 0; i < nStiff; ++i)
 	{
-		a += c != 0.0 ? pCr->m_dVStiffDis[i] / c : 0.0;
-		v.push_back(CDPoint(x0 + a, P[3].y + k * (a - (P[3].x - P[2].x))));
+		a += w.c != 0.0 ? pCr->m_dVStiffDis[i] / w.c : 0.0;
+		v.push_back(CDPoint(x0 + a, P[3].y + w.k * (a - (P[3].x - P[2].x))));
 	}
 }
 }  // namespace
@@ -237,13 +258,10 @@ long CPlateGirderApp::GetPointVStiffOnCrossBeam(CPlateBasicIndex* pBx, CDPoint* 
 	const CPlateCrossBeam* pCr = CrossBeamAt(pBx);
 	if (pCr == NULL || pCr->m_cVStiffSide == kStiffNoneSection)
 		return 0;
-	CDPoint P[10];
-	pCr->GetCrossXyDom(P);
-	const double c = bSkew ? pBx->GetAngleSectionRight().y : 1.0;
-	const double k = GetGiulCrossBody(pBx, bSkew);
-	const double base = pCr->sB * pCr->sC + pCr->sC1 * 0.5 + pCr->sA;
+	const StiffWeb w = StiffWebOf(this, pCr, pBx, bSkew);
+	const CDPoint* P = w.P;
 	std::vector<CDPoint> v = {P[8], P[9], P[2], P[5]};
-	AddVStiffPoints(pCr, P, c, k, P[2].x + base, v);
+	AddVStiffPoints(pCr, w, P[2].x + w.base, v);
 	return SortedPoints(v, pts);
 }
 
@@ -252,15 +270,12 @@ long CPlateGirderApp::GetPointVStiffOnCrossBeamPrv(CPlateBasicIndex* pBx, CDPoin
 	const CPlateCrossBeam* pCr = CrossBeamAt(pBx);
 	if (pCr == NULL || pCr->m_cVStiffSide == kStiffNoneConnection)
 		return 0;
-	CDPoint P[10];
-	pCr->GetCrossXyDom(P);
-	const double c = bSkew ? pBx->GetAngleSectionRight().y : 1.0;
-	const double k = GetGiulCrossBody(pBx, bSkew);
-	const double base = pCr->sB * pCr->sC + pCr->sC1 * 0.5 + pCr->sA;
+	const StiffWeb w = StiffWebOf(this, pCr, pBx, bSkew);
+	const CDPoint* P = w.P;
 	const double t = GetThickFactByStation(pBx->GetStation(), 2, FALSE);
 	std::vector<CDPoint> v = {P[8], P[9], pCr->m_bBracketLeft ? P[2] : P[0], pCr->m_bBracketRight ? P[5] : P[7]};
-	const double x0 = pCr->m_bBracketLeft ? P[2].x + base : pCr->GetLengthGirWebToCrWeb(TRUE) + P[8].x + t;
-	AddVStiffPoints(pCr, P, c, k, x0, v);
+	const double x0 = pCr->m_bBracketLeft ? P[2].x + w.base : pCr->GetLengthGirWebToCrWeb(TRUE) + P[8].x + t;
+	AddVStiffPoints(pCr, w, x0, v);
 	return SortedPoints(v, pts);
 }
 
