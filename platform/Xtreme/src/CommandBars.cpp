@@ -3,6 +3,7 @@
 #include <mfcwnd/QtText.h>
 
 #include <QAction>
+#include <QEvent>
 #include <QKeySequence>
 #include <QFont>
 #include <QIcon>
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QToolBar>
+#include <QToolButton>
 
 XTPMenuItem XTPMenuItem::Command(UINT nID, LPCTSTR lpszText)
 {
@@ -208,6 +210,9 @@ QToolBar* CXTPCommandBars::AddToolBar(LPCTSTR lpszTitle, UINT nBarID, const std:
 	m_order.push_back(nBarID);
 	if (m_options.bLargeIcons)
 		tb->setIconSize(QSize(24, 24));
+	// The buttons' tips are held back here while tips are switched off.
+	for (QToolButton* b : tb->findChildren<QToolButton*>())
+		b->installEventFilter(this);
 	return tb;
 }
 
@@ -263,9 +268,7 @@ void CXTPCommandBars::ApplyTipText(UINT nID, QAction* a)
 	QString tip = TipText(t != m_texts.end() ? t->second : CString());
 	if (tip.isEmpty())
 		tip = a->text().remove('&');
-	if (!m_options.bShowScreenTips)
-		tip.clear();
-	else if (m_options.bShortcutsInTips && !a->shortcut().isEmpty())
+	if (m_options.bShortcutsInTips && !a->shortcut().isEmpty())
 		tip += QString(" (%1)").arg(a->shortcut().toString(QKeySequence::NativeText));
 	a->setToolTip(tip);
 }
@@ -278,6 +281,13 @@ void CXTPCommandBars::SetOptions(const Options& opt)
 		tb->setIconSize(size);
 	for (auto& [nID, a] : m_actions)
 		ApplyTipText(nID, a);
+}
+
+bool CXTPCommandBars::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+	if (pEvent->type() == QEvent::ToolTip && !m_options.bShowScreenTips)
+		return true;
+	return QObject::eventFilter(pWatched, pEvent);
 }
 
 DWORD CXTPCommandBars::GetOptionBits() const

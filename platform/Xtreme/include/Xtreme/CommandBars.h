@@ -100,6 +100,9 @@ public:
 	// The toolbars in the order they were added.
 	const std::vector<UINT>& GetToolBarIDs() const { return m_order; }
 
+protected:
+	bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
 private:
 	void FillMenu(QMenu* pMenu, const std::vector<XTPMenuItem>& items);
 	void ApplyTipText(UINT nID, QAction* a);
