@@ -81,3 +81,104 @@ TEST_F(CExtLineFixture, BrokenEndLineTurnsSquareAtTheBreakPoint)
 	// The slab end (transported) moves with the break point along the road.
 	EXPECT_NEAR(Girder(0)->GetSSS(OFF_STT_SLAB), 11200.0 + 50.0, 1e-3);
 }
+
+namespace
+{
+// The sample bridge on a left-hand circular curve: a 1,000 straight from
+// the road's BP (station 0), then radius 100,000 turning 60 degrees, so the
+// whole bridge lies on the arc.  Girders 0 and 1 lie on concentric lines of
+// their own (radii 95,500 and 98,500, the same 1,000 straight, stations from
+// their own BP).  Positions are checked with plain circle geometry: a
+// station s of a line of radius r lies at the angle (s - 1,000) / r about
+// the centre (0, R).
+constexpr double kCurveR = 100000.0;
+constexpr double kCurveTurn = M_PI / 3.0;
+constexpr double kLeadIn = 1000.0;
+
+void LayCircle(CLineInfo* pLine, double dR)
+{
+	const double dT = dR * std::tan(kCurveTurn / 2.0);
+	const CDPoint bp(-kLeadIn, kCurveR - dR);
+	const CDPoint ip = bp + CDPoint(kLeadIn + dT, 0.0);
+	pLine->SetXyBp(bp);
+	pLine->SetQtyIp(1);
+	pLine->SetXyIp(0, ip);
+	pLine->SetRadiusIp(0, dR);
+	pLine->SetXyEp(ip + CDPoint(std::cos(kCurveTurn), std::sin(kCurveTurn)) * (dT + 20000.0));
+	pLine->SetStationBpLine(0.0);
+}
+
+class CCurvedExtLineFixture : public CSkewGirderFixture
+{
+protected:
+	void SetUp() override
+	{
+		CSkewGirderFixture::SetUp();
+		CLineInfoApp* pApp = DM()->GetLineInfoApp();
+		LayCircle(pApp, kCurveR);
+		pApp->MakeLineInfo(1, 3);
+		for (long g = 0; g < 2; ++g)
+			LayCircle(pApp->GetLine(g + 1), kCurveR + kFixtureGirderOffset[g]);
+		CString sMsg;
+		ASSERT_TRUE(pApp->SetDataIp(sMsg)) << sMsg.GetString();
+		for (long g = 0; g < 2; ++g)
+		{
+			Girder(g)->SetLine(pApp->GetLine(g + 1));
+			Girder(g)->m_dGirderCenter = 0.0;
+			ASSERT_TRUE(Girder(g)->IsExtLineGirder());
+		}
+		for (double& v : Bridge()->m_dValueC2)
+			v = -3000.0;
+	}
+	static CDPoint Centre() { return CDPoint(0.0, kCurveR); }
+	static CDPoint Dir(double a) { return CDPoint(std::cos(a), std::sin(a)); }
+	// Point of the arc of radius r at the turned angle phi.
+	static CDPoint OnArc(double r, double phi) { return Centre() + CDPoint(std::sin(phi), -std::cos(phi)) * r; }
+	// Turned angle of a plan point about the centre.
+	static double PhiOf(CDPoint p) { return std::atan2(p.x - Centre().x, Centre().y - p.y); }
+	// First crossing of the ray p + t d (t > 0) with the circle of radius r.
+	static CDPoint RayCircle(CDPoint p, CDPoint d, double r)
+	{
+		const CDPoint q = p - Centre();
+		const double b = q.x * d.x + q.y * d.y, c = q.x * q.x + q.y * q.y - r * r;
+		const double disc = std::sqrt(b * b - c);
+		const double t = -b - disc > 0.0 ? -b - disc : -b + disc;
+		return p + d * t;
+	}
+};
+}  // namespace
+
+TEST_F(CCurvedExtLineFixture, BrokenEndLineOnACircularRoad)
+{
+	const double a60 = M_PI / 3.0;
+	const double phi0 = (9700.0 - kLeadIn) / kCurveR;
+	// Break point: 3,000 along the 60-degree skew from the bridge start,
+	// to the left (the inside of the curve).
+	const CDPoint p1 = OnArc(kCurveR, phi0);
+	const CDPoint P0 = p1 + Dir(phi0 + a60) * 3000.0;
+	const double phiP0 = PhiOf(P0);
+	ASSERT_LT((P0 - Centre()).GetLength(), kCurveR - 1500.0);
+	// The first girder is the reference: its end is the foot of the break
+	// point (on a concentric arc the radius through it), square to its line.
+	EXPECT_NEAR(Girder(0)->GetSSS(OFF_STT_BRIDGE), kLeadIn + 95500.0 * phiP0, 1e-4);
+	const CDPoint a0 = Girder(0)->GetAAA(OFF_STT_BRIDGE);
+	EXPECT_EQ(a0, CDPoint(0.0, 1.0));
+	// The square leg from the break point is the radius, so the broken line
+	// turns at the break point itself; the second girder (inside the break
+	// point) is met by the skew leg.
+	const CDPoint e1 = RayCircle(p1, Dir(phi0 + a60), 98500.0);
+	const double phi1 = PhiOf(e1);
+	EXPECT_NEAR(Girder(1)->GetSSS(OFF_STT_BRIDGE), kLeadIn + 98500.0 * phi1, 1e-4);
+	const CDPoint a1 = Girder(1)->GetAAA(OFF_STT_BRIDGE);
+	EXPECT_NEAR(a1.x, std::cos(phi0 + a60 - phi1), 1e-9);
+	EXPECT_NEAR(a1.y, std::sin(phi0 + a60 - phi1), 1e-9);
+	// The slab end (transported 50 along the road) keeps the plan direction
+	// of the skew leg.
+	const CDPoint p1s = OnArc(kCurveR, (9700.0 + 50.0 - kLeadIn) / kCurveR);
+	const CDPoint e1s = RayCircle(p1s, Dir(phi0 + a60), 98500.0);
+	EXPECT_NEAR(Girder(1)->GetSSS(OFF_STT_SLAB), kLeadIn + 98500.0 * PhiOf(e1s), 1e-4);
+	// A girder on the road itself keeps the plain skew line: 1,500 to the
+	// right is the outside of the curve, backwards along the skew.
+	const CDPoint e2 = RayCircle(p1, Dir(phi0 + a60) * -1.0, kCurveR + 1500.0);
+	EXPECT_NEAR(Girder(2)->GetSSS(OFF_STT_BRIDGE), kLeadIn + kCurveR * PhiOf(e2), 1e-4);
+}
