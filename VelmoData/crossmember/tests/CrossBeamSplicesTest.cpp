@@ -604,6 +604,35 @@ TEST_F(CCrossBeamSplicesTest, BracketFlanges)
 
 }
 
+TEST_F(CCrossBeamSplicesTest, BracketFlangeAtTheNextGirderNeedsItsMemberSet)
+{
+	m_pCr->m_uN = 100.0, m_pCr->m_uM1 = 150.0;
+	m_pCr->m_dN = 90.0, m_pCr->m_dM1 = 140.0;
+	// The next girder's Bx of this cross beam without a member set: the
+	// bracket there is not laid out, holes, lines and marks included.
+	CPlateBasicIndex* pNext = BxAt(1, kSta);
+	ASSERT_EQ(m_pCr->GetBx()->GetBxMatchByCrossBeam(Girder(1), TRUE), pNext);
+	pNext->SetObjLinkSeq(LK_CROSSBEAM, -1);
+	ASSERT_EQ(pNext->GetSection(), nullptr);
+	for (long nMark : {32L, 33L, 51L, 52L})
+	{
+		SCOPED_TRACE(nMark);
+		CPlatePieceObject* p = NewPiece(nMark, 0, 1);
+		m_pCr->CreatePieceObjPlateGassetFlange(p, TRUE, TRUE, TRUE, TRUE, 0);
+		EXPECT_EQ(p->GetObjSize(), 0);
+		EXPECT_EQ(p->GetChildCount(), 0);
+		EXPECT_EQ(p->GetFaceNum(), 0);
+	}
+	// The bracket at the cross beam's own girder is still laid out.
+	CPlatePieceObject* own = NewPiece(32, 0, 0);
+	m_pCr->CreatePieceObjPlateGassetFlange(own, FALSE, TRUE, TRUE, TRUE, 0);
+	EXPECT_EQ(own->GetObjSize(), 10);
+	// Through the dispatcher the same.
+	CPlatePieceObject* q = NewPiece(32, 0, 1);
+	m_pCr->CreatePieceObjPlate(q, TRUE, TRUE, 0);
+	EXPECT_EQ(q->GetObjSize(), 0);
+}
+
 TEST_F(CCrossBeamSplicesTest, BracketFlangeBolts)
 {
 	m_pCr->m_uN = 100.0, m_pCr->m_uM1 = 150.0, m_pCr->m_uM = 150.0;
