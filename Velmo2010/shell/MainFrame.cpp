@@ -437,6 +437,8 @@ void CMainFrame::CreateShortcutBar()
 			OnShortcutBarSelect(nItem);
 	});
 	SelectShortcutItemQuietly(ID_SHORTCUT_START);
+	// Read only: nothing in the program writes this section.
+	m_pShortcutBar->LoadState("ShortcutBar");
 	m_pPanes->Attach(IDR_PANE_CONTROL, m_pShortcutBar);
 	m_pPanes->SetTitle(IDR_PANE_CONTROL, "시작");
 }

@@ -1,6 +1,7 @@
 #include <Xtreme/ShortcutBar.h>
 
 #include <mfcwnd/QtText.h>
+#include <mfcwnd/WinApp.h>
 
 #include <QStackedWidget>
 #include <QToolButton>
@@ -32,6 +33,7 @@ void CXTPShortcutBar::AddItem(UINT nID, LPCTSTR lpszCaption, QWidget* pPane, con
 	m_pButtons->addWidget(b);
 	m_pStack->addWidget(pPane);
 	m_items.push_back({nID, pPane, b});
+	SetExpandedLinesCount(-1);
 }
 
 void CXTPShortcutBar::SelectItem(UINT nID)
@@ -56,4 +58,22 @@ QWidget* CXTPShortcutBar::GetPane(UINT nID) const
 		if (it.nID == nID)
 			return it.pPane;
 	return nullptr;
+}
+
+void CXTPShortcutBar::SetExpandedLinesCount(int nCount)
+{
+	const int n = (int)m_items.size();
+	m_nExpanded = (nCount < 0 || nCount > n) ? n : nCount;
+	for (int i = 0; i < n; ++i)
+		m_items[i].pButton->setToolButtonStyle(i < m_nExpanded ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
+}
+
+void CXTPShortcutBar::LoadState(LPCTSTR lpszProfileName)
+{
+	CWinApp* pApp = AfxGetApp();
+	if (pApp == nullptr)
+		return;
+	const int nCount = pApp->GetProfileInt(lpszProfileName, "ExpandedLinesCount", -1);
+	if (nCount >= 0)
+		SetExpandedLinesCount(nCount);
 }

@@ -29,6 +29,14 @@ public:
 	QWidget* GetPane(UINT nID) const;
 	// The handler of a selection about to change (the frame's notification).
 	void SetSelectHandler(std::function<void(UINT)> f) { m_onSelect = std::move(f); }
+	// How many item buttons stand expanded, caption and icon, from the top;
+	// the others show their icon only and stay clickable.  A negative count
+	// or one beyond the items expands them all.
+	void SetExpandedLinesCount(int nCount);
+	int GetExpandedLinesCount() const { return m_nExpanded; }
+	// The bar's stored state in the profile section lpszProfileName
+	// ("ExpandedLinesCount"); without a stored value the bar stays as it is.
+	void LoadState(LPCTSTR lpszProfileName);
 
 private:
 	struct Item
@@ -41,5 +49,6 @@ private:
 	QStackedWidget* m_pStack;
 	QVBoxLayout* m_pButtons;
 	UINT m_nSelected = 0;
+	int m_nExpanded = 0;
 	std::function<void(UINT)> m_onSelect;
 };
