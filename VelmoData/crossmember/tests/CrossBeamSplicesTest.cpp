@@ -631,6 +631,13 @@ TEST_F(CCrossBeamSplicesTest, BracketFlangeAtTheNextGirderNeedsItsMemberSet)
 	CPlatePieceObject* q = NewPiece(32, 0, 1);
 	m_pCr->CreatePieceObjPlate(q, TRUE, TRUE, 0);
 	EXPECT_EQ(q->GetObjSize(), 0);
+	// The last girder has no next girder to carry a bracket.
+	CPlateCrossBeam* pLast = MakeCrossBeam(3, kSta);
+	pLast->m_uN = 100.0, pLast->m_uM1 = 150.0;
+	CPlatePieceObject* r = NewPiece(32, 0, 1);
+	pLast->CreatePieceObjPlateGassetFlange(r, FALSE, TRUE, TRUE, TRUE, 0);
+	EXPECT_EQ(r->GetObjSize(), 0);
+	EXPECT_EQ(r->GetChildCount(), 0);
 }
 
 TEST_F(CCrossBeamSplicesTest, BracketFlangeBolts)

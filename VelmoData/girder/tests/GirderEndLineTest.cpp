@@ -85,14 +85,14 @@ TEST_F(CExtLineFixture, BrokenEndLineTurnsSquareAtTheBreakPoint)
 namespace
 {
 // The sample bridge on a left-hand circular curve: a 1,000 straight from
-// the road's BP (station 0), then radius 100,000 turning 60 degrees, so the
+// the road's BP (station 0), then radius 100,000 turning 90 degrees, so the
 // whole bridge lies on the arc.  Girders 0 and 1 lie on concentric lines of
 // their own (radii 95,500 and 98,500, the same 1,000 straight, stations from
 // their own BP).  Positions are checked with plain circle geometry: a
 // station s of a line of radius r lies at the angle (s - 1,000) / r about
 // the centre (0, R).
 constexpr double kCurveR = 100000.0;
-constexpr double kCurveTurn = M_PI / 3.0;
+constexpr double kCurveTurn = M_PI / 2.0;
 constexpr double kLeadIn = 1000.0;
 
 void LayCircle(CLineInfo* pLine, double dR)
@@ -181,4 +181,12 @@ TEST_F(CCurvedExtLineFixture, BrokenEndLineOnACircularRoad)
 	// right is the outside of the curve, backwards along the skew.
 	const CDPoint e2 = RayCircle(p1, Dir(phi0 + a60) * -1.0, kCurveR + 1500.0);
 	EXPECT_NEAR(Girder(2)->GetSSS(OFF_STT_BRIDGE), kLeadIn + kCurveR * PhiOf(e2), 1e-4);
+	// The bridge end (110,310: J2 + S2 + G2 past the last support) breaks
+	// the same way, 3,000 to the left along its own skew.
+	const double phiE = (110310.0 - kLeadIn) / kCurveR;
+	const CDPoint pE = OnArc(kCurveR, phiE);
+	const CDPoint P0e = pE + Dir(phiE + a60) * 3000.0;
+	EXPECT_NEAR(Girder(0)->GetSSS(OFF_END_BRIDGE), kLeadIn + 95500.0 * PhiOf(P0e), 1e-4);
+	const CDPoint e1e = RayCircle(pE, Dir(phiE + a60), 98500.0);
+	EXPECT_NEAR(Girder(1)->GetSSS(OFF_END_BRIDGE), kLeadIn + 98500.0 * PhiOf(e1e), 1e-4);
 }
