@@ -1,6 +1,8 @@
 // Options of the command bars: icon size and tool tips, kept as bits.
 #include <Xtreme/CommandBars.h>
 
+#include "TestApp.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QMainWindow>
@@ -9,18 +11,6 @@
 #include <QToolTip>
 
 #include <gtest/gtest.h>
-
-namespace
-{
-void App()
-{
-	static int argc = 1;
-	static char name[] = "Xtreme_tests";
-	static char* argv[] = {name, nullptr};
-	if (QApplication::instance() == nullptr)
-		new QApplication(argc, argv);
-}
-}
 
 TEST(CommandBarsOptions, BitsSetIconsAndTipsAndReadBack)
 {

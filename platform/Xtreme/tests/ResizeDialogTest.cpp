@@ -4,20 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "TestApp.h"
+
 #include <QApplication>
 #include <QWidget>
-
-namespace
-{
-QApplication* App()
-{
-	static int argc = 1;
-	static char name[] = "Xtreme_tests";
-	static char* argv[] = {name, nullptr};
-	static QApplication* app = qApp ? static_cast<QApplication*>(qApp) : new QApplication(argc, argv);
-	return app;
-}
-} // namespace
 
 // The option page with three grids: the left one stretches down and across
 // by half, the right ones keep their column and share the height.

@@ -3,17 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include "TestApp.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QToolButton>
 
 TEST(ShortcutBar, CollapsedItemsKeepTheirIconAndStayClickable)
 {
-	static int argc = 1;
-	static char name[] = "Xtreme_tests";
-	static char* argv[] = {name, nullptr};
-	if (QApplication::instance() == nullptr)
-		new QApplication(argc, argv);
+	App();
 	CXTPShortcutBar bar;
 	QWidget a, b, c;
 	bar.AddItem(3274, "시작", &a, QIcon());

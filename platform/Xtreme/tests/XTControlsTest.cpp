@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestApp.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -43,13 +45,7 @@ END_MESSAGE_MAP()
 
 TEST(XTControlsTest, ChoosingAnotherTabSendsBeforeAndAfter)
 {
-	if (qApp == nullptr)
-	{
-		static int argc = 1;
-		static char name[] = "Xtreme_tests";
-		static char* argv[] = {name, nullptr};
-		new QApplication(argc, argv);
-	}
+	App();
 	CDlgTemplate t;
 	t.nIDD = 12120;
 	t.cx = 200;
@@ -80,13 +76,7 @@ TEST(XTControlsTest, ChoosingAnotherTabSendsBeforeAndAfter)
 
 TEST(XTControlsTest, FlatButtonShowsItsPicture)
 {
-	if (QCoreApplication::instance() == nullptr)
-	{
-		static int argc = 1;
-		static char name[] = "Xtreme_tests";
-		static char* argv[] = {name, nullptr};
-		new QApplication(argc, argv);
-	}
+	App();
 	QWidget host;
 	auto* b = new QPushButton("H1", &host);
 	CXTPButton button;

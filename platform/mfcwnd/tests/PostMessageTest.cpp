@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestApp.h"
+
 #include <QApplication>
 
 namespace
@@ -32,13 +34,7 @@ END_MESSAGE_MAP()
 
 void SetUpApp()
 {
-	if (qApp == nullptr)
-	{
-		static int argc = 1;
-		static char name[] = "mfcwnd_tests";
-		static char* argv[] = {name, nullptr};
-		new QApplication(argc, argv);
-	}
+	App();
 	CDlgTemplate t;
 	t.nIDD = kIDD;
 	t.cx = 80;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestApp.h"
+
 #include <QApplication>
 #include <QTimer>
 
@@ -25,13 +27,7 @@ public:
 
 TEST(PropertySheetTest, OkAppliesOnlyThePagesShown)
 {
-	if (qApp == nullptr)
-	{
-		static int argc = 1;
-		static char name[] = "mfcwnd_tests";
-		static char* argv[] = {name, nullptr};
-		new QApplication(argc, argv);
-	}
+	App();
 	for (UINT id : {9301u, 9302u, 9303u})
 	{
 		CDlgTemplate t;

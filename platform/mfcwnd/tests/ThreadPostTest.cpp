@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestApp.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 
@@ -61,13 +63,7 @@ public:
 
 TEST(ThreadPostTest, AJobsPostsReachTheWindowOnTheGuiThreadInOrder)
 {
-	if (qApp == nullptr)
-	{
-		static int argc = 1;
-		static char name[] = "mfcwnd_tests";
-		static char* argv[] = {name, nullptr};
-		new QApplication(argc, argv);
-	}
+	App();
 	CDlgTemplate t;
 	t.nIDD = 9401;
 	t.cx = 100;
