@@ -62,6 +62,11 @@ CPlateGirder::CPlateGirder(CDararIzidur* pBridge, CLineInfo* pLine, CPlateGirder
 
 CPlateGirder::~CPlateGirder()
 {
+	DeleteContents();
+}
+
+void CPlateGirder::DeleteContents()
+{
 	DeleteMembers(m_SpliceArr);
 	DeleteMembers(m_JackupArr);
 	DeleteMembers(m_WebHStiffArr);
@@ -75,7 +80,9 @@ CPlateGirder::~CPlateGirder()
 	DeleteMembers(m_JiJumStiffArr);
 	DeleteBxList();
 	delete m_pRangePress;
+	m_pRangePress = NULL;
 	delete m_pSangse;
+	m_pSangse = NULL;
 }
 
 void CPlateGirder::ResizeList(CPlateBxObjArray& arr, long n, CPlateBxObject* (*pfnNew)())

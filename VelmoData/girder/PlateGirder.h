@@ -121,6 +121,10 @@ public:
 	int m_nStiffSide;
 
 protected:
+	// Frees every member and Bx; safe to call twice.  The girder app calls
+	// it from its own destructor, while members that ask their girder for
+	// girder-app queries on release still find one.
+	void DeleteContents();
 	void DeleteBxList();
 	static void DeleteMembers(CPlateBxObjArray& arr);
 	void SetLKGirderPointAndSelfCount(CPlateBxObjArray& arr);

@@ -35,7 +35,10 @@ CPlateGirderApp::CPlateGirderApp(CDararIzidur* pBridge, CLineInfo* pLine, CPlate
 {
 }
 
-CPlateGirderApp::~CPlateGirderApp() = default;
+CPlateGirderApp::~CPlateGirderApp()
+{
+	DeleteContents();
+}
 
 CPlateBasicIndex* CPlateGirderApp::newBx(CPlateBasicIndex* pSrc)
 {
