@@ -214,6 +214,12 @@ CPlateCrossBeam* CrossBeamAt(const CPlateBasicIndex* pBx)
 	return pSec && pSec->GetenDetType() == CSection::SECDET_CROSSBEAM ? pSec->GetCrossBeam() : NULL;
 }
 
+// The number in the two characters after a size text's letter: "M22" -> 22.
+double SizeFromText(const CString& s)
+{
+	return s.GetLength() > 1 ? std::atof(s.Mid(1, 2)) : 0.0;
+}
+
 CVBracing* VBracingAt(const CPlateBasicIndex* pBx)
 {
 	CSection* pSec = SectionAt(pBx);
@@ -662,6 +668,16 @@ double CPlateGirderApp::GetThickJewon(long nMarkBuje, CPlateBasicIndex* pBx, lon
 	case kVBracingDiagonal: return GetThickVBracingSteelJewon(pBx, nMarkBuje);
 	case kVBracingGusset: return GetThickVBracingGussetJewon(pBx);
 	case kHBracingGussetPlate: return GetThickHBracingGussetJewon(pBx);
+	case kVBracingBeam:
+	{
+		const CVBracing* p = VBracingAt(pBx);
+		return p ? SizeFromText(p->m_ZzsBoltSize) : 0.0;
+	}
+	case kHBracingBeam:
+	{
+		const CHBracingGusset* p = pBx ? pBx->GetHBracingGusset() : NULL;
+		return p ? SizeFromText(p->m_ZzsBoltSize) : 0.0;
+	}
 	case kSpliceUpperOuter:
 	case kSpliceUpperInner: return pSp ? pSp->GetuT() : 0.0;
 	case kSpliceUpperFiller: return pSp ? JointThickStep(pBx, 0) : 0.0;

@@ -304,7 +304,7 @@ TEST_F(CJewonFixture, RepresentativeCodesByHand)
 	    {10, kStaVBracing, 0, 5, 100.0, 100.0, 15.0},
 	    {12, kStaCross, 0, 0, 150.0, 410.0, 0.0},
 	    {13, kStaCross, 1, 0, 160.0, 450.0, 12.0},
-	    {14, kStaCross, 0, 0, 80.0, 0.0, 0.0},
+	    {14, kStaCross, 0, 0, 80.0, 0.0, 22.0},  // "M22"
 	    // other pieces
 	    {127, kStaCross, 0, 0, 130.0, 0.0, 22.0},
 	    {128, kStaCross, 0, 0, 250.0, 30.0, 50.0},
@@ -456,7 +456,7 @@ TEST_F(CJewonFixture, EveryCodeAnswersEveryDimension)
 	const Present present[] = {
 	    {0, 2, kStaCross, "LWT"},       {3, 4, kStaCross, "LWT"},       {5, 5, kStaCross, "LWT"},
 	    {6, 6, kStaPier, "LWT"},        {7, 9, kStaVBracing, "T"},     {10, 10, kStaVBracing, "LWT"},
-	    {11, 11, kStaVBracing, "L"},    {12, 12, kStaCross, "LW"},     {14, 14, kStaCross, "L"},     {13, 13, kStaCross, "LWT"},
+	    {11, 11, kStaVBracing, "LT"},    {12, 12, kStaCross, "LW"},     {14, 14, kStaCross, "LT"},     {13, 13, kStaCross, "LWT"},
 	    {15, 16, kStaSplice, "LWT"},    {17, 17, kStaSplice, "LWT"},   {18, 18, kStaSplice, "LT"},
 	    {19, 20, kStaSplice, "LWT"},    {21, 21, kStaSplice, "LW"},    {22, 22, kStaSplice, "LT"},
 	    {23, 24, kStaSplice, "LWT"},    {25, 25, kStaSplice, "LW"},    {26, 26, kStaSplice, "LT"},
