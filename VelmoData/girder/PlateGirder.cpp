@@ -55,7 +55,8 @@ CPlateGirder::CPlateGirder(CDararIzidur* pBridge, CLineInfo* pLine, CPlateGirder
 	: m_pBridge(pBridge), m_pLine(pLine), m_nEleLevel(0), m_pRangePress(new CRangePress), m_pLeft(pLeft),
 	  m_pRight(NULL), m_pSangse(NULL), m_dGirderCenter(0.0), m_nLineNum(0), m_nStiffSide(0)
 {
-	m_pSangse = new CPlateSangSeDo(Self());
+	// The detail record points at the full girder; CPlateGirderApp creates it
+	// once this part is built (it is not a CPlateGirderApp yet here).
 	for (double& d : m_dHeightOnJijum)
 		d = 0.0;
 }

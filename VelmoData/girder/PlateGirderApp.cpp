@@ -33,6 +33,7 @@ CPlateGirderApp::CPlateGirderApp() = default;
 CPlateGirderApp::CPlateGirderApp(CDararIzidur* pBridge, CLineInfo* pLine, CPlateGirderApp* pLeft)
 	: CPlateGirder(pBridge, pLine, pLeft)
 {
+	m_pSangse = new CPlateSangSeDo(this);
 }
 
 CPlateGirderApp::~CPlateGirderApp()
