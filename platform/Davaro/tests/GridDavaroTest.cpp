@@ -10,7 +10,8 @@ TEST(GridDavaro, CellsOutsideTheTable)
 	g.SetColumnCount(2);
 	EXPECT_EQ(g.GetCell(-1, 0), nullptr);
 	EXPECT_EQ(g.GetCell(0, 2), nullptr);
-	EXPECT_EQ(g.SetCell(0, 2, new CGridDavaroCell), 0);  // column equal to the count
+	CGridDavaroCell refused;  // a refused cell stays the caller's
+	EXPECT_EQ(g.SetCell(0, 2, &refused), 0);  // column equal to the count
 	EXPECT_EQ(g.SetCell(3, 0, nullptr), 0);
 	auto* c = new CGridDavaroCell;
 	EXPECT_EQ(g.SetCell(1, 1, c), 1);

@@ -332,7 +332,16 @@ TEST(FEMManage, ArchiveRoundTripAndDamage)
 	CMemFile f(bad.data(), (UINT)bad.size());
 	CFEMManage target;
 	CArchive ar(&f, CArchive::load);
-	EXPECT_THROW(target.Serialize(ar), CArchiveException*);
+	try
+	{
+		target.Serialize(ar);
+		ADD_FAILURE() << "an unknown version was read";
+	}
+	catch (CArchiveException* e)
+	{
+		EXPECT_EQ(e->m_cause, CArchiveException::badSchema);
+		e->Delete();
+	}
 }
 
 TEST(FEMManage, ResultsGivenByTheCallers)

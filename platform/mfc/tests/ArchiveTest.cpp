@@ -1,6 +1,7 @@
 #include "TestUtil.h"
 
 #include <cmath>
+#include <memory>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -395,10 +396,8 @@ TEST(Archive, EveryTruncationOfAnArchiveIsRefused) {
     ar.ReadCount(2);
     CStringArray n;
     n.Serialize(ar);
-    CObject* a = ar.ReadObject(nullptr);
-    CObject* b = ar.ReadObject(nullptr);
-    delete a;
-    delete b;
+    std::unique_ptr<CObject> a(ar.ReadObject(nullptr));
+    std::unique_ptr<CObject> b(ar.ReadObject(nullptr));
   };
   EXPECT_EQ(ArchiveCause([&] { Load(full, readAll); }), -1);
   for (size_t len = 0; len < full.size(); ++len) {
