@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 #include <Tabwerk/XLNumberFormat.h>
 
@@ -138,8 +139,23 @@ private:
     return a.m_dNumber < b.m_dNumber ? -1 : a.m_dNumber > b.m_dNumber ? 1 : 0;
   }
 
+  // A chain such as "1+1+...+1" leans left as deep as it is long (some four
+  // thousand operators fit in a formula), so it is folded along its left
+  // spine instead of recursing into it: a worker thread's stack stays flat.
   CXLValue Binary(const CXLNode& n) {
-    CXLValue a = Eval(*n.m_Kids[0]);
+    std::vector<const CXLNode*> spine;
+    const CXLNode* p = &n;
+    while (p->m_nKind == CXLNode::Binary) {
+      spine.push_back(p);
+      p = p->m_Kids[0].get();
+    }
+    CXLValue a = Eval(*p);
+    for (auto it = spine.rbegin(); it != spine.rend(); ++it) a = Apply(**it, a);
+    return a;
+  }
+
+  // One operator of a chain: a is its left operand's value.
+  CXLValue Apply(const CXLNode& n, const CXLValue& a) {
     CXLValue b = Eval(*n.m_Kids[1]);
     if (a.IsError()) return a;
     if (b.IsError()) return b;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -532,8 +533,18 @@ bool CXLFormula::ReplaceSheet(CXLNode& root, int nFrom, int nTo) {
 }
 
 void CXLFormula::ForEachRef(const CXLNode& root, const std::function<void(const CXLRef&)>& fn) {
-  if (root.m_nKind == CXLNode::Ref) { fn(root.m_Ref); return; }
-  for (const auto& k : root.m_Kids) ForEachRef(*k, fn);
+  // Left to right with a stack of its own: an operator chain is as deep as it
+  // is long, and a worker thread recalculating the sheet walks it.
+  std::vector<const CXLNode*> todo{&root};
+  while (!todo.empty()) {
+    const CXLNode* n = todo.back();
+    todo.pop_back();
+    if (n->m_nKind == CXLNode::Ref) {
+      fn(n->m_Ref);
+      continue;
+    }
+    for (auto k = n->m_Kids.rbegin(); k != n->m_Kids.rend(); ++k) todo.push_back(k->get());
+  }
 }
 
 std::string XLColumnName(int nCol) {

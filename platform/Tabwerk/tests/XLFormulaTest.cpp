@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <pthread.h>
+
 #include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLNumberFormat.h>
 
@@ -212,6 +214,33 @@ TEST(XLFormula, AnyTextEitherParsesOrIsRefused) {
   for (int i = 0; i < 4000; ++i) sum += "+1";
   book.SetFormula(0, 0, 0, sum);
   EXPECT_EQ(book.GetDisplayText(0, 0, 0), "4001");
+}
+
+// Sheets are filled and shown by worker threads; the longest operator chain a
+// formula can hold is worked out on a thread with a small stack.
+TEST(XLFormula, LongSumIsWorkedOutOnASmallThreadStack) {
+  struct CJob {
+    CXLBook book;
+    std::string shown;
+  } job;
+  job.book.AddSheet("Sheet1");
+  std::string sum = "=1";
+  for (int i = 0; i < 4000; ++i) sum += i % 2 ? "+1" : "-1";
+  job.book.SetFormula(0, 0, 0, sum);
+  job.book.SetFormula(0, 1, 0, "=A1-1");
+  pthread_attr_t attr;
+  pthread_attr_init(&attr);
+  pthread_attr_setstacksize(&attr, 512 * 1024);
+  pthread_t thread;
+  auto run = [](void* p) -> void* {
+    auto* j = static_cast<CJob*>(p);
+    j->shown = j->book.GetDisplayText(0, 1, 0);
+    return nullptr;
+  };
+  ASSERT_EQ(pthread_create(&thread, &attr, run, &job), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attr);
+  EXPECT_EQ(job.shown, "0");
 }
 
 }  // namespace
