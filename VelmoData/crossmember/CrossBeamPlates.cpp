@@ -13,8 +13,8 @@
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/crossmember/VStiff.h"
 #include "VelmoData/girder/PlateGirderApp.h"
-#include "VelmoData/girder/PlatePieceData.h"
-#include "VelmoData/girder/PlatePieceObject.h"
+#include "VelmoData/girder/PlateAllowanceData.h"
+#include "VelmoData/girder/PlateOutline.h"
 #include "VelmoData/girder/PlateSangSeDo.h"
 
 #include "common/geometry/Intersect.h"

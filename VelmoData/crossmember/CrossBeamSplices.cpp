@@ -11,7 +11,7 @@
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/crossmember/CrossFramePlan.h"
 #include "VelmoData/girder/PlateGirderApp.h"
-#include "VelmoData/girder/PlatePieceObject.h"
+#include "VelmoData/girder/PlateOutline.h"
 
 #include "common/geometry/Tangent.h"
 #include "common/table/MatrixPoint.h"

@@ -13,7 +13,7 @@
 #include "VelmoData/crossmember/VBracing.h"
 #include "VelmoData/crossmember/VStiff.h"
 #include "VelmoData/girder/PlateGirderApp.h"
-#include "VelmoData/girder/PlatePieceObject.h"
+#include "VelmoData/girder/PlateOutline.h"
 #include "VelmoData/steeltable/SteelMaterialData.h"
 
 #include "common/geometry/Intersect.h"

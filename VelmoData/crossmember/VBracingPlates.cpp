@@ -6,7 +6,7 @@
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/crossmember/PlateLayout.h"
 #include "VelmoData/girder/PlateGirderApp.h"
-#include "VelmoData/girder/PlatePieceObject.h"
+#include "VelmoData/girder/PlateOutline.h"
 #include "VelmoData/girder/WebHStiff.h"
 #include "VelmoData/steeltable/SteelMaterialData.h"
 

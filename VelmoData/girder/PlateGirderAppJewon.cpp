@@ -63,7 +63,7 @@
 #include "VelmoData/crossmember/VBracing.h"
 #include "VelmoData/crossmember/VStiff.h"
 #include "VelmoData/girder/JackupStiff.h"
-#include "VelmoData/girder/PlatePieceObject.h"
+#include "VelmoData/girder/PlateOutline.h"
 #include "VelmoData/girder/PlateSangSeDo.h"
 #include "VelmoData/girder/PlateSplice.h"
 #include "VelmoData/girder/WebHStiff.h"

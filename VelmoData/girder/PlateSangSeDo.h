@@ -52,7 +52,7 @@ public:
 	CPlateGirderApp* GetGirder() const { return m_pGirder; }
 
 	// Detail plate outlines in the plate's own plane (mm); bodies in
-	// PlateSangSeDoPieces.cpp.
+	// PlateSangSeDoPlates.cpp.
 	void CreatePieceObjStagingLinkGeneral(CPlatePieceObject* pPiece);
 	void CreatePieceObjStagingLinkFlangeBond(CPlatePieceObject* pPiece);
 	void CreatePieceObjAbutDoorPlate(CPlatePieceObject* pPiece, CPlateBasicIndex* pBx);

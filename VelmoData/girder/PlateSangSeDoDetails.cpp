@@ -5,7 +5,7 @@
 
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/girder/PlateGirderApp.h"
-#include "VelmoData/girder/PlatePieceObject.h"
+#include "VelmoData/girder/PlateOutline.h"
 
 #include "common/geometry/Tangent.h"
 #include "common/geometry/Vector.h"

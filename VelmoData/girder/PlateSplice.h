@@ -40,7 +40,7 @@ public:
 	CString GetMarkstring() const;
 
 	// Flange splice plates in plate coordinates (x along the girder from the
-	// joint, y across the flange from 0 to -W); bodies in PlateSplicePieces.cpp.
+	// joint, y across the flange from 0 to -W); bodies in PlateSplicePlates.cpp.
 	void CreatePlatePieceObj(CPlatePieceObject* pPiece, int bHole, int bLine, long nSide, int nWebOpt, long nHalf);
 	void CreatePlatePieceObjUpperUpperSplice(CPlatePieceObject* pPiece, long nSide, long nHalf);
 	void CreatePlatePieceObjUpperLowerSplice(CPlatePieceObject* pPiece, long nSide, long nHalf);
@@ -55,7 +55,7 @@ public:
 
 	// Web splice plates in elevation (x along the girder from the joint, y
 	// down from the top edge of the web) and in plan, the web filler, and
-	// the web bolts; bodies in PlateSpliceWebPieces.cpp.
+	// the web bolts; bodies in PlateSpliceWebPlates.cpp.
 	void CreatePlatePieceObjWebMOSP(CPlatePieceObject* pPiece, int nWebOpt, long nHalf);
 	void CreatePlatePieceObjWebSHSP(CPlatePieceObject* pPiece, int nWebOpt, long nHalf);
 	void CreatePlatePieceObjWebMOSHSP(CPlatePieceObject* pPiece, int nWebOpt, long nHalf);

@@ -15,8 +15,8 @@
 #include "CrossMemberFixture.h"
 
 #include "VelmoData/crossmember/VStiff.h"
-#include "VelmoData/girder/PlatePieceObject.h"
-#include "VelmoData/girder/PlatePiecePoint.h"
+#include "VelmoData/girder/PlateOutline.h"
+#include "VelmoData/girder/PlateOutlinePoint.h"
 #include "VelmoData/girder/PlateSangSeDo.h"
 #include "VelmoData/steeltable/SteelScallop.h"
 

@@ -4,7 +4,7 @@
 
 #include "CrossMemberFixture.h"
 
-#include "VelmoData/girder/PlatePieceObject.h"
+#include "VelmoData/girder/PlateOutline.h"
 
 #include "common/table/MatrixPoint.h"
 

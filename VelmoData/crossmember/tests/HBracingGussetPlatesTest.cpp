@@ -7,7 +7,7 @@
 #include "VelmoData/crossmember/HBracingGusset.h"
 #include "VelmoData/crossmember/PlateLayout.h"
 #include "VelmoData/crossmember/VStiff.h"
-#include "VelmoData/girder/PlatePieceObject.h"
+#include "VelmoData/girder/PlateOutline.h"
 
 #include <Trasso/LineInfo.h>
 

@@ -1,7 +1,7 @@
 #include "CrossMemberFixture.h"
 
 #include "VelmoData/crossmember/VBracing.h"
-#include "VelmoData/girder/PlatePieceObject.h"
+#include "VelmoData/girder/PlateOutline.h"
 #include "VelmoData/girder/WebHStiff.h"
 #include "VelmoData/steeltable/SteelMaterialData.h"
 

@@ -3,7 +3,7 @@
 // bridge's girder.
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
-#include "VelmoData/girder/PlatePieceObject.h"
+#include "VelmoData/girder/PlateOutline.h"
 #include "VelmoData/girder/PlateSplice.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
 #include "common/table/MatrixPoint.h"

@@ -7,7 +7,7 @@
 // outline as built, set 1 the regenerated one; every vertex, face and flag
 // operation works on the current set.  Nothing of a piece is archived.
 
-#include "VelmoData/girder/PlatePiecePoint.h"
+#include "VelmoData/girder/PlateOutlinePoint.h"
 
 #include <cstdint>
 #include <vector>

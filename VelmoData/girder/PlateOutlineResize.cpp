@@ -1,11 +1,11 @@
 // Lengthening of flange and web strip pieces by the fabrication allowances
 // of the piece data (mm).  A strip has face 0 along one long side and face
 // 2 along the other; GetMatchIndex(2, i, 1) is the vertex opposite i.
-#include "VelmoData/girder/PlatePieceObject.h"
+#include "VelmoData/girder/PlateOutline.h"
 
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/girder/PlateGirderApp.h"
-#include "VelmoData/girder/PlatePieceData.h"
+#include "VelmoData/girder/PlateAllowanceData.h"
 #include "VelmoData/girder/PlateSplice.h"
 #include "VelmoData/girder/WebHStiff.h"
 

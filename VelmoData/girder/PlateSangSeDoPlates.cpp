@@ -1,7 +1,7 @@
 // Detail plates made from the detail settings: staging rings and door plates.
 #include "VelmoData/girder/PlateSangSeDo.h"
 
-#include "VelmoData/girder/PlatePieceObject.h"
+#include "VelmoData/girder/PlateOutline.h"
 
 namespace
 {

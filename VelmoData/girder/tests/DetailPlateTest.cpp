@@ -1,6 +1,6 @@
 #include "VelmoData/girder/tests/GirderFixture.h"
 
-#include "VelmoData/girder/PlatePieceObject.h"
+#include "VelmoData/girder/PlateOutline.h"
 #include "VelmoData/girder/PlateSangSeDo.h"
 
 #include "common/geometry/VectorArray.h"

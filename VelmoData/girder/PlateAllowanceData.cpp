@@ -1,6 +1,6 @@
-#include "VelmoData/girder/PlatePieceData.h"
+#include "VelmoData/girder/PlateAllowanceData.h"
 
-#include "VelmoData/girder/PlatePiecePoint.h"
+#include "VelmoData/girder/PlateOutlinePoint.h"
 
 #include <algorithm>
 

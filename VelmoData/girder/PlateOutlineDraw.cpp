@@ -1,6 +1,6 @@
 // Drawing of a plate piece: outline, faces, section marks, corner centre
 // lines, member mark and 45-degree hatch strokes.
-#include "VelmoData/girder/PlatePieceObject.h"
+#include "VelmoData/girder/PlateOutline.h"
 
 #include <Davaro/Davaro.h>
 #include <DelvoConfig/DelvoOptionStd.h>

@@ -1,7 +1,7 @@
 // Plate pieces: outline bookkeeping, corner treatments, measures,
 // transforms, drawing and the allowance tables.
-#include "VelmoData/girder/PlatePieceData.h"
-#include "VelmoData/girder/PlatePieceObject.h"
+#include "VelmoData/girder/PlateAllowanceData.h"
+#include "VelmoData/girder/PlateOutline.h"
 
 #include "platform/Davaro/tests/EzdxfAudit.h"
 

@@ -1,4 +1,4 @@
-#include "VelmoData/girder/PlatePiecePoint.h"
+#include "VelmoData/girder/PlateOutlinePoint.h"
 
 #include "common/geometry/Tangent.h"
 #include "common/geometry/SpacePolygon.h"
