@@ -50,6 +50,8 @@ public:
 	void CreatePlatePieceBoltObjUpperLowerSplice(CPlatePieceObject* pPiece, int bHole, int bLine, long nSide, long nHalf);
 	void CreatePlatePieceBoltObjLowerUpperSplice(CPlatePieceObject* pPiece, int bHole, int bLine, long nSide, long nHalf);
 	void CreatePlatePieceBoltObjLowerLowerSplice(CPlatePieceObject* pPiece, int bHole, int bLine, long nSide, long nHalf);
+	// The bolts of one flange splice plate, laid out on its flange's inner plate.
+	void AddFlangeSpliceBolts(CPlatePieceObject* p, BOOL bUpper, long nMark, int bHole, int bLine, long nSide, long nHalf);
 	// The smaller flange width just before and after the joint.
 	double GetSpliceFlangeWidth(BOOL bUpper) const;
 

@@ -256,42 +256,39 @@ void AddBolts(CPlatePieceObject* pPiece, CPlateGirderApp* pGir, long nMark, doub
 }
 } // namespace
 
-void CPlateSplice::CreatePlatePieceBoltObjUpperUpperSplice(CPlatePieceObject* p, int bHole, int bLine, long nSide, long nHalf)
+// The bolts of every flange splice plate are laid out on the inner plate of
+// their flange (its y range), with the given plate mark: the upper plates on
+// the inner plate without halving, the lower ones with the caller's nHalf.
+void CPlateSplice::AddFlangeSpliceBolts(CPlatePieceObject* p, BOOL bUpper, long nMark, int bHole, int bLine, long nSide, long nHalf)
 {
-	CPlatePieceObject ref(GetGirder(), kMarkUpperInner);
-	CreatePlatePieceObjUpperLowerSplice(&ref, nSide == 1 ? 1 : -1, 0);
+	CPlatePieceObject ref(GetGirder(), bUpper ? kMarkUpperInner : kMarkLowerInner);
+	if (bUpper)
+		CreatePlatePieceObjUpperLowerSplice(&ref, nSide == 1 ? 1 : -1, 0);
+	else
+		CreatePlatePieceObjLowerUpperSplice(&ref, nSide == 1 ? 1 : -1, nHalf);
 	if (ref.GetObjSize() < 2)
 		return;
-	AddBolts(p, GetGirder(), kMarkUpperOuter, GetBoltSize(), GetSpliceFlangeWidth(TRUE), ref.GetPoint(0).y,
-	         ref.GetPoint(1).y, {uB, uC, uC1, uE, uF}, bHole, bLine, nSide, nHalf);
+	const BoltRowData d = bUpper ? BoltRowData{uB, uC, uC1, uE, uF} : BoltRowData{dB, dC, dC1, dE, dF};
+	AddBolts(p, GetGirder(), nMark, GetBoltSize(), GetSpliceFlangeWidth(bUpper), ref.GetPoint(0).y, ref.GetPoint(1).y, d,
+	         bHole, bLine, nSide, nHalf);
+}
+
+void CPlateSplice::CreatePlatePieceBoltObjUpperUpperSplice(CPlatePieceObject* p, int bHole, int bLine, long nSide, long nHalf)
+{
+	AddFlangeSpliceBolts(p, TRUE, kMarkUpperOuter, bHole, bLine, nSide, nHalf);
 }
 
 void CPlateSplice::CreatePlatePieceBoltObjUpperLowerSplice(CPlatePieceObject* p, int bHole, int bLine, long nSide, long nHalf)
 {
-	CPlatePieceObject ref(GetGirder(), kMarkUpperInner);
-	CreatePlatePieceObjUpperLowerSplice(&ref, nSide == 1 ? 1 : -1, 0);
-	if (ref.GetObjSize() < 2)
-		return;
-	AddBolts(p, GetGirder(), kMarkUpperInner, GetBoltSize(), GetSpliceFlangeWidth(TRUE), ref.GetPoint(0).y,
-	         ref.GetPoint(1).y, {uB, uC, uC1, uE, uF}, bHole, bLine, nSide, nHalf);
+	AddFlangeSpliceBolts(p, TRUE, kMarkUpperInner, bHole, bLine, nSide, nHalf);
 }
 
 void CPlateSplice::CreatePlatePieceBoltObjLowerUpperSplice(CPlatePieceObject* p, int bHole, int bLine, long nSide, long nHalf)
 {
-	CPlatePieceObject ref(GetGirder(), kMarkLowerInner);
-	CreatePlatePieceObjLowerUpperSplice(&ref, nSide == 1 ? 1 : -1, nHalf);
-	if (ref.GetObjSize() < 2)
-		return;
-	AddBolts(p, GetGirder(), kMarkLowerInner, GetBoltSize(), GetSpliceFlangeWidth(FALSE), ref.GetPoint(0).y,
-	         ref.GetPoint(1).y, {dB, dC, dC1, dE, dF}, bHole, bLine, nSide, nHalf);
+	AddFlangeSpliceBolts(p, FALSE, kMarkLowerInner, bHole, bLine, nSide, nHalf);
 }
 
 void CPlateSplice::CreatePlatePieceBoltObjLowerLowerSplice(CPlatePieceObject* p, int bHole, int bLine, long nSide, long nHalf)
 {
-	CPlatePieceObject ref(GetGirder(), kMarkLowerInner);
-	CreatePlatePieceObjLowerUpperSplice(&ref, nSide == 1 ? 1 : -1, nHalf);
-	if (ref.GetObjSize() < 2)
-		return;
-	AddBolts(p, GetGirder(), kMarkLowerInner, GetBoltSize(), GetSpliceFlangeWidth(FALSE), ref.GetPoint(0).y,
-	         ref.GetPoint(1).y, {dB, dC, dC1, dE, dF}, bHole, bLine, nSide, nHalf);
+	AddFlangeSpliceBolts(p, FALSE, kMarkLowerInner, bHole, bLine, nSide, nHalf);
 }
