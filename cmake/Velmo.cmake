@@ -15,7 +15,7 @@ set(VELMO_PLANNED_TARGETS
 # tests/ and bench/ (and the excluded subdirectories).  The .cpp files under
 # any tests/ directory make one GoogleTest executable <name>_tests; those
 # under bench/ make one Google Benchmark executable <name>_bench.
-# Written once per build tree and compiled into every test executable.
+# Written once per build tree and compiled into every test and benchmark executable.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/TestEnvironment.cpp.in ${CMAKE_BINARY_DIR}/VelmoTestEnvironment.cpp @ONLY)
 
 function(velmo_library name)
@@ -74,12 +74,18 @@ function(velmo_library name)
     if(V_QT)
       set_target_properties(${name}_tests PROPERTIES AUTOMOC ON)
     endif()
+    # Each test writes its temporary files to the build tree's test-tmp
+    # folder, which the VelmoTempFolder fixture checks is empty afterwards
+    # (cmake/TestTempFolder.cmake).
     gtest_discover_tests(${name}_tests
       DISCOVERY_MODE PRE_TEST
-      WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+      PROPERTIES
+        ENVIRONMENT_MODIFICATION "TMPDIR=set:${VELMO_TEST_TMPDIR}"
+        FIXTURES_REQUIRED VelmoTempFolder)
   endif()
   if(VELMO_BUILD_BENCH AND bench)
-    add_executable(${name}_bench ${bench})
+    add_executable(${name}_bench ${bench} ${CMAKE_BINARY_DIR}/VelmoTestEnvironment.cpp)
     target_link_libraries(${name}_bench PRIVATE ${name} benchmark::benchmark benchmark::benchmark_main)
     target_include_directories(${name}_bench PRIVATE ${PROJECT_SOURCE_DIR})
   endif()

@@ -6,6 +6,8 @@
 
 #include <mfcwnd/UserFolder.h>
 
+#include "testsupport/ScratchDir.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -23,12 +25,13 @@ void MakeBridge(CVelmoDoc& doc)
 	pBridge->MakeGirder(4, TRUE);
 }
 
+// The project file and the user folder of the run, in one scratch folder
+// removed when the run ends.
 std::string BenchPath()
 {
-	char tmpl[] = "/tmp/velmo-bench-XXXXXX";
-	const char* dir = mkdtemp(tmpl);
-	AfxSetUserDataFolder(dir);
-	return std::string(dir) + "/Bridge.brp";
+	static const velmo_test::ScratchDir dir("velmo-bench");
+	AfxSetUserDataFolder(dir.Path().c_str());
+	return dir.File("Bridge.brp");
 }
 
 void BM_SaveProject(benchmark::State& state)

@@ -7,38 +7,47 @@
 
 #include <mfcwnd/UserFolder.h>
 
+#include "testsupport/ScratchDir.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 namespace
 {
-QTemporaryDir* g_dir = nullptr;
 int g_argc = 1;
 char g_arg0[] = "VelmoShell_tests";
 char* g_argv[] = {g_arg0, nullptr};
+
+// The profile, home and user folder of the whole test program: made by the
+// first test, removed with everything in it when the program ends.
+const velmo_test::ScratchDir& TestDir()
+{
+	static const velmo_test::ScratchDir dir("velmo-shell");
+	return dir;
+}
 }
 
 void ShellTestSetUp()
 {
-	if (g_dir == nullptr)
-	{
-		g_dir = new QTemporaryDir();
-		qputenv("XDG_CONFIG_HOME", (g_dir->path() + "/config").toUtf8());
-		qputenv("XDG_DATA_HOME", (g_dir->path() + "/data").toUtf8());
-		qputenv("HOME", (g_dir->path() + "/home").toUtf8());
-		QDir().mkpath(g_dir->path() + "/home");
-	}
+	static const bool bOnce = [] {
+		const QString root = ShellTestDir();
+		qputenv("XDG_CONFIG_HOME", (root + "/config").toUtf8());
+		qputenv("XDG_DATA_HOME", (root + "/data").toUtf8());
+		qputenv("HOME", (root + "/home").toUtf8());
+		QDir().mkpath(root + "/home");
+		return true;
+	}();
+	(void)bOnce;
 	if (QApplication::instance() == nullptr)
 		new QApplication(g_argc, g_argv);
-	AfxSetUserDataFolder((g_dir->path() + "/user").toUtf8().constData());
+	AfxSetUserDataFolder((ShellTestDir() + "/user").toUtf8().constData());
 	AfxClearRecordedMessages();
 	AfxSetMessageBoxHandler(nullptr);
 }
 
-QString ShellTestDir() { return g_dir->path(); }
+QString ShellTestDir() { return QString::fromStdString(TestDir().Path().string()); }
 
 QByteArray ReadBytes(const QString& path)
 {

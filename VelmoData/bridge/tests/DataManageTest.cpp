@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "testsupport/ScratchDir.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -20,9 +22,11 @@ using velmo_test::StoreRoot;
 
 namespace
 {
+// The files of this test program go to one scratch folder, removed when it ends.
 std::string TempPath(const char* szName)
 {
-	return (std::filesystem::temp_directory_path() / (std::string("velmo_data_") + szName)).string();
+	static const velmo_test::ScratchDir dir("velmo-data");
+	return dir.File(szName);
 }
 
 std::vector<BYTE> ReadFileBytes(const std::string& sPath)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "testsupport/ScratchDir.h"
+
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -61,9 +63,11 @@ void ChangeAll(CBMOption& o)
 		n = 5;
 }
 
+// The files of this test program go to one scratch folder, removed when it ends.
 std::string TempPath(const char* name)
 {
-	return std::string(::testing::TempDir()) + name;
+	static const velmo_test::ScratchDir dir("velmo-bmoption");
+	return dir.File(name);
 }
 }  // namespace
 

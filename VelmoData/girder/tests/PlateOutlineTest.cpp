@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "testsupport/ScratchDir.h"
+
 #include <cmath>
 #include <filesystem>
 #include <unistd.h>
@@ -461,9 +463,8 @@ TEST(PlatePieceDraw, OutlineWithScallopAndHoleExportsCleanDxf)
 	EXPECT_EQ(dom.GetObjectList(ETT_LINE).size(), 6u);
 	p.DrawObliqueLine(&dom, 0, TRUE, 0, 0);
 
-	const auto dir = std::filesystem::temp_directory_path() / ("velmo_piece_" + std::to_string(getpid()));
-	std::filesystem::create_directories(dir);
-	const auto path = dir / "piece.dxf";
+	const velmo_test::ScratchDir scratch("velmo-piece");
+	const auto path = scratch.Path() / "piece.dxf";
 	ASSERT_TRUE(dom.DxfOut(path.c_str()));
 	const EzdxfAuditResult a = RunEzdxfAudit(path);
 	if (!a.bAvailable)
@@ -472,7 +473,6 @@ TEST(PlatePieceDraw, OutlineWithScallopAndHoleExportsCleanDxf)
 	EXPECT_EQ(a.Count("CIRCLE"), 1) << a.sOutput;
 	EXPECT_EQ(a.Count("ARC"), 1) << a.sOutput;
 	EXPECT_GE(a.Count("LINE"), 6) << a.sOutput;
-	std::filesystem::remove_all(dir);
 }
 
 TEST(PlatePieceDraw, SingleCircleAndMarkLinesAndNoMarkWithoutBx)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "testsupport/ScratchDir.h"
+
 #include <cmath>
 #include <filesystem>
 #include <unistd.h>
@@ -165,8 +167,8 @@ CString AskFile(const CString&) { return s_sAskedFile; }
 
 TEST(DavaroDxf, EmptyNameAsksThroughTheHookAndAbortStops)
 {
-	const auto dir = std::filesystem::temp_directory_path() / ("davaro_hook_" + std::to_string(::getpid()));
-	std::filesystem::create_directories(dir);
+	const velmo_test::ScratchDir scratch("davaro-hook");
+	const auto& dir = scratch.Path();
 	s_sAskedFile = (dir / "asked.dxf").c_str();
 	CDavaro d;
 	d.LineTo(0, 0, 1, 1);
@@ -185,5 +187,4 @@ TEST(DavaroDxf, EmptyNameAsksThroughTheHookAndAbortStops)
 	bAbort = TRUE;
 	EXPECT_FALSE(big.DxfOut((dir / "big.dxf").c_str()));
 	EXPECT_FALSE(std::filesystem::exists(dir / "big.dxf"));
-	std::filesystem::remove_all(dir);
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "testsupport/ScratchDir.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,14 +16,11 @@ namespace
 {
 const char* const kKorean = "교량 상부 2,000";
 
-std::filesystem::path TempDir()
+// The files of this test program go to one scratch folder, removed when it ends.
+const std::filesystem::path& TempDir()
 {
-	static std::filesystem::path dir = [] {
-		auto p = std::filesystem::temp_directory_path() / ("davaro_dxf_" + std::to_string(::getpid()));
-		std::filesystem::create_directories(p);
-		return p;
-	}();
-	return dir;
+	static const velmo_test::ScratchDir dir("davaro-dxf");
+	return dir.Path();
 }
 
 // Lines, an arc, texts, a hatch, a block with an attribute definition, an

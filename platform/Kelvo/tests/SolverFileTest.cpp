@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "testsupport/ScratchDir.h"
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -81,14 +83,8 @@ void Build(CFEMManage& fem)
 
 struct TempDir
 {
-	fs::path dir;
-	TempDir()
-	{
-		dir = fs::temp_directory_path() / ("kelvo_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-		                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-		fs::create_directories(dir);
-	}
-	~TempDir() { fs::remove_all(dir); }
+	const velmo_test::ScratchDir scratch{std::string("kelvo-") + ::testing::UnitTest::GetInstance()->current_test_info()->name()};
+	const fs::path dir = scratch.Path();
 	CString operator()(const char* name) const { return CString((dir / name).string()); }
 };
 

@@ -6,9 +6,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include <Tabwerk/XLBook.h>
+
+#include "testsupport/ScratchDir.h"
 
 namespace {
 
@@ -56,10 +57,10 @@ BENCHMARK(BM_Recalculate)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_SaveXlsx(benchmark::State& state) {
   auto book = MakeBook();
   book->Recalculate();
-  const auto path = std::filesystem::temp_directory_path() / ("tabwerk-bench-" + std::to_string(::getpid()) + ".xlsx");
+  const velmo_test::ScratchDir scratch("tabwerk-bench");
+  const auto path = scratch.Path() / "book.xlsx";
   for (auto _ : state) book->SaveXlsx(path.string());
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
-  std::filesystem::remove(path);
 }
 BENCHMARK(BM_SaveXlsx)->Unit(benchmark::kMillisecond)->Iterations(3);
 

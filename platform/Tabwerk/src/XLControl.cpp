@@ -581,12 +581,18 @@ BOOL CXLControl::AddDomWmfAuto(CDavaro* pDom, LPCTSTR, double dLeft, double dTop
   const int nWidth = std::max(1, static_cast<int>(dWidth * kPictureDpi / 72.0 + 0.5));
   const int nHeight = std::max(1, static_cast<int>(dHeight * kPictureDpi / 72.0 + 0.5));
   if (!pDom->GetBitmapOfDxf(nWidth, nHeight, CString(file.string()))) {
+    std::filesystem::remove(file, ec);
     m_strError = "the drawing could not be rendered to a picture (is the drawing renderer installed?)";
     return FALSE;
   }
-  std::ifstream in(file, std::ios::binary);
-  auto png = std::make_shared<std::vector<unsigned char>>(std::istreambuf_iterator<char>(in),
-                                                          std::istreambuf_iterator<char>());
+  auto png = std::make_shared<std::vector<unsigned char>>();
+  {
+    std::ifstream in(file, std::ios::binary);
+    png->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  // The book and the viewer hold the bytes; the file is not read again, so a
+  // long session leaves no pictures behind even before RemoveTmpFiles.
+  std::filesystem::remove(file, ec);
   static const unsigned char kSig[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
   if (png->size() < 33 || !std::equal(kSig, kSig + 8, png->begin())) {
     m_strError = CString(("the drawing's picture " + file.string() + " is no PNG image").c_str());

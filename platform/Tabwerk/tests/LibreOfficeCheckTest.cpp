@@ -121,7 +121,8 @@ void BuildCheckBook(CXLControl& xl) {
 }  // namespace
 
 TEST(LibreOfficeCheck, EveryValueEqualsTheSpreadsheets) {
-  const auto dir = ScratchFolder("libreoffice");
+  const velmo_test::ScratchDir scratch("tabwerk-libreoffice");
+  const auto& dir = scratch.Path();
   const auto profile = dir / "profile";
   std::filesystem::create_directories(profile / "user");
   // Recalculate every .xlsx on load, always, without asking.
@@ -201,5 +202,4 @@ TEST(LibreOfficeCheck, EveryValueEqualsTheSpreadsheets) {
     }
   }
   EXPECT_GT(compared, 100);
-  std::filesystem::remove_all(dir);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Shared helpers of the workbook tests: a scratch folder and reading the
-// parts of a written .xlsx file.
+// Shared helpers of the workbook tests: a scratch folder (velmo_test::ScratchDir)
+// and reading the parts of a written .xlsx file.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -9,14 +9,9 @@
 #include <string>
 #include <unistd.h>
 
-namespace tabwerk_test {
+#include "testsupport/ScratchDir.h"
 
-inline std::filesystem::path ScratchFolder(const std::string& name) {
-  auto p = std::filesystem::temp_directory_path() / ("tabwerk-" + name + "-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(p);
-  std::filesystem::create_directories(p);
-  return p;
-}
+namespace tabwerk_test {
 
 inline std::string SourceDir() {
   const char* s = std::getenv("VELMO_SOURCE_DIR");

@@ -15,12 +15,14 @@ namespace {
 
 class ControlFixture : public ::testing::Test {
 protected:
-  std::filesystem::path dir;
+  const velmo_test::ScratchDir scratch{std::string("tabwerk-") +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name()};
+  const std::filesystem::path dir = scratch.Path();
   void SetUp() override {
     if (!SourceDir().empty()) CXLControl::SetTemplateFolder((SourceDir() + "/data/templates").c_str());
-    dir = ScratchFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
   }
-  void TearDown() override { std::filesystem::remove_all(dir); }
+  // The drawing pictures of CXLControl go to their own folder of the process.
+  void TearDown() override { CXLControl::RemoveTmpFiles(); }
 };
 
 TEST_F(ControlFixture, NewBookSheetsAndAddedSheetNames) {
@@ -303,6 +305,10 @@ TEST_F(ControlFixture, PicturesFromThePictureBookAndFromDrawings) {
   const CXLPicture& q = xl.GetBook()->GetSheet(0).m_Pictures[1];
   EXPECT_EQ(q.m_nRow, 3);
   EXPECT_DOUBLE_EQ(q.m_dOffsetY, 10);
+  // The book holds the picture's bytes: its file is removed at once, so a
+  // long session fills no temporary folder.
+  const auto pictureFolder = std::filesystem::temp_directory_path() / ("velmo-pictures-" + std::to_string(::getpid()));
+  EXPECT_TRUE(!std::filesystem::exists(pictureFolder) || std::filesystem::is_empty(pictureFolder));
   CXLControl::GetWmfViewer()->InsertDavaro(dom, "");
   ASSERT_EQ(CXLControl::GetWmfViewer()->GetEntries().size(), 1u);
   EXPECT_TRUE(CXLControl::GetWmfViewer()->GetEntries()[0].m_pPng);
@@ -310,6 +316,7 @@ TEST_F(ControlFixture, PicturesFromThePictureBookAndFromDrawings) {
   ASSERT_TRUE(xl.SaveAs((dir / "pictures.xls").c_str()));
   EXPECT_NE(XlsxPart(dir / "pictures.xlsx", "xl/drawings/drawing1.xml").find("단면도"), std::string::npos);
   CXLControl::RemoveTmpFiles();
+  EXPECT_FALSE(std::filesystem::exists(pictureFolder));
   CDavaro::SetRenderHook(savedHook);
   CWmfViewerDlg::Instance().RemoveAll();
 }

@@ -65,7 +65,8 @@ private:
 }  // namespace
 
 TEST(MsgDlg, WritesEachGridIntoItsOwnSheetAndSaves) {
-  const auto dir = ScratchFolder("msgdlg");
+  const velmo_test::ScratchDir scratch("tabwerk-msgdlg");
+  const auto& dir = scratch.Path();
   using Rows = std::vector<std::vector<std::string>>;
   CFakeGrid detail(Rows{{"\n거더", "중량"}, {"G1", "1,234.5"}, {"G2", "=1+1"}});
   CFakeGrid sum(Rows{{"합계", "12"}});
@@ -93,5 +94,4 @@ TEST(MsgDlg, WritesEachGridIntoItsOwnSheetAndSaves) {
   EXPECT_FALSE(none.Run(nullptr, 0));
   EXPECT_EQ(shown.size(), 1u);
   AfxSetMessageBoxHandler(old);
-  std::filesystem::remove_all(dir);
 }

@@ -5,6 +5,8 @@
 
 #include <Trasso/LineSplit.h>
 
+#include "testsupport/ScratchDir.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -17,9 +19,11 @@ using namespace trasso_test;
 
 namespace {
 
+// The files of this test program go to one scratch folder, removed when it ends.
 std::string TempPath(const char* name)
 {
-	return std::string(::testing::TempDir()) + "trasso_" + name;
+	static const velmo_test::ScratchDir dir("trasso");
+	return dir.File(name);
 }
 
 std::vector<char> ReadBytes(const std::string& path)

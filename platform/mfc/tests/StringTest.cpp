@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "TestUtil.h"
+#include "testsupport/ScratchDir.h"
 
 namespace {
 template <class... Args>
@@ -87,8 +88,8 @@ TEST(CStringFormat, TextWidthsCountCodePage949Bytes) {
 class CommaLocale {
  public:
   CommaLocale() {
-    m_dir = testing::TempDir() + "mfc_comma_locale";
-    std::string src = m_dir + ".src";
+    m_dir = m_scratch.File("locale");
+    std::string src = m_scratch.File("comma.src");
     mfctest::WriteWholeFile(src,
                             "LC_NUMERIC\ndecimal_point \"<U002C>\"\nthousands_sep \"<U002E>\"\n"
                             "grouping 3;3\nEND LC_NUMERIC\n");
@@ -102,11 +103,11 @@ class CommaLocale {
   ~CommaLocale() {
     setlocale(LC_NUMERIC, m_saved.c_str());
     unsetenv("LOCPATH");
-    (void)system(("rm -rf '" + m_dir + "' '" + m_dir + ".src'").c_str());
   }
   bool Active() const { return m_active; }
 
  private:
+  const velmo_test::ScratchDir m_scratch{"mfc-comma-locale"};
   std::string m_dir, m_saved;
   bool m_active = false;
 };

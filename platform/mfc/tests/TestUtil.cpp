@@ -11,17 +11,6 @@
 
 namespace mfctest {
 
-ScratchDir::ScratchDir() {
-  std::string tmpl = testing::TempDir() + "mfcXXXXXX";
-  char* d = mkdtemp(tmpl.data());
-  m_dir = d ? d : "";
-}
-
-ScratchDir::~ScratchDir() {
-  for (const std::string& f : Files()) unlink(Path(f.c_str()).c_str());
-  rmdir(m_dir.c_str());
-}
-
 std::vector<std::string> ScratchDir::Files() const {
   std::vector<std::string> names;
   if (DIR* d = opendir(m_dir.c_str())) {

@@ -3,6 +3,8 @@
 
 #include <mfc/Afx.h>
 
+#include "testsupport/ScratchDir.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -57,14 +59,13 @@ inline Bytes Text(const char* s) { return Bytes(s, s + strlen(s)); }
 // A fresh folder under the test temporary folder, removed with its files.
 class ScratchDir {
  public:
-  ScratchDir();
-  ~ScratchDir();
   std::string Path(const char* name) const { return m_dir + "/" + name; }
   const std::string& Dir() const { return m_dir; }
   std::vector<std::string> Files() const;
 
  private:
-  std::string m_dir;
+  const velmo_test::ScratchDir m_scratch{"mfc"};
+  const std::string m_dir = m_scratch.Path().string();
 };
 
 std::string ReadWholeFile(const std::string& path);

@@ -8,7 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <unistd.h>
+
+#include "testsupport/ScratchDir.h"
 
 namespace
 {
@@ -41,9 +42,11 @@ QGuiApplication* App()
 	return app;
 }
 
+// The files of the run go to one scratch folder, removed when it ends.
 std::string Temp(const char* name)
 {
-	return (std::filesystem::temp_directory_path() / (std::string("davaro_bench_") + std::to_string(::getpid()) + name)).string();
+	static const velmo_test::ScratchDir dir("davaro-bench");
+	return dir.File(std::string("drawing") + name);
 }
 
 void BM_Build(benchmark::State& st)

@@ -4,11 +4,12 @@
 #include <QGuiApplication>
 #include <QImage>
 
+#include "testsupport/ScratchDir.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <thread>
-#include <unistd.h>
 
 namespace
 {
@@ -30,11 +31,11 @@ public:
 };
 [[maybe_unused]] ::testing::Environment* const s_env = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
+// The pictures of this test program go to one scratch folder, removed when it ends.
 std::string TempFile(const char* name)
 {
-	auto dir = std::filesystem::temp_directory_path() / ("davaro_render_" + std::to_string(::getpid()));
-	std::filesystem::create_directories(dir);
-	return (dir / name).string();
+	static const velmo_test::ScratchDir dir("davaro-render");
+	return dir.File(name);
 }
 
 bool IsInk(QRgb c) { return qGray(c) < 128; }

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "testsupport/ScratchDir.h"
+
 #include <filesystem>
 #include <unistd.h>
 
@@ -195,13 +197,13 @@ TEST_F(ViewFixture, PaintsDrawingOverlayAndGlMode)
 
 TEST_F(ViewFixture, PrintsToAFile)
 {
-	const std::string pdf = (std::filesystem::temp_directory_path() / ("davaro_view_" + std::to_string(::getpid()) + ".pdf")).string();
+	const velmo_test::ScratchDir scratch("davaro-view");
+	const std::string pdf = scratch.File("print.pdf");
 	QPrinter printer(QPrinter::ScreenResolution);
 	printer.setOutputFormat(QPrinter::PdfFormat);
 	printer.setOutputFileName(QString::fromStdString(pdf));
 	view.PrintTo(printer);
 	EXPECT_GT(std::filesystem::file_size(pdf), 500u);
-	std::filesystem::remove(pdf);
 }
 
 TEST_F(ViewFixture, MagnetThreadSnapsOnAWorker)

@@ -2,6 +2,8 @@
 
 #include <XvGrid/GridCtrl.h>
 
+#include "testsupport/ScratchDir.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -32,8 +34,8 @@ TEST(GridCtrlSourceTest, TheSavingDialogTakesAGridControl)
 	grid.SetTextMatrix(2, 1, "12.5");
 	grid.SetRowHeight(2, 0);
 	grid.SetColumnWidth(1, 0);
-	const std::filesystem::path path = std::filesystem::temp_directory_path() / "velmo-grid-save.xlsx";
-	std::filesystem::remove(path);
+	const velmo_test::ScratchDir scratch("velmo-grid-save");
+	const std::filesystem::path path = scratch.Path() / "velmo-grid-save.xlsx";
 	CMsgDlg dlg;
 	dlg.SetCmdType(1);
 	dlg.AddGridCtrl(&grid);
@@ -42,5 +44,4 @@ TEST(GridCtrlSourceTest, TheSavingDialogTakesAGridControl)
 	ASSERT_TRUE(dlg.Run(nullptr, 0));
 	EXPECT_TRUE(std::filesystem::exists(path));
 	EXPECT_GT(std::filesystem::file_size(path), 0u);
-	std::filesystem::remove(path);
 }

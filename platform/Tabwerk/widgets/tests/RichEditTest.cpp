@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "TestApp.h"
+#include "testsupport/ScratchDir.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
@@ -53,7 +53,8 @@ TEST(ResultWindowTest, ShowsACodePage949ListingAligned)
 	const std::string utf8 = "┌────┬──────┐\r\n│ 구분 │ 값     │\r\n│ abcd │ 12.5   │\r\n└────┴──────┘\r\n";
 	std::string cp949;
 	ASSERT_TRUE(AfxUtf8ToCp949(utf8.data(), utf8.size(), cp949));
-	const QString path = QDir::tempPath() + "/Result.Out";
+	const velmo_test::ScratchDir scratch("tabwerk-result");
+	const QString path = QString::fromStdString(scratch.File("Result.Out"));
 	{
 		QFile f(path);
 		ASSERT_TRUE(f.open(QIODevice::WriteOnly));
