@@ -395,10 +395,18 @@ BOOL CMainFrame::LoadFrame()
 	});
 	CreateShortcutBar();
 
-	// An empty workspace shows the view area without a project.
-	auto* empty = new QWidget(this);
-	empty->setAutoFillBackground(true);
-	setCentralWidget(empty);
+	// The workspace holds the project's child frame and stays the central
+	// widget for the frame's whole life: a central widget set again after
+	// the panes were sized is left out of the window's layout, and the panes
+	// then spread over the view's place.  Without a project it shows the
+	// empty view area.
+	m_pWorkspace = new QWidget(this);
+	m_pWorkspace->setObjectName("Workspace");
+	m_pWorkspace->setAutoFillBackground(true);
+	auto* workspaceLayout = new QVBoxLayout(m_pWorkspace);
+	workspaceLayout->setContentsMargins(0, 0, 0, 0);
+	workspaceLayout->setSpacing(0);
+	setCentralWidget(m_pWorkspace);
 
 	// Ctrl+G reaches the current step wherever the focus is in the frame;
 	// the key is not taken from anyone else.
@@ -458,14 +466,15 @@ void CMainFrame::OnDocumentOpened(CVelmoDoc* pDoc)
 {
 	m_pDoc = pDoc;
 	SetProjectMenu(TRUE);
-	m_pChild = new CChildFrame(this);
+	m_pChild = new CChildFrame(m_pWorkspace);
 	// The strip's close button closes the project's window.
 	connect(m_pChild->GetTabStrip(), &CInputTabStrip::closeClicked, this, [this]() { OnCmdMsg(ID_FILE_CLOSE, nullptr); });
 	m_pView = new CVelmoView(m_pChild);
 	m_pView->SetMainFrame(this);
 	m_pView->AttachDocument(pDoc);
 	m_pChild->layout()->addWidget(m_pView);
-	setCentralWidget(m_pChild);
+	m_pWorkspace->layout()->addWidget(m_pChild);
+	m_pChild->show();
 	setWindowTitle(QString("%1 - [%2]").arg(g_szVelmoProgramName, QStr(pDoc->GetTitle())));
 	m_pView->OnInitialUpdate();
 	RefreshPageTree();
@@ -489,8 +498,12 @@ void CMainFrame::OnDocumentClosing(CVelmoDoc* pDoc)
 		m_pView->DetachDocument();
 	m_pView = nullptr;
 	m_pDoc = nullptr;
-	auto* empty = new QWidget(this);
-	setCentralWidget(empty);
+	if (m_pChild != nullptr)
+	{
+		m_pChild->hide();
+		m_pWorkspace->layout()->removeWidget(m_pChild);
+		m_pChild->deleteLater();
+	}
 	m_pChild = nullptr;
 	SetProjectMenu(FALSE);
 	setWindowTitle(g_szVelmoProgramName);
