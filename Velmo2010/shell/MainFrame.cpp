@@ -1,5 +1,6 @@
 #include "Velmo2010/shell/MainFrame.h"
 
+#include "Velmo2010/shell/BuildInfo.h"
 #include "Velmo2010/shell/InputTabStrip.h"
 #include "Velmo2010/shell/ResImage.h"
 #include "Velmo2010/shell/ShortcutPanes.h"
@@ -304,10 +305,13 @@ BOOL CMainFrame::LoadFrame()
 	m_pStatusBar->SetPaneInfo(2, ID_INDICATOR_59143, 0, 120);
 	m_pStatusBar->SetPaneInfo(3, ID_INDICATOR_59136, 0, 174);
 	m_pStatusBar->SetPaneInfo(4, ID_INDICATOR_59143, 0, 30);
-	CString sBuild = "Build Date : ";
-	if (m_pApp != nullptr)
-		sBuild += m_pApp->GetProfileString("Settings", "BuildVersion", "");
-	m_pStatusBar->SetPaneInfo(5, ID_INDICATOR_61446, 0, fontMetrics().horizontalAdvance(QString(29, ' ')) + 60);
+	const CString sBuild = "Build Date : " + VelmoBuildText(m_pApp);
+	// The width of 29 blanks, or more when the build's own date and revision
+	// need it (digits are wider than blanks).
+	const QFontMetrics barMetrics = m_pStatusBar->fontMetrics();
+	m_pStatusBar->SetPaneInfo(5, ID_INDICATOR_61446, 0,
+	                          std::max(barMetrics.horizontalAdvance(QString(29, ' ')) + 60,
+	                                   barMetrics.horizontalAdvance(QStr(sBuild)) + 24));
 	m_pStatusBar->SetPaneText(5, sBuild);
 	setStatusBar(m_pStatusBar);
 
