@@ -1,5 +1,6 @@
 #include "Velmo2010/shell/MainFrame.h"
 
+#include "Velmo2010/shell/BuildInfo.h"
 #include "Velmo2010/shell/InputTabStrip.h"
 #include "Velmo2010/shell/ResImage.h"
 #include "Velmo2010/shell/ShortcutPanes.h"
@@ -304,10 +305,13 @@ BOOL CMainFrame::LoadFrame()
 	m_pStatusBar->SetPaneInfo(2, ID_INDICATOR_59143, 0, 120);
 	m_pStatusBar->SetPaneInfo(3, ID_INDICATOR_59136, 0, 174);
 	m_pStatusBar->SetPaneInfo(4, ID_INDICATOR_59143, 0, 30);
-	CString sBuild = "Build Date : ";
-	if (m_pApp != nullptr)
-		sBuild += m_pApp->GetProfileString("Settings", "BuildVersion", "");
-	m_pStatusBar->SetPaneInfo(5, ID_INDICATOR_61446, 0, fontMetrics().horizontalAdvance(QString(29, ' ')) + 60);
+	const CString sBuild = "Build Date : " + VelmoBuildText(m_pApp);
+	// The width of 29 blanks, or more when the build's own date and revision
+	// need it (digits are wider than blanks).
+	const QFontMetrics barMetrics = m_pStatusBar->fontMetrics();
+	m_pStatusBar->SetPaneInfo(5, ID_INDICATOR_61446, 0,
+	                          std::max(barMetrics.horizontalAdvance(QString(29, ' ')) + 60,
+	                                   barMetrics.horizontalAdvance(QStr(sBuild)) + 24));
 	m_pStatusBar->SetPaneText(5, sBuild);
 	setStatusBar(m_pStatusBar);
 
@@ -395,10 +399,18 @@ BOOL CMainFrame::LoadFrame()
 	});
 	CreateShortcutBar();
 
-	// An empty workspace shows the view area without a project.
-	auto* empty = new QWidget(this);
-	empty->setAutoFillBackground(true);
-	setCentralWidget(empty);
+	// The workspace holds the project's child frame and stays the central
+	// widget for the frame's whole life: a central widget set again after
+	// the panes were sized is left out of the window's layout, and the panes
+	// then spread over the view's place.  Without a project it shows the
+	// empty view area.
+	m_pWorkspace = new QWidget(this);
+	m_pWorkspace->setObjectName("Workspace");
+	m_pWorkspace->setAutoFillBackground(true);
+	auto* workspaceLayout = new QVBoxLayout(m_pWorkspace);
+	workspaceLayout->setContentsMargins(0, 0, 0, 0);
+	workspaceLayout->setSpacing(0);
+	setCentralWidget(m_pWorkspace);
 
 	// Ctrl+G reaches the current step wherever the focus is in the frame;
 	// the key is not taken from anyone else.
@@ -458,14 +470,15 @@ void CMainFrame::OnDocumentOpened(CVelmoDoc* pDoc)
 {
 	m_pDoc = pDoc;
 	SetProjectMenu(TRUE);
-	m_pChild = new CChildFrame(this);
+	m_pChild = new CChildFrame(m_pWorkspace);
 	// The strip's close button closes the project's window.
 	connect(m_pChild->GetTabStrip(), &CInputTabStrip::closeClicked, this, [this]() { OnCmdMsg(ID_FILE_CLOSE, nullptr); });
 	m_pView = new CVelmoView(m_pChild);
 	m_pView->SetMainFrame(this);
 	m_pView->AttachDocument(pDoc);
 	m_pChild->layout()->addWidget(m_pView);
-	setCentralWidget(m_pChild);
+	m_pWorkspace->layout()->addWidget(m_pChild);
+	m_pChild->show();
 	setWindowTitle(QString("%1 - [%2]").arg(g_szVelmoProgramName, QStr(pDoc->GetTitle())));
 	m_pView->OnInitialUpdate();
 	RefreshPageTree();
@@ -489,8 +502,12 @@ void CMainFrame::OnDocumentClosing(CVelmoDoc* pDoc)
 		m_pView->DetachDocument();
 	m_pView = nullptr;
 	m_pDoc = nullptr;
-	auto* empty = new QWidget(this);
-	setCentralWidget(empty);
+	if (m_pChild != nullptr)
+	{
+		m_pChild->hide();
+		m_pWorkspace->layout()->removeWidget(m_pChild);
+		m_pChild->deleteLater();
+	}
 	m_pChild = nullptr;
 	SetProjectMenu(FALSE);
 	setWindowTitle(g_szVelmoProgramName);

@@ -111,6 +111,8 @@ private:
 	CInputTreePane* m_pInputTree = nullptr;
 	CPageTreePane* m_pPageTree = nullptr;
 	CXTPStatusBar* m_pStatusBar = nullptr;
+	// The central widget: the project's child frame lies in it.
+	QWidget* m_pWorkspace = nullptr;
 	CChildFrame* m_pChild = nullptr;
 	CVelmoDoc* m_pDoc = nullptr;
 	CVelmoView* m_pView = nullptr;

@@ -1,5 +1,6 @@
 #include "Velmo2010/shell/ShortcutPanes.h"
 
+#include "Velmo2010/shell/BuildInfo.h"
 #include "Velmo2010/shell/MainFrame.h"
 #include "Velmo2010/shell/ResImage.h"
 #include "Velmo2010/shell/VelmoApp.h"
@@ -91,8 +92,8 @@ void CStartTaskPane::RefreshVersion()
 	CString sName;
 	sName.Format("%s Build Date", g_szVelmoProgramName);
 	m_pPanel->AddItem(ID_TASK_GROUP_VERSION, 0, sName, CXTPTaskPanel::xtpTaskItemTypeText);
-	CString sBuild = AfxGetApp() ? AfxGetApp()->GetProfileString("Settings", "BuildVersion", "") : CString();
-	m_pPanel->AddItem(ID_TASK_GROUP_VERSION, 0, FormatBuildDate(sBuild), CXTPTaskPanel::xtpTaskItemTypeText);
+	m_pPanel->AddItem(ID_TASK_GROUP_VERSION, 0, FormatBuildDate(VelmoBuildVersion(AfxGetApp())),
+	                  CXTPTaskPanel::xtpTaskItemTypeText);
 }
 
 void CStartTaskPane::RefreshRecentFiles()

@@ -2,6 +2,7 @@
 // input tab titles, the start page's build date and printing to PDF.
 #include "ShellTestEnv.h"
 
+#include "Velmo2010/shell/BuildInfo.h"
 #include "Velmo2010/shell/InputTabStrip.h"
 #include "Velmo2010/shell/MainFrame.h"
 #include "Velmo2010/shell/ResImage.h"
@@ -63,7 +64,8 @@ TEST_F(MainFrameTest, FrameHasItsBarsPanesAndStatusPanes)
 {
 	EXPECT_EQ(m_pFrame->GetCommandBars()->GetToolBarCount(), 10);
 	EXPECT_EQ(m_pFrame->GetStatusBar()->GetPaneCount(), 6);
-	EXPECT_STREQ((LPCTSTR)m_pFrame->GetStatusBar()->GetPaneText(5), "Build Date : ");
+	EXPECT_STREQ((LPCTSTR)m_pFrame->GetStatusBar()->GetPaneText(5),
+	             (LPCTSTR)("Build Date : " + CString(g_szVelmoBuildDate) + " " + g_szVelmoBuildRevision));
 	EXPECT_TRUE(m_pFrame->GetPaneManager()->IsPaneClosed(IDR_PANE_INPUT));
 	// A project's menu bar: file, the four input groups, output, tools, view, help.
 	QStringList titles = m_pFrame->GetCommandBars()->GetMenuBarTitles();
@@ -200,12 +202,13 @@ TEST(StartPaneTest, BuildDateText)
 	EXPECT_STREQ((LPCTSTR)CStartTaskPane::FormatBuildDate("20100315"), "업데이트 날짜 : 2010년 3월 15일");
 }
 
-TEST_F(MainFrameTest, StartPageShowsNoBuildDateWithoutASetting)
+TEST_F(MainFrameTest, StartPageShowsTheBuildsOwnDateWithoutASetting)
 {
 	auto items = m_pFrame->GetStartPane()->GetTaskPanel()->GetGroupItems(ID_TASK_GROUP_VERSION);
 	ASSERT_EQ(items.size(), 2u);
 	EXPECT_STREQ((LPCTSTR)items[0].strCaption, "Velmo2010 Build Date");
-	EXPECT_STREQ((LPCTSTR)items[1].strCaption, "업데이트 날짜 : 정보없음");
+	EXPECT_STREQ((LPCTSTR)items[1].strCaption, (LPCTSTR)CStartTaskPane::FormatBuildDate(g_szVelmoBuildDate));
+	EXPECT_STRNE((LPCTSTR)items[1].strCaption, "업데이트 날짜 : 정보없음");
 }
 
 TEST(PrintProjectTest, PrintsAProjectToPdfAndRefusesADamagedOne)
