@@ -1,5 +1,5 @@
 set(VELMO_PLANNED_TARGETS
-  mfc common DelvoConfig Trasso QzBaseConc QzGhostConc XvGrid XvGridWidgets XvImageMng
+  mfc DavaroGeo common DelvoConfig Trasso QzBaseConc QzGhostConc XvGrid XvGridWidgets XvImageMng
   Davaro DavaroRender DavaroView Kelvo KelvoView Tabwerk TabwerkWidgets Drovan Steelrol QzBaseDraw
   QzBaseDesign QZDBControl XvControlBar XvControlBarWidgets Pontavo Sharvo HexmoLink Rulbor mfcwnd Xtreme
   VelmoData VelmoDBDraw VelmoCalc Entravo VelmoDraw VelmoUI VelmoOutCalc VelmoOutBM)

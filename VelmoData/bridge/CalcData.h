@@ -7,9 +7,9 @@
 // lists.  One per project, owned by the data root.  Stresses and moduli in
 // MPa, tendon lengths in mm.  Archive: class version 26 (layout in the .cpp).
 
-#include "common/geometry/DoubleArray.h"
+#include <DavaroGeo/DoubleArray.h>
 #include "common/geometry/VectorArray.h"
-#include "common/table/DDWordArray.h"
+#include <mfc/DDWordArray.h>
 
 #include <mfc/Afx.h>
 

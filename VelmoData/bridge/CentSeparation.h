@@ -4,7 +4,7 @@
 // input grid's columns, its kind and side, its reinforcement record, and
 // the split of the section into pieces for the dead-load calculation.
 
-#include "common/geometry/DPoint.h"
+#include <DavaroGeo/DPoint.h>
 
 #include <mfc/Afx.h>
 

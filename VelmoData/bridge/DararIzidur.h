@@ -7,9 +7,9 @@
 // tables 41 (a bridge has at most 40 spans).  Archive: class version 13
 // (layout in the .cpp).
 
-#include "common/geometry/DPoint.h"
-#include "common/geometry/DPointArray.h"
-#include "common/geometry/DoubleArray.h"
+#include <DavaroGeo/DPoint.h>
+#include <DavaroGeo/DPointArray.h>
+#include <DavaroGeo/DoubleArray.h>
 #include "common/table/GridStringMatrix.h"
 
 #include <mfc/Afx.h>

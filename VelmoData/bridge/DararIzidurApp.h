@@ -8,7 +8,7 @@
 
 #include "VelmoData/bridge/DararIzidur.h"
 
-#include "common/geometry/Vector.h"
+#include <DavaroGeo/Vector.h>
 
 #include <cstdint>
 

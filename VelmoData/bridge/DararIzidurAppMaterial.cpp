@@ -13,7 +13,7 @@
 #include "VelmoData/steeltable/SteelSection.h"
 #include "VelmoData/steeltable/SteelStud.h"
 
-#include "common/geometry/Vector.h"
+#include <DavaroGeo/Vector.h>
 #include "common/text/Rounding.h"
 
 #include <cmath>

@@ -9,7 +9,7 @@
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateSplice.h"
 #include "VelmoData/girder/RangePress.h"
-#include "common/table/DWord64.h"
+#include <mfc/DWord64.h>
 
 #include <Trasso/LineInfo.h>
 

@@ -11,7 +11,7 @@
 // and the link numbers, then (version 1) int shift.  Positions and the
 // girder are not stored: the girder sets them again after loading.
 
-#include "common/geometry/DPoint.h"
+#include <DavaroGeo/DPoint.h>
 
 #include <mfc/Afx.h>
 

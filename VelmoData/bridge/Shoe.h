@@ -3,7 +3,7 @@
 // bearing, mortar and block heights, capacity and input position.  Each
 // girder keeps one per support and archives it inside its own block.
 
-#include "common/geometry/Vector.h"
+#include <DavaroGeo/Vector.h>
 
 #include <mfc/Afx.h>
 

@@ -3,7 +3,7 @@
 // points where a cross frame meets the two girder webs and whether it
 // meets the alignment at an angle.
 
-#include "common/geometry/DPoint.h"
+#include <DavaroGeo/DPoint.h>
 
 #include <mfc/Afx.h>
 

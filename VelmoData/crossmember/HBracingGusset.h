@@ -16,7 +16,7 @@
 
 #include "VelmoData/bridge/PlateBxObject.h"
 
-#include "common/geometry/DPoint.h"
+#include <DavaroGeo/DPoint.h>
 
 class CSection;
 class CPlateCrossBeam;

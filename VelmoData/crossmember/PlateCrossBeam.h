@@ -24,7 +24,7 @@
 
 #include "VelmoData/girder/PlateSpliceBase.h"
 
-#include "common/geometry/DPoint.h"
+#include <DavaroGeo/DPoint.h>
 
 class CSection;
 class CVStiff;

@@ -6,7 +6,7 @@
 // view or the plan (millimetres); the piece generators turn the points
 // into outline vertices and holes.
 
-#include "common/geometry/DPoint.h"
+#include <DavaroGeo/DPoint.h>
 
 #include <vector>
 

@@ -19,7 +19,7 @@
 
 #include "VelmoData/bridge/PlateBxObject.h"
 
-#include "common/geometry/DPoint.h"
+#include <DavaroGeo/DPoint.h>
 
 class CSection;
 class CVStiff;

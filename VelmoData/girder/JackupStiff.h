@@ -9,7 +9,7 @@
 
 #include "VelmoData/bridge/PlateBxObject.h"
 
-#include "common/geometry/Vector.h"
+#include <DavaroGeo/Vector.h>
 
 class CJackupStiff : public CPlateBxObject
 {

@@ -17,7 +17,7 @@
 #include "VelmoData/girder/WebHStiff.h"
 
 #include "common/geometry/ArchCurve.h"
-#include "common/geometry/DoubleArray.h"
+#include <DavaroGeo/DoubleArray.h>
 #include "common/geometry/Intersect.h"
 #include "common/text/MaterialRules.h"
 #include "common/text/Rounding.h"

@@ -5,7 +5,7 @@
 
 #include "VelmoData/girder/PlateGirder.h"
 
-#include "common/geometry/DPoint.h"
+#include <DavaroGeo/DPoint.h>
 
 #include <cstdint>
 

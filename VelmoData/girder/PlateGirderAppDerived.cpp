@@ -9,7 +9,7 @@
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 
-#include "common/geometry/Vector.h"
+#include <DavaroGeo/Vector.h>
 
 #include <Trasso/LineInfo.h>
 #include <Trasso/LineSplit.h>

@@ -68,7 +68,7 @@
 #include "VelmoData/girder/PlateSplice.h"
 #include "VelmoData/girder/WebHStiff.h"
 #include "VelmoData/steeltable/SteelMaterial.h"
-#include "common/geometry/DPointArray.h"
+#include <DavaroGeo/DPointArray.h>
 #include "common/geometry/Hull.h"
 #include "common/geometry/VectorArray.h"
 #include "common/text/Rounding.h"

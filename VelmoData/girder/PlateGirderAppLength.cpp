@@ -12,9 +12,9 @@
 #include "VelmoData/girder/PlateSplice.h"
 
 #include "common/geometry/Angle.h"
-#include "common/geometry/DPointArray.h"
+#include <DavaroGeo/DPointArray.h>
 #include "common/geometry/Intersect.h"
-#include "common/geometry/Vector.h"
+#include <DavaroGeo/Vector.h>
 #include "common/geometry/VectorArray.h"
 #include "common/ui/ErrorBox.h"
 

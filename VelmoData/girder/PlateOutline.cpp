@@ -4,7 +4,7 @@
 #include "VelmoData/bridge/PlateBxFinder.h"
 
 #include "common/geometry/Angle.h"
-#include "common/geometry/DPointArray.h"
+#include <DavaroGeo/DPointArray.h>
 #include "common/geometry/Hull.h"
 #include "common/geometry/Intersect.h"
 #include "common/geometry/Tangent.h"

@@ -5,7 +5,7 @@
 // radius, chamfer size, or the signed rise of an arc over the chord from
 // the previous outline vertex (mm).
 
-#include "common/geometry/Vector.h"
+#include <DavaroGeo/Vector.h>
 
 #include <cstdint>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "VelmoData/bridge/ArchiveItems.h"
 
-#include "common/geometry/DoubleArray.h"
+#include <DavaroGeo/DoubleArray.h>
 
 #include <algorithm>
 #include <iterator>

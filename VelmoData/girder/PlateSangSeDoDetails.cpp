@@ -8,7 +8,7 @@
 #include "VelmoData/girder/PlateOutline.h"
 
 #include "common/geometry/Tangent.h"
-#include "common/geometry/Vector.h"
+#include <DavaroGeo/Vector.h>
 #include "common/geometry/VectorArray.h"
 
 #include <Trasso/LineInfo.h>

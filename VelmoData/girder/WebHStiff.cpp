@@ -1,6 +1,6 @@
 #include "VelmoData/girder/WebHStiff.h"
 
-#include "common/geometry/DoubleArray.h"
+#include <DavaroGeo/DoubleArray.h>
 
 CWebHStiff::CWebHStiff()
 {

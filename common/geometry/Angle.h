@@ -3,7 +3,7 @@
 // Angles are in radians, counter-clockwise positive, unless a function says
 // degrees; every equality and zero test is exact.
 
-#include "common/geometry/DPoint.h"
+#include <DavaroGeo/DPoint.h>
 
 class CVector;
 

@@ -4,7 +4,7 @@
 // coefficient m (depth below the crown f (cosh(k x / (L/2)) - 1) / (m - 1)).
 // Lengths in millimetres.
 
-#include "common/geometry/DPoint.h"
+#include <DavaroGeo/DPoint.h>
 
 // Transition curve types of a variable-depth span.
 enum

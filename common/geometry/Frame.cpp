@@ -1,6 +1,6 @@
 #include "common/geometry/Frame.h"
 
-#include "common/geometry/DPointArray.h"
+#include <DavaroGeo/DPointArray.h>
 #include "common/geometry/SpacePolygon.h"
 #include "common/geometry/VectorArray.h"
 #include "common/text/Rounding.h"

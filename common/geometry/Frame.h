@@ -3,7 +3,7 @@
 // into another, a plane polygon in space flattened into its own axes, and
 // small builders of point lists and slope directions.
 
-#include "common/geometry/Vector.h"
+#include <DavaroGeo/Vector.h>
 
 class CDPointArray;
 class CVectorArray;

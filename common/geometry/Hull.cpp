@@ -1,6 +1,6 @@
 #include "common/geometry/Hull.h"
 
-#include "common/geometry/DPointArray.h"
+#include <DavaroGeo/DPointArray.h>
 #include "common/geometry/Intersect.h"
 #include "common/geometry/VectorArray.h"
 #include "common/text/Rounding.h"

@@ -6,7 +6,7 @@
 // p0 on the first edge, p1 on the second, p2 on the first and so on; each
 // triple (pi, pi+1, pi+2) is one triangle of the strip.
 
-#include "common/geometry/DPoint.h"
+#include <DavaroGeo/DPoint.h>
 
 class CDPointArray;
 class CVector;

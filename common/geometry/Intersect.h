@@ -6,15 +6,11 @@
 // single point is always in out1.  Tests are exact unless a tolerance is
 // named.
 
-#include "common/geometry/DPoint.h"
+#include <DavaroGeo/DPoint.h>
+// The line-line and segment-segment meeting points come with the drawing
+// library's rectangle, which tests its edges by them.
+#include <DavaroGeo/LineIntersect.h>
 
-// Meeting point of the line (p1, d1) with the line (p2, d2).  Parallel is
-// decided by an exact zero cross product; out is then not written.
-int GetXyLineIntersect(CDPoint p1, CDPoint d1, CDPoint p2, CDPoint d2, CDPoint* out);
-// Segment p1-p2 with segment p3-p4; an end counts while the dot product
-// (p1 - out).(p2 - out) stays within 0.0001 (square length units).  When 0
-// is returned after the carrier lines met, out holds their meeting point.
-int GetXySegmentIntersect(CDPoint p1, CDPoint p2, CDPoint p3, CDPoint p4, CDPoint* out);
 // Segment p1-p2 with the line (q, dq); a meeting point within 0.00005 of an
 // end counts.
 int GetXySegmentAndLine(CDPoint p1, CDPoint p2, CDPoint q, CDPoint dq, CDPoint* out);

@@ -4,7 +4,7 @@
 // the nearest crossing with a polyline, redundant middle points and points
 // beyond the end of a segment.  Lengths in millimetres.
 
-#include "common/geometry/DRect.h"
+#include <DavaroGeo/DRect.h>
 
 class CVector;
 

@@ -3,7 +3,7 @@
 // normal) in space.  Out-parameters are written only when the function
 // answers TRUE unless a comment says otherwise.  Zero tests are exact.
 
-#include "common/geometry/Vector.h"
+#include <DavaroGeo/Vector.h>
 
 // P turned about the line (A, D) by the angle (cos, sin); D a unit vector.
 CVector RotateXyzAroundLine(const CVector& P, const CVector& A, const CVector& D, const CDPoint& angle);

@@ -1,7 +1,7 @@
 #pragma once
 // Free helpers beside the polygon members of CVectorArray.
 
-#include "common/geometry/Vector.h"
+#include <DavaroGeo/Vector.h>
 
 class CVectorArray;
 

@@ -2,7 +2,7 @@
 
 #include "common/geometry/Angle.h"
 #include "common/geometry/Intersect.h"
-#include "common/geometry/Vector.h"
+#include <DavaroGeo/Vector.h>
 
 #include <cmath>
 

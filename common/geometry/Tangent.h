@@ -4,7 +4,7 @@
 // (sagitta).  The left normal of a direction u is (-u.y, u.x), the right
 // normal (u.y, -u.x).  All tests are exact.
 
-#include "common/geometry/DPoint.h"
+#include <DavaroGeo/DPoint.h>
 
 class CVector;
 

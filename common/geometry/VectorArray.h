@@ -4,7 +4,7 @@
 // every point.
 
 #include "common/geometry/SafetyTypedPtrArray.h"
-#include "common/geometry/Vector.h"
+#include <DavaroGeo/Vector.h>
 
 class CVectorArray : public CSafetyTypedPtrArray<CPtrArray, CVector*>
 {

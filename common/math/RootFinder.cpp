@@ -2,10 +2,17 @@
 
 #include "common/text/Rounding.h"
 
+#include <mfc/ProcessLocal.h>
+
 #include <cmath>
 
-int g_nRootStepCount = 0;
-BOOL g_bRootSuccess = FALSE;
+RootFinderStatus& GetRootFinderStatus()
+{
+	return AfxProcessLocal<RootFinderStatus>("common.RootFinder");
+}
+
+int& g_nRootStepCount = GetRootFinderStatus().nStepCount;
+BOOL& g_bRootSuccess = GetRootFinderStatus().bSuccess;
 
 namespace
 {

@@ -9,10 +9,19 @@
 
 typedef double (*ROOT_FUNCTION)(double);
 
+// The status of the last solve, kept once per process (every shared
+// library of the program carries its own copy of this code).
+struct RootFinderStatus
+{
+	int nStepCount;
+	BOOL bSuccess;
+};
+RootFinderStatus& GetRootFinderStatus();
+
 // Steps made by the last solve.
-extern int g_nRootStepCount;
+extern int& g_nRootStepCount;
 // Whether the last solve converged.
-extern BOOL g_bRootSuccess;
+extern BOOL& g_bRootSuccess;
 
 const double kRootTolerance = 1e-10;
 const int kRootStepLimit = 2000;

@@ -2,7 +2,7 @@
 // Matrix of plane points, row-major: the bolt-hole layouts of cross beams
 // and splices (one row per bolt row).
 
-#include "common/geometry/DPoint.h"
+#include <DavaroGeo/DPoint.h>
 
 #include <vector>
 

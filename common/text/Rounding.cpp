@@ -1,7 +1,7 @@
 #include "common/text/Rounding.h"
 
-#include "common/geometry/DPoint.h"
-#include "common/geometry/Vector.h"
+#include <DavaroGeo/DPoint.h>
+#include <DavaroGeo/Vector.h>
 
 #include <cmath>
 

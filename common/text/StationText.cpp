@@ -1,6 +1,6 @@
 #include "common/text/StationText.h"
 
-#include "common/geometry/DPoint.h"
+#include <DavaroGeo/DPoint.h>
 #include "common/text/NumberText.h"
 #include "common/text/Rounding.h"
 

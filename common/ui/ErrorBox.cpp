@@ -1,9 +1,21 @@
 #include "common/ui/ErrorBox.h"
 
+#include <mfc/ProcessLocal.h>
+
 #include <atomic>
 #include <cstdio>
 #include <ctime>
 #include <mutex>
+
+// The logging switch and the last box's text, once per process: every
+// shared library of the program carries its own copy of this code.  The
+// type has external linkage, so every copy names the same type.
+struct ErrorBoxState
+{
+	std::atomic<bool> bLogExceptions{ false };
+	std::mutex boxLock;
+	CString sBoxText;
+};
 
 namespace
 {
@@ -11,9 +23,10 @@ namespace
 // The exception's own text is taken into a buffer of this size.
 const UINT kErrorTextSize = 1024;
 
-std::atomic<bool> g_bLogExceptions(false);
-std::mutex g_boxLock;
-CString g_sBoxText;
+ErrorBoxState& State()
+{
+	return AfxProcessLocal<ErrorBoxState>("common.ErrorBox");
+}
 
 CString ErrorText(CException* e)
 {
@@ -28,18 +41,19 @@ CString ErrorText(CException* e)
 
 void SetExceptionLogging(BOOL bOn)
 {
-	g_bLogExceptions.store(bOn != FALSE);
+	State().bLogExceptions.store(bOn != FALSE);
 }
 
 BOOL IsExceptionLogging()
 {
-	return g_bLogExceptions.load();
+	return State().bLogExceptions.load();
 }
 
 CString GetLastErrorBoxText()
 {
-	std::lock_guard<std::mutex> lock(g_boxLock);
-	return g_sBoxText;
+	ErrorBoxState& state = State();
+	std::lock_guard<std::mutex> lock(state.boxLock);
+	return state.sBoxText;
 }
 
 void ShowMfcErrorMessage(CException* e, LPCSTR lpszSourceFile, int nLine)
@@ -48,8 +62,9 @@ void ShowMfcErrorMessage(CException* e, LPCSTR lpszSourceFile, int nLine)
 	sText.Format("Modul: %s / Line: %i\nMsg:%s", lpszSourceFile != nullptr ? lpszSourceFile : "", nLine,
 	             ErrorText(e));
 	{
-		std::lock_guard<std::mutex> lock(g_boxLock);
-		g_sBoxText = sText;
+		ErrorBoxState& state = State();
+		std::lock_guard<std::mutex> lock(state.boxLock);
+		state.sBoxText = sText;
 	}
 	AfxMessageBoxCaption(sText, "MFC-Error", MB_OK | MB_ICONERROR);
 }

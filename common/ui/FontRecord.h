@@ -1,42 +1,9 @@
 #pragma once
-// A logical font as the option dialogs ask for it.  The windowing layer
-// turns the record into a real font; the caller of the windowing layer
-// owns that font.
+// Font records made from a face name and sizes, as the option dialogs ask
+// for them.
 
 #include <mfc/Afx.h>
-
-class CFontRecord
-{
-public:
-	// Character set, precision, quality and pitch codes of a logical font.
-	enum
-	{
-		kDefaultCharset = 1,
-		kOutDevicePrecis = 5,
-		kClipLhAngles = 0x10,
-		kDefaultQuality = 0,
-		kDefaultPitch = 0,
-	};
-	// A face name holds at most this many bytes (without terminator).
-	static const int kMaxFaceName = 31;
-
-	LONG lfHeight = 0;
-	LONG lfWidth = 0;
-	LONG lfEscapement = 0;
-	LONG lfOrientation = 0;
-	LONG lfWeight = 0;
-	BYTE lfItalic = 0;
-	BYTE lfUnderline = 0;
-	BYTE lfStrikeOut = 0;
-	BYTE lfCharSet = kDefaultCharset;
-	BYTE lfOutPrecision = kOutDevicePrecis;
-	BYTE lfClipPrecision = kClipLhAngles;
-	BYTE lfQuality = kDefaultQuality;
-	BYTE lfPitchAndFamily = kDefaultPitch;
-	CString lfFaceName;
-
-	bool operator==(const CFontRecord& o) const;
-};
+#include <mfc/FontRecord.h>
 
 // A font of the face with the given height, width and weight, upright,
 // plain, default character set.  A face name longer than the field is cut

@@ -4,7 +4,7 @@
 #include "VelmoData/bridge/Shoe.h"
 #include "VelmoData/deckdata/GuardFenceRebar.h"
 
-#include "common/tests/ArchiveBytes.h"
+#include "platform/mfc/tests/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "VelmoData/bridge/tests/BridgeFixture.h"
 
-#include "common/tests/ArchiveBytes.h"
+#include "platform/mfc/tests/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
 

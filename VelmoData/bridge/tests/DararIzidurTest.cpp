@@ -3,7 +3,7 @@
 #include "VelmoData/crossmember/VStiff.h"
 #include "VelmoData/bridge/tests/BridgeFixture.h"
 
-#include "common/tests/ArchiveBytes.h"
+#include "platform/mfc/tests/ArchiveBytes.h"
 #include "common/text/StationText.h"
 
 #include <gtest/gtest.h>

@@ -16,7 +16,7 @@
 #include "VelmoData/steeltable/SteelUWeight.h"
 #include "VelmoData/steeltable/SteelWeld.h"
 
-#include "common/tests/ArchiveBytes.h"
+#include "platform/mfc/tests/ArchiveBytes.h"
 
 #include <DelvoConfig/DelvoOptionStd.h>
 

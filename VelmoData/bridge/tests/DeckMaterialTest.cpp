@@ -10,7 +10,7 @@
 
 #include "common/text/Rounding.h"
 
-#include "common/geometry/Vector.h"
+#include <DavaroGeo/Vector.h>
 
 using velmo_test::CBridgeFixture;
 

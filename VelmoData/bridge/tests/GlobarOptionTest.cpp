@@ -1,6 +1,6 @@
 #include "VelmoData/bridge/GlobarOption.h"
 
-#include "common/tests/ArchiveBytes.h"
+#include "platform/mfc/tests/ArchiveBytes.h"
 
 #include <DelvoConfig/ProgramSettingMng.h>
 

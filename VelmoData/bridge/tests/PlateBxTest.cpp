@@ -7,7 +7,7 @@
 #include "VelmoData/girder/PlateSplice.h"
 #include "VelmoData/girder/RangePress.h"
 
-#include "common/tests/ArchiveBytes.h"
+#include "platform/mfc/tests/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
 

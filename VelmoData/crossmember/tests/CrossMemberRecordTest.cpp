@@ -9,7 +9,7 @@
 #include "VelmoData/girder/PlateSpliceBase.h"
 #include "VelmoData/steeltable/SteelMaterialData.h"
 
-#include "common/tests/ArchiveBytes.h"
+#include "platform/mfc/tests/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "VelmoData/girder/tests/GirderFixture.h"
 
-#include "common/geometry/Vector.h"
+#include <DavaroGeo/Vector.h>
 
 #include <mfc/AfxMessage.h>
 

@@ -13,8 +13,8 @@
 #include "VelmoData/girder/WebHStiff.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
 
-#include "common/geometry/DPointArray.h"
-#include "common/geometry/Vector.h"
+#include <DavaroGeo/DPointArray.h>
+#include <DavaroGeo/Vector.h>
 #include "common/geometry/VectorArray.h"
 
 #include <cmath>

@@ -8,7 +8,7 @@
 #include "VelmoData/girder/WebHStiff.h"
 #include "VelmoData/girder/tests/GirderArchiveUtil.h"
 
-#include "common/geometry/DoubleArray.h"
+#include <DavaroGeo/DoubleArray.h>
 
 #include <gtest/gtest.h>
 

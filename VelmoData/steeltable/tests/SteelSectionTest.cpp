@@ -4,7 +4,7 @@
 #include "VelmoData/steeltable/SteelRange.h"
 #include "VelmoData/steeltable/SteelSection.h"
 
-#include "common/tests/ArchiveBytes.h"
+#include "platform/mfc/tests/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "VelmoData/steeltable/SteelStud.h"
 #include "VelmoData/steeltable/SteelUWeight.h"
 
-#include "common/tests/ArchiveBytes.h"
+#include "platform/mfc/tests/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
 

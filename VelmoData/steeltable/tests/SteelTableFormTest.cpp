@@ -4,7 +4,7 @@
 #include "VelmoData/steeltable/SteelTableForm.h"
 #include "VelmoData/steeltable/SteelWeld.h"
 
-#include "common/tests/ArchiveBytes.h"
+#include "platform/mfc/tests/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "VelmoData/steeltable/Steel.h"
 
-#include "common/tests/ArchiveBytes.h"
+#include "platform/mfc/tests/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // Point lists and comparisons of plane and space points in the geometry
 // tests.
 
-#include "common/geometry/DPointArray.h"
-#include "common/geometry/Vector.h"
+#include <DavaroGeo/DPointArray.h>
+#include <DavaroGeo/Vector.h>
 #include "common/geometry/VectorArray.h"
 
 #include <gtest/gtest.h>

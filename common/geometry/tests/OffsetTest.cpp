@@ -1,4 +1,4 @@
-#include "common/geometry/DPointArray.h"
+#include <DavaroGeo/DPointArray.h>
 #include "common/geometry/Offset.h"
 #include "common/geometry/tests/GeoExpect.h"
 

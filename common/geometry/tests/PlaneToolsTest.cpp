@@ -1,5 +1,5 @@
 #include "common/geometry/PlaneTools.h"
-#include "common/geometry/Vector.h"
+#include <DavaroGeo/Vector.h>
 #include "common/geometry/tests/GeoExpect.h"
 
 #include <gtest/gtest.h>

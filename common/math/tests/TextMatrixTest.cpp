@@ -1,5 +1,5 @@
 #include "common/math/TextMatrix.h"
-#include "common/tests/ArchiveBytes.h"
+#include "platform/mfc/tests/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
 

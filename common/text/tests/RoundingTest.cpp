@@ -1,4 +1,4 @@
-#include "common/geometry/GeoTypes.h"
+#include <DavaroGeo/GeoTypes.h>
 #include "common/text/NumberText.h"
 #include "common/text/Rounding.h"
 

@@ -1,4 +1,4 @@
-#include "common/geometry/DPoint.h"
+#include <DavaroGeo/DPoint.h>
 #include "common/text/StationText.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include <Davaro/Davaro.h>
 
-#include "common/table/DDWordArray.h"
+#include <mfc/DDWordArray.h>
 
 #include <gtest/gtest.h>
 

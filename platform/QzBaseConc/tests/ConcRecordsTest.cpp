@@ -3,7 +3,7 @@
 #include <QzBaseConc/PileAttr.h>
 #include <QzBaseConc/RebarShearDetail.h>
 
-#include "common/tests/ArchiveBytes.h"
+#include "platform/mfc/tests/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
 

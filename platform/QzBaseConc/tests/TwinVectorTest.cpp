@@ -1,6 +1,6 @@
 #include <QzBaseConc/TwinVector.h>
 
-#include "common/tests/ArchiveBytes.h"
+#include "platform/mfc/tests/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // points (knots) used to find where a line crosses the alignment.  Private
 // to the alignment library.
 
-#include "common/geometry/DPoint.h"
+#include <DavaroGeo/DPoint.h>
 #include <Trasso/LineSplit.h>
 
 #include <memory>

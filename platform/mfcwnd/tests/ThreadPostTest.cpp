@@ -2,7 +2,7 @@
 #include <mfcwnd/Dialog.h>
 #include <mfcwnd/DialogTemplate.h>
 
-#include "common/thread/ThreadWork.h"
+#include <mfc/ThreadWork.h>
 
 #include <gtest/gtest.h>
 

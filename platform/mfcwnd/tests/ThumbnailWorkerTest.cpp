@@ -5,7 +5,7 @@
 #include <mfcwnd/CommonControls.h>
 #include <mfcwnd/Gdi.h>
 
-#include "common/thread/ThreadWork.h"
+#include <mfc/ThreadWork.h>
 
 #include <gtest/gtest.h>
 

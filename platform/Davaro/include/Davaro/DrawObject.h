@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "common/geometry/GeoTypes.h"
+#include <DavaroGeo/GeoTypes.h>
 
 class CDavaroBase;
 

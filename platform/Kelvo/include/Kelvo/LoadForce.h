@@ -8,7 +8,7 @@
 
 #include <mfc/Afx.h>
 
-#include "common/geometry/Vector.h"
+#include <DavaroGeo/Vector.h>
 
 #include <memory>
 #include <vector>

@@ -42,7 +42,7 @@
 
 #include <mfc/Afx.h>
 
-#include "common/geometry/Vector.h"
+#include <DavaroGeo/Vector.h>
 
 class CResultForce
 {

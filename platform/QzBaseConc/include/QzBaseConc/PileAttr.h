@@ -4,7 +4,7 @@
 // point.  Version 1 files stored a flag in place of the integer and had no
 // third double; version 0 files had neither.
 
-#include "common/geometry/DPoint.h"
+#include <DavaroGeo/DPoint.h>
 
 #include <mfc/Afx.h>
 

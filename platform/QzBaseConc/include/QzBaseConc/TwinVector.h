@@ -5,7 +5,7 @@
 // then the three texts: 48 bytes plus the texts, no version) and copies them
 // by value.
 
-#include "common/geometry/Vector.h"
+#include <DavaroGeo/Vector.h>
 
 #include <mfc/Afx.h>
 

@@ -4,7 +4,7 @@
 // record is laid out from its own tangent point (BTC for side 1, ETC for
 // side 2) along its own tangent towards the IP.
 
-#include "common/geometry/DPoint.h"
+#include <DavaroGeo/DPoint.h>
 
 class CClothoid
 {

@@ -5,7 +5,7 @@
 // means no transition on that side; R = 0 with both parameters 0 is a plain
 // angle point without a curve.
 
-#include "common/geometry/DPoint.h"
+#include <DavaroGeo/DPoint.h>
 
 class CIPRecord
 {

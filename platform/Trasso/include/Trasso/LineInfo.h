@@ -13,7 +13,7 @@
 // from the last layout that succeeded; a line never laid out answers as the
 // x axis, station 0 at (0, 0).
 
-#include "common/geometry/DPoint.h"
+#include <DavaroGeo/DPoint.h>
 #include <Trasso/IPRecord.h>
 #include <Trasso/VLine.h>
 

@@ -4,7 +4,7 @@
 // values are derived from the IP input by CLineInfo::SetDataIp and are never
 // stored in a file.  Stations and lengths in mm, angles in radians.
 
-#include "common/geometry/DPoint.h"
+#include <DavaroGeo/DPoint.h>
 #include <Trasso/Clothoid.h>
 
 class CLineInfo;

@@ -3,7 +3,7 @@
 // set of colours, text and bitmap name, and its style bits.  The progress
 // control a pane may carry belongs to the windowing layer.
 
-#include "common/ui/FontRecord.h"
+#include <mfc/FontRecord.h>
 
 #include <mfc/Afx.h>
 

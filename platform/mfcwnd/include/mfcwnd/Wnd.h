@@ -15,7 +15,7 @@
 #include <mfcwnd/MsgMap.h>
 #include <mfcwnd/WinTypes.h>
 
-#include "common/thread/ThreadWork.h"
+#include <mfc/ThreadWorkOwner.h>
 
 #include <functional>
 #include <map>

@@ -3,7 +3,7 @@
 // and reads the snapped point when the job has finished.  The drawing must
 // not change while the job runs.
 
-#include "common/thread/ThreadWork.h"
+#include <mfc/ThreadWork.h>
 
 #include <Davaro/Davaro.h>
 

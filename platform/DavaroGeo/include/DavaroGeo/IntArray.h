@@ -1,7 +1,7 @@
 #pragma once
 // Owning list of 4-byte integers (archive: 4-byte count, 4-byte values).
 
-#include "common/geometry/OwnedValueArray.h"
+#include <DavaroGeo/OwnedValueArray.h>
 
 class CIntArray : public COwnedValueArray<int>
 {

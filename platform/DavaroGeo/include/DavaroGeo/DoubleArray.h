@@ -1,7 +1,7 @@
 #pragma once
 // Owning list of doubles (archive: 4-byte count, 8-byte values).
 
-#include "common/geometry/OwnedValueArray.h"
+#include <DavaroGeo/OwnedValueArray.h>
 
 class CDoubleArray : public COwnedValueArray<double>
 {

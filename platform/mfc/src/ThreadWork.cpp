@@ -1,4 +1,4 @@
-#include "common/thread/ThreadWork.h"
+#include <mfc/ThreadWork.h>
 
 #include <condition_variable>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "common/geometry/DPointArray.h"
+#include <DavaroGeo/DPointArray.h>
 
 void CDPointArray::Sort(BOOL bByX, BOOL bAscending)
 {

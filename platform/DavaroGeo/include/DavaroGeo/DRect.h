@@ -4,7 +4,7 @@
 // for field.  Nothing normalises it: with the drawing convention top may lie
 // above or below bottom.
 
-#include "common/geometry/DPoint.h"
+#include <DavaroGeo/DPoint.h>
 
 class CDRect
 {

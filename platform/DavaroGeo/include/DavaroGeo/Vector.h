@@ -3,7 +3,7 @@
 // plate piece point of the girder data derives from it; the table pointer
 // is never archived (x, y, z as three doubles).
 
-#include "common/geometry/DPoint.h"
+#include <DavaroGeo/DPoint.h>
 
 class CVector
 {

@@ -1,4 +1,4 @@
-#include "common/geometry/DoubleArray.h"
+#include <DavaroGeo/DoubleArray.h>
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "common/table/DDWordArray.h"
+#include <mfc/DDWordArray.h>
 
 #include <cstdint>
 #include <cstring>

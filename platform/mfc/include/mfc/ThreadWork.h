@@ -6,22 +6,11 @@
 // poll IsAbort between steps.
 
 #include <mfc/Afx.h>
+#include <mfc/ThreadWorkOwner.h>
 
 #include <atomic>
 #include <memory>
 #include <mutex>
-
-// Receiver of a job's posts.  Both calls come on the worker thread; an
-// implementation hands them on to its own thread (the windowing layer
-// queues them for the user-interface thread) and never blocks on it.
-class IThreadWorkOwner
-{
-public:
-	virtual ~IThreadWorkOwner() {}
-	virtual void PostThreadMessage(UINT nMessage, WPARAM wCode, LPARAM lValue) = 0;
-	// The text is the receiver's own copy.
-	virtual void PostThreadText(UINT nMessage, WPARAM wCode, const CString& text) = 0;
-};
 
 class CThreadWork
 {

@@ -1,4 +1,4 @@
-#include "common/table/DWord64.h"
+#include <mfc/DWord64.h>
 
 void SerializeDWORD64(CArchive& ar, uint64_t& value)
 {

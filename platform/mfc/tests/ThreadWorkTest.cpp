@@ -1,4 +1,4 @@
-#include "common/thread/ThreadWork.h"
+#include <mfc/ThreadWork.h>
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // Owning list of plane points; the plan and section outlines of every
 // module are kept and archived as such lists.
 
-#include "common/geometry/DPoint.h"
-#include "common/geometry/OwnedValueArray.h"
+#include <DavaroGeo/DPoint.h>
+#include <DavaroGeo/OwnedValueArray.h>
 
 class CDPointArray : public COwnedValueArray<CDPoint>
 {

@@ -2,7 +2,7 @@
 // Owning list of long integers; archived as 4-byte values after a 4-byte
 // count, whatever the size of long on the machine.
 
-#include "common/geometry/OwnedValueArray.h"
+#include <DavaroGeo/OwnedValueArray.h>
 
 class CLongArray : public COwnedValueArray<long>
 {

@@ -1,7 +1,7 @@
 #pragma once
 // Extent box in space given by two corners; the extent of a drawing.
 
-#include "common/geometry/Vector.h"
+#include <DavaroGeo/Vector.h>
 
 class CCube
 {

@@ -1,12 +1,12 @@
-#include "common/geometry/DRect.h"
+#include <DavaroGeo/DRect.h>
 
-#include "common/geometry/Intersect.h"
+#include <DavaroGeo/LineIntersect.h>
 
 namespace
 {
 
-// Segment crossing of the helper library (an end counts within 0.0001 on
-// the dot product, so a meeting point a hair beyond an end still counts).
+// Segment crossing (an end counts within 0.0001 on the dot product, so a
+// meeting point a hair beyond an end still counts).
 BOOL SegmentIntersect(const CDPoint& p1, const CDPoint& p2, const CDPoint& p3, const CDPoint& p4)
 {
 	CDPoint out;
