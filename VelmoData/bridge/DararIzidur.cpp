@@ -39,12 +39,13 @@ constexpr double kBindConcHeight = 450.0;
 constexpr double kBindConcEmbed = 36.0;
 constexpr double kGirderEmbed = 225.0;
 constexpr double kBindConcProjection = 100.0;
+
+// Whether the project's options make this a turnover-girder bridge.
 bool IsTUByOptions()
 {
 	const CGlobarOption* pOpt = CDataManage::GetGlobalOption();
 	return pOpt != NULL && pOpt->GetDesignBridgeType() == CGlobarOption::kBridgeTypeTU;
 }
-
 }  // namespace
 
 CDararIzidur::CDararIzidur(CLineInfoApp* pLine)
