@@ -18,6 +18,16 @@ const char kDefaultConcrete[] = "S27";
 constexpr double kDefaultFck = 27.0;
 constexpr double kDefaultFci = 28.0;
 constexpr double kConcreteUnitWeight = 2.35;
+// The concrete-modulus routine works in kgf/cm²: 1 MPa counts 10 kgf/cm²,
+// as everywhere in the design code's unit rules.
+constexpr double kKgfPerMPa = 10.0;
+
+// Ec (MPa) of a design strength given in MPa, by the SI rule of the design
+// code for a unit weight of 2.35 t/m³: 0.043 × mc^1.5 × √fck.
+double ConcreteModulusMPa(double dFckMPa)
+{
+	return CalcConcreteElasticModulus(dFckMPa * kKgfPerMPa, kConcreteUnitWeight, TRUE, FALSE) / kKgfPerMPa;
+}
 // The only anchorage type offered.
 const char kFixingPlateType[] = "VSL type S6-4";
 // fy at and above which a bar is of the high-strength kind ("H").
@@ -205,9 +215,10 @@ CCalcData::CCalcData(CDataManage* pDataManage) : m_pDataManage(pDataManage)
 	Set(m_dNotStored3, {0.0, 160.0, 160.0});
 	m_bShoeGirderLower = 0;
 
-	// Moduli from the design strengths (MPa formula, unit weight 2.35).
-	m_dEc = CalcConcreteElasticModulus(m_dFck, kConcreteUnitWeight, FALSE, FALSE);
-	m_dEci = CalcConcreteElasticModulus(m_dFci, kConcreteUnitWeight, FALSE, FALSE);
+	// Moduli from the design strengths, in MPa beside Es and Est.  A stored
+	// project keeps the moduli its file holds.
+	m_dEc = ConcreteModulusMPa(m_dFck);
+	m_dEci = ConcreteModulusMPa(m_dFci);
 
 	CSteelConc* pConc = m_pDataManage ? m_pDataManage->GetSteelConc() : NULL;
 	const long nConc = pConc ? pConc->GetIndex(kDefaultConcrete) : -1;
@@ -231,6 +242,11 @@ CString CCalcData::GetFixingPlateType(long nIndex) const
 long CCalcData::GetFixingPlateType(CString sType) const
 {
 	return sType == kFixingPlateType ? 0 : -1;
+}
+
+int CCalcData::GetModularRatioByEp() const
+{
+	return m_dEc > 0.0 ? static_cast<int>(m_Tendon.m_dEp / m_dEc) : 0;
 }
 
 double CCalcData::GetJackMaxStrToDouble(CString sText) const

@@ -135,6 +135,10 @@ public:
 	CString GetFixingPlateType(long nIndex) const;
 	long GetFixingPlateType(CString sType) const;
 	double GetJackMaxStrToDouble(CString sText) const;
+	// The deck's modular ratio n that the tendon modulus gives: Ep / Ec, cut
+	// to a whole number (what the input takes for n when Ep is edited); 0
+	// without a concrete modulus.
+	int GetModularRatioByEp() const;
 	void SetShoeGirderLower(int b) { m_bShoeGirderLower = b; }
 	int IsShoeGirderLower() const { return m_bShoeGirderLower; }
 

@@ -2,6 +2,8 @@
 
 #include "VelmoData/bridge/ArchiveItems.h"
 #include "VelmoData/bridge/CentSeparation.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/PierInfo.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/girder/PlateGirderApp.h"
@@ -29,6 +31,21 @@ const double kBoltDefault[14] = {80, 20, 40, 2, 80, 40, 1, 50, 20, 20, 20, 120, 
 const char kOutsideEndBeamLeft[] = "LK_OUTSIDE_ENDBEAM_LEFT In pBx\r\n";
 const char kOutsideEndBeamRight[] = "LK_OUTSIDE_ENDBEAM_RIGHT In pBx\r\n";
 
+// Restraint concrete of a new turnover-girder bridge (mm), as the
+// cross-section and span steps set it: width, thickness, embedment in the
+// slab, girder embedment, projections beyond the girder ends.
+constexpr double kBindConcWidth = 1600.0;
+constexpr double kBindConcHeight = 450.0;
+constexpr double kBindConcEmbed = 36.0;
+constexpr double kGirderEmbed = 225.0;
+constexpr double kBindConcProjection = 100.0;
+
+// Whether the project's options make this a turnover-girder bridge.
+bool IsTUByOptions()
+{
+	const CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	return pOpt != NULL && pOpt->GetDesignBridgeType() == CGlobarOption::kBridgeTypeTU;
+}
 }  // namespace
 
 CDararIzidur::CDararIzidur(CLineInfoApp* pLine)
@@ -162,6 +179,23 @@ void CDararIzidur::SetDefaults()
 	m_nHBracingLevelKind = 1;
 	m_dHBracingLevelDis = 270.0;
 	m_dHBracingLevelPercent = 0.0;
+	SetBindConcDefault(IsTUByOptions());
+}
+
+void CDararIzidur::SetBindConcDefault(BOOL bTU)
+{
+	m_dWidthBindConc = bTU ? kBindConcWidth : 0.0;
+	m_dHeightBindConc = bTU ? kBindConcHeight : 0.0;
+	m_dDepthBindConcEmbed = bTU ? kBindConcEmbed : 0.0;
+	m_dDepthGirderEmbed = bTU ? kGirderEmbed : 0.0;
+	m_dLengthBindConcStt = m_dLengthBindConcEnd = bTU ? kBindConcProjection : 0.0;
+}
+
+void CDararIzidur::SetBindConcDefaultAfterLoad(BOOL bTU)
+{
+	if (m_bBindConcFromOldFile)
+		SetBindConcDefault(bTU);
+	m_bBindConcFromOldFile = FALSE;
 }
 
 CPlateGirderApp* CDararIzidur::GetGirder(long n) const
@@ -510,10 +544,18 @@ CDararIzidur& CDararIzidur::operator=(const CDararIzidur& src)
 	m_nHBracingLevelKind = src.m_nHBracingLevelKind;
 	m_dHBracingLevelDis = src.m_dHBracingLevelDis;
 	m_dHBracingLevelPercent = src.m_dHBracingLevelPercent;
+	m_dWidthBindConc = src.m_dWidthBindConc;
+	m_dHeightBindConc = src.m_dHeightBindConc;
+	m_dDepthBindConcEmbed = src.m_dDepthBindConcEmbed;
+	m_dDepthGirderEmbed = src.m_dDepthGirderEmbed;
+	m_dLengthBindConcStt = src.m_dLengthBindConcStt;
+	m_dLengthBindConcEnd = src.m_dLengthBindConcEnd;
+	m_bBindConcFromOldFile = src.m_bBindConcFromOldFile;
 	return *this;
 }
 
-// Archive, class version 13.  Every count read is checked before it
+// Archive, class version 14 (13 and older are read; the restraint concrete
+// of version 14 closes the record).  Every count read is checked before it
 // sizes anything: more spans, segments, tendons or barriers than the
 // tables hold is a damaged file, not a bigger bridge.
 void CDararIzidur::Serialize(CArchive& ar)
@@ -776,4 +818,21 @@ void CDararIzidur::Serialize(CArchive& ar)
 		velmo_archive::Item(ar, m_nSearchIP);
 	if (v >= 9)
 		velmo_archive::Items(ar, m_dValueL8);
+
+	// 38. restraint concrete: b, h, S1, S2, C1, C2
+	if (v >= 14)
+	{
+		velmo_archive::Item(ar, m_dWidthBindConc);
+		velmo_archive::Item(ar, m_dHeightBindConc);
+		velmo_archive::Item(ar, m_dDepthBindConcEmbed);
+		velmo_archive::Item(ar, m_dDepthGirderEmbed);
+		velmo_archive::Item(ar, m_dLengthBindConcStt);
+		velmo_archive::Item(ar, m_dLengthBindConcEnd);
+		m_bBindConcFromOldFile = FALSE;
+	}
+	else if (!bStore)
+	{
+		SetBindConcDefault(IsTUByOptions());
+		m_bBindConcFromOldFile = TRUE;
+	}
 }

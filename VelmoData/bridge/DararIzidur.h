@@ -4,7 +4,7 @@
 // section as segments, the project texts, the span and support tables, the
 // deck slab dimensions and the detailing tables of cross members, gussets
 // and bolts.  Lengths in mm; per-span tables have 40 places, per-support
-// tables 41 (a bridge has at most 40 spans).  Archive: class version 13
+// tables 41 (a bridge has at most 40 spans).  Archive: class version 14
 // (layout in the .cpp).
 
 #include <DavaroGeo/DPoint.h>
@@ -22,7 +22,7 @@ class CPierInfo;
 class CDararIzidur : public CObject
 {
 public:
-	static constexpr int kVersion = 13;
+	static constexpr int kVersion = 14;
 	static constexpr long kMaxJigan = 40;
 	static constexpr long kMaxJijum = kMaxJigan + 1;
 	static constexpr long kMaxHDan = 30;
@@ -92,6 +92,14 @@ public:
 	void SetValueTypeHDan(long nSeg, long nItem, long n) { m_nTypeHDan[nSeg][nItem] = n; }
 	long GetGuardFenceType(long nSeg) const { return m_nTypeHDan[nSeg][1]; }
 	double GetThickPave() const { return m_dSlab[5]; }
+
+	// The restraint concrete of a new turnover-girder bridge (b 1,600, h 450,
+	// S1 36, S2 225, C1 = C2 = 100 mm); every value 0 on other bridges.
+	void SetBindConcDefault(BOOL bTU);
+	// A bridge read from a file older than the restraint concrete takes the
+	// defaults of its bridge type, which the project's options, read after
+	// the bridge, tell; other bridges keep what they hold.
+	void SetBindConcDefaultAfterLoad(BOOL bTU);
 
 	// --- girders and barriers
 	CPlateGirderApp* m_pCRGirder;
@@ -204,6 +212,18 @@ public:
 	long m_nHBracingLevelKind;
 	double m_dHBracingLevelDis;
 	double m_dHBracingLevelPercent;
+	// Restraint concrete of a turnover girder (mm, from version 14): width b,
+	// thickness h, embedment S1 of its top into the slab above the slab
+	// underside, embedment S2 of the girder (upper flange top down to the
+	// concrete's underside), and its projections C1 and C2 beyond the
+	// girder's start and end.  The girder's top lies h - S1 - S2 below the
+	// slab underside.
+	double m_dWidthBindConc;
+	double m_dHeightBindConc;
+	double m_dDepthBindConcEmbed;
+	double m_dDepthGirderEmbed;
+	double m_dLengthBindConcStt;
+	double m_dLengthBindConcEnd;
 
 protected:
 	// Cross-girder Bx positions and each girder's alignment after loading.
@@ -211,4 +231,8 @@ protected:
 
 private:
 	void SetDefaults();
+
+	// Set while the restraint concrete holds the defaults a file older than
+	// version 14 left to the bridge type; not stored.
+	BOOL m_bBindConcFromOldFile = FALSE;
 };

@@ -147,6 +147,9 @@ void CDataManage::Serialize(CArchive& ar)
 	if (ar.IsLoading())
 		m_pGlobarOptionOwn->Init();
 	m_pGlobarOptionOwn->Serialize(ar);
+	// The bridge is read before the options that tell its type.
+	if (ar.IsLoading())
+		m_pBridge->SetBindConcDefaultAfterLoad(m_pGlobarOptionOwn->GetDesignBridgeType() == CGlobarOption::kBridgeTypeTU);
 
 	m_pSteel->Serialize(ar);
 	m_pSteelMaterial->Serialize(ar);

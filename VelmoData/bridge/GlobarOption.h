@@ -44,6 +44,8 @@ public:
 	// --- plain accessors
 	long GetDesignCondition() const { return m_nDesignCondition; }
 	void SetDesignCondition(long n) { m_nDesignCondition = n; }
+	// Bridge types: 0 plate girders, 1 few main girders, 2 turnover girders.
+	static constexpr long kBridgeTypeTU = 2;
 	long GetDesignBridgeType() const { return m_nDesignBridgeType; }
 	void SetDesignBridgeType(long n) { m_nDesignBridgeType = n; }
 	long GetDesignSlabType() const { return m_nDesignSlabType; }

@@ -1,4 +1,5 @@
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/girder/PlateGirderAppDeck.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -927,13 +928,16 @@ double CPlateGirderApp::GetValueBasicDefault(const CString& sKey) const
 	case 1:
 	case 2:
 		H = Round(L / 18.0, -2);
+		// A turnover girder's top sits h - S1 - S2 below the slab underside,
+		// in its restraint concrete: that much less steel; the web and the
+		// flanges are sized from the steel web.
+		if (nType == 2)
+			H -= girder_deck::GetTUConcrete(pBridge).GirderTopBelowSlab();
 		tw = Round(H / 123.0, 0);
 		B = Round(H * 0.25, -2);
 		break;
 	default: return 0.0;
 	}
-	// The TU girder's restraint concrete is not part of its steel depth;
-	// its dimensions are not held by the bridge record yet, so they count 0.
 	const double tf = Round((B - tw) / 32.0, 0);
 	if (sKey == "WEB_H")
 		return H;

@@ -382,7 +382,7 @@ double CPlateGirderApp::GetElevationDomForExtLine(CPlateBasicIndex* pBx) const
 	else if (nJijum >= 0 && nJijum == m_pBridge->m_nQtyJigan)
 		e -= m_pBridge->m_dGirderEnd[8 + 2];
 	const girder_deck::TUConcrete tu = girder_deck::GetTUConcrete(m_pBridge);
-	return e - (tu.h - tu.S1 - tu.S2);
+	return e - tu.GirderTopBelowSlab();
 }
 
 double CPlateGirderApp::GetHunchXyHeightNodeDom(CPlateBasicIndex* pBx, long n) const

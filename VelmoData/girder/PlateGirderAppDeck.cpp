@@ -38,9 +38,19 @@ double SlabThick(const CDararIzidur* pBridge)
 	return pBridge ? pBridge->m_dSlab[kSlabStandard] : 0.0;
 }
 
-TUConcrete GetTUConcrete(const CDararIzidur*)
+TUConcrete GetTUConcrete(const CDararIzidur* pBridge)
 {
-	return {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+	TUConcrete tu;
+	const CDararIzidurApp* pApp = dynamic_cast<const CDararIzidurApp*>(pBridge);
+	if (pApp == NULL || !pApp->IsTUGir())
+		return tu;
+	tu.b = pApp->m_dWidthBindConc;
+	tu.h = pApp->m_dHeightBindConc;
+	tu.S1 = pApp->m_dDepthBindConcEmbed;
+	tu.S2 = pApp->m_dDepthGirderEmbed;
+	tu.C1 = pApp->m_dLengthBindConcStt;
+	tu.C2 = pApp->m_dLengthBindConcEnd;
+	return tu;
 }
 
 bool IsHStiffFixedDistance(const CDararIzidur* pBridge)

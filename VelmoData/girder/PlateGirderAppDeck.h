@@ -22,13 +22,20 @@ bool IsCrossBeamHunch(const CDararIzidur* pBridge);
 // Standard slab thickness over the girders.
 double SlabThick(const CDararIzidur* pBridge);
 
-// Restraint concrete of a turnover girder: width b, thickness h, embedment
-// in the slab S1 and of the girder S2, and the three heights Ha, Hb, Hc of
-// its outline at the flange edges.  The bridge record holds none of them
-// yet, so a turnover girder reads them as 0.
+// Restraint concrete of a turnover girder (the bridge's m_dWidthBindConc,
+// m_dHeightBindConc, m_dDepthBindConcEmbed, m_dDepthGirderEmbed,
+// m_dLengthBindConcStt, m_dLengthBindConcEnd): width b, thickness h, how far
+// its top reaches above the slab underside S1, how far the girder reaches
+// into it below the upper flange's top S2, and its projections C1 and C2
+// beyond the girder's start and end.  The girder's top lies h - S1 - S2
+// below the slab underside.  All 0 on a bridge of other girders, whatever
+// its record holds.
 struct TUConcrete
 {
-	double b, h, S1, S2, Ha, Hb, Hc;
+	double b = 0.0, h = 0.0, S1 = 0.0, S2 = 0.0, C1 = 0.0, C2 = 0.0;
+
+	// Depth of the girder's top below the slab underside.
+	double GirderTopBelowSlab() const { return h - S1 - S2; }
 };
 TUConcrete GetTUConcrete(const CDararIzidur* pBridge);
 

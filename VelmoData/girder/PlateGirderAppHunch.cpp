@@ -68,18 +68,20 @@ void GirderPoints(const CPlateGirderApp* pGir, CPlateBasicIndex* pBx, CDPoint* p
 	}
 	else
 	{
+		// The restraint concrete's outer feet on the slab underside, and the
+		// flange edges h - S1 - S2 below it.
 		const double y = E - pGir->GetHeightFlangeUpperByTaper(dSta, 0.0, kSquare, bRaise);
-		const double dRise = tu.Hb - tu.Ha + tu.Hc;
 		p[0] = CDPoint(c - tu.b / 2.0, y);
 		p[3] = CDPoint(c + tu.b / 2.0, y);
-		p[1] = CDPoint(c - W / 2.0, y + dRise);
-		p[2] = CDPoint(c + W / 2.0, y + dRise);
+		p[1] = CDPoint(c - W / 2.0, y - tu.GirderTopBelowSlab());
+		p[2] = CDPoint(c + W / 2.0, y - tu.GirderTopBelowSlab());
 	}
 	if (bRaise)
 	{
+		// The top corners of the restraint concrete, S1 above the slab underside.
 		const double F2 = (pGir->IsExistTaperArea(pBx) && !bNoTaper) ? pGir->GetHeightFlangeUpperByTaper(dSta, 0.0, kSquare, bRaise) : 0.0;
-		p[1] = CDPoint(p[0].x, p[0].y + F2 + tu.Hb);
-		p[2] = CDPoint(p[3].x, p[3].y + F2 + tu.Hb);
+		p[1] = CDPoint(p[0].x, p[0].y + F2 + tu.S1);
+		p[2] = CDPoint(p[3].x, p[3].y + F2 + tu.S1);
 	}
 }
 }  // namespace

@@ -31,6 +31,38 @@ double AngleOfCos(const CDPoint& cs)
 		return 0.0;
 	return std::acos(std::clamp(cs.x, -1.0, 1.0));
 }
+// The circular segment between the chord S-E and its arc of rise h (the
+// side the arc bulges to follows the sign of h about the normal n, as the
+// arc centre does): its area and its centroid.  The central angle is the
+// true one, so an arc that rises more than half its chord (more than a half
+// circle) gives the larger segment.  A zero rise or a zero chord is a
+// straight edge: no segment.
+struct ArcSegment
+{
+	double dArea = 0.0;
+	CVector centroid;
+};
+
+ArcSegment GetArcSegment(const CVector& S, const CVector& E, const CVector& n, double h)
+{
+	ArcSegment seg;
+	const double half = (E - S).GetLength() / 2.0;
+	const double s = std::fabs(h);
+	if (h == 0.0 || half == 0.0)
+		return seg;
+	const double r = (half * half + s * s) / (2.0 * s);
+	const double alpha = std::atan2(half, r - s);  // half the central angle
+	const double th = 2.0 * alpha;
+	const double k = th - std::sin(th);
+	seg.dArea = r * r * k / 2.0;
+	// From the centre towards the arc's midpoint, which lies at the rise
+	// from the chord's middle, opposite to (E - S) x n for a positive rise.
+	const CVector toArc = (E - S).Cross(n).Unit() * (h > 0.0 ? -1.0 : 1.0);
+	const double sinA = std::sin(alpha);
+	const double dCentroid = 4.0 * r * sinA * sinA * sinA / (3.0 * k);
+	seg.centroid = GetVectorArcCenterBySagitta(S, E, n, h) + toArc * dCentroid;
+	return seg;
+}
 } // namespace
 
 CPlatePiecePoint::CPlatePiecePoint() : m_pBx(nullptr), m_nType(P_TYPE_LINE), m_dLength(0.0), m_bContinue(1), m_bCornerCut(0) {}
@@ -170,9 +202,9 @@ void CPlatePiecePointArray::Serialize(CArchive& ar)
 double CPlatePiecePointArray::GetAreaInfo(CVector& centroid, int bExact) const
 {
 	CVectorArray poly;
-	double dSegment = 0.0;
-	double dCircle = 0.0;
-	CVector circleMoment;
+	// Arc segments and circles: their signed areas and first moments.
+	double dExtra = 0.0;
+	CVector extraMoment;
 	if (bExact)
 	{
 		std::vector<long> outline;
@@ -187,15 +219,11 @@ double CPlatePiecePointArray::GetAreaInfo(CVector& centroid, int bExact) const
 				continue;
 			const CPlatePiecePoint& S = *m_arr[outline[(k + outline.size() - 1) % outline.size()]];
 			const double h = E.m_dLength;
-			const CVector s(S.x, S.y, S.z), e(E.x, E.y, E.z);
-			const CVector C = GetVectorArcCenterBySagitta(s, e, m_vNormal, h);
-			const double r = (s - C).GetLength();
-			const double th = AngleOfCos((s - C).GetBetweenAngle(e - C));
-			const double G = r * r * th / 2.0 - (s - C).Cross(e - C).GetLength() / 2.0;
-			if ((h >= 0.0) != (IsClockWise() != 0))
-				dSegment -= G;
-			else
-				dSegment += G;
+			const ArcSegment seg = GetArcSegment(CVector(S.x, S.y, S.z), CVector(E.x, E.y, E.z), m_vNormal, h);
+			// A segment bulging into the piece is cut from the chord polygon.
+			const double G = (h >= 0.0) != (IsClockWise() != 0) ? -seg.dArea : seg.dArea;
+			dExtra += G;
+			extraMoment += seg.centroid * G;
 		}
 		if (outline.empty())
 		{
@@ -204,8 +232,8 @@ double CPlatePiecePointArray::GetAreaInfo(CVector& centroid, int bExact) const
 				if (!(p->m_nType & P_TYPE_CIRCLE))
 					continue;
 				const double a = kPi * p->m_dLength * p->m_dLength;
-				dCircle += a;
-				circleMoment += CVector(p->x, p->y, p->z) * a;
+				dExtra += a;
+				extraMoment += CVector(p->x, p->y, p->z) * a;
 			}
 		}
 	}
@@ -214,9 +242,9 @@ double CPlatePiecePointArray::GetAreaInfo(CVector& centroid, int bExact) const
 
 	CVector polyCentroid;
 	const double dPoly = poly.GetSize() >= 3 ? GetPolygonAreaAndCentroid(poly, &polyCentroid, TRUE) : 0.0;
-	const double dTotal = dPoly + dSegment + dCircle;
+	const double dTotal = dPoly + dExtra;
 	// A piece of no area has no centroid: the origin is given.
-	centroid = dTotal != 0.0 ? (polyCentroid * dPoly + circleMoment) / dTotal : CVector();
+	centroid = dTotal != 0.0 ? (polyCentroid * dPoly + extraMoment) / dTotal : CVector();
 	return IsSolid() ? dTotal : -dTotal;
 }
 

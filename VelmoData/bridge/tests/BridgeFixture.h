@@ -17,6 +17,8 @@
 //   slab end.  Every cross-beam Bx of the four girders links a section
 //   (detail kind 0, cross beam): support kind 0 at the abutments, 1 at the
 //   piers, 5 (no support) between.
+//   Turnover girders (bridge type 2) with the restraint concrete of a new
+//   turnover-girder bridge.
 
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/CentSeparation.h"
@@ -108,6 +110,9 @@ inline void BuildBridge(CDataManage& dm)
 	pOpt->m_nReportItemCheck[8] = 7;
 
 	CDararIzidurApp* pBridge = dm.GetBridge();
+	// Made as a turnover-girder bridge: its restraint concrete has the
+	// values of a new one (b 1,600, h 450, S1 36, S2 225, C1 = C2 = 100).
+	pBridge->SetBindConcDefault(TRUE);
 	pBridge->m_sNameBridge = "시험교";
 	pBridge->m_sNameDesigner = "Velmo";
 	pBridge->m_sBridgeGrade = "1 등급";

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 using velmo_test::CBridgeFixture;
@@ -252,8 +253,13 @@ TEST(CalcData, NewRecordDefaults)
 	CCalcData c(NULL);
 	EXPECT_EQ(c.m_dFck, 27.0);
 	EXPECT_EQ(c.m_dFci, 28.0);
-	EXPECT_NEAR(c.m_dEc, 79930.32, 0.01);
-	EXPECT_NEAR(c.m_dEci, 81397.05, 0.01);
+	// Moduli in MPa by the SI rule for 2.35 t/m³ concrete: 0.043 × 2350^1.5 × √fck.
+	EXPECT_NEAR(c.m_dEc, 0.043 * std::pow(2350.0, 1.5) * std::sqrt(27.0), 1e-6);
+	EXPECT_NEAR(c.m_dEci, 0.043 * std::pow(2350.0, 1.5) * std::sqrt(28.0), 1e-6);
+	EXPECT_NEAR(c.m_dEc, 25454.0, 1.0);
+	// Beside Es 200,000 and the tendon's Ep 200,000 the deck ratio is 7.
+	EXPECT_EQ(c.m_dEs, 200000.0);
+	EXPECT_EQ(c.GetModularRatioByEp(), 7);
 	EXPECT_STREQ(c.m_sRebarType, "H");
 	EXPECT_STREQ(c.m_sSteelMain, "SM490B");
 	EXPECT_STREQ(c.m_sSteelSub, "SM490B");
@@ -290,6 +296,8 @@ TEST_F(CBridgeFixture, CalcDataTakesTheConcreteTableRow)
 TEST_F(CBridgeFixture, CalcDataRoundTrip)
 {
 	CCalcData* a = DM()->GetCalcData();
+	// A project stored with the old default keeps it.
+	a->m_dEc = 79930.32;
 	const std::vector<BYTE> bytes = StoreBytes([&](CArchive& ar) { a->Serialize(ar); });
 	int nVersion = 0;
 	std::memcpy(&nVersion, bytes.data(), 4);
@@ -298,6 +306,7 @@ TEST_F(CBridgeFixture, CalcDataRoundTrip)
 	LoadBytes(bytes, [&](CArchive& ar) { b.Serialize(ar); });
 	EXPECT_EQ(StoreBytes([&](CArchive& ar) { b.Serialize(ar); }), bytes);
 	EXPECT_EQ(b.m_nArchiveVersion, 26);
+	EXPECT_EQ(b.m_dEc, 79930.32);
 	EXPECT_EQ(b.m_dTendonCTC, 600.0);
 	EXPECT_EQ(b.m_Tendon.m_nStrandsPerSet, 3);
 	EXPECT_EQ(b.m_PartTable[2].m_dBarrierB[19], 9.5);

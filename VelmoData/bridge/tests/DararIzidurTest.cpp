@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+
 using velmo_test::CBridgeFixture;
 using velmo_test::LoadBytes;
 using velmo_test::LoadErrorCause;
@@ -265,6 +268,138 @@ TEST_F(CBridgeFixture, BridgeArchiveRoundTrip)
 	EXPECT_EQ(pC->m_nValueT2, 2);
 	EXPECT_EQ(pC->GetPierInfo(3)->IsAbut(), TRUE);
 	EXPECT_EQ(pC->GetPierInfo(2)->GetNumberPier(), 2);
+}
+
+namespace
+{
+struct BindConc
+{
+	double b, h, S1, S2, C1, C2;
+};
+
+BindConc BindConcOf(const CDararIzidur& br)
+{
+	return {br.m_dWidthBindConc, br.m_dHeightBindConc, br.m_dDepthBindConcEmbed, br.m_dDepthGirderEmbed,
+		br.m_dLengthBindConcStt, br.m_dLengthBindConcEnd};
+}
+
+void ExpectBindConc(const CDararIzidur& br, const BindConc& e)
+{
+	const BindConc a = BindConcOf(br);
+	EXPECT_EQ(a.b, e.b);
+	EXPECT_EQ(a.h, e.h);
+	EXPECT_EQ(a.S1, e.S1);
+	EXPECT_EQ(a.S2, e.S2);
+	EXPECT_EQ(a.C1, e.C1);
+	EXPECT_EQ(a.C2, e.C2);
+}
+
+constexpr BindConc kTUDefault = {1600.0, 450.0, 36.0, 225.0, 100.0, 100.0};
+constexpr BindConc kNoBindConc = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+// The restraint concrete closes a version 14 record: six doubles.
+constexpr size_t kBindConcBytes = 6 * sizeof(double);
+
+// A version 13 record of the same bridge: version 14 less its last items.
+std::vector<BYTE> AsVersion13(std::vector<BYTE> bytes)
+{
+	const int v = 13;
+	std::memcpy(bytes.data(), &v, sizeof v);
+	bytes.resize(bytes.size() - kBindConcBytes);
+	return bytes;
+}
+
+// The bytes of a data root with its bridge block replaced.
+std::vector<BYTE> WithBridgeBlock(const std::vector<BYTE>& root, const std::vector<BYTE>& bridge, const std::vector<BYTE>& by)
+{
+	const auto at = std::search(root.begin(), root.end(), bridge.begin(), bridge.end());
+	EXPECT_NE(at, root.end());
+	std::vector<BYTE> out(root.begin(), at);
+	out.insert(out.end(), by.begin(), by.end());
+	out.insert(out.end(), at + static_cast<std::ptrdiff_t>(bridge.size()), root.end());
+	return out;
+}
+}  // namespace
+
+TEST_F(CBridgeFixture, RestraintConcreteDefaultsAndArchive)
+{
+	// A bridge made while the options name turnover girders has the
+	// restraint concrete of a new one, others none.
+	ExpectBindConc(*Bridge(), kTUDefault);
+	for (long nType : {0L, 1L, 2L})
+	{
+		DM()->GetOwnGlobalOption()->SetDesignBridgeType(nType);
+		CDararIzidur made(NULL);
+		ExpectBindConc(made, nType == 2 ? kTUDefault : kNoBindConc);
+	}
+
+	CDararIzidurApp* pB = Bridge();
+	pB->m_dWidthBindConc = 1800.0;
+	pB->m_dHeightBindConc = 500.0;
+	pB->m_dDepthBindConcEmbed = 40.0;
+	pB->m_dDepthGirderEmbed = 200.0;
+	pB->m_dLengthBindConcStt = 120.0;
+	pB->m_dLengthBindConcEnd = 130.0;
+	// The record's own block; the bridge's slab edges follow it in a file.
+	const std::vector<BYTE> bytes = StoreBytes([&](CArchive& ar) { pB->CDararIzidur::Serialize(ar); });
+	int v = 0;
+	std::memcpy(&v, bytes.data(), sizeof v);
+	EXPECT_EQ(v, 14);
+	// Closing the record, in the order b, h, S1, S2, C1, C2.
+	double tail[6];
+	std::memcpy(tail, bytes.data() + bytes.size() - kBindConcBytes, kBindConcBytes);
+	EXPECT_EQ(tail[0], 1800.0);
+	EXPECT_EQ(tail[3], 200.0);
+	EXPECT_EQ(tail[5], 130.0);
+	CDataManage other;
+	CDararIzidurApp* pC = other.GetBridge();
+	LoadBytes(bytes, [&](CArchive& ar) { pC->CDararIzidur::Serialize(ar); });
+	ExpectBindConc(*pC, {1800.0, 500.0, 40.0, 200.0, 120.0, 130.0});
+	EXPECT_EQ(StoreBytes([&](CArchive& ar) { pC->CDararIzidur::Serialize(ar); }), bytes);
+
+	// A version 13 record reads everything else as before and takes the
+	// defaults of the bridge type; storing it again writes version 14.
+	other.GetOwnGlobalOption()->SetDesignBridgeType(2);
+	LoadBytes(AsVersion13(bytes), [&](CArchive& ar) { pC->CDararIzidur::Serialize(ar); });
+	ExpectBindConc(*pC, kTUDefault);
+	EXPECT_EQ(pC->m_sBoltSize, CString("M24"));
+	EXPECT_EQ(pC->m_dValueL8[2], pB->m_dValueL8[2]);
+	pC->m_dWidthBindConc = 1800.0;
+	pC->m_dHeightBindConc = 500.0;
+	pC->m_dDepthBindConcEmbed = 40.0;
+	pC->m_dDepthGirderEmbed = 200.0;
+	pC->m_dLengthBindConcStt = 120.0;
+	pC->m_dLengthBindConcEnd = 130.0;
+	EXPECT_EQ(StoreBytes([&](CArchive& ar) { pC->CDararIzidur::Serialize(ar); }), bytes);
+}
+
+TEST_F(CBridgeFixture, OlderProjectTakesTheRestraintConcreteOfItsBridgeType)
+{
+	// The bridge is read before the options that tell its type: an older
+	// plate-girder project read into a turnover-girder one has none, an
+	// older turnover-girder project read into a plate-girder one the defaults.
+	const struct
+	{
+		long nFileType;
+		long nLoaderType;
+		BindConc expected;
+	} kCases[] = {{0, 2, kNoBindConc}, {2, 0, kTUDefault}, {2, 2, kTUDefault}};
+	for (const auto& c : kCases)
+	{
+		SCOPED_TRACE(c.nFileType);
+		DM()->GetOwnGlobalOption()->SetDesignBridgeType(c.nFileType);
+		Bridge()->m_dWidthBindConc = 1234.0;
+		const std::vector<BYTE> bridge = StoreBytes([&](CArchive& ar) { Bridge()->CDararIzidur::Serialize(ar); });
+		const std::vector<BYTE> root = WithBridgeBlock(velmo_test::StoreRoot(*DM()), bridge, AsVersion13(bridge));
+		CDataManage loader;
+		loader.GetOwnGlobalOption()->SetDesignBridgeType(c.nLoaderType);
+		loader.GetBridge()->m_dWidthBindConc = 999.0;
+		velmo_test::LoadRoot(loader, root);
+		EXPECT_EQ(loader.GetOwnGlobalOption()->GetDesignBridgeType(), c.nFileType);
+		ExpectBindConc(*loader.GetBridge(), c.expected);
+		// A current project keeps what it holds.
+		velmo_test::LoadRoot(loader, velmo_test::StoreRoot(*DM()));
+		EXPECT_EQ(loader.GetBridge()->m_dWidthBindConc, 1234.0);
+	}
 }
 
 TEST(DararIzidur, Version7Archive)

@@ -429,8 +429,8 @@ TEST_F(DeckSection, SlabAndPavementDepthAcrossTheSection)
 	// G2's centre): the pavement less G2's outline there.
 	CDPoint h[10];
 	Girder(1)->GetHunchXyDom(pBx, h, 1, 0, 0);
-	const double x = (h[0].x + h[2].x) / 2.0;
-	ASSERT_GT(x, h[0].x);
+	const double x = (h[1].x + 3.0 * h[2].x) / 4.0;
+	ASSERT_GT(x, (h[1].x + h[2].x) / 2.0);
 	const double dPave = -20.0 + (x + 1000.0) * 0.02;
 	EXPECT_NEAR(b->GetThickSlabAndPaveByDis(pBx, x), dPave - HeightOn(h[1], h[2], x), 1e-9);
 

@@ -349,6 +349,51 @@ TEST(PlatePiece, MeasuresOfRectangleHalfDiscAndHole)
 	EXPECT_NEAR(m.GetLength(0), 100.0, kTol); // stops at the ended vertex 2
 }
 
+// The centroid of an outline with an arc edge: the circular segment between
+// chord and arc counts with its own centroid, c³ / (12 A) from the arc's
+// centre (c the chord, A the segment's area).
+TEST(PlatePiece, ArcSegmentsMoveTheCentroid)
+{
+	// A half disc of radius 50 on the chord (-50, 0)-(50, 0): 4r / (3π) from it.
+	CPlatePieceObject d(nullptr, 0);
+	d.AddElement(CDPoint(-50, 0), P_TYPE_LINE);
+	d.AddElement(CDPoint(50, 0), P_TYPE_ARC, -1, nullptr, 50.0);
+	CVector c;
+	EXPECT_NEAR(d.GetAreaInfo(c, TRUE), kPi * 2500.0 / 2.0, 1e-6);
+	EXPECT_NEAR(c.x, 0.0, 1e-9);
+	EXPECT_NEAR(c.y, 4.0 * 50.0 / (3.0 * kPi), 1e-9);
+
+	// A 100 x 50 rectangle run clockwise whose right side, a chord of 50 from
+	// (100, 50) to (100, 0), is an arc: a positive rise bulges out of the
+	// piece, a negative one into it; a rise above 25 is more than a half circle.
+	const double kRises[] = {10.0, -10.0, 25.0, 40.0};
+	for (double h : kRises)
+	{
+		SCOPED_TRACE(h);
+		CPlatePieceObject p(nullptr, 0);
+		p.AddElement(CDPoint(0, 0), P_TYPE_LINE);
+		p.AddElement(CDPoint(0, 50), P_TYPE_LINE);
+		p.AddElement(CDPoint(100, 50), P_TYPE_LINE);
+		p.AddElement(CDPoint(100, 0), P_TYPE_ARC, -1, nullptr, h);
+		// By hand: radius, central angle, sector less the triangle to the centre.
+		const double half = 25.0, s = std::fabs(h);
+		const double r = (half * half + s * s) / (2.0 * s);
+		const double th = 2.0 * std::acos((r - s) / r);
+		const double A = r * r * th / 2.0 - half * (r - s);
+		const double xCentre = h > 0.0 ? 100.0 - (r - s) : 100.0 + (r - s);
+		const double xSeg = xCentre + (h > 0.0 ? 1.0 : -1.0) * std::pow(2.0 * half, 3) / (12.0 * A);
+		const double a = h > 0.0 ? A : -A;
+		EXPECT_NEAR(p.GetAreaInfo(c, TRUE), 5000.0 + a, 1e-6);
+		EXPECT_NEAR(c.x, (5000.0 * 50.0 + a * xSeg) / (5000.0 + a), 1e-9);
+		EXPECT_NEAR(c.y, 25.0, 1e-9);
+		// The arc broken into its chords (ten at most, which cut off a little
+		// of a large arc) moves the centroid the same way.
+		CVector cChords;
+		p.GetAreaInfo(cChords, FALSE);
+		EXPECT_NEAR(cChords.x, c.x, 1.5);
+	}
+}
+
 TEST(PlatePiece, PolylineChordCountsAndTransforms)
 {
 	CPlatePiecePointArray arc;
