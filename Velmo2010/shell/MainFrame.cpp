@@ -274,6 +274,7 @@ CMainFrame::CMainFrame(CVelmoApp* pApp, QWidget* parent) : QMainWindow(parent), 
 	// The frame is its own window, so that messages posted to it (the
 	// update check's) find it while it exists.
 	SubclassWindow(this);
+	BuildCommandTable();
 }
 
 CMainFrame::~CMainFrame()
@@ -539,23 +540,12 @@ void CMainFrame::SetPaneSize(UINT nPaneID, int nWidth, int nHeight, BOOL bFixHei
 	m_pPanes->SetPaneSize(nPaneID, nWidth, nHeight, bFixHeight);
 }
 
-QAbstractButton* CMainFrame::WholeViewCheck(CGeneralBaseDlg* pDlg)
-{
-	QWidget* w = pDlg != nullptr ? pDlg->GetWindow() : nullptr;
-	if (w == nullptr)
-		return nullptr;
-	for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
-		if (b->property("dlgCtrlId").toInt() == IDC_WHOLE_VIEW_CHECK && b->isCheckable())
-			return b;
-	return nullptr;
-}
-
 BOOL CMainFrame::ToggleWholeView()
 {
 	if (m_pDoc == nullptr)
 		return FALSE;
 	CGeneralBaseDlg* pDlg = m_pDoc->m_pGeneralBaseStd->GetCurruntDlg();
-	QAbstractButton* box = WholeViewCheck(pDlg);
+	QAbstractButton* box = CVelmoView::WholeViewCheck(pDlg);
 	if (box == nullptr)
 		return FALSE;
 	box->setChecked(!box->isChecked());
@@ -580,11 +570,13 @@ void CMainFrame::UpdateCommandUI()
 
 BOOL CMainFrame::OnCmdMsg(UINT nID, CCmdUI* pCmdUI)
 {
+	// The view's table, the document's own commands and its module tables,
+	// the frame's table, the application.
 	if (m_pView != nullptr && m_pView->OnCmdMsg(nID, pCmdUI))
 		return TRUE;
 	if (m_pDoc != nullptr && m_pDoc->OnCmdMsg(nID, pCmdUI))
 		return TRUE;
-	if (OnFrameCommand(nID, pCmdUI))
+	if (m_cmds.OnCmdMsg(nID, pCmdUI))
 		return TRUE;
 	if (m_pApp != nullptr && m_pApp->OnCmdMsg(nID, pCmdUI))
 		return TRUE;
@@ -597,11 +589,52 @@ BOOL CMainFrame::OnCmdMsg(UINT nID, CCmdUI* pCmdUI)
 	return FALSE;
 }
 
-void CMainFrame::OnUpdateInputCommand(UINT nID, CCmdUI* pCmdUI)
+void CMainFrame::BuildCommandTable()
+{
+	// Single commands before the ranges that hold them; commands without an
+	// update handler are always enabled.
+	typedef CMainFrame F;
+	static const CCmdRow<CMainFrame> rows[] = {
+	    {ID_INPUT_FIRST, ID_INPUT_LAST, &F::OnInputStepCommand, &F::OnUpdateInputCommand},
+	    {ID_MANUAL_INPUT, &F::OnOpenManual},
+	    {ID_MANUAL_CALC, &F::OnOpenManual},
+	    {ID_MANUAL_DECK, &F::OnOpenManual},
+	    {ID_MANUAL_OUTPUT, &F::OnOpenManual},
+	    {ID_MANUAL_SURMO, &F::OnOpenManual},
+	    {ID_MANUAL_KESTRUN, &F::OnOpenManual},
+	    {ID_MANUAL_BOLT, &F::OnOpenManual},
+	    {ID_NEW_PROJECT, &F::OnNewProject},
+	    {ID_PROGRAM_OPTIONS, &F::OnProgramOptions},
+	    // Running an output is a row of its module's table (the report and
+	    // quantity managers); the frame keeps when it may be chosen.
+	    {ID_CALC_REPORT, nullptr, &F::OnUpdateOutputCommand},
+	    {ID_PAINT_SHEET, nullptr, &F::OnUpdateOutputCommand},
+	    {ID_STEEL_SHEET, nullptr, &F::OnUpdateOutputCommand},
+	    {ID_WELD_SHEET, nullptr, &F::OnUpdateOutputCommand},
+	    {ID_GENERAL_QTY_BOOK, nullptr, &F::OnUpdateOutputCommand},
+	    {ID_NDT_BOOK, nullptr, &F::OnUpdateOutputCommand},
+	    {ID_MANHOUR_BOOK, nullptr, &F::OnUpdateOutputCommand},
+	    {ID_PAGE_ORDER, &F::OnPageOrder},
+	    {ID_CUSTOMIZE, &F::OnCustomize},
+	    {ID_SHOW_UPDATE_LIST, &F::OnShowUpdateList},
+	    {ID_RUN_ZELPA, &F::OnRunZelpa},
+	    {ID_QNA_BOARD, &F::OnOpenWebPage},
+	    {ID_HOME_PAGE, &F::OnOpenWebPage},
+	    {ID_TOGGLE_START_PANE, &F::OnToggleStartPane, &F::OnUpdateToggleStartPane},
+	    {ID_TOGGLE_INPUT_PANE, nullptr, &F::OnUpdateToggleInputPane},
+	    {ID_VIEW_TOOLBAR, &F::OnViewToolbar, &F::OnUpdateViewToolbar},
+	    {ID_VIEW_STATUS_BAR, &F::OnViewStatusBar, &F::OnUpdateViewStatusBar},
+	    {ID_FILE_CLOSE, &F::OnFileClose, &F::OnUpdateFileClose},
+	};
+	m_cmds.Add(this, rows);
+}
+
+void CMainFrame::OnUpdateInputCommand(CCmdUI* pCmdUI)
 {
 	if (m_pDoc == nullptr)
 		return;
 	CGeneralBaseStd* pStd = m_pDoc->m_pGeneralBaseStd;
+	const UINT nID = pCmdUI->m_nID;
 	pCmdUI->SetCheck(nID == pStd->GetCurMenuID());
 	if (nID == ID_INPUT_FIRST)
 		pCmdUI->Enable(TRUE);
@@ -609,145 +642,117 @@ void CMainFrame::OnUpdateInputCommand(UINT nID, CCmdUI* pCmdUI)
 		pCmdUI->Enable(m_pView != nullptr && pStd->IsEnableDialog(nID));
 }
 
-BOOL CMainFrame::OnFrameCommand(UINT nID, CCmdUI* pCmdUI)
+void CMainFrame::OnInputStepCommand(UINT nID)
 {
-	const BOOL bRun = pCmdUI == nullptr;
-	if (nID >= ID_INPUT_FIRST && nID <= ID_INPUT_LAST)
-	{
-		if (!bRun)
-		{
-			OnUpdateInputCommand(nID, pCmdUI);
-			return TRUE;
-		}
-		CCmdUI ui(nID);
-		OnUpdateInputCommand(nID, &ui);
-		if (ui.m_bEnabled)
-			OnInputCommand(nID);
-		return TRUE;
-	}
+	// A step that may not be chosen yet (a toolbar button pressed before
+	// the bars were updated) is not shown.
+	CCmdUI ui(nID);
+	OnUpdateInputCommand(&ui);
+	if (ui.m_bEnabled)
+		OnInputCommand(nID);
+}
+
+void CMainFrame::OnOpenManual(UINT nID)
+{
 	for (const ManualFile& m : kManuals)
 		if (m.nID == nID)
-		{
-			if (bRun)
-				OpenInstalledFile(m.pszFile);
-			return TRUE;
-		}
-	CGeneralBaseStd* pStd = m_pDoc ? m_pDoc->m_pGeneralBaseStd : nullptr;
-	switch (nID)
-	{
-	case ID_NEW_PROJECT:
-		if (bRun && m_pApp != nullptr)
-		{
-			m_pApp->OpenDocumentFile(nullptr);
-			RefreshPaneForProject();
-			RefreshPageTree();
-			if (m_pShortcutBar != nullptr && m_pShortcutBar->GetSelectedItem() == ID_SHORTCUT_INPUT)
-				OnInputCommand(ID_INPUT_FIRST);
-			else if (m_pShortcutBar != nullptr)
-				m_pShortcutBar->SelectItem(ID_SHORTCUT_INPUT);
-		}
-		return TRUE;
-	case ID_PROGRAM_OPTIONS:
-		if (bRun)
-		{
-			CEnvRegist env;
-			if (env.LoadEnvInt(0, "0") == 0 && m_pApp != nullptr)
-				m_pApp->SetupDirectories();
-			if (m_pView != nullptr)
-				m_pView->SetBaseViewMode(env.LoadEnvInt(1) != 0);
-		}
-		return TRUE;
-	case ID_CALC_REPORT:
-	case ID_PAINT_SHEET:
-	case ID_STEEL_SHEET:
-	case ID_WELD_SHEET:
-	case ID_GENERAL_QTY_BOOK:
-	case ID_NDT_BOOK:
-	case ID_MANHOUR_BOOK:
-		if (!bRun)
-		{
-			UINT nStep = nID == ID_CALC_REPORT ? 30052u
-			             : (nID == ID_GENERAL_QTY_BOOK || nID == ID_NDT_BOOK || nID == ID_MANHOUR_BOOK) ? 30069u
-			                                                                                          : kStudStepCommand;
-			pCmdUI->Enable(pStd != nullptr && pStd->IsEnableDialog(nStep));
-		}
-		return TRUE;
-	case ID_PAGE_ORDER:
-		if (bRun && m_pDoc != nullptr && m_pView != nullptr)
-		{
-			m_pView->SetDavaro(nullptr);
-			m_pView->update();
-			if (m_pDoc->m_pDrawStd->GetPageManage()->ResetPageSort() == 1)
-				RefreshPageTree();
-		}
-		return TRUE;
-	case ID_CUSTOMIZE:
-		if (bRun)
-			OnCustomize();
-		return TRUE;
-	case ID_SHOW_UPDATE_LIST:
-		if (bRun)
-			OpenInstalledFile("/Upgrade.txt");
-		return TRUE;
-	case ID_RUN_ZELPA:
-		if (bRun)
-		{
-			CString sExe = GetZelpaDirectory() + "/Zelpa.exe";
-			if (QFileInfo::exists(QStr(sExe)))
-				QDesktopServices::openUrl(QUrl::fromLocalFile(QStr(sExe)));
-			else
-				AfxMessageBox("Zelpa 모듈이 존재하지 않습니다.\n웹에서 다운로드 후 설치하시겠습니까 ?", MB_YESNO | MB_ICONINFORMATION);
-		}
-		return TRUE;
-	case ID_QNA_BOARD:
-	case ID_HOME_PAGE:
-		if (bRun && m_pApp != nullptr)
-		{
-			CString url = m_pApp->GetProfileString("Program Option", nID == ID_HOME_PAGE ? "HomePage" : "QnaBoard", "");
-			if (!url.IsEmpty())
-				QDesktopServices::openUrl(QUrl(QStr(url)));
-		}
-		return TRUE;
-	case ID_TOGGLE_START_PANE:
-		if (bRun)
-		{
-			if (m_pPanes->IsPaneClosed(IDR_PANE_CONTROL))
-				m_pPanes->ShowPane(IDR_PANE_CONTROL);
-			else
-				m_pPanes->ClosePane(IDR_PANE_CONTROL);
-		}
-		else
-			pCmdUI->SetCheck(!m_pPanes->IsPaneClosed(IDR_PANE_CONTROL));
-		return TRUE;
-	case ID_TOGGLE_INPUT_PANE:
-		if (!bRun)
-			pCmdUI->SetCheck(!m_pPanes->IsPaneClosed(IDR_PANE_INPUT));
-		return TRUE;
-	case ID_VIEW_TOOLBAR:
-		if (bRun)
-		{
-			QToolBar* tb = m_pCommandBars->GetToolBar(kBarMain);
-			tb->setVisible(!tb->isVisible());
-		}
-		else
-			pCmdUI->SetCheck(m_pCommandBars->GetToolBar(kBarMain)->isVisible());
-		return TRUE;
-	case ID_VIEW_STATUS_BAR:
-		if (bRun)
-			m_pStatusBar->setVisible(!m_pStatusBar->isVisible());
-		else
-			pCmdUI->SetCheck(m_pStatusBar->isVisible());
-		return TRUE;
-	case ID_FILE_CLOSE:
-		if (bRun && m_pApp != nullptr)
-			m_pApp->CloseCurrentDocument();
-		else if (!bRun)
-			pCmdUI->Enable(m_pDoc != nullptr);
-		return TRUE;
-	default:
-		return FALSE;
-	}
+			OpenInstalledFile(m.pszFile);
 }
+
+void CMainFrame::OnNewProject()
+{
+	if (m_pApp == nullptr)
+		return;
+	m_pApp->OpenDocumentFile(nullptr);
+	RefreshPaneForProject();
+	RefreshPageTree();
+	if (m_pShortcutBar != nullptr && m_pShortcutBar->GetSelectedItem() == ID_SHORTCUT_INPUT)
+		OnInputCommand(ID_INPUT_FIRST);
+	else if (m_pShortcutBar != nullptr)
+		m_pShortcutBar->SelectItem(ID_SHORTCUT_INPUT);
+}
+
+void CMainFrame::OnProgramOptions()
+{
+	CEnvRegist env;
+	if (env.LoadEnvInt(0, "0") == 0 && m_pApp != nullptr)
+		m_pApp->SetupDirectories();
+	if (m_pView != nullptr)
+		m_pView->SetBaseViewMode(env.LoadEnvInt(1) != 0);
+}
+
+void CMainFrame::OnUpdateOutputCommand(CCmdUI* pCmdUI)
+{
+	// Each output needs the step whose data it writes to have been shown.
+	const UINT nID = pCmdUI->m_nID;
+	const UINT nStep = nID == ID_CALC_REPORT ? 30052u
+	                   : (nID == ID_GENERAL_QTY_BOOK || nID == ID_NDT_BOOK || nID == ID_MANHOUR_BOOK) ? 30069u
+	                                                                                                : kStudStepCommand;
+	CGeneralBaseStd* pStd = m_pDoc ? m_pDoc->m_pGeneralBaseStd : nullptr;
+	pCmdUI->Enable(pStd != nullptr && pStd->IsEnableDialog(nStep));
+}
+
+void CMainFrame::OnPageOrder()
+{
+	if (m_pDoc == nullptr || m_pView == nullptr)
+		return;
+	m_pView->SetDavaro(nullptr);
+	m_pView->update();
+	if (m_pDoc->m_pDrawStd->GetPageManage()->ResetPageSort() == 1)
+		RefreshPageTree();
+}
+
+void CMainFrame::OnShowUpdateList() { OpenInstalledFile("/Upgrade.txt"); }
+
+void CMainFrame::OnRunZelpa()
+{
+	CString sExe = GetZelpaDirectory() + "/Zelpa.exe";
+	if (QFileInfo::exists(QStr(sExe)))
+		QDesktopServices::openUrl(QUrl::fromLocalFile(QStr(sExe)));
+	else
+		AfxMessageBox("Zelpa 모듈이 존재하지 않습니다.\n웹에서 다운로드 후 설치하시겠습니까 ?", MB_YESNO | MB_ICONINFORMATION);
+}
+
+void CMainFrame::OnOpenWebPage(UINT nID)
+{
+	if (m_pApp == nullptr)
+		return;
+	CString url = m_pApp->GetProfileString("Program Option", nID == ID_HOME_PAGE ? "HomePage" : "QnaBoard", "");
+	if (!url.IsEmpty())
+		QDesktopServices::openUrl(QUrl(QStr(url)));
+}
+
+void CMainFrame::OnToggleStartPane()
+{
+	if (m_pPanes->IsPaneClosed(IDR_PANE_CONTROL))
+		m_pPanes->ShowPane(IDR_PANE_CONTROL);
+	else
+		m_pPanes->ClosePane(IDR_PANE_CONTROL);
+}
+
+void CMainFrame::OnUpdateToggleStartPane(CCmdUI* pCmdUI) { pCmdUI->SetCheck(!m_pPanes->IsPaneClosed(IDR_PANE_CONTROL)); }
+
+void CMainFrame::OnUpdateToggleInputPane(CCmdUI* pCmdUI) { pCmdUI->SetCheck(!m_pPanes->IsPaneClosed(IDR_PANE_INPUT)); }
+
+void CMainFrame::OnViewToolbar()
+{
+	QToolBar* tb = m_pCommandBars->GetToolBar(kBarMain);
+	tb->setVisible(!tb->isVisible());
+}
+
+void CMainFrame::OnUpdateViewToolbar(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_pCommandBars->GetToolBar(kBarMain)->isVisible()); }
+
+void CMainFrame::OnViewStatusBar() { m_pStatusBar->setVisible(!m_pStatusBar->isVisible()); }
+
+void CMainFrame::OnUpdateViewStatusBar(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_pStatusBar->isVisible()); }
+
+void CMainFrame::OnFileClose()
+{
+	if (m_pApp != nullptr)
+		m_pApp->CloseCurrentDocument();
+}
+
+void CMainFrame::OnUpdateFileClose(CCmdUI* pCmdUI) { pCmdUI->Enable(m_pDoc != nullptr); }
 
 void CMainFrame::OpenInstalledFile(LPCTSTR lpszName)
 {

@@ -5,6 +5,9 @@
 // central area.  Libraries reach it only through the messages of the
 // message table (SendMessage).
 
+#include "Velmo2010/shell/ShellFrame.h"
+
+#include <mfc/CmdTable.h>
 #include <mfcwnd/CmdTarget.h>
 
 #include <QMainWindow>
@@ -25,7 +28,7 @@ class CPageTreePane;
 class QTimer;
 struct XTPMenuItem;
 
-class CMainFrame : public QMainWindow, public CWnd
+class CMainFrame : public QMainWindow, public CWnd, public IShellFrame
 {
 	Q_OBJECT
 
@@ -37,11 +40,11 @@ public:
 	// FALSE when a part cannot be made.
 	BOOL LoadFrame();
 
-	CVelmoDoc* GetActiveProject() const { return m_pDoc; }
+	CVelmoDoc* GetActiveProject() const override { return m_pDoc; }
 	CVelmoView* GetActiveProjectView() const { return m_pView; }
-	CXTPCommandBars* GetCommandBars() const { return m_pCommandBars; }
-	CXTPStatusBar* GetStatusBar() const { return m_pStatusBar; }
-	CXTPDockingPaneManager* GetPaneManager() const { return m_pPanes; }
+	CXTPCommandBars* GetCommandBars() const override { return m_pCommandBars; }
+	CXTPStatusBar* GetStatusBar() const override { return m_pStatusBar; }
+	CXTPDockingPaneManager* GetPaneManager() const override { return m_pPanes; }
 	CXTPShortcutBar* GetShortcutBar() const { return m_pShortcutBar; }
 	CStartTaskPane* GetStartPane() const { return m_pStartPane; }
 	CInputTreePane* GetInputTree() const { return m_pInputTree; }
@@ -52,10 +55,10 @@ public:
 	void OnDocumentClosing(CVelmoDoc* pDoc);
 	void CreateShortcutBar();
 	// Called by the view's initial update once the alignment is rebuilt.
-	void OnProjectReady();
-	void RefreshPaneForProject();
+	void OnProjectReady() override;
+	void RefreshPaneForProject() override;
 	// Selects a shortcut-bar item without running its handler.
-	void SelectShortcutItemQuietly(UINT nItem);
+	void SelectShortcutItemQuietly(UINT nItem) override;
 	void SetPaneSize(UINT nPaneID, int nWidth, int nHeight, BOOL bFixHeight);
 
 	BOOL OnCmdMsg(UINT nID, CCmdUI* pCmdUI) override;
@@ -84,8 +87,6 @@ public:
 	// tells the step; nothing without a project, a step or that box.
 	// Returns whether the box was found.
 	BOOL ToggleWholeView();
-	// The whole-view box of a step's window, or null.
-	static class QAbstractButton* WholeViewCheck(class CGeneralBaseDlg* pDlg);
 
 	int m_bPageJump = 0;
 
@@ -95,8 +96,27 @@ protected:
 	void dropEvent(QDropEvent* e) override;
 
 private:
-	BOOL OnFrameCommand(UINT nID, CCmdUI* pCmdUI);
-	void OnUpdateInputCommand(UINT nID, CCmdUI* pCmdUI);
+	// The frame's commands (the rows are in BuildCommandTable).
+	void BuildCommandTable();
+	void OnInputStepCommand(UINT nID);
+	void OnUpdateInputCommand(CCmdUI* pCmdUI);
+	void OnOpenManual(UINT nID);
+	void OnNewProject();
+	void OnProgramOptions();
+	void OnUpdateOutputCommand(CCmdUI* pCmdUI);
+	void OnPageOrder();
+	void OnShowUpdateList();
+	void OnRunZelpa();
+	void OnOpenWebPage(UINT nID);
+	void OnToggleStartPane();
+	void OnUpdateToggleStartPane(CCmdUI* pCmdUI);
+	void OnUpdateToggleInputPane(CCmdUI* pCmdUI);
+	void OnViewToolbar();
+	void OnUpdateViewToolbar(CCmdUI* pCmdUI);
+	void OnViewStatusBar();
+	void OnUpdateViewStatusBar(CCmdUI* pCmdUI);
+	void OnFileClose();
+	void OnUpdateFileClose(CCmdUI* pCmdUI);
 	void SetProjectMenu(BOOL bProject);
 	void RefreshPageToolbar();
 	void RefreshPageTree();
@@ -118,4 +138,5 @@ private:
 	CVelmoView* m_pView = nullptr;
 	QTimer* m_pIdle = nullptr;
 	BOOL m_bQuietSelect = FALSE;
+	CCmdTable m_cmds;
 };

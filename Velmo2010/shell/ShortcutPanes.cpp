@@ -1,8 +1,8 @@
 #include "Velmo2010/shell/ShortcutPanes.h"
 
 #include "Velmo2010/shell/BuildInfo.h"
-#include "Velmo2010/shell/MainFrame.h"
 #include "Velmo2010/shell/ResImage.h"
+#include "Velmo2010/shell/ShellFrame.h"
 #include "Velmo2010/shell/VelmoApp.h"
 #include "Velmo2010/shell/VelmoDoc.h"
 
@@ -57,7 +57,7 @@ BOOL StudStepVisited(CVelmoDoc* pDoc)
 
 // ---- start page -----------------------------------------------------------------
 
-CStartTaskPane::CStartTaskPane(CMainFrame* pFrame, QWidget* parent) : QWidget(parent), m_pFrame(pFrame)
+CStartTaskPane::CStartTaskPane(IShellFrame* pFrame, QWidget* parent) : QWidget(parent), m_pFrame(pFrame)
 {
 	auto* lay = new QVBoxLayout(this);
 	lay->setContentsMargins(0, 0, 0, 0);
@@ -124,21 +124,21 @@ void CStartTaskPane::OnTaskPanelNotify(UINT nItemID, const QString& tooltip)
 	}
 	switch (nItemID)
 	{
-	case ID_TASK_NEW: m_pFrame->OnCmdMsg(ID_NEW_PROJECT, nullptr); break;
+	case ID_TASK_NEW: m_pFrame->SendMessage(WM_COMMAND, ID_NEW_PROJECT); break;
 	case ID_TASK_OPEN_OTHER:
 		if (app != nullptr)
 			app->OnFileOpen();
 		break;
-	case ID_TASK_HOME: m_pFrame->OnCmdMsg(ID_HOME_PAGE, nullptr); break;
-	case ID_TASK_QNA: m_pFrame->OnCmdMsg(ID_QNA_BOARD, nullptr); break;
-	case ID_TASK_UPDATE: m_pFrame->OnCmdMsg(ID_RUN_ZELPA, nullptr); break;
+	case ID_TASK_HOME: m_pFrame->SendMessage(WM_COMMAND, ID_HOME_PAGE); break;
+	case ID_TASK_QNA: m_pFrame->SendMessage(WM_COMMAND, ID_QNA_BOARD); break;
+	case ID_TASK_UPDATE: m_pFrame->SendMessage(WM_COMMAND, ID_RUN_ZELPA); break;
 	default: break;
 	}
 }
 
 // ---- input tree ------------------------------------------------------------------------
 
-CInputTreePane::CInputTreePane(CMainFrame* pFrame, QWidget* parent) : QWidget(parent), m_pFrame(pFrame)
+CInputTreePane::CInputTreePane(IShellFrame* pFrame, QWidget* parent) : QWidget(parent), m_pFrame(pFrame)
 {
 	m_pTree = MakeTree(this, "InputTree");
 	connect(m_pTree, &QTreeWidget::itemSelectionChanged, this, &CInputTreePane::OnSelChanged);
@@ -259,7 +259,7 @@ void CInputTreePane::OnSelChanged()
 
 // ---- page tree ---------------------------------------------------------------------------
 
-CPageTreePane::CPageTreePane(CMainFrame* pFrame, QWidget* parent) : QWidget(parent), m_pFrame(pFrame)
+CPageTreePane::CPageTreePane(IShellFrame* pFrame, QWidget* parent) : QWidget(parent), m_pFrame(pFrame)
 {
 	m_pTree = MakeTree(this, "PageTree");
 	connect(m_pTree, &QTreeWidget::itemSelectionChanged, this, &CPageTreePane::OnSelChanged);

@@ -11,7 +11,7 @@
 
 class CXTPTaskPanel;
 class CVelmoDoc;
-class CMainFrame;
+class IShellFrame;
 class QTreeWidget;
 class QTreeWidgetItem;
 struct XTPMenuItem;
@@ -21,7 +21,7 @@ class CStartTaskPane : public QWidget
 	Q_OBJECT
 
 public:
-	explicit CStartTaskPane(CMainFrame* pFrame, QWidget* parent = nullptr);
+	explicit CStartTaskPane(IShellFrame* pFrame, QWidget* parent = nullptr);
 	void RefreshRecentFiles();
 	void RefreshVersion();
 	CXTPTaskPanel* GetTaskPanel() const { return m_pPanel; }
@@ -31,7 +31,7 @@ public:
 	void OnTaskPanelNotify(UINT nItemID, const QString& tooltip);
 
 private:
-	CMainFrame* m_pFrame;
+	IShellFrame* m_pFrame;
 	CXTPTaskPanel* m_pPanel;
 };
 
@@ -40,7 +40,7 @@ class CInputTreePane : public QWidget
 	Q_OBJECT
 
 public:
-	explicit CInputTreePane(CMainFrame* pFrame, QWidget* parent = nullptr);
+	explicit CInputTreePane(IShellFrame* pFrame, QWidget* parent = nullptr);
 	// Builds the tree from the input menu once.
 	void Build(const std::vector<XTPMenuItem>& menu);
 	BOOL IsBuilt() const { return !m_arrCommand.empty(); }
@@ -55,7 +55,7 @@ public:
 
 private:
 	void OnSelChanged();
-	CMainFrame* m_pFrame;
+	IShellFrame* m_pFrame;
 	QTreeWidget* m_pTree;
 	std::vector<CString> m_arrName;
 	std::vector<UINT> m_arrCommand;
@@ -68,13 +68,13 @@ class CPageTreePane : public QWidget
 	Q_OBJECT
 
 public:
-	explicit CPageTreePane(CMainFrame* pFrame, QWidget* parent = nullptr);
+	explicit CPageTreePane(IShellFrame* pFrame, QWidget* parent = nullptr);
 	void Refresh(CVelmoDoc* pDoc);
 	QTreeWidget* GetTree() const { return m_pTree; }
 
 private:
 	void OnSelChanged();
-	CMainFrame* m_pFrame;
+	IShellFrame* m_pFrame;
 	QTreeWidget* m_pTree;
 	BOOL m_bRefreshing = FALSE;
 };

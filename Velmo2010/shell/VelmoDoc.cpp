@@ -158,10 +158,31 @@ void CVelmoDoc::CreateModuleManagers()
 	m_pHexmoLink = new CShareWidthHexmoStd;
 	m_pHexmoLink->m_pOptionStd = m_pDataManage->GetOptionStd();
 	m_pHexmoLink->m_pDrawStd = m_pDrawStd;
+	RegisterModuleCommands();
+}
+
+void CVelmoDoc::RegisterModuleCommands()
+{
+	// In the order the managers are made: the first table that answers a
+	// command wins.
+	const CCmdTable* tables[] = {ModuleCmdTable(m_pDataManage), ModuleCmdTable(m_pCalcStd),
+	                             ModuleCmdTable(m_pGeneralBaseStd), ModuleCmdTable(m_pDrawStd),
+	                             ModuleCmdTable(m_pOptionStd), ModuleCmdTable(m_pOutCalcStd),
+	                             ModuleCmdTable(m_pOutBMStd)};
+	for (const CCmdTable* p : tables)
+		m_moduleCmds.Register(p);
+}
+
+BOOL CVelmoDoc::OnCmdMsg(UINT nID, CCmdUI* pCmdUI)
+{
+	if (CDocument::OnCmdMsg(nID, pCmdUI))
+		return TRUE;
+	return m_moduleCmds.OnCmdMsg(nID, pCmdUI);
 }
 
 void CVelmoDoc::DestroyModuleManagers()
 {
+	m_moduleCmds.RemoveAll();
 	delete m_pOptionStd;
 	m_pOptionStd = nullptr;
 	delete m_pDrawStd;

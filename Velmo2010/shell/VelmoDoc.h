@@ -15,8 +15,10 @@
 
 #include "Velmo2010/shell/SurmoWaitDlg.h"
 
+#include <mfc/CmdTable.h>
 #include <mfcwnd/Document.h>
 
+#include <concepts>
 #include <functional>
 
 class CDataManage;
@@ -67,6 +69,27 @@ public:
 	// Called when the document closes (the frame empties its workspace).
 	static std::function<void(CVelmoDoc*)> s_onClose;
 
+	// The document's own commands (Save, Save As), then the module tables.
+	BOOL OnCmdMsg(UINT nID, CCmdUI* pCmdUI) override;
+	// The module managers' command tables, asked after the view's and before
+	// the frame's, in the order they were registered.  Every manager with
+	//     const CCmdTable* GetCmdTable() const;
+	// is registered when the document creates it, in the order of creation;
+	// a table registered from elsewhere leaves before its owner goes.  All
+	// leave before the managers are deleted.
+	void RegisterCmdTable(const CCmdTable* pTable) { m_moduleCmds.Register(pTable); }
+	void UnregisterCmdTable(const CCmdTable* pTable) { m_moduleCmds.Unregister(pTable); }
+	int GetCmdTableCount() const { return m_moduleCmds.GetCount(); }
+	// A manager's table, or null for a manager that answers no command.
+	template <class TManager>
+	static const CCmdTable* ModuleCmdTable(const TManager* p)
+	{
+		if constexpr (requires { { p->GetCmdTable() } -> std::convertible_to<const CCmdTable*>; })
+			return p != nullptr ? p->GetCmdTable() : nullptr;
+		else
+			return nullptr;
+	}
+
 	CStringArray m_arrSheetTitle;
 	CDataManage* m_pDataManage = nullptr;
 	CGeneralBaseStd* m_pGeneralBaseStd = nullptr;
@@ -86,8 +109,10 @@ public:
 
 private:
 	void CreateModuleManagers();
+	void RegisterModuleCommands();
 	void DestroyModuleManagers();
 	void LoadSymbolStoreOnce();
 
 	CTStandard* m_pTStandard = nullptr;
+	CCmdTableChain m_moduleCmds;
 };

@@ -1,8 +1,7 @@
 #include "Velmo2010/shell/VelmoView.h"
 
-#include "Velmo2010/shell/MainFrame.h"
+#include "Velmo2010/shell/ShellFrame.h"
 #include "Velmo2010/shell/UpdateCheck.h"
-#include "Velmo2010/shell/VelmoApp.h"
 #include "Velmo2010/shell/VelmoDoc.h"
 
 #include "Entravo/framework/GeneralBaseDlg.h"
@@ -27,6 +26,7 @@
 #include <mfcwnd/Dialog.h>
 #include <mfcwnd/FileDialog.h>
 #include <mfcwnd/QtText.h>
+#include <mfcwnd/WinApp.h>
 
 #include <QAbstractButton>
 #include <QContextMenuEvent>
@@ -42,7 +42,10 @@ namespace
 {
 // Inputs steps whose visit makes the drawing sheets available.
 constexpr UINT kStudStepCommand = 30027;
-constexpr long kMaxOutputStatus = 0;
+// The command ranges whose enabling rule the view gives.
+constexpr UINT kSheetCommandsFirst = 6000, kSheetCommandsLast = 6999;
+constexpr UINT kPlacementCommandsFirst = 7000, kPlacementCommandsLast = 7999;
+constexpr UINT kDrawingCommandsFirst = 8000, kDrawingCommandsLast = 8999;
 
 struct SnapBit
 {
@@ -52,6 +55,16 @@ struct SnapBit
 const SnapBit kSnaps[] = {{ID_OSNAP_END, OSNAP_END},   {ID_OSNAP_MID, OSNAP_MID},     {ID_OSNAP_CEN, OSNAP_CEN},
                           {ID_OSNAP_PER, OSNAP_PER},   {ID_OSNAP_NEAR, OSNAP_NEAR},   {ID_OSNAP_CROSS, OSNAP_CROSS},
                           {ID_OSNAP_NODE, OSNAP_NODE}};
+
+// The zoom and measuring commands that start a tool of the base view.
+struct ViewTool
+{
+	UINT nID;
+	long nTool;
+};
+const ViewTool kTools[] = {{ID_ZOOM_WINDOW, DAVARO_TOOL_ZOOMWINDOW},     {ID_ZOOM_MOVE, DAVARO_TOOL_ZOOMMOVE},
+                           {ID_ZOOM_REALTIME, DAVARO_TOOL_ZOOMREALTIME}, {ID_ZOOM_DYNAMIC, DAVARO_TOOL_ZOOMDYNAMIC},
+                           {ID_MEASURE_DIST, DAVARO_TOOL_DISTANCE},      {ID_OBJECT_INFO, DAVARO_TOOL_OBJECTINFO}};
 
 // The view hands its drawing to the data root through this.
 class CViewSource : public IDavaroViewSource
@@ -89,6 +102,7 @@ CVelmoView::CVelmoView(QWidget* parent) : CDavaroGLView(parent)
 	m_pHover->setInterval(kHoverTimerMs);
 	connect(m_pHover, &QTimer::timeout, this, &CVelmoView::OnHoverTimer);
 	SetOverlayHook([this](QPainter& p) { PaintFocusFrame(p); });
+	BuildCommandTable();
 	connect(this, &CDavaroView::mouseMovedTo, this, [this](double x, double y) {
 		if (m_pFrame != nullptr)
 		{
@@ -175,7 +189,7 @@ void CVelmoView::OnInitialUpdate()
 
 	CEnvRegist env;
 	if (env.LoadEnvInt(0) == 0 && m_pFrame != nullptr)
-		m_pFrame->OnCmdMsg(ID_PROGRAM_OPTIONS, nullptr);
+		m_pFrame->SendMessage(WM_COMMAND, ID_PROGRAM_OPTIONS);
 	SetAutoSave(env.LoadEnvInt(15) != 0);
 	SetCrossLength(CursorLengthForPercent(env.LoadEnvDouble(3), width()));
 	CString sFontDir = env.LoadEnvStr(2) + "/";
@@ -292,194 +306,230 @@ BOOL CVelmoView::OnCmdMsg(UINT nID, CCmdUI* pCmdUI)
 {
 	if (m_pDoc == nullptr)
 		return FALSE;
-	CGeneralBaseStd* pStd = m_pDoc->m_pGeneralBaseStd;
-	CVelmoDrawStd* pDraw = m_pDoc->m_pDrawStd;
-	const BOOL bRun = pCmdUI == nullptr;
+	return m_cmds.OnCmdMsg(nID, pCmdUI);
+}
 
-	// Zoom and tools.
-	switch (nID)
-	{
-	case ID_ZOOM_ALL: if (bRun) ZoomAll(); return TRUE;
-	case ID_ZOOM_WINDOW: if (bRun) SetTool(DAVARO_TOOL_ZOOMWINDOW); return TRUE;
-	case ID_ZOOM_IN: if (bRun) ZoomPlusNegaExt(1, 1, 0.1); return TRUE;
-	case ID_ZOOM_OUT: if (bRun) ZoomPlusNegaExt(0, 1, 0.1); return TRUE;
-	case ID_ZOOM_MOVE: if (bRun) SetTool(DAVARO_TOOL_ZOOMMOVE); return TRUE;
-	case ID_ZOOM_PREV: if (bRun) ZoomPrew(); return TRUE;
-	case ID_ZOOM_REALTIME: if (bRun) SetTool(DAVARO_TOOL_ZOOMREALTIME); return TRUE;
-	case ID_ZOOM_DYNAMIC: if (bRun) SetTool(DAVARO_TOOL_ZOOMDYNAMIC); return TRUE;
-	case ID_MEASURE_DIST: if (bRun) SetTool(DAVARO_TOOL_DISTANCE); return TRUE;
-	case ID_OBJECT_INFO: if (bRun) SetTool(DAVARO_TOOL_OBJECTINFO); return TRUE;
-	case ID_FILE_PRINT:
-	case ID_FILE_PRINT_DIRECT: if (bRun) Print(); return TRUE;
-	case ID_FILE_PRINT_PREVIEW: if (bRun) PrintPreview(); return TRUE;
-	default: break;
-	}
+void CVelmoView::BuildCommandTable()
+{
+	// Single commands before the ranges that hold them: the ranges carry
+	// the enabling rules of the sheet (6000), placement (7000) and drawing
+	// set-up (8000) commands that have no rule of their own.
+	typedef CVelmoView V;
+	static const CCmdRow<CVelmoView> rows[] = {
+	    {ID_ZOOM_ALL, &V::OnZoomAll},
+	    {ID_ZOOM_IN, &V::OnZoomIn},
+	    {ID_ZOOM_OUT, &V::OnZoomOut},
+	    {ID_ZOOM_PREV, &V::OnZoomPrev},
+	    {ID_ZOOM_WINDOW, &V::OnViewTool},
+	    {ID_ZOOM_MOVE, &V::OnViewTool},
+	    {ID_ZOOM_REALTIME, &V::OnViewTool},
+	    {ID_ZOOM_DYNAMIC, &V::OnViewTool},
+	    {ID_MEASURE_DIST, &V::OnViewTool},
+	    {ID_OBJECT_INFO, &V::OnViewTool},
+	    {ID_FILE_PRINT, &V::OnFilePrint},
+	    {ID_FILE_PRINT_DIRECT, &V::OnFilePrint},
+	    {ID_FILE_PRINT_PREVIEW, &V::OnFilePrintPreview},
+	    {ID_OSNAP_END, &V::OnOsnap, &V::OnUpdateOsnap},
+	    {ID_OSNAP_MID, &V::OnOsnap, &V::OnUpdateOsnap},
+	    {ID_OSNAP_CEN, &V::OnOsnap, &V::OnUpdateOsnap},
+	    {ID_OSNAP_PER, &V::OnOsnap, &V::OnUpdateOsnap},
+	    {ID_OSNAP_NEAR, &V::OnOsnap, &V::OnUpdateOsnap},
+	    {ID_OSNAP_CROSS, &V::OnOsnap, &V::OnUpdateOsnap},
+	    {ID_OSNAP_NODE, &V::OnOsnap, &V::OnUpdateOsnap},
+	    {ID_DXF_OUT, &V::OnDxfOut},
+	    {ID_MOVE_MODE, &V::OnMoveMode, &V::OnUpdateMoveMode},
+	    {ID_MOVE_UNDO, nullptr, &V::OnUpdateMoveHistory},
+	    {ID_MOVE_REDO, nullptr, &V::OnUpdateMoveHistory},
+	    {ID_SHEET_EDIT, &V::OnSheetEdit, &V::OnUpdateSheetEdit},
+	    // The exchange commands run further down the routing; the view
+	    // only says when they may be chosen.
+	    {ID_EXPORT_BRX, nullptr, &V::OnUpdateNeedsStart},
+	    {ID_EXPORT_32829, nullptr, &V::OnUpdateNeedsStart},
+	    {ID_EXPORT_32875, nullptr, &V::OnUpdateNeedsStart},
+	    {ID_EXPORT_32884, nullptr, &V::OnUpdateNeedsStart},
+	    {ID_PAGE_DRAW, &V::OnPageCommand, &V::OnUpdatePageCommand},
+	    {ID_DRAWING_MODE_LOW, &V::OnPageCommand},
+	    {ID_PAGE_DRAW_TOOLBAR, &V::OnPageCommand},
+	    {ID_PAGE_PREV, &V::OnPageCommand, &V::OnUpdatePageCommand},
+	    {ID_PAGE_NEXT, &V::OnPageCommand, &V::OnUpdatePageCommand},
+	    {ID_PAGE_FIRST, &V::OnPageCommand, &V::OnUpdatePageCommand},
+	    {ID_PAGE_LAST, &V::OnPageCommand, &V::OnUpdatePageCommand},
+	    {ID_PAGE_GROUP_PREV, &V::OnPageCommand, &V::OnUpdatePageCommand},
+	    {ID_PAGE_GROUP_NEXT, &V::OnPageCommand, &V::OnUpdatePageCommand},
+	    {ID_PAGE_RESET_POS, &V::OnPageCommand, &V::OnUpdatePageCommand},
+	    {kSheetCommandsFirst, kSheetCommandsLast, nullptr, &V::OnUpdateSheetCommand},
+	    {kPlacementCommandsFirst, kPlacementCommandsLast, nullptr, &V::OnUpdatePlacementCommand},
+	    {kDrawingCommandsFirst, kDrawingCommandsLast, nullptr, &V::OnUpdateDrawingCommand},
+	};
+	m_cmds.Add(this, rows);
+}
 
+void CVelmoView::OnZoomAll() { ZoomAll(); }
+void CVelmoView::OnZoomIn() { ZoomPlusNegaExt(1, 1, 0.1); }
+void CVelmoView::OnZoomOut() { ZoomPlusNegaExt(0, 1, 0.1); }
+void CVelmoView::OnZoomPrev() { ZoomPrew(); }
+void CVelmoView::OnFilePrint() { Print(); }
+void CVelmoView::OnFilePrintPreview() { PrintPreview(); }
+
+void CVelmoView::OnViewTool(UINT nID)
+{
+	for (const ViewTool& t : kTools)
+		if (t.nID == nID)
+			SetTool(t.nTool);
+}
+
+void CVelmoView::OnOsnap(UINT nID)
+{
 	for (const SnapBit& s : kSnaps)
 		if (s.nID == nID)
-		{
-			if (bRun)
-				SetOsnapMode(GetOsnapMode() ^ s.nBit);
-			else
-			{
-				pCmdUI->Enable(m_pDoc->m_bStarted);
-				pCmdUI->SetCheck((GetOsnapMode() & s.nBit) != 0);
-			}
-			return TRUE;
-		}
+			SetOsnapMode(GetOsnapMode() ^ s.nBit);
+}
 
+void CVelmoView::OnUpdateOsnap(CCmdUI* pCmdUI)
+{
+	// Without a started project the items keep their check marks.
+	for (const SnapBit& s : kSnaps)
+		if (s.nID == pCmdUI->m_nID)
+		{
+			pCmdUI->Enable(m_pDoc->m_bStarted);
+			pCmdUI->SetCheck((GetOsnapMode() & s.nBit) != 0);
+		}
+}
+
+void CVelmoView::OnDxfOut()
+{
+	CFileDialogRequest req;
+	req.bOpen = FALSE;
+	req.strFilter = "DXF (*.dxf)|*.dxf||";
+	CString sPath = AfxDoFileDialog(req);
+	if (!sPath.IsEmpty() && GetDavaro() != nullptr)
+		GetDavaro()->DxfOut(sPath);
+}
+
+void CVelmoView::OnMoveMode()
+{
+	m_pDoc->m_bMoveMode = !m_pDoc->m_bMoveMode;
+	if (!m_pDoc->m_bMoveMode)
+		SetTool(DAVARO_TOOL_NONE);
+}
+
+void CVelmoView::OnUpdateMoveMode(CCmdUI* pCmdUI)
+{
+	pCmdUI->Enable(m_pDoc->m_bStarted);
+	pCmdUI->SetCheck(m_pDoc->m_bMoveMode);
+}
+
+// No moved parts to take back until the sheets place movable parts.
+void CVelmoView::OnUpdateMoveHistory(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+
+void CVelmoView::OnSheetEdit() { m_pDoc->m_pDrawStd->m_bEditMode = !m_pDoc->m_pDrawStd->m_bEditMode; }
+
+void CVelmoView::OnUpdateSheetEdit(CCmdUI* pCmdUI)
+{
+	pCmdUI->Enable(m_pDoc->m_pGeneralBaseStd->GetSaveMenuIDD() == DRAWING_MODE_STEP);
+	pCmdUI->SetCheck(m_pDoc->m_pDrawStd->m_bEditMode);
+}
+
+void CVelmoView::OnUpdateNeedsStart(CCmdUI* pCmdUI) { pCmdUI->Enable(m_pDoc->m_bStarted); }
+
+void CVelmoView::OnUpdatePageCommand(CCmdUI* pCmdUI)
+{
+	BOOL bOn = m_pDoc->m_pGeneralBaseStd->IsEnableDialog(kStudStepCommand);
+	pCmdUI->Enable(bOn);
+	if (bOn && !m_bToolbarRefreshed)
+	{
+		m_bToolbarRefreshed = TRUE;
+		SendFrame(WM_REFRESH_PAGE_TOOLBAR);
+	}
+}
+
+void CVelmoView::OnPageCommand(UINT nID)
+{
+	CGeneralBaseStd* pStd = m_pDoc->m_pGeneralBaseStd;
+	CVelmoDrawStd* pDraw = m_pDoc->m_pDrawStd;
+	CDrawPageMng* pMng = pDraw->GetPageManage();
+	if (nID == ID_DRAWING_MODE_LOW && m_pFrame != nullptr)
+		m_pFrame->RefreshPaneForProject();
+	if (nID != ID_PAGE_PREV && nID != ID_PAGE_NEXT)
+		EnterDrawingMode();
+	pStd->SetSaveMenuIDD(DRAWING_MODE_STEP);
+	ClampCurrentPage();
+	long nCur = pDraw->GetCurPage();
+	long nKind = pMng->GetIdxOfPage(nCur);
+	long nKinds = pMng->GetPagesSize();
 	switch (nID)
 	{
-	case ID_DXF_OUT:
-		if (bRun)
-		{
-			CFileDialogRequest req;
-			req.bOpen = FALSE;
-			req.strFilter = "DXF (*.dxf)|*.dxf||";
-			CString sPath = AfxDoFileDialog(req);
-			if (!sPath.IsEmpty() && GetDavaro() != nullptr)
-				GetDavaro()->DxfOut(sPath);
-		}
-		return TRUE;
-	case ID_MOVE_MODE:
-		if (bRun)
-		{
-			m_pDoc->m_bMoveMode = !m_pDoc->m_bMoveMode;
-			if (!m_pDoc->m_bMoveMode)
-				SetTool(DAVARO_TOOL_NONE);
-		}
-		else
-		{
-			pCmdUI->Enable(m_pDoc->m_bStarted);
-			pCmdUI->SetCheck(m_pDoc->m_bMoveMode);
-		}
-		return TRUE;
-	case ID_MOVE_UNDO:
-	case ID_MOVE_REDO:
-		// No moved parts to take back until the sheets place movable parts.
-		if (!bRun)
-			pCmdUI->Enable(FALSE);
-		return TRUE;
-	case ID_SHEET_EDIT:
-		if (bRun)
-			pDraw->m_bEditMode = !pDraw->m_bEditMode;
-		else
-		{
-			pCmdUI->Enable(pStd->GetSaveMenuIDD() == DRAWING_MODE_STEP);
-			pCmdUI->SetCheck(pDraw->m_bEditMode);
-		}
-		return TRUE;
-	case ID_EXPORT_BRX:
-	case ID_EXPORT_32829:
-	case ID_EXPORT_32875:
-	case ID_EXPORT_32884:
-		if (!bRun)
-			pCmdUI->Enable(m_pDoc->m_bStarted);
-		return !bRun;
-	default: break;
+	case ID_PAGE_PREV:
+		if (nCur > 1)
+			pDraw->SetCurPage(nCur - 1);
+		SendFrame(WM_PAGE_CHANGED);
+		SendFrame(WM_REFRESH_PAGE_TOOLBAR);
+		return;
+	case ID_PAGE_NEXT:
+		if (nCur < pMng->GetTotalPageCount())
+			pDraw->SetCurPage(nCur + 1);
+		SendFrame(WM_REFRESH_PAGE_TOOLBAR);
+		SendFrame(WM_PAGE_CHANGED);
+		return;
+	case ID_PAGE_FIRST:
+		if (nKind > 0)
+			pDraw->SetCurPage(pMng->GetPageByIdx(nKind));
+		break;
+	case ID_PAGE_LAST:
+		if (nKind >= 0 && nKind < nKinds - 1)
+			pDraw->SetCurPage(pMng->GetPageByIdx(nKind + 1) - 1);
+		break;
+	case ID_PAGE_GROUP_PREV:
+		if (nKind > 0)
+			pDraw->SetCurPage(pMng->GetPageByIdx(nKind - 1));
+		break;
+	case ID_PAGE_GROUP_NEXT:
+		if (nKind >= 0 && nKind < nKinds - 1)
+			pDraw->SetCurPage(pMng->GetPageByIdx(nKind + 1));
+		break;
+	case ID_PAGE_RESET_POS:
+		if (AfxMessageBoxCaption("현재도면의 위치정보를 삭제하고 재배치 합니다.\n 계속 하시겠습니까 ?", "확인",
+		                         MB_YESNO | MB_ICONQUESTION) != IDYES)
+			return;
+		break;
+	default:
+		if (nKind >= 0)
+			pMng->SetModified(nKind);
+		break;
 	}
+	RunOutput(nID == ID_PAGE_DRAW_TOOLBAR);
+}
 
-	// Sheet pages.
-	if (nID == ID_PAGE_DRAW || nID == ID_DRAWING_MODE_LOW || nID == ID_PAGE_DRAW_TOOLBAR || nID == ID_PAGE_PREV ||
-	    nID == ID_PAGE_NEXT || nID == ID_PAGE_FIRST || nID == ID_PAGE_LAST || nID == ID_PAGE_GROUP_PREV ||
-	    nID == ID_PAGE_GROUP_NEXT || nID == ID_PAGE_RESET_POS)
-	{
-		if (!bRun)
-		{
-			if (nID == ID_DRAWING_MODE_LOW || nID == ID_PAGE_DRAW_TOOLBAR)
-				return TRUE;
-			BOOL bOn = pStd->IsEnableDialog(kStudStepCommand);
-			pCmdUI->Enable(bOn);
-			if (bOn && !m_bToolbarRefreshed)
-			{
-				m_bToolbarRefreshed = TRUE;
-				SendFrame(WM_REFRESH_PAGE_TOOLBAR);
-			}
-			return TRUE;
-		}
-		CDrawPageMng* pMng = pDraw->GetPageManage();
-		if (nID == ID_DRAWING_MODE_LOW && m_pFrame != nullptr)
-			m_pFrame->RefreshPaneForProject();
-		if (nID != ID_PAGE_PREV && nID != ID_PAGE_NEXT)
-			EnterDrawingMode();
-		pStd->SetSaveMenuIDD(DRAWING_MODE_STEP);
-		ClampCurrentPage();
-		long nCur = pDraw->GetCurPage();
-		long nKind = pMng->GetIdxOfPage(nCur);
-		long nKinds = pMng->GetPagesSize();
-		switch (nID)
-		{
-		case ID_PAGE_PREV:
-			if (nCur > 1)
-				pDraw->SetCurPage(nCur - 1);
-			SendFrame(WM_PAGE_CHANGED);
-			SendFrame(WM_REFRESH_PAGE_TOOLBAR);
-			return TRUE;
-		case ID_PAGE_NEXT:
-			if (nCur < pMng->GetTotalPageCount())
-				pDraw->SetCurPage(nCur + 1);
-			SendFrame(WM_REFRESH_PAGE_TOOLBAR);
-			SendFrame(WM_PAGE_CHANGED);
-			return TRUE;
-		case ID_PAGE_FIRST:
-			if (nKind > 0)
-				pDraw->SetCurPage(pMng->GetPageByIdx(nKind));
-			break;
-		case ID_PAGE_LAST:
-			if (nKind >= 0 && nKind < nKinds - 1)
-				pDraw->SetCurPage(pMng->GetPageByIdx(nKind + 1) - 1);
-			break;
-		case ID_PAGE_GROUP_PREV:
-			if (nKind > 0)
-				pDraw->SetCurPage(pMng->GetPageByIdx(nKind - 1));
-			break;
-		case ID_PAGE_GROUP_NEXT:
-			if (nKind >= 0 && nKind < nKinds - 1)
-				pDraw->SetCurPage(pMng->GetPageByIdx(nKind + 1));
-			break;
-		case ID_PAGE_RESET_POS:
-			if (AfxMessageBoxCaption("현재도면의 위치정보를 삭제하고 재배치 합니다.\n 계속 하시겠습니까 ?", "확인",
-			                         MB_YESNO | MB_ICONQUESTION) != IDYES)
-				return TRUE;
-			break;
-		default:
-			if (nKind >= 0)
-				pMng->SetModified(nKind);
-			break;
-		}
-		RunOutput(nID == ID_PAGE_DRAW_TOOLBAR);
-		return TRUE;
-	}
+void CVelmoView::OnUpdateSheetCommand(CCmdUI* pCmdUI)
+{
+	pCmdUI->Enable(m_pDoc->m_pGeneralBaseStd->IsEnableDialog(kStudStepCommand));
+}
 
-	// Enabling rules of the command ranges.
-	if (!bRun)
-	{
-		if (nID >= 6000 && nID <= 6999)
-		{
-			pCmdUI->Enable(pStd->IsEnableDialog(kStudStepCommand));
-			return TRUE;
-		}
-		if (nID >= 7000 && nID <= 7999)
-		{
-			pCmdUI->Enable(FALSE);  // no movable part is selected
-			return TRUE;
-		}
-		if (nID >= 8000 && nID <= 8999)
-		{
-			pCmdUI->Enable(m_pDoc->m_bStarted);
-			if (m_pFrame != nullptr)
-			{
-				if (pDraw->GetCurPage() < 1)
-					pDraw->SetCurPage(1);
-				CString s;
-				s.Format(" 페이지 : [ %ld / %ld ]", pDraw->GetCurPage(), pDraw->GetPageManage()->GetTotalPageCount());
-				m_pFrame->GetStatusBar()->SetPaneText(0, s);
-			}
-			return TRUE;
-		}
-	}
-	(void)kMaxOutputStatus;
-	return FALSE;
+// No movable part is selected until the sheets place movable parts.
+void CVelmoView::OnUpdatePlacementCommand(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+
+void CVelmoView::OnUpdateDrawingCommand(CCmdUI* pCmdUI)
+{
+	pCmdUI->Enable(m_pDoc->m_bStarted);
+	if (m_pFrame == nullptr)
+		return;
+	CVelmoDrawStd* pDraw = m_pDoc->m_pDrawStd;
+	if (pDraw->GetCurPage() < 1)
+		pDraw->SetCurPage(1);
+	CString s;
+	s.Format(" 페이지 : [ %ld / %ld ]", pDraw->GetCurPage(), pDraw->GetPageManage()->GetTotalPageCount());
+	m_pFrame->GetStatusBar()->SetPaneText(0, s);
+}
+
+QAbstractButton* CVelmoView::WholeViewCheck(CGeneralBaseDlg* pDlg)
+{
+	QWidget* w = pDlg != nullptr ? pDlg->GetWindow() : nullptr;
+	if (w == nullptr)
+		return nullptr;
+	for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+		if (b->property("dlgCtrlId").toInt() == IDC_WHOLE_VIEW_CHECK && b->isCheckable())
+			return b;
+	return nullptr;
 }
 
 long CVelmoView::FemFlagOfKey(int nKey)
@@ -714,7 +764,7 @@ void CVelmoView::keyPressEvent(QKeyEvent* e)
 			{
 				// The whole-view box, when the step has one, is inverted and
 				// the step reads its controls again.
-				if (QAbstractButton* box = CMainFrame::WholeViewCheck(pDlg))
+				if (QAbstractButton* box = WholeViewCheck(pDlg))
 				{
 					box->setChecked(!box->isChecked());
 					if (auto* pDialog = dynamic_cast<CDialog*>(AfxWndOfWidget(pDlg->GetWindow())))

@@ -6,10 +6,13 @@
 // (88888 in drawing mode).
 
 #include <DavaroView/DavaroView.h>
+#include <mfc/CmdTable.h>
 #include <mfcwnd/CmdTarget.h>
 
 class CVelmoDoc;
-class CMainFrame;
+class CGeneralBaseDlg;
+class IShellFrame;
+class QAbstractButton;
 class QTimer;
 
 class CVelmoView : public CDavaroGLView, public CWnd
@@ -27,7 +30,7 @@ public:
 	// deleted later by the window system).
 	void DetachDocument();
 	CVelmoDoc* GetDocument() const { return m_pDoc; }
-	void SetMainFrame(CMainFrame* p) { m_pFrame = p; }
+	void SetMainFrame(IShellFrame* p) { m_pFrame = p; }
 
 	void OnInitialUpdate();
 	void EnterDrawingMode();
@@ -82,6 +85,9 @@ public:
 
 	// The FEM drawing flags that the keys C, E, J and R toggle.
 	static long FemFlagOfKey(int nKey);
+	// The whole-view box (control 14094) of a step's window, or null: F5
+	// here and Ctrl+G in the frame invert it.
+	static QAbstractButton* WholeViewCheck(CGeneralBaseDlg* pDlg);
 
 protected:
 	void keyPressEvent(QKeyEvent* e) override;
@@ -93,13 +99,37 @@ protected:
 	void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
+	// The view's commands (the rows are in BuildCommandTable).
+	void BuildCommandTable();
+	void OnZoomAll();
+	void OnZoomIn();
+	void OnZoomOut();
+	void OnZoomPrev();
+	void OnViewTool(UINT nID);
+	void OnFilePrint();
+	void OnFilePrintPreview();
+	void OnOsnap(UINT nID);
+	void OnUpdateOsnap(CCmdUI* pCmdUI);
+	void OnDxfOut();
+	void OnMoveMode();
+	void OnUpdateMoveMode(CCmdUI* pCmdUI);
+	void OnUpdateMoveHistory(CCmdUI* pCmdUI);
+	void OnSheetEdit();
+	void OnUpdateSheetEdit(CCmdUI* pCmdUI);
+	void OnUpdateNeedsStart(CCmdUI* pCmdUI);
+	void OnPageCommand(UINT nID);
+	void OnUpdatePageCommand(CCmdUI* pCmdUI);
+	void OnUpdateSheetCommand(CCmdUI* pCmdUI);
+	void OnUpdatePlacementCommand(CCmdUI* pCmdUI);
+	void OnUpdateDrawingCommand(CCmdUI* pCmdUI);
+
 	void RunOutput(BOOL bToolbar);
 	void ClampCurrentPage();
 	void SendFrame(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 	void OnUpdateCheckTimer();
 
 	CVelmoDoc* m_pDoc = nullptr;
-	CMainFrame* m_pFrame = nullptr;
+	IShellFrame* m_pFrame = nullptr;
 	BOOL m_bLayoutPending = FALSE;
 	void OnHoverTimer();
 	void PaintFocusFrame(class QPainter& p) const;
@@ -108,4 +138,5 @@ private:
 	int m_nFocusFrame = 0;
 	QTimer* m_pAutoSave;
 	QTimer* m_pUpdateCheck;
+	CCmdTable m_cmds;
 };

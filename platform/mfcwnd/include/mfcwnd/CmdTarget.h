@@ -6,25 +6,7 @@
 // (enabled, checked, text); an item nobody answers stays enabled.
 
 #include <mfc/Afx.h>
-
-class CCmdUI
-{
-public:
-	explicit CCmdUI(UINT nID = 0) : m_nID(nID) {}
-	virtual ~CCmdUI() = default;
-
-	virtual void Enable(BOOL bOn = TRUE) { m_bEnabled = bOn; }
-	virtual void SetCheck(int nCheck = 1) { m_nCheck = nCheck; }
-	virtual void SetText(LPCTSTR lpszText) { m_strText = lpszText; m_bTextSet = TRUE; }
-
-	UINT m_nID;
-	BOOL m_bEnabled = TRUE;
-	int m_nCheck = 0;
-	CString m_strText;
-	BOOL m_bTextSet = FALSE;
-	// Set by the handler that answered.
-	BOOL m_bHandled = FALSE;
-};
+#include <mfc/CmdUI.h>
 
 class CCmdTarget
 {
