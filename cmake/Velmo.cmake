@@ -1,12 +1,115 @@
-set(VELMO_PLANNED_TARGETS
-  mfc DavaroGeo common DelvoConfig Trasso QzBaseConc QzGhostConc XvGrid XvGridWidgets XvImageMng
-  Davaro DavaroRender DavaroView Kelvo KelvoView Tabwerk TabwerkWidgets Drovan Steelrol QzBaseDraw
-  QzBaseDesign QZDBControl XvControlBar XvControlBarWidgets Pontavo Sharvo HexmoLink Rulbor mfcwnd Xtreme
-  VelmoData VelmoDBDraw VelmoCalc Entravo VelmoDraw VelmoUI VelmoOutCalc VelmoOutBM)
+# The table of libraries, their folders and their links (cmake/Layers.cmake).
+function(velmo_layer name folder)
+  cmake_parse_arguments(L "QT" "" "LINKS" ${ARGN})
+  get_property(known GLOBAL PROPERTY VELMO_LAYERS)
+  if(name IN_LIST known)
+    message(FATAL_ERROR "cmake/Layers.cmake: ${name} has two rows")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY VELMO_LAYERS ${name})
+  set_property(GLOBAL PROPERTY VELMO_LAYER_FOLDER_${name} ${folder})
+  set_property(GLOBAL PROPERTY VELMO_LAYER_QT_${name} ${L_QT})
+  set_property(GLOBAL PROPERTY VELMO_LAYER_LINKS_${name} "${L_LINKS}")
+endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
+get_property(VELMO_LAYERS GLOBAL PROPERTY VELMO_LAYERS)
+
+# A row links only rows of the table, and a row without Qt links no row
+# that is built on Qt (it must build where Qt is absent).
+foreach(name IN LISTS VELMO_LAYERS)
+  get_property(links GLOBAL PROPERTY VELMO_LAYER_LINKS_${name})
+  get_property(qt GLOBAL PROPERTY VELMO_LAYER_QT_${name})
+  foreach(l IN LISTS links)
+    if(NOT l IN_LIST VELMO_LAYERS)
+      message(FATAL_ERROR "cmake/Layers.cmake: ${name} links ${l}, which has no row")
+    endif()
+    get_property(lqt GLOBAL PROPERTY VELMO_LAYER_QT_${l})
+    if(lqt AND NOT qt)
+      message(FATAL_ERROR "cmake/Layers.cmake: ${name} is built without Qt but links ${l}, which is built on Qt")
+    endif()
+  endforeach()
+endforeach()
+
+# The row whose folder is <folder> (relative to the repository root), or "".
+function(velmo_layer_of_folder folder out)
+  set(found "")
+  foreach(name IN LISTS VELMO_LAYERS)
+    get_property(f GLOBAL PROPERTY VELMO_LAYER_FOLDER_${name})
+    if(f STREQUAL folder)
+      set(found ${name})
+      break()
+    endif()
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# Whether the row <name> is built in this configuration.
+function(velmo_layer_enabled name out)
+  get_property(qt GLOBAL PROPERTY VELMO_LAYER_QT_${name})
+  if(qt AND NOT VELMO_BUILD_GUI)
+    set(${out} FALSE PARENT_SCOPE)
+  else()
+    set(${out} TRUE PARENT_SCOPE)
+  endif()
+endfunction()
+
+# add_subdirectory for a folder of the table: left out while it has no
+# CMakeLists.txt, and left out without VELMO_BUILD_GUI when its row is built
+# on Qt.
+function(velmo_add_subdirectory dir)
+  get_filename_component(full ${dir} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  if(NOT EXISTS ${full}/CMakeLists.txt)
+    return()
+  endif()
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${full})
+  velmo_layer_of_folder(${folder} name)
+  if(name)
+    velmo_layer_enabled(${name} enabled)
+    if(NOT enabled)
+      return()
+    endif()
+  endif()
+  add_subdirectory(${dir})
+endfunction()
+
+# The folders the top-level CMakeLists.txt adds: every row's folder that lies
+# inside no other row's folder, in table order.
+function(velmo_top_folders out)
+  set(folders)
+  foreach(name IN LISTS VELMO_LAYERS)
+    get_property(f GLOBAL PROPERTY VELMO_LAYER_FOLDER_${name})
+    set(inner FALSE)
+    foreach(other IN LISTS VELMO_LAYERS)
+      get_property(o GLOBAL PROPERTY VELMO_LAYER_FOLDER_${other})
+      string(FIND "${f}" "${o}/" at)
+      if(at EQUAL 0)
+        set(inner TRUE)
+      endif()
+    endforeach()
+    if(NOT inner)
+      list(APPEND folders ${f})
+    endif()
+  endforeach()
+  set(${out} ${folders} PARENT_SCOPE)
+endfunction()
+
+# The table's links of <name> whose targets exist in this configuration.
+function(velmo_layer_links name out)
+  get_property(wanted GLOBAL PROPERTY VELMO_LAYER_LINKS_${name})
+  set(links)
+  foreach(l IN LISTS wanted)
+    if(TARGET ${l})
+      list(APPEND links ${l})
+    endif()
+  endforeach()
+  set(${out} ${links} PARENT_SCOPE)
+endfunction()
 
 # velmo_library(<name> [SHARED|STATIC] [QT]
 #               [INCLUDE <dir>...]        public include roots (default: the repository root)
-#               [LINKS <target>...]       public link dependencies
+#               [LINKS <target>...]       public links to outside packages (Qt6::...);
+#                                         the links between Velmo's libraries come
+#                                         from the library's row of cmake/Layers.cmake
 #               [PRIVATE_LINKS <target>...]
 #               [EXCLUDE <subdir>...]     subdirectories that belong to another target
 #               [TEST_LINKS <target>...]  extra links of the test executable)
@@ -21,6 +124,39 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/TestEnvironment.cpp.in ${CMAKE_BINARY_D
 function(velmo_library name)
   cmake_parse_arguments(V "SHARED;STATIC;QT" "" "INCLUDE;LINKS;PRIVATE_LINKS;EXCLUDE;TEST_LINKS" ${ARGN})
   set(here ${CMAKE_CURRENT_SOURCE_DIR})
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${here})
+  if(NOT name IN_LIST VELMO_LAYERS)
+    message(FATAL_ERROR "${name} (${folder}) has no row in cmake/Layers.cmake")
+  endif()
+  get_property(row_folder GLOBAL PROPERTY VELMO_LAYER_FOLDER_${name})
+  get_property(row_qt GLOBAL PROPERTY VELMO_LAYER_QT_${name})
+  get_property(row_links GLOBAL PROPERTY VELMO_LAYER_LINKS_${name})
+  if(NOT row_folder STREQUAL folder)
+    message(FATAL_ERROR "${name} is built in ${folder}, but cmake/Layers.cmake puts it in ${row_folder}")
+  endif()
+  velmo_layer_enabled(${name} enabled)
+  if(NOT enabled)
+    return()
+  endif()
+  # A link named here must be a link of the row; outside packages are added.
+  set(outside)
+  foreach(l IN LISTS V_LINKS V_PRIVATE_LINKS V_TEST_LINKS)
+    if(l IN_LIST VELMO_LAYERS)
+      if(NOT l IN_LIST row_links)
+        message(FATAL_ERROR "${name} links ${l}, which its row in cmake/Layers.cmake does not give")
+      endif()
+    elseif(l MATCHES "^Qt6?::" AND NOT row_qt)
+      message(FATAL_ERROR "${name} links ${l}, but its row in cmake/Layers.cmake is built without Qt")
+    endif()
+  endforeach()
+  foreach(l IN LISTS V_LINKS)
+    if(NOT l IN_LIST VELMO_LAYERS)
+      list(APPEND outside ${l})
+    endif()
+  endforeach()
+  if(V_QT AND NOT row_qt)
+    message(FATAL_ERROR "${name} is marked QT, but its row in cmake/Layers.cmake is built without Qt")
+  endif()
   file(GLOB_RECURSE all_cpp CONFIGURE_DEPENDS ${here}/*.cpp ${here}/*.c)
   file(GLOB_RECURSE all_hdr CONFIGURE_DEPENDS ${here}/*.h)
   foreach(ex IN LISTS V_EXCLUDE)
@@ -55,10 +191,11 @@ function(velmo_library name)
     target_include_directories(${name} ${scope} ${PROJECT_SOURCE_DIR})
   endif()
   # Links are applied once every directory has been read (velmo_apply_links),
-  # so that a library of the layout that has no directory yet can be left out
-  # and the link rules can be written down before it exists.
+  # so that a row of the table that has no directory yet (or is left out of
+  # this configuration) can be left out, and the links can be written down
+  # before the library exists.
   set_property(GLOBAL APPEND PROPERTY VELMO_LIBRARIES ${name})
-  set_property(GLOBAL PROPERTY VELMO_LINKS_${name} "${V_LINKS}")
+  set_property(GLOBAL PROPERTY VELMO_OUTSIDE_LINKS_${name} "${outside}")
   set_property(GLOBAL PROPERTY VELMO_SCOPE_${name} ${scope})
   if(V_PRIVATE_LINKS AND srcs)
     target_link_libraries(${name} PRIVATE ${V_PRIVATE_LINKS})
@@ -94,16 +231,11 @@ endfunction()
 function(velmo_apply_links)
   get_property(libs GLOBAL PROPERTY VELMO_LIBRARIES)
   foreach(name IN LISTS libs)
-    get_property(wanted GLOBAL PROPERTY VELMO_LINKS_${name})
+    velmo_layer_links(${name} links)
+    get_property(outside GLOBAL PROPERTY VELMO_OUTSIDE_LINKS_${name})
     get_property(scope GLOBAL PROPERTY VELMO_SCOPE_${name})
-    set(links)
-    foreach(l IN LISTS wanted)
-      if(TARGET ${l} OR NOT l IN_LIST VELMO_PLANNED_TARGETS)
-        list(APPEND links ${l})
-      endif()
-    endforeach()
-    if(links)
-      target_link_libraries(${name} ${scope} ${links})
+    if(links OR outside)
+      target_link_libraries(${name} ${scope} ${links} ${outside})
     endif()
   endforeach()
 endfunction()

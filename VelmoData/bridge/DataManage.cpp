@@ -62,6 +62,10 @@ CDataManage::CDataManage()
 	m_pSteelWeld = new CSteelWeld();
 	m_pSteelDeduct = new CSteelDeduct();
 	m_pSteelBolt = new CSteelBolt(this);
+	// A bolt's grade is the bridge's material of the member kind it joins.
+	m_pSteelBolt->SetBoltGradeLookup([this](long nMarkBuje, CPlateBasicIndex* pBx) {
+		return m_pBridge->GetMaterial(nMarkBuje, pBx, 0, 0);
+	});
 	m_pSteelStud = new CSteelStud();
 	m_pSteelScallop = new CSteelScallop();
 	m_pSteelUWeight = new CSteelUWeight();

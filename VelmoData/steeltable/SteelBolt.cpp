@@ -2,9 +2,6 @@
 
 #include "VelmoData/steeltable/SteelTableForm.h"
 
-#include "VelmoData/bridge/DararIzidurApp.h"
-#include "VelmoData/bridge/DataManage.h"
-
 #include <cmath>
 #include <cstdlib>
 
@@ -235,8 +232,7 @@ double CSteelBolt::GetBoltLength(CPlateBasicIndex* pBx, long nMarkBuje, CString 
 
 CString CSteelBolt::GetBoltGradeAt(CPlateBasicIndex* pBx, long nMarkBuje) const
 {
-	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
-	return pBridge ? pBridge->GetMaterial(nMarkBuje, pBx, 0, 0) : CString();
+	return m_fnBoltGrade ? m_fnBoltGrade(nMarkBuje, pBx) : CString();
 }
 
 CString CSteelBolt::GetStringData(long nIndex, BOLT_DATA_ID id) const

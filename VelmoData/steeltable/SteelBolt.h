@@ -6,6 +6,9 @@
 
 #include <mfc/Afx.h>
 
+#include <functional>
+#include <utility>
+
 class CDataManage;
 class CPlateBasicIndex;
 
@@ -91,6 +94,13 @@ class CSteelBolt {
 	void SetLengthRule(long n) { m_nLengthRule = n; }
 	CDataManage* GetDataManage() const { return m_pDataManage; }
 
+	// The bolt grade of a member kind at a Bx is the bridge's material of
+	// that kind.  The steel tables sit below the bridge data, so the data
+	// root that owns both hands the table this look-up; without it a Bx
+	// gives no grade and so no bolt.
+	using BoltGradeLookup = std::function<CString(long nMarkBuje, CPlateBasicIndex* pBx)>;
+	void SetBoltGradeLookup(BoltGradeLookup fnLookup) { m_fnBoltGrade = std::move(fnLookup); }
+
 	CSteelBoltData* GetRow(long nIndex) const { return static_cast<CSteelBoltData*>(m_BoltArr.GetAt(nIndex)); }
 
 	CString GetStandard(long nIndex) const { return GetRow(nIndex)->m_sStandard; }
@@ -112,10 +122,10 @@ class CSteelBolt {
 	VELMO_BOLT_COLUMN(Length, m_dLength)
 
  private:
-	// The bolt grade of a member kind at a Bx, asked of the bridge.
 	CString GetBoltGradeAt(CPlateBasicIndex* pBx, long nMarkBuje) const;
 
 	CDataManage* m_pDataManage;  // not owned
+	BoltGradeLookup m_fnBoltGrade;
 	long m_nLengthRule;
 	CObArray m_BoltArr;
 };

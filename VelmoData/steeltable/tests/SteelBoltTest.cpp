@@ -93,6 +93,32 @@ TEST(SteelBolt, LengthRules)
 	EXPECT_DOUBLE_EQ(bolt.GetBoltLength(nullptr, 11, "M22", 52), 85);
 }
 
+TEST(SteelBolt, LengthAtBxTakesTheGradeFromTheLookUp)
+{
+	CSteelBolt bolt(nullptr);
+	bolt.SetDataInit();
+	// Never read: the look-up only hands it back to the bridge.
+	alignas(8) char bxStorage[8] = {};
+	CPlateBasicIndex* pBx = reinterpret_cast<CPlateBasicIndex*>(bxStorage);
+	// No look-up: a Bx gives no grade, so no bolt.
+	EXPECT_EQ(bolt.GetBoltLength(pBx, 18, "M22", 52), 0.0);
+
+	long nAskedKind = -1;
+	CPlateBasicIndex* pAskedBx = nullptr;
+	bolt.SetBoltGradeLookup([&](long nMarkBuje, CPlateBasicIndex* pAt) {
+		nAskedKind = nMarkBuje;
+		pAskedBx = pAt;
+		return CString("S10T");
+	});
+	// S10T M22 adds 35, F10T M22 would add 40.
+	EXPECT_DOUBLE_EQ(bolt.GetBoltLength(pBx, 18, "M22", 52), 85);
+	EXPECT_EQ(nAskedKind, 18);
+	EXPECT_EQ(pAskedBx, pBx);
+	// M20 of S10T adds 30; a size the grade lacks falls back to M22.
+	EXPECT_DOUBLE_EQ(bolt.GetBoltLength(pBx, 18, "M20", 52), 80);
+	EXPECT_DOUBLE_EQ(bolt.GetBoltLength(pBx, 18, "M36", 52), 85);
+}
+
 TEST(SteelBolt, CellTexts)
 {
 	CSteelBolt bolt(nullptr);

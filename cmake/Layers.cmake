@@ -1,0 +1,82 @@
+# The walls between Velmo's libraries: one row per library.
+#
+#   velmo_layer(<library> <folder> [QT] [LINKS <library>...])
+#
+# <folder>  where the library's sources live, from the repository root.  A
+#           file belongs to the row with the longest folder that holds it
+#           (platform/Davaro/view belongs to DavaroView, not to Davaro).
+# QT        the library is built on Qt: it may include Qt headers, and it is
+#           left out when VELMO_BUILD_GUI is OFF.  A row without QT never
+#           includes a Qt header and builds on a machine without Qt.
+# LINKS     the libraries of this table it links against.  The CMake targets
+#           take these links from here (velmo_library adds only links to
+#           outside packages such as Qt6::Widgets), and scripts/check_layers.py
+#           fails on an #include of a library that is neither linked here nor
+#           reached through the libraries linked here.
+#
+# The rows are in build order: a folder whose parent folder has no row of its
+# own is added by the top-level CMakeLists.txt in this order; a folder inside
+# another row's folder is added by that folder's CMakeLists.txt.  A row whose
+# folder does not exist yet is planned: links to it are left out until it does.
+#
+# Product libraries follow the deliverables: the data library links against
+# none of the others; calculation and member drawing against data; input and
+# sheets against data, member drawing and calculation; drawing options against
+# data and member drawing; report and bills of materials against data,
+# calculation, member drawing and input; the program against all of them.
+
+# Outside libraries' stand-ins.
+velmo_layer(mfc                 platform/mfc)
+velmo_layer(DavaroGeo           platform/DavaroGeo                  LINKS mfc)
+velmo_layer(common              common                              LINKS mfc DavaroGeo)
+velmo_layer(DelvoConfig         platform/DelvoConfig                LINKS mfc Davaro)
+velmo_layer(Trasso              platform/Trasso                     LINKS mfc DavaroGeo)
+velmo_layer(QzBaseConc          platform/QzBaseConc                 LINKS mfc DavaroGeo)
+velmo_layer(QzGhostConc         platform/QzGhostConc                LINKS mfc QzBaseConc)
+velmo_layer(XvGrid              platform/XvGrid                     LINKS mfc)
+velmo_layer(XvGridWidgets       platform/XvGrid/widgets         QT  LINKS XvGrid Tabwerk mfcwnd mfc)
+velmo_layer(XvImageMng          platform/XvImageMng                 LINKS mfc)
+velmo_layer(Davaro              platform/Davaro                     LINKS mfc DavaroGeo)
+velmo_layer(DavaroRender        platform/Davaro/render          QT  LINKS Davaro)
+velmo_layer(DavaroView          platform/Davaro/view            QT  LINKS Davaro DavaroRender)
+velmo_layer(Kelvo               platform/Kelvo                      LINKS mfc Davaro DavaroGeo)
+velmo_layer(KelvoView           platform/Kelvo/view             QT  LINKS Kelvo DavaroView)
+velmo_layer(Tabwerk             platform/Tabwerk                    LINKS mfc Davaro)
+velmo_layer(TabwerkWidgets      platform/Tabwerk/widgets        QT  LINKS Tabwerk XvGridWidgets mfcwnd mfc)
+velmo_layer(Drovan              platform/Drovan                     LINKS mfc Davaro)
+velmo_layer(Steelrol            platform/Steelrol                   LINKS mfc)
+velmo_layer(QzBaseDraw          platform/QzBaseDraw                 LINKS mfc Davaro DelvoConfig)
+velmo_layer(QzBaseDesign        platform/QzBaseDesign               LINKS mfc)
+velmo_layer(QZDBControl         platform/QZDBControl                LINKS mfc)
+velmo_layer(XvControlBar        platform/XvControlBar               LINKS mfc)
+velmo_layer(XvControlBarWidgets platform/XvControlBar/widgets   QT  LINKS XvControlBar mfcwnd mfc)
+velmo_layer(Pontavo             platform/Pontavo                    LINKS mfc)
+velmo_layer(Sharvo              platform/Sharvo                     LINKS mfc)
+velmo_layer(HexmoLink           platform/HexmoLink                  LINKS mfc)
+velmo_layer(Rulbor              platform/Rulbor                 QT  LINKS mfc mfcwnd)
+velmo_layer(mfcwnd              platform/mfcwnd                 QT  LINKS mfc)
+velmo_layer(Xtreme              platform/Xtreme                 QT  LINKS mfc mfcwnd)
+
+# The program's own libraries.
+velmo_layer(VelmoData           VelmoData                           LINKS common mfc Trasso DelvoConfig QzBaseConc)
+velmo_layer(VelmoDBDraw         VelmoDBDraw                         LINKS VelmoData Davaro QzBaseDraw)
+velmo_layer(VelmoCalc           VelmoCalc                           LINKS VelmoData Kelvo QzBaseDesign QzGhostConc)
+velmo_layer(Entravo             Entravo                         QT  LINKS VelmoData VelmoDBDraw VelmoCalc
+                                                                          mfcwnd Xtreme XvGridWidgets XvControlBarWidgets
+                                                                          TabwerkWidgets KelvoView Steelrol QZDBControl)
+velmo_layer(VelmoDraw           VelmoDraw                           LINKS VelmoData VelmoDBDraw VelmoCalc Drovan Steelrol)
+velmo_layer(VelmoUI             VelmoUI                         QT  LINKS VelmoData VelmoDBDraw
+                                                                          mfcwnd Xtreme XvControlBarWidgets XvGridWidgets)
+velmo_layer(VelmoOutCalc        VelmoOutCalc                    QT  LINKS VelmoData VelmoCalc VelmoDBDraw Entravo
+                                                                          Tabwerk QZDBControl)
+velmo_layer(VelmoOutBM          VelmoOutBM                      QT  LINKS VelmoData VelmoCalc VelmoDBDraw Entravo
+                                                                          Tabwerk Steelrol QZDBControl)
+
+# The program: its project-body coder, its shell and the executable.
+velmo_layer(Velmo2010           Velmo2010                       QT  LINKS VelmoShell BrpCoder mfc common)
+velmo_layer(BrpCoder            Velmo2010/BrpCoder                  LINKS mfc)
+velmo_layer(VelmoShell          Velmo2010/shell                 QT  LINKS VelmoData VelmoDBDraw VelmoCalc Entravo VelmoDraw
+                                                                          VelmoUI VelmoOutCalc VelmoOutBM BrpCoder
+                                                                          mfc common mfcwnd Xtreme Drovan Steelrol Sharvo
+                                                                          HexmoLink QzBaseDraw QzBaseDesign DelvoConfig
+                                                                          Davaro DavaroView Trasso Kelvo KelvoView)
