@@ -56,7 +56,8 @@ PLANTED = {
     'common/util/Text.cpp': ('#include "Text.h"\n#include <QString>\n', [(2, 'qt')]),
     'VelmoCalc/calc/Calc.cpp': ('#include "Calc.h"\n  #  include <QtCore/QList>\n', [(2, 'qt')]),
     'platform/Davaro/src/Core.cpp': ('#include <qglobal.h>\n', [(1, 'qt')]),
-    'platform/Trasso/src/Line.cpp': ('#include <Trasso/Line.h>\n#include "common/util/Text.h"\n', [(2, 'platform')]),
+    # A stand-in reaching up into the helper library, which it does not link.
+    'platform/Trasso/src/Line.cpp': ('#include <Trasso/Line.h>\n#include "common/util/Text.h"\n', [(2, 'platform'), (2, 'link')]),
     'VelmoData/deckdata/Deck.cpp': ('#include "Deck.h"\n#include "VelmoData/girder/Girder.h"\n', [(2, 'data')]),
     'VelmoData/steeltable/Bolt.cpp': ('#include <mfc/Afx.h>\n\n#include "../bridge/Bridge.h"\n', [(3, 'data')]),
     'platform/Unlisted/src/Thing.cpp': ('#include <mfc/Afx.h>\n', [(None, 'table')]),
