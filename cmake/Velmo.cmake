@@ -118,6 +118,55 @@ endfunction()
 # tests/ and bench/ (and the excluded subdirectories).  The .cpp files under
 # any tests/ directory make one GoogleTest executable <name>_tests; those
 # under bench/ make one Google Benchmark executable <name>_bench.
+# Build-speed settings.  A developer's tree keeps one object per source file,
+# so an edit recompiles that file alone and ccache reuses the rest.  A build
+# from nothing (CI: a fresh clone, an empty cache, two cores) is cheaper with
+# fewer, larger translation units and with the big outside headers (Qt,
+# GoogleTest, the standard library) parsed once per target instead of once per
+# file; scripts/velmo turns these on when CI is set.
+option(VELMO_UNITY_BUILD "Compile each library and test executable in batches of sources" OFF)
+set(VELMO_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per batch of a unity build")
+option(VELMO_PCH "Precompile the outside headers every source of a target reads" OFF)
+set(VELMO_PCH_DIR ${CMAKE_CURRENT_LIST_DIR}/pch)
+
+# A batch is one translation unit: the file-local names (anonymous namespaces,
+# static functions) of all sources of a target must differ, since adding a
+# file moves the batch boundaries.  These targets still repeat such names
+# (the same kPi, kSquare, ExpectRect... in several files) and build one object
+# per source until they are renamed.  SKIP_UNITY_BUILD_INCLUSION on a single
+# source keeps it out of the batches.
+set(VELMO_UNITY_EXCLUDED
+  common common_tests mfcwnd Davaro Kelvo VelmoData VelmoData_tests VelmoShell)
+
+# A precompiled header costs about one compile of its own per target (some
+# 3 s for the standard and GoogleTest headers, 9 s with Qt Widgets), so only a
+# target of four or more translation units gets one.
+function(velmo_speed target qt)
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.(cpp|c)$")
+  list(LENGTH sources units)
+  if(VELMO_UNITY_BUILD AND NOT target IN_LIST VELMO_UNITY_EXCLUDED)
+    set_target_properties(${target} PROPERTIES
+      UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VELMO_UNITY_BATCH_SIZE})
+    if(VELMO_UNITY_BATCH_SIZE GREATER 0)
+      math(EXPR units "(${units} + ${VELMO_UNITY_BATCH_SIZE} - 1) / ${VELMO_UNITY_BATCH_SIZE}")
+    else()
+      set(units 1)
+    endif()
+  endif()
+  if(VELMO_PCH AND units GREATER_EQUAL 4)
+    set(pch ${VELMO_PCH_DIR}/Std.h)
+    if(qt)
+      list(APPEND pch ${VELMO_PCH_DIR}/QtWidgets.h)
+    endif()
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE" AND target MATCHES "_tests$")
+      list(APPEND pch ${VELMO_PCH_DIR}/GTest.h)
+    endif()
+    target_precompile_headers(${target} PRIVATE ${pch})
+  endif()
+endfunction()
+
 # Written once per build tree and compiled into every test and benchmark executable.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/TestEnvironment.cpp.in ${CMAKE_BINARY_DIR}/VelmoTestEnvironment.cpp @ONLY)
 
@@ -203,6 +252,9 @@ function(velmo_library name)
   if(V_QT AND srcs)
     set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
   endif()
+  if(srcs)
+    velmo_speed(${name} "${V_QT}")
+  endif()
 
   if(VELMO_BUILD_TESTS AND tests)
     add_executable(${name}_tests ${tests} ${CMAKE_BINARY_DIR}/VelmoTestEnvironment.cpp)
@@ -211,6 +263,7 @@ function(velmo_library name)
     if(V_QT)
       set_target_properties(${name}_tests PROPERTIES AUTOMOC ON)
     endif()
+    velmo_speed(${name}_tests "${V_QT}")
     # Each test writes its temporary files to the build tree's test-tmp
     # folder, which the VelmoTempFolder fixture checks is empty afterwards
     # (cmake/TestTempFolder.cmake).
@@ -225,6 +278,7 @@ function(velmo_library name)
     add_executable(${name}_bench ${bench} ${CMAKE_BINARY_DIR}/VelmoTestEnvironment.cpp)
     target_link_libraries(${name}_bench PRIVATE ${name} benchmark::benchmark benchmark::benchmark_main)
     target_include_directories(${name}_bench PRIVATE ${PROJECT_SOURCE_DIR})
+    velmo_speed(${name}_bench "${V_QT}")
   endif()
 endfunction()
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-void ExpectRect(const CDRect& r, double left, double y1, double right, double y2)
+void ExpectCellRect(const CDRect& r, double left, double y1, double right, double y2)
 {
 	EXPECT_EQ(r.left, left);
 	EXPECT_EQ(r.right, right);
@@ -31,16 +31,16 @@ TEST(GridDavaro, MergesRowsAndColumnsAndUndoesThem)
 
 	// Rows 0 to 2 of column 1, given last first: one cell over all three.
 	EXPECT_TRUE(g.SetMergeRow(2, 0, 1));
-	ExpectRect(g.GetCellRect(1, 1), top.left, std::min({top.top, top.bottom, low.top, low.bottom}), top.right,
-	           std::max({top.top, top.bottom, low.top, low.bottom}));
+	ExpectCellRect(g.GetCellRect(1, 1), top.left, std::min({top.top, top.bottom, low.top, low.bottom}), top.right,
+	               std::max({top.top, top.bottom, low.top, low.bottom}));
 	EXPECT_TRUE(g.SetMergeRow(0, 2, 1, FALSE));
-	ExpectRect(g.GetCellRect(1, 1), mid.left, mid.top, mid.right, mid.bottom);
+	ExpectCellRect(g.GetCellRect(1, 1), mid.left, mid.top, mid.right, mid.bottom);
 
 	// Columns 0 to 2 of row 1.
 	EXPECT_TRUE(g.SetMergeCol(1, 2, 0));
-	ExpectRect(g.GetCellRect(1, 2), left.left, mid.top, right.right, mid.bottom);
+	ExpectCellRect(g.GetCellRect(1, 2), left.left, mid.top, right.right, mid.bottom);
 	EXPECT_TRUE(g.SetMergeCol(1, 0, 2, FALSE));
-	ExpectRect(g.GetCellRect(1, 2), right.left, right.top, right.right, right.bottom);
+	ExpectCellRect(g.GetCellRect(1, 2), right.left, right.top, right.right, right.bottom);
 
 	// Any cell outside the 3 x 3 table refuses the merge and adds none.
 	EXPECT_FALSE(g.SetMergeRow(0, 3, 0));

@@ -10,7 +10,7 @@ using namespace KelvoCore;
 
 namespace {
 
-constexpr double kE = 2.0e8;  // kN/m2
+constexpr double kFrameE = 2.0e8;  // kN/m2
 const Section kSec{0.05, 2.0e-3, 1.0e-3, 1.0e-3};
 
 struct Builder
@@ -29,8 +29,8 @@ struct Builder
 		Element e;
 		e.i = i;
 		e.j = j;
-		e.E = kE;
-		e.G = kE / 2.0;
+		e.E = kFrameE;
+		e.G = kFrameE / 2.0;
 		e.secI = e.secJ = s;
 		m.elems.push_back(e);
 		return (int)m.elems.size() - 1;
@@ -94,7 +94,7 @@ TEST(FrameCore, SimplySupportedBeamUnderUniformLoad)
 	EXPECT_NEAR(F(r, 0, 0, 0), w * L / 2.0, 1e-9);            // V = dM/dx
 	EXPECT_NEAR(F(r, 3, 4, 0), -w * L / 2.0, 1e-9);
 	EXPECT_NEAR(F(r, 0, 2, 1), w * 1.25 * (L - 1.25) / 2.0, 1e-9);
-	EXPECT_NEAR(J(r, js[2], 2), -5.0 * w * std::pow(L, 4) / (384.0 * kE * kSec.I33), 1e-12);
+	EXPECT_NEAR(J(r, js[2], 2), -5.0 * w * std::pow(L, 4) / (384.0 * kFrameE * kSec.I33), 1e-12);
 }
 
 TEST(FrameCore, ProppedCantileverAndTwoSpanBeam)
@@ -190,7 +190,7 @@ TEST(FrameCore, SettlementOfTheMiddleSupport)
 	lc.settlements.push_back({js[2], {0, 0, -delta}, {}});
 	lc.settlements.push_back({js[2], {0, 0, -delta}, {}});
 	const Result r = RunCase(b.m, lc);
-	const double EI = kE * kSec.I33;
+	const double EI = kFrameE * kSec.I33;
 	EXPECT_NEAR(J(r, js[2], 2), -delta, 1e-15);
 	EXPECT_NEAR(J(r, js[2], 8), -6.0 * EI * delta / std::pow(L, 3), 1e-9);
 	EXPECT_NEAR(J(r, js[0], 8), 3.0 * EI * delta / std::pow(L, 3), 1e-9);
@@ -208,8 +208,8 @@ TEST(FrameCore, TaperedCantileverAgainstNumericalIntegration)
 		Element e;
 		e.i = 0;
 		e.j = 1;
-		e.E = kE;
-		e.G = kE / 2;
+		e.E = kFrameE;
+		e.G = kFrameE / 2;
 		e.secI = Section{0.05, I0, 1e-3, 1e-3};
 		e.secJ = Section{0.02, I1, 1e-3, 1e-3};
 		e.tapered = true;
@@ -225,7 +225,7 @@ TEST(FrameCore, TaperedCantileverAgainstNumericalIntegration)
 		{
 			const double x = L * k / N;
 			const double root = std::pow(I0, 1.0 / n) + (std::pow(I1, 1.0 / n) - std::pow(I0, 1.0 / n)) * x / L;
-			const double f = P * (L - x) * (L - x) / (kE * std::pow(root, n));
+			const double f = P * (L - x) * (L - x) / (kFrameE * std::pow(root, n));
 			sum += f * (k == 0 || k == N ? 1 : (k % 2 ? 4 : 2));
 		}
 		const double tip = -sum * L / N / 3.0;

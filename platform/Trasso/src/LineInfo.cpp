@@ -23,7 +23,7 @@ constexpr double kEdgeTol = 1.0e-7;
 constexpr int kMaxIter = 100;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-CDPoint LeftOf(const CDPoint& d) { return CDPoint(-d.y, d.x); }
+CDPoint LeftNormal(const CDPoint& d) { return CDPoint(-d.y, d.x); }
 CDPoint RightOf(const CDPoint& d) { return CDPoint(d.y, -d.x); }
 
 CString PointName(long k, long nQtyIp)
@@ -234,8 +234,8 @@ CString CLineInfo::LayOut(CLineGeometry& geo) const
 		// The circle, shifted by the transitions, lies at R + shift inside
 		// each tangent; its centre is where the two shifted tangents meet.
 		const double dirD = static_cast<double>(c.nDir);
-		const CDPoint a1 = LeftOf(d1) * (dirD * (c.dR + c.t1.dShift));
-		const CDPoint a2 = LeftOf(d2) * (dirD * (c.dR + c.t2.dShift));
+		const CDPoint a1 = LeftNormal(d1) * (dirD * (c.dR + c.t1.dShift));
+		const CDPoint a2 = LeftNormal(d2) * (dirD * (c.dR + c.t2.dShift));
 		const double t = (a2 - a1).Cross(d2) / cr;
 		const double u = (a2 - a1).Cross(d1) / cr;
 		c.centre = P + a1 + d1 * t;
@@ -243,8 +243,8 @@ CString CLineInfo::LayOut(CLineGeometry& geo) const
 		c.dT2 = u + c.t2.dXm;
 		c.btc = P - d1 * c.dT1;
 		c.etc = P + d2 * c.dT2;
-		c.bc = c.btc + d1 * c.t1.dX + LeftOf(d1) * (dirD * c.t1.dY);
-		c.ec = c.etc - d2 * c.t2.dX + LeftOf(d2) * (dirD * c.t2.dY);
+		c.bc = c.btc + d1 * c.t1.dX + LeftNormal(d1) * (dirD * c.t1.dY);
+		c.ec = c.etc - d2 * c.t2.dX + LeftNormal(d2) * (dirD * c.t2.dY);
 		if (!std::isfinite(c.dT1) || !std::isfinite(c.dT2) || !std::isfinite(c.centre.x) || !std::isfinite(c.centre.y))
 		{
 			sMsg.Format("IP %ld의 곡선을 계산할 수 없습니다.", i + 1);
@@ -689,7 +689,7 @@ bool FootOnElement(const CLineElement& e, const CDPoint& pt, double& sta)
 		auto f = [&](double u, double& df) {
 			const CLineState st = EvalElement(e, u);
 			const CDPoint r = pt - st.pt;
-			df = -1.0 + st.dKappa * r.Dot(LeftOf(st.dir));
+			df = -1.0 + st.dKappa * r.Dot(LeftNormal(st.dir));
 			return r.Dot(st.dir);
 		};
 		const double fa = (pt - e.pS).Dot(e.dS);
