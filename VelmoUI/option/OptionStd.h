@@ -36,8 +36,11 @@
 
 #include <DavaroGeo/DoubleArray.h>
 #include <mfc/Afx.h>
+#include <mfc/CmdTable.h>
 
 #include <cstdint>
+
+struct COptionHost;
 
 class COptionStd
 {
@@ -84,6 +87,18 @@ public:
 	VELMO_OPTION_FIELDS(VELMO_OPTION_DECLARE)
 #undef VELMO_OPTION_DECLARE
 
+	// The drawing options command ("도면 설정") opens the option sheet on
+	// the document that the host describes; the document registers the table.
+	const CCmdTable* GetCmdTable() const;
+	void SetOptionHost(COptionHost* pHost) { m_pHost = pHost; }
+	COptionHost* GetOptionHost() const { return m_pHost; }
+	// Opens the option sheet modally (the result is not used).
+	void OnDrawOptions();
+
 private:
 	void ReadArchive(CArchive& ar);
+
+	COptionHost* m_pHost = nullptr;
+	mutable CCmdTable m_cmdTable;
+	mutable bool m_bCmdTable = false;
 };
