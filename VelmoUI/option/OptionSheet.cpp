@@ -8,7 +8,11 @@
 
 #include <common/ui/FontRecord.h>
 #include <QzBaseDraw/QzBaseDrawStd.h>
+#include <mfcwnd/DialogTemplate.h>
 #include <mfcwnd/FileDialog.h>
+
+#include <QLayout>
+#include <QWidget>
 
 namespace velmo_option_sheet
 {
@@ -16,6 +20,9 @@ const char kFilter[] = "Plate 환경 옵션파일(*.vqx)|*.vqx||";
 // The buttons stand from 27 to 3 pixels above the client area's bottom.
 constexpr int kButtonTop = 27;
 constexpr int kButtonBottom = 3;
+// Every page's size in dialog units.
+constexpr int kPageWidth = 351;
+constexpr int kPageHeight = 299;
 } // namespace velmo_option_sheet
 
 using namespace velmo_option_sheet;
@@ -34,8 +41,15 @@ COptionSheet::COptionSheet(LPCTSTR lpszCaption, CWnd* pParentWnd, UINT iSelectPa
 	                        &m_CrossBeam, &m_HBracing, &m_VBracing,   &m_BM,      &m_Shoe,      &m_Camber,
 	                        &m_EtcDetail, &m_Summary,  &m_PlanGen,    &m_LineInfo, &m_Paint,    &m_SlabGen,
 	                        &m_Tendon,    &m_DeckRebar, &m_TUGirder};
+	const char* const captions[] = {"일반사항", "거더 일반도", "일반도 치수선", "거더 상세도", "상세도 치수선",
+	                                "현장이음 상세도", "가로보 상세도", "수평브레이싱 상세도", "수직브레이싱 상세도",
+	                                "강재 집계표", "교량받침 배치도", "솟음도", "기타 상세도", "요약도", "일반 평면도",
+	                                "선형 제원도", "도장 상세도", "슬래브 일반도", "TENDON 배치도", "슬래브 배근도",
+	                                "TurnOver거더 배근도"};
+	int k = 0;
 	for (COptionPage* p : pages)
 	{
+		p->m_strCaption = captions[k++];
 		p->m_pDoc = pDoc;
 		AddPage(p);
 	}
@@ -60,6 +74,7 @@ BOOL COptionSheet::OnInitDialog()
 		m_pDoc->m_pOptionStd->m_nCurPage = nStart;
 	CPropertySheet::OnInitDialog();
 	SetActivePage(nStart);
+	FitPages();
 
 	const CFontRecord rec = CreateFontByName("굴림", 12);
 	m_font.CreateFont(rec.lfHeight, rec.lfWidth, 0, 0, rec.lfWeight, 0, 0, 0, 0, 0, 0, 0, 0, rec.lfFaceName);
@@ -82,6 +97,24 @@ BOOL COptionSheet::OnInitDialog()
 		b.btn->SetFont(&m_font, FALSE);
 	}
 	return TRUE;
+}
+
+void COptionSheet::FitPages()
+{
+	// The sheet is as large as its pages (351 by 299 dialog units).
+	QWidget* w = GetSafeHwnd();
+	CPropertyPage* page = GetActivePage();
+	if (w == nullptr || page == nullptr || page->GetSafeHwnd() == nullptr || w->layout() == nullptr)
+		return;
+	QWidget* area = page->GetSafeHwnd()->parentWidget();
+	if (area == nullptr)
+		return;
+	w->layout()->activate();
+	const int cx = AfxDialogUnitsToPixelsX(kPageWidth);
+	const int cy = AfxDialogUnitsToPixelsY(kPageHeight);
+	w->resize(w->width() + cx - area->width(), w->height() + cy - area->height());
+	w->layout()->activate();
+	page->MoveWindow(0, 0, area->width(), area->height());
 }
 
 BOOL COptionSheet::PreTranslateMessage(MSG* pMsg)

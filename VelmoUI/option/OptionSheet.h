@@ -57,6 +57,8 @@ protected:
 	BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
+	void FitPages();
+
 	CFont m_font;
 	BOOL m_bApplied = FALSE;
 };
