@@ -29,7 +29,7 @@ enum
 	kRowQzCad,
 	kGeneralRows
 };
-const COLORREF kWhite = RGB(255, 255, 255);
+const COLORREF kNumberGridWhite = RGB(255, 255, 255);
 
 int FamilyCount(const COptionHost* host)
 {
@@ -123,9 +123,9 @@ void FillNumberGrid(COptionGen& page, CGridCtrl& grid, CWordArray& words, WORD w
 	grid.EnableReturnPass(TRUE, TRUE);
 	grid.EnableInsertRow(FALSE);
 	grid.EnableInsertCol(FALSE);
-	grid.SetBkColor(kWhite);
-	grid.SetFixedBkColor(kWhite);
-	grid.SetTextBkColor(kWhite);
+	grid.SetBkColor(kNumberGridWhite);
+	grid.SetFixedBkColor(kNumberGridWhite);
+	grid.SetTextBkColor(kNumberGridWhite);
 	grid.SetRowCount(n + 1);
 	grid.SetColumnCount(2);
 	grid.SetFixedRowCount(1);

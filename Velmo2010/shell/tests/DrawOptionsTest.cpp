@@ -102,3 +102,44 @@ TEST_F(DrawOptionsTest, OptionsTravelWithTheProject)
 	EXPECT_STREQ(doc.m_pOptionStd->m_strGenForwardText, "서울 방향");
 	EXPECT_EQ(doc.m_nSavedOptionPage, 0);
 }
+
+namespace
+{
+#include "VelmoUI/option/tests/PlaceholderArchive.inc"
+} // namespace
+
+// A project saved before the options had names carries the item-by-item
+// store of those days: every number 0 and empty scale lists, only the frame
+// file and the camber row height set.  Its bytes are the archive above, so a
+// project whose store holds those values is byte for byte such a file.
+TEST_F(DrawOptionsTest, ProjectOfTheItemByItemStoreOpensAndSavesUnchanged)
+{
+	const QString dir = ShellTestDir() + "/OldOptions";
+	QDir().mkpath(dir);
+	const QByteArray first = (dir + "/Old1.brp").toUtf8();
+	const QByteArray second = (dir + "/Old2.brp").toUtf8();
+	{
+		CVelmoDoc doc;
+		ASSERT_TRUE(doc.OnNewDocument());
+		MakeSampleBridge(&doc);
+		std::vector<BYTE> bytes(kPlaceholderNewStore, kPlaceholderNewStore + sizeof(kPlaceholderNewStore));
+		CMemFile file(bytes.data(), (UINT)bytes.size());
+		CArchive ar(&file, CArchive::load);
+		doc.m_pOptionStd->Serialize(ar);
+		ar.Close();
+		ASSERT_EQ(doc.m_pOptionStd->m_arrDetailScale.GetSize(), 0);
+		ASSERT_TRUE(doc.DoSave(first.constData()));
+	}
+	CVelmoDoc doc;
+	ASSERT_TRUE(doc.OnOpenDocument(first.constData()));
+	const COptionStd& opt = *doc.m_pOptionStd;
+	EXPECT_EQ(opt.m_arrDetailScale.GetSize(), 0);
+	EXPECT_EQ(opt.m_bGeneralPlanView, 0);
+	EXPECT_EQ(opt.m_dwBMSteelTables, 0);
+	EXPECT_EQ(opt.m_dCamberTableRowHeight, 1.0);
+	EXPECT_STREQ(opt.m_strGenDogakFile, "C:\\VelmoWork\\DGK_Sample\\Default.dgk");
+	// The sheets fall back to their own scales.
+	EXPECT_EQ(COptionStd::GetScaleAt(opt.m_arrDetailScale, 0, 30.0), 30.0);
+	ASSERT_TRUE(doc.DoSave(second.constData()));
+	EXPECT_EQ(ReadBytes(first), ReadBytes(second));
+}
