@@ -132,6 +132,14 @@ BOOL COptionSheet::OnCommand(WPARAM wParam, LPARAM lParam)
 	{
 	case ID_OPTION_LOAD: OnLoad(); return TRUE;
 	case ID_OPTION_SAVE: OnSave(); return TRUE;
+	case ID_APPLY_NOW:
+		// "적용" applies like OK and keeps the sheet open.
+		if (HIWORD(wParam) == BN_CLICKED)
+		{
+			ApplyPages();
+			return TRUE;
+		}
+		break;
 	case ID_OPTION_DEFAULT:
 		// The active page's defaults only.
 		if (auto* page = dynamic_cast<COptionPage*>(GetActivePage()))
@@ -142,18 +150,24 @@ BOOL COptionSheet::OnCommand(WPARAM wParam, LPARAM lParam)
 	return CPropertySheet::OnCommand(wParam, lParam);
 }
 
+BOOL COptionSheet::ApplyPages()
+{
+	if (!Apply())
+		return FALSE;
+	// Edits applied to the store are project changes to be saved.
+	BOOL bApplied = FALSE;
+	for (int k = 0; k < GetPageCount(); ++k)
+		if (IsPageCreated(k))
+			bApplied = TRUE;
+	if (bApplied && m_pDoc != nullptr && m_pDoc->SetDocModified)
+		m_pDoc->SetDocModified();
+	return TRUE;
+}
+
 void COptionSheet::OnOK()
 {
-	// Edits applied to the store are project changes to be saved.
-	if (Apply())
-	{
-		for (int k = 0; k < GetPageCount(); ++k)
-			if (IsPageCreated(k))
-				m_bApplied = TRUE;
-		if (m_bApplied && m_pDoc != nullptr && m_pDoc->SetDocModified)
-			m_pDoc->SetDocModified();
+	if (ApplyPages())
 		EndDialog(IDOK);
-	}
 }
 
 void COptionSheet::OnSave()

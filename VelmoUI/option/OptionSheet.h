@@ -58,7 +58,8 @@ protected:
 
 private:
 	void FitPages();
+	// The shown pages into the store; the document is marked changed.
+	BOOL ApplyPages();
 
 	CFont m_font;
-	BOOL m_bApplied = FALSE;
 };

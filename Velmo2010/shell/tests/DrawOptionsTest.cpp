@@ -66,8 +66,16 @@ TEST_F(DrawOptionsTest, MenuCommandOpensTheSheetOnTheDocument)
 		if (const char* dir = std::getenv("VELMO_SCREENSHOT_DIR"))
 		{
 			w->grab().save(QString(dir) + "/option-girder-general.png");
-			sheet->SetActivePage(0);
-			w->grab().save(QString(dir) + "/option-general.png");
+			const struct
+			{
+				int page;
+				const char* name;
+			} shots[] = {{0, "option-general.png"}, {2, "option-dimensions.png"}, {19, "option-deck-rebar.png"}};
+			for (const auto& shot : shots)
+			{
+				sheet->SetActivePage(shot.page);
+				w->grab().save(QString(dir) + "/" + shot.name);
+			}
 			sheet->SetActivePage(1);
 		}
 		sheet->SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);

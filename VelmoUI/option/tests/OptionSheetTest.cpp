@@ -238,6 +238,20 @@ TEST(OptionSheet, RememberedPageOpensAndAPageTheSheetLacksOpensTheFirst)
 	EXPECT_EQ(active, 6);
 	EXPECT_EQ(doc.savedPage, 9) << "after Cancel the last page shown";
 	EXPECT_EQ(doc.docModified, 0);
+
+	// "적용" applies the shown pages and keeps the sheet open.
+	bool open = false;
+	RunSheet(doc, [&](COptionSheet& s) {
+		s.SetActivePage(11);
+		s.m_Camber.m_Grid.SetTextMatrix(1, 1, "250");
+		PressButton(s, CPropertySheet::ID_APPLY_NOW);
+		open = s.GetSafeHwnd() != nullptr;
+		PressCancel(s);
+	});
+	EXPECT_TRUE(open);
+	EXPECT_EQ(doc.opt.m_dCamberScaleHor, 250.0);
+	EXPECT_EQ(doc.docModified, 1);
+	EXPECT_EQ(doc.families, (std::set<long>{7, 10})) << "the steel table page it opened on and the camber page";
 }
 
 TEST(OptionSheet, GirderGeneralPageBitsAndReset)
