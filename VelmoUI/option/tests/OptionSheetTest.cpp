@@ -542,3 +542,69 @@ TEST(OptionSheet, OptionFilesSaveAndLoad)
 	ASSERT_EQ(more.texts.size(), 1u);
 	EXPECT_EQ(more.texts[0].Find("파일을 열 수 없습니다: "), 0);
 }
+
+TEST(OptionSheet, ListCellsGetTheirChoicesBeforeTheClick)
+{
+	CRecordingDoc doc(false);
+	std::vector<CString> rebar, general;
+	RunSheet(doc, [&](COptionSheet& s) {
+		auto pressOn = [](COptionPage& page, CGridCtrl& grid, int row) {
+			grid.SetFocusCell(row, 1);
+			MSG msg{};
+			msg.message = WM_LBUTTONDOWN;
+			page.PreTranslateMessage(&msg);
+			std::vector<CString> out;
+			for (int k = 0; k < grid.GetComboString().GetSize(); ++k)
+				out.push_back(grid.GetComboString()[k]);
+			return out;
+		};
+		s.SetActivePage(19);
+		rebar = pressOn(s.m_DeckRebar, s.m_DeckRebar.m_Grid, 5);
+		auto lap = pressOn(s.m_DeckRebar, s.m_DeckRebar.m_Grid, 24);
+		EXPECT_EQ(lap, (std::vector<CString>{"적용", "미적용"}));
+		// A plain row leaves the list as it was.
+		EXPECT_EQ(pressOn(s.m_DeckRebar, s.m_DeckRebar.m_Grid, 1), lap);
+		EXPECT_EQ(s.m_DeckRebar.m_Grid.GetTextMatrix(24, 1), "미적용");
+		s.SetActivePage(0);
+		general = pressOn(s.m_Gen, s.m_Gen.m_Grid, 7);
+		EXPECT_EQ(s.m_Gen.m_Grid.GetInitFileDlgText(), "도각파일 (.dgk)|*.dgk|XRef DWG 파일 (.dwg)|*.dwg||");
+		EXPECT_EQ(s.m_Gen.m_Grid.GetCellType(1, 1), GVET_FILE);
+		PressCancel(s);
+	});
+	EXPECT_EQ(rebar, (std::vector<CString>{"지점부", "일반부", "없음"}));
+	EXPECT_EQ(general, (std::vector<CString>{"사용", "사용 안함"}));
+}
+
+TEST(OptionFile, SavedAndLoadedReproducesEveryArchivedOption)
+{
+	auto bytes = [](COptionStd& o) {
+		CMemFile f;
+		{
+			CArchive ar(&f, CArchive::store);
+			o.Serialize(ar);
+			ar.Close();
+		}
+		return f.GetBufferCopy();
+	};
+	velmo_test::ScratchDir dir("velmo-vqx");
+	const std::string path = dir.File("all.vqx");
+	COptionStd src;
+	src.m_strGenForwardText = "부산 방향";
+	src.m_dwGenDimSideBottom = 0x3001;
+	src.m_arrVBracingScale.RemoveAll();
+	src.m_arrVBracingScale.Add(12.0);
+	src.m_arrGenTitleNo[17] = 9;
+	src.m_dDeckRebarFrontPosRight = 1.0;
+	src.m_nTUGirderTrimType = 1;
+	src.m_bDetailVStiffLeftRighView = 1;
+	ASSERT_TRUE(SaveOptionFile(src, path.c_str()));
+	// Nothing but the archive: the file begins with the version.
+	std::ifstream in(path, std::ios::binary);
+	std::vector<BYTE> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+	EXPECT_EQ(file, bytes(src));
+	COptionStd dst;
+	dst.m_nCurPage = 7;
+	ASSERT_TRUE(LoadOptionFile(dst, path.c_str()));
+	EXPECT_EQ(bytes(dst), bytes(src));
+	EXPECT_EQ(dst.m_nCurPage, 7) << "what is not archived stays";
+}
