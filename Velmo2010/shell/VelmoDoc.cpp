@@ -12,11 +12,13 @@
 #include "VelmoOutBM/bm/VelmoOutBMStd.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoUI/option/OptionStd.h"
+#include "Velmo2010/shell/VelmoView.h"
 
 #include <Davaro/Davaro.h>
 #include <DelvoConfig/EnvRegist.h>
 #include <DelvoConfig/ProgramSettingMng.h>
 #include <Drovan/DrawDogak.h>
+#include <Drovan/DrawPageMng.h>
 #include <HexmoLink/ShareWidthHexmoStd.h>
 #include <QzBaseDraw/QzBaseDrawStd.h>
 #include <Sharvo/SharvoStd.h>
@@ -129,6 +131,20 @@ void CVelmoDoc::CreateModuleManagers()
 
 	m_pOptionStd = new COptionStd;
 	m_pDrawStd->m_pOptionStd = m_pOptionStd;
+	m_optionHost.m_pOptionStd = m_pOptionStd;
+	m_optionHost.m_pDataManage = m_pDataManage;
+	m_optionHost.m_pSheetTitles = &m_arrSheetTitle;
+	m_optionHost.m_pSavedOptionPage = &m_nSavedOptionPage;
+	m_optionHost.SetModified = [this](long nFamily) { m_pDrawStd->GetPageManage()->SetModified(nFamily); };
+	m_optionHost.SetModifiedAll = [this]() { m_pDrawStd->SetModifiedAll(TRUE); };
+	m_optionHost.ReloadDogak = [this](const CString& strFile) { m_pDrawStd->SetInitDogak(strFile, "", TRUE); };
+	m_optionHost.SetDocModified = [this]() { SetModifiedFlag(TRUE); };
+	m_optionHost.GetParentWnd = [this]() -> CWnd* {
+		if (m_pDrawStd->m_pView != nullptr)
+			return static_cast<CVelmoView*>(m_pDrawStd->m_pView);
+		return AfxGetMainWnd();
+	};
+	m_pOptionStd->SetOptionHost(&m_optionHost);
 
 	m_pOutCalcStd = new CVelmoOutCalcStd(m_pDataManage, m_pCalcStd, this);
 	m_pOutCalcStd->m_pGeneralBaseStd = m_pGeneralBaseStd;

@@ -14,6 +14,7 @@
 // the calculation manager.
 
 #include "Velmo2010/shell/SurmoWaitDlg.h"
+#include "VelmoUI/option/OptionHost.h"
 
 #include <mfc/CmdTable.h>
 #include <mfcwnd/Document.h>
@@ -96,6 +97,10 @@ public:
 	CVelmoCalcStd* m_pCalcStd = nullptr;
 	CVelmoDrawStd* m_pDrawStd = nullptr;
 	COptionStd* m_pOptionStd = nullptr;
+	// The drawing option page the option sheet opens on next (not stored).
+	int m_nSavedOptionPage = 0;
+	// What the option sheet reaches of this document.
+	COptionHost m_optionHost;
 	CShareWidthHexmoStd* m_pHexmoLink = nullptr;
 	int m_nDocFlag = 1;
 	BOOL m_bStarted = FALSE;

@@ -1,53 +1,53 @@
 #include "VelmoUI/option/OptionStd.h"
 
-namespace
-{
-enum Kind : char
-{
-	kString = 'S',
-	kInt = 'I',
-	kDouble = 'D',
-	kWords = 'W',
-	kScales = 'L',
-	kFlags64 = 'F'
-};
+#include <mfc/DWord64.h>
 
-struct ItemDef
-{
-	Kind kind;
-	int nCount;
-	int nFromVersion;
-};
+#include <initializer_list>
 
-// The archive of version 17, item by item (count of values, first version
-// that reads it).  Writing never branches on the version.
-const ItemDef kItems[] = {
-    {kString, 5, 0},   {kInt, 1, 0},     {kString, 1, 0},  {kInt, 1, 15},    {kWords, 1, 0},   {kWords, 1, 0},
-    {kInt, 26, 0},     {kInt, 2, 0},     {kInt, 2, 0},     {kInt, 1, 0},     {kInt, 1, 0},     {kInt, 6, 0},
-    {kScales, 1, 0},   {kFlags64, 4, 0}, {kInt, 11, 0},    {kInt, 1, 7},     {kInt, 16, 0},    {kInt, 1, 0},
-    {kInt, 4, 0},      {kScales, 1, 0},  {kInt, 1, 0},     {kInt, 1, 4},     {kFlags64, 4, 0}, {kInt, 13, 0},
-    {kScales, 1, 0},   {kInt, 9, 0},     {kScales, 1, 0},  {kInt, 11, 0},    {kDouble, 2, 0},  {kInt, 14, 0},
-    {kDouble, 3, 0},   {kInt, 8, 0},     {kInt, 5, 0},     {kInt, 4, 0},     {kInt, 1, 0},     {kScales, 1, 0},
-    {kInt, 1, 0},      {kInt, 1, 11},    {kInt, 2, 0},     {kInt, 6, 1},     {kDouble, 2, 10}, {kInt, 1, 10},
-    {kInt, 1, 10},     {kInt, 1, 0},     {kInt, 4, 0},     {kInt, 1, 0},     {kInt, 2, 0},     {kInt, 2, 0},
-    {kDouble, 3, 0},   // camber scales and table row height (see kCamberItem)
-    {kInt, 1, 0},      {kInt, 1, 0},     {kInt, 1, 0},     {kInt, 1, 0},     {kInt, 2, 0},     {kInt, 1, 0},
-    {kInt, 10, 0},     {kInt, 1, 0},     {kInt, 1, 0},     {kInt, 1, 0},     {kInt, 1, 0},     {kInt, 7, 0},
-    {kInt, 11, 0},     {kInt, 5, 1},     {kInt, 6, 0},     {kScales, 1, 0},  {kInt, 1, 0},     {kInt, 1, 0},
-    {kInt, 3, 0},      {kInt, 1, 0},     {kInt, 9, 0},     {kDouble, 2, 0},  {kInt, 14, 0},    {kDouble, 5, 0},
-    {kInt, 1, 9},      {kDouble, 4, 9},  {kInt, 1, 9},     {kInt, 16, 0},    {kInt, 1, 0},     {kInt, 1, 0},
-    {kInt, 2, 0},      {kDouble, 5, 0},  {kInt, 22, 2},    {kDouble, 11, 2}, {kInt, 5, 2},     {kDouble, 3, 2},
-    {kInt, 6, 2},      {kInt, 4, 3},     {kDouble, 2, 3},  {kInt, 1, 3},     {kInt, 1, 5},     {kDouble, 3, 5},
-    {kInt, 1, 6},      {kInt, 20, 8},    {kInt, 2, 8},     {kInt, 3, 8},     {kDouble, 24, 8}, {kInt, 1, 8},
-    {kInt, 1, 8},      {kInt, 5, 8},     {kInt, 5, 12},    {kDouble, 1, 16}, {kDouble, 3, 12}, {kInt, 1, 13},
-    {kInt, 1, 17},
-};
-constexpr size_t kItemCount = sizeof(kItems) / sizeof(kItems[0]);
-// The camber doubles; archives before version 14 get a row height of 1.0.
-constexpr size_t kCamberItem = 48;
+namespace velmo_option_std
+{
+// A new store's sheet-family word lists hold one word per family.
+constexpr int kSheetFamilyCount = 18;
+// Archives before version 14 carry a camber table row height that the camber
+// table does not use; it is replaced by 1.0.
 constexpr int kCamberRowHeightVersion = 14;
 
-void ReadScales(CArchive& ar, std::vector<double>& d)
+void SetDefault(int& f, long long v) { f = (int)v; }
+void SetDefault(uint64_t& f, unsigned long long v) { f = v; }
+void SetDefault(double& f, double v) { f = v; }
+void SetDefault(CString& f, const char* v) { f = v; }
+void SetDefault(CWordArray& f, int v)
+{
+	f.RemoveAll();
+	for (int k = 0; k < kSheetFamilyCount; ++k)
+		f.Add((WORD)v);
+}
+void SetDefault(CDoubleArray& f, std::initializer_list<double> v)
+{
+	for (double d : v)
+		f.Add(d);
+}
+
+void Write(CArchive& ar, int& v) { ar << v; }
+void Write(CArchive& ar, uint64_t& v) { SerializeDWORD64(ar, v); }
+void Write(CArchive& ar, double& v) { ar << v; }
+void Write(CArchive& ar, CString& v) { ar << v; }
+void Write(CArchive& ar, CWordArray& v) { v.Serialize(ar); }
+void Write(CArchive& ar, CDoubleArray& v)
+{
+	ar << (int)v.GetSize();
+	for (INT_PTR k = 0; k < v.GetSize(); ++k)
+		ar << v[k];
+}
+
+void Read(CArchive& ar, int& v) { ar >> v; }
+void Read(CArchive& ar, uint64_t& v) { SerializeDWORD64(ar, v); }
+void Read(CArchive& ar, double& v) { ar >> v; }
+void Read(CArchive& ar, CString& v) { ar >> v; }
+void Read(CArchive& ar, CWordArray& v) { v.Serialize(ar); }
+// The list takes the archive's count: new values are appended, surplus ones
+// deleted.  A count beyond the bytes left is damage, not a list to allocate.
+void Read(CArchive& ar, CDoubleArray& v)
 {
 	int n = 0;
 	ar >> n;
@@ -56,93 +56,95 @@ void ReadScales(CArchive& ar, std::vector<double>& d)
 	if (ar.GetBytesLeft(left) && (LONGLONG)(left / 8) < nMax)
 		nMax = (LONGLONG)(left / 8);
 	ar.CheckCount(n, nMax);
-	d.resize((size_t)n);
-	for (double& v : d)
-		ar >> v;
-}
+	v.SetSize(n);
+	for (int k = 0; k < n; ++k)
+		ar >> v[k];
 }
 
-COptionStd::COptionStd() : m_items(kItemCount)
+template <class T> void Copy(T& f, const T& src) { f = src; }
+void Copy(CWordArray& f, const CWordArray& src) { f.Copy(src); }
+} // namespace velmo_option_std
+
+#define VELMO_OPTION_GEN_GEN(stmt) stmt;
+#define VELMO_OPTION_GEN_BM(stmt)
+#define VELMO_OPTION_GEN_PAGE(stmt)
+#define VELMO_OPTION_BM_GEN(stmt)
+#define VELMO_OPTION_BM_BM(stmt) stmt;
+#define VELMO_OPTION_BM_PAGE(stmt)
+
+COptionStd::COptionStd()
 {
-	for (size_t k = 0; k < kItemCount; ++k)
-	{
-		Item& it = m_items[k];
-		switch (kItems[k].kind)
-		{
-		case kString: it.s.resize((size_t)kItems[k].nCount); break;
-		case kInt: it.i.resize((size_t)kItems[k].nCount); break;
-		case kFlags64: it.i.resize((size_t)kItems[k].nCount * 2); break;
-		case kDouble: it.d.resize((size_t)kItems[k].nCount); break;
-		default: break;
-		}
-	}
-	m_items[0].s[1] = "C:\\VelmoWork\\DGK_Sample\\Default.dgk";
-	m_items[kCamberItem].d[2] = 1.0;
+	m_nCurPage = 0;
+	InitOptionGeneral();
+	InitOptionBM();
 }
 
 COptionStd::~COptionStd() = default;
+
+void COptionStd::InitOptionGeneral()
+{
+#define VELMO_OPTION_INIT(kind, name, ver, group, ...) \
+	VELMO_OPTION_GEN_##group(velmo_option_std::SetDefault(name, {__VA_ARGS__}))
+	VELMO_OPTION_FIELDS(VELMO_OPTION_INIT)
+#undef VELMO_OPTION_INIT
+}
+
+void COptionStd::InitOptionBM()
+{
+#define VELMO_OPTION_INIT(kind, name, ver, group, ...) \
+	VELMO_OPTION_BM_##group(velmo_option_std::SetDefault(name, {__VA_ARGS__}))
+	VELMO_OPTION_FIELDS(VELMO_OPTION_INIT)
+#undef VELMO_OPTION_INIT
+}
+
+void COptionStd::CopyArchivedFrom(const COptionStd& src)
+{
+	if (&src == this)
+		return;
+#define VELMO_OPTION_COPY(name, ver) velmo_option_std::Copy(name, src.name);
+	VELMO_OPTION_ARCHIVE(VELMO_OPTION_COPY)
+#undef VELMO_OPTION_COPY
+}
+
+double COptionStd::GetScaleAt(const CDoubleArray& arr, int row, double dDefault)
+{
+	if (row < 0 || row >= arr.GetSize())
+		return dDefault;
+	const double d = arr[row];
+	return d > 0.0 ? d : dDefault;
+}
 
 void COptionStd::Serialize(CArchive& ar)
 {
 	if (ar.IsStoring())
 	{
 		ar << (int)kVersion;
-		for (size_t k = 0; k < kItemCount; ++k)
-		{
-			Item& it = m_items[k];
-			switch (kItems[k].kind)
-			{
-			case kString:
-				for (const CString& s : it.s)
-					ar << s;
-				break;
-			case kInt:
-			case kFlags64:
-				for (int v : it.i)
-					ar << v;
-				break;
-			case kDouble:
-				for (double v : it.d)
-					ar << v;
-				break;
-			case kWords: it.w.Serialize(ar); break;
-			case kScales:
-				ar << (int)it.d.size();
-				for (double v : it.d)
-					ar << v;
-				break;
-			}
-		}
+#define VELMO_OPTION_WRITE(name, ver) velmo_option_std::Write(ar, name);
+		VELMO_OPTION_ARCHIVE(VELMO_OPTION_WRITE)
+#undef VELMO_OPTION_WRITE
 		return;
 	}
+	// Into a copy first: a read that fails half-way leaves this store as it
+	// was (fields an older archive lacks keep this store's values).
+	COptionStd read;
+	read.CopyArchivedFrom(*this);
+	read.ReadArchive(ar);
+	CopyArchivedFrom(read);
+}
+
+void COptionStd::ReadArchive(CArchive& ar)
+{
 	int nVersion = 0;
 	ar >> nVersion;
+	// A negative version is damage; a version above ours reads like ours
+	// (what a newer program appends after it is left unread).
 	if (nVersion < 0)
 		AfxThrowArchiveException(CArchiveException::badSchema, NULL, "drawing option version");
-	for (size_t k = 0; k < kItemCount; ++k)
-	{
-		if (nVersion < kItems[k].nFromVersion)
-			continue;
-		Item& it = m_items[k];
-		switch (kItems[k].kind)
-		{
-		case kString:
-			for (CString& s : it.s)
-				ar >> s;
-			break;
-		case kInt:
-		case kFlags64:
-			for (int& v : it.i)
-				ar >> v;
-			break;
-		case kDouble:
-			for (double& v : it.d)
-				ar >> v;
-			break;
-		case kWords: it.w.Serialize(ar); break;
-		case kScales: ReadScales(ar, it.d); break;
-		}
-		if (k == kCamberItem && nVersion < kCamberRowHeightVersion)
-			it.d[2] = 1.0;
-	}
+#define VELMO_OPTION_READ(name, ver) \
+	if (nVersion >= (ver))           \
+		velmo_option_std::Read(ar, name);
+	VELMO_OPTION_ARCHIVE(VELMO_OPTION_READ)
+#undef VELMO_OPTION_READ
+	if (nVersion < velmo_option_std::kCamberRowHeightVersion)
+		m_dCamberTableRowHeight = 1.0;
 }

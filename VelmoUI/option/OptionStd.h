@@ -1,16 +1,46 @@
 #pragma once
 // The drawing options of the project: which drawings, tables and marks each
-// sheet family shows, scales, dimension lines and the drawing frame.  Its
-// archive (version 17) is the drawing options' part of the project body and
-// the whole of a ".vqx" option file.
+// sheet family shows, how a family is divided into pages, the scales of every
+// view, the dimension lines of the girder sheets, the sizes of the
+// bill-of-materials tables and the drawing frame.  One store per document;
+// the sheet families and the bill-of-materials output read the fields
+// directly, the option pages write them directly.
 //
-// This store keeps the archived items as they are laid out (item by item,
-// in the archive's order); the option pages and sheet families name the
-// fields when they come.
+// Every field is public and its name, type and declaration order are part of
+// the contract between the modules.  The fields, their defaults and the
+// archive are generated from the one list in OptionFields.h.
+//
+// Kinds of field: m_b... a check option (on when non-zero; a page may store
+// an on option as 1 or as -1, so readers test for non-zero); m_n... a choice
+// or a count; m_dw... a 32-bit bit set, the eight m_dwGenDim.../m_dwDetDim...
+// 64-bit dimension-line flags; m_d... a scale (the N of 1:N) or a size;
+// m_arr...Scale a scale list (one value per scale row of its page's grid);
+// m_arrGenDrawingNo/m_arrGenTitleNo one 16-bit word per sheet family.
+//
+// Archive (version 17): the store's part of the project body, between the
+// sheet manager's page state and the calculation manager, and the whole of a
+// ".vqx" option file.  Writing never branches on the version; reading reads
+// the items the archive's version holds (a newer version reads like 17) and
+// leaves the others as they were.  A read goes into a copy first and is
+// copied over the store only when the whole read succeeded, so a damaged or
+// short archive throws and leaves the store as it was.
+//
+// The fields that are not archived (m_nReserved, m_nCurPage,
+// m_bGeneralReserved, m_bGeneralPyungAllHalf, the three m_dwGeneral... bit
+// sets, m_nHBracingReserved, m_nCrossBeamReserved, m_bVBracingKeyPlanSplice)
+// are never touched by a read: a project opened starts from a new document's
+// store, so they show their defaults there; an option file loaded into an
+// open project leaves them as they are.
 
+#include "VelmoUI/option/OptionFields.h"
+
+#include <DavaroGeo/DoubleArray.h>
 #include <mfc/Afx.h>
+#include <mfc/CmdTable.h>
 
-#include <vector>
+#include <cstdint>
+
+struct COptionHost;
 
 class COptionStd
 {
@@ -21,25 +51,54 @@ public:
 
 	COptionStd();
 	virtual ~COptionStd();
+	COptionStd(const COptionStd&) = delete;
+	COptionStd& operator=(const COptionStd&) = delete;
 
-	void Serialize(CArchive& ar);
+	virtual void Serialize(CArchive& ar);
 
-	// The drawing frame (sheet border) file, the second text of the archive.
-	CString GetDogakFile() const { return m_items[0].s[1]; }
-	void SetDogakFile(LPCTSTR lpsz) { m_items[0].s[1] = lpsz; }
+	// Every field but the bill-of-materials tables and m_nCurPage to its
+	// default; the scale lists get their default values appended (they are
+	// empty when the constructor calls this).
+	void InitOptionGeneral();
+	// The ten bill-of-materials table options to their defaults.
+	void InitOptionBM();
 
-	// Values of one archive item (0-based in the archive's order), for the
-	// pages and for tests.
-	struct Item
-	{
-		std::vector<CString> s;
-		std::vector<int> i;     // ints; a 64-bit flag set is two ints, low word first
-		std::vector<double> d;  // doubles or the values of a scale list
-		CWordArray w;
-	};
-	Item& GetItem(int n) { return m_items[(size_t)n]; }
-	int GetItemCount() const { return (int)m_items.size(); }
+	// Copies every archived field of src (what an option file carries).
+	void CopyArchivedFrom(const COptionStd& src);
+
+	// The drawing frame (sheet border) file.
+	CString GetDogakFile() const { return m_strGenDogakFile; }
+	void SetDogakFile(LPCTSTR lpsz) { m_strGenDogakFile = lpsz; }
+
+	// The scale of a row of a scale list: the stored value when the row
+	// exists and is above 0, else dDefault.  Lists read from old files may
+	// be shorter, and a page stores a 0 typed into a cell; a sheet never
+	// divides by such a scale.
+	static double GetScaleAt(const CDoubleArray& arr, int row, double dDefault);
+
+#define VELMO_OPTION_TYPE_INT int
+#define VELMO_OPTION_TYPE_BITS int
+#define VELMO_OPTION_TYPE_FLAGS64 uint64_t
+#define VELMO_OPTION_TYPE_DOUBLE double
+#define VELMO_OPTION_TYPE_TEXT CString
+#define VELMO_OPTION_TYPE_WORDS CWordArray
+#define VELMO_OPTION_TYPE_SCALES CDoubleArray
+#define VELMO_OPTION_DECLARE(kind, name, ver, group, ...) VELMO_OPTION_TYPE_##kind name;
+	VELMO_OPTION_FIELDS(VELMO_OPTION_DECLARE)
+#undef VELMO_OPTION_DECLARE
+
+	// The drawing options command ("도면 설정") opens the option sheet on
+	// the document that the host describes; the document registers the table.
+	const CCmdTable* GetCmdTable() const;
+	void SetOptionHost(COptionHost* pHost) { m_pHost = pHost; }
+	COptionHost* GetOptionHost() const { return m_pHost; }
+	// Opens the option sheet modally (the result is not used).
+	void OnDrawOptions();
 
 private:
-	std::vector<Item> m_items;
+	void ReadArchive(CArchive& ar);
+
+	COptionHost* m_pHost = nullptr;
+	mutable CCmdTable m_cmdTable;
+	mutable bool m_bCmdTable = false;
 };

@@ -4,6 +4,7 @@
 
 CDelvoOptionStd* CQzBaseDrawStd::m_pDelvoOptionStd = nullptr;
 BOOL CQzBaseDrawStd::m_bSymbolLoaded = FALSE;
+BOOL CQzBaseDrawStd::m_bUseQzCadBlock = TRUE;
 
 CDavaro* CQzBaseDrawStd::GetQzCadSymbolDom()
 {

@@ -9,7 +9,13 @@ int CXvOptions::SetOptionItem(LPCTSTR lpszLabel, UINT nBitmap1, UINT nBitmap2)
 {
 	Item item;
 	item.bHeading = true;
-	item.sLabel = lpszLabel ? lpszLabel : "";
+	// A sub-heading: its leading tabs give its depth below the heading above.
+	CString label(lpszLabel ? lpszLabel : "");
+	int tabs = 0;
+	while (tabs < label.GetLength() && label[tabs] == '\t')
+		++tabs;
+	item.sLabel = label.Mid(tabs);
+	item.nDepth = tabs;
 	item.nBitmap1 = nBitmap1;
 	item.nBitmap2 = nBitmap2;
 	m_items.push_back(item);

@@ -17,7 +17,12 @@ public:
 	// Whether the store has been filled from the symbol file in this process.
 	static BOOL IsQzCadSymbolLoaded() { return m_bSymbolLoaded; }
 	static void SetQzCadSymbolLoaded(BOOL b) { m_bSymbolLoaded = b; }
+	// Whether the drawings use the CAD symbol blocks (the drawing options'
+	// "QZCAD Block").
+	static void SetUseQzCadBlock(BOOL b) { m_bUseQzCadBlock = b; }
+	static BOOL IsUseQzCadBlock() { return m_bUseQzCadBlock; }
 
 private:
 	static BOOL m_bSymbolLoaded;
+	static BOOL m_bUseQzCadBlock;
 };

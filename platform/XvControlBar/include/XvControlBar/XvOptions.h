@@ -25,7 +25,8 @@ public:
 		int nParam2 = 0;
 	};
 
-	// A heading; returns its index.
+	// A heading (leading tabs: a sub-heading below the last item of the
+	// depth above); returns its index.
 	int SetOptionItem(LPCTSTR lpszLabel, UINT nBitmap1, UINT nBitmap2);
 	// Sets the key's current value, making the key when needed; returns the old value (0 for a new key).
 	int SetOption(LPCTSTR lpszKey, int nValue);

@@ -117,14 +117,14 @@ BOOL CXvOptionsTreeCtrl::Initialize(LPCTSTR lpszReserved)
 	{
 		const CXvOptions::Item& o = m_pOptions->GetItem(i);
 		QTreeWidgetItem* item = nullptr;
-		if (o.bHeading)
+		if (o.bHeading && o.nDepth == 0)
 		{
 			item = new QTreeWidgetItem(t, QStringList(QStr(o.sLabel)));
 			last.assign(1, item);
 		}
 		else
 		{
-			const int depth = std::max(1, o.nDepth);
+			const int depth = o.bHeading ? o.nDepth : std::max(1, o.nDepth);
 			QTreeWidgetItem* parent = nullptr;
 			for (int d = std::min<int>(depth, static_cast<int>(last.size())) - 1; d >= 0 && parent == nullptr; --d)
 				parent = last[static_cast<size_t>(d)];

@@ -168,3 +168,47 @@ TEST(ControlBarTest, MenuButtonSendsItsIdAndTellsTheItem)
 	EXPECT_EQ(host.m_btn.GetPickedItem(), 1);
 	host.DestroyWindow();
 }
+
+namespace
+{
+class CTreeOnlyPage : public CDialog
+{
+public:
+	CTreeOnlyPage() : CDialog(3520) {}
+	CXvOptionsTreeCtrl m_ctlTree;
+	void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, 3802, m_ctlTree); }
+};
+} // namespace
+
+TEST(OptionTreeTest, SubHeadingsHangBelowTheirHeading)
+{
+	App();
+	RegisterPage();
+	CTreeOnlyPage page;
+	CXvOptions options;
+	ASSERT_TRUE(page.Create(3520));
+	CXvOptionsTreeCtrl& tree = page.m_ctlTree;
+	tree.SetOptionsOwner(&options);
+	options.SetOptionItem("제원표현", 3525, 3525);
+	options.SetOptionItem("\t상하판", 3525, 3525);
+	options.SetOption("FLANGEBUJE", -1);
+	options.SetOptionItem("FLANGEBUJE", "\t\t부재명", -1, 3526, 3527, 0, 3);
+	options.SetOptionItem("\t복부판", 3525, 3525);
+	options.SetOption("WEBBUJE", 0);
+	options.SetOptionItem("WEBBUJE", "\t\t부재명", -1, 3526, 3527, 0, 3);
+	options.BeginTrans();
+	tree.Initialize(NULL);
+	EXPECT_EQ(options.GetItem(1).sLabel, "상하판");
+	EXPECT_EQ(options.GetItem(1).nDepth, 1);
+	auto* t = qobject_cast<QTreeWidget*>(tree.GetSafeHwnd());
+	ASSERT_NE(t, nullptr);
+	ASSERT_EQ(t->topLevelItemCount(), 1);
+	QTreeWidgetItem* top = t->topLevelItem(0);
+	ASSERT_EQ(top->childCount(), 2);
+	EXPECT_EQ(top->child(0)->text(0), "상하판");
+	ASSERT_EQ(top->child(1)->childCount(), 1);
+	EXPECT_EQ(top->child(1)->child(0)->text(0), "부재명");
+	tree.ClickItem(4);
+	EXPECT_EQ(options.GetOption("WEBBUJE"), -1);
+	page.DestroyWindow();
+}
