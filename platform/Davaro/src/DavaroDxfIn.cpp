@@ -725,37 +725,60 @@ bool ReadTags(const std::string& data, std::vector<DXFTAG>& tags, CString& err)
 }
 }
 
+namespace
+{
+// Out of memory (or any standard failure) while reading a drawing refuses
+// the file with a message, as damage does, instead of ending the program.
+template <class F>
+long RefuseStdFailures(CString& sLastError, F&& read)
+{
+	try
+	{
+		return read();
+	}
+	catch (const std::exception& se)
+	{
+		CException* e = AfxExceptionFromStd(se);
+		sLastError = e->GetErrorMessage();
+		e->Delete();
+		return 0;
+	}
+}
+} // namespace
+
 long CDavaro::DxfIn(const CString& sFile, CStringArray* pNames)
 {
-	std::ifstream f(static_cast<LPCTSTR>(sFile), std::ios::binary);
-	if (!f)
-	{
-		m_sLastError.Format("The file %s cannot be opened.", static_cast<LPCTSTR>(sFile));
-		return 0;
-	}
-	std::stringstream ss;
-	ss << f.rdbuf();
-	std::vector<DXFTAG> tags;
-	CString err;
-	if (!ReadTags(ss.str(), tags, err))
-	{
-		m_sLastError = err;
-		return 0;
-	}
-	// Read into a scratch drawing first: a damaged file changes nothing.
-	CDavaro scratch(this);
-	scratch.ClearEtt(TRUE, TRUE);
-	CStringArray names;
-	CDxfReader r(std::move(tags));
-	if (!r.Read(scratch, &names))
-	{
-		m_sLastError = r.m_sError;
-		return 0;
-	}
-	*this << scratch;
-	if (pNames)
-		for (INT_PTR i = 0; i < names.GetSize(); ++i)
-			pNames->Add(names[i]);
-	m_sLastError = CString();
-	return 1;
+	return RefuseStdFailures(m_sLastError, [&]() -> long {
+		std::ifstream f(static_cast<LPCTSTR>(sFile), std::ios::binary);
+		if (!f)
+		{
+			m_sLastError.Format("The file %s cannot be opened.", static_cast<LPCTSTR>(sFile));
+			return 0;
+		}
+		std::stringstream ss;
+		ss << f.rdbuf();
+		std::vector<DXFTAG> tags;
+		CString err;
+		if (!ReadTags(ss.str(), tags, err))
+		{
+			m_sLastError = err;
+			return 0;
+		}
+		// Read into a scratch drawing first: a damaged file changes nothing.
+		CDavaro scratch(this);
+		scratch.ClearEtt(TRUE, TRUE);
+		CStringArray names;
+		CDxfReader r(std::move(tags));
+		if (!r.Read(scratch, &names))
+		{
+			m_sLastError = r.m_sError;
+			return 0;
+		}
+		*this << scratch;
+		if (pNames)
+			for (INT_PTR i = 0; i < names.GetSize(); ++i)
+				pNames->Add(names[i]);
+		m_sLastError = CString();
+		return 1;
+	});
 }
