@@ -24,15 +24,16 @@ namespace velmo_fuzz
 {
 namespace
 {
-std::string g_dir;          // private temporary folder of this process
+std::string g_root;         // private temporary folder of this process
+std::string g_dir;          // where the inputs go, inside it
 std::string g_lastMessage;  // what the last message box said
 
 void RemoveDir()
 {
-	if (!g_dir.empty())
+	if (!g_root.empty())
 	{
 		std::error_code ec;
-		std::filesystem::remove_all(g_dir, ec);
+		std::filesystem::remove_all(g_root, ec);
 	}
 }
 
@@ -118,7 +119,7 @@ const std::vector<std::string>& LoaderNames()
 
 void SetUp()
 {
-	if (!g_dir.empty())
+	if (!g_root.empty())
 		return;
 	setenv("QT_QPA_PLATFORM", "offscreen", 0);
 	std::string tmpl = (std::filesystem::temp_directory_path() / "velmo-load-XXXXXX").string();
@@ -127,7 +128,7 @@ void SetUp()
 		std::perror("mkdtemp");
 		std::abort();
 	}
-	g_dir = tmpl;
+	g_root = tmpl;
 	std::atexit(RemoveDir);
 	if (QApplication::instance() == nullptr)
 	{
@@ -136,10 +137,10 @@ void SetUp()
 		static char* argv[] = {arg0, nullptr};
 		new QApplication(argc, argv);
 	}
-	std::filesystem::create_directories(g_dir + "/user");
-	AfxSetUserDataFolder((g_dir + "/user").c_str());
-	std::filesystem::create_directories(g_dir + "/in");
-	g_dir += "/in";
+	std::filesystem::create_directories(g_root + "/user");
+	AfxSetUserDataFolder((g_root + "/user").c_str());
+	g_dir = g_root + "/in";
+	std::filesystem::create_directories(g_dir);
 	AfxSetMessageBoxHandler([](const CString& text, const CString&, UINT) {
 		g_lastMessage = text.GetString();
 		return IDOK;
