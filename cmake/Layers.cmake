@@ -80,3 +80,8 @@ velmo_layer(VelmoShell          Velmo2010/shell                 QT  LINKS VelmoD
                                                                           mfc common mfcwnd Xtreme Drovan Steelrol Sharvo
                                                                           HexmoLink QzBaseDraw QzBaseDesign DelvoConfig
                                                                           Davaro DavaroView Trasso Kelvo KelvoView)
+
+# The file loaders as one call each, their replay test and (VELMO_FUZZ) their
+# fuzz targets: they open files as the program does.
+velmo_layer(VelmoLoaders        fuzz                            QT  LINKS VelmoShell BrpCoder VelmoData VelmoUI
+                                                                          Davaro Trasso mfcwnd mfc)

@@ -277,8 +277,9 @@ void BrpCoder::Expand(CFile& in, CFile& out)
     const size_t nSize = RemainingLength(in);
     if (nSize > kMaxStreamLength) {
         CString strWhat;
-        strWhat.Format("The compressed project body of %llu bytes is longer than any body it may hold.",
-                       static_cast<unsigned long long>(nSize));
+        strWhat.Format("The compressed project body of %llu bytes is too large: it is longer than any body "
+                       "of up to %llu bytes.",
+                       static_cast<unsigned long long>(nSize), static_cast<unsigned long long>(kMaxBodyLength));
         ThrowDamaged(strWhat);
     }
     std::vector<unsigned char> stream(nSize);
@@ -296,8 +297,16 @@ std::vector<unsigned char> BrpCoder::Expand(const unsigned char* pData, size_t n
         | size_t(pData[3]) << 24;
     const unsigned char* p = pData + kLengthBytes;
     const unsigned char* const end = pData + nSize;
+    // A body above the cap is refused as too large (real bodies are a few
+    // hundred kilobytes), whatever the stream behind it.
+    if (nLength > kMaxBodyLength) {
+        CString strWhat;
+        strWhat.Format("The project body of %llu bytes is too large: bodies of up to %llu bytes are read.",
+                       static_cast<unsigned long long>(nLength), static_cast<unsigned long long>(kMaxBodyLength));
+        ThrowDamaged(strWhat);
+    }
     // Never trust the stored length: a stream of this size cannot produce more.
-    if (nLength > kMaxBodyLength || nLength > (nSize - kLengthBytes) * kMaxExpansion) {
+    if (nLength > (nSize - kLengthBytes) * kMaxExpansion) {
         CString strWhat;
         strWhat.Format("The project body length %llu does not fit a compressed body of %llu bytes.",
                        static_cast<unsigned long long>(nLength), static_cast<unsigned long long>(nSize));

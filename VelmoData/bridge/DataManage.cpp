@@ -218,10 +218,25 @@ BOOL CDataManage::ImportDesignSettings(const CString& sPath, CString& sMsg)
 	// The project as it is, kept in memory: a failed import reads it back,
 	// so every object stays where it is and no module's pointer goes stale.
 	CMemFile backup;
+	try
 	{
 		CArchive ar(&backup, CArchive::store);
 		Serialize(ar);
 		ar.Close();
+	}
+	catch (CException* e)
+	{
+		sMsg = e->GetErrorMessage();
+		e->Delete();
+		return FALSE;
+	}
+	catch (const std::exception& se)
+	{
+		// Not even the copy could be made: nothing has been read yet.
+		CException* e = AfxExceptionFromStd(se);
+		sMsg = e->GetErrorMessage();
+		e->Delete();
+		return FALSE;
 	}
 	try
 	{
@@ -243,6 +258,13 @@ BOOL CDataManage::ImportDesignSettings(const CString& sPath, CString& sMsg)
 		sMsg = e->GetErrorMessage();
 		e->Delete();
 	}
+	catch (const std::exception& se)
+	{
+		// Out of memory while reading is refused as a damaged file is.
+		CException* e = AfxExceptionFromStd(se);
+		sMsg = e->GetErrorMessage();
+		e->Delete();
+	}
 	backup.SeekToBegin();
 	try
 	{
@@ -255,6 +277,10 @@ BOOL CDataManage::ImportDesignSettings(const CString& sPath, CString& sMsg)
 		// Only an alignment whose own input no longer lays out can fail
 		// here; every block before the TU deck data has been read back.
 		e->Delete();
+	}
+	catch (const std::exception&)
+	{
+		// Memory ran out again while the project was read back from memory.
 	}
 	return FALSE;
 }

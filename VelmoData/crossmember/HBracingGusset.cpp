@@ -163,7 +163,8 @@ void CHBracingGusset::SerializeForOld(CArchive& ar)
 	ar >> m_sA >> m_sB >> m_sC >> m_sD;
 	double dLines = 0.0;
 	ar >> dLines;
-	m_sE = static_cast<long>(dLines);
+	// Stored as a double by the old record: a NaN or a value beyond a long is damage.
+	m_sE = AfxStoredLong(dLines);
 	ar >> m_dT >> dDropped >> m_dHeight;
 	for (int i = 0; i < 5; ++i)
 		ar >> nDropped;

@@ -337,9 +337,9 @@ BOOL CBMOption::SaveQmf(const CString& sPath, CString& sMsg) const
 
 BOOL CBMOption::LoadQmf(const CString& sPath, CString& sMsg)
 {
-	CBMOption loaded(*this);
 	try
 	{
+		CBMOption loaded(*this);
 		CFile file;
 		CFileException fe;
 		if (!file.Open(sPath, CFile::modeRead | CFile::shareDenyWrite, &fe))
@@ -351,6 +351,7 @@ BOOL CBMOption::LoadQmf(const CString& sPath, CString& sMsg)
 		loaded.Serialize(ar);
 		ar.Close();
 		file.Close();
+		*this = loaded;
 	}
 	catch (CException* e)
 	{
@@ -358,7 +359,14 @@ BOOL CBMOption::LoadQmf(const CString& sPath, CString& sMsg)
 		e->Delete();
 		return FALSE;
 	}
-	*this = loaded;
+	catch (const std::exception& se)
+	{
+		// Out of memory while reading: refused like a damaged file.
+		CException* e = AfxExceptionFromStd(se);
+		sMsg = e->GetErrorMessage();
+		e->Delete();
+		return FALSE;
+	}
 	return TRUE;
 }
 

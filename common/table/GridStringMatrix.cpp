@@ -86,7 +86,10 @@ BOOL CGridStringMatrix::operator==(const CGridStringMatrix& other) const
 
 void CGridStringMatrix::Serialize(CArchive& ar)
 {
-	CStringMatrix::Serialize(ar);
+	// After the cells: one row height per row, a format and a width per
+	// column (four bytes each), so a damaged dimension is refused before
+	// SetSize sizes the property arrays by it.
+	CStringMatrix::Serialize(ar, 4, 8);
 	if (ar.IsStoring())
 	{
 		// Retired item, always written as 0.

@@ -4,8 +4,12 @@
 
 namespace
 {
-// Archive guard: a table larger than this can only come from a damaged file.
+// Archive guards: a table larger than this can only come from a damaged
+// file.  Each dimension is bounded on its own, as every other stored count
+// is: a table of no rows stores no cells, yet its column count still sizes
+// the per-column properties of a grid.
 const long long kMaxStoredCells = 16 * 1024 * 1024;
+const long long kMaxStoredDimension = 1024 * 1024;
 }
 
 CStringMatrix::CStringMatrix() : m_nRows(0), m_nCols(0)
@@ -164,6 +168,11 @@ int CStringMatrix::FindNumberColumn(int nRow, BOOL bFirst) const
 
 void CStringMatrix::Serialize(CArchive& ar)
 {
+	Serialize(ar, 0, 0);
+}
+
+void CStringMatrix::Serialize(CArchive& ar, LONGLONG nRowBytes, LONGLONG nColBytes)
+{
 	if (ar.IsStoring())
 	{
 		ar << m_nRows;
@@ -176,8 +185,15 @@ void CStringMatrix::Serialize(CArchive& ar)
 	int nCols = 0;
 	ar >> nRows;
 	ar >> nCols;
-	if (nRows < 0 || nCols < 0 || static_cast<long long>(nRows) * nCols > kMaxStoredCells)
-		AfxThrowArchiveException(CArchiveException::badData);
+	ar.CheckCount(nRows, kMaxStoredDimension);
+	ar.CheckCount(nCols, kMaxStoredDimension);
+	ar.CheckCount(static_cast<LONGLONG>(nRows) * nCols, kMaxStoredCells);
+	// Every cell takes at least its one-byte length; what follows the cells
+	// takes its bytes per row and per column.
+	ULONGLONG nLeft = 0;
+	if (ar.GetBytesLeft(nLeft))
+		ar.CheckCount(static_cast<LONGLONG>(nRows) * nCols + nRows * nRowBytes + nCols * nColBytes,
+		              static_cast<LONGLONG>(nLeft));
 	// Read into a scratch table first: a file that ends early leaves this
 	// table as it was.  Cells are added as read, never allocated from the
 	// stored count.

@@ -46,6 +46,12 @@ public:
 	void Serialize(CArchive& ar);
 
 protected:
+	// Storing, as Serialize.  Loading: nRowBytes and nColBytes are the bytes
+	// that still follow the cells for each row and each column (a derived
+	// table's per-row and per-column properties), so that a dimension no
+	// rest of the file can hold is refused before anything is sized by it.
+	void Serialize(CArchive& ar, LONGLONG nRowBytes, LONGLONG nColBytes);
+
 	size_t Index(int nRow, int nCol) const
 	{
 		return static_cast<size_t>(nRow) * static_cast<size_t>(m_nCols) + static_cast<size_t>(nCol);

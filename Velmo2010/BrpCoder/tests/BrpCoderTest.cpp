@@ -331,6 +331,18 @@ TEST(BrpCoder, RefusesDamagedStreams)
         EXPECT_TRUE(Damaged(c.stream));
     }
 
+    // A body above the cap is refused as too large, not as a length that does
+    // not fit its stream.
+    for (uint32_t length : {BrpCoder::kMaxBodyLength + 1, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(length);
+        CString tooLarge;
+        Bytes s = WithLength(length, {});
+        s.resize(4 + BrpCoder::kMaxBodyLength / 8, 0);
+        ASSERT_TRUE(Damaged(s, &tooLarge));
+        EXPECT_NE(tooLarge.Find("too large"), -1) << tooLarge.GetString();
+        EXPECT_EQ(tooLarge.Find("does not fit"), -1) << tooLarge.GetString();
+    }
+
     CString message;
     ASSERT_TRUE(Damaged(WithLength(5, {0x80, 'a', 0x00, 0x0F}), &message));
     EXPECT_STREQ(message, "The file holds a damaged count, length or value. "

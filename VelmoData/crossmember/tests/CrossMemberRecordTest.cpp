@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <vector>
 
 using velmo_test::LoadBytes;
@@ -400,6 +401,31 @@ TEST(HBracingGusset, OldRecord)
 	LoadBytes(Store(g), [&](CArchive& ar) { h.Serialize(ar); });
 	EXPECT_EQ(h.m_bOldFormat, 1);
 	EXPECT_TRUE(g.IsSamePlateJewon(&h));
+}
+
+TEST(HBracingGusset, OldRecordWithoutAnIntegerBoltLineCountIsDamaged)
+{
+	// The old record keeps the bolt line count as a double; one that is no
+	// long (a NaN, an infinity, beyond 2^31) is a damaged record.
+	const double values[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+		-std::numeric_limits<double>::infinity(), 1e30, 2147483648.0, -2147483649.0};
+	for (double lines : values)
+	{
+		SCOPED_TRACE(lines);
+		const Bytes old = StoreBytes([&](CArchive& ar) {
+			ar << 0 << 2 << 0 << 77 << CString("M20") << 0 << 1 << 0 << 1 << 0;
+			for (int i = 0; i < 13; ++i)
+				ar << 1.0;  // dropped, widths, margin
+			ar << 40.0 << 3 << 70.0 << 45.0 << lines << 11.0 << 99.0 << 280.0;
+			for (int i = 0; i < 5; ++i)
+				ar << 5;
+			ar << 90.0;
+			for (int k = 0; k < 8; ++k)
+				ar << 1.0;
+		});
+		CHBracingGusset g;
+		EXPECT_EQ(LoadErrorCause(old, [&](CArchive& ar) { g.Serialize(ar); }), CArchiveException::badData);
+	}
 }
 
 TEST(HBracingGusset, PlateComparisonAndCopies)

@@ -220,3 +220,41 @@ TEST(MatrixPointTest, SizesAndEquality)
 	b.SetSize(2, 2);
 	EXPECT_EQ(b(1, 1), CDPoint(0, 0));
 }
+
+TEST(GridStringMatrixTest, DimensionsNoFileCanHoldAreRefusedAtOnce)
+{
+	// A record whose dimensions would size the per-column or per-row
+	// properties beyond what the rest of the file can hold is damage: it is
+	// refused before anything is sized, and the table keeps what it had.
+	CGridStringMatrix kept;
+	kept.SetSize(2, 3);
+	kept(1, 2) = "7.5";
+	kept.SetColumnWidth(2, 1200);
+	const CGridStringMatrix before = kept;
+	auto record = [](int rows, int cols, int extraBytes) {
+		std::vector<BYTE> b(8 + static_cast<size_t>(extraBytes), 0);
+		std::memcpy(b.data(), &rows, 4);
+		std::memcpy(b.data() + 4, &cols, 4);
+		return b;
+	};
+	struct Case
+	{
+		const char* name;
+		std::vector<BYTE> bytes;
+	} cases[] = {
+		{"no rows and 2^31 - 1 columns", record(0, 0x7FFFFFFF, 0)},
+		{"no rows and a million columns", record(0, 1 << 20, 0)},
+		{"no rows and 1000 columns, 100 bytes left", record(0, 1000, 100)},
+		{"2^31 - 1 rows and no columns", record(0x7FFFFFFF, 0, 0)},
+		{"a thousand rows and no columns, 100 bytes left", record(1000, 0, 100)},
+		{"negative columns", record(0, -1, 16)},
+		{"a table of more cells than bytes", record(100, 100, 5000)},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		CGridStringMatrix loaded = kept;
+		EXPECT_EQ(LoadErrorCause(c.bytes, [&](CArchive& ar) { loaded.Serialize(ar); }), CArchiveException::badData);
+		EXPECT_TRUE(loaded == before);
+	}
+}

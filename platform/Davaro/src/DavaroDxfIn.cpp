@@ -67,6 +67,9 @@ public:
 	explicit CDxfReader(std::vector<DXFTAG>&& tags) : m_Tags(std::move(tags)) {}
 	bool Read(CDavaro& dom, CStringArray* pNames);
 	CString m_sError;
+	// The first integer value found damaged; reading goes on to the end of
+	// the section, and the file is then refused with it.
+	CString m_sDamage;
 
 private:
 	bool AtEnd() const { return m_i >= m_Tags.size(); }
@@ -97,7 +100,16 @@ double D(const std::string& s)
 	const double v = std::strtod(s.c_str(), &e);
 	return std::isfinite(v) ? v : 0.0;
 }
-long L(const std::string& s) { return std::strtol(s.c_str(), nullptr, 10); }
+// An integer tag value: a text that is not a number of a long's range (a
+// NaN, 1e30) makes the file damaged; `damage` keeps the first such fault and
+// the value reads as 0 meanwhile.
+long L(const std::string& s, CString& damage)
+{
+	long n = 0;
+	if (!AfxCheckedLong(s.c_str(), n) && damage.IsEmpty())
+		damage.Format("The integer value \"%s\" is not a number of its range.", s.c_str());
+	return n;
+}
 bool IsUtf8(const std::string& s)
 {
 	size_t i = 0;
@@ -128,7 +140,7 @@ CString S(const std::string& raw)
 }
 
 // Common entity properties.
-void Props(CDrawObject* p, const std::vector<DXFTAG>& g)
+void Props(CDrawObject* p, const std::vector<DXFTAG>& g, CString& damage)
 {
 	for (const DXFTAG& t : g)
 	{
@@ -142,10 +154,10 @@ void Props(CDrawObject* p, const std::vector<DXFTAG>& g)
 			p->m_sLineType = u == "BYLAYER" ? CString() : lt;
 		}
 		else if (t.code == 62)
-			p->m_nColor = L(t.value) == 256 ? -1 : L(t.value);
+			p->m_nColor = L(t.value, damage) == 256 ? -1 : L(t.value, damage);
 		else if (t.code == 420)
 		{
-			const long v = L(t.value);
+			const long v = L(t.value, damage);
 			p->m_nRGB = ((v >> 16) & 0xFF) | (v & 0xFF00) | ((v & 0xFF) << 16);
 		}
 		else if (t.code == 48)
@@ -174,6 +186,11 @@ bool CDxfReader::Read(CDavaro& dom, CStringArray* pNames)
 				ReadBlocks(dom, pNames);
 			else if (name == "ENTITIES")
 				ReadEntities(dom);
+			if (!m_sDamage.IsEmpty())
+			{
+				m_sError = m_sDamage;
+				return false;
+			}
 			while (!AtEnd() && !Is(0, "ENDSEC"))
 				++m_i;
 			if (AtEnd())
@@ -225,15 +242,15 @@ void CDxfReader::ReadTables(CDavaro& dom)
 				{
 					if (t.code == 62)
 					{
-						l->m_nColor = std::labs(L(t.value));
-						l->m_bOff = L(t.value) < 0;
+						l->m_nColor = std::labs(L(t.value, m_sDamage));
+						l->m_bOff = L(t.value, m_sDamage) < 0;
 					}
 					else if (t.code == 6)
 						l->m_sLineType = S(t.value);
 					else if (t.code == 70)
-						l->m_bFrozen = L(t.value) & 1;
+						l->m_bFrozen = L(t.value, m_sDamage) & 1;
 					else if (t.code == 370)
-						l->m_nLineWeight = L(t.value);
+						l->m_nLineWeight = L(t.value, m_sDamage);
 				}
 				dom.GetLayerArray()[static_cast<LPCTSTR>(name)].reset(l);
 			}
@@ -330,7 +347,7 @@ void CDxfReader::ReadEntities(CDavaroBase& target)
 			if (!pOpenInsert)
 				continue;
 			CObAttdef* a = new CObAttdef;
-			Props(a, g);
+			Props(a, g, m_sDamage);
 			for (const DXFTAG& t : g)
 			{
 				switch (t.code)
@@ -365,7 +382,7 @@ void CDxfReader::ReadEntities(CDavaroBase& target)
 		pOpenInsert = nullptr;
 		if (p->GetEttKind() == ETT_INSERT)
 			for (const DXFTAG& t : g)
-				if (t.code == 66 && L(t.value) == 1)
+				if (t.code == 66 && L(t.value, m_sDamage) == 1)
 					pOpenInsert = static_cast<CObInsert*>(p);
 	}
 }
@@ -387,6 +404,13 @@ CDrawObject* CDxfReader::MakeEntity(const std::string& type, const std::vector<D
 		for (const DXFTAG& t : g)
 			if (t.code == code)
 				return D(t.value);
+		return def;
+	};
+	// An integer group (70 to 73 and the like), checked as L() checks.
+	auto inum = [&](int code, long def) {
+		for (const DXFTAG& t : g)
+			if (t.code == code)
+				return L(t.value, m_sDamage);
 		return def;
 	};
 	auto str = [&](int code) {
@@ -414,7 +438,7 @@ CDrawObject* CDxfReader::MakeEntity(const std::string& type, const std::vector<D
 			else if (t.code == 20 && !l->m_Points.empty())
 				l->m_Points.back().y = D(t.value);
 		}
-		l->m_bClosed = (static_cast<long>(num(70, 0)) & 1) ? TRUE : FALSE;
+		l->m_bClosed = (inum(70, 0) & 1) ? TRUE : FALSE;
 		l->m_dWidth = num(43, 0.0);
 		p = l;
 	}
@@ -428,9 +452,9 @@ CDrawObject* CDxfReader::MakeEntity(const std::string& type, const std::vector<D
 		t.m_Style.m_dWidthFactor = num(41, 1.0);
 		const CString st = str(7);
 		t.m_Style.m_sStyle = st.IsEmpty() ? CString("STANDARD") : st;
-		const long h = static_cast<long>(num(72, 0));
+		const long h = inum(72, 0);
 		t.m_Style.m_nAlignHorz = h == 2 ? DAVARO_TA_RIGHT : (h == 1 || h == 4) ? DAVARO_TA_CENTER : DAVARO_TA_LEFT;
-		t.m_Style.m_nAlignVert = static_cast<long>(num(73, 0));
+		t.m_Style.m_nAlignVert = inum(73, 0);
 		if (h || t.m_Style.m_nAlignVert)
 		{
 			// Aligned texts are placed by their alignment point.
@@ -470,7 +494,7 @@ CDrawObject* CDxfReader::MakeEntity(const std::string& type, const std::vector<D
 		const CString st = str(7);
 		t->m_Style.m_sStyle = st.IsEmpty() ? CString("STANDARD") : st;
 		// Top attachments (1 to 3) put the point one height above the first baseline.
-		const long attach = static_cast<long>(num(71, 1));
+		const long attach = inum(71, 1);
 		if (attach >= 1 && attach <= 3)
 		{
 			const double a = t->m_Style.m_dAngle * kPi / 180.0, h = t->m_Style.m_dHeight;
@@ -552,7 +576,7 @@ CDrawObject* CDxfReader::MakeEntity(const std::string& type, const std::vector<D
 			else if (t.code == 30 && !s->m_Control.empty())
 				s->m_Control.back().z = D(t.value);
 		}
-		s->m_nDegree = static_cast<int>(num(71, 3));
+		s->m_nDegree = static_cast<int>(inum(71, 3));
 		if (s->m_Control.size() < 2)
 		{
 			delete s;
@@ -580,14 +604,14 @@ CDrawObject* CDxfReader::MakeEntity(const std::string& type, const std::vector<D
 			{
 				h->m_Loops.emplace_back();
 				loop = &h->m_Loops.back();
-				polyLoop = (L(t.value) & 2) != 0;
+				polyLoop = (L(t.value, m_sDamage) & 2) != 0;
 			}
 			else if (inLoops && (t.code == 75 || t.code == 76))
 				inLoops = false;
 			else if (inLoops && loop && !polyLoop && t.code == 72)
 			{
 				DAVARO_HATCHEDGE e;
-				const long et = L(t.value);
+				const long et = L(t.value, m_sDamage);
 				size_t j = i + 1;
 				auto val = [&](int code) {
 					for (size_t k = j; k < g.size() && g[k].code != 72 && g[k].code != 92 && g[k].code != 97; ++k)
@@ -654,7 +678,7 @@ CDrawObject* CDxfReader::MakeEntity(const std::string& type, const std::vector<D
 		p = h;
 	}
 	if (p)
-		Props(p, g);
+		Props(p, g, m_sDamage);
 	return p;
 }
 
@@ -701,37 +725,60 @@ bool ReadTags(const std::string& data, std::vector<DXFTAG>& tags, CString& err)
 }
 }
 
+namespace
+{
+// Out of memory (or any standard failure) while reading a drawing refuses
+// the file with a message, as damage does, instead of ending the program.
+template <class F>
+long RefuseStdFailures(CString& sLastError, F&& read)
+{
+	try
+	{
+		return read();
+	}
+	catch (const std::exception& se)
+	{
+		CException* e = AfxExceptionFromStd(se);
+		sLastError = e->GetErrorMessage();
+		e->Delete();
+		return 0;
+	}
+}
+} // namespace
+
 long CDavaro::DxfIn(const CString& sFile, CStringArray* pNames)
 {
-	std::ifstream f(static_cast<LPCTSTR>(sFile), std::ios::binary);
-	if (!f)
-	{
-		m_sLastError.Format("The file %s cannot be opened.", static_cast<LPCTSTR>(sFile));
-		return 0;
-	}
-	std::stringstream ss;
-	ss << f.rdbuf();
-	std::vector<DXFTAG> tags;
-	CString err;
-	if (!ReadTags(ss.str(), tags, err))
-	{
-		m_sLastError = err;
-		return 0;
-	}
-	// Read into a scratch drawing first: a damaged file changes nothing.
-	CDavaro scratch(this);
-	scratch.ClearEtt(TRUE, TRUE);
-	CStringArray names;
-	CDxfReader r(std::move(tags));
-	if (!r.Read(scratch, &names))
-	{
-		m_sLastError = r.m_sError;
-		return 0;
-	}
-	*this << scratch;
-	if (pNames)
-		for (INT_PTR i = 0; i < names.GetSize(); ++i)
-			pNames->Add(names[i]);
-	m_sLastError = CString();
-	return 1;
+	return RefuseStdFailures(m_sLastError, [&]() -> long {
+		std::ifstream f(static_cast<LPCTSTR>(sFile), std::ios::binary);
+		if (!f)
+		{
+			m_sLastError.Format("The file %s cannot be opened.", static_cast<LPCTSTR>(sFile));
+			return 0;
+		}
+		std::stringstream ss;
+		ss << f.rdbuf();
+		std::vector<DXFTAG> tags;
+		CString err;
+		if (!ReadTags(ss.str(), tags, err))
+		{
+			m_sLastError = err;
+			return 0;
+		}
+		// Read into a scratch drawing first: a damaged file changes nothing.
+		CDavaro scratch(this);
+		scratch.ClearEtt(TRUE, TRUE);
+		CStringArray names;
+		CDxfReader r(std::move(tags));
+		if (!r.Read(scratch, &names))
+		{
+			m_sLastError = r.m_sError;
+			return 0;
+		}
+		*this << scratch;
+		if (pNames)
+			for (INT_PTR i = 0; i < names.GetSize(); ++i)
+				pNames->Add(names[i]);
+		m_sLastError = CString();
+		return 1;
+	});
 }

@@ -305,3 +305,50 @@ TEST(DavaroDxf, BlockThatInsertsItselfDoesNotHang)
 	EXPECT_GT(d.GetExtRect().right, 1.0);
 	EXPECT_TRUE(d.DxfOut((TempDir() / "loop_out.dxf").c_str()));
 }
+
+TEST(DavaroDxf, IntegerGroupsThatAreNoIntegersAreRefused)
+{
+	// Integer groups (alignment, flags, colour) read from the text: a value
+	// that is no long of its range makes the file damaged, the drawing stays.
+	const auto dir = std::filesystem::temp_directory_path() / ("davaro_dxf_int_" + std::to_string(::getpid()));
+	std::filesystem::create_directories(dir);
+	struct Case
+	{
+		const char* name;
+		const char* entity;
+	} cases[] = {
+		{"text vertical alignment 1e30", "  0\nTEXT\n  8\n0\n 10\n0\n 20\n0\n 40\n1\n  1\nA\n 73\n1e30\n"},
+		{"text horizontal alignment NaN", "  0\nTEXT\n  8\n0\n 10\n0\n 20\n0\n 40\n1\n  1\nA\n 72\nnan\n"},
+		{"mtext attachment -1e20", "  0\nMTEXT\n  8\n0\n 10\n0\n 20\n0\n 40\n1\n  1\nA\n 71\n-1e20\n"},
+		{"polyline flags 4294967296", "  0\nLWPOLYLINE\n  8\n0\n 70\n4294967296\n 10\n0\n 20\n0\n 10\n1\n 20\n1\n"},
+		{"colour that is no number", "  0\nLINE\n  8\n0\n 62\nred\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n"},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		const auto path = dir / "damaged.dxf";
+		{
+			std::ofstream f(path, std::ios::binary);
+			f << "  0\nSECTION\n  2\nENTITIES\n" << c.entity << "  0\nENDSEC\n  0\nEOF\n";
+		}
+		CDavaro d;
+		d.LineTo(0, 0, 1, 1);
+		EXPECT_EQ(d.DxfIn(path.c_str()), 0);
+		EXPECT_NE(d.GetLastError().Find("not a number of its range"), -1) << d.GetLastError().GetString();
+		EXPECT_EQ(d.GetEttCount(), 1);
+	}
+	// The same groups with ordinary values load.
+	{
+		const auto path = dir / "good.dxf";
+		{
+			std::ofstream f(path, std::ios::binary);
+			f << "  0\nSECTION\n  2\nENTITIES\n"
+			  << "  0\nTEXT\n  8\n0\n 10\n0\n 20\n0\n 40\n1\n  1\nA\n 72\n     1\n 73\n2\n 11\n5\n 21\n5\n"
+			  << "  0\nENDSEC\n  0\nEOF\n";
+		}
+		CDavaro d;
+		EXPECT_EQ(d.DxfIn(path.c_str()), 1) << d.GetLastError().GetString();
+		EXPECT_EQ(d.GetEttCount(), 1);
+	}
+	std::filesystem::remove_all(dir);
+}

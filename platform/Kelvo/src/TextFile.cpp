@@ -1,5 +1,7 @@
 #include "TextFile.h"
 
+#include <mfc/Convert.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -83,12 +85,11 @@ bool ToDouble(const std::string& s, double& d)
 
 bool ToInt(const std::string& s, long& n)
 {
-	if (s.empty())
+	// Digits only (a record number is never written otherwise), within the
+	// range every stored integer is checked against.
+	if (s.empty() || s.find_first_not_of("+-0123456789") != std::string::npos)
 		return false;
-	char* end = nullptr;
-	errno = 0;
-	n = std::strtol(s.c_str(), &end, 10);
-	return end && *end == '\0' && errno != ERANGE;
+	return AfxCheckedLong(s.c_str(), n) != FALSE;
 }
 
 bool Line::Has(const char* key) const

@@ -109,6 +109,22 @@ void CLineInfoApp::TakeOverInput(const CLineInfoApp& src)
 
 BOOL CLineInfoApp::ReadLineFile(const CString& sPath, CString& sMsg)
 {
+	try
+	{
+		return ReadLineFileInto(sPath, sMsg);
+	}
+	catch (const std::exception& se)
+	{
+		// Out of memory while reading: refused like a damaged file.
+		CException* e = AfxExceptionFromStd(se);
+		AfxExceptionGuard guard(e);
+		sMsg.Format("선형 파일을 읽을 수 없습니다: %s\r\n%s", sPath.GetString(), e->GetErrorMessage().GetString());
+		return FALSE;
+	}
+}
+
+BOOL CLineInfoApp::ReadLineFileInto(const CString& sPath, CString& sMsg)
+{
 	CLineInfoApp read;
 	try
 	{

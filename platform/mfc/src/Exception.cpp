@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 IMPLEMENT_DYNAMIC(CException, CObject)
 IMPLEMENT_DYNAMIC(CSimpleException, CException)
@@ -157,6 +158,15 @@ void AfxThrowUserException() { throw new CUserException(); }
 void AfxThrowArchiveException(int cause, LPCTSTR lpszArchiveName) {
   throw new CArchiveException(cause, lpszArchiveName);
 }
+CException* AfxExceptionFromStd(const std::exception& e) {
+  CArchiveException* p = new CArchiveException(CArchiveException::genericException);
+  if (dynamic_cast<const std::bad_alloc*>(&e) != nullptr)
+    p->m_strDetail = "There is not enough memory to read it.";
+  else
+    p->m_strDetail = CString("It failed: ") + e.what();
+  return p;
+}
+
 void AfxThrowArchiveException(int cause, LPCTSTR lpszArchiveName, const CString& strDetail) {
   CArchiveException* e = new CArchiveException(cause, lpszArchiveName);
   e->m_strDetail = strDetail;

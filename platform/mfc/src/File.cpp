@@ -1,13 +1,16 @@
 #include <mfc/File.h>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 IMPLEMENT_DYNAMIC(CFile, CObject)
@@ -64,6 +67,52 @@ mode_t NewFileMode() {
     return static_cast<mode_t>(0666 & ~mask);
   }();
   return mode;
+}
+
+// The time this program started (the library is loaded with it): a save's
+// temporary file older than this cannot belong to a save still running here.
+const time_t g_tProgramStart = time(nullptr);
+
+// The path a write to `path` reaches: symbolic links are followed (a link
+// to a file that does not exist yet reaches that file's path); a loop or a
+// chain too long leaves the last path reached.
+std::string FollowLinks(const std::string& path) {
+  std::string cur = path;
+  for (int i = 0; i < 40; ++i) {
+    struct stat st;
+    if (lstat(cur.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+    std::string link(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+    ssize_t n = readlink(cur.c_str(), link.data(), link.size());
+    if (n <= 0 || static_cast<size_t>(n) >= link.size()) break;
+    link.resize(static_cast<size_t>(n));
+    cur = link[0] == '/' ? link : DirectoryOf(cur) + "/" + link;
+  }
+  return cur;
+}
+
+// Whether `entry` is a name mkostemp makes for the target `name`:
+// "." name "." and six letters or digits.
+bool IsTempNameOf(const std::string& entry, const std::string& name) {
+  const std::string prefix = "." + name + ".";
+  if (entry.size() != prefix.size() + 6 || entry.compare(0, prefix.size(), prefix) != 0) return false;
+  return std::all_of(entry.begin() + static_cast<std::ptrdiff_t>(prefix.size()), entry.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+// Removes the temporaries of saves of `name` in `dir` that a program ended
+// during the save left behind: only our own pattern, only regular files of
+// this user, only those last written before this program started.
+void RemoveStaleTemporaries(const std::string& dir, const std::string& name) {
+  DIR* d = opendir(dir.c_str());
+  if (d == nullptr) return;
+  while (dirent* e = readdir(d)) {
+    if (!IsTempNameOf(e->d_name, name)) continue;
+    const std::string path = dir + "/" + e->d_name;
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid()) continue;
+    if (st.st_mtime < g_tProgramStart) ::unlink(path.c_str());
+  }
+  closedir(d);
 }
 
 }  // namespace
@@ -448,7 +497,12 @@ BOOL AfxCopyFile(LPCTSTR lpszSource, LPCTSTR lpszTarget, BOOL bOverwrite) {
   try {
     CFile src;
     if (!src.Open(lpszSource, CFile::modeRead | CFile::typeBinary)) return FALSE;
-    AfxSafeSave(lpszTarget, [&src](CFile& dst) {
+    // A copy (a project's backup above all) is no more readable than its
+    // source: it takes the source's permissions.
+    struct stat st;
+    const bool bMode = fstat(src.m_hFile, &st) == 0;
+    AfxSafeSave(lpszTarget, [&src, &st, bMode](CFile& dst) {
+      if (bMode) fchmod(dst.m_hFile, st.st_mode & 07777);
       BYTE buf[65536];
       UINT n;
       while ((n = src.Read(buf, sizeof buf)) > 0) dst.Write(buf, n);
@@ -471,9 +525,12 @@ BOOL CSafeFile::Open(LPCTSTR lpszTarget, UINT nOpenFlags, CFileException* pError
     FillError(pError, ENOENT, lpszTarget);
     return FALSE;
   }
-  std::string target(lpszTarget);
+  // A link is saved through, at the file it names: renaming over the link
+  // would replace the link and leave its file with the old content.
+  const std::string target = FollowLinks(lpszTarget);
   size_t slash = target.find_last_of('/');
   std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+  RemoveStaleTemporaries(DirectoryOf(target), name);
   std::string temp = DirectoryOf(target) + "/." + name + ".XXXXXX";
   int fd = mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) {
@@ -481,12 +538,13 @@ BOOL CSafeFile::Open(LPCTSTR lpszTarget, UINT nOpenFlags, CFileException* pError
     return FALSE;
   }
   struct stat st;
-  fchmod(fd, stat(lpszTarget, &st) == 0 ? (st.st_mode & 07777) : NewFileMode());
+  fchmod(fd, stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : NewFileMode());
   m_hFile = fd;
   m_bCloseOnDelete = TRUE;
   m_bCommitted = FALSE;
   m_strFileName = temp.c_str();
   m_strTarget = lpszTarget;
+  m_strWriteTarget = target.c_str();
   return TRUE;
 }
 
@@ -498,13 +556,13 @@ void CSafeFile::Commit() {
   int err = 0;
   if (fsync(fd) != 0) err = errno;
   if (::close(fd) != 0 && err == 0 && errno != EINTR) err = errno;
-  if (err == 0 && ::rename(m_strFileName, m_strTarget) != 0) err = errno;
+  if (err == 0 && ::rename(m_strFileName, m_strWriteTarget) != 0) err = errno;
   if (err != 0) {
     ::unlink(m_strFileName);
     CFileException::ThrowOsError(err, m_strTarget);
   }
   m_bCommitted = TRUE;
-  int dfd = ::open(DirectoryOf(m_strTarget.str()).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int dfd = ::open(DirectoryOf(m_strWriteTarget.str()).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
     fsync(dfd);
     ::close(dfd);

@@ -1,4 +1,5 @@
 #include <mfc/String.h>
+#include <mfc/Convert.h>
 
 #include <iconv.h>
 #include <locale.h>
@@ -676,6 +677,17 @@ void CString::FormatV(LPCTSTR pszFormat, va_list args) {
 double AfxParseDouble(LPCTSTR text) { return text ? strtod_l(text, nullptr, CLocale()) : 0.0; }
 
 long AfxParseLong(LPCTSTR text) { return text ? strtol_l(text, nullptr, 10, CLocale()) : 0; }
+
+BOOL AfxCheckedLong(LPCTSTR lpszText, long& nValue) {
+  if (lpszText == nullptr) return FALSE;
+  char* end = nullptr;
+  errno = 0;
+  const double d = strtod_l(lpszText, &end, CLocale());
+  if (end == lpszText || errno == ERANGE) return FALSE;
+  while (*end == ' ' || *end == '\t' || *end == '\r' || *end == '\n') ++end;
+  if (*end != 0) return FALSE;
+  return AfxCheckedLong(d, nValue);
+}
 
 double atof(const CString& s) { return AfxParseDouble(s.GetString()); }
 long atol(const CString& s) { return AfxParseLong(s.GetString()); }

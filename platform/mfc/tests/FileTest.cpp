@@ -1,6 +1,11 @@
 #include "TestUtil.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <ctime>
 
 #include <gtest/gtest.h>
 
@@ -217,4 +222,93 @@ TEST(FileHelpers, SafeFileAbandonedWithoutCommit) {
   CFileException e;
   EXPECT_FALSE(bad.Open(dir.Path("no/such/folder/x").c_str(), CFile::modeCreate | CFile::modeWrite, &e));
   EXPECT_EQ(e.m_cause, CFileException::fileNotFound);
+}
+
+TEST(FileHelpers, SaveRemovesOnlyStaleTemporariesOfItsOwnTarget) {
+  // What a program that ended during a save leaves behind, an hour old; a
+  // fresh temporary may be a save of this program still running.
+  ScratchDir dir;
+  std::string target = dir.Path("Bridge.brp");
+  WriteWholeFile(target, "old project");
+  const std::vector<std::string> stale = {".Bridge.brp.a1B2c3", ".Bridge.brp.ZZZZZZ"};
+  const std::vector<std::string> kept = {
+      ".Bridge.brp.fresh1",   // written after this program started
+      ".Bridge.brp.abc",      // not our pattern: too short
+      ".Bridge.brp.abc-12",   // not our pattern: not letters and digits
+      ".Other.brp.a1B2c3",    // another target's
+      "Bridge.brp.a1B2c3",    // not hidden
+  };
+  struct timespec old[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+  for (const std::string& name : stale) {
+    WriteWholeFile(dir.Path(name.c_str()), "half");
+    ASSERT_EQ(utimensat(AT_FDCWD, dir.Path(name.c_str()).c_str(), old, 0), 0);
+  }
+  for (const std::string& name : kept) {
+    WriteWholeFile(dir.Path(name.c_str()), "other");
+    if (name != ".Bridge.brp.fresh1") {
+      ASSERT_EQ(utimensat(AT_FDCWD, dir.Path(name.c_str()).c_str(), old, 0), 0);
+    }
+  }
+  ASSERT_EQ(mkdir(dir.Path(".Bridge.brp.dir123").c_str(), 0700), 0);  // not a file
+  ASSERT_EQ(utimensat(AT_FDCWD, dir.Path(".Bridge.brp.dir123").c_str(), old, 0), 0);
+
+  AfxSafeSave(target.c_str(), [](CFile& f) { f.Write("new", 3); });
+
+  EXPECT_EQ(ReadWholeFile(target), "new");
+  std::vector<std::string> expected = kept;
+  expected.push_back("Bridge.brp");
+  expected.push_back(".Bridge.brp.dir123");
+  std::sort(expected.begin(), expected.end());
+  std::vector<std::string> files = dir.Files();
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, expected);
+  rmdir(dir.Path(".Bridge.brp.dir123").c_str());
+}
+
+TEST(FileHelpers, SaveThroughASymbolicLinkWritesTheLinkedFile) {
+  ScratchDir dir;
+  ASSERT_EQ(mkdir(dir.Path("real").c_str(), 0700), 0);
+  std::string real = dir.Path("real/Bridge.brp"), link = dir.Path("Bridge.brp");
+  WriteWholeFile(real, "old project");
+  chmod(real.c_str(), 0640);
+  ASSERT_EQ(symlink("real/Bridge.brp", link.c_str()), 0);  // relative, as a person makes it
+
+  AfxSafeSave(link.c_str(), [](CFile& f) { f.Write("new project", 11); });
+
+  struct stat st;
+  ASSERT_EQ(lstat(link.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(ReadWholeFile(real), "new project");
+  ASSERT_EQ(stat(real.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_EQ(dir.Files().size(), 2u);  // the link and the folder, no temporary
+
+  // A link whose file does not exist yet creates that file.
+  std::string dangling = dir.Path("New.brp");
+  ASSERT_EQ(symlink(dir.Path("real/New.brp").c_str(), dangling.c_str()), 0);
+  AfxSafeSave(dangling.c_str(), [](CFile& f) { f.Write("first", 5); });
+  ASSERT_EQ(lstat(dangling.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(ReadWholeFile(dir.Path("real/New.brp")), "first");
+
+  unlink(link.c_str());
+  unlink(dangling.c_str());
+  unlink(real.c_str());
+  unlink(dir.Path("real/New.brp").c_str());
+  rmdir(dir.Path("real").c_str());
+}
+
+TEST(FileHelpers, CopyTakesTheSourcePermissions) {
+  ScratchDir dir;
+  std::string src = dir.Path("Bridge.brp"), bak = dir.Path("Bridge.brp.bak2");
+  WriteWholeFile(src, "project");
+  chmod(src.c_str(), 0640);
+  struct stat st;
+  for (int pass = 0; pass < 2; ++pass) {  // a new backup, then one over a 0644 backup
+    SCOPED_TRACE(pass);
+    if (pass == 1) chmod(bak.c_str(), 0644);
+    ASSERT_TRUE(AfxCopyFile(src.c_str(), bak.c_str(), TRUE));
+    ASSERT_EQ(stat(bak.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+  }
 }

@@ -19,15 +19,15 @@ BOOL CDocument::OnNewDocument()
 BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName)
 {
 	CFile file;
-	CFileException fe;
-	if (!file.Open(lpszPathName, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary, &fe))
-	{
-		ReportSaveLoadException(lpszPathName, &fe, FALSE);
-		return FALSE;
-	}
-	DeleteContents();
 	try
 	{
+		CFileException fe;
+		if (!file.Open(lpszPathName, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary, &fe))
+		{
+			ReportSaveLoadException(lpszPathName, &fe, FALSE);
+			return FALSE;
+		}
+		DeleteContents();
 		CWaitCursor wait;
 		CArchive ar(&file, CArchive::load | CArchive::bNoFlushOnDelete);
 		Serialize(ar);
@@ -37,6 +37,16 @@ BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName)
 	catch (CException* e)
 	{
 		file.Abort();
+		ReportSaveLoadException(lpszPathName, e, FALSE);
+		e->Delete();
+		return FALSE;
+	}
+	catch (const std::exception& se)
+	{
+		// Out of memory (or any standard failure) while reading is the
+		// same refusal as a damaged file, never the end of the program.
+		file.Abort();
+		CException* e = AfxExceptionFromStd(se);
 		ReportSaveLoadException(lpszPathName, e, FALSE);
 		e->Delete();
 		return FALSE;
@@ -58,6 +68,13 @@ BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName)
 	}
 	catch (CException* e)
 	{
+		ReportSaveLoadException(lpszPathName, e, TRUE);
+		e->Delete();
+		return FALSE;
+	}
+	catch (const std::exception& se)
+	{
+		CException* e = AfxExceptionFromStd(se);
 		ReportSaveLoadException(lpszPathName, e, TRUE);
 		e->Delete();
 		return FALSE;

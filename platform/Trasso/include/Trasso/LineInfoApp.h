@@ -45,5 +45,6 @@ private:
 
 	void Store(CArchive& ar);
 	void Load(CArchive& ar);
+	BOOL ReadLineFileInto(const CString& sPath, CString& sMsg);
 	void TakeOverInput(const CLineInfoApp& src);
 };

@@ -8,6 +8,7 @@
 #include <mfc/Exception.h>
 #include <mfc/File.h>
 #include <mfc/Archive.h>
+#include <mfc/Convert.h>
 #include <mfc/Collections.h>
 #include <mfc/Time.h>
 #include <mfc/AfxMessage.h>

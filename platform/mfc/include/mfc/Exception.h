@@ -11,6 +11,8 @@
 #include <mfc/Object.h>
 #include <mfc/String.h>
 
+#include <exception>
+
 class CException : public CObject {
   DECLARE_DYNAMIC(CException)
  public:
@@ -117,6 +119,13 @@ class CFileException : public CException {
   LONG m_lOsError;
   CString m_strFileName;
 };
+
+// A standard exception (std::bad_alloc above all) caught where a file is
+// read, as the class library's exception the load's own handler reports
+// and frees: running out of memory, or what the standard exception says.
+// Every load entry point catches both kinds, so that a damaged file that
+// asks for too much memory is refused like any other.
+CException* AfxExceptionFromStd(const std::exception& e);
 
 [[noreturn]] void AfxThrowMemoryException();
 [[noreturn]] void AfxThrowNotSupportedException();

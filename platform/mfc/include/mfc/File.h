@@ -151,7 +151,10 @@ BOOL AfxCopyFile(LPCTSTR lpszSource, LPCTSTR lpszTarget, BOOL bOverwrite);
 // Writes a file through a temporary file in the target's folder; the target
 // is replaced (renamed over) only by Commit.  A CSafeFile destroyed or
 // aborted before Commit removes its temporary file and leaves the target as
-// it was.
+// it was.  A target that is a symbolic link is written at the file the link
+// names (the link stays a link); the temporary file takes the target's
+// permissions; temporaries of the same target left by a program that ended
+// during a save (older than this program) are removed when it is opened.
 class CSafeFile : public CFile {
   DECLARE_DYNAMIC(CSafeFile)
  public:
@@ -171,6 +174,7 @@ class CSafeFile : public CFile {
 
  private:
   CString m_strTarget;
+  CString m_strWriteTarget;  // m_strTarget with its symbolic links followed
   BOOL m_bCommitted;
 };
 
