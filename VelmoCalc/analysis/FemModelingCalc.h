@@ -65,6 +65,29 @@ public:
 	// The joint the build made at a Bx; -1 when the Bx is no joint's.
 	long GetJointNoByBx(const CPlateBasicIndex* pBx) const;
 
+	// --- numbering and position queries (all read the kind-0 model where
+	// they need records; without models they answer 0, -1, FALSE or null) ---
+	void GetJointRangeByGirder(long nG, long& nFirst, long& nLast) const;
+	double GetElemRangeByGirder(long nG, long& nFirst, long& nLast) const;
+	long GetGirderNoByJointID(long nJoint) const;
+	long GetGirderNoByElemID(long nElem) const;
+	long GetElemNoAndRatio(long nG, double dSta, double& dRatio) const;
+	long GetElemNoAndRatioAtInfK(long nG, double dSta, double& dRatio) const;
+	double GetValueOfInfK(long nG, double dSta) const;
+	double GetStationByElmAndRatio(long nElem, double dRatio) const;
+	double GetElemLength(long nElem, BOOL b3D) const;
+	double GetElemByCrossBx(CPlateBasicIndex* pBx) const;
+	long GetElemNoShoeByJijumBx(CPlateBasicIndex* pBx) const;
+	BOOL GetJijumNameOfJoint(long nJoint, CString& szName) const;
+	long GetJijumNoOfJoint(long nJoint) const;
+	double GetCalcMaxDisplace(long nG1, long nG2) const;
+
+	// --- section lookups and the steel self-weight factor ---
+	int GetPositionBySectionName(CString szName, long& nG, double& dSta, long nKind);
+	double GetStationSecJewon(long nSecNum, long nG, double dSta, long& nSide);
+	CFrameSection* GetFrameSectionByPrpty(CFEMManage* pFEM, const CDPoint* pSize, const CString* pGrade) const;
+	double CalcBonusRate();
+
 	// --- section coefficients (mm units) ---
 	void GetSectionCoefficient(long nG, double dSta, int bEffectSlab, double dStaSlab, long nDir);
 	void GetSectionCoefficient(CPlateBasicIndex* pBx, int bEffectSlab, double dStaSlab, long nDir);
@@ -109,6 +132,9 @@ private:
 	// Left and right values by the direction rule: -1 left, 1 right, else the smaller.
 	static double ByDirection(double dLeft, double dRight, long nDir);
 	double GetDisPrevGirder(long nG, CPlateBasicIndex* pBx) const;
+	// The joint Bx of one girder in numbering order.
+	std::vector<CPlateBasicIndex*> GetJointBxOnGirder(long nG) const;
+	CFEMManage* GetFrameModel() const;
 	// The zone of a station (1 .. 2n; 2n past the last boundary).
 	long GetEffectWidthZone(long nG, double dSta) const;
 

@@ -29,6 +29,14 @@ public:
 	// The design-section number at a frame joint; -1 until the check is built.
 	long GetSectionIDByJoint(long nJoint);
 
+	// -1 when the girder is deeper before the Bx than after it, 1 when shallower, 0 when the depth does
+	// not change there (or the Bx is a bending point of the upper flange).
+	long GetByunDanStyle(CPlateBasicIndex* pBx) const;
+	// The station that evaluates the Bx inside the right frame element: one
+	// millimetre into the girder's side of a constant-depth point.
+	double GetStationCheckPos(CPlateBasicIndex* pBx) const;
+	double GetStationCheckPos(long nG, double dSta) const;
+
 	CDataManage* m_pDataManage;
 	CVelmoCalcStd* m_pCalcStd;
 };

@@ -56,3 +56,64 @@ inline void GivePlates(CDataManage& dm)
 		GiveGirderPlates(dm.GetBridge()->GetGirder(g));
 }
 }  // namespace velmo_test
+
+namespace velmo_test
+{
+// A variant of the shared fixture: nGirders girders 3 m apart, nSpans equal
+// spans over the fixture's length, cross beams at the given stations (those
+// on a support are supports), the end Bx and no splices; plates as above.
+inline void MakeVariantBridge(CDataManage& dm, long nGirders, long nSpans, const std::vector<double>& crossSta)
+{
+	BuildBridge(dm);
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	const double dStt = kFixtureSupportSta[0], dLen = kFixtureSupportSta[kFixtureSpans] - dStt;
+	pBridge->m_nQtyJigan = nSpans;
+	for (long i = 0; i < nSpans; ++i)
+		pBridge->m_dLengthJigan[i] = dLen / nSpans;
+	for (long j = 0; j <= nSpans; ++j)
+	{
+		pBridge->m_vAngJijum[j] = CDPoint(0.0, 1.0);
+		pBridge->GetPierInfo(j)->SetAbut(j == 0 || j == nSpans);
+	}
+	pBridge->m_strJijumName[nSpans] = "A2";
+	pBridge->MakeGirder(0);
+	pBridge->MakeGirder(nGirders);
+	auto build = [&](CPlateGirderApp* pGir) {
+		AddFixtureBx(pGir, kFixtureGirderStt, BX_STT_GIRDER | BX_STT_JOINT | BX_STT_SLAB);
+		for (size_t i = 0; i < crossSta.size(); ++i)
+		{
+			uint64_t dwFlag = BX_CROSSBEAM_VBRACING;
+			for (long j = 0; j <= nSpans; ++j)
+				if (crossSta[i] == dStt + dLen / nSpans * j)
+					dwFlag |= BX_JIJUM;
+			AddFixtureBx(pGir, crossSta[i], dwFlag, (long)i);
+		}
+		AddFixtureBx(pGir, kFixtureGirderEnd, BX_END_GIRDER | BX_END_JOINT | BX_END_SLAB);
+	};
+	build(pBridge->GetGirder(-1));
+	for (long g = 0; g < nGirders; ++g)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		pGir->m_dGirderCenter = -1500.0 * (nGirders - 1) + 3000.0 * g;
+		build(pGir);
+		pGir->SetLKPOS(LK_CROSSBEAM);
+		for (size_t i = 0; i < crossSta.size(); ++i)
+		{
+			CSection* pSec = new CSection;
+			pSec->SetenType(0);
+			pSec->SetenDetType(0);
+			pGir->m_CrossSectionArr.Add(pSec);
+		}
+		pGir->SetPOSAndEachPointer();
+		for (long j = 0; j <= nSpans; ++j)
+		{
+			pGir->m_dHeightOnJijum[j] = 2000.0;
+			pGir->GetShoe(j)->SetDir(0);
+		}
+	}
+	for (long g = 0; g < nGirders; ++g)
+		pBridge->GetGirder(g)->SetBxPosMatchCross();
+	pBridge->MakeSlab();
+	GivePlates(dm);
+}
+}  // namespace velmo_test

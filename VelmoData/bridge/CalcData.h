@@ -150,6 +150,9 @@ public:
 	//   influence done flags                m_nAnalysis[2], [3], [4] (not stored)
 	//   frame-model-made flag and the two
 	//   result flags that follow it         m_nThreeB[0], [1], [2] (stored)
+	//   real steel weight (kN), computed
+	//   steel weight (kN), steel self-
+	//   weight factor                       m_dGeneral5[0], [1], [2] (stored)
 	double GetElasticModulusSteel() const { return m_dEst; }
 	double GetElasticModulusConc() const { return m_dEc; }
 	double GetElasticModulusShoe() const { return m_dEDummy; }
@@ -167,6 +170,18 @@ public:
 	int IsFrameModelMade() const { return m_nThreeB[0]; }
 	int GetFrameResultFlag(int i) const { return i >= 0 && i < 2 ? m_nThreeB[1 + i] : 0; }
 	void SetFrameModelMade(int n) { m_nThreeB[0] = n; }
+	// The steel bill's weight over the weight of the section areas: the
+	// factor the girder self weight is multiplied by.  1.0 until computed
+	// (a stored 0 means none was), so that no model loses its self weight.
+	double GetSteelWeightReal() const { return m_dGeneral5[0]; }
+	double GetSteelWeightCalc() const { return m_dGeneral5[1]; }
+	double GetSteelSelfWeightFactor() const { return m_dGeneral5[2] == 0.0 ? 1.0 : m_dGeneral5[2]; }
+	void SetSteelWeight(double dReal, double dCalc, double dFactor)
+	{
+		m_dGeneral5[0] = dReal;
+		m_dGeneral5[1] = dCalc;
+		m_dGeneral5[2] = dFactor;
+	}
 	void SetFrameResultFlag(int i, int n)
 	{
 		if (i >= 0 && i < 2)
