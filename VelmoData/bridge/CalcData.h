@@ -148,6 +148,8 @@ public:
 	//   restraint-concrete strength fck     m_dFckConfined
 	//   lateral-distribution, wind and
 	//   influence done flags                m_nAnalysis[2], [3], [4] (not stored)
+	//   settlement switch (the frame model
+	//   gets its settlement cases)           m_nAnalysis[5] (stored)
 	//   frame-model-made flag and the two
 	//   result flags that follow it         m_nThreeB[0], [1], [2] (stored)
 	//   real steel weight (kN), computed
@@ -159,6 +161,8 @@ public:
 	int GetModularRatioSlab() const { return m_nN; }
 	int GetModularRatioBindConc() const { return m_nNc; }
 	double GetFckBindConc() const { return m_dFckConfined; }
+	int IsSettlement() const { return m_nAnalysis[5]; }
+	void SetSettlement(int n) { m_nAnalysis[5] = n; }
 	int IsDoneHLL() const { return m_nAnalysis[2]; }
 	int IsDoneWind() const { return m_nAnalysis[3]; }
 	int IsDoneInfluence() const { return m_nAnalysis[4]; }
