@@ -81,6 +81,13 @@ public:
 	BOOL GetJijumNameOfJoint(long nJoint, CString& szName) const;
 	long GetJijumNoOfJoint(long nJoint) const;
 	double GetCalcMaxDisplace(long nG1, long nG2) const;
+	// The cross member (cross beam or vertical bracing) at (1) or away from
+	// (0) supports whose element has the largest moment; null when none.
+	CPlateBasicIndex* GetBxCrossBeamMaxMoment(BOOL bJijum) const;
+	// Among the cross beams (vertical bracings) whose element has the
+	// section of the given Bx's element, the one with the largest moment.
+	CPlateBasicIndex* GetBxCrossBeamMaxMomentByMatType(CPlateBasicIndex* pBx) const;
+	CPlateBasicIndex* GetBxVBracingMaxMomentByMatType(CPlateBasicIndex* pBx) const;
 
 	// --- section lookups and the steel self-weight factor ---
 	int GetPositionBySectionName(CString szName, long& nG, double& dSta, long nKind);

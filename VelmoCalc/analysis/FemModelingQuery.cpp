@@ -286,3 +286,105 @@ double CFemModelingCalc::GetCalcMaxDisplace(long nG1, long nG2) const
 	}
 	return dMax;
 }
+
+// --- governing cross members ---
+
+#include "VelmoCalc/stress/FemStressCalc.h"
+#include "VelmoData/crossmember/Section.h"
+
+namespace fem_query
+{
+// Selector of the summed maximum combination; component of the moment.
+constexpr int kTotalMax = 0x800;
+constexpr int kMoment = 4;
+}  // namespace fem_query
+
+CPlateBasicIndex* CFemModelingCalc::GetBxCrossBeamMaxMoment(BOOL bJijum) const
+{
+	CDararIzidurApp* pBridge = GetBridge();
+	if (!pBridge || !GetFrameModel())
+		return nullptr;
+	CFemStressCalc stress(m_pDataManage, m_pCalcStd);
+	CPlateBasicIndex* pBest = nullptr;
+	double dBest = 0.0;
+	for (long g = 0; g + 1 < pBridge->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		for (long i = 0; i < pGir->GetQtyCrossBeamVBracing(); ++i)
+		{
+			CPlateBasicIndex* pBx = pGir->GetBxByCrossNo(i);
+			CSection* pSec = pBx ? pBx->GetSection() : nullptr;
+			if (!pSec || !(pSec->IsenDetType(CSection::SECDET_CROSSBEAM) || pSec->IsenDetType(CSection::SECDET_VBRACING)))
+				continue;
+			if ((pBx->IsJijum() ? TRUE : FALSE) != (bJijum ? TRUE : FALSE))
+				continue;
+			const long e = (long)GetElemByCrossBx(pBx);
+			if (e < 0)
+				continue;
+			const double v = std::fabs(stress.GetOneEleMaxForce(fem_query::kMoment, fem_query::kTotalMax, (int)e));
+			if (!pBest || v > dBest)
+			{
+				pBest = pBx;
+				dBest = v;
+			}
+		}
+	}
+	return pBest;
+}
+
+namespace fem_query
+{
+CPlateBasicIndex* MaxMomentByMatType(const CFemModelingCalc& fem, CDararIzidurApp* pBridge, CFEMManage* pFEM,
+                                     CFemStressCalc& stress, CPlateBasicIndex* pBx, long nDetType, bool bLastOnTie)
+{
+	const long e0 = (long)fem.GetElemByCrossBx(pBx);
+	CElement* pElem0 = e0 >= 0 ? pFEM->GetElement((WORD)e0) : nullptr;
+	if (!pElem0)
+		return nullptr;
+	CPlateBasicIndex* pBest = nullptr;
+	double dBest = 0.0;
+	for (long g = 0; g + 1 < pBridge->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		for (long i = 0; i < pGir->GetQtyCrossBeamVBracing(); ++i)
+		{
+			CPlateBasicIndex* p = pGir->GetBxByCrossNo(i);
+			CSection* pSec = p ? p->GetSection() : nullptr;
+			if (!pSec || !pSec->IsenDetType(nDetType))
+				continue;
+			const long e = (long)fem.GetElemByCrossBx(p);
+			CElement* pElem = e >= 0 ? pFEM->GetElement((WORD)e) : nullptr;
+			if (!pElem || pElem->m_szFrameSectionName != pElem0->m_szFrameSectionName)
+				continue;
+			const double v = std::fabs(stress.GetOneEleMaxForce(kMoment, 2048, (int)e));
+			if (bLastOnTie ? (!pBest || v >= dBest) : (v > dBest))
+			{
+				pBest = p;
+				dBest = v;
+			}
+		}
+	}
+	return pBest;
+}
+}  // namespace fem_query
+
+CPlateBasicIndex* CFemModelingCalc::GetBxCrossBeamMaxMomentByMatType(CPlateBasicIndex* pBx) const
+{
+	CDararIzidurApp* pBridge = GetBridge();
+	CFEMManage* pFEM = GetFrameModel();
+	if (!pBridge || !pFEM || !pBx)
+		return nullptr;
+	CFemStressCalc stress(m_pDataManage, m_pCalcStd);
+	// A cross beam wins only with a moment above 0.
+	return fem_query::MaxMomentByMatType(*this, pBridge, pFEM, stress, pBx, CSection::SECDET_CROSSBEAM, false);
+}
+
+CPlateBasicIndex* CFemModelingCalc::GetBxVBracingMaxMomentByMatType(CPlateBasicIndex* pBx) const
+{
+	CDararIzidurApp* pBridge = GetBridge();
+	CFEMManage* pFEM = GetFrameModel();
+	if (!pBridge || !pFEM || !pBx)
+		return nullptr;
+	CFemStressCalc stress(m_pDataManage, m_pCalcStd);
+	return fem_query::MaxMomentByMatType(*this, pBridge, pFEM, stress, pBx, CSection::SECDET_VBRACING, true);
+}

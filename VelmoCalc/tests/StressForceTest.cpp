@@ -101,3 +101,22 @@ TEST_F(StressForce, JointResultComponent)
 	EXPECT_EQ(stress.GetOneNodForceSub(pFEM, 2, -1, 3, 'Z'), 0.0);
 	EXPECT_EQ(stress.GetOneNodForceSub(pFEM, 2, 7, 3, 'Z'), 0.0);
 }
+
+TEST_F(StressForce, GoverningCrossBeams)
+{
+	CFemModelingCalc fem(&dm, calc.get());
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	// Cross-beam elements follow the 24 girder elements, 7 per girder pair.
+	Fill(0, 27, 4, 24 + 1, {0.0, 5.0, 0.0, 0.0, 0.0});      // girder 0 at 25,000
+	Fill(0, 27, 4, 24 + 7 + 3, {0.0, -9.0, 9.0, 0.0, 0.0});  // girder 1 at 60,000
+	Fill(0, 27, 4, 24 + 2, {0.0, 20.0, 0.0, 0.0, 0.0});     // girder 0 at the pier 40,000
+	CPlateBasicIndex* pSpan = pBridge->GetGirder(1)->GetBxByStation(60000.0, BX_CROSSBEAM_VBRACING);
+	CPlateBasicIndex* pPier = pBridge->GetGirder(0)->GetBxByStation(40000.0, BX_CROSSBEAM_VBRACING);
+	EXPECT_EQ(fem.GetBxCrossBeamMaxMoment(FALSE), pSpan);
+	EXPECT_EQ(fem.GetBxCrossBeamMaxMoment(TRUE), pPier);
+	EXPECT_EQ(fem.GetBxCrossBeamMaxMomentByMatType(pSpan), pPier);
+	EXPECT_EQ(fem.GetBxVBracingMaxMomentByMatType(pSpan), nullptr);
+	CVelmoCalcStd empty(&dm);
+	CFemModelingCalc none(&dm, &empty);
+	EXPECT_EQ(none.GetBxCrossBeamMaxMoment(FALSE), nullptr);
+}
