@@ -19,10 +19,19 @@ public:
 
 	// Marks a variable-depth point; never clears the mark.
 	void InitCalc();
+	// Fills both sides' sections from the plates at the point (or at the
+	// girder's end support for a bending point of the upper flange) and
+	// numbers them by the frame sections of the girder model, or as extra
+	// sections of the calculation manager.
+	void SetMaterialIndex();
 	int IsByunDanMyun() const { return m_bByunDanMyun ? 1 : 0; }
 	// The section number of the first side marked used, -1 when neither is.
 	long GetIndexUsedMaterial() const;
 
+private:
+	void FillSection(CSectionJewon& S, CPlateBasicIndex* pBx, long nSide, bool bKeepBxNull);
+
+public:
 	CVelmoCalcStd* m_pCalcStd;
 	CPlateBasicIndex* m_pBx;
 	int m_bByunDanMyun = 0;

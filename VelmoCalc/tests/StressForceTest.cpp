@@ -120,3 +120,30 @@ TEST_F(StressForce, GoverningCrossBeams)
 	CFemModelingCalc none(&dm, &empty);
 	EXPECT_EQ(none.GetBxCrossBeamMaxMoment(FALSE), nullptr);
 }
+
+TEST_F(StressForce, CheckPointSectionsTakeTheFrameSectionNumbers)
+{
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+	// At the first support: nothing on the start side, the span's section after it.
+	CDanMyunProp first(calc.get(), pGir->GetBxByStation(10000.0, BX_CROSSBEAM_VBRACING));
+	first.SetMaterialIndex();
+	EXPECT_EQ(first.m_JewonLeft.m_nIndex, -1);
+	ASSERT_GE(first.m_JewonRight.m_nIndex, 0);
+	CFEMManage* pFEM = calc->GetModelingFemData(0);
+	CFrameSection* pSec = pFEM->GetFrameSection(first.m_JewonRight.m_nIndex);
+	ASSERT_NE(pSec, nullptr);
+	EXPECT_NEAR(pSec->m_dUFlangeW, kPlateUpW / 1000.0, 1e-12);
+	EXPECT_NEAR(pSec->m_dWebH, first.m_JewonRight.m_dWebH / 1000.0, 1e-12);
+	EXPECT_TRUE(calc->m_vExtraDanmyun.empty());
+
+	// A section no frame section has becomes the first extra section.
+	static_cast<CPlateFactChain*>(pGir->GetFactChain(0, 0))->m_dThick = 30.0;
+	CDanMyunProp thick(calc.get(), pGir->GetBxByStation(25000.0, BX_CROSSBEAM_VBRACING));
+	thick.SetMaterialIndex();
+	long nPlain = 0;
+	for (long i = 0; i < pFEM->GetFrameSectionSize(); ++i)
+		nPlain += pFEM->GetFrameSection(i)->IsTaper() ? 0 : 1;
+	EXPECT_EQ(thick.m_JewonLeft.m_nIndex, nPlain);
+	EXPECT_EQ(thick.m_JewonRight.m_nIndex, nPlain);
+	EXPECT_EQ(calc->m_vExtraDanmyun.size(), 1u);
+}
