@@ -56,9 +56,14 @@ double CFemStressCalc::GetStationCheckPos(CPlateBasicIndex* pBx) const
 	const double s = pBx->GetStation();
 	if (GetByunDanStyle(pBx) != 0)
 		return s;
-	if (pBx->IsDanbuJijumStt() || pBx->IsState(BX_STT_BENDING_UPPER))
+	// The girder's end supports by their support numbers (the Bx's own
+	// end-support test counts the bracing list, empty without bracing).
+	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
+	const bool bJijum = pBx->IsJijum() != FALSE;
+	const long nJijum = bJijum ? pBx->GetNumberJijum() : -1;
+	if ((bJijum && nJijum == 0) || pBx->IsState(BX_STT_BENDING_UPPER))
 		return s + kInside;
-	if (pBx->IsDanbuJijumEnd() || pBx->IsState(BX_END_BENDING_UPPER))
+	if ((bJijum && pBridge && nJijum == pBridge->m_nQtyJigan) || pBx->IsState(BX_END_BENDING_UPPER))
 		return s - kInside;
 	return s + kInside;
 }

@@ -99,8 +99,13 @@ inline void MakeVariantBridge(CDataManage& dm, long nGirders, long nSpans, const
 		pGir->SetLKPOS(LK_CROSSBEAM);
 		for (size_t i = 0; i < crossSta.size(); ++i)
 		{
+			// Support kinds of the sections: 0 abutment, 1 pier, 5 none.
+			long nType = 5;
+			for (long j = 0; j <= nSpans; ++j)
+				if (crossSta[i] == dStt + dLen / nSpans * j)
+					nType = (j == 0 || j == nSpans) ? 0 : 1;
 			CSection* pSec = new CSection;
-			pSec->SetenType(0);
+			pSec->SetenType(nType);
 			pSec->SetenDetType(0);
 			pGir->m_CrossSectionArr.Add(pSec);
 		}

@@ -147,3 +147,31 @@ TEST_F(StressForce, CheckPointSectionsTakeTheFrameSectionNumbers)
 	EXPECT_EQ(thick.m_JewonRight.m_nIndex, nPlain);
 	EXPECT_EQ(calc->m_vExtraDanmyun.size(), 1u);
 }
+
+TEST(StressCheckPos, ConstantDepthGirder)
+{
+	CDataManage dm;
+	MakeVariantBridge(dm, 2, 1, {10000.0, 60000.0, 110000.0});
+	CVelmoCalcStd calc(&dm);
+	CFemStressCalc stress(&dm, &calc);
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+	const struct
+	{
+		double s, check;
+	} rows[] = {{10000.0, 10001.0}, {60000.0, 60001.0}, {110000.0, 109999.0}};
+	for (const auto& r : rows)
+	{
+		CPlateBasicIndex* pBx = pGir->GetBxByStation(r.s, BX_CROSSBEAM_VBRACING);
+		EXPECT_EQ(stress.GetByunDanStyle(pBx), 0) << r.s;
+		EXPECT_EQ(stress.GetStationCheckPos(pBx), r.check) << r.s;
+		EXPECT_EQ(stress.GetStationCheckPos(0, r.s), r.check) << r.s;
+	}
+	// The sample girder deepens from the abutment: the point itself.
+	CDataManage dm2;
+	MakeSampleGirderBridge(dm2, 90.0);
+	CVelmoCalcStd calc2(&dm2);
+	CFemStressCalc stress2(&dm2, &calc2);
+	CPlateBasicIndex* pBx = dm2.GetBridge()->GetGirder(0)->GetBxByStation(25000.0, BX_CROSSBEAM_VBRACING);
+	EXPECT_NE(stress2.GetByunDanStyle(pBx), 0);
+	EXPECT_EQ(stress2.GetStationCheckPos(pBx), 25000.0);
+}
