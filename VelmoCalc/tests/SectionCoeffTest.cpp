@@ -158,3 +158,31 @@ TEST(SectionCoeff, SameI33InSquareMetres)
 	EXPECT_EQ(fem.GetSectionNameByBx(nullptr, pBx, 0), "SEC_ERROR");
 	EXPECT_EQ(fem.GetFrameSectionByI33(&empty, 1.0), nullptr);
 }
+
+TEST(SectionCoeff, MaxSlabWidthAndWarping)
+{
+	CDataManage dm;
+	MakeSampleGirderBridge(dm, 90.0);
+	GivePlates(dm);
+	CVelmoCalcStd calc(&dm);
+	CFemModelingCalc fem(&dm, &calc);
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	const double s = 25000.0;
+	CPlateGirderApp* pGir = pBridge->GetGirder(3);
+	const double T = pGir->GetThickJewon(0, pGir->GetBxByStation(s), 0, 0, 0, 1, 1);
+	// The last girder counts half the spacing to the girder before it, as
+	// the first counts half the spacing to the one after it.
+	EXPECT_DOUBLE_EQ(fem.GetMaxSlabWidth(0, s), T + pBridge->GetWidthSlabLeft() + 1500.0);
+	EXPECT_DOUBLE_EQ(fem.GetMaxSlabWidth(3, s), T + pBridge->GetWidthSlabRight() + 1500.0);
+	EXPECT_DOUBLE_EQ(fem.GetMaxSlabWidth(1, s), std::floor(T + 3000.0 + 0.5));
+
+	// alpha = L sqrt(G Kv / (Es Iw)) with the bridge's cross-beam spacing L.
+	pBridge->m_dCrossBeamTerm = 5000.0;
+	fem.GetSectionCoefficient(1, s, 0, 0.0, 0);
+	const double Kv = fem.GetMapValueSecCo(sec_key::kKv), Iw = fem.GetMapValueSecCo(sec_key::kWarpingIw);
+	const double Iu = kPlateUpT * std::pow(kPlateUpW, 3) / 12.0, Il = kPlateDnT * std::pow(kPlateDnW, 3) / 12.0;
+	const double hw = (kPlateUpT + kPlateDnT) / 2.0 + fem.GetMapValueSecCo(sec_key::kWebH);
+	ExpectRel(Iw, Iu * Il / (Iu + Il) * hw * hw, "WarpingIw");
+	ExpectRel(fem.GetMapValueSecCo(sec_key::kWarpingAlpha),
+	          5000.0 * std::sqrt(81000.0 * Kv / (dm.GetCalcData()->m_dEst * Iw)), "WarpingAlpha");
+}
