@@ -200,3 +200,38 @@ TEST(FemFrame, BearingsByDirection)
 	EXPECT_EQ(pFEM->GetJoint(1)->m_nKind, 1);
 	EXPECT_FALSE(pFEM->GetJoint(1)->IsRestraintJoint());
 }
+
+TEST(FemFrame, VariableSectionBetweenNumberedEnds)
+{
+	FrameSetup s(false);
+	CFEMManage* pFEM = s.Build();
+	// Element 0 of the sample girder deepens from its start to its end.
+	CFemModelingCalc fem(s.dm.get(), s.calc.get());
+	CFrameSection* pTaper = pFEM->GetFrameSection(pFEM->GetElement(0)->m_szFrameSectionName);
+	ASSERT_NE(pTaper, nullptr);
+	ASSERT_TRUE(pTaper->IsTaper());
+	const CFrameSection* pI = pFEM->GetFrameSection(pTaper->m_szSectionI);
+	const CFrameSection* pJ = pFEM->GetFrameSection(pTaper->m_szSectionJ);
+	const double dI = pI->m_dI33, dJ = pJ->m_dI33;
+	// Renumber: the start section becomes "3", the end section "12", the
+	// others stand-ins of other stiffness.
+	pFEM->RemoveFrameSection();
+	for (int n = 1; n <= 12; ++n)
+	{
+		CString szName;
+		szName.Format("%d", n);
+		const double dI33 = n == 3 ? dI : (n == 12 ? dJ : 10.0 + n);
+		pFEM->AddFrameSection(szName, "STEEL", 0.05, dI33, 0.001, 0.001, 0.0, "", 0);
+	}
+	for (long e = 0; e < pFEM->GetElementSize(); ++e)
+		pFEM->GetElement((WORD)e)->m_szFrameSectionName.Empty();
+	fem.MakeElementDefineSection(pFEM, 13, 0);
+	CFrameSection* pNew = pFEM->GetFrameSection(pFEM->GetElement(0)->m_szFrameSectionName);
+	ASSERT_NE(pNew, nullptr);
+	EXPECT_TRUE(pNew->IsTaper());
+	EXPECT_EQ(pNew->m_szName, "13");
+	EXPECT_EQ(pNew->m_szSectionI, "3");
+	EXPECT_EQ(pNew->m_szSectionJ, "12");
+	// The same pair on every girder is one variable section.
+	EXPECT_EQ(pFEM->GetElement(6)->m_szFrameSectionName, "13");
+}
