@@ -3,16 +3,17 @@
 // count by the one joint filter of the build.
 
 #include "VelmoCalc/analysis/FemModelingCalc.h"
+
 #include "VelmoCalc/analysis/ResultArray.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
-
+#include "VelmoCalc/stress/FemStressCalc.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/Section.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 
 #include <Kelvo/FEMManage.h>
-
 #include <cmath>
 
 std::vector<CPlateBasicIndex*> CFemModelingCalc::GetJointBxOnGirder(long nG) const
@@ -288,9 +289,6 @@ double CFemModelingCalc::GetCalcMaxDisplace(long nG1, long nG2) const
 }
 
 // --- governing cross members ---
-
-#include "VelmoCalc/stress/FemStressCalc.h"
-#include "VelmoData/crossmember/Section.h"
 
 namespace fem_query
 {

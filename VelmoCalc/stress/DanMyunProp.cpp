@@ -1,7 +1,15 @@
 #include "VelmoCalc/stress/DanMyunProp.h"
 
+#include "VelmoCalc/analysis/FemModelingCalc.h"
+#include "VelmoCalc/analysis/SectionCoeffKeys.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoCalc/deckdesign/CalcGeneral.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+
+#include <Kelvo/FEMManage.h>
+#include <cstdlib>
 
 CDanMyunProp::CDanMyunProp(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx) : m_pCalcStd(pCalcStd), m_pBx(pBx)
 {
@@ -23,16 +31,6 @@ long CDanMyunProp::GetIndexUsedMaterial() const
 		return m_JewonRight.m_nIndex;
 	return -1;
 }
-
-#include "VelmoCalc/analysis/FemModelingCalc.h"
-#include "VelmoCalc/analysis/SectionCoeffKeys.h"
-#include "VelmoCalc/analysis/VelmoCalcStd.h"
-#include "VelmoCalc/deckdesign/CalcGeneral.h"
-#include "VelmoData/bridge/DararIzidurApp.h"
-
-#include <Kelvo/FEMManage.h>
-
-#include <cstdlib>
 
 namespace dan_myun_prop
 {

@@ -1,15 +1,22 @@
 #include "VelmoCalc/stress/FemStressCalc.h"
 
-void CFemStressCalc::SetSectionGugan(long) {}
-void CFemStressCalc::SetSectionSplice(long) {}
-void CFemStressCalc::MakeDanmyunMomentData(long) {}
-long CFemStressCalc::GetSectionIDByJoint(long) { return -1; }
-
+#include "VelmoCalc/analysis/FemModelingCalc.h"
+#include "VelmoCalc/analysis/ResultArray.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+
+#include <Kelvo/FEMManage.h>
+#include <cmath>
+
+void CFemStressCalc::SetSectionGugan(long) {}
+void CFemStressCalc::SetSectionSplice(long) {}
+void CFemStressCalc::MakeDanmyunMomentData(long) {}
+long CFemStressCalc::GetSectionIDByJoint(long) { return -1; }
 
 namespace fem_stress_pos
 {
@@ -77,15 +84,6 @@ double CFemStressCalc::GetStationCheckPos(long nG, double dSta) const
 }
 
 // --- member forces ---
-
-#include "VelmoCalc/analysis/FemModelingCalc.h"
-#include "VelmoCalc/analysis/ResultArray.h"
-#include "VelmoCalc/analysis/VelmoCalcStd.h"
-#include "VelmoData/bridge/CalcData.h"
-
-#include <Kelvo/FEMManage.h>
-
-#include <cmath>
 
 namespace fem_stress_force
 {
