@@ -60,7 +60,7 @@ velmo_layer(Xtreme              platform/Xtreme                 QT  LINKS mfc mf
 # The program's own libraries.
 velmo_layer(VelmoData           VelmoData                           LINKS common mfc Trasso DelvoConfig QzBaseConc)
 velmo_layer(VelmoDBDraw         VelmoDBDraw                         LINKS VelmoData Davaro QzBaseDraw)
-velmo_layer(VelmoCalc           VelmoCalc                           LINKS VelmoData Kelvo QzBaseDesign QzGhostConc)
+velmo_layer(VelmoCalc           VelmoCalc                           LINKS VelmoData Kelvo QzBaseDesign QzGhostConc Steelrol)
 velmo_layer(Entravo             Entravo                         QT  LINKS VelmoData VelmoDBDraw VelmoCalc
                                                                           mfcwnd Xtreme XvGridWidgets XvControlBarWidgets
                                                                           TabwerkWidgets KelvoView Steelrol QZDBControl)

@@ -1,4 +1,5 @@
 #include "Velmo2010/shell/VelmoView.h"
+#include "Velmo2010/shell/StatusProgressSink.h"
 
 #include "Velmo2010/shell/ShellFrame.h"
 #include "Velmo2010/shell/UpdateCheck.h"
@@ -117,6 +118,11 @@ CVelmoView::~CVelmoView() { DetachDocument(); }
 
 void CVelmoView::DetachDocument()
 {
+	if (m_pStatusSink && m_pDoc != nullptr && m_pDoc->m_pDataManage != nullptr)
+		if (CBMCreator* pBM = m_pDoc->m_pDataManage->GetBMStandard())
+			if (pBM->m_pTStandard != nullptr && pBM->m_pTStandard->GetStatusSink() == m_pStatusSink.get())
+				pBM->m_pTStandard->SetStatusSink(nullptr);
+	m_pStatusSink.reset();
 	if (m_pDoc != nullptr && m_pDoc->m_pDataManage != nullptr && m_pDoc->m_pDataManage->GetDavaroView() == this)
 		m_pDoc->m_pDataManage->SetDavaroView(nullptr, nullptr);
 	m_pDoc = nullptr;
@@ -184,7 +190,11 @@ void CVelmoView::OnInitialUpdate()
 		m_pDoc->m_pGeneralBaseStd->InsertInputMenu(m_pFrame->GetCommandBars());
 		if (CBMCreator* pBM = m_pDoc->m_pDataManage->GetBMStandard())
 			if (pBM->m_pTStandard != nullptr)
+			{
 				pBM->m_pTStandard->SetStatusBar(m_pFrame->GetStatusBar(), this);
+				m_pStatusSink = std::make_unique<CStatusProgressSink>(m_pFrame->GetStatusBar());
+				pBM->m_pTStandard->SetStatusSink(m_pStatusSink.get());
+			}
 	}
 
 	CEnvRegist env;

@@ -9,7 +9,10 @@
 #include <mfc/CmdTable.h>
 #include <mfcwnd/CmdTarget.h>
 
+#include <memory>
+
 class CVelmoDoc;
+class CStatusProgressSink;
 class CGeneralBaseDlg;
 class IShellFrame;
 class QAbstractButton;
@@ -99,6 +102,10 @@ protected:
 	void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
+	// Status texts and progress of the calculations, shown in the frame's
+	// status bar (installed on the quantity library's status object).
+	std::unique_ptr<CStatusProgressSink> m_pStatusSink;
+
 	// The view's commands (the rows are in BuildCommandTable).
 	void BuildCommandTable();
 	void OnZoomAll();

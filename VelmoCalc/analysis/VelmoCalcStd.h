@@ -1,7 +1,9 @@
 #pragma once
 // The calculation module's manager: owns every analysis model of the bridge
-// (frame models of the frame-analysis library) and the expansion-joint
-// design object, and is the last part of the project body.
+// (frame models of the frame-analysis library), the condensed results of
+// the frame analyses, the section records of the stress check, the
+// deck-slab and design-code objects and the expansion-joint design object,
+// and is the last part of the project body.
 //
 // Archive (version 4; versions 3 and 4 share the layout):
 //   int version, int 0, int m_nReservedOption, double m_dReservedFactor,
@@ -9,16 +11,32 @@
 //   [version >= 3] m_arrReservedText (string array), then the lateral-
 //   distribution, frame, wind, influence and cantilever models, each as a
 //   32-bit count followed by every model's own archive.
+// Nothing else is stored: the section-stress models, the result sets, the
+// section records and the extra sections are rebuilt after loading.  A
+// version above 4 is refused: its layout is unknown and would be misread.
+//
+// Frame analyses: a TU-girder bridge has five (index 0..4 = kinds 0..4),
+// any other bridge four (index 0..3 = kinds 0, 2, 3, 4).  Kinds: 0 steel
+// section before composite action, 1 the turned-over TU girder, 2
+// composite section, 3 moving load, 4 support settlement.
 
 #include <mfc/Afx.h>
+
+#include "VelmoCalc/stress/DanMyunProp.h"
+#include "VelmoCalc/stress/SectionJewon.h"
 
 #include <vector>
 
 class CDataManage;
 class CDararIzidurApp;
 class CCalcData;
+class CCalcFloor;
+class CCalcGeneral;
 class CDesignExpansionJoint;
 class CFEMManage;
+class CJoint;
+class CPlateBasicIndex;
+class CResultArray;
 
 class CVelmoCalcStd : public CObject
 {
@@ -28,6 +46,8 @@ public:
 	static constexpr ULONGLONG kMinModelBytes = 4;
 	static constexpr LONGLONG kMaxModels = 100000;
 
+	typedef std::vector<CFEMManage*> CFemArray;
+
 	explicit CVelmoCalcStd(CDataManage* pDataManage);
 	~CVelmoCalcStd() override;
 	CVelmoCalcStd(const CVelmoCalcStd&) = delete;
@@ -35,16 +55,17 @@ public:
 
 	void Serialize(CArchive& ar) override;
 
-	typedef std::vector<CFEMManage*> CFemArray;
-
+	// Model arrays: Make resizes (a negative count changes nothing, models
+	// present keep their contents), Remove empties, Get returns null for an
+	// index outside the array.
 	void MakeHLLFemData(long n) { Resize(m_arrHLLFem, n); }
-	void MakeModelingFemData(long n) { Resize(m_arrModelingFem, n); }
+	void MakeModelingFemData(long n);
 	void MakeWindFemData(long n) { Resize(m_arrWindFem, n); }
 	void MakeInfluenceFemData(long n) { Resize(m_arrInfluenceFem, n); }
 	void MakeSectionStressData(long n) { Resize(m_arrSectionStressFem, n); }
 	void MakeCantileverFemData(long n) { Resize(m_arrCantileverFem, n); }
 	void RemoveHLLFemData() { Resize(m_arrHLLFem, 0); }
-	void RemoveModelingFemData() { Resize(m_arrModelingFem, 0); }
+	void RemoveModelingFemData();
 	void RemoveWindFemData() { Resize(m_arrWindFem, 0); }
 	void RemoveInfluenceFemData() { Resize(m_arrInfluenceFem, 0); }
 	void RemoveSectionStressData() { Resize(m_arrSectionStressFem, 0); }
@@ -62,17 +83,53 @@ public:
 	CFEMManage* GetInfluenceFemData(long i) const { return At(m_arrInfluenceFem, i); }
 	CFEMManage* GetSectionStressData(long i) const { return At(m_arrSectionStressFem, i); }
 	CFEMManage* GetCantileverFemData(long i) const { return At(m_arrCantileverFem, i); }
-	// The frame model of a kind (0 to 4): a TU-girder bridge keeps five
-	// models (kinds 0 to 4), any other bridge four (kinds 0, 2, 3, 4).
+	// The frame model of an analysis kind (0 to 4).
 	CFEMManage* GetModelingFemData(long nKind) const;
 	long GetAnalysisTypeByIndex(long nIndex) const;
+
+	// Condensed results of the frame analyses, index-parallel to the models.
+	void MakeResultArray(long n);
+	void RemoveResultArray() { MakeResultArray(0); }
+	CResultArray* GetModelingResult(long nKind) const;
+	long GetSizeModelingResultArray() const { return (long)m_arrModelingResult.size(); }
+	// Drops the solver results of every frame model and keeps the models.
+	void Remove3DFrameResultData();
+
+	// How many models of a kind hold solver results (the analysis was run).
+	long GetSizeHLLResult() const { return CountResults(m_arrHLLFem); }
+	long GetSizeModelingResult() const { return CountResults(m_arrModelingFem); }
+	long GetSizeWindResult() const { return CountResults(m_arrWindFem); }
+	long GetSizeInfluenceResult() const { return CountResults(m_arrInfluenceFem); }
+	long GetSizeSectionStressResult() const { return CountResults(m_arrSectionStressFem); }
+	long GetSizeCantileverFemResult() const { return CountResults(m_arrCantileverFem); }
 
 	CDararIzidurApp* GetBridge() const;
 	CCalcData* GetCalcData() const;
 	CDataManage* GetDataManage() const { return m_pDataManage; }
 	CDesignExpansionJoint* GetDesignExpansionJoint() const { return m_pDesignExpansionJoint; }
+	CCalcFloor* GetCalcFloor() const { return m_pCalcFloor; }
+	CCalcGeneral* GetCalcGeneral() const { return m_pCalcGeneral; }
+
+	// The Bx of a frame-model joint: its girder asked at its station.
+	CPlateBasicIndex* GetBxByJoint(const CJoint* pJoint) const;
+
+	// Section-change records of girder g (0 / -1 / FALSE outside the lists).
+	long GetSizeByundanInfo(long nG) const;
+	double GetStationOnByundanInfo(long nG, long i) const;
+	BOOL IsByunDanMyunOnByundanInfo(long nG, long i) const;
+	long GetIndexOnByundanInfo(long nG, long i) const;
+
+	// Numbers a section the stress check needs beyond the plain frame
+	// sections of the kind-0 model; equal sections share one number.
+	void SetExtraDanmyun(CSectionJewon& Jewon);
+
+	// The deck cantilever's force and reaction tables (first cantilever model).
+	void GetCantileverElementForceOutput(CStringArray& arr) const;
+	void GetCantileverNodeReactionOutput(CStringArray& arr) const;
 
 	CDataManage* m_pDataManage;
+	CCalcFloor* m_pCalcFloor;
+	CCalcGeneral* m_pCalcGeneral;
 	CDesignExpansionJoint* m_pDesignExpansionJoint;
 	CStringArray m_arrReservedText;
 	int m_bWriteM3t = 1;
@@ -85,8 +142,11 @@ private:
 	{
 		return (i >= 0 && i < (long)arr.size()) ? arr[(size_t)i] : nullptr;
 	}
+	static long CountResults(const CFemArray& arr);
 	static void SerializeModels(CArchive& ar, CFemArray& arr);
 	BOOL IsTUGir() const;
+	long GetModelingIndex(long nKind) const;
+	const CDanMyunProp* GetByundan(long nG, long i) const;
 
 	CFemArray m_arrHLLFem;
 	CFemArray m_arrModelingFem;
@@ -94,4 +154,10 @@ private:
 	CFemArray m_arrInfluenceFem;
 	CFemArray m_arrSectionStressFem;
 	CFemArray m_arrCantileverFem;
+
+public:
+	std::vector<CResultArray*> m_arrModelingResult;
+	// One list of check points per girder, filled by the stress check.
+	std::vector<std::vector<CDanMyunProp>> m_vByundanInfo;
+	std::vector<CSectionJewon> m_vExtraDanmyun;
 };

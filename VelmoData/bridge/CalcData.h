@@ -139,6 +139,58 @@ public:
 	// to a whole number (what the input takes for n when Ep is edited); 0
 	// without a concrete modulus.
 	int GetModularRatioByEp() const;
+	// Roles the frame analyses read and write, by name.  Mapping to the
+	// stored fields (the archive is unchanged):
+	//   steel modulus Es (N/mm2)            m_dEst
+	//   slab concrete modulus Ec            m_dEc
+	//   bearing (dummy member) modulus      m_dEDummy
+	//   modular ratio n / nc                m_nN / m_nNc
+	//   restraint-concrete strength fck     m_dFckConfined
+	//   lateral-distribution, wind and
+	//   influence done flags                m_nAnalysis[2], [3], [4] (not stored)
+	//   settlement switch (the frame model
+	//   gets its settlement cases)           m_nAnalysis[5] (stored)
+	//   frame-model-made flag and the two
+	//   result flags that follow it         m_nThreeB[0], [1], [2] (stored)
+	//   real steel weight (kN), computed
+	//   steel weight (kN), steel self-
+	//   weight factor                       m_dGeneral5[0], [1], [2] (stored)
+	double GetElasticModulusSteel() const { return m_dEst; }
+	double GetElasticModulusConc() const { return m_dEc; }
+	double GetElasticModulusShoe() const { return m_dEDummy; }
+	int GetModularRatioSlab() const { return m_nN; }
+	int GetModularRatioBindConc() const { return m_nNc; }
+	double GetFckBindConc() const { return m_dFckConfined; }
+	int IsSettlement() const { return m_nAnalysis[5]; }
+	void SetSettlement(int n) { m_nAnalysis[5] = n; }
+	int IsDoneHLL() const { return m_nAnalysis[2]; }
+	int IsDoneWind() const { return m_nAnalysis[3]; }
+	int IsDoneInfluence() const { return m_nAnalysis[4]; }
+	void SetDoneHLL(int n) { m_nAnalysis[2] = n; }
+	void SetDoneWind(int n) { m_nAnalysis[3] = n; }
+	void SetDoneInfluence(int n) { m_nAnalysis[4] = n; }
+	// 1 once the frame models are built; the two result flags say that the
+	// solver's results were read back (cleared by every build).
+	int IsFrameModelMade() const { return m_nThreeB[0]; }
+	int GetFrameResultFlag(int i) const { return i >= 0 && i < 2 ? m_nThreeB[1 + i] : 0; }
+	void SetFrameModelMade(int n) { m_nThreeB[0] = n; }
+	// The steel bill's weight over the weight of the section areas: the
+	// factor the girder self weight is multiplied by.  1.0 until computed
+	// (a stored 0 means none was), so that no model loses its self weight.
+	double GetSteelWeightReal() const { return m_dGeneral5[0]; }
+	double GetSteelWeightCalc() const { return m_dGeneral5[1]; }
+	double GetSteelSelfWeightFactor() const { return m_dGeneral5[2] == 0.0 ? 1.0 : m_dGeneral5[2]; }
+	void SetSteelWeight(double dReal, double dCalc, double dFactor)
+	{
+		m_dGeneral5[0] = dReal;
+		m_dGeneral5[1] = dCalc;
+		m_dGeneral5[2] = dFactor;
+	}
+	void SetFrameResultFlag(int i, int n)
+	{
+		if (i >= 0 && i < 2)
+			m_nThreeB[1 + i] = n;
+	}
 	void SetShoeGirderLower(int b) { m_bShoeGirderLower = b; }
 	int IsShoeGirderLower() const { return m_bShoeGirderLower; }
 

@@ -117,7 +117,7 @@ void CDararIzidur::SetDefaults()
 	for (long& n : m_nValueG) n = 1;
 	m_dValueG2 = 0.0;
 	m_nValueH1 = m_nValueH2 = m_nValueH4 = 0;
-	m_dValueH3 = m_dValueH6 = m_dValueH8 = 0.0;
+	m_dValueH3 = m_dValueH6 = m_dCrossBeamTerm = 0.0;
 	m_dValueH7 = 1250.0;
 	m_cValueH5[0] = m_cValueH5[1] = 0;
 	m_cValueH9 = 0;
@@ -504,7 +504,7 @@ CDararIzidur& CDararIzidur::operator=(const CDararIzidur& src)
 	m_cValueH5[1] = src.m_cValueH5[1];
 	m_dValueH6 = src.m_dValueH6;
 	m_dValueH7 = src.m_dValueH7;
-	m_dValueH8 = src.m_dValueH8;
+	m_dCrossBeamTerm = src.m_dCrossBeamTerm;
 	m_cValueH9 = src.m_cValueH9;
 	for (int i = 0; i < 4; ++i) m_dValueI1[i] = src.m_dValueI1[i];
 	m_cValueI2[0] = src.m_cValueI2[0];
@@ -670,7 +670,7 @@ void CDararIzidur::Serialize(CArchive& ar)
 	velmo_archive::Item(ar, m_dValueH6);
 	if (v >= 5)
 		velmo_archive::Item(ar, m_dValueH7);
-	velmo_archive::Item(ar, m_dValueH8);
+	velmo_archive::Item(ar, m_dCrossBeamTerm);
 	velmo_archive::Item(ar, m_cValueH9);
 	velmo_archive::Items(ar, m_dValueI1);
 	velmo_archive::Items(ar, m_cValueI2);

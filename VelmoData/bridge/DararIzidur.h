@@ -174,7 +174,9 @@ public:
 	BYTE m_cValueH5[2];
 	double m_dValueH6;
 	double m_dValueH7;  // from version 5
-	double m_dValueH8;
+	// Cross-beam spacing L (mm) of the warping parameter of the girder
+	// sections; stored in its place in every version.
+	double m_dCrossBeamTerm;
 	BYTE m_cValueH9;
 	double m_dValueI1[4];
 	BYTE m_cValueI2[2];

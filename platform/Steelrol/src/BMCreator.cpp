@@ -1,1 +1,35 @@
 #include <Steelrol/BMCreator.h>
+
+void CTStandard::SetPaneText(int nPane, const CString& szText, int)
+{
+	if (m_pSink)
+		m_pSink->SetPaneText(nPane, szText);
+}
+
+void CTStandard::ShowProgress(BOOL bShow)
+{
+	if (m_pSink)
+		m_pSink->ShowProgress(bShow);
+}
+
+void CTStandard::SetProgressRange(int nLower, int nUpper)
+{
+	if (m_pSink)
+		m_pSink->SetProgressRange(nLower, nUpper);
+}
+
+void CTStandard::SetProgressPos(int nPos)
+{
+	if (m_pSink)
+		m_pSink->SetProgressPos(nPos);
+}
+
+void CBMCreator::SetWorkValue(long nWork, CString szName, long nOption1, long nOption2)
+{
+	m_nWork = nWork;
+	m_szWorkName = szName;
+	m_nWorkOption[0] = nOption1;
+	m_nWorkOption[1] = nOption2;
+}
+
+void CBMCreator::DoWork() {}

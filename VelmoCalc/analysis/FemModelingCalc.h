@@ -1,0 +1,149 @@
+#pragma once
+// The three-dimensional frame model of the girder system and what it is
+// built from: section coefficients of the girders and cross members,
+// effective widths, the joint and element numbering and the queries that
+// translate Bx, stations and girders into that numbering.
+//
+// Built on the caller's stack from the data root and the calculation
+// manager; owns no model (the manager keeps them).  Every reader of frame
+// results counts joints with the one joint filter (ForEachJointBx): on each
+// girder, in station order, the cross-member and splice Bx that are joints
+// of the model.  The numbering is the contract all readers share.
+//
+// Units: the bridge data in mm and N; the models in m and kN; the section
+// coefficient maps stay in mm (keys: SectionCoeffKeys.h).
+
+#include <mfc/Afx.h>
+
+#include <DavaroGeo/DPoint.h>
+
+#include "VelmoCalc/stress/SectionJewon.h"
+
+#include <functional>
+#include <vector>
+
+class CDataManage;
+class CVelmoCalcStd;
+class CDararIzidurApp;
+class CPlateGirderApp;
+class CPlateBasicIndex;
+class CFEMManage;
+class CFrameSection;
+class CJoint;
+
+class CFemModelingCalc
+{
+public:
+	typedef CMap<CString, LPCTSTR, double, double> CSecCoMap;
+
+	CFemModelingCalc(CDataManage* pDataManage, CVelmoCalcStd* pCalcStd);
+	virtual ~CFemModelingCalc();
+	CFemModelingCalc(const CFemModelingCalc&) = delete;
+	CFemModelingCalc& operator=(const CFemModelingCalc&) = delete;
+
+	// --- the frame model build ---
+	// Builds one model per frame analysis.  FALSE (models untouched, a
+	// message in GetLastError) on a bridge without a girder of two joints.
+	BOOL MakeFrameModeling();
+	long GetFrameAnalysisSize() const;
+	CDPoint GetStdAngle() const;
+	void MakeJoint(CFEMManage* pFEM);
+	void MakeElement(CFEMManage* pFEM);
+	void MakeMaterial(CFEMManage* pFEM);
+	long MakeFrameSection(CFEMManage* pFEM, long nKind);
+	void MakeElementDefineSection(CFEMManage* pFEM, long nSecNum, long nKind);
+	void GetGirderFrameSectionArray(std::vector<CSectionJewon>& arr, long nKind);
+	void GetCrossBeamFrameSectionArray(std::vector<CSectionJewon>& arr);
+	const CString& GetLastError() const { return m_szError; }
+
+	// The joint filter: calls fn(girder, Bx) for every joint Bx of the
+	// model in numbering order.  Stops early when fn returns false.
+	void ForEachJointBx(const std::function<bool(long, CPlateBasicIndex*)>& fn) const;
+	static BOOL IsJointBx(const CPlateBasicIndex* pBx);
+	// Joints of one girder (by the joint filter).
+	long GetQtyJointOnGirder(long nG) const;
+	// The joint the build made at a Bx; -1 when the Bx is no joint's.
+	long GetJointNoByBx(const CPlateBasicIndex* pBx) const;
+
+	// --- numbering and position queries (all read the kind-0 model where
+	// they need records; without models they answer 0, -1, FALSE or null) ---
+	void GetJointRangeByGirder(long nG, long& nFirst, long& nLast) const;
+	double GetElemRangeByGirder(long nG, long& nFirst, long& nLast) const;
+	long GetGirderNoByJointID(long nJoint) const;
+	long GetGirderNoByElemID(long nElem) const;
+	long GetElemNoAndRatio(long nG, double dSta, double& dRatio) const;
+	long GetElemNoAndRatioAtInfK(long nG, double dSta, double& dRatio) const;
+	double GetValueOfInfK(long nG, double dSta) const;
+	double GetStationByElmAndRatio(long nElem, double dRatio) const;
+	double GetElemLength(long nElem, BOOL b3D) const;
+	double GetElemByCrossBx(CPlateBasicIndex* pBx) const;
+	long GetElemNoShoeByJijumBx(CPlateBasicIndex* pBx) const;
+	BOOL GetJijumNameOfJoint(long nJoint, CString& szName) const;
+	long GetJijumNoOfJoint(long nJoint) const;
+	double GetCalcMaxDisplace(long nG1, long nG2) const;
+	// The cross member (cross beam or vertical bracing) at (1) or away from
+	// (0) supports whose element has the largest moment; null when none.
+	CPlateBasicIndex* GetBxCrossBeamMaxMoment(BOOL bJijum) const;
+	// Among the cross beams (vertical bracings) whose element has the
+	// section of the given Bx's element, the one with the largest moment.
+	CPlateBasicIndex* GetBxCrossBeamMaxMomentByMatType(CPlateBasicIndex* pBx) const;
+	CPlateBasicIndex* GetBxVBracingMaxMomentByMatType(CPlateBasicIndex* pBx) const;
+
+	// --- section lookups and the steel self-weight factor ---
+	int GetPositionBySectionName(CString szName, long& nG, double& dSta, long nKind);
+	double GetStationSecJewon(long nSecNum, long nG, double dSta, long& nSide);
+	CFrameSection* GetFrameSectionByPrpty(CFEMManage* pFEM, const CDPoint* pSize, const CString* pGrade) const;
+	double CalcBonusRate();
+
+	// --- section coefficients (mm units) ---
+	void GetSectionCoefficient(long nG, double dSta, int bEffectSlab, double dStaSlab, long nDir);
+	void GetSectionCoefficient(CPlateBasicIndex* pBx, int bEffectSlab, double dStaSlab, long nDir);
+	void GetSectionCoefficientCR(CPlateBasicIndex* pBx);
+	double GetMapValueSecCo(const CString& szKey) { return m_MapSecCo[szKey]; }
+	double GetMapValueSecCoCR(const CString& szKey) { return m_MapSecCoCR[szKey]; }
+	double GetSectionCoeffAs(long nKind);
+	double GetSectionCoeffI33(long nKind, CPlateBasicIndex* pBx, int nSide);
+	double GetSectionCoeffI22(long nKind);
+	double GetSectionCoeffK(long nKind);
+
+	double GetThickFlange(CPlateBasicIndex* pBx, long nPart, long nDir) const;
+	double GetThickFlange(long nG, double dSta, long nPart, long nDir) const;
+	double GetWidthFlange(long nG, double dSta, long nPart, long nDir) const;
+	double GetWidthFlange(CPlateBasicIndex* pBx, long nPart, long nDir) const;
+	double GetHeightWeb(CPlateBasicIndex* pBx, long nDir) const;
+	double GetWidthSlab(long nG, double dSta) const;
+	double GetMaxSlabWidth(long nG, double dSta) const;
+
+	static BOOL IsSameI33(double a, double b, double dTol);
+	BOOL IsSameSectionBetweenTwoBx(CPlateBasicIndex* pBx1, CPlateBasicIndex* pBx2, long nKind);
+	CString GetSectionNameByBx(CFEMManage* pFEM, CPlateBasicIndex* pBx, long nKind);
+	CFrameSection* GetFrameSectionByI33(CFEMManage* pFEM, double dI33) const;
+
+	// --- effective widths (mm) ---
+	BOOL IsPierEffectWidthSlab(long nG, double dSta) const;
+	double GetEffectWidthJiganLength(long nG, double dSta) const;
+	double GetEffectWidthJiganLength(long nG, long nJigan, BOOL bJijum) const;
+	static double GetEffectWidthLambda(double b, double l, BOOL bJijum);
+	double GetEffectWidthFlange(long nG, double dSta, BOOL bUpper) const;
+	double GetEffectWidthSlab(long nG, double dSta) const;
+
+	CDataManage* m_pDataManage;
+	CVelmoCalcStd* m_pCalcStd;
+	CSecCoMap m_MapSecCo;
+	CSecCoMap m_MapSecCoCR;
+
+private:
+	CDararIzidurApp* GetBridge() const;
+	CPlateGirderApp* GetGirder(long nG) const;
+	BOOL IsTUGir() const;
+	// Left and right values by the direction rule: -1 left, 1 right, else the smaller.
+	static double ByDirection(double dLeft, double dRight, long nDir);
+	double GetDisPrevGirder(long nG, CPlateBasicIndex* pBx) const;
+	// The joint Bx of one girder in numbering order.
+	std::vector<CPlateBasicIndex*> GetJointBxOnGirder(long nG) const;
+	CFEMManage* GetFrameModel() const;
+	// The zone of a station (1 .. 2n; 2n past the last boundary).
+	long GetEffectWidthZone(long nG, double dSta) const;
+
+	CString m_szError;
+};

@@ -1,0 +1,520 @@
+// Section coefficients of girders and cross members, the geometry readers
+// that feed them and the section identity tests built on I33.
+
+#include "VelmoCalc/analysis/FemModelingCalc.h"
+#include "VelmoCalc/analysis/SectionCoeffKeys.h"
+
+#include "VelmoData/bridge/CalcData.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/crossmember/PlateCrossBeam.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoData/crossmember/VBracing.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/girder/PlateGirderAppDeck.h"
+#include "VelmoData/steeltable/SteelMaterialData.h"
+
+#include <Kelvo/FEMManage.h>
+
+#include <cmath>
+
+namespace fem_section
+{
+// mm⁴ per m⁴: I33 values are compared in m⁴.
+constexpr double kMm4PerM4 = 1.0e12;
+// Shear modulus of steel (N/mm²) of the warping parameter.
+constexpr double kShearModulus = 81000.0;
+// Tolerance (m⁴) under which two I33 are one section.
+constexpr double kSameI33 = 1.0e-7;
+// Bracing member areas are catalogued in cm².
+constexpr double kMm2PerCm2 = 100.0;
+
+double Safe(double dNum, double dDen) { return dDen == 0.0 ? 0.0 : dNum / dDen; }
+}  // namespace fem_section
+
+double CFemModelingCalc::ByDirection(double dLeft, double dRight, long nDir)
+{
+	if (nDir == -1)
+		return dLeft;
+	if (nDir == 1)
+		return dRight;
+	return std::min(dLeft, dRight);
+}
+
+double CFemModelingCalc::GetThickFlange(CPlateBasicIndex* pBx, long nPart, long nDir) const
+{
+	if (!pBx)
+		return 0.0;
+	CPlateFactChain* pLeft = pBx->GetFactChain(nPart, FALSE);
+	CPlateFactChain* pRight = pBx->GetFactChain(nPart, TRUE);
+	return ByDirection(pLeft ? pLeft->m_dThick : 0.0, pRight ? pRight->m_dThick : 0.0, nDir);
+}
+
+double CFemModelingCalc::GetThickFlange(long nG, double dSta, long nPart, long nDir) const
+{
+	CPlateGirderApp* pGir = GetGirder(nG);
+	return pGir ? GetThickFlange(pGir->GetBxByStation(dSta), nPart, nDir) : 0.0;
+}
+
+double CFemModelingCalc::GetWidthFlange(long nG, double dSta, long nPart, long nDir) const
+{
+	CPlateGirderApp* pGir = GetGirder(nG);
+	if (!pGir)
+		return 0.0;
+	const BOOL bUpper = nPart != 1;
+	return ByDirection(pGir->GetWidthOnStation(dSta, bUpper, FALSE), pGir->GetWidthOnStation(dSta, bUpper, TRUE), nDir);
+}
+
+double CFemModelingCalc::GetWidthFlange(CPlateBasicIndex* pBx, long nPart, long nDir) const
+{
+	return pBx ? GetWidthFlange(pBx->GetNumberGirder(), pBx->GetStation(), nPart, nDir) : 0.0;
+}
+
+double CFemModelingCalc::GetHeightWeb(CPlateBasicIndex* pBx, long nDir) const
+{
+	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
+	if (!pGir)
+		return 0.0;
+	const double dSta = pBx->GetStation();
+	auto lastAtOrBefore = [&](uint64_t dwFlag) {
+		CPlateBasicIndex* p = pGir->GetBxByStation(dSta, dwFlag);
+		if (!p || p->GetStation() > dSta)
+			p = pGir->GetBxByStationDir(dSta, -1, dwFlag);
+		return p ? p : pGir->GetBxByStation(pGir->GetStationStt(), BX_STT_GIRDER);
+	};
+	CDataManage* pDM = m_pDataManage;
+	CGlobarOption* pOpt = pDM && pDM->GetOwnGlobalOption() ? pDM->GetOwnGlobalOption() : CDataManage::GetGlobalOption();
+	CPlateBasicIndex* pUpper = lastAtOrBefore(BX_UPPERFLANGE);
+	CPlateBasicIndex* pLower = lastAtOrBefore(BX_LOWERFLANGE);
+	double dUpper = 0.0, dLower = 0.0;
+	if (pUpper && pUpper->GetFactChain(0, TRUE) && pOpt && pOpt->GetDesignHeigtBaseUpper() == 0)
+		dUpper = GetThickFlange(pBx, 0, nDir);
+	if (pLower && pLower->GetFactChain(1, TRUE) && pOpt && pOpt->GetDesignHeigtBaseLower() == 1)
+		dLower = GetThickFlange(pBx, 1, nDir);
+	const double dTaper = IsTUGir() ? 0.0 : pGir->GetHeightTaper(dSta, 0.0, CDPoint(0.0, 1.0));
+	return pGir->GetHeightFlangeLower(dSta, 0.0, 0) - dUpper - dLower - dTaper;
+}
+
+double CFemModelingCalc::GetDisPrevGirder(long nG, CPlateBasicIndex* pBx) const
+{
+	CPlateGirderApp* pPrev = GetGirder(nG - 1);
+	if (!pPrev || !pBx || nG < 1)
+		return 0.0;
+	CPlateBasicIndex* pMatch = pBx->GetBxMatchByCrossBeam(pPrev, 0);
+	return pMatch ? pPrev->GetDisGirderToGirder(pMatch) : 0.0;
+}
+
+double CFemModelingCalc::GetWidthSlab(long nG, double dSta) const
+{
+	CDararIzidurApp* pBridge = GetBridge();
+	CPlateGirderApp* pGir = GetGirder(nG);
+	if (!pBridge || !pGir)
+		return 0.0;
+	CPlateBasicIndex* pBx = pGir->GetBxByStation(dSta);
+	const long nQty = pBridge->GetGirdersu();
+	const double dNext = pBx ? pGir->GetDisGirderToGirder(pBx) : 0.0;
+	if (nQty == 1)
+		return pBridge->GetWidthSlabLeft() + pBridge->GetWidthSlabRight();
+	if (nG <= 0)
+		return dNext / 2.0 + pBridge->GetWidthSlabLeft();
+	const double dPrev = GetDisPrevGirder(nG, pBx);
+	if (nG == nQty - 1)
+		return dPrev / 2.0 + pBridge->GetWidthSlabRight();
+	return dPrev / 2.0 + dNext / 2.0;
+}
+
+double CFemModelingCalc::GetMaxSlabWidth(long nG, double dSta) const
+{
+	CDararIzidurApp* pBridge = GetBridge();
+	CPlateGirderApp* pGir = GetGirder(nG);
+	if (!pBridge || !pGir || nG < 0)
+		return 0.0;
+	auto Q = [](double x) { return std::floor(x + 0.5); };
+	CPlateBasicIndex* pBx = pGir->GetBxByStation(dSta);
+	const double T = pBx ? pGir->GetThickJewon(0, pBx, 0, 0, 0, 1, 1) : 0.0;
+	const double dNext = pBx ? pGir->GetDisGirderToGirder(pBx) : 0.0;
+	const long nQty = pBridge->GetGirdersu();
+	if (nQty == 1)
+		return pBridge->GetWidthSlabRight() + T + pBridge->GetWidthSlabLeft();
+	if (nG == 0)
+		return T + pBridge->GetWidthSlabLeft() + dNext / 2.0;
+	CPlateGirderApp* pPrev = GetGirder(nG - 1);
+	CPlateBasicIndex* pPrevBx = pPrev ? pPrev->GetBxByStation(dSta) : nullptr;
+	const double p = pPrevBx ? pPrev->GetDisGirderToGirder(pPrevBx) : 0.0;
+	// The last girder has no girder after it: it counts half the spacing to
+	// the previous girder, as the first counts half the spacing to the next.
+	if (nG == nQty - 1)
+		return T + pBridge->GetWidthSlabRight() + p / 2.0;
+	return Q(T + Q(p / 2.0) + Q(dNext / 2.0));
+}
+
+void CFemModelingCalc::GetSectionCoefficient(CPlateBasicIndex* pBx, int bEffectSlab, double dStaSlab, long nDir)
+{
+	if (!pBx)
+	{
+		m_MapSecCo.RemoveAll();
+		return;
+	}
+	GetSectionCoefficient(pBx->GetNumberGirder(), pBx->GetStation(), bEffectSlab, dStaSlab, nDir);
+}
+
+void CFemModelingCalc::GetSectionCoefficient(long nG, double s, int bEffectSlab, double dStaSlab, long nDir)
+{
+	using namespace sec_key;
+	using fem_section::Safe;
+	CSecCoMap& m = m_MapSecCo;
+	m.RemoveAll();
+	CDararIzidurApp* pBridge = GetBridge();
+	CPlateGirderApp* pGir = GetGirder(nG);
+	CCalcData* pCalc = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
+	if (!pBridge || !pGir || !pCalc)
+		return;
+	CPlateBasicIndex* pBx = pGir->GetBxByStation(s);
+	const double Bu = GetWidthFlange(nG, s, 0, nDir), Tu = GetThickFlange(nG, s, 0, nDir);
+	const double Bl = GetWidthFlange(nG, s, 1, nDir), Tl = GetThickFlange(nG, s, 1, nDir);
+	const double tw = GetThickFlange(nG, s, 2, nDir);
+	const double Hw = GetHeightWeb(pBx, nDir);
+	const double H = girder_deck::HunchHeight(pBridge);
+	const double hs = girder_deck::SlabThick(pBridge) - H;
+	const double sSlab = dStaSlab != 0.0 ? dStaSlab : s;
+	const double b = bEffectSlab ? GetEffectWidthSlab(nG, sSlab) : GetWidthSlab(nG, sSlab);
+	const double n = pCalc->m_nN;
+	const double nc = pCalc->m_nNc;
+	const double Es = pCalc->m_dEst;
+
+	m[kSlabWidth] = b;
+	m[kFlangeWUp] = Bu;
+	m[kFlangeTUp] = Tu;
+	m[kFlangeWDn] = Bl;
+	m[kFlangeTDn] = Tl;
+	m[kWebT] = tw;
+	m[kWebH] = Hw;
+	m[kHunch] = H;
+	m[kSlabThick] = hs;
+	// Parts about the web centre: area, centroid height, own second moments.
+	struct Part
+	{
+		const char *szAs, *szY, *szAsy, *szAsy2, *szIyy, *szIzz;
+		double A, Y, Iyy, Izz;
+	} parts[] = {
+	    {kAsUp, kYUp, kAsyUp, kAsy2Up, kIyyUp, kIzzUp, Bu * Tu, (Hw + Tu) / 2.0, Bu * std::pow(Tu, 3) / 12.0,
+	     Tu * std::pow(Bu, 3) / 12.0},
+	    {kAsDn, kYDn, kAsyDn, kAsy2Dn, kIyyDn, kIzzDn, Bl * Tl, -(Hw + Tl) / 2.0, Bl * std::pow(Tl, 3) / 12.0,
+	     Tl * std::pow(Bl, 3) / 12.0},
+	    {kAsWeb, kYWeb, kAsyWeb, kAsy2Web, kIyyWeb, kIzzWeb, Hw * tw, 0.0, tw * std::pow(Hw, 3) / 12.0,
+	     Hw * std::pow(tw, 3) / 12.0},
+	    {kAsSlab, kYSlab, kAsySlab, kAsy2Slab, kIyySlab, kIzzSlab, b * hs, (Hw + hs) / 2.0 + H,
+	     b * std::pow(hs, 3) / 12.0, hs * std::pow(b, 3) / 12.0},
+	};
+	double dAs = 0.0, dAsy = 0.0, dAsy2 = 0.0, dIyy = 0.0, dIzz = 0.0;
+	for (int i = 0; i < 4; ++i)
+	{
+		const Part& p = parts[i];
+		m[p.szAs] = p.A;
+		m[p.szY] = p.Y;
+		m[p.szAsy] = p.A * p.Y;
+		m[p.szAsy2] = p.A * p.Y * p.Y;
+		m[p.szIyy] = p.Iyy;
+		m[p.szIzz] = p.Izz;
+		if (i < 3)  // the slab is not part of the steel section
+		{
+			dAs += p.A;
+			dAsy += p.A * p.Y;
+			dAsy2 += p.A * p.Y * p.Y;
+			dIyy += p.Iyy;
+			dIzz += p.Izz;
+		}
+	}
+	m[kAsSum] = dAs;
+	m[kAsySum] = dAsy;
+	m[kAsy2Sum] = dAsy2;
+	m[kIyySum] = dIyy;
+	m[kIzzSum] = dIzz;
+	// A girder without plates has no area: its centroid is taken at the web
+	// centre so that no NaN reaches the model.
+	const double de = Safe(dAsy, dAs);
+	const double Ysu = Hw / 2.0 + Tu - de;
+	const double IsApo = dAsy2 + dIyy;
+	const double I33 = IsApo - dAs * de * de;
+	const double I22 = dIzz;
+	const double K = (Bu * std::pow(Tu, 3) + Bl * std::pow(Tl, 3) + Hw * std::pow(tw, 3)) / 3.0;
+	m[kDe] = de;
+	m[kYsu] = Ysu;
+	m[kYsl] = -(de + Hw / 2.0 + Tl);
+	m[kIsApo] = IsApo;
+	m[kI33] = I33;
+	m[kI22] = I22;
+	m[kK] = K;
+
+	if (!pBridge->IsTUGir())
+	{
+		const double Acs = Safe(b * hs, n);
+		const double Av = dAs + Acs;
+		const double dv = hs / 2.0 + (Ysu - Tu) + H;
+		const double dvc = Safe(dv * dAs, Av);
+		const double dvs = dv - dvc;
+		const double Yvcu = hs / 2.0 + dvc;
+		const double Yvsu = Yvcu - hs - H + Tu;
+		const double Igc = b * std::pow(hs, 3) / 12.0;
+		const double Igcs = Safe(Igc, n);
+		const double Kv = Safe(b * std::pow(hs, 3) / 3.0, n) + K;
+		const double Iu = Tu * std::pow(Bu, 3) / 12.0, Il = Tl * std::pow(Bl, 3) / 12.0;
+		const double hw = (Tu + Tl) / 2.0 + Hw;
+		const double Iw = Safe(Iu * Il, Iu + Il) * hw * hw;
+		m[kAcsSum] = Acs;
+		m[kAvSum] = Av;
+		m[kDv] = dv;
+		m[kDvc] = dvc;
+		m[kDvs] = dvs;
+		m[kYvcu] = Yvcu;
+		m[kYvcl] = Yvcu - hs;
+		m[kYvsu] = Yvsu;
+		m[kYvsl] = Yvsu - (Tu + Hw + Tl);
+		m[kIgc] = Igc;
+		m[kIgcs] = Igcs;
+		m[kIvApo] = dv * dv * Acs + IsApo + Igcs;
+		m[kIv33] = dvc * dvc * Acs + dvs * dvs * dAs + I33 + Igcs;
+		m[kIv22] = Safe(hs * std::pow(b, 3) / 12.0, n) + I22;
+		m[kKv] = Kv;
+		m[kWarpingIw] = Iw;
+		// alpha = L * sqrt(G K / (E Iw)), L the cross-beam spacing of the bridge.
+		m[kWarpingAlpha] = std::sqrt(Safe(Kv * fem_section::kShearModulus, Es * Iw)) * pBridge->m_dCrossBeamTerm;
+		return;
+	}
+
+	const girder_deck::TUConcrete tu = girder_deck::GetTUConcrete(pBridge);
+	const double W = tu.b, t = tu.h;
+	const double Ac = W * t;
+	const double ApNc = Safe(Ac, nc);
+	const double Avc = dAs + ApNc;
+	const double Ic = W * std::pow(t, 3) / 12.0;
+	const double Dc = Hw / 2.0 - de + Tu;
+	const double Dvc = Safe(Dc * dAs, Avc);
+	const double Dvs = Dc - Dvc;
+	const double Ivc33 = Dvc * Dvc * ApNc + Dvs * Dvs * dAs + Safe(Ic, nc) + I33;
+	const double Ivc22 = (nc == 0.0 ? 0.0 : std::pow(W / nc, 3) * t / 12.0) + I22;
+	const double Kvc = Safe(std::pow(t, 3) * W / 3.0, nc) + K;
+	const double Ad = b * hs;
+	const double ApNd = Safe(Ad, n);
+	const double Avd = Avc + ApNd;
+	const double Id = b * std::pow(hs, 3) / 12.0;
+	const double Dd = t / 2.0 + Dvc - tu.S1 + hs / 2.0;
+	const double Dvd = Safe(Dd * Avc, Avd);
+	const double Dvsc = Dd - Dvd;
+	const double Yvsu = Dvd - hs / 2.0 + tu.S1 - t / 2.0;
+	m[kAc] = Ac;
+	m[kApNc] = ApNc;
+	m[kAvc] = Avc;
+	m[kIc] = Ic;
+	m[kDc] = Dc;
+	m[kDvcTU] = Dvc;
+	m[kDvsTU] = Dvs;
+	m[kIvc33] = Ivc33;
+	m[kIvc22] = Ivc22;
+	m[kKvc] = Kvc;
+	m[kBindConWidth] = W;
+	m[kBindConThick] = t;
+	m[kBindConDist] = tu.S1;
+	m[kBindConDis] = tu.S2;
+	m[kAd] = Ad;
+	m[kApNd] = ApNd;
+	m[kAvd] = Avd;
+	m[kId] = Id;
+	m[kDd] = Dd;
+	m[kDvd] = Dvd;
+	m[kDvsc] = Dvsc;
+	m[kIvd33] = Dvd * Dvd * ApNd + Dvsc * Dvsc * Avc + Safe(Id, n) + Ivc33;
+	m[kIvd22] = (n == 0.0 ? 0.0 : std::pow(b / n, 3) * hs / 12.0) + Ivc22;
+	m[kKvd] = Safe(std::pow(hs, 3) * b / 3.0, n) + Kvc;
+	m[kYvsu] = Yvsu;
+	m[kYvsl] = Yvsu - (Hw + Tu + Tl);
+	m[kBindFck] = pCalc->m_dFckConfined;
+}
+
+void CFemModelingCalc::GetSectionCoefficientCR(CPlateBasicIndex* pBx)
+{
+	using namespace sec_key;
+	CSecCoMap& m = m_MapSecCoCR;
+	m.RemoveAll();
+	CSection* pSec = pBx ? pBx->GetSection() : nullptr;
+	if (!pSec)
+		return;
+	if (pSec->IsenDetType(CSection::SECDET_CROSSBEAM))
+	{
+		CPlateCrossBeam* pCr = pSec->GetCrossBeam();
+		if (!pCr)
+			return;
+		double upL, upT, loL, loT, wL, wT;
+		CSteelMaterialData* pMat = pCr->GetType() == 0 ? pCr->GetSteelMaterialData() : nullptr;
+		if (pCr->GetType() == 0)
+		{
+			// Rolled H: height, flange width, web and flange thickness.
+			const double h = pMat ? pMat->m_dH : 0.0, bf = pMat ? pMat->m_dB : 0.0;
+			const double tw = pMat ? pMat->m_dT1 : 0.0, tf = pMat ? pMat->m_dT2 : 0.0;
+			upL = loL = bf;
+			upT = loT = tf;
+			wL = h - 2.0 * tf;
+			wT = tw;
+		}
+		else
+		{
+			upL = 2.0 * pCr->m_uM;
+			loL = 2.0 * pCr->m_dM;
+			upT = pCr->m_T2;
+			loT = pCr->m_T1;
+			wL = pCr->m_H;
+			wT = pCr->m_T3;
+		}
+		m[kCrUpL] = upL;
+		m[kCrUpT] = upT;
+		m[kCrLoL] = loL;
+		m[kCrLoT] = loT;
+		m[kCrWL] = wL;
+		m[kCrWT] = wT;
+		struct Plate
+		{
+			const char *szAs, *szY, *szAsy, *szAsy2, *szIo, *szIoo;
+			double A, Y, Io, Ioo;
+		} plates[] = {
+		    {kCrUpAs, kCrUpY, kCrUpAsy, kCrUpAsy2, kCrUpIo, kCrUpIoo, upL * upT, upT / 2.0 + wL / 2.0,
+		     std::pow(upT, 3) * upL / 12.0, std::pow(upL, 3) * upT / 12.0},
+		    {kCrLoAs, kCrLoY, kCrLoAsy, kCrLoAsy2, kCrLoIo, kCrLoIoo, loL * loT, -(loT / 2.0 + wL / 2.0),
+		     std::pow(loT, 3) * loL / 12.0, std::pow(loL, 3) * loT / 12.0},
+		    {kCrWAs, kCrWY, kCrWAsy, kCrWAsy2, kCrWIo, kCrWIoo, wL * wT, 0.0, std::pow(wL, 3) * wT / 12.0,
+		     std::pow(wT, 3) * wL / 12.0},
+		};
+		double dAs = 0.0, dAsy = 0.0, dAsy2 = 0.0, dIo = 0.0, dIoo = 0.0;
+		for (const Plate& p : plates)
+		{
+			m[p.szAs] = p.A;
+			m[p.szY] = p.Y;
+			m[p.szAsy] = p.A * p.Y;
+			m[p.szAsy2] = p.A * p.Y * p.Y;
+			m[p.szIo] = p.Io;
+			m[p.szIoo] = p.Ioo;
+			dAs += p.A;
+			dAsy += p.A * p.Y;
+			dAsy2 += p.A * p.Y * p.Y;
+			dIo += p.Io;
+			dIoo += p.Ioo;
+		}
+		m[kCrSumAs] = dAs;
+		m[kCrSumAsy] = dAsy;
+		m[kCrSumAsy2] = dAsy2;
+		m[kCrSumIo] = dIo;
+		m[kCrSumIoo] = dIoo;
+		// About the web centre, as the cross beam is modelled there.
+		m[kI33] = dIo + dAsy2;
+		m[kI22] = std::pow(upL, 3) * upT / 12.0 + std::pow(loL, 3) * loT / 12.0 + std::pow(wT, 3) * wL / 12.0;
+		m[kK] = (std::pow(upT, 3) * upL + std::pow(loT, 3) * loL + std::pow(wT, 3) * wL) / 3.0;
+		return;
+	}
+	if (pSec->IsenDetType(CSection::SECDET_VBRACING))
+	{
+		CVBracing* pVb = pSec->GetVBracing();
+		CPlateGirderApp* pGir = pBx->GetGirder();
+		if (!pVb || !pGir)
+			return;
+		double A[3];
+		for (long i = 0; i < 3; ++i)
+		{
+			CSteelMaterialData* pMat = pVb->GetSteelMaterialData(i);
+			A[i] = pMat ? pMat->m_dArea * fem_section::kMm2PerCm2 : 0.0;
+		}
+		const double h = pGir->GetHeightGirderByStaAng(pBx->GetStation(), 0.0, CDPoint(0.0, 1.0), 1, 0) -
+		                 pVb->m_LH1 - pVb->m_LH2;
+		const CDPoint vRef = pVb->GetType() == 0 ? CDPoint(0.0, -1.0) : CDPoint(0.0, 1.0);
+		const CDPoint v = pVb->GetVectorFrame(2);
+		double theta = std::atan2(vRef.x * v.y - vRef.y * v.x, vRef.x * v.x + vRef.y * v.y);
+		if (theta < 0.0)
+			theta += 2.0 * M_PI;
+		const double r1 = fem_section::Safe(A[0], A[1]);
+		const double s3 = std::pow(std::sin(theta), 3);
+		const double r2 = (A[2] == 0.0 || theta == 0.0 || s3 == 0.0) ? 0.0 : A[0] / (s3 * A[2]);
+		m[kCrSumAs] = A[0] + A[1] + A[2];
+		m[kI33] = fem_section::Safe(4.0 * h * h * A[0] / 3.0, 2.0 + r1 + r2);
+	}
+}
+
+double CFemModelingCalc::GetSectionCoeffAs(long nKind)
+{
+	using namespace sec_key;
+	if (nKind == 0)
+		return m_MapSecCo[kAsSum];
+	if (nKind == 1)
+		return m_MapSecCo[kAvc];
+	return m_MapSecCo[IsTUGir() ? kAvd : kAvSum];
+}
+
+double CFemModelingCalc::GetSectionCoeffI33(long nKind, CPlateBasicIndex* pBx, int nSide)
+{
+	using namespace sec_key;
+	if (nKind == 0)
+	{
+		CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
+		return m_MapSecCo[pGir && pGir->IsShiftSection(pBx, nSide) ? kIvd33 : kI33];
+	}
+	if (nKind == 1)
+		return m_MapSecCo[kIvc33];
+	return m_MapSecCo[IsTUGir() ? kIvd33 : kIv33];
+}
+
+double CFemModelingCalc::GetSectionCoeffI22(long nKind)
+{
+	using namespace sec_key;
+	if (nKind == 0)
+		return m_MapSecCo[kI22];
+	if (nKind == 1)
+		return m_MapSecCo[kIvc22];
+	return m_MapSecCo[IsTUGir() ? kIvd22 : kIv22];
+}
+
+double CFemModelingCalc::GetSectionCoeffK(long nKind)
+{
+	using namespace sec_key;
+	if (nKind == 0)
+		return m_MapSecCo[kK];
+	if (nKind == 1)
+		return m_MapSecCo[kKvc];
+	return m_MapSecCo[IsTUGir() ? kKvd : kKv];
+}
+
+BOOL CFemModelingCalc::IsSameI33(double a, double b, double dTol)
+{
+	return std::fabs(a / fem_section::kMm4PerM4 - b / fem_section::kMm4PerM4) < dTol ? TRUE : FALSE;
+}
+
+BOOL CFemModelingCalc::IsSameSectionBetweenTwoBx(CPlateBasicIndex* pBx1, CPlateBasicIndex* pBx2, long nKind)
+{
+	GetSectionCoefficient(pBx1, FALSE, 0.0, 0);
+	const double a = GetSectionCoeffI33(nKind, pBx1, 1);
+	GetSectionCoefficient(pBx2, FALSE, 0.0, 0);
+	const double b = GetSectionCoeffI33(nKind, pBx2, 1);
+	return IsSameI33(a, b, fem_section::kSameI33);
+}
+
+CString CFemModelingCalc::GetSectionNameByBx(CFEMManage* pFEM, CPlateBasicIndex* pBx, long nKind)
+{
+	static const char* const kError = "SEC_ERROR";
+	if (!pFEM || !pBx)
+		return kError;
+	GetSectionCoefficient(pBx, FALSE, 0.0, 0);
+	CFrameSection* pSec = GetFrameSectionByI33(pFEM, GetSectionCoeffI33(nKind, pBx, 1));
+	return pSec ? pSec->m_szName : CString(kError);
+}
+
+CFrameSection* CFemModelingCalc::GetFrameSectionByI33(CFEMManage* pFEM, double dI33) const
+{
+	if (!pFEM)
+		return nullptr;
+	for (long i = 0; i < pFEM->GetFrameSectionSize(); ++i)
+	{
+		CFrameSection* pSec = pFEM->GetFrameSection(i);
+		if (IsSameI33(pSec->m_dI33 * fem_section::kMm4PerM4, dI33, fem_section::kSameI33))
+			return pSec;
+	}
+	return nullptr;
+}

@@ -1,0 +1,118 @@
+#include "VelmoCalc/analysis/ResultArray.h"
+
+namespace result_array
+{
+// The smallest archive of one record: its version int.
+constexpr ULONGLONG kMinRecordBytes = 4;
+constexpr LONGLONG kMaxRecords = 1000000;
+
+template <class T>
+void ResizeRecords(std::vector<T*>& arr, long n)
+{
+	if (n < 0)
+		return;
+	while ((long)arr.size() < n)
+		arr.push_back(new T);
+	while ((long)arr.size() > n)
+	{
+		delete arr.back();
+		arr.pop_back();
+	}
+}
+
+template <class T>
+void SerializeRecords(CArchive& ar, std::vector<T*>& arr)
+{
+	if (ar.IsStoring())
+	{
+		ar << (int)arr.size();
+		for (T* p : arr)
+			p->Serialize(ar);
+		return;
+	}
+	int n = 0;
+	ar >> n;
+	LONGLONG nMax = kMaxRecords;
+	ULONGLONG left = 0;
+	if (ar.GetBytesLeft(left) && (LONGLONG)(left / kMinRecordBytes) < nMax)
+		nMax = (LONGLONG)(left / kMinRecordBytes);
+	ar.CheckCount(n, nMax);
+	ResizeRecords(arr, n);
+	for (T* p : arr)
+		p->Serialize(ar);
+}
+
+void SerializeVector(CArchive& ar, CVector& v)
+{
+	if (ar.IsStoring())
+		ar << v.x << v.y << v.z;
+	else
+		ar >> v.x >> v.y >> v.z;
+}
+}  // namespace result_array
+
+void CElementResult::ClearData()
+{
+	for (auto& slot : m_dValue)
+		for (auto& comp : slot)
+			for (double& d : comp)
+				d = 0.0;
+}
+
+// The values are never archived: the record is rebuilt from the models.
+void CElementResult::Serialize(CArchive& ar)
+{
+	int nVersion = 0;
+	if (ar.IsStoring())
+		ar << nVersion;
+	else
+		ar >> nVersion;
+}
+
+void CJointResult::ClearData()
+{
+	for (auto& slot : m_vValue)
+		for (CVector& v : slot)
+			v = CVector();
+}
+
+void CJointResult::Serialize(CArchive& ar)
+{
+	int nVersion = kVersion;
+	if (ar.IsStoring())
+		ar << nVersion;
+	else
+		ar >> nVersion;
+	for (int v = 0; v < kVector; ++v)
+	{
+		result_array::SerializeVector(ar, m_vValue[0][v]);
+		// Slots 1 and 2 (the extra pre-composite cases) came with version 1.
+		if (nVersion > 0)
+		{
+			result_array::SerializeVector(ar, m_vValue[1][v]);
+			result_array::SerializeVector(ar, m_vValue[2][v]);
+		}
+		for (int s = 3; s < kSlot; ++s)
+			result_array::SerializeVector(ar, m_vValue[s][v]);
+	}
+}
+
+CResultArray::~CResultArray()
+{
+	MakeElementResult(0);
+	MakeJointResult(0);
+}
+
+void CResultArray::MakeElementResult(long n) { result_array::ResizeRecords(m_arrElementResult, n); }
+void CResultArray::MakeJointResult(long n) { result_array::ResizeRecords(m_arrJointResult, n); }
+
+void CResultArray::Serialize(CArchive& ar)
+{
+	int nVersion = 0;
+	if (ar.IsStoring())
+		ar << nVersion;
+	else
+		ar >> nVersion;
+	result_array::SerializeRecords(ar, m_arrElementResult);
+	result_array::SerializeRecords(ar, m_arrJointResult);
+}

@@ -1,0 +1,39 @@
+#include "VelmoCalc/deckdesign/CalcGeneral.h"
+
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
+
+#include <cmath>
+
+namespace calc_general
+{
+// Upper width limits (m) of 0, 1, ... 10 design lanes.
+constexpr double kLaneWidthLimit[] = {3.0, 6.0, 9.1, 12.8, 16.4, 20.1, 23.8, 27.4, 31.1, 34.7, 38.4};
+constexpr double kLaneWidth = 3.0;
+}  // namespace calc_general
+
+long CCalcGeneral::GetQtyLane(double dWidth) const
+{
+	long n = 0;
+	for (double dLimit : calc_general::kLaneWidthLimit)
+	{
+		if (dWidth < dLimit)
+			return n;
+		++n;
+	}
+	return (long)std::floor(dWidth / calc_general::kLaneWidth);
+}
+
+void CCalcGeneral::GetMaterial(CPlateBasicIndex* pBx, long nMarkBuje, CString& sGrade, CString& sSuffix) const
+{
+	sGrade.Empty();
+	sSuffix.Empty();
+	if (!pBx || nMarkBuje < 0 || nMarkBuje > 2 || !m_pDataManage || !m_pDataManage->GetBridge())
+		return;
+	CPlateFactChain* pFact = pBx->GetFactChain(nMarkBuje, FALSE);
+	if (!pFact)
+		return;
+	m_pDataManage->GetBridge()->GetRegulationSteelMaterial(nMarkBuje, pFact->m_strMaterial, sGrade, sSuffix);
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The section stress check's calculator: made on the stack from the data
+// root and the calculation manager; owns nothing.  It reads the condensed
+// frame results of the calculation manager and fills its section-change
+// records.
+
+#include <mfc/Afx.h>
+
+class CDataManage;
+class CVelmoCalcStd;
+class CPlateBasicIndex;
+class CFEMManage;
+
+// Selector bits of the force readers: each names one result slot of one
+// frame model (see CFemStressCalc::GetOneEleForce); a value sums its bits.
+enum : int
+{
+	FORCE_PRE_1 = 0x1,          // TU: model 0 slot 0; other: model 0 slot 5 (slab)
+	FORCE_TU2_1 = 0x2,          // TU model 1 slot 3
+	FORCE_TU2_2 = 0x4,          // TU model 1 slot 4
+	FORCE_PRE_2 = 0x8,          // TU: model 1 slot 5; other: model 0 slot 0 (steel)
+	FORCE_AFTER = 0x10,         // model 2 slot 6
+	FORCE_LIVE_MAX = 0x20,      // model 3 slots 7, 8
+	FORCE_LIVE_MIN = 0x40,
+	FORCE_PEOCAR_MAX = 0x80,    // model 3 slots 9, 10
+	FORCE_PEOCAR_MIN = 0x100,
+	FORCE_SETTLE_MAX = 0x200,   // model 4 slots 11, 12
+	FORCE_SETTLE_MIN = 0x400,
+	FORCE_TOTAL_MAX = 0x800,    // model 0 slots 27, 28
+	FORCE_TOTAL_MIN = 0x1000,
+	FORCE_ENVELOPE_FIRST = 0x2000,  // model 3 slots 13 .. 26, one bit each
+	FORCE_TU1_2 = 0x8000000,    // TU model 0 slot 1
+	FORCE_TU1_3 = 0x10000000    // TU model 0 slot 2
+};
+
+class CFemStressCalc
+{
+public:
+	CFemStressCalc(CDataManage* pDataManage, CVelmoCalcStd* pCalcStd)
+	    : m_pDataManage(pDataManage), m_pCalcStd(pCalcStd)
+	{
+	}
+	virtual ~CFemStressCalc() = default;
+	CFemStressCalc(const CFemStressCalc&) = delete;
+	CFemStressCalc& operator=(const CFemStressCalc&) = delete;
+
+	// Design-section intervals and the section-change records of a girder;
+	// built with the stress check, nothing yet.
+	void SetSectionGugan(long nG);
+	void SetSectionSplice(long nG);
+	void MakeDanmyunMomentData(long nG);
+	// The design-section number at a frame joint; -1 until the check is built.
+	long GetSectionIDByJoint(long nJoint);
+
+	// -1 when the girder is deeper before the Bx than after it, 1 when shallower, 0 when the depth does
+	// not change there (or the Bx is a bending point of the upper flange).
+	long GetByunDanStyle(CPlateBasicIndex* pBx) const;
+	// The station that evaluates the Bx inside the right frame element: one
+	// millimetre into the girder's side of a constant-depth point.
+	double GetStationCheckPos(CPlateBasicIndex* pBx) const;
+	double GetStationCheckPos(long nG, double dSta) const;
+
+	// --- member forces read from the condensed frame results ---
+	// The force component of an element at a ratio along it, summed over
+	// the selector's slots, between the quarter points around the ratio.
+	double GetOneEleForce(int nComp, int nSel, int nElem, double dRatio) const;
+	// The largest of the five quarter-point values.
+	double GetOneEleMaxForce(int nComp, int nSel, int nElem) const;
+	// The governing force of a girder over [dSttSta, dEndSta] (one station
+	// when dEndSta <= dSttSta); a range writes the governing station back.
+	// Kinds: 0, 3 magnitude, 1 largest, 2 smallest; 4, 5, 6 the summed
+	// combination's magnitude, positive and negative part.
+	double GetElementForceTerm(int nComp, int nSel, long nG, double& dSttSta, double dEndSta, int nKind) const;
+	// The force at a station, or with the station kSearchAll the governing
+	// force over the girders (nG = -1 all), its girder and station written back.
+	static constexpr double kSearchAll = -9999999999999.0;
+	double GetElementForce(int nComp, int nSel, long& nG, double& dSta, int nKind) const;
+	// One component ('X', 'Y', 'Z') of a vector (0 displacement, 1 rotation,
+	// 2 force, 3 moment) of a joint's result for a load case.
+	double GetOneNodForceSub(CFEMManage* pFEM, int nVector, long nCase, int nJoint, char cDir) const;
+
+	CDataManage* m_pDataManage;
+	CVelmoCalcStd* m_pCalcStd;
+};

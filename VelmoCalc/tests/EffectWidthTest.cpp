@@ -1,0 +1,74 @@
+// Effective widths: zones along the girder, equivalent lengths, lambda.
+
+#include "VelmoCalc/tests/CalcFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace velmo_test;
+
+TEST(EffectWidth, ZonesAndEquivalentLengthsOfThreeSpans)
+{
+	CDataManage dm;
+	MakeSampleGirderBridge(dm, 90.0);
+	CVelmoCalcStd calc(&dm);
+	CFemModelingCalc fem(&dm, &calc);
+	// Spans 30, 40, 30 m from support 0 at 10,000: span zone to 24 m, support
+	// zone to 38 m, span zone to 62 m, support zone to 76 m, span zone to 100 m.
+	const struct
+	{
+		double x;  // m from support 0
+		BOOL bPier;
+		double l;  // mm
+	} rows[] = {
+	    {0.0, FALSE, 24000.0},  {24.0, FALSE, 24000.0}, {24.001, TRUE, 14000.0}, {37.999, TRUE, 14000.0},
+	    {38.0, FALSE, 24000.0}, {62.0, FALSE, 24000.0}, {70.0, TRUE, 14000.0},   {76.0, FALSE, 24000.0},
+	    {100.0, FALSE, 24000.0}, {100.1, TRUE, 24000.0},
+	};
+	for (const auto& r : rows)
+	{
+		const double s = 10000.0 + r.x * 1000.0;
+		EXPECT_EQ(fem.IsPierEffectWidthSlab(0, s), r.bPier) << r.x;
+		EXPECT_NEAR(fem.GetEffectWidthJiganLength(0, s), r.l, 1e-6) << r.x;
+	}
+	EXPECT_EQ(fem.GetEffectWidthJiganLength(0, 2, TRUE), -1.0);
+	EXPECT_EQ(fem.GetEffectWidthJiganLength(0, 3, FALSE), -1.0);
+	EXPECT_EQ(fem.GetEffectWidthJiganLength(0, -1, FALSE), -1.0);
+	EXPECT_DOUBLE_EQ(fem.GetEffectWidthJiganLength(0, 1, FALSE), 0.6 * 40000.0);
+}
+
+TEST(EffectWidth, LambdaByZone)
+{
+	const double l = 10000.0;
+	const struct
+	{
+		double b;
+		BOOL bPier;
+		double lambda;
+	} rows[] = {
+	    {200.0, TRUE, 200.0},                                            // f = 0.02: full
+	    {500.0, TRUE, 500.0 * (1.06 - 3.2 * 0.05 + 4.5 * 0.05 * 0.05)},  // reduced
+	    {3000.0, TRUE, 1500.0},                                          // f = 0.3: 0.15 l
+	    {500.0, FALSE, 500.0},                                           // f = 0.05: full
+	    {1000.0, FALSE, 1000.0 * (1.1 - 2.0 * 0.1)},
+	    {3000.0, FALSE, 1500.0},
+	};
+	for (const auto& r : rows)
+		EXPECT_NEAR(CFemModelingCalc::GetEffectWidthLambda(r.b, l, r.bPier), r.lambda, 1e-9) << r.b << " " << r.bPier;
+}
+
+TEST(EffectWidth, SlabOfAnInnerTUGirder)
+{
+	CDataManage dm;
+	BuildBridge(dm);
+	GivePlates(dm);
+	CVelmoCalcStd calc(&dm);
+	CFemModelingCalc fem(&dm, &calc);
+	// TU girder: the core is the restraint concrete (1,600); projections of
+	// (3,000 - 1,600) / 2 on either side, in the first span zone (l = 24 m):
+	// f = 700 / 24000 < 0.05 keeps them whole.
+	EXPECT_NEAR(fem.GetEffectWidthSlab(1, 25000.0), 1600.0 + 700.0 + 700.0, 1e-9);
+	// The flange: half of 400 in full.
+	EXPECT_NEAR(fem.GetEffectWidthFlange(1, 25000.0, TRUE), 400.0, 1e-9);
+	fem.GetSectionCoefficient(1, 25000.0, 1, 0.0, 0);
+	EXPECT_NEAR(fem.GetMapValueSecCo("SlabWidth"), 3000.0, 1e-9);
+}

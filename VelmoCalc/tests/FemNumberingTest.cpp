@@ -1,0 +1,191 @@
+// Joint and element numbers: the queries give the numbers the build made.
+
+#include "VelmoCalc/analysis/ResultArray.h"
+#include "VelmoCalc/tests/CalcFixture.h"
+
+#include "VelmoData/bridge/PlateBxFinder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace velmo_test;
+
+namespace
+{
+struct Built
+{
+	CDataManage dm;
+	std::unique_ptr<CVelmoCalcStd> calc;
+	std::unique_ptr<CFemModelingCalc> fem;
+	void Make()
+	{
+		calc = std::make_unique<CVelmoCalcStd>(&dm);
+		fem = std::make_unique<CFemModelingCalc>(&dm, calc.get());
+		ASSERT_TRUE(fem->MakeFrameModeling()) << fem->GetLastError().GetString();
+	}
+	CFEMManage* Model() { return calc->GetModelingFemData(0); }
+};
+}  // namespace
+
+TEST(FemNumbering, TwoGirdersWithThreeCrossBeams)
+{
+	Built b;
+	MakeVariantBridge(b.dm, 2, 1, {10000.0, 60000.0, 110000.0});
+	b.Make();
+	CFEMManage* pFEM = b.Model();
+	ASSERT_EQ(pFEM->GetJointSize(), 6);
+	ASSERT_EQ(pFEM->GetElementSize(), 7);
+	const long kStt[7] = {0, 1, 3, 4, 0, 1, 2}, kEnd[7] = {1, 2, 4, 5, 3, 4, 5}, kFlag[7] = {9, 9, 9, 9, 2, 2, 2};
+	for (long e = 0; e < 7; ++e)
+	{
+		EXPECT_EQ(pFEM->GetElement((WORD)e)->m_nJStt, kStt[e]) << e;
+		EXPECT_EQ(pFEM->GetElement((WORD)e)->m_nJEnd, kEnd[e]) << e;
+		EXPECT_EQ(pFEM->GetElement((WORD)e)->m_nFlag, kFlag[e]) << e;
+	}
+	for (long j = 0; j < 6; ++j)
+		EXPECT_EQ(pFEM->GetJoint((WORD)j)->m_nGirder, j / 3);
+	// One span: the equivalent length is the whole span, and no support zone applies.
+	EXPECT_DOUBLE_EQ(b.fem->GetEffectWidthJiganLength(0, 60000.0), 100000.0);
+	EXPECT_EQ(b.fem->GetGirderNoByElemID(4), -1);
+	EXPECT_EQ(b.fem->GetGirderNoByElemID(3), 1);
+}
+
+TEST(FemNumbering, QueriesGiveTheBuildsNumbers)
+{
+	Built b;
+	MakeSampleGirderBridge(b.dm, 90.0);
+	GivePlates(b.dm);
+	b.Make();
+	CFEMManage* pFEM = b.Model();
+	CDararIzidurApp* pBridge = b.dm.GetBridge();
+	// Every joint Bx: its joint number, girder, station; its element.
+	for (long g = 0; g < 4; ++g)
+	{
+		long nFirst = 0, nLast = 0;
+		b.fem->GetJointRangeByGirder(g, nFirst, nLast);
+		EXPECT_EQ(nFirst, 7 * g);
+		EXPECT_EQ(nLast, 7 * g + 6);
+		long eFirst = 0, eLast = 0;
+		EXPECT_EQ(b.fem->GetElemRangeByGirder(g, eFirst, eLast), 6.0);
+		EXPECT_EQ(eFirst, 6 * g);
+		EXPECT_EQ(eLast, 6 * g + 5);
+		CPlateBxFinder finder(pBridge->GetGirder(g));
+		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx; pBx = finder.GetBxNext())
+		{
+			const long j = b.fem->GetJointNoByBx(pBx);
+			ASSERT_GE(j, 0);
+			EXPECT_EQ(pFEM->GetJoint((WORD)j)->GetStation(), pBx->GetStation());
+			EXPECT_EQ(pFEM->GetJoint((WORD)j)->m_nGirder, g);
+			EXPECT_EQ(b.calc->GetBxByJoint(pFEM->GetJoint((WORD)j)), pBx);
+			EXPECT_EQ(b.fem->GetGirderNoByJointID(j), g);
+			double r = -1.0;
+			const long e = b.fem->GetElemNoAndRatio(g, pBx->GetStation(), r);
+			// A station on a joint: the element that starts there, the last
+			// joint the girder's last element at its end.
+			if (j == nLast)
+			{
+				EXPECT_EQ(e, eLast);
+				EXPECT_EQ(r, 1.0);
+			}
+			else
+			{
+				EXPECT_EQ(e, eFirst + (j - nFirst));
+				EXPECT_EQ(r, 0.0);
+				EXPECT_EQ(pFEM->GetElement((WORD)e)->m_nJStt, j);
+				EXPECT_EQ(b.fem->GetStationByElmAndRatio(e, 0.5),
+				          (pBx->GetStation() + pFEM->GetJoint((WORD)(j + 1))->GetStation()) / 2.0);
+			}
+			if (g < 3)
+				EXPECT_EQ(pFEM->GetElement((WORD)b.fem->GetElemByCrossBx(pBx))->m_nJStt, j);
+		}
+		double r = -1.0;
+		EXPECT_EQ(b.fem->GetElemNoAndRatio(g, 9000.0, r), eFirst);
+		EXPECT_EQ(r, 0.0);
+	}
+	CString sz;
+	ASSERT_TRUE(b.fem->GetJijumNameOfJoint(4, sz));
+	EXPECT_EQ(sz, "P2");
+	ASSERT_TRUE(b.fem->GetJijumNameOfJoint(7, sz));
+	EXPECT_EQ(sz, "A1");
+	ASSERT_TRUE(b.fem->GetJijumNameOfJoint(13, sz));
+	EXPECT_EQ(sz, "A2");
+	ASSERT_TRUE(b.fem->GetJijumNameOfJoint(1, sz));
+	EXPECT_EQ(sz, "  ");
+	EXPECT_EQ(b.fem->GetJijumNoOfJoint(4), 2);
+	EXPECT_EQ(b.fem->GetJijumNoOfJoint(5), 2);
+	EXPECT_EQ(b.fem->GetJijumNoOfJoint(8), 0);
+	EXPECT_EQ(b.fem->GetGirderNoByElemID(30), -1);
+	EXPECT_EQ(b.fem->GetElemNoShoeByJijumBx(pBridge->GetGirder(0)->GetBxOnJijum(1)), 2);
+
+	// Plan length twice, joints untouched.
+	const CVector v = pFEM->GetJoint(1)->m_vPoint;
+	const double d1 = b.fem->GetElemLength(0, FALSE), d2 = b.fem->GetElemLength(0, FALSE);
+	EXPECT_DOUBLE_EQ(d1, 15.0);
+	EXPECT_EQ(d1, d2);
+	EXPECT_EQ(pFEM->GetJoint(1)->m_vPoint, v);
+	EXPECT_GE(b.fem->GetElemLength(0, TRUE), d1);
+
+	// Displacements: the largest of the two totals over the girders' joints.
+	b.calc->MakeResultArray(4);
+	CResultArray* pRes = b.calc->GetModelingResult(0);
+	pRes->MakeJointResult(28);
+	pRes->GetJointResult(9)->m_vValue[14][CJointResult::kDisplace].z = -0.02;
+	pRes->GetJointResult(3)->m_vValue[13][CJointResult::kDisplace].z = 0.01;
+	EXPECT_DOUBLE_EQ(b.fem->GetCalcMaxDisplace(0, 3), 0.02);
+	EXPECT_DOUBLE_EQ(b.fem->GetCalcMaxDisplace(0, 0), 0.01);
+	EXPECT_DOUBLE_EQ(b.fem->GetCalcMaxDisplace(5, 6), 0.0);
+}
+
+TEST(FemNumbering, AShiftedSpliceIsAJointEverywhere)
+{
+	Built b;
+	MakeSampleGirderBridge(b.dm, 90.0);
+	GivePlates(b.dm);
+	CPlateGirderApp* pGir0 = b.dm.GetBridge()->GetGirder(0);
+	pGir0->GetBxByStation(kFixtureSpliceSta[0], BX_SPLICE)->SetShift(TRUE);
+	b.Make();
+	CFEMManage* pFEM = b.Model();
+	ASSERT_EQ(pFEM->GetJointSize(), 29);
+	for (long g = 0; g < 4; ++g)
+	{
+		CPlateBxFinder finder(b.dm.GetBridge()->GetGirder(g));
+		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING | BX_JIJUM); pBx; pBx = finder.GetBxNext())
+		{
+			CJoint* pJ = pFEM->GetJoint((WORD)b.fem->GetJointNoByBx(pBx));
+			ASSERT_NE(pJ, nullptr);
+			EXPECT_EQ(pJ->GetStation(), pBx->GetStation()) << g;
+			EXPECT_EQ(pJ->m_nGirder, g);
+		}
+	}
+	// The bearing of girder 1 at A1 is joint 8 (girder 0 has 8 joints now).
+	EXPECT_EQ(pFEM->GetJoint(8)->m_nKind, 5);
+	EXPECT_EQ(pFEM->GetJoint(2)->GetStation(), kFixtureSpliceSta[0]);
+	EXPECT_EQ(pFEM->GetJoint(2)->m_nKind, 1);
+}
+
+TEST(FemNumbering, NothingToBuildOrRead)
+{
+	Built b;
+	b.calc = std::make_unique<CVelmoCalcStd>(&b.dm);
+	CFemModelingCalc fem(&b.dm, b.calc.get());
+	b.calc->MakeModelingFemData(4);
+	b.calc->GetModelingFemData(0)->m_szTitle = "KEEP";
+	EXPECT_FALSE(fem.MakeFrameModeling());
+	EXPECT_NE(fem.GetLastError().Find("0 girders"), -1) << fem.GetLastError().GetString();
+	EXPECT_EQ(b.calc->GetModelingFemData(0)->m_szTitle, "KEEP");
+	EXPECT_EQ(fem.GetStdAngle(), CDPoint(1.0, 0.0));
+	CVelmoCalcStd empty(&b.dm);
+	CFemModelingCalc none(&b.dm, &empty);
+	CString sz;
+	EXPECT_EQ(none.GetGirderNoByJointID(0), -1);
+	EXPECT_EQ(none.GetElemLength(0, TRUE), 0.0);
+	EXPECT_EQ(none.GetElemByCrossBx(nullptr), -1.0);
+	EXPECT_FALSE(none.GetJijumNameOfJoint(0, sz));
+	EXPECT_EQ(none.GetCalcMaxDisplace(0, 3), 0.0);
+	EXPECT_EQ(none.GetJointNoByBx(nullptr), -1);
+	long nG = -1;
+	double dSta = 5.0;
+	EXPECT_FALSE(none.GetPositionBySectionName("x", nG, dSta, 0));
+	EXPECT_EQ(dSta, 5.0);
+}

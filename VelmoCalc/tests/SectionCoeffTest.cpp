@@ -1,0 +1,188 @@
+// Section coefficients worked by hand from the plates of the test bridges,
+// and the section identity tests.
+
+#include "VelmoCalc/analysis/SectionCoeffKeys.h"
+#include "VelmoCalc/tests/CalcFixture.h"
+
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/VBracing.h"
+#include "VelmoData/girder/PlateGirderAppDeck.h"
+#include "VelmoData/steeltable/SteelMaterialData.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace velmo_test;
+
+namespace
+{
+void ExpectRel(double dGot, double dWant, const char* szKey)
+{
+	EXPECT_NEAR(dGot, dWant, std::fabs(dWant) * 1e-9 + 1e-12) << szKey;
+}
+}  // namespace
+
+TEST(SectionCoeff, PlateGirderSectionByHand)
+{
+	CDataManage dm;
+	MakeSampleGirderBridge(dm, 90.0);
+	GivePlates(dm);
+	CVelmoCalcStd calc(&dm);
+	CFemModelingCalc fem(&dm, &calc);
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	CPlateGirderApp* pGir = pBridge->GetGirder(1);
+	const double s = 25000.0;
+	fem.GetSectionCoefficient(1, s, 0, 0.0, 0);
+
+	// The sample bridge's depths include both flanges: the web is the rest.
+	const double Bu = kPlateUpW, Tu = kPlateUpT, Bl = kPlateDnW, Tl = kPlateDnT, tw = kPlateWebT;
+	const double Hw = pGir->GetHeightGirderByStaAng(s) - Tu - Tl;
+	ASSERT_GT(Hw, 1000.0);
+	EXPECT_DOUBLE_EQ(fem.GetMapValueSecCo(sec_key::kWebH), Hw);
+	const double H = girder_deck::HunchHeight(pBridge);
+	const double hs = girder_deck::SlabThick(pBridge) - H;
+	const double b = 3000.0;  // an inner girder: half of each 3 m spacing
+	const double n = dm.GetCalcData()->m_nN;
+	EXPECT_DOUBLE_EQ(fem.GetMapValueSecCo(sec_key::kSlabWidth), b);
+
+	// Steel section about the web centre.
+	const double Au = Bu * Tu, Al = Bl * Tl, Aw = Hw * tw;
+	const double yu = (Hw + Tu) / 2.0, yl = -(Hw + Tl) / 2.0;
+	const double As = Au + Al + Aw;
+	const double de = (Au * yu + Al * yl) / As;
+	const double I0 = Au * yu * yu + Al * yl * yl + Bu * Tu * Tu * Tu / 12.0 + Bl * Tl * Tl * Tl / 12.0 +
+	                  tw * Hw * Hw * Hw / 12.0;
+	const double I33 = I0 - As * de * de;
+	const double K = (Bu * Tu * Tu * Tu + Bl * Tl * Tl * Tl + Hw * tw * tw * tw) / 3.0;
+	// Composite: the slab over the haunch, transformed by n.
+	const double Acs = b * hs / n;
+	const double Av = As + Acs;
+	const double dv = hs / 2.0 + (Hw / 2.0 - de) + H;
+	const double dvc = dv * As / Av;
+	const double Iv33 = dvc * dvc * Acs + (dv - dvc) * (dv - dvc) * As + I33 + b * hs * hs * hs / 12.0 / n;
+
+	ExpectRel(fem.GetMapValueSecCo(sec_key::kAsSum), As, "As_SUM");
+	ExpectRel(fem.GetMapValueSecCo(sec_key::kDe), de, "de");
+	ExpectRel(fem.GetMapValueSecCo(sec_key::kI33), I33, "I33");
+	ExpectRel(fem.GetMapValueSecCo(sec_key::kK), K, "K");
+	ExpectRel(fem.GetMapValueSecCo(sec_key::kAvSum), Av, "Av_SUM");
+	ExpectRel(fem.GetMapValueSecCo(sec_key::kIv33), Iv33, "Iv33");
+	EXPECT_DOUBLE_EQ(fem.GetSectionCoeffAs(0), fem.GetMapValueSecCo(sec_key::kAsSum));
+	EXPECT_DOUBLE_EQ(fem.GetSectionCoeffAs(2), fem.GetMapValueSecCo(sec_key::kAvSum));
+	// No restraint concrete on a plate-girder bridge.
+	for (const char* szKey : {sec_key::kAvc, sec_key::kIvc33, sec_key::kIvd33})
+		EXPECT_EQ(fem.GetMapValueSecCo(szKey), 0.0) << szKey;
+	EXPECT_EQ(fem.GetSectionCoeffAs(1), 0.0);
+
+	// The slab width is the girder's share; the first girder adds the overhang.
+	EXPECT_DOUBLE_EQ(fem.GetWidthSlab(0, s), 1500.0 + pBridge->GetWidthSlabLeft());
+	EXPECT_DOUBLE_EQ(fem.GetWidthSlab(3, s), 1500.0 + pBridge->GetWidthSlabRight());
+
+	// A second call keeps only its own girder's values.
+	fem.GetSectionCoefficient(0, s, 0, 0.0, 0);
+	EXPECT_DOUBLE_EQ(fem.GetMapValueSecCo(sec_key::kSlabWidth), 1500.0 + pBridge->GetWidthSlabLeft());
+}
+
+TEST(SectionCoeff, TUGirderKeysAndGirdersWithoutPlates)
+{
+	CDataManage dm;
+	BuildBridge(dm);
+	CVelmoCalcStd calc(&dm);
+	CFemModelingCalc fem(&dm, &calc);
+	// No plates yet: no area, and the centroid stays finite.
+	fem.GetSectionCoefficient(1, 25000.0, 0, 0.0, 0);
+	EXPECT_EQ(fem.GetMapValueSecCo(sec_key::kAsSum), 0.0);
+	EXPECT_EQ(fem.GetMapValueSecCo(sec_key::kDe), 0.0);
+	EXPECT_FALSE(std::isnan(fem.GetMapValueSecCo(sec_key::kIvd33)));
+
+	GivePlates(dm);
+	fem.GetSectionCoefficient(1, 25000.0, 0, 0.0, 0);
+	EXPECT_GT(fem.GetMapValueSecCo(sec_key::kAvc), fem.GetMapValueSecCo(sec_key::kAsSum));
+	EXPECT_GT(fem.GetMapValueSecCo(sec_key::kIvd33), fem.GetMapValueSecCo(sec_key::kIvc33));
+	EXPECT_DOUBLE_EQ(fem.GetMapValueSecCo(sec_key::kBindConWidth), 1600.0);
+	for (const char* szKey : {sec_key::kAvSum, sec_key::kIv33, sec_key::kYvcu, sec_key::kWarpingIw})
+		EXPECT_EQ(fem.GetMapValueSecCo(szKey), 0.0) << szKey;
+	EXPECT_DOUBLE_EQ(fem.GetSectionCoeffAs(2), fem.GetMapValueSecCo(sec_key::kAvd));
+}
+
+TEST(SectionCoeff, CrossBeamByHandAndBracing)
+{
+	CDataManage dm;
+	MakeSampleGirderBridge(dm, 90.0);
+	GivePlates(dm);
+	CVelmoCalcStd calc(&dm);
+	CFemModelingCalc fem(&dm, &calc);
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+	CPlateBasicIndex* pBx = pGir->GetBxByStation(25000.0, BX_CROSSBEAM_VBRACING);
+	fem.GetSectionCoefficientCR(pBx);
+	const double Au = kCrUpW * kCrUpT, Al = kCrDnW * kCrDnT, Aw = kCrWebH * kCrWebT;
+	const double yu = kCrUpT / 2.0 + kCrWebH / 2.0, yl = -(kCrDnT / 2.0 + kCrWebH / 2.0);
+	const double I33 = Au * yu * yu + Al * yl * yl + std::pow(kCrUpT, 3) * kCrUpW / 12.0 +
+	                   std::pow(kCrDnT, 3) * kCrDnW / 12.0 + std::pow(kCrWebH, 3) * kCrWebT / 12.0;
+	ExpectRel(fem.GetMapValueSecCoCR(sec_key::kCrSumAs), Au + Al + Aw, "Sum_As");
+	ExpectRel(fem.GetMapValueSecCoCR(sec_key::kI33), I33, "I33");
+
+	// Vertical bracing: without member 2 (A2 = 0) r2 is 0.
+	CSection* pSec = pBx->GetSection();
+	pSec->SetenDetType(CSection::SECDET_VBRACING);
+	CVBracing* pVb = pSec->GetVBracing();
+	ASSERT_NE(pVb, nullptr);
+	pVb->GetSteelMaterialData(0)->m_dArea = 10.0;
+	pVb->GetSteelMaterialData(1)->m_dArea = 20.0;
+	pVb->GetSteelMaterialData(2)->m_dArea = 0.0;
+	fem.GetSectionCoefficientCR(pBx);
+	const double h = pGir->GetHeightGirderByStaAng(25000.0, 0.0, CDPoint(0.0, 1.0), 1, 0) - pVb->m_LH1 - pVb->m_LH2;
+	ExpectRel(fem.GetMapValueSecCoCR(sec_key::kCrSumAs), 3000.0, "Sum_As");
+	ExpectRel(fem.GetMapValueSecCoCR(sec_key::kI33), (4.0 * h * h * 1000.0 / 3.0) / (2.0 + 0.5), "I33");
+}
+
+TEST(SectionCoeff, SameI33InSquareMetres)
+{
+	const struct
+	{
+		double a, d;
+		BOOL bSame;
+	} rows[] = {{3e10, 99000.0, TRUE}, {3e10, 101000.0, FALSE}, {7.7e10, 99000.0, TRUE}, {7.7e10, 101000.0, FALSE},
+	            {0.0, 0.0, TRUE}};
+	for (const auto& r : rows)
+		EXPECT_EQ(CFemModelingCalc::IsSameI33(r.a, r.a + r.d, 1e-7), r.bSame) << r.a << " " << r.d;
+
+	CDataManage dm;
+	MakeSampleGirderBridge(dm, 90.0);
+	CVelmoCalcStd calc(&dm);
+	CFemModelingCalc fem(&dm, &calc);
+	CFEMManage empty;
+	CPlateBasicIndex* pBx = dm.GetBridge()->GetGirder(0)->GetBxByStation(25000.0);
+	EXPECT_EQ(fem.GetSectionNameByBx(&empty, pBx, 0), "SEC_ERROR");
+	EXPECT_EQ(fem.GetSectionNameByBx(nullptr, pBx, 0), "SEC_ERROR");
+	EXPECT_EQ(fem.GetFrameSectionByI33(&empty, 1.0), nullptr);
+}
+
+TEST(SectionCoeff, MaxSlabWidthAndWarping)
+{
+	CDataManage dm;
+	MakeSampleGirderBridge(dm, 90.0);
+	GivePlates(dm);
+	CVelmoCalcStd calc(&dm);
+	CFemModelingCalc fem(&dm, &calc);
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	const double s = 25000.0;
+	CPlateGirderApp* pGir = pBridge->GetGirder(3);
+	const double T = pGir->GetThickJewon(0, pGir->GetBxByStation(s), 0, 0, 0, 1, 1);
+	// The last girder counts half the spacing to the girder before it, as
+	// the first counts half the spacing to the one after it.
+	EXPECT_DOUBLE_EQ(fem.GetMaxSlabWidth(0, s), T + pBridge->GetWidthSlabLeft() + 1500.0);
+	EXPECT_DOUBLE_EQ(fem.GetMaxSlabWidth(3, s), T + pBridge->GetWidthSlabRight() + 1500.0);
+	EXPECT_DOUBLE_EQ(fem.GetMaxSlabWidth(1, s), std::floor(T + 3000.0 + 0.5));
+
+	// alpha = L sqrt(G Kv / (Es Iw)) with the bridge's cross-beam spacing L.
+	pBridge->m_dCrossBeamTerm = 5000.0;
+	fem.GetSectionCoefficient(1, s, 0, 0.0, 0);
+	const double Kv = fem.GetMapValueSecCo(sec_key::kKv), Iw = fem.GetMapValueSecCo(sec_key::kWarpingIw);
+	const double Iu = kPlateUpT * std::pow(kPlateUpW, 3) / 12.0, Il = kPlateDnT * std::pow(kPlateDnW, 3) / 12.0;
+	const double hw = (kPlateUpT + kPlateDnT) / 2.0 + fem.GetMapValueSecCo(sec_key::kWebH);
+	ExpectRel(Iw, Iu * Il / (Iu + Il) * hw * hw, "WarpingIw");
+	ExpectRel(fem.GetMapValueSecCo(sec_key::kWarpingAlpha),
+	          5000.0 * std::sqrt(81000.0 * Kv / (dm.GetCalcData()->m_dEst * Iw)), "WarpingAlpha");
+}
