@@ -128,7 +128,7 @@ void CVelmoDoc::CreateModuleManagers()
 	m_pDrawStd->m_pDoc = this;
 
 	m_pOptionStd = new COptionStd;
-	m_pDrawStd->m_pOptionStd = m_pOptionStd;
+	m_pDrawStd->m_pDomOptionStd = m_pOptionStd;
 
 	m_pOutCalcStd = new CVelmoOutCalcStd(m_pDataManage, m_pCalcStd, this);
 	m_pOutCalcStd->m_pGeneralBaseStd = m_pGeneralBaseStd;

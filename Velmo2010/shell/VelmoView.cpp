@@ -17,6 +17,9 @@
 #include <DelvoConfig/EnvRegist.h>
 #include <KelvoView/FEMDraw.h>
 #include <Drovan/DrawPageMng.h>
+#include <Drovan/DrawStd.h>
+#include <Drovan/OutMovePoint.h>
+#include <DrovanView/OutMsgDlg.h>
 #include <Steelrol/BMCreator.h>
 #include <Trasso/LineInfoApp.h>
 #include <Xtreme/CommandBars.h>
@@ -86,7 +89,8 @@ CVelmoView::CVelmoView(QWidget* parent) : CDavaroGLView(parent)
 	m_pAutoSave = new QTimer(this);
 	m_pAutoSave->setInterval(kAutoSaveMs);
 	connect(m_pAutoSave, &QTimer::timeout, this, [this]() {
-		if (m_pDoc != nullptr)
+		// A drawing run in progress skips this turn.
+		if (m_pDoc != nullptr && !m_pDoc->m_pDrawStd->GetPageManage()->IsBusy())
 			m_pDoc->AutoSave();
 	});
 	m_pUpdateCheck = new QTimer(this);
@@ -264,7 +268,41 @@ void CVelmoView::ClampCurrentPage()
 
 void CVelmoView::DrawCurrentPage()
 {
-	// The sheet families draw the current page into the view's drawing.
+	CVelmoDrawStd* pDraw = m_pDoc != nullptr ? m_pDoc->m_pDrawStd : nullptr;
+	if (pDraw == nullptr || pDraw->GetPageManage()->IsBusy())
+	{
+		update();
+		return;
+	}
+	CDrawPageMng* pMng = pDraw->GetPageManage();
+	// The input may have changed the counts without marking a family.
+	pMng->RecountPages();
+	ClampCurrentPage();
+	const long nPage = pDraw->GetCurPage();
+	if (pMng->GetIdxOfPage(nPage) < 0)
+	{
+		update();
+		return;
+	}
+	if (pMng->IsPageModified(nPage))
+	{
+		// A stopped or failed run shows what was drawn; the page stays stale.
+		COutMsgDlg dlg(pMng, this);
+		dlg.Run(nPage);
+		pDraw->SetCurPage(nPage);
+	}
+	if (CDavaro* pShown = pDraw->GetDavaro())
+	{
+		CWnd* pWnd = pShown->GetCWnd();
+		*pShown = *pDraw->GetDavaro(nPage);
+		pShown->SetCWnd(pWnd);
+		SetDavaro(pShown);
+	}
+	if (nPage != m_nShownPage)
+	{
+		m_nShownPage = nPage;
+		ZoomAll();
+	}
 	update();
 }
 
@@ -460,17 +498,12 @@ void CVelmoView::OnPageCommand(UINT nID)
 	switch (nID)
 	{
 	case ID_PAGE_PREV:
-		if (nCur > 1)
-			pDraw->SetCurPage(nCur - 1);
-		SendFrame(WM_PAGE_CHANGED);
-		SendFrame(WM_REFRESH_PAGE_TOOLBAR);
-		return;
+		// The page shown follows (RunOutput below draws it when stale).
+		pMng->GoPrevPage();
+		break;
 	case ID_PAGE_NEXT:
-		if (nCur < pMng->GetTotalPageCount())
-			pDraw->SetCurPage(nCur + 1);
-		SendFrame(WM_REFRESH_PAGE_TOOLBAR);
-		SendFrame(WM_PAGE_CHANGED);
-		return;
+		pMng->GoNextPage();
+		break;
 	case ID_PAGE_FIRST:
 		if (nKind > 0)
 			pDraw->SetCurPage(pMng->GetPageByIdx(nKind));
@@ -491,6 +524,10 @@ void CVelmoView::OnPageCommand(UINT nID)
 		if (AfxMessageBoxCaption("현재도면의 위치정보를 삭제하고 재배치 합니다.\n 계속 하시겠습니까 ?", "확인",
 		                         MB_YESNO | MB_ICONQUESTION) != IDYES)
 			return;
+		// The offsets are stored with the project.
+		pDraw->InitMovePointInfo(nCur);
+		pMng->SetPageModified(nCur, TRUE);
+		m_pDoc->SetModifiedFlag(TRUE);
 		break;
 	default:
 		if (nKind >= 0)

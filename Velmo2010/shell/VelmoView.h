@@ -125,6 +125,8 @@ private:
 
 	void RunOutput(BOOL bToolbar);
 	void ClampCurrentPage();
+	// The page last shown (the view zooms to a page when it changes).
+	long m_nShownPage = 0;
 	void SendFrame(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 	void OnUpdateCheckTimer();
 
