@@ -94,3 +94,30 @@ TEST_F(SheetPagesTest, NextAndPreviousPageDrawTheBridgesPages)
 	EXPECT_EQ(pView->GetDavaro()->STMakeCursor("거 더 일 반 도 (1/4)"), 1);
 	EXPECT_EQ(m_arrMsg.GetSize(), 0) << (LPCTSTR)(m_arrMsg.GetSize() ? m_arrMsg[0] : CString());
 }
+
+TEST_F(SheetPagesTest, AlignmentAndItsUndoMoveTheSelectedPartsAndMarkTheProject)
+{
+	m_pFrame->SendMessage(WM_COMMAND, ID_PAGE_DRAW);
+	CVelmoView* pView = m_pFrame->GetActiveProjectView();
+	COutMovePoint* pMove = m_pDoc->m_pDrawStd->GetMovePoint(1);
+	CCmdUI ui(ID_ALIGN_LEFT);
+	ASSERT_TRUE(pView->OnCmdMsg(ID_ALIGN_LEFT, &ui));
+	EXPECT_FALSE(ui.m_bEnabled);
+	pMove->Select(1100, FALSE);
+	pMove->Select(1200, TRUE);
+	ui = CCmdUI(ID_ALIGN_LEFT);
+	pView->OnCmdMsg(ID_ALIGN_LEFT, &ui);
+	EXPECT_TRUE(ui.m_bEnabled);
+	const double dLeft1100 = pMove->FindPart(1100)->m_rtExt.left;
+	m_pDoc->SetModifiedFlag(FALSE);
+	m_pFrame->SendMessage(WM_COMMAND, ID_ALIGN_LEFT);
+	EXPECT_TRUE(m_pDoc->IsModified());
+	EXPECT_NEAR(pMove->FindPart(1200)->m_rtExt.left, dLeft1100, 1e-6);
+	EXPECT_FALSE(pMove->IsEmpty());
+	CCmdUI undo(ID_MOVE_UNDO);
+	pView->OnCmdMsg(ID_MOVE_UNDO, &undo);
+	EXPECT_TRUE(undo.m_bEnabled);
+	m_pFrame->SendMessage(WM_COMMAND, ID_MOVE_UNDO);
+	EXPECT_TRUE(pMove->IsEmpty());
+	EXPECT_TRUE(pMove->CanReDo());
+}
