@@ -42,6 +42,25 @@ CPlateGirderApp* CGirderGeneralPage::GetGirderOfSheet(long nG) const
 	return pBridge->m_pCRGirder;
 }
 
+namespace GirderGeneralPageBx
+{
+CPlateBasicIndex* FirstWith(CPlateGirderApp* pGir, uint64_t dwFlag)
+{
+	if (pGir == nullptr)
+		return nullptr;
+	CPlateBxFinder finder(pGir);
+	return finder.GetBxFirst(dwFlag);
+}
+
+CPlateBasicIndex* LastWith(CPlateGirderApp* pGir, uint64_t dwFlag)
+{
+	if (pGir == nullptr)
+		return nullptr;
+	CPlateBxFinder finder(pGir);
+	return finder.GetBxLast(dwFlag);
+}
+} // namespace GirderGeneralPageBx
+
 long CGirderGeneralPage::GetStretchCount()
 {
 	const CSheetOptions& o = Opt();
@@ -54,12 +73,15 @@ long CGirderGeneralPage::GetStretchCount()
 	case 0: n = pBridge ? pBridge->m_nQtyJigan : 0; break;
 	case 1: n = pGir ? pGir->GetQtySplice(2) + 1 : 0; break;
 	case 2: n = pGir ? pGir->GetQtyCrossBeamVBracing() : 0; break;
-	case 3: return 1;
+	case 3: n = 1; break;
 	default: return 0;
 	}
-	// A bridge without girder data has nothing to show on stretch pages.
-	if (pGir == nullptr || n <= 0)
+	// A bridge whose girders hold no points yet has nothing to show on
+	// stretch pages: the sheet is the sections page alone.
+	if (pGir == nullptr || n <= 0 || GirderGeneralPageBx::FirstWith(pGir, BX_STT_GIRDER) == nullptr)
 		return 0;
+	if (o.m_General_DivDom == 3)
+		return 1;
 	return n / k + (n % k != 0 ? 1 : 0);
 }
 
@@ -89,24 +111,6 @@ double CGirderGeneralPage::GetScale()
 	return m_dScale;
 }
 
-namespace GirderGeneralPageBx
-{
-CPlateBasicIndex* FirstWith(CPlateGirderApp* pGir, uint64_t dwFlag)
-{
-	if (pGir == nullptr)
-		return nullptr;
-	CPlateBxFinder finder(pGir);
-	return finder.GetBxFirst(dwFlag);
-}
-
-CPlateBasicIndex* LastWith(CPlateGirderApp* pGir, uint64_t dwFlag)
-{
-	if (pGir == nullptr)
-		return nullptr;
-	CPlateBxFinder finder(pGir);
-	return finder.GetBxLast(dwFlag);
-}
-} // namespace GirderGeneralPageBx
 
 // One routine for both ends: bEnd picks the stretch's end.
 static CPlateBasicIndex* GirderGeneralBxOfPage(CGirderGeneralPage& sheet, long nG, long nPage, BOOL bEnd,
@@ -188,6 +192,9 @@ void CGirderGeneralPage::CheckStop(const CString& sText, double dPercent)
 CDRect CGirderGeneralPage::PlacePart(CDavaro* pPage, CDavaro& part, long nID, const CString& sName)
 {
 	COutMovePoint* pMove = m_pStd->GetMovePoint(m_pStd->m_nCurPage);
+	// A part that drew nothing (no data for it) is not placed.
+	if (part.GetEttCount() == 0)
+		return CDRect();
 	const CDPoint off = pMove->GetPoint(nID);
 	part.Move(off.x, off.y);
 	part.SetCalcExtRect();
@@ -201,6 +208,8 @@ CDRect CGirderGeneralPage::PlacePart(CDavaro* pPage, CDavaro& part, long nID, co
 void CGirderGeneralPage::AddPartTitle(CDavaro* pPage, CDavaro* pWork, const CDRect& ext, const CString& sTitle,
                                       double dScale, long nID, const CString& sName, BOOL bVertical, BOOL bAbove)
 {
+	if (ext.Width() <= 0 && ext.bottom - ext.top <= 0)
+		return;
 	CDavaro title(pWork);
 	const double s = title.GetScaleDim();
 	if (CDelvoOptionStd* pOpt = GetStd()->m_pDelvoOptionStd)
@@ -293,7 +302,7 @@ void CGirderGeneralPage::DrawGeneralPage(CDavaro* pPage, CDavaro* pWork, long nP
 		P = DrawPlan(&plan, nPage);
 		plan.Move(190 * s, T - P - 60 * s);
 		rtPlan = PlacePart(pPage, plan, 10, "평면도");
-		bPlan = TRUE;
+		bPlan = rtPlan.Width() > 0;
 		AddPartTitle(pPage, pWork, rtPlan, "평 면 도", GetScale(), 11, "평면도 제목");
 	}
 	if (o.m_General_FrontView && bPlanPage)

@@ -9,6 +9,8 @@
 
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/tests/BridgeFixture.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
 #include <Davaro/Davaro.h>
@@ -80,7 +82,12 @@ TEST_F(SheetPagesTest, ANewProjectShowsTheGirderSectionsPage)
 
 TEST_F(SheetPagesTest, NextAndPreviousPageDrawTheBridgesPages)
 {
+	// Girders without their points give the sections page alone.
 	MakeSampleBridge(m_pDoc);
+	m_pFrame->SendMessage(WM_COMMAND, ID_PAGE_DRAW);
+	EXPECT_EQ(Mng()->GetPageCountOfIdx(0), 1);
+	// A bridge with its girders laid out: a page per span and the sections page.
+	velmo_test::BuildBridge(*m_pDoc->m_pDataManage);
 	CVelmoView* pView = m_pFrame->GetActiveProjectView();
 	m_pFrame->SendMessage(WM_COMMAND, ID_PAGE_DRAW);
 	ASSERT_EQ(Mng()->GetPageCountOfIdx(0), 4);
