@@ -9,6 +9,7 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
+#include "Velmo2010/shell/SheetOptionsLink.h"
 #include "VelmoOutBM/bm/VelmoOutBMStd.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoUI/option/OptionStd.h"
@@ -129,6 +130,7 @@ void CVelmoDoc::CreateModuleManagers()
 
 	m_pOptionStd = new COptionStd;
 	m_pDrawStd->m_pDomOptionStd = m_pOptionStd;
+	m_pDrawStd->m_fnSyncOptions = [this](CSheetOptions& o) { CopySheetOptions(*m_pOptionStd, o); };
 
 	m_pOutCalcStd = new CVelmoOutCalcStd(m_pDataManage, m_pCalcStd, this);
 	m_pOutCalcStd->m_pGeneralBaseStd = m_pGeneralBaseStd;

@@ -23,7 +23,7 @@ CDararIzidurApp* CGirderGeneralPage::GetBridge() const { return GetStd() ? GetSt
 const CSheetOptions& CGirderGeneralPage::Opt() const
 {
 	static const CSheetOptions kDefaults;
-	return GetStd() ? GetStd()->m_Options : kDefaults;
+	return GetStd() ? GetStd()->GetOptions() : kDefaults;
 }
 
 long CGirderGeneralPage::GetGirderCount() const

@@ -94,6 +94,13 @@ CVelmoDrawStd::CVelmoDrawStd(CDataManage* pDataManage) : m_pDataManage(pDataMana
 
 CVelmoDrawStd::~CVelmoDrawStd() { m_pDrawPageMng->ResetAll(); }
 
+const CSheetOptions& CVelmoDrawStd::GetOptions()
+{
+	if (m_fnSyncOptions)
+		m_fnSyncOptions(m_Options);
+	return m_Options;
+}
+
 CString CVelmoDrawStd::GetMaterialOfClass(const CString& sClass, long* pMark, long nFallbackMark) const
 {
 	CSteelSection* pSection = m_pDataManage ? m_pDataManage->GetSteelSection() : nullptr;

@@ -11,6 +11,8 @@
 
 #include "VelmoDraw/sheets/SheetOptions.h"
 
+#include <functional>
+
 class CDataManage;
 class CDararIzidurApp;
 class COptionStd;
@@ -49,8 +51,11 @@ public:
 	CDararIzidurApp* m_pBridge = nullptr;
 	void* m_pView = nullptr;
 	COptionStd* m_pDomOptionStd = nullptr;
-	// The options the sheets read (see SheetOptions.h).
+	// The options the sheets read (see SheetOptions.h), brought up to date
+	// from the project's option store by m_fnSyncOptions when the shell set it.
+	const CSheetOptions& GetOptions();
 	CSheetOptions m_Options;
+	std::function<void(CSheetOptions&)> m_fnSyncOptions;
 
 private:
 	void OnShopDxf() { ShowShopDxfDlg(); }

@@ -77,6 +77,29 @@ COptionStd::COptionStd() : m_items(kItemCount)
 		}
 	}
 	m_items[0].s[1] = "C:\\VelmoWork\\DGK_Sample\\Default.dgk";
+	// The general pages' defaults.
+	m_bGenTitleNumber() = 1;
+	for (int n = 0; n < 18; ++n)
+	{
+		m_items[4].w.Add(0);
+		m_items[5].w.Add(1);
+	}
+	static const int kGeneralSwitches[26] = {0, 1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+	                                         1, 1, 1, 0, 0, 0, 1, 0, 1, 1, 1, 1, 1};
+	for (int n = 0; n < 26; ++n)
+		GeneralSwitch(n) = kGeneralSwitches[n];
+	m_bGeneralJijumSymbol() = 1;
+	m_bGeneralJijumSimple() = 1;
+	m_bGeneralJongLevel() = 1;
+	m_bGeneralPlanLineInfo() = 1;
+	m_bGeneralTextStationJong() = 1;
+	m_bGeneralPyungDimNormal() = 1;
+	m_nGeneralOutUnitCount() = 1;
+	m_arrGeneralScale() = {100, 50, 800, 800};
+	SetGenDim(0, 0x2088);
+	SetGenDim(1, 0x10C);
+	SetGenDim(2, 0x2202);
+	SetGenDim(3, 0x1400);
 	m_items[kCamberItem].d[2] = 1.0;
 }
 

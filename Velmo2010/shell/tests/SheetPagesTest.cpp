@@ -12,6 +12,7 @@
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/tests/BridgeFixture.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
+#include "VelmoUI/option/OptionStd.h"
 
 #include <Davaro/Davaro.h>
 #include <Drovan/DrawPage.h>
@@ -127,4 +128,16 @@ TEST_F(SheetPagesTest, AlignmentAndItsUndoMoveTheSelectedPartsAndMarkTheProject)
 	m_pFrame->SendMessage(WM_COMMAND, ID_MOVE_UNDO);
 	EXPECT_TRUE(pMove->IsEmpty());
 	EXPECT_TRUE(pMove->CanReDo());
+}
+
+TEST_F(SheetPagesTest, TheProjectsDrawingOptionsSteerTheSheets)
+{
+	velmo_test::BuildBridge(*m_pDoc->m_pDataManage);
+	m_pDoc->m_pOptionStd->GeneralSwitch(COptionStd::kGeneralDivDom) = 3;
+	m_pDoc->m_pOptionStd->GeneralSwitch(COptionStd::kGeneralDivPlanJong) = 1;
+	m_pFrame->SendMessage(WM_COMMAND, ID_PAGE_DRAW);
+	EXPECT_EQ(Mng()->GetPageCountOfIdx(0), 3);
+	m_pDoc->m_pOptionStd->m_arrGeneralScale()[1] = 30;
+	m_pDoc->m_pDrawStd->SetCurPage(3);
+	EXPECT_DOUBLE_EQ(Mng()->GetPage(0)->GetScale(), 30.0);
 }
