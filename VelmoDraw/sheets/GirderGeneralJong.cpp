@@ -7,6 +7,7 @@
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoDraw/sheets/VelmoDrawDetailDim.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
 #include <DelvoConfig/DelvoOptionStd.h>
@@ -93,21 +94,10 @@ void CGirderGeneralPage::DrawJong(CDavaro* pDom, long nPage)
 			pDom->TextOut(x, 5 * s, "SP");
 		}
 	pDom->SetTextAlignHorz(0);
-	// The stretch's length and its field-splice segments.
-	Env(pStd, pDom, 40);
-	double dMin = 0;
-	for (int i = 0; i < lower.GetSize(); ++i)
-		dMin = std::min(dMin, lower[i].y);
-	pDom->SetDirection("BOTTOM");
-	pDom->DimMoveTo(0, dMin - 10 * s, 0);
-	double x0 = 0;
-	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_SPLICE); pBx; pBx = finder.GetBxNext())
-		if (pBx->GetStation() > a && pBx->GetStation() < b)
-		{
-			pDom->DimLineTo(pBx->GetStation() - a - x0, 0);
-			x0 = pBx->GetStation() - a;
-		}
-	pDom->DimLineTo(b - a - x0, 0);
+	// The chains the options ask for, above and below the girder.
+	CVelmoDrawDetailDim dim(pStd, pDom, GetBxSttPage(nG, nPage), GetBxEndPage(nG, nPage));
+	dim.DimTotal(pDom, Opt().m_GeneralDim_JongUpper, TRUE, FALSE, FALSE);
+	dim.DimTotal(pDom, Opt().m_GeneralDim_JongLower, FALSE, FALSE, FALSE);
 }
 
 void CGirderGeneralPage::DrawSectionAt(CDavaro* pDom, double dSta, long nKind)

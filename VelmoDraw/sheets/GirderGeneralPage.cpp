@@ -322,7 +322,7 @@ void CGirderGeneralPage::DrawGeneralPage(CDavaro* pPage, CDavaro* pWork, long nP
 		jong.SetCalcExtRect();
 		const CDRect r0 = jong.GetExtRect();
 		// Below the plan when there is one, else under the top of the drawable area.
-		const double yTop = bPlan ? rtPlan.top - 60 * s : T - 120 * s;
+		const double yTop = bPlan ? rtPlan.top - 25 * s : T - 120 * s;
 		jong.Move(190 * s - r0.left, yTop - r0.bottom);
 		const CDRect r = PlacePart(pPage, jong, 20, "측면도");
 		AddPartTitle(pPage, pWork, r, "측 면 도", GetScale(), 21, "측면도 제목");

@@ -6,6 +6,7 @@
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoDraw/sheets/VelmoDrawDetailDim.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 #include "common/text/StationText.h"
 
@@ -118,20 +119,25 @@ double CGirderGeneralPage::DrawPlan(CDavaro* pDom, long nPage)
 	pDom->Move(-org.x, -org.y);
 	pDom->Rotate(-dAngle, 0, 0);
 
-	// Span chain above the first girder, in the turned frame.
-	pDom->SetCalcExtRect();
-	const double yTop = pDom->GetExtRect().bottom + 10 * s;
-	std::vector<double> xs;
-	xs.push_back(0.0);
-	for (CPlateBasicIndex* pBx : BxBetween(GetGirderOfSheet(nFirst), BX_JIJUM, dStt0, dEnd0))
-		if (pBx->GetStation() > dStt0 + 1 && pBx->GetStation() < dEnd0 - 1)
-			xs.push_back(pBx->GetStation() - dStt0);
-	xs.push_back(dEnd0 - dStt0);
-	Env(pStd, pDom, 40);
-	pDom->SetDirection("TOP");
-	pDom->DimMoveTo(0, yTop, 0);
-	for (size_t i = 1; i < xs.size(); ++i)
-		pDom->DimLineTo(xs[i] - xs[i - 1], 0);
+	// Chains of the outer girders on their outer sides, in the turned frame
+	// (each chain measures along x from its girder's stretch start).
+	const CDPoint lastStt = GetPlanPoint(nLast, dStt0);
+	const double yLast = -std::sin(dAngle) * (lastStt.x - org.x) + std::cos(dAngle) * (lastStt.y - org.y);
+	const BOOL bFirstBelow = yLast > 0;
+	{
+		CDavaro chains(pDom);
+		CVelmoDrawDetailDim dim(pStd, &chains, GetBxSttPage(nFirst, nPage), GetBxEndPage(nFirst, nPage));
+		dim.DimTotal(&chains, Opt().m_GeneralDim_PlanUpper, FALSE, bFirstBelow, TRUE);
+		*pDom << chains;
+	}
+	if (nLast != nFirst)
+	{
+		CDavaro chains(pDom);
+		CVelmoDrawDetailDim dim(pStd, &chains, GetBxSttPage(nLast, nPage), GetBxEndPage(nLast, nPage));
+		dim.DimTotal(&chains, Opt().m_GeneralDim_PlanLower, FALSE, !bFirstBelow, TRUE);
+		chains.Move(0, yLast);
+		*pDom << chains;
+	}
 	DrawAlignmentPointText(pDom, GetBxSttPage(nFirst, nPage), GetBxEndPage(nFirst, nPage));
 	pDom->SetCalcExtRect();
 	return pDom->GetExtRect().bottom;

@@ -37,6 +37,12 @@ struct CSheetOptions
 	BOOL m_General_NoteTableVert = FALSE;
 	BOOL m_General_MatchLine = TRUE;
 	long m_General_PyungDim = 1;       // 0 every girder, 1 the outer girders
+	// Dimension chains (CVelmoDrawDetailDim item bits) of the plan above and
+	// below and of the elevation above and below.
+	unsigned long long m_GeneralDim_PlanUpper = 0x2088;
+	unsigned long long m_GeneralDim_PlanLower = 0x10C;
+	unsigned long long m_GeneralDim_JongUpper = 0x2202;
+	unsigned long long m_GeneralDim_JongLower = 0x1400;
 
 	static double DefaultGeneralScale(int i)
 	{

@@ -1,0 +1,81 @@
+#include "VelmoDraw/sheets/VelmoDrawDetailDim.h"
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
+
+#include "VelmoData/bridge/tests/BridgeFixture.h"
+
+#include <DelvoConfig/ProgramSettingMng.h>
+
+#include <Davaro/Davaro.h>
+
+#include <gtest/gtest.h>
+
+TEST(DetailDimTexts, RunsShowCountLengthAndTotalWithTheTotalBelowWhenShort)
+{
+	const CString k1000 = CProgramSettingMng::Comma(1000), k4000 = CProgramSettingMng::Comma(4000);
+	struct CASE
+	{
+		long n;
+		double dMin;
+		BOOL bThick;
+		CString sUpper, sLower;
+	};
+	const CASE cases[] = {
+	    {4, 2500, FALSE, "4@" + k1000 + "=" + k4000, ""},  // scale 100
+	    {4, 5000, FALSE, "4@" + k1000, "=" + k4000},       // scale 200: the total goes below
+	    {4, 5000, TRUE, "4@" + k1000 + "=" + k4000, ""},
+	    {1, 5000, FALSE, k1000, ""},
+	};
+	for (const CASE& c : cases)
+	{
+		CString sUpper, sLower;
+		CVelmoDrawDetailDim::RunTexts(c.n, 1000, c.dMin, c.bThick, sUpper, sLower);
+		EXPECT_EQ(sUpper, c.sUpper) << c.n << " " << c.dMin;
+		EXPECT_EQ(sLower, c.sLower) << c.n << " " << c.dMin;
+	}
+}
+
+class DetailDimChains : public velmo_test::CBridgeFixture
+{
+};
+
+TEST_F(DetailDimChains, PointListsFollowTheGirdersBxAndEachChainTakesATier)
+{
+	CVelmoDrawStd std(DM());
+	CDavaro dom;
+	dom.SetScaleDim(100);
+	CPlateBasicIndex* pStt = BxAt(0, velmo_test::kFixtureGirderStt);
+	CPlateBasicIndex* pEnd = BxAt(0, velmo_test::kFixtureGirderEnd);
+	ASSERT_NE(pStt, nullptr);
+	CVelmoDrawDetailDim dim(&std, &dom, pStt, pEnd);
+	DimDataArr arr;
+	dim.MakeVStiffBx(arr);
+	EXPECT_EQ(arr.GetSize(), 9);  // girder ends and the seven cross beams
+	arr.RemoveAll();
+	dim.MakeJiGanBx(arr);
+	ASSERT_EQ(arr.GetSize(), 6);  // girder ends and the four supports
+	EXPECT_DOUBLE_EQ(arr.GetAt(1)->m_dSta, 10000);
+	arr.RemoveAll();
+	dim.MakeFieldSpliceBx(arr);
+	EXPECT_EQ(arr.GetSize(), 4);
+	arr.RemoveAll();
+	dim.MakeByunBx(arr, 0, TRUE);
+	EXPECT_EQ(arr.GetSize(), 0);
+
+	dim.DimTotal(&dom, DIMITEM_VSTIFF | DIMITEM_SPAN | DIMITEM_TOTAL | DIMITEM_BYUN, TRUE, FALSE, FALSE);
+	// A tier per chain drawn above, none below.
+	EXPECT_GE(dim.m_nJongDanUpper, 4);
+	EXPECT_EQ(dim.m_nJongDanLower, 1);
+	EXPECT_EQ(dom.STMakeCursor("지간구성"), 1);
+	EXPECT_EQ(dom.STMakeCursor("총길이"), 1);
+	EXPECT_GE(dom.STMakeCursor(CProgramSettingMng::Comma(100400)), 1);
+
+	// A range in the middle of the girder clips the chain to it.
+	CDavaro mid;
+	mid.SetScaleDim(100);
+	CVelmoDrawDetailDim dimMid(&std, &mid, BxAt(0, 40000), BxAt(0, 80000));
+	dimMid.DimTotal(&mid, DIMITEM_SPAN, FALSE, FALSE, FALSE);
+	mid.SetCalcExtRect();
+	EXPECT_GE(mid.GetExtRect().left, -mid.GetTextWidth("지간구성") - 1000);
+	EXPECT_EQ(mid.STMakeCursor(CProgramSettingMng::Comma(40000)), 1);
+	EXPECT_EQ(dimMid.m_nJongDanLower, 2);
+}
