@@ -791,6 +791,16 @@ void CVelmoView::mouseMoveEvent(QMouseEvent* e)
 		update();
 		return;
 	}
+	if (m_pDoc != nullptr && m_pDoc->m_bMoveMode)
+	{
+		// The name and number of the part under the cursor.
+		CString sName;
+		long nID = -1;
+		if (m_pDoc->m_pDrawStd->GetToolTipInfo(ClientToExt(e->position()), sName, nID))
+			setToolTip(QString("%1 (%2)").arg(QString::fromUtf8((LPCTSTR)sName)).arg(nID));
+		else
+			setToolTip(QString());
+	}
 	CDavaroGLView::mouseMoveEvent(e);
 	if (!IsGLMode() && GetTool() == DAVARO_TOOL_NONE && m_pDoc != nullptr &&
 	    m_pDoc->m_pGeneralBaseStd->GetCurruntDlg() != nullptr && !m_pHover->isActive())

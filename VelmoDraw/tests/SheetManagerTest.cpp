@@ -245,3 +245,14 @@ TEST_F(GirderGeneralSheet, NoteTablesAndTextLayers)
 	EXPECT_EQ(pOther->GetsLayer(), pOpt->GetElementStyle(22).m_sLayer);
 	EXPECT_NE(d.GetLayer(pOpt->GetElementStyle(41).m_sLayer), nullptr);
 }
+
+TEST_F(GirderGeneralSheet, OtherSheetsDrawTheAlignmentTextsOnAnObjectOfTheirOwn)
+{
+	auto* pSheet = new CGirderGeneralPage;
+	pSheet->m_pStd = m_pStd.get();
+	CDavaro dom;
+	dom.SetScaleDim(100);
+	pSheet->DrawAlignmentPointText(&dom, BxAt(0, 40000), BxAt(0, 80000));
+	delete pSheet;
+	EXPECT_EQ(dom.GetObjectList(ETT_TEXT).size(), 2u);
+}

@@ -14,6 +14,7 @@ namespace DrovanStd
 {
 DRAW_PDF_HOOK g_pPdfHook = nullptr;
 DRAW_OUTPUT_DIALOG_HOOK g_pOutputHook = nullptr;
+DRAW_PNG_HOOK g_pPngHook = nullptr;
 // Gap between pages put side by side, paper millimetres.
 constexpr double kPageGap = 50.0;
 } // namespace DrovanStd
@@ -132,6 +133,8 @@ CString CDrawStd::OutputFileName(long nPage, const CString& sFamilyTitle, long n
 
 void CDrawStd::SetPdfHook(DRAW_PDF_HOOK f) { DrovanStd::g_pPdfHook = f; }
 
+void CDrawStd::SetPngHook(DRAW_PNG_HOOK f) { DrovanStd::g_pPngHook = f; }
+
 void CDrawStd::SetOutputDialogHook(DRAW_OUTPUT_DIALOG_HOOK f) { DrovanStd::g_pOutputHook = f; }
 
 void CDrawStd::ShowShopDxfDlg()
@@ -196,7 +199,13 @@ long CDrawStd::OutputPages(const std::vector<long>& arrPage, const CString& sFol
 				if (nFormats & DRAW_OUT_PNG)
 				{
 					const CString sFile = (folder / (LPCTSTR)OutputFileName(nPage, pPage->GetPartTitle(), nSub, "png")).string().c_str();
-					if (pDom->GetBitmapOfDxf(kPngWidth, kPngHeight, sFile))
+					// 4 pixels per paper millimetre with the border filling the picture;
+					// without the page renderer, the drawing's extent is fitted.
+					const double s = pPage->GetScale() > 0 ? pPage->GetScale() : 1.0;
+					const BOOL bOk = DrovanStd::g_pPngHook != nullptr
+					                     ? DrovanStd::g_pPngHook(*pDom, kPngWidth, kPngHeight, m_pDogak->GetRectSheet(s), sFile)
+					                     : pDom->GetBitmapOfDxf(kPngWidth, kPngHeight, sFile);
+					if (bOk)
 						++nWritten;
 					else
 						arrFailed.Add(sFile);

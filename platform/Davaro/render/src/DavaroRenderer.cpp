@@ -445,6 +445,38 @@ BOOL CDavaroRenderer::RenderToFile(const CDavaroBase& dom, int w, int h, const C
 	return out.commit() ? TRUE : FALSE;
 }
 
+namespace
+{
+// Drawing units to device pixels so the frame fills the device (y up in the drawing).
+QTransform FrameTransform(const CDRect& r, double w, double h)
+{
+	const double k = std::min(w / r.Width(), h / std::fabs(r.bottom - r.top));
+	return QTransform(k, 0, 0, -k, -r.left * k, h + std::min(r.top, r.bottom) * k);
+}
+} // namespace
+
+BOOL CDavaroRenderer::RenderFrameToFile(const CDavaroBase& dom, int w, int h, const CDRect& frame, const CString& sFile,
+                                        long bk)
+{
+	if (w <= 0 || h <= 0 || frame.Width() <= 0 || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+		return FALSE;
+	QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+	DAVARO_PAINT_OPTIONS opt;
+	opt.background = ColorOfRef(bk);
+	img.fill(opt.background);
+	{
+		QPainter p(&img);
+		Paint(p, dom, FrameTransform(frame, w, h), opt);
+	}
+	const QString file = QString::fromUtf8(static_cast<LPCTSTR>(sFile));
+	const QString ext = QFileInfo(file).suffix().toLower();
+	const char* fmt = (ext == "jpg" || ext == "jpeg") ? "JPG" : "PNG";
+	QSaveFile out(file);
+	if (!out.open(QIODevice::WriteOnly) || !img.save(&out, fmt))
+		return FALSE;
+	return out.commit() ? TRUE : FALSE;
+}
+
 BOOL CDavaroRenderer::RenderPagesToPdf(const std::vector<const CDavaroBase*>& pages, const CString& sFile,
                                         double dPaperW, double dPaperH, const std::vector<CDRect>* pFrames)
 {
@@ -474,9 +506,7 @@ BOOL CDavaroRenderer::RenderPagesToPdf(const std::vector<const CDavaroBase*>& pa
 			if (pFrames != nullptr && i < pFrames->size() && (*pFrames)[i].Width() > 0)
 			{
 				// The frame fills the page exactly, so a 1:100 sheet prints at 1:100.
-				const CDRect& r = (*pFrames)[i];
-				const double k = std::min(pxW / r.Width(), pxH / std::fabs(r.bottom - r.top));
-				t = QTransform(k, 0, 0, -k, -r.left * k, pxH + std::min(r.top, r.bottom) * k);
+				t = FrameTransform((*pFrames)[i], pxW, pxH);
 			}
 			else
 				t = FitTransform(*pages[i], (int)pxW, (int)pxH);

@@ -18,6 +18,7 @@
 #include <mfc/Afx.h>
 
 #include <DavaroGeo/DPoint.h>
+#include <DavaroGeo/DRect.h>
 
 #include <map>
 #include <memory>
@@ -45,6 +46,9 @@ typedef BOOL (*DRAW_PDF_HOOK)(const std::vector<const CDavaro*>& pages, const st
                               const std::vector<double>& sheetH, const CString& sFile);
 
 class CDrawStd;
+// Writes a picture of the drawing whose frame (the sheet border, drawing
+// units) fills the picture exactly (installed by the rendering side).
+typedef BOOL (*DRAW_PNG_HOOK)(const CDavaro& page, int nWidth, int nHeight, const CDRect& frame, const CString& sFile);
 // The output dialog of the pages (installed by the view side).
 typedef void (*DRAW_OUTPUT_DIALOG_HOOK)(CDrawStd* pStd);
 
@@ -99,6 +103,7 @@ public:
 	                 const CString& sPdfName = "sheets.pdf");
 	static CString OutputFileName(long nPage, const CString& sFamilyTitle, long nSubPage, const CString& sExt);
 	static void SetPdfHook(DRAW_PDF_HOOK f);
+	static void SetPngHook(DRAW_PNG_HOOK f);
 	// The output dialog: pages to choose, a folder and the formats.
 	void ShowShopDxfDlg();
 	static void SetOutputDialogHook(DRAW_OUTPUT_DIALOG_HOOK f);

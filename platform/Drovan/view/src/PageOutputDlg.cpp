@@ -34,10 +34,16 @@ BOOL WritePdf(const std::vector<const CDavaro*>& pages, const std::vector<double
 	return CDavaroRenderer::RenderPagesToPdf(doms, sFile, 841.0, 594.0, &frames);
 }
 
+BOOL WritePng(const CDavaro& page, int nWidth, int nHeight, const CDRect& frame, const CString& sFile)
+{
+	return CDavaroRenderer::RenderFrameToFile(page, nWidth, nHeight, frame, sFile);
+}
+
 void ShowDialog(CDrawStd* pStd) { CPageOutputDlg::Show(pStd); }
 
 // Linking the view library is enough for PDF output and the output dialog.
-const bool s_bInstalled = (CDrawStd::SetPdfHook(&WritePdf), CDrawStd::SetOutputDialogHook(&ShowDialog), true);
+const bool s_bInstalled = (CDrawStd::SetPdfHook(&WritePdf), CDrawStd::SetPngHook(&WritePng),
+                           CDrawStd::SetOutputDialogHook(&ShowDialog), true);
 } // namespace DrovanPageOutput
 
 CPageOutputDlg::CPageOutputDlg(CDrawStd* pStd, QWidget* parent) : QDialog(parent), m_pStd(pStd)

@@ -105,7 +105,18 @@ TEST_F(DrovanViewFixture, OutputDialogWritesDxfPngAndOnePdfOfTheCheckedPages)
 	EXPECT_EQ(dlg.RunOutput(failed), 5);
 	EXPECT_EQ(failed.GetSize(), 0);
 	const QImage png(QString::fromStdString((dir.Path() / "002_시험도면_02.png").string()));
-	EXPECT_EQ(png.size(), QSize(CDrawStd::kPngWidth, CDrawStd::kPngHeight));
+	ASSERT_EQ(png.size(), QSize(CDrawStd::kPngWidth, CDrawStd::kPngHeight));
+	// The sheet's edge is the picture's edge: 4 pixels to the paper millimetre,
+	// so the frame line 25 mm in lies at pixel column 100.
+	auto dark = [&png](int x, int y) { return qGray(png.pixel(x, y)) < 160; };
+	int nEdge = 0, nFrame = 0;
+	for (int y = 1000; y < 1010; ++y)
+	{
+		nEdge += dark(0, y) || dark(1, y) ? 1 : 0;
+		nFrame += dark(99, y) || dark(100, y) || dark(101, y) ? 1 : 0;
+	}
+	EXPECT_GT(nEdge, 5);
+	EXPECT_GT(nFrame, 5);
 	QFile pdf(QString::fromStdString((dir.Path() / "sheets.pdf").string()));
 	ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
 	const QByteArray bytes = pdf.readAll();

@@ -34,6 +34,10 @@ public:
 	static QImage RenderImage(const CDavaroBase& dom, int nWidth, int nHeight, long nBkColor = 0xFFFFFF);
 	// PNG, JPG (by extension), SVG or PDF; FALSE when the file cannot be written.
 	static BOOL RenderToFile(const CDavaroBase& dom, int nWidth, int nHeight, const CString& sFile, long nBkColor = 0xFFFFFF);
+	// The rectangle frame of the drawing fills the picture exactly (a sheet
+	// border at 4 pixels per paper millimetre); PNG or JPG by extension.
+	static BOOL RenderFrameToFile(const CDavaroBase& dom, int nWidth, int nHeight, const CDRect& frame,
+	                              const CString& sFile, long nBkColor = 0xFFFFFF);
 	// Pages of dPaperW x dPaperH paper millimetres, one drawing each.  With
 	// frames, page i shows exactly the rectangle (*pFrames)[i] of drawing i
 	// (the sheet border: its scale holds on paper); else the extent is fitted.
