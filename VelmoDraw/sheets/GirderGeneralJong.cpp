@@ -98,6 +98,9 @@ void CGirderGeneralPage::DrawJong(CDavaro* pDom, long nPage)
 	CVelmoDrawDetailDim dim(pStd, pDom, GetBxSttPage(nG, nPage), GetBxEndPage(nG, nPage));
 	dim.DimTotal(pDom, Opt().m_GeneralDim_JongUpper, TRUE, FALSE, FALSE);
 	dim.DimTotal(pDom, Opt().m_GeneralDim_JongLower, FALSE, FALSE, FALSE);
+	dim.DimJongSectionMark(pDom, GetBxSttPage(nG, nPage), GetBxEndPage(nG, nPage), TRUE, 0.0, TRUE);
+	if (Opt().m_General_MatchLine)
+		dim.DimDetailMLMarkJong(pDom, nPage - 1);
 }
 
 void CGirderGeneralPage::DrawSectionAt(CDavaro* pDom, double dSta, long nKind)

@@ -96,6 +96,22 @@ public:
 	void MakeJiGanBx(DimDataArr& arr, BOOL bProject = FALSE);
 	void MakeTotalBx(DimDataArr& arr, long n = 0);
 
+	// Marks along the elevation (x = station − the range's start station,
+	// y = 0 at the top of the level girder, as the sheets draw it).
+	// Height dimensions at the girder's ends within the range.
+	void DimJongSttEndSideBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, BOOL bBothEnds);
+	// Circled section marks above the stiffeners and cross beams.
+	void DimJongSectionMark(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, BOOL bAddSlab,
+	                        double dOffset, BOOL bNarrow);
+	// "수정" marks at the jack-up points beside each support; checks for a
+	// stop before each support and throws a new CException on one.
+	void DimJongJackUpMark(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd);
+	// Match-line marks "M.L%d" where the girder goes on from the previous or
+	// to the next page.
+	void DimDetailMLMarkJong(CDavaro* pDom, long nMark, long nReserved = 0);
+	// The width factor of a section mark of that many bytes.
+	static double MarkWidthFactor(const CString& sMark, BOOL bNarrow);
+
 	long m_nJongDanUpper = 1;
 	long m_nJongDanLower = 1;
 	long m_nPyungDanUpper = 1;

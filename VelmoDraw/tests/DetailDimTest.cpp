@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <Drovan/DrawPageMng.h>
+
+#include <stdexcept>
+
 TEST(DetailDimTexts, RunsShowCountLengthAndTotalWithTheTotalBelowWhenShort)
 {
 	const CString k1000 = CProgramSettingMng::Comma(1000), k4000 = CProgramSettingMng::Comma(4000);
@@ -78,4 +82,50 @@ TEST_F(DetailDimChains, PointListsFollowTheGirdersBxAndEachChainTakesATier)
 	EXPECT_GE(mid.GetExtRect().left, -mid.GetTextWidth("지간구성") - 1000);
 	EXPECT_EQ(mid.STMakeCursor(CProgramSettingMng::Comma(40000)), 1);
 	EXPECT_EQ(dimMid.m_nJongDanLower, 2);
+}
+
+TEST(DetailDimMarks, NarrowMarksByTheirLength)
+{
+	struct CASE
+	{
+		const char* sz;
+		BOOL bNarrow;
+		double d;
+	};
+	const CASE cases[] = {{"A", TRUE, 1.0},   {"V1", TRUE, 1.0},    {"V12", TRUE, 0.8},  {"V123", TRUE, 0.65},
+	                      {"V1234", TRUE, 0.55}, {"V123", FALSE, 1.0}, {"가1", TRUE, 0.8}};
+	for (const CASE& c : cases)
+		EXPECT_DOUBLE_EQ(CVelmoDrawDetailDim::MarkWidthFactor(c.sz, c.bNarrow), c.d) << c.sz;
+}
+
+TEST_F(DetailDimChains, MatchLinesOnlyWhereTheGirderGoesOnAndJackUpMarksStopOnRequest)
+{
+	CVelmoDrawStd std(DM());
+	CDavaro whole, mid;
+	whole.SetScaleDim(100);
+	mid.SetScaleDim(100);
+	CVelmoDrawDetailDim a(&std, &whole, BxAt(0, velmo_test::kFixtureGirderStt), BxAt(0, velmo_test::kFixtureGirderEnd));
+	a.DimDetailMLMarkJong(&whole, 1);
+	EXPECT_EQ(whole.GetEttCount(), 0);
+	CVelmoDrawDetailDim b(&std, &mid, BxAt(0, 40000), BxAt(0, 80000));
+	b.DimDetailMLMarkJong(&mid, 1);
+	EXPECT_EQ(mid.STMakeCursor("M.L1"), 1);
+	EXPECT_EQ(mid.STMakeCursor("M.L2"), 1);
+
+	std.GetPageManage()->RequestStop();
+	CDavaro d;
+	EXPECT_THROW(
+	    {
+		    try
+		    {
+			    b.DimJongJackUpMark(&d, BxAt(0, 40000), BxAt(0, 80000));
+		    }
+		    catch (CException* e)
+		    {
+			    e->Delete();
+			    throw std::runtime_error("stopped");
+		    }
+	    },
+	    std::runtime_error);
+	EXPECT_EQ(d.GetEttCount(), 0);
 }
