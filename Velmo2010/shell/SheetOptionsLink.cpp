@@ -31,6 +31,8 @@ void CopySheetOptions(COptionStd& opt, CSheetOptions& o)
 	o.m_General_NoteTableVert = opt.m_bGeneralNoteTableVert();
 	o.m_General_MatchLine = opt.GeneralSwitch(COptionStd::kGeneralMatchLine);
 	o.m_General_PyungDim = opt.GeneralSwitch(COptionStd::kGeneralPyungDim);
+	o.m_General_ForceText = opt.GeneralSwitch(COptionStd::kGeneralForceText);
+	o.m_General_ForceTextLow = opt.GeneralSwitch(COptionStd::kGeneralForceTextLow);
 	o.m_GeneralDim_PlanUpper = opt.GetGenDim(0);
 	o.m_GeneralDim_PlanLower = opt.GetGenDim(1);
 	o.m_GeneralDim_JongUpper = opt.GetGenDim(2);

@@ -98,7 +98,10 @@ void CGirderGeneralPage::DrawJong(CDavaro* pDom, long nPage)
 	CVelmoDrawDetailDim dim(pStd, pDom, GetBxSttPage(nG, nPage), GetBxEndPage(nG, nPage));
 	dim.DimTotal(pDom, Opt().m_GeneralDim_JongUpper, TRUE, FALSE, FALSE);
 	dim.DimTotal(pDom, Opt().m_GeneralDim_JongLower, FALSE, FALSE, FALSE);
-	dim.DimJongSectionMark(pDom, GetBxSttPage(nG, nPage), GetBxEndPage(nG, nPage), TRUE, 0.0, TRUE);
+	dim.DimJongSectionMark(pDom, GetBxSttPage(nG, nPage), GetBxEndPage(nG, nPage), TRUE, 0.0,
+	                       Opt().m_General_NarrowSectionMark);
+	dim.DimTextJongTotal(pDom, GetBxSttPage(nG, nPage), GetBxEndPage(nG, nPage), Opt().m_General_ForceText,
+	                     Opt().m_General_ForceTextLow, Opt().m_General_JewonFlags);
 	if (Opt().m_General_MatchLine)
 		dim.DimDetailMLMarkJong(pDom, nPage - 1);
 }

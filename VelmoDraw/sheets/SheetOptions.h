@@ -37,6 +37,11 @@ struct CSheetOptions
 	BOOL m_General_NoteTableVert = FALSE;
 	BOOL m_General_MatchLine = TRUE;
 	long m_General_PyungDim = 1;       // 0 every girder, 1 the outer girders
+	BOOL m_General_ForceText = TRUE;
+	BOOL m_General_ForceTextLow = TRUE;
+	BOOL m_General_NarrowSectionMark = TRUE;
+	// Member texts: 0x4 web name, 0x8 web material, 0x10 stiffener name, 0x20 its material.
+	unsigned long m_General_JewonFlags = 0xFFFFFF;
 	// Dimension chains (CVelmoDrawDetailDim item bits) of the plan above and
 	// below and of the elevation above and below.
 	unsigned long long m_GeneralDim_PlanUpper = 0x2088;

@@ -7,7 +7,10 @@
 
 #include <mfc/Afx.h>
 
+#include <DavaroGeo/DPoint.h>
+
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CDavaro;
@@ -109,6 +112,17 @@ public:
 	// Match-line marks "M.L%d" where the girder goes on from the previous or
 	// to the next page.
 	void DimDetailMLMarkJong(CDavaro* pDom, long nMark, long nReserved = 0);
+	// Member texts of the elevation the options switch on (stress zones, web
+	// plates); nJewonFlags: 0x4 web name, 0x8 web material.
+	void DimTextJongTotal(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, BOOL bForceText,
+	                      BOOL bForceTextLow, unsigned long nJewonFlags);
+	void DimTextJongForce(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, BOOL bForceTextLow);
+	void DimTextJongWeb(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, unsigned long nJewonFlags);
+	// A leader line at p with the name above and the material below it.
+	void TextOutJewonAndMat(CDavaro* pDom, const CDPoint& p, const CString& sName, const CString& sMat, BOOL bRight);
+	// The interval [a, b] touches a member text already written.
+	BOOL CheckStation(double a, double b) const;
+	void AddTextRange(double a, double b) { m_arrTextRange.push_back({a, b}); }
 	// The width factor of a section mark of that many bytes.
 	static double MarkWidthFactor(const CString& sMark, BOOL bNarrow);
 
@@ -128,6 +142,7 @@ private:
 	void DrawChain(CDavaro* pDom, const DimDataArr& arr, BOOL bUpperSide, BOOL bPyung, BOOL bThick,
 	               BOOL bNoLeadStep, BOOL bNoOpenEnd);
 
+	std::vector<std::pair<double, double>> m_arrTextRange;
 	CDavaro* m_pDom;
 	CPlateBasicIndex* m_pBxStt;
 	CPlateBasicIndex* m_pBxEnd;

@@ -129,3 +129,32 @@ TEST_F(DetailDimChains, MatchLinesOnlyWhereTheGirderGoesOnAndJackUpMarksStopOnRe
 	    std::runtime_error);
 	EXPECT_EQ(d.GetEttCount(), 0);
 }
+
+TEST_F(DetailDimChains, MemberTextsRecordWhereTheyStandAndWebPlatesAreNamedOnce)
+{
+	CVelmoDrawStd std(DM());
+	CDavaro d;
+	d.SetScaleDim(100);
+	CVelmoDrawDetailDim dim(&std, &d, BxAt(0, velmo_test::kFixtureGirderStt), BxAt(0, velmo_test::kFixtureGirderEnd));
+	EXPECT_FALSE(dim.CheckStation(100, 200));
+	dim.AddTextRange(200, 300);
+	EXPECT_TRUE(dim.CheckStation(100, 200));
+	EXPECT_TRUE(dim.CheckStation(220, 250));
+	EXPECT_FALSE(dim.CheckStation(301, 400));
+
+	// Name above and material below; a material alone moves up.
+	CDavaro t;
+	dim.TextOutJewonAndMat(&t, CDPoint(0, 0), "측판", "SM490", TRUE);
+	dim.TextOutJewonAndMat(&t, CDPoint(0, -100), "", "SM490", TRUE);
+	const auto texts = t.GetObjectList(ETT_TEXT);
+	ASSERT_EQ(texts.size(), 3u);
+	EXPECT_GT(static_cast<CObText*>(texts[0])->m_Pos.y, 0);
+	EXPECT_LT(static_cast<CObText*>(texts[1])->m_Pos.y, 0);
+	EXPECT_GT(static_cast<CObText*>(texts[2])->m_Pos.y, -100);
+
+	// Web pieces without plate data read as the empty text they start from: no label.
+	CDavaro w;
+	w.SetScaleDim(100);
+	dim.DimTextJongWeb(&w, BxAt(0, velmo_test::kFixtureGirderStt), BxAt(0, velmo_test::kFixtureGirderEnd), 0x4);
+	EXPECT_EQ(w.STMakeCursor("측판"), 0);
+}
