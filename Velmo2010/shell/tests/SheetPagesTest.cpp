@@ -18,6 +18,7 @@
 #include <Drovan/DrawPage.h>
 #include <Drovan/DrawPageMng.h>
 #include <Drovan/OutMovePoint.h>
+#include <DrovanView/PageOutputDlg.h>
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/AfxMsg.h>
 
@@ -140,4 +141,19 @@ TEST_F(SheetPagesTest, TheProjectsDrawingOptionsSteerTheSheets)
 	m_pDoc->m_pOptionStd->m_arrGeneralScale()[1] = 30;
 	m_pDoc->m_pDrawStd->SetCurPage(3);
 	EXPECT_DOUBLE_EQ(Mng()->GetPage(0)->GetScale(), 30.0);
+}
+
+namespace
+{
+CDrawStd* g_pSheetPagesOutputStd = nullptr;
+void SheetPagesOutputHook(CDrawStd* pStd) { g_pSheetPagesOutputStd = pStd; }
+void SheetPagesRealOutput(CDrawStd* pStd) { CPageOutputDlg::Show(pStd); }
+} // namespace
+
+TEST_F(SheetPagesTest, ShopDxfCommandOpensTheOutputDialogOfTheSheetManager)
+{
+	CDrawStd::SetOutputDialogHook(&SheetPagesOutputHook);
+	m_pFrame->SendMessage(WM_COMMAND, ID_SHOP_DXF);
+	CDrawStd::SetOutputDialogHook(&SheetPagesRealOutput);
+	EXPECT_EQ(g_pSheetPagesOutputStd, m_pDoc->m_pDrawStd);
 }
