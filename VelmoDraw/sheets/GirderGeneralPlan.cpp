@@ -138,6 +138,24 @@ double CGirderGeneralPage::DrawPlan(CDavaro* pDom, long nPage)
 		chains.Move(0, yLast);
 		*pDom << chains;
 	}
+	if (Opt().m_General_MatchLine)
+	{
+		// Where the girders go on from the previous page or to the next one.
+		CPlateBasicIndex* pStt = GetBxSttPage(nFirst, nPage);
+		CPlateBasicIndex* pEnd = GetBxEndPage(nFirst, nPage);
+		Env(pStd, pDom, 40);
+		const double yLo = std::min(0.0, yLast) - 5 * s, yHi = std::max(0.0, yLast) + 5 * s;
+		auto mark = [&](double x, long n) {
+			pDom->LineTo(x, yLo, x, yHi);
+			CString sText;
+			sText.Format("M.L%ld", n);
+			pDom->TextCircle(x, yHi + 1.1 * pDom->GetTextHeight(), sText, 0.0, 2);
+		};
+		if (pStt != nullptr && !pStt->IsState(BX_STT_GIRDER))
+			mark(0.0, nPage - 1);
+		if (pEnd != nullptr && !pEnd->IsState(BX_END_GIRDER))
+			mark(dEnd0 - dStt0, nPage);
+	}
 	DrawAlignmentPointText(pDom, GetBxSttPage(nFirst, nPage), GetBxEndPage(nFirst, nPage));
 	pDom->SetCalcExtRect();
 	return pDom->GetExtRect().bottom;

@@ -256,3 +256,18 @@ TEST_F(GirderGeneralSheet, OtherSheetsDrawTheAlignmentTextsOnAnObjectOfTheirOwn)
 	delete pSheet;
 	EXPECT_EQ(dom.GetObjectList(ETT_TEXT).size(), 2u);
 }
+
+TEST_F(GirderGeneralSheet, MatchLinesMarkWhereAPageGoesOn)
+{
+	CDrawPageMng* pMng = m_pStd->GetPageManage();
+	ASSERT_TRUE(pMng->DrawPage(1));
+	ASSERT_TRUE(pMng->DrawPage(2));
+	// Page 1 begins at the girder start: only its end is marked, in plan and elevation.
+	EXPECT_EQ(m_pStd->GetDavaro(1)->STMakeCursor("M.L0"), 0);
+	EXPECT_EQ(m_pStd->GetDavaro(1)->STMakeCursor("M.L1"), 2);
+	EXPECT_EQ(m_pStd->GetDavaro(2)->STMakeCursor("M.L1"), 2);
+	EXPECT_EQ(m_pStd->GetDavaro(2)->STMakeCursor("M.L2"), 2);
+	m_pStd->m_Options.m_General_MatchLine = FALSE;
+	ASSERT_TRUE(pMng->DrawPage(2));
+	EXPECT_EQ(m_pStd->GetDavaro(2)->STMakeCursor("M.L2"), 0);
+}
