@@ -44,6 +44,7 @@ velmo_layer(KelvoView           platform/Kelvo/view             QT  LINKS Kelvo 
 velmo_layer(Tabwerk             platform/Tabwerk                    LINKS mfc Davaro)
 velmo_layer(TabwerkWidgets      platform/Tabwerk/widgets        QT  LINKS Tabwerk XvGridWidgets mfcwnd mfc)
 velmo_layer(Drovan              platform/Drovan                     LINKS mfc Davaro)
+velmo_layer(DrovanView          platform/Drovan/view            QT  LINKS Drovan DavaroRender mfc)
 velmo_layer(Steelrol            platform/Steelrol                   LINKS mfc)
 velmo_layer(QzBaseDraw          platform/QzBaseDraw                 LINKS mfc Davaro DelvoConfig)
 velmo_layer(QzBaseDesign        platform/QzBaseDesign               LINKS mfc)
@@ -77,7 +78,7 @@ velmo_layer(Velmo2010           Velmo2010                       QT  LINKS VelmoS
 velmo_layer(BrpCoder            Velmo2010/BrpCoder                  LINKS mfc)
 velmo_layer(VelmoShell          Velmo2010/shell                 QT  LINKS VelmoData VelmoDBDraw VelmoCalc Entravo VelmoDraw
                                                                           VelmoUI VelmoOutCalc VelmoOutBM BrpCoder
-                                                                          mfc common mfcwnd Xtreme Drovan Steelrol Sharvo
+                                                                          mfc common mfcwnd Xtreme Drovan DrovanView Steelrol Sharvo
                                                                           HexmoLink QzBaseDraw QzBaseDesign DelvoConfig
                                                                           Davaro DavaroView Trasso Kelvo KelvoView)
 

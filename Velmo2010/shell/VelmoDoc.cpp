@@ -9,6 +9,7 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
+#include "Velmo2010/shell/SheetOptionsLink.h"
 #include "VelmoOutBM/bm/VelmoOutBMStd.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoUI/option/OptionStd.h"
@@ -130,7 +131,8 @@ void CVelmoDoc::CreateModuleManagers()
 	m_pDrawStd->m_pDoc = this;
 
 	m_pOptionStd = new COptionStd;
-	m_pDrawStd->m_pOptionStd = m_pOptionStd;
+	m_pDrawStd->m_pDomOptionStd = m_pOptionStd;
+	m_pDrawStd->m_fnSyncOptions = [this](CSheetOptions& o) { CopySheetOptions(*m_pOptionStd, o); };
 	m_optionHost.m_pOptionStd = m_pOptionStd;
 	m_optionHost.m_pDataManage = m_pDataManage;
 	m_optionHost.m_pSheetTitles = &m_arrSheetTitle;

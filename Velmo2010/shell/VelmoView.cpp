@@ -18,6 +18,9 @@
 #include <DelvoConfig/EnvRegist.h>
 #include <KelvoView/FEMDraw.h>
 #include <Drovan/DrawPageMng.h>
+#include <Drovan/DrawStd.h>
+#include <Drovan/OutMovePoint.h>
+#include <DrovanView/OutMsgDlg.h>
 #include <Steelrol/BMCreator.h>
 #include <Trasso/LineInfoApp.h>
 #include <Xtreme/CommandBars.h>
@@ -87,7 +90,8 @@ CVelmoView::CVelmoView(QWidget* parent) : CDavaroGLView(parent)
 	m_pAutoSave = new QTimer(this);
 	m_pAutoSave->setInterval(kAutoSaveMs);
 	connect(m_pAutoSave, &QTimer::timeout, this, [this]() {
-		if (m_pDoc != nullptr)
+		// A drawing run in progress skips this turn.
+		if (m_pDoc != nullptr && !m_pDoc->m_pDrawStd->GetPageManage()->IsBusy())
 			m_pDoc->AutoSave();
 	});
 	m_pUpdateCheck = new QTimer(this);
@@ -102,7 +106,10 @@ CVelmoView::CVelmoView(QWidget* parent) : CDavaroGLView(parent)
 	m_pHover = new QTimer(this);
 	m_pHover->setInterval(kHoverTimerMs);
 	connect(m_pHover, &QTimer::timeout, this, &CVelmoView::OnHoverTimer);
-	SetOverlayHook([this](QPainter& p) { PaintFocusFrame(p); });
+	SetOverlayHook([this](QPainter& p) {
+		PaintFocusFrame(p);
+		PaintMoveParts(p);
+	});
 	BuildCommandTable();
 	connect(this, &CDavaroView::mouseMovedTo, this, [this](double x, double y) {
 		if (m_pFrame != nullptr)
@@ -274,7 +281,41 @@ void CVelmoView::ClampCurrentPage()
 
 void CVelmoView::DrawCurrentPage()
 {
-	// The sheet families draw the current page into the view's drawing.
+	CVelmoDrawStd* pDraw = m_pDoc != nullptr ? m_pDoc->m_pDrawStd : nullptr;
+	if (pDraw == nullptr || pDraw->GetPageManage()->IsBusy())
+	{
+		update();
+		return;
+	}
+	CDrawPageMng* pMng = pDraw->GetPageManage();
+	// The input may have changed the counts without marking a family.
+	pMng->RecountPages();
+	ClampCurrentPage();
+	const long nPage = pDraw->GetCurPage();
+	if (pMng->GetIdxOfPage(nPage) < 0)
+	{
+		update();
+		return;
+	}
+	if (pMng->IsPageModified(nPage))
+	{
+		// A stopped or failed run shows what was drawn; the page stays stale.
+		COutMsgDlg dlg(pMng, this);
+		dlg.Run(nPage);
+		pDraw->SetCurPage(nPage);
+	}
+	if (CDavaro* pShown = pDraw->GetDavaro())
+	{
+		CWnd* pWnd = pShown->GetCWnd();
+		*pShown = *pDraw->GetDavaro(nPage);
+		pShown->SetCWnd(pWnd);
+		SetDavaro(pShown);
+	}
+	if (nPage != m_nShownPage)
+	{
+		m_nShownPage = nPage;
+		ZoomAll();
+	}
 	update();
 }
 
@@ -348,8 +389,8 @@ void CVelmoView::BuildCommandTable()
 	    {ID_OSNAP_NODE, &V::OnOsnap, &V::OnUpdateOsnap},
 	    {ID_DXF_OUT, &V::OnDxfOut},
 	    {ID_MOVE_MODE, &V::OnMoveMode, &V::OnUpdateMoveMode},
-	    {ID_MOVE_UNDO, nullptr, &V::OnUpdateMoveHistory},
-	    {ID_MOVE_REDO, nullptr, &V::OnUpdateMoveHistory},
+	    {ID_MOVE_UNDO, &V::OnMoveHistory, &V::OnUpdateMoveHistory},
+	    {ID_MOVE_REDO, &V::OnMoveHistory, &V::OnUpdateMoveHistory},
 	    {ID_SHEET_EDIT, &V::OnSheetEdit, &V::OnUpdateSheetEdit},
 	    // The exchange commands run further down the routing; the view
 	    // only says when they may be chosen.
@@ -368,6 +409,7 @@ void CVelmoView::BuildCommandTable()
 	    {ID_PAGE_GROUP_NEXT, &V::OnPageCommand, &V::OnUpdatePageCommand},
 	    {ID_PAGE_RESET_POS, &V::OnPageCommand, &V::OnUpdatePageCommand},
 	    {kSheetCommandsFirst, kSheetCommandsLast, nullptr, &V::OnUpdateSheetCommand},
+	    {ID_ALIGN_LEFT, ID_ATTACH_VER, &V::OnAlignCommand, &V::OnUpdatePlacementCommand},
 	    {kPlacementCommandsFirst, kPlacementCommandsLast, nullptr, &V::OnUpdatePlacementCommand},
 	    {kDrawingCommandsFirst, kDrawingCommandsLast, nullptr, &V::OnUpdateDrawingCommand},
 	};
@@ -420,7 +462,67 @@ void CVelmoView::OnMoveMode()
 {
 	m_pDoc->m_bMoveMode = !m_pDoc->m_bMoveMode;
 	if (!m_pDoc->m_bMoveMode)
+	{
 		SetTool(DAVARO_TOOL_NONE);
+		CurrentMovePoint()->Select(-1, FALSE);
+		m_bDragParts = FALSE;
+		update();
+	}
+}
+
+COutMovePoint* CVelmoView::CurrentMovePoint() const
+{
+	CVelmoDrawStd* pDraw = m_pDoc->m_pDrawStd;
+	return pDraw->GetMovePoint(pDraw->GetCurPage());
+}
+
+void CVelmoView::AfterPartsMoved()
+{
+	// The offsets are stored with the project; the page is drawn with them.
+	CVelmoDrawStd* pDraw = m_pDoc->m_pDrawStd;
+	std::vector<long> sel = CurrentMovePoint()->GetSelection();
+	pDraw->GetPageManage()->SetPageModified(pDraw->GetCurPage(), TRUE);
+	m_pDoc->SetModifiedFlag(TRUE);
+	const long nKeep = m_nShownPage;
+	DrawCurrentPage();
+	m_nShownPage = nKeep;
+	// The selection outlives the redraw.
+	COutMovePoint* pMove = CurrentMovePoint();
+	for (size_t i = 0; i < sel.size(); ++i)
+		pMove->Select(sel[i], i > 0);
+	update();
+}
+
+void CVelmoView::OnAlignCommand(UINT nID)
+{
+	if (CurrentMovePoint()->AlignSelected((long)(nID - ID_ALIGN_LEFT)))
+		AfterPartsMoved();
+}
+
+void CVelmoView::OnMoveHistory(UINT nID)
+{
+	COutMovePoint* pMove = CurrentMovePoint();
+	if (nID == ID_MOVE_UNDO ? pMove->OnUnDo() : pMove->OnReDo())
+		AfterPartsMoved();
+}
+
+void CVelmoView::PaintMoveParts(QPainter& p) const
+{
+	if (m_pDoc == nullptr || !m_pDoc->m_bMoveMode)
+		return;
+	// The selected parts' extents; while dragging, where they go.
+	const COutMovePoint* pMove = CurrentMovePoint();
+	const CDPoint d = m_bDragParts ? CDPoint(m_ptDragNow.x - m_ptDragStt.x, m_ptDragNow.y - m_ptDragStt.y) : CDPoint(0, 0);
+	p.save();
+	p.setPen(QPen(Qt::magenta, 1, Qt::DashLine));
+	p.setBrush(Qt::NoBrush);
+	for (long id : pMove->GetSelection())
+		if (const OUT_MOVE_PART* pPart = pMove->FindPart(id))
+		{
+			const CDRect& r = pPart->m_rtExt;
+			p.drawRect(ExtToClient(CDRect(r.left + d.x, r.top + d.y, r.right + d.x, r.bottom + d.y)).normalized());
+		}
+	p.restore();
 }
 
 void CVelmoView::OnUpdateMoveMode(CCmdUI* pCmdUI)
@@ -429,8 +531,11 @@ void CVelmoView::OnUpdateMoveMode(CCmdUI* pCmdUI)
 	pCmdUI->SetCheck(m_pDoc->m_bMoveMode);
 }
 
-// No moved parts to take back until the sheets place movable parts.
-void CVelmoView::OnUpdateMoveHistory(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+void CVelmoView::OnUpdateMoveHistory(CCmdUI* pCmdUI)
+{
+	const COutMovePoint* pMove = CurrentMovePoint();
+	pCmdUI->Enable(pCmdUI->m_nID == ID_MOVE_UNDO ? pMove->CanUnDo() : pMove->CanReDo());
+}
 
 void CVelmoView::OnSheetEdit() { m_pDoc->m_pDrawStd->m_bEditMode = !m_pDoc->m_pDrawStd->m_bEditMode; }
 
@@ -470,17 +575,12 @@ void CVelmoView::OnPageCommand(UINT nID)
 	switch (nID)
 	{
 	case ID_PAGE_PREV:
-		if (nCur > 1)
-			pDraw->SetCurPage(nCur - 1);
-		SendFrame(WM_PAGE_CHANGED);
-		SendFrame(WM_REFRESH_PAGE_TOOLBAR);
-		return;
+		// The page shown follows (RunOutput below draws it when stale).
+		pMng->GoPrevPage();
+		break;
 	case ID_PAGE_NEXT:
-		if (nCur < pMng->GetTotalPageCount())
-			pDraw->SetCurPage(nCur + 1);
-		SendFrame(WM_REFRESH_PAGE_TOOLBAR);
-		SendFrame(WM_PAGE_CHANGED);
-		return;
+		pMng->GoNextPage();
+		break;
 	case ID_PAGE_FIRST:
 		if (nKind > 0)
 			pDraw->SetCurPage(pMng->GetPageByIdx(nKind));
@@ -501,6 +601,10 @@ void CVelmoView::OnPageCommand(UINT nID)
 		if (AfxMessageBoxCaption("현재도면의 위치정보를 삭제하고 재배치 합니다.\n 계속 하시겠습니까 ?", "확인",
 		                         MB_YESNO | MB_ICONQUESTION) != IDYES)
 			return;
+		// The offsets are stored with the project.
+		pDraw->InitMovePointInfo(nCur);
+		pMng->SetPageModified(nCur, TRUE);
+		m_pDoc->SetModifiedFlag(TRUE);
 		break;
 	default:
 		if (nKind >= 0)
@@ -515,8 +619,11 @@ void CVelmoView::OnUpdateSheetCommand(CCmdUI* pCmdUI)
 	pCmdUI->Enable(m_pDoc->m_pGeneralBaseStd->IsEnableDialog(kStudStepCommand));
 }
 
-// No movable part is selected until the sheets place movable parts.
-void CVelmoView::OnUpdatePlacementCommand(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+// The placement commands act on two or more selected parts of the page.
+void CVelmoView::OnUpdatePlacementCommand(CCmdUI* pCmdUI)
+{
+	pCmdUI->Enable(m_pDoc != nullptr && CurrentMovePoint()->GetSelection().size() > 1);
+}
 
 void CVelmoView::OnUpdateDrawingCommand(CCmdUI* pCmdUI)
 {
@@ -651,6 +758,24 @@ void CVelmoView::OnHoverTimer()
 
 void CVelmoView::mousePressEvent(QMouseEvent* e)
 {
+	// Move mode: a click picks a part (Shift adds), a press on a selected part drags.
+	if (e->button() == Qt::LeftButton && m_pDoc != nullptr && m_pDoc->m_bMoveMode &&
+	    m_pDoc->m_pGeneralBaseStd->GetSaveMenuIDD() == DRAWING_MODE_STEP)
+	{
+		COutMovePoint* pMove = CurrentMovePoint();
+		const CDPoint pt = ClientToExt(e->position());
+		const long nID = pMove->HitTest(pt);
+		const BOOL bShift = (e->modifiers() & Qt::ShiftModifier) != 0;
+		if (nID >= 0 && pMove->IsSelected(nID) && !bShift)
+		{
+			m_bDragParts = TRUE;
+			m_ptDragStt = m_ptDragNow = pt;
+		}
+		else
+			pMove->Select(nID, bShift);
+		update();
+		return;
+	}
 	// A right press that ends a drawing tool opens no popup.
 	if (e->button() == Qt::RightButton)
 		m_bPopupAllowed = GetTool() == DAVARO_TOOL_NONE;
@@ -670,6 +795,22 @@ void CVelmoView::mousePressEvent(QMouseEvent* e)
 
 void CVelmoView::mouseMoveEvent(QMouseEvent* e)
 {
+	if (m_bDragParts)
+	{
+		m_ptDragNow = ClientToExt(e->position());
+		update();
+		return;
+	}
+	if (m_pDoc != nullptr && m_pDoc->m_bMoveMode)
+	{
+		// The name and number of the part under the cursor.
+		CString sName;
+		long nID = -1;
+		if (m_pDoc->m_pDrawStd->GetToolTipInfo(ClientToExt(e->position()), sName, nID))
+			setToolTip(QString("%1 (%2)").arg(QString::fromUtf8((LPCTSTR)sName)).arg(nID));
+		else
+			setToolTip(QString());
+	}
 	CDavaroGLView::mouseMoveEvent(e);
 	if (!IsGLMode() && GetTool() == DAVARO_TOOL_NONE && m_pDoc != nullptr &&
 	    m_pDoc->m_pGeneralBaseStd->GetCurruntDlg() != nullptr && !m_pHover->isActive())
@@ -678,6 +819,15 @@ void CVelmoView::mouseMoveEvent(QMouseEvent* e)
 
 void CVelmoView::mouseReleaseEvent(QMouseEvent* e)
 {
+	if (m_bDragParts && e->button() == Qt::LeftButton)
+	{
+		m_bDragParts = FALSE;
+		const CDPoint pt = ClientToExt(e->position());
+		if (CurrentMovePoint()->MoveSelected(CDPoint(pt.x - m_ptDragStt.x, pt.y - m_ptDragStt.y)))
+			AfterPartsMoved();
+		update();
+		return;
+	}
 	if (e->button() == Qt::LeftButton && m_bPressed && GetTool() == DAVARO_TOOL_NONE)
 	{
 		QRect r;

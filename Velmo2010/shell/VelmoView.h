@@ -18,6 +18,8 @@ class IShellFrame;
 class QAbstractButton;
 class QTimer;
 
+class COutMovePoint;
+
 class CVelmoView : public CDavaroGLView, public CWnd
 {
 	Q_OBJECT
@@ -132,6 +134,16 @@ private:
 
 	void RunOutput(BOOL bToolbar);
 	void ClampCurrentPage();
+	// The page last shown (the view zooms to a page when it changes).
+	long m_nShownPage = 0;
+	// Movable parts of the current page: selection, drags, alignment, history.
+	COutMovePoint* CurrentMovePoint() const;
+	void AfterPartsMoved();
+	void OnAlignCommand(UINT nID);
+	void OnMoveHistory(UINT nID);
+	void PaintMoveParts(QPainter& p) const;
+	BOOL m_bDragParts = FALSE;
+	CDPoint m_ptDragStt, m_ptDragNow;
 	void SendFrame(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 	void OnUpdateCheckTimer();
 

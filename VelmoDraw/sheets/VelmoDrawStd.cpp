@@ -1,1 +1,311 @@
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
+
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/steeltable/SteelGrade.h"
+#include "VelmoData/steeltable/SteelSection.h"
+
+#include "VelmoDraw/deck/SlabGeneralPage.h"
+#include "VelmoDraw/deck/SlabRebarPage.h"
+#include "VelmoDraw/deck/TendonLayoutPage.h"
+#include "VelmoDraw/deck/TurnoverGirderPage.h"
+#include "VelmoDraw/sheets/AlignmentDataPage.h"
+#include "VelmoDraw/sheets/CamberPage.h"
+#include "VelmoDraw/sheets/GeneralPlanPage.h"
+#include "VelmoDraw/sheets/GirderDetailPage.h"
+#include "VelmoDraw/sheets/GirderGeneralPage.h"
+#include "VelmoDraw/sheets/OtherDetailPage.h"
+#include "VelmoDraw/sheets/ShoeLayoutPage.h"
+#include "VelmoDraw/sheets/SpliceDetailPage.h"
+#include "VelmoDraw/sheets/SummaryPage.h"
+#include "VelmoDraw/steel/CrossBeamDetailPage.h"
+#include "VelmoDraw/steel/HBracingDetailPage.h"
+#include "VelmoDraw/steel/PaintDetailPage.h"
+#include "VelmoDraw/steel/SteelMaterialTablePage.h"
+#include "VelmoDraw/steel/VBracingDetailPage.h"
+
+#include <DelvoConfig/DelvoOptionStd.h>
+#include <Drovan/DrawDogak.h>
+#include <Drovan/DrawPageMng.h>
+#include <Drovan/OutMovePoint.h>
+
+#include <Davaro/GridDavaro.h>
+
+namespace VelmoDrawStdTables
+{
+// Member marks of the classification table with the names printed for them.
+struct JUBUJE_ROW
+{
+	long nMark;
+	const char* szName;
+};
+const JUBUJE_ROW kJubuje[] = {
+    {0, "상부 플랜지"},  {1, "하부 플랜지"},   {2, "복부판"},           {5, "수직 보강재"},
+    {3, "수평 보강재"},  {15, "주부재 연결판"}, {46, "일반부 가로보"},   {27, "지점부 가로보"},
+    {130, "SOLE PLATE"}, {62, "부부재 연결판"}, {6, "지점 보강재"},      {55, "가로보 보강재"},
+    {135, "유지보수 잭업 보강재"},
+};
+// Cell alignments of the note tables: labels and values both start at the
+// cell's left edge, centred in the row.
+constexpr long kLabel = GRID_ALIGN_LEFT | GRID_ALIGN_VCENTER;
+constexpr long kValue = GRID_ALIGN_LEFT | GRID_ALIGN_VCENTER;
+// Marks of the steel-section table searched for a class.
+constexpr long kMaxMark = 140;
+// Text layers: a text on the first element's layer moves to the second's.
+const long kSeparate[][2] = {{40, 41}, {53, 54}, {32, 35}, {29, 41}};
+} // namespace VelmoDrawStdTables
+
+CVelmoDrawStd::CVelmoDrawStd(CDataManage* pDataManage) : m_pDataManage(pDataManage)
+{
+	m_pDelvoOptionStd = pDataManage ? pDataManage->GetOptionStd() : nullptr;
+	m_pBridge = pDataManage ? pDataManage->GetBridge() : nullptr;
+	struct FAMILY
+	{
+		CDrawPage* pPage;
+		const char* szTitle;
+	};
+	const FAMILY families[] = {
+	    {new CGirderGeneralPage, "거더 일반도"},
+	    {new CGirderDetailPage, "거더 상세도"},
+	    {new CHBracingDetailPage, "수평브레이싱 상세도"},
+	    {new CSpliceDetailPage, "현장이음 상세도"},
+	    {new CCrossBeamDetailPage, "가로보 상세도"},
+	    {new CVBracingDetailPage, "수직 브레이싱 상세도"},
+	    {new COtherDetailPage, "기타 상세도"},
+	    {new CSteelMaterialTablePage, "강재 재료표"},
+	    {new CSummaryPage, "요약도"},
+	    {new CShoeLayoutPage, "교량받침 배치도"},
+	    {new CCamberPage, "솟음도"},
+	    {new CPaintDetailPage, "도장 상세도"},
+	    {new CGeneralPlanPage, "일반 평면도"},
+	    {new CAlignmentDataPage, "선형 제원도"},
+	    {new CSlabGeneralPage, "슬래브 일반도"},
+	    {new CTendonLayoutPage, "횡방향 TENDON 배치도"},
+	    {new CSlabRebarPage, "슬래브 배근도"},
+	    {new CTurnoverGirderPage, "Turnover 거더"},
+	};
+	for (const FAMILY& f : families)
+		m_pDrawPageMng->AddOnePage(f.pPage, f.szTitle, this);
+	static const CCmdRow<CVelmoDrawStd> rows[] = {
+	    {kShopDxfCommand, &CVelmoDrawStd::OnShopDxf},
+	};
+	m_cmdTable.Add(this, rows);
+}
+
+CVelmoDrawStd::~CVelmoDrawStd() { m_pDrawPageMng->ResetAll(); }
+
+const CSheetOptions& CVelmoDrawStd::GetOptions()
+{
+	if (m_fnSyncOptions)
+		m_fnSyncOptions(m_Options);
+	return m_Options;
+}
+
+CString CVelmoDrawStd::GetMaterialOfClass(const CString& sClass, long* pMark, long nFallbackMark) const
+{
+	CSteelSection* pSection = m_pDataManage ? m_pDataManage->GetSteelSection() : nullptr;
+	long nMark = nFallbackMark;
+	if (pSection != nullptr)
+		for (long i = 0; i < VelmoDrawStdTables::kMaxMark; ++i)
+			if ((i >= 0 && i < pSection->GetSize()) && pSection->GetClass(i) == sClass)
+			{
+				nMark = i;
+				break;
+			}
+	if (pMark)
+		*pMark = nMark;
+	return (pSection != nullptr && (nMark >= 0 && nMark < pSection->GetSize())) ? pSection->GetMaterialByMarkBuje(nMark) : CString();
+}
+
+CString CVelmoDrawStd::GetDesignLoadText() const
+{
+	double g = 0.0;
+	CSteelGrade* pGrade = m_pDataManage ? m_pDataManage->GetSteelGrade() : nullptr;
+	if (pGrade != nullptr && pGrade->GetSize() > 0)
+	{
+		CString sGrade;
+		if (m_pBridge != nullptr && !m_pBridge->m_sBridgeGrade.IsEmpty())
+			sGrade = m_pBridge->m_sBridgeGrade.Left(1);
+		long nRow = pGrade->GetIndex(sGrade + "등급");
+		if (nRow < 0 || nRow >= pGrade->GetSize())
+			nRow = 0;
+		g = pGrade->GetDB(nRow) * 0.0001;
+	}
+	CString s;
+	s.Format("DB-%.0lf, DL-%.0lf", g, g);
+	return s;
+}
+
+void CVelmoDrawStd::AddMaterial(CDavaro* pDom, double dScale)
+{
+	const double s = dScale;
+	COutMovePoint* pMove = GetMovePoint(m_nCurPage);
+	CGridDavaroEx grid(pDom);
+	if (m_pDelvoOptionStd)
+		m_pDelvoOptionStd->SetEnvType(&grid, 32);
+	const CDRect r = m_pDogak->GetRectDraw(dScale);
+	grid.SetBasePoint(CDPoint(r.right - 207 * s, r.bottom));
+	grid.SetColumnCount(2);
+	grid.SetRowCount(6);
+	grid.SetRowHeightAll(grid.GetTextHeight() * 1.5);
+	grid.SetColumnWidth(0, 27 * s);
+	grid.SetColumnWidth(1, 38 * s);
+	long nMain = 0;
+	const CString sMain = GetMaterialOfClass("주부재", &nMain, 0);
+	const CString sSub = GetMaterialOfClass("부부재", nullptr, nMain);
+	grid.SetTextMatrix(0, 0, "설 계 법 :", VelmoDrawStdTables::kLabel);
+	grid.SetTextMatrix(0, 1, "허용 응력 설계법", VelmoDrawStdTables::kValue);
+	grid.SetTextMatrix(2, 0, "강   재 :", VelmoDrawStdTables::kLabel);
+	grid.SetTextMatrix(2, 1, "주부재-" + sMain, VelmoDrawStdTables::kValue);
+	grid.SetTextMatrix(3, 1, "부부재-" + sSub, VelmoDrawStdTables::kValue);
+	grid.SetTextMatrix(5, 0, "설계 하중 :", VelmoDrawStdTables::kLabel);
+	grid.SetTextMatrix(5, 1, GetDesignLoadText(), VelmoDrawStdTables::kValue);
+	grid.SetGridLines(TRUE);
+	grid.Draw();
+	grid.DrawGirdOutLine();
+	grid.SetCalcExtRect();
+	const CDPoint off = pMove->GetPoint(1100);
+	grid.Move(off.x, off.y);
+	grid.SetCalcExtRect();
+	ChangeSeperateLayer(&grid);
+	pMove->AddMPE(&grid, grid.GetExtRect(), 1100, "설계법", 0, 0);
+	*pDom << grid;
+}
+
+void CVelmoDrawStd::GetJubujeLists(CStringArray& arrMain, CStringArray& arrSub) const
+{
+	CSteelSection* pSection = m_pDataManage ? m_pDataManage->GetSteelSection() : nullptr;
+	arrMain.RemoveAll();
+	arrSub.RemoveAll();
+	for (const auto& row : VelmoDrawStdTables::kJubuje)
+	{
+		const BOOL bMain = pSection != nullptr && (row.nMark >= 0 && row.nMark < pSection->GetSize()) &&
+		                   pSection->GetBujeTypeByMarkBuje(row.nMark) == "주부재";
+		(bMain ? arrMain : arrSub).Add(row.szName);
+	}
+	arrMain.Add("등 응력수준이 높은 부재");
+	arrSub.Add("등 2차적 기능을 가진 보강 부재");
+}
+
+namespace VelmoDrawStdTables
+{
+// Fills column 1 from row nRow on with the items, wrapping at dMaxWidth;
+// returns the row that holds the last (unfinished) line, whose text is sLine.
+long FillWrapped(CGridDavaroEx& grid, long nRow, const CStringArray& items, double dMaxWidth, CString& sLine)
+{
+	sLine.Empty();
+	const long nItems = (long)items.GetSize();
+	for (long i = 0; i < nItems; ++i)
+	{
+		CStringArray words;
+		CString sItem = items[i];
+		int at = 0;
+		while (at < sItem.GetLength())
+		{
+			int sp = sItem.Find(' ', at);
+			if (sp < 0)
+				sp = sItem.GetLength();
+			if (sp > at)
+				words.Add(sItem.Mid(at, sp - at));
+			at = sp + 1;
+		}
+		for (long w = 0; w < (long)words.GetSize(); ++w)
+		{
+			const BOOL bLastWord = w == (long)words.GetSize() - 1;
+			sLine += words[w];
+			sLine += (bLastWord && i < nItems - 2) ? ", " : " ";
+			if (grid.GetTextWidth(sLine) > dMaxWidth)
+			{
+				grid.SetTextMatrix(nRow, 1, sLine, VelmoDrawStdTables::kValue);
+				grid.SetRowCount(grid.GetRowCount() + 1);
+				sLine.Empty();
+				++nRow;
+			}
+		}
+	}
+	return nRow;
+}
+} // namespace VelmoDrawStdTables
+
+void CVelmoDrawStd::AddJubujebubuje(CDavaro* pDom, double dScale)
+{
+	const double s = dScale;
+	COutMovePoint* pMove = GetMovePoint(m_nCurPage);
+	CGridDavaroEx grid(pDom);
+	if (m_pDelvoOptionStd)
+		m_pDelvoOptionStd->SetEnvType(&grid, 32);
+	const CDRect r = m_pDogak->GetRectDraw(dScale);
+	grid.SetBasePoint(CDPoint(r.right - 130 * s, r.bottom - grid.GetTextHeight() / 2));
+	CStringArray arrMain, arrSub;
+	GetJubujeLists(arrMain, arrSub);
+	grid.SetColumnCount(2);
+	grid.SetColumnWidth(0, 10 * s);
+	grid.SetColumnWidth(1, 90 * s);
+	grid.SetRowCount(1);
+	grid.SetTextMatrix(0, 0, "주부재 :", VelmoDrawStdTables::kLabel);
+	CString sLine;
+	long nRow = VelmoDrawStdTables::FillWrapped(grid, 0, arrMain, 100 * s, sLine);
+	if (!sLine.IsEmpty())
+	{
+		grid.SetTextMatrix(nRow, 1, sLine, VelmoDrawStdTables::kValue);
+		grid.SetRowCount(grid.GetRowCount() + 1);
+		++nRow;
+	}
+	grid.SetRowCount(nRow + 1);
+	grid.SetTextMatrix(nRow, 0, "부부재 :", VelmoDrawStdTables::kLabel);
+	nRow = VelmoDrawStdTables::FillWrapped(grid, nRow, arrSub, 100 * s, sLine);
+	if (!sLine.IsEmpty())
+		grid.SetTextMatrix(nRow, 1, sLine, VelmoDrawStdTables::kValue);
+	grid.SetRowHeightAll(grid.GetTextHeight() * 1.3);
+	grid.SetGridLines(FALSE);
+	grid.Draw();
+	grid.SetCalcExtRect();
+	const CDPoint off = pMove->GetPoint(1200);
+	grid.Move(off.x, off.y);
+	grid.SetCalcExtRect();
+	ChangeSeperateLayer(&grid);
+	pMove->AddMPE(&grid, grid.GetExtRect(), 1200, "부재구분", 0, 0);
+	*pDom << grid;
+}
+
+void CVelmoDrawStd::ChangeSeperateLayer(CDavaro* pDom)
+{
+	if (pDom == nullptr || m_pDelvoOptionStd == nullptr)
+		return;
+	CString sFrom[4], sTo[4];
+	for (int i = 0; i < 4; ++i)
+	{
+		const long nFrom = VelmoDrawStdTables::kSeparate[i][0];
+		const long nTo = VelmoDrawStdTables::kSeparate[i][1];
+		// An element without a style names no layer (an empty name would match every text).
+		if (m_pDelvoOptionStd->HasElementStyle(nFrom) && m_pDelvoOptionStd->HasElementStyle(nTo))
+		{
+			sFrom[i] = m_pDelvoOptionStd->GetElementStyle(nFrom).m_sLayer;
+			sTo[i] = m_pDelvoOptionStd->GetElementStyle(nTo).m_sLayer;
+		}
+	}
+	for (const auto& p : pDom->GetEttList())
+	{
+		const long nKind = p->GetEttKind();
+		if (nKind != ETT_TEXT && nKind != ETT_MTEXT)
+			continue;
+		const CString sLayer = p->GetsLayer();
+		for (int i = 0; i < 4; ++i)
+		{
+			if (sFrom[i].IsEmpty() || sLayer.Left(sFrom[i].GetLength()) != sFrom[i])
+				continue;
+			const CString sNew = sTo[i] + sLayer.Mid(sFrom[i].GetLength());
+			if (pDom->GetLayer(sNew) == nullptr)
+			{
+				// The new layer enters the table; the current layer stays.
+				const DELVO_ELEMENT_STYLE st = m_pDelvoOptionStd->GetElementStyle(VelmoDrawStdTables::kSeparate[i][1]);
+				const CString sKeep = pDom->GetsLayer();
+				pDom->SetLayer(sNew, st.m_nColor, "CONTINUOUS");
+				pDom->SetLayer(sKeep);
+			}
+			p->SetsLayer(sNew);
+			p->SetColor(-1);
+			break;
+		}
+	}
+}

@@ -1,22 +1,63 @@
 #pragma once
-// The project's sheet manager: the sheet families of the drawing sheets on
-// the page management of its base.  The families register here as they
-// are built.
+// The project's sheet manager: it registers the eighteen sheet families with
+// the page library, holds what every sheet reads (data root, bridge,
+// drawing options, drawing elements) and draws the parts the sheets share:
+// the design-basis and member-classification note tables and the move of
+// texts onto their own layers.  Nothing of its own is stored in the project;
+// the page state is the base's.
 
 #include <Drovan/DrawStd.h>
+#include <mfc/CmdTable.h>
+
+#include "VelmoDraw/sheets/SheetOptions.h"
+
+#include <functional>
 
 class CDataManage;
 class CDararIzidurApp;
 class COptionStd;
+class CDavaro;
 
 class CVelmoDrawStd : public CDrawStd
 {
 public:
-	explicit CVelmoDrawStd(CDataManage* pDataManage) : m_pDataManage(pDataManage) {}
+	explicit CVelmoDrawStd(CDataManage* pDataManage);
+	~CVelmoDrawStd() override;
+
+	// "제작도 DXF 저장" (6013): the output dialog of the pages.
+	static constexpr UINT kShopDxfCommand = 6013;
+	const CCmdTable* GetCmdTable() const { return &m_cmdTable; }
+
+	CDataManage* GetDataManage() const { return m_pDataManage; }
+	COptionStd* GetDomOptionStd() const { return m_pDomOptionStd; }
+
+	// Design-basis table: upper edge of the drawable area, right edge − 207·s
+	// (movable part 1100).
+	void AddMaterial(CDavaro* pDom, double dScale);
+	// Member-classification table: right edge − 130·s (movable part 1200).
+	void AddJubujebubuje(CDavaro* pDom, double dScale);
+	// Texts on the layers of elements 40, 53, 32 and 29 move to those of
+	// 41, 54, 35 and 41.
+	void ChangeSeperateLayer(CDavaro* pDom);
+
+	// The main-member and secondary-member lists of the classification table.
+	void GetJubujeLists(CStringArray& arrMain, CStringArray& arrSub) const;
+	// "DB-24, DL-24" from the bridge's design grade.
+	CString GetDesignLoadText() const;
+	// Material of the first mark whose class is sClass (sFallback's mark when none).
+	CString GetMaterialOfClass(const CString& sClass, long* pMark = nullptr, long nFallbackMark = 0) const;
 
 	CDataManage* m_pDataManage;
 	CDararIzidurApp* m_pBridge = nullptr;
-	void* m_pDoc = nullptr;
 	void* m_pView = nullptr;
-	COptionStd* m_pOptionStd = nullptr;
+	COptionStd* m_pDomOptionStd = nullptr;
+	// The options the sheets read (see SheetOptions.h), brought up to date
+	// from the project's option store by m_fnSyncOptions when the shell set it.
+	const CSheetOptions& GetOptions();
+	CSheetOptions m_Options;
+	std::function<void(CSheetOptions&)> m_fnSyncOptions;
+
+private:
+	void OnShopDxf() { ShowShopDxfDlg(); }
+	CCmdTable m_cmdTable;
 };

@@ -110,20 +110,23 @@ TEST_F(MainFrameTest, DrawingModeMessagesKeepTheModifiedFlag)
 class CTestSheet : public CDrawPage
 {
 public:
-	CTestSheet(const char* title, int nPages) : CDrawPage(title)
+	CTestSheet(const char* title, int nPages) : CDrawPage(title), m_nPages(nPages) {}
+	int CalcPageCount() override { return (int)(m_nPage = m_nPages); }
+	CString GetTitle() override
 	{
-		for (int i = 0; i < nPages; ++i)
-		{
-			CString s;
-			s.Format("%s %d", title, i + 1);
-			AddPageTitle(s);
-		}
+		CString s;
+		s.Format("%s %ld", (LPCTSTR)GetPartTitle(), m_pStd->m_nCurPage - GetSttPage());
+		return s;
 	}
+
+private:
+	int m_nPages;
 };
 
 TEST_F(MainFrameTest, PageTreeListsGroupsAndNumberedPages)
 {
 	CDrawPageMng* pMng = m_pDoc->m_pDrawStd->GetPageManage();
+	pMng->RemoveAllPages();
 	pMng->AddPage(new CTestSheet("거더 일반도", 3), TRUE);
 	pMng->AddPage(new CTestSheet("거더 상세도", 2), TRUE);
 	QTreeWidget* tree = m_pFrame->GetPageTree()->GetTree();

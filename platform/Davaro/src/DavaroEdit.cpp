@@ -197,7 +197,7 @@ void CDavaro::Rotate(const CDPoint& base, const CDPoint& dir)
 
 void CDavaro::Mirror(double c, BOOL bVertical) { Transform(CDavaroXform::Mirror(c, bVertical != 0)); }
 
-void CDavaro::RedrawByScale(double dFactor, BOOL bKeepPaper) { RedrawByHVScale(dFactor, dFactor, bKeepPaper); }
+void CDavaro::RedrawByScale(double dFactor, BOOL bScaleAll) { RedrawByHVScale(dFactor, dFactor, !bScaleAll); }
 
 void CDavaro::RedrawByHVScale(double dHor, double dVer, BOOL bKeepPaper) { Transform(CDavaroXform::Scale(dHor, dVer), bKeepPaper); }
 

@@ -246,27 +246,44 @@ TEST(DavaroEdit, ExtentMoveRotateMirror)
 	ExpectRect(Ext(empty), 0, 0, 0, 0);
 }
 
-TEST(DavaroEdit, RedrawByScaleKeepsPaperSizes)
+TEST(DavaroEdit, RedrawByScaleScalesPaperSizesOnlyWhenAskedTo)
 {
+	// With 1 every entity grows by the factor; with 0 texts and arrow heads
+	// keep their size and move with their anchor.
+	struct CASE
+	{
+		BOOL bScaleAll;
+		double dFactor;
+		double dHeight;   // text height after
+		double dHeadMul;  // arrow head length after, times before
+	};
+	const CASE cases[] = {{1, 2.0, 5.0, 2.0}, {1, 0.5, 1.25, 0.5}, {0, 2.0, 2.5, 1.0}, {0, 0.5, 2.5, 1.0}};
+	for (const CASE& c : cases)
+	{
+		CDavaro d;
+		d.SetTextHeight(2.5);
+		CObLine* l = d.LineTo(10, 0, 30, 0);
+		CObText* t = d.TextOutA(10, 10, "1200");
+		d.Arrow(30, 0, 0.0);
+		CObSolid* head = static_cast<CObSolid*>(d.GetLastObject());
+		const double headLen = (head->m_P[0] - head->m_P[1]).GetLength();
+		d.RedrawByScale(c.dFactor, c.bScaleAll);
+		const double f = c.dFactor;
+		EXPECT_EQ(l->m_SttPoint, CVector(10 * f, 0, 0));
+		EXPECT_DOUBLE_EQ(l->GetLength(), 20.0 * f);
+		EXPECT_EQ(t->m_Pos, CVector(10 * f, 10 * f, 0));
+		EXPECT_DOUBLE_EQ(t->m_Style.m_dHeight, c.dHeight) << c.bScaleAll << " " << f;
+		EXPECT_EQ(head->m_P[0], CVector(30 * f, 0, 0));  // the tip follows the line's end
+		EXPECT_NEAR((head->m_P[0] - head->m_P[1]).GetLength(), headLen * c.dHeadMul, 1e-12);
+		EXPECT_DOUBLE_EQ(d.GetScaleDim(), 1.0);
+	}
+	// RedrawByHVScale keeps paper sizes with TRUE.
 	CDavaro d;
 	d.SetTextHeight(2.5);
-	CObLine* l = d.LineTo(10, 0, 30, 0);
-	CObText* t = d.TextOutA(10, 10, "1200");
-	d.Arrow(30, 0, 0.0);
-	CObSolid* head = static_cast<CObSolid*>(d.GetLastObject());
-	const double headLen = (head->m_P[0] - head->m_P[1]).GetLength();
-	d.RedrawByScale(2.0, 1);
-	EXPECT_EQ(l->m_SttPoint, CVector(20, 0, 0));
-	EXPECT_EQ(l->m_EndPoint, CVector(60, 0, 0));
-	EXPECT_DOUBLE_EQ(l->GetLength(), 40.0);
-	EXPECT_EQ(t->m_Pos, CVector(20, 20, 0));
-	EXPECT_DOUBLE_EQ(t->m_Style.m_dHeight, 2.5);
-	EXPECT_EQ(head->m_P[0], CVector(60, 0, 0));  // the tip follows the line's end
-	EXPECT_NEAR((head->m_P[0] - head->m_P[1]).GetLength(), headLen, 1e-12);
+	CObText* t = d.TextOutA(20, 20, "1200");
 	d.RedrawByHVScale(1.0, 3.0, 1);
 	EXPECT_EQ(t->m_Pos, CVector(20, 60, 0));
-	d.RedrawByScale(0.5, 0);
-	EXPECT_DOUBLE_EQ(t->m_Style.m_dHeight, 1.25);
+	EXPECT_DOUBLE_EQ(t->m_Style.m_dHeight, 2.5);
 }
 
 TEST(DavaroEdit, TrimByRectBothWays)

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <unistd.h>
+#include <utility>
 
 namespace
 {
@@ -116,12 +117,16 @@ TEST(DavaroLeader, NoteRunsAlongX)
 	}
 	EXPECT_GE(run, d.GetTextWidth("PL 20x400"));
 	EXPECT_EQ(d.GetObjectList(ETT_SOLID).size(), 1u);  // the arrow head at the point
-	// Leaders are paper-size notes: scaling the drawing keeps their size.
+	// Leaders are paper-size notes: scaled with 0 they keep their size, with 1 they grow.
 	d.SetCalcExtRect();
 	const double w = d.GetExtRect().right - d.GetExtRect().left;
-	d.RedrawByScale(3.0, 1);
-	d.SetCalcExtRect();
-	EXPECT_NEAR(d.GetExtRect().right - d.GetExtRect().left, w, 1e-9);
+	for (const auto& [bAll, dMul] : {std::pair<BOOL, double>(0, 1.0), std::pair<BOOL, double>(1, 3.0)})
+	{
+		CDavaro e(d);
+		e.RedrawByScale(3.0, bAll);
+		e.SetCalcExtRect();
+		EXPECT_NEAR(e.GetExtRect().right - e.GetExtRect().left, w * dMul, 1e-9) << bAll;
+	}
 
 	CDavaro c;
 	const CDRect r = c.TextCircle(10, 10, "A", 8.0);

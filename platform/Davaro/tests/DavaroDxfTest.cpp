@@ -281,7 +281,7 @@ TEST(DavaroDxf, ReadSymbolsScaleWithTheirTexts)
 	ASSERT_TRUE(sym.DxfOut(path.c_str()));
 	CDavaro d;
 	ASSERT_EQ(d.DxfIn(path.c_str()), 1);
-	d.RedrawByScale(50.0, TRUE);
+	d.RedrawByScale(50.0, FALSE);  // read entities are not paper-size: they scale anyway
 	auto* t = static_cast<CObText*>(d.GetObjectList(ETT_TEXT).at(0));
 	EXPECT_DOUBLE_EQ(t->m_Style.m_dHeight, 125.0);
 	EXPECT_DOUBLE_EQ(static_cast<CObArc*>(d.GetObjectList(ETT_ARC).at(0))->GetRadius(), 250.0);

@@ -30,12 +30,15 @@ const ELEMENT_ROW kElements[] = {
 	{23, "HIDDEN", 8, "HIDDEN", "STANDARD"},
 	{25, "OUTLINE-SUB", 7, "CONTINUOUS", "STANDARD"},
 	{28, "BOLT", 4, "CONTINUOUS", "STANDARD"},
+	{29, "NOTE", 7, "CONTINUOUS", "STANDARD"},
 	{32, "TABLE", 7, "CONTINUOUS", "STANDARD"},
 	{33, "TABLE-TEXT", 3, "CONTINUOUS", "STANDARD"},
+	{35, "TXT-TABLE", 7, "CONTINUOUS", "STANDARD"},
 	{36, "CENTER", 1, "CENTER", "STANDARD"},
 	{37, "BREAK", 8, "CONTINUOUS", "STANDARD"},
 	{38, "DETAIL", 3, "CONTINUOUS", "STANDARD"},
 	{40, "DIM", 3, "CONTINUOUS", "STANDARD"},
+	{41, "TXT-DIM", 3, "CONTINUOUS", "STANDARD"},
 	{42, "GROUND", 8, "CONTINUOUS", "STANDARD"},
 	{43, "TEXT", 3, "CONTINUOUS", "STANDARD"},
 	{44, "HATCH", 8, "CONTINUOUS", "STANDARD"},
@@ -81,6 +84,12 @@ void CDelvoOptionStd::InitElementStyles()
 		s.m_nColor = r.nColor;
 		s.m_sLineType = r.szLType;
 		s.m_sTextStyle = r.szTextStyle;
+		// The separate text layers of the sheets carry a text size of their own.
+		if (r.nElement == 29 || r.nElement == 35 || r.nElement == 41)
+		{
+			s.m_dTextHeight = r.nElement == 29 ? 3.0 : 2.5;
+			s.m_dTextWidth = 0.9;
+		}
 		m_ElementStyle[r.nElement] = s;
 	}
 }
@@ -127,6 +136,10 @@ BOOL CDelvoOptionStd::SetEnvType(CDavaro* pDom, long nElement, long nVariant, lo
 	if (!pDom->GetStyleArray().count(static_cast<LPCTSTR>(s.m_sTextStyle)))
 		pDom->AddTextStyle(s.m_sTextStyle, "romans.shx", "GHS.shx");
 	pDom->SetFontStyle(s.m_sTextStyle);
+	if (s.m_dTextHeight > 0)
+		pDom->SetTextHeight(s.m_dTextHeight);
+	if (s.m_dTextWidth > 0)
+		pDom->SetTextWidthFactor(s.m_dTextWidth);
 	m_nCurEnvType = nElement;
 	return HasElementStyle(nElement);
 }

@@ -28,13 +28,20 @@ void CDelvoOptionStd::Serialize(CArchive& ar)
 	int nVersion = 0, nKind = 0, nCount = 0;
 	ar >> nVersion >> nKind >> nCount;
 	ar.CheckCount(nCount, kMaxElementStyles);
-	std::map<long, DELVO_ELEMENT_STYLE> styles;
+	// Elements a project does not store (it predates them) keep their defaults.
+	std::map<long, DELVO_ELEMENT_STYLE> styles = CDelvoOptionStd().m_ElementStyle;
 	for (int i = 0; i < nCount; ++i)
 	{
 		int nElement = 0, nColor = 0;
 		DELVO_ELEMENT_STYLE style;
 		ar >> nElement >> style.m_sLayer >> nColor >> style.m_sLineType >> style.m_sTextStyle >> style.m_dLTScale;
 		style.m_nColor = nColor;
+		const auto it = styles.find(nElement);
+		if (it != styles.end())
+		{
+			style.m_dTextHeight = it->second.m_dTextHeight;
+			style.m_dTextWidth = it->second.m_dTextWidth;
+		}
 		styles[nElement] = style;
 	}
 	m_nOptionKind = nKind;

@@ -1,9 +1,15 @@
 #include <Drovan/DrawPage.h>
 
-CString CDrawPage::GetPageTitle(long nPage, long nFirstPage) const
+#include <Drovan/DrawStd.h>
+
+CString CDrawPage::GetPageTitle(long nPage, long nFirstPage)
 {
-	long i = nPage - nFirstPage;
-	if (i < 0 || i >= m_arrPageTitle.GetSize())
-		return CString();
-	return m_arrPageTitle[i];
+	(void)nFirstPage;
+	if (m_pStd == nullptr)
+		return GetTitle();
+	const long nKeep = m_pStd->m_nCurPage;
+	m_pStd->m_nCurPage = nPage;
+	CString s = GetTitle();
+	m_pStd->m_nCurPage = nKeep;
+	return s;
 }

@@ -1,13 +1,30 @@
 #include <Drovan/DrawPageMng.h>
 
+#include <Drovan/DrawDogak.h>
 #include <Drovan/DrawPage.h>
+#include <Drovan/DrawStd.h>
+#include <Drovan/OutMovePoint.h>
+
+#include <Davaro/Davaro.h>
+
+#include <exception>
 
 CDrawPageMng::~CDrawPageMng() { RemoveAllPages(); }
 
+void CDrawPageMng::AddOnePage(CDrawPage* pPage, const CString& sTitle, CDrawStd* pStd)
+{
+	pPage->SetPartTitle(sTitle);
+	pPage->m_pStd = pStd;
+	AddPage(pPage, TRUE);
+}
+
 void CDrawPageMng::AddPage(CDrawPage* pPage, BOOL bOwn)
 {
+	if (pPage->m_pStd == nullptr)
+		pPage->m_pStd = m_pStd;
 	m_arrPage.push_back(pPage);
 	m_arrOwned.push_back(bOwn);
+	m_arrStale.emplace_back();
 	m_bInit = FALSE;
 }
 
@@ -18,7 +35,7 @@ void CDrawPageMng::RemoveAllPages()
 			delete m_arrPage[i];
 	m_arrPage.clear();
 	m_arrOwned.clear();
-	m_arrModified.clear();
+	m_arrStale.clear();
 	m_bInit = FALSE;
 }
 
@@ -30,7 +47,7 @@ CDrawPage* CDrawPageMng::GetPage(long nIdx) const
 long CDrawPageMng::GetPageCountOfIdx(long nIdx) const
 {
 	CDrawPage* p = GetPage(nIdx);
-	return p ? p->GetPageCount() : 0;
+	return p ? p->GetPage() : 0;
 }
 
 long CDrawPageMng::GetPageByIdx(long nIdx) const
@@ -64,24 +81,173 @@ long CDrawPageMng::GetTotalPageCount() const
 	return n;
 }
 
+void CDrawPageMng::SetStartPages()
+{
+	long nBefore = 0;
+	for (CDrawPage* p : m_arrPage)
+	{
+		p->m_nSttPage = nBefore;
+		nBefore += p->GetPage();
+	}
+}
+
+
+// A family's count is whatever its sheet says; a negative count is none.
+long CDrawPageMng::CountPages(CDrawPage* p)
+{
+	long n = p->CalcPageCount();
+	if (n < 0)
+		n = 0;
+	p->m_nPage = n;
+	return n;
+}
+
 void CDrawPageMng::InitPage()
 {
-	m_arrModified.assign((size_t)GetTotalPageCount(), TRUE);
+	for (size_t i = 0; i < m_arrPage.size(); ++i)
+		m_arrStale[i].assign((size_t)CountPages(m_arrPage[i]), TRUE);
+	SetStartPages();
 	m_bInit = TRUE;
+}
+
+BOOL CDrawPageMng::RecountPages()
+{
+	if (!m_bInit)
+	{
+		InitPage();
+		return TRUE;
+	}
+	BOOL bChanged = FALSE;
+	for (size_t i = 0; i < m_arrPage.size(); ++i)
+	{
+		const long nOld = m_arrPage[i]->GetPage();
+		const long nNew = CountPages(m_arrPage[i]);
+		if (nNew != nOld || (long)m_arrStale[i].size() != nNew)
+		{
+			m_arrStale[i].assign((size_t)nNew, TRUE);
+			bChanged = TRUE;
+		}
+	}
+	SetStartPages();
+	return bChanged;
 }
 
 void CDrawPageMng::SetModified(long nKind)
 {
-	long first = GetPageByIdx(nKind);
-	long n = GetPageCountOfIdx(nKind);
-	for (long p = first; p < first + n; ++p)
-		if (p >= 1 && p <= (long)m_arrModified.size())
-			m_arrModified[p - 1] = TRUE;
+	CDrawPage* p = GetPage(nKind);
+	if (p == nullptr)
+		return;
+	m_arrStale[(size_t)nKind].assign((size_t)CountPages(p), TRUE);
+	SetStartPages();
 }
 
-void CDrawPageMng::SetPageModifyAll() { m_arrModified.assign((size_t)GetTotalPageCount(), TRUE); }
+void CDrawPageMng::SetPageModifyAll()
+{
+	for (auto& v : m_arrStale)
+		v.assign(v.size(), TRUE);
+}
 
 BOOL CDrawPageMng::IsPageModified(long nPage) const
 {
-	return nPage >= 1 && nPage <= (long)m_arrModified.size() ? m_arrModified[nPage - 1] : FALSE;
+	const long nIdx = GetIdxOfPage(nPage);
+	if (nIdx < 0)
+		return FALSE;
+	const size_t i = (size_t)(nPage - GetPageByIdx(nIdx));
+	const auto& v = m_arrStale[(size_t)nIdx];
+	return i < v.size() ? v[i] : TRUE;
+}
+
+void CDrawPageMng::SetPageModified(long nPage, BOOL bStale)
+{
+	const long nIdx = GetIdxOfPage(nPage);
+	if (nIdx < 0)
+		return;
+	const size_t i = (size_t)(nPage - GetPageByIdx(nIdx));
+	auto& v = m_arrStale[(size_t)nIdx];
+	if (i >= v.size())
+		v.resize(i + 1, TRUE);
+	v[i] = bStale;
+}
+
+BOOL CDrawPageMng::GoPrevPage()
+{
+	if (m_pStd == nullptr || m_pStd->m_nCurPage <= 1)
+		return FALSE;
+	m_pStd->m_nCurPage--;
+	return TRUE;
+}
+
+BOOL CDrawPageMng::GoNextPage()
+{
+	if (m_pStd == nullptr || m_pStd->m_nCurPage >= GetTotalPageCount())
+		return FALSE;
+	m_pStd->m_nCurPage++;
+	return TRUE;
+}
+
+void CDrawPageMng::SetProgressData(const CString& sText, double dPercent)
+{
+	m_sProgress = sText;
+	if (m_pSink)
+		m_pSink->OnProgress(sText, dPercent);
+}
+
+void CDrawPageMng::BeginRun()
+{
+	m_bStop = FALSE;
+	m_sLastFailure.Empty();
+	if (m_pStd != nullptr && m_pStd->m_pDogak != nullptr)
+		m_pStd->m_pDogak->BeginRun();
+}
+
+void CDrawPageMng::ReportFailure(long nIdx, long nPage, const CString& sWhat)
+{
+	CString s;
+	s.Format("도면을 그리지 못했습니다.\n%s, %ld 페이지\n%s", (LPCTSTR)GetPage(nIdx)->GetPartTitle(), nPage,
+	         (LPCTSTR)sWhat);
+	m_sLastFailure = s;
+	if (m_bReport)
+		AfxMessageBox(s, MB_OK | MB_ICONWARNING);
+}
+
+BOOL CDrawPageMng::DrawPage(long nPage)
+{
+	const long nIdx = GetIdxOfPage(nPage);
+	if (nIdx < 0 || m_pStd == nullptr)
+		return FALSE;
+	CDrawPage* pPage = m_arrPage[(size_t)nIdx];
+	const BOOL bWasBusy = m_bBusy;
+	m_bBusy = TRUE;
+	m_pStd->m_nCurPage = nPage;
+	CDavaro* pDom = m_pStd->GetDavaro(nPage);
+	pDom->ClearEtt(TRUE, TRUE);
+	m_pStd->GetMovePoint(nPage)->ClearParts();
+	BOOL bDone = FALSE;
+	// Nothing a sheet throws may leave here: the caller is an event handler.
+	try
+	{
+		pPage->DrawCurrentPage();
+		bDone = TRUE;
+	}
+	catch (CException* e)
+	{
+		CString sWhat;
+		char sz[512] = {};
+		if (!m_bStop && e->GetErrorMessage(sz, sizeof sz))
+			sWhat = sz;
+		e->Delete();
+		if (!m_bStop)
+			ReportFailure(nIdx, nPage, sWhat);
+	}
+	catch (const std::exception& e)
+	{
+		ReportFailure(nIdx, nPage, e.what());
+	}
+	catch (...)
+	{
+		ReportFailure(nIdx, nPage, CString());
+	}
+	SetPageModified(nPage, !bDone);
+	m_bBusy = bWasBusy;
+	return bDone;
 }

@@ -128,9 +128,14 @@ public:
 	void Rotate(const CDPoint& base, const CDPoint& dir);
 	// bVertical 1: about the line x = c; 0: about the line y = c.
 	void Mirror(double c, BOOL bVertical);
-	// Scales the geometry about the origin; texts, symbols and dimension marks
-	// keep their paper size (they move with their anchor) when bKeepPaper.
-	void RedrawByScale(double dFactor, BOOL bKeepPaper = TRUE);
+	// Scales the drawing about the origin.  bScaleAll TRUE scales every
+	// entity, texts, arrow heads, symbols and dimension marks included: a part
+	// drawn at dimension scale d and scaled by s / d prints its texts at paper
+	// size on a page of scale s.  FALSE keeps the paper-size entities at their
+	// size (they move with their anchor).  The dimension scale is left alone.
+	void RedrawByScale(double dFactor, BOOL bScaleAll = TRUE);
+	// Scales x and y apart; bKeepPaper keeps the paper-size entities at their
+	// size (the opposite sense of RedrawByScale's flag).
 	void RedrawByHVScale(double dHor, double dVer, BOOL bKeepPaper = TRUE);
 	void Transform(const CDavaroXform& x, BOOL bKeepPaper = FALSE);
 	void OffSetRect(const CDPoint& p1, const CDPoint& p2, double dOffset = 0.0);

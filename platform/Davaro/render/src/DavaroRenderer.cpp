@@ -10,6 +10,8 @@
 #include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QSaveFile>
 #include <QSvgGenerator>
 
@@ -424,6 +426,12 @@ BOOL CDavaroRenderer::RenderToFile(const CDavaroBase& dom, int w, int h, const C
 		QFile::remove(file);
 		return QFile::rename(tmp, file) ? TRUE : FALSE;
 	}
+	if (ext == "pdf")
+	{
+		// One page of the image's proportions, 4 pixels to the millimetre.
+		std::vector<const CDavaroBase*> pages{&dom};
+		return RenderPagesToPdf(pages, sFile, w / 4.0, h / 4.0);
+	}
 	const char* fmt = (ext == "jpg" || ext == "jpeg") ? "JPG" : (ext == "bmp" ? "BMP" : "PNG");
 	const QImage img = RenderImage(dom, w, h, bk);
 	QSaveFile out(file);
@@ -435,6 +443,81 @@ BOOL CDavaroRenderer::RenderToFile(const CDavaroBase& dom, int w, int h, const C
 		return FALSE;
 	}
 	return out.commit() ? TRUE : FALSE;
+}
+
+namespace
+{
+// Drawing units to device pixels so the frame fills the device (y up in the drawing).
+QTransform FrameTransform(const CDRect& r, double w, double h)
+{
+	const double k = std::min(w / r.Width(), h / std::fabs(r.bottom - r.top));
+	return QTransform(k, 0, 0, -k, -r.left * k, h + std::min(r.top, r.bottom) * k);
+}
+} // namespace
+
+BOOL CDavaroRenderer::RenderFrameToFile(const CDavaroBase& dom, int w, int h, const CDRect& frame, const CString& sFile,
+                                        long bk)
+{
+	if (w <= 0 || h <= 0 || frame.Width() <= 0 || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+		return FALSE;
+	QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+	DAVARO_PAINT_OPTIONS opt;
+	opt.background = ColorOfRef(bk);
+	img.fill(opt.background);
+	{
+		QPainter p(&img);
+		Paint(p, dom, FrameTransform(frame, w, h), opt);
+	}
+	const QString file = QString::fromUtf8(static_cast<LPCTSTR>(sFile));
+	const QString ext = QFileInfo(file).suffix().toLower();
+	const char* fmt = (ext == "jpg" || ext == "jpeg") ? "JPG" : "PNG";
+	QSaveFile out(file);
+	if (!out.open(QIODevice::WriteOnly) || !img.save(&out, fmt))
+		return FALSE;
+	return out.commit() ? TRUE : FALSE;
+}
+
+BOOL CDavaroRenderer::RenderPagesToPdf(const std::vector<const CDavaroBase*>& pages, const CString& sFile,
+                                        double dPaperW, double dPaperH, const std::vector<CDRect>* pFrames)
+{
+	if (pages.empty() || dPaperW <= 0 || dPaperH <= 0 || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+		return FALSE;
+	const QString file = QString::fromUtf8(static_cast<LPCTSTR>(sFile));
+	const QString tmp = file + ".part";
+	{
+		QPdfWriter pdf(tmp);
+		constexpr int kDpi = 300;
+		pdf.setResolution(kDpi);
+		pdf.setPageSize(QPageSize(QSizeF(dPaperW, dPaperH), QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
+		pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+		QPainter p;
+		if (!p.begin(&pdf))
+		{
+			QFile::remove(tmp);
+			return FALSE;
+		}
+		const double pxW = dPaperW / 25.4 * kDpi, pxH = dPaperH / 25.4 * kDpi;
+		DAVARO_PAINT_OPTIONS opt;
+		for (size_t i = 0; i < pages.size(); ++i)
+		{
+			if (i > 0)
+				pdf.newPage();
+			QTransform t;
+			if (pFrames != nullptr && i < pFrames->size() && (*pFrames)[i].Width() > 0)
+			{
+				// The frame fills the page exactly, so a 1:100 sheet prints at 1:100.
+				t = FrameTransform((*pFrames)[i], pxW, pxH);
+			}
+			else
+				t = FitTransform(*pages[i], (int)pxW, (int)pxH);
+			// Lines a quarter of a millimetre wide on paper.
+			opt.dLineWidth = 0.25 / 25.4 * kDpi;
+			Paint(p, *pages[i], t, opt);
+		}
+		p.end();
+	}
+	QFile::remove(file);
+	return QFile::rename(tmp, file) ? TRUE : FALSE;
 }
 
 void CDavaroRenderer::Install() { CDavaro::SetRenderHook(&RenderHook); }

@@ -116,6 +116,25 @@ TEST(DavaroRender, SvgJpgAndBadTargets)
 	EXPECT_FALSE(CDavaroRenderer::RenderToFile(d, 0, 200, TempFile("zero.png").c_str()));
 }
 
+TEST(DavaroRender, PdfPagesAndFramedPictures)
+{
+	CDavaro d;
+	BuildPicture(d);
+	const std::string pdf = TempFile("pic.pdf");
+	ASSERT_TRUE(CDavaroRenderer::RenderToFile(d, 800, 400, pdf.c_str()));
+	QFile f(QString::fromStdString(pdf));
+	ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+	EXPECT_TRUE(f.readAll().startsWith("%PDF"));
+	// The frame 0,0-200,100 fills the picture: the diagonal starts in its lower-left pixel.
+	const std::string png = TempFile("framed.png");
+	ASSERT_TRUE(CDavaroRenderer::RenderFrameToFile(d, 400, 200, CDRect(0, 0, 200, 100), png.c_str()));
+	const QImage img(QString::fromStdString(png));
+	ASSERT_EQ(img.size(), QSize(400, 200));
+	EXPECT_GT(InkIn(img, QRect(0, 196, 4, 4)), 0);
+	EXPECT_GT(InkIn(img, QRect(198, 98, 4, 4)), 0);  // the diagonal's end at (100, 50)
+	EXPECT_EQ(InkIn(img, QRect(100, 40, 20, 20)), 0);
+}
+
 TEST(DavaroRender, BlocksHatchesAndDimensionsPaint)
 {
 	CDavaro d;

@@ -17,6 +17,10 @@ struct DELVO_ELEMENT_STYLE
 	CString m_sLineType;          // line type of the layer
 	CString m_sTextStyle;         // text style name ("STANDARD", "TITLE")
 	double m_dLTScale = 1.0;
+	// Paper text height and width factor applied with the element; 0 keeps
+	// the drawing's.  Not archived: they follow the program's defaults.
+	double m_dTextHeight = 0.0;
+	double m_dTextWidth = 0.0;
 };
 
 class CDelvoOptionStd

@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QTransform>
 
+#include <vector>
+
 class QPainter;
 
 struct DAVARO_PAINT_OPTIONS
@@ -30,8 +32,17 @@ public:
 	static QTransform FitTransform(const CDavaroBase& dom, int nWidth, int nHeight, double dMarginRatio = 0.03);
 	static void Paint(QPainter& p, const CDavaroBase& dom, const QTransform& toDevice, const DAVARO_PAINT_OPTIONS& opt);
 	static QImage RenderImage(const CDavaroBase& dom, int nWidth, int nHeight, long nBkColor = 0xFFFFFF);
-	// PNG, JPG (by extension) or SVG; FALSE when the file cannot be written.
+	// PNG, JPG (by extension), SVG or PDF; FALSE when the file cannot be written.
 	static BOOL RenderToFile(const CDavaroBase& dom, int nWidth, int nHeight, const CString& sFile, long nBkColor = 0xFFFFFF);
+	// The rectangle frame of the drawing fills the picture exactly (a sheet
+	// border at 4 pixels per paper millimetre); PNG or JPG by extension.
+	static BOOL RenderFrameToFile(const CDavaroBase& dom, int nWidth, int nHeight, const CDRect& frame,
+	                              const CString& sFile, long nBkColor = 0xFFFFFF);
+	// Pages of dPaperW x dPaperH paper millimetres, one drawing each.  With
+	// frames, page i shows exactly the rectangle (*pFrames)[i] of drawing i
+	// (the sheet border: its scale holds on paper); else the extent is fitted.
+	static BOOL RenderPagesToPdf(const std::vector<const CDavaroBase*>& pages, const CString& sFile, double dPaperW,
+	                             double dPaperH, const std::vector<CDRect>* pFrames = nullptr);
 	// Colour of an index (1 red ... 7 black or white against the background).
 	static QColor IndexColor(long nIndex, const QColor& background);
 	// The TrueType family that shows Hangul ("NanumGothic" when installed).

@@ -1,0 +1,7 @@
+#include "VelmoDraw/deck/SlabGeneralPage.h"
+
+int CSlabGeneralPage::CalcPageCount()
+{
+	m_nPage = 0;
+	return 0;
+}

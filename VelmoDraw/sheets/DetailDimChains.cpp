@@ -1,0 +1,222 @@
+// The girder dimension chains: the chain set of a mask and the drawing of
+// one point list as a chain, runs merged and clipped to the page's range.
+
+#include "VelmoDraw/sheets/VelmoDrawDetailDim.h"
+
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
+
+#include <DelvoConfig/DelvoOptionStd.h>
+#include <DelvoConfig/ProgramSettingMng.h>
+
+#include <Davaro/Davaro.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace DetailDimChains
+{
+struct ITEM
+{
+	unsigned long long nBit;
+	const char* szTitle;
+	BOOL bThick;  // segments quote their plate's thickness and are never merged
+};
+// In drawing order: the field splices lie outside the shop splices.
+const ITEM kItems[] = {
+    {DIMITEM_STUD, "전단연결재", FALSE},        {DIMITEM_VSTIFF, "수직보강재", FALSE},
+    {DIMITEM_CROSSBEAM, "가로보", FALSE},        {DIMITEM_FACT_UPPER, "상부공장이음", TRUE},
+    {DIMITEM_FACT_LOWER, "하부공장이음", TRUE},  {DIMITEM_FACT_WEB, "복부공장이음", TRUE},
+    {DIMITEM_PLATE_UPPER, "상판", TRUE},         {DIMITEM_PLATE_LOWER, "하판", TRUE},
+    {DIMITEM_PLATE_WEB, "복부판", TRUE},         {DIMITEM_FIELDSPLICE, "현장이음", FALSE},
+    {DIMITEM_BYUN, "변단면", FALSE},             {DIMITEM_TENDON, "TENDON", FALSE},
+    {DIMITEM_SPAN, "지간구성", FALSE},           {DIMITEM_TOTAL, "총길이", FALSE},
+};
+// A segment this long or longer carries its text above the dimension line.
+constexpr double kTextAboveLength = 300.0;
+} // namespace DetailDimChains
+
+void CVelmoDrawDetailDim::RunTexts(long n, double dLen, double dMinText, BOOL bThick, CString& sUpper, CString& sLower)
+{
+	sLower.Empty();
+	if (n <= 1)
+	{
+		sUpper = CProgramSettingMng::Comma(dLen);
+		return;
+	}
+	const double dTotal = dLen * n;
+	if (dTotal < dMinText && !bThick)
+	{
+		sUpper.Format("%ld@%s", n, (LPCTSTR)CProgramSettingMng::Comma(dLen));
+		sLower.Format("=%s", (LPCTSTR)CProgramSettingMng::Comma(dTotal));
+	}
+	else
+		sUpper.Format("%ld@%s=%s", n, (LPCTSTR)CProgramSettingMng::Comma(dLen), (LPCTSTR)CProgramSettingMng::Comma(dTotal));
+}
+
+double CVelmoDrawDetailDim::GirderLength(double dSta1, double dSta2) const
+{
+	CPlateGirderApp* pGir = GetGirder();
+	const double d = pGir ? pGir->GetLengthDimType(dSta1, dSta2, 0.0, TRUE, 0) : 0.0;
+	return d > 0 ? d : std::fabs(dSta2 - dSta1);
+}
+
+void CVelmoDrawDetailDim::DimTotal(CDavaro* pDom, unsigned long long nMask, int bJongUpper, int bPyungLeft, BOOL bPyung,
+                                   BOOL bAtSlabEdge, BOOL bNoLeadStep, BOOL bNoOpenEnd, BOOL bGirderPrefix)
+{
+	(void)bAtSlabEdge;
+	if (pDom == nullptr || m_pBxStt == nullptr || m_pBxEnd == nullptr)
+		return;
+	CString sPrefix;
+	if (bGirderPrefix)
+	{
+		if (m_pBxStt->GetNumberGirder() < 0)
+			sPrefix = "(도로중심) ";
+		else
+			sPrefix.Format("(G%ld) ", m_pBxStt->GetNumberGirderEx() + 1);
+		m_dTitleWidth = 50;
+	}
+	else
+		m_dTitleWidth = 35;
+	const BOOL bUpperSide = bPyung ? !bPyungLeft : bJongUpper;
+	for (const auto& item : DetailDimChains::kItems)
+	{
+		if ((nMask & item.nBit) == 0)
+			continue;
+		DimDataArr arr;
+		switch (item.nBit)
+		{
+		case DIMITEM_VSTIFF: MakeVStiffBx(arr); break;
+		case DIMITEM_CROSSBEAM: MakeCrossBeamBx(arr); break;
+		case DIMITEM_FACT_UPPER: MakeFlangeBx(arr, 0, TRUE); break;
+		case DIMITEM_FACT_LOWER: MakeFlangeBx(arr, 0, FALSE); break;
+		case DIMITEM_FACT_WEB: MakeWebBx(arr); break;
+		case DIMITEM_PLATE_UPPER: MakeFlangeSpliceBx(arr, 0, TRUE); break;
+		case DIMITEM_PLATE_LOWER: MakeFlangeSpliceBx(arr, 0, FALSE); break;
+		case DIMITEM_PLATE_WEB: MakeWebSpliceBx(arr); break;
+		case DIMITEM_FIELDSPLICE: MakeFieldSpliceBx(arr); break;
+		case DIMITEM_BYUN:
+			MakeByunBx(arr);
+			if (arr.GetSize() < 2)
+				arr.RemoveAll();
+			break;
+		case DIMITEM_SPAN: MakeJiGanBx(arr); break;
+		case DIMITEM_TOTAL: MakeTotalBx(arr); break;
+		default: break;  // studs and tendons: their tables are not read here yet
+		}
+		m_strTitle = sPrefix + item.szTitle;
+		DrawChain(pDom, arr, bUpperSide, bPyung, item.bThick, bNoLeadStep, bNoOpenEnd);
+	}
+}
+
+void CVelmoDrawDetailDim::DrawChain(CDavaro* pDom, const DimDataArr& arr, BOOL bUpperSide, BOOL bPyung, BOOL bThick,
+                                    BOOL bNoLeadStep, BOOL bNoOpenEnd)
+{
+	(void)bNoLeadStep;
+	if (arr.GetSize() < 2)
+		return;
+	CPlateGirderApp* pGir = GetGirder();
+	const double dStt = m_pBxStt->GetStation(), dEnd = m_pBxEnd->GetStation();
+	const double L = dEnd - dStt;
+	if (L <= 0)
+		return;
+	CDavaro chain(pDom);
+	if (m_pStd && m_pStd->m_pDelvoOptionStd)
+		m_pStd->m_pDelvoOptionStd->SetEnvType(&chain, 40);
+	const double s = chain.GetScaleDim();
+	long& nTier = bPyung ? (bUpperSide ? m_nPyungDanLower : m_nPyungDanUpper)
+	                     : (bUpperSide ? m_nJongDanUpper : m_nJongDanLower);
+	const double h = ((nTier - 1) * chain.GetDimLevelDis() + chain.GetDimVLen() + chain.GetDimExo()) * s;
+	// Reference line: the girder line in plan; the top (0) or the lowest
+	// bottom of the level elevation.
+	double yRef = 0.0;
+	if (!bPyung && !bUpperSide && pGir != nullptr)
+	{
+		double dMax = 0;
+		for (int i = 0; i <= 20; ++i)
+			dMax = std::max(dMax, pGir->GetHeightGirderBySta(dStt + L * i / 20));
+		yRef = -dMax;
+	}
+	const double y = bUpperSide ? yRef + h : yRef - h;
+	chain.SetDirection(bUpperSide ? "TOP" : "BOTTOM");
+	const double dMinText = 25 * pDom->GetScaleDim();
+	auto x = [&](double sta) { return std::clamp(sta - dStt, 0.0, L); };
+	auto side = [&](const DimData* p) {
+		return m_nSide < 0 ? p->m_dStaLeft : (m_nSide > 0 ? p->m_dStaRight : p->m_dStaBx);
+	};
+	auto segText = [&](double a, double b) { return CProgramSettingMng::Comma(std::round(GirderLength(a, b))); };
+
+	BOOL bStarted = FALSE;
+	long nRun = 0;
+	double dRunStt = 0;
+	double xCur = 0;
+	const long n = arr.GetSize();
+	for (long i = 0; i + 1 < n; ++i)
+	{
+		const DimData* P = arr.GetAt(i);
+		const DimData* Q = arr.GetAt(i + 1);
+		const CString sThis = segText(P->m_dSta, Q->m_dSta);
+		if (!bThick && i + 2 < n && segText(Q->m_dSta, arr.GetAt(i + 2)->m_dSta) == sThis)
+		{
+			if (nRun == 0)
+				dRunStt = P->m_dSta;
+			++nRun;
+			continue;
+		}
+		const double dFrom = nRun > 0 ? dRunStt : P->m_dSta;
+		if (side(Q) <= dStt)
+		{
+			nRun = 0;
+			continue;
+		}
+		CString sUpper, sLower;
+		const double dTotal = GirderLength(dFrom, Q->m_dSta);
+		if (nRun > 0)
+			RunTexts(nRun + 1, std::round(dTotal / (nRun + 1)), dMinText, bThick, sUpper, sLower);
+		else if (bThick && P->m_pBx != nullptr && P->m_nPlate >= 0)
+		{
+			const CPlateFactChain* pFact = P->m_pBx->GetFactChain(P->m_nPlate, TRUE);
+			const double t = pFact ? pFact->m_dThick : 0.0, w = pFact ? pFact->m_dWidth : 0.0;
+			if (bPyung)
+				sUpper.Format("%s(T=%.0fmm, W=%.0fmm)", (LPCTSTR)sThis, t, w);
+			else
+				sUpper.Format("%s(T=%.0fmm)", (LPCTSTR)sThis, t);
+		}
+		else
+			sUpper = sThis;
+		if (!bStarted)
+		{
+			xCur = x(dFrom);
+			// A chain that starts before the range starts at its edge without an extension line.
+			chain.DimMoveTo(xCur, y, 0, CString(), 0, dFrom >= dStt ? 1 : 0);
+			chain.SetTextAlignHorz(2);
+			chain.TextOut(xCur - chain.Always(5), y + chain.Always(1), m_strTitle);
+			chain.SetTextAlignHorz(0);
+			bStarted = TRUE;
+		}
+		const double xTo = x(side(Q));
+		const double dLen = xTo - xCur;
+		if (dLen > 0)
+		{
+			if (!sLower.IsEmpty())
+				chain.DimLineToExtend(dLen, 0, sUpper, sLower);
+			else if (dLen >= DetailDimChains::kTextAboveLength || bThick)
+				chain.DimLineTo(dLen, 0, sUpper);
+			else
+				chain.DimLineToExtend(dLen, 0, CString(" "), sUpper);
+			xCur = xTo;
+		}
+		nRun = 0;
+		if (side(Q) >= dEnd)
+			break;
+	}
+	if (!bStarted)
+		return;
+	// A range that ends inside the girder leaves the chain open.
+	if (!bNoOpenEnd && m_pBxEnd != nullptr && !m_pBxEnd->IsState(BX_END_GIRDER | BX_END_JOINT))
+		chain.LineTo(xCur, y, xCur + 20 * s, y);
+	++nTier;
+	*pDom << chain;
+}

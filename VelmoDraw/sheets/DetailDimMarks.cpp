@@ -1,0 +1,155 @@
+// Single dimensions and marks of the girder elevation: end heights,
+// section marks, jack-up marks and match lines.
+
+#include "VelmoDraw/sheets/VelmoDrawDetailDim.h"
+
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
+
+#include <DelvoConfig/DelvoOptionStd.h>
+#include <DelvoConfig/ProgramSettingMng.h>
+#include <Drovan/DrawPageMng.h>
+
+#include <Davaro/Davaro.h>
+
+#include <algorithm>
+
+namespace DetailDimMarks
+{
+void Env(CVelmoDrawStd* pStd, CDavaro* pDom, long nElement)
+{
+	if (pStd && pStd->m_pDelvoOptionStd)
+		pStd->m_pDelvoOptionStd->SetEnvType(pDom, nElement);
+}
+
+// Bx of the girder between two Bx (both included) with any flag of the mask.
+std::vector<CPlateBasicIndex*> Between(CPlateBasicIndex* pStt, CPlateBasicIndex* pEnd, unsigned long long dwMask)
+{
+	std::vector<CPlateBasicIndex*> out;
+	CPlateBxFinder finder(pStt->GetGirder());
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(dwMask, pStt, pEnd); pBx; pBx = finder.GetBxNext())
+		out.push_back(pBx);
+	return out;
+}
+} // namespace DetailDimMarks
+
+double CVelmoDrawDetailDim::MarkWidthFactor(const CString& sMark, BOOL bNarrow)
+{
+	// Bytes as the drawing's code page counts them: a Hangul syllable is two.
+	long nBytes = 0;
+	const std::string s = (LPCTSTR)sMark;
+	for (size_t i = 0; i < s.size();)
+	{
+		const unsigned char c = (unsigned char)s[i];
+		const size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
+		nBytes += c < 0x80 ? 1 : 2;
+		i += n;
+	}
+	if (!bNarrow || nBytes <= 2)
+		return 1.0;
+	return nBytes == 3 ? 0.8 : nBytes == 4 ? 0.65 : 0.55;
+}
+
+void CVelmoDrawDetailDim::DimJongSttEndSideBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd,
+                                              BOOL bBothEnds)
+{
+	if (pDom == nullptr || pBxStt == nullptr || pBxEnd == nullptr)
+		return;
+	CPlateGirderApp* pGir = pBxStt->GetGirder();
+	CDavaro dim(pDom);
+	DetailDimMarks::Env(m_pStd, &dim, 40);
+	const double dStt = pBxStt->GetStation();
+	auto heightAt = [&](CPlateBasicIndex* pBx, BOOL bStart) {
+		const std::vector<CPlateBasicIndex*> list =
+		    DetailDimMarks::Between(pBxStt, pBxEnd, BX_SPLICE | BX_CROSSBEAM_VBRACING | (bStart ? BX_STT_GIRDER : BX_END_GIRDER));
+		(void)pBx;
+		if (list.empty())
+			return FALSE;
+		CPlateBasicIndex* p = bStart ? list.front() : list.back();
+		const double H = pGir->GetHeightGirderBySta(p->GetStation());
+		dim.SetDirection(bStart ? "LEFT" : "RIGHT");
+		dim.DimMoveTo(p->GetStation() - dStt, -H, 1);
+		dim.DimLineTo(H, 1, CProgramSettingMng::Comma(H));
+		return TRUE;
+	};
+	const BOOL bDrawn = heightAt(pBxStt, TRUE);
+	if (bBothEnds || !bDrawn)
+		heightAt(pBxEnd, FALSE);
+	*pDom << dim;
+}
+
+void CVelmoDrawDetailDim::DimJongSectionMark(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd,
+                                             BOOL bAddSlab, double dOffset, BOOL bNarrow)
+{
+	if (pDom == nullptr || pBxStt == nullptr || pBxEnd == nullptr)
+		return;
+	CPlateGirderApp* pGir = pBxStt->GetGirder();
+	CDavaro marks(pDom);
+	DetailDimMarks::Env(m_pStd, &marks, 45);
+	const double dStt = pBxStt->GetStation();
+	for (CPlateBasicIndex* pBx : DetailDimMarks::Between(pBxStt, pBxEnd, BX_VSTIFF | BX_CROSSBEAM_VBRACING))
+	{
+		const CString sMark = pBx->GetMarkString();
+		if (sMark.IsEmpty())
+			continue;
+		double off = dOffset;
+		if (bAddSlab)
+			off += pGir->GetThickSlabPave(pBx->GetStation(), 0.0, CDPoint(0, 1));
+		marks.SetTextWidthFactor(MarkWidthFactor(sMark, bNarrow));
+		marks.TextCircle(pBx->GetStation() - dStt, marks.Always(5.0) + off, sMark, bNarrow ? 0.0 : 4.0);  // 0: fitted to the narrowed text
+	}
+	marks.SetTextWidthFactor(1.0);
+	*pDom << marks;
+}
+
+void CVelmoDrawDetailDim::DimJongJackUpMark(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd)
+{
+	if (pDom == nullptr || pBxStt == nullptr || pBxEnd == nullptr)
+		return;
+	CPlateGirderApp* pGir = pBxStt->GetGirder();
+	CDavaro marks(pDom);
+	DetailDimMarks::Env(m_pStd, &marks, 45);
+	const double dStt = pBxStt->GetStation();
+	CDrawPageMng* pMng = m_pStd ? m_pStd->GetPageManage() : nullptr;
+	for (CPlateBasicIndex* pSup : DetailDimMarks::Between(pBxStt, pBxEnd, BX_JIJUM))
+	{
+		// The run may be stopped between supports; nothing of this part stays.
+		if (pMng != nullptr && pMng->IsStop())
+			throw new CException;
+		for (long nSide : {-1L, 1L})
+		{
+			CPlateBasicIndex* pJack = nullptr;
+			for (long nStep = 3; nStep >= 1 && pJack == nullptr; --nStep)
+				pJack = pGir->GetJackupBxByJijumBx(pSup, nSide * nStep, nSide);
+			if (pJack != nullptr)
+				marks.TextCircle(pJack->GetStation() - dStt, marks.Always(20.0), "수정", 0.0);
+		}
+	}
+	*pDom << marks;
+}
+
+void CVelmoDrawDetailDim::DimDetailMLMarkJong(CDavaro* pDom, long nMark, long)
+{
+	if (pDom == nullptr || m_pBxStt == nullptr || m_pBxEnd == nullptr)
+		return;
+	CPlateGirderApp* pGir = GetGirder();
+	CDavaro ml(pDom);
+	DetailDimMarks::Env(m_pStd, &ml, 40);
+	const double s = ml.GetScaleDim();
+	const double T = ((m_nJongDanUpper - 1) * ml.GetDimLevelDis() + ml.GetDimVLen() + ml.GetDimExo()) * s;
+	const double dStt = m_pBxStt->GetStation();
+	auto mark = [&](CPlateBasicIndex* pBx, long n) {
+		const double x = pBx->GetStation() - dStt;
+		ml.LineTo(x, -pGir->GetHeightGirderBySta(pBx->GetStation()), x, T);
+		CString sText;
+		sText.Format("M.L%ld", n);
+		ml.TextCircle(x, T + 1.1 * ml.GetTextHeight(), sText, 0.0, 2);
+	};
+	if (!m_pBxStt->IsState(BX_STT_GIRDER))
+		mark(m_pBxStt, nMark);
+	if (!m_pBxEnd->IsState(BX_END_GIRDER))
+		mark(m_pBxEnd, nMark + 1);
+	*pDom << ml;
+}

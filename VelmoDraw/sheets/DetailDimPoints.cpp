@@ -1,0 +1,148 @@
+// The point lists of the girder dimension chains: which Bx of the girder
+// become chain points.
+
+#include "VelmoDraw/sheets/VelmoDrawDetailDim.h"
+
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+
+namespace DetailDimPoints
+{
+constexpr unsigned long long kGirderEnds = BX_STT_GIRDER | BX_END_GIRDER;
+constexpr unsigned long long kJointEnds = BX_STT_JOINT | BX_END_JOINT;
+constexpr unsigned long long kSlabEnds = BX_STT_SLAB | BX_END_SLAB;
+} // namespace DetailDimPoints
+
+void DimDataArr::Add(CPlateBasicIndex* pBx, double dSta, double dStaBx, double dStaLeft, double dStaRight,
+                     double dStaOther, long nPlate)
+{
+	std::unique_ptr<DimData> p(new DimData);
+	p->m_pBx = pBx;
+	p->m_dSta = dSta;
+	p->m_dStaBx = dStaBx;
+	p->m_dStaLeft = dStaLeft;
+	p->m_dStaRight = dStaRight;
+	p->m_dStaOther = dStaOther;
+	p->m_nPlate = nPlate;
+	m_arr.push_back(std::move(p));
+}
+
+void DimDataArr::Add(CPlateBasicIndex* pBx, double dSta, double dStaOther, long nPlate)
+{
+	Add(pBx, dSta, dSta, dSta, dSta, dStaOther, nPlate);
+}
+
+CVelmoDrawDetailDim::CVelmoDrawDetailDim(CVelmoDrawStd* pStd, CDavaro* pDom, CPlateBasicIndex* pBxStt,
+                                         CPlateBasicIndex* pBxEnd)
+    : m_pDom(pDom), m_pBxStt(pBxStt), m_pBxEnd(pBxEnd), m_pStd(pStd)
+{
+}
+
+void CVelmoDrawDetailDim::SetPyungDimDan(long nDan, BOOL bUpper, BOOL bSlabEdge)
+{
+	(bUpper ? m_nPyungDanUpper : m_nPyungDanLower) = nDan;
+	m_bSlabEdge = bSlabEdge;
+}
+
+void CVelmoDrawDetailDim::SetJongDimDan(long nDan, BOOL bUpper, BOOL bSlabEdge)
+{
+	(bUpper ? m_nJongDanUpper : m_nJongDanLower) = nDan;
+	m_bSlabEdge = bSlabEdge;
+}
+
+CPlateGirderApp* CVelmoDrawDetailDim::GetGirder() const { return m_pBxStt ? m_pBxStt->GetGirder() : nullptr; }
+
+std::vector<CPlateBasicIndex*> CVelmoDrawDetailDim::FindBx(unsigned long long dwMask) const
+{
+	std::vector<CPlateBasicIndex*> out;
+	if (GetGirder() == nullptr)
+		return out;
+	CPlateBxFinder finder(GetGirder());
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(dwMask); pBx; pBx = finder.GetBxNext())
+		out.push_back(pBx);
+	return out;
+}
+
+void CVelmoDrawDetailDim::AddBxPoints(DimDataArr& arr, unsigned long long dwMask, long nPlate, BOOL bFlangeEdges)
+{
+	for (CPlateBasicIndex* pBx : FindBx(dwMask))
+	{
+		const double sta = pBx->GetStation();
+		double dLeft = sta, dRight = sta;
+		if (bFlangeEdges)
+		{
+			const double w = GetGirder()->GetWidthFlangeUpper(pBx);
+			dLeft = pBx->GetStationByScInBx(-w / 2);
+			dRight = pBx->GetStationByScInBx(w / 2);
+		}
+		arr.Add(pBx, sta, sta, dLeft, dRight, sta, nPlate);
+	}
+}
+
+void CVelmoDrawDetailDim::MakeVStiffBx(DimDataArr& arr, long)
+{
+	AddBxPoints(arr, DetailDimPoints::kGirderEnds | BX_VSTIFF | BX_CROSSBEAM_VBRACING, -1);
+}
+
+void CVelmoDrawDetailDim::MakeCrossBeamBx(DimDataArr& arr, BOOL)
+{
+	using namespace DetailDimPoints;
+	const unsigned long long mask =
+	    m_bSlabEdge ? (kGirderEnds | kJointEnds | kSlabEnds | BX_CROSSBEAM_VBRACING) : (kGirderEnds | BX_CROSSBEAM_VBRACING);
+	AddBxPoints(arr, mask, -1);
+}
+
+void CVelmoDrawDetailDim::MakeFieldSpliceBx(DimDataArr& arr, long)
+{
+	AddBxPoints(arr, BX_SPLICE | DetailDimPoints::kGirderEnds, -1, TRUE);
+}
+
+void CVelmoDrawDetailDim::MakeFlangeBx(DimDataArr& arr, long, BOOL bUpper)
+{
+	AddBxPoints(arr, (bUpper ? BX_UPPERFLANGE : BX_LOWERFLANGE) | DetailDimPoints::kGirderEnds, bUpper ? 0 : 1, TRUE);
+}
+
+void CVelmoDrawDetailDim::MakeWebBx(DimDataArr& arr) { AddBxPoints(arr, BX_WEB | DetailDimPoints::kGirderEnds, 2); }
+
+void CVelmoDrawDetailDim::MakeFlangeSpliceBx(DimDataArr& arr, long, BOOL bUpper)
+{
+	// Field splices of the plate and the plate's own shop splices.
+	AddBxPoints(arr, BX_SPLICE | (bUpper ? BX_UPPERFLANGE : BX_LOWERFLANGE) | DetailDimPoints::kGirderEnds,
+	            bUpper ? 0 : 1);
+}
+
+void CVelmoDrawDetailDim::MakeWebSpliceBx(DimDataArr& arr)
+{
+	AddBxPoints(arr, BX_SPLICE | BX_WEB | DetailDimPoints::kGirderEnds, 2);
+}
+
+void CVelmoDrawDetailDim::MakeByunBx(DimDataArr& arr, long, BOOL bSkip)
+{
+	if (bSkip)
+		return;
+	AddBxPoints(arr,
+	            DetailDimPoints::kGirderEnds | BX_STT_BYUN_UPPER | BX_STT_BYUN_LOWER | BX_END_BYUN_LOWER | BX_END_BYUN_UPPER,
+	            -1);
+}
+
+void CVelmoDrawDetailDim::MakeJiGanBx(DimDataArr& arr, BOOL)
+{
+	using namespace DetailDimPoints;
+	const unsigned long long ends = m_bSlabEdge ? (kGirderEnds | kJointEnds) : kGirderEnds;
+	for (CPlateBasicIndex* pBx : FindBx(BX_CROSSBEAM_VBRACING | ends))
+	{
+		// Supports and the range's ends: the span layout.
+		if (!pBx->IsJijum() && !pBx->IsState(ends))
+			continue;
+		const double sta = pBx->GetStation();
+		const double w = GetGirder()->GetWidthFlangeUpper(pBx);
+		arr.Add(pBx, sta, sta, pBx->GetStationByScInBx(-w / 2), pBx->GetStationByScInBx(w / 2), sta, -1);
+	}
+}
+
+void CVelmoDrawDetailDim::MakeTotalBx(DimDataArr& arr, long)
+{
+	using namespace DetailDimPoints;
+	AddBxPoints(arr, m_bSlabEdge ? kSlabEnds : kGirderEnds, -1);
+}

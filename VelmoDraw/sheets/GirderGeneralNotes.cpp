@@ -1,0 +1,329 @@
+// The key plan, the notes table and the legend of the girder general sheet.
+
+#include "VelmoDraw/sheets/GirderGeneralPage.h"
+
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
+
+#include <DelvoConfig/DelvoOptionStd.h>
+#include <DelvoConfig/ProgramSettingMng.h>
+#include <Drovan/OutMovePoint.h>
+
+#include <Davaro/GridDavaro.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace GirderGeneralNotes
+{
+// The standing fabrication notes; "." opens a numbered note.  Line 10 is
+// made from the materials (see MakeNoteText).
+const char* const kNoteLines[] = {
+    ".PLATE GIRDER 제작시 평면선형도와 종단경사를 참조하여",
+    "제작하여야 한다",
+    ".SOLE PLATE 제작시 GIRDER의 종단경사를 고려하여",
+    "제작하여야 한다",
+    ".신축이음장치 설치부의 단면은 강상형 제작전에 공급",
+    "업체로부터 관련제원을 확인하여 감독원(감리원)의 승",
+    "인하에 변경할 수 있다",
+    ".각 용접부의 용접 검사는 KSB-0845, KSB-0816를 만족",
+    "하는 용접이 될 수 있도록 한다",
+    nullptr,
+    "고강도용접을 하여야 한다",
+    ".부재의 조립후에 도장면이 되거나 외부에 자유단이 되는",
+    "절단면의 각은 반경 1mm 이상의 둥근형의 모서리 갈기를",
+    " 하고, 기타 자유단은 반경 0.5mm이상의 둥근면으로 갈거",
+    "나 또는 0.5mm 정도의 모따기를 한다",
+    ".주부재의 홈용접과 필렛용접의 양단에는 반드시 엔드텝을",
+    "설치하여야 한다",
+    ".강교 운송중 손상의 우려가 있는 곳은 목재 혹은 앵글등으로",
+    "견고하게 포장하여 부재가 파손되지 않도록 유의 하여야 한다",
+    ".강교 운반시 운반 대차의 구조및 싣기방법에 유의하고, 운반",
+    "도중손상이 가지않도록 하여야 한다",
+    ".단면도의 치수중 높이는 상판 하면과 하판 상면 기준임",
+    ".모든 시험, 측정설비 및 장비는 공인기관의 교정검사를",
+    "필하여야하며 교정검사 필증은 설비, 장비에 부착하고 성적서",
+    "를 감독원에게 제출하여여 한다",
+    ".모든 치수는 mm단위이며, 15%%dC 기준이므로 강재 제작시 온",
+    "도보정을 행하여야한다",
+    ".볼트 접합되는 현장 이음부 접촉면의 경우 녹이나 흙피는",
+    "블라스팅등으로 제거하여야하며 전처리 도료나 녹막이 도료를",
+    "도장하지 않아야 한다",
+    ".SHOP DRAWING 승인시 설계도상의 치수와 SHOP DRAWING",
+    "상의 치수를 반드시 확인 대조하고 용접이음의 형식에",
+    "대해서도 검토하여야 한다",
+    ".가설 방법에 따라 마지막 작업에서 부재 폐합 오차가 발생할",
+    "수 있으므로 가설 계획시 충분히 검토하여야 한다",
+    ".보강재의 용접",
+    "1) 수직 보강재와 압축 플랜지, 수직 보강재와 바닥판이 접하는",
+    "   인장 플랜지는 용접하여야 한다",
+    "2) 거세트 연결부와 인장 플랜지는 용접하지 않고 밀착 시킨다",
+    "3) 지점부의 수직 보강재는 플랜지와 용접하여야 한다",
+    "4) 곡선교의 경우 모든 수직 보강재는 플랜지와 용접하여야 한다",
+    ".강재 운반 및 설치시 필요한 LIFTING LUG는 강교 제작자가 위치",
+    "및 크기를 결정하여 제작시 반영해야 한다",
+    ".강교 가설시 하중의 불균형, 전도, 선회 등에 특히 주의",
+    "하여야 한다",
+    ".강교 공작도 작성은 공사기본도, 공사시방서 및 도로교표준",
+    "시방서에 언급된 내용에 준하여 수행하되 불일치 사항이나",
+    "명확하게 정의를 내려야할 사항들은 공작도 작성중에 발주처와",
+    "협의 및 승인과정을 거쳐 확정 및 제작시 반영되어야 한다",
+};
+constexpr int kHorRows = 15;   // note lines per column of the horizontal form
+constexpr int kHorPairs = 4;
+
+void Env(CVelmoDrawStd* pStd, CDavaro* pDom, long nElement)
+{
+	if (pStd && pStd->m_pDelvoOptionStd)
+		pStd->m_pDelvoOptionStd->SetEnvType(pDom, nElement);
+}
+
+// The title tab over the upper-left corner of a table drawn at the origin.
+void TitleTab(CVelmoDrawStd* pStd, CDavaro* pDom, double yTop)
+{
+	const double s = pDom->GetScaleDim();
+	Env(pStd, pDom, 33);
+	pDom->LineTo(0, yTop, 0, yTop + 10 * s);
+	pDom->LineTo(0, yTop + 10 * s, 30 * s, yTop + 10 * s);
+	pDom->LineTo(30 * s, yTop + 10 * s, 40 * s, yTop);
+	Env(pStd, pDom, 32);
+	pDom->SetTextAlignHorz(6);
+	pDom->TextOut(15 * s, yTop + 3.5 * s, "노트 사항");
+	pDom->SetTextAlignHorz(0);
+}
+} // namespace GirderGeneralNotes
+
+void CGirderGeneralPage::MakeNoteText()
+{
+	CVelmoDrawStd* pStd = GetStd();
+	long nMain = 0;
+	const CString sMain = pStd->GetMaterialOfClass("주부재", &nMain, 0);
+	const CString sSub = pStd->GetMaterialOfClass("부부재", nullptr, nMain);
+	m_sArrNote.RemoveAll();
+	for (const char* sz : GirderGeneralNotes::kNoteLines)
+	{
+		if (sz != nullptr)
+		{
+			m_sArrNote.Add(sz);
+			continue;
+		}
+		m_sArrNote.Add(".주부재(" + sMain + ")와 부부재(" + sSub + ")를 용접하는 곳은");
+	}
+}
+
+void CGirderGeneralPage::DrawNoteVert(CDavaro* pDom)
+{
+	CVelmoDrawStd* pStd = GetStd();
+	const double s = pDom->GetScaleDim();
+	CGridDavaroEx grid(pDom);
+	GirderGeneralNotes::Env(pStd, &grid, 32);
+	const long nLines = (long)m_sArrNote.GetSize();
+	grid.SetColumnCount(2);
+	grid.SetRowCount(nLines + 2);
+	grid.SetRowHeightAll(grid.GetTextHeight() * 1.4);
+	grid.SetRowHeight(0, 5 * s);
+	grid.SetRowHeight(nLines + 1, 5 * s);
+	grid.SetColumnWidth(0, 12 * s);
+	grid.SetColumnWidth(1, 130 * s);
+	long k = 0;
+	for (long j = 1; j <= nLines; ++j)
+	{
+		CString sLine = m_sArrNote[j - 1];
+		if (sLine.Left(1) == ".")
+		{
+			sLine = sLine.Mid(1);
+			grid.SetTextMatrix(j, 0, CProgramSettingMng::Comma((double)++k) + ". ", 4);
+		}
+		grid.SetTextMatrix(j, 1, sLine, 2);
+	}
+	grid.SetGridLines(FALSE);
+	grid.Draw();
+	GirderGeneralNotes::Env(pStd, &grid, 33);
+	grid.DrawOutLine();
+	*pDom << grid;
+	GirderGeneralNotes::TitleTab(pStd, pDom, 0);
+}
+
+void CGirderGeneralPage::DrawNoteHor(CDavaro* pDom)
+{
+	using namespace GirderGeneralNotes;
+	CVelmoDrawStd* pStd = GetStd();
+	const double s = pDom->GetScaleDim();
+	CGridDavaroEx grid(pDom);
+	Env(pStd, &grid, 32);
+	grid.SetColumnCount(2 * kHorPairs);
+	grid.SetRowCount(kHorRows + 2);
+	grid.SetRowHeightAll(grid.GetTextHeight() * 1.4);
+	grid.SetRowHeight(0, 5 * s);
+	grid.SetRowHeight(kHorRows + 1, 5 * s);
+	for (long c = 0; c < 2 * kHorPairs; ++c)
+		grid.SetColumnWidth(c, c % 2 == 0 ? 12 * s : 120 * s);
+	// Lines down the odd columns; the even column left of a line numbers it.
+	const long nShown = std::min<long>((long)m_sArrNote.GetSize(), kHorRows * kHorPairs);
+	long k = 0;
+	for (long i = 0; i < nShown; ++i)
+	{
+		const long c = 2 * (i / kHorRows) + 1, r = 1 + i % kHorRows;
+		CString sLine = m_sArrNote[i];
+		if (sLine.Left(1) == ".")
+		{
+			CString sNo;
+			sNo.Format("%d.", (int)++k);
+			grid.SetTextMatrix(r, c - 1, sNo, GRID_ALIGN_RIGHT | GRID_ALIGN_VCENTER);
+			sLine = sLine.Mid(1);
+		}
+		grid.SetTextMatrix(r, c, sLine, GRID_ALIGN_LEFT | GRID_ALIGN_VCENTER);
+	}
+	grid.SetGridLines(FALSE);
+	grid.Draw();
+	Env(pStd, &grid, 33);
+	grid.SetPLineThick(0.5 * s);
+	grid.DrawGirdOutLine();
+	grid.SetPLineThick(0);
+	*pDom << grid;
+	TitleTab(pStd, pDom, 0);
+}
+
+void CGirderGeneralPage::DrawNote(CDavaro* pDom, long nPage)
+{
+	(void)nPage;
+	const double s = pDom->GetScaleDim();
+	CDavaro note(pDom);
+	if (Opt().m_General_NoteTableVert)
+		DrawNoteVert(&note);
+	else
+		DrawNoteHor(&note);
+	note.SetCalcExtRect();
+	const CDRect r = note.GetExtRect();
+	note.Move(-r.left + 630 * s, -r.top + 250 * s);
+	*pDom << note;
+}
+
+void CGirderGeneralPage::DrawLegend(CDavaro* pDom)
+{
+	using namespace GirderGeneralNotes;
+	CVelmoDrawStd* pStd = GetStd();
+	const double s = pDom->GetScaleDim();
+	CDavaro legend(pDom);
+	CGridDavaroEx grid(&legend);
+	Env(pStd, &grid, 32);
+	grid.SetColumnCount(2);
+	grid.SetRowCount(8);
+	grid.SetRowHeightAll(grid.GetTextHeight() * 2);
+	// The first and last rows are spacing in drawing units, whatever the scale.
+	grid.SetRowHeight(0, 400);
+	grid.SetRowHeight(7, 50);
+	grid.SetColumnWidth(0, 10 * s);
+	grid.SetColumnWidth(1, 33 * s);
+	const char* rows[6][2] = {{"M.L", ": Match Line"}, {"TF", ": 공장이음(상판)"}, {"WF", ": 공장이음(복부)"},
+	                          {"BF", ": 공장이음(하판)"}, {"SP", ": 현장이음"},   {"FW", ": 현장용접"}};
+	for (long r = 0; r < 6; ++r)
+	{
+		grid.SetTextMatrix(r + 1, 0, rows[r][0], GRID_ALIGN_CENTER | GRID_ALIGN_VCENTER);
+		grid.SetTextMatrix(r + 1, 1, rows[r][1], GRID_ALIGN_LEFT | GRID_ALIGN_VCENTER);
+	}
+	grid.SetGridLines(FALSE);
+	grid.Draw();
+	const CDRect rt = grid.GetRect();  // left, lowest y, right, highest y
+	legend << grid;
+	Env(pStd, &legend, 33);
+	const double x0 = rt.left, x1 = rt.right, yLow = rt.top, yHigh = rt.bottom;
+	const double xc = (x0 + x1) / 2;
+	const CDRect rc = legend.TextCircle(xc, yHigh, "범 례", 0.0, 1);
+	(void)rc;
+	const double half = legend.GetTextWidth("범 례") / 2 + 1.3 * legend.GetTextHeight();
+	legend.LineTo(x0, yHigh, xc - half, yHigh);
+	legend.LineTo(xc + half, yHigh, x1, yHigh);
+	legend.LineTo(x0, yHigh, x0, yLow);
+	legend.LineTo(x0, yLow, x1, yLow);
+	legend.LineTo(x1, yLow, x1, yHigh);
+	legend.SetCalcExtRect();
+	const CDRect r = legend.GetExtRect();
+	legend.Move(-r.left + 680 * s, -r.top + 50 * s);
+	*pDom << legend;
+}
+
+void CGirderGeneralPage::DrawKeyPlan(CDavaro* pDom, long nPage, double x, double y)
+{
+	using namespace GirderGeneralNotes;
+	CVelmoDrawStd* pStd = GetStd();
+	const CSheetOptions& o = Opt();
+	const double kh = o.GetGeneralScale(2), kv = o.GetGeneralScale(3);
+	const double dPageScale = m_dScale > 0 ? m_dScale : GetScale();
+	CDavaro key(pDom);
+	key.SetScaleDim(kh);
+	const long nGir = std::max(1L, GetGirderCount());
+	const long nFirst = GetGirderCount() > 0 ? 0 : -1;
+	CPlateGirderApp* pFirst = GetGirderOfSheet(nFirst);
+	if (pFirst == nullptr)
+		return;
+	CPlateBxFinder f0(pFirst);
+	CPlateBasicIndex* pB = f0.GetBxFirst(BX_STT_GIRDER);
+	CPlateBasicIndex* pE = f0.GetBxLast(BX_END_GIRDER);
+	if (pB == nullptr || pE == nullptr || pE->GetStation() <= pB->GetStation())
+		return;
+	// The whole girder system in single lines.
+	Env(pStd, &key, 22);
+	for (long g = 0; g < nGir; ++g)
+	{
+		CPlateGirderApp* pGir = GetGirderOfSheet(nFirst < 0 ? -1 : g);
+		CPlateBxFinder fg(pGir);
+		CPlateBasicIndex* a = fg.GetBxFirst(BX_STT_GIRDER);
+		CPlateBasicIndex* b = fg.GetBxLast(BX_END_GIRDER);
+		if (a && b)
+			key.LineTo(pGir->GetXyGirderDis(a->GetStation()), pGir->GetXyGirderDis(b->GetStation()));
+	}
+	// The page's stretch hatched.
+	double a0 = 0, b0 = 0, a1 = 0, b1 = 0;
+	const long nLast = GetGirderCount() > 0 ? GetGirderCount() - 1 : -1;
+	if (GetStretchStations(nFirst, nPage, a0, b0) && GetStretchStations(nLast, nPage, a1, b1))
+	{
+		Env(pStd, &key, 44);
+		key.HatchRect(GetPlanPoint(nFirst, a0), GetPlanPoint(nFirst, b0), GetPlanPoint(nLast, b1),
+		              GetPlanPoint(nLast, a1), "ANSI31", kh / 10);
+	}
+	// Turned so the bridge runs along x, from its start.
+	const CDPoint org = pFirst->GetXyGirderDis(pB->GetStation());
+	const CDPoint end = pFirst->GetXyGirderDis(pE->GetStation());
+	key.Move(-org.x, -org.y);
+	key.Rotate(-std::atan2(end.y - org.y, end.x - org.x), 0, 0);
+	if (o.m_General_KeyPlanRotate)
+		key.Rotate(3.14159265358979323846 / 2, 0, 0);
+	if (o.m_General_KeyPlanDimension && pStd->m_pBridge)
+	{
+		// The span row under the key plan.
+		key.SetCalcExtRect();
+		Env(pStd, &key, 40);
+		key.SetDirection("BOTTOM");
+		key.DimMoveTo(0, key.GetExtRect().top - 5 * kh, 0);
+		double xPrev = 0;
+		for (CPlateBasicIndex* pBx = f0.GetBxFirst(BX_JIJUM); pBx; pBx = f0.GetBxNext())
+		{
+			key.DimLineTo(pBx->GetStation() - pB->GetStation() - xPrev, 0);
+			xPrev = pBx->GetStation() - pB->GetStation();
+		}
+		key.DimLineTo(pE->GetStation() - pB->GetStation() - xPrev, 0);
+	}
+	key.RedrawByHVScale(kh / kv, 1.0, TRUE);
+	key.RedrawByScale(dPageScale / kh, TRUE);
+	key.SetCalcExtRect();
+	const CDRect r0 = key.GetExtRect();
+	key.Move(x - r0.left, y - r0.top);
+	key.SetCalcExtRect();
+	const CDRect R = key.GetExtRect();
+	COutMovePoint* pMove = pStd->GetMovePoint(pStd->m_nCurPage);
+	const CDPoint off = pMove->GetPoint(100);
+	key.Move(off.x, off.y);
+	key.SetCalcExtRect();
+	pStd->ChangeSeperateLayer(&key);
+	pMove->AddMPE(&key, key.GetExtRect(), 100, "Key Plan", 0, 0);
+	*pDom << key;
+
+	CDavaro work(pDom);
+	work.SetScaleDim(dPageScale);
+	// Above the key plan: below it lies the title block of the sheet.
+	AddPartTitle(pDom, &work, R, "요 약 도", kh, 101, "요약도 제목", o.m_General_KeyPlanRotate, TRUE);
+}

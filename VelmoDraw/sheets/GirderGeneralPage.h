@@ -1,0 +1,86 @@
+#pragma once
+// The girder general sheet: every page but the last shows one stretch of the
+// bridge (plan with the cross section beside it, elevation, key plan, notes
+// and legend); the last page shows the typical sections at a support cross
+// beam, a distribution cross beam and a vertical bracing, with the notes.
+//
+// Movable parts (their numbers are stored with the user's offsets):
+//   10 plan, 11 its title; 90 cross section, 91 its title; 20 elevation,
+//   21 its title; 100 key plan, 101 its title; 80 notes; 110 legend;
+//   15/16, 25/26, 35/36 the three sections of the last page and their titles.
+
+#include <Drovan/DrawPage.h>
+
+#include <DavaroGeo/DPoint.h>
+#include <DavaroGeo/DRect.h>
+
+class CDavaro;
+class CPlateBasicIndex;
+class CPlateGirderApp;
+class CDararIzidurApp;
+class CVelmoDrawStd;
+struct CSheetOptions;
+
+class CGirderGeneralPage : public CDrawPage
+{
+public:
+	CGirderGeneralPage() = default;
+
+	void DrawCurrentPage() override;
+	int CalcPageCount() override;
+	CString GetTitle() override;
+	double GetScale() override;
+
+	// First and last Bx of girder nG (-1 or outside the list: the centre-line
+	// girder) on page nPage of the sheet (from 1); null on the sections page.
+	CPlateBasicIndex* GetBxSttPage(long nG, long nPage);
+	CPlateBasicIndex* GetBxEndPage(long nG, long nPage);
+
+	// Alignment-point texts along the girder between two Bx; other sheets
+	// call it on an object of their own whose m_pStd they set.
+	void DrawAlignmentPointText(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd);
+
+	// Parts of a page; each fills the drawing it is given, drawn at the origin.
+	// The plan returns the top of its extent (P).
+	double DrawPlan(CDavaro* pDom, long nPage);
+	void DrawFront(CDavaro* pDom, long nPage);
+	void DrawJong(CDavaro* pDom, long nPage);
+	// nKind: 0 support cross beam, 1 distribution cross beam, 2 vertical bracing.
+	// FALSE when the bridge has no such member.
+	BOOL DrawSection(CDavaro* pDom, long nKind);
+	void DrawKeyPlan(CDavaro* pDom, long nPage, double x, double y);
+	void MakeNoteText();
+	void DrawNote(CDavaro* pDom, long nPage);
+	void DrawNoteVert(CDavaro* pDom);
+	void DrawNoteHor(CDavaro* pDom);
+	void DrawLegend(CDavaro* pDom);
+
+	CStringArray m_sArrNote;
+
+	// Number of stretches (pages other than the sections page).
+	long GetStretchCount();
+	// The girders of the sheet: the bridge's, or the centre-line girder.
+	CPlateGirderApp* GetGirderOfSheet(long nG) const;
+	long GetGirderCount() const;
+
+protected:
+	CVelmoDrawStd* GetStd() const;
+	CDararIzidurApp* GetBridge() const;
+	const CSheetOptions& Opt() const;
+	// Stop check before a part, then the progress text.
+	void CheckStop(const CString& sText, double dPercent);
+	// Offset, text layers, registration and the move into the page.
+	CDRect PlacePart(CDavaro* pPage, CDavaro& part, long nID, const CString& sName);
+	// A title under the extent: text, underline and scale.
+	void AddPartTitle(CDavaro* pPage, CDavaro* pWork, const CDRect& ext, const CString& sTitle, double dScale,
+	                  long nID, const CString& sName, BOOL bVertical = FALSE, BOOL bAbove = FALSE);
+	void DrawGeneralPage(CDavaro* pPage, CDavaro* pWork, long nPage, double T);
+	void DrawSectionsPage(CDavaro* pPage, CDavaro* pWork, double H);
+	// The stretch of a page as the stations of girder nG.
+	BOOL GetStretchStations(long nG, long nPage, double& dStt, double& dEnd);
+	// The girders cut across at a station with the member between them
+	// (nKind as DrawSection; -1 none).
+	void DrawSectionAt(CDavaro* pDom, double dSta, long nKind);
+	// Plan point of girder nG at a station.
+	CDPoint GetPlanPoint(long nG, double dSta) const;
+};

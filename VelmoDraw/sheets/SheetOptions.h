@@ -1,0 +1,63 @@
+#pragma once
+// The drawing options the sheets read, by the names the option pages give
+// them.  The option store of the project (COptionStd) is built with the
+// option pages on the window library, which the sheet library does not
+// reach; the shell hands its values over here (CVelmoDrawStd::m_Options)
+// before the sheets draw.  Defaults are the option store's.
+
+#include <mfc/Afx.h>
+
+struct CSheetOptions
+{
+	// General page ("일반사항").
+	CString m_Gen_DogakFile = "C:\\VelmoWork\\DGK_Sample\\Default.dgk";
+	CString m_Gen_XRefDogakFile;
+	CString m_Gen_ForwardText;
+	CString m_Gen_ReverseText;
+	BOOL m_Gen_NumberInTitle = TRUE;
+	CString m_Gen_DrawingNoPrefix;
+
+	// Girder general page ("거더 일반도").
+	long m_General_DivDom = 0;         // 0 spans, 1 splice segments, 2 cross beams, 3 whole bridge
+	long m_General_UnitsPerPage = 1;   // below 1 counts as 1
+	BOOL m_General_DivPlanJong = FALSE;
+	// "거더 일반도", "거더 단면도", "요약도(수평)", "요약도(수직)"; a value <= 0 uses the default.
+	double m_General_Scale[4] = {100, 50, 800, 800};
+	BOOL m_General_PlanView = TRUE;
+	BOOL m_General_FrontView = TRUE;
+	BOOL m_General_VerTitleFront = TRUE;
+	BOOL m_General_JongView = TRUE;
+	BOOL m_General_JongCenterGir = FALSE;
+	BOOL m_General_JongGenGirder = TRUE;
+	BOOL m_General_KeyPlan = TRUE;
+	BOOL m_General_KeyPlanRotate = FALSE;
+	BOOL m_General_KeyPlanDimension = TRUE;
+	BOOL m_General_BasicNote = TRUE;
+	BOOL m_General_Legend = TRUE;
+	BOOL m_General_NoteTableVert = FALSE;
+	BOOL m_General_MatchLine = TRUE;
+	long m_General_PyungDim = 1;       // 0 every girder, 1 the outer girders
+	BOOL m_General_ForceText = TRUE;
+	BOOL m_General_ForceTextLow = TRUE;
+	BOOL m_General_NarrowSectionMark = TRUE;
+	// Member texts: 0x4 web name, 0x8 web material, 0x10 stiffener name, 0x20 its material.
+	unsigned long m_General_JewonFlags = 0xFFFFFF;
+	// Dimension chains (CVelmoDrawDetailDim item bits) of the plan above and
+	// below and of the elevation above and below.
+	unsigned long long m_GeneralDim_PlanUpper = 0x2088;
+	unsigned long long m_GeneralDim_PlanLower = 0x10C;
+	unsigned long long m_GeneralDim_JongUpper = 0x2202;
+	unsigned long long m_GeneralDim_JongLower = 0x1400;
+
+	static double DefaultGeneralScale(int i)
+	{
+		static const double k[4] = {100, 50, 800, 800};
+		return (i >= 0 && i < 4) ? k[i] : 100;
+	}
+	double GetGeneralScale(int i) const
+	{
+		if (i < 0 || i >= 4)
+			return 100;
+		return m_General_Scale[i] > 0 ? m_General_Scale[i] : DefaultGeneralScale(i);
+	}
+};

@@ -1,0 +1,7 @@
+#include "VelmoDraw/steel/HBracingDetailPage.h"
+
+int CHBracingDetailPage::CalcPageCount()
+{
+	m_nPage = 0;
+	return 0;
+}

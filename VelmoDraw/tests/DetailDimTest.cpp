@@ -1,0 +1,160 @@
+#include "VelmoDraw/sheets/VelmoDrawDetailDim.h"
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
+
+#include "VelmoData/bridge/tests/BridgeFixture.h"
+
+#include <DelvoConfig/ProgramSettingMng.h>
+
+#include <Davaro/Davaro.h>
+
+#include <gtest/gtest.h>
+
+#include <Drovan/DrawPageMng.h>
+
+#include <stdexcept>
+
+TEST(DetailDimTexts, RunsShowCountLengthAndTotalWithTheTotalBelowWhenShort)
+{
+	const CString k1000 = CProgramSettingMng::Comma(1000), k4000 = CProgramSettingMng::Comma(4000);
+	struct CASE
+	{
+		long n;
+		double dMin;
+		BOOL bThick;
+		CString sUpper, sLower;
+	};
+	const CASE cases[] = {
+	    {4, 2500, FALSE, "4@" + k1000 + "=" + k4000, ""},  // scale 100
+	    {4, 5000, FALSE, "4@" + k1000, "=" + k4000},       // scale 200: the total goes below
+	    {4, 5000, TRUE, "4@" + k1000 + "=" + k4000, ""},
+	    {1, 5000, FALSE, k1000, ""},
+	};
+	for (const CASE& c : cases)
+	{
+		CString sUpper, sLower;
+		CVelmoDrawDetailDim::RunTexts(c.n, 1000, c.dMin, c.bThick, sUpper, sLower);
+		EXPECT_EQ(sUpper, c.sUpper) << c.n << " " << c.dMin;
+		EXPECT_EQ(sLower, c.sLower) << c.n << " " << c.dMin;
+	}
+}
+
+class DetailDimChains : public velmo_test::CBridgeFixture
+{
+};
+
+TEST_F(DetailDimChains, PointListsFollowTheGirdersBxAndEachChainTakesATier)
+{
+	CVelmoDrawStd std(DM());
+	CDavaro dom;
+	dom.SetScaleDim(100);
+	CPlateBasicIndex* pStt = BxAt(0, velmo_test::kFixtureGirderStt);
+	CPlateBasicIndex* pEnd = BxAt(0, velmo_test::kFixtureGirderEnd);
+	ASSERT_NE(pStt, nullptr);
+	CVelmoDrawDetailDim dim(&std, &dom, pStt, pEnd);
+	DimDataArr arr;
+	dim.MakeVStiffBx(arr);
+	EXPECT_EQ(arr.GetSize(), 9);  // girder ends and the seven cross beams
+	arr.RemoveAll();
+	dim.MakeJiGanBx(arr);
+	ASSERT_EQ(arr.GetSize(), 6);  // girder ends and the four supports
+	EXPECT_DOUBLE_EQ(arr.GetAt(1)->m_dSta, 10000);
+	arr.RemoveAll();
+	dim.MakeFieldSpliceBx(arr);
+	EXPECT_EQ(arr.GetSize(), 4);
+	arr.RemoveAll();
+	dim.MakeByunBx(arr, 0, TRUE);
+	EXPECT_EQ(arr.GetSize(), 0);
+
+	dim.DimTotal(&dom, DIMITEM_VSTIFF | DIMITEM_SPAN | DIMITEM_TOTAL | DIMITEM_BYUN, TRUE, FALSE, FALSE);
+	// A tier per chain drawn above, none below.
+	EXPECT_GE(dim.m_nJongDanUpper, 4);
+	EXPECT_EQ(dim.m_nJongDanLower, 1);
+	EXPECT_EQ(dom.STMakeCursor("지간구성"), 1);
+	EXPECT_EQ(dom.STMakeCursor("총길이"), 1);
+	EXPECT_GE(dom.STMakeCursor(CProgramSettingMng::Comma(100400)), 1);
+
+	// A range in the middle of the girder clips the chain to it.
+	CDavaro mid;
+	mid.SetScaleDim(100);
+	CVelmoDrawDetailDim dimMid(&std, &mid, BxAt(0, 40000), BxAt(0, 80000));
+	dimMid.DimTotal(&mid, DIMITEM_SPAN, FALSE, FALSE, FALSE);
+	mid.SetCalcExtRect();
+	EXPECT_GE(mid.GetExtRect().left, -mid.GetTextWidth("지간구성") - 1000);
+	EXPECT_EQ(mid.STMakeCursor(CProgramSettingMng::Comma(40000)), 1);
+	EXPECT_EQ(dimMid.m_nJongDanLower, 2);
+}
+
+TEST(DetailDimMarks, NarrowMarksByTheirLength)
+{
+	struct CASE
+	{
+		const char* sz;
+		BOOL bNarrow;
+		double d;
+	};
+	const CASE cases[] = {{"A", TRUE, 1.0},   {"V1", TRUE, 1.0},    {"V12", TRUE, 0.8},  {"V123", TRUE, 0.65},
+	                      {"V1234", TRUE, 0.55}, {"V123", FALSE, 1.0}, {"가1", TRUE, 0.8}};
+	for (const CASE& c : cases)
+		EXPECT_DOUBLE_EQ(CVelmoDrawDetailDim::MarkWidthFactor(c.sz, c.bNarrow), c.d) << c.sz;
+}
+
+TEST_F(DetailDimChains, MatchLinesOnlyWhereTheGirderGoesOnAndJackUpMarksStopOnRequest)
+{
+	CVelmoDrawStd std(DM());
+	CDavaro whole, mid;
+	whole.SetScaleDim(100);
+	mid.SetScaleDim(100);
+	CVelmoDrawDetailDim a(&std, &whole, BxAt(0, velmo_test::kFixtureGirderStt), BxAt(0, velmo_test::kFixtureGirderEnd));
+	a.DimDetailMLMarkJong(&whole, 1);
+	EXPECT_EQ(whole.GetEttCount(), 0);
+	CVelmoDrawDetailDim b(&std, &mid, BxAt(0, 40000), BxAt(0, 80000));
+	b.DimDetailMLMarkJong(&mid, 1);
+	EXPECT_EQ(mid.STMakeCursor("M.L1"), 1);
+	EXPECT_EQ(mid.STMakeCursor("M.L2"), 1);
+
+	std.GetPageManage()->RequestStop();
+	CDavaro d;
+	EXPECT_THROW(
+	    {
+		    try
+		    {
+			    b.DimJongJackUpMark(&d, BxAt(0, 40000), BxAt(0, 80000));
+		    }
+		    catch (CException* e)
+		    {
+			    e->Delete();
+			    throw std::runtime_error("stopped");
+		    }
+	    },
+	    std::runtime_error);
+	EXPECT_EQ(d.GetEttCount(), 0);
+}
+
+TEST_F(DetailDimChains, MemberTextsRecordWhereTheyStandAndWebPlatesAreNamedOnce)
+{
+	CVelmoDrawStd std(DM());
+	CDavaro d;
+	d.SetScaleDim(100);
+	CVelmoDrawDetailDim dim(&std, &d, BxAt(0, velmo_test::kFixtureGirderStt), BxAt(0, velmo_test::kFixtureGirderEnd));
+	EXPECT_FALSE(dim.CheckStation(100, 200));
+	dim.AddTextRange(200, 300);
+	EXPECT_TRUE(dim.CheckStation(100, 200));
+	EXPECT_TRUE(dim.CheckStation(220, 250));
+	EXPECT_FALSE(dim.CheckStation(301, 400));
+
+	// Name above and material below; a material alone moves up.
+	CDavaro t;
+	dim.TextOutJewonAndMat(&t, CDPoint(0, 0), "측판", "SM490", TRUE);
+	dim.TextOutJewonAndMat(&t, CDPoint(0, -100), "", "SM490", TRUE);
+	const auto texts = t.GetObjectList(ETT_TEXT);
+	ASSERT_EQ(texts.size(), 3u);
+	EXPECT_GT(static_cast<CObText*>(texts[0])->m_Pos.y, 0);
+	EXPECT_LT(static_cast<CObText*>(texts[1])->m_Pos.y, 0);
+	EXPECT_GT(static_cast<CObText*>(texts[2])->m_Pos.y, -100);
+
+	// Web pieces without plate data read as the empty text they start from: no label.
+	CDavaro w;
+	w.SetScaleDim(100);
+	dim.DimTextJongWeb(&w, BxAt(0, velmo_test::kFixtureGirderStt), BxAt(0, velmo_test::kFixtureGirderEnd), 0x4);
+	EXPECT_EQ(w.STMakeCursor("측판"), 0);
+}

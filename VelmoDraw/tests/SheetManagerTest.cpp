@@ -1,0 +1,273 @@
+#include "VelmoDraw/sheets/GirderGeneralPage.h"
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
+
+#include "VelmoData/bridge/tests/BridgeFixture.h"
+#include "VelmoData/steeltable/SteelSection.h"
+
+#include <DelvoConfig/DelvoOptionStd.h>
+#include <Drovan/DrawDogak.h>
+#include <Drovan/DrawPageMng.h>
+#include <Drovan/OutMovePoint.h>
+
+#include <Davaro/Davaro.h>
+
+#include "platform/Davaro/tests/EzdxfAudit.h"
+#include "testsupport/ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+const char* const kFamilyTitles[18] = {
+    "거더 일반도",     "거더 상세도",     "수평브레이싱 상세도", "현장이음 상세도",      "가로보 상세도",
+    "수직 브레이싱 상세도", "기타 상세도", "강재 재료표",         "요약도",               "교량받침 배치도",
+    "솟음도",          "도장 상세도",     "일반 평면도",         "선형 제원도",          "슬래브 일반도",
+    "횡방향 TENDON 배치도", "슬래브 배근도", "Turnover 거더"};
+
+CGirderGeneralPage* GeneralSheet(CVelmoDrawStd& std)
+{
+	return dynamic_cast<CGirderGeneralPage*>(std.GetPageManage()->GetPage(0));
+}
+} // namespace
+
+TEST(SheetManager, RegistersTheEighteenFamiliesInOrderAndANewProjectHasTheSectionsPage)
+{
+	CDataManage dm;
+	CVelmoDrawStd std(&dm);
+	CDrawPageMng* pMng = std.GetPageManage();
+	ASSERT_EQ(pMng->GetPagesSize(), 18);
+	for (long i = 0; i < 18; ++i)
+	{
+		EXPECT_EQ(pMng->GetPage(i)->GetPartTitle(), kFamilyTitles[i]) << i;
+		EXPECT_EQ(pMng->GetPage(i)->m_pStd, &std);
+	}
+	EXPECT_EQ(std.m_pDelvoOptionStd, dm.GetOptionStd());
+	pMng->InitPage();
+	EXPECT_EQ(pMng->GetTotalPageCount(), 1);
+	std.m_nCurPage = 1;
+	EXPECT_EQ(pMng->GetPage(0)->GetTitle(), "거 더 일 반 도");
+	EXPECT_DOUBLE_EQ(pMng->GetPage(0)->GetScale(), 50.0);
+	EXPECT_TRUE(pMng->DrawPage(1)) << (LPCTSTR)pMng->GetLastFailure();
+	EXPECT_GT(std.GetDavaro(1)->GetEttCount(), 0);
+	// The three note tables are movable parts of the page.
+	COutMovePoint* pMove = std.GetMovePoint(1);
+	EXPECT_NE(pMove->FindPart(1100), nullptr);
+	EXPECT_NE(pMove->FindPart(1200), nullptr);
+	EXPECT_NE(pMove->FindPart(80), nullptr);
+}
+
+class GirderGeneralSheet : public velmo_test::CBridgeFixture
+{
+protected:
+	void SetUp() override
+	{
+		CBridgeFixture::SetUp();
+		m_pStd = std::make_unique<CVelmoDrawStd>(DM());
+		m_pStd->GetPageManage()->InitPage();
+	}
+	CGirderGeneralPage* Sheet() { return GeneralSheet(*m_pStd); }
+	std::unique_ptr<CVelmoDrawStd> m_pStd;
+};
+
+TEST_F(GirderGeneralSheet, PageCountFollowsTheDivisionOptions)
+{
+	struct CASE
+	{
+		long nMode, nUnits;
+		BOOL bSplit;
+		int nPages;
+	};
+	// 3 spans, 7 cross beams; the girders' splice records are not entered
+	// (only their Bx), so splice division sees one segment.
+	const CASE cases[] = {{0, 1, FALSE, 4}, {0, 2, FALSE, 3}, {0, 1, TRUE, 7}, {1, 1, FALSE, 2},
+	                      {2, 3, FALSE, 4}, {3, 1, FALSE, 2}, {3, 1, TRUE, 3},  {5, 1, FALSE, 1},
+	                      {-1, 1, TRUE, 1}, {0, 0, FALSE, 4}, {0, -3, FALSE, 4}};
+	for (const CASE& c : cases)
+	{
+		m_pStd->m_Options.m_General_DivDom = c.nMode;
+		m_pStd->m_Options.m_General_UnitsPerPage = c.nUnits;
+		m_pStd->m_Options.m_General_DivPlanJong = c.bSplit;
+		EXPECT_EQ(Sheet()->CalcPageCount(), c.nPages) << c.nMode << " " << c.nUnits << " " << c.bSplit;
+	}
+}
+
+TEST_F(GirderGeneralSheet, StretchesRunFromSupportToSupportAndTitlesNumberThePages)
+{
+	Sheet()->CalcPageCount();
+	const double kStt[3] = {velmo_test::kFixtureGirderStt, 40000, 80000};
+	const double kEnd[3] = {40000, 80000, velmo_test::kFixtureGirderEnd};
+	for (long p = 1; p <= 3; ++p)
+	{
+		ASSERT_NE(Sheet()->GetBxSttPage(0, p), nullptr);
+		EXPECT_DOUBLE_EQ(Sheet()->GetBxSttPage(0, p)->GetStation(), kStt[p - 1]) << p;
+		EXPECT_DOUBLE_EQ(Sheet()->GetBxEndPage(3, p)->GetStation(), kEnd[p - 1]) << p;
+	}
+	EXPECT_EQ(Sheet()->GetBxSttPage(0, 4), Sheet()->GetBxSttPage(0, 1));
+	// Separate plan and elevation pages: page 4 shows the stretch of page 1.
+	m_pStd->m_Options.m_General_DivPlanJong = TRUE;
+	Sheet()->CalcPageCount();
+	EXPECT_EQ(Sheet()->GetBxSttPage(1, 5), Sheet()->GetBxSttPage(1, 2));
+	m_pStd->m_Options.m_General_DivPlanJong = FALSE;
+	// Cross-beam division: the last girder takes its neighbour's cross beam.
+	m_pStd->m_Options.m_General_DivDom = 2;
+	m_pStd->m_Options.m_General_UnitsPerPage = 2;
+	Sheet()->CalcPageCount();
+	ASSERT_NE(Sheet()->GetBxEndPage(3, 1), nullptr);
+	EXPECT_EQ(Sheet()->GetBxEndPage(3, 1)->GetGirder(), Girder(3));
+	m_pStd->m_Options.m_General_DivDom = 0;
+	m_pStd->m_Options.m_General_UnitsPerPage = 1;
+
+	m_pStd->GetPageManage()->InitPage();
+	EXPECT_EQ(Sheet()->GetPageTitle(2, 1), "거 더 일 반 도 (2/4)");
+	m_pStd->m_nCurPage = 4;
+	EXPECT_DOUBLE_EQ(Sheet()->GetScale(), 50.0);
+	m_pStd->m_nCurPage = 1;
+	EXPECT_DOUBLE_EQ(Sheet()->GetScale(), 100.0);
+	m_pStd->m_Options.m_General_Scale[0] = -5;
+	EXPECT_DOUBLE_EQ(Sheet()->GetScale(), 100.0);
+}
+
+TEST_F(GirderGeneralSheet, EveryPageDrawsItsPartsAndWritesADxfThatPassesTheAudit)
+{
+	velmo_test::ScratchDir dir("girder-general");
+	CDrawPageMng* pMng = m_pStd->GetPageManage();
+	ASSERT_EQ(pMng->GetTotalPageCount(), 4);
+	for (long p = 1; p <= 4; ++p)
+	{
+		ASSERT_TRUE(pMng->DrawPage(p)) << p << " " << (LPCTSTR)pMng->GetLastFailure();
+		COutMovePoint* pMove = m_pStd->GetMovePoint(p);
+		if (p < 4)
+			for (long id : {10L, 11L, 90L, 91L, 20L, 21L, 100L, 101L, 80L, 110L, 1100L, 1200L})
+				EXPECT_NE(pMove->FindPart(id), nullptr) << "page " << p << " part " << id;
+		else
+		{
+			for (long id : {15L, 16L, 25L, 26L, 80L})
+				EXPECT_NE(pMove->FindPart(id), nullptr) << "part " << id;
+			// The fixture's cross-member sets are all cross beams: no vertical bracing.
+			EXPECT_EQ(pMove->FindPart(35), nullptr);
+		}
+		// The plan of a general page lies inside the sheet.
+		CDavaro* pDom = m_pStd->GetDavaro(p);
+		pDom->SetCalcExtRect();
+		const CDRect sheet = m_pStd->GetDogak()->GetRectSheet(Sheet()->GetScale());
+		if (const OUT_MOVE_PART* pPlan = pMove->FindPart(p < 4 ? 10 : 15))
+		{
+			EXPECT_GT(pPlan->m_rtExt.left, sheet.left);
+			EXPECT_LT(pPlan->m_rtExt.right, sheet.right);
+			EXPECT_GT(pPlan->m_rtExt.top, sheet.top);
+			EXPECT_LT(pPlan->m_rtExt.bottom, sheet.bottom);
+		}
+		EXPECT_EQ(pDom->STMakeCursor("$TITLE$"), 0);
+	}
+	CStringArray failed;
+	EXPECT_EQ(m_pStd->OutputPages({1, 4}, dir.Path().c_str(), DRAW_OUT_DXF, failed), 2);
+	for (const char* name : {"001_거더일반도_01.dxf", "004_거더일반도_04.dxf"})
+	{
+		const EzdxfAuditResult a = RunEzdxfAudit(dir.Path() / name);
+		if (a.bAvailable)
+		{
+			EXPECT_TRUE(a.Clean()) << name << "\n" << a.sOutput;
+			EXPECT_GT(a.Count("TEXT"), 50) << a.sOutput;
+		}
+	}
+}
+
+TEST_F(GirderGeneralSheet, AUserOffsetMovesThePartOnItsOwnPageOnly)
+{
+	CDrawPageMng* pMng = m_pStd->GetPageManage();
+	ASSERT_TRUE(pMng->DrawPage(2));
+	const CDRect before = m_pStd->GetMovePoint(2)->FindPart(10)->m_rtExt;
+	m_pStd->GetMovePoint(2)->SetPoint(10, CDPoint(1000, -500));
+	ASSERT_TRUE(pMng->DrawPage(2));
+	const CDRect after = m_pStd->GetMovePoint(2)->FindPart(10)->m_rtExt;
+	EXPECT_NEAR(after.left - before.left, 1000, 1e-6);
+	EXPECT_NEAR(after.top - before.top, -500, 1e-6);
+	EXPECT_TRUE(m_pStd->GetMovePoint(3)->IsEmpty());
+}
+
+TEST_F(GirderGeneralSheet, AStopBetweenPartsEndsThePageAndLeavesItStale)
+{
+	CDrawPageMng* pMng = m_pStd->GetPageManage();
+	// A sink that stops the run when the elevation starts.
+	struct CStopAt : public CDrawProgressSink
+	{
+		CDrawPageMng* pMng;
+		void OnProgress(const CString& s, double) override
+		{
+			if (s.Find("측면도") == 0)
+				pMng->RequestStop();
+		}
+	} sink;
+	sink.pMng = pMng;
+	pMng->SetProgressSink(&sink);
+	pMng->BeginRun();
+	EXPECT_FALSE(pMng->DrawPage(1));
+	pMng->SetProgressSink(nullptr);
+	EXPECT_TRUE(pMng->IsPageModified(1));
+	EXPECT_NE(m_pStd->GetMovePoint(1)->FindPart(10), nullptr);
+	EXPECT_EQ(m_pStd->GetMovePoint(1)->FindPart(80), nullptr);
+	EXPECT_TRUE(pMng->GetLastFailure().IsEmpty());
+}
+
+TEST_F(GirderGeneralSheet, NoteTablesAndTextLayers)
+{
+	// The classification lists end with their closing phrases; a web classed
+	// as secondary moves to the secondary list.
+	CStringArray arrMain, arrSub;
+	m_pStd->GetJubujeLists(arrMain, arrSub);
+	ASSERT_GT(arrMain.GetSize(), 0);
+	EXPECT_EQ(arrMain[arrMain.GetSize() - 1], "등 응력수준이 높은 부재");
+	EXPECT_EQ(arrSub[arrSub.GetSize() - 1], "등 2차적 기능을 가진 보강 부재");
+	EXPECT_EQ(m_pStd->GetDesignLoadText().Left(3), "DB-");
+
+	Sheet()->MakeNoteText();
+	ASSERT_EQ(Sheet()->m_sArrNote.GetSize(), 49);
+	int nNotes = 0;
+	for (INT_PTR i = 0; i < Sheet()->m_sArrNote.GetSize(); ++i)
+		nNotes += Sheet()->m_sArrNote[i].Left(1) == "." ? 1 : 0;
+	EXPECT_EQ(nNotes, 19);
+	EXPECT_EQ(Sheet()->m_sArrNote[9].Find(".주부재("), 0);
+
+	CDelvoOptionStd* pOpt = DM()->GetOptionStd();
+	CDavaro d;
+	pOpt->SetEnvType(&d, 40);
+	CObText* pDimText = d.TextOut(0, 0, "1,200");
+	CObLine* pDimLine = d.LineTo(0, 0, 10, 0);
+	pOpt->SetEnvType(&d, 32);
+	CObText* pTableText = d.TextOut(0, 0, "표");
+	pOpt->SetEnvType(&d, 22);
+	CObText* pOther = d.TextOut(0, 0, "외곽");
+	m_pStd->ChangeSeperateLayer(&d);
+	EXPECT_EQ(pDimText->GetsLayer(), pOpt->GetElementStyle(41).m_sLayer);
+	EXPECT_EQ(pDimText->GetColor(), -1);
+	EXPECT_EQ(pDimLine->GetsLayer(), pOpt->GetElementStyle(40).m_sLayer);
+	EXPECT_EQ(pTableText->GetsLayer(), pOpt->GetElementStyle(35).m_sLayer);
+	EXPECT_EQ(pOther->GetsLayer(), pOpt->GetElementStyle(22).m_sLayer);
+	EXPECT_NE(d.GetLayer(pOpt->GetElementStyle(41).m_sLayer), nullptr);
+}
+
+TEST_F(GirderGeneralSheet, OtherSheetsDrawTheAlignmentTextsOnAnObjectOfTheirOwn)
+{
+	auto* pSheet = new CGirderGeneralPage;
+	pSheet->m_pStd = m_pStd.get();
+	CDavaro dom;
+	dom.SetScaleDim(100);
+	pSheet->DrawAlignmentPointText(&dom, BxAt(0, 40000), BxAt(0, 80000));
+	delete pSheet;
+	EXPECT_EQ(dom.GetObjectList(ETT_TEXT).size(), 2u);
+}
+
+TEST_F(GirderGeneralSheet, MatchLinesMarkWhereAPageGoesOn)
+{
+	CDrawPageMng* pMng = m_pStd->GetPageManage();
+	ASSERT_TRUE(pMng->DrawPage(1));
+	ASSERT_TRUE(pMng->DrawPage(2));
+	// Page 1 begins at the girder start: only its end is marked, in plan and elevation.
+	EXPECT_EQ(m_pStd->GetDavaro(1)->STMakeCursor("M.L0"), 0);
+	EXPECT_EQ(m_pStd->GetDavaro(1)->STMakeCursor("M.L1"), 2);
+	EXPECT_EQ(m_pStd->GetDavaro(2)->STMakeCursor("M.L1"), 2);
+	EXPECT_EQ(m_pStd->GetDavaro(2)->STMakeCursor("M.L2"), 2);
+	m_pStd->m_Options.m_General_MatchLine = FALSE;
+	ASSERT_TRUE(pMng->DrawPage(2));
+	EXPECT_EQ(m_pStd->GetDavaro(2)->STMakeCursor("M.L2"), 0);
+}
