@@ -134,11 +134,11 @@ TEST_F(SheetPagesTest, AlignmentAndItsUndoMoveTheSelectedPartsAndMarkTheProject)
 TEST_F(SheetPagesTest, TheProjectsDrawingOptionsSteerTheSheets)
 {
 	velmo_test::BuildBridge(*m_pDoc->m_pDataManage);
-	m_pDoc->m_pOptionStd->GeneralSwitch(COptionStd::kGeneralDivDom) = 3;
-	m_pDoc->m_pOptionStd->GeneralSwitch(COptionStd::kGeneralDivPlanJong) = 1;
+	m_pDoc->m_pOptionStd->m_nGeneralDivDom = 3;
+	m_pDoc->m_pOptionStd->m_bGeneralDivPlanJong = 1;
 	m_pFrame->SendMessage(WM_COMMAND, ID_PAGE_DRAW);
 	EXPECT_EQ(Mng()->GetPageCountOfIdx(0), 3);
-	m_pDoc->m_pOptionStd->m_arrGeneralScale()[1] = 30;
+	m_pDoc->m_pOptionStd->m_arrGeneralScale[1] = 30;
 	m_pDoc->m_pDrawStd->SetCurPage(3);
 	EXPECT_DOUBLE_EQ(Mng()->GetPage(0)->GetScale(), 30.0);
 }
