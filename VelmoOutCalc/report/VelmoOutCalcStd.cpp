@@ -24,6 +24,7 @@
 #include "VelmoOutCalc/stiff/XLEtcCheck.h"
 #include "VelmoOutCalc/stiff/XLUsingCheck.h"
 
+#include <Entravo/framework/GeneralBaseStd.h>
 #include <Steelrol/BMCreator.h>
 #include <VelmoData/bridge/DataManage.h>
 #include <mfcwnd/AfxMsg.h>
@@ -36,7 +37,8 @@ CVelmoOutCalcStd::CVelmoOutCalcStd(CDataManage* pDataManage, CVelmoCalcStd* pCal
 	VelmoOutCalcStdInit(pDataManage, pCalcStd, pDoc);
 	m_nBridgeType = 1;
 	m_pWnd = nullptr;
-	m_cmdTable.On(ID_CALC_REPORT, [this](UINT) { OnCalcReport(); });
+	m_cmdTable.On(
+	    ID_CALC_REPORT, [this](UINT) { OnCalcReport(); }, [this](CCmdUI* pCmdUI) { OnUpdateCalcReport(pCmdUI); });
 }
 
 CVelmoOutCalcStd::~CVelmoOutCalcStd() { VelmoOutCalcClose(); }
@@ -141,6 +143,13 @@ void CVelmoOutCalcStd::OnCalcReport()
 		return;
 	m_pOutputDlg->m_pOwnerWnd = m_pMainFrame != nullptr ? m_pMainFrame : AfxGetMainWnd();
 	m_pOutputDlg->DoModal();
+}
+
+void CVelmoOutCalcStd::OnUpdateCalcReport(CCmdUI* pCmdUI)
+{
+	// The report writes what the input has reached: the last input step
+	// before it must have been shown.
+	pCmdUI->Enable(m_pGeneralBaseStd != nullptr && m_pGeneralBaseStd->IsEnableDialog(kReportInputStep));
 }
 
 void CVelmoOutCalcStd::OnSectionUserCheck(WPARAM wParam)

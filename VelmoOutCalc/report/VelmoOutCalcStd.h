@@ -71,6 +71,9 @@ public:
 	// The report command (ID_CALC_REPORT) and the main frame's user check.
 	const CCmdTable* GetCmdTable() const { return &m_cmdTable; }
 	void OnCalcReport();
+	void OnUpdateCalcReport(CCmdUI* pCmdUI);
+	// The input step whose showing enables the report.
+	static constexpr UINT kReportInputStep = 30052;
 	void OnSectionUserCheck(WPARAM wParam);
 	// The main frame that owns the dialog's save boxes.
 	void SetMainFrame(class CWnd* pFrame) { m_pMainFrame = pFrame; }

@@ -159,10 +159,11 @@ TEST_F(ReportRunTest, ManagerHandsOutOneSharedHelperAndKeepsItsBridgeType)
 	EXPECT_EQ(pStd->GetVelmoOutExcel()->m_pOutCalcStd, pStd.get());
 	EXPECT_EQ(pStd->GetVelmoOutExcelCheck()->m_pOutCalcStd, pStd.get());
 
-	// The report command has its row in the manager's table.
+	// The report command has its row in the manager's table; without the
+	// input manager it stays disabled.
 	CCmdUI ui(ID_CALC_REPORT);
 	EXPECT_TRUE(pStd->GetCmdTable()->OnCmdMsg(ID_CALC_REPORT, &ui));
-	EXPECT_TRUE(ui.m_bEnabled);
+	EXPECT_FALSE(ui.m_bEnabled);
 }
 
 TEST_F(ReportRunTest, OnePartIsOneBookUnderExactlyTheChosenPath)
