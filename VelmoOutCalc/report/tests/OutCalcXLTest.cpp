@@ -1,6 +1,9 @@
 // The writer base: what each cell writer writes, merges, formats and names,
 // the row it leaves, and the three name maps.
 #include "VelmoOutCalc/report/OutCalcXL.h"
+
+#include <Davaro/Davaro.h>
+#include <DavaroRender/DavaroRenderer.h>
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 
 #include <testsupport/ScratchDir.h>
@@ -194,6 +197,44 @@ TEST_F(OutCalcXLTest, PictureWritersFollowTheDialogsTabAndBox)
 	CVelmoOutCalcXL::SetDialogState(0, TRUE);
 	EXPECT_EQ(CVelmoOutCalcXL::GetDialogTab(), 0);
 	EXPECT_TRUE(CVelmoOutCalcXL::IsDialogPictureBox());
+}
+
+TEST_F(OutCalcXLTest, DrawingsAreSizedByRowsOrByColumns)
+{
+	report_test::TestApp();
+	CDavaroRenderer::Install();
+	cell.SetSheetDefault(&xl, "굴림체", 2, 22.5, 9);
+	CDavaro dom;
+	dom.LineTo(0, 0, 200, 0);
+	dom.LineTo(200, 0, 200, 100);
+	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+
+	// Ten rows high (u = 10 column widths), centred on 27 rows' width.
+	long nRow = 5;
+	cell.InsertDavaroByRows(&xl, &dom, &nRow, 0, 10, TRUE, TRUE, FALSE);
+	EXPECT_EQ(nRow, 16);
+	// Twenty columns of 5/6 row height wide, from column 2.
+	cell.InsertDavaroByCols(&xl, &dom, &nRow, 2, 20, TRUE, FALSE, FALSE);
+	EXPECT_EQ(nRow, 24);
+	const auto& pics = xl.GetBook()->GetSheet(0).m_Pictures;
+	ASSERT_EQ(pics.size(), 2u) << xl.GetLastError();
+	EXPECT_NEAR(pics[0].m_dHeight, 200.0, 1e-6);
+	EXPECT_NEAR(pics[0].m_dWidth, 400.0, 1e-6);
+	EXPECT_NEAR(pics[1].m_dWidth, 500.0, 1e-6);
+	EXPECT_NEAR(pics[1].m_dHeight, 250.0, 1e-6);
+
+	// On the report tab without the box nothing is inserted; the check-list
+	// tab inserts the row-sized drawing whatever the box says.
+	CVelmoOutCalcXL::SetDialogState(0, FALSE);
+	cell.InsertDavaroByRows(&xl, &dom, &nRow, 0, 10, TRUE, TRUE, FALSE);
+	cell.InsertDavaroByCols(&xl, &dom, &nRow, 2, 20, TRUE, FALSE, FALSE);
+	EXPECT_EQ(nRow, 24);
+	CVelmoOutCalcXL::SetDialogState(1, FALSE);
+	cell.InsertDavaroByRows(&xl, &dom, &nRow, 0, 10, FALSE, TRUE, TRUE);
+	EXPECT_EQ(nRow, 24);
+	EXPECT_EQ(pics.size(), 3u);
+	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+	CXLControl::RemoveTmpFiles();
 }
 
 // The report's checks are formulas over named cells: a real spreadsheet

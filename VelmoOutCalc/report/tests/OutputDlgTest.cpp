@@ -4,6 +4,7 @@
 #include "VelmoOutCalc/report/OutExcel.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/report/VelmoOutputDlg.h"
+#include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 
 #include <VelmoData/bridge/GlobarOption.h>
 #include <VelmoData/bridge/tests/BridgeFixture.h>
@@ -25,21 +26,12 @@ namespace fs = std::filesystem;
 namespace
 {
 
-QApplication* OutputDlgApp()
-{
-	static int argc = 1;
-	static char name[] = "VelmoOutCalc_tests";
-	static char* argv[] = {name, nullptr};
-	static QApplication* app = qApp ? static_cast<QApplication*>(qApp) : new QApplication(argc, argv);
-	return app;
-}
-
 class OutputDlgTest : public ::testing::Test
 {
 protected:
 	void SetUp() override
 	{
-		OutputDlgApp();
+		report_test::TestApp();
 		velmo_test::BuildBridge(dm);
 		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, nullptr, nullptr);
 		pDlg = pStd->GetVelmoOutputDlg();

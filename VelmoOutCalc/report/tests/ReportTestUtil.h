@@ -7,6 +7,8 @@
 #include <Tabwerk/XLSheet.h>
 #include <Tabwerk/XLStyle.h>
 
+#include <QApplication>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +18,16 @@
 
 namespace report_test
 {
+
+// The one application object of the test program (windows, pictures).
+inline QApplication* TestApp()
+{
+	static int argc = 1;
+	static char name[] = "VelmoOutCalc_tests";
+	static char* argv[] = {name, nullptr};
+	static QApplication* app = qApp ? static_cast<QApplication*>(qApp) : new QApplication(argc, argv);
+	return app;
+}
 
 inline std::string Run(const std::string& cmd, int* pStatus = nullptr)
 {
