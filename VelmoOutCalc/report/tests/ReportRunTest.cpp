@@ -11,6 +11,7 @@
 #include "VelmoOutCalc/girder/XLDesignOfMold.h"
 #include "VelmoOutCalc/section/XLSectionCheck.h"
 
+#include <VelmoData/bridge/GlobarOption.h>
 #include <VelmoData/bridge/tests/BridgeFixture.h>
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/AfxMsg.h>
@@ -298,6 +299,63 @@ TEST_F(ReportRunTest, CoverAndContentsComputeInASpreadsheetAsWritten)
 	for (const auto& row : contents)
 		bLettered = bLettered || (row.size() > 3 && row[3] == "가) MODELING");
 	EXPECT_TRUE(bLettered);
+}
+
+// A driver that finds the frame model made and the results read.
+class CAnalysedOutExcel : public CVelmoOutExcel
+{
+public:
+	~CAnalysedOutExcel() override { WaitForWork(); }
+
+protected:
+	BOOL IsFrameModelMade() const override { return TRUE; }
+	BOOL IsAnalysisResultRead() const override { return TRUE; }
+};
+
+TEST_F(ReportRunTest, EachPartKeepsTheSheetsOfItsChapters)
+{
+	CGlobarOption* pOpt = dm.GetOwnGlobalOption();
+	pOpt->m_nReportItemCheck[0] = 0;
+	pOpt->m_nReportItemCheck[1] = 1;
+	pOpt->m_nReportItemCheck[2] = 1;
+	pOpt->m_nReportItemCheck[3] = 0;
+	// A non-composite bridge has no secondary stress chapter.
+	dm.GetBridge()->m_nNonComposite = 1;
+	struct Case
+	{
+		DWORD nPart;
+		std::vector<std::string> sheets;
+	};
+	const Case cases[] = {
+	    {2, {"4.1 유효폭 계산", "4.2 단면가정-거더", "4.2 단면가정-가로보", "4.3 작용하중의 산정(1)",
+	         "4.3 작용하중의 산정(2)", "4.3 작용하중의 산정(3)", "4.4 가) 모델링", "4.4 나) 단면제원",
+	         "4.4 다) 하중재하"}},
+	    {3, {"4.4 사) 반 력 집 계", "4.5 뒴비틀림(WARPING TORSION)"}},
+	    {4, {"4.8 단면요약도"}},
+	    {5, {"5.1 현장이음 설계"}},
+	    {6, {"6.2 지점부 보강재(교대부)", "6.2 지점부 보강재(교각부)", "6.3 JackUp 보강재(교대부)",
+	         "6.3 JackUp 보강재(교각부)"}},
+	    {7, {"7.1 가로보의 연결"}},
+	    {8, {"8. 전단연결재", "9.1 피로검토", "9.2 처짐검토", "10. 솟음", "11. 신축이음검토(정밀식)",
+	         "11. 신축이음검토(간편식)"}},
+	};
+	for (const Case& c : cases)
+	{
+		CAnalysedOutExcel driver;
+		driver.m_pOutCalcStd = pStd.get();
+		CDWordArray arr;
+		arr.Add(c.nPart);
+		driver.SetRunChoice(0, arr, (int)c.nPart - 1);
+		const fs::path path = scratch.Path() / ("part" + std::to_string(c.nPart) + ".xlsx");
+		driver.m_strBookFile[0] = path.c_str();
+		ASSERT_TRUE(driver.Begin(&owner, WM_REPORT_PROGRESS));
+		driver.WaitForWork();
+		EXPECT_EQ(driver.GetResult(), 0u) << c.nPart;
+		EXPECT_EQ(SheetNames(path), c.sheets) << c.nPart;
+	}
+	EXPECT_TRUE(boxes.empty());
+	EXPECT_TRUE(owner.HasText(1, "4.3 작용하중의 산정 - 충격계수"));
+	EXPECT_TRUE(owner.HasText(1, "6.2 지점부 보강재 - 교각부"));
 }
 
 TEST_F(ReportRunTest, CheckListPerItemBooksAndOneBook)
