@@ -8,7 +8,13 @@
 #include <Steelrol/BMCreator.h>
 #include <Tabwerk/WmfViewerDlg.h>
 #include <Tabwerk/XLControl.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/bridge/PlateBxFinder.h>
+#include <VelmoData/crossmember/PlateCrossBeam.h>
+#include <VelmoData/crossmember/Section.h>
+#include <VelmoData/crossmember/VBracing.h>
 #include <VelmoData/bridge/GlobarOption.h>
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/DataExchange.h>
@@ -268,6 +274,33 @@ void CVelmoOutputDlg::FillPartTree()
 	CGlobarOption* pOpt = Option(m_pOutCalcStd);
 	if (pOpt == nullptr)
 		return;
+	// The cross beams and vertical bracings whose sections the report
+	// checks, between each pair of neighbouring girders.
+	CStringArray arrCrossBeam, arrBracing;
+	CDararIzidurApp* pBridge = m_pOutCalcStd != nullptr ? m_pOutCalcStd->GetVelmoBridgeApp() : nullptr;
+	for (long g = 0; pBridge != nullptr && g < pBridge->GetGirdersu() - 1; ++g)
+	{
+		CPlateBxFinder finder(pBridge->GetGirder(g));
+		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx != nullptr; pBx = finder.GetBxNext())
+		{
+			const CSection* pSec = pBx->GetSection();
+			if (pSec == nullptr)
+				continue;
+			CString s;
+			const CPlateCrossBeam* pCross = pSec->GetenDetType() == CSection::SECDET_CROSSBEAM ? pSec->GetCrossBeam() : nullptr;
+			const CVBracing* pVBr = pSec->GetenDetType() == CSection::SECDET_VBRACING ? pSec->GetVBracing() : nullptr;
+			if (pCross != nullptr && pCross->IsSectionCheck())
+			{
+				s.Format("G%ld-G%ld C%ld", g + 1, g + 2, pBx->GetNumberCrossBeam() + 1);
+				arrCrossBeam.Add(s);
+			}
+			else if (pVBr != nullptr && pVBr->IsSectionCheck())
+			{
+				s.Format("G%ld-G%ld B%ld", g + 1, g + 2, pBx->GetNumberCrossBeam() + 1);
+				arrBracing.Add(s);
+			}
+		}
+	}
 	m_treeParts.SetOptionsOwner(&m_Options);
 	m_Options.RemoveAll();
 	pOpt->m_nReportSheetGirder[1] = pOpt->GetDesignDanmyunCheck();
@@ -296,6 +329,10 @@ void CVelmoOutputDlg::FillPartTree()
 	check(kSubKeys[3], pOpt->m_nReportItemCheck[3], "\t\t 용접 검토");
 	check(kPartKeys[5], pOpt->m_nReportSheetCheck[5], "\t6. 보강재의 설계");
 	check(kPartKeys[6], pOpt->m_nReportSheetCheck[6], "\t7. 가로보 및 브레이싱 검토");
+	for (INT_PTR i = 0; i < arrCrossBeam.GetSize(); ++i)
+		m_Options.SetOptionItem(CString("\t\t") + arrCrossBeam[i], kBmpRadioOn, kBmpRadioOn);
+	for (INT_PTR i = 0; i < arrBracing.GetSize(); ++i)
+		m_Options.SetOptionItem(CString("\t\t") + arrBracing[i], kBmpRadioOn, kBmpRadioOn);
 	check(kPartKeys[7], pOpt->m_nReportSheetCheck[7], "\t8. 전단연결재, 사용성검토 및 신축이음 계산");
 	m_Options.BeginTrans();
 	if (m_treeParts.IsWindow())

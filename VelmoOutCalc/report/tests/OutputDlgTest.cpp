@@ -6,7 +6,12 @@
 #include "VelmoOutCalc/report/VelmoOutputDlg.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 
+#include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/GlobarOption.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/bridge/PlateBxFinder.h>
+#include <VelmoData/crossmember/PlateCrossBeam.h>
+#include <VelmoData/crossmember/Section.h>
 #include <VelmoData/bridge/tests/BridgeFixture.h>
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/FileDialog.h>
@@ -154,6 +159,30 @@ TEST_F(OutputDlgTest, OutputModesAndThePartsWithoutSubItems)
 	EXPECT_EQ(pDlg->SetOutputMode(), 4);
 	pDlg->OnButtonSelectNone();
 	EXPECT_EQ(pDlg->SetOutputMode(), 99);
+	pDlg->OnCancel();
+}
+
+TEST_F(OutputDlgTest, TheTreeListsTheCheckedCrossBeamsBetweenGirders)
+{
+	// Girders 1 and 2: the cross beam of the first support is checked.
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	CPlateBxFinder finder(pBridge->GetGirder(0));
+	CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING);
+	ASSERT_NE(pBx, nullptr);
+	ASSERT_NE(pBx->GetSection(), nullptr);
+	ASSERT_NE(pBx->GetSection()->GetCrossBeam(), nullptr);
+	pBx->GetSection()->GetCrossBeam()->SetSectionCheck(TRUE);
+	pDlg->FillPartTree();
+	std::vector<std::string> rows;
+	for (int i = 0; i < pDlg->m_Options.GetItemCount(); ++i)
+		if (pDlg->m_Options.GetItem(i).sKey.IsEmpty())
+		{
+			std::string label(pDlg->m_Options.GetItem(i).sLabel);
+			rows.push_back(label.substr(label.find_first_not_of('\t')));
+		}
+	CString s;
+	s.Format("G1-G2 C%ld", pBx->GetNumberCrossBeam() + 1);
+	EXPECT_EQ(rows, std::vector<std::string>{std::string(s)});
 	pDlg->OnCancel();
 }
 
