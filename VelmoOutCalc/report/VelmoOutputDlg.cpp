@@ -648,6 +648,28 @@ void CVelmoOutputDlg::OnCancel()
 	CDialog::OnCancel();
 }
 
+BOOL CVelmoOutputDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+	if (LOWORD(wParam) == IDCANCEL && HIWORD(wParam) == BN_CLICKED && lParam == 0)
+	{
+		OnClose();
+		return TRUE;
+	}
+	return CDialog::OnCommand(wParam, lParam);
+}
+
+void CVelmoOutputDlg::OnClose()
+{
+	if (IsRunning())
+	{
+		MessageBox("현재 작업이 진행중입니다.", "알림", MB_OK | MB_ICONINFORMATION);
+		return;
+	}
+	SaveTreeOptions();
+	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+	CDialog::OnCancel();
+}
+
 BOOL CVelmoOutputDlg::PreTranslateMessage(MSG* pMsg)
 {
 	if (pMsg->message == WM_KEYDOWN)

@@ -76,6 +76,8 @@ public:
 	LRESULT OnCheckListProgress(WPARAM wParam, LPARAM lParam);
 	BOOL OnInitDialog() override;
 	void OnCancel() override;
+	// The window's close box: refused with a notice while a driver runs.
+	void OnClose();
 	BOOL PreTranslateMessage(MSG* pMsg) override;
 
 	// Ticks (or reads) check-list item i of the list (tab 1).
@@ -109,6 +111,8 @@ public:
 
 protected:
 	void DoDataExchange(CDataExchange* pDX) override;
+	// The close box asks for IDCANCEL without a control; "취 소" with its own.
+	BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 	void SetAllReportParts(long nValue);
 	void PublishState();
 	void ShowForTab(int nTab);

@@ -14,6 +14,7 @@
 #include <VelmoData/crossmember/Section.h>
 #include <VelmoData/bridge/tests/BridgeFixture.h>
 #include <mfc/AfxMessage.h>
+#include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/FileDialog.h>
 #include <mfcwnd/ShellExecute.h>
 #include <testsupport/ScratchDir.h>
@@ -24,7 +25,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -160,6 +164,41 @@ TEST_F(OutputDlgTest, OutputModesAndThePartsWithoutSubItems)
 	pDlg->OnButtonSelectNone();
 	EXPECT_EQ(pDlg->SetOutputMode(), 99);
 	pDlg->OnCancel();
+}
+
+TEST_F(OutputDlgTest, ClosingDuringARunIsRefusedAndCancelStopsIt)
+{
+	for (int i = 0; i < CGlobarOption::kReportSheets; ++i)
+		Opt()->m_nReportSheetCheck[i] = Opt()->m_nReportItemCheck[i] = 0;
+	Opt()->m_nReportSheetCheck[1] = Opt()->m_nReportSheetCheck[7] = 1;
+	pDlg->FillPartTree();
+	// The worker's warning box holds the run while the window is closed.
+	std::atomic<bool> bHold{true};
+	AfxSetMessageBoxHandler([&](const CString& text, const CString& caption, UINT) {
+		boxes.emplace_back(std::string(text), std::string(caption));
+		while (bHold.load() && caption == "WARNING")
+			std::this_thread::sleep_for(std::chrono::milliseconds(5));
+		return IDOK;
+	});
+	answer = (scratch.Path() / "run.xlsx").c_str();
+	pDlg->OnButtonOutput();
+	ASSERT_TRUE(pDlg->IsRunning());
+	pDlg->SendMessage(WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
+	EXPECT_TRUE(pDlg->IsWindow());
+	ASSERT_GE(boxes.size(), 1u);
+	EXPECT_EQ(boxes.back(), std::make_pair(std::string("현재 작업이 진행중입니다."), std::string("알림")));
+	pDlg->OnCancel();  // "취 소": the stop request
+	EXPECT_TRUE(pStd->GetVelmoOutExcel()->IsAbort());
+	bHold = false;
+	WaitForRun();
+	EXPECT_TRUE(pDlg->IsWindow());
+	// The first book is not saved: the run stopped after its part.
+	EXPECT_FALSE(fs::exists(scratch.Path() / "run-2.xlsx"));
+	EXPECT_FALSE(fs::exists(scratch.Path() / "run-8.xlsx"));
+	EXPECT_EQ(Text(CVelmoOutputDlg::IDC_TEXT_LOWER), "출력준비");
+	// Idle again: the close box closes.
+	pDlg->SendMessage(WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
+	EXPECT_FALSE(pDlg->IsWindowVisible());
 }
 
 TEST_F(OutputDlgTest, TheTreeListsTheCheckedCrossBeamsBetweenGirders)
