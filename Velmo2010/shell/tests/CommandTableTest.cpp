@@ -9,7 +9,9 @@
 #include "Velmo2010/shell/VelmoDoc.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/report/VelmoOutputDlg.h"
+#include "VelmoOutCalc/section/XLSectionCheck.h"
 
+#include <Tabwerk/XLControl.h>
 #include <Xtreme/CommandBars.h>
 #include <mfc/CmdTable.h>
 #include <mfcwnd/AfxMsg.h>
@@ -146,6 +148,11 @@ TEST_F(CommandTableTest, TheReportCommandShowsTheOutputDialog)
 	m_pFrame->SendMessage(WM_COMMAND, ID_CALC_REPORT);
 	EXPECT_TRUE(bShown);
 	EXPECT_EQ(pDlg->m_pOwnerWnd, m_pFrame);
+
+	// The user's section check reaches the section-check writer with its book.
+	CXLControl xl(0);
+	m_pFrame->SendMessage(WM_SECTION_USER_CHECK, reinterpret_cast<WPARAM>(&xl));
+	EXPECT_EQ(m_pDoc->m_pOutCalcStd->GetSectionCheck()->m_pXL, &xl);
 }
 
 TEST_F(CommandTableTest, ViewTableBeforeModulesBeforeFrame)
