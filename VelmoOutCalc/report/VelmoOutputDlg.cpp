@@ -338,8 +338,8 @@ void CVelmoOutputDlg::FillPartTree()
 	if (m_treeParts.IsWindow())
 	{
 		m_treeParts.Initialize(nullptr);
-		if (auto* t = qobject_cast<QTreeWidget*>(m_treeParts.GetSafeHwnd()))
-			t->collapseAll();
+		for (HTREEITEM h = m_treeParts.GetRootItem(); h != nullptr; h = m_treeParts.GetNextSiblingItem(h))
+			m_treeParts.Expand(h, TVE_COLLAPSE);
 	}
 }
 

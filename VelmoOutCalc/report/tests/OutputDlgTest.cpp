@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,16 @@ TEST_F(OutputDlgTest, TabsSwapTheTreeAndTheListAndPublishTheBox)
 	EXPECT_EQ(s, "그림출력");
 	EXPECT_EQ(CVelmoOutCalcXL::GetDialogTab(), 0);
 	EXPECT_TRUE(CVelmoOutCalcXL::IsDialogPictureBox());
+	// The eight parts, every one collapsed.
+	auto* tree = qobject_cast<QTreeWidget*>(pDlg->m_treeParts.GetSafeHwnd());
+	ASSERT_NE(tree, nullptr);
+	int nTop = 0;
+	for (HTREEITEM h = pDlg->m_treeParts.GetRootItem(); h != nullptr; h = pDlg->m_treeParts.GetNextSiblingItem(h))
+	{
+		++nTop;
+		EXPECT_FALSE(reinterpret_cast<QTreeWidgetItem*>(h)->isExpanded());
+	}
+	EXPECT_EQ(nTop, 8);
 
 	pDlg->SelectTab(1);
 	EXPECT_EQ(pDlg->GetCurrentTab(), 1);
