@@ -31,9 +31,6 @@ CString FormatValue(const char* szFormat, double dValue)
 }
 } // namespace outcalcxl_detail
 
-using outcalcxl_detail::CellText;
-using outcalcxl_detail::FormatValue;
-using outcalcxl_detail::kReportFace;
 
 std::atomic<long> CVelmoOutCalcXL::s_nDialogTab{0};
 std::atomic<int> CVelmoOutCalcXL::s_bDialogPicture{1};
@@ -69,7 +66,7 @@ void CVelmoOutCalcXL::SetRangeNumberFormat(CXLControl* pXL, long* pRow, CString 
 		return;
 	const long nFirst = nRows > 0 ? *pRow : *pRow - 1;
 	const long nLast = nRows > 0 ? *pRow + nRows - 1 : *pRow;
-	pXL->SetNumberFormat(CellText(strCol1, nFirst), CellText(strCol2, nLast), GetNumberFormatText(nDecimal));
+	pXL->SetNumberFormat(outcalcxl_detail::CellText(strCol1, nFirst), outcalcxl_detail::CellText(strCol2, nLast), GetNumberFormatText(nDecimal));
 }
 
 void CVelmoOutCalcXL::RecordName(CXLControl* pXL, const CString& strName, const CString& strCell)
@@ -91,7 +88,7 @@ void CVelmoOutCalcXL::FinishRange(CXLControl* pXL, const CString& strCell1, cons
 	if (bAlign)
 		pXL->SetHoriAlign(strCell1, strCell2, nAlign);
 	if (bFont)
-		pXL->SetFonts(strCell1, strCell2, nSize, kReportFace, nColor, bBold);
+		pXL->SetFonts(strCell1, strCell2, nSize, outcalcxl_detail::kReportFace, nColor, bBold);
 	RecordName(pXL, strName, strCell1);
 }
 
@@ -101,8 +98,8 @@ void CVelmoOutCalcXL::SetXLNumber(CXLControl* pXL, double dValue, long* pRow, CS
 {
 	if (pXL == nullptr)
 		return;
-	const CString c1 = CellText(strCol1, *pRow), c2 = CellText(strCol2, *pRow);
-	pXL->SetXL(c1, FormatValue("%.9f", dValue), 0);
+	const CString c1 = outcalcxl_detail::CellText(strCol1, *pRow), c2 = outcalcxl_detail::CellText(strCol2, *pRow);
+	pXL->SetXL(c1, outcalcxl_detail::FormatValue("%.9f", dValue), 0);
 	if (c1 != c2)
 		pXL->SetMergeCell(c1, c2);
 	FinishRange(pXL, c1, c2, nColor, nSize, bBold, nAlign, strName, TRUE, TRUE);
@@ -116,7 +113,7 @@ void CVelmoOutCalcXL::SetXLText(CXLControl* pXL, CString strText, long* pRow, CS
 {
 	if (pXL == nullptr)
 		return;
-	const CString c1 = CellText(strCol1, *pRow), c2 = CellText(strCol2, *pRow);
+	const CString c1 = outcalcxl_detail::CellText(strCol1, *pRow), c2 = outcalcxl_detail::CellText(strCol2, *pRow);
 	pXL->SetXL(c1, strText, 0);
 	if (c1 != c2)
 		pXL->SetMergeCell(c1, c2);
@@ -134,14 +131,14 @@ void CVelmoOutCalcXL::SetXLNumberSpan(CXLControl* pXL, double dValue, long* pRow
 {
 	if (pXL == nullptr)
 		return;
-	const CString c1 = CellText(strCol1, nRows > 0 ? *pRow : *pRow - 1);
-	const CString c2 = CellText(strCol2, nRows > 0 ? *pRow + nRows - 1 : *pRow);
-	pXL->SetXL(c1, FormatValue("%.9f", dValue), 0);
+	const CString c1 = outcalcxl_detail::CellText(strCol1, nRows > 0 ? *pRow : *pRow - 1);
+	const CString c2 = outcalcxl_detail::CellText(strCol2, nRows > 0 ? *pRow + nRows - 1 : *pRow);
+	pXL->SetXL(c1, outcalcxl_detail::FormatValue("%.9f", dValue), 0);
 	pXL->SetMergeCell(c1, c2);
 	if (nCellColor != 2)
 		pXL->SetCellColor(c1, c2, nCellColor);
 	pXL->SetHoriAlign(c1, c2, nAlign);
-	pXL->SetFonts(c1, c2, nSize, kReportFace, nColor, bBold);
+	pXL->SetFonts(c1, c2, nSize, outcalcxl_detail::kReportFace, nColor, bBold);
 	if (bOutline)
 		pXL->CellOutLine(c1, c2, 1, 1, 2);
 	RecordName(pXL, strName, c1);
@@ -154,8 +151,8 @@ void CVelmoOutCalcXL::SetXLTextSpan(CXLControl* pXL, CString strText, long* pRow
 {
 	if (pXL == nullptr)
 		return;
-	const CString c1 = CellText(strCol1, nRows > 0 ? *pRow : *pRow - 1);
-	const CString c2 = CellText(strCol2, nRows > 0 ? *pRow + nRows - 1 : *pRow);
+	const CString c1 = outcalcxl_detail::CellText(strCol1, nRows > 0 ? *pRow : *pRow - 1);
+	const CString c2 = outcalcxl_detail::CellText(strCol2, nRows > 0 ? *pRow + nRows - 1 : *pRow);
 	if (!strText.IsEmpty())
 	{
 		pXL->SetXL(c1, strText, 0);
@@ -164,7 +161,7 @@ void CVelmoOutCalcXL::SetXLTextSpan(CXLControl* pXL, CString strText, long* pRow
 			pXL->SetCellColor(c1, c2, nCellColor);
 	}
 	pXL->SetHoriAlign(c1, c2, nAlign);
-	pXL->SetFonts(c1, c2, nSize, kReportFace, nColor, bBold);
+	pXL->SetFonts(c1, c2, nSize, outcalcxl_detail::kReportFace, nColor, bBold);
 	if (bOutline)
 		pXL->CellOutLine(c1, c2, 1, 1, 2);
 	RecordName(pXL, strName, c1);
@@ -177,12 +174,12 @@ void CVelmoOutCalcXL::SetXLNumberLine(CXLControl* pXL, double dValue, long* pRow
 {
 	if (pXL == nullptr)
 		return;
-	const CString c1 = CellText(strCol1, *pRow), c2 = CellText(strCol2, *pRow);
+	const CString c1 = outcalcxl_detail::CellText(strCol1, *pRow), c2 = outcalcxl_detail::CellText(strCol2, *pRow);
 	// No decimals, as printf rounds them (an exact half goes to even).
-	pXL->SetXL(c1, FormatValue("%.lf", dValue), 0);
+	pXL->SetXL(c1, outcalcxl_detail::FormatValue("%.lf", dValue), 0);
 	pXL->SetMergeCell(c1, c2);
 	pXL->SetHoriAlign(c1, c2, nAlign);
-	pXL->SetFonts(c1, c2, nSize, kReportFace, nColor, bBold);
+	pXL->SetFonts(c1, c2, nSize, outcalcxl_detail::kReportFace, nColor, bBold);
 	pXL->CellLine(c1, c2, 4, 1, 2);
 	RecordName(pXL, strName, c1);
 	SetRangeNumberFormat(pXL, pRow, strCol1, strCol2, 1, nDecimal);
@@ -195,14 +192,14 @@ void CVelmoOutCalcXL::SetXLTextLine(CXLControl* pXL, CString strText, long* pRow
 {
 	if (pXL == nullptr)
 		return;
-	const CString c1 = CellText(strCol1, *pRow), c2 = CellText(strCol2, *pRow);
+	const CString c1 = outcalcxl_detail::CellText(strCol1, *pRow), c2 = outcalcxl_detail::CellText(strCol2, *pRow);
 	if (!strText.IsEmpty())
 	{
 		pXL->SetXL(c1, strText, 0);
 		pXL->SetMergeCell(c1, c2);
 	}
 	pXL->SetHoriAlign(c1, c2, nAlign);
-	pXL->SetFonts(c1, c2, nSize, kReportFace, nColor, bBold);
+	pXL->SetFonts(c1, c2, nSize, outcalcxl_detail::kReportFace, nColor, bBold);
 	pXL->CellLine(c1, c2, 4, 1, 2);
 	RecordName(pXL, strName, c1);
 	SetRangeNumberFormat(pXL, pRow, strCol1, strCol2, 1, nDecimal);
@@ -221,7 +218,7 @@ void CVelmoOutCalcXL::CopyXLPicture(CXLControl* pXL, CString strPicture, long nR
 	CXLControl* pBook = GetPictureBook();
 	if (pXL == nullptr || pBook == nullptr)
 		return;
-	pXL->CopyPicture(pBook, strPicture, CellText(strCol, nRow));
+	pXL->CopyPicture(pBook, strPicture, outcalcxl_detail::CellText(strCol, nRow));
 }
 
 void CVelmoOutCalcXL::ShowInViewer(CDavaro* pDom)

@@ -55,7 +55,6 @@ CString PathWithoutExtension(const CString& strPath)
 }
 } // namespace outexcel_detail
 
-using outexcel_detail::kFace;
 
 CVelmoOutExcel::CVelmoOutExcel()
 {
@@ -516,7 +515,7 @@ long CVelmoOutExcel::WritePart1(CXLControl* pXL)
 	}
 	CStringArray arrUsed;
 	auto newSheet = [&](const CString& strName) {
-		AddReportSheet(pXL, strName, 0, kFace, 2.0, 22.5, 9);
+		AddReportSheet(pXL, strName, 0, outexcel_detail::kFace, 2.0, 22.5, 9);
 		arrUsed.Add(strName);
 	};
 	auto templateSheet = [&](const CString& strTemplate, const CString& strName) {
@@ -828,7 +827,7 @@ long CVelmoOutExcel::WritePart4(CXLControl* pXL)
 	}
 	else
 	{
-		AddReportSheet(pXL, "4.8 단면요약도", 3, kFace, 2.0, 22.5, 9);
+		AddReportSheet(pXL, "4.8 단면요약도", 3, outexcel_detail::kFace, 2.0, 22.5, 9);
 		arrUsed.Add("4.8 단면요약도");
 	}
 	pCheck->SectionOutLine();
@@ -855,13 +854,13 @@ long CVelmoOutExcel::WritePart5(CXLControl* pXL)
 		if (IsAbort()) return 0;
 		m_nProgress = 0;
 		PostChapter(0, "5.1 현장이음 설계");
-		AddReportSheet(pXL, "5.1 현장이음 설계", 4, kFace, 2.0, 22.5, 9);
+		AddReportSheet(pXL, "5.1 현장이음 설계", 4, outexcel_detail::kFace, 2.0, 22.5, 9);
 		arrUsed.Add("5.1 현장이음 설계");
 		pSplice->WriteFieldSplice();
 	}
 	if (pOpt != nullptr && pOpt->m_nReportItemCheck[3])
 	{
-		AddReportSheet(pXL, "5.2 용접부 검토", 4, kFace, 2.0, 22.5, 9);
+		AddReportSheet(pXL, "5.2 용접부 검토", 4, outexcel_detail::kFace, 2.0, 22.5, 9);
 		arrUsed.Add("5.2 용접부 검토");
 		if (IsAbort()) return 0;
 		PostChapter(m_nProgress, "5.2 용접부 검토");
@@ -907,7 +906,7 @@ long CVelmoOutExcel::WritePart6(CXLControl* pXL)
 		const StiffChapter& c = pFirst[i];
 		if (IsAbort()) return 0;
 		PostChapter(m_nProgress, c.szText);
-		AddReportSheet(pXL, c.szSheet, 5, kFace, 2.0, 22.5, 9);
+		AddReportSheet(pXL, c.szSheet, 5, outexcel_detail::kFace, 2.0, 22.5, 9);
 		arrUsed.Add(c.szSheet);
 		if (c.bJackUp)
 			pStiff->WriteJackUpStiffener(arrUsed, c.bPier);

@@ -111,7 +111,6 @@ CGlobarOption* Option(CVelmoOutCalcStd* pStd)
 }
 } // namespace velmooutputdlg_detail
 
-using namespace velmooutputdlg_detail;
 
 BEGIN_MESSAGE_MAP(CVelmoOutputDlg, CDialog)
 ON_NOTIFY(TCN_SELCHANGE, CVelmoOutputDlg::IDC_TAB_OUTPUT, &CVelmoOutputDlg::OnSelchangeTabOutput)
@@ -126,7 +125,7 @@ ON_MESSAGE(WM_REPORT_PROGRESS, &CVelmoOutputDlg::OnReportProgress)
 ON_MESSAGE(WM_CHECKLIST_PROGRESS, &CVelmoOutputDlg::OnCheckListProgress)
 END_MESSAGE_MAP()
 
-CVelmoOutputDlg::CVelmoOutputDlg(CWnd* pParent) : CDialog(IDD, pParent) { RegisterOutputTemplate(); }
+CVelmoOutputDlg::CVelmoOutputDlg(CWnd* pParent) : CDialog(IDD, pParent) { velmooutputdlg_detail::RegisterOutputTemplate(); }
 
 CVelmoOutputDlg::~CVelmoOutputDlg()
 {
@@ -249,7 +248,7 @@ void CVelmoOutputDlg::FillItemList()
 	{
 		CString s;
 		s.Format(" %2d. ", i + 1);
-		s += bReport ? kPartTitles[i] : kItemTitles[i];
+		s += bReport ? velmooutputdlg_detail::kPartTitles[i] : velmooutputdlg_detail::kItemTitles[i];
 		auto* item = new QListWidgetItem(QStr(s), l);
 		item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
 		item->setCheckState(Qt::Unchecked);
@@ -271,7 +270,7 @@ BOOL CVelmoOutputDlg::GetItemCheck(int nItem) const
 
 void CVelmoOutputDlg::FillPartTree()
 {
-	CGlobarOption* pOpt = Option(m_pOutCalcStd);
+	CGlobarOption* pOpt = velmooutputdlg_detail::Option(m_pOutCalcStd);
 	if (pOpt == nullptr)
 		return;
 	// The cross beams and vertical bracings whose sections the report
@@ -306,34 +305,34 @@ void CVelmoOutputDlg::FillPartTree()
 	pOpt->m_nReportSheetGirder[1] = pOpt->GetDesignDanmyunCheck();
 	auto check = [&](const char* key, long nFlag, const char* text) {
 		m_Options.SetOption(key, nFlag ? -1 : 0);
-		m_Options.SetOptionItem(key, text, -1, kBmpCheckOn, kBmpCheckOff, 0, 3);
+		m_Options.SetOptionItem(key, text, -1, velmooutputdlg_detail::kBmpCheckOn, velmooutputdlg_detail::kBmpCheckOff, 0, 3);
 	};
 	auto radio = [&](const char* key, const char* text, int nValue) {
-		m_Options.SetOptionItem(key, text, nValue, kBmpRadioOn, kBmpRadioOff, 0, 3);
+		m_Options.SetOptionItem(key, text, nValue, velmooutputdlg_detail::kBmpRadioOn, velmooutputdlg_detail::kBmpRadioOff, 0, 3);
 	};
-	check(kPartKeys[0], pOpt->m_nReportSheetCheck[0], "\t1. 설계기준 및 바닥판");
-	check(kPartKeys[1], pOpt->m_nReportSheetCheck[1], "\t2. 모델링 및 하중재하");
+	check(velmooutputdlg_detail::kPartKeys[0], pOpt->m_nReportSheetCheck[0], "\t1. 설계기준 및 바닥판");
+	check(velmooutputdlg_detail::kPartKeys[1], pOpt->m_nReportSheetCheck[1], "\t2. 모델링 및 하중재하");
 	m_Options.SetOption("SH2NDGIR", pOpt->m_nReportSheetGirder[1]);
 	radio("SH2NDGIR", "\t\t외측거더, 내측거더 구분적용", 0);
 	radio("SH2NDGIR", "\t\t거더 구분하지 않음", 1);
 	radio("SH2NDGIR", "\t\t모든 거더 구분적용", 2);
-	check(kPartKeys[2], pOpt->m_nReportSheetCheck[2], "\t3. 부재력 및 반력집계");
-	check(kSubKeys[0], pOpt->m_nReportItemCheck[0], "\t\t 부재력");
-	check(kSubKeys[1], pOpt->m_nReportItemCheck[1], "\t\t 반력집계");
-	check(kPartKeys[3], pOpt->m_nReportSheetCheck[3], "\t4. 단면응력 검토");
+	check(velmooutputdlg_detail::kPartKeys[2], pOpt->m_nReportSheetCheck[2], "\t3. 부재력 및 반력집계");
+	check(velmooutputdlg_detail::kSubKeys[0], pOpt->m_nReportItemCheck[0], "\t\t 부재력");
+	check(velmooutputdlg_detail::kSubKeys[1], pOpt->m_nReportItemCheck[1], "\t\t 반력집계");
+	check(velmooutputdlg_detail::kPartKeys[3], pOpt->m_nReportSheetCheck[3], "\t4. 단면응력 검토");
 	m_Options.SetOption("SH4THGIR", pOpt->m_nReportSheetGirder[3]);
 	radio("SH4THGIR", "\t\t거더 구분하지 않음", 0);
 	radio("SH4THGIR", "\t\t모든 거더 구분적용", 1);
-	check(kPartKeys[4], pOpt->m_nReportSheetCheck[4], "\t5. 이음부의 설계");
-	check(kSubKeys[2], pOpt->m_nReportItemCheck[2], "\t\t 현장이음 검토");
-	check(kSubKeys[3], pOpt->m_nReportItemCheck[3], "\t\t 용접 검토");
-	check(kPartKeys[5], pOpt->m_nReportSheetCheck[5], "\t6. 보강재의 설계");
-	check(kPartKeys[6], pOpt->m_nReportSheetCheck[6], "\t7. 가로보 및 브레이싱 검토");
+	check(velmooutputdlg_detail::kPartKeys[4], pOpt->m_nReportSheetCheck[4], "\t5. 이음부의 설계");
+	check(velmooutputdlg_detail::kSubKeys[2], pOpt->m_nReportItemCheck[2], "\t\t 현장이음 검토");
+	check(velmooutputdlg_detail::kSubKeys[3], pOpt->m_nReportItemCheck[3], "\t\t 용접 검토");
+	check(velmooutputdlg_detail::kPartKeys[5], pOpt->m_nReportSheetCheck[5], "\t6. 보강재의 설계");
+	check(velmooutputdlg_detail::kPartKeys[6], pOpt->m_nReportSheetCheck[6], "\t7. 가로보 및 브레이싱 검토");
 	for (INT_PTR i = 0; i < arrCrossBeam.GetSize(); ++i)
-		m_Options.SetOptionItem(CString("\t\t") + arrCrossBeam[i], kBmpRadioOn, kBmpRadioOn);
+		m_Options.SetOptionItem(CString("\t\t") + arrCrossBeam[i], velmooutputdlg_detail::kBmpRadioOn, velmooutputdlg_detail::kBmpRadioOn);
 	for (INT_PTR i = 0; i < arrBracing.GetSize(); ++i)
-		m_Options.SetOptionItem(CString("\t\t") + arrBracing[i], kBmpRadioOn, kBmpRadioOn);
-	check(kPartKeys[7], pOpt->m_nReportSheetCheck[7], "\t8. 전단연결재, 사용성검토 및 신축이음 계산");
+		m_Options.SetOptionItem(CString("\t\t") + arrBracing[i], velmooutputdlg_detail::kBmpRadioOn, velmooutputdlg_detail::kBmpRadioOn);
+	check(velmooutputdlg_detail::kPartKeys[7], pOpt->m_nReportSheetCheck[7], "\t8. 전단연결재, 사용성검토 및 신축이음 계산");
 	m_Options.BeginTrans();
 	if (m_treeParts.IsWindow())
 	{
@@ -345,15 +344,15 @@ void CVelmoOutputDlg::FillPartTree()
 
 void CVelmoOutputDlg::SaveTreeOptions()
 {
-	CGlobarOption* pOpt = Option(m_pOutCalcStd);
+	CGlobarOption* pOpt = velmooutputdlg_detail::Option(m_pOutCalcStd);
 	if (pOpt == nullptr || m_Options.GetItemCount() == 0)
 		return;
 	for (int i = 0; i < 8; ++i)
-		pOpt->m_nReportSheetCheck[i] = m_Options.GetOption(kPartKeys[i]);
+		pOpt->m_nReportSheetCheck[i] = m_Options.GetOption(velmooutputdlg_detail::kPartKeys[i]);
 	pOpt->m_nReportSheetGirder[1] = m_Options.GetOption("SH2NDGIR");
 	pOpt->m_nReportSheetGirder[3] = m_Options.GetOption("SH4THGIR");
 	for (int i = 0; i < 4; ++i)
-		pOpt->m_nReportItemCheck[i] = m_Options.GetOption(kSubKeys[i]);
+		pOpt->m_nReportItemCheck[i] = m_Options.GetOption(velmooutputdlg_detail::kSubKeys[i]);
 	pOpt->SetDesignDanmyunCheck(pOpt->m_nReportSheetGirder[1]);
 	// A part whose every sub-item is off is not written.
 	if (pOpt->m_nReportItemCheck[0] == 0 && pOpt->m_nReportItemCheck[1] == 0)
@@ -364,7 +363,7 @@ void CVelmoOutputDlg::SaveTreeOptions()
 
 void CVelmoOutputDlg::SetAllReportParts(long nValue)
 {
-	CGlobarOption* pOpt = Option(m_pOutCalcStd);
+	CGlobarOption* pOpt = velmooutputdlg_detail::Option(m_pOutCalcStd);
 	if (pOpt == nullptr)
 		return;
 	for (int i = 0; i < CGlobarOption::kReportSheets; ++i)
@@ -410,7 +409,7 @@ int CVelmoOutputDlg::SetOutputMode()
 	const bool bReport = GetCurrentTab() == 0;
 	if (bReport)
 	{
-		CGlobarOption* pOpt = Option(m_pOutCalcStd);
+		CGlobarOption* pOpt = velmooutputdlg_detail::Option(m_pOutCalcStd);
 		for (int i = 0; i < 8 && pOpt != nullptr; ++i)
 			if (pOpt->m_nReportSheetCheck[i] != 0)
 				m_arrSelect.Add(i + 1);
@@ -460,7 +459,7 @@ void CVelmoOutputDlg::OnButtonOutput()
 		return;
 	}
 	Resize(kRunHeight);
-	const CString strBase = ProjectBase(m_pOutCalcStd);
+	const CString strBase = velmooutputdlg_detail::ProjectBase(m_pOutCalcStd);
 	CString strName = strBase, s;
 	CString strTitle = "액셀 파일 저장";
 	switch (m_nOutputMode)
@@ -475,7 +474,7 @@ void CVelmoOutputDlg::OnButtonOutput()
 		strName = strBase + s;
 		break;
 	case 4:
-		if (HasExtension(m_pOutCalcStd))
+		if (velmooutputdlg_detail::HasExtension(m_pOutCalcStd))
 			strName = strBase + "-Check";
 		break;
 	default: break;
