@@ -13,6 +13,7 @@
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include <DelvoConfig/EnvRegist.h>
 #include <Drovan/DrawPage.h>
@@ -928,6 +929,11 @@ LRESULT CMainFrame::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 		return 0;
 	case WM_SET_INPUT_PANE_TITLE:
 		SetInputPaneTitle((UINT)wParam);
+		return 0;
+	case WM_SECTION_USER_CHECK:
+		// wParam: the spreadsheet control the user's section check writes into.
+		if (m_pDoc != nullptr && m_pDoc->m_pOutCalcStd != nullptr)
+			m_pDoc->m_pOutCalcStd->OnSectionUserCheck(wParam);
 		return 0;
 	case WM_REFRESH_PAGE_TOOLBAR:
 		RefreshPageToolbar();

@@ -7,12 +7,17 @@
 #include "Velmo2010/shell/MainFrame.h"
 #include "Velmo2010/shell/VelmoApp.h"
 #include "Velmo2010/shell/VelmoDoc.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/VelmoOutputDlg.h"
+#include "VelmoOutCalc/section/XLSectionCheck.h"
 
+#include <Tabwerk/XLControl.h>
 #include <Xtreme/CommandBars.h>
 #include <mfc/CmdTable.h>
 #include <mfcwnd/AfxMsg.h>
 
 #include <QAction>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -92,6 +97,9 @@ TEST_F(CommandTableTest, RegisteredModuleRunsItsCommandAndSetsItsMenuItem)
 	m_pFrame->UpdateCommandUI();
 	EXPECT_FALSE(Item(ID_CALC_REPORT)->isEnabled());
 
+	// The report manager answers the command itself (its rule is the
+	// frame's); the fake stands in its place here.
+	m_pDoc->UnregisterCmdTable(m_pDoc->m_pOutCalcStd->GetCmdTable());
 	CFakeReportStd report;
 	const int nBefore = m_pDoc->GetCmdTableCount();
 	m_pDoc->RegisterCmdTable(CVelmoDoc::ModuleCmdTable(&report));
@@ -126,6 +134,25 @@ TEST_F(CommandTableTest, RegisteredModuleRunsItsCommandAndSetsItsMenuItem)
 	EXPECT_EQ(report.m_nReports, 2);
 	m_pFrame->UpdateCommandUI();
 	EXPECT_FALSE(Item(ID_MANUAL_HEADER1)->isEnabled());
+}
+
+TEST_F(CommandTableTest, TheReportCommandShowsTheOutputDialog)
+{
+	CVelmoOutputDlg* pDlg = m_pDoc->m_pOutCalcStd->GetVelmoOutputDlg();
+	ASSERT_NE(pDlg, nullptr);
+	bool bShown = false;
+	QTimer::singleShot(0, [&]() {
+		bShown = pDlg->IsWindow() && pDlg->IsModal();
+		pDlg->OnCancel();
+	});
+	m_pFrame->SendMessage(WM_COMMAND, ID_CALC_REPORT);
+	EXPECT_TRUE(bShown);
+	EXPECT_EQ(pDlg->m_pOwnerWnd, m_pFrame);
+
+	// The user's section check reaches the section-check writer with its book.
+	CXLControl xl(0);
+	m_pFrame->SendMessage(WM_SECTION_USER_CHECK, reinterpret_cast<WPARAM>(&xl));
+	EXPECT_EQ(m_pDoc->m_pOutCalcStd->GetSectionCheck()->m_pXL, &xl);
 }
 
 TEST_F(CommandTableTest, ViewTableBeforeModulesBeforeFrame)

@@ -521,6 +521,24 @@ void CXLBook::InsertRows(int nSheet, int nAt, int nCount) {
   }
   for (auto& p : sheet.m_Pictures)
     if (p.m_nRow >= nAt) p.m_nRow += nCount;
+  // Rows registered for deletion follow their rows; new rows inside a
+  // registered range are not registered.
+  {
+    std::vector<std::pair<int, int>> marks;
+    for (auto m : sheet.m_PendingRowDeletes) {
+      if (m.first < nAt && m.second >= nAt) {
+        marks.emplace_back(m.first, nAt - 1);
+        marks.emplace_back(nAt + nCount, m.second + nCount);
+        continue;
+      }
+      if (m.first >= nAt) {
+        m.first += nCount;
+        m.second += nCount;
+      }
+      marks.push_back(m);
+    }
+    sheet.m_PendingRowDeletes = std::move(marks);
+  }
   if (sheet.m_PrintArea) {
     if (sheet.m_PrintArea->m_nRow1 >= nAt) sheet.m_PrintArea->m_nRow1 += nCount;
     if (sheet.m_PrintArea->m_nRow2 >= nAt) sheet.m_PrintArea->m_nRow2 += nCount;
@@ -606,6 +624,11 @@ void CXLBook::DeleteRows(int nSheet, int nFirst, int nLast) {
              pics.end());
   if (sheet.m_PrintArea && !DeleteRowsFromSpan(sheet.m_PrintArea->m_nRow1, sheet.m_PrintArea->m_nRow2, nFirst, nLast))
     sheet.m_PrintArea.reset();
+  // Registered rows follow their rows; a registered row deleted now is gone.
+  auto& marks = sheet.m_PendingRowDeletes;
+  marks.erase(std::remove_if(marks.begin(), marks.end(),
+                             [&](std::pair<int, int>& m) { return !DeleteRowsFromSpan(m.first, m.second, nFirst, nLast); }),
+              marks.end());
   Changed();
 }
 

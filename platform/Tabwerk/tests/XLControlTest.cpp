@@ -111,6 +111,51 @@ TEST_F(ControlFixture, CellsWrittenAndReadBack) {
   EXPECT_TRUE(xl.CellOutLine("B2", "AZ2000", 1, 1, 2));
 }
 
+TEST_F(ControlFixture, RegisteredRowsFollowRowsInsertedAndDeletedAboveThem) {
+  CXLControl xl(0);
+  xl.NewXL();
+  for (int r = 1; r <= 20; ++r) xl.SetXL(r - 1, 0, ("r" + std::to_string(r)).c_str(), 0);
+  EXPECT_TRUE(xl.DeleteRowLine(10, 12));
+  EXPECT_TRUE(xl.InsertRowLine(5, 3));           // the marks move to 13..15
+  EXPECT_TRUE(xl.DeleteRowLineDirect(2, 2));     // ... to 12..14
+  EXPECT_TRUE(xl.InsertCopyRowLine(3, 4, 1));    // rows "r4" and a blank one: ... to 14..16
+  EXPECT_EQ(xl.GetXL("A14"), "r10");
+  // A row inserted inside a marked range is not marked.
+  EXPECT_TRUE(xl.InsertRowLine(15, 1));
+  xl.SetXL("A15", "new", 0);
+  EXPECT_TRUE(xl.DeleteRowLineEnd());
+  std::vector<std::string> left;
+  for (int r = 0; r < 30; ++r) {
+    const std::string s = std::string(xl.GetXL(r, 0));
+    if (!s.empty()) left.push_back(s);
+  }
+  EXPECT_EQ(left, (std::vector<std::string>{"r4", "r1", "r3", "r4", "r5", "r6", "r7", "r8", "r9", "new",
+                                            "r13", "r14", "r15", "r16", "r17", "r18", "r19", "r20"}));
+
+  // A marked row that is deleted directly takes its mark with it.
+  CXLControl xl2(0);
+  xl2.NewXL();
+  for (int r = 1; r <= 8; ++r) xl2.SetXL(r - 1, 0, ("r" + std::to_string(r)).c_str(), 0);
+  EXPECT_TRUE(xl2.DeleteRowLine(3, 4));
+  EXPECT_TRUE(xl2.DeleteRowLineDirect(2, 3));    // r2, r3 gone; r4 stays marked (now row 2)
+  EXPECT_TRUE(xl2.DeleteRowLineEnd());
+  left.clear();
+  for (int r = 0; r < 8; ++r) {
+    const std::string s = std::string(xl2.GetXL(r, 0));
+    if (!s.empty()) left.push_back(s);
+  }
+  EXPECT_EQ(left, (std::vector<std::string>{"r1", "r5", "r6", "r7", "r8"}));
+  CXLControl xl3(0);
+  xl3.NewXL();
+  for (int r = 1; r <= 6; ++r) xl3.SetXL(r - 1, 0, ("r" + std::to_string(r)).c_str(), 0);
+  EXPECT_TRUE(xl3.DeleteRowLine(3, 3));
+  EXPECT_TRUE(xl3.DeleteRowLineDirect(2, 4));
+  EXPECT_TRUE(xl3.DeleteRowLineEnd());
+  EXPECT_EQ(xl3.GetXL("A1"), "r1");
+  EXPECT_EQ(xl3.GetXL("A2"), "r5");
+  EXPECT_EQ(xl3.GetXL("A3"), "r6");
+}
+
 TEST_F(ControlFixture, RegisteredRowsAreDeletedTogether) {
   CXLControl xl(0);
   xl.NewXL();

@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTreeWidget>
 
 namespace
@@ -798,4 +799,70 @@ void CLabelControl::Apply()
 		w->setPalette(pal);
 		w->update();
 	});
+}
+
+// ---- tab control ------------------------------------------------------------------
+
+void CTabCtrl::PreSubclassWindow()
+{
+	auto* t = qobject_cast<QTabBar*>(m_hWnd);
+	if (t == nullptr)
+		return;
+	QObject::connect(t, &QTabBar::currentChanged, t, [this, t](int) {
+		if (m_bSetting || AfxWndOfWidget(t) != this)
+			return;
+		NMHDR hdr;
+		hdr.hwndFrom = t;
+		hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
+		hdr.code = TCN_SELCHANGE;
+		if (CWnd* parent = ParentWndOf(t))
+			parent->SendMessage(WM_NOTIFY, hdr.idFrom, reinterpret_cast<LPARAM>(&hdr));
+	});
+}
+
+LONG CTabCtrl::InsertItem(int nItem, LPCTSTR lpszItem)
+{
+	auto* t = qobject_cast<QTabBar*>(m_hWnd);
+	if (t == nullptr)
+		return -1;
+	m_bSetting = true;
+	const int n = t->insertTab(nItem, QStr(lpszItem));
+	m_bSetting = false;
+	return n;
+}
+
+int CTabCtrl::GetCurSel() const
+{
+	auto* t = qobject_cast<QTabBar*>(m_hWnd);
+	return t != nullptr ? t->currentIndex() : -1;
+}
+
+int CTabCtrl::SetCurSel(int nItem)
+{
+	auto* t = qobject_cast<QTabBar*>(m_hWnd);
+	if (t == nullptr || nItem < 0 || nItem >= t->count())
+		return -1;
+	const int old = t->currentIndex();
+	m_bSetting = true;
+	t->setCurrentIndex(nItem);
+	m_bSetting = false;
+	return old;
+}
+
+int CTabCtrl::GetItemCount() const
+{
+	auto* t = qobject_cast<QTabBar*>(m_hWnd);
+	return t != nullptr ? t->count() : 0;
+}
+
+BOOL CTabCtrl::DeleteAllItems()
+{
+	auto* t = qobject_cast<QTabBar*>(m_hWnd);
+	if (t == nullptr)
+		return FALSE;
+	m_bSetting = true;
+	while (t->count() > 0)
+		t->removeTab(0);
+	m_bSetting = false;
+	return TRUE;
 }

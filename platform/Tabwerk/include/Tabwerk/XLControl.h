@@ -121,8 +121,10 @@ public:
   // --- rows (from 1) and blocks
   BOOL InsertRowLine(long nRow, long nCount = 1);
   BOOL InsertCopyRowLine(long nFirst, long nLast, long nAt);
-  // Registers rows for deletion; they keep their numbers until
-  // DeleteRowLineEnd deletes every registered row at once.
+  // Registers rows for deletion; DeleteRowLineEnd deletes every registered
+  // row at once.  A registration follows its rows when rows are inserted or
+  // deleted above them (InsertRowLine, InsertCopyRowLine,
+  // DeleteRowLineDirect); a registered row that is itself deleted is gone.
   BOOL DeleteRowLine(long nFirst, long nLast);
   BOOL DeleteRowLineEnd();
   BOOL DeleteRowLineDirect(long nFirst, long nLast);

@@ -168,3 +168,33 @@ void CXvOptionsTreeCtrl::ClickItem(int i)
 	m_pOptions->ClickItem(i);
 	RefreshTicks();
 }
+
+HTREEITEM CXvOptionsTreeCtrl::GetRootItem() const
+{
+	auto* t = qobject_cast<QTreeWidget*>(m_hWnd);
+	return t && t->topLevelItemCount() > 0 ? reinterpret_cast<HTREEITEM>(t->topLevelItem(0)) : nullptr;
+}
+
+HTREEITEM CXvOptionsTreeCtrl::GetNextSiblingItem(HTREEITEM hItem) const
+{
+	auto* t = qobject_cast<QTreeWidget*>(m_hWnd);
+	if (t == nullptr || hItem == nullptr)
+		return nullptr;
+	auto* it = reinterpret_cast<QTreeWidgetItem*>(hItem);
+	if (QTreeWidgetItem* p = it->parent())
+	{
+		const int i = p->indexOfChild(it) + 1;
+		return i < p->childCount() ? reinterpret_cast<HTREEITEM>(p->child(i)) : nullptr;
+	}
+	const int i = t->indexOfTopLevelItem(it) + 1;
+	return i < t->topLevelItemCount() ? reinterpret_cast<HTREEITEM>(t->topLevelItem(i)) : nullptr;
+}
+
+BOOL CXvOptionsTreeCtrl::Expand(HTREEITEM hItem, UINT nCode)
+{
+	if (hItem == nullptr)
+		return FALSE;
+	auto* it = reinterpret_cast<QTreeWidgetItem*>(hItem);
+	it->setExpanded(nCode == TVE_EXPAND ? true : nCode == TVE_COLLAPSE ? false : !it->isExpanded());
+	return TRUE;
+}

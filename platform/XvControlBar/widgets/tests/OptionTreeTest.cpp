@@ -107,6 +107,17 @@ TEST(OptionTreeTest, ClicksSetTheValuesAndInitializeTicksTheCurrentOnes)
 	EXPECT_NE(other.pixel(8, 8) & 0xFFFFFF, 0u);
 	if (const char* dir = std::getenv("VELMO_SCREENSHOT_DIR"))
 		page.GetSafeHwnd()->grab().save(QString(dir) + "/option-tree.png");
+
+	// Item handles: the one top item has no sibling; collapsing it closes it.
+	HTREEITEM hRoot = page.m_ctlTree.GetRootItem();
+	ASSERT_EQ(reinterpret_cast<QTreeWidgetItem*>(hRoot), heading);
+	EXPECT_EQ(page.m_ctlTree.GetNextSiblingItem(hRoot), nullptr);
+	EXPECT_TRUE(page.m_ctlTree.Expand(hRoot, TVE_COLLAPSE));
+	EXPECT_FALSE(heading->isExpanded());
+	EXPECT_TRUE(page.m_ctlTree.Expand(hRoot, TVE_TOGGLE));
+	EXPECT_TRUE(heading->isExpanded());
+	const HTREEITEM hFirst = reinterpret_cast<HTREEITEM>(heading->child(0));
+	EXPECT_EQ(page.m_ctlTree.GetNextSiblingItem(hFirst), reinterpret_cast<HTREEITEM>(heading->child(1)));
 	page.DestroyWindow();
 }
 

@@ -286,3 +286,30 @@ private:
 	long m_nFore = 0;
 	long m_nBack = -1; // the dialog's face
 };
+
+// ---- tab control ------------------------------------------------------------------
+
+enum : int
+{
+	TCN_SELCHANGE = -551
+};
+
+// The tabs of a dialog (template class "SysTabControl32").  A person's
+// change of tab sends TCN_SELCHANGE (WM_NOTIFY) to the parent; SetCurSel
+// sends nothing.
+class CTabCtrl : public CWnd
+{
+public:
+	LONG InsertItem(int nItem, LPCTSTR lpszItem);
+	int GetCurSel() const;
+	// The previous tab, -1 when there is none.
+	int SetCurSel(int nItem);
+	int GetItemCount() const;
+	BOOL DeleteAllItems();
+
+protected:
+	void PreSubclassWindow() override;
+
+private:
+	bool m_bSetting = false;
+};

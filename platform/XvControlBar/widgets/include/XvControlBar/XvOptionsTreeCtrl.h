@@ -5,6 +5,7 @@
 
 #include <XvControlBar/XvOptions.h>
 
+#include <mfcwnd/CommonControls.h>
 #include <mfcwnd/Wnd.h>
 
 class CXvOptionsTreeCtrl : public CWnd
@@ -22,6 +23,13 @@ public:
 	void ClickItem(int i);
 	// Re-reads the ticks from the store.
 	void RefreshTicks();
+
+	// Item handles as the tree control gives them: the first top item, the
+	// next item under the same parent (null after the last), and expanding
+	// (TVE_EXPAND), collapsing (TVE_COLLAPSE) or toggling an item.
+	HTREEITEM GetRootItem() const;
+	HTREEITEM GetNextSiblingItem(HTREEITEM hItem) const;
+	BOOL Expand(HTREEITEM hItem, UINT nCode);
 
 protected:
 	void PreSubclassWindow() override;

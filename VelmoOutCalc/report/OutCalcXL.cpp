@@ -1,0 +1,360 @@
+#include "VelmoOutCalc/report/OutCalcXL.h"
+
+#include "VelmoOutCalc/report/OutExcel.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+
+#include <Davaro/Davaro.h>
+#include <Tabwerk/WmfViewerDlg.h>
+#include <Tabwerk/XLControl.h>
+#include <common/text/Rounding.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace outcalcxl_detail
+{
+// The report's one face for every cell it writes.
+const char* const kReportFace = "굴림체";
+
+CString CellText(const CString& strCol, long nRow)
+{
+	CString s;
+	s.Format("%s%d", (LPCTSTR)strCol, (int)nRow);
+	return s;
+}
+
+CString FormatValue(const char* szFormat, double dValue)
+{
+	char buf[512];
+	std::snprintf(buf, sizeof(buf), szFormat, dValue);
+	return CString(buf);
+}
+} // namespace outcalcxl_detail
+
+
+std::atomic<long> CVelmoOutCalcXL::s_nDialogTab{0};
+std::atomic<int> CVelmoOutCalcXL::s_bDialogPicture{1};
+
+CVelmoOutCalcXL::CVelmoOutCalcXL() : m_mapCell(10), m_mapSheetCell(10), m_mapKeepCell(10) {}
+
+CVelmoOutCalcXL::~CVelmoOutCalcXL() = default;
+
+void CVelmoOutCalcXL::SetDialogState(long nTab, BOOL bPictureBox)
+{
+	s_nDialogTab.store(nTab);
+	s_bDialogPicture.store(bPictureBox ? 1 : 0);
+}
+
+long CVelmoOutCalcXL::GetDialogTab() { return s_nDialogTab.load(); }
+
+BOOL CVelmoOutCalcXL::IsDialogPictureBox() { return s_bDialogPicture.load() != 0; }
+
+CString CVelmoOutCalcXL::GetNumberFormatText(long nDecimal)
+{
+	if (nDecimal == 0)
+		return "###0";
+	CString s = "###0.";
+	for (long i = 0; i < nDecimal; ++i)
+		s += "0";
+	return s;
+}
+
+void CVelmoOutCalcXL::SetRangeNumberFormat(CXLControl* pXL, long* pRow, CString strCol1, CString strCol2,
+                                           long nRows, long nDecimal)
+{
+	if (pXL == nullptr || pRow == nullptr)
+		return;
+	const long nFirst = nRows > 0 ? *pRow : *pRow - 1;
+	const long nLast = nRows > 0 ? *pRow + nRows - 1 : *pRow;
+	pXL->SetNumberFormat(outcalcxl_detail::CellText(strCol1, nFirst), outcalcxl_detail::CellText(strCol2, nLast), GetNumberFormatText(nDecimal));
+}
+
+void CVelmoOutCalcXL::RecordName(CXLControl* pXL, const CString& strName, const CString& strCell)
+{
+	if (strName.IsEmpty())
+		return;
+	m_mapCell.SetAt(strName, strCell);
+	CString strRef;
+	strRef.Format("'%s'!%s", (LPCTSTR)pXL->GetSheetName(), (LPCTSTR)strCell);
+	m_mapSheetCell.SetAt(strName, strRef);
+	if (m_bKeepCell)
+		m_mapKeepCell.SetAt(strName, strCell);
+}
+
+void CVelmoOutCalcXL::FinishRange(CXLControl* pXL, const CString& strCell1, const CString& strCell2,
+                                  short nColor, short nSize, long bBold, long nAlign, const CString& strName,
+                                  BOOL bAlign, BOOL bFont)
+{
+	if (bAlign)
+		pXL->SetHoriAlign(strCell1, strCell2, nAlign);
+	if (bFont)
+		pXL->SetFonts(strCell1, strCell2, nSize, outcalcxl_detail::kReportFace, nColor, bBold);
+	RecordName(pXL, strName, strCell1);
+}
+
+void CVelmoOutCalcXL::SetXLNumber(CXLControl* pXL, double dValue, long* pRow, CString strCol1, CString strCol2,
+                                  long nRowAdd, short nColor, short nSize, long bBold, long nAlign,
+                                  CString strName, long nDecimal)
+{
+	if (pXL == nullptr)
+		return;
+	const CString c1 = outcalcxl_detail::CellText(strCol1, *pRow), c2 = outcalcxl_detail::CellText(strCol2, *pRow);
+	pXL->SetXL(c1, outcalcxl_detail::FormatValue("%.9f", dValue), 0);
+	if (c1 != c2)
+		pXL->SetMergeCell(c1, c2);
+	FinishRange(pXL, c1, c2, nColor, nSize, bBold, nAlign, strName, TRUE, TRUE);
+	SetRangeNumberFormat(pXL, pRow, strCol1, strCol2, 1, nDecimal);
+	*pRow += nRowAdd;
+}
+
+void CVelmoOutCalcXL::SetXLText(CXLControl* pXL, CString strText, long* pRow, CString strCol1, CString strCol2,
+                                long nRowAdd, short nColor, short nSize, long bBold, long nAlign, CString strName,
+                                long nDecimal)
+{
+	if (pXL == nullptr)
+		return;
+	const CString c1 = outcalcxl_detail::CellText(strCol1, *pRow), c2 = outcalcxl_detail::CellText(strCol2, *pRow);
+	pXL->SetXL(c1, strText, 0);
+	if (c1 != c2)
+		pXL->SetMergeCell(c1, c2);
+	// The sheet default font (size 9, automatic colour, regular) is left to
+	// the sheet, and alignment 0 to the cell's own.
+	const BOOL bFont = !(nSize == 9 && nColor == 0 && bBold == 0);
+	FinishRange(pXL, c1, c2, nColor, nSize, bBold, nAlign, strName, nAlign != 0, bFont);
+	SetRangeNumberFormat(pXL, pRow, strCol1, strCol2, 1, nDecimal);
+	*pRow += nRowAdd;
+}
+
+void CVelmoOutCalcXL::SetXLNumberSpan(CXLControl* pXL, double dValue, long* pRow, CString strCol1,
+                                      CString strCol2, long nRows, short nColor, short nSize, long bBold,
+                                      long nAlign, CString strName, long nDecimal, long bOutline, long nCellColor)
+{
+	if (pXL == nullptr)
+		return;
+	const CString c1 = outcalcxl_detail::CellText(strCol1, nRows > 0 ? *pRow : *pRow - 1);
+	const CString c2 = outcalcxl_detail::CellText(strCol2, nRows > 0 ? *pRow + nRows - 1 : *pRow);
+	pXL->SetXL(c1, outcalcxl_detail::FormatValue("%.9f", dValue), 0);
+	pXL->SetMergeCell(c1, c2);
+	if (nCellColor != 2)
+		pXL->SetCellColor(c1, c2, nCellColor);
+	pXL->SetHoriAlign(c1, c2, nAlign);
+	pXL->SetFonts(c1, c2, nSize, outcalcxl_detail::kReportFace, nColor, bBold);
+	if (bOutline)
+		pXL->CellOutLine(c1, c2, 1, 1, 2);
+	RecordName(pXL, strName, c1);
+	SetRangeNumberFormat(pXL, pRow, strCol1, strCol2, nRows, nDecimal);
+}
+
+void CVelmoOutCalcXL::SetXLTextSpan(CXLControl* pXL, CString strText, long* pRow, CString strCol1,
+                                    CString strCol2, long nRows, short nColor, short nSize, long bBold, long nAlign,
+                                    CString strName, long nDecimal, long bOutline, long nCellColor)
+{
+	if (pXL == nullptr)
+		return;
+	const CString c1 = outcalcxl_detail::CellText(strCol1, nRows > 0 ? *pRow : *pRow - 1);
+	const CString c2 = outcalcxl_detail::CellText(strCol2, nRows > 0 ? *pRow + nRows - 1 : *pRow);
+	if (!strText.IsEmpty())
+	{
+		pXL->SetXL(c1, strText, 0);
+		pXL->SetMergeCell(c1, c2);
+		if (nCellColor != 2)
+			pXL->SetCellColor(c1, c2, nCellColor);
+	}
+	pXL->SetHoriAlign(c1, c2, nAlign);
+	pXL->SetFonts(c1, c2, nSize, outcalcxl_detail::kReportFace, nColor, bBold);
+	if (bOutline)
+		pXL->CellOutLine(c1, c2, 1, 1, 2);
+	RecordName(pXL, strName, c1);
+	SetRangeNumberFormat(pXL, pRow, strCol1, strCol2, nRows, nDecimal);
+}
+
+void CVelmoOutCalcXL::SetXLNumberLine(CXLControl* pXL, double dValue, long* pRow, CString strCol1,
+                                      CString strCol2, long nRowAdd, short nColor, short nSize, long bBold,
+                                      long nAlign, CString strName, long nDecimal)
+{
+	if (pXL == nullptr)
+		return;
+	const CString c1 = outcalcxl_detail::CellText(strCol1, *pRow), c2 = outcalcxl_detail::CellText(strCol2, *pRow);
+	// No decimals, as printf rounds them (an exact half goes to even).
+	pXL->SetXL(c1, outcalcxl_detail::FormatValue("%.lf", dValue), 0);
+	pXL->SetMergeCell(c1, c2);
+	pXL->SetHoriAlign(c1, c2, nAlign);
+	pXL->SetFonts(c1, c2, nSize, outcalcxl_detail::kReportFace, nColor, bBold);
+	pXL->CellLine(c1, c2, 4, 1, 2);
+	RecordName(pXL, strName, c1);
+	SetRangeNumberFormat(pXL, pRow, strCol1, strCol2, 1, nDecimal);
+	*pRow += nRowAdd;
+}
+
+void CVelmoOutCalcXL::SetXLTextLine(CXLControl* pXL, CString strText, long* pRow, CString strCol1,
+                                    CString strCol2, long nRowAdd, short nColor, short nSize, long bBold,
+                                    long nAlign, CString strName, long nDecimal)
+{
+	if (pXL == nullptr)
+		return;
+	const CString c1 = outcalcxl_detail::CellText(strCol1, *pRow), c2 = outcalcxl_detail::CellText(strCol2, *pRow);
+	if (!strText.IsEmpty())
+	{
+		pXL->SetXL(c1, strText, 0);
+		pXL->SetMergeCell(c1, c2);
+	}
+	pXL->SetHoriAlign(c1, c2, nAlign);
+	pXL->SetFonts(c1, c2, nSize, outcalcxl_detail::kReportFace, nColor, bBold);
+	pXL->CellLine(c1, c2, 4, 1, 2);
+	RecordName(pXL, strName, c1);
+	SetRangeNumberFormat(pXL, pRow, strCol1, strCol2, 1, nDecimal);
+	*pRow += nRowAdd;
+}
+
+CXLControl* CVelmoOutCalcXL::GetPictureBook() const
+{
+	if (m_pOutCalcStd == nullptr || m_pOutCalcStd->GetVelmoOutExcel() == nullptr)
+		return nullptr;
+	return m_pOutCalcStd->GetVelmoOutExcel()->m_pPictureXL;
+}
+
+void CVelmoOutCalcXL::CopyXLPicture(CXLControl* pXL, CString strPicture, long nRow, CString strCol)
+{
+	CXLControl* pBook = GetPictureBook();
+	if (pXL == nullptr || pBook == nullptr)
+		return;
+	pXL->CopyPicture(pBook, strPicture, outcalcxl_detail::CellText(strCol, nRow));
+}
+
+void CVelmoOutCalcXL::ShowInViewer(CDavaro* pDom)
+{
+	if (CWmfViewerDlg* pViewer = CXLControl::GetWmfViewer())
+		pViewer->InsertDavaro(pDom, CString());
+}
+
+void CVelmoOutCalcXL::InsertDavaroByRows(CXLControl* pXL, CDavaro* pDom, long* pRow, double dLeft, long nRows,
+                                         BOOL bAdvance, BOOL bCenter, BOOL bWide)
+{
+	if (pXL == nullptr || pDom == nullptr)
+		return;
+	// On the report tab only when pictures are asked for; the check list
+	// always carries its figures.
+	if (GetDialogTab() == 0 && !IsDialogPictureBox())
+		return;
+	pDom->SetCalcExtRect();
+	double dx = pDom->GetExtWidth(), dy = pDom->GetExtHeight();
+	if (dx <= 0 || dy <= 0)
+		return;
+	const double h = pXL->GetCellHeight(1, -1);
+	const double w = pXL->GetCellWidth(1, -1);
+	const double u = 10 * w;
+	const long nCols = bWide ? 40 : 27;
+	const double H = nRows * u;
+	const double W = H * dx / dy;
+	const double A = nCols * h - 2 * dLeft;
+	const double W2 = W > A ? A : W;
+	pDom->RedrawByScale(W2 / W, 1);
+	pDom->SetCalcExtRect();
+	if (bCenter)
+		dLeft = (nCols * h - W2) / 2;
+	pXL->AddDomWmfAuto(pDom, "", dLeft * h / u, (*pRow - 1) * h, W2, H);
+	ShowInViewer(pDom);
+	if (bAdvance)
+		*pRow += nRows + 1;
+}
+
+void CVelmoOutCalcXL::InsertDavaroByCols(CXLControl* pXL, CDavaro* pDom, long* pRow, long nLeftCols,
+                                         long nWidthCols, BOOL bAdvance, BOOL bCenter, BOOL bWide)
+{
+	if (pXL == nullptr || pDom == nullptr)
+		return;
+	if (!IsDialogPictureBox())
+		return;
+	pDom->SetCalcExtRect();
+	double dx = pDom->GetExtWidth(), dy = pDom->GetExtHeight();
+	if (dx <= 0 || dy <= 0)
+		return;
+	const double h = pXL->GetCellHeight(1, -1);
+	const double c = h * 0.8333333333333334;
+	const long nCols = bWide ? 38 : 27;
+	const double W = 25.0 * nWidthCols;
+	const double H = W * dy / dx;
+	const double dLeft = bCenter ? (nCols * c - nWidthCols * c) / 2 : nLeftCols * c;
+	pXL->AddDomWmfAuto(pDom, "", dLeft, (*pRow - 1) * h, W, H);
+	ShowInViewer(pDom);
+	if (bAdvance)
+		*pRow += (long)Round(H * 0.03333333333333333, 0);
+}
+
+void CVelmoOutCalcXL::SetColumnWidth(CXLControl* pXL, long nFirst, long nLast, long nWidth)
+{
+	if (pXL == nullptr)
+		return;
+	pXL->SetCellWidth((int)nFirst, (int)nLast, (double)nWidth);
+}
+
+CString CVelmoOutCalcXL::GetCellRef(CString strName)
+{
+	CString strRef, s;
+	if (m_mapCell.Lookup(strName, s))
+		strRef = s;
+	if (m_bUseSheetRef && m_mapSheetCell.Lookup(strName, s))
+		strRef = s;
+	if (m_bKeepCell && m_mapKeepCell.Lookup(strName, s))
+		strRef = s;
+	return strRef;
+}
+
+double CVelmoOutCalcXL::GetCellValue(CXLControl* pXL, CString strName)
+{
+	if (pXL == nullptr)
+		return 0;
+	const CString strRef = GetCellRef(strName);
+	if (strRef.IsEmpty())
+		return 0;
+	return std::atof(pXL->GetXL(strRef));
+}
+
+void CVelmoOutCalcXL::ClearCellNames()
+{
+	m_mapCell.RemoveAll();
+	m_mapSheetCell.RemoveAll();
+}
+
+void CVelmoOutCalcXL::SetUseSheetRef(long bOn) { m_bUseSheetRef = bOn; }
+
+void CVelmoOutCalcXL::SetKeepCellNames(long bOn) { m_bKeepCell = bOn; }
+
+void CVelmoOutCalcXL::KeepCellRefs()
+{
+	POSITION pos = m_mapSheetCell.GetStartPosition();
+	while (pos != nullptr)
+	{
+		CString strKey, strValue;
+		m_mapSheetCell.GetNextAssoc(pos, strKey, strValue);
+		m_mapKeepCell.SetAt(strKey, strValue);
+	}
+}
+
+void CVelmoOutCalcXL::AddCellAlias(CXLControl* pXL, CString strName, CString strAlias)
+{
+	CString strCell;
+	if (!m_mapCell.Lookup(strName, strCell) || strCell.IsEmpty())
+		return;
+	m_mapCell.SetAt(strAlias, strCell);
+	if (m_bUseSheetRef && pXL != nullptr)
+	{
+		CString strRef;
+		strRef.Format("'%s'!%s", (LPCTSTR)pXL->GetSheetName(), (LPCTSTR)strCell);
+		m_mapSheetCell.SetAt(strAlias, strRef);
+	}
+	if (m_bKeepCell)
+		m_mapKeepCell.SetAt(strAlias, strCell);
+}
+
+void CVelmoOutCalcXL::SetSheetDefault(CXLControl* pXL, CString strFace, long nColWidth, double dRowHeight,
+                                      long nSize)
+{
+	if (pXL == nullptr)
+		return;
+	pXL->SetCellWidth(0, 255, (double)nColWidth);
+	pXL->SetCellHeight(0, 65535, dRowHeight);
+	pXL->SetFonts(0, 0, 65535, 255, nSize, strFace, 1, 0);
+	pXL->SetVerAlign(0, 0, 65535, 255, 2);
+	pXL->SetNumberFormat(0, 0, 65535, 255, "###0.000");
+}

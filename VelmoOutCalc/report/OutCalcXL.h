@@ -1,0 +1,119 @@
+#pragma once
+// The writer of report cells: every chapter writer of the calculation report
+// and of the design check list derives from it, and the report manager owns
+// one plain instance (the shared cell helper) that every writer receives.
+//
+// A cell operation writes one value into a cell range of the book being
+// written, sets the report's face "굴림체", alignment, number format, lines
+// and colour, advances the writer's row counter and records the cell under
+// a name.  Later cells refer to named cells by address, so that the report's
+// checks are formulas the workbook computes itself.
+//
+// Three name maps: plain addresses ("D12"), sheet-qualified references
+// ("'2. 단면가정'!D12") and kept entries that survive ClearCellNames.
+// GetCellRef looks them up in that order; the last one found wins.
+//
+// Other spellings used for these operations (the argument order is the
+// same everywhere; the 7th argument is the font colour index, the 9th bold):
+//
+// | here                           | section checks                 | joints                          | stiffeners                        | cross members                   |
+// |--------------------------------|--------------------------------|---------------------------------|-----------------------------------|---------------------------------|
+// | SetXLNumber / SetXLText        | WriteValue / WriteText         | SetXLNumber / SetXLText         | SetXLValue / SetXLText            | SetXLValue / SetXLText          |
+// | SetXLNumberSpan / SetXLTextSpan| WriteValueBox / WriteTextBox   | SetXLNumberBlock / SetXLTextBlock| SetXLValueOutLine / SetXLTextOutLine | SetXLValueBlock / SetXLTextBlock |
+// | SetXLNumberLine / SetXLTextLine| WriteValueLine / WriteTextLine | SetXLInteger / SetXLTextIfAny   | SetXLValueLine / SetXLTextLine    | SetXLValueLined / SetXLTextLined|
+// | CopyXLPicture                  | CopyPictureToCell              | InsertPicture                   | CopyXLPicture                     | CopyXLPicture                   |
+// | InsertDavaroByRows / ..ByCols  | –                              | InsertDrawing / InsertDrawingScaled | InsertDavaroByWidth / InsertDavaroByHeight | InsertDrawingByWidth / InsertDrawingAt |
+// | GetCellRef / ClearCellNames    | same                           | same                            | GetCellRef / ClearCellRefs        | GetCellName / ClearCellNames    |
+// | SetColumnWidth                 | –                              | –                               | SetXLCellWidth                    | SetXLCellWidth                  |
+//
+// The line writers always draw the bottom line.  The picture writers pair
+// by how the picture is sized: by a number of rows is InsertDavaroByRows,
+// by a width in columns is InsertDavaroByCols.  The check list's
+// PrepareCheckSheet is the check-list driver's AddCheckSheet.
+//
+// A null control makes every cell operation do nothing.
+
+#include <mfc/Afx.h>
+
+#include <atomic>
+
+class CXLControl;
+class CDavaro;
+class CVelmoOutCalcStd;
+
+class CVelmoOutCalcXL
+{
+public:
+	CVelmoOutCalcXL();
+	virtual ~CVelmoOutCalcXL();
+	CVelmoOutCalcXL(const CVelmoOutCalcXL&) = delete;
+	CVelmoOutCalcXL& operator=(const CVelmoOutCalcXL&) = delete;
+
+	virtual void SetXLNumber(CXLControl* pXL, double dValue, long* pRow, CString strCol1, CString strCol2,
+	                         long nRowAdd, short nColor, short nSize, long bBold, long nAlign, CString strName,
+	                         long nDecimal);
+	virtual void SetXLText(CXLControl* pXL, CString strText, long* pRow, CString strCol1, CString strCol2,
+	                       long nRowAdd, short nColor, short nSize, long bBold, long nAlign, CString strName,
+	                       long nDecimal);
+	virtual void SetXLNumberSpan(CXLControl* pXL, double dValue, long* pRow, CString strCol1, CString strCol2,
+	                             long nRows, short nColor, short nSize, long bBold, long nAlign, CString strName,
+	                             long nDecimal, long bOutline, long nCellColor);
+	virtual void SetXLTextSpan(CXLControl* pXL, CString strText, long* pRow, CString strCol1, CString strCol2,
+	                           long nRows, short nColor, short nSize, long bBold, long nAlign, CString strName,
+	                           long nDecimal, long bOutline, long nCellColor);
+	virtual void SetXLNumberLine(CXLControl* pXL, double dValue, long* pRow, CString strCol1, CString strCol2,
+	                             long nRowAdd, short nColor, short nSize, long bBold, long nAlign, CString strName,
+	                             long nDecimal);
+	virtual void SetXLTextLine(CXLControl* pXL, CString strText, long* pRow, CString strCol1, CString strCol2,
+	                           long nRowAdd, short nColor, short nSize, long bBold, long nAlign, CString strName,
+	                           long nDecimal);
+	virtual void CopyXLPicture(CXLControl* pXL, CString strPicture, long nRow, CString strCol);
+	virtual void InsertDavaroByRows(CXLControl* pXL, CDavaro* pDom, long* pRow, double dLeft, long nRows,
+	                                BOOL bAdvance, BOOL bCenter, BOOL bWide);
+	virtual void InsertDavaroByCols(CXLControl* pXL, CDavaro* pDom, long* pRow, long nLeftCols, long nWidthCols,
+	                                BOOL bAdvance, BOOL bCenter, BOOL bWide);
+	virtual void SetColumnWidth(CXLControl* pXL, long nFirst, long nLast, long nWidth);
+	virtual double GetCellValue(CXLControl* pXL, CString strName);
+	virtual CString GetCellRef(CString strName);
+	virtual void ClearCellNames();
+	virtual void SetUseSheetRef(long bOn);
+	virtual void SetSheetDefault(CXLControl* pXL, CString strFace, long nColWidth, double dRowHeight, long nSize);
+	virtual void KeepCellRefs();
+	virtual void SetKeepCellNames(long bOn);
+	virtual void AddCellAlias(CXLControl* pXL, CString strName, CString strAlias);
+
+	// The number format of nRows rows from the current row (nRows 0: the
+	// row above and the current row) over col1..col2.
+	void SetRangeNumberFormat(CXLControl* pXL, long* pRow, CString strCol1, CString strCol2, long nRows,
+	                         long nDecimal);
+
+	// "###0" for no decimals, else "###0." and as many zeros.
+	static CString GetNumberFormatText(long nDecimal);
+
+	// What the output dialog shows, published by the dialog on the GUI
+	// thread whenever it changes, so that a writer on the worker reads it
+	// without touching a window.  Without a dialog: report tab, box ticked.
+	static void SetDialogState(long nTab, BOOL bPictureBox);
+	static long GetDialogTab();
+	static BOOL IsDialogPictureBox();
+
+	CVelmoOutCalcStd* m_pOutCalcStd = nullptr;
+	CMapStringToString m_mapCell;
+	CMapStringToString m_mapSheetCell;
+	CMapStringToString m_mapKeepCell;
+	long m_bUseSheetRef = 0;
+	long m_bKeepCell = 0;
+
+protected:
+	// Alignment, font and name of a one-row writer over the range cell1..cell2.
+	void FinishRange(CXLControl* pXL, const CString& strCell1, const CString& strCell2, short nColor, short nSize,
+	                 long bBold, long nAlign, const CString& strName, BOOL bAlign, BOOL bFont);
+	void RecordName(CXLControl* pXL, const CString& strName, const CString& strCell);
+	// The spreadsheet control of the picture book open during a part; null
+	// outside a report run.
+	CXLControl* GetPictureBook() const;
+	void ShowInViewer(CDavaro* pDom);
+
+	static std::atomic<long> s_nDialogTab;
+	static std::atomic<int> s_bDialogPicture;
+};

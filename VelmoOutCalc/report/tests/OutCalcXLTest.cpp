@@ -1,0 +1,289 @@
+// The writer base: what each cell writer writes, merges, formats and names,
+// the row it leaves, and the three name maps.
+#include "VelmoOutCalc/report/OutCalcXL.h"
+
+#include <Davaro/Davaro.h>
+#include <DavaroRender/DavaroRenderer.h>
+#include "VelmoOutCalc/report/tests/ReportTestUtil.h"
+
+#include <testsupport/ScratchDir.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using report_test::CellStyle;
+using report_test::IsMerged;
+using report_test::MergeCount;
+
+namespace
+{
+
+class OutCalcXLTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		ASSERT_TRUE(xl.NewXL());
+		xl.SetActiveSheet("Sheet1");
+	}
+	CXLControl xl{0};
+	CVelmoOutCalcXL cell;
+};
+
+TEST_F(OutCalcXLTest, OneColumnTextWithSheetDefaultsSetsNoFontAndNoAlignment)
+{
+	long nRow = 5;
+	cell.SetXLText(&xl, "지간", &nRow, "D", "D", 2, 0, 9, 0, 0, "", 3);
+	EXPECT_EQ(nRow, 7);
+	EXPECT_EQ(CString(xl.GetXL("D5")), "지간");
+	EXPECT_EQ(MergeCount(xl), 0u);
+	const CXLStyle* pStyle = CellStyle(xl, 4, 3);
+	ASSERT_NE(pStyle, nullptr);
+	EXPECT_FALSE(pStyle->m_strFont.has_value());
+	EXPECT_FALSE(pStyle->m_nHoriAlign.has_value());
+	EXPECT_EQ(pStyle->m_strNumberFormat.value_or(""), "###0.000");
+
+	// A title: font and alignment, merged over its columns.
+	cell.SetXLText(&xl, "제목", &nRow, "A", "H", 1, 0, 11, 1, 6, "", 0);
+	EXPECT_TRUE(IsMerged(xl, 6, 0, 6, 7));
+	pStyle = CellStyle(xl, 6, 0);
+	ASSERT_NE(pStyle, nullptr);
+	EXPECT_EQ(pStyle->m_strFont.value_or(""), "굴림체");
+	EXPECT_EQ(pStyle->m_dSize.value_or(0), 11.0);
+	EXPECT_TRUE(pStyle->m_bBold.value_or(false));
+	EXPECT_EQ(pStyle->m_strNumberFormat.value_or(""), "###0");
+}
+
+TEST_F(OutCalcXLTest, EmptySpanTextWritesAndMergesNothingButFormatsAndNames)
+{
+	long nRow = 4;
+	cell.SetXLTextSpan(&xl, "", &nRow, "B", "D", 2, 0, 10, 0, 6, "빈칸", 2, 1, 15);
+	EXPECT_EQ(nRow, 4);
+	EXPECT_EQ(MergeCount(xl), 0u);
+	EXPECT_EQ(CString(xl.GetXL("B4")), "");
+	const CXLStyle* pStyle = CellStyle(xl, 3, 1);
+	ASSERT_NE(pStyle, nullptr);
+	EXPECT_FALSE(pStyle->m_nFillColor.has_value() && *pStyle->m_nFillColor != 0);
+	EXPECT_EQ(pStyle->m_strFont.value_or(""), "굴림체");
+	EXPECT_EQ(pStyle->m_strNumberFormat.value_or(""), "###0.00");
+	EXPECT_TRUE(pStyle->m_nBorder[XL_EDGE_TOP - 1].has_value());
+	EXPECT_EQ(cell.GetCellRef("빈칸"), "B4");
+
+	// With a text: written, merged and filled.
+	cell.SetXLTextSpan(&xl, "항 목", &nRow, "B", "D", 2, 0, 10, 0, 6, "", 2, 0, 15);
+	EXPECT_EQ(CString(xl.GetXL("B4")), "항 목");
+	EXPECT_TRUE(IsMerged(xl, 3, 1, 4, 3));
+	EXPECT_EQ(CellStyle(xl, 3, 1)->m_nFillColor.value_or(0), 15);
+}
+
+TEST_F(OutCalcXLTest, SpanRangesAndTheRowTheyLeave)
+{
+	struct Case
+	{
+		long nRows;
+		int r1, r2;  // rows from 0
+	};
+	const Case cases[] = {{0, 6, 7}, {3, 7, 9}, {1, 7, 7}};
+	for (const Case& c : cases)
+	{
+		CXLControl book(0);
+		ASSERT_TRUE(book.NewXL());
+		long nRow = 8;
+		cell.SetXLNumberSpan(&book, 40.0, &nRow, "C", "E", c.nRows, 0, 9, 0, 6, "", 1, 0, 2);
+		EXPECT_EQ(nRow, 8) << c.nRows;
+		EXPECT_TRUE(IsMerged(book, c.r1, 2, c.r2, 4)) << c.nRows;
+		EXPECT_EQ(CString(book.GetXL(c.r1, 2)), "40.0") << c.nRows;
+		EXPECT_EQ(CellStyle(book, c.r2, 4)->m_strNumberFormat.value_or(""), "###0.0") << c.nRows;
+		// Colour 2 sets no fill.
+		EXPECT_EQ(CellStyle(book, c.r1, 2)->m_nFillColor.value_or(0), 0) << c.nRows;
+	}
+}
+
+TEST_F(OutCalcXLTest, NumbersKeepNineDecimalsAndLinesNone)
+{
+	long nRow = 1;
+	cell.SetXLNumber(&xl, 12.6, &nRow, "A", "A", 1, 0, 9, 0, 2, "a", 9);
+	EXPECT_EQ(CString(xl.GetXL("A1")), "12.600000000");
+	cell.SetXLNumberLine(&xl, 12.6, &nRow, "A", "C", 1, 0, 9, 0, 2, "b", 0);
+	cell.SetXLNumberLine(&xl, 2.5, &nRow, "A", "C", 1, 0, 9, 0, 2, "c", 0);
+	cell.SetXLNumberLine(&xl, 3.5, &nRow, "A", "C", 1, 0, 9, 0, 2, "d", 0);
+	EXPECT_EQ(nRow, 5);
+	EXPECT_EQ(CString(xl.GetXL("A2")), "13");
+	// An exact half goes to the even neighbour.
+	EXPECT_EQ(CString(xl.GetXL("A3")), "2");
+	EXPECT_EQ(CString(xl.GetXL("A4")), "4");
+	EXPECT_TRUE(IsMerged(xl, 1, 0, 1, 2));
+	EXPECT_EQ(CellStyle(xl, 1, 0)->m_nBorder[XL_EDGE_BOTTOM - 1].value_or(0), (int)XL_BORDER_THIN);
+	// An empty line text writes nothing but still draws the line.
+	cell.SetXLTextLine(&xl, "", &nRow, "A", "C", 1, 0, 9, 0, 2, "", 0);
+	EXPECT_EQ(nRow, 6);
+	EXPECT_FALSE(IsMerged(xl, 4, 0, 4, 2));
+	EXPECT_EQ(CellStyle(xl, 4, 0)->m_nBorder[XL_EDGE_BOTTOM - 1].value_or(0), (int)XL_BORDER_THIN);
+}
+
+TEST_F(OutCalcXLTest, NumberFormatTexts)
+{
+	const std::pair<long, const char*> cases[] = {{0, "###0"}, {2, "###0.00"}, {3, "###0.000"}, {-1, "###0."}};
+	for (const auto& c : cases)
+		EXPECT_EQ(CVelmoOutCalcXL::GetNumberFormatText(c.first), c.second) << c.first;
+}
+
+TEST_F(OutCalcXLTest, NullControlDoesNothing)
+{
+	long nRow = 3;
+	cell.SetXLText(nullptr, "x", &nRow, "A", "B", 1, 0, 9, 0, 0, "n", 3);
+	cell.SetXLNumberLine(nullptr, 1, &nRow, "A", "B", 1, 0, 9, 0, 0, "n", 3);
+	EXPECT_EQ(nRow, 3);
+	EXPECT_EQ(cell.GetCellRef("n"), "");
+	EXPECT_EQ(cell.GetCellValue(nullptr, "n"), 0.0);
+}
+
+TEST_F(OutCalcXLTest, NameMapsLookupOrderKeepAndAlias)
+{
+	xl.SetSheetName("2. 단면가정", 100);
+	long nRow = 12;
+	cell.SetXLNumber(&xl, 250.0, &nRow, "D", "D", 1, 0, 9, 0, 2, "Fy", 1);
+	EXPECT_EQ(cell.GetCellRef("Fy"), "D12");
+	cell.SetUseSheetRef(1);
+	EXPECT_EQ(cell.GetCellRef("Fy"), "'2. 단면가정'!D12");
+	EXPECT_EQ(cell.GetCellValue(&xl, "Fy"), 250.0);
+
+	// Kept names survive a clear; with both switches on the kept entry wins.
+	cell.SetKeepCellNames(1);
+	cell.SetXLNumber(&xl, 1.5, &nRow, "E", "E", 1, 0, 9, 0, 2, "k", 1);
+	cell.ClearCellNames();
+	EXPECT_EQ(cell.GetCellRef("Fy"), "");
+	EXPECT_EQ(cell.GetCellRef("k"), "E13");
+	cell.SetXLNumber(&xl, 2.5, &nRow, "F", "F", 1, 0, 9, 0, 2, "k2", 1);
+	EXPECT_EQ(cell.GetCellRef("k2"), "F14");
+
+	// KeepCellRefs copies the sheet-qualified entries over the kept ones.
+	cell.KeepCellRefs();
+	cell.ClearCellNames();
+	EXPECT_EQ(cell.GetCellRef("k2"), "'2. 단면가정'!F14");
+
+	// An alias of an unknown name changes nothing; of a known name it
+	// follows the switches.
+	cell.AddCellAlias(&xl, "없음", "별칭");
+	EXPECT_EQ(cell.GetCellRef("별칭"), "");
+	EXPECT_EQ(cell.m_mapCell.GetCount(), 0);
+	cell.SetXLNumber(&xl, 3.0, &nRow, "G", "G", 1, 0, 9, 0, 2, "g", 1);
+	cell.AddCellAlias(&xl, "g", "gg");
+	EXPECT_EQ(cell.GetCellRef("gg"), "G15");
+	EXPECT_EQ(cell.m_mapSheetCell["gg"], "'2. 단면가정'!G15");
+}
+
+TEST_F(OutCalcXLTest, SheetDefaultsAndColumnWidth)
+{
+	cell.SetSheetDefault(&xl, "굴림체", 2, 22.5, 9);
+	EXPECT_DOUBLE_EQ(xl.GetCellHeight(1, -1), 22.5);
+	EXPECT_DOUBLE_EQ(xl.GetCellWidth(1, -1), 2.0);
+	cell.SetColumnWidth(&xl, 2, 3, 7);
+	EXPECT_DOUBLE_EQ(xl.GetCellWidth(1, 3), 7.0);
+	EXPECT_DOUBLE_EQ(xl.GetCellWidth(1, 4), 7.0);
+}
+
+TEST_F(OutCalcXLTest, PictureWritersFollowTheDialogsTabAndBox)
+{
+	// Without a picture book nothing is copied.
+	cell.CopyXLPicture(&xl, "그림", 3, "B");
+	EXPECT_TRUE(xl.GetBook()->GetSheet(0).m_Pictures.empty());
+
+	long nRow = 4;
+	CVelmoOutCalcXL::SetDialogState(0, FALSE);
+	cell.InsertDavaroByRows(&xl, nullptr, &nRow, 0, 10, TRUE, TRUE, FALSE);
+	EXPECT_EQ(nRow, 4);
+	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+	EXPECT_EQ(CVelmoOutCalcXL::GetDialogTab(), 0);
+	EXPECT_TRUE(CVelmoOutCalcXL::IsDialogPictureBox());
+}
+
+TEST_F(OutCalcXLTest, DrawingsAreSizedByRowsOrByColumns)
+{
+	report_test::TestApp();
+	CDavaroRenderer::Install();
+	cell.SetSheetDefault(&xl, "굴림체", 2, 22.5, 9);
+	CDavaro dom;
+	dom.LineTo(0, 0, 200, 0);
+	dom.LineTo(200, 0, 200, 100);
+	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+
+	// Ten rows high (u = 10 column widths), centred on 27 rows' width.
+	long nRow = 5;
+	cell.InsertDavaroByRows(&xl, &dom, &nRow, 0, 10, TRUE, TRUE, FALSE);
+	EXPECT_EQ(nRow, 16);
+	// Twenty columns of 5/6 row height wide, from column 2.
+	cell.InsertDavaroByCols(&xl, &dom, &nRow, 2, 20, TRUE, FALSE, FALSE);
+	EXPECT_EQ(nRow, 24);
+	const auto& pics = xl.GetBook()->GetSheet(0).m_Pictures;
+	ASSERT_EQ(pics.size(), 2u) << xl.GetLastError();
+	EXPECT_NEAR(pics[0].m_dHeight, 200.0, 1e-6);
+	EXPECT_NEAR(pics[0].m_dWidth, 400.0, 1e-6);
+	EXPECT_NEAR(pics[1].m_dWidth, 500.0, 1e-6);
+	EXPECT_NEAR(pics[1].m_dHeight, 250.0, 1e-6);
+
+	// On the report tab without the box nothing is inserted; the check-list
+	// tab inserts the row-sized drawing whatever the box says.
+	CVelmoOutCalcXL::SetDialogState(0, FALSE);
+	cell.InsertDavaroByRows(&xl, &dom, &nRow, 0, 10, TRUE, TRUE, FALSE);
+	cell.InsertDavaroByCols(&xl, &dom, &nRow, 2, 20, TRUE, FALSE, FALSE);
+	EXPECT_EQ(nRow, 24);
+	CVelmoOutCalcXL::SetDialogState(1, FALSE);
+	cell.InsertDavaroByRows(&xl, &dom, &nRow, 0, 10, FALSE, TRUE, TRUE);
+	EXPECT_EQ(nRow, 24);
+	EXPECT_EQ(pics.size(), 3u);
+	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+	CXLControl::RemoveTmpFiles();
+}
+
+// The report's checks are formulas over named cells: a real spreadsheet
+// computes them to the values the book shows.
+TEST(OutCalcXLLibreOffice, FormulasOverNamedCellsComputeToOurValues)
+{
+	const velmo_test::ScratchDir scratch("outcalc-libreoffice");
+	CXLControl xl(0);
+	ASSERT_TRUE(xl.NewXL());
+	CVelmoOutCalcXL cell;
+	cell.SetUseSheetRef(1);
+	xl.SetActiveSheet("Sheet1");
+	xl.SetSheetName("1. 설계조건", 100);
+	long nRow = 1;
+	cell.SetXLNumber(&xl, 240.0, &nRow, "D", "E", 1, 0, 9, 0, 2, "fsa", 1);
+	cell.SetXLNumber(&xl, 2.675, &nRow, "D", "E", 1, 0, 9, 0, 2, "t", 3);
+	cell.SetXLNumberLine(&xl, 12.6, &nRow, "D", "E", 1, 0, 9, 0, 2, "n", 0);
+
+	xl.SetActiveSheet("Sheet2");
+	xl.SetSheetName("2. 단면가정", 100);
+	nRow = 1;
+	cell.SetXLNumber(&xl, 181.25, &nRow, "C", "C", 1, 0, 9, 0, 2, "f", 2);
+	CString s;
+	s.Format("=%s*%s/%s", (LPCTSTR)cell.GetCellRef("f"), (LPCTSTR)cell.GetCellRef("n"),
+	         (LPCTSTR)cell.GetCellRef("fsa"));
+	cell.SetXLText(&xl, s, &nRow, "C", "C", 1, 0, 9, 0, 2, "ratio", 3);
+	s.Format("=IF(%s<=%s,\"O.K\",\"N.G\")", (LPCTSTR)cell.GetCellRef("f"), (LPCTSTR)cell.GetCellRef("fsa"));
+	cell.SetXLText(&xl, s, &nRow, "C", "E", 1, 0, 9, 0, 6, "", 3);
+	s.Format("=ROUND(%s,2)", (LPCTSTR)cell.GetCellRef("t"));
+	cell.SetXLText(&xl, s, &nRow, "C", "C", 1, 0, 9, 0, 2, "", 2);
+	const CString ours[4] = {xl.GetXL("C1"), xl.GetXL("C2"), xl.GetXL("C3"), xl.GetXL("C4")};
+	EXPECT_EQ(ours[1], "9.818");
+	EXPECT_EQ(ours[2], "O.K");
+	EXPECT_EQ(ours[3], "2.68");
+
+	const auto dir = scratch.Path();
+	ASSERT_TRUE(xl.SaveAs((dir / "named.xls").c_str()));
+	int status = 0;
+	const std::string log = report_test::ConvertWithLibreOffice(dir, "named.xlsx", &status);
+	ASSERT_EQ(status, 0) << log;
+	const auto rows = report_test::ReadCsv(dir / "out" / "named-2. 단면가정.csv");
+	ASSERT_GE(rows.size(), 4u) << log;
+	// LibreOffice gives the computed values, ours are shown to the cell's
+	// decimals (at most three here).
+	EXPECT_NEAR(std::atof(rows[0][2].c_str()), 181.25, 1e-9);
+	EXPECT_NEAR(std::atof(rows[1][2].c_str()), std::atof(ours[1]), 0.0005);
+	EXPECT_NEAR(std::atof(rows[1][2].c_str()), 181.25 * 13 / 240, 1e-9);
+	EXPECT_EQ(rows[2][2], "O.K");
+	EXPECT_EQ(rows[3][2], std::string(ours[3]));
+}
+
+} // namespace

@@ -1,0 +1,282 @@
+// The output dialog: its tabs and lists, the choice it hands to a driver,
+// and a whole run from the "출 력" button to "파일열기".
+#include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/OutExcel.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/VelmoOutputDlg.h"
+#include "VelmoOutCalc/report/tests/ReportTestUtil.h"
+
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/GlobarOption.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/bridge/PlateBxFinder.h>
+#include <VelmoData/crossmember/PlateCrossBeam.h>
+#include <VelmoData/crossmember/Section.h>
+#include <VelmoData/bridge/tests/BridgeFixture.h>
+#include <mfc/AfxMessage.h>
+#include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/FileDialog.h>
+#include <mfcwnd/ShellExecute.h>
+#include <testsupport/ScratchDir.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+class OutputDlgTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		report_test::TestApp();
+		velmo_test::BuildBridge(dm);
+		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, nullptr, nullptr);
+		pDlg = pStd->GetVelmoOutputDlg();
+		m_oldBox = AfxSetMessageBoxHandler([this](const CString& text, const CString& caption, UINT) {
+			boxes.emplace_back(std::string(text), std::string(caption));
+			return IDOK;
+		});
+		m_oldFile = AfxSetFileDialogHandler([this](const CFileDialogRequest& req) {
+			request = req;
+			return answer;
+		});
+		m_oldShell = AfxSetShellOpenHandler([this](const CString& s) {
+			opened.push_back(std::string(s));
+			return TRUE;
+		});
+		ASSERT_TRUE(pDlg->Create(CVelmoOutputDlg::IDD));
+		pDlg->ShowWindow(SW_SHOW);
+	}
+	void TearDown() override
+	{
+		pStd.reset();
+		AfxSetMessageBoxHandler(m_oldBox);
+		AfxSetFileDialogHandler(m_oldFile);
+		AfxSetShellOpenHandler(m_oldShell);
+		PumpMessages();
+	}
+	CGlobarOption* Opt() { return dm.GetOwnGlobalOption(); }
+	void WaitForRun()
+	{
+		QElapsedTimer t;
+		t.start();
+		while (pDlg->IsRunning() && t.elapsed() < 60000)
+			PumpMessages();
+		for (int i = 0; i < 5; ++i)
+			PumpMessages();
+	}
+	CString Text(int nID)
+	{
+		CString s;
+		pDlg->GetDlgItemText(nID, s);
+		return s;
+	}
+
+	CDataManage dm;
+	std::unique_ptr<CVelmoOutCalcStd> pStd;
+	CVelmoOutputDlg* pDlg = nullptr;
+	std::vector<std::pair<std::string, std::string>> boxes;
+	CFileDialogRequest request;
+	CString answer;
+	std::vector<std::string> opened;
+	velmo_test::ScratchDir scratch{"report-dialog"};
+	AfxMessageBoxHandler m_oldBox;
+	AfxFileDialogHandler m_oldFile;
+	AfxShellOpenHandler m_oldShell;
+};
+
+TEST_F(OutputDlgTest, TabsSwapTheTreeAndTheListAndPublishTheBox)
+{
+	EXPECT_EQ(pDlg->m_tabOutput.GetItemCount(), 2);
+	EXPECT_EQ(pDlg->GetCurrentTab(), 0);
+	EXPECT_TRUE(pDlg->m_treeParts.IsWindowVisible());
+	EXPECT_FALSE(pDlg->m_listItems.IsWindowVisible());
+	CString s;
+	pDlg->m_chkOption.GetWindowText(s);
+	EXPECT_EQ(s, "그림출력");
+	EXPECT_EQ(CVelmoOutCalcXL::GetDialogTab(), 0);
+	EXPECT_TRUE(CVelmoOutCalcXL::IsDialogPictureBox());
+	// The eight parts, every one collapsed.
+	auto* tree = qobject_cast<QTreeWidget*>(pDlg->m_treeParts.GetSafeHwnd());
+	ASSERT_NE(tree, nullptr);
+	int nTop = 0;
+	for (HTREEITEM h = pDlg->m_treeParts.GetRootItem(); h != nullptr; h = pDlg->m_treeParts.GetNextSiblingItem(h))
+	{
+		++nTop;
+		EXPECT_FALSE(reinterpret_cast<QTreeWidgetItem*>(h)->isExpanded());
+	}
+	EXPECT_EQ(nTop, 8);
+
+	pDlg->SelectTab(1);
+	EXPECT_EQ(pDlg->GetCurrentTab(), 1);
+	pDlg->m_chkOption.GetWindowText(s);
+	EXPECT_EQ(s, "1개파일로 출력");
+	EXPECT_FALSE(pDlg->m_chkOption.GetCheck());
+	EXPECT_TRUE(pDlg->m_listItems.IsWindowVisible());
+	EXPECT_FALSE(pDlg->m_treeParts.IsWindowVisible());
+	auto* l = qobject_cast<QListWidget*>(pDlg->m_listItems.GetSafeHwnd());
+	ASSERT_NE(l, nullptr);
+	ASSERT_EQ(l->count(), 12);
+	EXPECT_EQ(l->item(0)->text().toStdString(), "  1. 바닥판");
+	EXPECT_EQ(l->item(11)->text().toStdString(), " 12. 신축이음검토");
+	EXPECT_EQ(CVelmoOutCalcXL::GetDialogTab(), 1);
+	EXPECT_FALSE(CVelmoOutCalcXL::IsDialogPictureBox());
+
+	// Ticks go with a tab change; the box keeps its state per tab.
+	pDlg->SetItemCheck(3, TRUE);
+	pDlg->SelectTab(0);
+	EXPECT_TRUE(pDlg->m_chkOption.GetCheck());
+	pDlg->SelectTab(1);
+	EXPECT_FALSE(pDlg->GetItemCheck(3));
+	pDlg->OnCancel();
+}
+
+TEST_F(OutputDlgTest, OutputModesAndThePartsWithoutSubItems)
+{
+	for (int i = 0; i < CGlobarOption::kReportSheets; ++i)
+		Opt()->m_nReportSheetCheck[i] = Opt()->m_nReportItemCheck[i] = 0;
+	Opt()->m_nReportSheetCheck[2] = 1;
+	pDlg->FillPartTree();
+	// Part 3 with neither member forces nor reactions is not written.
+	pDlg->SaveTreeOptions();
+	EXPECT_EQ(Opt()->m_nReportSheetCheck[2], 0);
+	EXPECT_EQ(pDlg->SetOutputMode(), 99);
+	pDlg->OnButtonOutput();
+	ASSERT_EQ(boxes.size(), 1u);
+	EXPECT_EQ(boxes[0], std::make_pair(std::string("출력항목을 선택하십시요."), std::string("에러")));
+
+	Opt()->m_nReportSheetCheck[3] = 1;
+	pDlg->FillPartTree();
+	EXPECT_EQ(pDlg->SetOutputMode(), 0);
+	EXPECT_EQ(pDlg->m_nPartIndex, 3);
+	Opt()->m_nReportSheetCheck[6] = 1;
+	EXPECT_EQ(pDlg->SetOutputMode(), 1);
+	EXPECT_EQ(pStd->GetVelmoOutExcel()->m_bSplitBooks, 1);
+
+	pDlg->SelectTab(1);
+	pDlg->SetItemCheck(4, TRUE);
+	EXPECT_EQ(pDlg->SetOutputMode(), 3);
+	EXPECT_EQ(pDlg->m_nItemIndex, 4);
+	pDlg->SetItemCheck(0, TRUE);
+	EXPECT_EQ(pDlg->SetOutputMode(), 4);
+	pDlg->OnButtonSelectNone();
+	EXPECT_EQ(pDlg->SetOutputMode(), 99);
+	pDlg->OnCancel();
+}
+
+TEST_F(OutputDlgTest, ClosingDuringARunIsRefusedAndCancelStopsIt)
+{
+	for (int i = 0; i < CGlobarOption::kReportSheets; ++i)
+		Opt()->m_nReportSheetCheck[i] = Opt()->m_nReportItemCheck[i] = 0;
+	Opt()->m_nReportSheetCheck[1] = Opt()->m_nReportSheetCheck[7] = 1;
+	pDlg->FillPartTree();
+	// The worker's warning box holds the run while the window is closed.
+	std::atomic<bool> bHold{true};
+	AfxSetMessageBoxHandler([&](const CString& text, const CString& caption, UINT) {
+		boxes.emplace_back(std::string(text), std::string(caption));
+		while (bHold.load() && caption == "WARNING")
+			std::this_thread::sleep_for(std::chrono::milliseconds(5));
+		return IDOK;
+	});
+	answer = (scratch.Path() / "run.xlsx").c_str();
+	pDlg->OnButtonOutput();
+	ASSERT_TRUE(pDlg->IsRunning());
+	pDlg->SendMessage(WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
+	EXPECT_TRUE(pDlg->IsWindow());
+	ASSERT_GE(boxes.size(), 1u);
+	EXPECT_EQ(boxes.back(), std::make_pair(std::string("현재 작업이 진행중입니다."), std::string("알림")));
+	pDlg->OnCancel();  // "취 소": the stop request
+	EXPECT_TRUE(pStd->GetVelmoOutExcel()->IsAbort());
+	bHold = false;
+	WaitForRun();
+	EXPECT_TRUE(pDlg->IsWindow());
+	// The first book is not saved: the run stopped after its part.
+	EXPECT_FALSE(fs::exists(scratch.Path() / "run-2.xlsx"));
+	EXPECT_FALSE(fs::exists(scratch.Path() / "run-8.xlsx"));
+	EXPECT_EQ(Text(CVelmoOutputDlg::IDC_TEXT_LOWER), "출력준비");
+	// Idle again: the close box closes.
+	pDlg->SendMessage(WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
+	EXPECT_FALSE(pDlg->IsWindowVisible());
+}
+
+TEST_F(OutputDlgTest, TheTreeListsTheCheckedCrossBeamsBetweenGirders)
+{
+	// Girders 1 and 2: the cross beam of the first support is checked.
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	CPlateBxFinder finder(pBridge->GetGirder(0));
+	CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING);
+	ASSERT_NE(pBx, nullptr);
+	ASSERT_NE(pBx->GetSection(), nullptr);
+	ASSERT_NE(pBx->GetSection()->GetCrossBeam(), nullptr);
+	pBx->GetSection()->GetCrossBeam()->SetSectionCheck(TRUE);
+	pDlg->FillPartTree();
+	std::vector<std::string> rows;
+	for (int i = 0; i < pDlg->m_Options.GetItemCount(); ++i)
+		if (pDlg->m_Options.GetItem(i).sKey.IsEmpty())
+		{
+			std::string label(pDlg->m_Options.GetItem(i).sLabel);
+			rows.push_back(label.substr(label.find_first_not_of('\t')));
+		}
+	CString s;
+	s.Format("G1-G2 C%ld", pBx->GetNumberCrossBeam() + 1);
+	EXPECT_EQ(rows, std::vector<std::string>{std::string(s)});
+	pDlg->OnCancel();
+}
+
+TEST_F(OutputDlgTest, ARunFromTheButtonToOpeningTheBookAndItsFolder)
+{
+	for (int i = 0; i < CGlobarOption::kReportSheets; ++i)
+		Opt()->m_nReportSheetCheck[i] = Opt()->m_nReportItemCheck[i] = 0;
+	Opt()->m_nReportSheetCheck[0] = 1;
+	pDlg->FillPartTree();
+	// Nothing saved yet: the buttons open nothing.
+	pDlg->OnButtonOpenFile();
+	pDlg->OnButtonOpenFolder();
+	EXPECT_TRUE(opened.empty());
+
+	// Cancelled: nothing starts.
+	answer = "";
+	pDlg->OnButtonOutput();
+	EXPECT_FALSE(pDlg->IsRunning());
+	EXPECT_EQ(request.strTitle, "엑셀 파일 저장");
+	EXPECT_EQ(request.strInitialName, "-1");
+	EXPECT_EQ(request.strDefExt, "xlsx");
+	EXPECT_EQ(request.strFilter, "Microsoft Excel 통합 문서 (*.xlsx)|*.xlsx|모든파일 (*.*)|*.*||");
+
+	const fs::path path = scratch.Path() / "old bridge.xlsx" / "bridge.xlsx";
+	fs::create_directories(path.parent_path());
+	answer = path.c_str();
+	pDlg->OnButtonOutput();
+	WaitForRun();
+	ASSERT_TRUE(fs::exists(path));
+	EXPECT_TRUE(boxes.empty());
+	EXPECT_TRUE(pDlg->GetDlgItem(CVelmoOutputDlg::IDC_BUTTON_OUTPUT)->IsWindowEnabled());
+	EXPECT_TRUE(pDlg->GetDlgItem(CVelmoOutputDlg::IDC_BUTTON_OPEN_FILE)->IsWindowEnabled());
+	EXPECT_EQ(pDlg->m_ctlProgressLower.GetPos(), 0);
+	EXPECT_EQ(pDlg->m_ctlProgressUpper.GetPos(), 0);
+	EXPECT_EQ(Text(CVelmoOutputDlg::IDC_TEXT_LOWER), "1. 설계기준 및 바닥판(1/1)");
+	EXPECT_EQ(pDlg->m_strFileName, "bridge.xlsx");
+
+	pDlg->OnButtonOpenFile();
+	pDlg->OnButtonOpenFolder();
+	ASSERT_EQ(opened.size(), 2u);
+	EXPECT_EQ(opened[0], path.string());
+	// The folder is the book's own, whatever its name holds.
+	EXPECT_EQ(opened[1], path.parent_path().string());
+	pDlg->OnCancel();
+}
+
+} // namespace

@@ -1,0 +1,386 @@
+// The report manager and the two drivers on their worker threads: the books
+// they write, where, with which sheets, what they post and how a run ends.
+#include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/OutExcel.h"
+#include "VelmoOutCalc/report/OutExcelCheck.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/tests/ReportTestUtil.h"
+
+#include "VelmoOutCalc/checklist/XLCheckListFloor.h"
+#include "VelmoOutCalc/conditions/XLDesignCondition.h"
+#include "VelmoOutCalc/girder/XLDesignOfMold.h"
+#include "VelmoOutCalc/section/XLSectionCheck.h"
+
+#include <VelmoData/bridge/GlobarOption.h>
+#include <VelmoData/bridge/tests/BridgeFixture.h>
+#include <mfc/AfxMessage.h>
+#include <mfcwnd/AfxMsg.h>
+#include <testsupport/ScratchDir.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <mutex>
+#include <utility>
+
+namespace fs = std::filesystem;
+using report_test::SheetNames;
+
+namespace
+{
+
+// Records a run's posts as the dialog would receive them.
+struct CRecordingOwner : public IThreadWorkOwner
+{
+	void PostThreadMessage(UINT nMessage, WPARAM wCode, LPARAM lValue) override
+	{
+		std::lock_guard<std::mutex> lock(m);
+		posts.push_back({nMessage, wCode, (long)lValue, ""});
+	}
+	void PostThreadText(UINT nMessage, WPARAM wCode, const CString& text) override
+	{
+		std::lock_guard<std::mutex> lock(m);
+		posts.push_back({nMessage, wCode, 0, std::string(text)});
+	}
+	struct Post
+	{
+		UINT nMessage;
+		WPARAM wCode;
+		long nValue;
+		std::string text;
+	};
+	std::vector<Post> Texts(WPARAM code)
+	{
+		std::vector<Post> out;
+		for (const Post& p : posts)
+			if (p.wCode == code && (code == 1 || code == 3))
+				out.push_back(p);
+		return out;
+	}
+	std::vector<long> Values(WPARAM code)
+	{
+		std::vector<long> out;
+		for (const Post& p : posts)
+			if (p.wCode == code)
+				out.push_back(p.nValue);
+		return out;
+	}
+	bool HasText(WPARAM code, const std::string& s)
+	{
+		for (const Post& p : Texts(code))
+			if (p.text == s)
+				return true;
+		return false;
+	}
+	std::mutex m;
+	std::vector<Post> posts;
+};
+
+class ReportRunTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		velmo_test::BuildBridge(dm);
+		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, nullptr, nullptr);
+		m_oldHandler = AfxSetMessageBoxHandler([this](const CString& text, const CString& caption, UINT) {
+			std::lock_guard<std::mutex> lock(m_boxLock);
+			boxes.emplace_back(std::string(text), std::string(caption));
+			if (onBox)
+				onBox(boxes.size());
+			return IDOK;
+		});
+	}
+	void TearDown() override
+	{
+		pStd.reset();
+		AfxSetMessageBoxHandler(m_oldHandler);
+	}
+	UINT RunReport(int nMode, std::vector<DWORD> parts, const fs::path& path)
+	{
+		CVelmoOutExcel* p = pStd->GetVelmoOutExcel();
+		CDWordArray arr;
+		for (DWORD d : parts)
+			arr.Add(d);
+		p->m_bSplitBooks = parts.size() >= 2 ? 1 : 0;
+		p->m_strBookFile[0] = path.c_str();
+		p->SetRunChoice(nMode, arr, (int)parts.front() - 1);
+		p->Abort(FALSE);
+		EXPECT_TRUE(p->Begin(&owner, WM_REPORT_PROGRESS));
+		p->WaitForWork();
+		return p->GetResult();
+	}
+	UINT RunCheckList(int nMode, std::vector<DWORD> items, const fs::path& path, BOOL bOneFile)
+	{
+		CVelmoOutExcelCheck* p = pStd->GetVelmoOutExcelCheck();
+		CDWordArray arr;
+		for (DWORD d : items)
+			arr.Add(d);
+		p->m_bSplitBooks = items.size() >= 2 ? 1 : 0;
+		p->m_strBookFile[0] = path.c_str();
+		p->SetRunChoice(nMode, arr, (int)items.front() - 1, bOneFile);
+		p->Abort(FALSE);
+		EXPECT_TRUE(p->Begin(&owner, WM_CHECKLIST_PROGRESS));
+		p->WaitForWork();
+		return p->GetResult();
+	}
+
+	CDataManage dm;
+	std::unique_ptr<CVelmoOutCalcStd> pStd;
+	CRecordingOwner owner;
+	velmo_test::ScratchDir scratch{"report-run"};
+	std::mutex m_boxLock;
+	std::vector<std::pair<std::string, std::string>> boxes;
+	std::function<void(size_t)> onBox;
+	AfxMessageBoxHandler m_oldHandler;
+};
+
+TEST_F(ReportRunTest, ManagerHandsOutOneSharedHelperAndKeepsItsBridgeType)
+{
+	EXPECT_EQ(pStd->GetBridgeType(), 1);
+	EXPECT_EQ(pStd->GetCWnd(), nullptr);
+	EXPECT_EQ(pStd->MakeAnalysisCal(), 0);
+	EXPECT_EQ(pStd->m_dXLVersion, 0.0);
+	pStd->SetBridgeType("판형교");
+	EXPECT_EQ(pStd->GetBridgeType(), 0);
+	pStd->SetBridgeType("강상자형교");
+	EXPECT_EQ(pStd->GetBridgeType(), 0);
+	pStd->SetBridgeType("소수주거더교");
+	EXPECT_EQ(pStd->GetBridgeType(), 1);
+
+	EXPECT_EQ(pStd->GetVelmoBridgeApp(), dm.GetBridge());
+	EXPECT_EQ(pStd->GetVelmoOutCalcXL()->m_pOutCalcStd, pStd.get());
+	EXPECT_EQ(pStd->GetDesignCondiotion()->m_pStd, pStd.get());
+	EXPECT_EQ(pStd->GetDesignCondiotion()->m_pCalcXL, pStd->GetVelmoOutCalcXL());
+	EXPECT_EQ(pStd->GetDesignOfMold()->m_pOutCalcXL, pStd->GetVelmoOutCalcXL());
+	EXPECT_EQ(pStd->GetDesignOfMold()->m_sColumn[27], "AB");
+	EXPECT_EQ(pStd->GetSectionCheck()->m_pCalcXL, pStd->GetVelmoOutCalcXL());
+	EXPECT_EQ(pStd->GetXLCheckListFloor()->m_pStd, pStd.get());
+	EXPECT_EQ(pStd->GetVelmoOutExcel()->m_pOutCalcStd, pStd.get());
+	EXPECT_EQ(pStd->GetVelmoOutExcelCheck()->m_pOutCalcStd, pStd.get());
+
+	// The report command has its row in the manager's table; without the
+	// input manager it stays disabled.
+	CCmdUI ui(ID_CALC_REPORT);
+	EXPECT_TRUE(pStd->GetCmdTable()->OnCmdMsg(ID_CALC_REPORT, &ui));
+	EXPECT_FALSE(ui.m_bEnabled);
+}
+
+TEST_F(ReportRunTest, OnePartIsOneBookUnderExactlyTheChosenPath)
+{
+	const fs::path path = scratch.Path() / "bridge-1.xlsx";
+	EXPECT_EQ(RunReport(0, {1}, path), 0u);
+	ASSERT_TRUE(fs::exists(path));
+	EXPECT_EQ(std::distance(fs::directory_iterator(scratch.Path()), fs::directory_iterator()), 1);
+	const auto names = SheetNames(path);
+	ASSERT_GE(names.size(), 4u);
+	EXPECT_EQ(names[0], "표 지");
+	EXPECT_EQ(names[1], "목 차");
+	EXPECT_NE(std::find(names.begin(), names.end(), "1. 설계조건"), names.end());
+	EXPECT_NE(std::find(names.begin(), names.end(), "2. 단면가정"), names.end());
+	// Template sheets no chapter took are gone.
+	EXPECT_EQ(std::find(names.begin(), names.end(), "3.4 경험적설계검토"), names.end());
+	// A single part 1 is written without the frame-model test.
+	EXPECT_TRUE(boxes.empty());
+
+	EXPECT_TRUE(owner.HasText(3, "출력 준비"));
+	EXPECT_TRUE(owner.HasText(3, "1. 설계기준 및 바닥판(1/1)"));
+	EXPECT_TRUE(owner.HasText(1, "목 차"));
+	const auto bars = owner.Values(2);
+	ASSERT_GE(bars.size(), 2u);
+	EXPECT_EQ(bars.front(), 100);
+	EXPECT_EQ(bars.back(), 0);
+	CStringArray saved;
+	pStd->GetVelmoOutExcel()->GetSavedBooks(saved);
+	ASSERT_EQ(saved.GetSize(), 1);
+	EXPECT_EQ(std::string(saved[0]), path.string());
+}
+
+TEST_F(ReportRunTest, SeveralPartsEachGetABookBesideTheChosenName)
+{
+	const fs::path folder = scratch.Path() / "a.b";
+	fs::create_directories(folder);
+	EXPECT_EQ(RunReport(1, {3, 7}, folder / "bridge.xlsx"), 0u);
+	EXPECT_TRUE(fs::exists(folder / "bridge-3.xlsx"));
+	EXPECT_TRUE(fs::exists(folder / "bridge-7.xlsx"));
+	EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
+	EXPECT_TRUE(owner.HasText(3, "3. 부재력 및 반력집계(1/2)"));
+	EXPECT_TRUE(owner.HasText(3, "7. 가로보 및 브레이싱검토(2/2)"));
+	const auto bars = owner.Values(2);
+	EXPECT_NE(std::find(bars.begin(), bars.end(), 50), bars.end());
+	EXPECT_NE(std::find(bars.begin(), bars.end(), 100), bars.end());
+	// Without analysis results each part warns and saves its template as it is.
+	ASSERT_EQ(boxes.size(), 2u);
+	EXPECT_EQ(boxes[0].second, "WARNING");
+	EXPECT_EQ(boxes[0].first, "구조해석 Data가 없습니다.\n모델링 실행 또는 결과파일을 읽어주십시오.");
+	EXPECT_EQ(SheetNames(folder / "bridge-3.xlsx").size(), 6u);
+}
+
+TEST_F(ReportRunTest, StopDuringTheSecondPartKeepsTheFirstBookOnly)
+{
+	onBox = [this](size_t n) {
+		if (n == 2)
+			pStd->GetVelmoOutExcel()->Abort(TRUE);
+	};
+	EXPECT_EQ(RunReport(1, {2, 3, 8}, scratch.Path() / "bridge.xlsx"), 0u);
+	EXPECT_TRUE(fs::exists(scratch.Path() / "bridge-2.xlsx"));
+	EXPECT_FALSE(fs::exists(scratch.Path() / "bridge-3.xlsx"));
+	EXPECT_FALSE(fs::exists(scratch.Path() / "bridge-8.xlsx"));
+	EXPECT_EQ(owner.Texts(3).back().text, "출력준비");
+	EXPECT_EQ(owner.Values(0).back(), 0);
+}
+
+TEST_F(ReportRunTest, AMissingTemplateIsNamedAndTheRunEnds)
+{
+	const velmo_test::ScratchDir empty("report-no-templates");
+	const CString old = CXLControl::GetTemplateFolder();
+	CXLControl::SetTemplateFolder(empty.Path().c_str());
+	const UINT nResult = RunReport(0, {2}, scratch.Path() / "bridge-2.xlsx");
+	CXLControl::SetTemplateFolder(old);
+	EXPECT_EQ(nResult, 1u);
+	ASSERT_EQ(boxes.size(), 1u);
+	EXPECT_EQ(boxes[0].first.rfind("템플릿 파일을 열 수 없습니다.\n", 0), 0u) << boxes[0].first;
+	EXPECT_NE(boxes[0].first.find("Calcbook2"), std::string::npos) << boxes[0].first;
+	EXPECT_FALSE(fs::exists(scratch.Path() / "bridge-2.xlsx"));
+	EXPECT_EQ(owner.Values(2).back(), 0);
+}
+
+TEST_F(ReportRunTest, AFolderThatDoesNotExistIsReportedAndTheRunEnds)
+{
+	const fs::path path = scratch.Path() / "missing" / "bridge-5.xlsx";
+	EXPECT_EQ(RunReport(0, {5}, path), 1u);
+	ASSERT_EQ(boxes.size(), 2u);  // the missing analysis, then the file
+	EXPECT_NE(boxes[1].first.find("bridge-5"), std::string::npos) << boxes[1].first;
+	EXPECT_TRUE(owner.HasText(3, ""));
+	EXPECT_EQ(owner.Values(0).back(), 0);
+}
+
+TEST_F(ReportRunTest, ASheetAddedToANamedTemplateLeavesTheTemplateSheets)
+{
+	CXLControl xl(0);
+	ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook3.dll", ""));
+	ASSERT_EQ(xl.GetSheetsu(), 6);
+	xl.SetActiveSheet("4.6 2차응력");
+	CVelmoOutExcel* p = pStd->GetVelmoOutExcel();
+	p->m_nSheetNo = 1;
+	p->AddReportSheet(&xl, "새 시트", 1, "굴림체", 2.0, 22.5, 9);
+	EXPECT_EQ(xl.GetSheetsu(), 7);
+	EXPECT_EQ(p->m_nSheetNo, 2);
+	EXPECT_EQ(xl.GetSheetName(), "새 시트");
+	EXPECT_TRUE(xl.SetActiveSheet("4.6 2차응력"));
+	EXPECT_DOUBLE_EQ(xl.GetCellHeight(1, -1), 15.0);
+
+	// A new book: the first added sheet takes "Sheet1"'s place.
+	CXLControl book(0);
+	ASSERT_TRUE(book.NewXL());
+	p->m_nSheetNo = 1;
+	p->AddReportSheet(&book, "표 지", 0, "굴림체", 2.0, 22.5, 9);
+	EXPECT_TRUE(book.SetActiveSheet("표 지"));
+	EXPECT_FALSE(book.SetActiveSheet("Sheet1"));
+	EXPECT_DOUBLE_EQ(book.GetCellHeight(1, -1), 22.5);
+}
+
+TEST_F(ReportRunTest, CoverAndContentsComputeInASpreadsheetAsWritten)
+{
+	const fs::path path = scratch.Path() / "cover.xlsx";
+	ASSERT_EQ(RunReport(0, {1}, path), 0u);
+	int status = 0;
+	const std::string log = report_test::ConvertWithLibreOffice(scratch.Path(), "cover.xlsx", &status);
+	ASSERT_EQ(status, 0) << log;
+	const auto cover = report_test::ReadCsv(scratch.Path() / "out" / "cover-표 지.csv");
+	ASSERT_GE(cover.size(), 10u) << log;
+	EXPECT_EQ(cover[9][0], "< 구 조 계 산 서 >");
+	const auto contents = report_test::ReadCsv(scratch.Path() / "out" / "cover-목 차.csv");
+	ASSERT_GE(contents.size(), 3u);
+	EXPECT_EQ(contents[0][0], "목 차");
+	EXPECT_EQ(contents[1][1], "1. 설 계 조 건");
+	bool bLettered = false;
+	for (const auto& row : contents)
+		bLettered = bLettered || (row.size() > 3 && row[3] == "가) MODELING");
+	EXPECT_TRUE(bLettered);
+}
+
+// A driver that finds the frame model made and the results read.
+class CAnalysedOutExcel : public CVelmoOutExcel
+{
+public:
+	~CAnalysedOutExcel() override { WaitForWork(); }
+
+protected:
+	BOOL IsFrameModelMade() const override { return TRUE; }
+	BOOL IsAnalysisResultRead() const override { return TRUE; }
+};
+
+TEST_F(ReportRunTest, EachPartKeepsTheSheetsOfItsChapters)
+{
+	CGlobarOption* pOpt = dm.GetOwnGlobalOption();
+	pOpt->m_nReportItemCheck[0] = 0;
+	pOpt->m_nReportItemCheck[1] = 1;
+	pOpt->m_nReportItemCheck[2] = 1;
+	pOpt->m_nReportItemCheck[3] = 0;
+	// A non-composite bridge has no secondary stress chapter.
+	dm.GetBridge()->m_nNonComposite = 1;
+	struct Case
+	{
+		DWORD nPart;
+		std::vector<std::string> sheets;
+	};
+	const Case cases[] = {
+	    {2, {"4.1 유효폭 계산", "4.2 단면가정-거더", "4.2 단면가정-가로보", "4.3 작용하중의 산정(1)",
+	         "4.3 작용하중의 산정(2)", "4.3 작용하중의 산정(3)", "4.4 가) 모델링", "4.4 나) 단면제원",
+	         "4.4 다) 하중재하"}},
+	    {3, {"4.4 사) 반 력 집 계", "4.5 뒴비틀림(WARPING TORSION)"}},
+	    {4, {"4.8 단면요약도"}},
+	    {5, {"5.1 현장이음 설계"}},
+	    {6, {"6.2 지점부 보강재(교대부)", "6.2 지점부 보강재(교각부)", "6.3 JackUp 보강재(교대부)",
+	         "6.3 JackUp 보강재(교각부)"}},
+	    {7, {"7.1 가로보의 연결"}},
+	    {8, {"8. 전단연결재", "9.1 피로검토", "9.2 처짐검토", "10. 솟음", "11. 신축이음검토(정밀식)",
+	         "11. 신축이음검토(간편식)"}},
+	};
+	for (const Case& c : cases)
+	{
+		CAnalysedOutExcel driver;
+		driver.m_pOutCalcStd = pStd.get();
+		CDWordArray arr;
+		arr.Add(c.nPart);
+		driver.SetRunChoice(0, arr, (int)c.nPart - 1);
+		const fs::path path = scratch.Path() / ("part" + std::to_string(c.nPart) + ".xlsx");
+		driver.m_strBookFile[0] = path.c_str();
+		ASSERT_TRUE(driver.Begin(&owner, WM_REPORT_PROGRESS));
+		driver.WaitForWork();
+		EXPECT_EQ(driver.GetResult(), 0u) << c.nPart;
+		EXPECT_EQ(SheetNames(path), c.sheets) << c.nPart;
+	}
+	EXPECT_TRUE(boxes.empty());
+	EXPECT_TRUE(owner.HasText(1, "4.3 작용하중의 산정 - 충격계수"));
+	EXPECT_TRUE(owner.HasText(1, "6.2 지점부 보강재 - 교각부"));
+}
+
+TEST_F(ReportRunTest, CheckListPerItemBooksAndOneBook)
+{
+	const fs::path base = scratch.Path() / "x-Check.xlsx";
+	EXPECT_EQ(RunCheckList(4, {4, 7}, base, FALSE), 0u);
+	EXPECT_TRUE(fs::exists(scratch.Path() / "x-Check4.xlsx"));
+	EXPECT_TRUE(fs::exists(scratch.Path() / "x-Check7.xlsx"));
+	EXPECT_EQ(std::distance(fs::directory_iterator(scratch.Path()), fs::directory_iterator()), 2);
+	EXPECT_EQ(SheetNames(scratch.Path() / "x-Check4.xlsx"),
+	          (std::vector<std::string>{"4. 단면검토(작용응력)", "4. 단면검토(극한응력)"}));
+	// The lower bar runs over all twelve passes.
+	const auto bars = owner.Values(2);
+	EXPECT_EQ(bars[0], 8);
+	EXPECT_TRUE(owner.HasText(3, "7. 용접검토(7/12)"));
+
+	const fs::path one = scratch.Path() / "one.xlsx";
+	EXPECT_EQ(RunCheckList(4, {1, 12}, one, TRUE), 0u);
+	EXPECT_EQ(SheetNames(one), (std::vector<std::string>{"1. 바닥판", "12. 신축이음검토"}));
+
+	// Item 12 alone starts from the template that holds its sheet.
+	const fs::path twelve = scratch.Path() / "x-Check12.xlsx";
+	EXPECT_EQ(RunCheckList(3, {12}, twelve, FALSE), 0u);
+	EXPECT_EQ(SheetNames(twelve), (std::vector<std::string>{"12. 신축이음검토"}));
+	EXPECT_TRUE(boxes.empty());
+}
+
+} // namespace

@@ -1,0 +1,158 @@
+#pragma once
+// Helpers of the report library's tests: the cell styles and merges of a
+// written book, the sheet names of a saved .xlsx, LibreOffice's values.
+
+#include <Tabwerk/XLBook.h>
+#include <Tabwerk/XLControl.h>
+#include <Tabwerk/XLSheet.h>
+#include <Tabwerk/XLStyle.h>
+
+#include <QApplication>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace report_test
+{
+
+// The one application object of the test program (windows, pictures).
+inline QApplication* TestApp()
+{
+	static int argc = 1;
+	static char name[] = "VelmoOutCalc_tests";
+	static char* argv[] = {name, nullptr};
+	static QApplication* app = qApp ? static_cast<QApplication*>(qApp) : new QApplication(argc, argv);
+	return app;
+}
+
+inline std::string Run(const std::string& cmd, int* pStatus = nullptr)
+{
+	std::string out;
+	FILE* f = ::popen(cmd.c_str(), "r");
+	if (!f)
+		return out;
+	char buf[4096];
+	size_t n;
+	while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+		out.append(buf, n);
+	const int st = ::pclose(f);
+	if (pStatus)
+		*pStatus = st;
+	return out;
+}
+
+// The sheet names of a saved workbook, in order.
+inline std::vector<std::string> SheetNames(const std::filesystem::path& file)
+{
+	const std::string xml =
+	    Run("/usr/bin/python3 -c 'import sys,zipfile; sys.stdout.write(zipfile.ZipFile(sys.argv[1]).read(\"xl/workbook.xml\").decode())' '" +
+	        file.string() + "' 2>/dev/null");
+	std::vector<std::string> names;
+	size_t pos = 0;
+	while ((pos = xml.find("<sheet ", pos)) != std::string::npos)
+	{
+		const size_t a = xml.find("name=\"", pos);
+		const size_t b = xml.find('"', a + 6);
+		std::string s = xml.substr(a + 6, b - a - 6);
+		for (size_t i; (i = s.find("&amp;")) != std::string::npos;)
+			s.replace(i, 5, "&");
+		names.push_back(s);
+		pos = b;
+	}
+	return names;
+}
+
+inline const CXLStyle* CellStyle(CXLControl& xl, int r, int c)
+{
+	CXLBook* pBook = xl.GetBook();
+	const CXLCellData* pCell = pBook->GetSheet(xl.GetActiveSheetIndex()).FindCell(r, c);
+	if (pCell == nullptr || pCell->m_nStyle == 0)
+		return nullptr;
+	return &pBook->GetStyle(pCell->m_nStyle);
+}
+
+inline bool IsMerged(CXLControl& xl, int r1, int c1, int r2, int c2)
+{
+	for (const CXLRect& m : xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()).m_Merges)
+		if (m.m_nRow1 == r1 && m.m_nCol1 == c1 && m.m_nRow2 == r2 && m.m_nCol2 == c2)
+			return true;
+	return false;
+}
+
+inline size_t MergeCount(CXLControl& xl) { return xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()).m_Merges.size(); }
+
+// LibreOffice converts every sheet of the file to CSV in outDir (a private
+// profile that recalculates every .xlsx on load); the CSV of a sheet is
+// <stem>-<sheet>.csv.  Answers the run's output; status 0 when it ran.
+inline std::string ConvertWithLibreOffice(const std::filesystem::path& dir, const std::string& fileName, int* pStatus)
+{
+	const auto profile = dir / "profile";
+	std::filesystem::create_directories(profile / "user");
+	std::ofstream(profile / "user" / "registrymodifications.xcu")
+	    << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+	       "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" "
+	       "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
+	       "<item oor:path=\"/org.openoffice.Office.Calc/Formula/Load\"><prop oor:name=\"OOXMLRecalcMode\" "
+	       "oor:op=\"fuse\"><value>0</value></prop></item>\n"
+	       "</oor:items>\n";
+	const std::string cmd = "cd '" + dir.string() + "' && timeout 600 soffice -env:UserInstallation=file://" +
+	                        profile.string() +
+	                        " --headless --norestore --nolockcheck --convert-to "
+	                        "'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,false,false,false,false,-1' "
+	                        "--outdir out '" +
+	                        fileName + "' 2>&1";
+	return Run(cmd, pStatus);
+}
+
+inline std::vector<std::vector<std::string>> ReadCsv(const std::filesystem::path& p)
+{
+	std::ifstream in(p, std::ios::binary);
+	std::stringstream ss;
+	ss << in.rdbuf();
+	const std::string text = ss.str();
+	std::vector<std::vector<std::string>> rows(1);
+	std::string field;
+	bool inQuotes = false;
+	for (size_t i = 0; i < text.size(); ++i)
+	{
+		const char c = text[i];
+		if (inQuotes)
+		{
+			if (c == '"' && i + 1 < text.size() && text[i + 1] == '"')
+			{
+				field += '"';
+				++i;
+			}
+			else if (c == '"')
+				inQuotes = false;
+			else
+				field += c;
+		}
+		else if (c == '"')
+			inQuotes = true;
+		else if (c == ',')
+		{
+			rows.back().push_back(field);
+			field.clear();
+		}
+		else if (c == '\n')
+		{
+			rows.back().push_back(field);
+			field.clear();
+			rows.emplace_back();
+		}
+		else if (c != '\r')
+			field += c;
+	}
+	if (!field.empty() || !rows.back().empty())
+		rows.back().push_back(field);
+	if (rows.back().empty())
+		rows.pop_back();
+	return rows;
+}
+
+} // namespace report_test
