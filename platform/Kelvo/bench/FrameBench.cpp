@@ -93,12 +93,15 @@ void BuildGrillage(CFEMManage& fem)
 	fem.AddCombo("DESIGN", "CASE1", 1, 0, 1.0, 0);
 }
 
+// Arguments: worker threads (0: one per hardware thread); 1 for the
+// exhaustive reference search instead of the pruned one.
 void BM_GrillageAnalysis(benchmark::State& state)
 {
 	CFEMManage fem;
 	BuildGrillage(fem);
 	CFEMAnalysis fa(nullptr, &fem);
 	fa.SetThreads((int)state.range(0));
+	fa.SetExhaustiveSearch(state.range(1) != 0);
 	for (auto _ : state)
 	{
 		if (!fa.RunFemAnalysisOnASolver(0))
@@ -113,12 +116,19 @@ void BM_GrillageAnalysis(benchmark::State& state)
 	state.counters["factorise_s"] = fa.m_dTimeFactorise;
 	state.counters["solve_s"] = fa.m_dTimeSolve;
 	state.counters["envelope_s"] = fa.m_dTimeEnvelope;
-	std::printf("grillage %ld joints %ld elements, %d threads: assemble %.3f s, factorise %.3f s, "
+	std::printf("%s: grillage %ld joints %ld elements, %d threads: assemble %.3f s, factorise %.3f s, "
 	            "solve %d cases %.3f s, envelope %.3f s\n",
-	            fem.GetJointSize(), fem.GetElementSize(), (int)state.range(0), fa.m_dTimeAssemble,
+	            state.range(1) ? "exhaustive" : "pruned", fem.GetJointSize(), fem.GetElementSize(), (int)state.range(0),
+	            fa.m_dTimeAssemble,
 	            fa.m_dTimeFactorise, kCases, fa.m_dTimeSolve, fa.m_dTimeEnvelope);
 }
 
 }  // namespace
 
-BENCHMARK(BM_GrillageAnalysis)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_GrillageAnalysis)
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
