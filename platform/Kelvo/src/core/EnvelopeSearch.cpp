@@ -454,6 +454,8 @@ struct Bucket
 
 // Neighbouring groups (anchor in the same run of load points), bounded
 // together first.
+constexpr int kSuper = 8;
+
 struct Cluster
 {
 	int first = 0, last = 0;  // buckets first .. last - 1
@@ -463,7 +465,11 @@ struct Cluster
 struct PrunedPart
 {
 	std::vector<Bucket> buckets;
-	std::vector<Cluster> clusters;
+	// Clusters, and runs of kSuper clusters bounded before them.
+	std::vector<Cluster> clusters, supers;
+	// Per placement with a window: the load points its rear group can
+	// touch (every load at unit weight).
+	std::vector<Range> rear;
 	std::vector<Range> ranges;  // items per bucket and per cluster
 	int nItems = 0;
 	// A placement index, or ~k: the places between placement k and k + 1.
@@ -473,7 +479,8 @@ struct PrunedPart
 	std::vector<int> coverStart, cover;
 };
 
-PrunedPart GroupPart(const std::vector<double>& s, const PlanPart& part, bool between, int anchor, int nItems)
+PrunedPart GroupPart(const std::vector<double>& s, const PlanPart& part, bool between, int anchor, int nItems,
+                     int rearStart)
 {
 	struct Keyed
 	{
@@ -551,6 +558,34 @@ PrunedPart GroupPart(const std::vector<double>& s, const PlanPart& part, bool be
 			out.ranges[cl.items + t] = Union(out.ranges[cl.items + t], out.ranges[bk.items + t]);
 		cl.last = b + 1;
 	}
+	for (int q = 0; q < (int)out.clusters.size(); ++q)
+	{
+		const Cluster& cl = out.clusters[q];
+		const int dirHere = out.buckets[cl.first].dir;
+		if (q == 0 || q - out.supers.back().first >= kSuper || out.buckets[out.clusters[q - 1].first].dir != dirHere)
+		{
+			Cluster sc;
+			sc.first = q;
+			sc.items = (int)out.ranges.size();
+			out.ranges.insert(out.ranges.end(), out.ranges.begin() + cl.items, out.ranges.begin() + cl.items + nItems);
+			out.supers.push_back(sc);
+		}
+		Cluster& sc = out.supers.back();
+		for (int t = 0; t < nItems; ++t)
+			out.ranges[sc.items + t] = Union(out.ranges[sc.items + t], out.ranges[cl.items + t]);
+		sc.last = q + 1;
+	}
+	out.rear.resize(part.placements.size());
+	for (size_t i = 0; i < part.placements.size(); ++i)
+	{
+		const Placement& p = part.placements[i];
+		if (!p.window || rearStart < 0)
+			continue;
+		Range r = Cover(s, p.spots[rearStart].lo, p.spots[rearStart].hi, 1.0);
+		for (int t = rearStart + 1; t < nItems; ++t)
+			r = Union(r, Cover(s, p.spots[t].lo, p.spots[t].hi, 1.0));
+		out.rear[i] = r;
+	}
 	const int n = (int)s.size();
 	std::vector<std::vector<int>> at(n);
 	for (int b = 0; b < (int)out.buckets.size(); ++b)
@@ -577,8 +612,9 @@ struct LaneSearch::VehiclePlan
 	std::vector<PlanPart> parts;
 	std::vector<PrunedPart> pruned;
 	int anchor = -1;
-	// Load x length of all items, in absolute value.
-	double weight = 0.0;
+	// Load x length of all items, in absolute value; of the rear group,
+	// positive and negative sums.
+	double weight = 0.0, rearPos = 0.0, rearNeg = 0.0;
 	std::vector<double> off;  // offsets of the items from the front
 	bool between = false;     // a uniform part: stationary places between break points
 	int rearStart = -1;       // first item of the rear group
@@ -627,9 +663,14 @@ LaneSearch::LaneSearch(const std::vector<double>& s, const std::vector<Vehicle>&
 			if (it.uniform && k > 0 && it.load != 0.0)
 				vp->between = true;
 		}
+		for (size_t k = vp->rearStart < 0 ? v.items.size() : (size_t)vp->rearStart; k < v.items.size(); ++k)
+		{
+			const double w = v.items[k].load * ItemLength(v, k);
+			(w > 0.0 ? vp->rearPos : vp->rearNeg) += w;
+		}
 		vp->between = vp->between && !variable && !v.laneLoad;
 		for (const PlanPart& part : vp->parts)
-			vp->pruned.push_back(GroupPart(s, part, vp->between, vp->anchor, (int)v.items.size()));
+			vp->pruned.push_back(GroupPart(s, part, vp->between, vp->anchor, (int)v.items.size(), vp->rearStart));
 		m_plans[vi] = std::move(vp);
 	}
 }
@@ -925,8 +966,40 @@ void SearchPart(const std::vector<double>& s, const Vehicle& v, const LaneSearch
 		}
 		return w.rearVal[k];
 	};
-	double rearHi = 0.0, rearLo = 0.0;
-	auto placement = [&](const Placement& pl) {
+	// The bound of a group: every item at the extreme ordinates of the
+	// stretch it can touch.
+	auto extremes = [&](const Range& r, double& hi, double& lo) {
+		hi = lo = 0.0;
+		if (r.k0 < 0)
+			return;
+		if (r.k1 - r.k0 < kShortStretch)
+		{
+			hi = lo = row.il[r.k0];
+			for (int k = r.k0 + 1; k <= r.k1; ++k)
+			{
+				hi = std::max(hi, row.il[k]);
+				lo = std::min(lo, row.il[k]);
+			}
+		}
+		else
+		{
+			const int j1 = r.k1 / kRun;
+			hi = row.runTop[r.k0 / kRun];
+			lo = row.runBot[r.k0 / kRun];
+			for (int j = r.k0 / kRun + 1; j <= j1; ++j)
+			{
+				hi = std::max(hi, row.runTop[j]);
+				lo = std::min(lo, row.runBot[j]);
+			}
+		}
+		if (r.off)
+		{
+			hi = std::max(hi, 0.0);
+			lo = std::min(lo, 0.0);
+		}
+	};
+	auto placement = [&](int index) {
+		const Placement& pl = part.placements[index];
 		const double val = SumTerms(pl.terms, row.il, row.pre);
 		if (!pl.window)
 		{
@@ -934,8 +1007,10 @@ void SearchPart(const std::vector<double>& s, const Vehicle& v, const LaneSearch
 			mn = std::min(mn, val);
 			return;
 		}
-		const bool wantMax = val + rearHi + margin >= mx, wantMin = val + rearLo - margin <= mn;
-		if (!wantMax && !wantMin)
+		double hi, lo;
+		extremes(pp.rear[index], hi, lo);
+		const double rHi = vp.rearPos * hi + vp.rearNeg * lo, rLo = vp.rearPos * lo + vp.rearNeg * hi;
+		if (val + rHi + margin < mx && val + rLo - margin > mn)
 			return;
 		const double wlo = SumTerms(pl.lo, row.il, row.pre), whi = SumTerms(pl.hi, row.il, row.pre);
 		double hiv = std::max(wlo, whi), lov = std::min(wlo, whi);
@@ -993,41 +1068,8 @@ void SearchPart(const std::vector<double>& s, const Vehicle& v, const LaneSearch
 	};
 	// The bound of a group: its anchor at the extreme ordinates of its
 	// load points, every other item at the line's extremes.
-	// The bound of a group: every item at the extreme ordinates of the
-	// stretch it can touch.
-	auto extremes = [&](const Range& r, double& hi, double& lo) {
-		hi = lo = 0.0;
-		if (r.k0 < 0)
-			return;
-		if (r.k1 - r.k0 < kShortStretch)
-		{
-			hi = lo = row.il[r.k0];
-			for (int k = r.k0 + 1; k <= r.k1; ++k)
-			{
-				hi = std::max(hi, row.il[k]);
-				lo = std::min(lo, row.il[k]);
-			}
-		}
-		else
-		{
-			const int j1 = r.k1 / kRun;
-			hi = row.runTop[r.k0 / kRun];
-			lo = row.runBot[r.k0 / kRun];
-			for (int j = r.k0 / kRun + 1; j <= j1; ++j)
-			{
-				hi = std::max(hi, row.runTop[j]);
-				lo = std::min(lo, row.runBot[j]);
-			}
-		}
-		if (r.off)
-		{
-			hi = std::max(hi, 0.0);
-			lo = std::min(lo, 0.0);
-		}
-	};
 	auto bound = [&](int items, double& ub, double& lb) {
 		ub = lb = 0.0;
-		rearHi = rearLo = 0.0;
 		for (int t = 0; t < pp.nItems; ++t)
 		{
 			const Range& r = pp.ranges[items + t];
@@ -1040,11 +1082,6 @@ void SearchPart(const std::vector<double>& s, const Vehicle& v, const LaneSearch
 			const double l = std::min(std::min(p1, p2), std::min(p3, p4));
 			ub += h;
 			lb += l;
-			if (vp.rearStart >= 0 && t >= vp.rearStart)
-			{
-				rearHi += h;
-				rearLo += l;
-			}
 		}
 	};
 	auto visit = [&](size_t b) {
@@ -1061,7 +1098,7 @@ void SearchPart(const std::vector<double>& s, const Vehicle& v, const LaneSearch
 		{
 			const int cand = pp.cands[c];
 			if (cand >= 0)
-				placement(part.placements[cand]);
+				placement(cand);
 			else
 				between(~cand, wantMax, wantMin);
 		}
@@ -1071,14 +1108,21 @@ void SearchPart(const std::vector<double>& s, const Vehicle& v, const LaneSearch
 	for (int k : {row.kTop, row.kBot})
 		for (int i = pp.coverStart[k]; i < pp.coverStart[k + 1]; ++i)
 			visit(pp.cover[i]);
-	for (const Cluster& cl : pp.clusters)
+	for (const Cluster& sc : pp.supers)
 	{
 		double ub, lb;
-		bound(cl.items, ub, lb);
+		bound(sc.items, ub, lb);
 		if (ub + margin < mx && lb - margin > mn)
 			continue;
-		for (int b = cl.first; b < cl.last; ++b)
-			visit(b);
+		for (int q = sc.first; q < sc.last; ++q)
+		{
+			const Cluster& cl = pp.clusters[q];
+			bound(cl.items, ub, lb);
+			if (ub + margin < mx && lb - margin > mn)
+				continue;
+			for (int b = cl.first; b < cl.last; ++b)
+				visit(b);
+		}
 	}
 }
 

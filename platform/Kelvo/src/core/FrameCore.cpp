@@ -989,6 +989,17 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 			error = "The influence lines are not finite";
 			return false;
 		}
+		// Equations the lane's loads move (a flat grillage under vertical
+		// loads leaves its in-plane ones at zero), and the load points
+		// standing on each element.
+		std::vector<char> moved(s.nFree, 0);
+		for (int eqn = 0; eqn < s.nFree; ++eqn)
+			for (int i = 0; i < nv && !moved[eqn]; ++i)
+				moved[eqn] = Ut(i, eqn) != 0.0;
+		std::vector<std::vector<int>> onElem(ne);
+		for (int i = 0; i < nv; ++i)
+			if (vs[i].elem >= 0)
+				onElem[vs[i].elem].push_back(i);
 		// The placements of the lane's vehicles, and each job's vehicles.
 		std::vector<int> used;
 		std::vector<const std::vector<int>*> jobVehicles;
@@ -1001,7 +1012,7 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 
 		std::atomic<size_t> nextBlock{0};
 		auto work = [&]() {
-			std::vector<double> il, pre;
+			std::vector<double> il, pre, lineBuf(nv);
 			std::vector<std::vector<double>> mx, mn;
 			std::vector<char> shear;
 			const LaneSearch::ScratchPtr scratch = LaneSearch::NewScratch();
@@ -1056,18 +1067,63 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 							shear[col + st * kForces + 0] = 1;
 							shear[col + st * kForces + 3] = 1;
 						}
-						for (int i = 0; i < nv; ++i)
+						// Section forces are linear in the end displacements:
+						// one 30 x 12 matrix per element times the rows of the
+						// solutions, keeping only the degrees of freedom the
+						// lane moves and the forces they reach.
+						const Element& el = s.model.elems[e];
+						Eigen::Matrix<double, kElemValues, 12> A;
+						const Mat12 KT = ed.K * ed.Tg;
+						for (int a = 0; a < 12; ++a)
+						{
+							const Vec12 fe = KT.col(a);
+							for (int st = 0; st < kStations; ++st)
+								ed.Station(fe.head<6>(), nullptr, kStationRatio[st] * ed.L, st == kStations - 1,
+								           A.col(a).data() + st * kForces);
+						}
+						int nAct = 0;
+						int actCol[12];
+						const double* actRow[12];
+						for (int a = 0; a < 12; ++a)
+						{
+							const int eqn = s.eq[6 * (a < 6 ? el.i : el.j) + a % 6];
+							if (eqn >= 0 && moved[eqn])
+							{
+								actCol[nAct] = a;
+								actRow[nAct++] = Ut.col(eqn).data();
+							}
+						}
+						for (int o = 0; o < kElemValues; ++o)
+						{
+							double coef[12];
+							int nc = 0;
+							const double* src[12];
+							for (int t = 0; t < nAct; ++t)
+								if (A(o, actCol[t]) != 0.0)
+								{
+									coef[nc] = A(o, actCol[t]);
+									src[nc++] = actRow[t];
+								}
+							if (nc == 0)
+								continue;
+							double* line = lineBuf.data();
+							for (int i = 0; i < nv; ++i)
+								line[i] = coef[0] * src[0][i];
+							for (int t = 1; t < nc; ++t)
+								for (int i = 0; i < nv; ++i)
+									line[i] += coef[t] * src[t][i];
+							for (int i = 0; i < nv; ++i)
+								il[(size_t)i * bs + col + o] = line[i];
+						}
+						// Load points on the element itself: the load between
+						// the stations.
+						for (int i : onElem[e])
 						{
 							Vec12 fe = ed.K * s.EndDisp(e, Ut.data() + i, nullptr, nv);
-							const LocalLoads* ll = nullptr;
-							if (vs[i].elem == e)
-							{
-								fe += fef[i];
-								ll = &vload[i];
-							}
+							fe += fef[i];
 							double* o = &il[(size_t)i * bs + col];
 							for (int st = 0; st < kStations; ++st)
-								ed.Station(fe.head<6>(), ll, kStationRatio[st] * ed.L, st == kStations - 1,
+								ed.Station(fe.head<6>(), &vload[i], kStationRatio[st] * ed.L, st == kStations - 1,
 								           o + st * kForces);
 						}
 						col += kElemValues;
