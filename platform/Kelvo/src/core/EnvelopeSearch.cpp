@@ -1179,36 +1179,26 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 		Row row;
 		row.il = &w.ilT[(size_t)q * nv];
 		row.shear = blk.shear[r] != 0;
+		int jTop = 0, jBot = 0;
 		for (int j = 0, k0 = 0; k0 < nv; ++j, k0 += kRun)
 		{
 			double hi = row.il[k0], lo = hi;
-			int kh = k0, kl = k0;
 			for (int k = k0 + 1; k < std::min(nv, k0 + kRun); ++k)
 			{
-				if (row.il[k] > hi)
-				{
-					hi = row.il[k];
-					kh = k;
-				}
-				if (row.il[k] < lo)
-				{
-					lo = row.il[k];
-					kl = k;
-				}
+				hi = std::max(hi, row.il[k]);
+				lo = std::min(lo, row.il[k]);
 			}
 			w.runTop[j] = hi;
 			w.runBot[j] = lo;
-			if (hi > row.top)
-			{
-				row.top = hi;
-				row.kTop = kh;
-			}
-			if (lo < row.bot)
-			{
-				row.bot = lo;
-				row.kBot = kl;
-			}
+			if (hi > w.runTop[jTop])
+				jTop = j;
+			if (lo < w.runBot[jBot])
+				jBot = j;
 		}
+		row.top = std::max(0.0, w.runTop[jTop]);
+		row.bot = std::min(0.0, w.runBot[jBot]);
+		row.kTop = int(std::max_element(row.il + jTop * kRun, row.il + std::min(nv, (jTop + 1) * kRun)) - row.il);
+		row.kBot = int(std::min_element(row.il + jBot * kRun, row.il + std::min(nv, (jBot + 1) * kRun)) - row.il);
 		row.runTop = w.runTop.data();
 		row.runBot = w.runBot.data();
 		row.size = std::max(row.top, -row.bot);

@@ -487,6 +487,73 @@ struct Solver::Impl
 		return "Unstable structure";
 	}
 
+	// Solutions of the n columns of F (nFree x n) into rows r0 .. r0 + n - 1
+	// of Ut (one column per equation).  The same steps as the factorisation's
+	// own solve, column by column in the same order, so the numbers are the
+	// same to the last bit; the factor is read once for all n columns
+	// instead of once per column.  x: scratch of nFree x n.
+	void SolveColumns(const Eigen::MatrixXd& F, int n, std::vector<double>& x, Eigen::MatrixXd& Ut, int r0) const
+	{
+		const Eigen::SparseMatrix<double>& L = ldlt.matrixL().nestedExpression();
+		const Eigen::VectorXd& D = ldlt.vectorD();
+		const int* P = ldlt.permutationP().size() > 0 ? ldlt.permutationP().indices().data() : nullptr;
+		const int* Pinv = ldlt.permutationPinv().size() > 0 ? ldlt.permutationPinv().indices().data() : nullptr;
+		x.resize((size_t)nFree * n);
+		for (int k = 0; k < nFree; ++k)
+		{
+			const int to = P ? P[k] : k;
+			for (int c = 0; c < n; ++c)
+				x[(size_t)to * n + c] = F(k, c);
+		}
+		const int* outer = L.outerIndexPtr();
+		const int* inner = L.innerIndexPtr();
+		const int* count = L.innerNonZeroPtr();
+		const double* val = L.valuePtr();
+		auto span = [&](int i, int& p0, int& p1) {
+			p0 = outer[i];
+			p1 = count ? p0 + count[i] : outer[i + 1];
+			while (p0 < p1 && inner[p0] <= i)
+				++p0;
+		};
+		for (int i = 0; i < nFree; ++i)
+		{
+			int p0, p1;
+			span(i, p0, p1);
+			for (int c = 0; c < n; ++c)
+			{
+				const double t = x[(size_t)i * n + c];
+				if (t == 0.0)
+					continue;
+				for (int p = p0; p < p1; ++p)
+					x[(size_t)inner[p] * n + c] -= t * val[p];
+			}
+		}
+		for (int i = 0; i < nFree; ++i)
+		{
+			const double inv = 1.0 / D(i);
+			for (int c = 0; c < n; ++c)
+				x[(size_t)i * n + c] = inv * x[(size_t)i * n + c];
+		}
+		for (int i = nFree - 1; i >= 0; --i)
+		{
+			int p0, p1;
+			span(i, p0, p1);
+			for (int c = 0; c < n; ++c)
+			{
+				double t = x[(size_t)i * n + c];
+				for (int p = p0; p < p1; ++p)
+					t -= val[p] * x[(size_t)inner[p] * n + c];
+				x[(size_t)i * n + c] = t;
+			}
+		}
+		for (int k = 0; k < nFree; ++k)
+		{
+			const int to = Pinv ? Pinv[k] : k;
+			for (int c = 0; c < n; ++c)
+				Ut(r0 + c, to) = x[(size_t)k * n + c];
+		}
+	}
+
 	// Global -> joint frame for a joint load.
 	void AddJointLoad(int j, const V3& f, const V3& m, double* col) const
 	{
@@ -965,6 +1032,7 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 				// column is solved on its own, so the result is the same.
 				pool.emplace_back([&, c0, c1]() {
 					Eigen::MatrixXd F(s.nFree, kSolveColumns);
+					std::vector<double> x;
 					for (int c = c0; c < c1; c += kSolveColumns)
 					{
 						const int n = std::min(kSolveColumns, c1 - c);
@@ -977,7 +1045,7 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 							else
 								s.AddFixedEnd(v.elem, fef[c + k], F.col(k).data());
 						}
-						Ut.middleRows(c, n) = s.ldlt.solve(F.leftCols(n)).transpose();
+						s.SolveColumns(F, n, x, Ut, c);
 					}
 				});
 			}
