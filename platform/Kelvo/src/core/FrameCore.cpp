@@ -487,23 +487,24 @@ struct Solver::Impl
 		return "Unstable structure";
 	}
 
-	// Solutions of the n columns of F (nFree x n) into rows r0 .. r0 + n - 1
-	// of Ut (one column per equation).  The same steps as the factorisation's
-	// own solve, column by column in the same order, so the numbers are the
-	// same to the last bit; the factor is read once for all n columns
-	// instead of once per column.  x: scratch of nFree x n.
+	// Solutions of the columns of F (nFree x kSolveColumns) into rows r0 ..
+	// r0 + n - 1 of Ut (one column per equation).  The same steps as the
+	// factorisation's own solve, column by column in the same order, so the
+	// values are the same; the factor is swept once for all the columns,
+	// which the inner loops take together.  x: scratch.
 	void SolveColumns(const Eigen::MatrixXd& F, int n, std::vector<double>& x, Eigen::MatrixXd& Ut, int r0) const
 	{
+		constexpr int nc = kSolveColumns;
 		const Eigen::SparseMatrix<double>& L = ldlt.matrixL().nestedExpression();
 		const Eigen::VectorXd& D = ldlt.vectorD();
 		const int* P = ldlt.permutationP().size() > 0 ? ldlt.permutationP().indices().data() : nullptr;
 		const int* Pinv = ldlt.permutationPinv().size() > 0 ? ldlt.permutationPinv().indices().data() : nullptr;
-		x.resize((size_t)nFree * n);
+		x.resize((size_t)nFree * nc);
 		for (int k = 0; k < nFree; ++k)
 		{
 			const int to = P ? P[k] : k;
-			for (int c = 0; c < n; ++c)
-				x[(size_t)to * n + c] = F(k, c);
+			for (int c = 0; c < nc; ++c)
+				x[(size_t)to * nc + c] = F(k, c);
 		}
 		const int* outer = L.outerIndexPtr();
 		const int* inner = L.innerIndexPtr();
@@ -519,38 +520,50 @@ struct Solver::Impl
 		{
 			int p0, p1;
 			span(i, p0, p1);
-			for (int c = 0; c < n; ++c)
+			double t[nc];
+			bool any = false;
+			for (int c = 0; c < nc; ++c)
 			{
-				const double t = x[(size_t)i * n + c];
-				if (t == 0.0)
-					continue;
-				for (int p = p0; p < p1; ++p)
-					x[(size_t)inner[p] * n + c] -= t * val[p];
+				t[c] = x[(size_t)i * nc + c];
+				any = any || t[c] != 0.0;
+			}
+			if (!any)
+				continue;
+			// A zero entry skips its column, as the factorisation's solve does.
+			for (int p = p0; p < p1; ++p)
+			{
+				double* row = &x[(size_t)inner[p] * nc];
+				for (int c = 0; c < nc; ++c)
+					row[c] = t[c] != 0.0 ? row[c] - t[c] * val[p] : row[c];
 			}
 		}
 		for (int i = 0; i < nFree; ++i)
 		{
 			const double inv = 1.0 / D(i);
-			for (int c = 0; c < n; ++c)
-				x[(size_t)i * n + c] = inv * x[(size_t)i * n + c];
+			for (int c = 0; c < nc; ++c)
+				x[(size_t)i * nc + c] = inv * x[(size_t)i * nc + c];
 		}
 		for (int i = nFree - 1; i >= 0; --i)
 		{
 			int p0, p1;
 			span(i, p0, p1);
-			for (int c = 0; c < n; ++c)
+			double t[nc];
+			for (int c = 0; c < nc; ++c)
+				t[c] = x[(size_t)i * nc + c];
+			for (int p = p0; p < p1; ++p)
 			{
-				double t = x[(size_t)i * n + c];
-				for (int p = p0; p < p1; ++p)
-					t -= val[p] * x[(size_t)inner[p] * n + c];
-				x[(size_t)i * n + c] = t;
+				const double* row = &x[(size_t)inner[p] * nc];
+				for (int c = 0; c < nc; ++c)
+					t[c] -= val[p] * row[c];
 			}
+			for (int c = 0; c < nc; ++c)
+				x[(size_t)i * nc + c] = t[c];
 		}
 		for (int k = 0; k < nFree; ++k)
 		{
 			const int to = Pinv ? Pinv[k] : k;
 			for (int c = 0; c < n; ++c)
-				Ut(r0 + c, to) = x[(size_t)k * n + c];
+				Ut(r0 + c, to) = x[(size_t)k * nc + c];
 		}
 	}
 
