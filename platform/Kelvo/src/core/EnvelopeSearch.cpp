@@ -626,8 +626,7 @@ struct LaneSearch::Scratch
 	std::vector<double> val, wlo, whi;
 	std::vector<std::vector<double>> tmax, tmin;
 	// Pruned search.
-	std::vector<double> ilT, pre, runTop, runBot, rearVal;
-	std::vector<char> moved;
+	std::vector<double> preT, runTop, runBot, rearVal;
 	std::vector<int> rows;
 	std::vector<std::uint64_t> rearStamp, seen;
 	std::uint64_t stamp = 0;
@@ -1146,38 +1145,47 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 	if (nv == 0)
 		return;
 	// A response that no load on the lane moves (an in-plane quantity of a
-	// flat grillage, the reaction of a free joint) stays zero: find them
-	// first and lay out only the others response by response.
-	w.moved.assign(bs, 0);
-	for (int i = 0; i < nv; ++i)
-	{
-		const double* src = &blk.il[(size_t)i * bs];
-		for (int r = 0; r < bs; ++r)
-			w.moved[r] |= src[r] != 0.0;
-	}
+	// flat grillage, the reaction of a free joint) stays zero.
 	w.rows.clear();
 	for (int r = 0; r < bs; ++r)
-		if (w.moved[r])
+	{
+		const double* x = &blk.ilr[(size_t)r * nv];
+		double size = 0.0;
+		for (int i = 0; i < nv; ++i)
+			size = std::max(size, std::fabs(x[i]));
+		if (size > 0.0)
 			w.rows.push_back(r);
+	}
 	const int nr = (int)w.rows.size();
-	w.ilT.resize((size_t)nv * nr);
-	constexpr int kTile = 16;
-	for (int i0 = 0; i0 < nv; i0 += kTile)
-		for (int q = 0; q < nr; ++q)
+	// Running integrals (the same operations as the exhaustive search's),
+	// four lines side by side.
+	if (needPre)
+	{
+		w.preT.resize((size_t)nr * nv);
+		for (int q0 = 0; q0 < nr; q0 += 4)
 		{
-			const int r = w.rows[q];
-			double* dst = &w.ilT[(size_t)q * nv];
-			for (int i = i0; i < std::min(nv, i0 + kTile); ++i)
-				dst[i] = blk.il[(size_t)i * bs + r];
+			const int nq = std::min(4, nr - q0);
+			for (int q = 0; q < nq; ++q)
+				w.preT[(size_t)(q0 + q) * nv] = 0.0;
+			for (int i = 0; i + 1 < nv; ++i)
+			{
+				const double h = 0.5 * (m_s[i + 1] - m_s[i]);
+				for (int q = 0; q < nq; ++q)
+				{
+					const double* x = &blk.ilr[(size_t)w.rows[q0 + q] * nv];
+					double* p = &w.preT[(size_t)(q0 + q) * nv];
+					p[i + 1] = p[i] + h * (x[i] + x[i + 1]);
+				}
+			}
 		}
-	w.pre.resize(nv);
+	}
 	w.runTop.resize(nv / kRun + 1);
 	w.runBot.resize(nv / kRun + 1);
 	for (int q = 0; q < nr; ++q)
 	{
 		const int r = w.rows[q];
 		Row row;
-		row.il = &w.ilT[(size_t)q * nv];
+		row.il = &blk.ilr[(size_t)r * nv];
 		row.shear = blk.shear[r] != 0;
 		int jTop = 0, jBot = 0;
 		for (int j = 0, k0 = 0; k0 < nv; ++j, k0 += kRun)
@@ -1203,16 +1211,7 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 		row.runBot = w.runBot.data();
 		row.size = std::max(row.top, -row.bot);
 		if (needPre)
-		{
-			// The running integral exactly as the block's (same operations).
-			w.pre[0] = 0.0;
-			for (int i = 0; i + 1 < nv; ++i)
-			{
-				const double h = 0.5 * (m_s[i + 1] - m_s[i]);
-				w.pre[i + 1] = w.pre[i] + h * (row.il[i] + row.il[i + 1]);
-			}
-			row.pre = w.pre.data();
-		}
+			row.pre = &w.preT[(size_t)q * nv];
 		for (size_t q = 0; q < jobs.size(); ++q)
 		{
 			double mx = 0.0, mn = 0.0;

@@ -23,12 +23,14 @@
 namespace KelvoCore {
 
 // Influence lines of a block of responses on one lane: ordinates at the
-// load points, point-major (il[i * rows + r]), their running integrals
-// (same layout) and, per response, whether the lane load takes its shear
-// concentrated load.
+// load points response by response (ilr[r * points + i]); for the
+// exhaustive search also point by point (il[i * rows + r]) with their
+// running integrals (same layout); per response, whether the lane load
+// takes its shear concentrated load.
 struct InfluenceBlock
 {
 	int rows = 0;
+	const double* ilr = nullptr;
 	const double* il = nullptr;
 	const double* pre = nullptr;
 	const char* shear = nullptr;

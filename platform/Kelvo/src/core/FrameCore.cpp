@@ -1093,7 +1093,7 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 
 		std::atomic<size_t> nextBlock{0};
 		auto work = [&]() {
-			std::vector<double> il, pre, lineBuf(nv);
+			std::vector<double> il, ilr, pre;
 			std::vector<std::vector<double>> mx, mn;
 			std::vector<char> shear;
 			const LaneSearch::ScratchPtr scratch = LaneSearch::NewScratch();
@@ -1106,8 +1106,13 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 				int bs = 0;
 				for (const Unit& u : units)
 					bs += u.joint >= 0 ? kJointValues : kElemValues;
-				il.assign((size_t)nv * bs, 0.0);
+				// Influence lines response by response: ilr[r * nv + i].
+				ilr.assign((size_t)nv * bs, 0.0);
 				shear.assign(bs, 0);
+				auto put = [&](int first, int count, int i, const double* v) {
+					for (int k = 0; k < count; ++k)
+						ilr[(size_t)(first + k) * nv + i] = v[k];
+				};
 				int col = 0;
 				for (const Unit& u : units)
 				{
@@ -1119,10 +1124,13 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 						for (int i = 0; i < nv; ++i)
 						{
 							const double* ui = Ut.data() + i;
-							double* o = &il[(size_t)i * bs + col];
+							double o[kJointValues] = {};
 							s.JointDisp(j, ui, nullptr, o, nv);
 							if (!jointHeld[j])
+							{
+								put(col, 6, i, o);
 								continue;
+							}
 							V3 f = V3::Zero(), m = V3::Zero();
 							for (const auto& [e, end] : s.jointElems[j])
 							{
@@ -1136,6 +1144,7 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 							if (vs[i].joint == j)
 								f -= V3(0, 0, -1);
 							s.JointReaction(j, f, m, o);
+							put(col, kJointValues, i, o);
 						}
 						col += kJointValues;
 					}
@@ -1187,14 +1196,12 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 								}
 							if (nc == 0)
 								continue;
-							double* line = lineBuf.data();
+							double* line = &ilr[(size_t)(col + o) * nv];
 							for (int i = 0; i < nv; ++i)
 								line[i] = coef[0] * src[0][i];
 							for (int t = 1; t < nc; ++t)
 								for (int i = 0; i < nv; ++i)
 									line[i] += coef[t] * src[t][i];
-							for (int i = 0; i < nv; ++i)
-								il[(size_t)i * bs + col + o] = line[i];
 						}
 						// Load points on the element itself: the load between
 						// the stations.
@@ -1202,20 +1209,27 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 						{
 							Vec12 fe = ed.K * s.EndDisp(e, Ut.data() + i, nullptr, nv);
 							fe += fef[i];
-							double* o = &il[(size_t)i * bs + col];
+							double o[kElemValues];
 							for (int st = 0; st < kStations; ++st)
 								ed.Station(fe.head<6>(), &vload[i], kStationRatio[st] * ed.L, st == kStations - 1,
 								           o + st * kForces);
+							put(col, kElemValues, i, o);
 						}
 						col += kElemValues;
 					}
 				}
 				InfluenceBlock block;
 				block.rows = bs;
-				block.il = il.data();
+				block.ilr = ilr.data();
 				block.shear = shear.data();
 				if (m_exhaustive)
 				{
+					// Point by point for the vectorised search.
+					il.resize((size_t)nv * bs);
+					for (int r = 0; r < bs; ++r)
+						for (int i = 0; i < nv; ++i)
+							il[(size_t)i * bs + r] = ilr[(size_t)r * nv + i];
+					block.il = il.data();
 					// Running integral of the influence lines.
 					pre.assign((size_t)nv * bs, 0.0);
 					for (int i = 0; i + 1 < nv; ++i)
