@@ -2,15 +2,22 @@
 // 200 elements (three spans of 40 m), cross beams every 2.4 m split at their
 // middles (about 1,460 joints, 1,710 elements), 40 static cases and one
 // moving-load case: 3 vehicles (DB truck, DL lane load, tank) on 6 lanes.
-// Prints the time to assemble, factorise, solve and envelope.
+// Prints the time to assemble, factorise, solve and envelope, on one
+// thread and on all, with the pruned moving-load search and then with the
+// exhaustive one it replaced (and the ratio of the two).
 #include <Kelvo/FEMAnalysis.h>
 #include <Kelvo/FEMManage.h>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <map>
 
 namespace {
+
+// Envelope seconds of the pruned search by thread argument, for the
+// speed-up printed by the exhaustive run that follows it.
+std::map<long, double> g_prunedEnvelope;
 
 constexpr int kGirders = 6;
 constexpr int kElements = 200;
@@ -116,6 +123,15 @@ void BM_GrillageAnalysis(benchmark::State& state)
 	state.counters["factorise_s"] = fa.m_dTimeFactorise;
 	state.counters["solve_s"] = fa.m_dTimeSolve;
 	state.counters["envelope_s"] = fa.m_dTimeEnvelope;
+	if (state.range(1) == 0)
+		g_prunedEnvelope[state.range(0)] = fa.m_dTimeEnvelope;
+	else if (g_prunedEnvelope.count(state.range(0)) && g_prunedEnvelope[state.range(0)] > 0.0)
+	{
+		const double speedUp = fa.m_dTimeEnvelope / g_prunedEnvelope[state.range(0)];
+		state.counters["pruned_speedup"] = speedUp;
+		std::printf("pruned search %.1f times faster than the exhaustive one (%d threads)\n", speedUp,
+		            (int)state.range(0));
+	}
 	std::printf("%s: grillage %ld joints %ld elements, %d threads: assemble %.3f s, factorise %.3f s, "
 	            "solve %d cases %.3f s, envelope %.3f s\n",
 	            state.range(1) ? "exhaustive" : "pruned", fem.GetJointSize(), fem.GetElementSize(), (int)state.range(0),

@@ -1150,10 +1150,10 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 	for (int r = 0; r < bs; ++r)
 	{
 		const double* x = &blk.ilr[(size_t)r * nv];
-		double size = 0.0;
-		for (int i = 0; i < nv; ++i)
-			size = std::max(size, std::fabs(x[i]));
-		if (size > 0.0)
+		int i = 0;
+		while (i < nv && x[i] == 0.0)
+			++i;
+		if (i < nv)
 			w.rows.push_back(r);
 	}
 	const int nr = (int)w.rows.size();
