@@ -170,6 +170,132 @@ TEST(EnvelopeSearch, PrunedEqualsExhaustiveOnRandomContinuousBeams)
 	}
 }
 
+namespace envelope_search_test {
+
+// The lane's load points (element ends, and inner points no more than
+// 0.4 m apart) of a straight lane along X in element order.
+struct LoadPoint
+{
+	double s;
+	int elem;
+	double a;
+};
+
+std::vector<LoadPoint> LoadPoints(const Model& m, const Lane& lane)
+{
+	std::vector<LoadPoint> out;
+	double s = 0.0;
+	for (int e : lane.elems)
+	{
+		const double L = m.joints[m.elems[e].j].pos.x - m.joints[m.elems[e].i].pos.x;
+		const int parts = std::max(1, (int)std::ceil(L / 0.4 - 1e-9));
+		for (int d = 0; d <= parts; ++d)
+			out.push_back({s + L * d / parts, e, L * d / parts});
+		s += L;
+	}
+	return out;
+}
+
+// Integral of the piecewise-linear line (zero off the lane) up to x.
+double LineIntegral(const std::vector<LoadPoint>& p, const std::vector<double>& y, double x)
+{
+	double sum = 0.0;
+	for (size_t k = 0; k + 1 < p.size(); ++k)
+	{
+		const double s0 = p[k].s, s1 = p[k + 1].s;
+		if (x <= s0 || s1 <= s0)
+			continue;
+		const double t = std::min(x, s1);
+		const double yt = y[k] + (y[k + 1] - y[k]) * (t - s0) / (s1 - s0);
+		sum += 0.5 * (t - s0) * (y[k] + yt);
+	}
+	return sum;
+}
+
+}  // namespace envelope_search_test
+
+TEST(EnvelopeSearch, TankNeverBeyondTheTrueExtremeOfTheLines)
+{
+	// The true extremes of a patch on each line, from a fine scan of its
+	// start with the starts that put an end on a load point (between those
+	// the value is a quadratic, and exceeds the samples by at most
+	// w (2 max slope) step^2 / 8), against the pruned search.
+	std::mt19937 rng(31);
+	std::uniform_real_distribution<double> elemLen(0.3, 1.4);
+	const double w = 60.0, c = 4.5, step = 0.01;
+	for (int trial = 0; trial < 3; ++trial)
+	{
+		Builder b;
+		int prev = b.Joint(0.0, 0.0, kPin);
+		double x = 0.0;
+		for (int sp = 0; sp < 2 + trial % 2; ++sp)
+		{
+			const double end = x + 8.0 + 4.0 * sp;
+			while (x < end - 1e-9)
+			{
+				x = std::min(end, x + elemLen(rng));
+				const int j = b.Joint(x, 0.0, x >= end - 1e-9 ? kRoller : std::array<int, 6>{});
+				b.Elem(prev, j);
+				prev = j;
+			}
+		}
+		Lane lane;
+		for (int e = 0; e < (int)b.m.elems.size(); ++e)
+			lane.elems.push_back(e);
+		const std::vector<LoadPoint> pts = LoadPoints(b.m, lane);
+		std::vector<LoadCase> cases(pts.size());
+		for (size_t k = 0; k < pts.size(); ++k)
+			cases[k].points.push_back({pts[k].elem, pts[k].a, {0, 0, -1}, {}});
+		Solver s(b.m);
+		std::string err;
+		ASSERT_TRUE(s.Prepare(err)) << err;
+		std::vector<Result> unit;
+		ASSERT_TRUE(s.Solve(cases, unit, err)) << err;
+		const Envelope env = RunAll(b.m, {lane}, {Tank(w, c)}, false).at(0);
+		// Patch starts: a fine scan, and every start that puts a patch end
+		// on a load point (where a jump of the line makes a kink).
+		std::vector<double> starts;
+		for (double a = -c; a <= pts.back().s; a += step)
+			starts.push_back(a);
+		for (const LoadPoint& p : pts)
+		{
+			starts.push_back(p.s);
+			starts.push_back(p.s - c);
+		}
+		// Round-off is measured against the largest ordinate of the kind
+		// (the moment line at a pinned end is all round-off).
+		double kindSize[2] = {0.0, 0.0};
+		for (int r = 0; r < (int)b.m.elems.size() * kElemValues; ++r)
+			for (size_t k = 0; r % kForces < 2 && k < pts.size(); ++k)
+				kindSize[r % kForces] = std::max(kindSize[r % kForces], std::fabs(unit[k].elem[r]));
+		for (int r = 0; r < (int)b.m.elems.size() * kElemValues; ++r)
+		{
+			if (r % kForces > 1)
+				continue;  // shear and moment
+			std::vector<double> y(pts.size());
+			double slope = 0.0;
+			for (size_t k = 0; k < pts.size(); ++k)
+			{
+				y[k] = unit[k].elem[r];
+				if (k > 0 && pts[k].s > pts[k - 1].s)
+					slope = std::max(slope, std::fabs(y[k] - y[k - 1]) / (pts[k].s - pts[k - 1].s));
+			}
+			double hi = 0.0, lo = 0.0;
+			for (double a : starts)
+			{
+				const double v = w * (LineIntegral(pts, y, a + c) - LineIntegral(pts, y, a));
+				hi = std::max(hi, v);
+				lo = std::min(lo, v);
+			}
+			const double between = w * 2.0 * slope * step * step / 8.0, tol = 1e-9 * w * c * kindSize[r % kForces];
+			EXPECT_LE(env.max.elem[r], hi + between + tol) << "trial " << trial << " row " << r;
+			EXPECT_GE(env.max.elem[r], hi - tol) << "trial " << trial << " row " << r;
+			EXPECT_GE(env.min.elem[r], lo - between - tol) << "trial " << trial << " row " << r;
+			EXPECT_LE(env.min.elem[r], lo + tol) << "trial " << trial << " row " << r;
+		}
+	}
+}
+
 TEST(EnvelopeSearch, PrunedEqualsExhaustiveOnTheBenchmarkGrillage)
 {
 	// The girder grillage of the benchmark: 6 girders of 200 elements (three
