@@ -470,6 +470,12 @@ struct PrunedPart
 	// Per placement with a window: the load points its rear group can
 	// touch (every load at unit weight).
 	std::vector<Range> rear;
+	// The terms of the placements (fixed part, window ends) and of the rear
+	// group's break points, in one array: placement p's fixed part is
+	// flat[at[3p] .. at[3p + 1]), its window ends follow; break point k's
+	// terms are flat[rearAt[k] .. rearAt[k + 1]).
+	std::vector<Term> flat;
+	std::vector<int> at, rearAt;
 	std::vector<Range> ranges;  // items per bucket and per cluster
 	int nItems = 0;
 	// A placement index, or ~k: the places between placement k and k + 1.
@@ -575,6 +581,19 @@ PrunedPart GroupPart(const std::vector<double>& s, const PlanPart& part, bool be
 			out.ranges[sc.items + t] = Union(out.ranges[sc.items + t], out.ranges[cl.items + t]);
 		sc.last = q + 1;
 	}
+	for (const Placement& p : part.placements)
+		for (const std::vector<Term>* t : {&p.terms, &p.lo, &p.hi})
+		{
+			out.at.push_back((int)out.flat.size());
+			out.flat.insert(out.flat.end(), t->begin(), t->end());
+		}
+	out.at.push_back((int)out.flat.size());
+	for (const std::vector<Term>& t : part.rear)
+	{
+		out.rearAt.push_back((int)out.flat.size());
+		out.flat.insert(out.flat.end(), t.begin(), t.end());
+	}
+	out.rearAt.push_back((int)out.flat.size());
 	out.rear.resize(part.placements.size());
 	for (size_t i = 0; i < part.placements.size(); ++i)
 	{
@@ -847,16 +866,21 @@ void LaneSearch::Exhaustive(const InfluenceBlock& blk, const std::vector<const s
 
 namespace EnvelopeSearchDetail {
 
-inline double SumTerms(const std::vector<Term>& t, const double* il, const double* pre)
+inline double SumTerms(const Term* t, int n, const double* il, const double* pre)
 {
 	// The same products and additions, in the same order, as the
 	// exhaustive search: the two give equal values to the last bit.
-	if (t.empty())
+	if (n == 0)
 		return 0.0;
 	double v = t[0].w * (t[0].pre ? pre[t[0].row] : il[t[0].row]);
-	for (size_t i = 1; i < t.size(); ++i)
+	for (int i = 1; i < n; ++i)
 		v += t[i].w * (t[i].pre ? pre[t[i].row] : il[t[i].row]);
 	return v;
+}
+
+inline double SumTerms(const std::vector<Term>& t, const double* il, const double* pre)
+{
+	return SumTerms(t.data(), (int)t.size(), il, pre);
 }
 
 // The influence line of one response, with its extremes.
@@ -960,7 +984,7 @@ void SearchPart(const std::vector<double>& s, const Vehicle& v, const LaneSearch
 	auto rear = [&](int k) {
 		if (w.rearStamp[k] != stamp)
 		{
-			w.rearVal[k] = SumTerms(part.rear[k], row.il, row.pre);
+			w.rearVal[k] = SumTerms(&pp.flat[pp.rearAt[k]], pp.rearAt[k + 1] - pp.rearAt[k], row.il, row.pre);
 			w.rearStamp[k] = stamp;
 		}
 		return w.rearVal[k];
@@ -999,7 +1023,8 @@ void SearchPart(const std::vector<double>& s, const Vehicle& v, const LaneSearch
 	};
 	auto placement = [&](int index) {
 		const Placement& pl = part.placements[index];
-		const double val = SumTerms(pl.terms, row.il, row.pre);
+		const int* at = &pp.at[3 * index];
+		const double val = SumTerms(&pp.flat[at[0]], at[1] - at[0], row.il, row.pre);
 		if (!pl.window)
 		{
 			mx = std::max(mx, val);
@@ -1011,7 +1036,8 @@ void SearchPart(const std::vector<double>& s, const Vehicle& v, const LaneSearch
 		const double rHi = vp.rearPos * hi + vp.rearNeg * lo, rLo = vp.rearPos * lo + vp.rearNeg * hi;
 		if (val + rHi + margin < mx && val + rLo - margin > mn)
 			return;
-		const double wlo = SumTerms(pl.lo, row.il, row.pre), whi = SumTerms(pl.hi, row.il, row.pre);
+		const double wlo = SumTerms(&pp.flat[at[1]], at[2] - at[1], row.il, row.pre);
+		const double whi = SumTerms(&pp.flat[at[2]], at[3] - at[2], row.il, row.pre);
 		double hiv = std::max(wlo, whi), lov = std::min(wlo, whi);
 		for (int k = pl.first; k <= pl.last; ++k)
 		{
