@@ -957,62 +957,73 @@ void LaneLoadRow(const std::vector<double>& sv, const Vehicle& veh, const Row& r
 	mn = std::min(mn, veh.w * neg + p * bot);
 }
 
-}  // namespace EnvelopeSearchDetail
-
 // One response, one part of a vehicle's plan: the groups whose bound can
-// still beat the best value, the group of the highest bound first.
-namespace EnvelopeSearchDetail {
-
-void SearchPart(const std::vector<double>& s, const Vehicle& v, const LaneSearch::VehiclePlan& vp,
-                       size_t partIndex, const Row& row, double& mx, double& mn, LaneSearch::Scratch& w)
+// still beat the best value, those of the line's extremes first.
+class PartSearch
 {
-	const PlanPart& part = vp.parts[partIndex];
-	const PrunedPart& pp = vp.pruned[partIndex];
-	const size_t nb = pp.buckets.size();
-	if (nb == 0)
-		return;
-	if (w.seen.size() < nb)
-		w.seen.resize(nb, 0);
-	const double margin = kBoundSlack * vp.weight * (1.0 + (s.back() - s.front())) * row.size;
-	const std::uint64_t stamp = ++w.stamp;
-	const int m = (int)part.rear.size();
-	if ((int)w.rearVal.size() < m)
+public:
+	PartSearch(const std::vector<double>& s, const Vehicle& v, const LaneSearch::VehiclePlan& vp, size_t partIndex,
+	           const Row& row, double& mx, double& mn, LaneSearch::Scratch& w)
+	    : m_s(s), m_v(v), m_vp(vp), m_part(vp.parts[partIndex]), m_pp(vp.pruned[partIndex]), m_row(row), m_mx(mx),
+	      m_mn(mn), m_w(w), m_stamp(++w.stamp),
+	      m_margin(kBoundSlack * vp.weight * (1.0 + (s.back() - s.front())) * row.size)
 	{
-		w.rearVal.resize(m);
-		w.rearStamp.resize(m, 0);
-	}
-	auto rear = [&](int k) {
-		if (w.rearStamp[k] != stamp)
+		if (m_w.seen.size() < m_pp.buckets.size())
+			m_w.seen.resize(m_pp.buckets.size(), 0);
+		if (m_w.rearVal.size() < m_part.rear.size())
 		{
-			w.rearVal[k] = SumTerms(&pp.flat[pp.rearAt[k]], pp.rearAt[k + 1] - pp.rearAt[k], row.il, row.pre);
-			w.rearStamp[k] = stamp;
+			m_w.rearVal.resize(m_part.rear.size());
+			m_w.rearStamp.resize(m_part.rear.size(), 0);
 		}
-		return w.rearVal[k];
-	};
-	// The bound of a group: every item at the extreme ordinates of the
-	// stretch it can touch.
-	auto extremes = [&](const Range& r, double& hi, double& lo) {
+	}
+
+	void Run()
+	{
+		for (int k : {m_row.kTop, m_row.kBot})
+			for (int i = m_pp.coverStart[k]; i < m_pp.coverStart[k + 1]; ++i)
+				Visit(m_pp.cover[i]);
+		// Then runs of clusters, clusters and groups, each only when its
+		// bound can beat the best so far.
+		for (const Cluster& sc : m_pp.supers)
+		{
+			if (!Promising(sc.items))
+				continue;
+			for (int q = sc.first; q < sc.last; ++q)
+			{
+				const Cluster& cl = m_pp.clusters[q];
+				if (!Promising(cl.items))
+					continue;
+				for (int b = cl.first; b < cl.last; ++b)
+					Visit(b);
+			}
+		}
+	}
+
+private:
+	// Extremes of the ordinates a load on the range can meet (from the
+	// runs of load points for a long range; zero where it is off the lane).
+	void Extremes(const Range& r, double& hi, double& lo) const
+	{
 		hi = lo = 0.0;
 		if (r.k0 < 0)
 			return;
 		if (r.k1 - r.k0 < kShortStretch)
 		{
-			hi = lo = row.il[r.k0];
+			hi = lo = m_row.il[r.k0];
 			for (int k = r.k0 + 1; k <= r.k1; ++k)
 			{
-				hi = std::max(hi, row.il[k]);
-				lo = std::min(lo, row.il[k]);
+				hi = std::max(hi, m_row.il[k]);
+				lo = std::min(lo, m_row.il[k]);
 			}
 		}
 		else
 		{
-			const int j1 = r.k1 / kRun;
-			hi = row.runTop[r.k0 / kRun];
-			lo = row.runBot[r.k0 / kRun];
-			for (int j = r.k0 / kRun + 1; j <= j1; ++j)
+			hi = m_row.runTop[r.k0 / kRun];
+			lo = m_row.runBot[r.k0 / kRun];
+			for (int j = r.k0 / kRun + 1; j <= r.k1 / kRun; ++j)
 			{
-				hi = std::max(hi, row.runTop[j]);
-				lo = std::min(lo, row.runBot[j]);
+				hi = std::max(hi, m_row.runTop[j]);
+				lo = std::min(lo, m_row.runBot[j]);
 			}
 		}
 		if (r.off)
@@ -1020,61 +1031,119 @@ void SearchPart(const std::vector<double>& s, const Vehicle& v, const LaneSearch
 			hi = std::max(hi, 0.0);
 			lo = std::min(lo, 0.0);
 		}
-	};
-	auto placement = [&](int index) {
-		const Placement& pl = part.placements[index];
-		const int* at = &pp.at[3 * index];
-		const double val = SumTerms(&pp.flat[at[0]], at[1] - at[0], row.il, row.pre);
+	}
+
+	// The bound of a group, cluster or run of clusters: every item at the
+	// extreme ordinates of the stretch it can touch.
+	void Bound(int items, double& ub, double& lb) const
+	{
+		ub = lb = 0.0;
+		for (int t = 0; t < m_pp.nItems; ++t)
+		{
+			const Range& r = m_pp.ranges[items + t];
+			if (r.wLo == 0.0 && r.wHi == 0.0)
+				continue;
+			double hi, lo;
+			Extremes(r, hi, lo);
+			const double p1 = r.wLo * hi, p2 = r.wLo * lo, p3 = r.wHi * hi, p4 = r.wHi * lo;
+			ub += std::max(std::max(p1, p2), std::max(p3, p4));
+			lb += std::min(std::min(p1, p2), std::min(p3, p4));
+		}
+	}
+
+	bool Promising(int items) const
+	{
+		double ub, lb;
+		Bound(items, ub, lb);
+		return ub + m_margin >= m_mx || lb - m_margin <= m_mn;
+	}
+
+	void Visit(int b)
+	{
+		if (m_w.seen[b] == m_stamp)
+			return;
+		m_w.seen[b] = m_stamp;
+		const Bucket& bk = m_pp.buckets[b];
+		double ub, lb;
+		Bound(bk.items, ub, lb);
+		const bool wantMax = ub + m_margin >= m_mx, wantMin = lb - m_margin <= m_mn;
+		if (!wantMax && !wantMin)
+			return;
+		for (int c = bk.begin; c < bk.end; ++c)
+		{
+			const int cand = m_pp.cands[c];
+			if (cand >= 0)
+				Placement(cand);
+			else
+				Between(~cand, wantMax, wantMin);
+		}
+	}
+
+	double Rear(int k)
+	{
+		if (m_w.rearStamp[k] != m_stamp)
+		{
+			const int* at = &m_pp.rearAt[k];
+			m_w.rearVal[k] = SumTerms(&m_pp.flat[at[0]], at[1] - at[0], m_row.il, m_row.pre);
+			m_w.rearStamp[k] = m_stamp;
+		}
+		return m_w.rearVal[k];
+	}
+
+	void Placement(int index)
+	{
+		const EnvelopeSearchDetail::Placement& pl = m_part.placements[index];
+		const int* at = &m_pp.at[3 * index];
+		const double val = SumTerms(&m_pp.flat[at[0]], at[1] - at[0], m_row.il, m_row.pre);
 		if (!pl.window)
 		{
-			mx = std::max(mx, val);
-			mn = std::min(mn, val);
+			m_mx = std::max(m_mx, val);
+			m_mn = std::min(m_mn, val);
 			return;
 		}
 		double hi, lo;
-		extremes(pp.rear[index], hi, lo);
-		const double rHi = vp.rearPos * hi + vp.rearNeg * lo, rLo = vp.rearPos * lo + vp.rearNeg * hi;
-		if (val + rHi + margin < mx && val + rLo - margin > mn)
+		Extremes(m_pp.rear[index], hi, lo);
+		const double rHi = m_vp.rearPos * hi + m_vp.rearNeg * lo, rLo = m_vp.rearPos * lo + m_vp.rearNeg * hi;
+		if (val + rHi + m_margin < m_mx && val + rLo - m_margin > m_mn)
 			return;
-		const double wlo = SumTerms(&pp.flat[at[1]], at[2] - at[1], row.il, row.pre);
-		const double whi = SumTerms(&pp.flat[at[2]], at[3] - at[2], row.il, row.pre);
+		const double wlo = SumTerms(&m_pp.flat[at[1]], at[2] - at[1], m_row.il, m_row.pre);
+		const double whi = SumTerms(&m_pp.flat[at[2]], at[3] - at[2], m_row.il, m_row.pre);
 		double hiv = std::max(wlo, whi), lov = std::min(wlo, whi);
 		for (int k = pl.first; k <= pl.last; ++k)
 		{
-			const double y = rear(k);
+			const double y = Rear(k);
 			hiv = std::max(hiv, y);
 			lov = std::min(lov, y);
 		}
-		mx = std::max(mx, val + hiv);
-		mn = std::min(mn, val + lov);
-	};
+		m_mx = std::max(m_mx, val + hiv);
+		m_mn = std::min(m_mn, val + lov);
+	}
+
 	// Between two neighbouring break points every item stays on one
 	// stretch of the line, so the value is a quadratic in the position:
 	// its vertex, when inside and of the wanted kind, is a candidate.
-	auto between = [&](int i, bool wantMax, bool wantMin) {
-		const Placement& a = part.placements[i];
-		const Placement& b = part.placements[i + 1];
+	void Between(int i, bool wantMax, bool wantMin)
+	{
+		const EnvelopeSearchDetail::Placement& a = m_part.placements[i];
+		const EnvelopeSearchDetail::Placement& b = m_part.placements[i + 1];
 		const double xm = 0.5 * (a.x + b.x);
 		double slope = 0.0, curve = 0.0;
-		for (size_t k = 0; k < v.items.size(); ++k)
+		for (size_t k = 0; k < m_v.items.size(); ++k)
 		{
-			const Vehicle::Item& it = v.items[k];
-			if (it.load == 0.0)
+			const Vehicle::Item& it = m_v.items[k];
+			if (it.load == 0.0 || (it.uniform && k == 0))
 				continue;
-			const double q = xm - a.dir * vp.off[k];
-			double y, dy;
+			const double q = xm - a.dir * m_vp.off[k];
+			double y0, dy0, y1, dy1;
 			if (!it.uniform)
 			{
-				LineAt(s, row.il, q, y, dy);
-				slope += it.load * dy;
+				LineAt(m_s, m_row.il, q, y0, dy0);
+				slope += it.load * dy0;
 				continue;
 			}
-			if (k == 0)
-				continue;
-			const double prev = xm - a.dir * vp.off[k - 1];
-			double y0, dy0, y1, dy1;
-			LineAt(s, row.il, std::min(q, prev), y0, dy0);
-			LineAt(s, row.il, std::max(q, prev), y1, dy1);
+			const double prev = xm - a.dir * m_vp.off[k - 1];
+			LineAt(m_s, m_row.il, std::min(q, prev), y0, dy0);
+			LineAt(m_s, m_row.il, std::max(q, prev), y1, dy1);
 			slope += it.load * (y1 - y0);
 			curve += it.load * (dy1 - dy0);
 		}
@@ -1083,73 +1152,27 @@ void SearchPart(const std::vector<double>& s, const Vehicle& v, const LaneSearch
 		const double xs = xm - slope / curve;
 		if (!(xs > a.x && xs < b.x))
 			return;
-		w.terms.clear();
-		VehicleTerms(v, LineGeometry(s), vp.off, xs, a.dir, w.terms);
-		const double val = SumTerms(w.terms, row.il, row.pre);
+		m_w.terms.clear();
+		VehicleTerms(m_v, LineGeometry(m_s), m_vp.off, xs, a.dir, m_w.terms);
+		const double val = SumTerms(m_w.terms, m_row.il, m_row.pre);
 		if (curve < 0.0)
-			mx = std::max(mx, val);
+			m_mx = std::max(m_mx, val);
 		else
-			mn = std::min(mn, val);
-	};
-	// The bound of a group: its anchor at the extreme ordinates of its
-	// load points, every other item at the line's extremes.
-	auto bound = [&](int items, double& ub, double& lb) {
-		ub = lb = 0.0;
-		for (int t = 0; t < pp.nItems; ++t)
-		{
-			const Range& r = pp.ranges[items + t];
-			if (r.wLo == 0.0 && r.wHi == 0.0)
-				continue;
-			double hi, lo;
-			extremes(r, hi, lo);
-			const double p1 = r.wLo * hi, p2 = r.wLo * lo, p3 = r.wHi * hi, p4 = r.wHi * lo;
-			const double h = std::max(std::max(p1, p2), std::max(p3, p4));
-			const double l = std::min(std::min(p1, p2), std::min(p3, p4));
-			ub += h;
-			lb += l;
-		}
-	};
-	auto visit = [&](size_t b) {
-		if (w.seen[b] == stamp)
-			return;
-		w.seen[b] = stamp;
-		const Bucket& bk = pp.buckets[b];
-		double ub, lb;
-		bound(bk.items, ub, lb);
-		const bool wantMax = ub + margin >= mx, wantMin = lb - margin <= mn;
-		if (!wantMax && !wantMin)
-			return;
-		for (int c = bk.begin; c < bk.end; ++c)
-		{
-			const int cand = pp.cands[c];
-			if (cand >= 0)
-				placement(cand);
-			else
-				between(~cand, wantMax, wantMin);
-		}
-	};
-	// The groups of the line's extremes first: their values set a bar
-	// that most clusters then fail to reach.
-	for (int k : {row.kTop, row.kBot})
-		for (int i = pp.coverStart[k]; i < pp.coverStart[k + 1]; ++i)
-			visit(pp.cover[i]);
-	for (const Cluster& sc : pp.supers)
-	{
-		double ub, lb;
-		bound(sc.items, ub, lb);
-		if (ub + margin < mx && lb - margin > mn)
-			continue;
-		for (int q = sc.first; q < sc.last; ++q)
-		{
-			const Cluster& cl = pp.clusters[q];
-			bound(cl.items, ub, lb);
-			if (ub + margin < mx && lb - margin > mn)
-				continue;
-			for (int b = cl.first; b < cl.last; ++b)
-				visit(b);
-		}
+			m_mn = std::min(m_mn, val);
 	}
-}
+
+	const std::vector<double>& m_s;
+	const Vehicle& m_v;
+	const LaneSearch::VehiclePlan& m_vp;
+	const PlanPart& m_part;
+	const PrunedPart& m_pp;
+	const Row& m_row;
+	double& m_mx;
+	double& m_mn;
+	LaneSearch::Scratch& m_w;
+	const std::uint64_t m_stamp;
+	const double m_margin;
+};
 
 }  // namespace EnvelopeSearchDetail
 
@@ -1251,7 +1274,7 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 				}
 				const VehiclePlan& vp = *m_plans[vi];
 				for (size_t k = 0; k < vp.parts.size(); ++k)
-					SearchPart(m_s, veh, vp, k, row, mx, mn, w);
+					PartSearch(m_s, veh, vp, k, row, mx, mn, w).Run();
 			}
 			mxs[q][r] = mx;
 			mns[q][r] = mn;
