@@ -6,11 +6,14 @@
 //  - Exhaustive: every placement evaluated for every response, vectorised
 //    across the responses;
 //  - Pruned: response by response, lines that are zero everywhere skipped,
-//    and the placements grouped by where their heaviest item stands; a group
-//    whose bound (that item at the group's extreme ordinate, every other
-//    item at the line's extreme) cannot beat the best value found so far is
-//    not evaluated.  A vehicle with a uniform part (a tank) also tries, for
-//    each response, the places between load points where the value is
+//    and the placements grouped by direction and the load point where
+//    their heaviest item stands.  A group's bound puts every item at the
+//    extreme ordinate of the stretch it can touch in the group; groups are
+//    bounded in runs and runs of runs first, and a group, run or run of
+//    runs whose bound cannot beat the best value found so far (the groups
+//    at the line's extremes are taken first) is not evaluated.  A vehicle
+//    with a uniform part (a tank) also tries, for each response, the place
+//    between each pair of neighbouring break points where its value is
 //    stationary, which the exhaustive search misses.
 // The pruned search is the one the program runs; the exhaustive one is
 // kept as the reference it is checked and timed against.

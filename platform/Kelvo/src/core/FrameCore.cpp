@@ -43,8 +43,8 @@ constexpr double kLoadPointSpacing = 0.4;
 constexpr int kSolveColumns = 8;
 // Responses handled together in one block of the envelope search.
 constexpr int kBlockResponses = 192;
-// Worker threads when the caller leaves the choice (each keeps about 12 MB
-// of tables for the envelope search).
+// Worker threads when the caller leaves the choice (each keeps about 3 MB
+// of influence lines and search tables).
 constexpr int kMaxThreads = 16;
 
 const double kGaussX[kGauss] = {-0.9324695142031521, -0.6612093864662645, -0.2386191860831969,
