@@ -686,8 +686,13 @@ LaneSearch::LaneSearch(const std::vector<double>& s, const std::vector<Vehicle>&
 			(w > 0.0 ? vp->rearPos : vp->rearNeg) += w;
 		}
 		vp->between = vp->between && !variable && !v.laneLoad;
-		for (const PlanPart& part : vp->parts)
+		for (PlanPart& part : vp->parts)
+		{
 			vp->pruned.push_back(GroupPart(s, part, vp->between, vp->anchor, (int)v.items.size(), vp->rearStart));
+			// The stretches only serve the grouping.
+			for (Placement& p : part.placements)
+				std::vector<Placement::Spot>().swap(p.spots);
+		}
 		m_plans[vi] = std::move(vp);
 	}
 }
