@@ -649,6 +649,7 @@ struct LaneSearch::Scratch
 	std::vector<std::uint64_t> rearStamp, seen;
 	std::uint64_t stamp = 0;
 	std::vector<Term> terms;
+	std::vector<std::pair<double, int>> order;
 };
 
 LaneSearch::ScratchPtr LaneSearch::NewScratch() { return ScratchPtr(new Scratch); }
@@ -988,8 +989,21 @@ public:
 				Visit(m_pp.cover[i]);
 		// Then runs of clusters, clusters and groups, each only when its
 		// bound can beat the best so far.
-		for (const Cluster& sc : m_pp.supers)
+		// The runs of the most adverse bounds first: the best values they
+		// give stop more of the others.
+		std::vector<std::pair<double, int>>& order = m_w.order;
+		order.clear();
+		for (int q = 0; q < (int)m_pp.supers.size(); ++q)
 		{
+			double ub, lb;
+			Bound(m_pp.supers[q].items, ub, lb);
+			if (ub + m_margin >= m_mx || lb - m_margin <= m_mn)
+				order.push_back({-std::max(ub - m_mx, m_mn - lb), q});
+		}
+		std::sort(order.begin(), order.end());
+		for (const auto& [key, index] : order)
+		{
+			const Cluster& sc = m_pp.supers[index];
 			if (!Promising(sc.items))
 				continue;
 			for (int q = sc.first; q < sc.last; ++q)
