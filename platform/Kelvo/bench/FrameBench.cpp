@@ -2,15 +2,22 @@
 // 200 elements (three spans of 40 m), cross beams every 2.4 m split at their
 // middles (about 1,460 joints, 1,710 elements), 40 static cases and one
 // moving-load case: 3 vehicles (DB truck, DL lane load, tank) on 6 lanes.
-// Prints the time to assemble, factorise, solve and envelope.
+// Prints the time to assemble, factorise, solve and envelope, on one
+// thread and on all, with the pruned moving-load search and then with the
+// exhaustive one it replaced (and the ratio of the two).
 #include <Kelvo/FEMAnalysis.h>
 #include <Kelvo/FEMManage.h>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <map>
 
 namespace {
+
+// Envelope seconds of the pruned search by thread argument, for the
+// speed-up printed by the exhaustive run that follows it.
+std::map<long, double> g_prunedEnvelope;
 
 constexpr int kGirders = 6;
 constexpr int kElements = 200;
@@ -93,12 +100,15 @@ void BuildGrillage(CFEMManage& fem)
 	fem.AddCombo("DESIGN", "CASE1", 1, 0, 1.0, 0);
 }
 
+// Arguments: worker threads (0: one per hardware thread); 1 for the
+// exhaustive reference search instead of the pruned one.
 void BM_GrillageAnalysis(benchmark::State& state)
 {
 	CFEMManage fem;
 	BuildGrillage(fem);
 	CFEMAnalysis fa(nullptr, &fem);
 	fa.SetThreads((int)state.range(0));
+	fa.SetExhaustiveSearch(state.range(1) != 0);
 	for (auto _ : state)
 	{
 		if (!fa.RunFemAnalysisOnASolver(0))
@@ -113,12 +123,28 @@ void BM_GrillageAnalysis(benchmark::State& state)
 	state.counters["factorise_s"] = fa.m_dTimeFactorise;
 	state.counters["solve_s"] = fa.m_dTimeSolve;
 	state.counters["envelope_s"] = fa.m_dTimeEnvelope;
-	std::printf("grillage %ld joints %ld elements, %d threads: assemble %.3f s, factorise %.3f s, "
+	if (state.range(1) == 0)
+		g_prunedEnvelope[state.range(0)] = fa.m_dTimeEnvelope;
+	else if (g_prunedEnvelope.count(state.range(0)) && g_prunedEnvelope[state.range(0)] > 0.0)
+	{
+		const double speedUp = fa.m_dTimeEnvelope / g_prunedEnvelope[state.range(0)];
+		state.counters["pruned_speedup"] = speedUp;
+		std::printf("pruned search %.1f times faster than the exhaustive one (%d threads)\n", speedUp,
+		            (int)state.range(0));
+	}
+	std::printf("%s: grillage %ld joints %ld elements, %d threads: assemble %.3f s, factorise %.3f s, "
 	            "solve %d cases %.3f s, envelope %.3f s\n",
-	            fem.GetJointSize(), fem.GetElementSize(), (int)state.range(0), fa.m_dTimeAssemble,
+	            state.range(1) ? "exhaustive" : "pruned", fem.GetJointSize(), fem.GetElementSize(), (int)state.range(0),
+	            fa.m_dTimeAssemble,
 	            fa.m_dTimeFactorise, kCases, fa.m_dTimeSolve, fa.m_dTimeEnvelope);
 }
 
 }  // namespace
 
-BENCHMARK(BM_GrillageAnalysis)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_GrillageAnalysis)
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);

@@ -251,6 +251,7 @@ long CFEMAnalysis::RunFemAnalysisOnASolver(long)
 
 	Solver solver(cm);
 	solver.SetThreads(m_nThreads);
+	solver.SetExhaustiveSearch(m_bExhaustive);
 	std::string err;
 	if (!solver.Prepare(err))
 		return fail(CString(err));

@@ -24,6 +24,9 @@ public:
 	int GetWriteM3t() const { return m_bWriteM3t; }
 	// Worker threads of the moving-load search (0: one per hardware thread).
 	void SetThreads(int n) { m_nThreads = n; }
+	// Evaluate every vehicle placement for every response (the reference
+	// the pruned moving-load search is checked and timed against).
+	void SetExhaustiveSearch(bool on) { m_bExhaustive = on; }
 
 	// Nonzero on success.  On failure the model keeps no results and
 	// GetErrorText names the joint, element, section or combination at fault.
@@ -37,5 +40,6 @@ private:
 	CFEMManage* m_pFEM;
 	int m_bWriteM3t = 0;
 	int m_nThreads = 0;
+	bool m_bExhaustive = false;
 	CString m_szError;
 };

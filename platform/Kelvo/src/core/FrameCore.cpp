@@ -1,4 +1,5 @@
 #include "FrameCore.h"
+#include "EnvelopeSearch.h"
 
 #include <Eigen/Dense>
 #include <Eigen/Sparse>
@@ -37,13 +38,13 @@ constexpr int kTaperPieces = 8;
 // element into equal parts no longer than this (m); the influence lines
 // are linear between load points.
 constexpr double kLoadPointSpacing = 0.4;
-// A vehicle with more than one variable spacing tries each at this many
-// steps (both ends included); a single variable spacing is searched exactly.
-constexpr int kGapSteps = 4;
+// Unit-load columns solved together (a slice of the solution that fits
+// the cache).
+constexpr int kSolveColumns = 8;
 // Responses handled together in one block of the envelope search.
 constexpr int kBlockResponses = 192;
-// Worker threads when the caller leaves the choice (each keeps about 12 MB
-// of tables for the envelope search).
+// Worker threads when the caller leaves the choice (each keeps about 3 MB
+// of influence lines and search tables).
 constexpr int kMaxThreads = 16;
 
 const double kGaussX[kGauss] = {-0.9324695142031521, -0.6612093864662645, -0.2386191860831969,
@@ -486,6 +487,86 @@ struct Solver::Impl
 		return "Unstable structure";
 	}
 
+	// Solutions of the columns of F (nFree x kSolveColumns) into rows r0 ..
+	// r0 + n - 1 of Ut (one column per equation).  The same steps as the
+	// factorisation's own solve, column by column in the same order, so the
+	// values are the same; the factor is swept once for all the columns,
+	// which the inner loops take together.  x: scratch.
+	void SolveColumns(const Eigen::MatrixXd& F, int n, std::vector<double>& x, Eigen::MatrixXd& Ut, int r0) const
+	{
+		constexpr int nc = kSolveColumns;
+		const Eigen::SparseMatrix<double>& L = ldlt.matrixL().nestedExpression();
+		const Eigen::VectorXd& D = ldlt.vectorD();
+		const int* P = ldlt.permutationP().size() > 0 ? ldlt.permutationP().indices().data() : nullptr;
+		const int* Pinv = ldlt.permutationPinv().size() > 0 ? ldlt.permutationPinv().indices().data() : nullptr;
+		x.resize((size_t)nFree * nc);
+		for (int k = 0; k < nFree; ++k)
+		{
+			const int to = P ? P[k] : k;
+			for (int c = 0; c < nc; ++c)
+				x[(size_t)to * nc + c] = F(k, c);
+		}
+		const int* outer = L.outerIndexPtr();
+		const int* inner = L.innerIndexPtr();
+		const int* count = L.innerNonZeroPtr();
+		const double* val = L.valuePtr();
+		auto span = [&](int i, int& p0, int& p1) {
+			p0 = outer[i];
+			p1 = count ? p0 + count[i] : outer[i + 1];
+			while (p0 < p1 && inner[p0] <= i)
+				++p0;
+		};
+		for (int i = 0; i < nFree; ++i)
+		{
+			int p0, p1;
+			span(i, p0, p1);
+			double t[nc];
+			bool any = false;
+			for (int c = 0; c < nc; ++c)
+			{
+				t[c] = x[(size_t)i * nc + c];
+				any = any || t[c] != 0.0;
+			}
+			if (!any)
+				continue;
+			// A zero entry skips its column, as the factorisation's solve does.
+			for (int p = p0; p < p1; ++p)
+			{
+				double* row = &x[(size_t)inner[p] * nc];
+				for (int c = 0; c < nc; ++c)
+					row[c] = t[c] != 0.0 ? row[c] - t[c] * val[p] : row[c];
+			}
+		}
+		for (int i = 0; i < nFree; ++i)
+		{
+			const double inv = 1.0 / D(i);
+			for (int c = 0; c < nc; ++c)
+				x[(size_t)i * nc + c] = inv * x[(size_t)i * nc + c];
+		}
+		for (int i = nFree - 1; i >= 0; --i)
+		{
+			int p0, p1;
+			span(i, p0, p1);
+			double t[nc];
+			for (int c = 0; c < nc; ++c)
+				t[c] = x[(size_t)i * nc + c];
+			for (int p = p0; p < p1; ++p)
+			{
+				const double* row = &x[(size_t)inner[p] * nc];
+				for (int c = 0; c < nc; ++c)
+					t[c] -= val[p] * row[c];
+			}
+			for (int c = 0; c < nc; ++c)
+				x[(size_t)i * nc + c] = t[c];
+		}
+		for (int k = 0; k < nFree; ++k)
+		{
+			const int to = Pinv ? Pinv[k] : k;
+			for (int c = 0; c < n; ++c)
+				Ut(r0 + c, to) = x[(size_t)k * nc + c];
+		}
+	}
+
 	// Global -> joint frame for a joint load.
 	void AddJointLoad(int j, const V3& f, const V3& m, double* col) const
 	{
@@ -513,35 +594,37 @@ struct Solver::Impl
 	}
 
 	// Joint-frame displacement of dof g from a solution column.
-	static double Disp(int eqn, int presIdx, const double* u, const double* up)
+	// u[eqn * stride]: a solution column (stride 1), or one load point's
+	// entry of the solutions stored per equation.
+	static double Disp(int eqn, int presIdx, const double* u, const double* up, size_t stride = 1)
 	{
 		if (eqn >= 0)
-			return u[eqn];
+			return u[(size_t)eqn * stride];
 		if (eqn == -1 && up)
 			return up[presIdx];
 		return 0.0;
 	}
 
-	Vec12 EndDisp(int e, const double* u, const double* up) const
+	Vec12 EndDisp(int e, const double* u, const double* up, size_t stride = 1) const
 	{
 		const Element& el = model.elems[e];
 		Vec12 d;
 		for (int a = 0; a < 12; ++a)
 		{
 			const int g = 6 * (a < 6 ? el.i : el.j) + a % 6;
-			d(a) = Disp(eq[g], pres[g], u, up);
+			d(a) = Disp(eq[g], pres[g], u, up, stride);
 		}
 		return elems[e].Tg * d;
 	}
 
 	// Displacements and rotations of joint j in global axes into o[0 .. 5].
-	void JointDisp(int j, const double* u, const double* up, double* o) const
+	void JointDisp(int j, const double* u, const double* up, double* o, size_t stride = 1) const
 	{
 		V3 d, t;
 		for (int k = 0; k < 3; ++k)
 		{
-			d(k) = Disp(eq[6 * j + k], pres[6 * j + k], u, up);
-			t(k) = Disp(eq[6 * j + 3 + k], pres[6 * j + 3 + k], u, up);
+			d(k) = Disp(eq[6 * j + k], pres[6 * j + k], u, up, stride);
+			t(k) = Disp(eq[6 * j + 3 + k], pres[6 * j + 3 + k], u, up, stride);
 		}
 		d = Q[j] * d;
 		t = Q[j] * t;
@@ -836,269 +919,6 @@ std::vector<LaneVertex> LaneVertices(const Model& model, const std::vector<ElemD
 	return vs;
 }
 
-// Positions at which placements put an item: the load points, with the two
-// points of a joint taken just before and just after it, so that both sides
-// of a jump are tried.
-std::vector<double> ItemPositions(const std::vector<double>& s)
-{
-	constexpr double kAside = 1e-9;  // m
-	std::vector<double> out(s.size());
-	for (size_t i = 0; i < s.size(); ++i)
-	{
-		if (i + 1 < s.size() && s[i + 1] == s[i])
-			out[i] = s[i] - kAside;
-		else if (i > 0 && s[i - 1] == s[i])
-			out[i] = s[i] + kAside;
-		else
-			out[i] = s[i];
-	}
-	return out;
-}
-
-// A term of a response combination: weight x row of the block.
-struct Term
-{
-	int row;
-	double w;
-	bool pre;  // row of the running integral instead of the influence line
-};
-
-// One position of a vehicle: the terms of its fixed part and, for a
-// vehicle with a variable spacing, the window in which the rear group may
-// stand (its values at both window ends, and the range of rear-group
-// break points strictly inside the window).
-struct Placement
-{
-	std::vector<Term> terms;
-	bool window = false;
-	std::vector<Term> lo, hi;
-	int first = 0, last = -1;
-};
-
-// The placements of one vehicle in one direction; with a variable spacing
-// also the rear group's values at each of its break points.
-struct PlanPart
-{
-	std::vector<std::vector<Term>> rear;
-	std::vector<Placement> placements;
-};
-
-class LineGeometry
-{
-public:
-	explicit LineGeometry(const std::vector<double>& s) : m_s(s) {}
-	// Terms of IL(p) x load.
-	void Point(double p, double load, std::vector<Term>& t) const
-	{
-		const int n = (int)m_s.size();
-		if (n == 0 || p < m_s.front() || p > m_s.back() || load == 0.0)
-			return;
-		int i = int(std::upper_bound(m_s.begin(), m_s.end(), p) - m_s.begin()) - 1;
-		i = std::clamp(i, 0, n - 2 < 0 ? 0 : n - 2);
-		if (n == 1)
-		{
-			t.push_back({0, load, false});
-			return;
-		}
-		const double h = m_s[i + 1] - m_s[i];
-		const double r = h > 0.0 ? (p - m_s[i]) / h : 0.0;
-		t.push_back({i, load * (1.0 - r), false});
-		t.push_back({i + 1, load * r, false});
-	}
-	// Terms of load x (integral of IL up to p).
-	void Integral(double p, double load, std::vector<Term>& t) const
-	{
-		const int n = (int)m_s.size();
-		if (n < 2 || load == 0.0)
-			return;
-		p = std::clamp(p, m_s.front(), m_s.back());
-		int i = int(std::upper_bound(m_s.begin(), m_s.end(), p) - m_s.begin()) - 1;
-		i = std::clamp(i, 0, n - 2);
-		const double h = m_s[i + 1] - m_s[i];
-		const double x = p - m_s[i];
-		const double r = h > 0.0 ? x / h : 0.0;
-		t.push_back({i, load, true});
-		t.push_back({i, load * (x - 0.5 * x * r), false});
-		t.push_back({i + 1, load * (0.5 * x * r), false});
-	}
-
-private:
-	const std::vector<double>& m_s;
-};
-
-// All placements of one vehicle worth trying on a lane: every item of
-// every spacing variant on every load point, in both directions.
-// Several variable spacings: each tried at kGapSteps + 1 values.
-std::vector<PlanPart> PlanByGapSteps(const Vehicle& v, const std::vector<double>& s)
-{
-	std::vector<PlanPart> out(1);
-	if (v.laneLoad || v.items.empty() || s.size() < 2)
-		return out;
-	const LineGeometry geo(s);
-	std::vector<std::vector<double>> gaps(1);
-	for (const Vehicle::Item& it : v.items)
-	{
-		std::vector<std::vector<double>> next;
-		for (const std::vector<double>& g : gaps)
-		{
-			const int steps = it.gapMax > it.gap ? kGapSteps : 0;
-			for (int q = 0; q <= steps; ++q)
-			{
-				std::vector<double> h = g;
-				h.push_back(steps ? it.gap + (it.gapMax - it.gap) * q / steps : it.gap);
-				next.push_back(h);
-			}
-		}
-		gaps.swap(next);
-	}
-	const double lo = s.front(), hi = s.back();
-	const std::vector<double> pos = ItemPositions(s);
-	for (const std::vector<double>& g : gaps)
-	{
-		std::vector<double> off(g.size());
-		double acc = 0.0;
-		for (size_t k = 0; k < g.size(); ++k)
-		{
-			if (k > 0)
-				acc += g[k];
-			off[k] = acc;
-		}
-		for (int dir : {1, -1})
-		{
-			std::vector<double> fronts;
-			for (double sv : pos)
-				for (double o : off)
-					fronts.push_back(sv + dir * o);
-			std::sort(fronts.begin(), fronts.end());
-			fronts.erase(std::unique(fronts.begin(), fronts.end(),
-			                         [](double a, double b) { return std::fabs(a - b) < 1e-10; }),
-			             fronts.end());
-			for (double x : fronts)
-			{
-				const double far = x - dir * off.back();
-				if (std::max(x, far) < lo || std::min(x, far) > hi)
-					continue;
-				Placement p;
-				for (size_t k = 0; k < v.items.size(); ++k)
-				{
-					const Vehicle::Item& it = v.items[k];
-					const double pos = x - dir * off[k];
-					if (!it.uniform)
-						geo.Point(pos, it.load, p.terms);
-					else if (k > 0)
-					{
-						const double prev = x - dir * off[k - 1];
-						geo.Integral(std::max(pos, prev), it.load, p.terms);
-						geo.Integral(std::min(pos, prev), -it.load, p.terms);
-					}
-				}
-				if (!p.terms.empty())
-					out[0].placements.push_back(std::move(p));
-			}
-		}
-	}
-	return out;
-}
-
-
-// Terms of a group of items (first .. last) whose item `first` stands at
-// pos, the others behind it by their offsets (rel), in direction dir.
-void GroupTerms(const Vehicle& v, const LineGeometry& geo, const std::vector<double>& rel, size_t first, size_t last,
-                double pos, int dir, std::vector<Term>& t)
-{
-	for (size_t k = first; k <= last; ++k)
-	{
-		const Vehicle::Item& it = v.items[k];
-		const double p = pos - dir * rel[k];
-		if (!it.uniform)
-			geo.Point(p, it.load, t);
-		else if (k > first)
-		{
-			const double prev = pos - dir * rel[k - 1];
-			geo.Integral(std::max(p, prev), it.load, t);
-			geo.Integral(std::min(p, prev), -it.load, t);
-		}
-	}
-}
-
-// All placements worth trying, in both directions.  The influence lines are
-// linear between load points, so the extreme lies where an item (or the end
-// of a uniform part) stands on a load point.  A single variable spacing is
-// searched exactly: for each position of the front group the rear group
-// takes its best place inside the window of the spacing, found from its
-// values at the window ends and at its break points inside the window.
-std::vector<PlanPart> Plan(const Vehicle& v, const std::vector<double>& s)
-{
-	std::vector<PlanPart> out;
-	if (v.laneLoad || v.items.empty() || s.size() < 2)
-		return out;
-	int variable = -1, count = 0;
-	for (size_t k = 1; k < v.items.size(); ++k)
-		if (v.items[k].gapMax > v.items[k].gap)
-		{
-			variable = (int)k;
-			++count;
-		}
-	if (count != 1 || v.items[variable].uniform)
-		return PlanByGapSteps(v, s);
-	const LineGeometry geo(s);
-	const size_t nv = (size_t)variable, n = v.items.size();
-	// Offsets from the front within the front group, from item nv within the rear group.
-	std::vector<double> rel(n, 0.0);
-	for (size_t k = 1; k < n; ++k)
-		rel[k] = k == nv ? 0.0 : rel[k - 1] + v.items[k].gap;
-	const double c1 = rel[nv - 1] + v.items[nv].gap, c2 = rel[nv - 1] + v.items[nv].gapMax;
-	const double lane0 = s.front(), lane1 = s.back();
-	const std::vector<double> pos = ItemPositions(s);
-	auto unique = [](std::vector<double>& a) {
-		std::sort(a.begin(), a.end());
-		a.erase(std::unique(a.begin(), a.end(), [](double x, double y) { return std::fabs(x - y) < 1e-10; }), a.end());
-	};
-	for (int dir : {1, -1})
-	{
-		PlanPart part;
-		std::vector<double> by;
-		for (double sv : pos)
-			for (size_t k = nv; k < n; ++k)
-				by.push_back(sv + dir * rel[k]);
-		unique(by);
-		for (double y : by)
-		{
-			part.rear.emplace_back();
-			GroupTerms(v, geo, rel, nv, n - 1, y, dir, part.rear.back());
-		}
-		std::vector<double> xs;
-		for (double sv : pos)
-			for (size_t k = 0; k < nv; ++k)
-				xs.push_back(sv + dir * rel[k]);
-		for (double y : by)
-		{
-			xs.push_back(y + dir * c1);
-			xs.push_back(y + dir * c2);
-		}
-		unique(xs);
-		const double reach = c2 + rel[n - 1];
-		for (double x : xs)
-		{
-			const double far = x - dir * reach;
-			if (std::max(x, far) < lane0 || std::min(x, far) > lane1)
-				continue;
-			Placement p;
-			p.window = true;
-			GroupTerms(v, geo, rel, 0, nv - 1, x, dir, p.terms);
-			const double a = x - dir * c1, b = x - dir * c2;
-			const double lo = std::min(a, b), hi = std::max(a, b);
-			GroupTerms(v, geo, rel, nv, n - 1, lo, dir, p.lo);
-			GroupTerms(v, geo, rel, nv, n - 1, hi, dir, p.hi);
-			p.first = int(std::upper_bound(by.begin(), by.end(), lo + 1e-12) - by.begin());
-			p.last = int(std::lower_bound(by.begin(), by.end(), hi - 1e-12) - by.begin()) - 1;
-			part.placements.push_back(std::move(p));
-		}
-		out.push_back(std::move(part));
-	}
-	return out;
-}
-
 }  // namespace
 
 bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle>& vehicles,
@@ -1192,27 +1012,26 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 		std::vector<double> sv(nv);
 		for (int i = 0; i < nv; ++i)
 			sv[i] = vs[i].s;
-		// Unit downward load at every load point.
-		Eigen::MatrixXd F = Eigen::MatrixXd::Zero(s.nFree, nv);
+		// Unit downward load at every load point: a joint load, or the
+		// fixed-end forces of the element that carries it.
 		std::vector<Vec12> fef(nv, Vec12::Zero());
 		std::vector<LocalLoads> vload(nv);
 		for (int i = 0; i < nv; ++i)
 		{
 			const LaneVertex& v = vs[i];
 			if (v.joint >= 0)
-				s.AddJointLoad(v.joint, V3(0, 0, -1), V3::Zero(), F.col(i).data());
-			else
-			{
-				const ElemData& ed = s.elems[v.elem];
-				vload[i].points.push_back({v.a, ed.R * V3(0, 0, -1), V3::Zero()});
-				fef[i] = ed.FixedEnd(vload[i]);
-				s.AddFixedEnd(v.elem, fef[i], F.col(i).data());
-			}
+				continue;
+			const ElemData& ed = s.elems[v.elem];
+			vload[i].points.push_back({v.a, ed.R * V3(0, 0, -1), V3::Zero()});
+			fef[i] = ed.FixedEnd(vload[i]);
 		}
 		int nt = m_threads > 0 ? m_threads : std::min((int)std::thread::hardware_concurrency(), kMaxThreads);
 		nt = std::max(nt, 1);
-		// The unit-load solutions, in column chunks on the worker threads.
-		Eigen::MatrixXd U(s.nFree, nv);
+		// The unit-load solutions, in column chunks on the worker threads,
+		// kept load point by load point for each equation (Ut(i, eqn)):
+		// the influence rows of a joint or element then read a few
+		// contiguous rows instead of one value from every column.
+		Eigen::MatrixXd Ut(nv, s.nFree);
 		{
 			const int chunk = (nv + nt - 1) / nt;
 			std::vector<std::thread> pool;
@@ -1221,27 +1040,63 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 				const int c0 = t * chunk, c1 = std::min(nv, c0 + chunk);
 				if (c0 >= c1)
 					break;
-				pool.emplace_back([&, c0, c1]() { U.middleCols(c0, c1 - c0) = s.ldlt.solve(F.middleCols(c0, c1 - c0)); });
+				// A few columns at a time: the permutation and the triangular
+				// sweeps then work on a slice that stays in the cache.  Each
+				// column is solved on its own, so the result is the same.
+				pool.emplace_back([&, c0, c1]() {
+					Eigen::MatrixXd F(s.nFree, kSolveColumns);
+					std::vector<double> x;
+					for (int c = c0; c < c1; c += kSolveColumns)
+					{
+						const int n = std::min(kSolveColumns, c1 - c);
+						F.setZero();
+						for (int k = 0; k < n; ++k)
+						{
+							const LaneVertex& v = vs[c + k];
+							if (v.joint >= 0)
+								s.AddJointLoad(v.joint, V3(0, 0, -1), V3::Zero(), F.col(k).data());
+							else
+								s.AddFixedEnd(v.elem, fef[c + k], F.col(k).data());
+						}
+						s.SolveColumns(F, n, x, Ut, c);
+					}
+				});
 			}
 			for (std::thread& t : pool)
 				t.join();
 		}
-		if (!U.allFinite())
+		if (!Ut.allFinite())
 		{
 			error = "The influence lines are not finite";
 			return false;
 		}
-		// Per job: the placements of each of its vehicles.
-		std::vector<std::vector<std::vector<PlanPart>>> place(myJobs.size());
-		for (size_t q = 0; q < myJobs.size(); ++q)
-			for (int v : jobs[myJobs[q]].vehicles)
-				place[q].push_back(Plan(vehicles[v], sv));
+		// Equations the lane's loads move (a flat grillage under vertical
+		// loads leaves its in-plane ones at zero), and the load points
+		// standing on each element.
+		std::vector<char> moved(s.nFree, 0);
+		for (int eqn = 0; eqn < s.nFree; ++eqn)
+			for (int i = 0; i < nv && !moved[eqn]; ++i)
+				moved[eqn] = Ut(i, eqn) != 0.0;
+		std::vector<std::vector<int>> onElem(ne);
+		for (int i = 0; i < nv; ++i)
+			if (vs[i].elem >= 0)
+				onElem[vs[i].elem].push_back(i);
+		// The placements of the lane's vehicles, and each job's vehicles.
+		std::vector<int> used;
+		std::vector<const std::vector<int>*> jobVehicles;
+		for (int k : myJobs)
+		{
+			used.insert(used.end(), jobs[k].vehicles.begin(), jobs[k].vehicles.end());
+			jobVehicles.push_back(&jobs[k].vehicles);
+		}
+		const LaneSearch search(sv, vehicles, used);
 
 		std::atomic<size_t> nextBlock{0};
 		auto work = [&]() {
-			std::vector<double> il, pre, val, mx, mn, wlo, whi;
-			std::vector<std::vector<double>> tmax, tmin;
+			std::vector<double> il, ilr, pre;
+			std::vector<std::vector<double>> mx, mn;
 			std::vector<char> shear;
+			const LaneSearch::ScratchPtr scratch = LaneSearch::NewScratch();
 			for (;;)
 			{
 				const size_t b = nextBlock.fetch_add(1);
@@ -1251,8 +1106,13 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 				int bs = 0;
 				for (const Unit& u : units)
 					bs += u.joint >= 0 ? kJointValues : kElemValues;
-				il.assign((size_t)nv * bs, 0.0);
+				// Influence lines response by response: ilr[r * nv + i].
+				ilr.assign((size_t)nv * bs, 0.0);
 				shear.assign(bs, 0);
+				auto put = [&](int first, int count, int i, const double* v) {
+					for (int k = 0; k < count; ++k)
+						ilr[(size_t)(first + k) * nv + i] = v[k];
+				};
 				int col = 0;
 				for (const Unit& u : units)
 				{
@@ -1263,16 +1123,19 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 							shear[col + k] = 1;
 						for (int i = 0; i < nv; ++i)
 						{
-							const double* ui = U.col(i).data();
-							double* o = &il[(size_t)i * bs + col];
-							s.JointDisp(j, ui, nullptr, o);
+							const double* ui = Ut.data() + i;
+							double o[kJointValues] = {};
+							s.JointDisp(j, ui, nullptr, o, nv);
 							if (!jointHeld[j])
+							{
+								put(col, 6, i, o);
 								continue;
+							}
 							V3 f = V3::Zero(), m = V3::Zero();
 							for (const auto& [e, end] : s.jointElems[j])
 							{
 								const ElemData& ed = s.elems[e];
-								Vec12 fe = ed.K * s.EndDisp(e, ui, nullptr);
+								Vec12 fe = ed.K * s.EndDisp(e, ui, nullptr, nv);
 								if (vs[i].elem == e)
 									fe += fef[i];
 								f += ed.R.transpose() * V3(fe.segment<3>(6 * end));
@@ -1281,6 +1144,7 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 							if (vs[i].joint == j)
 								f -= V3(0, 0, -1);
 							s.JointReaction(j, f, m, o);
+							put(col, kJointValues, i, o);
 						}
 						col += kJointValues;
 					}
@@ -1293,187 +1157,98 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 							shear[col + st * kForces + 0] = 1;
 							shear[col + st * kForces + 3] = 1;
 						}
-						for (int i = 0; i < nv; ++i)
+						// Section forces are linear in the end displacements:
+						// one 30 x 12 matrix per element times the rows of the
+						// solutions, keeping only the degrees of freedom the
+						// lane moves and the forces they reach.
+						const Element& el = s.model.elems[e];
+						Eigen::Matrix<double, kElemValues, 12> A;
+						const Mat12 KT = ed.K * ed.Tg;
+						for (int a = 0; a < 12; ++a)
 						{
-							Vec12 fe = ed.K * s.EndDisp(e, U.col(i).data(), nullptr);
-							const LocalLoads* ll = nullptr;
-							if (vs[i].elem == e)
-							{
-								fe += fef[i];
-								ll = &vload[i];
-							}
-							double* o = &il[(size_t)i * bs + col];
+							const Vec12 fe = KT.col(a);
 							for (int st = 0; st < kStations; ++st)
-								ed.Station(fe.head<6>(), ll, kStationRatio[st] * ed.L, st == kStations - 1,
+								ed.Station(fe.head<6>(), nullptr, kStationRatio[st] * ed.L, st == kStations - 1,
+								           A.col(a).data() + st * kForces);
+						}
+						int nAct = 0;
+						int actCol[12];
+						const double* actRow[12];
+						for (int a = 0; a < 12; ++a)
+						{
+							const int eqn = s.eq[6 * (a < 6 ? el.i : el.j) + a % 6];
+							if (eqn >= 0 && moved[eqn])
+							{
+								actCol[nAct] = a;
+								actRow[nAct++] = Ut.col(eqn).data();
+							}
+						}
+						for (int o = 0; o < kElemValues; ++o)
+						{
+							double coef[12];
+							int nc = 0;
+							const double* src[12];
+							for (int t = 0; t < nAct; ++t)
+								if (A(o, actCol[t]) != 0.0)
+								{
+									coef[nc] = A(o, actCol[t]);
+									src[nc++] = actRow[t];
+								}
+							if (nc == 0)
+								continue;
+							double* line = &ilr[(size_t)(col + o) * nv];
+							for (int i = 0; i < nv; ++i)
+								line[i] = coef[0] * src[0][i];
+							for (int t = 1; t < nc; ++t)
+								for (int i = 0; i < nv; ++i)
+									line[i] += coef[t] * src[t][i];
+						}
+						// Load points on the element itself: the load between
+						// the stations.
+						for (int i : onElem[e])
+						{
+							Vec12 fe = ed.K * s.EndDisp(e, Ut.data() + i, nullptr, nv);
+							fe += fef[i];
+							double o[kElemValues];
+							for (int st = 0; st < kStations; ++st)
+								ed.Station(fe.head<6>(), &vload[i], kStationRatio[st] * ed.L, st == kStations - 1,
 								           o + st * kForces);
+							put(col, kElemValues, i, o);
 						}
 						col += kElemValues;
 					}
 				}
-				// Running integral of the influence lines.
-				pre.assign((size_t)nv * bs, 0.0);
-				for (int i = 0; i + 1 < nv; ++i)
+				InfluenceBlock block;
+				block.rows = bs;
+				block.ilr = ilr.data();
+				block.shear = shear.data();
+				if (m_exhaustive)
 				{
-					const double h = 0.5 * (sv[i + 1] - sv[i]);
-					const double* a = &il[(size_t)i * bs];
-					const double* c = &il[(size_t)(i + 1) * bs];
-					const double* p0 = &pre[(size_t)i * bs];
-					double* p1 = &pre[(size_t)(i + 1) * bs];
+					// Point by point for the vectorised search.
+					il.resize((size_t)nv * bs);
 					for (int r = 0; r < bs; ++r)
-						p1[r] = p0[r] + h * (a[r] + c[r]);
+						for (int i = 0; i < nv; ++i)
+							il[(size_t)i * bs + r] = ilr[(size_t)r * nv + i];
+					block.il = il.data();
+					// Running integral of the influence lines.
+					pre.assign((size_t)nv * bs, 0.0);
+					for (int i = 0; i + 1 < nv; ++i)
+					{
+						const double h = 0.5 * (sv[i + 1] - sv[i]);
+						const double* a = &il[(size_t)i * bs];
+						const double* c = &il[(size_t)(i + 1) * bs];
+						const double* p0 = &pre[(size_t)i * bs];
+						double* p1 = &pre[(size_t)(i + 1) * bs];
+						for (int r = 0; r < bs; ++r)
+							p1[r] = p0[r] + h * (a[r] + c[r]);
+					}
+					block.pre = pre.data();
+					search.Exhaustive(block, jobVehicles, mx, mn, *scratch);
 				}
+				else
+					search.Pruned(block, jobVehicles, mx, mn, *scratch);
 				for (size_t q = 0; q < myJobs.size(); ++q)
 				{
-					const LaneJob& job = jobs[myJobs[q]];
-					mx.assign(bs, 0.0);
-					mn.assign(bs, 0.0);
-					for (size_t vi = 0; vi < job.vehicles.size(); ++vi)
-					{
-						const Vehicle& veh = vehicles[job.vehicles[vi]];
-						if (veh.laneLoad)
-						{
-							for (int r = 0; r < bs; ++r)
-							{
-								double pos = 0.0, neg = 0.0, top = 0.0, bot = 0.0;
-								for (int i = 0; i < nv; ++i)
-								{
-									const double y = il[(size_t)i * bs + r];
-									top = std::max(top, y);
-									bot = std::min(bot, y);
-									if (i + 1 == nv)
-										break;
-									const double z = il[(size_t)(i + 1) * bs + r];
-									const double h = sv[i + 1] - sv[i];
-									if (y >= 0.0 && z >= 0.0)
-										pos += 0.5 * h * (y + z);
-									else if (y <= 0.0 && z <= 0.0)
-										neg += 0.5 * h * (y + z);
-									else
-									{
-										const double ay = std::fabs(y), az = std::fabs(z);
-										const double hy = h * ay / (ay + az), hz = h - hy;
-										if (y > 0.0)
-										{
-											pos += 0.5 * hy * y;
-											neg += 0.5 * hz * z;
-										}
-										else
-										{
-											neg += 0.5 * hy * y;
-											pos += 0.5 * hz * z;
-										}
-									}
-								}
-								const double p = shear[r] ? veh.ps : veh.pm;
-								mx[r] = std::max(mx[r], veh.w * pos + p * top);
-								mn[r] = std::min(mn[r], veh.w * neg + p * bot);
-							}
-							continue;
-						}
-						val.resize(bs);
-						auto sum = [&](const std::vector<Term>& terms, double* out) {
-							if (terms.empty())
-							{
-								std::fill(out, out + bs, 0.0);
-								return;
-							}
-							for (size_t i = 0; i < terms.size(); ++i)
-							{
-								const Term& t = terms[i];
-								const double* row = t.pre ? &pre[(size_t)t.row * bs] : &il[(size_t)t.row * bs];
-								const double w = t.w;
-								if (i == 0)
-									for (int r = 0; r < bs; ++r)
-										out[r] = w * row[r];
-								else
-									for (int r = 0; r < bs; ++r)
-										out[r] += w * row[r];
-							}
-						};
-						for (const PlanPart& part : place[q][vi])
-						{
-							// Range tables of the rear group's values: level k
-							// holds the extremes of 2^k neighbouring break points.
-							const int m = (int)part.rear.size();
-							int levels = 0;
-							while ((1 << levels) <= m)
-								++levels;
-							// The tables only grow: freeing them for a vehicle without
-							// a window would reallocate them for every block.
-							if ((int)tmax.size() < levels)
-							{
-								tmax.resize(levels);
-								tmin.resize(levels);
-							}
-							if (m > 0)
-							{
-								tmax[0].resize((size_t)m * bs);
-								for (int i = 0; i < m; ++i)
-									sum(part.rear[i], &tmax[0][(size_t)i * bs]);
-								tmin[0] = tmax[0];
-								for (int k = 1; k < levels; ++k)
-								{
-									const int cnt = m - (1 << k) + 1, half = 1 << (k - 1);
-									tmax[k].resize((size_t)cnt * bs);
-									tmin[k].resize((size_t)cnt * bs);
-									for (int i = 0; i < cnt; ++i)
-									{
-										const double* a = &tmax[k - 1][(size_t)i * bs];
-										const double* b = &tmax[k - 1][(size_t)(i + half) * bs];
-										const double* c = &tmin[k - 1][(size_t)i * bs];
-										const double* d = &tmin[k - 1][(size_t)(i + half) * bs];
-										double* x = &tmax[k][(size_t)i * bs];
-										double* y = &tmin[k][(size_t)i * bs];
-										for (int r = 0; r < bs; ++r)
-										{
-											x[r] = std::max(a[r], b[r]);
-											y[r] = std::min(c[r], d[r]);
-										}
-									}
-								}
-							}
-							wlo.resize(bs);
-							whi.resize(bs);
-							for (const Placement& pl : part.placements)
-							{
-								sum(pl.terms, val.data());
-								if (!pl.window)
-								{
-									for (int r = 0; r < bs; ++r)
-									{
-										mx[r] = std::max(mx[r], val[r]);
-										mn[r] = std::min(mn[r], val[r]);
-									}
-									continue;
-								}
-								sum(pl.lo, wlo.data());
-								sum(pl.hi, whi.data());
-								const double *a = nullptr, *b = nullptr, *c = nullptr, *d = nullptr;
-								if (pl.first <= pl.last)
-								{
-									int k = 0;
-									while ((2 << k) <= pl.last - pl.first + 1)
-										++k;
-									const int second = pl.last - (1 << k) + 1;
-									a = &tmax[k][(size_t)pl.first * bs];
-									b = &tmax[k][(size_t)second * bs];
-									c = &tmin[k][(size_t)pl.first * bs];
-									d = &tmin[k][(size_t)second * bs];
-								}
-								for (int r = 0; r < bs; ++r)
-								{
-									double hiv = std::max(wlo[r], whi[r]), lov = std::min(wlo[r], whi[r]);
-									if (a)
-									{
-										hiv = std::max(hiv, std::max(a[r], b[r]));
-										lov = std::min(lov, std::min(c[r], d[r]));
-									}
-									mx[r] = std::max(mx[r], val[r] + hiv);
-									mn[r] = std::min(mn[r], val[r] + lov);
-								}
-							}
-						}
-					}
 					// Scatter into the job's envelope.
 					Envelope& env = out[myJobs[q]];
 					int c2 = 0;
@@ -1495,8 +1270,8 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 						}
 						for (int k = 0; k < cnt; ++k)
 						{
-							pmax[k] = mx[c2 + k];
-							pmin[k] = mn[c2 + k];
+							pmax[k] = mx[q][c2 + k];
+							pmin[k] = mn[q][c2 + k];
 						}
 						c2 += cnt;
 					}

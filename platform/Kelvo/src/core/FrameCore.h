@@ -195,12 +195,17 @@ public:
 	const Timing& GetTiming() const { return m_timing; }
 	// Worker threads of the envelope search (0: one per hardware thread).
 	void SetThreads(int n) { m_threads = n; }
+	// Evaluate every placement for every response instead of pruning: the
+	// same envelopes (tank aside: the pruned search also finds its extremes
+	// between load points), kept as the reference for checks and timing.
+	void SetExhaustiveSearch(bool on) { m_exhaustive = on; }
 
 private:
 	struct Impl;
 	std::unique_ptr<Impl> m_impl;
 	Timing m_timing;
 	int m_threads = 0;
+	bool m_exhaustive = false;
 };
 
 }  // namespace KelvoCore
