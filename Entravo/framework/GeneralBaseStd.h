@@ -9,6 +9,7 @@
 // converted first), modified flags by position.
 
 #include <mfc/Afx.h>
+#include <mfcwnd/Menu.h>
 
 #include <memory>
 #include <vector>
@@ -22,7 +23,20 @@ class CRimvoData;
 class CRimvoDataTU;
 class CXTPCommandBars;
 class CFEMDraw;
+class CDocument;
+class CWnd;
+class CTotalViewDlg;
+class CProgressCtrl;
 struct XTPMenuItem;
+// Typed steps other steps reach through the manager.
+class CBMOutSheet;
+class CPaintOutSheet;
+class CWeldOutSheet;
+class CLineBridgeSetDlg;
+class CBridgeStartLengthDlg;
+class CCrossSectionDlg;
+class CSpanLayoutDlg;
+class CJijumAngleDlg;
 
 class CGeneralBaseStd
 {
@@ -41,10 +55,14 @@ public:
 	void Serialize(CArchive& ar);
 	static UINT ConvertResource(UINT nOldID);
 
-	static void SetModuleDeck(BOOL b) { m_bModuleDeck = b; }
-	static void SetModuleTUGirder(BOOL b) { m_bModuleTUGirder = b; }
-	static BOOL IsModuleDeck() { return m_bModuleDeck; }
-	static BOOL IsModuleTUGirder() { return m_bModuleTUGirder; }
+	// The deck and TU-girder modules; the program sets both at start, before
+	// the first manager is made (step 30063 is registered only with TU).
+	static void SetModuleDeck(BOOL b) { m_bInclude_Module_Deck = b; }
+	static void SetModuleTUGirder(BOOL b) { m_bInclude_Module_TUGirder = b; }
+	static BOOL IsModuleDeck() { return m_bInclude_Module_Deck; }
+	static BOOL IsModuleTUGirder() { return m_bInclude_Module_TUGirder; }
+	static BOOL m_bInclude_Module_Deck;
+	static BOOL m_bInclude_Module_TUGirder;
 
 	CGeneralBaseDlg* GetDlgOfMenuID(UINT nMenuID) const;
 	CGeneralBaseDlg* GetDlgOfIDD(UINT nIDD) const;
@@ -58,13 +76,41 @@ public:
 	CGeneralBaseDlg* GetCurruntDlg() const { return m_pCurrentDlg; }
 	void SetCurruntDialog(CGeneralBaseDlg* p) { m_pCurrentDlg = p; }
 	UINT GetCurMenuID() const;
+	UINT GetCurrentMenuID() const { return GetCurMenuID(); }
 	UINT GetSaveMenuIDD() const { return m_nSaveMenuIDD; }
 	void SetSaveMenuIDD(UINT n) { m_nSaveMenuIDD = n; }
 
 	// Asks the main window to show the saved step (WM_COMMAND with its
 	// command; 88888 itself for drawing mode); nothing for no saved step.
+	// A saved step with no valid step from it on turns to the drawings (6008).
 	void GoCurrentDlg();
+	// Releases the current step from the view (its window stays).
 	void HideCurrentDialog();
+	// Shows the nearest valid step from pDlg in the direction (1 forward):
+	// the command shown, or 0 when the view turned to the drawings.
+	UINT OnShowDialog(CGeneralBaseDlg* pDlg, CWnd* pParent, int nUnused, int nDirection, int nUnused2);
+	void MoveNextDialog();
+	void MovePrevDialog();
+	CGeneralBaseDlg* GetDialogByDir(BOOL bForward) const;
+
+	// The history of shown steps (nothing records into it).
+	BOOL IsNextHistroy() const;
+	BOOL IsPrevHistory() const;
+	void GoNextHistory();
+	void GoPrevHistory();
+
+	// The overview dialog of the detail steps.
+	void ShowTotalView(CWnd* pParent);
+	void HideTotalView();
+	CTotalViewDlg* GetTotalView() const { return m_pTotalView.get(); }
+
+	// The bearing product of a command of the bearing menu; empty otherwise.
+	static CString GetBearingDBName(UINT nID);
+	CMenu* GetBearingMenu() { return &m_menuBearing; }
+	// Writes the lines to "Result.Out" in the user's folder and shows it.
+	void OutputViewOnAView(const CStringArray& arrLines);
+	CStringArray m_arrTextList;
+
 	// The input menu: four popups (general, detail, calculation, deck rebar).
 	const std::vector<XTPMenuItem>& GetInputMenu() const;
 	// Inserts the input popups after the first entry of the frame's menu
@@ -76,11 +122,18 @@ public:
 	CDararIzidurApp* GetBridge() const;
 	CLineInfoApp* GetLineInfoApp() const;
 
-	void* m_pDoc = nullptr;  // the document (not used by this library)
+	// The document: steps that write the model mark it modified.
+	CDocument* m_pDoc = nullptr;
+	void SetModifiedFlag();
 	CRimvoData* m_pDeckData = nullptr;
 	CRimvoDataTU* m_pDeckDataTU = nullptr;
-	// The pressed state of the pin button of resizable dialogs (one per process).
-	static int m_bPressPin;
+
+	// Typed steps.
+	CLineBridgeSetDlg* GetLineBridgeSetDlg() const;
+	CBridgeStartLengthDlg* GetBridgeStartLengthDlg() const;
+	CCrossSectionDlg* GetCrossSectionDlg() const;
+	CSpanLayoutDlg* GetSpanLayoutDlg() const;
+	CJijumAngleDlg* GetJijumAngleDlg() const;
 
 	// The frame-model view shared by the steps that show frame models; the
 	// drawing view paints it in GL mode.
@@ -88,6 +141,16 @@ public:
 
 private:
 	void InsertDialog(UINT nMenuID, std::unique_ptr<CGeneralBaseDlg> pDlg, int nGroup);
+	void InsertHistory(UINT nIDD);
+	CGeneralBaseDlg* FindValidDlg(CGeneralBaseDlg* pDlg, BOOL bForward) const;
+	long IndexOf(const CGeneralBaseDlg* pDlg) const;
+	void BuildInputMenu();
+
+	CWordArray m_arrHistory;
+	int m_nHistoryPos = -1;
+	CMenu m_menuInput;
+	CMenu m_menuBearing;
+	std::unique_ptr<CTotalViewDlg> m_pTotalView;
 
 	CDataManage* m_pDataManage;
 	CVelmoCalcStd* m_pCalcStd;
@@ -98,7 +161,4 @@ private:
 	CWordArray m_arrGroupIDD[kGroups];
 	std::unique_ptr<std::vector<XTPMenuItem>> m_pInputMenu;
 	std::unique_ptr<CFEMDraw> m_pFEMDraw;
-
-	static BOOL m_bModuleDeck;
-	static BOOL m_bModuleTUGirder;
 };

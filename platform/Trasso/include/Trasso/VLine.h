@@ -11,6 +11,7 @@
 
 class CSlop;
 class CVEarthLine;
+class CDavaro;
 
 class CVLine
 {
@@ -65,6 +66,25 @@ public:
 	// rows of that side and held beyond the first and the last row; 0 for a
 	// side without rows.
 	double GetPyungubae(double dSta, double dDis) const;
+
+	// ---- profile drawings ------------------------------------------------------
+	// The profile is drawn with x = station and y = elevation x the vertical
+	// scale (0 means the default kJongDanScale), both in mm, moved by the
+	// origin (dOriginX, dOriginY) where a call takes one.
+	static constexpr double kJongDanScale = 5.0;
+	// The planned grade line from the first to the last VIP, a mark and
+	// "VIP%d" at each VIP.  nFlag: 1 leaves the VIP labels out.
+	void DrawJongDan(CDavaro* pDom, double dScaleV = 0.0, long nFlag = 0) const;
+	// The planned grade line between two stations only (the bridge).
+	void DrawJongDanCurveOnlyBridge(CDavaro* pDom, double dOriginX, double dOriginY, double dSttSta, double dEndSta,
+	                                double dScaleV, long nFlag) const;
+	// Vertical marks at the two stations with their texts, and the length
+	// text between them ("%.3f m" after sLength).
+	void DrawJongDanBridgeTextOut(CDavaro* pDom, double dOriginX, double dOriginY, double dSttSta, double dEndSta,
+	                              double dScaleV, long nFlag, const CString& sStt, const CString& sEnd,
+	                              const CString& sLength) const;
+	// The ground line through the ground points.
+	void DrawJongEarthLine(CDavaro* pDom, double dScaleV = 0.0) const;
 
 protected:
 	double GetStationJongByInput(long i) const { return m_vip[i].dStation; }
