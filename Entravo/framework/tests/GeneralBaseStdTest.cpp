@@ -113,9 +113,8 @@ TEST_F(GeneralBaseStdTest, StepsFollowTheTableAndTheTUSwitch)
 
 TEST_F(GeneralBaseStdTest, LastInputStepIsTheFirstValidOneNotVisited)
 {
-	EXPECT_EQ(m_pStd->GetLastInputMenuID(), 30000u);
-	m_pStd->GetDlgOfMenuID(30000)->SetUsedFlag(TRUE);
-	// 30001 is not valid yet: passed.
+	// The first step counts as visited from the start; 30001 is not valid
+	// yet: passed.
 	EXPECT_EQ(m_pStd->GetLastInputMenuID(), 30002u);
 	for (long i = 0; i < m_pStd->GetSizeDialogList(); ++i)
 		if (m_pStd->GetDlgByIndex(i)->IsValid())
@@ -199,7 +198,7 @@ TEST_F(GeneralBaseStdTest, StoredStateKeepsItsLayout)
 	CResizingDialog::m_bPressPin = 1;
 	const std::vector<BYTE> bytes = Store(*m_pStd);
 	ASSERT_EQ(bytes.size(), (size_t)(4 * (4 + 68 * 3 + 68)));
-	const std::vector<BYTE> head = Ints({2, 88888, 1, 68, 12026, 0, 0, 12041, 0, 0});
+	const std::vector<BYTE> head = Ints({2, 88888, 1, 68, 12026, 1, 0, 12041, 0, 0});
 	EXPECT_TRUE(std::equal(head.begin(), head.end(), bytes.begin()));
 	// Record of 30004 (index 4): dialog 12023, visited.
 	const std::vector<BYTE> rec = Ints({12023, 1, 0, 12022, 0, 1});
