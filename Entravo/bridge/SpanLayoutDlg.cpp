@@ -1,8 +1,299 @@
 #include "Entravo/bridge/SpanLayoutDlg.h"
 
+#include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoDBDraw/plan/VelmoDrawPyung.h"
+
+#include <Davaro/Davaro.h>
+#include <DavaroView/DavaroView.h>
+#include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/DataExchange.h>
+
+#include <cstdlib>
+
+namespace SpanLayoutParts
+{
+enum : UINT
+{
+	IDC_EDIT_C1 = 13981,
+	IDC_EDIT_C2 = 13982,
+	IDC_STATIC_C1 = 13983,
+	IDC_STATIC_C2 = 13984
+};
+// Column of the first span; the spans are followed by G2, S2, J2.
+constexpr int kColSpan1 = 4;
+constexpr COLORREF kReadOnlyBk = RGB(255, 242, 200);
+// A new bridge's end lengths (mm).
+constexpr double kJointGap = 100.0;
+constexpr double kGirderToShoe = 500.0;
+constexpr double kSlabToGirder = 50.0;
+constexpr double kSlabToGirderTU = 150.0;
+constexpr double kBindConcProjectionTU = 100.0;
+
+CString Num(const char* pszFormat, double d)
+{
+	CString s;
+	s.Format(pszFormat, d);
+	return s;
+}
+}
+using namespace SpanLayoutParts;
+
+BEGIN_MESSAGE_MAP(CSpanLayoutDlg, CGeneralBaseDlg)
+ON_NOTIFY(GVN_CELL_CHANGED_DATA, IDC_GRID, &CSpanLayoutDlg::OnCellChangedData)
+ON_MESSAGE(WM_FLATEDIT_ENTERED, &CSpanLayoutDlg::OnEditEntered)
+END_MESSAGE_MAP()
 
 CSpanLayoutDlg::CSpanLayoutDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
 {
-	AfxRegisterStepTemplate(IDD, "지간 구성", 300, 30, {{(UINT)-1, "LTEXT", "지간 구성", 7, 7, 286, 12, 0}}, true);
+	AfxRegisterStepTemplate(IDD, "지간 구성", 485, 80,
+	                        {
+	                            {(UINT)-1, "LTEXT", "J : 유간    S : 슬래브 ~ 거더    G : 거더 ~ 슈", 7, 7, 300, 10, 0},
+	                            {IDC_GRID, "MFCGridCtrl", "", 7, 20, 471, 34, WS_TABSTOP},
+	                            {IDC_STATIC_C1, "LTEXT", "[구속콘크리트 돌출길이] :  시점(C1)", 7, 62, 130, 10, 0},
+	                            {IDC_EDIT_C1, "EDITTEXT", "", 140, 60, 50, 12, WS_TABSTOP},
+	                            {IDC_STATIC_C2, "LTEXT", "종점(C2)", 200, 62, 35, 10, 0},
+	                            {IDC_EDIT_C2, "EDITTEXT", "", 238, 60, 50, 12, WS_TABSTOP},
+	                        });
+}
+
+void CSpanLayoutDlg::DoDataExchange(CDataExchange* pDX)
+{
+	CGeneralBaseDlg::DoDataExchange(pDX);
+	DDX_GridControl(pDX, IDC_GRID, m_Grid);
+	DDX_Text(pDX, IDC_EDIT_C1, m_strC1);
+	DDX_Text(pDX, IDC_EDIT_C2, m_strC2);
+}
+
+BOOL CSpanLayoutDlg::OnInitDialog()
+{
+	CGeneralBaseDlg::OnInitDialog();
+	SetResize(IDC_GRID, SZ_TOP_LEFT, SZ_TOP_RIGHT);
+	return TRUE;
+}
+
+void CSpanLayoutDlg::SetDataDefault()
+{
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
+	if (pBridge == nullptr)
+		return;
+	const bool bTU = pBridge->IsTUGir();
+	double* d = pBridge->m_dDisEnd;
+	d[0] = d[5] = kJointGap;
+	d[2] = d[3] = kGirderToShoe;
+	d[1] = d[4] = bTU ? kSlabToGirderTU : kSlabToGirder;
+	pBridge->m_dLengthBindConcStt = pBridge->m_dLengthBindConcEnd = bTU ? kBindConcProjectionTU : 0.0;
+	const long n = pBridge->m_nQtyJigan;
+	if (n >= 1 && n <= CDararIzidur::kMaxJigan)
+		for (long i = 0; i < n; ++i)
+			pBridge->m_dLengthJigan[i] = (pBridge->m_dLengthSlab - d[1] - d[4] - d[2] - d[3]) / n;
+	SetModifyInputData(FALSE);
+}
+
+void CSpanLayoutDlg::SetDataInit()
+{
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
+	if (pBridge == nullptr || m_Grid.GetSafeHwnd() == nullptr)
+		return;
+	const long n = std::clamp(pBridge->m_nQtyJigan, 1L, CDararIzidur::kMaxJigan);
+	CGridCtrl& g = m_Grid;
+	g.ResetAttrib();
+	g.SetEditable(TRUE);
+	g.SetListMode(FALSE);
+	g.EnableDragAndDrop(TRUE);
+	g.EnableInsertRow(FALSE);
+	g.EnableInsertCol(FALSE);
+	g.EnableReturnPass(TRUE, TRUE);
+	g.SetRowCount(2);
+	g.SetColumnCount((int)n + 7);
+	g.SetFixedRowCount(1);
+	g.SetFixedColumnCount(1);
+	g.SetRowHeightAll(20);
+	g.SetColumnWidthAll(50);
+	g.SetColumnWidth(0, 65);
+	const double* d = pBridge->m_dDisEnd;
+	g.SetTextMatrix(0, 0, "구 분");
+	g.SetTextMatrix(1, 0, "길이(㎜)");
+	const char* const kHeads[] = {"J1", "S1", "G1"};
+	const char* const kTails[] = {"G2", "S2", "J2"};
+	for (int i = 0; i < 3; ++i)
+	{
+		g.SetTextMatrix(0, 1 + i, kHeads[i]);
+		g.SetTextMatrix(1, 1 + i, Num("%g", d[i]));
+		g.SetTextMatrix(0, (int)n + 4 + i, kTails[i]);
+		g.SetTextMatrix(1, (int)n + 4 + i, Num("%g", d[3 + i]));
+	}
+	for (long i = 0; i < n; ++i)
+	{
+		CString s;
+		s.Format("L%ld", i + 1);
+		g.SetTextMatrix(0, kColSpan1 + (int)i, s);
+		g.SetTextMatrix(1, kColSpan1 + (int)i, Num("%g", pBridge->m_dLengthJigan[i]));
+	}
+	// The last span follows the slab length.
+	g.SetItemState(1, kColSpan1 + (int)n - 1, GVIS_READONLY);
+	g.SetItemBkColour(1, kColSpan1 + (int)n - 1, kReadOnlyBk);
+	const BOOL bTU = pBridge->IsTUGir();
+	for (UINT nID : {IDC_EDIT_C1, IDC_EDIT_C2, IDC_STATIC_C1, IDC_STATIC_C2})
+		GetDlgItem(nID)->ShowWindow(bTU ? SW_SHOW : SW_HIDE);
+	m_strC1 = Num("%g", pBridge->m_dLengthBindConcStt);
+	m_strC2 = Num("%g", pBridge->m_dLengthBindConcEnd);
+	g.SetRedraw(TRUE, TRUE);
+	UpdateData(FALSE);
+}
+
+CString CSpanLayoutDlg::MakeBridgeLengthText(const CDararIzidur* pBridge)
+{
+	const long n = std::clamp(pBridge->m_nQtyJigan, 1L, CDararIzidur::kMaxJigan);
+	const double* d = pBridge->m_dDisEnd;
+	CString sList;
+	for (long i = 0; i < n; ++i)
+	{
+		double dLen = pBridge->m_dLengthJigan[i];
+		if (i == 0)
+			dLen += d[0] + d[1] + d[2];
+		if (i == n - 1)
+			dLen += d[3] + d[4] + d[5];
+		if (i > 0)
+			sList += " + ";
+		sList += Num("%.3f", dLen / 1000.0);
+	}
+	CString s;
+	s.Format("%s = %.3f", (LPCTSTR)sList, pBridge->GetLengthBridge() / 1000.0);
+	return s;
+}
+
+BOOL CSpanLayoutDlg::CheckGrid()
+{
+	CDararIzidurApp* pBridge = m_pStd->GetBridge();
+	const long n = std::clamp(pBridge->m_nQtyJigan, 1L, CDararIzidur::kMaxJigan);
+	BOOL bOk = TRUE;
+	// End lengths J, S, G: 0 or more.
+	for (int c : {1, 2, 3, (int)n + 4, (int)n + 5, (int)n + 6})
+		if (m_Grid.GetTextMatrixDouble(1, c) < 0)
+		{
+			const int k = c <= 3 ? c - 1 : c - (int)n - 1;
+			m_Grid.SetTextMatrix(1, c, Num("%g", pBridge->m_dDisEnd[k]));
+			bOk = FALSE;
+		}
+	for (long i = 0; i + 1 < n; ++i)
+		if (m_Grid.GetTextMatrixDouble(1, kColSpan1 + (int)i) <= 0)
+		{
+			m_Grid.SetTextMatrix(1, kColSpan1 + (int)i, Num("%g", pBridge->m_dLengthJigan[i]));
+			bOk = FALSE;
+		}
+	if (!bOk)
+		MessageBox("지간과 단부 길이는 '0' 보다 작을 수 없습니다.\n다시 확인해 주십시오.", nullptr, MB_OK | MB_ICONSTOP);
+	return bOk;
+}
+
+void CSpanLayoutDlg::RecomputeLastSpan()
+{
+	CDararIzidurApp* pBridge = m_pStd->GetBridge();
+	const long n = std::clamp(pBridge->m_nQtyJigan, 1L, CDararIzidur::kMaxJigan);
+	double dSum = 0;
+	for (int c = 2; c <= (int)n + 5; ++c)
+		if (c != kColSpan1 + (int)n - 1)
+			dSum += std::max(0.0, m_Grid.GetTextMatrixDouble(1, c));
+	m_Grid.SetTextMatrix(1, kColSpan1 + (int)n - 1, Num("%.0lf", pBridge->m_dLengthSlab - dSum));
+}
+
+void CSpanLayoutDlg::SetDataSave()
+{
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
+	if (pBridge == nullptr || m_Grid.GetSafeHwnd() == nullptr)
+		return;
+	UpdateData(TRUE);
+	const long n = std::clamp(pBridge->m_nQtyJigan, 1L, CDararIzidur::kMaxJigan);
+	if (m_Grid.GetColumnCount() != (int)n + 7)
+		return;
+	double* d = pBridge->m_dDisEnd;
+	for (int i = 0; i < 3; ++i)
+	{
+		d[i] = m_Grid.GetTextMatrixDouble(1, 1 + i);
+		d[3 + i] = m_Grid.GetTextMatrixDouble(1, (int)n + 4 + i);
+	}
+	for (long i = 0; i < n; ++i)
+		pBridge->m_dLengthJigan[i] = m_Grid.GetTextMatrixDouble(1, kColSpan1 + (int)i);
+	pBridge->m_dLengthBindConcStt = std::atof(m_strC1);
+	pBridge->m_dLengthBindConcEnd = std::atof(m_strC2);
+	m_pStd->SetModifiedFlag();
+}
+
+void CSpanLayoutDlg::SetDataBx()
+{
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
+	if (pBridge == nullptr)
+		return;
+	for (long nG = -1; nG < pBridge->GetGirdersu(); ++nG)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(nG);
+		if (pGir == nullptr)
+			continue;
+		CPlateBasicIndex stt, end;
+		stt.SetStation(pGir->GetSSS(OFF_STT_GIRDER));
+		stt.SetAngle(pGir->GetAAA(OFF_STT_GIRDER));
+		stt.AddFlag(BX_STT_GIRDER);
+		end.SetStation(pGir->GetSSS(OFF_END_GIRDER));
+		end.SetAngle(pGir->GetAAA(OFF_END_GIRDER));
+		end.AddFlag(BX_END_GIRDER);
+		CPtrList list;
+		list.AddTail(&stt);
+		list.AddTail(&end);
+		pGir->PressBxList(list, 0);
+	}
+}
+
+void CSpanLayoutDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
+{
+	if (m_pStd == nullptr || m_pStd->GetBridge() == nullptr)
+		return;
+	// The last span is worked out before the check, so that an edit that
+	// leaves it at 0 or below is refused too.
+	RecomputeLastSpan();
+	CDararIzidurApp* pBridge = m_pStd->GetBridge();
+	const long n = std::clamp(pBridge->m_nQtyJigan, 1L, CDararIzidur::kMaxJigan);
+	BOOL bOk = CheckGrid();
+	RecomputeLastSpan();
+	if (m_Grid.GetTextMatrixDouble(1, kColSpan1 + (int)n - 1) <= 0)
+	{
+		if (bOk)
+			MessageBox("지간과 단부 길이는 '0' 보다 작을 수 없습니다.\n다시 확인해 주십시오.", nullptr, MB_OK | MB_ICONSTOP);
+		// Back to the model's row as a whole: no edit may leave the last span empty.
+		SetDataInit();
+		return;
+	}
+	CGeneralBaseDlg::OnCellChangedData(pNotifyStruct, result);
+	m_Grid.SetRedraw(TRUE, TRUE);
+}
+
+LRESULT CSpanLayoutDlg::OnEditEntered(WPARAM wParam, LPARAM lParam)
+{
+	(void)wParam;
+	(void)lParam;
+	SetDataSave();
+	DrawInputDavaroView(FALSE);
+	return 0;
+}
+
+void CSpanLayoutDlg::OnCursorChange(long nRow, long nCol)
+{
+	CGeneralBaseDlg::OnCursorChange(nRow, nCol);
+	if (CDavaro* pDom = GetDavaro(); pDom != nullptr && m_Grid.GetSafeHwnd() != nullptr)
+		pDom->STMakeCursor(m_Grid.GetTextMatrix(0, (int)nCol));
+}
+
+void CSpanLayoutDlg::DrawInputDavaroView(BOOL bZoomAll)
+{
+	CDavaro* pDom = GetDavaro();
+	if (pDom == nullptr || m_pStd == nullptr)
+		return;
+	pDom->ClearEtt(TRUE);
+	CDavaro Dom(pDom);
+	CVelmoDrawPyung(m_pStd->GetDataManage()).DrawPyung(&Dom, 0, 1);
+	*pDom << Dom;
+	CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
 }
