@@ -1,5 +1,7 @@
 #include "Entravo/bridge/CrossSectionDlg.h"
 
+#include "Entravo/bridge/GirderSectionRefTable.h"
+#include "Entravo/bridge/SpanLayoutDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -57,6 +59,7 @@ ON_CBN_SELCHANGE(IDC_COMBO_GIRDERS, &CCrossSectionDlg::OnSelChangeGirderCount)
 ON_BN_CLICKED(IDC_BUTTON_OFFSET_L1, &CCrossSectionDlg::OnButtonOffsetFromL1)
 ON_BN_CLICKED(IDC_BUTTON_MOVE_ALL, &CCrossSectionDlg::OnButtonMoveAll)
 ON_BN_CLICKED(IDC_BUTTON_SAME_GIRDERS, &CCrossSectionDlg::OnButtonSameAllGirders)
+ON_BN_CLICKED(IDC_BUTTON_AUTO_HEIGHT, &CCrossSectionDlg::OnButtonAutoHeight)
 ON_NOTIFY(GVN_CELL_CHANGED_DATA, IDC_GRID, &CCrossSectionDlg::OnCellChangedData)
 ON_NOTIFY(GVN_CELL_CHANGED_DATA, IDC_GRID_N, &CCrossSectionDlg::OnHeightCellChanged)
 ON_NOTIFY(LVN_ITEMCHANGED, IDC_GRID_N, &CCrossSectionDlg::OnCellChangedGridN)
@@ -81,7 +84,7 @@ CCrossSectionDlg::CCrossSectionDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent
 	        {IDC_BUTTON_SAME_GIRDERS, "PUSHBUTTON", "모든 거더 동일적용", 106, 87, 80, 14, WS_TABSTOP},
 	        {IDC_BUTTON_BINDCONC, "PUSHBUTTON", "구속콘크리트제원", 190, 87, 80, 14, WS_DISABLED},
 	        {IDC_GRID_N, "MFCGridCtrl", "", 12, 104, 461, 88, WS_TABSTOP},
-	        {IDC_BUTTON_AUTO_HEIGHT, "PUSHBUTTON", "소수주거더 높이 자동설정", 7, 199, 100, 14, WS_DISABLED},
+	        {IDC_BUTTON_AUTO_HEIGHT, "PUSHBUTTON", "소수주거더 높이 자동설정", 7, 199, 100, 14, WS_TABSTOP},
 	    });
 }
 
@@ -223,11 +226,63 @@ void CCrossSectionDlg::LayoutGrids()
 	}
 }
 
+BOOL CCrossSectionDlg::IsTMC(long nMember) const
+{
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
+	if (pBridge == nullptr)
+		return FALSE;
+	const CString s = pBridge->GetMaterial(nMember);
+	return s == "SM520C-TMC" || s == "SM570-TMC";
+}
+
+BOOL CCrossSectionDlg::IsSM520Upper() const
+{
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
+	return pBridge != nullptr && pBridge->GetMaterial(0) == "SM520C-TMC";
+}
+
+BOOL CCrossSectionDlg::IsSpanStepVisited() const
+{
+	CGeneralBaseDlg* pSpan = m_pStd ? m_pStd->GetDlgOfIDD(CSpanLayoutDlg::IDD) : nullptr;
+	return pSpan != nullptr && pSpan->IsUsedFlag();
+}
+
+long CCrossSectionDlg::GetTabCount()
+{
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
+	return pBridge != nullptr && !pBridge->IsPlateGir() && IsTMC(0) ? 2 : 1;
+}
+
+void CCrossSectionDlg::OnButtonAutoHeight()
+{
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
+	if (pBridge == nullptr)
+		return;
+	if (!IsSpanStepVisited())
+	{
+		MessageBox("지간구성 입력을 먼저 하신 후 수행하시기 바랍니다.", nullptr, MB_OK | MB_ICONWARNING);
+		return;
+	}
+	if (!IsTMC(0) || !IsTMC(1))
+	{
+		MessageBox("상하판 강재재질이 SM520C-TMC 또는 SM570-TMC일때만 지원됩니다.", nullptr, MB_OK | MB_ICONWARNING);
+		return;
+	}
+	const long n = std::clamp(pBridge->m_nQtyJigan, 1L, CDararIzidur::kMaxJigan);
+	const double H = CGirderSectionRefTable().GetRecommendedGirderHeight(n, pBridge->m_dLengthJigan, IsSM520Upper());
+	for (long g = -1; g < pBridge->GetGirdersu(); ++g)
+		for (long j = 0; j <= n; ++j)
+			pBridge->GetGirder(g)->SetHeightGirderAtJijum(j, H);
+	SetDataInit();
+	DrawInputDavaroView(FALSE);
+}
+
 void CCrossSectionDlg::SetDataInit()
 {
 	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
 	if (pBridge == nullptr || m_Grid.GetSafeHwnd() == nullptr || pBridge->GetSlabLeft() == nullptr)
 		return;
+	GetDlgItem(IDC_BUTTON_AUTO_HEIGHT)->ShowWindow(pBridge->IsPlateGir() ? SW_HIDE : SW_SHOW);
 	m_nGirderCombo = (int)std::max(1L, pBridge->GetGirdersu()) - 1;
 	UpdateData(FALSE);
 	LayoutGrids();
@@ -448,6 +503,29 @@ void CCrossSectionDlg::DrawInputDavaroView(BOOL bZoomAll)
 	CDavaro Dom(pDom);
 	CVelmoDrawDanmyun draw(m_pStd->GetDataManage());
 	CDararIzidurApp* pBridge = m_pStd->GetBridge();
+	if (m_nCurTab == 1 && pBridge != nullptr)
+	{
+		Dom.SetScaleDim(1);
+		const CCellID cell = m_GridN.GetFocusCell();
+		const int r = cell.row < 0 ? 1 : cell.row;
+		const int c = cell.col < 1 ? 1 : cell.col;
+		if (IsSpanStepVisited())
+		{
+			CGirderSectionRefTable t;
+			const long n = std::clamp(pBridge->m_nQtyJigan, 1L, CDararIzidur::kMaxJigan);
+			t.DrawSpanDepthChart(&Dom, t.GetMaxRounded(n, pBridge->m_dLengthJigan) / 1000.0,
+			                     m_GridN.GetTextMatrixDouble(r, c) / 1000.0, IsSM520Upper());
+		}
+		else
+			Dom.TextOutA(0, 0, "         지간구성 입력을 먼저 하신 후 수행하시기 바랍니다.         ");
+		const CDRect rc = Dom.GetExtRect();
+		const double dLow = std::min(rc.top, rc.bottom), dHigh = std::max(rc.top, rc.bottom);
+		const double dGap = (dHigh - dLow) / 10;
+		Dom.Rectangle(rc.left, dLow - dGap, rc.right, dHigh + dGap);
+		*pDom << Dom;
+		CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
+		return;
+	}
 	draw.DrawHDanSlabForInput(&Dom);
 	draw.DrawHDanGirderForInput(&Dom, m_nCurJijum, 1);
 	const CDRect rc = Dom.GetExtRect();

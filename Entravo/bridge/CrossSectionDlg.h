@@ -33,6 +33,9 @@ public:
 	void OnButtonOffsetFromL1();
 	void OnButtonMoveAll();
 	void OnButtonSameAllGirders();
+	void OnButtonAutoHeight();
+	long GetTabCount() override;
+	CString GetTabTitle(long nTab) override { return nTab == 0 ? "입력" : "그래프 표기"; }
 	void OnHeightCellChanged(NMHDR* pNotifyStruct, LRESULT* result);
 
 	// "A1", "P1" ... "A2": the support names by the end supports' kinds.
@@ -52,6 +55,10 @@ protected:
 
 private:
 	void LayoutGrids();
+	// Whether the flange steel is one of the two TMC grades (and which).
+	BOOL IsTMC(long nMember) const;
+	BOOL IsSM520Upper() const;
+	BOOL IsSpanStepVisited() const;
 	long m_nCurGirder = 0;
 	long m_nCurJijum = 0;
 	CGridCtrl m_Grid;

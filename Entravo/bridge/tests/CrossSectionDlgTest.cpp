@@ -140,3 +140,15 @@ TEST_F(CrossSectionDlgTest, CountHeightsAndOffsetsRebuildTheSection)
 	for (long g = 0; g < 4; ++g)
 		EXPECT_EQ(Bridge()->GetGirder(g)->m_dGirderCenter, -4500.0 + 3000.0 * g) << g;
 }
+
+TEST_F(CrossSectionDlgTest, TheRecommendedHeightNeedsTheSpansAndTheTMCSteels)
+{
+	m_pDlg->CreateWindow(nullptr);
+	AfxClearRecordedMessages();
+	m_pDlg->OnButtonAutoHeight();
+	auto msgs = AfxGetRecordedMessages();
+	ASSERT_EQ(msgs.size(), 1u);
+	EXPECT_STREQ((LPCTSTR)msgs[0].text, "지간구성 입력을 먼저 하신 후 수행하시기 바랍니다.");
+	// The graph tab without the span step shows the prompt only.
+	EXPECT_STREQ((LPCTSTR)m_pDlg->GetTabTitle(1), "그래프 표기");
+}
