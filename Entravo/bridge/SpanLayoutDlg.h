@@ -24,7 +24,14 @@ public:
 	void DrawInputDavaroView(BOOL bZoomAll) override;
 	void OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result) override;
 
+	void OnButtonNext() override;
+	void OnButtonFixPoint();
+	void OnButtonJointDefault();
+	// Makes the two joint records anew from the bridge (start, end).
+	void MakeExpansionJoints();
+
 	CGridCtrl& GetGrid() { return m_Grid; }
+	CGridCtrl& GetJointGrid() { return m_GridJoint; }
 	// The text "L1 + ... + Ln = length" in metres, the end lengths added to
 	// the first and the last span, so that the list adds up to the bridge.
 	static CString MakeBridgeLengthText(const class CDararIzidur* pBridge);
@@ -41,7 +48,11 @@ private:
 	// below 0; the refused cells are reset from the model.
 	BOOL CheckGrid();
 	void RecomputeLastSpan();
+	void LayoutJointGrid();
+	// Yes: the fixed-bearing selection; FALSE when the person said no.
+	BOOL AskFixPoint();
 	CGridCtrl m_Grid;
+	CGridCtrl m_GridJoint;
 	CString m_strC1;
 	CString m_strC2;
 };

@@ -2,7 +2,13 @@
 // the slab length.
 #include "Entravo/framework/tests/EntravoTestApp.h"
 
+#include "Entravo/bridge/ShoeFixPointDlg.h"
 #include "Entravo/bridge/SpanLayoutDlg.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoData/bridge/Shoe.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+
+#include <QzBaseDesign/DesignExpansionJoint.h>
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
@@ -92,4 +98,51 @@ TEST_F(SpanLayoutDlgTest, TheLastSpanKeepsTheSlabLengthAndNoSpanGoesEmpty)
 		EXPECT_EQ(Bridge()->m_dDisEnd[1], 50.0) << c.text;
 		EXPECT_EQ(m_pDlg->GetGrid().GetTextMatrixDouble(1, 4), 40000.0) << c.text;
 	}
+}
+
+TEST_F(SpanLayoutDlgTest, JointsTakeTheExpansionLengthsFromTheFixedSupport)
+{
+	Bridge()->m_nQtyJigan = 3;
+	Bridge()->m_dLengthJigan[0] = 30000;
+	Bridge()->m_dLengthJigan[1] = 40000;
+	Bridge()->m_dLengthJigan[2] = 30000;
+	Bridge()->m_nTypeAbutOrPierAtEnd = 1;
+	Bridge()->MakeGirder(3, TRUE);
+	for (long g = 0; g < 3; ++g)
+		for (long j = 0; j <= 3; ++j)
+			Bridge()->GetGirder(g)->GetShoe(j)->SetDir(1);
+	// Fixed on the second support: the start joint moves with L1, the end
+	// joint with L2 + L3.
+	Bridge()->GetGirder(1)->GetShoe(1)->SetDir(0);
+	CShoeFixPointDlg::ApplyFixedPoint(Bridge());
+	EXPECT_EQ(Bridge()->GetGirder(0)->GetShoe(1)->GetDirectionShoe(), 2) << "the fixed support: transversely";
+	EXPECT_EQ(Bridge()->GetGirder(1)->GetShoe(3)->GetDirectionShoe(), 3) << "the fixed girder: longitudinally";
+	EXPECT_EQ(Bridge()->GetGirder(2)->GetShoe(0)->GetDirectionShoe(), 1);
+
+	CVelmoCalcStd calc(m_pData.get());
+	CGeneralBaseStd std(m_pData.get(), &calc);
+	auto* pDlg = std.GetSpanLayoutDlg();
+	pDlg->MakeExpansionJoints();
+	CDesignExpansionJoint* pJoint = calc.GetDesignExpansionJoint();
+	ASSERT_EQ(pJoint->GetSize(), 2);
+	EXPECT_EQ(pJoint->GetExpansionJointData(0)->m_dLength2, 30000.0);
+	EXPECT_EQ(pJoint->GetExpansionJointData(0)->m_nSide, 1);
+	EXPECT_EQ(pJoint->GetExpansionJointData(1)->m_dLength1, 70000.0);
+	EXPECT_EQ(pJoint->GetExpansionJointData(1)->m_nSide, 2) << "the end rests on a pier";
+	EXPECT_EQ(pJoint->GetExpansionJointData(1)->m_bSide1, 1);
+	EXPECT_EQ(pJoint->GetExpansionJointData(1)->m_bSide2, 1);
+	EXPECT_STREQ((LPCTSTR)pJoint->GetExpansionJointData(0)->m_strModel, "UCF-150S");
+
+	// Without a fixed bearing Next asks and stays.
+	for (long g = 0; g < 3; ++g)
+		for (long j = 0; j <= 3; ++j)
+			Bridge()->GetGirder(g)->GetShoe(j)->SetDir(1);
+	EXPECT_FALSE(CShoeFixPointDlg::HasFixedShoe(Bridge()));
+	pDlg->CreateWindow(nullptr);
+	AfxClearRecordedMessages();
+	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDNO; });
+	std.SetCurruntDialog(pDlg);
+	pDlg->OnButtonNext();
+	AfxSetMessageBoxHandler(nullptr);
+	EXPECT_EQ(std.GetCurruntDlg(), pDlg);
 }
