@@ -5,6 +5,7 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "Entravo/bridge/ExpJointJewonDlg.h"
 #include "Entravo/bridge/ShoeFixPointDlg.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -67,6 +68,7 @@ ON_NOTIFY(GVN_CELL_CHANGED_DATA, IDC_GRID, &CSpanLayoutDlg::OnCellChangedData)
 ON_MESSAGE(WM_FLATEDIT_ENTERED, &CSpanLayoutDlg::OnEditEntered)
 ON_BN_CLICKED(IDC_BUTTON_FIXPOINT, &CSpanLayoutDlg::OnButtonFixPoint)
 ON_BN_CLICKED(IDC_BUTTON_JOINT_DEFAULT, &CSpanLayoutDlg::OnButtonJointDefault)
+ON_BN_CLICKED(IDC_BUTTON_JOINT_JEWON, &CSpanLayoutDlg::OnButtonJointJewon)
 END_MESSAGE_MAP()
 
 CSpanLayoutDlg::CSpanLayoutDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
@@ -81,7 +83,7 @@ CSpanLayoutDlg::CSpanLayoutDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
 	                            {IDC_EDIT_C2, "EDITTEXT", "", 238, 60, 50, 12, WS_TABSTOP},
 	                            {IDC_GRID_JOINT, "MFCGridCtrl", "", 7, 78, 471, 66, WS_TABSTOP},
 	                            {IDC_BUTTON_FIXPOINT, "PUSHBUTTON", "교량받침 고정점 선택", 7, 150, 85, 14, WS_TABSTOP},
-	                            {IDC_BUTTON_JOINT_JEWON, "PUSHBUTTON", "신축이음제원", 95, 150, 60, 14, WS_DISABLED},
+	                            {IDC_BUTTON_JOINT_JEWON, "PUSHBUTTON", "신축이음제원", 95, 150, 60, 14, WS_TABSTOP},
 	                            {IDC_BUTTON_JOINT_CHECK, "PUSHBUTTON", "신축이음 검토", 158, 150, 60, 14, WS_DISABLED},
 	                            {IDC_BUTTON_JOINT_DEFAULT, "PUSHBUTTON", "신축이음 기본값", 221, 150, 65, 14, WS_TABSTOP},
 	                            {IDC_BUTTON_AUTO_GAP, "PUSHBUTTON", "유간 자동계산", 289, 150, 60, 14, WS_DISABLED},
@@ -419,6 +421,39 @@ void CSpanLayoutDlg::OnButtonFixPoint()
 		MakeExpansionJoints();
 	SetDataSave();
 	DrawInputDavaroView(FALSE);
+}
+
+void CSpanLayoutDlg::OnButtonJointJewon()
+{
+	const int i = m_GridJoint.GetFocusCell().row - 2;
+	CDesignExpansionJoint* pJoint = m_pStd && m_pStd->GetCalcStd() ? m_pStd->GetCalcStd()->GetDesignExpansionJoint() : nullptr;
+	if (i < 0 || pJoint == nullptr || pJoint->GetExpansionJointData(i) == nullptr)
+	{
+		MessageBox("선택된 항목이 없습니다.");
+		return;
+	}
+	CExpansionJointData* p = pJoint->GetExpansionJointData(i);
+	CExpJointJewonDlg dlg(this);
+	dlg.m_strModel = p->m_strModel;
+	dlg.m_strCaption = "신축이음 제원(" + m_GridJoint.GetTextMatrix(i + 2, 0) + ")";
+	if (dlg.DoModal() != IDOK)
+		return;
+	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	if (i == 0)
+	{
+		pOpt->SetSttExpansionJointWidth(dlg.m_dBlockOutWidth);
+		pOpt->SetSttExpansionJointHeight(dlg.m_dBlockOutHeight);
+	}
+	else
+	{
+		pOpt->SetEndExpansionJointWidth(dlg.m_dBlockOutWidth);
+		pOpt->SetEndExpansionJointHeight(dlg.m_dBlockOutHeight);
+	}
+	p->m_strModel = dlg.m_strModel;
+	p->m_dMoveAllow = dlg.m_dMoveAllow;
+	p->m_dJointGapMin = dlg.m_dGapMin;
+	p->m_dJointGapMax = dlg.m_dGapMax;
+	SetDataInit();
 }
 
 void CSpanLayoutDlg::OnButtonJointDefault()

@@ -27,6 +27,7 @@ public:
 	void OnButtonNext() override;
 	void OnButtonFixPoint();
 	void OnButtonJointDefault();
+	void OnButtonJointJewon();
 	// Makes the two joint records anew from the bridge (start, end).
 	void MakeExpansionJoints();
 
