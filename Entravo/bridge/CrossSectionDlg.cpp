@@ -1,5 +1,6 @@
 #include "Entravo/bridge/CrossSectionDlg.h"
 
+#include "Entravo/bridge/BindConcJewonDlg.h"
 #include "Entravo/bridge/GirderSectionRefTable.h"
 #include "Entravo/bridge/SpanLayoutDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
@@ -60,6 +61,7 @@ ON_BN_CLICKED(IDC_BUTTON_OFFSET_L1, &CCrossSectionDlg::OnButtonOffsetFromL1)
 ON_BN_CLICKED(IDC_BUTTON_MOVE_ALL, &CCrossSectionDlg::OnButtonMoveAll)
 ON_BN_CLICKED(IDC_BUTTON_SAME_GIRDERS, &CCrossSectionDlg::OnButtonSameAllGirders)
 ON_BN_CLICKED(IDC_BUTTON_AUTO_HEIGHT, &CCrossSectionDlg::OnButtonAutoHeight)
+ON_BN_CLICKED(IDC_BUTTON_BINDCONC, &CCrossSectionDlg::OnButtonBindConc)
 ON_NOTIFY(GVN_CELL_CHANGED_DATA, IDC_GRID, &CCrossSectionDlg::OnCellChangedData)
 ON_NOTIFY(GVN_CELL_CHANGED_DATA, IDC_GRID_N, &CCrossSectionDlg::OnHeightCellChanged)
 ON_NOTIFY(LVN_ITEMCHANGED, IDC_GRID_N, &CCrossSectionDlg::OnCellChangedGridN)
@@ -82,7 +84,7 @@ CCrossSectionDlg::CCrossSectionDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent
 	        {(UINT)-1, "GROUPBOX", "거더높이", 7, 78, 471, 118, 0},
 	        {IDC_CHECK_ALL_JIJUM, "AUTOCHECKBOX", "모든 지점 동일적용", 12, 89, 90, 10, WS_TABSTOP},
 	        {IDC_BUTTON_SAME_GIRDERS, "PUSHBUTTON", "모든 거더 동일적용", 106, 87, 80, 14, WS_TABSTOP},
-	        {IDC_BUTTON_BINDCONC, "PUSHBUTTON", "구속콘크리트제원", 190, 87, 80, 14, WS_DISABLED},
+	        {IDC_BUTTON_BINDCONC, "PUSHBUTTON", "구속콘크리트제원", 190, 87, 80, 14, WS_TABSTOP},
 	        {IDC_GRID_N, "MFCGridCtrl", "", 12, 104, 461, 88, WS_TABSTOP},
 	        {IDC_BUTTON_AUTO_HEIGHT, "PUSHBUTTON", "소수주거더 높이 자동설정", 7, 199, 100, 14, WS_TABSTOP},
 	    });
@@ -164,6 +166,9 @@ void CCrossSectionDlg::SetDataDefault()
 			pGir->SetHeightGirderAtJijum(j, pGir->GetValueBasicDefault("WEB_H"));
 	}
 	m_nGirderCombo = (int)n - 1;
+	// A turnover girder's heights follow its restraint concrete.
+	if (!m_bUsedFlag)
+		CBindConcJewonDlg(m_pStd, this).SetDataDefault();
 }
 
 void CCrossSectionDlg::LayoutGrids()
@@ -277,12 +282,19 @@ void CCrossSectionDlg::OnButtonAutoHeight()
 	DrawInputDavaroView(FALSE);
 }
 
+void CCrossSectionDlg::OnButtonBindConc()
+{
+	CBindConcJewonDlg dlg(m_pStd, this);
+	dlg.DoModal();
+}
+
 void CCrossSectionDlg::SetDataInit()
 {
 	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
 	if (pBridge == nullptr || m_Grid.GetSafeHwnd() == nullptr || pBridge->GetSlabLeft() == nullptr)
 		return;
 	GetDlgItem(IDC_BUTTON_AUTO_HEIGHT)->ShowWindow(pBridge->IsPlateGir() ? SW_HIDE : SW_SHOW);
+	GetDlgItem(IDC_BUTTON_BINDCONC)->ShowWindow(pBridge->IsTUGir() ? SW_SHOW : SW_HIDE);
 	m_nGirderCombo = (int)std::max(1L, pBridge->GetGirdersu()) - 1;
 	UpdateData(FALSE);
 	LayoutGrids();

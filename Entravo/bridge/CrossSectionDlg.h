@@ -34,6 +34,7 @@ public:
 	void OnButtonMoveAll();
 	void OnButtonSameAllGirders();
 	void OnButtonAutoHeight();
+	void OnButtonBindConc();
 	long GetTabCount() override;
 	CString GetTabTitle(long nTab) override { return nTab == 0 ? "입력" : "그래프 표기"; }
 	void OnHeightCellChanged(NMHDR* pNotifyStruct, LRESULT* result);
