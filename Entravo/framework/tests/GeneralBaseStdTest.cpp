@@ -5,7 +5,16 @@
 #include "Entravo/bridge/BridgeStartLengthDlg.h"
 #include "VelmoData/bridge/DataManage.h"
 
+#include <Tabwerk/XvRichEdit.h>
 #include <Xtreme/CommandBars.h>
+#include <mfcwnd/UserFolder.h>
+
+#include "testsupport/ScratchDir.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <Xtreme/ResizeDialog.h>
 #include <mfc/Afx.h>
 
@@ -244,4 +253,35 @@ TEST_F(GeneralBaseStdTest, BearingNamesAndTheTextReport)
 	EXPECT_GT(m_pStd->GetBearingMenu()->GetMenuItemCount(), 0);
 	EXPECT_EQ(m_pStd->IsNextHistroy(), FALSE);
 	EXPECT_EQ(m_pStd->IsPrevHistory(), FALSE);
+}
+
+TEST_F(GeneralBaseStdTest, TheTextReportGoesToTheUsersFolderAndIsShown)
+{
+	velmo_test::ScratchDir dir("entravo-result");
+	AfxSetUserDataFolder(dir.Path().c_str());
+	CStringArray lines;
+	lines.Add("제목");
+	lines.Add("  A = 1.0");
+	m_pStd->OutputViewOnAView(lines);
+	const std::string path = dir.File("Result.Out");
+	std::ifstream in(path, std::ios::binary);
+	ASSERT_TRUE(in.good());
+	const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+	// Code page 949: "제목" is C1 A6 B8 F1; every line ends in CR LF.
+	EXPECT_EQ(bytes, std::string("\xC1\xA6\xB8\xF1\r\n  A = 1.0\r\n"));
+	CWnd* pFound = nullptr;
+	EXPECT_TRUE(CGeneralBaseDlg::GetMyselfWindow(&pFound));
+	EXPECT_NE(pFound, nullptr);
+	CResultTextWnd::CloseAll();
+
+	// A file that cannot be written (a folder holds its name): the error
+	// box, nothing shown.
+	std::filesystem::remove(path);
+	std::filesystem::create_directory(path);
+	AfxClearRecordedMessages();
+	m_pStd->OutputViewOnAView(lines);
+	auto msgs = AfxGetRecordedMessages();
+	ASSERT_EQ(msgs.size(), 1u);
+	EXPECT_STREQ((LPCTSTR)msgs[0].text, "파일저장 에러 !");
+	EXPECT_FALSE(CGeneralBaseDlg::GetMyselfWindow(nullptr));
 }
