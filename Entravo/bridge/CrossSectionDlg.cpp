@@ -13,6 +13,11 @@
 #include <Davaro/Davaro.h>
 #include <DavaroView/DavaroView.h>
 #include <Trasso/LineInfoApp.h>
+#include <Trasso/LineSplit.h>
+#include "VelmoData/bridge/PlateBasicIndex.h"
+
+#include <memory>
+#include <vector>
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/Controls.h>
 #include <mfcwnd/DataExchange.h>
@@ -364,6 +369,71 @@ void CCrossSectionDlg::SetDataSave()
 			pBridge->GetGirder(g)->SetHeightGirderAtJijum(j, m_GridN.GetTextMatrixDouble((int)j + 1, (int)std::max(1L, g + 1)));
 	}
 	m_pStd->SetModifiedFlag();
+}
+
+void CCrossSectionDlg::SetDataBx()
+{
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
+	if (pBridge == nullptr)
+		return;
+	const double dStt = pBridge->m_dStationBridgeStt;
+	const double dEnd = dStt + pBridge->GetLengthBridge();
+	for (long g = -1; g < pBridge->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		CLineInfo* pLine = pGir != nullptr ? pGir->GetLine() : nullptr;
+		if (pLine == nullptr)
+			continue;
+		std::vector<std::unique_ptr<CPlateBasicIndex>> bx;
+		auto add = [&bx](uint64_t flag, double dSta) {
+			auto p = std::make_unique<CPlateBasicIndex>();
+			p->SetStation(dSta);
+			p->AddFlag(flag);
+			bx.push_back(std::move(p));
+		};
+		auto press = [&bx, pGir](uint64_t flag) {
+			CPtrList list;
+			for (const auto& p : bx)
+				list.AddTail(p.get());
+			CDWordArray keep;
+			pGir->PressBxList(list, flag, &keep);
+			bx.clear();
+		};
+		// Plan: where the next element of the plan line begins, within the bridge.
+		for (double dSta = dStt;;)
+		{
+			const CLineSplit* pSplit = pLine->GetLineSplitByStation(dSta);
+			const double dNext = pSplit != nullptr ? pSplit->GetStationNextLineType(dSta) : dSta;
+			if (dNext <= dSta || dNext > dEnd)
+				break;
+			add(BX_LINE_P, dNext);
+			dSta = dNext;
+		}
+		press(BX_LINE_P);
+		// Profile: the ends of the vertical curves within the bridge.
+		const long i0 = pLine->GetJongDanVIP(dStt) - 1;
+		const long i1 = pLine->GetJongDanVIP(dEnd);
+		for (long i = std::max(0L, i0); i <= i1 && i < pLine->GetQtyJong(); ++i)
+		{
+			const double L = pLine->GetLengthJong(i), s = pLine->GetStationJong(i);
+			if (i == i0)
+			{
+				if (L != 0)
+					add(BX_LINE_V, s + L / 2);
+			}
+			else if (i == i1)
+			{
+				if (L != 0)
+					add(BX_LINE_V, s - L / 2);
+			}
+			else
+			{
+				add(BX_LINE_V, s - L / 2);
+				add(BX_LINE_V, s + L / 2);
+			}
+		}
+		press(BX_LINE_V);
+	}
 }
 
 void CCrossSectionDlg::OnSelChangeGirderCount()

@@ -21,6 +21,8 @@ public:
 	void SetDataDefault() override;
 	void SetDataInit() override;
 	void SetDataSave() override;
+	// The points where each girder's plan element or profile grade changes.
+	void SetDataBx() override;
 	void OnCursorChange(long nRow, long nCol) override;
 	void DrawInputDavaroView(BOOL bZoomAll) override;
 	void SetFocusItem(CString szTitle) override;

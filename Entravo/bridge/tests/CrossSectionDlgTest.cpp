@@ -9,6 +9,9 @@
 #include "VelmoData/bridge/SlabApp.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 
+#include "VelmoData/bridge/PlateBasicIndex.h"
+
+#include <Trasso/LineInfoApp.h>
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/Controls.h>
 
@@ -151,4 +154,35 @@ TEST_F(CrossSectionDlgTest, TheRecommendedHeightNeedsTheSpansAndTheTMCSteels)
 	EXPECT_STREQ((LPCTSTR)msgs[0].text, "지간구성 입력을 먼저 하신 후 수행하시기 바랍니다.");
 	// The graph tab without the span step shows the prompt only.
 	EXPECT_STREQ((LPCTSTR)m_pDlg->GetTabTitle(1), "그래프 표기");
+}
+
+TEST_F(CrossSectionDlgTest, GradeChangesWithinTheBridgeGetTheirPoints)
+{
+	CLineInfo* pLine = m_pData->GetLineInfoApp()->GetLine(0);
+	pLine->SetXyBp(CDPoint(0, 0));
+	pLine->SetXyEp(CDPoint(300000, 0));
+	pLine->SetQtyJong(3);
+	const double sta[] = {0, 100000, 300000};
+	for (long i = 0; i < 3; ++i)
+	{
+		pLine->SetStationJong(i, sta[i]);
+		pLine->SetElevationJong(i, 10000.0 + i * 1000.0);
+		pLine->SetLengthJong(i, i == 1 ? 2000.0 : 0.0);
+	}
+	CString sMsg;
+	ASSERT_TRUE(m_pData->GetLineInfoApp()->SetDataIp(sMsg)) << (LPCTSTR)sMsg;
+	Bridge()->m_dStationBridgeStt = 50000;
+	Bridge()->m_dLengthSlab = 100000;
+	m_pDlg->SetDataDefault();
+	m_pDlg->SetDataBx();
+	std::vector<double> stations;
+	CPlateGirderApp* pGir = Bridge()->GetGirder(0);
+	ASSERT_NE(pGir->GetLine(), nullptr);
+	for (POSITION pos = pGir->GetBxList().GetHeadPosition(); pos != nullptr;)
+	{
+		CPlateBasicIndex* pBx = pGir->GetBxList().GetNext(pos);
+		if (pBx->IsState(BX_LINE_V))
+			stations.push_back(pBx->GetStation());
+	}
+	EXPECT_EQ(stations, (std::vector<double>{99000.0, 101000.0}));
 }

@@ -67,6 +67,13 @@ public:
 	// side without rows.
 	double GetPyungubae(double dSta, double dDis) const;
 
+	// The index of the first VIP beyond the station (GetQtyJong() when
+	// none lies beyond it): the VIP before it is the one the station
+	// follows from.
+	long GetJongDanVIP(double dSta) const;
+	// The lowest planned elevation between two stations (mm).
+	double GetMinSectionEL(double dSttSta, double dEndSta) const;
+
 	// ---- profile drawings ------------------------------------------------------
 	// The profile is drawn with x = station and y = elevation x the vertical
 	// scale (0 means the default kJongDanScale), both in mm, moved by the
