@@ -796,24 +796,28 @@ void CLineBridgeSetDlg::DrawSlopSide(CDavaro* pDom, BOOL bLeft)
 	}
 	if (dTo <= dFrom)
 		return;
-	// The diagram: the slope line of the side along the stations, the
-	// zero line, and the label.
 	const long nColor = bLeft ? 3 : 5;
+	const long nSide = bLeft ? 1 : 2;
 	CDavaro Dom(pDom);
 	Dom.SetTextColor(4);
+	Dom.SetTextHeight(pLine->GetTextHeightIp());
+	Dom.SetTextAlignHorz(6);
+	Dom.SetTextAngle(0);
 	Dom.SetLineColor(1);
-	Dom.LineTo(dFrom, 0, dTo, 0);
+	pLine->DrawPyungubaeRatioBar(&Dom, dFrom, dTo, kSlopScale, nSide, 1, 0);
+	pLine->DrawPyungubaeCenterLine(&Dom, dFrom, dTo, nSide, 0);
 	Dom.SetLineColor(nColor);
-	Dom.MoveTo(pFirst->m_dStation, pFirst->m_dSlop * kSlopScale);
-	for (long i = 1; i < n; ++i)
-	{
-		const CSlop* p = bLeft ? pLine->GetLSlop(i) : pLine->GetRSlop(i);
-		Dom.LineTo(p->m_dStation, p->m_dSlop * kSlopScale);
-	}
+	pLine->DrawPyungubaePlan(&Dom, dFrom, dTo, kSlopScale, nSide, 1);
+	Dom.SetTextAlignHorz(0);
+	Dom.SetTextAngle(90);
+	pLine->DrawPyungubaeStationDim(&Dom, dFrom, dTo, kSlopScale, nSide, 1, 0);
+	Dom.SetTextAngle(0);
 	const double h = 1.5 * pLine->GetTextHeightIp();
 	const double x = bLeft ? dFrom - (1.5 * h + kSlopLabelGap) : dFrom - kSlopLabelGap;
 	Dom.SetTextColor(nColor);
-	Dom.TextOutA(x, pFirst->m_dSlop * kSlopScale, bLeft ? "좌측" : "우측");
+	Dom.SetTextHeight(h);
+	Dom.SetTextAlignHorz(6);
+	Dom.TextOutA(x, pFirst->m_dSlop * kSlopScale + pLine->GetPyungubae(dFrom, 0) * 10000.0, bLeft ? "좌측" : "우측");
 	*pDom << Dom;
 }
 

@@ -1,5 +1,6 @@
 // The plain drawings of an alignment: the plan line and the road profile.
 #include <Trasso/LineInfo.h>
+#include <Trasso/Slop.h>
 #include <Trasso/VEarthLine.h>
 #include <Trasso/VLine.h>
 
@@ -7,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace TrassoLineDraw
 {
@@ -136,4 +139,97 @@ void CLineInfo::DrawLineOne(CDavaro* pDom, double dDis, long nDisplay, double dC
 			pDom->LineTo(xyPrev, GetXyEp());
 	}
 	pDom->SetTextHeight(dOldHeight);
+}
+
+namespace TrassoLineDraw
+{
+// The side's points within the stations, in order.
+std::vector<std::pair<double, double>> SlopPoints(const CVLine& line, long nSide, double dStt, double dEnd)
+{
+	std::vector<std::pair<double, double>> v;
+	const long n = nSide == 1 ? line.GetLSlopsu() : line.GetRSlopsu();
+	for (long i = 0; i < n; ++i)
+	{
+		const CSlop* p = nSide == 1 ? line.GetLSlop(i) : line.GetRSlop(i);
+		if (p->m_dStation >= dStt && p->m_dStation <= dEnd)
+			v.emplace_back(p->m_dStation, p->m_dSlop);
+	}
+	return v;
+}
+}
+
+void CVLine::DrawPyungubaePlan(CDavaro* pDom, double dSttSta, double dEndSta, double dScaleV, long nSide,
+                               BOOL bMarks) const
+{
+	if (pDom == nullptr)
+		return;
+	const auto v = SlopPoints(*this, nSide, dSttSta, dEndSta);
+	for (size_t i = 0; i < v.size(); ++i)
+	{
+		const double x = v[i].first, y = v[i].second * dScaleV;
+		if (i == 0)
+			pDom->MoveTo(x, y);
+		else
+			pDom->LineTo(x, y);
+		if (bMarks)
+			pDom->Circle(x, y, pDom->GetTextHeight() * 0.2);
+	}
+	if (v.size() == 1)
+	{
+		// One point holds its slope from end to end.
+		const double y = v[0].second * dScaleV;
+		pDom->LineTo(dSttSta, y, dEndSta, y);
+	}
+}
+
+void CVLine::DrawPyungubaeRatioBar(CDavaro* pDom, double dSttSta, double dEndSta, double dScaleV, long nSide,
+                                   BOOL bText, BOOL bBase) const
+{
+	if (pDom == nullptr)
+		return;
+	for (const auto& [x, slope] : SlopPoints(*this, nSide, dSttSta, dEndSta))
+	{
+		const double y = slope * dScaleV;
+		pDom->LineTo(x, 0, x, y);
+		if (bBase)
+			pDom->Circle(x, 0, pDom->GetTextHeight() * 0.2);
+		if (bText)
+		{
+			CString s;
+			s.Format("%.2f%%", slope * 100.0);
+			pDom->TextOutA(x, y + (y >= 0 ? 1 : -2) * pDom->GetTextHeight(), s);
+		}
+	}
+}
+
+void CVLine::DrawPyungubaeCenterLine(CDavaro* pDom, double dSttSta, double dEndSta, long nSide, BOOL bExtend) const
+{
+	(void)nSide;
+	if (pDom == nullptr)
+		return;
+	const double e = bExtend ? pDom->GetTextHeight() : 0.0;
+	pDom->LineTo(dSttSta - e, 0, dEndSta + e, 0);
+}
+
+void CVLine::DrawPyungubaeStationDim(CDavaro* pDom, double dSttSta, double dEndSta, double dScaleV, long nSide,
+                                     BOOL bText, BOOL bAll) const
+{
+	(void)dScaleV;
+	if (pDom == nullptr || !bText)
+		return;
+	std::vector<double> stations;
+	for (const auto& [x, slope] : SlopPoints(*this, nSide, dSttSta, dEndSta))
+		stations.push_back(x);
+	if (bAll)
+	{
+		stations.insert(stations.begin(), dSttSta);
+		stations.push_back(dEndSta);
+	}
+	const double y = -2.0 * pDom->GetTextHeight();
+	for (double x : stations)
+	{
+		CString s;
+		s.Format("%.3f", x / 1000.0);
+		pDom->TextOutA(x, y, s);
+	}
 }

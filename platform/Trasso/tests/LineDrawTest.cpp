@@ -1,6 +1,7 @@
 // The plain drawings of an alignment and the queries of the input steps.
 #include <Trasso/LineInfo.h>
 #include <Trasso/LineSplit.h>
+#include <Trasso/Slop.h>
 #include <Trasso/VLine.h>
 
 #include <Davaro/Davaro.h>
@@ -54,4 +55,24 @@ TEST(LineDrawTest, TheProfileAndThePlanLineAreDrawn)
 	CDavaro plan;
 	line.DrawLineOne(&plan, 0.0, 0, 600.0, FALSE, FALSE, FALSE);
 	EXPECT_EQ(plan.GetEttCount(), 10) << "chords of at most 600";
+}
+
+TEST(LineDrawTest, TheSuperelevationDiagramDrawsOneSide)
+{
+	CVLine v;
+	v.InsertLSlop(0, CSlop(0, -0.02));
+	v.InsertLSlop(1, CSlop(50000, 0.03));
+	v.InsertRSlop(0, CSlop(0, 0.02));
+	CDavaro left;
+	v.DrawPyungubaePlan(&left, 0, 50000, 1e6, 1, FALSE);
+	EXPECT_EQ(left.GetEttCount(), 1) << "one line between the two left points";
+	CDavaro bars;
+	v.DrawPyungubaeRatioBar(&bars, 0, 50000, 1e6, 1, TRUE, FALSE);
+	EXPECT_EQ(bars.GetEttCount(), 4) << "a bar and its slope text per point";
+	CDavaro dims;
+	v.DrawPyungubaeStationDim(&dims, 0, 50000, 1e6, 2, TRUE, TRUE);
+	EXPECT_EQ(dims.GetEttCount(), 3) << "the right point and both ends";
+	CDavaro zero;
+	v.DrawPyungubaeCenterLine(&zero, 0, 50000, 1, FALSE);
+	EXPECT_EQ(zero.GetEttCount(), 1);
 }

@@ -93,6 +93,24 @@ public:
 	// The ground line through the ground points.
 	void DrawJongEarthLine(CDavaro* pDom, double dScaleV = 0.0) const;
 
+	// ---- superelevation diagrams ------------------------------------------
+	// One side's superelevation (nSide 1 left, 2 right) between two
+	// stations: x = station (mm), y = slope (fraction) x dScaleV.  The
+	// flags say which items are shown.
+	// The slope line through the side's points; bMarks: a mark at each point.
+	void DrawPyungubaePlan(CDavaro* pDom, double dSttSta, double dEndSta, double dScaleV, long nSide, BOOL bMarks) const;
+	// A vertical bar from the zero line to each point; bText: its slope
+	// "%.2f%%"; bBase: the bar's foot mark.
+	void DrawPyungubaeRatioBar(CDavaro* pDom, double dSttSta, double dEndSta, double dScaleV, long nSide, BOOL bText,
+	                           BOOL bBase) const;
+	// The zero line between the two stations; bExtend: a text height
+	// further on both sides.
+	void DrawPyungubaeCenterLine(CDavaro* pDom, double dSttSta, double dEndSta, long nSide, BOOL bExtend) const;
+	// The station of each point ("%.3f" m) below the zero line; bText
+	// shows them, bAll also the two end stations.
+	void DrawPyungubaeStationDim(CDavaro* pDom, double dSttSta, double dEndSta, double dScaleV, long nSide, BOOL bText,
+	                             BOOL bAll) const;
+
 protected:
 	double GetStationJongByInput(long i) const { return m_vip[i].dStation; }
 	double GetEleJongByInput(long i) const { return m_vip[i].dElevation; }
