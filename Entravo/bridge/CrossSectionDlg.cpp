@@ -21,6 +21,11 @@
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/Controls.h>
 #include <mfcwnd/DataExchange.h>
+#include <mfcwnd/Gdi.h>
+
+#include <QAbstractButton>
+#include <QIcon>
+#include <QPixmap>
 
 #include <algorithm>
 #include <cmath>
@@ -48,6 +53,8 @@ struct SpacingDefault
 constexpr SpacingDefault kPlate = {2500.0, 1200.0};
 constexpr SpacingDefault kTU = {6900.0, 2800.0};
 constexpr SpacingDefault kSosu = {6400.0, 3100.0};
+// The picture on the recommended-height button.
+constexpr UINT kHeightButtonBitmap = 12165;
 // The centre-line girder's height where it has none (mm).
 constexpr double kCenterGirderHeight = 2000.0;
 
@@ -112,6 +119,8 @@ BOOL CCrossSectionDlg::OnInitDialog()
 	for (int i = 1; i <= kMaxGirders; ++i)
 		pCombo->AddString(G(i));
 	CGeneralBaseDlg::OnInitDialog();
+	if (auto* pButton = qobject_cast<QAbstractButton*>(GetDlgItem(IDC_BUTTON_AUTO_HEIGHT)->GetSafeHwnd()))
+		pButton->setIcon(QIcon(QPixmap::fromImage(AfxLoadResourceImage(kHeightButtonBitmap))));
 	SetResize(IDC_GRID, SZ_TOP_LEFT, SZ_TOP_RIGHT);
 	SetResize(IDC_GRID_N, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
 	SetResize(IDC_BUTTON_AUTO_HEIGHT, SZ_BOTTOM_LEFT, SZ_BOTTOM_LEFT);

@@ -19,6 +19,11 @@
 #include <DavaroView/DavaroView.h>
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/DataExchange.h>
+#include <mfcwnd/Gdi.h>
+
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
 
 #include <cstdlib>
 
@@ -35,8 +40,11 @@ enum : UINT
 	IDC_BUTTON_JOINT_JEWON = 14283,
 	IDC_BUTTON_JOINT_CHECK = 13868,
 	IDC_BUTTON_JOINT_DEFAULT = 14232,
-	IDC_BUTTON_AUTO_GAP = 14313
+	IDC_BUTTON_AUTO_GAP = 14313,
+	IDC_PICTURE = 13286
 };
+// The picture that explains the letters J, S, G and L.
+constexpr UINT kSpanPicture = 12211;
 // A new joint: model, gaps and allowable movement (mm); block-out size.
 const char* const kJointModel = "UCF-150S";
 constexpr double kJointGapMax = 180.0;
@@ -76,6 +84,7 @@ CSpanLayoutDlg::CSpanLayoutDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
 	AfxRegisterStepTemplate(IDD, "지간 구성", 485, 170,
 	                        {
 	                            {(UINT)-1, "LTEXT", "J : 유간    S : 슬래브 ~ 거더    G : 거더 ~ 슈", 7, 7, 300, 10, 0},
+	                            {IDC_PICTURE, "LTEXT", "", 358, 56, 120, 20, 0},
 	                            {IDC_GRID, "MFCGridCtrl", "", 7, 20, 471, 34, WS_TABSTOP},
 	                            {IDC_STATIC_C1, "LTEXT", "[구속콘크리트 돌출길이] :  시점(C1)", 7, 62, 130, 10, 0},
 	                            {IDC_EDIT_C1, "EDITTEXT", "", 140, 60, 50, 12, WS_TABSTOP},
@@ -103,6 +112,12 @@ BOOL CSpanLayoutDlg::OnInitDialog()
 {
 	CGeneralBaseDlg::OnInitDialog();
 	GetDlgItem(IDC_BUTTON_AUTO_GAP)->ShowWindow(SW_HIDE);
+	if (auto* pLabel = qobject_cast<QLabel*>(GetDlgItem(IDC_PICTURE)->GetSafeHwnd()))
+	{
+		const QImage img = AfxLoadResourceImage(kSpanPicture);
+		pLabel->setPixmap(QPixmap::fromImage(img).scaled(pLabel->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+	}
+	SetResize(IDC_PICTURE, SZ_TOP_RIGHT, SZ_TOP_RIGHT);
 	SetResize(IDC_GRID, SZ_TOP_LEFT, SZ_TOP_RIGHT);
 	SetResize(IDC_GRID_JOINT, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
 	for (UINT nID : {IDC_BUTTON_FIXPOINT, IDC_BUTTON_JOINT_JEWON, IDC_BUTTON_JOINT_CHECK, IDC_BUTTON_JOINT_DEFAULT})
