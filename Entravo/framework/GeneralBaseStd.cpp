@@ -2,6 +2,9 @@
 
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/framework/TotalViewDlg.h"
+#include "Entravo/quantity/BMOutSheet.h"
+#include "Entravo/quantity/PaintOutSheet.h"
+#include "Entravo/quantity/WeldOutSheet.h"
 #include "VelmoData/bridge/DataManage.h"
 
 #include "Entravo/bridge/BridgeStartLengthDlg.h"
@@ -155,8 +158,13 @@ BOOL CGeneralBaseStd::m_bInclude_Module_TUGirder = FALSE;
 
 CGeneralBaseStd::CGeneralBaseStd(CDataManage* pDataManage, CVelmoCalcStd* pCalcStd)
     : m_pDataManage(pDataManage), m_pCalcStd(pCalcStd), m_pInputMenu(new std::vector<XTPMenuItem>),
-      m_pFEMDraw(std::make_unique<CFEMDraw>()), m_pTotalView(std::make_unique<CTotalViewDlg>())
+      m_pFEMDraw(std::make_unique<CFEMDraw>()), m_pTotalView(std::make_unique<CTotalViewDlg>()),
+      m_pBMOutSheet(std::make_unique<CBMOutSheet>()), m_pPaintOutSheet(std::make_unique<CPaintOutSheet>()),
+      m_pWeldOutSheet(std::make_unique<CWeldOutSheet>())
 {
+	m_pBMOutSheet->m_pDataManage = pDataManage;
+	m_pPaintOutSheet->m_pDataManage = pDataManage;
+	m_pWeldOutSheet->m_pDataManage = pDataManage;
 	// The order is that of Next and Previous and of the stored flags.
 	InsertDialog(30000, std::make_unique<CLineBridgeSetDlg>(), 0);
 	InsertDialog(30001, std::make_unique<CDesignPageDlg>(), 0);
@@ -535,6 +543,36 @@ ENTRAVO_TYPED_STEP(GetBridgeStartLengthDlg, CBridgeStartLengthDlg)
 ENTRAVO_TYPED_STEP(GetCrossSectionDlg, CCrossSectionDlg)
 ENTRAVO_TYPED_STEP(GetSpanLayoutDlg, CSpanLayoutDlg)
 ENTRAVO_TYPED_STEP(GetJijumAngleDlg, CJijumAngleDlg)
+ENTRAVO_TYPED_STEP(GetCalcSecForceDivCalc, CCalcSecForceDivCalc)
+ENTRAVO_TYPED_STEP(GetCalcSecForceDivResult, CCalcSecForceDivResult)
+ENTRAVO_TYPED_STEP(GetCalcCantileverSetup, CCalcCantileverSetup)
+ENTRAVO_TYPED_STEP(GetCalcWindForce, CCalcWindForce)
+ENTRAVO_TYPED_STEP(GetCalcInfluenceK, CCalcInfluenceK)
+ENTRAVO_TYPED_STEP(GetCalcSecOutline, CCalcSecOutline)
+ENTRAVO_TYPED_STEP(GetCalcSlabDisplacement, CCalcDisplacement)
+ENTRAVO_TYPED_STEP(GetDetFieldJoinDlg, CDetFieldJoinDlg)
+ENTRAVO_TYPED_STEP(GetDetCrossBeamTypeDlg, CDetCrossBeamTypeDlg)
+ENTRAVO_TYPED_STEP(GetDetVBracingTypeDlg, CDetVBracingTypeDlg)
+ENTRAVO_TYPED_STEP(GetDetHBracing, CDetHBracingDlg)
+ENTRAVO_TYPED_STEP(GetDetVStiffJewonDlg, CDetVStiffJewonDlg)
+ENTRAVO_TYPED_STEP(GetCalcCantileverLoadDlg, CCalcCantileverLoadDlg)
+ENTRAVO_TYPED_STEP(GetCalcFatigue, CCalcFatigue)
+ENTRAVO_TYPED_STEP(GetDeckBasicDataDlg, CDeckBasicDataDlg)
+ENTRAVO_TYPED_STEP(GetDeckRebarInfoDlg, CDeckRebarInfoDlg)
+ENTRAVO_TYPED_STEP(GetDeckMainRebarDlg, CDeckMainRebarDlg)
+ENTRAVO_TYPED_STEP(GetDeckDistriRebarCTCDlg, CDeckDistriRebarCTCDlg)
+ENTRAVO_TYPED_STEP(GetDeckDistriRebarDlg, CDeckDistriRebarDlg)
+ENTRAVO_TYPED_STEP(GetDeckMainRebarCTCDlg, CDeckMainRebarCTCDlg)
+ENTRAVO_TYPED_STEP(GetDeckMainSkewRebarCTCDlg, CDeckMainSkewRebarCTCDlg)
+ENTRAVO_TYPED_STEP(GetDeckSabogangCTCDlg, CDeckSabogangCTCDlg)
+ENTRAVO_TYPED_STEP(GetDeckCrossStringerDlg, CDeckCrossStringerDlg)
+ENTRAVO_TYPED_STEP(GetDeckBindConcRebarDlg, CDeckBindConcRebarDlg)
+ENTRAVO_TYPED_STEP(GetDeckPlanRebarDlg, CDeckPlanRebarDlg)
+ENTRAVO_TYPED_STEP(GetDeckEtcRebarDlg, CDeckEtcRebarDlg)
+ENTRAVO_TYPED_STEP(GetDeckRebarJewonDlg, CDeckRebarJewonDlg)
+ENTRAVO_TYPED_STEP(GetDeckGuardFenceDlg, CDeckGuardFenceDlg)
+ENTRAVO_TYPED_STEP(GetDeckBMOptionDlg, CDeckBMOptionDlg)
+ENTRAVO_TYPED_STEP(GetCalcFrameComboLoadDlg, CCalcFrameComboLoadDlg)
 #undef ENTRAVO_TYPED_STEP
 
 const std::vector<XTPMenuItem>& CGeneralBaseStd::GetInputMenu() const { return *m_pInputMenu; }

@@ -37,6 +37,36 @@ class CBridgeStartLengthDlg;
 class CCrossSectionDlg;
 class CSpanLayoutDlg;
 class CJijumAngleDlg;
+class CCalcSecForceDivCalc;
+class CCalcSecForceDivResult;
+class CCalcCantileverSetup;
+class CCalcWindForce;
+class CCalcInfluenceK;
+class CCalcSecOutline;
+class CCalcDisplacement;
+class CDetFieldJoinDlg;
+class CDetCrossBeamTypeDlg;
+class CDetVBracingTypeDlg;
+class CDetHBracingDlg;
+class CDetVStiffJewonDlg;
+class CCalcCantileverLoadDlg;
+class CCalcFatigue;
+class CDeckBasicDataDlg;
+class CDeckRebarInfoDlg;
+class CDeckMainRebarDlg;
+class CDeckDistriRebarCTCDlg;
+class CDeckDistriRebarDlg;
+class CDeckMainRebarCTCDlg;
+class CDeckMainSkewRebarCTCDlg;
+class CDeckSabogangCTCDlg;
+class CDeckCrossStringerDlg;
+class CDeckBindConcRebarDlg;
+class CDeckPlanRebarDlg;
+class CDeckEtcRebarDlg;
+class CDeckRebarJewonDlg;
+class CDeckGuardFenceDlg;
+class CDeckBMOptionDlg;
+class CCalcFrameComboLoadDlg;
 
 class CGeneralBaseStd
 {
@@ -128,12 +158,48 @@ public:
 	CRimvoData* m_pDeckData = nullptr;
 	CRimvoDataTU* m_pDeckDataTU = nullptr;
 
+	// The quantity sheets shown from the input side.
+	CBMOutSheet* GetBMOutSheet() const { return m_pBMOutSheet.get(); }
+	CPaintOutSheet* GetPaintOutSheet() const { return m_pPaintOutSheet.get(); }
+	CWeldOutSheet* GetWeldOutSheet() const { return m_pWeldOutSheet.get(); }
+
 	// Typed steps.
 	CLineBridgeSetDlg* GetLineBridgeSetDlg() const;
 	CBridgeStartLengthDlg* GetBridgeStartLengthDlg() const;
 	CCrossSectionDlg* GetCrossSectionDlg() const;
 	CSpanLayoutDlg* GetSpanLayoutDlg() const;
 	CJijumAngleDlg* GetJijumAngleDlg() const;
+	// Null while its module is left out (30063 without the TU-girder module).
+	CCalcSecForceDivCalc* GetCalcSecForceDivCalc() const;
+	CCalcSecForceDivResult* GetCalcSecForceDivResult() const;
+	CCalcCantileverSetup* GetCalcCantileverSetup() const;
+	CCalcWindForce* GetCalcWindForce() const;
+	CCalcInfluenceK* GetCalcInfluenceK() const;
+	CCalcSecOutline* GetCalcSecOutline() const;
+	CCalcDisplacement* GetCalcSlabDisplacement() const;
+	CDetFieldJoinDlg* GetDetFieldJoinDlg() const;
+	CDetCrossBeamTypeDlg* GetDetCrossBeamTypeDlg() const;
+	CDetVBracingTypeDlg* GetDetVBracingTypeDlg() const;
+	CDetHBracingDlg* GetDetHBracing() const;
+	CDetVStiffJewonDlg* GetDetVStiffJewonDlg() const;
+	CCalcCantileverLoadDlg* GetCalcCantileverLoadDlg() const;
+	CCalcFatigue* GetCalcFatigue() const;
+	CDeckBasicDataDlg* GetDeckBasicDataDlg() const;
+	CDeckRebarInfoDlg* GetDeckRebarInfoDlg() const;
+	CDeckMainRebarDlg* GetDeckMainRebarDlg() const;
+	CDeckDistriRebarCTCDlg* GetDeckDistriRebarCTCDlg() const;
+	CDeckDistriRebarDlg* GetDeckDistriRebarDlg() const;
+	CDeckMainRebarCTCDlg* GetDeckMainRebarCTCDlg() const;
+	CDeckMainSkewRebarCTCDlg* GetDeckMainSkewRebarCTCDlg() const;
+	CDeckSabogangCTCDlg* GetDeckSabogangCTCDlg() const;
+	CDeckCrossStringerDlg* GetDeckCrossStringerDlg() const;
+	CDeckBindConcRebarDlg* GetDeckBindConcRebarDlg() const;
+	CDeckPlanRebarDlg* GetDeckPlanRebarDlg() const;
+	CDeckEtcRebarDlg* GetDeckEtcRebarDlg() const;
+	CDeckRebarJewonDlg* GetDeckRebarJewonDlg() const;
+	CDeckGuardFenceDlg* GetDeckGuardFenceDlg() const;
+	CDeckBMOptionDlg* GetDeckBMOptionDlg() const;
+	CCalcFrameComboLoadDlg* GetCalcFrameComboLoadDlg() const;
 
 	// The frame-model view shared by the steps that show frame models; the
 	// drawing view paints it in GL mode.
@@ -151,6 +217,9 @@ private:
 	CMenu m_menuInput;
 	CMenu m_menuBearing;
 	std::unique_ptr<CTotalViewDlg> m_pTotalView;
+	std::unique_ptr<CBMOutSheet> m_pBMOutSheet;
+	std::unique_ptr<CPaintOutSheet> m_pPaintOutSheet;
+	std::unique_ptr<CWeldOutSheet> m_pWeldOutSheet;
 
 	CDataManage* m_pDataManage;
 	CVelmoCalcStd* m_pCalcStd;

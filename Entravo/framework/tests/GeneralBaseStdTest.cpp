@@ -3,6 +3,7 @@
 #include "EntravoTestApp.h"
 
 #include "Entravo/bridge/BridgeStartLengthDlg.h"
+#include "Entravo/quantity/BMOutSheet.h"
 #include "VelmoData/bridge/DataManage.h"
 
 #include <Tabwerk/XvRichEdit.h>
@@ -284,4 +285,17 @@ TEST_F(GeneralBaseStdTest, TheTextReportGoesToTheUsersFolderAndIsShown)
 	ASSERT_EQ(msgs.size(), 1u);
 	EXPECT_STREQ((LPCTSTR)msgs[0].text, "파일저장 에러 !");
 	EXPECT_FALSE(CGeneralBaseDlg::GetMyselfWindow(nullptr));
+}
+
+TEST_F(GeneralBaseStdTest, TypedGettersReachTheirSteps)
+{
+	EXPECT_EQ((void*)m_pStd->GetDeckBMOptionDlg(), (void*)m_pStd->GetDlgOfMenuID(30069));
+	EXPECT_EQ((void*)m_pStd->GetCalcSlabDisplacement(), (void*)m_pStd->GetDlgOfMenuID(30052));
+	EXPECT_EQ((void*)m_pStd->GetDetHBracing(), (void*)m_pStd->GetDlgOfMenuID(30023));
+	EXPECT_NE(m_pStd->GetBMOutSheet(), nullptr);
+	EXPECT_EQ(m_pStd->GetBMOutSheet()->m_pDataManage, m_pData.get());
+	CGeneralBaseStd::SetModuleTUGirder(FALSE);
+	CGeneralBaseStd noTU(m_pData.get(), nullptr);
+	CGeneralBaseStd::SetModuleTUGirder(TRUE);
+	EXPECT_EQ(noTU.GetDeckBindConcRebarDlg(), nullptr);
 }
