@@ -1,6 +1,7 @@
 #include "Entravo/bridge/JijumAngleDlg.h"
 
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/girderdesign/ShoeZapyoDlg.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -71,6 +72,7 @@ BEGIN_MESSAGE_MAP(CJijumAngleDlg, CGeneralBaseDlg)
 ON_BN_CLICKED(IDC_BUTTON_ALL_SQUARE, &CJijumAngleDlg::OnButtonAllSquare)
 ON_BN_CLICKED(IDC_BUTTON_SAME_START, &CJijumAngleDlg::OnButtonSameAsStart)
 ON_BN_CLICKED(IDC_BUTTON_PARALLEL, &CJijumAngleDlg::OnButtonParallelToStart)
+ON_BN_CLICKED(IDC_BUTTON_SHOE_XY, &CJijumAngleDlg::OnButtonShoeXy)
 ON_BN_CLICKED(IDC_RADIO_TANGENT, &CJijumAngleDlg::OnRadioOrientation)
 ON_BN_CLICKED(IDC_RADIO_SQUARE, &CJijumAngleDlg::OnRadioOrientation)
 ON_BN_CLICKED(IDC_RADIO_FIXED, &CJijumAngleDlg::OnRadioOrientation)
@@ -102,7 +104,7 @@ CJijumAngleDlg::CJijumAngleDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
 	        {IDC_BUTTON_ALL_SQUARE, "PUSHBUTTON", "모든지점 직각", 7, 128, 70, 14, WS_TABSTOP},
 	        {IDC_BUTTON_SAME_START, "PUSHBUTTON", "시점과 동일각도", 80, 128, 70, 14, WS_TABSTOP},
 	        {IDC_BUTTON_PARALLEL, "PUSHBUTTON", "시점과 평행", 153, 128, 70, 14, WS_TABSTOP},
-	        {IDC_BUTTON_SHOE_XY, "PUSHBUTTON", "교량받침 좌표 보기", 226, 128, 80, 14, WS_DISABLED},
+	        {IDC_BUTTON_SHOE_XY, "PUSHBUTTON", "교량받침 좌표 보기", 226, 128, 80, 14, WS_TABSTOP},
 	    });
 }
 
@@ -328,6 +330,14 @@ void CJijumAngleDlg::OnButtonParallelToStart()
 		m_Grid.SetTextMatrix(1, c, Deg(DegreeOf(pCR->GetLine()->GetAngleByOffset(dStt, dSta, v))));
 	}
 	QuickButtonEnd();
+}
+
+void CJijumAngleDlg::OnButtonShoeXy()
+{
+	StoreAngles();
+	CShoeZapyoDlg dlg(this);
+	dlg.m_pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
+	dlg.DoModal();
 }
 
 void CJijumAngleDlg::DrawInputDavaroView(BOOL bZoomAll)

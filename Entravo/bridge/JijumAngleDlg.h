@@ -28,6 +28,7 @@ public:
 	void OnButtonAllSquare();
 	void OnButtonSameAsStart();
 	void OnButtonParallelToStart();
+	void OnButtonShoeXy();
 	void OnRadioOrientation();
 	void OnRadioEndForm();
 	// Stores the angles and the options; every handler runs it.
