@@ -47,6 +47,7 @@ velmo_layer(Drovan              platform/Drovan                     LINKS mfc Da
 velmo_layer(Steelrol            platform/Steelrol                   LINKS mfc)
 velmo_layer(QzBaseDraw          platform/QzBaseDraw                 LINKS mfc Davaro DelvoConfig)
 velmo_layer(QzBaseDesign        platform/QzBaseDesign               LINKS mfc)
+velmo_layer(QzBaseDesignWidgets platform/QzBaseDesign/widgets   QT  LINKS QzBaseDesign mfcwnd mfc)
 velmo_layer(QZDBControl         platform/QZDBControl                LINKS mfc)
 velmo_layer(XvControlBar        platform/XvControlBar               LINKS mfc)
 velmo_layer(XvControlBarWidgets platform/XvControlBar/widgets   QT  LINKS XvControlBar mfcwnd mfc)
@@ -62,6 +63,7 @@ velmo_layer(VelmoData           VelmoData                           LINKS common
 velmo_layer(VelmoDBDraw         VelmoDBDraw                         LINKS VelmoData Davaro QzBaseDraw)
 velmo_layer(VelmoCalc           VelmoCalc                           LINKS VelmoData Kelvo QzBaseDesign QzGhostConc)
 velmo_layer(Entravo             Entravo                         QT  LINKS VelmoData VelmoDBDraw VelmoCalc
+                                                                          QzBaseDesignWidgets
                                                                           mfcwnd Xtreme XvGridWidgets XvControlBarWidgets
                                                                           TabwerkWidgets KelvoView Steelrol QZDBControl)
 velmo_layer(VelmoDraw           VelmoDraw                           LINKS VelmoData VelmoDBDraw VelmoCalc Drovan Steelrol)

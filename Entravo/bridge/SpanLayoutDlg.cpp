@@ -14,6 +14,7 @@
 #include "VelmoDBDraw/plan/VelmoDrawPyung.h"
 
 #include <QzBaseDesign/DesignExpansionJoint.h>
+#include <QzBaseDesign/ExpansionJointDlg.h>
 
 #include <Davaro/Davaro.h>
 #include <DavaroView/DavaroView.h>
@@ -77,6 +78,7 @@ ON_MESSAGE(WM_FLATEDIT_ENTERED, &CSpanLayoutDlg::OnEditEntered)
 ON_BN_CLICKED(IDC_BUTTON_FIXPOINT, &CSpanLayoutDlg::OnButtonFixPoint)
 ON_BN_CLICKED(IDC_BUTTON_JOINT_DEFAULT, &CSpanLayoutDlg::OnButtonJointDefault)
 ON_BN_CLICKED(IDC_BUTTON_JOINT_JEWON, &CSpanLayoutDlg::OnButtonJointJewon)
+ON_BN_CLICKED(IDC_BUTTON_JOINT_CHECK, &CSpanLayoutDlg::OnButtonJointCheck)
 END_MESSAGE_MAP()
 
 CSpanLayoutDlg::CSpanLayoutDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
@@ -93,7 +95,7 @@ CSpanLayoutDlg::CSpanLayoutDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
 	                            {IDC_GRID_JOINT, "MFCGridCtrl", "", 7, 78, 471, 66, WS_TABSTOP},
 	                            {IDC_BUTTON_FIXPOINT, "PUSHBUTTON", "교량받침 고정점 선택", 7, 150, 85, 14, WS_TABSTOP},
 	                            {IDC_BUTTON_JOINT_JEWON, "PUSHBUTTON", "신축이음제원", 95, 150, 60, 14, WS_TABSTOP},
-	                            {IDC_BUTTON_JOINT_CHECK, "PUSHBUTTON", "신축이음 검토", 158, 150, 60, 14, WS_DISABLED},
+	                            {IDC_BUTTON_JOINT_CHECK, "PUSHBUTTON", "신축이음 검토", 158, 150, 60, 14, WS_TABSTOP},
 	                            {IDC_BUTTON_JOINT_DEFAULT, "PUSHBUTTON", "신축이음 기본값", 221, 150, 65, 14, WS_TABSTOP},
 	                            {IDC_BUTTON_AUTO_GAP, "PUSHBUTTON", "유간 자동계산", 289, 150, 60, 14, WS_DISABLED},
 	                        });
@@ -469,6 +471,20 @@ void CSpanLayoutDlg::OnButtonJointJewon()
 	p->m_dJointGapMin = dlg.m_dGapMin;
 	p->m_dJointGapMax = dlg.m_dGapMax;
 	SetDataInit();
+}
+
+void CSpanLayoutDlg::OnButtonJointCheck()
+{
+	if (!CShoeFixPointDlg::HasFixedShoe(m_pStd ? m_pStd->GetBridge() : nullptr))
+	{
+		AskFixPoint();
+		return;
+	}
+	SetDataSave();
+	CDesignExpansionJoint* pJoint = m_pStd->GetCalcStd() ? m_pStd->GetCalcStd()->GetDesignExpansionJoint() : nullptr;
+	CExpansionJointDlg dlg(this);
+	dlg.SetExpansionJoint(pJoint, -1);
+	dlg.DoModal();
 }
 
 void CSpanLayoutDlg::OnButtonJointDefault()

@@ -28,6 +28,7 @@ public:
 	void OnButtonFixPoint();
 	void OnButtonJointDefault();
 	void OnButtonJointJewon();
+	void OnButtonJointCheck();
 	// Makes the two joint records anew from the bridge (start, end).
 	void MakeExpansionJoints();
 

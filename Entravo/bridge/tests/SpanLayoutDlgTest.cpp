@@ -9,6 +9,7 @@
 #include "VelmoData/girder/PlateGirderApp.h"
 
 #include <QzBaseDesign/DesignExpansionJoint.h>
+#include <QzBaseDesign/ExpansionJointDlg.h>
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
@@ -145,4 +146,22 @@ TEST_F(SpanLayoutDlgTest, JointsTakeTheExpansionLengthsFromTheFixedSupport)
 	pDlg->OnButtonNext();
 	AfxSetMessageBoxHandler(nullptr);
 	EXPECT_EQ(std.GetCurruntDlg(), pDlg);
+}
+
+TEST_F(SpanLayoutDlgTest, TheJointCheckShowsBothJoints)
+{
+	CDesignExpansionJoint joint;
+	CExpansionJointData d;
+	d.m_strName = "A1";
+	d.m_strModel = "UCF-150S";
+	joint.InsertBridge(d);
+	d.m_strName = "A2";
+	joint.InsertBridge(d);
+	CExpansionJointDlg dlg;
+	dlg.SetExpansionJoint(&joint, -1);
+	const CString s = dlg.MakeText();
+	EXPECT_NE(s.Find("[A1] UCF-150S"), -1);
+	EXPECT_NE(s.Find("[A2] UCF-150S"), -1);
+	dlg.SetExpansionJoint(&joint, 1);
+	EXPECT_EQ(dlg.MakeText().Find("[A1]"), -1);
 }
