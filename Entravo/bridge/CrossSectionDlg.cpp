@@ -334,6 +334,17 @@ void CCrossSectionDlg::SetDataInit()
 		for (int g = 0; g < n && g < pBridge->GetGirdersu(); ++g)
 			m_GridN.SetTextMatrix((int)j + 1, g + 1, G(pBridge->GetGirder(g)->m_dHeightOnJijum[j]));
 	}
+	// The height cells offer the proper range of TMC-steel bridges once
+	// the spans are known.
+	m_dlgRange.SetBridge(pBridge, IsSM520Upper());
+	const bool bRange = !pBridge->IsPlateGir() && IsSpanStepVisited() && IsTMC(0);
+	for (long j = 0; j < nJijum; ++j)
+		for (int g = 1; g <= n; ++g)
+		{
+			m_GridN.SetCellType((int)j + 1, g, bRange ? GVET_USERDIALOG_ALIAS : GVET_EDIT);
+			if (bRange)
+				m_GridN.SetUserComboDialog((int)j + 1, g, &m_dlgRange);
+		}
 	m_Grid.SetRedraw(TRUE, TRUE);
 	m_GridN.SetRedraw(TRUE, TRUE);
 }

@@ -6,6 +6,8 @@
 
 #include "Entravo/framework/GeneralBaseDlg.h"
 
+#include "Entravo/bridge/SectionRangeDlg.h"
+
 #include <XvGrid/GridCtrl.h>
 
 class CDararIzidurApp;
@@ -66,4 +68,5 @@ private:
 	long m_nCurJijum = 0;
 	CGridCtrl m_Grid;
 	CGridCtrl m_GridN;
+	CSectionRangeDlg m_dlgRange;
 };

@@ -186,3 +186,17 @@ TEST_F(CrossSectionDlgTest, GradeChangesWithinTheBridgeGetTheirPoints)
 	}
 	EXPECT_EQ(stations, (std::vector<double>{99000.0, 101000.0}));
 }
+
+TEST_F(CrossSectionDlgTest, TheRangePopupNamesTheProperDepths)
+{
+	Bridge()->m_nQtyJigan = 2;
+	Bridge()->m_dLengthJigan[0] = 44400;
+	Bridge()->m_dLengthJigan[1] = 48000;
+	CSectionRangeDlg dlg;
+	dlg.SetBridge(Bridge(), TRUE);
+	EXPECT_STREQ((LPCTSTR)dlg.MakeRangeText(),
+	             "SM 520C-TMC : L/16 ~ L/22 = 48.000/16 ~ 48.000/22 = 3.000 m ~ 2.182 m");
+	dlg.SetBridge(Bridge(), FALSE);
+	EXPECT_STREQ((LPCTSTR)dlg.MakeRangeText(),
+	             "SM 570-TMC : L/16 ~ L/25 = 48.000/16 ~ 48.000/25 = 3.000 m ~ 1.920 m");
+}
