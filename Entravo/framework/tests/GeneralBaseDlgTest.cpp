@@ -129,6 +129,9 @@ TEST_F(GeneralBaseDlgTest, ButtonsCallTheStepOperationsInTheirOrder)
 	step.m_trace.clear();
 	step.SendMessage(WM_COMMAND, IDC_BUTTON_NEXT, 0);
 	EXPECT_EQ(step.m_trace, "USB");
+	// The manager goes first here: the step's window must not tell it.
+	step.DestroyWindow();
+	step.SetParentStd(nullptr);
 }
 
 TEST_F(GeneralBaseDlgTest, DefaultsAskBeforeOverwriting)
