@@ -83,6 +83,7 @@
 #include <Xtreme/ResizeDialog.h>
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/CmdTarget.h>
+#include <mfcwnd/Controls.h>
 #include <mfcwnd/Document.h>
 #include <mfcwnd/QtText.h>
 #include <mfcwnd/UserFolder.h>
@@ -159,7 +160,7 @@ BOOL CGeneralBaseStd::m_bInclude_Module_TUGirder = FALSE;
 CGeneralBaseStd::CGeneralBaseStd(CDataManage* pDataManage, CVelmoCalcStd* pCalcStd)
     : m_pDataManage(pDataManage), m_pCalcStd(pCalcStd), m_pInputMenu(new std::vector<XTPMenuItem>),
       m_pFEMDraw(std::make_unique<CFEMDraw>()), m_pTotalView(std::make_unique<CTotalViewDlg>()),
-      m_pBMOutSheet(std::make_unique<CBMOutSheet>()), m_pPaintOutSheet(std::make_unique<CPaintOutSheet>()),
+      m_pProgress(std::make_unique<CProgressCtrl>()), m_pBMOutSheet(std::make_unique<CBMOutSheet>()), m_pPaintOutSheet(std::make_unique<CPaintOutSheet>()),
       m_pWeldOutSheet(std::make_unique<CWeldOutSheet>())
 {
 	m_pBMOutSheet->m_pDataManage = pDataManage;

@@ -139,7 +139,11 @@ public:
 	CMenu* GetBearingMenu() { return &m_menuBearing; }
 	// Writes the lines to "Result.Out" in the user's folder and shows it.
 	void OutputViewOnAView(const CStringArray& arrLines);
+	// Scratch list of the section-outline step.
 	CStringArray m_arrTextList;
+	// The progress bar the design-calculation steps share (made by the step
+	// that shows it).
+	CProgressCtrl* GetProgressCtrl() const { return m_pProgress.get(); }
 
 	// The input menu: four popups (general, detail, calculation, deck rebar).
 	const std::vector<XTPMenuItem>& GetInputMenu() const;
@@ -217,6 +221,7 @@ private:
 	CMenu m_menuInput;
 	CMenu m_menuBearing;
 	std::unique_ptr<CTotalViewDlg> m_pTotalView;
+	std::unique_ptr<CProgressCtrl> m_pProgress;
 	std::unique_ptr<CBMOutSheet> m_pBMOutSheet;
 	std::unique_ptr<CPaintOutSheet> m_pPaintOutSheet;
 	std::unique_ptr<CWeldOutSheet> m_pWeldOutSheet;
