@@ -30,7 +30,7 @@ velmo_layer(mfc                 platform/mfc)
 velmo_layer(DavaroGeo           platform/DavaroGeo                  LINKS mfc)
 velmo_layer(common              common                              LINKS mfc DavaroGeo)
 velmo_layer(DelvoConfig         platform/DelvoConfig                LINKS mfc Davaro)
-velmo_layer(Trasso              platform/Trasso                     LINKS mfc DavaroGeo)
+velmo_layer(Trasso              platform/Trasso                     LINKS mfc DavaroGeo Davaro)
 velmo_layer(QzBaseConc          platform/QzBaseConc                 LINKS mfc DavaroGeo)
 velmo_layer(QzGhostConc         platform/QzGhostConc                LINKS mfc QzBaseConc)
 velmo_layer(XvGrid              platform/XvGrid                     LINKS mfc)
@@ -48,6 +48,7 @@ velmo_layer(DrovanView          platform/Drovan/view            QT  LINKS Drovan
 velmo_layer(Steelrol            platform/Steelrol                   LINKS mfc)
 velmo_layer(QzBaseDraw          platform/QzBaseDraw                 LINKS mfc Davaro DelvoConfig)
 velmo_layer(QzBaseDesign        platform/QzBaseDesign               LINKS mfc)
+velmo_layer(QzBaseDesignWidgets platform/QzBaseDesign/widgets   QT  LINKS QzBaseDesign mfcwnd mfc)
 velmo_layer(QZDBControl         platform/QZDBControl                LINKS mfc)
 velmo_layer(XvControlBar        platform/XvControlBar               LINKS mfc)
 velmo_layer(XvControlBarWidgets platform/XvControlBar/widgets   QT  LINKS XvControlBar mfcwnd mfc)
@@ -63,6 +64,7 @@ velmo_layer(VelmoData           VelmoData                           LINKS common
 velmo_layer(VelmoDBDraw         VelmoDBDraw                         LINKS VelmoData Davaro QzBaseDraw)
 velmo_layer(VelmoCalc           VelmoCalc                           LINKS VelmoData Kelvo QzBaseDesign QzGhostConc Steelrol)
 velmo_layer(Entravo             Entravo                         QT  LINKS VelmoData VelmoDBDraw VelmoCalc
+                                                                          QzBaseDesignWidgets
                                                                           mfcwnd Xtreme XvGridWidgets XvControlBarWidgets
                                                                           TabwerkWidgets KelvoView Steelrol QZDBControl)
 velmo_layer(VelmoDraw           VelmoDraw                           LINKS VelmoData VelmoDBDraw VelmoCalc Drovan Steelrol)

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Draws the bitmaps of the dialog controls into data/res/<id>.png: option
 tree marks, check-mark button marks, tree strips, thumbnail placeholders,
-caption buttons, the load-layout picture of the design-condition grid and
-the program's picture beside the file dialogs.
+caption buttons, the load-layout picture of the design-condition grid, the
+span picture of the span layout step, the girder-height button, the tendon
+curve shapes and the program's picture beside the file dialogs.
 
 Plain Python (zlib only), so that the pictures can be drawn again anywhere:
     scripts/draw-control-bitmaps.py [data/res]
@@ -277,6 +278,56 @@ def program_picture(size=64):
     return c
 
 
+def span_picture(w=180, h=60):
+    # The lengths along the bridge: joint gap J, slab to girder S, girder to
+    # bearing G and the spans L between the bearing lines.
+    c = Canvas(w, h, WHITE)
+    deck_y, gir_y = 14, 20
+    c.rect(14, deck_y, w - 28, 5, (200, 200, 200))
+    c.frame(14, deck_y, w - 28, 5, DARK)
+    c.rect(22, gir_y, w - 44, 6, STEEL)
+    for x in (34, w // 2, w - 35):
+        c.line(x - 4, gir_y + 12, x, gir_y + 6, DARK)
+        c.line(x, gir_y + 6, x + 4, gir_y + 12, DARK)
+        c.rect(x - 5, gir_y + 12, 11, 1, DARK)
+    c.rect(4, deck_y - 6, 4, 30, SHADOW)
+    c.rect(w - 8, deck_y - 6, 4, 30, SHADOW)
+    marks = [8, 14, 22, 34, w // 2, w - 35, w - 23, w - 15, w - 8]
+    for x in marks:
+        c.rect(x, 40, 1, 8, DARK)
+    c.rect(8, 44, w - 16, 1, DARK)
+    return c
+
+
+def height_button(w=32, h=32):
+    # An I-girder with its height arrow: the recommended girder height.
+    c = Canvas(w, h, FACE)
+    c.rect(6, 4, 14, 3, STEEL)
+    c.rect(12, 7, 2, 18, STEEL)
+    c.rect(6, 25, 14, 3, STEEL)
+    c.line(25, 4, 25, 27, CROSS)
+    c.line(25, 4, 22, 8, CROSS)
+    c.line(25, 4, 28, 8, CROSS)
+    c.line(25, 27, 22, 23, CROSS)
+    c.line(25, 27, 28, 23, CROSS)
+    return c
+
+
+def tendon_shapes():
+    # The two curve shapes of a tendon's inflection point, 20 pixels each,
+    # on white (transparent): bending down (0) and bending up (1).
+    c = Canvas(40, 16, WHITE)
+    for x in range(2, 18):
+        y = 3 + ((x - 10) * (x - 10)) // 8
+        c.set(x, y, BLUE)
+        c.set(x, y + 1, BLUE)
+    for x in range(22, 38):
+        y = 12 - ((x - 30) * (x - 30)) // 8
+        c.set(x, y, BLUE)
+        c.set(x, y + 1, BLUE)
+    return c
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, 'data', 'res')
@@ -300,6 +351,9 @@ def main():
         20021: caption_button(16, reposition),
         20022: caption_button(16, help_mark),
         10009: program_picture(),
+        12211: span_picture(),
+        12165: height_button(),
+        12232: tendon_shapes(),
     }
     strip = Canvas(32, 16, RED)
     strip.blit(page_icon(RED, BLUE), 0, 0)

@@ -1,83 +1,155 @@
 #pragma once
-// The base of every input step: its command and dialog numbers, caption,
-// visited, error and modified flags, the preview tabs it reports and the
-// window it shows in the input pane.  The steps of the input subsystems
-// derive from it and give it its controls and preview drawing.
+// The base of every input step and of several popups of the steps: the step
+// life cycle (defaults, fill, save, Bx, preview), the link to the manager
+// and to the drawing view, the flags the project stores (visited, modified,
+// error), preview tabs, focus items and the keys every step shares.
+//
+// A step's window is made from its dialog template as a child of the input
+// pane (CreateWindow) and destroyed when another step is shown; the object
+// and its data live as long as the document.
+
+#include <Xtreme/ResizeDialog.h>
 
 #include <mfc/Afx.h>
 
 class CGeneralBaseStd;
 class CDavaro;
+class CDavaroGLView;
+class CGridCtrl;
 class QWidget;
 
-class CGeneralBaseDlg
+// Controls with the same meaning in every step template.
+enum : UINT
+{
+	IDC_BUTTON_PREV = 50001,
+	IDC_BUTTON_NEXT = 50002,
+	IDC_BUTTON_APPLY = 50003,
+	IDC_BUTTON_RECOMMEND = 16158,
+	IDC_GRID = 13787,
+	IDC_GRID_N = 13742,
+	IDC_CHECK_TOTALVIEW = 14094,
+	ID_PREV_HISTORY = 50007,
+	ID_NEXT_HISTORY = 50008
+};
+
+class CGeneralBaseDlg : public CXTResizeDialog
 {
 public:
-	CGeneralBaseDlg(UINT nIDD, LPCTSTR lpszCaption);
-	virtual ~CGeneralBaseDlg();
-	CGeneralBaseDlg(const CGeneralBaseDlg&) = delete;
-	CGeneralBaseDlg& operator=(const CGeneralBaseDlg&) = delete;
+	// The timer of the delayed preview redraw and its delay.
+	static constexpr UINT_PTR kRedrawTimer = 100;
+	static constexpr UINT kRedrawDelayMs = 800;
 
+	explicit CGeneralBaseDlg(UINT nIDD, CWnd* pParent = nullptr);
+	~CGeneralBaseDlg() override;
+
+	// ---- flags (plain accessors) --------------------------------------------------
 	UINT GetIDD() const { return m_nIDD; }
 	UINT GetMenuID() const { return m_nMenuID; }
 	void SetMenuID(UINT n) { m_nMenuID = n; }
-	CString GetCaption() const { return m_strCaption; }
 	CGeneralBaseStd* GetStd() const { return m_pStd; }
 	void SetParentStd(CGeneralBaseStd* p) { m_pStd = p; }
-
 	BOOL IsUsedFlag() const { return m_bUsedFlag; }
 	void SetUsedFlag(BOOL b) { m_bUsedFlag = b; }
-	BOOL IsErrorInclude() const { return m_bErrorInclude; }
-	void SetErrorInclude(BOOL b) { m_bErrorInclude = b; }
 	BOOL IsModifyData() const { return m_bModifyData; }
 	void SetModifyData(BOOL b) { m_bModifyData = b; }
+	BOOL IsErrorInclude() const { return m_bErrorInclude; }
+	void SetErrorInclude(BOOL b) { m_bErrorInclude = b; }
+	BOOL IsInitDialog() const { return m_bInitDialog; }
+	BOOL IsCenter() const { return m_bCenter; }
+	BOOL IsGL() const { return m_bGL; }
+	BOOL IsEnablePin() const { return m_bEnablePin; }
+	CDavaroGLView* GetView() const { return m_pView; }
+	double GetDrawScaleDim() const { return m_dScaleDim; }
+	void SetScaleDim(double d) { m_dScaleDim = d; }
+	// The caption text of the step's template.
+	CString GetCaption() const;
+
 	// Tells the main frame that the step's data changed (message 1324).
 	void SetModifyInputData(BOOL bFlag);
 
-	virtual BOOL IsValid() { return TRUE; }
-	virtual void SetDataDefault() {}
-	// Preview tabs of the step.
-	virtual long GetTabCount() { return 0; }
-	virtual CString GetTabTitle(long nTab) { (void)nTab; return CString(); }
-	virtual void OnSelChangedTab(long nTab) { (void)nTab; }
-	long GetCurTabNumber() const { return m_nCurTab; }
-	void SetCurTabNumber(long n) { m_nCurTab = n; }
-	// Draws the step's preview into its drawing.
-	virtual void DrawInputDavaroView(BOOL bZoomAll) { (void)bZoomAll; }
-	// Texts of the preview that name an item of the step: the view frames
-	// them while the pointer rests on them and hands a clicked one over.
-	virtual void SetFocusItem(CString sText) { (void)sText; }
-	virtual BOOL IsFocusItem(CString sText)
-	{
-		(void)sText;
-		return FALSE;
-	}
-
-	// The views the step draws into, set by the shell before the window exists.
-	void SetView(void* pView, CDavaro* pDom)
+	// ---- the view and the window in the input pane ----------------------------------
+	// Set by the main frame before the window is made; the drawing is the
+	// view's companion, kept for the steps.
+	void SetView(CDavaroGLView* pView, CDavaro* pDom)
 	{
 		m_pView = pView;
-		m_pDom = pDom;
+		m_pViewCompanion = pDom;
 	}
-	CDavaro* GetDavaro() const { return m_pDom; }
-
-	// The step's window in the input pane; made on the first call (the
-	// visited flag is set then).
-	QWidget* GetWindow() const { return m_pWnd; }
+	CDavaro* GetDavaro() const;
+	// Makes the window from the template as a child of pParent (the main
+	// frame) and runs the opening sequence; the window when made.
 	virtual QWidget* CreateWindow(QWidget* pParent);
-	void DestroyWindow();
-	void RemoveCaptionBar() {}
+	QWidget* GetWindow() const { return m_hWnd; }
+	long GetCurTabNumber() const { return m_nCurTab; }
+	void SetCurTabNumber(long n) { m_nCurTab = n; }
+
+	void MoveDialog();
+	void RemoveCaptionBar();
+	// The result-text window when it is open.
+	static BOOL GetMyselfWindow(CWnd** ppFound);
+
+	// ---- the step operations ---------------------------------------------------------
+	virtual void SetDataSave() {}
+	virtual void SetDataInit() {}
+	virtual void SetDataDefault() {}
+	virtual void SetDataBx() {}
+	virtual void OnCursorChange(long nRow, long nCol);
+	virtual void DrawInputDavaroView(BOOL bZoomAll);
+	virtual void SetDlgTitle() {}
+	virtual BOOL IsValid() { return TRUE; }
+	virtual CString GetHtmlPage() { return CString(); }
+	virtual void SetFocusItem(CString szTitle);
+	virtual BOOL IsFocusItem(CString szTitle);
+	virtual long GetTabCount() { return 1; }
+	virtual void OnSelChangedTab(long nTab);
+	virtual CString GetTabTitle(long nTab);
+	virtual void OnPreInitDialog() {}
+	virtual void OnAutoCalcAll() {}
+	virtual void RunTimerDraw(BOOL bZoomAll, int nTimer = (int)kRedrawTimer);
+	virtual BOOL ContinueMsg();
+	void OnLButtonDblClk(UINT nFlags, CPoint point) override { (void)nFlags; (void)point; }
+	// The view calls it when the left button is pressed in the drawing
+	// while no drawing tool is active.
+	void OnLButtonDown(UINT nFlags, CPoint point) override { (void)nFlags; (void)point; }
+	void OnMouseMove(UINT nFlags, CPoint point) override { (void)nFlags; (void)point; }
+	virtual void OnButtonNext();
+	virtual void OnButtonPrev();
+	virtual void OnButtonApply();
+	virtual void OnButtonRecommend();
+	virtual void OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result);
+	virtual void OnCellChanged(NMHDR* pNotifyStruct, LRESULT* result);
+	virtual void OnCellChangedGridN(NMHDR* pNotifyStruct, LRESULT* result);
+	virtual void OnPrevHis();
+	virtual void OnNextHis();
+
+	BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
-	UINT m_nIDD;
-	UINT m_nMenuID = 0;
-	CString m_strCaption;
+	BOOL OnInitDialog() override;
+	void OnOK() override;
+	void OnCancel() override;
+	void OnDestroy() override;
+	void OnTimer(UINT_PTR nIDEvent) override;
+	void OnSize(UINT nType, int cx, int cy) override;
+	// The grid of that id when the template has one and it is bound.
+	CGridCtrl* FindGrid(UINT nID) const;
+
+	DECLARE_MESSAGE_MAP()
+
+protected:
+	int m_bEnablePin = 1;
+	int m_bCenter = FALSE;
+	int m_bErrorInclude = FALSE;
+	int m_bTimerZoom = FALSE;
+	int m_bGL = FALSE;
 	CGeneralBaseStd* m_pStd = nullptr;
-	BOOL m_bUsedFlag = FALSE;
-	BOOL m_bErrorInclude = FALSE;
-	BOOL m_bModifyData = FALSE;
+	UINT m_nIDD;
+	UINT m_nMenuID = (UINT)-1;
+	int m_bUsedFlag = FALSE;
+	int m_bInitDialog = FALSE;
+	int m_bModifyData = FALSE;
+	CDavaroGLView* m_pView = nullptr;
+	CDavaro* m_pViewCompanion = nullptr;
 	long m_nCurTab = 0;
-	void* m_pView = nullptr;
-	CDavaro* m_pDom = nullptr;
-	QWidget* m_pWnd = nullptr;
+	double m_dScaleDim = 100.0;
 };

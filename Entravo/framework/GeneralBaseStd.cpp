@@ -1,99 +1,141 @@
 #include "Entravo/framework/GeneralBaseStd.h"
 
 #include "Entravo/framework/GeneralBaseDlg.h"
+#include "Entravo/framework/TotalViewDlg.h"
+#include "Entravo/quantity/BMOutSheet.h"
+#include "Entravo/quantity/PaintOutSheet.h"
+#include "Entravo/quantity/WeldOutSheet.h"
 #include "VelmoData/bridge/DataManage.h"
 
+#include "Entravo/bridge/BridgeStartLengthDlg.h"
+#include "Entravo/bridge/ByunDanJewonDlg.h"
+#include "Entravo/bridge/CrossSectionDlg.h"
+#include "Entravo/bridge/JijumAngleDlg.h"
+#include "Entravo/bridge/LineBridgeSetDlg.h"
+#include "Entravo/bridge/SectionTypeDlg.h"
+#include "Entravo/bridge/SlabJewonDlg.h"
+#include "Entravo/bridge/SpanLayoutDlg.h"
+#include "Entravo/deckdesign/CalcCantileverComboLoadDlg.h"
+#include "Entravo/deckdesign/CalcCantileverCrackDlg.h"
+#include "Entravo/deckdesign/CalcCantileverDeadLoadDlg.h"
+#include "Entravo/deckdesign/CalcCantileverLoadDlg.h"
+#include "Entravo/deckdesign/CalcCantileverModelingDlg.h"
+#include "Entravo/deckdesign/CalcCantileverRebarDlg.h"
+#include "Entravo/deckdesign/CalcCantileverResultDlg.h"
+#include "Entravo/deckdesign/CalcCantileverSetup.h"
+#include "Entravo/deckdesign/CalcCantileverStressDlg.h"
+#include "Entravo/deckdesign/DeckBMOptionDlg.h"
+#include "Entravo/deckrebar/DeckBasicDataDlg.h"
+#include "Entravo/deckrebar/DeckBindConcRebarDlg.h"
+#include "Entravo/deckrebar/DeckCrossStringerDlg.h"
+#include "Entravo/deckrebar/DeckDistriRebarCTCDlg.h"
+#include "Entravo/deckrebar/DeckDistriRebarDlg.h"
+#include "Entravo/deckrebar/DeckEtcRebarDlg.h"
+#include "Entravo/deckrebar/DeckGuardFenceDlg.h"
+#include "Entravo/deckrebar/DeckMainRebarCTCDlg.h"
+#include "Entravo/deckrebar/DeckMainRebarDlg.h"
+#include "Entravo/deckrebar/DeckMainSkewRebarCTCDlg.h"
+#include "Entravo/deckrebar/DeckPlanRebarDlg.h"
+#include "Entravo/deckrebar/DeckRebarInfoDlg.h"
+#include "Entravo/deckrebar/DeckRebarJewonDlg.h"
+#include "Entravo/deckrebar/DeckSabogangCTCDlg.h"
+#include "Entravo/designpage/DesignPageDlg.h"
+#include "Entravo/detailcross/DetCamberDlg.h"
+#include "Entravo/detailcross/DetCrossBeamTypeDlg.h"
+#include "Entravo/detailsplice/DetEtcInputDlg.h"
+#include "Entravo/detailsplice/DetFieldJoinDlg.h"
+#include "Entravo/detailsplice/DetHBracingDlg.h"
+#include "Entravo/detailsplice/DetHStiffJewonDlg.h"
+#include "Entravo/detailsplice/DetStudPositionDlg.h"
+#include "Entravo/detailsplice/DetVBracingTypeDlg.h"
+#include "Entravo/detailsplice/DetVStiffJewonDlg.h"
+#include "Entravo/girderdesign/CalcDesignCondition.h"
+#include "Entravo/girderdesign/CalcDisplacement.h"
+#include "Entravo/girderdesign/CalcFatigue.h"
+#include "Entravo/girderdesign/CalcFrameComboLoadDlg.h"
+#include "Entravo/girderdesign/CalcInfluenceK.h"
+#include "Entravo/girderdesign/CalcModelingResult.h"
+#include "Entravo/girderdesign/CalcModelingSetup.h"
+#include "Entravo/girderdesign/CalcPrestressLoss.h"
+#include "Entravo/girderdesign/CalcSecForceDivCalc.h"
+#include "Entravo/girderdesign/CalcSecForceDivResult.h"
+#include "Entravo/girderdesign/CalcSecForceDivSetup.h"
+#include "Entravo/girderdesign/CalcSecOutline.h"
+#include "Entravo/girderdesign/CalcSecStress.h"
+#include "Entravo/girderdesign/CalcSecUltimate.h"
+#include "Entravo/girderdesign/CalcWarping.h"
+#include "Entravo/girderdesign/CalcWeldCheck.h"
+#include "Entravo/girderdesign/CalcWindForce.h"
+#include "Entravo/layout/CrossBeamPositionDlg.h"
+#include "Entravo/layout/HBracingPositionDlg.h"
+#include "Entravo/layout/JackupPositionDlg.h"
+#include "Entravo/layout/JijumStiffPositionDlg.h"
+#include "Entravo/layout/MomentZoneDlg.h"
+#include "Entravo/layout/SectionChangeDlg.h"
+#include "Entravo/layout/SplicePositionDlg.h"
+#include "Entravo/layout/StartEndJewonDlg.h"
+#include "Entravo/layout/VStiffPositionDlg.h"
+
+#include <DavaroView/DavaroView.h>
 #include <KelvoView/FEMDraw.h>
+#include <Tabwerk/XvRichEdit.h>
 #include <Xtreme/CommandBars.h>
+#include <Xtreme/ResizeDialog.h>
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/CmdTarget.h>
+#include <mfcwnd/Controls.h>
+#include <mfcwnd/Document.h>
+#include <mfcwnd/QtText.h>
+#include <mfcwnd/UserFolder.h>
 
+#include <QFile>
 #include <QMenuBar>
+#include <QStringEncoder>
 
-namespace
+namespace GeneralBaseStdTables
 {
-struct StepDef
-{
-	UINT nMenuID;
-	UINT nIDD;
-	int nGroup;
-	const char* pszMenu;
-	const char* pszCaption;
-};
+// Products of the bearing menu (15221); the menu text of 21097 carries an
+// extra "." that the name has not.
+const std::pair<UINT, const char*> kBearingNames[] = {
+    {21078, "AASHTO_탄성받침"},
+    {21083, "유니슨_포트받침"},
+    {21084, "유니슨_탄성받침(9.18 kgf/cm2)"},
+    {21085, "유니슨_탄성받침(11.73 kgf/cm2)"},
+    {21086, "유니슨_LRB"},
+    {21087, "유니슨_FPB"},
+    {21088, "매크로드_일체형_탄성받침(0.9Mpa)"},
+    {21089, "매크로드_일체형_탄성받침(1.15Mpa)"},
+    {21090, "부흥_가황식_일체형_탄성받침0.9"},
+    {21091, "부흥_가황식_일체형_탄성받침1.15"},
+    {21092, "대경_ERB_탄성받침0.9"},
+    {21093, "대경_ERB_탄성받침1.15"},
+    {21094, "HS플랜_NRB_탄성받침0.9"},
+    {21095, "HS플랜_NRB_탄성받침1.15"},
+    {21096, "ESCO_RTS_일체형_탄성받침(DRB)_AASHTO"},
+    {21097, "ESCO_RTS_일체형_탄성받침(DRB)(G=11.73kN)"},
+    {21098, "ESCO_RTS_일체형_탄성받침(DRB)(G=9.18kN)"},
+    {21099, "ESCO_RTS_DISK"},
+    {21100, "ESCO_RTS_일반형_탄성받침_AASHTO"},
+    {21101, "ESCO_RTS_일반형_탄성받침(G=11.73kN)"},
+    {21102, "ESCO_RTS_일반형_탄성받침(G=9.18kN)"},
+    {21103, "ESCO_RTS_POT받침"},
+    {21104, "ESCO_RTS_EQS받침"},
+    {21105, "ESCO_RTS_EQS_PLUS받침"},
+    {21106, "ESCO_RTS_OMEQS받침"},
+    {21107, "ESCO_RTS_FDB"},
+    {21108, "ESCO_RTS_EQS_LIGHT받침"},
+    {21109, "ESCO_RTS_EQS_LIGHT(OM)받침"},
+    {21110, "미참조 교량받침"},
+    {21112, "KR_포트받침"},
+    {21113, "KR_포트받침_대용량"},
+    {21114, "KR_일체형_탄성받침(0.9Mpa)"},
+    {21115, "KR_일체형_탄성받침(1.15Mpa)"},
+    {21116, "KR_Disc받침"},
+    {21117, "HS플랜_일체형_탄성받침1.15"},
+    {21118, "HS플랜_일체형_탄성받침0.9"}};
 
-// The input steps in the order of Next and Previous and of the commands.
-const StepDef kSteps[] = {
-    {30000, 12026, 0, "선형파일 및 교량설정", "선형파일 및 교량설정"},
-    {30001, 12041, 0, "기초자료", "기초설정"},
-    {30002, 12025, 0, "교량시점 및 연장", "교량시점 및 연장"},
-    {30003, 12024, 0, "횡단구성 및 거더높이", "횡단구성 및 거더높이"},
-    {30004, 12023, 0, "지간 구성", "지간 구성"},
-    {30005, 12022, 0, "지점 각도", "지점 각도"},
-    {30006, 12019, 0, "지점보강재 위치", "지점보강재 위치"},
-    {30007, 12020, 0, "잭업보강재 위치", "잭업보강재 위치"},
-    {30008, 12018, 0, "시종점부 제원", "시종점부 제원"},
-    {30009, 12017, 0, "변단면 제원", "변단면 제원"},
-    {30010, 12016, 0, "가로보 및 수직 브레이싱 위치", "가로보 및 수직브레이싱 위치"},
-    {30011, 12015, 0, "수직보강재 위치", "수직보강재 위치"},
-    {30012, 12014, 0, "수평브레이싱 배치", "수평브레이싱 배치"},
-    {30013, 12013, 0, "모멘트구간 설정", "모멘트구간 설정"},
-    {30014, 12012, 0, "단면타입 설정", "단면타입 설정"},
-    {30015, 12011, 0, "현장이음 위치", "현장이음 위치"},
-    {30016, 12010, 0, "단면제원 변화구간", "단면제원 변화구간"},
-    {30017, 12009, 0, "슬래브 제원", "슬래브 제원"},
-    {30019, 12080, 1, "기타입력", "기타입력"},
-    {30020, 12069, 1, "현장이음 상세", " 현장이음 상세"},
-    {30021, 12068, 1, "가로보 상세", "가로보 상세"},
-    {30022, 12067, 1, "수직브레이싱 상세", "수직브레이싱 상세"},
-    {30023, 12065, 1, "수평브레이싱 상세", "수평브레이싱 상세"},
-    {30024, 12064, 1, "수직보강재 상세", "수직보강재 상세"},
-    {30025, 12063, 1, "솟음량 상세", "솟음량 상세"},
-    {30026, 12062, 1, "수평보강재 제원 상세", "수평보강재 제원 상세"},
-    {30027, 12060, 1, "전단연결재 종방향 위치 상세", "전단연결재 종방향 위치 상세"},
-    {30029, 12147, 2, "설계조건", "설계조건"},
-    {30030, 12148, 2, "바닥판 설계 고려사항", "바닥판 설계 고려사항"},
-    {30031, 12157, 2, "바닥판 고정하중 계산", "바닥판 고정하중 계산"},
-    {30032, 12153, 2, "바닥판 모델링", "바닥판 모델링"},
-    {30033, 12154, 2, "바닥판 하중조합", "바닥판 하중조합"},
-    {30034, 12152, 2, "바닥판 해석결과", "바닥판 해석결과"},
-    {30035, 12155, 2, "바닥판 작용하중 계산", "바닥판 작용하중 계산"},
-    {30036, 12141, 2, "프리스트레스의 손실", "프리스트레스의 손실"},
-    {30037, 12144, 2, "바닥판 슬래브 응력검토", "바닥판 슬래브 응력검토"},
-    {30038, 12151, 2, "바닥판철근량검토", "바닥판철근량검토"},
-    {30039, 12128, 2, "극한하중에 대한 단면검토", "극한하중에 대한 단면검토"},
-    {30040, 12156, 2, "처짐 및 균열검토", "처짐 및 균열검토"},
-    {30041, 12131, 2, "횡방향 하중분배 고려사항", "횡방향 하중분배 고려사항"},
-    {30042, 12137, 2, "횡방향 하중분배", "횡방향 하중분배"},
-    {30043, 12136, 2, "하중분배의 결과", "하중분배의 결과"},
-    {30044, 12125, 2, "풍하중계산 ", "풍하중 계산"},
-    {30045, 12138, 2, "모델링고려사항", "모델링고려사항"},
-    {30046, 12143, 2, "모델링 하중조합", "모델링 하중조합"},
-    {30047, 12139, 2, "3D Frame  해석결과", "3D Frame  해석결과"},
-    {30048, 12142, 2, "영향계수계산", "영향계수계산"},
-    {30049, 12133, 2, "단면응력검토", "단면응력검토"},
-    {30050, 12134, 2, "단면요약도", "단면 요약도"},
-    {30051, 12127, 2, "뒴비틀림검토", " Warping 검토 "},
-    {30052, 12146, 2, "처짐량검토", " 처짐량검토"},
-    {30053, 12145, 2, "피로응력검토", " 피로 응력 검토"},
-    {30054, 12126, 2, "용접검토", " 용접 검토"},
-    {30055, 12124, 3, "배근 기초자료", "VelmoDeck 기초설정"},
-    {30056, 12123, 3, "배근 정보", "VelmoDeck 배근정보"},
-    {30057, 12122, 3, "주철근 조립", "VelmoDeck 주철근 조립"},
-    {30058, 12121, 3, "배력철근 간격", "VelmoDeck 배력철근 간격"},
-    {30059, 12120, 3, "배력철근 조립", "VelmoDeck 배력철근 조립"},
-    {30060, 12119, 3, "주철근 간격", "주철근 간격"},
-    {30061, 12118, 3, "사각부주철근 간격", "사각부주철근 간격"},
-    {30062, 12117, 3, "사보강철근 간격", "사보강철근 간격"},
-    {30063, 12116, 3, "구속콘크리트배근", "구속콘크리트 배근"},
-    {30064, 12115, 3, "가로보보강철근", "가로보보강철근"},
-    {30065, 12111, 3, "방호벽 배근", "방호벽 배근"},
-    {30066, 12114, 3, "전체배근", "VelmoDeck 전체배근"},
-    {30067, 12113, 3, "기타철근 배치", "VelmoDeck 기타철근"},
-    {30068, 12112, 3, "철근제원", "VelmoDeck 철근제원"},
-    {30069, 12110, 3, "수량 출력 옵션", "수량 출력 옵션"},
-};
-
-const char* const kGroupTitles[CGeneralBaseStd::kGroups] = {"일반입력(&G)", "상세입력(&D)", "계산입력(&C)", "배근도입력(&K)"};
+// The last step's command, returned when every valid step has been visited.
+constexpr UINT kLastStepCommand = 30069;
 
 // Dialog ids of files written before version 2.
 const std::pair<UINT, UINT> kOldIds[] = {
@@ -110,32 +152,132 @@ const std::pair<UINT, UINT> kOldIds[] = {
     {25016, 12012}, {25017, 12011}, {25018, 12010}, {25019, 12009}, {30175, 12116}};
 }
 
-BOOL CGeneralBaseStd::m_bModuleDeck = FALSE;
-BOOL CGeneralBaseStd::m_bModuleTUGirder = FALSE;
-int CGeneralBaseStd::m_bPressPin = 0;
+using namespace GeneralBaseStdTables;
+
+BOOL CGeneralBaseStd::m_bInclude_Module_Deck = FALSE;
+BOOL CGeneralBaseStd::m_bInclude_Module_TUGirder = FALSE;
 
 CGeneralBaseStd::CGeneralBaseStd(CDataManage* pDataManage, CVelmoCalcStd* pCalcStd)
     : m_pDataManage(pDataManage), m_pCalcStd(pCalcStd), m_pInputMenu(new std::vector<XTPMenuItem>),
-      m_pFEMDraw(std::make_unique<CFEMDraw>())
+      m_pFEMDraw(std::make_unique<CFEMDraw>()), m_pTotalView(std::make_unique<CTotalViewDlg>()),
+      m_pProgress(std::make_unique<CProgressCtrl>()), m_pBMOutSheet(std::make_unique<CBMOutSheet>()), m_pPaintOutSheet(std::make_unique<CPaintOutSheet>()),
+      m_pWeldOutSheet(std::make_unique<CWeldOutSheet>())
 {
-	for (const StepDef& s : kSteps)
-		InsertDialog(s.nMenuID, std::make_unique<CGeneralBaseDlg>(s.nIDD, s.pszCaption), s.nGroup);
-	for (int g = 0; g < kGroups; ++g)
-	{
-		std::vector<XTPMenuItem> items;
-		for (const StepDef& s : kSteps)
-			if (s.nGroup == g)
-				items.push_back(XTPMenuItem::Command(s.nMenuID, s.pszMenu));
-		m_pInputMenu->push_back(XTPMenuItem::Popup(kGroupTitles[g], std::move(items)));
-	}
+	m_pBMOutSheet->m_pDataManage = pDataManage;
+	m_pPaintOutSheet->m_pDataManage = pDataManage;
+	m_pWeldOutSheet->m_pDataManage = pDataManage;
+	// The order is that of Next and Previous and of the stored flags.
+	InsertDialog(30000, std::make_unique<CLineBridgeSetDlg>(), 0);
+	InsertDialog(30001, std::make_unique<CDesignPageDlg>(), 0);
+	InsertDialog(30002, std::make_unique<CBridgeStartLengthDlg>(), 0);
+	InsertDialog(30003, std::make_unique<CCrossSectionDlg>(), 0);
+	InsertDialog(30004, std::make_unique<CSpanLayoutDlg>(), 0);
+	InsertDialog(30005, std::make_unique<CJijumAngleDlg>(), 0);
+	InsertDialog(30006, std::make_unique<CJijumStiffPositionDlg>(), 0);
+	InsertDialog(30007, std::make_unique<CJackupPositionDlg>(), 0);
+	InsertDialog(30008, std::make_unique<CStartEndJewonDlg>(), 0);
+	InsertDialog(30009, std::make_unique<CByunDanJewonDlg>(), 0);
+	InsertDialog(30010, std::make_unique<CCrossBeamPositionDlg>(), 0);
+	InsertDialog(30011, std::make_unique<CVStiffPositionDlg>(), 0);
+	InsertDialog(30012, std::make_unique<CHBracingPositionDlg>(), 0);
+	InsertDialog(30013, std::make_unique<CMomentZoneDlg>(), 0);
+	InsertDialog(30014, std::make_unique<CSectionTypeDlg>(), 0);
+	InsertDialog(30015, std::make_unique<CSplicePositionDlg>(), 0);
+	InsertDialog(30016, std::make_unique<CSectionChangeDlg>(), 0);
+	InsertDialog(30017, std::make_unique<CSlabJewonDlg>(), 0);
+	InsertDialog(30019, std::make_unique<CDetEtcInputDlg>(), 1);
+	InsertDialog(30020, std::make_unique<CDetFieldJoinDlg>(), 1);
+	InsertDialog(30021, std::make_unique<CDetCrossBeamTypeDlg>(), 1);
+	InsertDialog(30022, std::make_unique<CDetVBracingTypeDlg>(), 1);
+	InsertDialog(30023, std::make_unique<CDetHBracingDlg>(), 1);
+	InsertDialog(30024, std::make_unique<CDetVStiffJewonDlg>(), 1);
+	InsertDialog(30025, std::make_unique<CDetCamberDlg>(), 1);
+	InsertDialog(30026, std::make_unique<CDetHStiffJewonDlg>(), 1);
+	InsertDialog(30027, std::make_unique<CDetStudPositionDlg>(), 1);
+	InsertDialog(30029, std::make_unique<CCalcDesignCondition>(), 2);
+	InsertDialog(30030, std::make_unique<CCalcCantileverSetup>(), 2);
+	InsertDialog(30031, std::make_unique<CCalcCantileverDeadLoadDlg>(), 2);
+	InsertDialog(30032, std::make_unique<CCalcCantileverModelingDlg>(), 2);
+	InsertDialog(30033, std::make_unique<CCalcCantileverComboLoadDlg>(), 2);
+	InsertDialog(30034, std::make_unique<CCalcCantileverResultDlg>(), 2);
+	InsertDialog(30035, std::make_unique<CCalcCantileverLoadDlg>(), 2);
+	InsertDialog(30036, std::make_unique<CCalcPrestressLoss>(), 2);
+	InsertDialog(30037, std::make_unique<CCalcCantileverStressDlg>(), 2);
+	InsertDialog(30038, std::make_unique<CCalcCantileverRebarDlg>(), 2);
+	InsertDialog(30039, std::make_unique<CCalcSecUltimate>(), 2);
+	InsertDialog(30040, std::make_unique<CCalcCantileverCrackDlg>(), 2);
+	InsertDialog(30041, std::make_unique<CCalcSecForceDivSetup>(), 2);
+	InsertDialog(30042, std::make_unique<CCalcSecForceDivCalc>(), 2);
+	InsertDialog(30043, std::make_unique<CCalcSecForceDivResult>(), 2);
+	InsertDialog(30044, std::make_unique<CCalcWindForce>(), 2);
+	InsertDialog(30045, std::make_unique<CCalcModelingSetup>(), 2);
+	InsertDialog(30046, std::make_unique<CCalcFrameComboLoadDlg>(), 2);
+	InsertDialog(30047, std::make_unique<CCalcModelingResult>(), 2);
+	InsertDialog(30048, std::make_unique<CCalcInfluenceK>(), 2);
+	InsertDialog(30049, std::make_unique<CCalcSecStress>(), 2);
+	InsertDialog(30050, std::make_unique<CCalcSecOutline>(), 2);
+	InsertDialog(30051, std::make_unique<CCalcWarping>(), 2);
+	InsertDialog(30052, std::make_unique<CCalcDisplacement>(), 2);
+	InsertDialog(30053, std::make_unique<CCalcFatigue>(), 2);
+	InsertDialog(30054, std::make_unique<CCalcWeldCheck>(), 2);
+	InsertDialog(30055, std::make_unique<CDeckBasicDataDlg>(), 3);
+	InsertDialog(30056, std::make_unique<CDeckRebarInfoDlg>(), 3);
+	InsertDialog(30057, std::make_unique<CDeckMainRebarDlg>(), 3);
+	InsertDialog(30058, std::make_unique<CDeckDistriRebarCTCDlg>(), 3);
+	InsertDialog(30059, std::make_unique<CDeckDistriRebarDlg>(), 3);
+	InsertDialog(30060, std::make_unique<CDeckMainRebarCTCDlg>(), 3);
+	InsertDialog(30061, std::make_unique<CDeckMainSkewRebarCTCDlg>(), 3);
+	InsertDialog(30062, std::make_unique<CDeckSabogangCTCDlg>(), 3);
+	if (IsModuleTUGirder())
+		InsertDialog(30063, std::make_unique<CDeckBindConcRebarDlg>(), 3);
+	InsertDialog(30064, std::make_unique<CDeckCrossStringerDlg>(), 3);
+	InsertDialog(30065, std::make_unique<CDeckGuardFenceDlg>(), 3);
+	InsertDialog(30066, std::make_unique<CDeckPlanRebarDlg>(), 3);
+	InsertDialog(30067, std::make_unique<CDeckEtcRebarDlg>(), 3);
+	InsertDialog(30068, std::make_unique<CDeckRebarJewonDlg>(), 3);
+	InsertDialog(30069, std::make_unique<CDeckBMOptionDlg>(), 3);
+	m_menuInput.LoadMenu(20184);
+	m_menuBearing.LoadMenu(15221);
+	BuildInputMenu();
+	m_pTotalView->m_pStd = this;
 }
 
 CGeneralBaseStd::~CGeneralBaseStd()
 {
+	// The windows go while the manager is whole: a step's window tells the
+	// manager when it is destroyed.
+	for (const auto& p : m_arrDlg)
+		p->DestroyWindow();
+	m_pTotalView->DestroyWindow();
 	m_pCurrentDlg = nullptr;
 	m_arrDlg.clear();
 	for (CWordArray& a : m_arrGroupIDD)
 		a.RemoveAll();
+}
+
+void CGeneralBaseStd::BuildInputMenu()
+{
+	m_pInputMenu->clear();
+	for (int g = 0; g < m_menuInput.GetMenuItemCount(); ++g)
+	{
+		CMenu* pPopup = m_menuInput.GetSubMenu(g);
+		if (pPopup == nullptr)
+			continue;
+		std::vector<XTPMenuItem> items;
+		for (int i = 0; i < pPopup->GetMenuItemCount(); ++i)
+		{
+			const UINT nID = pPopup->GetMenuItemID(i);
+			CString text;
+			pPopup->GetMenuString((UINT)i, text, MF_BYPOSITION);
+			// Step 30063 is in the menu only with its module.
+			if (nID != 0 && GetDlgOfMenuID(nID) == nullptr)
+				continue;
+			items.push_back(nID == 0 ? XTPMenuItem::Separator() : XTPMenuItem::Command(nID, text));
+		}
+		CString title;
+		m_menuInput.GetMenuString((UINT)g, title, MF_BYPOSITION);
+		m_pInputMenu->push_back(XTPMenuItem::Popup(title, std::move(items)));
+	}
 }
 
 void CGeneralBaseStd::InsertDialog(UINT nMenuID, std::unique_ptr<CGeneralBaseDlg> pDlg, int nGroup)
@@ -193,17 +335,123 @@ BOOL CGeneralBaseStd::IsEnableDialog(UINT nMenuID) const
 
 UINT CGeneralBaseStd::GetLastInputMenuID() const
 {
-	UINT nLast = 0;
 	for (const auto& p : m_arrDlg)
-		if (p->IsValid())
-			nLast = p->GetMenuID();
-	return nLast;
+		if (!p->IsUsedFlag() && p->IsValid())
+			return p->GetMenuID();
+	return kLastStepCommand;
 }
 
 UINT CGeneralBaseStd::GetCurMenuID() const { return m_pCurrentDlg ? m_pCurrentDlg->GetMenuID() : 0; }
 
 CDararIzidurApp* CGeneralBaseStd::GetBridge() const { return m_pDataManage ? m_pDataManage->GetBridge() : nullptr; }
 CLineInfoApp* CGeneralBaseStd::GetLineInfoApp() const { return m_pDataManage ? m_pDataManage->GetLineInfoApp() : nullptr; }
+
+void CGeneralBaseStd::SetModifiedFlag()
+{
+	if (m_pDoc != nullptr)
+		m_pDoc->SetModifiedFlag(TRUE);
+}
+
+long CGeneralBaseStd::IndexOf(const CGeneralBaseDlg* pDlg) const
+{
+	for (size_t i = 0; i < m_arrDlg.size(); ++i)
+		if (m_arrDlg[i].get() == pDlg)
+			return (long)i;
+	return -1;
+}
+
+CGeneralBaseDlg* CGeneralBaseStd::FindValidDlg(CGeneralBaseDlg* pDlg, BOOL bForward) const
+{
+	const long nAt = IndexOf(pDlg);
+	if (nAt < 0)
+		return nullptr;
+	const long n = (long)m_arrDlg.size();
+	for (long i = nAt; i >= 0 && i < n; i += bForward ? 1 : -1)
+		if (m_arrDlg[(size_t)i]->IsValid())
+			return m_arrDlg[(size_t)i].get();
+	return nullptr;
+}
+
+CGeneralBaseDlg* CGeneralBaseStd::GetDialogByDir(BOOL bForward) const
+{
+	const long i = IndexOf(m_pCurrentDlg);
+	if (i < 0)
+		return nullptr;
+	return GetDlgByIndex(bForward ? i + 1 : i - 1);
+}
+
+UINT CGeneralBaseStd::OnShowDialog(CGeneralBaseDlg* pDlg, CWnd* pParent, int nUnused, int nDirection, int nUnused2)
+{
+	(void)pParent;
+	(void)nUnused;
+	(void)nUnused2;
+	CWnd* pMain = AfxGetMainWnd();
+	HideCurrentDialog();
+	if (pDlg != nullptr && !pDlg->IsValid())
+	{
+		pDlg->SetUsedFlag(FALSE);
+		if (pMain != nullptr)
+			pMain->SendMessage(WM_REFRESH_INPUT_TREE, (WPARAM)-1, 0);
+	}
+	pDlg = FindValidDlg(pDlg, nDirection == 1);
+	if (pDlg == nullptr)
+	{
+		if (pMain != nullptr)
+			pMain->SendMessage(WM_COMMAND, ID_PAGE_FIRST, 0);
+		return 0;
+	}
+	m_pCurrentDlg = pDlg;
+	if (pMain != nullptr)
+		pMain->SendMessage(WM_SHOW_INPUT_STEP, pDlg->GetMenuID(), 1);
+	return pDlg->GetMenuID();
+}
+
+void CGeneralBaseStd::MoveNextDialog()
+{
+	if (m_pCurrentDlg != nullptr)
+		OnShowDialog(GetDialogByDir(TRUE), nullptr, 0, 1, 1);
+}
+
+void CGeneralBaseStd::MovePrevDialog()
+{
+	if (m_pCurrentDlg != nullptr)
+		OnShowDialog(GetDialogByDir(FALSE), nullptr, 0, -1, 1);
+}
+
+void CGeneralBaseStd::InsertHistory(UINT nIDD)
+{
+	if (m_nHistoryPos != -1 && m_nHistoryPos < (int)m_arrHistory.GetSize() - 1)
+		m_arrHistory.SetSize(m_nHistoryPos + 1);
+	if (m_arrHistory.GetSize() > 0 && m_arrHistory[m_arrHistory.GetSize() - 1] == nIDD)
+		return;
+	m_arrHistory.Add((WORD)nIDD);
+	m_nHistoryPos = (int)m_arrHistory.GetSize() - 1;
+}
+
+BOOL CGeneralBaseStd::IsPrevHistory() const { return m_nHistoryPos != -1 && m_nHistoryPos > 0; }
+
+BOOL CGeneralBaseStd::IsNextHistroy() const
+{
+	return m_nHistoryPos != -1 && m_nHistoryPos < (int)m_arrHistory.GetSize() - 1;
+}
+
+void CGeneralBaseStd::GoNextHistory()
+{
+	if (!IsNextHistroy())
+		return;
+	++m_nHistoryPos;
+	if (m_pCurrentDlg != nullptr)
+		OnShowDialog(GetDlgOfIDD(m_arrHistory[m_nHistoryPos]), nullptr, 0, 1, 0);
+}
+
+void CGeneralBaseStd::GoPrevHistory()
+{
+	if (!IsPrevHistory())
+		return;
+	--m_nHistoryPos;
+	if (m_pCurrentDlg != nullptr)
+		OnShowDialog(GetDlgOfIDD(m_arrHistory[m_nHistoryPos]), nullptr, 0, 1, 0);
+}
 
 void CGeneralBaseStd::GoCurrentDlg()
 {
@@ -218,22 +466,115 @@ void CGeneralBaseStd::GoCurrentDlg()
 		pMain->SendMessage(WM_COMMAND, m_nSaveMenuIDD);
 		return;
 	}
-	// The nearest valid step from the saved one onwards.
-	size_t i = 0;
-	while (i < m_arrDlg.size() && m_arrDlg[i].get() != pDlg)
-		++i;
-	while (i < m_arrDlg.size() && !m_arrDlg[i]->IsValid())
-		++i;
-	if (i < m_arrDlg.size())
-		pMain->SendMessage(WM_COMMAND, m_arrDlg[i]->GetMenuID());
+	// The nearest valid step from the saved one on; none left: the drawings.
+	CGeneralBaseDlg* pValid = FindValidDlg(pDlg, TRUE);
+	pMain->SendMessage(WM_COMMAND, pValid != nullptr ? pValid->GetMenuID() : (UINT)ID_PAGE_FIRST);
 }
 
 void CGeneralBaseStd::HideCurrentDialog()
 {
-	if (m_pCurrentDlg != nullptr && m_pCurrentDlg->GetWindow() != nullptr)
-		m_pCurrentDlg->GetWindow()->hide();
-	m_pCurrentDlg = nullptr;
+	// The window's own shown flag: the frame may have closed the pane
+	// (hiding the window's ancestors) before it calls this.
+	if (m_pCurrentDlg != nullptr && m_pCurrentDlg->GetWindow() != nullptr && !m_pCurrentDlg->GetWindow()->isHidden())
+	{
+		if (CDavaroGLView* pView = m_pCurrentDlg->GetView())
+		{
+			pView->SetGL(FALSE);
+			pView->SetDomBkColor(0);
+			pView->SetOwnerMouseMode(1);
+		}
+		m_pCurrentDlg = nullptr;
+	}
 }
+
+void CGeneralBaseStd::ShowTotalView(CWnd* pParent)
+{
+	if (m_pTotalView->GetSafeHwnd() == nullptr)
+		m_pTotalView->Create(CTotalViewDlg::IDD, pParent);
+	m_pTotalView->ResetExtents();
+	m_pTotalView->ShowWindow(SW_SHOW);
+}
+
+void CGeneralBaseStd::HideTotalView()
+{
+	if (m_pTotalView->GetSafeHwnd() != nullptr)
+		m_pTotalView->ShowWindow(SW_HIDE);
+}
+
+CString CGeneralBaseStd::GetBearingDBName(UINT nID)
+{
+	for (const auto& [id, name] : kBearingNames)
+		if (id == nID)
+			return name;
+	return CString();
+}
+
+void CGeneralBaseStd::OutputViewOnAView(const CStringArray& arrLines)
+{
+	// The installation folder is read only: the report goes to the user's folder.
+	const CString sPath = AfxGetUserDataFile("Result.Out");
+	QFile file(QStr(sPath));
+	if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+	{
+		AfxMessageBox("파일저장 에러 !", MB_OK | MB_ICONERROR);
+		return;
+	}
+	QString text;
+	for (INT_PTR i = 0; i < arrLines.GetSize(); ++i)
+		text += QStr(arrLines[i]) + "\r\n";
+	QStringEncoder enc("EUC-KR");
+	QByteArray bytes = enc.isValid() ? QByteArray(enc.encode(text)) : text.toLocal8Bit();
+	if (file.write(bytes) != bytes.size() || !file.flush())
+	{
+		file.close();
+		AfxMessageBox("파일저장 에러 !", MB_OK | MB_ICONERROR);
+		return;
+	}
+	file.close();
+	CResultTextWnd::Open(sPath);
+}
+
+#define ENTRAVO_TYPED_STEP(Getter, Class)                                           \
+	Class* CGeneralBaseStd::Getter() const                                          \
+	{                                                                               \
+		return static_cast<Class*>(GetDlgOfIDD(Class::IDD));                        \
+	}
+ENTRAVO_TYPED_STEP(GetLineBridgeSetDlg, CLineBridgeSetDlg)
+ENTRAVO_TYPED_STEP(GetBridgeStartLengthDlg, CBridgeStartLengthDlg)
+ENTRAVO_TYPED_STEP(GetCrossSectionDlg, CCrossSectionDlg)
+ENTRAVO_TYPED_STEP(GetSpanLayoutDlg, CSpanLayoutDlg)
+ENTRAVO_TYPED_STEP(GetJijumAngleDlg, CJijumAngleDlg)
+ENTRAVO_TYPED_STEP(GetCalcSecForceDivCalc, CCalcSecForceDivCalc)
+ENTRAVO_TYPED_STEP(GetCalcSecForceDivResult, CCalcSecForceDivResult)
+ENTRAVO_TYPED_STEP(GetCalcCantileverSetup, CCalcCantileverSetup)
+ENTRAVO_TYPED_STEP(GetCalcWindForce, CCalcWindForce)
+ENTRAVO_TYPED_STEP(GetCalcInfluenceK, CCalcInfluenceK)
+ENTRAVO_TYPED_STEP(GetCalcSecOutline, CCalcSecOutline)
+ENTRAVO_TYPED_STEP(GetCalcSlabDisplacement, CCalcDisplacement)
+ENTRAVO_TYPED_STEP(GetDetFieldJoinDlg, CDetFieldJoinDlg)
+ENTRAVO_TYPED_STEP(GetDetCrossBeamTypeDlg, CDetCrossBeamTypeDlg)
+ENTRAVO_TYPED_STEP(GetDetVBracingTypeDlg, CDetVBracingTypeDlg)
+ENTRAVO_TYPED_STEP(GetDetHBracing, CDetHBracingDlg)
+ENTRAVO_TYPED_STEP(GetDetVStiffJewonDlg, CDetVStiffJewonDlg)
+ENTRAVO_TYPED_STEP(GetCalcCantileverLoadDlg, CCalcCantileverLoadDlg)
+ENTRAVO_TYPED_STEP(GetCalcFatigue, CCalcFatigue)
+ENTRAVO_TYPED_STEP(GetDeckBasicDataDlg, CDeckBasicDataDlg)
+ENTRAVO_TYPED_STEP(GetDeckRebarInfoDlg, CDeckRebarInfoDlg)
+ENTRAVO_TYPED_STEP(GetDeckMainRebarDlg, CDeckMainRebarDlg)
+ENTRAVO_TYPED_STEP(GetDeckDistriRebarCTCDlg, CDeckDistriRebarCTCDlg)
+ENTRAVO_TYPED_STEP(GetDeckDistriRebarDlg, CDeckDistriRebarDlg)
+ENTRAVO_TYPED_STEP(GetDeckMainRebarCTCDlg, CDeckMainRebarCTCDlg)
+ENTRAVO_TYPED_STEP(GetDeckMainSkewRebarCTCDlg, CDeckMainSkewRebarCTCDlg)
+ENTRAVO_TYPED_STEP(GetDeckSabogangCTCDlg, CDeckSabogangCTCDlg)
+ENTRAVO_TYPED_STEP(GetDeckCrossStringerDlg, CDeckCrossStringerDlg)
+ENTRAVO_TYPED_STEP(GetDeckBindConcRebarDlg, CDeckBindConcRebarDlg)
+ENTRAVO_TYPED_STEP(GetDeckPlanRebarDlg, CDeckPlanRebarDlg)
+ENTRAVO_TYPED_STEP(GetDeckEtcRebarDlg, CDeckEtcRebarDlg)
+ENTRAVO_TYPED_STEP(GetDeckRebarJewonDlg, CDeckRebarJewonDlg)
+ENTRAVO_TYPED_STEP(GetDeckGuardFenceDlg, CDeckGuardFenceDlg)
+ENTRAVO_TYPED_STEP(GetDeckBMOptionDlg, CDeckBMOptionDlg)
+ENTRAVO_TYPED_STEP(GetCalcFrameComboLoadDlg, CCalcFrameComboLoadDlg)
+#undef ENTRAVO_TYPED_STEP
 
 const std::vector<XTPMenuItem>& CGeneralBaseStd::GetInputMenu() const { return *m_pInputMenu; }
 
@@ -252,7 +593,7 @@ void CGeneralBaseStd::Serialize(CArchive& ar)
 	{
 		if (m_pCurrentDlg != nullptr)
 			m_nSaveMenuIDD = m_pCurrentDlg->GetIDD();
-		ar << (int)kVersion << (int)m_nSaveMenuIDD << m_bPressPin << (int)m_arrDlg.size();
+		ar << (int)kVersion << (int)m_nSaveMenuIDD << CResizingDialog::m_bPressPin << (int)m_arrDlg.size();
 		for (const auto& p : m_arrDlg)
 			ar << (int)p->GetIDD() << (int)p->IsUsedFlag() << (int)p->IsErrorInclude();
 		for (const auto& p : m_arrDlg)
@@ -273,7 +614,7 @@ void CGeneralBaseStd::Serialize(CArchive& ar)
 	if (nVersion < 2 && nSave != -1 && (UINT)nSave != DRAWING_MODE_STEP)
 		nSave = (int)ConvertResource((UINT)nSave);
 	m_nSaveMenuIDD = (UINT)nSave;
-	m_bPressPin = nPin;
+	CResizingDialog::m_bPressPin = nPin;
 	for (int i = 0; i < n; ++i)
 	{
 		int nIDD = 0, bUsed = 0, bError = 0;

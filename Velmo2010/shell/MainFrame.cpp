@@ -783,8 +783,12 @@ void CMainFrame::OnShowInputStep(UINT nCommand, BOOL bSizePane)
 	CGeneralBaseStd* pStd = m_pDoc->m_pGeneralBaseStd;
 	if (m_pView != nullptr)
 		m_pView->Clear();
+	// The step whose window the pane holds goes, whoever is current: the
+	// manager makes the next step current before it asks for it, and a
+	// step released for the drawings keeps its window until now.
+	QWidget* pOldWnd = m_pPanes->GetChild(IDR_PANE_INPUT);
 	m_pPanes->Attach(IDR_PANE_INPUT, nullptr);
-	if (CGeneralBaseDlg* pOld = pStd->GetCurruntDlg())
+	if (auto* pOld = dynamic_cast<CGeneralBaseDlg*>(AfxWndOfWidget(pOldWnd)))
 		pOld->DestroyWindow();
 	SetInputPaneTitle(nCommand);
 	CGeneralBaseDlg* pDlg = pStd->GetDlgOfMenuID(nCommand);

@@ -781,6 +781,9 @@ void CVelmoView::mousePressEvent(QMouseEvent* e)
 		m_bPopupAllowed = GetTool() == DAVARO_TOOL_NONE;
 	if (e->button() == Qt::LeftButton && GetTool() == DAVARO_TOOL_NONE)
 	{
+		if (m_pDoc != nullptr)
+			if (CGeneralBaseDlg* pDlg = m_pDoc->m_pGeneralBaseStd->GetCurruntDlg())
+				pDlg->OnLButtonDown(0, CPoint(e->position().toPoint().x(), e->position().toPoint().y()));
 		QRect r;
 		if (FindFocusText(e->position().toPoint(), &r) != nullptr)
 		{

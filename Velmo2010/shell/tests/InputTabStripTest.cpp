@@ -21,7 +21,7 @@ namespace
 class CTabbedStep : public CGeneralBaseDlg
 {
 public:
-	CTabbedStep(std::vector<CString> titles) : CGeneralBaseDlg(12999, "시험"), m_titles(std::move(titles)) {}
+	CTabbedStep(std::vector<CString> titles) : CGeneralBaseDlg(12999), m_titles(std::move(titles)) {}
 	long GetTabCount() override { return (long)m_titles.size(); }
 	CString GetTabTitle(long n) override { return m_titles[(size_t)n]; }
 	void OnSelChangedTab(long n) override { m_changed.push_back(n); }

@@ -10,14 +10,18 @@
 #include "Velmo2010/shell/VelmoApp.h"
 #include "Velmo2010/shell/VelmoDoc.h"
 
+#include "Entravo/bridge/BridgeStartLengthDlg.h"
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
 #include <Drovan/DrawPage.h>
 #include <Drovan/DrawPageMng.h>
 #include <Xtreme/CommandBars.h>
 #include <Xtreme/DockingPane.h>
+#include <Xtreme/ShortcutBar.h>
 #include <Xtreme/StatusBar.h>
 #include <Xtreme/TaskPanel.h>
 #include <mfcwnd/AfxMsg.h>
@@ -97,6 +101,36 @@ TEST_F(MainFrameTest, StepCommandsAreEnabledOnceShown)
 	m_pFrame->SendMessage(WM_SHOW_INPUT_STEP, 30001, 1);
 	EXPECT_TRUE(Enabled(30001));
 	EXPECT_FALSE(Enabled(30002));
+}
+
+// Each showing of a step makes its window again, so its controls are
+// filled from the model again, also after the drawings were shown.
+TEST_F(MainFrameTest, AStepShownAgainFillsItsControlsFromTheModel)
+{
+	CGeneralBaseStd* pStd = m_pDoc->m_pGeneralBaseStd;
+	CDararIzidurApp* pBridge = m_pDoc->m_pDataManage->GetBridge();
+	auto bridgeName = [&]() -> CString {
+		auto* pDlg = dynamic_cast<CBridgeStartLengthDlg*>(pStd->GetDlgOfMenuID(30002));
+		return pDlg != nullptr && pDlg->GetWindow() != nullptr ? pDlg->GetGrid().GetTextMatrix(2, 1) : CString("-");
+	};
+	m_pFrame->SendMessage(WM_COMMAND, 30000);
+	EXPECT_EQ(pStd->OnShowDialog(pStd->GetDlgOfMenuID(30002), nullptr, 0, 1, 0), 30002u);
+	EXPECT_EQ(pStd->GetCurMenuID(), 30002u);
+	EXPECT_STREQ((LPCTSTR)bridgeName(), "테스트 교량");
+
+	pBridge->m_sNameBridge = "둘째 이름";
+	pStd->MoveNextDialog();
+	EXPECT_EQ(pStd->GetCurMenuID(), 30003u);
+	EXPECT_EQ(pStd->GetDlgOfMenuID(30002)->GetWindow(), nullptr);
+
+	m_pFrame->GetShortcutBar()->SelectItem(ID_SHORTCUT_PAGES);
+	EXPECT_EQ(pStd->GetCurruntDlg(), nullptr);
+	pBridge->m_sNameBridge = "셋째 이름";
+	m_pFrame->SendMessage(WM_COMMAND, 30002);
+	EXPECT_EQ(pStd->GetCurMenuID(), 30002u);
+	EXPECT_EQ(pStd->GetDlgOfMenuID(30003)->GetWindow(), nullptr) << "the step the pane held goes";
+	EXPECT_STREQ((LPCTSTR)bridgeName(), "셋째 이름");
+	EXPECT_EQ(m_pFrame->GetPaneManager()->GetChild(IDR_PANE_INPUT), pStd->GetDlgOfMenuID(30002)->GetWindow());
 }
 
 TEST_F(MainFrameTest, DrawingModeMessagesKeepTheModifiedFlag)

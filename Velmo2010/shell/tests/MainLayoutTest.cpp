@@ -106,7 +106,7 @@ TEST_F(MainLayoutTest, ViewKeepsTheCentreThroughNewOpenCloseAndModes)
 	     true},
 	    {"drawing mode", [&] { m_pFrame->GetShortcutBar()->SelectItem(ID_SHORTCUT_PAGES); }, false},
 	    {"input mode", [&] { m_pFrame->GetShortcutBar()->SelectItem(ID_SHORTCUT_INPUT); }, true},
-	    {"the next input step", [&] { m_pFrame->SendMessage(WM_SHOW_INPUT_STEP, 30001, 1); }, true},
+	    {"the next input step", [&] { m_pFrame->SendMessage(WM_SHOW_INPUT_STEP, 30002, 1); }, true},
 	    {"Close, then Open",
 	     [&] {
 		     ASSERT_TRUE(m_pApp->GetDocument()->DoSave(path.toUtf8().constData()));

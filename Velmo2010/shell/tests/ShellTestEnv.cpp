@@ -1,5 +1,7 @@
 #include "ShellTestEnv.h"
 
+#include "Entravo/framework/GeneralBaseStd.h"
+
 #include "Velmo2010/shell/VelmoDoc.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -40,6 +42,9 @@ void ShellTestSetUp()
 		return true;
 	}();
 	(void)bOnce;
+	// The program sets the module switches before any manager is made.
+	CGeneralBaseStd::SetModuleDeck(TRUE);
+	CGeneralBaseStd::SetModuleTUGirder(TRUE);
 	if (QApplication::instance() == nullptr)
 		new QApplication(g_argc, g_argv);
 	AfxSetUserDataFolder((ShellTestDir() + "/user").toUtf8().constData());

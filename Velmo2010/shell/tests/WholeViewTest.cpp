@@ -13,6 +13,7 @@
 #include <Davaro/Davaro.h>
 #include <Davaro/DrawEntities.h>
 #include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/DialogTemplate.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,10 +27,30 @@
 
 namespace
 {
-// The step's window object: records the commands it is sent.
-class CRecordingWnd : public CWnd
+// A step with or without the whole-view box; it records the commands it
+// is sent.
+class CBoxStep : public CGeneralBaseDlg
 {
 public:
+	explicit CBoxStep(bool bBox) : CGeneralBaseDlg(bBox ? 12998 : 12997), m_bBox(bBox)
+	{
+		CDlgTemplate t;
+		t.nIDD = GetIDD();
+		t.style = WS_CHILD;
+		t.cx = 200;
+		t.cy = 60;
+		if (bBox)
+			t.items = {{IDC_WHOLE_VIEW_CHECK, "AUTOCHECKBOX", "전체보기 (Ctrl-G)", 7, 7, 100, 12, WS_TABSTOP}};
+		AfxRegisterDialogTemplate(t);
+	}
+	QWidget* CreateWindow(QWidget* pParent) override
+	{
+		QWidget* w = CGeneralBaseDlg::CreateWindow(pParent);
+		if (m_bBox && GetDlgItem(IDC_WHOLE_VIEW_CHECK) != nullptr)
+			m_pBox = qobject_cast<QCheckBox*>(GetDlgItem(IDC_WHOLE_VIEW_CHECK)->GetSafeHwnd());
+		m_nDraws = 0;
+		return w;
+	}
 	LRESULT SendMessage(UINT message, WPARAM wParam, LPARAM lParam) override
 	{
 		if (message == WM_COMMAND)
@@ -37,31 +58,13 @@ public:
 		(void)lParam;
 		return 0;
 	}
-	std::vector<UINT> m_commands;
-};
-
-class CBoxStep : public CGeneralBaseDlg
-{
-public:
-	explicit CBoxStep(bool bBox) : CGeneralBaseDlg(12998, "시험"), m_bBox(bBox) {}
-	QWidget* CreateWindow(QWidget* pParent) override
-	{
-		m_pWnd = new QWidget(pParent);
-		if (m_bBox)
-		{
-			m_pBox = new QCheckBox("전체보기 (Ctrl-G)", m_pWnd);
-			m_pBox->setProperty("dlgCtrlId", (int)IDC_WHOLE_VIEW_CHECK);
-		}
-		m_wnd.SubclassWindow(m_pWnd);
-		return m_pWnd;
-	}
 	void DrawInputDavaroView(BOOL) override { ++m_nDraws; }
 	BOOL IsFocusItem(CString s) override { return s == "L1" || s == "H"; }
 	void SetFocusItem(CString s) override { m_focus.push_back(s); }
 	std::vector<CString> m_focus;
+	std::vector<UINT> m_commands;
 	bool m_bBox;
 	QCheckBox* m_pBox = nullptr;
-	CRecordingWnd m_wnd;
 	int m_nDraws = 0;
 };
 
@@ -86,15 +89,15 @@ TEST(WholeViewTest, CtrlGAndF5InvertTheStepsWholeViewBox)
 	plain.CreateWindow(frame);
 	pStd->SetCurruntDialog(&plain);
 	EXPECT_FALSE(frame->ToggleWholeView());
-	EXPECT_TRUE(plain.m_wnd.m_commands.empty());
+	EXPECT_TRUE(plain.m_commands.empty());
 
 	CBoxStep step(true);
 	step.CreateWindow(frame);
 	pStd->SetCurruntDialog(&step);
 	EXPECT_TRUE(frame->ToggleWholeView());
 	EXPECT_TRUE(step.m_pBox->isChecked());
-	ASSERT_EQ(step.m_wnd.m_commands.size(), 1u);
-	EXPECT_EQ(step.m_wnd.m_commands[0], (UINT)IDC_WHOLE_VIEW_CHECK);
+	ASSERT_EQ(step.m_commands.size(), 1u);
+	EXPECT_EQ(step.m_commands[0], (UINT)IDC_WHOLE_VIEW_CHECK);
 
 	// F5 in the view inverts the box again and redraws the preview.
 	CVelmoView* view = frame->GetActiveProjectView();

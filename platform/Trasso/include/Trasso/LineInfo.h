@@ -21,6 +21,7 @@
 #include <vector>
 
 class CLineSplit;
+class CDavaro;
 struct CLineGeometry;
 
 // Characteristic points of a curve (CLineInfo::GetStationByPointLineInfo).
@@ -179,6 +180,14 @@ public:
 	void SerializeLine(CArchive& ar);
 	// Copies the input (not the layout) of another line.
 	void CopyInputFrom(const CLineInfo& src);
+
+	// The plan line at the lateral distance dDis (mm, left negative) from BP
+	// to EP as chords of at most dChordMax; bBpEp labels "BP" and "EP",
+	// bIpLine draws the IP polygon, bIpText labels "IP%d", all at the IP
+	// text height.  nDisplay is the stored display setting (GetData), kept
+	// for the drawing of the curve points.
+	void DrawLineOne(CDavaro* pDom, double dDis, long nDisplay, double dChordMax, BOOL bBpEp, BOOL bIpLine,
+	                 BOOL bIpText) const;
 
 protected:
 	// Curve layout from the current input; fills geo or returns the fault.

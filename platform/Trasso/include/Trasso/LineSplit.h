@@ -42,6 +42,10 @@ public:
 	double GetStationBc() const { return m_dStaBc; }
 	double GetStationEc() const { return m_dStaEc; }
 	double GetStationEtc() const { return m_dStaEtc; }
+	// The station where the next element of the plan line (transition,
+	// arc, transition, straight) begins after dSta within this curve's
+	// stretch; dSta itself when no element of this curve begins after it.
+	double GetStationNextLineType(double dSta) const;
 	// Intersection (deflection) angle of the two tangents, 0 to pi.
 	double GetAngleIA() const { return m_dAngleIA; }
 	double GetLengthClothoid1() const { return m_Clothoid1.GetLength_Clothoid(); }

@@ -11,6 +11,7 @@
 
 class CSlop;
 class CVEarthLine;
+class CDavaro;
 
 class CVLine
 {
@@ -65,6 +66,50 @@ public:
 	// rows of that side and held beyond the first and the last row; 0 for a
 	// side without rows.
 	double GetPyungubae(double dSta, double dDis) const;
+
+	// The index of the first VIP beyond the station (GetQtyJong() when
+	// none lies beyond it): the VIP before it is the one the station
+	// follows from.
+	long GetJongDanVIP(double dSta) const;
+	// The lowest planned elevation between two stations (mm).
+	double GetMinSectionEL(double dSttSta, double dEndSta) const;
+
+	// ---- profile drawings ------------------------------------------------------
+	// The profile is drawn with x = station and y = elevation x the vertical
+	// scale (0 means the default kJongDanScale), both in mm, moved by the
+	// origin (dOriginX, dOriginY) where a call takes one.
+	static constexpr double kJongDanScale = 5.0;
+	// The planned grade line from the first to the last VIP, a mark and
+	// "VIP%d" at each VIP.  nFlag: 1 leaves the VIP labels out.
+	void DrawJongDan(CDavaro* pDom, double dScaleV = 0.0, long nFlag = 0) const;
+	// The planned grade line between two stations only (the bridge).
+	void DrawJongDanCurveOnlyBridge(CDavaro* pDom, double dOriginX, double dOriginY, double dSttSta, double dEndSta,
+	                                double dScaleV, long nFlag) const;
+	// Vertical marks at the two stations with their texts, and the length
+	// text between them ("%.3f m" after sLength).
+	void DrawJongDanBridgeTextOut(CDavaro* pDom, double dOriginX, double dOriginY, double dSttSta, double dEndSta,
+	                              double dScaleV, long nFlag, const CString& sStt, const CString& sEnd,
+	                              const CString& sLength) const;
+	// The ground line through the ground points.
+	void DrawJongEarthLine(CDavaro* pDom, double dScaleV = 0.0) const;
+
+	// ---- superelevation diagrams ------------------------------------------
+	// One side's superelevation (nSide 1 left, 2 right) between two
+	// stations: x = station (mm), y = slope (fraction) x dScaleV.  The
+	// flags say which items are shown.
+	// The slope line through the side's points; bMarks: a mark at each point.
+	void DrawPyungubaePlan(CDavaro* pDom, double dSttSta, double dEndSta, double dScaleV, long nSide, BOOL bMarks) const;
+	// A vertical bar from the zero line to each point; bText: its slope
+	// "%.2f%%"; bBase: the bar's foot mark.
+	void DrawPyungubaeRatioBar(CDavaro* pDom, double dSttSta, double dEndSta, double dScaleV, long nSide, BOOL bText,
+	                           BOOL bBase) const;
+	// The zero line between the two stations; bExtend: a text height
+	// further on both sides.
+	void DrawPyungubaeCenterLine(CDavaro* pDom, double dSttSta, double dEndSta, long nSide, BOOL bExtend) const;
+	// The station of each point ("%.3f" m) below the zero line; bText
+	// shows them, bAll also the two end stations.
+	void DrawPyungubaeStationDim(CDavaro* pDom, double dSttSta, double dEndSta, double dScaleV, long nSide, BOOL bText,
+	                             BOOL bAll) const;
 
 protected:
 	double GetStationJongByInput(long i) const { return m_vip[i].dStation; }

@@ -1,0 +1,46 @@
+#pragma once
+// "구속콘크리트 제원": the restraint concrete of a turnover-girder bridge
+// (width b, thickness h, embedments S1 and S2), the slab thickness T and
+// the bridge height H, from which every girder's steel height follows:
+// H' = H - T + S1 and the steel height H' - h + S2 (mm).
+
+#include <mfcwnd/Dialog.h>
+#include <XvGrid/GridCtrl.h>
+
+class CGeneralBaseStd;
+class CGeneralBaseDlg;
+
+class CBindConcJewonDlg : public CDialog
+{
+public:
+	enum { IDD = 12054 };
+
+	CBindConcJewonDlg(CGeneralBaseStd* pStd, CGeneralBaseDlg* pParentStep);
+
+	// Works without a window (the cross-section step's defaults).
+	void SetDataDefault();
+	void SetDataInit();
+	void SetDataSave();
+	void ApplyGirderHeights();
+	void OnButtonApply();
+	void OnButtonDefault();
+	void OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result);
+
+	CGridCtrl& GetGrid() { return m_Grid; }
+	// H' (mm): the girder height from the slab top less T plus S1; -1 none.
+	double m_dHeightDash = -1.0;
+
+protected:
+	void DoDataExchange(CDataExchange* pDX) override;
+	BOOL OnInitDialog() override;
+	void OnOK() override;
+	BOOL PreTranslateMessage(MSG* pMsg) override;
+
+	DECLARE_MESSAGE_MAP()
+
+private:
+	double& SlabThick() const;
+	CGeneralBaseStd* m_pStd;
+	CGeneralBaseDlg* m_pParentStep;
+	CGridCtrl m_Grid;
+};

@@ -1,0 +1,43 @@
+#pragma once
+// "신축이음 제원": the catalogue of 26 expansion-joint models; the person
+// picks one row and the caller takes its values after OK.  Lengths in mm.
+
+#include <mfcwnd/Dialog.h>
+#include <XvGrid/GridCtrl.h>
+
+class CExpJointJewonDlg : public CDialog
+{
+public:
+	enum { IDD = 12048 };
+	static constexpr int kModels = 26;
+	// The catalogue as texts, written as they are shown: model, greatest
+	// allowable movement, block-out width and height, gap min, mean, max.
+	static const char* const kCatalogue[kModels][7];
+
+	explicit CExpJointJewonDlg(CWnd* pParent = nullptr);
+
+	CString m_strCaption = "신축이음 제원";
+	CString m_strModel;
+	double m_dMoveAllow = 0.0;
+	double m_dBlockOutWidth = 0.0;
+	double m_dBlockOutHeight = 0.0;
+	double m_dGapMin = 0.0;
+	double m_dGapMean = 0.0;
+	double m_dGapMax = 0.0;
+	long m_nRow = 0;
+
+	void OnCellSelected(NMHDR* pNotifyStruct, LRESULT* result);
+	CGridCtrl& GetGrid() { return m_Grid; }
+
+protected:
+	void DoDataExchange(CDataExchange* pDX) override;
+	BOOL OnInitDialog() override;
+	void OnOK() override;
+
+	DECLARE_MESSAGE_MAP()
+
+private:
+	void Highlight(int nRow);
+	void ReadRow();
+	CGridCtrl m_Grid;
+};

@@ -1,0 +1,186 @@
+#include "Entravo/bridge/FlangeRefTableDlg.h"
+
+#include "Entravo/bridge/GirderSectionRefTable.h"
+
+#include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/DataExchange.h>
+#include <mfcwnd/DialogTemplate.h>
+
+namespace FlangeRefTableParts
+{
+enum : UINT
+{
+	IDC_TAB = 13097,
+	IDC_GRID = 13787
+};
+constexpr COLORREF kCellBk = RGB(225, 250, 250);
+constexpr COLORREF kEmptyBk = RGB(255, 242, 200);
+const char* const kGradeNames[2] = {"SM520C-TMC", "SM570-TMC"};
+}
+using namespace FlangeRefTableParts;
+
+BEGIN_MESSAGE_MAP(CFlangeRefTableDlg, CDialog)
+ON_MESSAGE(WM_XT_TAB_SELCHANGED, &CFlangeRefTableDlg::OnTabChanged)
+END_MESSAGE_MAP()
+
+CFlangeRefTableDlg::CFlangeRefTableDlg(int nMode, CWnd* pParent) : CDialog(IDD, pParent), m_nMode(nMode)
+{
+	m_Grid.SetDefaultCharacterCount(2);
+	if (AfxFindDialogTemplate(IDD) == nullptr)
+	{
+		CDlgTemplate t;
+		t.nIDD = IDD;
+		t.caption = "Rist 기본값 참조표";
+		t.cx = 460;
+		t.cy = 200;
+		t.items = {{IDC_TAB, "SysTabControl32", "", 7, 7, 446, 14, 0},
+		           {IDC_GRID, "MFCGridCtrl", "", 7, 22, 446, 152, 0},
+		           {IDOK, "DEFPUSHBUTTON", "닫 기", 396, 180, 57, 14, WS_TABSTOP}};
+		AfxRegisterDialogTemplate(t);
+	}
+}
+
+void CFlangeRefTableDlg::DoDataExchange(CDataExchange* pDX)
+{
+	CDialog::DoDataExchange(pDX);
+	DDX_Control(pDX, IDC_TAB, m_ctlTab);
+	DDX_GridControl(pDX, IDC_GRID, m_Grid);
+}
+
+BOOL CFlangeRefTableDlg::OnInitDialog()
+{
+	CDialog::OnInitDialog();
+	m_ctlTab.DeleteAllItems();
+	if (m_nMode == 0)
+		m_ctlTab.InsertItem(0, "구간길이");
+	else if (m_nMode == 1)
+	{
+		m_ctlTab.InsertItem(0, "상부플랜지 두께");
+		m_ctlTab.InsertItem(1, "하부플랜지 두께");
+		m_ctlTab.InsertItem(2, "복부판 두께");
+	}
+	else
+		m_ctlTab.InsertItem(0, "플랜지 폭원");
+	m_ctlTab.SetCurSel(0);
+	FillGrid();
+	return TRUE;
+}
+
+LRESULT CFlangeRefTableDlg::OnTabChanged(WPARAM wParam, LPARAM lParam)
+{
+	(void)wParam;
+	(void)lParam;
+	FillGrid();
+	return 0;
+}
+
+void CFlangeRefTableDlg::FillGrid()
+{
+	if (m_Grid.GetSafeHwnd() == nullptr)
+		return;
+	if (m_nMode == 2)
+		FillWidthTable();
+	else
+		FillZoneTable();
+	m_Grid.SetRedraw(TRUE, TRUE);
+	m_Grid.ExpandToFit();
+}
+
+void CFlangeRefTableDlg::FillZoneTable()
+{
+	using T = CGirderSectionRefTable;
+	CGridCtrl& g = m_Grid;
+	g.ResetAttrib();
+	g.SetRowCount(12);
+	g.SetColumnCount(14);
+	g.SetFixedRowCount(2);
+	g.SetFixedColumnCount(2);
+	g.SetRowHeightAll(20);
+	g.EnableInsertRow(FALSE);
+	g.EnableInsertCol(FALSE);
+	g.SetTextBkColor(kCellBk);
+	g.SetEditable(FALSE);
+	g.SetColumnWidthAll(48);
+	g.SetColumnWidth(0, 120);
+	g.SetColumnWidth(1, 100);
+	g.SetTextMatrix(0, 0, "구분");
+	g.SetMergeCol(0, 0, 1);
+	g.SetTextMatrix(0, 2, "중앙경간 (L1/a1)");
+	g.SetMergeCol(0, 2, 8);
+	g.SetTextMatrix(0, 9, "측경간  (L2/a2)");
+	g.SetMergeCol(0, 9, 13);
+	g.SetTextMatrix(1, 0, "강종");
+	g.SetTextMatrix(1, 1, "경간구성");
+	for (int c = 0; c < T::kZoneColumns; ++c)
+	{
+		CString s;
+		s.Format("%d", c < 7 ? c + 1 : c - 6);
+		g.SetTextMatrix(1, 2 + c, s);
+	}
+	const int nTab = m_ctlTab.GetCurSel();
+	const double(*table)[T::kSpanSets][T::kZoneColumns] =
+	    m_nMode == 0 ? T::kZoneRatio : nTab == 0 ? T::kUpperFlangeThick : nTab == 1 ? T::kLowerFlangeThick : T::kWebThick;
+	for (int grade = 0; grade < 2; ++grade)
+	{
+		g.SetTextMatrix(2 + 5 * grade, 0, kGradeNames[grade]);
+		g.SetMergeRow(2 + 5 * grade, 6 + 5 * grade, 0);
+		for (int i = 0; i < T::kSpanSets; ++i)
+		{
+			const int r = 2 + 5 * grade + i;
+			g.SetTextMatrix(r, 1, T::kSpanSetNames[i]);
+			for (int c = 0; c < T::kZoneColumns; ++c)
+			{
+				const double v = table[grade][i][c];
+				CString s;
+				if (v != 0)
+					s.Format(m_nMode == 0 ? "%.3f" : "%.0f", v);
+				g.SetTextMatrix(r, 2 + c, s);
+				g.SetItemBkColour(r, 2 + c, v != 0 ? kCellBk : kEmptyBk);
+			}
+		}
+	}
+}
+
+void CFlangeRefTableDlg::FillWidthTable()
+{
+	using T = CGirderSectionRefTable;
+	CGridCtrl& g = m_Grid;
+	g.ResetAttrib();
+	g.SetRowCount(12);
+	g.SetColumnCount(4);
+	g.SetFixedRowCount(2);
+	g.SetFixedColumnCount(2);
+	g.SetRowHeightAll(20);
+	g.EnableInsertRow(FALSE);
+	g.EnableInsertCol(FALSE);
+	g.SetTextBkColor(kCellBk);
+	g.SetEditable(FALSE);
+	const int widths[] = {150, 200, 100, 100};
+	for (int c = 0; c < 4; ++c)
+		g.SetColumnWidth(c, widths[c]);
+	g.SetTextMatrix(0, 0, "강종");
+	g.SetMergeRow(0, 1, 0);
+	g.SetTextMatrix(0, 1, "경간구성");
+	g.SetMergeRow(0, 1, 1);
+	g.SetTextMatrix(0, 2, "플랜지폭 공식 : B=(K a-C)");
+	g.SetMergeCol(0, 2, 3);
+	g.SetTextMatrix(1, 2, "K");
+	g.SetTextMatrix(1, 3, "C");
+	// The width constants run SM570-TMC first.
+	const char* const kWidthGrades[2] = {"SM570-TMC", "SM520C-TMC"};
+	for (int grade = 0; grade < 2; ++grade)
+	{
+		g.SetTextMatrix(2 + 5 * grade, 0, kWidthGrades[grade]);
+		g.SetMergeRow(2 + 5 * grade, 6 + 5 * grade, 0);
+		for (int i = 0; i < T::kSpanSets; ++i)
+		{
+			const int r = 2 + 5 * grade + i;
+			CString k, c;
+			k.Format("%g", T::kFlangeK[grade][i]);
+			c.Format("%g", T::kFlangeC[grade][i]);
+			g.SetTextMatrix(r, 1, T::kSpanSetNames[i]);
+			g.SetTextMatrix(r, 2, k);
+			g.SetTextMatrix(r, 3, c);
+		}
+	}
+}

@@ -1,0 +1,212 @@
+#include "Entravo/bridge/ShoeFixPointDlg.h"
+
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/Shoe.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+
+#include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/DataExchange.h>
+#include <mfcwnd/DialogTemplate.h>
+
+#include <algorithm>
+
+namespace ShoeFixPointParts
+{
+enum : UINT
+{
+	IDC_GRID = 13787,
+	IDC_BUTTON_RESET = 14223
+};
+// The grid's second cell notification: a gesture on a cell.
+constexpr int kCellButtonNotify = 1144;
+const char* const kCellList = "고정단!양방향단!횡방향가동!종방향가동!고정단 45도";
+bool IsFixed(BYTE c) { return c == 0 || c == 4; }
+
+long Spans(const CDararIzidurApp* p) { return std::clamp(p->m_nQtyJigan, 1L, CDararIzidur::kMaxJigan); }
+}
+using namespace ShoeFixPointParts;
+
+const char* const CShoeFixPointDlg::kDirTexts[5] = {"고정단", "양방향단", "횡방향가동", "종방향가동", "고정단 45도"};
+
+BEGIN_MESSAGE_MAP(CShoeFixPointDlg, CDialog)
+ON_BN_CLICKED(IDC_BUTTON_RESET, &CShoeFixPointDlg::OnButtonReset)
+ON_NOTIFY(GVN_CELL_CHANGED_DATA, IDC_GRID, &CShoeFixPointDlg::OnCellChangedData)
+ON_NOTIFY(kCellButtonNotify, IDC_GRID, &CShoeFixPointDlg::OnCellButton)
+ON_NOTIFY(LVN_ITEMCHANGED, IDC_GRID, &CShoeFixPointDlg::OnCellSelChanged)
+END_MESSAGE_MAP()
+
+CShoeFixPointDlg::CShoeFixPointDlg(CGeneralBaseStd* pStd, CWnd* pParent) : CDialog(IDD, pParent), m_pStd(pStd)
+{
+	if (AfxFindDialogTemplate(IDD) == nullptr)
+	{
+		CDlgTemplate t;
+		t.nIDD = IDD;
+		t.caption = "교량받침 고정점 선택";
+		t.cx = 400;
+		t.cy = 200;
+		t.items = {{IDC_GRID, "MFCGridCtrl", "", 7, 7, 386, 160, WS_TABSTOP},
+		           {IDC_BUTTON_RESET, "PUSHBUTTON", "교량받침방향 초기화", 7, 176, 90, 14, WS_TABSTOP},
+		           {IDOK, "DEFPUSHBUTTON", "확인(&O)", 336, 176, 57, 14, WS_TABSTOP}};
+		AfxRegisterDialogTemplate(t);
+	}
+}
+
+BOOL CShoeFixPointDlg::HasFixedShoe(CDararIzidurApp* pBridge)
+{
+	if (pBridge == nullptr)
+		return FALSE;
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+		for (long j = 0; j <= Spans(pBridge); ++j)
+			if (CShoe* p = pBridge->GetGirder(g)->GetShoe(j); p != nullptr && IsFixed(p->GetDirectionShoe()))
+				return TRUE;
+	return FALSE;
+}
+
+void CShoeFixPointDlg::ApplyFixedPoint(CDararIzidurApp* pBridge)
+{
+	const long nG = pBridge->GetGirdersu();
+	const long nJ = Spans(pBridge) + 1;
+	std::vector<bool> girderFixed((size_t)nG, false), jijumFixed((size_t)nJ, false);
+	for (long g = 0; g < nG; ++g)
+		for (long j = 0; j < nJ; ++j)
+			if (IsFixed(pBridge->GetGirder(g)->GetShoe(j)->GetDirectionShoe()))
+				girderFixed[(size_t)g] = jijumFixed[(size_t)j] = true;
+	for (long g = 0; g < nG; ++g)
+		for (long j = 0; j < nJ; ++j)
+		{
+			CShoe* p = pBridge->GetGirder(g)->GetShoe(j);
+			if (IsFixed(p->GetDirectionShoe()))
+				continue;
+			const bool a = girderFixed[(size_t)g], b = jijumFixed[(size_t)j];
+			p->SetDir(a && b ? 1 : b ? 2 : a ? 3 : 1);
+		}
+}
+
+void CShoeFixPointDlg::DoDataExchange(CDataExchange* pDX)
+{
+	CDialog::DoDataExchange(pDX);
+	DDX_GridControl(pDX, IDC_GRID, m_Grid);
+}
+
+BOOL CShoeFixPointDlg::OnInitDialog()
+{
+	CDialog::OnInitDialog();
+	BuildGrid();
+	FillGrid();
+	return TRUE;
+}
+
+BOOL CShoeFixPointDlg::PreTranslateMessage(MSG* pMsg)
+{
+	if (m_Grid.GetSafeHwnd() != nullptr && m_Grid.TranslateMsg(pMsg))
+		return m_Grid.PreTranslateMessage(pMsg);
+	return CDialog::PreTranslateMessage(pMsg);
+}
+
+void CShoeFixPointDlg::BuildGrid()
+{
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
+	if (pBridge == nullptr || m_Grid.GetSafeHwnd() == nullptr)
+		return;
+	const long n = Spans(pBridge);
+	CGridCtrl& g = m_Grid;
+	g.ResetAttrib();
+	g.EnableReturnPass(TRUE, TRUE);
+	g.SetEditable(TRUE);
+	g.SetListMode(FALSE);
+	g.EnableDragAndDrop(TRUE);
+	g.EnableInsertRow(FALSE);
+	g.EnableInsertCol(FALSE);
+	g.EnableTitleTips(FALSE);
+	g.SetRowCount((int)pBridge->GetGirdersu() + 1);
+	g.SetColumnCount((int)n + 2);
+	g.SetFixedRowCount(1);
+	g.SetFixedColumnCount(1);
+	g.SetRowHeightAll(20);
+	g.SetColumnWidthAll(80);
+	g.SetTextBkColor(RGB(225, 250, 250));
+	g.SetTextMatrix(0, 0, "구 분");
+	for (long j = 0; j <= n; ++j)
+		g.SetTextMatrix(0, (int)j + 1, pBridge->m_strJijumName[j]);
+	for (long r = 0; r < pBridge->GetGirdersu(); ++r)
+	{
+		CString s;
+		s.Format("%ld", r + 1);
+		g.SetTextMatrix((int)r + 1, 0, s);
+	}
+	CStringArray arr;
+	for (const char* s : {"고정단", "고정단 45도", "양방향단", "횡방향가동", "종방향가동"})
+		arr.Add(s);
+	g.SetComboString(arr);
+}
+
+void CShoeFixPointDlg::FillGrid()
+{
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
+	if (pBridge == nullptr || m_Grid.GetSafeHwnd() == nullptr)
+		return;
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+		for (long j = 0; j <= Spans(pBridge); ++j)
+		{
+			const BYTE c = pBridge->GetGirder(g)->GetShoe(j)->GetDirectionShoe();
+			m_Grid.SetTextMatrix((int)g + 1, (int)j + 1, c < 5 ? kDirTexts[c] : "");
+			m_Grid.SetCellType((int)g + 1, (int)j + 1, GVET_LIST);
+			m_Grid.SetCellComboList((int)g + 1, (int)j + 1, kCellList);
+		}
+	m_Grid.SetRedraw(TRUE, TRUE);
+}
+
+void CShoeFixPointDlg::ReadBack()
+{
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
+	if (pBridge == nullptr || m_Grid.GetSafeHwnd() == nullptr)
+		return;
+	for (long g = 0; g < pBridge->GetGirdersu() && g + 1 < m_Grid.GetRowCount(); ++g)
+		for (long j = 0; j <= Spans(pBridge) && j + 2 < m_Grid.GetColumnCount() + 1; ++j)
+		{
+			const CString s = m_Grid.GetTextMatrix((int)g + 1, (int)j + 1);
+			for (BYTE c = 0; c < 5; ++c)
+				if (s == kDirTexts[c])
+					pBridge->GetGirder(g)->GetShoe(j)->SetDir(c);
+		}
+}
+
+void CShoeFixPointDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
+{
+	(void)result;
+	ReadBack();
+	const auto* pGV = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
+	const CCellID cell = pGV != nullptr ? CCellID(pGV->iRow, pGV->iColumn) : m_Grid.GetFocusCell();
+	if (m_Grid.GetTextMatrix(cell.row, cell.col).Find("고정단") == 0)
+		ApplyFixedPoint(m_pStd->GetBridge());
+	FillGrid();
+}
+
+void CShoeFixPointDlg::OnCellButton(NMHDR* pNotifyStruct, LRESULT* result)
+{
+	(void)result;
+	const auto* pGV = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
+	const CCellID cell = pGV != nullptr ? CCellID(pGV->iRow, pGV->iColumn) : m_Grid.GetFocusCell();
+	if (m_Grid.GetTextMatrix(cell.row, cell.col) == "양방향단")
+		m_Grid.SetTextMatrix(cell.row, cell.col, "고정단 45도");
+}
+
+void CShoeFixPointDlg::OnButtonReset()
+{
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
+	if (pBridge == nullptr)
+		return;
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+		for (long j = 0; j <= Spans(pBridge); ++j)
+			pBridge->GetGirder(g)->GetShoe(j)->SetDir(1);
+	BuildGrid();
+	FillGrid();
+	ReadBack();
+}
+
+void CShoeFixPointDlg::OnOK()
+{
+	ReadBack();
+	CDialog::OnOK();
+}

@@ -1,0 +1,56 @@
+// The restraint-concrete popup: a turnover girder's defaults and the girder
+// heights that follow from the bridge height.
+#include "Entravo/framework/tests/EntravoTestApp.h"
+
+#include "Entravo/bridge/BindConcJewonDlg.h"
+#include "Entravo/bridge/CrossSectionDlg.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+TEST(BindConcJewonDlgTest, TheGirderHeightsFollowTheRestraintConcrete)
+{
+	EntravoApp();
+	auto data = std::make_unique<CDataManage>();
+	CDataManage::GetGlobalOption()->SetDesignBridgeType(2);
+	CDararIzidurApp* pBridge = data->GetBridge();
+	pBridge->m_nQtyJigan = 2;
+	pBridge->MakeGirder(2, TRUE);
+	CGeneralBaseStd std(data.get(), nullptr);
+	CBindConcJewonDlg dlg(&std, std.GetCrossSectionDlg());
+	dlg.SetDataDefault();
+	EXPECT_EQ(pBridge->m_dWidthBindConc, 1600);
+	EXPECT_EQ(pBridge->m_dSlab[1], 300);
+	for (long g = -1; g < 2; ++g)
+		for (long j = 0; j <= 2; ++j)
+			EXPECT_EQ(pBridge->GetGirder(g)->m_dHeightOnJijum[j], 2211.0) << g << j;
+
+	// H = 3000 with the defaults: H' 2736 and steel heights 2511.
+	QTimer::singleShot(0, [&dlg] {
+		CGridCtrl& g = dlg.GetGrid();
+		EXPECT_STREQ((LPCTSTR)g.GetTextMatrix(6, 1), "2700");
+		EXPECT_STREQ((LPCTSTR)g.GetTextMatrix(7, 1), "2436");
+		EXPECT_TRUE(g.GetItemState(7, 1) & GVIS_READONLY);
+		g.SetTextMatrix(6, 1, "3000");
+		dlg.OnCellChangedData(nullptr, nullptr);
+		EXPECT_STREQ((LPCTSTR)g.GetTextMatrix(7, 1), "2736");
+		dlg.SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+	});
+	dlg.DoModal();
+	EXPECT_EQ(pBridge->GetGirder(1)->m_dHeightOnJijum[2], 2511.0);
+
+	// Other bridges: no restraint concrete and the heights stay.
+	CDataManage::GetGlobalOption()->SetDesignBridgeType(0);
+	CBindConcJewonDlg plate(&std, nullptr);
+	plate.SetDataDefault();
+	EXPECT_EQ(pBridge->m_dWidthBindConc, 0);
+	EXPECT_EQ(plate.m_dHeightDash, -1);
+	EXPECT_EQ(pBridge->GetGirder(1)->m_dHeightOnJijum[2], 2511.0);
+}

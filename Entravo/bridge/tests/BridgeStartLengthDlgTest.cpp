@@ -1,0 +1,157 @@
+// Step 30002: defaults by bridge type, the grid to and from the model, and
+// the checks of every edit.
+#include "Entravo/framework/tests/EntravoTestApp.h"
+
+#include "Entravo/bridge/BridgeStartLengthDlg.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+
+#include <Trasso/LineInfoApp.h>
+#include <mfc/AfxMessage.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+class BridgeStartLengthDlgTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		EntravoApp();
+		AfxClearRecordedMessages();
+		m_pData = std::make_unique<CDataManage>();
+		CDataManage::GetGlobalOption()->SetDesignBridgeType(0);
+		CLineInfoApp* pLine = m_pData->GetLineInfoApp();
+		pLine->SetStationBpLine(1000.0);
+		pLine->SetXyBp(CDPoint(0, 0));
+		pLine->SetXyEp(CDPoint(520000.0, 0));
+		pLine->SetValidLineInuptData(TRUE);
+		CString sMsg;
+		ASSERT_TRUE(pLine->SetDataIp(sMsg)) << (LPCTSTR)sMsg;
+		m_pStd = std::make_unique<CGeneralBaseStd>(m_pData.get(), nullptr);
+		m_pDlg = m_pStd->GetBridgeStartLengthDlg();
+	}
+	void TearDown() override
+	{
+		m_pStd.reset();
+		m_pData.reset();
+	}
+	CDararIzidurApp* Bridge() { return m_pData->GetBridge(); }
+	// Types a text into a cell as the person does: the grid reports the change.
+	void Edit(int nRow, int nCol, const char* text)
+	{
+		m_pDlg->GetGrid().SetTextMatrix(nRow, nCol, text);
+		m_pDlg->OnCellChangedData(nullptr, nullptr);
+	}
+	CString Cell(int nRow, int nCol) { return m_pDlg->GetGrid().GetTextMatrix(nRow, nCol); }
+
+	std::unique_ptr<CDataManage> m_pData;
+	std::unique_ptr<CGeneralBaseStd> m_pStd;
+	CBridgeStartLengthDlg* m_pDlg = nullptr;
+};
+}
+
+TEST_F(BridgeStartLengthDlgTest, DefaultsFollowTheBridgeType)
+{
+	struct Case
+	{
+		long nType;
+		double dSlab;
+		long nSpans;
+	} cases[] = {{0, 100000.0, 2}, {1, 130000.0, 3}, {2, 50000.0, 1}};
+	for (const Case& c : cases)
+	{
+		CDataManage::GetGlobalOption()->SetDesignBridgeType(c.nType);
+		m_pDlg->SetDataDefault();
+		EXPECT_EQ(Bridge()->m_dLengthSlab, c.dSlab) << c.nType;
+		EXPECT_EQ(Bridge()->m_nQtyJigan, c.nSpans) << c.nType;
+	}
+	CDataManage::GetGlobalOption()->SetDesignBridgeType(0);
+	EXPECT_STREQ((LPCTSTR)Bridge()->m_sNameBridge, "테스트 교량");
+	EXPECT_EQ(Bridge()->m_dStationBridgeStt, 1000.0 + 210000.0);
+	EXPECT_EQ(Bridge()->m_nTypeAbutOrPierAtStt, 0);
+	EXPECT_EQ(Bridge()->m_nSearchIP, 1);
+}
+
+TEST_F(BridgeStartLengthDlgTest, TheGridShowsMetresAndStoresMillimetres)
+{
+	ASSERT_NE(m_pDlg->CreateWindow(nullptr), nullptr);
+	EXPECT_EQ(m_pDlg->GetTabCount(), 2);
+	EXPECT_STREQ((LPCTSTR)m_pDlg->GetTabTitle(1), "종단면도");
+	EXPECT_STREQ((LPCTSTR)Cell(0, 0), "항목");
+	EXPECT_STREQ((LPCTSTR)Cell(8, 0), "시점Station(m)");
+	EXPECT_STREQ((LPCTSTR)Cell(8, 1), "211.000000");
+	EXPECT_STREQ((LPCTSTR)Cell(9, 1), "100.000000");
+	EXPECT_STREQ((LPCTSTR)Cell(9, 4), "2");
+	EXPECT_TRUE(m_pDlg->GetGrid().IsCheck(10, 1));
+	EXPECT_FALSE(m_pDlg->GetGrid().IsCheck(10, 2));
+
+	// The project name goes with the alignment, not the bridge.
+	Edit(1, 1, "국도 1호선");
+	EXPECT_STREQ((LPCTSTR)m_pData->GetLineInfoApp()->GetNameProject(), "국도 1호선");
+	Edit(9, 1, "80.5");
+	EXPECT_EQ(Bridge()->m_dLengthSlab, 80500.0);
+	m_pDlg->GetGrid().SetCheck(10, 4, FALSE);
+	m_pDlg->GetGrid().SetCheck(10, 5, TRUE);
+	m_pDlg->SetDataSave();
+	EXPECT_EQ(Bridge()->m_nTypeAbutOrPierAtEnd, 1);
+	EXPECT_EQ(Bridge()->m_nTypeAbutOrPierAtStt, 0);
+}
+
+TEST_F(BridgeStartLengthDlgTest, EditsOutsideTheirRangeAreResetFromTheModel)
+{
+	m_pDlg->CreateWindow(nullptr);
+	struct Case
+	{
+		int nRow, nCol;
+		const char* text;
+		const char* shown;  // the cell afterwards
+		const char* message; // start of the message, empty when accepted
+	} cases[] = {
+	    {9, 4, "41", "2", "지간수는 최대 40개"},
+	    {9, 4, "0", "2", "지간수는 '1' 보다"},
+	    {9, 4, "40", "40", ""},
+	    {9, 1, "0", "100.000000", "슬래브의 길이는 '0' 보다"},
+	    {8, 1, "0.5", "211.000000", "교량의 시점이 선형의 시점 보다 작습니다."},
+	    {8, 1, "600", "211.000000", "교량의 시점이 선형의 종점 보다 큽니다."},
+	    {8, 1, "1", "1", ""},  // exactly the alignment's start
+	};
+	for (const Case& c : cases)
+	{
+		AfxClearRecordedMessages();
+		Edit(c.nRow, c.nCol, c.text);
+		EXPECT_STREQ((LPCTSTR)Cell(c.nRow, c.nCol).Left((int)strlen(c.shown)), c.shown) << c.text;
+		const auto msgs = AfxGetRecordedMessages();
+		if (*c.message == 0)
+			EXPECT_TRUE(msgs.empty()) << c.text;
+		else
+		{
+			ASSERT_EQ(msgs.size(), 1u) << c.text;
+			EXPECT_EQ(msgs[0].text.Find(c.message), 0) << (LPCTSTR)msgs[0].text;
+		}
+	}
+	EXPECT_EQ(Bridge()->m_nQtyJigan, 40);
+	EXPECT_EQ(Bridge()->m_dStationBridgeStt, 1000.0);
+}
+
+TEST_F(BridgeStartLengthDlgTest, MovingTheStartMovesEveryBxOfEveryGirder)
+{
+	Bridge()->MakeGirder(2, TRUE);
+	for (long nG = -1; nG < 2; ++nG)
+	{
+		auto* pBx = new CPlateBasicIndex();
+		pBx->SetStation(215000.0);
+		Bridge()->GetGirder(nG)->GetBxList().AddTail(pBx);
+	}
+	m_pDlg->CreateWindow(nullptr);
+	Edit(8, 1, "221");
+	EXPECT_EQ(Bridge()->m_dStationBridgeStt, 221000.0);
+	for (long nG = -1; nG < 2; ++nG)
+		EXPECT_EQ(Bridge()->GetGirder(nG)->GetBxList().GetHead()->GetStation(), 225000.0) << nG;
+}

@@ -1,0 +1,202 @@
+// Step 30003: a new bridge's girders by bridge type, the girder count, the
+// heights by support and the quick buttons.
+#include "Entravo/framework/tests/EntravoTestApp.h"
+
+#include "Entravo/bridge/CrossSectionDlg.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/SlabApp.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+
+#include "VelmoData/bridge/PlateBasicIndex.h"
+
+#include <Trasso/LineInfoApp.h>
+#include <mfc/AfxMessage.h>
+#include <mfcwnd/Controls.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+class CrossSectionDlgTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		EntravoApp();
+		AfxClearRecordedMessages();
+		m_pData = std::make_unique<CDataManage>();
+		CDataManage::GetGlobalOption()->SetDesignBridgeType(0);
+		Bridge()->m_nQtyJigan = 3;
+		m_pStd = std::make_unique<CGeneralBaseStd>(m_pData.get(), nullptr);
+		m_pDlg = m_pStd->GetCrossSectionDlg();
+	}
+	void TearDown() override
+	{
+		AfxSetMessageBoxHandler(nullptr);
+		CDataManage::GetGlobalOption()->SetDesignBridgeType(0);
+		m_pStd.reset();
+		m_pData.reset();
+	}
+	CDararIzidurApp* Bridge() { return m_pData->GetBridge(); }
+	std::vector<double> Positions()
+	{
+		std::vector<double> v{Bridge()->GetSlabLeft()->m_dGirderCenter};
+		for (long g = 0; g < Bridge()->GetGirdersu(); ++g)
+			v.push_back(Bridge()->GetGirder(g)->m_dGirderCenter);
+		v.push_back(Bridge()->GetSlabRight()->m_dGirderCenter);
+		return v;
+	}
+	std::unique_ptr<CDataManage> m_pData;
+	std::unique_ptr<CGeneralBaseStd> m_pStd;
+	CCrossSectionDlg* m_pDlg = nullptr;
+};
+}
+
+TEST_F(CrossSectionDlgTest, ANewBridgeGetsTheGirdersOfItsType)
+{
+	struct Case
+	{
+		long nType;
+		std::vector<double> positions;
+	} cases[] = {
+	    {0, {-6200, -5000, -2500, 0, 2500, 5000, 6200}},
+	    {2, {-6250, -3450, 3450, 6250}},
+	    {1, {-6300, -3200, 3200, 6300}},
+	};
+	for (const Case& c : cases)
+	{
+		CDataManage::GetGlobalOption()->SetDesignBridgeType(c.nType);
+		m_pDlg->SetUsedFlag(FALSE);
+		m_pDlg->SetDataDefault();
+		EXPECT_EQ(Positions(), c.positions) << c.nType;
+	}
+	CDataManage::GetGlobalOption()->SetDesignBridgeType(0);
+	m_pDlg->SetUsedFlag(FALSE);
+	ASSERT_NE(m_pDlg->CreateWindow(nullptr), nullptr);
+	EXPECT_EQ(Bridge()->GetGirdersu(), 5);
+	CGridCtrl& g = m_pDlg->GetGrid();
+	ASSERT_EQ(g.GetColumnCount(), 15);
+	EXPECT_STREQ((LPCTSTR)g.GetTextMatrix(0, 1), "SL");
+	EXPECT_STREQ((LPCTSTR)g.GetTextMatrix(0, 2), "L1");
+	EXPECT_STREQ((LPCTSTR)g.GetTextMatrix(0, 7), "SR");
+	EXPECT_STREQ((LPCTSTR)g.GetTextMatrix(1, 2), "-5000");
+	EXPECT_EQ(g.GetColumnWidth(8), 0) << "the line columns are not shown";
+	CGridCtrl& h = m_pDlg->GetHeightGrid();
+	ASSERT_EQ(h.GetRowCount(), 5);
+	EXPECT_STREQ((LPCTSTR)h.GetTextMatrix(1, 0), "A1");
+	EXPECT_STREQ((LPCTSTR)h.GetTextMatrix(2, 0), "P1");
+	EXPECT_STREQ((LPCTSTR)h.GetTextMatrix(4, 0), "A2");
+	EXPECT_TRUE(m_pDlg->IsFocusItem("P2"));
+	EXPECT_TRUE(m_pDlg->IsFocusItem("L3"));
+	EXPECT_FALSE(m_pDlg->IsFocusItem("X"));
+}
+
+TEST_F(CrossSectionDlgTest, SupportNamesFollowTheEndSupports)
+{
+	Bridge()->m_nTypeAbutOrPierAtStt = 1;
+	CCrossSectionDlg::MakeJijumNames(Bridge());
+	EXPECT_STREQ((LPCTSTR)Bridge()->m_strJijumName[0], "P1");
+	EXPECT_STREQ((LPCTSTR)Bridge()->m_strJijumName[1], "P2");
+	EXPECT_STREQ((LPCTSTR)Bridge()->m_strJijumName[3], "A2");
+}
+
+TEST_F(CrossSectionDlgTest, CountHeightsAndOffsetsRebuildTheSection)
+{
+	m_pDlg->CreateWindow(nullptr);
+	// Three girders: the defaults again with three.
+	static_cast<CComboBox*>(m_pDlg->GetDlgItem(13736))->SetCurSel(2);
+	m_pDlg->OnSelChangeGirderCount();
+	EXPECT_EQ(Positions(), (std::vector<double>{-3700, -2500, 0, 2500, 3700}));
+
+	// A height at one support of girder 2 goes to all its supports only.
+	CGridCtrl& h = m_pDlg->GetHeightGrid();
+	h.SetFocusCell(3, 2);
+	h.SetTextMatrix(3, 2, "1800");
+	m_pDlg->OnHeightCellChanged(nullptr, nullptr);
+	for (long j = 0; j <= 3; ++j)
+	{
+		EXPECT_EQ(Bridge()->GetGirder(1)->m_dHeightOnJijum[j], 1800.0) << j;
+		EXPECT_NE(Bridge()->GetGirder(0)->m_dHeightOnJijum[j], 1800.0) << j;
+	}
+	// Girder 2's heights to every girder, after the question.
+	AfxSetMessageBoxHandler([](const CString&, const CString& caption, UINT) {
+		EXPECT_STREQ((LPCTSTR)caption, "모든 거더 동일적용");
+		return IDOK;
+	});
+	m_pDlg->OnButtonSameAllGirders();
+	EXPECT_EQ(Bridge()->GetGirder(0)->m_dHeightOnJijum[2], 1800.0);
+	EXPECT_EQ(Bridge()->GetGirder(2)->m_dHeightOnJijum[2], 1800.0);
+
+	// Four girders re-spaced from girder 1.
+	static_cast<CComboBox*>(m_pDlg->GetDlgItem(13736))->SetCurSel(3);
+	m_pDlg->OnSelChangeGirderCount();
+	Bridge()->GetGirder(0)->m_dGirderCenter = -4500;
+	m_pDlg->SetDataInit();
+	m_pDlg->m_dMoveDis = 3000;
+	m_pDlg->UpdateData(FALSE);
+	m_pDlg->OnButtonOffsetFromL1();
+	for (long g = 0; g < 4; ++g)
+		EXPECT_EQ(Bridge()->GetGirder(g)->m_dGirderCenter, -4500.0 + 3000.0 * g) << g;
+}
+
+TEST_F(CrossSectionDlgTest, TheRecommendedHeightNeedsTheSpansAndTheTMCSteels)
+{
+	m_pDlg->CreateWindow(nullptr);
+	AfxClearRecordedMessages();
+	m_pDlg->OnButtonAutoHeight();
+	auto msgs = AfxGetRecordedMessages();
+	ASSERT_EQ(msgs.size(), 1u);
+	EXPECT_STREQ((LPCTSTR)msgs[0].text, "지간구성 입력을 먼저 하신 후 수행하시기 바랍니다.");
+	// The graph tab without the span step shows the prompt only.
+	EXPECT_STREQ((LPCTSTR)m_pDlg->GetTabTitle(1), "그래프 표기");
+}
+
+TEST_F(CrossSectionDlgTest, GradeChangesWithinTheBridgeGetTheirPoints)
+{
+	CLineInfo* pLine = m_pData->GetLineInfoApp()->GetLine(0);
+	pLine->SetXyBp(CDPoint(0, 0));
+	pLine->SetXyEp(CDPoint(300000, 0));
+	pLine->SetQtyJong(3);
+	const double sta[] = {0, 100000, 300000};
+	for (long i = 0; i < 3; ++i)
+	{
+		pLine->SetStationJong(i, sta[i]);
+		pLine->SetElevationJong(i, 10000.0 + i * 1000.0);
+		pLine->SetLengthJong(i, i == 1 ? 2000.0 : 0.0);
+	}
+	CString sMsg;
+	ASSERT_TRUE(m_pData->GetLineInfoApp()->SetDataIp(sMsg)) << (LPCTSTR)sMsg;
+	Bridge()->m_dStationBridgeStt = 50000;
+	Bridge()->m_dLengthSlab = 100000;
+	m_pDlg->SetDataDefault();
+	m_pDlg->SetDataBx();
+	std::vector<double> stations;
+	CPlateGirderApp* pGir = Bridge()->GetGirder(0);
+	ASSERT_NE(pGir->GetLine(), nullptr);
+	for (POSITION pos = pGir->GetBxList().GetHeadPosition(); pos != nullptr;)
+	{
+		CPlateBasicIndex* pBx = pGir->GetBxList().GetNext(pos);
+		if (pBx->IsState(BX_LINE_V))
+			stations.push_back(pBx->GetStation());
+	}
+	EXPECT_EQ(stations, (std::vector<double>{99000.0, 101000.0}));
+}
+
+TEST_F(CrossSectionDlgTest, TheRangePopupNamesTheProperDepths)
+{
+	Bridge()->m_nQtyJigan = 2;
+	Bridge()->m_dLengthJigan[0] = 44400;
+	Bridge()->m_dLengthJigan[1] = 48000;
+	CSectionRangeDlg dlg;
+	dlg.SetBridge(Bridge(), TRUE);
+	EXPECT_STREQ((LPCTSTR)dlg.MakeRangeText(),
+	             "SM 520C-TMC : L/16 ~ L/22 = 48.000/16 ~ 48.000/22 = 3.000 m ~ 2.182 m");
+	dlg.SetBridge(Bridge(), FALSE);
+	EXPECT_STREQ((LPCTSTR)dlg.MakeRangeText(),
+	             "SM 570-TMC : L/16 ~ L/25 = 48.000/16 ~ 48.000/25 = 3.000 m ~ 1.920 m");
+}

@@ -1,0 +1,99 @@
+// Step 30005: support angles in degrees against the alignment, stored as
+// directions, the quick buttons and the chamfer angle's range.
+#include "Entravo/framework/tests/EntravoTestApp.h"
+
+#include "Entravo/bridge/JijumAngleDlg.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/GlobarOption.h"
+
+#include <mfc/AfxMessage.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+class JijumAngleDlgTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		EntravoApp();
+		AfxClearRecordedMessages();
+		m_pData = std::make_unique<CDataManage>();
+		Bridge()->m_nQtyJigan = 3;
+		Bridge()->m_vAngJijum[0] = CDPoint(0, 1);
+		m_pStd = std::make_unique<CGeneralBaseStd>(m_pData.get(), nullptr);
+		m_pDlg = m_pStd->GetJijumAngleDlg();
+	}
+	void TearDown() override
+	{
+		m_pStd.reset();
+		m_pData.reset();
+	}
+	CDararIzidurApp* Bridge() { return m_pData->GetBridge(); }
+	std::unique_ptr<CDataManage> m_pData;
+	std::unique_ptr<CGeneralBaseStd> m_pStd;
+	CJijumAngleDlg* m_pDlg = nullptr;
+};
+}
+
+TEST_F(JijumAngleDlgTest, AnglesAreDegreesInTheGridAndDirectionsInTheModel)
+{
+	Bridge()->m_vAngJijum[2] = CDPoint(1, 0);
+	ASSERT_NE(m_pDlg->CreateWindow(nullptr), nullptr);
+	CGridCtrl& g = m_pDlg->GetGrid();
+	ASSERT_EQ(g.GetColumnCount(), 3 + 4);
+	EXPECT_STREQ((LPCTSTR)g.GetTextMatrix(1, 0), "각도(˚)");
+	for (int c : {1, 3, 4, 6})
+		EXPECT_STREQ((LPCTSTR)g.GetTextMatrix(1, c), "90.0000") << c;
+	EXPECT_TRUE(g.GetItemState(1, 2) & GVIS_READONLY) << "the bearing lines are the girder's";
+	EXPECT_TRUE(g.GetItemState(1, 5) & GVIS_READONLY);
+	EXPECT_EQ(CDataManage::GetGlobalOption()->GetDesignGirderEndType(), 1);
+
+	struct Case
+	{
+		const char* text;
+		double x, y;
+	} cases[] = {{"45", 0.70710678, 0.70710678}, {"135", -0.70710678, 0.70710678}, {"abc", 1.0, 0.0}};
+	for (const Case& c : cases)
+	{
+		g.SetTextMatrix(1, 3, c.text);
+		m_pDlg->OnCellChangedData(nullptr, nullptr);
+		EXPECT_NEAR(Bridge()->m_vAngJijum[1].x, c.x, 1e-6) << c.text;
+		EXPECT_NEAR(Bridge()->m_vAngJijum[1].y, c.y, 1e-6) << c.text;
+	}
+}
+
+TEST_F(JijumAngleDlgTest, QuickButtonsSetEveryLineAndTheOffsets)
+{
+	m_pDlg->CreateWindow(nullptr);
+	EXPECT_EQ(Bridge()->m_cFlagE[0], 0);
+	m_pDlg->GetGrid().SetTextMatrix(1, 1, "60");
+	m_pDlg->OnButtonSameAsStart();
+	for (long i = 0; i <= 3; ++i)
+		EXPECT_NEAR(Bridge()->m_vAngJijum[i].GetAngleDegree(), 60.0, 1e-9) << i;
+	m_pDlg->OnButtonAllSquare();
+	for (long i = 0; i <= 3; ++i)
+		EXPECT_NEAR(Bridge()->m_vAngJijum[i].GetAngleDegree(), 90.0, 1e-9) << i;
+	EXPECT_EQ(Bridge()->m_cFlagE[0], 1);
+	EXPECT_EQ(Bridge()->m_cFlagE[1], 1);
+}
+
+TEST_F(JijumAngleDlgTest, AChamferAngleOutsideZeroTo180IsRefused)
+{
+	m_pDlg->CreateWindow(nullptr);
+	for (const char* text : {"200", "-1", "abc"})
+	{
+		m_pDlg->SetDlgItemText(13939, text);
+		AfxClearRecordedMessages();
+		EXPECT_FALSE(m_pDlg->UpdateData(TRUE)) << text;
+		EXPECT_EQ(AfxGetRecordedMessages().size(), 1u) << text;
+		EXPECT_EQ(m_pDlg->m_dChamferAngle, 0.0) << text;
+	}
+	m_pDlg->SetDlgItemText(13939, "180");
+	EXPECT_TRUE(m_pDlg->UpdateData(TRUE));
+	EXPECT_EQ(m_pDlg->m_dChamferAngle, 180.0);
+}

@@ -1,0 +1,167 @@
+// Step 30004: the lengths along the bridge and the last span that follows
+// the slab length.
+#include "Entravo/framework/tests/EntravoTestApp.h"
+
+#include "Entravo/bridge/ShoeFixPointDlg.h"
+#include "Entravo/bridge/SpanLayoutDlg.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoData/bridge/Shoe.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+
+#include <QzBaseDesign/DesignExpansionJoint.h>
+#include <QzBaseDesign/ExpansionJointDlg.h>
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/GlobarOption.h"
+
+#include <mfc/AfxMessage.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+class SpanLayoutDlgTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		EntravoApp();
+		AfxClearRecordedMessages();
+		m_pData = std::make_unique<CDataManage>();
+		CDataManage::GetGlobalOption()->SetDesignBridgeType(0);
+		Bridge()->m_dLengthSlab = 100000.0;
+		Bridge()->m_nQtyJigan = 2;
+		m_pStd = std::make_unique<CGeneralBaseStd>(m_pData.get(), nullptr);
+		m_pDlg = m_pStd->GetSpanLayoutDlg();
+	}
+	void TearDown() override
+	{
+		m_pStd.reset();
+		m_pData.reset();
+	}
+	CDararIzidurApp* Bridge() { return m_pData->GetBridge(); }
+	void Edit(int nCol, const char* text)
+	{
+		m_pDlg->GetGrid().SetTextMatrix(1, nCol, text);
+		m_pDlg->OnCellChangedData(nullptr, nullptr);
+	}
+	std::unique_ptr<CDataManage> m_pData;
+	std::unique_ptr<CGeneralBaseStd> m_pStd;
+	CSpanLayoutDlg* m_pDlg = nullptr;
+};
+}
+
+TEST_F(SpanLayoutDlgTest, ANewBridgeSharesItsSlabAmongTheSpans)
+{
+	ASSERT_NE(m_pDlg->CreateWindow(nullptr), nullptr);
+	EXPECT_EQ(Bridge()->m_dDisEnd[0], 100.0);
+	EXPECT_EQ(Bridge()->m_dDisEnd[1], 50.0);
+	EXPECT_EQ(Bridge()->m_dDisEnd[2], 500.0);
+	EXPECT_EQ(Bridge()->m_dLengthJigan[0], 49450.0);
+	EXPECT_EQ(Bridge()->m_dLengthJigan[1], 49450.0);
+	EXPECT_STREQ((LPCTSTR)CSpanLayoutDlg::MakeBridgeLengthText(Bridge()), "50.100 + 50.100 = 100.200");
+	CGridCtrl& g = m_pDlg->GetGrid();
+	ASSERT_EQ(g.GetColumnCount(), 9);
+	EXPECT_STREQ((LPCTSTR)g.GetTextMatrix(0, 4), "L1");
+	EXPECT_STREQ((LPCTSTR)g.GetTextMatrix(0, 8), "J2");
+	EXPECT_TRUE(g.GetItemState(1, 5) & GVIS_READONLY) << "the last span follows the others";
+
+	Bridge()->m_nQtyJigan = 1;
+	Bridge()->m_dLengthJigan[0] = 98900.0;
+	EXPECT_STREQ((LPCTSTR)CSpanLayoutDlg::MakeBridgeLengthText(Bridge()), "100.200 = 100.200");
+}
+
+TEST_F(SpanLayoutDlgTest, TheLastSpanKeepsTheSlabLengthAndNoSpanGoesEmpty)
+{
+	m_pDlg->CreateWindow(nullptr);
+	Edit(4, "40000");
+	EXPECT_EQ(Bridge()->m_dLengthJigan[0], 40000.0);
+	EXPECT_EQ(Bridge()->m_dLengthJigan[1], 58900.0);
+	// J1 lies outside the slab: the spans stay.
+	Edit(1, "200");
+	EXPECT_EQ(Bridge()->m_dDisEnd[0], 200.0);
+	EXPECT_EQ(Bridge()->m_dLengthJigan[1], 58900.0);
+
+	struct Case
+	{
+		int nCol;
+		const char* text;
+	} refused[] = {{4, "-5"}, {4, "0"}, {2, "-1"}, {4, "99000"}};
+	for (const Case& c : refused)
+	{
+		AfxClearRecordedMessages();
+		Edit(c.nCol, c.text);
+		EXPECT_EQ(AfxGetRecordedMessages().size(), 1u) << c.text;
+		EXPECT_EQ(Bridge()->m_dLengthJigan[0], 40000.0) << c.text;
+		EXPECT_EQ(Bridge()->m_dLengthJigan[1], 58900.0) << c.text;
+		EXPECT_EQ(Bridge()->m_dDisEnd[1], 50.0) << c.text;
+		EXPECT_EQ(m_pDlg->GetGrid().GetTextMatrixDouble(1, 4), 40000.0) << c.text;
+	}
+}
+
+TEST_F(SpanLayoutDlgTest, JointsTakeTheExpansionLengthsFromTheFixedSupport)
+{
+	Bridge()->m_nQtyJigan = 3;
+	Bridge()->m_dLengthJigan[0] = 30000;
+	Bridge()->m_dLengthJigan[1] = 40000;
+	Bridge()->m_dLengthJigan[2] = 30000;
+	Bridge()->m_nTypeAbutOrPierAtEnd = 1;
+	Bridge()->MakeGirder(3, TRUE);
+	for (long g = 0; g < 3; ++g)
+		for (long j = 0; j <= 3; ++j)
+			Bridge()->GetGirder(g)->GetShoe(j)->SetDir(1);
+	// Fixed on the second support: the start joint moves with L1, the end
+	// joint with L2 + L3.
+	Bridge()->GetGirder(1)->GetShoe(1)->SetDir(0);
+	CShoeFixPointDlg::ApplyFixedPoint(Bridge());
+	EXPECT_EQ(Bridge()->GetGirder(0)->GetShoe(1)->GetDirectionShoe(), 2) << "the fixed support: transversely";
+	EXPECT_EQ(Bridge()->GetGirder(1)->GetShoe(3)->GetDirectionShoe(), 3) << "the fixed girder: longitudinally";
+	EXPECT_EQ(Bridge()->GetGirder(2)->GetShoe(0)->GetDirectionShoe(), 1);
+
+	CVelmoCalcStd calc(m_pData.get());
+	CGeneralBaseStd std(m_pData.get(), &calc);
+	auto* pDlg = std.GetSpanLayoutDlg();
+	pDlg->MakeExpansionJoints();
+	CDesignExpansionJoint* pJoint = calc.GetDesignExpansionJoint();
+	ASSERT_EQ(pJoint->GetSize(), 2);
+	EXPECT_EQ(pJoint->GetExpansionJointData(0)->m_dLength2, 30000.0);
+	EXPECT_EQ(pJoint->GetExpansionJointData(0)->m_nSide, 1);
+	EXPECT_EQ(pJoint->GetExpansionJointData(1)->m_dLength1, 70000.0);
+	EXPECT_EQ(pJoint->GetExpansionJointData(1)->m_nSide, 2) << "the end rests on a pier";
+	EXPECT_EQ(pJoint->GetExpansionJointData(1)->m_bSide1, 1);
+	EXPECT_EQ(pJoint->GetExpansionJointData(1)->m_bSide2, 1);
+	EXPECT_STREQ((LPCTSTR)pJoint->GetExpansionJointData(0)->m_strModel, "UCF-150S");
+
+	// Without a fixed bearing Next asks and stays.
+	for (long g = 0; g < 3; ++g)
+		for (long j = 0; j <= 3; ++j)
+			Bridge()->GetGirder(g)->GetShoe(j)->SetDir(1);
+	EXPECT_FALSE(CShoeFixPointDlg::HasFixedShoe(Bridge()));
+	pDlg->CreateWindow(nullptr);
+	AfxClearRecordedMessages();
+	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDNO; });
+	std.SetCurruntDialog(pDlg);
+	pDlg->OnButtonNext();
+	AfxSetMessageBoxHandler(nullptr);
+	EXPECT_EQ(std.GetCurruntDlg(), pDlg);
+}
+
+TEST_F(SpanLayoutDlgTest, TheJointCheckShowsBothJoints)
+{
+	CDesignExpansionJoint joint;
+	CExpansionJointData d;
+	d.m_strName = "A1";
+	d.m_strModel = "UCF-150S";
+	joint.InsertBridge(d);
+	d.m_strName = "A2";
+	joint.InsertBridge(d);
+	CExpansionJointDlg dlg;
+	dlg.SetExpansionJoint(&joint, -1);
+	const CString s = dlg.MakeText();
+	EXPECT_NE(s.Find("[A1] UCF-150S"), -1);
+	EXPECT_NE(s.Find("[A2] UCF-150S"), -1);
+	dlg.SetExpansionJoint(&joint, 1);
+	EXPECT_EQ(dlg.MakeText().Find("[A1]"), -1);
+}

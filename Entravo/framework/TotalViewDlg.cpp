@@ -1,0 +1,157 @@
+#include "Entravo/framework/TotalViewDlg.h"
+
+#include "Entravo/framework/GeneralBaseDlg.h"
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoDBDraw/section/VelmoDrawJong.h"
+
+#include <Davaro/Davaro.h>
+#include <DavaroView/DavaroView.h>
+#include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/DialogTemplate.h>
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace TotalViewParts
+{
+// Turns a double click on the view into the dialog's click.
+class CDoubleClickFilter : public QObject
+{
+public:
+	CDoubleClickFilter(CTotalViewDlg* pDlg, QObject* parent) : QObject(parent), m_pDlg(pDlg) {}
+	bool eventFilter(QObject* obj, QEvent* e) override
+	{
+		(void)obj;
+		if (e->type() == QEvent::MouseButtonDblClick && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+		{
+			const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
+			m_pDlg->StartClick(CPoint(p.x(), p.y()));
+			return true;
+		}
+		return false;
+	}
+	CTotalViewDlg* m_pDlg;
+};
+}
+using namespace TotalViewParts;
+
+BEGIN_MESSAGE_MAP(CTotalViewDlg, CDialog)
+ON_WM_SIZE()
+ON_WM_TIMER()
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+CTotalViewDlg::CTotalViewDlg() : CDialog(IDD, nullptr)
+{
+	if (AfxFindDialogTemplate(IDD) == nullptr)
+	{
+		CDlgTemplate t;
+		t.nIDD = IDD;
+		t.caption = "전체보기 - 해당부재 더블클릭시 해당부재로 바로이동";
+		t.cx = 400;
+		t.cy = 250;
+		t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+		AfxRegisterDialogTemplate(t);
+	}
+}
+
+CTotalViewDlg::~CTotalViewDlg() { DestroyWindow(); }
+
+CDavaro* CTotalViewDlg::GetDavaro() const { return m_pView != nullptr ? m_pView->GetDavaro() : nullptr; }
+
+BOOL CTotalViewDlg::OnInitDialog()
+{
+	CDialog::OnInitDialog();
+	m_pView = new CDavaroView(m_hWnd);
+	m_pView->installEventFilter(new CDoubleClickFilter(this, m_pView));
+	m_pView->SetOverlayHook([this](QPainter& p) {
+		if (!m_bCircleDrawn)
+			return;
+		p.setPen(QPen(QColor(255, 255, 0), 2));
+		p.setBrush(Qt::NoBrush);
+		p.drawEllipse(QPoint(m_ptClick.x, m_ptClick.y), m_nRadius, m_nRadius);
+	});
+	m_pView->setGeometry(1, 1, m_hWnd->width() - 2, m_hWnd->height() - 2);
+	m_pView->show();
+	return TRUE;
+}
+
+void CTotalViewDlg::OnDestroy()
+{
+	KillTimer(kClickTimer);
+	m_pView = nullptr;  // a child of the window: it goes with it
+	CDialog::OnDestroy();
+}
+
+void CTotalViewDlg::OnSize(UINT nType, int cx, int cy)
+{
+	(void)nType;
+	if (m_pView == nullptr)
+		return;
+	m_pView->setGeometry(1, 1, cx - 2, cy - 2);
+	m_pView->ZoomAll();
+}
+
+void CTotalViewDlg::ClearDavaro()
+{
+	if (CDavaro* pDom = GetDavaro())
+		pDom->ClearEtt(TRUE, FALSE);
+}
+
+void CTotalViewDlg::ResetExtents()
+{
+	if (m_pView != nullptr)
+		m_pView->ZoomAll();
+}
+
+void CTotalViewDlg::StartClick(const CPoint& pt)
+{
+	m_ptClick = pt;
+	m_nRadius = 1;
+	m_bCircleDrawn = FALSE;
+	SetTimer(kClickTimer, 1);
+}
+
+void CTotalViewDlg::OnTimer(UINT_PTR nIDEvent)
+{
+	if (nIDEvent != kClickTimer)
+		return;
+	if (m_nRadius < kClickRadius)
+	{
+		if (m_bCircleDrawn)
+			++m_nRadius;
+		m_bCircleDrawn = TRUE;
+		if (m_pView != nullptr)
+			m_pView->update();
+		return;
+	}
+	KillTimer(kClickTimer);
+	m_bCircleDrawn = FALSE;
+	if (m_pView != nullptr)
+		m_pView->update();
+	FinishClick();
+}
+
+void CTotalViewDlg::FinishClick()
+{
+	CGeneralBaseDlg* pStep = m_pStd ? m_pStd->GetCurruntDlg() : nullptr;
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
+	if (pStep == nullptr || pBridge == nullptr || m_pView == nullptr)
+		return;
+	const CDPoint p = m_pView->ClientToExt(QPointF(m_ptClick.x, m_ptClick.y));
+	CVelmoDrawJong draw(m_pStd->GetDataManage());
+	draw.SetCenterAngle();
+	const double c = draw.m_vSideDir.x, s = draw.m_vSideDir.y;
+	const CDPoint q(p.x * c - p.y * s, p.x * s + p.y * c);
+	if (CPlateBasicIndex* pBx = pBridge->GetBxOnNearByPoint(q, m_dwBxFilter, 0))
+		pStep->SendMessage(WM_TOTALVIEW_BX, (WPARAM)pBx, 0);
+}
+
+void CTotalViewDlg::OnCancel()
+{
+	CGeneralBaseDlg* pStep = m_pStd ? m_pStd->GetCurruntDlg() : nullptr;
+	if (pStep != nullptr && pStep->GetDlgItem(IDC_CHECK_TOTALVIEW) != nullptr)
+		pStep->CheckDlgButton(IDC_CHECK_TOTALVIEW, 0);
+	CDialog::OnCancel();
+}

@@ -1,0 +1,301 @@
+// The input manager: the step list, moving between steps, the input menu
+// and the stored step state.
+#include "EntravoTestApp.h"
+
+#include "Entravo/bridge/BridgeStartLengthDlg.h"
+#include "Entravo/quantity/BMOutSheet.h"
+#include "VelmoData/bridge/DataManage.h"
+
+#include <Tabwerk/XvRichEdit.h>
+#include <Xtreme/CommandBars.h>
+#include <mfcwnd/UserFolder.h>
+
+#include "testsupport/ScratchDir.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <Xtreme/ResizeDialog.h>
+#include <mfc/Afx.h>
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+std::vector<BYTE> Store(CGeneralBaseStd& std)
+{
+	CMemFile file;
+	CArchive ar(&file, CArchive::store);
+	std.Serialize(ar);
+	ar.Close();
+	return file.GetBufferCopy();
+}
+
+void Load(CGeneralBaseStd& std, std::vector<BYTE> bytes)
+{
+	CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
+	CArchive ar(&file, CArchive::load);
+	std.Serialize(ar);
+	ar.Close();
+}
+
+std::vector<BYTE> Ints(std::initializer_list<int> v)
+{
+	std::vector<BYTE> b;
+	for (int n : v)
+		for (int i = 0; i < 4; ++i)
+			b.push_back((BYTE)((unsigned)n >> (8 * i)));
+	return b;
+}
+
+class GeneralBaseStdTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		EntravoApp();
+		AfxClearRecordedMessages();
+		m_pData = std::make_unique<CDataManage>();
+		m_pStd = std::make_unique<CGeneralBaseStd>(m_pData.get(), nullptr);
+	}
+	void TearDown() override
+	{
+		m_pStd.reset();
+		m_pData.reset();
+		CResizingDialog::m_bPressPin = 0;
+	}
+	std::unique_ptr<CDataManage> m_pData;
+	std::unique_ptr<CGeneralBaseStd> m_pStd;
+};
+}
+
+TEST_F(GeneralBaseStdTest, StepsFollowTheTableAndTheTUSwitch)
+{
+	ASSERT_EQ(m_pStd->GetSizeDialogList(), 68);
+	UINT nPrev = 0;
+	for (long i = 0; i < m_pStd->GetSizeDialogList(); ++i)
+	{
+		CGeneralBaseDlg* p = m_pStd->GetDlgByIndex(i);
+		EXPECT_GT(p->GetMenuID(), nPrev);
+		EXPECT_EQ(p->GetStd(), m_pStd.get());
+		nPrev = p->GetMenuID();
+	}
+	EXPECT_EQ(m_pStd->GetDlgByIndex(0)->GetIDD(), 12026u);
+	EXPECT_EQ(m_pStd->GetDlgOfMenuID(30002), m_pStd->GetDlgOfIDD(12025));
+	EXPECT_NE(dynamic_cast<CBridgeStartLengthDlg*>(m_pStd->GetDlgOfMenuID(30002)), nullptr);
+	EXPECT_EQ(m_pStd->GetBridgeStartLengthDlg(), m_pStd->GetDlgOfMenuID(30002));
+	EXPECT_FALSE(m_pStd->IsEnableDialog(30018));
+	EXPECT_FALSE(m_pStd->IsEnableDialog(30028));
+	EXPECT_EQ(m_pStd->GetMenuTypeOnIDD(12080), 1);
+	EXPECT_EQ(m_pStd->GetMenuTypeOnIDD(12110), 3);
+	EXPECT_EQ(m_pStd->GetMenuTypeOnIDD(4), 0);
+
+	// The input menu: four popups holding every step, from menu 20184.
+	const std::vector<XTPMenuItem>& menu = m_pStd->GetInputMenu();
+	ASSERT_EQ(menu.size(), 4u);
+	EXPECT_STREQ((LPCTSTR)menu[0].strText, "일반입력(&G)");
+	EXPECT_STREQ((LPCTSTR)menu[3].strText, "배근도입력(&K)");
+	size_t nCommands = 0;
+	for (const XTPMenuItem& popup : menu)
+		for (const XTPMenuItem& it : popup.children)
+			nCommands += it.nID != 0;
+	EXPECT_EQ(nCommands, 68u);
+	EXPECT_STREQ((LPCTSTR)menu[0].children[0].strText, "선형파일 및 교량설정");
+
+	// Without the TU-girder module the restraint-concrete rebar step is gone.
+	CGeneralBaseStd::SetModuleTUGirder(FALSE);
+	CGeneralBaseStd noTU(m_pData.get(), nullptr);
+	CGeneralBaseStd::SetModuleTUGirder(TRUE);
+	EXPECT_EQ(noTU.GetSizeDialogList(), 67);
+	EXPECT_EQ(noTU.GetDlgOfMenuID(30063), nullptr);
+	size_t nNoTU = 0;
+	for (const XTPMenuItem& popup : noTU.GetInputMenu())
+		for (const XTPMenuItem& it : popup.children)
+			nNoTU += it.nID != 0;
+	EXPECT_EQ(nNoTU, 67u);
+}
+
+TEST_F(GeneralBaseStdTest, LastInputStepIsTheFirstValidOneNotVisited)
+{
+	// The first step counts as visited from the start; 30001 is not valid
+	// yet: passed.
+	EXPECT_EQ(m_pStd->GetLastInputMenuID(), 30002u);
+	for (long i = 0; i < m_pStd->GetSizeDialogList(); ++i)
+		if (m_pStd->GetDlgByIndex(i)->IsValid())
+			m_pStd->GetDlgByIndex(i)->SetUsedFlag(TRUE);
+	EXPECT_EQ(m_pStd->GetLastInputMenuID(), 30069u);
+}
+
+TEST_F(GeneralBaseStdTest, NextAndPreviousPassInvalidStepsAndEndInTheDrawings)
+{
+	CStepFrameStub frame(m_pStd.get());
+	EXPECT_EQ(m_pStd->OnShowDialog(m_pStd->GetDlgOfMenuID(30000), nullptr, 0, 1, 0), 30000u);
+	EXPECT_EQ(m_pStd->GetCurMenuID(), 30000u);
+	ASSERT_NE(m_pStd->GetCurruntDlg()->GetWindow(), nullptr);
+	EXPECT_TRUE(m_pStd->GetCurruntDlg()->IsUsedFlag()) << "visited once opened";
+
+	// 30001 is not valid: Next goes on to 30002, and the invalid step loses
+	// its visited flag and the tree is repainted.
+	m_pStd->GetDlgOfMenuID(30001)->SetUsedFlag(TRUE);
+	frame.m_sent.clear();
+	m_pStd->MoveNextDialog();
+	EXPECT_EQ(m_pStd->GetCurMenuID(), 30002u);
+	EXPECT_FALSE(m_pStd->GetDlgOfMenuID(30001)->IsUsedFlag());
+	ASSERT_GE(frame.m_sent.size(), 2u);
+	EXPECT_EQ(frame.m_sent[0], std::make_pair((UINT)WM_REFRESH_INPUT_TREE, (UINT)-1));
+	EXPECT_EQ(frame.m_sent[1], std::make_pair((UINT)WM_SHOW_INPUT_STEP, 30002u));
+
+	m_pStd->MovePrevDialog();
+	EXPECT_EQ(m_pStd->GetCurMenuID(), 30000u);
+
+	// From the last bridge step every later step is a placeholder: drawings.
+	m_pStd->OnShowDialog(m_pStd->GetDlgOfMenuID(30005), nullptr, 0, 1, 0);
+	frame.m_sent.clear();
+	m_pStd->MoveNextDialog();
+	EXPECT_EQ(frame.Commands(), std::vector<UINT>{6008u});
+
+	// Previous on the first step: drawings as well.
+	frame.Show(30000);
+	frame.m_sent.clear();
+	m_pStd->MovePrevDialog();
+	EXPECT_EQ(frame.Commands(), std::vector<UINT>{6008u});
+}
+
+TEST_F(GeneralBaseStdTest, HidingReleasesAShownStepOnlyAndKeepsItsWindow)
+{
+	CStepFrameStub frame(m_pStd.get());
+	frame.Show(30002);
+	CGeneralBaseDlg* pDlg = m_pStd->GetCurruntDlg();
+	ASSERT_NE(pDlg, nullptr);
+	// A window hidden by its own flag stays current.
+	pDlg->GetWindow()->hide();
+	m_pStd->HideCurrentDialog();
+	EXPECT_EQ(m_pStd->GetCurruntDlg(), pDlg);
+	pDlg->GetWindow()->show();
+	m_pStd->HideCurrentDialog();
+	EXPECT_EQ(m_pStd->GetCurruntDlg(), nullptr);
+	EXPECT_NE(pDlg->GetWindow(), nullptr) << "the frame destroys it when it shows the next step";
+}
+
+TEST_F(GeneralBaseStdTest, SavedStepReopensTheNearestValidStepOrTheDrawings)
+{
+	CStepFrameStub frame;  // records only
+	m_pStd->GoCurrentDlg();
+	EXPECT_TRUE(frame.m_sent.empty()) << "no saved step";
+	m_pStd->SetSaveMenuIDD(12025);
+	m_pStd->GoCurrentDlg();
+	m_pStd->SetSaveMenuIDD(12041);  // 30001, not valid: the next valid one
+	m_pStd->GoCurrentDlg();
+	m_pStd->SetSaveMenuIDD(88888);
+	m_pStd->GoCurrentDlg();
+	m_pStd->SetSaveMenuIDD(12019);  // 30006: no valid step from it on
+	m_pStd->GoCurrentDlg();
+	EXPECT_EQ(frame.Commands(), (std::vector<UINT>{30002u, 30002u, 88888u, 6008u}));
+}
+
+TEST_F(GeneralBaseStdTest, StoredStateKeepsItsLayout)
+{
+	m_pStd->GetDlgOfMenuID(30004)->SetUsedFlag(TRUE);
+	m_pStd->GetDlgOfMenuID(30005)->SetErrorInclude(TRUE);
+	m_pStd->GetDlgOfMenuID(30000)->SetModifyData(TRUE);
+	m_pStd->SetSaveMenuIDD(88888);
+	CResizingDialog::m_bPressPin = 1;
+	const std::vector<BYTE> bytes = Store(*m_pStd);
+	ASSERT_EQ(bytes.size(), (size_t)(4 * (4 + 68 * 3 + 68)));
+	const std::vector<BYTE> head = Ints({2, 88888, 1, 68, 12026, 1, 0, 12041, 0, 0});
+	EXPECT_TRUE(std::equal(head.begin(), head.end(), bytes.begin()));
+	// Record of 30004 (index 4): dialog 12023, visited.
+	const std::vector<BYTE> rec = Ints({12023, 1, 0, 12022, 0, 1});
+	EXPECT_TRUE(std::equal(rec.begin(), rec.end(), bytes.begin() + 16 + 4 * 12));
+	// Modified flags by position, after the records.
+	EXPECT_EQ(bytes[16 + 68 * 12], 1);
+
+	CResizingDialog::m_bPressPin = 0;
+	CGeneralBaseStd other(m_pData.get(), nullptr);
+	Load(other, bytes);
+	EXPECT_TRUE(other.IsEnableDialog(30004));
+	EXPECT_FALSE(other.IsEnableDialog(30005));
+	EXPECT_TRUE(other.GetDlgOfMenuID(30005)->IsErrorInclude());
+	EXPECT_TRUE(other.GetDlgOfMenuID(30000)->IsModifyData());
+	EXPECT_EQ(other.GetSaveMenuIDD(), 88888u);
+	EXPECT_EQ(CResizingDialog::m_bPressPin, 1);
+	EXPECT_EQ(Store(other), bytes);
+}
+
+TEST_F(GeneralBaseStdTest, OldFilesConvertTheirIdsAndShortListsApplyByPosition)
+{
+	// Version 1, old ids: 25004 is step 30004, 20138 belongs to no step;
+	// two modified flags for the first two steps only.
+	Load(*m_pStd, Ints({1, 25001, 0, 2, 25004, 1, 0, 20138, 1, 1, 1, 1}));
+	EXPECT_TRUE(m_pStd->IsEnableDialog(30004));
+	EXPECT_EQ(m_pStd->GetSaveMenuIDD(), 12025u);
+	EXPECT_TRUE(m_pStd->GetDlgByIndex(0)->IsModifyData());
+	EXPECT_TRUE(m_pStd->GetDlgByIndex(1)->IsModifyData());
+	EXPECT_FALSE(m_pStd->GetDlgByIndex(2)->IsModifyData());
+	EXPECT_EQ(CGeneralBaseStd::ConvertResource(12345), 0u);
+
+	// A damaged count is refused.
+	EXPECT_THROW(Load(*m_pStd, Ints({2, -1, 0, 5000, 1})), CArchiveException*);
+}
+
+TEST_F(GeneralBaseStdTest, BearingNamesAndTheTextReport)
+{
+	EXPECT_STREQ((LPCTSTR)CGeneralBaseStd::GetBearingDBName(21078), "AASHTO_탄성받침");
+	EXPECT_STREQ((LPCTSTR)CGeneralBaseStd::GetBearingDBName(21097), "ESCO_RTS_일체형_탄성받침(DRB)(G=11.73kN)");
+	EXPECT_STREQ((LPCTSTR)CGeneralBaseStd::GetBearingDBName(21110), "미참조 교량받침");
+	for (UINT n : {21079u, 21080u, 21081u, 21082u, 21111u, 21119u})
+		EXPECT_TRUE(CGeneralBaseStd::GetBearingDBName(n).IsEmpty()) << n;
+	EXPECT_GT(m_pStd->GetBearingMenu()->GetMenuItemCount(), 0);
+	EXPECT_EQ(m_pStd->IsNextHistroy(), FALSE);
+	EXPECT_EQ(m_pStd->IsPrevHistory(), FALSE);
+}
+
+TEST_F(GeneralBaseStdTest, TheTextReportGoesToTheUsersFolderAndIsShown)
+{
+	velmo_test::ScratchDir dir("entravo-result");
+	AfxSetUserDataFolder(dir.Path().c_str());
+	CStringArray lines;
+	lines.Add("제목");
+	lines.Add("  A = 1.0");
+	m_pStd->OutputViewOnAView(lines);
+	const std::string path = dir.File("Result.Out");
+	std::ifstream in(path, std::ios::binary);
+	ASSERT_TRUE(in.good());
+	const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+	// Code page 949: "제목" is C1 A6 B8 F1; every line ends in CR LF.
+	EXPECT_EQ(bytes, std::string("\xC1\xA6\xB8\xF1\r\n  A = 1.0\r\n"));
+	CWnd* pFound = nullptr;
+	EXPECT_TRUE(CGeneralBaseDlg::GetMyselfWindow(&pFound));
+	EXPECT_NE(pFound, nullptr);
+	CResultTextWnd::CloseAll();
+
+	// A file that cannot be written (a folder holds its name): the error
+	// box, nothing shown.
+	std::filesystem::remove(path);
+	std::filesystem::create_directory(path);
+	AfxClearRecordedMessages();
+	m_pStd->OutputViewOnAView(lines);
+	auto msgs = AfxGetRecordedMessages();
+	ASSERT_EQ(msgs.size(), 1u);
+	EXPECT_STREQ((LPCTSTR)msgs[0].text, "파일저장 에러 !");
+	EXPECT_FALSE(CGeneralBaseDlg::GetMyselfWindow(nullptr));
+}
+
+TEST_F(GeneralBaseStdTest, TypedGettersReachTheirSteps)
+{
+	EXPECT_EQ((void*)m_pStd->GetDeckBMOptionDlg(), (void*)m_pStd->GetDlgOfMenuID(30069));
+	EXPECT_EQ((void*)m_pStd->GetCalcSlabDisplacement(), (void*)m_pStd->GetDlgOfMenuID(30052));
+	EXPECT_EQ((void*)m_pStd->GetDetHBracing(), (void*)m_pStd->GetDlgOfMenuID(30023));
+	EXPECT_NE(m_pStd->GetBMOutSheet(), nullptr);
+	EXPECT_EQ(m_pStd->GetBMOutSheet()->m_pDataManage, m_pData.get());
+	CGeneralBaseStd::SetModuleTUGirder(FALSE);
+	CGeneralBaseStd noTU(m_pData.get(), nullptr);
+	CGeneralBaseStd::SetModuleTUGirder(TRUE);
+	EXPECT_EQ(noTU.GetDeckBindConcRebarDlg(), nullptr);
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The 강재 수량 sheet shown from the input side: a property sheet held by the
+// input manager, which hands it the data root.  Its pages come with the
+// quantity sheets' own work.
+
+#include <mfcwnd/PropertySheet.h>
+
+class CDataManage;
+
+class CBMOutSheet : public CPropertySheet
+{
+public:
+	CBMOutSheet() : CPropertySheet("강재 수량") {}
+	CDataManage* m_pDataManage = nullptr;
+};
