@@ -79,9 +79,17 @@ TEST(SectionCoeff, PlateGirderSectionByHand)
 	EXPECT_DOUBLE_EQ(fem.GetWidthSlab(0, s), 1500.0 + pBridge->GetWidthSlabLeft());
 	EXPECT_DOUBLE_EQ(fem.GetWidthSlab(3, s), 1500.0 + pBridge->GetWidthSlabRight());
 
-	// A second call keeps only its own girder's values.
+	// A second call keeps only its own girder's values: girder 0 with a
+	// narrower upper flange.
+	static_cast<CPlateFactChain*>(pBridge->GetGirder(0)->GetFactChain(0, 0))->m_dWidth = 300.0;
 	fem.GetSectionCoefficient(0, s, 0, 0.0, 0);
 	EXPECT_DOUBLE_EQ(fem.GetMapValueSecCo(sec_key::kSlabWidth), 1500.0 + pBridge->GetWidthSlabLeft());
+	const double Hw0 = pBridge->GetGirder(0)->GetHeightGirderByStaAng(s) - Tu - Tl;
+	ExpectRel(fem.GetMapValueSecCo(sec_key::kAsSum), 300.0 * Tu + Al + Hw0 * tw, "As_SUM");
+	// A call without a Bx leaves nothing.
+	fem.GetSectionCoefficient(nullptr, FALSE, 0.0, 0);
+	EXPECT_EQ(fem.GetMapValueSecCo(sec_key::kAsSum), 0.0);
+	EXPECT_EQ(fem.GetMapValueSecCo(sec_key::kSlabWidth), 0.0);
 }
 
 TEST(SectionCoeff, TUGirderKeysAndGirdersWithoutPlates)
