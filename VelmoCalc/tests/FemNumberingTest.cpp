@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 using namespace velmo_test;
 
@@ -147,7 +148,12 @@ TEST(FemNumbering, QueriesGiveTheBuildsNumbers)
 	pRes->GetJointResult(3)->m_vValue[13][CJointResult::kDisplace].z = 0.01;
 	EXPECT_DOUBLE_EQ(b.fem->GetCalcMaxDisplace(0, 3), 0.02);
 	EXPECT_DOUBLE_EQ(b.fem->GetCalcMaxDisplace(0, 0), 0.01);
-	EXPECT_DOUBLE_EQ(b.fem->GetCalcMaxDisplace(5, 6), 0.0);
+	// Ranges that hold no joints read nothing, whatever the first and last joints hold.
+	pRes->GetJointResult(0)->m_vValue[13][CJointResult::kDisplace].z = 0.5;
+	pRes->GetJointResult(27)->m_vValue[14][CJointResult::kDisplace].z = 0.7;
+	EXPECT_DOUBLE_EQ(b.fem->GetCalcMaxDisplace(0, 3), 0.7);
+	for (const auto& range : {std::pair<long, long>(4, 6), std::pair<long, long>(5, 6), std::pair<long, long>(2, 1)})
+		EXPECT_EQ(b.fem->GetCalcMaxDisplace(range.first, range.second), 0.0) << range.first << " " << range.second;
 }
 
 TEST(FemNumbering, QueriesGiveTheBuildsNumbersOnTheSharedFixture)
