@@ -96,6 +96,13 @@ void CVelmoCalcStd::Serialize(CArchive& ar)
 		SerializeModels(ar, m_arrInfluenceFem);
 		SerializeModels(ar, m_arrCantileverFem);
 	}
+	else
+	{
+		// A project of these versions stored no models: none of a project
+		// open before may stay behind.
+		for (CFemArray* a : {&m_arrHLLFem, &m_arrModelingFem, &m_arrWindFem, &m_arrInfluenceFem, &m_arrCantileverFem})
+			Resize(*a, 0);
+	}
 }
 
 CDararIzidurApp* CVelmoCalcStd::GetBridge() const { return m_pDataManage ? m_pDataManage->GetBridge() : nullptr; }

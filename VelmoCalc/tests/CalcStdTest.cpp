@@ -55,16 +55,26 @@ TEST(CalcStdArchive, OldVersionsEndAfterTheExpansionJoint)
 		CDataManage dm;
 		CVelmoCalcStd calc(&dm);
 		calc.MakeHLLFemData(2);
+		calc.MakeModelingFemData(4);
+		calc.MakeWindFemData(1);
+		calc.MakeInfluenceFemData(1);
+		calc.MakeCantileverFemData(1);
 		ByteWriter w;
 		w.I(nVersion).I(7).I(3).D(2.5).I(0).I(0).Bytes(ExpansionJointBytes());
 		LoadBytes(w.b, [&](CArchive& ar) { calc.Serialize(ar); });
 		EXPECT_EQ(calc.m_nReservedOption, 3) << nVersion;
 		EXPECT_EQ(calc.m_dReservedFactor, 2.5) << nVersion;
-		// The arrays are not in the file: the ones present are left alone,
-		// a new manager's stay empty.
-		CVelmoCalcStd fresh(&dm);
-		LoadBytes(w.b, [&](CArchive& ar) { fresh.Serialize(ar); });
-		EXPECT_EQ(fresh.GetSizeModelingFemData() + fresh.GetSizeHLLFemData() + fresh.GetSizeCantileverFemData(), 0);
+		// The file holds no models: the ones of the project open before go.
+		EXPECT_EQ(calc.GetSizeModelingFemData() + calc.GetSizeHLLFemData() + calc.GetSizeWindFemData() +
+		              calc.GetSizeInfluenceFemData() + calc.GetSizeCantileverFemData(),
+		          0)
+		    << nVersion;
+		// And it stores as a new manager with those fields.
+		ByteWriter now;
+		now.I(4).I(0).I(3).D(2.5).I(0).I(0).Bytes(ExpansionJointBytes()).W(0);
+		for (int i = 0; i < 5; ++i)
+			now.I(0);
+		EXPECT_EQ(StoreCalc(calc), now.b) << nVersion;
 	}
 }
 
@@ -87,6 +97,9 @@ TEST(CalcStdArchive, StoredCountsResizeTheModelListsAndNewerVersionsAreRefused)
 	newer[0] = 5;
 	EXPECT_EQ(ArchiveFault([&] { LoadBytes(newer, [&](CArchive& ar) { dst.Serialize(ar); }); }),
 	          CArchiveException::badSchema);
+	// The refused file leaves the project as it was.
+	ASSERT_EQ(dst.GetSizeWindFemData(), 1);
+	EXPECT_EQ(dst.GetWindFemData(0)->m_szTitle, "WIND");
 
 	// A count that the bytes left cannot hold is damage, not a huge allocation.
 	ByteWriter w;

@@ -54,6 +54,50 @@ TEST(EffectWidth, LambdaByZone)
 	};
 	for (const auto& r : rows)
 		EXPECT_NEAR(CFemModelingCalc::GetEffectWidthLambda(r.b, l, r.bPier), r.lambda, 1e-9) << r.b << " " << r.bPier;
+	// A support zone of l = 14 m: f = 1 / 7.
+	EXPECT_NEAR(CFemModelingCalc::GetEffectWidthLambda(2000.0, 14000.0, TRUE), 1389.39, 0.01);
+}
+
+// Zones of bridges whose span lengths tell the zones apart.
+TEST(EffectWidth, ZoneBoundariesOfOtherSpanLayouts)
+{
+	{
+		// Three spans of 33.33 m: the first span zone is 26.67 m, the first
+		// support zone runs to 40 m, and past it span 1's zone begins,
+		// whose equivalent length (0.6 L = 20 m) differs from span 0's.
+		CDataManage dm;
+		const double L = 100000.0 / 3.0;
+		MakeVariantBridge(dm, 2, 3, {10000.0, 10000.0 + L, 10000.0 + 2.0 * L, 110000.0});
+		CVelmoCalcStd calc(&dm);
+		CFemModelingCalc fem(&dm, &calc);
+		const struct
+		{
+			double x;  // m from support 0
+			BOOL bPier;
+			double l;  // mm
+		} rows[] = {
+		    {26.0, FALSE, 0.8 * L}, {27.0, TRUE, 0.2 * 2.0 * L}, {39.99, TRUE, 0.2 * 2.0 * L},
+		    {40.01, FALSE, 0.6 * L}, {59.0, FALSE, 0.6 * L},
+		};
+		for (const auto& r : rows)
+		{
+			const double s = 10000.0 + r.x * 1000.0;
+			EXPECT_EQ(fem.IsPierEffectWidthSlab(0, s), r.bPier) << r.x;
+			EXPECT_NEAR(fem.GetEffectWidthJiganLength(0, s), r.l, 1e-6) << r.x;
+		}
+	}
+	{
+		// One span: its equivalent length is the span itself, not 0.8 L,
+		// at every station.
+		CDataManage dm;
+		MakeVariantBridge(dm, 2, 1, {10000.0, 60000.0, 110000.0});
+		CVelmoCalcStd calc(&dm);
+		CFemModelingCalc fem(&dm, &calc);
+		EXPECT_DOUBLE_EQ(fem.GetEffectWidthJiganLength(0, 0, FALSE), 100000.0);
+		for (double s : {10000.0, 50000.0, 95000.0, 110000.0})
+			EXPECT_DOUBLE_EQ(fem.GetEffectWidthJiganLength(0, s), 100000.0) << s;
+		EXPECT_EQ(fem.GetEffectWidthJiganLength(0, 1, FALSE), -1.0);
+	}
 }
 
 TEST(EffectWidth, SlabOfAnInnerTUGirder)

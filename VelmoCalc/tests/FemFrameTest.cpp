@@ -235,3 +235,34 @@ TEST(FemFrame, VariableSectionBetweenNumberedEnds)
 	// The same pair on every girder is one variable section.
 	EXPECT_EQ(pFEM->GetElement(6)->m_szFrameSectionName, "13");
 }
+
+TEST(FemFrame, GirdersWhoseI33DifferLessThanTheToleranceShareSections)
+{
+	// Girder 3's upper flange a little thicker: by 1e-5 mm its I33 moves by
+	// some 1e3 mm4 (1e-9 m4) and it keeps the sections it had; by 0.5 mm
+	// (some 1e8 mm4) it gets sections of its own.
+	const struct
+	{
+		double dThicker;
+		bool bShared;
+	} rows[] = {{1e-5, true}, {0.5, false}};
+	for (const auto& r : rows)
+	{
+		FrameSetup same(true);
+		CFEMManage* pSame = same.Build();
+		const long nSections = pSame->GetFrameSectionSize();
+
+		FrameSetup s(true);
+		static_cast<CPlateFactChain*>(s.dm->GetBridge()->GetGirder(3)->GetFactChain(0, 0))->m_dThick += r.dThicker;
+		CFEMManage* pFEM = s.Build();
+		ASSERT_NE(pFEM, nullptr);
+		ASSERT_EQ(pFEM->GetElementSize(), 45);
+		EXPECT_EQ(pFEM->GetFrameSectionSize() == nSections, r.bShared) << r.dThicker;
+		// Girder 3's elements keep the sections of the unchanged model's.
+		long nSameName = 0;
+		for (long e = 18; e < 24; ++e)
+			nSameName += pFEM->GetElement((WORD)e)->m_szFrameSectionName ==
+			             pSame->GetElement((WORD)e)->m_szFrameSectionName;
+		EXPECT_EQ(nSameName, r.bShared ? 6 : 0) << r.dThicker;
+	}
+}

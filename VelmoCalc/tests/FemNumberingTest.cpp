@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 using namespace velmo_test;
 
@@ -51,15 +52,14 @@ TEST(FemNumbering, TwoGirdersWithThreeCrossBeams)
 	EXPECT_EQ(b.fem->GetGirderNoByElemID(3), 1);
 }
 
-TEST(FemNumbering, QueriesGiveTheBuildsNumbers)
+namespace
 {
-	Built b;
-	MakeSampleGirderBridge(b.dm, 90.0);
-	GivePlates(b.dm);
-	b.Make();
+// Every joint Bx of a four-girder bridge with seven cross beams a girder:
+// its joint number, girder, station; its element.
+void ExpectQueriesGiveTheBuildsNumbers(Built& b)
+{
 	CFEMManage* pFEM = b.Model();
 	CDararIzidurApp* pBridge = b.dm.GetBridge();
-	// Every joint Bx: its joint number, girder, station; its element.
 	for (long g = 0; g < 4; ++g)
 	{
 		long nFirst = 0, nLast = 0;
@@ -97,12 +97,26 @@ TEST(FemNumbering, QueriesGiveTheBuildsNumbers)
 				          (pBx->GetStation() + pFEM->GetJoint((WORD)(j + 1))->GetStation()) / 2.0);
 			}
 			if (g < 3)
+			{
 				EXPECT_EQ(pFEM->GetElement((WORD)b.fem->GetElemByCrossBx(pBx))->m_nJStt, j);
+			}
 		}
 		double r = -1.0;
 		EXPECT_EQ(b.fem->GetElemNoAndRatio(g, 9000.0, r), eFirst);
 		EXPECT_EQ(r, 0.0);
 	}
+}
+}  // namespace
+
+TEST(FemNumbering, QueriesGiveTheBuildsNumbers)
+{
+	Built b;
+	MakeSampleGirderBridge(b.dm, 90.0);
+	GivePlates(b.dm);
+	b.Make();
+	CFEMManage* pFEM = b.Model();
+	CDararIzidurApp* pBridge = b.dm.GetBridge();
+	ExpectQueriesGiveTheBuildsNumbers(b);
 	CString sz;
 	ASSERT_TRUE(b.fem->GetJijumNameOfJoint(4, sz));
 	EXPECT_EQ(sz, "P2");
@@ -134,7 +148,21 @@ TEST(FemNumbering, QueriesGiveTheBuildsNumbers)
 	pRes->GetJointResult(3)->m_vValue[13][CJointResult::kDisplace].z = 0.01;
 	EXPECT_DOUBLE_EQ(b.fem->GetCalcMaxDisplace(0, 3), 0.02);
 	EXPECT_DOUBLE_EQ(b.fem->GetCalcMaxDisplace(0, 0), 0.01);
-	EXPECT_DOUBLE_EQ(b.fem->GetCalcMaxDisplace(5, 6), 0.0);
+	// Ranges that hold no joints read nothing, whatever the first and last joints hold.
+	pRes->GetJointResult(0)->m_vValue[13][CJointResult::kDisplace].z = 0.5;
+	pRes->GetJointResult(27)->m_vValue[14][CJointResult::kDisplace].z = 0.7;
+	EXPECT_DOUBLE_EQ(b.fem->GetCalcMaxDisplace(0, 3), 0.7);
+	for (const auto& range : {std::pair<long, long>(4, 6), std::pair<long, long>(5, 6), std::pair<long, long>(2, 1)})
+		EXPECT_EQ(b.fem->GetCalcMaxDisplace(range.first, range.second), 0.0) << range.first << " " << range.second;
+}
+
+TEST(FemNumbering, QueriesGiveTheBuildsNumbersOnTheSharedFixture)
+{
+	Built b;
+	BuildBridge(b.dm);
+	GivePlates(b.dm);
+	b.Make();
+	ExpectQueriesGiveTheBuildsNumbers(b);
 }
 
 TEST(FemNumbering, AShiftedSpliceIsAJointEverywhere)

@@ -79,9 +79,17 @@ TEST(SectionCoeff, PlateGirderSectionByHand)
 	EXPECT_DOUBLE_EQ(fem.GetWidthSlab(0, s), 1500.0 + pBridge->GetWidthSlabLeft());
 	EXPECT_DOUBLE_EQ(fem.GetWidthSlab(3, s), 1500.0 + pBridge->GetWidthSlabRight());
 
-	// A second call keeps only its own girder's values.
+	// A second call keeps only its own girder's values: girder 0 with a
+	// narrower upper flange.
+	static_cast<CPlateFactChain*>(pBridge->GetGirder(0)->GetFactChain(0, 0))->m_dWidth = 300.0;
 	fem.GetSectionCoefficient(0, s, 0, 0.0, 0);
 	EXPECT_DOUBLE_EQ(fem.GetMapValueSecCo(sec_key::kSlabWidth), 1500.0 + pBridge->GetWidthSlabLeft());
+	const double Hw0 = pBridge->GetGirder(0)->GetHeightGirderByStaAng(s) - Tu - Tl;
+	ExpectRel(fem.GetMapValueSecCo(sec_key::kAsSum), 300.0 * Tu + Al + Hw0 * tw, "As_SUM");
+	// A call without a Bx leaves nothing.
+	fem.GetSectionCoefficient(nullptr, FALSE, 0.0, 0);
+	EXPECT_EQ(fem.GetMapValueSecCo(sec_key::kAsSum), 0.0);
+	EXPECT_EQ(fem.GetMapValueSecCo(sec_key::kSlabWidth), 0.0);
 }
 
 TEST(SectionCoeff, TUGirderKeysAndGirdersWithoutPlates)
@@ -135,6 +143,13 @@ TEST(SectionCoeff, CrossBeamByHandAndBracing)
 	const double h = pGir->GetHeightGirderByStaAng(25000.0, 0.0, CDPoint(0.0, 1.0), 1, 0) - pVb->m_LH1 - pVb->m_LH2;
 	ExpectRel(fem.GetMapValueSecCoCR(sec_key::kCrSumAs), 3000.0, "Sum_As");
 	ExpectRel(fem.GetMapValueSecCoCR(sec_key::kI33), (4.0 * h * h * 1000.0 / 3.0) / (2.0 + 0.5), "I33");
+	// A bracing without a member 2 direction (theta = 0): r2 is 0 even with A2.
+	pVb->GetSteelMaterialData(2)->m_dArea = 30.0;
+	pVb->SetType(2);
+	ASSERT_EQ(pVb->GetVectorFrame(2), CDPoint(0.0, 0.0));
+	fem.GetSectionCoefficientCR(pBx);
+	ExpectRel(fem.GetMapValueSecCoCR(sec_key::kCrSumAs), 6000.0, "Sum_As");
+	ExpectRel(fem.GetMapValueSecCoCR(sec_key::kI33), (4.0 * h * h * 1000.0 / 3.0) / (2.0 + 0.5), "I33");
 }
 
 TEST(SectionCoeff, SameI33InSquareMetres)
@@ -144,7 +159,9 @@ TEST(SectionCoeff, SameI33InSquareMetres)
 		double a, d;
 		BOOL bSame;
 	} rows[] = {{3e10, 99000.0, TRUE}, {3e10, 101000.0, FALSE}, {7.7e10, 99000.0, TRUE}, {7.7e10, 101000.0, FALSE},
-	            {0.0, 0.0, TRUE}};
+	            {0.0, 0.0, TRUE},
+	            // Exactly 1e-7 m4 apart: the division by 1e12 rounds to either side.
+	            {3e10, 100000.0, TRUE}, {7.7e10, 100000.0, FALSE}};
 	for (const auto& r : rows)
 		EXPECT_EQ(CFemModelingCalc::IsSameI33(r.a, r.a + r.d, 1e-7), r.bSame) << r.a << " " << r.d;
 

@@ -85,6 +85,22 @@ TEST_F(StressForce, GoverningForcesAlongGirders)
 	EXPECT_NEAR(stress.GetElementForce(4, 0, nG, dSta, 4), 50.0, 1e-9);
 	EXPECT_EQ(nG, 2);
 	EXPECT_NEAR(dSta, 32500.0, 1e-9);
+	// Larger moments at the girders' first and last cross members count 0
+	// (elements 18 and 23 start and end girder 3); a shear there counts.
+	Fill(0, 27, 4, 18, {300.0, 0.0, 0.0, 0.0, 0.0});
+	Fill(0, 28, 4, 23, {0.0, 0.0, 0.0, 0.0, -400.0});
+	Fill(0, 27, 4, 0, {200.0, 0.0, 0.0, 0.0, 0.0});
+	nG = -1;
+	dSta = CFemStressCalc::kSearchAll;
+	EXPECT_NEAR(stress.GetElementForce(4, 0, nG, dSta, 4), 50.0, 1e-9);
+	EXPECT_EQ(nG, 2);
+	EXPECT_NEAR(dSta, 32500.0, 1e-9);
+	Fill(0, 28, 2, 23, {0.0, 0.0, 0.0, 0.0, -400.0});
+	nG = -1;
+	dSta = CFemStressCalc::kSearchAll;
+	EXPECT_NEAR(stress.GetElementForce(2, 0, nG, dSta, 4), -400.0, 1e-9);
+	EXPECT_EQ(nG, 3);
+	EXPECT_NEAR(dSta, 110000.0, 1e-9);
 	// Kind 5 where the summed maximum never exceeds 0: 0.
 	double s0 = 60000.0;
 	EXPECT_EQ(stress.GetElementForceTerm(4, 0, 0, s0, 95000.0, 5), 0.0);
