@@ -136,7 +136,7 @@ set(VELMO_PCH_DIR ${CMAKE_CURRENT_LIST_DIR}/pch)
 # per source until they are renamed.  SKIP_UNITY_BUILD_INCLUSION on a single
 # source keeps it out of the batches.
 set(VELMO_UNITY_EXCLUDED
-  common common_tests mfcwnd Davaro Kelvo VelmoData VelmoData_tests VelmoShell)
+  common common_tests mfcwnd Davaro Kelvo Kelvo_tests VelmoData VelmoData_tests VelmoShell Entravo)
 
 # A precompiled header costs about one compile of its own per target (some
 # 3 s for the standard and GoogleTest headers, 9 s with Qt Widgets), so only a
