@@ -138,8 +138,17 @@ void CVelmoDoc::CreateModuleManagers()
 	m_optionHost.m_pSheetTitles = &m_arrSheetTitle;
 	m_optionHost.m_pSavedOptionPage = &m_nSavedOptionPage;
 	m_optionHost.SetModified = [this](long nFamily) { m_pDrawStd->GetPageManage()->SetModified(nFamily); };
-	m_optionHost.SetModifiedAll = [this]() { m_pDrawStd->SetModifiedAll(TRUE); };
-	m_optionHost.ReloadDogak = [this](const CString& strFile) { m_pDrawStd->SetInitDogak(strFile, "", TRUE); };
+	// Every family stale: the page manager's marks are what drawing mode reads.
+	m_optionHost.SetModifiedAll = [this]() {
+		m_pDrawStd->SetModifiedAll(TRUE);
+		m_pDrawStd->GetPageManage()->SetPageModifyAll();
+	};
+	// A new frame file: the border is read anew, and the sheets that name the
+	// frame by the draw manager's name see the new one.
+	m_optionHost.ReloadDogak = [this](const CString& strFile) {
+		m_pDrawStd->SetInitDogak(strFile, "", TRUE);
+		m_pDrawStd->GetDogak()->Initialize(1, strFile, "", 1);
+	};
 	m_optionHost.SetDocModified = [this]() { SetModifiedFlag(TRUE); };
 	m_optionHost.GetParentWnd = [this]() -> CWnd* {
 		if (m_pDrawStd->m_pView != nullptr)

@@ -408,17 +408,26 @@ TEST(OptionSheet, DefaultsThenCancelKeepTheGridDefaultsOnly)
 	CRecordingDoc doc(false);
 	doc.opt.m_nSummaryDivDom = 1;
 	doc.opt.m_dSummaryScale = 300.0;
+	doc.opt.m_dwBMSteelTables = 5;
+	doc.opt.m_nBMSteelLineCount = 7;
+	doc.opt.m_dCamberScaleHor = 250.0;
 	RunSheet(doc, [&](COptionSheet& s) {
+		s.SetActivePage(11);  // shown, never reset
 		s.SetActivePage(13);
 		s.SetActivePage(10);
 		PressButton(s, ID_OPTION_DEFAULT);
 		s.SetActivePage(13);
+		PressButton(s, ID_OPTION_DEFAULT);
+		s.SetActivePage(9);
 		PressButton(s, ID_OPTION_DEFAULT);
 		PressCancel(s);
 	});
 	EXPECT_EQ(doc.opt.m_dSummaryScale, 150.0);
 	EXPECT_EQ(doc.opt.m_dSummaryMomentSize, 5.0);
 	EXPECT_EQ(doc.opt.m_nSummaryDivDom, 1);
+	EXPECT_EQ(doc.opt.m_nBMSteelLineCount, 50) << "the steel table page's grid reset stays";
+	EXPECT_EQ(doc.opt.m_dwBMSteelTables, 5) << "its tree reset goes with Cancel";
+	EXPECT_EQ(doc.opt.m_dCamberScaleHor, 250.0) << "only the active page resets";
 	EXPECT_TRUE(doc.families.empty());
 }
 

@@ -76,6 +76,20 @@ public:
 	CString GetFileName() const { return m_sFile; }
 	// A new run names a missing border file again.
 	void BeginRun() { m_sNoted.Empty(); }
+	// Reads the frame file anew (the options named another one): the next Add
+	// reads sFile, the last border's rectangles are forgotten and a missing
+	// file is named again.  sSecond and the flags are kept for the callers'
+	// sake; the border has no second file.
+	void Initialize(long nType, const CString& sFile, const CString& sSecond, long bInit)
+	{
+		(void)nType;
+		(void)sSecond;
+		(void)bInit;
+		m_sFile = sFile;
+		m_sNoted.Empty();
+		m_rtDraw = CDRect(DOGAK_LAYOUT::kFrameL, DOGAK_LAYOUT::kTitleT, DOGAK_LAYOUT::kFrameR, DOGAK_LAYOUT::kFrameT);
+		m_rtSheet = CDRect(0, 0, DOGAK_LAYOUT::kSheetW, DOGAK_LAYOUT::kSheetH);
+	}
 	void SetPageMng(CDrawPageMng* p) { m_pMng = p; }
 
 	// "1 : 1,200" for 1200.
