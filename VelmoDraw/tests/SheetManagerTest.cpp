@@ -2,6 +2,7 @@
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
 #include "VelmoData/bridge/tests/BridgeFixture.h"
+#include "VelmoData/steeltable/SteelGrade.h"
 #include "VelmoData/steeltable/SteelSection.h"
 
 #include <DelvoConfig/DelvoOptionStd.h>
@@ -270,4 +271,67 @@ TEST_F(GirderGeneralSheet, MatchLinesMarkWhereAPageGoesOn)
 	m_pStd->m_Options.m_General_MatchLine = FALSE;
 	ASSERT_TRUE(pMng->DrawPage(2));
 	EXPECT_EQ(m_pStd->GetDavaro(2)->STMakeCursor("M.L2"), 0);
+}
+
+TEST_F(GirderGeneralSheet, DesignBasisTableNamesTheGradesLoadsAndStandsAtItsEdge)
+{
+	CSteelGrade* pGrade = DM()->GetSteelGrade();
+	ASSERT_GT(pGrade->GetSize(), 1);
+	// The bridge's grade row gives the loads; a grade the table lacks uses row 0.
+	m_pStd->m_pBridge->m_sBridgeGrade = pGrade->GetGrade(1).Left(1);
+	pGrade->SetDB(1, 240000);
+	EXPECT_EQ(m_pStd->GetDesignLoadText(), "DB-24, DL-24");
+	pGrade->SetDB(0, 180000);
+	m_pStd->m_pBridge->m_sBridgeGrade = "X";
+	EXPECT_EQ(m_pStd->GetDesignLoadText(), "DB-18, DL-18");
+	m_pStd->m_pBridge->m_sBridgeGrade = pGrade->GetGrade(1).Left(1);
+
+	ASSERT_TRUE(m_pStd->GetPageManage()->DrawPage(1));
+	const double s = Sheet()->GetScale();
+	const OUT_MOVE_PART* pBasis = m_pStd->GetMovePoint(1)->FindPart(1100);
+	ASSERT_NE(pBasis, nullptr);
+	EXPECT_EQ(pBasis->m_sName, "설계법");
+	EXPECT_NEAR(pBasis->m_rtExt.left, m_pStd->GetDogak()->GetRectDraw(s).right - 207 * s, 1e-6 * s);
+	ASSERT_NE(m_pStd->GetMovePoint(1)->FindPart(1200), nullptr);
+	EXPECT_EQ(m_pStd->GetMovePoint(1)->FindPart(1200)->m_sName, "부재구분");
+	EXPECT_EQ(m_pStd->GetDavaro(1)->STMakeCursor("DB-24, DL-24"), 1);
+}
+
+TEST_F(GirderGeneralSheet, AWebClassedSecondaryMovesToTheSecondaryListBeforeItsClosingPhrase)
+{
+	CSteelSection* pSection = DM()->GetSteelSection();
+	pSection->SetClass(2, "부부재");
+	CStringArray arrMain, arrSub;
+	m_pStd->GetJubujeLists(arrMain, arrSub);
+	bool bMain = false, bSub = false;
+	for (INT_PTR i = 0; i < arrMain.GetSize(); ++i)
+		bMain = bMain || arrMain[i] == "복부판";
+	for (INT_PTR i = 0; i < arrSub.GetSize(); ++i)
+		bSub = bSub || arrSub[i] == "복부판";
+	EXPECT_FALSE(bMain);
+	EXPECT_TRUE(bSub);
+	EXPECT_EQ(arrMain[arrMain.GetSize() - 1], "등 응력수준이 높은 부재");
+	EXPECT_EQ(arrSub[arrSub.GetSize() - 1], "등 2차적 기능을 가진 보강 부재");
+}
+
+TEST_F(GirderGeneralSheet, ATextOnTwoMatchingLayersMovesByTheFirstRuleOnly)
+{
+	CDelvoOptionStd* pOpt = DM()->GetOptionStd();
+	DELVO_ELEMENT_STYLE st32 = pOpt->GetElementStyle(32);
+	const CString sLayer40 = pOpt->GetElementStyle(40).m_sLayer;
+	ASSERT_GT(sLayer40.GetLength(), 1);
+	st32.m_sLayer = sLayer40.Left(sLayer40.GetLength() - 1);
+	pOpt->SetElementStyle(32, st32);
+	CDavaro d;
+	pOpt->SetEnvType(&d, 40);
+	CObText* pText = d.TextOut(0, 0, "1,200");
+	CObLine* pLine = d.LineTo(0, 0, 10, 0);
+	CObArc* pArc = d.Circle(0, 0, 5);
+	m_pStd->ChangeSeperateLayer(&d);
+	EXPECT_EQ(pText->GetsLayer(), pOpt->GetElementStyle(41).m_sLayer);
+	EXPECT_NE(pText->GetsLayer(), pOpt->GetElementStyle(35).m_sLayer);
+	EXPECT_EQ(pText->GetColor(), -1);
+	EXPECT_EQ(pLine->GetsLayer(), sLayer40);
+	if (pArc != nullptr)
+		EXPECT_EQ(pArc->GetsLayer(), sLayer40);
 }
