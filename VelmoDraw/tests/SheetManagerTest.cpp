@@ -335,3 +335,38 @@ TEST_F(GirderGeneralSheet, ATextOnTwoMatchingLayersMovesByTheFirstRuleOnly)
 	if (pArc != nullptr)
 		EXPECT_EQ(pArc->GetsLayer(), sLayer40);
 }
+
+TEST_F(GirderGeneralSheet, AStoredOffsetStaysOnItsPageWhileTheFamilyGrows)
+{
+	CDrawPageMng* pMng = m_pStd->GetPageManage();
+	ASSERT_EQ(pMng->GetPageCountOfIdx(0), 4);
+	m_pStd->m_nCurPage = 2;
+	m_pStd->GetMovePoint(2)->SetPoint(10, CDPoint(2000, 700));
+	CMemFile f;
+	{
+		CArchive ar(&f, CArchive::store);
+		m_pStd->Serialize(ar);
+	}
+	std::vector<BYTE> bytes = f.GetBufferCopy();
+
+	// Separate plan and elevation pages: 7 pages, page 2 is still the second plan.
+	CVelmoDrawStd other(DM());
+	other.m_Options.m_General_DivPlanJong = TRUE;
+	other.GetPageManage()->InitPage();
+	ASSERT_EQ(other.GetPageManage()->GetPageCountOfIdx(0), 7);
+	{
+		CMemFile in(bytes.data(), (UINT)bytes.size());
+		CArchive ar(&in, CArchive::load);
+		other.Serialize(ar);
+	}
+	EXPECT_EQ(other.m_nCurPage, 2);
+	EXPECT_EQ(other.GetMovePoint(2)->GetPoint(10), CDPoint(2000, 700));
+	for (long p : {1L, 3L, 5L, 6L, 7L})
+		EXPECT_TRUE(other.GetMovePoint(p)->IsEmpty()) << p;
+	ASSERT_TRUE(other.GetPageManage()->DrawPage(2)) << (LPCTSTR)other.GetPageManage()->GetLastFailure();
+	ASSERT_TRUE(other.GetPageManage()->DrawPage(5));
+	const OUT_MOVE_PART* pMoved = other.GetMovePoint(2)->FindPart(10);
+	ASSERT_NE(pMoved, nullptr);
+	// The elevation page of the same stretch keeps its plan-free layout untouched.
+	EXPECT_EQ(other.GetMovePoint(5)->FindPart(10), nullptr);
+}
