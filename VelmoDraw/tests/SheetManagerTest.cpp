@@ -370,3 +370,31 @@ TEST_F(GirderGeneralSheet, AStoredOffsetStaysOnItsPageWhileTheFamilyGrows)
 	// The elevation page of the same stretch keeps its plan-free layout untouched.
 	EXPECT_EQ(other.GetMovePoint(5)->FindPart(10), nullptr);
 }
+
+TEST_F(GirderGeneralSheet, TheProgressTextChangesWithEveryPartOfAPage)
+{
+	CDrawPageMng* pMng = m_pStd->GetPageManage();
+	struct CRecord : public CDrawProgressSink
+	{
+		std::vector<std::string> texts;
+		void OnProgress(const CString& s, double) override
+		{
+			if (texts.empty() || texts.back() != (LPCTSTR)s)
+				texts.push_back((LPCTSTR)s);
+		}
+	} sink;
+	pMng->SetProgressSink(&sink);
+	pMng->BeginRun();
+	EXPECT_TRUE(pMng->DrawPage(1));
+	pMng->SetProgressSink(nullptr);
+	// Plan, cross section, elevation, key plan, notes, legend and the tables.
+	EXPECT_GE(sink.texts.size(), 6u);
+	bool bPlan = false, bJong = false;
+	for (const std::string& s : sink.texts)
+	{
+		bPlan = bPlan || s.find("평면도") == 0;
+		bJong = bJong || s.find("측면도") == 0;
+	}
+	EXPECT_TRUE(bPlan);
+	EXPECT_TRUE(bJong);
+}

@@ -109,6 +109,10 @@ TEST(SheetWalk, ANewUserPagesDragsUndoesRedoesAndFindsTheDragAfterReopening)
 	QTreeWidgetItem* pLeaf3 = FindLeaf(pTree, "03 : ");
 	ASSERT_NE(pLeaf3, nullptr);
 	EXPECT_EQ(pLeaf3->parent()->text(0), "거더 일반도(4)");
+	// The families still to come are listed without pages.
+	ASSERT_EQ(pTree->topLevelItemCount(), 18);
+	EXPECT_EQ(pTree->topLevelItem(1)->text(0), "거더 상세도(0)");
+	EXPECT_EQ(pTree->topLevelItem(17)->text(0), "Turnover 거더(0)");
 	pTree->setCurrentItem(pLeaf3);
 	QApplication::processEvents();
 	EXPECT_EQ(pStd->GetCurPage(), 3);
