@@ -158,3 +158,37 @@ TEST_F(DetailDimChains, MemberTextsRecordWhereTheyStandAndWebPlatesAreNamedOnce)
 	dim.DimTextJongWeb(&w, BxAt(0, velmo_test::kFixtureGirderStt), BxAt(0, velmo_test::kFixtureGirderEnd), 0x4);
 	EXPECT_EQ(w.STMakeCursor("측판"), 0);
 }
+
+TEST(DetailDimRuns, EqualStiffenerSpacesMergeIntoOneRunWhoseTotalGoesBelowAtASmallScale)
+{
+	// A 5,000 mm girder with vertical stiffeners 500 mm from each end, 1,000 mm apart.
+	CDataManage dm;
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	pBridge->MakeGirder(1);
+	CPlateGirderApp* pGir = pBridge->GetGirder(0);
+	CPlateBasicIndex* pStt = velmo_test::AddFixtureBx(pGir, 10000, BX_STT_GIRDER);
+	for (double d = 500; d < 5000; d += 1000)
+		velmo_test::AddFixtureBx(pGir, 10000 + d, BX_VSTIFF);
+	CPlateBasicIndex* pEnd = velmo_test::AddFixtureBx(pGir, 15000, BX_END_GIRDER);
+	CVelmoDrawStd std(&dm);
+	const CString kRun = "4@" + CProgramSettingMng::Comma(1000), kTotal = "=" + CProgramSettingMng::Comma(4000);
+	for (double dScale : {100.0, 200.0})
+	{
+		CDavaro dom;
+		dom.SetScaleDim(dScale);
+		CVelmoDrawDetailDim dim(&std, &dom, pStt, pEnd);
+		DimDataArr arr;
+		dim.MakeVStiffBx(arr);
+		ASSERT_EQ(arr.GetSize(), 7) << dScale;
+		dim.DimTotal(&dom, DIMITEM_VSTIFF, TRUE, FALSE, FALSE);
+		EXPECT_EQ(dom.STMakeCursor("500"), 2) << dScale;
+		if (dScale == 100.0)
+			EXPECT_EQ(dom.STMakeCursor(kRun + kTotal), 1);
+		else
+		{
+			EXPECT_EQ(dom.STMakeCursor(kRun), 1);
+			EXPECT_EQ(dom.STMakeCursor(kTotal), 1);
+		}
+		EXPECT_EQ(dom.STMakeCursor(CProgramSettingMng::Comma(1000)), 0) << dScale;
+	}
+}
