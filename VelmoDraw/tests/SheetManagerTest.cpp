@@ -398,3 +398,27 @@ TEST_F(GirderGeneralSheet, TheProgressTextChangesWithEveryPartOfAPage)
 	EXPECT_TRUE(bPlan);
 	EXPECT_TRUE(bJong);
 }
+
+TEST_F(GirderGeneralSheet, ElevationsFollowTheGirderOptionsAndStackWithoutGaps)
+{
+	CSheetOptions& o = m_pStd->m_Options;
+	// Default: the girder nearest the centre line (offsets -4500, -1500, 1500, 4500).
+	EXPECT_EQ(Sheet()->GetJongGirders(), (std::vector<long>{1}));
+	o.m_General_JongCenterGir = TRUE;
+	EXPECT_EQ(Sheet()->GetJongGirders(), (std::vector<long>{-1, 1}));
+	o.m_General_JongGirder = 1;
+	EXPECT_EQ(Sheet()->GetJongGirders(), (std::vector<long>{0, 1, 2, 3}));
+
+	m_pStd->m_nCurPage = 1;
+	CDavaro one, all;
+	one.SetScaleDim(100);
+	all.SetScaleDim(100);
+	Sheet()->DrawJongGirder(&one, 0, 1);
+	Sheet()->DrawJong(&all, 1);
+	one.SetCalcExtRect();
+	all.SetCalcExtRect();
+	const double h = one.GetExtRect().bottom - one.GetExtRect().top;
+	// Four girders of the same make-up hang one below the other, touching.
+	EXPECT_NEAR(all.GetExtRect().bottom - all.GetExtRect().top, 4 * h, 0.05 * h);
+	EXPECT_NEAR(all.GetExtRect().bottom, one.GetExtRect().bottom, 1e-6 * h + 1e-6);
+}
