@@ -422,3 +422,42 @@ TEST_F(GirderGeneralSheet, ElevationsFollowTheGirderOptionsAndStackWithoutGaps)
 	EXPECT_NEAR(all.GetExtRect().bottom - all.GetExtRect().top, 4 * h, 0.05 * h);
 	EXPECT_NEAR(all.GetExtRect().bottom, one.GetExtRect().bottom, 1e-6 * h + 1e-6);
 }
+
+TEST_F(GirderGeneralSheet, TheHorizontalNotesRunDownFourColumnPairsAndTheKeyPlanCanStandUpright)
+{
+	Sheet()->MakeNoteText();
+	ASSERT_EQ(Sheet()->m_sArrNote.GetSize(), 49);
+	CDavaro d;
+	d.SetScaleDim(100);
+	Sheet()->DrawNoteHor(&d);
+	const double s = 100;
+	// Where a note line stands: the column pair is 132 paper mm wide.
+	auto pairOf = [&](INT_PTR nLine) {
+		CString sLine = Sheet()->m_sArrNote[nLine];
+		if (sLine.Left(1) == ".")
+			sLine = sLine.Mid(1);
+		for (CDrawObject* p : d.GetObjectList(ETT_TEXT))
+		{
+			CObText* t = static_cast<CObText*>(p);
+			if (t->m_sText == sLine)
+				return (long)std::floor((t->m_Pos.x + 1e-6) / (132 * s));
+		}
+		return -1L;
+	};
+	for (INT_PTR i : {0, 7, 14})
+		EXPECT_EQ(pairOf(i), 0) << i;
+	EXPECT_EQ(pairOf(15), 1);
+	for (INT_PTR i : {45, 48})
+		EXPECT_EQ(pairOf(i), 3) << i;
+	EXPECT_EQ(d.STMakeCursor("1."), 1);
+	EXPECT_EQ(d.STMakeCursor("19."), 1);
+
+	CDrawPageMng* pMng = m_pStd->GetPageManage();
+	ASSERT_TRUE(pMng->DrawPage(1));
+	const CDRect flat = m_pStd->GetMovePoint(1)->FindPart(100)->m_rtExt;
+	m_pStd->m_Options.m_General_KeyPlanRotate = TRUE;
+	ASSERT_TRUE(pMng->DrawPage(1));
+	const CDRect up = m_pStd->GetMovePoint(1)->FindPart(100)->m_rtExt;
+	EXPECT_GT(flat.Width(), flat.bottom - flat.top);
+	EXPECT_GT(up.bottom - up.top, up.Width());
+}
