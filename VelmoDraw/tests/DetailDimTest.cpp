@@ -192,3 +192,32 @@ TEST(DetailDimRuns, EqualStiffenerSpacesMergeIntoOneRunWhoseTotalGoesBelowAtASma
 		EXPECT_EQ(dom.STMakeCursor(CProgramSettingMng::Comma(1000)), 0) << dScale;
 	}
 }
+
+TEST(DetailDimRuns, ASegmentOfThreeHundredOrLessHasItsTextBelowTheLine)
+{
+	CDataManage dm;
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	pBridge->MakeGirder(1);
+	CPlateGirderApp* pGir = pBridge->GetGirder(0);
+	CPlateBasicIndex* pStt = velmo_test::AddFixtureBx(pGir, 10000, BX_STT_GIRDER);
+	velmo_test::AddFixtureBx(pGir, 10300, BX_VSTIFF);
+	velmo_test::AddFixtureBx(pGir, 10600.5, BX_VSTIFF);
+	CPlateBasicIndex* pEnd = velmo_test::AddFixtureBx(pGir, 15000, BX_END_GIRDER);
+	CVelmoDrawStd std(&dm);
+	CDavaro dom;
+	dom.SetScaleDim(100);
+	CVelmoDrawDetailDim dim(&std, &dom, pStt, pEnd);
+	dim.DimTotal(&dom, DIMITEM_VSTIFF, TRUE, FALSE, FALSE);
+	auto yOf = [&dom](const CString& s) {
+		for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+			if (static_cast<CObText*>(p)->m_sText == s)
+				return static_cast<CObText*>(p)->m_Pos.y;
+		return -1e300;
+	};
+	const double y300 = yOf("300"), y301 = yOf("301"), yLong = yOf(CProgramSettingMng::Comma(4400));
+	ASSERT_GT(y300, -1e300);
+	ASSERT_GT(y301, -1e300);
+	ASSERT_GT(yLong, -1e300);
+	EXPECT_LT(y300, yLong);
+	EXPECT_DOUBLE_EQ(y301, yLong);
+}
