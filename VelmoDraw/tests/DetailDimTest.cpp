@@ -221,3 +221,51 @@ TEST(DetailDimRuns, ASegmentOfThreeHundredOrLessHasItsTextBelowTheLine)
 	EXPECT_LT(y300, yLong);
 	EXPECT_DOUBLE_EQ(y301, yLong);
 }
+
+TEST(DetailDimRuns, PlateChainsAreNeverMergedAndAMidGirderRangeLeavesItsChainOpen)
+{
+	CDataManage dm;
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	pBridge->MakeGirder(1);
+	CPlateGirderApp* pGir = pBridge->GetGirder(0);
+	CPlateBasicIndex* pStt = velmo_test::AddFixtureBx(pGir, 10000, BX_STT_GIRDER);
+	CPlateBasicIndex* pMid = nullptr;
+	for (double d = 1000; d < 5000; d += 1000)
+	{
+		CPlateBasicIndex* p = velmo_test::AddFixtureBx(pGir, 10000 + d, BX_UPPERFLANGE | BX_LOWERFLANGE | BX_WEB | BX_VSTIFF);
+		if (d == 3000)
+			pMid = p;
+	}
+	CPlateBasicIndex* pEnd = velmo_test::AddFixtureBx(pGir, 15000, BX_END_GIRDER);
+	CVelmoDrawStd std(&dm);
+	auto runs = [](CDavaro& d) {
+		long n = 0;
+		for (CDrawObject* p : d.GetObjectList(ETT_TEXT))
+			n += static_cast<CObText*>(p)->m_sText.Find("@") >= 0 ? 1 : 0;
+		return n;
+	};
+	for (unsigned long long nItem : {DIMITEM_PLATE_UPPER, DIMITEM_PLATE_LOWER, DIMITEM_PLATE_WEB, DIMITEM_FACT_UPPER,
+	                                 DIMITEM_FACT_LOWER, DIMITEM_FACT_WEB})
+	{
+		CDavaro dom;
+		dom.SetScaleDim(100);
+		CVelmoDrawDetailDim dim(&std, &dom, pStt, pEnd);
+		dim.DimTotal(&dom, nItem, TRUE, FALSE, FALSE);
+		EXPECT_EQ(runs(dom), 0) << nItem;
+	}
+	CDavaro vst;
+	vst.SetScaleDim(100);
+	CVelmoDrawDetailDim dimV(&std, &vst, pStt, pEnd);
+	dimV.DimTotal(&vst, DIMITEM_VSTIFF, TRUE, FALSE, FALSE);
+	EXPECT_EQ(runs(vst), 1);
+
+	// From the girder start to a stiffener inside the girder: the chain runs
+	// on 20 x the dimension scale past the range's end.
+	ASSERT_NE(pMid, nullptr);
+	CDavaro open;
+	open.SetScaleDim(100);
+	CVelmoDrawDetailDim dimO(&std, &open, pStt, pMid);
+	dimO.DimTotal(&open, DIMITEM_VSTIFF, TRUE, FALSE, FALSE);
+	open.SetCalcExtRect();
+	EXPECT_NEAR(open.GetExtRect().right, 3000 + 20 * 100, 1.0);
+}
