@@ -269,3 +269,25 @@ TEST(DetailDimRuns, PlateChainsAreNeverMergedAndAMidGirderRangeLeavesItsChainOpe
 	open.SetCalcExtRect();
 	EXPECT_NEAR(open.GetExtRect().right, 3000 + 20 * 100, 1.0);
 }
+
+TEST(DetailDimRuns, AGirderWithoutStiffenersOrCrossBeamsStillHasTheirChainsFromEndToEnd)
+{
+	CDataManage dm;
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	pBridge->MakeGirder(1);
+	CPlateGirderApp* pGir = pBridge->GetGirder(0);
+	CPlateBasicIndex* pStt = velmo_test::AddFixtureBx(pGir, 10000, BX_STT_GIRDER);
+	CPlateBasicIndex* pEnd = velmo_test::AddFixtureBx(pGir, 15000, BX_END_GIRDER);
+	CVelmoDrawStd std(&dm);
+	CDavaro dom;
+	dom.SetScaleDim(100);
+	CVelmoDrawDetailDim dim(&std, &dom, pStt, pEnd);
+	DimDataArr arr;
+	dim.MakeVStiffBx(arr);
+	EXPECT_EQ(arr.GetSize(), 2);
+	arr.RemoveAll();
+	dim.MakeCrossBeamBx(arr);
+	EXPECT_EQ(arr.GetSize(), 2);
+	dim.DimTotal(&dom, DIMITEM_VSTIFF | DIMITEM_CROSSBEAM, TRUE, FALSE, FALSE);
+	EXPECT_EQ(dom.STMakeCursor(CProgramSettingMng::Comma(5000)), 2);
+}
