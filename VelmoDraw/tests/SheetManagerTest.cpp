@@ -11,6 +11,7 @@
 #include <Drovan/OutMovePoint.h>
 
 #include <Davaro/Davaro.h>
+#include <Davaro/GridDavaro.h>
 
 #include "platform/Davaro/tests/EzdxfAudit.h"
 #include "testsupport/ScratchDir.h"
@@ -332,8 +333,8 @@ TEST_F(GirderGeneralSheet, ATextOnTwoMatchingLayersMovesByTheFirstRuleOnly)
 	EXPECT_NE(pText->GetsLayer(), pOpt->GetElementStyle(35).m_sLayer);
 	EXPECT_EQ(pText->GetColor(), -1);
 	EXPECT_EQ(pLine->GetsLayer(), sLayer40);
-	if (pArc != nullptr)
-		EXPECT_EQ(pArc->GetsLayer(), sLayer40);
+	ASSERT_NE(pArc, nullptr);
+	EXPECT_EQ(pArc->GetsLayer(), sLayer40);
 }
 
 TEST_F(GirderGeneralSheet, AStoredOffsetStaysOnItsPageWhileTheFamilyGrows)
@@ -460,4 +461,30 @@ TEST_F(GirderGeneralSheet, TheHorizontalNotesRunDownFourColumnPairsAndTheKeyPlan
 	const CDRect up = m_pStd->GetMovePoint(1)->FindPart(100)->m_rtExt;
 	EXPECT_GT(flat.Width(), flat.bottom - flat.top);
 	EXPECT_GT(up.bottom - up.top, up.Width());
+}
+
+TEST(SheetManagerTables, MemberListsWrapAfterTheWordThatOverflows)
+{
+	CDavaro d;
+	d.SetScaleDim(1);
+	d.SetTextHeight(2.5);
+	CGridDavaroEx grid(&d);
+	grid.SetColumnCount(2);
+	grid.SetRowCount(1);
+	CStringArray items;
+	for (const char* sz : {"상부 플랜지", "하부 플랜지", "복부판", "수직 보강재"})
+		items.Add(sz);
+	CString sLine;
+	// A list that fits stays on its first row.
+	EXPECT_EQ(VelmoDrawStdTables::FillWrapped(grid, 0, items, 1e6, sLine), 0);
+	EXPECT_EQ(sLine, "상부 플랜지, 하부 플랜지, 복부판 수직 보강재 ");
+	// Overflowing at "하부": that word closes row 0, "플랜지," starts row 1.
+	const double dWidth = grid.GetTextWidth("상부 플랜지, 하") + 0.01;
+	CGridDavaroEx narrow(&d);
+	narrow.SetColumnCount(2);
+	narrow.SetRowCount(1);
+	const long nRow = VelmoDrawStdTables::FillWrapped(narrow, 0, items, dWidth, sLine);
+	EXPECT_GE(nRow, 1);
+	EXPECT_EQ(narrow.GetTextMatrix(0, 1), "상부 플랜지, 하부 ");
+	EXPECT_EQ(CString(nRow == 1 ? sLine : narrow.GetTextMatrix(1, 1)).Left(9), "플랜지");
 }

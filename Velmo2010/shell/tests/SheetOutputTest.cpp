@@ -128,7 +128,9 @@ TEST_F(SheetOutputTest, GirderGeneralPagesWriteAuditedDxfAFramedPngAndAnA1Pdf)
 		ASSERT_TRUE(std::filesystem::exists(file)) << name;
 		const EzdxfAuditResult a = RunEzdxfAudit(file);
 		if (a.bAvailable)
+		{
 			EXPECT_TRUE(a.Clean()) << name << "\n" << a.sOutput;
+		}
 		const std::string text = ReadAll(file);
 		EXPECT_NE(text.find("DB-24, DL-24"), std::string::npos) << name;
 		if (p < 4)
