@@ -34,7 +34,8 @@ const ITEM kItems[] = {
     {DIMITEM_BYUN, "변단면", FALSE},             {DIMITEM_TENDON, "TENDON", FALSE},
     {DIMITEM_SPAN, "지간구성", FALSE},           {DIMITEM_TOTAL, "총길이", FALSE},
 };
-// A segment this long or longer carries its text above the dimension line.
+// A segment longer than this carries its text above the dimension line; one
+// of exactly this length or shorter has it below.
 constexpr double kTextAboveLength = 300.0;
 } // namespace DetailDimChains
 
@@ -202,7 +203,7 @@ void CVelmoDrawDetailDim::DrawChain(CDavaro* pDom, const DimDataArr& arr, BOOL b
 		{
 			if (!sLower.IsEmpty())
 				chain.DimLineToExtend(dLen, 0, sUpper, sLower);
-			else if (dLen >= DetailDimChains::kTextAboveLength || bThick)
+			else if (dLen > DetailDimChains::kTextAboveLength || bThick)
 				chain.DimLineTo(dLen, 0, sUpper);
 			else
 				chain.DimLineToExtend(dLen, 0, CString(" "), sUpper);

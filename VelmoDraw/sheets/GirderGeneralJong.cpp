@@ -43,23 +43,65 @@ double Flange(CPlateGirderApp* pGir, double dSta, BOOL bUpper)
 }
 } // namespace GirderGeneralJong
 
-void CGirderGeneralPage::DrawJong(CDavaro* pDom, long nPage)
+std::vector<long> CGirderGeneralPage::GetJongGirders() const
 {
-	using namespace GirderGeneralJong;
-	CVelmoDrawStd* pStd = GetStd();
-	const double s = pDom->GetScaleDim();
-	// The girder nearest the centre line stands for the girder system.
-	long nG = -1;
-	if (GetGirderCount() > 0 && Opt().m_General_JongGenGirder)
+	std::vector<long> arr;
+	const long nCount = GetGirderCount();
+	if (Opt().m_General_JongGirder == 1)
 	{
+		for (long g = 0; g < nCount; ++g)
+			arr.push_back(g);
+		if (arr.empty())
+			arr.push_back(-1);
+		return arr;
+	}
+	if (Opt().m_General_JongCenterGir)
+		arr.push_back(-1);
+	if (Opt().m_General_JongGenGirder)
+	{
+		// The girder nearest the centre line stands for the girder system.
+		long nG = -1;
 		double dBest = 1e300;
-		for (long g = 0; g < GetGirderCount(); ++g)
+		for (long g = 0; g < nCount; ++g)
 			if (std::fabs(GetGirderOfSheet(g)->m_dGirderCenter) < dBest)
 			{
 				dBest = std::fabs(GetGirderOfSheet(g)->m_dGirderCenter);
 				nG = g;
 			}
+		if (arr.empty() || nG != -1)
+			arr.push_back(nG);
 	}
+	return arr;
+}
+
+void CGirderGeneralPage::DrawJong(CDavaro* pDom, long nPage)
+{
+	// One elevation per girder of the list, each hung below the previous one
+	// without a gap (the first one's top at y = 0).
+	double yTop = 0.0;
+	BOOL bFirst = TRUE;
+	for (long nG : GetJongGirders())
+	{
+		CDavaro one(pDom);
+		DrawJongGirder(&one, nG, nPage);
+		one.SetCalcExtRect();
+		if (one.GetEttCount() == 0)
+			continue;
+		const CDRect r = one.GetExtRect();
+		if (!bFirst)
+			one.Move(0.0, yTop - r.bottom);
+		one.SetCalcExtRect();
+		yTop = one.GetExtRect().top;
+		bFirst = FALSE;
+		*pDom << one;
+	}
+}
+
+void CGirderGeneralPage::DrawJongGirder(CDavaro* pDom, long nG, long nPage)
+{
+	using namespace GirderGeneralJong;
+	CVelmoDrawStd* pStd = GetStd();
+	const double s = pDom->GetScaleDim();
 	CPlateGirderApp* pGir = GetGirderOfSheet(nG);
 	double a = 0, b = 0;
 	if (pGir == nullptr || !GetStretchStations(nG, nPage, a, b))

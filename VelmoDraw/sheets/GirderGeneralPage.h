@@ -14,6 +14,8 @@
 #include <DavaroGeo/DPoint.h>
 #include <DavaroGeo/DRect.h>
 
+#include <vector>
+
 class CDavaro;
 class CPlateBasicIndex;
 class CPlateGirderApp;
@@ -45,6 +47,10 @@ public:
 	double DrawPlan(CDavaro* pDom, long nPage);
 	void DrawFront(CDavaro* pDom, long nPage);
 	void DrawJong(CDavaro* pDom, long nPage);
+	// The elevation of one girder (-1: the centre-line girder) over the page's stretch.
+	void DrawJongGirder(CDavaro* pDom, long nG, long nPage);
+	// The girders whose elevations the page shows, top to bottom.
+	std::vector<long> GetJongGirders() const;
 	// nKind: 0 support cross beam, 1 distribution cross beam, 2 vertical bracing.
 	// FALSE when the bridge has no such member.
 	BOOL DrawSection(CDavaro* pDom, long nKind);

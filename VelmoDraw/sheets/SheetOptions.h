@@ -29,6 +29,8 @@ struct CSheetOptions
 	BOOL m_General_JongView = TRUE;
 	BOOL m_General_JongCenterGir = FALSE;
 	BOOL m_General_JongGenGirder = TRUE;
+	// 1: an elevation of every girder, stacked; 0: the centre-line and/or general girder.
+	long m_General_JongGirder = 0;
 	BOOL m_General_KeyPlan = TRUE;
 	BOOL m_General_KeyPlanRotate = FALSE;
 	BOOL m_General_KeyPlanDimension = TRUE;

@@ -18,6 +18,17 @@ class CDararIzidurApp;
 class COptionStd;
 class CDavaro;
 
+class CGridDavaroEx;
+
+namespace VelmoDrawStdTables
+{
+// Fills column 1 of the member-classification table from row nRow on with the
+// items, a word at a time: the word that makes a row overflow dMaxWidth stays
+// on it and the next word starts a new row.  Returns the row of the last,
+// unfinished line, whose text is left in sLine.
+long FillWrapped(CGridDavaroEx& grid, long nRow, const CStringArray& items, double dMaxWidth, CString& sLine);
+} // namespace VelmoDrawStdTables
+
 class CVelmoDrawStd : public CDrawStd
 {
 public:

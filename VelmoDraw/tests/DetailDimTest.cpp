@@ -158,3 +158,136 @@ TEST_F(DetailDimChains, MemberTextsRecordWhereTheyStandAndWebPlatesAreNamedOnce)
 	dim.DimTextJongWeb(&w, BxAt(0, velmo_test::kFixtureGirderStt), BxAt(0, velmo_test::kFixtureGirderEnd), 0x4);
 	EXPECT_EQ(w.STMakeCursor("측판"), 0);
 }
+
+TEST(DetailDimRuns, EqualStiffenerSpacesMergeIntoOneRunWhoseTotalGoesBelowAtASmallScale)
+{
+	// A 5,000 mm girder with vertical stiffeners 500 mm from each end, 1,000 mm apart.
+	CDataManage dm;
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	pBridge->MakeGirder(1);
+	CPlateGirderApp* pGir = pBridge->GetGirder(0);
+	CPlateBasicIndex* pStt = velmo_test::AddFixtureBx(pGir, 10000, BX_STT_GIRDER);
+	for (double d = 500; d < 5000; d += 1000)
+		velmo_test::AddFixtureBx(pGir, 10000 + d, BX_VSTIFF);
+	CPlateBasicIndex* pEnd = velmo_test::AddFixtureBx(pGir, 15000, BX_END_GIRDER);
+	CVelmoDrawStd std(&dm);
+	const CString kRun = "4@" + CProgramSettingMng::Comma(1000), kTotal = "=" + CProgramSettingMng::Comma(4000);
+	for (double dScale : {100.0, 200.0})
+	{
+		CDavaro dom;
+		dom.SetScaleDim(dScale);
+		CVelmoDrawDetailDim dim(&std, &dom, pStt, pEnd);
+		DimDataArr arr;
+		dim.MakeVStiffBx(arr);
+		ASSERT_EQ(arr.GetSize(), 7) << dScale;
+		dim.DimTotal(&dom, DIMITEM_VSTIFF, TRUE, FALSE, FALSE);
+		EXPECT_EQ(dom.STMakeCursor("500"), 2) << dScale;
+		if (dScale == 100.0)
+			EXPECT_EQ(dom.STMakeCursor(kRun + kTotal), 1);
+		else
+		{
+			EXPECT_EQ(dom.STMakeCursor(kRun), 1);
+			EXPECT_EQ(dom.STMakeCursor(kTotal), 1);
+		}
+		EXPECT_EQ(dom.STMakeCursor(CProgramSettingMng::Comma(1000)), 0) << dScale;
+	}
+}
+
+TEST(DetailDimRuns, ASegmentOfThreeHundredOrLessHasItsTextBelowTheLine)
+{
+	CDataManage dm;
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	pBridge->MakeGirder(1);
+	CPlateGirderApp* pGir = pBridge->GetGirder(0);
+	CPlateBasicIndex* pStt = velmo_test::AddFixtureBx(pGir, 10000, BX_STT_GIRDER);
+	velmo_test::AddFixtureBx(pGir, 10300, BX_VSTIFF);
+	velmo_test::AddFixtureBx(pGir, 10600.5, BX_VSTIFF);
+	CPlateBasicIndex* pEnd = velmo_test::AddFixtureBx(pGir, 15000, BX_END_GIRDER);
+	CVelmoDrawStd std(&dm);
+	CDavaro dom;
+	dom.SetScaleDim(100);
+	CVelmoDrawDetailDim dim(&std, &dom, pStt, pEnd);
+	dim.DimTotal(&dom, DIMITEM_VSTIFF, TRUE, FALSE, FALSE);
+	auto yOf = [&dom](const CString& s) {
+		for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+			if (static_cast<CObText*>(p)->m_sText == s)
+				return static_cast<CObText*>(p)->m_Pos.y;
+		return -1e300;
+	};
+	const double y300 = yOf("300"), y301 = yOf("301"), yLong = yOf(CProgramSettingMng::Comma(4400));
+	ASSERT_GT(y300, -1e300);
+	ASSERT_GT(y301, -1e300);
+	ASSERT_GT(yLong, -1e300);
+	EXPECT_LT(y300, yLong);
+	EXPECT_DOUBLE_EQ(y301, yLong);
+}
+
+TEST(DetailDimRuns, PlateChainsAreNeverMergedAndAMidGirderRangeLeavesItsChainOpen)
+{
+	CDataManage dm;
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	pBridge->MakeGirder(1);
+	CPlateGirderApp* pGir = pBridge->GetGirder(0);
+	CPlateBasicIndex* pStt = velmo_test::AddFixtureBx(pGir, 10000, BX_STT_GIRDER);
+	CPlateBasicIndex* pMid = nullptr;
+	for (double d = 1000; d < 5000; d += 1000)
+	{
+		CPlateBasicIndex* p = velmo_test::AddFixtureBx(pGir, 10000 + d, BX_UPPERFLANGE | BX_LOWERFLANGE | BX_WEB | BX_VSTIFF);
+		if (d == 3000)
+			pMid = p;
+	}
+	CPlateBasicIndex* pEnd = velmo_test::AddFixtureBx(pGir, 15000, BX_END_GIRDER);
+	CVelmoDrawStd std(&dm);
+	auto runs = [](CDavaro& d) {
+		long n = 0;
+		for (CDrawObject* p : d.GetObjectList(ETT_TEXT))
+			n += static_cast<CObText*>(p)->m_sText.Find("@") >= 0 ? 1 : 0;
+		return n;
+	};
+	for (unsigned long long nItem : {DIMITEM_PLATE_UPPER, DIMITEM_PLATE_LOWER, DIMITEM_PLATE_WEB, DIMITEM_FACT_UPPER,
+	                                 DIMITEM_FACT_LOWER, DIMITEM_FACT_WEB})
+	{
+		CDavaro dom;
+		dom.SetScaleDim(100);
+		CVelmoDrawDetailDim dim(&std, &dom, pStt, pEnd);
+		dim.DimTotal(&dom, nItem, TRUE, FALSE, FALSE);
+		EXPECT_EQ(runs(dom), 0) << nItem;
+	}
+	CDavaro vst;
+	vst.SetScaleDim(100);
+	CVelmoDrawDetailDim dimV(&std, &vst, pStt, pEnd);
+	dimV.DimTotal(&vst, DIMITEM_VSTIFF, TRUE, FALSE, FALSE);
+	EXPECT_EQ(runs(vst), 1);
+
+	// From the girder start to a stiffener inside the girder: the chain runs
+	// on 20 x the dimension scale past the range's end.
+	ASSERT_NE(pMid, nullptr);
+	CDavaro open;
+	open.SetScaleDim(100);
+	CVelmoDrawDetailDim dimO(&std, &open, pStt, pMid);
+	dimO.DimTotal(&open, DIMITEM_VSTIFF, TRUE, FALSE, FALSE);
+	open.SetCalcExtRect();
+	EXPECT_NEAR(open.GetExtRect().right, 3000 + 20 * 100, 1.0);
+}
+
+TEST(DetailDimRuns, AGirderWithoutStiffenersOrCrossBeamsStillHasTheirChainsFromEndToEnd)
+{
+	CDataManage dm;
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	pBridge->MakeGirder(1);
+	CPlateGirderApp* pGir = pBridge->GetGirder(0);
+	CPlateBasicIndex* pStt = velmo_test::AddFixtureBx(pGir, 10000, BX_STT_GIRDER);
+	CPlateBasicIndex* pEnd = velmo_test::AddFixtureBx(pGir, 15000, BX_END_GIRDER);
+	CVelmoDrawStd std(&dm);
+	CDavaro dom;
+	dom.SetScaleDim(100);
+	CVelmoDrawDetailDim dim(&std, &dom, pStt, pEnd);
+	DimDataArr arr;
+	dim.MakeVStiffBx(arr);
+	EXPECT_EQ(arr.GetSize(), 2);
+	arr.RemoveAll();
+	dim.MakeCrossBeamBx(arr);
+	EXPECT_EQ(arr.GetSize(), 2);
+	dim.DimTotal(&dom, DIMITEM_VSTIFF | DIMITEM_CROSSBEAM, TRUE, FALSE, FALSE);
+	EXPECT_EQ(dom.STMakeCursor(CProgramSettingMng::Comma(5000)), 2);
+}

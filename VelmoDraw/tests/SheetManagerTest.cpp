@@ -2,6 +2,7 @@
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
 #include "VelmoData/bridge/tests/BridgeFixture.h"
+#include "VelmoData/steeltable/SteelGrade.h"
 #include "VelmoData/steeltable/SteelSection.h"
 
 #include <DelvoConfig/DelvoOptionStd.h>
@@ -10,6 +11,7 @@
 #include <Drovan/OutMovePoint.h>
 
 #include <Davaro/Davaro.h>
+#include <Davaro/GridDavaro.h>
 
 #include "platform/Davaro/tests/EzdxfAudit.h"
 #include "testsupport/ScratchDir.h"
@@ -270,4 +272,219 @@ TEST_F(GirderGeneralSheet, MatchLinesMarkWhereAPageGoesOn)
 	m_pStd->m_Options.m_General_MatchLine = FALSE;
 	ASSERT_TRUE(pMng->DrawPage(2));
 	EXPECT_EQ(m_pStd->GetDavaro(2)->STMakeCursor("M.L2"), 0);
+}
+
+TEST_F(GirderGeneralSheet, DesignBasisTableNamesTheGradesLoadsAndStandsAtItsEdge)
+{
+	CSteelGrade* pGrade = DM()->GetSteelGrade();
+	ASSERT_GT(pGrade->GetSize(), 1);
+	// The bridge's grade row gives the loads; a grade the table lacks uses row 0.
+	m_pStd->m_pBridge->m_sBridgeGrade = pGrade->GetGrade(1).Left(1);
+	pGrade->SetDB(1, 240000);
+	EXPECT_EQ(m_pStd->GetDesignLoadText(), "DB-24, DL-24");
+	pGrade->SetDB(0, 180000);
+	m_pStd->m_pBridge->m_sBridgeGrade = "X";
+	EXPECT_EQ(m_pStd->GetDesignLoadText(), "DB-18, DL-18");
+	m_pStd->m_pBridge->m_sBridgeGrade = pGrade->GetGrade(1).Left(1);
+
+	ASSERT_TRUE(m_pStd->GetPageManage()->DrawPage(1));
+	const double s = Sheet()->GetScale();
+	const OUT_MOVE_PART* pBasis = m_pStd->GetMovePoint(1)->FindPart(1100);
+	ASSERT_NE(pBasis, nullptr);
+	EXPECT_EQ(pBasis->m_sName, "설계법");
+	EXPECT_NEAR(pBasis->m_rtExt.left, m_pStd->GetDogak()->GetRectDraw(s).right - 207 * s, 1e-6 * s);
+	ASSERT_NE(m_pStd->GetMovePoint(1)->FindPart(1200), nullptr);
+	EXPECT_EQ(m_pStd->GetMovePoint(1)->FindPart(1200)->m_sName, "부재구분");
+	EXPECT_EQ(m_pStd->GetDavaro(1)->STMakeCursor("DB-24, DL-24"), 1);
+}
+
+TEST_F(GirderGeneralSheet, AWebClassedSecondaryMovesToTheSecondaryListBeforeItsClosingPhrase)
+{
+	CSteelSection* pSection = DM()->GetSteelSection();
+	pSection->SetClass(2, "부부재");
+	CStringArray arrMain, arrSub;
+	m_pStd->GetJubujeLists(arrMain, arrSub);
+	bool bMain = false, bSub = false;
+	for (INT_PTR i = 0; i < arrMain.GetSize(); ++i)
+		bMain = bMain || arrMain[i] == "복부판";
+	for (INT_PTR i = 0; i < arrSub.GetSize(); ++i)
+		bSub = bSub || arrSub[i] == "복부판";
+	EXPECT_FALSE(bMain);
+	EXPECT_TRUE(bSub);
+	EXPECT_EQ(arrMain[arrMain.GetSize() - 1], "등 응력수준이 높은 부재");
+	EXPECT_EQ(arrSub[arrSub.GetSize() - 1], "등 2차적 기능을 가진 보강 부재");
+}
+
+TEST_F(GirderGeneralSheet, ATextOnTwoMatchingLayersMovesByTheFirstRuleOnly)
+{
+	CDelvoOptionStd* pOpt = DM()->GetOptionStd();
+	DELVO_ELEMENT_STYLE st32 = pOpt->GetElementStyle(32);
+	const CString sLayer40 = pOpt->GetElementStyle(40).m_sLayer;
+	ASSERT_GT(sLayer40.GetLength(), 1);
+	st32.m_sLayer = sLayer40.Left(sLayer40.GetLength() - 1);
+	pOpt->SetElementStyle(32, st32);
+	CDavaro d;
+	pOpt->SetEnvType(&d, 40);
+	CObText* pText = d.TextOut(0, 0, "1,200");
+	CObLine* pLine = d.LineTo(0, 0, 10, 0);
+	CObArc* pArc = d.Circle(0, 0, 5);
+	m_pStd->ChangeSeperateLayer(&d);
+	EXPECT_EQ(pText->GetsLayer(), pOpt->GetElementStyle(41).m_sLayer);
+	EXPECT_NE(pText->GetsLayer(), pOpt->GetElementStyle(35).m_sLayer);
+	EXPECT_EQ(pText->GetColor(), -1);
+	EXPECT_EQ(pLine->GetsLayer(), sLayer40);
+	ASSERT_NE(pArc, nullptr);
+	EXPECT_EQ(pArc->GetsLayer(), sLayer40);
+}
+
+TEST_F(GirderGeneralSheet, AStoredOffsetStaysOnItsPageWhileTheFamilyGrows)
+{
+	CDrawPageMng* pMng = m_pStd->GetPageManage();
+	ASSERT_EQ(pMng->GetPageCountOfIdx(0), 4);
+	m_pStd->m_nCurPage = 2;
+	m_pStd->GetMovePoint(2)->SetPoint(10, CDPoint(2000, 700));
+	CMemFile f;
+	{
+		CArchive ar(&f, CArchive::store);
+		m_pStd->Serialize(ar);
+	}
+	std::vector<BYTE> bytes = f.GetBufferCopy();
+
+	// Separate plan and elevation pages: 7 pages, page 2 is still the second plan.
+	CVelmoDrawStd other(DM());
+	other.m_Options.m_General_DivPlanJong = TRUE;
+	other.GetPageManage()->InitPage();
+	ASSERT_EQ(other.GetPageManage()->GetPageCountOfIdx(0), 7);
+	{
+		CMemFile in(bytes.data(), (UINT)bytes.size());
+		CArchive ar(&in, CArchive::load);
+		other.Serialize(ar);
+	}
+	EXPECT_EQ(other.m_nCurPage, 2);
+	EXPECT_EQ(other.GetMovePoint(2)->GetPoint(10), CDPoint(2000, 700));
+	for (long p : {1L, 3L, 5L, 6L, 7L})
+		EXPECT_TRUE(other.GetMovePoint(p)->IsEmpty()) << p;
+	ASSERT_TRUE(other.GetPageManage()->DrawPage(2)) << (LPCTSTR)other.GetPageManage()->GetLastFailure();
+	ASSERT_TRUE(other.GetPageManage()->DrawPage(5));
+	const OUT_MOVE_PART* pMoved = other.GetMovePoint(2)->FindPart(10);
+	ASSERT_NE(pMoved, nullptr);
+	// The elevation page of the same stretch keeps its plan-free layout untouched.
+	EXPECT_EQ(other.GetMovePoint(5)->FindPart(10), nullptr);
+}
+
+TEST_F(GirderGeneralSheet, TheProgressTextChangesWithEveryPartOfAPage)
+{
+	CDrawPageMng* pMng = m_pStd->GetPageManage();
+	struct CRecord : public CDrawProgressSink
+	{
+		std::vector<std::string> texts;
+		void OnProgress(const CString& s, double) override
+		{
+			if (texts.empty() || texts.back() != (LPCTSTR)s)
+				texts.push_back((LPCTSTR)s);
+		}
+	} sink;
+	pMng->SetProgressSink(&sink);
+	pMng->BeginRun();
+	EXPECT_TRUE(pMng->DrawPage(1));
+	pMng->SetProgressSink(nullptr);
+	// Plan, cross section, elevation, key plan, notes, legend and the tables.
+	EXPECT_GE(sink.texts.size(), 6u);
+	bool bPlan = false, bJong = false;
+	for (const std::string& s : sink.texts)
+	{
+		bPlan = bPlan || s.find("평면도") == 0;
+		bJong = bJong || s.find("측면도") == 0;
+	}
+	EXPECT_TRUE(bPlan);
+	EXPECT_TRUE(bJong);
+}
+
+TEST_F(GirderGeneralSheet, ElevationsFollowTheGirderOptionsAndStackWithoutGaps)
+{
+	CSheetOptions& o = m_pStd->m_Options;
+	// Default: the girder nearest the centre line (offsets -4500, -1500, 1500, 4500).
+	EXPECT_EQ(Sheet()->GetJongGirders(), (std::vector<long>{1}));
+	o.m_General_JongCenterGir = TRUE;
+	EXPECT_EQ(Sheet()->GetJongGirders(), (std::vector<long>{-1, 1}));
+	o.m_General_JongGirder = 1;
+	EXPECT_EQ(Sheet()->GetJongGirders(), (std::vector<long>{0, 1, 2, 3}));
+
+	m_pStd->m_nCurPage = 1;
+	CDavaro one, all;
+	one.SetScaleDim(100);
+	all.SetScaleDim(100);
+	Sheet()->DrawJongGirder(&one, 0, 1);
+	Sheet()->DrawJong(&all, 1);
+	one.SetCalcExtRect();
+	all.SetCalcExtRect();
+	const double h = one.GetExtRect().bottom - one.GetExtRect().top;
+	// Four girders of the same make-up hang one below the other, touching.
+	EXPECT_NEAR(all.GetExtRect().bottom - all.GetExtRect().top, 4 * h, 0.05 * h);
+	EXPECT_NEAR(all.GetExtRect().bottom, one.GetExtRect().bottom, 1e-6 * h + 1e-6);
+}
+
+TEST_F(GirderGeneralSheet, TheHorizontalNotesRunDownFourColumnPairsAndTheKeyPlanCanStandUpright)
+{
+	Sheet()->MakeNoteText();
+	ASSERT_EQ(Sheet()->m_sArrNote.GetSize(), 49);
+	CDavaro d;
+	d.SetScaleDim(100);
+	Sheet()->DrawNoteHor(&d);
+	const double s = 100;
+	// Where a note line stands: the column pair is 132 paper mm wide.
+	auto pairOf = [&](INT_PTR nLine) {
+		CString sLine = Sheet()->m_sArrNote[nLine];
+		if (sLine.Left(1) == ".")
+			sLine = sLine.Mid(1);
+		for (CDrawObject* p : d.GetObjectList(ETT_TEXT))
+		{
+			CObText* t = static_cast<CObText*>(p);
+			if (t->m_sText == sLine)
+				return (long)std::floor((t->m_Pos.x + 1e-6) / (132 * s));
+		}
+		return -1L;
+	};
+	for (INT_PTR i : {0, 7, 14})
+		EXPECT_EQ(pairOf(i), 0) << i;
+	EXPECT_EQ(pairOf(15), 1);
+	for (INT_PTR i : {45, 48})
+		EXPECT_EQ(pairOf(i), 3) << i;
+	EXPECT_EQ(d.STMakeCursor("1."), 1);
+	EXPECT_EQ(d.STMakeCursor("19."), 1);
+
+	CDrawPageMng* pMng = m_pStd->GetPageManage();
+	ASSERT_TRUE(pMng->DrawPage(1));
+	const CDRect flat = m_pStd->GetMovePoint(1)->FindPart(100)->m_rtExt;
+	m_pStd->m_Options.m_General_KeyPlanRotate = TRUE;
+	ASSERT_TRUE(pMng->DrawPage(1));
+	const CDRect up = m_pStd->GetMovePoint(1)->FindPart(100)->m_rtExt;
+	EXPECT_GT(flat.Width(), flat.bottom - flat.top);
+	EXPECT_GT(up.bottom - up.top, up.Width());
+}
+
+TEST(SheetManagerTables, MemberListsWrapAfterTheWordThatOverflows)
+{
+	CDavaro d;
+	d.SetScaleDim(1);
+	d.SetTextHeight(2.5);
+	CGridDavaroEx grid(&d);
+	grid.SetColumnCount(2);
+	grid.SetRowCount(1);
+	CStringArray items;
+	for (const char* sz : {"상부 플랜지", "하부 플랜지", "복부판", "수직 보강재"})
+		items.Add(sz);
+	CString sLine;
+	// A list that fits stays on its first row.
+	EXPECT_EQ(VelmoDrawStdTables::FillWrapped(grid, 0, items, 1e6, sLine), 0);
+	EXPECT_EQ(sLine, "상부 플랜지, 하부 플랜지, 복부판 수직 보강재 ");
+	// Overflowing at "하부": that word closes row 0, "플랜지," starts row 1.
+	const double dWidth = grid.GetTextWidth("상부 플랜지, 하") + 0.01;
+	CGridDavaroEx narrow(&d);
+	narrow.SetColumnCount(2);
+	narrow.SetRowCount(1);
+	const long nRow = VelmoDrawStdTables::FillWrapped(narrow, 0, items, dWidth, sLine);
+	EXPECT_GE(nRow, 1);
+	EXPECT_EQ(narrow.GetTextMatrix(0, 1), "상부 플랜지, 하부 ");
+	EXPECT_EQ(CString(nRow == 1 ? sLine : narrow.GetTextMatrix(1, 1)).Left(9), "플랜지");
 }
