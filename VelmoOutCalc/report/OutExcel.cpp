@@ -16,6 +16,7 @@
 #include "VelmoOutCalc/stiff/XLUsingCheck.h"
 
 #include <Tabwerk/XLControl.h>
+#include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/DataManage.h>
 #include <VelmoData/bridge/GlobarOption.h>
@@ -100,14 +101,22 @@ CGlobarOption* CVelmoOutExcel::GetOption() const
 	return CDataManage::GetGlobalOption();
 }
 
+// Both flags live in the project's calculation data: building the frame model
+// sets the first and clears the result flags; reading the solver's result
+// files back sets the first result flag.
 BOOL CVelmoOutExcel::IsFrameModelMade() const
 {
-	// The calculation data gains its model flags with the frame model; until
-	// then no project has a model.
-	return FALSE;
+	CDataManage* pData = m_pOutCalcStd != nullptr ? m_pOutCalcStd->GetDataManage() : nullptr;
+	const CCalcData* pCalc = pData != nullptr ? pData->GetCalcData() : nullptr;
+	return pCalc != nullptr && pCalc->IsFrameModelMade() != 0;
 }
 
-BOOL CVelmoOutExcel::IsAnalysisResultRead() const { return FALSE; }
+BOOL CVelmoOutExcel::IsAnalysisResultRead() const
+{
+	CDataManage* pData = m_pOutCalcStd != nullptr ? m_pOutCalcStd->GetDataManage() : nullptr;
+	const CCalcData* pCalc = pData != nullptr ? pData->GetCalcData() : nullptr;
+	return pCalc != nullptr && pCalc->GetFrameResultFlag(0) != 0;
+}
 
 BOOL CVelmoOutExcel::IsDeckByFrameAnalysis() const
 {

@@ -11,6 +11,8 @@
 #include "VelmoOutCalc/girder/XLDesignOfMold.h"
 #include "VelmoOutCalc/section/XLSectionCheck.h"
 
+#include <VelmoData/bridge/CalcData.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/GlobarOption.h>
 #include <VelmoData/bridge/tests/BridgeFixture.h>
 #include <mfc/AfxMessage.h>
@@ -201,7 +203,7 @@ TEST_F(ReportRunTest, SeveralPartsEachGetABookBesideTheChosenName)
 {
 	const fs::path folder = scratch.Path() / "a.b";
 	fs::create_directories(folder);
-	EXPECT_EQ(RunReport(1, {3, 7}, folder / "bridge.xlsx"), 0u);
+	EXPECT_EQ(RunReport(1, {3, 7}, folder / "bridge.xls"), 0u);
 	EXPECT_TRUE(fs::exists(folder / "bridge-3.xlsx"));
 	EXPECT_TRUE(fs::exists(folder / "bridge-7.xlsx"));
 	EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
@@ -215,6 +217,34 @@ TEST_F(ReportRunTest, SeveralPartsEachGetABookBesideTheChosenName)
 	EXPECT_EQ(boxes[0].second, "WARNING");
 	EXPECT_EQ(boxes[0].first, "구조해석 Data가 없습니다.\n모델링 실행 또는 결과파일을 읽어주십시오.");
 	EXPECT_EQ(SheetNames(folder / "bridge-3.xlsx").size(), 6u);
+
+	// In order: ready, the first part at half way, the second at the end,
+	// and the run's end resets the bars.
+	size_t nReady = 0, nFirst = 0, nSecond = 0;
+	for (size_t i = 0; i < owner.posts.size(); ++i)
+	{
+		const auto& p = owner.posts[i];
+		if (p.wCode == 3 && p.text == "출력 준비" && nReady == 0)
+			nReady = i + 1;
+		if (p.wCode == 3 && p.text == "3. 부재력 및 반력집계(1/2)")
+			nFirst = i + 1;
+		if (p.wCode == 3 && p.text == "7. 가로보 및 브레이싱검토(2/2)")
+			nSecond = i + 1;
+	}
+	ASSERT_TRUE(nReady && nFirst && nSecond);
+	EXPECT_LT(nReady, nFirst);
+	EXPECT_LT(nFirst, nSecond);
+	// Each part's bar value goes just before its title.
+	auto barBefore = [&](size_t at) {
+		for (size_t i = at - 1; i-- > 0;)
+			if (owner.posts[i].wCode == 2)
+				return owner.posts[i].nValue;
+		return -1L;
+	};
+	EXPECT_EQ(barBefore(nFirst), 50);
+	EXPECT_EQ(barBefore(nSecond), 100);
+	EXPECT_EQ(owner.Values(0).back(), 0);
+	EXPECT_EQ(owner.Values(2).back(), 0);
 }
 
 TEST_F(ReportRunTest, StopDuringTheSecondPartKeepsTheFirstBookOnly)
@@ -356,6 +386,58 @@ TEST_F(ReportRunTest, EachPartKeepsTheSheetsOfItsChapters)
 	EXPECT_TRUE(boxes.empty());
 	EXPECT_TRUE(owner.HasText(1, "4.3 작용하중의 산정 - 충격계수"));
 	EXPECT_TRUE(owner.HasText(1, "6.2 지점부 보강재 - 교각부"));
+}
+
+// The flags are the project's own: the calculation data says the frame
+// model was built and its results read back.
+TEST_F(ReportRunTest, ThePartsFollowTheProjectsAnalysisFlags)
+{
+	CCalcData* pCalc = dm.GetCalcData();
+	ASSERT_NE(pCalc, nullptr);
+	pCalc->SetFrameModelMade(1);
+	pCalc->SetFrameResultFlag(0, 1);
+
+	// Part 4 alone: one new book under the chosen name, as ".xlsx".
+	const fs::path path = scratch.Path() / "bridge-4.xls";
+	EXPECT_EQ(RunReport(0, {4}, path), 0u);
+	EXPECT_TRUE(fs::exists(scratch.Path() / "bridge-4.xlsx"));
+	EXPECT_EQ(std::distance(fs::directory_iterator(scratch.Path()), fs::directory_iterator()), 1);
+	EXPECT_TRUE(boxes.empty());
+	EXPECT_TRUE(owner.HasText(3, "4. 단면응력 검토(1/1)"));
+	const auto bars = owner.Values(2);
+	EXPECT_NE(std::find(bars.begin(), bars.end(), 100), bars.end());
+
+	// Part 5 without the weld chapter keeps the splice sheet only.
+	CGlobarOption* pOpt = dm.GetOwnGlobalOption();
+	pOpt->m_nReportItemCheck[2] = 1;
+	pOpt->m_nReportItemCheck[3] = 0;
+	const fs::path five = scratch.Path() / "bridge-5.xlsx";
+	EXPECT_EQ(RunReport(0, {5}, five), 0u);
+	EXPECT_EQ(SheetNames(five), (std::vector<std::string>{"5.1 현장이음 설계"}));
+
+	// Part 3 with the reaction chapter: the secondary-stress sheet stays on
+	// the continuous composite fixture and goes on a single span.
+	pOpt->m_nReportItemCheck[0] = 0;
+	pOpt->m_nReportItemCheck[1] = 1;
+	dm.GetBridge()->m_nNonComposite = 0;
+	ASSERT_GT(dm.GetBridge()->m_nQtyJigan, 1);
+	const fs::path three = scratch.Path() / "bridge-3.xlsx";
+	EXPECT_EQ(RunReport(0, {3}, three), 0u);
+	auto names = SheetNames(three);
+	EXPECT_NE(std::find(names.begin(), names.end(), "4.6 2차응력"), names.end());
+	dm.GetBridge()->m_nQtyJigan = 1;
+	const fs::path one = scratch.Path() / "bridge-3-one.xlsx";
+	EXPECT_EQ(RunReport(0, {3}, one), 0u);
+	names = SheetNames(one);
+	EXPECT_EQ(std::find(names.begin(), names.end(), "4.6 2차응력"), names.end());
+	EXPECT_TRUE(boxes.empty());
+
+	// Results cleared (a new frame model): the part warns and writes nothing.
+	pCalc->SetFrameResultFlag(0, 0);
+	const fs::path none = scratch.Path() / "bridge-4b.xlsx";
+	EXPECT_EQ(RunReport(0, {4}, none), 0u);
+	ASSERT_EQ(boxes.size(), 1u);
+	EXPECT_EQ(boxes[0].second, "WARNING");
 }
 
 TEST_F(ReportRunTest, CheckListPerItemBooksAndOneBook)
