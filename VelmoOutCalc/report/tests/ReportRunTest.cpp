@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <utility>
 
@@ -42,9 +43,15 @@ struct CRecordingOwner : public IThreadWorkOwner
 	}
 	void PostThreadText(UINT nMessage, WPARAM wCode, const CString& text) override
 	{
-		std::lock_guard<std::mutex> lock(m);
-		posts.push_back({nMessage, wCode, 0, std::string(text)});
+		{
+			std::lock_guard<std::mutex> lock(m);
+			posts.push_back({nMessage, wCode, 0, std::string(text)});
+		}
+		if (onText)
+			onText(std::string(text));
 	}
+	// Called on the worker with every text posted.
+	std::function<void(const std::string&)> onText;
 	struct Post
 	{
 		UINT nMessage;
@@ -462,6 +469,41 @@ TEST_F(ReportRunTest, CheckListPerItemBooksAndOneBook)
 	const fs::path twelve = scratch.Path() / "x-Check12.xlsx";
 	EXPECT_EQ(RunCheckList(3, {12}, twelve, FALSE), 0u);
 	EXPECT_EQ(SheetNames(twelve), (std::vector<std::string>{"12. 신축이음검토"}));
+	EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ReportRunTest, CheckListPassesTheirBarsAndAStopBetweenItems)
+{
+	const fs::path base = scratch.Path() / "x-Check.xls";
+	EXPECT_EQ(RunCheckList(4, {3, 7}, base, FALSE), 0u);
+	EXPECT_TRUE(fs::exists(scratch.Path() / "x-Check3.xlsx"));
+	EXPECT_TRUE(fs::exists(scratch.Path() / "x-Check7.xlsx"));
+	EXPECT_EQ(std::distance(fs::directory_iterator(scratch.Path()), fs::directory_iterator()), 2);
+	// The lower bar: every one of the twelve passes, then the end.
+	std::vector<long> expected;
+	for (long i = 0; i < 12; ++i)
+		expected.push_back((i + 1) * 100 / 12);
+	expected.push_back(0);
+	EXPECT_EQ(owner.Values(2), expected);
+	EXPECT_TRUE(owner.HasText(3, "3. 뒴비틀림(3/12)"));
+	EXPECT_TRUE(owner.HasText(3, "7. 용접검토(7/12)"));
+
+	// One book: the sheets in the items' order.
+	const fs::path one = scratch.Path() / "one.xlsx";
+	EXPECT_EQ(RunCheckList(4, {1, 4, 12}, one, TRUE), 0u);
+	EXPECT_EQ(SheetNames(one), (std::vector<std::string>{"1. 바닥판", "4. 단면검토(작용응력)", "4. 단면검토(극한응력)",
+	                                                     "12. 신축이음검토"}));
+
+	// A stop while the second item is written leaves the first book only.
+	const velmo_test::ScratchDir stopDir("report-check-stop");
+	owner.onText = [this](const std::string& text) {
+		if (text == "7. 용접검토(7/12)")
+			pStd->GetVelmoOutExcelCheck()->Abort(TRUE);
+	};
+	EXPECT_EQ(RunCheckList(4, {3, 7, 9}, stopDir.Path() / "y-Check.xls", FALSE), 0u);
+	owner.onText = nullptr;
+	EXPECT_TRUE(fs::exists(stopDir.Path() / "y-Check3.xlsx"));
+	EXPECT_EQ(std::distance(fs::directory_iterator(stopDir.Path()), fs::directory_iterator()), 1);
 	EXPECT_TRUE(boxes.empty());
 }
 
