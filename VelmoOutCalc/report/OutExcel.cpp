@@ -16,6 +16,8 @@
 #include "VelmoOutCalc/stiff/XLUsingCheck.h"
 
 #include <Tabwerk/XLControl.h>
+#include <VelmoCalc/analysis/VelmoCalcStd.h>
+#include <VelmoCalc/stress/FemStressCalc.h>
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/DataManage.h>
@@ -305,8 +307,20 @@ void CVelmoOutExcel::SetBookFiles(long nBook, CString strPath)
 
 void CVelmoOutExcel::OutputPart(CXLControl* pXL, long nBook)
 {
-	// The section data of the calculation manager is built with the stress
-	// checks; until they land a part reads none.
+	// The writers read the calculation manager's section records; a project
+	// whose records were never built gets them here, girder by girder.
+	CVelmoCalcStd* pCalcStd = m_pOutCalcStd != nullptr ? m_pOutCalcStd->GetVelmoCalcStd() : nullptr;
+	const CDararIzidurApp* pBridge = GetBridge();
+	if (pCalcStd != nullptr && pBridge != nullptr && pCalcStd->GetSizeByundanInfo(0) == 0)
+	{
+		CFemStressCalc stress(m_pOutCalcStd->GetDataManage(), pCalcStd);
+		for (long nG = 0; nG < pBridge->GetGirdersu(); ++nG)
+		{
+			stress.SetSectionGugan(nG);
+			stress.SetSectionSplice(nG);
+			stress.MakeDanmyunMomentData(nG);
+		}
+	}
 	if (m_pOutCalcStd != nullptr && GetOption() != nullptr)
 		m_pOutCalcStd->SetBridgeType(GetOption()->GetStrDesignBridgeType());
 	m_nProgress = 0;

@@ -133,8 +133,8 @@ private:
 	CDocument* m_pDoc = nullptr;
 	CTStandard* m_pTStandard = nullptr;
 	CVelmoOutCalcXL* m_pOutCalcXL = nullptr;
-	// The drawers and calculation helpers belong to the member drawing and
-	// calculation libraries; they stay null until those libraries give them.
+	// The drawers belong to the member drawing library; they stay null until
+	// it gives them.
 	CVelmoDrawDanmyun* m_pDrawDanmyun = nullptr;
 	CVelmoDrawCross* m_pDrawCross = nullptr;
 	CVelmoCalcStd* m_pCalcStd = nullptr;

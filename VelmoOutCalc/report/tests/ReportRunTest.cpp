@@ -11,6 +11,7 @@
 #include "VelmoOutCalc/girder/XLDesignOfMold.h"
 #include "VelmoOutCalc/section/XLSectionCheck.h"
 
+#include <VelmoCalc/analysis/VelmoCalcStd.h>
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/GlobarOption.h>
@@ -153,12 +154,17 @@ TEST_F(ReportRunTest, ManagerHandsOutOneSharedHelperAndKeepsItsBridgeType)
 	EXPECT_EQ(pStd->m_dXLVersion, 0.0);
 	pStd->SetBridgeType("판형교");
 	EXPECT_EQ(pStd->GetBridgeType(), 0);
-	pStd->SetBridgeType("강상자형교");
+	pStd->SetBridgeType("교량");
 	EXPECT_EQ(pStd->GetBridgeType(), 0);
 	pStd->SetBridgeType("소수주거더교");
 	EXPECT_EQ(pStd->GetBridgeType(), 1);
 
 	EXPECT_EQ(pStd->GetVelmoBridgeApp(), dm.GetBridge());
+	// The calculation helpers the writers use are the manager's own.
+	EXPECT_NE(pStd->GetCalcFloor(), nullptr);
+	EXPECT_NE(pStd->GetCalcGeneral(), nullptr);
+	EXPECT_NE(pStd->GetFemModelingCalc(), nullptr);
+	EXPECT_NE(pStd->GetFemStressCalc(), nullptr);
 	EXPECT_EQ(pStd->GetVelmoOutCalcXL()->m_pOutCalcStd, pStd.get());
 	EXPECT_EQ(pStd->GetDesignCondiotion()->m_pStd, pStd.get());
 	EXPECT_EQ(pStd->GetDesignCondiotion()->m_pCalcXL, pStd->GetVelmoOutCalcXL());
@@ -438,6 +444,25 @@ TEST_F(ReportRunTest, ThePartsFollowTheProjectsAnalysisFlags)
 	names = SheetNames(one);
 	EXPECT_EQ(std::find(names.begin(), names.end(), "4.6 2차응력"), names.end());
 	EXPECT_TRUE(boxes.empty());
+
+	// With the project's calculation manager: its helpers are built over it
+	// and a part runs through the section records step.
+	{
+		CVelmoCalcStd calc(&dm);
+		CVelmoOutCalcStd withCalc(&dm, &calc, nullptr);
+		EXPECT_EQ(withCalc.GetVelmoCalcStd(), &calc);
+		CVelmoOutExcel* p = withCalc.GetVelmoOutExcel();
+		CDWordArray arr;
+		arr.Add(4);
+		p->SetRunChoice(0, arr, 3);
+		const fs::path four = scratch.Path() / "calc-4.xlsx";
+		p->m_strBookFile[0] = four.c_str();
+		ASSERT_TRUE(p->Begin(&owner, WM_REPORT_PROGRESS));
+		p->WaitForWork();
+		EXPECT_EQ(p->GetResult(), 0u);
+		EXPECT_TRUE(fs::exists(four));
+		EXPECT_TRUE(boxes.empty());
+	}
 
 	// Results cleared (a new frame model): the part warns and writes nothing.
 	pCalc->SetFrameResultFlag(0, 0);
