@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <mutex>
 #include <utility>
@@ -326,8 +327,16 @@ TEST_F(ReportRunTest, ASheetAddedToANamedTemplateLeavesTheTemplateSheets)
 
 TEST_F(ReportRunTest, CoverAndContentsComputeInASpreadsheetAsWritten)
 {
+	// The plate-girder sample bridge (the type is the program-wide option's).
+	CGlobarOption* pGlobal = CDataManage::GetGlobalOption();
+	ASSERT_NE(pGlobal, nullptr);
+	const long nOldType = pGlobal->GetDesignBridgeType();
+	pGlobal->SetDesignBridgeType(0);
+	dm.GetBridge()->m_nDeckReport = 0;
 	const fs::path path = scratch.Path() / "cover.xlsx";
-	ASSERT_EQ(RunReport(0, {1}, path), 0u);
+	const UINT nResult = RunReport(0, {1}, path);
+	pGlobal->SetDesignBridgeType(nOldType);
+	ASSERT_EQ(nResult, 0u);
 	int status = 0;
 	const std::string log = report_test::ConvertWithLibreOffice(scratch.Path(), "cover.xlsx", &status);
 	ASSERT_EQ(status, 0) << log;
@@ -338,10 +347,54 @@ TEST_F(ReportRunTest, CoverAndContentsComputeInASpreadsheetAsWritten)
 	ASSERT_GE(contents.size(), 3u);
 	EXPECT_EQ(contents[0][0], "목 차");
 	EXPECT_EQ(contents[1][1], "1. 설 계 조 건");
-	bool bLettered = false;
-	for (const auto& row : contents)
-		bLettered = bLettered || (row.size() > 3 && row[3] == "가) MODELING");
-	EXPECT_TRUE(bLettered);
+	// Every entry in the column of its level: chapters B, sections C,
+	// lettered items D.
+	std::vector<std::string> entries;
+	for (size_t r = 1; r < contents.size(); ++r)
+		for (size_t c = 1; c < contents[r].size() && c <= 3; ++c)
+			if (!contents[r][c].empty())
+				entries.push_back(std::string(1, char('A' + c)) + " " + contents[r][c]);
+	const std::vector<std::string> expected = {
+	    "B 1. 설 계 조 건", "B 2. 단 면 가 정", "B 3. 바 닥 판 설계", "C 3.1 좌측 캔틸레버부", "C 3.2 우측 캔틸레버부",
+	    "C 3.3 중앙지간부", "C 3.4 내부지점부 바닥판 주장율 검토", "B 4. 주 형 설 계",
+	    "C 4.1 플랜지 및 바닥판의 유효폭 계산", "C 4.2 단 면 가 정", "C 4.3 작용하중의 산정", "C 4.4 주형의 단면력 산정",
+	    "D 가) MODELING", "D 나) 단 면 제 원", "D 다) 하 중 재 하", "D 라) 부재력 집계", "D 마) 작용하중별 부재력집계",
+	    "D 바) 부재력 요약", "D 사) 반 력 집 계", "C 4.5 뒴비틀림(WARPING TORSION)에 대한 검토",
+	    "C 4.6 2차응력에 대한 영향 검토", "C 4.7 단 면 검 토", "C 4.8 단 면 요 약 도", "B 5. 이음부 설계",
+	    "C 5.1 현장이음 설계", "C 5.2 용접부의 검토", "B 6. 보강재 설계", "C 6.1 WEB 보강재", "C 6.2 지점부 보강재",
+	    "C 6.3 JackUp 보강재", "B 7. CROSS BEAM의 설계", "C 7.1 가로보의 설계", "C 7.2 수평 브레이싱의 설계",
+	    "C 7.3 가로보 연결", "B 8. 전단연결재", "B 9. 사용성검토", "C 9.1 피 로 검 토", "C 9.2 처 짐 검 토",
+	    "B 10. 솟음(CAMBER)", "B 11. 신축이음 검토"};
+	EXPECT_EQ(entries, expected);
+
+	// The cover's title: merged over A10:AA10, 14 points, bold, centred.
+	const fs::path script = scratch.Path() / "cell.py";
+	{
+		std::ofstream out(script);
+		out << R"PY(import sys, zipfile, xml.etree.ElementTree as ET
+ns = {'m': 'http://schemas.openxmlformats.org/spreadsheetml/2006/main',
+      'r': 'http://schemas.openxmlformats.org/officeDocument/2006/relationships'}
+z = zipfile.ZipFile(sys.argv[1]); sheet, ref = sys.argv[2], sys.argv[3]
+wb = ET.fromstring(z.read('xl/workbook.xml'))
+rid = [s for s in wb.find('m:sheets', ns) if s.get('name') == sheet][0].get('{%s}id' % ns['r'])
+rels = ET.fromstring(z.read('xl/_rels/workbook.xml.rels'))
+target = [r for r in rels if r.get('Id') == rid][0].get('Target').lstrip('/')
+ws = ET.fromstring(z.read(target if target.startswith('xl/') else 'xl/' + target))
+merges = [m.get('ref') for m in ws.iter('{%s}mergeCell' % ns['m'])]
+c = [c for c in ws.iter('{%s}c' % ns['m']) if c.get('r') == ref][0]
+st = ET.fromstring(z.read('xl/styles.xml'))
+xf = st.find('m:cellXfs', ns)[int(c.get('s', 0))]
+font = st.find('m:fonts', ns)[int(xf.get('fontId', 0))]
+al = xf.find('m:alignment', ns)
+sz = font.find('m:sz', ns)
+print('merge=%s size=%s bold=%d align=%s' % (','.join(m for m in merges if m.startswith(ref + ':')),
+      sz.get('val') if sz is not None else '', font.find('m:b', ns) is not None,
+      al.get('horizontal') if al is not None else ''))
+)PY";
+	}
+	const std::string cell =
+	    report_test::Run("/usr/bin/python3 '" + script.string() + "' '" + path.string() + "' '표 지' A10 2>&1");
+	EXPECT_EQ(cell, "merge=A10:AA10 size=14 bold=1 align=center\n");
 }
 
 // A driver that finds the frame model made and the results read.
