@@ -107,6 +107,14 @@ void DeleteOwned(T*& p)
 }
 } // namespace outcalcstd_detail
 
+void CVelmoOutCalcStd::SetDesignOfMold(CXLDesignOfMold* pMold)
+{
+	if (pMold == m_pDesignOfMold)
+		return;
+	delete m_pDesignOfMold;
+	m_pDesignOfMold = pMold;
+}
+
 void CVelmoOutCalcStd::VelmoOutCalcClose()
 {
 	using outcalcstd_detail::DeleteOwned;

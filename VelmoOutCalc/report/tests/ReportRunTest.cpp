@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -583,6 +584,86 @@ TEST_F(ReportRunTest, CheckListPassesTheirBarsAndAStopBetweenItems)
 	EXPECT_TRUE(fs::exists(stopDir.Path() / "y-Check3.xlsx"));
 	EXPECT_EQ(std::distance(fs::directory_iterator(stopDir.Path()), fs::directory_iterator()), 1);
 	EXPECT_TRUE(boxes.empty());
+}
+
+
+// Girder chapters filled as the real writers will fill them: numbers with
+// names on one sheet, formulas over those names (by sheet) on the next.
+class CFilledMold : public CXLDesignOfMold
+{
+public:
+	using CXLDesignOfMold::CXLDesignOfMold;
+	void WriteEffectiveWidth() override
+	{
+		m_pOutCalcXL->SetUseSheetRef(1);
+		long nRow = 3;
+		m_pOutCalcXL->SetXLNumber(m_pXL, 2400.0, &nRow, "D", "F", 1, 0, 9, 0, 2, "bs", 1);
+		m_pOutCalcXL->SetXLNumber(m_pXL, 12.6, &nRow, "D", "F", 1, 0, 9, 0, 2, "L", 3);
+		m_pOutCalcXL->SetXLNumberLine(m_pXL, 230.0, &nRow, "D", "F", 1, 0, 9, 0, 2, "ts", 0);
+		CString s;
+		s.Format("=MIN(%s,%s*1000/8)", (LPCTSTR)m_pOutCalcXL->GetCellRef("bs"), (LPCTSTR)m_pOutCalcXL->GetCellRef("L"));
+		m_pOutCalcXL->SetXLText(m_pXL, s, &nRow, "D", "F", 1, 0, 9, 0, 2, "be", 1);
+		ours.push_back({"4.1 유효폭 계산", 5, 3, std::string(m_pXL->GetXL("D6"))});
+	}
+	void WriteGirderSection() override
+	{
+		long nRow = 2;
+		CString s;
+		s.Format("=%s*%s/1000", (LPCTSTR)m_pOutCalcXL->GetCellRef("be"), (LPCTSTR)m_pOutCalcXL->GetCellRef("ts"));
+		m_pOutCalcXL->SetXLText(m_pXL, s, &nRow, "C", "E", 1, 0, 9, 0, 2, "Ac", 3);
+		s.Format("=IF(%s>=%s,\"O.K\",\"N.G\")", (LPCTSTR)m_pOutCalcXL->GetCellRef("bs"),
+		         (LPCTSTR)m_pOutCalcXL->GetCellRef("be"));
+		m_pOutCalcXL->SetXLText(m_pXL, s, &nRow, "C", "E", 1, 0, 9, 0, 6, "", 3);
+		s.Format("=ROUND(SQRT(%s),2)", (LPCTSTR)m_pOutCalcXL->GetCellRef("Ac"));
+		m_pOutCalcXL->SetXLText(m_pXL, s, &nRow, "C", "E", 1, 0, 9, 0, 2, "", 2);
+		for (int r = 1; r <= 3; ++r)
+			ours.push_back({"4.2 단면가정-거더", r, 2, std::string(m_pXL->GetXL(r, 2))});
+	}
+	struct Value
+	{
+		std::string sheet;
+		int nRow, nCol;  // from 0
+		std::string text;
+	};
+	std::vector<Value> ours;
+};
+
+TEST_F(ReportRunTest, APart2BookRecalculatesInASpreadsheetToOurValues)
+{
+	auto* pMold = new CFilledMold(pStd.get(), pStd->GetVelmoOutCalcXL());
+	pStd->SetDesignOfMold(pMold);
+	EXPECT_EQ(pStd->GetDesignOfMold(), pMold);
+	CAnalysedOutExcel driver;
+	driver.m_pOutCalcStd = pStd.get();
+	CDWordArray arr;
+	arr.Add(2);
+	driver.SetRunChoice(0, arr, 1);
+	const fs::path path = scratch.Path() / "part2.xlsx";
+	driver.m_strBookFile[0] = path.c_str();
+	ASSERT_TRUE(driver.Begin(&owner, WM_REPORT_PROGRESS));
+	driver.WaitForWork();
+	ASSERT_EQ(driver.GetResult(), 0u);
+	ASSERT_EQ(pMold->ours.size(), 4u);
+	// Our own evaluation first: min(2400, 12.6 m / 8) and what follows.
+	EXPECT_EQ(pMold->ours[0].text, "1575.0");
+	EXPECT_EQ(pMold->ours[1].text, "362.250");
+	EXPECT_EQ(pMold->ours[2].text, "O.K");
+	EXPECT_EQ(pMold->ours[3].text, "19.03");
+
+	int status = 0;
+	const std::string log = report_test::ConvertWithLibreOffice(scratch.Path(), "part2.xlsx", &status);
+	ASSERT_EQ(status, 0) << log;
+	for (const auto& v : pMold->ours)
+	{
+		const auto rows = report_test::ReadCsv(scratch.Path() / "out" / ("part2-" + v.sheet + ".csv"));
+		ASSERT_GT(rows.size(), (size_t)v.nRow) << v.sheet << log;
+		ASSERT_GT(rows[v.nRow].size(), (size_t)v.nCol) << v.sheet;
+		const std::string& theirs = rows[v.nRow][v.nCol];
+		if (v.text == "O.K")
+			EXPECT_EQ(theirs, v.text);
+		else  // theirs unrounded, ours shown to the cell's decimals
+			EXPECT_NEAR(std::atof(theirs.c_str()), std::atof(v.text.c_str()), 0.0005) << v.sheet << " " << theirs;
+	}
 }
 
 } // namespace
