@@ -12,6 +12,7 @@
 #include <VelmoData/bridge/PlateBxFinder.h>
 #include <VelmoData/crossmember/PlateCrossBeam.h>
 #include <VelmoData/crossmember/Section.h>
+#include <VelmoData/crossmember/VBracing.h>
 #include <VelmoData/bridge/tests/BridgeFixture.h>
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/AfxMsg.h>
@@ -30,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <chrono>
@@ -445,6 +447,53 @@ TEST_F(OutputDlgTest, BothBarsHalfWayDuringARun)
 	WaitForRun();
 	EXPECT_TRUE(fs::exists(scratch.Path() / "run-3.xlsx"));
 	EXPECT_TRUE(fs::exists(scratch.Path() / "run-7.xlsx"));
+	pDlg->OnCancel();
+}
+
+
+TEST_F(OutputDlgTest, TwoCheckedCrossBeamsFollowPartSevenAndBracingsFollowThem)
+{
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	// Between the first two girders of the sample bridge.
+	ASSERT_GE(pBridge->GetGirdersu(), 2);
+	CPlateBxFinder finder(pBridge->GetGirder(0));
+	std::vector<std::string> beams, bracings;
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx != nullptr; pBx = finder.GetBxNext())
+	{
+		CSection* pSec = pBx->GetSection();
+		if (pSec == nullptr)
+			continue;
+		CString s;
+		if (pSec->GetenDetType() == CSection::SECDET_CROSSBEAM && pSec->GetCrossBeam() != nullptr && beams.size() < 2)
+		{
+			pSec->GetCrossBeam()->SetSectionCheck(TRUE);
+			s.Format("G1-G2 C%ld", pBx->GetNumberCrossBeam() + 1);
+			beams.push_back(std::string(s));
+		}
+		else if (pSec->GetenDetType() == CSection::SECDET_VBRACING && pSec->GetVBracing() != nullptr &&
+		         bracings.empty())
+		{
+			pSec->GetVBracing()->SetSectionCheck(TRUE);
+			s.Format("G1-G2 B%ld", pBx->GetNumberCrossBeam() + 1);
+			bracings.push_back(std::string(s));
+		}
+	}
+	ASSERT_EQ(beams.size(), 2u);
+	pDlg->FillPartTree();
+	std::vector<std::string> labels;
+	for (int i = 0; i < pDlg->m_Options.GetItemCount(); ++i)
+	{
+		std::string label(pDlg->m_Options.GetItem(i).sLabel);
+		labels.push_back(label.substr(label.find_first_not_of('\t')));
+	}
+	const auto part7 = std::find(labels.begin(), labels.end(), "7. 가로보 및 브레이싱 검토");
+	ASSERT_NE(part7, labels.end());
+	std::vector<std::string> after(part7 + 1, part7 + 1 + std::min<long>(beams.size() + bracings.size(),
+	                                                                   labels.end() - part7 - 1));
+	std::vector<std::string> expected = beams;
+	expected.insert(expected.end(), bracings.begin(), bracings.end());
+	EXPECT_EQ(after, expected);
+	EXPECT_EQ(beams, (std::vector<std::string>{"G1-G2 C1", "G1-G2 C2"}));
 	pDlg->OnCancel();
 }
 

@@ -184,6 +184,33 @@ TEST_F(ReportRunTest, ManagerHandsOutOneSharedHelperAndKeepsItsBridgeType)
 	EXPECT_FALSE(ui.m_bEnabled);
 }
 
+// Counts its deletions.
+class CCountingMold : public CXLDesignOfMold
+{
+public:
+	CCountingMold(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCell, int* pDeleted)
+	    : CXLDesignOfMold(pStd, pCell), m_pDeleted(pDeleted)
+	{
+	}
+	~CCountingMold() override { ++*m_pDeleted; }
+	int* m_pDeleted;
+};
+
+TEST_F(ReportRunTest, AnUnusedManagerDeletesTheWriterItOwnsOnce)
+{
+	int nFirst = 0, nSecond = 0;
+	{
+		CVelmoOutCalcStd std(&dm, nullptr, nullptr);
+		std.SetDesignOfMold(new CCountingMold(&std, std.GetVelmoOutCalcXL(), &nFirst));
+		// Replaced: the first goes at once, the second with the manager.
+		std.SetDesignOfMold(new CCountingMold(&std, std.GetVelmoOutCalcXL(), &nSecond));
+		EXPECT_EQ(nFirst, 1);
+		EXPECT_EQ(nSecond, 0);
+	}
+	EXPECT_EQ(nFirst, 1);
+	EXPECT_EQ(nSecond, 1);
+}
+
 TEST_F(ReportRunTest, OnePartIsOneBookUnderExactlyTheChosenPath)
 {
 	const fs::path path = scratch.Path() / "bridge-1.xlsx";
