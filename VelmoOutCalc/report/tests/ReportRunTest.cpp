@@ -301,6 +301,14 @@ TEST_F(ReportRunTest, StopDuringTheSecondPartKeepsTheFirstBookOnly)
 	EXPECT_FALSE(fs::exists(scratch.Path() / "bridge-8.xlsx"));
 	EXPECT_EQ(owner.Texts(3).back().text, "출력준비");
 	EXPECT_EQ(owner.Values(0).back(), 0);
+
+	// Parts 1, 2 and 3: part 1 warns (no frame model) and is saved, the stop
+	// comes while part 2 runs.
+	const velmo_test::ScratchDir other("report-stop-123");
+	boxes.clear();
+	EXPECT_EQ(RunReport(1, {1, 2, 3}, other.Path() / "bridge.xls"), 0u);
+	EXPECT_TRUE(fs::exists(other.Path() / "bridge-1.xlsx"));
+	EXPECT_EQ(std::distance(fs::directory_iterator(other.Path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(ReportRunTest, AMissingTemplateIsNamedAndTheRunEnds)
