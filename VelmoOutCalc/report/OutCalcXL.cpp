@@ -35,7 +35,16 @@ CString FormatValue(const char* szFormat, double dValue)
 std::atomic<long> CVelmoOutCalcXL::s_nDialogTab{0};
 std::atomic<int> CVelmoOutCalcXL::s_bDialogPicture{1};
 
-CVelmoOutCalcXL::CVelmoOutCalcXL() : m_mapCell(10), m_mapSheetCell(10), m_mapKeepCell(10) {}
+// The maps never grow their bucket tables, and a long chapter names tens of
+// thousands of cells: with the default 17 buckets every write and look-up
+// walks thousands of entries.  The tables are only allocated on the first name.
+CVelmoOutCalcXL::CVelmoOutCalcXL() : m_mapCell(10), m_mapSheetCell(10), m_mapKeepCell(10)
+{
+	const UINT nBuckets = 16411;  // a prime
+	m_mapCell.InitHashTable(nBuckets);
+	m_mapSheetCell.InitHashTable(nBuckets);
+	m_mapKeepCell.InitHashTable(nBuckets);
+}
 
 CVelmoOutCalcXL::~CVelmoOutCalcXL() = default;
 

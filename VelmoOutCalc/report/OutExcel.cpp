@@ -16,6 +16,9 @@
 #include "VelmoOutCalc/stiff/XLUsingCheck.h"
 
 #include <Tabwerk/XLControl.h>
+#include <VelmoCalc/analysis/VelmoCalcStd.h>
+#include <VelmoCalc/stress/FemStressCalc.h>
+#include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/DataManage.h>
 #include <VelmoData/bridge/GlobarOption.h>
@@ -100,14 +103,22 @@ CGlobarOption* CVelmoOutExcel::GetOption() const
 	return CDataManage::GetGlobalOption();
 }
 
+// Both flags live in the project's calculation data: building the frame model
+// sets the first and clears the result flags; reading the solver's result
+// files back sets the first result flag.
 BOOL CVelmoOutExcel::IsFrameModelMade() const
 {
-	// The calculation data gains its model flags with the frame model; until
-	// then no project has a model.
-	return FALSE;
+	CDataManage* pData = m_pOutCalcStd != nullptr ? m_pOutCalcStd->GetDataManage() : nullptr;
+	const CCalcData* pCalc = pData != nullptr ? pData->GetCalcData() : nullptr;
+	return pCalc != nullptr && pCalc->IsFrameModelMade() != 0;
 }
 
-BOOL CVelmoOutExcel::IsAnalysisResultRead() const { return FALSE; }
+BOOL CVelmoOutExcel::IsAnalysisResultRead() const
+{
+	CDataManage* pData = m_pOutCalcStd != nullptr ? m_pOutCalcStd->GetDataManage() : nullptr;
+	const CCalcData* pCalc = pData != nullptr ? pData->GetCalcData() : nullptr;
+	return pCalc != nullptr && pCalc->GetFrameResultFlag(0) != 0;
+}
 
 BOOL CVelmoOutExcel::IsDeckByFrameAnalysis() const
 {
@@ -296,8 +307,20 @@ void CVelmoOutExcel::SetBookFiles(long nBook, CString strPath)
 
 void CVelmoOutExcel::OutputPart(CXLControl* pXL, long nBook)
 {
-	// The section data of the calculation manager is built with the stress
-	// checks; until they land a part reads none.
+	// The writers read the calculation manager's section records; a project
+	// whose records were never built gets them here, girder by girder.
+	CVelmoCalcStd* pCalcStd = m_pOutCalcStd != nullptr ? m_pOutCalcStd->GetVelmoCalcStd() : nullptr;
+	const CDararIzidurApp* pBridge = GetBridge();
+	if (pCalcStd != nullptr && pBridge != nullptr && pCalcStd->GetSizeByundanInfo(0) == 0)
+	{
+		CFemStressCalc stress(m_pOutCalcStd->GetDataManage(), pCalcStd);
+		for (long nG = 0; nG < pBridge->GetGirdersu(); ++nG)
+		{
+			stress.SetSectionGugan(nG);
+			stress.SetSectionSplice(nG);
+			stress.MakeDanmyunMomentData(nG);
+		}
+	}
 	if (m_pOutCalcStd != nullptr && GetOption() != nullptr)
 		m_pOutCalcStd->SetBridgeType(GetOption()->GetStrDesignBridgeType());
 	m_nProgress = 0;

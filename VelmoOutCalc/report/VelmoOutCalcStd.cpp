@@ -26,6 +26,10 @@
 
 #include <Entravo/framework/GeneralBaseStd.h>
 #include <Steelrol/BMCreator.h>
+#include <VelmoCalc/analysis/FemModelingCalc.h>
+#include <VelmoCalc/deckdesign/CalcFloor.h>
+#include <VelmoCalc/deckdesign/CalcGeneral.h>
+#include <VelmoCalc/stress/FemStressCalc.h>
 #include <VelmoData/bridge/DataManage.h>
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/CmdTarget.h>
@@ -62,6 +66,13 @@ void CVelmoOutCalcStd::VelmoOutCalcStdInit(CDataManage* pDataManage, CVelmoCalcS
 
 	m_pBridge = pDataManage != nullptr ? pDataManage->GetBridge() : nullptr;
 
+	// The writers' own calculation helpers, over the project's data and the
+	// calculation manager's frame models.
+	m_pCalcFloor = new CCalcFloor(pDataManage);
+	m_pCalcGeneral = new CCalcGeneral(pDataManage);
+	m_pFemModelingCalc = new CFemModelingCalc(pDataManage, pCalcStd);
+	m_pFemStressCalc = new CFemStressCalc(pDataManage, pCalcStd);
+
 	m_pDesignCondition = new CXLDesignCondition(this, m_pOutCalcXL);
 	m_pDesignFloor = new CXLDesignFloor(this, m_pOutCalcXL);
 	m_pDesignOfMold = new CXLDesignOfMold(this, m_pOutCalcXL);
@@ -96,6 +107,14 @@ void DeleteOwned(T*& p)
 }
 } // namespace outcalcstd_detail
 
+void CVelmoOutCalcStd::SetDesignOfMold(CXLDesignOfMold* pMold)
+{
+	if (pMold == m_pDesignOfMold)
+		return;
+	delete m_pDesignOfMold;
+	m_pDesignOfMold = pMold;
+}
+
 void CVelmoOutCalcStd::VelmoOutCalcClose()
 {
 	using outcalcstd_detail::DeleteOwned;
@@ -108,6 +127,10 @@ void CVelmoOutCalcStd::VelmoOutCalcClose()
 	DeleteOwned(m_pOutExcel);
 	DeleteOwned(m_pOutExcelCheck);
 	DeleteOwned(m_pOutCalcXL);
+	DeleteOwned(m_pCalcFloor);
+	DeleteOwned(m_pCalcGeneral);
+	DeleteOwned(m_pFemModelingCalc);
+	DeleteOwned(m_pFemStressCalc);
 	DeleteOwned(m_pDesignCondition);
 	DeleteOwned(m_pDesignFloor);
 	DeleteOwned(m_pDesignOfMold);

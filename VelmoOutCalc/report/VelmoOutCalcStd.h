@@ -97,6 +97,9 @@ public:
 	CXLDesignCondition* GetDesignCondiotion() const { return m_pDesignCondition; }
 	CXLDesignFloor* GetDesignFloor() const { return m_pDesignFloor; }
 	CXLDesignOfMold* GetDesignOfMold() const { return m_pDesignOfMold; }
+	// Puts a writer of the girder chapters in place of the manager's own, which
+	// is deleted; the manager owns the new one.  Not while a run is writing.
+	void SetDesignOfMold(CXLDesignOfMold* pMold);
 	CXLSectionCheck* GetSectionCheck() const { return m_pSectionCheck; }
 	CXLSpliceCheck* GetSpliceCheck() const { return m_pSpliceCheck; }
 	CXLWeldingCheck* GetWeldingCheck() const { return m_pWeldingCheck; }
@@ -133,8 +136,8 @@ private:
 	CDocument* m_pDoc = nullptr;
 	CTStandard* m_pTStandard = nullptr;
 	CVelmoOutCalcXL* m_pOutCalcXL = nullptr;
-	// The drawers and calculation helpers belong to the member drawing and
-	// calculation libraries; they stay null until those libraries give them.
+	// The drawers belong to the member drawing library; they stay null until
+	// it gives them.
 	CVelmoDrawDanmyun* m_pDrawDanmyun = nullptr;
 	CVelmoDrawCross* m_pDrawCross = nullptr;
 	CVelmoCalcStd* m_pCalcStd = nullptr;

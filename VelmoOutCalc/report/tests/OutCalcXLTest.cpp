@@ -55,6 +55,37 @@ TEST_F(OutCalcXLTest, OneColumnTextWithSheetDefaultsSetsNoFontAndNoAlignment)
 	EXPECT_EQ(pStyle->m_strNumberFormat.value_or(""), "###0");
 }
 
+// The control's cell calls are not virtual: a writer asked for no
+// alignment and the sheet's font leaves what the cell already had.
+TEST_F(OutCalcXLTest, OneColumnTextKeepsAPresetCentringAndBoldFont)
+{
+	xl.SetHoriAlign("C3", "C3", XL_HALIGN_CENTER);
+	xl.SetFonts("C3", 14, "굴림체", 0, 1);
+	long nRow = 3;
+	cell.SetXLText(&xl, "가", &nRow, "C", "C", 1, 0, 9, 0, 0, "", 3);
+	EXPECT_EQ(nRow, 4);
+	EXPECT_EQ(MergeCount(xl), 0u);
+	const CXLStyle* pStyle = CellStyle(xl, 2, 2);
+	ASSERT_NE(pStyle, nullptr);
+	EXPECT_EQ(pStyle->m_nHoriAlign.value_or(-1), (int)XL_HALIGN_CENTER);
+	EXPECT_EQ(pStyle->m_dSize.value_or(0), 14.0);
+	EXPECT_TRUE(pStyle->m_bBold.value_or(false));
+}
+
+TEST_F(OutCalcXLTest, ACellNamedOnANamedSheetIsKnownByBothReferences)
+{
+	xl.SetSheetName("2. 단면가정", 100);
+	long nRow = 12;
+	cell.SetXLNumber(&xl, 1.0, &nRow, "D", "D", 1, 0, 9, 0, 2, "D12", 1);
+	EXPECT_EQ(std::string(cell.m_mapCell["D12"]), "D12");
+	EXPECT_EQ(std::string(cell.m_mapSheetCell["D12"]), "'2. 단면가정'!D12");
+	const auto nCells = cell.m_mapCell.GetCount();
+	const auto nSheetCells = cell.m_mapSheetCell.GetCount();
+	cell.AddCellAlias(&xl, "모름", "별명");
+	EXPECT_EQ(cell.m_mapCell.GetCount(), nCells);
+	EXPECT_EQ(cell.m_mapSheetCell.GetCount(), nSheetCells);
+}
+
 TEST_F(OutCalcXLTest, EmptySpanTextWritesAndMergesNothingButFormatsAndNames)
 {
 	long nRow = 4;
@@ -234,6 +265,27 @@ TEST_F(OutCalcXLTest, DrawingsAreSizedByRowsOrByColumns)
 	EXPECT_EQ(nRow, 24);
 	EXPECT_EQ(pics.size(), 3u);
 	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+	CXLControl::RemoveTmpFiles();
+}
+
+// Twenty-one columns of 5/6 row height (22.5 pt) on a 2:1 drawing: 525 pt
+// wide, 262.5 pt high, and the row moves on by the rows that height covers.
+TEST_F(OutCalcXLTest, ADrawingTwentyOneColumnsWideAdvancesNineRows)
+{
+	report_test::TestApp();
+	CDavaroRenderer::Install();
+	cell.SetSheetDefault(&xl, "굴림체", 2, 22.5, 9);
+	CDavaro dom;
+	dom.LineTo(0, 0, 200, 0);
+	dom.LineTo(200, 0, 200, 100);
+	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+	long nRow = 3;
+	cell.InsertDavaroByCols(&xl, &dom, &nRow, 0, 21, TRUE, FALSE, FALSE);
+	const auto& pics = xl.GetBook()->GetSheet(0).m_Pictures;
+	ASSERT_EQ(pics.size(), 1u) << xl.GetLastError();
+	EXPECT_NEAR(pics[0].m_dWidth, 525.0, 1e-6);
+	EXPECT_NEAR(pics[0].m_dHeight, 262.5, 1e-6);
+	EXPECT_EQ(nRow, 3 + 9);
 	CXLControl::RemoveTmpFiles();
 }
 

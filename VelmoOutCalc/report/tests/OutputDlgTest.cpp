@@ -12,21 +12,28 @@
 #include <VelmoData/bridge/PlateBxFinder.h>
 #include <VelmoData/crossmember/PlateCrossBeam.h>
 #include <VelmoData/crossmember/Section.h>
+#include <VelmoData/crossmember/VBracing.h>
 #include <VelmoData/bridge/tests/BridgeFixture.h>
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/Document.h>
 #include <mfcwnd/FileDialog.h>
 #include <mfcwnd/ShellExecute.h>
 #include <testsupport/ScratchDir.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QProgressBar>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -276,6 +283,217 @@ TEST_F(OutputDlgTest, ARunFromTheButtonToOpeningTheBookAndItsFolder)
 	EXPECT_EQ(opened[0], path.string());
 	// The folder is the book's own, whatever its name holds.
 	EXPECT_EQ(opened[1], path.parent_path().string());
+	pDlg->OnCancel();
+}
+
+
+TEST_F(OutputDlgTest, OpensAtItsSizeAndNeitherEscNorEnterClosesIt)
+{
+	// The window's own size; the frame drawn around it is the desktop's.
+	EXPECT_EQ(pDlg->GetSafeHwnd()->size(), QSize(592, 290));
+	EXPECT_TRUE(pDlg->m_chkOption.GetCheck());
+	pDlg->SelectTab(1);
+	for (int i = 0; i < 12; ++i)
+		EXPECT_FALSE(pDlg->GetItemCheck(i)) << i;
+	QWidget* w = pDlg->GetSafeHwnd();
+	for (int key : {Qt::Key_Escape, Qt::Key_Return})
+	{
+		QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+		QApplication::sendEvent(w, &press);
+		QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+		QApplication::sendEvent(w, &release);
+		PumpMessages();
+		EXPECT_TRUE(pDlg->IsWindowVisible()) << key;
+	}
+	EXPECT_TRUE(boxes.empty());
+	pDlg->OnCancel();
+}
+
+// The save box proposes a name beside the project, by what is chosen.
+TEST_F(OutputDlgTest, TheSaveBoxProposesANameBesideTheProject)
+{
+	struct Case
+	{
+		const char* szProject;
+		int nTab;
+		std::vector<int> chosen;  // parts or items, from 1
+		const char* szProposed;
+	};
+	const Case cases[] = {
+	    {"bridge.brp", 0, {3}, "bridge-3"},
+	    {"bridge.brp", 0, {3, 7}, "bridge"},
+	    {"bridge.brp", 1, {5}, "bridge-Check5"},
+	    {"bridge.brp", 1, {1, 5}, "bridge-Check"},
+	    {"a.b/bridge.brp", 0, {3}, "a.b/bridge-3"},
+	};
+	for (const Case& c : cases)
+	{
+		CDocument doc;
+		doc.SetPathName((scratch.Path() / c.szProject).c_str(), FALSE);
+		CVelmoOutCalcStd std(&dm, nullptr, &doc);
+		CVelmoOutputDlg* p = std.GetVelmoOutputDlg();
+		ASSERT_TRUE(p->Create(CVelmoOutputDlg::IDD));
+		for (int i = 0; i < CGlobarOption::kReportSheets; ++i)
+			Opt()->m_nReportSheetCheck[i] = Opt()->m_nReportItemCheck[i] = 0;
+		Opt()->m_nReportItemCheck[0] = Opt()->m_nReportItemCheck[1] = 1;
+		if (c.nTab == 0)
+		{
+			for (int n : c.chosen)
+				Opt()->m_nReportSheetCheck[n - 1] = 1;
+			p->FillPartTree();
+		}
+		else
+		{
+			p->SelectTab(1);
+			for (int n : c.chosen)
+				p->SetItemCheck(n - 1, TRUE);
+		}
+		request = CFileDialogRequest();
+		answer = "";
+		p->OnButtonOutput();
+		EXPECT_FALSE(p->IsRunning());
+		EXPECT_EQ(std::string(request.strInitialDir) + "/" + std::string(request.strInitialName),
+		          (scratch.Path() / c.szProposed).string())
+		    << c.szProposed;
+		p->OnCancel();
+	}
+	EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(OutputDlgTest, AMissingTemplateIsNamedAndTheButtonsComeBack)
+{
+	// A template folder without part 3's book, named by the environment.
+	const velmo_test::ScratchDir folder("report-templates");
+	for (const auto& e : fs::directory_iterator(CXLControl::GetTemplateFolder().GetString()))
+		if (e.path().filename() != "Calcbook3.tpl")
+			fs::copy(e.path(), folder.Path() / e.path().filename(), fs::copy_options::recursive);
+	const CString old = CXLControl::GetTemplateFolder();
+	CXLControl::SetTemplateFolder("");
+	setenv("VELMO_TEMPLATE_DIR", folder.Path().c_str(), 1);
+
+	for (int i = 0; i < CGlobarOption::kReportSheets; ++i)
+		Opt()->m_nReportSheetCheck[i] = Opt()->m_nReportItemCheck[i] = 0;
+	Opt()->m_nReportSheetCheck[2] = Opt()->m_nReportItemCheck[1] = 1;
+	pDlg->FillPartTree();
+	answer = (scratch.Path() / "bridge-3.xlsx").c_str();
+	pDlg->OnButtonOutput();
+	WaitForRun();
+	unsetenv("VELMO_TEMPLATE_DIR");
+	CXLControl::SetTemplateFolder(old);
+
+	ASSERT_EQ(boxes.size(), 1u);
+	EXPECT_NE(boxes[0].first.find("Calcbook3"), std::string::npos) << boxes[0].first;
+	EXPECT_FALSE(fs::exists(scratch.Path() / "bridge-3.xlsx"));
+	EXPECT_TRUE(pDlg->GetDlgItem(CVelmoOutputDlg::IDC_BUTTON_OUTPUT)->IsWindowEnabled());
+	EXPECT_TRUE(pDlg->GetDlgItem(CVelmoOutputDlg::IDC_BUTTON_SELECT_ALL)->IsWindowEnabled());
+	pDlg->OnCancel();
+}
+
+// The share of a bar's width drawn in the highlight colour on its middle row.
+double FilledShare(QWidget* bar)
+{
+	const QImage img = bar->grab().toImage();
+	const QColor hi = bar->palette().color(QPalette::Highlight);
+	int n = 0;
+	const int y = img.height() / 2;
+	for (int x = 0; x < img.width(); ++x)
+	{
+		const QColor c = img.pixelColor(x, y);
+		n += std::abs(c.red() - hi.red()) + std::abs(c.green() - hi.green()) + std::abs(c.blue() - hi.blue()) < 60;
+	}
+	return img.width() > 0 ? double(n) / img.width() : 0.0;
+}
+
+TEST_F(OutputDlgTest, BothBarsHalfWayDuringARun)
+{
+	for (int i = 0; i < CGlobarOption::kReportSheets; ++i)
+		Opt()->m_nReportSheetCheck[i] = Opt()->m_nReportItemCheck[i] = 0;
+	Opt()->m_nReportSheetCheck[2] = Opt()->m_nReportSheetCheck[6] = 1;
+	Opt()->m_nReportItemCheck[1] = 1;
+	pDlg->FillPartTree();
+	// The first part's warning holds the worker half way through the parts.
+	std::atomic<bool> bHold{true};
+	AfxSetMessageBoxHandler([&](const CString& text, const CString& caption, UINT) {
+		boxes.emplace_back(std::string(text), std::string(caption));
+		while (bHold.load() && caption == "WARNING")
+			std::this_thread::sleep_for(std::chrono::milliseconds(5));
+		return IDOK;
+	});
+	answer = (scratch.Path() / "run.xlsx").c_str();
+	pDlg->OnButtonOutput();
+	ASSERT_TRUE(pDlg->IsRunning());
+	QElapsedTimer t;
+	t.start();
+	while (pDlg->m_ctlProgressLower.GetPos() != 50 && t.elapsed() < 20000)
+		PumpMessages();
+	EXPECT_EQ(pDlg->m_ctlProgressLower.GetPos(), 50);
+	// The chapter bar as a chapter half way through would leave it.
+	pDlg->m_ctlProgressUpper.SetPos(50);
+	PumpMessages();
+
+	EXPECT_EQ(pDlg->GetSafeHwnd()->size(), QSize(592, CVelmoOutputDlg::kRunHeight));
+	for (QWidget* bar : {pDlg->m_ctlProgressUpper.GetSafeHwnd(), pDlg->m_ctlProgressLower.GetSafeHwnd()})
+	{
+		ASSERT_TRUE(bar->isVisible());
+		const double share = FilledShare(bar);
+		EXPECT_GT(share, 0.35);
+		EXPECT_LT(share, 0.65);
+	}
+	EXPECT_EQ(Text(CVelmoOutputDlg::IDC_TEXT_LOWER), "3. 부재력 및 반력집계(1/2)");
+	if (const char* dir = std::getenv("VELMO_SCREENSHOT_DIR"))
+		pDlg->GetSafeHwnd()->grab().save(QString(dir) + "/output-dialog-run.png");
+
+	bHold = false;
+	WaitForRun();
+	EXPECT_TRUE(fs::exists(scratch.Path() / "run-3.xlsx"));
+	EXPECT_TRUE(fs::exists(scratch.Path() / "run-7.xlsx"));
+	pDlg->OnCancel();
+}
+
+
+TEST_F(OutputDlgTest, TwoCheckedCrossBeamsFollowPartSevenAndBracingsFollowThem)
+{
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	// Between the first two girders of the sample bridge.
+	ASSERT_GE(pBridge->GetGirdersu(), 2);
+	CPlateBxFinder finder(pBridge->GetGirder(0));
+	std::vector<std::string> beams, bracings;
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx != nullptr; pBx = finder.GetBxNext())
+	{
+		CSection* pSec = pBx->GetSection();
+		if (pSec == nullptr)
+			continue;
+		CString s;
+		if (pSec->GetenDetType() == CSection::SECDET_CROSSBEAM && pSec->GetCrossBeam() != nullptr && beams.size() < 2)
+		{
+			pSec->GetCrossBeam()->SetSectionCheck(TRUE);
+			s.Format("G1-G2 C%ld", pBx->GetNumberCrossBeam() + 1);
+			beams.push_back(std::string(s));
+		}
+		else if (pSec->GetenDetType() == CSection::SECDET_VBRACING && pSec->GetVBracing() != nullptr &&
+		         bracings.empty())
+		{
+			pSec->GetVBracing()->SetSectionCheck(TRUE);
+			s.Format("G1-G2 B%ld", pBx->GetNumberCrossBeam() + 1);
+			bracings.push_back(std::string(s));
+		}
+	}
+	ASSERT_EQ(beams.size(), 2u);
+	pDlg->FillPartTree();
+	std::vector<std::string> labels;
+	for (int i = 0; i < pDlg->m_Options.GetItemCount(); ++i)
+	{
+		std::string label(pDlg->m_Options.GetItem(i).sLabel);
+		labels.push_back(label.substr(label.find_first_not_of('\t')));
+	}
+	const auto part7 = std::find(labels.begin(), labels.end(), "7. 가로보 및 브레이싱 검토");
+	ASSERT_NE(part7, labels.end());
+	std::vector<std::string> after(part7 + 1, part7 + 1 + std::min<long>(beams.size() + bracings.size(),
+	                                                                   labels.end() - part7 - 1));
+	std::vector<std::string> expected = beams;
+	expected.insert(expected.end(), bracings.begin(), bracings.end());
+	EXPECT_EQ(after, expected);
+	EXPECT_EQ(beams, (std::vector<std::string>{"G1-G2 C1", "G1-G2 C2"}));
 	pDlg->OnCancel();
 }
 
