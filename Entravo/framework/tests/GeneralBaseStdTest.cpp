@@ -5,6 +5,7 @@
 #include "Entravo/bridge/BridgeStartLengthDlg.h"
 #include "Entravo/quantity/BMOutSheet.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
 
 #include <Tabwerk/XvRichEdit.h>
 #include <Xtreme/CommandBars.h>
@@ -19,6 +20,7 @@
 #include <Xtreme/ResizeDialog.h>
 #include <mfc/Afx.h>
 
+#include <QApplication>
 #include <QMainWindow>
 #include <QWidget>
 
@@ -413,5 +415,28 @@ TEST_F(GeneralBaseStdTest, ArchivesOfEveryVersionAndLength)
 	{
 		CGeneralBaseStd std(m_pData.get(), nullptr);
 		EXPECT_THROW(Load(std, bytes), CArchiveException*) << what;
+	}
+}
+
+TEST_F(GeneralBaseStdTest, AStepShownAgainReadsTheModelAgainWithOneWindow)
+{
+	CGeneralBaseStd::SetModuleTUGirder(TRUE);
+	CStepFrameStub frame(m_pStd.get());
+	frame.Show(30002);
+	auto* pDlg = m_pStd->GetBridgeStartLengthDlg();
+	ASSERT_NE(pDlg->GetWindow(), nullptr);
+	const int nWidgets = (int)QApplication::allWidgets().size();
+	// Another step, then drawing mode (no step), then the step again: the
+	// model changed meanwhile shows, and no window is left behind.
+	for (double dSlab : {80500.0, 120000.0})
+	{
+		frame.Show(30003);
+		frame.Show(0);
+		m_pData->GetBridge()->m_dLengthSlab = dSlab;
+		frame.Show(30002);
+		ASSERT_EQ(m_pStd->GetCurruntDlg(), pDlg);
+		EXPECT_EQ(pDlg->GetGrid().GetTextMatrixDouble(9, 1), dSlab / 1000.0);
+		QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+		EXPECT_EQ((int)QApplication::allWidgets().size(), nWidgets) << dSlab;
 	}
 }
