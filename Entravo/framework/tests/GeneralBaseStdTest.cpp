@@ -425,6 +425,8 @@ TEST_F(GeneralBaseStdTest, AStepShownAgainReadsTheModelAgainWithOneWindow)
 	frame.Show(30002);
 	auto* pDlg = m_pStd->GetBridgeStartLengthDlg();
 	ASSERT_NE(pDlg->GetWindow(), nullptr);
+	// Earlier windows still waiting for deletion would spoil the count.
+	QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 	const int nWidgets = (int)QApplication::allWidgets().size();
 	// Another step, then drawing mode (no step), then the step again: the
 	// model changed meanwhile shows, and no window is left behind.
