@@ -88,7 +88,7 @@ TEST_F(SpanLayoutDlgTest, TheLastSpanKeepsTheSlabLengthAndNoSpanGoesEmpty)
 	{
 		int nCol;
 		const char* text;
-	} refused[] = {{4, "-5"}, {4, "0"}, {2, "-1"}, {4, "99000"}};
+	} refused[] = {{4, "-5"}, {4, "0"}, {2, "-1"}, {4, "99000"}, {4, "98900"}};  // the last: Ln exactly 0
 	for (const Case& c : refused)
 	{
 		AfxClearRecordedMessages();
