@@ -209,3 +209,14 @@ TEST_F(LineBridgeSetDlgTest, TheTurnoverGirderBringsItsRestraintConcrete)
 	EXPECT_EQ(pBridge->m_dWidthBindConc, 0.0);
 	EXPECT_EQ(pBridge->m_dDisEnd[4], 50.0);
 }
+
+TEST_F(LineBridgeSetDlgTest, AGroundTabWithoutPointsSavesOnePointAtZero)
+{
+	m_pDlg->CreateWindow(nullptr);
+	Line()->SetVEarthLinesu(0);
+	m_pDlg->SelectTab(CLineBridgeSetDlg::TAB_EARTH);
+	m_pDlg->SetDataSave();
+	ASSERT_EQ(Line()->GetVEarthLinesu(), 1);
+	EXPECT_EQ(Line()->GetVEarthLine(0)->m_dStation, 0.0);
+	EXPECT_EQ(Line()->GetVEarthLine(0)->m_dElevation, 0.0);
+}
