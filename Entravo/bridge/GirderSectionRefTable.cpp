@@ -147,16 +147,19 @@ double CGirderSectionRefTable::GetZoneLengthRatio(double dMaxSpan, long nSpans, 
 	return r;
 }
 
-namespace GirderSectionRefParts
+double CGirderSectionRefTable::EvenThick(double t)
 {
-// Thicknesses come in even millimetres.
-double EvenUp(double t)
-{
-	long n = (long)t;
+	// An interpolation meant to land on a whole millimetre may fall a hair
+	// below it (35 as 34.999999...): that hair must not cut a millimetre off.
+	long n = (long)std::floor(t + 1e-6);
 	if (n % 2 != 0)
 		++n;
 	return (double)n;
 }
+
+namespace GirderSectionRefParts
+{
+double EvenUp(double t) { return CGirderSectionRefTable::EvenThick(t); }
 }
 
 double CGirderSectionRefTable::GetWebThick(double dMaxSpan, long nSpans, long nSpan, long nZone, BOOL bSM520) const

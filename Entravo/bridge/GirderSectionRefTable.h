@@ -32,6 +32,9 @@ public:
 	long GetSpanSetIndex(double dSpan) const;
 	long GetZoneColumn(long nSpans, long nSpan, long nZone) const;
 	double Interpolate(double x1, double x2, double y1, double y2, double x) const;
+	// An interpolated thickness (mm) as plates come: whole millimetres cut
+	// down, an odd one raised to the next even one.
+	static double EvenThick(double t);
 	double GetZoneLengthRatio(double dMaxSpan, long nSpans, long nSpan, long nZone, BOOL bSM520) const;
 	double GetWebThick(double dMaxSpan, long nSpans, long nSpan, long nZone, BOOL bSM520) const;
 	double GetFlangeThick(double dMaxSpan, long nSpans, long nSpan, long nZone, BOOL bSM520, BOOL bUpper) const;

@@ -580,7 +580,11 @@ const std::vector<XTPMenuItem>& CGeneralBaseStd::GetInputMenu() const { return *
 
 void CGeneralBaseStd::InsertInputMenu(CXTPCommandBars* pBars)
 {
-	if (pBars == nullptr || pBars->GetMenuBarControlCount() > 5)
+	if (pBars == nullptr || pBars->GetMenuBarControlCount() > 5 || m_pInputMenu->empty())
+		return;
+	// A bar of fewer than five menus still holds at most 5 entries after the
+	// first insertion: a second call must find the popups by their title.
+	if (pBars->GetMenuBarTitles().contains(QStr(m_pInputMenu->front().strText)))
 		return;
 	int nAt = 1;
 	for (const XTPMenuItem& popup : *m_pInputMenu)

@@ -120,6 +120,7 @@ TEST_F(BridgeStartLengthDlgTest, EditsOutsideTheirRangeAreResetFromTheModel)
 	    {9, 1, "0", "100.000000", "슬래브의 길이는 '0' 보다"},
 	    {8, 1, "0.5", "211.000000", "교량의 시점이 선형의 시점 보다 작습니다."},
 	    {8, 1, "600", "211.000000", "교량의 시점이 선형의 종점 보다 큽니다."},
+	    {8, 1, "521", "521", ""},  // exactly the alignment's end
 	    {8, 1, "1", "1", ""},  // exactly the alignment's start
 	};
 	for (const Case& c : cases)
@@ -138,6 +139,20 @@ TEST_F(BridgeStartLengthDlgTest, EditsOutsideTheirRangeAreResetFromTheModel)
 	}
 	EXPECT_EQ(Bridge()->m_nQtyJigan, 40);
 	EXPECT_EQ(Bridge()->m_dStationBridgeStt, 1000.0);
+
+	// The two messages in full.
+	const std::pair<std::pair<int, const char*>, const char*> full[] = {
+	    {{8, "0.5"}, "교량의 시점이 선형의 시점 보다 작습니다.\n다시 확인해 주십시오."},
+	    {{9, "0"}, "슬래브의 길이는 '0' 보다 작을수는 없습니다.\n다시 확인해 주십시오."},
+	};
+	for (const auto& [edit, text] : full)
+	{
+		AfxClearRecordedMessages();
+		Edit(edit.first, 1, edit.second);
+		const auto msgs = AfxGetRecordedMessages();
+		ASSERT_EQ(msgs.size(), 1u) << text;
+		EXPECT_STREQ((LPCTSTR)msgs[0].text, text);
+	}
 }
 
 TEST_F(BridgeStartLengthDlgTest, MovingTheStartMovesEveryBxOfEveryGirder)

@@ -109,3 +109,19 @@ TEST(GirderSectionRefTableTest, FlangeWidthsAreTheNearestFifty)
 	EXPECT_EQ(t.GetRecommendedFlangeWidth(heightFor(600), 35000, TRUE, FALSE), 650.0) << "660 for the lower flange";
 	EXPECT_EQ(t.GetRecommendedFlangeWidth(0, 35000, TRUE, TRUE), 0.0);
 }
+
+TEST(GirderSectionRefTableTest, InterpolatedThicknessesGoToEvenMillimetres)
+{
+	struct Case
+	{
+		double t;
+		double expect;
+	} cases[] = {{33.7, 34}, {35.0, 36}, {34.9, 34}, {34.0, 34}, {35.0 - 1e-9, 36}, {34 + 0.3 * 3, 34}};
+	for (const Case& c : cases)
+		EXPECT_EQ(T::EvenThick(c.t), c.expect) << c.t;
+	// The largest span rounds to the metre before the set is looked up.
+	T t;
+	const double below[] = {44499.0}, above[] = {44500.0};
+	EXPECT_EQ(t.GetMaxRounded(1, below), 44000.0);
+	EXPECT_EQ(t.GetMaxRounded(1, above), 45000.0);
+}

@@ -97,7 +97,7 @@ TEST_F(LineBridgeSetDlgTest, RowsAreAddedAndDeletedWithinTheirLimits)
 	auto msgs = AfxGetRecordedMessages();
 	ASSERT_EQ(msgs.size(), 1u);
 	EXPECT_STREQ((LPCTSTR)msgs[0].caption, "평면 선형 입력");
-	EXPECT_NE(msgs[0].text.Find("(100개)"), -1);
+	EXPECT_STREQ((LPCTSTR)msgs[0].text, "현재 IP수가 최대 IP수(100개))에 해당하므로 더 이상 추가할 수 없습니다.  ");
 	EXPECT_EQ(Line()->GetQtyIp(), 97);
 
 	// The first and the last row stay.
@@ -127,6 +127,10 @@ TEST_F(LineBridgeSetDlgTest, RowsAreAddedAndDeletedWithinTheirLimits)
 	ASSERT_EQ(Line()->GetVEarthLinesu(), 3);
 	EXPECT_LT(Line()->GetVEarthLine(0)->m_dStation, Line()->GetVEarthLine(1)->m_dStation);
 	EXPECT_LT(Line()->GetVEarthLine(1)->m_dStation, Line()->GetVEarthLine(2)->m_dStation);
+	EXPECT_DOUBLE_EQ(Line()->GetVEarthLine(1)->m_dStation,
+	                 (Line()->GetVEarthLine(0)->m_dStation + Line()->GetVEarthLine(2)->m_dStation) / 2);
+	EXPECT_DOUBLE_EQ(Line()->GetVEarthLine(1)->m_dElevation,
+	                 (Line()->GetVEarthLine(0)->m_dElevation + Line()->GetVEarthLine(2)->m_dElevation) / 2);
 }
 
 TEST_F(LineBridgeSetDlgTest, MirroringTheOtherSideNegatesItsSlopes)
@@ -204,4 +208,15 @@ TEST_F(LineBridgeSetDlgTest, TheTurnoverGirderBringsItsRestraintConcrete)
 	EXPECT_TRUE(pBridge->IsPlateGir());
 	EXPECT_EQ(pBridge->m_dWidthBindConc, 0.0);
 	EXPECT_EQ(pBridge->m_dDisEnd[4], 50.0);
+}
+
+TEST_F(LineBridgeSetDlgTest, AGroundTabWithoutPointsSavesOnePointAtZero)
+{
+	m_pDlg->CreateWindow(nullptr);
+	Line()->SetVEarthLinesu(0);
+	m_pDlg->SelectTab(CLineBridgeSetDlg::TAB_EARTH);
+	m_pDlg->SetDataSave();
+	ASSERT_EQ(Line()->GetVEarthLinesu(), 1);
+	EXPECT_EQ(Line()->GetVEarthLine(0)->m_dStation, 0.0);
+	EXPECT_EQ(Line()->GetVEarthLine(0)->m_dElevation, 0.0);
 }

@@ -88,7 +88,7 @@ TEST_F(SpanLayoutDlgTest, TheLastSpanKeepsTheSlabLengthAndNoSpanGoesEmpty)
 	{
 		int nCol;
 		const char* text;
-	} refused[] = {{4, "-5"}, {4, "0"}, {2, "-1"}, {4, "99000"}};
+	} refused[] = {{4, "-5"}, {4, "0"}, {2, "-1"}, {4, "99000"}, {4, "98900"}};  // the last: Ln exactly 0
 	for (const Case& c : refused)
 	{
 		AfxClearRecordedMessages();
@@ -164,4 +164,37 @@ TEST_F(SpanLayoutDlgTest, TheJointCheckShowsBothJoints)
 	EXPECT_NE(s.Find("[A2] UCF-150S"), -1);
 	dlg.SetExpansionJoint(&joint, 1);
 	EXPECT_EQ(dlg.MakeText().Find("[A1]"), -1);
+}
+
+TEST_F(SpanLayoutDlgTest, NewJointsTakeTheCatalogueDefaultsAndTheJointButtonNeedsARow)
+{
+	Bridge()->MakeGirder(3, TRUE);
+	CVelmoCalcStd calc(m_pData.get());
+	CGeneralBaseStd std(m_pData.get(), &calc);
+	auto* pDlg = std.GetSpanLayoutDlg();
+	pDlg->MakeExpansionJoints();
+	CDesignExpansionJoint* pJoint = calc.GetDesignExpansionJoint();
+	ASSERT_EQ(pJoint->GetSize(), 2);
+	for (long i = 0; i < 2; ++i)
+	{
+		const CExpansionJointData* p = pJoint->GetExpansionJointData(i);
+		EXPECT_STREQ((LPCTSTR)p->m_strModel, "UCF-150S") << i;
+		EXPECT_EQ(p->m_dJointGapMin, 30.0) << i;
+		EXPECT_EQ(p->m_dJointGapMax, 180.0) << i;
+		EXPECT_EQ(p->m_dMoveAllow, 150.0) << i;
+	}
+	// No joint row focused (the title rows, or nothing): the message, no
+	// catalogue.
+	pDlg->CreateWindow(nullptr);
+	for (int nRow : {-1, 0, 1})
+	{
+		AfxClearRecordedMessages();
+		if (nRow >= 0)
+			pDlg->GetJointGrid().SetFocusCell(nRow, 1);
+		pDlg->OnButtonJointJewon();
+		const auto msgs = AfxGetRecordedMessages();
+		ASSERT_EQ(msgs.size(), 1u) << nRow;
+		EXPECT_STREQ((LPCTSTR)msgs[0].text, "선택된 항목이 없습니다.") << nRow;
+	}
+	pDlg->DestroyWindow();
 }

@@ -5,6 +5,7 @@
 #include "Entravo/bridge/BridgeStartLengthDlg.h"
 #include "Entravo/quantity/BMOutSheet.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
 
 #include <Tabwerk/XvRichEdit.h>
 #include <Xtreme/CommandBars.h>
@@ -19,7 +20,12 @@
 #include <Xtreme/ResizeDialog.h>
 #include <mfc/Afx.h>
 
+#include <QApplication>
+#include <QMainWindow>
 #include <QWidget>
+
+#include <algorithm>
+#include <array>
 
 #include <gtest/gtest.h>
 
@@ -298,4 +304,141 @@ TEST_F(GeneralBaseStdTest, TypedGettersReachTheirSteps)
 	CGeneralBaseStd noTU(m_pData.get(), nullptr);
 	CGeneralBaseStd::SetModuleTUGirder(TRUE);
 	EXPECT_EQ(noTU.GetDeckBindConcRebarDlg(), nullptr);
+}
+
+TEST_F(GeneralBaseStdTest, NextFromTheLastStepsTurnsToTheDrawings)
+{
+	EXPECT_EQ(m_pStd->GetDlgOfMenuID(30004)->GetIDD(), 12023u);
+	// 30068 and 30069 are placeholders (not valid) until their issues land:
+	// from either, Next finds no valid step and turns to the drawings.
+	for (UINT nFrom : {30069u, 30068u})
+	{
+		CStepFrameStub frame;
+		m_pStd->SetCurruntDialog(m_pStd->GetDlgOfMenuID(nFrom));
+		m_pStd->MoveNextDialog();
+		EXPECT_EQ(frame.Commands(), std::vector<UINT>{6008u}) << nFrom;
+		EXPECT_FALSE(m_pStd->GetDlgOfMenuID(30069)->IsValid());
+	}
+}
+
+TEST_F(GeneralBaseStdTest, InsertingTheInputMenuTwiceLeavesOneSet)
+{
+	// Bars of one and of five menus: the popups stand after the first menu
+	// once, however often the view asks.
+	for (int nMenus : {1, 5})
+	{
+		QMainWindow frame;
+		CCmdTarget router;
+		CXTPCommandBars bars(&frame, &router);
+		std::vector<XTPMenuItem> menu;
+		for (int i = 0; i < nMenus; ++i)
+			menu.push_back(XTPMenuItem::Popup(CString("메뉴") + CString(std::to_string(i).c_str()), {}));
+		bars.SetMenu(menu);
+		m_pStd->InsertInputMenu(&bars);
+		m_pStd->InsertInputMenu(&bars);
+		const QStringList titles = bars.GetMenuBarTitles();
+		ASSERT_EQ(titles.size(), nMenus + 4) << nMenus;
+		EXPECT_EQ(titles[1], QString::fromUtf8("일반입력(&G)")) << nMenus;
+		EXPECT_EQ(titles.count(QString::fromUtf8("배근도입력(&K)")), 1) << nMenus;
+	}
+}
+
+namespace
+{
+std::vector<BYTE> Records(int nVersion, int nSave, std::vector<std::array<int, 3>> recs, std::vector<int> mods)
+{
+	std::vector<BYTE> b = Ints({nVersion, nSave, 0, (int)recs.size()});
+	for (const auto& r : recs)
+	{
+		const std::vector<BYTE> x = Ints({r[0], r[1], r[2]});
+		b.insert(b.end(), x.begin(), x.end());
+	}
+	for (int m : mods)
+	{
+		const std::vector<BYTE> x = Ints({m});
+		b.insert(b.end(), x.begin(), x.end());
+	}
+	return b;
+}
+}
+
+TEST_F(GeneralBaseStdTest, ArchivesOfEveryVersionAndLength)
+{
+	struct Case
+	{
+		const char* what;
+		std::vector<BYTE> bytes;
+		std::vector<UINT> visited;   // commands whose visited flag is set
+		std::vector<long> modified;  // step indices whose modified flag is set
+		UINT nSave;
+	};
+	std::vector<std::array<int, 3>> seventy;
+	for (int i = 0; i < 70; ++i)
+		seventy.push_back({i == 3 ? 12024 : 1, i == 3, 0});
+	std::vector<int> seventyMods(70, 0);
+	seventyMods[1] = 1;
+	seventyMods[69] = 1;
+	const std::vector<Case> cases = {
+	    {"version 1, old ids", Records(1, 25004, {{25004, 1, 0}, {20138, 1, 1}}, {0, 1}), {30004}, {1}, 12023},
+	    {"version 0, no modified flags", Records(0, -1, {{25002, 1, 0}, {25005, 1, 0}}, {}), {30003, 30005}, {}, (UINT)-1},
+	    {"fewer steps", Records(2, 12025, {{12025, 1, 0}}, {1}), {30002}, {0}, 12025},
+	    {"more steps", Records(2, 88888, seventy, seventyMods), {30003}, {1}, 88888},
+	};
+	for (const Case& c : cases)
+	{
+		CGeneralBaseStd std(m_pData.get(), nullptr);
+		std.GetDlgOfMenuID(30000)->SetUsedFlag(FALSE);
+		Load(std, c.bytes);
+		for (long i = 0; i < std.GetSizeDialogList(); ++i)
+		{
+			CGeneralBaseDlg* p = std.GetDlgByIndex(i);
+			const bool bVisited = std::find(c.visited.begin(), c.visited.end(), p->GetMenuID()) != c.visited.end();
+			const bool bModified = std::find(c.modified.begin(), c.modified.end(), i) != c.modified.end();
+			EXPECT_EQ(!!p->IsUsedFlag(), bVisited) << c.what << " " << p->GetMenuID();
+			EXPECT_EQ(!!p->IsModifyData(), bModified) << c.what << " " << p->GetMenuID();
+			EXPECT_FALSE(p->IsErrorInclude()) << c.what << " " << p->GetMenuID();
+		}
+		EXPECT_EQ(std.GetSaveMenuIDD(), c.nSave) << c.what;
+	}
+
+	// Damaged archives are refused and nothing crashes.
+	std::vector<BYTE> whole = Store(*m_pStd);
+	const std::vector<std::pair<const char*, std::vector<BYTE>>> bad = {
+	    {"negative count", Ints({2, -1, 0, -1})},
+	    {"huge count", Ints({2, -1, 0, 0x7fffffff})},
+	    {"future version", Ints({3, -1, 0, 0})},
+	    {"truncated records", std::vector<BYTE>(whole.begin(), whole.begin() + 16 + 12 * 30)},
+	    {"truncated flags", std::vector<BYTE>(whole.begin(), whole.end() - 4)},
+	    {"truncated head", std::vector<BYTE>(whole.begin(), whole.begin() + 10)},
+	};
+	for (const auto& [what, bytes] : bad)
+	{
+		CGeneralBaseStd std(m_pData.get(), nullptr);
+		EXPECT_THROW(Load(std, bytes), CArchiveException*) << what;
+	}
+}
+
+TEST_F(GeneralBaseStdTest, AStepShownAgainReadsTheModelAgainWithOneWindow)
+{
+	CGeneralBaseStd::SetModuleTUGirder(TRUE);
+	CStepFrameStub frame(m_pStd.get());
+	frame.Show(30002);
+	auto* pDlg = m_pStd->GetBridgeStartLengthDlg();
+	ASSERT_NE(pDlg->GetWindow(), nullptr);
+	// Earlier windows still waiting for deletion would spoil the count.
+	QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+	const int nWidgets = (int)QApplication::allWidgets().size();
+	// Another step, then drawing mode (no step), then the step again: the
+	// model changed meanwhile shows, and no window is left behind.
+	for (double dSlab : {80500.0, 120000.0})
+	{
+		frame.Show(30003);
+		frame.Show(0);
+		m_pData->GetBridge()->m_dLengthSlab = dSlab;
+		frame.Show(30002);
+		ASSERT_EQ(m_pStd->GetCurruntDlg(), pDlg);
+		EXPECT_EQ(pDlg->GetGrid().GetTextMatrixDouble(9, 1), dSlab / 1000.0);
+		QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+		EXPECT_EQ((int)QApplication::allWidgets().size(), nWidgets) << dSlab;
+	}
 }

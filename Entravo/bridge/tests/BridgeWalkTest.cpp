@@ -1,0 +1,119 @@
+// A new project walked with Next through the bridge steps, as a person
+// would: "판형교" in the first step, every default taken, a fixed bearing
+// chosen when asked; the walk ends in the drawing sheets and leaves the
+// girders' key points at the stations the defaults give.
+#include "Entravo/framework/tests/EntravoTestApp.h"
+
+#include "Entravo/bridge/LineBridgeSetDlg.h"
+#include "Entravo/bridge/ShoeFixPointDlg.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+
+#include <mfc/AfxMessage.h>
+#include <mfcwnd/Controls.h>
+
+#include <QApplication>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+std::vector<double> StationsOf(CPlateGirderApp* pGir, uint64_t nMask)
+{
+	std::vector<double> v;
+	CPlateBxFinder f(pGir);
+	for (CPlateBasicIndex* p = f.GetBxFirst(nMask); p; p = f.GetBxNext())
+		v.push_back(p->GetStation());
+	return v;
+}
+}
+
+TEST(BridgeWalkTest, ANewPlateGirderProjectWalksToTheDrawingsWithItsDefaults)
+{
+	EntravoApp();
+	AfxClearRecordedMessages();
+	CDataManage data;
+	CDataManage::GetGlobalOption()->SetDesignBridgeType(0);
+	CVelmoCalcStd calc(&data);
+	CGeneralBaseStd std(&data, &calc);
+	CStepFrameStub frame(&std);
+	// The fixed-bearing question is answered Yes; the chooser then keeps its
+	// proposal.
+	std::vector<CString> asked;
+	BOOL bChose = FALSE;
+	AfxSetMessageBoxHandler([&](const CString& text, const CString&, UINT) {
+		asked.push_back(text);
+		// The chooser opens next: "고정단" for girder 2 at the second
+		// support, then OK.
+		QTimer::singleShot(0, [&] {
+			auto* pDlg = dynamic_cast<CShoeFixPointDlg*>(CWnd::FromHandlePermanent(QApplication::activeModalWidget()));
+			if (pDlg == nullptr)
+				return;
+			pDlg->GetGrid().SetTextMatrix(2, 2, "고정단");
+			pDlg->GetGrid().SetFocusCell(2, 2);
+			pDlg->OnCellChangedData(nullptr, nullptr);
+			bChose = TRUE;
+			pDlg->SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+		});
+		return IDYES;
+	});
+
+	frame.Show(30000);
+	auto* pType = static_cast<CComboBox*>(std.GetLineBridgeSetDlg()->GetDlgItem(14077));
+	ASSERT_NE(pType, nullptr);
+	pType->SetCurSel(0);
+	std.GetLineBridgeSetDlg()->OnSelChangeBridgeType();
+	EXPECT_TRUE(data.GetBridge()->IsPlateGir());
+
+	std::vector<UINT> shown;
+	for (int i = 0; i < 10 && std.GetCurruntDlg() != nullptr; ++i)
+	{
+		if (shown.empty() || shown.back() != std.GetCurMenuID())
+			shown.push_back(std.GetCurMenuID());
+		frame.m_sent.clear();
+		std.GetCurruntDlg()->OnButtonNext();
+		if (!frame.Commands().empty())
+			break;
+	}
+	AfxSetMessageBoxHandler(nullptr);
+	EXPECT_EQ(shown, (std::vector<UINT>{30000, 30002, 30003, 30004, 30005}));
+	EXPECT_EQ(frame.Commands(), std::vector<UINT>{6008u});
+	ASSERT_EQ(asked.size(), 1u) << "asked once, at the span step";
+	EXPECT_STREQ((LPCTSTR)asked[0], "고정단이 없습니다.\n\n교량받침 고정점을 선택 하시겠습니까 ?");
+	EXPECT_TRUE(bChose);
+	for (UINT n : {30000u, 30002u, 30003u, 30004u, 30005u})
+		EXPECT_TRUE(std.IsEnableDialog(n)) << n;
+
+	CDararIzidurApp* pBridge = data.GetBridge();
+	ASSERT_EQ(pBridge->GetGirdersu(), 5);
+	struct Expect
+	{
+		uint64_t nMask;
+		const char* name;
+		std::vector<double> stations;
+	};
+	const std::vector<Expect> expects = {
+	    {BX_STT_SLAB, "BX_STT_SLAB", {210100.0}},
+	    {BX_STT_GIRDER, "BX_STT_GIRDER", {210150.0}},
+	    {BX_JIJUM, "BX_JIJUM", {210650.0, 260100.0, 309550.0}},
+	    {BX_END_GIRDER, "BX_END_GIRDER", {310050.0}},
+	    {BX_END_SLAB, "BX_END_SLAB", {310100.0}},
+	};
+	for (long g = -1; g < pBridge->GetGirdersu(); ++g)
+		for (const Expect& e : expects)
+		{
+			const std::vector<double> got = StationsOf(pBridge->GetGirder(g), e.nMask);
+			ASSERT_EQ(got.size(), e.stations.size()) << "girder " << g << " " << e.name;
+			for (size_t i = 0; i < got.size(); ++i)
+				EXPECT_NEAR(got[i], e.stations[i], 1e-6) << "girder " << g << " " << e.name;
+		}
+}
