@@ -16,6 +16,7 @@
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/DataExchange.h>
 
+#include <charconv>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -204,6 +205,27 @@ void CJijumAngleDlg::SetDataInit()
 	UpdateData(FALSE);
 }
 
+BOOL CJijumAngleDlg::AngleCellsAreNumbers(long nSpans) const
+{
+	// Columns 1, 3 .. n + 1 and n + 3 hold the supports' angles (2 and n + 2
+	// are the girder's bearing lines, read only).
+	std::vector<int> cols{1, (int)nSpans + 3};
+	for (long i = 1; i < nSpans; ++i)
+		cols.push_back(2 + (int)i);
+	for (int c : cols)
+	{
+		CString text = m_Grid.GetTextMatrix(1, c);
+		text.Trim();
+		const char* first = (LPCTSTR)text;
+		const char* last = first + text.GetLength();
+		double v = 0;
+		const auto [end, ec] = std::from_chars(first, last, v);
+		if (text.IsEmpty() || ec != std::errc() || end != last || !std::isfinite(v))
+			return FALSE;
+	}
+	return TRUE;
+}
+
 void CJijumAngleDlg::StoreAngles()
 {
 	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
@@ -214,6 +236,14 @@ void CJijumAngleDlg::StoreAngles()
 	const long n = std::clamp(pBridge->m_nQtyJigan, 1L, CDararIzidur::kMaxJigan);
 	if (m_Grid.GetColumnCount() != (int)n + 4)
 		return;
+	// A support angle that is no number is refused and the grid shows the
+	// model again: storing it as 0 would turn the support silently.
+	if (!AngleCellsAreNumbers(n))
+	{
+		AfxMessageBox("숫자를 입력하십시오.", MB_OK | MB_ICONEXCLAMATION);
+		SetDataInit();
+		return;
+	}
 	pBridge->m_cFlagE[0] = (BYTE)m_bOffsetStt;
 	pBridge->m_cFlagE[1] = (BYTE)m_bOffsetEnd;
 	pBridge->m_vAngJijum[0] = DirectionOf(m_Grid.GetTextMatrixDouble(1, 1));

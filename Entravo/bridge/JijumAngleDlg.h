@@ -32,6 +32,7 @@ public:
 	void OnRadioOrientation();
 	void OnRadioEndForm();
 	// Stores the angles and the options; every handler runs it.
+	BOOL AngleCellsAreNumbers(long nSpans) const;
 	void StoreAngles();
 
 	CGridCtrl& GetGrid() { return m_Grid; }

@@ -53,18 +53,26 @@ TEST_F(JijumAngleDlgTest, AnglesAreDegreesInTheGridAndDirectionsInTheModel)
 	EXPECT_TRUE(g.GetItemState(1, 5) & GVIS_READONLY);
 	EXPECT_EQ(CDataManage::GetGlobalOption()->GetDesignGirderEndType(), 1);
 
+	// A text that is no number is refused with a message and the support
+	// keeps its angle (135 before it).
 	struct Case
 	{
 		const char* text;
 		double x, y;
-	} cases[] = {{"45", 0.70710678, 0.70710678}, {"135", -0.70710678, 0.70710678}, {"abc", 1.0, 0.0}};
+		size_t nMessages;
+	} cases[] = {{"45", 0.70710678, 0.70710678, 0}, {"135", -0.70710678, 0.70710678, 0},
+	             {"abc", -0.70710678, 0.70710678, 1}, {"", -0.70710678, 0.70710678, 1},
+	             {"12x", -0.70710678, 0.70710678, 1}};
 	for (const Case& c : cases)
 	{
+		AfxClearRecordedMessages();
 		g.SetTextMatrix(1, 3, c.text);
 		m_pDlg->OnCellChangedData(nullptr, nullptr);
 		EXPECT_NEAR(Bridge()->m_vAngJijum[1].x, c.x, 1e-6) << c.text;
 		EXPECT_NEAR(Bridge()->m_vAngJijum[1].y, c.y, 1e-6) << c.text;
+		EXPECT_EQ(AfxGetRecordedMessages().size(), c.nMessages) << c.text;
 	}
+	EXPECT_STREQ((LPCTSTR)g.GetTextMatrix(1, 3), "135.0000") << "the grid shows the model again";
 }
 
 TEST_F(JijumAngleDlgTest, QuickButtonsSetEveryLineAndTheOffsets)
