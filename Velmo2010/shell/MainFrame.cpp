@@ -25,6 +25,7 @@
 #include <Xtreme/ShortcutBar.h>
 #include <Xtreme/StatusBar.h>
 #include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/DialogTemplate.h>
 #include <mfcwnd/FileDialog.h>
 #include <mfcwnd/QtText.h>
 
@@ -804,10 +805,15 @@ void CMainFrame::OnShowInputStep(UINT nCommand, BOOL bSizePane)
 	pStd->SetSaveMenuIDD(pDlg->GetIDD());
 	if (m_pInputTree != nullptr)
 		m_pInputTree->SelectStep(nCommand);
+	// The pane takes the step's own height: once attached, the window has
+	// the pane's height, which would keep a too small pane too small.
+	int nStepHeight = pDlg->GetWindow()->height();
+	if (const CDlgTemplate* pTemplate = AfxFindDialogTemplate(pDlg->GetIDD()))
+		nStepHeight = AfxDialogUnitsToPixelsY(pTemplate->cy);
 	m_pPanes->Attach(IDR_PANE_INPUT, pDlg->GetWindow());
 	m_pPanes->ShowPane(IDR_PANE_INPUT);
 	if (bSizePane)
-		SetPaneSize(IDR_PANE_INPUT, kInputPaneWidth, pDlg->GetWindow()->height() + kInputPaneExtra, TRUE);
+		SetPaneSize(IDR_PANE_INPUT, kInputPaneWidth, nStepHeight + kInputPaneExtra, TRUE);
 	if (m_pChild != nullptr)
 		m_pChild->GetTabStrip()->SyncTabs(pDlg);
 	if (m_pView != nullptr)

@@ -140,7 +140,9 @@ TEST_F(MainLayoutTest, ViewKeepsTheCentreThroughNewOpenCloseAndModes)
 		ASSERT_NE(m_pFrame->GetActiveProjectView(), nullptr);
 		const QRect view = ViewRect();
 		EXPECT_GE(view.width(), m_pFrame->width() / 2);
-		EXPECT_GE(view.height(), m_pFrame->height() / 2);
+		// The input pane takes the step's full height (the tallest steps are
+		// some 400 pixels), so the view keeps a good third of the window.
+		EXPECT_GE(view.height(), m_pFrame->height() / 3);
 		// The control pane lies left of the view at its own width.
 		QDockWidget* pControl = m_pFrame->GetPaneManager()->FindPane(IDR_PANE_CONTROL);
 		EXPECT_LE(pControl->geometry().right(), view.left());

@@ -22,6 +22,7 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -259,7 +260,12 @@ void AfxCreateTemplateControls(QWidget* parent, const CDlgTemplate& tmpl)
 		w->setProperty("dlgCtrlId", static_cast<int>(item.nID));
 		w->setProperty("dlgStyle", static_cast<uint>(item.style));
 		const CRect r = AfxMapDialogRect(item.x, item.y, item.cx, item.cy);
-		w->setGeometry(r.left, r.top, r.Width(), r.Height());
+		// A combo box's height in a template is that of its open list; the
+		// closed box is one line high, as the font gives it.
+		int nHeight = r.Height();
+		if (auto* c = qobject_cast<QComboBox*>(w))
+			nHeight = std::min(nHeight, c->sizeHint().height());
+		w->setGeometry(r.left, r.top, r.Width(), nHeight);
 		if (item.style & WS_DISABLED)
 			w->setEnabled(false);
 		w->show();
