@@ -3,11 +3,13 @@
 #include "Entravo/framework/tests/EntravoTestApp.h"
 
 #include "Entravo/bridge/CrossSectionDlg.h"
+#include "Entravo/bridge/SpanLayoutDlg.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/SlabApp.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/steeltable/SteelSection.h"
 
 #include "VelmoData/bridge/PlateBasicIndex.h"
 
@@ -199,4 +201,71 @@ TEST_F(CrossSectionDlgTest, TheRangePopupNamesTheProperDepths)
 	dlg.SetBridge(Bridge(), FALSE);
 	EXPECT_STREQ((LPCTSTR)dlg.MakeRangeText(),
 	             "SM 570-TMC : L/16 ~ L/25 = 48.000/16 ~ 48.000/25 = 3.000 m ~ 1.920 m");
+}
+
+TEST_F(CrossSectionDlgTest, TheRangePopupOnAFiftyMetreSpan)
+{
+	Bridge()->m_nQtyJigan = 1;
+	Bridge()->m_dLengthJigan[0] = 50000;
+	CSectionRangeDlg dlg;
+	dlg.SetBridge(Bridge(), TRUE);
+	EXPECT_STREQ((LPCTSTR)dlg.MakeRangeText(),
+	             "SM 520C-TMC : L/16 ~ L/22 = 50.000/16 ~ 50.000/22 = 3.125 m ~ 2.273 m");
+}
+
+TEST_F(CrossSectionDlgTest, TheHeightCellsOfferTheRangeOnlyAfterTheSpansOnTMCFewGirderBridges)
+{
+	struct Case
+	{
+		const char* what;
+		long nType;
+		BOOL bSpansVisited;
+		const char* steel;
+		bool bOffered;
+	} cases[] = {
+	    {"few-main girder, SM520C-TMC", 1, TRUE, "SM520C-TMC", true},
+	    {"few-main girder, SM570-TMC", 1, TRUE, "SM570-TMC", true},
+	    {"TU girder, SM520C-TMC", 2, TRUE, "SM520C-TMC", true},
+	    {"spans not visited", 1, FALSE, "SM520C-TMC", false},
+	    {"plate girder", 0, TRUE, "SM520C-TMC", false},
+	    {"not a TMC steel", 1, TRUE, "SM490C", false},
+	};
+	ASSERT_NE(m_pDlg->CreateWindow(nullptr), nullptr);
+	CGeneralBaseDlg* pSpans = m_pStd->GetDlgOfIDD(CSpanLayoutDlg::IDD);
+	ASSERT_NE(pSpans, nullptr);
+	CGridCtrl& h = m_pDlg->GetHeightGrid();
+	for (const Case& c : cases)
+	{
+		CDataManage::GetGlobalOption()->SetDesignBridgeType(c.nType);
+		pSpans->SetUsedFlag(c.bSpansVisited);
+		m_pData->GetSteelSection()->SetSymbol(0, c.steel);
+		ASSERT_STREQ((LPCTSTR)Bridge()->GetMaterial(0), c.steel) << c.what;
+		m_pDlg->SetDataInit();
+		ASSERT_GE(h.GetRowCount(), 2) << c.what;
+		ASSERT_GE(h.GetColumnCount(), 2) << c.what;
+		for (int r = 1; r < h.GetRowCount(); ++r)
+			for (int col = 1; col < h.GetColumnCount(); ++col)
+				// The grid keeps the popup cell type under its main number.
+				EXPECT_EQ(h.GetCellType(r, col) == GVET_USERDIALOG || h.GetCellType(r, col) == GVET_USERDIALOG_ALIAS,
+				          c.bOffered)
+				    << c.what << " cell " << r << "," << col;
+	}
+}
+
+TEST_F(CrossSectionDlgTest, ANewPlateGirderBridgeIs2300HighAtEverySupport)
+{
+	// The new bridge as the start step leaves it: 100 m in two spans.
+	Bridge()->m_nQtyJigan = 2;
+	Bridge()->m_dLengthJigan[0] = Bridge()->m_dLengthJigan[1] = 50000;
+	m_pDlg->SetUsedFlag(FALSE);
+	ASSERT_NE(m_pDlg->CreateWindow(nullptr), nullptr);
+	ASSERT_EQ(Bridge()->GetGirdersu(), 5);
+	CGridCtrl& h = m_pDlg->GetHeightGrid();
+	ASSERT_EQ(h.GetRowCount(), 4);
+	for (long g = 0; g < 5; ++g)
+		for (long j = 0; j <= 2; ++j)
+		{
+			EXPECT_EQ(Bridge()->GetGirder(g)->m_dHeightOnJijum[j], 2300.0) << "girder " << g << " support " << j;
+			EXPECT_STREQ((LPCTSTR)h.GetTextMatrix((int)j + 1, (int)g + 1), "2300") << g << "," << j;
+		}
 }
