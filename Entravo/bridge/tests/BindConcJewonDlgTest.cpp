@@ -35,8 +35,10 @@ TEST(BindConcJewonDlgTest, TheGirderHeightsFollowTheRestraintConcrete)
 	// H = 3000 with the defaults: H' 2736 and steel heights 2511.
 	QTimer::singleShot(0, [&dlg] {
 		CGridCtrl& g = dlg.GetGrid();
-		EXPECT_STREQ((LPCTSTR)g.GetTextMatrix(6, 1), "2700");
-		EXPECT_STREQ((LPCTSTR)g.GetTextMatrix(7, 1), "2436");
+		// T, b, h, S1, S2, H and H' of a new turnover girder.
+		const char* const defaults[] = {"300", "1600", "450", "36", "225", "2700", "2436"};
+		for (int r = 1; r <= 7; ++r)
+			EXPECT_STREQ((LPCTSTR)g.GetTextMatrix(r, 1), defaults[r - 1]) << (LPCTSTR)g.GetTextMatrix(r, 0);
 		EXPECT_TRUE(g.GetItemState(7, 1) & GVIS_READONLY);
 		g.SetTextMatrix(6, 1, "3000");
 		dlg.OnCellChangedData(nullptr, nullptr);
