@@ -4,7 +4,6 @@
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
-#include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoDBDraw/foundation/VelmoDrawDimPyung.h"
 #include "VelmoDBDraw/plan/VelmoDrawPyung.h"
@@ -60,21 +59,7 @@ void DrawBridgePreview(CDavaro* pDom, CGeneralBaseStd* pStd, long nTab)
 	}
 	pLine->DrawLineOne(pDom, 0.0, (long)pLine->GetData(), 600.0, 1, 1, 1);
 	CVelmoDrawPyung draw(pStd->GetDataManage());
-	CPlateBasicIndex* pBx[4] = {};
-	if (pBridge->GetGirdersu() > 0)
-	{
-		CPlateGirderApp* pGir[2] = {pBridge->GetGirder(0), pBridge->GetGirder(pBridge->GetGirdersu() - 1)};
-		for (int i = 0; i < 2; ++i)
-		{
-			CPlateBxFinder f1(pGir[i]), f2(pGir[i]);
-			pBx[2 * i] = f1.GetBxFirst(BX_STT_GIRDER);
-			pBx[2 * i + 1] = f2.GetBxFirst(BX_END_GIRDER);
-		}
-	}
-	if (pBx[0] && pBx[1] && pBx[2] && pBx[3])
-		draw.DrawSlabByBx(pDom, pBx[0], pBx[1], pBx[2], pBx[3]);
-	else
-		draw.DrawSlabVirtual(pDom);
+	draw.DrawSlabOfBridge(pDom);
 	CVelmoDrawDimPyung dim(pStd->GetDataManage());
 	dim.DimXyCenter(pDom);
 }

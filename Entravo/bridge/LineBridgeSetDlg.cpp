@@ -5,7 +5,6 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
-#include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoDBDraw/foundation/VelmoDrawDimPyung.h"
@@ -871,21 +870,7 @@ void CLineBridgeSetDlg::DrawInputDavaroView(BOOL bZoomAll)
 			if (dStt > 0 || pBridge->m_dLengthSlab > 0)
 			{
 				CVelmoDrawPyung draw(m_pStd->GetDataManage());
-				CPlateBasicIndex* pBx[4] = {};
-				if (pBridge->GetGirdersu() > 0)
-				{
-					CPlateGirderApp* pGir[2] = {pBridge->GetGirder(0), pBridge->GetGirder(pBridge->GetGirdersu() - 1)};
-					for (int i = 0; i < 2; ++i)
-					{
-						CPlateBxFinder f1(pGir[i]), f2(pGir[i]);
-						pBx[2 * i] = f1.GetBxFirst(BX_STT_GIRDER);
-						pBx[2 * i + 1] = f2.GetBxFirst(BX_END_GIRDER);
-					}
-				}
-				if (pBx[0] && pBx[1] && pBx[2] && pBx[3])
-					draw.DrawSlabByBx(pDom, pBx[0], pBx[1], pBx[2], pBx[3]);
-				else
-					draw.DrawSlabVirtual(pDom);
+				draw.DrawSlabOfBridge(pDom);
 				pDom->SetScaleDim(800);
 				CVelmoDrawDimPyung(m_pStd->GetDataManage()).DimXyCenter(pDom);
 			}

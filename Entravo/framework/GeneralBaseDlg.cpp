@@ -168,7 +168,7 @@ void CGeneralBaseDlg::OnSize(UINT nType, int cx, int cy)
 
 // ---- buttons ---------------------------------------------------------------------
 
-void CGeneralBaseDlg::OnButtonNext()
+void CGeneralBaseDlg::SaveBeforeLeaving()
 {
 	UpdateData(TRUE);
 	SetDataSave();
@@ -177,19 +177,18 @@ void CGeneralBaseDlg::OnButtonNext()
 		pDom->ClearEtt(TRUE, FALSE);
 	if (m_pView != nullptr)
 		m_pView->ZoomAll();
+}
+
+void CGeneralBaseDlg::OnButtonNext()
+{
+	SaveBeforeLeaving();
 	if (m_pStd != nullptr)
 		m_pStd->MoveNextDialog();
 }
 
 void CGeneralBaseDlg::OnButtonPrev()
 {
-	UpdateData(TRUE);
-	SetDataSave();
-	SetDataBx();
-	if (CDavaro* pDom = GetDavaro())
-		pDom->ClearEtt(TRUE, FALSE);
-	if (m_pView != nullptr)
-		m_pView->ZoomAll();
+	SaveBeforeLeaving();
 	if (m_pStd != nullptr)
 		m_pStd->MovePrevDialog();
 }

@@ -133,6 +133,9 @@ protected:
 	void OnSize(UINT nType, int cx, int cy) override;
 	// The grid of that id when the template has one and it is bound.
 	CGridCtrl* FindGrid(UINT nID) const;
+	// Next and Previous: the dialog's values into the model, the preview
+	// cleared and zoomed out, before the manager moves on.
+	void SaveBeforeLeaving();
 
 	DECLARE_MESSAGE_MAP()
 

@@ -71,6 +71,26 @@ void CVelmoDrawPyung::DrawSlabByBx(CDavaro* pDom, CPlateBasicIndex* pBxSttFirst,
 
 void CVelmoDrawPyung::DrawSlabVirtual(CDavaro* pDom) { (void)pDom; }
 
+void CVelmoDrawPyung::DrawSlabOfBridge(CDavaro* pDom)
+{
+	CDararIzidurApp* pBridge = m_pDataManage != nullptr ? m_pDataManage->GetBridge() : nullptr;
+	CPlateBasicIndex* pBx[4] = {};
+	if (pBridge != nullptr && pBridge->GetGirdersu() > 0)
+	{
+		CPlateGirderApp* pGir[2] = {pBridge->GetGirder(0), pBridge->GetGirder(pBridge->GetGirdersu() - 1)};
+		for (int i = 0; i < 2; ++i)
+		{
+			CPlateBxFinder f1(pGir[i]), f2(pGir[i]);
+			pBx[2 * i] = f1.GetBxFirst(BX_STT_GIRDER);
+			pBx[2 * i + 1] = f2.GetBxFirst(BX_END_GIRDER);
+		}
+	}
+	if (pBx[0] && pBx[1] && pBx[2] && pBx[3])
+		DrawSlabByBx(pDom, pBx[0], pBx[1], pBx[2], pBx[3]);
+	else
+		DrawSlabVirtual(pDom);
+}
+
 void CVelmoDrawPyung::DrawHBracingCLWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo,
                                              BOOL bFlag)
 {

@@ -25,6 +25,9 @@ public:
 	void DrawSlabByBx(CDavaro* pDom, CPlateBasicIndex* pBxSttFirst, CPlateBasicIndex* pBxEndFirst,
 	                  CPlateBasicIndex* pBxSttLast, CPlateBasicIndex* pBxEndLast);
 	void DrawSlabVirtual(CDavaro* pDom);
+	// The slab between the first and last girders' start and end Bx, or the
+	// virtual slab while the bridge has no girders with both.
+	void DrawSlabOfBridge(CDavaro* pDom);
 	void DrawHBracingCLWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo, BOOL bFlag);
 	// Marks girder nG between the two stations on the cursor layer (girder
 	// -1 is the centre line); dSize the mark's paper size, nKind its look,
