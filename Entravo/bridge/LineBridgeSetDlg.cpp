@@ -1,5 +1,7 @@
 #include "Entravo/bridge/LineBridgeSetDlg.h"
 
+#include "Entravo/bridge/TendonLayoutDlg.h"
+
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -761,6 +763,12 @@ void CLineBridgeSetDlg::OnSelChangeBridgeType()
 	const long t = m_nBridgeType;
 	pOpt->SetDesignBridgeType(t);
 	pOpt->SetDesignHeigtBase(t != 0 ? 1 : 0);
+	// Few-main-girder and turnover-girder decks are prestressed across.
+	if (t != 0)
+		CTendonLayoutDlg(m_pStd, pBridge).SetDataDefault();
+	else
+		CTendonLayoutDlg::ClearLayout(pBridge);
+	pBridge->SetTendonOn(t != 0);
 	// Restraint concrete and the slab ends: the turnover girder's own, else
 	// none and the plate girder's slab ends.
 	const bool bTU = t == 2;

@@ -11,6 +11,7 @@
 class CDataManage;
 class CDavaro;
 class CString;
+class CPlateBasicIndex;
 
 class CVelmoDrawDanmyun
 {
@@ -24,6 +25,29 @@ public:
 	// The item texts between the slab edges and the girders.
 	void DrawHDanDimForInput(CDavaro* pDom, long nJijum);
 	void DrawHDanBaseLineForInput(CDavaro* pDom);
+
+	// The deck at a Bx, x from the alignment, y 0 at the pavement top
+	// (level), down positive depths drawn negative.  Today: the slab top and
+	// underside between the slab edges and, with nGirders 1, every girder
+	// as a vertical line of its height; the barriers and medians as their
+	// outlines standing on their segments; the transverse tendon as a
+	// polyline through its inflection points; the input texts "A", "T",
+	// "T1", "T2", "W", "W1" and "L%d" of the slab step.  The dimension
+	// chains, slope arrows and the tendon dimensions come with the section
+	// drawing work and draw nothing yet.
+	void DrawDanmyunOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, long nA, long nB, long nStyle, long nGirders);
+	void DrawGuardWall(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DrawTensionBar(CDavaro* pDom, CPlateBasicIndex* pBx, long nFlag);
+	void DrawInputSlabDimDanmyun(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DimTextSlopeArrow(CDavaro* pDom, CPlateBasicIndex* pBx, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo, long nFlag);
+	void DimTensionBarOnLineInfo(CDavaro* pDom, CPlateBasicIndex* pBx, long nFlag);
+	void DimTensionBar(CDavaro* pDom, CPlateBasicIndex* pBx, long nFlag);
+	void DimTypicalSectionBottom(CDavaro* pDom, CPlateBasicIndex* pBx, long nA, long nB);
+	// One barrier or median (the record of transverse segment nSeg) drawn
+	// as its outline at the origin; its dimensions draw nothing yet.
+	void DstDrawGuardFence(CDavaro* pDom, CPlateBasicIndex* pBx, long nSeg, long nFlag);
+	void DstDimGuardFenceTop(CDavaro* pDom, CPlateBasicIndex* pBx, long nSeg, long nFlag);
+	void DstDimGuardFenceSide(CDavaro* pDom, CPlateBasicIndex* pBx, long nSeg, long nFlag);
 
 private:
 	CDataManage* m_pDataManage;

@@ -73,6 +73,46 @@ public:
 	BOOL IsVariableDepth() const { return m_cValueC[0] != 0; }
 	void SetVariableDepth(BOOL bOn) { m_cValueC[0] = bOn ? 1 : 0; }
 	double GetStdMaxTendonHeight() const;
+
+	// --- the transverse tendon layout of the deck slab (mm).  These values
+	// have no fields of their own in the stored record; they live in free
+	// places of the value groups, so the archive layout stays as it is:
+	//
+	//   value                                        kept in
+	//   transverse-prestressing switch (0/1)         m_cValueC[1]
+	//   fixed end for the analysis model (0 L, 1 R)  m_cValueC[2]
+	//   fixed end for the drawings (0 L, 1 R, 2 zig) m_nValueT2
+	//   H1, left reference height                    m_dValueA[0]
+	//   H2, right reference height                   m_dValueA[1]
+	//   tensioning-end length                        m_dValueB[0]
+	//   anchorage length                             m_dValueB[1]
+	//   fixed-end edge distance                      m_dValueB[2]
+	//   fixed-end duct offset                        m_dValueB[3]
+	//   tensioning-end edge distance                 m_dValueB[4]
+	//   number of inflection points (0 to 20)        m_nQtyTendon
+	//   inflection points (L, H, R, curve shape)     m_Tendon[]
+	BOOL IsTendonOn() const { return m_cValueC[1] != 0; }
+	void SetTendonOn(BOOL bOn) { m_cValueC[1] = bOn ? 1 : 0; }
+	long GetTendonFixModel() const { return m_cValueC[2]; }
+	void SetTendonFixModel(long n) { m_cValueC[2] = static_cast<BYTE>(n); }
+	long GetTendonFixDraw() const { return m_nValueT2; }
+	void SetTendonFixDraw(long n) { m_nValueT2 = n; }
+	double GetTendonHeightLeft() const { return m_dValueA[0]; }
+	void SetTendonHeightLeft(double d) { m_dValueA[0] = d; }
+	double GetTendonHeightRight() const { return m_dValueA[1]; }
+	void SetTendonHeightRight(double d) { m_dValueA[1] = d; }
+	double GetTendonLengthTension() const { return m_dValueB[0]; }
+	void SetTendonLengthTension(double d) { m_dValueB[0] = d; }
+	double GetTendonLengthAnchor() const { return m_dValueB[1]; }
+	void SetTendonLengthAnchor(double d) { m_dValueB[1] = d; }
+	double GetTendonFixEdgeDis() const { return m_dValueB[2]; }
+	void SetTendonFixEdgeDis(double d) { m_dValueB[2] = d; }
+	double GetTendonFixDuctOffset() const { return m_dValueB[3]; }
+	void SetTendonFixDuctOffset(double d) { m_dValueB[3] = d; }
+	double GetTendonTensionEdgeDis() const { return m_dValueB[4]; }
+	void SetTendonTensionEdgeDis(double d) { m_dValueB[4] = d; }
+	long GetQtyTendon() const { return m_nQtyTendon; }
+	void SetQtyTendon(long n) { m_nQtyTendon = n < 0 ? 0 : (n > kMaxTendon ? kMaxTendon : n); }
 	BOOL IsExtLine(long n = -1) const;
 	long GetNumberGirderNearestToCenterLine() const;
 	void SetGirderSearchIP();

@@ -1,0 +1,12 @@
+#pragma once
+// The Bx at which the deck-slab input (slab step, tendon and barrier popups)
+// reads the slab: the first cross-member Bx of the centre-line girder, and
+// girder 0's cross-member Bx at its widest upper flange.  Before the cross
+// members are laid out a girder has none: both then take the girder's Bx at
+// support 0, so the slab input works on a bridge that has only its supports.
+
+class CDararIzidurApp;
+class CPlateBasicIndex;
+
+CPlateBasicIndex* SlabInputFirstCrossBx(CDararIzidurApp* pBridge);
+CPlateBasicIndex* SlabInputTendonBx(CDararIzidurApp* pBridge);

@@ -1,0 +1,81 @@
+#pragma once
+// "강선 배치": the transverse prestressing tendon across the deck slab, its
+// reference heights at the slab edges, its inflection points (distance L
+// from the previous point, depth H below the slab top, radius R; the curve
+// shape S follows from the neighbours) and the anchorage data.  Every value
+// is the bridge's own (its tendon accessors); the popup writes into the
+// bridge at once and returns nothing.  OK ("닫  기") rebuilds the tendon
+// positions along the bridge and switches transverse prestressing on.
+
+#include <Xtreme/ResizeDialog.h>
+#include <XvGrid/GridCtrl.h>
+#include <mfcwnd/Gdi.h>
+
+class CGeneralBaseStd;
+class CDararIzidurApp;
+class CDavaro;
+class CDavaroView;
+
+class CTendonLayoutDlg : public CXTResizeDialog
+{
+public:
+	enum { IDD = 12001 };
+
+	CTendonLayoutDlg(CGeneralBaseStd* pStd, CDararIzidurApp* pBridge, CWnd* pParent = nullptr);
+	~CTendonLayoutDlg() override;
+
+	// Writes the default layout into the bridge; works without a window.
+	void SetDataDefault();
+	// Transverse prestressing switched off: the reference heights, the
+	// tensioning-end and anchorage lengths, the point count and the model's
+	// fixed end become 0; the other tendon values stay.
+	static void ClearLayout(CDararIzidurApp* pBridge);
+	void SetDataInit();
+	void SetDataSave();
+	void SetGridTitle();
+	void DrawPreview(BOOL bZoom);
+
+	void OnSelChangeCount();
+	void OnSelChangeFixModel();
+	void OnSelChangeFixDraw();
+	void OnEditHeightsEntered();
+	void OnButtonApply();
+	void OnButtonDefault();
+	// Writes the preview through the drawing library (empty name: the
+	// library's file-name hook chooses).
+	void OnButtonDxf();
+	void OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result);
+	void OnCellClick(NMHDR* pNotifyStruct, LRESULT* result);
+
+	CGridCtrl& GetGrid() { return m_Grid; }
+	CDavaro* GetDavaro() const;
+
+	// Dialog values (the edits and combos).
+	int m_nCount = 0;
+	CString m_sHeightLeft;
+	CString m_sHeightRight;
+	double m_dFixEdgeDis = 0.0;
+	double m_dFixDuctOffset = 0.0;
+	double m_dTensionEdgeDis = 0.0;
+	double m_dLengthTension = 0.0;
+	double m_dLengthAnchor = 0.0;
+	int m_nFixModel = 0;
+	int m_nFixDraw = 0;
+
+protected:
+	void DoDataExchange(CDataExchange* pDX) override;
+	BOOL OnInitDialog() override;
+	void OnOK() override;
+	BOOL PreTranslateMessage(MSG* pMsg) override;
+	void OnSize(UINT nType, int cx, int cy) override;
+
+	DECLARE_MESSAGE_MAP()
+
+private:
+	void PlaceView();
+	CGeneralBaseStd* m_pStd;
+	CDararIzidurApp* m_pBridge;
+	CGridCtrl m_Grid;
+	CImageList m_ImageList;
+	CDavaroView* m_pView = nullptr;
+};

@@ -1,0 +1,161 @@
+// The tendon layout popup and the bridge type's tendon switch: defaults from
+// the girders and the slab, the point count, OK against the close box, and
+// the preview written as DXF.
+#include "Entravo/bridge/tests/WalkedBridge.h"
+#include "platform/Davaro/tests/EzdxfAudit.h"
+
+#include "Entravo/bridge/TendonLayoutDlg.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+
+#include <Davaro/Davaro.h>
+#include <mfcwnd/Controls.h>
+
+#include <QApplication>
+#include <QTimer>
+
+#include "testsupport/ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace tendon_layout_test
+{
+struct Point
+{
+	double L, H, R;
+};
+std::vector<Point> Points(const CDararIzidurApp* b)
+{
+	std::vector<Point> v;
+	for (long i = 0; i < b->GetQtyTendon(); ++i)
+		v.push_back({b->m_Tendon[i].dLength, b->m_Tendon[i].dHeight, b->m_Tendon[i].dValue});
+	return v;
+}
+}
+using namespace tendon_layout_test;
+
+TEST(TendonLayoutDlg, DefaultsFollowTheGirdersAndTheSlab)
+{
+	WalkedBridge w(0, 3);
+	CDararIzidurApp* b = w.Bridge();
+	ASSERT_EQ(b->GetGirdersu(), 3);
+	struct Case
+	{
+		double T, H, T1, T2;
+		double dBetween;
+	} cases[] = {{300, 50, 250, 260, 150}, {250, 0, 200, 200, 150}, {280, 30, 220, 240, 150}};
+	const double s1 = b->GetGirder(1)->m_dGirderCenter - b->GetGirder(0)->m_dGirderCenter;
+	const double s2 = b->GetGirder(2)->m_dGirderCenter - b->GetGirder(1)->m_dGirderCenter;
+	for (const Case& c : cases)
+	{
+		b->m_dSlab[1] = c.T;
+		b->m_dSlab[3] = c.H;
+		b->m_dSlab[0] = c.T1;
+		b->m_dSlab[2] = c.T2;
+		CTendonLayoutDlg(w.m_pStd.get(), b).SetDataDefault();
+		const std::vector<Point> p = Points(b);
+		ASSERT_EQ(p.size(), 5u);
+		const double L[] = {b->GetWidthSlabLeft(), s1 / 2, s1 / 2, s2 / 2, s2 / 2};
+		for (int i = 0; i < 5; ++i)
+		{
+			EXPECT_DOUBLE_EQ(p[i].L, L[i]) << i;
+			EXPECT_DOUBLE_EQ(p[i].H, i % 2 == 0 ? 120.0 : c.dBetween) << i;
+			EXPECT_DOUBLE_EQ(p[i].R, i % 2 == 0 ? 10000.0 : 15000.0) << i;
+		}
+		EXPECT_EQ(b->GetTendonHeightLeft(), c.T1 / 2);
+		EXPECT_EQ(b->GetTendonHeightRight(), c.T2 / 2);
+		EXPECT_EQ(b->GetTendonLengthTension(), 200.0);
+		EXPECT_EQ(b->GetTendonLengthAnchor(), 200.0);
+		EXPECT_EQ(b->GetTendonFixDuctOffset(), 600.0);
+		EXPECT_EQ(b->GetTendonTensionEdgeDis(), 110.0);
+		EXPECT_EQ(b->GetTendonFixEdgeDis(), b->GetLengthHDanDom(nullptr, 0));
+		EXPECT_EQ(b->GetTendonFixModel(), 0);
+		EXPECT_EQ(b->GetTendonFixDraw(), 0);
+	}
+}
+
+TEST(TendonLayoutDlg, TheBridgeTypeSwitchesTheTendonOnAndOff)
+{
+	WalkedBridge w(0, 3);
+	CDararIzidurApp* b = w.Bridge();
+	CLineBridgeSetDlg* pStep = w.m_pStd->GetLineBridgeSetDlg();
+	w.m_pFrame->Show(30000);
+	auto* pType = static_cast<CComboBox*>(pStep->GetDlgItem(14077));
+	pType->SetCurSel(2);
+	pStep->OnSelChangeBridgeType();
+	EXPECT_TRUE(b->IsTendonOn());
+	EXPECT_EQ(b->GetQtyTendon(), 5);
+	b->SetTendonFixEdgeDis(77.0);
+	pType->SetCurSel(0);
+	pStep->OnSelChangeBridgeType();
+	EXPECT_FALSE(b->IsTendonOn());
+	EXPECT_EQ(b->GetQtyTendon(), 0);
+	EXPECT_EQ(b->GetTendonHeightLeft(), 0.0);
+	EXPECT_EQ(b->GetTendonLengthTension(), 0.0);
+	EXPECT_EQ(b->GetTendonFixEdgeDis(), 77.0) << "the other values stay";
+
+	// The count is held to the records there are: none without girders,
+	// at most 20.
+	for (auto [nGirders, nPoints] : {std::pair{0L, 0L}, {12L, 20L}, {1L, 1L}})
+	{
+		b->MakeGirder(nGirders);
+		CTendonLayoutDlg(w.m_pStd.get(), b).SetDataDefault();
+		EXPECT_EQ(b->GetQtyTendon(), nPoints) << nGirders;
+	}
+}
+
+TEST(TendonLayoutDlg, NoPointsRefillsAndOkRebuildsWhereTheCloseBoxDoesNot)
+{
+	WalkedBridge w(0, 3);
+	CDararIzidurApp* b = w.Bridge();
+	b->SetTendonOn(FALSE);
+	b->SetQtyTendon(0);
+	b->m_arrTendonJong.RemoveAll();
+	for (BOOL bOk : {FALSE, TRUE})
+	{
+		CTendonLayoutDlg dlg(w.m_pStd.get(), b);
+		long nShown = -1, nAfterNone = -1;
+		QTimer::singleShot(0, [&] {
+			// Opening a bridge without points applied the defaults first.
+			nShown = dlg.GetGrid().GetColumnCount() - 1;
+			static_cast<CComboBox*>(dlg.GetDlgItem(14044))->SetCurSel(0);
+			dlg.OnSelChangeCount();
+			nAfterNone = b->GetQtyTendon();
+			if (bOk)
+				dlg.SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+			else
+				dlg.SendMessage(WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
+		});
+		const INT_PTR r = dlg.DoModal();
+		EXPECT_EQ(nShown, 5);
+		EXPECT_EQ(nAfterNone, 5) << "사용안함 is refilled with the defaults";
+		EXPECT_EQ(r, bOk ? IDOK : IDCANCEL);
+		EXPECT_EQ(b->IsTendonOn(), bOk);
+		EXPECT_EQ(b->m_arrTendonJong.GetSize() > 0, bOk);
+	}
+}
+
+TEST(TendonLayoutDlg, TheDxfButtonWritesAFileThatPassesTheAudit)
+{
+	WalkedBridge w(2);
+	CDararIzidurApp* b = w.Bridge();
+	const velmo_test::ScratchDir scratch("velmo-tendon-dxf");
+	static std::filesystem::path s_path;
+	s_path = scratch.Path() / "tendon.dxf";
+	const DAVARO_FILENAME_HOOK old = CDavaro::GetFileNameHook();
+	CDavaro::SetFileNameHook([](const CString&) -> CString { return CString(s_path.c_str()); });
+	CTendonLayoutDlg dlg(w.m_pStd.get(), b);
+	QTimer::singleShot(0, [&] {
+		dlg.OnButtonDxf();
+		dlg.SendMessage(WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
+	});
+	dlg.DoModal();
+	CDavaro::SetFileNameHook(old);
+	ASSERT_TRUE(std::filesystem::exists(s_path));
+	const EzdxfAuditResult a = RunEzdxfAudit(s_path);
+	if (!a.bAvailable)
+		GTEST_SKIP() << "python3-ezdxf is not available";
+	EXPECT_TRUE(a.Clean()) << a.sOutput;
+}
