@@ -75,7 +75,7 @@ TEST(BridgeWalkTest, ANewPlateGirderProjectWalksToTheDrawingsWithItsDefaults)
 	EXPECT_TRUE(data.GetBridge()->IsPlateGir());
 
 	std::vector<UINT> shown;
-	for (int i = 0; i < 10 && std.GetCurruntDlg() != nullptr; ++i)
+	for (int i = 0; i < 70 && std.GetCurruntDlg() != nullptr; ++i)
 	{
 		if (shown.empty() || shown.back() != std.GetCurMenuID())
 			shown.push_back(std.GetCurMenuID());
@@ -85,7 +85,9 @@ TEST(BridgeWalkTest, ANewPlateGirderProjectWalksToTheDrawingsWithItsDefaults)
 			break;
 	}
 	AfxSetMessageBoxHandler(nullptr);
-	EXPECT_EQ(shown, (std::vector<UINT>{30000, 30002, 30003, 30004, 30005}));
+	// The bridge steps first; the layout steps that exist follow.
+	ASSERT_GE(shown.size(), 5u);
+	EXPECT_EQ(std::vector<UINT>(shown.begin(), shown.begin() + 5), (std::vector<UINT>{30000, 30002, 30003, 30004, 30005}));
 	EXPECT_EQ(frame.Commands(), std::vector<UINT>{6008u});
 	ASSERT_EQ(asked.size(), 1u) << "asked once, at the span step";
 	EXPECT_STREQ((LPCTSTR)asked[0], "고정단이 없습니다.\n\n교량받침 고정점을 선택 하시겠습니까 ?");

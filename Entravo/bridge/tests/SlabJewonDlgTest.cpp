@@ -1,0 +1,313 @@
+// Step 30017 and its slab upper-structure popup: the default transverse
+// layout by bridge type and slab width, the segment grid's edits, inserts
+// and deletes, the barrier names, the tendon switch, and the barrier shapes.
+#include "Entravo/bridge/tests/WalkedBridge.h"
+
+#include "Entravo/bridge/SlabJewonDlg.h"
+#include "Entravo/bridge/SlabUpperStructDlg.h"
+#include "Entravo/bridge/TendonLayoutDlg.h"
+#include "VelmoData/bridge/CentSeparation.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/SlabApp.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace slab_jewon_test
+{
+// Moves both slab edges out from the outer girders so that the slab is
+// dWidth wide.
+void SetSlabWidth(CDararIzidurApp* b, double dWidth)
+{
+	const double dGirders = b->GetGirder(b->GetGirdersu() - 1)->m_dGirderCenter - b->GetGirder(0)->m_dGirderCenter;
+	const double dOverhang = (dWidth - dGirders) / 2;
+	b->m_dWidthSlabLeft = b->m_dWidthSlabRight = dOverhang;
+	b->GetSlabLeft()->m_dGirderCenter = b->GetGirder(0)->m_dGirderCenter - dOverhang;
+	b->GetSlabRight()->m_dGirderCenter = b->GetGirder(b->GetGirdersu() - 1)->m_dGirderCenter + dOverhang;
+	ASSERT_DOUBLE_EQ(b->GetWidthSlabDom(b->GetGirder(-1)->GetBxOnJijum(0)), dWidth);
+}
+CSlabJewonDlg* Step(WalkedBridge& w) { return static_cast<CSlabJewonDlg*>(w.m_pStd->GetDlgOfIDD(CSlabJewonDlg::IDD)); }
+struct Segment
+{
+	double dLength;
+	long nLevel, nWall, nVar;
+	bool operator==(const Segment& o) const
+	{
+		return dLength == o.dLength && nLevel == o.nLevel && nWall == o.nWall && nVar == o.nVar;
+	}
+};
+std::vector<Segment> Segments(CDararIzidurApp* b)
+{
+	CPlateBasicIndex* pBx = b->GetGirder(-1)->GetBxOnJijum(0);
+	std::vector<Segment> v;
+	for (long i = 0; i < b->GetQtyHDanNode(); ++i)
+		v.push_back({b->GetLengthHDanDom(pBx, i), b->GetTypeLevelHDan(i), b->GetWallGuardTypeHDan(i),
+		             b->GetTypeVariableLengthHDan(i)});
+	return v;
+}
+std::vector<std::string> GuardNames(CDararIzidurApp* b)
+{
+	std::vector<std::string> v;
+	for (long i = 0; i < b->GetGuardWallSu(); ++i)
+		v.emplace_back((LPCTSTR)b->GetGuardWall(i)->GetSeperationType());
+	return v;
+}
+// Sets the segments of the bridge: (length, level, wall, variable).
+void SetSegments(CDararIzidurApp* b, const std::vector<Segment>& v)
+{
+	b->SetQtyHDanNode((long)v.size());
+	for (size_t i = 0; i < v.size(); ++i)
+	{
+		b->SetLengthHDanByLine((long)i, v[i].dLength);
+		b->SetValueTypeHDan((long)i, 0, v[i].nLevel);
+		b->SetValueTypeHDan((long)i, 1, v[i].nWall);
+		b->SetValueTypeHDan((long)i, 2, v[i].nVar);
+	}
+}
+}
+using namespace slab_jewon_test;
+
+TEST(SlabJewonDlg, DefaultLayoutByBridgeTypeAndSlabWidth)
+{
+	struct Case
+	{
+		long nType;
+		double dWidth;
+		std::vector<Segment> want;
+	} cases[] = {
+	    {0, 10000, {{450, 1, 1, 0}, {1050, 0, 0, 1}, {3500, 0, 0, 0}, {3500, 0, 0, 0}, {1050, 0, 0, 1}, {450, 1, 1, 0}}},
+	    {2, 10000, {{450, 1, 1, 0}, {4265, 0, 0, 1}, {570, 1, 2, 0}, {4265, 0, 0, 1}, {450, 1, 1, 0}}},
+	    {0, 14000,
+	     {{450, 1, 1, 0}, {-450, 0, 0, 1}, {3500, 0, 0, 0}, {3500, 0, 0, 0}, {3500, 0, 0, 0}, {3500, 0, 0, 0},
+	      {-450, 0, 0, 1}, {450, 1, 1, 0}}},
+	};
+	for (const Case& c : cases)
+	{
+		WalkedBridge w(c.nType);
+		CDararIzidurApp* b = w.Bridge();
+		SetSlabWidth(b, c.dWidth);
+		CSlabJewonDlg* pStep = Step(w);
+		pStep->SetDataDefault();
+		EXPECT_EQ(Segments(b), c.want) << c.nType << " " << c.dWidth;
+		EXPECT_EQ(b->m_dSlab[5], 80.0);
+		EXPECT_EQ(b->m_dSlab[3], c.nType == 2 ? 0.0 : 50.0);
+		EXPECT_EQ(b->m_dSlab[7], c.nType == 2 ? 0.0 : 50.0);
+		EXPECT_EQ(b->IsTendonOn(), c.nType != 0);
+		EXPECT_EQ(b->GetQtyTendon(), c.nType != 0 ? 2 * b->GetGirdersu() - 1 : 0);
+		// The median centred on the slab counts as the right one.
+		if (c.nType == 2)
+			EXPECT_EQ(GuardNames(b), (std::vector<std::string>{"방호벽(좌)", "중분대(우)", "방호벽(우)"}));
+	}
+}
+
+TEST(SlabJewonDlg, SegmentGridEditsInsertsAndDeletes)
+{
+	WalkedBridge w(0);
+	CDararIzidurApp* b = w.Bridge();
+	SetSlabWidth(b, 10000);
+	w.m_pFrame->Show(30017);
+	CSlabJewonDlg* pStep = Step(w);
+	ASSERT_NE(pStep->GetSafeHwnd(), nullptr);
+	pStep->SetDataDefault();
+	pStep->SetDataInit();
+	CGridCtrl& g = pStep->GetGrid();
+	ASSERT_EQ(g.GetColumnCount(), 7);
+
+	// One of two variable segments may become fixed; the last one stays
+	// variable.
+	g.SetTextMatrix(4, 2, "없  음");
+	g.SetFocusCell(4, 2);
+	pStep->OnCellChangedData(nullptr, nullptr);
+	EXPECT_STREQ((LPCTSTR)g.GetTextMatrix(4, 2), "없  음");
+	EXPECT_EQ(b->GetTypeVariableLengthHDan(1), 0);
+	g.SetTextMatrix(4, 5, "없  음");
+	g.SetFocusCell(4, 5);
+	pStep->OnCellChangedData(nullptr, nullptr);
+	EXPECT_STREQ((LPCTSTR)g.GetTextMatrix(4, 5), "있  음");
+	EXPECT_EQ(b->GetTypeVariableLengthHDan(4), 1);
+	g.SetTextMatrix(4, 2, "있  음");
+	g.SetFocusCell(4, 2);
+	pStep->OnCellChangedData(nullptr, nullptr);
+	EXPECT_EQ(Segments(b)[1], (Segment{1050, 0, 0, 1}));
+
+	// Inserting before a 3,500 lane splits it in two halves of its kind.
+	g.SetFocusCell(1, 3);
+	g.InsertColumnByMenu(3, TRUE);
+	EXPECT_EQ(b->GetQtyHDanNode(), 7);
+	EXPECT_EQ(Segments(b)[2], (Segment{1750, 0, 0, 0}));
+	EXPECT_EQ(Segments(b)[3], (Segment{1750, 0, 0, 0}));
+	EXPECT_STREQ((LPCTSTR)g.GetTextMatrix(0, 7), "L7");
+
+	// Deleting gives the length to the next column, the last to the one before.
+	g.DeleteColumnByMenu(3, TRUE);
+	EXPECT_EQ(b->GetQtyHDanNode(), 6);
+	EXPECT_EQ(Segments(b)[2], (Segment{3500, 0, 0, 0}));
+	SetSegments(b, {{450, 1, 1, 0}, {5600, 0, 0, 1}, {3500, 0, 0, 0}, {450, 1, 1, 0}});
+	pStep->SetDataInit();
+	g.DeleteColumnByMenu(4, TRUE);
+	ASSERT_EQ(b->GetQtyHDanNode(), 3);
+	EXPECT_EQ(b->GetLengthHDanByLine(2), 3950.0) << "the last barrier's length went to the lane before it";
+
+	// The only variable segment is not deleted.
+	SetSegments(b, {{450, 1, 1, 0}, {9100, 0, 0, 1}, {450, 1, 1, 0}});
+	pStep->SetDataInit();
+	g.DeleteColumnByMenu(2, TRUE);
+	EXPECT_EQ(b->GetQtyHDanNode(), 3);
+	EXPECT_EQ(g.GetColumnCount(), 4);
+	EXPECT_STREQ((LPCTSTR)g.GetTextMatrix(4, 2), "있  음");
+}
+
+TEST(SlabJewonDlg, BarrierNamesSideAndReadOnlyCells)
+{
+	WalkedBridge w(2);
+	CDararIzidurApp* b = w.Bridge();
+	SetSlabWidth(b, 10000);
+	CSlabJewonDlg* pStep = Step(w);
+	// A median centred exactly on half the width counts as the right one.
+	SetSegments(b, {{4775, 0, 0, 1}, {450, 1, 2, 0}, {4775, 0, 0, 1}});
+	pStep->MakeGuardFenceList();
+	EXPECT_EQ(GuardNames(b), std::vector<std::string>{"중분대(우)"});
+	SetSegments(b, {{450, 1, 1, 0}, {4000, 0, 0, 1}, {450, 1, 2, 0}, {4650, 0, 0, 0}, {450, 1, 1, 0}});
+	pStep->MakeGuardFenceList();
+	EXPECT_EQ(GuardNames(b), (std::vector<std::string>{"방호벽(좌)", "중분대(좌)", "방호벽(우)"}));
+
+	w.m_pFrame->Show(30017);
+	CGridCtrl& d = pStep->GetDimGrid();
+	EXPECT_FALSE(d.IsCellEditable(1, 2));
+	EXPECT_FALSE(d.IsCellEditable(1, 7));
+	EXPECT_TRUE(d.IsCellEditable(1, 1));
+	EXPECT_STREQ((LPCTSTR)d.GetTextMatrix(0, 8), "슬래브두께\n기준위치(W)");
+	EXPECT_STREQ((LPCTSTR)d.GetTextMatrix(1, 0), "설정값");
+	// Before the cross members are laid out the preview offers the slab ends.
+	ASSERT_EQ(pStep->GetComboCount(), 2);
+	auto* pCombo = static_cast<CComboBox*>(pStep->GetDlgItem(CSlabJewonDlg::IDC_COMBO_BX));
+	CString s;
+	pCombo->GetLBText(0, s);
+	EXPECT_STREQ((LPCTSTR)s, "G1-G2-A1");
+	pCombo->GetLBText(1, s);
+	EXPECT_STREQ((LPCTSTR)s, "G1-G2-A2");
+}
+
+TEST(SlabJewonDlg, TheTendonMarkClearsOrAppliesTheLayoutAndOpensThePopup)
+{
+	WalkedBridge w(0);
+	CDararIzidurApp* b = w.Bridge();
+	w.m_pFrame->Show(30017);
+	CSlabJewonDlg* pStep = Step(w);
+	ASSERT_FALSE(b->IsTendonOn());
+	int nOpened = 0;
+	auto closeNext = [&] {
+		QTimer::singleShot(0, [&] {
+			if (auto* pDlg = dynamic_cast<CTendonLayoutDlg*>(CWnd::FromHandlePermanent(QApplication::activeModalWidget())))
+			{
+				++nOpened;
+				pDlg->SendMessage(WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
+			}
+		});
+	};
+	// On for a bridge whose switch was off: defaults, then the popup.
+	pStep->GetTendonButton().SetCheckState(1);
+	closeNext();
+	pStep->SendMessage(WM_CHECKMARK_TOGGLED, CSlabJewonDlg::IDC_BUTTON_TENDON, 0);
+	EXPECT_EQ(nOpened, 1);
+	EXPECT_TRUE(b->IsTendonOn());
+	EXPECT_EQ(b->GetQtyTendon(), 2 * b->GetGirdersu() - 1);
+	EXPECT_GT(b->GetTendonLengthTension(), 0.0);
+	b->SetTendonFixModel(1);
+	b->SetTendonFixEdgeDis(123.0);
+
+	// Off: cleared, nothing opened.
+	pStep->GetTendonButton().SetCheckState(0);
+	closeNext();
+	pStep->SendMessage(WM_CHECKMARK_TOGGLED, CSlabJewonDlg::IDC_BUTTON_TENDON, 0);
+	QApplication::processEvents();
+	EXPECT_EQ(nOpened, 1);
+	EXPECT_FALSE(b->IsTendonOn());
+	EXPECT_EQ(b->GetQtyTendon(), 0);
+	EXPECT_EQ(b->GetTendonHeightLeft(), 0.0);
+	EXPECT_EQ(b->GetTendonHeightRight(), 0.0);
+	EXPECT_EQ(b->GetTendonLengthTension(), 0.0);
+	EXPECT_EQ(b->GetTendonLengthAnchor(), 0.0);
+	EXPECT_EQ(b->GetTendonFixModel(), 0);
+	EXPECT_EQ(b->GetTendonFixEdgeDis(), 123.0) << "the other tendon values stay";
+}
+
+// ---- the slab upper-structure popup -------------------------------------------------------
+
+TEST(SlabUpperStructDlg, ShapesFollowTheSegmentWidthAndTheSide)
+{
+	WalkedBridge w(0);
+	CDararIzidurApp* b = w.Bridge();
+	SetSlabWidth(b, 12000);
+	CSlabUpperStructDlg dlg;
+	dlg.SetBridge(b);
+	dlg.SetDataManage(w.m_pData.get());
+
+	struct MedianCase
+	{
+		double w;
+		double want[5];
+	} medians[] = {{610, {125, 105, 150, 105, 125}}, {700, {140, 120, 180, 120, 140}}};
+	for (const MedianCase& c : medians)
+	{
+		SetSegments(b, {{450, 1, 1, 0}, {5000, 0, 0, 1}, {c.w, 1, 2, 0}, {5000, 0, 0, 1}, {450, 1, 1, 0}});
+		Step(w)->MakeGuardFenceList();
+		dlg.SetDataDefault();
+		const CCentSeparation* p = b->GetGuardWall(1);
+		const double got[] = {p->m_W1, p->m_W2, p->m_W3, p->m_W4, p->m_W5};
+		for (int i = 0; i < 5; ++i)
+			EXPECT_EQ(got[i], c.want[i]) << c.w << " W" << i + 1;
+		EXPECT_EQ(p->m_H1 + p->m_H2 + p->m_H3, 155.0 + 175.0 + 600.0);
+	}
+
+	SetSegments(b, {{450, 1, 1, 0}, {11100, 0, 0, 1}, {450, 1, 1, 0}});
+	Step(w)->MakeGuardFenceList();
+	dlg.SetRectangleShape(0);
+	dlg.SetRectangleShape(1);
+	const CCentSeparation* pL = b->GetGuardWall(0);
+	const CCentSeparation* pR = b->GetGuardWall(1);
+	EXPECT_EQ(pL->m_W3, 400.0);
+	EXPECT_EQ(pL->m_W5, 50.0);
+	EXPECT_EQ(pL->m_W1, 0.0);
+	EXPECT_EQ(pR->m_W1, 50.0);
+	EXPECT_EQ(pR->m_W3, 420.0);
+	EXPECT_EQ(pR->m_H2, 400.0);
+
+	// Mirroring the left barrier onto the right one.
+	CCentSeparation* g = b->GetGuardWall(0);
+	g->m_D1 = 30;
+	g->m_W1 = 0, g->m_W2 = 0, g->m_W3 = 230, g->m_W4 = 70, g->m_W5 = 120;
+	g->m_H1 = 10, g->m_H2 = 20, g->m_H3 = 30;
+	dlg.MirrorRecord(0);
+	EXPECT_EQ(pR->m_D1, 0.0);
+	EXPECT_EQ((std::vector<double>{pR->m_W1, pR->m_W2, pR->m_W3, pR->m_W4, pR->m_W5}),
+	          (std::vector<double>{120, 70, 230, 0, 0}));
+	EXPECT_EQ(pR->m_H3, 30.0);
+
+	// With one record the mirror changes nothing.
+	SetSegments(b, {{450, 1, 1, 0}, {11550, 0, 0, 1}});
+	Step(w)->MakeGuardFenceList();
+	ASSERT_EQ(b->GetGuardWallSu(), 1);
+	CCentSeparation* pOnly = b->GetGuardWall(0);
+	pOnly->m_D1 = 7;
+	pOnly->m_W1 = 11;
+	dlg.MirrorRecord(0);
+	EXPECT_EQ(pOnly->m_D1, 7.0);
+	EXPECT_EQ(pOnly->m_W1, 11.0);
+}
+
+TEST(SlabUpperStructDlg, RoundWidthKeepsFivesAndLowersTheRest)
+{
+	struct Case
+	{
+		double x, want;
+	} cases[] = {{143.4, 140}, {125.0, 125}, {105.0, 105}, {149.6, 150}, {0.0, 0}, {7.0, 0}, {15.2, 15}};
+	for (const Case& c : cases)
+		EXPECT_EQ(CSlabUpperStructDlg::RoundWidth(c.x), c.want) << c.x;
+}
