@@ -3,7 +3,7 @@
 tree marks, check-mark button marks, tree strips, thumbnail placeholders,
 caption buttons, the load-layout picture of the design-condition grid, the
 span picture of the span layout step, the girder-height button, the tendon
-curve shapes and the program's picture beside the file dialogs.
+curve shapes, the variable-depth shape buttons and the program's picture beside the file dialogs.
 
 Plain Python (zlib only), so that the pictures can be drawn again anywhere:
     scripts/draw-control-bitmaps.py [data/res]
@@ -328,6 +328,45 @@ def tendon_shapes():
     return c
 
 
+def variable_depth(kind, w=224, h=40):
+    # A girder between two supports drawn in elevation, its top straight and
+    # its bottom following the variable-depth shape: 1 haunched at both
+    # supports with a straight middle, 2 deepening near the end support, 3
+    # deep at the start support, 4 haunches meeting in the middle.
+    c = Canvas(w, h, FACE)
+    x0, x1, top = 10, w - 11, 5
+    deep, shallow = 25, 14
+
+    def depth(x):
+        t = (x - x0) / float(x1 - x0)
+        if kind == 1:
+            if t < 0.25:
+                return deep - (deep - shallow) * t / 0.25
+            if t > 0.75:
+                return shallow + (deep - shallow) * (t - 0.75) / 0.25
+            return shallow
+        if kind == 2:
+            return shallow if t < 0.65 else shallow + (deep - shallow) * (t - 0.65) / 0.35
+        if kind == 3:
+            return deep - (deep - shallow) * t / 0.35 if t < 0.35 else shallow
+        return deep - (deep - shallow) * (1 - abs(2 * t - 1))
+
+    c.rect(x0, top, x1 - x0 + 1, 2, STEEL)
+    prev = None
+    for x in range(x0, x1 + 1):
+        y = top + int(round(depth(x)))
+        c.rect(x, top + 2, 1, y - top - 2, (205, 212, 224))
+        c.set(x, y, STEEL)
+        c.set(x, y + 1, STEEL)
+        prev = y
+    for x in (x0, x1):
+        yb = top + int(round(depth(x))) + 2
+        c.line(x - 4, yb + 5, x, yb, DARK)
+        c.line(x, yb, x + 4, yb + 5, DARK)
+        c.rect(x - 5, yb + 5, 11, 1, DARK)
+    return c
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, 'data', 'res')
@@ -354,6 +393,8 @@ def main():
         12211: span_picture(),
         12165: height_button(),
         12232: tendon_shapes(),
+        12236: variable_depth(4), 12237: variable_depth(3),
+        12238: variable_depth(2), 12239: variable_depth(1),
     }
     strip = Canvas(32, 16, RED)
     strip.blit(page_icon(RED, BLUE), 0, 0)

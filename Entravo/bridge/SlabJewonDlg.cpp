@@ -482,6 +482,7 @@ void CSlabJewonDlg::DrawInputDavaroView(BOOL bZoomAll)
 	draw.DrawGuardWall(&Dom, pBx);
 	draw.DrawDanmyunOnBx(&Dom, pBx, 0, 1, 3, 1);
 	draw.DrawTensionBar(&Dom, pBx, 1);
+	Dom.SetCalcExtRect();
 	const CDRect rc = Dom.GetExtRect();
 	const double w = rc.Width(), h = rc.Height();
 	if (w > 0 || h > 0)

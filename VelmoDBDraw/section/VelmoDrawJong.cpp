@@ -2,11 +2,17 @@
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+
+#include <Davaro/Davaro.h>
+#include <Trasso/VLine.h>
 
 #include <Trasso/LineInfo.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 void CVelmoDrawJong::SetCenterAngle()
 {
@@ -20,4 +26,48 @@ void CVelmoDrawJong::SetCenterAngle()
 	const CDPoint d(b.x - a.x, b.y - a.y);
 	const double len = std::hypot(d.x, d.y);
 	m_vSideDir = len > 0 ? CDPoint(d.x / len, d.y / len) : d;
+}
+
+namespace VelmoDrawJongParts
+{
+// Stations of the outline at most this far apart (mm): variable-depth
+// curves stay smooth.
+constexpr double kOutlineStep = 250.0;
+}
+
+void CVelmoDrawJong::DrawJDanGirderForInput(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd)
+{
+	if (pDom == nullptr || pBxStt == nullptr || pBxEnd == nullptr || pBxStt->GetGirder() == nullptr)
+		return;
+	const CPlateGirderApp* pGir = pBxStt->GetGirder();
+	const double s0 = pBxStt->GetStation(), s1 = pBxEnd->GetStation();
+	if (s1 <= s0)
+		return;
+	std::set<double> stations{s0, s1};
+	const long n = std::max(1L, (long)std::ceil((s1 - s0) / VelmoDrawJongParts::kOutlineStep));
+	for (long i = 1; i < n; ++i)
+		stations.insert(s0 + (s1 - s0) * i / n);
+	auto top = [pGir](double s) {
+		if (pGir->GetEleLevel() != 0 || pGir->GetLine() == nullptr)
+			return 0.0;
+		return pGir->GetLine()->GetElevationPlanEl(s);
+	};
+	bool bFirst = true;
+	CDPoint prevTop, prevBottom;
+	for (double s : stations)
+	{
+		const CDPoint t(s - s0, top(s));
+		const CDPoint b(s - s0, t.y - pGir->GetHeightGirderByStaAng(s));
+		if (bFirst)
+			pDom->LineTo(t, b);
+		else
+		{
+			pDom->LineTo(prevTop, t);
+			pDom->LineTo(prevBottom, b);
+		}
+		bFirst = false;
+		prevTop = t;
+		prevBottom = b;
+	}
+	pDom->LineTo(prevTop, prevBottom);
 }

@@ -1,0 +1,664 @@
+#include "Entravo/bridge/ByunDanJewonDlg.h"
+
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/StepTemplate.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoDBDraw/foundation/VelmoDrawDimJong.h"
+#include "VelmoDBDraw/section/VelmoDrawJong.h"
+#include "common/text/Rounding.h"
+
+#include <Davaro/Davaro.h>
+#include <DavaroView/DavaroView.h>
+#include <DelvoConfig/DelvoOptionStd.h>
+#include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/DataExchange.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace ByunDanJewonParts
+{
+// The columns of each shape type and which of them are read only.
+struct TypeColumns
+{
+	std::vector<const char*> titles;
+	std::vector<const char*> readOnly;
+};
+const TypeColumns kColumns[5] = {
+    {{"H1", "H3", "L1"}, {"H1", "H3", "L1"}},
+    {{"H1", "H2", "H3", "L1", "L2", "L3", "L4", "L5"}, {"H1", "H3", "L3"}},
+    {{"H1", "H3", "L1", "L2", "L3"}, {"H1", "H3", "L1"}},
+    {{"H1", "H3", "L1", "L2", "L3"}, {"H1", "H3", "L3"}},
+    {{"H1", "H2", "H3", "L1", "L2", "L3"}, {"H1", "H3", "L2"}},
+};
+constexpr COLORREF kReadOnlyCell = RGB(255, 242, 200);
+// The default shapes (mm): the straight ends and the transitions.
+constexpr double kEnd = 1250.0;
+constexpr double kTransition = 12500.0;
+// A one-sided shape keeps this much at its deep support: 12,500 + 1,250.
+constexpr double kOneSided = kTransition + kEnd;
+// The middle of a haunched span is 0.7 of the support height, in hundreds.
+constexpr double kMiddleRatio = 0.7;
+// The record of a span: A, B, D, E, C.
+enum
+{
+	kA = 0,
+	kB = 1,
+	kD = 2,
+	kE = 3,
+	kC = 4
+};
+// The preview's dimension scale per 20 m of drawing, and its styles.
+constexpr double kScalePer20m = 80.0;
+constexpr long kEnvDimension = 40;
+constexpr int64_t kDimTotal = 0x2000;
+const char* const kStraight = "* 직선 타입";
+
+BOOL HasColumn(long nType, const char* szTitle)
+{
+	for (const char* s : kColumns[nType].titles)
+		if (std::strcmp(s, szTitle) == 0)
+			return TRUE;
+	return FALSE;
+}
+}
+using namespace ByunDanJewonParts;
+
+BEGIN_MESSAGE_MAP(CByunDanJewonDlg, CGeneralBaseDlg)
+ON_BN_CLICKED(CByunDanJewonDlg::IDC_CHECK_BYUNDAN, &CByunDanJewonDlg::OnCheckByunDan)
+ON_BN_CLICKED(CByunDanJewonDlg::IDC_BUTTON_TYPE1, &CByunDanJewonDlg::OnButtonType1)
+ON_BN_CLICKED(CByunDanJewonDlg::IDC_BUTTON_TYPE2, &CByunDanJewonDlg::OnButtonType2)
+ON_BN_CLICKED(CByunDanJewonDlg::IDC_BUTTON_TYPE3, &CByunDanJewonDlg::OnButtonType3)
+ON_BN_CLICKED(CByunDanJewonDlg::IDC_BUTTON_TYPE4, &CByunDanJewonDlg::OnButtonType4)
+ON_BN_CLICKED(CByunDanJewonDlg::IDC_RADIO_CIRCLE, &CByunDanJewonDlg::OnRadioCurve)
+ON_BN_CLICKED(CByunDanJewonDlg::IDC_RADIO_PARABOLA2, &CByunDanJewonDlg::OnRadioCurve)
+ON_BN_CLICKED(CByunDanJewonDlg::IDC_RADIO_PARABOLAN, &CByunDanJewonDlg::OnRadioCurve)
+ON_NOTIFY(GVN_CELL_CHANGED_DATA, IDC_GRID, &CByunDanJewonDlg::OnCellChangedData)
+ON_MESSAGE(WM_XT_TAB_SELCHANGED, &CByunDanJewonDlg::OnTabChanged)
+END_MESSAGE_MAP()
+
+CByunDanJewonDlg::CByunDanJewonDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
+{
+	// The type buttons are 224 x 40 pixels: 149 x 27 dialog units hold them.
+	AfxRegisterStepTemplate(
+	    IDD, "변단면 제원", 400, 232,
+	    {
+	        {IDC_TAB_JIGAN, "SysTabControl32", "", 7, 5, 386, 14, WS_TABSTOP},
+	        {IDC_GRID, "MFCGridCtrl", "", 7, 22, 386, 40, WS_TABSTOP},
+	        {IDC_CHECK_BYUNDAN, "AUTOCHECKBOX", "변단면 처리", 7, 68, 70, 10, WS_TABSTOP},
+	        {(UINT)-1, "GROUPBOX", "", 7, 80, 316, 68, 0},
+	        {IDC_BUTTON_TYPE1, "PUSHBUTTON", "", 10, 88, 152, 28, WS_TABSTOP},
+	        {IDC_BUTTON_TYPE2, "PUSHBUTTON", "", 166, 88, 152, 28, WS_TABSTOP},
+	        {IDC_BUTTON_TYPE3, "PUSHBUTTON", "", 10, 118, 152, 28, WS_TABSTOP},
+	        {IDC_BUTTON_TYPE4, "PUSHBUTTON", "", 166, 118, 152, 28, WS_TABSTOP},
+	        {(UINT)-1, "GROUPBOX", "곡선의 종류", 327, 80, 66, 68, 0},
+	        {IDC_RADIO_CIRCLE, "AUTORADIOBUTTON", "원", 333, 92, 55, 10, WS_TABSTOP},
+	        {IDC_RADIO_PARABOLA2, "AUTORADIOBUTTON", "2차 포물선", 333, 108, 55, 10, WS_TABSTOP},
+	        {IDC_RADIO_PARABOLAN, "AUTORADIOBUTTON", "n차 포물선", 333, 124, 55, 10, WS_TABSTOP},
+	        {(UINT)-1, "GROUPBOX", "곡선 정보", 7, 152, 386, 74, 0},
+	        {IDC_TEXT_CURVE, "LTEXT", "", 14, 164, 372, 58, 0},
+	    });
+}
+
+CDararIzidurApp* CByunDanJewonDlg::Bridge() const { return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr; }
+
+long CByunDanJewonDlg::QtyJigan() const
+{
+	CDararIzidurApp* pBridge = Bridge();
+	return pBridge != nullptr ? std::clamp(pBridge->m_nQtyJigan, 1L, CDararIzidur::kMaxJigan) : 1;
+}
+
+double CByunDanJewonDlg::GetHeightStt(long nJigan) const
+{
+	CDararIzidurApp* pBridge = Bridge();
+	return pBridge != nullptr && pBridge->GetGirdersu() > 0 ? pBridge->GetGirder(0)->GetHeightGirderByJijum(nJigan, 0) : 0.0;
+}
+
+double CByunDanJewonDlg::GetHeightEnd(long nJigan) const { return GetHeightStt(nJigan + 1); }
+
+double CByunDanJewonDlg::GetLengthJigan(long nJigan) const
+{
+	CDararIzidurApp* pBridge = Bridge();
+	return pBridge != nullptr && nJigan >= 0 && nJigan < CDararIzidur::kMaxJigan ? pBridge->m_dLengthJigan[nJigan] : 0.0;
+}
+
+void CByunDanJewonDlg::DoDataExchange(CDataExchange* pDX)
+{
+	CGeneralBaseDlg::DoDataExchange(pDX);
+	DDX_Control(pDX, IDC_TAB_JIGAN, m_Tab);
+	DDX_GridControl(pDX, IDC_GRID, m_Grid);
+	DDX_Control(pDX, IDC_BUTTON_TYPE1, m_btnType[0]);
+	DDX_Control(pDX, IDC_BUTTON_TYPE2, m_btnType[1]);
+	DDX_Control(pDX, IDC_BUTTON_TYPE3, m_btnType[2]);
+	DDX_Control(pDX, IDC_BUTTON_TYPE4, m_btnType[3]);
+	DDX_Check(pDX, IDC_CHECK_BYUNDAN, m_bCheck);
+	DDX_Text(pDX, IDC_TEXT_CURVE, m_sCurveInfo);
+	if (pDX->m_bSaveAndValidate)
+		ReadCurve();
+	else
+		ShowCurve();
+}
+
+void CByunDanJewonDlg::ShowCurve()
+{
+	const UINT ids[] = {IDC_RADIO_CIRCLE, IDC_RADIO_PARABOLA2, IDC_RADIO_PARABOLAN};
+	for (int i = 0; i < 3; ++i)
+		if (auto* p = static_cast<CButton*>(GetDlgItem(ids[i])))
+			p->SetCheck(m_nCurve == i ? 1 : 0);
+}
+
+void CByunDanJewonDlg::ReadCurve()
+{
+	const UINT ids[] = {IDC_RADIO_CIRCLE, IDC_RADIO_PARABOLA2, IDC_RADIO_PARABOLAN};
+	int n = -1;
+	for (int i = 0; i < 3; ++i)
+		if (auto* p = static_cast<CButton*>(GetDlgItem(ids[i])); p != nullptr && p->GetCheck())
+			n = i;
+	m_nCurve = n;
+}
+
+void CByunDanJewonDlg::OnPreInitDialog()
+{
+	SetResize(IDC_TAB_JIGAN, SZ_TOP_LEFT, SZ_TOP_RIGHT);
+	SetResize(IDC_GRID, SZ_TOP_LEFT, SZ_TOP_RIGHT);
+	for (int i = 0; i < 4; ++i)
+	{
+		m_Bitmap[i].DeleteObject();
+		m_Bitmap[i].LoadBitmap(kTypeBitmap[i]);
+		m_btnType[i].SetFlatStyle(TRUE);
+		m_btnType[i].SetBitmap(CSize(224, 40), &m_Bitmap[i]);
+	}
+	m_Tab.DeleteAllItems();
+	for (long i = 0; i < QtyJigan(); ++i)
+	{
+		CString s;
+		s.Format("%ld지간", i + 1);
+		m_Tab.InsertItem((int)i, s);
+	}
+}
+
+BOOL CByunDanJewonDlg::OnInitDialog()
+{
+	CGeneralBaseDlg::OnInitDialog();
+	if (GetHeightStt(0) != GetHeightEnd(0))
+		m_bCheck = 1;
+	CDararIzidurApp* pBridge = Bridge();
+	if (pBridge != nullptr)
+		m_nCurve = (int)std::max(0L, pBridge->m_nJiganLong[m_nCurJigan][1]);
+	UpdateData(FALSE);
+	UpdateTypeControls(0);
+	return TRUE;
+}
+
+// ---- the grid ------------------------------------------------------------------------------
+
+void CByunDanJewonDlg::SetGridTitle(long nType)
+{
+	if (m_Grid.GetSafeHwnd() == nullptr)
+		return;
+	nType = std::clamp(nType, 0L, 4L);
+	const TypeColumns& t = kColumns[nType];
+	CGridCtrl& g = m_Grid;
+	g.ResetAttrib();
+	g.SetEditable(TRUE);
+	g.SetListMode(FALSE);
+	g.EnableDragAndDrop(TRUE);
+	g.EnableInsertRow(FALSE);
+	g.EnableInsertCol(FALSE);
+	g.EnableReturnPass(TRUE, TRUE);
+	g.SetRowCount(2);
+	g.SetColumnCount((int)t.titles.size() + 1);
+	g.SetFixedRowCount(1);
+	g.SetFixedColumnCount(1);
+	g.SetRowHeightAll(20);
+	g.SetColumnWidthAll(50);
+	g.SetColumnWidth(0, 78);
+	g.SetTextMatrix(0, 0, "구 분");
+	g.SetTextMatrix(1, 0, "길이(mm)");
+	for (size_t i = 0; i < t.titles.size(); ++i)
+	{
+		const int c = (int)i + 1;
+		g.SetTextMatrix(0, c, t.titles[i]);
+		for (const char* ro : t.readOnly)
+			if (std::strcmp(ro, t.titles[i]) == 0)
+			{
+				g.SetItemState(1, c, g.GetItemState(1, c) | GVIS_READONLY);
+				g.SetItemBkColour(1, c, kReadOnlyCell);
+			}
+	}
+}
+
+double CByunDanJewonDlg::GetCell(const char* szTitle) const
+{
+	for (int c = 1; c < m_Grid.GetColumnCount(); ++c)
+		if (m_Grid.GetTextMatrix(0, c) == szTitle)
+			return m_Grid.GetTextMatrixDouble(1, c);
+	return 0.0;
+}
+
+void CByunDanJewonDlg::SetCell(const char* szTitle, double d)
+{
+	for (int c = 1; c < m_Grid.GetColumnCount(); ++c)
+		if (m_Grid.GetTextMatrix(0, c) == szTitle)
+			m_Grid.SetTextMatrix(1, c, "%.0lf", d);
+}
+
+void CByunDanJewonDlg::ComputeRemainingLength()
+{
+	const double S = GetLengthJigan(m_nCurJigan);
+	switch (m_nType)
+	{
+	case 1: SetCell("L3", S - (GetCell("L1") + GetCell("L2") + GetCell("L4") + GetCell("L5"))); break;
+	case 2: SetCell("L1", S - (GetCell("L2") + GetCell("L3"))); break;
+	case 3: SetCell("L3", S - (GetCell("L1") + GetCell("L2"))); break;
+	case 4: SetCell("L2", S - (GetCell("L1") + GetCell("L3"))); break;
+	default: break;
+	}
+}
+
+// ---- data ------------------------------------------------------------------------------------
+
+void CByunDanJewonDlg::SetDataInit()
+{
+	CDararIzidurApp* pBridge = Bridge();
+	if (pBridge == nullptr || m_Grid.GetSafeHwnd() == nullptr)
+		return;
+	const long a = std::clamp(m_nCurJigan, 0L, QtyJigan() - 1);
+	m_nType = std::clamp(pBridge->m_nJiganLong[a][0], 0L, 4L);
+	m_nCurve = (int)std::max(0L, pBridge->m_nJiganLong[a][1]);
+	m_bCheck = pBridge->IsVariableDepth() ? 1 : 0;
+	UpdateData(FALSE);
+	SetGridTitle(m_nType);
+	for (int c = 1; c < m_Grid.GetColumnCount(); ++c)
+		m_Grid.SetTextMatrix(1, c, "0");
+	const double* v = pBridge->m_dJiganValue[a];
+	SetCell("H1", GetHeightStt(a));
+	SetCell("H3", GetHeightEnd(a));
+	switch (m_nType)
+	{
+	case 0: SetCell("L1", GetLengthJigan(a)); break;
+	case 1:
+		SetCell("H2", v[kA]);
+		SetCell("L1", v[kB]);
+		SetCell("L2", v[kD]);
+		SetCell("L4", v[kE]);
+		SetCell("L5", v[kC]);
+		break;
+	case 2:
+		SetCell("L1", v[kB]);
+		SetCell("L2", v[kE]);
+		SetCell("L3", v[kC]);
+		break;
+	case 3:
+		SetCell("L1", v[kB]);
+		SetCell("L2", v[kD]);
+		SetCell("L3", v[kC]);
+		break;
+	case 4:
+		SetCell("H2", v[kA]);
+		SetCell("L1", v[kB]);
+		SetCell("L3", v[kC]);
+		break;
+	default: break;
+	}
+	if (m_Tab.GetSafeHwnd() != nullptr && m_Tab.GetCurSel() != (int)a)
+		m_Tab.SetCurSel((int)a);
+	UpdateData(FALSE);
+	UpdateTypeControls(a);
+	UpdateCurveInfo();
+	ComputeRemainingLength();
+	m_Grid.SetRedraw(TRUE, TRUE);
+}
+
+void CByunDanJewonDlg::SetDataSave()
+{
+	CDararIzidurApp* pBridge = Bridge();
+	if (pBridge == nullptr || m_Grid.GetSafeHwnd() == nullptr)
+		return;
+	const long a = std::clamp(m_nCurJigan, 0L, QtyJigan() - 1);
+	pBridge->m_nJiganLong[a][0] = m_nType;
+	pBridge->m_nJiganLong[a][1] = m_nCurve;
+	pBridge->SetVariableDepth(m_bCheck != 0);
+	double* v = pBridge->m_dJiganValue[a];
+	// The grid holds the type's own columns only.
+	if (m_Grid.GetColumnCount() - 1 != (int)kColumns[std::clamp(m_nType, 0L, 4L)].titles.size())
+		return;
+	switch (m_nType)
+	{
+	case 0:
+		v[kA] = GetCell("H3");
+		v[kB] = GetCell("L1");
+		v[kC] = v[kD] = v[kE] = 0;
+		break;
+	case 1:
+		v[kA] = GetCell("H2");
+		v[kB] = GetCell("L1");
+		v[kD] = GetCell("L2");
+		v[kE] = GetCell("L4");
+		v[kC] = GetCell("L5");
+		break;
+	case 2:
+		v[kA] = GetCell("H1");
+		v[kB] = GetCell("L1");
+		v[kD] = 0;
+		v[kE] = GetCell("L2");
+		v[kC] = GetCell("L3");
+		break;
+	case 3:
+		v[kA] = GetCell("H3");
+		v[kB] = GetCell("L1");
+		v[kD] = GetCell("L2");
+		v[kE] = 0;
+		v[kC] = GetCell("L3");
+		break;
+	case 4:
+		v[kA] = GetCell("H2");
+		v[kB] = GetCell("L1");
+		v[kD] = v[kE] = GetCell("L2") / 2;
+		v[kC] = GetCell("L3");
+		break;
+	default: break;
+	}
+	m_pStd->SetModifiedFlag();
+}
+
+void CByunDanJewonDlg::SetDataDefault()
+{
+	CDararIzidurApp* pBridge = Bridge();
+	if (pBridge == nullptr || pBridge->GetGirdersu() < 1)
+		return;
+	const long a = std::clamp(m_nCurJigan, 0L, QtyJigan() - 1);
+	const double H1 = GetHeightStt(a), H3 = GetHeightEnd(a), S = GetLengthJigan(a);
+	auto set = [pBridge](long n, long nType, double A, double B, double C, double D, double E) {
+		pBridge->m_nJiganLong[n][0] = nType;
+		pBridge->m_nJiganLong[n][1] = 0;
+		double* v = pBridge->m_dJiganValue[n];
+		v[kA] = A;
+		v[kB] = B;
+		v[kC] = C;
+		v[kD] = D;
+		v[kE] = E;
+	};
+	if (H1 == H3 && !pBridge->IsVariableDepth())
+	{
+		for (long n = 0; n < CDararIzidur::kMaxJigan; ++n)
+			set(n, 0, 0, 0, 0, 0, 0);
+		m_sCurveInfo = kStraight;
+		return;
+	}
+	if (H1 == H3)
+	{
+		set(a, 1, RoundDown(kMiddleRatio * H1, -2), kEnd, kEnd, kTransition, kTransition);
+		return;
+	}
+	m_bCheck = 1;
+	pBridge->SetVariableDepth(TRUE);
+	const long nLast = QtyJigan() - 1;
+	if (a != 0 && a != nLast)
+	{
+		MessageBox("중앙지점부의 단면 높이가 잘못입력되었습니다.\n다시한번 입력을 확인해주십시오", "변단면 입력",
+		           MB_OK | MB_ICONINFORMATION);
+		return;
+	}
+	if (a == 0)
+		set(a, 2, H1, S - kOneSided, kEnd, 0, kTransition);
+	else
+		set(a, 3, H3, kEnd, S - kOneSided, kTransition, 0);
+}
+
+void CByunDanJewonDlg::ApplyTypeDefaults(long nType)
+{
+	CDararIzidurApp* pBridge = Bridge();
+	if (pBridge == nullptr)
+		return;
+	const long a = std::clamp(m_nCurJigan, 0L, QtyJigan() - 1);
+	pBridge->m_nJiganLong[a][0] = nType;
+	pBridge->m_nJiganLong[a][1] = m_nCurve;
+	pBridge->SetVariableDepth(m_bCheck != 0);
+	const double H1 = GetHeightStt(a), H3 = GetHeightEnd(a), S = GetLengthJigan(a);
+	double* v = pBridge->m_dJiganValue[a];
+	switch (nType)
+	{
+	case 0: v[kA] = H1, v[kB] = S, v[kC] = v[kD] = v[kE] = 0; break;
+	case 1: v[kA] = RoundDown(kMiddleRatio * H1, -2), v[kB] = kEnd, v[kC] = kEnd, v[kD] = kTransition, v[kE] = kTransition; break;
+	case 2: v[kA] = H1, v[kB] = S - kOneSided, v[kC] = kEnd, v[kD] = 0, v[kE] = kTransition; break;
+	case 3: v[kA] = H3, v[kB] = kEnd, v[kC] = S - kOneSided, v[kD] = kTransition, v[kE] = 0; break;
+	case 4: v[kA] = RoundDown(kMiddleRatio * H1, -2), v[kB] = kEnd, v[kC] = kEnd, v[kD] = v[kE] = 0; break;
+	default: break;
+	}
+}
+
+// ---- controls ----------------------------------------------------------------------------------
+
+void CByunDanJewonDlg::UpdateTypeControls(long nJigan)
+{
+	if (GetSafeHwnd() == nullptr)
+		return;
+	CDararIzidurApp* pBridge = Bridge();
+	const UINT radios[] = {IDC_RADIO_CIRCLE, IDC_RADIO_PARABOLA2, IDC_RADIO_PARABOLAN};
+	if (m_bCheck)
+	{
+		const double H1 = GetHeightStt(nJigan), H3 = GetHeightEnd(nJigan);
+		for (int i = 0; i < 4; ++i)
+		{
+			BOOL bEnable = TRUE;
+			if (i == 1 && H1 >= H3)  // type 2 deepens towards the end support
+				bEnable = FALSE;
+			if (i == 2 && H1 <= H3)  // type 3 is deep at the start support
+				bEnable = FALSE;
+			m_btnType[i].EnableWindow(bEnable);
+		}
+		for (UINT id : radios)
+			GetDlgItem(id)->EnableWindow(TRUE);
+		const long nStored = pBridge != nullptr ? pBridge->m_nJiganLong[nJigan][0] : 0;
+		m_nPressedType = nStored;
+		for (int i = 0; i < 4; ++i)
+			m_btnType[i].SetCheck(nStored == i + 1 ? 1 : 0);
+		UpdateData(FALSE);
+		return;
+	}
+	m_nPressedType = 0;
+	for (int i = 0; i < 4; ++i)
+	{
+		m_btnType[i].SetCheck(0);
+		m_btnType[i].EnableWindow(FALSE);
+	}
+	for (UINT id : radios)
+		GetDlgItem(id)->EnableWindow(FALSE);
+	m_nCurve = -1;
+	UpdateData(FALSE);
+	m_nType = 0;
+	SetDataDefault();
+	DrawInputDavaroView(FALSE);
+}
+
+void CByunDanJewonDlg::UpdateCurveInfo()
+{
+	if (!m_bCheck)
+		return;
+	m_sCurveInfo.Empty();
+	double Hs = 0, Hh = 0, x = 0;
+	switch (m_nType)
+	{
+	case 1: Hs = GetCell("H1"), Hh = GetCell("H2"), x = GetCell("L2"); break;
+	case 2: Hs = GetCell("H3"), Hh = GetCell("H1"), x = GetCell("L2"); break;
+	case 3: Hs = GetCell("H1"), Hh = GetCell("H3"), x = GetCell("L2"); break;
+	case 4: Hs = GetCell("H1"), Hh = GetCell("H2"), x = GetCell("L2") / 2; break;
+	default: break;
+	}
+	if (m_nType >= 1 && m_nType <= 4)
+	{
+		const double d = Hs - Hh;
+		CString s;
+		s.Format("* 타입 %ld\n\n", m_nType);
+		m_sCurveInfo = s;
+		switch (m_nCurve)
+		{
+		case 0:
+			s.Format("* 반지름 R (mm) : %.4lf\n\n* 공식 :  y = √ (R²- x²)", d != 0 ? (x * x + d * d) / std::fabs(2 * d) : 0.0);
+			break;
+		case 1: s.Format("* 계수 A (1/mm) : %.10lf\n\n* 공식 :  y = A x²", x != 0 ? d / (x * x) : 0.0); break;
+		case 2:
+			// The order is log d / log x: undefined for d <= 0 or x <= 0,
+			// which shows "-" rather than a number that is none.
+			if (d <= 0 || x <= 0)
+				s = "* 곡선 차수 n : -\n\n* 공식 :  y = xⁿ";
+			else
+				s.Format("* 곡선 차수 n : %.7lf\n\n* 공식 :  y = xⁿ", std::log10(x) != 0 ? std::log10(d) / std::log10(x) : 0.0);
+			break;
+		default: s.Empty(); break;
+		}
+		m_sCurveInfo += s;
+	}
+	if (GetSafeHwnd() != nullptr)
+		UpdateData(FALSE);
+}
+
+void CByunDanJewonDlg::OnButtonType(long nType)
+{
+	m_nType = nType;
+	ApplyTypeDefaults(nType);
+	SetDataInit();
+	UpdateCurveInfo();
+	DrawInputDavaroView(FALSE);
+}
+
+void CByunDanJewonDlg::OnCheckByunDan()
+{
+	const long a = m_nCurJigan;
+	if (GetHeightStt(a) != GetHeightEnd(a))
+	{
+		MessageBox("H1과 H3의 제원이 다르므로 변단면 처리를 적용해야 합니다.", "알림", MB_OK | MB_ICONINFORMATION);
+		m_bCheck = 1;
+		if (auto* p = static_cast<CButton*>(GetDlgItem(IDC_CHECK_BYUNDAN)))
+			p->SetCheck(1);
+		return;
+	}
+	UpdateData(TRUE);
+	if (!m_bCheck)
+	{
+		m_nType = 0;
+		m_sCurveInfo = kStraight;
+	}
+	else if (m_nType == 0)
+		m_nType = 1;
+	SetDataSave();
+	SetDataInit();
+}
+
+void CByunDanJewonDlg::OnRadioCurve()
+{
+	UpdateData(TRUE);
+	SetDataSave();
+	UpdateCurveInfo();
+}
+
+void CByunDanJewonDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
+{
+	(void)pNotifyStruct;
+	(void)result;
+	ComputeRemainingLength();
+	SetDataSave();
+	UpdateCurveInfo();
+	DrawInputDavaroView(FALSE);
+}
+
+LRESULT CByunDanJewonDlg::OnTabChanged(WPARAM wParam, LPARAM lParam)
+{
+	(void)wParam;
+	(void)lParam;
+	SetDataSave();
+	m_nCurJigan = std::max(0, m_Tab.GetCurSel());
+	if (GetHeightStt(m_nCurJigan) != GetHeightEnd(m_nCurJigan))
+	{
+		m_bCheck = 1;
+		UpdateData(FALSE);
+	}
+	SetDataInit();
+	DrawInputDavaroView(TRUE);
+	m_Grid.SetFocus();
+	CGeneralBaseDlg::OnCursorChange(0, 0);
+	const CCellID cell = m_Grid.GetFocusCell();
+	OnCursorChange(cell.row, cell.col);
+	Invalidate();
+	return 0;
+}
+
+void CByunDanJewonDlg::OnCursorChange(long nRow, long nCol)
+{
+	CGeneralBaseDlg::OnCursorChange(nRow, nCol);
+	if (CDavaro* pDom = GetDavaro(); pDom != nullptr && m_Grid.GetSafeHwnd() != nullptr && nCol >= 0 &&
+	                                 nCol < m_Grid.GetColumnCount())
+		pDom->STMakeCursor(m_Grid.GetTextMatrix(0, (int)nCol));
+}
+
+void CByunDanJewonDlg::OnButtonRecommend()
+{
+	if (MessageBox("기존의 입력한 데이터가 모두 지워집니다.\n 계속 하시겠습니까", "변단면 제원 기본값",
+	               MB_YESNO | MB_ICONQUESTION) != IDYES)
+		return;
+	SetDataDefault();
+	SetDataInit();
+	SetDataSave();
+	DrawInputDavaroView(TRUE);
+}
+
+// ---- preview -------------------------------------------------------------------------------------
+
+void CByunDanJewonDlg::GetJiganBx(long nJigan, CPlateBasicIndex*& pBxStt, CPlateBasicIndex*& pBxEnd) const
+{
+	pBxStt = pBxEnd = nullptr;
+	CDararIzidurApp* pBridge = Bridge();
+	CPlateGirderApp* pCR = pBridge != nullptr ? pBridge->GetGirder(-1) : nullptr;
+	if (pCR == nullptr)
+		return;
+	const long nLast = QtyJigan() - 1;
+	if (nJigan == 0)
+		pBxStt = CPlateBxFinder(pCR).GetBxFirst(BX_STT_GIRDER);
+	else
+		pBxStt = pCR->GetBxOnJijum(nJigan);
+	if (nJigan == nLast)
+		pBxEnd = CPlateBxFinder(pCR).GetBxFirst(BX_END_GIRDER);
+	else
+		pBxEnd = pCR->GetBxOnJijum(nJigan + 1);
+}
+
+void CByunDanJewonDlg::DrawInputDavaroView(BOOL bZoomAll)
+{
+	CDavaro* pDom = GetDavaro();
+	CDararIzidurApp* pBridge = Bridge();
+	if (pDom == nullptr || pBridge == nullptr)
+		return;
+	CPlateBasicIndex* pBxStt = nullptr;
+	CPlateBasicIndex* pBxEnd = nullptr;
+	GetJiganBx(m_nCurJigan, pBxStt, pBxEnd);
+	if (pBxStt != nullptr && pBxEnd != nullptr)
+	{
+		pDom->ClearEtt(TRUE, FALSE);
+		CPlateGirderApp* pCR = pBridge->GetGirder(-1);
+		pCR->SetEleLevel(1);
+		CVelmoDrawJong drawJong(m_pStd->GetDataManage());
+		CDavaro Trial(pDom);
+		drawJong.DrawJDanGirderForInput(&Trial, pBxStt, pBxEnd);
+		Trial.SetCalcExtRect();
+		const CDRect rc = Trial.GetExtRect();
+		const double w = rc.Width(), h = rc.Height();
+		CDavaro Dom(pDom);
+		Dom.SetScaleDim(std::sqrt(w * w + h * h) / 20000.0 * kScalePer20m);
+		drawJong.DrawJDanGirderForInput(&Dom, pBxStt, pBxEnd);
+		if (CDelvoOptionStd* pOpt = m_pStd->GetDataManage()->GetOptionStd())
+			pOpt->SetEnvType(&Dom, kEnvDimension);
+		CVelmoDrawDimJong dim(m_pStd->GetDataManage());
+		dim.DimJongTotal(&Dom, pBxStt, pBxEnd, kDimTotal, 1, 1, 1);
+		dim.DimByunDanmyunJong(&Dom, pBxStt, pBxEnd, m_nCurJigan, m_nType);
+		pCR->SetEleLevel(0);
+		*pDom << Dom;
+	}
+	CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
+}

@@ -1,0 +1,254 @@
+// Step 30009: the variable-depth shapes by support heights, their computed
+// lengths and stored records, the curve information, the check and its two
+// messages, the type buttons, and the preview written as DXF and PNG.
+#include "Entravo/bridge/tests/WalkedBridge.h"
+#include "platform/Davaro/tests/EzdxfAudit.h"
+
+#include "Entravo/bridge/ByunDanJewonDlg.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoDBDraw/section/VelmoDrawJong.h"
+
+#include <Davaro/Davaro.h>
+#include <DavaroRender/DavaroRenderer.h>
+
+#include <QImage>
+
+#include "testsupport/ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace byundan_test
+{
+struct Fixture
+{
+	explicit Fixture(std::vector<double> spans, std::vector<double> heights) : w(0)
+	{
+		CDararIzidurApp* b = w.Bridge();
+		b->m_nQtyJigan = (long)spans.size();
+		for (size_t i = 0; i < spans.size(); ++i)
+			b->m_dLengthJigan[i] = spans[i];
+		for (long g = -1; g < b->GetGirdersu(); ++g)
+			for (size_t j = 0; j < heights.size(); ++j)
+				b->GetGirder(g)->SetHeightGirderAtJijum((long)j, heights[j]);
+		pStep = static_cast<CByunDanJewonDlg*>(w.m_pStd->GetDlgOfIDD(CByunDanJewonDlg::IDD));
+		w.m_pFrame->Show(30009);
+		AfxClearRecordedMessages();
+	}
+	CDararIzidurApp* Bridge() { return w.Bridge(); }
+	// The value row as "title=value" texts.
+	std::vector<std::string> Row()
+	{
+		std::vector<std::string> v;
+		CGridCtrl& g = pStep->GetGrid();
+		for (int c = 1; c < g.GetColumnCount(); ++c)
+			v.push_back(std::string((LPCTSTR)g.GetTextMatrix(0, c)) + "=" + (LPCTSTR)g.GetTextMatrix(1, c));
+		return v;
+	}
+	bool IsReadOnly(const char* title)
+	{
+		CGridCtrl& g = pStep->GetGrid();
+		for (int c = 1; c < g.GetColumnCount(); ++c)
+			if (g.GetTextMatrix(0, c) == title)
+				return !g.IsCellEditable(1, c);
+		return false;
+	}
+	void SetCell(const char* title, const char* text)
+	{
+		CGridCtrl& g = pStep->GetGrid();
+		for (int c = 1; c < g.GetColumnCount(); ++c)
+			if (g.GetTextMatrix(0, c) == title)
+			{
+				g.SetTextMatrix(1, c, text);
+				g.SetFocusCell(1, c);
+			}
+		pStep->OnCellChangedData(nullptr, nullptr);
+	}
+	void SelectSpan(int n)
+	{
+		pStep->GetTab().SelectByUser(n);
+	}
+	WalkedBridge w;
+	CByunDanJewonDlg* pStep = nullptr;
+};
+using Row = std::vector<std::string>;
+}
+using namespace byundan_test;
+
+TEST(ByunDanJewonDlg, DefaultsBySupportHeights)
+{
+	{
+		// Equal heights with variable depth on: the haunched type 1.
+		Fixture f({40000, 40000}, {2500, 2500, 2500});
+		f.Bridge()->SetVariableDepth(TRUE);
+		f.pStep->SetDataDefault();
+		f.pStep->SetDataInit();
+		EXPECT_EQ(f.Row(), (Row{"H1=2500", "H2=1700", "H3=2500", "L1=1250", "L2=12500", "L3=12500", "L4=12500", "L5=1250"}));
+		EXPECT_TRUE(f.IsReadOnly("L3"));
+		EXPECT_TRUE(f.IsReadOnly("H1"));
+		EXPECT_FALSE(f.IsReadOnly("L2"));
+		EXPECT_EQ(f.Bridge()->m_nJiganLong[0][0], 1);
+	}
+	{
+		// A first span rising from 2,000 to 2,600: type 2, variable depth set.
+		Fixture f({35000, 35000}, {2000, 2600, 2600});
+		f.pStep->SetDataDefault();
+		f.pStep->SetDataInit();
+		EXPECT_TRUE(f.Bridge()->IsVariableDepth());
+		EXPECT_EQ(f.Row(), (Row{"H1=2000", "H3=2600", "L1=21250", "L2=12500", "L3=1250"}));
+		EXPECT_TRUE(f.IsReadOnly("L1"));
+	}
+}
+
+TEST(ByunDanJewonDlg, TypeFourStoresHalvesAndTheCircleRadiusIsShown)
+{
+	Fixture f({30000, 30000}, {2500, 2500, 2500});
+	f.Bridge()->SetVariableDepth(TRUE);
+	f.pStep->SetDataInit();
+	f.pStep->OnButtonType(4);
+	f.SetCell("L1", "1250");
+	f.SetCell("L3", "1250");
+	EXPECT_EQ(f.Row(), (Row{"H1=2500", "H2=1700", "H3=2500", "L1=1250", "L2=27500", "L3=1250"}));
+	EXPECT_EQ(f.Bridge()->m_dJiganValue[0][2], 13750.0);
+	EXPECT_EQ(f.Bridge()->m_dJiganValue[0][3], 13750.0);
+
+	f.pStep->OnButtonType(1);
+	f.SetCell("L2", "12500");
+	EXPECT_NE(f.pStep->m_sCurveInfo.Find("* 반지름 R (mm) : 98056.2500"), -1) << (LPCTSTR)f.pStep->m_sCurveInfo;
+	EXPECT_EQ(f.pStep->m_sCurveInfo.Find("* 타입 1\n\n"), 0);
+
+	// The n-th order parabola shows no number where its logarithm is none.
+	struct Case
+	{
+		const char* H2;
+		const char* L2;
+		const char* want;
+	} cases[] = {
+	    {"1700", "12500", "* 곡선 차수 n : 0.7086048"},
+	    {"2500", "12500", "* 곡선 차수 n : -"},
+	    {"2700", "12500", "* 곡선 차수 n : -"},
+	    {"1700", "0", "* 곡선 차수 n : -"},
+	};
+	f.pStep->m_nCurve = 2;
+	f.pStep->SetDataSave();
+	for (const Case& c : cases)
+	{
+		f.SetCell("H2", c.H2);
+		f.SetCell("L2", c.L2);
+		EXPECT_NE(f.pStep->m_sCurveInfo.Find(c.want), -1) << c.H2 << " " << c.L2 << ": " << (LPCTSTR)f.pStep->m_sCurveInfo;
+		EXPECT_EQ(f.pStep->m_sCurveInfo.Find("nan"), -1);
+		EXPECT_EQ(f.pStep->m_sCurveInfo.Find("inf"), -1);
+	}
+}
+
+TEST(ByunDanJewonDlg, InteriorSpanWithDifferentHeightsAndTheCheck)
+{
+	Fixture f({30000, 40000, 30000}, {2500, 2500, 2800, 2800});
+	CDararIzidurApp* b = f.Bridge();
+	b->SetVariableDepth(FALSE);
+	f.SelectSpan(1);
+	AfxClearRecordedMessages();
+	f.pStep->SetDataDefault();
+	auto msgs = AfxGetRecordedMessages();
+	ASSERT_EQ(msgs.size(), 1u);
+	EXPECT_STREQ((LPCTSTR)msgs[0].text, "중앙지점부의 단면 높이가 잘못입력되었습니다.\n다시한번 입력을 확인해주십시오");
+	EXPECT_STREQ((LPCTSTR)msgs[0].caption, "변단면 입력");
+	EXPECT_TRUE(b->IsVariableDepth());
+	EXPECT_EQ(f.pStep->m_bCheck, 1);
+	EXPECT_EQ(b->m_nJiganLong[1][0], 0) << "nothing else changes";
+
+	// The check cannot be cleared on such a span.
+	AfxClearRecordedMessages();
+	static_cast<CButton*>(f.pStep->GetDlgItem(CByunDanJewonDlg::IDC_CHECK_BYUNDAN))->SetCheck(0);
+	f.pStep->OnCheckByunDan();
+	msgs = AfxGetRecordedMessages();
+	ASSERT_EQ(msgs.size(), 1u);
+	EXPECT_STREQ((LPCTSTR)msgs[0].text, "H1과 H3의 제원이 다르므로 변단면 처리를 적용해야 합니다.");
+	EXPECT_STREQ((LPCTSTR)msgs[0].caption, "알림");
+	EXPECT_EQ(f.pStep->m_bCheck, 1);
+	EXPECT_EQ(static_cast<CButton*>(f.pStep->GetDlgItem(CByunDanJewonDlg::IDC_CHECK_BYUNDAN))->GetCheck(), 1);
+}
+
+TEST(ByunDanJewonDlg, ClearingTheCheckStraightensEverySpanAndTypeButtonsTakeTheirDefaults)
+{
+	Fixture f({40000, 40000}, {2500, 2500, 2500});
+	CDararIzidurApp* b = f.Bridge();
+	b->SetVariableDepth(TRUE);
+	f.pStep->SetDataDefault();
+	f.pStep->SetDataInit();
+	f.pStep->OnButtonType(4);
+	EXPECT_EQ(b->m_nJiganLong[0][0], 4);
+	// A type button replaces the lengths with the type's defaults.
+	EXPECT_EQ((std::vector<double>(b->m_dJiganValue[0], b->m_dJiganValue[0] + 5)),
+	          (std::vector<double>{1700, 1250, 0, 0, 1250}));
+	f.pStep->OnButtonType(1);
+	EXPECT_EQ((std::vector<double>(b->m_dJiganValue[0], b->m_dJiganValue[0] + 5)),
+	          (std::vector<double>{1700, 1250, 12500, 12500, 1250}));
+	b->m_nJiganLong[1][0] = 1;
+	b->m_dJiganValue[1][1] = 999;
+
+	static_cast<CButton*>(f.pStep->GetDlgItem(CByunDanJewonDlg::IDC_CHECK_BYUNDAN))->SetCheck(0);
+	f.pStep->OnCheckByunDan();
+	EXPECT_FALSE(b->IsVariableDepth());
+	for (long n = 0; n < 2; ++n)
+	{
+		EXPECT_EQ(b->m_nJiganLong[n][0], 0) << n;
+		for (int k = 0; k < 5; ++k)
+			EXPECT_EQ(b->m_dJiganValue[n][k], 0.0) << n << " " << k;
+	}
+	EXPECT_EQ(f.Row(), (Row{"H1=2500", "H3=2500", "L1=40000"}));
+}
+
+TEST(ByunDanJewonDlg, ThePreviewHasTheGirderShapeAndWritesDxfAndPng)
+{
+	Fixture f({49450, 49450}, {2500, 2500, 2500});
+	CDararIzidurApp* b = f.Bridge();
+	b->SetVariableDepth(TRUE);
+	f.pStep->SetDataDefault();
+	f.pStep->SetDataInit();
+	f.pStep->SetDataSave();
+	CDavaro dom;
+	f.pStep->SetView(nullptr, &dom);
+	f.pStep->DrawInputDavaroView(TRUE);
+	dom.SetCalcExtRect();
+	const CDRect rc = dom.GetExtRect();
+	EXPECT_GT(rc.Width(), 49000.0);
+	EXPECT_GE(std::max(std::fabs(rc.top), std::fabs(rc.bottom)), 2500.0 - 1e-6);
+
+	// The outline follows the shape: 1,700 deep in the middle of the span.
+	CPlateGirderApp* pCR = b->GetGirder(-1);
+	CDavaro girder;
+	pCR->SetEleLevel(1);
+	CPlateBasicIndex* pStt = CPlateBxFinder(pCR).GetBxFirst(BX_STT_GIRDER);
+	ASSERT_NE(pStt, nullptr);
+	ASSERT_NE(pCR->GetBxOnJijum(1), nullptr);
+	CVelmoDrawJong(f.w.m_pData.get()).DrawJDanGirderForInput(&girder, pStt, pCR->GetBxOnJijum(1));
+	pCR->SetEleLevel(0);
+	girder.SetCalcExtRect();
+	const CDRect g = girder.GetExtRect();
+	EXPECT_NEAR(std::min(g.top, g.bottom), -2500.0, 1.0);
+	EXPECT_NEAR(pCR->GetHeightGirderByStaAng(pCR->GetStationOnJijum(0) + 24725.0), 1700.0, 1.0);
+
+	const velmo_test::ScratchDir scratch("velmo-byundan-preview");
+	const auto dxf = scratch.Path() / "byundan.dxf";
+	const auto png = scratch.Path() / "byundan.png";
+	ASSERT_TRUE(dom.DxfOut(dxf.c_str()));
+	ASSERT_TRUE(CDavaroRenderer::RenderToFile(dom, 800, 300, png.c_str()));
+	const QImage img(QString::fromStdString(png.string()));
+	ASSERT_FALSE(img.isNull());
+	long nInk = 0;
+	for (int y = 0; y < img.height(); ++y)
+		for (int x = 0; x < img.width(); ++x)
+			nInk += (img.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF ? 1 : 0;
+	EXPECT_GT(nInk, 200) << "the picture is not blank";
+	if (const char* dir = std::getenv("VELMO_SCREENSHOT_DIR"))
+		img.save(QString(dir) + "/step30009-preview.png");
+	const EzdxfAuditResult a = RunEzdxfAudit(dxf);
+	if (!a.bAvailable)
+		GTEST_SKIP() << "python3-ezdxf is not available";
+	EXPECT_TRUE(a.Clean()) << a.sOutput;
+}
