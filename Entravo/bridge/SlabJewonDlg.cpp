@@ -10,6 +10,7 @@
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/bridge/SlabApp.h"
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoDBDraw/section/VelmoDrawDanmyun.h"
@@ -171,7 +172,11 @@ void CSlabJewonDlg::SetDataDefault()
 		return;
 	CPlateBasicIndex* pBx0 = SlabInputFirstCrossBx(pBridge);
 	const double Bu = pBx0 != nullptr && pBridge->GetGirdersu() > 0 ? pBridge->GetGirder(0)->GetWidthOnStation(pBx0->GetStation(), TRUE) : 0.0;
-	const double Ws = pBx0 != nullptr ? pBridge->GetWidthSlabDom(pBx0) : 0.0;
+	// Girders without their Bx yet (the bridge steps not applied) take the
+	// slab's width between its edges.
+	double Ws = pBx0 != nullptr ? pBridge->GetWidthSlabDom(pBx0) : 0.0;
+	if (pBx0 == nullptr && pBridge->GetSlabLeft() != nullptr && pBridge->GetSlabRight() != nullptr)
+		Ws = pBridge->GetSlabRight()->m_dGirderCenter - pBridge->GetSlabLeft()->m_dGirderCenter;
 	m_dWidthBarrierLeft = m_dWidthBarrierRight = 450.0;
 	m_dWidthMarginLeft = m_dWidthMarginRight = 1000.0;
 	m_dWidthLane = 3500.0;
