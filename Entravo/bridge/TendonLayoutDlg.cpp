@@ -69,6 +69,8 @@ ON_CBN_SELCHANGE(IDC_COMBO_FIX_MODEL, &CTendonLayoutDlg::OnSelChangeFixModel)
 ON_CBN_SELCHANGE(IDC_COMBO_FIX_DRAW, &CTendonLayoutDlg::OnSelChangeFixDraw)
 ON_EN_KILLFOCUS(IDC_EDIT_H1, &CTendonLayoutDlg::OnEditHeightsEntered)
 ON_EN_KILLFOCUS(IDC_EDIT_H2, &CTendonLayoutDlg::OnEditHeightsEntered)
+ON_EN_SETFOCUS(IDC_EDIT_H1, &CTendonLayoutDlg::OnEditHeightLeftFocus)
+ON_EN_SETFOCUS(IDC_EDIT_H2, &CTendonLayoutDlg::OnEditHeightRightFocus)
 ON_BN_CLICKED(IDC_BUTTON_TENDON_APPLY, &CTendonLayoutDlg::OnButtonApply)
 ON_BN_CLICKED(IDC_BUTTON_DEFAULT, &CTendonLayoutDlg::OnButtonDefault)
 ON_BN_CLICKED(IDC_BUTTON_DXF, &CTendonLayoutDlg::OnButtonDxf)
@@ -409,6 +411,18 @@ void CTendonLayoutDlg::OnEditHeightsEntered()
 	SetDataSave();
 	SetDataInit();
 	DrawPreview(FALSE);
+}
+
+void CTendonLayoutDlg::OnEditHeightLeftFocus()
+{
+	if (CDavaro* pDom = GetDavaro())
+		pDom->STMakeCursor("H1");
+}
+
+void CTendonLayoutDlg::OnEditHeightRightFocus()
+{
+	if (CDavaro* pDom = GetDavaro())
+		pDom->STMakeCursor("H2");
 }
 
 void CTendonLayoutDlg::OnButtonApply()

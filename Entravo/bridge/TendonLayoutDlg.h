@@ -38,7 +38,11 @@ public:
 	void OnSelChangeCount();
 	void OnSelChangeFixModel();
 	void OnSelChangeFixDraw();
+	// A height entered (the edit left) is saved; an edit taking the focus
+	// marks its text in the preview.
 	void OnEditHeightsEntered();
+	void OnEditHeightLeftFocus();
+	void OnEditHeightRightFocus();
 	void OnButtonApply();
 	void OnButtonDefault();
 	// Writes the preview through the drawing library (empty name: the

@@ -9,6 +9,7 @@
 #include "VelmoData/bridge/CentSeparation.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/SlabApp.h"
+#include "VelmoData/crossmember/Section.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -310,4 +312,45 @@ TEST(SlabUpperStructDlg, RoundWidthKeepsFivesAndLowersTheRest)
 	} cases[] = {{143.4, 140}, {125.0, 125}, {105.0, 105}, {149.6, 150}, {0.0, 0}, {7.0, 0}, {15.2, 15}};
 	for (const Case& c : cases)
 		EXPECT_EQ(CSlabUpperStructDlg::RoundWidth(c.x), c.want) << c.x;
+}
+
+TEST(SlabJewonDlg, TheBxComboListsTheSlabEndsAndEveryCrossMember)
+{
+	WalkedBridge w(0);
+	CDararIzidurApp* b = w.Bridge();
+	CPlateGirderApp* pGir = b->GetGirder(0);
+	// Three cross beams and a vertical bracing in the first span.
+	const double s0 = pGir->GetStationOnJijum(0);
+	std::vector<std::unique_ptr<CPlateBasicIndex>> bx;
+	CPtrList list;
+	for (double d : {5000.0, 10000.0, 15000.0, 20000.0})
+	{
+		auto p = std::make_unique<CPlateBasicIndex>();
+		p->SetStation(s0 + d);
+		p->AddFlag(BX_CROSSBEAM_VBRACING);
+		list.AddTail(p.get());
+		bx.push_back(std::move(p));
+	}
+	pGir->PressBxList(list, BX_CROSSBEAM_VBRACING);
+	bx.clear();
+	pGir->MakeCrossSection(4);
+	pGir->SetLKPOS(LK_CROSSBEAM);
+	for (long i = 0; i < 4; ++i)
+		static_cast<CSection*>(pGir->m_CrossSectionArr.GetAt(i))->SetenDetType(i == 2 ? 1 : 0);
+
+	w.m_pFrame->Show(30017);
+	CSlabJewonDlg* pStep = Step(w);
+	auto* pCombo = static_cast<CComboBox*>(pStep->GetDlgItem(CSlabJewonDlg::IDC_COMBO_BX));
+	std::vector<std::string> items;
+	for (int i = 0; i < pCombo->GetCount(); ++i)
+	{
+		CString s;
+		pCombo->GetLBText(i, s);
+		items.emplace_back((LPCTSTR)s);
+	}
+	EXPECT_EQ(items, (std::vector<std::string>{"G1-G5-A1", "G1-G5-C1", "G1-G5-C2", "G1-G5-V3", "G1-G5-C4", "G1-G5-A2"}));
+	EXPECT_EQ(pCombo->GetCurSel(), 0);
+	ASSERT_NE(pStep->GetComboBx(1), nullptr);
+	EXPECT_DOUBLE_EQ(pStep->GetComboBx(1)->GetStation(), s0 + 5000.0);
+	EXPECT_TRUE(pStep->GetComboBx(5)->IsState(BX_END_SLAB));
 }
