@@ -17,6 +17,8 @@
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/DataExchange.h>
 
+#include <QAbstractButton>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -150,7 +152,17 @@ void CByunDanJewonDlg::ShowCurve()
 	const UINT ids[] = {IDC_RADIO_CIRCLE, IDC_RADIO_PARABOLA2, IDC_RADIO_PARABOLAN};
 	for (int i = 0; i < 3; ++i)
 		if (auto* p = static_cast<CButton*>(GetDlgItem(ids[i])))
+		{
+			// A group of radios unchecks all at once (no curve) only
+			// while they are not exclusive.
+			auto* q = qobject_cast<QAbstractButton*>(p->GetSafeHwnd());
+			const bool bExclusive = q != nullptr && q->autoExclusive();
+			if (q != nullptr)
+				q->setAutoExclusive(false);
 			p->SetCheck(m_nCurve == i ? 1 : 0);
+			if (q != nullptr)
+				q->setAutoExclusive(bExclusive);
+		}
 }
 
 void CByunDanJewonDlg::ReadCurve()

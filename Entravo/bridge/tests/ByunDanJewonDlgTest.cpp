@@ -252,3 +252,24 @@ TEST(ByunDanJewonDlg, ThePreviewHasTheGirderShapeAndWritesDxfAndPng)
 		GTEST_SKIP() << "python3-ezdxf is not available";
 	EXPECT_TRUE(a.Clean()) << a.sOutput;
 }
+
+TEST(ByunDanJewonDlg, ASpanTabSavesTheSpanLeftAndShowsTheOneChosen)
+{
+	Fixture f({40000, 30000}, {2500, 2500, 2500});
+	CDararIzidurApp* b = f.Bridge();
+	b->SetVariableDepth(TRUE);
+	EXPECT_EQ(f.pStep->GetTab().GetItemCount(), 2);
+	EXPECT_STREQ((LPCTSTR)f.pStep->GetTab().GetItemText(1), "2지간");
+	f.pStep->SetDataDefault();
+	f.pStep->SetDataInit();
+	f.SetCell("L2", "10000");
+	f.SelectSpan(1);
+	EXPECT_EQ(f.pStep->m_nCurJigan, 1);
+	EXPECT_EQ(b->m_dJiganValue[0][2], 10000.0) << "the span left was saved";
+	EXPECT_EQ(f.Row(), (Row{"H1=2500", "H3=2500", "L1=30000"})) << "the second span is straight";
+	f.pStep->OnButtonType(3);
+	EXPECT_EQ(b->m_nJiganLong[1][0], 3);
+	EXPECT_EQ(b->m_nJiganLong[0][0], 1);
+	f.SelectSpan(0);
+	EXPECT_EQ(f.Row(), (Row{"H1=2500", "H2=1700", "H3=2500", "L1=1250", "L2=10000", "L3=15000", "L4=12500", "L5=1250"}));
+}

@@ -12,6 +12,7 @@
 #include "Velmo2010/shell/VelmoDoc.h"
 #include "Velmo2010/shell/VelmoView.h"
 
+#include "Entravo/bridge/ByunDanJewonDlg.h"
 #include "Entravo/bridge/SlabJewonDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -169,4 +170,38 @@ TEST_F(SlabJewonShotTest, TheSlabStepShowsItsButtonFacesReadOnlyCellsControlsAnd
 		for (int x = view.left() + 2; x < view.right() - 2; x += 2)
 			nDrawn += shot.pixel(x, y) != back ? 1 : 0;
 	EXPECT_GE(nDrawn, 200);
+}
+
+TEST_F(SlabJewonShotTest, TheVariableDepthStepFitsTheInputPane)
+{
+	m_pFrame->OnCmdMsg(ID_NEW_PROJECT, nullptr);
+	SettleShot();
+	CVelmoDoc* pDoc = m_pApp->GetDocument();
+	ASSERT_NE(pDoc, nullptr);
+	m_pFrame->SendMessage(WM_SHOW_INPUT_STEP, 30009, 1);
+	SettleShot();
+	CGeneralBaseStd* pStd = pDoc->m_pGeneralBaseStd;
+	ASSERT_EQ(pStd->GetCurMenuID(), 30009u);
+	auto* pDlg = dynamic_cast<CByunDanJewonDlg*>(pStd->GetDlgOfMenuID(30009));
+	ASSERT_NE(pDlg, nullptr);
+	ASSERT_NE(pDlg->GetWindow(), nullptr);
+	QDockWidget* pPane = m_pFrame->GetPaneManager()->FindPane(IDR_PANE_INPUT);
+	ASSERT_NE(pPane, nullptr);
+	const QImage shot = m_pFrame->grab().toImage().convertToFormat(QImage::Format_RGB32);
+	const velmo_test::ScratchDir scratch("velmo-byundan-shot");
+	const QString dir = qEnvironmentVariableIsEmpty("VELMO_SHOT_DIR") ? QString::fromStdString(scratch.Path().string())
+	                                                                   : qEnvironmentVariable("VELMO_SHOT_DIR");
+	EXPECT_TRUE(shot.save(QDir(dir).filePath("variable-depth-step.png")));
+	const QRect pane(pPane->mapTo(m_pFrame, QPoint(0, 0)), pPane->size());
+	int nControls = 0;
+	for (QWidget* w : pDlg->GetWindow()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+	{
+		if (!w->isVisible())
+			continue;
+		++nControls;
+		const QRect r(w->mapTo(m_pFrame, QPoint(0, 0)), w->size());
+		EXPECT_TRUE(pane.contains(r)) << w->metaObject()->className() << " (" << r.x() << "," << r.y() << " "
+		                              << r.width() << "x" << r.height() << ")";
+	}
+	EXPECT_GE(nControls, 14);
 }
