@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace tendon_layout_test
@@ -158,4 +159,43 @@ TEST(TendonLayoutDlg, TheDxfButtonWritesAFileThatPassesTheAudit)
 	if (!a.bAvailable)
 		GTEST_SKIP() << "python3-ezdxf is not available";
 	EXPECT_TRUE(a.Clean()) << a.sOutput;
+}
+
+TEST(TendonLayoutDlg, TheGridShowsMetresAndEditsReachTheBridge)
+{
+	WalkedBridge w(1, 3);
+	CDararIzidurApp* b = w.Bridge();
+	CTendonLayoutDlg(w.m_pStd.get(), b).SetDataDefault();
+	CTendonLayoutDlg dlg(w.m_pStd.get(), b);
+	std::vector<std::string> titles, row1;
+	double dEdited = 0.0;
+	int nAsked = 0;
+	QTimer::singleShot(0, [&] {
+		CGridCtrl& g = dlg.GetGrid();
+		for (int c = 0; c < g.GetColumnCount(); ++c)
+			titles.emplace_back((LPCTSTR)g.GetTextMatrix(0, c));
+		for (int c = 1; c < g.GetColumnCount(); ++c)
+			row1.emplace_back((LPCTSTR)g.GetTextMatrix(2, c));
+		g.SetTextMatrix(2, 2, "0.175");
+		g.SetFocusCell(2, 2);
+		dlg.OnCellChangedData(nullptr, nullptr);
+		dEdited = b->m_Tendon[1].dHeight;
+		// "기본값" asks first; No keeps the edit.
+		AfxSetMessageBoxHandler([&](const CString& text, const CString& caption, UINT) {
+			++nAsked;
+			EXPECT_STREQ((LPCTSTR)text, "기존의 입력한 데이터가 모두 지워집니다.\n 계속 하시겠습니까");
+			EXPECT_STREQ((LPCTSTR)caption, "강선배치 기본값");
+			return IDNO;
+		});
+		dlg.OnButtonDefault();
+		AfxSetMessageBoxHandler(nullptr);
+		dlg.SendMessage(WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
+	});
+	dlg.DoModal();
+	EXPECT_EQ(titles, (std::vector<std::string>{"변곡점", "변곡점1", "변곡점2", "변곡점3", "변곡점4", "변곡점5"}));
+	EXPECT_EQ(row1[0], "0.120");
+	EXPECT_EQ(row1[2], "0.120");
+	EXPECT_DOUBLE_EQ(dEdited, 175.0);
+	EXPECT_EQ(nAsked, 1);
+	EXPECT_DOUBLE_EQ(b->m_Tendon[1].dHeight, 175.0) << "the edit stays in the bridge after the close box";
 }
