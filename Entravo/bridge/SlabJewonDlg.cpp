@@ -20,6 +20,11 @@
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/Controls.h>
 #include <mfcwnd/DataExchange.h>
+#include <mfcwnd/QtText.h>
+
+#include <QAbstractScrollArea>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -72,6 +77,39 @@ const XVGRIDTITLE kDimTitles[] = {
     DimTitle("슬래브돌출\n길이(W1)", "%.f", 80),
     DimTitle("슬래브두께\n기준위치(W)", "%.f", 90),
 };
+// The memo of the thickness reference position W.
+const char* const kMemoW = "기준두께위치(상판 최대폭위치의 플랜지 끝단에서 거더 중앙으로[-], 거더 외측방향[+])";
+
+// Shows a cell's memo as the tip of the dimension grid's cells.
+class CDimMemoTip : public QObject
+{
+public:
+	CDimMemoTip(CGridCtrl* pGrid, QObject* pParent) : QObject(pParent), m_pGrid(pGrid) {}
+	bool eventFilter(QObject* pObj, QEvent* pEvent) override
+	{
+		if (pEvent->type() != QEvent::ToolTip)
+			return false;
+		const QPoint pt = static_cast<QHelpEvent*>(pEvent)->pos();
+		int nRow = -1, nCol = -1;
+		for (int y = 0, r = 0; r < m_pGrid->GetRowCount(); y += m_pGrid->GetRowHeight(r), ++r)
+			if (pt.y() >= y && pt.y() < y + m_pGrid->GetRowHeight(r))
+				nRow = r;
+		for (int x = 0, c = 0; c < m_pGrid->GetColumnCount(); x += m_pGrid->GetColumnWidth(c), ++c)
+			if (pt.x() >= x && pt.x() < x + m_pGrid->GetColumnWidth(c))
+				nCol = c;
+		const CString sMemo = CSlabJewonDlg::GetDimCellMemo(nRow, nCol);
+		if (sMemo.IsEmpty())
+			QToolTip::hideText();
+		else
+			QToolTip::showText(static_cast<QHelpEvent*>(pEvent)->globalPos(), QStr(sMemo),
+			                   qobject_cast<QWidget*>(pObj));
+		return true;
+	}
+
+private:
+	CGridCtrl* m_pGrid;
+};
+
 // The text a value becomes and is read back from ("%g").
 double RoundTripG(double d)
 {
@@ -129,7 +167,15 @@ void CSlabJewonDlg::DoDataExchange(CDataExchange* pDX)
 
 BOOL CSlabJewonDlg::OnInitDialog()
 {
-	return CGeneralBaseDlg::OnInitDialog();
+	const BOOL bResult = CGeneralBaseDlg::OnInitDialog();
+	if (auto* pArea = qobject_cast<QAbstractScrollArea*>(m_GridN.GetSafeHwnd()))
+		pArea->viewport()->installEventFilter(new CDimMemoTip(&m_GridN, pArea));
+	return bResult;
+}
+
+CString CSlabJewonDlg::GetDimCellMemo(int nRow, int nCol)
+{
+	return nRow == 1 && nCol == 8 ? CString(kMemoW) : CString();
 }
 
 void CSlabJewonDlg::OnPreInitDialog()

@@ -60,6 +60,9 @@ public:
 	// "없  음" 0; "있  음", "Level", "방호벽" 1; "중분대" 2; "보  도" 3; else 0.
 	static long GetTypeValue(const CString& sText);
 
+	// The memo of a dimension-grid cell (shown as its tip); empty when none.
+	static CString GetDimCellMemo(int nRow, int nCol);
+
 	CGridCtrl& GetGrid() { return m_Grid; }
 	CGridCtrl& GetDimGrid() { return m_GridN; }
 	CCheckMarkButton& GetTendonButton() { return m_btnTendon; }

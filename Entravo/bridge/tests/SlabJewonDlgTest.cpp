@@ -186,6 +186,9 @@ TEST(SlabJewonDlg, BarrierNamesSideAndReadOnlyCells)
 	EXPECT_TRUE(d.IsCellEditable(1, 1));
 	EXPECT_STREQ((LPCTSTR)d.GetTextMatrix(0, 8), "슬래브두께\n기준위치(W)");
 	EXPECT_STREQ((LPCTSTR)d.GetTextMatrix(1, 0), "설정값");
+	EXPECT_STREQ((LPCTSTR)CSlabJewonDlg::GetDimCellMemo(1, 8),
+	             "기준두께위치(상판 최대폭위치의 플랜지 끝단에서 거더 중앙으로[-], 거더 외측방향[+])");
+	EXPECT_TRUE(CSlabJewonDlg::GetDimCellMemo(1, 7).IsEmpty());
 	// Before the cross members are laid out the preview offers the slab ends.
 	ASSERT_EQ(pStep->GetComboCount(), 2);
 	auto* pCombo = static_cast<CComboBox*>(pStep->GetDlgItem(CSlabJewonDlg::IDC_COMBO_BX));
