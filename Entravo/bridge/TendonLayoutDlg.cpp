@@ -17,6 +17,12 @@
 #include <mfcwnd/DataExchange.h>
 #include <mfcwnd/DialogTemplate.h>
 
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -60,6 +66,36 @@ constexpr int kSlabLeftEdge = 0;
 constexpr int kSlabStandard = 1;
 constexpr int kSlabRightEdge = 2;
 constexpr int kSlabHaunch = 3;
+
+// A click into an edit that has not the focus selects its whole text, and
+// the wheel anywhere in the popup also zooms the preview.
+class CTendonPopupMouse : public QObject
+{
+public:
+	CTendonPopupMouse(QWidget* pView, QObject* pParent) : QObject(pParent), m_pView(pView) {}
+	bool eventFilter(QObject* pObj, QEvent* pEvent) override
+	{
+		if (pEvent->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(pEvent)->reason() == Qt::MouseFocusReason)
+			if (auto* pEdit = qobject_cast<QLineEdit*>(pObj))
+			{
+				QPointer<QLineEdit> guard(pEdit);
+				QTimer::singleShot(0, pEdit, [guard] {
+					if (guard)
+						guard->selectAll();
+				});
+			}
+		if (pEvent->type() == QEvent::Wheel && m_pView != nullptr && pObj != m_pView)
+		{
+			// Also to the view; the control under the mouse has it as well.
+			QCoreApplication::sendEvent(m_pView, pEvent);
+			pEvent->setAccepted(false);
+		}
+		return false;
+	}
+
+private:
+	QPointer<QWidget> m_pView;
+};
 }
 using namespace TendonLayoutParts;
 
@@ -169,6 +205,10 @@ BOOL CTendonLayoutDlg::OnInitDialog()
 	m_pView = new CDavaroView(m_hWnd);
 	PlaceView();
 	m_pView->show();
+	auto* pMouse = new CTendonPopupMouse(m_pView, m_hWnd);
+	for (QWidget* w : m_hWnd->findChildren<QWidget*>())
+		if (w != m_pView && !m_pView->isAncestorOf(w))
+			w->installEventFilter(pMouse);
 	m_ImageList.Create(kShapeBitmap, kShapeWidth, 1, RGB(255, 255, 255));
 	m_Grid.SetUserImageList(&m_ImageList);
 	SetDataInit();
