@@ -1,0 +1,82 @@
+#pragma once
+// Where the transverse analyses and the deck cantilever model read their
+// inputs in the calculation data, in one place.  The stored units are the
+// calculation data's: weights in N (per metre of bridge), heights and
+// distances in mm, walkway loads in N/mm², added-load magnitudes in
+// 1000 x kN/m (N per metre); the lane and vehicle dimensions in m.
+// Side 0 is the left cantilever, 1 the right.
+
+#include "VelmoData/bridge/CalcData.h"
+
+namespace hll_input
+{
+inline _CALC_PART_TABLE& Part(CCalcData* p, int nSide) { return p->m_PartTable[nSide == 0 ? 0 : 1]; }
+
+// Noise wall: present, weight (N/m), height (mm), loading distance from its slab edge (mm).
+inline BOOL IsSoundWall(CCalcData* p, int nSide) { return Part(p, nSide).m_nSoundWall != 0; }
+inline double SoundWallWeight(CCalcData* p, int nSide) { return Part(p, nSide).m_dSoundWall[0]; }
+inline double SoundWallHeight(CCalcData* p, int nSide) { return Part(p, nSide).m_dSoundWall[1]; }
+inline double SoundWallDist(CCalcData* p, int nSide) { return Part(p, nSide).m_dSoundWall[2]; }
+// Handrail: present, weight (N/m), height (mm), loading distance (mm).
+inline BOOL IsRailing(CCalcData* p, int nSide) { return Part(p, nSide).m_nRailing != 0; }
+inline double RailingWeight(CCalcData* p, int nSide) { return Part(p, nSide).m_dRailing[0]; }
+inline double RailingHeight(CCalcData* p, int nSide) { return Part(p, nSide).m_dRailing[1]; }
+inline double RailingDist(CCalcData* p, int nSide) { return Part(p, nSide).m_dRailing[2]; }
+// Walkway loads T1 at the slab-edge side and T2 at the inner side (N/mm²).
+inline double WalkwayT1(CCalcData* p, int nSide) { return Part(p, nSide).m_dSidewalk[1]; }
+inline double WalkwayT2(CCalcData* p, int nSide) { return Part(p, nSide).m_dSidewalk[2]; }
+
+// Added loads across the section: magnitudes (N per metre) and positions
+// from the left slab edge (mm); present when the lists hold entries.
+inline long AddLoadCount(CCalcData* p)
+{
+	const long n = (long)p->m_dAddLoadMag.GetSize();
+	const long m = (long)p->m_dAddLoadDis.GetSize();
+	return n < m ? n : m;
+}
+
+// Vehicles (m): tank switch and track width, trailer switch and wheel spacing.
+inline BOOL IsTank(CCalcData* p) { return p->m_nTank != 0; }
+inline BOOL IsTrailer(CCalcData* p) { return p->m_nTankTrailer != 0; }
+inline double TrailerWheelSpacing(CCalcData* p) { return p->m_dTank[0]; }
+inline double TankTrackWidth(CCalcData* p) { return p->m_dTank[2]; }
+// DB wheel spacing, DB wheel distance from the lane edge, DL loaded width (m).
+inline double& DBWheelSpacing(CCalcData* p) { return p->m_dLivePlace[1]; }
+inline double DBWheelEdge(CCalcData* p) { return p->m_dLivePlace[2]; }
+inline double& DLLoadWidth(CCalcData* p) { return p->m_dLivePlace[4]; }
+// Placement method (-1 undecided, 0 every 3 m, 1 design lane width, 2 user width).
+inline int& LiveLoadPlace(CCalcData* p) { return p->m_nLiveLoadPlace; }
+inline double UserLaneWidth(CCalcData* p) { return p->m_dLaneWidth; }
+
+// Lateral-distribution sections: method (0 to 3) and count; the candidate
+// Bx lists (slope, width, either) and the final list (not stored); the
+// section stations (up to 20).
+inline int& SectionMethod(CCalcData* p) { return p->m_nBeforePlace[0]; }
+inline int& SectionCount(CCalcData* p) { return p->m_nBeforePlace[1]; }
+inline CObArray& SectionBxList(CCalcData* p, int nList) { return p->m_arrPos[nList]; }
+inline double* SectionStations(CCalcData* p) { return p->m_dValue20; }
+
+// Wind on the noise walls per support: eight tables F_LL, M_LL, F_LR, M_LR,
+// F_RR, M_RR, F_RL, M_RL (kN/m, kN.m/m), indexed by support.
+enum
+{
+	WIND_F_LL = 0,
+	WIND_M_LL,
+	WIND_F_LR,
+	WIND_M_LR,
+	WIND_F_RR,
+	WIND_M_RR,
+	WIND_F_RL,
+	WIND_M_RL
+};
+inline double& WindResult(CCalcData* p, int nTable, long nJijum)
+{
+	static double dNone = 0.0;
+	if (nJijum < 0 || nJijum >= CCalcData::kTablePlaces)
+	{
+		dNone = 0.0;
+		return dNone;
+	}
+	return p->m_dTables[nTable][nJijum];
+}
+}  // namespace hll_input
