@@ -317,7 +317,7 @@ TEST(FemHLL, LanesOfARoadwayStretch)
 	HLLSetup s(0);
 	CFemHLLCalc hll(s.dm.get(), s.calc.get());
 	hll_input::LiveLoadPlace(s.Calc()) = 1;
-	s.Calc()->m_dLivePlace[2] = 0.6;
+	hll_input::DBWheelEdge(s.Calc()) = 0.6;
 	// Width, lanes expected, wheel lines of each lane (from the start).
 	const struct
 	{
