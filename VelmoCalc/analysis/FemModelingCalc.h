@@ -152,6 +152,16 @@ public:
 	static double GetImpactFactor(double dSpan);
 	double GetImpactFactor() const;
 
+	// --- result summaries (after the models are solved, in this order) ---
+	void MakeResultData();
+	void MakeSummaryOfElementForce();
+	void MakeSummaryOfJointForce();
+	void MakeMaxMinForceDB();
+	void MakeMaxMinForceDL();
+	void MakeMaxMinForceMTY();
+	void MakeMaxMinForcePeople();
+	void MakeMaxMinForceWind();
+
 	// --- effective widths (mm) ---
 	BOOL IsPierEffectWidthSlab(long nG, double dSta) const;
 	double GetEffectWidthJiganLength(long nG, double dSta) const;
