@@ -162,6 +162,25 @@ public:
 	void MakeMaxMinForcePeople();
 	void MakeMaxMinForceWind();
 
+	// --- result queries (after the summaries) ---
+	// The joint nearest along the element at a station; ratio - 1 (negative)
+	// when it is the element's end joint.
+	long GetJointNoByStation(long nG, double dSta, double& dRatio) const;
+	long GetJiganNoByJointID(long nJoint) const;
+	long GetShoeJointNoByBx(CPlateBasicIndex* pBx) const;
+	int IsRestraintJoint(long nJoint) const;
+	CJoint* GetJointMaxForceAtJijum(long nVector, int bPier) const;
+	double GetLiveLoadDisplace(int nCase, int nJoint) const;
+	// The moving-load model's result set of a live-load reaction (empty for
+	// a type it does not know).
+	static CString GetLiveLoadReactionName(long nType, long nSide, long nLane);
+	double GetLiveLoadReaction(long nType, long nSide, long nLane, long nJoint, int& bFound) const;
+	long GetMaxForcePositionOfSection(long nSec, long& nG, double& dSta, int nComp, long nType, int bIndex);
+	long GetMaxFatigueIndex(long nType, long& nElem, double& dRatio, long nKind);
+	long GetShearChainSu(long nG, long nJointB, long nJointC) const;
+	static void RemoveDupTypedArray(CTypedPtrArray<CObArray, CPlateBasicIndex*>& arr);
+	void GetBxArrayOfVBracing(CTypedPtrArray<CObArray, CPlateBasicIndex*>& arr);
+
 	// --- effective widths (mm) ---
 	BOOL IsPierEffectWidthSlab(long nG, double dSta) const;
 	double GetEffectWidthJiganLength(long nG, double dSta) const;
