@@ -439,8 +439,9 @@ double CFemCantileverCalc::GetCentrifugalSign() const
 	CLineInfo* pLine = pApp ? pApp->GetLine(0) : nullptr;
 	if (!pLine)
 		return 1.0;
-	// Start point, intersection points and end point, the first two kinds
-	// as (second, first) plan coordinates, the end point as (first, second).
+	// Start point, intersection points and end point, all in one plan frame
+	// (second, first plan coordinates): a frame mixed for the end point
+	// would turn the test on a bridge whose only curve is the last one.
 	std::vector<CDPoint> pts;
 	std::vector<double> radius;
 	auto swap = [](const CDPoint& p) { return CDPoint(p.y, p.x); };
@@ -451,7 +452,7 @@ double CFemCantileverCalc::GetCentrifugalSign() const
 		pts.push_back(swap(pLine->GetXyIp(i)));
 		radius.push_back(pLine->GetRadiusIp(i));
 	}
-	pts.push_back(pLine->GetXyEp());
+	pts.push_back(swap(pLine->GetXyEp()));
 	radius.push_back(0.0);
 	for (size_t i = 1; i + 1 < pts.size(); ++i)
 		if (std::fabs(radius[i]) >= 1.0e-6)

@@ -15,6 +15,7 @@
 #include <Kelvo/FEMLoadSAP2000Output.h>
 #include <Kelvo/FEMManage.h>
 #include <Kelvo/SolverDriver.h>
+#include <Trasso/LineInfoApp.h>
 
 #include <gtest/gtest.h>
 
@@ -322,4 +323,49 @@ TEST(FemCantilever, SolvedThroughTheMidasPath)
 			bBoth = b != 0.0 && a != 0.0;
 	}
 	EXPECT_TRUE(bBoth);
+}
+
+namespace
+{
+// The fixture road bent at mid-bridge to the left (dSide 1) or right (-1).
+void BendRoad(CDataManage& dm, double dSide, double dRadius)
+{
+	CLineInfoApp* pLine = dm.GetLineInfoApp();
+	pLine->SetQtyIp(1);
+	pLine->SetXyIp(0, CDPoint(60000.0, dSide * 8000.0));
+	pLine->SetRadiusIp(0, dRadius);
+	CString sMsg;
+	ASSERT_TRUE(pLine->SetDataIp(sMsg)) << sMsg.GetString();
+}
+}  // namespace
+
+TEST(FemCantilever, CurvesTurnTheCentrifugalForceAndDoubleTheCollision)
+{
+	double dSign[2] = {0.0, 0.0};
+	for (int k = 0; k < 2; ++k)
+	{
+		DeckSetup s(1);
+		BendRoad(*s.dm, k == 0 ? 1.0 : -1.0, 150000.0);
+		CFemCantileverCalc deck(s.dm.get(), s.calc.get());
+		dSign[k] = deck.GetCentrifugalSign();
+		EXPECT_NEAR(deck.GetRadius(), 150.0, 1e-9);
+		EXPECT_DOUBLE_EQ(CFemCantileverCalc::GetCrashForce(60.0, deck.GetRadius()), 20.0);
+		// The centrifugal cases of a left-curve radius on the deck.
+		s.Calc()->m_PartData[0].m_dValue18[3] = 150.0;
+		CFEMManage* pFEM = s.Build();
+		const long c = pFEM->GetLoadCaseIndex("LCF-1");
+		ASSERT_GE(c, 0);
+		double dH = 0.0;
+		for (long e = 0; e < pFEM->GetElementSize(); ++e)
+			if (CLoadForce* p = pFEM->GetElement((WORD)e)->GetLoadForce(c))
+				for (int i = 0; i < p->GetPointForceSize(); ++i)
+					dH += p->GetPointForce(i)->m_vForce.x;
+		EXPECT_EQ(dH > 0.0, dSign[k] > 0.0);
+		EXPECT_NE(pFEM->GetCombo("CF"), nullptr);
+	}
+	EXPECT_EQ(dSign[0], -dSign[1]);
+	// A straight road: radius 0, the force undoubled.
+	DeckSetup s(1);
+	CFemCantileverCalc deck(s.dm.get(), s.calc.get());
+	EXPECT_EQ(deck.GetRadius(), 0.0);
 }

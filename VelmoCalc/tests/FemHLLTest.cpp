@@ -13,6 +13,7 @@
 #include <Kelvo/MovingLoad.h>
 #include <Steelrol/BMCreator.h>
 #include <mfc/AfxMessage.h>
+#include <Trasso/LineInfoApp.h>
 
 #include <gtest/gtest.h>
 
@@ -540,4 +541,19 @@ TEST(FemHLL, BuildersOnABridgeWithoutGirders)
 	EXPECT_EQ(calc.GetSizeWindFemData(), 0);
 	EXPECT_EQ(calc.GetSizeInfluenceFemData(), 0);
 	EXPECT_FALSE(dm.GetCalcData()->IsDoneHLL());
+}
+
+TEST(FemHLL, PlacementMethodOnACurvedRoad)
+{
+	HLLSetup s(1);
+	CLineInfoApp* pLine = s.dm->GetLineInfoApp();
+	pLine->SetQtyIp(1);
+	pLine->SetXyIp(0, CDPoint(60000.0, 8000.0));
+	pLine->SetRadiusIp(0, 150000.0);
+	CString sMsg;
+	ASSERT_TRUE(pLine->SetDataIp(sMsg)) << sMsg.GetString();
+	CFemHLLCalc hll(s.dm.get(), s.calc.get());
+	hll_input::LiveLoadPlace(s.Calc()) = -1;
+	hll.CalcHLiveLoadType();
+	EXPECT_EQ(hll_input::LiveLoadPlace(s.Calc()), 0);
 }
