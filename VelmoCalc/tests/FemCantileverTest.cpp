@@ -16,6 +16,7 @@
 #include <Kelvo/FEMManage.h>
 #include <Kelvo/SolverDriver.h>
 #include <Trasso/LineInfoApp.h>
+#include <mfc/AfxMessage.h>
 
 #include <gtest/gtest.h>
 
@@ -368,4 +369,26 @@ TEST(FemCantilever, CurvesTurnTheCentrifugalForceAndDoubleTheCollision)
 	DeckSetup s(1);
 	CFemCantileverCalc deck(s.dm.get(), s.calc.get());
 	EXPECT_EQ(deck.GetRadius(), 0.0);
+}
+
+TEST(FemCantilever, NoPositionNoModelAndTheSectionOutline)
+{
+	// Every cross member on a tapered girder: no modelling position.
+	DeckSetup s(1);
+	CFemCantileverCalc deck(s.dm.get(), s.calc.get());
+	CPlateBasicIndex* pBx = deck.GetModelingPosition();
+	ASSERT_NE(pBx, nullptr);
+	// The section outline: the slab with its haunches, wider than deep.
+	const double A = deck.GetHDanArea(pBx), P = deck.GetHDanAreaLength(pBx);
+	EXPECT_GT(A, 11000.0 * 200.0);
+	EXPECT_LT(A, 12500.0 * 600.0);
+	EXPECT_GT(P, 2.0 * 11000.0);
+
+	CDataManage empty;
+	CVelmoCalcStd calc(&empty);
+	CFemCantileverCalc none(&empty, &calc);
+	AfxClearRecordedMessages();
+	EXPECT_FALSE(none.MakeCantileverModeling(0));
+	EXPECT_EQ(calc.GetSizeCantileverFemData(), 0);
+	EXPECT_FALSE(none.GetLastError().IsEmpty());
 }

@@ -255,3 +255,50 @@ TEST(FemResult, TemporaryStateTakesTheLargerMagnitude)
 	EXPECT_EQ(s.E(0, 0)->m_dValue[2][4][0], -7.0);
 	EXPECT_EQ(s.E(0, 0)->m_dValue[2][4][1], -5.0);
 }
+
+TEST(FemResult, SteelBendsEachGirderLikeASimpleBeam)
+{
+	// One span of 100 m, two plate girders 3 m apart, one section, cross
+	// beams on both supports and at mid-span.
+	auto dm = std::make_unique<CDataManage>();
+	MakeVariantBridge(*dm, 2, 1, {kFixtureSupportSta[0], 60000.0, kFixtureSupportSta[kFixtureSpans]});
+	dm->GetOwnGlobalOption()->SetDesignBridgeType(0);
+	dm->GetOwnGlobalOption()->SetDesignHeigtBase(1);
+	ASSERT_FALSE(dm->GetBridge()->IsTUGir());
+	auto calc = std::make_unique<CVelmoCalcStd>(dm.get());
+	RunTransverse(*dm, *calc);
+	CFemModelingCalc fem(dm.get(), calc.get());
+	ASSERT_TRUE(fem.MakeFrameModeling()) << fem.GetLastError().GetString();
+	CFEMManage* p0 = calc->GetModelingFemData(0);
+	CFEMAnalysis run(nullptr, p0);
+	ASSERT_TRUE(run.RunFemAnalysisOnASolver()) << run.GetErrorText().GetString();
+	fem.MakeResultData();
+	fem.MakeSummaryOfElementForce();
+	CFemHLLCalc hll(dm.get(), calc.get());
+	// The girder load w and the mid cross beam's share P of each girder.
+	ASSERT_EQ(p0->GetElement(0)->m_nFlag & ELEMENT_CROSSBEAM, 0);
+	const double w = -p0->GetElement(0)->GetLoadForce(0)->GetTrapForce(0)->m_vForceStt.z;
+	const double L = hll.GetElemLength(p0, 0) + hll.GetElemLength(p0, 1);
+	double P = 0.0;
+	for (long e = 0; e < p0->GetElementSize(); ++e)
+	{
+		CElement* pElem = p0->GetElement((WORD)e);
+		if (!(pElem->m_nFlag & ELEMENT_CROSSBEAM))
+			continue;
+		CPlateBasicIndex* pBx = calc->GetBxByJoint(p0->GetJoint(pElem->m_nJStt));
+		if (pBx && !pBx->IsJijum())
+			P = -pElem->GetLoadForce(0)->GetTrapForce(0)->m_vForceStt.z * hll.GetElemLength(p0, e) / 2.0;
+	}
+	ASSERT_GT(w, 0.0);
+	ASSERT_GT(P, 0.0);
+	const double M = w * L * L / 8.0 + P * L / 4.0;
+	for (long g = 0; g < 2; ++g)
+	{
+		long nFirst = 0, nLast = 0;
+		fem.GetElemRangeByGirder(g, nFirst, nLast);
+		// The end of the girder's first element is mid-span.
+		const double dMid = calc->GetModelingResult(0)->GetElementResult(nFirst)->m_dValue[0][4][4];
+		EXPECT_GT(dMid, 0.0) << g;
+		EXPECT_NEAR(dMid, M, 1e-6 * M) << g;
+	}
+}
