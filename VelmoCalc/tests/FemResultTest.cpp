@@ -158,6 +158,14 @@ TEST(FemResult, SummariesAfterTheDriverPath)
 			dMty += std::fabs(s.E(3, e)->m_dValue[17][4][2]);
 		}
 		EXPECT_GT(dWind, 0.0);
+		// The impact combination "DBL-1" resolves its member to the moving
+		// case of the same name and has its own MAX and MIN sets.
+		const long nDBMax = p3->GetLoadCaseIndex("DBL-1 MAX"), nDBMin = p3->GetLoadCaseIndex("DBL-1 MIN");
+		double dDB = 0.0;
+		for (long e = 0; e < p0->GetElementSize(); ++e)
+			dDB += p3->GetElement((WORD)e)->GetResultForce(nDBMax)->GetForce(2, 1) -
+			       p3->GetElement((WORD)e)->GetResultForce(nDBMin)->GetForce(2, 1);
+		EXPECT_GT(dDB, 0.0);
 		EXPECT_GT(dPeoCar, 0.0);
 		EXPECT_GT(dMty, 0.0);
 		// The vertical reactions of "STEEL" carry the steel put on the model.
