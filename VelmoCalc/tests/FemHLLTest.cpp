@@ -557,3 +557,37 @@ TEST(FemHLL, PlacementMethodOnACurvedRoad)
 	hll.CalcHLiveLoadType();
 	EXPECT_EQ(hll_input::LiveLoadPlace(s.Calc()), 0);
 }
+
+TEST(FemHLL, WallWindWritesOnlyItsSides)
+{
+	const struct
+	{
+		int bL, bR;
+		bool written[8];  // F_LL, M_LL, F_LR, M_LR, F_RR, M_RR, F_RL, M_RL
+	} rows[] = {
+	    {1, 1, {true, true, false, false, true, true, false, false}},
+	    {1, 0, {true, true, true, true, false, false, false, false}},
+	    {0, 1, {false, false, false, false, true, true, true, true}},
+	    {0, 0, {false, false, false, false, false, false, false, false}},
+	};
+	for (const auto& r : rows)
+	{
+		HLLSetup s(1);
+		for (int k = 0; k < 2; ++k)
+		{
+			s.Calc()->m_PartTable[k].m_nSoundWall = k == 0 ? r.bL : r.bR;
+			s.Calc()->m_PartTable[k].m_dSoundWall[1] = 3000.0;
+		}
+		for (int t = 0; t < 8; ++t)
+			hll_input::WindResult(s.Calc(), t, 1) = 99.0;
+		CFemHLLCalc hll(s.dm.get(), s.calc.get());
+		hll.SetWindLoadForce(1);
+		for (int t = 0; t < 8; ++t)
+			EXPECT_EQ(hll_input::WindResult(s.Calc(), t, 1) != 99.0, r.written[t]) << r.bL << r.bR << " table " << t;
+		if (r.bL)
+		{
+			// Wind on the whole depth (slab, girder, wall): never below 0.6 kN/m.
+			EXPECT_GE(hll_input::WindResult(s.Calc(), hll_input::WIND_F_LL, 1), 0.6);
+		}
+	}
+}
