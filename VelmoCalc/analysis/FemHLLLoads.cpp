@@ -120,6 +120,8 @@ void CFemHLLCalc::MakeForcePreDeadLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, 
 	const long nG = pBridge->GetGirdersu();
 	const double dRight = pBridge->GetWidthSlabDom(pBx) / kMm;
 	xPrev = xl;
+	// Cantilever steps (their distances and depths), as the slab outline has them.
+	const bool bStep = pBridge->m_cValueJ != 0 && pBridge->m_arrCantileverStep.GetSize() > 0;
 	if (!pBridge->IsTUGir())
 	{
 		bool bFirst = true;
@@ -131,7 +133,12 @@ void CFemHLLCalc::MakeForcePreDeadLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, 
 			CDPoint pt[10];
 			pBridge->GetGirder(g)->GetHunchXyDom(b, pt, 0, 0, 0);
 			if (bFirst)
+			{
+				// A stepped cantilever: the edge to the step, the step to the haunch.
+				if (bStep)
+					piece(pt[0].x - pBridge->m_arrCantileverStep.GetAt(0), pBridge->m_dValueJ[0]);
 				piece(pt[0].x, depth(b, pt[0]));
+			}
 			bFirst = false;
 			const int kLast[] = {3}, kInner[] = {3, 4, 5, 6};
 			const int* idx = g + 1 < nG ? kInner : kLast;
@@ -146,6 +153,9 @@ void CFemHLLCalc::MakeForcePreDeadLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, 
 		}
 		if (!bFirst)
 		{
+			if (bStep)
+				piece(xPrev + pBridge->m_arrCantileverStep.GetAt(pBridge->m_arrCantileverStep.GetSize() - 1),
+				      pBridge->m_dValueJ[1]);
 			const double t = pBridge->GetSlabThick(1);
 			AddTrapForceAtLeft(pFEM, pos(xPrev), dRight, -tPrev / kMm * gc, -t / kMm * gc, nCase, szName);
 		}

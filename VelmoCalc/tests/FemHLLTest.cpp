@@ -591,3 +591,34 @@ TEST(FemHLL, WallWindWritesOnlyItsSides)
 		}
 	}
 }
+
+TEST(FemHLL, SteppedCantileverSlab)
+{
+	HLLSetup s(1);
+	CDararIzidurApp* pBridge = s.Bridge();
+	ASSERT_EQ(pBridge->m_arrCantileverStep.GetSize(), 1);
+	pBridge->m_cValueJ = 1;
+	pBridge->m_dValueJ[0] = 200.0;
+	pBridge->m_dValueJ[1] = 220.0;
+	CFemHLLCalc hll(s.dm.get(), s.calc.get());
+	CPlateBasicIndex* pBx = MidBx(pBridge);
+	CFEMManage fem;
+	hll.MakeJointOnBx(&fem, pBx, 0);
+	hll.MakeElement(&fem, 0);
+	long nLC = 0;
+	hll.MakeForcePreDeadLoad(&fem, pBx, nLC);
+	CPlateBasicIndex* b0 = pBx->GetBxMatchByCrossBeam(pBridge->GetGirder(0), TRUE);
+	CDPoint pt[10];
+	pBridge->GetGirder(0)->GetHunchXyDom(b0, pt, 0, 0, 0);
+	const double xStep = (pt[0].x - 150.0 - pBridge->GetDisSlabLeftDom(pBx)) / 1000.0;
+	const CLoadForceTrap* t = fem.GetElement(0)->GetLoadForce(0)->GetTrapForce(0);
+	EXPECT_NEAR(t->m_dDistStt, 0.0, 1e-12);
+	EXPECT_NEAR(t->m_dDistEnd, xStep, 1e-12);
+	EXPECT_NEAR(t->m_vForceEnd.z, -0.2 * 25.0, 1e-9);
+	// The right step carries the right depth.
+	bool bRight = false;
+	for (long e = 0; e < fem.GetElementSize(); ++e)
+		for (int i = 0; i < fem.GetElement((WORD)e)->GetLoadForce(0)->GetTrapForceSize(); ++i)
+			bRight = bRight || std::fabs(fem.GetElement((WORD)e)->GetLoadForce(0)->GetTrapForce(i)->m_vForceEnd.z + 0.22 * 25.0) < 1e-9;
+	EXPECT_TRUE(bRight);
+}
