@@ -97,7 +97,7 @@ double ReactionZ(CFEMManage* pFEM, long nSet)
 	return sum;
 }
 
-struct RecordingSink : IStatusSink
+struct HLLRecordingSink : IStatusSink
 {
 	std::vector<CString> texts;
 	std::vector<int> positions;
@@ -117,12 +117,12 @@ struct RecordingSink : IStatusSink
 	void SetProgressPos(int n) override { positions.push_back(n); }
 };
 
-struct StatusHook
+struct HLLStatusHook
 {
 	CBMCreator bm;
 	CTStandard status;
-	RecordingSink sink;
-	explicit StatusHook(CDataManage* dm) : bm(dm)
+	HLLRecordingSink sink;
+	explicit HLLStatusHook(CDataManage* dm) : bm(dm)
 	{
 		status.SetStatusSink(&sink);
 		bm.m_pTStandard = &status;
@@ -136,7 +136,7 @@ TEST(FemHLL, RunsSolveOnTheFixture)
 	for (int nKind : {0, 1})
 	{
 		HLLSetup s(nKind);
-		StatusHook hook(s.dm.get());
+		HLLStatusHook hook(s.dm.get());
 		s.Calc()->m_PartTable[0].m_nSoundWall = 1;
 		s.Calc()->m_PartTable[0].m_dSoundWall[0] = 5000.0;
 		s.Calc()->m_PartTable[0].m_dSoundWall[1] = 3000.0;
@@ -464,7 +464,7 @@ TEST(FemHLL, RunsHappenOnceAndComboLookup)
 TEST(FemHLL, WindProgressOverFourSupports)
 {
 	HLLSetup s(1);
-	StatusHook hook(s.dm.get());
+	HLLStatusHook hook(s.dm.get());
 	s.Calc()->m_PartTable[0].m_nSoundWall = 1;
 	s.Calc()->m_PartTable[0].m_dSoundWall[1] = 2500.0;
 	{
@@ -492,7 +492,7 @@ TEST(FemHLL, WindProgressOverFourSupports)
 TEST(FemHLL, FailedSolveIsReportedAndNotMarkedDone)
 {
 	HLLSetup s(1);
-	StatusHook hook(s.dm.get());
+	HLLStatusHook hook(s.dm.get());
 	// No concrete modulus: the deck elements have no stiffness.
 	s.Calc()->m_dEc = 0.0;
 	CFemHLLCalc hll(s.dm.get(), s.calc.get());
