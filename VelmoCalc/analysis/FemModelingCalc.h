@@ -42,8 +42,10 @@ public:
 	CFemModelingCalc& operator=(const CFemModelingCalc&) = delete;
 
 	// --- the frame model build ---
-	// Builds one model per frame analysis.  FALSE (models untouched, a
-	// message in GetLastError) on a bridge without a girder of two joints.
+	// Builds one model per frame analysis with its loads and combinations.
+	// FALSE (models untouched, a message in GetLastError) on a bridge
+	// without a girder of two joints; FALSE with the models built and a
+	// message when the lateral-distribution analysis has not been run.
 	BOOL MakeFrameModeling();
 	long GetFrameAnalysisSize() const;
 	CDPoint GetStdAngle() const;
@@ -118,6 +120,66 @@ public:
 	BOOL IsSameSectionBetweenTwoBx(CPlateBasicIndex* pBx1, CPlateBasicIndex* pBx2, long nKind);
 	CString GetSectionNameByBx(CFEMManage* pFEM, CPlateBasicIndex* pBx, long nKind);
 	CFrameSection* GetFrameSectionByI33(CFEMManage* pFEM, double dI33) const;
+
+	// --- frame-model loads and combinations (m, kN; Z upward) ---
+	void MakeForcePreDead(CFEMManage* pFEM, long nKind, long& nLC);
+	void MakeForcePreDead_Turn(CFEMManage* pFEM, long nKind, long& nLC);
+	void MakeForcePostDead(CFEMManage* pFEM, long& nLC);
+	// The lateral-distribution model serving a frame element (0 when no
+	// section station lies on it).
+	long GetHLLNoByElemID(long nElem) const;
+	void MakeForceLive(CFEMManage* pFEM, long& nLC);
+	void MakeForceWind(CFEMManage* pFEM, long& nLC);
+	void MakeLane(CFEMManage* pFEM);
+	void MakeVehicleClass(CFEMManage* pFEM);
+	void MakeVehicle(CFEMManage* pFEM);
+	void MakeMovingLoad(CFEMManage* pFEM);
+	// 1 when a transverse case is a vehicle case (DB, DL, TANK, TRAIL).
+	static int IsLiveCombMaxLC(const CString& szName);
+	void MakeUZPLoad(CFEMManage* pFEM);
+	void MakeUZPCombo(CFEMManage* pFEM);
+	void MakeMovingLoadCombo(CFEMManage* pFEM);
+	// The load cases and combinations of one frame model, by its kind.
+	void MakeLoadsOfKind(CFEMManage* pFEM, long nKind);
+	// Appends the k indices of every k-subset of 0 .. n-1, in lexicographic order.
+	static void MakeCombinationIndex(long k, long n, std::vector<long>& arr);
+	// The bridge-class vehicle number (24, 18, 13) and its live-load table row.
+	long GetVehicleNumber() const;
+	long GetLiveLoadTableRow() const;
+	// The impact factor of the DB and DL loads, 1 + 15 / (L + 40) with the
+	// impact span L (mm), at most 1.3, never negative; the bridge's is its
+	// shortest span.
+	static double GetImpactFactor(double dSpan);
+	double GetImpactFactor() const;
+
+	// --- result summaries (after the models are solved, in this order) ---
+	void MakeResultData();
+	void MakeSummaryOfElementForce();
+	void MakeSummaryOfJointForce();
+	void MakeMaxMinForceDB();
+	void MakeMaxMinForceDL();
+	void MakeMaxMinForceMTY();
+	void MakeMaxMinForcePeople();
+	void MakeMaxMinForceWind();
+
+	// --- result queries (after the summaries) ---
+	// The joint nearest along the element at a station; ratio - 1 (negative)
+	// when it is the element's end joint.
+	long GetJointNoByStation(long nG, double dSta, double& dRatio) const;
+	long GetJiganNoByJointID(long nJoint) const;
+	long GetShoeJointNoByBx(CPlateBasicIndex* pBx) const;
+	int IsRestraintJoint(long nJoint) const;
+	CJoint* GetJointMaxForceAtJijum(long nVector, int bPier) const;
+	double GetLiveLoadDisplace(int nCase, int nJoint) const;
+	// The moving-load model's result set of a live-load reaction (empty for
+	// a type it does not know).
+	static CString GetLiveLoadReactionName(long nType, long nSide, long nLane);
+	double GetLiveLoadReaction(long nType, long nSide, long nLane, long nJoint, int& bFound) const;
+	long GetMaxForcePositionOfSection(long nSec, long& nG, double& dSta, int nComp, long nType, int bIndex);
+	long GetMaxFatigueIndex(long nType, long& nElem, double& dRatio, long nKind);
+	long GetShearChainSu(long nG, long nJointB, long nJointC) const;
+	static void RemoveDupTypedArray(CTypedPtrArray<CObArray, CPlateBasicIndex*>& arr);
+	void GetBxArrayOfVBracing(CTypedPtrArray<CObArray, CPlateBasicIndex*>& arr);
 
 	// --- effective widths (mm) ---
 	BOOL IsPierEffectWidthSlab(long nG, double dSta) const;

@@ -1,6 +1,7 @@
 // The three-dimensional frame model build: models per analysis stage,
 // joints, elements, materials and frame sections.
 
+#include "VelmoCalc/analysis/FemHLLInputs.h"
 #include "VelmoCalc/analysis/FemModelingCalc.h"
 #include "VelmoCalc/analysis/SectionCoeffKeys.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
@@ -173,7 +174,7 @@ BOOL CFemModelingCalc::MakeFrameModeling()
 		MakeMaterial(pFEM);
 		const long nSecNum = MakeFrameSection(pFEM, nKind);
 		MakeElementDefineSection(pFEM, nSecNum, nKind);
-		// The load cases of each stage are added by the load steps.
+		MakeLoadsOfKind(pFEM, nKind);
 	}
 
 	if (pStatus)
@@ -187,7 +188,53 @@ BOOL CFemModelingCalc::MakeFrameModeling()
 		pCalc->SetFrameResultFlag(0, 0);
 		pCalc->SetFrameResultFlag(1, 0);
 	}
+	// The slab, superimposed and live loads are girder reactions of the
+	// lateral-distribution models: without them those cases stay empty,
+	// which the caller must hear about.
+	if (m_pCalcStd->GetSizeHLLFemData() == 0 || m_pCalcStd->GetSizeHLLResult() == 0)
+	{
+		m_szError = "횡분배 해석이 수행되지 않았습니다. (The lateral-distribution analysis has not been run: "
+		            "the slab, superimposed dead and live loads are missing.)";
+		return FALSE;
+	}
 	return TRUE;
+}
+
+void CFemModelingCalc::MakeLoadsOfKind(CFEMManage* pFEM, long nKind)
+{
+	CCalcData* pCalc = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
+	long nLC = 0;
+	switch (nKind)
+	{
+	case 0:
+		MakeForcePreDead(pFEM, nKind, nLC);
+		break;
+	case 1:
+		MakeForcePreDead_Turn(pFEM, nKind, nLC);
+		break;
+	case 2:
+		MakeForcePostDead(pFEM, nLC);
+		break;
+	case 3:
+		MakeForceLive(pFEM, nLC);
+		if (pCalc && hll_input::IsWindLoad(pCalc) && pCalc->IsDoneWind())
+			MakeForceWind(pFEM, nLC);
+		MakeLane(pFEM);
+		MakeVehicleClass(pFEM);
+		MakeVehicle(pFEM);
+		MakeMovingLoad(pFEM);
+		MakeMovingLoadCombo(pFEM);
+		break;
+	case 4:
+		if (pCalc && pCalc->IsSettlement())
+		{
+			MakeUZPLoad(pFEM);
+			MakeUZPCombo(pFEM);
+		}
+		break;
+	default:
+		break;
+	}
 }
 
 void CFemModelingCalc::MakeJoint(CFEMManage* pFEM)

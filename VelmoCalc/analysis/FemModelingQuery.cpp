@@ -124,6 +124,9 @@ long CFemModelingCalc::GetElemNoAndRatioAtInfK(long nG, double dSta, double& dRa
 			++e;
 	}
 	dRatio = dEnd == dStt ? 0.0 : (dSta - dStt) / (dEnd - dStt);
+	// Past the girder's last joint: the end of its last element.
+	if (!joints.empty() && dSta > joints.back()->GetStation())
+		dRatio = 1.0;
 	return e;
 }
 

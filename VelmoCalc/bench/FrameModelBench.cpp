@@ -1,5 +1,6 @@
-// Time to build the frame models (joints, elements, sections, bearings; no
-// loads) of the test bridge and of a larger one: 6 girders over 5 spans of
+// Time to build the frame models (joints, elements, sections, bearings and
+// their loads, taken from the lateral-distribution models solved once
+// before) of the test bridge and of a larger one: 6 girders over 5 spans of
 // 20 m with a cross beam every 5 m. Reported in milliseconds.
 #include "VelmoCalc/tests/CalcFixture.h"
 
@@ -12,6 +13,7 @@ namespace frame_model_bench
 void RunMakeFrameModeling(benchmark::State& state, CDataManage& dm)
 {
 	CVelmoCalcStd calc(&dm);
+	velmo_test::RunTransverse(dm, calc);
 	CFemModelingCalc fem(&dm, &calc);
 	for (auto _ : state)
 	{

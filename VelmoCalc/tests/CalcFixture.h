@@ -5,6 +5,7 @@
 // of thickness 12; every cross beam a built-up section (upper flange
 // 300 x 14, lower flange 280 x 12, web 800 x 10).
 
+#include "VelmoCalc/analysis/FemHLLCalc.h"
 #include "VelmoCalc/analysis/FemModelingCalc.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoData/crossmember/PlateCrossBeam.h"
@@ -54,6 +55,14 @@ inline void GivePlates(CDataManage& dm)
 {
 	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
 		GiveGirderPlates(dm.GetBridge()->GetGirder(g));
+}
+
+// The lateral-distribution analysis the frame models take their slab,
+// superimposed and live loads from.
+inline void RunTransverse(CDataManage& dm, CVelmoCalcStd& calc)
+{
+	CFemHLLCalc hll(&dm, &calc);
+	hll.RunCrossAnalysis();
 }
 }  // namespace velmo_test
 

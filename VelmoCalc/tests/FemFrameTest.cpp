@@ -28,6 +28,7 @@ struct FrameSetup
 			MakeSampleGirderBridge(*dm, 90.0);
 		GivePlates(*dm);
 		calc = std::make_unique<CVelmoCalcStd>(dm.get());
+		RunTransverse(*dm, *calc);
 	}
 	CFEMManage* Build()
 	{

@@ -23,6 +23,7 @@ struct Built
 	{
 		calc = std::make_unique<CVelmoCalcStd>(&dm);
 		fem = std::make_unique<CFemModelingCalc>(&dm, calc.get());
+		RunTransverse(dm, *calc);
 		ASSERT_TRUE(fem->MakeFrameModeling()) << fem->GetLastError().GetString();
 	}
 	CFEMManage* Model() { return calc->GetModelingFemData(0); }

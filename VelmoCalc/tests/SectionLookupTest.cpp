@@ -21,6 +21,7 @@ protected:
 		GivePlates(dm);
 		calc = std::make_unique<CVelmoCalcStd>(&dm);
 		fem = std::make_unique<CFemModelingCalc>(&dm, calc.get());
+		RunTransverse(dm, *calc);
 		ASSERT_TRUE(fem->MakeFrameModeling());
 	}
 };

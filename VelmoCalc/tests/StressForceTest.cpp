@@ -23,6 +23,7 @@ protected:
 		GivePlates(dm);
 		calc = std::make_unique<CVelmoCalcStd>(&dm);
 		CFemModelingCalc fem(&dm, calc.get());
+		RunTransverse(dm, *calc);
 		ASSERT_TRUE(fem.MakeFrameModeling());
 		calc->MakeResultArray(4);
 		for (long n = 0; n < 4; ++n)

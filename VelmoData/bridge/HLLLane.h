@@ -2,7 +2,8 @@
 // Live-load lane records of the transverse analyses (cantilever and
 // lateral distribution models): barrier bands, loaded bands, load cases
 // made of bands, and lanes made of load cases.  Value records built for one
-// model run and never stored.  Positions are distances across the deck (mm).
+// model run and never stored.  Positions are distances across the deck from
+// the left slab edge (m), as the transverse models place their loads.
 
 #include <mfc/Afx.h>
 

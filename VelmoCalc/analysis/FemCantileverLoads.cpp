@@ -1,0 +1,426 @@
+// The deck cantilever model's load placement and its dead, crowd, wind and
+// collision cases.  Positions are metres from the left slab edge; loads kN
+// per metre of bridge; member loads at relative positions.
+
+#include "VelmoCalc/analysis/FemCantileverCalc.h"
+#include "VelmoCalc/analysis/FemHLLCalc.h"
+#include "VelmoCalc/analysis/FemHLLInputs.h"
+
+#include "VelmoData/bridge/CalcData.h"
+#include "VelmoData/bridge/CentSeparation.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/steeltable/SteelUWeight.h"
+
+#include <Kelvo/FEMManage.h>
+#include <Trasso/LineInfo.h>
+#include <Trasso/LineInfoApp.h>
+#include <Trasso/LineSplit.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace fem_cantilever_loads
+{
+constexpr double kMm = 1000.0;
+constexpr double kUnitWeight = 1.0e6;
+constexpr long kRoad = 0, kBarrier = 1, kMedian = 2, kWalk = 3;
+}  // namespace fem_cantilever_loads
+
+void CFemCantileverCalc::OpenCase(CFEMManage* pFEM, long nLC, const CString& szName, bool bDead)
+{
+	pFEM->MakeElementLoadForce((int)nLC + 1);
+	pFEM->m_szLCName.SetAtGrow(nLC, szName);
+	if (bDead)
+		pFEM->m_szLCNameDead.Add(szName);
+}
+
+double CFemCantileverCalc::GetElemLength(CFEMManage* pFEM, long nElem) const
+{
+	CElement* p = pFEM && nElem >= 0 ? pFEM->GetElement((WORD)nElem) : nullptr;
+	if (!p)
+		return 0.0;
+	const CVector a = pFEM->GetJoint(p->m_nJStt)->m_vPoint, b = pFEM->GetJoint(p->m_nJEnd)->m_vPoint;
+	return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
+}
+
+long CFemCantileverCalc::GetLoadApplyMemberCount(CFEMManage* pFEM) const
+{
+	long n = 0;
+	for (long e = 0; pFEM && e < pFEM->GetElementSize(); ++e)
+	{
+		CElement* p = pFEM->GetElement((WORD)e);
+		if (pFEM->GetJoint(p->m_nJStt)->m_vPoint.z == 0.0 && pFEM->GetJoint(p->m_nJEnd)->m_vPoint.z == 0.0)
+			++n;
+	}
+	return n;
+}
+
+BOOL CFemCantileverCalc::IsLeft(CPlateBasicIndex* pBx, double x) const
+{
+	CDararIzidurApp* pBridge = GetBridge();
+	return !pBridge || !pBx || x <= pBridge->GetWidthSlabDom(pBx) / 1000.0 / 2.0;
+}
+
+double CFemCantileverCalc::GetWindLoad(double B, double D, double H) { return CFemHLLCalc::GetWindLoad(B, D, H); }
+
+void CFemCantileverCalc::SetWindLoadForce(long nJijum)
+{
+	CFemHLLCalc hll(m_pDataManage, m_pCalcStd);
+	hll.SetWindLoadForce(nJijum);
+}
+
+void CFemCantileverCalc::AddTrapForceAtLeft(CFEMManage* pFEM, double x1, double x2, double w1, double w2, long nLC,
+                                            CString szName, CString szGroup, int bRelative)
+{
+	if (!pFEM)
+		return;
+	const double dSlope = x2 != x1 ? (w2 - w1) / (x2 - x1) : 0.0;
+	const double x0 = x1, w0 = w1;
+	for (unsigned short e = 0; e < pFEM->GetElementSize(); ++e)
+	{
+		CElement* pElem = pFEM->GetElement(e);
+		const double xi = pFEM->GetJoint(pElem->m_nJStt)->m_vPoint.x;
+		const double xj = pFEM->GetJoint(pElem->m_nJEnd)->m_vPoint.x;
+		if (!(xi <= x1 && x1 < xj))
+			continue;
+		const double L = std::fabs(xj - xi);
+		const double wEnd = w0 + dSlope * (std::min(x2, xj) - x0);
+		const bool bLast = xj >= x2;
+		const double a = x1 - xi, b = (bLast ? x2 : xj) - xi;
+		if (CLoadForce* p = pElem->GetLoadForce(nLC))
+			p->SetLoadForce(bRelative ? a / L : a, bRelative ? b / L : b, CVector(0, 0, w1),
+			                CVector(0, 0, bLast ? w2 : wEnd), CVector(), CVector(), szName, CVector(),
+			                bRelative ? 1 : 0, 0, szGroup, 1);
+		if (bLast)
+			return;
+		x1 = xj;
+		w1 = wEnd;
+	}
+}
+
+void CFemCantileverCalc::AddPointForceAtLeft(CFEMManage* pFEM, double x, CVector vForce, long nLC, CString szName,
+                                             CString szGroup)
+{
+	const long m = GetLoadApplyMemberCount(pFEM);
+	for (unsigned short e = 0; e < m; ++e)
+	{
+		CElement* pElem = pFEM->GetElement(e);
+		const double xi = pFEM->GetJoint(pElem->m_nJStt)->m_vPoint.x;
+		const double xj = pFEM->GetJoint(pElem->m_nJEnd)->m_vPoint.x;
+		if (!(xi <= x && x < xj))
+			continue;
+		if (CLoadForce* p = pElem->GetLoadForce(nLC))
+			p->SetDistForce((x - xi) / std::fabs(xj - xi), vForce, szName, 1, szGroup);
+		return;
+	}
+}
+
+BOOL CFemCantileverCalc::AddUnitPointForceAtLeft(CFEMManage* pFEM, double x, long nLC, CString szName,
+                                                 CString szGroup, double dMagnitude)
+{
+	for (unsigned short e = 0; pFEM && e < pFEM->GetElementSize(); ++e)
+	{
+		CElement* pElem = pFEM->GetElement(e);
+		const double xi = pFEM->GetJoint(pElem->m_nJStt)->m_vPoint.x;
+		const double xj = pFEM->GetJoint(pElem->m_nJEnd)->m_vPoint.x;
+		if (!(xi <= x && x < xj))
+			continue;
+		CLoadForce* p = pElem->GetLoadForce(nLC);
+		if (!p)
+			return FALSE;
+		p->SetDistForce((x - xi) / std::fabs(xj - xi), CVector(0, 0, -dMagnitude), szName, 1, szGroup);
+		return TRUE;
+	}
+	return FALSE;
+}
+
+BOOL CFemCantileverCalc::AddUnitTrapForceAtLeft(CFEMManage* pFEM, double x1, double x2, long nLC, CString szName,
+                                                CString szGroup)
+{
+	AddTrapForceAtLeft(pFEM, x1, x2, -1.0, -1.0, nLC, szName, szGroup, 1);
+	return FALSE;
+}
+
+long CFemCantileverCalc::GetElementIndexFromDistance(CFEMManage* pFEM, double x)
+{
+	const long m = GetLoadApplyMemberCount(pFEM);
+	for (long e = 0; e < m; ++e)
+		if (pFEM->GetJoint(pFEM->GetElement((WORD)e)->m_nJEnd)->m_vPoint.x >= x)
+			return e;
+	return -1;
+}
+
+void CFemCantileverCalc::MakeSlabSelfLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, long& nLC)
+{
+	(void)pBx;
+	CCalcData* pCalc = GetCalcData();
+	if (!pFEM || !pCalc)
+		return;
+	const double g =
+	    hll_input::ConcUnitWeight(pCalc, m_pDataManage->GetSteelUWeight()->m_dReinforcedConcrete) * 1.0e6;
+	OpenCase(pFEM, nLC, "WEIGHT", true);
+	for (long e = 0; e < pFEM->GetElementSize(); ++e)
+	{
+		CElement* pElem = pFEM->GetElement((WORD)e);
+		if (pElem->m_nKind != 0)
+			continue;
+		const double tI = pFEM->GetJoint(pElem->m_nJStt)->m_dSlabThick;
+		const double tJ = pFEM->GetJoint(pElem->m_nJEnd)->m_dSlabThick;
+		if (CLoadForce* p = pElem->GetLoadForce(nLC))
+			p->SetLoadForce(0.0, 1.0, CVector(0, 0, -g * tI), CVector(0, 0, -g * tJ), CVector(), CVector(), "WEIGHT",
+			                CVector(), 1, 0, "합성전 고정하중", 1);
+	}
+	++nLC;
+	pFEM->AddCombo("BEFORE", "WEIGHT", 0, 0, 1.0, 0);
+}
+
+void CFemCantileverCalc::MakePostSelfLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, long& nLC)
+{
+	using namespace fem_cantilever_loads;
+	using namespace hll_input;
+	CDararIzidurApp* pBridge = GetBridge();
+	CCalcData* pCalc = GetCalcData();
+	if (!pFEM || !pBx || !pBridge || !pCalc)
+		return;
+	CSteelUWeight* pUW = m_pDataManage->GetSteelUWeight();
+	const CString szGroup = "합성후 고정하중";
+	long nOpen = -1;
+	auto open = [&](const char* szName) {
+		if (nOpen >= 0)
+			return;
+		nOpen = nLC;
+		OpenCase(pFEM, nLC, szName, true);
+		pFEM->AddCombo("AFTER", szName, 0, 0, 1.0, 0);
+	};
+	auto close = [&]() {
+		if (nOpen >= 0)
+			++nLC;
+		nOpen = -1;
+	};
+	const long nNode = pBridge->GetQtyHDanNode();
+	// Barriers and medians at their centroids.
+	long k = 0;
+	double gamma = 0.0, x = 0.0;
+	for (long i = 0; i < nNode; ++i)
+	{
+		const long t = pBridge->GetValueTypeHDan(i, 1);
+		if (t != kRoad && t != kWalk && k < pBridge->GetGuardFencesu())
+			if (CCentSeparation* pG = pBridge->GetGuardFence(k++))
+			{
+				if (t == kBarrier)
+					gamma = pCalc->m_nUnitWtBarrier ? pUW->m_dPlainConcrete : pUW->m_dReinforcedConcrete;
+				else if (t == kMedian)
+					gamma = pCalc->m_nUnitWtMedian ? pUW->m_dPlainConcrete : pUW->m_dReinforcedConcrete;
+				open("CURB");
+				AddPointForceAtLeft(pFEM, x + pG->GetDistCentroid() / kMm, CVector(0, 0, -pG->GetArea() * gamma), nOpen,
+				                    "CURB", szGroup);
+			}
+		x += pBridge->GetLengthHDanDom(pBx, i) / kMm;
+	}
+	close();
+	// Walls and railings at their distances from their own slab edges.
+	const long m = GetLoadApplyMemberCount(pFEM);
+	const double xRight = m > 0 ? pFEM->GetJoint(pFEM->GetElement((WORD)(m - 1))->m_nJEnd)->m_vPoint.x : 0.0;
+	auto attach = [&](const char* szName, BOOL bL, double wL, double dL, BOOL bR, double wR, double dR) {
+		for (int s = 0; s < 2; ++s)
+		{
+			if (!(s == 0 ? bL : bR))
+				continue;
+			const double xa = s == 0 ? dL / kMm : xRight - dR / kMm;
+			const long e = GetElementIndexFromDistance(pFEM, xa);
+			if (e < 0)
+				continue;
+			open(szName);
+			CElement* pElem = pFEM->GetElement((WORD)e);
+			const double xi = pFEM->GetJoint(pElem->m_nJStt)->m_vPoint.x;
+			const double xj = pFEM->GetJoint(pElem->m_nJEnd)->m_vPoint.x;
+			if (CLoadForce* p = pElem->GetLoadForce(nOpen))
+				p->SetDistForce((xa - xi) / (xj - xi), CVector(0, 0, -(s == 0 ? wL : wR) / kMm), szName, 1, szGroup);
+		}
+		close();
+	};
+	attach("S-WALL", IsSoundWall(pCalc, 0), SoundWallWeight(pCalc, 0), SoundWallDist(pCalc, 0), IsSoundWall(pCalc, 1),
+	       SoundWallWeight(pCalc, 1), SoundWallDist(pCalc, 1));
+	attach("FENCE", IsRailing(pCalc, 0), RailingWeight(pCalc, 0), RailingDist(pCalc, 0), IsRailing(pCalc, 1),
+	       RailingWeight(pCalc, 1), RailingDist(pCalc, 1));
+	// Pavement over the roadway nodes (the node test of the original
+	// compared with a type no input produces, so the deck never carried it).
+	const double wPave = -PaveUnitWeight(pCalc, pUW->m_dPave) * kUnitWeight * (pBridge->GetThickPave() / kMm);
+	x = 0.0;
+	for (long i = 0; i < nNode; ++i)
+	{
+		const double w = pBridge->GetLengthHDanDom(pBx, i) / kMm;
+		if (pBridge->GetValueTypeHDan(i, 1) == kRoad)
+		{
+			open("PAVE");
+			AddTrapForceAtLeft(pFEM, x, x + w, wPave, wPave, nOpen, "PAVE", szGroup, 1);
+		}
+		x += w;
+	}
+	close();
+	x = 0.0;
+	for (long i = 0; i < nNode; ++i)
+	{
+		const double w = pBridge->GetLengthHDanDom(pBx, i) / kMm;
+		if (pBridge->GetValueTypeHDan(i, 1) == kWalk)
+		{
+			open("WALKWAY");
+			const int s = IsLeft(pBx, x + w) ? 0 : 1;
+			const double t1 = -WalkwayT1(pCalc, s) * kMm, t2 = -WalkwayT2(pCalc, s) * kMm;
+			AddTrapForceAtLeft(pFEM, x, x + w, s == 0 ? t1 : t2, s == 0 ? t2 : t1, nOpen, "WALKWAY", szGroup, 1);
+		}
+		x += w;
+	}
+	close();
+}
+
+void CFemCantileverCalc::MakePeopleLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, long& nLC)
+{
+	CDararIzidurApp* pBridge = GetBridge();
+	if (!pFEM || !pBx || !pBridge)
+		return;
+	const long nNode = pBridge->GetQtyHDanNode();
+	double x = 0.0;
+	for (long i = 0; i < nNode; ++i)
+	{
+		const double w = pBridge->GetLengthHDanDom(pBx, i) / 1000.0;
+		if (pBridge->GetValueTypeHDan(i, 1) == 3)
+		{
+			const char* szName = i <= nNode / 2 ? "L-PEOPLE" : "R-PEOPLE";
+			OpenCase(pFEM, nLC, szName, false);
+			AddTrapForceAtLeft(pFEM, x, x + w, -3.5, -3.5, nLC, szName, "활하중", 1);
+			++nLC;
+		}
+		x += w;
+	}
+}
+
+void CFemCantileverCalc::MakeWindLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, long& nLC)
+{
+	using namespace hll_input;
+	(void)pBx;
+	CCalcData* pCalc = GetCalcData();
+	if (!pFEM || !pCalc)
+		return;
+	SetWindLoadForce(0);
+	const long m = GetLoadApplyMemberCount(pFEM);
+	const long nRight = m > 0 ? pFEM->GetElement((WORD)(m - 1))->m_nJEnd : 0;
+	const BOOL bL = IsSoundWall(pCalc, 0), bR = IsSoundWall(pCalc, 1);
+	auto add = [&](const char* szName, long nJoint, int nF, int nM, double dSignM, bool bCombo) {
+		OpenCase(pFEM, nLC, szName, false);
+		if (CLoadForceJoint* p = pFEM->GetJoint((WORD)nJoint)->GetLoadForce(nLC))
+			p->SetLoadForce(szName, CVector(WindResult(pCalc, nF, 0), 0, 0),
+			                CVector(0, dSignM * WindResult(pCalc, nM, 0), 0), CVector(), "풍하중");
+		if (bCombo)
+			pFEM->AddCombo("WIND", szName, 1, 0, 1.0, 0);
+		++nLC;
+	};
+	if (bL && !bR)
+	{
+		add("LLWIND", 0, WIND_F_LL, WIND_M_LL, -1.0, false);
+		add("LRWIND", 0, WIND_F_LR, WIND_M_LR, 1.0, false);
+	}
+	else if (bR && !bL)
+	{
+		add("RRWIND", nRight, WIND_F_RR, WIND_M_RR, -1.0, false);
+		add("RLWIND", nRight, WIND_F_RL, WIND_M_RL, 1.0, false);
+	}
+	else if (bL && bR)
+	{
+		add("LLWIND", 0, WIND_F_LL, WIND_M_LL, -1.0, true);
+		add("RRWIND", nRight, WIND_F_RR, WIND_M_RR, -1.0, true);
+	}
+}
+
+double CFemCantileverCalc::GetCrashForce(double dSpeed, double dRadius)
+{
+	double F = 7.5 * (dSpeed / 60.0) * (dSpeed / 60.0) + 2.5;
+	if (F < 10.0)
+		F = 10.0;
+	// Doubled on a curve of 200 m or less; a straight alignment (radius 0)
+	// is no curve.
+	if (dRadius > 0.0 && dRadius <= 200.0)
+		F *= 2.0;
+	return F;
+}
+
+double CFemCantileverCalc::GetRadius()
+{
+	CDararIzidurApp* pBridge = GetBridge();
+	CLineInfoApp* pApp = m_pDataManage ? m_pDataManage->GetLineInfoApp() : nullptr;
+	CLineInfo* pLine = pApp ? pApp->GetLine(0) : nullptr;
+	if (!pBridge || !pLine)
+		return 0.0;
+	const double dStt = pBridge->GetStationBridgeStt(), dEnd = pBridge->GetStationBridgeEnd();
+	double dBest = 0.0;
+	bool bAny = false;
+	for (long i = 0; i < pLine->GetQtyIp(); ++i)
+	{
+		CLineSplit* pSplit = pLine->GetLineSplitByIp(i);
+		if (!pSplit || pSplit->GetRadius_Split() <= 0.0)
+			continue;
+		double s1 = 0.0, s2 = 0.0;
+		pLine->GetStationMatchByXyAndAngle(pSplit->GetXyBc(), CDPoint(0, 1), s1);
+		pLine->GetStationMatchByXyAndAngle(pSplit->GetXyEc(), CDPoint(0, 1), s2);
+		if (!(s1 > 0.0 && s2 > 0.0))
+			continue;
+		const bool bTouch = (s1 <= dStt && dStt <= s2) || (s1 <= dEnd && dEnd <= s2) || (dStt <= s1 && dEnd >= s2);
+		if (!bTouch)
+			continue;
+		const double r = pSplit->GetRadius_Split() / 1000.0;
+		if (!bAny || std::fabs(r) < std::fabs(dBest))
+			dBest = r;
+		bAny = true;
+	}
+	return dBest;
+}
+
+void CFemCantileverCalc::MakeCrashLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, long& nLC)
+{
+	using namespace hll_input;
+	(void)pBx;
+	CDararIzidurApp* pBridge = GetBridge();
+	CCalcData* pCalc = GetCalcData();
+	if (!pFEM || !pBridge || !pCalc)
+		return;
+	CCentSeparation *pLeft = nullptr, *pRight = nullptr;
+	for (long k = 0; k < pBridge->GetGuardFencesu(); ++k)
+		if (CCentSeparation* p = pBridge->GetGuardFence(k))
+		{
+			if (p->m_strType == "방호벽(좌)" && !pLeft)
+				pLeft = p;
+			if (p->m_strType == "방호벽(우)" && !pRight)
+				pRight = p;
+		}
+	const long m = GetLoadApplyMemberCount(pFEM);
+	const long nRight = m > 0 ? pFEM->GetElement((WORD)(m - 1))->m_nJEnd : 0;
+	const double F = GetCrashForce(pCalc->m_dDesignSpeed, GetRadius());
+	for (int s = 0; s < 2; ++s)
+	{
+		CCentSeparation* pG = s == 0 ? pLeft : pRight;
+		CVector vF, vM;
+		if (IsRailing(pCalc, s))
+		{
+			const double H = (RailingHeight(pCalc, s) + (pG ? pG->GetHeight() : 0.0)) / 1000.0;
+			vF = CVector(2.5, s == 0 ? 1.0 : -1.0, 0.0);
+			vM = CVector(0.0, 2.5 * H, 0.0);
+		}
+		else if (pG)
+		{
+			const double H = (pBridge->GetThickPave() + pG->GetHeight()) / 1000.0;
+			const double sgn = s == 0 ? -1.0 : 1.0;
+			vF = CVector(sgn * F, 0.0, 0.0);
+			vM = CVector(0.0, sgn * F * H, 0.0);
+		}
+		else
+			continue;
+		const char* szName = s == 0 ? "LRACRASH" : "RRACRASH";
+		OpenCase(pFEM, nLC, szName, false);
+		if (CLoadForceJoint* p = pFEM->GetJoint((WORD)(s == 0 ? 0 : nRight))->GetLoadForce(nLC))
+			p->SetLoadForce(szName, vF, vM, CVector(), "충돌하중");
+		pFEM->AddCombo("CRASH", szName, 1, 0, 1.0, 0);
+		++nLC;
+	}
+}

@@ -1,0 +1,629 @@
+// The deck cantilever model: position, joints, members, materials,
+// sections, groups, time-dependent data, tendons and the construction stage.
+
+#include "VelmoCalc/analysis/FemCantileverCalc.h"
+#include "VelmoCalc/analysis/FemHLLInputs.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+
+#include "VelmoData/bridge/CalcData.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/PlateCrossBeam.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/steeltable/SteelUWeight.h"
+
+#include <Kelvo/FEMManage.h>
+#include <Steelrol/BMCreator.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace fem_cantilever
+{
+constexpr double kMm = 1000.0;
+// Joint kinds of the deck model.
+constexpr long kSlab = 0, kUpper = 1, kLower = 2, kWeb = 3, kCross = 4;
+constexpr const char* kSupportGroup = "지점";
+
+CPlateCrossBeam* CrossBeamAt(CPlateBasicIndex* pBx)
+{
+	CSection* pSec = pBx ? pBx->GetSection() : nullptr;
+	return pSec && pSec->GetenDetType() == 0 ? pSec->GetCrossBeam() : nullptr;
+}
+
+double Round6(double x) { return std::round(x * 1.0e6) / 1.0e6; }
+}  // namespace fem_cantilever
+
+CFemCantileverCalc::CFemCantileverCalc(CDataManage* pDataManage, CVelmoCalcStd* pCalcStd)
+    : m_pDataManage(pDataManage), m_pCalcStd(pCalcStd)
+{
+}
+
+CFemCantileverCalc::~CFemCantileverCalc()
+{
+	if (m_bProgressShown)
+		if (CTStandard* p = GetStatus())
+			p->ShowProgress(FALSE);
+}
+
+CDararIzidurApp* CFemCantileverCalc::GetBridge() const { return m_pDataManage ? m_pDataManage->GetBridge() : nullptr; }
+CCalcData* CFemCantileverCalc::GetCalcData() const { return m_pDataManage ? m_pDataManage->GetCalcData() : nullptr; }
+CTStandard* CFemCantileverCalc::GetStatus() const
+{
+	CBMCreator* pBM = m_pDataManage ? m_pDataManage->GetBMStandard() : nullptr;
+	return pBM ? pBM->m_pTStandard : nullptr;
+}
+
+void CFemCantileverCalc::GetTendonLayout(double s, long& n, double& e)
+{
+	n = s > 0.0 ? (long)(1000.0 / s) : 0;
+	e = (1000.0 - s * (n - 1)) / 2.0;
+}
+
+BOOL CFemCantileverCalc::MakeCantileverModeling(long nOption)
+{
+	(void)nOption;
+	CDararIzidurApp* pBridge = GetBridge();
+	if (!pBridge || !m_pCalcStd || pBridge->GetGirdersu() < 1)
+	{
+		m_szError = "No bridge with girders to model.";
+		return FALSE;
+	}
+	CPlateBasicIndex* pBx = GetModelingPosition();
+	if (!pBx)
+	{
+		// No cross member clear of the tapered girder ends: no model, and said so.
+		m_szError = "캔틸레버 모델링 위치가 없습니다. (No cross-beam position clear of the tapered girder ends.)";
+		AfxMessageBox(m_szError, MB_OK);
+		return FALSE;
+	}
+	m_szError.Empty();
+	if (CTStandard* p = GetStatus())
+	{
+		p->SetProgressRange(0, 100);
+		p->ShowProgress(TRUE);
+		p->SetProgressPos(10);
+		m_bProgressShown = TRUE;
+	}
+	m_pCalcStd->RemoveCantileverFemData();
+	m_pCalcStd->MakeCantileverFemData(1);
+	CFEMManage* pFEM = m_pCalcStd->GetCantileverFemData(0);
+	pFEM->RemoveAllData();
+	pFEM->m_szVersion = "7.2.0";
+	pFEM->SetMakeFrame(1);
+	pFEM->m_szUnit = "KN";
+	for (short& n : pFEM->m_nHeaderFlag)
+		n = 0;
+	pFEM->m_szLCName.RemoveAll();
+	pFEM->m_szLCNameDead.RemoveAll();
+	pFEM->m_szLCNameEtc.RemoveAll();
+
+	MakeJointData(pFEM, pBx);
+	MakeElementData(pFEM, pBx);
+	MakeMaterialData(pFEM);
+	MakeFrameSectionData(pFEM, pBx);
+	MakeGroupData(pFEM);
+	MakeTDMData(pFEM);
+	MakeTDNData(pFEM, pBx);
+	long nLC = 0;
+	MakeSlabSelfLoad(pFEM, pBx, nLC);
+	MakePostSelfLoad(pFEM, pBx, nLC);
+	MakeLiveLoad(pFEM, pBx, nLC);
+	MakePeopleLoad(pFEM, pBx, nLC);
+	MakeTankLoad(pFEM, pBx, nLC);
+	MakeTrailerLoad(pFEM, pBx, nLC);
+	MakeWindLoad(pFEM, pBx, nLC);
+	MakeCrashLoad(pFEM, pBx, nLC);
+	MakeCentrifugalLoad(pFEM, pBx, nLC);
+	MakeTendenLoad(pFEM);
+	MakeContructionStage(pFEM);
+	return TRUE;
+}
+
+BOOL CFemCantileverCalc::IsTaper(CPlateBasicIndex* pBx)
+{
+	CDararIzidurApp* pBridge = GetBridge();
+	if (!pBx || !pBridge)
+		return FALSE;
+	const long g = pBx->GetNumberGirder(), n = pBridge->GetGirdersu();
+	const CDPoint vSq(0.0, 1.0);
+	if (g == n - 1)
+		return pBx->GetGirder()->GetHeightTaper(pBx->GetStation(), 0.0, vSq) > 0.0;
+	for (long k = g + 1; k < n; ++k)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(k);
+		CPlateBasicIndex* pM = pBx->GetBxMatchByCrossBeam(pGir, TRUE);
+		if (pM && pGir->GetHeightTaper(pM->GetStation(), 0.0, vSq) > 0.0)
+			return TRUE;
+	}
+	return FALSE;
+}
+
+CPlateBasicIndex* CFemCantileverCalc::GetModelingPosition()
+{
+	CDararIzidurApp* pBridge = GetBridge();
+	if (!pBridge)
+		return nullptr;
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+	{
+		CPlateBxFinder finder(pBridge->GetGirder(g));
+		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx; pBx = finder.GetBxNext())
+			if (!IsTaper(pBx))
+				return pBx;
+	}
+	return nullptr;
+}
+
+void CFemCantileverCalc::AddJointData(CFEMManage* pFEM, const CDPoint& pt, double z, long nKind, long nGirder)
+{
+	CJoint* pJ = pFEM->AddJoint((unsigned short)m_nJoint++, (pt.x - m_xyOrigin.x) / 1000.0, 0.0, z);
+	pJ->m_nKind = nKind;
+	pJ->m_nGirder = nGirder;
+}
+
+CDPoint CFemCantileverCalc::GetXyTensionBar(CPlateBasicIndex* pBx, int bLeft)
+{
+	CDararIzidurApp* pBridge = GetBridge();
+	if (!pBridge || !pBx || pBridge->m_nQtyTendon < 1)
+		return CDPoint(0.0, 0.0);
+	CDPoint pave[CDararIzidur::kMaxHDan + 2];
+	pBridge->GetXyPaveUpperDom(pBx, pave);
+	const long nPave = pBridge->GetQtyHDanNode() + 1;
+	const double dSta = pBx->GetStation();
+	const double tp = pBridge->GetThickPave();
+	auto top = [&](double dDis) { return pBridge->GetElevationPaveActByDis(dSta, dDis) - tp; };
+	const double xL = pBridge->GetDisSlabLeftDom(pBx);
+	const long nSeg = pBridge->m_nQtyTendon;
+	const CDararIzidur::CTendonSegment& s0 = pBridge->m_Tendon[0];
+	const CDararIzidur::CTendonSegment& sN = pBridge->m_Tendon[nSeg - 1];
+	const CDPoint EL(pave[0].x, top(xL) - s0.dHeight);
+	const CDPoint ER(pave[nPave - 1].x, top(xL + pBridge->GetWidthSlabDom(pBx)) - sN.dHeight);
+	// The bridge keeps no anchorage distances: the anchors are the
+	// profile's end points at the slab edges (on the edge joints already).
+	return bLeft ? EL : ER;
+}
+
+void CFemCantileverCalc::MakeJointData(CFEMManage* pFEM, CPlateBasicIndex* pBx)
+{
+	using namespace fem_cantilever;
+	CDararIzidurApp* pBridge = GetBridge();
+	if (!pFEM || !pBx || !pBridge)
+		return;
+	m_nJoint = pFEM->GetJointSize();
+	const long nG = pBridge->GetGirdersu();
+	CPlateFactChain* pUp = pBx->GetFactChain(0, TRUE);
+	const double W = pUp ? pUp->m_dWidth : 0.0;
+	const double tp = pBridge->GetThickPave();
+	CDPoint left[4], right[4];
+	pBridge->GetXyFrontCantilever(pBx, left, 1);
+	pBridge->GetXyFrontCantilever(pBx, right, 0);
+	m_xyOrigin = left[0];
+	struct Slab
+	{
+		double x;
+		long nWebOf;  // the girder whose slab-over-web joint this is; -1 none
+	};
+	std::vector<Slab> slab;
+	slab.push_back({left[0].x, -1});
+	m_nWebJoint.assign((size_t)nG, -1);
+	std::vector<CDPoint> hunch1((size_t)nG), hunch2((size_t)nG);
+	for (long k = 0; k < nG; ++k)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(k);
+		CPlateBasicIndex* pB = pBx->GetBxMatchByCrossBeam(pGir, TRUE);
+		if (!pB)
+			pB = pBx;
+		CDPoint pt[10];
+		pGir->GetHunchXyDom(pB, pt, 0, 0, 0);
+		hunch1[(size_t)k] = pt[1];
+		hunch2[(size_t)k] = pt[2];
+		slab.push_back({pt[1].x, -1});
+		if (k == 0)
+			slab.push_back({pt[1].x + W / 4.0, -1});
+		slab.push_back({pt[1].x + W / 2.0, k});
+		if (k == nG - 1)
+			slab.push_back({pt[2].x - W / 4.0, -1});
+		slab.push_back({pt[2].x, -1});
+		if (k + 1 < nG)
+		{
+			slab.push_back({pt[4].x, -1});
+			slab.push_back({(pt[4].x + pt[5].x) / 2.0, -1});
+			slab.push_back({pt[5].x, -1});
+		}
+	}
+	// The right slab edge at the slab's width from the left one (the
+	// right outline's own point follows the slab-edge line, which the
+	// deck plan may not have placed).
+	const double xRight = left[0].x + pBridge->GetWidthSlabDom(pBx);
+	slab.push_back({xRight, -1});
+	// Tendon anchors inside the slab, where they are not on a joint already.
+	for (int bLeft : {1, 0})
+	{
+		const CDPoint a = GetXyTensionBar(pBx, bLeft);
+		bool bOn = a.x == 0.0 || a.x <= left[0].x || a.x >= xRight;
+		for (const Slab& s : slab)
+			bOn = bOn || std::fabs(s.x - a.x) < 1.0;
+		if (!bOn)
+			slab.push_back({a.x, -1});
+	}
+	// Joint numbers ascend with x.  Points that coincide (a slab without
+	// haunches has its haunch points on the flange edges) make one joint: a
+	// member of no length has no stiffness.
+	std::stable_sort(slab.begin(), slab.end(), [](const Slab& a, const Slab& b) { return a.x < b.x; });
+	std::vector<Slab> merged;
+	for (const Slab& s : slab)
+	{
+		if (!merged.empty() && std::fabs(merged.back().x - s.x) < 1.0e-6)
+		{
+			if (s.nWebOf >= 0)
+				merged.back().nWebOf = s.nWebOf;
+			continue;
+		}
+		merged.push_back(s);
+	}
+	for (size_t i = 0; i < merged.size(); ++i)
+	{
+		const Slab& s = merged[i];
+		if (s.nWebOf >= 0)
+			m_nWebJoint[(size_t)s.nWebOf] = m_nJoint;
+		const long j = m_nJoint;
+		AddJointData(pFEM, CDPoint(s.x, 0.0), 0.0, kSlab, -1);
+		double t = pBridge->GetThickSlabAndPaveByDis(pBx, s.x) - tp;
+		// The depth query answers 0 on the slab edge itself: take it just inside.
+		if (t <= 0.0 && (i == 0 || i + 1 == merged.size()))
+			t = pBridge->GetThickSlabAndPaveByDis(pBx, s.x + (i == 0 ? 1.0 : -1.0)) - tp;
+		pFEM->GetJoint((WORD)j)->m_dSlabThick = t / kMm;
+	}
+	CFEMGroup* pSupport = pFEM->AddBoundaryGroup(kSupportGroup);
+	const double T = pBridge->m_dSlab[1] / kMm;
+	CPlateCrossBeam* pCr = CrossBeamAt(pBx);
+	for (long k = 0; k < nG; ++k)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(k);
+		CPlateBasicIndex* pB = pBx->GetBxMatchByCrossBeam(pGir, TRUE);
+		if (!pB)
+			pB = pBx;
+		const double H = pGir->GetHeightGirder(pB) / kMm;
+		const CDPoint p1 = hunch1[(size_t)k], p2 = hunch2[(size_t)k];
+		const CDPoint c((p1.x + p2.x) / 2.0, 0.0);
+		AddJointData(pFEM, p1, -T, kUpper, k);
+		const int dof[6] = {1, 1, 1, 1, 1, 1};
+		CString szName;
+		szName.Format("Type%d", (int)(k + 1));
+		pFEM->AddConstraints(szName, "Type", dof, m_nJoint + 1, m_nWebJoint[(size_t)k] + 1);
+		pSupport->m_nJoint2.push_back(m_nJoint + 1);
+		AddJointData(pFEM, c, -T, kWeb, k);
+		AddJointData(pFEM, p2, -T, kUpper, k);
+		if (pCr)
+			AddJointData(pFEM, c, -T - pCr->m_H / 2.0 / kMm, kCross, k);
+		AddJointData(pFEM, p1, -T - H, kLower, k);
+		pSupport->m_nJoint.push_back(m_nJoint + 1);
+		AddJointData(pFEM, c, -T - H, kWeb, k);
+		pFEM->GetJoint((WORD)(m_nJoint - 1))->SetRestraint(1, 1, 1, 1, 1, 1);
+		AddJointData(pFEM, p2, -T - H, kLower, k);
+	}
+}
+
+void CFemCantileverCalc::MakeElementData(CFEMManage* pFEM, CPlateBasicIndex* pBx)
+{
+	using namespace fem_cantilever;
+	if (!pFEM)
+		return;
+	unsigned short e = 0;
+	auto add = [&](long a, long b, long nKind) {
+		pFEM->AddElement(e++, (unsigned short)a, (unsigned short)b, 4)->m_nKind = nKind;
+	};
+	auto kind = [&](long j) { return pFEM->GetJoint((WORD)j)->m_nKind; };
+	auto gir = [&](long j) { return pFEM->GetJoint((WORD)j)->m_nGirder; };
+	const long n = pFEM->GetJointSize();
+	for (long j = 0; j + 1 < n; ++j)
+		if (kind(j) == kSlab && kind(j + 1) == kSlab)
+			add(j, j + 1, kSlab);
+	for (long j = 0; j + 1 < n; ++j)
+	{
+		if (gir(j) != gir(j + 1) || kind(j) == kSlab)
+			continue;
+		const long a = std::min(kind(j), kind(j + 1)), b = std::max(kind(j), kind(j + 1));
+		if (a == kUpper && b == kWeb)
+			add(j, j + 1, kUpper);
+		else if (a == kLower && b == kWeb)
+			add(j, j + 1, kLower);
+	}
+	if (CrossBeamAt(pBx))
+	{
+		for (long j = 0; j + 2 < n; ++j)
+		{
+			const long a = std::min(kind(j), kind(j + 2)), b = std::max(kind(j), kind(j + 2));
+			if (a == kWeb && b == kCross && gir(j) == gir(j + 2))
+				add(j, j + 2, kWeb);
+		}
+	}
+	else
+	{
+		for (long j = 0; j + 3 < n; ++j)
+			if (kind(j) == kWeb && kind(j + 3) == kWeb && gir(j) == gir(j + 3))
+			{
+				add(j, j + 3, kWeb);
+				j += 3;
+			}
+	}
+	long nPrev = -1;
+	for (long j = 0; j < n; ++j)
+		if (kind(j) == kCross)
+		{
+			if (nPrev >= 0)
+				add(nPrev, j, kCross);
+			nPrev = j;
+		}
+}
+
+void CFemCantileverCalc::MakeMaterialData(CFEMManage* pFEM)
+{
+	CCalcData* pCalc = GetCalcData();
+	if (!pFEM || !pCalc)
+		return;
+	const double dAlpha = pCalc->m_dConcConst[1];
+	const double gs = hll_input::SteelUnitWeight(pCalc, m_pDataManage->GetSteelUWeight()->m_dSteel);
+	pFEM->AddMaterial("CONC40", pCalc->m_dEc * 1000.0, 0.0, 'C', 0.0, 0.0, 1.0 / 6.0, dAlpha, "CONC");
+	pFEM->AddMaterial("ST", pCalc->m_dEst * 1000.0, 0.0, 'C', 0.0, 0.0, 0.3, dAlpha, "STEEL");
+	pFEM->AddMaterial("강선", pCalc->m_Tendon.m_dEp * 1000.0, gs * 1.0e6, 'C', 0.0, 0.0, 0.3, dAlpha, "USER");
+}
+
+void CFemCantileverCalc::MakeFrameSectionData(CFEMManage* pFEM, CPlateBasicIndex* pBx)
+{
+	using namespace fem_cantilever;
+	if (!pFEM || !pBx)
+		return;
+	static const char* const kNames[] = {"", "UPL", "LPL", "WEB", "CROSS"};
+	long nTap = 1;
+	for (long e = 0; e < pFEM->GetElementSize(); ++e)
+	{
+		CElement* pElem = pFEM->GetElement((WORD)e);
+		if (pElem->m_nKind != kSlab)
+		{
+			pElem->m_szFrameSectionName = kNames[std::clamp<long>(pElem->m_nKind, 0, 4)];
+			continue;
+		}
+		const double hI = Round6(pFEM->GetJoint(pElem->m_nJStt)->m_dSlabThick);
+		const double hJ = Round6(pFEM->GetJoint(pElem->m_nJEnd)->m_dSlabThick);
+		CString szFound;
+		for (long s = 0; s < pFEM->GetFrameSectionSize() && szFound.IsEmpty(); ++s)
+		{
+			CFrameSection* p = pFEM->GetFrameSection(s);
+			if (Round6(p->m_dDepth) == hI && Round6(p->m_dDepthJ) == hJ)
+				szFound = p->m_szName;
+		}
+		if (szFound.IsEmpty())
+		{
+			szFound.Format("TAP%d", (int)nTap++);
+			pFEM->AddFrameSectionOfTaperRectangle(szFound, "CONC40", hI, 1.0, hJ, 1.0);
+		}
+		pElem->m_szFrameSectionName = szFound;
+	}
+	CPlateFactChain* pUp = pBx->GetFactChain(0, TRUE);
+	CPlateFactChain* pDn = pBx->GetFactChain(1, TRUE);
+	CPlateFactChain* pWeb = pBx->GetFactChain(2, TRUE);
+	pFEM->AddFrameSectionOfRectangle("UPL", "ST", (pUp ? pUp->m_dThick : 0.0) / kMm, 1.0);
+	pFEM->AddFrameSectionOfRectangle("LPL", "ST", (pDn ? pDn->m_dThick : 0.0) / kMm, 1.0);
+	pFEM->AddFrameSectionOfRectangle("WEB", "ST", (pWeb ? pWeb->m_dThick : 0.0) / kMm, 1.0);
+	if (CPlateCrossBeam* pCr = CrossBeamAt(pBx))
+		pFEM->AddFrameSectionOfH("CROSS", "ST", (pCr->m_H + pCr->m_T1 + pCr->m_T2) / kMm, 2.0 * pCr->m_uM / kMm,
+		                         pCr->m_T3 / kMm, pCr->m_T2 / kMm, 2.0 * pCr->m_dM / kMm, pCr->m_T1 / kMm, 0.0, 0.0);
+}
+
+void CFemCantileverCalc::MakeGroupData(CFEMManage* pFEM)
+{
+	CCalcData* pCalc = GetCalcData();
+	if (!pFEM || !pCalc)
+		return;
+	for (long e = 0; e < pFEM->GetElementSize(); ++e)
+	{
+		CElement* pElem = pFEM->GetElement((WORD)e);
+		CFEMGroup* pG = pFEM->AddGroup(pElem->m_nKind == 0 ? "슬래브" : "Girder");
+		pG->m_nJoint.push_back(pElem->m_nJStt + 1);
+		pG->m_nJoint.push_back(pElem->m_nJEnd + 1);
+		pG->m_nElement.push_back(e + 1);
+	}
+	pFEM->AddLoadGroup("합성전 고정하중");
+	pFEM->AddLoadGroup("TENSION");
+	pFEM->AddLoadGroup("합성후 고정하중");
+	pFEM->AddLoadGroup("활하중");
+	if (hll_input::IsSoundWall(pCalc, 0) || hll_input::IsSoundWall(pCalc, 1))
+		pFEM->AddLoadGroup("풍하중");
+	pFEM->AddLoadGroup("충돌하중");
+	if (pCalc->m_PartData[0].m_dValue18[3] > 0.0 || pCalc->m_PartData[1].m_dValue18[3] > 0.0)
+		pFEM->AddLoadGroup("원심하중");
+	if (hll_input::IsTank(pCalc) || hll_input::IsTrailer(pCalc))
+		pFEM->AddLoadGroup("특수하중");
+	pFEM->AddTendonGroup("Tendon");
+}
+
+void CFemCantileverCalc::MakeTDMData(CFEMManage* pFEM)
+{
+	CCalcData* pCalc = GetCalcData();
+	if (!pFEM || !pCalc)
+		return;
+	const double fck = pCalc->m_dFck * 1000.0;
+	CFEMDataRecord creep;
+	creep.m_szName = "크리프&건조수축";
+	creep.m_szText = {"KS"};
+	creep.m_dValue = {fck, 70.0, 0.275, 1.0, 1.0};
+	pFEM->AddTDMType(creep);
+	CFEMDataRecord elast;
+	elast.m_szName = "콘크리트강도";
+	elast.m_szText = {"CODE", "Korea Standard"};
+	elast.m_dValue = {fck, 4.5, 0.95};
+	pFEM->AddTDMElast(elast);
+	CFEMDataRecord link;
+	link.m_szName = "CONC40";
+	link.m_szText = {"크리프&건조수축", "콘크리트강도"};
+	pFEM->AddTDMLink(link);
+}
+
+void CFemCantileverCalc::GetSlabElemNum(CFEMManage* pFEM, long& nStt, long& nEnd) const
+{
+	nStt = nEnd = -1;
+	for (long e = 0; pFEM && e < pFEM->GetElementSize(); ++e)
+	{
+		const bool bSlab = pFEM->GetElement((WORD)e)->m_nKind == 0;
+		if (bSlab && nStt < 0)
+			nStt = e;
+		if (bSlab && nStt >= 0)
+			nEnd = e;
+		if (!bSlab && nStt >= 0)
+			break;
+	}
+}
+
+void CFemCantileverCalc::MakeTDNData(CFEMManage* pFEM, CPlateBasicIndex* pBx)
+{
+	CDararIzidurApp* pBridge = GetBridge();
+	CCalcData* pCalc = GetCalcData();
+	if (!pFEM || !pBx || !pBridge || !pCalc)
+		return;
+	const _CALC_TENDON& t = pCalc->m_Tendon;
+	CFEMDataRecord prop;
+	prop.m_szName = "tendon";
+	prop.m_szText = {"1", "강선"};
+	prop.m_dValue = {t.m_dArea / 1.0e6, t.m_dDuctDia / 1000.0, 0.0, 45.0, t.m_dCurvature, t.m_dWobble,
+	                 t.m_dFpu * 1000.0, t.m_dFpy * 1000.0, t.m_dAnchorSet / 1000.0, t.m_dAnchorSet / 1000.0, 0.0};
+	pFEM->AddTDNProperty(prop);
+	// A profile without segments has no tendons.
+	const long nSeg = pBridge->m_nQtyTendon;
+	if (nSeg < 1)
+		return;
+	long n = 0;
+	double e = 0.0;
+	GetTendonLayout(pCalc->m_dTendonCTC, n, e);
+	long nStt = 0, nEnd = 0;
+	GetSlabElemNum(pFEM, nStt, nEnd);
+	const double dWidth = pBridge->GetWidthAct(pBx->GetStation()) / 1000.0;
+	for (long k = 1; k <= n; ++k)
+	{
+		// Tendon k of the metre strip, symmetric about the frame's plane.
+		const double y = (500.0 - e - (k - 1) * pCalc->m_dTendonCTC) / 1000.0;
+		CTDNProfile prof;
+		prof.m_szName.Format("tendon%d", (int)k);
+		prof.m_szProperty = "tendon";
+		prof.m_szGroup = "Tendon";
+		prof.m_nElementStt = nStt + 1;
+		prof.m_nElementEnd = nEnd + 1;
+		CTDNProfile::Point p;
+		p.x = 0.0;
+		p.y = y;
+		p.z = -pBridge->m_Tendon[0].dHeight / 1000.0;
+		p.bEnd = 1;
+		prof.m_Point.push_back(p);
+		double x = 0.0;
+		for (long i = 0; i < nSeg; ++i)
+		{
+			x += pBridge->m_Tendon[i].dLength / 1000.0;
+			CTDNProfile::Point q;
+			q.x = x;
+			q.y = y;
+			q.z = -pBridge->m_Tendon[i].dHeight / 1000.0;
+			q.radius = pBridge->m_Tendon[i].dValue / 1000.0;
+			prof.m_Point.push_back(q);
+		}
+		CTDNProfile::Point last;
+		last.x = dWidth;
+		last.y = y;
+		last.z = -pBridge->m_Tendon[nSeg - 1].dHeight / 1000.0;
+		last.bEnd = 1;
+		prof.m_Point.push_back(last);
+		pFEM->AddTDNProfile(prof);
+	}
+}
+
+void CFemCantileverCalc::MakeTendenLoad(CFEMManage* pFEM)
+{
+	for (long i = 0; pFEM && i < pFEM->GetTDNProfileSize(); ++i)
+	{
+		CFEMDataRecord r;
+		r.m_szName = pFEM->GetTDNProfile(i)->m_szName;
+		r.m_szText = {"TENSION"};
+		r.m_dValue = {1.0, i == 0 ? 1.0 : 0.0, 1.44e6, 0.0, 0.0};
+		pFEM->AddTDNPrestress(r);
+	}
+}
+
+void CFemCantileverCalc::MakeContructionStage(CFEMManage* pFEM)
+{
+	if (!pFEM)
+		return;
+	CFEMDataRecord r;
+	r.m_szName = "LAST";
+	r.m_szText = {"슬래브", "Girder", "지점", "ORIGINAL", "합성전 고정하중", "TENSION", "합성후 고정하중", "활하중"};
+	// Duration, two switches, the steps, the group ages and the load days.
+	r.m_dValue = {700.0, 1.0, 1.0, 7.0, 28.0, 90.0, 365.0, 7.0, 0.0, 7.0, 28.0, 90.0, 365.0};
+	pFEM->AddStage(r);
+}
+
+namespace fem_cantilever
+{
+// The deck's section outline at a Bx, closed (mm, section coordinates).
+std::vector<CDPoint> HDanOutline(CDararIzidurApp* pBridge, CPlateBasicIndex* pBx)
+{
+	std::vector<CDPoint> pts;
+	if (!pBridge || !pBx)
+		return pts;
+	CDPoint pave[CDararIzidur::kMaxHDan + 2];
+	pBridge->GetXyPaveUpperDom(pBx, pave);
+	const double tp = pBridge->GetThickPave();
+	for (long i = 0; i <= pBridge->GetQtyHDanNode(); ++i)
+		pts.push_back(CDPoint(pave[i].x, pave[i].y - tp));
+	pts.push_back(CDPoint(0.0, -tp));
+	std::stable_sort(pts.begin(), pts.end(), [](const CDPoint& a, const CDPoint& b) { return a.x < b.x; });
+	const long nG = pBridge->GetGirdersu();
+	auto taper = [&](long g, CPlateGirderApp* pOwn) {
+		CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		CPlateBasicIndex* pM = pBx->GetBxMatchByCrossBeam(pGir, TRUE);
+		if (!pM)
+		{
+			pGir = pOwn;
+			pM = pBx;
+		}
+		return pGir->GetHeightTaper(pM->GetStation(), 0.0, CDPoint(0, 1));
+	};
+	pts.push_back(CDPoint(pts.back().x, pts.back().y - (pBridge->GetSlabThick(1) + taper(nG - 1, pBridge->GetGirder(0)))));
+	CDPoint h[10];
+	pBx->GetGirder()->GetHunchXyDom(pBx, h, 0, 0, 0);
+	for (int i = 9; i >= 0; --i)
+		if (!(h[i].x == 0.0 && h[i].y == 0.0))
+			pts.push_back(h[i]);
+	std::vector<CDPoint> kept;
+	for (const CDPoint& p : pts)
+	{
+		bool bDup = false;
+		for (const CDPoint& q : kept)
+			bDup = bDup || (p - q).GetLength() < 1e-10;
+		if (!bDup)
+			kept.push_back(p);
+	}
+	kept.push_back(CDPoint(kept.front().x, kept.front().y - (pBridge->GetSlabThick(0) + taper(0, pBx->GetGirder()))));
+	kept.push_back(kept.front());
+	return kept;
+}
+}  // namespace fem_cantilever
+
+double CFemCantileverCalc::GetHDanArea(CPlateBasicIndex* pBx)
+{
+	const std::vector<CDPoint> pts = fem_cantilever::HDanOutline(GetBridge(), pBx);
+	double a = 0.0;
+	for (size_t i = 0; i + 1 < pts.size(); ++i)
+		a += pts[i].x * pts[i + 1].y - pts[i + 1].x * pts[i].y;
+	return std::fabs(a) / 2.0;
+}
+
+double CFemCantileverCalc::GetHDanAreaLength(CPlateBasicIndex* pBx)
+{
+	const std::vector<CDPoint> pts = fem_cantilever::HDanOutline(GetBridge(), pBx);
+	double len = 0.0;
+	for (size_t i = 0; i + 1 < pts.size(); ++i)
+		len += (pts[i + 1] - pts[i]).GetLength();
+	return len;
+}

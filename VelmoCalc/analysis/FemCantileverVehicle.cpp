@@ -1,0 +1,521 @@
+// The deck cantilever model's vehicle loads: DB trucks from the left and
+// from the right slab edge, tank, trailer and the centrifugal forces of the
+// trucks on curves.
+
+#include "VelmoCalc/analysis/FemCantileverCalc.h"
+#include "VelmoCalc/analysis/FemHLLInputs.h"
+#include "VelmoCalc/deckdesign/CalcGeneral.h"
+
+#include "VelmoData/bridge/CalcData.h"
+#include "VelmoData/bridge/CentSeparation.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/HLLLane.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/steeltable/SteelGrade.h"
+
+#include <Kelvo/FEMManage.h>
+#include <Trasso/LineInfo.h>
+#include <Trasso/LineInfoApp.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace fem_cantilever_vehicle
+{
+constexpr double kGauge = 1.8;  // DB wheel spacing (m)
+double Impact(double X)
+{
+	const double i = 15.0 / (40.0 + X);
+	return i > 0.3 ? 0.3 : i;
+}
+double LaneFactor(long n) { return n <= 2 ? 1.0 : n == 3 ? 0.9 : 0.75; }
+double Round3(double x) { return std::floor(x * 1000.0 + 0.5) / 1000.0; }
+
+struct Stretch
+{
+	double dStt, dEnd;
+};
+// Closed roadway stretches: a run of roadway nodes ended by a node of
+// another type (a run reaching the end of the list is not used).
+std::vector<Stretch> Stretches(CDararIzidurApp* pBridge, CPlateBasicIndex* pBx, bool bFromRight)
+{
+	std::vector<Stretch> arr;
+	const long n = pBridge->GetQtyHDanNode();
+	double x = bFromRight ? pBridge->GetWidthSlabDom(pBx) / 1000.0 : 0.0;
+	double dOpen = 0.0;
+	bool bIn = false;
+	for (long k = 0; k < n; ++k)
+	{
+		const long i = bFromRight ? n - 1 - k : k;
+		const double w = pBridge->GetLengthHDanDom(pBx, i) / 1000.0;
+		if (pBridge->GetValueTypeHDan(i, 1) == 0)
+		{
+			if (!bIn)
+				dOpen = x;
+			bIn = true;
+		}
+		else if (bIn)
+		{
+			arr.push_back(bFromRight ? Stretch{x, dOpen} : Stretch{dOpen, x});
+			bIn = false;
+		}
+		x += bFromRight ? -w : w;
+	}
+	return arr;
+}
+}  // namespace fem_cantilever_vehicle
+
+double CFemCantileverCalc::GetWheelLoad() const
+{
+	CDararIzidurApp* pBridge = GetBridge();
+	const long nGrade = pBridge ? std::atol(pBridge->m_sBridgeGrade) : 0;
+	return nGrade == 1 ? 96.0 : 72.54;
+}
+
+void CFemCantileverCalc::SeekFlange_Web(double& dFlangeW, double& dWebT)
+{
+	dFlangeW = dWebT = 0.0;
+	CDararIzidurApp* pBridge = GetBridge();
+	if (!pBridge || pBridge->GetGirdersu() < 1)
+		return;
+	CPlateGirderApp* pGir = pBridge->GetGirder(0);
+	CPlateBxFinder finder(pGir);
+	std::vector<CPlateBasicIndex*> arr;
+	for (CPlateBasicIndex* p = finder.GetBxFirst(BX_UPPERFLANGE | BX_STT_GIRDER | BX_END_GIRDER); p;
+	     p = finder.GetBxNext())
+		arr.push_back(p);
+	for (size_t i = 0; i + 1 < arr.size(); ++i)
+	{
+		CPlateFactChain* pUp = arr[i]->GetFactChain(0, FALSE);
+		CPlateFactChain* pWeb = arr[i]->GetFactChain(2, FALSE);
+		const double bf = pUp ? pUp->m_dWidth : 0.0;
+		if (bf > dFlangeW)
+		{
+			dFlangeW = bf;
+			dWebT = std::max(dWebT, pWeb ? pWeb->m_dThick : 0.0);
+		}
+	}
+}
+
+void CFemCantileverCalc::CalcCarLoad(double* pLoad, double* pSpan)
+{
+	using namespace fem_cantilever_vehicle;
+	CDararIzidurApp* pBridge = GetBridge();
+	if (!pBridge || pBridge->GetGirdersu() < 1)
+		return;
+	const long nG = pBridge->GetGirdersu();
+	CPlateGirderApp* pG0 = pBridge->GetGirder(0);
+	CPlateBasicIndex* pBx = pG0->GetBxOnJijum(0);
+	const double L = pBridge->m_dWidthSlabLeft, R = pBridge->m_dWidthSlabRight;
+	double dSum = 0.0, S = 0.0;
+	for (long g = 0; g + 1 < nG; ++g)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		CPlateBasicIndex* pB = pBx ? pBx->GetBxMatchByCrossBeam(pGir, FALSE) : nullptr;
+		const double d = pB ? pGir->GetDisGirderToGirder(pB) : 0.0;
+		dSum += d;
+		S = std::max(S, d);
+	}
+	pSpan[0] = L;
+	pSpan[1] = L + dSum;
+	auto width = [&](const char* szType) {
+		for (long k = 0; k < pBridge->GetGuardFencesu(); ++k)
+			if (CCentSeparation* p = pBridge->GetGuardFence(k))
+				if (p->m_strType == szType)
+					return p->GetWidth() + p->m_D1;
+		return 0.0;
+	};
+	const double wL = width("방호벽(좌)"), wR = width("방호벽(우)");
+	double bf = 0.0, tw = 0.0;
+	SeekFlange_Web(bf, tw);
+	const double P = GetWheelLoad();
+	const double u = std::sqrt(1.0e-6 * 1388.8888888888889 * P / 2.5);
+	pLoad[0] = (1.0 + Impact((L - wL - 300.0 - tw / 2.0 - (bf / 4.0 - tw / 4.0)) / 1000.0)) * P * u;
+	const double S2 = nG == 2 ? S : S - tw + (bf - tw) / 2.0;
+	pLoad[1] = (1.0 + Impact(S2 / 1000.0)) * P * u;
+	pLoad[2] = (1.0 + Impact((R - wR - 300.0 - tw / 2.0 + (bf / 4.0 - tw / 4.0)) / 1000.0)) * P * u;
+}
+
+double CFemCantileverCalc::WheelLoadAt(double x) const
+{
+	return x < m_dCarSpan[0] / 1000.0 ? m_dCarLoad[0] : x < m_dCarSpan[1] / 1000.0 ? m_dCarLoad[1] : m_dCarLoad[2];
+}
+
+int CFemCantileverCalc::SetDBLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, long nG, double dStt, double dEnd,
+                                  long& nLC, CHLLLaneUnit* pUnit, long nTrucks, const CString& szName,
+                                  const CString& szGroup)
+{
+	using namespace fem_cantilever_vehicle;
+	(void)pBx;
+	CCalcData* pCalc = GetCalcData();
+	if (!pCalc)
+		return 0;
+	CCalcGeneral general(m_pDataManage);
+	const double W = dEnd - dStt;
+	const long nLanes = general.GetQtyLane(W);
+	if (nLanes < 1)
+		return 0;
+	double b = std::min(Round3(W / nLanes), 3.6);
+	if (hll_input::LiveLoadPlace(pCalc) == 2)
+		b = hll_input::UserLaneWidth(pCalc);
+	const double c0 = hll_input::DBWheelEdge(pCalc);
+	std::vector<CHLLLaneElement> trucks;
+	for (long i = 0; i < nTrucks; ++i)
+	{
+		CHLLLaneElement t;
+		if (i == 0)
+		{
+			t.m_dLeftPos = nG == 0 ? dStt + c0 : dEnd - c0 - kGauge;
+			t.m_dRightPos = t.m_dLeftPos + kGauge;
+		}
+		else
+		{
+			double dL = trucks[0].m_dLeftPos, dR = trucks[0].m_dRightPos;
+			for (const CHLLLaneElement& q : trucks)
+			{
+				dL = std::min(dL, q.m_dLeftPos);
+				dR = std::max(dR, q.m_dRightPos);
+			}
+			if (dEnd - dR > c0 + b)
+				t.m_dLeftPos = dR + b - kGauge;
+			else if (dL - dStt > c0 + b)
+				t.m_dLeftPos = dL - (b - kGauge) - kGauge;
+			else
+				break;
+			t.m_dRightPos = t.m_dLeftPos + kGauge;
+		}
+		trucks.push_back(t);
+	}
+	if ((long)trucks.size() < nTrucks)
+		return 0;
+	for (const CHLLLaneElement& t : trucks)
+	{
+		pUnit->m_Elements.push_back(t);
+		AddUnitPointForceAtLeft(pFEM, t.m_dLeftPos, nLC, szName, szGroup, WheelLoadAt(t.m_dLeftPos));
+		AddUnitPointForceAtLeft(pFEM, t.m_dRightPos, nLC, szName, szGroup, WheelLoadAt(t.m_dRightPos));
+	}
+	return 1;
+}
+
+void CFemCantileverCalc::InsertPreLane(CFEMManage* pFEM, CHLLLane* pLane, CHLLLaneUnit* pUnit, long k, long nLC,
+                                       const CString& szName, const CString& szGroup)
+{
+	if (!pLane || pLane->m_Units.empty() || k < 0 || k >= (long)pLane->m_Units.size())
+		return;
+	const std::vector<CHLLLaneElement> prev = pLane->m_Units[(size_t)k].m_Elements;
+	for (const CHLLLaneElement& t : prev)
+	{
+		pUnit->m_Elements.push_back(t);
+		AddUnitPointForceAtLeft(pFEM, t.m_dLeftPos, nLC, szName, szGroup, WheelLoadAt(t.m_dLeftPos));
+		AddUnitPointForceAtLeft(pFEM, t.m_dRightPos, nLC, szName, szGroup, WheelLoadAt(t.m_dRightPos));
+	}
+}
+
+void CFemCantileverCalc::MakeLiveLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, long& nLC)
+{
+	using namespace fem_cantilever_vehicle;
+	CDararIzidurApp* pBridge = GetBridge();
+	CCalcData* pCalc = GetCalcData();
+	if (!pFEM || !pBx || !pBridge || !pCalc)
+		return;
+	hll_input::DBWheelSpacing(pCalc) = 1.8;
+	pCalc->m_dLivePlace[3] = 1.2;
+	hll_input::DLLoadWidth(pCalc) = 3.0;
+	CalcCarLoad(m_dCarLoad, m_dCarSpan);
+	CCalcGeneral general(m_pDataManage);
+	const long nLast = pBridge->GetGirdersu() - 1;
+	for (int nPass = 0; nPass < 2; ++nPass)
+	{
+		CPlateBasicIndex* pB = pBx->GetBxMatchByCrossBeam(pBridge->GetGirder(nPass == 0 ? 0 : nLast), TRUE);
+		if (!pB)
+			pB = pBx;
+		CHLLLane lane;
+		long s = 0;
+		const std::vector<Stretch> arr = Stretches(pBridge, pB, nPass == 1);
+		for (size_t st = 0; st < arr.size(); ++st)
+		{
+			const long nBefore = (long)lane.m_Units.size();
+			const long nLanes = general.GetQtyLane(arr[st].dEnd - arr[st].dStt);
+			for (long k = 1; k <= nLanes; ++k)
+			{
+				++s;
+				CHLLLaneUnit unit;
+				unit.m_sName.Format(nPass == 0 ? "DBL-%d" : "DBR-%d", (int)s);
+				unit.m_sCaption.Format(nPass == 0 ? "DBL %d" : "DBR %d", (int)s);
+				pFEM->MakeElementLoadForce((int)nLC + 1);
+				if (!SetDBLoad(pFEM, pB, nPass == 0 ? 0 : nLast, arr[st].dStt, arr[st].dEnd, nLC, &unit, k,
+				               unit.m_sName, "활하중"))
+					continue;
+				pFEM->m_szLCName.SetAtGrow(nLC, unit.m_sName);
+				pFEM->AddCombo("LIVE", unit.m_sName, 1, 0, LaneFactor(s), 0);
+				pFEM->AddCombo("DB", unit.m_sName, 1, 0, LaneFactor(s), 0);
+				if (st > 0)
+					InsertPreLane(pFEM, &lane, &unit, nBefore - 1, nLC, unit.m_sName, "활하중");
+				lane.m_Units.push_back(unit);
+				++nLC;
+			}
+		}
+	}
+}
+
+namespace fem_cantilever_vehicle
+{
+void Special(CFemCantileverCalc* pThis, CFEMManage* pFEM, CDararIzidurApp* pBridge, CPlateBasicIndex* pBx, long& nLC,
+             double c, const char* szFormat, const char* szCombo, const std::vector<double>& wheels)
+{
+	(void)wheels;
+	int nNo = 1;
+	for (const Stretch& s : Stretches(pBridge, pBx, false))
+	{
+		if (!(s.dEnd - s.dStt > c))
+			continue;
+		CString szName;
+		szName.Format(szFormat, nNo++);
+		pFEM->MakeElementLoadForce((int)nLC + 1);
+		pFEM->m_szLCName.SetAtGrow(nLC, szName);
+		const double m = (s.dStt + s.dEnd) / 2.0;
+		for (double x : {m - c / 2.0, m + c / 2.0})
+			pThis->AddUnitPointForceAtLeft(pFEM, x, nLC, szName, "특수하중", wheels[x < wheels[3] ? 0 : x < wheels[4] ? 1 : 2]);
+		pFEM->AddCombo("LIVE", szName, 1, 0, 1.0, 0);
+		pFEM->AddCombo(szCombo, szName, 1, 0, 1.0, 0);
+		++nLC;
+	}
+}
+}  // namespace fem_cantilever_vehicle
+
+void CFemCantileverCalc::MakeTankLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, long& nLC)
+{
+	CCalcData* pCalc = GetCalcData();
+	if (!pFEM || !pBx || !pCalc || !hll_input::IsTank(pCalc))
+		return;
+	CalcCarLoad(m_dCarLoad, m_dCarSpan);
+	fem_cantilever_vehicle::Special(this, pFEM, GetBridge(), pBx, nLC, hll_input::TankTrackWidth(pCalc), "TANK-%d", "TK",
+	                                {m_dCarLoad[0], m_dCarLoad[1], m_dCarLoad[2], m_dCarSpan[0] / 1000.0,
+	                                 m_dCarSpan[1] / 1000.0});
+}
+
+void CFemCantileverCalc::MakeTrailerLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, long& nLC)
+{
+	CCalcData* pCalc = GetCalcData();
+	if (!pFEM || !pBx || !pCalc || !hll_input::IsTrailer(pCalc))
+		return;
+	CalcCarLoad(m_dCarLoad, m_dCarSpan);
+	fem_cantilever_vehicle::Special(this, pFEM, GetBridge(), pBx, nLC, hll_input::TrailerWheelSpacing(pCalc),
+	                                "TRAILER-%d", "TR",
+	                                {m_dCarLoad[0], m_dCarLoad[1], m_dCarLoad[2], m_dCarSpan[0] / 1000.0,
+	                                 m_dCarSpan[1] / 1000.0});
+}
+
+void CFemCantileverCalc::GetUnitCentrifugalLoad(double* pLoad, double* pSpan)
+{
+	using namespace fem_cantilever_vehicle;
+	CDararIzidurApp* pBridge = GetBridge();
+	if (!pBridge || pBridge->GetGirdersu() < 1)
+		return;
+	double dCar[3], dSpan2[2];
+	CalcCarLoad(dCar, dSpan2);
+	const long nG = pBridge->GetGirdersu();
+	const double L = pBridge->m_dWidthSlabLeft, R = pBridge->m_dWidthSlabRight;
+	double S = R;
+	CPlateBasicIndex* pBx = pBridge->GetGirder(0)->GetBxOnJijum(0);
+	for (long g = 0; g + 1 < nG; ++g)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		CPlateBasicIndex* pB = pBx ? pBx->GetBxMatchByCrossBeam(pGir, FALSE) : nullptr;
+		S = std::max(S, pB ? pGir->GetDisGirderToGirder(pB) : 0.0);
+	}
+	pSpan[0] = L;
+	pSpan[1] = dSpan2[1];
+	pSpan[2] = dSpan2[1] + R;
+	CSteelGrade* pGrade = m_pDataManage->GetSteelGrade();
+	// The DB rear wheel load: half the rear axle of the bridge class.
+	const long nRow = std::clamp<long>(std::atol(pBridge->m_sBridgeGrade) - 1, 0, 2);
+	const double Pr = pGrade ? pGrade->GetDBPr(nRow) / 2.0 / 1000.0 : 0.0;
+	const double u = std::sqrt(std::pow(10.0, -6.25) * 1388.0 * Pr);
+	double bf = 0.0, tw = 0.0;
+	SeekFlange_Web(bf, tw);
+	pLoad[0] = (1.0 + Impact((L - bf / 2.0 - 300.0 + bf / 4.0 - tw / 4.0) / 1000.0)) * Pr * u;
+	const double S2 = nG == 2 ? std::min(S, S - bf + 360.0) : S - (tw + (bf - tw) / 2.0);
+	pLoad[1] = (1.0 + Impact(S2 / 1000.0)) * Pr * u;
+	pLoad[2] = (1.0 + Impact((R - bf / 2.0 - 300.0 + bf / 4.0 - tw / 4.0) / 1000.0)) * Pr * u;
+}
+
+int CFemCantileverCalc::AddPointForceMomentAtLeft(CFEMManage* pFEM, double x, long nLC, CVector vForce,
+                                                  CVector vMoment, const CString& szName, const CString& szGroup)
+{
+	for (unsigned short e = 0; pFEM && e < pFEM->GetElementSize(); ++e)
+	{
+		CElement* pElem = pFEM->GetElement(e);
+		const double xi = pFEM->GetJoint(pElem->m_nJStt)->m_vPoint.x;
+		const double xj = pFEM->GetJoint(pElem->m_nJEnd)->m_vPoint.x;
+		if (!(xi <= x && x < xj))
+			continue;
+		const double r = (x - xi) / std::fabs(xi - xj);
+		if (CLoadForce* p = pElem->GetLoadForce(nLC))
+		{
+			p->SetDistForce(r, vForce, szName, 1, szGroup);
+			p->SetDistMoment(r, vMoment, szName, 1, szGroup);
+		}
+		return 1;
+	}
+	return 0;
+}
+
+int CFemCantileverCalc::SetCentrifugalLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, long nG, double dStt,
+                                           double dEnd, long& nLC, CHLLLaneUnit* pUnit, long nTrucks,
+                                           const CString& szName, const CString& szGroup, const double* pSpan,
+                                           const double* pH, const double* pM)
+{
+	using namespace fem_cantilever_vehicle;
+	(void)pBx;
+	CCalcData* pCalc = GetCalcData();
+	CCalcGeneral general(m_pDataManage);
+	const double W = dEnd - dStt;
+	const long nLanes = general.GetQtyLane(W);
+	if (!pCalc || nLanes < 1)
+		return 0;
+	const double b = std::min(Round3(W / nLanes), 3.6);
+	const double c0 = hll_input::DBWheelEdge(pCalc);
+	std::vector<CHLLLaneElement> trucks;
+	for (long i = 0; i < nTrucks; ++i)
+	{
+		CHLLLaneElement t;
+		if (i == 0)
+			t.m_dLeftPos = nG == 0 ? dStt + c0 : dEnd - c0 - kGauge;
+		else
+		{
+			double dL = trucks[0].m_dLeftPos, dR = trucks[0].m_dRightPos;
+			for (const CHLLLaneElement& q : trucks)
+			{
+				dL = std::min(dL, q.m_dLeftPos);
+				dR = std::max(dR, q.m_dRightPos);
+			}
+			if (dEnd - dR > c0 + b)
+				t.m_dLeftPos = dR + b - kGauge;
+			else if (dL - dStt > c0 + b)
+				t.m_dLeftPos = dL - (b - kGauge) - kGauge;
+			else
+				break;
+		}
+		t.m_dRightPos = t.m_dLeftPos + kGauge;
+		trucks.push_back(t);
+	}
+	if ((long)trucks.size() < nTrucks)
+		return 0;
+	for (const CHLLLaneElement& t : trucks)
+	{
+		pUnit->m_Elements.push_back(t);
+		const double c = (t.m_dLeftPos + t.m_dRightPos) / 2.0;
+		const int k = c < pSpan[0] / 1000.0 ? 0 : c < pSpan[1] / 1000.0 ? 1 : 2;
+		AddPointForceMomentAtLeft(pFEM, c, nLC, CVector(pH[k], 0, 0), CVector(0, pM[k], 0), szName, szGroup);
+	}
+	return 1;
+}
+
+void CFemCantileverCalc::InsertPreLaneCentri(CFEMManage* pFEM, CHLLLane* pLane, CHLLLaneUnit* pUnit, long k, long nLC,
+                                             const CString& szName, const CString& szGroup, const double* pSpan,
+                                             const double* pH, const double* pM)
+{
+	if (!pLane || pLane->m_Units.empty() || k < 0 || k >= (long)pLane->m_Units.size())
+		return;
+	const std::vector<CHLLLaneElement> prev = pLane->m_Units[(size_t)k].m_Elements;
+	for (const CHLLLaneElement& t : prev)
+	{
+		pUnit->m_Elements.push_back(t);
+		const double c = (t.m_dLeftPos + t.m_dRightPos) / 2.0;
+		const int n = c < pSpan[0] / 1000.0 ? 0 : c < pSpan[1] / 1000.0 ? 1 : 2;
+		AddPointForceMomentAtLeft(pFEM, c, nLC, CVector(pH[n], 0, 0), CVector(0, pM[n], 0), szName, szGroup);
+	}
+}
+
+double CFemCantileverCalc::GetCentrifugalSign() const
+{
+	CLineInfoApp* pApp = m_pDataManage ? m_pDataManage->GetLineInfoApp() : nullptr;
+	CLineInfo* pLine = pApp ? pApp->GetLine(0) : nullptr;
+	if (!pLine)
+		return 1.0;
+	// Start point, intersection points and end point, all in one plan frame
+	// (second, first plan coordinates): a frame mixed for the end point
+	// would turn the test on a bridge whose only curve is the last one.
+	std::vector<CDPoint> pts;
+	std::vector<double> radius;
+	auto swap = [](const CDPoint& p) { return CDPoint(p.y, p.x); };
+	pts.push_back(swap(pLine->GetXyBp()));
+	radius.push_back(0.0);
+	for (long i = 0; i < pLine->GetQtyIp(); ++i)
+	{
+		pts.push_back(swap(pLine->GetXyIp(i)));
+		radius.push_back(pLine->GetRadiusIp(i));
+	}
+	pts.push_back(swap(pLine->GetXyEp()));
+	radius.push_back(0.0);
+	for (size_t i = 1; i + 1 < pts.size(); ++i)
+		if (std::fabs(radius[i]) >= 1.0e-6)
+		{
+			const CDPoint d1 = (pts[i] - pts[i - 1]).Unit(), d2 = (pts[i + 1] - pts[i - 1]).Unit();
+			return d1.x * d2.y - d1.y * d2.x > 0.0 ? -1.0 : 1.0;
+		}
+	return 1.0;
+}
+
+void CFemCantileverCalc::MakeCentrifugalLoad(CFEMManage* pFEM, CPlateBasicIndex* pBx, long& nLC)
+{
+	using namespace fem_cantilever_vehicle;
+	CDararIzidurApp* pBridge = GetBridge();
+	CCalcData* pCalc = GetCalcData();
+	if (!pFEM || !pBx || !pBridge || !pCalc)
+		return;
+	double load[3] = {0, 0, 0}, span[3] = {0, 0, 0};
+	GetUnitCentrifugalLoad(load, span);
+	const double sgn = GetCentrifugalSign();
+	double H[3], M[3];
+	for (int k = 0; k < 3; ++k)
+	{
+		H[k] = sgn * 0.316 * load[k];
+		M[k] = 1.8 * H[k];
+	}
+	hll_input::DBWheelSpacing(pCalc) = 1.8;
+	pCalc->m_dLivePlace[3] = 1.2;
+	hll_input::DLLoadWidth(pCalc) = 3.0;
+	CCalcGeneral general(m_pDataManage);
+	const long nLast = pBridge->GetGirdersu() - 1;
+	for (int nPass = 0; nPass < 2; ++nPass)
+	{
+		if (pCalc->m_PartData[nPass].m_dValue18[3] < 1.0)
+			continue;
+		CPlateBasicIndex* pB = pBx->GetBxMatchByCrossBeam(pBridge->GetGirder(nPass == 0 ? 0 : nLast), TRUE);
+		if (!pB)
+			pB = pBx;
+		CHLLLane lane;
+		long s = 0;
+		const std::vector<Stretch> arr = Stretches(pBridge, pB, nPass == 1);
+		for (size_t st = 0; st < arr.size(); ++st)
+		{
+			const long nBefore = (long)lane.m_Units.size();
+			const long nLanes = general.GetQtyLane(arr[st].dEnd - arr[st].dStt);
+			for (long k = 1; k <= nLanes; ++k)
+			{
+				++s;
+				CHLLLaneUnit unit;
+				unit.m_sName.Format(nPass == 0 ? "LCF-%d" : "RCF-%d", (int)s);
+				unit.m_sCaption.Format(nPass == 0 ? "DBL %d" : "DBR %d", (int)s);
+				pFEM->MakeElementLoadForce((int)nLC + 1);
+				if (!SetCentrifugalLoad(pFEM, pB, nPass == 0 ? 0 : nLast, arr[st].dStt, arr[st].dEnd, nLC, &unit, k,
+				                        unit.m_sName, "원심하중", span, H, M))
+					continue;
+				pFEM->m_szLCName.SetAtGrow(nLC, unit.m_sName);
+				// The lane number within the stretch gives the factor.
+				pFEM->AddCombo("CF", unit.m_sName, 1, 0, LaneFactor(k), 0);
+				if (st > 0)
+					InsertPreLaneCentri(pFEM, &lane, &unit, nBefore - 1, nLC, unit.m_sName, "원심하중", span, H, M);
+				lane.m_Units.push_back(unit);
+				++nLC;
+			}
+		}
+	}
+}

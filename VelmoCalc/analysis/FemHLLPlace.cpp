@@ -1,0 +1,187 @@
+// Loads placed on the transverse frames by their distance from the left
+// slab edge (m, kN per metre of bridge), and the wind on the noise walls.
+
+#include "VelmoCalc/analysis/FemHLLCalc.h"
+#include "VelmoCalc/analysis/FemHLLInputs.h"
+
+#include "VelmoData/bridge/CalcData.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+
+#include <Kelvo/FEMManage.h>
+
+#include <algorithm>
+#include <cmath>
+
+long CFemHLLCalc::FindElementAt(CFEMManage* pFEM, double x, long nCount) const
+{
+	if (!pFEM)
+		return -1;
+	nCount = std::min(nCount, pFEM->GetElementSize());
+	for (unsigned short e = 0; e < nCount; ++e)
+	{
+		CElement* pElem = pFEM->GetElement(e);
+		const double xi = pFEM->GetJoint(pElem->m_nJStt)->m_vPoint.x;
+		const double xj = pFEM->GetJoint(pElem->m_nJEnd)->m_vPoint.x;
+		if (xi <= x && x < xj)
+			return e;
+	}
+	return -1;
+}
+
+long CFemHLLCalc::GetLoadApplyMemberCount(CFEMManage* pFEM) const
+{
+	if (!pFEM)
+		return 0;
+	long n = 0;
+	for (long e = 0; e < pFEM->GetElementSize(); ++e)
+	{
+		CElement* pElem = pFEM->GetElement((WORD)e);
+		if (pFEM->GetJoint(pElem->m_nJStt)->m_vPoint.z == 0.0 && pFEM->GetJoint(pElem->m_nJEnd)->m_vPoint.z == 0.0)
+			++n;
+	}
+	return n;
+}
+
+void CFemHLLCalc::AddPointForceAtLeft(CFEMManage* pFEM, double x, CVector vForce, long nLC, CString szName)
+{
+	const long e = FindElementAt(pFEM, x, pFEM ? pFEM->GetElementSize() : 0);
+	if (e < 0)
+		return;
+	CElement* pElem = pFEM->GetElement((WORD)e);
+	if (CLoadForce* pLoad = pElem->GetLoadForce(nLC))
+		pLoad->SetDistForce(x - pFEM->GetJoint(pElem->m_nJStt)->m_vPoint.x, vForce, szName, 0, "");
+}
+
+BOOL CFemHLLCalc::AddUnitPointForceAtLeft(CFEMManage* pFEM, double x, long nLC, CString szName)
+{
+	const long e = FindElementAt(pFEM, x, pFEM ? pFEM->GetElementSize() : 0);
+	if (e < 0)
+		return FALSE;
+	CElement* pElem = pFEM->GetElement((WORD)e);
+	CLoadForce* pLoad = pElem->GetLoadForce(nLC);
+	if (!pLoad)
+		return FALSE;
+	pLoad->SetDistForce(x - pFEM->GetJoint(pElem->m_nJStt)->m_vPoint.x, CVector(0, 0, -1), szName, 0, "");
+	return TRUE;
+}
+
+void CFemHLLCalc::AddTrapForceAtLeft(CFEMManage* pFEM, double x1, double x2, double w1, double w2, long nLC,
+                                     CString szName)
+{
+	if (!pFEM)
+		return;
+	const double dSlope = x2 != x1 ? (w2 - w1) / (x2 - x1) : 0.0;
+	const double x0 = x1, w0 = w1;
+	for (unsigned short e = 0; e < pFEM->GetElementSize(); ++e)
+	{
+		CElement* pElem = pFEM->GetElement(e);
+		const double xi = pFEM->GetJoint(pElem->m_nJStt)->m_vPoint.x;
+		const double xj = pFEM->GetJoint(pElem->m_nJEnd)->m_vPoint.x;
+		if (!(xi <= x1 && x1 < xj))
+			continue;
+		CLoadForce* pLoad = pElem->GetLoadForce(nLC);
+		// The intensity at the piece's end, from the load's own start so
+		// that the pieces stay on one straight line.
+		const double wEnd = w0 + dSlope * (std::min(x2, xj) - x0);
+		if (xj >= x2)
+		{
+			if (pLoad)
+				pLoad->SetLoadForce(x1 - xi, x2 - xi, CVector(0, 0, w1), CVector(0, 0, w2), CVector(), CVector(),
+				                    szName, CVector(), 0, 0, "", 1);
+			return;
+		}
+		if (pLoad)
+			pLoad->SetLoadForce(x1 - xi, xj - xi, CVector(0, 0, w1), CVector(0, 0, wEnd), CVector(), CVector(),
+			                    szName, CVector(), 0, 0, "", 1);
+		x1 = xj;
+		w1 = wEnd;
+	}
+}
+
+BOOL CFemHLLCalc::AddUnitTrapForceAtLeft(CFEMManage* pFEM, double x1, double x2, long nLC, CString szName)
+{
+	AddTrapForceAtLeft(pFEM, x1, x2, -1.0, -1.0, nLC, szName);
+	return FALSE;
+}
+
+BOOL CFemHLLCalc::IsLeft(CPlateBasicIndex* pBx, double x) const
+{
+	CDararIzidurApp* pBridge = GetBridge();
+	if (!pBridge || !pBx)
+		return TRUE;
+	return x <= pBridge->GetWidthSlabDom(pBx) / 1000.0 / 2.0;
+}
+
+double CFemHLLCalc::GetElemLength(CFEMManage* pFEM, long nElem) const
+{
+	CElement* pElem = pFEM && nElem >= 0 ? pFEM->GetElement((WORD)nElem) : nullptr;
+	if (!pElem)
+		return 0.0;
+	const CVector& a = pFEM->GetJoint(pElem->m_nJStt)->m_vPoint;
+	const CVector& b = pFEM->GetJoint(pElem->m_nJEnd)->m_vPoint;
+	return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
+}
+
+double CFemHLLCalc::GetWindLoad(double B, double D, double H)
+{
+	// Wind per metre of bridge on a loaded depth H (m): the pressure of the
+	// width-to-depth ratio times H, in N/m, never below 600 N/m; kN/m out.
+	const double r = D != 0.0 ? B / D : 0.0;
+	double w = 0.0;
+	if (r != 0.0 && r < 8.0)
+		w = (400.0 - 20.0 * r) * H;
+	if (r >= 8.0)
+		w = 240.0 * H;
+	if (w < 600.0)
+		w = 600.0;
+	return w / 1000.0;
+}
+
+void CFemHLLCalc::SetWindLoadForce(long nJijum)
+{
+	using namespace hll_input;
+	CDararIzidurApp* pBridge = GetBridge();
+	CCalcData* pCalc = GetCalcData();
+	if (!pBridge || !pCalc || pBridge->GetGirdersu() < 1)
+		return;
+	const BOOL bL = IsSoundWall(pCalc, 0), bR = IsSoundWall(pCalc, 1);
+	if (!bL && !bR)
+		return;
+	CPlateGirderApp* pCen = pBridge->GetGirder(-1);
+	CPlateBasicIndex* pBx = pCen ? pCen->GetBxOnJijum(nJijum) : nullptr;
+	if (!pBx)
+		return;
+	const double B = pBridge->GetWidthAct(pBx->GetStation()) / 1000.0;
+	const double t = pBridge->m_dSlab[1] / 1000.0;
+	const double hL = SoundWallHeight(pCalc, 0) / 1000.0, hR = SoundWallHeight(pCalc, 1) / 1000.0;
+	if (bL)
+	{
+		const double DL = t + pBridge->GetGirder(0)->GetHeightGirderByJijum(nJijum, 1) / 1000.0 + hL;
+		const double F = GetWindLoad(B, DL, DL);
+		WindResult(pCalc, WIND_F_LL, nJijum) = F;
+		WindResult(pCalc, WIND_M_LL, nJijum) = F * ((hL + t / 2.0) - DL / 2.0);
+		if (!bR)
+		{
+			const double F2 = -GetWindLoad(B, DL, hL);
+			WindResult(pCalc, WIND_F_LR, nJijum) = F2;
+			WindResult(pCalc, WIND_M_LR, nJijum) = F2 * (hL / 2.0 + t / 2.0);
+		}
+	}
+	if (bR)
+	{
+		const long nLast = pBridge->GetGirdersu() - 1;
+		const double DR = t + pBridge->GetGirder(nLast)->GetHeightGirderByJijum(nJijum, 1) / 1000.0 + hR;
+		const double F = -GetWindLoad(B, DR, DR);
+		WindResult(pCalc, WIND_F_RR, nJijum) = F;
+		WindResult(pCalc, WIND_M_RR, nJijum) = F * ((hR + t / 2.0) - DR / 2.0);
+		if (!bL)
+		{
+			const double F2 = GetWindLoad(B, DR, hR);
+			WindResult(pCalc, WIND_F_RL, nJijum) = F2;
+			WindResult(pCalc, WIND_M_RL, nJijum) = F2 * (hR / 2.0 + t / 2.0);
+		}
+	}
+}

@@ -1,0 +1,330 @@
+// The summaries of the solved frame models: fixed result slots per element
+// and per joint in the calculation manager's result arrays, with the dead,
+// live, settlement and total envelopes.  Element components: 0 shear (f1),
+// 1 weak-axis moment (f5), 2 axial (f3), 3 lateral shear (f4), 4 bending
+// moment (f2, sagging positive), 5 torsion (f6); joint vectors: 6 the
+// reaction, 7 the displacement.
+
+#include "VelmoCalc/analysis/FemModelingCalc.h"
+#include "VelmoCalc/analysis/ResultArray.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+
+#include "VelmoData/bridge/DararIzidurApp.h"
+
+#include <Kelvo/FEMManage.h>
+
+#include <cmath>
+
+namespace fem_result
+{
+// Library force f(k) that each summary component takes.
+constexpr int kFromLibrary[6] = {0, 4, 2, 3, 1, 5};
+
+bool HasElementResults(CFEMManage* p) { return p && p->GetTotalResultSize(1) > 0; }
+bool HasJointResults(CFEMManage* p) { return p && p->GetTotalResultSize(0) > 0; }
+
+void CopyPoints(const CResultForce* r, CElementResult* pRec, int k)
+{
+	for (int p = 0; p < r->GetPointSize() && p < CElementResult::kPoint; ++p)
+		for (int c = 0; c < 6; ++c)
+			pRec->m_dValue[k][c][p] = r->GetForce(p, kFromLibrary[c]);
+}
+
+// One result set of every element into slot k; a negative set or one
+// beyond an element's sets is skipped.
+void CopySet(CFEMManage* pFEM, CResultArray* pRes, long nSet, int k)
+{
+	if (!pFEM || !pRes || nSet < 0)
+		return;
+	for (long e = 0; e < pFEM->GetElementSize(); ++e)
+	{
+		CElement* pElem = pFEM->GetElement((WORD)e);
+		CElementResult* pRec = pRes->GetElementResult(e);
+		if (!pRec || nSet >= pElem->GetResultSize())
+			continue;
+		if (const CResultForce* r = pElem->GetResultForce(nSet))
+			CopyPoints(r, pRec, k);
+	}
+}
+
+// The element's own set counted from its last one (1 the last).
+void CopySetFromEnd(CFEMManage* pFEM, CResultArray* pRes, long nFromEnd, int k)
+{
+	if (!pFEM || !pRes)
+		return;
+	for (long e = 0; e < pFEM->GetElementSize(); ++e)
+	{
+		CElement* pElem = pFEM->GetElement((WORD)e);
+		CElementResult* pRec = pRes->GetElementResult(e);
+		const long nSet = pElem->GetResultSize() - nFromEnd;
+		if (!pRec || nSet < 0)
+			continue;
+		if (const CResultForce* r = pElem->GetResultForce(nSet))
+			CopyPoints(r, pRec, k);
+	}
+}
+
+void CopyJointSet(CFEMManage* pFEM, CResultArray* pRes, long nSet, int s)
+{
+	if (!pFEM || !pRes || nSet < 0)
+		return;
+	for (long j = 0; j < pFEM->GetJointSize(); ++j)
+	{
+		CJoint* pJ = pFEM->GetJoint((WORD)j);
+		CJointResult* pRec = pRes->GetJointResult(j);
+		const CResultForce* r = pJ->GetResultForce(nSet);
+		if (!pRec || !r)
+			continue;
+		pRec->m_vValue[s][CJointResult::kReaction] = r->m_vForce;
+		pRec->m_vValue[s][CJointResult::kDisplace] = r->m_vDisp;
+	}
+}
+
+void CopyNamed(CFEMManage* pFEM, CResultArray* pRes, const char* szName, int k)
+{
+	if (pFEM)
+		CopySet(pFEM, pRes, pFEM->GetLoadCaseIndex(szName), k);
+}
+}  // namespace fem_result
+
+void CFemModelingCalc::MakeResultData()
+{
+	if (!m_pCalcStd)
+		return;
+	m_pCalcStd->RemoveResultArray();
+	const long n = GetFrameAnalysisSize();
+	m_pCalcStd->MakeResultArray(n);
+	for (long i = 0; i < n; ++i)
+	{
+		const long nKind = m_pCalcStd->GetAnalysisTypeByIndex(i);
+		CFEMManage* pFEM = m_pCalcStd->GetModelingFemData(nKind);
+		CResultArray* pRes = m_pCalcStd->GetModelingResult(nKind);
+		if (!pRes)
+			continue;
+		pRes->MakeElementResult(pFEM ? pFEM->GetElementSize() : 0);
+		pRes->MakeJointResult(pFEM ? pFEM->GetJointSize() : 0);
+	}
+}
+
+void CFemModelingCalc::MakeSummaryOfElementForce()
+{
+	using namespace fem_result;
+	CDararIzidurApp* pBridge = GetBridge();
+	if (!pBridge || !m_pCalcStd)
+		return;
+	const BOOL bTU = pBridge->IsTUGir();
+	const BOOL bCont = pBridge->IsTUContinuousSpan();
+	CFEMManage* p0 = m_pCalcStd->GetModelingFemData(0);
+	CResultArray* r0 = m_pCalcStd->GetModelingResult(0);
+	if (HasElementResults(p0))
+	{
+		CopySet(p0, r0, 0, 0);
+		if (!bTU)
+			CopySet(p0, r0, 1, 5);
+		else if (bCont)
+		{
+			CopySet(p0, r0, 1, 1);
+			// The temporary state: the larger of "TMPSTCON" MAX and MIN in
+			// magnitude, the minimum on a tie.
+			for (long e = 0; e < p0->GetElementSize(); ++e)
+			{
+				CElement* pElem = p0->GetElement((WORD)e);
+				CElementResult* pRec = r0 ? r0->GetElementResult(e) : nullptr;
+				const CResultForce* a = pElem->GetResultForce(2);
+				const CResultForce* b = pElem->GetResultForce(3);
+				if (!pRec || !a || !b)
+					continue;
+				for (int p = 0; p < a->GetPointSize() && p < CElementResult::kPoint; ++p)
+					for (int c = 0; c < 6; ++c)
+					{
+						const double va = a->GetForce(p, kFromLibrary[c]), vb = b->GetForce(p, kFromLibrary[c]);
+						pRec->m_dValue[2][c][p] = std::fabs(vb) >= std::fabs(va) ? vb : va;
+					}
+			}
+		}
+	}
+	if (bTU)
+	{
+		CFEMManage* p1 = m_pCalcStd->GetModelingFemData(1);
+		CResultArray* r1 = m_pCalcStd->GetModelingResult(1);
+		if (HasElementResults(p1))
+		{
+			long nSet = 0;
+			CopySet(p1, r1, nSet++, 3);
+			if (pBridge->m_nQtyJigan < 2)
+				CopySet(p1, r1, nSet++, 4);
+			CopySet(p1, r1, nSet, 5);
+		}
+	}
+	CFEMManage* p2 = m_pCalcStd->GetModelingFemData(2);
+	if (HasElementResults(p2))
+		CopySet(p2, m_pCalcStd->GetModelingResult(2), 0, 6);
+	CFEMManage* p4 = m_pCalcStd->GetModelingFemData(4);
+	if (HasElementResults(p4))
+	{
+		CopySet(p4, m_pCalcStd->GetModelingResult(4), p4->GetLoadCaseSize() - 2, 11);
+		CopySet(p4, m_pCalcStd->GetModelingResult(4), p4->GetLoadCaseSize() - 1, 12);
+	}
+	CFEMManage* p3 = m_pCalcStd->GetModelingFemData(3);
+	CResultArray* r3 = m_pCalcStd->GetModelingResult(3);
+	if (HasElementResults(p3))
+	{
+		CopySetFromEnd(p3, r3, 2, 7);
+		CopySetFromEnd(p3, r3, 1, 8);
+		const bool bPeoCar = p3->GetLoadCaseIndex("PEOCAR MAX") >= 0;
+		CopyNamed(p3, r3, bPeoCar ? "PEOCAR MAX" : "CAR MAX", 9);
+		CopyNamed(p3, r3, p3->GetLoadCaseIndex("PEOCAR MIN") >= 0 ? "PEOCAR MIN" : "CAR MIN", 10);
+	}
+	// The totals, in the kind-0 records.
+	if (!p0 || !r0)
+		return;
+	CResultArray* r1 = m_pCalcStd->GetModelingResult(1);
+	CResultArray* r2 = m_pCalcStd->GetModelingResult(2);
+	CResultArray* r4 = m_pCalcStd->GetModelingResult(4);
+	const long nSet = p0->GetLoadCaseSize() - (bTU ? 1 : 2);
+	for (long e = 0; e < p0->GetElementSize(); ++e)
+	{
+		CElement* pElem = p0->GetElement((WORD)e);
+		const CResultForce* r = nSet >= 0 ? pElem->GetResultForce(nSet) : nullptr;
+		CElementResult* a = r0->GetElementResult(e);
+		if (!r || !a)
+			continue;
+		CElementResult* b = bTU && r1 ? r1->GetElementResult(e) : nullptr;
+		CElementResult* c2 = r2 ? r2->GetElementResult(e) : nullptr;
+		CElementResult* c3 = r3 ? r3->GetElementResult(e) : nullptr;
+		CElementResult* c4 = r4 ? r4->GetElementResult(e) : nullptr;
+		for (int p = 0; p < r->GetPointSize() && p < CElementResult::kPoint; ++p)
+			for (int c = 0; c < 6; ++c)
+			{
+				double dDead = a->m_dValue[0][c][p] + (c2 ? c2->m_dValue[6][c][p] : 0.0);
+				if (bTU)
+					dDead += b ? b->m_dValue[3][c][p] + b->m_dValue[4][c][p] + b->m_dValue[5][c][p] : 0.0;
+				else
+					dDead += a->m_dValue[5][c][p];
+				a->m_dValue[27][c][p] =
+				    dDead + (c3 ? c3->m_dValue[7][c][p] : 0.0) + (c4 ? c4->m_dValue[11][c][p] : 0.0);
+				a->m_dValue[28][c][p] =
+				    dDead + (c3 ? c3->m_dValue[8][c][p] : 0.0) + (c4 ? c4->m_dValue[12][c][p] : 0.0);
+			}
+	}
+}
+
+void CFemModelingCalc::MakeSummaryOfJointForce()
+{
+	using namespace fem_result;
+	CDararIzidurApp* pBridge = GetBridge();
+	if (!pBridge || !m_pCalcStd)
+		return;
+	const BOOL bTU = pBridge->IsTUGir();
+	const BOOL bCont = pBridge->IsTUContinuousSpan();
+	CFEMManage* p0 = m_pCalcStd->GetModelingFemData(0);
+	CResultArray* r0 = m_pCalcStd->GetModelingResult(0);
+	if (HasJointResults(p0))
+	{
+		CopyJointSet(p0, r0, 0, 0);
+		if (!bTU)
+			CopyJointSet(p0, r0, 1, 5);
+		else if (bCont)
+		{
+			CopyJointSet(p0, r0, 1, 1);
+			CopyJointSet(p0, r0, 2, 2);
+		}
+	}
+	CResultArray* r1 = m_pCalcStd->GetModelingResult(1);
+	if (bTU)
+	{
+		CFEMManage* p1 = m_pCalcStd->GetModelingFemData(1);
+		if (HasJointResults(p1))
+		{
+			long nSet = 0;
+			CopyJointSet(p1, r1, nSet++, 3);
+			if (pBridge->m_nQtyJigan < 2)
+				CopyJointSet(p1, r1, nSet++, 4);
+			CopyJointSet(p1, r1, nSet, 5);
+		}
+	}
+	CFEMManage* p2 = m_pCalcStd->GetModelingFemData(2);
+	CResultArray* r2 = m_pCalcStd->GetModelingResult(2);
+	if (HasJointResults(p2))
+		CopyJointSet(p2, r2, 0, 6);
+	CFEMManage* p3 = m_pCalcStd->GetModelingFemData(3);
+	CResultArray* r3 = m_pCalcStd->GetModelingResult(3);
+	if (HasJointResults(p3))
+	{
+		CopyJointSet(p3, r3, p3->GetLoadCaseSize() - 2, 7);
+		CopyJointSet(p3, r3, p3->GetLoadCaseSize() - 1, 8);
+	}
+	CFEMManage* p4 = m_pCalcStd->GetModelingFemData(4);
+	CResultArray* r4 = m_pCalcStd->GetModelingResult(4);
+	if (HasJointResults(p4))
+	{
+		CopyJointSet(p4, r4, p4->GetLoadCaseSize() - 2, 11);
+		CopyJointSet(p4, r4, p4->GetLoadCaseSize() - 1, 12);
+	}
+	if (!p0 || !r0)
+		return;
+	for (long j = 0; j < p0->GetJointSize(); ++j)
+	{
+		CJointResult* a = r0->GetJointResult(j);
+		if (!a)
+			continue;
+		CJointResult* b = bTU && r1 ? r1->GetJointResult(j) : nullptr;
+		CJointResult* c2 = r2 ? r2->GetJointResult(j) : nullptr;
+		CJointResult* c3 = r3 ? r3->GetJointResult(j) : nullptr;
+		CJointResult* c4 = r4 ? r4->GetJointResult(j) : nullptr;
+		for (int v : {CJointResult::kReaction, CJointResult::kDisplace})
+		{
+			CVector d = a->m_vValue[0][v];
+			if (c2)
+				d += c2->m_vValue[6][v];
+			if (bTU)
+			{
+				d += a->m_vValue[1][v];
+				d += a->m_vValue[2][v];
+				if (b)
+				{
+					d += b->m_vValue[3][v];
+					d += b->m_vValue[4][v];
+					d += b->m_vValue[5][v];
+				}
+			}
+			else
+				d += a->m_vValue[5][v];
+			CVector dMax = d, dMin = d;
+			if (c3)
+			{
+				dMax += c3->m_vValue[7][v];
+				dMin += c3->m_vValue[8][v];
+			}
+			if (c4)
+			{
+				dMax += c4->m_vValue[11][v];
+				dMin += c4->m_vValue[12][v];
+			}
+			a->m_vValue[13][v] = dMax;
+			a->m_vValue[14][v] = dMin;
+		}
+	}
+}
+
+namespace fem_result
+{
+void MaxMin(CVelmoCalcStd* pStd, const char* szMax, const char* szMin, int kMax, int kMin)
+{
+	CFEMManage* p3 = pStd ? pStd->GetModelingFemData(3) : nullptr;
+	CResultArray* r3 = pStd ? pStd->GetModelingResult(3) : nullptr;
+	if (!p3 || !r3)
+		return;
+	CopyNamed(p3, r3, szMax, kMax);
+	CopyNamed(p3, r3, szMin, kMin);
+}
+}  // namespace fem_result
+
+void CFemModelingCalc::MakeMaxMinForceDB() { fem_result::MaxMin(m_pCalcStd, "DB MAX", "DB MIN", 13, 14); }
+void CFemModelingCalc::MakeMaxMinForceDL() { fem_result::MaxMin(m_pCalcStd, "DL MAX", "DL MIN", 15, 16); }
+void CFemModelingCalc::MakeMaxMinForceMTY() { fem_result::MaxMin(m_pCalcStd, "MTY MAX", "MTY MIN", 17, 18); }
+void CFemModelingCalc::MakeMaxMinForcePeople()
+{
+	fem_result::MaxMin(m_pCalcStd, "PEOPLE MAX", "PEOPLE MIN", 19, 20);
+}
+void CFemModelingCalc::MakeMaxMinForceWind() { fem_result::MaxMin(m_pCalcStd, "WIND MAX", "WIND MIN", 21, 22); }

@@ -1,0 +1,394 @@
+// The deck cantilever model: joints, sections, tendons, loads and vehicles,
+// and its solve through the MIDAS path.
+
+#include "VelmoCalc/analysis/FemCantileverCalc.h"
+#include "VelmoCalc/analysis/FemHLLInputs.h"
+#include "VelmoCalc/tests/CalcFixture.h"
+
+#include "VelmoData/bridge/CentSeparation.h"
+#include "VelmoData/bridge/HLLLane.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
+#include "VelmoData/steeltable/SteelUWeight.h"
+
+#include "testsupport/ScratchDir.h"
+
+#include <Kelvo/FEMLoadSAP2000Output.h>
+#include <Kelvo/FEMManage.h>
+#include <Kelvo/SolverDriver.h>
+#include <Trasso/LineInfoApp.h>
+#include <mfc/AfxMessage.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace velmo_test;
+
+namespace
+{
+struct DeckSetup
+{
+	std::unique_ptr<CDataManage> dm = std::make_unique<CDataManage>();
+	std::unique_ptr<CVelmoCalcStd> calc;
+	explicit DeckSetup(int nKind)
+	{
+		if (nKind == 0)
+			BuildBridge(*dm);
+		else
+			MakeSampleGirderBridge(*dm, 90.0);
+		GivePlates(*dm);
+		calc = std::make_unique<CVelmoCalcStd>(dm.get());
+	}
+	CCalcData* Calc() const { return dm->GetCalcData(); }
+	CFEMManage* Build()
+	{
+		CFemCantileverCalc deck(dm.get(), calc.get());
+		EXPECT_TRUE(deck.MakeCantileverModeling(0)) << deck.GetLastError().GetString();
+		return calc->GetCantileverFemData(0);
+	}
+};
+
+double JointLoadX(CFEMManage* pFEM, long c, long j)
+{
+	CLoadForceJoint* p = pFEM->GetJoint((WORD)j)->GetLoadForce(c);
+	return p ? p->m_vForce.x : 0.0;
+}
+}  // namespace
+
+TEST(FemCantilever, OneGirderDeckJoints)
+{
+	DeckSetup s(2);
+	MakeVariantBridge(*s.dm, 1, 1, {kFixtureSupportSta[0], 60000.0, kFixtureSupportSta[kFixtureSpans]});
+	s.calc = std::make_unique<CVelmoCalcStd>(s.dm.get());
+	s.dm->GetBridge()->m_nQtyTendon = 0;
+	CFemCantileverCalc deck(s.dm.get(), s.calc.get());
+	CPlateBasicIndex* pBx = deck.GetModelingPosition();
+	ASSERT_NE(pBx, nullptr);
+	CFEMManage fem;
+	deck.MakeJointData(&fem, pBx);
+	CDPoint h[10];
+	pBx->GetGirder()->GetHunchXyDom(pBx, h, 0, 0, 0);
+	const double W = pBx->GetFactChain(0, TRUE)->m_dWidth;
+	CDPoint left[4];
+	s.dm->GetBridge()->GetXyFrontCantilever(pBx, left, 1);
+	const double want[] = {h[1].x, h[1].x + W / 4, h[1].x + W / 2, h[2].x - W / 4, h[2].x};
+	std::vector<double> inner;
+	for (long j = 0; j < fem.GetJointSize(); ++j)
+		if (fem.GetJoint((WORD)j)->m_nKind == 0)
+			inner.push_back(fem.GetJoint((WORD)j)->m_vPoint.x);
+	ASSERT_EQ(inner.size(), 7u);  // the two slab edges around them
+	for (int i = 0; i < 5; ++i)
+		EXPECT_NEAR(inner[(size_t)i + 1], (want[i] - left[0].x) / 1000.0, 1e-9) << i;
+	EXPECT_EQ(fem.GetJoint(0)->m_vPoint.x, 0.0);
+	// Girder joints: top-left, web, top-right, cross beam, bottom-left, web, bottom-right.
+	EXPECT_EQ(fem.GetJointSize(), 7 + 7);
+	EXPECT_EQ(fem.GetConstraintSize(), 1);
+	EXPECT_EQ(fem.GetConstraint(0L)->m_nJoint[1], 3 + 1);  // the slab-over-web joint, 1-based
+}
+
+TEST(FemCantilever, TendonLayoutOfTheMetreStrip)
+{
+	const struct
+	{
+		double s;
+		long n;
+		double e;
+		std::vector<double> y;
+	} rows[] = {{250.0, 4, 125.0, {0.375, 0.125, -0.125, -0.375}}, {400.0, 2, 300.0, {0.2, -0.2}}};
+	for (const auto& r : rows)
+	{
+		long n = 0;
+		double e = 0.0;
+		CFemCantileverCalc::GetTendonLayout(r.s, n, e);
+		EXPECT_EQ(n, r.n);
+		EXPECT_DOUBLE_EQ(e, r.e);
+		DeckSetup s(1);
+		s.Calc()->m_dTendonCTC = r.s;
+		CFEMManage* pFEM = s.Build();
+		ASSERT_EQ(pFEM->GetTDNProfileSize(), r.n);
+		for (long k = 0; k < r.n; ++k)
+		{
+			EXPECT_NEAR(pFEM->GetTDNProfile(k)->m_Point[0].y, r.y[(size_t)k], 1e-12);
+			EXPECT_EQ(pFEM->GetTDNProfile(k)->m_szName, CString("tendon") + std::to_string(k + 1).c_str());
+		}
+	}
+	// A profile without segments: no tendons.
+	DeckSetup s(1);
+	s.dm->GetBridge()->m_nQtyTendon = 0;
+	EXPECT_EQ(s.Build()->GetTDNProfileSize(), 0);
+}
+
+TEST(FemCantilever, TaperedSlabSectionsAreShared)
+{
+	DeckSetup s(1);
+	CFEMManage* pFEM = s.Build();
+	long nTap = 0;
+	for (long i = 0; i < pFEM->GetFrameSectionSize(); ++i)
+		if (pFEM->GetFrameSection(i)->m_szName.Left(3) == "TAP")
+		{
+			++nTap;
+			EXPECT_EQ(pFEM->GetFrameSection(i)->m_szName, CString("TAP") + std::to_string(nTap).c_str());
+		}
+	ASSERT_GT(nTap, 0);
+	// Each slab member's section has its end thicknesses; equal pairs share one.
+	long nSlab = 0;
+	for (long e = 0; e < pFEM->GetElementSize(); ++e)
+	{
+		CElement* p = pFEM->GetElement((WORD)e);
+		if (p->m_nKind != 0)
+			continue;
+		++nSlab;
+		CFrameSection* pSec = pFEM->GetFrameSection(p->m_szFrameSectionName);
+		ASSERT_NE(pSec, nullptr);
+		EXPECT_NEAR(pSec->m_dDepth, pFEM->GetJoint(p->m_nJStt)->m_dSlabThick, 1e-6);
+		EXPECT_NEAR(pSec->m_dDepthJ, pFEM->GetJoint(p->m_nJEnd)->m_dSlabThick, 1e-6);
+	}
+	EXPECT_LT(nTap, nSlab);
+	EXPECT_NE(pFEM->GetFrameSection("UPL"), nullptr);
+	EXPECT_NE(pFEM->GetFrameSection("CROSS"), nullptr);
+}
+
+TEST(FemCantilever, DeadLoadsWithoutAttachments)
+{
+	DeckSetup s(1);
+	CDararIzidurApp* pBridge = s.dm->GetBridge();
+	// One roadway node, no barrier.
+	pBridge->m_nQtyHDanNode = 1;
+	pBridge->SetLengthHDanByLine(0, 12000.0);
+	pBridge->SetValueTypeHDan(0, 1, 0);
+	CFemCantileverCalc deck(s.dm.get(), s.calc.get());
+	CPlateBasicIndex* pBx = deck.GetModelingPosition();
+	CFEMManage fem;
+	deck.MakeJointData(&fem, pBx);
+	deck.MakeElementData(&fem, pBx);
+	long nLC = 0;
+	deck.MakeSlabSelfLoad(&fem, pBx, nLC);
+	deck.MakePostSelfLoad(&fem, pBx, nLC);
+	EXPECT_EQ(nLC, 2);
+	EXPECT_EQ(fem.GetLoadCaseName(0), "WEIGHT");
+	EXPECT_EQ(fem.GetLoadCaseName(1), "PAVE");
+	// The pavement lies on the roadway: its loads sum to its weight over the
+	// roadway cut at the slab's right edge.
+	double dSum = 0.0;
+	for (long e = 0; e < fem.GetElementSize(); ++e)
+	{
+		CLoadForce* p = fem.GetElement((WORD)e)->GetLoadForce(1);
+		const CVector a = fem.GetJoint(fem.GetElement((WORD)e)->m_nJStt)->m_vPoint;
+		const CVector b = fem.GetJoint(fem.GetElement((WORD)e)->m_nJEnd)->m_vPoint;
+		for (int i = 0; p && i < p->GetTrapForceSize(); ++i)
+		{
+			const CLoadForceTrap* t = p->GetTrapForce(i);
+			dSum += t->m_vForceStt.z * (t->m_dDistEnd - t->m_dDistStt) * (b.x - a.x);
+		}
+	}
+	const double dLast = fem.GetJoint(fem.GetElement((WORD)(deck.GetLoadApplyMemberCount(&fem) - 1))->m_nJEnd)->m_vPoint.x;
+	const double w = s.dm->GetSteelUWeight()->m_dPave * 1.0e6 * pBridge->GetThickPave() / 1000.0;
+	EXPECT_NEAR(dSum, -w * std::min(12.0, dLast), 1e-9);
+	EXPECT_EQ(fem.GetLoadCaseIndex("CURB"), -1);
+}
+
+TEST(FemCantilever, MedianUnitWeightAndCollision)
+{
+	for (int bPlain : {1, 0})
+	{
+		DeckSetup s(1);
+		CDararIzidurApp* pBridge = s.dm->GetBridge();
+		// The left barrier record on a median node.
+		pBridge->SetValueTypeHDan(0, 1, 2);
+		s.Calc()->m_nUnitWtMedian = bPlain;
+		CFemCantileverCalc deck(s.dm.get(), s.calc.get());
+		CPlateBasicIndex* pBx = deck.GetModelingPosition();
+		CFEMManage fem;
+		deck.MakeJointData(&fem, pBx);
+		deck.MakeElementData(&fem, pBx);
+		long nLC = 0;
+		deck.MakePostSelfLoad(&fem, pBx, nLC);
+		ASSERT_EQ(fem.GetLoadCaseName(0), "CURB");
+		CLoadForcePoint* p = nullptr;
+		for (long e = 0; e < fem.GetElementSize() && !p; ++e)
+			if (CLoadForce* l = fem.GetElement((WORD)e)->GetLoadForce(0))
+				p = l->GetPointForce(0);
+		ASSERT_NE(p, nullptr);
+		const double A = pBridge->GetGuardFence(0)->GetArea();
+		EXPECT_NEAR(p->m_vForce.z, -A * (bPlain ? 2.35e-5 : 2.5e-5), 1e-12);
+	}
+	const struct
+	{
+		double V, R, F;
+	} rows[] = {{60, 0, 10.0}, {80, 0, 7.5 * 16.0 / 9.0 + 2.5}, {60, 150, 20.0}, {60, 200, 20.0}, {60, 250, 10.0},
+	            {40, 0, 10.0}};
+	for (const auto& r : rows)
+		EXPECT_NEAR(CFemCantileverCalc::GetCrashForce(r.V, r.R), r.F, 1e-12) << r.V << " " << r.R;
+	EXPECT_NEAR(CFemCantileverCalc::GetCrashForce(80, 0), 15.83, 0.005);
+}
+
+TEST(FemCantilever, TrucksTankAndWheelLoads)
+{
+	DeckSetup s(1);
+	hll_input::DBWheelEdge(s.Calc()) = 0.6;
+	hll_input::LiveLoadPlace(s.Calc()) = 1;
+	CFemCantileverCalc deck(s.dm.get(), s.calc.get());
+	CFEMManage fem;
+	for (int j = 0; j < 3; ++j)
+		fem.AddJoint((unsigned short)j, j * 10.0, 0.0, 0.0);
+	fem.AddElement(0, 0, 1, 4);
+	fem.AddElement(1, 1, 2, 4);
+	fem.MakeElementLoadForce(2);
+	long nLC = 0;
+	const double dStt = 2.0;
+	for (long n : {1, 2})
+	{
+		CHLLLaneUnit unit;
+		ASSERT_EQ(deck.SetDBLoad(&fem, nullptr, 0, dStt, dStt + 7.0, nLC, &unit, n, "DB", "활하중"), 1);
+		ASSERT_EQ((long)unit.m_Elements.size(), n);
+		EXPECT_NEAR(unit.m_Elements[0].m_dLeftPos, dStt + 0.6, 1e-12);
+		EXPECT_NEAR(unit.m_Elements[0].m_dRightPos, dStt + 2.4, 1e-12);
+		if (n == 2)
+		{
+			EXPECT_NEAR(unit.m_Elements[1].m_dLeftPos, dStt + 4.1, 1e-12);
+			EXPECT_NEAR(unit.m_Elements[1].m_dRightPos, dStt + 5.9, 1e-12);
+		}
+	}
+	CHLLLaneUnit three;
+	EXPECT_EQ(deck.SetDBLoad(&fem, nullptr, 0, dStt, dStt + 7.0, nLC, &three, 3, "DB", "활하중"), 0);
+	// Grade 1 and the others.
+	s.dm->GetBridge()->m_sBridgeGrade = "1 등급";
+	EXPECT_EQ(deck.GetWheelLoad(), 96.0);
+	s.dm->GetBridge()->m_sBridgeGrade = "2 등급";
+	EXPECT_EQ(deck.GetWheelLoad(), 72.54);
+
+	// A roadway exactly as wide as the tank track: no tank.
+	CDararIzidurApp* pBridge = s.dm->GetBridge();
+	s.Calc()->m_nTank = 1;
+	const double c = hll_input::TankTrackWidth(s.Calc()) * 1000.0;
+	const double w[] = {450.0, c, 450.0, 11000.0 - c, 450.0};
+	const long t[] = {1, 0, 2, 0, 1};
+	pBridge->m_nQtyHDanNode = 5;
+	for (long i = 0; i < 5; ++i)
+	{
+		pBridge->SetLengthHDanByLine(i, w[i]);
+		pBridge->SetValueTypeHDan(i, 1, t[i]);
+	}
+	CFEMManage* pFEM = s.Build();
+	EXPECT_GE(pFEM->GetLoadCaseIndex("TANK-1"), 0);
+	EXPECT_EQ(pFEM->GetLoadCaseIndex("TANK-2"), -1);
+	EXPECT_GE(pFEM->GetLoadCaseIndex("DBL-1"), 0);
+	EXPECT_GE(pFEM->GetLoadCaseIndex("DBR-1"), 0);
+	ASSERT_NE(pFEM->GetCombo("TK"), nullptr);
+	EXPECT_EQ(pFEM->GetCombo("TK")->m_Member.size(), 1u);
+}
+
+TEST(FemCantilever, WallWindAndCrashCases)
+{
+	DeckSetup s(1);
+	for (int k = 0; k < 2; ++k)
+	{
+		s.Calc()->m_PartTable[k].m_nSoundWall = 1;
+		s.Calc()->m_PartTable[k].m_dSoundWall[1] = 2500.0;
+	}
+	s.Calc()->m_dDesignSpeed = 60.0;
+	CFEMManage* pFEM = s.Build();
+	EXPECT_GE(pFEM->GetLoadCaseIndex("LLWIND"), 0);
+	EXPECT_GE(pFEM->GetLoadCaseIndex("RRWIND"), 0);
+	EXPECT_EQ(pFEM->GetLoadCaseIndex("LRWIND"), -1);
+	EXPECT_EQ(pFEM->GetCombo("WIND")->m_Member.size(), 2u);
+	// The straight fixture road: the barrier force undoubled, 10 kN/m outward.
+	const long c = pFEM->GetLoadCaseIndex("LRACRASH");
+	ASSERT_GE(c, 0);
+	EXPECT_DOUBLE_EQ(JointLoadX(pFEM, c, 0), -10.0);
+}
+
+TEST(FemCantilever, SolvedThroughTheMidasPath)
+{
+	DeckSetup s(1);
+	// Slab edges 200 deep (the fixture leaves them at 0).
+	s.dm->GetBridge()->m_dSlab[0] = 200.0;
+	s.dm->GetBridge()->m_dSlab[2] = 200.0;
+	CFEMManage* pFEM = s.Build();
+	ScratchDir dir("velmo-deck");
+	CString szOut = dir.File("deck01.ANL").c_str(), szError;
+	ASSERT_TRUE(pFEM->SaveAsMidas(dir.File("deck.mct").c_str()));
+	ASSERT_TRUE(CSolverDriver::RunModel(*pFEM, szOut, szError)) << szError.GetString();
+	CLoadMidasOutput reader(pFEM);
+	ASSERT_TRUE(reader.LoadData(szOut)) << reader.GetErrorText().GetString();
+	CStringArray arr;
+	s.calc->GetCantileverElementForceOutput(arr);
+	ASSERT_GT(arr.GetSize(), 10);
+	// A row of the moment table with non-zero BEFORE and AFTER columns.
+	bool bBoth = false;
+	for (INT_PTR i = 0; i < arr.GetSize() && !bBoth; ++i)
+	{
+		CString sz = arr[i];
+		double n1 = 0, n2 = 0, b = 0, a = 0;
+		if (sscanf(sz, "┃%lf┃%lf┃ %lf ┃ %lf", &n1, &n2, &b, &a) == 4)
+			bBoth = b != 0.0 && a != 0.0;
+	}
+	EXPECT_TRUE(bBoth);
+}
+
+namespace
+{
+// The fixture road bent at mid-bridge to the left (dSide 1) or right (-1).
+void BendRoad(CDataManage& dm, double dSide, double dRadius)
+{
+	CLineInfoApp* pLine = dm.GetLineInfoApp();
+	pLine->SetQtyIp(1);
+	pLine->SetXyIp(0, CDPoint(60000.0, dSide * 8000.0));
+	pLine->SetRadiusIp(0, dRadius);
+	CString sMsg;
+	ASSERT_TRUE(pLine->SetDataIp(sMsg)) << sMsg.GetString();
+}
+}  // namespace
+
+TEST(FemCantilever, CurvesTurnTheCentrifugalForceAndDoubleTheCollision)
+{
+	double dSign[2] = {0.0, 0.0};
+	for (int k = 0; k < 2; ++k)
+	{
+		DeckSetup s(1);
+		BendRoad(*s.dm, k == 0 ? 1.0 : -1.0, 150000.0);
+		CFemCantileverCalc deck(s.dm.get(), s.calc.get());
+		dSign[k] = deck.GetCentrifugalSign();
+		EXPECT_NEAR(deck.GetRadius(), 150.0, 1e-9);
+		EXPECT_DOUBLE_EQ(CFemCantileverCalc::GetCrashForce(60.0, deck.GetRadius()), 20.0);
+		// The centrifugal cases of a left-curve radius on the deck.
+		s.Calc()->m_PartData[0].m_dValue18[3] = 150.0;
+		CFEMManage* pFEM = s.Build();
+		const long c = pFEM->GetLoadCaseIndex("LCF-1");
+		ASSERT_GE(c, 0);
+		double dH = 0.0;
+		for (long e = 0; e < pFEM->GetElementSize(); ++e)
+			if (CLoadForce* p = pFEM->GetElement((WORD)e)->GetLoadForce(c))
+				for (int i = 0; i < p->GetPointForceSize(); ++i)
+					dH += p->GetPointForce(i)->m_vForce.x;
+		EXPECT_EQ(dH > 0.0, dSign[k] > 0.0);
+		EXPECT_NE(pFEM->GetCombo("CF"), nullptr);
+	}
+	EXPECT_EQ(dSign[0], -dSign[1]);
+	// A straight road: radius 0, the force undoubled.
+	DeckSetup s(1);
+	CFemCantileverCalc deck(s.dm.get(), s.calc.get());
+	EXPECT_EQ(deck.GetRadius(), 0.0);
+}
+
+TEST(FemCantilever, NoPositionNoModelAndTheSectionOutline)
+{
+	// Every cross member on a tapered girder: no modelling position.
+	DeckSetup s(1);
+	CFemCantileverCalc deck(s.dm.get(), s.calc.get());
+	CPlateBasicIndex* pBx = deck.GetModelingPosition();
+	ASSERT_NE(pBx, nullptr);
+	// The section outline: the slab with its haunches, wider than deep.
+	const double A = deck.GetHDanArea(pBx), P = deck.GetHDanAreaLength(pBx);
+	EXPECT_GT(A, 11000.0 * 200.0);
+	EXPECT_LT(A, 12500.0 * 600.0);
+	EXPECT_GT(P, 2.0 * 11000.0);
+
+	CDataManage empty;
+	CVelmoCalcStd calc(&empty);
+	CFemCantileverCalc none(&empty, &calc);
+	AfxClearRecordedMessages();
+	EXPECT_FALSE(none.MakeCantileverModeling(0));
+	EXPECT_EQ(calc.GetSizeCantileverFemData(), 0);
+	EXPECT_FALSE(none.GetLastError().IsEmpty());
+}

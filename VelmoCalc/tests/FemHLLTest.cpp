@@ -1,0 +1,624 @@
+// The transverse analyses: cross frames, girder lines, load placement,
+// load cases and the three runs.
+
+#include "VelmoCalc/analysis/FemHLLCalc.h"
+#include "VelmoCalc/analysis/FemHLLInputs.h"
+#include "VelmoCalc/tests/CalcFixture.h"
+
+#include "VelmoData/bridge/HLLLane.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/bridge/Shoe.h"
+
+#include <Kelvo/FEMManage.h>
+#include <Kelvo/MovingLoad.h>
+#include <Steelrol/BMCreator.h>
+#include <mfc/AfxMessage.h>
+#include <Trasso/LineInfoApp.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+using namespace velmo_test;
+
+namespace
+{
+struct HLLSetup
+{
+	std::unique_ptr<CDataManage> dm = std::make_unique<CDataManage>();
+	std::unique_ptr<CVelmoCalcStd> calc;
+	explicit HLLSetup(int nKind)
+	{
+		if (nKind == 0)
+			BuildBridge(*dm);
+		else if (nKind == 1)
+			MakeSampleGirderBridge(*dm, 90.0);
+		if (nKind <= 1)
+			GivePlates(*dm);
+		calc = std::make_unique<CVelmoCalcStd>(dm.get());
+	}
+	CCalcData* Calc() const { return dm->GetCalcData(); }
+	CDararIzidurApp* Bridge() const { return dm->GetBridge(); }
+};
+
+// The two-girder bridge: slab widths 1,000 left and right, spacing 2,600.
+void MakeTwoGirderBridge(CDataManage& dm)
+{
+	MakeVariantBridge(dm, 2, 1, {kFixtureSupportSta[0], 60000.0, kFixtureSupportSta[kFixtureSpans]});
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	pBridge->m_dWidthSlabLeft = 1000.0;
+	pBridge->m_dWidthSlabRight = 1000.0;
+	pBridge->GetGirder(0)->m_dGirderCenter = -1300.0;
+	pBridge->GetGirder(1)->m_dGirderCenter = 1300.0;
+	pBridge->MakeSlab();
+}
+
+CPlateBasicIndex* MidBx(CDararIzidurApp* pBridge)
+{
+	CPlateBxFinder finder(pBridge->GetGirder(-1));
+	for (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); p; p = finder.GetBxNext())
+		if (!p->IsJijum())
+			return p;
+	return nullptr;
+}
+
+// The total vertical load of a case (kN per metre, upward positive).
+double AppliedZ(CFEMManage* pFEM, long c, CFemHLLCalc& hll)
+{
+	double sum = 0.0;
+	for (long e = 0; e < pFEM->GetElementSize(); ++e)
+	{
+		CLoadForce* p = pFEM->GetElement((WORD)e)->GetLoadForce(c);
+		if (!p)
+			continue;
+		const double L = hll.GetElemLength(pFEM, e);
+		for (int i = 0; i < p->GetPointForceSize(); ++i)
+			sum += p->GetPointForce(i)->m_vForce.z;
+		for (int i = 0; i < p->GetTrapForceSize(); ++i)
+		{
+			const CLoadForceTrap* t = p->GetTrapForce(i);
+			const double k = t->m_nRelative ? L : 1.0;
+			sum += (t->m_vForceStt.z + t->m_vForceEnd.z) / 2.0 * (t->m_dDistEnd - t->m_dDistStt) * k;
+		}
+	}
+	for (long j = 0; j < pFEM->GetJointSize(); ++j)
+		if (CLoadForceJoint* p = pFEM->GetJoint((WORD)j)->GetLoadForce(c))
+			sum += p->m_vForce.z;
+	return sum;
+}
+
+double ReactionZ(CFEMManage* pFEM, long nSet)
+{
+	double sum = 0.0;
+	for (long j = 0; j < pFEM->GetJointSize(); ++j)
+		if (CResultForce* r = pFEM->GetJoint((WORD)j)->GetResultForce(nSet))
+			sum += r->m_vForce.z;
+	return sum;
+}
+
+struct HLLRecordingSink : IStatusSink
+{
+	std::vector<CString> texts;
+	std::vector<int> positions;
+	int nShown = 0, nHidden = 0;
+	bool bVisible = false;
+	void SetPaneText(int nPane, const CString& sz) override
+	{
+		if (nPane == 0)
+			texts.push_back(sz);
+	}
+	void ShowProgress(BOOL b) override
+	{
+		(b ? nShown : nHidden)++;
+		bVisible = b;
+	}
+	void SetProgressRange(int, int) override {}
+	void SetProgressPos(int n) override { positions.push_back(n); }
+};
+
+struct HLLStatusHook
+{
+	CBMCreator bm;
+	CTStandard status;
+	HLLRecordingSink sink;
+	explicit HLLStatusHook(CDataManage* dm) : bm(dm)
+	{
+		status.SetStatusSink(&sink);
+		bm.m_pTStandard = &status;
+		dm->SetBMStandard(&bm);
+	}
+};
+}  // namespace
+
+TEST(FemHLL, RunsSolveOnTheFixture)
+{
+	for (int nKind : {0, 1})
+	{
+		HLLSetup s(nKind);
+		HLLStatusHook hook(s.dm.get());
+		s.Calc()->m_PartTable[0].m_nSoundWall = 1;
+		s.Calc()->m_PartTable[0].m_dSoundWall[0] = 5000.0;
+		s.Calc()->m_PartTable[0].m_dSoundWall[1] = 3000.0;
+		s.Calc()->m_PartTable[0].m_dSoundWall[2] = 250.0;
+		s.Calc()->m_nTank = 1;
+		s.Calc()->m_nTankTrailer = 1;
+		CFemHLLCalc hll(s.dm.get(), s.calc.get());
+		AfxClearRecordedMessages();
+		hll.RunCrossAnalysis();
+		hll.RunWindAnalysis();
+		hll.RunInfluenceAnalysis();
+		for (const auto& m : AfxGetRecordedMessages())
+			ADD_FAILURE() << m.text.GetString();
+		EXPECT_TRUE(s.Calc()->IsDoneHLL());
+		EXPECT_TRUE(s.Calc()->IsDoneWind());
+		EXPECT_TRUE(s.Calc()->IsDoneInfluence());
+		ASSERT_GE(s.calc->GetSizeHLLFemData(), 1);
+		EXPECT_EQ(s.calc->GetSizeHLLResult(), s.calc->GetSizeHLLFemData());
+		EXPECT_EQ(s.calc->GetSizeWindResult(), s.calc->GetSizeWindFemData());
+		EXPECT_EQ(s.calc->GetSizeInfluenceResult(), s.calc->GetSizeInfluenceFemData());
+		for (long i = 0; i < s.calc->GetSizeHLLFemData(); ++i)
+		{
+			CFEMManage* pFEM = s.calc->GetHLLFemData(i);
+			for (long c = 0; c < pFEM->GetLoadCaseSizeOutOfResult(); ++c)
+			{
+				const double dLoad = AppliedZ(pFEM, c, hll);
+				const double dReact = ReactionZ(pFEM, c);
+				EXPECT_NEAR(dReact, -dLoad, 1e-9 * std::max(1.0, std::fabs(dLoad)))
+				    << pFEM->GetLoadCaseName(c).GetString();
+			}
+		}
+	}
+}
+
+TEST(FemHLL, CrossFramesOfTheTwoGirderBridge)
+{
+	HLLSetup s(2);
+	MakeTwoGirderBridge(*s.dm);
+	CFemHLLCalc hll(s.dm.get(), s.calc.get());
+	CPlateBasicIndex* pBx = MidBx(s.Bridge());
+	ASSERT_NE(pBx, nullptr);
+	CFEMManage fem;
+	hll.MakeJointOnBx(&fem, pBx, 0);
+	hll.MakeElement(&fem, 0);
+	const double x[] = {0.0, 1.0, 3.6, 4.6};
+	const long attr[] = {1, 8, 8, 32};
+	ASSERT_EQ(fem.GetJointSize(), 4);
+	for (int j = 0; j < 4; ++j)
+	{
+		EXPECT_NEAR(fem.GetJoint((WORD)j)->m_vPoint.x, x[j], 1e-12);
+		EXPECT_EQ(fem.GetJoint((WORD)j)->m_nKind, attr[j]);
+	}
+	ASSERT_EQ(fem.GetElementSize(), 3);
+	for (int e = 0; e < 3; ++e)
+		EXPECT_EQ(fem.GetElement((WORD)e)->m_szFrameSectionName, "MSLAB");
+
+	CFEMManage wind;
+	hll.MakeJointOnBx(&wind, pBx, 1);
+	hll.MakeElement(&wind, 1);
+	ASSERT_EQ(wind.GetJointSize(), 6);
+	EXPECT_NEAR(wind.GetJoint(4)->m_vPoint.x, 1.0, 1e-12);
+	EXPECT_NEAR(wind.GetJoint(5)->m_vPoint.x, 3.6, 1e-12);
+	EXPECT_LT(wind.GetJoint(4)->m_vPoint.z, 0.0);
+	EXPECT_EQ(wind.GetJoint(1)->m_nKind, 4);
+	ASSERT_EQ(wind.GetElementSize(), 5);
+	EXPECT_EQ(wind.GetElement(3)->m_szFrameSectionName, "MGIRDER");
+	EXPECT_EQ(wind.GetElement(3)->m_nJStt, 1);
+	EXPECT_EQ(wind.GetElement(3)->m_nJEnd, 4);
+	EXPECT_EQ(wind.GetElement(4)->m_szFrameSectionName, "MGIRDER");
+	EXPECT_EQ(wind.GetElement(4)->m_nJEnd, 5);
+	// The lower joints stand on the bearings in the wind model.
+	EXPECT_EQ(wind.GetJoint(4)->m_nRestraint[2], 1);
+	EXPECT_EQ(wind.GetJoint(1)->m_nRestraint[2], 0);
+}
+
+TEST(FemHLL, BearingDirectionsHoldTheFrameAcross)
+{
+	// Direction of girder 0 and 1, expected Ux of their joints.
+	const struct
+	{
+		int d0, d1, ux0, ux1;
+	} rows[] = {
+	    {2, 3, 0, 1},  // transversely movable slides, longitudinally movable holds
+	    {0, 1, 1, 0},
+	    {4, 2, 1, 0},  // fixed at 45 degrees holds like fixed
+	    {1, 2, 1, 0},  // nothing holds: the first supported joint does
+	};
+	for (const auto& r : rows)
+	{
+		HLLSetup s(2);
+		MakeTwoGirderBridge(*s.dm);
+		for (long j = 0; j <= 1; ++j)
+		{
+			s.Bridge()->GetGirder(0)->GetShoe(j)->SetDir((BYTE)r.d0);
+			s.Bridge()->GetGirder(1)->GetShoe(j)->SetDir((BYTE)r.d1);
+		}
+		CFemHLLCalc hll(s.dm.get(), s.calc.get());
+		CFEMManage fem;
+		hll.MakeJointOnBx(&fem, MidBx(s.Bridge()), 0);
+		EXPECT_EQ(fem.GetJoint(1)->m_nRestraint[0], r.ux0) << r.d0 << r.d1;
+		EXPECT_EQ(fem.GetJoint(2)->m_nRestraint[0], r.ux1) << r.d0 << r.d1;
+		for (int j = 1; j <= 2; ++j)
+		{
+			const unsigned short* f = fem.GetJoint((WORD)j)->m_nRestraint;
+			EXPECT_EQ(f[1] + f[2] + f[3] + f[4] + f[5], 4);  // Uy Uz Rx Rz, Ry free
+			EXPECT_EQ(f[4], 0);
+		}
+		EXPECT_FALSE(fem.GetJoint(0)->IsRestraintJoint());
+	}
+}
+
+namespace
+{
+// A bare cross frame with joints at the given x and elements between them.
+void MakeLine(CFEMManage& fem, const std::vector<double>& x, int nCases = 1)
+{
+	for (size_t j = 0; j < x.size(); ++j)
+		fem.AddJoint((unsigned short)j, x[j], 0.0, 0.0);
+	for (size_t e = 0; e + 1 < x.size(); ++e)
+		fem.AddElement((unsigned short)e, (unsigned short)e, (unsigned short)(e + 1), 4);
+	fem.MakeElementLoadForce(nCases);
+}
+}  // namespace
+
+TEST(FemHLL, TrapezoidalLoadIsCutAtTheElementEnds)
+{
+	HLLSetup s(0);
+	CFemHLLCalc hll(s.dm.get(), s.calc.get());
+	CFEMManage fem;
+	MakeLine(fem, {0.0, 1.0, 2.0, 4.0});
+	hll.AddTrapForceAtLeft(&fem, 0.5, 3.5, -10.0, -40.0, 0, "T");
+	const double want[3][4] = {{0.5, 1.0, -10.0, -15.0}, {0.0, 1.0, -15.0, -25.0}, {0.0, 1.5, -25.0, -40.0}};
+	for (int e = 0; e < 3; ++e)
+	{
+		CLoadForce* p = fem.GetElement((WORD)e)->GetLoadForce(0);
+		ASSERT_EQ(p->GetTrapForceSize(), 1) << e;
+		const CLoadForceTrap* t = p->GetTrapForce(0);
+		EXPECT_NEAR(t->m_dDistStt, want[e][0], 1e-12);
+		EXPECT_NEAR(t->m_dDistEnd, want[e][1], 1e-12);
+		EXPECT_NEAR(t->m_vForceStt.z, want[e][2], 1e-12);
+		EXPECT_NEAR(t->m_vForceEnd.z, want[e][3], 1e-12);
+		EXPECT_EQ(t->m_nRelative, 0);
+	}
+	// A point on an inner joint goes to the element starting there; at the
+	// last joint it finds none.
+	EXPECT_TRUE(hll.AddUnitPointForceAtLeft(&fem, 1.0, 0, ""));
+	ASSERT_EQ(fem.GetElement(1)->GetLoadForce(0)->GetPointForceSize(), 1);
+	EXPECT_EQ(fem.GetElement(1)->GetLoadForce(0)->GetPointForce(0)->m_dDist, 0.0);
+	EXPECT_FALSE(hll.AddUnitPointForceAtLeft(&fem, 4.0, 0, ""));
+	// A load past the last joint is cut there; one starting outside is dropped.
+	CFEMManage cut;
+	MakeLine(cut, {0.0, 1.0});
+	hll.AddTrapForceAtLeft(&cut, 0.5, 3.0, -1.0, -1.0, 0, "");
+	EXPECT_NEAR(cut.GetElement(0)->GetLoadForce(0)->GetTrapForce(0)->m_dDistEnd, 1.0, 1e-12);
+	hll.AddTrapForceAtLeft(&cut, -1.0, 0.5, -1.0, -1.0, 0, "");
+	EXPECT_EQ(cut.GetElement(0)->GetLoadForce(0)->GetTrapForceSize(), 1);
+}
+
+TEST(FemHLL, WindLoadAndHalves)
+{
+	const struct
+	{
+		double B, D, H, w;
+	} rows[] = {{20, 2.5, 2.5, 0.6}, {10, 2.5, 2.5, 0.8}, {10, 2.5, 1.0, 0.6}, {0, 2.5, 2.5, 0.6}};
+	for (const auto& r : rows)
+		EXPECT_NEAR(CFemHLLCalc::GetWindLoad(r.B, r.D, r.H), r.w, 1e-12) << r.B << " " << r.H;
+
+	HLLSetup s(2);
+	MakeTwoGirderBridge(*s.dm);
+	CFemHLLCalc hll(s.dm.get(), s.calc.get());
+	CPlateBasicIndex* pBx = MidBx(s.Bridge());
+	const double dHalf = s.Bridge()->GetWidthSlabDom(pBx) / 1000.0 / 2.0;
+	EXPECT_TRUE(hll.IsLeft(pBx, dHalf));
+	EXPECT_FALSE(hll.IsLeft(pBx, dHalf + 1e-9));
+}
+
+TEST(FemHLL, LanesOfARoadwayStretch)
+{
+	HLLSetup s(0);
+	CFemHLLCalc hll(s.dm.get(), s.calc.get());
+	hll_input::LiveLoadPlace(s.Calc()) = 1;
+	hll_input::DBWheelEdge(s.Calc()) = 0.6;
+	// Width, lanes expected, wheel lines of each lane (from the start).
+	const struct
+	{
+		double dWidth;
+		std::vector<double> wheels;
+	} rows[] = {
+	    {9.2, {0.6, 2.4, 3.667, 5.467, 6.734, 8.534}},
+	    {12.0, {0.6, 2.4, 4.2, 6.0, 7.8, 9.6}},  // lane width capped at 3.6
+	};
+	for (const auto& r : rows)
+	{
+		CFEMManage fem;
+		MakeLine(fem, {0.0, 20.0});
+		CHLLLaneUnit unit;
+		const double dStt = 1.0;
+		ASSERT_TRUE(hll.SetDBDLLoad(&fem, MidBx(s.Bridge()), 0, dStt, dStt + r.dWidth, 0, &unit, 3,
+		                            CFemHLLCalc::LIVE_DB));
+		ASSERT_EQ(unit.m_Elements.size(), 3u);
+		for (size_t k = 0; k < 3; ++k)
+		{
+			EXPECT_NEAR(unit.m_Elements[k].m_dLeftPos, dStt + r.wheels[2 * k], 1e-9) << r.dWidth << " lane " << k;
+			EXPECT_NEAR(unit.m_Elements[k].m_dRightPos, dStt + r.wheels[2 * k + 1], 1e-9);
+		}
+		EXPECT_EQ(fem.GetElement(0)->GetLoadForce(0)->GetPointForceSize(), 6);
+		// Four lanes do not fit.
+		CHLLLaneUnit four;
+		EXPECT_FALSE(hll.SetDBDLLoad(&fem, MidBx(s.Bridge()), 0, dStt, dStt + r.dWidth, 0, &four, 4,
+		                             CFemHLLCalc::LIVE_DB));
+	}
+}
+
+TEST(FemHLL, DeadLoadCasesByGirderKind)
+{
+	for (int nKind : {0, 1})
+	{
+		HLLSetup s(nKind);
+		CFemHLLCalc hll(s.dm.get(), s.calc.get());
+		CPlateBasicIndex* pBx = MidBx(s.Bridge());
+		CFEMManage fem;
+		hll.MakeJointOnBx(&fem, pBx, 0);
+		hll.MakeElement(&fem, 0);
+		long nLC = 0;
+		hll.MakeForcePreDeadLoad(&fem, pBx, nLC);
+		hll.MakeForcePostDeadLoad(&fem, pBx, nLC);
+		const bool bTU = nKind == 0;
+		EXPECT_EQ(fem.GetLoadCaseName(0), "BEFORE");
+		if (bTU)
+			EXPECT_EQ(fem.GetLoadCaseName(1), "BEF_TU");
+		// The superimposed cases follow: no walkway here, so PAVE first.
+		EXPECT_EQ(fem.GetLoadCaseName(bTU ? 2 : 1), "PAVE");
+		EXPECT_EQ(fem.GetLoadCaseIndex("WALK"), -1);
+		ASSERT_NE(fem.GetCombo("AFTER"), nullptr);
+		EXPECT_EQ(fem.GetCombo("AFTER")->m_Member[0].m_szName, "PAVE");
+		// The barriers at their centroids: both records, downward.
+		const long c = fem.GetLoadCaseIndex("GUARD");
+		ASSERT_GE(c, 0);
+		EXPECT_LT(AppliedZ(&fem, c, hll), 0.0);
+		if (bTU)
+		{
+			// The restraint concrete, b 1,600 x h 450 at 25 kN/m³ on each girder.
+			EXPECT_NEAR(AppliedZ(&fem, 1, hll), -4 * 1.6 * 0.45 * 25.0, 1e-9);
+		}
+	}
+}
+
+TEST(FemHLL, WallWindCases)
+{
+	const struct
+	{
+		int bL, bR;
+		std::vector<const char*> names;
+	} rows[] = {{1, 1, {"LLWIND", "RRWIND"}}, {1, 0, {"LLWIND", "LRWIND"}}, {0, 1, {"RRWIND", "RLWIND"}}, {0, 0, {}}};
+	for (const auto& r : rows)
+	{
+		HLLSetup s(1);
+		for (int k = 0; k < 2; ++k)
+		{
+			s.Calc()->m_PartTable[k].m_nSoundWall = k == 0 ? r.bL : r.bR;
+			s.Calc()->m_PartTable[k].m_dSoundWall[1] = 2500.0;
+		}
+		CFemHLLCalc hll(s.dm.get(), s.calc.get());
+		CPlateBasicIndex* pBx = s.Bridge()->GetGirder(-1)->GetBxOnJijum(0);
+		CFEMManage fem;
+		hll.MakeJointOnBx(&fem, pBx, 1);
+		hll.MakeElement(&fem, 1);
+		hll.MakeForceWindLoad(&fem, 0);
+		ASSERT_EQ(fem.GetLoadCaseSize(), (long)r.names.size());
+		for (size_t i = 0; i < r.names.size(); ++i)
+			EXPECT_EQ(fem.GetLoadCaseName((long)i), r.names[i]);
+		if (r.bL && r.bR)
+		{
+			// Both walls: the moments negated, at the slab edges.
+			const long m = hll.GetLoadApplyMemberCount(&fem);
+			CLoadForceJoint* pL = fem.GetJoint(0)->GetLoadForce(0);
+			CLoadForceJoint* pR = fem.GetJoint((WORD)m)->GetLoadForce(1);
+			EXPECT_DOUBLE_EQ(pL->m_vForce.x, hll_input::WindResult(s.Calc(), hll_input::WIND_F_LL, 0));
+			EXPECT_DOUBLE_EQ(pL->m_vMoment.y, -hll_input::WindResult(s.Calc(), hll_input::WIND_M_LL, 0));
+			EXPECT_DOUBLE_EQ(pR->m_vMoment.y, -hll_input::WindResult(s.Calc(), hll_input::WIND_M_RR, 0));
+			EXPECT_GT(pL->m_vForce.x, 0.0);
+			EXPECT_LT(pR->m_vForce.x, 0.0);
+			EXPECT_EQ(fem.GetJoint((WORD)m)->m_nKind, 32);
+		}
+	}
+}
+
+TEST(FemHLL, RunsHappenOnceAndComboLookup)
+{
+	HLLSetup s(1);
+	CFemHLLCalc hll(s.dm.get(), s.calc.get());
+	hll.RunCrossAnalysis();
+	ASSERT_TRUE(s.Calc()->IsDoneHLL());
+	CFEMManage* pFEM = s.calc->GetHLLFemData(0);
+	ASSERT_NE(pFEM, nullptr);
+	const long nCases = pFEM->GetLoadCaseSize();
+	const double dR = ReactionZ(pFEM, 0);
+	// A second run without clearing the flag changes nothing.
+	s.Calc()->m_PartTable[0].m_nSoundWall = 1;
+	hll.RunCrossAnalysis();
+	EXPECT_EQ(s.calc->GetHLLFemData(0), pFEM);
+	EXPECT_EQ(pFEM->GetLoadCaseSize(), nCases);
+	EXPECT_EQ(ReactionZ(pFEM, 0), dR);
+
+	for (const char* sz : {"AFTER MAX", "AFTER MIN", "AFTER"})
+	{
+		CCombo* p = hll.GetComboByLCName(pFEM, sz);
+		ASSERT_NE(p, nullptr) << sz;
+		EXPECT_EQ(p->m_szName, "AFTER");
+	}
+	EXPECT_EQ(hll.GetComboByName(pFEM, "AFTER MAX"), nullptr);
+	EXPECT_GE(pFEM->GetLoadCaseIndex("AFTER MAX"), 0);
+	EXPECT_GE(pFEM->GetLoadCaseIndex("DBL-1"), 0);
+	EXPECT_GE(pFEM->GetLoadCaseIndex("DLR-1"), 0);
+	// A negative section method is stored back as 0 with one section.
+	s.Calc()->SetDoneHLL(0);
+	hll_input::SectionMethod(s.Calc()) = -1;
+	hll.RunCrossAnalysis();
+	EXPECT_EQ(hll_input::SectionMethod(s.Calc()), 0);
+	EXPECT_EQ(s.calc->GetSizeHLLFemData(), 1);
+	EXPECT_EQ(hll_input::SectionCount(s.Calc()), 1);
+	EXPECT_NE(hll_input::SectionStations(s.Calc())[0], 0.0);
+}
+
+TEST(FemHLL, WindProgressOverFourSupports)
+{
+	HLLSetup s(1);
+	HLLStatusHook hook(s.dm.get());
+	s.Calc()->m_PartTable[0].m_nSoundWall = 1;
+	s.Calc()->m_PartTable[0].m_dSoundWall[1] = 2500.0;
+	{
+		// Without varying sections: one model, at support 0.
+		CFemHLLCalc hll(s.dm.get(), s.calc.get());
+		hll.RunWindAnalysis();
+		EXPECT_EQ(s.calc->GetSizeWindFemData(), 1);
+		EXPECT_EQ(hook.sink.positions, (std::vector<int>{10, 0, 100}));
+		EXPECT_FALSE(hook.sink.bVisible);
+	}
+	// Span 2 haunched in the middle: one model per support.
+	s.Bridge()->SetVariableDepth(TRUE);
+	s.Bridge()->m_nJiganLong[1][0] = 1;
+	s.Bridge()->m_dJiganValue[1][0] = 1500.0;
+	ASSERT_TRUE(s.Bridge()->IsByunDanInBridge());
+	s.Calc()->SetDoneWind(0);
+	hook.sink.positions.clear();
+	CFemHLLCalc hll(s.dm.get(), s.calc.get());
+	hll.RunWindAnalysis();
+	EXPECT_EQ(s.calc->GetSizeWindFemData(), 4);
+	EXPECT_EQ(s.calc->GetSizeWindResult(), 4);
+	EXPECT_EQ(hook.sink.positions, (std::vector<int>{10, 0, 20, 40, 60, 100}));
+}
+
+TEST(FemHLL, FailedSolveIsReportedAndNotMarkedDone)
+{
+	HLLSetup s(1);
+	HLLStatusHook hook(s.dm.get());
+	// No concrete modulus: the deck elements have no stiffness.
+	s.Calc()->m_dEc = 0.0;
+	CFemHLLCalc hll(s.dm.get(), s.calc.get());
+	std::vector<CString> shown;
+	AfxMessageBoxHandler old = AfxSetMessageBoxHandler([&](const CString& sz, const CString&, UINT) {
+		shown.push_back(sz);
+		return IDOK;
+	});
+	hll.RunCrossAnalysis();
+	AfxSetMessageBoxHandler(old);
+	ASSERT_EQ(shown.size(), 1u);
+	EXPECT_EQ(shown[0].Find("계산 수행 중 오류가 있습니다 !"), 0);
+	EXPECT_GT(shown[0].GetLength(), (int)strlen("계산 수행 중 오류가 있습니다 !"));
+	EXPECT_FALSE(s.Calc()->IsDoneHLL());
+	EXPECT_FALSE(hook.sink.bVisible);
+	ASSERT_FALSE(hook.sink.texts.empty());
+	EXPECT_EQ(hook.sink.texts.back(), "");
+	// The failed model stays without any result set.
+	CFEMManage* pFEM = s.calc->GetHLLFemData(0);
+	ASSERT_NE(pFEM, nullptr);
+	EXPECT_GT(pFEM->GetJointSize(), 0);
+	EXPECT_EQ(pFEM->GetTotalResultSize(2), 0);
+}
+
+TEST(FemHLL, PlacementMethodFromTheAlignment)
+{
+	HLLSetup s(1);
+	CFemHLLCalc hll(s.dm.get(), s.calc.get());
+	hll_input::LiveLoadPlace(s.Calc()) = -1;
+	hll.CalcHLiveLoadType();
+	EXPECT_EQ(hll_input::LiveLoadPlace(s.Calc()), 1);  // the fixture road is straight
+	hll_input::LiveLoadPlace(s.Calc()) = 2;
+	hll.CalcHLiveLoadType();
+	EXPECT_EQ(hll_input::LiveLoadPlace(s.Calc()), 2);
+}
+
+TEST(FemHLL, BuildersOnABridgeWithoutGirders)
+{
+	CDataManage dm;
+	CVelmoCalcStd calc(&dm);
+	CFemHLLCalc hll(&dm, &calc);
+	hll.RunCrossAnalysis();
+	hll.RunWindAnalysis();
+	hll.RunInfluenceAnalysis();
+	EXPECT_EQ(calc.GetSizeHLLFemData(), 0);
+	EXPECT_EQ(calc.GetSizeWindFemData(), 0);
+	EXPECT_EQ(calc.GetSizeInfluenceFemData(), 0);
+	EXPECT_FALSE(dm.GetCalcData()->IsDoneHLL());
+}
+
+TEST(FemHLL, PlacementMethodOnACurvedRoad)
+{
+	HLLSetup s(1);
+	CLineInfoApp* pLine = s.dm->GetLineInfoApp();
+	pLine->SetQtyIp(1);
+	pLine->SetXyIp(0, CDPoint(60000.0, 8000.0));
+	pLine->SetRadiusIp(0, 150000.0);
+	CString sMsg;
+	ASSERT_TRUE(pLine->SetDataIp(sMsg)) << sMsg.GetString();
+	CFemHLLCalc hll(s.dm.get(), s.calc.get());
+	hll_input::LiveLoadPlace(s.Calc()) = -1;
+	hll.CalcHLiveLoadType();
+	EXPECT_EQ(hll_input::LiveLoadPlace(s.Calc()), 0);
+}
+
+TEST(FemHLL, WallWindWritesOnlyItsSides)
+{
+	const struct
+	{
+		int bL, bR;
+		bool written[8];  // F_LL, M_LL, F_LR, M_LR, F_RR, M_RR, F_RL, M_RL
+	} rows[] = {
+	    {1, 1, {true, true, false, false, true, true, false, false}},
+	    {1, 0, {true, true, true, true, false, false, false, false}},
+	    {0, 1, {false, false, false, false, true, true, true, true}},
+	    {0, 0, {false, false, false, false, false, false, false, false}},
+	};
+	for (const auto& r : rows)
+	{
+		HLLSetup s(1);
+		for (int k = 0; k < 2; ++k)
+		{
+			s.Calc()->m_PartTable[k].m_nSoundWall = k == 0 ? r.bL : r.bR;
+			s.Calc()->m_PartTable[k].m_dSoundWall[1] = 3000.0;
+		}
+		for (int t = 0; t < 8; ++t)
+			hll_input::WindResult(s.Calc(), t, 1) = 99.0;
+		CFemHLLCalc hll(s.dm.get(), s.calc.get());
+		hll.SetWindLoadForce(1);
+		for (int t = 0; t < 8; ++t)
+			EXPECT_EQ(hll_input::WindResult(s.Calc(), t, 1) != 99.0, r.written[t]) << r.bL << r.bR << " table " << t;
+		if (r.bL)
+		{
+			// Wind on the whole depth (slab, girder, wall): never below 0.6 kN/m.
+			EXPECT_GE(hll_input::WindResult(s.Calc(), hll_input::WIND_F_LL, 1), 0.6);
+		}
+	}
+}
+
+TEST(FemHLL, SteppedCantileverSlab)
+{
+	HLLSetup s(1);
+	CDararIzidurApp* pBridge = s.Bridge();
+	ASSERT_EQ(pBridge->m_arrCantileverStep.GetSize(), 1);
+	pBridge->m_cValueJ = 1;
+	pBridge->m_dValueJ[0] = 200.0;
+	pBridge->m_dValueJ[1] = 220.0;
+	CFemHLLCalc hll(s.dm.get(), s.calc.get());
+	CPlateBasicIndex* pBx = MidBx(pBridge);
+	CFEMManage fem;
+	hll.MakeJointOnBx(&fem, pBx, 0);
+	hll.MakeElement(&fem, 0);
+	long nLC = 0;
+	hll.MakeForcePreDeadLoad(&fem, pBx, nLC);
+	CPlateBasicIndex* b0 = pBx->GetBxMatchByCrossBeam(pBridge->GetGirder(0), TRUE);
+	CDPoint pt[10];
+	pBridge->GetGirder(0)->GetHunchXyDom(b0, pt, 0, 0, 0);
+	const double xStep = (pt[0].x - 150.0 - pBridge->GetDisSlabLeftDom(pBx)) / 1000.0;
+	const CLoadForceTrap* t = fem.GetElement(0)->GetLoadForce(0)->GetTrapForce(0);
+	EXPECT_NEAR(t->m_dDistStt, 0.0, 1e-12);
+	EXPECT_NEAR(t->m_dDistEnd, xStep, 1e-12);
+	EXPECT_NEAR(t->m_vForceEnd.z, -0.2 * 25.0, 1e-9);
+	// The right step carries the right depth.
+	bool bRight = false;
+	for (long e = 0; e < fem.GetElementSize(); ++e)
+		for (int i = 0; i < fem.GetElement((WORD)e)->GetLoadForce(0)->GetTrapForceSize(); ++i)
+			bRight = bRight || std::fabs(fem.GetElement((WORD)e)->GetLoadForce(0)->GetTrapForce(i)->m_vForceEnd.z + 0.22 * 25.0) < 1e-9;
+	EXPECT_TRUE(bRight);
+}

@@ -1,0 +1,236 @@
+// The result queries of the frame models.
+
+#include "VelmoCalc/analysis/FemHLLInputs.h"
+#include "VelmoCalc/analysis/ResultArray.h"
+#include "VelmoCalc/tests/CalcFixture.h"
+
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/girder/PlateSangSeDo.h"
+
+#include <Kelvo/FEMAnalysis.h>
+#include <Kelvo/FEMManage.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace velmo_test;
+
+namespace
+{
+struct QuerySetup
+{
+	std::unique_ptr<CDataManage> dm = std::make_unique<CDataManage>();
+	std::unique_ptr<CVelmoCalcStd> calc;
+	std::unique_ptr<CFemModelingCalc> fem;
+	explicit QuerySetup(bool bSolve, bool bTank = false)
+	{
+		MakeSampleGirderBridge(*dm, 90.0);
+		GivePlates(*dm);
+		dm->GetCalcData()->m_nTank = bTank;
+		dm->GetCalcData()->m_nTankTrailer = bTank;
+		calc = std::make_unique<CVelmoCalcStd>(dm.get());
+		RunTransverse(*dm, *calc);
+		fem = std::make_unique<CFemModelingCalc>(dm.get(), calc.get());
+		EXPECT_TRUE(fem->MakeFrameModeling());
+		if (!bSolve)
+			return;
+		for (long i = 0; i < fem->GetFrameAnalysisSize(); ++i)
+		{
+			CFEMAnalysis run(nullptr, calc->GetModelingFemData(calc->GetAnalysisTypeByIndex(i)));
+			EXPECT_TRUE(run.RunFemAnalysisOnASolver()) << run.GetErrorText().GetString();
+		}
+		fem->MakeResultData();
+		fem->MakeSummaryOfElementForce();
+		fem->MakeSummaryOfJointForce();
+	}
+	CFEMManage* Model() const { return calc->GetModelingFemData(0); }
+};
+}  // namespace
+
+TEST(FemQuery, JointsAtStationsAndSpans)
+{
+	QuerySetup s(false);
+	CFEMManage* p0 = s.Model();
+	CElement* pElem = p0->GetElement(1);
+	const double a = p0->GetJoint(pElem->m_nJStt)->GetStation(), b = p0->GetJoint(pElem->m_nJEnd)->GetStation();
+	double r = 0.0;
+	EXPECT_EQ(s.fem->GetJointNoByStation(0, a + 0.7 * (b - a), r), pElem->m_nJEnd);
+	EXPECT_NEAR(r, -0.3, 1e-12);
+	EXPECT_EQ(s.fem->GetJointNoByStation(0, a + 0.3 * (b - a), r), pElem->m_nJStt);
+	EXPECT_NEAR(r, 0.3, 1e-12);
+	// The first inner support belongs to span 0, the next joint to span 1.
+	CPlateBasicIndex* pP1 = s.dm->GetBridge()->GetGirder(0)->GetBxOnJijum(1);
+	const long j = s.fem->GetJointNoByBx(pP1);
+	EXPECT_EQ(s.fem->GetJiganNoByJointID(j), 0);
+	EXPECT_EQ(s.fem->GetJiganNoByJointID(j + 1), 1);
+	EXPECT_EQ(s.fem->GetJiganNoByJointID(-1), -1);
+	// Supports and restraints.
+	EXPECT_GE(s.fem->GetShoeJointNoByBx(pP1), 0);
+	EXPECT_TRUE(s.fem->IsRestraintJoint(j));
+	EXPECT_FALSE(s.fem->IsRestraintJoint(j + 1));
+	EXPECT_EQ(s.fem->GetShoeJointNoByBx(s.dm->GetBridge()->GetGirder(0)->GetBxByStation(30000.0, 0)), -1);
+	// Past the last joint: the last element at its end; a cross beam has no station.
+	long nFirst = 0, nLast = 0;
+	s.fem->GetElemRangeByGirder(0, nFirst, nLast);
+	EXPECT_EQ(s.fem->GetElemNoAndRatioAtInfK(0, 1.0e7, r), nLast - nFirst);
+	EXPECT_EQ(r, 1.0);
+	long nCross = -1;
+	for (long e = 0; e < p0->GetElementSize() && nCross < 0; ++e)
+		if (p0->GetElement((WORD)e)->m_nFlag & ELEMENT_CROSSBEAM)
+			nCross = e;
+	ASSERT_GE(nCross, 0);
+	EXPECT_EQ(s.fem->GetStationByElmAndRatio(nCross, 0.5), 0.0);
+}
+
+TEST(FemQuery, SupportReactionsAndLiveLoads)
+{
+	QuerySetup s(true, true);
+	CFEMManage* p0 = s.Model();
+	// Equal reactions on the two piers of one girder line: the first met.
+	CResultArray* r0 = s.calc->GetModelingResult(0);
+	std::vector<long> piers;
+	for (long j = 0; j < p0->GetJointSize(); ++j)
+	{
+		CJoint* pJ = p0->GetJoint((WORD)j);
+		CPlateBasicIndex* pBx = (pJ->m_nKind & 4) ? s.calc->GetBxByJoint(pJ) : nullptr;
+		if (pBx && pBx->IsPier())
+			piers.push_back(j);
+	}
+	ASSERT_GE(piers.size(), 2u);
+	for (long j = 0; j < p0->GetJointSize(); ++j)
+		for (int k : {13, 14})
+			r0->GetJointResult(j)->m_vValue[k][6].z = 0.0;
+	r0->GetJointResult(piers[0])->m_vValue[13][6].z = 500.0;
+	r0->GetJointResult(piers[1])->m_vValue[14][6].z = -500.0;
+	EXPECT_EQ(s.fem->GetJointMaxForceAtJijum(6, TRUE), p0->GetJoint((WORD)piers[0]));
+	r0->GetJointResult(piers[1])->m_vValue[14][6].z = -501.0;
+	EXPECT_EQ(s.fem->GetJointMaxForceAtJijum(6, TRUE), p0->GetJoint((WORD)piers[1]));
+
+	// Live-load reactions by their sets; tank and trailer by the transverse names.
+	int bFound = 1;
+	EXPECT_EQ(s.fem->GetLiveLoadReaction(1, 0, 9, piers[0], bFound), 0.0);
+	EXPECT_EQ(bFound, 0);
+	EXPECT_EQ(CFemModelingCalc::GetLiveLoadReactionName(3, 0, 0), "TANK-1 MAX");
+	EXPECT_EQ(CFemModelingCalc::GetLiveLoadReactionName(-4, 1, 0), "TRAIL-2 MIN");
+	EXPECT_EQ(CFemModelingCalc::GetLiveLoadReactionName(1, 1, 1), "DBR-2 MAX");
+	EXPECT_EQ(CFemModelingCalc::GetLiveLoadReactionName(-2, 0, 0), "DLL-1 MIN");
+	EXPECT_EQ(CFemModelingCalc::GetLiveLoadReactionName(8, 0, 0), "RWIND");
+	EXPECT_EQ(CFemModelingCalc::GetLiveLoadReactionName(11, 0, 0), "");
+	const double dTank = s.fem->GetLiveLoadReaction(3, 0, 0, piers[0], bFound);
+	EXPECT_EQ(bFound, 1);
+	CFEMManage* p3 = s.calc->GetModelingFemData(3);
+	EXPECT_EQ(dTank, p3->GetJoint((WORD)piers[0])->GetResultForce(p3->GetLoadCaseIndex("TANK-1 MAX"))->m_vForce.z);
+	EXPECT_GT(dTank, 0.0);
+	s.fem->GetLiveLoadReaction(4, 0, 0, piers[0], bFound);
+	EXPECT_EQ(bFound, 1);
+	s.fem->GetLiveLoadReaction(1, 0, 0, piers[0], bFound);
+	EXPECT_EQ(bFound, 1);
+	// The live-load deflection: the largest vertical displacement in magnitude.
+	const double d = s.fem->GetLiveLoadDisplace(-1, -1);
+	EXPECT_LT(d, 0.0);
+	EXPECT_EQ(s.fem->GetLiveLoadDisplace(0, piers[0]), p3->GetJoint((WORD)piers[0])->GetResultForce(0)->m_vDisp.z);
+}
+
+TEST(FemQuery, FatigueSearchNeedsItsSpans)
+{
+	QuerySetup s(true);
+	long e = -1;
+	double r = 0.0;
+	s.dm->GetBridge()->m_nQtyJigan = 1;
+	EXPECT_EQ(s.fem->GetMaxFatigueIndex(2, e, r, 1), -1);
+	s.dm->GetBridge()->m_nQtyJigan = 2;
+	EXPECT_EQ(s.fem->GetMaxFatigueIndex(3, e, r, 1), -1);
+	s.dm->GetBridge()->m_nQtyJigan = 3;
+	s.fem->MakeMaxMinForceDB();
+	// The sample bridge's joints between supports all follow a support, so
+	// the span search finds nothing; the supports' DB range is found on a
+	// restrained joint.
+	EXPECT_EQ(s.fem->GetMaxFatigueIndex(1, e, r, 1), -1);
+	const long j = s.fem->GetMaxFatigueIndex(2, e, r, 1);
+	ASSERT_GE(j, 0);
+	EXPECT_TRUE(s.fem->IsRestraintJoint(j));
+	EXPECT_GE(e, 0);
+	EXPECT_TRUE(r == 0.0 || r == 1.0);
+	EXPECT_GE(s.fem->GetMaxFatigueIndex(4, e, r, 1), 0);
+}
+
+TEST(FemQuery, StudRowsBetweenJoints)
+{
+	QuerySetup s(false);
+	CPlateSangSeDo* pSangse = s.dm->GetBridge()->GetGirder(0)->m_pSangse;
+	ASSERT_NE(pSangse, nullptr);
+	CFEMManage* p0 = s.Model();
+	long nFirst = 0, nLast = 0;
+	s.fem->GetJointRangeByGirder(0, nFirst, nLast);
+	const double s0 = p0->GetJoint((WORD)nFirst)->GetStation();
+	const double sB = p0->GetJoint((WORD)(nFirst + 1))->GetStation() - s0;
+	const double sC = p0->GetJoint((WORD)(nFirst + 2))->GetStation() - s0;
+	// Rows every (sC - sB) / 4 from the girder start: rows lie on joints b and c.
+	for (int i = 0; i < CPlateSangSeDo::kTable; ++i)
+	{
+		pSangse->m_nTableC[i] = 0;
+		pSangse->m_dTableD[i] = 0.0;
+	}
+	const double dSpace = (sC - sB) / 4.0;
+	pSangse->m_nTableC[0] = (long)(sC / dSpace) + 10;
+	pSangse->m_dTableD[0] = dSpace;
+	pSangse->m_nStudCount = 3;
+	// Joints counted from 1: joint b = nFirst + 2, c = nFirst + 3.
+	const long nRowsFromB = (long)std::llround(sB / dSpace);
+	ASSERT_NEAR(nRowsFromB * dSpace, sB, 1e-6);
+	EXPECT_EQ(s.fem->GetShearChainSu(0, nFirst + 2, nFirst + 3), 5 * 3);
+	EXPECT_EQ(s.fem->GetShearChainSu(0, nFirst + 2, nFirst + 2), 1 * 3);
+}
+
+TEST(FemQuery, DuplicateBxAreDropped)
+{
+	QuerySetup s(false);
+	CPlateGirderApp* g0 = s.dm->GetBridge()->GetGirder(0);
+	CPlateGirderApp* g1 = s.dm->GetBridge()->GetGirder(1);
+	CPlateBasicIndex* a = g0->GetBxOnJijum(1);
+	CPlateBasicIndex* b = g1->GetBxOnJijum(1);
+	// Another Bx of girder 0 moved to 0.05 mm from the kept one.
+	CPlateBasicIndex* pNear = g0->GetBxByStation(30000.0, BX_CROSSBEAM_VBRACING);
+	ASSERT_NE(pNear, a);
+	const double dKeep = pNear->GetStation();
+	pNear->SetStation(a->GetStation() + 0.05);
+	CTypedPtrArray<CObArray, CPlateBasicIndex*> arr;
+	arr.Add(a);
+	arr.Add(b);
+	arr.Add(pNear);
+	arr.Add(g0->GetBxOnJijum(2));
+	CFemModelingCalc::RemoveDupTypedArray(arr);
+	pNear->SetStation(dKeep);
+	ASSERT_EQ(arr.GetSize(), 3);
+	EXPECT_EQ(arr.GetAt(0), a);
+	EXPECT_EQ(arr.GetAt(1), b);
+	EXPECT_EQ(arr.GetAt(2), g0->GetBxOnJijum(2));
+	CTypedPtrArray<CObArray, CPlateBasicIndex*> none;
+	CFemModelingCalc::RemoveDupTypedArray(none);
+	EXPECT_EQ(none.GetSize(), 0);
+}
+
+TEST(FemQuery, GoverningPositionOfADesignSection)
+{
+	QuerySetup s(true);
+	s.fem->MakeMaxMinForceDB();
+	CPlateGirderApp* pGir = s.dm->GetBridge()->GetGirder(0);
+	// Section records by hand: section 3 from the first support to 40,000,
+	// section 4 from there on.
+	s.calc->m_vByundanInfo.assign(4, {});
+	for (double dSta : {pGir->GetBxOnJijum(0)->GetStation(), 40000.0, pGir->GetBxOnJijum(3)->GetStation()})
+	{
+		CDanMyunProp rec(s.calc.get(), pGir->GetBxByStation(dSta, BX_CROSSBEAM_VBRACING));
+		rec.m_JewonRight.m_nIndex = dSta < 40000.0 ? 3 : 4;
+		s.calc->m_vByundanInfo[0].push_back(rec);
+	}
+	long nG = 0;
+	double dSta = 0.0;
+	const long j = s.fem->GetMaxForcePositionOfSection(3, nG, dSta, 4, 0, 0);
+	ASSERT_GE(j, 0);
+	EXPECT_EQ(nG, 0);
+	EXPECT_GE(dSta, pGir->GetBxOnJijum(0)->GetStation());
+	EXPECT_LE(dSta, 40000.0);
+	EXPECT_EQ(s.fem->GetMaxForcePositionOfSection(9, nG, dSta, 4, 0, 0), -1);
+}
