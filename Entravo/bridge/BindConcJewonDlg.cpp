@@ -13,7 +13,9 @@
 #include <mfcwnd/DataExchange.h>
 #include <mfcwnd/DialogTemplate.h>
 
+#include <QCoreApplication>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -42,6 +44,25 @@ constexpr double kBandReach = 1.0e7;
 const char* const kRowTitles[] = {"T   : 슬래브 두께", "b   : 구속콘크리트 폭", "h   : 구속콘크리트 두께",
                                   "S1 : 구속콘크리트 매입깊이", "S2 : 주형 매입깊이 (플랜지 상면~구속콘 하면)",
                                   "H   : 교량높이 (슬래브 상면 ~ 거더 하면)", "H'  : 거더높이 (H-T+S1)"};
+// The wheel anywhere in the popup zooms its preview.
+class CWheelToView : public QObject
+{
+public:
+	CWheelToView(CDavaroView* pView, QObject* parent) : QObject(parent), m_pView(pView) {}
+	bool eventFilter(QObject* obj, QEvent* e) override
+	{
+		auto* pFrom = qobject_cast<QWidget*>(obj);
+		if (e->type() != QEvent::Wheel || pFrom == nullptr || pFrom == m_pView || m_pView->isAncestorOf(pFrom))
+			return false;
+		const auto* w = static_cast<QWheelEvent*>(e);
+		QWheelEvent copy(m_pView->mapFromGlobal(w->globalPosition()), w->globalPosition(), w->pixelDelta(),
+		                 w->angleDelta(), w->buttons(), w->modifiers(), w->phase(), w->inverted());
+		QCoreApplication::sendEvent(m_pView, &copy);
+		return true;
+	}
+	CDavaroView* m_pView;
+};
+
 CString G(double d)
 {
 	CString s;
@@ -100,6 +121,10 @@ BOOL CBindConcJewonDlg::OnInitDialog()
 		m_pView = new CDavaroView(pPlace->GetSafeHwnd());
 		pLayout->addWidget(m_pView);
 		m_pView->show();
+		auto* pWheel = new CWheelToView(m_pView, m_pView);
+		m_hWnd->installEventFilter(pWheel);
+		if (m_Grid.GetSafeHwnd() != nullptr)
+			m_Grid.GetSafeHwnd()->installEventFilter(pWheel);
 	}
 	SetDataInit();
 	return TRUE;

@@ -13,7 +13,9 @@
 #include <Davaro/DrawEntities.h>
 #include <DavaroView/DavaroView.h>
 
+#include <QCoreApplication>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +59,13 @@ TEST(BindConcJewonDlgTest, TheGirderHeightsFollowTheRestraintConcrete)
 				texts.push_back(s);
 		for (const char* s : {"b", "H'", "H", "h", "T"})
 			EXPECT_NE(std::find(texts.begin(), texts.end(), CString(s)), texts.end()) << s;
+		// The wheel over the grid zooms the preview.
+		const double dRatio = dlg.GetView()->GetRatioWindow();
+		QWidget* pGrid = g.GetSafeHwnd();
+		QWheelEvent wheel(QPointF(5, 5), pGrid->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
+		                  Qt::NoModifier, Qt::NoScrollPhase, false);
+		QCoreApplication::sendEvent(pGrid, &wheel);
+		EXPECT_NE(dlg.GetView()->GetRatioWindow(), dRatio);
 		g.SetTextMatrix(6, 1, "3000");
 		dlg.OnCellChangedData(nullptr, nullptr);
 		EXPECT_STREQ((LPCTSTR)g.GetTextMatrix(7, 1), "2736");

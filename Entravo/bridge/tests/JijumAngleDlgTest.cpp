@@ -7,6 +7,9 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+
+#include <Trasso/LineInfo.h>
 
 #include <mfc/AfxMessage.h>
 
@@ -90,6 +93,13 @@ TEST_F(JijumAngleDlgTest, QuickButtonsSetEveryLineAndTheOffsets)
 		EXPECT_NEAR(Bridge()->m_vAngJijum[i].GetAngleDegree(), 90.0, 1e-9) << i;
 	EXPECT_EQ(Bridge()->m_cFlagE[0], 1);
 	EXPECT_EQ(Bridge()->m_cFlagE[1], 1);
+	// On the straight alignment of a new project every line parallel to the
+	// start line has the start line's angle.
+	ASSERT_NE(Bridge()->GetGirder(-1)->GetLine(), nullptr);
+	m_pDlg->GetGrid().SetTextMatrix(1, 1, "70");
+	m_pDlg->OnButtonParallelToStart();
+	for (long i = 0; i <= 3; ++i)
+		EXPECT_NEAR(Bridge()->m_vAngJijum[i].GetAngleDegree(), 70.0, 1e-6) << i;
 }
 
 TEST_F(JijumAngleDlgTest, AChamferAngleOutsideZeroTo180IsRefused)

@@ -4,6 +4,9 @@
 #include "Entravo/framework/FileLoadingDlg.h"
 #include "Entravo/framework/TotalViewDlg.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/bridge/tests/BridgeFixture.h"
+#include "VelmoDBDraw/plan/VelmoDrawPyung.h"
 
 #include <DavaroView/DavaroView.h>
 
@@ -61,9 +64,12 @@ public:
 	{
 		if (message == WM_COMMAND)
 			m_commands.push_back((UINT)wParam);
+		if (message == WM_TOTALVIEW_BX)
+			m_chosen.push_back(reinterpret_cast<CPlateBasicIndex*>(wParam));
 		return CGeneralBaseDlg::SendMessage(message, wParam, lParam);
 	}
 	std::vector<UINT> m_commands;
+	std::vector<CPlateBasicIndex*> m_chosen;
 };
 
 void Wait(int ms)
@@ -173,4 +179,52 @@ TEST(FrameworkDialogsTest, OverviewKeysActOnTheStepsBoxAndTheFrameWorksTheView)
 	EXPECT_EQ(step.IsDlgButtonChecked(IDC_CHECK_TOTALVIEW), 0u);
 	EXPECT_TRUE(pWnd->isHidden());
 	std.SetCurruntDialog(nullptr);
+}
+
+TEST(FrameworkDialogsTest, ADoubleClickNearABxOfTheFilterSendsThatBxToTheStep)
+{
+	EntravoApp();
+	auto data = std::make_unique<CDataManage>();
+	velmo_test::BuildBridge(*data);
+	CGeneralBaseStd std(data.get(), nullptr);
+	CStepFrameStub frame;
+	std.ShowTotalView(nullptr);
+	CTotalViewDlg* pDlg = std.GetTotalView();
+	pDlg->GetSafeHwnd()->resize(600, 300);
+	QApplication::processEvents();
+	pDlg->ClearDavaro();
+	CVelmoDrawPyung(data.get()).DrawPyung(pDlg->GetDavaro(), 0, 0);
+	pDlg->ResetExtents();
+	CWholeViewStep step;
+	step.CreateWindow(nullptr);
+	std.SetCurruntDialog(&step);
+
+	// The field splice of girder 2 at 70,000 (the alignment runs along x,
+	// so the overview's drawing is not turned).
+	CPlateGirderApp* pGir = data->GetBridge()->GetGirder(1);
+	CPlateBasicIndex* pSplice = nullptr;
+	CPlateBxFinder f(pGir);
+	for (CPlateBasicIndex* p = f.GetBxFirst(BX_SPLICE); p; p = f.GetBxNext())
+		if (p->GetStation() == 70000.0)
+			pSplice = p;
+	ASSERT_NE(pSplice, nullptr);
+	const QPoint pt = pDlg->GetView()->ExtToClient(pGir->GetXyGirderDis(70000.0));
+	struct Case
+	{
+		uint64_t nFilter;
+		size_t nSent;
+	} cases[] = {{BX_SPLICE, 1}, {BX_JACKUP, 0}};
+	for (const Case& c : cases)
+	{
+		step.m_chosen.clear();
+		pDlg->m_dwBxFilter = c.nFilter;
+		QTest::mouseDClick(pDlg->GetView(), Qt::LeftButton, Qt::NoModifier, pt);
+		Wait(300);
+		EXPECT_EQ(pDlg->GetClickRadius(), CTotalViewDlg::kClickRadius);
+		ASSERT_EQ(step.m_chosen.size(), c.nSent) << c.nFilter;
+		if (c.nSent == 1)
+			EXPECT_EQ(step.m_chosen[0], pSplice);
+	}
+	std.SetCurruntDialog(nullptr);
+	std.HideTotalView();
 }
