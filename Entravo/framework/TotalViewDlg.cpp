@@ -219,8 +219,7 @@ BOOL CTotalViewDlg::ToggleStepWholeView()
 	CGeneralBaseDlg* pStep = m_pStd ? m_pStd->GetCurruntDlg() : nullptr;
 	if (pStep == nullptr || pStep->GetDlgItem(IDC_CHECK_TOTALVIEW) == nullptr)
 		return FALSE;
-	pStep->CheckDlgButton(IDC_CHECK_TOTALVIEW, !pStep->IsDlgButtonChecked(IDC_CHECK_TOTALVIEW));
-	pStep->SendMessage(WM_COMMAND, IDC_CHECK_TOTALVIEW, 0);
+	pStep->ToggleWholeViewBox();
 	return TRUE;
 }
 
