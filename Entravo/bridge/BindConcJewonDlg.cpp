@@ -4,10 +4,18 @@
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoDBDraw/section/VelmoDrawDanmyun.h"
+
+#include <Davaro/Davaro.h>
+#include <DavaroView/DavaroView.h>
 
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/DataExchange.h>
 #include <mfcwnd/DialogTemplate.h>
+
+#include <QCoreApplication>
+#include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -26,9 +34,35 @@ constexpr double kThick = 450.0;
 constexpr double kEmbed = 36.0;
 constexpr double kGirderEmbed = 225.0;
 constexpr double kHeightDash = 2436.0;
+// The preview: the slab beside the concrete (paper units), the size of the
+// break marks, how far a wide figure's frame reaches out on the left and
+// the vertical reach of the cut bands (mm).
+constexpr double kSlabBeside = 400.0;
+constexpr double kBreakMark = 50.0;
+constexpr double kFrameLeft = 100.0;
+constexpr double kBandReach = 1.0e7;
 const char* const kRowTitles[] = {"T   : 슬래브 두께", "b   : 구속콘크리트 폭", "h   : 구속콘크리트 두께",
                                   "S1 : 구속콘크리트 매입깊이", "S2 : 주형 매입깊이 (플랜지 상면~구속콘 하면)",
                                   "H   : 교량높이 (슬래브 상면 ~ 거더 하면)", "H'  : 거더높이 (H-T+S1)"};
+// The wheel anywhere in the popup zooms its preview.
+class CWheelToView : public QObject
+{
+public:
+	CWheelToView(CDavaroView* pView, QObject* parent) : QObject(parent), m_pView(pView) {}
+	bool eventFilter(QObject* obj, QEvent* e) override
+	{
+		auto* pFrom = qobject_cast<QWidget*>(obj);
+		if (e->type() != QEvent::Wheel || pFrom == nullptr || pFrom == m_pView || m_pView->isAncestorOf(pFrom))
+			return false;
+		const auto* w = static_cast<QWheelEvent*>(e);
+		QWheelEvent copy(m_pView->mapFromGlobal(w->globalPosition()), w->globalPosition(), w->pixelDelta(),
+		                 w->angleDelta(), w->buttons(), w->modifiers(), w->phase(), w->inverted());
+		QCoreApplication::sendEvent(m_pView, &copy);
+		return true;
+	}
+	CDavaroView* m_pView;
+};
+
 CString G(double d)
 {
 	CString s;
@@ -52,13 +86,15 @@ CBindConcJewonDlg::CBindConcJewonDlg(CGeneralBaseStd* pStd, CGeneralBaseDlg* pPa
 		CDlgTemplate t;
 		t.nIDD = IDD;
 		t.caption = "구속콘크리트 제원";
-		t.cx = 420;
-		t.cy = 130;
-		t.items = {{IDC_GRID, "MFCGridCtrl", "", 7, 7, 200, 100, WS_TABSTOP},
-		           {IDC_VIEW, "GROUPBOX", "", 212, 7, 200, 100, 0},
-		           {IDC_BUTTON_DEFAULT, "PUSHBUTTON", "기본값", 7, 112, 50, 14, WS_TABSTOP},
-		           {IDC_BUTTON_BINDCONC_APPLY, "PUSHBUTTON", "적용", 306, 112, 50, 14, WS_TABSTOP},
-		           {IDOK, "DEFPUSHBUTTON", "닫기", 362, 112, 50, 14, WS_TABSTOP}};
+		t.cx = 470;
+		t.cy = 152;
+		// The grid holds its eight rows and two columns (200 and 80 pixels)
+		// without scrolling; the view beside it.
+		t.items = {{IDC_GRID, "MFCGridCtrl", "", 7, 7, 200, 122, WS_TABSTOP},
+		           {IDC_VIEW, "STATIC", "", 212, 7, 251, 122, 0},
+		           {IDC_BUTTON_DEFAULT, "PUSHBUTTON", "기본값", 7, 133, 50, 14, WS_TABSTOP},
+		           {IDC_BUTTON_BINDCONC_APPLY, "PUSHBUTTON", "적용", 357, 133, 50, 14, WS_TABSTOP},
+		           {IDOK, "DEFPUSHBUTTON", "닫기", 413, 133, 50, 14, WS_TABSTOP}};
 		AfxRegisterDialogTemplate(t);
 	}
 }
@@ -78,6 +114,18 @@ BOOL CBindConcJewonDlg::OnInitDialog()
 	if (pBridge != nullptr && pBridge->GetGirdersu() > 0)
 		m_dHeightDash =
 		    pBridge->GetGirder(0)->m_dHeightOnJijum[0] + pBridge->m_dHeightBindConc - pBridge->m_dDepthGirderEmbed;
+	if (CWnd* pPlace = GetDlgItem(IDC_VIEW))
+	{
+		auto* pLayout = new QVBoxLayout(pPlace->GetSafeHwnd());
+		pLayout->setContentsMargins(0, 0, 0, 0);
+		m_pView = new CDavaroView(pPlace->GetSafeHwnd());
+		pLayout->addWidget(m_pView);
+		m_pView->show();
+		auto* pWheel = new CWheelToView(m_pView, m_pView);
+		m_hWnd->installEventFilter(pWheel);
+		if (m_Grid.GetSafeHwnd() != nullptr)
+			m_Grid.GetSafeHwnd()->installEventFilter(pWheel);
+	}
 	SetDataInit();
 	return TRUE;
 }
@@ -162,6 +210,47 @@ void CBindConcJewonDlg::SetDataInit()
 		g.SetTextMatrix(r, 1, G(values[r - 1]));
 	g.SetItemState(7, 1, GVIS_READONLY);
 	g.SetRedraw(TRUE, TRUE);
+	DrawPreview();
+}
+
+void CBindConcJewonDlg::DrawPreview()
+{
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
+	CDavaro* pDom = m_pView != nullptr ? m_pView->GetDavaro() : nullptr;
+	if (pDom == nullptr || pBridge == nullptr)
+		return;
+	pDom->ClearEtt(TRUE);
+	if (pBridge->GetGirdersu() < 1)
+	{
+		m_pView->update();
+		return;
+	}
+	const CPlateGirderApp* pGir = pBridge->GetGirder(pBridge->GetGirdersu() > 2 ? 1 : 0);
+	const double x = pGir->m_dGirderCenter;
+	const double b = pBridge->m_dWidthBindConc, T = SlabThick();
+	CVelmoDrawDanmyun draw(m_pStd->GetDataManage());
+	CDavaro dom(pDom);
+	// The girder as wide as its restraint concrete ...
+	draw.DrawHDanGirderForInput(&dom, 0, 1);
+	dom.SetCalcExtRect();
+	const CDRect rcGirder = dom.GetExtRect();
+	const double yTop = std::max(rcGirder.top, rcGirder.bottom), yBottom = std::min(rcGirder.top, rcGirder.bottom);
+	dom.TrimByRect(CDRect(x - b / 2, yBottom - kBandReach, x + b / 2, yTop + kBandReach), FALSE);
+	// ... and the slab a little wider, up to its top.
+	const double w = b / 2 + dom.Always(kSlabBeside);
+	draw.DrawHDanSlabForInput(&dom);
+	dom.TrimByRect(CDRect(x - w, yBottom - kBandReach, x + w, yTop + T + 10.0), FALSE);
+	for (double xCut : {x - w, x + w})
+		dom.CutLightningAnyDir(CDPoint(xCut, T - 300.0), CDPoint(xCut, -300.0), kBreakMark);
+	draw.DimBindConcJewonForInput(&dom, 0);
+	dom.SetCalcExtRect();
+	CDRect rc = dom.GetExtRect();
+	const double dLow = std::min(rc.top, rc.bottom), dHigh = std::max(rc.top, rc.bottom);
+	if (rc.Width() > dHigh - dLow)
+		rc.left -= kFrameLeft;
+	dom.Rectangle(rc.left, dLow, rc.right, dHigh);
+	*pDom << dom;
+	m_pView->ZoomAll();
 }
 
 void CBindConcJewonDlg::SetDataSave()
@@ -191,6 +280,7 @@ void CBindConcJewonDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 void CBindConcJewonDlg::OnButtonApply()
 {
 	SetDataSave();
+	DrawPreview();
 	if (m_pParentStep != nullptr)
 	{
 		m_pParentStep->SetDataInit();
@@ -202,6 +292,7 @@ void CBindConcJewonDlg::OnButtonDefault()
 {
 	SetDataDefault();
 	SetDataInit();
+	DrawPreview();
 }
 
 void CBindConcJewonDlg::OnOK()

@@ -9,6 +9,7 @@
 
 class CGeneralBaseStd;
 class CGeneralBaseDlg;
+class CDavaroView;
 
 class CBindConcJewonDlg : public CDialog
 {
@@ -22,6 +23,11 @@ public:
 	void SetDataInit();
 	void SetDataSave();
 	void ApplyGirderHeights();
+	// The preview: the reference girder (girder 1 of three or more, else
+	// girder 0) cut out with its restraint concrete and the slab around it,
+	// with break marks on the cut edges, the letters of the grid and a frame.
+	void DrawPreview();
+	CDavaroView* GetView() const { return m_pView; }
 	void OnButtonApply();
 	void OnButtonDefault();
 	void OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result);
@@ -43,4 +49,6 @@ private:
 	CGeneralBaseStd* m_pStd;
 	CGeneralBaseDlg* m_pParentStep;
 	CGridCtrl m_Grid;
+	// A child of the dialog's window (goes with it).
+	CDavaroView* m_pView = nullptr;
 };

@@ -165,6 +165,9 @@ void CCrossSectionDlg::SetDataDefault()
 	pBridge->GetSlabLeft()->m_dGirderCenter = -(dHalf + sp.dOverhang);
 	pBridge->GetSlabRight()->m_dGirderCenter = dHalf + sp.dOverhang;
 	pBridge->m_dWidthSlabLeft = pBridge->m_dWidthSlabRight = sp.dOverhang;
+	pBridge->SetWidthSlabTotal((n - 1) * sp.dSpace + 2 * sp.dOverhang);
+	pBridge->SetWidthSlabSecond(0.0);
+	pBridge->SetGirderSpacing(sp.dSpace);
 	for (long g = 0; g < n; ++g)
 		pBridge->GetGirder(g)->m_dGirderCenter = -dHalf + g * sp.dSpace;
 	const long nJijum = std::clamp(pBridge->m_nQtyJigan, 1L, CDararIzidur::kMaxJigan) + 1;
@@ -223,6 +226,19 @@ void CCrossSectionDlg::LayoutGrids()
 	// The line columns are kept but not shown.
 	for (int c = n + 3; c <= 2 * n + 4; ++c)
 		g.SetColumnWidth(c, 0);
+	// Their list: the names of the set's lines, each once, at most one a girder.
+	CStringArray arrLine;
+	if (CLineInfoApp* pSet = m_pStd->GetLineInfoApp())
+		for (long i = 0; i < pSet->GetLinesu() && arrLine.GetSize() < n; ++i)
+		{
+			const CString sName = pSet->GetLine(i)->GetNameLineEach();
+			bool bSeen = false;
+			for (INT_PTR k = 0; k < arrLine.GetSize() && !bSeen; ++k)
+				bSeen = arrLine.GetAt(k) == sName;
+			if (!bSeen)
+				arrLine.Add(sName);
+		}
+	g.SetComboString(arrLine);
 
 	const long nJijum = std::clamp(pBridge->m_nQtyJigan, 1L, CDararIzidur::kMaxJigan) + 1;
 	CGridCtrl& h = m_GridN;
@@ -367,6 +383,7 @@ void CCrossSectionDlg::SetDataSave()
 		pBridge->GetGirder(g)->m_dGirderCenter = m_Grid.GetTextMatrixDouble(1, g + 2);
 	pBridge->m_dWidthSlabLeft = pBridge->GetGirder(0)->m_dGirderCenter - dLeft;
 	pBridge->m_dWidthSlabRight = dRight - pBridge->GetGirder(n - 1)->m_dGirderCenter;
+	pBridge->SetWidthSlabTotal(std::fabs(dRight - dLeft));
 	// A girder whose line text names no line of the set keeps its line.
 	if (CLineInfoApp* pSet = m_pStd->GetLineInfoApp())
 		for (int g = 0; g < n; ++g)

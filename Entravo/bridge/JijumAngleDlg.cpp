@@ -3,6 +3,7 @@
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/girderdesign/ShoeZapyoDlg.h"
 #include "Entravo/framework/StepTemplate.h"
+#include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
@@ -149,8 +150,10 @@ void CJijumAngleDlg::SetDataDefault()
 	CDataManage::GetGlobalOption()->SetDesignGirderEndType(1);
 	m_nEndForm = 1;
 	m_nShoeOrientation = 0;
+	pBridge->SetShoeDirType(0);
 	m_bOffsetStt = m_bOffsetEnd = 0;
-	pBridge->m_cFlagE[0] = pBridge->m_cFlagE[1] = 0;
+	pBridge->SetOffsetStt(FALSE);
+	pBridge->SetOffsetEnd(FALSE);
 	const long n = std::clamp(pBridge->m_nQtyJigan, 1L, CDararIzidur::kMaxJigan);
 	for (long i = 1; i <= n; ++i)
 		pBridge->m_vAngJijum[i] = CDPoint(0, 1);
@@ -162,9 +165,11 @@ void CJijumAngleDlg::SetDataInit()
 	if (pBridge == nullptr || m_Grid.GetSafeHwnd() == nullptr)
 		return;
 	const long n = std::clamp(pBridge->m_nQtyJigan, 1L, CDararIzidur::kMaxJigan);
-	m_bOffsetStt = pBridge->m_cFlagE[0];
-	m_bOffsetEnd = pBridge->m_cFlagE[1];
+	m_nShoeOrientation = (int)std::clamp(pBridge->GetShoeDirType(), 0L, 3L);
+	m_bOffsetStt = pBridge->IsOffsetStt();
+	m_bOffsetEnd = pBridge->IsOffsetEnd();
 	m_nEndForm = (int)CDataManage::GetGlobalOption()->GetDesignGirderEndType();
+	m_dChamferAngle = pBridge->GetGirderEndChamferAngle();
 	CGridCtrl& g = m_Grid;
 	g.ResetAttrib();
 	g.SetEditable(TRUE);
@@ -244,13 +249,17 @@ void CJijumAngleDlg::StoreAngles()
 		SetDataInit();
 		return;
 	}
-	pBridge->m_cFlagE[0] = (BYTE)m_bOffsetStt;
-	pBridge->m_cFlagE[1] = (BYTE)m_bOffsetEnd;
+	pBridge->SetShoeDirType(m_nShoeOrientation);
+	pBridge->SetOffsetStt(m_bOffsetStt);
+	pBridge->SetOffsetEnd(m_bOffsetEnd);
 	pBridge->m_vAngJijum[0] = DirectionOf(m_Grid.GetTextMatrixDouble(1, 1));
 	for (long i = 1; i < n; ++i)
 		pBridge->m_vAngJijum[i] = DirectionOf(m_Grid.GetTextMatrixDouble(1, 2 + (int)i));
 	pBridge->m_vAngJijum[n] = DirectionOf(m_Grid.GetTextMatrixDouble(1, (int)n + 3));
+	if (CCalcData* pCalc = m_pStd->GetDataManage()->GetCalcData())
+		pCalc->SetSkewAngleStt(DegreeOf(pBridge->m_vAngJijum[0]));
 	CDataManage::GetGlobalOption()->SetDesignGirderEndType(m_nEndForm);
+	pBridge->SetGirderEndChamferAngle(m_dChamferAngle);
 	m_pStd->SetModifiedFlag();
 }
 

@@ -8,6 +8,7 @@
 #include "Entravo/bridge/ExpJointJewonDlg.h"
 #include "Entravo/bridge/ShoeFixPointDlg.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/Shoe.h"
@@ -290,6 +291,8 @@ void CSpanLayoutDlg::SetDataSave()
 	}
 	for (long i = 0; i < n; ++i)
 		pBridge->m_dLengthJigan[i] = m_Grid.GetTextMatrixDouble(1, kColSpan1 + (int)i);
+	if (CCalcData* pCalc = m_pStd->GetDataManage() ? m_pStd->GetDataManage()->GetCalcData() : nullptr)
+		pCalc->SetBridgeLengthText(MakeBridgeLengthText(pBridge));
 	pBridge->m_dLengthBindConcStt = std::atof(m_strC1);
 	pBridge->m_dLengthBindConcEnd = std::atof(m_strC2);
 	CDesignExpansionJoint* pJoint = m_pStd->GetCalcStd() ? m_pStd->GetCalcStd()->GetDesignExpansionJoint() : nullptr;

@@ -12,6 +12,7 @@
 #include <mfcwnd/WaitCursor.h>
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
@@ -50,6 +51,27 @@ public:
 			}
 		return false;
 	}
+};
+
+// Ctrl+keypad 7 toggles the step's whole-view box.  The window layer's
+// key messages carry the keypad's 7 as a plain 7, so the step's widgets
+// watch Qt's key events for it.
+class CKeypadWholeView : public QObject
+{
+public:
+	CKeypadWholeView(CGeneralBaseDlg* pDlg, QObject* parent) : QObject(parent), m_pDlg(pDlg) {}
+	bool eventFilter(QObject* obj, QEvent* e) override
+	{
+		(void)obj;
+		if (e->type() != QEvent::KeyPress)
+			return false;
+		const auto* k = static_cast<QKeyEvent*>(e);
+		if (k->key() != Qt::Key_7 || !(k->modifiers() & Qt::ControlModifier) || !(k->modifiers() & Qt::KeypadModifier))
+			return false;
+		m_pDlg->ToggleWholeViewBox();
+		return true;
+	}
+	CGeneralBaseDlg* m_pDlg;
 };
 }
 
@@ -138,6 +160,10 @@ BOOL CGeneralBaseDlg::OnInitDialog()
 	auto* pSelectAll = new GeneralBaseDlgKeys::CSelectAllOnClick(m_hWnd);
 	for (QLineEdit* pEdit : m_hWnd->findChildren<QLineEdit*>())
 		pEdit->installEventFilter(pSelectAll);
+	auto* pKeypad = new GeneralBaseDlgKeys::CKeypadWholeView(this, m_hWnd);
+	m_hWnd->installEventFilter(pKeypad);
+	for (QWidget* w : m_hWnd->findChildren<QWidget*>())
+		w->installEventFilter(pKeypad);
 	SetResize(IDC_BUTTON_APPLY, SZ_BOTTOM_RIGHT, SZ_BOTTOM_RIGHT);
 	SetResize(IDC_BUTTON_NEXT, SZ_BOTTOM_RIGHT, SZ_BOTTOM_RIGHT);
 	SetResize(IDC_BUTTON_PREV, SZ_BOTTOM_RIGHT, SZ_BOTTOM_RIGHT);
@@ -371,15 +397,19 @@ BOOL CGeneralBaseDlg::PreTranslateMessage(MSG* pMsg)
 		// only here.
 		if (vk == kVkNumpad7 && GetKeyState(VK_CONTROL) < 0)
 		{
-			if (GetDlgItem(IDC_CHECK_TOTALVIEW) != nullptr)
-			{
-				CheckDlgButton(IDC_CHECK_TOTALVIEW, !IsDlgButtonChecked(IDC_CHECK_TOTALVIEW));
-				SendMessage(WM_COMMAND, IDC_CHECK_TOTALVIEW, 0);
-			}
+			ToggleWholeViewBox();
 			return TRUE;
 		}
 	}
 	return CXTResizeDialog::PreTranslateMessage(pMsg);
+}
+
+void CGeneralBaseDlg::ToggleWholeViewBox()
+{
+	if (GetDlgItem(IDC_CHECK_TOTALVIEW) == nullptr)
+		return;
+	CheckDlgButton(IDC_CHECK_TOTALVIEW, !IsDlgButtonChecked(IDC_CHECK_TOTALVIEW));
+	SendMessage(WM_COMMAND, IDC_CHECK_TOTALVIEW, 0);
 }
 
 void CGeneralBaseDlg::OnOK()

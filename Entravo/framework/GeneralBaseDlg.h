@@ -123,6 +123,9 @@ public:
 	virtual void OnNextHis();
 
 	BOOL PreTranslateMessage(MSG* pMsg) override;
+	// Ctrl+keypad 7: inverts the box "전체보기 (Ctrl-G)" (14094) and sends its
+	// command to the step; nothing without the box.
+	void ToggleWholeViewBox();
 
 protected:
 	BOOL OnInitDialog() override;

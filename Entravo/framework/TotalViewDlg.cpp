@@ -10,7 +10,10 @@
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/DialogTemplate.h>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 
 namespace TotalViewParts
@@ -30,6 +33,66 @@ public:
 			return true;
 		}
 		return false;
+	}
+	CTotalViewDlg* m_pDlg;
+};
+
+// Ctrl+G and Ctrl+keypad 7 anywhere in the overview act on the current
+// step; the wheel and the middle button on the overview's frame go to the
+// view (over the view they reach it directly).  Qt's events are read here
+// because the window messages do not tell a keypad 7 from a 7.
+class CWindowKeyFilter : public QObject
+{
+public:
+	CWindowKeyFilter(CTotalViewDlg* pDlg, QObject* parent) : QObject(parent), m_pDlg(pDlg) {}
+	bool eventFilter(QObject* obj, QEvent* e) override
+	{
+		switch (e->type())
+		{
+		case QEvent::KeyPress:
+		{
+			const auto* k = static_cast<QKeyEvent*>(e);
+			if (!(k->modifiers() & Qt::ControlModifier))
+				return false;
+			const bool bCtrlG = k->key() == Qt::Key_G;
+			const bool bKeypad7 = k->key() == Qt::Key_7 && (k->modifiers() & Qt::KeypadModifier);
+			if (!bCtrlG && !bKeypad7)
+				return false;
+			m_pDlg->ToggleStepWholeView();
+			return true;
+		}
+		case QEvent::Wheel:
+		case QEvent::MouseButtonPress:
+		case QEvent::MouseButtonRelease:
+		{
+			CDavaroView* pView = m_pDlg->GetView();
+			if (pView == nullptr || obj == pView)
+				return false;
+			if (e->type() != QEvent::Wheel && static_cast<QMouseEvent*>(e)->button() != Qt::MiddleButton)
+				return false;
+			auto* pFrom = qobject_cast<QWidget*>(obj);
+			if (pFrom == nullptr)
+				return false;
+			if (e->type() == QEvent::Wheel)
+			{
+				const auto* w = static_cast<QWheelEvent*>(e);
+				const QPointF p = pView->mapFrom(pFrom, w->position());
+				QWheelEvent copy(p, w->globalPosition(), w->pixelDelta(), w->angleDelta(), w->buttons(), w->modifiers(),
+				                 w->phase(), w->inverted());
+				QCoreApplication::sendEvent(pView, &copy);
+			}
+			else
+			{
+				const auto* m = static_cast<QMouseEvent*>(e);
+				const QPointF p = pView->mapFrom(pFrom, m->position());
+				QMouseEvent copy(m->type(), p, m->globalPosition(), m->button(), m->buttons(), m->modifiers());
+				QCoreApplication::sendEvent(pView, &copy);
+			}
+			return true;
+		}
+		default:
+			return false;
+		}
 	}
 	CTotalViewDlg* m_pDlg;
 };
@@ -65,6 +128,9 @@ BOOL CTotalViewDlg::OnInitDialog()
 	CDialog::OnInitDialog();
 	m_pView = new CDavaroView(m_hWnd);
 	m_pView->installEventFilter(new CDoubleClickFilter(this, m_pView));
+	auto* pKeys = new CWindowKeyFilter(this, m_hWnd);
+	m_hWnd->installEventFilter(pKeys);
+	m_pView->installEventFilter(pKeys);
 	m_pView->SetOverlayHook([this](QPainter& p) {
 		if (!m_bCircleDrawn)
 			return;
@@ -146,6 +212,15 @@ void CTotalViewDlg::FinishClick()
 	const CDPoint q(p.x * c - p.y * s, p.x * s + p.y * c);
 	if (CPlateBasicIndex* pBx = pBridge->GetBxOnNearByPoint(q, m_dwBxFilter, 0))
 		pStep->SendMessage(WM_TOTALVIEW_BX, (WPARAM)pBx, 0);
+}
+
+BOOL CTotalViewDlg::ToggleStepWholeView()
+{
+	CGeneralBaseDlg* pStep = m_pStd ? m_pStd->GetCurruntDlg() : nullptr;
+	if (pStep == nullptr || pStep->GetDlgItem(IDC_CHECK_TOTALVIEW) == nullptr)
+		return FALSE;
+	pStep->ToggleWholeViewBox();
+	return TRUE;
 }
 
 void CTotalViewDlg::OnCancel()

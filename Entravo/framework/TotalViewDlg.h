@@ -3,7 +3,9 @@
 // of the whole bridge beside a detail step.  A double click on a member
 // grows a yellow circle at the point (one pixel per tick of timer 379, up
 // to 20, painted over the drawing) and then sends the current step message
-// 1301 with the nearest Bx of the kind the step asked for.
+// 1301 with the nearest Bx of the kind the step asked for.  Ctrl+G and
+// Ctrl+keypad 7 act on the step's whole-view box as in the step; the wheel
+// and the middle button anywhere in the window work the view.
 
 #include <mfcwnd/Dialog.h>
 
@@ -39,6 +41,10 @@ public:
 	// A double click at the client point of the view.
 	void StartClick(const CPoint& pt);
 	int GetClickRadius() const { return m_nRadius; }
+	// Ctrl+G or Ctrl+keypad 7 in the overview: the current step's box
+	// "전체보기 (Ctrl-G)" (14094) is inverted and its command sent to the
+	// step.  FALSE when there is no such step or box.
+	BOOL ToggleStepWholeView();
 
 protected:
 	BOOL OnInitDialog() override;

@@ -59,18 +59,6 @@ void CVelmoDrawPyung::DrawPyung(CDavaro* pDom, long nMode, BOOL bFlag)
 	}
 }
 
-void CVelmoDrawPyung::DrawSlabByBx(CDavaro* pDom, CPlateBasicIndex* pBxSttFirst, CPlateBasicIndex* pBxEndFirst,
-                                   CPlateBasicIndex* pBxSttLast, CPlateBasicIndex* pBxEndLast)
-{
-	(void)pDom;
-	(void)pBxSttFirst;
-	(void)pBxEndFirst;
-	(void)pBxSttLast;
-	(void)pBxEndLast;
-}
-
-void CVelmoDrawPyung::DrawSlabVirtual(CDavaro* pDom) { (void)pDom; }
-
 void CVelmoDrawPyung::DrawSlabOfBridge(CDavaro* pDom)
 {
 	CDararIzidurApp* pBridge = m_pDataManage != nullptr ? m_pDataManage->GetBridge() : nullptr;

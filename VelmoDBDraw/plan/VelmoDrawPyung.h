@@ -22,8 +22,14 @@ public:
 	// nMode: 0 span layout, 1 support angles (bFlag 1), 2 to 8 the girder
 	// layout steps; see the steps for what each adds.
 	void DrawPyung(CDavaro* pDom, long nMode, BOOL bFlag);
+	// The left slab edge between the first girder's two Bx, the right one
+	// between the last girder's, and the slab's end lines where the first
+	// pair starts at a girder start or ends at a girder end (the edges then
+	// reach the slab start or end).
 	void DrawSlabByBx(CDavaro* pDom, CPlateBasicIndex* pBxSttFirst, CPlateBasicIndex* pBxEndFirst,
 	                  CPlateBasicIndex* pBxSttLast, CPlateBasicIndex* pBxEndLast);
+	// Before the girders exist: a slab 10,000 wide along the bridge as
+	// filled strips 2,000 long, the last one may pass the bridge end.
 	void DrawSlabVirtual(CDavaro* pDom);
 	// The slab between the first and last girders' start and end Bx, or the
 	// virtual slab while the bridge has no girders with both.

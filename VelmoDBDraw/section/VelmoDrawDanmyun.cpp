@@ -29,42 +29,6 @@ std::vector<double> Stations(const CDararIzidurApp* pBridge)
 }
 using namespace VelmoDrawDanmyunParts;
 
-void CVelmoDrawDanmyun::DrawHDanSlabForInput(CDavaro* pDom)
-{
-	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
-	if (pDom == nullptr || pBridge == nullptr || pBridge->GetSlabLeft() == nullptr || pBridge->GetSlabRight() == nullptr)
-		return;
-	pDom->LineTo(pBridge->GetSlabLeft()->m_dGirderCenter, 0, pBridge->GetSlabRight()->m_dGirderCenter, 0);
-}
-
-void CVelmoDrawDanmyun::DrawHDanGirderForInput(CDavaro* pDom, long nJijum, int bFlag)
-{
-	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
-	if (pDom == nullptr || pBridge == nullptr)
-		return;
-	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
-	{
-		const CPlateGirderApp* pGir = pBridge->GetGirder(g);
-		const double x = pGir->m_dGirderCenter;
-		const double h = nJijum >= 0 && nJijum < CDararIzidur::kMaxJijum ? pGir->m_dHeightOnJijum[nJijum] : 0.0;
-		pDom->LineTo(x, 0, x, -h);
-		if (bFlag)
-		{
-			CString s;
-			s.Format("G%ld", g + 1);
-			pDom->TextOutA(x, -h - pDom->GetTextHeight() * 1.5, s);
-		}
-	}
-}
-
-void CVelmoDrawDanmyun::DrawHDanJewonDimForInput(CDavaro* pDom, long nG, long nJijum, const CString& sJijum)
-{
-	(void)pDom;
-	(void)nG;
-	(void)nJijum;
-	(void)sJijum;
-}
-
 void CVelmoDrawDanmyun::DrawHDanDimForInput(CDavaro* pDom, long nJijum)
 {
 	(void)nJijum;
@@ -87,7 +51,6 @@ void CVelmoDrawDanmyun::DrawHDanDimForInput(CDavaro* pDom, long nJijum)
 	pDom->TextOutA(v.back() / 2, y, "SR");
 }
 
-void CVelmoDrawDanmyun::DrawHDanBaseLineForInput(CDavaro* pDom) { (void)pDom; }
 
 // ---- the deck at a Bx ---------------------------------------------------------------
 

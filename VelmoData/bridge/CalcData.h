@@ -191,6 +191,17 @@ public:
 		if (i >= 0 && i < 2)
 			m_nThreeB[1 + i] = n;
 	}
+	// Texts and values the bridge input steps write for the report, by
+	// name (stored fields, archive unchanged):
+	//   skew angle of the bridge start line (degrees,
+	//   90 square), written by the support-angle step   m_dGeneralB
+	//   bridge-length text "L1 + ... + Ln = L" (m),
+	//   written by the span-layout step                 m_sGeneralText
+	double GetSkewAngleStt() const { return m_dGeneralB; }
+	void SetSkewAngleStt(double d) { m_dGeneralB = d; }
+	CString GetBridgeLengthText() const { return m_sGeneralText; }
+	void SetBridgeLengthText(const CString& s) { m_sGeneralText = s; }
+
 	void SetShoeGirderLower(int b) { m_bShoeGirderLower = b; }
 	int IsShoeGirderLower() const { return m_bShoeGirderLower; }
 

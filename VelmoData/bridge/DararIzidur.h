@@ -141,6 +141,31 @@ public:
 	// the bridge, tell; other bridges keep what they hold.
 	void SetBindConcDefaultAfterLoad(BOOL bTU);
 
+	// --- support-angle and cross-section settings by name.  They live in
+	// stored slots that had no reader, so the archive is unchanged:
+	//   bearing orientation (0 along the alignment's
+	//   tangent, 1 square to each support line, 2 from
+	//   the fixed bearing, 3 along the chord)          m_cValueL6[0] (from version 3)
+	//   girder-end chamfer reference angle (degrees)   m_dValueK[0]
+	//   start / end offset flag of skewed ends         m_cFlagE[0], m_cFlagE[1]
+	//   total slab width (mm)                          m_dGeneral[0]
+	//   second width value (mm)                        m_dGeneral[1]
+	//   girder spacing (mm)                            m_dGeneral[2]
+	long GetShoeDirType() const { return m_cValueL6[0]; }
+	void SetShoeDirType(long n) { m_cValueL6[0] = static_cast<BYTE>(n); }
+	double GetGirderEndChamferAngle() const { return m_dValueK[0]; }
+	void SetGirderEndChamferAngle(double d) { m_dValueK[0] = d; }
+	BOOL IsOffsetStt() const { return m_cFlagE[0] != 0; }
+	BOOL IsOffsetEnd() const { return m_cFlagE[1] != 0; }
+	void SetOffsetStt(BOOL b) { m_cFlagE[0] = b ? 1 : 0; }
+	void SetOffsetEnd(BOOL b) { m_cFlagE[1] = b ? 1 : 0; }
+	double GetWidthSlabTotal() const { return m_dGeneral[0]; }
+	void SetWidthSlabTotal(double d) { m_dGeneral[0] = d; }
+	double GetWidthSlabSecond() const { return m_dGeneral[1]; }
+	void SetWidthSlabSecond(double d) { m_dGeneral[1] = d; }
+	double GetGirderSpacing() const { return m_dGeneral[2]; }
+	void SetGirderSpacing(double d) { m_dGeneral[2] = d; }
+
 	// --- girders and barriers
 	CPlateGirderApp* m_pCRGirder;
 	CTypedPtrArray<CPtrArray, CPlateGirderApp*> m_pGirder;

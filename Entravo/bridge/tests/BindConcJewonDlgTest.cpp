@@ -9,11 +9,19 @@
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 
+#include <Davaro/Davaro.h>
+#include <Davaro/DrawEntities.h>
+#include <DavaroView/DavaroView.h>
+
+#include <QCoreApplication>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 TEST(BindConcJewonDlgTest, TheGirderHeightsFollowTheRestraintConcrete)
 {
@@ -40,6 +48,24 @@ TEST(BindConcJewonDlgTest, TheGirderHeightsFollowTheRestraintConcrete)
 		for (int r = 1; r <= 7; ++r)
 			EXPECT_STREQ((LPCTSTR)g.GetTextMatrix(r, 1), defaults[r - 1]) << (LPCTSTR)g.GetTextMatrix(r, 0);
 		EXPECT_TRUE(g.GetItemState(7, 1) & GVIS_READONLY);
+		// The preview shows the girder's restraint concrete with its letters.
+		ASSERT_NE(dlg.GetView(), nullptr);
+		EXPECT_FALSE(dlg.GetView()->isHidden());
+		std::vector<CString> texts;
+		for (CDrawObject* p : dlg.GetView()->GetDavaro()->GetObjectList(ETT_TEXT))
+			texts.push_back(static_cast<CObText*>(p)->m_sText);
+		for (CDrawObject* p : dlg.GetView()->GetDavaro()->GetObjectList(ETT_DIMENSION))
+			for (const CString& s : static_cast<CObDimension*>(p)->m_sText)
+				texts.push_back(s);
+		for (const char* s : {"b", "H'", "H", "h", "T"})
+			EXPECT_NE(std::find(texts.begin(), texts.end(), CString(s)), texts.end()) << s;
+		// The wheel over the grid zooms the preview.
+		const double dRatio = dlg.GetView()->GetRatioWindow();
+		QWidget* pGrid = g.GetSafeHwnd();
+		QWheelEvent wheel(QPointF(5, 5), pGrid->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
+		                  Qt::NoModifier, Qt::NoScrollPhase, false);
+		QCoreApplication::sendEvent(pGrid, &wheel);
+		EXPECT_NE(dlg.GetView()->GetRatioWindow(), dRatio);
 		g.SetTextMatrix(6, 1, "3000");
 		dlg.OnCellChangedData(nullptr, nullptr);
 		EXPECT_STREQ((LPCTSTR)g.GetTextMatrix(7, 1), "2736");

@@ -269,3 +269,51 @@ TEST_F(CrossSectionDlgTest, ANewPlateGirderBridgeIs2300HighAtEverySupport)
 			EXPECT_STREQ((LPCTSTR)h.GetTextMatrix((int)j + 1, (int)g + 1), "2300") << g << "," << j;
 		}
 }
+
+TEST_F(CrossSectionDlgTest, TheSlabWidthAndSpacingGoToTheBridgeAndTheLineListNamesTheLines)
+{
+	// Four lines, two of them with the same name: the list names each once,
+	// in the order of the set, and holds at most one name a girder.
+	CLineInfoApp* pSet = m_pStd->GetLineInfoApp();
+	ASSERT_NE(pSet, nullptr);
+	pSet->MakeLineInfo(1, 4);
+	const char* names[] = {"선형1", "G1", "선형1", "G2"};
+	for (long i = 0; i < 4; ++i)
+		pSet->GetLine(i)->SetNameLineEach(names[i]);
+
+	struct Case
+	{
+		long nType;
+		double dWidth, dSpacing;
+	} cases[] = {{0, 12400, 2500}, {2, 12500, 6900}, {1, 12600, 6400}};
+	for (const Case& c : cases)
+	{
+		CDataManage::GetGlobalOption()->SetDesignBridgeType(c.nType);
+		Bridge()->SetWidthSlabSecond(77.0);
+		m_pDlg->SetUsedFlag(FALSE);
+		m_pDlg->SetDataDefault();
+		EXPECT_EQ(Bridge()->GetWidthSlabTotal(), c.dWidth) << c.nType;
+		EXPECT_EQ(Bridge()->GetGirderSpacing(), c.dSpacing) << c.nType;
+		EXPECT_EQ(Bridge()->GetWidthSlabSecond(), 0.0) << c.nType;
+	}
+	CDataManage::GetGlobalOption()->SetDesignBridgeType(0);
+	m_pDlg->SetUsedFlag(FALSE);
+	ASSERT_NE(m_pDlg->CreateWindow(nullptr), nullptr);
+	const CStringArray& list = m_pDlg->GetGrid().GetComboString();
+	ASSERT_EQ(list.GetSize(), 3);
+	EXPECT_STREQ((LPCTSTR)list.GetAt(0), "선형1");
+	EXPECT_STREQ((LPCTSTR)list.GetAt(1), "G1");
+	EXPECT_STREQ((LPCTSTR)list.GetAt(2), "G2");
+
+	// An edit of a slab edge changes the total width.
+	m_pDlg->GetGrid().SetTextMatrix(1, 1, "-6500");
+	m_pDlg->OnCellChangedData(nullptr, nullptr);
+	EXPECT_EQ(Bridge()->GetWidthSlabTotal(), 12700.0);
+
+	// With one girder the list holds one name.
+	m_pDlg->m_nGirderCombo = 0;
+	m_pDlg->UpdateData(FALSE);
+	m_pDlg->OnSelChangeGirderCount();
+	ASSERT_EQ(m_pDlg->GetGrid().GetComboString().GetSize(), 1);
+	EXPECT_EQ(Bridge()->GetWidthSlabTotal(), 2400.0);
+}

@@ -3,14 +3,19 @@
 #include "Entravo/framework/tests/EntravoTestApp.h"
 
 #include "Entravo/bridge/JijumAngleDlg.h"
+#include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+
+#include <Trasso/LineInfo.h>
 
 #include <mfc/AfxMessage.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace
@@ -88,20 +93,69 @@ TEST_F(JijumAngleDlgTest, QuickButtonsSetEveryLineAndTheOffsets)
 		EXPECT_NEAR(Bridge()->m_vAngJijum[i].GetAngleDegree(), 90.0, 1e-9) << i;
 	EXPECT_EQ(Bridge()->m_cFlagE[0], 1);
 	EXPECT_EQ(Bridge()->m_cFlagE[1], 1);
+	// On the straight alignment of a new project every line parallel to the
+	// start line has the start line's angle.
+	ASSERT_NE(Bridge()->GetGirder(-1)->GetLine(), nullptr);
+	m_pDlg->GetGrid().SetTextMatrix(1, 1, "70");
+	m_pDlg->OnButtonParallelToStart();
+	for (long i = 0; i <= 3; ++i)
+		EXPECT_NEAR(Bridge()->m_vAngJijum[i].GetAngleDegree(), 70.0, 1e-6) << i;
 }
 
 TEST_F(JijumAngleDlgTest, AChamferAngleOutsideZeroTo180IsRefused)
 {
 	m_pDlg->CreateWindow(nullptr);
+	const double dBefore = Bridge()->GetGirderEndChamferAngle();
+	EXPECT_EQ(m_pDlg->m_dChamferAngle, dBefore) << "the dialog shows the model's angle";
 	for (const char* text : {"200", "-1", "abc"})
 	{
 		m_pDlg->SetDlgItemText(13939, text);
 		AfxClearRecordedMessages();
 		EXPECT_FALSE(m_pDlg->UpdateData(TRUE)) << text;
 		EXPECT_EQ(AfxGetRecordedMessages().size(), 1u) << text;
-		EXPECT_EQ(m_pDlg->m_dChamferAngle, 0.0) << text;
+		EXPECT_EQ(m_pDlg->m_dChamferAngle, dBefore) << text;
 	}
 	m_pDlg->SetDlgItemText(13939, "180");
 	EXPECT_TRUE(m_pDlg->UpdateData(TRUE));
 	EXPECT_EQ(m_pDlg->m_dChamferAngle, 180.0);
+}
+
+TEST_F(JijumAngleDlgTest, TheOptionsAndTheStartAngleAreKeptInTheModel)
+{
+	m_pDlg->CreateWindow(nullptr);
+	EXPECT_EQ(Bridge()->GetShoeDirType(), 0) << "a new bridge's bearings follow the tangent";
+	// Each orientation radio stores its value; the chamfer angle and the
+	// start line's skew go with every store.
+	const UINT radios[] = {13588, 13587, 13586, 13585};
+	for (int i = 0; i < 4; ++i)
+	{
+		for (UINT id : radios)
+			m_pDlg->CheckDlgButton(id, id == radios[i]);
+		m_pDlg->OnRadioOrientation();
+		EXPECT_EQ(Bridge()->GetShoeDirType(), i);
+	}
+	m_pDlg->SetDlgItemText(13939, "30");
+	m_pDlg->GetGrid().SetTextMatrix(1, 1, "75");
+	m_pDlg->OnButtonApply();
+	EXPECT_EQ(Bridge()->GetGirderEndChamferAngle(), 30.0);
+	EXPECT_NEAR(m_pData->GetCalcData()->GetSkewAngleStt(), 75.0, 1e-9);
+	EXPECT_NEAR(Bridge()->m_vAngJijum[0].GetAngleDegree(), 75.0, 1e-9);
+
+	// A second opening reads them back from the model.
+	m_pDlg->DestroyWindow();
+	m_pDlg->m_nShoeOrientation = 0;
+	m_pDlg->m_dChamferAngle = 0;
+	m_pDlg->CreateWindow(nullptr);
+	EXPECT_EQ(m_pDlg->m_nShoeOrientation, 3);
+	EXPECT_TRUE(m_pDlg->IsDlgButtonChecked(13585));
+	EXPECT_EQ(m_pDlg->m_dChamferAngle, 30.0);
+	CString s;
+	m_pDlg->GetDlgItemText(13939, s);
+	EXPECT_EQ(std::atof(s), 30.0);
+	EXPECT_STREQ((LPCTSTR)m_pDlg->GetGrid().GetTextMatrix(1, 1), "75.0000");
+
+	// The defaults turn the bearings back to the tangent, keep the start.
+	m_pDlg->SetDataDefault();
+	EXPECT_EQ(Bridge()->GetShoeDirType(), 0);
+	EXPECT_NEAR(m_pData->GetCalcData()->GetSkewAngleStt(), 75.0, 1e-9);
 }

@@ -10,6 +10,7 @@
 
 #include <QzBaseDesign/DesignExpansionJoint.h>
 #include <QzBaseDesign/ExpansionJointDlg.h>
+#include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
@@ -79,10 +80,13 @@ TEST_F(SpanLayoutDlgTest, TheLastSpanKeepsTheSlabLengthAndNoSpanGoesEmpty)
 	Edit(4, "40000");
 	EXPECT_EQ(Bridge()->m_dLengthJigan[0], 40000.0);
 	EXPECT_EQ(Bridge()->m_dLengthJigan[1], 58900.0);
+	// The report's bridge-length text follows every save.
+	EXPECT_STREQ((LPCTSTR)m_pData->GetCalcData()->GetBridgeLengthText(), "40.650 + 59.550 = 100.200");
 	// J1 lies outside the slab: the spans stay.
 	Edit(1, "200");
 	EXPECT_EQ(Bridge()->m_dDisEnd[0], 200.0);
 	EXPECT_EQ(Bridge()->m_dLengthJigan[1], 58900.0);
+	EXPECT_STREQ((LPCTSTR)m_pData->GetCalcData()->GetBridgeLengthText(), "40.750 + 59.550 = 100.300");
 
 	struct Case
 	{

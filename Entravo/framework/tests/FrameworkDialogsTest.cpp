@@ -4,11 +4,18 @@
 #include "Entravo/framework/FileLoadingDlg.h"
 #include "Entravo/framework/TotalViewDlg.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/bridge/tests/BridgeFixture.h"
+#include "VelmoDBDraw/plan/VelmoDrawPyung.h"
 
 #include <DavaroView/DavaroView.h>
 
+#include <mfcwnd/DialogTemplate.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +41,35 @@ public:
 	int m_nReads = 0;
 	int m_nArg = 0;
 	bool m_bWindowStood = false;
+};
+
+// A step with the whole-view box; it records the commands it is sent.
+class CWholeViewStep : public CGeneralBaseDlg
+{
+public:
+	enum { IDD = 12996 };
+	CWholeViewStep() : CGeneralBaseDlg(IDD)
+	{
+		if (AfxFindDialogTemplate(IDD) != nullptr)
+			return;
+		CDlgTemplate t;
+		t.nIDD = IDD;
+		t.style = WS_CHILD;
+		t.cx = 200;
+		t.cy = 60;
+		t.items = {{IDC_CHECK_TOTALVIEW, "AUTOCHECKBOX", "전체보기 (Ctrl-G)", 7, 7, 100, 12, WS_TABSTOP}};
+		AfxRegisterDialogTemplate(t);
+	}
+	LRESULT SendMessage(UINT message, WPARAM wParam, LPARAM lParam) override
+	{
+		if (message == WM_COMMAND)
+			m_commands.push_back((UINT)wParam);
+		if (message == WM_TOTALVIEW_BX)
+			m_chosen.push_back(reinterpret_cast<CPlateBasicIndex*>(wParam));
+		return CGeneralBaseDlg::SendMessage(message, wParam, lParam);
+	}
+	std::vector<UINT> m_commands;
+	std::vector<CPlateBasicIndex*> m_chosen;
 };
 
 void Wait(int ms)
@@ -76,4 +112,119 @@ TEST(FrameworkDialogsTest, ADoubleClickWithoutAStepGrowsTheCircleAndSendsNothing
 	EXPECT_TRUE(frame.m_sent.empty());
 	std.HideTotalView();
 	EXPECT_TRUE(pView->GetSafeHwnd()->isHidden());
+}
+
+TEST(FrameworkDialogsTest, OverviewKeysActOnTheStepsBoxAndTheFrameWorksTheView)
+{
+	EntravoApp();
+	auto data = std::make_unique<CDataManage>();
+	CGeneralBaseStd std(data.get(), nullptr);
+	CStepFrameStub frame;
+	std.ShowTotalView(nullptr);
+	CTotalViewDlg* pDlg = std.GetTotalView();
+	QWidget* pWnd = pDlg->GetSafeHwnd();
+	ASSERT_NE(pWnd, nullptr);
+	CDavaroView* pView = pDlg->GetView();
+	ASSERT_NE(pView, nullptr);
+
+	// Without a current step the keys do nothing.
+	QTest::keyClick(pView, Qt::Key_G, Qt::ControlModifier);
+
+	CWholeViewStep step;
+	ASSERT_NE(step.CreateWindow(nullptr), nullptr);
+	std.SetCurruntDialog(&step);
+	struct Case
+	{
+		Qt::Key key;
+		Qt::KeyboardModifiers mods;
+		QWidget* target;
+		UINT nChecked;
+		size_t nCommands;
+	} cases[] = {
+	    {Qt::Key_G, Qt::ControlModifier, pView, 1, 1},
+	    {Qt::Key_7, Qt::ControlModifier | Qt::KeypadModifier, pView, 0, 2},
+	    {Qt::Key_G, Qt::ControlModifier, pWnd, 1, 3},
+	    {Qt::Key_7, Qt::ControlModifier, pView, 1, 3},  // not the keypad's 7
+	    {Qt::Key_G, Qt::NoModifier, pView, 1, 3},
+	    {Qt::Key_7, Qt::KeypadModifier, pView, 1, 3},
+	};
+	for (const Case& c : cases)
+	{
+		QTest::keyClick(c.target, c.key, c.mods);
+		EXPECT_EQ(step.IsDlgButtonChecked(IDC_CHECK_TOTALVIEW), c.nChecked) << c.key << " " << c.mods;
+		ASSERT_EQ(step.m_commands.size(), c.nCommands) << c.key << " " << c.mods;
+		EXPECT_EQ(step.m_commands.back(), (UINT)IDC_CHECK_TOTALVIEW);
+	}
+
+	// The wheel on the window's frame zooms the view; the middle button
+	// dragged from the frame pans it.
+	pWnd->resize(400, 300);
+	QApplication::processEvents();
+	const double dRatio = pView->GetRatioWindow();
+	QWheelEvent wheel(QPointF(0, 0), pWnd->mapToGlobal(QPointF(0, 0)), QPoint(), QPoint(0, 120), Qt::NoButton,
+	                  Qt::NoModifier, Qt::NoScrollPhase, false);
+	QCoreApplication::sendEvent(pWnd, &wheel);
+	EXPECT_NE(pView->GetRatioWindow(), dRatio);
+
+	const QPointF offset = pView->GetOffset();
+	QTest::mousePress(pWnd, Qt::MiddleButton, Qt::NoModifier, QPoint(0, 0));
+	QMouseEvent move(QEvent::MouseMove, QPointF(40, 30), pView->mapToGlobal(QPointF(40, 30)), Qt::NoButton,
+	                 Qt::MiddleButton, Qt::NoModifier);
+	QCoreApplication::sendEvent(pView, &move);
+	QTest::mouseRelease(pView, Qt::MiddleButton, Qt::NoModifier, QPoint(40, 30));
+	EXPECT_NE(pView->GetOffset(), offset);
+
+	// Closing the overview clears the step's box.
+	pDlg->SendMessage(WM_COMMAND, IDCANCEL, 0);
+	EXPECT_EQ(step.IsDlgButtonChecked(IDC_CHECK_TOTALVIEW), 0u);
+	EXPECT_TRUE(pWnd->isHidden());
+	std.SetCurruntDialog(nullptr);
+}
+
+TEST(FrameworkDialogsTest, ADoubleClickNearABxOfTheFilterSendsThatBxToTheStep)
+{
+	EntravoApp();
+	auto data = std::make_unique<CDataManage>();
+	velmo_test::BuildBridge(*data);
+	CGeneralBaseStd std(data.get(), nullptr);
+	CStepFrameStub frame;
+	std.ShowTotalView(nullptr);
+	CTotalViewDlg* pDlg = std.GetTotalView();
+	pDlg->GetSafeHwnd()->resize(600, 300);
+	QApplication::processEvents();
+	pDlg->ClearDavaro();
+	CVelmoDrawPyung(data.get()).DrawPyung(pDlg->GetDavaro(), 0, 0);
+	pDlg->ResetExtents();
+	CWholeViewStep step;
+	step.CreateWindow(nullptr);
+	std.SetCurruntDialog(&step);
+
+	// The field splice of girder 2 at 70,000 (the alignment runs along x,
+	// so the overview's drawing is not turned).
+	CPlateGirderApp* pGir = data->GetBridge()->GetGirder(1);
+	CPlateBasicIndex* pSplice = nullptr;
+	CPlateBxFinder f(pGir);
+	for (CPlateBasicIndex* p = f.GetBxFirst(BX_SPLICE); p; p = f.GetBxNext())
+		if (p->GetStation() == 70000.0)
+			pSplice = p;
+	ASSERT_NE(pSplice, nullptr);
+	const QPoint pt = pDlg->GetView()->ExtToClient(pGir->GetXyGirderDis(70000.0));
+	struct Case
+	{
+		uint64_t nFilter;
+		size_t nSent;
+	} cases[] = {{BX_SPLICE, 1}, {BX_JACKUP, 0}};
+	for (const Case& c : cases)
+	{
+		step.m_chosen.clear();
+		pDlg->m_dwBxFilter = c.nFilter;
+		QTest::mouseDClick(pDlg->GetView(), Qt::LeftButton, Qt::NoModifier, pt);
+		Wait(300);
+		EXPECT_EQ(pDlg->GetClickRadius(), CTotalViewDlg::kClickRadius);
+		ASSERT_EQ(step.m_chosen.size(), c.nSent) << c.nFilter;
+		if (c.nSent == 1)
+			EXPECT_EQ(step.m_chosen[0], pSplice);
+	}
+	std.SetCurruntDialog(nullptr);
+	std.HideTotalView();
 }

@@ -213,3 +213,47 @@ TEST_F(GeneralBaseDlgTest, EnterMovesOnEscapeIsIgnoredFunctionKeysGoToTheFrame)
 	EXPECT_TRUE(e1->hasFocus());
 	EXPECT_EQ(e1->selectedText(), "12.5");
 }
+
+namespace
+{
+// A step with the whole-view box and an edit; it records its commands.
+class CBoxEditStep : public CGeneralBaseDlg
+{
+public:
+	enum { IDD = 12993 };
+	CBoxEditStep() : CGeneralBaseDlg(IDD)
+	{
+		AfxRegisterStepTemplate(IDD, "시험", 200, 60,
+		                        {{IDC_CHECK_TOTALVIEW, "AUTOCHECKBOX", "전체보기 (Ctrl-G)", 7, 7, 100, 12, WS_TABSTOP},
+		                         {1001, "EDITTEXT", "", 7, 25, 60, 12, WS_TABSTOP}});
+	}
+	LRESULT SendMessage(UINT message, WPARAM wParam, LPARAM lParam) override
+	{
+		if (message == WM_COMMAND && wParam == IDC_CHECK_TOTALVIEW)
+			++m_nCommands;
+		return CGeneralBaseDlg::SendMessage(message, wParam, lParam);
+	}
+	int m_nCommands = 0;
+};
+}
+
+TEST_F(GeneralBaseDlgTest, CtrlKeypad7InAnEditTogglesTheWholeViewBoxOnce)
+{
+	CBoxEditStep step;
+	QWidget* w = step.CreateWindow(nullptr);
+	w->show();
+	auto* pEdit = qobject_cast<QLineEdit*>(step.GetDlgItem(1001)->GetSafeHwnd());
+	ASSERT_NE(pEdit, nullptr);
+	pEdit->setFocus();
+	Key(pEdit, Qt::Key_7, Qt::ControlModifier | Qt::KeypadModifier);
+	EXPECT_EQ(step.IsDlgButtonChecked(IDC_CHECK_TOTALVIEW), 1u);
+	EXPECT_EQ(step.m_nCommands, 1);
+	EXPECT_EQ(pEdit->text(), "") << "the key types nothing";
+	// The 7 of the main keys is no shortcut.
+	Key(pEdit, Qt::Key_7, Qt::ControlModifier);
+	EXPECT_EQ(step.IsDlgButtonChecked(IDC_CHECK_TOTALVIEW), 1u);
+	EXPECT_EQ(step.m_nCommands, 1);
+	Key(step.GetDlgItem(IDC_CHECK_TOTALVIEW)->GetSafeHwnd(), Qt::Key_7, Qt::ControlModifier | Qt::KeypadModifier);
+	EXPECT_EQ(step.IsDlgButtonChecked(IDC_CHECK_TOTALVIEW), 0u);
+	EXPECT_EQ(step.m_nCommands, 2);
+}
