@@ -563,6 +563,95 @@ void CDavaro::WeldByValue(double x, double y, double dSize, long nKind, long nDi
 	WeldMark(x, y, dSize, nKind, nDirection, sText);
 }
 
+void CDavaro::WeldByValue(double x, double y, double dSize, long nKind, long nDirection, long bOtherSide, double dLen1,
+                          double dLen2, long bField, long bAllAround, const CString& sText, long bTail, long bNoArrow)
+{
+	WeldMarkFull(x, y, dSize > 0.0 ? DimValueText(dSize) : CString(), nKind, nDirection, bOtherSide, dLen1, dLen2, bField,
+	             bAllAround, sText, bTail, bNoArrow);
+}
+
+void CDavaro::Weld(double x, double y, double dThick1, double dThick2, long nKind, long nDirection, long bOtherSide,
+                   double dLen1, double dLen2, long bField, long bAllAround, const CString& sText, long bTail, long bNoArrow)
+{
+	const CString sSize = DimValueText(dThick1) + "/" + DimValueText(dThick2);
+	WeldMarkFull(x, y, sSize, nKind, nDirection, bOtherSide, dLen1, dLen2, bField, bAllAround, sText, bTail, bNoArrow);
+}
+
+void CDavaro::WeldMarkFull(double x, double y, const CString& sSize, long nKind, long nDirection, long bOtherSide,
+                           double dLen1, double dLen2, long bField, long bAllAround, const CString& sText, long bTail,
+                           long bNoArrow)
+{
+	// The same leg and reference line as the short form; the symbol is
+	// mirrored under the line for the other side.
+	const double s = 3.0 * m_dScaleDim;
+	const double sx = (nDirection == 1 || nDirection == 2) ? -1.0 : 1.0;
+	const double sy = (nDirection == 2 || nDirection == 3) ? -1.0 : 1.0;
+	const CDPoint b(x + sx * 2 * s, y + sy * 2 * s), e(b.x + sx * 5 * s, b.y);
+	const double mx = (b.x + e.x) / 2, h = s * 0.8, up = bOtherSide ? -1.0 : 1.0;
+	BeginPaper(CVector(x, y, 0));
+	LineTo(x, y, b.x, b.y);
+	if (!bNoArrow)
+		Arrow(x, y, std::atan2(y - b.y, x - b.x));
+	LineTo(b.x, b.y, e.x, e.y);
+	const int k = static_cast<int>(((nKind % 23) + 23) % 23);
+	auto sym = [&](double side) {
+		switch (k % 4)
+		{
+		case 0: LineTo(mx - h / 2, b.y, mx - h / 2, b.y + side * h); LineTo(mx + h / 2, b.y); break;
+		case 1: LineTo(mx - h / 2, b.y + side * h, mx, b.y); LineTo(mx + h / 2, b.y + side * h); break;
+		case 2:
+			LineTo(mx - h / 2, b.y, mx - h / 2, b.y + side * h);
+			LineTo(mx - h / 2, b.y, mx + h / 2, b.y + side * h);
+			break;
+		default:
+			LineTo(mx - h / 4, b.y, mx - h / 4, b.y + side * h);
+			LineTo(mx + h / 4, b.y, mx + h / 4, b.y + side * h);
+			break;
+		}
+	};
+	sym(up);
+	if (k >= 12)  // both sides
+		sym(-up);
+	if (bAllAround)
+		Circle(b.x, b.y, s * 0.4);
+	if (bField)
+	{
+		LineTo(b.x, b.y, b.x, b.y + 1.5 * s);
+		Solid(b.x, b.y + 1.5 * s, b.x + sx * s, b.y + 1.25 * s, b.x, b.y + s, b.x, b.y + s);
+	}
+	CString t = sSize;
+	if (dLen1 > 0.0)
+	{
+		t += "-" + DimValueText(dLen1);
+		if (dLen2 > 0.0)
+			t += "(" + DimValueText(dLen2) + ")";
+	}
+	const TEXTSTYLE keep = m_TextStyle;
+	m_TextStyle.m_dAngle = 0.0;
+	if (!t.IsEmpty())
+	{
+		m_TextStyle.m_nAlignHorz = DAVARO_TA_RIGHT;
+		const double ty = bOtherSide ? b.y - m_dDimTvp * m_dScaleDim - GetTextHeight(TRUE) : b.y + m_dDimTvp * m_dScaleDim;
+		TextOutA(mx - h, ty, t);
+	}
+	if (bTail || !sText.IsEmpty())
+	{
+		if (bTail)
+		{
+			LineTo(e.x, e.y, e.x + sx * s * 0.6, e.y + s * 0.6);
+			LineTo(e.x, e.y, e.x + sx * s * 0.6, e.y - s * 0.6);
+		}
+		if (!sText.IsEmpty())
+		{
+			m_TextStyle.m_nAlignHorz = sx > 0 ? DAVARO_TA_LEFT : DAVARO_TA_RIGHT;
+			m_TextStyle.m_nAlignVert = 2;
+			TextOutA(e.x + sx * s * (bTail ? 0.9 : 0.3), e.y, sText);
+		}
+	}
+	m_TextStyle = keep;
+	EndPaper();
+}
+
 BOOL CDavaro::FilletWithThreePoint(const CDPoint& p1, const CDPoint& p2, const CDPoint& p3, double r)
 {
 	const CDPoint u1 = (p1 - p2).Unit(), u3 = (p3 - p2).Unit();

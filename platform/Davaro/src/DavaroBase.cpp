@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace
 {
@@ -150,6 +151,9 @@ CDavaroBase& CDavaroBase::operator<<(CDavaroBase& src)
 {
 	if (&src == this)
 		return *this;
+	// One definition per name: an incoming block whose name is taken here by
+	// another content is renamed (with its inserts) before the entities move.
+	std::vector<std::unique_ptr<CDavaroBase>> blocks = TakeBlocksRenamed(src);
 	m_EttList.reserve(m_EttList.size() + src.m_EttList.size());
 	for (auto& p : src.m_EttList)
 		m_EttList.push_back(std::move(p));
@@ -158,13 +162,11 @@ CDavaroBase& CDavaroBase::operator<<(CDavaroBase& src)
 	src.m_EttList.clear();
 	src.m_pLastObject = nullptr;
 	src.m_pSelObj = nullptr;
-	// A block already here is kept: both were made from the same definition.
-	for (auto& kv : src.m_BlockMap)
-		if (!m_BlockMap.count(kv.first))
-		{
-			kv.second->m_pBlockParent = this;
-			m_BlockMap[kv.first] = std::move(kv.second);
-		}
+	for (auto& blk : blocks)
+	{
+		blk->m_pBlockParent = this;
+		m_BlockMap[Key(blk->GetBlockName())] = std::move(blk);
+	}
 	src.m_BlockMap.clear();
 	CopyTables(src, TRUE);
 	SetModifiedFlag(TRUE);
@@ -178,17 +180,22 @@ CDavaroBase& CDavaroBase::operator+=(const CDavaroBase& src)
 		const CDavaroBase copy(src);
 		return *this += copy;
 	}
+	if (!src.m_BlockMap.empty())
+	{
+		// The copies' blocks go through the same naming rule as a move.
+		CDavaroBase copy;
+		for (const auto& p : src.m_EttList)
+			copy.m_EttList.emplace_back(p->Clone());
+		for (const auto& kv : src.m_BlockMap)
+			copy.m_BlockMap[kv.first].reset(kv.second->CloneDrawing());
+		copy.CopyTables(src, FALSE);
+		return *this << copy;
+	}
 	m_EttList.reserve(m_EttList.size() + src.m_EttList.size());
 	for (const auto& p : src.m_EttList)
 		m_EttList.emplace_back(p->Clone());
 	if (!src.m_EttList.empty())
 		m_pLastObject = m_EttList.back().get();
-	for (const auto& kv : src.m_BlockMap)
-		if (!m_BlockMap.count(kv.first))
-		{
-			m_BlockMap[kv.first].reset(kv.second->CloneDrawing());
-			m_BlockMap[kv.first]->m_pBlockParent = this;
-		}
 	CopyTables(src, TRUE);
 	SetModifiedFlag(TRUE);
 	return *this;
@@ -266,7 +273,8 @@ long CDavaroBase::SetRGB(long rgb)
 
 double CDavaroBase::GetTextWidth(const CString& text, long nMode) const
 {
-	const double h = nMode == 2 ? m_dTextHeight : m_dTextHeight * m_dScaleDim;
+	(void)nMode;  // every mode measures in drawing units
+	const double h = m_dTextHeight * m_dScaleDim;
 	return h * m_TextStyle.m_dWidthFactor * Davaro::TextAdvance(text);
 }
 
@@ -652,8 +660,102 @@ void CDavaroBase::AddBlockArr(CDavaroBase* pBlock)
 {
 	if (!pBlock)
 		return;
+	auto it = m_BlockMap.find(Key(pBlock->GetBlockName()));
+	if (it != m_BlockMap.end() && it->second.get() != pBlock && !it->second->IsSameContent(*pBlock))
+		pBlock->SetBlockName(FreeBlockName(pBlock->GetBlockName(), nullptr));
+	// A twin of the same content is replaced: the caller inserts the block it handed over.
 	pBlock->m_pBlockParent = this;
-	m_BlockMap[Key(pBlock->GetBlockName())].reset(pBlock);
+	auto& slot = m_BlockMap[Key(pBlock->GetBlockName())];
+	if (slot.get() != pBlock)
+		slot.reset(pBlock);
+}
+
+CString CDavaroBase::FreeBlockName(const CString& name, const CDavaroBase* pAlso) const
+{
+	for (long i = 1;; ++i)
+	{
+		CString s;
+		s.Format("%s_%ld", static_cast<LPCTSTR>(name), i);
+		if (!IsExistBlock(s) && !(pAlso && pAlso->IsExistBlock(s)))
+			return s;
+	}
+}
+
+namespace
+{
+// What an entity draws, as text: kind, style, extent, and its text or block name.
+std::string EntitySignature(const CDrawObject* p, const CDavaroBase* pOwner)
+{
+	CDavaroExtent e;
+	p->AddExtent(e, pOwner);
+	const CVector r = p->GetRefPoint(pOwner);
+	char b[512];
+	std::snprintf(b, sizeof b, "%ld|%s|%s|%ld|%ld|%.6f,%.6f,%.6f,%.6f|%.6f,%.6f|", p->GetEttKind(),
+	              static_cast<LPCTSTR>(p->m_sLayer), static_cast<LPCTSTR>(p->m_sLineType), p->m_nColor, p->m_nRGB, e.x1, e.y1,
+	              e.x2, e.y2, r.x, r.y);
+	std::string s(b);
+	if (auto* t = dynamic_cast<const CObText*>(p))
+		s += static_cast<LPCTSTR>(t->m_sText);
+	else if (auto* a = dynamic_cast<const CObAttdef*>(p))
+		s += static_cast<LPCTSTR>(a->m_sValue);
+	else if (auto* i = dynamic_cast<const CObInsert*>(p))
+	{
+		s += static_cast<LPCTSTR>(i->m_sBlockName);
+		std::snprintf(b, sizeof b, "|%.6f|%.6f,%.6f", i->m_dRotation, i->m_dScaleX, i->m_dScaleY);
+		s += b;
+	}
+	return s;
+}
+
+void RenameInserts(std::vector<std::unique_ptr<CDrawObject>>& list, const CString& from, const CString& to)
+{
+	for (auto& p : list)
+		if (p->GetEttKind() == ETT_INSERT)
+		{
+			auto* i = static_cast<CObInsert*>(p.get());
+			if (i->m_sBlockName == from)
+				i->m_sBlockName = to;
+		}
+}
+}  // namespace
+
+BOOL CDavaroBase::IsSameContent(const CDavaroBase& other) const
+{
+	if (m_EttList.size() != other.m_EttList.size())
+		return FALSE;
+	for (size_t i = 0; i < m_EttList.size(); ++i)
+		if (EntitySignature(m_EttList[i].get(), this) != EntitySignature(other.m_EttList[i].get(), &other))
+			return FALSE;
+	return TRUE;
+}
+
+std::vector<std::unique_ptr<CDavaroBase>> CDavaroBase::TakeBlocksRenamed(CDavaroBase& src) const
+{
+	std::vector<std::unique_ptr<CDavaroBase>> out;
+	for (auto& kv : src.m_BlockMap)
+	{
+		if (!kv.second)
+			continue;
+		auto here = m_BlockMap.find(kv.first);
+		if (here == m_BlockMap.end())
+		{
+			out.push_back(std::move(kv.second));
+			continue;
+		}
+		if (here->second->IsSameContent(*kv.second))
+			continue;  // merged into the definition already here
+		const CString from = kv.second->GetBlockName();
+		const CString to = FreeBlockName(from, &src);
+		RenameInserts(src.m_EttList, from, to);
+		for (auto& other : src.m_BlockMap)
+			if (other.second)
+				RenameInserts(other.second->m_EttList, from, to);
+		for (auto& taken : out)
+			RenameInserts(taken->m_EttList, from, to);
+		kv.second->SetBlockName(to);
+		out.push_back(std::move(kv.second));
+	}
+	return out;
 }
 
 BOOL CDavaroBase::IsExistBlock(const CString& name) const { return m_BlockMap.count(Key(name)) ? TRUE : FALSE; }
@@ -687,10 +789,16 @@ CObInsert* CDavaroBase::AddBlockAndInsert(CDavaroBase* pBlock, CObInsert* pInser
 {
 	if (pBlock)
 	{
-		if (IsExistBlock(pBlock->GetBlockName()))
+		const CString name = pBlock->GetBlockName();
+		const CDavaroBase* pHere = IsExistBlock(name) ? m_BlockMap.find(Key(name))->second.get() : nullptr;
+		if (pHere && pHere->IsSameContent(*pBlock))
 			delete pBlock;
 		else
+		{
 			AddBlockArr(pBlock);
+			if (pInsert && pInsert->m_sBlockName == name)
+				pInsert->m_sBlockName = pBlock->GetBlockName();
+		}
 	}
 	if (!pInsert)
 		return nullptr;

@@ -125,7 +125,8 @@ TEST(DavaroText, WidthFollowsTheFixedAdvanceTable)
 	}
 	d.SetTextWidthFactor(0.8);
 	EXPECT_NEAR(d.GetTextWidth("거더"), 25.0 * 0.8 * 2.0, 1e-9);
-	EXPECT_NEAR(d.GetTextWidth("거더", 2), 2.5 * 0.8 * 2.0, 1e-9);
+	// Mode 2 measures in drawing units like the others.
+	EXPECT_NEAR(d.GetTextWidth("거더", 2), 25.0 * 0.8 * 2.0, 1e-9);
 }
 
 TEST(DavaroEntities, KindsAndLastObject)

@@ -103,6 +103,17 @@ public:
 	// Weld mark of a kind 0-22 pointing at (x, y).
 	void Weld(double x, double y, long nKind, long nDirection = 0, const CString& sText = CString());
 	void WeldByValue(double x, double y, double dSize, long nKind, long nDirection = 0, const CString& sText = CString());
+	// The full weld marks.  nDirection: the quadrant of the reference line as
+	// above.  bOtherSide: the symbol and size stand under the reference line.
+	// dLen1, dLen2 > 0: an intermittent weld, written "size-len1(len2)".
+	// bField: a flag at the bend (weld made on site); bAllAround: a circle at
+	// the bend.  sText: the note at the tail end of the reference line.
+	// bTail: a tail fork before the note; bNoArrow: no arrow head at (x, y).
+	// WeldByValue writes one size; Weld writes the two groove depths "t1/t2".
+	void WeldByValue(double x, double y, double dSize, long nKind, long nDirection, long bOtherSide, double dLen1,
+	                 double dLen2, long bField, long bAllAround, const CString& sText, long bTail, long bNoArrow);
+	void Weld(double x, double y, double dThick1, double dThick2, long nKind, long nDirection, long bOtherSide,
+	          double dLen1, double dLen2, long bField, long bAllAround, const CString& sText, long bTail, long bNoArrow);
 	// Corner p2 between p1 and p3 rounded with radius r: two lines and the arc.
 	BOOL FilletWithThreePoint(const CDPoint& p1, const CDPoint& p2, const CDPoint& p3, double r);
 	void HatchingByCDPointArray(const CDPointArray& poly, double dAngleDeg, double dSpace, BOOL bOutline = TRUE);
@@ -218,6 +229,8 @@ protected:
 	void DrawArcSegment(double dSweep, long nLevel, const CString& sUpper, const CString& sLower);
 	void Leader(double x, double y, double dLeg, double dRun, long nDir, const CString& sUpper, const CString& sLower, long nArrow, BOOL bCircle);
 	void WeldMark(double x, double y, double dSize, long nKind, long nDirection, const CString& sText);
+	void WeldMarkFull(double x, double y, const CString& sSize, long nKind, long nDirection, long bOtherSide, double dLen1,
+	                  double dLen2, long bField, long bAllAround, const CString& sText, long bTail, long bNoArrow);
 	void CopyOwn(const CDavaro& src);
 
 	BOOL m_bMapDavaro = FALSE;

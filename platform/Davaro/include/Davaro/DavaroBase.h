@@ -159,7 +159,7 @@ public:
 	void SetTextHeight(double dPaper) { m_dTextHeight = dPaper; }
 	// bScale: in drawing units (paper height times the scale), else paper.
 	double GetTextHeight(BOOL bScale = TRUE) const { return bScale ? m_dTextHeight * m_dScaleDim : m_dTextHeight; }
-	// Drawing units; mode 2 gives paper units.
+	// Drawing units (height times the scale) in every mode; an empty text is 0.
 	double GetTextWidth(const CString& text, long nMode = 0) const;
 	void SetTextAngle(double deg) { m_TextStyle.m_dAngle = deg; }
 	double GetTextAngle() const { return m_TextStyle.m_dAngle; }
@@ -310,8 +310,15 @@ public:
 	CObHatch* HatchPolygon(const std::vector<CDPoint>& pts, const CString& sPattern, double dScale);
 
 	// ---- blocks --------------------------------------------------------------
-	// Takes ownership; a block of the same name is replaced.
+	// Takes ownership.  One definition per name: a block of the same name and
+	// the same content replaces its twin; one of another content is renamed
+	// to name + "_%d" (the smallest number free here), written into the
+	// block, so callers insert under GetBlockName() read after the call.
 	void AddBlockArr(CDavaroBase* pBlock);
+	// Same entities in the same order (kind, style, extent, texts, block names).
+	BOOL IsSameContent(const CDavaroBase& other) const;
+	// name + "_%d" with the smallest number free here (and in pAlso).
+	CString FreeBlockName(const CString& name, const CDavaroBase* pAlso) const;
 	BOOL IsExistBlock(const CString& name) const;
 	// The block of that name here or, for a block, in the drawings holding it.
 	CDavaroBase* GetBlock(const CString& name) const;
@@ -321,7 +328,8 @@ public:
 	{
 		return Insert(name, CDPoint(x, y), dScale, dRotation);
 	}
-	// Adds the block (when new) and the insert; takes ownership of both.
+	// Adds the block and the insert under the naming rule of AddBlockArr (a
+	// twin of the same content is dropped); takes ownership of both.
 	CObInsert* AddBlockAndInsert(CDavaroBase* pBlock, CObInsert* pInsert);
 
 	// ---- extents --------------------------------------------------------------
@@ -423,6 +431,9 @@ protected:
 	double m_dViewOffY = 0.0;
 
 private:
+	// src's blocks, those whose name is held here by another content renamed
+	// (with src's inserts), identical ones dropped; src's map keeps null slots.
+	std::vector<std::unique_ptr<CDavaroBase>> TakeBlocksRenamed(CDavaroBase& src) const;
 	// Copies of src's layers, line types and text styles; with bOnlyNew the
 	// entries already here stay as they are.
 	void CopyTables(const CDavaroBase& src, BOOL bOnlyNew);
