@@ -1,0 +1,33 @@
+#include "VelmoDBDraw/foundation/symbols/SymbolDom.h"
+
+#include <cmath>
+
+CSymbolDom::CSymbolDom() {}
+
+CSymbolDom::CSymbolDom(CDavaro* pParent, CDelvoOptionStd* pOptionStd, CVelmoDrawStandard* pDrawStd) : m_pDrawStd(pDrawStd)
+{
+	m_pOptionStd = pOptionStd;
+	if (pParent)
+		CopyAttrWnd(pParent);
+}
+
+CSymbolDom& CSymbolDom::operator=(const CSymbolDom& src)
+{
+	if (this != &src)
+	{
+		CSymbolDomBase::operator=(src);
+		m_pDrawStd = src.m_pDrawStd;
+	}
+	return *this;
+}
+
+CSymbolDom::~CSymbolDom() {}
+
+void CSymbolDom::DrawSymbolSectionGisiArrow(CDPoint pt, double dLength, CString sLeft, CString sRight, double dAngleDeg,
+                                            double dScale, int bLeft, int bRight)
+{
+	// A cut standing upright reads its letters along the cut.
+	if (std::abs(dAngleDeg) == 90.0)
+		SetTextAngle(-dAngleDeg);
+	SectionGisiArrow(pt, dLength, sLeft, sRight, dAngleDeg, dScale, bLeft != 0, bRight != 0);
+}

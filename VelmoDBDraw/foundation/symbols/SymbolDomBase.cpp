@@ -1,0 +1,40 @@
+#include "VelmoDBDraw/foundation/symbols/SymbolDomBase.h"
+
+#include "DelvoConfig/DelvoOptionStd.h"
+
+CSymbolDomBase::~CSymbolDomBase() {}
+
+CSymbolDomBase& CSymbolDomBase::operator=(const CSymbolDomBase& src)
+{
+	if (this != &src)
+	{
+		CDavaro::operator=(src);
+		m_pOptionStd = src.m_pOptionStd;
+	}
+	return *this;
+}
+
+void CSymbolDomBase::SetElement(CDavaro* pDom, long nElement) const
+{
+	if (m_pOptionStd && pDom)
+		m_pOptionStd->SetEnvType(pDom, nElement, 0, -1);
+}
+
+void CSymbolDomBase::AddBlockAndInsertAt(CDavaro* pBlock, const CString& sName, const CDPoint& pt)
+{
+	pBlock->SetBlockName(sName);
+	AddBlockArr(pBlock);
+	Insert(pBlock->GetBlockName(), pt, 1.0, 0.0);
+}
+
+double CSymbolDomBase::GetTextCircleFitFactor(const CString& sText)
+{
+	const int n = GetCp949Length(static_cast<LPCTSTR>(sText));
+	if (n <= 2)
+		return 1.0;
+	if (n == 3)
+		return 0.8;
+	if (n == 4)
+		return 0.65;
+	return 0.55;
+}

@@ -1,0 +1,85 @@
+#include "VelmoDBDraw/foundation/symbols/WeldMarkChoice.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace weld_choice
+{
+bool IsGirderPlate(long nMember) { return nMember >= 0 && nMember <= 2; }
+// One side, the other side marked by the side argument, or both sides.
+long BySide(const CWeldMarkJoint& j, long nBoth, long nOne, long nOneSide)
+{
+	if (j.nLayType == 1)
+		return nBoth;
+	return j.bSide ? nOneSide : nOne;
+}
+}  // namespace weld_choice
+
+CWeldMarkChoice ChooseWeldMark(const CWeldMarkJoint& j)
+{
+	namespace wc = weld_choice;
+	CWeldMarkChoice c;
+	c.dSize = j.dSize;
+	const bool g1 = wc::IsGirderPlate(j.nMember1), g2 = wc::IsGirderPlate(j.nMember2);
+	switch (j.nWeldType)
+	{
+	case 0: c.nKind = wc::BySide(j, 0, 1, 2); break;
+	case 1:
+		c.dThick1 = j.dThickJewon1;
+		c.dThick2 = j.dThickJewon2;
+		if (g1 && g2)
+			c.dSize = std::max(c.dThick1, c.dThick2);
+		else if (g1)
+			c.dSize = c.dThick2 - 2;
+		else if (g2)
+			c.dSize = c.dThick1 - 2;
+		else
+			c.dSize = std::min(c.dThick1, c.dThick2) - 2;
+		break;
+	case 4: c.nKind = 10; break;
+	default: break;
+	}
+	switch (j.nImproveType)
+	{
+	case 0: c.nKind = wc::BySide(j, 12, 13, 14); break;
+	case 1: c.nKind = wc::BySide(j, 3, 4, 5); break;
+	case 2:
+		c.nKind = 3;
+		c.dThick1 = j.dThickJewon1;
+		c.dSize = (c.dThick1 - 2) * 0.5;
+		break;
+	case 3:
+		c.nKind = j.nLayType != 0 ? 8 : 9;
+		c.dThick1 = j.dThickFact1;
+		c.dThick2 = j.dThickFact2;
+		c.dSize = std::min(c.dThick1, c.dThick2);
+		break;
+	case 4:
+		if (j.nMember1 == 2 && j.nMember2 == 2)
+			c.nKind = 22;
+		else
+			c.nKind = j.bSide ? 6 : 7;
+		break;
+	case 5:
+		if (g1 && g2)
+		{
+			c.dThick1 = j.dThickFact1;
+			c.dThick2 = j.dThickFact2;
+			c.bSingleSize = FALSE;
+			c.dSize = std::min(c.dThick1, c.dThick2);
+		}
+		if (c.dSize > j.dThickX)
+			c.nKind = 6;
+		else
+			c.nKind = j.bSide ? 9 : 8;
+		break;
+	case 6: c.nKind = 15; break;
+	case 7: c.nKind = 18; break;
+	default: break;  // no groove: the kind of the weld type stands
+	}
+	c.bAllAround = j.nLayType == 3;
+	const bool bFlangeOnly = (j.nMember1 == 0 || j.nMember1 == 1) && (j.nMember2 == 0 || j.nMember2 == 1);
+	if (j.dNoCut > 0.0 && j.nWeldType == 1 && std::abs(c.dThick1 - c.dThick2) <= j.dNoCut && c.dSize < j.dThickX && bFlangeOnly)
+		c.nKind = wc::BySide(j, 12, 13, 14);
+	return c;
+}
