@@ -26,8 +26,8 @@ CSymbolDom::~CSymbolDom() {}
 void CSymbolDom::DrawSymbolSectionGisiArrow(CDPoint pt, double dLength, CString sLeft, CString sRight, double dAngleDeg,
                                             double dScale, int bLeft, int bRight)
 {
-	// A cut standing upright reads its letters along the cut.
-	if (std::abs(dAngleDeg) == 90.0)
-		SetTextAngle(-dAngleDeg);
-	SectionGisiArrow(pt, dLength, sLeft, sRight, dAngleDeg, dScale, bLeft != 0, bRight != 0);
+	// A cut standing upright gets its letters turned back by the cut's angle
+	// (in the symbol's own drawing: the drawer's text angle stays).
+	const BOOL bUpright = std::abs(dAngleDeg) == 90.0;
+	SectionGisiArrow(pt, dLength, sLeft, sRight, dAngleDeg, dScale, bLeft != 0, bRight != 0, bUpright, -dAngleDeg);
 }

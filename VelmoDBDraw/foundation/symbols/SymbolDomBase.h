@@ -79,9 +79,10 @@ protected:
 	// Element nElement with the variant 0 and no colour override, or nothing
 	// without an option object.
 	void SetElement(CDavaro* pDom, long nElement) const;
-	// The section-cut arrows of both drawers at the scale s.
+	// The section-cut arrows of both drawers at the scale s; bTextAngle sets
+	// the letters' angle to dTextAngleDeg in the local drawing.
 	void SectionGisiArrow(CDPoint pt, double dLength, const CString& sLeft, const CString& sRight, double dAngleDeg,
-	                      double s, BOOL bLeft, BOOL bRight);
+	                      double s, BOOL bLeft, BOOL bRight, BOOL bTextAngle = FALSE, double dTextAngleDeg = 0.0);
 	// Hands the block drawing over (the drawer owns it) and inserts it at pt
 	// under the name the block carries after the hand-over.
 	void AddBlockAndInsertAt(CDavaro* pBlock, const CString& sName, const CDPoint& pt);

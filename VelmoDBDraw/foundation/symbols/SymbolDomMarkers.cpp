@@ -125,11 +125,14 @@ void CSymbolDomBase::DrawSymbolJijumMark(double x, double y, CString sText, doub
 }
 
 void CSymbolDomBase::SectionGisiArrow(CDPoint pt, double dLength, const CString& sLeft, const CString& sRight,
-                                      double dAngleDeg, double s, BOOL bLeft, BOOL bRight)
+                                      double dAngleDeg, double s, BOOL bLeft, BOOL bRight, BOOL bTextAngle,
+                                      double dTextAngleDeg)
 {
 	CDavaro dom(this);
 	SetElement(&dom, 45);
 	dom.SetTextHeight(5.0);
+	if (bTextAngle)
+		dom.SetTextAngle(dTextAngleDeg);
 	const double H = 10 * s, b = 3 * s, a = 5 * s, g = 0.5 * s;
 	const double xL = pt.x - dLength / 2, xR = pt.x + dLength / 2, y = pt.y;
 	auto arrow = [&](double x0, double sign, const CString& sText) {

@@ -247,6 +247,14 @@ TEST(SymbolDomMarkers, SectionArrowsOfBothDrawers)
 	left.DrawSymbolSectionGisiArrow(CDPoint(0, 0), 1000.0, "A", "B", 0.0, kS, 1, 0);
 	EXPECT_EQ(left.GetObjectList(ETT_SOLID).size(), 1u);
 	EXPECT_EQ(FindText(left, "B"), nullptr);
+	// An upright cut: the letters are turned back by the cut's angle; the drawer's text angle stays.
+	CSymbolDom upright(&target, &opt, nullptr);
+	upright.DrawSymbolSectionGisiArrow(CDPoint(0, 0), 1000.0, "A", "B", 90.0, kS, 1, 1);
+	EXPECT_NEAR(FindText(upright, "A")->m_Style.m_dAngle, 0.0, 1e-9);
+	EXPECT_EQ(upright.GetTextAngle(), 0.0);
+	CSymbolDom slanted(&target, &opt, nullptr);
+	slanted.DrawSymbolSectionGisiArrow(CDPoint(0, 0), 1000.0, "A", "B", 30.0, kS, 1, 1);
+	EXPECT_NEAR(FindText(slanted, "A")->m_Style.m_dAngle, 30.0, 1e-9);
 }
 
 TEST(SymbolDomMarkers, DrawerWithoutOptionsKeepsItsStyle)
