@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
@@ -179,3 +182,107 @@ TEST(ElementStyles, EveryElementGivesAStyleAndAWrittenLayer)
 		EXPECT_NE(ss.str().find("\n" + std::string(static_cast<LPCTSTR>(s.m_sLayer)) + "\n"), std::string::npos) << n;
 	}
 }
+
+#if defined(VELMO_DBDRAW_PICTURES)
+namespace
+{
+// Decodes an 8-bit, non-interlaced PNG into a grey PGM with the system
+// Python's zlib alone.
+const char* const kPngToPgm = R"(import sys, zlib, struct
+d = open(sys.argv[1], 'rb').read()
+assert d[:8] == b'\x89PNG\r\n\x1a\n'
+pos, idat = 8, b''
+while pos < len(d):
+    n, t = struct.unpack('>I4s', d[pos:pos + 8])
+    c = d[pos + 8:pos + 8 + n]
+    pos += 12 + n
+    if t == b'IHDR':
+        w, h, bd, ct, _, _, il = struct.unpack('>IIBBBBB', c)
+    elif t == b'IDAT':
+        idat += c
+raw = zlib.decompress(idat)
+bpp = {0: 1, 2: 3, 4: 2, 6: 4}[ct]
+stride = w * bpp
+out, prev, i = bytearray(), bytearray(stride), 0
+for y in range(h):
+    f = raw[i]
+    line = bytearray(raw[i + 1:i + 1 + stride])
+    i += 1 + stride
+    for x in range(stride):
+        a = line[x - bpp] if x >= bpp else 0
+        b = prev[x]
+        c = prev[x - bpp] if x >= bpp else 0
+        if f == 1: line[x] = (line[x] + a) & 255
+        elif f == 2: line[x] = (line[x] + b) & 255
+        elif f == 3: line[x] = (line[x] + ((a + b) >> 1)) & 255
+        elif f == 4:
+            p = a + b - c
+            pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+            line[x] = (line[x] + (a if pa <= pb and pa <= pc else (b if pb <= pc else c))) & 255
+    for x in range(w):
+        px = line[x * bpp:(x + 1) * bpp]
+        out.append(px[0] if bpp < 3 else (px[0] * 299 + px[1] * 587 + px[2] * 114) // 1000)
+    prev = line
+open(sys.argv[2], 'wb').write(b'P5 %d %d 255\n' % (w, h) + bytes(out))
+)";
+
+struct GreyImage
+{
+	int w = 0, h = 0;
+	std::vector<unsigned char> px;
+	int At(int x, int y) const { return (x < 0 || y < 0 || x >= w || y >= h) ? 255 : px[size_t(y) * w + x]; }
+};
+
+bool ReadPng(const velmo_test::ScratchDir& dir, const std::string& png, GreyImage& img)
+{
+	const std::string script = dir.File("png2pgm.py"), pgm = dir.File("plan.pgm");
+	std::ofstream(script) << kPngToPgm;
+	if (std::system(("/usr/bin/python3 " + script + " " + png + " " + pgm).c_str()) != 0)
+		return false;
+	std::ifstream f(pgm, std::ios::binary);
+	std::string magic;
+	int maxv = 0;
+	f >> magic >> img.w >> img.h >> maxv;
+	f.get();
+	img.px.resize(size_t(img.w) * img.h);
+	f.read(reinterpret_cast<char*>(img.px.data()), static_cast<std::streamsize>(img.px.size()));
+	return magic == "P5" && f.good();
+}
+}  // namespace
+
+TEST_F(SymbolSheet, PlanSheetPictureShowsTheGirderLines)
+{
+	CDavaro sheet;
+	DrawSheet(sheet);
+	velmo_test::ScratchDir dir("symbol-sheet-png");
+	const std::string png = dir.File("plan.png");
+	const int W = 1200, H = 400;
+	ASSERT_TRUE(sheet.GetBitmapOfDxf(W, H, png.c_str()));
+	GreyImage img;
+	ASSERT_TRUE(ReadPng(dir, png, img));
+	ASSERT_EQ(img.w, W);
+	ASSERT_EQ(img.h, H);
+	// The renderer fits the extent with a margin of 3 % on each side.
+	const CDavaroExtent e = sheet.CalcExtent();
+	const double s = std::min(W * 0.94 / (e.x2 - e.x1), H * 0.94 / (e.y2 - e.y1));
+	const double cx = (e.x1 + e.x2) / 2, cy = (e.y1 + e.y2) / 2;
+	auto px = [&](double x) { return int(std::lround(W / 2.0 + s * (x - cx))); };
+	auto py = [&](double y) { return int(std::lround(H / 2.0 - s * (y - cy))); };
+	// Each girder line is dark along at least 90 % of its length.
+	CDararIzidurApp* pBridge = m_pDM->GetBridge();
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		const int x1 = px(pGir->GetStationStt()), x2 = px(pGir->GetStationEnd()), y = py(pGir->m_dGirderCenter);
+		int dark = 0;
+		for (int x = x1; x <= x2; ++x)
+			dark += std::min({img.At(x, y - 1), img.At(x, y), img.At(x, y + 1)}) < 128;
+		EXPECT_GE(dark, 0.9 * (x2 - x1 + 1)) << "girder " << g;
+	}
+	// Between the first two girders, away from the marks, the paper stays light.
+	const int yb = py(-3000.0);
+	for (int x = px(70000.0); x <= px(100000.0); ++x)
+		ASSERT_GT(img.At(x, yb), 200) << x;
+	EXPECT_GT(img.At(2, 2), 200);
+}
+#endif

@@ -310,8 +310,24 @@ void PaintList(PaintCtx& c, const CDavaroBase& dom, const std::vector<std::uniqu
 		PaintOne(c, dom, e.get(), t, inherited, depth, bInBlock);
 }
 
+// A program without an application object (a console tool, the tests of a
+// library below the windows) gets an off-screen one the first time it asks
+// for a picture through the hook.  It lives to the end of the process.
+void MakeOffscreenAppWhenNone()
+{
+	if (QCoreApplication::instance())
+		return;
+	if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+		qputenv("QT_QPA_PLATFORM", "offscreen");
+	static int argc = 1;
+	static char arg0[] = "velmo";
+	static char* argv[] = {arg0, nullptr};
+	new QGuiApplication(argc, argv);
+}
+
 BOOL RenderHook(const CDavaro& dom, int w, int h, const CString& file, long bk)
 {
+	MakeOffscreenAppWhenNone();
 	return CDavaroRenderer::RenderToFile(dom, w, h, file, bk);
 }
 }
