@@ -8,7 +8,7 @@
 
 namespace
 {
-CDavaro* MarkBlock(const CString& name, const CString& text)
+CDavaro* NamedMarkBlock(const CString& name, const CString& text)
 {
 	auto* b = new CDavaro;
 	b->SetBlockName(name);
@@ -17,7 +17,7 @@ CDavaro* MarkBlock(const CString& name, const CString& text)
 	return b;
 }
 
-CString TextOfBlock(const CDavaroBase& d, const CString& name)
+CString TextOfNamedBlock(const CDavaroBase& d, const CString& name)
 {
 	const CDavaroBase* b = d.GetBlock(name);
 	if (!b)
@@ -32,18 +32,18 @@ TEST(DavaroBlockNames, MergeRenamesOtherContentWithItsInserts)
 {
 	CDavaro sheet;
 	CDavaro first, second, twin;
-	first.AddBlockArr(MarkBlock("HEX0", "A"));
+	first.AddBlockArr(NamedMarkBlock("HEX0", "A"));
 	first.Insert("HEX0", 0, 0);
-	second.AddBlockArr(MarkBlock("HEX0", "B"));
+	second.AddBlockArr(NamedMarkBlock("HEX0", "B"));
 	second.Insert("HEX0", 100, 0);
-	twin.AddBlockArr(MarkBlock("HEX0", "A"));
+	twin.AddBlockArr(NamedMarkBlock("HEX0", "A"));
 	twin.Insert("HEX0", 200, 0);
 	sheet << first;
 	sheet << second;
 	sheet << twin;
 	ASSERT_EQ(sheet.GetBlockArray().size(), 2u);
-	EXPECT_EQ(TextOfBlock(sheet, "HEX0"), CString("A"));
-	EXPECT_EQ(TextOfBlock(sheet, "HEX0_1"), CString("B"));
+	EXPECT_EQ(TextOfNamedBlock(sheet, "HEX0"), CString("A"));
+	EXPECT_EQ(TextOfNamedBlock(sheet, "HEX0_1"), CString("B"));
 	std::vector<CString> names;
 	for (CDrawObject* p : sheet.GetObjectList(ETT_INSERT))
 		names.push_back(static_cast<CObInsert*>(p)->m_sBlockName);
@@ -56,10 +56,10 @@ TEST(DavaroBlockNames, MergeRenamesOtherContentWithItsInserts)
 
 	// A copy follows the same rule; a third content takes the next free number.
 	CDavaro third;
-	third.AddBlockArr(MarkBlock("HEX0", "C"));
+	third.AddBlockArr(NamedMarkBlock("HEX0", "C"));
 	third.Insert("HEX0", 300, 0);
 	sheet += third;
-	EXPECT_EQ(TextOfBlock(sheet, "HEX0_2"), CString("C"));
+	EXPECT_EQ(TextOfNamedBlock(sheet, "HEX0_2"), CString("C"));
 	EXPECT_EQ(third.GetBlockArray().size(), 1u);
 	EXPECT_EQ(static_cast<CObInsert*>(sheet.GetObjectList(ETT_INSERT).back())->m_sBlockName, CString("HEX0_2"));
 }
@@ -67,13 +67,13 @@ TEST(DavaroBlockNames, MergeRenamesOtherContentWithItsInserts)
 TEST(DavaroBlockNames, AddBlockArrReplacesTwinAndRenamesOther)
 {
 	CDavaro d;
-	CDavaro* a = MarkBlock("SP", "1");
+	CDavaro* a = NamedMarkBlock("SP", "1");
 	d.AddBlockArr(a);
-	CDavaro* twin = MarkBlock("SP", "1");
+	CDavaro* twin = NamedMarkBlock("SP", "1");
 	d.AddBlockArr(twin);
 	EXPECT_EQ(d.GetBlockArray().size(), 1u);
 	EXPECT_EQ(d.GetBlock("SP"), twin);
-	CDavaro* other = MarkBlock("SP", "1");
+	CDavaro* other = NamedMarkBlock("SP", "1");
 	other->Rotate(0.5, 0, 0);
 	d.AddBlockArr(other);
 	EXPECT_EQ(other->GetBlockName(), CString("SP_1"));
@@ -85,13 +85,13 @@ TEST(DavaroBlockNames, AddBlockArrReplacesTwinAndRenamesOther)
 	// AddBlockAndInsert: a twin is dropped, another content renamed with its insert.
 	auto* ins = new CObInsert;
 	ins->m_sBlockName = "SP";
-	CDavaro* third = MarkBlock("SP", "3");
+	CDavaro* third = NamedMarkBlock("SP", "3");
 	EXPECT_EQ(d.AddBlockAndInsert(third, ins), ins);
 	EXPECT_EQ(ins->m_sBlockName, CString("SP_2"));
-	EXPECT_EQ(TextOfBlock(d, "SP_2"), CString("3"));
+	EXPECT_EQ(TextOfNamedBlock(d, "SP_2"), CString("3"));
 	auto* ins2 = new CObInsert;
 	ins2->m_sBlockName = "SP";
-	d.AddBlockAndInsert(MarkBlock("SP", "1"), ins2);
+	d.AddBlockAndInsert(NamedMarkBlock("SP", "1"), ins2);
 	EXPECT_EQ(ins2->m_sBlockName, CString("SP"));
 	EXPECT_EQ(d.GetBlockArray().size(), 3u);
 }

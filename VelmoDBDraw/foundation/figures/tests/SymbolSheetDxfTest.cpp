@@ -29,7 +29,7 @@ constexpr double kSheetScale = 100.0;
 
 // Runs a reader over the DXF and returns its lines: "BLOCK <name>|<texts>",
 // "INSERT <name>", "TEXT <text>", "LAYER <name>".
-std::vector<std::string> ReadBack(const velmo_test::ScratchDir& dir, const std::string& dxf)
+std::vector<std::string> ReadBackDxf(const velmo_test::ScratchDir& dir, const std::string& dxf)
 {
 	const std::string script = dir.File("readback.py");
 	{
@@ -61,7 +61,7 @@ std::vector<std::string> ReadBack(const velmo_test::ScratchDir& dir, const std::
 	return out;
 }
 
-class SymbolSheet : public velmo_test::CGirderFixture
+class PlanSymbolSheet : public velmo_test::CGirderFixture
 {
 protected:
 	// The girders in plan from end to end, a chain of the first girder's
@@ -113,7 +113,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(SymbolSheet, PlanSheetReadsBackWithItsOwnBlocks)
+TEST_F(PlanSymbolSheet, PlanSheetReadsBackWithItsOwnBlocks)
 {
 	CDavaro sheet;
 	DrawSheet(sheet);
@@ -130,7 +130,7 @@ TEST_F(SymbolSheet, PlanSheetReadsBackWithItsOwnBlocks)
 	std::vector<std::string> blocks, inserts, layers;
 	std::set<std::string> texts;
 	std::map<std::string, std::string> blockTexts;
-	for (const std::string& l : ReadBack(dir, path))
+	for (const std::string& l : ReadBackDxf(dir, path))
 	{
 		if (l.rfind("BLOCK ", 0) == 0)
 		{
@@ -250,7 +250,7 @@ bool ReadPng(const velmo_test::ScratchDir& dir, const std::string& png, GreyImag
 }
 }  // namespace
 
-TEST_F(SymbolSheet, PlanSheetPictureShowsTheGirderLines)
+TEST_F(PlanSymbolSheet, PlanSheetPictureShowsTheGirderLines)
 {
 	CDavaro sheet;
 	DrawSheet(sheet);

@@ -7,7 +7,7 @@
 
 namespace
 {
-const CObText* Text(const CDavaroBase& d, const CString& s)
+const CObText* CaptionText(const CDavaroBase& d, const CString& s)
 {
 	for (CDrawObject* p : d.GetObjectList(ETT_TEXT))
 		if (static_cast<CObText*>(p)->m_sText == s)
@@ -16,7 +16,7 @@ const CObText* Text(const CDavaroBase& d, const CString& s)
 }
 
 // The title's reference height: its baseline stands 1.5 of its heights above it.
-double ReferenceY(const CObText* t) { return t->m_Pos.y - 1.5 * t->m_Style.m_dHeight; }
+double CaptionReferenceY(const CObText* t) { return t->m_Pos.y - 1.5 * t->m_Style.m_dHeight; }
 
 class TitleCaption : public ::testing::Test
 {
@@ -40,11 +40,11 @@ TEST_F(TitleCaption, RectangleAboveBelowAndShift)
 	{
 		CDavaro d;
 		m_Std.AddTitleOnDom(&d, 100.0, CDRect(0, 0, 200, 100), "평 면 도", c.bAbove, 1, 0, 0, "", 1, c.dShift);
-		const CObText* t = Text(d, "평 면 도");
+		const CObText* t = CaptionText(d, "평 면 도");
 		ASSERT_NE(t, nullptr);
-		EXPECT_NEAR(ReferenceY(t), c.dRef, 1e-9) << c.bAbove << " " << c.dShift;
+		EXPECT_NEAR(CaptionReferenceY(t), c.dRef, 1e-9) << c.bAbove << " " << c.dShift;
 		EXPECT_NEAR(t->m_Pos.x, 100.0, 1e-9);
-		const CObText* s = Text(d, m_sScale);
+		const CObText* s = CaptionText(d, m_sScale);
 		ASSERT_NE(s, nullptr);
 		EXPECT_EQ(s->m_sText, CString("S = 1 : 100"));
 		EXPECT_NEAR(s->m_Pos.y, c.dRef, 1e-9);
@@ -56,10 +56,10 @@ TEST_F(TitleCaption, SecondLineCarriesTheScaleLine)
 {
 	CDavaro d;
 	m_Std.AddTitleOnDom(&d, 100.0, CDRect(0, 0, 200, 100), "평 면 도", 1, 1, 2, 0, "(교량)", 3, 0.0);
-	const CObText* second = Text(d, "(교량)");
+	const CObText* second = CaptionText(d, "(교량)");
 	ASSERT_NE(second, nullptr);
 	EXPECT_NEAR(second->m_Pos.y, 110.0 - second->m_Style.m_dHeight + 2.0, 1e-9);
-	EXPECT_NEAR(Text(d, m_sScale)->m_Pos.y, second->m_Pos.y, 1e-9);
+	EXPECT_NEAR(CaptionText(d, m_sScale)->m_Pos.y, second->m_Pos.y, 1e-9);
 	EXPECT_EQ(d.GetObjectList(ETT_LINE).size(), 2u);
 }
 
@@ -69,7 +69,7 @@ TEST_F(TitleCaption, QuarterTurnMovesBesideTheFigure)
 	{
 		CDavaro d;
 		m_Std.AddTitleOnDom(&d, 100.0, CDRect(0, 0, 200, 100), "정 면 도", bAbove, 0, 0, 1, "", 1, 0.0);
-		const CObText* t = Text(d, "정 면 도");
+		const CObText* t = CaptionText(d, "정 면 도");
 		ASSERT_NE(t, nullptr);
 		const double h = t->m_Style.m_dHeight;
 		// Turned about (100, 50): the reference (100, 110) goes to (40, 50),
@@ -86,11 +86,11 @@ TEST_F(TitleCaption, RectangleOfZeroHeightFollowsTheExtent)
 	CDavaro d;
 	d.LineTo(0, 0, 200, 100);
 	m_Std.AddTitleOnDom(&d, 100.0, CDRect(), "횡 단 면 도", 1, 0, 0, 0, "", 1, 0.0);
-	EXPECT_NEAR(ReferenceY(Text(d, "횡 단 면 도")), 110.0, 1e-9);
+	EXPECT_NEAR(CaptionReferenceY(CaptionText(d, "횡 단 면 도")), 110.0, 1e-9);
 	CDavaro e;
 	e.LineTo(0, 0, 200, 300);
 	m_Std.AddTitleOnDom(&e, 100.0, CDRect(0, 0, 200, 100), "요 약 도", 1, 0, 0, 0, "", 1, 0.0);
-	EXPECT_NEAR(ReferenceY(Text(e, "요 약 도")), 110.0, 1e-9);
+	EXPECT_NEAR(CaptionReferenceY(CaptionText(e, "요 약 도")), 110.0, 1e-9);
 }
 
 TEST_F(TitleCaption, TargetSettingsStayPut)
@@ -114,8 +114,8 @@ TEST_F(TitleCaption, PointFormPutsTheScaleLineUnderTheTitle)
 {
 	CDavaro d;
 	m_Std.AddTitleOnDom(&d, 100.0, CDPoint(500, 300), "시점부", 1, 2, 0);
-	const CObText* t = Text(d, "시점부");
-	const CObText* s = Text(d, m_sScale);
+	const CObText* t = CaptionText(d, "시점부");
+	const CObText* s = CaptionText(d, m_sScale);
 	ASSERT_TRUE(t && s);
 	// The lowest drawn point is the second underline, 1.5 below the title's baseline.
 	const double lowest = t->m_Pos.y - 1.5;
@@ -125,7 +125,7 @@ TEST_F(TitleCaption, PointFormPutsTheScaleLineUnderTheTitle)
 
 	CDavaro turned;
 	m_Std.AddTitleOnDom(&turned, 100.0, CDPoint(500, 300), "시점부", 0, 0, 1);
-	const CObText* r = Text(turned, "시점부");
+	const CObText* r = CaptionText(turned, "시점부");
 	ASSERT_NE(r, nullptr);
 	// Turned about the point: the baseline 1.5 heights above it now stands left of it.
 	EXPECT_NEAR(r->m_Pos.y, 300.0, 1e-9);

@@ -8,10 +8,10 @@
 
 namespace
 {
-constexpr double kS = 10.0;
+constexpr double kSymScale = 10.0;
 
 template <class T>
-std::vector<T*> All(const CDavaroBase& d, long nKind)
+std::vector<T*> AllOfKind(const CDavaroBase& d, long nKind)
 {
 	std::vector<T*> out;
 	for (CDrawObject* p : d.GetObjectList(nKind))
@@ -19,20 +19,20 @@ std::vector<T*> All(const CDavaroBase& d, long nKind)
 	return out;
 }
 
-const CObText* FindText(const CDavaroBase& d, const CString& s)
+const CObText* FindSymbolText(const CDavaroBase& d, const CString& s)
 {
-	for (CObText* t : All<CObText>(d, ETT_TEXT))
+	for (CObText* t : AllOfKind<CObText>(d, ETT_TEXT))
 		if (t->m_sText == s)
 			return t;
 	return nullptr;
 }
 
 // A drawing at scale 10 and a symbol drawer on it with the program's element styles.
-struct SymbolSheet
+struct SymbolDrawerSheet
 {
-	SymbolSheet()
+	SymbolDrawerSheet()
 	{
-		target.SetScaleDim(kS);
+		target.SetScaleDim(kSymScale);
 		target.SetTextHeight(3.0);
 		sym.reset(new CSymbolDom(&target, &opt, nullptr));
 	}
@@ -44,22 +44,22 @@ struct SymbolSheet
 
 TEST(SymbolDomTitles, NoteTableCellsAndSizes)
 {
-	SymbolSheet s;
+	SymbolDrawerSheet s;
 	s.sym->DrawSymbolNote1(1000.0, 2000.0);
 	const char* const want[] = {"부재 THK.", "용접각장", "T < 18", "6", "18 < T < 24", "7", "24 < T < 32", "8"};
 	for (const char* t : want)
-		EXPECT_NE(FindText(*s.sym, t), nullptr) << t;
+		EXPECT_NE(FindSymbolText(*s.sym, t), nullptr) << t;
 	// The frame spans 80 S by 20 S from the base point.
 	s.sym->SetCalcExtRect();
 	const CDRect r = s.sym->GetExtRect();
-	EXPECT_NEAR(r.right - r.left, 80 * kS, 1e-6);
-	EXPECT_NEAR(r.bottom - r.top, 20 * kS, 1e-6);
+	EXPECT_NEAR(r.right - r.left, 80 * kSymScale, 1e-6);
+	EXPECT_NEAR(r.bottom - r.top, 20 * kSymScale, 1e-6);
 	EXPECT_NEAR(r.left, 1000.0, 1e-6);
 	// Column lines at 50 S; row lines every 5 S.
 	int nAt50 = 0, nRows = 0;
-	for (CObLine* l : All<CObLine>(*s.sym, ETT_LINE))
+	for (CObLine* l : AllOfKind<CObLine>(*s.sym, ETT_LINE))
 	{
-		if (std::abs(l->m_SttPoint.x - l->m_EndPoint.x) < 1e-9 && std::abs(l->m_SttPoint.x - (1000.0 + 50 * kS)) < 1e-6)
+		if (std::abs(l->m_SttPoint.x - l->m_EndPoint.x) < 1e-9 && std::abs(l->m_SttPoint.x - (1000.0 + 50 * kSymScale)) < 1e-6)
 			++nAt50;
 		if (std::abs(l->m_SttPoint.y - l->m_EndPoint.y) < 1e-9)
 			++nRows;
@@ -72,77 +72,77 @@ TEST(SymbolDomTitles, TitleOnTableUnderlines)
 {
 	for (long n : {0L, 2L})
 	{
-		SymbolSheet s;
+		SymbolDrawerSheet s;
 		s.sym->DrawTitleOnTable(0.0, 0.0, "평 면 도", 1, TRUE, n);
-		const CObText* t = FindText(*s.sym, "평 면 도");
+		const CObText* t = FindSymbolText(*s.sym, "평 면 도");
 		ASSERT_NE(t, nullptr);
-		const auto lines = All<CObLine>(*s.sym, ETT_LINE);
+		const auto lines = AllOfKind<CObLine>(*s.sym, ETT_LINE);
 		ASSERT_EQ(static_cast<long>(lines.size()), n);
 		EXPECT_EQ(s.sym->GetObjectList(ETT_POINT).size(), 1u);
 		for (long i = 0; i < n; ++i)
-			EXPECT_NEAR(lines[i]->m_SttPoint.y, t->m_Pos.y - kS - 0.5 * kS * i, 1e-9);
+			EXPECT_NEAR(lines[i]->m_SttPoint.y, t->m_Pos.y - kSymScale - 0.5 * kSymScale * i, 1e-9);
 		if (n == 2)
 		{
-			EXPECT_NEAR(lines[1]->m_SttPoint.y, t->m_Pos.y - 1.5 * kS, 1e-9);
+			EXPECT_NEAR(lines[1]->m_SttPoint.y, t->m_Pos.y - 1.5 * kSymScale, 1e-9);
 		}
 	}
 }
 
 TEST(SymbolDomTitles, TitleExtCircleAndOval)
 {
-	SymbolSheet s;
+	SymbolDrawerSheet s;
 	const double TH = s.sym->GetTextHeight(TRUE), R = 2 * TH;
 	s.sym->DrawSymbolTitleExt(0.0, 0.0, 3, "상세", "", "A", "");
-	const auto arcs = All<CObArc>(*s.sym, ETT_ARC);
+	const auto arcs = AllOfKind<CObArc>(*s.sym, ETT_ARC);
 	ASSERT_EQ(arcs.size(), 1u);  // no oval
 	const CString head = "3 - 상세";
-	const double L = s.sym->GetTextWidth(head) + 2 * (5 * kS + R);
+	const double L = s.sym->GetTextWidth(head) + 2 * (5 * kSymScale + R);
 	EXPECT_NEAR(arcs[0]->m_Center.x + R, L / 2, 1e-9);
 	EXPECT_TRUE(arcs[0]->IsCircle());
 
-	SymbolSheet wide;
+	SymbolDrawerSheet wide;
 	wide.sym->DrawSymbolTitleExt(0.0, 0.0, 3, "상세", "", "A", "아주 긴 글자");
-	const auto open = All<CObArc>(*wide.sym, ETT_ARC);
+	const auto open = AllOfKind<CObArc>(*wide.sym, ETT_ARC);
 	ASSERT_EQ(open.size(), 1u);
 	EXPECT_FALSE(open[0]->IsCircle());
 	EXPECT_NEAR(open[0]->GetStartAngle(), 0.0, 1e-9);
 	EXPECT_NEAR(open[0]->GetSweep(), 315.0, 1e-9);
 
-	SymbolSheet oval;
+	SymbolDrawerSheet oval;
 	oval.sym->DrawSymbolTitleExt(0.0, 0.0, 3, "상세", "S-1", "A", "");
-	EXPECT_EQ(All<CObArc>(*oval.sym, ETT_ARC).size(), 2u);
+	EXPECT_EQ(AllOfKind<CObArc>(*oval.sym, ETT_ARC).size(), 2u);
 
-	SymbolSheet none;
+	SymbolDrawerSheet none;
 	CStringArray empty;
 	none.sym->DrawSymbolTitleExt(0.0, 0.0, "단면", empty);
 	EXPECT_TRUE(none.sym->GetObjectList(ETT_ARC).empty());
-	const CObText* t = FindText(*none.sym, "단면");
+	const CObText* t = FindSymbolText(*none.sym, "단면");
 	ASSERT_NE(t, nullptr);
-	EXPECT_NEAR(t->m_Pos.x, -kS, 1e-9);
+	EXPECT_NEAR(t->m_Pos.x, -kSymScale, 1e-9);
 }
 
 TEST(SymbolDomTitles, MarksOfOneLine)
 {
-	SymbolSheet s;
+	SymbolDrawerSheet s;
 	s.sym->DrawSymbolDanMyunMark(0.0, 0.0, "A", 4, 0);
 	EXPECT_EQ(s.sym->GetEttCount(), 0);
 	s.sym->DrawSymbolDanMyunMark(0.0, 0.0, "A", 2, 0);
-	EXPECT_NE(FindText(*s.sym, "\"A\""), nullptr);
+	EXPECT_NE(FindSymbolText(*s.sym, "\"A\""), nullptr);
 
-	SymbolSheet shop;
+	SymbolDrawerSheet shop;
 	shop.sym->DrawSymbolShopMark(100.0, 50.0, "SHOP", 0.0, 0.0, 0, TRUE);
-	const auto arcs = All<CObArc>(*shop.sym, ETT_ARC);
+	const auto arcs = AllOfKind<CObArc>(*shop.sym, ETT_ARC);
 	ASSERT_EQ(arcs.size(), 1u);
-	const double rx = (shop.sym->GetTextWidth("SHOP") + 4 * kS) / 2, ry = 1.25 * shop.sym->GetTextHeight(TRUE);
+	const double rx = (shop.sym->GetTextWidth("SHOP") + 4 * kSymScale) / 2, ry = 1.25 * shop.sym->GetTextHeight(TRUE);
 	const double major = std::max(rx, ry), minor = std::min(rx, ry);
 	EXPECT_NEAR(arcs[0]->GetRadius(), major, 1e-9);
 	EXPECT_NEAR(arcs[0]->GetRadius() * arcs[0]->m_dRatio, minor, 1e-9);
 	EXPECT_NEAR(arcs[0]->m_Center.x, 100.0, 1e-9);
 
 	// The thickness mark stays finite for an empty text.
-	SymbolSheet thick;
+	SymbolDrawerSheet thick;
 	thick.sym->DrawSymbolThickMark(0.0, 0.0, "", 0);
-	for (CObArc* a : All<CObArc>(*thick.sym, ETT_ARC))
+	for (CObArc* a : AllOfKind<CObArc>(*thick.sym, ETT_ARC))
 	{
 		EXPECT_TRUE(std::isfinite(a->GetStartAngle()));
 		EXPECT_TRUE(std::isfinite(a->m_Center.y));
@@ -153,7 +153,7 @@ TEST(SymbolDomTitles, MarksOfOneLine)
 
 TEST(SymbolDomTitles, BoltBoxLeavesAlignmentCentred)
 {
-	SymbolSheet s;
+	SymbolDrawerSheet s;
 	s.sym->SetTextAlignHorz(0);
 	s.sym->DrawSymbolBoltBox(0.0, 0.0, "M22", "F10T");
 	EXPECT_EQ(s.sym->GetTextAlignHorz(), 6);
@@ -162,7 +162,7 @@ TEST(SymbolDomTitles, BoltBoxLeavesAlignmentCentred)
 
 TEST(SymbolDomMarkers, BlockNamesOfHexagonsDiamondsAndMarks)
 {
-	SymbolSheet s;
+	SymbolDrawerSheet s;
 	s.sym->DrawSymbolHexagonStr(CDPoint(0, 0), CDPoint(1, 0), "1", TRUE);
 	s.sym->DrawSymbolHexagonStr(CDPoint(100, 0), CDPoint(1, 0), "2", TRUE);
 	s.sym->DrawSymbolDiamondMark(CDPoint(200, 0), CDPoint(1, 0), "3", TRUE);
@@ -180,7 +180,7 @@ TEST(SymbolDomMarkers, BlockNamesOfHexagonsDiamondsAndMarks)
 	EXPECT_TRUE(s.sym->IsExistBlock("SYMBLOCK_SP1_1"));
 	EXPECT_FALSE(s.sym->IsExistBlock("SYMBLOCK_SP1_2"));
 	long nFirst = 0, nSecond = 0;
-	for (CObInsert* i : All<CObInsert>(*s.sym, ETT_INSERT))
+	for (CObInsert* i : AllOfKind<CObInsert>(*s.sym, ETT_INSERT))
 	{
 		nFirst += i->m_sBlockName == "SYMBLOCK_SP1";
 		nSecond += i->m_sBlockName == "SYMBLOCK_SP1_1";
@@ -195,9 +195,9 @@ TEST(SymbolDomMarkers, TextCircleFitFactors)
 	EXPECT_EQ(CSymbolDomBase::GetTextCircleFitFactor("가1"), 0.8);
 	EXPECT_EQ(CSymbolDomBase::GetTextCircleFitFactor("가나"), 0.65);
 	EXPECT_EQ(CSymbolDomBase::GetTextCircleFitFactor("가나다"), 0.55);
-	SymbolSheet s;
+	SymbolDrawerSheet s;
 	s.sym->SymbolTextCircle(CDPoint(0, 0), "가나", TRUE);
-	const CObText* t = FindText(*s.sym, "가나");
+	const CObText* t = FindSymbolText(*s.sym, "가나");
 	ASSERT_NE(t, nullptr);
 	EXPECT_DOUBLE_EQ(t->m_Style.m_dWidthFactor, 0.65);
 }
@@ -207,23 +207,23 @@ TEST(SymbolDomMarkers, StationFlagLengthAndDirectionArrowTip)
 	// Length exactly 1: the wider text's width; 1.5 as given.
 	for (double L : {1.0, 1.5})
 	{
-		SymbolSheet s;
+		SymbolDrawerSheet s;
 		s.sym->DrawSymbolStationFlag(CDPoint(0, 0), "STA. 1K500", "EL. 10", 100.0, L, CDPoint(1, 0));
-		const auto lines = All<CObLine>(*s.sym, ETT_LINE);
+		const auto lines = AllOfKind<CObLine>(*s.sym, ETT_LINE);
 		ASSERT_EQ(lines.size(), 2u);
 		const double want = L == 1.0 ? std::max(s.sym->GetTextWidth("STA. 1K500", 3), s.sym->GetTextWidth("EL. 10", 3)) : 1.5;
 		EXPECT_NEAR(lines[0]->GetLength(), want, 1e-9);
 	}
 	for (int bLeft : {0, 1})
 	{
-		SymbolSheet s;
+		SymbolDrawerSheet s;
 		s.sym->DrawSymbolDirectionArrow(CDPoint(500, 200), "BP", bLeft);
 		s.sym->SetCalcExtRect();
 		const CDRect r = s.sym->GetExtRect();
 		// The tip is the extreme point on the head's side, at the point's height.
 		EXPECT_NEAR(bLeft ? r.left : r.right, 500.0, 1e-9);
 		bool tip = false;
-		for (CObSolid* p : All<CObSolid>(*s.sym, ETT_SOLID))
+		for (CObSolid* p : AllOfKind<CObSolid>(*s.sym, ETT_SOLID))
 			for (int i = 0; i < 4; ++i)
 				tip = tip || (std::abs(p->m_P[i].x - 500.0) < 1e-9 && std::abs(p->m_P[i].y - 200.0) < 1e-9);
 		EXPECT_TRUE(tip) << bLeft;
@@ -234,27 +234,27 @@ TEST(SymbolDomMarkers, SectionArrowsOfBothDrawers)
 {
 	CDelvoOptionStd opt(1);
 	CDavaro target;
-	target.SetScaleDim(kS);
+	target.SetScaleDim(kSymScale);
 	CSymbolDom none(&target, &opt, nullptr);
-	none.DrawSymbolSectionGisiArrow(CDPoint(0, 0), 1000.0, "A", "A", 0.0, kS, 0, 0);
+	none.DrawSymbolSectionGisiArrow(CDPoint(0, 0), 1000.0, "A", "A", 0.0, kSymScale, 0, 0);
 	EXPECT_EQ(none.GetEttCount(), 0);
 	CSymbolDom both(&target, &opt, nullptr);
-	both.DrawSymbolSectionGisiArrow(CDPoint(0, 0), 1000.0, "A", "B", 0.0, kS, 1, 1);
+	both.DrawSymbolSectionGisiArrow(CDPoint(0, 0), 1000.0, "A", "B", 0.0, kSymScale, 1, 1);
 	EXPECT_EQ(both.GetObjectList(ETT_SOLID).size(), 2u);
-	EXPECT_NE(FindText(both, "A"), nullptr);
-	EXPECT_NEAR(FindText(both, "B")->m_Pos.x, 500.0 + 10 * kS, 1e-9);
+	EXPECT_NE(FindSymbolText(both, "A"), nullptr);
+	EXPECT_NEAR(FindSymbolText(both, "B")->m_Pos.x, 500.0 + 10 * kSymScale, 1e-9);
 	CSymbolDom left(&target, &opt, nullptr);
-	left.DrawSymbolSectionGisiArrow(CDPoint(0, 0), 1000.0, "A", "B", 0.0, kS, 1, 0);
+	left.DrawSymbolSectionGisiArrow(CDPoint(0, 0), 1000.0, "A", "B", 0.0, kSymScale, 1, 0);
 	EXPECT_EQ(left.GetObjectList(ETT_SOLID).size(), 1u);
-	EXPECT_EQ(FindText(left, "B"), nullptr);
+	EXPECT_EQ(FindSymbolText(left, "B"), nullptr);
 	// An upright cut: the letters are turned back by the cut's angle; the drawer's text angle stays.
 	CSymbolDom upright(&target, &opt, nullptr);
-	upright.DrawSymbolSectionGisiArrow(CDPoint(0, 0), 1000.0, "A", "B", 90.0, kS, 1, 1);
-	EXPECT_NEAR(FindText(upright, "A")->m_Style.m_dAngle, 0.0, 1e-9);
+	upright.DrawSymbolSectionGisiArrow(CDPoint(0, 0), 1000.0, "A", "B", 90.0, kSymScale, 1, 1);
+	EXPECT_NEAR(FindSymbolText(upright, "A")->m_Style.m_dAngle, 0.0, 1e-9);
 	EXPECT_EQ(upright.GetTextAngle(), 0.0);
 	CSymbolDom slanted(&target, &opt, nullptr);
-	slanted.DrawSymbolSectionGisiArrow(CDPoint(0, 0), 1000.0, "A", "B", 30.0, kS, 1, 1);
-	EXPECT_NEAR(FindText(slanted, "A")->m_Style.m_dAngle, 30.0, 1e-9);
+	slanted.DrawSymbolSectionGisiArrow(CDPoint(0, 0), 1000.0, "A", "B", 30.0, kSymScale, 1, 1);
+	EXPECT_NEAR(FindSymbolText(slanted, "A")->m_Style.m_dAngle, 30.0, 1e-9);
 }
 
 TEST(SymbolDomMarkers, DrawerWithoutOptionsKeepsItsStyle)
@@ -275,8 +275,8 @@ TEST(SymbolDomMarkers, DrawerWithoutOptionsKeepsItsStyle)
 
 TEST(SymbolDomBubbles, CircleMarkOpensForALongText)
 {
-	SymbolSheet probe;
-	const double R0 = 6 * kS;
+	SymbolDrawerSheet probe;
+	const double R0 = 6 * kSymScale;
 	// Find texts of width at least 2 R0 and just under it.
 	CString wide = "W", narrow;
 	while (probe.sym->GetTextWidth(wide) < 2 * R0)
@@ -286,10 +286,10 @@ TEST(SymbolDomBubbles, CircleMarkOpensForALongText)
 	}
 	for (const CString& t : {wide, narrow})
 	{
-		SymbolSheet s;
+		SymbolDrawerSheet s;
 		s.sym->DrawSymbolCircleMark(0.0, 0.0, 100.0, t, "B", "", 1, 0, 0.0);
 		bool open = false, full = false;
-		for (CObArc* a : All<CObArc>(*s.sym, ETT_ARC))
+		for (CObArc* a : AllOfKind<CObArc>(*s.sym, ETT_ARC))
 			if (std::abs(a->GetRadius() - R0) < 1e-9)
 			{
 				open = open || (!a->IsCircle() && std::abs(a->GetSweep() - 300.0) < 1e-9);
@@ -302,13 +302,13 @@ TEST(SymbolDomBubbles, CircleMarkOpensForALongText)
 
 TEST(SymbolDomBubbles, DetailMarkBubbleLeftDown)
 {
-	SymbolSheet s;
+	SymbolDrawerSheet s;
 	const double r = 200.0, x = 1000.0, y = 500.0;
 	s.sym->DrawSymbolDetailMark(x, y, r, "A", "S-1", "DETAIL", 0, 1, 0.0);
-	const double w1 = s.sym->GetTextWidth("A") + 2 * kS + 4.2 * kS, u = r * std::cos(M_PI / 4);
+	const double w1 = s.sym->GetTextWidth("A") + 2 * kSymScale + 4.2 * kSymScale, u = r * std::cos(M_PI / 4);
 	bool found = false;
-	for (CObArc* a : All<CObArc>(*s.sym, ETT_ARC))
-		if (std::abs(a->GetRadius() - 4.2 * kS) < 1e-9)
+	for (CObArc* a : AllOfKind<CObArc>(*s.sym, ETT_ARC))
+		if (std::abs(a->GetRadius() - 4.2 * kSymScale) < 1e-9)
 		{
 			EXPECT_NEAR(a->m_Center.x, x - (u + w1 / 2), 1e-9);
 			EXPECT_NEAR(a->m_Center.y, y - r, 1e-9);
@@ -319,39 +319,39 @@ TEST(SymbolDomBubbles, DetailMarkBubbleLeftDown)
 
 TEST(SymbolDomBubbles, GiSiLineWithoutKinkAndShoeMarks)
 {
-	SymbolSheet s;
+	SymbolDrawerSheet s;
 	s.sym->DrawSymbolGiSiLine(0.0, 0.0, 300.0, 0, 1, 10.0, 0.0, "NOTE");
-	const auto lines = All<CObLine>(*s.sym, ETT_LINE);
+	const auto lines = AllOfKind<CObLine>(*s.sym, ETT_LINE);
 	ASSERT_GE(lines.size(), 2u);
 	// The leg rises 10 S at 60 degrees to the right, then the shelf runs back.
-	const double h = 10 * kS, v = h / std::tan(M_PI / 3);
+	const double h = 10 * kSymScale, v = h / std::tan(M_PI / 3);
 	const CObLine* leg = lines[lines.size() - 2];
 	const CObLine* shelf = lines.back();
 	EXPECT_NEAR(leg->m_EndPoint.x, v, 1e-9);
 	EXPECT_NEAR(leg->m_EndPoint.y, h, 1e-9);
 	EXPECT_NEAR(shelf->m_EndPoint.x, v - 300.0, 1e-9);
 	EXPECT_NEAR(s.sym->GetCurPoint().x, v - 300.0, 1e-9);
-	EXPECT_NE(FindText(*s.sym, "NOTE"), nullptr);
+	EXPECT_NE(FindSymbolText(*s.sym, "NOTE"), nullptr);
 
-	SymbolSheet fixed;
+	SymbolDrawerSheet fixed;
 	fixed.sym->DrawSymbolShoeMarkPlanGen(0.0, 0.0, 0, 0.0);
-	const auto dots = All<CObArc>(*fixed.sym, ETT_ARC);
+	const auto dots = AllOfKind<CObArc>(*fixed.sym, ETT_ARC);
 	ASSERT_EQ(dots.size(), 1u);
-	EXPECT_NEAR(dots[0]->GetRadius(), 3.9 * kS, 1e-9);
+	EXPECT_NEAR(dots[0]->GetRadius(), 3.9 * kSymScale, 1e-9);
 	EXPECT_TRUE(dots[0]->m_bFill);
-	SymbolSheet both;
+	SymbolDrawerSheet both;
 	both.sym->DrawSymbolShoeMarkPlanGen(0.0, 0.0, 3, 0.0);
 	EXPECT_EQ(both.sym->GetObjectList(ETT_ARC).size(), 1u);
 	EXPECT_EQ(both.sym->GetObjectList(ETT_LINE).size(), 2u);
 	EXPECT_EQ(both.sym->GetObjectList(ETT_SOLID).size(), 4u);
-	SymbolSheet none;
+	SymbolDrawerSheet none;
 	none.sym->DrawSymbolShoeMarkPlanGen(0.0, 0.0, 5, 0.0);
 	EXPECT_EQ(none.sym->GetEttCount(), 0);
 }
 
 TEST(SymbolDomBubbles, SettingsOfTheDrawerStayPut)
 {
-	SymbolSheet s;
+	SymbolDrawerSheet s;
 	s.sym->SetLayer("KEEP");
 	s.sym->SetTextAlignHorz(2);
 	s.sym->SetTextHeight(4.0);
@@ -366,6 +366,6 @@ TEST(SymbolDomBubbles, SettingsOfTheDrawerStayPut)
 	EXPECT_EQ(s.sym->GetsLayer(), CString("KEEP"));
 	EXPECT_EQ(s.sym->GetTextAlignHorz(), 2);
 	EXPECT_EQ(s.sym->GetTextHeight(FALSE), 4.0);
-	EXPECT_EQ(s.sym->GetScaleDim(), kS);
+	EXPECT_EQ(s.sym->GetScaleDim(), kSymScale);
 	EXPECT_EQ(s.sym->GetObjectList(ETT_HATCH).size(), 3u);
 }

@@ -8,7 +8,7 @@
 
 namespace
 {
-CWeldMarkJoint Joint(long nWeld, long nGroove, long nLay, long m1, long m2, BOOL bSide)
+CWeldMarkJoint WeldJoint(long nWeld, long nGroove, long nLay, long m1, long m2, BOOL bSide)
 {
 	CWeldMarkJoint j;
 	j.nWeldType = nWeld;
@@ -31,36 +31,36 @@ TEST(WeldMarkChoice, KindsBySideAndGroove)
 		long nKind;
 	};
 	const Case cases[] = {
-	    {"fillet both sides", Joint(0, 8, 1, 0, 2, FALSE), 0},
-	    {"fillet one side", Joint(0, 8, 0, 0, 2, FALSE), 1},
-	    {"fillet one side, side argument", Joint(0, 8, 0, 0, 2, TRUE), 2},
-	    {"flare", Joint(4, 8, 0, 5, 6, FALSE), 10},
-	    {"I both sides", Joint(1, 0, 1, 0, 2, FALSE), 12},
-	    {"I one side", Joint(1, 0, 0, 0, 2, FALSE), 13},
-	    {"I side argument", Joint(1, 0, 0, 0, 2, TRUE), 14},
-	    {"L both sides", Joint(1, 1, 1, 5, 6, FALSE), 3},
-	    {"L side argument", Joint(1, 1, 2, 5, 6, TRUE), 5},
-	    {"K", Joint(1, 2, 0, 5, 6, FALSE), 3},
-	    {"V with backing", Joint(1, 3, 2, 0, 0, FALSE), 8},
-	    {"V one side", Joint(1, 3, 0, 0, 0, FALSE), 9},
-	    {"X web to web", Joint(1, 4, 1, 2, 2, FALSE), 22},
-	    {"X side argument", Joint(1, 4, 1, 0, 2, TRUE), 6},
-	    {"X", Joint(1, 4, 1, 0, 2, FALSE), 7},
-	    {"L with fillet", Joint(0, 6, 1, 5, 6, FALSE), 15},
-	    {"K with fillet", Joint(0, 7, 1, 5, 6, FALSE), 18},
+	    {"fillet both sides", WeldJoint(0, 8, 1, 0, 2, FALSE), 0},
+	    {"fillet one side", WeldJoint(0, 8, 0, 0, 2, FALSE), 1},
+	    {"fillet one side, side argument", WeldJoint(0, 8, 0, 0, 2, TRUE), 2},
+	    {"flare", WeldJoint(4, 8, 0, 5, 6, FALSE), 10},
+	    {"I both sides", WeldJoint(1, 0, 1, 0, 2, FALSE), 12},
+	    {"I one side", WeldJoint(1, 0, 0, 0, 2, FALSE), 13},
+	    {"I side argument", WeldJoint(1, 0, 0, 0, 2, TRUE), 14},
+	    {"L both sides", WeldJoint(1, 1, 1, 5, 6, FALSE), 3},
+	    {"L side argument", WeldJoint(1, 1, 2, 5, 6, TRUE), 5},
+	    {"K", WeldJoint(1, 2, 0, 5, 6, FALSE), 3},
+	    {"V with backing", WeldJoint(1, 3, 2, 0, 0, FALSE), 8},
+	    {"V one side", WeldJoint(1, 3, 0, 0, 0, FALSE), 9},
+	    {"X web to web", WeldJoint(1, 4, 1, 2, 2, FALSE), 22},
+	    {"X side argument", WeldJoint(1, 4, 1, 0, 2, TRUE), 6},
+	    {"X", WeldJoint(1, 4, 1, 0, 2, FALSE), 7},
+	    {"L with fillet", WeldJoint(0, 6, 1, 5, 6, FALSE), 15},
+	    {"K with fillet", WeldJoint(0, 7, 1, 5, 6, FALSE), 18},
 	};
 	for (const Case& c : cases)
 		EXPECT_EQ(ChooseWeldMark(c.j).nKind, c.nKind) << c.name;
-	CWeldMarkJoint around = Joint(0, 8, 3, 0, 2, FALSE);
+	CWeldMarkJoint around = WeldJoint(0, 8, 3, 0, 2, FALSE);
 	EXPECT_TRUE(ChooseWeldMark(around).bAllAround);
-	EXPECT_FALSE(ChooseWeldMark(Joint(0, 8, 1, 0, 2, FALSE)).bAllAround);
+	EXPECT_FALSE(ChooseWeldMark(WeldJoint(0, 8, 1, 0, 2, FALSE)).bAllAround);
 }
 
 TEST(WeldMarkChoice, VOrXByThickness)
 {
 	// Girder plates of 16 and 20 against the threshold 16: V (8, or 9 with
 	// the side argument); 17 and 20: X.  Two thicknesses are written.
-	CWeldMarkJoint j = Joint(1, 5, 1, 0, 1, FALSE);
+	CWeldMarkJoint j = WeldJoint(1, 5, 1, 0, 1, FALSE);
 	j.dThickX = 16.0;
 	j.dThickFact1 = 16.0;
 	j.dThickFact2 = 20.0;
@@ -76,7 +76,7 @@ TEST(WeldMarkChoice, VOrXByThickness)
 	j.dThickFact1 = 17.0;
 	EXPECT_EQ(ChooseWeldMark(j).nKind, 6);
 	// A stiffener is no girder plate: the size of the butt weld decides, one size written.
-	CWeldMarkJoint s = Joint(1, 5, 1, 0, 7, FALSE);
+	CWeldMarkJoint s = WeldJoint(1, 5, 1, 0, 7, FALSE);
 	s.dThickJewon1 = 20.0;
 	s.dThickJewon2 = 12.0;
 	c = ChooseWeldMark(s);
@@ -89,7 +89,7 @@ TEST(WeldMarkChoice, ButtSizes)
 {
 	// Upper flange to web: the thicker plate; flange (member 1) to a 12 mm
 	// stiffener: the stiffener less 2; two other plates: the thinner less 2.
-	CWeldMarkJoint j = Joint(1, 0, 1, 0, 2, FALSE);
+	CWeldMarkJoint j = WeldJoint(1, 0, 1, 0, 2, FALSE);
 	j.dThickJewon1 = 22.0;
 	j.dThickJewon2 = 12.0;
 	EXPECT_EQ(ChooseWeldMark(j).dSize, 22.0);
@@ -109,7 +109,7 @@ TEST(WeldMarkChoice, ButtSizes)
 	j.dThickJewon2 = 10.0;
 	EXPECT_EQ(ChooseWeldMark(j).dSize, 8.0);
 	// K groove: half of member 1 less 2.
-	CWeldMarkJoint k = Joint(1, 2, 1, 5, 6, FALSE);
+	CWeldMarkJoint k = WeldJoint(1, 2, 1, 5, 6, FALSE);
 	k.dThickJewon1 = 20.0;
 	EXPECT_EQ(ChooseWeldMark(k).dSize, 9.0);
 }
@@ -118,7 +118,7 @@ TEST(WeldMarkChoice, SquareButtRule)
 {
 	// Flange to flange butt, thickness difference within the limit and the
 	// size under the threshold: the I groove kinds 12, 13, 14.
-	CWeldMarkJoint j = Joint(1, 3, 1, 0, 1, FALSE);
+	CWeldMarkJoint j = WeldJoint(1, 3, 1, 0, 1, FALSE);
 	j.dThickFact1 = 10.0;
 	j.dThickFact2 = 12.0;
 	j.dThickX = 16.0;
