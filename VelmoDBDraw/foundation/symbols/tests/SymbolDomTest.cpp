@@ -332,6 +332,24 @@ TEST(SymbolDomBubbles, GiSiLineWithoutKinkAndShoeMarks)
 	EXPECT_NEAR(shelf->m_EndPoint.x, v - 300.0, 1e-9);
 	EXPECT_NEAR(s.sym->GetCurPoint().x, v - 300.0, 1e-9);
 	EXPECT_NE(FindSymbolText(*s.sym, "NOTE"), nullptr);
+	// One leg, the shelf and one arrow whose head lies along the leg.
+	EXPECT_EQ(lines.size(), 2u);
+	const auto heads = AllOfKind<CObSolid>(*s.sym, ETT_SOLID);
+	ASSERT_EQ(heads.size(), 1u);
+	EXPECT_NEAR(heads[0]->m_P[0].x, 0.0, 1e-9);
+	EXPECT_GT(heads[0]->m_P[1].x, 0.0);
+	EXPECT_GT(heads[0]->m_P[1].y, 0.0);
+
+	// A negative kink: the kink leg falls, the arrow is turned with it.
+	SymbolDrawerSheet kink;
+	kink.sym->DrawSymbolGiSiLine(0.0, 0.0, 300.0, 0, 1, 10.0, -2.0, "NOTE");
+	const auto kinkLines = AllOfKind<CObLine>(*kink.sym, ETT_LINE);
+	ASSERT_EQ(kinkLines.size(), 3u);
+	EXPECT_NEAR(kinkLines[0]->m_EndPoint.y, -2 * kSymScale, 1e-9);
+	EXPECT_NEAR(kinkLines[0]->m_EndPoint.x, 2 * kSymScale / std::tan(M_PI / 3), 1e-9);
+	const auto kinkHead = AllOfKind<CObSolid>(*kink.sym, ETT_SOLID);
+	ASSERT_EQ(kinkHead.size(), 1u);
+	EXPECT_LT(kinkHead[0]->m_P[1].y, 0.0);
 
 	SymbolDrawerSheet fixed;
 	fixed.sym->DrawSymbolShoeMarkPlanGen(0.0, 0.0, 0, 0.0);
@@ -368,4 +386,31 @@ TEST(SymbolDomBubbles, SettingsOfTheDrawerStayPut)
 	EXPECT_EQ(s.sym->GetTextHeight(FALSE), 4.0);
 	EXPECT_EQ(s.sym->GetScaleDim(), kSymScale);
 	EXPECT_EQ(s.sym->GetObjectList(ETT_HATCH).size(), 3u);
+}
+
+TEST(SymbolDomBubbles, SectionTextsAndLineEndMark)
+{
+	// Text mode 0: only the left-hand mark turns its texts upside down.
+	for (int bRight : {0, 1})
+	{
+		SymbolDrawerSheet s;
+		s.sym->DrawSymbolSection1(0.0, 0.0, "A", "S1", M_PI / 2, bRight, 0, 10.0, 0.0);
+		const CObText* t = FindSymbolText(*s.sym, "A");
+		ASSERT_NE(t, nullptr);
+		EXPECT_NEAR(std::fmod(t->m_Style.m_dAngle + 360.0, 360.0), bRight ? 0.0 : 180.0, 1e-9) << bRight;
+		EXPECT_EQ(s.sym->GetObjectList(ETT_HATCH).size(), 1u);
+	}
+	// p1 equal to p2: the oval stands unturned at p2 and the tag beside p2.
+	SymbolDrawerSheet m;
+	m.sym->DrawSymbolLinePointMark(CDPoint(300, 200), CDPoint(300, 200), "T1", "OV", "L", "R");
+	const auto ovals = AllOfKind<CObArc>(*m.sym, ETT_ARC);
+	ASSERT_EQ(ovals.size(), 1u);
+	EXPECT_NEAR(ovals[0]->m_Center.x, 300.0, 1e-9);
+	EXPECT_NEAR(ovals[0]->m_Center.y, 200.0, 1e-9);
+	const CObText* tag = FindSymbolText(*m.sym, "T1");
+	ASSERT_NE(tag, nullptr);
+	// (S, S) from p2, turned by the fixed 15 degrees of the tag.
+	const double c = std::cos(M_PI / 12), sn = std::sin(M_PI / 12);
+	EXPECT_NEAR(tag->m_Pos.x, 300.0 + kSymScale * (c - sn), 1e-9);
+	EXPECT_NEAR(tag->m_Pos.y, 200.0 + kSymScale * (sn + c), 1e-9);
 }
