@@ -106,6 +106,20 @@ protected:
 		sheet << first;
 		sheet << second;
 
+		// The other symbols' geometry (hatches with arcs, ellipses, tables) in the same file.
+		CSymbolDom others(&sheet, pOpt, nullptr);
+		others.DrawSymbolCuttingMark(CDPoint(15000, -8000), 500.0, 0.3);
+		others.DrawSymbolSection1(25000, -8000, "A", "S-1", 0.0, 1, 0, 10.0, 0.0);
+		others.DrawSymbolSection1(30000, -8000, "A", "S-1", 0.0, 0, 0, 10.0, 0.0);
+		others.DrawSymbolShopMark(40000, -8000, "SHOP", 0.0, 0.0, 0, 1);
+		others.DrawSymbolNote1(45000, -6000);
+		others.DrawSymbolDetailMark(60000, -8000, 800.0, "A", "S-2", "DETAIL", 0, 1, 0.0);
+		others.DrawSymbolThickMark(70000, -8000, "t=12", 0);
+		others.DrawSymbolStationFlag(CDPoint(80000, -8000), "STA. 1K500", "", 1000.0, 1.0, CDPoint(1, 0));
+		others.DrawSymbolLinePointMark(CDPoint(90000, -9000), CDPoint(90000, -7000), "T1", "OV", "L", "R");
+		others.DrawSymbolShoeMarkPlanGen(100000, -8000, 3, 30.0);
+		sheet << others;
+
 		CVelmoDrawStandard std(m_pDM.get());
 		std.AddTitleOnDom(&sheet, kSheetScale, CDRect(), "평 면 도", 0, 1, 0, 0, "", 1, 0.0);
 	}
