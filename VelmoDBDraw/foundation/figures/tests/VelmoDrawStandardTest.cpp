@@ -61,6 +61,10 @@ TEST_F(TitleCaption, SecondLineCarriesTheScaleLine)
 	EXPECT_NEAR(second->m_Pos.y, 110.0 - second->m_Style.m_dHeight + 2.0, 1e-9);
 	EXPECT_NEAR(CaptionText(d, m_sScale)->m_Pos.y, second->m_Pos.y, 1e-9);
 	EXPECT_EQ(d.GetObjectList(ETT_LINE).size(), 2u);
+	// A negative count draws none.
+	CDavaro e;
+	m_Std.AddTitleOnDom(&e, 100.0, CDRect(0, 0, 200, 100), "평 면 도", 1, 1, -2, 0, "", 1, 0.0);
+	EXPECT_TRUE(e.GetObjectList(ETT_LINE).empty());
 }
 
 TEST_F(TitleCaption, QuarterTurnMovesBesideTheFigure)
