@@ -383,14 +383,19 @@ void CVelmoDrawDimPyung::DrawDimSttEnd(CDavaro* pDom, CPlateBasicIndex* pBxStt, 
 	const double h = S * pDom->GetDimLevelDis();
 	const double off = LineOffset(pGir);
 	auto k = [](const CPlateBasicIndex* pBx) { return pBx->IsState(BX_SPLICE) ? 20.0 : 10.0; };
+	// The dimension line stands k S + h beyond the girder end.  The chain
+	// measures from the end's own station with that distance as the base
+	// offset, so that the extension lines run from the flange end to the
+	// line; measured from station -h they would run along the flange edge
+	// from the start of the road.
 	dim.SetDirection("LEFT");
-	dim.DimBaseCurvePoint(pBxStt->GetStation() - k(pBxStt) * S, h, 0);
-	dim.DimCurveMoveTo(-h, off - w1 / 2, nG, 0, CString(), 0, 0, 0, 0);
-	dim.DimCurveLineTo(-h, w1, Comma(w1), CString(), nG, 0, 0, 0, 0, 0);
+	dim.DimBaseCurvePoint(-k(pBxStt) * S - h, h, 0);
+	dim.DimCurveMoveTo(pBxStt->GetStation(), off - w1 / 2, nG, 0, CString(), 0, 0, 0, 0);
+	dim.DimCurveLineTo(pBxStt->GetStation(), w1, Comma(w1), CString(), nG, 0, 0, 0, 0, 0);
 	dim.SetDirection("RIGHT");
-	dim.DimBaseCurvePoint(pBxEnd->GetStation() + k(pBxEnd) * S, h, 0);
-	dim.DimCurveMoveTo(h, off - w2 / 2, nG, 0, CString(), 0, 0, 0, 0);
-	dim.DimCurveLineTo(h, w2, Comma(w2), CString(), nG, 0, 0, 0, 0, 0);
+	dim.DimBaseCurvePoint(k(pBxEnd) * S + h, h, 0);
+	dim.DimCurveMoveTo(pBxEnd->GetStation(), off - w2 / 2, nG, 0, CString(), 0, 0, 0, 0);
+	dim.DimCurveLineTo(pBxEnd->GetStation(), w2, Comma(w2), CString(), nG, 0, 0, 0, 0, 0);
 	*pDom << dim;
 }
 

@@ -337,3 +337,50 @@ TEST_F(DimPyungFixture, SupportCoordinates)
 	EXPECT_NE(FindText(m_dom, "X = 98.765400  Y = 123.456700"), nullptr);
 	EXPECT_EQ(m_dom.GetTextAlignHorz(), CDavaro().GetTextAlignHorz()) << "the target's alignment stays";
 }
+
+TEST_F(DimPyungFixture, FlangeWidthsAtTheGirderEnds)
+{
+	CutLineGuard cut(0);
+	CVelmoDrawDimPyung dim(DM());
+	dim.DrawDimSttEnd(&m_dom, GirderStt(0), GirderEnd(0), 1);
+	EXPECT_EQ(Texts(m_dom), (std::vector<CString>{Comma(400), Comma(400)}));
+	// The lines stand 10 S + row distance beyond each end, across the flange.
+	const double d = 10 * 10 + 8 * 10;
+	EXPECT_NE(FindLine(m_dom, kFixtureGirderStt - d, 4700, kFixtureGirderStt - d, 4300), nullptr);
+	EXPECT_NE(FindLine(m_dom, kFixtureGirderEnd + d, 4700, kFixtureGirderEnd + d, 4300), nullptr);
+	// The extension lines run from the flange ends only, not along the girder.
+	m_dom.SetCalcExtRect();
+	const CDRect rc = m_dom.GetExtRect();
+	EXPECT_GT(rc.left, kFixtureGirderStt - 2 * d);
+	EXPECT_LT(rc.right, kFixtureGirderEnd + 2 * d);
+	for (CObLine* p : ObjectsOf<CObLine>(m_dom, ETT_LINE))
+		EXPECT_LT(p->GetLength(), 1000.0);
+}
+
+TEST_F(DimPyungFixture, BridgesOfMoreThan29GirdersAreDrawnWhole)
+{
+	CutLineGuard cut(0);
+	const long n = 31;
+	Bridge()->MakeGirder(n);
+	for (long g = 0; g < n; ++g)
+	{
+		Girder(g)->m_dGirderCenter = -45000.0 + 3000.0 * g;
+		BuildGirderBx(Girder(g));
+		SetFlanges(Girder(g), 400, 600);
+	}
+	Bridge()->GetSlabLeft()->m_dGirderCenter = -46500.0;
+	Bridge()->GetSlabRight()->m_dGirderCenter = 46500.0;
+	CVelmoDrawDimPyung dim(DM());
+	double v[CVelmoDrawDimPyung::kHDanSlots + 1];
+	v[CVelmoDrawDimPyung::kHDanSlots] = -1.0;
+	dim.GetDimHdanPoint(BxAt(0, 25000.0), v, 1);
+	EXPECT_EQ(v[CVelmoDrawDimPyung::kHDanSlots], -1.0) << "nothing written past the 60 slots";
+	EXPECT_EQ(v[CVelmoDrawDimPyung::kHDanSlots - 1], 0.0) << "the list still ends in 0";
+	EXPECT_EQ(dim.GetDimHdanList(BxAt(0, 25000.0), 1).size(), static_cast<size_t>(2 * n + 1));
+	dim.DrawDimHDan(&m_dom, BxAt(0, 25000.0), 1, 1, 1, 1);
+	EXPECT_NE(FindText(m_dom, Comma(93000)), nullptr) << "the whole width";
+	long nRow2 = 0;
+	for (CObLine* p : ObjectsOf<CObLine>(m_dom, ETT_LINE))
+		nRow2 += Near(p->m_SttPoint.x, 24800.0) && Near(p->m_EndPoint.x, 24800.0) ? 1 : 0;
+	EXPECT_EQ(nRow2, 2 * n + 1);
+}
