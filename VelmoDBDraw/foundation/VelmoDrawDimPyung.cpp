@@ -32,7 +32,7 @@ constexpr long kEnvDimension = 40;
 const char* const kLabelWidthText = "TOTAL LENGTH";
 constexpr long kLabelWidthMode = 8;
 
-CString Comma(double d) { return CProgramSettingMng::Comma(d); }
+CString PyungComma(double d) { return CProgramSettingMng::Comma(d); }
 
 // Stations of the Bx of the girder carrying a bit of the mask between the
 // two Bx, both included.
@@ -91,14 +91,14 @@ void SpacingTexts(double d, double n, CString& sUpper, CString& sLower)
 	const double t = n * d;
 	sLower.Empty();
 	if (n <= 1)
-		sUpper.Format("%s", (LPCTSTR)Comma(d));
+		sUpper.Format("%s", (LPCTSTR)PyungComma(d));
 	else if (t < kOneTextRun)
 	{
-		sUpper.Format("%s@%s", (LPCTSTR)Comma(n), (LPCTSTR)Comma(d));
-		sLower.Format("=%s", (LPCTSTR)Comma(t));
+		sUpper.Format("%s@%s", (LPCTSTR)PyungComma(n), (LPCTSTR)PyungComma(d));
+		sLower.Format("=%s", (LPCTSTR)PyungComma(t));
 	}
 	else
-		sUpper.Format("%s@%s=%s", (LPCTSTR)Comma(n), (LPCTSTR)Comma(d), (LPCTSTR)Comma(t));
+		sUpper.Format("%s@%s=%s", (LPCTSTR)PyungComma(n), (LPCTSTR)PyungComma(d), (LPCTSTR)PyungComma(t));
 }
 
 double LineOffset(const CPlateGirderApp* pGir) { return pGir != nullptr ? pGir->m_dGirderCenter : 0.0; }
@@ -326,7 +326,7 @@ void CVelmoDrawDimPyung::DimBasePlan(CDavaro* pDom, CPlateBasicIndex* pBxStt, CP
 	dim.DimCurveMoveTo(p, y0, nG, 0, sLabel, W, a, a, 0);
 	auto segment = [&](double d) {
 		const bool bAbove = d >= kTextAboveMin;
-		dim.DimCurveLineTo(d, y0, bAbove ? Comma(d) : CString(), bAbove ? CString() : Comma(d), nG, 0, 0, 0, 0, 0);
+		dim.DimCurveLineTo(d, y0, bAbove ? PyungComma(d) : CString(), bAbove ? CString() : PyungComma(d), nG, 0, 0, 0, 0, 0);
 	};
 	const long n = static_cast<long>(arr.GetSize());
 	for (long i = 1; i + 1 < n; ++i)
@@ -391,11 +391,11 @@ void CVelmoDrawDimPyung::DrawDimSttEnd(CDavaro* pDom, CPlateBasicIndex* pBxStt, 
 	dim.SetDirection("LEFT");
 	dim.DimBaseCurvePoint(-k(pBxStt) * S - h, h, 0);
 	dim.DimCurveMoveTo(pBxStt->GetStation(), off - w1 / 2, nG, 0, CString(), 0, 0, 0, 0);
-	dim.DimCurveLineTo(pBxStt->GetStation(), w1, Comma(w1), CString(), nG, 0, 0, 0, 0, 0);
+	dim.DimCurveLineTo(pBxStt->GetStation(), w1, PyungComma(w1), CString(), nG, 0, 0, 0, 0, 0);
 	dim.SetDirection("RIGHT");
 	dim.DimBaseCurvePoint(k(pBxEnd) * S + h, h, 0);
 	dim.DimCurveMoveTo(pBxEnd->GetStation(), off - w2 / 2, nG, 0, CString(), 0, 0, 0, 0);
-	dim.DimCurveLineTo(pBxEnd->GetStation(), w2, Comma(w2), CString(), nG, 0, 0, 0, 0, 0);
+	dim.DimCurveLineTo(pBxEnd->GetStation(), w2, PyungComma(w2), CString(), nG, 0, 0, 0, 0, 0);
 	*pDom << dim;
 }
 
@@ -422,7 +422,7 @@ void CVelmoDrawDimPyung::DrawStiffRow(CDavaro* pDom, CPlateBasicIndex* pBxStt, C
 	{
 		const double d = sta[i] - sta[i - 1];
 		const bool bAbove = i % 2 == 1;
-		dim.DimCurveLineTo(d, yOf(sta[i]), bAbove ? Comma(d) : CString(), bAbove ? CString() : Comma(d), nG, 0, 0, 0,
+		dim.DimCurveLineTo(d, yOf(sta[i]), bAbove ? PyungComma(d) : CString(), bAbove ? CString() : PyungComma(d), nG, 0, 0, 0,
 		                   0, 0);
 	}
 	*pDom << dim;
