@@ -48,8 +48,8 @@ public:
 	void DimDanmyunCheckMark(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd);
 
 private:
-	// The row's height and direction at the start; bLevel tells whether the
-	// rows stay at that height.
+	// The height of a row at the station: the road profile above (0 for a
+	// girder drawn level), the lower flange at the stretch's end below.
 	double RowElevation(CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, int bAbove, double dSta) const;
 
 	CDataManage* m_pDataManage;

@@ -13,6 +13,8 @@ CDimDavaroEx::CDimDavaroEx(CDavaro* pDom) : CDavaro(pDom) {}
 
 CDimDavaroEx::CDimDavaroEx(CDararIzidurApp* pBridge, CDavaro* pDom) : CDavaro(pDom), m_pBridge(pBridge) {}
 
+CDimDavaroEx::CDimDavaroEx(const CDimDavaroEx& src) : CDavaro(src) { CopyEngineState(src); }
+
 CDimDavaroEx::~CDimDavaroEx() = default;
 
 CDimDavaroEx& CDimDavaroEx::operator=(const CDimDavaroEx& src)
@@ -20,6 +22,12 @@ CDimDavaroEx& CDimDavaroEx::operator=(const CDimDavaroEx& src)
 	if (this == &src)
 		return *this;
 	CDavaro::operator=(src);
+	CopyEngineState(src);
+	return *this;
+}
+
+void CDimDavaroEx::CopyEngineState(const CDimDavaroEx& src)
+{
 	m_pBridge = src.m_pBridge;
 	m_ptBase = src.m_ptBase;
 	m_ptBaseCurve = src.m_ptBaseCurve;
@@ -31,7 +39,6 @@ CDimDavaroEx& CDimDavaroEx::operator=(const CDimDavaroEx& src)
 	m_nDimDan = src.m_nDimDan;
 	m_bBlock = src.m_bBlock;
 	m_pMainDom = src.m_pMainDom;
-	return *this;
 }
 
 void CDimDavaroEx::SetVAng(CDPoint v)

@@ -32,7 +32,7 @@ class CDimDavaroEx : public CDavaro
 public:
 	explicit CDimDavaroEx(CDavaro* pDom);
 	CDimDavaroEx(CDararIzidurApp* pBridge, CDavaro* pDom);
-	CDimDavaroEx(const CDimDavaroEx&) = delete;
+	CDimDavaroEx(const CDimDavaroEx& src);
 	~CDimDavaroEx() override;
 	CDimDavaroEx& operator=(const CDimDavaroEx& src);
 
@@ -134,6 +134,7 @@ private:
 	// dot or open circle of radius S * ArrowHeadSize / 2.
 	void BlockDot(double x, double y, double dAngle, int bFlip);
 	void BlockText(double dx, double dy, double x, double y, CString sText);
+	void CopyEngineState(const CDimDavaroEx& src);
 	// The smallest free name of the format from 0 up.
 	CString FreeBlockName(const char* pszFormat) const;
 

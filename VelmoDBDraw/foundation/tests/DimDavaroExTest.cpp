@@ -278,6 +278,9 @@ TEST(DimDavaroEx, AssignmentCopiesTheState)
 	EXPECT_EQ(b.IsBlock(), 1);
 	EXPECT_EQ(b.GetVAng(), CDPoint(0.6, 0.8));
 	EXPECT_EQ(b.GetDimBasePoint(), CDPoint(1, 2));
+	const CDimDavaroEx c(a);
+	EXPECT_EQ(c.GetDimDir(), -1);
+	EXPECT_EQ(c.GetVAng(), CDPoint(0.6, 0.8));
 	a.SetVAng(CDPoint(0, 0));
 	EXPECT_EQ(a.GetVAng(), CDPoint(0, 0));
 }
