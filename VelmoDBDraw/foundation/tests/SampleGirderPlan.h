@@ -9,6 +9,7 @@
 #include "VelmoDBDraw/foundation/tests/DimTestSupport.h"
 
 #include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/bridge/SlabApp.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
 
 #include <DelvoConfig/ProgramSettingMng.h>
@@ -34,6 +35,10 @@ inline void DrawSampleGirderPlan(CDataManage& dm, CDavaro& sheet)
 	sheet.SetScaleDim(kSampleScale);
 	CDararIzidurApp* pBridge = dm.GetBridge();
 	CPlateGirderApp* pGir = pBridge->GetGirder(0);
+	// The slab edges' lines stand the overhangs beyond the outer girders.
+	pBridge->GetSlabLeft()->m_dGirderCenter = pGir->m_dGirderCenter - pBridge->m_dWidthSlabLeft;
+	pBridge->GetSlabRight()->m_dGirderCenter =
+	    pBridge->GetGirder(pBridge->GetGirdersu() - 1)->m_dGirderCenter + pBridge->m_dWidthSlabRight;
 	for (double s = 11000.0; s < 25000.0; s += 1000.0)
 	{
 		CPlateBasicIndex bx;
