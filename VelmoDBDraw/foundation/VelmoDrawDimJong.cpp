@@ -27,20 +27,20 @@ constexpr long kJongLabelWidthMode = 8;
 // Texts of a spacing group: one text from this run on.
 constexpr double kJongOneTextRun = 3500.0;
 // Extension-line gap of the section-change figure (paper).
-constexpr double kByunDanExo = 30.0;
+constexpr double kJongByunDanExo = 30.0;
 // Paper distance of the figure's length chain below the lower girder end.
-constexpr double kByunDanBelow = 3.0;
+constexpr double kJongByunDanBelow = 3.0;
 // Rule 6 of the check stations: the step off a member and off a Bx.
-constexpr double kCheckStep = 200.0;
-constexpr double kCheckOffBx = 100.0;
-constexpr double kCheckBack = 300.0;
-constexpr double kCheckSame = 1e-10;
+constexpr double kJongCheckStep = 200.0;
+constexpr double kJongCheckOffBx = 100.0;
+constexpr double kJongCheckBack = 300.0;
+constexpr double kJongCheckSame = 1e-10;
 // Length of a section mark beyond the girder and the slab.
-constexpr double kCheckMarkOver = 200.0;
+constexpr double kJongCheckMarkOver = 200.0;
 
 CString JongComma(double d) { return CProgramSettingMng::Comma(d); }
 
-CPlateBasicIndex* FirstBx(CPlateGirderApp* pGir, uint64_t dwMask, CPlateBasicIndex* pFrom, CPlateBasicIndex* pTo)
+CPlateBasicIndex* JongFirstBx(CPlateGirderApp* pGir, uint64_t dwMask, CPlateBasicIndex* pFrom, CPlateBasicIndex* pTo)
 {
 	CPlateBxFinder finder(pGir);
 	return finder.GetBxFirst(dwMask, pFrom, pTo, TRUE, TRUE);
@@ -155,7 +155,7 @@ void CVelmoDrawDimJong::GetDanmyunCheckStation(CPlateBasicIndex* pBxStt, CPlateB
 	CPlateGirderApp* pGir = pBxStt->GetGirder();
 	std::vector<double> sta;
 	for (uint64_t dwMask : {BX_JIJUM, BX_JACKUP, BX_VSTIFF})
-		if (CPlateBasicIndex* pBx = FirstBx(pGir, dwMask, pBxStt, pBxEnd))
+		if (CPlateBasicIndex* pBx = JongFirstBx(pGir, dwMask, pBxStt, pBxEnd))
 			sta.push_back(pBx->GetStation());
 	CPlateBxFinder crossFinder(pGir);
 	CPlateBasicIndex* pCross = crossFinder.GetBxFirst(BX_CROSSBEAM_VBRACING, pBxStt, pBxEnd, TRUE, TRUE);
@@ -165,10 +165,10 @@ void CVelmoDrawDimJong::GetDanmyunCheckStation(CPlateBasicIndex* pBxStt, CPlateB
 		if (pMark != nullptr)
 			sta.push_back(pMark->GetStation());
 	}
-	if (CPlateBasicIndex* pBx = FirstBx(pGir, BX_SPLICE, pBxStt, pBxEnd))
+	if (CPlateBasicIndex* pBx = JongFirstBx(pGir, BX_SPLICE, pBxStt, pBxEnd))
 		sta.push_back(pBx->GetStation());
 	// A free station between the first cross beam and the first stiffener.
-	const CPlateBasicIndex* pStiff = FirstBx(pGir, BX_VSTIFF, pBxStt, pBxEnd);
+	const CPlateBasicIndex* pStiff = JongFirstBx(pGir, BX_VSTIFF, pBxStt, pBxEnd);
 	const double c = pCross ? pCross->GetStation() : 0.0, s = pStiff ? pStiff->GetStation() : 0.0;
 	const double s0 = pBxStt->GetStation(), s1 = pBxEnd->GetStation();
 	double x = 0;
@@ -179,7 +179,7 @@ void CVelmoDrawDimJong::GetDanmyunCheckStation(CPlateBasicIndex* pBxStt, CPlateB
 	else
 	{
 		const double m = c != 0 ? c : s;
-		x = m + kCheckStep <= s1 ? m + kCheckStep : m - kCheckStep;
+		x = m + kJongCheckStep <= s1 ? m + kJongCheckStep : m - kJongCheckStep;
 	}
 	if (CPlateBasicIndex* pAt = pGir->GetBxByStation(x, 0))
 	{
@@ -191,15 +191,15 @@ void CVelmoDrawDimJong::GetDanmyunCheckStation(CPlateBasicIndex* pBxStt, CPlateB
 			x = (h < s1 && x >= h) ? h + L : h - L;
 		}
 		if (h == x)
-			x -= kCheckOffBx;
+			x -= kJongCheckOffBx;
 	}
 	if (x < s0)
-		x += kCheckBack;
+		x += kJongCheckBack;
 	sta.push_back(x);
 	std::sort(sta.begin(), sta.end());
 	std::vector<double> kept;
 	for (double v : sta)
-		if (kept.empty() || std::fabs(v - kept.back()) > kCheckSame)
+		if (kept.empty() || std::fabs(v - kept.back()) > kJongCheckSame)
 			kept.push_back(v);
 	for (double v : kept)
 		arr.Add(v);
@@ -218,7 +218,7 @@ void CVelmoDrawDimJong::DimDanmyunCheckMark(CDavaro* pDom, CPlateBasicIndex* pBx
 	const double T = pBridge->GetSlabThick(0);
 	// S1: the embedment of the restraint concrete into the slab.
 	const double S1 = pBridge->m_dDepthBindConcEmbed;
-	const double dLength = pGir->GetHeightGirderByJijum(0, 1) + (T - S1) + kCheckMarkOver;
+	const double dLength = pGir->GetHeightGirderByJijum(0, 1) + (T - S1) + kJongCheckMarkOver;
 	const double s0 = pBxStt->GetStation();
 	for (INT_PTR i = 0; i < arr.GetSize(); ++i)
 	{
@@ -243,7 +243,7 @@ void CVelmoDrawDimJong::DimByunDanmyunJong(CDavaro* pDom, CPlateBasicIndex* pBxS
 		return;
 	CDararIzidurApp* pBridge = m_pDataManage->GetBridge();
 	CPlateGirderApp* pGir = pBxStt->GetGirder();
-	pDom->SetDimExo(kByunDanExo);
+	pDom->SetDimExo(kJongByunDanExo);
 	const double dGirderStt = pBridge->m_dDisEnd[2], dGirderEnd = pBridge->m_dDisEnd[3];
 	const long nJijum = pBxStt->GetNumberJijum();
 	const double d1 = nJijum == -1 ? dGirderStt : 0.0;
@@ -276,7 +276,7 @@ void CVelmoDrawDimJong::DimByunDanmyunJong(CDavaro* pDom, CPlateBasicIndex* pBxS
 	// and dimension cursor stay as they were.
 	CDavaro fig(pDom);
 	fig.SetDirection("BOTTOM");
-	fig.DimMoveTo(x0, e0 - dh - kByunDanBelow * pDom->GetScaleDim(), 0, CString(), 0, 1);
+	fig.DimMoveTo(x0, e0 - dh - kJongByunDanBelow * pDom->GetScaleDim(), 0, CString(), 0, 1);
 	double a = x0, m = x0;
 	for (size_t i = 0; i < pieces.size(); ++i)
 	{

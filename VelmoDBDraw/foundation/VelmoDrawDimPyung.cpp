@@ -19,24 +19,24 @@
 
 namespace VelmoDrawDimPyungParts
 {
-constexpr uint64_t kGirderEnds = BX_STT_GIRDER | BX_END_GIRDER;
-constexpr uint64_t kPanelMask = BX_CROSSBEAM_VBRACING | kGirderEnds;
-constexpr uint64_t kStiffMask = BX_VSTIFF | BX_CROSSBEAM_VBRACING | kGirderEnds;
+constexpr uint64_t kPyungGirderEnds = BX_STT_GIRDER | BX_END_GIRDER;
+constexpr uint64_t kPyungPanelMask = BX_CROSSBEAM_VBRACING | kPyungGirderEnds;
+constexpr uint64_t kPyungStiffMask = BX_VSTIFF | BX_CROSSBEAM_VBRACING | kPyungGirderEnds;
 // A segment shorter than this carries its text below the line.
-constexpr double kTextAboveMin = 300.0;
+constexpr double kPyungTextAboveMin = 300.0;
 // A run of equal spacings at least this long writes count, spacing and total in one text.
-constexpr double kOneTextRun = 3500.0;
+constexpr double kPyungOneTextRun = 3500.0;
 // Element style of dimensions.
-constexpr long kEnvDimension = 40;
+constexpr long kPyungEnvDimension = 40;
 // The label width of every row: the width of this text at mode 8.
-const char* const kLabelWidthText = "TOTAL LENGTH";
-constexpr long kLabelWidthMode = 8;
+const char* const kPyungLabelWidthText = "TOTAL LENGTH";
+constexpr long kPyungLabelWidthMode = 8;
 
 CString PyungComma(double d) { return CProgramSettingMng::Comma(d); }
 
 // Stations of the Bx of the girder carrying a bit of the mask between the
 // two Bx, both included.
-std::vector<double> StationsBetween(CPlateGirderApp* pGir, uint64_t dwMask, CPlateBasicIndex* pFrom,
+std::vector<double> PyungStationsBetween(CPlateGirderApp* pGir, uint64_t dwMask, CPlateBasicIndex* pFrom,
                                     CPlateBasicIndex* pTo)
 {
 	std::vector<double> out;
@@ -46,7 +46,7 @@ std::vector<double> StationsBetween(CPlateGirderApp* pGir, uint64_t dwMask, CPla
 	return out;
 }
 
-std::vector<CPlateBasicIndex*> BxBetween(CPlateGirderApp* pGir, uint64_t dwMask, CPlateBasicIndex* pFrom,
+std::vector<CPlateBasicIndex*> PyungBxBetween(CPlateGirderApp* pGir, uint64_t dwMask, CPlateBasicIndex* pFrom,
                                          CPlateBasicIndex* pTo)
 {
 	std::vector<CPlateBasicIndex*> out;
@@ -58,10 +58,10 @@ std::vector<CPlateBasicIndex*> BxBetween(CPlateGirderApp* pGir, uint64_t dwMask,
 
 // Adds one spacing to the spacing list: a spacing equal to the panel's last
 // one counts on the last entry.
-class CSpacingRun
+class CPyungSpacingRun
 {
 public:
-	CSpacingRun(CDPointArray& arr, bool bRounded) : m_arr(arr), m_bRounded(bRounded) {}
+	CPyungSpacingRun(CDPointArray& arr, bool bRounded) : m_arr(arr), m_bRounded(bRounded) {}
 	void Add(double d)
 	{
 		const bool bSame = m_bRounded ? Round(d, 1) == Round(m_dLast, 1) : d == m_dLast;
@@ -86,13 +86,13 @@ private:
 };
 
 // The texts of a group of n equal spacings d.
-void SpacingTexts(double d, double n, CString& sUpper, CString& sLower)
+void PyungSpacingTexts(double d, double n, CString& sUpper, CString& sLower)
 {
 	const double t = n * d;
 	sLower.Empty();
 	if (n <= 1)
 		sUpper.Format("%s", (LPCTSTR)PyungComma(d));
-	else if (t < kOneTextRun)
+	else if (t < kPyungOneTextRun)
 	{
 		sUpper.Format("%s@%s", (LPCTSTR)PyungComma(n), (LPCTSTR)PyungComma(d));
 		sLower.Format("=%s", (LPCTSTR)PyungComma(t));
@@ -101,7 +101,7 @@ void SpacingTexts(double d, double n, CString& sUpper, CString& sLower)
 		sUpper.Format("%s@%s=%s", (LPCTSTR)PyungComma(n), (LPCTSTR)PyungComma(d), (LPCTSTR)PyungComma(t));
 }
 
-double LineOffset(const CPlateGirderApp* pGir) { return pGir != nullptr ? pGir->m_dGirderCenter : 0.0; }
+double PyungLineOffset(const CPlateGirderApp* pGir) { return pGir != nullptr ? pGir->m_dGirderCenter : 0.0; }
 }  // namespace VelmoDrawDimPyungParts
 using namespace VelmoDrawDimPyungParts;
 
@@ -175,7 +175,7 @@ void CVelmoDrawDimPyung::CollectMembers(CPlateBasicIndex* pBxStt, CPlateBasicInd
 		if (CPlateBasicIndex* pBx = finder.GetBxLast(dwMask, pBxStt, nullptr, TRUE, TRUE))
 			arr.Add(pBx->GetStation());
 	}
-	for (double s : StationsBetween(pGir, dwMask, pBxStt, pBxEnd))
+	for (double s : PyungStationsBetween(pGir, dwMask, pBxStt, pBxEnd))
 		arr.Add(s);
 	if (!pBxEnd->IsState(dwMask))
 	{
@@ -199,14 +199,14 @@ void CVelmoDrawDimPyung::GetDimArraySplice(CPlateBasicIndex* pBxStt, CPlateBasic
                                            int64_t nUnused)
 {
 	(void)nUnused;
-	CollectMembers(pBxStt, pBxEnd, arr, BX_SPLICE | kGirderEnds);
+	CollectMembers(pBxStt, pBxEnd, arr, BX_SPLICE | kPyungGirderEnds);
 }
 
 void CVelmoDrawDimPyung::GetDimArrayCrossBeam(CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, CDoubleArray& arr,
                                               int64_t nUnused)
 {
 	(void)nUnused;
-	CollectMembers(pBxStt, pBxEnd, arr, kPanelMask);
+	CollectMembers(pBxStt, pBxEnd, arr, kPyungPanelMask);
 }
 
 void CVelmoDrawDimPyung::GetDimArrayFactJoin(CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, CDoubleArray& arr,
@@ -214,7 +214,7 @@ void CVelmoDrawDimPyung::GetDimArrayFactJoin(CPlateBasicIndex* pBxStt, CPlateBas
 {
 	(void)nUnused;
 	static const uint64_t kPart[3] = {BX_UPPERFLANGE, BX_LOWERFLANGE, BX_WEB};
-	uint64_t dwMask = kPart[nPart < 0 || nPart > 2 ? 0 : nPart] | kGirderEnds;
+	uint64_t dwMask = kPart[nPart < 0 || nPart > 2 ? 0 : nPart] | kPyungGirderEnds;
 	if (bWithSplice)
 		dwMask |= BX_SPLICE;
 	CollectMembers(pBxStt, pBxEnd, arr, dwMask);
@@ -230,11 +230,11 @@ void CVelmoDrawDimPyung::GetDimArraySpan(CPlateBasicIndex* pBxStt, CPlateBasicIn
 	if (pBxStt == nullptr || pBxEnd == nullptr)
 		return;
 	CPlateGirderApp* pGir = pBxStt->GetGirder();
-	auto isRowPoint = [](const CPlateBasicIndex* pBx) { return pBx->IsJijum() || pBx->IsState(kGirderEnds); };
+	auto isRowPoint = [](const CPlateBasicIndex* pBx) { return pBx->IsJijum() || pBx->IsState(kPyungGirderEnds); };
 	auto firstRowPoint = [&](bool bForward, CPlateBasicIndex* pFrom) -> CPlateBasicIndex* {
 		CPlateBxFinder finder(pGir);
-		CPlateBasicIndex* pBx = bForward ? finder.GetBxFirst(kPanelMask, pFrom, nullptr, TRUE, TRUE)
-		                                 : finder.GetBxLast(kPanelMask, pFrom, nullptr, TRUE, TRUE);
+		CPlateBasicIndex* pBx = bForward ? finder.GetBxFirst(kPyungPanelMask, pFrom, nullptr, TRUE, TRUE)
+		                                 : finder.GetBxLast(kPyungPanelMask, pFrom, nullptr, TRUE, TRUE);
 		for (; pBx; pBx = finder.GetBxNext(1))
 			if (isRowPoint(pBx))
 				return pBx;
@@ -245,7 +245,7 @@ void CVelmoDrawDimPyung::GetDimArraySpan(CPlateBasicIndex* pBxStt, CPlateBasicIn
 		const CPlateBasicIndex* pBx = firstRowPoint(false, pBxStt);
 		arr.Add(pBx ? pBx->GetStation() : pBxStt->GetStation());
 	}
-	for (CPlateBasicIndex* pBx : BxBetween(pGir, kPanelMask, pBxStt, pBxEnd))
+	for (CPlateBasicIndex* pBx : PyungBxBetween(pGir, kPyungPanelMask, pBxStt, pBxEnd))
 		if (isRowPoint(pBx))
 			arr.Add(pBx->GetStation());
 	if (!isRowPoint(pBxEnd))
@@ -262,29 +262,29 @@ void CVelmoDrawDimPyung::GetDimArrayVStiff(CPlateBasicIndex* pBxStt, CPlateBasic
 	if (pBxStt == nullptr || pBxEnd == nullptr)
 		return;
 	CPlateGirderApp* pGir = pBxStt->GetGirder();
-	const std::vector<CPlateBasicIndex*> panels = BxBetween(pGir, kPanelMask, pBxStt, pBxEnd);
+	const std::vector<CPlateBasicIndex*> panels = PyungBxBetween(pGir, kPyungPanelMask, pBxStt, pBxEnd);
 	if (panels.empty())
 	{
 		// No cross beam and no girder end in the stretch: one panel from B0 to B1.
 		std::vector<double> pts{pBxStt->GetStation()};
-		for (double s : StationsBetween(pGir, kStiffMask, pBxStt, pBxEnd))
+		for (double s : PyungStationsBetween(pGir, kPyungStiffMask, pBxStt, pBxEnd))
 			if (s > pts.back())
 				pts.push_back(s);
 		if (pBxEnd->GetStation() > pts.back())
 			pts.push_back(pBxEnd->GetStation());
-		CSpacingRun(arr, false).AddSpacings(pts);
+		CPyungSpacingRun(arr, false).AddSpacings(pts);
 		return;
 	}
 	CPlateBasicIndex* pC1 = panels.front();
-	const std::vector<double> first = StationsBetween(pGir, kStiffMask, pBxStt, pC1);
-	if (!pBxStt->IsState(kStiffMask) && !first.empty())
+	const std::vector<double> first = PyungStationsBetween(pGir, kPyungStiffMask, pBxStt, pC1);
+	if (!pBxStt->IsState(kPyungStiffMask) && !first.empty())
 		arr.Add(CDPoint(first.front() - pBxStt->GetStation(), 1.0));
-	CSpacingRun(arr, true).AddSpacings(first);
+	CPyungSpacingRun(arr, true).AddSpacings(first);
 	for (size_t i = 0; i + 1 < panels.size(); ++i)
-		CSpacingRun(arr, false).AddSpacings(StationsBetween(pGir, kStiffMask, panels[i], panels[i + 1]));
-	const std::vector<double> last = StationsBetween(pGir, kStiffMask, panels.back(), pBxEnd);
-	CSpacingRun(arr, false).AddSpacings(last);
-	if (!pBxEnd->IsState(kStiffMask) && !last.empty())
+		CPyungSpacingRun(arr, false).AddSpacings(PyungStationsBetween(pGir, kPyungStiffMask, panels[i], panels[i + 1]));
+	const std::vector<double> last = PyungStationsBetween(pGir, kPyungStiffMask, panels.back(), pBxEnd);
+	CPyungSpacingRun(arr, false).AddSpacings(last);
+	if (!pBxEnd->IsState(kPyungStiffMask) && !last.empty())
 		arr.Add(CDPoint(pBxEnd->GetStation() - last.back(), 1.0));
 }
 
@@ -297,14 +297,14 @@ void CVelmoDrawDimPyung::DimBasePlan(CDavaro* pDom, CPlateBasicIndex* pBxStt, CP
 	CDararIzidurApp* pBridge = m_pDataManage->GetBridge();
 	const long nG = pBxStt->GetNumberGirder();
 	CDimDavaroEx dim(pBridge, pDom);
-	const double W = dim.GetTextWidth(kLabelWidthText, kLabelWidthMode);
+	const double W = dim.GetTextWidth(kPyungLabelWidthText, kPyungLabelWidthMode);
 	const double LS = pDom->GetDimLevelDis() * pDom->GetScaleDim();
 	const double f = arr[0];
 	const long nGir = pBridge->GetGirdersu();
 	double y0 = 0, yBase = 0;
 	if (bLeft)
 	{
-		y0 = LineOffset(pBridge->GetGirder(0));
+		y0 = PyungLineOffset(pBridge->GetGirder(0));
 		yBase = y0 - (nRow + 1) * LS;
 		dim.SetDirection("BOTTOM");
 	}
@@ -312,11 +312,11 @@ void CVelmoDrawDimPyung::DimBasePlan(CDavaro* pDom, CPlateBasicIndex* pBxStt, CP
 	{
 		CPlateGirderApp* pLast = pBridge->GetGirder(nGir - 1);
 		y0 = pBridge->GetDisSlabRightDom(pLast->GetBxByStation(pLast->GetStationStt(), BX_CROSSBEAM_VBRACING));
-		const double dEdge = LineOffset(pBridge->GetSlabRight());
+		const double dEdge = PyungLineOffset(pBridge->GetSlabRight());
 		if (nLineKind == 0)
-			y0 -= std::fabs(dEdge - LineOffset(pBridge->GetGirder(nGir <= 1 ? -1 : 1)));
+			y0 -= std::fabs(dEdge - PyungLineOffset(pBridge->GetGirder(nGir <= 1 ? -1 : 1)));
 		else if (nLineKind == 1)
-			y0 -= std::fabs(dEdge - LineOffset(pLast));
+			y0 -= std::fabs(dEdge - PyungLineOffset(pLast));
 		yBase = y0 + (nRow + 1) * LS;
 		dim.SetDirection("TOP");
 	}
@@ -325,7 +325,7 @@ void CVelmoDrawDimPyung::DimBasePlan(CDavaro* pDom, CPlateBasicIndex* pBxStt, CP
 	const int a = (bCutSpan && pBxStt->GetStation() > f) ? 1 : 0;
 	dim.DimCurveMoveTo(p, y0, nG, 0, sLabel, W, a, a, 0);
 	auto segment = [&](double d) {
-		const bool bAbove = d >= kTextAboveMin;
+		const bool bAbove = d >= kPyungTextAboveMin;
 		dim.DimCurveLineTo(d, y0, bAbove ? PyungComma(d) : CString(), bAbove ? CString() : PyungComma(d), nG, 0, 0, 0, 0, 0);
 	};
 	const long n = static_cast<long>(arr.GetSize());
@@ -351,9 +351,9 @@ void CVelmoDrawDimPyung::DimBasePlanEx(CDavaro* pDom, CPlateBasicIndex* pBxStt, 
 	CDararIzidurApp* pBridge = m_pDataManage->GetBridge();
 	const long nG = pBxStt->GetNumberGirder();
 	CDimDavaroEx dim(pBridge, pDom);
-	const double W = dim.GetTextWidth(kLabelWidthText, kLabelWidthMode);
+	const double W = dim.GetTextWidth(kPyungLabelWidthText, kPyungLabelWidthMode);
 	const double LS = pDom->GetDimLevelDis() * pDom->GetScaleDim();
-	const double y0 = LineOffset(pBridge->GetGirder(bLeft ? 0 : pBridge->GetGirdersu() - 1));
+	const double y0 = PyungLineOffset(pBridge->GetGirder(bLeft ? 0 : pBridge->GetGirdersu() - 1));
 	dim.SetDirection(bLeft ? "BOTTOM" : "TOP");
 	const double yBase = bLeft ? y0 - (nRow + 1) * LS : y0 + (nRow + 1) * LS;
 	dim.DimBaseCurvePoint(pBxStt->GetStation(), yBase, 0);
@@ -362,7 +362,7 @@ void CVelmoDrawDimPyung::DimBasePlanEx(CDavaro* pDom, CPlateBasicIndex* pBxStt, 
 	{
 		const double d = arr[i].x, nCount = arr[i].y;
 		CString sUpper, sLower;
-		SpacingTexts(d, nCount, sUpper, sLower);
+		PyungSpacingTexts(d, nCount, sUpper, sLower);
 		dim.DimCurveLineTo(nCount * d, y0, sUpper, sLower, nG, 0, 0, 0, 0, 0);
 	}
 	*pDom << dim;
@@ -378,10 +378,10 @@ void CVelmoDrawDimPyung::DrawDimSttEnd(CDavaro* pDom, CPlateBasicIndex* pBxStt, 
 	const double w2 = pGir->GetWidthOnStation(pBxEnd->GetStation(), bUpper, 0);
 	CDimDavaroEx dim(m_pDataManage->GetBridge(), pDom);
 	if (CDelvoOptionStd* pOpt = m_pDataManage->GetOptionStd())
-		pOpt->SetEnvType(&dim, kEnvDimension, 0, -1);
+		pOpt->SetEnvType(&dim, kPyungEnvDimension, 0, -1);
 	const double S = pDom->GetScaleDim();
 	const double h = S * pDom->GetDimLevelDis();
-	const double off = LineOffset(pGir);
+	const double off = PyungLineOffset(pGir);
 	auto k = [](const CPlateBasicIndex* pBx) { return pBx->IsState(BX_SPLICE) ? 20.0 : 10.0; };
 	// The dimension line stands k S + h beyond the girder end.  The chain
 	// measures from the end's own station with that distance as the base
@@ -406,7 +406,7 @@ void CVelmoDrawDimPyung::DrawStiffRow(CDavaro* pDom, CPlateBasicIndex* pBxStt, C
 		return;
 	CPlateGirderApp* pGir = pBxStt->GetGirder();
 	std::vector<double> sta;
-	for (CPlateBasicIndex* pBx : BxBetween(pGir, dwMask, pBxStt, pBxEnd))
+	for (CPlateBasicIndex* pBx : PyungBxBetween(pGir, dwMask, pBxStt, pBxEnd))
 		if (pBx->IsState(dwOwnFlag) || (pBx->IsState(BX_CROSSBEAM_VBRACING) && pBx->IsJijum()))
 			sta.push_back(pBx->GetStation());
 	if (sta.empty())
@@ -415,7 +415,7 @@ void CVelmoDrawDimPyung::DrawStiffRow(CDavaro* pDom, CPlateBasicIndex* pBxStt, C
 	CDimDavaroEx dim(m_pDataManage->GetBridge(), pDom);
 	dim.SetDirection("BOTTOM");
 	const double LS = pDom->GetDimLevelDis() * pDom->GetScaleDim();
-	auto yOf = [&](double s) { return LineOffset(pGir) - pGir->GetWidthOnStation(s, 1, 1) / 2; };
+	auto yOf = [&](double s) { return PyungLineOffset(pGir) - pGir->GetWidthOnStation(s, 1, 1) / 2; };
 	dim.DimBaseCurvePoint(sta[0], yOf(sta[0]) - (nRow + 1) * LS, 0);
 	dim.DimCurveMoveTo(sta[0], yOf(sta[0]), nG, 0, CString(), 0, 0, 0, 0);
 	for (size_t i = 1; i < sta.size(); ++i)

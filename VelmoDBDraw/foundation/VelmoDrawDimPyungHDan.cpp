@@ -21,23 +21,23 @@
 
 namespace VelmoDrawDimPyungHDanParts
 {
-constexpr long kEnvDim = 40;
+constexpr long kHDanEnvDim = 40;
 constexpr double kTwoPiHDan = 6.283185307179586;
 // Rows of the transverse chain and of its total.
 constexpr long kHDanRow = 2;
 constexpr long kHDanTotalRow = 3;
 // Paper height of the coordinate leaders.
-constexpr double kXyLeaderHeight = 20.0;
+constexpr double kHDanXyLeaderHeight = 20.0;
 // Leader directions of the coordinate texts: down-right at the first
 // supports, up-left at the last one.
-constexpr long kXyLeaderDir = 3;
-constexpr long kXyLeaderDirLast = 1;
-constexpr long kAlignRight = 2;
+constexpr long kHDanXyLeaderDir = 3;
+constexpr long kHDanXyLeaderDirLast = 1;
+constexpr long kHDanAlignRight = 2;
 
-double Off(const CPlateGirderApp* pGir) { return pGir != nullptr ? pGir->m_dGirderCenter : 0.0; }
+double HDanOff(const CPlateGirderApp* pGir) { return pGir != nullptr ? pGir->m_dGirderCenter : 0.0; }
 
 // Direction angle of the girder's alignment at the station, 0 <= a < 2 pi.
-double AlignmentAngle(const CPlateGirderApp* pGir, double dSta)
+double HDanAlignmentAngle(const CPlateGirderApp* pGir, double dSta)
 {
 	if (pGir == nullptr || pGir->GetLine() == nullptr)
 		return 0.0;
@@ -78,7 +78,7 @@ std::vector<double> CVelmoDrawDimPyung::GetDimHdanList(CPlateBasicIndex* pBx, lo
 			return !(bRight && n % 2 == 0 && i == n / 2 - 1);
 		return false;
 	};
-	v.push_back(Off(gir(0)) - Off(pBridge->GetSlabLeft()) - width(0, nKind != 2) / 2);
+	v.push_back(HDanOff(gir(0)) - HDanOff(pBridge->GetSlabLeft()) - width(0, nKind != 2) / 2);
 	for (long i = 0; i < n; ++i)
 	{
 		v.push_back(drawn(i));
@@ -86,10 +86,10 @@ std::vector<double> CVelmoDrawDimPyung::GetDimHdanList(CPlateBasicIndex* pBx, lo
 		{
 			const CPlateGirderApp* pNext = gir(i)->m_pRight != nullptr ? gir(i)->m_pRight : gir(i + 1);
 			const double wL = width(i, gapUpper(i, false)), wR = pNext->GetWidthOnStation(dSta, gapUpper(i, true), TRUE);
-			v.push_back(std::fabs(Off(pNext) - Off(gir(i)) - wR / 2 - wL / 2));
+			v.push_back(std::fabs(HDanOff(pNext) - HDanOff(gir(i)) - wR / 2 - wL / 2));
 		}
 	}
-	v.push_back(Off(pBridge->GetSlabRight()) - Off(gir(n - 1)) - width(n - 1, nKind == 1) / 2);
+	v.push_back(HDanOff(pBridge->GetSlabRight()) - HDanOff(gir(n - 1)) - width(n - 1, nKind == 1) / 2);
 	return v;
 }
 
@@ -113,12 +113,12 @@ void CVelmoDrawDimPyung::DrawDimHDan(CDavaro* pDom, CPlateBasicIndex* pBx, int b
 	const std::vector<double> v = GetDimHdanList(pBx, nKind);
 	CDimDavaroEx dim(pDom);
 	if (CDelvoOptionStd* pOpt = m_pDataManage->GetOptionStd())
-		pOpt->SetEnvType(&dim, kEnvDim, 0, -1);
+		pOpt->SetEnvType(&dim, kHDanEnvDim, 0, -1);
 	const CPlateGirderApp* pCR = pBridge->GetGirder(-1);
 	const CDPoint vAng = pBx->GetAngle();
 	const double s0 = pCR->GetStationBySc(pBx->GetStation(), 0, CDPoint(0, 0));
-	const double sL = pCR->GetStationBySc(s0, Off(pBridge->GetSlabLeft()), vAng);
-	const double sR = pCR->GetStationBySc(s0, Off(pBridge->GetSlabRight()), vAng);
+	const double sL = pCR->GetStationBySc(s0, HDanOff(pBridge->GetSlabLeft()), vAng);
+	const double sR = pCR->GetStationBySc(s0, HDanOff(pBridge->GetSlabRight()), vAng);
 	const double s = bLeft ? std::min(sL, sR) : std::max(sL, sR);
 	const CDPoint P = pBridge->GetSlabLeft()->GetXyGirderDis(s, 0, vAng);
 	const double sigma = pBx->GetNumberGirder() == pBridge->GetGirdersu() - 1 ? -1.0 : 1.0;
@@ -181,7 +181,7 @@ void CVelmoDrawDimPyung::DrawDimHDan(CDavaro* pDom, CPlateBasicIndex* pBx, int b
 	}
 	dim.DimMoveTo(P, kHDanTotalRow, 0, CString(), 0, 0, 0);
 	line(-sigma * T, CProgramSettingMng::Comma(T), CString());
-	dim.Rotate(AlignmentAngle(pBridge->GetGirder(pBx->GetNumberGirder()), pBx->GetStation()), P.x, P.y);
+	dim.Rotate(HDanAlignmentAngle(pBridge->GetGirder(pBx->GetNumberGirder()), pBx->GetStation()), P.x, P.y);
 	*pDom << dim;
 }
 
@@ -200,9 +200,9 @@ void CVelmoDrawDimPyung::DimHDanShoeDist(CDavaro* pDom, long nJijum, long nRow)
 	const double sigma = bRight ? 1.0 : -1.0;
 	dim.SetDirection(bRight ? "RIGHT" : "LEFT");
 	const CDPoint a = pBxJ->GetAngleSection();
-	const double dOffL = Off(pBridge->GetSlabLeft()), dOffR = Off(pBridge->GetSlabRight());
-	const double sL = pCR->GetStationBySc(pBxJ->GetStation(), dOffL - Off(pCR), a);
-	const double sR = pCR->GetStationBySc(pBxJ->GetStation(), dOffR - Off(pCR), a);
+	const double dOffL = HDanOff(pBridge->GetSlabLeft()), dOffR = HDanOff(pBridge->GetSlabRight());
+	const double sL = pCR->GetStationBySc(pBxJ->GetStation(), dOffL - HDanOff(pCR), a);
+	const double sR = pCR->GetStationBySc(pBxJ->GetStation(), dOffR - HDanOff(pCR), a);
 	const double t = bRight ? std::max(sL, sR) : std::min(sL, sR);
 	const double S = pDom->GetScaleDim(), L = pDom->GetDimLevelDis();
 	const double h = sigma * (nRow * L + pDom->GetDimExo()) * S;
@@ -212,9 +212,9 @@ void CVelmoDrawDimPyung::DimHDanShoeDist(CDavaro* pDom, long nJijum, long nRow)
 	CPlateBasicIndex* pBn = pGn->GetBxOnJijum(nJijum);
 	if (pB0 == nullptr || pBn == nullptr)
 		return;
-	const CDPoint PL = pG0->GetXyGirderDis(pB0->GetStation(), Off(pG0) - dOffL, pB0->GetAngle());
-	const CDPoint PR = pGn->GetXyGirderDis(pBn->GetStation(), Off(pGn) - dOffR, pBn->GetAngle());
-	const double yEdge = dOffR - Off(pCR);
+	const CDPoint PL = pG0->GetXyGirderDis(pB0->GetStation(), HDanOff(pG0) - dOffL, pB0->GetAngle());
+	const CDPoint PR = pGn->GetXyGirderDis(pBn->GetStation(), HDanOff(pGn) - dOffR, pBn->GetAngle());
+	const double yEdge = dOffR - HDanOff(pCR);
 	dim.DimBaseCurvePoint(h, yEdge, 0);
 	dim.DimCurveMoveTo(t, yEdge, -1, 0, CString(), 0, 0, 0, 0);
 	CDPoint Q = PR;
@@ -245,10 +245,10 @@ void CVelmoDrawDimPyung::DimXyCenter(CDavaro* pDom)
 	const CPlateGirderApp* pCR = pBridge->GetGirder(-1);
 	CDavaro leader(pDom);
 	if (CDelvoOptionStd* pOpt = m_pDataManage->GetOptionStd())
-		pOpt->SetEnvType(&leader, kEnvDim, 0, -1);
+		pOpt->SetEnvType(&leader, kHDanEnvDim, 0, -1);
 	const double H = leader.GetTextHeight(1);
 	const double S = leader.GetScaleDim();
-	leader.SetTextAlignHorz(kAlignRight);
+	leader.SetTextAlignHorz(kHDanAlignRight);
 	const long nLast = pBridge->m_nQtyJigan;
 	for (long i = 0; i <= nLast; ++i)
 	{
@@ -263,9 +263,9 @@ void CVelmoDrawDimPyung::DimXyCenter(CDavaro* pDom)
 		// X is the northing (the drawing's y), as surveyors write it.
 		sLower.Format("X = %.6lf  Y = %.6lf", P.y * 0.001, P.x * 0.001);
 		const double w = GetCp949Length(sLower) * H;
-		leader.GiSiArrowExtend(P.x, P.y, kXyLeaderHeight * S, i == nLast ? w : -w,
-		                       i == nLast ? kXyLeaderDirLast : kXyLeaderDir, sUpper, sLower, 0);
-		leader.Rotate(AlignmentAngle(pCR, s), P.x, P.y);
+		leader.GiSiArrowExtend(P.x, P.y, kHDanXyLeaderHeight * S, i == nLast ? w : -w,
+		                       i == nLast ? kHDanXyLeaderDirLast : kHDanXyLeaderDir, sUpper, sLower, 0);
+		leader.Rotate(HDanAlignmentAngle(pCR, s), P.x, P.y);
 		*pDom << leader;
 	}
 }

@@ -62,10 +62,10 @@ void CDimDavaroEx::DimBasePoint(CDPoint p, long nDan)
 	const double r = RowOffset(nDan);
 	switch (GetDirection())
 	{
-	case kLeft: m_ptBase = CDPoint(p.x - r, p.y); break;
-	case kTop: m_ptBase = CDPoint(p.x, p.y + r); break;
-	case kRight: m_ptBase = CDPoint(p.x + r, p.y); break;
-	case kBottom: m_ptBase = CDPoint(p.x, p.y - r); break;
+	case kDimLeft: m_ptBase = CDPoint(p.x - r, p.y); break;
+	case kDimTop: m_ptBase = CDPoint(p.x, p.y + r); break;
+	case kDimRight: m_ptBase = CDPoint(p.x + r, p.y); break;
+	case kDimBottom: m_ptBase = CDPoint(p.x, p.y - r); break;
 	default: break;
 	}
 }
@@ -98,7 +98,7 @@ CDPoint CDimDavaroEx::DimMoveTo(CDPoint p, long nDan, int bSideMark, CString sTe
 	CDPoint prev;
 	if (IsHorDirection())
 	{
-		const double sigma = GetDirection() == kTop ? 1.0 : -1.0;
+		const double sigma = GetDirection() == kDimTop ? 1.0 : -1.0;
 		if (nDan > 0)
 		{
 			m_nDimDan = nDan;
@@ -112,7 +112,7 @@ CDPoint CDimDavaroEx::DimMoveTo(CDPoint p, long nDan, int bSideMark, CString sTe
 	}
 	else
 	{
-		const double sigma = GetDirection() == kRight ? -1.0 : 1.0;
+		const double sigma = GetDirection() == kDimRight ? -1.0 : 1.0;
 		if (nDan > 0)
 		{
 			m_nDimDan = nDan;
@@ -135,7 +135,7 @@ CDPoint CDimDavaroEx::DimLineTo(double a, double b, const CString& sUpper, const
 	CDPoint prev;
 	if (IsHorDirection())
 	{
-		const double sigma = GetDirection() == kTop ? 1.0 : -1.0;
+		const double sigma = GetDirection() == kDimTop ? 1.0 : -1.0;
 		if (bCut)
 			b = m_ptBase.y - sigma * GetDimVLen() * S;
 		prev = DimHorLineTo(a, b, sUpper, sLower, bTextOutside, dTextWidth, bNoExtLine, 0, bArrow);
@@ -144,7 +144,7 @@ CDPoint CDimDavaroEx::DimLineTo(double a, double b, const CString& sUpper, const
 	}
 	else
 	{
-		const double sigma = GetDirection() == kRight ? -1.0 : 1.0;
+		const double sigma = GetDirection() == kDimRight ? -1.0 : 1.0;
 		if (bCut)
 			a = m_ptBase.x + sigma * GetDimVLen() * S;
 		prev = DimVerLineTo(a, b, sUpper, sLower, bTextOutside, dTextWidth, bNoExtLine, 0, bArrow);
@@ -177,17 +177,17 @@ CDPoint CDimDavaroEx::DimLineToPiece(double a, double b, double dShift, const CS
 CDPoint CDimDavaroEx::DimHorMoveTo(CDPoint p, CString sText, double dTextWidth, int bNoExtLine, int bArrow)
 {
 	const double S = GetScaleDim();
-	const double sign = GetDirection() == kBottom ? -1.0 : 1.0;
+	const double sign = GetDirection() == kDimBottom ? -1.0 : 1.0;
 	const double e0 = (m_CutExtLine ? 0.0 : GetDimExo() * S) * sign;
 	const double e1 = GetDimExe() * S * sign;
-	const double T = std::tan(GetDimObq() * kDegToRad);
+	const double T = std::tan(GetDimObq() * kDimDegToRad);
 	const double o1 = T * std::fabs(e0), o2 = T * std::fabs(m_ptBase.y - p.y + e1), o3 = T * std::fabs(m_ptBase.y - p.y);
 	const double sgnText = m_nDimTextDir ? -1.0 : 1.0;
 	const double W = dTextWidth != 0 ? dTextWidth : GetTextWidth(sText, 0);
 	if (!sText.IsEmpty())
 	{
 		LineTo(p.x - o1 - W, m_ptBase.y, p.x - o1, m_ptBase.y);
-		CTextStateKeeper keep(this);
+		CDimTextStateKeeper keep(this);
 		if (dTextWidth == 0)
 			BlockText(0, Always(GetDimTvp()) * sgnText, p.x - o1 - W / 2, m_ptBase.y, sText);
 		else
@@ -199,7 +199,7 @@ CDPoint CDimDavaroEx::DimHorMoveTo(CDPoint p, CString sText, double dTextWidth, 
 	if (!bNoExtLine)
 		LineTo(p.x - o1, p.y + e0, p.x + o2, m_ptBase.y + e1);
 	else if (bArrow)
-		Arrow(p.x + o3, m_ptBase.y, kPi);
+		Arrow(p.x + o3, m_ptBase.y, kDimPi);
 	const CDPoint prev = m_ptDim;
 	m_ptDim = p;
 	return prev;
@@ -208,17 +208,17 @@ CDPoint CDimDavaroEx::DimHorMoveTo(CDPoint p, CString sText, double dTextWidth, 
 CDPoint CDimDavaroEx::DimVerMoveTo(CDPoint p, CString sText, double dTextWidth, int bNoExtLine, int bArrow)
 {
 	const double S = GetScaleDim();
-	const double sign = GetDirection() == kRight ? -1.0 : 1.0;
+	const double sign = GetDirection() == kDimRight ? -1.0 : 1.0;
 	const double e0 = (m_CutExtLine ? 0.0 : GetDimExo() * S) * sign;
 	const double e1 = GetDimExe() * S * sign;
-	const double T = std::tan(GetDimObq() * kDegToRad);
+	const double T = std::tan(GetDimObq() * kDimDegToRad);
 	const double o1 = T * std::fabs(e0), o2 = T * std::fabs(m_ptBase.x - p.x - e1), o3 = T * std::fabs(m_ptBase.x - p.x);
 	const double sgnText = m_nDimTextDir ? -1.0 : 1.0;
 	const double W = dTextWidth != 0 ? dTextWidth : GetTextWidth(sText, 0);
 	if (!sText.IsEmpty())
 	{
 		LineTo(m_ptBase.x, p.y - o1 - W, m_ptBase.x, p.y - o2);
-		CTextStateKeeper keep(this);
+		CDimTextStateKeeper keep(this);
 		SetTextAngle(m_nDimTextDir ? -90.0 : 90.0);
 		if (dTextWidth == 0)
 			BlockText(-Always(GetDimTvp()) * sgnText, 0, m_ptBase.x, p.y - o1 - W / 2, sText);
@@ -231,7 +231,7 @@ CDPoint CDimDavaroEx::DimVerMoveTo(CDPoint p, CString sText, double dTextWidth, 
 	if (!bNoExtLine)
 		LineTo(p.x - e0, p.y - o1, m_ptBase.x - e1, p.y - o2);
 	else if (bArrow)
-		Arrow(m_ptBase.x, p.y - o3, kHalfPi);
+		Arrow(m_ptBase.x, p.y - o3, kDimHalfPi);
 	const CDPoint prev = m_ptDim;
 	m_ptDim = p;
 	return prev;
@@ -241,11 +241,11 @@ CDPoint CDimDavaroEx::DimHorLineTo(double dLength, double y, const CString& sUpp
                                    int bTextOutside, double dTextWidth, int bNoExtLine, double dShift, int bArrow)
 {
 	const double S = GetScaleDim();
-	const bool bTop = GetDirection() == kTop;
-	const double sign = GetDirection() == kBottom ? -1.0 : 1.0;
+	const bool bTop = GetDirection() == kDimTop;
+	const double sign = GetDirection() == kDimBottom ? -1.0 : 1.0;
 	double e0 = (m_CutExtLine ? 0.0 : GetDimExo() * S) * sign;
 	const double e1 = GetDimExe() * S * sign;
-	const double T = std::tan(GetDimObq() * kDegToRad);
+	const double T = std::tan(GetDimObq() * kDimDegToRad);
 	const double o1 = T * std::fabs(e0), o2 = T * std::fabs(m_ptBase.y - y + e1), o3 = T * std::fabs(m_ptBase.y - y);
 	const double sgnText = m_nDimTextDir ? -1.0 : 1.0;
 	double W = dTextWidth != 0 ? dTextWidth : LongerTextWidth(sUpper, sLower);
@@ -255,14 +255,14 @@ CDPoint CDimDavaroEx::DimHorLineTo(double dLength, double y, const CString& sUpp
 	const double X = C.x + dLength + dShift;
 	if (dShift != 0)
 	{
-		e0 += kPieceFootOut * S * sign;
+		e0 += kDimPieceFootOut * S * sign;
 		const CDPoint F(X - o1, y + e0), M(X - dShift, y);
 		const CDPoint d = M - F;
 		const double len = d.GetLength();
 		const CDPoint u = d / len;
 		const CDPoint perp = bTop ? CDPoint(-u.y, u.x) : CDPoint(u.y, -u.x);
 		const double f = dLength >= 0 ? 1.0 : -1.0;
-		const CDPoint mid = (F + M) * 0.5 + perp * (kPieceArcRise * len * f);
+		const CDPoint mid = (F + M) * 0.5 + perp * (kDimPieceArcRise * len * f);
 		Arc(F, mid, M);
 	}
 	const bool bForward = C.x < X;
@@ -270,8 +270,8 @@ CDPoint CDimDavaroEx::DimHorLineTo(double dLength, double y, const CString& sUpp
 	{
 		LineTo(X - o1, y + e0, X + o2, m_ptBase.y + e1);
 		if (dLength > 0)
-			BlockDot(C.x + o3, m_ptBase.y, kPi, bForward ? 0 : 1);
-		BlockDot(X + o3, m_ptBase.y, kPi, bForward ? 1 : 0);
+			BlockDot(C.x + o3, m_ptBase.y, kDimPi, bForward ? 0 : 1);
+		BlockDot(X + o3, m_ptBase.y, kDimPi, bForward ? 1 : 0);
 	}
 	else if (bArrow)
 		Arrow(X + o3, m_ptBase.y, 0.0);
@@ -288,10 +288,10 @@ CDPoint CDimDavaroEx::DimVerLineTo(double x, double dLength, const CString& sUpp
                                    int bTextOutside, double dTextWidth, int bNoExtLine, double dShift, int bArrow)
 {
 	const double S = GetScaleDim();
-	const double sign = GetDirection() == kRight ? -1.0 : 1.0;
+	const double sign = GetDirection() == kDimRight ? -1.0 : 1.0;
 	const double e0 = (m_CutExtLine ? 0.0 : GetDimExo() * S) * sign;
 	const double e1 = GetDimExe() * S * sign;
-	const double T = std::tan(GetDimObq() * kDegToRad);
+	const double T = std::tan(GetDimObq() * kDimDegToRad);
 	const double o1 = T * std::fabs(e0), o2 = T * std::fabs(m_ptBase.x - x - e1), o3 = T * std::fabs(m_ptBase.x - x);
 	const double sgnText = m_nDimTextDir ? -1.0 : 1.0;
 	double W = dTextWidth != 0 ? dTextWidth : LongerTextWidth(sUpper, sLower);
@@ -305,23 +305,23 @@ CDPoint CDimDavaroEx::DimVerLineTo(double x, double dLength, const CString& sUpp
 		const CDPoint d = F - M;
 		const double len = d.GetLength();
 		const CDPoint u = d / len;
-		const CDPoint perp = GetDirection() == kLeft ? CDPoint(-u.y, u.x) : CDPoint(u.y, -u.x);
+		const CDPoint perp = GetDirection() == kDimLeft ? CDPoint(-u.y, u.x) : CDPoint(u.y, -u.x);
 		const double f = dLength > 0 ? -1.0 : 1.0;
-		const CDPoint mid = (F + M) * 0.5 + perp * (kPieceArcRise * len * f);
+		const CDPoint mid = (F + M) * 0.5 + perp * (kDimPieceArcRise * len * f);
 		Arc(M, mid, F);
 	}
 	const bool bForward = C.y < Y;
 	if (!bNoExtLine)
 	{
 		LineTo(x - e0, Y - o1, m_ptBase.x - e1, Y - o2);
-		BlockDot(m_ptBase.x, C.y - o3, kHalfPi, bForward ? 1 : 0);
-		BlockDot(m_ptBase.x, Y - o3, kHalfPi, bForward ? 0 : 1);
+		BlockDot(m_ptBase.x, C.y - o3, kDimHalfPi, bForward ? 1 : 0);
+		BlockDot(m_ptBase.x, Y - o3, kDimHalfPi, bForward ? 0 : 1);
 		LineTo(m_ptBase.x, C.y - o3, m_ptBase.x, Y - o3 + W);
 	}
 	else if (bArrow)
-		Arrow(m_ptBase.x, Y - o3, kHalfPi);
+		Arrow(m_ptBase.x, Y - o3, kDimHalfPi);
 	{
-		CTextStateKeeper keep(this);
+		CDimTextStateKeeper keep(this);
 		SetTextAngle(m_nDimTextDir ? -90.0 : 90.0);
 		const CDPoint a = bTextOutside ? CDPoint(m_ptBase.x, Y - o3 + W / 2) : CDPoint(m_ptBase.x, (Y + C.y) / 2 - o3);
 		BlockText(-Always(GetDimTvp()) * sgnText, 0, a.x, a.y, sUpper);
@@ -334,16 +334,16 @@ CDPoint CDimDavaroEx::DimVerLineTo(double x, double dLength, const CString& sUpp
 
 void CDimDavaroEx::DrawSideMark(double x, double y, int bHorizontal)
 {
-	if (m_nDimDir == kNoSideMark)
+	if (m_nDimDir == kDimNoSideMark)
 		return;
 	const double S = GetScaleDim();
 	const long nDir = GetDirection();
-	const double off = (nDir == kBottom || nDir == kRight) ? -(GetDimExo() + 7) * S : (GetDimExo() + 3) * S;
+	const double off = (nDir == kDimBottom || nDir == kDimRight) ? -(GetDimExo() + 7) * S : (GetDimExo() + 3) * S;
 	CDavaro mark(this);
 	if (bHorizontal)
 	{
 		const double m = x + m_ptDim.x, y0 = y + off;
-		for (int i = 0; i < kSideMarkStrokes; ++i)
+		for (int i = 0; i < kDimSideMarkStrokes; ++i)
 		{
 			if (m_nDimDir == 0)
 				mark.LineTo(m + S, y0 + (i - 0.5) * S, m - S, y0 + (i + 0.5) * S);
@@ -374,7 +374,7 @@ void CDimDavaroEx::DrawSideMark(double x, double y, int bHorizontal)
 			mark.LineTo(x0, m - S, x0 - 4 * S, m - S);
 		else if (m_nDimDir == -1)
 			mark.LineTo(x0, m + S, x0 - 4 * S, m + S);
-		for (int i = 0; i < kSideMarkStrokes; ++i)
+		for (int i = 0; i < kDimSideMarkStrokes; ++i)
 		{
 			if (m_nDimDir == 0)
 				mark.LineTo(x0 - i * S - 0.5 * S, m - S, x0 - i * S + 0.5 * S, m + S);
@@ -384,8 +384,8 @@ void CDimDavaroEx::DrawSideMark(double x, double y, int bHorizontal)
 				mark.LineTo(x0 - i * S - 0.5 * S, m + S, x0 - i * S, m);
 		}
 	}
-	const double obq = GetDimObq() * kDegToRad;
-	const double angle = (nDir == kTop || nDir == kRight) ? -obq : obq;
+	const double obq = GetDimObq() * kDimDegToRad;
+	const double angle = (nDir == kDimTop || nDir == kDimRight) ? -obq : obq;
 	if (bHorizontal)
 		mark.Rotate(angle, m_ptDim.x, y);
 	else
@@ -409,7 +409,7 @@ void CDimDavaroEx::BlockDot(double x, double y, double dAngle, int bFlip)
 	const long nForm = GetDimDotValue();
 	if (nForm == 1)
 	{
-		Arrow(x, y, bFlip ? dAngle + kPi : dAngle);
+		Arrow(x, y, bFlip ? dAngle + kDimPi : dAngle);
 		return;
 	}
 	const double r = GetScaleDim() * GetArrowHeadSize() * 0.5;

@@ -37,7 +37,7 @@ double CDimDavaroEx::Azimuth(long nGirder, double dSta) const
 	if (len == 0.0)
 		return 0.0;
 	const double a = std::acos(std::max(-1.0, std::min(1.0, d.x / len)));
-	return d.y < 0 ? kTwoPi - a : a;
+	return d.y < 0 ? kDimTwoPi - a : a;
 }
 
 double CDimDavaroEx::StationByArc(long nGirder, double dSta, double dLength, double dOffset) const
@@ -68,14 +68,14 @@ CDPoint CDimDavaroEx::DimCurveMoveTo(double a, double b, long nGirder, int bSide
 	if (IsHorDirection())
 	{
 		if (bCut)
-			b = GetDirection() == kTop ? m_ptBaseCurve.y - LS : m_ptBaseCurve.y + LS;
+			b = GetDirection() == kDimTop ? m_ptBaseCurve.y - LS : m_ptBaseCurve.y + LS;
 		prev = DimHorCurveMoveTo(a, b, nGirder, sText, dTextWidth, nFlag1, nFlag2);
 		if (bSideMark && !bCut)
 			DrawSideMarkCurve(0, b, nGirder, 1);
 	}
 	else
 	{
-		const double sigma = GetDirection() == kLeft ? -1.0 : 1.0;
+		const double sigma = GetDirection() == kDimLeft ? -1.0 : 1.0;
 		if (bCut)
 		{
 			// The chain is re-based: the dimension line keeps its station and
@@ -100,14 +100,14 @@ CDPoint CDimDavaroEx::DimCurveLineTo(double a, double b, const CString& sUpper, 
 	if (IsHorDirection())
 	{
 		if (bCut)
-			b = GetDirection() == kTop ? m_ptBaseCurve.y - LS : m_ptBaseCurve.y + LS;
+			b = GetDirection() == kDimTop ? m_ptBaseCurve.y - LS : m_ptBaseCurve.y + LS;
 		prev = DimHorCurveLineTo(a, b, sUpper, sLower, nGirder, bNoExtLine, bTextOutside, dTextWidth, bArrow);
 		if (bSideMark && !bCut)
 			DrawSideMarkCurve(0, b, nGirder, 1);
 	}
 	else
 	{
-		const double sigma = GetDirection() == kLeft ? -1.0 : 1.0;
+		const double sigma = GetDirection() == kDimLeft ? -1.0 : 1.0;
 		if (bCut)
 		{
 			a = m_ptBaseCurve.y - sigma * LS + a;
@@ -124,7 +124,7 @@ CDPoint CDimDavaroEx::DimHorCurveMoveTo(double dSta, double dOffset, long nGirde
                                         int bMark, int bNoExtLine)
 {
 	const double S = GetScaleDim();
-	const double sign = GetDirection() == kBottom ? -1.0 : 1.0;
+	const double sign = GetDirection() == kDimBottom ? -1.0 : 1.0;
 	const double e0 = (m_CutExtLine ? 0.0 : GetDimExo() * S) * sign;
 	const double e1 = GetDimExe() * S * sign;
 	const double sgnText = m_nDimTextDir ? -1.0 : 1.0;
@@ -133,12 +133,12 @@ CDPoint CDimDavaroEx::DimHorCurveMoveTo(double dSta, double dOffset, long nGirde
 	if (!sText.IsEmpty())
 	{
 		const double run = StationByArc(nGirder, dSta, W, dOffset) - dSta;
-		DrawLS(this, nGirder, dSta - run, dSta, yB, kCurveStep);
-		CTextStateKeeper keep(this);
-		SetTextAngle(Azimuth(nGirder, dSta - W / 2) * kRadToDeg);
+		DrawLS(this, nGirder, dSta - run, dSta, yB, kDimCurveStep);
+		CDimTextStateKeeper keep(this);
+		SetTextAngle(Azimuth(nGirder, dSta - W / 2) * kDimRadToDeg);
 		if (dTextWidth == 0)
 		{
-			SetTextAlignHorz(kAlignCentre);
+			SetTextAlignHorz(kDimAlignCentre);
 			TextOutA(Getxy(nGirder, dSta - run / 2, yB - sgnText * GetDimTvp() * S), sText);
 		}
 		else
@@ -166,7 +166,7 @@ CDPoint CDimDavaroEx::DimHorCurveLineTo(double dLength, double dOffset, const CS
 	if (dLength == 0)
 		return C;
 	const double S = GetScaleDim();
-	const double sign = GetDirection() == kBottom ? -1.0 : 1.0;
+	const double sign = GetDirection() == kDimBottom ? -1.0 : 1.0;
 	const double e0 = (m_CutExtLine ? 0.0 : GetDimExo() * S) * sign;
 	const double e1 = GetDimExe() * S * sign;
 	const double sgnText = m_nDimTextDir ? -1.0 : 1.0;
@@ -188,13 +188,13 @@ CDPoint CDimDavaroEx::DimHorCurveLineTo(double dLength, double dOffset, const CS
 	double X2 = X;
 	if (bTextOutside)
 		X2 = X + (StationByArc(nGirder, C.x, W, dOffset) - C.x);
-	DrawLS(this, nGirder, C.x, X2, yB, kCurveStep);
+	DrawLS(this, nGirder, C.x, X2, yB, kDimCurveStep);
 	{
-		CTextStateKeeper keep(this);
+		CDimTextStateKeeper keep(this);
 		const double mid = (X2 + C.x) / 2;
-		SetTextAngle(keep.GetAngle() + Azimuth(nGirder, mid) * kRadToDeg);
+		SetTextAngle(keep.GetAngle() + Azimuth(nGirder, mid) * kDimRadToDeg);
 		if (bTextOutside)
-			SetTextAlignHorz(kAlignCentre);
+			SetTextAlignHorz(kDimAlignCentre);
 		if (!sUpper.IsEmpty())
 			TextOutA(Getxy(nGirder, mid, yB - sgnText * GetDimTvp() * S), sUpper);
 		if (!sLower.IsEmpty())
@@ -208,7 +208,7 @@ CDPoint CDimDavaroEx::DimVerCurveMoveTo(double dSta, double dOffset, long nGirde
                                         int bArrow, int bNoExtLine, int bFarText)
 {
 	const double S = GetScaleDim();
-	const double sigma = GetDirection() == kLeft ? -1.0 : 1.0;
+	const double sigma = GetDirection() == kDimLeft ? -1.0 : 1.0;
 	const double e0 = m_CutExtLine ? 0.0 : GetDimExo() * S;
 	const double t = m_nDimTextDir ? 1.0 : -1.0;
 	const double W = (bFarText || dTextWidth == 0) ? GetTextWidth(sText, 0) : dTextWidth;
@@ -218,19 +218,19 @@ CDPoint CDimDavaroEx::DimVerCurveMoveTo(double dSta, double dOffset, long nGirde
 	{
 		const CDPoint B = Getxy(nGirder, sLine, dOffset + W);
 		if (bFarText)
-			LineTo(Getxy(nGirder, sLine, dOffset - W - kFarTextRun), B);
+			LineTo(Getxy(nGirder, sLine, dOffset - W - kDimFarTextRun), B);
 		LineTo(B, P);
-		CTextStateKeeper keep(this);
-		SetTextAngle((Azimuth(nGirder, dSta - W / 2) - t * kHalfPi) * kRadToDeg);
+		CDimTextStateKeeper keep(this);
+		SetTextAngle((Azimuth(nGirder, dSta - W / 2) - t * kDimHalfPi) * kDimRadToDeg);
 		const double sTextSta = sLine + t * GetDimTvp() * S;
 		if (bFarText)
 		{
 			SetTextAlignHorz(0);
-			TextOutA(Getxy(nGirder, sTextSta, dOffset + W - GetTextWidth(sText, 0) - kFarTextRun), sText);
+			TextOutA(Getxy(nGirder, sTextSta, dOffset + W - GetTextWidth(sText, 0) - kDimFarTextRun), sText);
 		}
 		else if (dTextWidth == 0)
 		{
-			SetTextAlignHorz(kAlignCentre);
+			SetTextAlignHorz(kDimAlignCentre);
 			TextOutA(Getxy(nGirder, sTextSta, dOffset + W / 2), sText);
 		}
 		else
@@ -240,9 +240,9 @@ CDPoint CDimDavaroEx::DimVerCurveMoveTo(double dSta, double dOffset, long nGirde
 		}
 	}
 	if (bArrow)
-		Arrow(P, Azimuth(nGirder, dSta) - kHalfPi);
+		Arrow(P, Azimuth(nGirder, dSta) - kDimHalfPi);
 	else if (!bNoExtLine)
-		DrawLS(this, nGirder, dSta + sigma * e0, sLine, dOffset, kCurveStep);
+		DrawLS(this, nGirder, dSta + sigma * e0, sLine, dOffset, kDimCurveStep);
 	const CDPoint prev = m_ptDim;
 	m_ptDim = CDPoint(dSta, dOffset);
 	return prev;
@@ -254,7 +254,7 @@ CDPoint CDimDavaroEx::DimVerCurveLineTo(double dSta, double dLength, const CStri
 	// The arrow flag is taken for the horizontal steps' sake and not used.
 	(void)nArrowFlag;
 	const double S = GetScaleDim();
-	const double sigma = GetDirection() == kLeft ? -1.0 : 1.0;
+	const double sigma = GetDirection() == kDimLeft ? -1.0 : 1.0;
 	const double e0 = m_CutExtLine ? 0.0 : GetDimExo() * S;
 	const double t = m_nDimTextDir ? 1.0 : -1.0;
 	const double W = dTextWidth != 0 ? dTextWidth : LongerTextWidth(sUpper, sLower);
@@ -263,14 +263,14 @@ CDPoint CDimDavaroEx::DimVerCurveLineTo(double dSta, double dLength, const CStri
 	const bool bForward = C.y < Y;
 	const double sLine = dSta + m_ptBaseCurve.x;
 	const CDPoint D0 = Getxy(nGirder, sLine, C.y), D1 = Getxy(nGirder, sLine, Y);
-	DrawLS(this, nGirder, dSta + sigma * e0, sLine, Y, kCurveStep);
-	const double az = Azimuth(nGirder, dSta) - kHalfPi;
+	DrawLS(this, nGirder, dSta + sigma * e0, sLine, Y, kDimCurveStep);
+	const double az = Azimuth(nGirder, dSta) - kDimHalfPi;
 	BlockDot(D0.x, D0.y, az, bForward ? 0 : 1);
 	BlockDot(D1.x, D1.y, az, bForward ? 1 : 0);
 	LineTo(D0, bTextOutside ? Getxy(nGirder, sLine, Y + 2 * W) : D1);
 	{
-		CTextStateKeeper keep(this);
-		SetTextAngle((Azimuth(nGirder, dSta) - t * kHalfPi) * kRadToDeg);
+		CDimTextStateKeeper keep(this);
+		SetTextAngle((Azimuth(nGirder, dSta) - t * kDimHalfPi) * kDimRadToDeg);
 		const double sTextSta = sLine + t * GetDimTvp() * S;
 		const double o = bTextOutside ? Y + W : C.y + dLength / 2;
 		if (!sUpper.IsEmpty())
@@ -284,12 +284,12 @@ CDPoint CDimDavaroEx::DimVerCurveLineTo(double dSta, double dLength, const CStri
 
 void CDimDavaroEx::DrawSideMarkCurve(double a, double b, long nGirder, int bHorizontal)
 {
-	if (m_nDimDir == kNoSideMark)
+	if (m_nDimDir == kDimNoSideMark)
 		return;
 	const double S = GetScaleDim();
 	const long nDir = GetDirection();
-	double off = m_dSideMarkHeight != 0 ? m_dSideMarkHeight : kSideMarkDefault * S;
-	if (nDir == kBottom || nDir == kRight)
+	double off = m_dSideMarkHeight != 0 ? m_dSideMarkHeight : kDimSideMarkDefault * S;
+	if (nDir == kDimBottom || nDir == kDimRight)
 		off = -off;
 	CDavaro mark(this);
 	CDPoint P;
@@ -309,7 +309,7 @@ void CDimDavaroEx::DrawSideMarkCurve(double a, double b, long nGirder, int bHori
 			const double side = m_nDimDir == 1 ? S : -S;
 			mark.LineTo(m + side, y0, m + side, y0 + 4 * S);
 		}
-		for (int i = 0; i < kSideMarkStrokes; ++i)
+		for (int i = 0; i < kDimSideMarkStrokes; ++i)
 		{
 			if (m_nDimDir == 0)
 				mark.LineTo(m + S, y0 + (i - 0.5) * S, m - S, y0 + (i + 0.5) * S);
@@ -327,7 +327,7 @@ void CDimDavaroEx::DrawSideMarkCurve(double a, double b, long nGirder, int bHori
 		const double x0 = P.x - off;
 		const double yS = m_nDimDir == 1 ? P.y - S : P.y + S;
 		mark.LineTo(x0, yS, x0 - 4 * S, yS);
-		for (int i = 0; i < kSideMarkStrokes; ++i)
+		for (int i = 0; i < kDimSideMarkStrokes; ++i)
 			mark.LineTo(x0 - i * S - 0.5 * S, yS, x0 - i * S, P.y);
 	}
 	mark.Rotate(theta, P.x, P.y);

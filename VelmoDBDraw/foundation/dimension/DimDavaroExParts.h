@@ -5,48 +5,48 @@
 
 namespace DimDavaroExParts
 {
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 6.283185307179586;
-constexpr double kRadToDeg = 57.29577951308232;
-constexpr double kHalfPi = 1.5707963267948966;
-constexpr double kDegToRad = 0.017453292519943295;
+constexpr double kDimPi = 3.141592653589793;
+constexpr double kDimTwoPi = 6.283185307179586;
+constexpr double kDimRadToDeg = 57.29577951308232;
+constexpr double kDimHalfPi = 1.5707963267948966;
+constexpr double kDimDegToRad = 0.017453292519943295;
 // Direction codes of the container.
-constexpr long kLeft = 0;
-constexpr long kTop = 1;
-constexpr long kRight = 2;
-constexpr long kBottom = 3;
+constexpr long kDimLeft = 0;
+constexpr long kDimTop = 1;
+constexpr long kDimRight = 2;
+constexpr long kDimBottom = 3;
 // Side-mark direction that draws no side mark.
-constexpr long kNoSideMark = 99;
+constexpr long kDimNoSideMark = 99;
 // Strokes of a side mark.
-constexpr int kSideMarkStrokes = 4;
+constexpr int kDimSideMarkStrokes = 4;
 // Paper distance by which the foot of a shifted extension line moves out.
-constexpr double kPieceFootOut = 10.0;
+constexpr double kDimPieceFootOut = 10.0;
 // Chord of the parallels drawn along the alignment.
-constexpr double kCurveStep = 600.0;
+constexpr double kDimCurveStep = 600.0;
 // Paper distance of a curved side mark from its point when no height is set.
-constexpr double kSideMarkDefault = 10.0;
+constexpr double kDimSideMarkDefault = 10.0;
 // Drawing length added beyond a far lead-in text of a vertical curved chain.
-constexpr double kFarTextRun = 100.0;
+constexpr double kDimFarTextRun = 100.0;
 // Horizontal alignment code that centres a text.
-constexpr long kAlignCentre = 6;
+constexpr long kDimAlignCentre = 6;
 // Rise of the arc joining a shifted extension line to its point, of the chord.
-constexpr double kPieceArcRise = 0.1;
+constexpr double kDimPieceArcRise = 0.1;
 
 // Keeps the text angle and horizontal alignment of a drawing for a scope.
-class CTextStateKeeper
+class CDimTextStateKeeper
 {
 public:
-	explicit CTextStateKeeper(CDavaro* pDom)
+	explicit CDimTextStateKeeper(CDavaro* pDom)
 	    : m_pDom(pDom), m_dAngle(pDom->GetTextAngle()), m_nAlign(pDom->GetTextAlignHorz())
 	{
 	}
-	~CTextStateKeeper()
+	~CDimTextStateKeeper()
 	{
 		m_pDom->SetTextAngle(m_dAngle);
 		m_pDom->SetTextAlignHorz(m_nAlign);
 	}
-	CTextStateKeeper(const CTextStateKeeper&) = delete;
-	CTextStateKeeper& operator=(const CTextStateKeeper&) = delete;
+	CDimTextStateKeeper(const CDimTextStateKeeper&) = delete;
+	CDimTextStateKeeper& operator=(const CDimTextStateKeeper&) = delete;
 	double GetAngle() const { return m_dAngle; }
 
 private:

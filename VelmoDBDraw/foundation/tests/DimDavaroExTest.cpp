@@ -17,11 +17,11 @@ concept TakesLevelForm = requires(E e) { e.DimLineTo(1.0, 0.0, CString("A"), 1);
 static_assert(!TakesLevelForm<CDimDavaroEx>);
 static_assert(requires(CDimDavaroEx e) { e.DimLineTo(1.0, 0.0, CString("A"), CString()); });
 
-struct EngineCase
+struct DimEngineCase
 {
 	CDavaro dom;
 	std::unique_ptr<CDimDavaroEx> dim;
-	explicit EngineCase(const char* pszDir)
+	explicit DimEngineCase(const char* pszDir)
 	{
 		SetDimTestStyle(dom);
 		dim = std::make_unique<CDimDavaroEx>(&dom);
@@ -34,7 +34,7 @@ struct EngineCase
 TEST(DimDavaroEx, HorizontalChainDrawsLinesDotsAndText)
 {
 	CutLineGuard cut(0);
-	EngineCase c("TOP");
+	DimEngineCase c("TOP");
 	c.dim->DimMoveTo(CDPoint(0, 0), 1, 0, "", 0, 0, 0);
 	const CDPoint prev = c.dim->DimLineTo(1000, 0, "A", "", 0, 0, 0, 0, 0);
 	EXPECT_EQ(prev, CDPoint(0, 0)) << "the cursor before the call, not the new point";
@@ -61,7 +61,7 @@ TEST(DimDavaroEx, HorizontalChainDrawsLinesDotsAndText)
 
 TEST(DimDavaroEx, BasePointRows)
 {
-	EngineCase c("TOP");
+	DimEngineCase c("TOP");
 	c.dim->DimBasePoint(CDPoint(0, 0), 2);
 	EXPECT_EQ(c.dim->GetDimBasePoint(), CDPoint(0, 200));
 	c.dim->DimBasePoint(CDPoint(5, 7), 0);
@@ -91,7 +91,7 @@ TEST(DimDavaroEx, NegativeLengthMarks)
 	} kCases[] = {{"TOP", -1000, 0, 1}, {"BOTTOM", -1000, 0, 1}, {"LEFT", 0, -1000, 2}, {"RIGHT", 0, -1000, 2}};
 	for (const auto& k : kCases)
 	{
-		EngineCase c(k.dir);
+		DimEngineCase c(k.dir);
 		c.dim->DimMoveTo(CDPoint(0, 0), 1, 0, "", 0, 0, 0);
 		c.dim->DimLineTo(k.a, k.b, "A", "", 0, 0, 0, 0, 0);
 		EXPECT_EQ(c.Circles().size(), k.circles) << k.dir;
@@ -101,7 +101,7 @@ TEST(DimDavaroEx, NegativeLengthMarks)
 TEST(DimDavaroEx, VerticalChainUnderLeft)
 {
 	CutLineGuard cut(0);
-	EngineCase c("LEFT");
+	DimEngineCase c("LEFT");
 	c.dim->DimMoveTo(CDPoint(0, 0), 1, 0, "", 0, 0, 0);
 	c.dim->DimLineTo(0, 1000, "A", "B", 0, 0, 0, 0, 0);
 	EXPECT_NE(FindLine(*c.dim, -20, 1000, -140, 1000), nullptr);
@@ -119,7 +119,7 @@ TEST(DimDavaroEx, VerticalChainUnderLeft)
 TEST(DimDavaroEx, TextOutsideRunsOnByTheTextWidth)
 {
 	CutLineGuard cut(0);
-	EngineCase c("TOP");
+	DimEngineCase c("TOP");
 	c.dim->DimMoveTo(CDPoint(0, 0), 1, 0, "", 0, 0, 0);
 	c.dim->DimLineTo(1000, 0, "A", "", 0, 1, 300, 0, 0);
 	EXPECT_NE(FindLine(*c.dim, 0, 120, 1300, 120), nullptr);
@@ -134,7 +134,7 @@ TEST(DimDavaroEx, CutSwitchShortensExtensionLinesAndDropsSideMarks)
 	for (int bOn : {0, 1})
 	{
 		CutLineGuard cut(bOn);
-		EngineCase c("TOP");
+		DimEngineCase c("TOP");
 		c.dim->DimMoveTo(CDPoint(0, 0), 1, 1, "", 0, 0, 0);
 		c.dim->DimLineTo(1000, -300, "A", "", 1, 0, 0, 0, 0);
 		if (bOn)
@@ -154,7 +154,7 @@ TEST(DimDavaroEx, SideMarks)
 {
 	CutLineGuard cut(0);
 	{
-		EngineCase c("TOP");
+		DimEngineCase c("TOP");
 		c.dim->DimMoveTo(CDPoint(0, 0), 1, 1, "", 0, 0, 0);
 		EXPECT_NE(FindLine(*c.dim, 10, 40, 10, 80), nullptr);
 		EXPECT_NE(FindLine(*c.dim, -10, 50, -10, 90), nullptr);
@@ -163,14 +163,14 @@ TEST(DimDavaroEx, SideMarks)
 		EXPECT_EQ(ObjectsOf<CObLine>(*c.dim, ETT_LINE).size(), 7u);
 	}
 	{
-		EngineCase c("TOP");
+		DimEngineCase c("TOP");
 		c.dim->SetDimDir(99);
 		c.dim->DimMoveTo(CDPoint(0, 0), 1, 1, "", 0, 0, 0);
 		EXPECT_EQ(ObjectsOf<CObLine>(*c.dim, ETT_LINE).size(), 1u) << "only the extension line";
 	}
 	{
 		// One-sided, below the chain: the band from (Exo + 3) S to (Exo + 7) S.
-		EngineCase c("BOTTOM");
+		DimEngineCase c("BOTTOM");
 		c.dim->SetDimDir(1);
 		c.dim->DimMoveTo(CDPoint(0, 0), 1, 1, "", 0, 0, 0);
 		EXPECT_NE(FindLine(*c.dim, 10, -90, 10, -50), nullptr);
@@ -188,7 +188,7 @@ TEST(DimDavaroEx, BlockModeNamesAroundTheMainDrawing)
 		pBlock->TextOutA(0, 0, "x");
 		main.AddBlockArr(pBlock);
 	}
-	EngineCase c("TOP");
+	DimEngineCase c("TOP");
 	c.dim->SetMainDom(&main);
 	c.dim->SetBlock(1);
 	c.dim->DimMoveTo(CDPoint(0, 0), 1, 0, "", 0, 0, 0);
@@ -214,7 +214,7 @@ TEST(DimDavaroEx, BlockModeNamesAroundTheMainDrawing)
 	EXPECT_NEAR(t->m_Pos.x, 0.0, 1e-9);
 	EXPECT_NEAR(t->m_Pos.y, 10.0, 1e-9);
 	// Without a main drawing the names are still free in this drawing.
-	EngineCase d("TOP");
+	DimEngineCase d("TOP");
 	d.dim->SetBlock(1);
 	d.dim->DimMoveTo(CDPoint(0, 0), 1, 0, "", 0, 0, 0);
 	d.dim->DimLineTo(1000, 0, "A", "B", 0, 0, 0, 0, 0);
@@ -226,7 +226,7 @@ TEST(DimDavaroEx, EndMarkForms)
 {
 	CutLineGuard cut(0);
 	{
-		EngineCase c("TOP");
+		DimEngineCase c("TOP");
 		c.dim->SetDimDotValue(2);
 		c.dim->DimMoveTo(CDPoint(0, 0), 1, 0, "", 0, 0, 0);
 		c.dim->DimLineTo(1000, 0, "A", "", 0, 0, 0, 0, 0);
@@ -235,7 +235,7 @@ TEST(DimDavaroEx, EndMarkForms)
 		EXPECT_EQ(c.Circles().size(), 2u);
 	}
 	{
-		EngineCase c("TOP");
+		DimEngineCase c("TOP");
 		c.dim->SetDimDotValue(1);
 		c.dim->SetBlock(1);
 		c.dim->DimMoveTo(CDPoint(0, 0), 1, 0, "", 0, 0, 0);
@@ -248,7 +248,7 @@ TEST(DimDavaroEx, EndMarkForms)
 TEST(DimDavaroEx, MoveToTextAndPieces)
 {
 	CutLineGuard cut(0);
-	EngineCase c("TOP");
+	DimEngineCase c("TOP");
 	c.dim->DimMoveTo(CDPoint(0, 0), 1, 0, "LABEL", 400, 0, 0);
 	EXPECT_NE(FindLine(*c.dim, -400, 120, 0, 120), nullptr);
 	const CObText* t = FindText(*c.dim, "LABEL");

@@ -17,7 +17,7 @@ using namespace velmo_test;
 
 namespace
 {
-CString JComma(double d) { return CProgramSettingMng::Comma(d); }
+CString DimJongComma(double d) { return CProgramSettingMng::Comma(d); }
 
 class DimJongFixture : public CGirderFixture
 {
@@ -61,7 +61,7 @@ TEST_F(DimJongFixture, TotalRowOfALevelGirder)
 	CVelmoDrawDimJong dim(DM());
 	EXPECT_EQ(dim.DimJongTotal(&m_dom, BxAt(0, kFixtureGirderStt), BxAt(0, kFixtureGirderEnd), DIM_TOTAL, 0, 0, 1), 2);
 	EXPECT_NE(FindText(m_dom, "총길이"), nullptr);
-	EXPECT_NE(FindText(m_dom, JComma(kFixtureGirderEnd - kFixtureGirderStt)), nullptr);
+	EXPECT_NE(FindText(m_dom, DimJongComma(kFixtureGirderEnd - kFixtureGirderStt)), nullptr);
 	// Row 1 of a level girder: 120 above elevation 0.
 	EXPECT_NE(FindLine(m_dom, kFixtureGirderStt, 120, kFixtureGirderEnd, 120, 1e-6), nullptr);
 	EXPECT_EQ(dim.DimJongTotal(&m_dom, BxAt(0, kFixtureGirderStt), BxAt(0, kFixtureGirderEnd), DIM_TENDON, 0, 0, 4), 4)
@@ -76,7 +76,7 @@ TEST_F(DimJongFixture, StationListIsCutToTheStretch)
 	for (double s : {5000.0, 40000.0, 200000.0})
 		arr.Add(s);
 	CVelmoDrawDimJong(DM()).DimBaseJong(&m_dom, BxAt(0, 25000.0), BxAt(0, 60000.0), arr, "", 1, 1);
-	EXPECT_EQ(Sorted(Texts(m_dom)), Sorted({JComma(15000), JComma(20000)}));
+	EXPECT_EQ(Sorted(Texts(m_dom)), Sorted({DimJongComma(15000), DimJongComma(20000)}));
 }
 
 TEST_F(DimJongFixture, CheckStationsFromASupport)

@@ -21,10 +21,10 @@ using namespace velmo_test;
 
 namespace
 {
-CString Comma(double d) { return CProgramSettingMng::Comma(d); }
+CString DimPyungComma(double d) { return CProgramSettingMng::Comma(d); }
 
 // Flanges of every girder: one segment each, upper and lower widths given.
-void SetFlanges(CPlateGirderApp* pGir, double dUpper, double dLower)
+void SetDimPyungFlanges(CPlateGirderApp* pGir, double dUpper, double dLower)
 {
 	const double kWidth[3] = {dUpper, dLower, 0.0};
 	for (long nRow = 0; nRow < 3; ++nRow)
@@ -47,7 +47,7 @@ protected:
 		CGirderFixture::SetUp();
 		SetDimTestStyle(m_dom);
 		for (long g = 0; g < kFixtureGirders; ++g)
-			SetFlanges(Girder(g), 400.0, 600.0);
+			SetDimPyungFlanges(Girder(g), 400.0, 600.0);
 	}
 	CPlateBasicIndex* GirderStt(long g) { return BxAt(g, kFixtureGirderStt); }
 	CPlateBasicIndex* GirderEnd(long g) { return BxAt(g, kFixtureGirderEnd); }
@@ -102,10 +102,10 @@ TEST_F(DimPyungFixture, RowsStackInTheirOrderAndReturnTheNextRow)
 	EXPECT_NE(FindText(m_dom, "경간길이"), nullptr);
 	// The span row: 9,800 to the girder end through the four supports.
 	for (double d : {200.0, 30000.0, 40000.0})
-		EXPECT_NE(FindText(m_dom, Comma(d)), nullptr) << d;
+		EXPECT_NE(FindText(m_dom, DimPyungComma(d)), nullptr) << d;
 	// The splice row: girder start, 34,000, 70,000, girder end.
 	for (double d : {24200.0, 36000.0})
-		EXPECT_NE(FindText(m_dom, Comma(d)), nullptr) << d;
+		EXPECT_NE(FindText(m_dom, DimPyungComma(d)), nullptr) << d;
 
 	CDavaro empty;
 	EXPECT_EQ(dim.DimPyungTotal(&empty, GirderStt(0), GirderEnd(0), DIM_TENDON, 0, 1, "", 5, 0), 6);
@@ -122,7 +122,7 @@ TEST_F(DimPyungFixture, Labels)
 	CDavaro bare;
 	SetDimTestStyle(bare);
 	dim.DimPyungTotal(&bare, GirderStt(0), GirderEnd(0), DIM_TOTAL, 0, 0, "", 1, 0);
-	EXPECT_EQ(Texts(bare), std::vector<CString>{Comma(kFixtureGirderEnd - kFixtureGirderStt)});
+	EXPECT_EQ(Texts(bare), std::vector<CString>{DimPyungComma(kFixtureGirderEnd - kFixtureGirderStt)});
 }
 
 TEST_F(DimPyungFixture, CrossBeamRowOfAStretchBetweenCrossBeams)
@@ -139,10 +139,10 @@ TEST_F(DimPyungFixture, CrossBeamRowOfAStretchBetweenCrossBeams)
 	EXPECT_EQ(arr[3], 80000.0) << "the cross beam after it";
 	dim.DimBasePlan(&m_dom, pB0, pB1, arr, "", 0, 0, 0, -1);
 	// The first dimension starts at B0: 30,000 to 40,000; the last ends at B1.
-	EXPECT_NE(FindText(m_dom, Comma(10000.0)), nullptr);
-	EXPECT_NE(FindText(m_dom, Comma(20000.0)), nullptr);
-	EXPECT_NE(FindText(m_dom, Comma(10000.0 + 0.0)), nullptr);
-	EXPECT_EQ(FindText(m_dom, Comma(15000.0)), nullptr) << "nothing measured from the cross beam before";
+	EXPECT_NE(FindText(m_dom, DimPyungComma(10000.0)), nullptr);
+	EXPECT_NE(FindText(m_dom, DimPyungComma(20000.0)), nullptr);
+	EXPECT_NE(FindText(m_dom, DimPyungComma(10000.0 + 0.0)), nullptr);
+	EXPECT_EQ(FindText(m_dom, DimPyungComma(15000.0)), nullptr) << "nothing measured from the cross beam before";
 	EXPECT_EQ(Texts(m_dom).size(), 3u);
 }
 
@@ -168,9 +168,9 @@ TEST_F(DimPyungFixture, StiffenerSpacingsGroupWithinPanels)
 		double d, n;
 		CString upper, lower;
 	} kCases[] = {
-	    {1000.0, 3.0, Comma(3) + "@" + Comma(1000), "=" + Comma(3000)},
-	    {1000.0, 4.0, Comma(4) + "@" + Comma(1000) + "=" + Comma(4000), ""},
-	    {1250.0, 1.0, Comma(1250), ""},
+	    {1000.0, 3.0, DimPyungComma(3) + "@" + DimPyungComma(1000), "=" + DimPyungComma(3000)},
+	    {1000.0, 4.0, DimPyungComma(4) + "@" + DimPyungComma(1000) + "=" + DimPyungComma(4000), ""},
+	    {1250.0, 1.0, DimPyungComma(1250), ""},
 	};
 	for (const auto& c : kCases)
 	{
@@ -198,8 +198,8 @@ TEST_F(DimPyungFixture, ShortSegmentsCarryTheirTextBelow)
 	Add(0, 25599.0, BX_CROSSBEAM_VBRACING);
 	CVelmoDrawDimPyung dim(DM());
 	dim.DimPyungTotal(&m_dom, BxAt(0, 25000.0), BxAt(0, 40000.0), DIM_CROSSBEAM, 0, 0, "", 0, 0);
-	const CObText* p300 = FindText(m_dom, Comma(300));
-	const CObText* p299 = FindText(m_dom, Comma(299));
+	const CObText* p300 = FindText(m_dom, DimPyungComma(300));
+	const CObText* p299 = FindText(m_dom, DimPyungComma(299));
 	ASSERT_TRUE(p300 && p299);
 	const double yLine = RowY(RightRowBase(), 0, true);
 	EXPECT_GT(p300->m_Pos.y, yLine);
@@ -213,9 +213,9 @@ TEST_F(DimPyungFixture, SupportStiffenerRowAlternatesItsTexts)
 		Add(0, s, BX_JIJUMSTIFF);
 	CVelmoDrawDimPyung dim(DM());
 	dim.DrawJijumStiffDim(&m_dom, BxAt(0, 40000.0), BxAt(0, 46000.0), 0);
-	const CObText* t1 = FindText(m_dom, Comma(1000));
-	const CObText* t2 = FindText(m_dom, Comma(2000));
-	const CObText* t3 = FindText(m_dom, Comma(3000));
+	const CObText* t1 = FindText(m_dom, DimPyungComma(1000));
+	const CObText* t2 = FindText(m_dom, DimPyungComma(2000));
+	const CObText* t3 = FindText(m_dom, DimPyungComma(3000));
 	ASSERT_TRUE(t1 && t2 && t3);
 	const double yLine = RowY(-4500 - 200, 0, false);
 	EXPECT_GT(t1->m_Pos.y, yLine);
@@ -268,7 +268,7 @@ TEST_F(DimPyungFixture, TransverseValues)
 	{
 		Girder(g)->m_dGirderCenter = kOff[g];
 		BuildGirderBx(Girder(g));
-		SetFlanges(Girder(g), 400, 600);
+		SetDimPyungFlanges(Girder(g), 400, 600);
 	}
 	const std::vector<double> three = dim.GetDimHdanList(BxAt(0, 25000.0), 0);
 	ASSERT_EQ(three.size(), 7u);
@@ -290,7 +290,7 @@ TEST_F(DimPyungFixture, TransverseChain)
 	};
 	dim.DrawDimHDan(&m_dom, BxAt(0, 25000.0), 1, 1, 0, 1);
 	for (double d : {1300.0, 400.0, 2600.0, 2500.0, 2400.0, 600.0, 1200.0, 12000.0})
-		EXPECT_NE(FindText(m_dom, Comma(d)), nullptr) << d;
+		EXPECT_NE(FindText(m_dom, DimPyungComma(d)), nullptr) << d;
 	const double xRow2 = 25000.0 - 200.0, xRow3 = 25000.0 - 280.0;  // rows 2 and 3 to the left
 	EXPECT_EQ(lineLengths(m_dom, xRow3), std::vector<double>{-12000.0});
 	EXPECT_EQ(lineLengths(m_dom, xRow2).size(), 9u);
@@ -312,7 +312,7 @@ TEST_F(DimPyungFixture, TransverseChain)
 	SetDimTestStyle(merged);
 	dim.DrawDimHDan(&merged, BxAt(0, 25000.0), 1, 0, 0, 1);
 	CString s;
-	s.Format("%d@%s=%s", 2, (LPCTSTR)Comma(400), (LPCTSTR)Comma(800));
+	s.Format("%d@%s=%s", 2, (LPCTSTR)DimPyungComma(400), (LPCTSTR)DimPyungComma(800));
 	EXPECT_NE(FindText(merged, s), nullptr);
 
 	// An overhang of 0 still draws every girder and the full total.
@@ -320,7 +320,7 @@ TEST_F(DimPyungFixture, TransverseChain)
 	CDavaro zero;
 	SetDimTestStyle(zero);
 	dim.DrawDimHDan(&zero, BxAt(0, 25000.0), 1, 1, 0, 1);
-	EXPECT_NE(FindText(zero, Comma(7700)), nullptr) << "the total of every value";
+	EXPECT_NE(FindText(zero, DimPyungComma(7700)), nullptr) << "the total of every value";
 	EXPECT_EQ(lineLengths(zero, xRow2).size(), 8u) << "the zero overhang draws nothing";
 }
 
@@ -343,7 +343,7 @@ TEST_F(DimPyungFixture, FlangeWidthsAtTheGirderEnds)
 	CutLineGuard cut(0);
 	CVelmoDrawDimPyung dim(DM());
 	dim.DrawDimSttEnd(&m_dom, GirderStt(0), GirderEnd(0), 1);
-	EXPECT_EQ(Texts(m_dom), (std::vector<CString>{Comma(400), Comma(400)}));
+	EXPECT_EQ(Texts(m_dom), (std::vector<CString>{DimPyungComma(400), DimPyungComma(400)}));
 	// The lines stand 10 S + row distance beyond each end, across the flange.
 	const double d = 10 * 10 + 8 * 10;
 	EXPECT_NE(FindLine(m_dom, kFixtureGirderStt - d, 4700, kFixtureGirderStt - d, 4300), nullptr);
@@ -366,7 +366,7 @@ TEST_F(DimPyungFixture, BridgesOfMoreThan29GirdersAreDrawnWhole)
 	{
 		Girder(g)->m_dGirderCenter = -45000.0 + 3000.0 * g;
 		BuildGirderBx(Girder(g));
-		SetFlanges(Girder(g), 400, 600);
+		SetDimPyungFlanges(Girder(g), 400, 600);
 	}
 	Bridge()->GetSlabLeft()->m_dGirderCenter = -46500.0;
 	Bridge()->GetSlabRight()->m_dGirderCenter = 46500.0;
@@ -378,7 +378,7 @@ TEST_F(DimPyungFixture, BridgesOfMoreThan29GirdersAreDrawnWhole)
 	EXPECT_EQ(v[CVelmoDrawDimPyung::kHDanSlots - 1], 0.0) << "the list still ends in 0";
 	EXPECT_EQ(dim.GetDimHdanList(BxAt(0, 25000.0), 1).size(), static_cast<size_t>(2 * n + 1));
 	dim.DrawDimHDan(&m_dom, BxAt(0, 25000.0), 1, 1, 1, 1);
-	EXPECT_NE(FindText(m_dom, Comma(93000)), nullptr) << "the whole width";
+	EXPECT_NE(FindText(m_dom, DimPyungComma(93000)), nullptr) << "the whole width";
 	long nRow2 = 0;
 	for (CObLine* p : ObjectsOf<CObLine>(m_dom, ETT_LINE))
 		nRow2 += Near(p->m_SttPoint.x, 24800.0) && Near(p->m_EndPoint.x, 24800.0) ? 1 : 0;

@@ -21,7 +21,7 @@ class SampleGirderPlanPicture : public CGirderFixture
 {
 };
 
-int Gray(const QImage& img, int x, int y) { return qGray(img.pixel(x, y)); }
+int SamplePlanGray(const QImage& img, int x, int y) { return qGray(img.pixel(x, y)); }
 }  // namespace
 
 TEST_F(SampleGirderPlanPicture, TheSpanRowIsDrawnAndTheBackgroundStaysLight)
@@ -52,17 +52,17 @@ TEST_F(SampleGirderPlanPicture, TheSpanRowIsDrawnAndTheBackgroundStaysLight)
 	{
 		int g = 255;
 		for (int dy = -1; dy <= 1; ++dy)
-			g = std::min(g, Gray(img, x, std::clamp(static_cast<int>(std::lround(a.y())) + dy, 0, h - 1)));
+			g = std::min(g, SamplePlanGray(img, x, std::clamp(static_cast<int>(std::lround(a.y())) + dy, 0, h - 1)));
 		nDark += g < 128 ? 1 : 0;
 	}
 	ASSERT_GT(nAll, 100);
 	EXPECT_GE(nDark, nAll * 9 / 10) << nDark << " of " << nAll;
 	// The margins around the figure are background, and most of the picture too.
 	for (const QPoint& c : {QPoint(1, 1), QPoint(w - 2, 1), QPoint(1, h - 2), QPoint(w - 2, h - 2)})
-		EXPECT_GT(Gray(img, c.x(), c.y()), 200) << c.x() << ", " << c.y();
+		EXPECT_GT(SamplePlanGray(img, c.x(), c.y()), 200) << c.x() << ", " << c.y();
 	long nInk = 0;
 	for (int yy = 0; yy < h; ++yy)
 		for (int x = 0; x < w; ++x)
-			nInk += Gray(img, x, yy) < 128 ? 1 : 0;
+			nInk += SamplePlanGray(img, x, yy) < 128 ? 1 : 0;
 	EXPECT_LT(nInk, static_cast<long>(w) * h / 5);
 }
