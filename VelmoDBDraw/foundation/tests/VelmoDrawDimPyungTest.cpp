@@ -384,3 +384,26 @@ TEST_F(DimPyungFixture, BridgesOfMoreThan29GirdersAreDrawnWhole)
 		nRow2 += Near(p->m_SttPoint.x, 24800.0) && Near(p->m_EndPoint.x, 24800.0) ? 1 : 0;
 	EXPECT_EQ(nRow2, 2 * n + 1);
 }
+
+TEST_F(DimPyungFixture, GirderDistancesAlongASupport)
+{
+	CutLineGuard cut(0);
+	Bridge()->GetSlabLeft()->m_dGirderCenter = -5700.0;
+	Bridge()->GetSlabRight()->m_dGirderCenter = 5800.0;
+	// The centre line's support Bx tell abutments from piers.
+	BuildGirderSections(Girder(-1));
+	CVelmoDrawDimPyung dim(DM());
+	auto sorted = [](std::vector<CString> v) {
+		std::sort(v.begin(), v.end(), [](const CString& a, const CString& b) { return a.Compare(b) < 0; });
+		return v;
+	};
+	// At the first abutment: edge, three spacings, edge, and the total below them.
+	dim.DimHDanShoeDist(&m_dom, 0, 1);
+	EXPECT_EQ(sorted(Texts(m_dom)), sorted({DimPyungComma(1300), DimPyungComma(3000), DimPyungComma(3000),
+	                                        DimPyungComma(3000), DimPyungComma(1200), DimPyungComma(11500)}));
+	// At a pier no total.
+	CDavaro pier;
+	SetDimTestStyle(pier);
+	dim.DimHDanShoeDist(&pier, 2, 1);
+	EXPECT_EQ(Texts(pier).size(), 5u);
+}
