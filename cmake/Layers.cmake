@@ -62,6 +62,8 @@ velmo_layer(Xtreme              platform/Xtreme                 QT  LINKS mfc mf
 # The program's own libraries.
 velmo_layer(VelmoData           VelmoData                           LINKS common mfc Trasso DelvoConfig QzBaseConc)
 velmo_layer(VelmoDBDraw         VelmoDBDraw                         LINKS VelmoData Davaro QzBaseDraw)
+# The member drawings rendered to pictures: tests only, on Qt.
+velmo_layer(VelmoDBDrawPictures VelmoDBDraw/pictures              QT  LINKS VelmoDBDraw DavaroRender)
 velmo_layer(VelmoCalc           VelmoCalc                           LINKS VelmoData Kelvo QzBaseDesign QzGhostConc Steelrol)
 velmo_layer(Entravo             Entravo                         QT  LINKS VelmoData VelmoDBDraw VelmoCalc
                                                                           QzBaseDesignWidgets

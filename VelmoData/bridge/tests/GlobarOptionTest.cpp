@@ -114,7 +114,7 @@ TEST(GlobarOption, RepeatTexts)
 	CGlobarOption opt;
 	EXPECT_STREQ(opt.GetStrRepeat(0, 250.0, TRUE), "");
 	EXPECT_STREQ(opt.GetStrRepeat(1, 250.0, TRUE), "250");
-	EXPECT_STREQ(opt.GetStrRepeat(4, 250.0, TRUE), "4@250 = 1000");
+	EXPECT_STREQ(opt.GetStrRepeat(4, 250.0, TRUE), "4@250 = 1,000");
 	EXPECT_STREQ(opt.GetStrRepeat(4, 250.0, FALSE), "4@250");
 	EXPECT_STREQ(opt.GetStrRepeat(-2, 12.5, TRUE), "-2@12.5 = -25");
 	CProgramSettingMng::m_bUseComma = TRUE;
@@ -130,7 +130,8 @@ TEST(ProgramSettingMng, CommaTexts)
 		double d;
 		const char* sz;
 	} kCases[] = {
-		{TRUE, FALSE, 1250.0, "1250"}, {TRUE, FALSE, 12.5, "12.5"}, {TRUE, FALSE, 0.1254, "0.125"},
+		{TRUE, FALSE, 1250.0, "1,250"}, {TRUE, FALSE, 1500.0, "1,500"}, {TRUE, FALSE, 450.0, "450"},
+		{TRUE, FALSE, -12345.5, "-12,345.5"}, {FALSE, FALSE, 1250.0, "1250"}, {TRUE, FALSE, 12.5, "12.5"}, {TRUE, FALSE, 0.1254, "0.125"},
 		{TRUE, TRUE, 1234567.25, "1,234,567.25"}, {TRUE, TRUE, -13750.0, "-13,750"}, {TRUE, TRUE, 999.0, "999"},
 		{FALSE, FALSE, 12.5, "13"}, {FALSE, TRUE, 1234.4, "1,234"}, {TRUE, FALSE, -0.0001, "0"},
 	};

@@ -36,7 +36,9 @@ CString CProgramSettingMng::Comma(double dValue)
 		s.erase(0, 1);
 	if (s == "0" || s.empty())
 		return CString("0");
-	if (m_bUseComma)
+	// The shell's flags (m_bDelvoTypeComma alone) still want "1,500": the
+	// separators are the program's, either flag asks for them.
+	if (m_bUseComma || m_bDelvoTypeComma)
 	{
 		const size_t nDot = s.find('.');
 		const size_t nWhole = (nDot == std::string::npos) ? s.size() : nDot;

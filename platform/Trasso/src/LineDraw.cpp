@@ -3,6 +3,7 @@
 #include <Trasso/Slop.h>
 #include <Trasso/VEarthLine.h>
 #include <Trasso/VLine.h>
+#include "LineGeometry.h"
 
 #include <Davaro/Davaro.h>
 
@@ -231,5 +232,47 @@ void CVLine::DrawPyungubaeStationDim(CDavaro* pDom, double dSttSta, double dEndS
 		CString s;
 		s.Format("%.3f", x / 1000.0);
 		pDom->TextOutA(x, y, s);
+	}
+}
+
+void CLineInfo::DrawLS(CDavaro* pDom, double dSta1, double dSta2, double dDis, double dStep) const
+{
+	if (pDom == nullptr)
+		return;
+	double a = std::min(dSta1, dSta2), b = std::max(dSta1, dSta2);
+	if (dSta1 == 0.0 && dSta2 == 0.0)
+	{
+		a = GetStationBpLine();
+		b = GetStationEpLine();
+	}
+	if (b <= a)
+		return;
+	// Pieces between the element boundaries inside [a, b].
+	std::vector<double> breaks{a};
+	if (m_pGeo)
+		for (const CLineElement& e : m_pGeo->elems)
+			for (double s : {e.dSta, e.dSta + e.dLen})
+				if (s > breaks.back() && s < b)
+					breaks.push_back(s);
+	breaks.push_back(b);
+	pDom->MoveTo(GetXyLineDis(a, dDis));
+	for (size_t i = 0; i + 1 < breaks.size(); ++i)
+	{
+		const double p = breaks[i], q = breaks[i + 1];
+		long nChords = 1;
+		const double dRadius = GetTypeLine((p + q) / 2) == LINE_TYPE_STRAIGHT ? 0.0 : GetRadiusMin(p, q);
+		if (dRadius > 0)
+		{
+			// The tighter of the two parallels bounds the rise of a chord:
+			// c * c / (8 rho) < kMaxSagitta.
+			const double rho = std::max(dRadius - std::fabs(dDis), 1.0);
+			double dChord = std::sqrt(8.0 * rho * kMaxSagitta) * 0.99;
+			if (dStep > 0)
+				dChord = std::min(dChord, dStep);
+			const double dLen = GetLengthByDis(p, q, dDis);
+			nChords = std::max(1L, (long)std::ceil(dLen / dChord));
+		}
+		for (long k = 1; k <= nChords; ++k)
+			pDom->LineTo(GetXyLineDis(k == nChords ? q : p + (q - p) * k / nChords, dDis));
 	}
 }

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 namespace
 {
 void FlatThenUp(CVLine& v)
@@ -75,4 +78,64 @@ TEST(LineDrawTest, TheSuperelevationDiagramDrawsOneSide)
 	CDavaro zero;
 	v.DrawPyungubaeCenterLine(&zero, 0, 50000, 1, FALSE);
 	EXPECT_EQ(zero.GetEttCount(), 1);
+}
+
+TEST(LineDrawTest, TheParallelLineBetweenTwoStations)
+{
+	auto lines = [](const CDavaro& dom) {
+		std::vector<const CObLine*> out;
+		for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+			out.push_back(static_cast<const CObLine*>(p));
+		return out;
+	};
+	CLineInfo straight;
+	straight.SetXyBp(CDPoint(0, 0));
+	straight.SetXyEp(CDPoint(100000, 0));
+	CString sMsg;
+	ASSERT_TRUE(straight.SetDataIp(sMsg)) << (LPCTSTR)sMsg;
+	CDavaro one;
+	straight.DrawLS(&one, 1000, 30000, 500, 600);
+	ASSERT_EQ(lines(one).size(), 1u) << "a straight element is one line";
+	EXPECT_NEAR(lines(one)[0]->m_SttPoint.x, 1000, 1e-9);
+	EXPECT_NEAR(lines(one)[0]->m_EndPoint.x, 30000, 1e-9);
+	CDavaro back;
+	straight.DrawLS(&back, 30000, 1000, 500, 600);
+	ASSERT_EQ(lines(back).size(), 1u);
+	EXPECT_NEAR(lines(back)[0]->m_SttPoint.x, 1000, 1e-9) << "the stations in either order";
+	CDavaro whole;
+	straight.DrawLS(&whole, 0, 0, 0, 600);
+	ASSERT_EQ(lines(whole).size(), 1u);
+	EXPECT_NEAR(lines(whole)[0]->m_EndPoint.x, 100000, 1e-9) << "both 0: BP to EP";
+
+	// R 300 m turning 30 degrees left at (500 m, 0).
+	const double R = 300000.0;
+	CLineInfo curve;
+	curve.SetXyBp(CDPoint(0, 0));
+	curve.SetQtyIp(1);
+	curve.SetXyIp(0, CDPoint(500000, 0));
+	curve.SetRadiusIp(0, R);
+	curve.SetXyEp(CDPoint(500000, 0) + CDPoint(std::cos(M_PI / 6), std::sin(M_PI / 6)) * 500000.0);
+	ASSERT_TRUE(curve.SetDataIp(sMsg)) << (LPCTSTR)sMsg;
+	const CDPoint centre(500000 - R * std::tan(M_PI / 12), R);
+	for (double dDis : {2000.0, -2000.0})
+	{
+		CDavaro arc;
+		curve.DrawLS(&arc, 0, 0, dDis, 600);
+		long nOnArc = 0;
+		for (const CObLine* p : lines(arc))
+		{
+			const CDPoint a(p->m_SttPoint.x, p->m_SttPoint.y), b(p->m_EndPoint.x, p->m_EndPoint.y);
+			const double len = (b - a).GetLength();
+			const double ra = (a - centre).GetLength(), rb = (b - centre).GetLength();
+			if (std::fabs(ra - (R + dDis)) < 1e-6 && std::fabs(rb - (R + dDis)) < 1e-6)
+			{
+				++nOnArc;
+				EXPECT_LE(len, 600.0 + 1e-9);
+				// The rise of the chord over the arc stays below 1 mm.
+				EXPECT_LT(len * len / (8 * (R + dDis)), 1.0);
+			}
+		}
+		EXPECT_GT(nOnArc, 100) << dDis;
+		EXPECT_EQ(lines(arc).size(), static_cast<size_t>(nOnArc) + 2) << "the two tangents one line each";
+	}
 }

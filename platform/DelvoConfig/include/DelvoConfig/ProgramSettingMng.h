@@ -6,10 +6,10 @@
 // Number texts (Comma): the shell sets the two process-wide flags when a
 // document is built or read (m_bDelvoTypeComma 1, m_bUseComma 0).
 //  - m_bDelvoTypeComma non-zero: up to three decimals, trailing zeros and a
-//    trailing point dropped ("1250", "12.5", "0.125"); zero: the number
+//    trailing point dropped ("1,250", "12.5", "0.125"); zero: the number
 //    rounded to a whole number, halves away from zero;
-//  - m_bUseComma non-zero: the whole part grouped by three with ","
-//    ("13,750"); zero: no separators.
+//  - either flag non-zero: the whole part grouped by three with ","
+//    ("13,750", "450"); both zero: no separators.
 //  A negative value keeps its sign; a value that rounds to 0 reads "0".
 
 #include <mfc/Afx.h>

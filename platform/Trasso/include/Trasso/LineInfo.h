@@ -189,6 +189,14 @@ public:
 	void DrawLineOne(CDavaro* pDom, double dDis, long nDisplay, double dChordMax, BOOL bBpEp, BOOL bIpLine,
 	                 BOOL bIpText) const;
 
+	// The line parallel to the alignment at the lateral distance dDis from
+	// station dSta1 to dSta2 (either order; both 0: BP to EP), in the
+	// drawing's current style: one line per straight element, chords on
+	// curves no longer than dStep (along the parallel) with a rise below
+	// kMaxSagitta.  Stations beyond BP and EP follow the straight extensions.
+	void DrawLS(CDavaro* pDom, double dSta1, double dSta2, double dDis, double dStep) const;
+	static constexpr double kMaxSagitta = 1.0;
+
 protected:
 	// Curve layout from the current input; fills geo or returns the fault.
 	CString LayOut(CLineGeometry& geo) const;

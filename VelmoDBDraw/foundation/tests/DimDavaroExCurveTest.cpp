@@ -1,0 +1,132 @@
+// Curved chains along the alignment of the sample bridge (straight: station
+// s, offset o at plan (s, -o)) and of a circular alignment.
+#include "VelmoDBDraw/foundation/tests/DimTestSupport.h"
+
+#include "VelmoData/girder/tests/GirderFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+using namespace velmo_test;
+
+namespace
+{
+class CurveChainFixture : public CGirderFixture
+{
+protected:
+	void SetUp() override
+	{
+		CGirderFixture::SetUp();
+		SetDimTestStyle(m_dom);
+	}
+	std::unique_ptr<CDimDavaroEx> Engine(const char* pszDir)
+	{
+		auto p = std::make_unique<CDimDavaroEx>(Bridge(), &m_dom);
+		p->SetDirection(pszDir);
+		return p;
+	}
+	CDavaro m_dom;
+};
+}  // namespace
+
+TEST_F(CurveChainFixture, HorizontalChainFollowsTheParallel)
+{
+	CutLineGuard cut(0);
+	auto dim = Engine("TOP");
+	dim->DimBaseCurvePoint(0, 500, 0);
+	dim->DimCurveMoveTo(1000, 0, -1, 0, "", 0, 0, 0, 0);
+	const CDPoint prev = dim->DimCurveLineTo(2000, 0, "A", "", -1, 0, 0, 0, 0, 0);
+	EXPECT_EQ(prev, CDPoint(1000, 0));
+	EXPECT_EQ(dim->GetDimCursor(), CDPoint(3000, 0));
+	EXPECT_NE(FindLine(*dim, 1000, -500, 3000, -500), nullptr) << "the dimension line along the parallel";
+	EXPECT_NE(FindLine(*dim, 1000, -20, 1000, -520), nullptr) << "square extension lines";
+	EXPECT_NE(FindLine(*dim, 3000, -20, 3000, -520), nullptr);
+	EXPECT_EQ(ObjectsOf<CObArc>(*dim, ETT_ARC).size(), 2u);
+	const CObText* t = FindText(*dim, "A");
+	ASSERT_NE(t, nullptr);
+	EXPECT_NEAR(t->m_Pos.x, 2000, 1e-6);
+	EXPECT_NEAR(t->m_Pos.y, -500 + 10, 1e-6);
+
+	// A length of 0 draws nothing and leaves the cursor.
+	const long nBefore = dim->GetEttCount();
+	dim->DimCurveLineTo(0, 0, "B", "", -1, 0, 0, 0, 0, 0);
+	EXPECT_EQ(dim->GetEttCount(), nBefore);
+	EXPECT_EQ(dim->GetDimCursor(), CDPoint(3000, 0));
+
+	// Text outside: the cursor moves on past the text.
+	dim->DimCurveLineTo(1000, 0, "C", "", -1, 0, 0, 1, 300, 0);
+	EXPECT_NEAR(dim->GetDimCursor().x, 4300, 1e-6);
+}
+
+TEST_F(CurveChainFixture, SideMarkHeight)
+{
+	CutLineGuard cut(0);
+	auto dim = Engine("TOP");
+	dim->DimBaseCurvePoint(0, 500, 0);
+	dim->DimCurveMoveTo(1000, 0, -1, 1, "", 0, 0, 0, 0);
+	EXPECT_NE(FindLine(*dim, 1010, -110, 1010, -70), nullptr) << "10 S from the point";
+	auto high = Engine("TOP");
+	high->SetSideMarkHeight(300);
+	high->DimBaseCurvePoint(0, 500, 0);
+	high->DimCurveMoveTo(1000, 0, -1, 1, "", 0, 0, 0, 0);
+	EXPECT_NE(FindLine(*high, 1010, -310, 1010, -270), nullptr);
+}
+
+TEST_F(CurveChainFixture, VerticalChainUnderTheSwitchKeepsItsStation)
+{
+	for (int bOn : {0, 1})
+	{
+		CutLineGuard cut(bOn);
+		auto dim = Engine("RIGHT");
+		dim->DimBaseCurvePoint(300, 0, 0);
+		dim->DimCurveMoveTo(20000, 0, -1, 0, "", 0, 0, 0, 0);
+		dim->DimCurveLineTo(20000, 1000, "A", "", -1, 0, 0, 0, 0, 0);
+		EXPECT_NE(FindLine(*dim, 20300, 0, 20300, -1000), nullptr) << bOn;
+		const double dFrom = bOn ? 20300 - 80 : 20000 + 20;
+		EXPECT_NE(FindLine(*dim, dFrom, -1000, 20300, -1000), nullptr) << bOn;
+	}
+}
+
+TEST_F(CurveChainFixture, CircularAlignmentKeepsTheOffset)
+{
+	CutLineGuard cut(0);
+	// BP (0, 0), IP (100 m, 0) with R 50 m turning 60 degrees left.
+	const double R = 50000.0;
+	CLineInfoApp* pLine = DM()->GetLineInfoApp();
+	pLine->NewDocument();
+	pLine->SetXyBp(CDPoint(0, 0));
+	pLine->SetQtyIp(1);
+	pLine->SetXyIp(0, CDPoint(100000, 0));
+	pLine->SetRadiusIp(0, R);
+	pLine->SetXyEp(CDPoint(100000, 0) + CDPoint(0.5, std::sqrt(3.0) / 2) * 100000.0);
+	CString sMsg;
+	ASSERT_TRUE(pLine->SetDataIp(sMsg)) << (LPCTSTR)sMsg;
+	const double T = R * std::tan(M_PI / 6);
+	const CDPoint centre(100000 - T, R);
+	for (double dOff : {500.0, -500.0})
+	{
+		CDavaro dom;
+		SetDimTestStyle(dom);
+		CDimDavaroEx dim(Bridge(), &dom);
+		dim.SetDirection("TOP");
+		dim.DimBaseCurvePoint(0, dOff, 0);
+		dim.DimCurveMoveTo(80000, 0, -1, 0, "", 0, 0, 0, 0);
+		dim.DimCurveLineTo(30000, 0, "A", "", -1, 0, 0, 0, 0, 0);
+		// A right offset lies outside this left turn.
+		const double rWant = R + dOff;
+		long nChords = 0;
+		for (CObLine* p : ObjectsOf<CObLine>(dim, ETT_LINE))
+		{
+			const double d1 = (CDPoint(p->m_SttPoint.x, p->m_SttPoint.y) - centre).GetLength();
+			const double d2 = (CDPoint(p->m_EndPoint.x, p->m_EndPoint.y) - centre).GetLength();
+			if (std::fabs(d1 - d2) > 1.0)
+				continue;  // an extension line, across the curve
+			++nChords;
+			EXPECT_NEAR(d1, rWant, 0.01);
+			EXPECT_NEAR(d2, rWant, 0.01);
+		}
+		EXPECT_GE(nChords, 50) << "chords of at most 600 along 30 m";
+	}
+}
