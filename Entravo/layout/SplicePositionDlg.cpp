@@ -25,13 +25,13 @@
 
 namespace SplicePositionParts
 {
-constexpr COLORREF kEditCell = RGB(225, 250, 250);
-constexpr COLORREF kReadOnlyCell = RGB(255, 242, 200);
-constexpr uint64_t kPanelMask = BX_VSTIFF | BX_CROSSBEAM_VBRACING;
-const char* const kBolt = "이음판";
-const char* const kWeld = "용접";
+constexpr COLORREF kSpliceEditCell = RGB(225, 250, 250);
+constexpr COLORREF kSpliceReadOnlyCell = RGB(255, 242, 200);
+constexpr uint64_t kSplicePanelMask = BX_VSTIFF | BX_CROSSBEAM_VBRACING;
+const char* const kSpliceBolt = "이음판";
+const char* const kSpliceWeld = "용접";
 // The step of a move from a shift row (mm).
-constexpr double kShiftStep = 50.0;
+constexpr double kSpliceShiftStep = 50.0;
 }
 using namespace SplicePositionParts;
 
@@ -168,7 +168,7 @@ void CSplicePositionDlg::SetGridByStation(int nRow, int nCol, double dSta)
 double CSplicePositionDlg::PanelMid(long g, double dSta, long nStep) const
 {
 	CPlateGirderApp* pGir = Girder(g);
-	return pGir != nullptr ? pGir->GetStationByOneStepMid(dSta, nStep, kPanelMask) : dSta;
+	return pGir != nullptr ? pGir->GetStationByOneStepMid(dSta, nStep, kSplicePanelMask) : dSta;
 }
 
 int CSplicePositionDlg::GetLastFilledCol(int nRow) const
@@ -235,8 +235,8 @@ void CSplicePositionDlg::SetGridTitle()
 	g.SetColumnWidth(0, pBridge->IsTUContinuousSpan() ? 100 : 80);
 	g.SetRowHeightAll(20);
 	CStringArray combo;
-	combo.Add(kBolt);
-	combo.Add(kWeld);
+	combo.Add(kSpliceBolt);
+	combo.Add(kSpliceWeld);
 	g.SetComboString(combo);
 	g.SetTextMatrix(0, 0, "구 분");
 	for (int c = 1; c < g.GetColumnCount(); ++c)
@@ -262,15 +262,15 @@ void CSplicePositionDlg::SetGridTitle()
 		{
 			const bool bUsed = c <= nLast;
 			g.SetItemState(LengthRow(gi), c, g.GetItemState(LengthRow(gi), c) & ~GVIS_READONLY);
-			g.SetItemBkColour(LengthRow(gi), c, bUsed ? kEditCell : CLR_DEFAULT);
+			g.SetItemBkColour(LengthRow(gi), c, bUsed ? kSpliceEditCell : CLR_DEFAULT);
 			g.SetItemState(ShiftRow(gi), c, g.GetItemState(ShiftRow(gi), c) | GVIS_READONLY);
-			g.SetItemBkColour(ShiftRow(gi), c, bUsed ? kReadOnlyCell : CLR_DEFAULT);
-			g.SetItemBkColour(AltRow(gi), c, bUsed ? kEditCell : CLR_DEFAULT);
+			g.SetItemBkColour(ShiftRow(gi), c, bUsed ? kSpliceReadOnlyCell : CLR_DEFAULT);
+			g.SetItemBkColour(AltRow(gi), c, bUsed ? kSpliceEditCell : CLR_DEFAULT);
 		}
 		if (nLast >= 1)
 		{
 			g.SetItemState(LengthRow(gi), nLast, g.GetItemState(LengthRow(gi), nLast) | GVIS_READONLY);
-			g.SetItemBkColour(LengthRow(gi), nLast, kReadOnlyCell);
+			g.SetItemBkColour(LengthRow(gi), nLast, kSpliceReadOnlyCell);
 		}
 		g.SetRowHeight(ShiftRow(gi), m_bViewMove ? 20 : 0);
 		g.SetRowHeight(AltRow(gi), pBridge->IsTUContinuousSpan() ? 20 : 0);
@@ -316,12 +316,12 @@ void CSplicePositionDlg::SetDataInit()
 				{
 					m_Grid.SetCellType(1, k, GVET_LIST);
 					m_Grid.SetItemState(1, k, GVIS_MODIFIED);
-					m_Grid.SetItemBkColour(1, k, kEditCell);
+					m_Grid.SetItemBkColour(1, k, kSpliceEditCell);
 				}
 				else
 				{
 					m_Grid.SetItemState(1, k, GVIS_READONLY);
-					m_Grid.SetItemBkColour(1, k, kReadOnlyCell);
+					m_Grid.SetItemBkColour(1, k, kSpliceReadOnlyCell);
 				}
 			}
 			const double dSta = pBx->GetStation();
@@ -336,7 +336,7 @@ void CSplicePositionDlg::SetDataInit()
 	CPlateGirderApp* pCR = Girder(-1);
 	for (long i = 0; i < pCR->GetQtySplice(2); ++i)
 		if (CPlateSplice* pSp = pCR->GetSplice(i))
-			m_Grid.SetTextMatrix(1, (int)i + 1, pSp->m_bSpliceBolt ? kBolt : kWeld);
+			m_Grid.SetTextMatrix(1, (int)i + 1, pSp->m_bSpliceBolt ? kSpliceBolt : kSpliceWeld);
 	if (GetSafeHwnd() != nullptr)
 		UpdateData(FALSE);
 	m_Grid.SetInsertThisOnly(!m_bSameApply);
@@ -362,7 +362,7 @@ void CSplicePositionDlg::SetDataSave()
 		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_SPLICE); pBx != nullptr; pBx = finder.GetBxNext(), ++k)
 		{
 			if (CPlateSplice* pSp = pBx->GetSplice())
-				pSp->m_bSpliceBolt = m_Grid.GetTextMatrix(1, k) == kBolt ? 1 : 0;
+				pSp->m_bSpliceBolt = m_Grid.GetTextMatrix(1, k) == kSpliceBolt ? 1 : 0;
 			pBx->SetShift(k < m_Grid.GetColumnCount() && m_Grid.IsCheck(AltRow(g), k) ? TRUE : FALSE);
 		}
 	}
@@ -490,7 +490,7 @@ void CSplicePositionDlg::SetDataDefault()
 	// Every splice bolted, no alternating-stress zone.
 	for (int c = 1; c < m_Grid.GetColumnCount(); ++c)
 	{
-		m_Grid.SetTextMatrix(1, c, kBolt);
+		m_Grid.SetTextMatrix(1, c, kSpliceBolt);
 		for (long g = -1; g < n; ++g)
 			m_Grid.SetCheck(AltRow(g), c, FALSE);
 	}
@@ -556,7 +556,7 @@ void CSplicePositionDlg::OnColumnInserted(int nRow, int nCol)
 	if (nCol + 1 < m_Grid.GetColumnCount())
 	{
 		const CString sNext = m_Grid.GetTextMatrix(1, nCol + 1);
-		m_Grid.SetTextMatrix(1, nCol, sNext.IsEmpty() ? CString(kBolt) : sNext);
+		m_Grid.SetTextMatrix(1, nCol, sNext.IsEmpty() ? CString(kSpliceBolt) : sNext);
 		m_Grid.SetCellType(1, nCol, GVET_LIST);
 	}
 	std::vector<int> rows;
@@ -652,7 +652,7 @@ void CSplicePositionDlg::MoveSpliceByStep(long nDir)
 		if (c >= GetLastFilledCol(L))
 			continue;
 		const double s = GetStationByGrid(L, c), sn = GetStationByGrid(L, c + 1);
-		const double dist = bLengthRow ? PanelMid(g, s, nDir) - PanelMid(g, s, 0) : kShiftStep * nDir;
+		const double dist = bLengthRow ? PanelMid(g, s, nDir) - PanelMid(g, s, 0) : kSpliceShiftStep * nDir;
 		SetGridByStation(L, c, s + dist);
 		SetGridByStation(L, c + 1, sn);
 		SetGridByStation(L + 1, c, PanelMid(g, s + dist));

@@ -22,14 +22,14 @@ const char* const kJongCursorLayer = "CURSOR";
 
 // The y of girder nG's top at a station, girders stacked from the centre
 // line (nG = -1) downwards; heights at least 1 mm.
-double TopOf(const CPlateGirderApp* pGir, long nG, double dSta, double dRowHeight)
+double JongTotalTopOf(const CPlateGirderApp* pGir, long nG, double dSta, double dRowHeight)
 {
 	(void)dSta;
 	(void)pGir;
 	return -(nG + 1) * dRowHeight;
 }
 
-double RowHeight(CDararIzidurApp* pBridge)
+double JongTotalRowHeight(CDararIzidurApp* pBridge)
 {
 	double h = 1.0;
 	for (long g = -1; g < pBridge->GetGirdersu(); ++g)
@@ -44,7 +44,7 @@ void CVelmoDrawJong::DrawJongGirderTotal(CDavaro* pDom)
 	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
 	if (pDom == nullptr || pBridge == nullptr)
 		return;
-	const double dRow = RowHeight(pBridge);
+	const double dRow = JongTotalRowHeight(pBridge);
 	const double dBase = pBridge->m_dStationBridgeStt;
 	for (long g = -1; g < pBridge->GetGirdersu(); ++g)
 	{
@@ -57,7 +57,7 @@ void CVelmoDrawJong::DrawJongGirderTotal(CDavaro* pDom)
 		for (long i = 0; i <= n; ++i)
 		{
 			const double s = s0 + (s1 - s0) * i / n;
-			const CDPoint t(s - dBase, TopOf(pGir, g, s, dRow));
+			const CDPoint t(s - dBase, JongTotalTopOf(pGir, g, s, dRow));
 			const CDPoint b(s - dBase, t.y - std::max(1.0, pGir->GetHeightGirderBySta(s)));
 			if (i == 0)
 				pDom->LineTo(t, b);
@@ -84,11 +84,11 @@ void CVelmoDrawJong::SetCursorPosition(long nG, double dSttSta, double dEndSta, 
 	if (pDom == nullptr || pBridge == nullptr || nG < -1 || nG >= pBridge->GetGirdersu())
 		return;
 	const CPlateGirderApp* pGir = pBridge->GetGirder(nG);
-	const double dRow = RowHeight(pBridge);
+	const double dRow = JongTotalRowHeight(pBridge);
 	const double dBase = pBridge->m_dStationBridgeStt;
 	const CString sOldLayer = pDom->GetsLayer();
 	pDom->SetLayer(kJongCursorLayer);
-	pDom->LineTo(CDPoint(dSttSta - dBase, TopOf(pGir, nG, dSttSta, dRow)),
-	             CDPoint(dEndSta - dBase, TopOf(pGir, nG, dEndSta, dRow)));
+	pDom->LineTo(CDPoint(dSttSta - dBase, JongTotalTopOf(pGir, nG, dSttSta, dRow)),
+	             CDPoint(dEndSta - dBase, JongTotalTopOf(pGir, nG, dEndSta, dRow)));
 	pDom->SetLayer(sOldLayer);
 }

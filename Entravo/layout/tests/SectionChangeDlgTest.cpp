@@ -22,9 +22,9 @@
 namespace section_change_test
 {
 // The bridge with its splices laid out by step 30015, then step 30016.
-struct Fixture
+struct ZoneFixture
 {
-	explicit Fixture(std::vector<double> spans = {40000.0, 50000.0, 40000.0}, long nType = 0, long nGirders = 0)
+	explicit ZoneFixture(std::vector<double> spans = {40000.0, 50000.0, 40000.0}, long nType = 0, long nGirders = 0)
 	    : w(spans, 1000.0, nType, nGirders)
 	{
 		w.m_pFrame->Show(30015);
@@ -45,19 +45,19 @@ struct Fixture
 	LayoutBridge w;
 	CSectionChangeDlg* pStep = nullptr;
 };
-double Mid(CPlateGirderApp* pGir, double s, long k = 0) { return pGir->GetStationByOneStepMid(s, k, 0xC000); }
+double ZoneMid(CPlateGirderApp* pGir, double s, long k = 0) { return pGir->GetStationByOneStepMid(s, k, 0xC000); }
 // Answers every box with Yes/OK while alive.
-struct SayYes
+struct ZoneSayYes
 {
-	SayYes() { AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDYES; }); }
-	~SayYes() { AfxSetMessageBoxHandler(nullptr); }
+	ZoneSayYes() { AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDYES; }); }
+	~ZoneSayYes() { AfxSetMessageBoxHandler(nullptr); }
 };
 }
 using namespace section_change_test;
 
 TEST(SectionChangeDlg, ThreeGirdersGiveFlangeGridsOf21RowsAndAWebGridOf17)
 {
-	Fixture f({40000.0}, 0, 3);
+	ZoneFixture f({40000.0}, 0, 3);
 	ASSERT_EQ(f.Bridge()->GetGirdersu(), 3);
 	EXPECT_EQ(f.Grid(0).GetRowCount(), 21);
 	EXPECT_EQ(f.Grid(1).GetRowCount(), 21);
@@ -73,7 +73,7 @@ TEST(SectionChangeDlg, ThePlateGirderBridgeHidesTheProposal)
 {
 	for (long nType : {0L, 1L})
 	{
-		Fixture f({40000.0}, nType);
+		ZoneFixture f({40000.0}, nType);
 		for (UINT id : {CSectionChangeDlg::IDC_BUTTON_RECOMMEND_ZONE, CSectionChangeDlg::IDC_BUTTON_REF_LENGTH,
 		                CSectionChangeDlg::IDC_BUTTON_REF_THICK, CSectionChangeDlg::IDC_GROUP_PROPOSAL})
 			EXPECT_EQ(!f.pStep->GetDlgItem((int)id)->GetSafeHwnd()->isHidden(), nType != 0) << nType << " " << id;
@@ -82,7 +82,7 @@ TEST(SectionChangeDlg, ThePlateGirderBridgeHidesTheProposal)
 
 TEST(SectionChangeDlg, UpperFlangeMethod1PutsEachEndOnePanelFromItsSpliceAwayFromTheFixedPoint)
 {
-	Fixture f;
+	ZoneFixture f;
 	CPlateGirderApp* pGir = f.Gir(0);
 	const std::vector<double> splices = LayoutBridge::Stations(pGir, BX_SPLICE);
 	std::vector<double> expected;
@@ -91,7 +91,7 @@ TEST(SectionChangeDlg, UpperFlangeMethod1PutsEachEndOnePanelFromItsSpliceAwayFro
 		const long j = pGir->GetNumberJiganByStation(s);
 		const double a = pGir->GetStationOnJijum(j), b = pGir->GetStationOnJijum(j + 1);
 		const double ratio = j == 0 ? 3.0 / 7.0 : (j == 2 ? 4.0 / 7.0 : 0.5);
-		expected.push_back(Mid(pGir, s, s >= a + (b - a) * ratio ? 1 : -1));
+		expected.push_back(ZoneMid(pGir, s, s >= a + (b - a) * ratio ? 1 : -1));
 	}
 	std::sort(expected.begin(), expected.end());
 	EXPECT_EQ(LayoutBridge::Stations(pGir, BX_UPPERFLANGE), expected);
@@ -102,8 +102,8 @@ TEST(SectionChangeDlg, UpperFlangeMethod1PutsEachEndOnePanelFromItsSpliceAwayFro
 
 TEST(SectionChangeDlg, LowerFlangeMethod3EndsAtTheUpperFlangesPanelMiddles)
 {
-	Fixture f;
-	SayYes yes;
+	ZoneFixture f;
+	ZoneSayYes yes;
 	f.w.m_pFrame->Show(30016);
 	f.pStep->GetTabWnd().SetActiveTab(1);
 	ASSERT_EQ(f.pStep->GetGridTab(), 1);
@@ -111,14 +111,14 @@ TEST(SectionChangeDlg, LowerFlangeMethod3EndsAtTheUpperFlangesPanelMiddles)
 	CPlateGirderApp* pGir = f.Gir(1);
 	std::vector<double> expected;
 	for (double s : LayoutBridge::Stations(pGir, BX_UPPERFLANGE))
-		expected.push_back(Mid(pGir, s));
+		expected.push_back(ZoneMid(pGir, s));
 	EXPECT_EQ(LayoutBridge::Stations(pGir, BX_LOWERFLANGE), expected);
 }
 
 TEST(SectionChangeDlg, WebMethod2PutsEndsNearTheSupportsAndMethod1OneZone)
 {
-	Fixture f;
-	SayYes yes;
+	ZoneFixture f;
+	ZoneSayYes yes;
 	f.pStep->GetTabWnd().SetActiveTab(2);
 	f.pStep->SendMessage(WM_COMMAND, MAKELONG(CSectionChangeDlg::IDC_BUTTON_DEFAULT2, BN_CLICKED), 0);
 	CPlateGirderApp* pGir = f.Gir(0);
@@ -131,8 +131,8 @@ TEST(SectionChangeDlg, WebMethod2PutsEndsNearTheSupportsAndMethod1OneZone)
 		EXPECT_LT(a, S);
 		EXPECT_GT(b, S);
 		// Moved towards S from the panel middles of S -/+ 4,375, never away.
-		EXPECT_GE(a, Mid(pGir, S - 4375.0));
-		EXPECT_LE(b, Mid(pGir, S + 4375.0));
+		EXPECT_GE(a, ZoneMid(pGir, S - 4375.0));
+		EXPECT_LE(b, ZoneMid(pGir, S + 4375.0));
 		EXPECT_FALSE(pGir->IsBxObjectInMidByStation(a, BX_UPPERFLANGE | BX_LOWERFLANGE | BX_SPLICE));
 		EXPECT_FALSE(pGir->IsBxObjectInMidByStation(b, BX_UPPERFLANGE | BX_LOWERFLANGE | BX_SPLICE));
 	}
@@ -144,7 +144,7 @@ TEST(SectionChangeDlg, WebMethod2PutsEndsNearTheSupportsAndMethod1OneZone)
 
 TEST(SectionChangeDlg, AThicknessEditAppliesTheDifferenceToEveryGirderNeverBelow2)
 {
-	Fixture f;
+	ZoneFixture f;
 	CGridCtrl& g = f.Grid(0);
 	const int c = 2;
 	g.SetTextMatrix(CSectionChangeDlg::ThickRow(0, 1), c, "5");
@@ -159,7 +159,7 @@ TEST(SectionChangeDlg, AThicknessEditAppliesTheDifferenceToEveryGirderNeverBelow
 
 TEST(SectionChangeDlg, TheMoveButtonsHoldAPlateAt2)
 {
-	Fixture f;
+	ZoneFixture f;
 	CGridCtrl& g = f.Grid(0);
 	const int r = CSectionChangeDlg::ThickRow(0, 0);
 	g.SetTextMatrix(r, 1, "3");
@@ -179,7 +179,7 @@ TEST(SectionChangeDlg, TheMoveButtonsHoldAPlateAt2)
 
 TEST(SectionChangeDlg, AZoneOfLengthZeroMergesItsNeighboursOnSaving)
 {
-	Fixture f;
+	ZoneFixture f;
 	CGridCtrl& g = f.Grid(0);
 	const int r = CSectionChangeDlg::LengthRow(0, -1);
 	const size_t nBefore = LayoutBridge::Stations(f.Gir(-1), BX_UPPERFLANGE).size();
@@ -194,7 +194,7 @@ TEST(SectionChangeDlg, AZoneOfLengthZeroMergesItsNeighboursOnSaving)
 
 TEST(SectionChangeDlg, LeavingTheLowerFlangeTabSavesTheLowerFlangeOnly)
 {
-	Fixture f;
+	ZoneFixture f;
 	f.pStep->GetTabWnd().SetActiveTab(1);
 	const double up = f.Gir(0)->GetFactChain(0, 0)->m_dThick;
 	f.Grid(0).SetTextMatrix(CSectionChangeDlg::ThickRow(0, 0), 1, "40");
@@ -207,7 +207,7 @@ TEST(SectionChangeDlg, LeavingTheLowerFlangeTabSavesTheLowerFlangeOnly)
 
 TEST(SectionChangeDlg, InsertingAZoneSplitsItAtThePanelMiddleNearItsMidpointAndDeletingGivesItsLengthOn)
 {
-	Fixture f({40000.0});
+	ZoneFixture f({40000.0});
 	CGridCtrl& g = f.Grid(0);
 	CPlateGirderApp* pCR = f.Gir(-1);
 	const int r = CSectionChangeDlg::LengthRow(0, -1);
@@ -224,7 +224,7 @@ TEST(SectionChangeDlg, InsertingAZoneSplitsItAtThePanelMiddleNearItsMidpointAndD
 	const double s0 = pCR->GetSSS(OFF_STT_GIRDER);
 	g.SetFocusCell(r, 1);
 	g.InsertColumnByMenu(1, TRUE);
-	EXPECT_DOUBLE_EQ(f.pStep->GetStationByGrid(0, r, 1), Mid(pCR, s0 + 5000.0));
+	EXPECT_DOUBLE_EQ(f.pStep->GetStationByGrid(0, r, 1), ZoneMid(pCR, s0 + 5000.0));
 	EXPECT_DOUBLE_EQ(f.pStep->GetStationByGrid(0, r, 2), s0 + 10000.0);
 	EXPECT_DOUBLE_EQ(f.pStep->GetStationByGrid(0, r, 3), s0 + dTotal);
 	const double len1 = g.GetTextMatrixDouble(r, 1), len2 = g.GetTextMatrixDouble(r, 2);
@@ -236,8 +236,8 @@ TEST(SectionChangeDlg, InsertingAZoneSplitsItAtThePanelMiddleNearItsMidpointAndD
 
 TEST(SectionChangeDlg, FixedThicknessesKeepTheirValuesUnderDefault2)
 {
-	Fixture f;
-	SayYes yes;
+	ZoneFixture f;
+	ZoneSayYes yes;
 	static_cast<CButton*>(f.pStep->GetDlgItem(CSectionChangeDlg::IDC_CHECK_FIXTHICK))->SetCheck(1);
 	f.pStep->SendMessage(WM_COMMAND, MAKELONG(CSectionChangeDlg::IDC_CHECK_FIXTHICK, BN_CLICKED), 0);
 	EXPECT_TRUE(f.Bridge()->GetZoneFixThickWidth());
@@ -257,8 +257,8 @@ TEST(SectionChangeDlg, TheTMCProposalGivesFifteenUpperZonesOnThreeSpansAndFiveOn
 	} cases[] = {{{40000.0, 50000.0, 40000.0}, 14}, {{40000.0}, 4}};
 	for (const Case& c : cases)
 	{
-		Fixture f(c.spans, 1);
-		SayYes yes;
+		ZoneFixture f(c.spans, 1);
+		ZoneSayYes yes;
 		f.w.m_pData->GetSteelSection()->SetSymbol(0, "SM520C-TMC");
 		f.w.m_pData->GetSteelSection()->SetSymbol(1, "SM520C-TMC");
 		ASSERT_EQ(f.Bridge()->GetMaterial(0), "SM520C-TMC");
@@ -285,7 +285,7 @@ TEST(SectionChangeDlg, TheTMCProposalGivesFifteenUpperZonesOnThreeSpansAndFiveOn
 
 TEST(SectionChangeDlg, TheProposalRefusesOtherSteels)
 {
-	Fixture f({40000.0}, 1);
+	ZoneFixture f({40000.0}, 1);
 	f.w.m_pData->GetSteelSection()->SetSymbol(0, "SM490C");
 	const auto before = LayoutBridge::Stations(f.Gir(0), BX_UPPERFLANGE);
 	f.pStep->MakeRecommendedZones();
@@ -297,7 +297,7 @@ TEST(SectionChangeDlg, TheProposalRefusesOtherSteels)
 
 TEST(SectionChangeDlg, TheFlangePanelReadsTheLeastThickness)
 {
-	Fixture f({40000.0});
+	ZoneFixture f({40000.0});
 	CPlateFactChain* p = f.Gir(0)->GetFactChain(0, 0);
 	p->m_dThick = 10.0;
 	f.pStep->ShowFlangeCheck(p, 200.0);
@@ -318,7 +318,7 @@ TEST(SectionChangeDlg, TheFlangePanelReadsTheLeastThickness)
 
 TEST(SectionChangeDlg, TheWebPanelChecksTheFocusRowsOwnZone)
 {
-	Fixture f;
+	ZoneFixture f;
 	CGridCtrl& g = f.Grid(2);
 	const int r = CSectionChangeDlg::LengthRow(2, 1);
 	f.pStep->GetTabWnd().SetActiveTab(2);
@@ -346,7 +346,7 @@ TEST(SectionChangeDlg, ApplyWarnsOfThicknessJumpsOnlyWithBothSwitchesOn)
 	} cases[] = {{20, 44, 1, true}, {24, 44, 1, false}, {20, 44, 0, false}};
 	for (const Case& c : cases)
 	{
-		Fixture f({40000.0, 50000.0, 40000.0});
+		ZoneFixture f({40000.0, 50000.0, 40000.0});
 		CEnvRegist env;
 		env.SaveEnvInt(11, c.nSetting);
 		CDataManage::GetGlobalOption()->SetDesignAllowDeflection("적용");
@@ -376,7 +376,7 @@ TEST(SectionChangeDlg, ApplyWarnsOfThicknessJumpsOnlyWithBothSwitchesOn)
 
 TEST(SectionChangeDlg, ANewBridgeShowsTheStoredDefaults)
 {
-	Fixture f({40000.0});
+	ZoneFixture f({40000.0});
 	EXPECT_TRUE(f.Bridge()->GetZoneSameApply());
 	EXPECT_EQ(f.Bridge()->GetZoneLengthType(), 1);
 	EXPECT_DOUBLE_EQ(f.Bridge()->GetZoneMoveDist(), 250.0);

@@ -12,19 +12,19 @@
 
 namespace splice_position_test
 {
-CSplicePositionDlg* Open(LayoutBridge& w)
+CSplicePositionDlg* OpenSpliceStep(LayoutBridge& w)
 {
 	w.m_pFrame->Show(30015);
 	return static_cast<CSplicePositionDlg*>(w.m_pStd->GetDlgOfIDD(CSplicePositionDlg::IDD));
 }
-double Mid(CPlateGirderApp* pGir, double s, long k = 0) { return pGir->GetStationByOneStepMid(s, k, 0xC000); }
+double SpliceMid(CPlateGirderApp* pGir, double s, long k = 0) { return pGir->GetStationByOneStepMid(s, k, 0xC000); }
 }
 using namespace splice_position_test;
 
 TEST(SplicePositionDlg, OneSpanOf40000IsCutIntoFivePiecesAtPanelMiddles)
 {
 	LayoutBridge w({40000.0}, 700.0);
-	CSplicePositionDlg* pStep = Open(w);
+	CSplicePositionDlg* pStep = OpenSpliceStep(w);
 	ASSERT_NE(pStep, nullptr);
 	for (long g = -1; g < w.Bridge()->GetGirdersu(); ++g)
 	{
@@ -32,8 +32,8 @@ TEST(SplicePositionDlg, OneSpanOf40000IsCutIntoFivePiecesAtPanelMiddles)
 		const double s0 = pGir->GetSSS(OFF_STT_GIRDER), s1 = pGir->GetSSS(OFF_END_GIRDER);
 		const double L = s1 - s0;
 		// n = Round(L / 13,125) + 1 = 4, made odd: steps of L / 5 from each end.
-		const double a1 = Mid(pGir, s0 + L / 5), b1 = Mid(pGir, s1 - L / 5);
-		const double a2 = Mid(pGir, a1 + L / 5), b2 = Mid(pGir, b1 - L / 5);
+		const double a1 = SpliceMid(pGir, s0 + L / 5), b1 = SpliceMid(pGir, s1 - L / 5);
+		const double a2 = SpliceMid(pGir, a1 + L / 5), b2 = SpliceMid(pGir, b1 - L / 5);
 		const std::vector<double> expected{a1, a2, b2, b1};
 		EXPECT_EQ(LayoutBridge::Stations(pGir, BX_SPLICE), expected) << g;
 		EXPECT_EQ(pGir->GetQtySplice(2), 4) << g;
@@ -48,7 +48,7 @@ TEST(SplicePositionDlg, OneSpanOf40000IsCutIntoFivePiecesAtPanelMiddles)
 TEST(SplicePositionDlg, EveryInteriorSupportGetsSplicesNearSupportPlusMinus5625)
 {
 	LayoutBridge w({40000.0, 50000.0, 40000.0}, 1000.0);
-	Open(w);
+	OpenSpliceStep(w);
 	for (long g = -1; g < w.Bridge()->GetGirdersu(); ++g)
 	{
 		CPlateGirderApp* pGir = w.Bridge()->GetGirder(g);
@@ -57,7 +57,7 @@ TEST(SplicePositionDlg, EveryInteriorSupportGetsSplicesNearSupportPlusMinus5625)
 		{
 			const double S = pGir->GetStationOnJijum(j);
 			for (double d : {-5625.0, 5625.0})
-				EXPECT_NE(std::find(v.begin(), v.end(), Mid(pGir, S + d)), v.end()) << g << " " << j << " " << d;
+				EXPECT_NE(std::find(v.begin(), v.end(), SpliceMid(pGir, S + d)), v.end()) << g << " " << j << " " << d;
 		}
 	}
 }
@@ -65,7 +65,7 @@ TEST(SplicePositionDlg, EveryInteriorSupportGetsSplicesNearSupportPlusMinus5625)
 TEST(SplicePositionDlg, AZeroPieceRemovesTheSplicesAtBothOfItsEnds)
 {
 	LayoutBridge w({40000.0}, 700.0);
-	CSplicePositionDlg* pStep = Open(w);
+	CSplicePositionDlg* pStep = OpenSpliceStep(w);
 	CGridCtrl& grid = pStep->GetGrid();
 	const int r = CSplicePositionDlg::LengthRow(-1);
 	CPlateGirderApp* pCR = w.Bridge()->GetGirder(-1);
@@ -83,7 +83,7 @@ TEST(SplicePositionDlg, AZeroPieceRemovesTheSplicesAtBothOfItsEnds)
 TEST(SplicePositionDlg, TheKindCellOfAColumnMakesThatSpliceOfEveryGirderAWeld)
 {
 	LayoutBridge w({40000.0}, 700.0);
-	CSplicePositionDlg* pStep = Open(w);
+	CSplicePositionDlg* pStep = OpenSpliceStep(w);
 	CGridCtrl& grid = pStep->GetGrid();
 	grid.SetTextMatrix(1, 2, "용접");
 	grid.SetFocusCell(1, 2);
@@ -99,7 +99,7 @@ TEST(SplicePositionDlg, TheKindCellOfAColumnMakesThatSpliceOfEveryGirderAWeld)
 TEST(SplicePositionDlg, SwitchingTheMeasureKeepsEverySplice)
 {
 	LayoutBridge w({40000.0, 50000.0}, 1000.0);
-	CSplicePositionDlg* pStep = Open(w);
+	CSplicePositionDlg* pStep = OpenSpliceStep(w);
 	std::vector<std::vector<double>> before;
 	for (long g = -1; g < w.Bridge()->GetGirdersu(); ++g)
 		before.push_back(LayoutBridge::Stations(w.Bridge()->GetGirder(g), BX_SPLICE));
@@ -117,7 +117,7 @@ TEST(SplicePositionDlg, Move1ShiftsAwayFromThreeSeventhsAndMove2Towards)
 	for (int nButton : {CSplicePositionDlg::IDC_BUTTON_MOVE1, CSplicePositionDlg::IDC_BUTTON_MOVE2})
 	{
 		LayoutBridge w({40000.0, 40000.0}, 1000.0);
-		CSplicePositionDlg* pStep = Open(w);
+		CSplicePositionDlg* pStep = OpenSpliceStep(w);
 		pStep->SetDlgItemText(CSplicePositionDlg::IDC_EDIT_MOVEDIST, "100");
 		CPlateGirderApp* pGir = w.Bridge()->GetGirder(0);
 		const std::vector<double> before = LayoutBridge::Stations(pGir, BX_SPLICE);
@@ -128,7 +128,7 @@ TEST(SplicePositionDlg, Move1ShiftsAwayFromThreeSeventhsAndMove2Towards)
 		const double sign = nButton == CSplicePositionDlg::IDC_BUTTON_MOVE1 ? 1.0 : -1.0;
 		for (size_t i = 0; i < before.size(); ++i)
 		{
-			const double m = Mid(pGir, before[i]);
+			const double m = SpliceMid(pGir, before[i]);
 			if (m >= b)
 				continue;
 			const double dir = m >= a + (b - a) * 3.0 / 7.0 ? 1.0 : -1.0;
@@ -141,7 +141,7 @@ TEST(SplicePositionDlg, Move1ShiftsAwayFromThreeSeventhsAndMove2Towards)
 TEST(SplicePositionDlg, AutomaticSymmetryMirrorsTheFirstHalf)
 {
 	LayoutBridge w({40000.0, 50000.0, 40000.0}, 1000.0);
-	CSplicePositionDlg* pStep = Open(w);
+	CSplicePositionDlg* pStep = OpenSpliceStep(w);
 	CGridCtrl& grid = pStep->GetGrid();
 	const int r = CSplicePositionDlg::LengthRow(-1);
 	// The first splice 1,000 later: the mirror follows after symmetry.
@@ -160,7 +160,7 @@ TEST(SplicePositionDlg, AutomaticSymmetryMirrorsTheFirstHalf)
 TEST(SplicePositionDlg, AShiftOfOneMillimetreOrLessShowsZero)
 {
 	LayoutBridge w({40000.0}, 700.0);
-	CSplicePositionDlg* pStep = Open(w);
+	CSplicePositionDlg* pStep = OpenSpliceStep(w);
 	const double s = LayoutBridge::Stations(w.Bridge()->GetGirder(0), BX_SPLICE)[0];
 	pStep->SetGridByStation(CSplicePositionDlg::ShiftRow(0), 1, s - 1.0);
 	EXPECT_EQ(pStep->GetGrid().GetTextMatrix(CSplicePositionDlg::ShiftRow(0), 1), "0");
@@ -171,7 +171,7 @@ TEST(SplicePositionDlg, AShiftOfOneMillimetreOrLessShowsZero)
 TEST(SplicePositionDlg, AGridEditFollowedByNextReachesTheModel)
 {
 	LayoutBridge w({40000.0}, 700.0);
-	CSplicePositionDlg* pStep = Open(w);
+	CSplicePositionDlg* pStep = OpenSpliceStep(w);
 	CGridCtrl& grid = pStep->GetGrid();
 	const int r = CSplicePositionDlg::LengthRow(1);
 	CPlateGirderApp* pGir = w.Bridge()->GetGirder(1);
@@ -189,7 +189,7 @@ TEST(SplicePositionDlg, AGridEditFollowedByNextReachesTheModel)
 TEST(SplicePositionDlg, MoveButtonsDoNothingInTheKindAndAlternatingRows)
 {
 	LayoutBridge w({40000.0}, 700.0);
-	CSplicePositionDlg* pStep = Open(w);
+	CSplicePositionDlg* pStep = OpenSpliceStep(w);
 	CGridCtrl& grid = pStep->GetGrid();
 	const double before = grid.GetTextMatrixDouble(CSplicePositionDlg::LengthRow(0), 1);
 	for (int r : {1, CSplicePositionDlg::AltRow(0)})
