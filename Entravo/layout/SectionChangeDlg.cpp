@@ -29,6 +29,8 @@
 #include <mfcwnd/DataExchange.h>
 #include <mfcwnd/WaitCursor.h>
 
+#include <QWidget>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -105,43 +107,43 @@ CSectionChangeDlg::CSectionChangeDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pPare
 	// The tab window fills the left part; the check panel and the
 	// proposal buttons stand at the right, the edits and buttons below.
 	AfxRegisterStepTemplate(
-	    IDD, "단면제원 변화구간", 440, 250,
+	    IDD, "단면제원 변화구간", 460, 258,
 	    {
-	        {IDC_GROUP_PROPOSAL, "GROUPBOX", "TMC 강재 제안", 352, 5, 84, 58, 0},
-	        {IDC_BITMAP_PROPOSAL, "LTEXT", "", 356, 14, 8, 8, 0},
-	        {IDC_BUTTON_RECOMMEND_ZONE, "PUSHBUTTON", "공장이음 자동설정", 356, 14, 76, 13, WS_TABSTOP},
-	        {IDC_BUTTON_REF_LENGTH, "PUSHBUTTON", "구간길이", 356, 30, 37, 13, WS_TABSTOP},
-	        {IDC_BUTTON_REF_THICK, "PUSHBUTTON", "플랜지두께", 395, 30, 37, 13, WS_TABSTOP},
-	        {IDC_BUTTON_REF_WIDTH, "PUSHBUTTON", "플랜지 폭원", 356, 46, 76, 13, WS_TABSTOP},
-	        {IDC_EDIT_FLANGEWIDTH, "EDITTEXT", "", 352, 68, 50, 12, WS_TABSTOP},
-	        {IDC_TEXT_MM, "LTEXT", "mm", 405, 70, 20, 10, 0},
-	        {IDC_BUTTON_FLANGEWIDTH, "PUSHBUTTON", "플랜지폭원 동일적용", 352, 83, 84, 13, WS_TABSTOP},
-	        {IDC_TEXT_CHECK_TITLE, "LTEXT", "플랜지두께검토(㎜)", 352, 104, 84, 10, 0},
-	        {IDC_TEXT_CHECK1, "LTEXT", "", 352, 116, 84, 10, 0},
-	        {IDC_TEXT_CHECK2, "LTEXT", "", 352, 128, 84, 10, 0},
-	        {IDC_TEXT_CHECK3, "LTEXT", "", 352, 140, 84, 10, 0},
-	        {IDC_TEXT_CHECK4, "LTEXT", "", 352, 152, 84, 10, 0},
-	        {IDC_TEXT_CHECK5, "LTEXT", "", 352, 164, 84, 10, 0},
-	        {IDC_GROUP_LENGTH, "GROUPBOX", "길이 기준", 4, 200, 112, 48, 0},
-	        {IDC_RADIO_LENGTH_GIRDER, "AUTORADIOBUTTON", "각 거더중앙 실제길이", 8, 209, 105, 10, WS_GROUP | WS_TABSTOP},
+	        {IDC_GROUP_PROPOSAL, "GROUPBOX", "TMC 강재 제안", 356, 5, 100, 47, 0},
+	        {IDC_BITMAP_PROPOSAL, "LTEXT", "", 358, 5, 1, 1, 0},
+	        {IDC_BUTTON_RECOMMEND_ZONE, "PUSHBUTTON", "공장이음 자동설정", 360, 15, 92, 13, WS_TABSTOP},
+	        {IDC_BUTTON_REF_LENGTH, "PUSHBUTTON", "구간길이", 360, 32, 36, 13, WS_TABSTOP},
+	        {IDC_BUTTON_REF_THICK, "PUSHBUTTON", "플랜지두께", 398, 32, 54, 13, WS_TABSTOP},
+	        {IDC_BUTTON_REF_WIDTH, "PUSHBUTTON", "플랜지 폭원", 360, 32, 92, 13, WS_TABSTOP},
+	        {IDC_EDIT_FLANGEWIDTH, "EDITTEXT", "", 356, 57, 55, 12, WS_TABSTOP},
+	        {IDC_TEXT_MM, "LTEXT", "mm", 414, 59, 20, 10, 0},
+	        {IDC_BUTTON_FLANGEWIDTH, "PUSHBUTTON", "플랜지폭원 동일적용", 356, 72, 100, 13, WS_TABSTOP},
+	        {IDC_TEXT_CHECK_TITLE, "LTEXT", "플랜지두께검토(㎜)", 356, 92, 100, 10, 0},
+	        {IDC_TEXT_CHECK1, "LTEXT", "", 356, 104, 100, 10, 0},
+	        {IDC_TEXT_CHECK2, "LTEXT", "", 356, 116, 100, 10, 0},
+	        {IDC_TEXT_CHECK3, "LTEXT", "", 356, 128, 100, 10, 0},
+	        {IDC_TEXT_CHECK4, "LTEXT", "", 356, 140, 100, 10, 0},
+	        {IDC_TEXT_CHECK5, "LTEXT", "", 356, 152, 100, 10, 0},
+	        {IDC_GROUP_LENGTH, "GROUPBOX", "길이 기준", 4, 198, 112, 56, 0},
+	        {IDC_RADIO_LENGTH_GIRDER, "AUTORADIOBUTTON", "각 거더중앙 실제길이", 8, 208, 105, 10, WS_GROUP | WS_TABSTOP},
 	        {IDC_RADIO_LENGTH_LINE, "AUTORADIOBUTTON", "선형중심 이격 거리기준", 8, 221, 105, 10, 0},
-	        {IDC_EDIT_DISCENTER, "EDITTEXT", "", 20, 233, 60, 12, WS_TABSTOP | WS_GROUP},
-	        {IDC_CHECK_SAMEAPPLY, "AUTOCHECKBOX", "동일구간 동일적용", 120, 200, 80, 10, WS_TABSTOP},
-	        {IDC_CHECK_FIXTHICK, "AUTOCHECKBOX", "두께, 폭 고정", 120, 212, 80, 10, WS_TABSTOP},
-	        {IDC_CHECK_VIEWSTEEL, "AUTOCHECKBOX", "주거더 강종 변경적용", 120, 224, 80, 10, WS_TABSTOP},
-	        {IDC_CHECK_VIEWMOVE, "AUTOCHECKBOX", "이동거리 보기", 120, 236, 80, 10, WS_TABSTOP},
-	        {(UINT)-1, "LTEXT", "단면중앙 기준 이동거리 :", 204, 200, 86, 10, 0},
-	        {IDC_EDIT_MOVEDIST, "EDITTEXT", "", 204, 211, 40, 12, WS_TABSTOP},
-	        {IDC_BUTTON_MOVE1, "PUSHBUTTON", "이동1", 247, 211, 30, 13, WS_TABSTOP},
-	        {IDC_BUTTON_MOVE2, "PUSHBUTTON", "이동2", 279, 211, 30, 13, WS_TABSTOP},
-	        {IDC_BUTTON_DEFAULT1, "PUSHBUTTON", "기본값1", 204, 227, 34, 13, WS_TABSTOP},
-	        {IDC_BUTTON_DEFAULT2, "PUSHBUTTON", "기본값2", 240, 227, 34, 13, WS_TABSTOP},
-	        {IDC_BUTTON_DEFAULT3, "PUSHBUTTON", "기본값3", 276, 227, 34, 13, WS_TABSTOP},
-	        {IDC_BUTTON_DEFAULT_STEEL, "PUSHBUTTON", "기본강종 가져오기", 313, 227, 62, 13, WS_TABSTOP},
-	        {IDC_BUTTON_LEFT, "PUSHBUTTON", "<< 좌로 이동", 313, 200, 60, 13, WS_TABSTOP},
-	        {IDC_BUTTON_RIGHT, "PUSHBUTTON", "우로 이동 >>", 376, 200, 60, 13, WS_TABSTOP},
-	        {IDC_BUTTON_SYMMETRY, "PUSHBUTTON", "자동 대칭", 376, 214, 60, 13, WS_TABSTOP},
-	        {IDC_BUTTON_ALLGIRDER, "PUSHBUTTON", "모든 거더 동일적용", 376, 228, 60, 13, WS_TABSTOP},
+	        {IDC_EDIT_DISCENTER, "EDITTEXT", "", 20, 236, 60, 12, WS_TABSTOP | WS_GROUP},
+	        {IDC_CHECK_SAMEAPPLY, "AUTOCHECKBOX", "동일구간 동일적용", 120, 198, 86, 10, WS_TABSTOP},
+	        {IDC_CHECK_FIXTHICK, "AUTOCHECKBOX", "두께, 폭 고정", 120, 211, 86, 10, WS_TABSTOP},
+	        {IDC_CHECK_VIEWSTEEL, "AUTOCHECKBOX", "주거더 강종 변경적용", 120, 224, 86, 10, WS_TABSTOP},
+	        {IDC_CHECK_VIEWMOVE, "AUTOCHECKBOX", "이동거리 보기", 120, 237, 86, 10, WS_TABSTOP},
+	        {IDC_TEXT_MOVEDIST, "LTEXT", "단면중앙 기준 이동거리 :", 210, 198, 100, 10, 0},
+	        {IDC_EDIT_MOVEDIST, "EDITTEXT", "", 210, 209, 40, 12, WS_TABSTOP},
+	        {IDC_BUTTON_MOVE1, "PUSHBUTTON", "이동1", 253, 209, 32, 13, WS_TABSTOP},
+	        {IDC_BUTTON_MOVE2, "PUSHBUTTON", "이동2", 287, 209, 32, 13, WS_TABSTOP},
+	        {IDC_BUTTON_DEFAULT1, "PUSHBUTTON", "기본값1", 210, 225, 35, 13, WS_TABSTOP},
+	        {IDC_BUTTON_DEFAULT2, "PUSHBUTTON", "기본값2", 247, 225, 35, 13, WS_TABSTOP},
+	        {IDC_BUTTON_DEFAULT3, "PUSHBUTTON", "기본값3", 284, 225, 35, 13, WS_TABSTOP},
+	        {IDC_BUTTON_DEFAULT_STEEL, "PUSHBUTTON", "기본강종 가져오기", 210, 241, 109, 13, WS_TABSTOP},
+	        {IDC_BUTTON_LEFT, "PUSHBUTTON", "<< 좌로 이동", 324, 198, 64, 13, WS_TABSTOP},
+	        {IDC_BUTTON_RIGHT, "PUSHBUTTON", "우로 이동 >>", 392, 198, 64, 13, WS_TABSTOP},
+	        {IDC_BUTTON_SYMMETRY, "PUSHBUTTON", "자동 대칭", 324, 214, 132, 13, WS_TABSTOP},
+	        {IDC_BUTTON_ALLGIRDER, "PUSHBUTTON", "모든 거더 동일적용", 324, 230, 132, 13, WS_TABSTOP},
 	        {IDC_BUTTON_HIDDEN_CALC, "PUSHBUTTON", "두께 자동 계산(&A)", 0, 0, 1, 1, 0},
 	        {IDC_BUTTON_HIDDEN_FIX, "PUSHBUTTON", "두께 자동 보정(&R)", 0, 0, 1, 1, 0},
 	        {IDC_BUTTON_HIDDEN_USER, "PUSHBUTTON", "사용자 단면해석(&U)", 0, 0, 1, 1, 0},
@@ -196,11 +198,16 @@ void CSectionChangeDlg::DoDataExchange(CDataExchange* pDX)
 
 void CSectionChangeDlg::OnPreInitDialog()
 {
-	// The tab window takes the client area less 140 at the right, 25 at the
-	// top and 60 at the bottom; each grid fills its tab.
+	// The tab window takes the client area left of the check panel, 25
+	// from the top, down to the controls below it; each grid fills its tab.
 	CRect rc;
 	GetClientRect(&rc);
-	CRect rcTab(rc.left, rc.top + 25, std::max(rc.left + 100, rc.right - 140), std::max(rc.top + 100, rc.bottom - 60));
+	int nRight = rc.right - 140, nBottom = rc.bottom - 60;
+	if (CWnd* p = GetDlgItem(IDC_GROUP_PROPOSAL); p != nullptr && p->GetSafeHwnd() != nullptr)
+		nRight = p->GetSafeHwnd()->geometry().left() - 4;
+	if (CWnd* p = GetDlgItem(IDC_GROUP_LENGTH); p != nullptr && p->GetSafeHwnd() != nullptr)
+		nBottom = p->GetSafeHwnd()->geometry().top() - 4;
+	CRect rcTab(rc.left, rc.top + 25, std::max(rc.left + 100, nRight), std::max(rc.top + 100, nBottom));
 	if (m_TabWnd.GetSafeHwnd() == nullptr)
 		m_TabWnd.Create(WS_CHILD | WS_VISIBLE, rcTab, this, IDC_TABWND);
 	const char* labels[3] = {"상판", "하판", "복부판공장이음"};
@@ -219,8 +226,11 @@ void CSectionChangeDlg::OnPreInitDialog()
 	                IDC_CHECK_FIXTHICK, IDC_CHECK_SAMEAPPLY, IDC_CHECK_VIEWSTEEL, IDC_CHECK_VIEWMOVE, IDC_GROUP_LENGTH,
 	                IDC_RADIO_LENGTH_GIRDER, IDC_RADIO_LENGTH_LINE, IDC_EDIT_DISCENTER})
 		SetResize(id, SZ_BOTTOM_LEFT, SZ_BOTTOM_LEFT);
-	for (UINT id : {IDC_BUTTON_ALLGIRDER, IDC_BUTTON_SYMMETRY})
+	for (UINT id : {IDC_BUTTON_ALLGIRDER, IDC_BUTTON_SYMMETRY, IDC_BUTTON_LEFT, IDC_BUTTON_RIGHT})
 		SetResize(id, SZ_BOTTOM_RIGHT, SZ_BOTTOM_RIGHT);
+	for (UINT id : {IDC_TEXT_MOVEDIST, IDC_EDIT_MOVEDIST, IDC_BUTTON_MOVE1, IDC_BUTTON_MOVE2})
+		SetResize(id, SZ_BOTTOM_LEFT, SZ_BOTTOM_LEFT);
+	SetResize(IDC_GROUP_PROPOSAL, SZ_TOP_RIGHT, SZ_BOTTOM_RIGHT);
 	for (UINT id : {IDC_EDIT_FLANGEWIDTH, IDC_TEXT_MM, IDC_BUTTON_FLANGEWIDTH, IDC_TEXT_CHECK_TITLE, IDC_TEXT_CHECK1,
 	                IDC_TEXT_CHECK2, IDC_TEXT_CHECK3, IDC_TEXT_CHECK4, IDC_TEXT_CHECK5, IDC_BITMAP_PROPOSAL,
 	                IDC_BUTTON_REF_LENGTH, IDC_BUTTON_REF_THICK, IDC_BUTTON_RECOMMEND_ZONE})

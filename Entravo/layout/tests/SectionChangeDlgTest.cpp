@@ -384,3 +384,35 @@ TEST(SectionChangeDlg, ANewBridgeShowsTheStoredDefaults)
 	EXPECT_TRUE(f.Bridge()->GetSpliceSameApply());
 	EXPECT_EQ(f.Bridge()->GetSpliceLengthType(), 1);
 }
+
+TEST(SectionChangeDlg, OnATUBridgeMethod2MovesOnlyTheSecondAndSecondToLastUpperEnds)
+{
+	ZoneFixture f({40000.0, 50000.0, 40000.0}, 2);
+	ZoneSayYes yes;
+	ASSERT_TRUE(f.Bridge()->IsTUGir());
+	f.pStep->SendMessage(WM_COMMAND, MAKELONG(CSectionChangeDlg::IDC_BUTTON_DEFAULT2, BN_CLICKED), 0);
+	CPlateGirderApp* pGir = f.Gir(0);
+	const std::vector<double> splices = LayoutBridge::Stations(pGir, BX_SPLICE);
+	ASSERT_GT(splices.size(), 2u);
+	std::vector<double> expected;
+	for (size_t i = 0; i < splices.size(); ++i)
+	{
+		double e = ZoneMid(pGir, splices[i]);
+		if (i == 1 || i == splices.size() - 2)
+			e -= 2 * f.pStep->GetMoveDirection(0, splices[i]) * 1000.0;
+		expected.push_back(e);
+	}
+	std::sort(expected.begin(), expected.end());
+	EXPECT_EQ(LayoutBridge::Stations(pGir, BX_UPPERFLANGE), expected);
+	// The lower flange: 800 at both ends, 1,200 in the middle zone.
+	f.pStep->GetTabWnd().SetActiveTab(1);
+	f.pStep->SendMessage(WM_COMMAND, MAKELONG(CSectionChangeDlg::IDC_BUTTON_DEFAULT1, BN_CLICKED), 0);
+	CGridCtrl& g = f.Grid(1);
+	const int L = CSectionChangeDlg::LengthRow(1, 0);
+	const int N = f.pStep->GetLastFilledCol(1, L);
+	ASSERT_GE(N, 3);
+	EXPECT_EQ(g.GetTextMatrix(CSectionChangeDlg::WidthRow(1, 0), 1), "800");
+	EXPECT_EQ(g.GetTextMatrix(CSectionChangeDlg::WidthRow(1, 0), N), "800");
+	EXPECT_EQ(g.GetTextMatrix(CSectionChangeDlg::WidthRow(1, 0), N / 2 + 1), "1200");
+	EXPECT_EQ(g.GetTextMatrix(CSectionChangeDlg::ThickRow(1, 0), 1), "55");
+}
