@@ -157,3 +157,39 @@ TEST_F(SectionChangeShotTest, ThePlateZoneStepShowsItsTabsReadOnlyCellsControlsA
 			nDrawn += shot.pixel(xx, yy) != back ? 1 : 0;
 	EXPECT_GE(nDrawn, 100);
 }
+
+TEST_F(SectionChangeShotTest, TheFieldSpliceStepFitsTheInputPane)
+{
+	m_pFrame->OnCmdMsg(ID_NEW_PROJECT, nullptr);
+	SettleZoneShot();
+	CVelmoDoc* pDoc = m_pApp->GetDocument();
+	ASSERT_NE(pDoc, nullptr);
+	for (UINT nStep : {30003u, 30004u, 30015u})
+	{
+		m_pFrame->SendMessage(WM_SHOW_INPUT_STEP, nStep, 1);
+		SettleZoneShot();
+	}
+	CGeneralBaseStd* pStd = pDoc->m_pGeneralBaseStd;
+	ASSERT_EQ(pStd->GetCurMenuID(), 30015u);
+	CGeneralBaseDlg* pDlg = pStd->GetDlgOfMenuID(30015);
+	ASSERT_NE(pDlg->GetWindow(), nullptr);
+	QDockWidget* pPane = m_pFrame->GetPaneManager()->FindPane(IDR_PANE_INPUT);
+	ASSERT_NE(pPane, nullptr);
+	const velmo_test::ScratchDir scratch("velmo-splice-shot");
+	const QString dir = qEnvironmentVariableIsEmpty("VELMO_SHOT_DIR") ? QString::fromStdString(scratch.Path().string())
+	                                                                   : qEnvironmentVariable("VELMO_SHOT_DIR");
+	const QImage shot = m_pFrame->grab().toImage().convertToFormat(QImage::Format_RGB32);
+	EXPECT_TRUE(shot.save(QDir(dir).filePath("field-splice-step.png")));
+	const QRect pane(pPane->mapTo(m_pFrame, QPoint(0, 0)), pPane->size());
+	int nControls = 0;
+	for (QWidget* w : pDlg->GetWindow()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+	{
+		if (!w->isVisible())
+			continue;
+		++nControls;
+		const QRect rc(w->mapTo(m_pFrame, QPoint(0, 0)), w->size());
+		EXPECT_TRUE(pane.contains(rc)) << w->metaObject()->className() << " (" << rc.x() << "," << rc.y() << " "
+		                               << rc.width() << "x" << rc.height() << ")";
+	}
+	EXPECT_GE(nControls, 15);
+}
