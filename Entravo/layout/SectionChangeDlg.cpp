@@ -238,7 +238,7 @@ void CSectionChangeDlg::OnPreInitDialog()
 	for (UINT id : {IDC_BUTTON_HIDDEN_CALC, IDC_BUTTON_HIDDEN_FIX, IDC_BUTTON_HIDDEN_USER, IDC_BUTTON_REF_WIDTH})
 		if (CWnd* p = GetDlgItem((int)id))
 			p->ShowWindow(SW_HIDE);
-	if (CWnd* p = GetDlgItem(IDC_BUTTON_RECOMMEND))
+	if (CWnd* p = GetDlgItem(::IDC_BUTTON_RECOMMEND))
 	{
 		p->ShowWindow(SW_HIDE);
 		p->EnableWindow(FALSE);

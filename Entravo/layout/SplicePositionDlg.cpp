@@ -48,12 +48,12 @@ ON_BN_CLICKED(CSplicePositionDlg::IDC_BUTTON_MOVE1, &CSplicePositionDlg::OnButto
 ON_BN_CLICKED(CSplicePositionDlg::IDC_BUTTON_MOVE2, &CSplicePositionDlg::OnButtonMove2)
 ON_BN_CLICKED(CSplicePositionDlg::IDC_BUTTON_ALL_BOLT, &CSplicePositionDlg::OnButtonAllBolt)
 ON_BN_CLICKED(CSplicePositionDlg::IDC_BUTTON_ALL_WELD, &CSplicePositionDlg::OnButtonAllWeld)
-ON_NOTIFY(GVN_CELL_CHANGED_DATA, IDC_GRID, &CSplicePositionDlg::OnCellChangedData)
-ON_NOTIFY(LVN_ITEMCHANGED, IDC_GRID, &CSplicePositionDlg::OnCellChanged)
-ON_NOTIFY(GVN_COLUMN_INSERTED, IDC_GRID, &CSplicePositionDlg::OnGridColumnInserted)
-ON_NOTIFY(GVN_COLUMN_DELETING, IDC_GRID, &CSplicePositionDlg::OnGridColumnDeleting)
-ON_NOTIFY(GVN_COLUMN_DELETED, IDC_GRID, &CSplicePositionDlg::OnGridColumnDeleted)
-ON_NOTIFY(GVN_CELLS_DROPPED, IDC_GRID, &CSplicePositionDlg::OnGridCellsDropped)
+ON_NOTIFY(GVN_CELL_CHANGED_DATA, ::IDC_GRID, &CSplicePositionDlg::OnCellChangedData)
+ON_NOTIFY(LVN_ITEMCHANGED, ::IDC_GRID, &CSplicePositionDlg::OnCellChanged)
+ON_NOTIFY(GVN_COLUMN_INSERTED, ::IDC_GRID, &CSplicePositionDlg::OnGridColumnInserted)
+ON_NOTIFY(GVN_COLUMN_DELETING, ::IDC_GRID, &CSplicePositionDlg::OnGridColumnDeleting)
+ON_NOTIFY(GVN_COLUMN_DELETED, ::IDC_GRID, &CSplicePositionDlg::OnGridColumnDeleted)
+ON_NOTIFY(GVN_CELLS_DROPPED, ::IDC_GRID, &CSplicePositionDlg::OnGridCellsDropped)
 END_MESSAGE_MAP()
 
 CSplicePositionDlg::CSplicePositionDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
@@ -61,7 +61,7 @@ CSplicePositionDlg::CSplicePositionDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pPa
 	AfxRegisterStepTemplate(
 	    IDD, "현장이음 위치", 400, 214,
 	    {
-	        {IDC_GRID, "MFCGridCtrl", "", 7, 5, 386, 126, WS_TABSTOP},
+	        {::IDC_GRID, "MFCGridCtrl", "", 7, 5, 386, 126, WS_TABSTOP},
 	        {IDC_GROUP_LENGTH, "GROUPBOX", "길이 기준", 7, 135, 150, 56, 0},
 	        {IDC_RADIO_LENGTH_GIRDER, "AUTORADIOBUTTON", "각 거더중앙 실제길이", 13, 146, 138, 10, WS_GROUP | WS_TABSTOP},
 	        {IDC_RADIO_LENGTH_LINE, "AUTORADIOBUTTON", "선형중심 이격 거리기준", 13, 159, 138, 10, 0},
@@ -101,7 +101,7 @@ long CSplicePositionDlg::GirderOfRow(int nRow) { return (long)std::floor((nRow -
 void CSplicePositionDlg::DoDataExchange(CDataExchange* pDX)
 {
 	CGeneralBaseDlg::DoDataExchange(pDX);
-	DDX_GridControl(pDX, IDC_GRID, m_Grid);
+	DDX_GridControl(pDX, ::IDC_GRID, m_Grid);
 	DDX_Check(pDX, IDC_CHECK_SAMEAPPLY, m_bSameApply);
 	DDX_Radio(pDX, IDC_RADIO_LENGTH_GIRDER, m_nLengthType);
 	DDX_Text(pDX, IDC_EDIT_DISCENTER, m_dDisCenter);
@@ -111,7 +111,7 @@ void CSplicePositionDlg::DoDataExchange(CDataExchange* pDX)
 
 void CSplicePositionDlg::OnPreInitDialog()
 {
-	SetResize(IDC_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
+	SetResize(::IDC_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
 	for (UINT id : {IDC_GROUP_LENGTH, IDC_RADIO_LENGTH_GIRDER, IDC_RADIO_LENGTH_LINE, IDC_EDIT_DISCENTER,
 	                IDC_CHECK_SAMEAPPLY, IDC_CHECK_VIEWMOVE, IDC_EDIT_MOVEDIST, IDC_BUTTON_MOVE1, IDC_BUTTON_MOVE2,
 	                IDC_BUTTON_ALL_BOLT})
