@@ -416,3 +416,30 @@ TEST(SectionChangeDlg, OnATUBridgeMethod2MovesOnlyTheSecondAndSecondToLastUpperE
 	EXPECT_EQ(g.GetTextMatrix(CSectionChangeDlg::WidthRow(1, 0), N / 2 + 1), "1200");
 	EXPECT_EQ(g.GetTextMatrix(CSectionChangeDlg::ThickRow(1, 0), 1), "55");
 }
+
+TEST(SectionChangeDlg, CopyToAllGirdersTakesTheFocusGirdersZonesAndPlates)
+{
+	ZoneFixture f;
+	CGridCtrl& g = f.Grid(0);
+	static_cast<CButton*>(f.pStep->GetDlgItem(CSectionChangeDlg::IDC_CHECK_SAMEAPPLY))->SetCheck(0);
+	f.pStep->SendMessage(WM_COMMAND, MAKELONG(CSectionChangeDlg::IDC_CHECK_SAMEAPPLY, BN_CLICKED), 0);
+	const int r = CSectionChangeDlg::LengthRow(0, 1);
+	g.SetFocusCell(r, 1);
+	f.pStep->MoveZoneByStep(1);
+	g.SetTextMatrix(CSectionChangeDlg::ThickRow(0, 1), 2, "30");
+	CString sAsked;
+	AfxSetMessageBoxHandler([&](const CString& text, const CString&, UINT) {
+		sAsked = text;
+		return IDOK;
+	});
+	g.SetFocusCell(r, 1);
+	f.pStep->SendMessage(WM_COMMAND, MAKELONG(CSectionChangeDlg::IDC_BUTTON_ALLGIRDER, BN_CLICKED), 0);
+	AfxSetMessageBoxHandler(nullptr);
+	EXPECT_EQ(sAsked, "  2번 거더 기준으로 공장이음을 배치합니다. \n    계속하시겠습니까?");
+	const std::vector<double> ref = LayoutBridge::Stations(f.Gir(1), BX_UPPERFLANGE);
+	for (long gi = -1; gi < f.Bridge()->GetGirdersu(); ++gi)
+	{
+		EXPECT_EQ(LayoutBridge::Stations(f.Gir(gi), BX_UPPERFLANGE), ref) << gi;
+		EXPECT_EQ(f.Gir(gi)->GetFactChain(0, 1)->m_dThick, 30.0) << gi;
+	}
+}

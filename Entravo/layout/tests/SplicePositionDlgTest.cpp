@@ -202,3 +202,29 @@ TEST(SplicePositionDlg, MoveButtonsDoNothingInTheKindAndAlternatingRows)
 	pStep->MoveSpliceByStep(1);
 	EXPECT_DOUBLE_EQ(grid.GetTextMatrixDouble(CSplicePositionDlg::LengthRow(0), 1), before + 700.0);
 }
+
+TEST(SplicePositionDlg, CopyToAllGirdersPlacesEveryGirdersSplicesLikeTheFocusGirder)
+{
+	LayoutBridge w({40000.0, 50000.0}, 1000.0);
+	CSplicePositionDlg* pStep = OpenSpliceStep(w);
+	CGridCtrl& grid = pStep->GetGrid();
+	// G2 alone gets its first splice one panel later.
+	static_cast<CButton*>(pStep->GetDlgItem(CSplicePositionDlg::IDC_CHECK_SAMEAPPLY))->SetCheck(0);
+	pStep->SendMessage(WM_COMMAND, MAKELONG(CSplicePositionDlg::IDC_CHECK_SAMEAPPLY, BN_CLICKED), 0);
+	const int r = CSplicePositionDlg::LengthRow(1);
+	grid.SetFocusCell(r, 1);
+	pStep->MoveSpliceByStep(1);
+	CString sAsked;
+	AfxSetMessageBoxHandler([&](const CString& text, const CString& caption, UINT) {
+		sAsked = caption + "|" + text;
+		return IDOK;
+	});
+	pStep->SendMessage(WM_COMMAND, MAKELONG(CSplicePositionDlg::IDC_BUTTON_ALLGIRDER, BN_CLICKED), 0);
+	AfxSetMessageBoxHandler(nullptr);
+	EXPECT_EQ(sAsked, "모든 거더 동일적용|  2번 거더 기준으로 현장이음을 배치합니다. \n    계속하시겠습니까?");
+	const std::vector<double> ref = LayoutBridge::Stations(w.Bridge()->GetGirder(1), BX_SPLICE);
+	ASSERT_FALSE(ref.empty());
+	// Square supports on a straight alignment: every girder the same.
+	for (long g = -1; g < w.Bridge()->GetGirdersu(); ++g)
+		EXPECT_EQ(LayoutBridge::Stations(w.Bridge()->GetGirder(g), BX_SPLICE), ref) << g;
+}
