@@ -443,3 +443,37 @@ TEST(SectionChangeDlg, CopyToAllGirdersTakesTheFocusGirdersZonesAndPlates)
 		EXPECT_EQ(f.Gir(gi)->GetFactChain(0, 1)->m_dThick, 30.0) << gi;
 	}
 }
+
+TEST(SectionChangeDlg, AutomaticSymmetryMirrorsTheFirstHalfsZones)
+{
+	ZoneFixture f;
+	ZoneSayYes yes;
+	CGridCtrl& g = f.Grid(0);
+	const int r = CSectionChangeDlg::LengthRow(0, -1);
+	g.SetTextMatrix(r, 1, "%.0f", g.GetTextMatrixDouble(r, 1) + 1000.0);
+	g.SetTextMatrix(r, 2, "%.0f", g.GetTextMatrixDouble(r, 2) - 1000.0);
+	f.pStep->SendMessage(WM_COMMAND, MAKELONG(CSectionChangeDlg::IDC_BUTTON_SYMMETRY, BN_CLICKED), 0);
+	CPlateGirderApp* pCR = f.Gir(-1);
+	const std::vector<double> v = LayoutBridge::Stations(pCR, BX_UPPERFLANGE);
+	const double dCentre = (pCR->GetStationOnJijum(1) + pCR->GetStationOnJijum(2)) / 2;
+	ASSERT_GE(v.size(), 2u);
+	for (size_t i = 0; i < v.size(); ++i)
+		EXPECT_NEAR(v[i] - dCentre, dCentre - v[v.size() - 1 - i], 1.0) << i;
+}
+
+TEST(SectionChangeDlg, TheCommonFlangeWidthAndTheDefaultSteelReachEveryZone)
+{
+	ZoneFixture f;
+	ZoneSayYes yes;
+	f.pStep->SetDlgItemText(CSectionChangeDlg::IDC_EDIT_FLANGEWIDTH, "650");
+	f.pStep->SendMessage(WM_COMMAND, MAKELONG(CSectionChangeDlg::IDC_BUTTON_FLANGEWIDTH, BN_CLICKED), 0);
+	EXPECT_DOUBLE_EQ(f.Bridge()->GetZoneFlangeWidth(), 650.0);
+	for (long gi = -1; gi < f.Bridge()->GetGirdersu(); ++gi)
+		for (long k = 0; CPlateFactChain* p = f.Gir(gi)->GetFactChain(0, k); ++k)
+			EXPECT_EQ(p->m_dWidth, 650.0) << gi << " " << k;
+	const CString sDefault = f.w.m_pData->GetSteelSection()->GetMaterialByMarkBuje(2);
+	f.Gir(0)->GetFactChain(2, 0)->m_strMaterial = "SM570";
+	f.pStep->SendMessage(WM_COMMAND, MAKELONG(CSectionChangeDlg::IDC_BUTTON_DEFAULT_STEEL, BN_CLICKED), 0);
+	EXPECT_EQ(f.Gir(0)->GetFactChain(2, 0)->m_strMaterial, sDefault);
+	EXPECT_EQ(f.Grid(2).GetTextMatrix(CSectionChangeDlg::SteelRow(2, 0), 1), sDefault);
+}
