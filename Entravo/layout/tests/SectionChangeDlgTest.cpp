@@ -477,3 +477,26 @@ TEST(SectionChangeDlg, TheCommonFlangeWidthAndTheDefaultSteelReachEveryZone)
 	EXPECT_EQ(f.Gir(0)->GetFactChain(2, 0)->m_strMaterial, sDefault);
 	EXPECT_EQ(f.Grid(2).GetTextMatrix(CSectionChangeDlg::SteelRow(2, 0), 1), sDefault);
 }
+
+TEST(SectionChangeDlg, AWebEndAtASpliceWhoseRecordContinuesIsNoColumn)
+{
+	ZoneFixture f;
+	CPlateGirderApp* pGir = f.Gir(0);
+	ASSERT_TRUE(LayoutBridge::Stations(pGir, BX_WEB).empty());
+	// A splice marked as a web zone end without a record of its own: the
+	// zone before it continues across it.
+	CPlateBxFinder finder(pGir);
+	CPlateBasicIndex* pSplice = finder.GetBxFirst(BX_SPLICE);
+	ASSERT_NE(pSplice, nullptr);
+	pSplice->AddFlag(BX_WEB);
+	ASSERT_EQ(pSplice->GetFactChain(2, FALSE), pSplice->GetFactChain(2, TRUE));
+	f.pStep->SetDataInit();
+	const int L = CSectionChangeDlg::LengthRow(2, 0);
+	EXPECT_EQ(f.pStep->GetLastFilledCol(2, L), 1);
+	// With a record of its own it is a zone end.
+	pGir->MakeFactChain(2, 2);
+	pGir->SetLKPOS(2);
+	ASSERT_NE(pSplice->GetFactChain(2, FALSE), pSplice->GetFactChain(2, TRUE));
+	f.pStep->SetDataInit();
+	EXPECT_EQ(f.pStep->GetLastFilledCol(2, L), 2);
+}
