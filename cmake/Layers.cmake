@@ -30,6 +30,7 @@ velmo_layer(mfc                 platform/mfc)
 velmo_layer(DavaroGeo           platform/DavaroGeo                  LINKS mfc)
 velmo_layer(common              common                              LINKS mfc DavaroGeo)
 velmo_layer(DelvoConfig         platform/DelvoConfig                LINKS mfc Davaro)
+velmo_layer(DelvoConfigWidgets  platform/DelvoConfig/widgets     QT  LINKS DelvoConfig mfcwnd mfc)
 velmo_layer(Trasso              platform/Trasso                     LINKS mfc DavaroGeo Davaro)
 velmo_layer(QzBaseConc          platform/QzBaseConc                 LINKS mfc DavaroGeo)
 velmo_layer(QzGhostConc         platform/QzGhostConc                LINKS mfc QzBaseConc)
@@ -66,7 +67,7 @@ velmo_layer(VelmoDBDraw         VelmoDBDraw                         LINKS VelmoD
 velmo_layer(VelmoDBDrawPictures VelmoDBDraw/pictures              QT  LINKS VelmoDBDraw DavaroRender)
 velmo_layer(VelmoCalc           VelmoCalc                           LINKS VelmoData Kelvo QzBaseDesign QzGhostConc Steelrol)
 velmo_layer(Entravo             Entravo                         QT  LINKS VelmoData VelmoDBDraw VelmoCalc
-                                                                          QzBaseDesignWidgets
+                                                                          QzBaseDesignWidgets DelvoConfigWidgets
                                                                           mfcwnd Xtreme XvGridWidgets XvControlBarWidgets
                                                                           TabwerkWidgets KelvoView Steelrol QZDBControl)
 velmo_layer(VelmoDraw           VelmoDraw                           LINKS VelmoData VelmoDBDraw VelmoCalc Drovan Steelrol)

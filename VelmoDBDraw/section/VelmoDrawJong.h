@@ -7,6 +7,7 @@
 // the girder elevation work.
 
 #include <DavaroGeo/DPoint.h>
+#include <mfc/Afx.h>
 
 class CDataManage;
 class CDavaro;
@@ -24,6 +25,15 @@ public:
 	// girder's level flag is set).  The rest of the elevation comes with
 	// the girder elevation work.
 	void DrawJDanGirderForInput(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd);
+
+	// Every girder's outline, the centre line first, one below the other
+	// (x the station from the bridge's start station); the girder
+	// elevation work adds the members.
+	void DrawJongGirderTotal(CDavaro* pDom);
+	// Marks girder nG between the two stations along its top in the
+	// outline of DrawJongGirderTotal, on the cursor layer.
+	void SetCursorPosition(long nG, double dSttSta, double dEndSta, CDavaro* pDom, BOOL bMake, double dSize,
+	                       long nKind, long nLast);
 
 	CDPoint m_xySideOrigin;
 	CDPoint m_vSideDir;

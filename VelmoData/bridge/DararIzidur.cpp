@@ -180,6 +180,12 @@ void CDararIzidur::SetDefaults()
 	m_dHBracingLevelDis = 270.0;
 	m_dHBracingLevelPercent = 0.0;
 	SetBindConcDefault(IsTUByOptions());
+	// Field-splice and section-change step settings of a new bridge: the
+	// same-application flags and the measure along the offset line.
+	m_cValueH5[0] = 1;
+	m_nValueH1 = 1;
+	m_cValueI2[0] = 1;
+	m_nValueH2 = 1;
 }
 
 void CDararIzidur::SetBindConcDefault(BOOL bTU)

@@ -243,6 +243,13 @@ public:
 	// sections; stored in its place in every version.
 	double m_dCrossBeamTerm;
 	BYTE m_cValueH9;
+	// Field-splice step (accessors on CDararIzidurApp): m_cValueH5[0] the
+	// same-application flag, m_nValueH1 the measure, m_dValueH3 the offset
+	// of the measuring line, m_dValueH6 the move distance.  Section-change
+	// step: m_cValueI2[0] the same-application flag, m_cValueI2[1] the
+	// thickness-and-width-fixed flag, m_nValueH2 the measure, m_dValueI1[0]
+	// the offset, m_dValueI1[1] the move distance, m_dValueI1[2] the common
+	// flange width.
 	double m_dValueI1[4];
 	BYTE m_cValueI2[2];
 	double m_dValueI3;

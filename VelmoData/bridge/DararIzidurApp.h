@@ -290,6 +290,28 @@ protected:
 	double GetWeightUnitReBar(long nMarkBuje, CVector vSize);
 
 public:
+	// ---- field-splice step settings (slots listed in DararIzidur.h) ----
+	BOOL GetSpliceSameApply() const { return m_cValueH5[0] != 0; }
+	void SetSpliceSameApply(BOOL b) { m_cValueH5[0] = b ? 1 : 0; }
+	long GetSpliceLengthType() const { return m_nValueH1; }
+	void SetSpliceLengthType(long n) { m_nValueH1 = n; }
+	double GetSpliceDisCenter() const { return m_dValueH3; }
+	void SetSpliceDisCenter(double d) { m_dValueH3 = d; }
+	double GetSpliceMoveDist() const { return m_dValueH6; }
+	void SetSpliceMoveDist(double d) { m_dValueH6 = d; }
+	// ---- section-change step settings (slots listed in DararIzidur.h) ----
+	BOOL GetZoneSameApply() const { return m_cValueI2[0] != 0; }
+	void SetZoneSameApply(BOOL b) { m_cValueI2[0] = b ? 1 : 0; }
+	BOOL GetZoneFixThickWidth() const { return m_cValueI2[1] != 0; }
+	void SetZoneFixThickWidth(BOOL b) { m_cValueI2[1] = b ? 1 : 0; }
+	long GetZoneLengthType() const { return m_nValueH2; }
+	void SetZoneLengthType(long n) { m_nValueH2 = n; }
+	double GetZoneDisCenter() const { return m_dValueI1[0]; }
+	void SetZoneDisCenter(double d) { m_dValueI1[0] = d; }
+	double GetZoneMoveDist() const { return m_dValueI1[1]; }
+	void SetZoneMoveDist(double d) { m_dValueI1[1] = d; }
+	double GetZoneFlangeWidth() const { return m_dValueI1[2]; }
+	void SetZoneFlangeWidth(double d) { m_dValueI1[2] = d; }
 
 private:
 	CTypedPtrArray<CPtrArray, CSlabApp*> m_SlabArr;

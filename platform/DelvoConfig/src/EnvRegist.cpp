@@ -18,6 +18,7 @@ long DefaultInt(long nEntry)
 	case 0:   // the environment is set up
 	case 4:   // tool tips
 	case 6:   // output statistics message
+	case 11:  // thickness-jump check of the flange zones
 	case 15:  // auto-save
 		return 1;
 	default:
@@ -38,7 +39,8 @@ long CEnvRegist::LoadEnvInt(long nEntry, LPCTSTR lpszDefault) const
 	auto it = g_ints.find(nEntry);
 	if (it != g_ints.end())
 		return it->second;
-	if (lpszDefault != nullptr && *lpszDefault != 0 && nEntry != 0 && nEntry != 4 && nEntry != 6 && nEntry != 15)
+	if (lpszDefault != nullptr && *lpszDefault != 0 && nEntry != 0 && nEntry != 4 && nEntry != 6 && nEntry != 11 &&
+	    nEntry != 15)
 		return std::atol(lpszDefault);
 	return DefaultInt(nEntry);
 }

@@ -1,0 +1,502 @@
+// Step 30016: the grids and their rows, the save of a member's zones, the
+// default layouts, edits, inserts and deletes, the TMC proposal, the check
+// panels and the thickness-jump warning.
+#include "Entravo/layout/tests/LayoutBridge.h"
+
+#include "Entravo/layout/SectionChangeDlg.h"
+#include "Entravo/layout/SplicePositionDlg.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
+#include "VelmoData/steeltable/SteelSection.h"
+
+#include <DelvoConfig/EnvRegist.h>
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace section_change_test
+{
+// The bridge with its splices laid out by step 30015, then step 30016.
+struct ZoneFixture
+{
+	explicit ZoneFixture(std::vector<double> spans = {40000.0, 50000.0, 40000.0}, long nType = 0, long nGirders = 0)
+	    : w(spans, 1000.0, nType, nGirders)
+	{
+		w.m_pFrame->Show(30015);
+		w.m_pFrame->Show(30016);
+		pStep = static_cast<CSectionChangeDlg*>(w.m_pStd->GetDlgOfIDD(CSectionChangeDlg::IDD));
+		AfxClearRecordedMessages();
+	}
+	CDararIzidurApp* Bridge() { return w.Bridge(); }
+	CPlateGirderApp* Gir(long g) { return w.Bridge()->GetGirder(g); }
+	CGridCtrl& Grid(long m) { return pStep->GetGrid(m); }
+	// Edits a cell as a person does: the grid keeps the previous text.
+	void Edit(long m, int r, int c, const CString& s)
+	{
+		Grid(m).SetFocusCell(r, c);
+		ASSERT_TRUE(Grid(m).EditCell(r, c, s, true));
+		Grid(m).EndEdit(TRUE);
+	}
+	LayoutBridge w;
+	CSectionChangeDlg* pStep = nullptr;
+};
+double ZoneMid(CPlateGirderApp* pGir, double s, long k = 0) { return pGir->GetStationByOneStepMid(s, k, 0xC000); }
+// Answers every box with Yes/OK while alive.
+struct ZoneSayYes
+{
+	ZoneSayYes() { AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDYES; }); }
+	~ZoneSayYes() { AfxSetMessageBoxHandler(nullptr); }
+};
+}
+using namespace section_change_test;
+
+TEST(SectionChangeDlg, ThreeGirdersGiveFlangeGridsOf21RowsAndAWebGridOf17)
+{
+	ZoneFixture f({40000.0}, 0, 3);
+	ASSERT_EQ(f.Bridge()->GetGirdersu(), 3);
+	EXPECT_EQ(f.Grid(0).GetRowCount(), 21);
+	EXPECT_EQ(f.Grid(1).GetRowCount(), 21);
+	EXPECT_EQ(f.Grid(2).GetRowCount(), 17);
+	EXPECT_EQ(f.Grid(0).GetTextMatrix(1, 0), "길이(CR)");
+	EXPECT_EQ(f.Grid(0).GetTextMatrix(6, 0), "길이(G1)");
+	EXPECT_EQ(f.Grid(0).GetTextMatrix(13, 0), "폭  (G2)");
+	EXPECT_EQ(f.Grid(2).GetTextMatrix(11, 0), "변경강종(G2)");
+	EXPECT_EQ(f.Grid(2).GetTextMatrix(16, 0), "이동(G3)");
+}
+
+TEST(SectionChangeDlg, ThePlateGirderBridgeHidesTheProposal)
+{
+	for (long nType : {0L, 1L})
+	{
+		ZoneFixture f({40000.0}, nType);
+		for (UINT id : {CSectionChangeDlg::IDC_BUTTON_RECOMMEND_ZONE, CSectionChangeDlg::IDC_BUTTON_REF_LENGTH,
+		                CSectionChangeDlg::IDC_BUTTON_REF_THICK, CSectionChangeDlg::IDC_GROUP_PROPOSAL})
+			EXPECT_EQ(!f.pStep->GetDlgItem((int)id)->GetSafeHwnd()->isHidden(), nType != 0) << nType << " " << id;
+	}
+}
+
+TEST(SectionChangeDlg, UpperFlangeMethod1PutsEachEndOnePanelFromItsSpliceAwayFromTheFixedPoint)
+{
+	ZoneFixture f;
+	CPlateGirderApp* pGir = f.Gir(0);
+	const std::vector<double> splices = LayoutBridge::Stations(pGir, BX_SPLICE);
+	std::vector<double> expected;
+	for (double s : splices)
+	{
+		const long j = pGir->GetNumberJiganByStation(s);
+		const double a = pGir->GetStationOnJijum(j), b = pGir->GetStationOnJijum(j + 1);
+		const double ratio = j == 0 ? 3.0 / 7.0 : (j == 2 ? 4.0 / 7.0 : 0.5);
+		expected.push_back(ZoneMid(pGir, s, s >= a + (b - a) * ratio ? 1 : -1));
+	}
+	std::sort(expected.begin(), expected.end());
+	EXPECT_EQ(LayoutBridge::Stations(pGir, BX_UPPERFLANGE), expected);
+	// One record per zone, the default plates.
+	EXPECT_EQ(pGir->GetFactChain(0, (long)expected.size())->m_dThick, 24.0);
+	EXPECT_EQ(pGir->GetFactChain(0, (long)expected.size() + 1), nullptr);
+}
+
+TEST(SectionChangeDlg, LowerFlangeMethod3EndsAtTheUpperFlangesPanelMiddles)
+{
+	ZoneFixture f;
+	ZoneSayYes yes;
+	f.w.m_pFrame->Show(30016);
+	f.pStep->GetTabWnd().SetActiveTab(1);
+	ASSERT_EQ(f.pStep->GetGridTab(), 1);
+	f.pStep->SendMessage(WM_COMMAND, MAKELONG(CSectionChangeDlg::IDC_BUTTON_DEFAULT3, BN_CLICKED), 0);
+	CPlateGirderApp* pGir = f.Gir(1);
+	std::vector<double> expected;
+	for (double s : LayoutBridge::Stations(pGir, BX_UPPERFLANGE))
+		expected.push_back(ZoneMid(pGir, s));
+	EXPECT_EQ(LayoutBridge::Stations(pGir, BX_LOWERFLANGE), expected);
+}
+
+TEST(SectionChangeDlg, WebMethod2PutsEndsNearTheSupportsAndMethod1OneZone)
+{
+	ZoneFixture f;
+	ZoneSayYes yes;
+	f.pStep->GetTabWnd().SetActiveTab(2);
+	f.pStep->SendMessage(WM_COMMAND, MAKELONG(CSectionChangeDlg::IDC_BUTTON_DEFAULT2, BN_CLICKED), 0);
+	CPlateGirderApp* pGir = f.Gir(0);
+	const std::vector<double> web = LayoutBridge::Stations(pGir, BX_WEB);
+	ASSERT_EQ(web.size(), 4u);
+	for (long j = 1; j <= 2; ++j)
+	{
+		const double S = pGir->GetStationOnJijum(j);
+		const double a = web[2 * (j - 1)], b = web[2 * (j - 1) + 1];
+		EXPECT_LT(a, S);
+		EXPECT_GT(b, S);
+		// Moved towards S from the panel middles of S -/+ 4,375, never away.
+		EXPECT_GE(a, ZoneMid(pGir, S - 4375.0));
+		EXPECT_LE(b, ZoneMid(pGir, S + 4375.0));
+		EXPECT_FALSE(pGir->IsBxObjectInMidByStation(a, BX_UPPERFLANGE | BX_LOWERFLANGE | BX_SPLICE));
+		EXPECT_FALSE(pGir->IsBxObjectInMidByStation(b, BX_UPPERFLANGE | BX_LOWERFLANGE | BX_SPLICE));
+	}
+	f.pStep->SendMessage(WM_COMMAND, MAKELONG(CSectionChangeDlg::IDC_BUTTON_DEFAULT1, BN_CLICKED), 0);
+	EXPECT_TRUE(LayoutBridge::Stations(pGir, BX_WEB).empty());
+	EXPECT_NE(pGir->GetFactChain(2, 0), nullptr);
+	EXPECT_EQ(pGir->GetFactChain(2, 1), nullptr);
+}
+
+TEST(SectionChangeDlg, AThicknessEditAppliesTheDifferenceToEveryGirderNeverBelow2)
+{
+	ZoneFixture f;
+	CGridCtrl& g = f.Grid(0);
+	const int c = 2;
+	g.SetTextMatrix(CSectionChangeDlg::ThickRow(0, 1), c, "5");
+	f.Edit(0, CSectionChangeDlg::ThickRow(0, 0), c, "20");
+	EXPECT_EQ(g.GetTextMatrix(CSectionChangeDlg::ThickRow(0, 0), c), "20");
+	EXPECT_EQ(g.GetTextMatrix(CSectionChangeDlg::ThickRow(0, -1), c), "20");
+	EXPECT_EQ(g.GetTextMatrix(CSectionChangeDlg::ThickRow(0, 1), c), "2");
+	// The edit reached the model at once.
+	EXPECT_EQ(f.Gir(0)->GetFactChain(0, c - 1)->m_dThick, 20.0);
+	EXPECT_EQ(f.Gir(1)->GetFactChain(0, c - 1)->m_dThick, 2.0);
+}
+
+TEST(SectionChangeDlg, TheMoveButtonsHoldAPlateAt2)
+{
+	ZoneFixture f;
+	CGridCtrl& g = f.Grid(0);
+	const int r = CSectionChangeDlg::ThickRow(0, 0);
+	g.SetTextMatrix(r, 1, "3");
+	g.SetFocusCell(r, 1);
+	f.pStep->MoveZoneByStep(-1);
+	EXPECT_EQ(g.GetTextMatrix(r, 1), "2");
+	f.pStep->MoveZoneByStep(-1);
+	EXPECT_EQ(g.GetTextMatrix(r, 1), "2");
+	f.pStep->MoveZoneByStep(1);
+	EXPECT_EQ(g.GetTextMatrix(r, 1), "4");
+	const int w = CSectionChangeDlg::WidthRow(0, 0);
+	g.SetTextMatrix(w, 1, "30");
+	g.SetFocusCell(w, 1);
+	f.pStep->MoveZoneByStep(-1);
+	EXPECT_EQ(g.GetTextMatrix(w, 1), "2");
+}
+
+TEST(SectionChangeDlg, AZoneOfLengthZeroMergesItsNeighboursOnSaving)
+{
+	ZoneFixture f;
+	CGridCtrl& g = f.Grid(0);
+	const int r = CSectionChangeDlg::LengthRow(0, -1);
+	const size_t nBefore = LayoutBridge::Stations(f.Gir(-1), BX_UPPERFLANGE).size();
+	const double len2 = g.GetTextMatrixDouble(r, 2);
+	g.SetTextMatrix(r, 2, "0");
+	g.SetTextMatrix(r, 3, "%.0f", g.GetTextMatrixDouble(r, 3) + len2);
+	f.pStep->SaveZoneGrid(0);
+	f.pStep->SetDataInit();
+	EXPECT_EQ(LayoutBridge::Stations(f.Gir(-1), BX_UPPERFLANGE).size(), nBefore - 1);
+	EXPECT_EQ(f.pStep->GetLastFilledCol(0, r), (int)nBefore);
+}
+
+TEST(SectionChangeDlg, LeavingTheLowerFlangeTabSavesTheLowerFlangeOnly)
+{
+	ZoneFixture f;
+	f.pStep->GetTabWnd().SetActiveTab(1);
+	const double up = f.Gir(0)->GetFactChain(0, 0)->m_dThick;
+	f.Grid(0).SetTextMatrix(CSectionChangeDlg::ThickRow(0, 0), 1, "40");
+	f.Grid(1).SetTextMatrix(CSectionChangeDlg::ThickRow(1, 0), 1, "36");
+	f.pStep->GetTabWnd().SetActiveTab(0);
+	EXPECT_EQ(f.Gir(0)->GetFactChain(1, 0)->m_dThick, 36.0);
+	EXPECT_EQ(f.Gir(0)->GetFactChain(0, 0)->m_dThick, up);
+	EXPECT_EQ(f.Grid(0).GetTextMatrix(CSectionChangeDlg::ThickRow(0, 0), 1), "40");
+}
+
+TEST(SectionChangeDlg, InsertingAZoneSplitsItAtThePanelMiddleNearItsMidpointAndDeletingGivesItsLengthOn)
+{
+	ZoneFixture f({40000.0});
+	CGridCtrl& g = f.Grid(0);
+	CPlateGirderApp* pCR = f.Gir(-1);
+	const int r = CSectionChangeDlg::LengthRow(0, -1);
+	// Two zones: 10,000 and the rest.
+	const double dTotal = pCR->GetSSS(OFF_END_GIRDER) - pCR->GetSSS(OFF_STT_GIRDER);
+	for (long gi = -1; gi < f.Bridge()->GetGirdersu(); ++gi)
+	{
+		const int L = CSectionChangeDlg::LengthRow(0, gi);
+		for (int c = 1; c < g.GetColumnCount(); ++c)
+			g.SetTextMatrix(L, c, "");
+		g.SetTextMatrix(L, 1, "10000");
+		f.pStep->SetGridByStation(0, L, 2, f.Gir(gi)->GetSSS(OFF_END_GIRDER));
+	}
+	const double s0 = pCR->GetSSS(OFF_STT_GIRDER);
+	g.SetFocusCell(r, 1);
+	g.InsertColumnByMenu(1, TRUE);
+	EXPECT_DOUBLE_EQ(f.pStep->GetStationByGrid(0, r, 1), ZoneMid(pCR, s0 + 5000.0));
+	EXPECT_DOUBLE_EQ(f.pStep->GetStationByGrid(0, r, 2), s0 + 10000.0);
+	EXPECT_DOUBLE_EQ(f.pStep->GetStationByGrid(0, r, 3), s0 + dTotal);
+	const double len1 = g.GetTextMatrixDouble(r, 1), len2 = g.GetTextMatrixDouble(r, 2);
+	g.SetFocusCell(r, 1);
+	g.DeleteColumnByMenu(1, TRUE);
+	EXPECT_DOUBLE_EQ(g.GetTextMatrixDouble(r, 1), len1 + len2);
+	EXPECT_DOUBLE_EQ(f.pStep->GetStationByGrid(0, r, 1), s0 + 10000.0);
+}
+
+TEST(SectionChangeDlg, FixedThicknessesKeepTheirValuesUnderDefault2)
+{
+	ZoneFixture f;
+	ZoneSayYes yes;
+	static_cast<CButton*>(f.pStep->GetDlgItem(CSectionChangeDlg::IDC_CHECK_FIXTHICK))->SetCheck(1);
+	f.pStep->SendMessage(WM_COMMAND, MAKELONG(CSectionChangeDlg::IDC_CHECK_FIXTHICK, BN_CLICKED), 0);
+	EXPECT_TRUE(f.Bridge()->GetZoneFixThickWidth());
+	f.Grid(0).SetTextMatrix(CSectionChangeDlg::ThickRow(0, 0), 1, "30");
+	f.Grid(0).SetTextMatrix(CSectionChangeDlg::WidthRow(0, 0), 1, "500");
+	f.pStep->SendMessage(WM_COMMAND, MAKELONG(CSectionChangeDlg::IDC_BUTTON_DEFAULT2, BN_CLICKED), 0);
+	EXPECT_EQ(f.Grid(0).GetTextMatrix(CSectionChangeDlg::ThickRow(0, 0), 1), "30");
+	EXPECT_EQ(f.Grid(0).GetTextMatrix(CSectionChangeDlg::WidthRow(0, 0), 1), "800");
+}
+
+TEST(SectionChangeDlg, TheTMCProposalGivesFifteenUpperZonesOnThreeSpansAndFiveOnOne)
+{
+	struct Case
+	{
+		std::vector<double> spans;
+		size_t ends;
+	} cases[] = {{{40000.0, 50000.0, 40000.0}, 14}, {{40000.0}, 4}};
+	for (const Case& c : cases)
+	{
+		ZoneFixture f(c.spans, 1);
+		ZoneSayYes yes;
+		f.w.m_pData->GetSteelSection()->SetSymbol(0, "SM520C-TMC");
+		f.w.m_pData->GetSteelSection()->SetSymbol(1, "SM520C-TMC");
+		ASSERT_EQ(f.Bridge()->GetMaterial(0), "SM520C-TMC");
+		f.pStep->SendMessage(WM_COMMAND, MAKELONG(CSectionChangeDlg::IDC_BUTTON_RECOMMEND_ZONE, BN_CLICKED), 0);
+		for (long g = -1; g < f.Bridge()->GetGirdersu(); ++g)
+		{
+			EXPECT_EQ(LayoutBridge::Stations(f.Gir(g), BX_UPPERFLANGE).size(), c.ends) << g;
+			EXPECT_NE(f.Gir(g)->GetFactChain(0, (long)c.ends), nullptr) << g;
+			EXPECT_EQ(f.Gir(g)->GetFactChain(0, (long)c.ends + 1), nullptr) << g;
+			// Every plate at least a sixteenth of its free projection.
+			for (long i = 0; i <= (long)c.ends; ++i)
+			{
+				CPlateFactChain* p = f.Gir(g)->GetFactChain(0, i);
+				EXPECT_GE(p->m_dThick * 16, f.Gir(g)->GetLengthSharpOnBx(p->GetBx(), TRUE) - 1e-9) << g << " " << i;
+			}
+		}
+		// The web: one zone per girder.
+		f.pStep->GetTabWnd().SetActiveTab(2);
+		f.pStep->SendMessage(WM_COMMAND, MAKELONG(CSectionChangeDlg::IDC_BUTTON_RECOMMEND_ZONE, BN_CLICKED), 0);
+		EXPECT_TRUE(LayoutBridge::Stations(f.Gir(0), BX_WEB).empty());
+		EXPECT_EQ(f.Gir(0)->GetFactChain(2, 1), nullptr);
+	}
+}
+
+TEST(SectionChangeDlg, TheProposalRefusesOtherSteels)
+{
+	ZoneFixture f({40000.0}, 1);
+	f.w.m_pData->GetSteelSection()->SetSymbol(0, "SM490C");
+	const auto before = LayoutBridge::Stations(f.Gir(0), BX_UPPERFLANGE);
+	f.pStep->MakeRecommendedZones();
+	const auto v = AfxGetRecordedMessages();
+	ASSERT_EQ(v.size(), 1u);
+	EXPECT_EQ(v[0].text, "상하판 강재재질이 SM520C-TMC 또는 SM570-TMC일때만 지원됩니다.");
+	EXPECT_EQ(LayoutBridge::Stations(f.Gir(0), BX_UPPERFLANGE), before);
+}
+
+TEST(SectionChangeDlg, TheFlangePanelReadsTheLeastThickness)
+{
+	ZoneFixture f({40000.0});
+	CPlateFactChain* p = f.Gir(0)->GetFactChain(0, 0);
+	p->m_dThick = 10.0;
+	f.pStep->ShowFlangeCheck(p, 200.0);
+	CString s;
+	const UINT ids[6] = {13280, 13212, 13352, 13254, 13177, 13223};
+	const char* expected[6] = {"플랜지두께검토(㎜)", "자유돌출폭: 200.00 mm", "최소두께", "200.00/16 = 12.50 mm",
+	                           "Use : 10.00 mm", "12.50 >  10.00 N.G"};
+	for (int i = 0; i < 6; ++i)
+	{
+		f.pStep->GetDlgItemText((int)ids[i], s);
+		EXPECT_EQ(s, expected[i]) << i;
+	}
+	p->m_dThick = 14.0;
+	f.pStep->ShowFlangeCheck(p, 200.0);
+	f.pStep->GetDlgItemText(13223, s);
+	EXPECT_EQ(s, "12.50 <= 14.00 O.K");
+}
+
+TEST(SectionChangeDlg, TheWebPanelChecksTheFocusRowsOwnZone)
+{
+	ZoneFixture f;
+	CGridCtrl& g = f.Grid(2);
+	const int r = CSectionChangeDlg::LengthRow(2, 1);
+	f.pStep->GetTabWnd().SetActiveTab(2);
+	// A different first zone for G2 than for the centre line.
+	g.SetTextMatrix(r, 1, "%.0f", g.GetTextMatrixDouble(r, 1) - 3000.0);
+	g.SetTextMatrix(r, 2, "%.0f", g.GetTextMatrixDouble(r, 2) + 3000.0);
+	g.SetFocusCell(r, 2);
+	f.pStep->ShowWebCheckOfFocus();
+	CString s;
+	f.pStep->GetDlgItemText(13280, s);
+	EXPECT_EQ(s, "복부판두께검토(㎜)");
+	f.pStep->GetDlgItemText(13254, s);
+	EXPECT_EQ(std::string((LPCTSTR)s).rfind("없음:", 0), 0u) << (LPCTSTR)s;
+	EXPECT_EQ(std::string((LPCTSTR)s).find("inf"), std::string::npos);
+	EXPECT_EQ(std::string((LPCTSTR)s).find("nan"), std::string::npos);
+}
+
+TEST(SectionChangeDlg, ApplyWarnsOfThicknessJumpsOnlyWithBothSwitchesOn)
+{
+	struct Case
+	{
+		double t1, t2;
+		long nSetting;
+		bool bWarn;
+	} cases[] = {{20, 44, 1, true}, {24, 44, 1, false}, {20, 44, 0, false}};
+	for (const Case& c : cases)
+	{
+		ZoneFixture f({40000.0, 50000.0, 40000.0});
+		CEnvRegist env;
+		env.SaveEnvInt(11, c.nSetting);
+		CDataManage::GetGlobalOption()->SetDesignAllowDeflection("적용");
+		CGridCtrl& g = f.Grid(0);
+		for (long gi = -1; gi < f.Bridge()->GetGirdersu(); ++gi)
+		{
+			g.SetTextMatrix(CSectionChangeDlg::ThickRow(0, gi), 1, "%.0f", c.t1);
+			g.SetTextMatrix(CSectionChangeDlg::ThickRow(0, gi), 2, "%.0f", c.t2);
+		}
+		AfxClearRecordedMessages();
+		f.pStep->OnButtonApply();
+		const auto v = AfxGetRecordedMessages();
+		CEnvRegist::ResetSavedValues();
+		if (!c.bWarn)
+		{
+			EXPECT_TRUE(v.empty()) << c.t1 << " " << c.nSetting;
+			continue;
+		}
+		ASSERT_EQ(v.size(), 1u);
+		EXPECT_EQ(v[0].caption, "입력 부적절 오류 경고 !");
+		const double dSta = LayoutBridge::Stations(f.Gir(0), BX_UPPERFLANGE)[0];
+		CString sLine;
+		sLine.Format("상부 플랜지\r\nSta. %.3f에서 판두께의 차이가 두꺼운쪽 부재 두께의 1/2을 넘음. \r\n", dSta);
+		EXPECT_NE(std::string((LPCTSTR)v[0].text).find((LPCTSTR)sLine), std::string::npos) << (LPCTSTR)v[0].text;
+	}
+}
+
+TEST(SectionChangeDlg, ANewBridgeShowsTheStoredDefaults)
+{
+	ZoneFixture f({40000.0});
+	EXPECT_TRUE(f.Bridge()->GetZoneSameApply());
+	EXPECT_EQ(f.Bridge()->GetZoneLengthType(), 1);
+	EXPECT_DOUBLE_EQ(f.Bridge()->GetZoneMoveDist(), 250.0);
+	EXPECT_EQ(f.pStep->m_sMoveDist, "250");
+	EXPECT_TRUE(f.Bridge()->GetSpliceSameApply());
+	EXPECT_EQ(f.Bridge()->GetSpliceLengthType(), 1);
+}
+
+TEST(SectionChangeDlg, OnATUBridgeMethod2MovesOnlyTheSecondAndSecondToLastUpperEnds)
+{
+	ZoneFixture f({40000.0, 50000.0, 40000.0}, 2);
+	ZoneSayYes yes;
+	ASSERT_TRUE(f.Bridge()->IsTUGir());
+	f.pStep->SendMessage(WM_COMMAND, MAKELONG(CSectionChangeDlg::IDC_BUTTON_DEFAULT2, BN_CLICKED), 0);
+	CPlateGirderApp* pGir = f.Gir(0);
+	const std::vector<double> splices = LayoutBridge::Stations(pGir, BX_SPLICE);
+	ASSERT_GT(splices.size(), 2u);
+	std::vector<double> expected;
+	for (size_t i = 0; i < splices.size(); ++i)
+	{
+		double e = ZoneMid(pGir, splices[i]);
+		if (i == 1 || i == splices.size() - 2)
+			e -= 2 * f.pStep->GetMoveDirection(0, splices[i]) * 1000.0;
+		expected.push_back(e);
+	}
+	std::sort(expected.begin(), expected.end());
+	EXPECT_EQ(LayoutBridge::Stations(pGir, BX_UPPERFLANGE), expected);
+	// The lower flange: 800 at both ends, 1,200 in the middle zone.
+	f.pStep->GetTabWnd().SetActiveTab(1);
+	f.pStep->SendMessage(WM_COMMAND, MAKELONG(CSectionChangeDlg::IDC_BUTTON_DEFAULT1, BN_CLICKED), 0);
+	CGridCtrl& g = f.Grid(1);
+	const int L = CSectionChangeDlg::LengthRow(1, 0);
+	const int N = f.pStep->GetLastFilledCol(1, L);
+	ASSERT_GE(N, 3);
+	EXPECT_EQ(g.GetTextMatrix(CSectionChangeDlg::WidthRow(1, 0), 1), "800");
+	EXPECT_EQ(g.GetTextMatrix(CSectionChangeDlg::WidthRow(1, 0), N), "800");
+	EXPECT_EQ(g.GetTextMatrix(CSectionChangeDlg::WidthRow(1, 0), N / 2 + 1), "1200");
+	EXPECT_EQ(g.GetTextMatrix(CSectionChangeDlg::ThickRow(1, 0), 1), "55");
+}
+
+TEST(SectionChangeDlg, CopyToAllGirdersTakesTheFocusGirdersZonesAndPlates)
+{
+	ZoneFixture f;
+	CGridCtrl& g = f.Grid(0);
+	static_cast<CButton*>(f.pStep->GetDlgItem(CSectionChangeDlg::IDC_CHECK_SAMEAPPLY))->SetCheck(0);
+	f.pStep->SendMessage(WM_COMMAND, MAKELONG(CSectionChangeDlg::IDC_CHECK_SAMEAPPLY, BN_CLICKED), 0);
+	const int r = CSectionChangeDlg::LengthRow(0, 1);
+	g.SetFocusCell(r, 1);
+	f.pStep->MoveZoneByStep(1);
+	g.SetTextMatrix(CSectionChangeDlg::ThickRow(0, 1), 2, "30");
+	CString sAsked;
+	AfxSetMessageBoxHandler([&](const CString& text, const CString&, UINT) {
+		sAsked = text;
+		return IDOK;
+	});
+	g.SetFocusCell(r, 1);
+	f.pStep->SendMessage(WM_COMMAND, MAKELONG(CSectionChangeDlg::IDC_BUTTON_ALLGIRDER, BN_CLICKED), 0);
+	AfxSetMessageBoxHandler(nullptr);
+	EXPECT_EQ(sAsked, "  2번 거더 기준으로 공장이음을 배치합니다. \n    계속하시겠습니까?");
+	const std::vector<double> ref = LayoutBridge::Stations(f.Gir(1), BX_UPPERFLANGE);
+	for (long gi = -1; gi < f.Bridge()->GetGirdersu(); ++gi)
+	{
+		EXPECT_EQ(LayoutBridge::Stations(f.Gir(gi), BX_UPPERFLANGE), ref) << gi;
+		EXPECT_EQ(f.Gir(gi)->GetFactChain(0, 1)->m_dThick, 30.0) << gi;
+	}
+}
+
+TEST(SectionChangeDlg, AutomaticSymmetryMirrorsTheFirstHalfsZones)
+{
+	ZoneFixture f;
+	ZoneSayYes yes;
+	CGridCtrl& g = f.Grid(0);
+	const int r = CSectionChangeDlg::LengthRow(0, -1);
+	g.SetTextMatrix(r, 1, "%.0f", g.GetTextMatrixDouble(r, 1) + 1000.0);
+	g.SetTextMatrix(r, 2, "%.0f", g.GetTextMatrixDouble(r, 2) - 1000.0);
+	f.pStep->SendMessage(WM_COMMAND, MAKELONG(CSectionChangeDlg::IDC_BUTTON_SYMMETRY, BN_CLICKED), 0);
+	CPlateGirderApp* pCR = f.Gir(-1);
+	const std::vector<double> v = LayoutBridge::Stations(pCR, BX_UPPERFLANGE);
+	const double dCentre = (pCR->GetStationOnJijum(1) + pCR->GetStationOnJijum(2)) / 2;
+	ASSERT_GE(v.size(), 2u);
+	for (size_t i = 0; i < v.size(); ++i)
+		EXPECT_NEAR(v[i] - dCentre, dCentre - v[v.size() - 1 - i], 1.0) << i;
+}
+
+TEST(SectionChangeDlg, TheCommonFlangeWidthAndTheDefaultSteelReachEveryZone)
+{
+	ZoneFixture f;
+	ZoneSayYes yes;
+	f.pStep->SetDlgItemText(CSectionChangeDlg::IDC_EDIT_FLANGEWIDTH, "650");
+	f.pStep->SendMessage(WM_COMMAND, MAKELONG(CSectionChangeDlg::IDC_BUTTON_FLANGEWIDTH, BN_CLICKED), 0);
+	EXPECT_DOUBLE_EQ(f.Bridge()->GetZoneFlangeWidth(), 650.0);
+	for (long gi = -1; gi < f.Bridge()->GetGirdersu(); ++gi)
+		for (long k = 0; CPlateFactChain* p = f.Gir(gi)->GetFactChain(0, k); ++k)
+			EXPECT_EQ(p->m_dWidth, 650.0) << gi << " " << k;
+	const CString sDefault = f.w.m_pData->GetSteelSection()->GetMaterialByMarkBuje(2);
+	f.Gir(0)->GetFactChain(2, 0)->m_strMaterial = "SM570";
+	f.pStep->SendMessage(WM_COMMAND, MAKELONG(CSectionChangeDlg::IDC_BUTTON_DEFAULT_STEEL, BN_CLICKED), 0);
+	EXPECT_EQ(f.Gir(0)->GetFactChain(2, 0)->m_strMaterial, sDefault);
+	EXPECT_EQ(f.Grid(2).GetTextMatrix(CSectionChangeDlg::SteelRow(2, 0), 1), sDefault);
+}
+
+TEST(SectionChangeDlg, AWebEndAtASpliceWhoseRecordContinuesIsNoColumn)
+{
+	ZoneFixture f;
+	CPlateGirderApp* pGir = f.Gir(0);
+	ASSERT_TRUE(LayoutBridge::Stations(pGir, BX_WEB).empty());
+	// A splice marked as a web zone end without a record of its own: the
+	// zone before it continues across it.
+	CPlateBxFinder finder(pGir);
+	CPlateBasicIndex* pSplice = finder.GetBxFirst(BX_SPLICE);
+	ASSERT_NE(pSplice, nullptr);
+	pSplice->AddFlag(BX_WEB);
+	ASSERT_EQ(pSplice->GetFactChain(2, FALSE), pSplice->GetFactChain(2, TRUE));
+	f.pStep->SetDataInit();
+	const int L = CSectionChangeDlg::LengthRow(2, 0);
+	EXPECT_EQ(f.pStep->GetLastFilledCol(2, L), 1);
+	// With a record of its own it is a zone end.
+	pGir->MakeFactChain(2, 2);
+	pGir->SetLKPOS(2);
+	ASSERT_NE(pSplice->GetFactChain(2, FALSE), pSplice->GetFactChain(2, TRUE));
+	f.pStep->SetDataInit();
+	EXPECT_EQ(f.pStep->GetLastFilledCol(2, L), 2);
+}

@@ -1,0 +1,230 @@
+// Step 30015: the automatic splice layout, the grid's edits, the kind row,
+// the moves and shifts, symmetry, the measure switch and Next.
+#include "Entravo/layout/tests/LayoutBridge.h"
+
+#include "Entravo/layout/SplicePositionDlg.h"
+#include "VelmoData/girder/PlateSplice.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace splice_position_test
+{
+CSplicePositionDlg* OpenSpliceStep(LayoutBridge& w)
+{
+	w.m_pFrame->Show(30015);
+	return static_cast<CSplicePositionDlg*>(w.m_pStd->GetDlgOfIDD(CSplicePositionDlg::IDD));
+}
+double SpliceMid(CPlateGirderApp* pGir, double s, long k = 0) { return pGir->GetStationByOneStepMid(s, k, 0xC000); }
+}
+using namespace splice_position_test;
+
+TEST(SplicePositionDlg, OneSpanOf40000IsCutIntoFivePiecesAtPanelMiddles)
+{
+	LayoutBridge w({40000.0}, 700.0);
+	CSplicePositionDlg* pStep = OpenSpliceStep(w);
+	ASSERT_NE(pStep, nullptr);
+	for (long g = -1; g < w.Bridge()->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = w.Bridge()->GetGirder(g);
+		const double s0 = pGir->GetSSS(OFF_STT_GIRDER), s1 = pGir->GetSSS(OFF_END_GIRDER);
+		const double L = s1 - s0;
+		// n = Round(L / 13,125) + 1 = 4, made odd: steps of L / 5 from each end.
+		const double a1 = SpliceMid(pGir, s0 + L / 5), b1 = SpliceMid(pGir, s1 - L / 5);
+		const double a2 = SpliceMid(pGir, a1 + L / 5), b2 = SpliceMid(pGir, b1 - L / 5);
+		const std::vector<double> expected{a1, a2, b2, b1};
+		EXPECT_EQ(LayoutBridge::Stations(pGir, BX_SPLICE), expected) << g;
+		EXPECT_EQ(pGir->GetQtySplice(2), 4) << g;
+	}
+	// Every piece ends at a panel middle: the shift rows read 0.
+	CGridCtrl& grid = pStep->GetGrid();
+	for (int c = 1; c <= 5; ++c)
+		EXPECT_EQ(grid.GetTextMatrix(CSplicePositionDlg::ShiftRow(0), c), "0") << c;
+	EXPECT_EQ(grid.GetTextMatrix(1, 1), "이음판");
+}
+
+TEST(SplicePositionDlg, EveryInteriorSupportGetsSplicesNearSupportPlusMinus5625)
+{
+	LayoutBridge w({40000.0, 50000.0, 40000.0}, 1000.0);
+	OpenSpliceStep(w);
+	for (long g = -1; g < w.Bridge()->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = w.Bridge()->GetGirder(g);
+		const std::vector<double> v = LayoutBridge::Stations(pGir, BX_SPLICE);
+		for (long j = 1; j < 3; ++j)
+		{
+			const double S = pGir->GetStationOnJijum(j);
+			for (double d : {-5625.0, 5625.0})
+				EXPECT_NE(std::find(v.begin(), v.end(), SpliceMid(pGir, S + d)), v.end()) << g << " " << j << " " << d;
+		}
+	}
+}
+
+TEST(SplicePositionDlg, AZeroPieceRemovesTheSplicesAtBothOfItsEnds)
+{
+	LayoutBridge w({40000.0}, 700.0);
+	CSplicePositionDlg* pStep = OpenSpliceStep(w);
+	CGridCtrl& grid = pStep->GetGrid();
+	const int r = CSplicePositionDlg::LengthRow(-1);
+	CPlateGirderApp* pCR = w.Bridge()->GetGirder(-1);
+	const double s0 = pCR->GetSSS(OFF_STT_GIRDER);
+	grid.SetTextMatrix(r, 1, "8000");
+	grid.SetTextMatrix(r, 2, "0");
+	grid.SetTextMatrix(r, 3, "12000");
+	pStep->SetDataBx();
+	const std::vector<double> v = LayoutBridge::Stations(pCR, BX_SPLICE);
+	ASSERT_GE(v.size(), 1u);
+	EXPECT_DOUBLE_EQ(v[0], s0 + 20000.0);
+	EXPECT_EQ(std::count_if(v.begin(), v.end(), [&](double s) { return s < s0 + 20000.0; }), 0);
+}
+
+TEST(SplicePositionDlg, TheKindCellOfAColumnMakesThatSpliceOfEveryGirderAWeld)
+{
+	LayoutBridge w({40000.0}, 700.0);
+	CSplicePositionDlg* pStep = OpenSpliceStep(w);
+	CGridCtrl& grid = pStep->GetGrid();
+	grid.SetTextMatrix(1, 2, "용접");
+	grid.SetFocusCell(1, 2);
+	pStep->OnCellChangedData(nullptr, nullptr);
+	for (long g = -1; g < w.Bridge()->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = w.Bridge()->GetGirder(g);
+		for (long i = 0; i < pGir->GetQtySplice(2); ++i)
+			EXPECT_EQ(pGir->GetSplice(i)->m_bSpliceBolt, i == 1 ? 0 : 1) << g << " " << i;
+	}
+}
+
+TEST(SplicePositionDlg, SwitchingTheMeasureKeepsEverySplice)
+{
+	LayoutBridge w({40000.0, 50000.0}, 1000.0);
+	CSplicePositionDlg* pStep = OpenSpliceStep(w);
+	std::vector<std::vector<double>> before;
+	for (long g = -1; g < w.Bridge()->GetGirdersu(); ++g)
+		before.push_back(LayoutBridge::Stations(w.Bridge()->GetGirder(g), BX_SPLICE));
+	static_cast<CButton*>(pStep->GetDlgItem(CSplicePositionDlg::IDC_RADIO_LENGTH_LINE))->SetCheck(0);
+	static_cast<CButton*>(pStep->GetDlgItem(CSplicePositionDlg::IDC_RADIO_LENGTH_GIRDER))->SetCheck(1);
+	pStep->SendMessage(WM_COMMAND, MAKELONG(CSplicePositionDlg::IDC_RADIO_LENGTH_GIRDER, BN_CLICKED), 0);
+	EXPECT_EQ(pStep->m_nLengthType, 0);
+	EXPECT_EQ(w.Bridge()->GetSpliceLengthType(), 0);
+	for (long g = -1; g < w.Bridge()->GetGirdersu(); ++g)
+		EXPECT_EQ(LayoutBridge::Stations(w.Bridge()->GetGirder(g), BX_SPLICE), before[g + 1]) << g;
+}
+
+TEST(SplicePositionDlg, Move1ShiftsAwayFromThreeSeventhsAndMove2Towards)
+{
+	for (int nButton : {CSplicePositionDlg::IDC_BUTTON_MOVE1, CSplicePositionDlg::IDC_BUTTON_MOVE2})
+	{
+		LayoutBridge w({40000.0, 40000.0}, 1000.0);
+		CSplicePositionDlg* pStep = OpenSpliceStep(w);
+		pStep->SetDlgItemText(CSplicePositionDlg::IDC_EDIT_MOVEDIST, "100");
+		CPlateGirderApp* pGir = w.Bridge()->GetGirder(0);
+		const std::vector<double> before = LayoutBridge::Stations(pGir, BX_SPLICE);
+		pStep->SendMessage(WM_COMMAND, MAKELONG(nButton, BN_CLICKED), 0);
+		const std::vector<double> after = LayoutBridge::Stations(pGir, BX_SPLICE);
+		ASSERT_EQ(after.size(), before.size());
+		const double a = pGir->GetStationOnJijum(0), b = pGir->GetStationOnJijum(1);
+		const double sign = nButton == CSplicePositionDlg::IDC_BUTTON_MOVE1 ? 1.0 : -1.0;
+		for (size_t i = 0; i < before.size(); ++i)
+		{
+			const double m = SpliceMid(pGir, before[i]);
+			if (m >= b)
+				continue;
+			const double dir = m >= a + (b - a) * 3.0 / 7.0 ? 1.0 : -1.0;
+			EXPECT_DOUBLE_EQ(after[i], m + sign * dir * 100.0) << i;
+		}
+		EXPECT_DOUBLE_EQ(w.Bridge()->GetSpliceMoveDist(), 100.0);
+	}
+}
+
+TEST(SplicePositionDlg, AutomaticSymmetryMirrorsTheFirstHalf)
+{
+	LayoutBridge w({40000.0, 50000.0, 40000.0}, 1000.0);
+	CSplicePositionDlg* pStep = OpenSpliceStep(w);
+	CGridCtrl& grid = pStep->GetGrid();
+	const int r = CSplicePositionDlg::LengthRow(-1);
+	// The first splice 1,000 later: the mirror follows after symmetry.
+	grid.SetTextMatrix(r, 1, "%.0f", grid.GetTextMatrixDouble(r, 1) + 1000.0);
+	grid.SetTextMatrix(r, 2, "%.0f", grid.GetTextMatrixDouble(r, 2) - 1000.0);
+	pStep->SendMessage(WM_COMMAND, MAKELONG(CSplicePositionDlg::IDC_BUTTON_SYMMETRY, BN_CLICKED), 0);
+	pStep->SetDataBx();
+	CPlateGirderApp* pCR = w.Bridge()->GetGirder(-1);
+	const std::vector<double> v = LayoutBridge::Stations(pCR, BX_SPLICE);
+	const double dCentre = (pCR->GetStationOnJijum(1) + pCR->GetStationOnJijum(2)) / 2;
+	ASSERT_GE(v.size(), 2u);
+	for (size_t i = 0; i < v.size(); ++i)
+		EXPECT_NEAR(v[i] - dCentre, dCentre - v[v.size() - 1 - i], 1.0) << i;
+}
+
+TEST(SplicePositionDlg, AShiftOfOneMillimetreOrLessShowsZero)
+{
+	LayoutBridge w({40000.0}, 700.0);
+	CSplicePositionDlg* pStep = OpenSpliceStep(w);
+	const double s = LayoutBridge::Stations(w.Bridge()->GetGirder(0), BX_SPLICE)[0];
+	pStep->SetGridByStation(CSplicePositionDlg::ShiftRow(0), 1, s - 1.0);
+	EXPECT_EQ(pStep->GetGrid().GetTextMatrix(CSplicePositionDlg::ShiftRow(0), 1), "0");
+	pStep->SetGridByStation(CSplicePositionDlg::ShiftRow(0), 1, s - 2.0);
+	EXPECT_EQ(pStep->GetGrid().GetTextMatrix(CSplicePositionDlg::ShiftRow(0), 1), "2");
+}
+
+TEST(SplicePositionDlg, AGridEditFollowedByNextReachesTheModel)
+{
+	LayoutBridge w({40000.0}, 700.0);
+	CSplicePositionDlg* pStep = OpenSpliceStep(w);
+	CGridCtrl& grid = pStep->GetGrid();
+	const int r = CSplicePositionDlg::LengthRow(1);
+	CPlateGirderApp* pGir = w.Bridge()->GetGirder(1);
+	const double s = LayoutBridge::Stations(pGir, BX_SPLICE)[0];
+	CString sNew;
+	sNew.Format("%.0f", grid.GetTextMatrixDouble(r, 1) + 300.0);
+	ASSERT_TRUE(grid.EditCell(r, 1, sNew, true));
+	grid.EndEdit(TRUE);
+	// Only the grid changed so far.
+	EXPECT_DOUBLE_EQ(LayoutBridge::Stations(pGir, BX_SPLICE)[0], s);
+	pStep->OnButtonNext();
+	EXPECT_DOUBLE_EQ(LayoutBridge::Stations(pGir, BX_SPLICE)[0], s + 300.0);
+}
+
+TEST(SplicePositionDlg, MoveButtonsDoNothingInTheKindAndAlternatingRows)
+{
+	LayoutBridge w({40000.0}, 700.0);
+	CSplicePositionDlg* pStep = OpenSpliceStep(w);
+	CGridCtrl& grid = pStep->GetGrid();
+	const double before = grid.GetTextMatrixDouble(CSplicePositionDlg::LengthRow(0), 1);
+	for (int r : {1, CSplicePositionDlg::AltRow(0)})
+	{
+		grid.SetFocusCell(r, 1);
+		pStep->MoveSpliceByStep(1);
+		EXPECT_EQ(grid.GetTextMatrixDouble(CSplicePositionDlg::LengthRow(0), 1), before) << r;
+	}
+	grid.SetFocusCell(CSplicePositionDlg::LengthRow(0), 1);
+	pStep->MoveSpliceByStep(1);
+	EXPECT_DOUBLE_EQ(grid.GetTextMatrixDouble(CSplicePositionDlg::LengthRow(0), 1), before + 700.0);
+}
+
+TEST(SplicePositionDlg, CopyToAllGirdersPlacesEveryGirdersSplicesLikeTheFocusGirder)
+{
+	LayoutBridge w({40000.0, 50000.0}, 1000.0);
+	CSplicePositionDlg* pStep = OpenSpliceStep(w);
+	CGridCtrl& grid = pStep->GetGrid();
+	// G2 alone gets its first splice one panel later.
+	static_cast<CButton*>(pStep->GetDlgItem(CSplicePositionDlg::IDC_CHECK_SAMEAPPLY))->SetCheck(0);
+	pStep->SendMessage(WM_COMMAND, MAKELONG(CSplicePositionDlg::IDC_CHECK_SAMEAPPLY, BN_CLICKED), 0);
+	const int r = CSplicePositionDlg::LengthRow(1);
+	grid.SetFocusCell(r, 1);
+	pStep->MoveSpliceByStep(1);
+	CString sAsked;
+	AfxSetMessageBoxHandler([&](const CString& text, const CString& caption, UINT) {
+		sAsked = caption + "|" + text;
+		return IDOK;
+	});
+	pStep->SendMessage(WM_COMMAND, MAKELONG(CSplicePositionDlg::IDC_BUTTON_ALLGIRDER, BN_CLICKED), 0);
+	AfxSetMessageBoxHandler(nullptr);
+	EXPECT_EQ(sAsked, "모든 거더 동일적용|  2번 거더 기준으로 현장이음을 배치합니다. \n    계속하시겠습니까?");
+	const std::vector<double> ref = LayoutBridge::Stations(w.Bridge()->GetGirder(1), BX_SPLICE);
+	ASSERT_FALSE(ref.empty());
+	// Square supports on a straight alignment: every girder the same.
+	for (long g = -1; g < w.Bridge()->GetGirdersu(); ++g)
+		EXPECT_EQ(LayoutBridge::Stations(w.Bridge()->GetGirder(g), BX_SPLICE), ref) << g;
+}
