@@ -390,6 +390,22 @@ def girder_end_taper(angled, w=200, h=130):
     return c
 
 
+def bracing_types():
+    # The horizontal bracing of a panel between two girders (top and bottom
+    # lines), 32 pixels each on white (transparent): none, inverted V from
+    # the upper girder's panel middle, V to the lower girder's panel middle.
+    c = Canvas(96, 32, WHITE)
+    for k in range(3):
+        x0 = 32 * k
+        c.rect(x0 + 2, 4, 28, 2, DARK)
+        c.rect(x0 + 2, 26, 28, 2, DARK)
+    c.line(48, 6, 36, 25, BLUE, 2)
+    c.line(48, 6, 60, 25, BLUE, 2)
+    c.line(68, 6, 80, 25, BLUE, 2)
+    c.line(92, 6, 80, 25, BLUE, 2)
+    return c
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, 'data', 'res')
@@ -419,6 +435,7 @@ def main():
         12236: variable_depth(4), 12237: variable_depth(3),
         12238: variable_depth(2), 12239: variable_depth(1),
     }
+    images[12246] = bracing_types()
     images[13239] = girder_end_taper(False)
     images[13238] = girder_end_taper(True)
     strip = Canvas(32, 16, RED)
