@@ -16,12 +16,12 @@
 #include <map>
 
 using namespace layout_test;
-using Fixture = StepFixture<CHBracingPositionDlg>;
+using HBracingFixture = StepFixture<CHBracingPositionDlg>;
 
-namespace
+namespace hbracing_test_parts
 {
 // The bracing types of a pair's panels.
-std::vector<long> Types(Fixture& f, long nPair)
+std::vector<long> Types(HBracingFixture& f, long nPair)
 {
 	std::vector<long> v;
 	f.pStep->ForEachPanel(nPair, [&](long, CPlateBasicIndex* a, CPlateBasicIndex*) {
@@ -33,7 +33,7 @@ std::vector<long> Types(Fixture& f, long nPair)
 
 // Member count and flags of every gusset of a girder that has members,
 // by the gusset's index along the girder.
-std::map<int, std::vector<long>> Members(Fixture& f, long nG)
+std::map<int, std::vector<long>> Members(HBracingFixture& f, long nG)
 {
 	std::map<int, std::vector<long>> m;
 	CPlateBxFinder finder(f.Bridge()->GetGirder(nG));
@@ -47,7 +47,7 @@ std::map<int, std::vector<long>> Members(Fixture& f, long nG)
 	return m;
 }
 
-void SetOnlyPanel(Fixture& f, int nPanel, long nType)
+void SetOnlyPanel(HBracingFixture& f, int nPanel, long nType)
 {
 	CGridCtrl& g = f.Grid();
 	for (int r = 1; r < g.GetRowCount(); r += 2)
@@ -60,11 +60,13 @@ void SetOnlyPanel(Fixture& f, int nPanel, long nType)
 }
 }
 
+using namespace hbracing_test_parts;
+
 TEST(HBracingPositionDlg, DefaultsByGirderCount)
 {
 	const std::vector<double> spans = {40000, 40000, 40000, 40000};
 	{
-		Fixture f(30012, spans, 2, 0, 5);
+		HBracingFixture f(30012, spans, 2, 0, 5);
 		EXPECT_EQ(Types(f, 0), std::vector<long>(20, 2));
 		// 21 cross members and 20 panel middles on every girder.
 		for (long g = 0; g < 2; ++g)
@@ -75,12 +77,12 @@ TEST(HBracingPositionDlg, DefaultsByGirderCount)
 		EXPECT_EQ(f.Grid().GetUserImage(1, 5), (WPARAM)2);
 	}
 	{
-		Fixture f(30012, spans, 3, 0, 5);
+		HBracingFixture f(30012, spans, 3, 0, 5);
 		EXPECT_EQ(Types(f, 0), std::vector<long>(20, 2));
 		EXPECT_EQ(Types(f, 1), std::vector<long>(20, 1));
 	}
 	{
-		Fixture f(30012, spans, 5, 0, 5);
+		HBracingFixture f(30012, spans, 5, 0, 5);
 		// Inner pairs: only the panels touching a support, Λ for odd and V
 		// for even pairs.
 		std::vector<long> inner1(20, 0), inner2(20, 0);
@@ -95,7 +97,7 @@ TEST(HBracingPositionDlg, DefaultsByGirderCount)
 		EXPECT_EQ(Types(f, 3), std::vector<long>(20, 1));
 	}
 	{
-		Fixture f(30012, spans, 3, 2, 5);
+		HBracingFixture f(30012, spans, 3, 2, 5);
 		EXPECT_EQ(Types(f, 0), std::vector<long>(20, 0));
 		EXPECT_EQ(Types(f, 1), std::vector<long>(20, 0));
 	}
@@ -103,7 +105,7 @@ TEST(HBracingPositionDlg, DefaultsByGirderCount)
 
 TEST(HBracingPositionDlg, MembersMeetTheirGussets)
 {
-	Fixture f(30012, {40000, 40000}, 3, 0, 2);
+	HBracingFixture f(30012, {40000, 40000}, 3, 0, 2);
 	// Panel 2 of the first pair: gussets 2 (its start), 3 (middle), 4 (end).
 	SetOnlyPanel(f, 2, 1);
 	EXPECT_EQ(Types(f, 0), (std::vector<long>{0, 1, 0, 0}));
@@ -124,7 +126,7 @@ TEST(HBracingPositionDlg, MembersMeetTheirGussets)
 
 TEST(HBracingPositionDlg, NamedSections)
 {
-	Fixture f(30012, {40000, 40000}, 3, 0, 2);
+	HBracingFixture f(30012, {40000, 40000}, 3, 0, 2);
 	CSteelMaterial* pSteel = f.w.m_pData->GetSteelMaterial();
 	ASSERT_EQ(pSteel->GetStandardSteelSize(), 1);
 	CGridCtrl& gs = f.pStep->GetGridSteel();
@@ -159,7 +161,7 @@ TEST(HBracingPositionDlg, NamedSections)
 
 TEST(HBracingPositionDlg, SameSteelInTheEndZoneListsFirstAndLastPanels)
 {
-	Fixture f(30012, {40000, 40000}, 3, 0, 2);
+	HBracingFixture f(30012, {40000, 40000}, 3, 0, 2);
 	f.Grid().SetFocusCell(1, 1);
 	AfxClearRecordedMessages();
 	f.Click(CHBracingPositionDlg::IDC_BUTTON_SAME_STEEL);

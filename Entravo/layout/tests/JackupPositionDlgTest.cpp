@@ -16,11 +16,11 @@
 #include <cmath>
 
 using namespace layout_test;
-using Fixture = StepFixture<CJackupPositionDlg>;
+using JackupFixture = StepFixture<CJackupPositionDlg>;
 
 TEST(JackupPositionDlg, DefaultsOnEveryGirder)
 {
-	Fixture f(30007, {30000, 40000, 30000});
+	JackupFixture f(30007, {30000, 40000, 30000});
 	CDararIzidurApp* b = f.Bridge();
 	for (long nG = -1; nG < b->GetGirdersu(); ++nG)
 	{
@@ -49,14 +49,14 @@ TEST(JackupPositionDlg, DefaultsOnEveryGirder)
 	const double h2 = b->GetGirder(0)->GetHeightGirderByStaAng(b->GetGirder(0)->GetStationOnJijum(1)) / 2;
 	CString sHalf;
 	sHalf.Format("%.lf", h2);
-	EXPECT_EQ(f.Row(2, 1, 12), (Row{"-600", "600", "0", "0", "0", "0", "200", "20", "200", "20",
+	EXPECT_EQ(f.Row(2, 1, 12), (LayoutRow{"-600", "600", "0", "0", "0", "0", "200", "20", "200", "20",
 	                                (LPCTSTR)sHalf, "10"}));
 
 	// Without a stiffener on girder 0 a support shows the proposal.
 	f.SetCell(2, 1, "0");
 	f.SetCell(2, 2, "0");
 	f.pStep->SetDataInit();
-	EXPECT_EQ(f.Row(2, 7, 12), (Row{"180", "20", "180", "20", (LPCTSTR)sHalf, "10"}));
+	EXPECT_EQ(f.Row(2, 7, 12), (LayoutRow{"180", "20", "180", "20", (LPCTSTR)sHalf, "10"}));
 
 	// A width changed in column 7 reaches every girder at that support on Apply.
 	f.SetCell(3, 7, "250");
@@ -71,7 +71,7 @@ TEST(JackupPositionDlg, DefaultsOnEveryGirder)
 
 TEST(JackupPositionDlg, CopyToAllAbutmentsByTheSupportKind)
 {
-	Fixture f(30007, {30000, 40000, 30000});
+	JackupFixture f(30007, {30000, 40000, 30000});
 	CDararIzidurApp* b = f.Bridge();
 	struct Case
 	{
@@ -97,9 +97,9 @@ TEST(JackupPositionDlg, CopyToAllAbutmentsByTheSupportKind)
 		ASSERT_EQ(AfxGetRecordedMessages().size(), 1u);
 		EXPECT_EQ(AfxGetRecordedMessages()[0].text, CString(c.ask));
 		EXPECT_EQ(AfxGetRecordedMessages()[0].caption, CString("모든 교대 동일적용"));
-		EXPECT_EQ(f.Row(4, 1, 3), (Row{"-600", "-900", "0"})) << c.names[0];
+		EXPECT_EQ(f.Row(4, 1, 3), (LayoutRow{"-600", "-900", "0"})) << c.names[0];
 		EXPECT_EQ(b->m_dJijumRowB[3][1], -900.0);
-		EXPECT_EQ(f.Row(2, 1, 2), (Row{"-600", "600"})) << "piers untouched";
+		EXPECT_EQ(f.Row(2, 1, 2), (LayoutRow{"-600", "600"})) << "piers untouched";
 		f.pStep->OnCursorChange(2, 1);
 		EXPECT_FALSE(f.pStep->GetDlgItem(CJackupPositionDlg::IDC_BUTTON_SAME_ABUT)->IsWindowEnabled());
 		EXPECT_TRUE(f.pStep->GetDlgItem(CJackupPositionDlg::IDC_BUTTON_SAME_PIER)->IsWindowEnabled());
@@ -108,7 +108,7 @@ TEST(JackupPositionDlg, CopyToAllAbutmentsByTheSupportKind)
 
 TEST(JackupPositionDlg, TheDetailTabFollowsTheSpliceStep)
 {
-	Fixture f(30007);
+	JackupFixture f(30007);
 	EXPECT_EQ(f.pStep->GetTabCount(), 1);
 	f.w.m_pStd->GetDlgOfIDD(12011)->SetUsedFlag(TRUE);
 	EXPECT_EQ(f.pStep->GetTabCount(), 2);
@@ -117,7 +117,7 @@ TEST(JackupPositionDlg, TheDetailTabFollowsTheSpliceStep)
 
 TEST(JackupSolePlateDlg, GradesThicknessesAndTheSwitch)
 {
-	Fixture f(30007, {30000, 30000});
+	JackupFixture f(30007, {30000, 30000});
 	CDararIzidurApp* b = f.Bridge();
 	CJackupSolePlateDlg dlg(b);
 	ASSERT_TRUE(dlg.Create(CJackupSolePlateDlg::IDD, nullptr));

@@ -11,22 +11,24 @@
 #include <gtest/gtest.h>
 
 using namespace layout_test;
-using Fixture = StepFixture<CJijumStiffPositionDlg>;
+using JijumFixture = StepFixture<CJijumStiffPositionDlg>;
 
-namespace
+namespace jijum_test_parts
 {
 constexpr int kLastDist = 7;
 }
 
+using namespace jijum_test_parts;
+
 TEST(JijumStiffPositionDlg, DefaultsAndTheBxOfEveryGirder)
 {
-	Fixture f(30006, {30000, 40000, 30000}, 2);
+	JijumFixture f(30006, {30000, 40000, 30000}, 2);
 	CDararIzidurApp* b = f.Bridge();
 	ASSERT_EQ(f.Grid().GetRowCount(), 5);
 	EXPECT_EQ(f.Grid().GetColumnCount(), 10) << "two girders: outer sizes only";
-	EXPECT_EQ(f.Row(1, 1, 9), (Row{"1", "0", "0", "0", "0", "0", "0", "200", "20"}));
-	EXPECT_EQ(f.Row(2, 1, 9), (Row{"3", "-200", "0", "200", "0", "0", "0", "200", "20"}));
-	EXPECT_EQ(f.Row(4, 1, 9), (Row{"1", "0", "0", "0", "0", "0", "0", "200", "20"}));
+	EXPECT_EQ(f.Row(1, 1, 9), (LayoutRow{"1", "0", "0", "0", "0", "0", "0", "200", "20"}));
+	EXPECT_EQ(f.Row(2, 1, 9), (LayoutRow{"3", "-200", "0", "200", "0", "0", "0", "200", "20"}));
+	EXPECT_EQ(f.Row(4, 1, 9), (LayoutRow{"1", "0", "0", "0", "0", "0", "0", "200", "20"}));
 	EXPECT_TRUE(f.Grid().GetItemState(1, 3) & GVIS_READONLY);
 	EXPECT_FALSE(f.Grid().GetItemState(2, 4) & GVIS_READONLY);
 	for (long nG = -1; nG < b->GetGirdersu(); ++nG)
@@ -63,16 +65,16 @@ TEST(JijumStiffPositionDlg, DefaultsAndTheBxOfEveryGirder)
 
 TEST(JijumStiffPositionDlg, OneSpanHasOneStiffenerAtEachSupport)
 {
-	Fixture f(30006, {40000});
+	JijumFixture f(30006, {40000});
 	EXPECT_EQ(f.Grid().GetRowCount(), 3);
-	EXPECT_EQ(f.Row(1, 1, 2), (Row{"1", "0"}));
-	EXPECT_EQ(f.Row(2, 1, 2), (Row{"1", "0"}));
+	EXPECT_EQ(f.Row(1, 1, 2), (LayoutRow{"1", "0"}));
+	EXPECT_EQ(f.Row(2, 1, 2), (LayoutRow{"1", "0"}));
 	EXPECT_EQ(f.Stations(0, BX_JIJUMSTIFF).size(), 2u);
 }
 
 TEST(JijumStiffPositionDlg, CountEditsAndSorting)
 {
-	Fixture f(30006, {30000, 40000, 30000}, 5);
+	JijumFixture f(30006, {30000, 40000, 30000}, 5);
 	CDararIzidurApp* b = f.Bridge();
 	ASSERT_EQ(f.Grid().GetColumnCount(), 12);
 	const size_t nBefore = f.Stations(0, BX_JIJUMSTIFF).size();
@@ -80,13 +82,13 @@ TEST(JijumStiffPositionDlg, CountEditsAndSorting)
 	EXPECT_EQ(f.Grid().GetTextMatrix(2, 1), CString("6"));
 	EXPECT_FALSE(f.Grid().GetItemState(2, kLastDist) & GVIS_READONLY);
 	f.SetCell(2, 1, "-1");
-	EXPECT_EQ(f.Row(2, 1, 11), (Row{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
+	EXPECT_EQ(f.Row(2, 1, 11), (LayoutRow{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
 	for (int c = 2; c <= 11; ++c)
 		EXPECT_TRUE(f.Grid().GetItemState(2, c) & GVIS_READONLY) << c;
 	EXPECT_EQ(f.Stations(0, BX_JIJUMSTIFF).size(), nBefore - 3);
 	EXPECT_EQ(b->GetQtyJijumStiff(1), 0);
 	f.SetCell(2, 1, "2");
-	EXPECT_EQ(f.Row(2, 8, 11), (Row{"200", "20", "200", "20"})) << "raised from 0: new sizes";
+	EXPECT_EQ(f.Row(2, 8, 11), (LayoutRow{"200", "20", "200", "20"})) << "raised from 0: new sizes";
 	f.SetCell(2, 8, "250");
 	f.SetCell(2, 1, "3");
 	EXPECT_EQ(f.Grid().GetTextMatrix(2, 8), CString("250")) << "raised from 2: sizes kept";
@@ -98,7 +100,7 @@ TEST(JijumStiffPositionDlg, CountEditsAndSorting)
 	EXPECT_EQ(b->m_dJijumRowA[1][1], 0.0);
 	EXPECT_EQ(b->m_dJijumRowA[1][2], 200.0);
 	f.pStep->SetDataInit();
-	EXPECT_EQ(f.Row(2, 2, 4), (Row{"-200", "0", "200"}));
+	EXPECT_EQ(f.Row(2, 2, 4), (LayoutRow{"-200", "0", "200"}));
 	EXPECT_EQ(f.Grid().GetTextMatrix(2, 8), CString("250"));
 	// The inner girders take the last two columns.
 	f.SetCell(2, 10, "300");
@@ -114,13 +116,13 @@ TEST(JijumStiffPositionDlg, CountEditsAndSorting)
 
 TEST(JijumStiffPositionDlg, SameForAllSupportsMirrorsTheEndSupport)
 {
-	Fixture f(30006, {30000, 40000, 40000, 30000});
+	JijumFixture f(30006, {30000, 40000, 40000, 30000});
 	struct Case
 	{
 		int nBase;
 		const char* a;
 		const char* b;
-		Row want[5];
+		LayoutRow want[5];
 	} cases[] = {
 	    {3, "-200", "300", {{"-200", "300"}, {"-200", "300"}, {"-200", "300"}, {"-200", "300"}, {"-300", "200"}}},
 	    {1, "100", "150", {{"100", "150"}, {"100", "150"}, {"100", "150"}, {"100", "150"}, {"-150", "-100"}}},
@@ -147,7 +149,7 @@ TEST(JijumStiffPositionDlg, SameForAllSupportsMirrorsTheEndSupport)
 
 TEST(JijumStiffPositionDlg, InnerColumnsWithoutAStiffenerOnGirderOne)
 {
-	Fixture f(30006, {30000, 30000}, 4);
+	JijumFixture f(30006, {30000, 30000}, 4);
 	CDararIzidurApp* b = f.Bridge();
 	// Girder 1 loses its stiffeners at support 1 (a bridge edited elsewhere).
 	CPlateGirderApp* pG1 = b->GetGirder(1);
@@ -155,7 +157,7 @@ TEST(JijumStiffPositionDlg, InnerColumnsWithoutAStiffenerOnGirderOne)
 	CDWordArray keep;
 	pG1->PressBxList(none, BX_JIJUMSTIFF, &keep);
 	f.pStep->SetDataInit();
-	EXPECT_EQ(f.Row(2, 10, 11), (Row{"0", "0"}));
+	EXPECT_EQ(f.Row(2, 10, 11), (LayoutRow{"0", "0"}));
 	EXPECT_TRUE(f.Grid().GetItemState(2, 10) & GVIS_READONLY);
 	EXPECT_FALSE(f.Grid().GetItemState(2, 8) & GVIS_READONLY);
 }

@@ -113,5 +113,5 @@ struct StepFixture
 	WalkedBridge w;
 	TStep* pStep = nullptr;
 };
-using Row = std::vector<std::string>;
+using LayoutRow = std::vector<std::string>;
 }

@@ -19,9 +19,9 @@
 #include <cstdlib>
 
 using namespace layout_test;
-using Fixture = StepFixture<CMomentZoneDlg>;
+using MomentFixture = StepFixture<CMomentZoneDlg>;
 
-namespace
+namespace moment_test_parts
 {
 std::vector<std::string> Stresses(CGridCtrl& g, int nRow)
 {
@@ -38,18 +38,20 @@ double Snap(CPlateGirderApp* pGir, double s, uint64_t mask)
 }
 
 // The station where zone k (1 ...) of the length row ends.
-double EndOf(Fixture& f, CGridCtrl& g, int nRow, int k) { return f.pStep->GetStationByGrid(g, nRow, k); }
+double EndOf(MomentFixture& f, CGridCtrl& g, int nRow, int k) { return f.pStep->GetStationByGrid(g, nRow, k); }
 }
+
+using namespace moment_test_parts;
 
 TEST(MomentZoneDlg, DefaultsOfOneAndTwoSpans)
 {
 	{
-		Fixture f(30013, {40000}, 0, 0, 4);
+		MomentFixture f(30013, {40000}, 0, 0, 4);
 		CGridCtrl& up = f.pStep->GetGridUpper();
 		CGridCtrl& lo = f.pStep->GetGridLower();
 		EXPECT_EQ(up.GetColumnCount(), 2);
-		EXPECT_EQ(Stresses(up, 4), (Row{"압축"}));
-		EXPECT_EQ(Stresses(lo, 4), (Row{"인장"}));
+		EXPECT_EQ(Stresses(up, 4), (LayoutRow{"압축"}));
+		EXPECT_EQ(Stresses(lo, 4), (LayoutRow{"인장"}));
 		CRangePress* r = f.Bridge()->GetGirder(0)->GetRangePress();
 		ASSERT_EQ(r->GetSize(TRUE), 1);
 		EXPECT_TRUE(r->GetRange(TRUE, 0)->m_bCompress);
@@ -59,7 +61,7 @@ TEST(MomentZoneDlg, DefaultsOfOneAndTwoSpans)
 		EXPECT_EQ(up.GetTextMatrix(4, 0), CString("응력(G1)"));
 		EXPECT_EQ(up.GetItemBkColour(4, 1), RGB(255, 242, 200));
 	}
-	Fixture f(30013, {40000, 40000}, 0, 0, 4);
+	MomentFixture f(30013, {40000, 40000}, 0, 0, 4);
 	CGridCtrl& up = f.pStep->GetGridUpper();
 	CGridCtrl& lo = f.pStep->GetGridLower();
 	for (long g = -1; g < f.Bridge()->GetGirdersu(); ++g)
@@ -67,11 +69,11 @@ TEST(MomentZoneDlg, DefaultsOfOneAndTwoSpans)
 		const int r = 2 * (int)g + 3;
 		CPlateGirderApp* pGir = f.Bridge()->GetGirder(g);
 		const double s0 = pGir->GetStationOnJijum(0), s1 = pGir->GetStationOnJijum(1), s2 = pGir->GetStationOnJijum(2);
-		EXPECT_EQ(Stresses(up, r + 1), (Row{"압축", "인장", "압축"})) << g;
+		EXPECT_EQ(Stresses(up, r + 1), (LayoutRow{"압축", "인장", "압축"})) << g;
 		EXPECT_NEAR(EndOf(f, up, r, 1), Snap(pGir, s0 + 0.8 * (s1 - s0), 0xC003), 0.5) << g;
 		EXPECT_NEAR(EndOf(f, up, r, 2), Snap(pGir, s1 + 0.2 * (s2 - s1), 0xC003), 0.5) << g;
 		// The lower compression zone is the upper tension zone widened by 5,000.
-		EXPECT_EQ(Stresses(lo, r + 1), (Row{"인장", "압축", "인장"})) << g;
+		EXPECT_EQ(Stresses(lo, r + 1), (LayoutRow{"인장", "압축", "인장"})) << g;
 		EXPECT_NEAR(EndOf(f, lo, r, 1), Snap(pGir, EndOf(f, up, r, 1) - 5000, 0xC003), 0.5) << g;
 		EXPECT_NEAR(EndOf(f, lo, r, 2), Snap(pGir, EndOf(f, up, r, 2) + 5000, 0xC003), 0.5) << g;
 	}
@@ -88,7 +90,7 @@ TEST(MomentZoneDlg, DefaultsOfOneAndTwoSpans)
 
 TEST(MomentZoneDlg, AutomaticSettingFromTheSignChanges)
 {
-	Fixture f(30013, {40000, 40000}, 0, 0, 4);
+	MomentFixture f(30013, {40000, 40000}, 0, 0, 4);
 	CCalcData* pCalc = f.w.m_pData->GetCalcData();
 	CDWordArray& up = pCalc->GetMomentSignChanges(TRUE);
 	CDWordArray& lo = pCalc->GetMomentSignChanges(FALSE);
@@ -130,8 +132,8 @@ TEST(MomentZoneDlg, AutomaticSettingFromTheSignChanges)
 	EXPECT_EQ(up.GetAt(0), (DWORD)(s1 - 8000));
 	CGridCtrl& gu = f.pStep->GetGridUpper();
 	CGridCtrl& gl = f.pStep->GetGridLower();
-	EXPECT_EQ(Stresses(gu, 4), (Row{"압축", "인장", "압축"}));
-	EXPECT_EQ(Stresses(gl, 4), (Row{"인장", "압축", "인장"}));
+	EXPECT_EQ(Stresses(gu, 4), (LayoutRow{"압축", "인장", "압축"}));
+	EXPECT_EQ(Stresses(gl, 4), (LayoutRow{"인장", "압축", "인장"}));
 	EXPECT_NEAR(EndOf(f, gu, 3, 1), Snap(pG0, s1 - 8000 + 1250, 0x46C001), 0.5);
 	EXPECT_NEAR(EndOf(f, gu, 3, 2), Snap(pG0, s1 + 8000 - 1250, 0x46C001), 0.5);
 	EXPECT_NEAR(EndOf(f, gl, 3, 1), Snap(pG0, s1 - 8000 - 1250, 0x46C001), 0.5);
@@ -141,7 +143,7 @@ TEST(MomentZoneDlg, AutomaticSettingFromTheSignChanges)
 
 TEST(MomentZoneDlg, EditsMovesSplitsAndMerges)
 {
-	Fixture f(30013, {40000, 40000, 40000}, 0, 0, 4);
+	MomentFixture f(30013, {40000, 40000, 40000}, 0, 0, 4);
 	CGridCtrl& g = f.pStep->GetGridUpper();
 	f.pStep->m_bSameApply = 1;
 	f.pStep->SetCurGrid(&g);
@@ -241,7 +243,7 @@ TEST(MomentZoneDlg, EditsMovesSplitsAndMerges)
 
 TEST(MomentZoneDlg, TheMeasureKeepsTheStationsAndTheCopyAsks)
 {
-	Fixture f(30013, {40000, 40000}, 0, 0, 4);
+	MomentFixture f(30013, {40000, 40000}, 0, 0, 4);
 	CGridCtrl& g = f.pStep->GetGridUpper();
 	f.pStep->m_nLengthType = 1;
 	f.pStep->m_dDisCenter = 0.0;
@@ -275,7 +277,7 @@ TEST(MomentZoneDlg, TheMeasureKeepsTheStationsAndTheCopyAsks)
 	EXPECT_EQ(AfxGetRecordedMessages()[0].caption, CString("모든 거더 동일적용"));
 	for (int r = 1; r < g.GetRowCount(); r += 2)
 	{
-		EXPECT_EQ(Stresses(g, r + 1), (Row{"압축", "인장", "압축"})) << r;
+		EXPECT_EQ(Stresses(g, r + 1), (LayoutRow{"압축", "인장", "압축"})) << r;
 		for (int k = 1; k < g.GetColumnCount(); ++k)
 			EXPECT_FALSE(std::isnan(std::atof(g.GetTextMatrix(r, k)))) << r << " " << k;
 		EXPECT_NEAR(EndOf(f, g, r, g.GetColumnCount() - 1), f.Bridge()->GetGirder(r / 2 - 1)->GetSSS(OFF_END_GIRDER), 1.0) << r;

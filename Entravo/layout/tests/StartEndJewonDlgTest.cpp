@@ -15,9 +15,9 @@
 
 namespace startend_test
 {
-struct Fixture
+struct StartEndFixture
 {
-	explicit Fixture(long nBridgeType = 0) : w(nBridgeType)
+	explicit StartEndFixture(long nBridgeType = 0) : w(nBridgeType)
 	{
 		pStep = static_cast<CStartEndJewonDlg*>(w.m_pStd->GetDlgOfIDD(CStartEndJewonDlg::IDD));
 		w.m_pFrame->Show(30008);
@@ -42,17 +42,17 @@ struct Fixture
 	WalkedBridge w;
 	CStartEndJewonDlg* pStep = nullptr;
 };
-using Row = std::vector<std::string>;
+using StartEndRow = std::vector<std::string>;
 }
 using namespace startend_test;
 
 TEST(StartEndJewonDlg, DefaultsOfAPlateGirderAndATurnoverGirder)
 {
 	{
-		Fixture f;
+		StartEndFixture f;
 		ASSERT_NE(f.pStep->GetSafeHwnd(), nullptr);
-		EXPECT_EQ(f.Row(1), (Row{"1500", "1000", "200", "0", "0", "0", "0"}));
-		EXPECT_EQ(f.Row(2), (Row{"1500", "1000", "200", "0", "0", "0", "0"}));
+		EXPECT_EQ(f.Row(1), (StartEndRow{"1500", "1000", "200", "0", "0", "0", "0"}));
+		EXPECT_EQ(f.Row(2), (StartEndRow{"1500", "1000", "200", "0", "0", "0", "0"}));
 		EXPECT_EQ(f.pStep->m_nTaperType, 0);
 		EXPECT_EQ(f.pStep->m_nCornerType, 1);
 		EXPECT_FALSE(f.pStep->GetDlgItem(CStartEndJewonDlg::IDC_BITMAP_SQUARE)->GetSafeHwnd()->isHidden());
@@ -63,19 +63,19 @@ TEST(StartEndJewonDlg, DefaultsOfAPlateGirderAndATurnoverGirder)
 		EXPECT_EQ(f.Bridge()->m_dGirderEnd[3], 1500.0);
 	}
 	{
-		Fixture f(2);
+		StartEndFixture f(2);
 		f.Bridge()->m_dHeightBindConc = 450.0;
 		f.Bridge()->m_dDepthBindConcEmbed = 36.0;
 		f.pStep->SetDataDefault();
 		f.pStep->SetDataInit();
-		EXPECT_EQ(f.Row(1), (Row{"750", "2070", "414", "0", "0", "0", "0"}));
-		EXPECT_EQ(f.Row(2), (Row{"750", "2070", "414", "0", "0", "0", "0"}));
+		EXPECT_EQ(f.Row(1), (StartEndRow{"750", "2070", "414", "0", "0", "0", "0"}));
+		EXPECT_EQ(f.Row(2), (StartEndRow{"750", "2070", "414", "0", "0", "0", "0"}));
 	}
 }
 
 TEST(StartEndJewonDlg, TheSlopeRuleComparesTheTexts)
 {
-	Fixture f;
+	StartEndFixture f;
 	const CString kMessage = "거더 경사면과 높이의 비(5:1)가 맞지 않습니다.\n다시 확인해 주십시오";
 	f.SetCell(1, 2, "1250");
 	EXPECT_EQ(f.Row(1)[2], "250");
@@ -120,12 +120,12 @@ TEST(StartEndJewonDlg, TheSlopeRuleComparesTheTexts)
 
 TEST(StartEndJewonDlg, ManholeSwitchesFillAndClearBothEnds)
 {
-	Fixture f;
+	StartEndFixture f;
 	EXPECT_FALSE(f.Enabled(CStartEndJewonDlg::IDC_CHECK_REINFORCE));
 	static_cast<CButton*>(f.pStep->GetDlgItem(CStartEndJewonDlg::IDC_CHECK_MANHOLE))->SetCheck(1);
 	f.Click(CStartEndJewonDlg::IDC_CHECK_MANHOLE);
-	EXPECT_EQ(f.Row(1), (Row{"1500", "1000", "200", "300", "800", "150", "50"}));
-	EXPECT_EQ(f.Row(2), (Row{"1500", "1000", "200", "300", "800", "150", "50"}));
+	EXPECT_EQ(f.Row(1), (StartEndRow{"1500", "1000", "200", "300", "800", "150", "50"}));
+	EXPECT_EQ(f.Row(2), (StartEndRow{"1500", "1000", "200", "300", "800", "150", "50"}));
 	EXPECT_TRUE(f.Enabled(CStartEndJewonDlg::IDC_CHECK_REINFORCE));
 	EXPECT_FALSE(f.Enabled(CStartEndJewonDlg::IDC_RADIO_ROUND));
 	static_cast<CButton*>(f.pStep->GetDlgItem(CStartEndJewonDlg::IDC_CHECK_REINFORCE))->SetCheck(1);
@@ -135,8 +135,8 @@ TEST(StartEndJewonDlg, ManholeSwitchesFillAndClearBothEnds)
 
 	static_cast<CButton*>(f.pStep->GetDlgItem(CStartEndJewonDlg::IDC_CHECK_MANHOLE))->SetCheck(0);
 	f.Click(CStartEndJewonDlg::IDC_CHECK_MANHOLE);
-	EXPECT_EQ(f.Row(1), (Row{"1500", "1000", "200", "0", "0", "0", "0"}));
-	EXPECT_EQ(f.Row(2), (Row{"1500", "1000", "200", "0", "0", "0", "0"}));
+	EXPECT_EQ(f.Row(1), (StartEndRow{"1500", "1000", "200", "0", "0", "0", "0"}));
+	EXPECT_EQ(f.Row(2), (StartEndRow{"1500", "1000", "200", "0", "0", "0", "0"}));
 	EXPECT_EQ(f.Bridge()->m_cGirderEndSwitch[CDararIzidur::kReinforcePlate], 0);
 	EXPECT_EQ(f.Bridge()->m_cGirderEndSwitch[CDararIzidur::kManhole], 0);
 	EXPECT_FALSE(f.Enabled(CStartEndJewonDlg::IDC_CHECK_REINFORCE));
@@ -146,7 +146,7 @@ TEST(StartEndJewonDlg, ManholeSwitchesFillAndClearBothEnds)
 
 TEST(StartEndJewonDlg, TheTaperTypeBelongsToTheSideBeingEdited)
 {
-	Fixture f;
+	StartEndFixture f;
 	f.pStep->SelectRow(2);
 	EXPECT_EQ(f.pStep->m_nSide, 1);
 	static_cast<CButton*>(f.pStep->GetDlgItem(CStartEndJewonDlg::IDC_RADIO_TAPER_SQUARE))->SetCheck(0);

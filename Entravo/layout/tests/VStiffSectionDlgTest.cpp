@@ -25,7 +25,7 @@
 
 using namespace layout_test;
 
-namespace
+namespace vstiff_test_parts
 {
 // Upper and lower flange and web thickness of girder 0 (one plate each).
 void SetPlates(CPlateGirderApp* pGir, double tf, double tw)
@@ -38,10 +38,10 @@ void SetPlates(CPlateGirderApp* pGir, double tf, double tw)
 	}
 }
 
-struct Dialog
+struct VStiffDialog
 {
-	explicit Dialog(WalkedBridge& w) : dlg(w.m_pStd.get()) { ok = dlg.Create(CVStiffSectionDlg::IDD, nullptr); }
-	~Dialog() { dlg.DestroyWindow(); }
+	explicit VStiffDialog(WalkedBridge& w) : dlg(w.m_pStd.get()) { ok = dlg.Create(CVStiffSectionDlg::IDD, nullptr); }
+	~VStiffDialog() { dlg.DestroyWindow(); }
 	std::vector<std::string> Row(int r)
 	{
 		std::vector<std::string> v;
@@ -118,6 +118,8 @@ DxfContent ReadDxf(const std::filesystem::path& dxf)
 }
 }
 
+using namespace vstiff_test_parts;
+
 TEST(VStiffSectionDlg, DefaultsOneSpanAndCancel)
 {
 	struct Case
@@ -130,11 +132,11 @@ TEST(VStiffSectionDlg, DefaultsOneSpanAndCancel)
 	{
 		StepFixture<CJijumAngleDlg> dummy(30005, {40000, 40000}, 0, c.nType);
 		SetPlates(dummy.Bridge()->GetGirder(0), 12.0, 11.0);
-		Dialog d(dummy.w);
+		VStiffDialog d(dummy.w);
 		ASSERT_TRUE(d.ok);
 		d.dlg.OnButtonDefault();
-		EXPECT_EQ(d.Row(1), (Row{"55", "20", c.C, c.T})) << c.nType;
-		EXPECT_EQ(d.Row(3), (Row{"", "", c.C, c.T})) << c.nType;
+		EXPECT_EQ(d.Row(1), (LayoutRow{"55", "20", c.C, c.T})) << c.nType;
+		EXPECT_EQ(d.Row(3), (LayoutRow{"", "", c.C, c.T})) << c.nType;
 		// Cancel keeps the bridge's values.
 		d.dlg.GetGrid().SetTextMatrix(1, 3, "777");
 		d.dlg.OnCellChangedData(nullptr, nullptr);
@@ -146,8 +148,8 @@ TEST(VStiffSectionDlg, DefaultsOneSpanAndCancel)
 	double* v = CVStiffSectionDlg::BridgeValues(f.w.m_pStd.get());
 	v[4] = 111.0;
 	v[5] = 9.0;
-	Dialog d(f.w);
-	EXPECT_EQ(d.Row(3), (Row{"", "", "", ""}));
+	VStiffDialog d(f.w);
+	EXPECT_EQ(d.Row(3), (LayoutRow{"", "", "", ""}));
 	EXPECT_TRUE(d.dlg.GetGrid().GetItemState(3, 3) & GVIS_READONLY);
 	d.dlg.GetGrid().SetTextMatrix(1, 3, "180");
 	d.dlg.OnCellChangedData(nullptr, nullptr);
@@ -160,7 +162,7 @@ TEST(VStiffSectionDlg, DefaultsOneSpanAndCancel)
 TEST(VStiffSectionDlg, TheDrawingAsDxfAndPng)
 {
 	StepFixture<CJijumAngleDlg> f(30005, {40000, 40000});
-	Dialog d(f.w);
+	VStiffDialog d(f.w);
 	ASSERT_TRUE(d.ok);
 	const double vals[6] = {50, 20, 150, 12, 150, 12};
 	std::copy(vals, vals + 6, d.dlg.m_dValue);
