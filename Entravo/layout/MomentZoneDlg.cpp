@@ -41,12 +41,13 @@ CString F0(double d)
 	return s;
 }
 
-// The bridge keeps the step's four values among its values H: the
-// same-zone flag, the measuring offset, the measuring mode and the
-// reference length.
-BYTE& SameZoneFlag(CDararIzidur* p) { return p->m_cValueH5[0]; }
+// The bridge keeps the step's four values: the same-zone flag (the last
+// of the switches K that a new bridge sets), the measuring offset (value
+// H6), the measuring mode (the last of the values G, 1 on a new bridge)
+// and the reference length (value H7, 1,250 on a new bridge).
+BYTE& SameZoneFlag(CDararIzidur* p) { return p->m_cSwitchK[8]; }
 double& MeasureOffset(CDararIzidur* p) { return p->m_dValueH6; }
-long& MeasureMode(CDararIzidur* p) { return p->m_nValueH1; }
+long& MeasureMode(CDararIzidur* p) { return p->m_nValueG[7]; }
 double& ReferenceLength(CDararIzidur* p) { return p->m_dValueH7; }
 }
 using namespace MomentZoneParts;
@@ -100,8 +101,8 @@ CMomentZoneDlg::CMomentZoneDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
 	        {IDC_LABEL_BASE_LENGTH, "LTEXT", "기준길이", 440, 153, 32, 10, 0},
 	        {IDC_EDIT_BASE_LENGTH, "EDITTEXT", "", 474, 151, 36, 12, WS_TABSTOP},
 	        {IDC_BUTTON_AUTO, "PUSHBUTTON", "수평보강재 자동설정", 440, 167, 80, 13, WS_TABSTOP},
-	        {IDC_BUTTON_SAMEALL, "PUSHBUTTON", "모든 거더 동일적용", 440, 183, 55, 13, WS_TABSTOP},
-	        {IDC_BUTTON_SYMMETRY, "PUSHBUTTON", "자동 대칭", 498, 183, 55, 13, WS_TABSTOP},
+	        {IDC_BUTTON_SAMEALL, "PUSHBUTTON", "모든 거더 동일적용", 440, 183, 72, 13, WS_TABSTOP},
+	        {IDC_BUTTON_SYMMETRY, "PUSHBUTTON", "자동 대칭", 514, 183, 40, 13, WS_TABSTOP},
 	    });
 }
 

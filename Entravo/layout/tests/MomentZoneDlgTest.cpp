@@ -9,7 +9,11 @@
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/girder/RangePress.h"
 
+#include <DavaroView/DavaroView.h>
 #include <mfc/AfxMessage.h>
+
+#include <QApplication>
+#include <QImage>
 
 #include <mfcwnd/Controls.h>
 
@@ -282,4 +286,54 @@ TEST(MomentZoneDlg, TheMeasureKeepsTheStationsAndTheCopyAsks)
 			EXPECT_FALSE(std::isnan(std::atof(g.GetTextMatrix(r, k)))) << r << " " << k;
 		EXPECT_NEAR(EndOf(f, g, r, g.GetColumnCount() - 1), f.Bridge()->GetGirder(r / 2 - 1)->GetSSS(OFF_END_GIRDER), 1.0) << r;
 	}
+}
+
+TEST(MomentZoneDlg, ScreenshotOfBothZoneGrids)
+{
+	EntravoApp();
+	CDavaroGLView view;
+	view.resize(700, 400);
+	view.show();
+	MomentFixture f(30013, {40000, 40000, 40000}, 3, 0, 4);
+	CMomentZoneDlg* pStep = f.pStep;
+	pStep->SetView(&view, nullptr);
+	// A new bridge measures along the line at offset 0 with the same-zone flag.
+	EXPECT_EQ(pStep->m_nLengthType, 1);
+	EXPECT_EQ(pStep->m_bSameApply, 1);
+	EXPECT_EQ(pStep->m_dBaseLength, 1250.0);
+	QWidget* pWnd = pStep->GetWindow();
+	ASSERT_NE(pWnd, nullptr);
+	pWnd->resize(1100, 360);
+	pWnd->show();
+	QApplication::processEvents();
+	pStep->DrawInputDavaroView(TRUE);
+	QApplication::processEvents();
+	const QImage shot = pWnd->grab().toImage();
+	const QImage plan = view.grab().toImage();
+	if (const char* dir = std::getenv("VELMO_SCREENSHOT_DIR"))
+	{
+		shot.save(QString(dir) + "/step30013.png");
+		plan.save(QString(dir) + "/step30013-view.png");
+	}
+	// The stress cells of both grids are read only: their background shows.
+	long nReadOnly = 0;
+	for (int y = 0; y < shot.height(); ++y)
+		for (int x = 0; x < shot.width(); ++x)
+			nReadOnly += (shot.pixel(x, y) & 0xFFFFFF) == 0xFFF2C8 ? 1 : 0;
+	EXPECT_GT(nReadOnly, 2 * 4 * 40 * 10) << "two grids, four stress rows";
+	long nLeft = 0, nRight = 0;
+	for (int y = 0; y < shot.height(); ++y)
+		for (int x = 0; x < shot.width(); ++x)
+			if ((shot.pixel(x, y) & 0xFFFFFF) == 0xFFF2C8)
+				(x < shot.width() / 2 ? nLeft : nRight) += 1;
+	EXPECT_GT(nLeft, 0) << "upper grid";
+	EXPECT_GT(nRight, 0) << "lower grid";
+	// The plan view holds a drawing.
+	const QRgb bk = plan.pixel(1, 1);
+	long nDrawn = 0;
+	for (int y = 0; y < plan.height(); ++y)
+		for (int x = 0; x < plan.width(); ++x)
+			nDrawn += plan.pixel(x, y) != bk ? 1 : 0;
+	EXPECT_GT(nDrawn, 100);
+	pStep->SetView(nullptr, nullptr);
 }
