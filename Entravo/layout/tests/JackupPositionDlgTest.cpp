@@ -7,6 +7,7 @@
 #include "Entravo/layout/JackupSolePlateDlg.h"
 #include "VelmoData/girder/JackupStiff.h"
 
+#include <Davaro/Davaro.h>
 #include <mfc/AfxMessage.h>
 
 #include <mfcwnd/Controls.h>
@@ -113,6 +114,16 @@ TEST(JackupPositionDlg, TheDetailTabFollowsTheSpliceStep)
 	f.w.m_pStd->GetDlgOfIDD(12011)->SetUsedFlag(TRUE);
 	EXPECT_EQ(f.pStep->GetTabCount(), 2);
 	EXPECT_EQ(f.pStep->GetTabTitle(1), CString("상세도"));
+	// The detail tab draws the girder section at the support of the focus
+	// row with its jack-up stiffeners beside the web (200 wide each side).
+	CDavaro dom;
+	f.pStep->SetView(nullptr, &dom);
+	f.pStep->SetCurTabNumber(1);
+	f.Grid().SetFocusCell(2, 1);
+	f.pStep->DrawInputDavaroView(FALSE);
+	dom.SetCalcExtRect();
+	EXPECT_GE(dom.GetExtRect().Width(), 400.0);
+	f.pStep->SetView(nullptr, nullptr);
 }
 
 TEST(JackupSolePlateDlg, GradesThicknessesAndTheSwitch)

@@ -3,6 +3,9 @@
 #include "Entravo/bridge/tests/WalkedBridge.h"
 
 #include "Entravo/layout/StartEndJewonDlg.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+
+#include <Davaro/Davaro.h>
 
 #include <mfcwnd/Controls.h>
 
@@ -157,6 +160,16 @@ TEST(StartEndJewonDlg, TheTaperTypeBelongsToTheSideBeingEdited)
 	f.pStep->OnButtonApply();
 	EXPECT_EQ(f.Bridge()->m_cGirderEndSwitch[CDararIzidur::kTaperEnd], 1);
 	EXPECT_EQ(f.Bridge()->m_cGirderEndSwitch[CDararIzidur::kTaperStt], 0);
+	// The preview shows the girder end of the side being edited: from the
+	// girder end to the end support.
+	CDavaro dom;
+	f.pStep->SetView(nullptr, &dom);
+	f.pStep->DrawInputDavaroView(FALSE);
+	dom.SetCalcExtRect();
+	CPlateGirderApp* pG0 = f.Bridge()->GetGirder(0);
+	const double dEnd = pG0->GetSSS(OFF_END_GIRDER) - pG0->GetStationOnJijum(f.Bridge()->m_nQtyJigan);
+	EXPECT_NEAR(dom.GetExtRect().Width(), dEnd, 1.0);
+	f.pStep->SetView(nullptr, nullptr);
 	f.pStep->SelectRow(1);
 	EXPECT_EQ(f.pStep->m_nTaperType, 0);
 	EXPECT_FALSE(f.pStep->GetDlgItem(CStartEndJewonDlg::IDC_BITMAP_SQUARE)->GetSafeHwnd()->isHidden());
