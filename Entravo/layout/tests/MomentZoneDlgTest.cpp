@@ -337,3 +337,27 @@ TEST(MomentZoneDlg, ScreenshotOfBothZoneGrids)
 	EXPECT_GT(nDrawn, 100);
 	pStep->SetView(nullptr, nullptr);
 }
+
+TEST(MomentZoneDlg, SymmetryMirrorsTheFirstHalf)
+{
+	MomentFixture f(30013, {40000, 40000, 40000}, 0, 0, 4);
+	CGridCtrl& g = f.pStep->GetGridUpper();
+	f.pStep->SetCurGrid(&g);
+	f.pStep->m_bSameApply = 0;
+	static_cast<CButton*>(f.pStep->GetDlgItem(CMomentZoneDlg::IDC_CHECK_SAME_APPLY))->SetCheck(0);
+	const int nZones = g.GetColumnCount() - 1;
+	std::vector<double> ends;
+	for (int k = 1; k <= nZones; ++k)
+		ends.push_back(EndOf(f, g, 3, k));
+	std::vector<std::string> stress = Stresses(g, 4);
+	// The second half is spoiled: zone 4 ends one panel later.
+	f.pStep->MoveZoneByStep(0, 0, 4, FALSE);
+	ASSERT_GT(EndOf(f, g, 3, 4), ends[3] + 1.0);
+	g.SetFocusCell(3, 1);
+	f.Click(CMomentZoneDlg::IDC_BUTTON_SYMMETRY);
+	ASSERT_EQ(g.GetColumnCount() - 1, nZones);
+	for (int k = 1; k <= nZones; ++k)
+		EXPECT_NEAR(EndOf(f, g, 3, k), ends[(size_t)k - 1], 1.0) << k;
+	EXPECT_EQ(Stresses(g, 4), stress);
+	EXPECT_EQ(f.Bridge()->GetGirder(0)->GetRangePress()->GetSize(TRUE), nZones);
+}
