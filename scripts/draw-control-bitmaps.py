@@ -367,6 +367,45 @@ def variable_depth(kind, w=224, h=40):
     return c
 
 
+def girder_end_taper(angled, w=200, h=130):
+    # The tapered girder end in plan and elevation: the end line square to
+    # the girder ("90도 처리", 13239) or at the support line's angle
+    # ("시종점 동일각도", 13238).
+    c = Canvas(w, h, WHITE)
+    # Elevation: the girder whose bottom rises 1 in 5 towards its end.
+    top, bot, x0, x1 = 14, 54, 30, w - 12
+    c.line(x0, top, x1, top, STEEL, 3)
+    c.line(x0 + 60, bot, x1, bot, STEEL, 3)
+    c.line(x0 + 30, bot - 12, x0 + 60, bot, STEEL, 3)
+    c.line(x0, bot - 12, x0 + 30, bot - 12, STEEL, 3)
+    c.line(x0, top, x0, bot - 10, STEEL, 2)
+    # Plan: the girder between two flange lines and its end line.
+    py0, py1 = 80, 118
+    shift = 22 if angled else 0
+    c.line(x0 + shift, py0, x1, py0, DARK)
+    c.line(x0, py1, x1, py1, DARK)
+    c.line(x0 + shift, py0, x0, py1, CROSS, 2)
+    # The support line.
+    c.line(x0 + 40 + shift, py0 - 6, x0 + 40, py1 + 6, BLUE)
+    return c
+
+
+def bracing_types():
+    # The horizontal bracing of a panel between two girders (top and bottom
+    # lines), 32 pixels each on white (transparent): none, inverted V from
+    # the upper girder's panel middle, V to the lower girder's panel middle.
+    c = Canvas(96, 32, WHITE)
+    for k in range(3):
+        x0 = 32 * k
+        c.rect(x0 + 2, 4, 28, 2, DARK)
+        c.rect(x0 + 2, 26, 28, 2, DARK)
+    c.line(48, 6, 36, 25, BLUE, 2)
+    c.line(48, 6, 60, 25, BLUE, 2)
+    c.line(68, 6, 80, 25, BLUE, 2)
+    c.line(92, 6, 80, 25, BLUE, 2)
+    return c
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, 'data', 'res')
@@ -396,6 +435,9 @@ def main():
         12236: variable_depth(4), 12237: variable_depth(3),
         12238: variable_depth(2), 12239: variable_depth(1),
     }
+    images[12246] = bracing_types()
+    images[13239] = girder_end_taper(False)
+    images[13238] = girder_end_taper(True)
     strip = Canvas(32, 16, RED)
     strip.blit(page_icon(RED, BLUE), 0, 0)
     strip.blit(group_icon(RED), 16, 0)

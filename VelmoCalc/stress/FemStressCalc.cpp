@@ -363,3 +363,19 @@ double CFemStressCalc::GetOneNodForceSub(CFEMManage* pFEM, int nVector, long nCa
 	default: return 0.0;
 	}
 }
+
+void CFemStressCalc::InsertionSort(CDWordArray& arr)
+{
+	const INT_PTR n = arr.GetSize();
+	for (INT_PTR i = 1; i < n; ++i)
+	{
+		const DWORD v = arr.GetAt(i);
+		INT_PTR j = i - 1;
+		while (j >= 0 && arr.GetAt(j) > v)
+		{
+			arr.SetAt(j + 1, arr.GetAt(j));
+			--j;
+		}
+		arr.SetAt(j + 1, v);
+	}
+}

@@ -44,6 +44,10 @@ public:
 	CFemStressCalc(const CFemStressCalc&) = delete;
 	CFemStressCalc& operator=(const CFemStressCalc&) = delete;
 
+	// Sorts the list in ascending order of its unsigned values, in place
+	// (a stable insertion sort: the lists are a few sign changes long).
+	static void InsertionSort(CDWordArray& arr);
+
 	// Design-section intervals and the section-change records of a girder;
 	// built with the stress check, nothing yet.
 	void SetSectionGugan(long nG);

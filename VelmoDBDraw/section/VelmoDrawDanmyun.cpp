@@ -5,6 +5,7 @@
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/SlabApp.h"
+#include "VelmoData/girder/JackupStiff.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 
 #include <Davaro/Davaro.h>
@@ -237,4 +238,51 @@ void CVelmoDrawDanmyun::DstDimGuardFenceSide(CDavaro* pDom, CPlateBasicIndex* pB
 	(void)pBx;
 	(void)nSeg;
 	(void)nFlag;
+}
+
+namespace VelmoDrawDanmyunGirder
+{
+void Box(CDavaro* pDom, double x0, double y0, double x1, double y1)
+{
+	pDom->LineTo(CDPoint(x0, y0), CDPoint(x1, y0));
+	pDom->LineTo(CDPoint(x1, y0), CDPoint(x1, y1));
+	pDom->LineTo(CDPoint(x1, y1), CDPoint(x0, y1));
+	pDom->LineTo(CDPoint(x0, y1), CDPoint(x0, y0));
+}
+}
+
+void CVelmoDrawDanmyun::DrawGirderOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, long nA, long nB)
+{
+	(void)nA;
+	(void)nB;
+	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
+	if (pDom == nullptr || pGir == nullptr)
+		return;
+	const double h = pGir->GetHeightGirderByStaAng(pBx->GetStation());
+	const double tu = pGir->GetThickJewon(0, pBx), tl = pGir->GetThickJewon(1, pBx), tw = pGir->GetThickJewon(2, pBx);
+	const double bu = pGir->GetWidthFlangeUpper(pBx), bl = pGir->GetWidthFlangeLower(pBx);
+	VelmoDrawDanmyunGirder::Box(pDom, -bu / 2, 0.0, bu / 2, -tu);
+	VelmoDrawDanmyunGirder::Box(pDom, -tw / 2, -tu, tw / 2, -h + tl);
+	VelmoDrawDanmyunGirder::Box(pDom, -bl / 2, -h + tl, bl / 2, -h);
+}
+
+void CVelmoDrawDanmyun::DrawJackUpStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx)
+{
+	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
+	if (pDom == nullptr || pGir == nullptr)
+		return;
+	CPlateBasicIndex* pJack = pGir->GetBxByStationDir(pBx->GetStation(), 0, BX_JACKUP);
+	CJackupStiff* pSt = pJack ? pJack->GetJackupStiff() : nullptr;
+	if (pSt == nullptr)
+		return;
+	const double h = pGir->GetHeightGirderByStaAng(pBx->GetStation());
+	const double tu = pGir->GetThickJewon(0, pBx), tl = pGir->GetThickJewon(1, pBx), tw = pGir->GetThickJewon(2, pBx);
+	VelmoDrawDanmyunGirder::Box(pDom, -tw / 2 - pSt->GetWidth(TRUE), -tu, -tw / 2, -h + tl);
+	VelmoDrawDanmyunGirder::Box(pDom, tw / 2, -tu, tw / 2 + pSt->GetWidth(FALSE), -h + tl);
+}
+
+void CVelmoDrawDanmyun::DimJackUpStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx)
+{
+	(void)pDom;
+	(void)pBx;
 }

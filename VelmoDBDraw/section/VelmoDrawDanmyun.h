@@ -55,6 +55,16 @@ public:
 	void DstDimGuardFenceTop(CDavaro* pDom, CPlateBasicIndex* pBx, long nSeg, long nFlag);
 	void DstDimGuardFenceSide(CDavaro* pDom, CPlateBasicIndex* pBx, long nSeg, long nFlag);
 
+	// The girder's cross section at a Bx: upper flange, web and lower flange
+	// outlines centred on x = 0, y 0 at the top of the upper flange.  nA and
+	// nB choose details that come with the section drawing work.
+	void DrawGirderOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, long nA, long nB);
+	// The jack-up stiffeners at the jack-up Bx nearest to a support Bx, as
+	// the plate outlines beside the web of DrawGirderOnBx; their dimensions
+	// (DimJackUpStiffOnBx) come with the section drawing work.
+	void DrawJackUpStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DimJackUpStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx);
+
 private:
 	CDataManage* m_pDataManage;
 };

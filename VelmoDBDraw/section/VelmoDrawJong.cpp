@@ -3,6 +3,7 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 
 #include <Davaro/Davaro.h>
@@ -70,4 +71,40 @@ void CVelmoDrawJong::DrawJDanGirderForInput(CDavaro* pDom, CPlateBasicIndex* pBx
 		prevBottom = b;
 	}
 	pDom->LineTo(prevTop, prevBottom);
+}
+
+void CVelmoDrawJong::DrawJongSttEnd(CDavaro* pDom, BOOL bStt)
+{
+	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
+	CPlateGirderApp* pGir = pBridge && pBridge->GetGirdersu() > 0 ? pBridge->GetGirder(0) : nullptr;
+	if (pDom == nullptr || pGir == nullptr)
+		return;
+	CPlateBxFinder finder(pGir);
+	if (bStt)
+		DrawJDanGirderForInput(pDom, finder.GetBxFirst(BX_STT_GIRDER), finder.GetBxFirst(BX_JIJUM));
+	else
+		DrawJDanGirderForInput(pDom, finder.GetBxLast(BX_JIJUM), finder.GetBxLast(BX_END_GIRDER));
+}
+
+void CVelmoDrawJong::DimJongSttEnd(CDavaro* pDom, BOOL bStt)
+{
+	(void)pDom;
+	(void)bStt;
+}
+
+void CVelmoDrawJong::DrawJongGirderTotal(CDavaro* pDom)
+{
+	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
+	if (pDom == nullptr || pBridge == nullptr)
+		return;
+	// Girders stacked this far apart (mm of the drawing).
+	constexpr double kGirderPitch = 5000.0;
+	for (long nG = 0; nG < pBridge->GetGirdersu(); ++nG)
+	{
+		CDavaro one(pDom);
+		CPlateBxFinder finder(pBridge->GetGirder(nG));
+		DrawJDanGirderForInput(&one, finder.GetBxFirst(BX_STT_GIRDER), finder.GetBxFirst(BX_END_GIRDER));
+		one.Move(0.0, -kGirderPitch * (double)nG);
+		*pDom << one;
+	}
 }

@@ -25,6 +25,17 @@ public:
 	// girder's level flag is set).  The rest of the elevation comes with
 	// the girder elevation work.
 	void DrawJDanGirderForInput(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd);
+	// The end of the first girder at the bridge start (bStt) or end, from
+	// its girder-end Bx to its end support, drawn as DrawJDanGirderForInput
+	// draws it (the taper, manhole and plate details come with the girder
+	// elevation work).
+	void DrawJongSttEnd(CDavaro* pDom, BOOL bStt);
+	// The dimensions of that end: nothing yet (they come with the girder
+	// elevation work); the step calls it as it will stay.
+	void DimJongSttEnd(CDavaro* pDom, BOOL bStt);
+	// Every girder in elevation from its girder start to its girder end,
+	// one below the other (as DrawJDanGirderForInput draws one).
+	void DrawJongGirderTotal(CDavaro* pDom);
 
 	// Every girder's outline, the centre line first, one below the other
 	// (x the station from the bridge's start station); the girder

@@ -191,6 +191,13 @@ public:
 		if (i >= 0 && i < 2)
 			m_nThreeB[1 + i] = n;
 	}
+	// Whether the frame analysis results are present (the first result flag).
+	BOOL IsFrameResultPresent() const { return GetFrameResultFlag(0) != 0; }
+	// The stations (whole mm) where a girder's moment changes sign, filled
+	// by the section outline step when it draws the moment diagram: the
+	// upper flange side in m_nFlagsA, the lower side in m_nFlagsB.
+	CDWordArray& GetMomentSignChanges(BOOL bUpper) { return bUpper ? m_nFlagsA : m_nFlagsB; }
+	const CDWordArray& GetMomentSignChanges(BOOL bUpper) const { return bUpper ? m_nFlagsA : m_nFlagsB; }
 	// Texts and values the bridge input steps write for the report, by
 	// name (stored fields, archive unchanged):
 	//   skew angle of the bridge start line (degrees,

@@ -228,6 +228,20 @@ public:
 	BYTE m_cValueE[2];
 	double m_dGirderEnd[16];
 	BYTE m_cGirderEndSwitch[6];
+	// The girder-end dimensions A, B, C, D, E, G, R (nDim 0 to 6) of the
+	// start (nSide 0) or end (1), in their stored slots: start A, B, C,
+	// end A, B, C, two further values, start E, G, R, D, end E, G, R, D.
+	static int GirderEndSlot(int nSide, int nDim)
+	{
+		static constexpr int kSlot[2][7] = {{0, 1, 2, 11, 8, 9, 10}, {3, 4, 5, 15, 12, 13, 14}};
+		return kSlot[nSide != 0 ? 1 : 0][nDim < 0 ? 0 : (nDim > 6 ? 6 : nDim)];
+	}
+	double GetGirderEndDim(int nSide, int nDim) const { return m_dGirderEnd[GirderEndSlot(nSide, nDim)]; }
+	void SetGirderEndDim(int nSide, int nDim, double d) { m_dGirderEnd[GirderEndSlot(nSide, nDim)] = d; }
+	// Switches of the girder-end step: taper cut of the start and end (0
+	// square, 1 at the support line's angle), the reinforcing plate's
+	// corner (0 square, 1 round), the reinforcing plate and the manhole.
+	enum GirderEndSwitch { kTaperStt = 0, kTaperEnd = 1, kCornerType = 2, kReinforcePlate = 3, kManhole = 4 };
 	CGridStringMatrix m_GridA;
 	CGridStringMatrix m_GridB;
 	double m_dValueG1[9];

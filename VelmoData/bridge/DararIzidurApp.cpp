@@ -18,8 +18,6 @@ CDararIzidurApp::CDararIzidurApp(CLineInfoApp* pLine) : CDararIzidur(pLine), m_p
 {
 	delete m_pCRGirder;
 	m_pCRGirder = new CPlateGirderApp(this, pLine, NULL);
-	for (long& n : m_nQtyJijumStiff)
-		n = 0;
 }
 
 CDararIzidurApp::~CDararIzidurApp()

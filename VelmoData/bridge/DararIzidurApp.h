@@ -84,8 +84,10 @@ public:
 	BOOL IsSafeDiap(long nRow, long nCol, int bCheck, int nUnused1 = 0, int nUnused2 = 0) const;
 	BOOL IsSafeDiapByPier(long nRow, long nCol) const;
 	BOOL IsSafeDiapByCrossBeam(long nRow, long nCol, int bNext) const;
-	void SetQtyJijumStiff(long nJijum, long n) { m_nQtyJijumStiff[nJijum] = n; }
-	long GetQtyJijumStiff(long nJijum) const { return m_nQtyJijumStiff[nJijum]; }
+	// The support-stiffener count of a support is the stored count of its
+	// distance row, so that it is saved with the bridge.
+	void SetQtyJijumStiff(long nJijum, long n) { m_nJijumRowACount[nJijum] = n; }
+	long GetQtyJijumStiff(long nJijum) const { return m_nJijumRowACount[nJijum]; }
 
 	// --- member materials, unit weights, welds and scallops (member-kind
 	// codes are the rows 0..139 of the member section table; weights in kg,
@@ -316,5 +318,4 @@ public:
 private:
 	CTypedPtrArray<CPtrArray, CSlabApp*> m_SlabArr;
 	CDataManage* m_pDataManage;
-	long m_nQtyJijumStiff[kMaxJijum];
 };

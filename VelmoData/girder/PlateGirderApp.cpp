@@ -203,8 +203,9 @@ EndShape GetEndShape(const CDararIzidur* pBridge, BOOL bStt)
 {
 	if (pBridge == NULL)
 		return {0.0, 0.0, 0.0, 0.0, 0.0, 0};
-	const double* g = pBridge->m_dGirderEnd + (bStt ? 0 : 8);
-	return {g[0], g[1], g[2], g[3], g[4], pBridge->m_cGirderEndSwitch[bStt ? 0 : 1]};
+	const int n = bStt ? 0 : 1;
+	return {pBridge->GetGirderEndDim(n, 0), pBridge->GetGirderEndDim(n, 1), pBridge->GetGirderEndDim(n, 2),
+	        pBridge->GetGirderEndDim(n, 3), pBridge->GetGirderEndDim(n, 4), pBridge->m_cGirderEndSwitch[n]};
 }
 
 BOOL GetGirderEndAngleFlag(const CDararIzidur* pBridge, BOOL bStt)

@@ -378,9 +378,9 @@ double CPlateGirderApp::GetElevationDomForExtLine(CPlateBasicIndex* pBx) const
 	const long nJijum = pBx->IsState(BX_JIJUM) ? GetNumberJijumByBx(pBx) : -1;
 	// Bent-zone heights of the girder ends (C of the end shape).
 	if (nJijum == 0)
-		e -= m_pBridge->m_dGirderEnd[2];
+		e -= m_pBridge->GetGirderEndDim(0, 2);
 	else if (nJijum >= 0 && nJijum == m_pBridge->m_nQtyJigan)
-		e -= m_pBridge->m_dGirderEnd[8 + 2];
+		e -= m_pBridge->GetGirderEndDim(1, 2);
 	const girder_deck::TUConcrete tu = girder_deck::GetTUConcrete(m_pBridge);
 	return e - tu.GirderTopBelowSlab();
 }

@@ -1,0 +1,367 @@
+#include "Entravo/layout/JackupPositionDlg.h"
+
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/StepTemplate.h"
+#include "Entravo/layout/JackupSolePlateDlg.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/girder/JackupStiff.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoDBDraw/plan/VelmoDrawPyung.h"
+#include "VelmoDBDraw/section/VelmoDrawDanmyun.h"
+
+#include <Davaro/Davaro.h>
+#include <DavaroView/DavaroView.h>
+#include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/DataExchange.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace JackupPositionParts
+{
+// The field splice step: the detail tab is offered once it was visited.
+constexpr UINT kSpliceStepIDD = 12011;
+// A new jack-up point lies this far from its support (mm).
+constexpr double kDefaultOffset = 600.0;
+// Plate sizes of a new jack-up stiffener and the proposal where girder 0
+// has none (mm).
+constexpr double kNewWidth = 200.0;
+constexpr double kProposedWidth = 180.0;
+constexpr double kNewThick = 20.0;
+constexpr double kNewVG = 10.0;
+// The detail drawing's scale.
+constexpr double kDetailScale = 20.0;
+
+long Spans(const CDararIzidurApp* p) { return std::clamp(p->m_nQtyJigan, 1L, CDararIzidur::kMaxJigan); }
+
+CString Lf(double d)
+{
+	CString s;
+	s.Format("%.lf", d);
+	return s;
+}
+
+// The second character of a name (UTF-8), whole.
+CString SecondChar(const CString& s)
+{
+	const unsigned char* p = reinterpret_cast<const unsigned char*>((LPCTSTR)s);
+	const int n = s.GetLength();
+	auto len = [](unsigned char c) { return c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1; };
+	if (n == 0)
+		return CString();
+	const int a = len(p[0]);
+	if (a >= n)
+		return CString();
+	return s.Mid(a, std::min(len(p[a]), n - a));
+}
+}
+using namespace JackupPositionParts;
+
+BEGIN_MESSAGE_MAP(CJackupPositionDlg, CGeneralBaseDlg)
+ON_BN_CLICKED(IDC_BUTTON_SAME_ABUT, &CJackupPositionDlg::OnButtonSameAbut)
+ON_BN_CLICKED(IDC_BUTTON_SAME_PIER, &CJackupPositionDlg::OnButtonSamePier)
+ON_BN_CLICKED(IDC_BUTTON_SOLEPLATE, &CJackupPositionDlg::OnButtonSolePlate)
+END_MESSAGE_MAP()
+
+CJackupPositionDlg::CJackupPositionDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
+{
+	AfxRegisterStepTemplate(IDD, "잭업보강재 위치", 470, 150,
+	                        {
+	                            {IDC_GRID, "MFCGridCtrl", "", 7, 7, 456, 118, WS_TABSTOP},
+	                            {IDC_BUTTON_SAME_ABUT, "PUSHBUTTON", "모든 교대 동일적용", 7, 130, 80, 14, WS_TABSTOP},
+	                            {IDC_BUTTON_SAME_PIER, "PUSHBUTTON", "모든 교각 동일적용", 90, 130, 80, 14, WS_TABSTOP},
+	                            {IDC_BUTTON_SOLEPLATE, "PUSHBUTTON", "잭업솔플레이트 위치", 173, 130, 85, 14, WS_TABSTOP},
+	                        });
+}
+
+void CJackupPositionDlg::DoDataExchange(CDataExchange* pDX)
+{
+	CGeneralBaseDlg::DoDataExchange(pDX);
+	DDX_GridControl(pDX, IDC_GRID, m_Grid);
+}
+
+BOOL CJackupPositionDlg::OnInitDialog()
+{
+	CGeneralBaseDlg::OnInitDialog();
+	EnableCopyButtons(m_Grid.GetFocusCell().row);
+	for (UINT nID : {IDC_BUTTON_SAME_ABUT, IDC_BUTTON_SAME_PIER, IDC_BUTTON_SOLEPLATE})
+		SetResize((int)nID, SZ_BOTTOM_LEFT, SZ_BOTTOM_LEFT);
+	SetResize(IDC_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
+	return TRUE;
+}
+
+long CJackupPositionDlg::GetTabCount()
+{
+	CGeneralBaseDlg* pSplice = m_pStd ? m_pStd->GetDlgOfIDD(kSpliceStepIDD) : nullptr;
+	return pSplice != nullptr && pSplice->IsUsedFlag() ? 2 : 1;
+}
+
+CString CJackupPositionDlg::GetTabTitle(long nTab) { return nTab == 0 ? "평면도" : "상세도"; }
+
+double CJackupPositionDlg::HalfHeightAtSupport(long nJijum) const
+{
+	CPlateGirderApp* pG0 = m_pStd->GetBridge()->GetGirder(0);
+	return pG0 ? pG0->GetHeightGirderByStaAng(pG0->GetStationOnJijum(nJijum)) / 2.0 : 0.0;
+}
+
+void CJackupPositionDlg::SetGridTitle()
+{
+	CDararIzidurApp* pBridge = m_pStd->GetBridge();
+	const long n = Spans(pBridge);
+	CGridCtrl& g = m_Grid;
+	g.ResetAttrib();
+	g.SetEditable(TRUE);
+	g.SetListMode(FALSE);
+	g.EnableDragAndDrop(TRUE);
+	g.EnableInsertRow(FALSE);
+	g.EnableInsertCol(FALSE);
+	g.EnableReturnPass(TRUE, TRUE);
+	g.SetRowCount((int)n + 2);
+	g.SetColumnCount(kCols);
+	g.SetFixedRowCount(1);
+	g.SetFixedColumnCount(1);
+	g.SetRowHeightAll(20);
+	g.SetColumnWidthAll(50);
+	g.SetTextMatrix(0, 0, "구 분");
+	for (int k = 1; k <= kMaxJackup; ++k)
+	{
+		CString s;
+		s.Format("잭업 %d", k);
+		g.SetTextMatrix(0, k, s);
+	}
+	const char* const kTitle[] = {"WL", "TL", "WR", "TR", "VL", "VG"};
+	for (int c = kColWL; c < kCols; ++c)
+		g.SetTextMatrix(0, c, kTitle[c - kColWL]);
+	for (long j = 0; j <= n; ++j)
+		g.SetTextMatrix((int)j + 1, 0, pBridge->m_strJijumName[j]);
+}
+
+void CJackupPositionDlg::SetDataDefault()
+{
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
+	if (pBridge == nullptr)
+		return;
+	SetGridTitle();
+	const long n = Spans(pBridge);
+	for (long j = 0; j <= n; ++j)
+	{
+		const int r = (int)j + 1;
+		for (int k = 1; k <= kMaxJackup; ++k)
+			m_Grid.SetTextMatrix(r, k, "0");
+		if (j == 0)
+			m_Grid.SetTextMatrix(r, 1, Lf(kDefaultOffset));
+		else if (j == n)
+			m_Grid.SetTextMatrix(r, 1, Lf(-kDefaultOffset));
+		else
+		{
+			m_Grid.SetTextMatrix(r, 1, Lf(-kDefaultOffset));
+			m_Grid.SetTextMatrix(r, 2, Lf(kDefaultOffset));
+		}
+		const double v[] = {kNewWidth, kNewThick, kNewWidth, kNewThick, HalfHeightAtSupport(j), kNewVG};
+		for (int c = kColWL; c < kCols; ++c)
+			m_Grid.SetTextMatrix(r, c, Lf(v[c - kColWL]));
+	}
+	SetDataSave();
+}
+
+void CJackupPositionDlg::SetDataInit()
+{
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
+	if (pBridge == nullptr)
+		return;
+	SetGridTitle();
+	CPlateGirderApp* pG0 = pBridge->GetGirder(0);
+	for (long j = 0; j <= Spans(pBridge); ++j)
+	{
+		const int r = (int)j + 1;
+		for (int k = 0; k < kMaxJackup; ++k)
+			m_Grid.SetTextMatrix(r, k + 1, Lf(pBridge->m_dJijumRowB[j][k]));
+		CJackupStiff* p = pG0 ? pG0->GetJackupByJijum(j, 0) : nullptr;
+		const double v[] = {p ? p->m_vJewon[0].x : kProposedWidth, p ? p->m_vJewon[0].y : kNewThick,
+		                    p ? p->m_vJewon[1].x : kProposedWidth, p ? p->m_vJewon[1].y : kNewThick,
+		                    p ? p->m_dVL : HalfHeightAtSupport(j),  p ? p->m_dVG : kNewVG};
+		for (int c = kColWL; c < kCols; ++c)
+			m_Grid.SetTextMatrix(r, c, Lf(v[c - kColWL]));
+	}
+	m_Grid.SetRedraw(TRUE, TRUE);
+}
+
+void CJackupPositionDlg::SetDataSave()
+{
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
+	if (pBridge == nullptr || m_Grid.GetRowCount() != Spans(pBridge) + 2)
+		return;
+	for (long j = 0; j <= Spans(pBridge); ++j)
+		for (int k = 1; k <= kMaxJackup; ++k)
+			pBridge->m_dJijumRowB[j][k - 1] = std::atof(m_Grid.GetTextMatrix((int)j + 1, k));
+	m_pStd->SetModifiedFlag();
+	SetDataBx();
+}
+
+void CJackupPositionDlg::SetDataBx()
+{
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
+	if (pBridge == nullptr || m_Grid.GetRowCount() != Spans(pBridge) + 2)
+		return;
+	for (long nG = -1; nG < pBridge->GetGirdersu(); ++nG)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(nG);
+		if (pGir == nullptr)
+			continue;
+		std::vector<std::unique_ptr<CPlateBasicIndex>> bx;
+		CPtrList list;
+		for (long j = 0; j <= Spans(pBridge); ++j)
+		{
+			const double s = pGir->GetStationOnJijum(j);
+			const CDPoint d = pGir->GetAngleOnJijum(j);
+			for (long k = 0; k < kMaxJackup; ++k)
+			{
+				const double x = pBridge->m_dJijumRowB[j][k];
+				if (x == 0.0)
+					continue;
+				std::unique_ptr<CPlateBasicIndex> p(pGir->newBx(nullptr));
+				p->SetState(BX_JACKUP, TRUE);
+				p->SetStation(pGir->GetStationOffset(s, d, x));
+				p->SetAngle(pGir->GetAngleOffset(s, d, x));
+				list.AddTail(p.get());
+				bx.push_back(std::move(p));
+			}
+		}
+		CDWordArray keep;
+		keep.Add(LK_JACKUP);
+		pGir->PressBxList(list, BX_JACKUP, &keep);
+		pGir->MakeJackupStiff((long)bx.size());
+		pGir->SetLKPOS(LK_JACKUP);
+		pGir->SetBxPosLeftRight(BX_JACKUP);
+		CPlateBxFinder finder(pGir);
+		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_JACKUP); pBx != nullptr; pBx = finder.GetBxNext())
+		{
+			CJackupStiff* pSt = pBx->GetJackupStiff();
+			if (pSt == nullptr)
+				continue;
+			const int r = (int)pGir->GetNumberJijumByBx(pBx) + 1;
+			const double h = pGir->GetHeightGirderByStaAng(pBx->GetStation());
+			auto cell = [&](int c) { return std::atof(m_Grid.GetTextMatrix(r, c)); };
+			pSt->m_vJewon[0] = CVector(cell(kColWL), cell(kColWL + 1), h);
+			pSt->m_vJewon[1] = CVector(cell(kColWL + 2), cell(kColWL + 3), h);
+			pSt->m_dVL = cell(kColWL + 4);
+			pSt->m_dVG = cell(kColWL + 5);
+		}
+	}
+}
+
+void CJackupPositionDlg::EnableCopyButtons(int nRow)
+{
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
+	if (pBridge == nullptr || GetSafeHwnd() == nullptr || nRow < 1)
+		return;
+	// The support's kind, not the first letter of its name: a renamed
+	// support stays what it is.
+	const BOOL bAbut = pBridge->IsAbutOnJiJum(nRow - 1);
+	GetDlgItem(IDC_BUTTON_SAME_ABUT)->EnableWindow(bAbut);
+	GetDlgItem(IDC_BUTTON_SAME_PIER)->EnableWindow(!bAbut);
+}
+
+void CJackupPositionDlg::CopyToSameKind(BOOL bAbut)
+{
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
+	const int f = m_Grid.GetFocusCell().row;
+	if (pBridge == nullptr || f < 1 || f >= m_Grid.GetRowCount())
+		return;
+	CString sAsk;
+	sAsk.Format(bAbut ? "  %s번 교대 기준으로 잭업 보강재를 배치합니다. \n    계속하시겠습니까?"
+	                  : "  %s번 교각 기준으로 잭업 보강재를 배치합니다. \n    계속하시겠습니까?",
+	            (LPCTSTR)SecondChar(pBridge->m_strJijumName[f - 1]));
+	if (MessageBox(sAsk, bAbut ? "모든 교대 동일적용" : "모든 교각 동일적용", MB_OKCANCEL | MB_ICONQUESTION) ==
+	    IDCANCEL)
+		return;
+	for (int r = 1; r < m_Grid.GetRowCount(); ++r)
+	{
+		if (r == f || pBridge->IsAbutOnJiJum(r - 1) != bAbut)
+			continue;
+		for (int c = 1; c < kColWL + 4; ++c)
+		{
+			double v = m_Grid.GetTextMatrixDouble(f, c);
+			// The other abutment faces the other way.
+			if (bAbut && c <= kMaxJackup && v != 0.0)
+				v = -v;
+			CString s;
+			s.Format("%g", v);
+			m_Grid.SetTextMatrix(r, c, s);
+		}
+	}
+	m_Grid.SetRedraw(TRUE, TRUE);
+	SetGridTitle();
+	SetDataSave();
+	DrawInputDavaroView(FALSE);
+}
+
+void CJackupPositionDlg::OnButtonSolePlate()
+{
+	CJackupSolePlateDlg dlg(m_pStd ? m_pStd->GetBridge() : nullptr, this);
+	dlg.DoModal();
+	DrawInputDavaroView(FALSE);
+}
+
+void CJackupPositionDlg::OnCursorChange(long nRow, long nCol)
+{
+	CGeneralBaseDlg::OnCursorChange(nRow, nCol);
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
+	if (pBridge == nullptr || nRow < 1)
+		return;
+	EnableCopyButtons((int)nRow);
+	if (m_nCurTab == 1)
+	{
+		DrawInputDavaroView(FALSE);
+		return;
+	}
+	CDavaro* pDom = GetDavaro();
+	if (pDom == nullptr)
+		return;
+	pDom->ClearEtt(FALSE, FALSE);
+	pDom->FixEtt(TRUE);
+	const double x = m_Grid.GetTextMatrixDouble((int)nRow, (int)nCol);
+	if (nCol >= 1 && nCol <= kMaxJackup && x != 0.0)
+	{
+		CVelmoDrawPyung draw(m_pStd->GetDataManage());
+		for (long p = 0; p < pBridge->GetGirdersu(); ++p)
+		{
+			CPlateGirderApp* pGir = pBridge->GetGirder(p);
+			double dSum = 0.0;
+			for (long j = 0; j < nRow - 1; ++j)
+				dSum += pBridge->m_dLengthJigan[j];
+			const double from = pGir->GetStationOnJijum(nRow - 1);
+			const double to = pBridge->GetStationByLengthInGrid(TRUE, p, x, 0, 0) + dSum;
+			draw.SetCursorPosition(p, from, to, pDom, TRUE, 100.0, -1, 2);
+		}
+	}
+	pDom->FixEtt(FALSE);
+}
+
+void CJackupPositionDlg::DrawInputDavaroView(BOOL bZoomAll)
+{
+	CDavaro* pDom = GetDavaro();
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
+	if (pDom == nullptr || pBridge == nullptr)
+		return;
+	pDom->ClearEtt(TRUE, FALSE);
+	CDavaro Dom(pDom);
+	if (m_nCurTab == 0)
+		CVelmoDrawPyung(m_pStd->GetDataManage()).DrawPyung(&Dom, 2, TRUE);
+	else if (CPlateGirderApp* pG0 = pBridge->GetGirder(0))
+	{
+		Dom.SetScaleDim(kDetailScale);
+		CPlateBasicIndex* pBx = pG0->GetBxOnJijum(std::max(0, m_Grid.GetFocusCell().row - 1));
+		CVelmoDrawDanmyun draw(m_pStd->GetDataManage());
+		draw.DrawGirderOnBx(&Dom, pBx, 0, 0);
+		draw.DrawJackUpStiffOnBx(&Dom, pBx);
+		draw.DimJackUpStiffOnBx(&Dom, pBx);
+	}
+	*pDom << Dom;
+	CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
+}

@@ -1,0 +1,249 @@
+#include "Entravo/layout/JackupSolePlateDlg.h"
+
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+
+#include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/DataExchange.h>
+#include <mfcwnd/DialogTemplate.h>
+
+#include <algorithm>
+
+namespace JackupSoleParts
+{
+// The bridge keeps per support and side five values: L, T, W, H and one
+// more (the girder data reads L, T and W in these places); the
+// no-sole-plate switch is the first of the values G.
+constexpr int kSlotL = 0;
+constexpr int kSlotT = 1;
+constexpr int kSlotW = 2;
+constexpr int kSlotH = 3;
+// A proposed sole plate (mm).
+constexpr double kNewH = 600.0;
+constexpr double kNewW = 500.0;
+constexpr double kNewT = 22.0;
+constexpr COLORREF kReadOnlyBk = RGB(255, 242, 200);
+constexpr UINT kEditableState = 0x20;
+
+long Spans(const CDararIzidurApp* p) { return std::clamp(p->m_nQtyJigan, 1L, CDararIzidur::kMaxJigan); }
+
+CString Fmt(const char* f, double d)
+{
+	CString s;
+	s.Format(f, d);
+	return s;
+}
+}
+using namespace JackupSoleParts;
+
+BEGIN_MESSAGE_MAP(CJackupSolePlateDlg, CDialog)
+ON_BN_CLICKED(IDC_CHECK_NOSOLE, &CJackupSolePlateDlg::OnCheckNoSole)
+ON_BN_CLICKED(IDC_BUTTON_DEFAULT, &CJackupSolePlateDlg::OnButtonDefault)
+ON_BN_CLICKED(IDC_BUTTON_APPLY, &CJackupSolePlateDlg::OnButtonApply)
+ON_NOTIFY(GVN_CELL_CHANGED_DATA, 13787, &CJackupSolePlateDlg::OnCellChangedData)
+END_MESSAGE_MAP()
+
+CJackupSolePlateDlg::CJackupSolePlateDlg(CDararIzidurApp* pBridge, CWnd* pParent)
+    : CDialog(IDD, pParent), m_pBridge(pBridge)
+{
+	if (AfxFindDialogTemplate(IDD) == nullptr)
+	{
+		CDlgTemplate t;
+		t.nIDD = IDD;
+		t.caption = "잭업 솔플레이트 제원";
+		t.cx = 370;
+		t.cy = 200;
+		t.items = {{13787, "MFCGridCtrl", "", 7, 7, 356, 160, WS_TABSTOP},
+		           {IDC_CHECK_NOSOLE, "AUTOCHECKBOX", "잭업용 솔플레이트 미적용", 7, 178, 120, 10, WS_TABSTOP},
+		           {IDC_BUTTON_DEFAULT, "PUSHBUTTON", "기본값", 240, 176, 57, 14, WS_TABSTOP},
+		           {IDC_BUTTON_APPLY, "PUSHBUTTON", "적용(&A)", 303, 176, 60, 14, WS_TABSTOP}};
+		AfxRegisterDialogTemplate(t);
+	}
+}
+
+double CJackupSolePlateDlg::GetSoleL(const CDararIzidurApp* p, long j, long s) { return p->m_dJijumValue[j][s][kSlotL]; }
+double CJackupSolePlateDlg::GetSoleH(const CDararIzidurApp* p, long j, long s) { return p->m_dJijumValue[j][s][kSlotH]; }
+double CJackupSolePlateDlg::GetSoleW(const CDararIzidurApp* p, long j, long s) { return p->m_dJijumValue[j][s][kSlotW]; }
+double CJackupSolePlateDlg::GetSoleT(const CDararIzidurApp* p, long j, long s) { return p->m_dJijumValue[j][s][kSlotT]; }
+BOOL CJackupSolePlateDlg::IsNoSolePlate(const CDararIzidurApp* p) { return p->m_nValueG[0] != 0; }
+
+void CJackupSolePlateDlg::DoDataExchange(CDataExchange* pDX)
+{
+	CDialog::DoDataExchange(pDX);
+	DDX_GridControl(pDX, 13787, m_Grid);
+	DDX_Check(pDX, IDC_CHECK_NOSOLE, m_bNoSolePlate);
+}
+
+BOOL CJackupSolePlateDlg::OnInitDialog()
+{
+	CDialog::OnInitDialog();
+	m_bNoSolePlate = IsNoSolePlate(m_pBridge);
+	UpdateData(FALSE);
+	SetDataInit();
+	SaveSolePlate();
+	return TRUE;
+}
+
+void CJackupSolePlateDlg::SetGridTitle()
+{
+	const long n = Spans(m_pBridge);
+	CGridCtrl& g = m_Grid;
+	g.ResetAttrib();
+	g.SetEditable(TRUE);
+	g.SetListMode(FALSE);
+	g.EnableInsertRow(FALSE);
+	g.EnableInsertCol(FALSE);
+	g.SetRowCount(2 * (int)n + 3);
+	g.SetColumnCount(kCols);
+	g.SetFixedRowCount(1);
+	g.SetFixedColumnCount(2);
+	g.SetRowHeightAll(20);
+	g.SetColumnWidthAll(60);
+	const char* const kTitle[kCols] = {"구 분", "", "구배(%)", "L", "H", "W", "T1", "T", "T2"};
+	for (int c = 0; c < kCols; ++c)
+		g.SetTextMatrix(0, c, kTitle[c]);
+	g.SetMergeCol(0, 0, 1);
+	for (long j = 0; j <= n; ++j)
+	{
+		const int r = 2 * (int)j + 1;
+		g.SetTextMatrix(r, 0, m_pBridge->m_strJijumName[j]);
+		g.SetTextMatrix(r + 1, 0, m_pBridge->m_strJijumName[j]);
+		g.SetMergeRow(r, r + 1, 0);
+		g.SetTextMatrix(r, 1, "전");
+		g.SetTextMatrix(r + 1, 1, "후");
+	}
+}
+
+void CJackupSolePlateDlg::SetDataInit()
+{
+	if (m_pBridge == nullptr)
+		return;
+	SetGridTitle();
+	const long n = Spans(m_pBridge);
+	CPlateGirderApp* pCR = m_pBridge->GetGirder(-1);
+	for (long j = 0; j <= n; ++j)
+		for (long s = 0; s < 2; ++s)
+		{
+			const int r = 2 * (int)j + 1 + (int)s;
+			if (m_bNoSolePlate)
+			{
+				for (int k : {kSlotL, kSlotT, kSlotW, kSlotH})
+					m_pBridge->m_dJijumValue[j][s][k] = 0.0;
+				for (int c = kColGrade; c < kCols; ++c)
+				{
+					m_Grid.SetTextMatrix(r, c, "-");
+					m_Grid.SetItemState(r, c, GVIS_READONLY);
+					m_Grid.SetItemBkColour(r, c, kReadOnlyBk);
+				}
+				continue;
+			}
+			const double L = GetSoleL(m_pBridge, j, s);
+			double dGrade = 0.0;
+			if (pCR != nullptr)
+			{
+				const double sta = pCR->GetStationOnJijum(j) + (s == 0 ? -L : L);
+				dGrade = pCR->GetGiulJongDanOnlyLine(sta, 0.0, CDPoint(0, 1)) * 100.0;
+			}
+			m_Grid.SetTextMatrix(r, kColGrade, Fmt("%.3f", dGrade));
+			m_Grid.SetTextMatrix(r, kColL, Fmt("%g", L));
+			m_Grid.SetTextMatrix(r, kColH, Fmt("%g", GetSoleH(m_pBridge, j, s)));
+			m_Grid.SetTextMatrix(r, kColW, Fmt("%g", GetSoleW(m_pBridge, j, s)));
+			m_Grid.SetTextMatrix(r, kColT, Fmt("%g", GetSoleT(m_pBridge, j, s)));
+			for (int c = kColGrade; c < kCols; ++c)
+			{
+				const BOOL bReadOnly = c == kColGrade || c == kColT1 || c == kColT2;
+				m_Grid.SetItemState(r, c, bReadOnly ? GVIS_READONLY : kEditableState);
+				if (bReadOnly)
+					m_Grid.SetItemBkColour(r, c, kReadOnlyBk);
+			}
+			SetThickEnds(r);
+		}
+	m_Grid.SetRedraw(TRUE, TRUE);
+}
+
+void CJackupSolePlateDlg::SetThickEnds(int nRow)
+{
+	const double g = m_Grid.GetTextMatrixDouble(nRow, kColGrade) / 100.0;
+	const double W = m_Grid.GetTextMatrixDouble(nRow, kColW);
+	const double T = m_Grid.GetTextMatrixDouble(nRow, kColT);
+	m_Grid.SetTextMatrix(nRow, kColT1, Fmt("%.3f", T - W / 2 * g));
+	m_Grid.SetTextMatrix(nRow, kColT2, Fmt("%.3f", T + W / 2 * g));
+}
+
+void CJackupSolePlateDlg::SaveSolePlate()
+{
+	if (m_pBridge == nullptr || m_Grid.GetRowCount() != 2 * Spans(m_pBridge) + 3)
+		return;
+	m_pBridge->m_nValueG[0] = m_bNoSolePlate ? 1 : 0;
+	if (m_bNoSolePlate)
+		return;
+	for (long j = 0; j <= Spans(m_pBridge); ++j)
+		for (long s = 0; s < 2; ++s)
+		{
+			const int r = 2 * (int)j + 1 + (int)s;
+			m_pBridge->m_dJijumValue[j][s][kSlotL] = m_Grid.GetTextMatrixDouble(r, kColL);
+			m_pBridge->m_dJijumValue[j][s][kSlotH] = m_Grid.GetTextMatrixDouble(r, kColH);
+			m_pBridge->m_dJijumValue[j][s][kSlotW] = m_Grid.GetTextMatrixDouble(r, kColW);
+			m_pBridge->m_dJijumValue[j][s][kSlotT] = m_Grid.GetTextMatrixDouble(r, kColT);
+		}
+}
+
+void CJackupSolePlateDlg::SetDataDefault()
+{
+	m_bNoSolePlate = 0;
+	m_pBridge->m_nValueG[0] = 0;
+	for (long j = 0; j <= Spans(m_pBridge); ++j)
+	{
+		double dNeg = 0.0, dPos = 0.0;
+		int nNeg = 0, nPos = 0;
+		for (double x : m_pBridge->m_dJijumRowB[j])
+		{
+			if (x < 0)
+				dNeg += -x, ++nNeg;
+			else if (x > 0)
+				dPos += x, ++nPos;
+		}
+		for (long s = 0; s < 2; ++s)
+		{
+			m_pBridge->m_dJijumValue[j][s][kSlotL] = s == 0 ? (nNeg ? dNeg / nNeg : 0.0) : (nPos ? dPos / nPos : 0.0);
+			m_pBridge->m_dJijumValue[j][s][kSlotH] = kNewH;
+			m_pBridge->m_dJijumValue[j][s][kSlotW] = kNewW;
+			m_pBridge->m_dJijumValue[j][s][kSlotT] = kNewT;
+		}
+	}
+}
+
+void CJackupSolePlateDlg::OnButtonDefault()
+{
+	if (m_bNoSolePlate)
+		return;
+	SetDataDefault();
+	UpdateData(FALSE);
+	SetDataInit();
+	SaveSolePlate();
+}
+
+void CJackupSolePlateDlg::OnCheckNoSole()
+{
+	UpdateData(TRUE);
+	m_pBridge->m_nValueG[0] = m_bNoSolePlate ? 1 : 0;
+	if (!m_bNoSolePlate)
+		SetDataDefault();
+	SetDataInit();
+	SaveSolePlate();
+	UpdateData(FALSE);
+}
+
+void CJackupSolePlateDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
+{
+	(void)result;
+	CCellID cell = m_Grid.GetFocusCell();
+	if (pNotifyStruct != nullptr)
+	{
+		const auto* pGV = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
+		cell = CCellID(pGV->iRow, pGV->iColumn);
+	}
+	if (cell.col == kColT && cell.row >= 1)
+		SetThickEnds(cell.row);
+	SaveSolePlate();
+}

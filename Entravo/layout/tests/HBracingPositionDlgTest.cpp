@@ -1,0 +1,173 @@
+// Step 30012: the bracing pattern of every panel between adjacent girders,
+// the gussets at every cross member and panel middle with their member
+// flags, the named sections and the copy of a section to a zone.
+#include "Entravo/layout/tests/LayoutFixture.h"
+
+#include "Entravo/layout/HBracingPositionDlg.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/crossmember/Bracing.h"
+#include "VelmoData/crossmember/HBracingGusset.h"
+#include "VelmoData/steeltable/SteelMaterial.h"
+
+#include <mfc/AfxMessage.h>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace layout_test;
+using HBracingFixture = StepFixture<CHBracingPositionDlg>;
+
+namespace hbracing_test_parts
+{
+// The bracing types of a pair's panels.
+std::vector<long> Types(HBracingFixture& f, long nPair)
+{
+	std::vector<long> v;
+	f.pStep->ForEachPanel(nPair, [&](long, CPlateBasicIndex* a, CPlateBasicIndex*) {
+		v.push_back(a->GetBracing()->GetType());
+		return TRUE;
+	});
+	return v;
+}
+
+// Member count and flags of every gusset of a girder that has members,
+// by the gusset's index along the girder.
+std::map<int, std::vector<long>> Members(HBracingFixture& f, long nG)
+{
+	std::map<int, std::vector<long>> m;
+	CPlateBxFinder finder(f.Bridge()->GetGirder(nG));
+	int i = 0;
+	for (CPlateBasicIndex* p = finder.GetBxFirst(BX_HBRACINGGUSSET); p != nullptr; p = finder.GetBxNext(), ++i)
+	{
+		CHBracingGusset* g = p->GetHBracingGusset();
+		if (g != nullptr && g->m_nBracingsu > 0)
+			m[i] = {g->m_nBracingsu, g->m_nMatch[0], g->m_nMatch[1], g->m_nMatch[2], g->m_nMatch[3]};
+	}
+	return m;
+}
+
+void SetOnlyPanel(HBracingFixture& f, int nPanel, long nType)
+{
+	CGridCtrl& g = f.Grid();
+	for (int r = 1; r < g.GetRowCount(); r += 2)
+		for (int c = 1; c < g.GetColumnCount(); ++c)
+		{
+			g.SetUserImage(r, c, c == nPanel && r == 1 ? (WPARAM)nType : 0);
+			g.SetTextMatrix(r + 1, c, "1");
+		}
+	f.pStep->OnButtonApply();
+}
+}
+
+using namespace hbracing_test_parts;
+
+TEST(HBracingPositionDlg, DefaultsByGirderCount)
+{
+	const std::vector<double> spans = {40000, 40000, 40000, 40000};
+	{
+		HBracingFixture f(30012, spans, 2, 0, 5);
+		EXPECT_EQ(Types(f, 0), std::vector<long>(20, 2));
+		// 21 cross members and 20 panel middles on every girder.
+		for (long g = 0; g < 2; ++g)
+			EXPECT_EQ(f.Stations(g, BX_HBRACINGGUSSET).size(), 41u) << g;
+		EXPECT_EQ(f.Grid().GetColumnCount(), 21);
+		EXPECT_EQ(f.Grid().GetTextMatrix(1, 0), CString("G1-G2"));
+		EXPECT_EQ(f.Grid().GetTextMatrix(2, 5), CString("1"));
+		EXPECT_EQ(f.Grid().GetUserImage(1, 5), (WPARAM)2);
+	}
+	{
+		HBracingFixture f(30012, spans, 3, 0, 5);
+		EXPECT_EQ(Types(f, 0), std::vector<long>(20, 2));
+		EXPECT_EQ(Types(f, 1), std::vector<long>(20, 1));
+	}
+	{
+		HBracingFixture f(30012, spans, 5, 0, 5);
+		// Inner pairs: only the panels touching a support, Λ for odd and V
+		// for even pairs.
+		std::vector<long> inner1(20, 0), inner2(20, 0);
+		for (int k : {4, 5, 9, 10, 14, 15, 0, 19})
+		{
+			inner1[(size_t)k] = 1;
+			inner2[(size_t)k] = 2;
+		}
+		EXPECT_EQ(Types(f, 0), std::vector<long>(20, 2));
+		EXPECT_EQ(Types(f, 1), inner1);
+		EXPECT_EQ(Types(f, 2), inner2);
+		EXPECT_EQ(Types(f, 3), std::vector<long>(20, 1));
+	}
+	{
+		HBracingFixture f(30012, spans, 3, 2, 5);
+		EXPECT_EQ(Types(f, 0), std::vector<long>(20, 0));
+		EXPECT_EQ(Types(f, 1), std::vector<long>(20, 0));
+	}
+}
+
+TEST(HBracingPositionDlg, MembersMeetTheirGussets)
+{
+	HBracingFixture f(30012, {40000, 40000}, 3, 0, 2);
+	// Panel 2 of the first pair: gussets 2 (its start), 3 (middle), 4 (end).
+	SetOnlyPanel(f, 2, 1);
+	EXPECT_EQ(Types(f, 0), (std::vector<long>{0, 1, 0, 0}));
+	EXPECT_EQ(Members(f, 0), (std::map<int, std::vector<long>>{{3, {2, 0, 0, 1, 1}}}));
+	EXPECT_EQ(Members(f, 1), (std::map<int, std::vector<long>>{{2, {1, 0, 1, 0, 0}}, {4, {1, 1, 0, 0, 0}}}));
+	EXPECT_TRUE(Members(f, 2).empty());
+
+	SetOnlyPanel(f, 2, 2);
+	EXPECT_EQ(Members(f, 0), (std::map<int, std::vector<long>>{{2, {1, 0, 0, 0, 1}}, {4, {1, 0, 0, 1, 0}}}));
+	EXPECT_EQ(Members(f, 1), (std::map<int, std::vector<long>>{{3, {2, 1, 1, 0, 0}}}));
+
+	// Two adjacent V panels share the end gusset between them.
+	CGridCtrl& g = f.Grid();
+	g.SetUserImage(1, 3, 2);
+	f.pStep->OnButtonApply();
+	EXPECT_EQ(Members(f, 0)[4], (std::vector<long>{2, 0, 0, 1, 1}));
+}
+
+TEST(HBracingPositionDlg, NamedSections)
+{
+	HBracingFixture f(30012, {40000, 40000}, 3, 0, 2);
+	CSteelMaterial* pSteel = f.w.m_pData->GetSteelMaterial();
+	ASSERT_EQ(pSteel->GetStandardSteelSize(), 1);
+	CGridCtrl& gs = f.pStep->GetGridSteel();
+	EXPECT_EQ(gs.GetTextMatrix(1, 0), CString("1"));
+	EXPECT_EQ(gs.GetTextMatrix(1, 1), CString("CT 형강"));
+	f.Click(CHBracingPositionDlg::IDC_BUTTON_ADD_STEEL);
+	ASSERT_EQ(pSteel->GetStandardSteelSize(), 2);
+	EXPECT_EQ(pSteel->GetStandardSteel(1)->m_strName, CString("2"));
+	EXPECT_EQ(pSteel->GetStandardSteel(1)->m_nSteelType, 3);
+	EXPECT_EQ(pSteel->GetStandardSteel(1)->m_nJewonType, 18);
+	EXPECT_EQ(gs.GetRowCount(), 3);
+
+	// Entry "1" is used by braced panels: refused, nothing changes.
+	gs.SetFocusCell(1, 0);
+	AfxClearRecordedMessages();
+	f.Click(CHBracingPositionDlg::IDC_BUTTON_DEL_STEEL);
+	ASSERT_EQ(AfxGetRecordedMessages().size(), 1u);
+	EXPECT_EQ(AfxGetRecordedMessages()[0].text, CString("해당 강재를 사용하고 있습니다. 강재를 변경후 삭제하여 주십시요."));
+	EXPECT_EQ(pSteel->GetStandardSteelSize(), 2);
+	// Entry "2" only an unbraced panel names: removed.
+	CPlateBxFinder finder(f.Bridge()->GetGirder(0));
+	CPlateBasicIndex* a = finder.GetBxFirst(BX_CROSSBEAM_VBRACING);
+	a->GetBracing()->SetType(0);
+	a->GetBracing()->m_nOption = 1;
+	gs.SetFocusCell(2, 0);
+	AfxClearRecordedMessages();
+	f.Click(CHBracingPositionDlg::IDC_BUTTON_DEL_STEEL);
+	EXPECT_TRUE(AfxGetRecordedMessages().empty());
+	EXPECT_EQ(pSteel->GetStandardSteelSize(), 1);
+	EXPECT_EQ(gs.GetRowCount(), 2);
+}
+
+TEST(HBracingPositionDlg, SameSteelInTheEndZoneListsFirstAndLastPanels)
+{
+	HBracingFixture f(30012, {40000, 40000}, 3, 0, 2);
+	f.Grid().SetFocusCell(1, 1);
+	AfxClearRecordedMessages();
+	f.Click(CHBracingPositionDlg::IDC_BUTTON_SAME_STEEL);
+	ASSERT_EQ(AfxGetRecordedMessages().size(), 1u);
+	EXPECT_EQ(AfxGetRecordedMessages()[0].text,
+	          CString("< 시종점부 >\nG1 - G2 : 1\nG1 - G2 : 4\nG2 - G3 : 1\nG2 - G3 : 4\n"
+	                  "위 수평브레이싱의 강종을 동일적용합니다.\n계속 하시겠습니까?"));
+	EXPECT_EQ(AfxGetRecordedMessages()[0].caption, CString("수평브레이싱 배치"));
+}

@@ -1,0 +1,176 @@
+// Step 30007: jack-up offsets per support shared by all girders, plate
+// sizes, the copy buttons by support kind, the detail tab, and the sole
+// plate popup.
+#include "Entravo/layout/tests/LayoutFixture.h"
+
+#include "Entravo/layout/JackupPositionDlg.h"
+#include "Entravo/layout/JackupSolePlateDlg.h"
+#include "VelmoData/girder/JackupStiff.h"
+
+#include <Davaro/Davaro.h>
+#include <mfc/AfxMessage.h>
+
+#include <mfcwnd/Controls.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace layout_test;
+using JackupFixture = StepFixture<CJackupPositionDlg>;
+
+TEST(JackupPositionDlg, DefaultsOnEveryGirder)
+{
+	JackupFixture f(30007, {30000, 40000, 30000});
+	CDararIzidurApp* b = f.Bridge();
+	for (long nG = -1; nG < b->GetGirdersu(); ++nG)
+	{
+		CPlateGirderApp* pGir = b->GetGirder(nG);
+		std::vector<double> want;
+		const double x[4][2] = {{600, 0}, {-600, 600}, {-600, 600}, {-600, 0}};
+		for (long j = 0; j <= 3; ++j)
+			for (double d : x[j])
+				if (d != 0)
+					want.push_back(pGir->GetStationOffset(pGir->GetStationOnJijum(j), pGir->GetAngleOnJijum(j), d));
+		const std::vector<double> got = f.Stations(nG, BX_JACKUP);
+		ASSERT_EQ(got.size(), 6u) << nG;
+		for (size_t i = 0; i < got.size(); ++i)
+			EXPECT_NEAR(got[i], want[i], 1e-6) << nG << " " << i;
+		CPlateBxFinder finder(pGir);
+		for (CPlateBasicIndex* p = finder.GetBxFirst(BX_JACKUP); p != nullptr; p = finder.GetBxNext())
+		{
+			CJackupStiff* s = p->GetJackupStiff();
+			ASSERT_NE(s, nullptr);
+			EXPECT_EQ(s->GetWidth(TRUE), 200.0);
+			EXPECT_EQ(s->GetThick(FALSE), 20.0);
+			EXPECT_NEAR(s->GetHeight(TRUE), pGir->GetHeightGirderByStaAng(p->GetStation()), 1e-9);
+			EXPECT_EQ(s->m_dVG, 10.0);
+		}
+	}
+	const double h2 = b->GetGirder(0)->GetHeightGirderByStaAng(b->GetGirder(0)->GetStationOnJijum(1)) / 2;
+	CString sHalf;
+	sHalf.Format("%.lf", h2);
+	EXPECT_EQ(f.Row(2, 1, 12), (LayoutRow{"-600", "600", "0", "0", "0", "0", "200", "20", "200", "20",
+	                                (LPCTSTR)sHalf, "10"}));
+
+	// Without a stiffener on girder 0 a support shows the proposal.
+	f.SetCell(2, 1, "0");
+	f.SetCell(2, 2, "0");
+	f.pStep->SetDataInit();
+	EXPECT_EQ(f.Row(2, 7, 12), (LayoutRow{"180", "20", "180", "20", (LPCTSTR)sHalf, "10"}));
+
+	// A width changed in column 7 reaches every girder at that support on Apply.
+	f.SetCell(3, 7, "250");
+	f.pStep->OnButtonApply();
+	for (long nG = -1; nG < b->GetGirdersu(); ++nG)
+	{
+		EXPECT_EQ(b->GetGirder(nG)->GetJackupByJijum(2, 0)->GetWidth(TRUE), 250.0) << nG;
+		EXPECT_EQ(b->GetGirder(nG)->GetJackupByJijum(2, 1)->GetWidth(TRUE), 250.0) << nG;
+		EXPECT_EQ(b->GetGirder(nG)->GetJackupByJijum(0, 0)->GetWidth(TRUE), 200.0) << nG;
+	}
+}
+
+TEST(JackupPositionDlg, CopyToAllAbutmentsByTheSupportKind)
+{
+	JackupFixture f(30007, {30000, 40000, 30000});
+	CDararIzidurApp* b = f.Bridge();
+	struct Case
+	{
+		const char* names[4];
+		const char* ask;
+	} cases[] = {
+	    {{"A1", "P1", "P2", "A2"}, "  1번 교대 기준으로 잭업 보강재를 배치합니다. \n    계속하시겠습니까?"},
+	    {{"교대1", "교각1", "교각2", "교대2"}, "  대번 교대 기준으로 잭업 보강재를 배치합니다. \n    계속하시겠습니까?"},
+	};
+	for (const Case& c : cases)
+	{
+		for (int j = 0; j < 4; ++j)
+			b->m_strJijumName[j] = c.names[j];
+		f.pStep->SetDataInit();
+		f.SetCell(1, 1, "600");
+		f.SetCell(1, 2, "900");
+		f.Grid().SetFocusCell(1, 1);
+		f.pStep->OnCursorChange(1, 1);
+		EXPECT_TRUE(f.pStep->GetDlgItem(CJackupPositionDlg::IDC_BUTTON_SAME_ABUT)->IsWindowEnabled());
+		EXPECT_FALSE(f.pStep->GetDlgItem(CJackupPositionDlg::IDC_BUTTON_SAME_PIER)->IsWindowEnabled());
+		AfxClearRecordedMessages();
+		f.Click(CJackupPositionDlg::IDC_BUTTON_SAME_ABUT);
+		ASSERT_EQ(AfxGetRecordedMessages().size(), 1u);
+		EXPECT_EQ(AfxGetRecordedMessages()[0].text, CString(c.ask));
+		EXPECT_EQ(AfxGetRecordedMessages()[0].caption, CString("모든 교대 동일적용"));
+		EXPECT_EQ(f.Row(4, 1, 3), (LayoutRow{"-600", "-900", "0"})) << c.names[0];
+		EXPECT_EQ(b->m_dJijumRowB[3][1], -900.0);
+		EXPECT_EQ(f.Row(2, 1, 2), (LayoutRow{"-600", "600"})) << "piers untouched";
+		f.pStep->OnCursorChange(2, 1);
+		EXPECT_FALSE(f.pStep->GetDlgItem(CJackupPositionDlg::IDC_BUTTON_SAME_ABUT)->IsWindowEnabled());
+		EXPECT_TRUE(f.pStep->GetDlgItem(CJackupPositionDlg::IDC_BUTTON_SAME_PIER)->IsWindowEnabled());
+	}
+}
+
+TEST(JackupPositionDlg, TheDetailTabFollowsTheSpliceStep)
+{
+	JackupFixture f(30007);
+	EXPECT_EQ(f.pStep->GetTabCount(), 1);
+	f.w.m_pStd->GetDlgOfIDD(12011)->SetUsedFlag(TRUE);
+	EXPECT_EQ(f.pStep->GetTabCount(), 2);
+	EXPECT_EQ(f.pStep->GetTabTitle(1), CString("상세도"));
+	// The detail tab draws the girder section at the support of the focus
+	// row with its jack-up stiffeners beside the web (200 wide each side).
+	CDavaro dom;
+	f.pStep->SetView(nullptr, &dom);
+	f.pStep->SetCurTabNumber(1);
+	f.Grid().SetFocusCell(2, 1);
+	f.pStep->DrawInputDavaroView(FALSE);
+	dom.SetCalcExtRect();
+	EXPECT_GE(dom.GetExtRect().Width(), 400.0);
+	f.pStep->SetView(nullptr, nullptr);
+}
+
+TEST(JackupSolePlateDlg, GradesThicknessesAndTheSwitch)
+{
+	JackupFixture f(30007, {30000, 30000});
+	CDararIzidurApp* b = f.Bridge();
+	CJackupSolePlateDlg dlg(b);
+	ASSERT_TRUE(dlg.Create(CJackupSolePlateDlg::IDD, nullptr));
+	CGridCtrl& g = dlg.GetGrid();
+	ASSERT_EQ(g.GetRowCount(), 7);
+	// A new bridge has the switch on: every data cell "-", the plates 0.
+	EXPECT_EQ(dlg.m_bNoSolePlate, 1);
+	for (int r = 1; r < 7; ++r)
+		for (int c = 2; c < 9; ++c)
+		{
+			EXPECT_EQ(g.GetTextMatrix(r, c), CString("-"));
+			EXPECT_TRUE(g.GetItemState(r, c) & GVIS_READONLY);
+		}
+	EXPECT_EQ(CJackupSolePlateDlg::GetSoleT(b, 1, 0), 0.0);
+
+	static_cast<CButton*>(dlg.GetDlgItem(CJackupSolePlateDlg::IDC_CHECK_NOSOLE))->SetCheck(0);
+	dlg.SendMessage(WM_COMMAND, MAKELONG(CJackupSolePlateDlg::IDC_CHECK_NOSOLE, BN_CLICKED), 0);
+	EXPECT_FALSE(CJackupSolePlateDlg::IsNoSolePlate(b));
+	// Support 1 has jack-ups at -600 and +600: L 600 on both sides.
+	EXPECT_EQ(g.GetTextMatrix(3, 3), CString("600"));
+	EXPECT_EQ(g.GetTextMatrix(4, 3), CString("600"));
+	EXPECT_EQ(g.GetTextMatrix(1, 3), CString("0")) << "nothing before the start support";
+	EXPECT_EQ(g.GetTextMatrix(2, 3), CString("600"));
+	for (int r = 1; r < 7; ++r)
+	{
+		EXPECT_EQ(g.GetTextMatrix(r, 4), CString("600"));
+		EXPECT_EQ(g.GetTextMatrix(r, 5), CString("500"));
+		EXPECT_EQ(g.GetTextMatrix(r, 7), CString("22"));
+	}
+	EXPECT_EQ(CJackupSolePlateDlg::GetSoleH(b, 2, 0), 600.0);
+	EXPECT_EQ(CJackupSolePlateDlg::GetSoleW(b, 2, 0), 500.0);
+
+	// A grade of 2 %: T1 and T2 from T at the middle.
+	g.SetTextMatrix(3, 2, "2.000");
+	g.SetTextMatrix(3, 7, "22");
+	g.SetFocusCell(3, 7);
+	dlg.OnCellChangedData(nullptr, nullptr);
+	EXPECT_EQ(g.GetTextMatrix(3, 6), CString("17.000"));
+	EXPECT_EQ(g.GetTextMatrix(3, 8), CString("27.000"));
+	g.SetTextMatrix(3, 5, "480.5");
+	g.SetFocusCell(3, 5);
+	dlg.OnCellChangedData(nullptr, nullptr);
+	EXPECT_EQ(CJackupSolePlateDlg::GetSoleW(b, 1, 0), 480.5);
+	dlg.DestroyWindow();
+}
