@@ -91,20 +91,3 @@ void CVelmoDrawJong::DimJongSttEnd(CDavaro* pDom, BOOL bStt)
 	(void)pDom;
 	(void)bStt;
 }
-
-void CVelmoDrawJong::DrawJongGirderTotal(CDavaro* pDom)
-{
-	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
-	if (pDom == nullptr || pBridge == nullptr)
-		return;
-	// Girders stacked this far apart (mm of the drawing).
-	constexpr double kGirderPitch = 5000.0;
-	for (long nG = 0; nG < pBridge->GetGirdersu(); ++nG)
-	{
-		CDavaro one(pDom);
-		CPlateBxFinder finder(pBridge->GetGirder(nG));
-		DrawJDanGirderForInput(&one, finder.GetBxFirst(BX_STT_GIRDER), finder.GetBxFirst(BX_END_GIRDER));
-		one.Move(0.0, -kGirderPitch * (double)nG);
-		*pDom << one;
-	}
-}

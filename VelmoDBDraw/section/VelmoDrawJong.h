@@ -33,10 +33,6 @@ public:
 	// The dimensions of that end: nothing yet (they come with the girder
 	// elevation work); the step calls it as it will stay.
 	void DimJongSttEnd(CDavaro* pDom, BOOL bStt);
-	// Every girder in elevation from its girder start to its girder end,
-	// one below the other (as DrawJDanGirderForInput draws one).
-	void DrawJongGirderTotal(CDavaro* pDom);
-
 	// Every girder's outline, the centre line first, one below the other
 	// (x the station from the bridge's start station); the girder
 	// elevation work adds the members.
