@@ -6,6 +6,7 @@
 #include <mfcwnd/DialogTemplate.h>
 
 #include <QListWidget>
+#include <QSignalBlocker>
 
 #include <cstdlib>
 
@@ -86,7 +87,17 @@ void CRebarDetailSelDlg::SelectItem(CShapeThumbListCtrl& list, int i)
 {
 	if (i < 0 || i >= list.GetItemCount())
 		return;
+	// One selected item: the list selects a single item.
+	for (int j = list.GetNextItem(-1, LVNI_SELECTED); j >= 0; j = list.GetNextItem(j, LVNI_SELECTED))
+		if (j != i)
+			list.SetItemState(j, 0, LVIS_SELECTED | LVIS_FOCUSED);
 	list.SetItemState(i, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+	// The current item too, so that the list taking the focus keeps it.
+	if (auto* l = qobject_cast<QListWidget*>(list.GetSafeHwnd()); l != nullptr && i < l->count())
+	{
+		const QSignalBlocker block(l);
+		l->setCurrentRow(i);
+	}
 }
 
 void CRebarDetailSelDlg::OnSize(UINT nType, int cx, int cy)

@@ -92,6 +92,7 @@ CShapeThumbListCtrl::CShapeThumbListCtrl()
 CShapeThumbListCtrl::~CShapeThumbListCtrl()
 {
 	m_pWorker->Abort(TRUE);
+	m_pWorker->WaitForWork();
 	m_pWorker.reset();
 	m_pSelf.reset();
 	Slot(kLargeClassWidth).reset();

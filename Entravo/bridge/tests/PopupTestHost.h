@@ -25,6 +25,7 @@ public:
 	enum { IDD = 9180, IDC_GRID_HOST = 13787 };
 	CPopupGridHost() : CDialog(IDD)
 	{
+		EntravoApp();
 		CDlgTemplate t;
 		t.nIDD = IDD;
 		t.cx = 200;
