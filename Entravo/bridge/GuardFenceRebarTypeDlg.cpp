@@ -20,7 +20,7 @@ constexpr UINT kPictures[CGuardFenceRebarTypeDlg::kTypes] = {12225, 12224, 12223
 constexpr int kPictureX = 10, kPictureY = 20, kPictureStep = 128, kPictureW = 118;
 // Dialog units of a picture's left edge and of the radio row below them.
 constexpr int DuOfPixelX(int px) { return (px * 4 + 3) / 6; }
-constexpr int kRadioRowY = 142;
+constexpr int kRadioRowY = 147;
 }
 using namespace GuardFenceRebarTypeParts;
 
@@ -35,7 +35,7 @@ CGuardFenceRebarTypeDlg::CGuardFenceRebarTypeDlg(CWnd* pParent) : CDialog(IDD, p
 	t.cy = 187;
 	const char* const szTypes[kTypes] = {"타입1", "타입2", "타입3", "타입4", "타입5", "타입6", "타입7"};
 	const int nRight = DuOfPixelX(kPictureX + (kTypes - 1) * kPictureStep + kPictureW);
-	t.items.push_back({(UINT)-1, "GROUPBOX", "배근타입", 4, kRadioRowY - 9, nRight + 2, 25, 0});
+	t.items.push_back({(UINT)-1, "GROUPBOX", "배근타입", 4, kRadioRowY - 14, nRight + 2, 30, 0});
 	for (int i = 0; i < kTypes; ++i)
 		t.items.push_back({kRadios[i], "AUTORADIOBUTTON", szTypes[i],
 		                   DuOfPixelX(kPictureX + i * kPictureStep + kPictureW / 2) - 16, kRadioRowY, 36, 10,

@@ -13,7 +13,7 @@ enum : UINT
 	IDC_RADIO_GRADE2 = 13550
 };
 // Columns and rows of the reference table (dialog units).
-constexpr int kLeft = 5, kCol1 = 67, kCol2 = 270, kCol3 = 318, kRight = 358;
+constexpr int kLeft = 2, kCol1 = 64, kCol2 = 268, kCol3 = 314, kRight = 359;
 constexpr int kTop = 7, kRow1 = 27, kRow2 = 105, kBottom = 125;
 constexpr int kLineStep = 12;
 const char* const kAreaGrade1[] = {"-고속도로, 자동차전용도로, 특별시도, 광역시도 또는",
@@ -32,9 +32,9 @@ CDlgTemplate MakeTemplate()
 	t.cy = 193;
 	const UINT s = (UINT)-1;
 	auto& v = t.items;
-	v.push_back({IDC_RADIO_GRADE1, "AUTORADIOBUTTON", "내진 I 등급교", kLeft + 3, 60, kCol1 - kLeft - 5, 10,
+	v.push_back({IDC_RADIO_GRADE1, "AUTORADIOBUTTON", "내진 I 등급교", kLeft + 2, 60, kCol1 - kLeft - 3, 10,
 	             WS_GROUP | WS_TABSTOP});
-	v.push_back({IDC_RADIO_GRADE2, "AUTORADIOBUTTON", "내진 II등급교", kLeft + 3, 111, kCol1 - kLeft - 5, 10, 0});
+	v.push_back({IDC_RADIO_GRADE2, "AUTORADIOBUTTON", "내진 II등급교", kLeft + 2, 111, kCol1 - kLeft - 3, 10, 0});
 	v.push_back({s, "CTEXT", "내진등급", kLeft + 1, 13, kCol1 - kLeft - 2, 9, 0});
 	v.push_back({s, "CTEXT", "행정구역", kCol1 + 1, 13, kCol2 - kCol1 - 2, 9, 0});
 	v.push_back({s, "CTEXT", "설계지진의", kCol2 + 1, 9, kCol3 - kCol2 - 2, 9, 0});
@@ -43,10 +43,10 @@ CDlgTemplate MakeTemplate()
 	int y = kRow1 + 4;
 	for (const char* line : kAreaGrade1)
 	{
-		v.push_back({s, "LTEXT", line, kCol1 + 3, y, kCol2 - kCol1 - 5, 9, 0});
+		v.push_back({s, "LTEXT", line, kCol1 + 2, y, kCol2 - kCol1 - 3, 9, 0});
 		y += kLineStep;
 	}
-	v.push_back({s, "LTEXT", "내진 I등급에 속하지 않는 교량", kCol1 + 3, 111, kCol2 - kCol1 - 5, 9, 0});
+	v.push_back({s, "LTEXT", "내진 I등급에 속하지 않는 교량", kCol1 + 2, 111, kCol2 - kCol1 - 3, 9, 0});
 	v.push_back({s, "CTEXT", "1000년", kCol2 + 1, 61, kCol3 - kCol2 - 2, 9, 0});
 	v.push_back({s, "CTEXT", "500년", kCol2 + 1, 111, kCol3 - kCol2 - 2, 9, 0});
 	v.push_back({s, "CTEXT", "1.4", kCol3 + 1, 61, kRight - kCol3 - 2, 9, 0});

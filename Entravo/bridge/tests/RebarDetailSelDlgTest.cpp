@@ -128,3 +128,44 @@ TEST(RebarDetailSelDlg, DoesNotCloseWhileAListIsBusy)
 	EXPECT_EQ(messages.m_texts.size(), stillOpen.size());
 	EXPECT_EQ(messages.m_texts[0], "제원읽기중입니다. 잠시만 기다려 주세요.");
 }
+
+TEST(RebarDetailSelDlg, TheThumbnailsShowTheirShapes)
+{
+	EntravoApp();
+	const CTestRebarBlocks blocks(CRebarDetailSelDlg::kTypes);
+	CRebarDetailSelDlg popup;
+	popup.m_strText = "12";
+	QImage shot;
+	std::vector<int> plain; // items still showing a picture without the shape's block
+	QTimer::singleShot(0, [&] {
+		Finish(popup);
+		QCoreApplication::processEvents();
+		const QImage placeholder = AfxLoadResourceImage(12199).convertToFormat(QImage::Format_RGB32);
+		for (CShapeThumbListCtrl* pList : {&popup.GetListSmall(), &popup.GetListLarge()})
+			for (int i = 0; i < pList->GetItemCount(); ++i)
+			{
+				const QImage img = pList->GetImageList(LVSIL_NORMAL)->GetImage(i);
+				// A shape's bar crosses the middle; the frame-only picture is
+				// empty there.
+				int nDark = 0;
+				for (int y = img.height() * 2 / 5; y < img.height() * 3 / 5; ++y)
+					for (int x = img.width() * 2 / 5; x < img.width() * 3 / 5; ++x)
+						nDark += qGray(img.pixel(x, y)) < 128 ? 1 : 0;
+				if (nDark == 0 || img.convertToFormat(QImage::Format_RGB32) == placeholder)
+					plain.push_back(i);
+			}
+		shot = popup.GetSafeHwnd()->grab().toImage();
+		popup.SendMessage(WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
+	});
+	popup.DoModal();
+	EXPECT_TRUE(plain.empty()) << plain.size() << " thumbnails without their shape";
+	ASSERT_FALSE(shot.isNull());
+	// The small list (right) shows dark thumbnail strokes.
+	long nInk = 0;
+	for (int y = 20; y < shot.height() - 60; ++y)
+		for (int x = 220; x < shot.width() - 20; ++x)
+			nInk += qGray(shot.pixel(x, y)) < 100 ? 1 : 0;
+	EXPECT_GT(nInk, 2000);
+	if (const char* dir = std::getenv("VELMO_SCREENSHOT_DIR"))
+		shot.save(QString(dir) + "/rebar-detail-popup.png");
+}
