@@ -115,3 +115,62 @@ TEST(CrossBeamHeightRatioDlg, AppliesToTheOwnerAndStandsOverItsButton)
 	EXPECT_FALSE(popup.IsWindowVisible());
 	EXPECT_EQ(step.m_calls.size(), 2u);
 }
+
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/tests/BridgeFixture.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/PlateCrossBeam.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+
+TEST(CrossBeamHeightRatioDlg, TheStepSetsEveryCrossBeamsWebByItsPlace)
+{
+	EntravoApp();
+	CDataManage data;
+	velmo_test::BuildBridge(data);
+	CVelmoCalcStd calc(&data);
+	CGeneralBaseStd std(&data, &calc);
+	CDararIzidurApp* b = std.GetBridge();
+	CDetCrossBeamTypeDlg* pStep = std.GetDetCrossBeamTypeDlg();
+	ASSERT_NE(pStep, nullptr);
+	struct Beam
+	{
+		CPlateCrossBeam* pCr;
+		double dGirderHeight;
+		long nType;
+	};
+	std::vector<Beam> beams;
+	for (long g = 0; g < b->GetGirdersu(); ++g)
+	{
+		CPlateBxFinder finder(b->GetGirder(g));
+		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx != nullptr; pBx = finder.GetBxNext())
+		{
+			CSection* pSec = pBx->GetSection();
+			if (pSec == nullptr)
+				continue;
+			pSec->SetenDetType(CSection::SECDET_CROSSBEAM);
+			if (CPlateCrossBeam* pCr = pSec->GetCrossBeam())
+			{
+				pCr->m_H = 1.0;
+				beams.push_back({pCr, b->GetGirder(g)->GetHeightGirder(pBx), pSec->GetenType()});
+			}
+		}
+	}
+	ASSERT_EQ(beams.size(), (size_t)(7 * velmo_test::kFixtureGirders));
+	EXPECT_GT(beams[0].dGirderHeight, 0.0);
+	pStep->SetCrossBeamHeightByRatio(TRUE, 0.70, 0.35, 0.65);
+	for (const Beam& k : beams)
+	{
+		const double dRatio = k.nType == CSection::SECTION_A ? 0.70 : k.nType == CSection::SECTION_P ? 0.65 : 0.35;
+		EXPECT_DOUBLE_EQ(k.pCr->m_H, std::round(k.dGirderHeight * dRatio / 10.0) * 10.0) << k.nType;
+	}
+	// Only the given beam when not all.
+	beams[0].pCr->m_H = 1.0;
+	beams.back().pCr->m_H = 1.0;
+	pStep->SetCrossBeamHeightByRatio(FALSE, 0.5, 0.5, 0.5, beams[0].pCr);
+	EXPECT_DOUBLE_EQ(beams[0].pCr->m_H, std::round(beams[0].dGirderHeight * 0.5 / 10.0) * 10.0);
+	if (beams.size() > 1)
+		EXPECT_DOUBLE_EQ(beams.back().pCr->m_H, 1.0);
+}
