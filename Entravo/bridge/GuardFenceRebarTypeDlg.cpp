@@ -13,14 +13,14 @@
 namespace GuardFenceRebarTypeParts
 {
 // The radios of the types 1 to 7, one group in this order.
-constexpr UINT kRadios[CGuardFenceRebarTypeDlg::kTypes] = {13560, 13559, 13558, 13557, 13553, 13552, 13551};
+constexpr UINT kTypeRadios[CGuardFenceRebarTypeDlg::kTypes] = {13560, 13559, 13558, 13557, 13553, 13552, 13551};
 // The pictures of the types 1 to 7 (118 x 178 pixels), painted from
 // (10, 20) pixels, 128 apart.
-constexpr UINT kPictures[CGuardFenceRebarTypeDlg::kTypes] = {12225, 12224, 12223, 12222, 12221, 12220, 12219};
-constexpr int kPictureX = 10, kPictureY = 20, kPictureStep = 128, kPictureW = 118;
+constexpr UINT kTypePictures[CGuardFenceRebarTypeDlg::kTypes] = {12225, 12224, 12223, 12222, 12221, 12220, 12219};
+constexpr int kTypePictureX = 10, kTypePictureY = 20, kTypePictureStep = 128, kTypePictureW = 118;
 // Dialog units of a picture's left edge and of the radio row below them.
-constexpr int DuOfPixelX(int px) { return (px * 4 + 3) / 6; }
-constexpr int kRadioRowY = 147;
+constexpr int TypeDuOfPixelX(int px) { return (px * 4 + 3) / 6; }
+constexpr int kTypeRadioRowY = 147;
 }
 using namespace GuardFenceRebarTypeParts;
 
@@ -34,11 +34,11 @@ CGuardFenceRebarTypeDlg::CGuardFenceRebarTypeDlg(CWnd* pParent) : CDialog(IDD, p
 	t.cx = 527;
 	t.cy = 187;
 	const char* const szTypes[kTypes] = {"타입1", "타입2", "타입3", "타입4", "타입5", "타입6", "타입7"};
-	const int nRight = DuOfPixelX(kPictureX + (kTypes - 1) * kPictureStep + kPictureW);
-	t.items.push_back({(UINT)-1, "GROUPBOX", "배근타입", 4, kRadioRowY - 14, nRight + 2, 30, 0});
+	const int nRight = TypeDuOfPixelX(kTypePictureX + (kTypes - 1) * kTypePictureStep + kTypePictureW);
+	t.items.push_back({(UINT)-1, "GROUPBOX", "배근타입", 4, kTypeRadioRowY - 14, nRight + 2, 30, 0});
 	for (int i = 0; i < kTypes; ++i)
-		t.items.push_back({kRadios[i], "AUTORADIOBUTTON", szTypes[i],
-		                   DuOfPixelX(kPictureX + i * kPictureStep + kPictureW / 2) - 16, kRadioRowY, 36, 10,
+		t.items.push_back({kTypeRadios[i], "AUTORADIOBUTTON", szTypes[i],
+		                   TypeDuOfPixelX(kTypePictureX + i * kTypePictureStep + kTypePictureW / 2) - 16, kTypeRadioRowY, 36, 10,
 		                   (i == 0 ? WS_GROUP : 0u) | WS_TABSTOP});
 	t.items.push_back({IDOK, "DEFPUSHBUTTON", "적   용", t.cx - 114, 168, 50, 14, WS_TABSTOP});
 	t.items.push_back({IDCANCEL, "PUSHBUTTON", "취  소", t.cx - 57, 168, 50, 14, WS_TABSTOP});
@@ -57,18 +57,18 @@ BOOL CGuardFenceRebarTypeDlg::IsTypeAllowed(int nFrom, int nTo)
 void CGuardFenceRebarTypeDlg::DoDataExchange(CDataExchange* pDX)
 {
 	CDialog::DoDataExchange(pDX);
-	DDX_Radio(pDX, (int)kRadios[0], m_nRadio);
+	DDX_Radio(pDX, (int)kTypeRadios[0], m_nRadio);
 }
 
 BOOL CGuardFenceRebarTypeDlg::OnInitDialog()
 {
 	// The template's 527 units are narrower than the seven pictures in
 	// pixels: the window widens to hold them whole.
-	const int nNeed = kPictureX + kTypes * kPictureStep;
+	const int nNeed = kTypePictureX + kTypes * kTypePictureStep;
 	if (m_hWnd->width() < nNeed)
 		m_hWnd->resize(nNeed, m_hWnd->height());
 	for (int i = 0; i < kTypes; ++i)
-		ShowPopupPicture(this, kPictures[i], kPictureX + i * kPictureStep, kPictureY);
+		ShowPopupPicture(this, kTypePictures[i], kTypePictureX + i * kTypePictureStep, kTypePictureY);
 	m_nRadio = m_nRebarType - 1;
 	CDialog::OnInitDialog();
 	return TRUE;

@@ -13,7 +13,7 @@ enum : UINT
 	IDC_RADIO_NOT = 13624
 };
 // The pictures (64 x 48 pixels) stand beside their radios.
-constexpr int kRadioX = 8, kPictureX = 22, kFirstY = 8, kSecondY = 48;
+constexpr int kBlockoutRadioX = 8, kBlockoutPictureX = 22, kBlockoutFirstY = 8, kBlockoutSecondY = 48;
 }
 using namespace InstallAtBlockoutParts;
 
@@ -31,8 +31,8 @@ CInstallAtBlockoutDlg::CInstallAtBlockoutDlg(UINT nIDD, const char* szCaption, i
 	t.caption = szCaption;
 	t.cx = 91;
 	t.cy = nHeight;
-	t.items = {{IDC_RADIO_INSTALLED, "AUTORADIOBUTTON", "", kRadioX, kFirstY + 12, 10, 10, WS_GROUP | WS_TABSTOP},
-	           {IDC_RADIO_NOT, "AUTORADIOBUTTON", "", kRadioX, kSecondY + 12, 10, 10, 0},
+	t.items = {{IDC_RADIO_INSTALLED, "AUTORADIOBUTTON", "", kBlockoutRadioX, kBlockoutFirstY + 12, 10, 10, WS_GROUP | WS_TABSTOP},
+	           {IDC_RADIO_NOT, "AUTORADIOBUTTON", "", kBlockoutRadioX, kBlockoutSecondY + 12, 10, 10, 0},
 	           {IDOK, "DEFPUSHBUTTON", "확 인", 6, nHeight - 20, 38, 14, WS_TABSTOP},
 	           {IDCANCEL, "PUSHBUTTON", "취 소", 47, nHeight - 20, 38, 14, WS_TABSTOP}};
 	AfxRegisterDialogTemplate(t);
@@ -56,8 +56,8 @@ void CInstallAtBlockoutDlg::DoDataExchange(CDataExchange* pDX)
 
 BOOL CInstallAtBlockoutDlg::OnInitDialog()
 {
-	const CRect first = AfxMapDialogRect(kPictureX, kFirstY, 0, 0);
-	const CRect second = AfxMapDialogRect(kPictureX, kSecondY, 0, 0);
+	const CRect first = AfxMapDialogRect(kBlockoutPictureX, kBlockoutFirstY, 0, 0);
+	const CRect second = AfxMapDialogRect(kBlockoutPictureX, kBlockoutSecondY, 0, 0);
 	ShowPopupPicture(this, m_nPictureInstalled, first.left, first.top);
 	ShowPopupPicture(this, m_nPictureNot, second.left, second.top);
 	m_nRadio = m_strText == kInstalled ? 0 : m_strText == kNotInstalled ? 1 : -1;

@@ -14,24 +14,24 @@ namespace RebarDetailSelParts
 {
 enum : UINT
 {
-	IDC_LIST_LARGE = 13701,
-	IDC_LIST_SMALL = 13703,
-	IDC_STATIC_LABEL = 13308,
-	IDC_STATIC_CHOSEN = 13214
+	IDC_LIST_REBAR_LARGE = 13701,
+	IDC_LIST_REBAR_SMALL = 13703,
+	IDC_STATIC_REBAR_LABEL = 13308,
+	IDC_STATIC_REBAR_CHOSEN = 13214
 };
-constexpr int kSmallThumb = 80;
-constexpr int kLargeThumb = 160;
-constexpr int kSmallSpacingX = 85;
-constexpr int kSmallSpacingY = 100;
-const char* const kBusyMessage = "제원읽기중입니다. 잠시만 기다려 주세요.";
+constexpr int kRebarSmallThumb = 80;
+constexpr int kRebarLargeThumb = 160;
+constexpr int kRebarSmallSpacingX = 85;
+constexpr int kRebarSmallSpacingY = 100;
+const char* const kRebarDetailBusy = "제원읽기중입니다. 잠시만 기다려 주세요.";
 }
 using namespace RebarDetailSelParts;
 
 BEGIN_MESSAGE_MAP(CRebarDetailSelDlg, CUserDialog)
-ON_NOTIFY(NM_CLICK, IDC_LIST_LARGE, &CRebarDetailSelDlg::OnClickLarge)
-ON_NOTIFY(NM_CLICK, IDC_LIST_SMALL, &CRebarDetailSelDlg::OnClickSmall)
-ON_NOTIFY(NM_DBLCLK, IDC_LIST_LARGE, &CRebarDetailSelDlg::OnDblClkLarge)
-ON_NOTIFY(NM_DBLCLK, IDC_LIST_SMALL, &CRebarDetailSelDlg::OnDblClkSmall)
+ON_NOTIFY(NM_CLICK, IDC_LIST_REBAR_LARGE, &CRebarDetailSelDlg::OnClickLarge)
+ON_NOTIFY(NM_CLICK, IDC_LIST_REBAR_SMALL, &CRebarDetailSelDlg::OnClickSmall)
+ON_NOTIFY(NM_DBLCLK, IDC_LIST_REBAR_LARGE, &CRebarDetailSelDlg::OnDblClkLarge)
+ON_NOTIFY(NM_DBLCLK, IDC_LIST_REBAR_SMALL, &CRebarDetailSelDlg::OnDblClkSmall)
 ON_WM_SIZE()
 END_MESSAGE_MAP()
 
@@ -46,10 +46,10 @@ CRebarDetailSelDlg::CRebarDetailSelDlg(CWnd* pParent) : CUserDialog(IDD, pParent
 	t.cy = 330;
 	t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
 	// Places and sizes follow the client size (Layout); these are the first.
-	t.items = {{IDC_LIST_LARGE, "SysListView32", "", 7, 7, 133, 280, LVS_ICON | LVS_SINGLESEL | WS_TABSTOP},
-	           {IDC_LIST_SMALL, "SysListView32", "", 140, 7, 353, 280, LVS_ICON | LVS_SINGLESEL | WS_TABSTOP},
-	           {IDC_STATIC_LABEL, "LTEXT", "선택된 철근상세 :", 7, 310, 70, 10, 0},
-	           {IDC_STATIC_CHOSEN, "LTEXT", "", 80, 310, 70, 10, 0},
+	t.items = {{IDC_LIST_REBAR_LARGE, "SysListView32", "", 7, 7, 133, 280, LVS_ICON | LVS_SINGLESEL | WS_TABSTOP},
+	           {IDC_LIST_REBAR_SMALL, "SysListView32", "", 140, 7, 353, 280, LVS_ICON | LVS_SINGLESEL | WS_TABSTOP},
+	           {IDC_STATIC_REBAR_LABEL, "LTEXT", "선택된 철근상세 :", 7, 310, 70, 10, 0},
+	           {IDC_STATIC_REBAR_CHOSEN, "LTEXT", "", 80, 310, 70, 10, 0},
 	           {IDOK, "DEFPUSHBUTTON", "확 인", 373, 308, 50, 14, WS_TABSTOP},
 	           {IDCANCEL, "PUSHBUTTON", "취 소", 433, 308, 50, 14, WS_TABSTOP}};
 	AfxRegisterDialogTemplate(t);
@@ -58,9 +58,9 @@ CRebarDetailSelDlg::CRebarDetailSelDlg(CWnd* pParent) : CUserDialog(IDD, pParent
 void CRebarDetailSelDlg::DoDataExchange(CDataExchange* pDX)
 {
 	CUserDialog::DoDataExchange(pDX);
-	DDX_Control(pDX, IDC_LIST_LARGE, m_listLarge);
-	DDX_Control(pDX, IDC_LIST_SMALL, m_listSmall);
-	DDX_Text(pDX, IDC_STATIC_CHOSEN, m_sSelected);
+	DDX_Control(pDX, IDC_LIST_REBAR_LARGE, m_listLarge);
+	DDX_Control(pDX, IDC_LIST_REBAR_SMALL, m_listSmall);
+	DDX_Text(pDX, IDC_STATIC_REBAR_CHOSEN, m_sSelected);
 }
 
 BOOL CRebarDetailSelDlg::OnInitDialog()
@@ -68,10 +68,10 @@ BOOL CRebarDetailSelDlg::OnInitDialog()
 	CUserDialog::OnInitDialog();
 	const int t = std::atoi((LPCTSTR)m_strText);
 	if (auto* l = qobject_cast<QListWidget*>(m_listSmall.GetSafeHwnd()))
-		l->setGridSize(QSize(kSmallSpacingX, kSmallSpacingY));
-	m_listSmall.FillTypes(1, kTypes, kSmallThumb, kSmallThumb);
+		l->setGridSize(QSize(kRebarSmallSpacingX, kRebarSmallSpacingY));
+	m_listSmall.FillTypes(1, kTypes, kRebarSmallThumb, kRebarSmallThumb);
 	SelectItem(m_listSmall, t - 1);
-	m_listLarge.FillTypes(1, kTypes, kLargeThumb, kLargeThumb);
+	m_listLarge.FillTypes(1, kTypes, kRebarLargeThumb, kRebarLargeThumb);
 	SelectItem(m_listLarge, t - 1);
 	m_sSelected.Format("Type %d", t);
 	UpdateData(FALSE);
@@ -118,8 +118,8 @@ void CRebarDetailSelDlg::Layout(int cx, int cy)
 		int x, y;
 	} moves[] = {{IDCANCEL, cx - 100, cy - 30},
 	             {IDOK, cx - 190, cy - 30},
-	             {IDC_STATIC_LABEL, 10, cy - 30},
-	             {IDC_STATIC_CHOSEN, 120, cy - 30}};
+	             {IDC_STATIC_REBAR_LABEL, 10, cy - 30},
+	             {IDC_STATIC_REBAR_CHOSEN, 120, cy - 30}};
 	for (const auto& m : moves)
 		if (CWnd* p = GetDlgItem((int)m.nID))
 		{
@@ -185,7 +185,7 @@ BOOL CRebarDetailSelDlg::RefuseWhileBusy()
 {
 	if (!IsBusy())
 		return FALSE;
-	AfxMessageBox(kBusyMessage, MB_OK | MB_ICONWARNING);
+	AfxMessageBox(kRebarDetailBusy, MB_OK | MB_ICONWARNING);
 	return TRUE;
 }
 

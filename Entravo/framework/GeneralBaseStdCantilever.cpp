@@ -28,26 +28,26 @@
 namespace CantileverDrawing
 {
 // Drawing elements of the configuration object.
-constexpr long kEnvOutline = 22;
-constexpr long kEnvDimension = 40;
-constexpr double kMToDrawing = 1000.0;
+constexpr long kCantileverEnvOutline = 22;
+constexpr long kCantileverEnvDimension = 40;
+constexpr double kCantileverMToDrawing = 1000.0;
 // The barrier outline is drawn at this dimension scale.
-constexpr double kWallGuardScaleDim = 0.1;
+constexpr double kCantileverWallGuardScaleDim = 0.1;
 // A joint "at z = 0" (m).
-constexpr double kOnDeck = 1e-9;
+constexpr double kCantileverOnDeck = 1e-9;
 // Load positions closer than this (m) are one position.
-constexpr double kSamePosition = 1e-10;
+constexpr double kCantileverSamePosition = 1e-10;
 // The support mark: half width and height, hatch spacing, paper units.
-constexpr double kSupportHalfWidth = 1.5;
-constexpr double kSupportHeight = 3.0;
-constexpr double kSupportHatchSpace = 1.0;
-constexpr double kSupportHatchAngle = 45.0;
+constexpr double kCantileverSupportHalfWidth = 1.5;
+constexpr double kCantileverSupportHeight = 3.0;
+constexpr double kCantileverHatchSpace = 1.0;
+constexpr double kCantileverHatchAngle = 45.0;
 // Height of the load dimension chain over the model, paper units.
-constexpr double kLoadDimHeight = 10.0;
+constexpr double kCantileverLoadDimHeight = 10.0;
 // The barrier outline has nine points; the level is that of the last.
-constexpr int kGuardPoints = 9;
+constexpr int kCantileverGuardPoints = 9;
 
-BOOL IsRestrainedInTranslation(const CJoint* pJ)
+BOOL IsCantileverJointRestrained(const CJoint* pJ)
 {
 	for (int k = 0; k < 3; ++k)
 		if (pJ->m_nRestraint[k] == 1)
@@ -55,19 +55,19 @@ BOOL IsRestrainedInTranslation(const CJoint* pJ)
 	return FALSE;
 }
 
-void SetEnv(CDataManage* pData, CDavaro* pDom, long nElement)
+void SetCantileverEnv(CDataManage* pData, CDavaro* pDom, long nElement)
 {
 	if (CDelvoOptionStd* pOpt = pData ? pData->GetOptionStd() : nullptr)
 		pOpt->SetEnvType(pDom, nElement);
 }
 
-void SetDimTextHeight(CDavaro& Dom, double dTextHeight)
+void SetCantileverDimText(CDavaro& Dom, double dTextHeight)
 {
 	Dom.SetTextHeight(dTextHeight);
 	Dom.SetDimTxt(dTextHeight);
 }
 
-CString Mm(double dMetre) { return CProgramSettingMng::Comma(dMetre * kMToDrawing); }
+CString CantileverMm(double dMetre) { return CProgramSettingMng::Comma(dMetre * kCantileverMToDrawing); }
 }
 using namespace CantileverDrawing;
 
@@ -81,7 +81,7 @@ long CGeneralBaseStd::GetLoadApplyMemberCount(CFEMManage* pFEM) const
 		const CElement* pE = pFEM->GetElement((WORD)e);
 		const CJoint* pA = pFEM->GetJoint(pE->m_nJStt);
 		const CJoint* pB = pFEM->GetJoint(pE->m_nJEnd);
-		if (pA != nullptr && pB != nullptr && std::fabs(pA->m_vPoint.z) < kOnDeck && std::fabs(pB->m_vPoint.z) < kOnDeck)
+		if (pA != nullptr && pB != nullptr && std::fabs(pA->m_vPoint.z) < kCantileverOnDeck && std::fabs(pB->m_vPoint.z) < kCantileverOnDeck)
 			++n;
 	}
 	return n;
@@ -105,8 +105,8 @@ CDPointArray CGeneralBaseStd::GetWallGuardPoint(CDPoint* pOutline) const
 		return poly;
 	// The model's x starts where the bridge measures its slab widths from.
 	const double dShift = std::fabs(pBridge->GetGirder(0)->m_dGirderCenter - pBridge->GetWidthSlabLeft());
-	const double dLevel = pOutline[kGuardPoints - 1].y;
-	for (int i = 0; i < kGuardPoints; ++i)
+	const double dLevel = pOutline[kCantileverGuardPoints - 1].y;
+	for (int i = 0; i < kCantileverGuardPoints; ++i)
 	{
 		const double y = std::max(pOutline[i].y, dLevel);
 		poly.Add(CDPoint((pOutline[i].x + dShift) / 1000.0, (y - dLevel) / 1000.0));
@@ -122,19 +122,19 @@ void CGeneralBaseStd::DrawWallGuard(CForceDiagram* pDiagram, double dUnused)
 	if (pDiagram == nullptr || pBridge == nullptr || pBridge->GetGirdersu() == 0)
 		return;
 	CDavaro Dom(pDiagram);
-	SetEnv(m_pDataManage, &Dom, kEnvOutline);
-	Dom.SetScaleDim(kWallGuardScaleDim);
+	SetCantileverEnv(m_pDataManage, &Dom, kCantileverEnvOutline);
+	Dom.SetScaleDim(kCantileverWallGuardScaleDim);
 	CPlateBasicIndex* pBx = pBridge->GetGirder(0)->GetCrossBxAtMaxFlangeWidth();
 	for (long i = 0; i < pBridge->GetQtyHDanNode(); ++i)
 	{
 		if (!pBridge->IsTypeGuardFenceDom(i))
 			continue;
-		CDPoint pts[kGuardPoints];
+		CDPoint pts[kCantileverGuardPoints];
 		pBridge->GetXyGuardFenceDom(pBx, i, pts, 1);
 		const CDPointArray poly = GetWallGuardPoint(pts);
 		for (INT_PTR k = 0; k + 1 < poly.GetSize(); ++k)
-			Dom.LineTo(poly[k].x * kMToDrawing, poly[k].y * kMToDrawing, poly[k + 1].x * kMToDrawing,
-			           poly[k + 1].y * kMToDrawing);
+			Dom.LineTo(poly[k].x * kCantileverMToDrawing, poly[k].y * kCantileverMToDrawing, poly[k + 1].x * kCantileverMToDrawing,
+			           poly[k + 1].y * kCantileverMToDrawing);
 	}
 	*pDiagram << Dom;
 }
@@ -155,7 +155,7 @@ void CGeneralBaseStd::DrawDimJoint(CForceDiagram* pDiagram, CFEMManage* pFEM, do
 	}
 	CDavaro Dom(pDiagram);
 	Dom.SetDirection("BOTTOM");
-	const double yBase = dBase * kMToDrawing;
+	const double yBase = dBase * kCantileverMToDrawing;
 	double dRun = 0.0;
 	for (long e = 0; e < n; ++e)
 	{
@@ -165,13 +165,13 @@ void CGeneralBaseStd::DrawDimJoint(CForceDiagram* pDiagram, CFEMManage* pFEM, do
 		if (pA == nullptr || pB == nullptr)
 			continue;
 		const double dLen = pB->m_vPoint.x - pA->m_vPoint.x;
-		SetEnv(m_pDataManage, &Dom, kEnvOutline);
+		SetCantileverEnv(m_pDataManage, &Dom, kCantileverEnvOutline);
 		for (const CJoint* pJ : {pA, pB})
 		{
-			if (!IsRestrainedInTranslation(pJ))
+			if (!IsCantileverJointRestrained(pJ))
 				continue;
-			const double x = pJ->m_vPoint.x * kMToDrawing;
-			const double dHalf = Dom.Always(kSupportHalfWidth), dDown = Dom.Always(kSupportHeight);
+			const double x = pJ->m_vPoint.x * kCantileverMToDrawing;
+			const double dHalf = Dom.Always(kCantileverSupportHalfWidth), dDown = Dom.Always(kCantileverSupportHeight);
 			CDPointArray tri;
 			tri.Add(CDPoint(x, yBase));
 			tri.Add(CDPoint(x - dHalf, yBase - dDown));
@@ -179,26 +179,26 @@ void CGeneralBaseStd::DrawDimJoint(CForceDiagram* pDiagram, CFEMManage* pFEM, do
 			tri.Add(CDPoint(x, yBase));
 			for (INT_PTR k = 0; k + 1 < tri.GetSize(); ++k)
 				Dom.LineTo(tri[k], tri[k + 1]);
-			Dom.HatchingByCDPointArray(tri, kSupportHatchAngle, Dom.Always(kSupportHatchSpace), FALSE);
+			Dom.HatchingByCDPointArray(tri, kCantileverHatchAngle, Dom.Always(kCantileverHatchSpace), FALSE);
 		}
-		SetEnv(m_pDataManage, &Dom, kEnvDimension);
-		SetDimTextHeight(Dom, dTextHeight);
-		Dom.DimMoveTo(dRun * kMToDrawing, yBase, 0, "");
-		Dom.DimLineTo(dLen * kMToDrawing, 0, Mm(dLen));
+		SetCantileverEnv(m_pDataManage, &Dom, kCantileverEnvDimension);
+		SetCantileverDimText(Dom, dTextHeight);
+		Dom.DimMoveTo(dRun * kCantileverMToDrawing, yBase, 0, "");
+		Dom.DimLineTo(dLen * kCantileverMToDrawing, 0, CantileverMm(dLen));
 		dRun += dLen;
 	}
-	SetEnv(m_pDataManage, &Dom, kEnvDimension);
-	SetDimTextHeight(Dom, dTextHeight);
-	Dom.DimMoveTo(dRun * kMToDrawing, yBase, 1, "");
+	SetCantileverEnv(m_pDataManage, &Dom, kCantileverEnvDimension);
+	SetCantileverDimText(Dom, dTextHeight);
+	Dom.DimMoveTo(dRun * kCantileverMToDrawing, yBase, 1, "");
 	Dom.DimMoveTo(0.0, yBase, 1, "");
-	Dom.DimLineTo(dRun * kMToDrawing, 1, Mm(dRun));
+	Dom.DimLineTo(dRun * kCantileverMToDrawing, 1, CantileverMm(dRun));
 	*pDiagram << Dom;
 }
 
 namespace CantileverDrawing
 {
 // The x of the loads of element pE in case nCase (m).
-void AddElementLoadPositions(const CFEMManage* pFEM, const CElement* pE, long nCase, std::vector<double>& xs)
+void AddCantileverLoadPositions(const CFEMManage* pFEM, const CElement* pE, long nCase, std::vector<double>& xs)
 {
 	const CLoadForce* pLoad = pE->GetLoadForce(nCase);
 	const CJoint* pA = pFEM->GetJoint(pE->m_nJStt);
@@ -234,7 +234,7 @@ void CGeneralBaseStd::DrawDimLoadCase(CForceDiagram* pDiagram, CFEMManage* pFEM,
 		return;
 	std::vector<double> xs;
 	for (long e = 0; e < pFEM->GetElementSize(); ++e)
-		AddElementLoadPositions(pFEM, pFEM->GetElement((WORD)e), nLoadCase, xs);
+		AddCantileverLoadPositions(pFEM, pFEM->GetElement((WORD)e), nLoadCase, xs);
 	double dMaxX = pFEM->GetJointSize() > 0 ? -std::numeric_limits<double>::max() : 0.0;
 	for (long j = 0; j < pFEM->GetJointSize(); ++j)
 	{
@@ -251,20 +251,20 @@ void CGeneralBaseStd::DrawDimLoadCase(CForceDiagram* pDiagram, CFEMManage* pFEM,
 	xs.push_back(dMaxX);
 	std::vector<double> positions;
 	for (double x : xs)
-		if (std::none_of(positions.begin(), positions.end(), [x](double p) { return std::fabs(p - x) <= kSamePosition; }))
+		if (std::none_of(positions.begin(), positions.end(), [x](double p) { return std::fabs(p - x) <= kCantileverSamePosition; }))
 			positions.push_back(x);
 	std::sort(positions.begin(), positions.end());
 
 	CDavaro Dom(pDiagram);
-	SetEnv(m_pDataManage, &Dom, kEnvDimension);
+	SetCantileverEnv(m_pDataManage, &Dom, kCantileverEnvDimension);
 	Dom.SetDirection("TOP");
-	SetDimTextHeight(Dom, dTextHeight);
+	SetCantileverDimText(Dom, dTextHeight);
 	double dRun = 0.0;
 	for (size_t i = 0; i + 1 < positions.size(); ++i)
 	{
 		const double dGap = positions[i + 1] - positions[i];
-		Dom.DimMoveTo(dRun * kMToDrawing, Dom.Always(kLoadDimHeight), 0, "");
-		Dom.DimLineTo(dGap * kMToDrawing, 0, Mm(dGap));
+		Dom.DimMoveTo(dRun * kCantileverMToDrawing, Dom.Always(kCantileverLoadDimHeight), 0, "");
+		Dom.DimLineTo(dGap * kCantileverMToDrawing, 0, CantileverMm(dGap));
 		dRun += dGap;
 	}
 	*pDiagram << Dom;

@@ -26,27 +26,27 @@ public:
 namespace ShapeThumbParts
 {
 // Placeholders: the small one up to this width, else the large one.
-constexpr int kSmallPlaceholderMaxWidth = 100;
-constexpr UINT kPlaceholderSmall = 12199;
-constexpr UINT kPlaceholderLarge = 12198;
+constexpr int kThumbSmallPlaceholderMaxWidth = 100;
+constexpr UINT kThumbPlaceholderSmall = 12199;
+constexpr UINT kThumbPlaceholderLarge = 12198;
 // The frame around a shape: 10 % of its extent beyond it on every side.
-constexpr double kFrameMargin = 0.1;
+constexpr double kThumbFrameMargin = 0.1;
 // A shape without a block: a frame around this half size (drawing units).
-constexpr double kEmptyHalfSize = 1.0;
-constexpr int kStoreInitial = 100;
-constexpr int kStoreGrow = 1;
+constexpr double kThumbEmptyHalfSize = 1.0;
+constexpr int kThumbStoreInitial = 100;
+constexpr int kThumbStoreGrow = 1;
 
 // The slots of the two size classes (GUI thread only).
-std::shared_ptr<CShapeThumbStore>& Slot(int nWidth)
+std::shared_ptr<CShapeThumbStore>& ThumbSlot(int nWidth)
 {
 	static std::shared_ptr<CShapeThumbStore> s_large, s_other;
 	return nWidth == CShapeThumbListCtrl::kLargeClassWidth ? s_large : s_other;
 }
 
-std::atomic<long> g_nRendered{0};
+std::atomic<long> g_nThumbsRendered{0};
 
 // Shape nShape drawn off screen: its block at the origin in a frame.
-QImage RenderShape(long nShape, int nWidth, int nHeight)
+QImage RenderShapeThumb(long nShape, int nWidth, int nHeight)
 {
 	CDavaro dom;
 	CQzBaseDrawStd::InsertQzCadBlock(&dom, CQzBaseDrawStd::GetRebarSymbolName(nShape, 0), CDPoint(0, 0),
@@ -56,10 +56,10 @@ QImage RenderShape(long nShape, int nWidth, int nHeight)
 	double x1 = ext.m_v1.x, y1 = ext.m_v1.y, x2 = ext.m_v2.x, y2 = ext.m_v2.y;
 	if (!(x2 > x1) || !(y2 > y1))
 	{
-		x1 = y1 = -kEmptyHalfSize;
-		x2 = y2 = kEmptyHalfSize;
+		x1 = y1 = -kThumbEmptyHalfSize;
+		x2 = y2 = kThumbEmptyHalfSize;
 	}
-	const double dx = (x2 - x1) * kFrameMargin, dy = (y2 - y1) * kFrameMargin;
+	const double dx = (x2 - x1) * kThumbFrameMargin, dy = (y2 - y1) * kThumbFrameMargin;
 	dom.Rectangle(x1 - dx, y1 - dy, x2 + dx, y2 + dy, -1);
 	return CDavaroRenderer::RenderImage(dom, nWidth, nHeight);
 }
@@ -95,12 +95,12 @@ CShapeThumbListCtrl::~CShapeThumbListCtrl()
 	m_pWorker->WaitForWork();
 	m_pWorker.reset();
 	m_pSelf.reset();
-	Slot(kLargeClassWidth).reset();
-	Slot(0).reset();
+	ThumbSlot(kLargeClassWidth).reset();
+	ThumbSlot(0).reset();
 	SetImageList(nullptr, LVSIL_NORMAL);
 }
 
-long CShapeThumbListCtrl::GetRenderedCount() { return g_nRendered.load(); }
+long CShapeThumbListCtrl::GetRenderedCount() { return g_nThumbsRendered.load(); }
 
 BOOL CShapeThumbListCtrl::IsRendering() const { return m_pWorker->IsRunning(); }
 
@@ -114,19 +114,19 @@ void CShapeThumbListCtrl::WaitForThumbnails()
 
 void CShapeThumbListCtrl::FillTypes(int nFirst, int nLast, int nWidth, int nHeight)
 {
-	std::shared_ptr<CShapeThumbStore>& slot = Slot(nWidth);
+	std::shared_ptr<CShapeThumbStore>& slot = ThumbSlot(nWidth);
 	if (slot)
 		slot->m_nNext = 0;
 	const bool bNew = !slot;
 	if (bNew)
 	{
 		slot = std::make_shared<CShapeThumbStore>();
-		slot->m_images.Create(nWidth, nHeight, ILC_COLOR24 | ILC_MASK, kStoreInitial, kStoreGrow);
+		slot->m_images.Create(nWidth, nHeight, ILC_COLOR24 | ILC_MASK, kThumbStoreInitial, kThumbStoreGrow);
 	}
 	m_nWidth = nWidth;
 	m_nHeight = nHeight;
 	CBitmap placeholder;
-	placeholder.LoadBitmap(nWidth <= kSmallPlaceholderMaxWidth ? kPlaceholderSmall : kPlaceholderLarge);
+	placeholder.LoadBitmap(nWidth <= kThumbSmallPlaceholderMaxWidth ? kThumbPlaceholderSmall : kThumbPlaceholderLarge);
 	for (int n = nFirst; n <= nLast; ++n)
 	{
 		CString label;
@@ -164,8 +164,8 @@ BOOL CShapeThumbListCtrl::RenderNextThumb(const void* pOwner)
 	m_pWorkStore->m_nNext = i + 1;
 	try
 	{
-		QImage img = RenderShape(i + 1, m_nWorkWidth, m_nWorkHeight).convertToFormat(QImage::Format_RGB32);
-		++g_nRendered;
+		QImage img = RenderShapeThumb(i + 1, m_nWorkWidth, m_nWorkHeight).convertToFormat(QImage::Format_RGB32);
+		++g_nThumbsRendered;
 		// The button face is transparent; its pixels black in the picture.
 		QImage mask(img.size(), QImage::Format_RGB32);
 		mask.fill(qRgb(0, 0, 0));

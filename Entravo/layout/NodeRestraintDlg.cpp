@@ -15,10 +15,10 @@ enum : UINT
 {
 	IDC_GRID_NODE = 13787
 };
-constexpr int kCols = 11;
-constexpr int kColWidth = 60;
-constexpr int kCoordWidth = 70;
-const char* const kTitles[kCols] = {"절점", "X", "Y", "Z", "Ux", "Uy", "Uz", "Rx", "Ry", "Rz", "Name"};
+constexpr int kNodeCols = 11;
+constexpr int kNodeColWidth = 60;
+constexpr int kNodeCoordWidth = 70;
+const char* const kNodeTitles[kNodeCols] = {"절점", "X", "Y", "Z", "Ux", "Uy", "Uz", "Rx", "Ry", "Rz", "Name"};
 }
 using namespace NodeRestraintParts;
 
@@ -63,17 +63,17 @@ void CNodeRestraintDlg::SetGridTitle()
 	g.SetColumnResize(TRUE);
 	g.SetGridLines(3);
 	g.SetRows((int)nJoints + 1);
-	g.SetCols(kCols);
+	g.SetCols(kNodeCols);
 	g.SetFixedRowCount(1);
 	g.SetFixedColumnCount(1);
 	g.SetRowHeightAll(20);
 	g.SetEditable(FALSE);
 	g.SetListMode(FALSE);
-	g.SetColumnWidthAll(kColWidth);
+	g.SetColumnWidthAll(kNodeColWidth);
 	for (int c = 1; c <= 3; ++c)
-		g.SetColumnWidth(c, kCoordWidth);
-	for (int c = 0; c < kCols; ++c)
-		g.SetTextMatrix(0, c, kTitles[c]);
+		g.SetColumnWidth(c, kNodeCoordWidth);
+	for (int c = 0; c < kNodeCols; ++c)
+		g.SetTextMatrix(0, c, kNodeTitles[c]);
 	g.SetRedraw(TRUE, TRUE);
 	g.ExpandColumnsToFit();
 }
