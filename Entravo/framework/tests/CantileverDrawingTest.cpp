@@ -11,6 +11,10 @@
 #include <DelvoConfig/ProgramSettingMng.h>
 #include <Kelvo/FEMManage.h>
 #include <Kelvo/ForceDiagram.h>
+#include <DavaroRender/DavaroRenderer.h>
+
+#include <QImage>
+#include <QString>
 
 #include <gtest/gtest.h>
 
@@ -248,4 +252,40 @@ TEST(CantileverDrawing, BarrierOutlines)
 	CForceDiagram without;
 	w.m_pStd->DrawWallGuard(&without, 0.0);
 	EXPECT_EQ(without.GetEttCount(), 0);
+}
+
+TEST(CantileverDrawing, TheSupportsSitUnderTheMembersInThePicture)
+{
+	WalkedBridge w;
+	CFEMManage fem;
+	MakeDeckModel(fem, TRUE);
+	CForceDiagram diagram(&fem);
+	// A 4 m model shown at about 1:40.
+	diagram.SetScaleDim(40.0);
+	diagram.DrawFrameModel(FALSE, FALSE, FALSE);
+	w.m_pStd->DrawDimJoint(&diagram, &fem, 1.5, 0);
+	diagram.SetCalcExtRect();
+	const CDRect ext = diagram.GetExtRect();
+	// The members span 0 to 4,000 (mm): the chain and marks below them stay
+	// within that width, not a thousandth of it.
+	EXPECT_GT(std::min(ext.left, ext.right), -4000.0 * 0.2);
+	EXPECT_LT(std::max(ext.left, ext.right), 4000.0 * 1.2);
+	const QImage img = CDavaroRenderer::RenderImage(diagram, 800, 300);
+	ASSERT_FALSE(img.isNull());
+	// The members are the topmost ink; the marks and dimensions lie below.
+	int yMembers = -1;
+	long nBelow = 0;
+	for (int y = 0; y < img.height(); ++y)
+		for (int x = 0; x < img.width(); ++x)
+			if (img.pixel(x, y) != qRgb(255, 255, 255))
+			{
+				if (yMembers < 0)
+					yMembers = y;
+				else if (y > yMembers + 5)
+					++nBelow;
+			}
+	EXPECT_GE(yMembers, 0);
+	EXPECT_GT(nBelow, 500);
+	if (const char* dir = std::getenv("VELMO_SCREENSHOT_DIR"))
+		img.save(QString(dir) + "/cantilever-dims.png");
 }
