@@ -13,6 +13,9 @@ import struct
 import sys
 import zlib
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import popup_pictures  # noqa: E402
+
 BLACK = (0, 0, 0)
 WHITE = (255, 255, 255)
 FACE = (236, 233, 216)
@@ -442,6 +445,7 @@ def main():
     strip.blit(page_icon(RED, BLUE), 0, 0)
     strip.blit(group_icon(RED), 16, 0)
     images[12162] = strip
+    images.update(popup_pictures.pictures(Canvas))
     for nid, canvas in images.items():
         canvas.png(os.path.join(out, '%d.png' % nid))
 

@@ -23,6 +23,10 @@ class CRimvoData;
 class CRimvoDataTU;
 class CXTPCommandBars;
 class CFEMDraw;
+class CFEMManage;
+class CForceDiagram;
+class CDPoint;
+class CDPointArray;
 class CDocument;
 class CWnd;
 class CTotalViewDlg;
@@ -204,6 +208,24 @@ public:
 	CDeckGuardFenceDlg* GetDeckGuardFenceDlg() const;
 	CDeckBMOptionDlg* GetDeckBMOptionDlg() const;
 	CCalcFrameComboLoadDlg* GetCalcFrameComboLoadDlg() const;
+
+	// --- the deck's cantilever (transverse frame) model: what the deck
+	// design steps draw over the model's own drawing (GeneralBaseStdCantilever.cpp).
+	// Elements whose two joints lie at z = 0 (the deck surface, listed first).
+	long GetLoadApplyMemberCount(CFEMManage* pFEM) const;
+	// The first of the model's own load cases (not the result-only ones)
+	// named szName; -1 for an empty or unknown name.
+	long GetLoadCase(CFEMManage* pFEM, CString szName) const;
+	// The nine outline points of a barrier (mm, the bridge's section) as a
+	// closed polygon of ten points in the model's metres.
+	CDPointArray GetWallGuardPoint(CDPoint* pOutline) const;
+	// The barrier outlines; the number is not used.
+	void DrawWallGuard(CForceDiagram* pDiagram, double dUnused);
+	// Support marks of the restrained joints and the member dimension chain
+	// under the deck members; the last number is not used.
+	void DrawDimJoint(CForceDiagram* pDiagram, CFEMManage* pFEM, double dTextHeight, int nUnused);
+	// The dimension chain of the load positions of a case over the model.
+	void DrawDimLoadCase(CForceDiagram* pDiagram, CFEMManage* pFEM, long nLoadCase, double dTextHeight);
 
 	// The frame-model view shared by the steps that show frame models; the
 	// drawing view paints it in GL mode.

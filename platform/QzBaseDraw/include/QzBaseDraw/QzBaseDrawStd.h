@@ -5,6 +5,8 @@
 
 #include <mfc/Afx.h>
 
+#include <DavaroGeo/DPoint.h>
+
 class CDavaro;
 class CDelvoOptionStd;
 
@@ -21,6 +23,17 @@ public:
 	// "QZCAD Block").
 	static void SetUseQzCadBlock(BOOL b) { m_bUseQzCadBlock = b; }
 	static BOOL IsUseQzCadBlock() { return m_bUseQzCadBlock; }
+
+	// The name of the symbol block of rebar shape nShape (1 to 85):
+	// "REBAR_SHAPE_<n>" for the detail view (nKind 0), "REBAR_SHAPE_<n>_<kind>"
+	// for another view kind.  The symbol file holds no rebar blocks yet; a
+	// block of that name placed in the store is drawn.
+	static CString GetRebarSymbolName(long nShape, long nKind);
+	// Inserts the store's block sName into pDom at pos with dScale (the
+	// block is copied into pDom first).  FALSE when the store has no such
+	// block: nothing is drawn.  The store is only read, so a worker may
+	// insert while no thread changes the store.
+	static BOOL InsertQzCadBlock(CDavaro* pDom, const CString& sName, const CDPoint& pos, double dScale);
 
 private:
 	static BOOL m_bSymbolLoaded;

@@ -1,0 +1,150 @@
+#include "Entravo/bridge/AddRateDlg.h"
+
+#include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/Controls.h>
+#include <mfcwnd/DataExchange.h>
+#include <mfcwnd/DialogTemplate.h>
+
+#include <cstdlib>
+
+namespace AddRateDlgParts
+{
+enum : UINT
+{
+	IDC_COMBO_ADDRATE_DIA = 14072,
+	IDC_STATIC_ADDRATE_FIRST = 13227,
+	IDC_STATIC_ADDRATE_SECOND = 13226,
+	IDC_EDIT_ADDRATE_FIRST = 13914,
+	IDC_EDIT_ADDRATE_SECOND = 13913,
+	IDC_BUTTON_ADDRATE_DEFAULT = 14232
+};
+// The bar sizes of the threshold (mm).
+constexpr int kAddRateDias[] = {10, 13, 16, 19, 22, 25, 29, 32, 35};
+
+// A bar text ends in its diameter ("D19" -> 19); 0 when there is none.
+int AddRateDiaOfText(const CString& s)
+{
+	if (s.IsEmpty())
+		return 0;
+	return std::atoi((LPCTSTR)s.Right(2));
+}
+}
+using namespace AddRateDlgParts;
+
+BEGIN_MESSAGE_MAP(CAddRateDlg, CDialog)
+ON_CBN_SELCHANGE(IDC_COMBO_ADDRATE_DIA, &CAddRateDlg::OnSelChangeDia)
+ON_BN_CLICKED(IDC_BUTTON_ADDRATE_DEFAULT, &CAddRateDlg::OnButtonDefault)
+END_MESSAGE_MAP()
+
+CAddRateDlg::CAddRateDlg(CWnd* pParent) : CDialog(IDD, pParent)
+{
+	if (AfxFindDialogTemplate(IDD) != nullptr)
+		return;
+	CDlgTemplate t;
+	t.nIDD = IDD;
+	t.caption = "할증률설정";
+	t.cx = 230;
+	t.cy = 96;
+	t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+	t.items = {{(UINT)-1, "GROUPBOX", "설  정", 7, 7, 216, 62, 0},
+	           {IDC_COMBO_ADDRATE_DIA, "COMBOBOX", "", 15, 22, 40, 100, CBS_DROPDOWN | WS_TABSTOP},
+	           {IDC_STATIC_ADDRATE_FIRST, "LTEXT", "이하이면", 60, 24, 48, 10, 0},
+	           {(UINT)-1, "LTEXT", "할증률을 ", 110, 24, 34, 10, 0},
+	           {IDC_EDIT_ADDRATE_FIRST, "EDITTEXT", "", 146, 22, 34, 12, WS_TABSTOP},
+	           {(UINT)-1, "LTEXT", "% 로 설정", 184, 24, 36, 10, 0},
+	           {IDC_STATIC_ADDRATE_SECOND, "LTEXT", "초과이면", 60, 46, 48, 10, 0},
+	           {(UINT)-1, "LTEXT", "할증률을 ", 110, 46, 34, 10, 0},
+	           {IDC_EDIT_ADDRATE_SECOND, "EDITTEXT", "", 146, 44, 34, 12, WS_TABSTOP},
+	           {(UINT)-1, "LTEXT", "% 로 설정", 184, 46, 36, 10, 0},
+	           {IDC_BUTTON_ADDRATE_DEFAULT, "PUSHBUTTON", "기본값", 7, 75, 50, 14, WS_TABSTOP},
+	           {IDOK, "DEFPUSHBUTTON", "확인", 119, 75, 50, 14, WS_TABSTOP},
+	           {IDCANCEL, "PUSHBUTTON", "취소", 173, 75, 50, 14, WS_TABSTOP}};
+	AfxRegisterDialogTemplate(t);
+}
+
+void CAddRateDlg::DoDataExchange(CDataExchange* pDX)
+{
+	CDialog::DoDataExchange(pDX);
+	DDX_Text(pDX, IDC_EDIT_ADDRATE_FIRST, m_dRate1);
+	DDX_Text(pDX, IDC_EDIT_ADDRATE_SECOND, m_dRate2);
+}
+
+BOOL CAddRateDlg::OnInitDialog()
+{
+	CDialog::OnInitDialog();
+	const char* szKind = m_AddRate.m_dSigmaY >= CAddRate::kFyHighStrength ? "H" : "D";
+	m_sArrDia.RemoveAll();
+	auto* pCombo = static_cast<CComboBox*>(GetDlgItem(IDC_COMBO_ADDRATE_DIA));
+	pCombo->ResetContent();
+	for (int nDia : kAddRateDias)
+	{
+		CString s;
+		s.Format("%s%d", szKind, nDia);
+		m_sArrDia.Add(s);
+		pCombo->AddString(s);
+	}
+	pCombo->SetCurSel(0);
+	SetDataInit();
+	return TRUE;
+}
+
+void CAddRateDlg::SetDataInit()
+{
+	UpdateData(TRUE);
+	auto* pCombo = static_cast<CComboBox*>(GetDlgItem(IDC_COMBO_ADDRATE_DIA));
+	if (m_AddRate.m_nType == 0)
+	{
+		pCombo->ShowWindow(SW_SHOW);
+		SetDlgItemText(IDC_STATIC_ADDRATE_FIRST, "이하철근이면");
+		SetDlgItemText(IDC_STATIC_ADDRATE_SECOND, "초과철근이면");
+		int nSel = 0;
+		for (int i = 0; i < m_sArrDia.GetSize(); ++i)
+			if (AddRateDiaOfText(m_sArrDia[i]) == (int)m_AddRate.m_dDiaBoundary)
+				nSel = i;
+		pCombo->SetCurSel(nSel);
+		m_nIdxDia = nSel;
+	}
+	else if (m_AddRate.m_nType == 1)
+	{
+		pCombo->ShowWindow(SW_HIDE);
+		SetDlgItemText(IDC_STATIC_ADDRATE_FIRST, "주철근이면");
+		SetDlgItemText(IDC_STATIC_ADDRATE_SECOND, "기타철근이면");
+	}
+	m_dRate1 = m_AddRate.m_nType == 1 ? m_AddRate.m_dRateMain : m_AddRate.m_dRateLower;
+	m_dRate2 = m_AddRate.m_nType == 1 ? m_AddRate.m_dRateEtc : m_AddRate.m_dRateUpper;
+	UpdateData(FALSE);
+}
+
+void CAddRateDlg::OnSelChangeDia()
+{
+	m_nIdxDia = static_cast<CComboBox*>(GetDlgItem(IDC_COMBO_ADDRATE_DIA))->GetCurSel();
+}
+
+void CAddRateDlg::OnButtonDefault()
+{
+	m_AddRate.SetDataDefault();
+	SetDataInit();
+}
+
+void CAddRateDlg::OnOK()
+{
+	if (!UpdateData(TRUE))
+		return;
+	if (m_AddRate.m_nType != 0)
+	{
+		m_AddRate.m_dDiaBoundary = 0;
+		m_AddRate.m_dRateMain = m_dRate1;
+		m_AddRate.m_dRateEtc = m_dRate2;
+	}
+	else
+	{
+		CString sDia;
+		auto* pCombo = static_cast<CComboBox*>(GetDlgItem(IDC_COMBO_ADDRATE_DIA));
+		if (pCombo->GetCurSel() >= 0)
+			pCombo->GetLBText(pCombo->GetCurSel(), sDia);
+		m_AddRate.m_dDiaBoundary = AddRateDiaOfText(sDia);
+		m_AddRate.m_dRateLower = m_dRate1;
+		m_AddRate.m_dRateUpper = m_dRate2;
+	}
+	CDialog::OnOK();
+}

@@ -1,0 +1,75 @@
+#include "Entravo/bridge/GuardFenceShearRebarDlg.h"
+
+#include "Entravo/bridge/PopupParts.h"
+
+#include <mfcwnd/DataExchange.h>
+#include <mfcwnd/DialogTemplate.h>
+
+#include <QWidget>
+
+#include <cstdlib>
+
+namespace GuardFenceShearRebarParts
+{
+constexpr UINT kShearRadios[CGuardFenceShearRebarDlg::kKinds] = {13560, 13559, 13558};
+// The pictures of the kinds 1 to 3 (118 x 128 pixels), painted from
+// (20, 30) pixels, 128 apart.
+constexpr UINT kShearPictures[CGuardFenceShearRebarDlg::kKinds] = {12194, 12193, 12192};
+constexpr int kShearPictureX = 20, kShearPictureY = 30, kShearPictureStep = 128, kShearPictureW = 118;
+constexpr int ShearDuOfPixelX(int px) { return (px * 4 + 3) / 6; }
+}
+using namespace GuardFenceShearRebarParts;
+
+CGuardFenceShearRebarDlg::CGuardFenceShearRebarDlg(CWnd* pParent) : CUserDialog(IDD, pParent)
+{
+	if (AfxFindDialogTemplate(IDD) != nullptr)
+		return;
+	CDlgTemplate t;
+	t.nIDD = IDD;
+	t.caption = "방호벽_전단철근종류";
+	t.cx = 239;
+	t.cy = 153;
+	const char* const szKinds[kKinds] = {"1형", "2형", "3형"};
+	const int nRight = ShearDuOfPixelX(kShearPictureX + (kKinds - 1) * kShearPictureStep + kShearPictureW);
+	t.items.push_back({(UINT)-1, "GROUPBOX", "전단철근 종류", 5, 6, nRight + 4, 128, 0});
+	for (int i = 0; i < kKinds; ++i)
+		t.items.push_back({kShearRadios[i], "AUTORADIOBUTTON", szKinds[i],
+		                   ShearDuOfPixelX(kShearPictureX + i * kShearPictureStep + kShearPictureW / 2) - 12, 114, 30, 10,
+		                   (i == 0 ? WS_GROUP : 0u) | WS_TABSTOP});
+	t.items.push_back({IDOK, "DEFPUSHBUTTON", "적   용", t.cx - 114, 135, 50, 14, WS_TABSTOP});
+	t.items.push_back({IDCANCEL, "PUSHBUTTON", "취   소", t.cx - 57, 135, 50, 14, WS_TABSTOP});
+	AfxRegisterDialogTemplate(t);
+}
+
+void CGuardFenceShearRebarDlg::DoDataExchange(CDataExchange* pDX)
+{
+	CUserDialog::DoDataExchange(pDX);
+	DDX_Radio(pDX, (int)kShearRadios[0], m_nRadio);
+}
+
+BOOL CGuardFenceShearRebarDlg::OnInitDialog()
+{
+	// The template's 239 units are narrower than the three pictures in
+	// pixels: the window widens to hold them whole.
+	const int nNeed = kShearPictureX + kKinds * kShearPictureStep + kShearPictureX;
+	if (m_hWnd->width() < nNeed)
+		m_hWnd->resize(nNeed, m_hWnd->height());
+	for (int i = 0; i < kKinds; ++i)
+		ShowPopupPicture(this, kShearPictures[i], kShearPictureX + i * kShearPictureStep, kShearPictureY);
+	int v = std::atoi((LPCTSTR)m_strText);
+	if (v < 0 || v > kKinds)
+		v = 0;
+	m_nKind = v;
+	m_nRadio = v - 1;
+	CUserDialog::OnInitDialog();
+	return TRUE;
+}
+
+void CGuardFenceShearRebarDlg::OnOK()
+{
+	if (!UpdateData(TRUE))
+		return;
+	m_nKind = m_nRadio + 1;
+	m_strText.Format("%d", m_nKind);
+	EndDialog(IDOK);
+}
