@@ -3,6 +3,7 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 
 #include <Davaro/Davaro.h>
@@ -70,4 +71,21 @@ void CVelmoDrawJong::DrawJDanGirderForInput(CDavaro* pDom, CPlateBasicIndex* pBx
 		prevBottom = b;
 	}
 	pDom->LineTo(prevTop, prevBottom);
+}
+
+void CVelmoDrawJong::DrawJongGirderTotal(CDavaro* pDom)
+{
+	CDararIzidurApp* pBridge = m_pDataManage != nullptr ? m_pDataManage->GetBridge() : nullptr;
+	if (pDom == nullptr || pBridge == nullptr)
+		return;
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		CPlateBxFinder finder(pGir);
+		CPlateBasicIndex* pBxStt = finder.GetBxFirst(BX_STT_GIRDER);
+		CPlateBasicIndex* pBxEnd = CPlateBxFinder(pGir).GetBxFirst(BX_END_GIRDER);
+		pGir->SetEleLevel(1);
+		DrawJDanGirderForInput(pDom, pBxStt, pBxEnd);
+		pGir->SetEleLevel(0);
+	}
 }

@@ -24,6 +24,10 @@ public:
 	// girder's level flag is set).  The rest of the elevation comes with
 	// the girder elevation work.
 	void DrawJDanGirderForInput(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd);
+	// The elevation of every girder for the input steps; today each girder's
+	// outline of DrawJDanGirderForInput from its start to its end, one above
+	// the other.  The girder elevation work completes it.
+	void DrawJongGirderTotal(CDavaro* pDom);
 
 	CDPoint m_xySideOrigin;
 	CDPoint m_vSideDir;
