@@ -228,8 +228,22 @@ public:
 	BYTE m_cValueE[2];
 	double m_dGirderEnd[16];
 	BYTE m_cGirderEndSwitch[6];
+	// The position tables of the cross members (A) and of the vertical
+	// stiffeners (B), each the text of its step's grid.
 	CGridStringMatrix m_GridA;
 	CGridStringMatrix m_GridB;
+	// Values G, as the position steps use them (accessors on CDararIzidurApp):
+	//   m_dValueG1[0] cross-member spacing (0 reads as 5000)
+	//   m_dValueG1[1] cross-member reference distance
+	//   m_dValueG1[2] cross-member layout method (a whole number, low byte;
+	//                 kept in a double so that a new bridge reads 0)
+	//   m_dValueG1[3] vertical-stiffener spacing
+	//   m_dValueG1[4] vertical-stiffener reference distance
+	//   m_dValueG1[5] vertical-stiffener angle-input flag (as [2])
+	//   m_nValueG[0]  cross-member reference mode (new bridge 1)
+	//   m_nValueG[1]  cross-member same-section flag (new bridge 1)
+	//   m_nValueG[2]  vertical-stiffener reference mode (new bridge 1)
+	//   m_nValueG[3]  vertical-stiffener same-section flag (new bridge 1)
 	double m_dValueG1[9];
 	long m_nValueG[8];
 	double m_dValueG2;
