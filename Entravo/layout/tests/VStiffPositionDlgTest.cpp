@@ -1,0 +1,175 @@
+// Step 30011: the default layout between the cross members of step 30010,
+// equal division, edits that keep the cross members in place, the switch
+// "수직보강재 설치안함", copying to all girders and the stiffener Bx.
+#include "Entravo/layout/tests/LayoutWalk.h"
+
+#include "Entravo/layout/VStiffPositionDlg.h"
+#include "VelmoData/crossmember/Section.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace layout_test;
+
+namespace vstiff_test
+{
+struct Fixture
+{
+	explicit Fixture(long nBridgeType = 0) : w(nBridgeType)
+	{
+		CDataManage::GetGlobalOption()->SetDesignVStiffInstall(0);
+		w.m_pFrame->Show(30010);
+		w.m_pFrame->Show(30011);
+		pStep = static_cast<CVStiffPositionDlg*>(w.m_pStd->GetDlgOfIDD(CVStiffPositionDlg::IDD));
+		AfxClearRecordedMessages();
+	}
+	~Fixture() { CDataManage::GetGlobalOption()->SetDesignVStiffInstall(0); }
+	CDararIzidurApp* Bridge() { return w.Bridge(); }
+	CGridCtrl& Grid() { return pStep->GetGrid(); }
+	std::vector<double> Lengths(int r)
+	{
+		std::vector<double> v;
+		for (int c = 1; c < Grid().GetColumnCount() && !Grid().GetTextMatrix(r, c).IsEmpty(); ++c)
+			v.push_back(Grid().GetTextMatrixDouble(r, c));
+		return v;
+	}
+	WalkedBridge w;
+	CVStiffPositionDlg* pStep = nullptr;
+};
+// Four intervals a panel: the first panel's short one at its start, the
+// last panel's before the end support.
+std::vector<double> DefaultRow()
+{
+	std::vector<double> v = {700.0, 1250.0, 1250.0, 1250.0};
+	for (int i = 0; i < 18; ++i)
+		v.insert(v.end(), 4, 1250.0);
+	v.insert(v.end(), {1250.0, 1250.0, 1250.0, 700.0});
+	return v;
+}
+}  // namespace vstiff_test
+using namespace vstiff_test;
+
+TEST(VStiffPositionDlg, DefaultLayoutAndItsBx)
+{
+	Fixture f;
+	CDararIzidurApp* b = f.Bridge();
+	EXPECT_EQ(f.pStep->m_dSpacing, 1250.0);
+	EXPECT_EQ(b->GetVStiffSpacing(), 1250.0);
+	EXPECT_EQ(f.Grid().GetColumnCount(), 81);
+	for (int r = 1; r < f.Grid().GetRowCount(); r += 2)
+		EXPECT_EQ(f.Lengths(r), DefaultRow()) << r;
+	// Cross-member columns are fixed, stiffener columns take edits.
+	EXPECT_FALSE(f.Grid().IsCellEditable(3, 4));
+	EXPECT_TRUE(f.Grid().IsCellEditable(3, 3));
+	EXPECT_EQ(f.Grid().GetTextMatrix(4, 4), "-");
+	EXPECT_EQ(f.Grid().GetTextMatrix(4, 3), "90");
+	for (long g = -1; g < b->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = b->GetGirder(g);
+		const std::vector<CPlateBasicIndex*> v = BxOf(pGir, BX_VSTIFF);
+		ASSERT_EQ(v.size(), 60u) << g;
+		EXPECT_EQ(pGir->GetQtyVStiffSectionTotal(), 60);
+		EXPECT_EQ(pGir->GetQtyCrossSectionTotal(), 21);
+		EXPECT_NEAR(v[0]->GetStation() - pGir->GetSSS(OFF_STT_SHOE), 700.0, 1e-6);
+		EXPECT_EQ(v[0]->GetMatchCol(), 0);
+		for (CPlateBasicIndex* p : v)
+		{
+			ASSERT_NE(p->GetSection(), nullptr);
+			EXPECT_EQ(p->GetSection()->GetenType(), 4);
+			EXPECT_EQ(p->GetSection()->GetenDetType(), 2);
+		}
+	}
+}
+
+TEST(VStiffPositionDlg, OtherBridgesTakeTheWiderSpacing)
+{
+	for (long nType : {1L, 2L})
+	{
+		Fixture f(nType);
+		EXPECT_EQ(f.pStep->m_dSpacing, 2500.0) << nType;
+	}
+}
+
+TEST(VStiffPositionDlg, EqualDivisionAndNoStiffeners)
+{
+	Fixture f;
+	f.pStep->SetDlgItemText(CVStiffPositionDlg::IDC_EDIT_SPACING, "1300");
+	f.pStep->OnButtonLayoutEqual();
+	// k = RoundUp(L / 1,300) equal intervals in each panel.
+	std::vector<double> row(4, 1112.5);
+	for (int i = 0; i < 18; ++i)
+		row.insert(row.end(), 4, 1250.0);
+	row.insert(row.end(), 4, 1112.5);
+	EXPECT_EQ(f.Lengths(3), row);
+
+	f.pStep->CheckDlgButton(CVStiffPositionDlg::IDC_CHECK_NOVSTIFF, 1);
+	f.pStep->OnCheckNoVStiff();
+	EXPECT_EQ(f.pStep->m_dSpacing, 0.0);
+	EXPECT_EQ(CDataManage::GetGlobalOption()->GetDesignVStiffInstall(), 1);
+	EXPECT_FALSE(f.pStep->GetDlgItem(CVStiffPositionDlg::IDC_EDIT_SPACING)->IsWindowEnabled());
+	std::vector<double> panels = {4450.0};
+	panels.insert(panels.end(), 18, 5000.0);
+	panels.push_back(4450.0);
+	EXPECT_EQ(f.Lengths(5), panels);
+	f.pStep->SetDataSave();
+	EXPECT_TRUE(BxOf(f.Bridge()->GetGirder(0), BX_VSTIFF).empty());
+}
+
+TEST(VStiffPositionDlg, EditsKeepTheCrossMembers)
+{
+	Fixture f;
+	EditCell(f.Grid(), 3, 2, "1350");
+	std::vector<double> row = DefaultRow();
+	row[1] = 1350.0;
+	row[3] = 1150.0;
+	for (int r = 1; r < f.Grid().GetRowCount(); r += 2)
+		EXPECT_EQ(f.Lengths(r), row) << r;
+	// A cross-member column takes no edit.
+	EXPECT_FALSE(f.Grid().EditCell(3, 4, "2000", true));
+	f.pStep->ApplyVStiffLengthChange(3, 4, 500.0, 1150.0);
+	EXPECT_EQ(f.Grid().GetTextMatrixDouble(3, 4), 1150.0);
+	// The Bx follow on Apply.
+	f.pStep->SetDataSave();
+	CPlateGirderApp* pGir = f.Bridge()->GetGirder(0);
+	EXPECT_NEAR(BxOf(pGir, BX_VSTIFF)[1]->GetStation() - pGir->GetSSS(OFF_STT_SHOE), 2050.0, 1e-6);
+	EXPECT_NEAR(BxOf(pGir, BX_CROSSBEAM_VBRACING)[1]->GetStation() - pGir->GetSSS(OFF_STT_SHOE), 4450.0, 1e-6);
+}
+
+TEST(VStiffPositionDlg, CopyToAllGirdersKeepsClearOfCrossMembers)
+{
+	Fixture f;
+	// G1's third stiffener 150 before the first cross member.
+	f.Grid().SetTextMatrix(3, 3, "2350.0");
+	f.Grid().SetTextMatrix(3, 4, "150.0");
+	f.Grid().SetFocusCell(3, 2);
+	AfxSetMessageBoxHandler([](const CString& text, const CString& title, UINT) {
+		EXPECT_EQ(title, "모든 거더 동일적용");
+		EXPECT_EQ(text, "  1번 거더 기준으로 수직보강재를  \n 동일위치에 설정합니다. 계속하시겠습니까?");
+		return IDOK;
+	});
+	f.pStep->OnButtonSameAll();
+	AfxSetMessageBoxHandler(nullptr);
+	std::vector<double> row = DefaultRow();
+	row[2] = 2500.0;
+	row.erase(row.begin() + 3);
+	EXPECT_EQ(f.Lengths(5), row);
+	EXPECT_EQ(BxOf(f.Bridge()->GetGirder(1), BX_VSTIFF).size(), 59u);
+}
+
+TEST(VStiffPositionDlg, StiffenerOnAJackupPointGoesJustBefore)
+{
+	Fixture f;
+	CPlateGirderApp* pGir = f.Bridge()->GetGirder(0);
+	const double x = BxOf(pGir, BX_VSTIFF)[1]->GetStation();
+	auto p = std::make_unique<CPlateBasicIndex>();
+	p->SetStation(x);
+	p->AddFlag(BX_JACKUP);
+	CPtrList list;
+	list.AddTail(p.get());
+	pGir->PressBxList(list, BX_JACKUP);
+	f.pStep->SetDataBx();
+	const double s = BxOf(pGir, BX_VSTIFF)[1]->GetStation();
+	EXPECT_LT(s, x);
+	EXPECT_NEAR(s, x - 1e-6, 1e-9);
+}
