@@ -60,9 +60,9 @@ void MakeCrossMembers(CDararIzidurApp* b, long k)
 	}
 }
 
-struct Fixture
+struct SectionTypeFixture
 {
-	explicit Fixture(long nBridgeType = 0, std::vector<double> spans = {}) : w(nBridgeType)
+	explicit SectionTypeFixture(long nBridgeType = 0, std::vector<double> spans = {}) : w(nBridgeType)
 	{
 		CDararIzidurApp* b = w.Bridge();
 		if (!spans.empty())
@@ -79,7 +79,7 @@ struct Fixture
 		w.m_pFrame->Show(30014);
 		AfxClearRecordedMessages();
 	}
-	std::vector<std::string> Row(int r)
+	std::vector<std::string> TypeRow(int r)
 	{
 		std::vector<std::string> v;
 		CGridCtrl& g = pStep->GetGrid();
@@ -99,7 +99,7 @@ struct Fixture
 	WalkedBridge w;
 	CSectionTypeDlg* pStep = nullptr;
 };
-using Row = std::vector<std::string>;
+using TypeRow = std::vector<std::string>;
 }  // namespace sectiontype_test
 using namespace sectiontype_test;
 
@@ -112,10 +112,10 @@ TEST(SectionTypeDlg, RhythmBetweenTwoSupports)
 
 TEST(SectionTypeDlg, ThreeSpanPlateGirderDefaults)
 {
-	Fixture f(0, {30000.0, 38900.0, 30000.0});
+	SectionTypeFixture f(0, {30000.0, 38900.0, 30000.0});
 	f.Open(5);
-	const Row span = {"B", "B", "C", "B", "B"};
-	Row expected = {"A-C"};
+	const TypeRow span = {"B", "B", "C", "B", "B"};
+	TypeRow expected = {"A-C"};
 	for (int s = 0; s < 3; ++s)
 	{
 		expected.insert(expected.end(), span.begin(), span.end());
@@ -126,7 +126,7 @@ TEST(SectionTypeDlg, ThreeSpanPlateGirderDefaults)
 	EXPECT_EQ(g.GetTextMatrix(1, 0), "타입(CR)");
 	EXPECT_EQ(g.GetTextMatrix(2, 0), "타입(G1~G2)");
 	for (int r = 1; r < g.GetRowCount(); ++r)
-		EXPECT_EQ(f.Row(r), expected) << r;
+		EXPECT_EQ(f.TypeRow(r), expected) << r;
 	for (long gir = -1; gir < f.w.Bridge()->GetGirdersu(); ++gir)
 		EXPECT_EQ(f.Model(gir), expected) << gir;
 	// Plate-girder cells are combos that take edits.
@@ -137,27 +137,27 @@ TEST(SectionTypeDlg, ThreeSpanPlateGirderDefaults)
 
 TEST(SectionTypeDlg, StartAtAPier)
 {
-	Fixture f;
+	SectionTypeFixture f;
 	f.w.Bridge()->m_nTypeAbutOrPierAtStt = 1;
 	f.Open(1);
-	const Row expected = {"P-C", "C", "P-C", "C", "A-C"};
-	EXPECT_EQ(f.Row(1), expected);
+	const TypeRow expected = {"P-C", "C", "P-C", "C", "A-C"};
+	EXPECT_EQ(f.TypeRow(1), expected);
 }
 
 TEST(SectionTypeDlg, OtherBridgeTypesTakeCrossBeamsReadOnly)
 {
 	for (long nType : {1L, 2L})
 	{
-		Fixture f(nType);
+		SectionTypeFixture f(nType);
 		f.Open(4);
 		CGridCtrl& g = f.pStep->GetGrid();
-		Row expected = {"A-C"};
+		TypeRow expected = {"A-C"};
 		for (long j = 0; j < f.w.Bridge()->m_nQtyJigan; ++j)
 		{
 			expected.insert(expected.end(), 4, "C");
 			expected.push_back(j + 1 < f.w.Bridge()->m_nQtyJigan ? "P-C" : "A-C");
 		}
-		EXPECT_EQ(f.Row(2), expected) << nType;
+		EXPECT_EQ(f.TypeRow(2), expected) << nType;
 		EXPECT_FALSE(g.IsCellEditable(2, 2)) << nType;
 		EXPECT_FALSE(f.pStep->GetDlgItem(CSectionTypeDlg::IDC_BUTTON_SAMEALL)->IsWindowEnabled());
 	}
@@ -165,7 +165,7 @@ TEST(SectionTypeDlg, OtherBridgeTypesTakeCrossBeamsReadOnly)
 
 TEST(SectionTypeDlg, AllGirdersCrossBeams)
 {
-	Fixture f;
+	SectionTypeFixture f;
 	f.Open(2);
 	CGridCtrl& g = f.pStep->GetGrid();
 	g.SetTextMatrix(2, 1, "A-B");
@@ -180,9 +180,9 @@ TEST(SectionTypeDlg, AllGirdersCrossBeams)
 	g.SetFocusCell(2, 1);
 	f.pStep->OnButtonAllC();
 	AfxSetMessageBoxHandler(nullptr);
-	const Row expected = {"A-C", "C", "C", "P-C", "C", "C", "A-C", "C"};
-	EXPECT_EQ(f.Row(2), expected);
-	EXPECT_EQ(f.Model(0), Row(expected.begin(), expected.end() - 1));
+	const TypeRow expected = {"A-C", "C", "C", "P-C", "C", "C", "A-C", "C"};
+	EXPECT_EQ(f.TypeRow(2), expected);
+	EXPECT_EQ(f.Model(0), TypeRow(expected.begin(), expected.end() - 1));
 	// Cancel changes nothing.
 	g.SetTextMatrix(2, 2, "B");
 	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDCANCEL; });
@@ -193,7 +193,7 @@ TEST(SectionTypeDlg, AllGirdersCrossBeams)
 
 TEST(SectionTypeDlg, SameForAllGirdersAndTheLastGirder)
 {
-	Fixture f;
+	SectionTypeFixture f;
 	f.Open(2);
 	CGridCtrl& g = f.pStep->GetGrid();
 	const int nLast = g.GetRowCount() - 1;
@@ -208,9 +208,9 @@ TEST(SectionTypeDlg, SameForAllGirdersAndTheLastGirder)
 	f.pStep->OnButtonSameAll();
 	AfxSetMessageBoxHandler(nullptr);
 	EXPECT_EQ(question, "  2번 거더 기준으로 제원을 배치합니다. \n    계속하시겠습니까?");
-	const Row expected = {"A-B", "C", "B", "P-C", "B", "B", "A-C"};
+	const TypeRow expected = {"A-B", "C", "B", "P-C", "B", "B", "A-C"};
 	for (int r = 1; r <= nLast; ++r)
-		EXPECT_EQ(f.Row(r), expected) << r;
+		EXPECT_EQ(f.TypeRow(r), expected) << r;
 	// The last girder (no gap of its own) follows the last row.
 	g.SetTextMatrix(nLast, 5, "C");
 	f.pStep->SetDataSave();

@@ -17,9 +17,9 @@ using namespace layout_test;
 
 namespace crossbeam_test
 {
-struct Fixture
+struct CrossBeamFixture
 {
-	explicit Fixture(long nBridgeType = 0) : w(nBridgeType)
+	explicit CrossBeamFixture(long nBridgeType = 0) : w(nBridgeType)
 	{
 		pStep = CrossStep(w);
 		w.m_pFrame->Show(30010);
@@ -37,7 +37,7 @@ struct Fixture
 	WalkedBridge w;
 	CCrossBeamPositionDlg* pStep = nullptr;
 };
-std::vector<double> DefaultRow()
+std::vector<double> CrossDefaultRow()
 {
 	std::vector<double> v = {4450.0};
 	v.insert(v.end(), 18, 5000.0);
@@ -89,7 +89,7 @@ TEST(CrossBeamAutoLayout, IntervalCountsAndRoutines)
 
 TEST(CrossBeamPositionDlg, DefaultLayoutAndItsBx)
 {
-	Fixture f;
+	CrossBeamFixture f;
 	CDararIzidurApp* b = f.Bridge();
 	EXPECT_EQ(f.pStep->m_nMethod, 0);
 	EXPECT_EQ(f.pStep->m_dSpacing, 5000.0);
@@ -98,7 +98,7 @@ TEST(CrossBeamPositionDlg, DefaultLayoutAndItsBx)
 	EXPECT_EQ(f.Grid().GetTextMatrix(1, 0), "길이(CR)");
 	EXPECT_EQ(f.Grid().GetTextMatrix(4, 0), "각도(G1)");
 	for (int r = 1; r < f.Grid().GetRowCount(); r += 2)
-		EXPECT_EQ(f.Lengths(r), DefaultRow()) << r;
+		EXPECT_EQ(f.Lengths(r), CrossDefaultRow()) << r;
 	EXPECT_EQ(f.Grid().GetTextMatrix(4, 3), "90");
 	// The table is the grid's text.
 	EXPECT_EQ(b->m_GridA.GetRows(), f.Grid().GetRowCount());
@@ -126,11 +126,11 @@ TEST(CrossBeamPositionDlg, DefaultLayoutAndItsBx)
 
 TEST(CrossBeamPositionDlg, EditsAreCompensatedAtTheEnd)
 {
-	Fixture f;
+	CrossBeamFixture f;
 	CDararIzidurApp* b = f.Bridge();
 	// Mode 1 (the default), same-section flag set: every girder's interval 2.
 	EditCell(f.Grid(), 3, 2, "5600");
-	std::vector<double> row = DefaultRow();
+	std::vector<double> row = CrossDefaultRow();
 	row[1] = 5600.0;
 	row[19] = 3850.0;
 	for (int r = 1; r < f.Grid().GetRowCount(); r += 2)
@@ -155,7 +155,7 @@ TEST(CrossBeamPositionDlg, EditsAreCompensatedAtTheEnd)
 
 TEST(CrossBeamPositionDlg, ReferenceModeZeroMovesEveryGirderByTheSameShift)
 {
-	Fixture f;
+	CrossBeamFixture f;
 	CDararIzidurApp* b = f.Bridge();
 	f.w.m_pStd->GetCurruntDlg()->CheckDlgButton(CCrossBeamPositionDlg::IDC_RADIO_LENGTH_GIRDER, 1);
 	f.w.m_pStd->GetCurruntDlg()->CheckDlgButton(CCrossBeamPositionDlg::IDC_RADIO_LENGTH_LINE, 0);
@@ -173,14 +173,14 @@ TEST(CrossBeamPositionDlg, ReferenceModeZeroMovesEveryGirderByTheSameShift)
 
 TEST(CrossBeamPositionDlg, InsertAndDeleteColumns)
 {
-	Fixture f;
+	CrossBeamFixture f;
 	CDararIzidurApp* b = f.Bridge();
 	// Without the flag an insert splits that girder's interval only.
 	f.pStep->CheckDlgButton(CCrossBeamPositionDlg::IDC_CHECK_SAMEAPPLY, 0);
 	f.pStep->OnCheckSameApply();
 	f.Grid().SetFocusCell(5, 3);
 	f.Grid().InsertColumnByMenu(3, TRUE);
-	std::vector<double> row = DefaultRow();
+	std::vector<double> row = CrossDefaultRow();
 	std::vector<double> split = row;
 	split[2] = 2500.0;
 	split.insert(split.begin() + 3, 2500.0);
@@ -193,7 +193,7 @@ TEST(CrossBeamPositionDlg, InsertAndDeleteColumns)
 	// Deleting it joins its interval to the next.
 	f.Grid().SetFocusCell(5, 3);
 	f.Grid().DeleteColumnByMenu(3, TRUE);
-	EXPECT_EQ(f.Lengths(5), DefaultRow());
+	EXPECT_EQ(f.Lengths(5), CrossDefaultRow());
 	EXPECT_EQ(BxOf(b->GetGirder(1), BX_CROSSBEAM_VBRACING).size(), 21u);
 
 	// Once the section-type step was used, an insert warns that its types
@@ -209,7 +209,7 @@ TEST(CrossBeamPositionDlg, InsertAndDeleteColumns)
 
 TEST(CrossBeamPositionDlg, SameLayoutForAllGirdersAndNewGirders)
 {
-	Fixture f;
+	CrossBeamFixture f;
 	CDararIzidurApp* b = f.Bridge();
 	f.Grid().SetTextMatrix(5, 2, "5500");
 	f.Grid().SetTextMatrix(5, 20, "3950");

@@ -14,9 +14,9 @@ using namespace layout_test;
 
 namespace vstiff_test
 {
-struct Fixture
+struct VStiffFixture
 {
-	explicit Fixture(long nBridgeType = 0) : w(nBridgeType)
+	explicit VStiffFixture(long nBridgeType = 0) : w(nBridgeType)
 	{
 		CDataManage::GetGlobalOption()->SetDesignVStiffInstall(0);
 		w.m_pFrame->Show(30010);
@@ -24,7 +24,7 @@ struct Fixture
 		pStep = static_cast<CVStiffPositionDlg*>(w.m_pStd->GetDlgOfIDD(CVStiffPositionDlg::IDD));
 		AfxClearRecordedMessages();
 	}
-	~Fixture() { CDataManage::GetGlobalOption()->SetDesignVStiffInstall(0); }
+	~VStiffFixture() { CDataManage::GetGlobalOption()->SetDesignVStiffInstall(0); }
 	CDararIzidurApp* Bridge() { return w.Bridge(); }
 	CGridCtrl& Grid() { return pStep->GetGrid(); }
 	std::vector<double> Lengths(int r)
@@ -39,7 +39,7 @@ struct Fixture
 };
 // Four intervals a panel: the first panel's short one at its start, the
 // last panel's before the end support.
-std::vector<double> DefaultRow()
+std::vector<double> VStiffDefaultRow()
 {
 	std::vector<double> v = {700.0, 1250.0, 1250.0, 1250.0};
 	for (int i = 0; i < 18; ++i)
@@ -52,13 +52,13 @@ using namespace vstiff_test;
 
 TEST(VStiffPositionDlg, DefaultLayoutAndItsBx)
 {
-	Fixture f;
+	VStiffFixture f;
 	CDararIzidurApp* b = f.Bridge();
 	EXPECT_EQ(f.pStep->m_dSpacing, 1250.0);
 	EXPECT_EQ(b->GetVStiffSpacing(), 1250.0);
 	EXPECT_EQ(f.Grid().GetColumnCount(), 81);
 	for (int r = 1; r < f.Grid().GetRowCount(); r += 2)
-		EXPECT_EQ(f.Lengths(r), DefaultRow()) << r;
+		EXPECT_EQ(f.Lengths(r), VStiffDefaultRow()) << r;
 	// Cross-member columns are fixed, stiffener columns take edits.
 	EXPECT_FALSE(f.Grid().IsCellEditable(3, 4));
 	EXPECT_TRUE(f.Grid().IsCellEditable(3, 3));
@@ -86,14 +86,14 @@ TEST(VStiffPositionDlg, OtherBridgesTakeTheWiderSpacing)
 {
 	for (long nType : {1L, 2L})
 	{
-		Fixture f(nType);
+		VStiffFixture f(nType);
 		EXPECT_EQ(f.pStep->m_dSpacing, 2500.0) << nType;
 	}
 }
 
 TEST(VStiffPositionDlg, EqualDivisionAndNoStiffeners)
 {
-	Fixture f;
+	VStiffFixture f;
 	f.pStep->SetDlgItemText(CVStiffPositionDlg::IDC_EDIT_SPACING, "1300");
 	f.pStep->OnButtonLayoutEqual();
 	// k = RoundUp(L / 1,300) equal intervals in each panel.
@@ -118,9 +118,9 @@ TEST(VStiffPositionDlg, EqualDivisionAndNoStiffeners)
 
 TEST(VStiffPositionDlg, EditsKeepTheCrossMembers)
 {
-	Fixture f;
+	VStiffFixture f;
 	EditCell(f.Grid(), 3, 2, "1350");
-	std::vector<double> row = DefaultRow();
+	std::vector<double> row = VStiffDefaultRow();
 	row[1] = 1350.0;
 	row[3] = 1150.0;
 	for (int r = 1; r < f.Grid().GetRowCount(); r += 2)
@@ -138,7 +138,7 @@ TEST(VStiffPositionDlg, EditsKeepTheCrossMembers)
 
 TEST(VStiffPositionDlg, CopyToAllGirdersKeepsClearOfCrossMembers)
 {
-	Fixture f;
+	VStiffFixture f;
 	// G1's third stiffener 150 before the first cross member.
 	f.Grid().SetTextMatrix(3, 3, "2350.0");
 	f.Grid().SetTextMatrix(3, 4, "150.0");
@@ -150,7 +150,7 @@ TEST(VStiffPositionDlg, CopyToAllGirdersKeepsClearOfCrossMembers)
 	});
 	f.pStep->OnButtonSameAll();
 	AfxSetMessageBoxHandler(nullptr);
-	std::vector<double> row = DefaultRow();
+	std::vector<double> row = VStiffDefaultRow();
 	row[2] = 2500.0;
 	row.erase(row.begin() + 3);
 	EXPECT_EQ(f.Lengths(5), row);
@@ -159,7 +159,7 @@ TEST(VStiffPositionDlg, CopyToAllGirdersKeepsClearOfCrossMembers)
 
 TEST(VStiffPositionDlg, StiffenerOnAJackupPointGoesJustBefore)
 {
-	Fixture f;
+	VStiffFixture f;
 	CPlateGirderApp* pGir = f.Bridge()->GetGirder(0);
 	const double x = BxOf(pGir, BX_VSTIFF)[1]->GetStation();
 	auto p = std::make_unique<CPlateBasicIndex>();
