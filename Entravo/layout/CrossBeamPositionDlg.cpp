@@ -59,7 +59,7 @@ CCrossBeamPositionDlg::CCrossBeamPositionDlg(CWnd* pParent) : CGeneralBaseDlg(ID
 	        {IDC_BUTTON_SYMMETRY, "PUSHBUTTON", "자동대칭", 209, 127, 90, 14, WS_TABSTOP},
 	        {IDC_BUTTON_SAMEALL, "PUSHBUTTON", "모든 거더 동일적용", 303, 127, 90, 14, WS_TABSTOP},
 	        {(UINT)-1, "LTEXT", "기본배치간격 :", 7, 149, 52, 10, 0},
-	        {IDC_EDIT_SPACING, "EDIT", "", 60, 147, 44, 12, WS_TABSTOP},
+	        {IDC_EDIT_SPACING, "EDITTEXT", "", 60, 147, 44, 12, WS_TABSTOP},
 	        {(UINT)-1, "LTEXT", "mm", 107, 149, 14, 10, 0},
 	        {IDC_CHECK_SAMEAPPLY, "AUTOCHECKBOX", "동일구간 동일적용", 7, 167, 110, 10, WS_TABSTOP},
 	        {IDC_STATIC_METHOD, "GROUPBOX", "배치방법", 126, 143, 128, 60, 0},
@@ -70,8 +70,11 @@ CCrossBeamPositionDlg::CCrossBeamPositionDlg(CWnd* pParent) : CGeneralBaseDlg(ID
 	        {IDC_STATIC_LENGTH, "GROUPBOX", "기준위치", 258, 143, 135, 60, 0},
 	        {IDC_RADIO_LENGTH_GIRDER, "AUTORADIOBUTTON", "각 거더중앙 실제길이", 264, 154, 120, 10, WS_GROUP | WS_TABSTOP},
 	        {IDC_RADIO_LENGTH_LINE, "AUTORADIOBUTTON", "선형중심 이격 거리기준", 264, 168, 120, 10, 0},
-	        {IDC_EDIT_DISCENTER, "EDIT", "", 276, 182, 60, 12, WS_TABSTOP},
-	    });
+	        {IDC_EDIT_DISCENTER, "EDITTEXT", "", 276, 182, 60, 12, WS_TABSTOP},
+	        // The defaults button of the step row, wide enough for its text.
+	        {IDC_BUTTON_RECOMMEND, "PUSHBUTTON", "위치간격 자동설정", 7, 213, 80, 14, WS_TABSTOP},
+	    },
+	    true, false);
 }
 
 CDararIzidurApp* CCrossBeamPositionDlg::Bridge() const { return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr; }
@@ -100,8 +103,6 @@ BOOL CCrossBeamPositionDlg::OnInitDialog()
 	if (CDararIzidurApp* pBridge = Bridge())
 		m_nMethod = pBridge->m_vAngJijum[1].y == 1.0 ? 0 : 1;
 	CGeneralBaseDlg::OnInitDialog();
-	if (CWnd* p = GetDlgItem(IDC_BUTTON_RECOMMEND))
-		p->SetWindowText("위치간격 자동설정");
 	for (UINT id : {(UINT)IDC_BUTTON_SYMMETRY, (UINT)IDC_RADIO_METHOD_LINE})
 		if (CWnd* p = GetDlgItem(id))
 		{

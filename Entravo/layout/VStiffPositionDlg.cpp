@@ -72,7 +72,7 @@ CVStiffPositionDlg::CVStiffPositionDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pPa
 	        {IDC_BUTTON_SYMMETRY, "PUSHBUTTON", "자동 대칭", 209, 127, 90, 14, WS_TABSTOP},
 	        {IDC_BUTTON_SAMEALL, "PUSHBUTTON", "모든 거더 동일적용", 303, 127, 90, 14, WS_TABSTOP},
 	        {IDC_STATIC_SPACING, "LTEXT", "기본배치간격 :", 7, 149, 52, 10, 0},
-	        {IDC_EDIT_SPACING, "EDIT", "", 60, 147, 44, 12, WS_TABSTOP},
+	        {IDC_EDIT_SPACING, "EDITTEXT", "", 60, 147, 44, 12, WS_TABSTOP},
 	        {IDC_STATIC_SPACING_UNIT, "LTEXT", "mm", 107, 149, 14, 10, 0},
 	        {IDC_BUTTON_LAYOUT, "PUSHBUTTON", "기본간격 기준 배치", 7, 163, 114, 14, WS_TABSTOP},
 	        {IDC_BUTTON_LAYOUT_EQUAL, "PUSHBUTTON", "기본간격 참조 등분배 배치", 7, 180, 114, 14, WS_TABSTOP},
@@ -82,7 +82,7 @@ CVStiffPositionDlg::CVStiffPositionDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pPa
 	        {IDC_STATIC_LENGTH, "GROUPBOX", "기준위치", 240, 143, 153, 56, 0},
 	        {IDC_RADIO_LENGTH_GIRDER, "AUTORADIOBUTTON", "각 거더중앙 실제길이", 246, 154, 130, 10, WS_GROUP | WS_TABSTOP},
 	        {IDC_RADIO_LENGTH_LINE, "AUTORADIOBUTTON", "선형중심 이격 거리기준", 246, 168, 130, 10, 0},
-	        {IDC_EDIT_DISCENTER, "EDIT", "", 258, 182, 60, 12, WS_TABSTOP},
+	        {IDC_EDIT_DISCENTER, "EDITTEXT", "", 258, 182, 60, 12, WS_TABSTOP},
 	        {IDC_STATIC_DIS_UNIT, "LTEXT", "mm", 321, 184, 14, 10, 0},
 	    });
 }
@@ -110,8 +110,6 @@ void CVStiffPositionDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CVStiffPositionDlg::OnInitDialog()
 {
 	CGeneralBaseDlg::OnInitDialog();
-	if (CWnd* p = GetDlgItem(IDC_BUTTON_RECOMMEND))
-		p->SetWindowText("기본값(&R)");
 	if (CWnd* p = GetDlgItem(IDC_CHECK_ANGLE))
 	{
 		p->ShowWindow(SW_HIDE);

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QWidget>
+
 #include <memory>
 
 using namespace layout_test;
@@ -172,4 +175,36 @@ TEST(VStiffPositionDlg, StiffenerOnAJackupPointGoesJustBefore)
 	const double s = BxOf(pGir, BX_VSTIFF)[1]->GetStation();
 	EXPECT_LT(s, x);
 	EXPECT_NEAR(s, x - 1e-6, 1e-9);
+}
+
+// What a person sees: the cross-member columns of step 30011 in the fixed
+// colour, the stiffener columns in the edit colour, and the edits of both
+// position steps shown (pixels of the grabbed windows).
+TEST(VStiffPositionDlg, WindowsShowTheirColoursAndEdits)
+{
+	VStiffFixture f;
+	auto count = [](const QImage& img, QRgb c) {
+		long n = 0;
+		for (int y = 0; y < img.height(); ++y)
+			for (int x = 0; x < img.width(); ++x)
+				n += (img.pixel(x, y) & 0xFFFFFF) == (c & 0xFFFFFF);
+		return n;
+	};
+	const QImage img = f.pStep->GetWindow()->grab().toImage();
+	EXPECT_GT(count(img, qRgb(255, 242, 200)), 500);
+	EXPECT_GT(count(img, qRgb(225, 250, 250)), 500);
+	for (UINT id : {(UINT)CVStiffPositionDlg::IDC_EDIT_SPACING, (UINT)CVStiffPositionDlg::IDC_EDIT_DISCENTER})
+	{
+		CWnd* p = f.pStep->GetDlgItem(id);
+		ASSERT_NE(p, nullptr);
+		EXPECT_TRUE(p->GetSafeHwnd()->isVisibleTo(f.pStep->GetWindow()));
+		EXPECT_GT(p->GetSafeHwnd()->width(), 20);
+	}
+	f.w.m_pFrame->Show(30010);
+	CGeneralBaseDlg* pCross = f.w.m_pStd->GetDlgOfIDD(CCrossBeamPositionDlg::IDD);
+	for (UINT id : {(UINT)CCrossBeamPositionDlg::IDC_EDIT_SPACING, (UINT)CCrossBeamPositionDlg::IDC_EDIT_DISCENTER})
+		EXPECT_TRUE(pCross->GetDlgItem(id)->GetSafeHwnd()->isVisibleTo(pCross->GetWindow()));
+	CString s;
+	pCross->GetDlgItem(IDC_BUTTON_RECOMMEND)->GetWindowText(s);
+	EXPECT_EQ(s, "위치간격 자동설정");
 }
