@@ -301,3 +301,43 @@ TEST(CrossBeamPositionDlg, AlignmentDescriptionByCase)
 		EXPECT_STREQ((LPCTSTR)CCrossBeamPositionDlg::GetLineTypeText(c.in), c.text)
 		    << (LPCTSTR)c.in.sName << " " << c.in.p << " " << c.in.pNext << " " << (int)c.in.e1 << (int)c.in.e2;
 }
+
+TEST(CrossBeamPositionDlg, BendAndVariableSectionPoints)
+{
+	WalkedBridge w;
+	CDararIzidurApp* b = w.Bridge();
+	// Span 1 haunched: 1,250 straight, 12,500 down to 1,700, the middle,
+	// 12,500 up and 1,250 straight; the girder ends bent at the start.
+	b->SetVariableDepth(TRUE);
+	b->m_nJiganLong[0][0] = 1;
+	const double v[5] = {1700.0, 1250.0, 12500.0, 12500.0, 1250.0};
+	std::copy(v, v + 5, b->m_dJiganValue[0]);
+	b->m_dGirderEnd[0] = 300.0;
+	b->m_dGirderEnd[1] = 500.0;
+	b->m_dGirderEnd[2] = 100.0;
+	w.m_pFrame->Show(30010);
+	CPlateGirderApp* pGir = b->GetGirder(1);
+	ASSERT_TRUE(pGir->IsByunDanMyunInJigan(0));
+	const double S = pGir->GetStationOnJijum(0), E = pGir->GetStationOnJijum(1);
+	struct Case
+	{
+		uint64_t flag;
+		double dSta;
+	} cases[] = {
+	    {BX_STT_BYUN_LOWER, S + 1250.0},
+	    {BX_STT_BYUN_UPPER, S + 13750.0},
+	    {BX_END_BYUN_UPPER, E - 13750.0},
+	    {BX_END_BYUN_LOWER, E - 1250.0},
+	    {BX_STT_BENDING_LOWER, pGir->GetSSS(OFF_STT_BENDING1)},
+	    {BX_STT_BENDING_UPPER, pGir->GetSSS(OFF_STT_BENDING2)},
+	};
+	for (const Case& c : cases)
+	{
+		const std::vector<CPlateBasicIndex*> bx = BxOf(pGir, c.flag);
+		ASSERT_EQ(bx.size(), 1u) << c.flag;
+		EXPECT_NEAR(bx[0]->GetStation(), c.dSta, 1e-6) << c.flag;
+	}
+	// No end bend without its lengths; the cross members are all still there.
+	EXPECT_TRUE(BxOf(pGir, BX_END_BENDING_LOWER).empty());
+	EXPECT_EQ(BxOf(pGir, BX_CROSSBEAM_VBRACING).size(), 21u);
+}

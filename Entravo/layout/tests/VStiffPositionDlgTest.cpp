@@ -208,3 +208,20 @@ TEST(VStiffPositionDlg, WindowsShowTheirColoursAndEdits)
 	pCross->GetDlgItem(IDC_BUTTON_RECOMMEND)->GetWindowText(s);
 	EXPECT_EQ(s, "위치간격 자동설정");
 }
+
+TEST(VStiffPositionDlg, SymmetryMirrorsTheFirstHalf)
+{
+	VStiffFixture f;
+	// G1's first panel changed; the last panel of the symmetric 2-span
+	// bridge becomes its mirror.
+	f.Grid().SetTextMatrix(3, 1, "900.0");
+	f.Grid().SetTextMatrix(3, 2, "1050.0");
+	f.pStep->CheckDlgButton(CVStiffPositionDlg::IDC_CHECK_SAMEAPPLY, 0);
+	f.Grid().SetFocusCell(3, 1);
+	f.pStep->OnButtonSymmetry();
+	const std::vector<double> v = f.Lengths(3);
+	ASSERT_EQ(v.size(), 80u);
+	EXPECT_EQ(std::vector<double>(v.end() - 4, v.end()), (std::vector<double>{1250.0, 1250.0, 1050.0, 900.0}));
+	// The other girders keep theirs.
+	EXPECT_EQ(f.Lengths(5), VStiffDefaultRow());
+}
