@@ -6,7 +6,10 @@
 
 #include "Entravo/bridge/SectionTypeDlg.h"
 #include "Entravo/layout/CrossBeamAutoLayout.h"
+#include "Entravo/bridge/CrossSectionDlg.h"
 #include "VelmoData/bridge/CalcData.h"
+
+#include <Trasso/LineInfoApp.h>
 
 #include <gtest/gtest.h>
 
@@ -340,4 +343,39 @@ TEST(CrossBeamPositionDlg, BendAndVariableSectionPoints)
 	// No end bend without its lengths; the cross members are all still there.
 	EXPECT_TRUE(BxOf(pGir, BX_END_BENDING_LOWER).empty());
 	EXPECT_EQ(BxOf(pGir, BX_CROSSBEAM_VBRACING).size(), 21u);
+}
+
+TEST(CrossBeamPositionDlg, AlignmentDescriptionOnCurvedRoads)
+{
+	// A circular curve without transitions, its start BC a distance from
+	// the start support: beginning inside the bridge, or before it and
+	// ending inside it.
+	struct Case
+	{
+		double dBc;
+		double R;
+		double dArc;
+		const char* text;
+	} cases[] = {
+	    {60000.0, 400000.0, 140000.0, "직선 + 원곡선"},
+	    {-20000.0, 300000.0, 60000.0, "원곡선 + 직선"},
+	};
+	for (const Case& c : cases)
+	{
+		WalkedBridge w;
+		CLineInfo* pLine = w.m_pStd->GetLineInfoApp()->GetLine(0);
+		const double s0 = w.Bridge()->GetGirder(-1)->GetSSS(OFF_STT_SHOE);
+		const double delta = c.dArc / c.R;
+		const double T = c.R * std::tan(delta / 2.0);
+		const CDPoint ip(s0 + c.dBc + T - pLine->GetStationBpLine(), 0.0);
+		pLine->SetQtyIp(1);
+		pLine->SetXyIp(0, ip);
+		pLine->SetRadiusIp(0, c.R);
+		pLine->SetXyEp(ip + CDPoint(std::cos(delta), std::sin(delta)) * 300000.0);
+		CString sMsg;
+		ASSERT_TRUE(pLine->SetDataIp(sMsg)) << (LPCTSTR)sMsg;
+		w.m_pStd->GetCrossSectionDlg()->SetDataBx();
+		w.m_pFrame->Show(30010);
+		EXPECT_EQ(w.m_pData->GetCalcData()->GetLineTypeText(), c.text) << c.dBc;
+	}
 }
