@@ -225,3 +225,18 @@ TEST(VStiffPositionDlg, SymmetryMirrorsTheFirstHalf)
 	// The other girders keep theirs.
 	EXPECT_EQ(f.Lengths(5), VStiffDefaultRow());
 }
+
+TEST(VStiffPositionDlg, DeletingAStiffenerJoinsItsIntervalToTheNext)
+{
+	VStiffFixture f;
+	f.Grid().SetFocusCell(3, 2);
+	f.Grid().DeleteColumnByMenu(2, TRUE);
+	std::vector<double> row = VStiffDefaultRow();
+	row[2] = 2500.0;
+	row.erase(row.begin() + 1);
+	for (int r = 1; r < f.Grid().GetRowCount(); r += 2)
+		EXPECT_EQ(f.Lengths(r), row) << r;
+	EXPECT_EQ(f.Grid().GetTextMatrix(4, 3), "-");
+	f.pStep->SetDataSave();
+	EXPECT_EQ(BxOf(f.Bridge()->GetGirder(2), BX_VSTIFF).size(), 59u);
+}
