@@ -65,7 +65,7 @@ double CJackupSolePlateDlg::GetSoleL(const CDararIzidurApp* p, long j, long s) {
 double CJackupSolePlateDlg::GetSoleH(const CDararIzidurApp* p, long j, long s) { return p->m_dJijumValue[j][s][kSlotH]; }
 double CJackupSolePlateDlg::GetSoleW(const CDararIzidurApp* p, long j, long s) { return p->m_dJijumValue[j][s][kSlotW]; }
 double CJackupSolePlateDlg::GetSoleT(const CDararIzidurApp* p, long j, long s) { return p->m_dJijumValue[j][s][kSlotT]; }
-BOOL CJackupSolePlateDlg::IsNoSolePlate(const CDararIzidurApp* p) { return p->m_nValueG[0] != 0; }
+BOOL CJackupSolePlateDlg::IsNoSolePlate(const CDararIzidurApp* p) { return p->IsNoSolePlate(); }
 
 void CJackupSolePlateDlg::DoDataExchange(CDataExchange* pDX)
 {
@@ -174,7 +174,7 @@ void CJackupSolePlateDlg::SaveSolePlate()
 {
 	if (m_pBridge == nullptr || m_Grid.GetRowCount() != 2 * Spans(m_pBridge) + 3)
 		return;
-	m_pBridge->m_nValueG[0] = m_bNoSolePlate ? 1 : 0;
+	m_pBridge->SetNoSolePlate(m_bNoSolePlate);
 	if (m_bNoSolePlate)
 		return;
 	for (long j = 0; j <= Spans(m_pBridge); ++j)
@@ -191,7 +191,7 @@ void CJackupSolePlateDlg::SaveSolePlate()
 void CJackupSolePlateDlg::SetDataDefault()
 {
 	m_bNoSolePlate = 0;
-	m_pBridge->m_nValueG[0] = 0;
+	m_pBridge->SetNoSolePlate(FALSE);
 	for (long j = 0; j <= Spans(m_pBridge); ++j)
 	{
 		double dNeg = 0.0, dPos = 0.0;
@@ -226,7 +226,7 @@ void CJackupSolePlateDlg::OnButtonDefault()
 void CJackupSolePlateDlg::OnCheckNoSole()
 {
 	UpdateData(TRUE);
-	m_pBridge->m_nValueG[0] = m_bNoSolePlate ? 1 : 0;
+	m_pBridge->SetNoSolePlate(m_bNoSolePlate);
 	if (!m_bNoSolePlate)
 		SetDataDefault();
 	SetDataInit();

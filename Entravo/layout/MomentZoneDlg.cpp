@@ -46,7 +46,7 @@ CString F0(double d)
 // H6), the measuring mode (the last of the values G, 1 on a new bridge)
 // and the reference length (value H7, 1,250 on a new bridge).
 BYTE& SameZoneFlag(CDararIzidur* p) { return p->m_cSwitchK[8]; }
-double& MeasureOffset(CDararIzidur* p) { return p->m_dValueH6; }
+double& MeasureOffset(CDararIzidur* p) { return p->m_dValueI3; }
 long& MeasureMode(CDararIzidur* p) { return p->m_nValueG[7]; }
 double& ReferenceLength(CDararIzidur* p) { return p->m_dValueH7; }
 }

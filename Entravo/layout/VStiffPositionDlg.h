@@ -1,12 +1,112 @@
 #pragma once
-// Step 30011: registered with its dialog and command; its controls and data
-// come with the step's own work.  Until then Next and Previous pass it.
+// Step 30011 "수직보강재 위치": the intermediate vertical stiffeners of every
+// girder, the centre line included, between the cross members of step
+// 30010.  Girder g owns the length row 2g + 3 and the angle row 2g + 4;
+// each column is an interval from the start support that ends at a
+// stiffener or at a cross member.  Cross-member columns (the one closing a
+// panel between two cross members, and the row's last) are fixed; only the
+// stiffener intervals take edits.  The grid text is kept in the bridge's
+// vertical-stiffener position table; the step makes the stiffener Bx and
+// their member sets, and switches the global "stiffeners installed" option.
 
-#include "Entravo/framework/PendingStepDlg.h"
+#include "Entravo/framework/GeneralBaseDlg.h"
 
-class CVStiffPositionDlg : public CPendingStepDlg
+#include <XvGrid/GridCtrl.h>
+
+#include <vector>
+
+class CDararIzidurApp;
+class CPlateBasicIndex;
+class CPlateGirderApp;
+
+class CVStiffPositionDlg : public CGeneralBaseDlg
 {
 public:
 	enum { IDD = 12015 };
-	CVStiffPositionDlg() : CPendingStepDlg(IDD, "수직보강재 위치") {}
+	enum : UINT
+	{
+		IDC_EDIT_SPACING = 13985,
+		IDC_STATIC_SPACING = 13184,
+		IDC_STATIC_SPACING_UNIT = 13180,
+		IDC_EDIT_DISCENTER = 13056,
+		IDC_STATIC_DIS_UNIT = 13181,
+		IDC_CHECK_SAMEAPPLY = 14115,
+		IDC_RADIO_LENGTH_GIRDER = 13055,
+		IDC_RADIO_LENGTH_LINE = 13057,
+		IDC_STATIC_LENGTH = 13272,
+		IDC_CHECK_ANGLE = 13054,
+		IDC_CHECK_NOVSTIFF = 14131,
+		IDC_BUTTON_LAYOUT = 13052,
+		IDC_BUTTON_LAYOUT_EQUAL = 13051,
+		IDC_BUTTON_SYMMETRY = 13058,
+		IDC_BUTTON_SAMEALL = 13059
+	};
+
+	explicit CVStiffPositionDlg(CWnd* pParent = nullptr);
+
+	void SetDataSave() override;
+	void SetDataInit() override;
+	void SetDataDefault() override;
+	void SetDataBx() override;
+	void DrawInputDavaroView(BOOL bZoomAll) override;
+	void OnButtonRecommend() override;
+	void OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result) override;
+	void OnCellChanged(NMHDR* pNotifyStruct, LRESULT* result) override;
+
+	void SetGridTitle();
+	void SaveGridToTable();
+	double GetStationByGrid(long nRow, long nCol) const;
+	void SetGridByStation(long nRow, long nCol, double dSta);
+	long GetVStiffColumnCount() const;
+	void LayoutBySpacing(BOOL bEqual);
+	void BuildPanelTable();
+	void MarkCrossBeamColumns();
+	void RecolourGrid();
+	BOOL IsCrossBeamColumn(long nRow, long nCol) const;
+	long GetMatchColumn(long nBaseRow, long nCol, long nRow) const;
+	void ApplyVStiffLengthChange(long nRow, long nCol, double dChange, double dOld);
+	void MakeSymmetric(long nG);
+	void ConvertLengthType();
+
+	void OnButtonLayout();
+	void OnButtonLayoutEqual();
+	void OnButtonSymmetry();
+	void OnButtonSameAll();
+	void OnCheckNoVStiff();
+	void OnCheckAngle();
+	void OnCheckSameApply();
+	void OnRadioLength();
+	void OnColumnInserting(NMHDR* pNotifyStruct, LRESULT* result);
+	void OnColumnInserted(NMHDR* pNotifyStruct, LRESULT* result);
+	void OnColumnDeleting(NMHDR* pNotifyStruct, LRESULT* result);
+	void OnColumnDeleted(NMHDR* pNotifyStruct, LRESULT* result);
+
+	CGridCtrl& GetGrid() { return m_Grid; }
+
+	double m_dSpacing = 0.0;
+	double m_dDisCenter = 0.0;
+	int m_bSameApply = 1;
+	int m_nLengthType = 1;
+	int m_bAngleInput = 0;
+	int m_bNoVStiff = 0;
+
+protected:
+	void DoDataExchange(CDataExchange* pDX) override;
+	BOOL OnInitDialog() override;
+
+	DECLARE_MESSAGE_MAP()
+
+private:
+	CDararIzidurApp* Bridge() const;
+	long QtyGirder() const;
+	std::vector<long> AffectedLengthRows(long nRow) const;
+	// The last column of a row that holds text (0 for none).
+	long GetLastCol(long nRow) const;
+	void ClearRowFrom(long nRow, long nCol);
+	void EnableSpacing(BOOL bEnable);
+
+	CGridCtrl m_Grid;
+	// Per girder (index g + 1) and grid column (index c - 1): the cross
+	// member that opens the panel holding the column.
+	std::vector<std::vector<CPlateBasicIndex*>> m_Panel;
 };

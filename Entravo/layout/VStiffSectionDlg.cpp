@@ -72,10 +72,24 @@ CVStiffSectionDlg::CVStiffSectionDlg(CGeneralBaseStd* pStd, long nG, CWnd* pPare
 	}
 }
 
-double* CVStiffSectionDlg::BridgeValues(CGeneralBaseStd* pStd)
+BOOL CVStiffSectionDlg::GetBridgeValues(CGeneralBaseStd* pStd, double v[kValues])
+{
+	const CDararIzidurApp* pBridge = pStd ? pStd->GetBridge() : nullptr;
+	if (pBridge == nullptr)
+		return FALSE;
+	for (int i = 0; i < kValues; ++i)
+		v[i] = pBridge->GetVStiffSectionValue(i);
+	return TRUE;
+}
+
+BOOL CVStiffSectionDlg::SetBridgeValues(CGeneralBaseStd* pStd, const double v[kValues])
 {
 	CDararIzidurApp* pBridge = pStd ? pStd->GetBridge() : nullptr;
-	return pBridge ? pBridge->m_dValueG1 : nullptr;
+	if (pBridge == nullptr)
+		return FALSE;
+	for (int i = 0; i < kValues; ++i)
+		pBridge->SetVStiffSectionValue(i, v[i]);
+	return TRUE;
 }
 
 BOOL CVStiffSectionDlg::HasNegativePart() const
@@ -93,8 +107,7 @@ void CVStiffSectionDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CVStiffSectionDlg::OnInitDialog()
 {
 	CDialog::OnInitDialog();
-	if (const double* v = BridgeValues(m_pStd))
-		std::copy(v, v + kValues, m_dValue);
+	GetBridgeValues(m_pStd, m_dValue);
 	if (CWnd* pPlace = GetDlgItem(IDC_VIEW))
 	{
 		auto* pLayout = new QVBoxLayout(pPlace->GetSafeHwnd());
@@ -187,8 +200,7 @@ void CVStiffSectionDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 
 void CVStiffSectionDlg::OnOK()
 {
-	if (double* v = BridgeValues(m_pStd))
-		std::copy(m_dValue, m_dValue + kValues, v);
+	SetBridgeValues(m_pStd, m_dValue);
 	if (m_pStd != nullptr)
 		m_pStd->SetModifiedFlag();
 	CDialog::OnOK();

@@ -26,8 +26,10 @@ public:
 
 	CVStiffSectionDlg(CGeneralBaseStd* pStd, long nG = 0, CWnd* pParent = nullptr);
 
-	// The bridge's six values (stored in its values G).
-	static double* BridgeValues(CGeneralBaseStd* pStd);
+	// The bridge's six values (stored in its values G): copied out, and
+	// written back; FALSE without a bridge.
+	static BOOL GetBridgeValues(CGeneralBaseStd* pStd, double v[kValues]);
+	static BOOL SetBridgeValues(CGeneralBaseStd* pStd, const double v[kValues]);
 	// The defaults into the dialog's values.
 	void SetDataDefault();
 	void SetDataInit();

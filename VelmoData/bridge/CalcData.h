@@ -204,10 +204,18 @@ public:
 	//   90 square), written by the support-angle step   m_dGeneralB
 	//   bridge-length text "L1 + ... + Ln = L" (m),
 	//   written by the span-layout step                 m_sGeneralText
+	//   alignment between the first and last cross
+	//   member ("직선 + 원곡선" ...), and the slab width
+	//   (m) at G1's first cross member, written by the
+	//   cross-member position step          m_sGeneral[0], m_dGeneral5[3]
 	double GetSkewAngleStt() const { return m_dGeneralB; }
 	void SetSkewAngleStt(double d) { m_dGeneralB = d; }
 	CString GetBridgeLengthText() const { return m_sGeneralText; }
 	void SetBridgeLengthText(const CString& s) { m_sGeneralText = s; }
+	CString GetLineTypeText() const { return m_sGeneral[0]; }
+	void SetLineTypeText(const CString& s) { m_sGeneral[0] = s; }
+	double GetSlabWidthAtCrossBeam() const { return m_dGeneral5[3]; }
+	void SetSlabWidthAtCrossBeam(double d) { m_dGeneral5[3] = d; }
 
 	void SetShoeGirderLower(int b) { m_bShoeGirderLower = b; }
 	int IsShoeGirderLower() const { return m_bShoeGirderLower; }

@@ -242,8 +242,28 @@ public:
 	// square, 1 at the support line's angle), the reinforcing plate's
 	// corner (0 square, 1 round), the reinforcing plate and the manhole.
 	enum GirderEndSwitch { kTaperStt = 0, kTaperEnd = 1, kCornerType = 2, kReinforcePlate = 3, kManhole = 4 };
+	// The position tables of the cross members (A) and of the vertical
+	// stiffeners (B), each the text of its step's grid.
 	CGridStringMatrix m_GridA;
 	CGridStringMatrix m_GridB;
+	// Values G, as the layout steps use them (accessors on CDararIzidurApp):
+	//   m_dValueG1[0] cross-member spacing (0 reads as 5000)
+	//   m_dValueG1[1] cross-member reference distance
+	//   m_dValueG1[2] vertical-stiffener spacing
+	//   m_dValueG1[3] vertical-stiffener reference distance
+	//   m_dValueG1[4..8], m_dValueG2  the representative vertical-stiffener
+	//                 section: A, B, C, T of the general part, C, T of the
+	//                 negative-moment part
+	//   m_nValueG[0]  cross-member reference mode (new bridge 1)
+	//   m_nValueG[1]  cross-member same-section flag (new bridge 1)
+	//   m_nValueG[2]  vertical-stiffener reference mode (new bridge 1)
+	//   m_nValueG[3]  vertical-stiffener same-section flag (new bridge 1)
+	//   m_nValueG[4]  cross-member layout method (new bridge 0)
+	//   m_nValueG[5]  vertical-stiffener angle-input flag (new bridge 0)
+	//   m_nValueG[6]  jack-up step: no sole plates (new bridge 0)
+	//   m_nValueG[7]  moment-zone step: measure along the offset line (1)
+	// Moment-zone step: m_cSwitchK[8] same-zone flag, m_dValueI3 offset of
+	// the measuring line, m_dValueH7 reference length.
 	double m_dValueG1[9];
 	long m_nValueG[8];
 	double m_dValueG2;

@@ -74,7 +74,8 @@ public:
 	// bHunch only cross beams with a haunch); null when none has the flag.
 	CPlateBasicIndex* GetBxOnNearByPoint(CDPoint pt, uint64_t dwFlag, int bHunch);
 	// Position grids: grid 0 the cross beams, 1 the diaphragms (empty or
-	// non-numeric cells count as 0).  Stations are whole millimetres.
+	// non-numeric cells count as 0).  Stations are whole millimetres, the
+	// lengths measured by the table's own reference mode and distance.
 	double GetStationInDBGrid(long nGrid, long nRow, long nCount) const;
 	double GetStationByLengthInGrid(int bFirst, long nGir, double dLength, int bUseDis, double dDis) const;
 	double GetLengthByStationInGrid(int bFirst, long nGir, double dSta, int bUseDis, double dDis) const;
@@ -84,6 +85,47 @@ public:
 	BOOL IsSafeDiap(long nRow, long nCol, int bCheck, int nUnused1 = 0, int nUnused2 = 0) const;
 	BOOL IsSafeDiapByPier(long nRow, long nCol) const;
 	BOOL IsSafeDiapByCrossBeam(long nRow, long nCol, int bNext) const;
+
+	// --- settings of the cross-member and vertical-stiffener position steps
+	// (kept in values G; the slots are listed in DararIzidur.h).  Reference
+	// mode 0 measures along each girder's own line, 1 along the line at the
+	// reference distance from the alignment.
+	double GetCrossBeamSpacing() const { return m_dValueG1[0]; }
+	void SetCrossBeamSpacing(double d) { m_dValueG1[0] = d; }
+	double GetCrossBeamRefDistance() const { return m_dValueG1[1]; }
+	void SetCrossBeamRefDistance(double d) { m_dValueG1[1] = d; }
+	long GetCrossBeamLayoutMethod() const { return m_nValueG[4] & 0xFF; }
+	void SetCrossBeamLayoutMethod(long n) { m_nValueG[4] = n & 0xFF; }
+	long GetCrossBeamRefMode() const { return m_nValueG[0]; }
+	void SetCrossBeamRefMode(long n) { m_nValueG[0] = n; }
+	BYTE GetCrossBeamSameApply() const { return (BYTE)m_nValueG[1]; }
+	void SetCrossBeamSameApply(BYTE c) { m_nValueG[1] = c; }
+	double GetVStiffSpacing() const { return m_dValueG1[2]; }
+	void SetVStiffSpacing(double d) { m_dValueG1[2] = d; }
+	double GetVStiffRefDistance() const { return m_dValueG1[3]; }
+	void SetVStiffRefDistance(double d) { m_dValueG1[3] = d; }
+	long GetVStiffAngleInput() const { return m_nValueG[5]; }
+	void SetVStiffAngleInput(long n) { m_nValueG[5] = n; }
+	long GetVStiffRefMode() const { return m_nValueG[2]; }
+	void SetVStiffRefMode(long n) { m_nValueG[2] = n; }
+	BYTE GetVStiffSameApply() const { return (BYTE)m_nValueG[3]; }
+	void SetVStiffSameApply(BYTE c) { m_nValueG[3] = c; }
+	// The six values of the representative vertical-stiffener section (0 to
+	// 3: A, B, C, T of the general part; 4, 5: C, T of the negative-moment
+	// part).
+	double GetVStiffSectionValue(int i) const { return i < 5 ? m_dValueG1[4 + i] : m_dValueG2; }
+	void SetVStiffSectionValue(int i, double d) { (i < 5 ? m_dValueG1[4 + i] : m_dValueG2) = d; }
+	// The jack-up step's switch: no sole plates under the jacks.
+	BOOL IsNoSolePlate() const { return m_nValueG[6] != 0; }
+	void SetNoSolePlate(BOOL b) { m_nValueG[6] = b ? 1 : 0; }
+	// The reference mode and distance of position table nGrid (0 cross
+	// members, 1 vertical stiffeners).
+	long GetPositionRefMode(long nGrid) const { return nGrid == 0 ? GetCrossBeamRefMode() : GetVStiffRefMode(); }
+	double GetPositionRefDistance(long nGrid) const
+	{
+		return nGrid == 0 ? GetCrossBeamRefDistance() : GetVStiffRefDistance();
+	}
+
 	// The support-stiffener count of a support is the stored count of its
 	// distance row, so that it is saved with the bridge.
 	void SetQtyJijumStiff(long nJijum, long n) { m_nJijumRowACount[nJijum] = n; }

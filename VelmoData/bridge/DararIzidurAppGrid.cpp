@@ -90,8 +90,10 @@ double CDararIzidurApp::GetStationInDBGrid(long nGrid, long nRow, long nCount) c
 	double dLength = 0.0;
 	for (long c = 1; c <= nCount; ++c)
 		dLength += GetGridCell(nGrid, nRow, c);
-	// The lengths run along the girder line itself.
-	return GetStationByLengthInGrid(1, nRow / 2 - 1, dLength, FALSE, 0.0);
+	// Each table measures by its own reference (along the girder's line or
+	// along the line at the table's distance from the alignment).
+	return GetStationByLengthInGrid(1, nRow / 2 - 1, dLength, GetPositionRefMode(nGrid) != 0,
+	                                GetPositionRefDistance(nGrid));
 }
 
 double CDararIzidurApp::GetStationByLengthInGrid(int bFirst, long nGir, double dLength, int bUseDis, double dDis) const
@@ -120,8 +122,10 @@ BOOL CDararIzidurApp::IsSafeByPier(long nRow, long nCol, double dMinCell, double
 {
 	if (!(GetGridCell(0, nRow, nCol) > dMinCell))
 		return FALSE;
+	// Row 1 is the centre line's (girder -1), which has members like
+	// every girder.
 	const long g = (nRow - 3) / 2;
-	if (g < 0 || g >= GetGirdersu())
+	if (g < -1 || g >= GetGirdersu())
 		return FALSE;
 	const CPlateGirderApp* pGir = GetGirder(g);
 	const double dAng = GetGridCell(0, nRow + 1, nCol) * kDegToRad;

@@ -134,6 +134,9 @@ public:
 	long GetQtySplice(long nType) const;
 	CPlateSplice* GetSplice(long n) const;
 	long GetQtyCrossBeamVBracing() const;
+	// The numbers of the girder's stiffener member sets and cross-member sets.
+	long GetQtyVStiffSectionTotal() const { return (long)m_VStiffSectionArr.GetSize(); }
+	long GetQtyCrossSectionTotal() const { return (long)m_CrossSectionArr.GetSize(); }
 	long GetQtyVStiff() const;
 	long GetQtyCrossBeamOrVBracing(int bCrossBeam) const;
 	CPlateBasicIndex* GetBxOnJijum(long n) const;

@@ -42,7 +42,7 @@ std::vector<std::string> Snapshot(CDataManage& dm)
 		o << d << " ";
 	for (BYTE c : b->m_cGirderEndSwitch)
 		o << (int)c << " ";
-	o << b->m_nValueG[0] << " " << (int)b->m_cSwitchK[8] << " " << b->m_nValueG[7] << " " << b->m_dValueH6 << " "
+	o << b->m_nValueG[6] << " " << (int)b->m_cSwitchK[8] << " " << b->m_nValueG[7] << " " << b->m_dValueI3 << " "
 	  << b->m_dValueH7 << " " << b->m_nHBracingLevelKind << " " << b->m_dHBracingLevelDis << " "
 	  << dm.GetSteelMaterial()->GetStandardSteelSize();
 	v.push_back(o.str());

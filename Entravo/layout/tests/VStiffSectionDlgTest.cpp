@@ -141,19 +141,24 @@ TEST(VStiffSectionDlg, DefaultsOneSpanAndCancel)
 		d.dlg.GetGrid().SetTextMatrix(1, 3, "777");
 		d.dlg.OnCellChangedData(nullptr, nullptr);
 		d.dlg.SendMessage(WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
-		EXPECT_EQ(CVStiffSectionDlg::BridgeValues(dummy.w.m_pStd.get())[2], 0.0);
+		double kept[CVStiffSectionDlg::kValues] = {};
+		ASSERT_TRUE(CVStiffSectionDlg::GetBridgeValues(dummy.w.m_pStd.get(), kept));
+		EXPECT_EQ(kept[2], 0.0);
 	}
 	// One span: only the general part; the negative-moment values stay.
 	StepFixture<CJijumAngleDlg> f(30005, {40000});
-	double* v = CVStiffSectionDlg::BridgeValues(f.w.m_pStd.get());
+	double v[CVStiffSectionDlg::kValues] = {};
+	ASSERT_TRUE(CVStiffSectionDlg::GetBridgeValues(f.w.m_pStd.get(), v));
 	v[4] = 111.0;
 	v[5] = 9.0;
+	ASSERT_TRUE(CVStiffSectionDlg::SetBridgeValues(f.w.m_pStd.get(), v));
 	VStiffDialog d(f.w);
 	EXPECT_EQ(d.Row(3), (LayoutRow{"", "", "", ""}));
 	EXPECT_TRUE(d.dlg.GetGrid().GetItemState(3, 3) & GVIS_READONLY);
 	d.dlg.GetGrid().SetTextMatrix(1, 3, "180");
 	d.dlg.OnCellChangedData(nullptr, nullptr);
 	d.dlg.SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+	ASSERT_TRUE(CVStiffSectionDlg::GetBridgeValues(f.w.m_pStd.get(), v));
 	EXPECT_EQ(v[2], 180.0);
 	EXPECT_EQ(v[4], 111.0);
 	EXPECT_EQ(v[5], 9.0);

@@ -136,3 +136,61 @@ TEST_F(BridgeQuery, BarrierByPlace)
 	b->SetValueTypeHDan(2, 1, 0);
 	EXPECT_EQ(b->GetCurGuardWall(0), nullptr);
 }
+
+TEST_F(BridgeQuery, CentreLineRowHasCrossMembers)
+{
+	CDararIzidurApp* b = Bridge();
+	// Row 1 is the centre line's (girder -1): checked like every girder's.
+	CGridStringMatrix& grid = b->m_GridA;
+	grid.SetSize(7, 4);
+	grid.SetDouble(1, 1, 5000.0, 0);
+	grid.SetDouble(1, 2, 100.0, 0);
+	grid.SetDouble(1, 3, 24900.0, 0);
+	for (int c = 1; c < 4; ++c)
+		grid.SetDouble(2, c, 90.0, 0);
+	EXPECT_TRUE(b->IsSafeCrossByPier(1, 1));
+	EXPECT_TRUE(b->IsSafeCross(1, 1, TRUE));
+	// 5,100 from the start bearing is still fine; at the pier it is not.
+	EXPECT_TRUE(b->IsSafeCrossByPier(1, 2));
+	const double dPier = b->GetGirder(-1)->GetStationOnJijum(1);
+	grid.SetDouble(1, 3, dPier - b->GetStationInDBGrid(0, 1, 2) + 100.0, 0);
+	EXPECT_FALSE(b->IsSafeCrossByPier(1, 3));
+}
+
+TEST_F(BridgeQuery, EachPositionTableMeasuresByItsOwnReference)
+{
+	CDararIzidurApp* b = Bridge();
+	// A curve under the bridge: lengths along a parallel differ with its offset.
+	CLineInfoApp* pLine = DM()->GetLineInfoApp();
+	pLine->SetQtyIp(1);
+	pLine->SetXyIp(0, CDPoint(60000.0, 0.0));
+	pLine->SetRadiusIp(0, 150000.0);
+	pLine->SetXyEp(CDPoint(200000.0, 60000.0));
+	CString sMsg;
+	ASSERT_TRUE(pLine->SetDataIp(sMsg)) << (LPCTSTR)sMsg;
+	b->SetLineInfo();
+	for (CGridStringMatrix* t : {&b->m_GridA, &b->m_GridB})
+	{
+		t->SetSize(7, 3);
+		t->SetDouble(3, 1, 20000.0, 0);
+		t->SetDouble(3, 2, 30000.0, 0);
+	}
+	// A new bridge measures along the alignment (mode 1, distance 0).
+	EXPECT_EQ(b->GetCrossBeamRefMode(), 1);
+	EXPECT_EQ(b->GetVStiffRefMode(), 1);
+	EXPECT_EQ(b->GetCrossBeamLayoutMethod(), 0);
+	EXPECT_EQ(b->GetCrossBeamSameApply(), 1);
+	EXPECT_EQ(b->GetVStiffSameApply(), 1);
+	EXPECT_EQ(b->GetVStiffAngleInput(), 0);
+	b->SetCrossBeamRefMode(0);
+	b->SetVStiffRefMode(1);
+	b->SetVStiffRefDistance(2000.0);
+	const double dOwn = b->GetStationByLengthInGrid(1, 0, 50000.0, FALSE, 0.0);
+	const double dLine = b->GetStationByLengthInGrid(1, 0, 50000.0, TRUE, 2000.0);
+	ASSERT_GT(std::fabs(dOwn - dLine), 100.0);
+	EXPECT_EQ(b->GetStationInDBGrid(0, 3, 2), dOwn);
+	EXPECT_EQ(b->GetStationInDBGrid(1, 3, 2), dLine);
+	b->SetCrossBeamRefMode(1);
+	b->SetCrossBeamRefDistance(2000.0);
+	EXPECT_EQ(b->GetStationInDBGrid(0, 3, 2), dLine);
+}

@@ -478,6 +478,23 @@ double CLineInfo::GetStationByPointLineInfo(double dSta, long nKind) const
 	}
 }
 
+CString CLineInfo::GetStringPoint(double dSta, long nType) const
+{
+	(void)nType;
+	static const struct
+	{
+		long nKind;
+		const char* szName;
+	} kNames[] = {{LINE_POINT_BC, "BC"}, {LINE_POINT_EC, "EC"}, {LINE_POINT_BTC, "BTC"}, {LINE_POINT_ETC, "ETC"}};
+	for (const auto& n : kNames)
+	{
+		const double d = GetStationByPointLineInfo(dSta, n.nKind);
+		if (d != kNoStation && std::fabs(d - dSta) < 0.001)
+			return CString(n.szName);
+	}
+	return CString();
+}
+
 void CLineInfo::SetSearchIpBySta(double dSta1, double dSta2)
 {
 	const auto& splits = m_pGeo->splits;

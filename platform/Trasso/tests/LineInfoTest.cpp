@@ -450,3 +450,18 @@ TEST(LineInfoRefusal, RandomTablesLayOutOrAreRefused)
 }
 
 }  // namespace
+
+TEST_F(ThreeCurves, PointNamesAtTheCharacteristicStations)
+{
+	const CLineSplit* c1 = line.GetLineSplitByIp(1);
+	const CLineSplit* c2 = line.GetLineSplitByIp(2);
+	EXPECT_EQ(line.GetStringPoint(c1->GetStationBtc(), 1), "BTC");
+	EXPECT_EQ(line.GetStringPoint(c1->GetStationBc(), 1), "BC");
+	// Without an exit transition EC and ETC coincide: the arc's end names it.
+	EXPECT_EQ(line.GetStringPoint(c1->GetStationEc(), 1), "EC");
+	EXPECT_EQ(line.GetStringPoint(c2->GetStationBtc(), 1), "BC");
+	EXPECT_EQ(line.GetStringPoint(c1->GetStationBc() + 10.0, 1), "");
+	const CLineSplit* c0 = line.GetLineSplitByIp(0);
+	if (c0->GetStationEtc() != c0->GetStationEc())
+		EXPECT_EQ(line.GetStringPoint(c0->GetStationEtc(), 1), "ETC");
+}

@@ -129,6 +129,11 @@ public:
 	// IP whose ETC is not before dSta, or the last IP for stations beyond
 	// every curve.  kNoStation for an alignment without IPs.
 	double GetStationByPointLineInfo(double dSta, long nKind) const;
+	// Name of the characteristic point at the station ("BTC", "BC", "EC",
+	// "ETC"; within 0.001 mm) of the curve that holds it; empty elsewhere.
+	// Where two points coincide (a curve without a transition) the arc's
+	// own point names it.  nType 1 is the only kind asked for.
+	CString GetStringPoint(double dSta, long nType) const;
 
 	double GetStationEpLine() const;
 	CDPoint GetXyLine(double dSta) const;

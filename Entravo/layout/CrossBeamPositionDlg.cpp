@@ -1,0 +1,960 @@
+#include "Entravo/layout/CrossBeamPositionDlg.h"
+
+#include "Entravo/bridge/SectionTypeDlg.h"
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/StepTemplate.h"
+#include "Entravo/layout/CrossBeamAutoLayout.h"
+#include "VelmoData/bridge/CalcData.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/VStiff.h"
+#include "VelmoData/girder/JackupStiff.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoDBDraw/plan/VelmoDrawPyung.h"
+#include "common/text/Rounding.h"
+
+#include <Davaro/Davaro.h>
+#include <Trasso/LineInfo.h>
+#include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/DataExchange.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+namespace CrossBeamPositionParts
+{
+constexpr COLORREF kEditCell = 0xFAFAE1;
+constexpr COLORREF kZeroCell = 0xC8F2FF;
+constexpr double kDefaultSpacing = 5000.0;
+constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
+// A member this near (mm) before a support is taken as the support's own.
+constexpr double kSupportReach = 10.0;
+const char* const kResetWarning = "가로보 및 수직브레이싱의 배치가 변경되어 단면타입을 초기화 합니다.";
+
+double CellValue(const CGridCtrl& g, int r, int c) { return std::atof((LPCTSTR)g.GetTextMatrix(r, c)); }
+}  // namespace CrossBeamPositionParts
+using namespace CrossBeamPositionParts;
+
+BEGIN_MESSAGE_MAP(CCrossBeamPositionDlg, CGeneralBaseDlg)
+ON_BN_CLICKED(CCrossBeamPositionDlg::IDC_CHECK_SAMEAPPLY, &CCrossBeamPositionDlg::OnCheckSameApply)
+ON_BN_CLICKED(CCrossBeamPositionDlg::IDC_BUTTON_SAMEALL, &CCrossBeamPositionDlg::OnButtonSameAll)
+ON_BN_CLICKED(CCrossBeamPositionDlg::IDC_RADIO_LENGTH_GIRDER, &CCrossBeamPositionDlg::OnRadioLengthGirder)
+ON_BN_CLICKED(CCrossBeamPositionDlg::IDC_RADIO_LENGTH_LINE, &CCrossBeamPositionDlg::OnRadioLengthLine)
+ON_NOTIFY(GVN_COLUMN_INSERTING, IDC_GRID, &CCrossBeamPositionDlg::OnColumnInserting)
+ON_NOTIFY(GVN_COLUMN_INSERTED, IDC_GRID, &CCrossBeamPositionDlg::OnColumnInserted)
+ON_NOTIFY(GVN_COLUMN_DELETING, IDC_GRID, &CCrossBeamPositionDlg::OnColumnDeleting)
+ON_NOTIFY(GVN_COLUMN_DELETED, IDC_GRID, &CCrossBeamPositionDlg::OnColumnDeleted)
+END_MESSAGE_MAP()
+
+CCrossBeamPositionDlg::CCrossBeamPositionDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
+{
+	AfxRegisterStepTemplate(
+	    IDD, "가로보 및 수직브레이싱 위치", 400, 206,
+	    {
+	        {IDC_GRID, "MFCGridCtrl", "", 7, 5, 386, 118, WS_TABSTOP},
+	        {IDC_BUTTON_SYMMETRY, "PUSHBUTTON", "자동대칭", 209, 127, 90, 14, WS_TABSTOP},
+	        {IDC_BUTTON_SAMEALL, "PUSHBUTTON", "모든 거더 동일적용", 303, 127, 90, 14, WS_TABSTOP},
+	        {(UINT)-1, "LTEXT", "기본배치간격 :", 7, 149, 52, 10, 0},
+	        {IDC_EDIT_SPACING, "EDITTEXT", "", 60, 147, 44, 12, WS_TABSTOP},
+	        {(UINT)-1, "LTEXT", "mm", 107, 149, 14, 10, 0},
+	        {IDC_CHECK_SAMEAPPLY, "AUTOCHECKBOX", "동일구간 동일적용", 7, 167, 110, 10, WS_TABSTOP},
+	        {IDC_STATIC_METHOD, "GROUPBOX", "배치방법", 126, 143, 128, 60, 0},
+	        {IDC_RADIO_METHOD_CENTER, "AUTORADIOBUTTON", "교량중앙 기준배치", 132, 154, 118, 10, WS_GROUP | WS_TABSTOP},
+	        {IDC_RADIO_METHOD_PIER, "AUTORADIOBUTTON", "교각기준 배치(동일간격)", 132, 166, 118, 10, 0},
+	        {IDC_RADIO_METHOD_ANGLE, "AUTORADIOBUTTON", "교각기준 배치(동일각도)", 132, 178, 118, 10, 0},
+	        {IDC_RADIO_METHOD_LINE, "AUTORADIOBUTTON", "각 선형 등분배", 132, 190, 118, 10, 0},
+	        {IDC_STATIC_LENGTH, "GROUPBOX", "기준위치", 258, 143, 135, 60, 0},
+	        {IDC_RADIO_LENGTH_GIRDER, "AUTORADIOBUTTON", "각 거더중앙 실제길이", 264, 154, 120, 10, WS_GROUP | WS_TABSTOP},
+	        {IDC_RADIO_LENGTH_LINE, "AUTORADIOBUTTON", "선형중심 이격 거리기준", 264, 168, 120, 10, 0},
+	        {IDC_EDIT_DISCENTER, "EDITTEXT", "", 276, 182, 60, 12, WS_TABSTOP},
+	        // The defaults button of the step row, wide enough for its text.
+	        {IDC_BUTTON_RECOMMEND, "PUSHBUTTON", "위치간격 자동설정", 7, 213, 80, 14, WS_TABSTOP},
+	    },
+	    true, false);
+}
+
+CDararIzidurApp* CCrossBeamPositionDlg::Bridge() const { return m_pStd != nullptr ? m_pStd->GetBridge() : nullptr; }
+
+long CCrossBeamPositionDlg::QtyGirder() const
+{
+	CDararIzidurApp* pBridge = Bridge();
+	return pBridge != nullptr ? pBridge->GetGirdersu() : 0;
+}
+
+void CCrossBeamPositionDlg::DoDataExchange(CDataExchange* pDX)
+{
+	CGeneralBaseDlg::DoDataExchange(pDX);
+	DDX_GridControl(pDX, IDC_GRID, m_Grid);
+	DDX_Control(pDX, IDC_BUTTON_SAMEALL, m_btnSameAll);
+	DDX_Text(pDX, IDC_EDIT_SPACING, m_dSpacing);
+	DDX_Check(pDX, IDC_CHECK_SAMEAPPLY, m_bSameApply);
+	DDX_Radio(pDX, IDC_RADIO_METHOD_CENTER, m_nMethod);
+	DDX_Radio(pDX, IDC_RADIO_LENGTH_GIRDER, m_nLengthType);
+	DDX_Text(pDX, IDC_EDIT_DISCENTER, m_dDisCenter);
+}
+
+BOOL CCrossBeamPositionDlg::OnInitDialog()
+{
+	// Square second support line: lay out from the bridge centre; else from the piers.
+	if (CDararIzidurApp* pBridge = Bridge())
+		m_nMethod = pBridge->m_vAngJijum[1].y == 1.0 ? 0 : 1;
+	CGeneralBaseDlg::OnInitDialog();
+	for (UINT id : {(UINT)IDC_BUTTON_SYMMETRY, (UINT)IDC_RADIO_METHOD_LINE})
+		if (CWnd* p = GetDlgItem(id))
+		{
+			p->ShowWindow(SW_HIDE);
+			p->EnableWindow(FALSE);
+		}
+	SetResize(IDC_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
+	SetResize(IDC_BUTTON_SAMEALL, SZ_BOTTOM_RIGHT, SZ_BOTTOM_RIGHT);
+	for (UINT id : {(UINT)IDC_EDIT_SPACING, (UINT)IDC_CHECK_SAMEAPPLY, (UINT)IDC_STATIC_METHOD, (UINT)IDC_RADIO_METHOD_CENTER,
+	                (UINT)IDC_RADIO_METHOD_PIER, (UINT)IDC_RADIO_METHOD_ANGLE, (UINT)IDC_STATIC_LENGTH,
+	                (UINT)IDC_RADIO_LENGTH_GIRDER, (UINT)IDC_RADIO_LENGTH_LINE, (UINT)IDC_EDIT_DISCENTER})
+		SetResize(id, SZ_BOTTOM_LEFT, SZ_BOTTOM_LEFT);
+	return TRUE;
+}
+
+// ---- the grid ---------------------------------------------------------------------------------
+
+void CCrossBeamPositionDlg::SetGridTitle()
+{
+	CDararIzidurApp* pBridge = Bridge();
+	if (pBridge == nullptr || m_Grid.GetSafeHwnd() == nullptr)
+		return;
+	CGridCtrl& g = m_Grid;
+	g.EnableReturnPass(TRUE, TRUE);
+	g.SetEditable(TRUE);
+	g.SetListMode(FALSE);
+	g.EnableDragAndDrop(TRUE);
+	g.EnableInsertRow(FALSE);
+	g.EnableInsertCol(TRUE);
+	g.EnableTitleTips(FALSE);
+	g.SetTextBkColor(kEditCell);
+	g.SetFixedRowCount(1);
+	g.SetFixedColumnCount(1);
+	g.SetRowHeightAll(20);
+	g.SetColumnWidthAll(50);
+	g.SetColumnWidth(0, 65);
+	const long nStart = pBridge->GetNumberStartGirder();
+	g.SetTextMatrix(0, 0, "구 분");
+	for (int c = 1; c < g.GetColumnCount(); ++c)
+		g.SetTextMatrix(0, c, "%.0f", (double)c);
+	for (int r = 1; r < g.GetRowCount(); ++r)
+	{
+		CString s;
+		const long gir = (r % 2 == 1) ? r / 2 - 1 : (r - 1) / 2 - 1;
+		if (gir < 0)
+			s = r % 2 == 1 ? "길이(CR)" : "각도(CR)";
+		else
+			s.Format(r % 2 == 1 ? "길이(G%ld)" : "각도(G%ld)", gir + 1 + nStart);
+		g.SetTextMatrix(r, 0, s);
+		if (r % 2 == 0)
+			g.SetRowHeight(r, 0);
+	}
+	RecolourCells();
+	g.SetRedraw(TRUE, TRUE);
+}
+
+void CCrossBeamPositionDlg::RecolourCells()
+{
+	CGridCtrl& g = m_Grid;
+	for (int r = 1; r < g.GetRowCount(); ++r)
+		for (int c = 1; c < g.GetColumnCount(); ++c)
+		{
+			// A cell that reads as the whole number 0 is no interval: read only.
+			const BOOL bZero = std::atol((LPCTSTR)g.GetTextMatrix(r, c)) == 0;
+			const UINT n = g.GetItemState(r, c);
+			g.SetItemState(r, c, bZero ? (n | GVIS_READONLY) : (n & ~GVIS_READONLY));
+			g.SetItemBkColour(r, c, bZero ? kZeroCell : kEditCell);
+		}
+}
+
+void CCrossBeamPositionDlg::SaveGridToTable()
+{
+	CDararIzidurApp* pBridge = Bridge();
+	if (pBridge == nullptr || m_Grid.GetSafeHwnd() == nullptr)
+		return;
+	CGridStringMatrix& t = pBridge->m_GridA;
+	t.SetSize(m_Grid.GetRowCount(), m_Grid.GetColumnCount());
+	for (int r = 0; r < m_Grid.GetRowCount(); ++r)
+		for (int c = 0; c < m_Grid.GetColumnCount(); ++c)
+			t(r, c) = m_Grid.GetTextMatrix(r, c);
+	// The table's stations are read by its own reference.
+	pBridge->SetCrossBeamRefMode(m_nLengthType);
+	pBridge->SetCrossBeamRefDistance(m_dDisCenter);
+}
+
+double CCrossBeamPositionDlg::GetStationByGrid(long nRow, long nCol) const
+{
+	CDararIzidurApp* pBridge = Bridge();
+	double L = 0.0;
+	for (long c = 1; c <= nCol && c < m_Grid.GetColumnCount(); ++c)
+		L += CellValue(m_Grid, (int)nRow, (int)c);
+	return pBridge->GetStationByLengthInGrid(1, nRow / 2 - 1, L, m_nLengthType, m_dDisCenter);
+}
+
+void CCrossBeamPositionDlg::SetGridByStation(long nRow, long nCol, double dSta)
+{
+	CDararIzidurApp* pBridge = Bridge();
+	const long nG = nRow / 2 - 1;
+	CPlateGirderApp* pGir = pBridge->GetGirder(nG);
+	if (nCol >= m_Grid.GetColumnCount())
+		m_Grid.SetColumnCount((int)nCol + 1);
+	const long N = pBridge->m_nQtyJigan;
+	if (dSta <= pGir->GetStationOnJijum(0) || dSta > pGir->GetStationOnJijum(N))
+	{
+		m_Grid.SetTextMatrix((int)nRow, (int)nCol, "0.0");
+		return;
+	}
+	double dSum = 0.0;
+	for (long c = 1; c < nCol; ++c)
+		dSum += CellValue(m_Grid, (int)nRow, (int)c);
+	const double L = pBridge->GetLengthByStationInGrid(1, nG, dSta, m_nLengthType, m_dDisCenter);
+	m_Grid.SetTextMatrix((int)nRow, (int)nCol, "%.1f", L - dSum);
+}
+
+std::vector<long> CCrossBeamPositionDlg::AffectedLengthRows(long nRow) const
+{
+	std::vector<long> rows;
+	if (m_bSameApply)
+	{
+		for (long r = 1; r < m_Grid.GetRowCount(); r += 2)
+			rows.push_back(r);
+	}
+	else
+		rows.push_back(nRow % 2 == 1 ? nRow : nRow - 1);
+	return rows;
+}
+
+// ---- data ------------------------------------------------------------------------------------------
+
+void CCrossBeamPositionDlg::SetDataInit()
+{
+	CDararIzidurApp* pBridge = Bridge();
+	if (pBridge == nullptr || m_Grid.GetSafeHwnd() == nullptr)
+		return;
+	m_Grid.SetRedraw(FALSE);
+	m_dSpacing = pBridge->GetCrossBeamSpacing() == 0.0 ? kDefaultSpacing : pBridge->GetCrossBeamSpacing();
+	m_nMethod = (int)pBridge->GetCrossBeamLayoutMethod();
+	m_bSameApply = pBridge->GetCrossBeamSameApply();
+	m_nLengthType = (int)pBridge->GetCrossBeamRefMode();
+	m_dDisCenter = pBridge->GetCrossBeamRefDistance();
+	const long n = QtyGirder();
+	const CGridStringMatrix& t = pBridge->m_GridA;
+	m_Grid.SetRowCount(2 * n + 3);
+	m_Grid.SetColumnCount(std::max(2, t.GetCols()));
+	for (int r = 0; r < m_Grid.GetRowCount(); ++r)
+		for (int c = 0; c < m_Grid.GetColumnCount(); ++c)
+			m_Grid.SetTextMatrix(r, c, "");
+	const int nRows = std::min(t.GetRows(), m_Grid.GetRowCount());
+	for (int r = 0; r < nRows; ++r)
+		for (int c = 0; c < t.GetCols(); ++c)
+		{
+			CString s = t(r, c);
+			if (r > 0 && c > 0 && std::atof((LPCTSTR)s) < 0.0)
+				s = "0";
+			m_Grid.SetTextMatrix(r, c, s);
+		}
+	// Girders added since the table was saved take its last girder's rows.
+	if (t.GetRows() >= 3 && t.GetRows() < m_Grid.GetRowCount())
+		for (int r = t.GetRows(); r + 1 < m_Grid.GetRowCount(); r += 2)
+			for (int c = 1; c < t.GetCols(); ++c)
+			{
+				m_Grid.SetTextMatrix(r, c, t(t.GetRows() - 2, c));
+				m_Grid.SetTextMatrix(r + 1, c, t(t.GetRows() - 1, c));
+			}
+	// Every row ends exactly at its girder's end support.
+	for (long r = 1; r < m_Grid.GetRowCount(); r += 2)
+	{
+		const double E = pBridge->GetGirder(r / 2 - 1)->GetSSS(OFF_END_SHOE);
+		long nBound = 1;
+		for (long c = 1; c < m_Grid.GetColumnCount(); ++c)
+			if (!m_Grid.GetTextMatrix((int)r, (int)c).IsEmpty())
+				nBound = c + 1;
+		long k = nBound;
+		for (long c = 1; c < nBound; ++c)
+			if (GetStationByGrid(r, c) + 10.0 >= E)
+			{
+				k = c;
+				break;
+			}
+		SetGridByStation(r, k, E);
+		m_Grid.SetTextMatrix((int)r + 1, (int)k, "90");
+		for (long c = k + 1; c < m_Grid.GetColumnCount(); ++c)
+		{
+			m_Grid.SetTextMatrix((int)r, (int)c, "0");
+			m_Grid.SetTextMatrix((int)r + 1, (int)c, "-");
+		}
+	}
+	m_Grid.DeleteUnusedColumn();
+	m_Grid.SetRedraw(TRUE);
+	SaveGridToTable();
+	UpdateData(FALSE);
+	m_Grid.SetInsertThisOnly(!m_bSameApply);
+	m_Grid.SetDeleteThisOnly(!m_bSameApply);
+	SetGridTitle();
+}
+
+void CCrossBeamPositionDlg::SetDataSave()
+{
+	CDararIzidurApp* pBridge = Bridge();
+	if (pBridge == nullptr || m_Grid.GetSafeHwnd() == nullptr)
+		return;
+	UpdateData(TRUE);
+	pBridge->SetCrossBeamSpacing(m_dSpacing);
+	pBridge->SetCrossBeamLayoutMethod(m_nMethod);
+	pBridge->SetCrossBeamSameApply((BYTE)m_bSameApply);
+	pBridge->SetCrossBeamRefMode(m_nLengthType);
+	pBridge->SetCrossBeamRefDistance(m_dDisCenter);
+	m_Grid.DeleteUnusedColumn();
+	SaveGridToTable();
+	SetDataBx();
+	if (CCalcData* pCalc = m_pStd->GetDataManage()->GetCalcData())
+	{
+		pCalc->SetLineTypeText(GetLineTypeText());
+		CPlateBasicIndex* pBx = QtyGirder() > 0 ? CPlateBxFinder(pBridge->GetGirder(0)).GetBxFirst(BX_CROSSBEAM_VBRACING) : nullptr;
+		if (pBx != nullptr)
+			pCalc->SetSlabWidthAtCrossBeam(pBridge->GetWidthSlabDom(pBx) / 1000.0);
+	}
+	m_pStd->SetModifiedFlag();
+}
+
+void CCrossBeamPositionDlg::SetDataDefault()
+{
+	CDararIzidurApp* pBridge = Bridge();
+	if (pBridge == nullptr || m_Grid.GetSafeHwnd() == nullptr)
+		return;
+	UpdateData(TRUE);
+	if (m_dSpacing <= 0.0)
+		m_dSpacing = kDefaultSpacing;
+	const CCrossBeamAutoLayout layout(pBridge, m_dSpacing, m_nMethod, m_dDisCenter);
+	const long n = QtyGirder();
+	long nTotal = 0;
+	for (long b = 0; b < pBridge->m_nQtyJigan; ++b)
+		nTotal += std::max(0L, layout.GetIntervalCountInSpan(b));
+	m_Grid.SetRowCount(2 * n + 3);
+	m_Grid.SetColumnCount(nTotal + 1);
+	for (int r = 1; r < m_Grid.GetRowCount(); ++r)
+		for (int c = 1; c < m_Grid.GetColumnCount(); ++c)
+			m_Grid.SetTextMatrix(r, c, "");
+	for (long g = -1; g < n; ++g)
+	{
+		const long r = 2 * g + 3;
+		double dSta = pBridge->GetGirder(g)->GetSSS(OFF_STT_SHOE);
+		long k = 1;
+		for (double q : layout.GetIntervals(g))
+		{
+			dSta += q;
+			SetGridByStation(r, k, dSta);
+			m_Grid.SetTextMatrix((int)r + 1, (int)k, q == 0.0 ? CString("-") : CString("90"));
+			++k;
+		}
+	}
+	m_Grid.DeleteUnusedColumn();
+	SaveGridToTable();
+	SetGridTitle();
+	SetDataBx();
+	DrawInputDavaroView(FALSE);
+	UpdateData(FALSE);
+	SetDataSave();
+}
+
+// ---- the Bx --------------------------------------------------------------------------------------
+
+void CCrossBeamPositionDlg::MakeCrossBeamBx(long nG)
+{
+	CDararIzidurApp* pBridge = Bridge();
+	CPlateGirderApp* pGir = pBridge->GetGirder(nG);
+	const CGridStringMatrix& t = pBridge->m_GridA;
+	CPlateBxFinder finder(pGir);
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx != nullptr; pBx = finder.GetBxNext())
+	{
+		pBx->SetMatchCol(-9);
+		pBx->SetAngle(CDPoint(0.0, 1.0));
+	}
+	const long N = pBridge->m_nQtyJigan;
+	long j = 0;
+	double P = pGir->GetStationOnJijum(0);
+	const long r = 2 * nG + 3;
+	std::vector<std::unique_ptr<CPlateBasicIndex>> bx;
+	auto add = [&bx](double dSta, CDPoint vAng, long nCol) {
+		auto p = std::make_unique<CPlateBasicIndex>();
+		p->SetStation(dSta);
+		p->AddFlag(BX_CROSSBEAM_VBRACING);
+		p->SetAngle(vAng);
+		p->SetMatchCol(nCol);
+		bx.push_back(std::move(p));
+	};
+	for (long c = 0; c < t.GetCols(); ++c)
+	{
+		double x = P;
+		if (c > 0)
+		{
+			if (!(r < t.GetRows() && t.GetTextMatrixDouble((int)r, (int)c) > 0.0))
+				continue;
+			x = GetStationByGrid(r, c);
+		}
+		// Every support reached gets its member (a long interval may pass
+		// more than one).
+		while (j <= N && x > P - kSupportReach)
+		{
+			add(P, pGir->GetAngleOnJijum(j), -(j + 1) * 10);
+			++j;
+			if (j <= N)
+				P = pGir->GetStationOnJijum(j);
+		}
+		if (c > 0 && pBridge->IsSafeCross(r, c, 1, 1, 1))
+		{
+			const CString sAng = t(r + 1, c);
+			const double dAng = sAng.IsEmpty() || sAng == "-" ? 90.0 : std::atof((LPCTSTR)sAng);
+			add(x, CDPoint(std::cos(dAng * kDegToRad), std::sin(dAng * kDegToRad)), c);
+		}
+	}
+	const long nCount = (long)bx.size();
+	pGir->MakeBracing(nCount);
+	pGir->MakeCrossSection(nCount);
+	CPtrList list;
+	for (const auto& p : bx)
+		list.AddTail(p.get());
+	CDWordArray keep;
+	keep.Add(LK_BRACING);
+	pGir->PressBxList(list, BX_CROSSBEAM_VBRACING, &keep);
+	bx.clear();
+	pGir->SetLKPOS(LK_BRACING);
+	pGir->SetLKPOS(LK_CROSSBEAM);
+}
+
+void CCrossBeamPositionDlg::SetBendAndVariableBx()
+{
+	CDararIzidurApp* pBridge = Bridge();
+	const long n = QtyGirder();
+	const BOOL bSttBend = pBridge->m_dGirderEnd[0] > 0.0 && pBridge->m_dGirderEnd[1] > 0.0;
+	const BOOL bEndBend = pBridge->m_dGirderEnd[8] > 0.0 && pBridge->m_dGirderEnd[9] > 0.0;
+	for (long g = -1; g < n; ++g)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		std::vector<std::unique_ptr<CPlateBasicIndex>> bx;
+		auto add = [&bx](uint64_t flag, double dSta, CDPoint vAng) {
+			auto p = std::make_unique<CPlateBasicIndex>();
+			p->SetStation(dSta);
+			p->AddFlag(flag);
+			p->SetAngle(vAng);
+			bx.push_back(std::move(p));
+		};
+		if (bSttBend)
+		{
+			add(BX_STT_BENDING_LOWER, pGir->GetSSS(OFF_STT_BENDING1), pGir->GetAAA(OFF_STT_BENDING1));
+			add(BX_STT_BENDING_UPPER, pGir->GetSSS(OFF_STT_BENDING2), pGir->GetAAA(OFF_STT_BENDING2));
+		}
+		if (bEndBend)
+		{
+			add(BX_END_BENDING_LOWER, pGir->GetSSS(OFF_END_BENDING1), pGir->GetAAA(OFF_END_BENDING1));
+			add(BX_END_BENDING_UPPER, pGir->GetSSS(OFF_END_BENDING2), pGir->GetAAA(OFF_END_BENDING2));
+		}
+		CPtrList list;
+		for (const auto& p : bx)
+			list.AddTail(p.get());
+		pGir->PressBxList(list, 0xF0);
+		for (uint64_t f : {BX_STT_BENDING_LOWER, BX_STT_BENDING_UPPER, BX_END_BENDING_LOWER, BX_END_BENDING_UPPER})
+			pGir->SetBxPosLeftRight(f);
+	}
+}
+
+void CCrossBeamPositionDlg::SetDataBx()
+{
+	CDararIzidurApp* pBridge = Bridge();
+	if (pBridge == nullptr || pBridge->m_GridA.GetRows() < 3)
+		return;
+	const long n = QtyGirder();
+	SetBendAndVariableBx();
+	for (long g = -1; g < n; ++g)
+		MakeCrossBeamBx(g);
+	for (long g = -1; g < n; ++g)
+		pBridge->GetGirder(g)->SetBxPosMatchCross();
+	for (long g = -1; g < n; ++g)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		CPlateBxFinder jack(pGir);
+		for (CPlateBasicIndex* pBx = jack.GetBxFirst(BX_JACKUP); pBx != nullptr; pBx = jack.GetBxNext())
+			if (CJackupStiff* pJ = pBx->GetJackupStiff())
+			{
+				const double H = pGir->GetHeightGirderByStaAng(pBx->GetStation(), 0.0, CDPoint(0.0, 1.0), 1, 0);
+				pJ->m_vJewon[0].z = pJ->m_vJewon[1].z = H;
+			}
+		CPlateBxFinder stiff(pGir);
+		for (CPlateBasicIndex* pBx = stiff.GetBxFirst(BX_JIJUMSTIFF); pBx != nullptr; pBx = stiff.GetBxNext())
+			if (CVStiff* pV = pBx->GetJijumStiff())
+				for (double& d : pV->m_dGap)
+					d = 0.0;
+	}
+	if (!pBridge->IsVariableDepth())
+		return;
+	for (long g = -1; g < n; ++g)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		std::vector<std::unique_ptr<CPlateBasicIndex>> bx;
+		auto add = [&bx](uint64_t flag, double dSta) {
+			auto p = std::make_unique<CPlateBasicIndex>();
+			p->SetStation(dSta);
+			p->AddFlag(flag);
+			p->SetAngle(CDPoint(0.0, 1.0));
+			bx.push_back(std::move(p));
+		};
+		for (long i = 0; i < pBridge->m_nQtyJigan && i < CDararIzidur::kMaxJigan; ++i)
+		{
+			if (!pGir->IsByunDanMyunInJigan(i))
+				continue;
+			const double S = pGir->GetStationOnJijum(i), E = pGir->GetStationOnJijum(i + 1);
+			// Along the span: the start straight, the start transition, the
+			// end transition and the end straight.
+			const double* v = pBridge->m_dJiganValue[i];
+			const double A = v[1], B = v[2], C = v[3], D = v[4];
+			const long t = pBridge->m_nJiganLong[i][0];
+			if (A > 0 && t != 2)
+				add(BX_STT_BYUN_LOWER, S + A);
+			if (B > 0)
+				add(BX_STT_BYUN_UPPER, S + A + B);
+			if (C > 0)
+				add(BX_END_BYUN_UPPER, E - C - D);
+			if (D > 0 && t != 3)
+				add(BX_END_BYUN_LOWER, E - D);
+		}
+		CPtrList list;
+		for (const auto& p : bx)
+			list.AddTail(p.get());
+		CDWordArray keep;
+		keep.Add(LK_CROSSBEAM);
+		pGir->PressBxList(list, 0xF00, &keep);
+	}
+}
+
+// ---- edits -----------------------------------------------------------------------------------------
+
+void CCrossBeamPositionDlg::ApplyLengthChange(long nRow, double dChange)
+{
+	if (dChange == 0.0)
+		return;
+	const int c0 = std::max(1, m_Grid.GetFocusCell().col);
+	const int nLast = m_Grid.GetColumnCount() - 1;
+	double rem = dChange;
+	for (int c = c0; c <= nLast && rem != 0.0; ++c)
+	{
+		const double v = CellValue(m_Grid, (int)nRow, c);
+		if (v == 0.0)
+			continue;
+		double w = v;
+		if (rem > 0)
+		{
+			w = v + rem;
+			rem = 0.0;
+		}
+		else
+		{
+			const double take = std::min(-rem, v);
+			w = v - take;
+			rem += take;
+		}
+		m_Grid.SetTextMatrix((int)nRow, c, "%.1lf", w);
+	}
+	rem = dChange;
+	for (int c = nLast; c > c0 && rem != 0.0; --c)
+	{
+		const double v = CellValue(m_Grid, (int)nRow, c);
+		if (v == 0.0)
+			continue;
+		double w = v;
+		if (rem > 0)
+		{
+			const double take = std::min(rem, v);
+			w = v - take;
+			rem -= take;
+		}
+		else
+		{
+			w = v - rem;
+			rem = 0.0;
+		}
+		m_Grid.SetTextMatrix((int)nRow, c, "%.1lf", w);
+	}
+}
+
+void CCrossBeamPositionDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
+{
+	(void)result;
+	CDararIzidurApp* pBridge = Bridge();
+	if (pBridge == nullptr)
+		return;
+	long r = m_Grid.GetFocusCell().row, c = m_Grid.GetFocusCell().col;
+	if (pNotifyStruct != nullptr)
+	{
+		const auto* pNM = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
+		if (pNM->iRow >= 0)
+			r = pNM->iRow, c = pNM->iColumn;
+	}
+	if (r < 1 || c < 1)
+		return;
+	if (r % 2 == 0)
+	{
+		SaveGridToTable();
+		return;
+	}
+	const double dOld = std::atof((LPCTSTR)m_Grid.GetLastChangeData());
+	const double dNew = CellValue(m_Grid, (int)r, (int)c);
+	const double d = dNew - dOld;
+	const std::vector<long> rows = AffectedLengthRows(r);
+	if (m_nLengthType == 1)
+	{
+		m_Grid.SetTextMatrix((int)r, (int)c, "%.1lf", dOld);
+		for (long p : rows)
+			ApplyLengthChange(p, d);
+	}
+	else
+	{
+		const double sNew = GetStationByGrid(r, c);
+		m_Grid.SetTextMatrix((int)r, (int)c, "%.1lf", dOld);
+		const double s = sNew - GetStationByGrid(r, c);
+		for (long p : rows)
+		{
+			CPlateGirderApp* pGir = pBridge->GetGirder(p / 2 - 1);
+			double L = 0.0;
+			for (long k = 1; k <= c; ++k)
+				L += CellValue(m_Grid, (int)p, (int)k);
+			const double t = pGir->GetStationByActLength(pGir->GetSSS(OFF_STT_SHOE), L, 0.0);
+			const double dLen = Round(pGir->GetLengthDimType(t, t + s, 0.0, TRUE, 0), 0);
+			ApplyLengthChange(p, s < 0 ? -dLen : dLen);
+		}
+	}
+	SaveGridToTable();
+	RecolourCells();
+	SetDataBx();
+	DrawInputDavaroView(FALSE);
+}
+
+BOOL CCrossBeamPositionDlg::IsSectionTypeUsed() const
+{
+	CGeneralBaseDlg* pDlg = m_pStd != nullptr ? m_pStd->GetDlgOfIDD(CSectionTypeDlg::IDD) : nullptr;
+	return pDlg != nullptr && pDlg->IsUsedFlag();
+}
+
+void CCrossBeamPositionDlg::WarnSectionTypeReset()
+{
+	if (IsSectionTypeUsed())
+		MessageBox(kResetWarning, GetCaption(), MB_OK | MB_ICONWARNING);
+}
+
+void CCrossBeamPositionDlg::InsertCellInRow(int nRow, int nCol)
+{
+	const int nLast = m_Grid.GetColumnCount() - 1;
+	if (!m_Grid.GetTextMatrix(nRow, nLast).IsEmpty())
+		m_Grid.SetColumnCount(nLast + 2);
+	for (int c = m_Grid.GetColumnCount() - 1; c > nCol; --c)
+		m_Grid.SetTextMatrix(nRow, c, m_Grid.GetTextMatrix(nRow, c - 1));
+	m_Grid.SetTextMatrix(nRow, nCol, "");
+}
+
+void CCrossBeamPositionDlg::OnColumnInserting(NMHDR* pNotifyStruct, LRESULT* result)
+{
+	(void)pNotifyStruct;
+	(void)result;
+	WarnSectionTypeReset();
+}
+
+void CCrossBeamPositionDlg::OnColumnInserted(NMHDR* pNotifyStruct, LRESULT* result)
+{
+	(void)result;
+	const auto* pNM = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
+	if (pNM == nullptr)
+		return;
+	const int r = pNM->iRow, k = pNM->iColumn;
+	UpdateData(TRUE);
+	for (long p : AffectedLengthRows(r))
+	{
+		if (!m_bSameApply)
+			InsertCellInRow(r == p ? (int)p + 1 : (int)p, k);
+		const double v = CellValue(m_Grid, (int)p, k + 1);
+		m_Grid.SetTextMatrix((int)p, k, "%.1lf", v / 2);
+		m_Grid.SetTextMatrix((int)p, k + 1, "%.1lf", v / 2);
+		m_Grid.SetTextMatrix((int)p + 1, k, v != 0.0 ? "90" : "-");
+	}
+	SetDataSave();
+	SetDataBx();
+	SetGridTitle();
+	DrawInputDavaroView(FALSE);
+}
+
+void CCrossBeamPositionDlg::OnColumnDeleting(NMHDR* pNotifyStruct, LRESULT* result)
+{
+	(void)result;
+	const auto* pNM = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
+	if (pNM == nullptr)
+		return;
+	const int r = pNM->iRow, k = pNM->iColumn;
+	WarnSectionTypeReset();
+	for (long p : AffectedLengthRows(r))
+	{
+		const double v = CellValue(m_Grid, (int)p, k) + CellValue(m_Grid, (int)p, k + 1);
+		if (k + 1 < m_Grid.GetColumnCount())
+			m_Grid.SetTextMatrix((int)p, k + 1, "%.1lf", v);
+		if (!m_bSameApply)
+			m_Grid.DeleteColumn(k, FALSE, r == p ? (int)p + 1 : (int)p);
+	}
+	m_Grid.SetRedraw(TRUE, TRUE);
+}
+
+void CCrossBeamPositionDlg::OnColumnDeleted(NMHDR* pNotifyStruct, LRESULT* result)
+{
+	(void)pNotifyStruct;
+	(void)result;
+	SetDataSave();
+	SetDataBx();
+	if (IsSectionTypeUsed())
+		m_pStd->GetDlgOfIDD(CSectionTypeDlg::IDD)->SetDataDefault();
+	SetGridTitle();
+	DrawInputDavaroView(FALSE);
+}
+
+void CCrossBeamPositionDlg::OnCheckSameApply()
+{
+	UpdateData(TRUE);
+	m_Grid.SetInsertThisOnly(!m_bSameApply);
+	m_Grid.SetDeleteThisOnly(!m_bSameApply);
+}
+
+void CCrossBeamPositionDlg::OnButtonSameAll()
+{
+	CDararIzidurApp* pBridge = Bridge();
+	if (pBridge == nullptr)
+		return;
+	const int nFocus = std::max(1, m_Grid.GetFocusCell().row);
+	const int b = nFocus % 2 == 1 ? nFocus : nFocus - 1;
+	CString s;
+	s.Format("  %d번 거더 기준으로 가로보를  \n  직각으로 설정합니다.  계속하시겠습니까?", b / 2);
+	if (MessageBox(s, "모든 거더 동일적용", MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+		return;
+	const int nLast = m_Grid.GetColumnCount() - 1;
+	std::vector<double> stations(nLast + 1, 0.0);
+	for (int p = 1; p <= nLast; ++p)
+		stations[p] = GetStationByGrid(b, p);
+	for (int r = 1; r < m_Grid.GetRowCount(); r += 2)
+	{
+		if (r == b)
+			continue;
+		const double E = pBridge->GetGirder(r / 2 - 1)->GetSSS(OFF_END_SHOE);
+		for (int p = 1; p <= nLast; ++p)
+		{
+			const double x = p == nLast || stations[p] > E ? E : stations[p];
+			SetGridByStation(r, p, x);
+			m_Grid.SetTextMatrix(r + 1, p, CellValue(m_Grid, r, p) != 0.0 ? "90" : "-");
+		}
+	}
+	m_Grid.DeleteUnusedColumn();
+	SaveGridToTable();
+	RecolourCells();
+	m_Grid.SetRedraw(TRUE, TRUE);
+	DrawInputDavaroView(FALSE);
+}
+
+void CCrossBeamPositionDlg::ConvertLengthType()
+{
+	CDararIzidurApp* pBridge = Bridge();
+	if (pBridge == nullptr)
+		return;
+	const int nOldMode = m_nLengthType;
+	const double dOldDis = m_dDisCenter;
+	UpdateData(TRUE);
+	const int nLast = m_Grid.GetColumnCount() - 1;
+	for (int r = 1; r < m_Grid.GetRowCount(); r += 2)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(r / 2 - 1);
+		const double t0 = pGir->GetSSS(OFF_STT_SHOE);
+		std::vector<double> stations(nLast + 1, 0.0);
+		double L = 0.0;
+		for (int c = 1; c <= nLast; ++c)
+		{
+			L += CellValue(m_Grid, r, c);
+			if (c == nLast)
+				stations[c] = pGir->GetSSS(OFF_END_SHOE);
+			else if (nOldMode == 1 && pGir->GetLine() != nullptr)
+				stations[c] = pGir->GetLine()->GetStationByDisLength(t0, L, dOldDis);
+			else
+				stations[c] = pGir->GetStationByActLength(t0, L, 0.0);
+		}
+		for (int c = 1; c <= nLast; ++c)
+			SetGridByStation(r, c, stations[c]);
+	}
+	m_Grid.SetRedraw(TRUE, TRUE);
+}
+
+void CCrossBeamPositionDlg::OnRadioLengthGirder()
+{
+	ConvertLengthType();
+	SaveGridToTable();
+	DrawInputDavaroView(FALSE);
+}
+
+void CCrossBeamPositionDlg::OnRadioLengthLine()
+{
+	ConvertLengthType();
+	SetDataSave();
+	DrawInputDavaroView(FALSE);
+}
+
+void CCrossBeamPositionDlg::OnButtonRecommend()
+{
+	WarnSectionTypeReset();
+	SetDataDefault();
+	SetDataSave();
+	SetDataInit();
+	SetDataBx();
+	DrawInputDavaroView(TRUE);
+}
+
+// ---- view --------------------------------------------------------------------------------------------
+
+void CCrossBeamPositionDlg::OnCellChanged(NMHDR* pNotifyStruct, LRESULT* result)
+{
+	CGeneralBaseDlg::OnCellChanged(pNotifyStruct, result);
+	CDavaro* pDom = GetDavaro();
+	const CCellID cell = m_Grid.GetFocusCell();
+	if (pDom == nullptr || m_pStd == nullptr || cell.row < 1 || cell.col < 1)
+		return;
+	const long r = cell.row % 2 == 1 ? cell.row : cell.row - 1;
+	pDom->ClearEtt(FALSE, FALSE);
+	pDom->FixEtt(TRUE);
+	CVelmoDrawPyung draw(m_pStd->GetDataManage());
+	std::vector<long> rows = AffectedLengthRows(r);
+	// The current row's mark is drawn last.
+	std::stable_partition(rows.begin(), rows.end(), [r](long p) { return p != r; });
+	for (long p : rows)
+		draw.SetCursorPosition((p - 3) / 2, GetStationByGrid(p, cell.col - 1), GetStationByGrid(p, cell.col), pDom, 1, 50,
+		                       2, 0);
+	pDom->FixEtt(FALSE);
+}
+
+void CCrossBeamPositionDlg::DrawInputDavaroView(BOOL bZoomAll)
+{
+	CDavaro* pDom = GetDavaro();
+	if (pDom == nullptr || m_pStd == nullptr)
+		return;
+	pDom->ClearEtt(TRUE);
+	CDavaro Dom(pDom);
+	Dom.SetScaleDim(70);
+	CVelmoDrawPyung(m_pStd->GetDataManage()).DrawPyung(&Dom, 6, 1);
+	*pDom << Dom;
+	CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
+}
+
+// ---- the alignment description --------------------------------------------------------------------------
+
+CString CCrossBeamPositionDlg::GetLineTypeText()
+{
+	CDararIzidurApp* pBridge = Bridge();
+	CLineTypeInput in;
+	if (pBridge == nullptr)
+		return CString();
+	CPlateGirderApp* pCR = pBridge->GetGirder(-1);
+	CPlateBasicIndex* pFirst = CPlateBxFinder(pCR).GetBxFirst(BX_CROSSBEAM_VBRACING);
+	CPlateBasicIndex* pLast = CPlateBxFinder(pCR).GetBxLast(BX_CROSSBEAM_VBRACING);
+	if (pFirst == nullptr || pLast == nullptr)
+		return CString();
+	in.S = pFirst->GetStation();
+	in.E = pLast->GetStation();
+	auto letter = [pCR](double dSta) {
+		const CString s = pCR->GetRadiusString(dSta, 0.0);
+		return s.IsEmpty() ? '\0' : s[0];
+	};
+	in.e1 = letter(in.S);
+	in.e2 = letter(in.E);
+	CPlateBxFinder finder(pCR);
+	if (CPlateBasicIndex* pP = finder.GetBxFirst(BX_LINE_P))
+	{
+		in.bPoint = TRUE;
+		in.p = pP->GetStation();
+		if (const CLineInfo* pLine = pCR->GetLine())
+			in.sName = pLine->GetStringPoint(in.p, 1);
+		if (CPlateBasicIndex* pN = finder.GetBxNext())
+		{
+			in.bNext = TRUE;
+			in.pNext = pN->GetStation();
+			if (CPlateBasicIndex* pF = finder.GetBxNext())
+			{
+				in.bFurther = TRUE;
+				in.pFurther = pF->GetStation();
+			}
+		}
+	}
+	return GetLineTypeText(in);
+}
+
+CString CCrossBeamPositionDlg::GetLineTypeText(const CLineTypeInput& in)
+{
+	const double S = in.S, E = in.E, p = in.p, p1 = in.pNext, p2 = in.pFurther;
+	const char e1 = in.e1, e2 = in.e2;
+	if (!in.bPoint)
+		return e1 == 'R' ? "원곡선" : e1 == 'A' ? "클로소이드" : "직선";
+	if (in.sName == "BTC")
+	{
+		if (!in.bNext)
+			return p > S ? "직선 + 클로소이드" : "클로소이드";
+		if (p1 > S)
+			return e2 == 'A' ? "직선 + 클로소이드 + 원곡선 + 클로소이드"
+			       : e2 == 'R' ? "직선 + 클로소이드 + 원곡선"
+			                   : "직선 + 클로소이드 + 원곡선 + 클로소이드 + 직선";
+		return e2 == 'A' ? "클로소이드 + 원곡선 + 클로소이드"
+		       : e2 == 'R' ? "클로소이드 + 원곡선"
+		                   : "클로소이드 + 원곡선 + 클로소이드 + 직선";
+	}
+	if (in.sName == "BC")
+	{
+		if (!in.bNext)
+			return p <= S ? "원곡선" : e1 == 'A' ? "클로소이드 + 원곡선" : "직선 + 원곡선";
+		if (p1 > S && p1 < E)
+		{
+			if (e1 == 'A' && e2 == 'A')
+				return E > p1 ? "클로소이드 + 원곡선 + 클로소이드" : "클로소이드 + 원곡선";
+			if (e1 == 'A' && e2 == '\0')
+			{
+				if (in.bFurther)
+					return E > p2 ? "클로소이드 + 원곡선 + 클로소이드 + 직선" : "클로소이드 + 원곡선 + 클로소이드";
+				return E > p1 ? "클로소이드 + 원곡선 + 직선" : "클로소이드 + 원곡선";
+			}
+			if (e1 == '\0' && e2 == 'A')
+				return E > p1 ? "직선 + 원곡선 + 클로소이드" : "직선 + 원곡선";
+			return "직선 + 원곡선 + 직선";
+		}
+		if (p1 > S)
+			return e1 == 'A' ? "클로소이드 + 원곡선" : "직선 + 원곡선";
+		if (p1 >= E)
+			return "원곡선";
+		if (e1 == 'A' && e2 == 'A')
+			return E > p1 ? "원곡선 + 클로소이드" : "원곡선";
+		if (e1 == 'A' && e2 == '\0')
+		{
+			if (in.bFurther)
+				return E > p2 ? "원곡선 + 클로소이드 + 직선" : "원곡선 + 클로소이드";
+			return E > p1 ? "원곡선 + 직선" : "원곡선";
+		}
+		if (e1 == '\0' && e2 == 'A')
+			return E > p1 ? "원곡선 + 클로소이드" : "원곡선";
+		return "원곡선 + 직선";
+	}
+	if (in.sName == "EC")
+	{
+		if (p > S)
+		{
+			if (in.bNext)
+				return E > p1 ? "원곡선 + 클로소이드 + 직선" : "원곡선 + 클로소이드";
+			return p < E ? "원곡선 + 직선" : "원곡선";
+		}
+		if (in.bNext)
+			return E > p1 ? "클로소이드 + 직선" : "클로소이드";
+		return "직선";
+	}
+	if (in.sName == "ETC")
+		return p <= S ? "직선" : p < E ? "클로소이드 + 직선" : "클로소이드";
+	return CString();
+}

@@ -1,0 +1,381 @@
+// Step 30010 with its automatic layout: interval counts and the three span
+// routines, the default layout of the 2-span bridge and its Bx, length
+// edits with their compensation, column insert and delete, the reference
+// modes, the alignment description and the calculation data.
+#include "Entravo/layout/tests/LayoutWalk.h"
+
+#include "Entravo/bridge/SectionTypeDlg.h"
+#include "Entravo/layout/CrossBeamAutoLayout.h"
+#include "Entravo/bridge/CrossSectionDlg.h"
+#include "VelmoData/bridge/CalcData.h"
+
+#include <Trasso/LineInfoApp.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numeric>
+
+using namespace layout_test;
+
+namespace crossbeam_test
+{
+struct CrossBeamFixture
+{
+	explicit CrossBeamFixture(long nBridgeType = 0) : w(nBridgeType)
+	{
+		pStep = CrossStep(w);
+		w.m_pFrame->Show(30010);
+		AfxClearRecordedMessages();
+	}
+	CDararIzidurApp* Bridge() { return w.Bridge(); }
+	CGridCtrl& Grid() { return pStep->GetGrid(); }
+	std::vector<double> Lengths(int r)
+	{
+		std::vector<double> v;
+		for (int c = 1; c < Grid().GetColumnCount(); ++c)
+			v.push_back(Grid().GetTextMatrixDouble(r, c));
+		return v;
+	}
+	WalkedBridge w;
+	CCrossBeamPositionDlg* pStep = nullptr;
+};
+std::vector<double> CrossDefaultRow()
+{
+	std::vector<double> v = {4450.0};
+	v.insert(v.end(), 18, 5000.0);
+	v.push_back(4450.0);
+	return v;
+}
+}  // namespace crossbeam_test
+using namespace crossbeam_test;
+
+TEST(CrossBeamAutoLayout, IntervalCountsAndRoutines)
+{
+	WalkedBridge w;
+	CDararIzidurApp* b = w.Bridge();
+	ASSERT_EQ(b->m_nQtyJigan, 2);
+	const double L = b->m_dLengthJigan[0];
+	ASSERT_EQ(L, 49450.0);
+	struct Case
+	{
+		double s;
+		long n;
+	} cases[] = {{5000.0, 10}, {L / 2, 2}, {L / 2 - 0.5, 3}, {L - 1.0, 2}, {L, 1}, {L + 10.0, 1}};
+	for (const Case& c : cases)
+		EXPECT_EQ(CCrossBeamAutoLayout(b, c.s, 0, 0.0).GetIntervalCountInSpan(0), c.n) << c.s;
+	EXPECT_EQ(CCrossBeamAutoLayout(b, 5000.0, 0, 0.0).GetIntervalCountInSpan(2), -1);
+
+	const CCrossBeamAutoLayout lay(b, 5000.0, 0, 0.0);
+	const double A = b->GetGirder(-1)->GetStationOnJijum(0), E = b->GetGirder(-1)->GetStationOnJijum(1);
+	// A middle-routine span of count 1: one interval of exactly s.
+	EXPECT_EQ(lay.LayoutMiddle(-1, A, E, (A + E) / 2, 1, 5000.0), std::vector<double>{5000.0});
+	// Odd and even counts: symmetric about the middle, closing at both supports.
+	for (long c : {4L, 5L, 10L, 11L})
+	{
+		const std::vector<double> v = lay.LayoutMiddle(-1, A, E, (A + E) / 2, c, 5000.0);
+		ASSERT_EQ((long)v.size(), c);
+		EXPECT_NEAR(std::accumulate(v.begin(), v.end(), 0.0), E - A, 1e-6) << c;
+		for (size_t i = 0; i < v.size(); ++i)
+			EXPECT_NEAR(v[i], v[v.size() - 1 - i], 1e-6) << c;
+		if (c % 2 == 1)
+			EXPECT_EQ(v[c / 2], 5000.0);
+	}
+	// The first routine leaves the rest at the start, the last at the end;
+	// a step past the support ends that interval there and zeroes the rest.
+	EXPECT_EQ(lay.LayoutFirst(-1, A, A + 12000.0, 3, 5000.0), (std::vector<double>{2000.0, 5000.0, 5000.0}));
+	EXPECT_EQ(lay.LayoutLast(-1, A, A + 12000.0, 3, 5000.0), (std::vector<double>{5000.0, 5000.0, 2000.0}));
+	EXPECT_EQ(lay.LayoutLast(-1, A, A + 7000.0, 4, 5000.0), (std::vector<double>{5000.0, 2000.0, 0.0, 0.0}));
+	// Method 3 lays out nothing.
+	EXPECT_TRUE(CCrossBeamAutoLayout(b, 5000.0, 3, 0.0).GetIntervals(0).empty());
+}
+
+TEST(CrossBeamPositionDlg, DefaultLayoutAndItsBx)
+{
+	CrossBeamFixture f;
+	CDararIzidurApp* b = f.Bridge();
+	EXPECT_EQ(f.pStep->m_nMethod, 0);
+	EXPECT_EQ(f.pStep->m_dSpacing, 5000.0);
+	const long n = b->GetGirdersu();
+	ASSERT_EQ(f.Grid().GetRowCount(), 2 * n + 3);
+	EXPECT_EQ(f.Grid().GetTextMatrix(1, 0), "길이(CR)");
+	EXPECT_EQ(f.Grid().GetTextMatrix(4, 0), "각도(G1)");
+	for (int r = 1; r < f.Grid().GetRowCount(); r += 2)
+		EXPECT_EQ(f.Lengths(r), CrossDefaultRow()) << r;
+	EXPECT_EQ(f.Grid().GetTextMatrix(4, 3), "90");
+	// The table is the grid's text.
+	EXPECT_EQ(b->m_GridA.GetRows(), f.Grid().GetRowCount());
+	EXPECT_EQ(b->m_GridA(3, 2), f.Grid().GetTextMatrix(3, 2));
+	for (long g = -1; g < n; ++g)
+	{
+		const std::vector<CPlateBasicIndex*> bx = BxOf(b->GetGirder(g), BX_CROSSBEAM_VBRACING);
+		ASSERT_EQ(bx.size(), 21u) << g;
+		EXPECT_EQ(bx.front()->GetMatchCol(), -10);
+		EXPECT_EQ(bx[10]->GetMatchCol(), -20);
+		EXPECT_EQ(bx.back()->GetMatchCol(), -30);
+		EXPECT_EQ(bx[1]->GetMatchCol(), 1);
+		EXPECT_EQ(bx[11]->GetMatchCol(), 11);
+		EXPECT_NEAR(bx[1]->GetStation() - bx[0]->GetStation(), 4450.0, 1e-6);
+		for (CPlateBasicIndex* p : bx)
+			EXPECT_NE(p->GetSection(), nullptr);
+	}
+	// The calculation data: the alignment and the slab width in metres.
+	CCalcData* pCalc = f.w.m_pData->GetCalcData();
+	EXPECT_EQ(pCalc->GetLineTypeText(), "직선");
+	CPlateBasicIndex* pBx = BxOf(b->GetGirder(0), BX_CROSSBEAM_VBRACING).front();
+	EXPECT_NEAR(pCalc->GetSlabWidthAtCrossBeam(), b->GetWidthSlabDom(pBx) / 1000.0, 1e-9);
+	EXPECT_GT(pCalc->GetSlabWidthAtCrossBeam(), 1.0);
+}
+
+TEST(CrossBeamPositionDlg, EditsAreCompensatedAtTheEnd)
+{
+	CrossBeamFixture f;
+	CDararIzidurApp* b = f.Bridge();
+	// Mode 1 (the default), same-section flag set: every girder's interval 2.
+	EditCell(f.Grid(), 3, 2, "5600");
+	std::vector<double> row = CrossDefaultRow();
+	row[1] = 5600.0;
+	row[19] = 3850.0;
+	for (int r = 1; r < f.Grid().GetRowCount(); r += 2)
+		EXPECT_EQ(f.Lengths(r), row) << r;
+	// A shorter one lengthens the last interval.
+	EditCell(f.Grid(), 5, 3, "4000");
+	row[2] = 4000.0;
+	row[19] = 4850.0;
+	EXPECT_EQ(f.Lengths(7), row);
+	// Compensation never drives a cell below 0: 10,000 more takes the last
+	// two intervals and 1,150 of the one before.
+	EditCell(f.Grid(), 3, 4, "15000");
+	row[3] = 15000.0;
+	row[19] = 0.0;
+	row[18] = 0.0;
+	row[17] = 5000.0 - 150.0;
+	EXPECT_EQ(f.Lengths(3), row);
+	EXPECT_EQ(f.Grid().GetTextMatrix(3, 20), "0.0");
+	// The Bx follow at once: no member where the interval is 0.
+	EXPECT_EQ(BxOf(b->GetGirder(0), BX_CROSSBEAM_VBRACING).size(), 20u);
+}
+
+TEST(CrossBeamPositionDlg, ReferenceModeZeroMovesEveryGirderByTheSameShift)
+{
+	CrossBeamFixture f;
+	CDararIzidurApp* b = f.Bridge();
+	f.w.m_pStd->GetCurruntDlg()->CheckDlgButton(CCrossBeamPositionDlg::IDC_RADIO_LENGTH_GIRDER, 1);
+	f.w.m_pStd->GetCurruntDlg()->CheckDlgButton(CCrossBeamPositionDlg::IDC_RADIO_LENGTH_LINE, 0);
+	f.pStep->OnRadioLengthGirder();
+	EXPECT_EQ(f.pStep->m_nLengthType, 0);
+	EXPECT_EQ(b->GetCrossBeamRefMode(), 0);
+	std::vector<double> before;
+	for (long g = -1; g < b->GetGirdersu(); ++g)
+		before.push_back(f.pStep->GetStationByGrid(2 * g + 3, 3));
+	EditCell(f.Grid(), 5, 3, "5300");
+	for (long g = -1; g < b->GetGirdersu(); ++g)
+		EXPECT_NEAR(f.pStep->GetStationByGrid(2 * g + 3, 3) - before[g + 1], 300.0, 1.0) << g;
+	EXPECT_NEAR(f.pStep->GetStationByGrid(3, f.Grid().GetColumnCount() - 1), b->GetGirder(-1)->GetSSS(OFF_END_SHOE), 1.0);
+}
+
+TEST(CrossBeamPositionDlg, InsertAndDeleteColumns)
+{
+	CrossBeamFixture f;
+	CDararIzidurApp* b = f.Bridge();
+	// Without the flag an insert splits that girder's interval only.
+	f.pStep->CheckDlgButton(CCrossBeamPositionDlg::IDC_CHECK_SAMEAPPLY, 0);
+	f.pStep->OnCheckSameApply();
+	f.Grid().SetFocusCell(5, 3);
+	f.Grid().InsertColumnByMenu(3, TRUE);
+	std::vector<double> row = CrossDefaultRow();
+	std::vector<double> split = row;
+	split[2] = 2500.0;
+	split.insert(split.begin() + 3, 2500.0);
+	EXPECT_EQ(f.Lengths(5), split);
+	row.push_back(0.0);  // the other rows keep theirs; the grid grew by a column
+	EXPECT_EQ(f.Lengths(3), row);
+	EXPECT_EQ(f.Grid().GetTextMatrix(6, 3), "90");
+	EXPECT_EQ(BxOf(b->GetGirder(1), BX_CROSSBEAM_VBRACING).size(), 22u);
+	EXPECT_EQ(BxOf(b->GetGirder(0), BX_CROSSBEAM_VBRACING).size(), 21u);
+	// Deleting it joins its interval to the next.
+	f.Grid().SetFocusCell(5, 3);
+	f.Grid().DeleteColumnByMenu(3, TRUE);
+	EXPECT_EQ(f.Lengths(5), CrossDefaultRow());
+	EXPECT_EQ(BxOf(b->GetGirder(1), BX_CROSSBEAM_VBRACING).size(), 21u);
+
+	// Once the section-type step was used, an insert warns that its types
+	// start again.
+	f.w.m_pStd->GetDlgOfIDD(CSectionTypeDlg::IDD)->SetUsedFlag(TRUE);
+	AfxClearRecordedMessages();
+	f.Grid().SetFocusCell(3, 2);
+	f.Grid().InsertColumnByMenu(2, TRUE);
+	const auto msgs = AfxGetRecordedMessages();
+	ASSERT_FALSE(msgs.empty());
+	EXPECT_EQ(msgs.front().text, "가로보 및 수직브레이싱의 배치가 변경되어 단면타입을 초기화 합니다.");
+}
+
+TEST(CrossBeamPositionDlg, SameLayoutForAllGirdersAndNewGirders)
+{
+	CrossBeamFixture f;
+	CDararIzidurApp* b = f.Bridge();
+	f.Grid().SetTextMatrix(5, 2, "5500");
+	f.Grid().SetTextMatrix(5, 20, "3950");
+	f.Grid().SetFocusCell(5, 2);
+	AfxSetMessageBoxHandler([](const CString& text, const CString& title, UINT) {
+		EXPECT_EQ(title, "모든 거더 동일적용");
+		EXPECT_EQ(text, "  2번 거더 기준으로 가로보를  \n  직각으로 설정합니다.  계속하시겠습니까?");
+		return IDOK;
+	});
+	f.pStep->OnButtonSameAll();
+	AfxSetMessageBoxHandler(nullptr);
+	for (int r = 1; r < f.Grid().GetRowCount(); r += 2)
+	{
+		EXPECT_NEAR(f.Grid().GetTextMatrixDouble(r, 2), 5500.0, 0.05) << r;
+		EXPECT_NEAR(f.Grid().GetTextMatrixDouble(r, 20), 3950.0, 0.05) << r;
+	}
+	// A girder added after the table was saved takes the last girder's row.
+	f.pStep->SetDataSave();
+	const long n = b->GetGirdersu();
+	b->MakeGirder(n + 1, 0);
+	f.pStep->SetDataInit();
+	EXPECT_EQ(f.Grid().GetRowCount(), 2 * (n + 1) + 3);
+	EXPECT_EQ(f.Lengths(2 * n + 3), f.Lengths(2 * n + 1));
+}
+
+TEST(CrossBeamPositionDlg, AlignmentDescriptionByCase)
+{
+	// S = 1000, E = 9000; the cases follow the branches of the description.
+	auto in = [](const char* name, double p, int nNext, double p1, double p2, char e1, char e2) {
+		CLineTypeInput v;
+		v.bPoint = name != nullptr;
+		v.sName = name != nullptr ? name : "";
+		v.p = p;
+		v.bNext = nNext >= 1;
+		v.pNext = p1;
+		v.bFurther = nNext >= 2;
+		v.pFurther = p2;
+		v.S = 1000.0;
+		v.E = 9000.0;
+		v.e1 = e1;
+		v.e2 = e2;
+		return v;
+	};
+	struct Case
+	{
+		CLineTypeInput in;
+		const char* text;
+	} cases[] = {
+	    {in(nullptr, 0, 0, 0, 0, 0, 0), "직선"},
+	    {in(nullptr, 0, 0, 0, 0, 'R', 0), "원곡선"},
+	    {in(nullptr, 0, 0, 0, 0, 'A', 0), "클로소이드"},
+	    {in("BTC", 2000, 1, 3000, 0, 0, 0), "직선 + 클로소이드 + 원곡선 + 클로소이드 + 직선"},
+	    {in("BTC", 2000, 1, 3000, 0, 0, 'A'), "직선 + 클로소이드 + 원곡선 + 클로소이드"},
+	    {in("BTC", 2000, 1, 3000, 0, 0, 'R'), "직선 + 클로소이드 + 원곡선"},
+	    {in("BTC", 500, 1, 800, 0, 'A', 0), "클로소이드 + 원곡선 + 클로소이드 + 직선"},
+	    {in("BTC", 500, 1, 800, 0, 'A', 'A'), "클로소이드 + 원곡선 + 클로소이드"},
+	    {in("BTC", 500, 1, 800, 0, 'A', 'R'), "클로소이드 + 원곡선"},
+	    {in("BTC", 2000, 0, 0, 0, 0, 'A'), "직선 + 클로소이드"},
+	    {in("BTC", 500, 0, 0, 0, 'A', 'A'), "클로소이드"},
+	    {in("BC", 500, 1, 3000, 0, 'A', 'A'), "클로소이드 + 원곡선 + 클로소이드"},
+	    {in("BC", 500, 2, 3000, 5000, 'A', 0), "클로소이드 + 원곡선 + 클로소이드 + 직선"},
+	    {in("BC", 500, 1, 3000, 0, 'A', 0), "클로소이드 + 원곡선 + 직선"},
+	    {in("BC", 500, 1, 3000, 0, 0, 'A'), "직선 + 원곡선 + 클로소이드"},
+	    {in("BC", 500, 1, 3000, 0, 'R', 'R'), "직선 + 원곡선 + 직선"},
+	    {in("BC", 500, 1, 9500, 0, 'A', 'R'), "클로소이드 + 원곡선"},
+	    {in("BC", 500, 1, 9500, 0, 0, 'R'), "직선 + 원곡선"},
+	    {in("BC", 200, 1, 800, 0, 'A', 'A'), "원곡선 + 클로소이드"},
+	    {in("BC", 200, 2, 800, 4000, 'A', 0), "원곡선 + 클로소이드 + 직선"},
+	    {in("BC", 200, 2, 800, 9500, 'A', 0), "원곡선 + 클로소이드"},
+	    {in("BC", 200, 1, 800, 0, 'A', 0), "원곡선 + 직선"},
+	    {in("BC", 200, 1, 800, 0, 0, 'A'), "원곡선 + 클로소이드"},
+	    {in("BC", 200, 1, 800, 0, 'R', 'R'), "원곡선 + 직선"},
+	    {in("BC", 500, 0, 0, 0, 'R', 'R'), "원곡선"},
+	    {in("BC", 2000, 0, 0, 0, 'A', 'R'), "클로소이드 + 원곡선"},
+	    {in("BC", 2000, 0, 0, 0, 0, 'R'), "직선 + 원곡선"},
+	    {in("EC", 2000, 1, 3000, 0, 'R', 0), "원곡선 + 클로소이드 + 직선"},
+	    {in("EC", 2000, 1, 9500, 0, 'R', 'A'), "원곡선 + 클로소이드"},
+	    {in("EC", 2000, 0, 0, 0, 'R', 0), "원곡선 + 직선"},
+	    {in("EC", 9500, 0, 0, 0, 'R', 'R'), "원곡선"},
+	    {in("EC", 500, 1, 3000, 0, 'A', 0), "클로소이드 + 직선"},
+	    {in("EC", 500, 1, 9500, 0, 'A', 'A'), "클로소이드"},
+	    {in("EC", 500, 0, 0, 0, 0, 0), "직선"},
+	    {in("ETC", 500, 0, 0, 0, 0, 0), "직선"},
+	    {in("ETC", 2000, 0, 0, 0, 'A', 0), "클로소이드 + 직선"},
+	    {in("ETC", 9500, 0, 0, 0, 'A', 'A'), "클로소이드"},
+	    {in("XX", 500, 0, 0, 0, 0, 0), ""},
+	};
+	for (const Case& c : cases)
+		EXPECT_STREQ((LPCTSTR)CCrossBeamPositionDlg::GetLineTypeText(c.in), c.text)
+		    << (LPCTSTR)c.in.sName << " " << c.in.p << " " << c.in.pNext << " " << (int)c.in.e1 << (int)c.in.e2;
+}
+
+TEST(CrossBeamPositionDlg, BendAndVariableSectionPoints)
+{
+	WalkedBridge w;
+	CDararIzidurApp* b = w.Bridge();
+	// Span 1 haunched: 1,250 straight, 12,500 down to 1,700, the middle,
+	// 12,500 up and 1,250 straight; the girder ends bent at the start.
+	b->SetVariableDepth(TRUE);
+	b->m_nJiganLong[0][0] = 1;
+	const double v[5] = {1700.0, 1250.0, 12500.0, 12500.0, 1250.0};
+	std::copy(v, v + 5, b->m_dJiganValue[0]);
+	b->m_dGirderEnd[0] = 300.0;
+	b->m_dGirderEnd[1] = 500.0;
+	b->m_dGirderEnd[2] = 100.0;
+	w.m_pFrame->Show(30010);
+	CPlateGirderApp* pGir = b->GetGirder(1);
+	ASSERT_TRUE(pGir->IsByunDanMyunInJigan(0));
+	const double S = pGir->GetStationOnJijum(0), E = pGir->GetStationOnJijum(1);
+	struct Case
+	{
+		uint64_t flag;
+		double dSta;
+	} cases[] = {
+	    {BX_STT_BYUN_LOWER, S + 1250.0},
+	    {BX_STT_BYUN_UPPER, S + 13750.0},
+	    {BX_END_BYUN_UPPER, E - 13750.0},
+	    {BX_END_BYUN_LOWER, E - 1250.0},
+	    {BX_STT_BENDING_LOWER, pGir->GetSSS(OFF_STT_BENDING1)},
+	    {BX_STT_BENDING_UPPER, pGir->GetSSS(OFF_STT_BENDING2)},
+	};
+	for (const Case& c : cases)
+	{
+		const std::vector<CPlateBasicIndex*> bx = BxOf(pGir, c.flag);
+		ASSERT_EQ(bx.size(), 1u) << c.flag;
+		EXPECT_NEAR(bx[0]->GetStation(), c.dSta, 1e-6) << c.flag;
+	}
+	// No end bend without its lengths; the cross members are all still there.
+	EXPECT_TRUE(BxOf(pGir, BX_END_BENDING_LOWER).empty());
+	EXPECT_EQ(BxOf(pGir, BX_CROSSBEAM_VBRACING).size(), 21u);
+}
+
+TEST(CrossBeamPositionDlg, AlignmentDescriptionOnCurvedRoads)
+{
+	// A circular curve without transitions, its start BC a distance from
+	// the start support: beginning inside the bridge, or before it and
+	// ending inside it.
+	struct Case
+	{
+		double dBc;
+		double R;
+		double dArc;
+		const char* text;
+	} cases[] = {
+	    {60000.0, 400000.0, 140000.0, "직선 + 원곡선"},
+	    {-20000.0, 300000.0, 60000.0, "원곡선 + 직선"},
+	};
+	for (const Case& c : cases)
+	{
+		WalkedBridge w;
+		CLineInfo* pLine = w.m_pStd->GetLineInfoApp()->GetLine(0);
+		const double s0 = w.Bridge()->GetGirder(-1)->GetSSS(OFF_STT_SHOE);
+		const double delta = c.dArc / c.R;
+		const double T = c.R * std::tan(delta / 2.0);
+		const CDPoint ip(s0 + c.dBc + T - pLine->GetStationBpLine(), 0.0);
+		pLine->SetQtyIp(1);
+		pLine->SetXyIp(0, ip);
+		pLine->SetRadiusIp(0, c.R);
+		pLine->SetXyEp(ip + CDPoint(std::cos(delta), std::sin(delta)) * 300000.0);
+		CString sMsg;
+		ASSERT_TRUE(pLine->SetDataIp(sMsg)) << (LPCTSTR)sMsg;
+		w.m_pStd->GetCrossSectionDlg()->SetDataBx();
+		w.m_pFrame->Show(30010);
+		EXPECT_EQ(w.m_pData->GetCalcData()->GetLineTypeText(), c.text) << c.dBc;
+	}
+}

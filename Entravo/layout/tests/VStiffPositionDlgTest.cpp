@@ -1,0 +1,242 @@
+// Step 30011: the default layout between the cross members of step 30010,
+// equal division, edits that keep the cross members in place, the switch
+// "수직보강재 설치안함", copying to all girders and the stiffener Bx.
+#include "Entravo/layout/tests/LayoutWalk.h"
+
+#include "Entravo/layout/VStiffPositionDlg.h"
+#include "VelmoData/crossmember/Section.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QWidget>
+
+#include <memory>
+
+using namespace layout_test;
+
+namespace vstiff_test
+{
+struct VStiffFixture
+{
+	explicit VStiffFixture(long nBridgeType = 0) : w(nBridgeType)
+	{
+		CDataManage::GetGlobalOption()->SetDesignVStiffInstall(0);
+		w.m_pFrame->Show(30010);
+		w.m_pFrame->Show(30011);
+		pStep = static_cast<CVStiffPositionDlg*>(w.m_pStd->GetDlgOfIDD(CVStiffPositionDlg::IDD));
+		AfxClearRecordedMessages();
+	}
+	~VStiffFixture() { CDataManage::GetGlobalOption()->SetDesignVStiffInstall(0); }
+	CDararIzidurApp* Bridge() { return w.Bridge(); }
+	CGridCtrl& Grid() { return pStep->GetGrid(); }
+	std::vector<double> Lengths(int r)
+	{
+		std::vector<double> v;
+		for (int c = 1; c < Grid().GetColumnCount() && !Grid().GetTextMatrix(r, c).IsEmpty(); ++c)
+			v.push_back(Grid().GetTextMatrixDouble(r, c));
+		return v;
+	}
+	WalkedBridge w;
+	CVStiffPositionDlg* pStep = nullptr;
+};
+// Four intervals a panel: the first panel's short one at its start, the
+// last panel's before the end support.
+std::vector<double> VStiffDefaultRow()
+{
+	std::vector<double> v = {700.0, 1250.0, 1250.0, 1250.0};
+	for (int i = 0; i < 18; ++i)
+		v.insert(v.end(), 4, 1250.0);
+	v.insert(v.end(), {1250.0, 1250.0, 1250.0, 700.0});
+	return v;
+}
+}  // namespace vstiff_test
+using namespace vstiff_test;
+
+TEST(VStiffPositionDlg, DefaultLayoutAndItsBx)
+{
+	VStiffFixture f;
+	CDararIzidurApp* b = f.Bridge();
+	EXPECT_EQ(f.pStep->m_dSpacing, 1250.0);
+	EXPECT_EQ(b->GetVStiffSpacing(), 1250.0);
+	EXPECT_EQ(f.Grid().GetColumnCount(), 81);
+	for (int r = 1; r < f.Grid().GetRowCount(); r += 2)
+		EXPECT_EQ(f.Lengths(r), VStiffDefaultRow()) << r;
+	// Cross-member columns are fixed, stiffener columns take edits.
+	EXPECT_FALSE(f.Grid().IsCellEditable(3, 4));
+	EXPECT_TRUE(f.Grid().IsCellEditable(3, 3));
+	EXPECT_EQ(f.Grid().GetTextMatrix(4, 4), "-");
+	EXPECT_EQ(f.Grid().GetTextMatrix(4, 3), "90");
+	for (long g = -1; g < b->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = b->GetGirder(g);
+		const std::vector<CPlateBasicIndex*> v = BxOf(pGir, BX_VSTIFF);
+		ASSERT_EQ(v.size(), 60u) << g;
+		EXPECT_EQ(pGir->GetQtyVStiffSectionTotal(), 60);
+		EXPECT_EQ(pGir->GetQtyCrossSectionTotal(), 21);
+		EXPECT_NEAR(v[0]->GetStation() - pGir->GetSSS(OFF_STT_SHOE), 700.0, 1e-6);
+		EXPECT_EQ(v[0]->GetMatchCol(), 0);
+		for (CPlateBasicIndex* p : v)
+		{
+			ASSERT_NE(p->GetSection(), nullptr);
+			EXPECT_EQ(p->GetSection()->GetenType(), 4);
+			EXPECT_EQ(p->GetSection()->GetenDetType(), 2);
+		}
+	}
+}
+
+TEST(VStiffPositionDlg, OtherBridgesTakeTheWiderSpacing)
+{
+	for (long nType : {1L, 2L})
+	{
+		VStiffFixture f(nType);
+		EXPECT_EQ(f.pStep->m_dSpacing, 2500.0) << nType;
+	}
+}
+
+TEST(VStiffPositionDlg, EqualDivisionAndNoStiffeners)
+{
+	VStiffFixture f;
+	f.pStep->SetDlgItemText(CVStiffPositionDlg::IDC_EDIT_SPACING, "1300");
+	f.pStep->OnButtonLayoutEqual();
+	// k = RoundUp(L / 1,300) equal intervals in each panel.
+	std::vector<double> row(4, 1112.5);
+	for (int i = 0; i < 18; ++i)
+		row.insert(row.end(), 4, 1250.0);
+	row.insert(row.end(), 4, 1112.5);
+	EXPECT_EQ(f.Lengths(3), row);
+
+	f.pStep->CheckDlgButton(CVStiffPositionDlg::IDC_CHECK_NOVSTIFF, 1);
+	f.pStep->OnCheckNoVStiff();
+	EXPECT_EQ(f.pStep->m_dSpacing, 0.0);
+	EXPECT_EQ(CDataManage::GetGlobalOption()->GetDesignVStiffInstall(), 1);
+	EXPECT_FALSE(f.pStep->GetDlgItem(CVStiffPositionDlg::IDC_EDIT_SPACING)->IsWindowEnabled());
+	std::vector<double> panels = {4450.0};
+	panels.insert(panels.end(), 18, 5000.0);
+	panels.push_back(4450.0);
+	EXPECT_EQ(f.Lengths(5), panels);
+	f.pStep->SetDataSave();
+	EXPECT_TRUE(BxOf(f.Bridge()->GetGirder(0), BX_VSTIFF).empty());
+}
+
+TEST(VStiffPositionDlg, EditsKeepTheCrossMembers)
+{
+	VStiffFixture f;
+	EditCell(f.Grid(), 3, 2, "1350");
+	std::vector<double> row = VStiffDefaultRow();
+	row[1] = 1350.0;
+	row[3] = 1150.0;
+	for (int r = 1; r < f.Grid().GetRowCount(); r += 2)
+		EXPECT_EQ(f.Lengths(r), row) << r;
+	// A cross-member column takes no edit.
+	EXPECT_FALSE(f.Grid().EditCell(3, 4, "2000", true));
+	f.pStep->ApplyVStiffLengthChange(3, 4, 500.0, 1150.0);
+	EXPECT_EQ(f.Grid().GetTextMatrixDouble(3, 4), 1150.0);
+	// The Bx follow on Apply.
+	f.pStep->SetDataSave();
+	CPlateGirderApp* pGir = f.Bridge()->GetGirder(0);
+	EXPECT_NEAR(BxOf(pGir, BX_VSTIFF)[1]->GetStation() - pGir->GetSSS(OFF_STT_SHOE), 2050.0, 1e-6);
+	EXPECT_NEAR(BxOf(pGir, BX_CROSSBEAM_VBRACING)[1]->GetStation() - pGir->GetSSS(OFF_STT_SHOE), 4450.0, 1e-6);
+}
+
+TEST(VStiffPositionDlg, CopyToAllGirdersKeepsClearOfCrossMembers)
+{
+	VStiffFixture f;
+	// G1's third stiffener 150 before the first cross member.
+	f.Grid().SetTextMatrix(3, 3, "2350.0");
+	f.Grid().SetTextMatrix(3, 4, "150.0");
+	f.Grid().SetFocusCell(3, 2);
+	AfxSetMessageBoxHandler([](const CString& text, const CString& title, UINT) {
+		EXPECT_EQ(title, "모든 거더 동일적용");
+		EXPECT_EQ(text, "  1번 거더 기준으로 수직보강재를  \n 동일위치에 설정합니다. 계속하시겠습니까?");
+		return IDOK;
+	});
+	f.pStep->OnButtonSameAll();
+	AfxSetMessageBoxHandler(nullptr);
+	std::vector<double> row = VStiffDefaultRow();
+	row[2] = 2500.0;
+	row.erase(row.begin() + 3);
+	EXPECT_EQ(f.Lengths(5), row);
+	EXPECT_EQ(BxOf(f.Bridge()->GetGirder(1), BX_VSTIFF).size(), 59u);
+}
+
+TEST(VStiffPositionDlg, StiffenerOnAJackupPointGoesJustBefore)
+{
+	VStiffFixture f;
+	CPlateGirderApp* pGir = f.Bridge()->GetGirder(0);
+	const double x = BxOf(pGir, BX_VSTIFF)[1]->GetStation();
+	auto p = std::make_unique<CPlateBasicIndex>();
+	p->SetStation(x);
+	p->AddFlag(BX_JACKUP);
+	CPtrList list;
+	list.AddTail(p.get());
+	pGir->PressBxList(list, BX_JACKUP);
+	f.pStep->SetDataBx();
+	const double s = BxOf(pGir, BX_VSTIFF)[1]->GetStation();
+	EXPECT_LT(s, x);
+	EXPECT_NEAR(s, x - 1e-6, 1e-9);
+}
+
+// What a person sees: the cross-member columns of step 30011 in the fixed
+// colour, the stiffener columns in the edit colour, and the edits of both
+// position steps shown (pixels of the grabbed windows).
+TEST(VStiffPositionDlg, WindowsShowTheirColoursAndEdits)
+{
+	VStiffFixture f;
+	auto count = [](const QImage& img, QRgb c) {
+		long n = 0;
+		for (int y = 0; y < img.height(); ++y)
+			for (int x = 0; x < img.width(); ++x)
+				n += (img.pixel(x, y) & 0xFFFFFF) == (c & 0xFFFFFF);
+		return n;
+	};
+	const QImage img = f.pStep->GetWindow()->grab().toImage();
+	EXPECT_GT(count(img, qRgb(255, 242, 200)), 500);
+	EXPECT_GT(count(img, qRgb(225, 250, 250)), 500);
+	for (UINT id : {(UINT)CVStiffPositionDlg::IDC_EDIT_SPACING, (UINT)CVStiffPositionDlg::IDC_EDIT_DISCENTER})
+	{
+		CWnd* p = f.pStep->GetDlgItem(id);
+		ASSERT_NE(p, nullptr);
+		EXPECT_TRUE(p->GetSafeHwnd()->isVisibleTo(f.pStep->GetWindow()));
+		EXPECT_GT(p->GetSafeHwnd()->width(), 20);
+	}
+	f.w.m_pFrame->Show(30010);
+	CGeneralBaseDlg* pCross = f.w.m_pStd->GetDlgOfIDD(CCrossBeamPositionDlg::IDD);
+	for (UINT id : {(UINT)CCrossBeamPositionDlg::IDC_EDIT_SPACING, (UINT)CCrossBeamPositionDlg::IDC_EDIT_DISCENTER})
+		EXPECT_TRUE(pCross->GetDlgItem(id)->GetSafeHwnd()->isVisibleTo(pCross->GetWindow()));
+	CString s;
+	pCross->GetDlgItem(IDC_BUTTON_RECOMMEND)->GetWindowText(s);
+	EXPECT_EQ(s, "위치간격 자동설정");
+}
+
+TEST(VStiffPositionDlg, SymmetryMirrorsTheFirstHalf)
+{
+	VStiffFixture f;
+	// G1's first panel changed; the last panel of the symmetric 2-span
+	// bridge becomes its mirror.
+	f.Grid().SetTextMatrix(3, 1, "900.0");
+	f.Grid().SetTextMatrix(3, 2, "1050.0");
+	f.pStep->CheckDlgButton(CVStiffPositionDlg::IDC_CHECK_SAMEAPPLY, 0);
+	f.Grid().SetFocusCell(3, 1);
+	f.pStep->OnButtonSymmetry();
+	const std::vector<double> v = f.Lengths(3);
+	ASSERT_EQ(v.size(), 80u);
+	EXPECT_EQ(std::vector<double>(v.end() - 4, v.end()), (std::vector<double>{1250.0, 1250.0, 1050.0, 900.0}));
+	// The other girders keep theirs.
+	EXPECT_EQ(f.Lengths(5), VStiffDefaultRow());
+}
+
+TEST(VStiffPositionDlg, DeletingAStiffenerJoinsItsIntervalToTheNext)
+{
+	VStiffFixture f;
+	f.Grid().SetFocusCell(3, 2);
+	f.Grid().DeleteColumnByMenu(2, TRUE);
+	std::vector<double> row = VStiffDefaultRow();
+	row[2] = 2500.0;
+	row.erase(row.begin() + 1);
+	for (int r = 1; r < f.Grid().GetRowCount(); r += 2)
+		EXPECT_EQ(f.Lengths(r), row) << r;
+	EXPECT_EQ(f.Grid().GetTextMatrix(4, 3), "-");
+	f.pStep->SetDataSave();
+	EXPECT_EQ(BxOf(f.Bridge()->GetGirder(2), BX_VSTIFF).size(), 59u);
+}
