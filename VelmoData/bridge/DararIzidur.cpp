@@ -187,9 +187,8 @@ void CDararIzidur::SetDefaults()
 	m_cValueI2[0] = 1;
 	m_nValueH2 = 1;
 	// Values G that read 0 on a new bridge (the others of m_nValueG read 1):
-	// the cross-member layout method, the stiffeners' angle input and the
-	// no-sole-plate switch of the jack-up step.
-	m_nValueG[4] = m_nValueG[5] = m_nValueG[6] = 0;
+	// the cross-member layout method and the stiffeners' angle input.
+	m_nValueG[4] = m_nValueG[5] = 0;
 }
 
 void CDararIzidur::SetBindConcDefault(BOOL bTU)

@@ -260,7 +260,7 @@ public:
 	//   m_nValueG[3]  vertical-stiffener same-section flag (new bridge 1)
 	//   m_nValueG[4]  cross-member layout method (new bridge 0)
 	//   m_nValueG[5]  vertical-stiffener angle-input flag (new bridge 0)
-	//   m_nValueG[6]  jack-up step: no sole plates (new bridge 0)
+	//   m_nValueG[6]  jack-up step: no sole plates (new bridge 1)
 	//   m_nValueG[7]  moment-zone step: measure along the offset line (1)
 	// Moment-zone step: m_cSwitchK[8] same-zone flag, m_dValueI3 offset of
 	// the measuring line, m_dValueH7 reference length.

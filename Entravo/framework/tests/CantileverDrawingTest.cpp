@@ -158,8 +158,8 @@ TEST(CantileverDrawing, SupportsAndMemberDimensionsReadBackFromDxf)
 			firstRow.push_back(r.texts[i].text);
 			EXPECT_DOUBLE_EQ(r.texts[i].y, r.texts[0].y);
 		}
-		EXPECT_EQ(firstRow, (std::vector<std::string>{"1000", "1500", "1500"}));
-		EXPECT_EQ(r.texts[3].text, "4000");
+		EXPECT_EQ(firstRow, (std::vector<std::string>{"1,000", "1,500", "1,500"}));
+		EXPECT_EQ(r.texts[3].text, "4,000");
 		EXPECT_LT(r.texts[3].y, r.texts[0].y) << "the whole length on the second row, further down";
 		int nSloped = 0;
 		for (const auto& [layer, n] : r.slopedLines)
@@ -170,7 +170,7 @@ TEST(CantileverDrawing, SupportsAndMemberDimensionsReadBackFromDxf)
 		else
 			EXPECT_EQ(nSloped, 0) << "no support marks";
 	}
-	EXPECT_EQ(Comma(1000), "1000");
+	EXPECT_EQ(Comma(1000), "1,000");
 }
 
 TEST(CantileverDrawing, LoadPositionsAreDimensionedOnceEach)
