@@ -1,0 +1,141 @@
+#include "QuantityFixture.h"
+
+#include <Steelrol/BMCreator.h>
+
+#include "VelmoData/bridge/DararIzidurApp.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+using namespace velmo_test;
+
+namespace
+{
+std::vector<const CBMRecord*> Records(const CBMCreator& bm, long nKind)
+{
+	std::vector<const CBMRecord*> v;
+	const CBMRecordList* p = bm.GetList(nKind);
+	if (p == nullptr)
+		return v;
+	POSITION pos = p->GetHeadPosition();
+	while (pos)
+		v.push_back(p->GetNext(pos));
+	return v;
+}
+
+double Sum(const std::vector<const CBMRecord*>& v)
+{
+	double s = 0.0;
+	for (const CBMRecord* r : v)
+		s += r->m_dTWeight;
+	return s;
+}
+
+constexpr long kWeightLists[] = {BM_LIST_DETAIL, BM_LIST_STANDARD, BM_LIST_THICK, BM_LIST_CAR, BM_LIST_CAR_TOTAL,
+	BM_LIST_SECTION, BM_LIST_MEMBER, BM_LIST_MEMBER_TOTAL, BM_LIST_GIRDER_TOTAL, BM_LIST_SIZECLASS_TOTAL};
+}  // namespace
+
+TEST(BMCreator, HandWorkedGirder)
+{
+	CDataManage dm;
+	MakeHandGirder(dm);
+	CBMCreator bm(&dm);
+	bm.SetWorkValue(QUANTITY_WORK_STEEL_ONLY, "", 0, 0);
+	bm.DoWork();
+	const auto detail = Records(bm, BM_LIST_DETAIL);
+	ASSERT_EQ(detail.size(), 3u) << (LPCTSTR)bm.GetStatusText();
+	const double kExpected[3] = {1256.0, 1962.5, 3391.2};
+	for (int i = 0; i < 3; ++i)
+	{
+		EXPECT_EQ(detail[i]->m_nMarkBuje, i);
+		EXPECT_NEAR(detail[i]->m_dTWeight, kExpected[i], 0.05) << i;
+		EXPECT_EQ(detail[i]->GetStrUWeight(4), "7850.0000");
+		EXPECT_EQ(detail[i]->m_dAreaFactor, 1.0);
+	}
+	EXPECT_NEAR(bm.GetTotalWeight(), 6609.7, 0.05);
+	for (long nKind : kWeightLists)
+		EXPECT_NEAR(Sum(Records(bm, nKind)), 6609.7, 0.05) << std::hex << nKind;
+	const auto cls = Records(bm, BM_LIST_SIZECLASS_TOTAL);
+	ASSERT_EQ(cls.size(), 3u);
+	for (const CBMRecord* r : cls)
+		EXPECT_EQ(r->m_nSizeClass, 1) << (LPCTSTR)r->m_strSubEleName;
+	EXPECT_TRUE(Records(bm, BM_LIST_DEDUCT).empty());
+}
+
+TEST(BMCreator, NoGirdersGivesEmptyListsAndSaysSo)
+{
+	CDataManage dm;
+	CBMCreator bm(&dm);
+	bm.SetWorkValue(QUANTITY_WORK_STEEL_ONLY, "", 0, 0);
+	bm.DoWork();
+	EXPECT_EQ(bm.GetTotalWeight(), 0.0);
+	EXPECT_EQ(bm.GetRecordCount(BM_LIST_DETAIL), 0);
+	EXPECT_EQ(bm.GetStatusText(), "집계할 강재가 없습니다.");
+}
+
+TEST(BMCreator, UnknownWorkAndMissingFileLeaveTheLists)
+{
+	CDataManage dm;
+	MakeHandGirder(dm);
+	CBMCreator bm(&dm);
+	bm.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
+	bm.DoWork();
+	ASSERT_EQ(bm.GetRecordCount(BM_LIST_DETAIL), 3);
+	bm.SetWorkValue(7, "", 0, 0);
+	bm.DoWork();
+	EXPECT_NE(bm.GetStatusText().Find("알 수 없는"), -1);
+	bm.SetWorkValue(QUANTITY_WORK_READ, "/nonexistent/book.xlsx", 0, 0);
+	bm.DoWork();
+	EXPECT_NE(bm.GetStatusText().Find("/nonexistent/book.xlsx"), -1);
+	EXPECT_EQ(bm.GetRecordCount(BM_LIST_DETAIL), 3);
+}
+
+TEST(BMCreator, RecordTexts)
+{
+	CBMRecord r;
+	r.m_nGirder = 0;
+	r.m_nSplice = 2;
+	r.m_dTWeight = 1256.0;
+	r.m_nKindName = BM_KIND_ROLLEDPLATE;
+	r.m_strSteelBujeKindName = "PL";
+	r.m_dWidth = 300.0;
+	r.m_dThick = 12.0;
+	EXPECT_EQ(r.GetStrGirder(0), "G1");
+	EXPECT_EQ(r.GetStrGirder(1), "G2");
+	EXPECT_EQ(r.GetStrSplice(0), "S3");
+	EXPECT_EQ(r.GetStrTWeight(TRUE, 3), "1.256");
+	EXPECT_EQ(r.GetStrTWeight(FALSE, 1), "1256.0");
+	EXPECT_EQ(r.GetStrSteelBujeKindName(), "PL-300X12");
+}
+
+TEST(BMCreator, WeightRules)
+{
+	struct Case
+	{
+		long nKind;
+		double t, w, l;
+		long qty;
+		double unit, factor, weight;
+	};
+	const Case cases[] = {
+		{BM_KIND_PLATE, 20, 400, 20000, 1, 7850, 1.0, 1256.0},
+		{BM_KIND_GUSSET, 10, 500, 1000, 2, 7850, 0.8004, 62.8},  // factor shown 0.800
+		{BM_KIND_ANGLE, 0, 0, 6000, 2, 7850e3, 1.0, 94.2},
+		{BM_KIND_BOLT, 0, 0, 0, 10, 800, 1.0, 8.0},
+		{BM_KIND_PLATE, 20, 400, 1000, 1, 0, 1.0, 0.0},
+	};
+	for (const Case& c : cases)
+	{
+		CBMRecord r;
+		r.m_nKindName = c.nKind;
+		r.m_dThick = c.t;
+		r.m_dWidth = c.w;
+		r.m_dLength = c.l;
+		r.m_nQty = c.qty;
+		r.m_dUWeight = c.unit;
+		r.m_dAreaFactor = c.factor;
+		EXPECT_NEAR(r.CalcWeight(4), c.weight, 1e-9) << c.nKind;
+	}
+}
