@@ -38,7 +38,7 @@ public:
 	void SetProgress(CString szText, int nPercent);
 	void MakeSheetList();
 	// The sheet writer of the type; each appends the sheet names it fills.
-	void WriteSheet(CXLControl* pXL, long nType, CStringArray& arrUsed);
+	virtual void WriteSheet(CXLControl* pXL, long nType, CStringArray& arrUsed);
 	// Once it ended Excel processes left hidden by earlier runs, whoever
 	// started them; here there is no Excel, so it does nothing.
 	void TerminateHiddenExcel() {}
