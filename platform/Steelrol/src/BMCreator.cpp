@@ -63,8 +63,20 @@ CString CBMCreator::Run()
 		const CString sError = ReadBack(m_szWorkName, detail);
 		if (!sError.IsEmpty())
 			return sError;
+		// Texts and classes from the code; the sizes, unit weights and
+		// materials are the book's, and so the weights.
 		for (CBMRecord& r : detail)
+		{
+			const double dUnit = r.m_dUWeight;
+			const long nKind = r.m_nKindName;
+			const CString sMaterial = r.m_strMaterial;
 			steelrol::CompleteRecord(GetBridge(), r, nDec, &note);
+			r.m_dUWeight = dUnit;
+			r.m_nKindName = nKind;
+			r.m_strMaterial = sMaterial;
+			r.m_dTWeight = r.CalcWeight(nDec);
+		}
+		note.strNoUnitWeight.Empty();
 	}
 	else
 	{

@@ -15,6 +15,7 @@
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateOutline.h"
+#include "VelmoData/steeltable/Steel.h"
 #include "VelmoData/steeltable/SteelSection.h"
 
 #include <DavaroGeo/Vector.h>
@@ -120,6 +121,13 @@ struct GirderWalk
 		return r;
 	}
 
+	// A plate chain without its own grade takes the member table's grade.
+	void MaterialOfSize(CBMRecord& r) const
+	{
+		if (r.m_strMaterial.IsEmpty())
+			r.m_strMaterial = pBridge->GetMaterialByThick(r.m_nMarkBuje, r.m_dThick);
+	}
+
 	// A rectangle piece (girder plates and stiffeners have no outline).
 	void AddRect(long nCode, CPlateBasicIndex* pBx, double t, double w, double l, long nQty, double w2 = 0.0)
 	{
@@ -139,6 +147,7 @@ struct GirderWalk
 		r.m_dArea = wMean * l;
 		r.m_dPerimeter = 2.0 * (wMean + l);
 		r.m_dAreaFactor = r.m_dArea / (w * l);
+		MaterialOfSize(r);
 		CompleteRecord(pBridge, r, nDec, &note);
 		out.push_back(r);
 	}
@@ -230,6 +239,7 @@ struct GirderWalk
 		r.m_dArea = dArea;
 		r.m_dPerimeter = piece.GetLengthOutline();
 		r.m_dAreaFactor = dArea / (w * l);
+		MaterialOfSize(r);
 		CompleteRecord(pBridge, r, nDec, &note);
 		out.push_back(r);
 	}
@@ -299,7 +309,12 @@ void CompleteRecord(CDararIzidurApp* pBridge, CBMRecord& r, long nDec, WalkNote*
 		dUnit = w > 0.0 ? w * kPieceToMille : 0.0;
 	}
 	else
-		dUnit = pBridge->GetWeightUnitPlate(nCode) * kUnitToPerM3;
+	{
+		// The record's own grade, else the member table's.
+		const CSteel* pSteel = pBridge->GetDataManage() ? pBridge->GetDataManage()->GetSteel() : NULL;
+		const double dGrade = pSteel && !r.m_strMaterial.IsEmpty() ? pSteel->GetUnitWeightByMaterial(r.m_strMaterial) : 0.0;
+		dUnit = (dGrade > 0.0 ? dGrade : pBridge->GetWeightUnitPlate(nCode)) * kUnitToPerM3;
+	}
 	if (dUnit <= 0.0 && pNote != NULL && pNote->strNoUnitWeight.IsEmpty())
 		pNote->strNoUnitWeight = r.m_strMaterial.IsEmpty() ? CString("(재질 없음)") : r.m_strMaterial;
 	r.m_dUWeight = std::max(0.0, dUnit);

@@ -31,6 +31,8 @@ inline void GiveChains(CPlateGirderApp* pGir, const PlateSizes& s)
 	chain(1)->m_dWidth = s.dnW;
 	chain(1)->m_dThick = s.dnT;
 	chain(2)->m_dThick = s.webT;
+	for (long nRow = 0; nRow < 3; ++nRow)
+		chain(nRow)->m_strMaterial = "SM490";
 }
 
 inline void GiveCrossBeams(CPlateGirderApp* pGir)
