@@ -3,6 +3,7 @@
 #include "BMPieceWalk.h"
 
 #include <Steelrol/BMRecord.h>
+#include <Steelrol/RecordList.h>
 
 #include <cmath>
 #include <map>
@@ -10,17 +11,10 @@
 
 namespace
 {
-constexpr long kCodeUpperFlange = 0;
+constexpr long kPaintUpperFlange = 0;
 // Painted surface of one bolt set outside the plates: head, nut and the
 // shank ends taken together as 2.5 x pi x d² (ours; d the bolt diameter).
 constexpr double kBoltSurfaceFactor = 2.5 * M_PI;
-
-template <class T>
-void ClearList(CTypedPtrList<CPtrList, T*>& list)
-{
-	while (!list.IsEmpty())
-		delete list.RemoveHead();
-}
 }  // namespace
 
 CPaintCreator::CPaintCreator(CDataManage* pDataManage) : CQuantityRun(pDataManage) {}
@@ -28,10 +22,10 @@ CPaintCreator::CPaintCreator(CDataManage* pDataManage) : CQuantityRun(pDataManag
 CPaintCreator::~CPaintCreator()
 {
 	WaitForWork();
-	ClearList(m_listDetail);
-	ClearList(m_listMember);
-	ClearList(m_listSummary);
-	ClearList(m_listBolt);
+	steelrol::ClearRecordList(m_listDetail);
+	steelrol::ClearRecordList(m_listMember);
+	steelrol::ClearRecordList(m_listSummary);
+	steelrol::ClearRecordList(m_listBolt);
 }
 
 void CPaintCreator::MakePaintRecords(const std::vector<CBMRecord>& detail, std::vector<CPaintRecord>& plates,
@@ -75,7 +69,7 @@ void CPaintCreator::MakePaintRecords(const std::vector<CBMRecord>& detail, std::
 		p.m_dTWeight = r.m_dTWeight;
 		const double s = (2.0 * r.m_dArea + r.m_dPerimeter * r.m_dThick) * r.m_nQty;
 		const BOOL bSplice = r.m_nKindName == BM_KIND_SPLICEPLATE || r.m_nKindName == BM_KIND_FILLER;
-		const double top = r.m_nMarkBuje == kCodeUpperFlange ? r.m_dArea * r.m_nQty : 0.0;
+		const double top = r.m_nMarkBuje == kPaintUpperFlange ? r.m_dArea * r.m_nQty : 0.0;
 		p.m_dPaintArea[0] = bSplice ? 0.0 : s - top;
 		p.m_dPaintArea[1] = p.m_dPaintArea[0];
 		p.m_dPaintArea[2] = bSplice ? s : 0.0;
@@ -126,10 +120,10 @@ CString CPaintCreator::Run()
 		sum.m_dPaintArea[3] += b.m_dSurface;
 
 	std::lock_guard<std::mutex> lock(m_listLock);
-	ClearList(m_listDetail);
-	ClearList(m_listMember);
-	ClearList(m_listSummary);
-	ClearList(m_listBolt);
+	steelrol::ClearRecordList(m_listDetail);
+	steelrol::ClearRecordList(m_listMember);
+	steelrol::ClearRecordList(m_listSummary);
+	steelrol::ClearRecordList(m_listBolt);
 	for (const CPaintRecord& p : plates)
 		m_listDetail.AddTail(new CPaintRecord(p));
 	for (const CPaintRecord& p : members)

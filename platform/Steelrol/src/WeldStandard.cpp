@@ -10,6 +10,7 @@
 #include "BMPieceWalk.h"
 
 #include <Steelrol/BMRecord.h>
+#include <Steelrol/RecordList.h>
 #include <Steelrol/SteelrolText.h>
 
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -39,13 +40,6 @@ constexpr long kSiteRow[3] = {2, 3, 5};
 constexpr double kMinFillet = 6.0;
 constexpr long kShop = 0;
 constexpr long kSite = 1;
-
-template <class T>
-void ClearList(CTypedPtrList<CPtrList, T*>& list)
-{
-	while (!list.IsEmpty())
-		delete list.RemoveHead();
-}
 
 CString StripSide(CString s)
 {
@@ -115,12 +109,12 @@ CWeldStandard::CWeldStandard(CDataManage* pDataManage) : CQuantityRun(pDataManag
 CWeldStandard::~CWeldStandard()
 {
 	WaitForWork();
-	ClearList(m_listWeld);
-	ClearList(m_listAssemSang);
-	ClearList(m_listAssem);
-	ClearList(m_listAssemTotal);
-	ClearList(m_listWeldType);
-	ClearList(m_listWeldThick);
+	steelrol::ClearRecordList(m_listWeld);
+	steelrol::ClearRecordList(m_listAssemSang);
+	steelrol::ClearRecordList(m_listAssem);
+	steelrol::ClearRecordList(m_listAssemTotal);
+	steelrol::ClearRecordList(m_listWeldType);
+	steelrol::ClearRecordList(m_listWeldThick);
 }
 
 double CWeldStandard::FilletSize(double dThickMax)
@@ -146,7 +140,7 @@ CString CWeldStandard::Run()
 		return "용접 집계가 중단되었습니다.";
 	CDataManage* pDM = pBridge ? pBridge->GetDataManage() : nullptr;
 	JointMaker jm{pBridge, pDM ? pDM->GetSteelSection() : nullptr, pDM ? pDM->GetSteelWeld() : nullptr,
-		pBridge ? pBridge->GetNumberStartGirder() : 0, pBridge ? pBridge->GetNumberStartSplice() : 0};
+		pBridge ? pBridge->GetNumberStartGirder() : 0, pBridge ? pBridge->GetNumberStartSplice() : 0, 0, {}};
 
 	const CBMRecord* pPrev[3] = {nullptr, nullptr, nullptr};
 	for (const CBMRecord& r : detail)
@@ -275,7 +269,7 @@ std::vector<CWeldRecord> MergeWelds(const std::vector<CWeldRecord>& src, const W
 
 void Fill(CWeldRecordList& list, const std::vector<CWeldRecord>& v)
 {
-	ClearList(list);
+	steelrol::ClearRecordList(list);
 	for (const CWeldRecord& r : v)
 		list.AddTail(new CWeldRecord(r));
 }
