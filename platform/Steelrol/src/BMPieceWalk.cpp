@@ -310,10 +310,14 @@ void CompleteRecord(CDararIzidurApp* pBridge, CBMRecord& r, long nDec, WalkNote*
 	}
 	else
 	{
-		// The record's own grade, else the member table's.
+		// The record's own grade (a grade missing from the grade table
+		// weighs nothing and is named in the run's status), else the member
+		// table's.
 		const CSteel* pSteel = pBridge->GetDataManage() ? pBridge->GetDataManage()->GetSteel() : NULL;
-		const double dGrade = pSteel && !r.m_strMaterial.IsEmpty() ? pSteel->GetUnitWeightByMaterial(r.m_strMaterial) : 0.0;
-		dUnit = (dGrade > 0.0 ? dGrade : pBridge->GetWeightUnitPlate(nCode)) * kUnitToPerM3;
+		if (r.m_strMaterial.IsEmpty())
+			dUnit = pBridge->GetWeightUnitPlate(nCode) * kUnitToPerM3;
+		else
+			dUnit = pSteel ? pSteel->GetUnitWeightByMaterial(r.m_strMaterial) * kUnitToPerM3 : 0.0;
 	}
 	if (dUnit <= 0.0 && pNote != NULL && pNote->strNoUnitWeight.IsEmpty())
 		pNote->strNoUnitWeight = r.m_strMaterial.IsEmpty() ? CString("(재질 없음)") : r.m_strMaterial;

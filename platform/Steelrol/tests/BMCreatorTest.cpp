@@ -1,6 +1,9 @@
 #include "QuantityFixture.h"
 
 #include <Steelrol/BMCreator.h>
+#include <Steelrol/GangjeBase.h>
+
+#include <DelvoConfig/ProgramSettingMng.h>
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 
@@ -138,4 +141,34 @@ TEST(BMCreator, WeightRules)
 		r.m_dAreaFactor = c.factor;
 		EXPECT_NEAR(r.CalcWeight(4), c.weight, 1e-9) << c.nKind;
 	}
+}
+
+TEST(BMCreator, WeightTextsWithAndWithoutSeparators)
+{
+	CGangjeBase base(nullptr);
+	const BOOL bOld = CProgramSettingMng::m_bUseComma;
+	CProgramSettingMng::m_bUseComma = FALSE;
+	EXPECT_EQ(base.GetStringWeight(6609.7, 1), "6609.7");
+	CProgramSettingMng::m_bUseComma = TRUE;
+	EXPECT_EQ(base.GetStringWeight(6609.7, 1), "6,609.7");
+	EXPECT_EQ(base.GetStringWeight(-1234567.891, 2), "-1,234,567.89");
+	EXPECT_EQ(base.GetStringWeight(999.0, 0), "999");
+	CProgramSettingMng::m_bUseComma = bOld;
+}
+
+TEST(BMCreator, UnknownGradeWeighsNothingAndIsNamed)
+{
+	CDataManage dm;
+	MakeHandGirder(dm);
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+	static_cast<CPlateFactChain*>(pGir->GetFactChain(1, 0))->m_strMaterial = "XX999";
+	CBMCreator bm(&dm);
+	bm.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
+	bm.DoWork();
+	const auto detail = Records(bm, BM_LIST_DETAIL);
+	ASSERT_EQ(detail.size(), 3u);
+	EXPECT_EQ(detail[1]->m_strMaterial, "XX999");
+	EXPECT_EQ(detail[1]->m_dTWeight, 0.0);
+	EXPECT_NE(bm.GetStatusText().Find("XX999"), -1) << (LPCTSTR)bm.GetStatusText();
+	EXPECT_NEAR(bm.GetTotalWeight(), 1256.0 + 3391.2, 0.05);
 }
