@@ -2,8 +2,10 @@
 // fact-chain segments of the flanges and the web cut at every piece end
 // (a plate change or a field splice); stiffeners come at their Bx; the
 // plates of a cross beam come from its piece generators, whose outlines
-// give their areas.  Bolted field splices, rolled cross beams, bracings,
-// horizontal stiffeners, studs and sole plates have no pieces here yet.
+// give their areas; the plates of a bolted field splice come from the
+// splice's generators and its bolts are counted from their holes.  Splice
+// fillers, rolled cross beams, bracings, horizontal stiffeners, studs and
+// sole plates have no pieces here yet.
 
 #include "BMPieceWalk.h"
 
@@ -15,6 +17,7 @@
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateOutline.h"
+#include "VelmoData/girder/PlateSplice.h"
 #include "VelmoData/steeltable/Steel.h"
 #include "VelmoData/steeltable/SteelSection.h"
 
@@ -32,6 +35,15 @@ constexpr long kCodeLowerFlange = 1;
 constexpr long kCodeWeb = 2;
 constexpr long kCodeVStiff = 5;
 constexpr long kCodeJijumStiff = 6;
+constexpr long kCodeSpliceUpperOuter = 15;
+constexpr long kCodeSpliceUpperInner = 16;
+constexpr long kCodeSpliceUpperBolt = 18;
+constexpr long kCodeSpliceLowerOuter = 19;
+constexpr long kCodeSpliceLowerInner = 20;
+constexpr long kCodeSpliceLowerBolt = 22;
+constexpr long kCodeSpliceWebMoment = 23;
+constexpr long kCodeSpliceWebShear = 24;
+constexpr long kCodeSpliceWebBolt = 26;
 constexpr long kCodeCrWeb = 27;
 constexpr long kCodeCrFlangeUpper = 28;
 constexpr long kCodeCrFlangeLower = 29;
@@ -244,6 +256,84 @@ struct GirderWalk
 		out.push_back(r);
 	}
 
+	// The holes of a generated plate: each hole piece holds one point per hole.
+	static long CountHoles(const CPlatePieceObject& piece)
+	{
+		long n = 0;
+		for (long i = 0; i < piece.GetChildCount(); ++i)
+			if (piece.GetChild(i)->IsBoltHole())
+				n += piece.GetChild(i)->GetObjSize();
+		return n;
+	}
+
+	// One splice plate from the splice's generator (nSide -1 and 1 the two
+	// inner plates of a flange); returns its holes.
+	long AddSplicePlate(CPlateSplice* pSp, long nCode, CPlateBasicIndex* pBx, long nSide, long nQty)
+	{
+		const double t = pGir->GetThickJewon(nCode, pBx, 0, 0, nDimType);
+		const double w = pGir->GetWidthJewon(nCode, pBx, 0, 0, nDimType);
+		const double l = pGir->GetLengthJewon(nCode, pBx, 0, 0, nDimType);
+		CPlatePieceObject piece(pGir, nCode);
+		pSp->CreatePlatePieceObj(&piece, TRUE, FALSE, nSide, 0, 0);
+		CVector centroid;
+		const double dArea = std::fabs(piece.GetAreaInfo(centroid, TRUE));
+		if (!HasSize(t, w, l) || dArea <= kSizeEps)
+		{
+			if (t > kSizeEps || w > kSizeEps || l > kSizeEps)
+				++note.nZeroSize;
+			return 0;
+		}
+		CBMRecord r = Start(nCode, pBx);
+		r.m_dThick = t;
+		r.m_dWidth = w;
+		r.m_dLength = l;
+		r.m_nQty = nQty;
+		r.m_dArea = dArea;
+		r.m_dPerimeter = piece.GetLengthOutline();
+		r.m_dAreaFactor = dArea / (w * l);
+		MaterialOfSize(r);
+		CompleteRecord(pBridge, r, nDec, &note);
+		out.push_back(r);
+		return CountHoles(piece);
+	}
+
+	void AddBolts(long nCode, CPlateBasicIndex* pBx, long nQty)
+	{
+		if (nQty <= 0)
+			return;
+		CBMRecord r = Start(nCode, pBx);
+		r.m_dWidth = pGir->GetWidthJewon(nCode, pBx, 0, 0, nDimType);
+		r.m_dThick = pGir->GetThickJewon(nCode, pBx, 0, 0, nDimType);
+		r.m_dLength = pGir->GetLengthJewon(nCode, pBx, 0, 0, nDimType);
+		r.m_nQty = nQty;
+		r.m_dAreaFactor = 1.0;
+		CompleteRecord(pBridge, r, nDec, &note);
+		out.push_back(r);
+	}
+
+	// A bolted field splice: the outer plate and the two inner plates of
+	// each flange, the two moment and two shear plates of the web (one on
+	// each face), and the bolts through them.
+	void Splices()
+	{
+		CPlateBxFinder finder(pGir);
+		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_SPLICE); pBx != NULL; pBx = finder.GetBxNext())
+		{
+			CPlateSplice* pSp = pBx->GetSplice();
+			if (pSp == NULL || pSp->m_bSpliceBolt == 0)
+				continue;
+			const long nUpper = AddSplicePlate(pSp, kCodeSpliceUpperOuter, pBx, 0, 1);
+			AddSplicePlate(pSp, kCodeSpliceUpperInner, pBx, -1, 2);
+			const long nLower = AddSplicePlate(pSp, kCodeSpliceLowerOuter, pBx, 0, 1);
+			AddSplicePlate(pSp, kCodeSpliceLowerInner, pBx, -1, 2);
+			const long nWeb = AddSplicePlate(pSp, kCodeSpliceWebMoment, pBx, 0, 2) +
+							  AddSplicePlate(pSp, kCodeSpliceWebShear, pBx, 0, 2);
+			AddBolts(kCodeSpliceUpperBolt, pBx, nUpper);
+			AddBolts(kCodeSpliceLowerBolt, pBx, nLower);
+			AddBolts(kCodeSpliceWebBolt, pBx, nWeb);
+		}
+	}
+
 	void CrossMembers()
 	{
 		if (nGirder >= pBridge->GetGirdersu() - 1)
@@ -343,6 +433,7 @@ std::vector<CBMRecord> BuildDetailRecords(CDararIzidurApp* pBridge, long nDimTyp
 		GirderWalk walk{pBridge, pGir, g, nDimType, nDec, note, out};
 		walk.GirderPlates();
 		walk.Stiffeners();
+		walk.Splices();
 		walk.CrossMembers();
 		if (hooks.progress)
 			hooks.progress(static_cast<int>((g + 1) * 100 / nGirders));

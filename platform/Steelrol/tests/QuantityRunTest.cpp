@@ -5,6 +5,7 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/PlateOutline.h"
+#include "VelmoData/girder/PlateSplice.h"
 #include "VelmoData/steeltable/SteelWeld.h"
 
 #include <DavaroGeo/Vector.h>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
 #include <cmath>
 #include <mutex>
 #include <set>
@@ -257,4 +259,50 @@ TEST(BMCreator, CrossBeamListMergesEqualPlates)
 	EXPECT_EQ(nQty, nQtyMerged);
 	ClearBMRecordList(one);
 	ClearBMRecordList(merged);
+}
+
+TEST(BMCreator, BoltedSplicesGivePlatesAndCountedBolts)
+{
+	CDataManage dm;
+	MakeSampleWithPlates(dm);
+	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(g);
+		pGir->MakeSplice(2);
+		pGir->SetLKPOS(LK_SPLICE);
+		for (long i = 0; i < 2; ++i)
+		{
+			CPlateSplice* pSp = pGir->GetSplice(i);
+			pSp->SetuA(40.0), pSp->SetuB(3), pSp->SetuC(75.0), pSp->SetuC1(100.0), pSp->SetuW(180.0), pSp->SetuT(12.0);
+			pSp->SetuL(85.0), pSp->SetdA(40.0), pSp->SetdB(2), pSp->SetdC(75.0), pSp->SetdC1(100.0), pSp->SetdW(200.0);
+			pSp->SetdT(14.0), pSp->SetdL(90.0), pSp->SetmA(40.0), pSp->SetmB(2), pSp->SetmC(77.0), pSp->SetmC1(107.0);
+			pSp->SetmE(1), pSp->SetmF(80.0), pSp->SetmW(200.0), pSp->SetmT(10.0), pSp->SetsA(40.0), pSp->SetsB(1);
+			pSp->SetsC(80.0), pSp->SetsC1(100.0), pSp->SetsW(500.0), pSp->SetsT(9.0), pSp->SetsL(75.0);
+		}
+	}
+	CBMCreator bm(&dm);
+	bm.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
+	bm.DoWork();
+	std::map<long, long> qty;
+	for (const CBMRecord* r : Items(*bm.GetList(BM_LIST_DETAIL)))
+		if (r->m_nFirstClass == BM_CLASS_SPLICE)
+		{
+			qty[r->m_nMarkBuje] += r->m_nQty;
+			EXPECT_GE(r->m_dTWeight, 0.0);
+			if (r->m_nKindName == BM_KIND_SPLICEPLATE)
+				EXPECT_LE(r->GetAreaFactorRounded(), 1.0) << r->m_nMarkBuje;
+		}
+	const long nSplices = 2 * dm.GetBridge()->GetGirdersu();
+	EXPECT_EQ(qty[15], nSplices) << (LPCTSTR)bm.GetStatusText();
+	EXPECT_EQ(qty[16], 2 * nSplices);
+	EXPECT_EQ(qty[19], nSplices);
+	EXPECT_GT(qty[18], 0);
+	EXPECT_GT(qty[22], 0);
+	for (long nKind : {BM_LIST_MEMBER, BM_LIST_GIRDER_TOTAL, BM_LIST_SIZECLASS_TOTAL})
+	{
+		double s = 0.0;
+		for (const CBMRecord* r : Items(*bm.GetList(nKind)))
+			s += r->m_dTWeight;
+		EXPECT_NEAR(s, bm.GetTotalWeight(), 1e-3);
+	}
 }
