@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <cmath>
@@ -305,4 +306,43 @@ TEST(BMCreator, BoltedSplicesGivePlatesAndCountedBolts)
 			s += r->m_dTWeight;
 		EXPECT_NEAR(s, bm.GetTotalWeight(), 1e-3);
 	}
+}
+
+namespace
+{
+// A steel run that waits on the test before it builds.
+class CHeldBill : public CBMCreator
+{
+public:
+	using CBMCreator::CBMCreator;
+	~CHeldBill() override { WaitForWork(); }
+	std::atomic<bool> bStarted{false}, bGo{false};
+
+protected:
+	CString Run() override
+	{
+		bStarted = true;
+		while (!bGo)
+			std::this_thread::sleep_for(std::chrono::milliseconds(1));
+		return CBMCreator::Run();
+	}
+};
+}  // namespace
+
+TEST(BMCreator, CallerThreadRunIsRefusedWhileAWorkerRuns)
+{
+	CDataManage dm;
+	MakeHandGirder(dm);
+	CHeldBill bm(&dm);
+	CPostLog log;
+	bm.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
+	ASSERT_TRUE(bm.Begin(&log, 0x8000 + 2200));
+	while (!bm.bStarted)
+		std::this_thread::sleep_for(std::chrono::milliseconds(1));
+	bm.SetWorkValue(QUANTITY_WORK_STEEL_ONLY, "", 0, 0);
+	EXPECT_EQ(bm.DoWork(), 0u);
+	EXPECT_EQ(bm.GetTotalWeight(), 0.0);
+	bm.bGo = true;
+	bm.WaitForWork();
+	EXPECT_NEAR(bm.GetTotalWeight(), 6609.7, 0.05);
 }
