@@ -11,6 +11,8 @@
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/tests/BridgeFixture.h"
 
+#include <Tabwerk/XLBook.h>
+#include <Tabwerk/XLSheet.h>
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/Document.h>
 #include <mfcwnd/FileDialog.h>
@@ -164,7 +166,13 @@ TEST_F(VelmoOutBMDlgTest, CancelDuringARunKeepsTheDialogAndSavesWhatWasWritten)
 		PumpMessages();
 	for (int i = 0; i < 5; ++i)
 		PumpMessages();
-	EXPECT_TRUE(std::filesystem::exists(scratch.Path() / "deck.xlsx"));
+	ASSERT_TRUE(std::filesystem::exists(scratch.Path() / "deck.xlsx"));
+	CXLBook book;
+	book.LoadXlsx((scratch.Path() / "deck.xlsx").string());
+	std::vector<std::string> names;
+	for (int i = 0; i < book.GetSheetCount(); ++i)
+		names.push_back(book.GetSheet(i).GetName());
+	EXPECT_EQ(names, (std::vector<std::string>{"간지(1)", "간지(2)", "철근집계표"}));
 	EXPECT_TRUE(pDlg->GetDlgItem(CVelmoOutBMDlg::IDC_BUTTON_OUTPUT)->IsWindowEnabled());
 	EXPECT_EQ(pDlg->m_strStatus, "출력완료");
 	pDlg->OnOpenFile();

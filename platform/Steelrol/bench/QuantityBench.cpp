@@ -10,6 +10,7 @@
 #include "VelmoData/crossmember/PlateCrossBeam.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/crossmember/Section.h"
+#include "VelmoData/girder/PlateSplice.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
 
 #include <cmath>
@@ -92,6 +93,18 @@ std::unique_ptr<CDataManage> MakeBridge()
 		{
 			pGir->MakeFactChain(1, nRow);
 			pGir->SetLKPOS(nRow);
+		}
+		pGir->MakeSplice(2 * kSpans);
+		pGir->SetLKPOS(LK_SPLICE);
+		for (long i = 0; i < 2 * kSpans; ++i)
+		{
+			// Bolted splices: 3 x 2 bolts a side of each flange, two web plates.
+			CPlateSplice* pSp = pGir->GetSplice(i);
+			pSp->SetuA(40.0), pSp->SetuB(3), pSp->SetuC(75.0), pSp->SetuC1(100.0), pSp->SetuW(180.0), pSp->SetuT(12.0);
+			pSp->SetuL(85.0), pSp->SetdA(40.0), pSp->SetdB(2), pSp->SetdC(75.0), pSp->SetdC1(100.0), pSp->SetdW(200.0);
+			pSp->SetdT(14.0), pSp->SetdL(90.0), pSp->SetmA(40.0), pSp->SetmB(2), pSp->SetmC(77.0), pSp->SetmC1(107.0);
+			pSp->SetmE(1), pSp->SetmF(80.0), pSp->SetmW(200.0), pSp->SetmT(10.0), pSp->SetsA(40.0), pSp->SetsB(1);
+			pSp->SetsC(80.0), pSp->SetsC1(100.0), pSp->SetsW(500.0), pSp->SetsT(9.0), pSp->SetsL(75.0);
 		}
 		auto chain = [&](long nRow) { return static_cast<CPlateFactChain*>(pGir->GetFactChain(nRow, 0)); };
 		chain(0)->m_dWidth = 400.0;

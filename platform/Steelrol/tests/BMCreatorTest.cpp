@@ -6,6 +6,7 @@
 #include <DelvoConfig/ProgramSettingMng.h>
 
 #include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/crossmember/VStiff.h"
 
 #include <gtest/gtest.h>
 
@@ -171,4 +172,43 @@ TEST(BMCreator, UnknownGradeWeighsNothingAndIsNamed)
 	EXPECT_EQ(detail[1]->m_dTWeight, 0.0);
 	EXPECT_NE(bm.GetStatusText().Find("XX999"), -1) << (LPCTSTR)bm.GetStatusText();
 	EXPECT_NEAR(bm.GetTotalWeight(), 1256.0 + 3391.2, 0.05);
+}
+
+TEST(BMCreator, SupportStiffenerSidesAndTheirWelds)
+{
+	CDataManage dm;
+	MakeHandGirder(dm);
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+	CPlateBasicIndex* pBx = pGir->GetBxByStation(10000.0);
+	ASSERT_NE(pBx, nullptr);
+	pBx->AddFlag(BX_JIJUMSTIFF);
+	pGir->SetLKPOS(LK_JIJUM_STIFF);
+	CVStiff* pJs = pBx->GetJijumStiff();
+	ASSERT_NE(pJs, nullptr);
+	pJs->m_dWidth[0] = 200.0;
+	pJs->m_dWidth[1] = 190.0;
+	pJs->m_dThick[0] = 20.0;
+	pJs->m_dThick[1] = 22.0;
+	CBMCreator bm(&dm);
+	bm.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
+	bm.DoWork();
+	std::vector<const CBMRecord*> stiff;
+	for (const CBMRecord* r : Records(bm, BM_LIST_DETAIL))
+		if (r->m_nMarkBuje == 6)
+			stiff.push_back(r);
+	ASSERT_EQ(stiff.size(), 2u) << (LPCTSTR)bm.GetStatusText();
+	for (const CBMRecord* r : stiff)
+	{
+		EXPECT_GT(r->m_dLength, 0.0);
+		EXPECT_NEAR(r->m_dTWeight, r->m_dThick * r->m_dWidth * r->m_dLength * 7.85e-6, 0.001);
+		EXPECT_TRUE(bm.IsCarBuje(r));
+	}
+	CWeldStandard weld(&dm);
+	weld.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
+	weld.DoWork();
+	long nStiffWelds = 0;
+	POSITION pos = weld.m_listWeld.GetHeadPosition();
+	while (pos)
+		nStiffWelds += weld.m_listWeld.GetNext(pos)->m_nMarkBuje == 6 ? 1 : 0;
+	EXPECT_GE(nStiffWelds, 4);  // each side to the web and the upper flange at least
 }
