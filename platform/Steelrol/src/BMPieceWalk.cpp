@@ -4,8 +4,8 @@
 // plates of a cross beam come from its piece generators, whose outlines
 // give their areas; the plates of a bolted field splice come from the
 // splice's generators and its bolts are counted from their holes.  Splice
-// fillers, rolled cross beams, bracings, horizontal stiffeners, studs and
-// sole plates have no pieces here yet.
+// fillers, rolled cross beams, bracings, jack-up stiffeners, studs and sole
+// plates have no pieces here yet.
 
 #include "BMPieceWalk.h"
 
@@ -18,6 +18,7 @@
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateOutline.h"
 #include "VelmoData/girder/PlateSplice.h"
+#include "VelmoData/girder/WebHStiff.h"
 #include "VelmoData/steeltable/Steel.h"
 #include "VelmoData/steeltable/SteelSection.h"
 
@@ -25,6 +26,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
+#include <tuple>
 
 namespace steelrol
 {
@@ -33,6 +37,8 @@ namespace
 constexpr long kCodeUpperFlange = 0;
 constexpr long kCodeLowerFlange = 1;
 constexpr long kCodeWeb = 2;
+constexpr long kCodeHStiffLeft = 3;
+constexpr long kCodeHStiffRight = 4;
 constexpr long kCodeVStiff = 5;
 constexpr long kCodeJijumStiff = 6;
 constexpr long kCodeSpliceUpperOuter = 15;
@@ -57,6 +63,8 @@ constexpr double kPieceToMille = 1000.0;  // kg per piece -> the listed unit
 constexpr double kSizeEps = 1e-6;
 
 constexpr uint64_t kGirderEnds = BX_STT_GIRDER | BX_END_GIRDER | BX_SPLICE;
+// The Bx that start a web panel, each with its horizontal stiffeners.
+constexpr uint64_t kWebPanels = BX_STT_GIRDER | BX_VSTIFF | BX_CROSSBEAM_VBRACING | BX_JIJUMSTIFF | BX_JACKUP | BX_SPLICE;
 constexpr uint64_t kChainMask[3] = {kGirderEnds | BX_UPPERFLANGE, kGirderEnds | BX_LOWERFLANGE, kGirderEnds | BX_WEB};
 
 // Kind of weight rule by member code.
@@ -218,6 +226,32 @@ struct GirderWalk
 				TwoSided(kCodeVStiff, pBx, FALSE);
 			if (pBx->IsState(BX_JIJUMSTIFF))
 				TwoSided(kCodeJijumStiff, pBx, TRUE);
+		}
+	}
+
+	// Horizontal stiffeners of each web panel, by face and row; equal rows
+	// of one face make one record.
+	void HStiffeners()
+	{
+		std::set<const CWebHStiff*> seen;
+		CPlateBxFinder finder(pGir);
+		for (CPlateBasicIndex* pBx = finder.GetBxFirst(kWebPanels); pBx != NULL; pBx = finder.GetBxNext())
+		{
+			const CWebHStiff* pWs = pBx->GetWebHStiff();
+			if (pWs == NULL || !seen.insert(pWs).second)
+				continue;
+			for (int bLeft = 1; bLeft >= 0; --bLeft)
+			{
+				const long nCode = bLeft ? kCodeHStiffLeft : kCodeHStiffRight;
+				const double t = pGir->GetThickJewon(nCode, pBx, 0, 0, nDimType);
+				const double w = pGir->GetWidthJewon(nCode, pBx, 0, 0, nDimType);
+				std::map<double, long> rows;  // length -> count
+				for (long nRow = 0; nRow < CWebHStiff::kRows; ++nRow)
+					if (!pWs->IsEmpty(nRow, bLeft))
+						++rows[pGir->GetLengthJewon(nCode, pBx, nRow, 0, nDimType)];
+				for (const auto& [l, n] : rows)
+					AddRect(nCode, pBx, t, w, l, n);
+			}
 		}
 	}
 
@@ -433,6 +467,7 @@ std::vector<CBMRecord> BuildDetailRecords(CDararIzidurApp* pBridge, long nDimTyp
 		GirderWalk walk{pBridge, pGir, g, nDimType, nDec, note, out};
 		walk.GirderPlates();
 		walk.Stiffeners();
+		walk.HStiffeners();
 		walk.Splices();
 		walk.CrossMembers();
 		if (hooks.progress)

@@ -3,7 +3,8 @@
 // along its length; plate segments meeting inside a splice segment are
 // butt welded in the shop, across a welded field splice on site;
 // stiffeners are welded to the web along their length and to the flanges
-// they reach across their width; cross-beam flanges to their web.
+// they reach across their width, horizontal stiffeners to the web along
+// their length; cross-beam flanges to their web.
 
 #include <Steelrol/WeldStandard.h>
 
@@ -32,6 +33,8 @@ namespace
 constexpr long kCodeUpper = 0;
 constexpr long kCodeLower = 1;
 constexpr long kCodeWeb = 2;
+constexpr long kCodeHStiffLeft = 3;
+constexpr long kCodeHStiffRight = 4;
 constexpr long kCodeVStiff = 5;
 constexpr long kCodeJijumStiff = 6;
 // Site rows of the weld table for welded field splices of the upper
@@ -173,6 +176,12 @@ CString CWeldStandard::Run()
 					jm.Add(r, c, p->m_dThick, kSiteRow[c], kSite, dLen, FALSE);
 			}
 			pPrev[c] = &r;
+			continue;
+		}
+		if (c == kCodeHStiffLeft || c == kCodeHStiffRight)
+		{
+			jm.Add(r, kCodeWeb, pGir->GetThickFactChainJewon(kCodeWeb, pBx), jm.Row(c, kCodeWeb, pBx), kShop,
+				2.0 * r.m_dLength * r.m_nQty, TRUE);
 			continue;
 		}
 		if (c == kCodeVStiff || c == kCodeJijumStiff)

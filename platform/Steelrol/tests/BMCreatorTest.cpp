@@ -7,6 +7,7 @@
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/crossmember/VStiff.h"
+#include "VelmoData/girder/WebHStiff.h"
 
 #include <gtest/gtest.h>
 
@@ -211,4 +212,51 @@ TEST(BMCreator, SupportStiffenerSidesAndTheirWelds)
 	while (pos)
 		nStiffWelds += weld.m_listWeld.GetNext(pos)->m_nMarkBuje == 6 ? 1 : 0;
 	EXPECT_GE(nStiffWelds, 4);  // each side to the web and the upper flange at least
+}
+
+TEST(BMCreator, HorizontalStiffenersByFaceAndTheirWelds)
+{
+	CDataManage dm;
+	MakeHandGirder(dm);
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+	pGir->SetLKPOS(LK_WEBHSTIFF_CENTER);
+	CWebHStiff* pWs = pGir->GetBxByStation(10000.0)->GetWebHStiff();
+	ASSERT_NE(pWs, nullptr);
+	pWs->m_nSide = 0;
+	pWs->m_dWidth[0] = 130.0;
+	pWs->m_dWidth[1] = 120.0;
+	pWs->m_dThick[0] = 11.0;
+	pWs->m_dThick[1] = 12.0;
+	for (int s = 0; s < 2; ++s)
+	{
+		pWs->m_dHeight[s][0] = 0.2;
+		pWs->m_dSttSta[s][0] = 12000.0;
+		pWs->m_dEndSta[s][0] = 18000.0;
+	}
+	CBMCreator bm(&dm);
+	bm.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
+	bm.DoWork();
+	std::vector<const CBMRecord*> h;
+	for (const CBMRecord* r : Records(bm, BM_LIST_DETAIL))
+		if (r->m_nMarkBuje == 3 || r->m_nMarkBuje == 4)
+			h.push_back(r);
+	ASSERT_EQ(h.size(), 2u) << (LPCTSTR)bm.GetStatusText();
+	EXPECT_NEAR(h[0]->m_dLength, 6000.0, 1.0);
+	EXPECT_NEAR(h[0]->m_dTWeight, h[0]->m_dThick * h[0]->m_dWidth * h[0]->m_dLength * 7.85e-6, 0.001);
+	CWeldStandard weld(&dm);
+	weld.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
+	weld.DoWork();
+	long n = 0;
+	POSITION pos = weld.m_listWeld.GetHeadPosition();
+	while (pos)
+	{
+		const CWeldRecord* w = weld.m_listWeld.GetNext(pos);
+		if (w->m_nMarkBuje == 3 || w->m_nMarkBuje == 4)
+		{
+			++n;
+			EXPECT_EQ(w->GetStrSubEleName(), "수평보강재");
+			EXPECT_NEAR(w->m_dWeldLength, 2.0 * w->m_dLength, 1e-6);
+		}
+	}
+	EXPECT_EQ(n, 2);
 }
