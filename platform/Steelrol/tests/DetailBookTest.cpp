@@ -295,7 +295,9 @@ TEST(DetailBook, ABookWithoutTheSheetOrWithABadRowIsRefusedWhole)
 		EXPECT_NE(sStatus.Find(saved.c_str()), -1) << (LPCTSTR)sStatus;
 		EXPECT_NE(sStatus.Find("상세 집계표"), -1) << (LPCTSTR)sStatus;
 		if (std::string(szSheet) == "상세 집계표")
+		{
 			EXPECT_NE(sStatus.Find("3행"), -1) << (LPCTSTR)sStatus;
+		}
 		EXPECT_EQ(bm.GetRecordCount(BM_LIST_DETAIL), 3);
 	}
 }

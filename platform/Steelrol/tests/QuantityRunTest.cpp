@@ -291,7 +291,9 @@ TEST(BMCreator, BoltedSplicesGivePlatesAndCountedBolts)
 			qty[r->m_nMarkBuje] += r->m_nQty;
 			EXPECT_GE(r->m_dTWeight, 0.0);
 			if (r->m_nKindName == BM_KIND_SPLICEPLATE)
+			{
 				EXPECT_LE(r->GetAreaFactorRounded(), 1.0) << r->m_nMarkBuje;
+			}
 		}
 	const long nSplices = 2 * dm.GetBridge()->GetGirdersu();
 	EXPECT_EQ(qty[15], nSplices) << (LPCTSTR)bm.GetStatusText();
