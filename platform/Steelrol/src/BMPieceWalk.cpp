@@ -220,9 +220,12 @@ struct GirderWalk
 	void Stiffeners()
 	{
 		CPlateBxFinder finder(pGir);
-		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_VSTIFF | BX_JIJUMSTIFF); pBx != NULL; pBx = finder.GetBxNext())
+		// A cross member's section carries the vertical stiffener of the
+		// girder web at its Bx, as a stiffener section does between them.
+		const uint64_t kVStiffAt = BX_VSTIFF | BX_CROSSBEAM_VBRACING;
+		for (CPlateBasicIndex* pBx = finder.GetBxFirst(kVStiffAt | BX_JIJUMSTIFF); pBx != NULL; pBx = finder.GetBxNext())
 		{
-			if (pBx->IsState(BX_VSTIFF))
+			if (pBx->IsState(kVStiffAt))
 				TwoSided(kCodeVStiff, pBx, FALSE);
 			if (pBx->IsState(BX_JIJUMSTIFF))
 				TwoSided(kCodeJijumStiff, pBx, TRUE);

@@ -138,6 +138,12 @@ TEST(BMCreator, SampleBridgeAgreesWithAnIndependentSum)
 				pPrev = pBx;
 			}
 		}
+		// Vertical stiffeners of the web at every cross member, both faces.
+		CPlateBxFinder fs(pGir);
+		for (CPlateBasicIndex* pBx = fs.GetBxFirst(BX_CROSSBEAM_VBRACING | BX_VSTIFF); pBx; pBx = fs.GetBxNext())
+			for (long side = 0; side < 2; ++side)
+				dSum += pGir->GetThickJewon(5, pBx, 0, side) * pGir->GetWidthJewon(5, pBx, 0, side) *
+						pGir->GetLengthJewon(5, pBx, 0, side) * kSteel;
 		if (g == pBridge->GetGirdersu() - 1)
 			continue;
 		CPlateBxFinder f(pGir);
@@ -157,6 +163,18 @@ TEST(BMCreator, SampleBridgeAgreesWithAnIndependentSum)
 		}
 	}
 	EXPECT_NEAR(bm.GetTotalWeight(), dSum, dSum * 0.001) << (LPCTSTR)bm.GetStatusText();
+	// Both faces of the web stiffener at every cross member of every girder.
+	long nStiff = 0, nCrossBx = 0;
+	for (const CBMRecord* r : Items(*bm.GetList(BM_LIST_DETAIL)))
+		nStiff += r->m_nMarkBuje == 5 ? r->m_nQty : 0;
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+	{
+		CPlateBxFinder f(pBridge->GetGirder(g));
+		for (CPlateBasicIndex* pBx = f.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx; pBx = f.GetBxNext())
+			++nCrossBx;
+	}
+	EXPECT_GT(nCrossBx, 0);
+	EXPECT_EQ(nStiff, 2 * nCrossBx);
 
 	// Every list weighs what the detail list weighs.
 	for (long nKind : {BM_LIST_STANDARD, BM_LIST_THICK, BM_LIST_CAR, BM_LIST_CAR_TOTAL, BM_LIST_SECTION, BM_LIST_MEMBER,
