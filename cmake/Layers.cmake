@@ -46,7 +46,6 @@ velmo_layer(Tabwerk             platform/Tabwerk                    LINKS mfc Da
 velmo_layer(TabwerkWidgets      platform/Tabwerk/widgets        QT  LINKS Tabwerk XvGridWidgets mfcwnd mfc)
 velmo_layer(Drovan              platform/Drovan                     LINKS mfc Davaro)
 velmo_layer(DrovanView          platform/Drovan/view            QT  LINKS Drovan DavaroRender mfc)
-velmo_layer(Steelrol            platform/Steelrol                   LINKS mfc)
 velmo_layer(QzBaseDraw          platform/QzBaseDraw                 LINKS mfc Davaro DelvoConfig)
 velmo_layer(QzBaseDesign        platform/QzBaseDesign               LINKS mfc)
 velmo_layer(QzBaseDesignWidgets platform/QzBaseDesign/widgets   QT  LINKS QzBaseDesign mfcwnd mfc)
@@ -62,6 +61,7 @@ velmo_layer(Xtreme              platform/Xtreme                 QT  LINKS mfc mf
 
 # The program's own libraries.
 velmo_layer(VelmoData           VelmoData                           LINKS common mfc Trasso DelvoConfig QzBaseConc)
+velmo_layer(Steelrol            platform/Steelrol                   LINKS VelmoData common mfc Tabwerk)
 velmo_layer(VelmoDBDraw         VelmoDBDraw                         LINKS VelmoData Davaro QzBaseDraw)
 # The member drawings rendered to pictures: tests only, on Qt.
 velmo_layer(VelmoDBDrawPictures VelmoDBDraw/pictures              QT  LINKS VelmoDBDraw DavaroRender)

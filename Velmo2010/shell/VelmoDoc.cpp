@@ -116,6 +116,8 @@ void CVelmoDoc::CreateModuleManagers()
 	m_pTStandard = new CTStandard;
 	pBM->m_pTStandard = m_pTStandard;
 	m_pTStandard->m_pBridge = pBridge;
+	m_pTStandard->m_pDoc = this;
+	m_pTStandard->SetPathNameSource([this] { return GetPathName(); });
 	m_pDataManage->SetPaintStandard(new CPaintCreator(m_pDataManage));
 	m_pDataManage->SetWeldStandard(new CWeldStandard(m_pDataManage));
 

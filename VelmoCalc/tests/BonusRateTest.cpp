@@ -23,10 +23,11 @@ class CFixedBill : public CBMCreator
 {
 public:
 	CFixedBill(CDataManage* pDM, double dWeight) : CBMCreator(pDM), m_dWeight(dWeight) {}
-	void DoWork() override
+	UINT DoWork() override
 	{
 		++m_nRuns;
 		m_dTotalWeight = m_nWork == 10 ? m_dWeight : 0.0;
+		return 1;
 	}
 	double m_dWeight;
 	int m_nRuns = 0;

@@ -1,1 +1,69 @@
 #include "VelmoOutBM/bm/VelmoOutBMStd.h"
+
+#include "VelmoOutBM/bm/VelmoOutBMDlg.h"
+#include "VelmoOutBM/bm/VelmoOutBMFormat.h"
+#include "VelmoOutBM/deck/VelmoBMXL.h"
+#include "VelmoOutBM/inspection/VelmoInspectionStubs.h"
+
+#include "VelmoData/bridge/DataManage.h"
+
+namespace
+{
+const char* const kCircleSigns[] = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨", "⑩", "⑪", "⑫", "⑬", "⑭", "⑮",
+	"ⓐ", "ⓑ", "ⓒ", "ⓓ", "ⓔ", "ⓕ", "ⓖ", "ⓗ", "ⓘ", "ⓙ", "ⓚ", "ⓛ", "ⓜ", "ⓝ", "ⓞ", "ⓟ", "ⓠ", "ⓡ", "ⓢ", "ⓣ", "ⓤ",
+	"ⓥ", "ⓦ", "ⓧ", "ⓨ", "ⓩ"};
+constexpr long kCircleSignCount = sizeof(kCircleSigns) / sizeof(kCircleSigns[0]);
+}  // namespace
+
+CVelmoOutBMStd::CVelmoOutBMStd(CDataManage* pDataManage, CGeneralBaseStd* pGeneralBaseStd, COptionStd* pOptionStd)
+	: m_pDataManage(pDataManage), m_pOptionStd(pOptionStd), m_pInputStd(pGeneralBaseStd)
+{
+	CVelmoOutBMStdInit(pDataManage, pGeneralBaseStd, pOptionStd);
+}
+
+CVelmoOutBMStd::~CVelmoOutBMStd()
+{
+	CVelmoOutBMStdClose();
+}
+
+void CVelmoOutBMStd::CVelmoOutBMStdInit(CDataManage* pDataManage, CGeneralBaseStd* pGeneralBaseStd,
+	COptionStd* pOptionStd)
+{
+	m_pDataManage = pDataManage;
+	m_pInputStd = pGeneralBaseStd;
+	m_pOptionStd = pOptionStd;
+	m_pBridgeApp = pDataManage ? pDataManage->GetBridge() : nullptr;
+	m_pOutBMDlg = new CVelmoOutBMDlg(this);
+	m_pBMXL = new CVelmoBMXL(this);
+	m_pOutBMFormat = new CVelmoOutBMFormat(this);
+	m_pOutNonDesDlg = new CVelmoOutNonDestructionDlg(this);
+	m_pNonDestructionXL = new CVelmoNonDestructionXL(this);
+	m_pOutWeldChangeDlg = new CVelmoOutWeldChangeDlg(this);
+	m_pWeldChangeXL = new CVelmoWeldChangeXL(this);
+	m_dXLVersion = 0.0;
+}
+
+void CVelmoOutBMStd::CVelmoOutBMStdClose()
+{
+	delete m_pOutBMDlg;
+	m_pOutBMDlg = nullptr;
+	delete m_pBMXL;
+	m_pBMXL = nullptr;
+	delete m_pOutBMFormat;
+	m_pOutBMFormat = nullptr;
+	delete m_pOutNonDesDlg;
+	m_pOutNonDesDlg = nullptr;
+	delete m_pNonDestructionXL;
+	m_pNonDestructionXL = nullptr;
+	delete m_pOutWeldChangeDlg;
+	m_pOutWeldChangeDlg = nullptr;
+	delete m_pWeldChangeXL;
+	m_pWeldChangeXL = nullptr;
+}
+
+CString CVelmoOutBMStd::GetCircleText(long n)
+{
+	if (n < 1 || n > kCircleSignCount)
+		return CString();
+	return kCircleSigns[n - 1];
+}

@@ -1,25 +1,66 @@
 #pragma once
-// The bills of materials' manager: the quantity, inspection and man-hour
-// dialogs hang on it as they are built.
+// The bills of materials' manager: it owns the three workbook writers,
+// their three dialogs and the cell format helper for the life of the
+// document; each of them reaches the bridge, the input manager and the
+// options through it.
 
 #include <mfc/Afx.h>
 
 class CDataManage;
+class CDararIzidurApp;
 class CGeneralBaseStd;
 class COptionStd;
 class QWidget;
+class CVelmoOutBMDlg;
+class CVelmoBMXL;
+class CVelmoOutNonDestructionDlg;
+class CVelmoNonDestructionXL;
+class CVelmoOutWeldChangeDlg;
+class CVelmoWeldChangeXL;
+class CVelmoOutBMFormat;
 
 class CVelmoOutBMStd
 {
 public:
-	CVelmoOutBMStd(CDataManage* pDataManage, CGeneralBaseStd* pGeneralBaseStd, COptionStd* pOptionStd)
-	    : m_pDataManage(pDataManage), m_pGeneralBaseStd(pGeneralBaseStd), m_pOptionStd(pOptionStd)
-	{
-	}
-	virtual ~CVelmoOutBMStd() = default;
+	CVelmoOutBMStd(CDataManage* pDataManage, CGeneralBaseStd* pGeneralBaseStd, COptionStd* pOptionStd);
+	virtual ~CVelmoOutBMStd();
+	CVelmoOutBMStd(const CVelmoOutBMStd&) = delete;
+	CVelmoOutBMStd& operator=(const CVelmoOutBMStd&) = delete;
 
+	CDararIzidurApp* GetBridgeApp() const { return m_pBridgeApp; }
+	COptionStd* GetOptionStd() const { return m_pOptionStd; }
+	CDataManage* GetDataManage() const { return m_pDataManage; }
+	CVelmoBMXL* GetVelmoBMXL() const { return m_pBMXL; }
+	CVelmoNonDestructionXL* GetVelmoNonDestructionXL() const { return m_pNonDestructionXL; }
+	CVelmoWeldChangeXL* GetVelmoWeldChangeXL() const { return m_pWeldChangeXL; }
+	CVelmoOutBMFormat* GetVelmoOutBMFormat() const { return m_pOutBMFormat; }
+	CGeneralBaseStd* GetEntravoStd() const { return m_pInputStd; }
+	CVelmoOutBMDlg* GetVelmoOutBMDlg() const { return m_pOutBMDlg; }
+	CVelmoOutNonDestructionDlg* GetVelmoOutNonDesDlg() const { return m_pOutNonDesDlg; }
+	CVelmoOutWeldChangeDlg* GetVelmoOutWeldChangeDlg() const { return m_pOutWeldChangeDlg; }
+	QWidget* GetWnd() const { return m_pWnd; }
+	void SetWnd(QWidget* pWnd) { m_pWnd = pWnd; }
+
+	// The circled sign of n: 1 to 15 circled digits, 16 to 41 circled
+	// letters a to z; empty otherwise.
+	static CString GetCircleText(long n);
+
+	// Excel version the last workbook run read after opening its template.
+	double m_dXLVersion = 0.0;
+	CVelmoOutBMDlg* m_pOutBMDlg = nullptr;
+	CVelmoBMXL* m_pBMXL = nullptr;
+	CVelmoOutNonDestructionDlg* m_pOutNonDesDlg = nullptr;
+	CVelmoNonDestructionXL* m_pNonDestructionXL = nullptr;
+	CVelmoOutWeldChangeDlg* m_pOutWeldChangeDlg = nullptr;
+	CVelmoWeldChangeXL* m_pWeldChangeXL = nullptr;
+	CVelmoOutBMFormat* m_pOutBMFormat = nullptr;
 	CDataManage* m_pDataManage;
-	CGeneralBaseStd* m_pGeneralBaseStd;
 	COptionStd* m_pOptionStd;
+	CDararIzidurApp* m_pBridgeApp = nullptr;
+	CGeneralBaseStd* m_pInputStd;
 	QWidget* m_pWnd = nullptr;  // the window of the view's drawing
+
+private:
+	void CVelmoOutBMStdInit(CDataManage* pDataManage, CGeneralBaseStd* pGeneralBaseStd, COptionStd* pOptionStd);
+	void CVelmoOutBMStdClose();
 };

@@ -29,12 +29,15 @@ BOOL CMsgDlg::Run(CWnd*, long) {
     if (!name.empty()) xl.SetSheetName(name.c_str(), 100);
     if (!grid) continue;
     const int sheet = xl.GetActiveSheetIndex();
+    const auto formulas = m_FormulaCols.find(grid);
     for (int r = 0; r < grid->GetRowCount(); ++r)
       for (int c = 0; c < grid->GetColumnCount(); ++c) {
         std::string text = static_cast<LPCTSTR>(grid->GetItemText(r, c));
         if (text.empty()) continue;
-        // Grid texts are data: one that begins with "=" stays a text.
-        if (text[0] == '=' || text[0] == '\'') text.insert(text.begin(), '\'');
+        const bool bFormula = text[0] == '=' && formulas != m_FormulaCols.end() && formulas->second.count(c) > 0;
+        // Grid texts are data: one that begins with "=" stays a text,
+        // unless its column was given as a formula column.
+        if (!bFormula && (text[0] == '=' || text[0] == '\'')) text.insert(text.begin(), '\'');
         book.SetEntry(sheet, r, c, text);
       }
   }

@@ -5,88 +5,85 @@
 // the status object.
 
 #include <mfc/Afx.h>
+#include <mfc/Collections.h>
 
-class CDataManage;
-class CDararIzidurApp;
-class QStatusBar;
+#include <Steelrol/BMRecord.h>
+#include <Steelrol/PaintCreator.h>
+#include <Steelrol/QuantityRun.h>
+#include <Steelrol/TStandard.h>
+#include <Steelrol/WeldStandard.h>
 
-// Where the status texts and the progress of long runs go.  The program
-// shell installs one that writes the main frame's status bar and shows a
-// progress bar in it; tests install a recording one.  Without one, the
-// texts and positions are dropped, so the calculation code runs the same
-// with or without a window.
-class IStatusSink
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class CPlateBasicIndex;
+
+using CBMRecordList = CTypedPtrList<CPtrList, CBMRecord*>;
+
+// The steel list kinds (the sheet's table-kind bits).
+enum BM_LIST_KIND : long
 {
-public:
-	virtual ~IStatusSink() = default;
-	virtual void SetPaneText(int nPane, const CString& szText) = 0;
-	virtual void ShowProgress(BOOL bShow) = 0;
-	virtual void SetProgressRange(int nLower, int nUpper) = 0;
-	virtual void SetProgressPos(int nPos) = 0;
+	BM_LIST_DETAIL = 0x1,
+	BM_LIST_STANDARD = 0x2,
+	BM_LIST_THICK = 0x10,
+	BM_LIST_CAR = 0x200,
+	BM_LIST_CAR_TOTAL = 0x400,
+	BM_LIST_SECTION = 0x800000,
+	BM_LIST_MEMBER = 0x1000000,
+	BM_LIST_MEMBER_TOTAL = 0x2000000,
+	BM_LIST_DEDUCT = 0x4000000,
+	BM_LIST_DEDUCT_MEMBER = 0x8000000,
+	BM_LIST_GIRDER_TOTAL = 0x10000000,
+	BM_LIST_SIZECLASS_TOTAL = 0x20000000,
 };
 
-class CTStandard
+// Deletes the records of a list and empties it.
+void ClearBMRecordList(CBMRecordList& list);
+
+class CBMCreator : public CQuantityRun
 {
 public:
-	CDararIzidurApp* m_pBridge = nullptr;
-	void* m_pDoc = nullptr;  // the document (its type belongs to the program)
-	void SetStatusBar(QStatusBar* pBar, void* pView)
-	{
-		m_pStatusBar = pBar;
-		m_pView = pView;
-	}
-	QStatusBar* GetStatusBar() const { return m_pStatusBar; }
-
-	// The sink is not owned; null removes it.
-	void SetStatusSink(IStatusSink* pSink) { m_pSink = pSink; }
-	IStatusSink* GetStatusSink() const { return m_pSink; }
-	// Text of a status pane (0 the message pane); the last argument is kept
-	// for the callers and not used.
-	void SetPaneText(int nPane, const CString& szText, int bUpdate = TRUE);
-	// The progress of a long run: shown, its range, its position, hidden.
-	void ShowProgress(BOOL bShow);
-	void SetProgressRange(int nLower, int nUpper);
-	void SetProgressPos(int nPos);
-
-private:
-	IStatusSink* m_pSink = nullptr;
-	QStatusBar* m_pStatusBar = nullptr;
-	void* m_pView = nullptr;
-};
-
-class CBMCreator
-{
-public:
-	explicit CBMCreator(CDataManage* pDataManage) : m_pDataManage(pDataManage) {}
-	virtual ~CBMCreator() = default;
-	CDataManage* m_pDataManage;
+	explicit CBMCreator(CDataManage* pDataManage);
+	~CBMCreator() override;
 	CTStandard* m_pTStandard = nullptr;  // not owned: the document deletes it
 
-	// The steel bill of materials: what to build (work kind, name, two
-	// options), then the work itself, run at once on the calling thread.
-	// Until the bill is built the work builds nothing.
-	void SetWorkValue(long nWork, CString szName, long nOption1, long nOption2);
-	virtual void DoWork();
-	// Total steel weight of the bill (kN); 0 until a bill is built.
-	double GetTotalWeight() const { return m_dTotalWeight; }
+	// Total steel weight of the detail list (kgf); 0 until a list is built.
+	double GetTotalWeight() const;
+	// The creator's list of a kind (null for an unknown kind); read only
+	// between runs: a run swaps in new lists at its end.
+	const CBMRecordList* GetList(long nKind) const;
+	long GetRecordCount(long nKind) const;
+	// A vehicle-load piece: girder plates and the stiffeners welded to them.
+	BOOL IsCarBuje(const CBMRecord* pRec) const;
+
+	// Copies (the caller owns them) of the records of the pieces at the Bx
+	// from pBx1 to pBx2 (by girder and station) whose Bx carries dwFlag.
+	virtual void GetBMListByBxAndFlagSang(CBMRecordList& list, CPlateBasicIndex* pBx1, CPlateBasicIndex* pBx2,
+		uint64_t dwFlag, long n1 = 1, long n2 = 1, long n3 = 0);
+	// Copies of one cross member's records.
+	void GetBMListCrossBeam(CBMRecordList& list, CPlateBasicIndex* pBx);
+	void GetBMListVBracing(CBMRecordList& list, CPlateBasicIndex* pBx);
+	// The creator's cross-beam list, and its merge to one record per
+	// distinct plate.
+	CBMRecordList* GetListCrossBeam() { return &m_ListCrossBeam; }
+	void MakeListCrossBeamJewon();
+	static void MergeListCrossBeamJewon(const CBMRecordList& src, CBMRecordList& out);
 
 protected:
-	long m_nWork = 0;
-	CString m_szWorkName;
-	long m_nWorkOption[2] = {0, 0};
+	CString Run() override;
+	// Replaces the lists (and the total) by the new ones.
+	void SwapIn(std::map<long, std::vector<CBMRecord>> lists);
+	// Reads the detail list back from a workbook; an empty text on success,
+	// otherwise the message.
+	CString ReadBack(const CString& szFile, std::vector<CBMRecord>& detail);
+	void CopyMatching(CBMRecordList& list, const std::function<bool(const CBMRecord&)>& match) const;
+
 	double m_dTotalWeight = 0.0;
-};
 
-class CPaintCreator
-{
-public:
-	explicit CPaintCreator(CDataManage* pDataManage) : m_pDataManage(pDataManage) {}
-	CDataManage* m_pDataManage;
-};
-
-class CWeldStandard
-{
-public:
-	explicit CWeldStandard(CDataManage* pDataManage) : m_pDataManage(pDataManage) {}
-	CDataManage* m_pDataManage;
+private:
+	std::map<long, std::unique_ptr<CBMRecordList>> m_lists;
+	CBMRecordList m_ListCrossBeam;
 };

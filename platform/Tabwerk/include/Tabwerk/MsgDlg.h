@@ -2,6 +2,8 @@
 // CMsgDlg: saves grids into a workbook, each grid on its own sheet, in the
 // order they were added.  This is its workbook side; the windowing layer
 // hands it the grid controls through CXLGridSource.
+#include <map>
+#include <set>
 #include <vector>
 
 #include <mfc/Afx.h>
@@ -29,6 +31,9 @@ public:
   void AddSaveSheetName(const CString& strName) { m_arrSheetName.Add(strName); }
   void SetSaveFileName(const CString& strPath) { m_strFileName = strPath; }
   const CStringArray& GetSaveSheetNames() const { return m_arrSheetName; }
+  // Column nCol (from 0) of the grid holds formulas: its texts that begin
+  // with "=" are entered as formulas.  Every other text stays as it is.
+  void AddFormulaColumn(const CXLGridSource* pGrid, int nCol) { m_FormulaCols[pGrid].insert(nCol); }
   CString GetSaveFileName() const { return m_strFileName; }
 
   // Writes each grid (all rows and columns; numbers as numbers, every other
@@ -44,4 +49,5 @@ private:
   std::vector<const CXLGridSource*> m_Grids;
   CStringArray m_arrSheetName;
   CString m_strFileName;
+  std::map<const CXLGridSource*, std::set<int>> m_FormulaCols;
 };

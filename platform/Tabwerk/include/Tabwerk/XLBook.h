@@ -107,6 +107,11 @@ public:
   // Throws std::runtime_error naming the fault.  The file opens on sheet
   // nActiveSheet.
   void SaveXlsx(const std::string& strPath, int nActiveSheet = 0);
+  // Reads an .xlsx book in place of this one: sheets, values, formulas with
+  // their values (a formula this library cannot read keeps its value), no
+  // formats.  Throws std::runtime_error naming the fault; the book is then
+  // unchanged.
+  void LoadXlsx(const std::string& strPath);
 
   // CXLSheetNames
   int FindSheetId(const std::string& strName) const override;

@@ -1,0 +1,95 @@
+#include "VelmoOutBM/bm/VelmoOutBMFormat.h"
+
+#include "VelmoOutBM/bm/VelmoOutBMStd.h"
+
+#include <Tabwerk/XLBook.h>
+#include <Tabwerk/XLControl.h>
+#include <Tabwerk/XLSheet.h>
+#include <Tabwerk/XLStyle.h>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+bool IsMerged(CXLControl& xl, int r1, int c1, int r2, int c2)
+{
+	for (const CXLRect& m : xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()).m_Merges)
+		if (m.m_nRow1 == r1 && m.m_nCol1 == c1 && m.m_nRow2 == r2 && m.m_nCol2 == c2)
+			return true;
+	return false;
+}
+
+std::string NumberFormat(CXLControl& xl, int r, int c)
+{
+	const CXLStyle s = xl.GetBook()->GetEffectiveStyle(xl.GetActiveSheetIndex(), r, c);
+	return s.m_strNumberFormat ? *s.m_strNumberFormat : std::string("(none)");
+}
+}  // namespace
+
+TEST(VelmoOutBMFormat, CellRangesMergeAndRowCounter)
+{
+	CVelmoOutBMFormat fmt(nullptr);
+	CXLControl xl(0);
+	ASSERT_TRUE(xl.NewXL());
+	long nRow = 12;
+	fmt.SetXLCell(&xl, "A", &nRow, "B", "D", 0, 1, 9, 0, 6, "", 2, FALSE, 2);
+	EXPECT_TRUE(IsMerged(xl, 10, 1, 11, 3));  // B11:D12
+	EXPECT_EQ(xl.GetXL("B11"), "A");
+	EXPECT_EQ(nRow, 12);
+	fmt.SetXLCell(&xl, "B", &nRow, "B", "D", 3, 1, 9, 0, 6, "", 10, FALSE, 2);
+	EXPECT_TRUE(IsMerged(xl, 11, 1, 13, 3));  // B12:D14
+	EXPECT_EQ(NumberFormat(xl, 11, 1), "");
+
+	long nLine = 20;
+	fmt.SetXLValueLine(&xl, 12.6, &nLine, "A", "C", 1, 1, 9, 0, 6, "", 0);
+	EXPECT_EQ(xl.GetXL("A20"), "13");
+	EXPECT_EQ(nLine, 21);
+	fmt.SetXLText(&xl, "t", &nLine, "A", "A", 2, 1, 9, 0, 0, "", 10);
+	EXPECT_EQ(NumberFormat(xl, 20, 0), "###0.0000000000");
+	EXPECT_EQ(nLine, 23);
+}
+
+TEST(VelmoOutBMFormat, ColumnNames)
+{
+	const std::pair<long, const char*> cases[] = {{0, "A"}, {25, "Z"}, {26, "AA"}, {103, "CZ"}, {104, "A"}, {-1, "A"}};
+	for (const auto& [n, s] : cases)
+		EXPECT_EQ(CVelmoOutBMFormat::GetColumnName(n), s) << n;
+}
+
+TEST(VelmoOutBMFormat, KeysBareThenWithTheSheet)
+{
+	CVelmoOutBMFormat fmt(nullptr);
+	CXLControl xl(0);
+	ASSERT_TRUE(xl.NewXL());
+	long nRow = 12;
+	fmt.SetXLText(&xl, "x", &nRow, "B", "B", 1, 1, 9, 0, 0, "", 0);
+	EXPECT_EQ(fmt.m_mapCell.GetCount(), 0);
+	fmt.SetXLText(&xl, "y", &nRow, "B", "C", 1, 1, 9, 0, 0, "KEY", 0);
+	EXPECT_EQ(fmt.GetCellRef("KEY"), "B13");
+	fmt.SetUseLink(TRUE);
+	EXPECT_EQ(fmt.GetCellRef("KEY"), "'" + xl.GetSheetName() + "'!B13");
+	EXPECT_EQ(fmt.GetCellRef("NONE"), "");
+}
+
+TEST(VelmoOutBMFormat, NullControlChangesNothing)
+{
+	CVelmoOutBMFormat fmt(nullptr);
+	long nRow = 5;
+	fmt.SetXLText(nullptr, "x", &nRow, "A", "B", 3, 1, 9, 0, 0, "K", 0);
+	fmt.SetXLValue(nullptr, 1.0, &nRow, "A", "B", 3, 1, 9, 0, 0, "K", 0);
+	fmt.SetXLTextCol(nullptr, "x", &nRow, 0, 1, 3, 1, 9, 0, 0, "K", 0);
+	fmt.SetXLValueCol(nullptr, 1.0, &nRow, 0, 1, 3, 1, 9, 0, 0, "K", 0);
+	fmt.SetXLTextLine(nullptr, "x", &nRow, "A", "B", 3, 1, 9, 0, 0, "K", 0);
+	fmt.SetXLValueLine(nullptr, 1.0, &nRow, "A", "B", 3, 1, 9, 0, 0, "K", 0);
+	fmt.SetDecimalFormat(nullptr, &nRow, "A", "B", 1, 2);
+	EXPECT_EQ(nRow, 5);
+	EXPECT_EQ(fmt.m_mapCell.GetCount(), 0);
+}
+
+TEST(VelmoOutBMStd, CircleSignsAndWindow)
+{
+	const std::pair<long, const char*> cases[] = {
+		{1, "①"}, {15, "⑮"}, {16, "ⓐ"}, {41, "ⓩ"}, {0, ""}, {-1, ""}, {42, ""}};
+	for (const auto& [n, s] : cases)
+		EXPECT_EQ(CVelmoOutBMStd::GetCircleText(n), s) << n;
+}

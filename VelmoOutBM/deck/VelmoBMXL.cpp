@@ -1,0 +1,158 @@
+#include "VelmoOutBM/deck/VelmoBMXL.h"
+
+#include "VelmoOutBM/bm/VelmoOutBMStd.h"
+#include "VelmoOutBM/deck/BMQuantityCalc.h"
+
+#include "VelmoData/bridge/DararIzidurApp.h"
+
+#include <Tabwerk/XLControl.h>
+
+#include <exception>
+
+namespace
+{
+constexpr double kVersionWithX = 12.0;
+}  // namespace
+
+CVelmoBMXL::CVelmoBMXL(CVelmoOutBMStd* pStd) : m_pStd(pStd), m_pCalc(new CBMQuantityCalc(pStd))
+{
+	for (const char* c : {"B", "C", "D", "E", "F", "G"})
+		m_arrColumn.Add(c);
+	ClearRebarFlags();
+}
+
+CVelmoBMXL::~CVelmoBMXL()
+{
+	WaitForWork();
+	delete m_pCalc;
+	m_mapRef.RemoveAll();
+}
+
+CString CVelmoBMXL::GetSavedFileName(const CString& szPath, double dVersion)
+{
+	if (szPath.IsEmpty())
+		return szPath;
+	return dVersion >= kVersionWithX ? szPath + "x" : szPath;
+}
+
+void CVelmoBMXL::ClearRebarFlags()
+{
+	for (auto& row : m_bRebarUsed)
+		row[0] = row[1] = 0;
+}
+
+void CVelmoBMXL::SetProgress(CString szText, int nPercent)
+{
+	PostToOwner(POST_POS, nPercent);
+	PostTextToOwner(POST_TEXT, szText);
+}
+
+void CVelmoBMXL::MakeSheetList()
+{
+	if (IsAbort())
+		return;
+	for (int& n : m_nSheetType)
+		n = 0;
+	m_nSheet = 0;
+	auto add = [this](int nType) { m_nSheetType[m_nSheet++] = nType; };
+	if (m_pCalc->m_bOutRebar)
+		add(3);
+	if (m_pCalc->m_bTotalRebar)
+		add(1);
+	if (m_pCalc->m_bOutCalc)
+	{
+		add(4);
+		add(5);
+	}
+	if (m_pCalc->m_bOutSlab)
+		add(2);
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridgeApp() : nullptr;
+	if (m_pCalc->m_bOutCalc && pBridge != nullptr && pBridge->IsTUGir())
+		add(6);
+}
+
+void CVelmoBMXL::WriteSheet(CXLControl*, long, CStringArray&)
+{
+	// The sheet writers come with the deck quantity sheets; until then a
+	// type writes nothing and its template sheet is removed.
+	if (IsAbort())
+		return;
+}
+
+UINT CVelmoBMXL::Fail(const CString& szText)
+{
+	PostTextToOwner(POST_FAILURE, szText);
+	PostTextToOwner(POST_TEXT, "출력대기중...");
+	PostToOwner(POST_POS, 0);
+	PostToOwner(POST_ENABLE_OUTPUT, 0);
+	return 1;
+}
+
+UINT CVelmoBMXL::DoWork()
+{
+	CXLControl xl(0), picture(0);
+	m_pXLPicture = &picture;
+	TerminateHiddenExcel();
+	MakeSheetList();
+	ClearRebarFlags();
+	const CString sDir = CXLControl::GetTemplateFolder();
+	picture.OpenXL(sDir + "\\Picbook2.dll", "");
+	m_mapRef.RemoveAll();
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridgeApp() : nullptr;
+	const BOOL bTU = pBridge != nullptr && pBridge->IsTUGir();
+	m_strTemplate = sDir + (bTU ? "\\VelmoOutBMSheet_TU.dll" : "\\VelmoOutBMSheet.dll");
+	SetProgress("출력중...", 0);
+	CString sFailure;
+	try
+	{
+		if (!xl.OpenXL(m_strTemplate, ""))
+		{
+			m_pXLPicture = nullptr;
+			CString sName = xl.GetLastError();
+			CString s;
+			s.Format("%s 양식 파일을 찾을 수 없습니다.", (LPCTSTR)(sName.IsEmpty() ? m_strTemplate : sName));
+			return Fail(s);
+		}
+		if (m_pStd)
+			m_pStd->m_dXLVersion = xl.GetVersion();
+		CStringArray arrUsed;
+		arrUsed.Add("간지(1)");
+		arrUsed.Add("간지(2)");
+		int nPercent = 0;
+		for (int i = 0; i < m_nSheet; ++i)
+		{
+			if (IsAbort())
+				break;
+			nPercent += 100 / m_nSheet;
+			SetProgress("", nPercent);
+			WriteSheet(&xl, m_nSheetType[i], arrUsed);
+		}
+		xl.DeleteSheetNotUsed(arrUsed);
+		xl.SaveAs(m_strSavePath);
+		xl.QuitXL();
+	}
+	catch (CException* e)
+	{
+		sFailure = e->GetErrorMessage().Left(255);
+		e->Delete();
+	}
+	catch (const std::exception& e)
+	{
+		sFailure = CString(e.what()).Left(255);
+	}
+	m_pXLPicture = nullptr;
+	picture.QuitXL();
+	if (!sFailure.IsEmpty())
+	{
+		xl.QuitXL();
+		PostTextToOwner(POST_FAILURE, sFailure);
+		PostTextToOwner(POST_TEXT, "출력완료");
+		PostToOwner(POST_POS, 0);
+		PostToOwner(POST_ENABLE_OUTPUT, 0);
+		return 1;
+	}
+	PostToOwner(POST_ENABLE_OUTPUT, 0);
+	PostTextToOwner(POST_TEXT, "출력완료");
+	PostToOwner(POST_POS, 0);
+	return 0;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The non-destructive inspection and weld-change writers and their
+// dialogs: the manager creates and deletes them in their places; their
+// work comes with the inspection and man-hour workbooks.
+
+class CVelmoOutBMStd;
+
+class CVelmoNonDestructionXL
+{
+public:
+	explicit CVelmoNonDestructionXL(CVelmoOutBMStd* pStd) : m_pStd(pStd) {}
+	virtual ~CVelmoNonDestructionXL() = default;
+	CVelmoOutBMStd* m_pStd;
+};
+
+class CVelmoWeldChangeXL
+{
+public:
+	explicit CVelmoWeldChangeXL(CVelmoOutBMStd* pStd) : m_pStd(pStd) {}
+	virtual ~CVelmoWeldChangeXL() = default;
+	CVelmoOutBMStd* m_pStd;
+};
+
+class CVelmoOutNonDestructionDlg
+{
+public:
+	explicit CVelmoOutNonDestructionDlg(CVelmoOutBMStd* pStd) : m_pStd(pStd) {}
+	virtual ~CVelmoOutNonDestructionDlg() = default;
+	CVelmoOutBMStd* m_pStd;
+};
+
+class CVelmoOutWeldChangeDlg
+{
+public:
+	explicit CVelmoOutWeldChangeDlg(CVelmoOutBMStd* pStd) : m_pStd(pStd) {}
+	virtual ~CVelmoOutWeldChangeDlg() = default;
+	CVelmoOutBMStd* m_pStd;
+};

@@ -1,0 +1,164 @@
+#include "BMListMaker.h"
+
+#include <Steelrol/BMCreator.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+namespace steelrol
+{
+namespace
+{
+using Key = std::string;
+using KeyFn = std::function<Key(const CBMRecord&)>;
+using Less = std::function<bool(const CBMRecord&, const CBMRecord&)>;
+
+Key Num(double v)
+{
+	char buf[64];
+	std::snprintf(buf, sizeof buf, "%.6f|", v);
+	return buf;
+}
+
+Key Text(const CString& s)
+{
+	return std::string((LPCTSTR)s) + "\x1f";
+}
+
+// How merged records add up: quantities, weights and (when asked) the
+// lengths of all pieces.
+std::vector<CBMRecord> Merge(const std::vector<CBMRecord>& src, const KeyFn& key, BOOL bSumLength)
+{
+	std::vector<CBMRecord> out;
+	std::map<Key, size_t> at;
+	for (const CBMRecord& r : src)
+	{
+		const Key k = key(r);
+		auto it = at.find(k);
+		if (it == at.end())
+		{
+			at.emplace(k, out.size());
+			out.push_back(r);
+			if (bSumLength)
+				out.back().m_dLength = r.m_dLength * r.m_nQty;
+			continue;
+		}
+		CBMRecord& m = out[it->second];
+		m.m_nQty += r.m_nQty;
+		m.m_dTWeight += r.m_dTWeight;
+		if (bSumLength)
+			m.m_dLength += r.m_dLength * r.m_nQty;
+	}
+	return out;
+}
+
+void Sort(std::vector<CBMRecord>& v, const Less& less)
+{
+	std::stable_sort(v.begin(), v.end(), less);
+}
+
+void Renumber(std::vector<CBMRecord>& v)
+{
+	long n = 0;
+	for (CBMRecord& r : v)
+		r.m_nBujeNumber = ++n;
+}
+
+Key Sizes(const CBMRecord& r)
+{
+	return Num(r.m_dThick) + Num(r.m_dWidth) + Num(r.m_dLength) + Text(r.m_strMaterial);
+}
+
+long SizeClassOrder(long n)
+{
+	return n == 1 ? 0 : (n == 2 ? 1 : 2);
+}
+
+std::vector<CBMRecord> Deductions(const std::vector<CBMRecord>& detail, long nDec)
+{
+	std::vector<CBMRecord> out;
+	for (const CBMRecord& r : detail)
+	{
+		if (!CBMRecord::IsPlateKind(r.m_nKindName) || r.GetAreaFactorRounded() >= 1.0)
+			continue;
+		CBMRecord d = r;
+		d.m_dwDisableFlag = 1;
+		d.m_dTWeight = r.CalcDeductWeight(nDec);
+		out.push_back(d);
+	}
+	return out;
+}
+}  // namespace
+
+BOOL IsCarPiece(const CBMRecord& r)
+{
+	return r.m_nFirstClass == BM_CLASS_GIRDER;
+}
+
+std::vector<CBMRecord> MergeSamePlates(const std::vector<CBMRecord>& src)
+{
+	return Merge(src, [](const CBMRecord& r) { return Num(r.m_nMarkBuje) + Sizes(r); }, FALSE);
+}
+
+std::map<long, std::vector<CBMRecord>> MakeAllLists(const std::vector<CBMRecord>& detail, long nDec)
+{
+	std::map<long, std::vector<CBMRecord>> lists;
+	lists[BM_LIST_DETAIL] = detail;
+
+	lists[BM_LIST_STANDARD] = Merge(detail,
+		[](const CBMRecord& r) { return Num(r.m_nGirder) + Num(r.m_nSplice) + Num(r.m_nMarkBuje) + Sizes(r); }, FALSE);
+
+	auto& thick = lists[BM_LIST_THICK] = Merge(detail,
+		[](const CBMRecord& r) { return Text(r.m_strMaterial) + Text(r.m_strBujeKindName) + Num(r.m_dThick); }, TRUE);
+	for (CBMRecord& r : thick)
+		r.m_dWidth = 0.0;
+	Sort(thick, [](const CBMRecord& a, const CBMRecord& b) {
+		return a.m_strMaterial != b.m_strMaterial ? a.m_strMaterial < b.m_strMaterial : a.m_dThick < b.m_dThick;
+	});
+
+	auto& car = lists[BM_LIST_CAR] = detail;
+	Sort(car, [](const CBMRecord& a, const CBMRecord& b) { return IsCarPiece(a) && !IsCarPiece(b); });
+
+	{
+		std::vector<CBMRecord> carPart, rest;
+		for (const CBMRecord& r : car)
+			(IsCarPiece(r) ? carPart : rest).push_back(r);
+		auto carTotal = Merge(carPart, [](const CBMRecord& r) { return Num(r.m_nGirder) + Num(r.m_nSplice); }, FALSE);
+		auto restTotal = Merge(rest, [](const CBMRecord& r) { return Text(r.m_strEleName); }, FALSE);
+		carTotal.insert(carTotal.end(), restTotal.begin(), restTotal.end());
+		lists[BM_LIST_CAR_TOTAL] = carTotal;
+	}
+
+	auto& section = lists[BM_LIST_SECTION] = Merge(detail,
+		[](const CBMRecord& r) { return Text(r.m_strEleName) + Text(r.m_strSubEleName) + Sizes(r); }, FALSE);
+	Sort(section, [](const CBMRecord& a, const CBMRecord& b) { return a.m_strEleName < b.m_strEleName; });
+
+	auto byName = [](const CBMRecord& a, const CBMRecord& b) { return a.m_strSubEleName < b.m_strSubEleName; };
+	auto& member = lists[BM_LIST_MEMBER] =
+		Merge(detail, [](const CBMRecord& r) { return Text(r.m_strSubEleName) + Sizes(r); }, FALSE);
+	Sort(member, byName);
+	auto& memberTotal = lists[BM_LIST_MEMBER_TOTAL] = Merge(
+		detail, [](const CBMRecord& r) { return Text(r.m_strSubEleName) + Text(r.m_strMaterial); }, TRUE);
+	Sort(memberTotal, byName);
+
+	auto& deduct = lists[BM_LIST_DEDUCT] = Deductions(detail, nDec);
+	auto& deductMember =
+		lists[BM_LIST_DEDUCT_MEMBER] = Merge(deduct, [](const CBMRecord& r) { return Text(r.m_strSubEleName); }, TRUE);
+	Sort(deductMember, byName);
+	(void)deduct;
+
+	lists[BM_LIST_GIRDER_TOTAL] = Merge(detail, [](const CBMRecord& r) { return Num(r.m_nGirder); }, TRUE);
+
+	auto& sizeClass = lists[BM_LIST_SIZECLASS_TOTAL] = Merge(detail,
+		[](const CBMRecord& r) { return Num(r.m_nSizeClass) + Text(r.m_strSubEleName) + Text(r.m_strMaterial); }, TRUE);
+	Sort(sizeClass, [](const CBMRecord& a, const CBMRecord& b) {
+		return SizeClassOrder(a.m_nSizeClass) < SizeClassOrder(b.m_nSizeClass);
+	});
+
+	for (auto& [kind, v] : lists)
+		if (kind != BM_LIST_DETAIL)
+			Renumber(v);
+	return lists;
+}
+}  // namespace steelrol

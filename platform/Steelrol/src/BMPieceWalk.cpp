@@ -1,0 +1,485 @@
+// Steel pieces of the bridge as detail records.  Girder plates are the
+// fact-chain segments of the flanges and the web cut at every piece end
+// (a plate change or a field splice); stiffeners come at their Bx; the
+// plates of a cross beam come from its piece generators, whose outlines
+// give their areas; the plates of a bolted field splice come from the
+// splice's generators and its bolts are counted from their holes.  Splice
+// fillers, rolled cross beams, bracings, jack-up stiffeners, studs and sole
+// plates have no pieces here yet.
+
+#include "BMPieceWalk.h"
+
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/PlateCrossBeam.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/girder/PlateOutline.h"
+#include "VelmoData/girder/PlateSplice.h"
+#include "VelmoData/girder/WebHStiff.h"
+#include "VelmoData/steeltable/Steel.h"
+#include "VelmoData/steeltable/SteelSection.h"
+
+#include <DavaroGeo/Vector.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace steelrol
+{
+namespace
+{
+constexpr long kCodeUpperFlange = 0;
+constexpr long kCodeLowerFlange = 1;
+constexpr long kCodeWeb = 2;
+constexpr long kCodeHStiffLeft = 3;
+constexpr long kCodeHStiffRight = 4;
+constexpr long kCodeVStiff = 5;
+constexpr long kCodeJijumStiff = 6;
+constexpr long kCodeSpliceUpperOuter = 15;
+constexpr long kCodeSpliceUpperInner = 16;
+constexpr long kCodeSpliceUpperBolt = 18;
+constexpr long kCodeSpliceLowerOuter = 19;
+constexpr long kCodeSpliceLowerInner = 20;
+constexpr long kCodeSpliceLowerBolt = 22;
+constexpr long kCodeSpliceWebMoment = 23;
+constexpr long kCodeSpliceWebShear = 24;
+constexpr long kCodeSpliceWebBolt = 26;
+constexpr long kCodeCrWeb = 27;
+constexpr long kCodeCrFlangeUpper = 28;
+constexpr long kCodeCrFlangeLower = 29;
+constexpr long kCodeCrBracketWeb = 31;
+constexpr long kCodeCrBracketUpper = 32;
+constexpr long kCodeCrBracketLower = 33;
+constexpr long kCodeCrVStiff = 36;
+constexpr double kUnitToPerM3 = 1e9;   // kg/mm³ -> kg/m³
+constexpr double kPieceToMille = 1000.0;  // kg per piece -> the listed unit
+// Sizes below this are no size at all.
+constexpr double kSizeEps = 1e-6;
+
+constexpr uint64_t kGirderEnds = BX_STT_GIRDER | BX_END_GIRDER | BX_SPLICE;
+// The Bx that start a web panel, each with its horizontal stiffeners.
+constexpr uint64_t kWebPanels = BX_STT_GIRDER | BX_VSTIFF | BX_CROSSBEAM_VBRACING | BX_JIJUMSTIFF | BX_JACKUP | BX_SPLICE;
+constexpr uint64_t kChainMask[3] = {kGirderEnds | BX_UPPERFLANGE, kGirderEnds | BX_LOWERFLANGE, kGirderEnds | BX_WEB};
+
+// Kind of weight rule by member code.
+long KindNameOf(long nCode)
+{
+	switch (nCode)
+	{
+	case 17: case 21: case 25: case 44: case 63: return BM_KIND_FILLER;
+	case 15: case 16: case 19: case 20: case 23: case 24:
+	case 38: case 39: case 40: case 41: case 42: case 43:
+	case 57: case 58: case 59: case 60: case 61: case 62: return BM_KIND_SPLICEPLATE;
+	case 10: case 13: case 34: case 35: case 53: case 54: return BM_KIND_GUSSET;
+	case 130: case 137: return BM_KIND_SOLEPLATE;
+	case 127: case 128: return BM_KIND_STUD;
+	case 30: case 49: return BM_KIND_HSECTION;
+	case 7: case 8: case 9: case 12: return BM_KIND_ANGLE;
+	default: break;
+	}
+	if (CDararIzidurApp::IsMaterialBolt(nCode))
+		return BM_KIND_BOLT;
+	return BM_KIND_PLATE;
+}
+
+long FirstClassOf(long nCode)
+{
+	if (nCode >= 0 && nCode <= 6)
+		return BM_CLASS_GIRDER;
+	if (nCode >= 7 && nCode <= 14)
+		return BM_CLASS_BRACING;
+	if (nCode >= 15 && nCode <= 26)
+		return BM_CLASS_SPLICE;
+	if (nCode >= 27 && nCode <= 126)
+		return BM_CLASS_CROSS;
+	return BM_CLASS_ACCESSORY;
+}
+
+long SpliceIndexAt(CPlateGirderApp* pGir, double dSta)
+{
+	// A piece that starts at a splice lies after it.
+	long n = 0;
+	CPlateBxFinder finder(pGir);
+	for (CPlateBasicIndex* p = finder.GetBxFirst(BX_SPLICE); p != NULL; p = finder.GetBxNext())
+		if (p->GetStation() <= dSta)
+			++n;
+	return n;
+}
+
+BOOL HasSize(double t, double w, double l)
+{
+	return t > kSizeEps && w > kSizeEps && l > kSizeEps;
+}
+
+struct GirderWalk
+{
+	CDararIzidurApp* pBridge;
+	CPlateGirderApp* pGir;
+	long nGirder;
+	long nDimType;
+	long nDec;
+	WalkNote& note;
+	std::vector<CBMRecord>& out;
+
+	CBMRecord Start(long nCode, CPlateBasicIndex* pBx) const
+	{
+		CBMRecord r;
+		r.m_nGirder = nGirder;
+		r.m_nSplice = SpliceIndexAt(pGir, pBx->GetStation());
+		r.m_nGroup = r.m_nGirder * 100 + r.m_nSplice;
+		r.m_dStationRec = pBx->GetStation();
+		r.m_dwFlag = pBx->GetBxFlagState();
+		r.m_nMarkBuje = nCode;
+		r.m_nKindNumber = nCode;
+		r.m_strMaterial = pBridge->GetMaterial(nCode, pBx, 0, 0);
+		return r;
+	}
+
+	// A plate chain without its own grade takes the member table's grade.
+	void MaterialOfSize(CBMRecord& r) const
+	{
+		if (r.m_strMaterial.IsEmpty())
+			r.m_strMaterial = pBridge->GetMaterialByThick(r.m_nMarkBuje, r.m_dThick);
+	}
+
+	// A rectangle piece (girder plates and stiffeners have no outline).
+	void AddRect(long nCode, CPlateBasicIndex* pBx, double t, double w, double l, long nQty, double w2 = 0.0)
+	{
+		if (!HasSize(t, w, l))
+		{
+			if (t > kSizeEps || w > kSizeEps || l > kSizeEps)
+				++note.nZeroSize;
+			return;
+		}
+		CBMRecord r = Start(nCode, pBx);
+		r.m_dThick = t;
+		r.m_dWidth = w;
+		r.m_dLength = l;
+		r.m_dWidth2 = w2;
+		r.m_nQty = nQty;
+		const double wMean = w2 > 0.0 ? (w + w2) / 2.0 : w;
+		r.m_dArea = wMean * l;
+		r.m_dPerimeter = 2.0 * (wMean + l);
+		r.m_dAreaFactor = r.m_dArea / (w * l);
+		MaterialOfSize(r);
+		CompleteRecord(pBridge, r, nDec, &note);
+		out.push_back(r);
+	}
+
+	void GirderPlates()
+	{
+		const long kCodes[3] = {kCodeUpperFlange, kCodeLowerFlange, kCodeWeb};
+		for (int nRow = 0; nRow < 3; ++nRow)
+		{
+			CPlateBxFinder finder(pGir);
+			for (CPlateBasicIndex* pBx = finder.GetBxFirst(kChainMask[nRow]); pBx != NULL; pBx = finder.GetBxNext())
+			{
+				if (pBx->IsState(BX_END_GIRDER))
+					continue;
+				const long nCode = kCodes[nRow];
+				const double l = pGir->GetLengthJewon(nCode, pBx, 0, 0, nDimType);
+				const double w = pGir->GetWidthJewon(nCode, pBx, 0, 0, nDimType);
+				const double t = pGir->GetThickJewon(nCode, pBx, 0, 0, nDimType);
+				double w2 = 0.0;
+				if (nRow < 2 && l > 0.0)
+				{
+					// The width at the far end of a tapered flange.
+					const double wEnd = pGir->GetWidthOnStation(pBx->GetStation() + l - 1.0, nRow == 0, TRUE);
+					if (std::fabs(wEnd - w) > 0.5)
+						w2 = wEnd;
+				}
+				AddRect(nCode, pBx, t, w, l, 1, w2);
+			}
+		}
+	}
+
+	// Both sides of a stiffener at one Bx: equal sides make one record of 2.
+	void TwoSided(long nCode, CPlateBasicIndex* pBx, BOOL bByFirstIndex)
+	{
+		double t[2], w[2], l[2];
+		for (long s = 0; s < 2; ++s)
+		{
+			const long i1 = bByFirstIndex ? s : 0, i2 = bByFirstIndex ? 0 : s;
+			t[s] = pGir->GetThickJewon(nCode, pBx, i1, i2, nDimType);
+			w[s] = pGir->GetWidthJewon(nCode, pBx, i1, i2, nDimType);
+			l[s] = pGir->GetLengthJewon(nCode, pBx, i1, i2, nDimType);
+		}
+		if (t[0] == t[1] && w[0] == w[1] && l[0] == l[1])
+			AddRect(nCode, pBx, t[0], w[0], l[0], 2);
+		else
+			for (long s = 0; s < 2; ++s)
+				AddRect(nCode, pBx, t[s], w[s], l[s], 1);
+	}
+
+	void Stiffeners()
+	{
+		CPlateBxFinder finder(pGir);
+		// A cross member's section carries the vertical stiffener of the
+		// girder web at its Bx, as a stiffener section does between them.
+		const uint64_t kVStiffAt = BX_VSTIFF | BX_CROSSBEAM_VBRACING;
+		for (CPlateBasicIndex* pBx = finder.GetBxFirst(kVStiffAt | BX_JIJUMSTIFF); pBx != NULL; pBx = finder.GetBxNext())
+		{
+			if (pBx->IsState(kVStiffAt))
+				TwoSided(kCodeVStiff, pBx, FALSE);
+			if (pBx->IsState(BX_JIJUMSTIFF))
+				TwoSided(kCodeJijumStiff, pBx, TRUE);
+		}
+	}
+
+	// Horizontal stiffeners of each web panel, by face and row; equal rows
+	// of one face make one record.
+	void HStiffeners()
+	{
+		std::set<const CWebHStiff*> seen;
+		CPlateBxFinder finder(pGir);
+		for (CPlateBasicIndex* pBx = finder.GetBxFirst(kWebPanels); pBx != NULL; pBx = finder.GetBxNext())
+		{
+			const CWebHStiff* pWs = pBx->GetWebHStiff();
+			if (pWs == NULL || !seen.insert(pWs).second)
+				continue;
+			for (int bLeft = 1; bLeft >= 0; --bLeft)
+			{
+				const long nCode = bLeft ? kCodeHStiffLeft : kCodeHStiffRight;
+				const double t = pGir->GetThickJewon(nCode, pBx, 0, 0, nDimType);
+				const double w = pGir->GetWidthJewon(nCode, pBx, 0, 0, nDimType);
+				std::map<double, long> rows;  // length -> count
+				for (long nRow = 0; nRow < CWebHStiff::kRows; ++nRow)
+					if (!pWs->IsEmpty(nRow, bLeft))
+						++rows[pGir->GetLengthJewon(nCode, pBx, nRow, 0, nDimType)];
+				for (const auto& [l, n] : rows)
+					AddRect(nCode, pBx, t, w, l, n);
+			}
+		}
+	}
+
+	// One cross-beam plate from its generator.
+	void AddCrossPlate(CPlateCrossBeam* pCr, long nBase, CPlateBasicIndex* pBx, long i2, long nQty)
+	{
+		const long nCode = pBridge->GetMarkBujeByMarkBujeAndBx(nBase, pBx);
+		const double t = pGir->GetThickJewon(nCode, pBx, 0, i2, nDimType);
+		const double w = pGir->GetWidthJewon(nCode, pBx, 0, i2, nDimType);
+		const double l = pGir->GetLengthJewon(nCode, pBx, 0, i2, nDimType);
+		if (!HasSize(t, w, l))
+		{
+			if (t > kSizeEps || w > kSizeEps || l > kSizeEps)
+				++note.nZeroSize;
+			return;
+		}
+		CPlatePieceObject piece(pGir, nCode, nullptr, 0, i2);
+		pCr->CreatePieceObjPlate(&piece, TRUE, FALSE, FALSE);
+		CVector centroid;
+		const double dArea = std::fabs(piece.GetAreaInfo(centroid, TRUE));
+		if (dArea <= kSizeEps)
+		{
+			++note.nNoOutline;
+			return;
+		}
+		CBMRecord r = Start(nCode, pBx);
+		r.m_dThick = t;
+		r.m_dWidth = w;
+		r.m_dLength = l;
+		r.m_nQty = nQty;
+		r.m_dArea = dArea;
+		r.m_dPerimeter = piece.GetLengthOutline();
+		r.m_dAreaFactor = dArea / (w * l);
+		MaterialOfSize(r);
+		CompleteRecord(pBridge, r, nDec, &note);
+		out.push_back(r);
+	}
+
+	// The holes of a generated plate: each hole piece holds one point per hole.
+	static long CountHoles(const CPlatePieceObject& piece)
+	{
+		long n = 0;
+		for (long i = 0; i < piece.GetChildCount(); ++i)
+			if (piece.GetChild(i)->IsBoltHole())
+				n += piece.GetChild(i)->GetObjSize();
+		return n;
+	}
+
+	// One splice plate from the splice's generator (nSide -1 and 1 the two
+	// inner plates of a flange); returns its holes.
+	long AddSplicePlate(CPlateSplice* pSp, long nCode, CPlateBasicIndex* pBx, long nSide, long nQty)
+	{
+		const double t = pGir->GetThickJewon(nCode, pBx, 0, 0, nDimType);
+		const double w = pGir->GetWidthJewon(nCode, pBx, 0, 0, nDimType);
+		const double l = pGir->GetLengthJewon(nCode, pBx, 0, 0, nDimType);
+		CPlatePieceObject piece(pGir, nCode);
+		pSp->CreatePlatePieceObj(&piece, TRUE, FALSE, nSide, 0, 0);
+		CVector centroid;
+		const double dArea = std::fabs(piece.GetAreaInfo(centroid, TRUE));
+		if (!HasSize(t, w, l) || dArea <= kSizeEps)
+		{
+			if (t > kSizeEps || w > kSizeEps || l > kSizeEps)
+				++note.nZeroSize;
+			return 0;
+		}
+		CBMRecord r = Start(nCode, pBx);
+		r.m_dThick = t;
+		r.m_dWidth = w;
+		r.m_dLength = l;
+		r.m_nQty = nQty;
+		r.m_dArea = dArea;
+		r.m_dPerimeter = piece.GetLengthOutline();
+		r.m_dAreaFactor = dArea / (w * l);
+		MaterialOfSize(r);
+		CompleteRecord(pBridge, r, nDec, &note);
+		out.push_back(r);
+		return CountHoles(piece);
+	}
+
+	void AddBolts(long nCode, CPlateBasicIndex* pBx, long nQty)
+	{
+		if (nQty <= 0)
+			return;
+		CBMRecord r = Start(nCode, pBx);
+		r.m_dWidth = pGir->GetWidthJewon(nCode, pBx, 0, 0, nDimType);
+		r.m_dThick = pGir->GetThickJewon(nCode, pBx, 0, 0, nDimType);
+		r.m_dLength = pGir->GetLengthJewon(nCode, pBx, 0, 0, nDimType);
+		r.m_nQty = nQty;
+		r.m_dAreaFactor = 1.0;
+		CompleteRecord(pBridge, r, nDec, &note);
+		out.push_back(r);
+	}
+
+	// A bolted field splice: the outer plate and the two inner plates of
+	// each flange, the two moment and two shear plates of the web (one on
+	// each face), and the bolts through them.
+	void Splices()
+	{
+		CPlateBxFinder finder(pGir);
+		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_SPLICE); pBx != NULL; pBx = finder.GetBxNext())
+		{
+			CPlateSplice* pSp = pBx->GetSplice();
+			if (pSp == NULL || pSp->m_bSpliceBolt == 0)
+				continue;
+			const long nUpper = AddSplicePlate(pSp, kCodeSpliceUpperOuter, pBx, 0, 1);
+			AddSplicePlate(pSp, kCodeSpliceUpperInner, pBx, -1, 2);
+			const long nLower = AddSplicePlate(pSp, kCodeSpliceLowerOuter, pBx, 0, 1);
+			AddSplicePlate(pSp, kCodeSpliceLowerInner, pBx, -1, 2);
+			const long nWeb = AddSplicePlate(pSp, kCodeSpliceWebMoment, pBx, 0, 2) +
+							  AddSplicePlate(pSp, kCodeSpliceWebShear, pBx, 0, 2);
+			AddBolts(kCodeSpliceUpperBolt, pBx, nUpper);
+			AddBolts(kCodeSpliceLowerBolt, pBx, nLower);
+			AddBolts(kCodeSpliceWebBolt, pBx, nWeb);
+		}
+	}
+
+	void CrossMembers()
+	{
+		if (nGirder >= pBridge->GetGirdersu() - 1)
+			return;
+		CPlateBxFinder finder(pGir);
+		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx != NULL; pBx = finder.GetBxNext())
+		{
+			CSection* pSec = pBx->GetSection();
+			CPlateCrossBeam* pCr = pSec && pSec->GetenDetType() == CSection::SECDET_CROSSBEAM ? pSec->GetCrossBeam() : NULL;
+			if (pCr == NULL || pCr->GetType() == CPlateCrossBeam::TYPE_ROLLED)
+				continue;
+			AddCrossPlate(pCr, kCodeCrWeb, pBx, 0, 1);
+			AddCrossPlate(pCr, kCodeCrFlangeUpper, pBx, 0, 1);
+			AddCrossPlate(pCr, kCodeCrFlangeLower, pBx, 0, 1);
+			const long bSide[2] = {pCr->m_bBracketLeft, pCr->m_bBracketRight};
+			for (long s = 0; s < 2; ++s)
+			{
+				if (!bSide[s])
+					continue;
+				AddCrossPlate(pCr, kCodeCrBracketWeb, pBx, s, 1);
+				AddCrossPlate(pCr, kCodeCrBracketUpper, pBx, s, 1);
+				AddCrossPlate(pCr, kCodeCrBracketLower, pBx, s, 1);
+			}
+			if (pCr->m_nVStiffsu > 0)
+				AddCrossPlate(pCr, kCodeCrVStiff, pBx, 0, pCr->m_nVStiffsu);
+		}
+	}
+};
+
+BOOL RecordOrder(const CBMRecord& a, const CBMRecord& b)
+{
+	if (a.m_nGirder != b.m_nGirder)
+		return a.m_nGirder < b.m_nGirder;
+	if (a.m_nSplice != b.m_nSplice)
+		return a.m_nSplice < b.m_nSplice;
+	if (a.m_dStationRec != b.m_dStationRec)
+		return a.m_dStationRec < b.m_dStationRec;
+	return a.m_nMarkBuje < b.m_nMarkBuje;
+}
+}  // namespace
+
+void CompleteRecord(CDararIzidurApp* pBridge, CBMRecord& r, long nDec, WalkNote* pNote)
+{
+	CSteelSection* pSec = pBridge->GetDataManage() ? pBridge->GetDataManage()->GetSteelSection() : NULL;
+	const long nCode = r.m_nMarkBuje;
+	if (pSec != NULL && nCode >= 0 && nCode < pSec->GetSize())
+	{
+		r.m_strEleName = pSec->GetType(nCode);
+		r.m_strSubEleName = pSec->GetName(nCode);
+		r.m_strBujeKindName = pSec->GetClass(nCode);
+		const CString sSize = pSec->GetBujeSizeType(nCode);
+		r.m_nSizeClass = sSize == "대형부재" ? 1 : (sSize == "소형부재" ? 2 : 0);
+	}
+	r.m_strSteelBujeKindName = pBridge->GetMaterialSteelSymbol(nCode);
+	if (r.m_nFirstClass == 0)
+		r.m_nFirstClass = FirstClassOf(nCode);
+	r.m_nKindName = KindNameOf(nCode);
+	r.m_nKindNumber = nCode;
+	double dUnit = 0.0;
+	if (CBMRecord::IsCountedKind(r.m_nKindName))
+	{
+		const double w = pBridge->GetWeightUnitKgM(nCode, NULL, CVector(r.m_dWidth, r.m_dThick, r.m_dLength));
+		dUnit = w > 0.0 ? w * kPieceToMille : 0.0;
+	}
+	else
+	{
+		// The record's own grade (a grade missing from the grade table
+		// weighs nothing and is named in the run's status), else the member
+		// table's.
+		const CSteel* pSteel = pBridge->GetDataManage() ? pBridge->GetDataManage()->GetSteel() : NULL;
+		if (r.m_strMaterial.IsEmpty())
+			dUnit = pBridge->GetWeightUnitPlate(nCode) * kUnitToPerM3;
+		else
+			dUnit = pSteel ? pSteel->GetUnitWeightByMaterial(r.m_strMaterial) * kUnitToPerM3 : 0.0;
+	}
+	if (dUnit <= 0.0 && pNote != NULL && pNote->strNoUnitWeight.IsEmpty())
+		pNote->strNoUnitWeight = r.m_strMaterial.IsEmpty() ? CString("(재질 없음)") : r.m_strMaterial;
+	r.m_dUWeight = std::max(0.0, dUnit);
+	r.m_dTWeight = r.CalcWeight(nDec);
+}
+
+std::vector<CBMRecord> BuildDetailRecords(CDararIzidurApp* pBridge, long nDimType, long nDec, const WalkHooks& hooks,
+	WalkNote& note)
+{
+	std::vector<CBMRecord> out;
+	const long nGirders = pBridge ? pBridge->GetGirdersu() : 0;
+	for (long g = 0; g < nGirders; ++g)
+	{
+		if (hooks.isAbort && hooks.isAbort())
+		{
+			note.bAborted = TRUE;
+			break;
+		}
+		CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		if (pGir == NULL)
+			continue;
+		GirderWalk walk{pBridge, pGir, g, nDimType, nDec, note, out};
+		walk.GirderPlates();
+		walk.Stiffeners();
+		walk.HStiffeners();
+		walk.Splices();
+		walk.CrossMembers();
+		if (hooks.progress)
+			hooks.progress(static_cast<int>((g + 1) * 100 / nGirders));
+	}
+	std::stable_sort(out.begin(), out.end(), RecordOrder);
+	long n = 0;
+	for (CBMRecord& r : out)
+		r.m_nBujeNumber = ++n;
+	return out;
+}
+}  // namespace steelrol

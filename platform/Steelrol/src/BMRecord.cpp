@@ -1,0 +1,111 @@
+#include <Steelrol/BMRecord.h>
+
+#include "common/text/NumberText.h"
+#include "common/text/Rounding.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr double kMm3PerM3 = 1e9;
+constexpr double kPerThousand = 1000.0;
+constexpr int kFactorDecimals = 3;
+}  // namespace
+
+BOOL CBMRecord::IsPlateKind(long n)
+{
+	return n == BM_KIND_PLATE || n == BM_KIND_FILLER || (n >= BM_KIND_SPLICEPLATE && n <= BM_KIND_ROLLEDPLATE);
+}
+
+BOOL CBMRecord::IsLengthKind(long n)
+{
+	return n == BM_KIND_ANGLE || n == BM_KIND_CHANNEL || n == BM_KIND_HSECTION;
+}
+
+BOOL CBMRecord::IsCountedKind(long n)
+{
+	return n == BM_KIND_BOLT || n == BM_KIND_STUD || n == BM_KIND_NUTSET || n == BM_KIND_COUNTED;
+}
+
+double CBMRecord::GetAreaFactorRounded() const
+{
+	return Round(m_dAreaFactor, kFactorDecimals);
+}
+
+double CBMRecord::CalcWeight(long nDec) const
+{
+	if (m_dUWeight <= 0.0 || m_nQty <= 0)
+		return 0.0;
+	double w = 0.0;
+	if (IsPlateKind(m_nKindName))
+		w = m_dThick * m_dWidth * m_dLength * m_nQty * m_dUWeight / kMm3PerM3 * GetAreaFactorRounded();
+	else if (IsLengthKind(m_nKindName))
+		w = m_dLength * m_nQty * m_dUWeight / kMm3PerM3;
+	else if (IsCountedKind(m_nKindName))
+		w = m_nQty * m_dUWeight / kPerThousand;
+	return std::max(0.0, Round(w, nDec));
+}
+
+double CBMRecord::CalcDeductWeight(long nDec) const
+{
+	if (!IsPlateKind(m_nKindName) || m_dUWeight <= 0.0)
+		return 0.0;
+	const double w = m_dThick * m_dWidth * m_dLength * m_nQty * m_dUWeight / kMm3PerM3 * (1.0 - GetAreaFactorRounded());
+	return std::max(0.0, Round(w, nDec));
+}
+
+CString CBMRecord::GetStrGirder(long nFirst) const
+{
+	CString s;
+	s.Format("G%ld", m_nGirder + nFirst + 1);
+	return s;
+}
+
+CString CBMRecord::GetStrSplice(long nFirst) const
+{
+	CString s;
+	s.Format("S%ld", m_nSplice + nFirst + 1);
+	return s;
+}
+
+CString CBMRecord::GetStrSteelBujeKindName() const
+{
+	if (m_nKindName != BM_KIND_ROLLEDPLATE)
+		return m_strSteelBujeKindName;
+	CString s;
+	s.Format("%s-%sX%s", (LPCTSTR)m_strSteelBujeKindName, (LPCTSTR)FormatDoubleByDec(m_dWidth, 0),
+		(LPCTSTR)FormatDoubleByDec(m_dThick, 0));
+	return s;
+}
+
+CString CBMRecord::GetStrThick(long nDec) const
+{
+	return FormatDoubleByDec(m_dThick, nDec);
+}
+
+CString CBMRecord::GetStrWidth(long nDec) const
+{
+	return FormatDoubleByDec(m_dWidth, nDec);
+}
+
+CString CBMRecord::GetStrLength(long nDec) const
+{
+	return FormatDoubleByDec(m_dLength, nDec);
+}
+
+CString CBMRecord::GetStrQty() const
+{
+	CString s;
+	s.Format("%ld", m_nQty);
+	return s;
+}
+
+CString CBMRecord::GetStrUWeight(long nDec) const
+{
+	return FormatDoubleByDec(m_dUWeight, nDec);
+}
+
+CString CBMRecord::GetStrTWeight(BOOL bTonf, long nDec) const
+{
+	return FormatDoubleByDec(bTonf ? m_dTWeight / kPerThousand : m_dTWeight, nDec);
+}

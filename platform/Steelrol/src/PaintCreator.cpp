@@ -1,0 +1,146 @@
+#include <Steelrol/PaintCreator.h>
+
+#include "BMPieceWalk.h"
+
+#include <Steelrol/BMRecord.h>
+#include <Steelrol/RecordList.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+
+namespace
+{
+constexpr long kPaintUpperFlange = 0;
+// Painted surface of one bolt set outside the plates: head, nut and the
+// shank ends taken together as 2.5 x pi x d² (ours; d the bolt diameter).
+constexpr double kBoltSurfaceFactor = 2.5 * M_PI;
+}  // namespace
+
+CPaintCreator::CPaintCreator(CDataManage* pDataManage) : CQuantityRun(pDataManage) {}
+
+CPaintCreator::~CPaintCreator()
+{
+	WaitForWork();
+	steelrol::ClearRecordList(m_listDetail);
+	steelrol::ClearRecordList(m_listMember);
+	steelrol::ClearRecordList(m_listSummary);
+	steelrol::ClearRecordList(m_listBolt);
+}
+
+void CPaintCreator::MakePaintRecords(const std::vector<CBMRecord>& detail, std::vector<CPaintRecord>& plates,
+	std::vector<CPaintBoltRecord>& bolts)
+{
+	for (const CBMRecord& r : detail)
+	{
+		if (r.m_nKindName == BM_KIND_BOLT)
+		{
+			CPaintBoltRecord b;
+			b.m_strGrade = r.m_strMaterial;
+			b.m_strSize = r.GetStrWidth(0);
+			b.m_nQty = r.m_nQty;
+			b.m_dUWeight = r.m_dUWeight / 1000.0;
+			b.m_dTWeight = r.m_dTWeight;
+			b.m_dSurface = kBoltSurfaceFactor * r.m_dWidth * r.m_dWidth * r.m_nQty;
+			bolts.push_back(b);
+			continue;
+		}
+		if (!CBMRecord::IsPlateKind(r.m_nKindName))
+			continue;
+		CPaintRecord p;
+		p.m_nGirder = r.m_nGirder;
+		p.m_nSplice = r.m_nSplice;
+		p.m_nGroup = r.m_nGirder * 100 + r.m_nSplice;
+		p.m_nMarkBuje = r.m_nMarkBuje;
+		p.m_nNumEle = r.m_nBujeNumber;
+		p.m_nNumKind = r.m_nKindNumber;
+		p.m_strEleName = r.m_strEleName;
+		p.m_strSubEleName = r.m_strSubEleName;
+		p.m_strRefDrawing = r.m_strRefDrawing;
+		p.m_strUsage = r.m_strUsage;
+		p.m_strProcessBig = r.m_strEleName;
+		p.m_strProcessMid = r.m_strSubEleName;
+		p.m_strMaterial = r.m_strMaterial;
+		p.m_dThick = r.m_dThick;
+		p.m_dWidth = r.m_dWidth;
+		p.m_dLength = r.m_dLength;
+		p.m_nQty = r.m_nQty;
+		p.m_dUWeight = r.m_dUWeight;
+		p.m_dTWeight = r.m_dTWeight;
+		const double s = (2.0 * r.m_dArea + r.m_dPerimeter * r.m_dThick) * r.m_nQty;
+		const BOOL bSplice = r.m_nKindName == BM_KIND_SPLICEPLATE || r.m_nKindName == BM_KIND_FILLER;
+		const double top = r.m_nMarkBuje == kPaintUpperFlange ? r.m_dArea * r.m_nQty : 0.0;
+		p.m_dPaintArea[0] = bSplice ? 0.0 : s - top;
+		p.m_dPaintArea[1] = p.m_dPaintArea[0];
+		p.m_dPaintArea[2] = bSplice ? s : 0.0;
+		p.m_dPaintArea[3] = p.m_dPaintArea[2];
+		p.m_dPaintArea[4] = top;
+		plates.push_back(p);
+	}
+}
+
+CString CPaintCreator::Run()
+{
+	steelrol::WalkNote note;
+	steelrol::WalkHooks hooks;
+	hooks.isAbort = [this] { return IsAbort(); };
+	hooks.progress = [this](int n) { Progress(n * 9 / 10); };
+	const std::vector<CBMRecord> detail =
+		steelrol::BuildDetailRecords(GetBridge(), m_nDimType, GetWeightDecimals(), hooks, note);
+	if (note.bAborted)
+		return "도장 집계가 중단되었습니다.";
+	std::vector<CPaintRecord> plates;
+	std::vector<CPaintBoltRecord> bolts;
+	MakePaintRecords(detail, plates, bolts);
+
+	std::vector<CPaintRecord> members;
+	std::map<std::string, size_t> at;
+	CPaintRecord sum;
+	sum.m_strEleName = "총괄";
+	for (const CPaintRecord& p : plates)
+	{
+		for (int i = 0; i < CPaintRecord::kAreas; ++i)
+			sum.m_dPaintArea[i] += p.m_dPaintArea[i];
+		sum.m_nQty += p.m_nQty;
+		const std::string key((LPCTSTR)p.m_strSubEleName);
+		auto it = at.find(key);
+		if (it == at.end())
+		{
+			at.emplace(key, members.size());
+			members.push_back(p);
+			continue;
+		}
+		CPaintRecord& m = members[it->second];
+		m.m_nQty += p.m_nQty;
+		m.m_dTWeight += p.m_dTWeight;
+		for (int i = 0; i < CPaintRecord::kAreas; ++i)
+			m.m_dPaintArea[i] += p.m_dPaintArea[i];
+	}
+	for (const CPaintBoltRecord& b : bolts)
+		sum.m_dPaintArea[3] += b.m_dSurface;
+
+	std::lock_guard<std::mutex> lock(m_listLock);
+	steelrol::ClearRecordList(m_listDetail);
+	steelrol::ClearRecordList(m_listMember);
+	steelrol::ClearRecordList(m_listSummary);
+	steelrol::ClearRecordList(m_listBolt);
+	for (const CPaintRecord& p : plates)
+		m_listDetail.AddTail(new CPaintRecord(p));
+	for (const CPaintRecord& p : members)
+		m_listMember.AddTail(new CPaintRecord(p));
+	m_listSummary.AddTail(new CPaintRecord(sum));
+	for (const CPaintBoltRecord& b : bolts)
+		m_listBolt.AddTail(new CPaintBoltRecord(b));
+	Progress(100);
+	CString s;
+	s.Format("도장 집계 완료: 부재 %d개", static_cast<int>(plates.size()));
+	return s;
+}
+
+double CPaintCreator::GetTotalArea(int n) const
+{
+	std::lock_guard<std::mutex> lock(m_listLock);
+	if (m_listSummary.IsEmpty())
+		return 0.0;
+	return m_listSummary.GetHead()->GetPaintArea(n);
+}

@@ -1,0 +1,321 @@
+// Welded joints of the girders and cross beams, found from the steel
+// detail records: each flange segment is welded to the web by two fillets
+// along its length; plate segments meeting inside a splice segment are
+// butt welded in the shop, across a welded field splice on site;
+// stiffeners are welded to the web along their length and to the flanges
+// they reach across their width, horizontal stiffeners to the web along
+// their length; cross-beam flanges to their web.
+
+#include <Steelrol/WeldStandard.h>
+
+#include "BMPieceWalk.h"
+
+#include <Steelrol/BMRecord.h>
+#include <Steelrol/RecordList.h>
+#include <Steelrol/SteelrolText.h>
+
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/girder/PlateSplice.h"
+#include "VelmoData/steeltable/SteelSection.h"
+#include "VelmoData/steeltable/SteelWeld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace
+{
+constexpr long kCodeUpper = 0;
+constexpr long kCodeLower = 1;
+constexpr long kCodeWeb = 2;
+constexpr long kCodeHStiffLeft = 3;
+constexpr long kCodeHStiffRight = 4;
+constexpr long kCodeVStiff = 5;
+constexpr long kCodeJijumStiff = 6;
+// Site rows of the weld table for welded field splices of the upper
+// flange, the lower flange and the web.
+constexpr long kSiteRow[3] = {2, 3, 5};
+constexpr double kMinFillet = 6.0;
+constexpr long kShop = 0;
+constexpr long kSite = 1;
+
+CString StripSide(CString s)
+{
+	s.Replace("(좌)", "");
+	s.Replace("(우)", "");
+	s.Trim();
+	return s;
+}
+
+struct JointMaker
+{
+	CDararIzidurApp* pBridge;
+	CSteelSection* pSec;
+	CSteelWeld* pWeld;
+	long nFirstGirder;
+	long nFirstSplice;
+	long nNoRow = 0;
+	std::vector<CWeldRecord> out;
+
+	void Add(const CBMRecord& piece, long nPartner, double dPartnerThick, long nRow, long nKind, double dLength,
+		BOOL bFillet)
+	{
+		const CSteelWeldData* pRow = pWeld && nRow >= 0 ? pWeld->GetBaseWeldByIndex(nRow) : nullptr;
+		if (pRow == nullptr)
+		{
+			++nNoRow;
+			return;
+		}
+		CWeldRecord w;
+		w.m_nGirder = piece.m_nGirder;
+		w.m_nSplice = piece.m_nSplice;
+		w.m_nGroup = piece.m_nGroup;
+		w.m_nGirderNumber = piece.m_nGirder + nFirstGirder + 1;
+		w.m_nMarkBuje = piece.m_nMarkBuje;
+		w.m_nMarkConnect = nPartner;
+		w.m_nKind = nKind;
+		w.m_strEleName = piece.m_strEleName;
+		w.m_strSubEleName = StripSide(piece.m_strSubEleName);
+		if (pSec && nPartner >= 0 && nPartner < pSec->GetSize())
+		{
+			w.m_strEleConnectName = pSec->GetType(nPartner);
+			w.m_strSubEleConnectName = StripSide(pSec->GetName(nPartner));
+		}
+		w.m_strWeldType = CSteelWeld::GetWeldTypeByIndex(pRow->m_nWeldType);
+		w.m_strImproveType = CSteelWeld::GetImproveTypeByIndex(pRow->m_nImproveType);
+		w.m_strLayType = CSteelWeld::GetLayTypeByIndex(pRow->m_nLayType);
+		w.m_strSoMark.Format("G%ld-S%ld", piece.m_nGirder + nFirstGirder + 1, piece.m_nSplice + nFirstSplice + 1);
+		w.m_dThick = piece.m_dThick;
+		w.m_dWidth = piece.m_dWidth;
+		w.m_dLength = piece.m_dLength;
+		w.m_dConnectThick = dPartnerThick;
+		w.m_dWeldThick = bFillet ? CWeldStandard::FilletSize(std::max(piece.m_dThick, dPartnerThick))
+								 : std::min(piece.m_dThick, dPartnerThick);
+		w.m_dWeldLength = dLength;
+		out.push_back(w);
+	}
+
+	long Row(long nCode, long nPartner, CPlateBasicIndex* pBx)
+	{
+		return pBridge->GetIndexBaseWeld(nCode, nPartner, pBx);
+	}
+};
+}  // namespace
+
+CWeldStandard::CWeldStandard(CDataManage* pDataManage) : CQuantityRun(pDataManage) {}
+
+CWeldStandard::~CWeldStandard()
+{
+	WaitForWork();
+	steelrol::ClearRecordList(m_listWeld);
+	steelrol::ClearRecordList(m_listAssemSang);
+	steelrol::ClearRecordList(m_listAssem);
+	steelrol::ClearRecordList(m_listAssemTotal);
+	steelrol::ClearRecordList(m_listWeldType);
+	steelrol::ClearRecordList(m_listWeldThick);
+}
+
+double CWeldStandard::FilletSize(double dThickMax)
+{
+	return std::max(kMinFillet, std::ceil(std::sqrt(2.0 * dThickMax) - 1e-9));
+}
+
+long CWeldStandard::GetRecordCount() const
+{
+	std::lock_guard<std::mutex> lock(m_listLock);
+	return static_cast<long>(m_listWeld.GetCount());
+}
+
+CString CWeldStandard::Run()
+{
+	CDararIzidurApp* pBridge = GetBridge();
+	steelrol::WalkNote note;
+	steelrol::WalkHooks hooks;
+	hooks.isAbort = [this] { return IsAbort(); };
+	hooks.progress = [this](int n) { Progress(n * 9 / 10); };
+	const std::vector<CBMRecord> detail = steelrol::BuildDetailRecords(pBridge, m_nDimType, 1, hooks, note);
+	if (note.bAborted)
+		return "용접 집계가 중단되었습니다.";
+	CDataManage* pDM = pBridge ? pBridge->GetDataManage() : nullptr;
+	JointMaker jm{pBridge, pDM ? pDM->GetSteelSection() : nullptr, pDM ? pDM->GetSteelWeld() : nullptr,
+		pBridge ? pBridge->GetNumberStartGirder() : 0, pBridge ? pBridge->GetNumberStartSplice() : 0, 0, {}};
+
+	const CBMRecord* pPrev[3] = {nullptr, nullptr, nullptr};
+	for (const CBMRecord& r : detail)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(r.m_nGirder);
+		CPlateBasicIndex* pBx = pGir ? pGir->GetBxByStation(r.m_dStationRec) : nullptr;
+		if (pBx == nullptr)
+			continue;
+		const long c = r.m_nMarkBuje;
+		if (c == kCodeUpper || c == kCodeLower || c == kCodeWeb)
+		{
+			if (c != kCodeWeb)
+			{
+				// Web to this flange: two fillets along the flange segment.
+				CBMRecord web = r;
+				web.m_nMarkBuje = kCodeWeb;
+				web.m_strEleName = r.m_strEleName;
+				web.m_strSubEleName = jm.pSec ? jm.pSec->GetName(kCodeWeb) : CString();
+				web.m_dThick = pGir->GetThickFactChainJewon(kCodeWeb, pBx);
+				web.m_dWidth = pGir->GetWidthJewon(kCodeWeb, pBx, 0, 0, m_nDimType);
+				jm.Add(web, c, r.m_dThick, jm.Row(kCodeWeb, c, pBx), kShop, 2.0 * r.m_dLength, TRUE);
+			}
+			const CBMRecord* p = pPrev[c];
+			if (p != nullptr && p->m_nGirder == r.m_nGirder)
+			{
+				const double dLen = r.m_dWidth;
+				if (p->m_nSplice == r.m_nSplice)
+					jm.Add(r, c, p->m_dThick, jm.Row(c, c, pBx), kShop, dLen, FALSE);
+				else if (pBx->IsState(BX_SPLICE) && pBx->GetSplice() != nullptr && pBx->GetSplice()->m_bSpliceBolt == 0)
+					jm.Add(r, c, p->m_dThick, kSiteRow[c], kSite, dLen, FALSE);
+			}
+			pPrev[c] = &r;
+			continue;
+		}
+		if (c == kCodeHStiffLeft || c == kCodeHStiffRight)
+		{
+			jm.Add(r, kCodeWeb, pGir->GetThickFactChainJewon(kCodeWeb, pBx), jm.Row(c, kCodeWeb, pBx), kShop,
+				2.0 * r.m_dLength * r.m_nQty, TRUE);
+			continue;
+		}
+		if (c == kCodeVStiff || c == kCodeJijumStiff)
+		{
+			const double tw = pGir->GetThickFactChainJewon(kCodeWeb, pBx);
+			const double hw = pGir->GetWidthJewon(kCodeWeb, pBx, 0, 0, m_nDimType);
+			jm.Add(r, kCodeWeb, tw, jm.Row(c, kCodeWeb, pBx), kShop, 2.0 * r.m_dLength * r.m_nQty, TRUE);
+			jm.Add(r, kCodeUpper, pGir->GetThickFactChainJewon(kCodeUpper, pBx), jm.Row(c, kCodeUpper, pBx), kShop,
+				2.0 * r.m_dWidth * r.m_nQty, TRUE);
+			if (r.m_dLength >= hw - 1.0)
+				jm.Add(r, kCodeLower, pGir->GetThickFactChainJewon(kCodeLower, pBx), jm.Row(c, kCodeLower, pBx), kShop,
+					2.0 * r.m_dWidth * r.m_nQty, TRUE);
+			continue;
+		}
+		if (r.m_nFirstClass == BM_CLASS_CROSS)
+		{
+			const long nWeb = pBridge->GetMarkBujeByMarkBujeAndBx(27, pBx);
+			const long nUp = pBridge->GetMarkBujeByMarkBujeAndBx(28, pBx);
+			const long nDn = pBridge->GetMarkBujeByMarkBujeAndBx(29, pBx);
+			if (c == nUp || c == nDn)
+				jm.Add(r, nWeb, pGir->GetThickJewon(nWeb, pBx, 0, 0, m_nDimType), jm.Row(c, nWeb, pBx), kShop,
+					2.0 * r.m_dLength * r.m_nQty, TRUE);
+		}
+	}
+	if (IsAbort())
+		return "용접 집계가 중단되었습니다.";
+	const long nNoRow = jm.nNoRow;
+	const size_t nRecords = jm.out.size();
+	SwapIn(std::move(jm.out));
+	Progress(100);
+	CString s;
+	s.Format("용접 집계 완료: 용접 %d개", static_cast<int>(nRecords));
+	if (nNoRow > 0)
+	{
+		CString t;
+		t.Format(" (용접표에 없는 이음 %ld개 제외)", nNoRow);
+		s += t;
+	}
+	return s;
+}
+
+namespace
+{
+using WeldKeyFn = std::function<std::string(const CWeldRecord&)>;
+
+std::string Txt(const CString& s)
+{
+	return std::string((LPCTSTR)s) + "\x1f";
+}
+
+std::string Dbl(double v)
+{
+	char buf[48];
+	std::snprintf(buf, sizeof buf, "%.4f|", v);
+	return buf;
+}
+
+std::string WeldKind(const CWeldRecord& r)
+{
+	return Txt(r.m_strWeldType) + Txt(r.m_strImproveType) + Txt(r.m_strLayType);
+}
+
+// Merged records keep their first record and add up quantities and
+// lengths; m_nGroup numbers the groups of the group key from 0.
+std::vector<CWeldRecord> MergeWelds(const std::vector<CWeldRecord>& src, const WeldKeyFn& key, const WeldKeyFn& group)
+{
+	std::vector<CWeldRecord> out;
+	std::map<std::string, size_t> at;
+	for (const CWeldRecord& r : src)
+	{
+		const std::string k = key(r);
+		auto it = at.find(k);
+		if (it == at.end())
+		{
+			at.emplace(k, out.size());
+			out.push_back(r);
+			continue;
+		}
+		out[it->second].m_nQty += r.m_nQty;
+		out[it->second].m_dWeldLength += r.m_dWeldLength;
+	}
+	std::map<std::string, long> groups;
+	for (CWeldRecord& r : out)
+	{
+		const std::string g = group(r);
+		auto it = groups.find(g);
+		if (it == groups.end())
+			it = groups.emplace(g, static_cast<long>(groups.size())).first;
+		r.m_nGroup = it->second;
+	}
+	std::stable_sort(out.begin(), out.end(), [](const CWeldRecord& a, const CWeldRecord& b) { return a.m_nGroup < b.m_nGroup; });
+	return out;
+}
+
+void Fill(CWeldRecordList& list, const std::vector<CWeldRecord>& v)
+{
+	steelrol::ClearRecordList(list);
+	for (const CWeldRecord& r : v)
+		list.AddTail(new CWeldRecord(r));
+}
+}  // namespace
+
+void CWeldStandard::SwapIn(std::vector<CWeldRecord> detail)
+{
+	std::stable_sort(detail.begin(), detail.end(), [](const CWeldRecord& a, const CWeldRecord& b) { return a.m_nGroup < b.m_nGroup; });
+	auto mark = [](const CWeldRecord& r) { return Txt(r.m_strSoMark); };
+	std::vector<CWeldRecord> sang = detail;
+	std::stable_sort(sang.begin(), sang.end(), [](const CWeldRecord& a, const CWeldRecord& b) { return a.m_strSoMark < b.m_strSoMark; });
+	const auto assem = MergeWelds(detail,
+		[](const CWeldRecord& r) {
+			return Txt(r.m_strSoMark) + Txt(r.m_strSubEleName) + Dbl(r.m_dThick) + Dbl(r.m_dWidth) + Dbl(r.m_dLength) +
+				   WeldKind(r) + Dbl(r.m_dWeldThick);
+		},
+		mark);
+	const auto assemTotal = MergeWelds(detail, [](const CWeldRecord& r) { return Txt(r.m_strSoMark) + WeldKind(r); }, mark);
+	const auto type = MergeWelds(detail,
+		[](const CWeldRecord& r) { return WeldKind(r) + Txt(r.m_strEleName) + Txt(r.m_strSubEleName); },
+		[](const CWeldRecord& r) { return WeldKind(r); });
+	auto thick = MergeWelds(detail, [](const CWeldRecord& r) { return WeldKind(r) + Dbl(r.m_dWeldThick); },
+		[](const CWeldRecord& r) { return WeldKind(r); });
+	// Fillet welds first, then the others, each by weld size.
+	std::stable_sort(thick.begin(), thick.end(), [](const CWeldRecord& a, const CWeldRecord& b) {
+		if (a.IsFillet() != b.IsFillet())
+			return a.IsFillet() && !b.IsFillet();
+		return a.m_dWeldThick < b.m_dWeldThick;
+	});
+	for (CWeldRecord& r : thick)
+		r.m_nGroup = r.IsFillet() ? 0 : 1;
+
+	std::lock_guard<std::mutex> lock(m_listLock);
+	Fill(m_listWeld, detail);
+	Fill(m_listAssemSang, sang);
+	Fill(m_listAssem, assem);
+	Fill(m_listAssemTotal, assemTotal);
+	Fill(m_listWeldType, type);
+	Fill(m_listWeldThick, thick);
+}

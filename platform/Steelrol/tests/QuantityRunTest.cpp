@@ -1,0 +1,368 @@
+#include "QuantityFixture.h"
+
+#include <Steelrol/BMCreator.h>
+
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/girder/PlateOutline.h"
+#include "VelmoData/girder/PlateSplice.h"
+#include "VelmoData/steeltable/SteelWeld.h"
+
+#include <DavaroGeo/Vector.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <cmath>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
+
+using namespace velmo_test;
+
+namespace
+{
+// The posts a sheet would receive.
+class CPostLog : public IThreadWorkOwner
+{
+public:
+	void PostThreadMessage(UINT, WPARAM wCode, LPARAM lValue) override
+	{
+		std::lock_guard<std::mutex> lock(m);
+		posts.push_back({static_cast<long>(wCode), static_cast<long>(lValue), CString()});
+	}
+	void PostThreadText(UINT, WPARAM wCode, const CString& text) override
+	{
+		std::lock_guard<std::mutex> lock(m);
+		posts.push_back({static_cast<long>(wCode), 0, text});
+	}
+	struct Post
+	{
+		long code;
+		long value;
+		CString text;
+	};
+	std::vector<Post> Copy()
+	{
+		std::lock_guard<std::mutex> lock(m);
+		return posts;
+	}
+	std::mutex m;
+	std::vector<Post> posts;
+};
+
+template <class T>
+std::vector<const T*> Items(const CTypedPtrList<CPtrList, T*>& list)
+{
+	std::vector<const T*> v;
+	POSITION pos = list.GetHeadPosition();
+	while (pos)
+		v.push_back(list.GetNext(pos));
+	return v;
+}
+
+constexpr double kSteel = 7.85e-6;
+}  // namespace
+
+TEST(WeldStandard, HandWorkedGirderFilletRows)
+{
+	CDataManage dm;
+	MakeHandGirder(dm);
+	CWeldStandard weld(&dm);
+	EXPECT_EQ(weld.GetRecordCount(), 0);
+	weld.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
+	weld.DoWork();
+	EXPECT_EQ(weld.GetRecordCount(), 2) << (LPCTSTR)weld.GetStatusText();
+	const auto thick = Items(weld.m_listWeldThick);
+	ASSERT_EQ(thick.size(), 2u);
+	EXPECT_EQ(thick[0]->m_dWeldThick, 7.0);
+	EXPECT_EQ(thick[1]->m_dWeldThick, 8.0);
+	for (const CWeldRecord* r : thick)
+	{
+		EXPECT_TRUE(r->IsFillet());
+		EXPECT_NEAR(r->m_dWeldLength, 40000.0, 1e-6);
+		EXPECT_EQ(r->GetStrSubEleName(), "복부판");
+	}
+	EXPECT_EQ(CWeldStandard::FilletSize(20.0), 7.0);
+	EXPECT_EQ(CWeldStandard::FilletSize(25.0), 8.0);
+	EXPECT_EQ(CWeldStandard::FilletSize(9.0), 6.0);
+}
+
+TEST(PaintCreator, HandWorkedGirderAreas)
+{
+	CDataManage dm;
+	MakeHandGirder(dm);
+	CPaintCreator paint(&dm);
+	paint.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
+	paint.DoWork();
+	const auto detail = Items(paint.GetListDetail());
+	ASSERT_EQ(detail.size(), 3u);
+	// Top face of the upper flange: 400 x 20,000.
+	EXPECT_NEAR(paint.GetTotalArea(4), 400.0 * 20000.0, 1e-3);
+	// Upper flange: both faces and edges less its top face.
+	const double sUpper = 2.0 * 400.0 * 20000.0 + 2.0 * (400.0 + 20000.0) * 20.0;
+	EXPECT_NEAR(detail[0]->GetPaintArea(0), sUpper - 400.0 * 20000.0, 1e-3);
+	EXPECT_EQ(detail[0]->GetPaintArea(0), detail[0]->GetPaintArea(1));
+	EXPECT_EQ(paint.GetTotalArea(2), 0.0);
+}
+
+TEST(BMCreator, SampleBridgeAgreesWithAnIndependentSum)
+{
+	CDataManage dm;
+	MakeSampleWithPlates(dm);
+	CBMCreator bm(&dm);
+	bm.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
+	bm.DoWork();
+	ASSERT_GT(bm.GetRecordCount(BM_LIST_DETAIL), 0) << (LPCTSTR)bm.GetStatusText();
+
+	// Girder plates by their piece ends; cross-beam plates by their outlines.
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	double dSum = 0.0;
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		const uint64_t kMask[3] = {BX_STT_GIRDER | BX_END_GIRDER | BX_SPLICE | BX_UPPERFLANGE,
+			BX_STT_GIRDER | BX_END_GIRDER | BX_SPLICE | BX_LOWERFLANGE, BX_STT_GIRDER | BX_END_GIRDER | BX_SPLICE | BX_WEB};
+		for (long nRow = 0; nRow < 3; ++nRow)
+		{
+			CPlateBxFinder f(pGir);
+			CPlateBasicIndex* pPrev = nullptr;
+			for (CPlateBasicIndex* pBx = f.GetBxFirst(kMask[nRow]); pBx; pBx = f.GetBxNext())
+			{
+				if (pPrev != nullptr)
+					dSum += pGir->GetThickJewon(nRow, pPrev) * pGir->GetWidthJewon(nRow, pPrev) *
+							(pBx->GetStation() - pPrev->GetStation()) * kSteel;
+				pPrev = pBx;
+			}
+		}
+		// Vertical stiffeners of the web at every cross member, both faces.
+		CPlateBxFinder fs(pGir);
+		for (CPlateBasicIndex* pBx = fs.GetBxFirst(BX_CROSSBEAM_VBRACING | BX_VSTIFF); pBx; pBx = fs.GetBxNext())
+			for (long side = 0; side < 2; ++side)
+				dSum += pGir->GetThickJewon(5, pBx, 0, side) * pGir->GetWidthJewon(5, pBx, 0, side) *
+						pGir->GetLengthJewon(5, pBx, 0, side) * kSteel;
+		if (g == pBridge->GetGirdersu() - 1)
+			continue;
+		CPlateBxFinder f(pGir);
+		for (CPlateBasicIndex* pBx = f.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx; pBx = f.GetBxNext())
+		{
+			CPlateCrossBeam* pCr = pBx->GetSection() ? pBx->GetSection()->GetCrossBeam() : nullptr;
+			if (pCr == nullptr)
+				continue;
+			for (long nBase : {27L, 28L, 29L})
+			{
+				const long nCode = pBridge->GetMarkBujeByMarkBujeAndBx(nBase, pBx);
+				CPlatePieceObject piece(pGir, nCode, nullptr, 0, 0);
+				pCr->CreatePieceObjPlate(&piece, TRUE, FALSE, FALSE);
+				CVector c;
+				dSum += std::fabs(piece.GetAreaInfo(c, TRUE)) * pGir->GetThickJewon(nCode, pBx) * kSteel;
+			}
+		}
+	}
+	EXPECT_NEAR(bm.GetTotalWeight(), dSum, dSum * 0.001) << (LPCTSTR)bm.GetStatusText();
+	// Both faces of the web stiffener at every cross member of every girder.
+	long nStiff = 0, nCrossBx = 0;
+	for (const CBMRecord* r : Items(*bm.GetList(BM_LIST_DETAIL)))
+		nStiff += r->m_nMarkBuje == 5 ? r->m_nQty : 0;
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+	{
+		CPlateBxFinder f(pBridge->GetGirder(g));
+		for (CPlateBasicIndex* pBx = f.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx; pBx = f.GetBxNext())
+			++nCrossBx;
+	}
+	EXPECT_GT(nCrossBx, 0);
+	EXPECT_EQ(nStiff, 2 * nCrossBx);
+
+	// Every list weighs what the detail list weighs.
+	for (long nKind : {BM_LIST_STANDARD, BM_LIST_THICK, BM_LIST_CAR, BM_LIST_CAR_TOTAL, BM_LIST_SECTION, BM_LIST_MEMBER,
+			 BM_LIST_MEMBER_TOTAL, BM_LIST_GIRDER_TOTAL, BM_LIST_SIZECLASS_TOTAL})
+	{
+		double s = 0.0;
+		for (const CBMRecord* r : Items(*bm.GetList(nKind)))
+			s += r->m_dTWeight;
+		EXPECT_NEAR(s, bm.GetTotalWeight(), 1e-3) << std::hex << nKind;
+	}
+
+	CPaintCreator paint(&dm);
+	paint.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
+	paint.DoWork();
+	double dTop = 0.0;
+	for (const CBMRecord* r : Items(*bm.GetList(BM_LIST_DETAIL)))
+		if (r->m_nMarkBuje == 0)
+			dTop += r->m_dWidth * r->m_dLength * r->m_nQty;
+	EXPECT_NEAR(paint.GetTotalArea(4), dTop, 1e-3);
+
+	CWeldStandard weld(&dm);
+	weld.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
+	weld.DoWork();
+	EXPECT_GT(weld.GetRecordCount(), 0);
+	std::set<CString> texts;
+	for (long i = 0; i < 6; ++i)
+		texts.insert(CSteelWeld::GetWeldTypeByIndex(i));
+	for (const CWeldRecord* r : Items(weld.m_listWeld))
+		EXPECT_TRUE(texts.count(r->m_strWeldType)) << (LPCTSTR)r->m_strWeldType;
+}
+
+TEST(BMCreator, WorkerPostsAndAbortKeepsThePreviousLists)
+{
+	CDataManage dm;
+	MakeSampleWithPlates(dm);
+	CBMCreator bm(&dm);
+	CPostLog log;
+	bm.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
+	ASSERT_TRUE(bm.Begin(&log, 0x8000 + 2200));
+	bm.WaitForWork();
+	const auto posts = log.Copy();
+	ASSERT_FALSE(posts.empty());
+	EXPECT_EQ(posts.front().code, QUANTITY_POST_POS);
+	EXPECT_EQ(posts.back().code, QUANTITY_POST_END);
+	BOOL bText = FALSE, b100 = FALSE;
+	for (const auto& p : posts)
+	{
+		bText |= p.code == QUANTITY_POST_TEXT && !p.text.IsEmpty();
+		b100 |= p.code == QUANTITY_POST_POS && p.value == 100;
+	}
+	EXPECT_TRUE(bText);
+	EXPECT_TRUE(b100);
+	const long nBefore = bm.GetRecordCount(BM_LIST_DETAIL);
+	const double dBefore = bm.GetTotalWeight();
+
+	// A run stopped before its first girder changes nothing.
+	CPostLog log2;
+	bm.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
+	ASSERT_TRUE(bm.Begin(&log2, 0x8000 + 2200));
+	bm.Abort(TRUE);
+	bm.WaitForWork();
+	EXPECT_EQ(log2.Copy().back().code, QUANTITY_POST_END);
+	EXPECT_EQ(bm.GetRecordCount(BM_LIST_DETAIL), nBefore);
+	EXPECT_EQ(bm.GetTotalWeight(), dBefore);
+}
+
+TEST(BMCreator, DestructorWaitsForARun)
+{
+	CDataManage dm;
+	MakeSampleWithPlates(dm);
+	CPostLog log;
+	{
+		CBMCreator bm(&dm);
+		bm.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
+		ASSERT_TRUE(bm.Begin(&log, 0x8000 + 2200));
+	}
+	EXPECT_EQ(log.Copy().back().code, QUANTITY_POST_END);
+}
+
+TEST(BMCreator, CrossBeamListMergesEqualPlates)
+{
+	CDataManage dm;
+	MakeSampleWithPlates(dm);
+	CBMCreator bm(&dm);
+	bm.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
+	bm.DoWork();
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+	CPlateBxFinder f(pGir);
+	CBMRecordList one;
+	for (CPlateBasicIndex* pBx = f.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx; pBx = f.GetBxNext())
+		bm.GetBMListCrossBeam(one, pBx);
+	ASSERT_GT(one.GetCount(), 0);
+	CBMRecordList merged;
+	CBMCreator::MergeListCrossBeamJewon(one, merged);
+	EXPECT_LT(merged.GetCount(), one.GetCount());
+	long nQty = 0, nQtyMerged = 0;
+	for (const CBMRecord* r : Items(one))
+		nQty += r->m_nQty;
+	for (const CBMRecord* r : Items(merged))
+		nQtyMerged += r->m_nQty;
+	EXPECT_EQ(nQty, nQtyMerged);
+	ClearBMRecordList(one);
+	ClearBMRecordList(merged);
+}
+
+TEST(BMCreator, BoltedSplicesGivePlatesAndCountedBolts)
+{
+	CDataManage dm;
+	MakeSampleWithPlates(dm);
+	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(g);
+		pGir->MakeSplice(2);
+		pGir->SetLKPOS(LK_SPLICE);
+		for (long i = 0; i < 2; ++i)
+		{
+			CPlateSplice* pSp = pGir->GetSplice(i);
+			pSp->SetuA(40.0), pSp->SetuB(3), pSp->SetuC(75.0), pSp->SetuC1(100.0), pSp->SetuW(180.0), pSp->SetuT(12.0);
+			pSp->SetuL(85.0), pSp->SetdA(40.0), pSp->SetdB(2), pSp->SetdC(75.0), pSp->SetdC1(100.0), pSp->SetdW(200.0);
+			pSp->SetdT(14.0), pSp->SetdL(90.0), pSp->SetmA(40.0), pSp->SetmB(2), pSp->SetmC(77.0), pSp->SetmC1(107.0);
+			pSp->SetmE(1), pSp->SetmF(80.0), pSp->SetmW(200.0), pSp->SetmT(10.0), pSp->SetsA(40.0), pSp->SetsB(1);
+			pSp->SetsC(80.0), pSp->SetsC1(100.0), pSp->SetsW(500.0), pSp->SetsT(9.0), pSp->SetsL(75.0);
+		}
+	}
+	CBMCreator bm(&dm);
+	bm.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
+	bm.DoWork();
+	std::map<long, long> qty;
+	for (const CBMRecord* r : Items(*bm.GetList(BM_LIST_DETAIL)))
+		if (r->m_nFirstClass == BM_CLASS_SPLICE)
+		{
+			qty[r->m_nMarkBuje] += r->m_nQty;
+			EXPECT_GE(r->m_dTWeight, 0.0);
+			if (r->m_nKindName == BM_KIND_SPLICEPLATE)
+			{
+				EXPECT_LE(r->GetAreaFactorRounded(), 1.0) << r->m_nMarkBuje;
+			}
+		}
+	const long nSplices = 2 * dm.GetBridge()->GetGirdersu();
+	EXPECT_EQ(qty[15], nSplices) << (LPCTSTR)bm.GetStatusText();
+	EXPECT_EQ(qty[16], 2 * nSplices);
+	EXPECT_EQ(qty[19], nSplices);
+	EXPECT_GT(qty[18], 0);
+	EXPECT_GT(qty[22], 0);
+	for (long nKind : {BM_LIST_MEMBER, BM_LIST_GIRDER_TOTAL, BM_LIST_SIZECLASS_TOTAL})
+	{
+		double s = 0.0;
+		for (const CBMRecord* r : Items(*bm.GetList(nKind)))
+			s += r->m_dTWeight;
+		EXPECT_NEAR(s, bm.GetTotalWeight(), 1e-3);
+	}
+}
+
+namespace
+{
+// A steel run that waits on the test before it builds.
+class CHeldBill : public CBMCreator
+{
+public:
+	using CBMCreator::CBMCreator;
+	~CHeldBill() override { WaitForWork(); }
+	std::atomic<bool> bStarted{false}, bGo{false};
+
+protected:
+	CString Run() override
+	{
+		bStarted = true;
+		while (!bGo)
+			std::this_thread::sleep_for(std::chrono::milliseconds(1));
+		return CBMCreator::Run();
+	}
+};
+}  // namespace
+
+TEST(BMCreator, CallerThreadRunIsRefusedWhileAWorkerRuns)
+{
+	CDataManage dm;
+	MakeHandGirder(dm);
+	CHeldBill bm(&dm);
+	CPostLog log;
+	bm.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
+	ASSERT_TRUE(bm.Begin(&log, 0x8000 + 2200));
+	while (!bm.bStarted)
+		std::this_thread::sleep_for(std::chrono::milliseconds(1));
+	bm.SetWorkValue(QUANTITY_WORK_STEEL_ONLY, "", 0, 0);
+	EXPECT_EQ(bm.DoWork(), 0u);
+	EXPECT_EQ(bm.GetTotalWeight(), 0.0);
+	bm.bGo = true;
+	bm.WaitForWork();
+	EXPECT_NEAR(bm.GetTotalWeight(), 6609.7, 0.05);
+}
