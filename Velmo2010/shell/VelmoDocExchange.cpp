@@ -82,6 +82,14 @@ BOOL CVelmoDoc::ReadBtx(CArchive& ar, CString& sMsg)
 			return FALSE;
 		}
 		++nLine;
+		// A line the file's code page cannot carry (bytes that are not code
+		// page 949) would be taken into texts the project cannot store.
+		std::string cp;
+		if (!AfxUtf8ToCp949(sLine.GetString(), static_cast<size_t>(sLine.GetLength()), cp))
+		{
+			sMsg.Format("Line %ld holds bytes that are not code page 949 text.", nLine);
+			return FALSE;
+		}
 		sLine = velmo_btx::TrimLine(sLine);
 		if (sLine == "END")
 			return TRUE;

@@ -383,6 +383,7 @@ TEST_F(BtxReaderTest, DamagedFilesAreRefusedAndChangeNothing)
 	    {"\n1 1\n", "\n1 -1\n"},
 	    {"\n30000\n29500\n", "\nnan\n29500\n"},
 	    {"\n80 500\n", "\n80 inf\n"},
+	    {Cp949("\n현장D\n"), "\n\xff\xfe\n"},  // not code page 949: no text the project cannot store
 	    {"1200\nEND", "1200\n"},
 	};
 	for (const auto& c : cases)
