@@ -28,7 +28,7 @@
 
 namespace
 {
-QByteArray DataRootBytes(CVelmoDoc& doc)
+QByteArray BtxRootBytes(CVelmoDoc& doc)
 {
 	CMemFile mem;
 	CString sMsg;
@@ -389,7 +389,7 @@ TEST_F(BtxReaderTest, DamagedFilesAreRefusedAndChangeNothing)
 	for (const auto& c : cases)
 	{
 		const std::string text = Replace(good, c.from, c.to);
-		const QByteArray before = DataRootBytes(m_fresh);
+		const QByteArray before = BtxRootBytes(m_fresh);
 		AfxClearRecordedMessages();
 		const UINT n = Import(text);
 		if (c.from == "1200\nEND")
@@ -399,7 +399,7 @@ TEST_F(BtxReaderTest, DamagedFilesAreRefusedAndChangeNothing)
 			continue;
 		}
 		EXPECT_EQ(n, 0u) << c.to;
-		EXPECT_TRUE(DataRootBytes(m_fresh) == before) << c.to;
+		EXPECT_TRUE(BtxRootBytes(m_fresh) == before) << c.to;
 		EXPECT_FALSE(AnyStepVisited(m_fresh)) << c.to;
 		const auto msgs = AfxGetRecordedMessages();
 		ASSERT_EQ(msgs.size(), 1u) << c.to;
@@ -414,14 +414,14 @@ TEST_F(BtxReaderTest, EarlyEndAndBadAlignmentAreRefused)
 	// Ending before the attachment load without "END".
 	const size_t cut = good.find(Cp949("; 횡방향"));
 	ASSERT_NE(cut, std::string::npos);
-	QByteArray before = DataRootBytes(m_fresh);
+	QByteArray before = BtxRootBytes(m_fresh);
 	EXPECT_EQ(Import(good.substr(0, cut)), 0u);
-	EXPECT_TRUE(DataRootBytes(m_fresh) == before);
+	EXPECT_TRUE(BtxRootBytes(m_fresh) == before);
 	// A ".lin" beside it that does not read: the bridge is not taken either.
 	WriteBytes(QString::fromUtf8(Path("Lin.lin").GetString()), QByteArray("not an alignment"));
 	AfxClearRecordedMessages();
 	EXPECT_EQ(Import(good, "Lin.btx"), 0u);
-	EXPECT_TRUE(DataRootBytes(m_fresh) == before);
+	EXPECT_TRUE(BtxRootBytes(m_fresh) == before);
 	const auto msgs = AfxGetRecordedMessages();
 	ASSERT_EQ(msgs.size(), 1u);
 	EXPECT_GE(msgs[0].text.Find("Lin.lin"), 0);
