@@ -11,7 +11,12 @@
 
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
+
+#include <Tabwerk/XvRichEdit.h>
+#include <mfcwnd/FileDialog.h>
 
 #include <Drovan/DrawPage.h>
 #include <Drovan/DrawPageMng.h>
@@ -22,6 +27,7 @@
 #include <mfcwnd/AfxMsg.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QImage>
 #include <QLineEdit>
 
@@ -154,5 +160,30 @@ TEST_F(PageControlTest, PushIsOfferedOnceStartedAndSaysHexmoIsMissing)
 	const auto msgs = AfxGetRecordedMessages();
 	ASSERT_EQ(msgs.size(), 1u);
 	EXPECT_EQ(msgs[0].text, CString("Hexmo가 설치되지 않았습니다."));
+}
+TEST_F(PageControlTest, BtxExportShowsTheWrittenFile)
+{
+	CDararIzidurApp* pB = m_pDoc->m_pDataManage->GetBridge();
+	pB->m_nQtyJigan = 1;
+	pB->m_dLengthJigan[0] = 30000.0;
+	pB->MakeGirder(1, TRUE);
+	const QString dir = ShellTestDir() + "/btx-view";
+	QDir().mkpath(dir);
+	const CString sPath = CString((dir + "/Shown.btx").toUtf8().constData());
+	CFileDialogRequest seen;
+	AfxSetFileDialogHandler([&](const CFileDialogRequest& r) {
+		seen = r;
+		return sPath;
+	});
+	m_pDoc->m_bStarted = TRUE;
+	m_pFrame->GetActiveProjectView()->OnCmdMsg(ID_EXPORT_32875, nullptr);
+	AfxSetFileDialogHandler(nullptr);
+	EXPECT_EQ(seen.strTitle, CString("교량정보파일 저장"));
+	EXPECT_EQ(seen.strFilter, CString("교량정보파일 Files (*.btx)|*.btx||"));
+	CResultTextWnd* pWnd = CResultTextWnd::GetMyselfWindow();
+	ASSERT_NE(pWnd, nullptr);
+	EXPECT_EQ(pWnd->GetPath(), sPath);
+	EXPECT_EQ(pWnd->GetText().Find("; Delvo 정보파일 - FileName : "), 0);
+	EXPECT_TRUE(AfxGetRecordedMessages().empty());
 }
 }  // namespace

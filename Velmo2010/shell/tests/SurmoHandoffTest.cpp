@@ -14,6 +14,9 @@
 #include <mfcwnd/FileDialog.h>
 
 #include <QDir>
+#include <QImage>
+#include <QPushButton>
+#include <QSet>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -146,13 +149,30 @@ TEST_F(SurmoHandoffTest, CancelLeavesTheProjectAndTheProgramRunsOn)
 	MakeProgram(1.0);
 	Answer("c.lin", IDYES);
 	BOOL bDisabledWhileWaiting = FALSE;
+	bool bBoxShown = false;
+	QString sButton;
 	QTimer::singleShot(200, [&] {
 		bDisabledWhileWaiting = m_doc.IsLinWaiting();
+		// What the person sees meanwhile: the wait box with its button.
+		if (QWidget* pBox = m_doc.m_dlgLinWait.GetSafeHwnd())
+		{
+			bBoxShown = pBox->isVisible();
+			for (QPushButton* b : pBox->findChildren<QPushButton*>())
+				sButton += b->text();
+			const QImage shot = pBox->grab().toImage();
+			QSet<QRgb> colours;
+			for (int y = 0; y < shot.height(); y += 3)
+				for (int x = 0; x < shot.width(); x += 3)
+					colours.insert(shot.pixel(x, y));
+			bBoxShown = bBoxShown && colours.size() > 2;
+		}
 		// Closing the project acts as Cancel.
 		m_doc.DeleteContents();
 	});
 	m_doc.OnExportLinAndEdit();
 	EXPECT_TRUE(bDisabledWhileWaiting);
+	EXPECT_TRUE(bBoxShown);
+	EXPECT_EQ(sButton, QString("취 소"));
 	EXPECT_FALSE(m_doc.IsLinWaiting());
 	EXPECT_TRUE(m_messages.empty());
 	WaitForFile("done.log");
