@@ -425,6 +425,17 @@ TEST_F(BrxExchangeTest, VersionGatesAndTags)
 	CVelmoDoc fresh;
 	ASSERT_TRUE(fresh.OnNewDocument());
 	EXPECT_EQ(ImportBytes(fresh, HandMade(m_doc, 15, "Delvo Export Info File 1.0\n", 0)), 30001u);
+	// An alignment that does not lay out (a new project's): its text is shown.
+	CVelmoDoc blank, target;
+	ASSERT_TRUE(blank.OnNewDocument());
+	ASSERT_TRUE(target.OnNewDocument());
+	const QByteArray before = RootBytes(target);
+	AfxClearRecordedMessages();
+	EXPECT_EQ(ImportBytes(target, HandMade(blank, 15, "Tondar Export Info File 1.0\n", 0)), 0u);
+	const auto msgs = AfxGetRecordedMessages();
+	ASSERT_EQ(msgs.size(), 1u);
+	EXPECT_GE(msgs[0].text.Find("선형"), 0) << msgs[0].text.GetString();
+	EXPECT_TRUE(RootBytes(target) == before);
 }
 
 TEST_F(BrxExchangeTest, DamagedFilesChangeNothing)
