@@ -52,8 +52,8 @@ velmo_layer(QzBaseDesignWidgets platform/QzBaseDesign/widgets   QT  LINKS QzBase
 velmo_layer(QZDBControl         platform/QZDBControl                LINKS mfc)
 velmo_layer(XvControlBar        platform/XvControlBar               LINKS mfc)
 velmo_layer(XvControlBarWidgets platform/XvControlBar/widgets   QT  LINKS XvControlBar mfcwnd mfc)
-velmo_layer(Pontavo             platform/Pontavo                    LINKS mfc)
-velmo_layer(Sharvo              platform/Sharvo                     LINKS mfc)
+velmo_layer(Pontavo             platform/Pontavo                    LINKS mfc DavaroGeo Trasso Davaro)
+velmo_layer(Sharvo              platform/Sharvo                     LINKS mfc DavaroGeo Trasso Davaro Pontavo)
 velmo_layer(HexmoLink           platform/HexmoLink                  LINKS mfc)
 velmo_layer(Rulbor              platform/Rulbor                 QT  LINKS mfc mfcwnd)
 velmo_layer(mfcwnd              platform/mfcwnd                 QT  LINKS mfc)
@@ -85,7 +85,7 @@ velmo_layer(VelmoShell          Velmo2010/shell                 QT  LINKS VelmoD
                                                                           VelmoUI VelmoOutCalc VelmoOutBM BrpCoder
                                                                           mfc common mfcwnd Xtreme Drovan DrovanView Steelrol Sharvo
                                                                           HexmoLink QzBaseDraw QzBaseDesign DelvoConfig
-                                                                          Davaro DavaroView Trasso Kelvo KelvoView)
+                                                                          Davaro DavaroView Trasso Kelvo KelvoView TabwerkWidgets Pontavo)
 
 # The file loaders as one call each, their replay test and (VELMO_FUZZ) their
 # fuzz targets: they open files as the program does.

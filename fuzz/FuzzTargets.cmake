@@ -16,7 +16,7 @@ foreach(lib IN LISTS velmo_libs VelmoLoaders)
   endif()
 endforeach()
 
-foreach(loader project body pdt lin dxf qmf vqx)
+foreach(loader project body pdt lin dxf qmf vqx brx btx)
   add_executable(fuzz-${loader} FuzzLoader.cpp)
   target_compile_definitions(fuzz-${loader} PRIVATE VELMO_FUZZ_LOADER="${loader}")
   target_compile_options(fuzz-${loader} PRIVATE ${VELMO_FUZZ_FLAGS} -fsanitize=fuzzer)

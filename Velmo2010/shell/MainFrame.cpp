@@ -112,7 +112,7 @@ const CommandText kTexts[] = {
     {ID_TOGGLE_INPUT_PANE, "입력 상자(&I)"},
     {ID_VIEW_268, "도구 모음 사용자 지정"},
     {ID_CUSTOMIZE, "사용자 지정(&C)..."},
-    {ID_EXPORT_BRX, "*.lin(선형파일)(&L)"},
+    {ID_EXPORT_LIN, "*.lin(선형파일)(&L)"},
     {ID_EXPORT_32829, "*.brx(Pelkor2003)(&E)"},
     {ID_EXPORT_32884, "*.zrv(Pelkor2007)(&P)"},
     {ID_EXPORT_32875, "*.btx(상부용정보파일)(&A)"},
@@ -199,7 +199,7 @@ std::vector<XTPMenuItem> Range(UINT first, UINT last)
 std::vector<XTPMenuItem> Menu128()
 {
 	std::vector<XTPMenuItem> file = Commands({ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS});
-	file.push_back(M::Popup("내보내기", Commands({ID_EXPORT_BRX, ID_EXPORT_32829, ID_EXPORT_32884, ID_EXPORT_32875})));
+	file.push_back(M::Popup("내보내기", Commands({ID_EXPORT_LIN, ID_EXPORT_32829, ID_EXPORT_32884, ID_EXPORT_32875})));
 	file.push_back(M::Popup("가져오기", Commands({ID_IMPORT_32874})));
 	for (const M& m : Commands({0, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_FILE_PRINT, 0, ID_FILE_MRU_FILE1, 0, ID_APP_EXIT}))
 		file.push_back(m);
@@ -215,7 +215,7 @@ std::vector<XTPMenuItem> Menu128()
 std::vector<XTPMenuItem> Menu203()
 {
 	std::vector<XTPMenuItem> file = Commands({ID_NEW_PROJECT, ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS});
-	file.push_back(M::Popup("내보내기", Commands({ID_EXPORT_BRX, ID_EXPORT_32884, ID_EXPORT_32875})));
+	file.push_back(M::Popup("내보내기", Commands({ID_EXPORT_LIN, ID_EXPORT_32829, ID_EXPORT_32884, ID_EXPORT_32875})));
 	file.push_back(M::Popup("가져오기", Commands({ID_IMPORT_32874})));
 	for (const M& m : Commands({0, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_FILE_PRINT, 0, ID_FILE_MRU_FILE1, 0, ID_APP_EXIT}))
 		file.push_back(m);
@@ -389,6 +389,17 @@ BOOL CMainFrame::LoadFrame()
 	}
 	if (m_pCommandBars->GetToolBarCount() != 10)
 		return FALSE;
+	// Enter in the page number and a chosen category move the view there.
+	if (auto* edit = qobject_cast<QLineEdit*>(m_pCommandBars->GetControl(kBarPage1, 0)))
+		connect(edit, &QLineEdit::returnPressed, this, [this]() {
+			if (m_pView != nullptr)
+				m_pView->OnPageControl(ID_PAGE_NUMBER);
+		});
+	if (auto* combo = qobject_cast<QComboBox*>(m_pCommandBars->GetControl(kBarPage1, 1)))
+		connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this](int) {
+			if (m_pView != nullptr)
+				m_pView->OnPageControl(ID_PAGE_CATEGORY);
+		});
 	LoadCommandBars();
 
 	// Docking panes: the input pane (bottom, closed) and the control pane (left).
@@ -456,6 +467,16 @@ void CMainFrame::CreateShortcutBar()
 	m_pShortcutBar->LoadState("ShortcutBar");
 	m_pPanes->Attach(IDR_PANE_CONTROL, m_pShortcutBar);
 	m_pPanes->SetTitle(IDR_PANE_CONTROL, "시작");
+}
+
+void CMainFrame::JumpToPagePane()
+{
+	if (m_pShortcutBar == nullptr)
+		return;
+	// The pane's own drawing run is skipped: the caller draws the page.
+	m_bPageJump = 1;
+	m_pShortcutBar->SelectItem(ID_SHORTCUT_PAGES);
+	m_bPageJump = 0;
 }
 
 void CMainFrame::SelectShortcutItemQuietly(UINT nItem)

@@ -59,6 +59,7 @@ public:
 	void RefreshPaneForProject() override;
 	// Selects a shortcut-bar item without running its handler.
 	void SelectShortcutItemQuietly(UINT nItem) override;
+	void JumpToPagePane() override;
 	void SetPaneSize(UINT nPaneID, int nWidth, int nHeight, BOOL bFixHeight);
 
 	BOOL OnCmdMsg(UINT nID, CCmdUI* pCmdUI) override;

@@ -26,6 +26,9 @@ public:
 	virtual CXTPDockingPaneManager* GetPaneManager() const = 0;
 	// Selects a shortcut-bar item without running its handler.
 	virtual void SelectShortcutItemQuietly(UINT nItem) = 0;
+	// Selects the page item of the shortcut bar with its handler, which
+	// then leaves the drawing to the caller (the page controls).
+	virtual void JumpToPagePane() = 0;
 	// Recolours the input tree by the steps' enable state.
 	virtual void RefreshPaneForProject() = 0;
 	// The view's initial update has rebuilt the alignment.

@@ -1,5 +1,7 @@
 #include "Velmo2010/shell/VelmoDoc.h"
 
+#include <mfcwnd/AfxMsg.h>
+
 #include "Velmo2010/BrpCoder/BrpCoder.h"
 #include "Velmo2010/shell/SplashWindow.h"
 #include "Velmo2010/shell/VelmoApp.h"
@@ -204,6 +206,11 @@ void CVelmoDoc::RegisterModuleCommands()
 
 BOOL CVelmoDoc::OnCmdMsg(UINT nID, CCmdUI* pCmdUI)
 {
+	if (nID == ID_EXPORT_LIN && pCmdUI == nullptr)
+	{
+		OnExportLinAndEdit();
+		return TRUE;
+	}
 	if (CDocument::OnCmdMsg(nID, pCmdUI))
 		return TRUE;
 	return m_moduleCmds.OnCmdMsg(nID, pCmdUI);
@@ -272,12 +279,13 @@ BOOL CVelmoDoc::OnNewDocument()
 
 void CVelmoDoc::OnCloseDocument()
 {
+	CancelLinWait();
 	if (s_onClose)
 		s_onClose(this);
 	CDocument::OnCloseDocument();
 }
 
-void CVelmoDoc::DeleteContents() {}
+void CVelmoDoc::DeleteContents() { CancelLinWait(); }
 
 void CVelmoDoc::BuildHeaderBlock(unsigned char block[kHeaderBlockSize])
 {

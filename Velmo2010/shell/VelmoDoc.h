@@ -14,6 +14,7 @@
 // the calculation manager.
 
 #include "Velmo2010/shell/SurmoWaitDlg.h"
+#include "Velmo2010/shell/exchange/ZrvExport.h"
 #include "VelmoUI/option/OptionHost.h"
 
 #include <mfc/CmdTable.h>
@@ -21,6 +22,7 @@
 
 #include <concepts>
 #include <functional>
+#include <string>
 
 class CDataManage;
 class CGeneralBaseStd;
@@ -32,6 +34,10 @@ class CSharvoStd;
 class CVelmoOutCalcStd;
 class CVelmoOutBMStd;
 class CTStandard;
+namespace velmo_btx
+{
+class CReader;
+}
 
 class CVelmoDoc : public CDocument
 {
@@ -91,6 +97,50 @@ public:
 			return nullptr;
 	}
 
+	// ---- exchange files (the commands' dialogs are the view's)
+	// Bridge information text file: the bytes of the file for sPath; FALSE,
+	// with sMsg naming the field, when a text cannot be carried.
+	BOOL WriteBtx(std::string& out, const CString& sPath, CString& sMsg);
+	// Reads the data lines into the data root in place (the caller keeps a
+	// snapshot); TRUE at "END" or at an end of file after the last step.
+	BOOL ReadBtx(CArchive& ar, CString& sMsg);
+	BOOL ParseBtxLine(velmo_btx::CReader& reader, const CString& sLine, CString& sMsg);
+	// The ".lin" beside it, then the text file, each through a side file;
+	// nothing is written when a text is refused.  FALSE with sMsg.
+	BOOL ExportBtxFile(const CString& sPath, CString& sMsg);
+	// All or nothing: on success the steps are marked, the document is
+	// modified and the step command to run (30001 with the ".lin" found,
+	// 30000 without) is returned; on failure the data root is as it was,
+	// the message has been shown and 0 is returned.
+	UINT ImportBtxFile(const CString& sPath);
+	// Bridge exchange file: the archive forms (no window needed) and the
+	// file forms the commands use.  Import is all or nothing as above;
+	// it returns 30001 on success, 0 when refused.
+	void ExportBrx(CArchive& ar);
+	BOOL ImportBrx(CArchive& ar, CString& sMsg);
+	void SerializeSupportReactions(CArchive& ar);
+	BOOL ExportBrxFile(const CString& sPath, CString& sMsg);
+	UINT ImportBrxFile(const CString& sPath);
+	// Bridge information for the abutment and pier product: fills the export
+	// object and has it ask for the file and write it.  pSource replaces the
+	// project's frame model as the source of the reactions (null: the model).
+	BOOL ExportZrv(const velmo_brx::IReactionSource* pSource = nullptr);
+	void ReadSupportReactionTables(CArchive& ar, long nJigan);
+	void SetBearingReactions(long nJijum);
+	// The per-support reaction tables the last export read back.
+	velmo_zrv::CReactionTables m_reactionTables;
+	// The alignment hand-off (the ".lin" command): writes the alignment,
+	// runs the alignment program on it and offers to take it back.
+	void OnExportLinAndEdit();
+	// The alignment program: the setting "Settings"/"SurmoPath", by default
+	// "Surmo" in the installation folder.
+	static CString GetSurmoProgramPath();
+	// While the hand-off waits: New, Open, Close and Exit cancel it first.
+	BOOL IsLinWaiting() const { return m_bLinWaiting; }
+	void CancelLinWait();
+	// Marks the input steps of these dialog numbers as visited.
+	void MarkStepsVisited(std::initializer_list<UINT> ids);
+
 	CStringArray m_arrSheetTitle;
 	CDataManage* m_pDataManage = nullptr;
 	CGeneralBaseStd* m_pGeneralBaseStd = nullptr;
@@ -111,6 +161,7 @@ public:
 	CVelmoOutCalcStd* m_pOutCalcStd = nullptr;
 	CVelmoOutBMStd* m_pOutBMStd = nullptr;
 	CSurmoWaitDlg m_dlgLinWait;
+	BOOL m_bLinWaiting = FALSE;
 
 private:
 	void CreateModuleManagers();

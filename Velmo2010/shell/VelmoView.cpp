@@ -4,6 +4,7 @@
 #include "Velmo2010/shell/ShellFrame.h"
 #include "Velmo2010/shell/UpdateCheck.h"
 #include "Velmo2010/shell/VelmoDoc.h"
+#include "Velmo2010/shell/exchange/BtxFile.h"
 
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
@@ -16,12 +17,14 @@
 
 #include <Davaro/DrawEntities.h>
 #include <DelvoConfig/EnvRegist.h>
+#include <HexmoLink/ShareWidthHexmoStd.h>
 #include <KelvoView/FEMDraw.h>
 #include <Drovan/DrawPageMng.h>
 #include <Drovan/DrawStd.h>
 #include <Drovan/OutMovePoint.h>
 #include <DrovanView/OutMsgDlg.h>
 #include <Steelrol/BMCreator.h>
+#include <Tabwerk/XvRichEdit.h>
 #include <Trasso/LineInfoApp.h>
 #include <Xtreme/CommandBars.h>
 #include <Xtreme/DockingPane.h>
@@ -38,6 +41,8 @@
 #include <QCursor>
 #include <QPainter>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QComboBox>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
@@ -394,10 +399,13 @@ void CVelmoView::BuildCommandTable()
 	    {ID_SHEET_EDIT, &V::OnSheetEdit, &V::OnUpdateSheetEdit},
 	    // The exchange commands run further down the routing; the view
 	    // only says when they may be chosen.
-	    {ID_EXPORT_BRX, nullptr, &V::OnUpdateNeedsStart},
-	    {ID_EXPORT_32829, nullptr, &V::OnUpdateNeedsStart},
-	    {ID_EXPORT_32875, nullptr, &V::OnUpdateNeedsStart},
-	    {ID_EXPORT_32884, nullptr, &V::OnUpdateNeedsStart},
+	    {ID_EXPORT_LIN, nullptr, &V::OnUpdateExportLin},
+	    {ID_EXPORT_32829, &V::OnExportBrx, &V::OnUpdateNeedsStart},
+	    {ID_IMPORT_BRX, &V::OnImportBrx},
+	    {ID_EXPORT_32875, &V::OnExportBtx, &V::OnUpdateNeedsStart},
+	    {ID_IMPORT_32874, &V::OnImportBtx},
+	    {ID_EXPORT_32884, &V::OnExportZrv, &V::OnUpdateNeedsStart},
+	    {ID_VIEW_32894, &V::OnPushToHexmo, &V::OnUpdatePushToHexmo},
 	    {ID_PAGE_DRAW, &V::OnPageCommand, &V::OnUpdatePageCommand},
 	    {ID_DRAWING_MODE_LOW, &V::OnPageCommand},
 	    {ID_PAGE_DRAW_TOOLBAR, &V::OnPageCommand},
@@ -457,6 +465,163 @@ void CVelmoView::OnDxfOut()
 	if (!sPath.IsEmpty() && GetDavaro() != nullptr)
 		GetDavaro()->DxfOut(sPath);
 }
+
+void CVelmoView::OnExportBtx()
+{
+	CFileDialogRequest req;
+	req.bOpen = FALSE;
+	req.strTitle = "교량정보파일 저장";
+	req.strFilter = "교량정보파일 Files (*.btx)|*.btx||";
+	req.strDefExt = "btx";
+	req.dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+	req.strInitialName = velmo_btx::ProposedBtxName(m_pDoc->GetPathName(), m_pDoc->GetTitle());
+	const CString sPath = AfxDoFileDialog(req);
+	if (sPath.IsEmpty())
+		return;
+	CString sMsg;
+	if (!m_pDoc->ExportBtxFile(sPath, sMsg))
+	{
+		AfxMessageBox(sPath + "\n" + sMsg, MB_OK | MB_ICONHAND);
+		return;
+	}
+	// The written file is shown as text in place of the outside editor.
+	CResultTextWnd::Open(sPath);
+}
+
+void CVelmoView::OnImportBtx()
+{
+	CFileDialogRequest req;
+	req.bOpen = TRUE;
+	req.strTitle = "교량정보파일 가져오기";
+	req.strFilter = "교량정보파일 Import Files (*.btx)|*.btx||";
+	req.strDefExt = "btx";
+	req.dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+	const CString sPath = AfxDoFileDialog(req);
+	if (sPath.IsEmpty())
+		return;
+	const UINT nStep = m_pDoc->ImportBtxFile(sPath);
+	if (nStep != 0)
+		SendFrame(WM_RUN_INPUT_STEP, nStep, 0);
+}
+
+void CVelmoView::OnExportBrx()
+{
+	CFileDialogRequest req;
+	req.bOpen = FALSE;
+	req.strTitle = "Tondar용 정보파일 저장";
+	req.strFilter = "Velmo Export Files (*.brx)|*.brx||";
+	req.strDefExt = "brx";
+	req.dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+	const CString sPath = AfxDoFileDialog(req);
+	if (sPath.IsEmpty())
+		return;
+	CString sMsg;
+	if (!m_pDoc->ExportBrxFile(sPath, sMsg))
+		AfxMessageBox(sPath + "\n" + sMsg, MB_OK | MB_ICONHAND);
+}
+
+void CVelmoView::OnImportBrx()
+{
+	CFileDialogRequest req;
+	req.bOpen = TRUE;
+	req.strTitle = "Delvo 정보파일 읽기";
+	req.strFilter = "Delvo Export Files (*.brx)|*.brx||";
+	req.strDefExt = "brx";
+	req.dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+	const CString sPath = AfxDoFileDialog(req);
+	if (sPath.IsEmpty())
+		return;
+	const UINT nStep = m_pDoc->ImportBrxFile(sPath);
+	if (nStep != 0)
+		SendFrame(WM_RUN_INPUT_STEP, nStep, 0);
+}
+
+void CVelmoView::OnExportZrv() { m_pDoc->ExportZrv(); }
+
+void CVelmoView::OnPushToHexmo()
+{
+	CWinApp* pApp = AfxGetApp();
+	const CString sFixed = pApp != nullptr ? pApp->GetProfileString("Afx Directory", "Fixed Directory", "") : CString();
+	CShareWidthHexmoStd* pLink = m_pDoc->m_pHexmoLink;
+	if (pLink == nullptr)
+		return;
+	pLink->m_pWnd = this;
+	pLink->m_nStatus = 0;
+	pLink->PushToHexmo(sFixed, "Hexmo가 설치되지 않았습니다.");
+}
+
+void CVelmoView::OnUpdatePushToHexmo(CCmdUI* pCmdUI)
+{
+	if (m_pDoc->m_bStarted)
+		OnUpdateButtonHexmo(pCmdUI);
+	else
+		pCmdUI->Enable(FALSE);
+}
+
+void CVelmoView::OnPageControl(UINT nID)
+{
+	if (m_pDoc == nullptr || m_pFrame == nullptr)
+		return;
+	CVelmoDrawStd* pDraw = m_pDoc->m_pDrawStd;
+	CDrawPageMng* pMng = pDraw->GetPageManage();
+	const long nCount = pMng->GetTotalPageCount();
+	if (nCount <= 0)
+		return;
+	auto* edit = qobject_cast<QLineEdit*>(m_pFrame->GetCommandBars()->GetControl(5012, 0));
+	auto* combo = qobject_cast<QComboBox*>(m_pFrame->GetCommandBars()->GetControl(5012, 1));
+	if (edit == nullptr || combo == nullptr)
+		return;
+	long nPage = 0;
+	if (nID == ID_PAGE_NUMBER)
+	{
+		// The text as a whole number: 0 when it does not begin with one,
+		// beyond the count when it is too large for one.
+		const QString text = edit->text().trimmed();
+		int i = 0;
+		if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+			++i;
+		const int nDigits = i;
+		while (i < text.size() && text[i].isDigit())
+			++i;
+		if (i == nDigits)
+			nPage = 0;
+		else
+		{
+			bool bOk = false;
+			const long long v = text.left(i).toLongLong(&bOk);
+			nPage = !bOk || v > 2147483647LL ? nCount + 1 : (v < -2147483647LL ? 0 : static_cast<long>(v));
+		}
+		if (nPage <= 0)
+		{
+			edit->setText("1");
+			nPage = 1;
+		}
+		else if (nPage > nCount)
+		{
+			edit->setText(QString::asprintf("%ld", nCount));
+			nPage = nCount;
+		}
+		m_pFrame->JumpToPagePane();
+		pDraw->SetCurPage(nPage);
+		combo->setCurrentIndex(static_cast<int>(pMng->GetIdxOfPage(nPage)));
+	}
+	else if (nID == ID_PAGE_CATEGORY)
+	{
+		const int c = combo->currentIndex();
+		if (c < 0)
+			return;
+		m_pFrame->JumpToPagePane();
+		nPage = pMng->GetPageByIdx(c);
+		pDraw->SetCurPage(nPage);
+		edit->setText(QString::asprintf("%ld", nPage));
+	}
+	else
+		return;
+	EnterDrawingMode();
+	RunOutput(TRUE);
+}
+
+void CVelmoView::OnUpdateExportLin(CCmdUI* pCmdUI) { pCmdUI->Enable(m_pDoc->m_bStarted && !m_pDoc->IsLinWaiting()); }
 
 void CVelmoView::OnMoveMode()
 {

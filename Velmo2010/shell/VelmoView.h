@@ -39,6 +39,8 @@ public:
 
 	void OnInitialUpdate();
 	void EnterDrawingMode();
+	// The page number (6001) and category (6002) controls of toolbar 5012.
+	void OnPageControl(UINT nID);
 	void SetAutoSave(BOOL bOn);
 	BOOL IsAutoSaveOn() const;
 	void RefreshAnalysisResults(BOOL bWithResult);
@@ -126,6 +128,14 @@ private:
 	void OnSheetEdit();
 	void OnUpdateSheetEdit(CCmdUI* pCmdUI);
 	void OnUpdateNeedsStart(CCmdUI* pCmdUI);
+	void OnExportBtx();
+	void OnImportBtx();
+	void OnExportBrx();
+	void OnImportBrx();
+	void OnExportZrv();
+	void OnUpdateExportLin(CCmdUI* pCmdUI);
+	void OnPushToHexmo();
+	void OnUpdatePushToHexmo(CCmdUI* pCmdUI);
 	void OnPageCommand(UINT nID);
 	void OnUpdatePageCommand(CCmdUI* pCmdUI);
 	void OnUpdateSheetCommand(CCmdUI* pCmdUI);

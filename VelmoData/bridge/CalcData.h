@@ -15,20 +15,22 @@
 
 class CDataManage;
 
-// Attachments of one deck part (distances across the deck from its left
-// edge, m); filled by the calculation for up to 20 cross-sections.
+// Attachments of one deck part; filled by the calculation for up to 20
+// cross-sections.  Stored units are those the load step writes: weights in
+// N (per metre of bridge), heights and distances in mm, walkway loads in
+// N/mm².
 struct _CALC_PART_TABLE
 {
 	static constexpr int kSections = 20;
 	int m_nSoundWall;
-	double m_dSoundWall[3];  // self-weight kN, height m, loading distance m
+	double m_dSoundWall[3];  // self-weight N, height mm, loading distance mm
 	int m_nRailing;
-	double m_dRailing[3];    // self-weight kN, loading distance m, height m
+	double m_dRailing[3];    // self-weight N, loading distance mm, height mm
 	int m_nSidewalk;
 	int m_nCrowdLoad;        // from 3
-	double m_dSidewalk[3];   // width, T1, T2
-	double m_dSidewalk14;    // from 14
-	double m_dSidewalkH1;
+	double m_dSidewalk[3];   // width mm, T1 N/mm², T2 N/mm²
+	double m_dSidewalk14;    // T2' N/mm², from 14
+	double m_dSidewalkH1;    // H1, walkway height mm
 	double m_dSidewalkStt[kSections];
 	double m_dSidewalkEnd[kSections];
 	int m_nBarrier;
@@ -47,7 +49,7 @@ struct _CALC_PART_DATA
 	double m_dValue17;       // from 17
 	double m_dValue5[5];
 	int m_nValue;
-	double m_dValue7[7];
+	double m_dValue7[7];     // [5] vertical, [6] horizontal force on the railing top (kN/m)
 	double m_dValue9[2];     // from 9
 	double m_dValue18[18];   // [3] centrifugal-load radius m (0 or less: none)
 	// Second rebar arrangement (empirical design of the central slab), from 6.
@@ -268,9 +270,9 @@ public:
 	int m_nTankTrailer;
 	int m_nUnitWtBarrier;
 	int m_nUnitWtMedian; // from 12
-	int m_nAfterMedian[2];
+	int m_nAfterMedian[2];     // [0] additional loads present
 	CStringArray m_sAddLoadName;
-	CDoubleArray m_dAddLoadMag;
+	CDoubleArray m_dAddLoadMag;  // 1000 x kN/m
 	CDoubleArray m_dAddLoadDis;
 	CStringArray m_sListB;
 	int m_nAfterListB[5];
@@ -279,11 +281,11 @@ public:
 	int m_nLiveLoadPlace;  // 0 every 3 m, 1 design lane width, 2 user width; -1 not chosen
 	int m_nAfterPlace;     // from 4
 	int m_nAnalysis[6];    // [2], [3], [4] not stored
-	int m_nAfterAnalysis;  // from 25
+	int m_nAfterAnalysis;  // live-load reaction flag (the exchange files' reactions), from 25
 	int m_nBeforeText;
 	CString m_sBeforeListC;
 	CStringArray m_sListC;
-	int m_nBeforeLane[2];
+	int m_nBeforeLane[2];  // [0] kerbless end treatment, [1] wind load applied
 	double m_dBeforeLaneWidth;
 	double m_dLaneWidth;   // m
 	CDDWordArray m_dWork;  // not stored

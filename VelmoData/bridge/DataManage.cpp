@@ -213,22 +213,21 @@ BOOL CDataManage::ExportDesignSettings(const CString& sPath, CString& sMsg)
 	return TRUE;
 }
 
-BOOL CDataManage::ImportDesignSettings(const CString& sPath, CString& sMsg)
+BOOL CDataManage::SaveSnapshot(CMemFile& mem, CString& sMsg)
 {
-	// The project as it is, kept in memory: a failed import reads it back,
-	// so every object stays where it is and no module's pointer goes stale.
-	CMemFile backup;
 	try
 	{
-		CArchive ar(&backup, CArchive::store);
+		mem.SetLength(0);
+		mem.SeekToBegin();
+		CArchive ar(&mem, CArchive::store);
 		Serialize(ar);
 		ar.Close();
+		return TRUE;
 	}
 	catch (CException* e)
 	{
 		sMsg = e->GetErrorMessage();
 		e->Delete();
-		return FALSE;
 	}
 	catch (const std::exception& se)
 	{
@@ -236,8 +235,38 @@ BOOL CDataManage::ImportDesignSettings(const CString& sPath, CString& sMsg)
 		CException* e = AfxExceptionFromStd(se);
 		sMsg = e->GetErrorMessage();
 		e->Delete();
-		return FALSE;
 	}
+	return FALSE;
+}
+
+void CDataManage::RestoreSnapshot(CMemFile& mem)
+{
+	mem.SeekToBegin();
+	try
+	{
+		CArchive ar(&mem, CArchive::load);
+		Serialize(ar);
+		ar.Close();
+	}
+	catch (CException* e)
+	{
+		// Only an alignment whose own input no longer lays out can fail
+		// here; every block before the TU deck data has been read back.
+		e->Delete();
+	}
+	catch (const std::exception&)
+	{
+		// Memory ran out again while the project was read back from memory.
+	}
+}
+
+BOOL CDataManage::ImportDesignSettings(const CString& sPath, CString& sMsg)
+{
+	// The project as it is, kept in memory: a failed import reads it back,
+	// so every object stays where it is and no module's pointer goes stale.
+	CMemFile backup;
+	if (!SaveSnapshot(backup, sMsg))
+		return FALSE;
 	try
 	{
 		CFile file;
@@ -265,23 +294,7 @@ BOOL CDataManage::ImportDesignSettings(const CString& sPath, CString& sMsg)
 		sMsg = e->GetErrorMessage();
 		e->Delete();
 	}
-	backup.SeekToBegin();
-	try
-	{
-		CArchive ar(&backup, CArchive::load);
-		Serialize(ar);
-		ar.Close();
-	}
-	catch (CException* e)
-	{
-		// Only an alignment whose own input no longer lays out can fail
-		// here; every block before the TU deck data has been read back.
-		e->Delete();
-	}
-	catch (const std::exception&)
-	{
-		// Memory ran out again while the project was read back from memory.
-	}
+	RestoreSnapshot(backup);
 	return FALSE;
 }
 

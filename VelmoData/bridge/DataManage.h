@@ -85,6 +85,13 @@ public:
 	BOOL ExportDesignSettings(const CString& sPath, CString& sMsg);
 	BOOL ImportDesignSettings(const CString& sPath, CString& sMsg);
 
+	// The whole data root kept in memory, for a reading that must leave the
+	// project as it was when it fails: SaveSnapshot writes it (FALSE with
+	// sMsg when not even that could be done), RestoreSnapshot reads it back
+	// into the same objects, so no module's pointer goes stale.
+	BOOL SaveSnapshot(CMemFile& mem, CString& sMsg);
+	void RestoreSnapshot(CMemFile& mem);
+
 	// The drawing of the view handed over with SetDavaroView; null without one.
 	CDavaro* GetDavaro() const;
 	void SetDavaroView(CDavaroGLView* pView, IDavaroViewSource* pSource = NULL)

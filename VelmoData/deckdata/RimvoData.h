@@ -27,6 +27,9 @@ public:
 
 	// Options of the deck quantity output (also saved alone as a ".qmf" file).
 	CBMOption m_BMOption;
+	// Concrete value of the deck that the bridge information for the
+	// substructure product sends (x 100); not stored yet.
+	double m_dFck = 2.7;
 
 private:
 	CDataManage* m_pDataManage;

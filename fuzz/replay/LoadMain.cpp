@@ -13,7 +13,7 @@ int main(int argc, char** argv)
 {
 	if (argc != 3)
 	{
-		std::fprintf(stderr, "usage: velmo-load <project|body|pdt|lin|dxf|qmf|vqx> <file>\n");
+		std::fprintf(stderr, "usage: velmo-load <project|body|pdt|lin|dxf|qmf|vqx|brx|btx> <file>\n");
 		return 1;
 	}
 	std::ifstream f(argv[2], std::ios::binary);

@@ -113,7 +113,7 @@ std::vector<unsigned char> ProjectAround(const unsigned char* data, size_t size)
 
 const std::vector<std::string>& LoaderNames()
 {
-	static const std::vector<std::string> names = {"project", "body", "pdt", "lin", "dxf", "qmf", "vqx"};
+	static const std::vector<std::string> names = {"project", "body", "pdt", "lin", "dxf", "qmf", "vqx", "brx", "btx"};
 	return names;
 }
 
@@ -172,6 +172,17 @@ Outcome Load(const std::string& kind, const unsigned char* data, size_t size, st
 			return FromMessage(false, "A new document could not be made.", message);
 		const bool ok = doc.m_pDataManage->ImportDesignSettings(WriteInput("Input.pdt", data, size).c_str(), sMsg);
 		return FromMessage(ok, sMsg.GetString(), message);
+	}
+	if (kind == "brx" || kind == "btx")
+	{
+		// The exchange imports: all or nothing, a refusal is said.
+		CVelmoDoc doc;
+		if (!doc.OnNewDocument())
+			return FromMessage(false, "A new document could not be made.", message);
+		g_lastMessage.clear();
+		const std::string path = WriteInput(kind == "brx" ? "Input.brx" : "Input.btx", data, size);
+		const UINT nStep = kind == "brx" ? doc.ImportBrxFile(path.c_str()) : doc.ImportBtxFile(path.c_str());
+		return FromMessage(nStep != 0, g_lastMessage, message);
 	}
 	if (kind == "lin")
 	{

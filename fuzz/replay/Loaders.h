@@ -17,7 +17,8 @@ enum class Outcome
 
 // The loaders by name: "project" (a whole project file), "body" (a project
 // body: fed to the body reader, and opened as a project file built around
-// it), "pdt", "lin", "dxf", "qmf", "vqx".
+// it), "pdt", "lin", "dxf", "qmf", "vqx", "brx" and "btx" (the exchange
+// imports into a new project).
 const std::vector<std::string>& LoaderNames();
 
 // Sets up what the loaders need once per process (an offscreen application,

@@ -120,6 +120,20 @@ int main(int argc, char** argv)
 		const fs::path lin = work / (name + ".lin");
 		if (pLines->WriteLineFile(lin.c_str(), sMsg))
 			WriteWithCuts(out, "lin", name + ".lin", ReadFile(lin));
+		if (sample == 1)
+		{
+			// The exchange files of the sample bridge, on an alignment that
+			// lays out (the imports refuse one that does not).
+			pLines->SetXyBp(CDPoint(0.0, 0.0));
+			pLines->SetXyEp(CDPoint(100000.0, 0.0));
+			pLines->SetDataIp(sMsg);
+			const fs::path brx = work / (name + ".brx");
+			if (doc.ExportBrxFile(brx.c_str(), sMsg))
+				WriteWithCuts(out, "brx", name + ".brx", ReadFile(brx));
+			const fs::path btx = work / (name + ".btx");
+			if (doc.ExportBtxFile(btx.c_str(), sMsg))
+				WriteWithCuts(out, "btx", name + ".btx", ReadFile(btx));
+		}
 	}
 
 	{

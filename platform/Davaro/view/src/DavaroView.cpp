@@ -1,4 +1,5 @@
 #include "DavaroView/DavaroView.h"
+#include <mfc/CmdUI.h>
 
 #include <DavaroRender/DavaroRenderer.h>
 
@@ -586,4 +587,10 @@ void CDavaroView::PrintPreview()
 	QPrintPreviewDialog dlg(&printer, this);
 	connect(&dlg, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* pr) { PrintTo(*pr); });
 	dlg.exec();
+}
+
+void CDavaroView::OnUpdateButtonHexmo(CCmdUI* pCmdUI)
+{
+	if (pCmdUI != nullptr)
+		pCmdUI->Enable(TRUE);
 }

@@ -52,6 +52,10 @@ public:
 	explicit CDavaroView(QWidget* parent = nullptr);
 	~CDavaroView() override;
 
+	// Whether the drawings may be sent to the drawing-management product:
+	// the view always has drawings to send.
+	void OnUpdateButtonHexmo(class CCmdUI* pCmdUI);
+
 	// The live view showing the drawing (the first of several); null when none.
 	// The drawing's window (CDavaroBase::SetCWnd) is left to the shell.
 	static CDavaroView* FromDavaro(const CDavaro* pDom);

@@ -1,0 +1,314 @@
+// The document's exchange files: the bridge information text file (".btx")
+// with its ".lin" beside it.
+#include "Velmo2010/shell/VelmoDoc.h"
+
+#include "Velmo2010/shell/exchange/BrxFile.h"
+#include "Velmo2010/shell/exchange/BtxFile.h"
+
+#include "Entravo/framework/GeneralBaseDlg.h"
+#include "Entravo/framework/GeneralBaseStd.h"
+
+#include "VelmoData/bridge/DataManage.h"
+
+#include <Trasso/LineInfoApp.h>
+
+#include <Sharvo/SharvoStd.h>
+#include <mfc/AfxMessage.h>
+#include <mfcwnd/FileDialog.h>
+
+#include <exception>
+
+namespace velmo_doc_exchange
+{
+// The steps a ".btx" import fills.
+constexpr UINT kBtxSteps[] = {12025, 12024, 12023, 12022, 12009, 12148, 12137};
+constexpr UINT kBrxSteps[] = {12025, 12024, 12023, 12022, 12009};
+constexpr UINT kSpanStep = 12023;
+constexpr const char* kBtxDamaged = "비 정상적인 데이타가 존재합니다 !";
+}  // namespace velmo_doc_exchange
+
+void CVelmoDoc::MarkStepsVisited(std::initializer_list<UINT> ids)
+{
+	if (m_pGeneralBaseStd == nullptr)
+		return;
+	for (UINT id : ids)
+		if (CGeneralBaseDlg* pDlg = m_pGeneralBaseStd->GetDlgOfIDD(id))
+			pDlg->SetUsedFlag(TRUE);
+}
+
+BOOL CVelmoDoc::WriteBtx(std::string& out, const CString& sPath, CString& sMsg)
+{
+	return velmo_btx::WriteText(m_pDataManage, sPath, out, sMsg);
+}
+
+BOOL CVelmoDoc::ParseBtxLine(velmo_btx::CReader& reader, const CString& sLine, CString& sMsg)
+{
+	try
+	{
+		return reader.ParseLine(sLine, sMsg);
+	}
+	catch (CException* e)
+	{
+		sMsg = e->GetErrorMessage();
+		e->Delete();
+	}
+	catch (const std::exception& se)
+	{
+		CException* e = AfxExceptionFromStd(se);
+		sMsg = e->GetErrorMessage();
+		e->Delete();
+	}
+	return FALSE;
+}
+
+BOOL CVelmoDoc::ReadBtx(CArchive& ar, CString& sMsg)
+{
+	if (ar.IsStoring())
+		return TRUE;
+	velmo_btx::CReader reader(m_pDataManage);
+	CString sLine;
+	long nLine = 0;
+	for (;;)
+	{
+		try
+		{
+			if (!ar.ReadString(sLine))
+				break;
+		}
+		catch (CException* e)
+		{
+			sMsg = e->GetErrorMessage();
+			e->Delete();
+			return FALSE;
+		}
+		++nLine;
+		// A line the file's code page cannot carry (bytes that are not code
+		// page 949) would be taken into texts the project cannot store.
+		std::string cp;
+		if (!AfxUtf8ToCp949(sLine.GetString(), static_cast<size_t>(sLine.GetLength()), cp))
+		{
+			sMsg.Format("Line %ld holds bytes that are not code page 949 text.", nLine);
+			return FALSE;
+		}
+		sLine = velmo_btx::TrimLine(sLine);
+		if (sLine == "END")
+			return TRUE;
+		if (!sLine.IsEmpty() && sLine[0] == ';')
+			continue;
+		CString sWhy;
+		if (!ParseBtxLine(reader, sLine, sWhy))
+		{
+			sMsg.Format("Line %ld: %s", nLine, sWhy.GetString());
+			return FALSE;
+		}
+	}
+	if (reader.IsComplete())
+		return TRUE;
+	sMsg = "The file ends before its last data line (the attachment load) without \"END\".";
+	return FALSE;
+}
+
+BOOL CVelmoDoc::ExportBtxFile(const CString& sPath, CString& sMsg)
+{
+	std::string text;
+	if (!WriteBtx(text, sPath, sMsg))
+		return FALSE;
+	const CString sLin = velmo_btx::LinPathOf(sPath);
+	if (!m_pDataManage->GetLineInfoApp()->WriteLineFile(sLin, sMsg))
+		return FALSE;
+	try
+	{
+		AfxSafeSave(sPath, [&](CFile& file) { file.Write(text.data(), static_cast<UINT>(text.size())); });
+		return TRUE;
+	}
+	catch (CException* e)
+	{
+		sMsg = e->GetErrorMessage();
+		e->Delete();
+	}
+	catch (const std::exception& se)
+	{
+		CException* e = AfxExceptionFromStd(se);
+		sMsg = e->GetErrorMessage();
+		e->Delete();
+	}
+	return FALSE;
+}
+
+UINT CVelmoDoc::ImportBtxFile(const CString& sPath)
+{
+	using namespace velmo_doc_exchange;
+	CMemFile snapshot;
+	CString sMsg;
+	if (!m_pDataManage->SaveSnapshot(snapshot, sMsg))
+	{
+		AfxMessageBox(sMsg, MB_OK | MB_ICONHAND);
+		return 0;
+	}
+	BOOL bRead = FALSE;
+	try
+	{
+		CFile file;
+		CFileException fe;
+		if (!file.Open(sPath, CFile::modeRead | CFile::shareDenyWrite, &fe))
+			sMsg = fe.GetErrorMessage();
+		else
+		{
+			CArchive ar(&file, CArchive::load, 4096);
+			bRead = ReadBtx(ar, sMsg);
+			ar.Close();
+			file.Close();
+		}
+	}
+	catch (CException* e)
+	{
+		sMsg = e->GetErrorMessage();
+		e->Delete();
+		bRead = FALSE;
+	}
+	catch (const std::exception& se)
+	{
+		CException* e = AfxExceptionFromStd(se);
+		sMsg = e->GetErrorMessage();
+		e->Delete();
+		bRead = FALSE;
+	}
+	if (!bRead)
+	{
+		m_pDataManage->RestoreSnapshot(snapshot);
+		CString sText(kBtxDamaged);
+		if (!sMsg.IsEmpty())
+			sText += "\n" + sMsg;
+		AfxMessageBox(sText, MB_OK | MB_ICONHAND);
+		return 0;
+	}
+	const CString sLin = velmo_btx::LinPathOf(sPath);
+	const BOOL bLin = AfxFileExists(sLin);
+	if (bLin && !m_pDataManage->GetLineInfoApp()->ReadLineFile(sLin, sMsg))
+	{
+		m_pDataManage->RestoreSnapshot(snapshot);
+		AfxMessageBox(sLin + "\n" + sMsg, MB_OK | MB_ICONHAND);
+		return 0;
+	}
+	for (UINT id : kBtxSteps)
+		MarkStepsVisited({id});
+	SetModifiedFlag(TRUE);
+	return bLin ? 30001 : 30000;
+}
+
+// ---- bridge exchange file -------------------------------------------------------------
+
+void CVelmoDoc::ExportBrx(CArchive& ar) { velmo_brx::ExportBrx(ar, m_pDataManage, m_pCalcStd); }
+
+BOOL CVelmoDoc::ImportBrx(CArchive& ar, CString& sMsg) { return velmo_brx::ImportBrx(ar, m_pDataManage, sMsg); }
+
+void CVelmoDoc::SerializeSupportReactions(CArchive& ar)
+{
+	velmo_brx::CCalcReactionSource src(m_pDataManage, m_pCalcStd);
+	velmo_brx::SerializeSupportReactions(ar, src);
+}
+
+BOOL CVelmoDoc::ExportBrxFile(const CString& sPath, CString& sMsg)
+{
+	try
+	{
+		AfxSafeSave(sPath, [&](CFile& file) {
+			CArchive ar(&file, CArchive::store, 4096);
+			ExportBrx(ar);
+			ar.Close();
+		});
+		return TRUE;
+	}
+	catch (CException* e)
+	{
+		sMsg = e->GetErrorMessage();
+		e->Delete();
+	}
+	catch (const std::exception& se)
+	{
+		CException* e = AfxExceptionFromStd(se);
+		sMsg = e->GetErrorMessage();
+		e->Delete();
+	}
+	return FALSE;
+}
+
+UINT CVelmoDoc::ImportBrxFile(const CString& sPath)
+{
+	using namespace velmo_doc_exchange;
+	CMemFile snapshot;
+	CString sMsg;
+	if (!m_pDataManage->SaveSnapshot(snapshot, sMsg))
+	{
+		AfxMessageBox(sMsg, MB_OK | MB_ICONHAND);
+		return 0;
+	}
+	BOOL bRead = FALSE;
+	try
+	{
+		CFile file;
+		CFileException fe;
+		if (!file.Open(sPath, CFile::modeRead | CFile::shareDenyWrite, &fe))
+			sMsg = fe.GetErrorMessage();
+		else
+		{
+			// The span step's defaults first, as the file fills over them.
+			if (m_pGeneralBaseStd != nullptr)
+				if (CGeneralBaseDlg* pDlg = m_pGeneralBaseStd->GetDlgOfIDD(kSpanStep))
+					pDlg->SetDataDefault();
+			CArchive ar(&file, CArchive::load, 4096);
+			bRead = ImportBrx(ar, sMsg);
+			ar.Close();
+			file.Close();
+		}
+	}
+	catch (CException* e)
+	{
+		sMsg = e->GetErrorMessage();
+		e->Delete();
+		bRead = FALSE;
+	}
+	catch (const std::exception& se)
+	{
+		CException* e = AfxExceptionFromStd(se);
+		sMsg = e->GetErrorMessage();
+		e->Delete();
+		bRead = FALSE;
+	}
+	if (!bRead)
+	{
+		m_pDataManage->RestoreSnapshot(snapshot);
+		if (sMsg.IsEmpty())
+			sMsg = "The exchange file could not be read.";
+		AfxMessageBox(sMsg, MB_OK | MB_ICONHAND);
+		return 0;
+	}
+	for (UINT id : kBrxSteps)
+		MarkStepsVisited({id});
+	SetModifiedFlag(TRUE);
+	return 30001;
+}
+
+// ---- bridge information for the abutment and pier product ------------------------------
+
+BOOL CVelmoDoc::ExportZrv(const velmo_brx::IReactionSource* pSource)
+{
+	if (!CSharvoStd::s_fileDialog)
+		CSharvoStd::s_fileDialog = [](const CString& sTitle, const CString& sFilter) {
+			CFileDialogRequest req;
+			req.bOpen = FALSE;
+			req.strTitle = sTitle;
+			req.strFilter = sFilter;
+			req.strDefExt = "zrv";
+			req.dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+			return AfxDoFileDialog(req);
+		};
+	return velmo_zrv::ExportZrv(m_pDataManage, m_pCalcStd, m_pSharvoStd, m_reactionTables, pSource);
+}
+
+void CVelmoDoc::ReadSupportReactionTables(CArchive& ar, long nJigan)
+{
+	velmo_zrv::ReadSupportReactionTables(ar, nJigan, m_reactionTables);
+}
+
+void CVelmoDoc::SetBearingReactions(long nJijum) { velmo_zrv::SetBearingReactions(m_pSharvoStd, m_reactionTables, nJijum); }
