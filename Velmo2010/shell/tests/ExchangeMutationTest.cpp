@@ -1,6 +1,7 @@
 // Seeded mutations of the exchange files' seeds: each mutated file is
 // loaded or refused with a message, and a refusal leaves the project as it
-// was.  A crash, a hang or a silent refusal fails.
+// was.  A crash, a hang or a silent refusal fails.  The long runs belong to
+// the fuzz targets fuzz-brx and fuzz-btx; here a few thousand per format.
 #include "ShellTestEnv.h"
 
 #include "Velmo2010/shell/VelmoDoc.h"
@@ -114,7 +115,7 @@ void RunMutations(const char* kind, int nRuns)
 	}
 }
 
-TEST(ExchangeMutations, BrxImportTwentyThousandRuns) { RunMutations("brx", 20000); }
+TEST(ExchangeMutations, BrxImportTwoThousandRuns) { RunMutations("brx", 2000); }
 
-TEST(ExchangeMutations, BtxImportTwentyThousandRuns) { RunMutations("btx", 20000); }
+TEST(ExchangeMutations, BtxImportTwoThousandRuns) { RunMutations("btx", 2000); }
 }  // namespace
