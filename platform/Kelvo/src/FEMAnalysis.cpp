@@ -433,5 +433,6 @@ long CFEMAnalysis::RunFemAnalysisOnASolver(long)
 	m_dTimeFactorise = t.factorise;
 	m_dTimeSolve = t.solve;
 	m_dTimeEnvelope = t.envelope;
+	m_dCpuEnvelope = t.envelopeCpu;
 	return 1;
 }

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <limits>
 #include <thread>
 
@@ -59,6 +60,12 @@ V3 ToV3(const Vec3& v) { return V3(v.x, v.y, v.z); }
 double Seconds(std::chrono::steady_clock::time_point t0)
 {
 	return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// Processor time of the whole process (every thread).
+double ProcessSeconds()
+{
+	return double(std::clock()) / CLOCKS_PER_SEC;
 }
 
 std::string Format(const char* fmt, int a, const char* b = "")
@@ -294,6 +301,12 @@ struct Solver::Impl
 	int nFree = 0, nPres = 0;
 	Eigen::SparseMatrix<double> Kff, Kfp;
 	Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> ldlt;
+	// Per equation of the factor (permuted order): the last equation of the
+	// independent part of the structure it belongs to (the root of its tree
+	// of elimination).  A load that reaches no equation of a part leaves
+	// the whole part at zero: a flat grillage's in-plane equations under
+	// vertical loads.
+	std::vector<int> root;
 	bool ready = false;
 
 	explicit Impl(const Model& m) : model(m) {}
@@ -492,7 +505,8 @@ struct Solver::Impl
 	// factorisation's own solve, column by column in the same order, so the
 	// values are the same; the factor is swept once for all the columns,
 	// which the inner loops take together.  x: scratch.
-	void SolveColumns(const Eigen::MatrixXd& F, int n, std::vector<double>& x, Eigen::MatrixXd& Ut, int r0) const
+	void SolveColumns(const Eigen::MatrixXd& F, int n, std::vector<double>& x, std::vector<char>& live,
+	                  Eigen::MatrixXd& Ut, int r0) const
 	{
 		constexpr int nc = kSolveColumns;
 		const Eigen::SparseMatrix<double>& L = ldlt.matrixL().nestedExpression();
@@ -516,6 +530,7 @@ struct Solver::Impl
 			while (p0 < p1 && inner[p0] <= i)
 				++p0;
 		};
+		live.assign(nFree, 0);
 		for (int i = 0; i < nFree; ++i)
 		{
 			int p0, p1;
@@ -529,6 +544,7 @@ struct Solver::Impl
 			}
 			if (!any)
 				continue;
+			live[root[i]] = 1;
 			// A zero entry skips its column, as the factorisation's solve does.
 			for (int p = p0; p < p1; ++p)
 			{
@@ -545,6 +561,9 @@ struct Solver::Impl
 		}
 		for (int i = nFree - 1; i >= 0; --i)
 		{
+			// A part the loads never reached stays zero.
+			if (!live[root[i]])
+				continue;
 			int p0, p1;
 			span(i, p0, p1);
 			double t[nc];
@@ -732,6 +751,25 @@ bool Solver::Prepare(std::string& error)
 	{
 		error = "Unstable structure: the stiffness matrix cannot be factorised";
 		return false;
+	}
+	{
+		// Trees of elimination: an equation's parent is the first one
+		// below it in its column of the factor.
+		const Eigen::SparseMatrix<double>& L = s.ldlt.matrixL().nestedExpression();
+		const int* outer = L.outerIndexPtr();
+		const int* inner = L.innerIndexPtr();
+		const int* count = L.innerNonZeroPtr();
+		std::vector<int> parent(s.nFree, -1);
+		for (int i = 0; i < s.nFree; ++i)
+		{
+			const int p1 = count ? outer[i] + count[i] : outer[i + 1];
+			for (int p = outer[i]; p < p1; ++p)
+				if (inner[p] > i && (parent[i] < 0 || inner[p] < parent[i]))
+					parent[i] = inner[p];
+		}
+		s.root.resize(s.nFree);
+		for (int i = s.nFree - 1; i >= 0; --i)
+			s.root[i] = parent[i] < 0 ? i : s.root[parent[i]];
 	}
 	m_timing.factorise = Seconds(t1);
 	s.ready = true;
@@ -931,6 +969,7 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 		return false;
 	}
 	const auto t0 = std::chrono::steady_clock::now();
+	const double cpu0 = ProcessSeconds();
 	const int nj = s.NJ(), ne = s.NE();
 	const size_t nJointVals = (size_t)nj * kJointValues;
 	out.assign(jobs.size(), Envelope());
@@ -1046,6 +1085,7 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 				pool.emplace_back([&, c0, c1]() {
 					Eigen::MatrixXd F(s.nFree, kSolveColumns);
 					std::vector<double> x;
+					std::vector<char> live;
 					for (int c = c0; c < c1; c += kSolveColumns)
 					{
 						const int n = std::min(kSolveColumns, c1 - c);
@@ -1058,7 +1098,7 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 							else
 								s.AddFixedEnd(v.elem, fef[c + k], F.col(k).data());
 						}
-						s.SolveColumns(F, n, x, Ut, c);
+						s.SolveColumns(F, n, x, live, Ut, c);
 					}
 				});
 			}
@@ -1287,6 +1327,7 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 			t.join();
 	}
 	m_timing.envelope = Seconds(t0);
+	m_timing.envelopeCpu = ProcessSeconds() - cpu0;
 	return true;
 }
 
