@@ -17,6 +17,13 @@ constexpr int kGapSteps = 4;
 // difference between placements that matters.
 constexpr double kBoundSlack = 1e-9;
 
+// What the lane load needs of a line: the areas of its positive and
+// negative parts and its extremes (zero included).
+struct LaneSums
+{
+	double pos = 0.0, neg = 0.0, top = 0.0, bot = 0.0;
+};
+
 // Positions at which placements put an item: the load points, with the two
 // points of a joint taken just before and just after it, so that both sides
 // of a jump are tried.
@@ -650,6 +657,7 @@ struct LaneSearch::Scratch
 	std::uint64_t stamp = 0;
 	std::vector<Term> terms;
 	std::vector<std::pair<double, int>> order;
+	std::vector<EnvelopeSearchDetail::LaneSums> lane;
 };
 
 LaneSearch::ScratchPtr LaneSearch::NewScratch() { return ScratchPtr(new Scratch); }
@@ -920,46 +928,60 @@ void LineAt(const std::vector<double>& s, const double* il, double q, double& y,
 	y = il[i] + slope * (q - s[i]);
 }
 
-// The lane load on one response: w on the adverse parts of the line and
-// the concentrated load at its extreme (the same operations as the
-// exhaustive search).
-void LaneLoadRow(const std::vector<double>& sv, const Vehicle& veh, const Row& row, double& mx, double& mn)
+// The sums of up to four lines (the same operations, line by line, as the
+// exhaustive search; the lines side by side only so that their additions
+// overlap).
+template <int N>
+void LaneLoadSums(const std::vector<double>& sv, const double* const* il, LaneSums* out)
 {
 	const int nv = (int)sv.size();
-	const double* il = row.il;
-	double pos = 0.0, neg = 0.0, top = 0.0, bot = 0.0;
+	double pos[N] = {}, neg[N] = {}, top[N] = {}, bot[N] = {};
 	for (int i = 0; i < nv; ++i)
 	{
-		const double y = il[i];
-		top = std::max(top, y);
-		bot = std::min(bot, y);
+		for (int q = 0; q < N; ++q)
+		{
+			const double y = il[q][i];
+			top[q] = std::max(top[q], y);
+			bot[q] = std::min(bot[q], y);
+		}
 		if (i + 1 == nv)
 			break;
-		const double z = il[i + 1];
 		const double h = sv[i + 1] - sv[i];
-		if (y >= 0.0 && z >= 0.0)
-			pos += 0.5 * h * (y + z);
-		else if (y <= 0.0 && z <= 0.0)
-			neg += 0.5 * h * (y + z);
-		else
+		for (int q = 0; q < N; ++q)
 		{
-			const double ay = std::fabs(y), az = std::fabs(z);
-			const double hy = h * ay / (ay + az), hz = h - hy;
-			if (y > 0.0)
-			{
-				pos += 0.5 * hy * y;
-				neg += 0.5 * hz * z;
-			}
+			const double y = il[q][i], z = il[q][i + 1];
+			if (y >= 0.0 && z >= 0.0)
+				pos[q] += 0.5 * h * (y + z);
+			else if (y <= 0.0 && z <= 0.0)
+				neg[q] += 0.5 * h * (y + z);
 			else
 			{
-				neg += 0.5 * hy * y;
-				pos += 0.5 * hz * z;
+				const double ay = std::fabs(y), az = std::fabs(z);
+				const double hy = h * ay / (ay + az), hz = h - hy;
+				if (y > 0.0)
+				{
+					pos[q] += 0.5 * hy * y;
+					neg[q] += 0.5 * hz * z;
+				}
+				else
+				{
+					neg[q] += 0.5 * hy * y;
+					pos[q] += 0.5 * hz * z;
+				}
 			}
 		}
 	}
+	for (int q = 0; q < N; ++q)
+		out[q] = {pos[q], neg[q], top[q], bot[q]};
+}
+
+// The lane load on one response: w on the adverse parts of the line and
+// the concentrated load at its extreme.
+void LaneLoadRow(const Vehicle& veh, const Row& row, const LaneSums& sums, double& mx, double& mn)
+{
 	const double p = row.shear ? veh.ps : veh.pm;
-	mx = std::max(mx, veh.w * pos + p * top);
-	mn = std::min(mn, veh.w * neg + p * bot);
+	mx = std::max(mx, veh.w * sums.pos + p * sums.top);
+	mn = std::min(mn, veh.w * sums.neg + p * sums.bot);
 }
 
 // One response, one part of a vehicle's plan: the groups whose bound can
@@ -1200,14 +1222,17 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 	const int bs = blk.rows, nv = (int)m_s.size();
 	mxs.resize(jobs.size());
 	mns.resize(jobs.size());
-	bool needPre = false;
+	bool needPre = false, needLane = false;
 	for (size_t q = 0; q < jobs.size(); ++q)
 	{
 		mxs[q].assign(bs, 0.0);
 		mns[q].assign(bs, 0.0);
 		for (int vi : *jobs[q])
+		{
+			needLane = needLane || m_vehicles[vi].laneLoad;
 			for (const Vehicle::Item& it : m_vehicles[vi].items)
 				needPre = needPre || it.uniform;
+		}
 	}
 	if (nv == 0)
 		return;
@@ -1216,6 +1241,8 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 	w.rows.clear();
 	for (int r = 0; r < bs; ++r)
 	{
+		if (blk.live && !blk.live[r])
+			continue;
 		const double* x = &blk.ilr[(size_t)r * nv];
 		int i = 0;
 		while (i < nv && x[i] == 0.0)
@@ -1244,6 +1271,23 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 					p[i + 1] = p[i] + h * (x[i] + x[i + 1]);
 				}
 			}
+		}
+	}
+	if (needLane)
+	{
+		w.lane.resize(nr);
+		int q0 = 0;
+		for (; q0 + 4 <= nr; q0 += 4)
+		{
+			const double* lines[4];
+			for (int q = 0; q < 4; ++q)
+				lines[q] = &blk.ilr[(size_t)w.rows[q0 + q] * nv];
+			LaneLoadSums<4>(m_s, lines, &w.lane[q0]);
+		}
+		for (; q0 < nr; ++q0)
+		{
+			const double* line = &blk.ilr[(size_t)w.rows[q0] * nv];
+			LaneLoadSums<1>(m_s, &line, &w.lane[q0]);
 		}
 	}
 	w.runTop.resize(nv / kRun + 1);
@@ -1279,23 +1323,23 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 		row.size = std::max(row.top, -row.bot);
 		if (needPre)
 			row.pre = &w.preT[(size_t)q * nv];
-		for (size_t q = 0; q < jobs.size(); ++q)
+		for (size_t job = 0; job < jobs.size(); ++job)
 		{
 			double mx = 0.0, mn = 0.0;
-			for (int vi : *jobs[q])
+			for (int vi : *jobs[job])
 			{
 				const Vehicle& veh = m_vehicles[vi];
 				if (veh.laneLoad)
 				{
-					LaneLoadRow(m_s, veh, row, mx, mn);
+					LaneLoadRow(veh, row, w.lane[q], mx, mn);
 					continue;
 				}
 				const VehiclePlan& vp = *m_plans[vi];
 				for (size_t k = 0; k < vp.parts.size(); ++k)
 					PartSearch(m_s, veh, vp, k, row, mx, mn, w).Run();
 			}
-			mxs[q][r] = mx;
-			mns[q][r] = mn;
+			mxs[job][r] = mx;
+			mns[job][r] = mn;
 		}
 	}
 }

@@ -29,7 +29,8 @@ namespace KelvoCore {
 // load points response by response (ilr[r * points + i]); for the
 // exhaustive search also point by point (il[i * rows + r]) with their
 // running integrals (same layout); per response, whether the lane load
-// takes its shear concentrated load.
+// takes its shear concentrated load; the rows that may be nonzero (null:
+// all; the pruned search leaves the others at zero without reading them).
 struct InfluenceBlock
 {
 	int rows = 0;
@@ -37,6 +38,7 @@ struct InfluenceBlock
 	const double* il = nullptr;
 	const double* pre = nullptr;
 	const char* shear = nullptr;
+	const char* live = nullptr;
 };
 
 class LaneSearch

@@ -1135,7 +1135,7 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 		auto work = [&]() {
 			std::vector<double> il, ilr, pre;
 			std::vector<std::vector<double>> mx, mn;
-			std::vector<char> shear;
+			std::vector<char> shear, live;
 			const LaneSearch::ScratchPtr scratch = LaneSearch::NewScratch();
 			for (;;)
 			{
@@ -1147,8 +1147,14 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 				for (const Unit& u : units)
 					bs += u.joint >= 0 ? kJointValues : kElemValues;
 				// Influence lines response by response: ilr[r * nv + i].
-				ilr.assign((size_t)nv * bs, 0.0);
+				// The pruned search reads only the rows written here (live);
+				// the exhaustive one reads them all.
+				if (m_exhaustive)
+					ilr.assign((size_t)nv * bs, 0.0);
+				else
+					ilr.resize((size_t)nv * bs);
 				shear.assign(bs, 0);
+				live.assign(bs, 0);
 				auto put = [&](int first, int count, int i, const double* v) {
 					for (int k = 0; k < count; ++k)
 						ilr[(size_t)(first + k) * nv + i] = v[k];
@@ -1161,6 +1167,8 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 						const int j = u.joint;
 						for (int k = 6; k < 12; ++k)
 							shear[col + k] = 1;
+						for (int k = 0; k < (jointHeld[j] ? kJointValues : 6); ++k)
+							live[col + k] = 1;
 						for (int i = 0; i < nv; ++i)
 						{
 							const double* ui = Ut.data() + i;
@@ -1234,9 +1242,18 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 									coef[nc] = A(o, actCol[t]);
 									src[nc++] = actRow[t];
 								}
-							if (nc == 0)
-								continue;
 							double* line = &ilr[(size_t)(col + o) * nv];
+							if (nc == 0)
+							{
+								// Only the loads on the element itself move it.
+								if (!onElem[e].empty())
+								{
+									std::fill(line, line + nv, 0.0);
+									live[col + o] = 1;
+								}
+								continue;
+							}
+							live[col + o] = 1;
 							for (int i = 0; i < nv; ++i)
 								line[i] = coef[0] * src[0][i];
 							for (int t = 1; t < nc; ++t)
@@ -1262,6 +1279,7 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 				block.rows = bs;
 				block.ilr = ilr.data();
 				block.shear = shear.data();
+				block.live = live.data();
 				if (m_exhaustive)
 				{
 					// Point by point for the vectorised search.
