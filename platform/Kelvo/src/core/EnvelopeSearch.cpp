@@ -656,8 +656,16 @@ struct LaneSearch::Scratch
 	std::vector<std::uint64_t> rearStamp, seen;
 	std::uint64_t stamp = 0;
 	std::vector<Term> terms;
-	std::vector<std::pair<double, int>> order;
+	// Runs of clusters by how far their bounds pass the best values.
+	struct Order
+	{
+		double key;
+		int index;
+		double ub, lb;
+	};
+	std::vector<Order> order;
 	std::vector<EnvelopeSearchDetail::LaneSums> lane;
+	std::vector<std::vector<int>> jobOrder;
 };
 
 LaneSearch::ScratchPtr LaneSearch::NewScratch() { return ScratchPtr(new Scratch); }
@@ -1013,20 +1021,23 @@ public:
 		// bound can beat the best so far.
 		// The runs of the most adverse bounds first: the best values they
 		// give stop more of the others.
-		std::vector<std::pair<double, int>>& order = m_w.order;
+		std::vector<LaneSearch::Scratch::Order>& order = m_w.order;
 		order.clear();
 		for (int q = 0; q < (int)m_pp.supers.size(); ++q)
 		{
 			double ub, lb;
 			Bound(m_pp.supers[q].items, ub, lb);
 			if (ub + m_margin >= m_mx || lb - m_margin <= m_mn)
-				order.push_back({-std::max(ub - m_mx, m_mn - lb), q});
+				order.push_back({-std::max(ub - m_mx, m_mn - lb), q, ub, lb});
 		}
-		std::sort(order.begin(), order.end());
-		for (const auto& [key, index] : order)
+		std::sort(order.begin(), order.end(),
+		          [](const LaneSearch::Scratch::Order& a, const LaneSearch::Scratch::Order& b) {
+			          return a.key < b.key || (a.key == b.key && a.index < b.index);
+		          });
+		for (const LaneSearch::Scratch::Order& o : order)
 		{
-			const Cluster& sc = m_pp.supers[index];
-			if (!Promising(sc.items))
+			const Cluster& sc = m_pp.supers[o.index];
+			if (!(o.ub + m_margin >= m_mx || o.lb - m_margin <= m_mn))
 				continue;
 			for (int q = sc.first; q < sc.last; ++q)
 			{
@@ -1290,6 +1301,21 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 			LaneLoadSums<1>(m_s, &line, &w.lane[q0]);
 		}
 	}
+	// Each job's vehicles, the lane loads first and then the heaviest: the
+	// envelope is the worst of them all, and the larger the values found
+	// early, the more placements of the others their bounds rule out.
+	w.jobOrder.resize(jobs.size());
+	for (size_t job = 0; job < jobs.size(); ++job)
+	{
+		std::vector<int>& o = w.jobOrder[job];
+		o = *jobs[job];
+		std::stable_sort(o.begin(), o.end(), [this](int a, int b) {
+			const bool la = m_vehicles[a].laneLoad, lb = m_vehicles[b].laneLoad;
+			if (la != lb)
+				return la;
+			return !la && m_plans[a]->weight > m_plans[b]->weight;
+		});
+	}
 	w.runTop.resize(nv / kRun + 1);
 	w.runBot.resize(nv / kRun + 1);
 	for (int q = 0; q < nr; ++q)
@@ -1326,7 +1352,7 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 		for (size_t job = 0; job < jobs.size(); ++job)
 		{
 			double mx = 0.0, mn = 0.0;
-			for (int vi : *jobs[job])
+			for (int vi : w.jobOrder[job])
 			{
 				const Vehicle& veh = m_vehicles[vi];
 				if (veh.laneLoad)

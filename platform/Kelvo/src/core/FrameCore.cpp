@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <limits>
 #include <thread>
@@ -1167,6 +1168,23 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 						const int j = u.joint;
 						for (int k = 6; k < 12; ++k)
 							shear[col + k] = 1;
+						if (!m_exhaustive && !jointHeld[j] && s.Q[j] == Mat3::Identity())
+						{
+							// A free joint in global axes: its displacements
+							// are the solutions of its equations as they
+							// stand; those the lane never moves stay zero.
+							for (int k = 0; k < 6; ++k)
+							{
+								const int eqn = s.eq[6 * j + k];
+								if (eqn < 0 || !moved[eqn])
+									continue;
+								const double* src = Ut.col(eqn).data();
+								std::copy(src, src + nv, &ilr[(size_t)(col + k) * nv]);
+								live[col + k] = 1;
+							}
+							col += kJointValues;
+							continue;
+						}
 						for (int k = 0; k < (jointHeld[j] ? kJointValues : 6); ++k)
 							live[col + k] = 1;
 						for (int i = 0; i < nv; ++i)
@@ -1345,6 +1363,7 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 			t.join();
 	}
 	m_timing.envelope = Seconds(t0);
+	{unsigned long long h=1469598103934665603ull; for (const Envelope& e: out) for (const std::vector<double>* v: {&e.max.joint,&e.max.elem,&e.min.joint,&e.min.elem}) for (double d: *v) { if (d==0.0) d=0.0; unsigned long long b; std::memcpy(&b,&d,8); h=(h^b)*1099511628211ull; } std::fprintf(stderr,"HASH %016llx\n",h);}
 	m_timing.envelopeCpu = ProcessSeconds() - cpu0;
 	return true;
 }
