@@ -641,6 +641,7 @@ struct LaneSearch::VehiclePlan
 	// positive and negative sums.
 	double weight = 0.0, rearPos = 0.0, rearNeg = 0.0;
 	std::vector<double> off;  // offsets of the items from the front
+	std::vector<double> itemWeight;  // per item: load x largest length
 	bool between = false;     // a uniform part: stationary places between break points
 	int rearStart = -1;       // first item of the rear group
 };
@@ -692,6 +693,7 @@ LaneSearch::LaneSearch(const std::vector<double>& s, const std::vector<Vehicle>&
 			vp->off.push_back(acc);
 			const double w = it.load * ItemLength(v, k);
 			vp->weight += std::fabs(w);
+			vp->itemWeight.push_back(w);
 			if (k > 0 && v.items[k - 1].gapMax <= v.items[k - 1].gap && it.gapMax > it.gap)
 				vp->rearStart = (int)k;
 			if (it.uniform && k > 0 && it.load != 0.0)
@@ -1014,8 +1016,21 @@ public:
 
 	void Run()
 	{
-		for (int k : {m_row.kTop, m_row.kBot})
-			for (int i = m_pp.coverStart[k]; i < m_pp.coverStart[k + 1]; ++i)
+		// Nothing of the vehicle beats the best values found (of another
+		// vehicle of the job, or the other direction) when even every item
+		// at the line's extremes cannot.
+		double ub = 0.0, lb = 0.0;
+		for (double wk : m_vp.itemWeight)
+		{
+			const double a = wk * m_row.top, b = wk * m_row.bot;
+			ub += std::max(a, b);
+			lb += std::min(a, b);
+		}
+		const bool wantMax = ub + m_margin >= m_mx, wantMin = lb - m_margin <= m_mn;
+		if (!wantMax && !wantMin)
+			return;
+		for (int k : {wantMax ? m_row.kTop : -1, wantMin ? m_row.kBot : -1})
+			for (int i = k < 0 ? 0 : m_pp.coverStart[k]; k >= 0 && i < m_pp.coverStart[k + 1]; ++i)
 				Visit(m_pp.cover[i]);
 		// Then runs of clusters, clusters and groups, each only when its
 		// bound can beat the best so far.
