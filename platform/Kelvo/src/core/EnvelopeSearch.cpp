@@ -642,6 +642,7 @@ struct LaneSearch::VehiclePlan
 	double weight = 0.0, rearPos = 0.0, rearNeg = 0.0;
 	std::vector<double> off;  // offsets of the items from the front
 	std::vector<double> itemWeight;  // per item: load x largest length
+	bool plainAxles = false;  // only axles, none of negative load
 	bool between = false;     // a uniform part: stationary places between break points
 	int rearStart = -1;       // first item of the rear group
 };
@@ -705,6 +706,9 @@ LaneSearch::LaneSearch(const std::vector<double>& s, const std::vector<Vehicle>&
 			(w > 0.0 ? vp->rearPos : vp->rearNeg) += w;
 		}
 		vp->between = vp->between && !variable && !v.laneLoad;
+		vp->plainAxles = !v.laneLoad && std::all_of(v.items.begin(), v.items.end(), [](const Vehicle::Item& it) {
+			return !it.uniform && it.load >= 0.0;
+		});
 		for (PlanPart& part : vp->parts)
 		{
 			vp->pruned.push_back(GroupPart(s, part, vp->between, vp->anchor, (int)v.items.size(), vp->rearStart));
@@ -1003,7 +1007,8 @@ public:
 	           const Row& row, double& mx, double& mn, LaneSearch::Scratch& w)
 	    : m_s(s), m_v(v), m_vp(vp), m_part(vp.parts[partIndex]), m_pp(vp.pruned[partIndex]), m_row(row), m_mx(mx),
 	      m_mn(mn), m_w(w), m_stamp(++w.stamp),
-	      m_margin(kBoundSlack * vp.weight * (1.0 + (s.back() - s.front())) * row.size)
+	      m_margin(kBoundSlack * vp.weight * (1.0 + (s.back() - s.front())) * row.size),
+	      m_maxOpen(!(vp.plainAxles && row.top == 0.0)), m_minOpen(!(vp.plainAxles && row.bot == 0.0))
 	{
 		if (m_w.seen.size() < m_pp.buckets.size())
 			m_w.seen.resize(m_pp.buckets.size(), 0);
@@ -1026,7 +1031,7 @@ public:
 			ub += std::max(a, b);
 			lb += std::min(a, b);
 		}
-		const bool wantMax = ub + m_margin >= m_mx, wantMin = lb - m_margin <= m_mn;
+		const bool wantMax = WantMax(ub), wantMin = WantMin(lb);
 		if (!wantMax && !wantMin)
 			return;
 		for (int k : {wantMax ? m_row.kTop : -1, wantMin ? m_row.kBot : -1})
@@ -1042,7 +1047,7 @@ public:
 		{
 			double ub, lb;
 			Bound(m_pp.supers[q].items, ub, lb);
-			if (ub + m_margin >= m_mx || lb - m_margin <= m_mn)
+			if (WantMax(ub) || WantMin(lb))
 				order.push_back({-std::max(ub - m_mx, m_mn - lb), q, ub, lb});
 		}
 		std::sort(order.begin(), order.end(),
@@ -1052,7 +1057,7 @@ public:
 		for (const LaneSearch::Scratch::Order& o : order)
 		{
 			const Cluster& sc = m_pp.supers[o.index];
-			if (!(o.ub + m_margin >= m_mx || o.lb - m_margin <= m_mn))
+			if (!(WantMax(o.ub) || WantMin(o.lb)))
 				continue;
 			for (int q = sc.first; q < sc.last; ++q)
 			{
@@ -1121,7 +1126,7 @@ private:
 	{
 		double ub, lb;
 		Bound(items, ub, lb);
-		return ub + m_margin >= m_mx || lb - m_margin <= m_mn;
+		return WantMax(ub) || WantMin(lb);
 	}
 
 	void Visit(int b)
@@ -1132,7 +1137,7 @@ private:
 		const Bucket& bk = m_pp.buckets[b];
 		double ub, lb;
 		Bound(bk.items, ub, lb);
-		const bool wantMax = ub + m_margin >= m_mx, wantMin = lb - m_margin <= m_mn;
+		const bool wantMax = WantMax(ub), wantMin = WantMin(lb);
 		if (!wantMax && !wantMin)
 			return;
 		for (int c = bk.begin; c < bk.end; ++c)
@@ -1170,7 +1175,7 @@ private:
 		double hi, lo;
 		Extremes(m_pp.rear[index], hi, lo);
 		const double rHi = m_vp.rearPos * hi + m_vp.rearNeg * lo, rLo = m_vp.rearPos * lo + m_vp.rearNeg * hi;
-		if (val + rHi + m_margin < m_mx && val + rLo - m_margin > m_mn)
+		if (!WantMax(val + rHi) && !WantMin(val + rLo))
 			return;
 		const double wlo = SumTerms(&m_pp.flat[at[1]], at[2] - at[1], m_row.il, m_row.pre);
 		const double whi = SumTerms(&m_pp.flat[at[2]], at[3] - at[2], m_row.il, m_row.pre);
@@ -1238,6 +1243,14 @@ private:
 	LaneSearch::Scratch& m_w;
 	const std::uint64_t m_stamp;
 	const double m_margin;
+	// Axles of positive loads on a line of one sign give values of that
+	// sign, exactly: they cannot pass the zero that both envelopes start
+	// from on the other side.
+	const bool m_maxOpen, m_minOpen;
+
+	// Whether a bound may still beat the best maximum or minimum.
+	bool WantMax(double ub) const { return m_maxOpen && ub + m_margin >= m_mx; }
+	bool WantMin(double lb) const { return m_minOpen && lb - m_margin <= m_mn; }
 };
 
 }  // namespace EnvelopeSearchDetail
