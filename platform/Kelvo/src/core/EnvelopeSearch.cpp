@@ -643,6 +643,7 @@ struct LaneSearch::VehiclePlan
 	std::vector<double> off;  // offsets of the items from the front
 	std::vector<double> itemWeight;  // per item: load x largest length
 	bool plainAxles = false;  // only axles, none of negative load
+	bool uniform = false;     // an item of uniform load
 	bool between = false;     // a uniform part: stationary places between break points
 	int rearStart = -1;       // first item of the rear group
 };
@@ -706,6 +707,7 @@ LaneSearch::LaneSearch(const std::vector<double>& s, const std::vector<Vehicle>&
 			(w > 0.0 ? vp->rearPos : vp->rearNeg) += w;
 		}
 		vp->between = vp->between && !variable && !v.laneLoad;
+		vp->uniform = std::any_of(v.items.begin(), v.items.end(), [](const Vehicle::Item& it) { return it.uniform; });
 		vp->plainAxles = !v.laneLoad && std::all_of(v.items.begin(), v.items.end(), [](const Vehicle::Item& it) {
 			return !it.uniform && it.load >= 0.0;
 		});
@@ -922,6 +924,22 @@ struct Row
 	const double* runTop = nullptr;
 	const double* runBot = nullptr;
 	bool shear = false;
+	double* preBuf = nullptr;  // room for the running integral
+
+	// The running integral of the line (the same operations as the
+	// exhaustive search's).
+	void MakeIntegral(const std::vector<double>& s)
+	{
+		const int nv = (int)s.size();
+		double* p = preBuf;
+		p[0] = 0.0;
+		for (int i = 0; i + 1 < nv; ++i)
+		{
+			const double h = 0.5 * (s[i + 1] - s[i]);
+			p[i + 1] = p[i] + h * (il[i] + il[i + 1]);
+		}
+		pre = p;
+	}
 };
 
 // Ordinate and slope at lane position q (zero off the lane).
@@ -1004,7 +1022,7 @@ class PartSearch
 {
 public:
 	PartSearch(const std::vector<double>& s, const Vehicle& v, const LaneSearch::VehiclePlan& vp, size_t partIndex,
-	           const Row& row, double& mx, double& mn, LaneSearch::Scratch& w)
+	           Row& row, double& mx, double& mn, LaneSearch::Scratch& w)
 	    : m_s(s), m_v(v), m_vp(vp), m_part(vp.parts[partIndex]), m_pp(vp.pruned[partIndex]), m_row(row), m_mx(mx),
 	      m_mn(mn), m_w(w), m_stamp(++w.stamp),
 	      m_margin(kBoundSlack * vp.weight * (1.0 + (s.back() - s.front())) * row.size),
@@ -1034,6 +1052,8 @@ public:
 		const bool wantMax = WantMax(ub), wantMin = WantMin(lb);
 		if (!wantMax && !wantMin)
 			return;
+		if (m_vp.uniform && !m_row.pre)
+			m_row.MakeIntegral(m_s);
 		for (int k : {wantMax ? m_row.kTop : -1, wantMin ? m_row.kBot : -1})
 			for (int i = k < 0 ? 0 : m_pp.coverStart[k]; k >= 0 && i < m_pp.coverStart[k + 1]; ++i)
 				Visit(m_pp.cover[i]);
@@ -1237,7 +1257,7 @@ private:
 	const LaneSearch::VehiclePlan& m_vp;
 	const PlanPart& m_part;
 	const PrunedPart& m_pp;
-	const Row& m_row;
+	Row& m_row;
 	double& m_mx;
 	double& m_mn;
 	LaneSearch::Scratch& m_w;
@@ -1290,28 +1310,11 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 			w.rows.push_back(r);
 	}
 	const int nr = (int)w.rows.size();
-	// Running integrals (the same operations as the exhaustive search's),
-	// four lines side by side.
+	// Running integrals, for a vehicle with a uniform part, are taken
+	// when its search first needs them (most lines never do: the other
+	// vehicles' values already rule it out).
 	if (needPre)
-	{
-		w.preT.resize((size_t)nr * nv);
-		for (int q0 = 0; q0 < nr; q0 += 4)
-		{
-			const int nq = std::min(4, nr - q0);
-			for (int q = 0; q < nq; ++q)
-				w.preT[(size_t)(q0 + q) * nv] = 0.0;
-			for (int i = 0; i + 1 < nv; ++i)
-			{
-				const double h = 0.5 * (m_s[i + 1] - m_s[i]);
-				for (int q = 0; q < nq; ++q)
-				{
-					const double* x = &blk.ilr[(size_t)w.rows[q0 + q] * nv];
-					double* p = &w.preT[(size_t)(q0 + q) * nv];
-					p[i + 1] = p[i] + h * (x[i] + x[i + 1]);
-				}
-			}
-		}
-	}
+		w.preT.resize(nv);
 	if (needLane)
 	{
 		w.lane.resize(nr);
@@ -1375,8 +1378,7 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 		row.runTop = w.runTop.data();
 		row.runBot = w.runBot.data();
 		row.size = std::max(row.top, -row.bot);
-		if (needPre)
-			row.pre = &w.preT[(size_t)q * nv];
+		row.preBuf = needPre ? w.preT.data() : nullptr;
 		for (size_t job = 0; job < jobs.size(); ++job)
 		{
 			double mx = 0.0, mn = 0.0;
