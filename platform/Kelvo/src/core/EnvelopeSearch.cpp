@@ -43,11 +43,12 @@ std::vector<double> ItemPositions(const std::vector<double>& s)
 	return out;
 }
 
-// A term of a response combination: weight x row of the block.
+// A term of a response combination: weight x row of the block (16 bytes:
+// the searches read many).
 struct Term
 {
-	int row;
 	double w;
+	int row;
 	bool pre;  // row of the running integral instead of the influence line
 };
 
@@ -98,13 +99,13 @@ public:
 		i = std::clamp(i, 0, n - 2 < 0 ? 0 : n - 2);
 		if (n == 1)
 		{
-			t.push_back({0, load, false});
+			t.push_back({load, 0, false});
 			return;
 		}
 		const double h = m_s[i + 1] - m_s[i];
 		const double r = h > 0.0 ? (p - m_s[i]) / h : 0.0;
-		t.push_back({i, load * (1.0 - r), false});
-		t.push_back({i + 1, load * r, false});
+		t.push_back({load * (1.0 - r), i, false});
+		t.push_back({load * r, i + 1, false});
 	}
 	// Terms of load x (integral of IL up to p).
 	void Integral(double p, double load, std::vector<Term>& t) const
@@ -118,9 +119,9 @@ public:
 		const double h = m_s[i + 1] - m_s[i];
 		const double x = p - m_s[i];
 		const double r = h > 0.0 ? x / h : 0.0;
-		t.push_back({i, load, true});
-		t.push_back({i, load * (x - 0.5 * x * r), false});
-		t.push_back({i + 1, load * (0.5 * x * r), false});
+		t.push_back({load, i, true});
+		t.push_back({load * (x - 0.5 * x * r), i, false});
+		t.push_back({load * (0.5 * x * r), i + 1, false});
 	}
 
 private:
@@ -654,9 +655,17 @@ struct LaneSearch::Scratch
 	std::vector<double> val, wlo, whi;
 	std::vector<std::vector<double>> tmax, tmin;
 	// Pruned search.
-	std::vector<double> preT, runTop, runBot, rearVal;
+	std::vector<double> preT, runTop, runBot;
+	// Values of the rear group at its break points, with the search they
+	// were taken for.
+	struct RearMemo
+	{
+		std::uint64_t stamp = 0;
+		double value = 0.0;
+	};
+	std::vector<RearMemo> rear;
 	std::vector<int> rows;
-	std::vector<std::uint64_t> rearStamp, seen;
+	std::vector<std::uint64_t> seen;
 	std::uint64_t stamp = 0;
 	std::vector<Term> terms;
 	// Runs of clusters by how far their bounds pass the best values.
@@ -1030,10 +1039,9 @@ public:
 	{
 		if (m_w.seen.size() < m_pp.buckets.size())
 			m_w.seen.resize(m_pp.buckets.size(), 0);
-		if (m_w.rearVal.size() < m_part.rear.size())
+		if (m_w.rear.size() < m_part.rear.size())
 		{
-			m_w.rearVal.resize(m_part.rear.size());
-			m_w.rearStamp.resize(m_part.rear.size(), 0);
+			m_w.rear.resize(m_part.rear.size());
 		}
 	}
 
@@ -1172,13 +1180,14 @@ private:
 
 	double Rear(int k)
 	{
-		if (m_w.rearStamp[k] != m_stamp)
+		LaneSearch::Scratch::RearMemo& memo = m_w.rear[k];
+		if (memo.stamp != m_stamp)
 		{
 			const int* at = &m_pp.rearAt[k];
-			m_w.rearVal[k] = SumTerms(&m_pp.flat[at[0]], at[1] - at[0], m_row.il, m_row.pre);
-			m_w.rearStamp[k] = m_stamp;
+			memo.value = SumTerms(&m_pp.flat[at[0]], at[1] - at[0], m_row.il, m_row.pre);
+			memo.stamp = m_stamp;
 		}
-		return m_w.rearVal[k];
+		return memo.value;
 	}
 
 	void Placement(int index)
@@ -1358,11 +1367,34 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 		int jTop = 0, jBot = 0;
 		for (int j = 0, k0 = 0; k0 < nv; ++j, k0 += kRun)
 		{
-			double hi = row.il[k0], lo = hi;
-			for (int k = k0 + 1; k < std::min(nv, k0 + kRun); ++k)
+			double hi, lo;
+			if (k0 + kRun <= nv)
 			{
-				hi = std::max(hi, row.il[k]);
-				lo = std::min(lo, row.il[k]);
+				// In pairs, so that the comparisons do not wait on each other.
+				const double* y = row.il + k0;
+				double h[kRun / 2], l[kRun / 2];
+				for (int k = 0; k < kRun / 2; ++k)
+				{
+					h[k] = std::max(y[2 * k], y[2 * k + 1]);
+					l[k] = std::min(y[2 * k], y[2 * k + 1]);
+				}
+				for (int width = kRun / 4; width > 0; width /= 2)
+					for (int k = 0; k < width; ++k)
+					{
+						h[k] = std::max(h[k], h[k + width]);
+						l[k] = std::min(l[k], l[k + width]);
+					}
+				hi = h[0];
+				lo = l[0];
+			}
+			else
+			{
+				hi = lo = row.il[k0];
+				for (int k = k0 + 1; k < nv; ++k)
+				{
+					hi = std::max(hi, row.il[k]);
+					lo = std::min(lo, row.il[k]);
+				}
 			}
 			w.runTop[j] = hi;
 			w.runBot[j] = lo;
