@@ -403,7 +403,7 @@ std::vector<PlanPart> Plan(const Vehicle& v, const std::vector<double>& s, int& 
 
 // Load points are taken in runs of this many for the extremes of a long
 // stretch.
-constexpr int kRun = 8;
+constexpr int kRun = 4;
 // A stretch of at most this many load points is bounded from its own
 // ordinates, a longer one from the runs it meets.
 constexpr int kShortStretch = 6;
