@@ -4,7 +4,8 @@
 // moving-load case: 3 vehicles (DB truck, DL lane load, tank) on 6 lanes.
 // Prints the time to assemble, factorise, solve and envelope, on one
 // thread and on all, with the pruned moving-load search and then with the
-// exhaustive one it replaced (and the ratio of the two).
+// exhaustive one it replaced (and the ratio of the two, in elapsed and in
+// processor time: the processor time is the steadier on a busy machine).
 #include <Kelvo/FEMAnalysis.h>
 #include <Kelvo/FEMManage.h>
 
@@ -15,9 +16,9 @@
 
 namespace {
 
-// Envelope seconds of the pruned search by thread argument, for the
-// speed-up printed by the exhaustive run that follows it.
-std::map<long, double> g_prunedEnvelope;
+// Envelope seconds (elapsed and processor) of the pruned search by thread
+// argument, for the speed-up printed by the exhaustive run that follows it.
+std::map<long, double> g_prunedEnvelope, g_prunedEnvelopeCpu;
 
 constexpr int kGirders = 6;
 constexpr int kElements = 200;
@@ -123,20 +124,28 @@ void BM_GrillageAnalysis(benchmark::State& state)
 	state.counters["factorise_s"] = fa.m_dTimeFactorise;
 	state.counters["solve_s"] = fa.m_dTimeSolve;
 	state.counters["envelope_s"] = fa.m_dTimeEnvelope;
+	state.counters["envelope_cpu_s"] = fa.m_dCpuEnvelope;
 	if (state.range(1) == 0)
+	{
 		g_prunedEnvelope[state.range(0)] = fa.m_dTimeEnvelope;
+		g_prunedEnvelopeCpu[state.range(0)] = fa.m_dCpuEnvelope;
+	}
 	else if (g_prunedEnvelope.count(state.range(0)) && g_prunedEnvelope[state.range(0)] > 0.0)
 	{
 		const double speedUp = fa.m_dTimeEnvelope / g_prunedEnvelope[state.range(0)];
+		const double cpuBase = g_prunedEnvelopeCpu[state.range(0)];
+		const double cpuSpeedUp = cpuBase > 0.0 ? fa.m_dCpuEnvelope / cpuBase : 0.0;
 		state.counters["pruned_speedup"] = speedUp;
-		std::printf("pruned search %.1f times faster than the exhaustive one (%d threads)\n", speedUp,
-		            (int)state.range(0));
+		state.counters["pruned_cpu_speedup"] = cpuSpeedUp;
+		std::printf("pruned search %.1f times faster than the exhaustive one (%d threads; %.1f times in processor "
+		            "time)\n",
+		            speedUp, (int)state.range(0), cpuSpeedUp);
 	}
 	std::printf("%s: grillage %ld joints %ld elements, %d threads: assemble %.3f s, factorise %.3f s, "
-	            "solve %d cases %.3f s, envelope %.3f s\n",
+	            "solve %d cases %.3f s, envelope %.3f s (processor %.3f s)\n",
 	            state.range(1) ? "exhaustive" : "pruned", fem.GetJointSize(), fem.GetElementSize(), (int)state.range(0),
 	            fa.m_dTimeAssemble,
-	            fa.m_dTimeFactorise, kCases, fa.m_dTimeSolve, fa.m_dTimeEnvelope);
+	            fa.m_dTimeFactorise, kCases, fa.m_dTimeSolve, fa.m_dTimeEnvelope, fa.m_dCpuEnvelope);
 }
 
 }  // namespace

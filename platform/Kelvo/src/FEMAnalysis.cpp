@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace {
@@ -249,7 +250,10 @@ long CFEMAnalysis::RunFemAnalysisOnASolver(long)
 		}
 	}
 
-	Solver solver(cm);
+	// Held only until the envelopes are taken: the factor and the element
+	// data go before the combinations and the results are written.
+	auto held = std::make_unique<Solver>(cm);
+	Solver& solver = *held;
 	solver.SetThreads(m_nThreads);
 	solver.SetExhaustiveSearch(m_bExhaustive);
 	std::string err;
@@ -340,6 +344,9 @@ long CFEMAnalysis::RunFemAnalysisOnASolver(long)
 	std::vector<Envelope> env;
 	if (!jobs.empty() && !solver.Envelopes(lanes, vehicles, jobs, env, err))
 		return fail(CString(err));
+	const Solver::Timing timing = solver.GetTiming();
+	held.reset();
+	std::vector<LoadCase>().swap(cases);
 
 	const size_t nJV = (size_t)nj * kJointValues, nEV = (size_t)ne * kElemValues;
 	std::vector<Bounds> combo(nCombo);
@@ -428,10 +435,11 @@ long CFEMAnalysis::RunFemAnalysisOnASolver(long)
 	}
 	fem.m_nLoadCaseResult = 2 * nCombo;
 	fem.SetOutputLoaded(TRUE);
-	const Solver::Timing& t = solver.GetTiming();
+	const Solver::Timing& t = timing;
 	m_dTimeAssemble = t.assemble;
 	m_dTimeFactorise = t.factorise;
 	m_dTimeSolve = t.solve;
 	m_dTimeEnvelope = t.envelope;
+	m_dCpuEnvelope = t.envelopeCpu;
 	return 1;
 }

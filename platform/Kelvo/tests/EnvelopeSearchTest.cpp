@@ -390,3 +390,64 @@ TEST(EnvelopeSearch, TankOverThePierOfTwoSpansMatchesTheClosedForm)
 	EXPECT_LE(beam.Moment(pruned.min, 99), beam.Moment(full.min, 99));
 	EXPECT_EQ(beam.Moment(pruned.max, 99), 0.0);
 }
+
+TEST(EnvelopeSearch, JobsOfSeveralVehiclesEqualTheExhaustiveSearch)
+{
+	// A job's envelope is the worst of its vehicles; the pruned search takes
+	// them in its own order and lets the values of one rule out placements
+	// of the next.  Without a tank every value is the exhaustive one; with a
+	// tank none is less adverse.
+	std::mt19937 rng(4711);
+	std::uniform_real_distribution<double> spanLen(8.0, 30.0), elemLen(0.3, 1.2);
+	const std::vector<Vehicle> vehicles = {DB(), DL(), Trailer(), Tank()};
+	for (int trial = 0; trial < 3; ++trial)
+	{
+		Builder b;
+		int prev = b.Joint(0.0, 0.0, kPin);
+		double x = 0.0;
+		for (int sp = 0; sp < 2 + trial; ++sp)
+		{
+			const double end = x + spanLen(rng);
+			while (x < end - 1e-9)
+			{
+				x = std::min(end, x + elemLen(rng));
+				const int j = b.Joint(x, 0.0, x >= end - 1e-9 ? kRoller : std::array<int, 6>{});
+				b.Elem(prev, j);
+				prev = j;
+			}
+		}
+		Lane lane;
+		for (int e = 0; e < (int)b.m.elems.size(); ++e)
+			lane.elems.push_back(e);
+		const std::vector<LaneJob> jobs = {{0, {0, 1, 2}}, {0, {2, 0}}, {0, {3, 0, 1}}};
+		auto run = [&](bool exhaustive) {
+			Solver s(b.m);
+			s.SetExhaustiveSearch(exhaustive);
+			std::string err;
+			EXPECT_TRUE(s.Prepare(err)) << err;
+			std::vector<Envelope> env;
+			EXPECT_TRUE(s.Envelopes({lane}, vehicles, jobs, env, err)) << err;
+			return env;
+		};
+		const std::vector<Envelope> pruned = run(false), full = run(true);
+		ASSERT_EQ(pruned.size(), jobs.size());
+		for (size_t q = 0; q < jobs.size(); ++q)
+		{
+			const bool tank = q == 2;
+			for (int side = 0; side < 2; ++side)
+			{
+				const Result& a = side ? pruned[q].min : pruned[q].max;
+				const Result& c = side ? full[q].min : full[q].max;
+				const double sign = side ? -1.0 : 1.0;
+				for (const auto& [va, vc] : {std::pair(&a.joint, &c.joint), std::pair(&a.elem, &c.elem)})
+					for (size_t k = 0; k < va->size(); ++k)
+					{
+						if (tank)
+							EXPECT_GE(sign * ((*va)[k] - (*vc)[k]), 0.0) << "trial " << trial << " job " << q << " value " << k;
+						else
+							EXPECT_EQ((*va)[k], (*vc)[k]) << "trial " << trial << " job " << q << " value " << k;
+					}
+			}
+		}
+	}
+}

@@ -35,6 +35,8 @@ public:
 
 	// Seconds spent in the last run.
 	double m_dTimeAssemble = 0.0, m_dTimeFactorise = 0.0, m_dTimeSolve = 0.0, m_dTimeEnvelope = 0.0;
+	// Processor seconds of the envelope step, all threads together.
+	double m_dCpuEnvelope = 0.0;
 
 private:
 	CFEMManage* m_pFEM;

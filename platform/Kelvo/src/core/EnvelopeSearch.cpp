@@ -17,6 +17,13 @@ constexpr int kGapSteps = 4;
 // difference between placements that matters.
 constexpr double kBoundSlack = 1e-9;
 
+// What the lane load needs of a line: the areas of its positive and
+// negative parts and its extremes (zero included).
+struct LaneSums
+{
+	double pos = 0.0, neg = 0.0, top = 0.0, bot = 0.0;
+};
+
 // Positions at which placements put an item: the load points, with the two
 // points of a joint taken just before and just after it, so that both sides
 // of a jump are tried.
@@ -36,11 +43,12 @@ std::vector<double> ItemPositions(const std::vector<double>& s)
 	return out;
 }
 
-// A term of a response combination: weight x row of the block.
+// A term of a response combination: weight x row of the block (16 bytes:
+// the searches read many).
 struct Term
 {
-	int row;
 	double w;
+	int row;
 	bool pre;  // row of the running integral instead of the influence line
 };
 
@@ -91,13 +99,13 @@ public:
 		i = std::clamp(i, 0, n - 2 < 0 ? 0 : n - 2);
 		if (n == 1)
 		{
-			t.push_back({0, load, false});
+			t.push_back({load, 0, false});
 			return;
 		}
 		const double h = m_s[i + 1] - m_s[i];
 		const double r = h > 0.0 ? (p - m_s[i]) / h : 0.0;
-		t.push_back({i, load * (1.0 - r), false});
-		t.push_back({i + 1, load * r, false});
+		t.push_back({load * (1.0 - r), i, false});
+		t.push_back({load * r, i + 1, false});
 	}
 	// Terms of load x (integral of IL up to p).
 	void Integral(double p, double load, std::vector<Term>& t) const
@@ -111,9 +119,9 @@ public:
 		const double h = m_s[i + 1] - m_s[i];
 		const double x = p - m_s[i];
 		const double r = h > 0.0 ? x / h : 0.0;
-		t.push_back({i, load, true});
-		t.push_back({i, load * (x - 0.5 * x * r), false});
-		t.push_back({i + 1, load * (0.5 * x * r), false});
+		t.push_back({load, i, true});
+		t.push_back({load * (x - 0.5 * x * r), i, false});
+		t.push_back({load * (0.5 * x * r), i + 1, false});
 	}
 
 private:
@@ -395,7 +403,7 @@ std::vector<PlanPart> Plan(const Vehicle& v, const std::vector<double>& s, int& 
 
 // Load points are taken in runs of this many for the extremes of a long
 // stretch.
-constexpr int kRun = 8;
+constexpr int kRun = 4;
 // A stretch of at most this many load points is bounded from its own
 // ordinates, a longer one from the runs it meets.
 constexpr int kShortStretch = 6;
@@ -634,6 +642,9 @@ struct LaneSearch::VehiclePlan
 	// positive and negative sums.
 	double weight = 0.0, rearPos = 0.0, rearNeg = 0.0;
 	std::vector<double> off;  // offsets of the items from the front
+	std::vector<double> itemWeight;  // per item: load x largest length
+	bool plainAxles = false;  // only axles, none of negative load
+	bool uniform = false;     // an item of uniform load
 	bool between = false;     // a uniform part: stationary places between break points
 	int rearStart = -1;       // first item of the rear group
 };
@@ -644,12 +655,29 @@ struct LaneSearch::Scratch
 	std::vector<double> val, wlo, whi;
 	std::vector<std::vector<double>> tmax, tmin;
 	// Pruned search.
-	std::vector<double> preT, runTop, runBot, rearVal;
+	std::vector<double> preT, runTop, runBot;
+	// Values of the rear group at its break points, with the search they
+	// were taken for.
+	struct RearMemo
+	{
+		std::uint64_t stamp = 0;
+		double value = 0.0;
+	};
+	std::vector<RearMemo> rear;
 	std::vector<int> rows;
-	std::vector<std::uint64_t> rearStamp, seen;
+	std::vector<std::uint64_t> seen;
 	std::uint64_t stamp = 0;
 	std::vector<Term> terms;
-	std::vector<std::pair<double, int>> order;
+	// Runs of clusters by how far their bounds pass the best values.
+	struct Order
+	{
+		double key;
+		int index;
+		double ub, lb;
+	};
+	std::vector<Order> order;
+	std::vector<EnvelopeSearchDetail::LaneSums> lane;
+	std::vector<std::vector<int>> jobOrder;
 };
 
 LaneSearch::ScratchPtr LaneSearch::NewScratch() { return ScratchPtr(new Scratch); }
@@ -676,6 +704,7 @@ LaneSearch::LaneSearch(const std::vector<double>& s, const std::vector<Vehicle>&
 			vp->off.push_back(acc);
 			const double w = it.load * ItemLength(v, k);
 			vp->weight += std::fabs(w);
+			vp->itemWeight.push_back(w);
 			if (k > 0 && v.items[k - 1].gapMax <= v.items[k - 1].gap && it.gapMax > it.gap)
 				vp->rearStart = (int)k;
 			if (it.uniform && k > 0 && it.load != 0.0)
@@ -687,6 +716,10 @@ LaneSearch::LaneSearch(const std::vector<double>& s, const std::vector<Vehicle>&
 			(w > 0.0 ? vp->rearPos : vp->rearNeg) += w;
 		}
 		vp->between = vp->between && !variable && !v.laneLoad;
+		vp->uniform = std::any_of(v.items.begin(), v.items.end(), [](const Vehicle::Item& it) { return it.uniform; });
+		vp->plainAxles = !v.laneLoad && std::all_of(v.items.begin(), v.items.end(), [](const Vehicle::Item& it) {
+			return !it.uniform && it.load >= 0.0;
+		});
 		for (PlanPart& part : vp->parts)
 		{
 			vp->pruned.push_back(GroupPart(s, part, vp->between, vp->anchor, (int)v.items.size(), vp->rearStart));
@@ -900,6 +933,22 @@ struct Row
 	const double* runTop = nullptr;
 	const double* runBot = nullptr;
 	bool shear = false;
+	double* preBuf = nullptr;  // room for the running integral
+
+	// The running integral of the line (the same operations as the
+	// exhaustive search's).
+	void MakeIntegral(const std::vector<double>& s)
+	{
+		const int nv = (int)s.size();
+		double* p = preBuf;
+		p[0] = 0.0;
+		for (int i = 0; i + 1 < nv; ++i)
+		{
+			const double h = 0.5 * (s[i + 1] - s[i]);
+			p[i + 1] = p[i] + h * (il[i] + il[i + 1]);
+		}
+		pre = p;
+	}
 };
 
 // Ordinate and slope at lane position q (zero off the lane).
@@ -920,46 +969,60 @@ void LineAt(const std::vector<double>& s, const double* il, double q, double& y,
 	y = il[i] + slope * (q - s[i]);
 }
 
-// The lane load on one response: w on the adverse parts of the line and
-// the concentrated load at its extreme (the same operations as the
-// exhaustive search).
-void LaneLoadRow(const std::vector<double>& sv, const Vehicle& veh, const Row& row, double& mx, double& mn)
+// The sums of up to four lines (the same operations, line by line, as the
+// exhaustive search; the lines side by side only so that their additions
+// overlap).
+template <int N>
+void LaneLoadSums(const std::vector<double>& sv, const double* const* il, LaneSums* out)
 {
 	const int nv = (int)sv.size();
-	const double* il = row.il;
-	double pos = 0.0, neg = 0.0, top = 0.0, bot = 0.0;
+	double pos[N] = {}, neg[N] = {}, top[N] = {}, bot[N] = {};
 	for (int i = 0; i < nv; ++i)
 	{
-		const double y = il[i];
-		top = std::max(top, y);
-		bot = std::min(bot, y);
+		for (int q = 0; q < N; ++q)
+		{
+			const double y = il[q][i];
+			top[q] = std::max(top[q], y);
+			bot[q] = std::min(bot[q], y);
+		}
 		if (i + 1 == nv)
 			break;
-		const double z = il[i + 1];
 		const double h = sv[i + 1] - sv[i];
-		if (y >= 0.0 && z >= 0.0)
-			pos += 0.5 * h * (y + z);
-		else if (y <= 0.0 && z <= 0.0)
-			neg += 0.5 * h * (y + z);
-		else
+		for (int q = 0; q < N; ++q)
 		{
-			const double ay = std::fabs(y), az = std::fabs(z);
-			const double hy = h * ay / (ay + az), hz = h - hy;
-			if (y > 0.0)
-			{
-				pos += 0.5 * hy * y;
-				neg += 0.5 * hz * z;
-			}
+			const double y = il[q][i], z = il[q][i + 1];
+			if (y >= 0.0 && z >= 0.0)
+				pos[q] += 0.5 * h * (y + z);
+			else if (y <= 0.0 && z <= 0.0)
+				neg[q] += 0.5 * h * (y + z);
 			else
 			{
-				neg += 0.5 * hy * y;
-				pos += 0.5 * hz * z;
+				const double ay = std::fabs(y), az = std::fabs(z);
+				const double hy = h * ay / (ay + az), hz = h - hy;
+				if (y > 0.0)
+				{
+					pos[q] += 0.5 * hy * y;
+					neg[q] += 0.5 * hz * z;
+				}
+				else
+				{
+					neg[q] += 0.5 * hy * y;
+					pos[q] += 0.5 * hz * z;
+				}
 			}
 		}
 	}
+	for (int q = 0; q < N; ++q)
+		out[q] = {pos[q], neg[q], top[q], bot[q]};
+}
+
+// The lane load on one response: w on the adverse parts of the line and
+// the concentrated load at its extreme.
+void LaneLoadRow(const Vehicle& veh, const Row& row, const LaneSums& sums, double& mx, double& mn)
+{
 	const double p = row.shear ? veh.ps : veh.pm;
-	mx = std::max(mx, veh.w * pos + p * top);
-	mn = std::min(mn, veh.w * neg + p * bot);
+	mx = std::max(mx, veh.w * sums.pos + p * sums.top);
+	mn = std::min(mn, veh.w * sums.neg + p * sums.bot);
 }
 
 // One response, one part of a vehicle's plan: the groups whose bound can
@@ -968,43 +1031,61 @@ class PartSearch
 {
 public:
 	PartSearch(const std::vector<double>& s, const Vehicle& v, const LaneSearch::VehiclePlan& vp, size_t partIndex,
-	           const Row& row, double& mx, double& mn, LaneSearch::Scratch& w)
+	           Row& row, double& mx, double& mn, LaneSearch::Scratch& w)
 	    : m_s(s), m_v(v), m_vp(vp), m_part(vp.parts[partIndex]), m_pp(vp.pruned[partIndex]), m_row(row), m_mx(mx),
 	      m_mn(mn), m_w(w), m_stamp(++w.stamp),
-	      m_margin(kBoundSlack * vp.weight * (1.0 + (s.back() - s.front())) * row.size)
+	      m_margin(kBoundSlack * vp.weight * (1.0 + (s.back() - s.front())) * row.size),
+	      m_maxOpen(!(vp.plainAxles && row.top == 0.0)), m_minOpen(!(vp.plainAxles && row.bot == 0.0))
 	{
 		if (m_w.seen.size() < m_pp.buckets.size())
 			m_w.seen.resize(m_pp.buckets.size(), 0);
-		if (m_w.rearVal.size() < m_part.rear.size())
+		if (m_w.rear.size() < m_part.rear.size())
 		{
-			m_w.rearVal.resize(m_part.rear.size());
-			m_w.rearStamp.resize(m_part.rear.size(), 0);
+			m_w.rear.resize(m_part.rear.size());
 		}
 	}
 
 	void Run()
 	{
-		for (int k : {m_row.kTop, m_row.kBot})
-			for (int i = m_pp.coverStart[k]; i < m_pp.coverStart[k + 1]; ++i)
+		// Nothing of the vehicle beats the best values found (of another
+		// vehicle of the job, or the other direction) when even every item
+		// at the line's extremes cannot.
+		double ub = 0.0, lb = 0.0;
+		for (double wk : m_vp.itemWeight)
+		{
+			const double a = wk * m_row.top, b = wk * m_row.bot;
+			ub += std::max(a, b);
+			lb += std::min(a, b);
+		}
+		const bool wantMax = WantMax(ub), wantMin = WantMin(lb);
+		if (!wantMax && !wantMin)
+			return;
+		if (m_vp.uniform && !m_row.pre)
+			m_row.MakeIntegral(m_s);
+		for (int k : {wantMax ? m_row.kTop : -1, wantMin ? m_row.kBot : -1})
+			for (int i = k < 0 ? 0 : m_pp.coverStart[k]; k >= 0 && i < m_pp.coverStart[k + 1]; ++i)
 				Visit(m_pp.cover[i]);
 		// Then runs of clusters, clusters and groups, each only when its
 		// bound can beat the best so far.
 		// The runs of the most adverse bounds first: the best values they
 		// give stop more of the others.
-		std::vector<std::pair<double, int>>& order = m_w.order;
+		std::vector<LaneSearch::Scratch::Order>& order = m_w.order;
 		order.clear();
 		for (int q = 0; q < (int)m_pp.supers.size(); ++q)
 		{
 			double ub, lb;
 			Bound(m_pp.supers[q].items, ub, lb);
-			if (ub + m_margin >= m_mx || lb - m_margin <= m_mn)
-				order.push_back({-std::max(ub - m_mx, m_mn - lb), q});
+			if (WantMax(ub) || WantMin(lb))
+				order.push_back({-std::max(ub - m_mx, m_mn - lb), q, ub, lb});
 		}
-		std::sort(order.begin(), order.end());
-		for (const auto& [key, index] : order)
+		std::sort(order.begin(), order.end(),
+		          [](const LaneSearch::Scratch::Order& a, const LaneSearch::Scratch::Order& b) {
+			          return a.key < b.key || (a.key == b.key && a.index < b.index);
+		          });
+		for (const LaneSearch::Scratch::Order& o : order)
 		{
-			const Cluster& sc = m_pp.supers[index];
-			if (!Promising(sc.items))
+			const Cluster& sc = m_pp.supers[o.index];
+			if (!(WantMax(o.ub) || WantMin(o.lb)))
 				continue;
 			for (int q = sc.first; q < sc.last; ++q)
 			{
@@ -1073,7 +1154,7 @@ private:
 	{
 		double ub, lb;
 		Bound(items, ub, lb);
-		return ub + m_margin >= m_mx || lb - m_margin <= m_mn;
+		return WantMax(ub) || WantMin(lb);
 	}
 
 	void Visit(int b)
@@ -1084,7 +1165,7 @@ private:
 		const Bucket& bk = m_pp.buckets[b];
 		double ub, lb;
 		Bound(bk.items, ub, lb);
-		const bool wantMax = ub + m_margin >= m_mx, wantMin = lb - m_margin <= m_mn;
+		const bool wantMax = WantMax(ub), wantMin = WantMin(lb);
 		if (!wantMax && !wantMin)
 			return;
 		for (int c = bk.begin; c < bk.end; ++c)
@@ -1099,13 +1180,14 @@ private:
 
 	double Rear(int k)
 	{
-		if (m_w.rearStamp[k] != m_stamp)
+		LaneSearch::Scratch::RearMemo& memo = m_w.rear[k];
+		if (memo.stamp != m_stamp)
 		{
 			const int* at = &m_pp.rearAt[k];
-			m_w.rearVal[k] = SumTerms(&m_pp.flat[at[0]], at[1] - at[0], m_row.il, m_row.pre);
-			m_w.rearStamp[k] = m_stamp;
+			memo.value = SumTerms(&m_pp.flat[at[0]], at[1] - at[0], m_row.il, m_row.pre);
+			memo.stamp = m_stamp;
 		}
-		return m_w.rearVal[k];
+		return memo.value;
 	}
 
 	void Placement(int index)
@@ -1122,7 +1204,7 @@ private:
 		double hi, lo;
 		Extremes(m_pp.rear[index], hi, lo);
 		const double rHi = m_vp.rearPos * hi + m_vp.rearNeg * lo, rLo = m_vp.rearPos * lo + m_vp.rearNeg * hi;
-		if (val + rHi + m_margin < m_mx && val + rLo - m_margin > m_mn)
+		if (!WantMax(val + rHi) && !WantMin(val + rLo))
 			return;
 		const double wlo = SumTerms(&m_pp.flat[at[1]], at[2] - at[1], m_row.il, m_row.pre);
 		const double whi = SumTerms(&m_pp.flat[at[2]], at[3] - at[2], m_row.il, m_row.pre);
@@ -1184,12 +1266,20 @@ private:
 	const LaneSearch::VehiclePlan& m_vp;
 	const PlanPart& m_part;
 	const PrunedPart& m_pp;
-	const Row& m_row;
+	Row& m_row;
 	double& m_mx;
 	double& m_mn;
 	LaneSearch::Scratch& m_w;
 	const std::uint64_t m_stamp;
 	const double m_margin;
+	// Axles of positive loads on a line of one sign give values of that
+	// sign, exactly: they cannot pass the zero that both envelopes start
+	// from on the other side.
+	const bool m_maxOpen, m_minOpen;
+
+	// Whether a bound may still beat the best maximum or minimum.
+	bool WantMax(double ub) const { return m_maxOpen && ub + m_margin >= m_mx; }
+	bool WantMin(double lb) const { return m_minOpen && lb - m_margin <= m_mn; }
 };
 
 }  // namespace EnvelopeSearchDetail
@@ -1200,14 +1290,17 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 	const int bs = blk.rows, nv = (int)m_s.size();
 	mxs.resize(jobs.size());
 	mns.resize(jobs.size());
-	bool needPre = false;
+	bool needPre = false, needLane = false;
 	for (size_t q = 0; q < jobs.size(); ++q)
 	{
 		mxs[q].assign(bs, 0.0);
 		mns[q].assign(bs, 0.0);
 		for (int vi : *jobs[q])
+		{
+			needLane = needLane || m_vehicles[vi].laneLoad;
 			for (const Vehicle::Item& it : m_vehicles[vi].items)
 				needPre = needPre || it.uniform;
+		}
 	}
 	if (nv == 0)
 		return;
@@ -1216,6 +1309,8 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 	w.rows.clear();
 	for (int r = 0; r < bs; ++r)
 	{
+		if (blk.live && !blk.live[r])
+			continue;
 		const double* x = &blk.ilr[(size_t)r * nv];
 		int i = 0;
 		while (i < nv && x[i] == 0.0)
@@ -1224,27 +1319,42 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 			w.rows.push_back(r);
 	}
 	const int nr = (int)w.rows.size();
-	// Running integrals (the same operations as the exhaustive search's),
-	// four lines side by side.
+	// Running integrals, for a vehicle with a uniform part, are taken
+	// when its search first needs them (most lines never do: the other
+	// vehicles' values already rule it out).
 	if (needPre)
+		w.preT.resize(nv);
+	if (needLane)
 	{
-		w.preT.resize((size_t)nr * nv);
-		for (int q0 = 0; q0 < nr; q0 += 4)
+		w.lane.resize(nr);
+		int q0 = 0;
+		for (; q0 + 4 <= nr; q0 += 4)
 		{
-			const int nq = std::min(4, nr - q0);
-			for (int q = 0; q < nq; ++q)
-				w.preT[(size_t)(q0 + q) * nv] = 0.0;
-			for (int i = 0; i + 1 < nv; ++i)
-			{
-				const double h = 0.5 * (m_s[i + 1] - m_s[i]);
-				for (int q = 0; q < nq; ++q)
-				{
-					const double* x = &blk.ilr[(size_t)w.rows[q0 + q] * nv];
-					double* p = &w.preT[(size_t)(q0 + q) * nv];
-					p[i + 1] = p[i] + h * (x[i] + x[i + 1]);
-				}
-			}
+			const double* lines[4];
+			for (int q = 0; q < 4; ++q)
+				lines[q] = &blk.ilr[(size_t)w.rows[q0 + q] * nv];
+			LaneLoadSums<4>(m_s, lines, &w.lane[q0]);
 		}
+		for (; q0 < nr; ++q0)
+		{
+			const double* line = &blk.ilr[(size_t)w.rows[q0] * nv];
+			LaneLoadSums<1>(m_s, &line, &w.lane[q0]);
+		}
+	}
+	// Each job's vehicles, the lane loads first and then the heaviest: the
+	// envelope is the worst of them all, and the larger the values found
+	// early, the more placements of the others their bounds rule out.
+	w.jobOrder.resize(jobs.size());
+	for (size_t job = 0; job < jobs.size(); ++job)
+	{
+		std::vector<int>& o = w.jobOrder[job];
+		o = *jobs[job];
+		std::stable_sort(o.begin(), o.end(), [this](int a, int b) {
+			const bool la = m_vehicles[a].laneLoad, lb = m_vehicles[b].laneLoad;
+			if (la != lb)
+				return la;
+			return !la && m_plans[a]->weight > m_plans[b]->weight;
+		});
 	}
 	w.runTop.resize(nv / kRun + 1);
 	w.runBot.resize(nv / kRun + 1);
@@ -1257,11 +1367,34 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 		int jTop = 0, jBot = 0;
 		for (int j = 0, k0 = 0; k0 < nv; ++j, k0 += kRun)
 		{
-			double hi = row.il[k0], lo = hi;
-			for (int k = k0 + 1; k < std::min(nv, k0 + kRun); ++k)
+			double hi, lo;
+			if (k0 + kRun <= nv)
 			{
-				hi = std::max(hi, row.il[k]);
-				lo = std::min(lo, row.il[k]);
+				// In pairs, so that the comparisons do not wait on each other.
+				const double* y = row.il + k0;
+				double h[kRun / 2], l[kRun / 2];
+				for (int k = 0; k < kRun / 2; ++k)
+				{
+					h[k] = std::max(y[2 * k], y[2 * k + 1]);
+					l[k] = std::min(y[2 * k], y[2 * k + 1]);
+				}
+				for (int width = kRun / 4; width > 0; width /= 2)
+					for (int k = 0; k < width; ++k)
+					{
+						h[k] = std::max(h[k], h[k + width]);
+						l[k] = std::min(l[k], l[k + width]);
+					}
+				hi = h[0];
+				lo = l[0];
+			}
+			else
+			{
+				hi = lo = row.il[k0];
+				for (int k = k0 + 1; k < nv; ++k)
+				{
+					hi = std::max(hi, row.il[k]);
+					lo = std::min(lo, row.il[k]);
+				}
 			}
 			w.runTop[j] = hi;
 			w.runBot[j] = lo;
@@ -1277,25 +1410,24 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 		row.runTop = w.runTop.data();
 		row.runBot = w.runBot.data();
 		row.size = std::max(row.top, -row.bot);
-		if (needPre)
-			row.pre = &w.preT[(size_t)q * nv];
-		for (size_t q = 0; q < jobs.size(); ++q)
+		row.preBuf = needPre ? w.preT.data() : nullptr;
+		for (size_t job = 0; job < jobs.size(); ++job)
 		{
 			double mx = 0.0, mn = 0.0;
-			for (int vi : *jobs[q])
+			for (int vi : w.jobOrder[job])
 			{
 				const Vehicle& veh = m_vehicles[vi];
 				if (veh.laneLoad)
 				{
-					LaneLoadRow(m_s, veh, row, mx, mn);
+					LaneLoadRow(veh, row, w.lane[q], mx, mn);
 					continue;
 				}
 				const VehiclePlan& vp = *m_plans[vi];
 				for (size_t k = 0; k < vp.parts.size(); ++k)
 					PartSearch(m_s, veh, vp, k, row, mx, mn, w).Run();
 			}
-			mxs[q][r] = mx;
-			mns[q][r] = mn;
+			mxs[job][r] = mx;
+			mns[job][r] = mn;
 		}
 	}
 }

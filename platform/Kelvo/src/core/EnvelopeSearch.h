@@ -11,10 +11,14 @@
 //    extreme ordinate of the stretch it can touch in the group; groups are
 //    bounded in runs and runs of runs first, and a group, run or run of
 //    runs whose bound cannot beat the best value found so far (the groups
-//    at the line's extremes are taken first) is not evaluated.  A vehicle
-//    with a uniform part (a tank) also tries, for each response, the place
-//    between each pair of neighbouring break points where its value is
-//    stationary, which the exhaustive search misses.
+//    at the line's extremes are taken first) is not evaluated.  A job's
+//    vehicles are taken lane loads first, then the heaviest, and a vehicle
+//    whose items all at the line's extremes cannot beat the values found is
+//    not searched at all (nor axles of positive load on the other side of
+//    a line of one sign).  A vehicle with a uniform part (a tank) also
+//    tries, for each response, the place between each pair of neighbouring
+//    break points where its value is stationary, which the exhaustive
+//    search misses.
 // The pruned search is the one the program runs; the exhaustive one is
 // kept as the reference it is checked and timed against.
 
@@ -29,7 +33,8 @@ namespace KelvoCore {
 // load points response by response (ilr[r * points + i]); for the
 // exhaustive search also point by point (il[i * rows + r]) with their
 // running integrals (same layout); per response, whether the lane load
-// takes its shear concentrated load.
+// takes its shear concentrated load; the rows that may be nonzero (null:
+// all; the pruned search leaves the others at zero without reading them).
 struct InfluenceBlock
 {
 	int rows = 0;
@@ -37,6 +42,7 @@ struct InfluenceBlock
 	const double* il = nullptr;
 	const double* pre = nullptr;
 	const char* shear = nullptr;
+	const char* live = nullptr;
 };
 
 class LaneSearch

@@ -10,6 +10,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <limits>
 #include <thread>
 
@@ -59,6 +61,12 @@ V3 ToV3(const Vec3& v) { return V3(v.x, v.y, v.z); }
 double Seconds(std::chrono::steady_clock::time_point t0)
 {
 	return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// Processor time of the whole process (every thread).
+double ProcessSeconds()
+{
+	return double(std::clock()) / CLOCKS_PER_SEC;
 }
 
 std::string Format(const char* fmt, int a, const char* b = "")
@@ -294,6 +302,12 @@ struct Solver::Impl
 	int nFree = 0, nPres = 0;
 	Eigen::SparseMatrix<double> Kff, Kfp;
 	Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> ldlt;
+	// Per equation of the factor (permuted order): the last equation of the
+	// independent part of the structure it belongs to (the root of its tree
+	// of elimination).  A load that reaches no equation of a part leaves
+	// the whole part at zero: a flat grillage's in-plane equations under
+	// vertical loads.
+	std::vector<int> root;
 	bool ready = false;
 
 	explicit Impl(const Model& m) : model(m) {}
@@ -492,7 +506,8 @@ struct Solver::Impl
 	// factorisation's own solve, column by column in the same order, so the
 	// values are the same; the factor is swept once for all the columns,
 	// which the inner loops take together.  x: scratch.
-	void SolveColumns(const Eigen::MatrixXd& F, int n, std::vector<double>& x, Eigen::MatrixXd& Ut, int r0) const
+	void SolveColumns(const Eigen::MatrixXd& F, int n, std::vector<double>& x, std::vector<char>& live,
+	                  Eigen::MatrixXd& Ut, int r0) const
 	{
 		constexpr int nc = kSolveColumns;
 		const Eigen::SparseMatrix<double>& L = ldlt.matrixL().nestedExpression();
@@ -516,6 +531,7 @@ struct Solver::Impl
 			while (p0 < p1 && inner[p0] <= i)
 				++p0;
 		};
+		live.assign(nFree, 0);
 		for (int i = 0; i < nFree; ++i)
 		{
 			int p0, p1;
@@ -529,6 +545,7 @@ struct Solver::Impl
 			}
 			if (!any)
 				continue;
+			live[root[i]] = 1;
 			// A zero entry skips its column, as the factorisation's solve does.
 			for (int p = p0; p < p1; ++p)
 			{
@@ -545,6 +562,9 @@ struct Solver::Impl
 		}
 		for (int i = nFree - 1; i >= 0; --i)
 		{
+			// A part the loads never reached stays zero.
+			if (!live[root[i]])
+				continue;
 			int p0, p1;
 			span(i, p0, p1);
 			double t[nc];
@@ -732,6 +752,25 @@ bool Solver::Prepare(std::string& error)
 	{
 		error = "Unstable structure: the stiffness matrix cannot be factorised";
 		return false;
+	}
+	{
+		// Trees of elimination: an equation's parent is the first one
+		// below it in its column of the factor.
+		const Eigen::SparseMatrix<double>& L = s.ldlt.matrixL().nestedExpression();
+		const int* outer = L.outerIndexPtr();
+		const int* inner = L.innerIndexPtr();
+		const int* count = L.innerNonZeroPtr();
+		std::vector<int> parent(s.nFree, -1);
+		for (int i = 0; i < s.nFree; ++i)
+		{
+			const int p1 = count ? outer[i] + count[i] : outer[i + 1];
+			for (int p = outer[i]; p < p1; ++p)
+				if (inner[p] > i && (parent[i] < 0 || inner[p] < parent[i]))
+					parent[i] = inner[p];
+		}
+		s.root.resize(s.nFree);
+		for (int i = s.nFree - 1; i >= 0; --i)
+			s.root[i] = parent[i] < 0 ? i : s.root[parent[i]];
 	}
 	m_timing.factorise = Seconds(t1);
 	s.ready = true;
@@ -931,6 +970,7 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 		return false;
 	}
 	const auto t0 = std::chrono::steady_clock::now();
+	const double cpu0 = ProcessSeconds();
 	const int nj = s.NJ(), ne = s.NE();
 	const size_t nJointVals = (size_t)nj * kJointValues;
 	out.assign(jobs.size(), Envelope());
@@ -1046,6 +1086,7 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 				pool.emplace_back([&, c0, c1]() {
 					Eigen::MatrixXd F(s.nFree, kSolveColumns);
 					std::vector<double> x;
+					std::vector<char> live;
 					for (int c = c0; c < c1; c += kSolveColumns)
 					{
 						const int n = std::min(kSolveColumns, c1 - c);
@@ -1058,7 +1099,7 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 							else
 								s.AddFixedEnd(v.elem, fef[c + k], F.col(k).data());
 						}
-						s.SolveColumns(F, n, x, Ut, c);
+						s.SolveColumns(F, n, x, live, Ut, c);
 					}
 				});
 			}
@@ -1095,7 +1136,7 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 		auto work = [&]() {
 			std::vector<double> il, ilr, pre;
 			std::vector<std::vector<double>> mx, mn;
-			std::vector<char> shear;
+			std::vector<char> shear, live;
 			const LaneSearch::ScratchPtr scratch = LaneSearch::NewScratch();
 			for (;;)
 			{
@@ -1107,8 +1148,14 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 				for (const Unit& u : units)
 					bs += u.joint >= 0 ? kJointValues : kElemValues;
 				// Influence lines response by response: ilr[r * nv + i].
-				ilr.assign((size_t)nv * bs, 0.0);
+				// The pruned search reads only the rows written here (live);
+				// the exhaustive one reads them all.
+				if (m_exhaustive)
+					ilr.assign((size_t)nv * bs, 0.0);
+				else
+					ilr.resize((size_t)nv * bs);
 				shear.assign(bs, 0);
+				live.assign(bs, 0);
 				auto put = [&](int first, int count, int i, const double* v) {
 					for (int k = 0; k < count; ++k)
 						ilr[(size_t)(first + k) * nv + i] = v[k];
@@ -1121,6 +1168,25 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 						const int j = u.joint;
 						for (int k = 6; k < 12; ++k)
 							shear[col + k] = 1;
+						if (!m_exhaustive && !jointHeld[j] && s.Q[j] == Mat3::Identity())
+						{
+							// A free joint in global axes: its displacements
+							// are the solutions of its equations as they
+							// stand; those the lane never moves stay zero.
+							for (int k = 0; k < 6; ++k)
+							{
+								const int eqn = s.eq[6 * j + k];
+								if (eqn < 0 || !moved[eqn])
+									continue;
+								const double* src = Ut.col(eqn).data();
+								std::copy(src, src + nv, &ilr[(size_t)(col + k) * nv]);
+								live[col + k] = 1;
+							}
+							col += kJointValues;
+							continue;
+						}
+						for (int k = 0; k < (jointHeld[j] ? kJointValues : 6); ++k)
+							live[col + k] = 1;
 						for (int i = 0; i < nv; ++i)
 						{
 							const double* ui = Ut.data() + i;
@@ -1194,9 +1260,18 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 									coef[nc] = A(o, actCol[t]);
 									src[nc++] = actRow[t];
 								}
-							if (nc == 0)
-								continue;
 							double* line = &ilr[(size_t)(col + o) * nv];
+							if (nc == 0)
+							{
+								// Only the loads on the element itself move it.
+								if (!onElem[e].empty())
+								{
+									std::fill(line, line + nv, 0.0);
+									live[col + o] = 1;
+								}
+								continue;
+							}
+							live[col + o] = 1;
 							for (int i = 0; i < nv; ++i)
 								line[i] = coef[0] * src[0][i];
 							for (int t = 1; t < nc; ++t)
@@ -1222,6 +1297,7 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 				block.rows = bs;
 				block.ilr = ilr.data();
 				block.shear = shear.data();
+				block.live = live.data();
 				if (m_exhaustive)
 				{
 					// Point by point for the vectorised search.
@@ -1287,6 +1363,8 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 			t.join();
 	}
 	m_timing.envelope = Seconds(t0);
+	{unsigned long long h=1469598103934665603ull; for (const Envelope& e: out) for (const std::vector<double>* v: {&e.max.joint,&e.max.elem,&e.min.joint,&e.min.elem}) for (double d: *v) { if (d==0.0) d=0.0; unsigned long long b; std::memcpy(&b,&d,8); h=(h^b)*1099511628211ull; } std::fprintf(stderr,"HASH %016llx\n",h);}
+	m_timing.envelopeCpu = ProcessSeconds() - cpu0;
 	return true;
 }
 

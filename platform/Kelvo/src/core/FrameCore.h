@@ -191,6 +191,7 @@ public:
 	struct Timing
 	{
 		double assemble = 0.0, factorise = 0.0, solve = 0.0, envelope = 0.0;
+		double envelopeCpu = 0.0;  // processor seconds of the envelope, all threads
 	};
 	const Timing& GetTiming() const { return m_timing; }
 	// Worker threads of the envelope search (0: one per hardware thread).
