@@ -1,5 +1,5 @@
 // A new project walked with Next through the variable-depth, layout and
-// slab steps that are built, stored and read back: the position tables,
+// slab steps, stored and read back: the position tables,
 // splices, plate zones and every girder's Bx are the same.
 #include "Entravo/layout/tests/LayoutBridge.h"
 
@@ -59,10 +59,20 @@ TEST(LayoutRoundTrip, TheWalkedProjectReadsBackTheSame)
 		shown.push_back(n);
 		w.m_pStd->GetCurruntDlg()->OnButtonNext();
 	}
-	for (UINT n : {30009u, 30015u, 30016u, 30017u})
+	for (UINT n : {30009u, 30010u, 30011u, 30014u, 30015u, 30016u, 30017u})
 		EXPECT_NE(std::find(shown.begin(), shown.end(), n), shown.end()) << n;
 	CDararIzidurApp* b = w.Bridge();
 	ASSERT_GT(b->GetGirder(0)->GetQtySplice(2), 0);
+	// The cross-member and stiffener steps made their Bx on the way.
+	long nCross = 0, nStiff = 0;
+	CPlateBxFinder finder(b->GetGirder(0));
+	for (CPlateBasicIndex* p = finder.GetBxFirst(~0ULL); p != nullptr; p = finder.GetBxNext())
+	{
+		nCross += p->IsState(BX_CROSSBEAM_VBRACING) ? 1 : 0;
+		nStiff += p->IsState(BX_VSTIFF) ? 1 : 0;
+	}
+	EXPECT_GT(nCross, 3);
+	EXPECT_GT(nStiff, nCross);
 
 	CMemFile file;
 	{
@@ -83,6 +93,10 @@ TEST(LayoutRoundTrip, TheWalkedProjectReadsBackTheSame)
 	EXPECT_TRUE(c->m_GridB == b->m_GridB);
 	EXPECT_EQ(c->GetSpliceLengthType(), b->GetSpliceLengthType());
 	EXPECT_EQ(c->GetZoneMoveDist(), b->GetZoneMoveDist());
+	EXPECT_EQ(c->GetCrossBeamSpacing(), b->GetCrossBeamSpacing());
+	EXPECT_EQ(c->GetCrossBeamLayoutMethod(), b->GetCrossBeamLayoutMethod());
+	EXPECT_EQ(c->GetVStiffSpacing(), b->GetVStiffSpacing());
+	EXPECT_EQ(c->GetVStiffRefMode(), b->GetVStiffRefMode());
 	for (long g = -1; g < b->GetGirdersu(); ++g)
 		EXPECT_EQ(GirderPrint(c->GetGirder(g)), GirderPrint(b->GetGirder(g))) << g;
 }
