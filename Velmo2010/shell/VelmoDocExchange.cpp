@@ -25,6 +25,51 @@ constexpr UINT kBtxSteps[] = {12025, 12024, 12023, 12022, 12009, 12148, 12137};
 constexpr UINT kBrxSteps[] = {12025, 12024, 12023, 12022, 12009};
 constexpr UINT kSpanStep = 12023;
 constexpr const char* kBtxDamaged = "비 정상적인 데이타가 존재합니다 !";
+
+// Runs fn; an exception becomes its message in sMsg and FALSE.
+template <class F>
+BOOL Guarded(F&& fn, CString& sMsg)
+{
+	try
+	{
+		return fn();
+	}
+	catch (CException* e)
+	{
+		sMsg = e->GetErrorMessage();
+		e->Delete();
+	}
+	catch (const std::exception& se)
+	{
+		CException* e = AfxExceptionFromStd(se);
+		sMsg = e->GetErrorMessage();
+		e->Delete();
+	}
+	return FALSE;
+}
+
+// Opens sPath and hands read an archive of it; what stops the reading is
+// said in sMsg.
+template <class F>
+BOOL ReadArchive(const CString& sPath, F&& read, CString& sMsg)
+{
+	return Guarded(
+	    [&]() -> BOOL {
+		    CFile file;
+		    CFileException fe;
+		    if (!file.Open(sPath, CFile::modeRead | CFile::shareDenyWrite, &fe))
+		    {
+			    sMsg = fe.GetErrorMessage();
+			    return FALSE;
+		    }
+		    CArchive ar(&file, CArchive::load, 4096);
+		    const BOOL bRead = read(ar);
+		    ar.Close();
+		    file.Close();
+		    return bRead;
+	    },
+	    sMsg);
+}
 }  // namespace velmo_doc_exchange
 
 void CVelmoDoc::MarkStepsVisited(std::initializer_list<UINT> ids)
@@ -116,23 +161,12 @@ BOOL CVelmoDoc::ExportBtxFile(const CString& sPath, CString& sMsg)
 	const CString sLin = velmo_btx::LinPathOf(sPath);
 	if (!m_pDataManage->GetLineInfoApp()->WriteLineFile(sLin, sMsg))
 		return FALSE;
-	try
-	{
-		AfxSafeSave(sPath, [&](CFile& file) { file.Write(text.data(), static_cast<UINT>(text.size())); });
-		return TRUE;
-	}
-	catch (CException* e)
-	{
-		sMsg = e->GetErrorMessage();
-		e->Delete();
-	}
-	catch (const std::exception& se)
-	{
-		CException* e = AfxExceptionFromStd(se);
-		sMsg = e->GetErrorMessage();
-		e->Delete();
-	}
-	return FALSE;
+	return velmo_doc_exchange::Guarded(
+	    [&]() -> BOOL {
+		    AfxSafeSave(sPath, [&](CFile& file) { file.Write(text.data(), static_cast<UINT>(text.size())); });
+		    return TRUE;
+	    },
+	    sMsg);
 }
 
 UINT CVelmoDoc::ImportBtxFile(const CString& sPath)
@@ -145,34 +179,7 @@ UINT CVelmoDoc::ImportBtxFile(const CString& sPath)
 		AfxMessageBox(sMsg, MB_OK | MB_ICONHAND);
 		return 0;
 	}
-	BOOL bRead = FALSE;
-	try
-	{
-		CFile file;
-		CFileException fe;
-		if (!file.Open(sPath, CFile::modeRead | CFile::shareDenyWrite, &fe))
-			sMsg = fe.GetErrorMessage();
-		else
-		{
-			CArchive ar(&file, CArchive::load, 4096);
-			bRead = ReadBtx(ar, sMsg);
-			ar.Close();
-			file.Close();
-		}
-	}
-	catch (CException* e)
-	{
-		sMsg = e->GetErrorMessage();
-		e->Delete();
-		bRead = FALSE;
-	}
-	catch (const std::exception& se)
-	{
-		CException* e = AfxExceptionFromStd(se);
-		sMsg = e->GetErrorMessage();
-		e->Delete();
-		bRead = FALSE;
-	}
+	const BOOL bRead = ReadArchive(sPath, [&](CArchive& ar) { return ReadBtx(ar, sMsg); }, sMsg);
 	if (!bRead)
 	{
 		m_pDataManage->RestoreSnapshot(snapshot);
@@ -210,27 +217,16 @@ void CVelmoDoc::SerializeSupportReactions(CArchive& ar)
 
 BOOL CVelmoDoc::ExportBrxFile(const CString& sPath, CString& sMsg)
 {
-	try
-	{
-		AfxSafeSave(sPath, [&](CFile& file) {
-			CArchive ar(&file, CArchive::store, 4096);
-			ExportBrx(ar);
-			ar.Close();
-		});
-		return TRUE;
-	}
-	catch (CException* e)
-	{
-		sMsg = e->GetErrorMessage();
-		e->Delete();
-	}
-	catch (const std::exception& se)
-	{
-		CException* e = AfxExceptionFromStd(se);
-		sMsg = e->GetErrorMessage();
-		e->Delete();
-	}
-	return FALSE;
+	return velmo_doc_exchange::Guarded(
+	    [&]() -> BOOL {
+		    AfxSafeSave(sPath, [&](CFile& file) {
+			    CArchive ar(&file, CArchive::store, 4096);
+			    ExportBrx(ar);
+			    ar.Close();
+		    });
+		    return TRUE;
+	    },
+	    sMsg);
 }
 
 UINT CVelmoDoc::ImportBrxFile(const CString& sPath)
@@ -243,38 +239,16 @@ UINT CVelmoDoc::ImportBrxFile(const CString& sPath)
 		AfxMessageBox(sMsg, MB_OK | MB_ICONHAND);
 		return 0;
 	}
-	BOOL bRead = FALSE;
-	try
-	{
-		CFile file;
-		CFileException fe;
-		if (!file.Open(sPath, CFile::modeRead | CFile::shareDenyWrite, &fe))
-			sMsg = fe.GetErrorMessage();
-		else
-		{
-			// The span step's defaults first, as the file fills over them.
-			if (m_pGeneralBaseStd != nullptr)
-				if (CGeneralBaseDlg* pDlg = m_pGeneralBaseStd->GetDlgOfIDD(kSpanStep))
-					pDlg->SetDataDefault();
-			CArchive ar(&file, CArchive::load, 4096);
-			bRead = ImportBrx(ar, sMsg);
-			ar.Close();
-			file.Close();
-		}
-	}
-	catch (CException* e)
-	{
-		sMsg = e->GetErrorMessage();
-		e->Delete();
-		bRead = FALSE;
-	}
-	catch (const std::exception& se)
-	{
-		CException* e = AfxExceptionFromStd(se);
-		sMsg = e->GetErrorMessage();
-		e->Delete();
-		bRead = FALSE;
-	}
+	const BOOL bRead = ReadArchive(
+	    sPath,
+	    [&](CArchive& ar) {
+		    // The span step's defaults first, as the file fills over them.
+		    if (m_pGeneralBaseStd != nullptr)
+			    if (CGeneralBaseDlg* pDlg = m_pGeneralBaseStd->GetDlgOfIDD(kSpanStep))
+				    pDlg->SetDataDefault();
+		    return ImportBrx(ar, sMsg);
+	    },
+	    sMsg);
 	if (!bRead)
 	{
 		m_pDataManage->RestoreSnapshot(snapshot);

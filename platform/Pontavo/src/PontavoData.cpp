@@ -1,4 +1,5 @@
 #include <Pontavo/PontavoData.h>
+#include <Pontavo/PontavoArchive.h>
 
 #include <Trasso/LineInfoApp.h>
 
@@ -6,7 +7,7 @@
 
 namespace pontavo_archive
 {
-void Version(CArchive& ar, int nVersion)
+void Version(CArchive& ar, int nVersion, const char* szWhat)
 {
 	if (ar.IsStoring())
 	{
@@ -16,7 +17,7 @@ void Version(CArchive& ar, int nVersion)
 	int v = 0;
 	ar >> v;
 	if (v < 1 || v > nVersion)
-		AfxThrowArchiveException(CArchiveException::badSchema, NULL, "The bridge information record has an unknown version.");
+		AfxThrowArchiveException(CArchiveException::badSchema, NULL, szWhat);
 }
 
 void Real(CArchive& ar, double& d)
@@ -57,6 +58,14 @@ long Count(CArchive& ar, long n, long nMax)
 	if (n < 0 || n > nMax)
 		AfxThrowArchiveException(CArchiveException::badData, NULL, "A count of the bridge information is out of range.");
 	return n;
+}
+
+void Text(CArchive& ar, CString& s)
+{
+	if (ar.IsStoring())
+		ar << s;
+	else
+		ar >> s;
 }
 
 void Point(CArchive& ar, CDPoint& p)

@@ -1,5 +1,7 @@
 #include <Sharvo/SharvoStd.h>
 
+#include <Pontavo/PontavoArchive.h>
+
 #include <Trasso/LineInfoApp.h>
 
 #include <mfc/AfxMessage.h>
@@ -11,57 +13,14 @@ std::function<CString(const CString&, const CString&)> CSharvoStd::s_fileDialog;
 
 namespace sharvo_archive
 {
+using pontavo_archive::Count;
+using pontavo_archive::Long;
+using pontavo_archive::Real;
+using pontavo_archive::Text;
+
 void Version(CArchive& ar, int nVersion)
 {
-	if (ar.IsStoring())
-	{
-		ar << nVersion;
-		return;
-	}
-	int v = 0;
-	ar >> v;
-	if (v < 1 || v > nVersion)
-		AfxThrowArchiveException(CArchiveException::badSchema, NULL, "The bridge information file has an unknown version.");
-}
-
-void Real(CArchive& ar, double& d)
-{
-	if (ar.IsStoring())
-		ar << d;
-	else
-	{
-		ar >> d;
-		if (!std::isfinite(d))
-			AfxThrowArchiveException(CArchiveException::badData, NULL, "A stored number of the bridge information is not finite.");
-	}
-}
-
-void Long(CArchive& ar, long& n)
-{
-	if (ar.IsStoring())
-		ar << static_cast<int>(n);
-	else
-	{
-		int v = 0;
-		ar >> v;
-		n = v;
-	}
-}
-
-void Text(CArchive& ar, CString& s)
-{
-	if (ar.IsStoring())
-		ar << s;
-	else
-		ar >> s;
-}
-
-long Count(CArchive& ar, long n, long nMax)
-{
-	Long(ar, n);
-	if (n < 0 || n > nMax)
-		AfxThrowArchiveException(CArchiveException::badData, NULL, "A count of the bridge information is out of range.");
-	return n;
+	pontavo_archive::Version(ar, nVersion, "The bridge information file has an unknown version.");
 }
 }  // namespace sharvo_archive
 
