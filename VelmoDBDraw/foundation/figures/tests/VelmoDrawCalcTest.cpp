@@ -1,0 +1,377 @@
+// The cantilever figures of the deck-slab calculation on the girder tests'
+// sample bridge: the guard-wall outline, the load arrows, the sort of the
+// additional loads and the guard-wall input figure of either side.
+#include "VelmoDBDraw/foundation/figures/VelmoDrawCalc.h"
+#include "VelmoDBDraw/foundation/tests/DimTestSupport.h"
+
+#include "VelmoData/bridge/CalcData.h"
+#include "VelmoData/bridge/CentSeparation.h"
+#include "VelmoData/girder/PlateGirderAppDeck.h"
+#include "VelmoData/girder/tests/GirderFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+using namespace velmo_test;
+
+namespace
+{
+struct SortCase
+{
+	std::vector<double> values;
+	std::vector<CString> texts;
+	std::vector<double> wantValues;
+	std::vector<CString> wantTexts;
+};
+
+// The solids whose first corner is at the point.
+std::vector<CObSolid*> SolidsAt(const CDavaroBase& dom, double x, double y, double tol = 1e-6)
+{
+	std::vector<CObSolid*> out;
+	for (CObSolid* p : ObjectsOf<CObSolid>(dom, ETT_SOLID))
+		if (Near(p->m_P[0].x, x, tol) && Near(p->m_P[0].y, y, tol))
+			out.push_back(p);
+	return out;
+}
+
+// An arrow's shaft starts 5 left of its x, 170 above its base.
+bool HasArrow(const CDavaroBase& dom, double x, double yBase) { return !SolidsAt(dom, x - 5.0, yBase + 170.0).empty(); }
+long ArrowCount(const CDavaroBase& dom) { return static_cast<long>(ObjectsOf<CObSolid>(dom, ETT_SOLID).size()) / 2; }
+
+class CalcFigureFixture : public CGirderFixture
+{
+protected:
+	void SetUp() override
+	{
+		CGirderFixture::SetUp();
+		CCalcData* pCalc = DM()->GetCalcData();
+		for (auto& t : pCalc->m_PartTable)
+		{
+			t.m_nSoundWall = 0;
+			t.m_nRailing = 0;
+			t.m_nSidewalk = 0;
+			t.m_dSidewalk[1] = t.m_dSidewalk[2] = 0.0;
+			t.m_dSidewalkH1 = 0.0;
+		}
+		pCalc->m_nTank = 0;
+		pCalc->m_nTankTrailer = 0;
+		pCalc->m_sAddLoadName.RemoveAll();
+		pCalc->m_dAddLoadDis.RemoveAll();
+	}
+	CCalcData* Calc() { return DM()->GetCalcData(); }
+	CPlateBasicIndex* LeftBx() { return Girder(0)->GetCrossBxAtMinFlangeWidth(); }
+	// Slab top at the left slab end (the pavement lowered by its thickness).
+	CDPoint LeftEnd()
+	{
+		CDPoint P[30];
+		Bridge()->GetXyPaveUpperDom(LeftBx(), P);
+		return CDPoint(P[0].x, P[0].y - Bridge()->GetThickPave());
+	}
+	CDPoint RightEnd()
+	{
+		CDPoint P[30];
+		Bridge()->GetXyPaveUpperDom(Girder(Bridge()->GetGirdersu() - 1)->GetCrossBxAtMinFlangeWidth(), P);
+		const long n = Bridge()->GetQtyHDanNode();
+		return CDPoint(P[n].x, P[n].y - Bridge()->GetThickPave());
+	}
+	// Lc − xH − o/2 of the left cantilever.
+	double SecondWheelLimit()
+	{
+		CPlateGirderApp* pGir = Girder(0);
+		const double xH = (pGir->GetMaxWidthFlange(TRUE) - pGir->GetMinWidthFlange(TRUE)) / 2.0 +
+		                  girder_deck::HunchExtension(Bridge());
+		return Bridge()->m_dWidthSlabLeft - xH - pGir->GetLengthSharpOnBx(LeftBx(), TRUE) / 2.0;
+	}
+	void AddLoad(const CString& sName, double dDis)
+	{
+		Calc()->m_sAddLoadName.Add(sName);
+		Calc()->m_dAddLoadDis.Add(dDis);
+	}
+	double Ld()
+	{
+		CPlateGirderApp* pGir = Girder(0);
+		const double dSta = LeftBx()->GetStation();
+		return Bridge()->m_dWidthSlabLeft - pGir->GetThickFactByStation(dSta, 2, FALSE) / 2.0 -
+		       pGir->GetLengthSharpOnBx(LeftBx(), TRUE) / 2.0;
+	}
+	// Four segments: guard wall 450, walkway ws, roadway, guard wall 450.
+	void MakeWalkway(double ws)
+	{
+		CDararIzidurApp* pBridge = Bridge();
+		pBridge->m_nQtyHDanNode = 4;
+		pBridge->SetLengthHDanByLine(0, 450.0);
+		pBridge->SetLengthHDanByLine(1, ws);
+		pBridge->SetLengthHDanByLine(2, 12000.0 - 900.0 - ws);
+		pBridge->SetLengthHDanByLine(3, 450.0);
+		pBridge->SetValueTypeHDan(0, 1, 1);
+		pBridge->SetValueTypeHDan(1, 1, 3);
+		pBridge->SetValueTypeHDan(2, 1, 0);
+		pBridge->SetValueTypeHDan(3, 1, 1);
+		Calc()->m_PartTable[0].m_nSidewalk = 1;
+		Calc()->m_PartTable[0].m_dSidewalkH1 = 300.0;
+	}
+	CDavaro m_dom;
+};
+}  // namespace
+
+TEST(VelmoDrawCalcSort, KeepsTheExchangeOrder)
+{
+	const std::vector<SortCase> cases = {
+	    {{5, 1, 3}, {"a", "b", "c"}, {1, 3, 5}, {"b", "c", "a"}},
+	    {{2, 2, 1}, {"a", "b", "c"}, {1, 2, 2}, {"c", "b", "a"}},
+	    {{}, {"x"}, {}, {"x"}},
+	    // A short text array reads empty texts and keeps its size.
+	    {{3, 1, 2}, {"a"}, {1, 2, 3}, {""}},
+	};
+	for (const SortCase& c : cases)
+	{
+		CDoubleArray values;
+		CStringArray texts;
+		for (double v : c.values)
+			values.Add(v);
+		for (const CString& s : c.texts)
+			texts.Add(s);
+		CVelmoDrawCalc::AscendSort(values, texts);
+		ASSERT_EQ(values.GetSize(), static_cast<INT_PTR>(c.wantValues.size()));
+		for (size_t i = 0; i < c.wantValues.size(); ++i)
+			EXPECT_EQ(values[i], c.wantValues[i]);
+		ASSERT_EQ(texts.GetSize(), static_cast<INT_PTR>(c.wantTexts.size()));
+		for (size_t i = 0; i < c.wantTexts.size(); ++i)
+			EXPECT_EQ(texts[i], c.wantTexts[i]);
+	}
+	// More than a hundred values sort too.
+	CDoubleArray many;
+	CStringArray names;
+	for (int i = 150; i > 0; --i)
+	{
+		many.Add(i);
+		names.Add(CString());
+	}
+	CVelmoDrawCalc::AscendSort(many, names);
+	for (int i = 0; i < 150; ++i)
+		EXPECT_EQ(many[i], i + 1);
+}
+
+TEST_F(CalcFigureFixture, SettersAndCopy)
+{
+	CVelmoDrawCalc calc(DM());
+	EXPECT_EQ(calc.m_dDisCar, 0.0);
+	EXPECT_EQ(calc.m_nGuardType, 0);
+	calc.SetDBLoad(0.3, 0.35, 0.4875);
+	calc.SetGuardType(99);
+	CVelmoDrawCalc copy(calc);
+	EXPECT_EQ(copy.m_dDisTank, 0.35);
+	EXPECT_EQ(copy.m_dDisTrailer, 0.4875);
+	EXPECT_EQ(copy.m_nGuardType, 99);
+	EXPECT_EQ(copy.m_pDataManage, DM());
+}
+
+TEST_F(CalcFigureFixture, GuardWallFollowsTheCrossSlope)
+{
+	CCentSeparation* pLeft = Bridge()->GetCurGuardWall(0);
+	ASSERT_NE(pLeft, nullptr);
+	pLeft->m_W1 = 100, pLeft->m_W2 = 80, pLeft->m_W3 = 90, pLeft->m_W4 = 70, pLeft->m_W5 = 80;  // 420
+	pLeft->m_H1 = 100, pLeft->m_H2 = 400, pLeft->m_H3 = 500;
+	CDPoint P[30];
+	Bridge()->GetXyPaveUpperDom(Girder(0)->GetBxOnJijum(0), P);
+	const double s0 = (P[0].y - P[1].y) / (P[0].x - P[1].x);
+	CVelmoDrawCalc calc(DM());
+	calc.DrawGuardWall(&m_dom, pLeft, 1000.0, 50.0);
+	EXPECT_NE(FindLine(m_dom, 1000.0, 50.0, 1000.0, 150.0), nullptr);
+	EXPECT_NE(FindLine(m_dom, 1000.0 + 100, 550.0, 1000.0 + 180, 1050.0), nullptr);
+	EXPECT_NE(FindLine(m_dom, 1420.0, 150.0, 1420.0, 50.0 + 420.0 * s0), nullptr) << "slope " << s0;
+
+	// A right wall on a bridge without a right guard wall starts at height 0.
+	CCentSeparation* pRight = Bridge()->GetCurGuardWall(2);
+	ASSERT_NE(pRight, nullptr);
+	pRight->m_W1 = 100, pRight->m_W2 = 80, pRight->m_W3 = 90, pRight->m_W4 = 70, pRight->m_W5 = 80;
+	pRight->m_D1 = 0.0;
+	const long n = Bridge()->GetQtyHDanNode();
+	Bridge()->SetValueTypeHDan(n - 1, 1, 0);
+	ASSERT_EQ(Bridge()->GetCurGuardWall(2), nullptr);
+	CDavaro right;
+	calc.DrawGuardWall(&right, pRight, 0.0, 0.0);
+	const double L = Bridge()->GetLengthHDanDom(Girder(0)->GetBxOnJijum(0), n - 1);
+	EXPECT_NE(FindLine(right, L, 0.0, L, pRight->m_H1), nullptr);
+	EXPECT_NE(FindLine(right, L - 420.0, pRight->m_H1, L - 420.0, 0.0), nullptr);
+}
+
+TEST_F(CalcFigureFixture, LoadArrowShaftAndHead)
+{
+	// Through the figure: the first truck wheel on the pavement, no wall.
+	CVelmoDrawCalc calc(DM());
+	calc.SetDBLoad(0.3, 0.35, 0.4875);
+	calc.SetGuardType(99);
+	calc.DrawGuardWallInputLeft(&m_dom, nullptr, 0.0);
+	const CDPoint E = LeftEnd();
+	const double x = E.x + 300.0, y = E.y + Bridge()->GetThickPave();
+	const auto shafts = SolidsAt(m_dom, x - 5.0, y + 170.0);
+	ASSERT_EQ(shafts.size(), 1u);
+	EXPECT_TRUE(Near(shafts[0]->m_P[1].x, x + 5.0) && Near(shafts[0]->m_P[1].y, y + 170.0));
+	EXPECT_TRUE(Near(shafts[0]->m_P[2].x, x + 5.0) && Near(shafts[0]->m_P[2].y, y + 50.0));
+	EXPECT_TRUE(Near(shafts[0]->m_P[3].x, x - 5.0) && Near(shafts[0]->m_P[3].y, y + 50.0));
+	const auto heads = SolidsAt(m_dom, x - 20.0, y + 60.0);
+	ASSERT_EQ(heads.size(), 1u);
+	EXPECT_TRUE(Near(heads[0]->m_P[1].x, x) && Near(heads[0]->m_P[1].y, y + 50.0));
+	EXPECT_TRUE(Near(heads[0]->m_P[2].x, x + 20.0) && Near(heads[0]->m_P[2].y, y + 60.0));
+	EXPECT_TRUE(Near(heads[0]->m_P[3].x, x) && Near(heads[0]->m_P[3].y, y + 10.0));
+}
+
+TEST_F(CalcFigureFixture, NoGuardWallPavesTheWholeOverhang)
+{
+	AddLoad("A", 500.0);
+	CVelmoDrawCalc calc(DM());
+	calc.SetGuardType(99);
+	calc.DrawGuardWallInputLeft(&m_dom, nullptr, 450.0);
+	const CDPoint E = LeftEnd();
+	const double A = Bridge()->GetThickPave();
+	const double G = E.x + Bridge()->m_dWidthSlabLeft;
+	EXPECT_NE(FindLine(m_dom, E.x, E.y + A, G, E.y + A), nullptr);
+	EXPECT_NE(FindLine(m_dom, E.x, E.y + A, E.x, E.y), nullptr);
+	EXPECT_TRUE(HasArrow(m_dom, E.x + 500.0, E.y + A)) << "the additional load stands on the pavement";
+	// dIn 0: the first wheel at 0 from the slab end.
+	EXPECT_TRUE(HasArrow(m_dom, E.x, E.y + A));
+	// No wall: no vertical line at the slab end above the pavement.
+	EXPECT_EQ(FindLine(m_dom, E.x, E.y, E.x, E.y + Bridge()->GetCurGuardWall(0)->m_H1), nullptr);
+}
+
+TEST_F(CalcFigureFixture, SecondTruckWheelNeedsRoom)
+{
+	const double dExcess = SecondWheelLimit() - Bridge()->m_dWidthSlabLeft;
+	for (const auto& [dLimit, bDrawn] : std::vector<std::pair<double, bool>>{{2100.5, true}, {2100.0, false}})
+	{
+		Bridge()->m_dWidthSlabLeft = dLimit - dExcess;
+		ASSERT_NEAR(SecondWheelLimit(), dLimit, 1e-9);
+		CDavaro dom;
+		CVelmoDrawCalc calc(DM());
+		calc.SetDBLoad(0.3, 0.35, 0.4875);
+		calc.SetGuardType(99);
+		calc.DrawGuardWallInputLeft(&dom, nullptr, 0.0);
+		const CDPoint E = LeftEnd();
+		EXPECT_EQ(HasArrow(dom, E.x + 2100.0, E.y + Bridge()->GetThickPave()), bDrawn) << dLimit;
+		EXPECT_EQ(ArrowCount(dom), bDrawn ? 2 : 1);
+	}
+}
+
+TEST_F(CalcFigureFixture, AdditionalLoadsOnTheCantilever)
+{
+	CCentSeparation* pSep = Bridge()->GetCurGuardWall(0);
+	const double dIn = Bridge()->GetLengthHDanDom(LeftBx(), 0);
+	const CDPoint E = LeftEnd();
+	const double A = Bridge()->GetThickPave();
+	auto draw = [&](CDavaro& dom) {
+		CVelmoDrawCalc calc(DM());
+		calc.SetGuardType(1);
+		Calc()->m_PartTable[0].m_nSidewalk = 1;  // no live loads
+		calc.DrawGuardWallInputLeft(&dom, pSep, dIn);
+	};
+	// At 0 and at Ld: nothing.  One named and one nameless load: both.
+	AddLoad("A", 0.0);
+	AddLoad("B", Ld());
+	AddLoad("C", 200.0);
+	AddLoad("", 700.0);
+	CDavaro dom;
+	draw(dom);
+	EXPECT_EQ(ArrowCount(dom), 2);
+	EXPECT_TRUE(HasArrow(dom, E.x + 200.0, E.y + pSep->GetHeight())) << "within the wall: on its top";
+	EXPECT_TRUE(HasArrow(dom, E.x + 700.0, E.y + A));
+	// Every name empty: the loads are off.
+	Calc()->m_sAddLoadName.SetAt(0, CString());
+	Calc()->m_sAddLoadName.SetAt(1, CString());
+	Calc()->m_sAddLoadName.SetAt(2, CString());
+	CDavaro none;
+	draw(none);
+	EXPECT_EQ(ArrowCount(none), 0);
+}
+
+TEST_F(CalcFigureFixture, WallLoadsOfTheRightSideNeedAKnownWall)
+{
+	for (auto& t : Calc()->m_PartTable)
+	{
+		t.m_nSoundWall = 1, t.m_dSoundWall[2] = 100.0;
+		t.m_nRailing = 1, t.m_dRailing[1] = 150.0;
+		t.m_nSidewalk = 1;
+	}
+	const long n = Bridge()->GetQtyHDanNode();
+	CCentSeparation* pRight = Bridge()->GetCurGuardWall(2);
+	const double dIn = Bridge()->GetLengthHDanDom(nullptr, n - 1);
+	for (long nType : {8L, 9L})
+	{
+		CDavaro dom;
+		CVelmoDrawCalc calc(DM());
+		calc.SetGuardType(nType);
+		calc.DrawGuardWallInputRight(&dom, pRight, dIn);
+		const CDPoint E = RightEnd();
+		EXPECT_EQ(ArrowCount(dom), nType == 8 ? 2 : 0) << nType;
+		if (nType == 8)
+		{
+			EXPECT_TRUE(HasArrow(dom, E.x - 100.0, E.y + pRight->GetHeight()));
+		}
+	}
+	// On the left type 9 does not matter.
+	CDavaro left;
+	CVelmoDrawCalc calc(DM());
+	calc.SetGuardType(9);
+	calc.DrawGuardWallInputLeft(&left, Bridge()->GetCurGuardWall(0), 450.0);
+	EXPECT_EQ(ArrowCount(left), 2);
+}
+
+TEST_F(CalcFigureFixture, WalkwayLoadDiagram)
+{
+	MakeWalkway(800.0);
+	CCentSeparation* pSep = Bridge()->GetCurGuardWall(0);
+	ASSERT_NE(pSep, nullptr);
+	const double dIn = 450.0;
+	auto draw = [&](CDavaro& dom, double T1, double T2) {
+		Calc()->m_PartTable[0].m_dSidewalk[1] = T1;
+		Calc()->m_PartTable[0].m_dSidewalk[2] = T2;
+		CVelmoDrawCalc calc(DM());
+		calc.SetGuardType(1);
+		calc.DrawGuardWallInputLeft(&dom, pSep, dIn);
+	};
+	const CDPoint E = LeftEnd();
+	const double A = Bridge()->GetThickPave();
+	const double G = E.x + Bridge()->m_dWidthSlabLeft;
+	{
+		// T1 0: a triangle rising to hs at the far end.
+		CDavaro dom;
+		draw(dom, 0.0, 0.004);
+		EXPECT_NE(FindLine(dom, E.x + dIn, E.y, E.x + dIn + 800.0, E.y + 300.0), nullptr);
+		EXPECT_NE(FindLine(dom, E.x + dIn + 800.0, E.y + 300.0, E.x + dIn + 800.0, E.y), nullptr);
+		EXPECT_NE(FindLine(dom, E.x + dIn + 800.0, E.y + A, G, E.y + A), nullptr);
+		EXPECT_EQ(ArrowCount(dom), 0) << "the walkway side carries no live loads";
+	}
+	{
+		// T1 = T2: a rectangle hs high.
+		CDavaro dom;
+		draw(dom, 0.005, 0.005);
+		EXPECT_NE(FindLine(dom, E.x + dIn, E.y + 300.0, E.x + dIn + 800.0, E.y + 300.0), nullptr);
+		EXPECT_NE(FindLine(dom, E.x + dIn, E.y + 300.0, E.x + dIn, E.y), nullptr);
+	}
+	{
+		// Wider than the room to the girder: cut at its centre line.
+		MakeWalkway(Bridge()->m_dWidthSlabLeft);
+		CDavaro dom;
+		draw(dom, 0.005, 0.005);
+		EXPECT_NE(FindLine(dom, E.x + dIn, E.y + 300.0, G, E.y + 300.0), nullptr);
+		EXPECT_EQ(FindLine(dom, G, E.y + 300.0, G, E.y), nullptr);
+		for (CObLine* p : ObjectsOf<CObLine>(dom, ETT_LINE))
+			EXPECT_FALSE(Near(p->m_SttPoint.y, E.y + A) && Near(p->m_EndPoint.y, E.y + A)) << "no pavement line";
+	}
+}
+
+TEST_F(CalcFigureFixture, GirderFlangeAndWebStub)
+{
+	CVelmoDrawCalc calc(DM());
+	calc.SetGuardType(99);
+	calc.DrawGuardWallInputLeft(&m_dom, nullptr, 0.0);
+	const CDPoint E = LeftEnd();
+	const double G = E.x + Bridge()->m_dWidthSlabLeft;
+	const double T = girder_deck::SlabThick(Bridge());
+	const double bF = Girder(0)->GetWidthFlangeUpper(LeftBx());
+	EXPECT_NE(FindLine(m_dom, G, E.y - T, G - bF / 2.0, E.y - T), nullptr);
+	EXPECT_NE(FindLine(m_dom, E.x, E.y, G, E.y), nullptr) << "slab top";
+	EXPECT_NE(FindLine(m_dom, E.x, E.y, E.x, E.y - Bridge()->GetSlabThick(0)), nullptr) << "slab end";
+}
