@@ -564,3 +564,372 @@ void CVelmoDrawCalc::DrawFloorLoadInputDim(CDavaro* pDom, CCentSeparation* pSep,
 
 	*pDom << dom;
 }
+
+void CVelmoDrawCalc::DrawGuardDivideDimLeft(CDavaro* pDom, CCentSeparation* pSep, double dIn, int bReport)
+{
+	DrawGuardDivideDim(pDom, pSep, dIn, bReport, 0);
+}
+
+void CVelmoDrawCalc::DrawGuardDivideDimRight(CDavaro* pDom, CCentSeparation* pSep, double dIn, int bReport)
+{
+	DrawGuardDivideDim(pDom, pSep, dIn, bReport, 1);
+}
+
+void CVelmoDrawCalc::DrawGuardDivideDim(CDavaro* pDom, CCentSeparation* pSep, double dIn, int bReport, int nSide)
+{
+	const BOOL bLeft = nSide == 0;
+	const Cantilever c = velmo_calc_figure::ReadCantilever(m_pDataManage, nSide);
+	CDararIzidurApp* pBridge = c.pBridge;
+	const double sg = c.sigma;
+	const double x0 = c.E.x, ys = c.E.y;
+	const long n = c.n;
+	const long k = m_nGuardType;
+	const double D = pSep ? pSep->m_D1 : 0.0;
+	const double W1 = pSep ? pSep->m_W1 : 0.0, W2 = pSep ? pSep->m_W2 : 0.0, W3 = pSep ? pSep->m_W3 : 0.0;
+	const double W4 = pSep ? pSep->m_W4 : 0.0, W5 = pSep ? pSep->m_W5 : 0.0;
+	const double H1 = pSep ? pSep->m_H1 : 0.0, H2 = pSep ? pSep->m_H2 : 0.0, H3 = pSep ? pSep->m_H3 : 0.0;
+	const double Ww = W1 + W2 + W3 + W4 + W5, Hw = H1 + H2 + H3;
+	const double Lc = c.Lc, T = c.T, Te = c.Te, A = c.A, Ld = c.Ld;
+	// The bridge keeps no separate haunch-start thickness: no haunch chain.
+	const double Th = T;
+	const double a = Lc - c.tw / 2.0 - c.o - c.xH;
+	const double b = c.tu.b, S1 = c.tu.S1;
+	auto num = [](double d) { return CProgramSettingMng::Comma(std::fabs(d)); };
+	if (k == 99)
+		dIn = 0.0;
+
+	CDavaro M(pDom);
+	if (bReport)
+		M.SetDimExo(5);
+	const double sc = M.GetScaleDim();
+	// Labels and circle numbers are local: figures may be drawn on two threads.
+	long nL = 0, nH = 0;
+	CString sLastLabel;
+	auto nextL = [&]() {
+		if (!bReport || nL >= 15)
+			return CString();
+		sLastLabel.Format("L%ld", ++nL);
+		return sLastLabel;
+	};
+	auto nextH = [&]() {
+		if (!bReport || nH >= 15)
+			return CString();
+		sLastLabel.Format("H%ld", ++nH);
+		return sLastLabel;
+	};
+
+	// Additional loads on the cantilever, sorted by position.
+	CDoubleArray addDis;
+	CStringArray addName;
+	const double Wslab = pBridge->GetWidthSlabTotal();
+	for (size_t i = 0; i < c.addDis.size(); ++i)
+	{
+		const double p = c.addDis[i];
+		if (bLeft ? (p > 0.0 && p < Ld) : (p > 0.0 && p > Wslab - Ld))
+		{
+			addDis.Add(p);
+			addName.Add(c.addName[i]);
+		}
+	}
+	AscendSort(addDis, addName);
+
+	// Top rows.
+	M.SetDirection("TOP");
+	const double e = (c.bSound || c.bRailing || addDis.GetSize() > 0) ? 170.0 : 0.0;
+	const double yT = ys + Hw + e;
+	long r = 0;
+	if (c.bSound)
+	{
+		M.DimMoveTo(x0, yT, r, CString(), 0, 1);
+		M.DimLineTo(sg * std::fabs(c.dSound), r, num(c.dSound), 1);
+		M.TextOutA(x0 + sg * c.dSound, yT, "방음벽하중");
+		++r;
+	}
+	if (c.bRailing)
+	{
+		M.DimMoveTo(x0, yT, r, CString(), 0, 1);
+		M.DimLineTo(sg * c.dRailing, r, num(c.dRailing), 1);
+		M.TextOutA(x0 + sg * c.dRailing, yT, "난간하중");
+		++r;
+	}
+	if (c.bAddLoad && addDis.GetSize() > 0)
+	{
+		const double dInLoad = pSep ? dIn : 0.0;
+		double B = 0.0;
+		for (long i = 0; i < n; ++i)
+			B += pBridge->GetLengthHDanDom(c.pBx, i);
+		double dPrev = 0.0;
+		const INT_PTR nAdd = addDis.GetSize();
+		for (INT_PTR m = 0; m < nAdd; ++m)
+		{
+			const INT_PTR i = bLeft ? m : nAdd - 1 - m;
+			const double d = bLeft ? addDis[i] : B - addDis[i];
+			if (bLeft && m == 0)
+				M.DimMoveToExt(x0, yT, r, "부가하중", CString(), 0);
+			else
+				M.DimMoveTo(x0 + sg * dPrev, yT, r, CString(), 0, 1);
+			M.DimLineTo(sg * (d - dPrev), r, num(d - dPrev), 1);
+			if (!bLeft && m == nAdd - 1)
+				M.DimLineToOver(0.0, r, "부가하중", 0);
+			M.TextOutA(x0 + sg * d, ys + (d <= dInLoad ? Hw : A) + e, addName[i]);
+			dPrev = d;
+		}
+		++r;
+	}
+	if (k != 99)
+	{
+		M.DimMoveTo(x0, yT, r, CString(), 0, 1);
+		for (double d : {D, W1, W2, W3, W4, W5})
+			if (d != 0.0)
+				M.DimLineToExtend(sg * d, r, num(d), nextL(), 1, 0);
+		const double dLast = c.bTU ? Lc - b / 4.0 - dIn : Ld - dIn;
+		M.DimLineToExtend(sg * dLast, r, num(dLast), nextL(), 1, 0);
+	}
+	else if (Ld != 0.0)
+	{
+		M.DimMoveTo(x0, ys + A + 170.0, 1, CString(), 0, 1);
+		M.DimLineToExtend(sg * Ld, 1, num(Ld), nextL(), 1, 0);
+	}
+
+	// Bottom row.
+	M.SetDirection("BOTTOM");
+	if (!c.bTU)
+	{
+		M.DimMoveTo(x0, ys - T - 300.0, 0, CString(), 0, 1);
+		for (double d : {a, c.xH + c.o / 2.0, c.o / 2.0})
+			if (d != 0.0)
+				M.DimLineToExtend(sg * d, 0, num(d), nextL(), 1, 0);
+	}
+	else
+	{
+		const double xB = x0 + sg * (Lc - b / 2.0);
+		if (Lc - b / 2.0 != 0.0)
+		{
+			M.DimMoveTo(xB, ys - T, 0, CString(), 0, 1);
+			M.DimLineToExtend(-sg * (Lc - b / 2.0), 0, num(Lc - b / 2.0), nextL(), 1, 0);
+		}
+		M.DimMoveTo(xB, ys - T, 0, CString(), 0, 1);
+		M.DimLineToExtend(sg * b / 4.0, 0, num(b / 4.0), nextL(), 1, 0);
+	}
+
+	// Heights at the slab end and at the girder.
+	const CString sEdge = bLeft ? "LEFT" : "RIGHT";
+	const CString sGirder = bLeft ? "RIGHT" : "LEFT";
+	M.SetDirection(sEdge);
+	M.DimMoveTo(x0, ys - Te, 0, CString(), 0, 1);
+	if (Te != 0.0)
+		M.DimLineToExtend(Te, 0, num(Te), nextH(), 1, 0);
+	if (k != 99)
+		for (double d : {H1, H2, H3})
+			if (d != 0.0)
+				M.DimLineToExtend(d, 0, num(d), nextH(), 1, 0);
+	M.SetDirection(sGirder);
+	M.DimMoveTo(x0 + sg * Lc, ys - T, 0, CString(), 0, 1);
+	if (T != 0.0)
+		M.DimLineToExtend(T, 0, num(T), nextH(), 1, 0);
+	const double dTop = c.bSidewalk ? c.hs : A;
+	if (dTop != 0.0)
+		M.DimLineToExtend(dTop, 0, num(dTop), nextH(), 1, 0);
+	if (S1 > 0.0)
+	{
+		M.DimMoveTo(x0 + sg * Lc, ys - T, 1, CString(), 0, 1);
+		M.DimLineTo(S1, 1, num(S1), 1);
+		M.DimLineToExtend(T - S1, 1, num(T - S1), nextH(), 1, 0);
+	}
+	M.SetDirection(sEdge);
+	if (T - Th > 0.0)
+	{
+		M.DimMoveTo(x0, ys - Te, 0, CString(), 0, 1);
+		M.DimLineToExtend(-(T - Th), 0, num(T - Th), bReport ? sLastLabel : CString(), 1, 0);
+	}
+
+	// Wheel loads.
+	if (!c.bSidewalk)
+	{
+		M.SetDirection("TOP");
+		const double yW = ys + A + 170.0;
+		const double dCar = 1000.0 * m_dDisCar;
+		const double X2 = dCar + 1800.0;
+		const BOOL bSecond = X2 < Lc - c.xH - c.o / 2.0 - dIn;
+		M.DimMoveTo(x0 + sg * dIn, yW, 0, CString(), 0, 1);
+		M.DimLineTo(sg * dCar, 0, num(dCar), 1);
+		M.TextOutA(x0 + sg * (dIn + dCar), yW, bSecond ? "Pr1" : "Pr");
+		double dLast = m_dDisCar;
+		if (c.bTank)
+		{
+			M.DimMoveTo(x0 + sg * (dIn + dCar), yW, 0, CString(), 0, 1);
+			const double d = 1000.0 * (m_dDisTank - m_dDisCar);
+			M.DimLineTo(sg * d, 0, num(d), 1);
+			M.TextOutA(x0 + sg * (dIn + 1000.0 * m_dDisTank), yW, "Tk");
+			dLast = m_dDisTank;
+		}
+		if (c.bTrailer)
+		{
+			M.DimMoveTo(x0 + sg * (dIn + 1000.0 * dLast), yW, 0, CString(), 0, 1);
+			const double d = 1000.0 * (m_dDisTrailer - dLast);
+			M.DimLineTo(sg * d, 0, num(d), 1);
+			M.TextOutA(x0 + sg * (dIn + 1000.0 * m_dDisTrailer), yW, "Tr");
+		}
+		if (bSecond)
+		{
+			double m = m_dDisCar;
+			if (c.bTank && c.bTrailer)
+				m = std::max(m_dDisTank, m_dDisTrailer);
+			else if (c.bTank)
+				m = m_dDisTank;
+			else if (c.bTrailer)
+				m = m_dDisTrailer;
+			const double g = 1000.0 * (1.8 - (m - m_dDisCar));
+			M.DimLineTo(sg * g, 0, num(g), 1);
+			M.TextOutA(x0 + sg * (dIn + X2), yW, "Pr2");
+		}
+	}
+
+	// Walkway load arrows.
+	if (pSep && c.bSidewalk)
+	{
+		const long nNext = bLeft ? 1 : n - 2;
+		const double Ls = nNext >= 0 ? pBridge->GetLengthHDanDom(c.pBx, nNext) : 0.0;
+		double Lcut = Ls, q = c.T2;
+		if (Ls + dIn > Lc + c.o / 2.0)
+		{
+			Lcut = Lc + c.o / 2.0 - dIn;
+			q = c.T1 + (c.T2 - c.T1) * (Ls != 0.0 ? Lcut / Ls : 0.0);
+		}
+		CString t1, t2;
+		t1.Format("%.3f kN/m2", c.T1 * 1000.0);
+		t2.Format("%.3f kN/m2", q * 1000.0);
+		const double ha1 = c.T1 != 0.0 ? c.hs : 0.0;
+		const double ha2 = c.T1 != 0.0 ? c.hs + (c.T2 / c.T1 - 1.0) * c.hs * (Ls != 0.0 ? Lcut / Ls : 0.0)
+		                               : (c.T2 != 0.0 ? c.hs : 0.0);
+		M.GiSiArrowExtend(x0 + sg * dIn, ys + ha1, 10.0 * sc, sg * 20.0 * sc, bLeft ? 1 : 3, "보도하중 T1", t1, 0);
+		M.GiSiArrowExtend(x0 + sg * (dIn + Lcut), ys + ha2, 10.0 * sc, sg * 30.0 * sc, bLeft ? 1 : 3, "보도하중 T2'", t2, 0);
+	}
+
+	// Break line at the girder and the design section.
+	M.CutLightning(x0 + sg * Lc, ys + 200.0, x0 + sg * Lc, ys - T - 200.0);
+	if (!c.bTU)
+		M.LineTo(x0 + sg * Ld, ys + (c.bSidewalk ? c.hs : A), x0 + sg * Ld, ys - T);
+	else
+		M.LineTo(x0 + sg * (Lc - b / 2.0), ys + (c.bSidewalk ? c.hs : 0.0), x0 + sg * (Lc - b / 2.0), ys - T);
+
+	// The division into numbered parts, straight into the target.
+	long nCircle = 0;
+	auto line = [&](double xa, double ya, double xb, double yb) { pDom->LineTo(xa, ya, xb, yb); };
+	auto part = [&](double x, double y) {
+		if (nCircle >= 20)
+			return;
+		CString s;
+		s.Format("%ld", ++nCircle);
+		pDom->TextCircle(x, y, s, -1.0, 0, FALSE, FALSE);
+	};
+	const double xD = x0 + sg * D;
+	auto X = [&](double d) { return xD + sg * d; };
+	auto Y = [&](double h) { return ys + h; };
+	const double H = Hw;
+	switch (k)
+	{
+	case 1:
+		line(X(0), Y(H1 + H2), X(W3 + W4), Y(H1 + H2));
+		line(X(W3), Y(H1 + H2), X(W3), Y(H));
+		line(X(W3 + W4), Y(0), X(W3 + W4), Y(H1 + H2));
+		line(X(W3 + W4), Y(H1), X(W3 + W4 + W5), Y(H1));
+		part(X(W3 / 2), Y(H1 + H2 + H3 / 2));
+		part(X(W3 + W4 / 3), Y(H1 + H2 + H3 / 3));
+		part(X((W3 + W4) / 2), Y((H1 + H2) / 2));
+		part(X(W3 + W4 + W5 / 3), Y(H1 + H2 / 3));
+		part(X(W3 + W4 + W5 / 2), Y(H1 / 2));
+		break;
+	case 2:
+		line(X(W3), Y(H), X(W3), Y(H1 + H2));
+		line(X(0), Y(H1 + H2), X(W3 + W4), Y(H1 + H2));
+		part(X(W3 / 2), Y(H1 + H2 + H3 / 2));
+		part(X(W3 + W4 / 3), Y(H1 + H2 + H3 / 3));
+		part(X((W3 + W4) / 2), Y((H1 + H2) / 2));
+		break;
+	case 3:
+		line(X(0), Y(H1), X(W3 + W5), Y(H1));
+		line(X(W3), Y(H1 + H2), X(W3), Y(H1));
+		part(X(W3 / 2), Y(H / 2));
+		part(X(W3 + W5 / 3), Y(H1 + H2 / 3));
+		part(X((W3 + W5) / 2), Y(H1 / 2));
+		break;
+	case 4:
+		part(X(Ww / 2), Y(Hw / 2));
+		break;
+	case 5:
+		line(X(W1), Y(H1 + H2), X(W1 + W2 + W3 + W4), Y(H1 + H2));
+		line(X(W1 + W2), Y(H1 + H2), X(W1 + W2), Y(H));
+		line(X(W1 + W2 + W3), Y(H1 + H2), X(W1 + W2 + W3), Y(H));
+		line(X(W1), Y(H1), X(W1), Y(H1 + H2));
+		line(X(W1 + W2 + W3 + W4), Y(H1), X(W1 + W2 + W3 + W4), Y(H1 + H2));
+		line(X(0), Y(H1), X(Ww), Y(H1));
+		part(X(W1 + W2 + W3 / 2), Y(H1 + H2 + H3 / 2));
+		part(X(W1 + 2 * W2 / 3), Y(H1 + H2 + H3 / 3));
+		part(X(W1 + W2 + W3 + W4 / 3), Y(H1 + H2 + H3 / 3));
+		part(X(W1 + W2 + W3 / 2), Y(H1 + H2 / 2));
+		part(X(2 * W1 / 3), Y(H1 + H2 / 3));
+		part(X(W1 + W2 + W3 + W4 + W5 / 3), Y(H1 + H2 / 3));
+		part(X(W1 + W2 + W3 / 2), Y(H1 / 2));
+		break;
+	case 6:
+		line(X(W3), Y(0), X(W3), Y(H2 + H3));
+		part(X(W3 / 2), Y((H2 + H3) / 2));
+		part(X(W3 + W5 / 2), Y(H2 / 3));
+		break;
+	case 7:
+		line(X(W3), Y(0), X(W3), Y(H2));
+		part(X(W3 / 2), Y(H2 / 2));
+		part(X(W3 + W5 / 2), Y(H2 / 3));
+		break;
+	case 8:
+		line(X(W3), Y(0), X(W3), Y(H1));
+		part(X(W3 / 2), Y((H1 + H3) / 2));
+		part(X(W3 + W5 / 2), Y(H1 / 2));
+		break;
+	case 100:
+		pDom->TextCircle(X(Lc / 2), Y(H1 / 2), "이 방호벽 모양은 지원할 수 없습니다.", 0, 0, 0, 0);
+		break;
+	default:
+		break;
+	}
+
+	// Slab and surface parts.
+	auto P = [&](double d, double y) { return CDPoint(x0 + sg * d, y); };
+	const double ySurf = ys + (c.bSidewalk ? c.hs / 2.0 : A / 2.0);
+	if (!c.bTU)
+	{
+		line(P(0, 0).x, ys - Te, P(Ld, 0).x, ys - Te);
+		line(P(a, 0).x, ys - Te, P(a, 0).x, ys - T);
+		part(P(Ld / 2, 0).x, ys - Te / 2);
+		part(P(2 * a / 3, 0).x, ys - Te - (T - Te) / 3);
+		part(P(a + (Ld - a) / 2, 0).x, ys - Te - (T - Te) / 2);
+		part(P(dIn + (Lc - dIn - c.tw / 2 - c.o / 2) / 2, 0).x, ySurf);
+	}
+	else if (T == Te)
+	{
+		part(P((Lc - b / 2) / 2, 0).x, ys - Te / 2);
+		line(P(Lc - b / 4, 0).x, ys, P(Lc - b / 4, 0).x, ys - (T - S1));
+		part(P(Lc - b / 2 + b / 8, 0).x, ys - (T - S1) / 2);
+		part(P(dIn + (Lc - dIn - b / 4) / 2, 0).x, ySurf);
+	}
+	else
+	{
+		line(x0, ys - Te, P(Lc - b / 2, 0).x, ys - Te);
+		CDelvoOptionStd* pOpt = m_pDataManage->GetOptionStd();
+		if (pOpt)
+			pOpt->SetEnvLType(pDom, 8);
+		const double dOldLts = pDom->GetLTScale();
+		pDom->SetLTScale(5.0 * sc);
+		line(P(Lc - b / 4, 0).x, ys + A + 5.0 * sc, P(Lc - b / 4, 0).x, ys - (T - S1) - c.tu.h - 300.0);
+		pDom->SetLTScale(dOldLts);
+		if (pOpt)
+			pOpt->SetEnvLType(pDom, 0);
+		part(P((Lc - b / 2) / 2, 0).x, ys - Te / 2);
+		part(P(2 * (Lc - b / 2) / 3, 0).x, ys - Te - (T - Te) / 3);
+		part(P(Lc - b / 2 + b / 8, 0).x, ys - (T - S1) / 2);
+		part(P(dIn + (Lc - dIn - b / 4) / 2, 0).x, ySurf);
+	}
+
+	*pDom << M;
+}

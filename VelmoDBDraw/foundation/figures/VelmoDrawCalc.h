@@ -55,6 +55,11 @@ public:
 	// cantilever figure of the same side and arguments.
 	void DrawFloorLoadInputLeftDim(CDavaro* pDom, CCentSeparation* pSep, double dIn);
 	void DrawFloorLoadInputRightDim(CDavaro* pDom, CCentSeparation* pSep, double dIn);
+	// The dimension rows of the cantilever's dead-load calculation and the
+	// division of the section into numbered parts; bReport labels the
+	// dimensions "L1", "L2", ... and "H1", "H2", ...
+	void DrawGuardDivideDimLeft(CDavaro* pDom, CCentSeparation* pSep, double dIn, int bReport);
+	void DrawGuardDivideDimRight(CDavaro* pDom, CCentSeparation* pSep, double dIn, int bReport);
 
 	CDataManage* m_pDataManage;  // not owned
 	double m_dDisCar;
@@ -68,4 +73,5 @@ private:
 	void DrawLoadArrow(CDavaro* pDom, CDPoint xyStt, CDPoint xyEnd);
 	void DrawGuardWallInput(CDavaro* pDom, CCentSeparation* pSep, double dIn, int nSide);
 	void DrawFloorLoadInputDim(CDavaro* pDom, CCentSeparation* pSep, double dIn, int nSide);
+	void DrawGuardDivideDim(CDavaro* pDom, CCentSeparation* pSep, double dIn, int bReport, int nSide);
 };

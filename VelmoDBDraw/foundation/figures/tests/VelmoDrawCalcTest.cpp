@@ -9,6 +9,8 @@
 #include "VelmoData/girder/PlateGirderAppDeck.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
 
+#include <DelvoConfig/ProgramSettingMng.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -374,4 +376,68 @@ TEST_F(CalcFigureFixture, GirderFlangeAndWebStub)
 	EXPECT_NE(FindLine(m_dom, G, E.y - T, G - bF / 2.0, E.y - T), nullptr);
 	EXPECT_NE(FindLine(m_dom, E.x, E.y, G, E.y), nullptr) << "slab top";
 	EXPECT_NE(FindLine(m_dom, E.x, E.y, E.x, E.y - Bridge()->GetSlabThick(0)), nullptr) << "slab end";
+}
+
+TEST_F(CalcFigureFixture, FloorLoadSecondWheelDimension)
+{
+	Bridge()->m_dWidthSlabLeft = 3000.0;
+	for (int bBoth : {1, 0})
+	{
+		Calc()->m_nTank = bBoth;
+		Calc()->m_nTankTrailer = bBoth;
+		CDavaro dom;
+		CVelmoDrawCalc calc(DM());
+		calc.SetDBLoad(0.3, 0.35, 0.4875);
+		calc.SetGuardType(99);
+		calc.DrawFloorLoadInputLeftDim(&dom, nullptr, 0.0);
+		EXPECT_NE(FindText(dom, CProgramSettingMng::Comma(bBoth ? 1612.5 : 1800.0)), nullptr) << bBoth;
+		EXPECT_NE(FindText(dom, "Pr1"), nullptr);
+		EXPECT_NE(FindText(dom, "Pr2"), nullptr);
+		EXPECT_EQ(FindText(dom, "Tk") != nullptr, bBoth != 0);
+		EXPECT_EQ(FindText(dom, "Tr") != nullptr, bBoth != 0);
+	}
+	// Without room for the second wheel the truck reads "Pr".
+	Bridge()->m_dWidthSlabLeft = 1200.0;
+	CDavaro dom;
+	CVelmoDrawCalc calc(DM());
+	calc.SetDBLoad(0.3, 0.35, 0.4875);
+	calc.DrawFloorLoadInputLeftDim(&dom, nullptr, 0.0);
+	EXPECT_NE(FindText(dom, "Pr"), nullptr);
+	EXPECT_EQ(FindText(dom, "Pr2"), nullptr);
+}
+
+TEST_F(CalcFigureFixture, FloorLoadGuardRowLeavesEmptyPartsOut)
+{
+	CCentSeparation* pSep = Bridge()->GetCurGuardWall(0);
+	pSep->m_D1 = 0.0;
+	pSep->m_W1 = 50.0, pSep->m_W2 = 0.0, pSep->m_W3 = 230.0, pSep->m_W4 = 0.0, pSep->m_W5 = 170.0;
+	Calc()->m_PartTable[0].m_nSidewalk = 1;
+	CDavaro dom;
+	CVelmoDrawCalc calc(DM());
+	calc.SetGuardType(1);
+	calc.DrawFloorLoadInputLeftDim(&dom, pSep, 450.0);
+	for (const CString& s : {CString("50"), CString("230"), CString("170")})
+		EXPECT_NE(FindText(dom, s), nullptr) << s;
+	EXPECT_EQ(FindText(dom, "0"), nullptr);
+}
+
+TEST_F(CalcFigureFixture, FloorLoadWalkwayIntensities)
+{
+	MakeWalkway(1000.0);
+	CCentSeparation* pSep = Bridge()->GetCurGuardWall(0);
+	Calc()->m_PartTable[0].m_dSidewalk[1] = 0.005;
+	Calc()->m_PartTable[0].m_dSidewalk[2] = 0.004;
+	const double o = Girder(0)->GetLengthSharpOnBx(LeftBx(), TRUE);
+	for (const auto& [dLc, sT2] : std::vector<std::pair<double, CString>>{{3000.0, "4.000 kN/m2"}, {1050.0 + o / 2.0, "4.400 kN/m2"}})
+	{
+		Bridge()->m_dWidthSlabLeft = dLc;
+		CDavaro dom;
+		CVelmoDrawCalc calc(DM());
+		calc.SetGuardType(1);
+		calc.DrawFloorLoadInputLeftDim(&dom, pSep, 450.0);
+		EXPECT_NE(FindText(dom, "5.000 kN/m2"), nullptr);
+		EXPECT_NE(FindText(dom, sT2), nullptr) << dLc;
+		EXPECT_NE(FindText(dom, "H1"), nullptr);
+		EXPECT_EQ(FindText(dom, "Pr"), nullptr);
+	}
 }
