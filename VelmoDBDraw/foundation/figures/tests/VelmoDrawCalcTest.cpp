@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <thread>
 #include <vector>
 
 using namespace velmo_test;
@@ -323,6 +325,7 @@ TEST_F(CalcFigureFixture, WallLoadsOfTheRightSideNeedAKnownWall)
 TEST_F(CalcFigureFixture, WalkwayLoadDiagram)
 {
 	MakeWalkway(800.0);
+	Bridge()->m_dWidthSlabLeft = 3000.0;
 	CCentSeparation* pSep = Bridge()->GetCurGuardWall(0);
 	ASSERT_NE(pSep, nullptr);
 	const double dIn = 450.0;
@@ -410,15 +413,21 @@ TEST_F(CalcFigureFixture, FloorLoadGuardRowLeavesEmptyPartsOut)
 {
 	CCentSeparation* pSep = Bridge()->GetCurGuardWall(0);
 	pSep->m_D1 = 0.0;
-	pSep->m_W1 = 50.0, pSep->m_W2 = 0.0, pSep->m_W3 = 230.0, pSep->m_W4 = 0.0, pSep->m_W5 = 170.0;
+	pSep->m_W1 = 50.0, pSep->m_W2 = 10.0, pSep->m_W3 = 230.0, pSep->m_W4 = 20.0, pSep->m_W5 = 170.0;
 	Calc()->m_PartTable[0].m_nSidewalk = 1;
+	auto draw = [&](CDavaro& dom) {
+		CVelmoDrawCalc calc(DM());
+		calc.SetGuardType(1);
+		calc.DrawFloorLoadInputLeftDim(&dom, pSep, 450.0);
+	};
+	CDavaro full;
+	draw(full);
+	pSep->m_W2 = 0.0, pSep->m_W4 = 0.0;
 	CDavaro dom;
-	CVelmoDrawCalc calc(DM());
-	calc.SetGuardType(1);
-	calc.DrawFloorLoadInputLeftDim(&dom, pSep, 450.0);
+	draw(dom);
 	for (const CString& s : {CString("50"), CString("230"), CString("170")})
 		EXPECT_NE(FindText(dom, s), nullptr) << s;
-	EXPECT_EQ(FindText(dom, "0"), nullptr);
+	EXPECT_EQ(Texts(dom).size() + 2, Texts(full).size()) << "two parts of width 0 give no dimension";
 }
 
 TEST_F(CalcFigureFixture, FloorLoadWalkwayIntensities)
@@ -440,4 +449,90 @@ TEST_F(CalcFigureFixture, FloorLoadWalkwayIntensities)
 		EXPECT_NE(FindText(dom, "H1"), nullptr);
 		EXPECT_EQ(FindText(dom, "Pr"), nullptr);
 	}
+}
+
+namespace
+{
+bool HasText(const CDavaroBase& dom, const char* s) { return FindText(dom, s) != nullptr; }
+}  // namespace
+
+TEST_F(CalcFigureFixture, DivisionWithoutGuardWall)
+{
+	Bridge()->m_dSlab[0] = 220.0;  // slab end
+	Bridge()->m_dSlab[5] = 80.0;   // pavement
+	CDavaro dom;
+	CVelmoDrawCalc calc(DM());
+	calc.SetDBLoad(0.3, 0.35, 0.4875);
+	calc.SetGuardType(99);
+	calc.DrawGuardDivideDimLeft(&dom, nullptr, 450.0, 1);
+	// The single chain L1, the bottom row L2 to L4; the heights Te, T, A.
+	for (const char* s : {"L1", "L2", "L3", "L4", "H1", "H2", "H3"})
+		EXPECT_TRUE(HasText(dom, s)) << s;
+	EXPECT_FALSE(HasText(dom, "L5"));
+	EXPECT_FALSE(HasText(dom, "H4")) << "no guard-wall heights";
+	EXPECT_FALSE(HasText(dom, "이 방호벽 모양은 지원할 수 없습니다."));
+}
+
+TEST_F(CalcFigureFixture, DivisionPartsAndLabels)
+{
+	CCentSeparation* pSep = Bridge()->GetCurGuardWall(0);
+	{
+		CDavaro dom;
+		CVelmoDrawCalc calc(DM());
+		calc.SetGuardType(1);
+		calc.DrawGuardDivideDimLeft(&dom, pSep, 450.0, 1);
+		for (int i = 1; i <= 9; ++i)
+			EXPECT_TRUE(HasText(dom, CString(std::to_string(i).c_str()))) << i;
+		EXPECT_FALSE(HasText(dom, "10"));
+		EXPECT_TRUE(HasText(dom, "L1"));
+		EXPECT_TRUE(HasText(dom, "H1"));
+	}
+	{
+		CDavaro dom;
+		CVelmoDrawCalc calc(DM());
+		calc.SetGuardType(1);
+		calc.DrawGuardDivideDimLeft(&dom, pSep, 450.0, 0);
+		for (const CString& s : Texts(dom))
+			EXPECT_FALSE(s.Left(1) == "L" || s.Left(1) == "H") << s;
+	}
+	{
+		CDavaro dom;
+		CVelmoDrawCalc calc(DM());
+		calc.SetGuardType(100);
+		calc.DrawGuardDivideDimLeft(&dom, pSep, 450.0, 0);
+		EXPECT_TRUE(HasText(dom, "이 방호벽 모양은 지원할 수 없습니다."));
+	}
+}
+
+TEST_F(CalcFigureFixture, TwoSidesOnTwoThreads)
+{
+	const long n = Bridge()->GetQtyHDanNode();
+	const double dInL = Bridge()->GetLengthHDanDom(nullptr, 0), dInR = Bridge()->GetLengthHDanDom(nullptr, n - 1);
+	auto drawSide = [&](CDavaro& dom, int nSide) {
+		CVelmoDrawCalc calc(DM());
+		calc.SetDBLoad(0.3, 0.35, 0.4875);
+		calc.SetGuardType(1);
+		if (nSide == 0)
+		{
+			calc.DrawGuardWallInputLeft(&dom, Bridge()->GetCurGuardWall(0), dInL);
+			calc.DrawGuardDivideDimLeft(&dom, Bridge()->GetCurGuardWall(0), dInL, 1);
+		}
+		else
+		{
+			calc.DrawGuardWallInputRight(&dom, Bridge()->GetCurGuardWall(2), dInR);
+			calc.DrawGuardDivideDimRight(&dom, Bridge()->GetCurGuardWall(2), dInR, 1);
+		}
+	};
+	CDavaro seqL, seqR, parL, parR;
+	drawSide(seqL, 0);
+	drawSide(seqR, 1);
+	std::thread t1([&] { drawSide(parL, 0); });
+	std::thread t2([&] { drawSide(parR, 1); });
+	t1.join();
+	t2.join();
+	EXPECT_EQ(parL.GetEttCount(), seqL.GetEttCount());
+	EXPECT_EQ(parR.GetEttCount(), seqR.GetEttCount());
+	EXPECT_EQ(Texts(parL), Texts(seqL));
+	EXPECT_EQ(Texts(parR), Texts(seqR));
+	EXPECT_EQ(ObjectsOf<CObLine>(parL, ETT_LINE).size(), ObjectsOf<CObLine>(seqL, ETT_LINE).size());
 }
