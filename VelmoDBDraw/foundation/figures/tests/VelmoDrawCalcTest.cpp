@@ -22,7 +22,7 @@ using namespace velmo_test;
 
 namespace
 {
-struct SortCase
+struct CalcSortCase
 {
 	std::vector<double> values;
 	std::vector<CString> texts;
@@ -31,7 +31,7 @@ struct SortCase
 };
 
 // The solids whose first corner is at the point.
-std::vector<CObSolid*> SolidsAt(const CDavaroBase& dom, double x, double y, double tol = 1e-6)
+std::vector<CObSolid*> CalcSolidsAt(const CDavaroBase& dom, double x, double y, double tol = 1e-6)
 {
 	std::vector<CObSolid*> out;
 	for (CObSolid* p : ObjectsOf<CObSolid>(dom, ETT_SOLID))
@@ -41,8 +41,8 @@ std::vector<CObSolid*> SolidsAt(const CDavaroBase& dom, double x, double y, doub
 }
 
 // An arrow's shaft starts 5 left of its x, 170 above its base.
-bool HasArrow(const CDavaroBase& dom, double x, double yBase) { return !SolidsAt(dom, x - 5.0, yBase + 170.0).empty(); }
-long ArrowCount(const CDavaroBase& dom) { return static_cast<long>(ObjectsOf<CObSolid>(dom, ETT_SOLID).size()) / 2; }
+bool CalcHasArrow(const CDavaroBase& dom, double x, double yBase) { return !CalcSolidsAt(dom, x - 5.0, yBase + 170.0).empty(); }
+long CalcArrowCount(const CDavaroBase& dom) { return static_cast<long>(ObjectsOf<CObSolid>(dom, ETT_SOLID).size()) / 2; }
 
 class CalcFigureFixture : public CGirderFixture
 {
@@ -122,14 +122,14 @@ protected:
 
 TEST(VelmoDrawCalcSort, KeepsTheExchangeOrder)
 {
-	const std::vector<SortCase> cases = {
+	const std::vector<CalcSortCase> cases = {
 	    {{5, 1, 3}, {"a", "b", "c"}, {1, 3, 5}, {"b", "c", "a"}},
 	    {{2, 2, 1}, {"a", "b", "c"}, {1, 2, 2}, {"c", "b", "a"}},
 	    {{}, {"x"}, {}, {"x"}},
 	    // A short text array reads empty texts and keeps its size.
 	    {{3, 1, 2}, {"a"}, {1, 2, 3}, {""}},
 	};
-	for (const SortCase& c : cases)
+	for (const CalcSortCase& c : cases)
 	{
 		CDoubleArray values;
 		CStringArray texts;
@@ -211,12 +211,12 @@ TEST_F(CalcFigureFixture, LoadArrowShaftAndHead)
 	calc.DrawGuardWallInputLeft(&m_dom, nullptr, 0.0);
 	const CDPoint E = LeftEnd();
 	const double x = E.x + 300.0, y = E.y + Bridge()->GetThickPave();
-	const auto shafts = SolidsAt(m_dom, x - 5.0, y + 170.0);
+	const auto shafts = CalcSolidsAt(m_dom, x - 5.0, y + 170.0);
 	ASSERT_EQ(shafts.size(), 1u);
 	EXPECT_TRUE(Near(shafts[0]->m_P[1].x, x + 5.0) && Near(shafts[0]->m_P[1].y, y + 170.0));
 	EXPECT_TRUE(Near(shafts[0]->m_P[2].x, x + 5.0) && Near(shafts[0]->m_P[2].y, y + 50.0));
 	EXPECT_TRUE(Near(shafts[0]->m_P[3].x, x - 5.0) && Near(shafts[0]->m_P[3].y, y + 50.0));
-	const auto heads = SolidsAt(m_dom, x - 20.0, y + 60.0);
+	const auto heads = CalcSolidsAt(m_dom, x - 20.0, y + 60.0);
 	ASSERT_EQ(heads.size(), 1u);
 	EXPECT_TRUE(Near(heads[0]->m_P[1].x, x) && Near(heads[0]->m_P[1].y, y + 50.0));
 	EXPECT_TRUE(Near(heads[0]->m_P[2].x, x + 20.0) && Near(heads[0]->m_P[2].y, y + 60.0));
@@ -234,9 +234,9 @@ TEST_F(CalcFigureFixture, NoGuardWallPavesTheWholeOverhang)
 	const double G = E.x + Bridge()->m_dWidthSlabLeft;
 	EXPECT_NE(FindLine(m_dom, E.x, E.y + A, G, E.y + A), nullptr);
 	EXPECT_NE(FindLine(m_dom, E.x, E.y + A, E.x, E.y), nullptr);
-	EXPECT_TRUE(HasArrow(m_dom, E.x + 500.0, E.y + A)) << "the additional load stands on the pavement";
+	EXPECT_TRUE(CalcHasArrow(m_dom, E.x + 500.0, E.y + A)) << "the additional load stands on the pavement";
 	// dIn 0: the first wheel at 0 from the slab end.
-	EXPECT_TRUE(HasArrow(m_dom, E.x, E.y + A));
+	EXPECT_TRUE(CalcHasArrow(m_dom, E.x, E.y + A));
 	// No wall: no vertical line at the slab end above the pavement.
 	EXPECT_EQ(FindLine(m_dom, E.x, E.y, E.x, E.y + Bridge()->GetCurGuardWall(0)->m_H1), nullptr);
 }
@@ -254,8 +254,8 @@ TEST_F(CalcFigureFixture, SecondTruckWheelNeedsRoom)
 		calc.SetGuardType(99);
 		calc.DrawGuardWallInputLeft(&dom, nullptr, 0.0);
 		const CDPoint E = LeftEnd();
-		EXPECT_EQ(HasArrow(dom, E.x + 2100.0, E.y + Bridge()->GetThickPave()), bDrawn) << dLimit;
-		EXPECT_EQ(ArrowCount(dom), bDrawn ? 2 : 1);
+		EXPECT_EQ(CalcHasArrow(dom, E.x + 2100.0, E.y + Bridge()->GetThickPave()), bDrawn) << dLimit;
+		EXPECT_EQ(CalcArrowCount(dom), bDrawn ? 2 : 1);
 	}
 }
 
@@ -278,16 +278,16 @@ TEST_F(CalcFigureFixture, AdditionalLoadsOnTheCantilever)
 	AddLoad("", 700.0);
 	CDavaro dom;
 	draw(dom);
-	EXPECT_EQ(ArrowCount(dom), 2);
-	EXPECT_TRUE(HasArrow(dom, E.x + 200.0, E.y + pSep->GetHeight())) << "within the wall: on its top";
-	EXPECT_TRUE(HasArrow(dom, E.x + 700.0, E.y + A));
+	EXPECT_EQ(CalcArrowCount(dom), 2);
+	EXPECT_TRUE(CalcHasArrow(dom, E.x + 200.0, E.y + pSep->GetHeight())) << "within the wall: on its top";
+	EXPECT_TRUE(CalcHasArrow(dom, E.x + 700.0, E.y + A));
 	// Every name empty: the loads are off.
 	Calc()->m_sAddLoadName.SetAt(0, CString());
 	Calc()->m_sAddLoadName.SetAt(1, CString());
 	Calc()->m_sAddLoadName.SetAt(2, CString());
 	CDavaro none;
 	draw(none);
-	EXPECT_EQ(ArrowCount(none), 0);
+	EXPECT_EQ(CalcArrowCount(none), 0);
 }
 
 TEST_F(CalcFigureFixture, WallLoadsOfTheRightSideNeedAKnownWall)
@@ -308,10 +308,10 @@ TEST_F(CalcFigureFixture, WallLoadsOfTheRightSideNeedAKnownWall)
 		calc.SetGuardType(nType);
 		calc.DrawGuardWallInputRight(&dom, pRight, dIn);
 		const CDPoint E = RightEnd();
-		EXPECT_EQ(ArrowCount(dom), nType == 8 ? 2 : 0) << nType;
+		EXPECT_EQ(CalcArrowCount(dom), nType == 8 ? 2 : 0) << nType;
 		if (nType == 8)
 		{
-			EXPECT_TRUE(HasArrow(dom, E.x - 100.0, E.y + pRight->GetHeight()));
+			EXPECT_TRUE(CalcHasArrow(dom, E.x - 100.0, E.y + pRight->GetHeight()));
 		}
 	}
 	// On the left type 9 does not matter.
@@ -319,7 +319,7 @@ TEST_F(CalcFigureFixture, WallLoadsOfTheRightSideNeedAKnownWall)
 	CVelmoDrawCalc calc(DM());
 	calc.SetGuardType(9);
 	calc.DrawGuardWallInputLeft(&left, Bridge()->GetCurGuardWall(0), 450.0);
-	EXPECT_EQ(ArrowCount(left), 2);
+	EXPECT_EQ(CalcArrowCount(left), 2);
 }
 
 TEST_F(CalcFigureFixture, WalkwayLoadDiagram)
@@ -346,7 +346,7 @@ TEST_F(CalcFigureFixture, WalkwayLoadDiagram)
 		EXPECT_NE(FindLine(dom, E.x + dIn, E.y, E.x + dIn + 800.0, E.y + 300.0), nullptr);
 		EXPECT_NE(FindLine(dom, E.x + dIn + 800.0, E.y + 300.0, E.x + dIn + 800.0, E.y), nullptr);
 		EXPECT_NE(FindLine(dom, E.x + dIn + 800.0, E.y + A, G, E.y + A), nullptr);
-		EXPECT_EQ(ArrowCount(dom), 0) << "the walkway side carries no live loads";
+		EXPECT_EQ(CalcArrowCount(dom), 0) << "the walkway side carries no live loads";
 	}
 	{
 		// T1 = T2: a rectangle hs high.
@@ -453,7 +453,7 @@ TEST_F(CalcFigureFixture, FloorLoadWalkwayIntensities)
 
 namespace
 {
-bool HasText(const CDavaroBase& dom, const char* s) { return FindText(dom, s) != nullptr; }
+bool CalcHasText(const CDavaroBase& dom, const char* s) { return FindText(dom, s) != nullptr; }
 }  // namespace
 
 TEST_F(CalcFigureFixture, DivisionWithoutGuardWall)
@@ -467,10 +467,10 @@ TEST_F(CalcFigureFixture, DivisionWithoutGuardWall)
 	calc.DrawGuardDivideDimLeft(&dom, nullptr, 450.0, 1);
 	// The single chain L1, the bottom row L2 to L4; the heights Te, T, A.
 	for (const char* s : {"L1", "L2", "L3", "L4", "H1", "H2", "H3"})
-		EXPECT_TRUE(HasText(dom, s)) << s;
-	EXPECT_FALSE(HasText(dom, "L5"));
-	EXPECT_FALSE(HasText(dom, "H4")) << "no guard-wall heights";
-	EXPECT_FALSE(HasText(dom, "이 방호벽 모양은 지원할 수 없습니다."));
+		EXPECT_TRUE(CalcHasText(dom, s)) << s;
+	EXPECT_FALSE(CalcHasText(dom, "L5"));
+	EXPECT_FALSE(CalcHasText(dom, "H4")) << "no guard-wall heights";
+	EXPECT_FALSE(CalcHasText(dom, "이 방호벽 모양은 지원할 수 없습니다."));
 }
 
 TEST_F(CalcFigureFixture, DivisionPartsAndLabels)
@@ -482,10 +482,10 @@ TEST_F(CalcFigureFixture, DivisionPartsAndLabels)
 		calc.SetGuardType(1);
 		calc.DrawGuardDivideDimLeft(&dom, pSep, 450.0, 1);
 		for (int i = 1; i <= 9; ++i)
-			EXPECT_TRUE(HasText(dom, CString(std::to_string(i).c_str()))) << i;
-		EXPECT_FALSE(HasText(dom, "10"));
-		EXPECT_TRUE(HasText(dom, "L1"));
-		EXPECT_TRUE(HasText(dom, "H1"));
+			EXPECT_TRUE(CalcHasText(dom, CString(std::to_string(i).c_str()))) << i;
+		EXPECT_FALSE(CalcHasText(dom, "10"));
+		EXPECT_TRUE(CalcHasText(dom, "L1"));
+		EXPECT_TRUE(CalcHasText(dom, "H1"));
 	}
 	{
 		CDavaro dom;
@@ -500,7 +500,7 @@ TEST_F(CalcFigureFixture, DivisionPartsAndLabels)
 		CVelmoDrawCalc calc(DM());
 		calc.SetGuardType(100);
 		calc.DrawGuardDivideDimLeft(&dom, pSep, 450.0, 0);
-		EXPECT_TRUE(HasText(dom, "이 방호벽 모양은 지원할 수 없습니다."));
+		EXPECT_TRUE(CalcHasText(dom, "이 방호벽 모양은 지원할 수 없습니다."));
 	}
 }
 
