@@ -8,12 +8,16 @@
 #include "VelmoData/bridge/CentSeparation.h"
 #include "VelmoData/girder/PlateGirderAppDeck.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
+#include "platform/Davaro/tests/EzdxfAudit.h"
+#include "testsupport/ScratchDir.h"
 
 #include <DelvoConfig/ProgramSettingMng.h>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -535,4 +539,49 @@ TEST_F(CalcFigureFixture, TwoSidesOnTwoThreads)
 	EXPECT_EQ(Texts(parL), Texts(seqL));
 	EXPECT_EQ(Texts(parR), Texts(seqR));
 	EXPECT_EQ(ObjectsOf<CObLine>(parL, ETT_LINE).size(), ObjectsOf<CObLine>(seqL, ETT_LINE).size());
+}
+
+TEST_F(CalcFigureFixture, RightFigureIsMirrored)
+{
+	CVelmoDrawCalc calc(DM());
+	calc.SetDBLoad(0.3, 0.35, 0.4875);
+	calc.SetGuardType(99);
+	calc.DrawGuardWallInputRight(&m_dom, nullptr, 0.0);
+	const CDPoint E = RightEnd();
+	const double A = Bridge()->GetThickPave();
+	const double G = E.x - std::fabs(Bridge()->m_dWidthSlabRight);
+	EXPECT_NE(FindLine(m_dom, E.x, E.y + A, G, E.y + A), nullptr);
+	EXPECT_NE(FindLine(m_dom, E.x, E.y, E.x, E.y - Bridge()->GetSlabThick(1)), nullptr);
+	EXPECT_TRUE(CalcHasArrow(m_dom, E.x - 300.0, E.y + A)) << "the first wheel leftwards of the right slab end";
+}
+
+TEST_F(CalcFigureFixture, DivisionFigureAsDxf)
+{
+	CCentSeparation* pSep = Bridge()->GetCurGuardWall(0);
+	Calc()->m_PartTable[0].m_nSoundWall = 1;
+	Calc()->m_PartTable[0].m_dSoundWall[2] = 100.0;
+	CDavaro sheet;
+	sheet.SetScaleDim(30.0);
+	CVelmoDrawCalc calc(DM());
+	calc.SetDBLoad(0.3, 0.35, 0.4875);
+	calc.SetGuardType(1);
+	calc.DrawGuardWallInputLeft(&sheet, pSep, 450.0);
+	calc.DrawGuardDivideDimLeft(&sheet, pSep, 450.0, 1);
+	velmo_test::ScratchDir dir("calc-figure");
+	const std::string path = dir.File("cantilever.dxf");
+	ASSERT_TRUE(sheet.DxfOut(path.c_str())) << static_cast<LPCTSTR>(sheet.GetLastError());
+	const EzdxfAuditResult audit = RunEzdxfAudit(path);
+	if (!audit.bAvailable)
+		GTEST_SKIP() << "python3-ezdxf is not installed";
+	EXPECT_TRUE(audit.Clean()) << audit.sOutput;
+	std::ifstream in(path);
+	std::set<std::string> lines;
+	for (std::string l; std::getline(in, l);)
+	{
+		if (!l.empty() && l.back() == '\r')
+			l.pop_back();
+		lines.insert(l);
+	}
+	for (const char* s : {"L1", "H1", "Pr", "1", "9"})
+		EXPECT_TRUE(lines.count(s)) << s;
 }
