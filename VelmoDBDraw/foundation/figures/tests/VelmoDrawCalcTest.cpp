@@ -585,3 +585,25 @@ TEST_F(CalcFigureFixture, DivisionFigureAsDxf)
 	for (const char* s : {"L1", "H1", "Pr", "1", "9"})
 		EXPECT_TRUE(lines.count(s)) << s;
 }
+
+TEST_F(CalcFigureFixture, FloorLoadWallRowSitsOnTheWallWithoutLoads)
+{
+	CCentSeparation* pSep = Bridge()->GetCurGuardWall(0);
+	pSep->m_D1 = 0.0;
+	pSep->m_W1 = 50.0, pSep->m_W2 = 10.0, pSep->m_W3 = 233.0, pSep->m_W4 = 20.0, pSep->m_W5 = 170.0;
+	Calc()->m_PartTable[0].m_nSidewalk = 1;
+	Calc()->m_PartTable[0].m_dSoundWall[2] = 100.0;
+	auto textY = [&](int bSound) {
+		Calc()->m_PartTable[0].m_nSoundWall = bSound;
+		CDavaro dom;
+		CVelmoDrawCalc calc(DM());
+		calc.SetGuardType(1);
+		calc.DrawFloorLoadInputLeftDim(&dom, pSep, 450.0);
+		CObText* p = FindText(dom, "233");
+		return p ? p->m_Pos.y : -1e9;
+	};
+	const double y0 = textY(0), y1 = textY(1);
+	CDavaro probe;
+	EXPECT_NEAR(y1 - y0, 170.0 + probe.GetLevelOffset(1) - probe.GetLevelOffset(0), 1e-6)
+	    << "a wall load lifts the rows by 170 and puts the wall row one level up";
+}
