@@ -607,3 +607,35 @@ TEST_F(CalcFigureFixture, FloorLoadWallRowSitsOnTheWallWithoutLoads)
 	EXPECT_NEAR(y1 - y0, 170.0 + probe.GetLevelOffset(1) - probe.GetLevelOffset(0), 1e-6)
 	    << "a wall load lifts the rows by 170 and puts the wall row one level up";
 }
+
+namespace
+{
+class CalcFigureTUFixture : public CBridgeFixture
+{
+};
+}  // namespace
+
+TEST_F(CalcFigureTUFixture, DesignSectionAtTheBlockFace)
+{
+	ASSERT_TRUE(Bridge()->IsTUGir());
+	const girder_deck::TUConcrete tu = girder_deck::GetTUConcrete(Bridge());
+	ASSERT_GT(tu.b, 0.0);
+	CDPoint P[30];
+	Bridge()->GetXyPaveUpperDom(Girder(0)->GetCrossBxAtMinFlangeWidth(), P);
+	const CDPoint E(P[0].x, P[0].y - Bridge()->GetThickPave());
+	const double Lc = Bridge()->m_dWidthSlabLeft;
+	const double T = girder_deck::SlabThick(Bridge());
+	CDavaro dom;
+	CVelmoDrawCalc calc(DM());
+	calc.SetDBLoad(0.3, 0.35, 0.4875);
+	calc.SetGuardType(1);
+	calc.DrawGuardDivideDimLeft(&dom, Bridge()->GetCurGuardWall(0), 450.0, 1);
+	EXPECT_NE(FindLine(dom, E.x + Lc - tu.b / 2.0, E.y, E.x + Lc - tu.b / 2.0, E.y - T), nullptr);
+	// The bottom row runs along the slab underside: Lc − b/2 back to the edge, then b/4.
+	EXPECT_NE(FindText(dom, CProgramSettingMng::Comma(Lc - tu.b / 2.0)), nullptr);
+	EXPECT_NE(FindText(dom, CProgramSettingMng::Comma(tu.b / 4.0)), nullptr);
+	CDavaro input;
+	calc.DrawGuardWallInputLeft(&input, Bridge()->GetCurGuardWall(0), 450.0);
+	const double G = E.x + Lc;
+	EXPECT_NE(FindLine(input, G, E.y - T + tu.S1, G - tu.b / 2.0, E.y - T + tu.S1), nullptr) << "restraint concrete top";
+}
