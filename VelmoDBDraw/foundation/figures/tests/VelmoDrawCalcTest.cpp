@@ -1,0 +1,641 @@
+// The cantilever figures of the deck-slab calculation on the girder tests'
+// sample bridge: the guard-wall outline, the load arrows, the sort of the
+// additional loads and the guard-wall input figure of either side.
+#include "VelmoDBDraw/foundation/figures/VelmoDrawCalc.h"
+#include "VelmoDBDraw/foundation/tests/DimTestSupport.h"
+
+#include "VelmoData/bridge/CalcData.h"
+#include "VelmoData/bridge/CentSeparation.h"
+#include "VelmoData/girder/PlateGirderAppDeck.h"
+#include "VelmoData/girder/tests/GirderFixture.h"
+#include "platform/Davaro/tests/EzdxfAudit.h"
+#include "testsupport/ScratchDir.h"
+
+#include <DelvoConfig/ProgramSettingMng.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace velmo_test;
+
+namespace
+{
+struct CalcSortCase
+{
+	std::vector<double> values;
+	std::vector<CString> texts;
+	std::vector<double> wantValues;
+	std::vector<CString> wantTexts;
+};
+
+// The solids whose first corner is at the point.
+std::vector<CObSolid*> CalcSolidsAt(const CDavaroBase& dom, double x, double y, double tol = 1e-6)
+{
+	std::vector<CObSolid*> out;
+	for (CObSolid* p : ObjectsOf<CObSolid>(dom, ETT_SOLID))
+		if (Near(p->m_P[0].x, x, tol) && Near(p->m_P[0].y, y, tol))
+			out.push_back(p);
+	return out;
+}
+
+// An arrow's shaft starts 5 left of its x, 170 above its base.
+bool CalcHasArrow(const CDavaroBase& dom, double x, double yBase) { return !CalcSolidsAt(dom, x - 5.0, yBase + 170.0).empty(); }
+long CalcArrowCount(const CDavaroBase& dom) { return static_cast<long>(ObjectsOf<CObSolid>(dom, ETT_SOLID).size()) / 2; }
+
+class CalcFigureFixture : public CGirderFixture
+{
+protected:
+	void SetUp() override
+	{
+		CGirderFixture::SetUp();
+		CCalcData* pCalc = DM()->GetCalcData();
+		for (auto& t : pCalc->m_PartTable)
+		{
+			t.m_nSoundWall = 0;
+			t.m_nRailing = 0;
+			t.m_nSidewalk = 0;
+			t.m_dSidewalk[1] = t.m_dSidewalk[2] = 0.0;
+			t.m_dSidewalkH1 = 0.0;
+		}
+		pCalc->m_nTank = 0;
+		pCalc->m_nTankTrailer = 0;
+		pCalc->m_sAddLoadName.RemoveAll();
+		pCalc->m_dAddLoadDis.RemoveAll();
+	}
+	CCalcData* Calc() { return DM()->GetCalcData(); }
+	CPlateBasicIndex* LeftBx() { return Girder(0)->GetCrossBxAtMinFlangeWidth(); }
+	// Slab top at the left slab end (the pavement lowered by its thickness).
+	CDPoint LeftEnd()
+	{
+		CDPoint P[30];
+		Bridge()->GetXyPaveUpperDom(LeftBx(), P);
+		return CDPoint(P[0].x, P[0].y - Bridge()->GetThickPave());
+	}
+	CDPoint RightEnd()
+	{
+		CDPoint P[30];
+		Bridge()->GetXyPaveUpperDom(Girder(Bridge()->GetGirdersu() - 1)->GetCrossBxAtMinFlangeWidth(), P);
+		const long n = Bridge()->GetQtyHDanNode();
+		return CDPoint(P[n].x, P[n].y - Bridge()->GetThickPave());
+	}
+	// Lc − xH − o/2 of the left cantilever.
+	double SecondWheelLimit()
+	{
+		CPlateGirderApp* pGir = Girder(0);
+		const double xH = (pGir->GetMaxWidthFlange(TRUE) - pGir->GetMinWidthFlange(TRUE)) / 2.0 +
+		                  girder_deck::HunchExtension(Bridge());
+		return Bridge()->m_dWidthSlabLeft - xH - pGir->GetLengthSharpOnBx(LeftBx(), TRUE) / 2.0;
+	}
+	void AddLoad(const CString& sName, double dDis)
+	{
+		Calc()->m_sAddLoadName.Add(sName);
+		Calc()->m_dAddLoadDis.Add(dDis);
+	}
+	double Ld()
+	{
+		CPlateGirderApp* pGir = Girder(0);
+		const double dSta = LeftBx()->GetStation();
+		return Bridge()->m_dWidthSlabLeft - pGir->GetThickFactByStation(dSta, 2, FALSE) / 2.0 -
+		       pGir->GetLengthSharpOnBx(LeftBx(), TRUE) / 2.0;
+	}
+	// Four segments: guard wall 450, walkway ws, roadway, guard wall 450.
+	void MakeWalkway(double ws)
+	{
+		CDararIzidurApp* pBridge = Bridge();
+		pBridge->m_nQtyHDanNode = 4;
+		pBridge->SetLengthHDanByLine(0, 450.0);
+		pBridge->SetLengthHDanByLine(1, ws);
+		pBridge->SetLengthHDanByLine(2, 12000.0 - 900.0 - ws);
+		pBridge->SetLengthHDanByLine(3, 450.0);
+		pBridge->SetValueTypeHDan(0, 1, 1);
+		pBridge->SetValueTypeHDan(1, 1, 3);
+		pBridge->SetValueTypeHDan(2, 1, 0);
+		pBridge->SetValueTypeHDan(3, 1, 1);
+		Calc()->m_PartTable[0].m_nSidewalk = 1;
+		Calc()->m_PartTable[0].m_dSidewalkH1 = 300.0;
+	}
+	CDavaro m_dom;
+};
+}  // namespace
+
+TEST(VelmoDrawCalcSort, KeepsTheExchangeOrder)
+{
+	const std::vector<CalcSortCase> cases = {
+	    {{5, 1, 3}, {"a", "b", "c"}, {1, 3, 5}, {"b", "c", "a"}},
+	    {{2, 2, 1}, {"a", "b", "c"}, {1, 2, 2}, {"c", "b", "a"}},
+	    {{}, {"x"}, {}, {"x"}},
+	    // A short text array reads empty texts and keeps its size.
+	    {{3, 1, 2}, {"a"}, {1, 2, 3}, {""}},
+	};
+	for (const CalcSortCase& c : cases)
+	{
+		CDoubleArray values;
+		CStringArray texts;
+		for (double v : c.values)
+			values.Add(v);
+		for (const CString& s : c.texts)
+			texts.Add(s);
+		CVelmoDrawCalc::AscendSort(values, texts);
+		ASSERT_EQ(values.GetSize(), static_cast<INT_PTR>(c.wantValues.size()));
+		for (size_t i = 0; i < c.wantValues.size(); ++i)
+			EXPECT_EQ(values[i], c.wantValues[i]);
+		ASSERT_EQ(texts.GetSize(), static_cast<INT_PTR>(c.wantTexts.size()));
+		for (size_t i = 0; i < c.wantTexts.size(); ++i)
+			EXPECT_EQ(texts[i], c.wantTexts[i]);
+	}
+	// More than a hundred values sort too.
+	CDoubleArray many;
+	CStringArray names;
+	for (int i = 150; i > 0; --i)
+	{
+		many.Add(i);
+		names.Add(CString());
+	}
+	CVelmoDrawCalc::AscendSort(many, names);
+	for (int i = 0; i < 150; ++i)
+		EXPECT_EQ(many[i], i + 1);
+}
+
+TEST_F(CalcFigureFixture, SettersAndCopy)
+{
+	CVelmoDrawCalc calc(DM());
+	EXPECT_EQ(calc.m_dDisCar, 0.0);
+	EXPECT_EQ(calc.m_nGuardType, 0);
+	calc.SetDBLoad(0.3, 0.35, 0.4875);
+	calc.SetGuardType(99);
+	CVelmoDrawCalc copy(calc);
+	EXPECT_EQ(copy.m_dDisTank, 0.35);
+	EXPECT_EQ(copy.m_dDisTrailer, 0.4875);
+	EXPECT_EQ(copy.m_nGuardType, 99);
+	EXPECT_EQ(copy.m_pDataManage, DM());
+}
+
+TEST_F(CalcFigureFixture, GuardWallFollowsTheCrossSlope)
+{
+	CCentSeparation* pLeft = Bridge()->GetCurGuardWall(0);
+	ASSERT_NE(pLeft, nullptr);
+	pLeft->m_W1 = 100, pLeft->m_W2 = 80, pLeft->m_W3 = 90, pLeft->m_W4 = 70, pLeft->m_W5 = 80;  // 420
+	pLeft->m_H1 = 100, pLeft->m_H2 = 400, pLeft->m_H3 = 500;
+	CDPoint P[30];
+	Bridge()->GetXyPaveUpperDom(Girder(0)->GetBxOnJijum(0), P);
+	const double s0 = (P[0].y - P[1].y) / (P[0].x - P[1].x);
+	CVelmoDrawCalc calc(DM());
+	calc.DrawGuardWall(&m_dom, pLeft, 1000.0, 50.0);
+	EXPECT_NE(FindLine(m_dom, 1000.0, 50.0, 1000.0, 150.0), nullptr);
+	EXPECT_NE(FindLine(m_dom, 1000.0 + 100, 550.0, 1000.0 + 180, 1050.0), nullptr);
+	EXPECT_NE(FindLine(m_dom, 1420.0, 150.0, 1420.0, 50.0 + 420.0 * s0), nullptr) << "slope " << s0;
+
+	// A right wall on a bridge without a right guard wall starts at height 0.
+	CCentSeparation* pRight = Bridge()->GetCurGuardWall(2);
+	ASSERT_NE(pRight, nullptr);
+	pRight->m_W1 = 100, pRight->m_W2 = 80, pRight->m_W3 = 90, pRight->m_W4 = 70, pRight->m_W5 = 80;
+	pRight->m_D1 = 0.0;
+	const long n = Bridge()->GetQtyHDanNode();
+	Bridge()->SetValueTypeHDan(n - 1, 1, 0);
+	ASSERT_EQ(Bridge()->GetCurGuardWall(2), nullptr);
+	CDavaro right;
+	calc.DrawGuardWall(&right, pRight, 0.0, 0.0);
+	const double L = Bridge()->GetLengthHDanDom(Girder(0)->GetBxOnJijum(0), n - 1);
+	EXPECT_NE(FindLine(right, L, 0.0, L, pRight->m_H1), nullptr);
+	EXPECT_NE(FindLine(right, L - 420.0, pRight->m_H1, L - 420.0, 0.0), nullptr);
+}
+
+TEST_F(CalcFigureFixture, LoadArrowShaftAndHead)
+{
+	// Through the figure: the first truck wheel on the pavement, no wall.
+	CVelmoDrawCalc calc(DM());
+	calc.SetDBLoad(0.3, 0.35, 0.4875);
+	calc.SetGuardType(99);
+	calc.DrawGuardWallInputLeft(&m_dom, nullptr, 0.0);
+	const CDPoint E = LeftEnd();
+	const double x = E.x + 300.0, y = E.y + Bridge()->GetThickPave();
+	const auto shafts = CalcSolidsAt(m_dom, x - 5.0, y + 170.0);
+	ASSERT_EQ(shafts.size(), 1u);
+	EXPECT_TRUE(Near(shafts[0]->m_P[1].x, x + 5.0) && Near(shafts[0]->m_P[1].y, y + 170.0));
+	EXPECT_TRUE(Near(shafts[0]->m_P[2].x, x + 5.0) && Near(shafts[0]->m_P[2].y, y + 50.0));
+	EXPECT_TRUE(Near(shafts[0]->m_P[3].x, x - 5.0) && Near(shafts[0]->m_P[3].y, y + 50.0));
+	const auto heads = CalcSolidsAt(m_dom, x - 20.0, y + 60.0);
+	ASSERT_EQ(heads.size(), 1u);
+	EXPECT_TRUE(Near(heads[0]->m_P[1].x, x) && Near(heads[0]->m_P[1].y, y + 50.0));
+	EXPECT_TRUE(Near(heads[0]->m_P[2].x, x + 20.0) && Near(heads[0]->m_P[2].y, y + 60.0));
+	EXPECT_TRUE(Near(heads[0]->m_P[3].x, x) && Near(heads[0]->m_P[3].y, y + 10.0));
+}
+
+TEST_F(CalcFigureFixture, NoGuardWallPavesTheWholeOverhang)
+{
+	AddLoad("A", 500.0);
+	CVelmoDrawCalc calc(DM());
+	calc.SetGuardType(99);
+	calc.DrawGuardWallInputLeft(&m_dom, nullptr, 450.0);
+	const CDPoint E = LeftEnd();
+	const double A = Bridge()->GetThickPave();
+	const double G = E.x + Bridge()->m_dWidthSlabLeft;
+	EXPECT_NE(FindLine(m_dom, E.x, E.y + A, G, E.y + A), nullptr);
+	EXPECT_NE(FindLine(m_dom, E.x, E.y + A, E.x, E.y), nullptr);
+	EXPECT_TRUE(CalcHasArrow(m_dom, E.x + 500.0, E.y + A)) << "the additional load stands on the pavement";
+	// dIn 0: the first wheel at 0 from the slab end.
+	EXPECT_TRUE(CalcHasArrow(m_dom, E.x, E.y + A));
+	// No wall: no vertical line at the slab end above the pavement.
+	EXPECT_EQ(FindLine(m_dom, E.x, E.y, E.x, E.y + Bridge()->GetCurGuardWall(0)->m_H1), nullptr);
+}
+
+TEST_F(CalcFigureFixture, SecondTruckWheelNeedsRoom)
+{
+	const double dExcess = SecondWheelLimit() - Bridge()->m_dWidthSlabLeft;
+	for (const auto& [dLimit, bDrawn] : std::vector<std::pair<double, bool>>{{2100.5, true}, {2100.0, false}})
+	{
+		Bridge()->m_dWidthSlabLeft = dLimit - dExcess;
+		ASSERT_NEAR(SecondWheelLimit(), dLimit, 1e-9);
+		CDavaro dom;
+		CVelmoDrawCalc calc(DM());
+		calc.SetDBLoad(0.3, 0.35, 0.4875);
+		calc.SetGuardType(99);
+		calc.DrawGuardWallInputLeft(&dom, nullptr, 0.0);
+		const CDPoint E = LeftEnd();
+		EXPECT_EQ(CalcHasArrow(dom, E.x + 2100.0, E.y + Bridge()->GetThickPave()), bDrawn) << dLimit;
+		EXPECT_EQ(CalcArrowCount(dom), bDrawn ? 2 : 1);
+	}
+}
+
+TEST_F(CalcFigureFixture, AdditionalLoadsOnTheCantilever)
+{
+	CCentSeparation* pSep = Bridge()->GetCurGuardWall(0);
+	const double dIn = Bridge()->GetLengthHDanDom(LeftBx(), 0);
+	const CDPoint E = LeftEnd();
+	const double A = Bridge()->GetThickPave();
+	auto draw = [&](CDavaro& dom) {
+		CVelmoDrawCalc calc(DM());
+		calc.SetGuardType(1);
+		Calc()->m_PartTable[0].m_nSidewalk = 1;  // no live loads
+		calc.DrawGuardWallInputLeft(&dom, pSep, dIn);
+	};
+	// At 0 and at Ld: nothing.  One named and one nameless load: both.
+	AddLoad("A", 0.0);
+	AddLoad("B", Ld());
+	AddLoad("C", 200.0);
+	AddLoad("", 700.0);
+	CDavaro dom;
+	draw(dom);
+	EXPECT_EQ(CalcArrowCount(dom), 2);
+	EXPECT_TRUE(CalcHasArrow(dom, E.x + 200.0, E.y + pSep->GetHeight())) << "within the wall: on its top";
+	EXPECT_TRUE(CalcHasArrow(dom, E.x + 700.0, E.y + A));
+	// Every name empty: the loads are off.
+	Calc()->m_sAddLoadName.SetAt(0, CString());
+	Calc()->m_sAddLoadName.SetAt(1, CString());
+	Calc()->m_sAddLoadName.SetAt(2, CString());
+	CDavaro none;
+	draw(none);
+	EXPECT_EQ(CalcArrowCount(none), 0);
+}
+
+TEST_F(CalcFigureFixture, WallLoadsOfTheRightSideNeedAKnownWall)
+{
+	for (auto& t : Calc()->m_PartTable)
+	{
+		t.m_nSoundWall = 1, t.m_dSoundWall[2] = 100.0;
+		t.m_nRailing = 1, t.m_dRailing[1] = 150.0;
+		t.m_nSidewalk = 1;
+	}
+	const long n = Bridge()->GetQtyHDanNode();
+	CCentSeparation* pRight = Bridge()->GetCurGuardWall(2);
+	const double dIn = Bridge()->GetLengthHDanDom(nullptr, n - 1);
+	for (long nType : {8L, 9L})
+	{
+		CDavaro dom;
+		CVelmoDrawCalc calc(DM());
+		calc.SetGuardType(nType);
+		calc.DrawGuardWallInputRight(&dom, pRight, dIn);
+		const CDPoint E = RightEnd();
+		EXPECT_EQ(CalcArrowCount(dom), nType == 8 ? 2 : 0) << nType;
+		if (nType == 8)
+		{
+			EXPECT_TRUE(CalcHasArrow(dom, E.x - 100.0, E.y + pRight->GetHeight()));
+		}
+	}
+	// On the left type 9 does not matter.
+	CDavaro left;
+	CVelmoDrawCalc calc(DM());
+	calc.SetGuardType(9);
+	calc.DrawGuardWallInputLeft(&left, Bridge()->GetCurGuardWall(0), 450.0);
+	EXPECT_EQ(CalcArrowCount(left), 2);
+}
+
+TEST_F(CalcFigureFixture, WalkwayLoadDiagram)
+{
+	MakeWalkway(800.0);
+	Bridge()->m_dWidthSlabLeft = 3000.0;
+	CCentSeparation* pSep = Bridge()->GetCurGuardWall(0);
+	ASSERT_NE(pSep, nullptr);
+	const double dIn = 450.0;
+	auto draw = [&](CDavaro& dom, double T1, double T2) {
+		Calc()->m_PartTable[0].m_dSidewalk[1] = T1;
+		Calc()->m_PartTable[0].m_dSidewalk[2] = T2;
+		CVelmoDrawCalc calc(DM());
+		calc.SetGuardType(1);
+		calc.DrawGuardWallInputLeft(&dom, pSep, dIn);
+	};
+	const CDPoint E = LeftEnd();
+	const double A = Bridge()->GetThickPave();
+	const double G = E.x + Bridge()->m_dWidthSlabLeft;
+	{
+		// T1 0: a triangle rising to hs at the far end.
+		CDavaro dom;
+		draw(dom, 0.0, 0.004);
+		EXPECT_NE(FindLine(dom, E.x + dIn, E.y, E.x + dIn + 800.0, E.y + 300.0), nullptr);
+		EXPECT_NE(FindLine(dom, E.x + dIn + 800.0, E.y + 300.0, E.x + dIn + 800.0, E.y), nullptr);
+		EXPECT_NE(FindLine(dom, E.x + dIn + 800.0, E.y + A, G, E.y + A), nullptr);
+		EXPECT_EQ(CalcArrowCount(dom), 0) << "the walkway side carries no live loads";
+	}
+	{
+		// T1 = T2: a rectangle hs high.
+		CDavaro dom;
+		draw(dom, 0.005, 0.005);
+		EXPECT_NE(FindLine(dom, E.x + dIn, E.y + 300.0, E.x + dIn + 800.0, E.y + 300.0), nullptr);
+		EXPECT_NE(FindLine(dom, E.x + dIn, E.y + 300.0, E.x + dIn, E.y), nullptr);
+	}
+	{
+		// Wider than the room to the girder: cut at its centre line.
+		MakeWalkway(Bridge()->m_dWidthSlabLeft);
+		CDavaro dom;
+		draw(dom, 0.005, 0.005);
+		EXPECT_NE(FindLine(dom, E.x + dIn, E.y + 300.0, G, E.y + 300.0), nullptr);
+		EXPECT_EQ(FindLine(dom, G, E.y + 300.0, G, E.y), nullptr);
+		for (CObLine* p : ObjectsOf<CObLine>(dom, ETT_LINE))
+			EXPECT_FALSE(Near(p->m_SttPoint.y, E.y + A) && Near(p->m_EndPoint.y, E.y + A)) << "no pavement line";
+	}
+}
+
+TEST_F(CalcFigureFixture, GirderFlangeAndWebStub)
+{
+	CVelmoDrawCalc calc(DM());
+	calc.SetGuardType(99);
+	calc.DrawGuardWallInputLeft(&m_dom, nullptr, 0.0);
+	const CDPoint E = LeftEnd();
+	const double G = E.x + Bridge()->m_dWidthSlabLeft;
+	const double T = girder_deck::SlabThick(Bridge());
+	const double bF = Girder(0)->GetWidthFlangeUpper(LeftBx());
+	EXPECT_NE(FindLine(m_dom, G, E.y - T, G - bF / 2.0, E.y - T), nullptr);
+	EXPECT_NE(FindLine(m_dom, E.x, E.y, G, E.y), nullptr) << "slab top";
+	EXPECT_NE(FindLine(m_dom, E.x, E.y, E.x, E.y - Bridge()->GetSlabThick(0)), nullptr) << "slab end";
+}
+
+TEST_F(CalcFigureFixture, FloorLoadSecondWheelDimension)
+{
+	Bridge()->m_dWidthSlabLeft = 3000.0;
+	for (int bBoth : {1, 0})
+	{
+		Calc()->m_nTank = bBoth;
+		Calc()->m_nTankTrailer = bBoth;
+		CDavaro dom;
+		CVelmoDrawCalc calc(DM());
+		calc.SetDBLoad(0.3, 0.35, 0.4875);
+		calc.SetGuardType(99);
+		calc.DrawFloorLoadInputLeftDim(&dom, nullptr, 0.0);
+		EXPECT_NE(FindText(dom, CProgramSettingMng::Comma(bBoth ? 1612.5 : 1800.0)), nullptr) << bBoth;
+		EXPECT_NE(FindText(dom, "Pr1"), nullptr);
+		EXPECT_NE(FindText(dom, "Pr2"), nullptr);
+		EXPECT_EQ(FindText(dom, "Tk") != nullptr, bBoth != 0);
+		EXPECT_EQ(FindText(dom, "Tr") != nullptr, bBoth != 0);
+	}
+	// Without room for the second wheel the truck reads "Pr".
+	Bridge()->m_dWidthSlabLeft = 1200.0;
+	CDavaro dom;
+	CVelmoDrawCalc calc(DM());
+	calc.SetDBLoad(0.3, 0.35, 0.4875);
+	calc.DrawFloorLoadInputLeftDim(&dom, nullptr, 0.0);
+	EXPECT_NE(FindText(dom, "Pr"), nullptr);
+	EXPECT_EQ(FindText(dom, "Pr2"), nullptr);
+}
+
+TEST_F(CalcFigureFixture, FloorLoadGuardRowLeavesEmptyPartsOut)
+{
+	CCentSeparation* pSep = Bridge()->GetCurGuardWall(0);
+	pSep->m_D1 = 0.0;
+	pSep->m_W1 = 50.0, pSep->m_W2 = 10.0, pSep->m_W3 = 230.0, pSep->m_W4 = 20.0, pSep->m_W5 = 170.0;
+	Calc()->m_PartTable[0].m_nSidewalk = 1;
+	auto draw = [&](CDavaro& dom) {
+		CVelmoDrawCalc calc(DM());
+		calc.SetGuardType(1);
+		calc.DrawFloorLoadInputLeftDim(&dom, pSep, 450.0);
+	};
+	CDavaro full;
+	draw(full);
+	pSep->m_W2 = 0.0, pSep->m_W4 = 0.0;
+	CDavaro dom;
+	draw(dom);
+	for (const CString& s : {CString("50"), CString("230"), CString("170")})
+		EXPECT_NE(FindText(dom, s), nullptr) << s;
+	EXPECT_EQ(Texts(dom).size() + 2, Texts(full).size()) << "two parts of width 0 give no dimension";
+}
+
+TEST_F(CalcFigureFixture, FloorLoadWalkwayIntensities)
+{
+	MakeWalkway(1000.0);
+	CCentSeparation* pSep = Bridge()->GetCurGuardWall(0);
+	Calc()->m_PartTable[0].m_dSidewalk[1] = 0.005;
+	Calc()->m_PartTable[0].m_dSidewalk[2] = 0.004;
+	const double o = Girder(0)->GetLengthSharpOnBx(LeftBx(), TRUE);
+	for (const auto& [dLc, sT2] : std::vector<std::pair<double, CString>>{{3000.0, "4.000 kN/m2"}, {1050.0 + o / 2.0, "4.400 kN/m2"}})
+	{
+		Bridge()->m_dWidthSlabLeft = dLc;
+		CDavaro dom;
+		CVelmoDrawCalc calc(DM());
+		calc.SetGuardType(1);
+		calc.DrawFloorLoadInputLeftDim(&dom, pSep, 450.0);
+		EXPECT_NE(FindText(dom, "5.000 kN/m2"), nullptr);
+		EXPECT_NE(FindText(dom, sT2), nullptr) << dLc;
+		EXPECT_NE(FindText(dom, "H1"), nullptr);
+		EXPECT_EQ(FindText(dom, "Pr"), nullptr);
+	}
+}
+
+namespace
+{
+bool CalcHasText(const CDavaroBase& dom, const char* s) { return FindText(dom, s) != nullptr; }
+}  // namespace
+
+TEST_F(CalcFigureFixture, DivisionWithoutGuardWall)
+{
+	Bridge()->m_dSlab[0] = 220.0;  // slab end
+	Bridge()->m_dSlab[5] = 80.0;   // pavement
+	CDavaro dom;
+	CVelmoDrawCalc calc(DM());
+	calc.SetDBLoad(0.3, 0.35, 0.4875);
+	calc.SetGuardType(99);
+	calc.DrawGuardDivideDimLeft(&dom, nullptr, 450.0, 1);
+	// The single chain L1, the bottom row L2 to L4; the heights Te, T, A.
+	for (const char* s : {"L1", "L2", "L3", "L4", "H1", "H2", "H3"})
+		EXPECT_TRUE(CalcHasText(dom, s)) << s;
+	EXPECT_FALSE(CalcHasText(dom, "L5"));
+	EXPECT_FALSE(CalcHasText(dom, "H4")) << "no guard-wall heights";
+	EXPECT_FALSE(CalcHasText(dom, "이 방호벽 모양은 지원할 수 없습니다."));
+}
+
+TEST_F(CalcFigureFixture, DivisionPartsAndLabels)
+{
+	CCentSeparation* pSep = Bridge()->GetCurGuardWall(0);
+	{
+		CDavaro dom;
+		CVelmoDrawCalc calc(DM());
+		calc.SetGuardType(1);
+		calc.DrawGuardDivideDimLeft(&dom, pSep, 450.0, 1);
+		for (int i = 1; i <= 9; ++i)
+			EXPECT_TRUE(CalcHasText(dom, CString(std::to_string(i).c_str()))) << i;
+		EXPECT_FALSE(CalcHasText(dom, "10"));
+		EXPECT_TRUE(CalcHasText(dom, "L1"));
+		EXPECT_TRUE(CalcHasText(dom, "H1"));
+	}
+	{
+		CDavaro dom;
+		CVelmoDrawCalc calc(DM());
+		calc.SetGuardType(1);
+		calc.DrawGuardDivideDimLeft(&dom, pSep, 450.0, 0);
+		for (const CString& s : Texts(dom))
+			EXPECT_FALSE(s.Left(1) == "L" || s.Left(1) == "H") << s;
+	}
+	{
+		CDavaro dom;
+		CVelmoDrawCalc calc(DM());
+		calc.SetGuardType(100);
+		calc.DrawGuardDivideDimLeft(&dom, pSep, 450.0, 0);
+		EXPECT_TRUE(CalcHasText(dom, "이 방호벽 모양은 지원할 수 없습니다."));
+	}
+}
+
+TEST_F(CalcFigureFixture, TwoSidesOnTwoThreads)
+{
+	const long n = Bridge()->GetQtyHDanNode();
+	const double dInL = Bridge()->GetLengthHDanDom(nullptr, 0), dInR = Bridge()->GetLengthHDanDom(nullptr, n - 1);
+	auto drawSide = [&](CDavaro& dom, int nSide) {
+		CVelmoDrawCalc calc(DM());
+		calc.SetDBLoad(0.3, 0.35, 0.4875);
+		calc.SetGuardType(1);
+		if (nSide == 0)
+		{
+			calc.DrawGuardWallInputLeft(&dom, Bridge()->GetCurGuardWall(0), dInL);
+			calc.DrawGuardDivideDimLeft(&dom, Bridge()->GetCurGuardWall(0), dInL, 1);
+		}
+		else
+		{
+			calc.DrawGuardWallInputRight(&dom, Bridge()->GetCurGuardWall(2), dInR);
+			calc.DrawGuardDivideDimRight(&dom, Bridge()->GetCurGuardWall(2), dInR, 1);
+		}
+	};
+	CDavaro seqL, seqR, parL, parR;
+	drawSide(seqL, 0);
+	drawSide(seqR, 1);
+	std::thread t1([&] { drawSide(parL, 0); });
+	std::thread t2([&] { drawSide(parR, 1); });
+	t1.join();
+	t2.join();
+	EXPECT_EQ(parL.GetEttCount(), seqL.GetEttCount());
+	EXPECT_EQ(parR.GetEttCount(), seqR.GetEttCount());
+	EXPECT_EQ(Texts(parL), Texts(seqL));
+	EXPECT_EQ(Texts(parR), Texts(seqR));
+	EXPECT_EQ(ObjectsOf<CObLine>(parL, ETT_LINE).size(), ObjectsOf<CObLine>(seqL, ETT_LINE).size());
+}
+
+TEST_F(CalcFigureFixture, RightFigureIsMirrored)
+{
+	CVelmoDrawCalc calc(DM());
+	calc.SetDBLoad(0.3, 0.35, 0.4875);
+	calc.SetGuardType(99);
+	calc.DrawGuardWallInputRight(&m_dom, nullptr, 0.0);
+	const CDPoint E = RightEnd();
+	const double A = Bridge()->GetThickPave();
+	const double G = E.x - std::fabs(Bridge()->m_dWidthSlabRight);
+	EXPECT_NE(FindLine(m_dom, E.x, E.y + A, G, E.y + A), nullptr);
+	EXPECT_NE(FindLine(m_dom, E.x, E.y, E.x, E.y - Bridge()->GetSlabThick(1)), nullptr);
+	EXPECT_TRUE(CalcHasArrow(m_dom, E.x - 300.0, E.y + A)) << "the first wheel leftwards of the right slab end";
+}
+
+TEST_F(CalcFigureFixture, DivisionFigureAsDxf)
+{
+	CCentSeparation* pSep = Bridge()->GetCurGuardWall(0);
+	Calc()->m_PartTable[0].m_nSoundWall = 1;
+	Calc()->m_PartTable[0].m_dSoundWall[2] = 100.0;
+	CDavaro sheet;
+	sheet.SetScaleDim(30.0);
+	CVelmoDrawCalc calc(DM());
+	calc.SetDBLoad(0.3, 0.35, 0.4875);
+	calc.SetGuardType(1);
+	calc.DrawGuardWallInputLeft(&sheet, pSep, 450.0);
+	calc.DrawGuardDivideDimLeft(&sheet, pSep, 450.0, 1);
+	velmo_test::ScratchDir dir("calc-figure");
+	const std::string path = dir.File("cantilever.dxf");
+	ASSERT_TRUE(sheet.DxfOut(path.c_str())) << static_cast<LPCTSTR>(sheet.GetLastError());
+	const EzdxfAuditResult audit = RunEzdxfAudit(path);
+	if (!audit.bAvailable)
+		GTEST_SKIP() << "python3-ezdxf is not installed";
+	EXPECT_TRUE(audit.Clean()) << audit.sOutput;
+	std::ifstream in(path);
+	std::set<std::string> lines;
+	for (std::string l; std::getline(in, l);)
+	{
+		if (!l.empty() && l.back() == '\r')
+			l.pop_back();
+		lines.insert(l);
+	}
+	for (const char* s : {"L1", "H1", "Pr", "1", "9"})
+		EXPECT_TRUE(lines.count(s)) << s;
+}
+
+TEST_F(CalcFigureFixture, FloorLoadWallRowSitsOnTheWallWithoutLoads)
+{
+	CCentSeparation* pSep = Bridge()->GetCurGuardWall(0);
+	pSep->m_D1 = 0.0;
+	pSep->m_W1 = 50.0, pSep->m_W2 = 10.0, pSep->m_W3 = 233.0, pSep->m_W4 = 20.0, pSep->m_W5 = 170.0;
+	Calc()->m_PartTable[0].m_nSidewalk = 1;
+	Calc()->m_PartTable[0].m_dSoundWall[2] = 100.0;
+	auto textY = [&](int bSound) {
+		Calc()->m_PartTable[0].m_nSoundWall = bSound;
+		CDavaro dom;
+		CVelmoDrawCalc calc(DM());
+		calc.SetGuardType(1);
+		calc.DrawFloorLoadInputLeftDim(&dom, pSep, 450.0);
+		CObText* p = FindText(dom, "233");
+		return p ? p->m_Pos.y : -1e9;
+	};
+	const double y0 = textY(0), y1 = textY(1);
+	CDavaro probe;
+	EXPECT_NEAR(y1 - y0, 170.0 + probe.GetLevelOffset(1) - probe.GetLevelOffset(0), 1e-6)
+	    << "a wall load lifts the rows by 170 and puts the wall row one level up";
+}
+
+namespace
+{
+class CalcFigureTUFixture : public CBridgeFixture
+{
+};
+}  // namespace
+
+TEST_F(CalcFigureTUFixture, DesignSectionAtTheBlockFace)
+{
+	ASSERT_TRUE(Bridge()->IsTUGir());
+	const girder_deck::TUConcrete tu = girder_deck::GetTUConcrete(Bridge());
+	ASSERT_GT(tu.b, 0.0);
+	CDPoint P[30];
+	Bridge()->GetXyPaveUpperDom(Girder(0)->GetCrossBxAtMinFlangeWidth(), P);
+	const CDPoint E(P[0].x, P[0].y - Bridge()->GetThickPave());
+	const double Lc = Bridge()->m_dWidthSlabLeft;
+	const double T = girder_deck::SlabThick(Bridge());
+	CDavaro dom;
+	CVelmoDrawCalc calc(DM());
+	calc.SetDBLoad(0.3, 0.35, 0.4875);
+	calc.SetGuardType(1);
+	calc.DrawGuardDivideDimLeft(&dom, Bridge()->GetCurGuardWall(0), 450.0, 1);
+	EXPECT_NE(FindLine(dom, E.x + Lc - tu.b / 2.0, E.y, E.x + Lc - tu.b / 2.0, E.y - T), nullptr);
+	// The bottom row runs along the slab underside: Lc − b/2 back to the edge, then b/4.
+	EXPECT_NE(FindText(dom, CProgramSettingMng::Comma(Lc - tu.b / 2.0)), nullptr);
+	EXPECT_NE(FindText(dom, CProgramSettingMng::Comma(tu.b / 4.0)), nullptr);
+	CDavaro input;
+	calc.DrawGuardWallInputLeft(&input, Bridge()->GetCurGuardWall(0), 450.0);
+	const double G = E.x + Lc;
+	EXPECT_NE(FindLine(input, G, E.y - T + tu.S1, G - tu.b / 2.0, E.y - T + tu.S1), nullptr) << "restraint concrete top";
+}
