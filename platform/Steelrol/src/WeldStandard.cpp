@@ -41,8 +41,8 @@ constexpr long kCodeHStiffLeft = 3;
 constexpr long kCodeHStiffRight = 4;
 constexpr long kCodeVStiff = 5;
 constexpr long kCodeJijumStiff = 6;
-constexpr long kCodeVBrGusset = 10;
-constexpr long kCodeHBrGusset = 13;
+constexpr long kWeldVBrGusset = 10;
+constexpr long kWeldHBrGusset = 13;
 // Site rows of the weld table for welded field splices of the upper
 // flange, the lower flange and the web.
 constexpr long kSiteRow[3] = {2, 3, 5};
@@ -74,8 +74,8 @@ BOOL TakeCorner(std::map<CPlateBasicIndex*, std::vector<CornerSize>>& left, CPla
 	{
 		std::vector<CornerSize> v;
 		for (long nSp = CVBracing::SPLICE_LT; nSp <= CVBracing::SPLICE_RD; ++nSp)
-			v.push_back({pGir->GetThickJewon(kCodeVBrGusset, pBx, 0, nSp), pGir->GetWidthJewon(kCodeVBrGusset, pBx, 0, nSp),
-				pGir->GetLengthJewon(kCodeVBrGusset, pBx, 0, nSp)});
+			v.push_back({pGir->GetThickJewon(kWeldVBrGusset, pBx, 0, nSp), pGir->GetWidthJewon(kWeldVBrGusset, pBx, 0, nSp),
+				pGir->GetLengthJewon(kWeldVBrGusset, pBx, 0, nSp)});
 		it = left.emplace(pBx, std::move(v)).first;
 	}
 	for (auto c = it->second.begin(); c != it->second.end(); ++c)
@@ -232,7 +232,7 @@ CString CWeldStandard::Run()
 					2.0 * r.m_dWidth * r.m_nQty, TRUE);
 			continue;
 		}
-		if (c == kCodeVBrGusset)
+		if (c == kWeldVBrGusset)
 		{
 			// A corner gusset of a vertical bracing stands on the girder's
 			// stiffener, welded on both faces along its height; the centre
@@ -243,7 +243,7 @@ CString CWeldStandard::Run()
 					jm.Row(c, kCodeVStiff, pCross), kShop, 2.0 * r.m_dLength * r.m_nQty, TRUE);
 			continue;
 		}
-		if (c == kCodeHBrGusset)
+		if (c == kWeldHBrGusset)
 		{
 			// A horizontal bracing gusset is welded to the web on both faces
 			// along its web edge.

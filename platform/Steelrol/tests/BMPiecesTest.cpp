@@ -41,7 +41,7 @@ std::vector<CBMRecord> DetailOf(CBMCreator& bm)
 	return v;
 }
 
-double Rounded(double w) { return std::round(w * 10.0) / 10.0; }
+double Rounded(double w) { return std::round(w * 1e4) / 1e4; }
 
 void FillSpliceSizes(CPlateSplice* pSp)
 {
@@ -174,7 +174,9 @@ TEST(BMPieces, JackupStiffenersAndSolePlatesAtTheSupports)
 				EXPECT_NEAR(r.m_dTWeight, Rounded(180.0 * 16.0 * 900.0 * kPieceSteel), 1e-9);
 			}
 			if (r.m_nMarkBuje == 136)
+			{
 				EXPECT_EQ(r.m_dLength, 850.0);
+			}
 			if (r.m_nMarkBuje == 130)
 			{
 				EXPECT_EQ(r.m_dWidth, 500.0);
@@ -257,6 +259,7 @@ TEST(BMPieces, BracingsAndRolledCrossBeamsByLengthAndSection)
 		pHg->m_dPlateLength[0] = 150.0, pHg->m_dPlateLength[1] = 160.0;
 		pHg->m_dT = 12.0;
 		pHg->m_sL = 80.0;
+		pHg->m_nMatch[0] = pHg->m_nMatch[3] = 1;  // left plate backward, right plate forward
 		if (g < nGirders - 1)
 			dRolledCross += pGir->GetLengthJewon(30, pCrBx);
 	}
@@ -292,7 +295,9 @@ TEST(BMPieces, BracingsAndRolledCrossBeamsByLengthAndSection)
 		{
 			EXPECT_EQ(r.m_nKindName, BM_KIND_GUSSET);
 			EXPECT_GT(r.m_dArea, 0.0);
-			EXPECT_LE(r.GetAreaFactorRounded(), 1.0 + 1e-9) << r.m_nMarkBuje;
+			// The outline's area weighs, through the factor on the listed sizes.
+			const double dOutline = r.m_dArea * r.m_dThick * r.m_nQty * kPieceSteel;
+			EXPECT_NEAR(r.m_dTWeight, dOutline, dOutline * 1e-3 + 1e-4) << r.m_nMarkBuje;
 		}
 	}
 	const long nMembers = nGirders - 1;
