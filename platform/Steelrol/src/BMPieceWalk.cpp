@@ -22,6 +22,7 @@
 #include "VelmoData/steeltable/SteelMaterialData.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateOutline.h"
+#include "VelmoData/girder/PlateSangSeDo.h"
 #include "VelmoData/girder/PlateSplice.h"
 #include "VelmoData/girder/WebHStiff.h"
 #include "VelmoData/steeltable/Steel.h"
@@ -58,6 +59,7 @@ constexpr long kCodeSpliceWebBolt = 26;
 constexpr long kCodeSpliceUpperFiller = 17;
 constexpr long kCodeSpliceLowerFiller = 21;
 constexpr long kCodeSpliceWebFiller = 25;
+constexpr long kCodeStud = 127;
 constexpr long kCodeSolePlate = 130;
 constexpr long kCodeJackupLeft = 135;
 constexpr long kCodeJackupRight = 136;
@@ -581,6 +583,44 @@ struct GirderWalk
 		}
 	}
 
+	// The studs on the upper flange of each field-splice segment, listed
+	// at the segment's first Bx.
+	void Studs()
+	{
+		CPlateSangSeDo* pSang = pGir->GetSangse();
+		if (pSang == NULL || pSang->m_bStudKind != 0)
+			return;
+		CPlateBxFinder finder(pGir);
+		CPlateBasicIndex* pAt = finder.GetBxFirst(BX_STT_GIRDER);
+		if (pAt == NULL)
+			return;
+		const double d = pGir->GetThickJewon(kCodeStud, pAt, 0, 0, nDimType);
+		const double l = pGir->GetLengthJewon(kCodeStud, pAt, 0, 0, nDimType);
+		std::vector<CPlateBasicIndex*> starts{pAt};
+		CPlateBxFinder splices(pGir);
+		for (CPlateBasicIndex* pBx = splices.GetBxFirst(BX_SPLICE); pBx != NULL; pBx = splices.GetBxNext())
+			starts.push_back(pBx);
+		for (size_t n = 0; n < starts.size(); ++n)
+		{
+			const long nQty = pGir->GetStudBoltSu(static_cast<long>(n));
+			if (nQty <= 0 || starts[n] == NULL)
+				continue;
+			if (d <= kSizeEps || l <= kSizeEps)
+			{
+				++note.nZeroSize;
+				continue;
+			}
+			CBMRecord r = Start(kCodeStud, starts[n]);
+			r.m_dThick = d;
+			r.m_dWidth = d;
+			r.m_dLength = l;
+			r.m_nQty = nQty;
+			r.m_dAreaFactor = 1.0;
+			CompleteRecord(pBridge, r, nDec, &note);
+			out.push_back(r);
+		}
+	}
+
 	void CrossMembers()
 	{
 		if (nGirder >= pBridge->GetGirdersu() - 1)
@@ -651,7 +691,10 @@ void CompleteRecord(CDararIzidurApp* pBridge, CBMRecord& r, long nDec, WalkNote*
 	double dUnit = 0.0;
 	if (CBMRecord::IsCountedKind(r.m_nKindName))
 	{
-		const double w = pBridge->GetWeightUnitKgM(nCode, NULL, CVector(r.m_dWidth, r.m_dThick, r.m_dLength));
+		// The stud table reads the length and the diameter.
+		const CVector vSize = CDararIzidurApp::IsMaterialStudWeld(nCode) ? CVector(r.m_dWidth, r.m_dLength, r.m_dThick)
+																		 : CVector(r.m_dWidth, r.m_dThick, r.m_dLength);
+		const double w = pBridge->GetWeightUnitKgM(nCode, NULL, vSize);
 		dUnit = w > 0.0 ? w * kPieceToMille : 0.0;
 	}
 	else
@@ -695,6 +738,7 @@ std::vector<CBMRecord> BuildDetailRecords(CDararIzidurApp* pBridge, long nDimTyp
 		walk.HStiffeners();
 		walk.Splices();
 		walk.SupportPieces();
+		walk.Studs();
 		walk.CrossMembers();
 		walk.HBracingGussets();
 		if (hooks.progress)

@@ -14,6 +14,7 @@
 #include "VelmoData/crossmember/HBracingGusset.h"
 #include "VelmoData/crossmember/VBracing.h"
 #include "VelmoData/girder/JackupStiff.h"
+#include "VelmoData/girder/PlateSangSeDo.h"
 #include "VelmoData/girder/PlateSplice.h"
 #include "VelmoData/steeltable/SteelMaterialData.h"
 
@@ -354,4 +355,50 @@ TEST(BMPieces, BracingsAndRolledCrossBeamsByLengthAndSection)
 	EXPECT_NEAR(dWeldLength[10], dGussetHeights[0], 1e-6);
 	EXPECT_GT(nWelds[13], 0);
 	EXPECT_NEAR(dWeldLength[13], dGussetHeights[1], 1e-6);
+}
+
+TEST(BMPieces, StudsOfEachSpliceSegmentAreCounted)
+{
+	CDataManage dm;
+	MakeSampleWithPlates(dm);
+	GiveSplicesWithAStep(dm);
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	long nExpected = 0;
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		CPlateSangSeDo* pSang = pGir->GetSangse();
+		ASSERT_NE(pSang, nullptr);
+		pSang->m_bStudKind = 0;
+		pSang->m_dStud[0] = 22.0;
+		pSang->m_dStud[1] = 120.0;
+		pSang->m_dStud[2] = 10.0;
+		pSang->m_nStudCount = 3;
+		// Rows of 3 studs every 200 mm over the first 30 m, then every 300 mm.
+		pSang->m_nTableC[0] = 150;
+		pSang->m_dTableD[0] = 200.0;
+		pSang->m_nTableC[1] = 200;
+		pSang->m_dTableD[1] = 300.0;
+		pSang->m_nTableC[2] = 0;
+		pSang->m_dTableD[2] = 0.0;
+		for (long n = 0; n <= 2; ++n)
+			nExpected += pGir->GetStudBoltSu(n);
+	}
+	ASSERT_GT(nExpected, 0);
+	CBMCreator bm(&dm);
+	bm.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
+	bm.DoWork();
+	long nStuds = 0;
+	for (const CBMRecord& r : DetailOf(bm))
+	{
+		if (r.m_nMarkBuje != 127)
+			continue;
+		nStuds += r.m_nQty;
+		EXPECT_EQ(r.m_nKindName, BM_KIND_STUD);
+		EXPECT_EQ(r.m_dThick, 22.0);
+		EXPECT_EQ(r.m_dLength, 130.0);
+		EXPECT_GT(r.m_dUWeight, 0.0);
+		EXPECT_NEAR(r.m_dTWeight, Rounded(r.m_nQty * r.m_dUWeight / 1000.0), 1e-9);
+	}
+	EXPECT_EQ(nStuds, nExpected) << (LPCTSTR)bm.GetStatusText();
 }
