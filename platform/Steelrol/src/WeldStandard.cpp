@@ -6,7 +6,8 @@
 // they reach across their width, horizontal stiffeners to the web along
 // their length; cross-beam flanges to their web; the corner gussets of a
 // vertical bracing to the girder's stiffener and the gussets of a
-// horizontal bracing to the web, on both faces.
+// horizontal bracing to the web, on both faces; jack-up stiffeners to the
+// web and the lower flange.
 
 #include <Steelrol/WeldStandard.h>
 
@@ -43,6 +44,8 @@ constexpr long kCodeVStiff = 5;
 constexpr long kCodeJijumStiff = 6;
 constexpr long kWeldVBrGusset = 10;
 constexpr long kWeldHBrGusset = 13;
+constexpr long kWeldJackupLeft = 135;
+constexpr long kWeldJackupRight = 136;
 // Site rows of the weld table for welded field splices of the upper
 // flange, the lower flange and the web.
 constexpr long kSiteRow[3] = {2, 3, 5};
@@ -229,6 +232,24 @@ CString CWeldStandard::Run()
 				2.0 * r.m_dWidth * r.m_nQty, TRUE);
 			if (r.m_dLength >= hw - 1.0)
 				jm.Add(r, kCodeLower, pGir->GetThickFactChainJewon(kCodeLower, pBx), jm.Row(c, kCodeLower, pBx), kShop,
+					2.0 * r.m_dWidth * r.m_nQty, TRUE);
+			continue;
+		}
+		if (c == kWeldJackupLeft || c == kWeldJackupRight)
+		{
+			// A jack-up stiffener stands on the lower flange: welded to it
+			// across its width and to the web along its height, to the upper
+			// flange too when it spans the web.
+			CPlateBasicIndex* pJu = pGir->GetBxByStation(r.m_dStationRec, BX_JACKUP);
+			if (pJu == nullptr)
+				pJu = pBx;
+			const double hw = pGir->GetWidthJewon(kCodeWeb, pJu, 0, 0, m_nDimType);
+			jm.Add(r, kCodeWeb, pGir->GetThickFactChainJewon(kCodeWeb, pJu), jm.Row(c, kCodeWeb, pJu), kShop,
+				2.0 * r.m_dLength * r.m_nQty, TRUE);
+			jm.Add(r, kCodeLower, pGir->GetThickFactChainJewon(kCodeLower, pJu), jm.Row(c, kCodeLower, pJu), kShop,
+				2.0 * r.m_dWidth * r.m_nQty, TRUE);
+			if (r.m_dLength >= hw - 1.0)
+				jm.Add(r, kCodeUpper, pGir->GetThickFactChainJewon(kCodeUpper, pJu), jm.Row(c, kCodeUpper, pJu), kShop,
 					2.0 * r.m_dWidth * r.m_nQty, TRUE);
 			continue;
 		}

@@ -203,6 +203,23 @@ TEST(BMPieces, JackupStiffenersAndSolePlatesAtTheSupports)
 			s += r.m_dTWeight;
 		EXPECT_NEAR(s, bm.GetTotalWeight(), 1e-6);
 	}
+
+	// Each jack-up stiffener is welded to the web along its height and to
+	// the lower flange across its width (it does not reach the upper one).
+	CWeldStandard weld(&dm);
+	weld.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
+	weld.DoWork();
+	std::map<long, double> dLength;
+	for (POSITION pos = weld.m_listWeld.GetHeadPosition(); pos;)
+	{
+		const CWeldRecord* w = weld.m_listWeld.GetNext(pos);
+		if (w->m_nMarkBuje == 135)
+			dLength[w->m_nMarkConnect] += w->m_dWeldLength;
+	}
+	const long nGirders = pBridge->GetGirdersu();
+	EXPECT_NEAR(dLength[2], nGirders * 2.0 * 900.0, 1e-6);
+	EXPECT_NEAR(dLength[1], nGirders * 2.0 * 180.0, 1e-6);
+	EXPECT_EQ(dLength.count(0), 0u);
 }
 
 TEST(BMPieces, BracingsAndRolledCrossBeamsByLengthAndSection)
