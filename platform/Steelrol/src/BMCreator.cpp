@@ -10,6 +10,9 @@
 
 namespace
 {
+constexpr long kCodeVBracingFirst = 7;
+constexpr long kCodeVBracingLast = 11;
+
 CString ClosingNote(const steelrol::WalkNote& note, size_t nRecords)
 {
 	CString s;
@@ -190,7 +193,10 @@ void CBMCreator::GetBMListVBracing(CBMRecordList& list, CPlateBasicIndex* pBx)
 	const long nGirder = pBx->GetNumberGirder();
 	const double dSta = pBx->GetStation();
 	CopyMatching(list, [&](const CBMRecord& r) {
-		return r.m_nGirder == nGirder && r.m_dStationRec == dSta && r.m_nFirstClass == BM_CLASS_BRACING;
+		// The vertical bracing's own members, gussets and bolts, not the
+		// horizontal bracing of the panel at the same Bx.
+		return r.m_nGirder == nGirder && r.m_dStationRec == dSta && r.m_nFirstClass == BM_CLASS_BRACING &&
+			   r.m_nMarkBuje >= kCodeVBracingFirst && r.m_nMarkBuje <= kCodeVBracingLast;
 	});
 }
 

@@ -11,12 +11,18 @@
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/Bracing.h"
+#include "VelmoData/crossmember/HBracingGusset.h"
 #include "VelmoData/crossmember/PlateCrossBeam.h"
 #include "VelmoData/crossmember/Section.h"
+#include "VelmoData/crossmember/VBracing.h"
+#include "VelmoData/steeltable/SteelMaterialData.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateOutline.h"
+#include "VelmoData/girder/PlateSangSeDo.h"
 #include "VelmoData/girder/PlateSplice.h"
 #include "VelmoData/girder/WebHStiff.h"
 #include "VelmoData/steeltable/Steel.h"
@@ -50,6 +56,21 @@ constexpr long kCodeSpliceLowerBolt = 22;
 constexpr long kCodeSpliceWebMoment = 23;
 constexpr long kCodeSpliceWebShear = 24;
 constexpr long kCodeSpliceWebBolt = 26;
+constexpr long kCodeSpliceUpperFiller = 17;
+constexpr long kCodeSpliceLowerFiller = 21;
+constexpr long kCodeSpliceWebFiller = 25;
+constexpr long kCodeStud = 127;
+constexpr long kCodeSolePlate = 130;
+constexpr long kCodeJackupLeft = 135;
+constexpr long kCodeJackupRight = 136;
+constexpr long kCodeJackupSolePlate = 137;
+constexpr long kCodeVBrUpper = 7;
+constexpr long kCodeVBrGusset = 10;
+constexpr long kCodeVBrBolt = 11;
+constexpr long kCodeHBrMember = 12;
+constexpr long kCodeHBrGusset = 13;
+constexpr long kCodeHBrBolt = 14;
+constexpr long kCodeCrHSteel = 30;
 constexpr long kCodeCrWeb = 27;
 constexpr long kCodeCrFlangeUpper = 28;
 constexpr long kCodeCrFlangeLower = 29;
@@ -365,9 +386,238 @@ struct GirderWalk
 			AddSplicePlate(pSp, kCodeSpliceLowerInner, pBx, -1, 2);
 			const long nWeb = AddSplicePlate(pSp, kCodeSpliceWebMoment, pBx, 0, 2) +
 							  AddSplicePlate(pSp, kCodeSpliceWebShear, pBx, 0, 2);
+			Fillers(pSp, pBx);
 			AddBolts(kCodeSpliceUpperBolt, pBx, nUpper);
 			AddBolts(kCodeSpliceLowerBolt, pBx, nLower);
 			AddBolts(kCodeSpliceWebBolt, pBx, nWeb);
+		}
+	}
+
+	// The fillers of a splice whose plate pieces differ in thickness: one
+	// or two per flange (one as wide as the outer plate where the girder
+	// heights are measured to that flange's face, else two under the inner
+	// plates), four under the web moment plates and two under the shear
+	// plates.
+	void Fillers(CPlateSplice* pSp, CPlateBasicIndex* pBx)
+	{
+		(void)pSp;
+		CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+		BOOL nThicker = FALSE;
+		if (pBx->IsFiller(BX_UPPERFLANGE, nThicker))
+		{
+			const long nQty = pOpt && pOpt->GetDesignHeigtBaseUpper() ? 1 : 2;
+			AddFiller(kCodeSpliceUpperFiller, pBx, 0, nQty);
+		}
+		if (pBx->IsFiller(BX_LOWERFLANGE, nThicker))
+		{
+			const long nQty = pOpt && pOpt->GetDesignHeigtBaseLower() ? 2 : 1;
+			AddFiller(kCodeSpliceLowerFiller, pBx, 0, nQty);
+		}
+		if (pBx->IsFiller(BX_WEB, nThicker))
+		{
+			AddFiller(kCodeSpliceWebFiller, pBx, 0, 4);
+			AddFiller(kCodeSpliceWebFiller, pBx, 1, 2);
+		}
+	}
+
+	void AddFiller(long nCode, CPlateBasicIndex* pBx, long i1, long nQty)
+	{
+		const double t = pGir->GetThickJewon(nCode, pBx, i1, 0, nDimType);
+		const double w = pGir->GetWidthJewon(nCode, pBx, i1, 0, nDimType);
+		const double l = pGir->GetLengthJewon(nCode, pBx, i1, 0, nDimType);
+		// A splice plate that is not there has no filler either.
+		if (w > kSizeEps && l > kSizeEps)
+			AddRect(nCode, pBx, t, w, l, nQty);
+	}
+
+	// At each support the sole plate over the bearing; at each jack-up
+	// point its two stiffeners and, unless the bridge has none, the jack's
+	// sole plate of that side of the support.
+	void SupportPieces()
+	{
+		std::map<long, long> nJackupAt;
+		CPlateBxFinder finder(pGir);
+		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_JIJUM | BX_JACKUP); pBx != NULL; pBx = finder.GetBxNext())
+		{
+			if (pBx->IsState(BX_JIJUM))
+				AddRect(kCodeSolePlate, pBx, pGir->GetThickJewon(kCodeSolePlate, pBx, 0, 0, nDimType),
+					pGir->GetWidthJewon(kCodeSolePlate, pBx, 0, 0, nDimType),
+					pGir->GetLengthJewon(kCodeSolePlate, pBx, 0, 0, nDimType), 1);
+			if (!pBx->IsState(BX_JACKUP) || pBx->GetJackupStiff() == NULL)
+				continue;
+			for (long nCode : {kCodeJackupLeft, kCodeJackupRight})
+				AddRect(nCode, pBx, pGir->GetThickJewon(nCode, pBx, 0, 0, nDimType),
+					pGir->GetWidthJewon(nCode, pBx, 0, 0, nDimType), pGir->GetLengthJewon(nCode, pBx, 0, 0, nDimType), 1);
+			if (pBridge->IsNoSolePlate())
+				continue;
+			// The jack-up points of a support take the table's rows in order.
+			const long nSide = nJackupAt[pGir->GetNumberJijumByBx(pBx)]++;
+			AddRect(kCodeJackupSolePlate, pBx, pGir->GetThickJewon(kCodeJackupSolePlate, pBx, nSide, 0, nDimType),
+				pGir->GetWidthJewon(kCodeJackupSolePlate, pBx, 0, nSide, nDimType),
+				pGir->GetLengthJewon(kCodeJackupSolePlate, pBx, 0, nSide, nDimType), 1);
+		}
+	}
+
+	// A rolled member listed by its length: thickness and width of its
+	// section, the unit weight of its section area; its painted surface
+	// both faces of depth and width along its length.
+	void AddRolled(long nCode, CPlateBasicIndex* pBx, const CSteelMaterialData* pData, double l, long nQty)
+	{
+		if (pData == NULL || l <= kSizeEps)
+			return;
+		const double dSection = pData->m_dArea * 100.0;  // cm² -> mm²
+		if (dSection <= kSizeEps || pData->m_dB <= kSizeEps || pData->m_dT1 <= kSizeEps)
+		{
+			++note.nZeroSize;
+			return;
+		}
+		CBMRecord r = Start(nCode, pBx);
+		r.m_dThick = pData->m_dT1;
+		r.m_dWidth = pData->m_dB;
+		r.m_dLength = l;
+		r.m_nQty = nQty;
+		r.m_dArea = (pData->m_dH + pData->m_dB) * l;
+		r.m_dAreaFactor = 1.0;
+		MaterialOfSize(r);
+		CompleteRecord(pBridge, r, nDec, &note, dSection);
+		out.push_back(r);
+	}
+
+	// A plate with an outline from a generator already filled in; returns
+	// its holes.
+	long AddOutlinePlate(long nCode, CPlateBasicIndex* pBx, const CPlatePieceObject& piece, double t, double w,
+		double l, long nQty)
+	{
+		CVector centroid;
+		const double dArea = std::fabs(const_cast<CPlatePieceObject&>(piece).GetAreaInfo(centroid, TRUE));
+		if (!HasSize(t, w, l) || dArea <= kSizeEps)
+		{
+			if (t > kSizeEps || w > kSizeEps || l > kSizeEps)
+				++note.nZeroSize;
+			return 0;
+		}
+		CBMRecord r = Start(nCode, pBx);
+		r.m_dThick = t;
+		r.m_dWidth = w;
+		r.m_dLength = l;
+		r.m_nQty = nQty;
+		r.m_dArea = dArea;
+		r.m_dPerimeter = const_cast<CPlatePieceObject&>(piece).GetLengthOutline();
+		r.m_dAreaFactor = dArea / (w * l);
+		MaterialOfSize(r);
+		CompleteRecord(pBridge, r, nDec, &note);
+		out.push_back(r);
+		return CountHoles(piece);
+	}
+
+	// A vertical bracing: upper and lower chords, the two diagonals, the
+	// gussets at its corners and centre, and the bolts through them.
+	void VBracing(CPlateBasicIndex* pBx, CVBracing* pVr)
+	{
+		for (long n = CVBracing::BEAM_UPPER; n <= CVBracing::BEAM_LOWER; ++n)
+			AddRolled(kCodeVBrUpper + n, pBx, pVr->GetSteelMaterialData(n), pVr->GetLengthBeam(n), 1);
+		// Diagonals of one length make one record of two.
+		const double dL = pVr->GetLengthBeam(CVBracing::BEAM_DIAGONAL_LEFT);
+		const double dR = pVr->GetLengthBeam(CVBracing::BEAM_DIAGONAL_RIGHT);
+		const long nDiagonal = kCodeVBrUpper + 2;
+		if (std::fabs(dL - dR) < 0.5)
+			AddRolled(nDiagonal, pBx, pVr->GetSteelMaterialData(2), dL, 2);
+		else
+		{
+			AddRolled(nDiagonal, pBx, pVr->GetSteelMaterialData(2), dL, 1);
+			AddRolled(nDiagonal, pBx, pVr->GetSteelMaterialData(2), dR, 1);
+		}
+		long nHoles = 0;
+		for (long nSp = CVBracing::SPLICE_LT; nSp <= CVBracing::SPLICE_CEN; ++nSp)
+		{
+			const double t = pGir->GetThickJewon(kCodeVBrGusset, pBx, 0, nSp, nDimType);
+			const double w = pGir->GetWidthJewon(kCodeVBrGusset, pBx, 0, nSp, nDimType);
+			const double l = pGir->GetLengthJewon(kCodeVBrGusset, pBx, 0, nSp, nDimType);
+			if (w <= kSizeEps || l <= kSizeEps)
+				continue;
+			CPlatePieceObject piece(pGir, kCodeVBrGusset);
+			pVr->CreatePieceObj(&piece, TRUE, FALSE, nSp);
+			nHoles += AddOutlinePlate(kCodeVBrGusset, pBx, piece, t, w, l, 1);
+		}
+		AddBolts(kCodeVBrBolt, pBx, nHoles);
+	}
+
+	// The members of a horizontal bracing panel: two for the V and X
+	// arrangements, one for a single diagonal.
+	void HBracingMembers(CPlateBasicIndex* pBx)
+	{
+		CBracing* pBr = pBx->GetBracing();
+		if (pBr == NULL || pBr->GetType() == CBracing::TYPE_NONE)
+			return;
+		const BOOL bTwo = pBr->GetType() != CBracing::TYPE_DIAGONAL_LEFT && pBr->GetType() != CBracing::TYPE_DIAGONAL_RIGHT;
+		const double l0 = pBr->GetBeamJewon(0, 0, 6), l1 = bTwo ? pBr->GetBeamJewon(1, 0, 6) : 0.0;
+		if (bTwo && std::fabs(l0 - l1) < 0.5)
+			AddRolled(kCodeHBrMember, pBx, pBr->GetSteelMaterialData(), l0, 2);
+		else
+		{
+			AddRolled(kCodeHBrMember, pBx, pBr->GetSteelMaterialData(), l0, 1);
+			AddRolled(kCodeHBrMember, pBx, pBr->GetSteelMaterialData(), l1, 1);
+		}
+	}
+
+	// The gusset plates of the horizontal bracing on this girder, left and
+	// right of the web, and the bolts of the members through them.
+	void HBracingGussets()
+	{
+		CPlateBxFinder finder(pGir);
+		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_HBRACINGGUSSET); pBx != NULL; pBx = finder.GetBxNext())
+		{
+			CHBracingGusset* pGu = pBx->GetHBracingGusset();
+			if (pGu == NULL || !pGu->IsReal())
+				continue;
+			CPlatePieceObject left(pGir, kCodeHBrGusset), right(pGir, kCodeHBrGusset);
+			pGu->CreatePieceObj(&left, &right, TRUE);
+			const double t = pGir->GetThickJewon(kCodeHBrGusset, pBx, 0, 0, nDimType);
+			long nHoles = 0;
+			for (long s = 0; s < 2; ++s)
+				if (pGu->IsReal(s))
+					nHoles += AddOutlinePlate(kCodeHBrGusset, pBx, s == 0 ? left : right, t,
+						pGir->GetWidthJewon(kCodeHBrGusset, pBx, s, 0, nDimType),
+						pGir->GetLengthJewon(kCodeHBrGusset, pBx, s, 0, nDimType), 1);
+			AddBolts(kCodeHBrBolt, pBx, nHoles);
+		}
+	}
+
+	// The studs on the upper flange of each field-splice segment, listed
+	// at the segment's first Bx.
+	void Studs()
+	{
+		CPlateSangSeDo* pSang = pGir->GetSangse();
+		if (pSang == NULL || pSang->m_bStudKind != 0)
+			return;
+		CPlateBxFinder finder(pGir);
+		CPlateBasicIndex* pAt = finder.GetBxFirst(BX_STT_GIRDER);
+		if (pAt == NULL)
+			return;
+		const double d = pGir->GetThickJewon(kCodeStud, pAt, 0, 0, nDimType);
+		const double l = pGir->GetLengthJewon(kCodeStud, pAt, 0, 0, nDimType);
+		std::vector<CPlateBasicIndex*> starts{pAt};
+		CPlateBxFinder splices(pGir);
+		for (CPlateBasicIndex* pBx = splices.GetBxFirst(BX_SPLICE); pBx != NULL; pBx = splices.GetBxNext())
+			starts.push_back(pBx);
+		for (size_t n = 0; n < starts.size(); ++n)
+		{
+			const long nQty = pGir->GetStudBoltSu(static_cast<long>(n));
+			if (nQty <= 0 || starts[n] == NULL)
+				continue;
+			if (d <= kSizeEps || l <= kSizeEps)
+			{
+				++note.nZeroSize;
+				continue;
+			}
+			CBMRecord r = Start(kCodeStud, starts[n]);
+			r.m_dThick = d;
+			r.m_dWidth = d;
+			r.m_dLength = l;
+			r.m_nQty = nQty;
+			r.m_dAreaFactor = 1.0;
+			CompleteRecord(pBridge, r, nDec, &note);
+			out.push_back(r);
 		}
 	}
 
@@ -378,10 +628,19 @@ struct GirderWalk
 		CPlateBxFinder finder(pGir);
 		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx != NULL; pBx = finder.GetBxNext())
 		{
+			HBracingMembers(pBx);
 			CSection* pSec = pBx->GetSection();
+			if (pSec && pSec->GetenDetType() == CSection::SECDET_VBRACING && pSec->GetVBracing() != NULL)
+				VBracing(pBx, pSec->GetVBracing());
 			CPlateCrossBeam* pCr = pSec && pSec->GetenDetType() == CSection::SECDET_CROSSBEAM ? pSec->GetCrossBeam() : NULL;
-			if (pCr == NULL || pCr->GetType() == CPlateCrossBeam::TYPE_ROLLED)
+			if (pCr == NULL)
 				continue;
+			if (pCr->GetType() == CPlateCrossBeam::TYPE_ROLLED)
+			{
+				AddRolled(kCodeCrHSteel, pBx, pCr->GetSteelMaterialData(),
+					pGir->GetLengthJewon(kCodeCrHSteel, pBx, 0, 0, nDimType), 1);
+				continue;
+			}
 			AddCrossPlate(pCr, kCodeCrWeb, pBx, 0, 1);
 			AddCrossPlate(pCr, kCodeCrFlangeUpper, pBx, 0, 1);
 			AddCrossPlate(pCr, kCodeCrFlangeLower, pBx, 0, 1);
@@ -412,7 +671,7 @@ BOOL RecordOrder(const CBMRecord& a, const CBMRecord& b)
 }
 }  // namespace
 
-void CompleteRecord(CDararIzidurApp* pBridge, CBMRecord& r, long nDec, WalkNote* pNote)
+void CompleteRecord(CDararIzidurApp* pBridge, CBMRecord& r, long nDec, WalkNote* pNote, double dSectionArea)
 {
 	CSteelSection* pSec = pBridge->GetDataManage() ? pBridge->GetDataManage()->GetSteelSection() : NULL;
 	const long nCode = r.m_nMarkBuje;
@@ -432,7 +691,10 @@ void CompleteRecord(CDararIzidurApp* pBridge, CBMRecord& r, long nDec, WalkNote*
 	double dUnit = 0.0;
 	if (CBMRecord::IsCountedKind(r.m_nKindName))
 	{
-		const double w = pBridge->GetWeightUnitKgM(nCode, NULL, CVector(r.m_dWidth, r.m_dThick, r.m_dLength));
+		// The stud table reads the length and the diameter.
+		const CVector vSize = CDararIzidurApp::IsMaterialStudWeld(nCode) ? CVector(r.m_dWidth, r.m_dLength, r.m_dThick)
+																		 : CVector(r.m_dWidth, r.m_dThick, r.m_dLength);
+		const double w = pBridge->GetWeightUnitKgM(nCode, NULL, vSize);
 		dUnit = w > 0.0 ? w * kPieceToMille : 0.0;
 	}
 	else
@@ -446,6 +708,9 @@ void CompleteRecord(CDararIzidurApp* pBridge, CBMRecord& r, long nDec, WalkNote*
 		else
 			dUnit = pSteel ? pSteel->GetUnitWeightByMaterial(r.m_strMaterial) * kUnitToPerM3 : 0.0;
 	}
+	// A rolled section weighs its area per unit of length.
+	if (CBMRecord::IsLengthKind(r.m_nKindName) && dSectionArea > 0.0)
+		dUnit *= dSectionArea;
 	if (dUnit <= 0.0 && pNote != NULL && pNote->strNoUnitWeight.IsEmpty())
 		pNote->strNoUnitWeight = r.m_strMaterial.IsEmpty() ? CString("(재질 없음)") : r.m_strMaterial;
 	r.m_dUWeight = std::max(0.0, dUnit);
@@ -472,7 +737,10 @@ std::vector<CBMRecord> BuildDetailRecords(CDararIzidurApp* pBridge, long nDimTyp
 		walk.Stiffeners();
 		walk.HStiffeners();
 		walk.Splices();
+		walk.SupportPieces();
+		walk.Studs();
 		walk.CrossMembers();
+		walk.HBracingGussets();
 		if (hooks.progress)
 			hooks.progress(static_cast<int>((g + 1) * 100 / nGirders));
 	}

@@ -32,6 +32,7 @@ std::vector<CBMRecord> BuildDetailRecords(CDararIzidurApp* pBridge, long nDimTyp
 	WalkNote& note);
 
 // Fills the texts, classes and unit weight of a record from its code,
-// material and kind, then its weight (used also by the workbook import).
-void CompleteRecord(CDararIzidurApp* pBridge, CBMRecord& rec, long nDec, WalkNote* pNote);
+// material and kind, then its weight (used also by the workbook import);
+// a rolled member's unit weight takes its section area (mm²).
+void CompleteRecord(CDararIzidurApp* pBridge, CBMRecord& rec, long nDec, WalkNote* pNote, double dSectionArea = 0.0);
 }  // namespace steelrol

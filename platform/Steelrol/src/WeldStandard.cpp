@@ -4,7 +4,10 @@
 // butt welded in the shop, across a welded field splice on site;
 // stiffeners are welded to the web along their length and to the flanges
 // they reach across their width, horizontal stiffeners to the web along
-// their length; cross-beam flanges to their web.
+// their length; cross-beam flanges to their web; the corner gussets of a
+// vertical bracing to the girder's stiffener and the gussets of a
+// horizontal bracing to the web, on both faces; jack-up stiffeners to the
+// web and the lower flange.
 
 #include <Steelrol/WeldStandard.h>
 
@@ -17,6 +20,7 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/crossmember/VBracing.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateSplice.h"
 #include "VelmoData/steeltable/SteelSection.h"
@@ -27,6 +31,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -37,6 +42,10 @@ constexpr long kCodeHStiffLeft = 3;
 constexpr long kCodeHStiffRight = 4;
 constexpr long kCodeVStiff = 5;
 constexpr long kCodeJijumStiff = 6;
+constexpr long kWeldVBrGusset = 10;
+constexpr long kWeldHBrGusset = 13;
+constexpr long kWeldJackupLeft = 135;
+constexpr long kWeldJackupRight = 136;
 // Site rows of the weld table for welded field splices of the upper
 // flange, the lower flange and the web.
 constexpr long kSiteRow[3] = {2, 3, 5};
@@ -50,6 +59,35 @@ CString StripSide(CString s)
 	s.Replace("(우)", "");
 	s.Trim();
 	return s;
+}
+
+// The sizes of the corner gussets of a vertical bracing not yet welded.
+struct CornerSize
+{
+	double t, w, l;
+};
+
+// Whether a gusset record is one of the corner gussets at its Bx: the
+// corners come before the centre gusset in the list, each taken once.
+BOOL TakeCorner(std::map<CPlateBasicIndex*, std::vector<CornerSize>>& left, CPlateGirderApp* pGir,
+	CPlateBasicIndex* pBx, const CBMRecord& r)
+{
+	auto it = left.find(pBx);
+	if (it == left.end())
+	{
+		std::vector<CornerSize> v;
+		for (long nSp = CVBracing::SPLICE_LT; nSp <= CVBracing::SPLICE_RD; ++nSp)
+			v.push_back({pGir->GetThickJewon(kWeldVBrGusset, pBx, 0, nSp), pGir->GetWidthJewon(kWeldVBrGusset, pBx, 0, nSp),
+				pGir->GetLengthJewon(kWeldVBrGusset, pBx, 0, nSp)});
+		it = left.emplace(pBx, std::move(v)).first;
+	}
+	for (auto c = it->second.begin(); c != it->second.end(); ++c)
+		if (std::fabs(c->t - r.m_dThick) < 1e-6 && std::fabs(c->w - r.m_dWidth) < 1e-6 && std::fabs(c->l - r.m_dLength) < 1e-6)
+		{
+			it->second.erase(c);
+			return TRUE;
+		}
+	return FALSE;
 }
 
 struct JointMaker
@@ -146,6 +184,7 @@ CString CWeldStandard::Run()
 		pBridge ? pBridge->GetNumberStartGirder() : 0, pBridge ? pBridge->GetNumberStartSplice() : 0, 0, {}};
 
 	const CBMRecord* pPrev[3] = {nullptr, nullptr, nullptr};
+	std::map<CPlateBasicIndex*, std::vector<CornerSize>> cornersLeft;
 	for (const CBMRecord& r : detail)
 	{
 		CPlateGirderApp* pGir = pBridge->GetGirder(r.m_nGirder);
@@ -194,6 +233,46 @@ CString CWeldStandard::Run()
 			if (r.m_dLength >= hw - 1.0)
 				jm.Add(r, kCodeLower, pGir->GetThickFactChainJewon(kCodeLower, pBx), jm.Row(c, kCodeLower, pBx), kShop,
 					2.0 * r.m_dWidth * r.m_nQty, TRUE);
+			continue;
+		}
+		if (c == kWeldJackupLeft || c == kWeldJackupRight)
+		{
+			// A jack-up stiffener stands on the lower flange: welded to it
+			// across its width and to the web along its height, to the upper
+			// flange too when it spans the web.
+			CPlateBasicIndex* pJu = pGir->GetBxByStation(r.m_dStationRec, BX_JACKUP);
+			if (pJu == nullptr)
+				pJu = pBx;
+			const double hw = pGir->GetWidthJewon(kCodeWeb, pJu, 0, 0, m_nDimType);
+			jm.Add(r, kCodeWeb, pGir->GetThickFactChainJewon(kCodeWeb, pJu), jm.Row(c, kCodeWeb, pJu), kShop,
+				2.0 * r.m_dLength * r.m_nQty, TRUE);
+			jm.Add(r, kCodeLower, pGir->GetThickFactChainJewon(kCodeLower, pJu), jm.Row(c, kCodeLower, pJu), kShop,
+				2.0 * r.m_dWidth * r.m_nQty, TRUE);
+			if (r.m_dLength >= hw - 1.0)
+				jm.Add(r, kCodeUpper, pGir->GetThickFactChainJewon(kCodeUpper, pJu), jm.Row(c, kCodeUpper, pJu), kShop,
+					2.0 * r.m_dWidth * r.m_nQty, TRUE);
+			continue;
+		}
+		if (c == kWeldVBrGusset)
+		{
+			// A corner gusset of a vertical bracing stands on the girder's
+			// stiffener, welded on both faces along its height; the centre
+			// gusset is bolted only.
+			CPlateBasicIndex* pCross = pGir->GetBxByStation(r.m_dStationRec, BX_CROSSBEAM_VBRACING);
+			if (pCross != nullptr && TakeCorner(cornersLeft, pGir, pCross, r))
+				jm.Add(r, kCodeVStiff, pGir->GetThickJewon(kCodeVStiff, pCross, 0, 0, m_nDimType),
+					jm.Row(c, kCodeVStiff, pCross), kShop, 2.0 * r.m_dLength * r.m_nQty, TRUE);
+			continue;
+		}
+		if (c == kWeldHBrGusset)
+		{
+			// A horizontal bracing gusset is welded to the web on both faces
+			// along its web edge.
+			CPlateBasicIndex* pGu = pGir->GetBxByStation(r.m_dStationRec, BX_HBRACINGGUSSET);
+			if (pGu == nullptr)
+				pGu = pBx;
+			jm.Add(r, kCodeWeb, pGir->GetThickFactChainJewon(kCodeWeb, pGu), jm.Row(c, kCodeWeb, pGu), kShop,
+				2.0 * r.m_dLength * r.m_nQty, TRUE);
 			continue;
 		}
 		if (r.m_nFirstClass == BM_CLASS_CROSS)

@@ -1,0 +1,421 @@
+// The pieces of the steel list beyond girder plates, stiffeners and
+// built-up cross beams: splice fillers, jack-up stiffeners and sole plates,
+// bracings and rolled cross beams, each with the weight of its sizes.
+
+#include "QuantityFixture.h"
+
+#include <Steelrol/BMCreator.h>
+#include <Steelrol/WeldStandard.h>
+
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/bridge/Shoe.h"
+#include "VelmoData/crossmember/Bracing.h"
+#include "VelmoData/crossmember/HBracingGusset.h"
+#include "VelmoData/crossmember/VBracing.h"
+#include "VelmoData/girder/JackupStiff.h"
+#include "VelmoData/girder/PlateSangSeDo.h"
+#include "VelmoData/girder/PlateSplice.h"
+#include "VelmoData/steeltable/SteelMaterialData.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+using namespace velmo_test;
+
+namespace
+{
+constexpr double kPieceSteel = 7.85e-6;
+constexpr double kStaCrossBeam = 25000.0;
+constexpr double kStaPierOne = 40000.0;
+constexpr double kStaMidSpan = 60000.0;
+
+std::vector<CBMRecord> DetailOf(CBMCreator& bm)
+{
+	std::vector<CBMRecord> v;
+	const CBMRecordList* pList = bm.GetList(BM_LIST_DETAIL);
+	for (POSITION pos = pList->GetHeadPosition(); pos;)
+		v.push_back(*pList->GetNext(pos));
+	return v;
+}
+
+double Rounded(double w) { return std::round(w * 1e4) / 1e4; }
+
+void FillSpliceSizes(CPlateSplice* pSp)
+{
+	pSp->SetuA(40.0), pSp->SetuB(3), pSp->SetuC(75.0), pSp->SetuC1(100.0), pSp->SetuW(180.0), pSp->SetuT(12.0);
+	pSp->SetuL(85.0), pSp->SetdA(40.0), pSp->SetdB(2), pSp->SetdC(75.0), pSp->SetdC1(100.0), pSp->SetdW(200.0);
+	pSp->SetdT(14.0), pSp->SetdL(90.0), pSp->SetmA(40.0), pSp->SetmB(2), pSp->SetmC(77.0), pSp->SetmC1(107.0);
+	pSp->SetmE(1), pSp->SetmF(80.0), pSp->SetmW(200.0), pSp->SetmT(10.0), pSp->SetsA(40.0), pSp->SetsB(1);
+	pSp->SetsC(80.0), pSp->SetsC1(100.0), pSp->SetsW(500.0), pSp->SetsT(9.0), pSp->SetsL(75.0);
+}
+
+void SetSection(CSteelMaterialData* p, double H, double B, double T, double dAreaCm2)
+{
+	p->m_dH = H;
+	p->m_dB = B;
+	p->m_dT1 = T;
+	p->m_dArea = dAreaCm2;
+}
+
+// Every girder: two bolted splices, the upper flange 6 mm thicker after the
+// first one.
+void GiveSplicesWithAStep(CDataManage& dm)
+{
+	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(g);
+		pGir->MakeSplice(2);
+		pGir->SetLKPOS(LK_SPLICE);
+		for (long i = 0; i < 2; ++i)
+			FillSpliceSizes(pGir->GetSplice(i));
+		CPlateBxFinder finder(pGir);
+		CPlateBasicIndex* pFirst = finder.GetBxFirst(BX_SPLICE);
+		ASSERT_NE(pFirst, nullptr);
+		pFirst->AddFlag(BX_UPPERFLANGE);
+		pGir->MakeFactChain(2, 0);
+		pGir->SetLKPOS(0);
+		for (long k = 0; k < 2; ++k)
+		{
+			auto* pChain = static_cast<CPlateFactChain*>(pGir->GetFactChain(0, k));
+			pChain->m_dWidth = 400.0;
+			pChain->m_dThick = k == 0 ? 20.0 : 26.0;
+			pChain->m_strMaterial = "SM490";
+		}
+	}
+}
+}  // namespace
+
+TEST(BMPieces, SpliceFillersFillTheThicknessStep)
+{
+	for (BOOL bBaseUpper : {FALSE, TRUE})
+	{
+		CDataManage dm;
+		MakeSampleWithPlates(dm);
+		dm.GetOwnGlobalOption()->SetDesignHeigtBaseUpper(bBaseUpper);
+		GiveSplicesWithAStep(dm);
+		const BOOL bUpperBase = bBaseUpper;
+		CBMCreator bm(&dm);
+		bm.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
+		bm.DoWork();
+		std::map<long, long> qty;
+		for (const CBMRecord& r : DetailOf(bm))
+		{
+			qty[r.m_nMarkBuje] += r.m_nQty;
+			if (r.m_nMarkBuje != 17)
+				continue;
+			EXPECT_EQ(r.m_dThick, 6.0);
+			EXPECT_EQ(r.m_nKindName, BM_KIND_FILLER);
+			EXPECT_EQ(r.m_nFirstClass, BM_CLASS_SPLICE);
+			EXPECT_DOUBLE_EQ(r.m_dWidth, bUpperBase ? 400.0 : 180.0);
+			EXPECT_GT(r.m_dLength, 0.0);
+			EXPECT_NEAR(r.m_dTWeight, Rounded(6.0 * r.m_dWidth * r.m_dLength * r.m_nQty * kPieceSteel), 1e-9);
+		}
+		const long nGirders = dm.GetBridge()->GetGirdersu();
+		EXPECT_EQ(qty[17], nGirders * (bUpperBase ? 1 : 2)) << bBaseUpper;
+		// No step in the lower flange or the web, no filler there.
+		EXPECT_EQ(qty[21], 0);
+		EXPECT_EQ(qty[25], 0);
+	}
+}
+
+TEST(BMPieces, JackupStiffenersAndSolePlatesAtTheSupports)
+{
+	CDataManage dm;
+	MakeSampleWithPlates(dm);
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	long nSupportBx = 0;
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		CPlateBasicIndex* pPier = pGir->GetBxByStation(kStaPierOne, BX_JIJUM);
+		ASSERT_NE(pPier, nullptr);
+		pPier->AddFlag(BX_JACKUP);
+		pGir->MakeJackupStiff(1);
+		pGir->SetLKPOS(LK_JACKUP);
+		CJackupStiff* pJu = pPier->GetJackupStiff();
+		ASSERT_NE(pJu, nullptr);
+		pJu->m_vJewon[0] = CVector(180.0, 16.0, 900.0);
+		pJu->m_vJewon[1] = CVector(170.0, 15.0, 850.0);
+		for (long j = 0; j <= kFixtureSpans; ++j)
+		{
+			CShoe* pShoe = pGir->GetShoe(j);
+			pShoe->SetSolePlate_W(400.0);
+			pShoe->SetSolePlate_W2(50.0);
+			pShoe->SetSolePlate_H(300.0);
+			pShoe->SetSolePlate_H2(40.0);
+			pShoe->SetSolePlate_T(30.0);
+		}
+		CPlateBxFinder finder(pGir);
+		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_JIJUM); pBx; pBx = finder.GetBxNext())
+			++nSupportBx;
+	}
+	pBridge->m_dJijumValue[1][0][0] = 400.0;
+	pBridge->m_dJijumValue[1][0][1] = 30.0;
+	pBridge->m_dJijumValue[1][0][2] = 350.0;
+
+	for (BOOL bNoJackSole : {FALSE, TRUE})
+	{
+		pBridge->SetNoSolePlate(bNoJackSole);
+		CBMCreator bm(&dm);
+		bm.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
+		bm.DoWork();
+		std::map<long, long> qty;
+		for (const CBMRecord& r : DetailOf(bm))
+		{
+			qty[r.m_nMarkBuje] += r.m_nQty;
+			if (r.m_nMarkBuje == 135)
+			{
+				EXPECT_EQ(r.m_dWidth, 180.0);
+				EXPECT_EQ(r.m_dThick, 16.0);
+				EXPECT_EQ(r.m_dLength, 900.0);
+				EXPECT_NEAR(r.m_dTWeight, Rounded(180.0 * 16.0 * 900.0 * kPieceSteel), 1e-9);
+			}
+			if (r.m_nMarkBuje == 136)
+			{
+				EXPECT_EQ(r.m_dLength, 850.0);
+			}
+			if (r.m_nMarkBuje == 130)
+			{
+				EXPECT_EQ(r.m_dWidth, 500.0);
+				EXPECT_EQ(r.m_dLength, 380.0);
+				EXPECT_GE(r.m_dThick, 30.0);
+				EXPECT_EQ(r.m_nKindName, BM_KIND_SOLEPLATE);
+			}
+			if (r.m_nMarkBuje == 137)
+			{
+				EXPECT_EQ(r.m_dWidth, 350.0);
+				EXPECT_EQ(r.m_dLength, 400.0);
+				EXPECT_GE(r.m_dThick, 30.0);
+				EXPECT_DOUBLE_EQ(r.m_dStationRec, kStaPierOne);
+			}
+		}
+		const long nGirders = pBridge->GetGirdersu();
+		EXPECT_EQ(qty[135], nGirders) << (LPCTSTR)bm.GetStatusText();
+		EXPECT_EQ(qty[136], nGirders);
+		EXPECT_EQ(qty[130], nSupportBx);
+		EXPECT_EQ(qty[137], bNoJackSole ? 0 : nGirders);
+		double s = 0.0;
+		for (const CBMRecord& r : DetailOf(bm))
+			s += r.m_dTWeight;
+		EXPECT_NEAR(s, bm.GetTotalWeight(), 1e-6);
+	}
+
+	// Each jack-up stiffener is welded to the web along its height and to
+	// the lower flange across its width (it does not reach the upper one).
+	CWeldStandard weld(&dm);
+	weld.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
+	weld.DoWork();
+	std::map<long, double> dLength;
+	for (POSITION pos = weld.m_listWeld.GetHeadPosition(); pos;)
+	{
+		const CWeldRecord* w = weld.m_listWeld.GetNext(pos);
+		if (w->m_nMarkBuje == 135)
+			dLength[w->m_nMarkConnect] += w->m_dWeldLength;
+	}
+	const long nGirders = pBridge->GetGirdersu();
+	EXPECT_NEAR(dLength[2], nGirders * 2.0 * 900.0, 1e-6);
+	EXPECT_NEAR(dLength[1], nGirders * 2.0 * 180.0, 1e-6);
+	EXPECT_EQ(dLength.count(0), 0u);
+}
+
+TEST(BMPieces, BracingsAndRolledCrossBeamsByLengthAndSection)
+{
+	CDataManage dm;
+	MakeSampleWithPlates(dm);
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	const long nGirders = pBridge->GetGirdersu();
+	long nPanels = 0;
+	double dRolledCross = 0.0;
+	for (long g = 0; g < nGirders; ++g)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		// The middle span's cross member becomes a vertical bracing.
+		CPlateBasicIndex* pMid = pGir->GetBxByStation(kStaMidSpan, BX_CROSSBEAM_VBRACING);
+		ASSERT_NE(pMid, nullptr);
+		CSection* pSecV = pMid->GetSection();
+		pSecV->SetenDetType(CSection::SECDET_VBRACING);
+		CVBracing* pVb = pSecV->GetVBracing();
+		ASSERT_NE(pVb, nullptr);
+		SetSection(pVb->GetSteelMaterialData(0), 75.0, 75.0, 9.0, 12.69);
+		SetSection(pVb->GetSteelMaterialData(1), 90.0, 90.0, 10.0, 17.0);
+		SetSection(pVb->GetSteelMaterialData(2), 75.0, 75.0, 6.0, 8.727);
+
+		// A rolled cross beam between supports.
+		CPlateBasicIndex* pCrBx = pGir->GetBxByStation(kStaCrossBeam, BX_CROSSBEAM_VBRACING);
+		ASSERT_NE(pCrBx, nullptr);
+		CPlateCrossBeam* pCr = pCrBx->GetSection()->GetCrossBeam();
+		ASSERT_NE(pCr, nullptr);
+		pCr->m_nType = CPlateCrossBeam::TYPE_ROLLED;
+		SetSection(pCr->GetSteelMaterialData(), 600.0, 200.0, 11.0, 134.4);
+
+		// Horizontal bracing in every panel, X arrangement, and the gusset at
+		// the rolled cross beam.
+		const long nCross = pGir->m_CrossSectionArr.GetSize();
+		pGir->MakeBracing(nCross);
+		pGir->SetLKPOS(LK_BRACING);
+		CPlateBxFinder finder(pGir);
+		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx; pBx = finder.GetBxNext())
+		{
+			CBracing* pBr = pBx->GetBracing();
+			ASSERT_NE(pBr, nullptr);
+			pBr->SetType(CBracing::TYPE_X);
+			pBr->m_dLength[0] = pBr->m_dLength[1] = 4000.0;
+			SetSection(pBr->GetSteelMaterialData(), 100.0, 100.0, 10.0, 19.0);
+			if (g < nGirders - 1)
+				++nPanels;
+		}
+		pCrBx->AddFlag(BX_HBRACINGGUSSET);
+		pGir->MakeHGusset(1);
+		pGir->SetLKPOS(LK_HBRACINGGUSSET);
+		CHBracingGusset* pHg = pCrBx->GetHBracingGusset();
+		ASSERT_NE(pHg, nullptr);
+		pHg->m_W[0] = 200.0, pHg->m_W[1] = 210.0, pHg->m_W[2] = 220.0, pHg->m_W[3] = 230.0;
+		pHg->m_dPlateLength[0] = 150.0, pHg->m_dPlateLength[1] = 160.0;
+		pHg->m_dT = 12.0;
+		pHg->m_sL = 80.0;
+		pHg->m_nMatch[0] = pHg->m_nMatch[3] = 1;  // left plate backward, right plate forward
+		if (g < nGirders - 1)
+			dRolledCross += pGir->GetLengthJewon(30, pCrBx);
+	}
+
+	CBMCreator bm(&dm);
+	bm.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
+	bm.DoWork();
+	std::map<long, long> qty;
+	double dCrossLength = 0.0;
+	for (const CBMRecord& r : DetailOf(bm))
+	{
+		qty[r.m_nMarkBuje] += r.m_nQty;
+		if (r.m_nMarkBuje >= 7 && r.m_nMarkBuje <= 9)
+		{
+			EXPECT_EQ(r.m_nFirstClass, BM_CLASS_BRACING);
+			EXPECT_TRUE(CBMRecord::IsLengthKind(r.m_nKindName)) << r.m_nMarkBuje;
+			const double dArea = r.m_nMarkBuje == 7 ? 1269.0 : (r.m_nMarkBuje == 8 ? 1700.0 : 872.7);
+			EXPECT_NEAR(r.m_dUWeight, dArea * 7850.0, 1e-6);
+			EXPECT_NEAR(r.m_dTWeight, Rounded(r.m_dLength * r.m_nQty * dArea * kPieceSteel), 1e-9);
+		}
+		if (r.m_nMarkBuje == 12)
+		{
+			EXPECT_EQ(r.m_dLength, 4000.0);
+			EXPECT_NEAR(r.m_dTWeight, Rounded(4000.0 * r.m_nQty * 1900.0 * kPieceSteel), 1e-9);
+		}
+		if (r.m_nMarkBuje == 30)
+		{
+			dCrossLength += r.m_dLength * r.m_nQty;
+			EXPECT_EQ(r.m_nKindName, BM_KIND_HSECTION);
+			EXPECT_NEAR(r.m_dTWeight, Rounded(r.m_dLength * 13440.0 * kPieceSteel), 1e-9);
+		}
+		if (r.m_nMarkBuje == 10 || r.m_nMarkBuje == 13)
+		{
+			EXPECT_EQ(r.m_nKindName, BM_KIND_GUSSET);
+			EXPECT_GT(r.m_dArea, 0.0);
+			// The outline's area weighs, through the factor on the listed sizes.
+			const double dOutline = r.m_dArea * r.m_dThick * r.m_nQty * kPieceSteel;
+			EXPECT_NEAR(r.m_dTWeight, dOutline, dOutline * 1e-3 + 1e-4) << r.m_nMarkBuje;
+		}
+	}
+	const long nMembers = nGirders - 1;
+	EXPECT_EQ(qty[7], nMembers) << (LPCTSTR)bm.GetStatusText();
+	EXPECT_EQ(qty[8], nMembers);
+	EXPECT_EQ(qty[9], 2 * nMembers);
+	EXPECT_EQ(qty[12], 2 * nPanels);
+	EXPECT_EQ(qty[30], nMembers);
+	EXPECT_NEAR(dCrossLength, dRolledCross, 1e-6);
+	// The gusset plates of the horizontal bracing on every girder.
+	EXPECT_GT(qty[13], 0);
+	EXPECT_GT(qty[10], 0);
+	// Every list weighs what the detail list weighs.
+	for (long nKind : {BM_LIST_STANDARD, BM_LIST_THICK, BM_LIST_SECTION, BM_LIST_MEMBER, BM_LIST_MEMBER_TOTAL,
+			 BM_LIST_GIRDER_TOTAL, BM_LIST_SIZECLASS_TOTAL})
+	{
+		double s = 0.0;
+		const CBMRecordList* pList = bm.GetList(nKind);
+		for (POSITION pos = pList->GetHeadPosition(); pos;)
+			s += pList->GetNext(pos)->m_dTWeight;
+		EXPECT_NEAR(s, bm.GetTotalWeight(), 1e-3) << std::hex << nKind;
+	}
+
+	// The corner gussets of each vertical bracing are welded to the girder's
+	// stiffener, the horizontal bracing gussets to the web, both faces along
+	// their height and length.
+	std::map<long, long> nWelds;
+	std::map<long, double> dWeldLength;
+	CWeldStandard weld(&dm);
+	weld.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
+	weld.DoWork();
+	const CWeldRecordList& welds = weld.m_listWeld;
+	for (POSITION pos = welds.GetHeadPosition(); pos;)
+	{
+		const CWeldRecord* w = welds.GetNext(pos);
+		if (w->m_nMarkBuje != 10 && w->m_nMarkBuje != 13)
+			continue;
+		++nWelds[w->m_nMarkBuje];
+		dWeldLength[w->m_nMarkBuje] += w->m_dWeldLength;
+		EXPECT_EQ(w->m_nMarkConnect, w->m_nMarkBuje == 10 ? 5 : 2);
+	}
+	double dGussetHeights[2] = {0.0, 0.0};
+	for (const CBMRecord& r : DetailOf(bm))
+		if (r.m_nMarkBuje == 13)
+			dGussetHeights[1] += 2.0 * r.m_dLength * r.m_nQty;
+	for (long g = 0; g + 1 < nGirders; ++g)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		CPlateBasicIndex* pMid = pGir->GetBxByStation(kStaMidSpan, BX_CROSSBEAM_VBRACING);
+		for (long nSp = 0; nSp < 4; ++nSp)
+			dGussetHeights[0] += 2.0 * pGir->GetLengthJewon(10, pMid, 0, nSp);
+	}
+	EXPECT_EQ(nWelds[10], 4 * nMembers);
+	EXPECT_NEAR(dWeldLength[10], dGussetHeights[0], 1e-6);
+	EXPECT_GT(nWelds[13], 0);
+	EXPECT_NEAR(dWeldLength[13], dGussetHeights[1], 1e-6);
+}
+
+TEST(BMPieces, StudsOfEachSpliceSegmentAreCounted)
+{
+	CDataManage dm;
+	MakeSampleWithPlates(dm);
+	GiveSplicesWithAStep(dm);
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	long nExpected = 0;
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		CPlateSangSeDo* pSang = pGir->GetSangse();
+		ASSERT_NE(pSang, nullptr);
+		pSang->m_bStudKind = 0;
+		pSang->m_dStud[0] = 22.0;
+		pSang->m_dStud[1] = 120.0;
+		pSang->m_dStud[2] = 10.0;
+		pSang->m_nStudCount = 3;
+		// Rows of 3 studs every 200 mm over the first 30 m, then every 300 mm.
+		pSang->m_nTableC[0] = 150;
+		pSang->m_dTableD[0] = 200.0;
+		pSang->m_nTableC[1] = 200;
+		pSang->m_dTableD[1] = 300.0;
+		pSang->m_nTableC[2] = 0;
+		pSang->m_dTableD[2] = 0.0;
+		for (long n = 0; n <= 2; ++n)
+			nExpected += pGir->GetStudBoltSu(n);
+	}
+	ASSERT_GT(nExpected, 0);
+	CBMCreator bm(&dm);
+	bm.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
+	bm.DoWork();
+	long nStuds = 0;
+	for (const CBMRecord& r : DetailOf(bm))
+	{
+		if (r.m_nMarkBuje != 127)
+			continue;
+		nStuds += r.m_nQty;
+		EXPECT_EQ(r.m_nKindName, BM_KIND_STUD);
+		EXPECT_EQ(r.m_dThick, 22.0);
+		EXPECT_EQ(r.m_dLength, 130.0);
+		EXPECT_GT(r.m_dUWeight, 0.0);
+		EXPECT_NEAR(r.m_dTWeight, Rounded(r.m_nQty * r.m_dUWeight / 1000.0), 1e-9);
+	}
+	EXPECT_EQ(nStuds, nExpected) << (LPCTSTR)bm.GetStatusText();
+}
