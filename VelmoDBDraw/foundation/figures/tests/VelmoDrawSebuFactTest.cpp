@@ -4,6 +4,7 @@
 
 #include "VelmoDBDraw/foundation/figures/VelmoDrawSebuFact.h"
 
+#include "DelvoConfig/DelvoOptionStd.h"
 #include "DelvoConfig/ProgramSettingMng.h"
 #include "VelmoDBDraw/foundation/tests/DimTestSupport.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -382,3 +383,21 @@ TEST_F(FactWeldDetail, PictureShowsTheHatchedWeldMetal)
 	EXPECT_GT(img.At(W - 3, H - 3), 200);
 }
 #endif
+
+TEST_F(FactWeldDetail, OutlinesHatchesAndDimensionsTakeTheirElements)
+{
+	CDelvoOptionStd* pOpt = m_DM.GetOptionStd();
+	ASSERT_NE(pOpt, nullptr);
+	const CString sOutline = pOpt->GetElementStyle(22, 0).m_sLayer;
+	const CString sHatch = pOpt->GetElementStyle(44, 0).m_sLayer;
+	const CString sDim = pOpt->GetElementStyle(40, 0).m_sLayer;
+	CDavaro d;
+	DrawV(d, 20, 30, 1);
+	const CObLine* taper = FindLine(d, 22.785, 40, 122.785, 60, kFactTol);
+	ASSERT_NE(taper, nullptr);
+	EXPECT_EQ(taper->GetsLayer(), sOutline);
+	for (CDrawObject* p : d.GetObjectList(ETT_HATCH))
+		EXPECT_EQ(p->GetsLayer(), sHatch);
+	for (CDrawObject* p : d.GetObjectList(ETT_TEXT))
+		EXPECT_EQ(p->GetsLayer(), sDim) << static_cast<LPCTSTR>(static_cast<CObText*>(p)->m_sText);
+}
