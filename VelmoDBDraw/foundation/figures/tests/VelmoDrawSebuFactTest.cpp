@@ -401,3 +401,28 @@ TEST_F(FactWeldDetail, OutlinesHatchesAndDimensionsTakeTheirElements)
 	for (CDrawObject* p : d.GetObjectList(ETT_TEXT))
 		EXPECT_EQ(p->GetsLayer(), sDim) << static_cast<LPCTSTR>(static_cast<CObText*>(p)->m_sText);
 }
+
+TEST_F(FactWeldDetail, XTypeMirrorsWithItsDimensions)
+{
+	const double w = 2 + 24 * std::tan(30.0 * 0.017453292519943295);
+	struct Case
+	{
+		double T1, T2;
+		long nDir;
+		double sx, sy, dSlopeAngle;
+	};
+	const Case cases[] = {{20, 30, -1, 1, -1, -11.31}, {30, 20, 1, -1, 1, -11.31}, {30, 20, -1, -1, -1, 11.31}};
+	for (const Case& c : cases)
+	{
+		CDavaro d;
+		d.SetScaleDim(10.0);
+		m_Fact.DrawFactDetail_XType(&d, c.T1, c.T2, 10.0, c.nDir, 2.0, 2.0, 6.0, 60.0, 60.0, 0, 0);
+		EXPECT_NE(FindLine(d, c.sx * w, c.sy * 40, c.sx * (w + 100), c.sy * 60, kFactTol), nullptr) << c.T1 << c.nDir;
+		EXPECT_EQ(FactCountText(d, "60%%d"), 2);
+		EXPECT_EQ(FactCountText(d, "50"), 1);
+		const CObText* slope = FindText(d, "1 : 5.0");
+		ASSERT_NE(slope, nullptr);
+		EXPECT_NEAR(slope->m_Style.m_dAngle, c.dSlopeAngle, 0.01);
+		EXPECT_NEAR(slope->m_Pos.x, c.sx * (w + 100) / 2, kFactTol);
+	}
+}
