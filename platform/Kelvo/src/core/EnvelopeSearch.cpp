@@ -655,7 +655,7 @@ struct LaneSearch::Scratch
 	std::vector<double> val, wlo, whi;
 	std::vector<std::vector<double>> tmax, tmin;
 	// Pruned search.
-	std::vector<double> preT, runTop, runBot;
+	std::vector<double> preT, runTop, runBot, spanTop, spanBot;
 	// Values of the rear group at its break points, with the search they
 	// were taken for.
 	struct RearMemo
@@ -932,6 +932,33 @@ struct Row
 	// Extremes of the ordinates in runs of kRun load points.
 	const double* runTop = nullptr;
 	const double* runBot = nullptr;
+	int runs = 0;
+	// Extremes of 2^L neighbouring runs (level L at L * runs), taken when
+	// a long stretch is first bounded.
+	double* spanTop = nullptr;
+	double* spanBot = nullptr;
+	int levels = 0;  // levels taken so far (0: none)
+
+	void MakeSpans()
+	{
+		std::copy(runTop, runTop + runs, spanTop);
+		std::copy(runBot, runBot + runs, spanBot);
+		int L = 1;
+		for (; (1 << L) <= runs; ++L)
+		{
+			const int half = 1 << (L - 1), cnt = runs - (1 << L) + 1;
+			const double* a = spanTop + (size_t)(L - 1) * runs;
+			const double* c = spanBot + (size_t)(L - 1) * runs;
+			double* x = spanTop + (size_t)L * runs;
+			double* y = spanBot + (size_t)L * runs;
+			for (int j = 0; j < cnt; ++j)
+			{
+				x[j] = std::max(a[j], a[j + half]);
+				y[j] = std::min(c[j], c[j + half]);
+			}
+		}
+		levels = L;
+	}
 	bool shear = false;
 	double* preBuf = nullptr;  // room for the running integral
 
@@ -1117,13 +1144,15 @@ private:
 		}
 		else
 		{
-			hi = m_row.runTop[r.k0 / kRun];
-			lo = m_row.runBot[r.k0 / kRun];
-			for (int j = r.k0 / kRun + 1; j <= r.k1 / kRun; ++j)
-			{
-				hi = std::max(hi, m_row.runTop[j]);
-				lo = std::min(lo, m_row.runBot[j]);
-			}
+			// Two spans of 2^L runs that together cover the stretch's runs.
+			if (m_row.levels == 0)
+				m_row.MakeSpans();
+			const int j0 = r.k0 / kRun, j1 = r.k1 / kRun;
+			const int L = 31 - __builtin_clz((unsigned)(j1 - j0 + 1));
+			const size_t at = (size_t)L * m_row.runs;
+			const size_t j2 = at + (size_t)(j1 - (1 << L) + 1);
+			hi = std::max(m_row.spanTop[at + j0], m_row.spanTop[j2]);
+			lo = std::min(m_row.spanBot[at + j0], m_row.spanBot[j2]);
 		}
 		if (r.off)
 		{
@@ -1358,6 +1387,14 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 	}
 	w.runTop.resize(nv / kRun + 1);
 	w.runBot.resize(nv / kRun + 1);
+	{
+		const int runs = (nv + kRun - 1) / kRun;
+		int levels = 1;
+		while ((1 << levels) <= runs)
+			++levels;
+		w.spanTop.resize((size_t)levels * runs);
+		w.spanBot.resize((size_t)levels * runs);
+	}
 	for (int q = 0; q < nr; ++q)
 	{
 		const int r = w.rows[q];
@@ -1409,6 +1446,9 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 		row.kBot = int(std::min_element(row.il + jBot * kRun, row.il + std::min(nv, (jBot + 1) * kRun)) - row.il);
 		row.runTop = w.runTop.data();
 		row.runBot = w.runBot.data();
+		row.runs = (nv + kRun - 1) / kRun;
+		row.spanTop = w.spanTop.data();
+		row.spanBot = w.spanBot.data();
 		row.size = std::max(row.top, -row.bot);
 		row.preBuf = needPre ? w.preT.data() : nullptr;
 		for (size_t job = 0; job < jobs.size(); ++job)
