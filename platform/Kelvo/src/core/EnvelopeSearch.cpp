@@ -407,8 +407,6 @@ constexpr int kRun = 4;
 // A stretch of at most this many load points is bounded from its own
 // ordinates, a longer one from the runs it meets.
 constexpr int kShortStretch = 6;
-// The rear group's values are taken in blocks of this many break points.
-constexpr int kRearBlock = 16;
 
 // The load points whose ordinates bound a load standing somewhere on a
 // stretch of lane (zero where it reaches off the lane), and the range of
@@ -657,11 +655,15 @@ struct LaneSearch::Scratch
 	std::vector<double> val, wlo, whi;
 	std::vector<std::vector<double>> tmax, tmin;
 	// Pruned search.
-	std::vector<double> preT, runTop, runBot, spanTop, spanBot;
-	// Values of the rear group at its break points, taken in blocks of
-	// kRearBlock; per block, the search they were taken for.
-	std::vector<double> rear;
-	std::vector<std::uint64_t> rearStamp;
+	std::vector<double> preT, runTop, runBot;
+	// Values of the rear group at its break points, with the search they
+	// were taken for.
+	struct RearMemo
+	{
+		std::uint64_t stamp = 0;
+		double value = 0.0;
+	};
+	std::vector<RearMemo> rear;
 	std::vector<int> rows;
 	std::vector<std::uint64_t> seen;
 	std::uint64_t stamp = 0;
@@ -930,33 +932,6 @@ struct Row
 	// Extremes of the ordinates in runs of kRun load points.
 	const double* runTop = nullptr;
 	const double* runBot = nullptr;
-	int runs = 0;
-	// Extremes of 2^L neighbouring runs (level L at L * runs), taken when
-	// a long stretch is first bounded.
-	double* spanTop = nullptr;
-	double* spanBot = nullptr;
-	int levels = 0;  // levels taken so far (0: none)
-
-	void MakeSpans()
-	{
-		std::copy(runTop, runTop + runs, spanTop);
-		std::copy(runBot, runBot + runs, spanBot);
-		int L = 1;
-		for (; (1 << L) <= runs; ++L)
-		{
-			const int half = 1 << (L - 1), cnt = runs - (1 << L) + 1;
-			const double* __restrict a = spanTop + (size_t)(L - 1) * runs;
-			const double* __restrict c = spanBot + (size_t)(L - 1) * runs;
-			double* __restrict x = spanTop + (size_t)L * runs;
-			double* __restrict y = spanBot + (size_t)L * runs;
-			for (int j = 0; j < cnt; ++j)
-			{
-				x[j] = std::max(a[j], a[j + half]);
-				y[j] = std::min(c[j], c[j + half]);
-			}
-		}
-		levels = L;
-	}
 	bool shear = false;
 	double* preBuf = nullptr;  // room for the running integral
 
@@ -1067,7 +1042,6 @@ public:
 		if (m_w.rear.size() < m_part.rear.size())
 		{
 			m_w.rear.resize(m_part.rear.size());
-			m_w.rearStamp.resize(m_part.rear.size() / kRearBlock + 1, 0);
 		}
 	}
 
@@ -1127,42 +1101,35 @@ public:
 private:
 	// Extremes of the ordinates a load on the range can meet (from the
 	// runs of load points for a long range; zero where it is off the lane).
-	void Extremes(const Range& r, double& hiOut, double& loOut) const
+	void Extremes(const Range& r, double& hi, double& lo) const
 	{
-		// Locals, so that the comparisons stay in registers.
-		double hi = 0.0, lo = 0.0;
-		if (r.k0 >= 0)
+		hi = lo = 0.0;
+		if (r.k0 < 0)
+			return;
+		if (r.k1 - r.k0 < kShortStretch)
 		{
-			const double* il = m_row.il;
-			if (r.k1 - r.k0 < kShortStretch)
+			hi = lo = m_row.il[r.k0];
+			for (int k = r.k0 + 1; k <= r.k1; ++k)
 			{
-				hi = lo = il[r.k0];
-				for (int k = r.k0 + 1; k <= r.k1; ++k)
-				{
-					hi = std::max(hi, il[k]);
-					lo = std::min(lo, il[k]);
-				}
-			}
-			else
-			{
-				// Two spans of 2^L runs that together cover the stretch's runs.
-				if (m_row.levels == 0)
-					m_row.MakeSpans();
-				const int j0 = r.k0 / kRun, j1 = r.k1 / kRun;
-				const int L = 31 - __builtin_clz((unsigned)(j1 - j0 + 1));
-				const size_t at = (size_t)L * m_row.runs;
-				const size_t j2 = at + (size_t)(j1 - (1 << L) + 1);
-				hi = std::max(m_row.spanTop[at + j0], m_row.spanTop[j2]);
-				lo = std::min(m_row.spanBot[at + j0], m_row.spanBot[j2]);
-			}
-			if (r.off)
-			{
-				hi = std::max(hi, 0.0);
-				lo = std::min(lo, 0.0);
+				hi = std::max(hi, m_row.il[k]);
+				lo = std::min(lo, m_row.il[k]);
 			}
 		}
-		hiOut = hi;
-		loOut = lo;
+		else
+		{
+			hi = m_row.runTop[r.k0 / kRun];
+			lo = m_row.runBot[r.k0 / kRun];
+			for (int j = r.k0 / kRun + 1; j <= r.k1 / kRun; ++j)
+			{
+				hi = std::max(hi, m_row.runTop[j]);
+				lo = std::min(lo, m_row.runBot[j]);
+			}
+		}
+		if (r.off)
+		{
+			hi = std::max(hi, 0.0);
+			lo = std::min(lo, 0.0);
+		}
 	}
 
 	// The bound of a group, cluster or run of clusters: every item at the
@@ -1211,24 +1178,16 @@ private:
 		}
 	}
 
-	// The rear group's values at break points first .. last (the blocks
-	// they fall in taken whole, each once per search).
-	const double* Rears(int first, int last)
+	double Rear(int k)
 	{
-		const int m = (int)m_part.rear.size();
-		for (int blk = first / kRearBlock; blk <= last / kRearBlock; ++blk)
+		LaneSearch::Scratch::RearMemo& memo = m_w.rear[k];
+		if (memo.stamp != m_stamp)
 		{
-			if (m_w.rearStamp[blk] == m_stamp)
-				continue;
-			m_w.rearStamp[blk] = m_stamp;
-			const int end = std::min(m, (blk + 1) * kRearBlock);
-			for (int k = blk * kRearBlock; k < end; ++k)
-			{
-				const int* at = &m_pp.rearAt[k];
-				m_w.rear[k] = SumTerms(&m_pp.flat[at[0]], at[1] - at[0], m_row.il, m_row.pre);
-			}
+			const int* at = &m_pp.rearAt[k];
+			memo.value = SumTerms(&m_pp.flat[at[0]], at[1] - at[0], m_row.il, m_row.pre);
+			memo.stamp = m_stamp;
 		}
-		return m_w.rear.data();
+		return memo.value;
 	}
 
 	void Placement(int index)
@@ -1250,10 +1209,9 @@ private:
 		const double wlo = SumTerms(&m_pp.flat[at[1]], at[2] - at[1], m_row.il, m_row.pre);
 		const double whi = SumTerms(&m_pp.flat[at[2]], at[3] - at[2], m_row.il, m_row.pre);
 		double hiv = std::max(wlo, whi), lov = std::min(wlo, whi);
-		const double* rear = pl.first <= pl.last ? Rears(pl.first, pl.last) : nullptr;
 		for (int k = pl.first; k <= pl.last; ++k)
 		{
-			const double y = rear[k];
+			const double y = Rear(k);
 			hiv = std::max(hiv, y);
 			lov = std::min(lov, y);
 		}
@@ -1400,14 +1358,6 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 	}
 	w.runTop.resize(nv / kRun + 1);
 	w.runBot.resize(nv / kRun + 1);
-	{
-		const int runs = (nv + kRun - 1) / kRun;
-		int levels = 1;
-		while ((1 << levels) <= runs)
-			++levels;
-		w.spanTop.resize((size_t)levels * runs);
-		w.spanBot.resize((size_t)levels * runs);
-	}
 	for (int q = 0; q < nr; ++q)
 	{
 		const int r = w.rows[q];
@@ -1459,9 +1409,6 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 		row.kBot = int(std::min_element(row.il + jBot * kRun, row.il + std::min(nv, (jBot + 1) * kRun)) - row.il);
 		row.runTop = w.runTop.data();
 		row.runBot = w.runBot.data();
-		row.runs = (nv + kRun - 1) / kRun;
-		row.spanTop = w.spanTop.data();
-		row.spanBot = w.spanBot.data();
 		row.size = std::max(row.top, -row.bot);
 		row.preBuf = needPre ? w.preT.data() : nullptr;
 		for (size_t job = 0; job < jobs.size(); ++job)
