@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <limits>
 #include <thread>
@@ -1363,7 +1362,6 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 			t.join();
 	}
 	m_timing.envelope = Seconds(t0);
-	{unsigned long long h=1469598103934665603ull; for (const Envelope& e: out) for (const std::vector<double>* v: {&e.max.joint,&e.max.elem,&e.min.joint,&e.min.elem}) for (double d: *v) { if (d==0.0) d=0.0; unsigned long long b; std::memcpy(&b,&d,8); h=(h^b)*1099511628211ull; } std::fprintf(stderr,"HASH %016llx\n",h);}
 	m_timing.envelopeCpu = ProcessSeconds() - cpu0;
 	return true;
 }
