@@ -59,3 +59,18 @@ struct HStiffDetail
 
 void DrawHStiff(CDavaro* pDom, CDelvoOptionStd* pOpt, const HStiffDetail& v, double dScale, BOOL bFlag);
 }  // namespace sebu_figure
+
+namespace sebu_figure
+{
+// The bearing stack of one view: plan size q of the bearing, sole plate
+// length Bs, block margins P (left) and U (right), block, mortar, bearing
+// and sole plate heights, the grade (side view) and the base offset D.
+struct ShoeBox
+{
+	double q = 0, Bs = 0, P = 0, U = 0, hb = 0, hm = 0, hs = 0, T = 0, dGrade = 0, D = 0;
+};
+
+// Draws the stack with the factor k on mortar, bearing and sole plate and
+// moves it by (x, y).
+void DrawShoeBox(CDavaro* pDom, const ShoeBox& v, double x, double y, double k);
+}  // namespace sebu_figure
