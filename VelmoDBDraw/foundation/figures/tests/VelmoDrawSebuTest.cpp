@@ -10,6 +10,9 @@
 #include "VelmoData/girder/PlateSplice.h"
 #include "VelmoData/girder/WebHStiff.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoData/crossmember/VStiff.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
 #include "platform/Davaro/tests/EzdxfAudit.h"
 #include "testsupport/ScratchDir.h"
@@ -24,7 +27,7 @@ using namespace velmo_test;
 namespace
 {
 // True when the wanted texts appear in this order among the drawn ones.
-bool InOrder(const std::vector<CString>& drawn, const std::vector<CString>& wanted)
+bool SebuInOrder(const std::vector<CString>& drawn, const std::vector<CString>& wanted)
 {
 	size_t i = 0;
 	for (const CString& s : drawn)
@@ -33,13 +36,13 @@ bool InOrder(const std::vector<CString>& drawn, const std::vector<CString>& want
 	return i == wanted.size();
 }
 
-long CountText(const CDavaroBase& dom, const CString& s)
+long SebuCountText(const CDavaroBase& dom, const CString& s)
 {
 	const std::vector<CString> t = Texts(dom);
 	return static_cast<long>(std::count(t.begin(), t.end(), s));
 }
 
-CObArc* FindCircle(const CDavaroBase& dom, double x, double y, double r)
+CObArc* SebuFindCircle(const CDavaroBase& dom, double x, double y, double r)
 {
 	for (CObArc* p : ObjectsOf<CObArc>(dom, ETT_ARC))
 		if (Near(p->m_Center.x, x) && Near(p->m_Center.y, y) && Near(p->m_dRadius, r))
@@ -95,12 +98,12 @@ TEST_F(SebuFixture, SolePlateWithSymbolsReadsTheLettersAndTheAxisArrow)
 {
 	CVelmoDrawSebu(DM()).AddSolePlateDetail(&m_dom, m_pBx, FALSE);
 	const std::vector<CString> t = Texts(m_dom);
-	EXPECT_TRUE(InOrder(t, {"W2", "W", "W2", "W3", "H2", "H", "H2", "H3", "교축방향"}));
-	EXPECT_TRUE(InOrder(t, {CProgramSettingMng::Comma(500), "T1", "T2", "T", "S %"}));
+	EXPECT_TRUE(SebuInOrder(t, {"W2", "W", "W2", "W3", "H2", "H", "H2", "H3", "교축방향"}));
+	EXPECT_TRUE(SebuInOrder(t, {CProgramSettingMng::Comma(500), "T1", "T2", "T", "S %"}));
 	// The plan stays centred on the origin (holes at the raw rows), the
 	// side view stands wholly below it.
-	EXPECT_NE(FindCircle(m_dom, -150, 250, 15), nullptr);
-	EXPECT_NE(FindCircle(m_dom, 150, -250, 15), nullptr);
+	EXPECT_NE(SebuFindCircle(m_dom, -150, 250, 15), nullptr);
+	EXPECT_NE(SebuFindCircle(m_dom, 150, -250, 15), nullptr);
 	const double yPlanLow = -340;
 	bool bBase = false;
 	for (CObLine* p : ObjectsOf<CObLine>(m_dom, ETT_LINE))
@@ -159,7 +162,7 @@ TEST(SebuSolePlate, LevelPlateIsARectangleWithoutGradeArrow)
 	EXPECT_NE(FindLine(dom, -250, 0, -250, 40), nullptr);
 	EXPECT_NE(FindLine(dom, 250, 0, 250, 40), nullptr);
 	EXPECT_NE(FindLine(dom, -250, 40, 250, 40), nullptr);
-	EXPECT_EQ(CountText(dom, "40"), 3);  // both edges and the centre thickness
+	EXPECT_EQ(SebuCountText(dom, "40"), 3);  // both edges and the centre thickness
 	for (const CString& s : Texts(dom))
 		EXPECT_EQ(s.Find("S "), -1) << static_cast<LPCTSTR>(s);
 }
@@ -182,8 +185,8 @@ TEST(SebuSolePlate, FortyFiveDegreePlateTurnsOnlyTheOutline)
 		           (Near(p->m_EndPoint.x, rx, 1e-6) && Near(p->m_EndPoint.y, ry, 1e-6));
 	EXPECT_TRUE(bCorner);
 	// Holes and dimensions keep the raw values.
-	EXPECT_NE(FindCircle(dom, 150, 250, 15), nullptr);
-	EXPECT_NE(FindCircle(dom, -150, -250, 15), nullptr);
+	EXPECT_NE(SebuFindCircle(dom, 150, 250, 15), nullptr);
+	EXPECT_NE(SebuFindCircle(dom, -150, -250, 15), nullptr);
 	EXPECT_NE(FindText(dom, "400"), nullptr);
 	EXPECT_NE(FindText(dom, "600"), nullptr);
 	EXPECT_NE(FindText(dom, "50"), nullptr);
@@ -243,7 +246,7 @@ TEST(SebuStiffener, LeftStiffenerCarriesTheOneLabel)
 	v.side[0] = {150, 20, 60};
 	v.side[1] = {100, 20, 60};
 	sebu_figure::DimVStiff(&dom, v);
-	EXPECT_EQ(CountText(dom, "수직보강재"), 1);
+	EXPECT_EQ(SebuCountText(dom, "수직보강재"), 1);
 	bool bLabel = false;
 	for (CObLine* p : ObjectsOf<CObLine>(dom, ETT_LINE))
 		bLabel |= (Near(p->m_SttPoint.x, -150) && Near(p->m_SttPoint.y, 210)) ||
@@ -333,7 +336,7 @@ TEST_F(SebuFixture, ScallopWithoutSizeAddsNothing)
 	EXPECT_EQ(m_dom.GetEttCount(), 0);
 	sebu.DrawScallopExtend(&m_dom, m_pBx, 100, 0, 35, 50, 0.0, 0.0, 20, 20, 20, TRUE, FALSE, 0, 0, TRUE);
 	EXPECT_GT(m_dom.GetEttCount(), 0);
-	EXPECT_NE(FindCircle(m_dom, 125, 0, 75), nullptr);  // the detail circle about (C/2, 0), moved by x
+	EXPECT_NE(SebuFindCircle(m_dom, 125, 0, 75), nullptr);  // the detail circle about (C/2, 0), moved by x
 }
 
 TEST_F(SebuFixture, DetailSheetWritesAnAuditedDxf)
@@ -384,4 +387,35 @@ TEST_F(SebuFixture, HorizontalStiffenerOnTheBridgeWithoutSpliceSizes)
 	CDavaro dom2;
 	CVelmoDrawSebu(DM()).AddHStiffDetail_WithVStiff(&dom2, m_pBx, 10, FALSE);
 	EXPECT_NE(FindLine(dom2, -350, 0, 350, 0), nullptr);
+}
+
+TEST_F(SebuFixture, VerticalStiffenerDetailReadsTheMemberSet)
+{
+	CPlateBasicIndex* pBxV = nullptr;
+	CPlateGirderApp* pGir = Girder(0);
+	for (POSITION pos = pGir->GetPOSHead(); pos && !pBxV; pos = pGir->GetPOSNext(pos, 1))
+	{
+		CPlateBasicIndex* pBx = pGir->GetBx(pos);
+		if (pBx->GetSection() && pBx->GetSection()->GetVStiff())
+			pBxV = pBx;
+	}
+	ASSERT_NE(pBxV, nullptr);
+	CVStiff* pV = pBxV->GetSection()->GetVStiff();
+	pV->m_dWidth[0] = 150;
+	pV->m_dCut[0] = 20;
+	pV->m_dWidth[1] = 0;
+	for (double& d : pV->m_dGap)
+		d = 0;
+	const CPlateFactChain* pWeb = pBxV->GetFactChain(2, TRUE);
+	const double tw = pWeb ? pWeb->m_dThick : 0.0;
+	CVelmoDrawSebu(DM()).AddVStiffDetail(&m_dom, pBxV, 1000, 0, 20);
+	// Left only, reaching the flange: the scallop and the outer edge, moved by x.
+	EXPECT_NE(FindLine(m_dom, 1000 - 150 - tw / 2, 500, 1000 - 150 - tw / 2, 0), nullptr);
+	bool bArc = false;
+	for (CObArc* p : ObjectsOf<CObArc>(m_dom, ETT_ARC))
+		bArc |= Near(p->m_Center.x, 1000 - tw / 2) && Near(p->m_Center.y, 0) && Near(p->m_dRadius, 35);
+	EXPECT_TRUE(bArc);
+	EXPECT_NE(FindText(m_dom, "115"), nullptr);
+	EXPECT_EQ(FindText(m_dom, "45%%d"), nullptr);
+	EXPECT_EQ(SebuCountText(m_dom, "수직보강재"), 1);
 }
