@@ -419,3 +419,14 @@ TEST_F(SebuFixture, VerticalStiffenerDetailReadsTheMemberSet)
 	EXPECT_EQ(FindText(m_dom, "45%%d"), nullptr);
 	EXPECT_EQ(SebuCountText(m_dom, "수직보강재"), 1);
 }
+
+TEST_F(SebuFixture, FrontViewOfTheBearingReadsTheCrossSizes)
+{
+	CVelmoDrawSebu(DM()).DrawShoeBoxDetail(&m_dom, m_pBx, 0, 0, 1, FALSE, 0);
+	const double Y1 = m_pShoe->GetThickBlock() + m_pShoe->GetThickMortar() + m_pShoe->GetThickShoe();
+	EXPECT_NE(FindLine(m_dom, -340, Y1 + 40, 340, Y1 + 40), nullptr);  // H + 2 H2 wide, T high
+	EXPECT_NE(FindLine(m_dom, -340, Y1, -340, Y1 + 40), nullptr);
+	// The block: margin PT on both sides of the mortar bed.
+	const double m = m_pShoe->GetThickMortar(), PT = m_pShoe->m_dDrawDim[2];
+	EXPECT_NE(FindLine(m_dom, -(PT + 2 * m + 300), 0, PT + 2 * m + 300, 0), nullptr);
+}
