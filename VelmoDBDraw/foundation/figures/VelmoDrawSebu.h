@@ -4,20 +4,23 @@
 // its pedestal and the extended scallop.  The drawer keeps nothing between
 // calls: each operation reads the bridge through the data root, draws into
 // a child drawing made from the target and moves it into the target, whose
-// own settings stay as they were.
+// own settings stay as they were.  The shop butt-weld details come from
+// the base, which holds the data root.
+
+#include "VelmoDBDraw/foundation/figures/VelmoDrawSebuFact.h"
 
 #include <Davaro/Davaro.h>
 
 class CDataManage;
 class CPlateBasicIndex;
 
-class CVelmoDrawSebu
+class CVelmoDrawSebu : public CVelmoDrawSebuFact
 {
 public:
-	explicit CVelmoDrawSebu(CDataManage* pDataManage) : m_pDataManage(pDataManage) {}
+	explicit CVelmoDrawSebu(CDataManage* pDataManage) : CVelmoDrawSebuFact(pDataManage) {}
 	CVelmoDrawSebu(const CVelmoDrawSebu& src) = default;
 	CVelmoDrawSebu& operator=(const CVelmoDrawSebu& src) = default;
-	virtual ~CVelmoDrawSebu() {}
+	~CVelmoDrawSebu() override {}
 
 	// ---- sole plate --------------------------------------------------------
 	// bValue: dimension texts as numbers; zero writes the symbols (W, H, T1 ...).
@@ -40,6 +43,4 @@ public:
 	void DrawScallopExtend(CDavaro* pDom, CPlateBasicIndex* pBx, double x, double y, double R, double d, double e,
 	                       double f, double g, double h, double l, BOOL bSide, BOOL bStraight, long nType,
 	                       long nUnused, BOOL bBlock);
-
-	CDataManage* m_pDataManage;  // not owned
 };
