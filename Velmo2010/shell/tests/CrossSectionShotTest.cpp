@@ -3,7 +3,7 @@
 // carry their colours, every control of the step lies inside the input pane
 // and the view shows the section.  With VELMO_SHOT_DIR set, the picture is
 // kept there for a person to look at.
-#include "ShellTestEnv.h"
+#include "ShellShotFixture.h"
 
 #include "Velmo2010/shell/MainFrame.h"
 #include "Velmo2010/shell/VelmoApp.h"
@@ -34,44 +34,11 @@
 
 namespace cross_section_shot_test
 {
-void SettleShot()
-{
-	for (int i = 0; i < 5; ++i)
-	{
-		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-		QApplication::processEvents();
-	}
-}
 
 QColor FromColorRef(long c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
-class CrossSectionShotTest : public ::testing::Test
+class CrossSectionShotTest : public ShellShotFixture
 {
-protected:
-	void SetUp() override
-	{
-		ShellTestSetUp();
-		m_pApp = std::make_unique<CVelmoApp>();
-		m_pFrame = new CMainFrame(m_pApp.get());
-		m_pApp->SetMainFrame(m_pFrame);
-		AfxSetMainWnd(m_pFrame);
-		ASSERT_TRUE(m_pFrame->LoadFrame());
-		ASSERT_NE(m_pApp->OpenDocumentFile(nullptr), nullptr);
-		m_pFrame->resize(1600, 1000);
-		m_pFrame->show();
-		SettleShot();
-	}
-	void TearDown() override
-	{
-		if (CVelmoDoc* pDoc = m_pApp->GetDocument())
-			pDoc->SetModifiedFlag(FALSE);
-		m_pApp->CloseCurrentDocument();
-		delete m_pFrame;
-		m_pApp.reset();
-		SettleShot();
-	}
-	std::unique_ptr<CVelmoApp> m_pApp;
-	CMainFrame* m_pFrame = nullptr;
 };
 } // namespace cross_section_shot_test
 

@@ -3,7 +3,7 @@
 // cell of each group's last zone in its colour, every control inside the
 // input pane and a drawn preview.  With VELMO_SHOT_DIR set, the picture is
 // kept there for a person to look at.
-#include "ShellTestEnv.h"
+#include "ShellShotFixture.h"
 
 #include "Velmo2010/shell/MainFrame.h"
 #include "Velmo2010/shell/VelmoApp.h"
@@ -34,42 +34,9 @@
 
 namespace section_change_shot_test
 {
-void SettleZoneShot()
-{
-	for (int i = 0; i < 5; ++i)
-	{
-		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-		QApplication::processEvents();
-	}
-}
 
-class SectionChangeShotTest : public ::testing::Test
+class SectionChangeShotTest : public ShellShotFixture
 {
-protected:
-	void SetUp() override
-	{
-		ShellTestSetUp();
-		m_pApp = std::make_unique<CVelmoApp>();
-		m_pFrame = new CMainFrame(m_pApp.get());
-		m_pApp->SetMainFrame(m_pFrame);
-		AfxSetMainWnd(m_pFrame);
-		ASSERT_TRUE(m_pFrame->LoadFrame());
-		ASSERT_NE(m_pApp->OpenDocumentFile(nullptr), nullptr);
-		m_pFrame->resize(1600, 1000);
-		m_pFrame->show();
-		SettleZoneShot();
-	}
-	void TearDown() override
-	{
-		if (CVelmoDoc* pDoc = m_pApp->GetDocument())
-			pDoc->SetModifiedFlag(FALSE);
-		m_pApp->CloseCurrentDocument();
-		delete m_pFrame;
-		m_pApp.reset();
-		SettleZoneShot();
-	}
-	std::unique_ptr<CVelmoApp> m_pApp;
-	CMainFrame* m_pFrame = nullptr;
 };
 } // namespace section_change_shot_test
 
@@ -78,16 +45,16 @@ using namespace section_change_shot_test;
 TEST_F(SectionChangeShotTest, ThePlateZoneStepShowsItsTabsReadOnlyCellsControlsAndPreview)
 {
 	m_pFrame->OnCmdMsg(ID_NEW_PROJECT, nullptr);
-	SettleZoneShot();
+	SettleShot();
 	CVelmoDoc* pDoc = m_pApp->GetDocument();
 	ASSERT_NE(pDoc, nullptr);
 	// The cross section, the spans (the girders' Bx) and the splices first.
 	for (UINT nStep : {30003u, 30004u, 30015u, 30016u})
 	{
 		m_pFrame->SendMessage(WM_SHOW_INPUT_STEP, nStep, 1);
-		SettleZoneShot();
+		SettleShot();
 	}
-	SettleZoneShot();
+	SettleShot();
 	CGeneralBaseStd* pStd = pDoc->m_pGeneralBaseStd;
 	ASSERT_EQ(pStd->GetCurMenuID(), 30016u);
 	auto* pDlg = dynamic_cast<CSectionChangeDlg*>(pStd->GetDlgOfMenuID(30016));
@@ -103,7 +70,7 @@ TEST_F(SectionChangeShotTest, ThePlateZoneStepShowsItsTabsReadOnlyCellsControlsA
 	const velmo_test::ScratchDir scratch("velmo-zone-shot");
 	const QString dir = qEnvironmentVariableIsEmpty("VELMO_SHOT_DIR") ? QString::fromStdString(scratch.Path().string())
 	                                                                   : qEnvironmentVariable("VELMO_SHOT_DIR");
-	SettleZoneShot();
+	SettleShot();
 	const QImage shot = m_pFrame->grab().toImage().convertToFormat(QImage::Format_RGB32);
 	EXPECT_TRUE(shot.save(QDir(dir).filePath("plate-zone-step.png")));
 
@@ -161,13 +128,13 @@ TEST_F(SectionChangeShotTest, ThePlateZoneStepShowsItsTabsReadOnlyCellsControlsA
 TEST_F(SectionChangeShotTest, TheFieldSpliceStepFitsTheInputPane)
 {
 	m_pFrame->OnCmdMsg(ID_NEW_PROJECT, nullptr);
-	SettleZoneShot();
+	SettleShot();
 	CVelmoDoc* pDoc = m_pApp->GetDocument();
 	ASSERT_NE(pDoc, nullptr);
 	for (UINT nStep : {30003u, 30004u, 30015u})
 	{
 		m_pFrame->SendMessage(WM_SHOW_INPUT_STEP, nStep, 1);
-		SettleZoneShot();
+		SettleShot();
 	}
 	CGeneralBaseStd* pStd = pDoc->m_pGeneralBaseStd;
 	ASSERT_EQ(pStd->GetCurMenuID(), 30015u);
