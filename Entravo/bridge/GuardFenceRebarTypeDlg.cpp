@@ -1,6 +1,6 @@
 #include "Entravo/bridge/GuardFenceRebarTypeDlg.h"
 
-#include "Entravo/bridge/PopupParts.h"
+#include "Entravo/bridge/PopupControls.h"
 
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/DataExchange.h>

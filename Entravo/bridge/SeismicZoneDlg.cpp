@@ -1,6 +1,6 @@
 #include "Entravo/bridge/SeismicZoneDlg.h"
 
-#include "Entravo/bridge/PopupParts.h"
+#include "Entravo/bridge/PopupControls.h"
 
 #include <mfcwnd/DataExchange.h>
 #include <mfcwnd/DialogTemplate.h>

@@ -3,7 +3,7 @@
 #include "VelmoOutBM/bm/VelmoOutBMDlg.h"
 #include "VelmoOutBM/bm/VelmoOutBMFormat.h"
 #include "VelmoOutBM/deck/VelmoBMXL.h"
-#include "VelmoOutBM/inspection/VelmoInspectionStubs.h"
+#include "VelmoOutBM/weldtest/VelmoWeldTestWriters.h"
 
 #include "VelmoData/bridge/DataManage.h"
 

@@ -1,11 +1,11 @@
 #include "VelmoDBDraw/foundation/dimension/DimDavaroEx.h"
 
-#include "VelmoDBDraw/foundation/dimension/DimDavaroExParts.h"
+#include "VelmoDBDraw/foundation/dimension/DimDavaroExCommon.h"
 
 #include <cmath>
 #include <memory>
 
-using namespace DimDavaroExParts;
+using namespace DimDavaroExCommon;
 
 std::atomic<int> CDimDavaroEx::m_CutExtLine{0};
 

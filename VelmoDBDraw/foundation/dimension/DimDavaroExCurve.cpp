@@ -2,7 +2,7 @@
 // dimension line drawn as the parallel to the alignment and the extension
 // lines square to it.
 #include "VelmoDBDraw/foundation/dimension/DimDavaroEx.h"
-#include "VelmoDBDraw/foundation/dimension/DimDavaroExParts.h"
+#include "VelmoDBDraw/foundation/dimension/DimDavaroExCommon.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/girder/PlateGirderApp.h"
@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-using namespace DimDavaroExParts;
+using namespace DimDavaroExCommon;
 
 CPlateGirderApp* CDimDavaroEx::CurveGirder(long nGirder) const
 {

@@ -1,6 +1,6 @@
 #include "VelmoDBDraw/foundation/figures/VelmoDrawSebu.h"
 
-#include "VelmoDBDraw/foundation/figures/VelmoDrawSebuParts.h"
+#include "VelmoDBDraw/foundation/figures/VelmoDrawSebuValues.h"
 
 #include "DelvoConfig/DelvoOptionStd.h"
 #include "DelvoConfig/ProgramSettingMng.h"

@@ -2,7 +2,7 @@
 // extended scallop of a stiffener at a plate junction.
 #include "VelmoDBDraw/foundation/figures/VelmoDrawSebu.h"
 
-#include "VelmoDBDraw/foundation/figures/VelmoDrawSebuParts.h"
+#include "VelmoDBDraw/foundation/figures/VelmoDrawSebuValues.h"
 
 #include "DelvoConfig/DelvoOptionStd.h"
 #include "VelmoData/bridge/DataManage.h"

@@ -2,7 +2,7 @@
 // flange, and a web horizontal stiffener interrupted at a vertical one.
 #include "VelmoDBDraw/foundation/figures/VelmoDrawSebu.h"
 
-#include "VelmoDBDraw/foundation/figures/VelmoDrawSebuParts.h"
+#include "VelmoDBDraw/foundation/figures/VelmoDrawSebuValues.h"
 
 #include "DelvoConfig/DelvoOptionStd.h"
 #include "DelvoConfig/ProgramSettingMng.h"

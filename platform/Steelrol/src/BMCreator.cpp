@@ -1,7 +1,7 @@
 #include <Steelrol/BMCreator.h>
 
 #include "BMListMaker.h"
-#include "BMPieceWalk.h"
+#include "BMMemberWalk.h"
 #include "BMWorkbookRead.h"
 
 #include "VelmoData/bridge/PlateBasicIndex.h"

@@ -1,6 +1,6 @@
 #include <Steelrol/PaintCreator.h>
 
-#include "BMPieceWalk.h"
+#include "BMMemberWalk.h"
 
 #include <Steelrol/BMRecord.h>
 #include <Steelrol/RecordList.h>

@@ -11,7 +11,7 @@
 
 #include <Steelrol/WeldStandard.h>
 
-#include "BMPieceWalk.h"
+#include "BMMemberWalk.h"
 
 #include <Steelrol/BMRecord.h>
 #include <Steelrol/RecordList.h>

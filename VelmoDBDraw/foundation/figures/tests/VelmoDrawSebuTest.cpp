@@ -1,7 +1,7 @@
 // The detail drawer: sole plate, stiffener details, bearing stack and
 // scallop, read back through the drawing's entities.
 #include "VelmoDBDraw/foundation/figures/VelmoDrawSebu.h"
-#include "VelmoDBDraw/foundation/figures/VelmoDrawSebuParts.h"
+#include "VelmoDBDraw/foundation/figures/VelmoDrawSebuValues.h"
 #include "VelmoDBDraw/foundation/tests/DimTestSupport.h"
 
 #include "DelvoConfig/ProgramSettingMng.h"

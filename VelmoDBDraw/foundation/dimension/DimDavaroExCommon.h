@@ -3,7 +3,7 @@
 
 #include <Davaro/Davaro.h>
 
-namespace DimDavaroExParts
+namespace DimDavaroExCommon
 {
 constexpr double kDimPi = 3.141592653589793;
 constexpr double kDimTwoPi = 6.283185307179586;
@@ -54,4 +54,4 @@ private:
 	double m_dAngle;
 	long m_nAlign;
 };
-}  // namespace DimDavaroExParts
+}  // namespace DimDavaroExCommon

@@ -1,5 +1,5 @@
 #pragma once
-// The walk over the bridge that turns every steel piece into a detail
+// The walk over the bridge that turns every steel member into a detail
 // record (internal to the library).
 
 #include <Steelrol/BMRecord.h>
@@ -14,7 +14,7 @@ namespace steelrol
 // What a walk met that it could not list.
 struct WalkNote
 {
-	long nZeroSize = 0;           // pieces with a size of 0
+	long nZeroSize = 0;           // members with a size of 0
 	long nNoOutline = 0;          // cross-member plates whose generator gave no outline
 	CString strNoUnitWeight;      // the first material without a unit weight
 	BOOL bAborted = FALSE;

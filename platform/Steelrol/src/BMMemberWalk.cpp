@@ -1,13 +1,13 @@
-// Steel pieces of the bridge as detail records.  Girder plates are the
-// fact-chain segments of the flanges and the web cut at every piece end
+// Steel members of the bridge as detail records.  Girder plates are the
+// fact-chain segments of the flanges and the web cut at every plate end
 // (a plate change or a field splice); stiffeners come at their Bx; the
-// plates of a cross beam come from its piece generators, whose outlines
+// plates of a cross beam come from its plate generators, whose outlines
 // give their areas; the plates of a bolted field splice come from the
 // splice's generators and its bolts are counted from their holes.  Splice
 // fillers, rolled cross beams, bracings, jack-up stiffeners, studs and sole
-// plates have no pieces here yet.
+// plates follow.
 
-#include "BMPieceWalk.h"
+#include "BMMemberWalk.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -79,7 +79,7 @@ constexpr long kCodeCrBracketUpper = 32;
 constexpr long kCodeCrBracketLower = 33;
 constexpr long kCodeCrVStiff = 36;
 constexpr double kUnitToPerM3 = 1e9;   // kg/mm³ -> kg/m³
-constexpr double kPieceToMille = 1000.0;  // kg per piece -> the listed unit
+constexpr double kPerItemToMille = 1000.0;  // kg per member -> the listed unit
 // Sizes below this are no size at all.
 constexpr double kSizeEps = 1e-6;
 
@@ -124,7 +124,7 @@ long FirstClassOf(long nCode)
 
 long SpliceIndexAt(CPlateGirderApp* pGir, double dSta)
 {
-	// A piece that starts at a splice lies after it.
+	// A member that starts at a splice lies after it.
 	long n = 0;
 	CPlateBxFinder finder(pGir);
 	for (CPlateBasicIndex* p = finder.GetBxFirst(BX_SPLICE); p != NULL; p = finder.GetBxNext())
@@ -169,7 +169,7 @@ struct GirderWalk
 			r.m_strMaterial = pBridge->GetMaterialByThick(r.m_nMarkBuje, r.m_dThick);
 	}
 
-	// A rectangle piece (girder plates and stiffeners have no outline).
+	// A rectangular plate (girder plates and stiffeners have no outline).
 	void AddRect(long nCode, CPlateBasicIndex* pBx, double t, double w, double l, long nQty, double w2 = 0.0)
 	{
 		if (!HasSize(t, w, l))
@@ -292,10 +292,10 @@ struct GirderWalk
 				++note.nZeroSize;
 			return;
 		}
-		CPlatePieceObject piece(pGir, nCode, nullptr, 0, i2);
-		pCr->CreatePieceObjPlate(&piece, TRUE, FALSE, FALSE);
+		CPlatePieceObject plate(pGir, nCode, nullptr, 0, i2);
+		pCr->CreatePieceObjPlate(&plate, TRUE, FALSE, FALSE);
 		CVector centroid;
-		const double dArea = std::fabs(piece.GetAreaInfo(centroid, TRUE));
+		const double dArea = std::fabs(plate.GetAreaInfo(centroid, TRUE));
 		if (dArea <= kSizeEps)
 		{
 			++note.nNoOutline;
@@ -307,20 +307,20 @@ struct GirderWalk
 		r.m_dLength = l;
 		r.m_nQty = nQty;
 		r.m_dArea = dArea;
-		r.m_dPerimeter = piece.GetLengthOutline();
+		r.m_dPerimeter = plate.GetLengthOutline();
 		r.m_dAreaFactor = dArea / (w * l);
 		MaterialOfSize(r);
 		CompleteRecord(pBridge, r, nDec, &note);
 		out.push_back(r);
 	}
 
-	// The holes of a generated plate: each hole piece holds one point per hole.
-	static long CountHoles(const CPlatePieceObject& piece)
+	// The holes of a generated plate: each hole child holds one point per hole.
+	static long CountHoles(const CPlatePieceObject& plate)
 	{
 		long n = 0;
-		for (long i = 0; i < piece.GetChildCount(); ++i)
-			if (piece.GetChild(i)->IsBoltHole())
-				n += piece.GetChild(i)->GetObjSize();
+		for (long i = 0; i < plate.GetChildCount(); ++i)
+			if (plate.GetChild(i)->IsBoltHole())
+				n += plate.GetChild(i)->GetObjSize();
 		return n;
 	}
 
@@ -331,10 +331,10 @@ struct GirderWalk
 		const double t = pGir->GetThickJewon(nCode, pBx, 0, 0, nDimType);
 		const double w = pGir->GetWidthJewon(nCode, pBx, 0, 0, nDimType);
 		const double l = pGir->GetLengthJewon(nCode, pBx, 0, 0, nDimType);
-		CPlatePieceObject piece(pGir, nCode);
-		pSp->CreatePlatePieceObj(&piece, TRUE, FALSE, nSide, 0, 0);
+		CPlatePieceObject plate(pGir, nCode);
+		pSp->CreatePlatePieceObj(&plate, TRUE, FALSE, nSide, 0, 0);
 		CVector centroid;
-		const double dArea = std::fabs(piece.GetAreaInfo(centroid, TRUE));
+		const double dArea = std::fabs(plate.GetAreaInfo(centroid, TRUE));
 		if (!HasSize(t, w, l) || dArea <= kSizeEps)
 		{
 			if (t > kSizeEps || w > kSizeEps || l > kSizeEps)
@@ -347,12 +347,12 @@ struct GirderWalk
 		r.m_dLength = l;
 		r.m_nQty = nQty;
 		r.m_dArea = dArea;
-		r.m_dPerimeter = piece.GetLengthOutline();
+		r.m_dPerimeter = plate.GetLengthOutline();
 		r.m_dAreaFactor = dArea / (w * l);
 		MaterialOfSize(r);
 		CompleteRecord(pBridge, r, nDec, &note);
 		out.push_back(r);
-		return CountHoles(piece);
+		return CountHoles(plate);
 	}
 
 	void AddBolts(long nCode, CPlateBasicIndex* pBx, long nQty)
@@ -393,7 +393,7 @@ struct GirderWalk
 		}
 	}
 
-	// The fillers of a splice whose plate pieces differ in thickness: one
+	// The fillers of a splice whose plates differ in thickness: one
 	// or two per flange (one as wide as the outer plate where the girder
 	// heights are measured to that flange's face, else two under the inner
 	// plates), four under the web moment plates and two under the shear
@@ -433,7 +433,7 @@ struct GirderWalk
 	// At each support the sole plate over the bearing; at each jack-up
 	// point its two stiffeners and, unless the bridge has none, the jack's
 	// sole plate of that side of the support.
-	void SupportPieces()
+	void SupportPlates()
 	{
 		std::map<long, long> nJackupAt;
 		CPlateBxFinder finder(pGir);
@@ -485,11 +485,11 @@ struct GirderWalk
 
 	// A plate with an outline from a generator already filled in; returns
 	// its holes.
-	long AddOutlinePlate(long nCode, CPlateBasicIndex* pBx, const CPlatePieceObject& piece, double t, double w,
+	long AddOutlinePlate(long nCode, CPlateBasicIndex* pBx, const CPlatePieceObject& plate, double t, double w,
 		double l, long nQty)
 	{
 		CVector centroid;
-		const double dArea = std::fabs(const_cast<CPlatePieceObject&>(piece).GetAreaInfo(centroid, TRUE));
+		const double dArea = std::fabs(const_cast<CPlatePieceObject&>(plate).GetAreaInfo(centroid, TRUE));
 		if (!HasSize(t, w, l) || dArea <= kSizeEps)
 		{
 			if (t > kSizeEps || w > kSizeEps || l > kSizeEps)
@@ -502,12 +502,12 @@ struct GirderWalk
 		r.m_dLength = l;
 		r.m_nQty = nQty;
 		r.m_dArea = dArea;
-		r.m_dPerimeter = const_cast<CPlatePieceObject&>(piece).GetLengthOutline();
+		r.m_dPerimeter = const_cast<CPlatePieceObject&>(plate).GetLengthOutline();
 		r.m_dAreaFactor = dArea / (w * l);
 		MaterialOfSize(r);
 		CompleteRecord(pBridge, r, nDec, &note);
 		out.push_back(r);
-		return CountHoles(piece);
+		return CountHoles(plate);
 	}
 
 	// A vertical bracing: upper and lower chords, the two diagonals, the
@@ -535,9 +535,9 @@ struct GirderWalk
 			const double l = pGir->GetLengthJewon(kCodeVBrGusset, pBx, 0, nSp, nDimType);
 			if (w <= kSizeEps || l <= kSizeEps)
 				continue;
-			CPlatePieceObject piece(pGir, kCodeVBrGusset);
-			pVr->CreatePieceObj(&piece, TRUE, FALSE, nSp);
-			nHoles += AddOutlinePlate(kCodeVBrGusset, pBx, piece, t, w, l, 1);
+			CPlatePieceObject plate(pGir, kCodeVBrGusset);
+			pVr->CreatePieceObj(&plate, TRUE, FALSE, nSp);
+			nHoles += AddOutlinePlate(kCodeVBrGusset, pBx, plate, t, w, l, 1);
 		}
 		AddBolts(kCodeVBrBolt, pBx, nHoles);
 	}
@@ -695,7 +695,7 @@ void CompleteRecord(CDararIzidurApp* pBridge, CBMRecord& r, long nDec, WalkNote*
 		const CVector vSize = CDararIzidurApp::IsMaterialStudWeld(nCode) ? CVector(r.m_dWidth, r.m_dLength, r.m_dThick)
 																		 : CVector(r.m_dWidth, r.m_dThick, r.m_dLength);
 		const double w = pBridge->GetWeightUnitKgM(nCode, NULL, vSize);
-		dUnit = w > 0.0 ? w * kPieceToMille : 0.0;
+		dUnit = w > 0.0 ? w * kPerItemToMille : 0.0;
 	}
 	else
 	{
@@ -737,7 +737,7 @@ std::vector<CBMRecord> BuildDetailRecords(CDararIzidurApp* pBridge, long nDimTyp
 		walk.Stiffeners();
 		walk.HStiffeners();
 		walk.Splices();
-		walk.SupportPieces();
+		walk.SupportPlates();
 		walk.Studs();
 		walk.CrossMembers();
 		walk.HBracingGussets();

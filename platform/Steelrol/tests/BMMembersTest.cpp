@@ -1,4 +1,4 @@
-// The pieces of the steel list beyond girder plates, stiffeners and
+// The members of the steel list beyond girder plates, stiffeners and
 // built-up cross beams: splice fillers, jack-up stiffeners and sole plates,
 // bracings and rolled cross beams, each with the weight of its sizes.
 
@@ -28,7 +28,7 @@ using namespace velmo_test;
 
 namespace
 {
-constexpr double kPieceSteel = 7.85e-6;
+constexpr double kSteelDensity = 7.85e-6;
 constexpr double kStaCrossBeam = 25000.0;
 constexpr double kStaPierOne = 40000.0;
 constexpr double kStaMidSpan = 60000.0;
@@ -89,7 +89,7 @@ void GiveSplicesWithAStep(CDataManage& dm)
 }
 }  // namespace
 
-TEST(BMPieces, SpliceFillersFillTheThicknessStep)
+TEST(BMMembers, SpliceFillersFillTheThicknessStep)
 {
 	for (BOOL bBaseUpper : {FALSE, TRUE})
 	{
@@ -112,7 +112,7 @@ TEST(BMPieces, SpliceFillersFillTheThicknessStep)
 			EXPECT_EQ(r.m_nFirstClass, BM_CLASS_SPLICE);
 			EXPECT_DOUBLE_EQ(r.m_dWidth, bUpperBase ? 400.0 : 180.0);
 			EXPECT_GT(r.m_dLength, 0.0);
-			EXPECT_NEAR(r.m_dTWeight, Rounded(6.0 * r.m_dWidth * r.m_dLength * r.m_nQty * kPieceSteel), 1e-9);
+			EXPECT_NEAR(r.m_dTWeight, Rounded(6.0 * r.m_dWidth * r.m_dLength * r.m_nQty * kSteelDensity), 1e-9);
 		}
 		const long nGirders = dm.GetBridge()->GetGirdersu();
 		EXPECT_EQ(qty[17], nGirders * (bUpperBase ? 1 : 2)) << bBaseUpper;
@@ -122,7 +122,7 @@ TEST(BMPieces, SpliceFillersFillTheThicknessStep)
 	}
 }
 
-TEST(BMPieces, JackupStiffenersAndSolePlatesAtTheSupports)
+TEST(BMMembers, JackupStiffenersAndSolePlatesAtTheSupports)
 {
 	CDataManage dm;
 	MakeSampleWithPlates(dm);
@@ -172,7 +172,7 @@ TEST(BMPieces, JackupStiffenersAndSolePlatesAtTheSupports)
 				EXPECT_EQ(r.m_dWidth, 180.0);
 				EXPECT_EQ(r.m_dThick, 16.0);
 				EXPECT_EQ(r.m_dLength, 900.0);
-				EXPECT_NEAR(r.m_dTWeight, Rounded(180.0 * 16.0 * 900.0 * kPieceSteel), 1e-9);
+				EXPECT_NEAR(r.m_dTWeight, Rounded(180.0 * 16.0 * 900.0 * kSteelDensity), 1e-9);
 			}
 			if (r.m_nMarkBuje == 136)
 			{
@@ -222,7 +222,7 @@ TEST(BMPieces, JackupStiffenersAndSolePlatesAtTheSupports)
 	EXPECT_EQ(dLength.count(0), 0u);
 }
 
-TEST(BMPieces, BracingsAndRolledCrossBeamsByLengthAndSection)
+TEST(BMMembers, BracingsAndRolledCrossBeamsByLengthAndSection)
 {
 	CDataManage dm;
 	MakeSampleWithPlates(dm);
@@ -296,25 +296,25 @@ TEST(BMPieces, BracingsAndRolledCrossBeamsByLengthAndSection)
 			EXPECT_TRUE(CBMRecord::IsLengthKind(r.m_nKindName)) << r.m_nMarkBuje;
 			const double dArea = r.m_nMarkBuje == 7 ? 1269.0 : (r.m_nMarkBuje == 8 ? 1700.0 : 872.7);
 			EXPECT_NEAR(r.m_dUWeight, dArea * 7850.0, 1e-6);
-			EXPECT_NEAR(r.m_dTWeight, Rounded(r.m_dLength * r.m_nQty * dArea * kPieceSteel), 1e-9);
+			EXPECT_NEAR(r.m_dTWeight, Rounded(r.m_dLength * r.m_nQty * dArea * kSteelDensity), 1e-9);
 		}
 		if (r.m_nMarkBuje == 12)
 		{
 			EXPECT_EQ(r.m_dLength, 4000.0);
-			EXPECT_NEAR(r.m_dTWeight, Rounded(4000.0 * r.m_nQty * 1900.0 * kPieceSteel), 1e-9);
+			EXPECT_NEAR(r.m_dTWeight, Rounded(4000.0 * r.m_nQty * 1900.0 * kSteelDensity), 1e-9);
 		}
 		if (r.m_nMarkBuje == 30)
 		{
 			dCrossLength += r.m_dLength * r.m_nQty;
 			EXPECT_EQ(r.m_nKindName, BM_KIND_HSECTION);
-			EXPECT_NEAR(r.m_dTWeight, Rounded(r.m_dLength * 13440.0 * kPieceSteel), 1e-9);
+			EXPECT_NEAR(r.m_dTWeight, Rounded(r.m_dLength * 13440.0 * kSteelDensity), 1e-9);
 		}
 		if (r.m_nMarkBuje == 10 || r.m_nMarkBuje == 13)
 		{
 			EXPECT_EQ(r.m_nKindName, BM_KIND_GUSSET);
 			EXPECT_GT(r.m_dArea, 0.0);
 			// The outline's area weighs, through the factor on the listed sizes.
-			const double dOutline = r.m_dArea * r.m_dThick * r.m_nQty * kPieceSteel;
+			const double dOutline = r.m_dArea * r.m_dThick * r.m_nQty * kSteelDensity;
 			EXPECT_NEAR(r.m_dTWeight, dOutline, dOutline * 1e-3 + 1e-4) << r.m_nMarkBuje;
 		}
 	}
@@ -374,7 +374,7 @@ TEST(BMPieces, BracingsAndRolledCrossBeamsByLengthAndSection)
 	EXPECT_NEAR(dWeldLength[13], dGussetHeights[1], 1e-6);
 }
 
-TEST(BMPieces, StudsOfEachSpliceSegmentAreCounted)
+TEST(BMMembers, StudsOfEachSpliceSegmentAreCounted)
 {
 	CDataManage dm;
 	MakeSampleWithPlates(dm);

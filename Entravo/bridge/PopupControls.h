@@ -1,5 +1,5 @@
 #pragma once
-// Parts of the small popups' windows: the ruled lines of their reference
+// Controls of the small popups' windows: the ruled lines of their reference
 // tables and the pictures they show in their client area.
 
 #include <mfcwnd/WinTypes.h>

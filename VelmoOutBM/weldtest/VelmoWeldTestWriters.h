@@ -1,7 +1,7 @@
 #pragma once
-// The non-destructive inspection and weld-change writers and their
+// The non-destructive weld test and weld-change writers and their
 // dialogs: the manager creates and deletes them in their places; their
-// work comes with the inspection and man-hour workbooks.
+// work comes with the weld-test and man-hour workbooks.
 
 class CVelmoOutBMStd;
 

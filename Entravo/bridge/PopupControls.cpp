@@ -1,4 +1,4 @@
-#include "Entravo/bridge/PopupParts.h"
+#include "Entravo/bridge/PopupControls.h"
 
 #include <mfcwnd/DialogTemplate.h>
 
