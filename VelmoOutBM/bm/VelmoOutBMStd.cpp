@@ -7,6 +7,9 @@
 
 #include "VelmoData/bridge/DataManage.h"
 
+#include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/CmdTarget.h>
+
 namespace
 {
 const char* const kCircleSigns[] = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨", "⑩", "⑪", "⑫", "⑬", "⑭", "⑮",
@@ -19,6 +22,7 @@ CVelmoOutBMStd::CVelmoOutBMStd(CDataManage* pDataManage, CGeneralBaseStd* pGener
 	: m_pDataManage(pDataManage), m_pOptionStd(pOptionStd), m_pInputStd(pGeneralBaseStd)
 {
 	CVelmoOutBMStdInit(pDataManage, pGeneralBaseStd, pOptionStd);
+	m_cmdTable.On(ID_GENERAL_QTY_BOOK, [this](UINT) { OnGeneralQtyBook(); });
 }
 
 CVelmoOutBMStd::~CVelmoOutBMStd()
@@ -41,6 +45,14 @@ void CVelmoOutBMStd::CVelmoOutBMStdInit(CDataManage* pDataManage, CGeneralBaseSt
 	m_pOutWeldChangeDlg = new CVelmoOutWeldChangeDlg(this);
 	m_pWeldChangeXL = new CVelmoWeldChangeXL(this);
 	m_dXLVersion = 0.0;
+}
+
+void CVelmoOutBMStd::OnGeneralQtyBook()
+{
+	if (m_pOutBMDlg == nullptr)
+		return;
+	m_pOutBMDlg->m_pParentWnd = AfxGetMainWnd();
+	m_pOutBMDlg->DoModal();
 }
 
 void CVelmoOutBMStd::CVelmoOutBMStdClose()

@@ -5,6 +5,7 @@
 // options through it.
 
 #include <mfc/Afx.h>
+#include <mfc/CmdTable.h>
 
 class CDataManage;
 class CDararIzidurApp;
@@ -41,6 +42,11 @@ public:
 	QWidget* GetWnd() const { return m_pWnd; }
 	void SetWnd(QWidget* pWnd) { m_pWnd = pWnd; }
 
+	// The deck quantity output command (ID_GENERAL_QTY_BOOK): its dialog,
+	// modal over the main window.  When it may be chosen is the frame's.
+	const CCmdTable* GetCmdTable() const { return &m_cmdTable; }
+	void OnGeneralQtyBook();
+
 	// The circled sign of n: 1 to 15 circled digits, 16 to 41 circled
 	// letters a to z; empty otherwise.
 	static CString GetCircleText(long n);
@@ -58,6 +64,7 @@ public:
 	COptionStd* m_pOptionStd;
 	CDararIzidurApp* m_pBridgeApp = nullptr;
 	CGeneralBaseStd* m_pInputStd;
+	CCmdTable m_cmdTable;
 	QWidget* m_pWnd = nullptr;  // the window of the view's drawing
 
 private:

@@ -17,11 +17,14 @@
 #include <mfcwnd/Document.h>
 #include <mfcwnd/FileDialog.h>
 #include <mfcwnd/ShellExecute.h>
+#include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/CmdTarget.h>
 #include <mfcwnd/Wnd.h>
 #include <testsupport/ScratchDir.h>
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -189,4 +192,20 @@ TEST_F(VelmoOutBMDlgTest, OpenBeforeAnyRunSaysSo)
 	ASSERT_EQ(boxes.size(), 1u);
 	EXPECT_EQ(boxes[0], "저장된 파일이 없습니다.");
 	pDlg->OnCancel();
+}
+
+TEST_F(VelmoOutBMDlgTest, TheOutputCommandOpensTheDialogOverTheMainWindow)
+{
+	pStd->m_pInputStd = nullptr;
+	BOOL bShown = FALSE;
+	QTimer::singleShot(0, [&] {
+		bShown = pDlg->GetSafeHwnd() != nullptr && pDlg->IsWindowVisible();
+		pDlg->EndDialog(IDCANCEL);
+	});
+	ASSERT_NE(pStd->GetCmdTable(), nullptr);
+	EXPECT_TRUE(pStd->GetCmdTable()->OnCmdMsg(ID_GENERAL_QTY_BOOK, nullptr));
+	EXPECT_TRUE(bShown);
+	EXPECT_EQ(pDlg->m_pParentWnd, AfxGetMainWnd());
+	// Another command is not the manager's.
+	EXPECT_FALSE(pStd->GetCmdTable()->OnCmdMsg(ID_NDT_BOOK, nullptr));
 }
