@@ -24,6 +24,7 @@
 #include <Xtreme/ShortcutBar.h>
 #include <Xtreme/StatusBar.h>
 #include <Xtreme/TaskPanel.h>
+#include <mfc/AfxMessage.h>
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/QtText.h>
 
@@ -275,4 +276,18 @@ TEST(PrintProjectTest, PrintsAProjectToPdfAndRefusesADamagedOne)
 		EXPECT_FALSE(QFileInfo::exists(dir + "/Bad.pdf"));
 	}
 }
+}
+
+TEST_F(MainFrameTest, AMissingBoltCatalogueIsReported)
+{
+	std::vector<CString> messages;
+	AfxSetMessageBoxHandler([&](const CString& text, const CString&, UINT) {
+		messages.push_back(text);
+		return IDOK;
+	});
+	// The bolt page sends the command; the catalogue is not shipped here.
+	m_pFrame->SendMessage(WM_COMMAND, ID_MANUAL_BOLT);
+	AfxSetMessageBoxHandler(nullptr);
+	ASSERT_EQ(messages.size(), 1u);
+	EXPECT_EQ(messages[0].Find("고력볼트 카탈로그가 설치되어 있지 않습니다."), 0);
 }

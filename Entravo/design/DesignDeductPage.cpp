@@ -1,0 +1,90 @@
+#include "Entravo/design/DesignDeductPage.h"
+
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/steeltable/SteelDeduct.h"
+
+namespace DesignDeductRows
+{
+const char* const kDeducted = "공제";
+const char* const kNotDeducted = "공제 안함";
+constexpr int kRows = CSteelDeduct::kSwitchCount + 1;
+// The horizontal-stiffener row is kept and saved but not shown.
+constexpr int kHiddenRow = 4;
+
+const XVGRIDTITLE kTitles[kRows] = {
+    {"종 류", "%s", 350, 0, 0},
+    {"상판 (사교일 경우에만 적용)", "%s", 350, 0, 0},
+    {"하판 (사교일 경우에만 적용)", "%s", 350, 0, 0},
+    {"복부판 (변단면, 테이퍼 부일 경우)", "%s", 350, 0, 0},
+    {"수평보강재", "%s", 350, 0, 0},
+    {"수직보강재", "%s", 350, 0, 0},
+    {"가로보", "%s", 350, 0, 0},
+    {"가로보 브라켓 복부판", "%s", 350, 0, 0},
+    {"가로보 브라켓 상.하판", "%s", 350, 0, 0},
+    {"가로보 브라켓 보강재", "%s", 350, 0, 0},
+    {"가로보 브라켓 보강판", "%s", 350, 0, 0},
+    {"유지보수용 동바리", "%s", 350, 0, 0},
+    {"일반 스캘럽 공제", "%s", 350, 0, 0},
+    {"모따기 공제", "%s", 350, 0, 0},
+    {"볼트홀 공제", "%s", 350, 0, 0},
+    {"현장이음 공제 (모멘트 연결형일 경우에만 적용)", "%s", 350, 0, 0},
+    {"솔플레이트 공제", "%s", 350, 0, 0},
+};
+}
+using namespace DesignDeductRows;
+
+CDesignDeductPage::CDesignDeductPage(CDataManage* pDataManage, CWnd* pParent)
+    : CDesignTablePage(IDD, pDataManage, pParent)
+{
+	m_bRouteToGrid = TRUE;
+	m_arrItems.Add(kNotDeducted);
+	m_arrItems.Add(kDeducted);
+	RegisterPageTemplate(IDD, 273);
+}
+
+void CDesignDeductPage::SetGridTitle()
+{
+	m_Grid.SetComboString(m_arrItems);
+	m_Grid.EnableReturnPass(TRUE, TRUE);
+	m_Grid.SetRowCount(kRows);
+	m_Grid.SetColumnCount(2);
+	m_Grid.SetFixedRowCount(1);
+	m_Grid.SetFixedColumnCount(1);
+	m_Grid.SetColumnWidth(1, 150);
+	InputXvGridTitle(&m_Grid, kTitles, kRows, 0, FALSE);
+	m_Grid.SetRowHeightAll(20);
+	m_Grid.SetRowHeight(0, 20);
+	m_Grid.SetRowHeight(kHiddenRow, 0);
+	m_Grid.SetTextBkColor(kEditableBk);
+}
+
+void CDesignDeductPage::SetDataInit()
+{
+	SetGridTitle();
+	m_Grid.SetTextMatrix(0, 1, "설정값");
+	const CSteelDeduct* pDeduct = m_pDataManage->GetSteelDeduct();
+	for (int r = 1; r < kRows; ++r)
+	{
+		m_Grid.SetTextMatrix(r, 1, pDeduct->m_nDeduct[r - 1] ? kDeducted : kNotDeducted);
+		m_Grid.SetCellType(r, 1, GVET_LIST);
+	}
+	m_Grid.SetRedraw(TRUE, TRUE);
+}
+
+void CDesignDeductPage::SetDataSave()
+{
+	if (m_Grid.GetRowCount() < kRows || m_Grid.GetColumnCount() < 2)
+		return;
+	CSteelDeduct* pDeduct = m_pDataManage->GetSteelDeduct();
+	for (int r = 1; r < kRows; ++r)
+		pDeduct->m_nDeduct[r - 1] = m_Grid.GetTextMatrix(r, 1) == kDeducted ? 1 : 0;
+}
+
+void CDesignDeductPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* pResult)
+{
+	(void)pNotifyStruct;
+	(void)pResult;
+	SetDataSave();
+}
+
+void CDesignDeductPage::ResetTable() { m_pDataManage->GetSteelDeduct()->InitData(); }

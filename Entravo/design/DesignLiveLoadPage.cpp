@@ -1,0 +1,103 @@
+#include "Entravo/design/DesignLiveLoadPage.h"
+
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/steeltable/SteelGrade.h"
+
+namespace DesignLiveLoadColumns
+{
+constexpr int kCols = 8;
+// N in the table, kN on the page; the lane load column is not converted.
+constexpr double kForceFactor = 1000.0;
+constexpr int kLaneLoadCol = 5;
+
+const XVGRIDTITLE kTitles[kCols] = {
+    {"\n등급", "%s", 70, 0, 1},
+    {"하중\n\n(kN)", "%.3lf", 70, 2, 0},
+    {"총 중량\n\n(kN)", "%.3lf", 80, 2, 0},
+    {"전륜하중\n\n(kN)", "%.3lf", 90, 2, 0},
+    {"후륜하중\n\n(kN)", "%.3lf", 90, 2, 0},
+    {"등분포하중\n\n(kN/m)", "%.3lf", 100, 2, 0},
+    {"집중하중\n모멘트 계산시\n(kN)", "%.3lf", 120, 2, 0},
+    {"집중하중\n전단력 계산시\n(kN)", "%.3lf", 120, 2, 0},
+};
+
+double Factor(int nCol) { return nCol == kLaneLoadCol ? 1.0 : kForceFactor; }
+}
+using namespace DesignLiveLoadColumns;
+
+CDesignLiveLoadPage::CDesignLiveLoadPage(CDataManage* pDataManage, CWnd* pParent)
+    : CDesignTablePage(IDD, pDataManage, pParent)
+{
+	RegisterPageTemplate(IDD, 273);
+}
+
+void CDesignLiveLoadPage::SetGridTitle()
+{
+	if (!HasWindow())
+		return;
+	m_Grid.SetEditable(TRUE);
+	m_Grid.SetListMode(FALSE);
+	m_Grid.EnableDragAndDrop(TRUE);
+	m_Grid.EnableInsertRow(FALSE);
+	m_Grid.EnableInsertCol(FALSE);
+	m_Grid.EnableReturnPass(TRUE, TRUE);
+	m_Grid.SetRowCount(1);
+	m_Grid.SetColumnCount(kCols);
+	m_Grid.SetFixedRowCount(1);
+	m_Grid.SetFixedColumnCount(1);
+	InputXvGridTitle(&m_Grid, kTitles, kCols, 1, TRUE);
+	for (int c = 0; c < kCols; ++c)
+		m_Grid.SetItemFormat(0, c, DT_CENTER | DT_VCENTER | DT_GRID_MULTILINE_HEADING);
+	m_Grid.SetTextBkColor(kEditableBk);
+	m_Grid.SetRedraw(TRUE, TRUE);
+}
+
+void CDesignLiveLoadPage::SetDataInit()
+{
+	SetGridTitle();
+	const CSteelGrade* pGrade = m_pDataManage->GetSteelGrade();
+	const long n = pGrade->GetSize();
+	if (!HasWindow() || n < 1)
+		return;
+	m_Grid.SetRowCount((int)n + 1);
+	m_Grid.SetRowHeightAll(20);
+	m_Grid.SetRowHeight(0, 40);
+	for (long i = 0; i < n; ++i)
+	{
+		const int r = (int)i + 1;
+		SetGridData(&m_Grid, kTitles, r, 0, pGrade->GetGrade(i));
+		const double v[kCols] = {0.0,
+		                         pGrade->GetDB(i),
+		                         pGrade->GetDBPt(i),
+		                         pGrade->GetDBPf(i),
+		                         pGrade->GetDBPr(i),
+		                         pGrade->GetDL(i),
+		                         pGrade->GetDLPm(i),
+		                         pGrade->GetDLPs(i)};
+		for (int c = 1; c < kCols; ++c)
+			SetGridData(&m_Grid, kTitles, r, c, v[c] / Factor(c));
+	}
+	m_Grid.SetRedraw(TRUE, TRUE);
+}
+
+void CDesignLiveLoadPage::SetDataSave()
+{
+	CSteelGrade* pGrade = m_pDataManage->GetSteelGrade();
+	const long n = pGrade->GetSize();
+	if (m_Grid.GetColumnCount() < kCols || m_Grid.GetRowCount() != n + 1)
+		return;
+	for (int r = 1; r <= n; ++r)
+	{
+		const long i = r - 1;
+		auto value = [&](int c) { return m_Grid.GetTextMatrixDouble(r, c) * Factor(c); };
+		pGrade->SetDB(i, value(1));
+		pGrade->SetDBPt(i, value(2));
+		pGrade->SetDBPf(i, value(3));
+		pGrade->SetDBPr(i, value(4));
+		pGrade->SetDL(i, value(5));
+		pGrade->SetDLPm(i, value(6));
+		pGrade->SetDLPs(i, value(7));
+	}
+}
+
+void CDesignLiveLoadPage::ResetTable() { m_pDataManage->GetSteelGrade()->SetDataInit(); }

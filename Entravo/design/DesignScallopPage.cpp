@@ -1,0 +1,93 @@
+#include "Entravo/design/DesignScallopPage.h"
+
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/steeltable/SteelScallop.h"
+
+namespace DesignScallopColumns
+{
+constexpr int kCols = 7;
+constexpr int kCutCol = 6;
+const XVGRIDTITLE kTitles[kCols] = {
+    {"단면 형식1", "%s", 100, 1, 1}, {"부재명1", "%s", 90, 1, 1}, {"단면 형식2", "%s", 100, 1, 1},
+    {"부재명2", "%s", 90, 1, 1},     {"단면 형식3", "%s", 90, 1, 1}, {"부재명3", "%s", 90, 1, 1},
+    {"스캘럽 형태", "%s", 80, 0, 0},
+};
+}
+using namespace DesignScallopColumns;
+
+CDesignScallopPage::CDesignScallopPage(CDataManage* pDataManage, CWnd* pParent)
+    : CDesignTablePage(IDD, pDataManage, pParent)
+{
+	for (const char* s : {"스캘럽", "채움", "모따기", "없음"})
+		m_arrCutType.Add(s);
+	RegisterPageTemplate(IDD, 273);
+}
+
+void CDesignScallopPage::SetGridTitle()
+{
+	if (!HasWindow())
+		return;
+	m_Grid.SetEditable(TRUE);
+	m_Grid.SetListMode(FALSE);
+	m_Grid.EnableDragAndDrop(TRUE);
+	m_Grid.EnableInsertRow(FALSE);
+	m_Grid.EnableInsertCol(FALSE);
+	m_Grid.EnableReturnPass(TRUE, TRUE);
+	m_Grid.SetRowCount(1);
+	m_Grid.SetColumnCount(kCols);
+	m_Grid.SetFixedRowCount(1);
+	m_Grid.SetFixedColumnCount(6);
+	InputXvGridTitle(&m_Grid, kTitles, kCols, 0, TRUE);
+	m_Grid.SetComboString(m_arrCutType);
+	m_Grid.SetTextBkColor(kEditableBk);
+	m_Grid.SetRedraw(TRUE, TRUE);
+}
+
+void CDesignScallopPage::SetDataInit()
+{
+	SetGridTitle();
+	const CSteelScallop* pScallop = m_pDataManage->GetSteelScallop();
+	const long n = pScallop->GetSize();
+	if (!HasWindow() || n < 1)
+		return;
+	m_Grid.SetRowCount((int)n + 1);
+	m_Grid.SetRowHeightAll(20);
+	m_Grid.SetRowHeight(0, 20);
+	for (long i = 0; i < n; ++i)
+	{
+		const CSteelScallopData* p = pScallop->GetBaseScallopByIndex(i);
+		const int r = (int)i + 1;
+		m_Grid.SetTextMatrix(r, 0, p->m_sSectionType1);
+		m_Grid.SetTextMatrix(r, 1, p->m_sMemberName1);
+		m_Grid.SetTextMatrix(r, 2, p->m_sSectionType2);
+		m_Grid.SetTextMatrix(r, 3, p->m_sMemberName2);
+		m_Grid.SetTextMatrix(r, 4, p->m_sSectionType3);
+		m_Grid.SetTextMatrix(r, 5, p->m_sMemberName3);
+		m_Grid.SetTextMatrix(r, kCutCol, CSteelScallop::GetCutTypeByIndex(p->m_nCutType));
+		m_Grid.SetCellType(r, kCutCol, GVET_LIST);
+	}
+	for (int r = kLastShownRow + 1; r <= (int)n; ++r)
+		if (r != kShownAgainFirst && r != kShownAgainLast)
+			m_Grid.SetRowHeight(r, 0);
+	m_Grid.SetRedraw(TRUE, TRUE);
+}
+
+void CDesignScallopPage::SetDataSave()
+{
+	CSteelScallop* pScallop = m_pDataManage->GetSteelScallop();
+	if (m_Grid.GetColumnCount() < kCols || m_Grid.GetRowCount() != pScallop->GetSize() + 1)
+		return;
+	for (int r = 1; r < m_Grid.GetRowCount(); ++r)
+	{
+		CSteelScallopData* p = pScallop->GetBaseScallopByIndex(r - 1);
+		p->m_sSectionType1 = m_Grid.GetTextMatrix(r, 0);
+		p->m_sMemberName1 = m_Grid.GetTextMatrix(r, 1);
+		p->m_sSectionType2 = m_Grid.GetTextMatrix(r, 2);
+		p->m_sMemberName2 = m_Grid.GetTextMatrix(r, 3);
+		p->m_sSectionType3 = m_Grid.GetTextMatrix(r, 4);
+		p->m_sMemberName3 = m_Grid.GetTextMatrix(r, 5);
+		p->m_nCutType = CSteelScallop::GetItemValue(m_Grid.GetTextMatrix(r, kCutCol));
+	}
+}
+
+void CDesignScallopPage::ResetTable() { m_pDataManage->GetSteelScallop()->DataInit(); }

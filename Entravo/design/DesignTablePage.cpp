@@ -1,0 +1,75 @@
+#include "Entravo/design/DesignTablePage.h"
+
+#include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/DataExchange.h>
+
+BEGIN_MESSAGE_MAP(CDesignTablePage, TStackedPage)
+ON_NOTIFY(GVN_CELL_CHANGED_DATA, IDC_GRID, &CDesignTablePage::OnGridCellChangedData)
+END_MESSAGE_MAP()
+
+CDesignTablePage::CDesignTablePage(UINT nIDD, CDataManage* pDataManage, CWnd* pParent)
+    : TStackedPage(nIDD, pParent), m_pDataManage(pDataManage)
+{
+}
+
+void CDesignTablePage::RegisterPageTemplate(UINT nIDD, int nGridCy, std::vector<CDlgItemTemplate> extra)
+{
+	if (AfxFindDialogTemplate(nIDD) != nullptr)
+		return;
+	CDlgTemplate t;
+	t.nIDD = nIDD;
+	t.caption = "";
+	t.cx = 377;
+	t.cy = 274;
+	t.style = WS_CHILD;
+	t.items.push_back({IDC_GRID, "MFCGridCtrl", "", 0, 0, 377, nGridCy, WS_TABSTOP});
+	for (const CDlgItemTemplate& item : extra)
+		t.items.push_back(item);
+	AfxRegisterDialogTemplate(t);
+}
+
+void CDesignTablePage::DoDataExchange(CDataExchange* pDX)
+{
+	TStackedPage::DoDataExchange(pDX);
+	DDX_GridControl(pDX, IDC_GRID, m_Grid);
+}
+
+void CDesignTablePage::OnPreInitDialog() { SetResize(IDC_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT); }
+
+void CDesignTablePage::SetDataDefault()
+{
+	ResetTable();
+	SetDataInit();
+}
+
+void CDesignTablePage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* pResult)
+{
+	(void)pNotifyStruct;
+	(void)pResult;
+	SetDataSave();
+	SetDataInit();
+}
+
+BOOL CDesignTablePage::PreTranslateMessage(MSG* pMsg)
+{
+	if (pMsg != nullptr && m_bChooseItemsOnClick &&
+	    (pMsg->message == WM_LBUTTONDOWN || pMsg->message == WM_LBUTTONDBLCLK))
+		SetComboItems(m_Grid.GetFocusCell());
+	if (m_bRouteToGrid && m_Grid.GetSafeHwnd() != nullptr && m_Grid.TranslateMsg(pMsg))
+		return m_Grid.PreTranslateMessage(pMsg);
+	return TStackedPage::PreTranslateMessage(pMsg);
+}
+
+void CDesignTablePage::SetReadOnlyCell(int nRow, int nCol)
+{
+	m_Grid.SetItemState(nRow, nCol, m_Grid.GetItemState(nRow, nCol) | GVIS_READONLY);
+	m_Grid.SetItemBkColour(nRow, nCol, kReadOnlyBk);
+}
+
+void CDesignTablePage::SetComboList(std::initializer_list<const char*> items)
+{
+	CStringArray arr;
+	for (const char* s : items)
+		arr.Add(s);
+	m_Grid.SetComboString(arr);
+}

@@ -1,0 +1,118 @@
+#include "Entravo/design/DesignUWeightPage.h"
+
+#include "VelmoData/bridge/CalcData.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/steeltable/SteelUWeight.h"
+
+namespace DesignUWeightRows
+{
+constexpr int kRows = 10;
+constexpr int kCols = 3;
+// N/mm3 in the table, kN/m3 on the page.
+constexpr double kUnitFactor = 1000000.0;
+const char* const kFormat = "%.1f";
+const char* const kTitles[kRows] = {"재료",          "강재",          "알미늄", "철근 콘크리트", "무근 콘크리트",
+                                    "시멘트 모르터", "목재", "역청재(방수용)", "포장",   "자갈, 쇄석"};
+
+// The table's values in the order of the rows 1 to 9 (row 8 the pavement)
+// and of the calculation data's nine unit weights.
+double* UWeightOfRow(CSteelUWeight* p, int nRow)
+{
+	double* const v[kRows] = {nullptr,           &p->m_dSteel,         &p->m_dAluminium, &p->m_dReinforcedConcrete,
+	                          &p->m_dPlainConcrete, &p->m_dCementMortar, &p->m_dTimber,   &p->m_dBitumen,
+	                          &p->m_dPave,         &p->m_dGravel};
+	return v[nRow];
+}
+}
+using namespace DesignUWeightRows;
+
+CDesignUWeightPage::CDesignUWeightPage(CDataManage* pDataManage, CWnd* pParent)
+    : CDesignTablePage(IDD, pDataManage, pParent)
+{
+	m_bChooseItemsOnClick = TRUE;
+	m_bRouteToGrid = TRUE;
+	RegisterPageTemplate(IDD, 273);
+}
+
+void CDesignUWeightPage::SetGridTitle()
+{
+	if (!HasWindow())
+		return;
+	m_Grid.SetEditable(TRUE);
+	m_Grid.SetListMode(FALSE);
+	m_Grid.EnableDragAndDrop(TRUE);
+	m_Grid.EnableInsertRow(FALSE);
+	m_Grid.EnableInsertCol(FALSE);
+	m_Grid.SetTextBkColor(kEditableBk);
+	m_Grid.EnableReturnPass(TRUE, TRUE);
+	m_Grid.SetRowCount(kRows);
+	m_Grid.SetColumnCount(kCols);
+	m_Grid.SetFixedRowCount(1);
+	m_Grid.SetFixedColumnCount(1);
+	m_Grid.SetColumnWidth(0, 170);
+	m_Grid.SetColumnWidth(1, 80);
+	m_Grid.SetColumnWidth(2, 80);
+	m_Grid.SetRowHeightAll(20);
+	for (int r = 0; r < kRows; ++r)
+	{
+		m_Grid.SetTextMatrix(r, 0, kTitles[r]);
+		if (r != kPaveRow)
+			m_Grid.SetMergeCol(r, 1, 2, TRUE);
+	}
+	m_Grid.SetTextMatrix(0, 1, "단위중량( kN/m³)");
+	m_Grid.SetCellType(kPaveRow, 1, GVET_LIST);
+	m_Grid.SetRedraw(TRUE, TRUE);
+}
+
+void CDesignUWeightPage::SetDataInit()
+{
+	SetGridTitle();
+	if (!HasWindow())
+		return;
+	CSteelUWeight* pUW = m_pDataManage->GetSteelUWeight();
+	for (int r = 1; r < kRows; ++r)
+		m_Grid.SetTextMatrix(r, r == kPaveRow ? 2 : 1, kFormat, *UWeightOfRow(pUW, r) * kUnitFactor);
+	m_Grid.SetTextMatrix(kPaveRow, 1, pUW->GetTypePave());
+}
+
+void CDesignUWeightPage::SetDataSave()
+{
+	if (m_Grid.GetRowCount() < kRows || m_Grid.GetColumnCount() < kCols)
+		return;
+	CSteelUWeight* pUW = m_pDataManage->GetSteelUWeight();
+	for (int r = 1; r < kRows; ++r)
+		*UWeightOfRow(pUW, r) = m_Grid.GetTextMatrixDouble(r, r == kPaveRow ? 2 : 1) / kUnitFactor;
+	pUW->m_nTypePave = CSteelUWeight::GetTypePave(m_Grid.GetTextMatrix(kPaveRow, 1));
+	CCalcData* pCalc = m_pDataManage->GetCalcData();
+	for (int r = 1; r < kRows; ++r)
+		pCalc->m_dUnitWeight[r - 1] = *UWeightOfRow(pUW, r);
+}
+
+void CDesignUWeightPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* pResult)
+{
+	(void)pNotifyStruct;
+	(void)pResult;
+	const CCellID focus = m_Grid.GetFocusCell();
+	if (focus.row != kPaveRow || focus.col != 1)
+		return;
+	CSteelUWeight* pUW = m_pDataManage->GetSteelUWeight();
+	const CString sType = m_Grid.GetTextMatrix(kPaveRow, 1);
+	pUW->m_nTypePave = CSteelUWeight::GetTypePave(sType);
+	pUW->m_dPave = CSteelUWeight::GetPaveUnitWeight(sType);
+	// The other values typed so far are not stored yet: the rebuild keeps them.
+	CStringArray typed;
+	for (int r = 1; r < kRows; ++r)
+		typed.Add(m_Grid.GetTextMatrix(r, 1));
+	SetDataInit();
+	for (int r = 1; r < kRows; ++r)
+		if (r != kPaveRow)
+			m_Grid.SetTextMatrix(r, 1, typed.GetAt(r - 1));
+}
+
+void CDesignUWeightPage::SetComboItems(const CCellID& focus)
+{
+	if (focus.row == kPaveRow && focus.col == 1)
+		SetComboList({"아스팔트", "모르터", "LMC"});
+}
+
+void CDesignUWeightPage::ResetTable() { m_pDataManage->GetSteelUWeight()->DataInit(); }

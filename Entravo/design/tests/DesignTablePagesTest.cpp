@@ -1,0 +1,422 @@
+// The table pages of the design-basics step, each built on its own over a
+// data root: defaults, fills, cell edits, drop-down lists and the values
+// that reach the tables.
+
+#include "Entravo/design/DesignBoltPage.h"
+#include "Entravo/design/DesignDeductPage.h"
+#include "Entravo/design/DesignLiveLoadPage.h"
+#include "Entravo/design/DesignMemberPage.h"
+#include "Entravo/design/DesignQtyPage.h"
+#include "Entravo/design/DesignScallopPage.h"
+#include "Entravo/design/DesignSteelPage.h"
+#include "Entravo/design/DesignStudPage.h"
+#include "Entravo/design/DesignUWeightPage.h"
+#include "Entravo/design/DesignWeldPage.h"
+#include "Entravo/framework/tests/EntravoTestApp.h"
+#include "VelmoData/bridge/CalcData.h"
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/tests/BridgeFixture.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/steeltable/Steel.h"
+#include "VelmoData/steeltable/SteelBolt.h"
+#include "VelmoData/steeltable/SteelDeduct.h"
+#include "VelmoData/steeltable/SteelGrade.h"
+#include "VelmoData/steeltable/SteelScallop.h"
+#include "VelmoData/steeltable/SteelSection.h"
+#include "VelmoData/steeltable/SteelStud.h"
+#include "VelmoData/steeltable/SteelUWeight.h"
+#include "VelmoData/steeltable/SteelWeld.h"
+
+#include <mfcwnd/AfxMsg.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace DesignTablePagesTesting
+{
+// A page with its window, on a data root of the shared test bridge.
+template <class TPage> struct PageOnBridge
+{
+	PageOnBridge()
+	{
+		EntravoApp();
+		dm = std::make_unique<CDataManage>();
+		velmo_test::BuildBridge(*dm);
+		page = std::make_unique<TPage>(dm.get());
+		EXPECT_TRUE(page->Create(TPage::IDD, nullptr));
+		// The step's first visit: defaults, then a fill.
+		page->SetDataDefault();
+		page->SetDataInit();
+	}
+	~PageOnBridge()
+	{
+		if (page->GetSafeHwnd() != nullptr)
+			page->DestroyWindow();
+	}
+	CGridCtrl& Grid() { return page->GetGrid(); }
+	// A typed edit that ends with a changed text (notification 1130).
+	void Type(int r, int c, const CString& s)
+	{
+		ASSERT_TRUE(Grid().EditCell(r, c, s, true)) << r << "," << c;
+		Grid().EndEdit(TRUE);
+	}
+	// A pick from a drop-down: the click reaches the page before the grid,
+	// which chooses the items by the focus cell, then the item is chosen.
+	void Pick(int r, int c, const CString& s)
+	{
+		Grid().SetFocusCell(r, c);
+		MSG msg;
+		msg.message = WM_LBUTTONDOWN;
+		msg.hwnd = Grid().GetSafeHwnd();
+		page->PreTranslateMessage(&msg);
+		Type(r, c, s);
+	}
+	std::unique_ptr<CDataManage> dm;
+	std::unique_ptr<TPage> page;
+};
+}
+using namespace DesignTablePagesTesting;
+
+TEST(DesignBoltPage, BuiltInTableMergesGradesAndKeepsForcesInNewtons)
+{
+	PageOnBridge<CDesignBoltPage> f;
+	CGridCtrl& g = f.Grid();
+	ASSERT_EQ(f.dm->GetSteelBolt()->GetSize(), 21);
+	EXPECT_EQ(g.GetRowCount(), 26);
+	EXPECT_EQ(g.GetColumnCount(), 14);
+	// Grades F8T, F10T, S10T: five sizes each, one merged label cell.
+	struct GradeRun
+	{
+		int nFirst;
+		int nLast;
+		const char* pszGrade;
+		int nCellType;
+		int nFixType;
+	};
+	const GradeRun runs[] = {{2, 6, "F8T", GVET_EDIT, GVFT_LABEL},
+	                         {7, 11, "F10T", GVET_EDIT, GVFT_LABEL},
+	                         {12, 16, "S10T", GVET_EDIT, GVFT_LABEL},
+	                         {17, 19, "F13T", GVET_BUTTON, GVFT_NONE},
+	                         {20, 22, "S13T", GVET_BUTTON, GVFT_NONE}};
+	for (const GradeRun& run : runs)
+	{
+		SCOPED_TRACE(run.pszGrade);
+		EXPECT_EQ(g.GetTextMatrix(run.nFirst, 1), run.pszGrade);
+		EXPECT_EQ(g.GetCellMergeHead(run.nLast, 1), CCellID(run.nFirst, 1));
+		EXPECT_EQ(g.GetCellMergeTail(run.nFirst, 1), CCellID(run.nLast, 1));
+		for (int r = run.nFirst; r <= run.nLast; ++r)
+			EXPECT_EQ(g.GetCellType(r, 1), run.nCellType);
+		EXPECT_EQ(g.GetCellFixType(run.nFirst, 1), run.nFixType);
+	}
+	EXPECT_EQ(g.GetCellFixType(2, 0), GVFT_LABEL);
+	EXPECT_EQ(g.GetCellFixType(2, 2), GVFT_LABEL);
+
+	// 45 kN typed: 45000 N stored, 45 shown again after the rebuild.
+	f.Type(3, 3, "45");
+	EXPECT_DOUBLE_EQ(f.dm->GetSteelBolt()->GetForceAllow(1), 45000.0);
+	EXPECT_EQ(g.GetTextMatrix(3, 3), "45");
+	f.Type(3, 4, "abc");
+	EXPECT_DOUBLE_EQ(f.dm->GetSteelBolt()->GetCenterSpaceMin(1), 0.0) << "a text that is no number stores 0";
+
+	// The formula lines are read-only and survive the rebuilds.
+	EXPECT_EQ(g.GetTextMatrix(23, 0), "단위중량 산식 (kgf/ea)");
+	EXPECT_NE(g.GetTextMatrix(25, 3).Find("볼트길이 산정식"), -1);
+	EXPECT_TRUE(g.GetItemState(24, 5) & GVIS_READONLY);
+	EXPECT_FALSE(g.IsCellEditable(24, 5));
+}
+
+TEST(DesignBoltPage, TheCatalogueButtonSendsCommand318ToTheMainWindow)
+{
+	PageOnBridge<CDesignBoltPage> f;
+	CStepFrameStub frame;
+	f.Grid().ClickCell(18, 1);
+	EXPECT_EQ(frame.Commands(), std::vector<UINT>{ID_MANUAL_BOLT});
+	// A table without an "13" grade has no button anywhere.
+	CSteelBolt* pBolt = f.dm->GetSteelBolt();
+	for (long i = 0; i < pBolt->GetSize(); ++i)
+		if (pBolt->GetGrade(i).Find("13") >= 0)
+			pBolt->SetGrade(i, "F10T");
+	f.page->SetDataInit();
+	for (int r = 0; r < f.Grid().GetRowCount(); ++r)
+		for (int c = 0; c < f.Grid().GetColumnCount(); ++c)
+			ASSERT_NE(f.Grid().GetCellType(r, c), GVET_BUTTON) << r << "," << c;
+}
+
+TEST(DesignSteelPage, YieldTextsColoursAndSavedColumns)
+{
+	PageOnBridge<CDesignSteelPage> f;
+	CGridCtrl& g = f.Grid();
+	CSteel* pSteel = f.dm->GetSteel();
+	ASSERT_EQ(pSteel->GetSize(), 91);
+	EXPECT_EQ(g.GetRowCount(), 92);
+	EXPECT_EQ(g.GetColumnCount(), 43);
+	// A standard shows on the first row of its group only.
+	EXPECT_EQ(g.GetTextMatrix(1, 0), pSteel->GetStandard(0));
+	ASSERT_EQ(pSteel->GetStandard(1), pSteel->GetStandard(0));
+	EXPECT_EQ(g.GetTextMatrix(2, 0), " ");
+
+	pSteel->SetYieldPointMin(0, 235.0);
+	pSteel->SetYieldPointMid(0, 0.0);
+	pSteel->SetStretchStrengthMin(0, 400.0);
+	pSteel->SetStretchStrengthMax(0, 510.0);
+	pSteel->SetStretchStrengthMin(1, 0.0);
+	f.page->SetDataInit();
+	EXPECT_EQ(g.GetTextMatrix(1, 32), "235이상");
+	EXPECT_EQ(g.GetTextMatrix(1, 33), " ") << "a yield point of 0 shows a blank, never 0이상";
+	EXPECT_EQ(g.GetTextMatrix(1, 36), "400-510");
+	EXPECT_EQ(g.GetTextMatrix(2, 36), " ");
+
+	// Editable and read-only looks.
+	EXPECT_EQ(g.GetTextBkColor(), CDesignTablePage::kEditableBk);
+	for (int c : {2, 12, 16, 32, 36, 42})
+	{
+		EXPECT_TRUE(g.GetItemState(1, c) & GVIS_READONLY) << c;
+		EXPECT_EQ(g.GetItemBkColour(1, c), CDesignTablePage::kReadOnlyBk) << c;
+	}
+	for (int c : {5, 6, 10, 11, 13, 14, 20})
+		EXPECT_TRUE(g.IsCellEditable(1, c)) << c;
+
+	const double dMass = pSteel->GetUnitWeight(0);
+	f.Type(1, 13, "38.5");
+	f.Type(1, 14, "Z");
+	EXPECT_DOUBLE_EQ(pSteel->GetThickAllowMax(0), 38.5);
+	EXPECT_EQ(pSteel->GetMark(0), "Z");
+	EXPECT_NEAR(pSteel->GetUnitWeight(0), dMass, dMass * 1e-6) << "the unit mass goes back with every save";
+}
+
+TEST(DesignMemberPage, ClassDefaultsSameMemberRuleAndBoltButtons)
+{
+	PageOnBridge<CDesignMemberPage> f;
+	CGridCtrl& g = f.Grid();
+	CSteelSection* pSection = f.dm->GetSteelSection();
+	ASSERT_GT(pSection->GetSize(), 27);
+	EXPECT_EQ(g.GetRowCount(), pSection->GetSize() + 1);
+	EXPECT_EQ(f.page->m_bSteelGradeChanged, 0);
+
+	// The main-member rows, then a class change to "부부재" on row 1.
+	std::vector<int> mainRows;
+	for (int r = 1; r < g.GetRowCount(); ++r)
+		if (g.GetTextMatrix(r, 3) == "주부재")
+			mainRows.push_back(r);
+	ASSERT_GE(mainRows.size(), 3u);
+	f.Pick(mainRows[0], 4, "SM520B");
+	for (int r : mainRows)
+		EXPECT_EQ(pSection->GetMaterialByMarkBuje(r - 1), "SM520B") << "the check box spreads the change, row " << r;
+	EXPECT_EQ(f.page->m_bSteelGradeChanged, 1);
+	EXPECT_EQ(f.dm->GetCalcData()->m_sSteelMain, pSection->GetMaterialByMarkBuje(0));
+
+	// Check box off: only the edited row changes.
+	f.page->m_bSameMember = 0;
+	f.page->UpdateData(FALSE);
+	f.page->OnCheckSameMember();
+	EXPECT_FALSE(pSection->m_bSameApply);
+	f.Pick(mainRows[1], 4, "SM490B");
+	EXPECT_EQ(pSection->GetMaterialByMarkBuje(mainRows[1] - 1), "SM490B");
+	EXPECT_EQ(pSection->GetMaterialByMarkBuje(mainRows[2] - 1), "SM520B");
+
+	f.Pick(mainRows[0], 3, "부부재");
+	EXPECT_EQ(pSection->GetClass(mainRows[0] - 1), "부부재");
+	EXPECT_EQ(pSection->GetMaterialByMarkBuje(mainRows[0] - 1), "SM400B") << "the class's default material";
+
+	// The all-bolts buttons set every bolt row but row 1, without raising the flag.
+	f.page->m_bSteelGradeChanged = 0;
+	g.SetTextMatrix(1, 3, "볼트");
+	f.page->SetAllBoltF13T();
+	int nBolts = 0;
+	for (int r = 2; r < g.GetRowCount(); ++r)
+		if (pSection->GetClass(r - 1) == "볼트")
+		{
+			++nBolts;
+			EXPECT_EQ(pSection->GetMaterialByMarkBuje(r - 1), "F13T");
+		}
+	EXPECT_GT(nBolts, 0);
+	EXPECT_NE(pSection->GetMaterialByMarkBuje(0), "F13T") << "row 1 is not visited";
+	EXPECT_EQ(f.page->m_bSteelGradeChanged, 0);
+}
+
+TEST(DesignMemberPage, DropDownsFollowTheClassTables)
+{
+	PageOnBridge<CDesignMemberPage> f;
+	CGridCtrl& g = f.Grid();
+	int nBoltRow = -1;
+	for (int r = 1; r < g.GetRowCount() && nBoltRow < 0; ++r)
+		if (g.GetTextMatrix(r, 3) == "볼트")
+			nBoltRow = r;
+	ASSERT_GT(nBoltRow, 0);
+	auto items = [&](int r, int c) {
+		g.SetFocusCell(r, c);
+		MSG msg;
+		msg.message = WM_LBUTTONDOWN;
+		msg.hwnd = g.GetSafeHwnd();
+		f.page->PreTranslateMessage(&msg);
+		CString s;
+		for (int i = 0; i < g.GetComboString().GetSize(); ++i)
+			s += g.GetComboString().GetAt(i) + "|";
+		return s;
+	};
+	EXPECT_EQ(items(nBoltRow, 4), "F8T|F10T|");
+	EXPECT_EQ(items(nBoltRow, 5), "대형부재|소형부재|");
+	EXPECT_NE(items(nBoltRow, 3).Find("주부재|부부재|볼트|"), -1);
+	// A class outside the class table offers only itself.
+	g.SetTextMatrix(nBoltRow, 3, "없는분류");
+	EXPECT_EQ(items(nBoltRow, 3), "없는분류|");
+	EXPECT_EQ(items(nBoltRow, 4), g.GetTextMatrix(nBoltRow, 4) + "|");
+}
+
+TEST(DesignMemberPage, DefaultsGiveEveryGirderPlateTheDefaultMaterials)
+{
+	EntravoApp();
+	CDataManage dm;
+	velmo_test::BuildBridge(dm);
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	for (long g = -1; g < pBridge->GetGirdersu(); ++g)
+		for (long nKind = 0; nKind < 3; ++nKind)
+			pBridge->GetGirder(g)->MakeFactChain(2, nKind);
+	CDesignMemberPage page(&dm);
+	ASSERT_TRUE(page.Create(CDesignMemberPage::IDD, nullptr));
+	page.SetDataDefault();
+	for (long g = -1; g < pBridge->GetGirdersu(); ++g)
+		for (long nKind = 0; nKind < 3; ++nKind)
+			for (long k = 0; k < 2; ++k)
+				EXPECT_EQ(pBridge->GetGirder(g)->GetFactChain(nKind, k)->m_strMaterial, "SM490B")
+				    << "girder " << g << " kind " << nKind;
+	page.DestroyWindow();
+}
+
+TEST(DesignWeldAndScallopPages, NamesIndicesAndHiddenRows)
+{
+	PageOnBridge<CDesignWeldPage> w;
+	CSteelWeld* pWeld = w.dm->GetSteelWeld();
+	ASSERT_GT(pWeld->GetSize(), 0);
+	pWeld->GetBaseWeldByIndex(0)->m_nWeldType = 3;
+	w.page->SetDataInit();
+	EXPECT_EQ(w.Grid().GetTextMatrix(1, 4), "모서리 용접");
+	w.page->SetDataSave();
+	EXPECT_EQ(pWeld->GetBaseWeldByIndex(0)->m_nWeldType, 3);
+	w.Pick(1, 5, "X형 개선");
+	EXPECT_EQ(pWeld->GetBaseWeldByIndex(0)->m_nImproveType, 4);
+	w.Grid().SetTextMatrix(1, 6, "모르는 방법");
+	w.page->SetDataSave();
+	EXPECT_EQ(pWeld->GetBaseWeldByIndex(0)->m_nLayType, -1) << "a text of no list stores -1";
+
+	PageOnBridge<CDesignScallopPage> s;
+	CSteelScallop* pScallop = s.dm->GetSteelScallop();
+	ASSERT_EQ(pScallop->GetSize(), 56);
+	for (int r = 1; r <= 56; ++r)
+	{
+		const bool bShown = r <= 20 || r == 46 || r == 47;
+		EXPECT_EQ(s.Grid().GetRowHeight(r) > 0, bShown) << "row " << r;
+	}
+	s.Type(50, 6, "없음");
+	EXPECT_EQ(pScallop->GetBaseScallopByIndex(49)->m_nCutType, 3) << "a hidden row is saved like the others";
+	EXPECT_EQ(s.Grid().GetTextMatrix(50, 6), "없음");
+}
+
+TEST(DesignUWeightPage, PavementAtOnceOtherValuesOnTheStepsSave)
+{
+	PageOnBridge<CDesignUWeightPage> f;
+	CGridCtrl& g = f.Grid();
+	CSteelUWeight* pUW = f.dm->GetSteelUWeight();
+	EXPECT_EQ(g.GetTextMatrix(1, 1), "78.5");
+	EXPECT_EQ(g.GetTextMatrix(8, 1), "아스팔트");
+	EXPECT_EQ(g.GetTextMatrix(8, 2), "23.0");
+
+	// A steel value typed stays in the grid, also through a pavement change.
+	f.Type(1, 1, "80");
+	EXPECT_DOUBLE_EQ(pUW->m_dSteel, 78.5 / 1000000.0);
+	f.Type(8, 2, "30");
+	f.Pick(8, 1, "모르터");
+	EXPECT_EQ(pUW->m_nTypePave, 1);
+	EXPECT_DOUBLE_EQ(pUW->m_dPave, 0.0000215);
+	EXPECT_EQ(g.GetTextMatrix(8, 2), "21.5") << "the pavement's own weight overwrites the typed one";
+	EXPECT_EQ(g.GetTextMatrix(1, 1), "80");
+	EXPECT_DOUBLE_EQ(pUW->m_dSteel, 78.5 / 1000000.0);
+
+	// The step's save.
+	f.page->SetDataSave();
+	EXPECT_NEAR(pUW->m_dSteel, 80.0 / 1000000.0, 1e-15);
+	EXPECT_NEAR(f.dm->GetCalcData()->m_dUnitWeight[0], 80.0 / 1000000.0, 1e-15);
+	EXPECT_NEAR(f.dm->GetCalcData()->m_dUnitWeight[7], 0.0000215, 1e-15);
+}
+
+TEST(DesignLiveLoadAndStudPages, UnitsAndFormats)
+{
+	PageOnBridge<CDesignLiveLoadPage> f;
+	EXPECT_EQ(f.Grid().GetRowCount(), 4);
+	EXPECT_EQ(f.Grid().GetTextMatrix(1, 0), "1등급");
+	EXPECT_EQ(f.Grid().GetTextMatrix(1, 5), "12.700");
+	f.Type(1, 1, "250");
+	EXPECT_DOUBLE_EQ(f.dm->GetSteelGrade()->GetDB(0), 250000.0);
+	EXPECT_EQ(f.Grid().GetTextMatrix(1, 1), "250.000");
+	f.Type(2, 5, "9.8");
+	EXPECT_DOUBLE_EQ(f.dm->GetSteelGrade()->GetDL(1), 9.8) << "the lane load is kept as shown";
+
+	PageOnBridge<CDesignStudPage> s;
+	CSteelStud* pStud = s.dm->GetSteelStud();
+	ASSERT_EQ(pStud->GetSize(), 18);
+	EXPECT_EQ(s.Grid().GetRowCount(), 19);
+	EXPECT_EQ(s.Grid().GetTextMatrix(0, 3), "Φ25");
+	for (long i = 0; i < pStud->GetSize(); ++i)
+		if (pStud->GetRow(i)->m_dWeight25 == 0.0)
+			EXPECT_EQ(s.Grid().GetTextMatrix((int)i + 1, 3), "0.000");
+	s.Type(1, 2, "0.5");
+	EXPECT_DOUBLE_EQ(pStud->GetRow(0)->m_dWeight22, 0.5);
+}
+
+TEST(DesignQtyAndDeductPages, DefaultsTextsAndFlags)
+{
+	PageOnBridge<CDesignQtyPage> q;
+	CGlobarOption* pOpt = q.dm->GetOwnGlobalOption();
+	pOpt->SetSummaryAddBoltWeight(0);
+	q.page->SetDataDefault();
+	const char* const kShown[] = {"평면치수 좌.우 기준", "전개치수 직사각형 적용", "4", "4", "개소수, 중량 포함",
+	                              "개소수, 중량 포함", "개소수, 중량 포함", "포함"};
+	for (int r = 1; r <= 8; ++r)
+		EXPECT_EQ(q.Grid().GetTextMatrix(r, 1), kShown[r - 1]) << "row " << r;
+	q.Type(3, 1, "3.7");
+	EXPECT_EQ(pOpt->GetPointValueOfGangJae(), 3);
+	q.Pick(5, 1, "개소수만 포함");
+	EXPECT_EQ(pOpt->GetSummaryAddBoltWeight(), 0);
+	q.Pick(2, 1, "전개치수 수축량, 직사각형 적용");
+	EXPECT_EQ(pOpt->GetSummaryApplyBaseOfAssm(), 3);
+	q.Grid().SetTextMatrix(2, 1, "다른 기준");
+	q.page->SetDataSave();
+	EXPECT_EQ(pOpt->GetSummaryApplyBaseOfAssm(), 0);
+
+	PageOnBridge<CDesignDeductPage> d;
+	CSteelDeduct* pDeduct = d.dm->GetSteelDeduct();
+	EXPECT_EQ(d.Grid().GetTextMatrix(1, 1), "공제");
+	EXPECT_EQ(d.Grid().GetTextMatrix(3, 1), "공제 안함");
+	EXPECT_EQ(d.Grid().GetRowHeight(4), 0);
+	pDeduct->m_nDeduct[3] = 1;
+	d.page->SetDataInit();
+	d.Pick(16, 1, "공제");
+	EXPECT_EQ(pDeduct->m_nDeduct[15], 1);
+	EXPECT_EQ(pDeduct->m_nDeduct[3], 1) << "the hidden row keeps its flag";
+}
+
+TEST(DesignTablePages, DefaultsResetOnlyTheirOwnTable)
+{
+	PageOnBridge<CDesignBoltPage> f;
+	f.dm->GetSteel()->SetDataInit();
+	f.dm->GetSteel()->SetThickAllowMax(0, 12.5);
+	f.dm->GetSteelBolt()->SetForceAllow(0, 1.0);
+	f.page->SetDataDefault();
+	EXPECT_NE(f.dm->GetSteelBolt()->GetForceAllow(0), 1.0);
+	EXPECT_DOUBLE_EQ(f.dm->GetSteel()->GetThickAllowMax(0), 12.5);
+}
+
+TEST(DesignTablePages, APageWithoutWindowSavesNothing)
+{
+	EntravoApp();
+	CDataManage dm;
+	dm.GetSteel()->SetDataInit();
+	const double d = dm.GetSteel()->GetStretchStressAllowFactor(0);
+	CDesignSteelPage page(&dm);
+	page.SetDataInit();
+	page.SetDataSave();
+	EXPECT_DOUBLE_EQ(dm.GetSteel()->GetStretchStressAllowFactor(0), d);
+}
