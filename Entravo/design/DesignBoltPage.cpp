@@ -72,6 +72,7 @@ void CDesignBoltPage::SetGridTitle()
 	m_Grid.EnableInsertCol(FALSE);
 	m_Grid.EnableReturnPass(TRUE, TRUE);
 	m_Grid.EnableTitleTips(FALSE);
+	m_Grid.SetTextBkColor(kEditableBk);
 	m_Grid.SetRowCount((int)n + kHeadingRows + kFormulaRows);
 	m_Grid.SetColumnCount(kCols);
 	m_Grid.SetFixedRowCount(kHeadingRows);

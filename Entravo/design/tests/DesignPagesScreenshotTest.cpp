@@ -65,8 +65,7 @@ void ExpectControlsInside(CWnd& page)
 		if (child->isVisible())
 			EXPECT_TRUE(w->rect().contains(child->geometry())) << child->metaObject()->className();
 }
-}
-using namespace DesignScreenshotTesting;
+
 
 TEST(DesignPagesScreenshot, SteelGradePageShowsEditableAndReadOnlyCells)
 {
@@ -114,3 +113,4 @@ TEST(DesignPagesScreenshot, BoltPageAndHSectionPage)
 	EXPECT_LT(ShareOf(img, rv, bk), 0.99);
 	h.DestroyWindow();
 }
+}  // namespace DesignScreenshotTesting

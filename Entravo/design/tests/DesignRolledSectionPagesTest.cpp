@@ -113,8 +113,7 @@ template <class TPage> struct CataloguePage
 	std::unique_ptr<CDataManage> dm;
 	std::unique_ptr<TPage> page;
 };
-}
-using namespace RolledSectionTesting;
+
 
 TEST(RolledSectionFigure, EqualAngleOutlineAndRootFillet)
 {
@@ -220,17 +219,18 @@ TEST(RolledSectionFigure, DimensionTextsFrameDxfAndPicture)
 	for (const CObArc* a : Arcs(dom))
 		nZeroArcs += a->m_dRadius == 0.0;
 	EXPECT_EQ(nZeroArcs, 4);
-	// The frame: the outline's extent with 5 all round.
-	bool bFrame = false;
-	for (CDrawObject* p : dom.GetObjectList(-1))
-	{
-		CDavaroExtent ext;
-		p->AddExtent(ext, &dom);
-		if (!ext.bEmpty && std::fabs(ext.x1 + 55.0) < 1e-9 && std::fabs(ext.x2 - 55.0) < 1e-9 &&
-		    std::fabs(ext.y1 + 105.0) < 1e-9 && std::fabs(ext.y2 - 105.0) < 1e-9)
-			bFrame = true;
-	}
-	EXPECT_TRUE(bFrame);
+	// The frame: the outline's extent with 5 all round, four lines.
+	auto hasLine = [&](double x1, double y1, double x2, double y2) {
+		for (const CObLine* l : Lines(dom))
+			if (std::fabs(l->m_SttPoint.x - x1) < 1e-9 && std::fabs(l->m_SttPoint.y - y1) < 1e-9 &&
+			    std::fabs(l->m_EndPoint.x - x2) < 1e-9 && std::fabs(l->m_EndPoint.y - y2) < 1e-9)
+				return true;
+		return false;
+	};
+	EXPECT_TRUE(hasLine(-55, -105, 55, -105));
+	EXPECT_TRUE(hasLine(55, -105, 55, 105));
+	EXPECT_TRUE(hasLine(55, 105, -55, 105));
+	EXPECT_TRUE(hasLine(-55, 105, -55, -105));
 
 	velmo_test::ScratchDir dir("rolledfig");
 	const std::filesystem::path dxf = dir.Path() / "h.dxf";
@@ -322,3 +322,4 @@ TEST(DesignRolledSectionPages, PropertyRowsOfTheSixPages)
 	check(i, {6, 3, "   lx       = "});
 	EXPECT_EQ(i.page->GetGrid().GetColumnCount(), 8);
 }
+}  // namespace RolledSectionTesting

@@ -21,6 +21,7 @@
 #include "VelmoData/steeltable/Steel.h"
 #include "VelmoData/steeltable/SteelBolt.h"
 #include "VelmoData/steeltable/SteelDeduct.h"
+#include "VelmoData/steeltable/SteelRange.h"
 #include "VelmoData/steeltable/SteelGrade.h"
 #include "VelmoData/steeltable/SteelScallop.h"
 #include "VelmoData/steeltable/SteelSection.h"
@@ -77,8 +78,7 @@ template <class TPage> struct PageOnBridge
 	std::unique_ptr<CDataManage> dm;
 	std::unique_ptr<TPage> page;
 };
-}
-using namespace DesignTablePagesTesting;
+
 
 TEST(DesignBoltPage, BuiltInTableMergesGradesAndKeepsForcesInNewtons)
 {
@@ -153,10 +153,16 @@ TEST(DesignSteelPage, YieldTextsColoursAndSavedColumns)
 	ASSERT_EQ(pSteel->GetSize(), 91);
 	EXPECT_EQ(g.GetRowCount(), 92);
 	EXPECT_EQ(g.GetColumnCount(), 43);
-	// A standard shows on the first row of its group only.
+	// A standard shows on the first row of its group only, and again when
+	// it returns after another one.
+	pSteel->SetStandard(1, pSteel->GetStandard(0));
+	pSteel->SetStandard(2, "KS X");
+	pSteel->SetStandard(3, pSteel->GetStandard(0));
+	f.page->SetDataInit();
 	EXPECT_EQ(g.GetTextMatrix(1, 0), pSteel->GetStandard(0));
-	ASSERT_EQ(pSteel->GetStandard(1), pSteel->GetStandard(0));
 	EXPECT_EQ(g.GetTextMatrix(2, 0), " ");
+	EXPECT_EQ(g.GetTextMatrix(3, 0), "KS X");
+	EXPECT_EQ(g.GetTextMatrix(4, 0), pSteel->GetStandard(0));
 
 	pSteel->SetYieldPointMin(0, 235.0);
 	pSteel->SetYieldPointMid(0, 0.0);
@@ -257,7 +263,13 @@ TEST(DesignMemberPage, DropDownsFollowTheClassTables)
 			s += g.GetComboString().GetAt(i) + "|";
 		return s;
 	};
-	EXPECT_EQ(items(nBoltRow, 4), "F8T|F10T|");
+	// The bolt materials of the material list, in its order.
+	CString sBolts;
+	for (long i = 0; i < f.dm->GetSteelRange()->GetSize(); ++i)
+		if (f.dm->GetSteelRange()->GetVarName(i) == "볼트")
+			sBolts += f.dm->GetSteelRange()->GetSymbol(i) + "|";
+	EXPECT_EQ(sBolts.Left(9), "F8T|F10T|");
+	EXPECT_EQ(items(nBoltRow, 4), sBolts);
 	EXPECT_EQ(items(nBoltRow, 5), "대형부재|소형부재|");
 	EXPECT_NE(items(nBoltRow, 3).Find("주부재|부부재|볼트|"), -1);
 	// A class outside the class table offers only itself.
@@ -420,3 +432,4 @@ TEST(DesignTablePages, APageWithoutWindowSavesNothing)
 	page.SetDataSave();
 	EXPECT_DOUBLE_EQ(dm.GetSteel()->GetStretchStressAllowFactor(0), d);
 }
+}  // namespace DesignTablePagesTesting
