@@ -134,8 +134,10 @@ void CDesignBoltPage::MergeRuns(int nCol, long nRecords)
 void CDesignBoltPage::SetFormulaRows(long nRecords)
 {
 	const int nFirst = (int)nRecords + kHeadingRows;
+	// Columns 0 to 2 of the three rows make one cell.
+	for (int k = 0; k < kFormulaRows; ++k)
+		m_Grid.SetMergeCol(nFirst + k, 0, 2, TRUE);
 	m_Grid.SetMergeRow(nFirst, nFirst + kFormulaRows - 1, 0, TRUE);
-	m_Grid.SetMergeCol(nFirst, 0, 2, TRUE);
 	m_Grid.SetTextMatrix(nFirst, 0, "단위중량 산식 (kgf/ea)", kCenter);
 	for (int k = 0; k < kFormulaRows; ++k)
 	{

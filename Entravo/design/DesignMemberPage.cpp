@@ -46,6 +46,12 @@ CDesignMemberPage::CDesignMemberPage(CDataManage* pDataManage, CWnd* pParent)
 	                     {{IDC_CHECK_SAME_MEMBER, "AUTOCHECKBOX", "동일부재 동일적용", 3, 257, 71, 14, WS_TABSTOP}});
 }
 
+void CDesignMemberPage::OnPreInitDialog()
+{
+	CDesignTablePage::OnPreInitDialog();
+	SetResize(IDC_CHECK_SAME_MEMBER, SZ_BOTTOM_LEFT, SZ_BOTTOM_LEFT);
+}
+
 void CDesignMemberPage::DoDataExchange(CDataExchange* pDX)
 {
 	CDesignTablePage::DoDataExchange(pDX);

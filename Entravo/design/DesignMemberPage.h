@@ -23,6 +23,7 @@ public:
 
 	explicit CDesignMemberPage(CDataManage* pDataManage, CWnd* pParent = nullptr);
 
+	void OnPreInitDialog() override;
 	void SetGridTitle() override;
 	void SetDataInit() override;
 	void SetDataSave() override;

@@ -93,6 +93,9 @@ TEST(DesignPagesScreenshot, BoltPageAndHSectionPage)
 	CDesignBoltPage bolt(&dm);
 	ASSERT_TRUE(bolt.Create(CDesignBoltPage::IDD, nullptr));
 	bolt.SetDataDefault();
+	// Tall enough for every row, the formula lines included.
+	bolt.GetSafeHwnd()->resize(bolt.GetSafeHwnd()->width(), 560);
+	bolt.UpdateLayout();
 	const QImage imgBolt = Grab(bolt, "bolts");
 	EXPECT_GT(ShareOf(imgBolt, CellRect(bolt.GetGrid(), 3, 4), QColor(225, 250, 250)), 0.5);
 	ExpectControlsInside(bolt);
