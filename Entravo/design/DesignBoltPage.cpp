@@ -9,7 +9,7 @@
 namespace DesignBoltColumns
 {
 // N in the table, kN on the page.
-constexpr double kForceFactor = 1000.0;
+constexpr double kBoltForceFactor = 1000.0;
 
 struct BoltColumn
 {
@@ -41,8 +41,8 @@ const char* const kFormula[CDesignBoltPage::kFormulaRows] = {
     "              TSB : 기본 + 길이당중량 × 볼트길이 + 너트 + 1ea × 와셔",
     "              볼트길이 산정식 : 모재두께 + 이음판두께 × 2면 + 추가길이",
 };
-constexpr int kCenter = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
-constexpr int kLeft = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+constexpr int kBoltCenter = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+constexpr int kBoltLeft = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
 
 bool IsButtonGrade(const CString& sGrade) { return sGrade.Find("13") >= 0; }
 }
@@ -86,9 +86,9 @@ void CDesignBoltPage::SetGridTitle()
 	m_Grid.SetMergeCol(0, 0, 3, TRUE);
 	m_Grid.SetMergeCol(0, 4, 8, TRUE);
 	m_Grid.SetMergeCol(0, 9, 13, TRUE);
-	m_Grid.SetTextMatrix(0, 0, "볼트제원", kCenter);
-	m_Grid.SetTextMatrix(0, 4, "볼트 및 배치 관련 간격 (mm)", kCenter);
-	m_Grid.SetTextMatrix(0, 9, "볼트 중량 (kg)", kCenter);
+	m_Grid.SetTextMatrix(0, 0, "볼트제원", kBoltCenter);
+	m_Grid.SetTextMatrix(0, 4, "볼트 및 배치 관련 간격 (mm)", kBoltCenter);
+	m_Grid.SetTextMatrix(0, 9, "볼트 중량 (kg)", kBoltCenter);
 	for (int c = 0; c < kCols; ++c)
 	{
 		m_Grid.SetTextMatrix(1, c, kColumns[c].pszHeading);
@@ -138,14 +138,14 @@ void CDesignBoltPage::SetFormulaRows(long nRecords)
 	for (int k = 0; k < kFormulaRows; ++k)
 		m_Grid.SetMergeCol(nFirst + k, 0, 2, TRUE);
 	m_Grid.SetMergeRow(nFirst, nFirst + kFormulaRows - 1, 0, TRUE);
-	m_Grid.SetTextMatrix(nFirst, 0, "단위중량 산식 (kgf/ea)", kCenter);
+	m_Grid.SetTextMatrix(nFirst, 0, "단위중량 산식 (kgf/ea)", kBoltCenter);
 	for (int k = 0; k < kFormulaRows; ++k)
 	{
 		const int r = nFirst + k;
 		m_Grid.SetMergeCol(r, 3, kCols - 1, TRUE);
 		for (int c = 0; c <= 2; ++c)
 			m_Grid.SetCellFixType(r, c, GVFT_LABEL);
-		m_Grid.SetTextMatrix(r, 3, kFormula[k], kLeft);
+		m_Grid.SetTextMatrix(r, 3, kFormula[k], kBoltLeft);
 		for (int c = 3; c < kCols; ++c)
 			m_Grid.SetItemState(r, c, m_Grid.GetItemState(r, c) | GVIS_READONLY);
 	}
@@ -161,7 +161,7 @@ void CDesignBoltPage::SetDataInit()
 	for (long j = 0; j < n; ++j)
 	{
 		const int r = (int)j + kHeadingRows;
-		m_Grid.SetTextMatrix(r, 3, "%g", pBolt->GetForceAllow(j) / kForceFactor);
+		m_Grid.SetTextMatrix(r, 3, "%g", pBolt->GetForceAllow(j) / kBoltForceFactor);
 		for (int k = 0; k < 10; ++k)
 			m_Grid.SetTextMatrix(r, 4 + k, pBolt->GetStringData(j, kItems[k]));
 	}
@@ -177,7 +177,7 @@ void CDesignBoltPage::SetDataSave()
 	for (long j = 0; j < n; ++j)
 	{
 		const int r = (int)j + kHeadingRows;
-		pBolt->SetForceAllow(j, m_Grid.GetTextMatrixDouble(r, 3) * kForceFactor);
+		pBolt->SetForceAllow(j, m_Grid.GetTextMatrixDouble(r, 3) * kBoltForceFactor);
 		pBolt->SetCenterSpaceMin(j, m_Grid.GetTextMatrixDouble(r, 4));
 		pBolt->SetCenterSpaceMax(j, m_Grid.GetTextMatrixDouble(r, 5));
 		pBolt->SetShearFaceDistanceMin(j, m_Grid.GetTextMatrixDouble(r, 6));

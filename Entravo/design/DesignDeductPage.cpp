@@ -7,11 +7,11 @@ namespace DesignDeductRows
 {
 const char* const kDeducted = "공제";
 const char* const kNotDeducted = "공제 안함";
-constexpr int kRows = CSteelDeduct::kSwitchCount + 1;
+constexpr int kDeductRows = CSteelDeduct::kSwitchCount + 1;
 // The horizontal-stiffener row is kept and saved but not shown.
 constexpr int kHiddenRow = 4;
 
-const XVGRIDTITLE kTitles[kRows] = {
+const XVGRIDTITLE kDeductTitles[kDeductRows] = {
     {"종 류", "%s", 350, 0, 0},
     {"상판 (사교일 경우에만 적용)", "%s", 350, 0, 0},
     {"하판 (사교일 경우에만 적용)", "%s", 350, 0, 0},
@@ -46,12 +46,12 @@ void CDesignDeductPage::SetGridTitle()
 {
 	m_Grid.SetComboString(m_arrItems);
 	m_Grid.EnableReturnPass(TRUE, TRUE);
-	m_Grid.SetRowCount(kRows);
+	m_Grid.SetRowCount(kDeductRows);
 	m_Grid.SetColumnCount(2);
 	m_Grid.SetFixedRowCount(1);
 	m_Grid.SetFixedColumnCount(1);
 	m_Grid.SetColumnWidth(1, 150);
-	InputXvGridTitle(&m_Grid, kTitles, kRows, 0, FALSE);
+	InputXvGridTitle(&m_Grid, kDeductTitles, kDeductRows, 0, FALSE);
 	m_Grid.SetRowHeightAll(20);
 	m_Grid.SetRowHeight(0, 20);
 	m_Grid.SetRowHeight(kHiddenRow, 0);
@@ -63,7 +63,7 @@ void CDesignDeductPage::SetDataInit()
 	SetGridTitle();
 	m_Grid.SetTextMatrix(0, 1, "설정값");
 	const CSteelDeduct* pDeduct = m_pDataManage->GetSteelDeduct();
-	for (int r = 1; r < kRows; ++r)
+	for (int r = 1; r < kDeductRows; ++r)
 	{
 		m_Grid.SetTextMatrix(r, 1, pDeduct->m_nDeduct[r - 1] ? kDeducted : kNotDeducted);
 		m_Grid.SetCellType(r, 1, GVET_LIST);
@@ -73,10 +73,10 @@ void CDesignDeductPage::SetDataInit()
 
 void CDesignDeductPage::SetDataSave()
 {
-	if (m_Grid.GetRowCount() < kRows || m_Grid.GetColumnCount() < 2)
+	if (m_Grid.GetRowCount() < kDeductRows || m_Grid.GetColumnCount() < 2)
 		return;
 	CSteelDeduct* pDeduct = m_pDataManage->GetSteelDeduct();
-	for (int r = 1; r < kRows; ++r)
+	for (int r = 1; r < kDeductRows; ++r)
 		pDeduct->m_nDeduct[r - 1] = m_Grid.GetTextMatrix(r, 1) == kDeducted ? 1 : 0;
 }
 

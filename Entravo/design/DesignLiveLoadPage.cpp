@@ -5,12 +5,12 @@
 
 namespace DesignLiveLoadColumns
 {
-constexpr int kCols = 8;
+constexpr int kLiveLoadCols = 8;
 // N in the table, kN on the page; the lane load column is not converted.
-constexpr double kForceFactor = 1000.0;
+constexpr double kLiveLoadForceFactor = 1000.0;
 constexpr int kLaneLoadCol = 5;
 
-const XVGRIDTITLE kTitles[kCols] = {
+const XVGRIDTITLE kLiveLoadTitles[kLiveLoadCols] = {
     {"\n등급", "%s", 70, 0, 1},
     {"하중\n\n(kN)", "%.3lf", 70, 2, 0},
     {"총 중량\n\n(kN)", "%.3lf", 80, 2, 0},
@@ -21,7 +21,7 @@ const XVGRIDTITLE kTitles[kCols] = {
     {"집중하중\n전단력 계산시\n(kN)", "%.3lf", 120, 2, 0},
 };
 
-double Factor(int nCol) { return nCol == kLaneLoadCol ? 1.0 : kForceFactor; }
+double Factor(int nCol) { return nCol == kLaneLoadCol ? 1.0 : kLiveLoadForceFactor; }
 }
 using namespace DesignLiveLoadColumns;
 
@@ -42,11 +42,11 @@ void CDesignLiveLoadPage::SetGridTitle()
 	m_Grid.EnableInsertCol(FALSE);
 	m_Grid.EnableReturnPass(TRUE, TRUE);
 	m_Grid.SetRowCount(1);
-	m_Grid.SetColumnCount(kCols);
+	m_Grid.SetColumnCount(kLiveLoadCols);
 	m_Grid.SetFixedRowCount(1);
 	m_Grid.SetFixedColumnCount(1);
-	InputXvGridTitle(&m_Grid, kTitles, kCols, 1, TRUE);
-	for (int c = 0; c < kCols; ++c)
+	InputXvGridTitle(&m_Grid, kLiveLoadTitles, kLiveLoadCols, 1, TRUE);
+	for (int c = 0; c < kLiveLoadCols; ++c)
 		m_Grid.SetItemFormat(0, c, DT_CENTER | DT_VCENTER | DT_GRID_MULTILINE_HEADING);
 	m_Grid.SetTextBkColor(kEditableBk);
 	m_Grid.SetRedraw(TRUE, TRUE);
@@ -65,8 +65,8 @@ void CDesignLiveLoadPage::SetDataInit()
 	for (long i = 0; i < n; ++i)
 	{
 		const int r = (int)i + 1;
-		SetGridData(&m_Grid, kTitles, r, 0, pGrade->GetGrade(i));
-		const double v[kCols] = {0.0,
+		SetGridData(&m_Grid, kLiveLoadTitles, r, 0, pGrade->GetGrade(i));
+		const double v[kLiveLoadCols] = {0.0,
 		                         pGrade->GetDB(i),
 		                         pGrade->GetDBPt(i),
 		                         pGrade->GetDBPf(i),
@@ -74,8 +74,8 @@ void CDesignLiveLoadPage::SetDataInit()
 		                         pGrade->GetDL(i),
 		                         pGrade->GetDLPm(i),
 		                         pGrade->GetDLPs(i)};
-		for (int c = 1; c < kCols; ++c)
-			SetGridData(&m_Grid, kTitles, r, c, v[c] / Factor(c));
+		for (int c = 1; c < kLiveLoadCols; ++c)
+			SetGridData(&m_Grid, kLiveLoadTitles, r, c, v[c] / Factor(c));
 	}
 	m_Grid.SetRedraw(TRUE, TRUE);
 }
@@ -84,7 +84,7 @@ void CDesignLiveLoadPage::SetDataSave()
 {
 	CSteelGrade* pGrade = m_pDataManage->GetSteelGrade();
 	const long n = pGrade->GetSize();
-	if (m_Grid.GetColumnCount() < kCols || m_Grid.GetRowCount() != n + 1)
+	if (m_Grid.GetColumnCount() < kLiveLoadCols || m_Grid.GetRowCount() != n + 1)
 		return;
 	for (int r = 1; r <= n; ++r)
 	{

@@ -14,7 +14,7 @@
 
 namespace DesignMemberColumns
 {
-constexpr int kCols = 6;
+constexpr int kMemberCols = 6;
 constexpr int kClassCol = 3;
 constexpr int kMaterialCol = 4;
 constexpr int kSizeCol = 5;
@@ -26,7 +26,7 @@ constexpr COLORREF kMainBk = 0xE99700;
 constexpr COLORREF kSubBk = 0x22DE01;
 constexpr COLORREF kOtherBk = 0x0275D3;
 
-const XVGRIDTITLE kTitles[kCols] = {
+const XVGRIDTITLE kMemberTitles[kMemberCols] = {
     {"단면형식", "%s", 120, 1, 1}, {"부재명", "%s", 150, 0, 1},  {"부재형태", "%s", 70, 0, 1},
     {"부재대분류", "%s", 80, 0, 0}, {"재질", "%s", 100, 0, 0},   {"부재종류", "%s", 100, 0, 0},
 };
@@ -62,10 +62,10 @@ void CDesignMemberPage::SetGridTitle()
 {
 	m_Grid.EnableReturnPass(TRUE, TRUE);
 	m_Grid.SetRowCount(1);
-	m_Grid.SetColumnCount(kCols);
+	m_Grid.SetColumnCount(kMemberCols);
 	m_Grid.SetFixedRowCount(1);
 	m_Grid.SetFixedColumnCount(3);
-	InputXvGridTitle(&m_Grid, kTitles, kCols, 0, TRUE);
+	InputXvGridTitle(&m_Grid, kMemberTitles, kMemberCols, 0, TRUE);
 	m_Grid.SetTextBkColor(kEditableBk);
 }
 
@@ -92,12 +92,12 @@ void CDesignMemberPage::SetDataInit()
 	for (long i = 0; i < n; ++i)
 	{
 		const int r = (int)i + 1;
-		SetGridData(&m_Grid, kTitles, r, 0, pSection->GetType(i));
-		SetGridData(&m_Grid, kTitles, r, 1, pSection->GetName(i));
-		SetGridData(&m_Grid, kTitles, r, 2, pSection->GetShape(i));
-		SetGridData(&m_Grid, kTitles, r, kClassCol, pSection->GetClass(i));
-		SetGridData(&m_Grid, kTitles, r, kMaterialCol, pSection->GetMaterialByMarkBuje(i));
-		SetGridData(&m_Grid, kTitles, r, kSizeCol, pSection->GetBujeSizeType(i));
+		SetGridData(&m_Grid, kMemberTitles, r, 0, pSection->GetType(i));
+		SetGridData(&m_Grid, kMemberTitles, r, 1, pSection->GetName(i));
+		SetGridData(&m_Grid, kMemberTitles, r, 2, pSection->GetShape(i));
+		SetGridData(&m_Grid, kMemberTitles, r, kClassCol, pSection->GetClass(i));
+		SetGridData(&m_Grid, kMemberTitles, r, kMaterialCol, pSection->GetMaterialByMarkBuje(i));
+		SetGridData(&m_Grid, kMemberTitles, r, kSizeCol, pSection->GetBujeSizeType(i));
 		for (int c = kClassCol; c <= kSizeCol; ++c)
 			m_Grid.SetCellType(r, c, GVET_LIST);
 		SetClassColour(r);
@@ -111,7 +111,7 @@ void CDesignMemberPage::SetDataSave()
 {
 	CSteelSection* pSection = m_pDataManage->GetSteelSection();
 	long n = pSection->GetSize();
-	if (n <= 0 || m_Grid.GetColumnCount() < kCols)
+	if (n <= 0 || m_Grid.GetColumnCount() < kMemberCols)
 		return;
 	if (m_Grid.GetRowCount() < n + 1)
 		n = m_Grid.GetRowCount() - 1;

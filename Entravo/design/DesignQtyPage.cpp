@@ -9,9 +9,9 @@ const char* const kWeightIncluded = "개소수, 중량 포함";
 const char* const kCountOnly = "개소수만 포함";
 const char* const kIncluded = "포함";
 const char* const kNotIncluded = "포함 안함";
-constexpr int kRows = 9;
+constexpr int kQtyRows = 9;
 
-const XVGRIDTITLE kTitles[kRows] = {
+const XVGRIDTITLE kQtyTitles[kQtyRows] = {
     {"종 류", "%s", 250, 0, 0},
     {"집계표 적용기준 설계용(상.하판)", "%s", 250, 0, 0},
     {"집계표 적용기준 제작용", "%s", 250, 0, 0},
@@ -39,7 +39,7 @@ void CDesignQtyPage::SetGridTitle()
 	m_Grid.SetFixedColumnCount(1);
 	m_Grid.SetFixedRowCount(1);
 	m_Grid.SetColumnWidth(1, 100);
-	InputXvGridTitle(&m_Grid, kTitles, kRows, 0, FALSE);
+	InputXvGridTitle(&m_Grid, kQtyTitles, kQtyRows, 0, FALSE);
 	m_Grid.SetTextBkColor(kEditableBk);
 	m_Grid.EnableReturnPass(TRUE, TRUE);
 	m_Grid.SetRowHeightAll(20);
@@ -57,8 +57,8 @@ void CDesignQtyPage::SetDataInit()
 		return;
 	m_Grid.SetTextMatrix(1, 1, pOpt->GetStrSummaryApplyBaseOfDesign());
 	m_Grid.SetTextMatrix(2, 1, pOpt->GetStrSummaryApplyBaseOfAssm());
-	m_Grid.SetTextMatrix(3, 1, kTitles[3].szFormat, (double)pOpt->GetPointValueOfGangJae());
-	m_Grid.SetTextMatrix(4, 1, kTitles[4].szFormat, (double)pOpt->GetPointValueOfUnitGangJae());
+	m_Grid.SetTextMatrix(3, 1, kQtyTitles[3].szFormat, (double)pOpt->GetPointValueOfGangJae());
+	m_Grid.SetTextMatrix(4, 1, kQtyTitles[4].szFormat, (double)pOpt->GetPointValueOfUnitGangJae());
 	m_Grid.SetTextMatrix(5, 1, pOpt->GetSummaryAddBoltWeight() ? kWeightIncluded : kCountOnly);
 	m_Grid.SetTextMatrix(6, 1, pOpt->GetSummaryAddStudWeight() ? kWeightIncluded : kCountOnly);
 	m_Grid.SetTextMatrix(7, 1, pOpt->GetSummaryAddSlabAnchorWeight() ? kWeightIncluded : kCountOnly);
@@ -69,7 +69,7 @@ void CDesignQtyPage::SetDataInit()
 void CDesignQtyPage::SetDataSave()
 {
 	CGlobarOption* pOpt = m_pDataManage->GetOwnGlobalOption();
-	if (pOpt == nullptr || m_Grid.GetRowCount() < kRows || m_Grid.GetColumnCount() < 2)
+	if (pOpt == nullptr || m_Grid.GetRowCount() < kQtyRows || m_Grid.GetColumnCount() < 2)
 		return;
 	pOpt->SetStrSummaryApplyBaseOfDesign(m_Grid.GetTextMatrix(1, 1));
 	pOpt->SetStrSummaryApplyBaseOfAssm(m_Grid.GetTextMatrix(2, 1));

@@ -14,8 +14,8 @@ namespace RolledPageParts
 // notification is taken only from the page's own.
 constexpr UINT kFirstGridID = 13758;
 constexpr UINT kLastGridID = 13779;
-constexpr int kLeft = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
-constexpr int kCenter = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+constexpr int kRolledPageLeft = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+constexpr int kRolledPageCenter = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 }
 using namespace RolledPageParts;
 
@@ -88,9 +88,9 @@ void CDesignRolledSectionPage::SetDataInit()
 		const CSteelMaterialData* p = pMat->m_MatData[m_shape.nType].GetAt(i);
 		const int r = (int)i + kHeadingRows;
 		for (int c = 0; c < m_shape.nDimCols; ++c)
-			m_Grid.SetTextMatrix(r, c, "%g", p->*m_shape.pDimValues[c], kCenter, FALSE);
-		m_Grid.SetTextMatrix(r, m_shape.nDimCols, "%g", p->m_dArea, kCenter, FALSE);
-		m_Grid.SetTextMatrix(r, m_shape.nDimCols + 1, "%g", p->m_dUnitWeight, kCenter, FALSE);
+			m_Grid.SetTextMatrix(r, c, "%g", p->*m_shape.pDimValues[c], kRolledPageCenter, FALSE);
+		m_Grid.SetTextMatrix(r, m_shape.nDimCols, "%g", p->m_dArea, kRolledPageCenter, FALSE);
+		m_Grid.SetTextMatrix(r, m_shape.nDimCols + 1, "%g", p->m_dUnitWeight, kRolledPageCenter, FALSE);
 	}
 	m_Grid.SetRedraw(TRUE, TRUE);
 }
@@ -164,8 +164,8 @@ void CDesignRolledSectionPage::ShowSectionProperty()
 			s0.Format(row.pszFormat0, p->*row.pValue0);
 		if (p != nullptr && row.pszFormat1 != nullptr)
 			s1.Format(row.pszFormat1, p->*row.pValue1);
-		m_GridProp.SetTextMatrix(r, 0, s0, kLeft, 0);
-		m_GridProp.SetTextMatrix(r, 1, s1, kLeft, 0);
+		m_GridProp.SetTextMatrix(r, 0, s0, kRolledPageLeft, 0);
+		m_GridProp.SetTextMatrix(r, 1, s1, kRolledPageLeft, 0);
 	}
 	m_GridProp.SetRedraw(TRUE, TRUE);
 }

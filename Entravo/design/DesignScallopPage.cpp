@@ -5,9 +5,9 @@
 
 namespace DesignScallopColumns
 {
-constexpr int kCols = 7;
+constexpr int kScallopCols = 7;
 constexpr int kCutCol = 6;
-const XVGRIDTITLE kTitles[kCols] = {
+const XVGRIDTITLE kScallopTitles[kScallopCols] = {
     {"단면 형식1", "%s", 100, 1, 1}, {"부재명1", "%s", 90, 1, 1}, {"단면 형식2", "%s", 100, 1, 1},
     {"부재명2", "%s", 90, 1, 1},     {"단면 형식3", "%s", 90, 1, 1}, {"부재명3", "%s", 90, 1, 1},
     {"스캘럽 형태", "%s", 80, 0, 0},
@@ -34,10 +34,10 @@ void CDesignScallopPage::SetGridTitle()
 	m_Grid.EnableInsertCol(FALSE);
 	m_Grid.EnableReturnPass(TRUE, TRUE);
 	m_Grid.SetRowCount(1);
-	m_Grid.SetColumnCount(kCols);
+	m_Grid.SetColumnCount(kScallopCols);
 	m_Grid.SetFixedRowCount(1);
 	m_Grid.SetFixedColumnCount(6);
-	InputXvGridTitle(&m_Grid, kTitles, kCols, 0, TRUE);
+	InputXvGridTitle(&m_Grid, kScallopTitles, kScallopCols, 0, TRUE);
 	m_Grid.SetComboString(m_arrCutType);
 	m_Grid.SetTextBkColor(kEditableBk);
 	m_Grid.SetRedraw(TRUE, TRUE);
@@ -75,7 +75,7 @@ void CDesignScallopPage::SetDataInit()
 void CDesignScallopPage::SetDataSave()
 {
 	CSteelScallop* pScallop = m_pDataManage->GetSteelScallop();
-	if (m_Grid.GetColumnCount() < kCols || m_Grid.GetRowCount() != pScallop->GetSize() + 1)
+	if (m_Grid.GetColumnCount() < kScallopCols || m_Grid.GetRowCount() != pScallop->GetSize() + 1)
 		return;
 	for (int r = 1; r < m_Grid.GetRowCount(); ++r)
 	{

@@ -7,12 +7,12 @@
 
 namespace DesignSteelColumns
 {
-constexpr int kCols = 43;
+constexpr int kSteelCols = 43;
 // kg/mm3 in the table, kg/m3 on the page.
 constexpr double kUnitMassFactor = 1000000000.0;
 constexpr int kUnitMassCol = 12;
 
-const XVGRIDTITLE kTitles[kCols] = {
+const XVGRIDTITLE kSteelTitles[kSteelCols] = {
     {"\n규격", "%s", 80, 1, 1},
     {"\n강재 기호", "%s", 130, 0, 1},
     {"허용인장 응력\n40이하\n(MPa)", "%-.2lf", 90, 2, 1},
@@ -145,11 +145,11 @@ void CDesignSteelPage::SetGridTitle()
 	m_Grid.EnableInsertCol(FALSE);
 	m_Grid.EnableReturnPass(TRUE, TRUE);
 	m_Grid.SetRowCount(1);
-	m_Grid.SetColumnCount(kCols);
+	m_Grid.SetColumnCount(kSteelCols);
 	m_Grid.SetFixedRowCount(1);
 	m_Grid.SetFixedColumnCount(2);
-	InputXvGridTitle(&m_Grid, kTitles, kCols, 0, TRUE);
-	for (int c = 0; c < kCols; ++c)
+	InputXvGridTitle(&m_Grid, kSteelTitles, kSteelCols, 0, TRUE);
+	for (int c = 0; c < kSteelCols; ++c)
 		m_Grid.SetItemFormat(0, c, DT_CENTER | DT_VCENTER | DT_GRID_MULTILINE_HEADING);
 	m_Grid.SetTextBkColor(kEditableBk);
 	m_Grid.SetRedraw(TRUE, TRUE);
@@ -175,7 +175,7 @@ void CDesignSteelPage::SetDataInit()
 		m_Grid.SetTextMatrix(r, 0, sStandard != sLastStandard ? sStandard : CString(" "));
 		sLastStandard = sStandard;
 		m_Grid.SetTextMatrix(r, 1, pSteel->GetSymbol(i));
-		for (int c = 2; c < kCols; ++c)
+		for (int c = 2; c < kSteelCols; ++c)
 		{
 			if (c == 14 || (c >= 32 && c <= 36))
 				continue;
@@ -199,7 +199,7 @@ void CDesignSteelPage::SetDataSave()
 {
 	CSteel* pSteel = m_pDataManage->GetSteel();
 	// A grid that was never filled (no window) has nothing to give back.
-	if (m_Grid.GetColumnCount() < kCols || m_Grid.GetRowCount() != pSteel->GetSize() + 1)
+	if (m_Grid.GetColumnCount() < kSteelCols || m_Grid.GetRowCount() != pSteel->GetSize() + 1)
 		return;
 	for (int r = 1; r < m_Grid.GetRowCount(); ++r)
 	{

@@ -5,7 +5,7 @@
 
 namespace DesignStudColumns
 {
-constexpr int kCols = 4;
+constexpr int kStudCols = 4;
 const char* const kWeightFormat = "%.3f";
 }
 using namespace DesignStudColumns;
@@ -19,14 +19,14 @@ CDesignStudPage::CDesignStudPage(CDataManage* pDataManage, CWnd* pParent)
 void CDesignStudPage::SetGridTitle()
 {
 	const CSteelStud* pStud = m_pDataManage->GetSteelStud();
-	m_Grid.SetColumnCount(kCols);
+	m_Grid.SetColumnCount(kStudCols);
 	m_Grid.SetRowCount((int)pStud->GetSize() + 1);
 	m_Grid.SetFixedRowCount(1);
 	m_Grid.SetFixedColumnCount(1);
 	m_Grid.EnableInsertRow(FALSE);
 	m_Grid.EnableInsertCol(FALSE);
-	const char* const kHeadings[kCols] = {"호칭", "Φ19", "Φ22", "Φ25"};
-	for (int c = 0; c < kCols; ++c)
+	const char* const kHeadings[kStudCols] = {"호칭", "Φ19", "Φ22", "Φ25"};
+	for (int c = 0; c < kStudCols; ++c)
 		m_Grid.SetTextMatrix(0, c, kHeadings[c], (int)(DT_CENTER | DT_VCENTER | DT_SINGLELINE));
 	for (long i = 0; i < pStud->GetSize(); ++i)
 		m_Grid.SetTextMatrix((int)i + 1, 0, pStud->GetRow(i)->m_sLength);
@@ -48,7 +48,7 @@ void CDesignStudPage::SetDataInit()
 void CDesignStudPage::SetDataSave()
 {
 	CSteelStud* pStud = m_pDataManage->GetSteelStud();
-	if (m_Grid.GetColumnCount() < kCols || m_Grid.GetRowCount() != pStud->GetSize() + 1)
+	if (m_Grid.GetColumnCount() < kStudCols || m_Grid.GetRowCount() != pStud->GetSize() + 1)
 		return;
 	for (long i = 0; i < pStud->GetSize(); ++i)
 	{

@@ -6,19 +6,19 @@
 
 namespace DesignUWeightRows
 {
-constexpr int kRows = 10;
-constexpr int kCols = 3;
+constexpr int kUWeightRows = 10;
+constexpr int kUWeightCols = 3;
 // N/mm3 in the table, kN/m3 on the page.
 constexpr double kUnitFactor = 1000000.0;
 const char* const kFormat = "%.1f";
-const char* const kTitles[kRows] = {"재료",          "강재",          "알미늄", "철근 콘크리트", "무근 콘크리트",
+const char* const kUWeightTitles[kUWeightRows] = {"재료",          "강재",          "알미늄", "철근 콘크리트", "무근 콘크리트",
                                     "시멘트 모르터", "목재", "역청재(방수용)", "포장",   "자갈, 쇄석"};
 
 // The table's values in the order of the rows 1 to 9 (row 8 the pavement)
 // and of the calculation data's nine unit weights.
 double* UWeightOfRow(CSteelUWeight* p, int nRow)
 {
-	double* const v[kRows] = {nullptr,           &p->m_dSteel,         &p->m_dAluminium, &p->m_dReinforcedConcrete,
+	double* const v[kUWeightRows] = {nullptr,           &p->m_dSteel,         &p->m_dAluminium, &p->m_dReinforcedConcrete,
 	                          &p->m_dPlainConcrete, &p->m_dCementMortar, &p->m_dTimber,   &p->m_dBitumen,
 	                          &p->m_dPave,         &p->m_dGravel};
 	return v[nRow];
@@ -45,17 +45,17 @@ void CDesignUWeightPage::SetGridTitle()
 	m_Grid.EnableInsertCol(FALSE);
 	m_Grid.SetTextBkColor(kEditableBk);
 	m_Grid.EnableReturnPass(TRUE, TRUE);
-	m_Grid.SetRowCount(kRows);
-	m_Grid.SetColumnCount(kCols);
+	m_Grid.SetRowCount(kUWeightRows);
+	m_Grid.SetColumnCount(kUWeightCols);
 	m_Grid.SetFixedRowCount(1);
 	m_Grid.SetFixedColumnCount(1);
 	m_Grid.SetColumnWidth(0, 170);
 	m_Grid.SetColumnWidth(1, 80);
 	m_Grid.SetColumnWidth(2, 80);
 	m_Grid.SetRowHeightAll(20);
-	for (int r = 0; r < kRows; ++r)
+	for (int r = 0; r < kUWeightRows; ++r)
 	{
-		m_Grid.SetTextMatrix(r, 0, kTitles[r]);
+		m_Grid.SetTextMatrix(r, 0, kUWeightTitles[r]);
 		if (r != kPaveRow)
 			m_Grid.SetMergeCol(r, 1, 2, TRUE);
 	}
@@ -70,21 +70,21 @@ void CDesignUWeightPage::SetDataInit()
 	if (!HasWindow())
 		return;
 	CSteelUWeight* pUW = m_pDataManage->GetSteelUWeight();
-	for (int r = 1; r < kRows; ++r)
+	for (int r = 1; r < kUWeightRows; ++r)
 		m_Grid.SetTextMatrix(r, r == kPaveRow ? 2 : 1, kFormat, *UWeightOfRow(pUW, r) * kUnitFactor);
 	m_Grid.SetTextMatrix(kPaveRow, 1, pUW->GetTypePave());
 }
 
 void CDesignUWeightPage::SetDataSave()
 {
-	if (m_Grid.GetRowCount() < kRows || m_Grid.GetColumnCount() < kCols)
+	if (m_Grid.GetRowCount() < kUWeightRows || m_Grid.GetColumnCount() < kUWeightCols)
 		return;
 	CSteelUWeight* pUW = m_pDataManage->GetSteelUWeight();
-	for (int r = 1; r < kRows; ++r)
+	for (int r = 1; r < kUWeightRows; ++r)
 		*UWeightOfRow(pUW, r) = m_Grid.GetTextMatrixDouble(r, r == kPaveRow ? 2 : 1) / kUnitFactor;
 	pUW->m_nTypePave = CSteelUWeight::GetTypePave(m_Grid.GetTextMatrix(kPaveRow, 1));
 	CCalcData* pCalc = m_pDataManage->GetCalcData();
-	for (int r = 1; r < kRows; ++r)
+	for (int r = 1; r < kUWeightRows; ++r)
 		pCalc->m_dUnitWeight[r - 1] = *UWeightOfRow(pUW, r);
 }
 
@@ -101,10 +101,10 @@ void CDesignUWeightPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* pResul
 	pUW->m_dPave = CSteelUWeight::GetPaveUnitWeight(sType);
 	// The other values typed so far are not stored yet: the rebuild keeps them.
 	CStringArray typed;
-	for (int r = 1; r < kRows; ++r)
+	for (int r = 1; r < kUWeightRows; ++r)
 		typed.Add(m_Grid.GetTextMatrix(r, 1));
 	SetDataInit();
-	for (int r = 1; r < kRows; ++r)
+	for (int r = 1; r < kUWeightRows; ++r)
 		if (r != kPaveRow)
 			m_Grid.SetTextMatrix(r, 1, typed.GetAt(r - 1));
 }

@@ -5,8 +5,8 @@
 
 namespace DesignWeldColumns
 {
-constexpr int kCols = 7;
-const XVGRIDTITLE kTitles[kCols] = {
+constexpr int kWeldCols = 7;
+const XVGRIDTITLE kWeldTitles[kWeldCols] = {
     {"단면 형식1", "%s", 90, 1, 1}, {"부재명1", "%s", 90, 1, 1},   {"단면 형식2", "%s", 90, 1, 1},
     {"부재명2", "%s", 90, 1, 1},    {"용접 형태", "%s", 80, 0, 0}, {"개선 형태", "%s", 100, 0, 0},
     {"적층 방법", "%s", 100, 0, 0},
@@ -43,10 +43,10 @@ void CDesignWeldPage::SetGridTitle()
 	m_Grid.EnableInsertCol(FALSE);
 	m_Grid.EnableReturnPass(TRUE, TRUE);
 	m_Grid.SetRowCount(1);
-	m_Grid.SetColumnCount(kCols);
+	m_Grid.SetColumnCount(kWeldCols);
 	m_Grid.SetFixedRowCount(1);
 	m_Grid.SetFixedColumnCount(4);
-	InputXvGridTitle(&m_Grid, kTitles, kCols, 0, TRUE);
+	InputXvGridTitle(&m_Grid, kWeldTitles, kWeldCols, 0, TRUE);
 	m_Grid.SetTextBkColor(kEditableBk);
 	m_Grid.SetColumnWidth(1, 120);
 	m_Grid.SetRedraw(TRUE, TRUE);
@@ -83,7 +83,7 @@ void CDesignWeldPage::SetDataInit()
 void CDesignWeldPage::SetDataSave()
 {
 	CSteelWeld* pWeld = m_pDataManage->GetSteelWeld();
-	if (m_Grid.GetColumnCount() < kCols || m_Grid.GetRowCount() != pWeld->GetSize() + 1)
+	if (m_Grid.GetColumnCount() < kWeldCols || m_Grid.GetRowCount() != pWeld->GetSize() + 1)
 		return;
 	for (int r = 1; r < m_Grid.GetRowCount(); ++r)
 	{
