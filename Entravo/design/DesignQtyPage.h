@@ -1,6 +1,6 @@
 #pragma once
 // Page 12102 "집계설정": the rules by which the steel quantities are summed
-// (bases of the summary, digits of the weights, which small parts add
+// (bases of the summary, digits of the weights, which small members add
 // their weight), kept in the global options.
 
 #include "Entravo/design/DesignTablePage.h"
