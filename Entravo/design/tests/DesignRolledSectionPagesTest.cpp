@@ -286,7 +286,10 @@ TEST(DesignRolledSectionPages, CatalogueGridPropertiesAndSelectedRow)
 	EXPECT_EQ(h.page->GetCurRow(), 3);
 
 	// A loaded catalogue with fewer rows: empty properties, empty figure.
-	h.dm->GetSteelMaterial()->m_MatData[CSteelMaterialData::STEELTYPE_H].SetSize(2);
+	auto& rows = h.dm->GetSteelMaterial()->m_MatData[CSteelMaterialData::STEELTYPE_H];
+	for (INT_PTR k = 2; k < rows.GetSize(); ++k)
+		delete rows.GetAt(k);
+	rows.SetSize(2);
 	h.page->SetDataInit();
 	EXPECT_EQ(h.page->GetGridProp().GetTextMatrix(1, 0), "");
 	EXPECT_EQ(h.page->GetDrawing()->GetEttCount(), 0);
