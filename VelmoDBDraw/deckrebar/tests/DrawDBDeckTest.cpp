@@ -42,7 +42,7 @@ struct DeckCase
 	}
 };
 
-std::vector<CObInsert*> Inserts(const CDavaro& dom)
+std::vector<CObInsert*> DeckInserts(const CDavaro& dom)
 {
 	std::vector<CObInsert*> out;
 	for (CDrawObject* p : dom.GetObjectList(ETT_INSERT))
@@ -78,7 +78,7 @@ TEST(DrawDBDeck, FourNumberFormIsThePointFormWithBlocksForced)
 
 	// The same symbol twice: one block definition, two inserts.
 	c.deck.InsertQzCadBlock(&a, "MARK", 0.0, 0.0, 1.0, 0.0);
-	EXPECT_EQ(Inserts(a).size(), 2u);
+	EXPECT_EQ(DeckInserts(a).size(), 2u);
 	EXPECT_EQ(a.GetBlockArray().size(), 1u);
 }
 
@@ -99,7 +99,7 @@ TEST(DrawDBDeck, PlainVariantDrawnInPlaceWithoutBlocks)
 	EXPECT_FALSE(c.deck.IsUseQzCadBlock());
 	CDavaro target;
 	EXPECT_EQ(c.deck.InsertQzCadBlock(&target, "MARK", CDPoint(100, 50), 3.0, 45.0, FALSE), nullptr);
-	EXPECT_TRUE(Inserts(target).empty());
+	EXPECT_TRUE(DeckInserts(target).empty());
 	const auto lines = target.GetObjectList(ETT_LINE);
 	ASSERT_EQ(lines.size(), 1u);
 	const CObLine* pLine = static_cast<const CObLine*>(lines[0]);
@@ -124,7 +124,7 @@ TEST(DrawDBDeck, TemplateAttributesFollowTheInsert)
 	CObInsert* pTemplate = c.deck.GetQzCadSymbolDom()->Insert("MARK", CDPoint(5, 5));
 	ASSERT_NE(pTemplate, nullptr);
 	// The DXF's own insert of MARK comes first; give the first one the attribute.
-	CObInsert* pFirst = Inserts(*c.deck.GetQzCadSymbolDom()).front();
+	CObInsert* pFirst = DeckInserts(*c.deck.GetQzCadSymbolDom()).front();
 	CObAttdef* pAtt = pFirst->AddAttribute("NO", "1");
 	pAtt->m_Pos = pFirst->m_Pos + CVector(10, 0, 0);
 	pAtt->m_dHeight = 2.0;

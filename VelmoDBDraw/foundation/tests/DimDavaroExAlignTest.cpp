@@ -27,7 +27,7 @@ struct AlignCase
 	size_t Count(long nKind) const { return dim->GetObjectList(nKind).size(); }
 };
 
-CDPointArray Points(std::initializer_list<CDPoint> pts)
+CDPointArray AlignPoints(std::initializer_list<CDPoint> pts)
 {
 	CDPointArray a;
 	for (const CDPoint& p : pts)
@@ -106,7 +106,7 @@ TEST(DimAlign, MultiLineTexts)
 TEST(DimArray, TwoPointsMakeOneDimension)
 {
 	AlignCase c;
-	CDPointArray pts = Points({CDPoint(0, 0), CDPoint(1000, 0)});
+	CDPointArray pts = AlignPoints({CDPoint(0, 0), CDPoint(1000, 0)});
 	c.dim->DimArray(pts, 0, 1, 0, 0, 0, CDPoint(), 0, CDPoint());
 	EXPECT_EQ(c.Count(ETT_LINE), 3u) << "two extension lines and the dimension line";
 	EXPECT_EQ(c.Count(ETT_ARC), 2u);
@@ -124,7 +124,7 @@ TEST(DimArray, TwoPointsMakeOneDimension)
 	EXPECT_NE(FindLine(*other.dim, 0, 20, 0, 120), nullptr);
 
 	AlignCase few;
-	CDPointArray one = Points({CDPoint(0, 0)});
+	CDPointArray one = AlignPoints({CDPoint(0, 0)});
 	few.dim->DimArray(one, 0, 1, 0, 0, 0, CDPoint(), 0, CDPoint());
 	EXPECT_EQ(few.dim->GetEttCount(), 0);
 }
@@ -132,12 +132,12 @@ TEST(DimArray, TwoPointsMakeOneDimension)
 TEST(DimArray, ZeroEdgeAndTotalMode)
 {
 	AlignCase c;
-	CDPointArray pts = Points({CDPoint(0, 0), CDPoint(1000, 0), CDPoint(1000, 0)});
+	CDPointArray pts = AlignPoints({CDPoint(0, 0), CDPoint(1000, 0), CDPoint(1000, 0)});
 	c.dim->DimArray(pts, 0, 1, 0, 0, 0, CDPoint(), 0, CDPoint());
 	EXPECT_NE(FindText(*c.dim, "0"), nullptr);
 
 	AlignCase t;
-	CDPointArray line = Points({CDPoint(0, 0), CDPoint(1000, 0), CDPoint(3000, 0)});
+	CDPointArray line = AlignPoints({CDPoint(0, 0), CDPoint(1000, 0), CDPoint(3000, 0)});
 	t.dim->DimArray(line, 0, 1, 0, 1, 0, CDPoint(), 0, CDPoint());
 	const auto texts = t.TextObjs();
 	ASSERT_EQ(texts.size(), 1u);
@@ -149,7 +149,7 @@ TEST(DimArray, ZeroEdgeAndTotalMode)
 TEST(DimArray, OutsideStartWithBentExtensionLine)
 {
 	AlignCase c;
-	CDPointArray pts = Points({CDPoint(0, 0), CDPoint(1000, 0)});
+	CDPointArray pts = AlignPoints({CDPoint(0, 0), CDPoint(1000, 0)});
 	c.dim->DimArray(pts, 0, 1, 0, 0, 300, CDPoint(-300, 50), 0, CDPoint());
 	EXPECT_NE(FindText(*c.dim, "300"), nullptr) << "distance to the foot of the outside point";
 	EXPECT_NE(FindLine(*c.dim, -300, -100, 0, -100), nullptr) << "the segment before the first vertex";

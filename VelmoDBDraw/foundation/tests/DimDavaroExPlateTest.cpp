@@ -50,7 +50,7 @@ struct PlateCase
 	CObText* Text(const CString& s) const { return FindText(*dim, s); }
 };
 
-CString Num(double v) { return CProgramSettingMng::Comma(v); }
+CString PlateNum(double v) { return CProgramSettingMng::Comma(v); }
 }  // namespace
 
 TEST(DimPieceObj, SpansAlongTheOutlineOnTheRow)
@@ -60,9 +60,9 @@ TEST(DimPieceObj, SpansAlongTheOutlineOnTheRow)
 	c.dim->DimPieceObj(&c.plate, P_TYPE_LINE, 0, 1, -1, 0, 0, 0, 0);
 	const std::vector<CString> texts = Texts(*c.dim);
 	ASSERT_EQ(texts.size(), 3u);
-	EXPECT_EQ(texts[0], Num(1000));
+	EXPECT_EQ(texts[0], PlateNum(1000));
 	EXPECT_EQ(texts[1], "500");
-	EXPECT_EQ(texts[2], Num(1000));
+	EXPECT_EQ(texts[2], PlateNum(1000));
 	EXPECT_NE(FindLine(*c.dim, 0, -100, 1100, -100), nullptr) << "first dimension line outside the plate";
 	EXPECT_NE(FindLine(*c.dim, 0, -20, 0, -120), nullptr) << "vertex 0's extension line";
 	EXPECT_NE(FindLine(*c.dim, 1100, -100, 1100, 600), nullptr);
@@ -113,7 +113,7 @@ TEST(DimPieceObj, TotalModeAndFlangeMove)
 		c.dim->DimPieceObj(&c.plate, P_TYPE_LINE, 0, 1, -1, 0, 1, 0, 0);
 		const auto texts = c.TextObjs();
 		ASSERT_EQ(texts.size(), 1u);
-		EXPECT_EQ(texts[0]->m_sText, Num(2500));
+		EXPECT_EQ(texts[0]->m_sText, PlateNum(2500));
 		// The half point 1250 lies 250 up the right side.
 		EXPECT_NEAR(texts[0]->m_Pos.x, 1100.0 + 10.0, 1e-9);
 		EXPECT_NEAR(texts[0]->m_Pos.y, 150.0, 1e-9);
@@ -126,7 +126,7 @@ TEST(DimPieceObj, TotalModeAndFlangeMove)
 		PlateCase c;
 		c.Rectangle(1234);
 		c.dim->DimPieceObj(&c.plate, P_TYPE_LINE, 0, 1, -1, 0, 0, 1, 0);
-		EXPECT_NE(c.Text(Num(1234) + "(+0.0)"), nullptr);
+		EXPECT_NE(c.Text(PlateNum(1234) + "(+0.0)"), nullptr);
 	}
 }
 
@@ -156,7 +156,7 @@ TEST(DimPieceObj, OnBxFollowsTheOutlineBetweenBxVertices)
 	c.dim->DimPieceObjOnBx(&c.plate, BX_SPLICE, P_TYPE_LINE, 0, 1, -1, 0, 0, 0, 0);
 	const auto texts = c.TextObjs();
 	ASSERT_EQ(texts.size(), 1u);
-	EXPECT_EQ(texts[0]->m_sText, Num(1500));
+	EXPECT_EQ(texts[0]->m_sText, PlateNum(1500));
 	// The polyline (0,-100) (1100,-100) (1100,600): 1800 long, half 900.
 	EXPECT_NEAR(texts[0]->m_Pos.x, 900.0, 1e-9);
 	EXPECT_NEAR(texts[0]->m_Pos.y, -90.0, 1e-9);
@@ -286,12 +286,12 @@ TEST(DimPieceObjEx, TextsThatDoNotFitAlternate)
 	c.dim->DimPieceObjEx(&c.plate, 0, 0, "TOP", 1, 0, 0, 0, 0);
 	const auto objs = c.TextObjs();
 	ASSERT_EQ(objs.size(), 5u);
-	EXPECT_EQ(objs[0]->m_sText, Num(1000));
+	EXPECT_EQ(objs[0]->m_sText, PlateNum(1000));
 	EXPECT_GT(objs[0]->m_Pos.y, 120.0);
 	EXPECT_LT(objs[1]->m_Pos.y, 120.0) << "below";
 	EXPECT_GT(objs[2]->m_Pos.y, 120.0) << "above";
 	EXPECT_LT(objs[3]->m_Pos.y, 120.0) << "below";
-	EXPECT_EQ(objs[4]->m_sText, Num(1000));
+	EXPECT_EQ(objs[4]->m_sText, PlateNum(1000));
 }
 
 TEST(DimPieceObjEx, UnsignedLengthsAndBxFilter)
