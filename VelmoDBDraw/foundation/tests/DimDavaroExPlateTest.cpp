@@ -359,3 +359,19 @@ TEST(DimPieceLabels, ChamferAndFilletCallouts)
 		EXPECT_NE(c.Text("R15"), nullptr);
 	}
 }
+
+TEST(DimPieceObj, OnBxSpanOfNoLengthWritesItsTextLevelAtItsStart)
+{
+	CPlateBasicIndex bx;
+	bx.AddFlag(BX_SPLICE);
+	PlateCase c;
+	c.Add(0, 0, P_TYPE_LINE, &bx);
+	c.Add(0, 0, P_TYPE_LINE, &bx);
+	c.dim->DimPieceObjOnBx(&c.plate, BX_SPLICE, P_TYPE_LINE, 0, 1, -1, 1, 0, 0, 0);
+	const auto texts = c.TextObjs();
+	ASSERT_EQ(texts.size(), 1u);
+	EXPECT_EQ(texts[0]->m_sText, "0");
+	EXPECT_NEAR(texts[0]->m_Style.m_dAngle, 180.0, 1e-9) << "angle 0 plus the flip";
+	EXPECT_NEAR(texts[0]->m_Pos.x, 0.0, 1e-9);
+	EXPECT_NEAR(texts[0]->m_Pos.y, 10.0, 1e-9) << "at D(v), Tvp * S off";
+}
