@@ -155,3 +155,24 @@ TEST(DimArray, OutsideStartWithBentExtensionLine)
 	EXPECT_NE(FindLine(*c.dim, -300, -100, 0, -100), nullptr) << "the segment before the first vertex";
 	EXPECT_EQ(c.Count(ETT_ARC), 4u) << "three marks and the bend of the extension line";
 }
+
+TEST(DimAlign, LeadInTextBeforeTheFirstPoint)
+{
+	CutLineGuard cut(0);
+	AlignCase c;
+	c.dim->SetVAng(CDPoint(0, 1));
+	c.dim->DimBasePoint(CDPoint(0, 0), 1);
+	c.dim->DimAlignMoveTo(CDPoint(0, 0), 1, "L", 100.0);
+	// In the local frame the lead-in runs from x = -100 to 0 on the row (y 120).
+	EXPECT_NE(FindLine(*c.dim, -120, -100, -120, 0), nullptr);
+	const CObText* t = FindText(*c.dim, "L");
+	ASSERT_NE(t, nullptr);
+	EXPECT_NEAR(t->m_Pos.x, -130.0, 1e-9);
+	EXPECT_NEAR(t->m_Pos.y, -50.0, 1e-9);
+	EXPECT_NEAR(t->m_Style.m_dAngle, 90.0, 1e-9);
+	EXPECT_EQ(t->m_Style.m_nAlignHorz, 6) << "a given width centres the text";
+	EXPECT_NEAR(c.dim->GetTextAngle(), 0.0, 1e-9) << "angle and alignment given back";
+	// A second chain without a new origin keeps the first one's.
+	c.dim->DimAlignMoveTo(CDPoint(500, 0), 0, "", 0);
+	EXPECT_NE(FindLine(*c.dim, -20, 500, -140, 500), nullptr);
+}

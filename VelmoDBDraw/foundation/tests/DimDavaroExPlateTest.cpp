@@ -375,3 +375,22 @@ TEST(DimPieceObj, OnBxSpanOfNoLengthWritesItsTextLevelAtItsStart)
 	EXPECT_NEAR(texts[0]->m_Pos.x, 0.0, 1e-9);
 	EXPECT_NEAR(texts[0]->m_Pos.y, 10.0, 1e-9) << "at D(v), Tvp * S off";
 }
+
+TEST(DimPieceLabels, ChamferLeaderStandsSquareToTheCut)
+{
+	PlateCase c;
+	c.Add(0, 0, P_TYPE_CHAMFER, nullptr, 20.0);
+	c.Add(20, 0);
+	c.Add(20, 20);
+	const double w = c.dim->GetTextWidth("C20", 2);
+	const double head = c.dim->GetArrowHeadSize();
+	c.dim->DimPieceChamferEx(&c.plate, 0, 1, 1, 0.0);
+	// The cut runs up from (20, 0) to (20, 20): the leader leaves its middle to the right.
+	EXPECT_NE(FindLine(*c.dim, 20, 10, 20 + head + w, 10), nullptr);
+	const CObText* t = c.Text("C20");
+	ASSERT_NE(t, nullptr);
+	EXPECT_NEAR(t->m_Style.m_dAngle, 0.0, 1e-9) << "read along the leader";
+	EXPECT_NEAR(t->m_Pos.x, 20 + head + w / 2 + 20, 1e-9);
+	EXPECT_NEAR(t->m_Pos.y, 10 + 10, 1e-9) << "one S beside the leader";
+	EXPECT_NEAR(c.dim->GetTextAngle(), 0.0, 1e-9) << "the text angle is given back";
+}
