@@ -24,8 +24,12 @@
 #include <atomic>
 #include <type_traits>
 
+#include <cstdint>
+
 class CDararIzidurApp;
+class CDPointArray;
 class CPlateGirderApp;
+class CPlatePieceObject;
 
 class CDimDavaroEx : public CDavaro
 {
@@ -101,6 +105,73 @@ public:
 	CDPoint DimCurveLineTo(double a, double b, const CString& sUpper, const CString& sLower, long nGirder,
 	                       int bSideMark, int bNoExtLine, int bTextOutside, double dTextWidth, int bArrow);
 
+	// ---- aligned chains ----------------------------------------------------------
+	// Points and lengths in a local frame whose x axis runs along VAng; every
+	// drawn point is turned about the aligned origin by VAng.  The row is the
+	// base point's y in that frame (DimBasePoint); the chain behaves like a
+	// horizontal chain there.
+	CDPoint DimAlignMoveTo(CDPoint p, int bSetOrigin, CString sText, double dTextWidth);
+	CDPoint DimAlignMoveTo(double x, double y, int bSetOrigin, CString sText, double dTextWidth)
+	{
+		return DimAlignMoveTo(CDPoint(x, y), bSetOrigin, sText, dTextWidth);
+	}
+	CDPoint DimAlignLineTo(double dLength, double y, const CString& sUpper, const CString& sLower, int bTextOutside,
+	                       double dTextWidth);
+
+	// ---- polyline (array) dimensions -------------------------------------------
+	// The dimension line runs parallel to the polyline on row dan, bending at
+	// every vertex; bTotalOnly writes the whole length once.  dStt / dEnd
+	// non-zero add a segment before the first / after the last vertex up to
+	// the foot of ptStt / ptEnd, joined to it by a bent extension line.
+	// Fewer than two points draw nothing.
+	void DimArray(CDPointArray& pts, int bOtherSide, double dan, int bFlipText, int bTotalOnly, double dStt,
+	              CDPoint ptStt, double dEnd, CDPoint ptEnd);
+	// An extension line that leaves p0 with a quarter arc of 10 * S and runs,
+	// moved sideways by dShift, toward p1 (p2 gives the sideways direction).
+	void DrawExtLine(CDPoint p0, CDPoint p1, CDPoint p2, double dShift, int bCw, int bMirror);
+
+	// ---- plate outlines: outline dimensions --------------------------------------
+	// Dimensions parallel to the plate's own edges on a row outside (side 0,
+	// right of the walk) or inside the outline.  nFace < 0: the whole
+	// outline.  The OnBx forms end a span only at a vertex whose Bx meets
+	// bxMask and whose point type meets ptypeMask (a mask of 0 meets none).
+	void DimPieceObj(CPlatePieceObject* pObj, int64_t ptypeMask, int nSide, double dDan, long nFace, int bFlip,
+	                 int bTotal, int bWithLMove, int n);
+	void DimPieceObjReverse(CPlatePieceObject* pObj, int64_t ptypeMask, int nSide, double dDan, long nFace, int bFlip,
+	                        int bTotal, int bWithLMove, int n);
+	void DimPieceObjOnBx(CPlatePieceObject* pObj, uint64_t bxMask, int64_t ptypeMask, int nSide, double dDan,
+	                     long nFace, int bFlip, int bTotal, int bWithLMove, int n);
+	// Also marks flange changes (upper flange for n != 0, lower for 0) and
+	// splices without uD with the break mark "S".
+	void DimPieceObjReverseOnBx(CPlatePieceObject* pObj, uint64_t bxMask, int64_t ptypeMask, int nSide, double dDan,
+	                            long nFace, int bFlip, int bTotal, int bWithLMove, int n);
+
+	// ---- plate outlines: face chains ---------------------------------------------
+	// Runs of equal steps become one dimension "count@step=total".
+	void DimPieceFace(CPlatePieceObject* pObj, long nFace, long nDan, CString sDir, int64_t ptypeMask, int bTotal);
+	// Steps compared to two decimals; run texts wider than the run are split
+	// over two lines; with bGroup lone steps are lifted to the next row and
+	// the total goes two rows out.
+	void DimPieceFaceExt(CPlatePieceObject* pObj, long nFace, long nDan, CString sDir, int64_t ptypeMask, int bTotal,
+	                     int bGroup);
+	// The face's vertices that also meet bxMask (0: all); unsigned lengths,
+	// texts that do not fit alternate below and above the line.
+	void DimPieceObjEx(CPlatePieceObject* pObj, int64_t ptypeMask, uint64_t bxMask, CString sDir, long nDan,
+	                   long nFace, int bReverse, int nUnused1 = 0, int nUnused2 = 0);
+
+	// ---- plate outlines: vertex labels and corner callouts -----------------------
+	// Offsets of each vertex from ptBase: "%.1f" and "(%.1f)" along a leader
+	// normal to the outline.
+	void DimPieceObjLevelPos(CDPoint ptBase, CPlatePieceObject* pObj, int64_t ptypeMask, int nSide, double dDan,
+	                         long nFace, int bFromFirst, int bWithLine);
+	// The same offsets as two vertical texts above or below the vertex.
+	void DimPieceObjLevelPosHor(CDPoint ptBase, CPlatePieceObject* pObj, int64_t ptypeMask, int bAbove, double dDan,
+	                            long nFace, int bFromFirst);
+	// "n-C20" / "R15" callout of the chamfer or fillet at corner nIdx (the
+	// cut runs from vertex nIdx + 1 to nIdx + 2); size 0 takes the corner's.
+	void DimPieceChamfer(CPlatePieceObject* pObj, long nIdx, long nLeaderDir, double dSize);
+	void DimPieceChamferEx(CPlatePieceObject* pObj, long nIdx, int bTextForward, int bRightSide, double dSize);
+
 protected:
 	CDPoint DimHorMoveTo(CDPoint p, CString sText, double dTextWidth, int bNoExtLine, int bArrow);
 	CDPoint DimHorMoveTo(double x, double y, CString sText, double dTextWidth, int bNoExtLine, int bArrow)
@@ -127,6 +198,9 @@ protected:
 	CDPoint DimVerCurveLineTo(double dSta, double dLength, const CString& sUpper, const CString& sLower,
 	                          long nGirder, int bTextOutside, double dTextWidth, int nArrowFlag);
 	void DrawSideMarkCurve(double a, double b, long nGirder, int bHorizontal);
+	// A text of lines split at "\n", written at the local point p with the
+	// last line nearest the dimension line (dir gives the side).
+	void DimTextOut(CDPoint p, CString sText, double dAngle, long nDir, long nAlign);
 
 private:
 	double GetDist(const CDPoint& p1, const CDPoint& p2, CString sDir) const;
@@ -151,6 +225,11 @@ private:
 	double LongerTextWidth(const CString& sUpper, const CString& sLower) const;
 	// Row offset R(n).
 	double RowOffset(long nDan) const;
+	// The local point q of an aligned chain turned about the aligned origin.
+	CDPoint AlignRot(CDPoint q) const;
+	// The walk of the outline operations (DimDavaroExPlate.cpp).
+	void DimPieceObjWalk(CPlatePieceObject* pObj, uint64_t bxMask, int64_t ptypeMask, int nSide, double dDan,
+	                     long nFace, int bFlip, int bTotal, int bWithLMove, int n, int bReverse, int bOnBx);
 
 	CDararIzidurApp* m_pBridge = nullptr;
 	CDPoint m_ptBase;

@@ -639,3 +639,59 @@ TEST_F(CalcFigureTUFixture, DesignSectionAtTheBlockFace)
 	const double G = E.x + Lc;
 	EXPECT_NE(FindLine(input, G, E.y - T + tu.S1, G - tu.b / 2.0, E.y - T + tu.S1), nullptr) << "restraint concrete top";
 }
+
+TEST_F(CalcFigureTUFixture, FloorLoadLengthsEndAtTheBlockFace)
+{
+	ASSERT_TRUE(Bridge()->IsTUGir());
+	const girder_deck::TUConcrete tu = girder_deck::GetTUConcrete(Bridge());
+	CPlateBasicIndex* pBx = Girder(0)->GetCrossBxAtMinFlangeWidth();
+	CDPoint P[30];
+	Bridge()->GetXyPaveUpperDom(pBx, P);
+	const double A = Bridge()->GetThickPave();
+	const CDPoint E(P[0].x, P[0].y - A);
+	const double Lc = Bridge()->m_dWidthSlabLeft;
+	const double T = girder_deck::SlabThick(Bridge());
+	const double tw = Girder(0)->GetThickFactByStation(pBx->GetStation(), 2, FALSE);
+	CDavaro dom;
+	CVelmoDrawCalc calc(DM());
+	calc.SetDBLoad(0.3, 0.35, 0.4875);
+	calc.SetGuardType(1);
+	calc.DrawFloorLoadInputLeftDim(&dom, Bridge()->GetCurGuardWall(0), 450.0);
+	for (double d : {Lc - tu.b / 2.0, tu.b / 2.0 - tw / 2.0, Lc - tw / 2.0})
+		EXPECT_NE(FindText(dom, CProgramSettingMng::Comma(d)), nullptr) << d;
+	const double x = E.x + Lc - tu.b / 2.0;
+	EXPECT_NE(FindLine(dom, x, E.y + A, x, E.y - T), nullptr) << "the design section at the block face";
+}
+
+TEST_F(CalcFigureFixture, FloorLoadRightFigureMeasuresFromTheRightEnd)
+{
+	const long nLast = Bridge()->GetGirdersu() - 1;
+	CPlateBasicIndex* pBx = Girder(nLast)->GetCrossBxAtMinFlangeWidth();
+	// The fixture's walls stand on the left; the drawer only reads the sizes.
+	CCentSeparation* pSep = Bridge()->GetGuardWall(Bridge()->GetGuardWallSu() - 1);
+	ASSERT_NE(pSep, nullptr);
+	pSep->m_D1 = 0.0;
+	pSep->m_W1 = 50.0, pSep->m_W2 = 10.0, pSep->m_W3 = 230.0, pSep->m_W4 = 20.0, pSep->m_W5 = 100.0;
+	CDavaro dom;
+	CVelmoDrawCalc calc(DM());
+	calc.SetDBLoad(0.3, 0.35, 0.4875);
+	calc.SetGuardType(1);
+	calc.DrawFloorLoadInputRightDim(&dom, pSep, 450.0);
+	// The guard row starts with what the wall leaves of dIn: 450 - 410.
+	for (const char* s : {"40", "50", "10", "230", "20", "100"})
+		EXPECT_NE(FindText(dom, s), nullptr) << s;
+	const CDPoint E = RightEnd();
+	const double A = Bridge()->GetThickPave();
+	const double T = girder_deck::SlabThick(Bridge());
+	const double tw = Girder(nLast)->GetThickFactByStation(pBx->GetStation(), 2, FALSE);
+	const double o = Girder(nLast)->GetLengthSharpOnBx(pBx, TRUE);
+	const double G = E.x - std::fabs(Bridge()->m_dWidthSlabRight);
+	const double x = G + tw / 2.0 + o / 2.0;
+	EXPECT_NE(FindLine(dom, x, E.y + A, x, E.y - T), nullptr) << "the design section mirrored";
+	// Every load text stands left of the right slab end, texts read positive.
+	for (const char* s : {"Pr1", "Pr", "Pr2"})
+		if (const CObText* p = FindText(dom, s))
+			EXPECT_LT(p->m_Pos.x, E.x) << s;
+	for (const CString& s : Texts(dom))
+		EXPECT_NE(s.Left(1), "-") << s;
+}

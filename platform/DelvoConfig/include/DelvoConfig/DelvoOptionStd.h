@@ -5,6 +5,7 @@
 
 #include <mfc/Afx.h>
 
+#include <atomic>
 #include <map>
 
 class CDavaro;
@@ -57,8 +58,10 @@ public:
 	// The line type alone: 0 solid, 1 hidden, 2 dashed, 3 centre, 4 phantom,
 	// 5 dashed, 6 dotted, 7 dash-dot, 8 centre, 9 hidden.
 	void SetEnvLType(CDavaro* pDom, long nType);
-	// The element last applied by SetEnvType (-1 before any).
-	long GetEnvType() const { return m_nCurEnvType; }
+	// The element last applied by SetEnvType (-1 before any).  The report's
+	// worker thread draws with the same configuration object as the windows,
+	// so the value is kept atomically (which call was last is then open).
+	long GetEnvType() const { return m_nCurEnvType.Get(); }
 	static CString GetLineTypeName(long nType);
 
 	BOOL HasElementStyle(long nElement) const { return m_ElementStyle.count(nElement) != 0; }
@@ -68,7 +71,25 @@ public:
 protected:
 	void InitElementStyles();
 
+	// A long kept atomically that copies like a plain value.
+	class CAtomicElement
+	{
+	public:
+		CAtomicElement() = default;
+		CAtomicElement(const CAtomicElement& src) : m_n(src.Get()) {}
+		CAtomicElement& operator=(const CAtomicElement& src)
+		{
+			Set(src.Get());
+			return *this;
+		}
+		long Get() const { return m_n.load(std::memory_order_relaxed); }
+		void Set(long n) { m_n.store(n, std::memory_order_relaxed); }
+
+	private:
+		std::atomic<long> m_n{-1};
+	};
+
 	std::map<long, DELVO_ELEMENT_STYLE> m_ElementStyle;
-	long m_nCurEnvType = -1;
+	CAtomicElement m_nCurEnvType;
 	long m_nOptionKind = 0;
 };

@@ -1,0 +1,5 @@
+#include "VelmoDBDraw/deckrebar/DrawOpenRebar.h"
+
+CDrawOpenRebar::CDrawOpenRebar(CDataManage* pDataManage) : m_pDataManage(pDataManage) {}
+
+CDrawOpenRebar::~CDrawOpenRebar() = default;
