@@ -14,10 +14,10 @@
 #include <utility>
 
 using namespace velmo_test;
+namespace flange_stress_test
+{
 using namespace stress_key;
 
-namespace
-{
 struct Outputs
 {
 	double su = 0, sl = 0, sau = 0, sal = 0, tu = 0, tl = 0, tau = 0, tal = 0;
@@ -44,7 +44,6 @@ Outputs TU(CFemStressCalc& s, BOOL bPositive, double T, double C, double dTauA)
 	s.CombineFlangeStress_TUGirder(bPositive, T, C, dTauA, o.su, o.sl, o.sau, o.sal, o.tu, o.tl, o.tau, o.tal);
 	return o;
 }
-}  // namespace
 
 TEST(StressRatio, FactorOfTheFlangeStresses)
 {
@@ -199,3 +198,37 @@ TEST_F(StressBridge, FlangeCheckAllowablesOnTheBridge)
 	double su = 0, sl = 0;
 	stress.GetMaxStressRatio(1, dSta, su, sl, ru, rl, t);
 }
+TEST_F(StressTUBridge, NegativeRegionPairsTensionAndCompression)
+{
+	const double dSta = 60000.0;
+	// A wide top flange: the bottom flange's outstand (taken from the top
+	// flange width) buckles below the tension allowable.
+	const double bu = 800.0;
+	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+		static_cast<CPlateFactChain*>(dm.GetBridge()->GetGirder(g)->GetFactChain(0, 0))->m_dWidth = bu;
+	SetPostDeadAndLive(-500.0, 100.0, -800.0);
+	CFemStressCalc stress(&dm, calc.get());
+	ASSERT_TRUE(dm.GetBridge()->IsTUGir());
+	ASSERT_EQ(stress.IsPositive(4, 1, dSta), 0);
+	Outputs o;
+	stress.GetFlangeStress(1, dSta, o.su, o.sl, o.sau, o.sal, o.tu, o.tl, o.tau, o.tal);
+	CFemModelingCalc fem(&dm, calc.get());
+	fem.GetSectionCoefficient(1, dSta, 0, 0.0, 0);
+	const double hw = fem.GetMapValueSecCo(sec_key::kWebH);
+	CAllowStress local(4, 1), lateral(8, 1);
+	local.SetAllowBuckling(kPlateDnT, (bu - kPlateWebT) / 2.0);
+	lateral.SetAllowBendingStress((hw - kPlateUpT - kPlateDnT) * kPlateWebT, kPlateDnW * kPlateDnT, kCrossBeamSpacing,
+	                              kPlateDnW);
+	const double K = local.GetAllowStress("SM490", kPlateDnT), B = lateral.GetAllowStress("SM490", kPlateDnT);
+	const double T = CAllowStress(1, 0).GetAllowStress("SM490", kPlateUpT);
+	ASSERT_LT(K, T);
+	const double C = std::min(K, B);
+	EXPECT_EQ(stress.GetMapValueSecStress(kSigmaCA), C);
+	EXPECT_EQ(stress.GetMapValueSecStress(kSigmaTA), T);
+	EXPECT_EQ(stress.GetMapValueSecStress(kMaxLoA), o.sal);
+	// The entry's factor on C for the bottom flange, on T for the top one.
+	const double rl = o.sal / C, ru = o.sau / T;
+	for (double r : {rl, ru})
+		EXPECT_TRUE(r == 1.0 || std::fabs(r - 1.15) < 1e-12 || std::fabs(r - 1.3) < 1e-12) << r;
+}
+}  // namespace flange_stress_test

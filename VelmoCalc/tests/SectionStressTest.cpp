@@ -17,7 +17,7 @@
 
 using namespace velmo_test;
 
-namespace
+namespace section_stress_test
 {
 // The result keys of a general girder and where they are written, as the
 // design documents list them (all, C composite, P positive, N negative,
@@ -259,7 +259,6 @@ void ExpectRel(double got, double want, const char* what)
 {
 	EXPECT_NEAR(got, want, std::fabs(want) * 1e-9) << what;
 }
-}  // namespace
 
 TEST(SectionStressKeys, TableHoldsEveryGeneralKeyOnce)
 {
@@ -477,3 +476,4 @@ TEST_F(StressBridge, MissingRebarLeavesNonFiniteStressesAndNoFault)
 	stress.GetSectionStress(1, 500000.0, 1, 0.0, 0);
 	EXPECT_EQ(stress.GetMapValueSecStress(stress_key::kMomentPostDead), 0.0);
 }
+}  // namespace section_stress_test

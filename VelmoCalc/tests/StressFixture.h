@@ -24,7 +24,7 @@ constexpr int kSlotPeoCarMax = 9;    // model 3, selector 0x80
 constexpr int kSlotPeoCarMin = 10;   // model 3, selector 0x100
 constexpr int kSlotWindMax = 21;     // model 3, selector 0x200000
 constexpr int kSlotWindMin = 22;     // model 3, selector 0x400000
-constexpr double kCrossBeamTerm = 5000.0;
+constexpr double kCrossBeamSpacing = 5000.0;
 
 inline void GiveGrades(CDataManage& dm, const char* szFlange, const char* szWeb)
 {
@@ -49,13 +49,16 @@ protected:
 	std::unique_ptr<CVelmoCalcStd> calc;
 	long nElem = 0;
 
+	// The plate-girder sample bridge; the TU fixture overrides it.
+	virtual void MakeBridge() { MakeSampleGirderBridge(dm, 90.0); }
+
 	void SetUp() override
 	{
-		MakeSampleGirderBridge(dm, 90.0);
+		MakeBridge();
 		GivePlates(dm);
 		GiveGrades(dm, "SM490", "SM490");
 		// Cross beams 5 m apart for the warping check (mm).
-		dm.GetBridge()->m_dCrossBeamTerm = kCrossBeamTerm;
+		dm.GetBridge()->m_dCrossBeamTerm = kCrossBeamSpacing;
 		calc = std::make_unique<CVelmoCalcStd>(&dm);
 		CFemModelingCalc fem(&dm, calc.get());
 		RunTransverse(dm, *calc);
@@ -81,5 +84,12 @@ protected:
 		FillAll(3, kSlotLiveMin, kMoment, dLiveMin);
 	}
 	void SetWebGrade(const char* szWeb) { GiveGrades(dm, "SM490", szWeb); }
+};
+
+// The shared fixture: continuous TU girders.
+class StressTUBridge : public StressBridge
+{
+protected:
+	void MakeBridge() override { BuildBridge(dm); }
 };
 }  // namespace velmo_test
