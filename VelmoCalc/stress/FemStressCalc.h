@@ -80,6 +80,11 @@ public:
 	// The force at a station, or with the station kSearchAll the governing
 	// force over the girders (nG = -1 all), its girder and station written back.
 	static constexpr double kSearchAll = -9999999999999.0;
+	// The element and ratio that a force read of the component at one
+	// station evaluates (at a node, the side with the larger summed
+	// combination); -1 for a girder index outside the list.  A single-
+	// station GetElementForce is GetOneEleForce at this element and ratio.
+	long GetElemAtStation(int nComp, long nG, double dSta, double& dRatio) const;
 	double GetElementForce(int nComp, int nSel, long& nG, double& dSta, int nKind) const;
 	// One component ('X', 'Y', 'Z') of a vector (0 displacement, 1 rotation,
 	// 2 force, 3 moment) of a joint's result for a load case.

@@ -470,11 +470,10 @@ int CFemStressCalc::IsPositive(int nComp, long nG, double dSta) const
 	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
 	if (!pBridge)
 		return 1;
-	auto force = [&](int nSel) {
-		long g = nG;
-		double s = dSta;
-		return GetElementForce(nComp, nSel, g, s, 0);
-	};
+	// One element lookup serves the four reads.
+	double dRatio = 0.0;
+	const long nElem = GetElemAtStation(nComp, nG, dSta, dRatio);
+	auto force = [&](int nSel) { return nElem < 0 ? 0.0 : GetOneEleForce(nComp, nSel, (int)nElem, dRatio); };
 	const double D = force(pBridge->IsTUContinuousSpan() ? kSelPreDeadTUCont : kSelPreDead) + force(kSelPostDead);
 	const double La = force(FORCE_LIVE_MAX), Lb = force(FORCE_LIVE_MIN);
 	if (nComp == kCompMoment || nComp == 1)
@@ -509,12 +508,17 @@ void CFemStressCalc::GetSectionStress_GenGirder(long nG, double dSta, int bCompo
 	// A station off the girder reads no forces (the element search would
 	// give the last element's).
 	const bool bOnGirder = IsStationOnGirder(pBridge->GetGirder(nG), dSta);
+	// The element lookup is the costly part of a force read: once per
+	// component (what GetElementForce at one station evaluates).
+	long nElem[6] = {-1, -1, -1, -1, -1, -1};
+	double dRatio[6] = {0, 0, 0, 0, 0, 0};
+	for (int nComp : {kCompShear, kCompMoment, kCompTorsion})
+		nElem[nComp] = bOnGirder ? GetElemAtStation(nComp, nG, dSta, dRatio[nComp]) : -1;
 	auto force = [&](int nComp, int nSel) {
-		long g = nG;
-		double s = dSta;
-		if (!bOnGirder)
+		if (nElem[nComp] < 0)
 			return 0.0;
-		return GetElementForce(nComp, nSel, g, s, 0) * (nComp == kCompShear ? kShearToN : kMomentToNmm);
+		return GetOneEleForce(nComp, nSel, (int)nElem[nComp], dRatio[nComp]) *
+		       (nComp == kCompShear ? kShearToN : kMomentToNmm);
 	};
 
 	// The forces of every load group, converted.
