@@ -508,7 +508,7 @@ void CFemStressCalc::GetSectionStress_GenGirder(long nG, double dSta, int bCompo
 	// A station off the girder reads no forces (the element search would
 	// give the last element's).
 	const bool bOnGirder = IsStationOnGirder(pBridge->GetGirder(nG), dSta);
-	// The element lookup is the costly part of a force read: once per
+	// The element lookup is what a force read spends its time on: once per
 	// component (what GetElementForce at one station evaluates).
 	long nElem[6] = {-1, -1, -1, -1, -1, -1};
 	double dRatio[6] = {0, 0, 0, 0, 0, 0};
