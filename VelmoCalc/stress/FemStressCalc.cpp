@@ -190,24 +190,15 @@ double CFemStressCalc::GetOneEleMaxForce(int nComp, int nSel, int nElem) const
 	return dMax;
 }
 
-double CFemStressCalc::GetElementForceTerm(int nComp, int nSel, long nG, double& dSttSta, double dEndSta,
-                                           int nKind) const
+long CFemStressCalc::GetElemAtStation(int nComp, long nG, double dSta, double& dRatio) const
 {
+	dRatio = 0.0;
 	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
-	CPlateGirderApp* pGir = pBridge && nG >= 0 && nG < pBridge->GetGirdersu() ? pBridge->GetGirder(nG) : nullptr;
-	if (!pGir)
-		return 0.0;
-	constexpr int kMoment = 4;
+	if (!pBridge || nG < 0 || nG >= pBridge->GetGirdersu())
+		return -1;
 	CFemModelingCalc fem(m_pDataManage, m_pCalcStd);
 	double r0 = 0.0;
-	long e0 = fem.GetElemNoAndRatio(nG, dSttSta, r0);
-	CPlateBxFinder finder(pGir);
-	CPlateBasicIndex* pFirst = finder.GetBxFirst(BX_CROSSBEAM_VBRACING);
-	CPlateBasicIndex* pLast = pFirst;
-	for (CPlateBasicIndex* p = pFirst; p; p = finder.GetBxNext())
-		pLast = p;
-	const double sFirst = pFirst ? pFirst->GetStation() : 0.0, sLast = pLast ? pLast->GetStation() : 0.0;
-
+	long e0 = fem.GetElemNoAndRatio(nG, dSta, r0);
 	// At a node, the side whose summed combination is larger governs.
 	bool bGirderStart = false;
 	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
@@ -227,6 +218,27 @@ double CFemStressCalc::GetElementForceTerm(int nComp, int nSel, long nG, double&
 			e0 -= 1;
 			r0 = 1.0;
 		}
+	dRatio = r0;
+	return e0;
+}
+
+double CFemStressCalc::GetElementForceTerm(int nComp, int nSel, long nG, double& dSttSta, double dEndSta,
+                                           int nKind) const
+{
+	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
+	CPlateGirderApp* pGir = pBridge && nG >= 0 && nG < pBridge->GetGirdersu() ? pBridge->GetGirder(nG) : nullptr;
+	if (!pGir)
+		return 0.0;
+	constexpr int kMoment = 4;
+	CFemModelingCalc fem(m_pDataManage, m_pCalcStd);
+	double r0 = 0.0;
+	const long e0 = GetElemAtStation(nComp, nG, dSttSta, r0);
+	CPlateBxFinder finder(pGir);
+	CPlateBasicIndex* pFirst = finder.GetBxFirst(BX_CROSSBEAM_VBRACING);
+	CPlateBasicIndex* pLast = pFirst;
+	for (CPlateBasicIndex* p = pFirst; p; p = finder.GetBxNext())
+		pLast = p;
+	const double sFirst = pFirst ? pFirst->GetStation() : 0.0, sLast = pLast ? pLast->GetStation() : 0.0;
 	long e1 = e0;
 	double r1 = r0;
 	if (dEndSta > dSttSta)
