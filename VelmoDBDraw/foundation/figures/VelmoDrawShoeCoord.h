@@ -23,14 +23,13 @@ public:
 	// The rows of the bearings on support nJijum (0 the first).
 	void DrawPierElevationTable(CDavaro* pDom, long nJijum, CDPoint xyBase, double dRowHeight);
 
-	// 22 columns, or 21 on a bridge that is not of turnover girders when
-	// the girder height is taken without the upper flange.
-	long GetColumnCount() const;
-
 protected:
 	CDataManage* m_pDataManage;  // not owned
 
 private:
+	// 22 columns, or 21 on a bridge that is not of turnover girders when
+	// the girder height is taken without the upper flange.
+	long GetColumnCount() const;
 	// Style, scale, base point and the column widths shared by both tables.
 	void SetUpTable(CGridDavaroEx& Grid, CDavaro* pDom, CDPoint xyBase, long nRows, double dRowHeight) const;
 	void FillBearingRow(CGridDavaroEx& Grid, long nRow, long nJijum) const;

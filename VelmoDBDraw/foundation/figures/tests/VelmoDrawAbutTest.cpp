@@ -126,7 +126,9 @@ TEST_F(AbutFixture, PierCopingHatchAndXDimensions)
 	for (CObLine* p : ObjectsOf<CObLine>(without, ETT_LINE))
 	{
 		if (p->m_SttPoint.x > 20000 && Near(p->m_SttPoint.x, p->m_EndPoint.x))
+		{
 			EXPECT_FALSE(Near(std::min(p->m_SttPoint.y, p->m_EndPoint.y), top - H1));
+		}
 	}
 	// The side view's own names.
 	for (const char* s : {"P", "N", "B3", "B4"})

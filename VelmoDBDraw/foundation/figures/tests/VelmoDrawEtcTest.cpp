@@ -10,6 +10,7 @@
 #include "DelvoConfig/ProgramSettingMng.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/crossmember/PlateCrossBeam.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateOutline.h"
@@ -332,6 +333,50 @@ TEST_F(EtcFixture, FillerNeedsFivePointsAndAThicknessChange)
 	CDavaro dom;
 	CVelmoDrawEtc(DM()).DrawFillerSpliceRect(&dom, pSplice, BX_UPPERFLANGE, &piece, FALSE);
 	EXPECT_EQ(dom.GetEttCount(), 0);
+}
+
+TEST_F(EtcFixture, FillerHalfOnTheThickerPlate)
+{
+	// Upper-flange plates 20 and 30 thick meeting at the splice at 34000.
+	struct Case
+	{
+		double dBefore, dAfter, x1, x2;
+	};
+	const Case cases[] = {{20, 30, 0, 50}, {30, 20, 50, 100}};
+	for (const Case& c : cases)
+	{
+		SetUp();
+		CPlateGirderApp* pGir = Girder(0);
+		for (int k = 0; k < 3; ++k)
+			for (double t : {c.dBefore, c.dAfter})
+			{
+				CPlateFactChain* pChain = new CPlateFactChain;
+				pChain->m_dThick = k == 0 ? t : 12.0;
+				pGir->m_FactChainArr[k].Add(pChain);
+			}
+		CPlateBasicIndex* pStt = BxAt(0, kFixtureGirderStt);
+		CPlateBasicIndex* pSp = BxAt(0, 34000.0);
+		pSp->AddFlag(BX_UPPERFLANGE);
+		for (long k = 0; k < 3; ++k)
+		{
+			pStt->SetObjLinkSeq(k, 0);
+			pSp->SetObjLinkSeq(k, 1);
+		}
+		CPlatePieceObject piece(pGir, 0);
+		for (const CDPoint& p : {CDPoint(100, 20), CDPoint(100, 0), CDPoint(0, 0), CDPoint(0, 20), CDPoint(100, 20)})
+			piece.AddElement(p, 0);
+		CDavaro dom;
+		CVelmoDrawEtc(DM()).DrawFillerSpliceRect(&dom, pSp, BX_UPPERFLANGE, &piece, FALSE);
+		const CDavaroExtent e = dom.CalcExtent();
+		EXPECT_DOUBLE_EQ(e.x1, c.x1) << c.dBefore;
+		EXPECT_DOUBLE_EQ(e.x2, c.x2) << c.dBefore;
+		EXPECT_NE(FindLine(dom, c.x1, 0, c.x2, 0), nullptr);
+		EXPECT_FALSE(EtcLinesOn(dom, Layer(22, 5)).empty());
+		// The lower flange does not change there: nothing.
+		CDavaro none;
+		CVelmoDrawEtc(DM()).DrawFillerSpliceRect(&none, pSp, BX_LOWERFLANGE, &piece, FALSE);
+		EXPECT_EQ(none.GetEttCount(), 0);
+	}
 }
 
 TEST_F(EtcFixture, AnchorBarDetailAsDxfAndPicture)
