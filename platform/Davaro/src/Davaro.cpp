@@ -505,6 +505,38 @@ void CDavaro::AnchorBarPlan(double x, double y, double dLength, double dDia, dou
 	Circle(x, y, r);
 }
 
+void CDavaro::AnchorBarFront(double x, double y, double dDia, double dAngle, double dLeg, double dMid)
+{
+	const double cs = std::cos(dAngle), sn = std::sin(dAngle), h = 1.0 / std::sqrt(2.0);
+	auto P = [&](double lx, double ly) { return CDPoint(x + lx * cs - ly * sn, y + lx * sn + ly * cs); };
+	const double m = dMid / 2, l = dLeg * h, d = dDia * h;
+	// The inner bends of the upper face lie (sqrt 2 - 1) diameters inside the lower ones.
+	const double in = dDia * (std::sqrt(2.0) - 1.0);
+	const CDPoint lower[4] = {P(-m - l, l), P(-m, 0), P(m, 0), P(m + l, l)};
+	const CDPoint upper[4] = {P(-m - l + d, l + d), P(-m + in, dDia), P(m - in, dDia), P(m + l - d, l + d)};
+	for (int i = 0; i < 3; ++i)
+	{
+		LineTo(lower[i].x, lower[i].y, lower[i + 1].x, lower[i + 1].y);
+		LineTo(upper[i].x, upper[i].y, upper[i + 1].x, upper[i + 1].y);
+	}
+	LineTo(lower[0].x, lower[0].y, upper[0].x, upper[0].y);
+	LineTo(lower[3].x, lower[3].y, upper[3].x, upper[3].y);
+}
+
+void CDavaro::AnchorBarPlan(double x, double y, double dDia, double dAngle, double dLeg, double dMid, double dHook, long nType)
+{
+	const double cs = std::cos(dAngle), sn = std::sin(dAngle);
+	const double s = (nType == 1 || nType == 2) ? 1.0 : -1.0;
+	auto P = [&](double lx, double ly) { return CDPoint(x + lx * cs - s * ly * sn, y + lx * sn + s * ly * cs); };
+	const double x0 = dMid / 2 + dLeg / std::sqrt(2.0), r = dDia / 2;
+	// A Z in plan: the right hook runs from the bar's lower edge up by dHook,
+	// the left one from the upper edge down (y taken times s).
+	const CDPoint pts[8] = {P(-x0, r - dHook), P(-x0 + dDia, r - dHook), P(-x0 + dDia, -r), P(x0, -r),
+	                        P(x0, -r + dHook),  P(x0 - dDia, -r + dHook), P(x0 - dDia, r), P(-x0, r)};
+	for (int i = 0; i < 8; ++i)
+		LineTo(pts[i].x, pts[i].y, pts[(i + 1) % 8].x, pts[(i + 1) % 8].y);
+}
+
 void CDavaro::WeldMark(double x, double y, double dSize, long nKind, long nDirection, const CString& sText)
 {
 	// Arrow to the joint, a reference line, the weld symbol on it and the size.

@@ -627,7 +627,9 @@ CObHatch* CDavaroBase::Hatch(const double* e, int n, const CString& sPattern, do
 	CObHatch* p = new CObHatch;
 	p->m_Loops.push_back(std::move(loop));
 	p->m_sPattern = sPattern;
-	p->m_dScale = dScale;
+	// A scale of 0 or less would write a pattern of no spacing that no CAD
+	// program can draw: it means the pattern's own size.
+	p->m_dScale = dScale > 0.0 ? dScale : 1.0;
 	p->m_bSolid = UpperKey(sPattern) == "SOLID";
 	AddObject(p);
 	return p;

@@ -352,3 +352,37 @@ TEST(DavaroDxf, IntegerGroupsThatAreNoIntegersAreRefused)
 	}
 	std::filesystem::remove_all(dir);
 }
+
+TEST(DavaroDxf, HatchScaleOfZeroIsThePatternsOwnSize)
+{
+	CDavaro d;
+	const CObHatch* pZero = d.HatchRect(CDRect(0, 0, 100, 8), "ANSI31", 0.0);
+	const CObHatch* pNeg = d.HatchRect(CDRect(0, 20, 100, 28), "ANSI31", -2.0);
+	const CObHatch* pTwo = d.HatchRect(CDRect(0, 40, 100, 48), "ANSI31", 2.0);
+	ASSERT_TRUE(pZero && pNeg && pTwo);
+	EXPECT_EQ(pZero->m_dScale, 1.0);
+	EXPECT_EQ(pNeg->m_dScale, 1.0);
+	EXPECT_EQ(pTwo->m_dScale, 2.0);
+	// The file carries a drawable pattern scale (group 41) for every hatch.
+	velmo_test::ScratchDir dir("hatch-scale");
+	const std::string path = dir.File("h.dxf");
+	ASSERT_TRUE(d.DxfOut(path.c_str()));
+	std::ifstream f(path);
+	std::string code, value;
+	bool bInHatch = false;
+	int nScales = 0;
+	while (std::getline(f, code) && std::getline(f, value))
+	{
+		if (!value.empty() && value.back() == '\r')
+			value.pop_back();
+		const int c = std::atoi(code.c_str());
+		if (c == 0)
+			bInHatch = value == "HATCH";
+		else if (bInHatch && c == 41)
+		{
+			EXPECT_GT(std::atof(value.c_str()), 0.0);
+			++nScales;
+		}
+	}
+	EXPECT_EQ(nScales, 3);
+}

@@ -100,6 +100,14 @@ public:
 	// Bent anchor bar: front view and plan, height and width in drawing units.
 	void AnchorBarFront(double x, double y, double dHeight, double dWidth, double dAngleDeg = 0.0);
 	void AnchorBarPlan(double x, double y, double dLength, double dDia, double dAngleDeg = 0.0);
+	// The bent anchor bar of the slab-anchor details, diameter dDia: the
+	// middle part dMid long lying on the line y with its centre at x, the two
+	// legs dLeg long rising outward at 45 degrees.  In plan the bar shows its
+	// projected length with a hook dHook long across each end, the right one
+	// towards +y for types 1 and 2 (the left one the other way) and mirrored
+	// for the other types.  Both are turned by dAngle radians about (x, y).
+	void AnchorBarFront(double x, double y, double dDia, double dAngle, double dLeg, double dMid);
+	void AnchorBarPlan(double x, double y, double dDia, double dAngle, double dLeg, double dMid, double dHook, long nType);
 	// Weld mark of a kind 0-22 pointing at (x, y).
 	void Weld(double x, double y, long nKind, long nDirection = 0, const CString& sText = CString());
 	void WeldByValue(double x, double y, double dSize, long nKind, long nDirection = 0, const CString& sText = CString());

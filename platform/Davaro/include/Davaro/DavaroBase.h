@@ -280,6 +280,7 @@ public:
 
 	// Hatches.  Edges: 0, x1, y1, x2, y2 for a line; 1, cx, cy, r, start,
 	// end (degrees), ccw for an arc.
+	// A pattern scale of 0 or less means 1 (the pattern's own size).
 	CObHatch* Hatch(const double* pEdges, int nCount, const CString& sPattern, double dScale);
 	template <class TArray>
 	CObHatch* Hatch(const TArray& edges, const CString& sPattern, double dScale)

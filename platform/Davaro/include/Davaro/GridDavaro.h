@@ -7,6 +7,10 @@
 
 // Cell text alignment (bits): horizontal left 0, centre 1, right 2; vertical
 // centre 4 (else the text stands on the lower margin).
+// The bits have the values of the DrawText flags (DT_CENTER 1, DT_RIGHT 2,
+// DT_VCENTER 4).  Bit 8 (DT_BOTTOM) has no meaning here: without bit 4 the
+// text already stands on the lower margin.  So format 9 is centred on the
+// lower margin and format 12 is left-aligned and vertically centred.
 enum
 {
 	GRID_ALIGN_LEFT = 0x0,
