@@ -23,6 +23,11 @@ public:
 
 	virtual void Serialize(CArchive& ar);
 
+	// With 0: the transverse distance from the road alignment of the deck's
+	// longitudinal reference line at the slab start, the middle of the slab
+	// width there.  Other types are the deck data's and answer 0.
+	double GetDistByJongBase(long nType) const;
+
 	CDataManage* GetDataManage() const { return m_pDataManage; }
 
 	// Options of the deck quantity output (also saved alone as a ".qmf" file).

@@ -1,6 +1,6 @@
 // The slab in plan: its outline between Bx of the outer girders and the
 // provisional slab before the girders exist.
-#include "VelmoDBDraw/plan/VelmoDrawPyung.h"
+#include "VelmoDBDraw/plan/DrawPyung.h"
 
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
@@ -76,9 +76,9 @@ TEST_F(DrawPyungSlabTest, TheOutlineReachesTheSlabEndsOnlyFromGirderEnds)
 	ASSERT_GE(a.ys.size(), 2u);
 	EXPECT_NEAR(std::fabs(a.ys.front()), 5800.0, 0.5);
 	EXPECT_NEAR(std::fabs(a.ys.back()), 5700.0, 0.5);
-	// Every chord of an edge at most 600 long; the edges and the two end
-	// lines of three segments each.
-	EXPECT_EQ(a.nCount, 2 * (long)std::ceil(100500.0 / 600.0) + 2 * 3);
+	// On the straight alignment each edge is one line; the two end lines
+	// are polylines of three segments.
+	EXPECT_EQ(a.nCount, 2 + 2 * 3);
 
 	// Between cross beams only the two edge pieces.
 	CDavaro part;
@@ -86,7 +86,7 @@ TEST_F(DrawPyungSlabTest, TheOutlineReachesTheSlabEndsOnlyFromGirderEnds)
 	const Lines b = LinesOf(part);
 	EXPECT_NEAR(b.xMin, 25000.0, 1e-6);
 	EXPECT_NEAR(b.xMax, 60000.0, 1e-6);
-	EXPECT_EQ(b.nCount, 2 * (long)std::ceil(35000.0 / 600.0));
+	EXPECT_EQ(b.nCount, 2);
 
 	CDavaro none;
 	draw.DrawSlabByBx(&none, nullptr, nullptr, nullptr, nullptr);
