@@ -30,7 +30,6 @@ void GirderLine(CDavaro* pDom, const CPlateGirderApp* pGir, double dStt, double 
 		pDom->LineTo(pGir->GetXyGirderDis(i == n ? dEnd : dStt + (dEnd - dStt) * i / n));
 }
 }  // namespace DrawPyungInputParts
-using namespace DrawPyungInputParts;
 
 void CVelmoDrawPyung::DrawPyung(CDavaro* pDom, long nMode, BOOL bFlag)
 {
@@ -47,7 +46,7 @@ void CVelmoDrawPyung::DrawPyung(CDavaro* pDom, long nMode, BOOL bFlag)
 		CPlateBxFinder finderEnd(pGir);
 		CPlateBasicIndex* pEnd = finderEnd.GetBxFirst(BX_END_GIRDER);
 		if (pStt != nullptr && pEnd != nullptr)
-			GirderLine(pDom, pGir, pStt->GetStation(), pEnd->GetStation());
+			DrawPyungInputParts::GirderLine(pDom, pGir, pStt->GetStation(), pEnd->GetStation());
 	}
 	CPlateGirderApp* pFirst = pBridge->GetGirder(0);
 	CPlateGirderApp* pLast = pBridge->GetGirder(pBridge->GetGirdersu() - 1);
@@ -104,7 +103,7 @@ void CVelmoDrawPyung::SetCursorPosition(long nG, double dSttSta, double dEndSta,
 		return;
 	pDom->DeleteCursor();
 	const CString sOldLayer = pDom->GetsLayer();
-	pDom->SetLayer(kCursorLayer);
+	pDom->SetLayer(DrawPyungInputParts::kCursorLayer);
 	pDom->LineTo(pGir->GetXyGirderDis(dSttSta), pGir->GetXyGirderDis(dEndSta));
 	pDom->SetLayer(sOldLayer);
 }

@@ -368,3 +368,21 @@ protected:
 	std::unique_ptr<CDataManage> m_pDM;
 };
 }  // namespace velmo_test
+
+namespace velmo_test
+{
+// A fifth girder 3,000 right of the fourth, made like the others: the
+// middle girder of five is then girder 2 at 1,500.
+inline void AddPlanFifthGirder(CDararIzidurApp* pBridge)
+{
+	pBridge->MakeGirder(kFixtureGirders + 1);
+	CPlateGirderApp* pGir = pBridge->GetGirder(kFixtureGirders);
+	pGir->m_dGirderCenter = kFixtureGirderOffset[kFixtureGirders - 1] + 3000.0;
+	BuildGirderBx(pGir);
+	BuildGirderSections(pGir);
+	AddPlanPlates(pGir);
+	pGir->SetPOSAndEachPointer();
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+		pBridge->GetGirder(g)->SetBxPosMatchCross();
+}
+}  // namespace velmo_test

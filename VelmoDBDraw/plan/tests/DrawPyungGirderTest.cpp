@@ -271,3 +271,36 @@ TEST_F(DrawPyungGirderTest, APieceBetweenStationsIsBrokenAtBothEnds)
 	              CountLines(l, Xy(1, 26000.0, 200.0), Xy(1, 24000.0, 200.0)),
 	          2);
 }
+
+TEST_F(DrawPyungGirderTest, OfFiveGirdersTheMiddleOneShowsOnlyItsHalf)
+{
+	AddPlanFifthGirder(Bridge());
+	CVelmoDrawPyung draw(DM());
+	for (long nSide : {1L, -1L})
+	{
+		CDavaro dom;
+		draw.DrawGirder(&dom, TRUE, nSide);
+		long nMiddle = 0;
+		std::vector<long> others;
+		for (const EntityRow& r : RowsOfKind(ListEntities(dom), ETT_LINE))
+			for (const CDPoint& p : r.pts)
+			{
+				// Signed distance, positive to the right of the girder.
+				const double d = -(p.y - Xy(2, p.x, 0.0).y);
+				if (std::fabs(d) <= 250.0 + 1e-6)
+				{
+					// Only the web's cross lines at the joints span both faces.
+					nMiddle += d * nSide > 100.0 ? 1 : 0;
+					EXPECT_GE(d * nSide, -6.0 - 1e-6) << nSide;
+				}
+				else
+					for (long g : {0L, 1L, 3L, 4L})
+						if (std::fabs(p.y - Xy(g, p.x, 0.0).y) <= 250.0 + 1e-6 &&
+						    std::find(others.begin(), others.end(), g) == others.end())
+							others.push_back(g);
+			}
+		std::sort(others.begin(), others.end());
+		EXPECT_GT(nMiddle, 0);
+		EXPECT_EQ(others, nSide == 1 ? (std::vector<long>{3, 4}) : (std::vector<long>{0, 1}));
+	}
+}

@@ -287,3 +287,20 @@ TEST_F(DrawPyungSlabLines, TheWholeSlabAndTheEndLines)
 		EXPECT_NEAR(std::fabs(r.pts[0].y), 4500.0 + 250.0, 1e-6);
 	}
 }
+
+TEST_F(DrawPyungSlabLines, OnFiveGirdersTheTaperLineTurnsAtTheMiddleGirder)
+{
+	velmo_test::AddPlanFifthGirder(Bridge());
+	Bridge()->m_dWidthSlabRight = 1300.0;
+	Bridge()->SetGirderEndDim(0, 0, 1000.0);
+	Bridge()->SetGirderEndDim(0, 1, 2000.0);
+	Bridge()->SetGirderEndDim(0, 2, 300.0);
+	CVelmoDrawPyung draw(DM());
+	CDavaro dom;
+	draw.DrawSlabTaperLineStt(&dom, 0);
+	const auto rows = Lines(dom);
+	ASSERT_EQ(rows.size(), 4u);
+	const CDPoint g2 = Girder(2)->GetXyGirderDis(Girder(2)->GetSSS(OFF_STT_BENDING1));
+	EXPECT_TRUE(Near(rows[1].pts[1], g2));
+	EXPECT_EQ(rows[2].sLineType, "CONTINUOUS");
+}
