@@ -304,3 +304,23 @@ TEST_F(DrawPyungGirderTest, OfFiveGirdersTheMiddleOneShowsOnlyItsHalf)
 		EXPECT_EQ(others, nSide == 1 ? (std::vector<long>{3, 4}) : (std::vector<long>{0, 1}));
 	}
 }
+
+TEST_F(DrawPyungGirderTest, OnTheArcTheCentreLineEndsWithItsRadius)
+{
+	Make(PlanOptions{90.0, false, PlanLine::Circle, false});
+	CVelmoDrawPyung draw(DM());
+	CDavaro dom;
+	draw.DrawCenterLine(&dom, -1, 10000.0, 110000.0, 0, TRUE, 0, 0);
+	const std::vector<EntityRow> rows = ListEntities(dom);
+	const std::vector<EntityRow> texts = RowsOfKind(rows, ETT_TEXT);
+	ASSERT_EQ(texts.size(), 1u);
+	EXPECT_EQ(texts[0].sText, "R=300000");
+	EXPECT_EQ(texts[0].sLayer, "DIM");
+	// The line goes on beyond the end station, on the radius text's layer.
+	long nDim = 0;
+	for (const EntityRow& r : RowsOfKind(rows, ETT_LINE))
+		nDim += r.sLayer == "DIM" ? 1 : 0;
+	EXPECT_GT(nDim, 0);
+	// Chords of the arc: the line bends.
+	EXPECT_GT(RowsOfKind(rows, ETT_LINE).size(), 10u);
+}
