@@ -1,5 +1,5 @@
 #pragma once
-// The plan drawer of the bridge: every part of the steel bridge as seen
+// The plan drawer of the bridge: every member of the steel bridge as seen
 // from above.  Made on the stack with the data root; every call reads the
 // current model and draws into a child of the given drawing that is moved
 // into it at the end (the operations that draw straight into the given
@@ -66,11 +66,11 @@ public:
 	// nMode 1 puts both lines on the centre line.  Draws in the caller's style.
 	void DrawGirderWebWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, int bUnused,
 	                           long nSide, long nMode);
-	// A piece of pBx's girder between two stations; bCut breaks both ends,
+	// A stretch of pBx's girder between two stations; bCut breaks both ends,
 	// bFlange draws the flange outline too.
 	void DrawGirderWithenStation(CDavaro* pDom, CPlateBasicIndex* pBx, double dStaStt, double dStaEnd, int bUpper,
 	                             int bCut, int bFlange);
-	// The same piece as straight lines along the tangent at pBx.
+	// The same stretch as straight lines along the tangent at pBx.
 	void DrawGirderWithenStationByLine(CDavaro* pDom, CPlateBasicIndex* pBx, double dStaStt, double dStaEnd,
 	                                   int bUnused1, int bUnused2);
 	// The road centre line over the bridge and, with bGirderLines, every

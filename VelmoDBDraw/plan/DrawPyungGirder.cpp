@@ -1,5 +1,5 @@
 // Girders in plan: flange outlines with their ends, skew corners, tapers
-// and restraint concrete, web lines, girder pieces between stations and
+// and restraint concrete, web lines, girder stretches between stations and
 // the centre lines of the road and the girders.
 #include "VelmoDBDraw/plan/DrawPyung.h"
 
@@ -34,14 +34,14 @@ constexpr long kRoadColor = 3;
 // How far the road centre line and the girder centre lines pass the bridge ends.
 constexpr double kRoadOverrun = 10000.0;
 constexpr double kGirderOverrun = 5000.0;
-// Flags that bound the flange pieces of DrawGirder.
+// Flags that bound the flange plates of DrawGirder.
 constexpr uint64_t kUpperPieces = BX_UPPERFLANGE | BX_STT_GIRDER | BX_END_GIRDER;
 constexpr uint64_t kLowerPieces = BX_LOWERFLANGE | BX_STT_GIRDER | BX_END_GIRDER;
 
 bool DrawsLeft(long nSide) { return nSide == 0 || nSide == -1; }
 bool DrawsRight(long nSide) { return nSide == 0 || nSide == 1; }
 
-// The skew directions of the four corners of a girder piece: a corner
+// The skew directions of the four corners of a girder stretch: a corner
 // whose skew is sharper than the chamfer reference angle is cut square.
 struct Corners
 {
@@ -78,7 +78,7 @@ Corners CornersOf(const CDararIzidur* pBridge, CDPoint aS, CDPoint aE)
 }
 
 // The taper length of a flange width change from half width w0 to w1;
-// a slope without transverse part gives none.
+// a slope without transverse share gives none.
 double TaperLength(const CDararIzidur* pBridge, double w0, double w1)
 {
 	const double dLs = pBridge->m_dGirderEnd[6];

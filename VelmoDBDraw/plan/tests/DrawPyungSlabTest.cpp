@@ -84,10 +84,10 @@ TEST_F(DrawPyungSlabTest, TheOutlineReachesTheSlabEndsOnlyFromGirderEnds)
 	// are polylines of three segments.
 	EXPECT_EQ(a.nCount, 2 + 2 * 3);
 
-	// Between cross beams only the two edge pieces.
-	CDavaro part;
-	draw.DrawSlabByBx(&part, BxAt(0, 25000.0), BxAt(0, 60000.0), BxAt(3, 25000.0), BxAt(3, 60000.0));
-	const Lines b = LinesOf(part);
+	// Between cross beams only the two edge stretches.
+	CDavaro inner;
+	draw.DrawSlabByBx(&inner, BxAt(0, 25000.0), BxAt(0, 60000.0), BxAt(3, 25000.0), BxAt(3, 60000.0));
+	const Lines b = LinesOf(inner);
 	EXPECT_NEAR(b.xMin, 25000.0, 1e-6);
 	EXPECT_NEAR(b.xMax, 60000.0, 1e-6);
 	EXPECT_EQ(b.nCount, 2);
