@@ -35,8 +35,8 @@ constexpr long kRoadColor = 3;
 constexpr double kRoadOverrun = 10000.0;
 constexpr double kGirderOverrun = 5000.0;
 // Flags that bound the flange plates of DrawGirder.
-constexpr uint64_t kUpperPieces = BX_UPPERFLANGE | BX_STT_GIRDER | BX_END_GIRDER;
-constexpr uint64_t kLowerPieces = BX_LOWERFLANGE | BX_STT_GIRDER | BX_END_GIRDER;
+constexpr uint64_t kUpperPlates = BX_UPPERFLANGE | BX_STT_GIRDER | BX_END_GIRDER;
+constexpr uint64_t kLowerPlates = BX_LOWERFLANGE | BX_STT_GIRDER | BX_END_GIRDER;
 
 bool DrawsLeft(long nSide) { return nSide == 0 || nSide == -1; }
 bool DrawsRight(long nSide) { return nSide == 0 || nSide == 1; }
@@ -306,7 +306,7 @@ void CVelmoDrawPyung::DrawGirder(CDavaro* pDom, int bUpper, long nSide)
 	const auto drawOne = [&](long nG, long nGirSide) {
 		CPlateGirderApp* pGir = pBridge->GetGirder(nG);
 		CPlateBxFinder finder(pGir);
-		for (CPlateBasicIndex* p = finder.GetBxFirst(bUpper ? kUpperPieces : kLowerPieces); p; p = finder.GetBxNext())
+		for (CPlateBasicIndex* p = finder.GetBxFirst(bUpper ? kUpperPlates : kLowerPlates); p; p = finder.GetBxNext())
 		{
 			CPlateBasicIndex* pNext = finder.GetBxFixNext();
 			if (pNext == nullptr)

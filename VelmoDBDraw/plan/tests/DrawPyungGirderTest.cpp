@@ -251,7 +251,7 @@ TEST_F(DrawPyungGirderTest, TheRoadCentreLineCarriesItsLabels)
 	EXPECT_EQ(nGirders, 4);
 }
 
-TEST_F(DrawPyungGirderTest, APieceBetweenStationsIsBrokenAtBothEnds)
+TEST_F(DrawPyungGirderTest, AStretchBetweenStationsIsBrokenAtBothEnds)
 {
 	CVelmoDrawPyung draw(DM());
 	CDavaro dom;
@@ -323,4 +323,32 @@ TEST_F(DrawPyungGirderTest, OnTheArcTheCentreLineEndsWithItsRadius)
 	EXPECT_GT(nDim, 0);
 	// Chords of the arc: the line bends.
 	EXPECT_GT(RowsOfKind(rows, ETT_LINE).size(), 10u);
+}
+
+TEST_F(DrawPyungGirderTest, ATUStretchBetweenStationsShowsTheConcreteAroundItsFlange)
+{
+	Make(PlanOptions{90.0, true, PlanLine::Straight, false});
+	CVelmoDrawPyung draw(DM());
+	CDavaro dom;
+	draw.DrawGirderWithenStation(&dom, BxAt(1, 25000.0), 24000.0, 26000.0, TRUE, FALSE, TRUE);
+	const std::vector<EntityRow> rows = ListEntities(dom);
+	// The concrete's edges and end lines on the outline layer, the flange
+	// under it on the layer of flanges under restraint concrete.
+	long nConcrete = 0, nFlange = 0;
+	for (const EntityRow& r : RowsOfKind(rows, ETT_LINE))
+	{
+		const double d0 = std::fabs(r.pts[0].y - Xy(1, r.pts[0].x, 0.0).y);
+		const double d1 = std::fabs(r.pts[1].y - Xy(1, r.pts[1].x, 0.0).y);
+		if (std::fabs(d0 - 200.0) < 1e-6 && std::fabs(d1 - 200.0) < 1e-6)
+		{
+			++nFlange;
+			EXPECT_EQ(r.sLayer, "OUTLINE-TU-FLANGE");
+		}
+		if (std::fabs(d0 - 800.0) < 1e-6 && std::fabs(d1 - 800.0) < 1e-6 && r.sLayer == "OUTLINE")
+			++nConcrete;
+	}
+	EXPECT_EQ(nFlange, 2);
+	EXPECT_GE(nConcrete, 2);
+	// The end lines span the concrete, drawn in both styles.
+	EXPECT_EQ(CountLines(rows, Xy(1, 24000.0, -800.0), Xy(1, 24000.0, 800.0)), 2);
 }
