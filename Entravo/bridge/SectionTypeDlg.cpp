@@ -9,7 +9,7 @@
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/crossmember/VBracing.h"
 #include "VelmoData/girder/PlateGirderApp.h"
-#include "VelmoDBDraw/plan/VelmoDrawPyung.h"
+#include "VelmoDBDraw/plan/DrawPyung.h"
 #include "VelmoDBDraw/section/VelmoDrawJong.h"
 
 #include <Davaro/Davaro.h>

@@ -12,7 +12,7 @@
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/Shoe.h"
-#include "VelmoDBDraw/plan/VelmoDrawPyung.h"
+#include "VelmoDBDraw/plan/DrawPyung.h"
 
 #include <QzBaseDesign/DesignExpansionJoint.h>
 #include <QzBaseDesign/ExpansionJointDlg.h>

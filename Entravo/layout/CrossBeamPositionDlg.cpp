@@ -12,7 +12,7 @@
 #include "VelmoData/crossmember/VStiff.h"
 #include "VelmoData/girder/JackupStiff.h"
 #include "VelmoData/girder/PlateGirderApp.h"
-#include "VelmoDBDraw/plan/VelmoDrawPyung.h"
+#include "VelmoDBDraw/plan/DrawPyung.h"
 #include "common/text/Rounding.h"
 
 #include <Davaro/Davaro.h>

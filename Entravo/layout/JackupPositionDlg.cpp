@@ -9,7 +9,7 @@
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/JackupStiff.h"
 #include "VelmoData/girder/PlateGirderApp.h"
-#include "VelmoDBDraw/plan/VelmoDrawPyung.h"
+#include "VelmoDBDraw/plan/DrawPyung.h"
 #include "VelmoDBDraw/section/VelmoDrawDanmyun.h"
 
 #include <Davaro/Davaro.h>

@@ -10,7 +10,7 @@
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/RangePress.h"
-#include "VelmoDBDraw/plan/VelmoDrawPyung.h"
+#include "VelmoDBDraw/plan/DrawPyung.h"
 #include "VelmoDBDraw/section/VelmoDrawJong.h"
 
 #include <Davaro/Davaro.h>

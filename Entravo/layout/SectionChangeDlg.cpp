@@ -17,7 +17,7 @@
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/steeltable/Steel.h"
 #include "VelmoData/steeltable/SteelSection.h"
-#include "VelmoDBDraw/plan/VelmoDrawPyung.h"
+#include "VelmoDBDraw/plan/DrawPyung.h"
 #include "VelmoDBDraw/section/VelmoDrawJong.h"
 
 #include <Davaro/Davaro.h>

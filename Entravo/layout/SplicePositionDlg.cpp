@@ -9,7 +9,7 @@
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateSplice.h"
-#include "VelmoDBDraw/plan/VelmoDrawPyung.h"
+#include "VelmoDBDraw/plan/DrawPyung.h"
 #include "VelmoDBDraw/section/VelmoDrawJong.h"
 #include "common/text/Rounding.h"
 

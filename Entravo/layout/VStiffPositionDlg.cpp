@@ -9,7 +9,7 @@
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/girder/PlateGirderApp.h"
-#include "VelmoDBDraw/plan/VelmoDrawPyung.h"
+#include "VelmoDBDraw/plan/DrawPyung.h"
 #include "common/text/Rounding.h"
 
 #include <Davaro/Davaro.h>

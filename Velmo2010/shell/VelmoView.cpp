@@ -9,6 +9,7 @@
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoDBDraw/plan/DrawPyung.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 #include "VelmoOutBM/bm/VelmoOutBMStd.h"
@@ -220,6 +221,8 @@ void CVelmoView::OnInitialUpdate()
 	SetFontDir(sFontDir);
 	SetBaseViewMode(env.LoadEnvInt(1) != 0);
 	m_bUseToolTip = env.LoadEnvInt(4) != 0;
+	// Whether the input steps' plans run horizontally; read before any step draws.
+	CVelmoDrawPyung::m_InputDomRotate = env.LoadEnvInt(8);
 
 	if (m_pFrame != nullptr)
 		m_pFrame->RefreshPaneForProject();

@@ -3,6 +3,7 @@
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/deckdata/RimvoData.h"
 #include "VelmoData/deckdata/RimvoDataTU.h"
 
@@ -52,6 +53,15 @@ CDataManage::CDataManage()
 	m_pSteelConc = new CSteelConc();
 	m_pCalcData = new CCalcData(this);
 	m_pDeckData = new CRimvoData(this);
+	m_pDeckData->SetSlabEdgesAtStart([this](double& dLeft, double& dRight) {
+		const CDararIzidurApp* pBridge = GetBridge();
+		if (pBridge == nullptr || pBridge->GetGirder(-1) == nullptr)
+			return false;
+		const double sta = pBridge->GetGirder(-1)->GetSSS(OFF_STT_SLAB);
+		dLeft = pBridge->GetDisSlabLeftAct(sta);
+		dRight = dLeft + pBridge->GetWidthAct(sta);
+		return true;
+	});
 	m_pDeckDataTU = new CRimvoDataTU(this);
 	m_pSteel = new CSteel();
 	m_pSteelMaterial = new CSteelMaterial();

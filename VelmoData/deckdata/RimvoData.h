@@ -9,6 +9,8 @@
 
 #include <mfc/Afx.h>
 
+#include <functional>
+
 class CDataManage;
 
 class CRimvoData
@@ -23,6 +25,16 @@ public:
 
 	virtual void Serialize(CArchive& ar);
 
+	// With 0: the transverse distance from the road alignment of the deck's
+	// longitudinal reference line at the slab start, the middle of the slab
+	// width there.  Other types are the deck data's and answer 0.
+	double GetDistByJongBase(long nType) const;
+	// Gives the slab's left and right edges at the slab start as transverse
+	// distances from the road alignment (false when there is no bridge).
+	// The data root sets it: the bridge lies above the deck data.
+	using SlabEdgesFn = std::function<bool(double& dLeft, double& dRight)>;
+	void SetSlabEdgesAtStart(SlabEdgesFn fn) { m_fnSlabEdges = std::move(fn); }
+
 	CDataManage* GetDataManage() const { return m_pDataManage; }
 
 	// Options of the deck quantity output (also saved alone as a ".qmf" file).
@@ -33,4 +45,5 @@ public:
 
 private:
 	CDataManage* m_pDataManage;
+	SlabEdgesFn m_fnSlabEdges;
 };

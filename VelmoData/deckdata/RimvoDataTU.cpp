@@ -4,7 +4,11 @@ CRimvoDataTU::CRimvoDataTU(CDataManage* pDataManage) : m_pDataManage(pDataManage
 {
 }
 
-CRimvoDataTU::~CRimvoDataTU() = default;
+CRimvoDataTU::~CRimvoDataTU()
+{
+	for (INT_PTR i = 0; i < m_arrRebarBindConc.GetSize(); ++i)
+		delete m_arrRebarBindConc.GetAt(i);
+}
 
 void CRimvoDataTU::Serialize(CArchive& ar)
 {

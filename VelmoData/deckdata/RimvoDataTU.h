@@ -23,6 +23,13 @@ public:
 
 	CDataManage* GetDataManage() const { return m_pDataManage; }
 
+	// The rebar records of the restraint concrete (owned; drawn in section
+	// only when there is at least one) and the vertical offset by which
+	// their figure is placed.  Not stored yet: the TU deck data adds them
+	// to the archive.
+	CObArray m_arrRebarBindConc;
+	double m_dRebarBindConcOffsetY = 0.0;
+
 private:
 	CDataManage* m_pDataManage;
 };

@@ -6,7 +6,7 @@
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/bridge/tests/BridgeFixture.h"
-#include "VelmoDBDraw/plan/VelmoDrawPyung.h"
+#include "VelmoDBDraw/plan/DrawPyung.h"
 
 #include <DavaroView/DavaroView.h>
 

@@ -8,6 +8,7 @@
 #include "Velmo2010/shell/VelmoView.h"
 
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "VelmoDBDraw/plan/DrawPyung.h"
 
 #include <DelvoConfig/EnvRegist.h>
 #include <Xtreme/CommandBars.h>
@@ -192,4 +193,16 @@ TEST_F(CommandBarsCustomiseTest, F11SwitchesTheBaseViewModeReadFromTheEnvironmen
 	QCoreApplication::sendEvent(pView, &f11);
 	QCoreApplication::sendEvent(pView, &f11);
 	EXPECT_FALSE(pView->GetBaseViewMode());
+}
+
+TEST_F(CommandBarsCustomiseTest, TheViewReadsThePlanTurningPreferenceBeforeAnyStepDraws)
+{
+	CEnvRegist env;
+	const long nOld = env.LoadEnvInt(8);
+	env.SaveEnvInt(8, 1);
+	CVelmoDrawPyung::m_InputDomRotate = 0;
+	ASSERT_NE(m_pApp->OpenDocumentFile(nullptr), nullptr);
+	EXPECT_EQ(CVelmoDrawPyung::IsInputDomRotate(), 1);
+	env.SaveEnvInt(8, nOld);
+	CVelmoDrawPyung::m_InputDomRotate = nOld;
 }

@@ -51,7 +51,9 @@ const ELEMENT_ROW kElements[] = {
 	{54, "SYMBOL", 3, "CONTINUOUS", "STANDARD"},
 };
 
-// Variants that change an element's style: {element, variant, layer, colour, line type}.
+// Variants that change an element's style: {element, variant, layer, colour,
+// line type}.  Each drawn (element, variant) has a layer of its own, so the
+// layer of an entity in a drawing or a DXF names what it is.
 struct VARIANT_ROW
 {
 	long nElement;
@@ -62,10 +64,10 @@ struct VARIANT_ROW
 };
 
 const VARIANT_ROW kVariants[] = {
-	{22, 1, "OUTLINE-HIDDEN", 8, "HIDDEN"},
+	{22, 1, "OUTLINE-TU-FLANGE", 8, "HIDDEN"},
 	{22, 5, "OUTLINE-HIDDEN", 8, "HIDDEN"},
 	{36, 4, "CENTER-ROAD", 1, "PHANTOM"},
-	{40, 3, "OUTLINE-SUB", 7, "CONTINUOUS"},
+	{40, 3, "OUTLINE-SUPPORT", 7, "CONTINUOUS"},
 };
 
 const char* const kLineTypes[] = {"CONTINUOUS", "HIDDEN", "DASHED", "CENTER", "PHANTOM", "DASHED", "DOT", "DASHDOT", "CENTER", "HIDDEN"};
@@ -140,7 +142,7 @@ BOOL CDelvoOptionStd::SetEnvType(CDavaro* pDom, long nElement, long nVariant, lo
 		pDom->SetTextHeight(s.m_dTextHeight);
 	if (s.m_dTextWidth > 0)
 		pDom->SetTextWidthFactor(s.m_dTextWidth);
-	m_nCurEnvType.Set(nElement);
+	m_nCurEnvType.store(nElement, std::memory_order_relaxed);
 	return HasElementStyle(nElement);
 }
 

@@ -1,10 +1,12 @@
 #include <DelvoConfig/DelvoOptionStd.h>
 
 #include <Davaro/Davaro.h>
+#include <Davaro/DavaroStyle.h>
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 TEST(DelvoOptionStd, EveryElementTheDrawersUseHasAStyle)
 {
@@ -55,4 +57,51 @@ TEST(DelvoOptionStd, AppliesLayerColourLineTypeAndTextStyle)
 	EXPECT_FALSE(opt.SetEnvType(&d, 99, 0, -1));
 	EXPECT_EQ(d.GetsLayer(), CString("0"));
 	EXPECT_FALSE(opt.SetEnvType(nullptr, 22, 0, -1));
+}
+
+// The plan and section drawers' (element, variant, last) and what each
+// draws with; every pair on a layer of its own, so the layer of an entity
+// names its element.
+TEST(DelvoOptionStd, EachDrawnElementHasALayerOfItsOwn)
+{
+	struct Row
+	{
+		long nElement, nVariant, nLast;
+		const char* szLayer;
+		long nColor;  // resolved: the entity's own, else its layer's
+		const char* szLType;
+	};
+	const Row rows[] = {
+	    {2, 0, -1, "TITLE-SCALE", 7, "CONTINUOUS"},   {4, 0, -1, "OUTLINE-SLAB", 7, "CONTINUOUS"},
+	    {5, 0, -1, "JOINT", 6, "CONTINUOUS"},         {22, 0, -1, "OUTLINE", 7, "CONTINUOUS"},
+	    {22, 1, -1, "OUTLINE-TU-FLANGE", 8, "HIDDEN"}, {22, 5, -1, "OUTLINE-HIDDEN", 8, "HIDDEN"},
+	    {23, 0, -1, "HIDDEN", 8, "HIDDEN"},           {28, 0, -1, "BOLT", 4, "CONTINUOUS"},
+	    {36, 0, -1, "CENTER", 1, "CENTER"},           {36, 4, 3, "CENTER-ROAD", 3, "PHANTOM"},
+	    {37, 0, -1, "BREAK", 8, "CONTINUOUS"},        {40, 0, -1, "DIM", 3, "CONTINUOUS"},
+	    {40, 3, -1, "OUTLINE-SUPPORT", 7, "CONTINUOUS"}, {43, 0, -1, "TEXT", 3, "CONTINUOUS"},
+	    {44, 0, -1, "HATCH", 8, "CONTINUOUS"},        {45, 0, -1, "SYMBOL", 3, "CONTINUOUS"},
+	    {48, 0, -1, "MARK", 3, "CONTINUOUS"},         {52, 0, -1, "TEXT-SUB", 3, "CONTINUOUS"},
+	    {53, 0, -1, "LABEL", 3, "CONTINUOUS"},
+	    // A variant without a row of its own takes variant 0's style.
+	    {22, 7, -1, "OUTLINE", 7, "CONTINUOUS"},      {40, 2, -1, "DIM", 3, "CONTINUOUS"},
+	};
+	CDelvoOptionStd opt;
+	std::set<std::string> layers;
+	for (const Row& r : rows)
+	{
+		CDavaro d;
+		EXPECT_TRUE(opt.SetEnvType(&d, r.nElement, r.nVariant, r.nLast)) << r.nElement;
+		CObLine* l = d.LineTo(0, 0, 1, 0);
+		EXPECT_EQ(l->GetsLayer(), CString(r.szLayer)) << r.nElement << "," << r.nVariant;
+		const CObLayer* pLayer = d.GetLayer(l->GetsLayer());
+		ASSERT_NE(pLayer, nullptr);
+		EXPECT_EQ(l->GetColor() >= 0 ? l->GetColor() : pLayer->m_nColor, r.nColor) << r.nElement << "," << r.nVariant;
+		EXPECT_EQ(l->GetsLineType(), CString(r.szLType)) << r.nElement << "," << r.nVariant;
+		if (r.nVariant != 7 && r.nVariant != 2)
+		{
+			EXPECT_TRUE(layers.insert(r.szLayer).second) << r.szLayer << " is shared";
+		}
+	}
+	// Element 25 keeps a layer apart from the supports' outlines.
+	EXPECT_NE(opt.GetElementStyle(25).m_sLayer, CString("OUTLINE-SUPPORT"));
 }

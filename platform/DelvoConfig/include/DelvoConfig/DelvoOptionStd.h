@@ -32,6 +32,17 @@ public:
 	// builds kind 1).
 	explicit CDelvoOptionStd(long nOptionKind);
 	virtual ~CDelvoOptionStd();
+	CDelvoOptionStd(const CDelvoOptionStd& src)
+	    : m_ElementStyle(src.m_ElementStyle), m_nCurEnvType(src.GetEnvType()), m_nOptionKind(src.m_nOptionKind)
+	{
+	}
+	CDelvoOptionStd& operator=(const CDelvoOptionStd& src)
+	{
+		m_ElementStyle = src.m_ElementStyle;
+		m_nCurEnvType.store(src.GetEnvType(), std::memory_order_relaxed);
+		m_nOptionKind = src.m_nOptionKind;
+		return *this;
+	}
 
 	long GetOptionKind() const { return m_nOptionKind; }
 	// Edition tests: the option kind names the program the configuration
@@ -58,10 +69,8 @@ public:
 	// The line type alone: 0 solid, 1 hidden, 2 dashed, 3 centre, 4 phantom,
 	// 5 dashed, 6 dotted, 7 dash-dot, 8 centre, 9 hidden.
 	void SetEnvLType(CDavaro* pDom, long nType);
-	// The element last applied by SetEnvType (-1 before any).  The report's
-	// worker thread draws with the same configuration object as the windows,
-	// so the value is kept atomically (which call was last is then open).
-	long GetEnvType() const { return m_nCurEnvType.Get(); }
+	// The element last applied by SetEnvType (-1 before any).
+	long GetEnvType() const { return m_nCurEnvType.load(std::memory_order_relaxed); }
 	static CString GetLineTypeName(long nType);
 
 	BOOL HasElementStyle(long nElement) const { return m_ElementStyle.count(nElement) != 0; }
@@ -71,25 +80,9 @@ public:
 protected:
 	void InitElementStyles();
 
-	// A long kept atomically that copies like a plain value.
-	class CAtomicElement
-	{
-	public:
-		CAtomicElement() = default;
-		CAtomicElement(const CAtomicElement& src) : m_n(src.Get()) {}
-		CAtomicElement& operator=(const CAtomicElement& src)
-		{
-			Set(src.Get());
-			return *this;
-		}
-		long Get() const { return m_n.load(std::memory_order_relaxed); }
-		void Set(long n) { m_n.store(n, std::memory_order_relaxed); }
-
-	private:
-		std::atomic<long> m_n{-1};
-	};
-
 	std::map<long, DELVO_ELEMENT_STYLE> m_ElementStyle;
-	CAtomicElement m_nCurEnvType;
+	// Report workers style their drawings on threads of their own while the
+	// table stays unchanged; only this mark is written as they draw.
+	std::atomic<long> m_nCurEnvType{-1};
 	long m_nOptionKind = 0;
 };

@@ -1,4 +1,7 @@
-#include "VelmoDBDraw/plan/VelmoDrawPyung.h"
+// The least forms of the whole-plan composition, the cursor mark and the
+// horizontal-bracing centre lines that the input steps call until their
+// own work replaces them.
+#include "VelmoDBDraw/plan/DrawPyung.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -10,7 +13,7 @@
 
 #include <algorithm>
 
-namespace VelmoDrawPyungParts
+namespace DrawPyungInputParts
 {
 // Chords of the girder centre lines in plan (mm).
 constexpr double kChord = 1000.0;
@@ -26,10 +29,7 @@ void GirderLine(CDavaro* pDom, const CPlateGirderApp* pGir, double dStt, double 
 	for (long i = 1; i <= n; ++i)
 		pDom->LineTo(pGir->GetXyGirderDis(i == n ? dEnd : dStt + (dEnd - dStt) * i / n));
 }
-}
-using namespace VelmoDrawPyungParts;
-
-CVelmoDrawPyung::CVelmoDrawPyung(CDataManage* pDataManage) : m_pDataManage(pDataManage) {}
+}  // namespace DrawPyungInputParts
 
 void CVelmoDrawPyung::DrawPyung(CDavaro* pDom, long nMode, BOOL bFlag)
 {
@@ -46,7 +46,7 @@ void CVelmoDrawPyung::DrawPyung(CDavaro* pDom, long nMode, BOOL bFlag)
 		CPlateBxFinder finderEnd(pGir);
 		CPlateBasicIndex* pEnd = finderEnd.GetBxFirst(BX_END_GIRDER);
 		if (pStt != nullptr && pEnd != nullptr)
-			GirderLine(pDom, pGir, pStt->GetStation(), pEnd->GetStation());
+			DrawPyungInputParts::GirderLine(pDom, pGir, pStt->GetStation(), pEnd->GetStation());
 	}
 	CPlateGirderApp* pFirst = pBridge->GetGirder(0);
 	CPlateGirderApp* pLast = pBridge->GetGirder(pBridge->GetGirdersu() - 1);
@@ -103,7 +103,7 @@ void CVelmoDrawPyung::SetCursorPosition(long nG, double dSttSta, double dEndSta,
 		return;
 	pDom->DeleteCursor();
 	const CString sOldLayer = pDom->GetsLayer();
-	pDom->SetLayer(kCursorLayer);
+	pDom->SetLayer(DrawPyungInputParts::kCursorLayer);
 	pDom->LineTo(pGir->GetXyGirderDis(dSttSta), pGir->GetXyGirderDis(dEndSta));
 	pDom->SetLayer(sOldLayer);
 }

@@ -1,0 +1,141 @@
+#pragma once
+// The plan drawer of the bridge: every member of the steel bridge as seen
+// from above.  Made on the stack with the data root; every call reads the
+// current model and draws into a child of the given drawing that is moved
+// into it at the end (the operations that draw straight into the given
+// drawing say so).  Lengths in mm, points in the plan coordinates of the
+// road alignment.
+//
+// The sources are split by topic behind this one header:
+//   DrawPyung.cpp          the drawer itself, marks and the rotation angle;
+//   DrawPyungGirder.cpp    girder outlines, web lines and centre lines;
+//   DrawPyungSlab.cpp      the slab outline and the cross lines of the ends;
+//   DrawPyungJijum.cpp     support lines;
+//   DrawPyungFactJoint.cpp factory joints;
+//   DrawPyungInput.cpp     the least forms the input steps call until the
+//                          whole-plan composition and cursor marks come.
+//
+// Side codes (nSide): 0 the whole width, -1 the left half only (negative
+// transverse distances), 1 the right half only.
+
+#include <mfc/Afx.h>
+
+#include <DavaroGeo/DPoint.h>
+
+class CDataManage;
+class CDavaro;
+class CPlateBasicIndex;
+
+class CVelmoDrawPyung
+{
+public:
+	explicit CVelmoDrawPyung(CDataManage* pDataManage);
+	virtual ~CVelmoDrawPyung();
+	CVelmoDrawPyung(const CVelmoDrawPyung&) = delete;
+	CVelmoDrawPyung& operator=(const CVelmoDrawPyung&) = delete;
+
+	// Whether the input steps' plans are turned so that the bridge runs
+	// horizontally: the view writes it once at its initial update from
+	// environment setting 8; the deck rebar steps read it.
+	static int m_InputDomRotate;
+	static int IsInputDomRotate() { return m_InputDomRotate; }
+
+	// --- marks of the detail input steps
+	// A circle of radius 600 in colour 2 on girder nG's nIndex-th vertical
+	// stiffener (counted from 0); nothing past the last.
+	void DrawPyungVStiffPosMark(CDavaro* pDom, long nG, long nIndex);
+	// A band 200 wide in colour 2 along the cross beam that starts at pBx,
+	// from girder centre to girder centre; nothing without a right-hand girder.
+	void DrawPyungCrossBeamMark(CDavaro* pDom, CPlateBasicIndex* pBx);
+	// The turn (radians, counter-clockwise positive, in (-2 pi, 0]) that lays
+	// the chord of pBxStt's girder from pBxStt to pBxEnd along +x.
+	double GetRotateAnglePyung(CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd);
+
+	// --- girders and centre lines
+	// Every girder's flange outline (bUpper: upper, else lower) and web
+	// lines; nSide -1 or 1 the girders of that half (an odd count's middle
+	// girder by its half).
+	void DrawGirder(CDavaro* pDom, int bUpper, long nSide);
+	// The flange outline of one girder between two of its Bx: ends, skew
+	// corners, tapers at width changes and, on a TU bridge, the restraint
+	// concrete.  nMark bit 0 writes the taper ratio; nTULineType non-zero
+	// draws the restraint concrete hidden.
+	void DrawGirderWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, int bUpper, long nSide,
+	                        long nMark, int nTULineType);
+	// The two web lines between two Bx and a cross line at every web joint;
+	// nMode 1 puts both lines on the centre line.  Draws in the caller's style.
+	void DrawGirderWebWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, int bUnused,
+	                           long nSide, long nMode);
+	// A stretch of pBx's girder between two stations; bCut breaks both ends,
+	// bFlange draws the flange outline too.
+	void DrawGirderWithenStation(CDavaro* pDom, CPlateBasicIndex* pBx, double dStaStt, double dStaEnd, int bUpper,
+	                             int bCut, int bFlange);
+	// The same stretch as straight lines along the tangent at pBx.
+	void DrawGirderWithenStationByLine(CDavaro* pDom, CPlateBasicIndex* pBx, double dStaStt, double dStaEnd,
+	                                   int bUnused1, int bUnused2);
+	// The road centre line over the bridge and, with bGirderLines, every
+	// girder's centre line.
+	void DrawCenterLineEachGiderPyung(CDavaro* pDom, int bGirderLines, int bUnused);
+	// One girder's centre line (nG -1: the road centre line) with its labels.
+	void DrawCenterLine(CDavaro* pDom, long nG, double dStaStt, double dStaEnd, int bLabel, int bRadius, int bUnused,
+	                    int bBothEnds);
+
+	// --- slab
+	void DrawSlabTotal(CDavaro* pDom);
+	// The left slab edge between the first pair, the right one between the
+	// second; the slab end lines where the first pair starts at a girder
+	// start or ends at a girder end (the edges then reach the slab ends).
+	void DrawSlabByBx(CDavaro* pDom, CPlateBasicIndex* pBxL1, CPlateBasicIndex* pBxL2, CPlateBasicIndex* pBxR1,
+	                  CPlateBasicIndex* pBxR2);
+	// Before the girders exist: a slab 10,000 wide about girder 0 as filled
+	// strips 2,000 long; the last one may pass the bridge end.
+	void DrawSlabVirtual(CDavaro* pDom);
+	void DrawSlabCantileverHunchLine(CDavaro* pDom, CPlateBasicIndex* pBxL1, CPlateBasicIndex* pBxL2,
+	                                 CPlateBasicIndex* pBxR1, CPlateBasicIndex* pBxR2);
+	void DrawTaperLinePyung(CDavaro* pDom, int bStart, int bEnd);
+	void DrawSlabTaperLineStt(CDavaro* pDom, long nJijum);
+	void DrawSlabTaperLineEnd(CDavaro* pDom, long nG, long nJijum, int nHalf, CPlateBasicIndex* pBxLeft,
+	                          CPlateBasicIndex* pBxRight);
+	// The bridge start (bStart) or end line; draws in the caller's style.
+	void DrawJointLine(CDavaro* pDom, int bStart);
+	void DrawExpJointLine(CDavaro* pDom, int bStart, long nSide);
+	void DrawUpDownLine(CDavaro* pDom, double dSta1, double dSta2);
+
+	// --- supports
+	void DrawCenterJijum(CDavaro* pDom, int bStart);
+	void DrawAbutPierCenterLine(CDavaro* pDom);
+	// Draws straight into pDom and leaves element 22 set on it.
+	void DrawPierCenterLineOne(CDavaro* pDom, long nJijum);
+	void DrawJijumLine(CDavaro* pDom, long nJigan);
+
+	// --- factory joints (colour 3 upper, 5 lower, 2 web)
+	void DrawFactJoinPyung(CDavaro* pDom, BOOL bUpper, BOOL bFilled);
+	void DrawFactJoinWebPyung(CDavaro* pDom, BOOL bFilled);
+	void DrawFactJointOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, BOOL bUpper, BOOL bFilled);
+
+	// --- least forms the input steps call until their own work comes
+	// nMode: 0 span layout, 1 support angles (bFlag 1), 2 to 8 the girder
+	// layout steps: every girder's centre line and the support lines.
+	void DrawPyung(CDavaro* pDom, long nMode, BOOL bFlag);
+	// The slab between the outer girders' end Bx, or the provisional slab
+	// while the bridge has no girders with both.
+	void DrawSlabOfBridge(CDavaro* pDom);
+	void DrawHBracingCLWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo, BOOL bFlag);
+	// Marks girder nG between the two stations on the cursor layer (girder
+	// -1 is the centre line); dSize the mark's paper size, nKind its look,
+	// nLast the number kept from earlier marks.
+	void SetCursorPosition(long nG, double dSttSta, double dEndSta, CDavaro* pDom, BOOL bMake, double dSize,
+	                       long nKind, long nLast);
+
+private:
+	CDataManage* m_pDataManage;
+	// The plan dimension lines' state: direction code (0 "LEFT", 1 "TOP",
+	// 2 "RIGHT", 3 "BOTTOM"), the station and distance of the last move and
+	// the girder they work on (-1: the centre-line girder).
+	int m_nDimDirection;
+	double m_dDimStation;
+	double m_dDimDist;
+	long m_nDimGirder;
+	// Bx the cross-beam haunch plan refills on every call; not owned.
+	CObArray m_arrBx;
+};

@@ -1,0 +1,354 @@
+// Girder outlines, web lines and centre lines in plan.
+#include "VelmoDBDraw/plan/DrawPyung.h"
+
+#include "VelmoDBDraw/tests/PlanFixture.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace velmo_test;
+
+namespace
+{
+class DrawPyungGirderTest : public CPlanFixture
+{
+protected:
+	// Lines whose two ends lie within 1e-6 of the two points, either way.
+	static long CountLines(const std::vector<EntityRow>& rows, CDPoint a, CDPoint b)
+	{
+		long n = 0;
+		for (const EntityRow& r : RowsOfKind(rows, ETT_LINE))
+			if (((r.pts[0] - a).GetLength() < 1e-6 && (r.pts[1] - b).GetLength() < 1e-6) ||
+			    ((r.pts[0] - b).GetLength() < 1e-6 && (r.pts[1] - a).GetLength() < 1e-6))
+				++n;
+		return n;
+	}
+	CDPoint Xy(long nG, double sta, double dis, CDPoint a = CDPoint(0.0, 1.0))
+	{
+		return Girder(nG)->GetXyGirderDis(sta, dis, a);
+	}
+	// The largest |distance| from girder nG's line of the drawn line ends.
+	double Spread(const std::vector<EntityRow>& rows, long nG)
+	{
+		double d = 0.0;
+		for (const EntityRow& r : RowsOfKind(rows, ETT_LINE))
+			for (const CDPoint& p : r.pts)
+				d = std::max(d, std::fabs(p.y - Xy(nG, p.x, 0.0).y));
+		return d;
+	}
+};
+}  // namespace
+
+TEST_F(DrawPyungGirderTest, AWideningFlangeTapersOutAfterTheJointWithItsRatio)
+{
+	CVelmoDrawPyung draw(DM());
+	CDavaro dom;
+	draw.DrawGirderWithenBx(&dom, BxAt(0, kPlanJointWiden), BxAt(0, kPlanJointNarrow), TRUE, 0, 1, 0);
+	const std::vector<EntityRow> rows = ListEntities(dom);
+	// From half width 200 at the joint to 250 at 125 along the girder, both sides.
+	const double s = kPlanJointWiden, e = kPlanJointNarrow;
+	EXPECT_EQ(CountLines(rows, Xy(0, s, -200.0), Xy(0, s + 125.0, -250.0)), 1);
+	EXPECT_EQ(CountLines(rows, Xy(0, s, 200.0), Xy(0, s + 125.0, 250.0)), 1);
+	// The narrowing at the end joint tapers in before it.
+	EXPECT_EQ(CountLines(rows, Xy(0, e, -200.0), Xy(0, e - 125.0, -250.0)), 1);
+	EXPECT_EQ(CountLines(rows, Xy(0, e, 200.0), Xy(0, e - 125.0, 250.0)), 1);
+	// "%.0f:%.0f" of Lt 1.0 and Ls 2.5: printf rounds the tie to even.
+	const std::vector<EntityRow> texts = RowsOfKind(rows, ETT_TEXT);
+	ASSERT_EQ(texts.size(), 4u);
+	for (const EntityRow& t : texts)
+	{
+		EXPECT_EQ(t.sText, "1:2");
+		EXPECT_EQ(t.sLayer, "DIM");
+	}
+	// The long edges lie at the wide half width between the tapers.
+	for (const EntityRow& r : RowsOfKind(rows, ETT_LINE))
+		if (r.pts[0].x > s + 125.0 + 1e-6 && r.pts[1].x < e - 125.0 - 1e-6)
+		{
+			EXPECT_NEAR(std::fabs(r.pts[0].y - Xy(0, r.pts[0].x, 0.0).y), 250.0, 1e-6);
+		}
+
+	CDavaro plain;
+	draw.DrawGirderWithenBx(&plain, BxAt(0, kPlanJointWiden), BxAt(0, kPlanJointNarrow), TRUE, 0, 0, 0);
+	EXPECT_TRUE(RowsOfKind(ListEntities(plain), ETT_TEXT).empty());
+	// The lower flange has no joints there: no tapers.
+	CDavaro lower;
+	draw.DrawGirderWithenBx(&lower, BxAt(0, kPlanJointWiden), BxAt(0, kPlanJointNarrow), FALSE, 0, 1, 0);
+	EXPECT_EQ(CountLines(ListEntities(lower), Xy(0, s, -250.0), Xy(0, s + 125.0, -250.0)), 0);
+}
+
+TEST_F(DrawPyungGirderTest, TheGirderEndsFollowTheEndShapeAndTheChamferAngle)
+{
+	Make(PlanOptions{60.0, false, PlanLine::Straight, false});
+	const CDPoint skew(0.5, std::sqrt(3.0) / 2.0), square(0.0, 1.0);
+	struct Case
+	{
+		long nEndType;
+		double dE;
+		CDPoint sL, sR, eL, eR;
+	};
+	const Case cases[] = {
+	    {0, 0.0, square, square, square, square},
+	    {1, 0.0, skew, skew, skew, skew},
+	    {1, 70.0, skew, square, square, skew},
+	};
+	for (const Case& c : cases)
+	{
+		CDataManage::GetGlobalOption()->SetDesignGirderEndType(c.nEndType);
+		Bridge()->SetGirderEndChamferAngle(c.dE);
+		CVelmoDrawPyung draw(DM());
+		CPlateBasicIndex* pStt = FirstBx(1, BX_STT_GIRDER);
+		CPlateBasicIndex* pEnd = FirstBx(1, BX_END_GIRDER);
+		CPlateBxFinder f(Girder(1));
+		CPlateBasicIndex* pLast = f.GetBxLast(BX_UPPERFLANGE);
+		CDavaro dom;
+		draw.DrawGirderWithenBx(&dom, pStt, FirstBx(1, BX_UPPERFLANGE), TRUE, 0, 0, 0);
+		draw.DrawGirderWithenBx(&dom, pLast, pEnd, TRUE, 0, 0, 0);
+		const std::vector<EntityRow> rows = ListEntities(dom);
+		const double s = kFixtureGirderStt, e = kFixtureGirderEnd;
+		const CDPoint aS = c.nEndType == 0 ? square : skew;
+		EXPECT_EQ(CountLines(rows, Xy(1, s, -200.0, c.sL), Xy(1, s, 0.0, aS)), 1) << c.nEndType << " " << c.dE;
+		EXPECT_EQ(CountLines(rows, Xy(1, s, 0.0, aS), Xy(1, s, 200.0, c.sR)), 1) << c.nEndType << " " << c.dE;
+		EXPECT_EQ(CountLines(rows, Xy(1, e, -200.0, c.eL), Xy(1, e, 0.0, aS)), 1) << c.nEndType << " " << c.dE;
+		EXPECT_EQ(CountLines(rows, Xy(1, e, 0.0, aS), Xy(1, e, 200.0, c.eR)), 1) << c.nEndType << " " << c.dE;
+	}
+	CDataManage::GetGlobalOption()->SetDesignGirderEndType(0);
+}
+
+TEST_F(DrawPyungGirderTest, ATUGirderIsDrawnInsideItsRestraintConcrete)
+{
+	Make(PlanOptions{90.0, true, PlanLine::Straight, false});
+	CVelmoDrawPyung draw(DM());
+	CPlateBasicIndex* pStt = FirstBx(0, BX_STT_GIRDER);
+	CPlateBasicIndex* pNext = FirstBx(0, BX_UPPERFLANGE);
+	const double s = kFixtureGirderStt;
+
+	CDavaro upper;
+	draw.DrawGirderWithenBx(&upper, pStt, pNext, TRUE, 0, 0, 0);
+	const std::vector<EntityRow> rows = ListEntities(upper);
+	// The restraint concrete: 1,600 wide, its end 100 (C1) before the girder's.
+	EXPECT_EQ(CountLines(rows, Xy(0, s - 100.0, -800.0), Xy(0, s - 100.0, 0.0)), 1);
+	EXPECT_EQ(CountLines(rows, Xy(0, s - 100.0, 0.0), Xy(0, s - 100.0, 800.0)), 1);
+	long nFlange = 0, nConcrete = 0;
+	for (const EntityRow& r : RowsOfKind(rows, ETT_LINE))
+	{
+		const double d = std::max(std::fabs(r.pts[0].y - Xy(0, r.pts[0].x, 0.0).y),
+		                          std::fabs(r.pts[1].y - Xy(0, r.pts[1].x, 0.0).y));
+		if (d <= 200.0 + 1e-6)
+		{
+			++nFlange;
+			EXPECT_EQ(r.sLineType, "HIDDEN");
+		}
+		else
+		{
+			++nConcrete;
+			EXPECT_NEAR(d, 800.0, 1e-6);
+			EXPECT_EQ(r.sLineType, "CONTINUOUS");
+		}
+	}
+	EXPECT_GT(nFlange, 0);
+	EXPECT_GT(nConcrete, 2);
+
+	// The lower flange over the whole width: no restraint concrete.
+	CDavaro lower;
+	draw.DrawGirderWithenBx(&lower, pStt, pNext, FALSE, 0, 0, 0);
+	EXPECT_LE(Spread(ListEntities(lower), 0), 250.0 + 1e-6);
+	// The lower flange's right half: the right half of the concrete's end
+	// line only, no long edges.
+	CDavaro half;
+	draw.DrawGirderWithenBx(&half, pStt, pNext, FALSE, 1, 0, 0);
+	const std::vector<EntityRow> h = ListEntities(half);
+	EXPECT_EQ(CountLines(h, Xy(0, s - 100.0, 0.0), Xy(0, s - 100.0, 800.0)), 1);
+	EXPECT_EQ(CountLines(h, Xy(0, s - 100.0, -800.0), Xy(0, s - 100.0, 0.0)), 0);
+	long nWide = 0;
+	for (const EntityRow& r : RowsOfKind(h, ETT_LINE))
+		nWide += std::fabs(r.pts[0].y - Xy(0, r.pts[0].x, 0.0).y) > 700.0 &&
+		                 std::fabs(r.pts[1].y - Xy(0, r.pts[1].x, 0.0).y) > 700.0
+		             ? 1
+		             : 0;
+	EXPECT_EQ(nWide, 0);
+}
+
+TEST_F(DrawPyungGirderTest, HalfPlansDrawTheGirdersOfTheirHalf)
+{
+	CVelmoDrawPyung draw(DM());
+	struct Case
+	{
+		long nSide;
+		std::vector<long> girders;
+	};
+	const Case cases[] = {{0, {0, 1, 2, 3}}, {1, {2, 3}}, {-1, {0, 1}}, {5, {}}};
+	for (const Case& c : cases)
+	{
+		CDavaro dom;
+		draw.DrawGirder(&dom, TRUE, c.nSide);
+		std::vector<long> seen;
+		for (const EntityRow& r : RowsOfKind(ListEntities(dom), ETT_LINE))
+			for (long g = 0; g < 4; ++g)
+				if (std::fabs(r.pts[0].y - Xy(g, r.pts[0].x, 0.0).y) <= 250.0 + 1e-6 &&
+				    std::find(seen.begin(), seen.end(), g) == seen.end())
+					seen.push_back(g);
+		std::sort(seen.begin(), seen.end());
+		EXPECT_EQ(seen, c.girders) << c.nSide;
+	}
+}
+
+TEST_F(DrawPyungGirderTest, WebLinesLieAtHalfTheWebThickness)
+{
+	CVelmoDrawPyung draw(DM());
+	for (long nMode : {2L, 1L})
+	{
+		CDavaro dom;
+		draw.DrawGirderWebWithenBx(&dom, BxAt(0, 25000.0), BxAt(0, 40000.0), TRUE, 0, nMode);
+		const std::vector<EntityRow> rows = RowsOfKind(ListEntities(dom), ETT_LINE);
+		ASSERT_FALSE(rows.empty());
+		double dMax = 0.0;
+		for (const EntityRow& r : rows)
+			dMax = std::max(dMax, std::fabs(r.pts[0].y - Xy(0, r.pts[0].x, 0.0).y));
+		EXPECT_NEAR(dMax, nMode == 1 ? 0.0 : 6.0, 1e-6) << nMode;
+	}
+}
+
+TEST_F(DrawPyungGirderTest, TheRoadCentreLineCarriesItsLabels)
+{
+	CVelmoDrawPyung draw(DM());
+	const auto texts = [](const CDavaro& dom) {
+		std::vector<std::string> t;
+		for (const EntityRow& r : RowsOfKind(ListEntities(dom), ETT_TEXT))
+			t.push_back(r.sText);
+		return t;
+	};
+	CDavaro girder;
+	draw.DrawCenterLine(&girder, 0, 10000.0, 110000.0, TRUE, 0, 0, 0);
+	EXPECT_TRUE(texts(girder).empty());
+	EXPECT_FALSE(RowsOfKind(ListEntities(girder), ETT_LINE).empty());
+
+	CDavaro road;
+	draw.DrawCenterLine(&road, -1, 10000.0, 110000.0, TRUE, TRUE, 0, TRUE);
+	const std::vector<std::string> t = texts(road);
+	EXPECT_EQ(std::count(t.begin(), t.end(), "도로중심선"), 1);
+	EXPECT_EQ(std::count(t.begin(), t.end(), "C"), 1);
+	EXPECT_EQ(std::count(t.begin(), t.end(), "L OF ROAD"), 1);
+	for (const EntityRow& r : RowsOfKind(ListEntities(road), ETT_LINE))
+		EXPECT_EQ(r.sLayer, "CENTER");
+
+	// The road centre line and the girder lines of the whole plan.
+	CDavaro all;
+	draw.DrawCenterLineEachGiderPyung(&all, TRUE, 0);
+	long nRoad = 0, nGirders = 0;
+	for (const EntityRow& r : RowsOfKind(ListEntities(all), ETT_LINE))
+	{
+		if (r.sLayer == "CENTER-ROAD")
+		{
+			++nRoad;
+			EXPECT_EQ(r.nColor, 3);
+			EXPECT_EQ(r.sLineType, "PHANTOM");
+		}
+		else
+			nGirders += r.sLayer == "CENTER" ? 1 : 0;
+	}
+	// On the straight alignment every girder line is one chord.
+	EXPECT_GT(nRoad, 0);
+	EXPECT_EQ(nGirders, 4);
+}
+
+TEST_F(DrawPyungGirderTest, AStretchBetweenStationsIsBrokenAtBothEnds)
+{
+	CVelmoDrawPyung draw(DM());
+	CDavaro dom;
+	draw.DrawGirderWithenStation(&dom, BxAt(1, 25000.0), 24000.0, 26000.0, TRUE, TRUE, TRUE);
+	const std::vector<EntityRow> rows = ListEntities(dom);
+	long nBreak = 0;
+	for (const EntityRow& r : rows)
+		nBreak += r.sLayer == "BREAK" ? 1 : 0;
+	EXPECT_GT(nBreak, 0);
+	EXPECT_EQ(CountLines(rows, Xy(1, 24000.0, -200.0), Xy(1, 24000.0, 200.0)), 0) << "no end lines when cut";
+
+	CDavaro byLine;
+	draw.DrawGirderWithenStationByLine(&byLine, BxAt(1, 25000.0), 24000.0, 26000.0, 0, 0);
+	const std::vector<EntityRow> l = RowsOfKind(ListEntities(byLine), ETT_LINE);
+	ASSERT_EQ(l.size(), 4u);
+	EXPECT_EQ(CountLines(l, Xy(1, 26000.0, -200.0), Xy(1, 24000.0, -200.0)) +
+	              CountLines(l, Xy(1, 26000.0, 200.0), Xy(1, 24000.0, 200.0)),
+	          2);
+}
+
+TEST_F(DrawPyungGirderTest, OfFiveGirdersTheMiddleOneShowsOnlyItsHalf)
+{
+	AddPlanFifthGirder(Bridge());
+	CVelmoDrawPyung draw(DM());
+	for (long nSide : {1L, -1L})
+	{
+		CDavaro dom;
+		draw.DrawGirder(&dom, TRUE, nSide);
+		long nMiddle = 0;
+		std::vector<long> others;
+		for (const EntityRow& r : RowsOfKind(ListEntities(dom), ETT_LINE))
+			for (const CDPoint& p : r.pts)
+			{
+				// Signed distance, positive to the right of the girder.
+				const double d = -(p.y - Xy(2, p.x, 0.0).y);
+				if (std::fabs(d) <= 250.0 + 1e-6)
+				{
+					// Only the web's cross lines at the joints span both faces.
+					nMiddle += d * nSide > 100.0 ? 1 : 0;
+					EXPECT_GE(d * nSide, -6.0 - 1e-6) << nSide;
+				}
+				else
+					for (long g : {0L, 1L, 3L, 4L})
+						if (std::fabs(p.y - Xy(g, p.x, 0.0).y) <= 250.0 + 1e-6 &&
+						    std::find(others.begin(), others.end(), g) == others.end())
+							others.push_back(g);
+			}
+		std::sort(others.begin(), others.end());
+		EXPECT_GT(nMiddle, 0);
+		EXPECT_EQ(others, nSide == 1 ? (std::vector<long>{3, 4}) : (std::vector<long>{0, 1}));
+	}
+}
+
+TEST_F(DrawPyungGirderTest, OnTheArcTheCentreLineEndsWithItsRadius)
+{
+	Make(PlanOptions{90.0, false, PlanLine::Circle, false});
+	CVelmoDrawPyung draw(DM());
+	CDavaro dom;
+	draw.DrawCenterLine(&dom, -1, 10000.0, 110000.0, 0, TRUE, 0, 0);
+	const std::vector<EntityRow> rows = ListEntities(dom);
+	const std::vector<EntityRow> texts = RowsOfKind(rows, ETT_TEXT);
+	ASSERT_EQ(texts.size(), 1u);
+	EXPECT_EQ(texts[0].sText, "R=300000");
+	EXPECT_EQ(texts[0].sLayer, "DIM");
+	// The line goes on beyond the end station, on the radius text's layer.
+	long nDim = 0;
+	for (const EntityRow& r : RowsOfKind(rows, ETT_LINE))
+		nDim += r.sLayer == "DIM" ? 1 : 0;
+	EXPECT_GT(nDim, 0);
+	// Chords of the arc: the line bends.
+	EXPECT_GT(RowsOfKind(rows, ETT_LINE).size(), 10u);
+}
+
+TEST_F(DrawPyungGirderTest, ATUStretchBetweenStationsShowsTheConcreteAroundItsFlange)
+{
+	Make(PlanOptions{90.0, true, PlanLine::Straight, false});
+	CVelmoDrawPyung draw(DM());
+	CDavaro dom;
+	draw.DrawGirderWithenStation(&dom, BxAt(1, 25000.0), 24000.0, 26000.0, TRUE, FALSE, TRUE);
+	const std::vector<EntityRow> rows = ListEntities(dom);
+	// The concrete's edges and end lines on the outline layer, the flange
+	// under it on the layer of flanges under restraint concrete.
+	long nConcrete = 0, nFlange = 0;
+	for (const EntityRow& r : RowsOfKind(rows, ETT_LINE))
+	{
+		const double d0 = std::fabs(r.pts[0].y - Xy(1, r.pts[0].x, 0.0).y);
+		const double d1 = std::fabs(r.pts[1].y - Xy(1, r.pts[1].x, 0.0).y);
+		if (std::fabs(d0 - 200.0) < 1e-6 && std::fabs(d1 - 200.0) < 1e-6)
+		{
+			++nFlange;
+			EXPECT_EQ(r.sLayer, "OUTLINE-TU-FLANGE");
+		}
+		if (std::fabs(d0 - 800.0) < 1e-6 && std::fabs(d1 - 800.0) < 1e-6 && r.sLayer == "OUTLINE")
+			++nConcrete;
+	}
+	EXPECT_EQ(nFlange, 2);
+	EXPECT_GE(nConcrete, 2);
+	// The end lines span the concrete, drawn in both styles.
+	EXPECT_EQ(CountLines(rows, Xy(1, 24000.0, -800.0), Xy(1, 24000.0, 800.0)), 2);
+}
