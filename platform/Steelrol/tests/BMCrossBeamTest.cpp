@@ -6,6 +6,7 @@
 #include "QuantityFixture.h"
 
 #include <Steelrol/BMCreator.h>
+#include <Steelrol/WeldStandard.h>
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
@@ -47,6 +48,8 @@ void GiveCrossBeamDetails(CPlateCrossBeam* pCr, const CrossCase& c)
 	pCr->m_nType = CPlateCrossBeam::TYPE_FABRICATED;
 	pCr->m_P = 600.0;
 	pCr->m_X = 15.0;
+	pCr->m_uN = 150.0;  // bracket flanges as wide as the flanges
+	pCr->m_dN = 140.0;
 	pCr->m_bBracketLeft = c.bLeft;
 	pCr->m_bBracketRight = c.bRight;
 	pCr->m_bBracketBoard = static_cast<BYTE>(c.bBoard);
@@ -200,5 +203,109 @@ TEST(BMCrossBeam, BracketPlatesStiffenersAndSplicesOfEachCrossBeam)
 				s += pList->GetNext(pos)->m_dTWeight;
 			EXPECT_NEAR(s, bm.GetTotalWeight(), 1e-3) << std::hex << nKind;
 		}
+	}
+}
+
+TEST(BMCrossBeam, BracketsAndStiffenersAreWelded)
+{
+	const CrossCase kCases[] = {
+		{"both brackets, boards", 1, 1, 1, 0},
+		{"left bracket only, boards", 1, 0, 1, 0},
+	};
+	for (const CrossCase& c : kCases)
+	{
+		SCOPED_TRACE(c.name);
+		CDataManage dm;
+		MakeSampleWithPlates(dm);
+		CDararIzidurApp* pBridge = dm.GetBridge();
+		std::map<long, double> stations;
+		for (long g = 0; g + 1 < pBridge->GetGirdersu(); ++g)
+		{
+			// The other cross beams: no brackets, boards or stiffeners.
+			CPlateBxFinder finder(pBridge->GetGirder(g));
+			for (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); p; p = finder.GetBxNext())
+			{
+				CPlateCrossBeam* pOther = p->GetSection() ? p->GetSection()->GetCrossBeam() : nullptr;
+				if (pOther == nullptr)
+					continue;
+				pOther->m_bBracketLeft = pOther->m_bBracketRight = 0;
+				pOther->m_bBracketBoard = 0;
+				pOther->m_nVStiffsu = pOther->m_nHStiffUppersu = pOther->m_nHStiffLowersu = 0;
+			}
+			CPlateBasicIndex* pBx = pBridge->GetGirder(g)->GetBxByStation(kStaCross, BX_CROSSBEAM_VBRACING);
+			ASSERT_NE(pBx, nullptr);
+			pBx->GetSection()->SetenType(CSection::SECTION_C);
+			CPlateCrossBeam* pCr = pBx->GetSection()->GetCrossBeam();
+			GiveCrossBeamDetails(pCr, c);
+			pCr->m_nVStiffsu = 2;
+			pCr->m_dVStiffDis[0] = pCr->m_dVStiffDis[1] = 1000.0;
+			pCr->m_vW = 100.0, pCr->m_vT = 10.0, pCr->m_vL = 800.0;
+			stations[g] = pBx->GetStation();
+		}
+		auto atCross = [&](long nGirder, double dSta) {
+			return stations.count(nGirder) != 0 && std::fabs(dSta - stations[nGirder]) < 1e-6;
+		};
+		// The weld rule's lengths from the listed members: (member, partner)
+		// -> length.
+		CBMCreator bm(&dm);
+		bm.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
+		bm.DoWork();
+		std::map<std::pair<long, long>, double> want;
+		long nSupportPlates = 0;
+		const CBMRecordList* pDetail = bm.GetList(BM_LIST_DETAIL);
+		for (POSITION pos = pDetail->GetHeadPosition(); pos;)
+		{
+			const CBMRecord& r = *pDetail->GetNext(pos);
+			if (!atCross(r.m_nGirder, r.m_dStationRec))
+				continue;
+			const double L2 = 2.0 * r.m_dLength * r.m_nQty, W2 = 2.0 * r.m_dWidth * r.m_nQty;
+			switch (SupportCode(r.m_nMarkBuje))
+			{
+			case 31: want[{31, 2}] += W2; break;
+			case 32: want[{32, 31}] += L2; break;
+			case 33: want[{33, 31}] += L2; break;
+			case 34: nSupportPlates += r.m_nQty; break;
+			case 36:
+				want[{36, 27}] += L2;
+				want[{36, 28}] += W2;
+				want[{36, 29}] += W2;  // as deep as the web
+				break;
+			case 37: want[{37, 27}] += L2; break;
+			default: break;
+			}
+		}
+		ASSERT_EQ(nSupportPlates, 2 * static_cast<long>(stations.size()));
+
+		CWeldStandard weld(&dm);
+		weld.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
+		weld.DoWork();
+		std::map<std::pair<long, long>, double> got;
+		std::map<long, long> nSupportWelds;  // partner -> welds of support plates
+		for (POSITION pos = weld.m_listWeld.GetHeadPosition(); pos;)
+		{
+			const CWeldRecord* w = weld.m_listWeld.GetNext(pos);
+			const long nCode = SupportCode(w->m_nMarkBuje);
+			if (nCode < 31 || nCode > 37)
+				continue;
+			EXPECT_TRUE(w->IsFillet()) << nCode;
+			if (nCode == 34)
+				++nSupportWelds[SupportCode(w->m_nMarkConnect)];
+			if (nCode == 34 || nCode == 35)
+				continue;
+			got[{nCode, SupportCode(w->m_nMarkConnect)}] += w->m_dWeldLength;
+		}
+		// Bracket web, both bracket flanges, web stiffeners (web, both
+		// flanges) and horizontal stiffeners.
+		EXPECT_EQ(want.size(), 7u);
+		for (const auto& [key, len] : want)
+		{
+			EXPECT_GT(len, 0.0) << key.first << " to " << key.second;
+			EXPECT_NEAR(got[key], len, 1e-6) << key.first << " to " << key.second;
+		}
+		// Support plates: welded only under a bracket, to the girder web and
+		// the bracket's lower flange.
+		const long nWelded = static_cast<long>(stations.size()) * (c.bLeft + c.bRight);
+		EXPECT_EQ(nSupportWelds[2], nWelded);
+		EXPECT_EQ(nSupportWelds[33], nWelded);
 	}
 }

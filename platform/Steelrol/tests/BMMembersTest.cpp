@@ -157,7 +157,8 @@ TEST(BMMembers, JackupStiffenersAndSolePlatesAtTheSupports)
 	pBridge->m_dJijumValue[1][0][1] = 30.0;
 	pBridge->m_dJijumValue[1][0][2] = 350.0;
 
-	for (BOOL bNoJackSole : {FALSE, TRUE})
+	// The jack sole plates stay on for the weld check after the loop.
+	for (BOOL bNoJackSole : {TRUE, FALSE})
 	{
 		pBridge->SetNoSolePlate(bNoJackSole);
 		CBMCreator bm(&dm);
@@ -210,16 +211,35 @@ TEST(BMMembers, JackupStiffenersAndSolePlatesAtTheSupports)
 	weld.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
 	weld.DoWork();
 	std::map<long, double> dLength;
+	std::map<long, double> dSoleWeld;  // sole-plate code -> weld length
 	for (POSITION pos = weld.m_listWeld.GetHeadPosition(); pos;)
 	{
 		const CWeldRecord* w = weld.m_listWeld.GetNext(pos);
 		if (w->m_nMarkBuje == 135)
 			dLength[w->m_nMarkConnect] += w->m_dWeldLength;
+		if (w->m_nMarkBuje == 130 || w->m_nMarkBuje == 137)
+		{
+			EXPECT_EQ(w->m_nMarkConnect, 1);
+			EXPECT_TRUE(w->IsFillet());
+			dSoleWeld[w->m_nMarkBuje] += w->m_dWeldLength;
+		}
 	}
 	const long nGirders = pBridge->GetGirdersu();
 	EXPECT_NEAR(dLength[2], nGirders * 2.0 * 900.0, 1e-6);
 	EXPECT_NEAR(dLength[1], nGirders * 2.0 * 180.0, 1e-6);
 	EXPECT_EQ(dLength.count(0), 0u);
+	// Sole plates are welded to the lower flange round their edge.
+	CBMCreator bm(&dm);
+	bm.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
+	bm.DoWork();
+	std::map<long, double> dEdges;
+	for (const CBMRecord& r : DetailOf(bm))
+		if (r.m_nMarkBuje == 130 || r.m_nMarkBuje == 137)
+			dEdges[r.m_nMarkBuje] += 2.0 * (r.m_dWidth + r.m_dLength) * r.m_nQty;
+	ASSERT_GT(dEdges[130], 0.0);
+	ASSERT_GT(dEdges[137], 0.0);
+	for (long nCode : {130L, 137L})
+		EXPECT_NEAR(dSoleWeld[nCode], dEdges[nCode], 1e-6) << nCode;
 }
 
 TEST(BMMembers, BracingsAndRolledCrossBeamsByLengthAndSection)
@@ -370,6 +390,33 @@ TEST(BMMembers, BracingsAndRolledCrossBeamsByLengthAndSection)
 	}
 	EXPECT_EQ(nWelds[10], 4 * nMembers);
 	EXPECT_NEAR(dWeldLength[10], dGussetHeights[0], 1e-6);
+	// Chords and diagonals are welded to the corner gussets along their laps
+	// (heel and toe): one weld record per member kind and bracing.
+	std::map<long, double> dLapWeld;
+	std::map<long, long> nLapWelds;
+	for (POSITION pos = welds.GetHeadPosition(); pos;)
+	{
+		const CWeldRecord* w = welds.GetNext(pos);
+		if (w->m_nMarkBuje < 7 || w->m_nMarkBuje > 9)
+			continue;
+		EXPECT_EQ(w->m_nMarkConnect, 10);
+		++nLapWelds[w->m_nMarkBuje];
+		dLapWeld[w->m_nMarkBuje] += w->m_dWeldLength;
+	}
+	double dLaps[3] = {0.0, 0.0, 0.0};
+	for (long g = 0; g + 1 < nGirders; ++g)
+	{
+		CVBracing* pVb = pBridge->GetGirder(g)->GetBxByStation(kStaMidSpan, BX_CROSSBEAM_VBRACING)->GetSection()->GetVBracing();
+		dLaps[0] += 2.0 * (pVb->m_uLG + pVb->m_uRG);
+		dLaps[1] += 2.0 * (pVb->m_dLG + pVb->m_dRG);
+		dLaps[2] += 2.0 * (pVb->m_c1LG + pVb->m_c2RG);
+	}
+	for (long n = 0; n < 3; ++n)
+	{
+		EXPECT_EQ(nLapWelds[7 + n], nMembers) << 7 + n;
+		EXPECT_NEAR(dLapWeld[7 + n], dLaps[n], 1e-6) << 7 + n;
+		EXPECT_GT(dLaps[n], 0.0);
+	}
 	EXPECT_GT(nWelds[13], 0);
 	EXPECT_NEAR(dWeldLength[13], dGussetHeights[1], 1e-6);
 }
@@ -418,4 +465,21 @@ TEST(BMMembers, StudsOfEachSpliceSegmentAreCounted)
 		EXPECT_NEAR(r.m_dTWeight, Rounded(r.m_nQty * r.m_dUWeight / 1000.0), 1e-9);
 	}
 	EXPECT_EQ(nStuds, nExpected) << (LPCTSTR)bm.GetStatusText();
+
+	// Each stud is welded to the upper flange round its shank, the weld as
+	// large as the stud.
+	CWeldStandard weld(&dm);
+	weld.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
+	weld.DoWork();
+	double dStudWeld = 0.0;
+	for (POSITION pos = weld.m_listWeld.GetHeadPosition(); pos;)
+	{
+		const CWeldRecord* w = weld.m_listWeld.GetNext(pos);
+		if (w->m_nMarkBuje != 127)
+			continue;
+		EXPECT_EQ(w->m_nMarkConnect, 0);
+		EXPECT_EQ(w->m_dWeldThick, 22.0);
+		dStudWeld += w->m_dWeldLength;
+	}
+	EXPECT_NEAR(dStudWeld, 3.14159265358979323846 * 22.0 * nExpected, 1e-6);
 }
