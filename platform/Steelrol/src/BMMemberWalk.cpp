@@ -62,6 +62,12 @@ constexpr long kCodeSpliceUpperFiller = 17;
 constexpr long kCodeSpliceLowerFiller = 21;
 constexpr long kCodeSpliceWebFiller = 25;
 constexpr long kCodeStud = 127;
+constexpr long kCodeSquareStud = 128;
+constexpr long kCodeSlabAnchor = 129;
+// What stands on the upper flange (the girder's detail setting).
+constexpr BYTE kConnectorSlabAnchor = 0;
+constexpr BYTE kConnectorStud = 1;
+constexpr BYTE kConnectorSquare = 2;
 constexpr long kCodeSolePlate = 130;
 constexpr long kCodeJackupLeft = 135;
 constexpr long kCodeJackupRight = 136;
@@ -124,7 +130,8 @@ long KindNameOf(long nCode)
 	case 57: case 58: case 59: case 60: case 61: case 62: return BM_KIND_SPLICEPLATE;
 	case 10: case 13: case 34: case 35: case 53: case 54: return BM_KIND_GUSSET;
 	case 130: case 137: return BM_KIND_SOLEPLATE;
-	case 127: case 128: return BM_KIND_STUD;
+	case 127: return BM_KIND_STUD;
+	case 129: return BM_KIND_COUNTED;  // a slab anchor bar of its length
 	case 30: case 49: return BM_KIND_HSECTION;
 	case 7: case 8: case 9: case 12: return BM_KIND_ANGLE;
 	default: break;
@@ -620,19 +627,30 @@ struct GirderWalk
 		}
 	}
 
-	// The studs on the upper flange of each field-splice segment, listed
-	// at the segment's first Bx.
+	// The connectors on the upper flange of each field-splice segment,
+	// listed at the segment's first Bx: shear studs, square shear
+	// connectors (plates H x W x L) or slab anchor bars (diameter and bar
+	// length), as the girder's detail setting chooses; the count is the
+	// girder's connector count of the segment.
 	void Studs()
 	{
 		CPlateSangSeDo* pSang = pGir->GetSangse();
-		if (pSang == NULL || pSang->m_bStudKind != 0)
+		if (pSang == NULL)
+			return;
+		long nCode = kCodeStud;
+		if (pSang->m_bStudKind == kConnectorSquare)
+			nCode = kCodeSquareStud;
+		else if (pSang->m_bStudKind == kConnectorSlabAnchor)
+			nCode = kCodeSlabAnchor;
+		else if (pSang->m_bStudKind != kConnectorStud)
 			return;
 		CPlateBxFinder finder(pGir);
 		CPlateBasicIndex* pAt = finder.GetBxFirst(BX_STT_GIRDER);
 		if (pAt == NULL)
 			return;
-		const double d = pGir->GetThickJewon(kCodeStud, pAt, 0, 0, nDimType);
-		const double l = pGir->GetLengthJewon(kCodeStud, pAt, 0, 0, nDimType);
+		const double t = pGir->GetThickJewon(nCode, pAt, 0, 0, nDimType);
+		const double w = nCode == kCodeSquareStud ? pGir->GetWidthJewon(nCode, pAt, 0, 0, nDimType) : t;
+		const double l = WholeMm(pGir->GetLengthJewon(nCode, pAt, 0, 0, nDimType));
 		std::vector<CPlateBasicIndex*> starts{pAt};
 		CPlateBxFinder splices(pGir);
 		for (CPlateBasicIndex* pBx = splices.GetBxFirst(BX_SPLICE); pBx != NULL; pBx = splices.GetBxNext())
@@ -642,14 +660,19 @@ struct GirderWalk
 			const long nQty = pGir->GetStudBoltSu(static_cast<long>(n));
 			if (nQty <= 0 || starts[n] == NULL)
 				continue;
-			if (d <= kSizeEps || l <= kSizeEps)
+			if (nCode == kCodeSquareStud)
+			{
+				AddRect(nCode, starts[n], t, w, l, nQty);
+				continue;
+			}
+			if (t <= kSizeEps || l <= kSizeEps)
 			{
 				++note.nZeroSize;
 				continue;
 			}
-			CBMRecord r = Start(kCodeStud, starts[n]);
-			r.m_dThick = d;
-			r.m_dWidth = d;
+			CBMRecord r = Start(nCode, starts[n]);
+			r.m_dThick = t;
+			r.m_dWidth = w;
 			r.m_dLength = l;
 			r.m_nQty = nQty;
 			r.m_dAreaFactor = 1.0;
@@ -857,7 +880,10 @@ void CompleteRecord(CDararIzidurApp* pBridge, CBMRecord& r, long nDec, WalkNote*
 		// The stud table reads the length and the diameter.
 		const CVector vSize = CDararIzidurApp::IsMaterialStudWeld(nCode) ? CVector(r.m_dWidth, r.m_dLength, r.m_dThick)
 																		 : CVector(r.m_dWidth, r.m_dThick, r.m_dLength);
-		const double w = pBridge->GetWeightUnitKgM(nCode, NULL, vSize);
+		double w = pBridge->GetWeightUnitKgM(nCode, NULL, vSize);
+		// A bar weighs its diameter's kg/m over its length.
+		if (CDararIzidurApp::IsMaterialReBar(nCode))
+			w = pBridge->GetWeightUnitKgM(nCode, NULL, CVector(0.0, r.m_dThick, 0.0)) * r.m_dLength / 1000.0;
 		dUnit = w > 0.0 ? w * kPerItemToMille : 0.0;
 	}
 	else

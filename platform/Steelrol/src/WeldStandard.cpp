@@ -9,7 +9,8 @@
 // horizontal bracing to the web, on both faces; jack-up stiffeners to the
 // web and the lower flange.  The chords and diagonals of a vertical bracing
 // are welded to its corner gussets along their laps (heel and toe); studs
-// to the upper flange round their shank (weld size the stud's diameter);
+// to the upper flange round their shank (weld size the stud's diameter),
+// square connectors round their foot (slab anchor bars are not listed);
 // sole plates to the lower flange round their edge; a cross beam's bracket
 // web to the girder web on both faces across its depth, the bracket
 // flanges to the bracket web along their length, the support plate under
@@ -63,6 +64,7 @@ constexpr long kWeldVBrUpper = 7;
 constexpr long kWeldVBrLower = 8;
 constexpr long kWeldVBrDiagonal = 9;
 constexpr long kWeldStud = 127;
+constexpr long kWeldSquareStud = 128;
 constexpr long kWeldSolePlate = 130;
 constexpr long kWeldJackupSolePlate = 137;
 // Cross-beam members (support codes; a cross beam elsewhere has its own).
@@ -366,6 +368,13 @@ CString CWeldStandard::Run()
 			// Each stud is welded to the upper flange round its shank.
 			jm.Add(r, kCodeUpper, pGir->GetThickFactChainJewon(kCodeUpper, pBx), jm.Row(c, kCodeUpper, pBx), kShop,
 				kPi * r.m_dThick * r.m_nQty, FALSE, r.m_dThick);
+			continue;
+		}
+		if (c == kWeldSquareStud)
+		{
+			// A square connector is welded to the upper flange round its foot.
+			jm.Add(r, kCodeUpper, pGir->GetThickFactChainJewon(kCodeUpper, pBx), jm.Row(c, kCodeUpper, pBx), kShop,
+				2.0 * (r.m_dWidth + r.m_dLength) * r.m_nQty, TRUE);
 			continue;
 		}
 		if (c == kWeldSolePlate || c == kWeldJackupSolePlate)
