@@ -5,7 +5,9 @@
 // give their areas; the plates of a bolted field splice come from the
 // splice's generators and its bolts are counted from their holes.  Splice
 // fillers, rolled cross beams, bracings, jack-up stiffeners, studs and sole
-// plates follow.
+// plates follow; a built-up cross beam also lists the support plates and
+// boards of its brackets, its web's horizontal stiffeners and the splice at
+// each bracket end with its bolts.
 
 #include "BMMemberWalk.h"
 
@@ -60,6 +62,12 @@ constexpr long kCodeSpliceUpperFiller = 17;
 constexpr long kCodeSpliceLowerFiller = 21;
 constexpr long kCodeSpliceWebFiller = 25;
 constexpr long kCodeStud = 127;
+constexpr long kCodeSquareStud = 128;
+constexpr long kCodeSlabAnchor = 129;
+// What stands on the upper flange (the girder's detail setting).
+constexpr BYTE kConnectorSlabAnchor = 0;
+constexpr BYTE kConnectorStud = 1;
+constexpr BYTE kConnectorSquare = 2;
 constexpr long kCodeSolePlate = 130;
 constexpr long kCodeJackupLeft = 135;
 constexpr long kCodeJackupRight = 136;
@@ -78,8 +86,31 @@ constexpr long kCodeCrBracketWeb = 31;
 constexpr long kCodeCrBracketUpper = 32;
 constexpr long kCodeCrBracketLower = 33;
 constexpr long kCodeCrVStiff = 36;
+constexpr long kCodeCrBracketStiff = 34;
+constexpr long kCodeCrBracketBoard = 35;
+constexpr long kCodeCrHStiff = 37;
+constexpr long kCodeCrSpliceUpperTop = 38;
+constexpr long kCodeCrSpliceUpperBottom = 39;
+constexpr long kCodeCrSpliceLowerTop = 40;
+constexpr long kCodeCrSpliceLowerBottom = 41;
+constexpr long kCodeCrSpliceWebMoment = 42;
+constexpr long kCodeCrSpliceWebShear = 43;
+constexpr long kCodeCrSpliceWebFiller = 44;
+constexpr long kCodeCrBoltSupport = 45;
+constexpr long kCodeCrBoltGeneral = 64;
+// Bolt-length rows of the cross-beam bolt query: upper flange, web moment
+// plates, web shear plate, lower flange, the filler's own column.
+constexpr long kCrBoltUpper = 0;
+constexpr long kCrBoltMoment = 1;
+constexpr long kCrBoltShear = 2;
+constexpr long kCrBoltLower = 4;
+constexpr long kCrBoltFiller = 5;
+// A web filler this thick carries a bolt column of its own.
+constexpr double kCrFillerOwnBolts = 9.0;
 constexpr double kUnitToPerM3 = 1e9;   // kg/mm³ -> kg/m³
 constexpr double kPerItemToMille = 1000.0;  // kg per member -> the listed unit
+// Panels of a cross-beam web: far more than its nine stiffeners make.
+constexpr long kMaxCrossPanels = 31;
 // Sizes below this are no size at all.
 constexpr double kSizeEps = 1e-6;
 
@@ -99,7 +130,8 @@ long KindNameOf(long nCode)
 	case 57: case 58: case 59: case 60: case 61: case 62: return BM_KIND_SPLICEPLATE;
 	case 10: case 13: case 34: case 35: case 53: case 54: return BM_KIND_GUSSET;
 	case 130: case 137: return BM_KIND_SOLEPLATE;
-	case 127: case 128: return BM_KIND_STUD;
+	case 127: return BM_KIND_STUD;
+	case 129: return BM_KIND_COUNTED;  // a slab anchor bar of its length
 	case 30: case 49: return BM_KIND_HSECTION;
 	case 7: case 8: case 9: case 12: return BM_KIND_ANGLE;
 	default: break;
@@ -131,6 +163,13 @@ long SpliceIndexAt(CPlateGirderApp* pGir, double dSta)
 		if (p->GetStation() <= dSta)
 			++n;
 	return n;
+}
+
+// The lists print widths and lengths in whole millimetres and their weight
+// formula multiplies the printed sizes: a record holds them so.
+double WholeMm(double v)
+{
+	return std::round(v);
 }
 
 BOOL HasSize(double t, double w, double l)
@@ -172,6 +211,9 @@ struct GirderWalk
 	// A rectangular plate (girder plates and stiffeners have no outline).
 	void AddRect(long nCode, CPlateBasicIndex* pBx, double t, double w, double l, long nQty, double w2 = 0.0)
 	{
+		w = WholeMm(w);
+		l = WholeMm(l);
+		w2 = WholeMm(w2);
 		if (!HasSize(t, w, l))
 		{
 			if (t > kSizeEps || w > kSizeEps || l > kSizeEps)
@@ -284,8 +326,8 @@ struct GirderWalk
 	{
 		const long nCode = pBridge->GetMarkBujeByMarkBujeAndBx(nBase, pBx);
 		const double t = pGir->GetThickJewon(nCode, pBx, 0, i2, nDimType);
-		const double w = pGir->GetWidthJewon(nCode, pBx, 0, i2, nDimType);
-		const double l = pGir->GetLengthJewon(nCode, pBx, 0, i2, nDimType);
+		const double w = WholeMm(pGir->GetWidthJewon(nCode, pBx, 0, i2, nDimType));
+		const double l = WholeMm(pGir->GetLengthJewon(nCode, pBx, 0, i2, nDimType));
 		if (!HasSize(t, w, l))
 		{
 			if (t > kSizeEps || w > kSizeEps || l > kSizeEps)
@@ -329,8 +371,8 @@ struct GirderWalk
 	long AddSplicePlate(CPlateSplice* pSp, long nCode, CPlateBasicIndex* pBx, long nSide, long nQty)
 	{
 		const double t = pGir->GetThickJewon(nCode, pBx, 0, 0, nDimType);
-		const double w = pGir->GetWidthJewon(nCode, pBx, 0, 0, nDimType);
-		const double l = pGir->GetLengthJewon(nCode, pBx, 0, 0, nDimType);
+		const double w = WholeMm(pGir->GetWidthJewon(nCode, pBx, 0, 0, nDimType));
+		const double l = WholeMm(pGir->GetLengthJewon(nCode, pBx, 0, 0, nDimType));
 		CPlatePieceObject plate(pGir, nCode);
 		pSp->CreatePlatePieceObj(&plate, TRUE, FALSE, nSide, 0, 0);
 		CVector centroid;
@@ -355,14 +397,14 @@ struct GirderWalk
 		return CountHoles(plate);
 	}
 
-	void AddBolts(long nCode, CPlateBasicIndex* pBx, long nQty)
+	void AddBolts(long nCode, CPlateBasicIndex* pBx, long nQty, long i1 = 0)
 	{
 		if (nQty <= 0)
 			return;
 		CBMRecord r = Start(nCode, pBx);
-		r.m_dWidth = pGir->GetWidthJewon(nCode, pBx, 0, 0, nDimType);
-		r.m_dThick = pGir->GetThickJewon(nCode, pBx, 0, 0, nDimType);
-		r.m_dLength = pGir->GetLengthJewon(nCode, pBx, 0, 0, nDimType);
+		r.m_dWidth = pGir->GetWidthJewon(nCode, pBx, i1, 0, nDimType);
+		r.m_dThick = pGir->GetThickJewon(nCode, pBx, i1, 0, nDimType);
+		r.m_dLength = pGir->GetLengthJewon(nCode, pBx, i1, 0, nDimType);
 		r.m_nQty = nQty;
 		r.m_dAreaFactor = 1.0;
 		CompleteRecord(pBridge, r, nDec, &note);
@@ -474,9 +516,9 @@ struct GirderWalk
 		CBMRecord r = Start(nCode, pBx);
 		r.m_dThick = pData->m_dT1;
 		r.m_dWidth = pData->m_dB;
-		r.m_dLength = l;
+		r.m_dLength = WholeMm(l);
 		r.m_nQty = nQty;
-		r.m_dArea = (pData->m_dH + pData->m_dB) * l;
+		r.m_dArea = (pData->m_dH + pData->m_dB) * r.m_dLength;
 		r.m_dAreaFactor = 1.0;
 		MaterialOfSize(r);
 		CompleteRecord(pBridge, r, nDec, &note, dSection);
@@ -488,6 +530,8 @@ struct GirderWalk
 	long AddOutlinePlate(long nCode, CPlateBasicIndex* pBx, const CPlatePieceObject& plate, double t, double w,
 		double l, long nQty)
 	{
+		w = WholeMm(w);
+		l = WholeMm(l);
 		CVector centroid;
 		const double dArea = std::fabs(const_cast<CPlatePieceObject&>(plate).GetAreaInfo(centroid, TRUE));
 		if (!HasSize(t, w, l) || dArea <= kSizeEps)
@@ -583,19 +627,30 @@ struct GirderWalk
 		}
 	}
 
-	// The studs on the upper flange of each field-splice segment, listed
-	// at the segment's first Bx.
+	// The connectors on the upper flange of each field-splice segment,
+	// listed at the segment's first Bx: shear studs, square shear
+	// connectors (plates H x W x L) or slab anchor bars (diameter and bar
+	// length), as the girder's detail setting chooses; the count is the
+	// girder's connector count of the segment.
 	void Studs()
 	{
 		CPlateSangSeDo* pSang = pGir->GetSangse();
-		if (pSang == NULL || pSang->m_bStudKind != 0)
+		if (pSang == NULL)
+			return;
+		long nCode = kCodeStud;
+		if (pSang->m_bStudKind == kConnectorSquare)
+			nCode = kCodeSquareStud;
+		else if (pSang->m_bStudKind == kConnectorSlabAnchor)
+			nCode = kCodeSlabAnchor;
+		else if (pSang->m_bStudKind != kConnectorStud)
 			return;
 		CPlateBxFinder finder(pGir);
 		CPlateBasicIndex* pAt = finder.GetBxFirst(BX_STT_GIRDER);
 		if (pAt == NULL)
 			return;
-		const double d = pGir->GetThickJewon(kCodeStud, pAt, 0, 0, nDimType);
-		const double l = pGir->GetLengthJewon(kCodeStud, pAt, 0, 0, nDimType);
+		const double t = pGir->GetThickJewon(nCode, pAt, 0, 0, nDimType);
+		const double w = nCode == kCodeSquareStud ? pGir->GetWidthJewon(nCode, pAt, 0, 0, nDimType) : t;
+		const double l = WholeMm(pGir->GetLengthJewon(nCode, pAt, 0, 0, nDimType));
 		std::vector<CPlateBasicIndex*> starts{pAt};
 		CPlateBxFinder splices(pGir);
 		for (CPlateBasicIndex* pBx = splices.GetBxFirst(BX_SPLICE); pBx != NULL; pBx = splices.GetBxNext())
@@ -605,20 +660,146 @@ struct GirderWalk
 			const long nQty = pGir->GetStudBoltSu(static_cast<long>(n));
 			if (nQty <= 0 || starts[n] == NULL)
 				continue;
-			if (d <= kSizeEps || l <= kSizeEps)
+			if (nCode == kCodeSquareStud)
+			{
+				AddRect(nCode, starts[n], t, w, l, nQty);
+				continue;
+			}
+			if (t <= kSizeEps || l <= kSizeEps)
 			{
 				++note.nZeroSize;
 				continue;
 			}
-			CBMRecord r = Start(kCodeStud, starts[n]);
-			r.m_dThick = d;
-			r.m_dWidth = d;
+			CBMRecord r = Start(nCode, starts[n]);
+			r.m_dThick = t;
+			r.m_dWidth = w;
 			r.m_dLength = l;
 			r.m_nQty = nQty;
 			r.m_dAreaFactor = 1.0;
 			CompleteRecord(pBridge, r, nDec, &note);
 			out.push_back(r);
 		}
+	}
+
+	// One cross-beam plate of a member kind (the support kind; a cross beam
+	// elsewhere takes the general kind) from its generator, with the plate's
+	// option and side; sizes from the member query of (i1, side).  Returns
+	// its holes.
+	long AddCrossMember(CPlateCrossBeam* pCr, long nBase, CPlateBasicIndex* pBx, long nOption, long nSide, long nQty,
+		long i1 = 0)
+	{
+		const long nCode = pBridge->GetMarkBujeByMarkBujeAndBx(nBase, pBx);
+		const double t = pGir->GetThickJewon(nCode, pBx, i1, nSide, nDimType);
+		const double w = pGir->GetWidthJewon(nCode, pBx, i1, nSide, nDimType);
+		const double l = pGir->GetLengthJewon(nCode, pBx, i1, nSide, nDimType);
+		if (!HasSize(t, w, l))
+		{
+			if (t > kSizeEps || w > kSizeEps || l > kSizeEps)
+				++note.nZeroSize;
+			return 0;
+		}
+		CPlatePieceObject plate(pGir, nCode, nullptr, nOption, nSide);
+		pCr->CreatePieceObjPlate(&plate, TRUE, FALSE, FALSE);
+		CVector centroid;
+		if (nBase == kCodeCrBracketStiff && std::fabs(plate.GetAreaInfo(centroid, TRUE)) <= kSizeEps)
+		{
+			// An end without a bracket carries the support plate bolted to
+			// the girder's stiffener.
+			CPlatePieceObject bolted(pGir, nCode, nullptr, nOption, nSide);
+			pCr->CreatePieceObjPlateGassetPlateByBolt(&bolted, TRUE, FALSE);
+			return AddCrossOutline(nCode, pBx, bolted, t, w, l, nQty);
+		}
+		return AddCrossOutline(nCode, pBx, plate, t, w, l, nQty);
+	}
+
+	long AddCrossOutline(long nCode, CPlateBasicIndex* pBx, CPlatePieceObject& plate, double t, double w, double l,
+		long nQty)
+	{
+		CVector centroid;
+		if (std::fabs(plate.GetAreaInfo(centroid, TRUE)) <= kSizeEps)
+		{
+			++note.nNoOutline;
+			return 0;
+		}
+		return AddOutlinePlate(nCode, pBx, plate, t, w, l, nQty);
+	}
+
+	// The support plates under the brackets and the bracket boards at both
+	// ends of a cross beam with bracket boards (the plate table's bolted
+	// variant at an end without a bracket).
+	void CrossBracketPlates(CPlateCrossBeam* pCr, CPlateBasicIndex* pBx)
+	{
+		if (pCr->m_bBracketBoard == 0)
+			return;
+		for (long s = 0; s < 2; ++s)
+		{
+			AddCrossMember(pCr, kCodeCrBracketStiff, pBx, 0, s, 1);
+			AddCrossMember(pCr, kCodeCrBracketBoard, pBx, 0, s, 1);
+		}
+	}
+
+	// The horizontal stiffeners of the cross-beam web, on one face: in
+	// every panel between the stiffener points one per tier (upper and
+	// lower tiers); panels of one length make one record.  They have no
+	// outline generator: listed as rectangles.
+	void CrossHStiffeners(CPlateCrossBeam* pCr, CPlateBasicIndex* pBx)
+	{
+		const long nTiers = std::max(0L, pCr->m_nHStiffUppersu) + std::max(0L, pCr->m_nHStiffLowersu);
+		if (nTiers <= 0)
+			return;
+		const long nCode = pBridge->GetMarkBujeByMarkBujeAndBx(kCodeCrHStiff, pBx);
+		const double t = pGir->GetThickJewon(nCode, pBx, 0, 0, nDimType);
+		const double w = pGir->GetWidthJewon(nCode, pBx, 0, 0, nDimType);
+		std::map<double, long> panels;  // length -> count
+		const long nPanels = CrossPanelCount(pBx);
+		for (long nPanel = 0; nPanel < nPanels; ++nPanel)
+		{
+			const double l = pGir->GetLengthJewon(nCode, pBx, 0, nPanel, nDimType);
+			if (l > kSizeEps)
+				++panels[l];
+		}
+		for (const auto& [l, n] : panels)
+			AddRect(nCode, pBx, t, w, l, n * nTiers);
+	}
+
+	// Panels of the cross-beam web between its stiffener points.
+	long CrossPanelCount(CPlateBasicIndex* pBx) const
+	{
+		CDPoint pts[kMaxCrossPanels + 1];
+		const long c = pGir->GetPointVStiffOnCrossBeamPrv(pBx, pts, TRUE);
+		long n = 0;
+		for (long i = 0; i + 1 < c && i < kMaxCrossPanels; ++i)
+			if (!(pts[i] == CDPoint(-1.0, -1.0)) && !(pts[i + 1] == CDPoint(-1.0, -1.0)))
+				++n;
+		return n;
+	}
+
+	// The splice at each bracket end of a cross beam: the full upper plate
+	// on top and two inner plates beside the web, two lower plates inside
+	// and one outer plate (two halves beside a bracket board), the moment
+	// plates above and below and the shear plate on both faces of the web,
+	// the web fillers (one, or one on each face) and the bolts through
+	// them, counted from the holes of one face.
+	void CrossSplices(CPlateCrossBeam* pCr, CPlateBasicIndex* pBx, long nSide)
+	{
+		const long nBolt = pBx->IsJijum() ? kCodeCrBoltSupport : kCodeCrBoltGeneral;
+		const BOOL bFullLower = pCr->m_bBracketBoard == 0 || pBx->GetHeightGirderByBx(TRUE) == pCr->m_H;
+		const BOOL bInnerUpper = !(pCr->m_bConnectionPlate && pCr->m_bConnectionPlateOuter);
+		const long nUpTop = AddCrossMember(pCr, kCodeCrSpliceUpperTop, pBx, 0, nSide, 1);
+		const long nUpBottom = bInnerUpper ? AddCrossMember(pCr, kCodeCrSpliceUpperBottom, pBx, 0, nSide, 2) : 0;
+		const long nDnTop = AddCrossMember(pCr, kCodeCrSpliceLowerTop, pBx, 0, nSide, 2);
+		const long nDnBottom = AddCrossMember(pCr, kCodeCrSpliceLowerBottom, pBx, 0, nSide, bFullLower ? 1 : 2);
+		const long nMoment = AddCrossMember(pCr, kCodeCrSpliceWebMoment, pBx, 0, nSide, 2) +
+							 AddCrossMember(pCr, kCodeCrSpliceWebMoment, pBx, 1, nSide, 2);
+		const long nShear = AddCrossMember(pCr, kCodeCrSpliceWebShear, pBx, 0, nSide, 2);
+		const long nFillers = pCr->m_nFillerType == 1 ? 1 : (pCr->m_nFillerType == 2 ? 2 : 0);
+		const long nFiller = nFillers > 0 ? AddCrossMember(pCr, kCodeCrSpliceWebFiller, pBx, 0, nSide, nFillers) : 0;
+		AddBolts(nBolt, pBx, std::max(nUpTop, 2 * nUpBottom), kCrBoltUpper);
+		AddBolts(nBolt, pBx, std::max(2 * nDnTop, (bFullLower ? 1 : 2) * nDnBottom), kCrBoltLower);
+		AddBolts(nBolt, pBx, nMoment, kCrBoltMoment);
+		AddBolts(nBolt, pBx, nShear, kCrBoltShear);
+		if (pCr->GetFillerThick() >= kCrFillerOwnBolts)
+			AddBolts(nBolt, pBx, nFiller, kCrBoltFiller);
 	}
 
 	void CrossMembers()
@@ -655,6 +836,11 @@ struct GirderWalk
 			}
 			if (pCr->m_nVStiffsu > 0)
 				AddCrossPlate(pCr, kCodeCrVStiff, pBx, 0, pCr->m_nVStiffsu);
+			CrossBracketPlates(pCr, pBx);
+			CrossHStiffeners(pCr, pBx);
+			for (long s = 0; s < 2; ++s)
+				if (bSide[s])
+					CrossSplices(pCr, pBx, s);
 		}
 	}
 };
@@ -694,7 +880,10 @@ void CompleteRecord(CDararIzidurApp* pBridge, CBMRecord& r, long nDec, WalkNote*
 		// The stud table reads the length and the diameter.
 		const CVector vSize = CDararIzidurApp::IsMaterialStudWeld(nCode) ? CVector(r.m_dWidth, r.m_dLength, r.m_dThick)
 																		 : CVector(r.m_dWidth, r.m_dThick, r.m_dLength);
-		const double w = pBridge->GetWeightUnitKgM(nCode, NULL, vSize);
+		double w = pBridge->GetWeightUnitKgM(nCode, NULL, vSize);
+		// A bar weighs its diameter's kg/m over its length.
+		if (CDararIzidurApp::IsMaterialReBar(nCode))
+			w = pBridge->GetWeightUnitKgM(nCode, NULL, CVector(0.0, r.m_dThick, 0.0)) * r.m_dLength / 1000.0;
 		dUnit = w > 0.0 ? w * kPerItemToMille : 0.0;
 	}
 	else

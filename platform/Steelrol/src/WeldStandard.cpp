@@ -7,7 +7,18 @@
 // their length; cross-beam flanges to their web; the corner gussets of a
 // vertical bracing to the girder's stiffener and the gussets of a
 // horizontal bracing to the web, on both faces; jack-up stiffeners to the
-// web and the lower flange.
+// web and the lower flange.  The chords and diagonals of a vertical bracing
+// are welded to its corner gussets along their laps (heel and toe); studs
+// to the upper flange round their shank (weld size the stud's diameter),
+// square connectors round their foot (slab anchor bars are not listed);
+// sole plates to the lower flange round their edge; a cross beam's bracket
+// web to the girder web on both faces across its depth, the bracket
+// flanges to the bracket web along their length, the support plate under
+// a bracket to the girder web along its height and to the bracket's lower
+// flange across its width (the support plate bolted at an end without a
+// bracket has no weld), the bracket board to that plate along its length,
+// the cross beam's web stiffeners to its web and flanges as the girder's
+// are, its horizontal stiffeners to its web along their length.
 
 #include <Steelrol/WeldStandard.h>
 
@@ -20,6 +31,8 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/crossmember/PlateCrossBeam.h"
+#include "VelmoData/crossmember/Section.h"
 #include "VelmoData/crossmember/VBracing.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateSplice.h"
@@ -30,6 +43,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,6 +60,25 @@ constexpr long kWeldVBrGusset = 10;
 constexpr long kWeldHBrGusset = 13;
 constexpr long kWeldJackupLeft = 135;
 constexpr long kWeldJackupRight = 136;
+constexpr long kWeldVBrUpper = 7;
+constexpr long kWeldVBrLower = 8;
+constexpr long kWeldVBrDiagonal = 9;
+constexpr long kWeldStud = 127;
+constexpr long kWeldSquareStud = 128;
+constexpr long kWeldSolePlate = 130;
+constexpr long kWeldJackupSolePlate = 137;
+// Cross-beam members (support codes; a cross beam elsewhere has its own).
+constexpr long kWeldCrWeb = 27;
+constexpr long kWeldCrUpper = 28;
+constexpr long kWeldCrLower = 29;
+constexpr long kWeldCrBracketWeb = 31;
+constexpr long kWeldCrBracketUpper = 32;
+constexpr long kWeldCrBracketLower = 33;
+constexpr long kWeldCrBracketStiff = 34;
+constexpr long kWeldCrBracketBoard = 35;
+constexpr long kWeldCrVStiff = 36;
+constexpr long kWeldCrHStiff = 37;
+constexpr double kPi = 3.14159265358979323846;
 // Site rows of the weld table for welded field splices of the upper
 // flange, the lower flange and the web.
 constexpr long kSiteRow[3] = {2, 3, 5};
@@ -77,8 +110,35 @@ BOOL TakeCorner(std::map<CPlateBasicIndex*, std::vector<CornerSize>>& left, CPla
 	{
 		std::vector<CornerSize> v;
 		for (long nSp = CVBracing::SPLICE_LT; nSp <= CVBracing::SPLICE_RD; ++nSp)
-			v.push_back({pGir->GetThickJewon(kWeldVBrGusset, pBx, 0, nSp), pGir->GetWidthJewon(kWeldVBrGusset, pBx, 0, nSp),
-				pGir->GetLengthJewon(kWeldVBrGusset, pBx, 0, nSp)});
+			v.push_back({pGir->GetThickJewon(kWeldVBrGusset, pBx, 0, nSp),
+				std::round(pGir->GetWidthJewon(kWeldVBrGusset, pBx, 0, nSp)),
+				std::round(pGir->GetLengthJewon(kWeldVBrGusset, pBx, 0, nSp))});
+		it = left.emplace(pBx, std::move(v)).first;
+	}
+	for (auto c = it->second.begin(); c != it->second.end(); ++c)
+		if (std::fabs(c->t - r.m_dThick) < 1e-6 && std::fabs(c->w - r.m_dWidth) < 1e-6 && std::fabs(c->l - r.m_dLength) < 1e-6)
+		{
+			it->second.erase(c);
+			return TRUE;
+		}
+	return FALSE;
+}
+
+// Whether a support-plate record under a cross-beam bracket is one of the
+// welded ones at its Bx (an end with a bracket), each end taken once.
+BOOL TakeWeldedSupportPlate(std::map<CPlateBasicIndex*, std::vector<CornerSize>>& left, CPlateGirderApp* pGir,
+	CPlateBasicIndex* pBx, const CPlateCrossBeam* pCr, const CBMRecord& r)
+{
+	auto it = left.find(pBx);
+	if (it == left.end())
+	{
+		std::vector<CornerSize> v;
+		const long bBracket[2] = {pCr->m_bBracketLeft, pCr->m_bBracketRight};
+		for (long s = 0; s < 2; ++s)
+			if (bBracket[s])
+				v.push_back({pGir->GetThickJewon(r.m_nMarkBuje, pBx, 0, s),
+					std::round(pGir->GetWidthJewon(r.m_nMarkBuje, pBx, 0, s)),
+					std::round(pGir->GetLengthJewon(r.m_nMarkBuje, pBx, 0, s))});
 		it = left.emplace(pBx, std::move(v)).first;
 	}
 	for (auto c = it->second.begin(); c != it->second.end(); ++c)
@@ -101,7 +161,7 @@ struct JointMaker
 	std::vector<CWeldRecord> out;
 
 	void Add(const CBMRecord& piece, long nPartner, double dPartnerThick, long nRow, long nKind, double dLength,
-		BOOL bFillet)
+		BOOL bFillet, double dWeldSize = 0.0)
 	{
 		const CSteelWeldData* pRow = pWeld && nRow >= 0 ? pWeld->GetBaseWeldByIndex(nRow) : nullptr;
 		if (pRow == nullptr)
@@ -134,6 +194,8 @@ struct JointMaker
 		w.m_dConnectThick = dPartnerThick;
 		w.m_dWeldThick = bFillet ? CWeldStandard::FilletSize(std::max(piece.m_dThick, dPartnerThick))
 								 : std::min(piece.m_dThick, dPartnerThick);
+		if (dWeldSize > 0.0)
+			w.m_dWeldThick = dWeldSize;
 		w.m_dWeldLength = dLength;
 		out.push_back(w);
 	}
@@ -185,6 +247,9 @@ CString CWeldStandard::Run()
 
 	const CBMRecord* pPrev[3] = {nullptr, nullptr, nullptr};
 	std::map<CPlateBasicIndex*, std::vector<CornerSize>> cornersLeft;
+	std::map<CPlateBasicIndex*, std::vector<CornerSize>> supportPlatesLeft;
+	std::map<CPlateBasicIndex*, long> boardsWelded;
+	std::set<CPlateBasicIndex*> diagonalsDone;
 	for (const CBMRecord& r : detail)
 	{
 		CPlateGirderApp* pGir = pBridge->GetGirder(r.m_nGirder);
@@ -275,14 +340,98 @@ CString CWeldStandard::Run()
 				2.0 * r.m_dLength * r.m_nQty, TRUE);
 			continue;
 		}
+		if (c == kWeldVBrUpper || c == kWeldVBrLower || c == kWeldVBrDiagonal)
+		{
+			// A chord laps both corner gussets of its level, a diagonal its
+			// corner gusset (the centre gusset is bolted); the diagonals'
+			// welds go with the first diagonal record at the Bx.
+			CPlateBasicIndex* pCross = pGir->GetBxByStation(r.m_dStationRec, BX_CROSSBEAM_VBRACING);
+			CSection* pSec = pCross ? pCross->GetSection() : nullptr;
+			CVBracing* pVr = pSec ? pSec->GetVBracing() : nullptr;
+			if (pVr == nullptr || (c == kWeldVBrDiagonal && !diagonalsDone.insert(pCross).second))
+				continue;
+			double dLap = 0.0;
+			long nSp = CVBracing::SPLICE_LT;
+			if (c == kWeldVBrUpper)
+				dLap = std::max(0.0, pVr->m_uLG) + std::max(0.0, pVr->m_uRG);
+			else if (c == kWeldVBrLower)
+				dLap = std::max(0.0, pVr->m_dLG) + std::max(0.0, pVr->m_dRG), nSp = CVBracing::SPLICE_LD;
+			else
+				dLap = std::max(0.0, pVr->m_c1LG) + std::max(0.0, pVr->m_c2RG);
+			if (dLap > 0.0)
+				jm.Add(r, kWeldVBrGusset, pGir->GetThickJewon(kWeldVBrGusset, pCross, 0, nSp, m_nDimType),
+					jm.Row(kWeldVBrGusset, c, pCross), kShop, 2.0 * dLap, TRUE);
+			continue;
+		}
+		if (c == kWeldStud)
+		{
+			// Each stud is welded to the upper flange round its shank.
+			jm.Add(r, kCodeUpper, pGir->GetThickFactChainJewon(kCodeUpper, pBx), jm.Row(c, kCodeUpper, pBx), kShop,
+				kPi * r.m_dThick * r.m_nQty, FALSE, r.m_dThick);
+			continue;
+		}
+		if (c == kWeldSquareStud)
+		{
+			// A square connector is welded to the upper flange round its foot.
+			jm.Add(r, kCodeUpper, pGir->GetThickFactChainJewon(kCodeUpper, pBx), jm.Row(c, kCodeUpper, pBx), kShop,
+				2.0 * (r.m_dWidth + r.m_dLength) * r.m_nQty, TRUE);
+			continue;
+		}
+		if (c == kWeldSolePlate || c == kWeldJackupSolePlate)
+		{
+			// A sole plate is welded to the lower flange round its edge.
+			jm.Add(r, kCodeLower, pGir->GetThickFactChainJewon(kCodeLower, pBx), jm.Row(c, kCodeLower, pBx), kShop,
+				2.0 * (r.m_dWidth + r.m_dLength) * r.m_nQty, TRUE);
+			continue;
+		}
 		if (r.m_nFirstClass == BM_CLASS_CROSS)
 		{
-			const long nWeb = pBridge->GetMarkBujeByMarkBujeAndBx(27, pBx);
-			const long nUp = pBridge->GetMarkBujeByMarkBujeAndBx(28, pBx);
-			const long nDn = pBridge->GetMarkBujeByMarkBujeAndBx(29, pBx);
+			const long nWeb = pBridge->GetMarkBujeByMarkBujeAndBx(kWeldCrWeb, pBx);
+			const long nUp = pBridge->GetMarkBujeByMarkBujeAndBx(kWeldCrUpper, pBx);
+			const long nDn = pBridge->GetMarkBujeByMarkBujeAndBx(kWeldCrLower, pBx);
+			const long nVStiff = pBridge->GetMarkBujeByMarkBujeAndBx(kWeldCrVStiff, pBx);
+			const long nHStiff = pBridge->GetMarkBujeByMarkBujeAndBx(kWeldCrHStiff, pBx);
+			const double tCrWeb = pGir->GetThickJewon(nWeb, pBx, 0, 0, m_nDimType);
+			auto twoFillets = [&](long nPartner, double dPartnerThick, double dAlong) {
+				jm.Add(r, nPartner, dPartnerThick, jm.Row(c, nPartner, pBx), kShop, 2.0 * dAlong * r.m_nQty, TRUE);
+			};
 			if (c == nUp || c == nDn)
-				jm.Add(r, nWeb, pGir->GetThickJewon(nWeb, pBx, 0, 0, m_nDimType), jm.Row(c, nWeb, pBx), kShop,
-					2.0 * r.m_dLength * r.m_nQty, TRUE);
+				twoFillets(nWeb, tCrWeb, r.m_dLength);
+			else if (c == nVStiff)
+			{
+				twoFillets(nWeb, tCrWeb, r.m_dLength);
+				twoFillets(nUp, pGir->GetThickJewon(nUp, pBx, 0, 0, m_nDimType), r.m_dWidth);
+				const CPlateCrossBeam* pCr = pBx->GetSection() ? pBx->GetSection()->GetCrossBeam() : nullptr;
+				if (pCr != nullptr && r.m_dLength >= pCr->m_H - 1.0)
+					twoFillets(nDn, pGir->GetThickJewon(nDn, pBx, 0, 0, m_nDimType), r.m_dWidth);
+			}
+			else if (c == nHStiff)
+				twoFillets(nWeb, tCrWeb, r.m_dLength);
+			else if (c == kWeldCrBracketWeb)
+				twoFillets(kCodeWeb, pGir->GetThickFactChainJewon(kCodeWeb, pBx), r.m_dWidth);
+			else if (c == kWeldCrBracketUpper || c == kWeldCrBracketLower)
+				twoFillets(kWeldCrBracketWeb, pGir->GetThickJewon(kWeldCrBracketWeb, pBx, 0, 0, m_nDimType), r.m_dLength);
+			else if (c == kWeldCrBracketStiff)
+			{
+				const CPlateCrossBeam* pCr = pBx->GetSection() ? pBx->GetSection()->GetCrossBeam() : nullptr;
+				if (pCr != nullptr && TakeWeldedSupportPlate(supportPlatesLeft, pGir, pBx, pCr, r))
+				{
+					twoFillets(kCodeWeb, pGir->GetThickFactChainJewon(kCodeWeb, pBx), r.m_dLength);
+					twoFillets(kWeldCrBracketLower, pGir->GetThickJewon(kWeldCrBracketLower, pBx, 0, 0, m_nDimType),
+						r.m_dWidth);
+					boardsWelded[pBx] += r.m_nQty;
+				}
+			}
+			else if (c == kWeldCrBracketBoard)
+			{
+				// Boards stand on the welded support plates, one each.
+				long& nLeft = boardsWelded[pBx];
+				const long nQty = std::min(nLeft, r.m_nQty);
+				nLeft -= nQty;
+				if (nQty > 0)
+					jm.Add(r, kWeldCrBracketStiff, pGir->GetThickJewon(kWeldCrBracketStiff, pBx, 0, 0, m_nDimType),
+						jm.Row(c, kWeldCrBracketStiff, pBx), kShop, 2.0 * r.m_dLength * nQty, TRUE);
+			}
 		}
 	}
 	if (IsAbort())

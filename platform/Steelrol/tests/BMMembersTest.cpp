@@ -1,6 +1,7 @@
 // The members of the steel list beyond girder plates, stiffeners and
 // built-up cross beams: splice fillers, jack-up stiffeners and sole plates,
-// bracings and rolled cross beams, each with the weight of its sizes.
+// bracings and rolled cross beams, shear connectors, each with the weight of
+// its sizes, and their welds.
 
 #include "QuantityFixture.h"
 
@@ -157,7 +158,8 @@ TEST(BMMembers, JackupStiffenersAndSolePlatesAtTheSupports)
 	pBridge->m_dJijumValue[1][0][1] = 30.0;
 	pBridge->m_dJijumValue[1][0][2] = 350.0;
 
-	for (BOOL bNoJackSole : {FALSE, TRUE})
+	// The jack sole plates stay on for the weld check after the loop.
+	for (BOOL bNoJackSole : {TRUE, FALSE})
 	{
 		pBridge->SetNoSolePlate(bNoJackSole);
 		CBMCreator bm(&dm);
@@ -210,16 +212,35 @@ TEST(BMMembers, JackupStiffenersAndSolePlatesAtTheSupports)
 	weld.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
 	weld.DoWork();
 	std::map<long, double> dLength;
+	std::map<long, double> dSoleWeld;  // sole-plate code -> weld length
 	for (POSITION pos = weld.m_listWeld.GetHeadPosition(); pos;)
 	{
 		const CWeldRecord* w = weld.m_listWeld.GetNext(pos);
 		if (w->m_nMarkBuje == 135)
 			dLength[w->m_nMarkConnect] += w->m_dWeldLength;
+		if (w->m_nMarkBuje == 130 || w->m_nMarkBuje == 137)
+		{
+			EXPECT_EQ(w->m_nMarkConnect, 1);
+			EXPECT_TRUE(w->IsFillet());
+			dSoleWeld[w->m_nMarkBuje] += w->m_dWeldLength;
+		}
 	}
 	const long nGirders = pBridge->GetGirdersu();
 	EXPECT_NEAR(dLength[2], nGirders * 2.0 * 900.0, 1e-6);
 	EXPECT_NEAR(dLength[1], nGirders * 2.0 * 180.0, 1e-6);
 	EXPECT_EQ(dLength.count(0), 0u);
+	// Sole plates are welded to the lower flange round their edge.
+	CBMCreator bm(&dm);
+	bm.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
+	bm.DoWork();
+	std::map<long, double> dEdges;
+	for (const CBMRecord& r : DetailOf(bm))
+		if (r.m_nMarkBuje == 130 || r.m_nMarkBuje == 137)
+			dEdges[r.m_nMarkBuje] += 2.0 * (r.m_dWidth + r.m_dLength) * r.m_nQty;
+	ASSERT_GT(dEdges[130], 0.0);
+	ASSERT_GT(dEdges[137], 0.0);
+	for (long nCode : {130L, 137L})
+		EXPECT_NEAR(dSoleWeld[nCode], dEdges[nCode], 1e-6) << nCode;
 }
 
 TEST(BMMembers, BracingsAndRolledCrossBeamsByLengthAndSection)
@@ -370,52 +391,143 @@ TEST(BMMembers, BracingsAndRolledCrossBeamsByLengthAndSection)
 	}
 	EXPECT_EQ(nWelds[10], 4 * nMembers);
 	EXPECT_NEAR(dWeldLength[10], dGussetHeights[0], 1e-6);
+	// Chords and diagonals are welded to the corner gussets along their laps
+	// (heel and toe): one weld record per member kind and bracing.
+	std::map<long, double> dLapWeld;
+	std::map<long, long> nLapWelds;
+	for (POSITION pos = welds.GetHeadPosition(); pos;)
+	{
+		const CWeldRecord* w = welds.GetNext(pos);
+		if (w->m_nMarkBuje < 7 || w->m_nMarkBuje > 9)
+			continue;
+		EXPECT_EQ(w->m_nMarkConnect, 10);
+		++nLapWelds[w->m_nMarkBuje];
+		dLapWeld[w->m_nMarkBuje] += w->m_dWeldLength;
+	}
+	double dLaps[3] = {0.0, 0.0, 0.0};
+	for (long g = 0; g + 1 < nGirders; ++g)
+	{
+		CVBracing* pVb = pBridge->GetGirder(g)->GetBxByStation(kStaMidSpan, BX_CROSSBEAM_VBRACING)->GetSection()->GetVBracing();
+		dLaps[0] += 2.0 * (pVb->m_uLG + pVb->m_uRG);
+		dLaps[1] += 2.0 * (pVb->m_dLG + pVb->m_dRG);
+		dLaps[2] += 2.0 * (pVb->m_c1LG + pVb->m_c2RG);
+	}
+	for (long n = 0; n < 3; ++n)
+	{
+		EXPECT_EQ(nLapWelds[7 + n], nMembers) << 7 + n;
+		EXPECT_NEAR(dLapWeld[7 + n], dLaps[n], 1e-6) << 7 + n;
+		EXPECT_GT(dLaps[n], 0.0);
+	}
 	EXPECT_GT(nWelds[13], 0);
 	EXPECT_NEAR(dWeldLength[13], dGussetHeights[1], 1e-6);
 }
 
-TEST(BMMembers, StudsOfEachSpliceSegmentAreCounted)
+TEST(BMMembers, ConnectorsOfEachSpliceSegmentAreCounted)
 {
-	CDataManage dm;
-	MakeSampleWithPlates(dm);
-	GiveSplicesWithAStep(dm);
-	CDararIzidurApp* pBridge = dm.GetBridge();
-	long nExpected = 0;
-	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+	struct ConnectorCase
 	{
-		CPlateGirderApp* pGir = pBridge->GetGirder(g);
-		CPlateSangSeDo* pSang = pGir->GetSangse();
-		ASSERT_NE(pSang, nullptr);
-		pSang->m_bStudKind = 0;
-		pSang->m_dStud[0] = 22.0;
-		pSang->m_dStud[1] = 120.0;
-		pSang->m_dStud[2] = 10.0;
-		pSang->m_nStudCount = 3;
-		// Rows of 3 studs every 200 mm over the first 30 m, then every 300 mm.
-		pSang->m_nTableC[0] = 150;
-		pSang->m_dTableD[0] = 200.0;
-		pSang->m_nTableC[1] = 200;
-		pSang->m_dTableD[1] = 300.0;
-		pSang->m_nTableC[2] = 0;
-		pSang->m_dTableD[2] = 0.0;
-		for (long n = 0; n <= 2; ++n)
-			nExpected += pGir->GetStudBoltSu(n);
-	}
-	ASSERT_GT(nExpected, 0);
-	CBMCreator bm(&dm);
-	bm.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
-	bm.DoWork();
-	long nStuds = 0;
-	for (const CBMRecord& r : DetailOf(bm))
+		BYTE nKind;  // the girder's connector setting
+		long nCode;
+	};
+	// Slab anchors, shear studs, square shear connectors.
+	for (const ConnectorCase& k : {ConnectorCase{0, 129}, ConnectorCase{1, 127}, ConnectorCase{2, 128}})
 	{
-		if (r.m_nMarkBuje != 127)
-			continue;
-		nStuds += r.m_nQty;
-		EXPECT_EQ(r.m_nKindName, BM_KIND_STUD);
-		EXPECT_EQ(r.m_dThick, 22.0);
-		EXPECT_EQ(r.m_dLength, 130.0);
-		EXPECT_GT(r.m_dUWeight, 0.0);
-		EXPECT_NEAR(r.m_dTWeight, Rounded(r.m_nQty * r.m_dUWeight / 1000.0), 1e-9);
+		SCOPED_TRACE(k.nCode);
+		CDataManage dm;
+		MakeSampleWithPlates(dm);
+		GiveSplicesWithAStep(dm);
+		CDararIzidurApp* pBridge = dm.GetBridge();
+		long nExpected = 0;
+		for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+		{
+			CPlateGirderApp* pGir = pBridge->GetGirder(g);
+			CPlateSangSeDo* pSang = pGir->GetSangse();
+			ASSERT_NE(pSang, nullptr);
+			pSang->m_bStudKind = k.nKind;
+			pSang->m_dStud[0] = 22.0;
+			pSang->m_dStud[1] = 120.0;
+			pSang->m_dStud[2] = 10.0;
+			pSang->m_dSquareStud[0] = 50.0;
+			pSang->m_dSquareStud[1] = 30.0;
+			pSang->m_dSquareStud[2] = 250.0;
+			pSang->m_dSlabAnchor[0] = 150.0;
+			pSang->m_dSlabAnchor[1] = 200.0;
+			pSang->m_dSlabAnchor[2] = 100.0;
+			pSang->m_dSlabAnchor[3] = 22.0;
+			pSang->m_nStudCount = 3;
+			// Rows of 3 every 200 mm over the first 30 m, then every 300 mm.
+			pSang->m_nTableC[0] = 150;
+			pSang->m_dTableD[0] = 200.0;
+			pSang->m_nTableC[1] = 200;
+			pSang->m_dTableD[1] = 300.0;
+			pSang->m_nTableC[2] = 0;
+			pSang->m_dTableD[2] = 0.0;
+			for (long n = 0; n <= 2; ++n)
+				nExpected += pGir->GetStudBoltSu(n);
+		}
+		ASSERT_GT(nExpected, 0);
+		CBMCreator bm(&dm);
+		bm.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
+		bm.DoWork();
+		long nCount = 0;
+		double dFoot = 0.0;
+		for (const CBMRecord& r : DetailOf(bm))
+		{
+			EXPECT_FALSE(r.m_nMarkBuje >= 127 && r.m_nMarkBuje <= 129 && r.m_nMarkBuje != k.nCode) << r.m_nMarkBuje;
+			if (r.m_nMarkBuje != k.nCode)
+				continue;
+			nCount += r.m_nQty;
+			EXPECT_GT(r.m_dUWeight, 0.0);
+			switch (k.nCode)
+			{
+			case 127:
+				EXPECT_EQ(r.m_nKindName, BM_KIND_STUD);
+				EXPECT_EQ(r.m_dThick, 22.0);
+				EXPECT_EQ(r.m_dLength, 130.0);
+				EXPECT_NEAR(r.m_dTWeight, Rounded(r.m_nQty * r.m_dUWeight / 1000.0), 1e-9);
+				break;
+			case 128:
+				// A plate H x W x L.
+				EXPECT_EQ(r.m_nKindName, BM_KIND_PLATE);
+				EXPECT_EQ(r.m_dThick, 50.0);
+				EXPECT_EQ(r.m_dWidth, 30.0);
+				EXPECT_EQ(r.m_dLength, 250.0);
+				EXPECT_NEAR(r.m_dTWeight, Rounded(50.0 * 30.0 * 250.0 * r.m_nQty * kSteelDensity), 1e-9);
+				dFoot += 2.0 * (30.0 + 250.0) * r.m_nQty;
+				break;
+			default:
+				// A D22 bar of 2 (A + C) + B = 700 mm at 3.04 kg/m.
+				EXPECT_EQ(r.m_nKindName, BM_KIND_COUNTED);
+				EXPECT_EQ(r.m_dThick, 22.0);
+				EXPECT_EQ(r.m_dLength, 700.0);
+				EXPECT_NEAR(r.m_dUWeight, 3.04 * 0.7 * 1000.0, 1e-9);
+				EXPECT_NEAR(r.m_dTWeight, Rounded(r.m_nQty * 3.04 * 0.7), 1e-9);
+				break;
+			}
+		}
+		EXPECT_EQ(nCount, nExpected) << (LPCTSTR)bm.GetStatusText();
+
+		// Studs are welded to the upper flange round their shank, the weld
+		// as large as the stud; square connectors round their foot.
+		CWeldStandard weld(&dm);
+		weld.SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
+		weld.DoWork();
+		double dWeld = 0.0;
+		for (POSITION pos = weld.m_listWeld.GetHeadPosition(); pos;)
+		{
+			const CWeldRecord* w = weld.m_listWeld.GetNext(pos);
+			if (w->m_nMarkBuje != k.nCode)
+				continue;
+			EXPECT_EQ(w->m_nMarkConnect, 0);
+			if (k.nCode == 127)
+			{
+				EXPECT_EQ(w->m_dWeldThick, 22.0);
+			}
+			dWeld += w->m_dWeldLength;
+		}
+		if (k.nCode == 127)
+			EXPECT_NEAR(dWeld, 3.14159265358979323846 * 22.0 * nExpected, 1e-6);
+		else
+			EXPECT_NEAR(dWeld, dFoot, 1e-6);
 	}
-	EXPECT_EQ(nStuds, nExpected) << (LPCTSTR)bm.GetStatusText();
 }

@@ -162,7 +162,14 @@ TEST(BMCreator, SampleBridgeAgreesWithAnIndependentSum)
 			}
 		}
 	}
-	EXPECT_NEAR(bm.GetTotalWeight(), dSum, dSum * 0.001) << (LPCTSTR)bm.GetStatusText();
+	// The members summed above: girder plates, web stiffeners, cross-beam
+	// webs and flanges.
+	double dListed = 0.0;
+	for (const CBMRecord* r : Items(*bm.GetList(BM_LIST_DETAIL)))
+		if (r->m_nMarkBuje <= 2 || r->m_nMarkBuje == 5 || (r->m_nMarkBuje >= 27 && r->m_nMarkBuje <= 29) ||
+			(r->m_nMarkBuje >= 46 && r->m_nMarkBuje <= 48))
+			dListed += r->m_dTWeight;
+	EXPECT_NEAR(dListed, dSum, dSum * 0.001) << (LPCTSTR)bm.GetStatusText();
 	// Both faces of the web stiffener at every cross member of every girder.
 	long nStiff = 0, nCrossBx = 0;
 	for (const CBMRecord* r : Items(*bm.GetList(BM_LIST_DETAIL)))
