@@ -679,7 +679,18 @@ void CMainFrame::OnOpenManual(UINT nID)
 {
 	for (const ManualFile& m : kManuals)
 		if (m.nID == nID)
+		{
+			// The bolt catalogue is the bolt maker's document, installed beside
+			// the program only where one was shipped.
+			if (nID == ID_MANUAL_BOLT && m_pApp != nullptr &&
+			    !QFileInfo::exists(QStr(m_pApp->GetFixedDirectory() + m.pszFile)))
+			{
+				AfxMessageBox("고력볼트 카탈로그가 설치되어 있지 않습니다.\n" + m_pApp->GetFixedDirectory() + m.pszFile,
+				              MB_ICONINFORMATION);
+				return;
+			}
 			OpenInstalledFile(m.pszFile);
+		}
 }
 
 void CMainFrame::OnNewProject()

@@ -13,6 +13,7 @@
 
 #include <Tabwerk/XLControl.h>
 #include <Xtreme/CommandBars.h>
+#include <mfc/AfxMessage.h>
 #include <mfc/CmdTable.h>
 #include <mfcwnd/AfxMsg.h>
 
@@ -182,4 +183,15 @@ TEST(CommandTableRegistrationTest, ManagersWithATableAreFound)
 	EXPECT_EQ(CVelmoDoc::ModuleCmdTable(&plain), nullptr);
 	EXPECT_EQ(CVelmoDoc::ModuleCmdTable<CFakeReportStd>(nullptr), nullptr);
 }
+}
+
+TEST_F(CommandTableTest, AnAbsentBoltCatalogueIsSaidSo)
+{
+	// The test installation holds no bolt catalogue: the command says so
+	// instead of opening nothing without a word.
+	AfxClearRecordedMessages();
+	m_pFrame->SendMessage(WM_COMMAND, ID_MANUAL_BOLT);
+	const std::vector<AfxRecordedMessage> msgs = AfxGetRecordedMessages();
+	ASSERT_EQ(msgs.size(), 1u);
+	EXPECT_EQ(msgs[0].text.Find("고력볼트 카탈로그가 설치되어 있지 않습니다."), 0);
 }

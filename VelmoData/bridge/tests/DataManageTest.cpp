@@ -111,6 +111,13 @@ TEST_F(CBridgeFixture, DamagedDesignSettingsLeaveTheProjectUnchanged)
 	std::vector<std::vector<BYTE>> damaged;
 	damaged.push_back(std::vector<BYTE>(bytes.begin(), bytes.begin() + bytes.size() / 2));  // truncated
 	damaged.push_back(std::vector<BYTE>(bytes.begin(), bytes.end() - 3));
+	// A file of a later version (4) and one with a negative version.
+	for (int nVersion : {4, -1})
+	{
+		std::vector<BYTE> later = bytes;
+		std::memcpy(later.data(), &nVersion, sizeof nVersion);
+		damaged.push_back(later);
+	}
 	for (const std::vector<BYTE>& d : damaged)
 	{
 		{
