@@ -139,6 +139,7 @@ void CDesignPrestressOptionPage::SetGridTitle()
 		if (r != kRowSheathB && r != kRowSheathH)
 			g.SetMergeCol(r, 0, 1);
 		g.SetItemState(r, kValueCol, GVIS_MODIFIED);
+		g.SetTextMatrix(r, kValueCol, "");
 		g.SetTextMatrix(r, 3, t.szUnit);
 		g.SetItemState(r, 3, GVIS_READONLY);
 		g.SetItemBkColour(r, 3, DesignGridColours::kLocked);

@@ -49,14 +49,14 @@ TEST_F(DesignPagesTest, BasicConditionsStoreWhatTheRowsSay)
 	EXPECT_EQ(g.GetTextMatrix(CDesignPage::kRowHeightBase, 1), CString("상판외측, 하판외측 (소수주거더교타입)"));
 
 	CSteelGrade* pGrade = m_pData->GetSteelGrade();
-	Type(g, CDesignPage::kRowGrade, 1, "2 등급 (DB-18 및 DL-18 적용)");
+	Type(p, CDesignPage::kRowGrade, 1, "2 등급 (DB-18 및 DL-18 적용)");
 	EXPECT_EQ(m_pData->GetBridge()->m_sBridgeGrade, CString("2 등급"));
 	EXPECT_EQ(Calc()->GetGradeText(), CString("2 등급"));
 	const double loads[5] = {pGrade->GetDBPf(1), pGrade->GetDBPr(1), pGrade->GetDL(1), pGrade->GetDLPm(1),
 	                         pGrade->GetDLPs(1)};
 	for (int i = 0; i < 5; ++i)
 		EXPECT_EQ(Calc()->GetGradeLoad(i), loads[i]) << i;
-	Type(g, CDesignPage::kRowGrade, 1, "특 등급");
+	Type(p, CDesignPage::kRowGrade, 1, "특 등급");
 	EXPECT_EQ(m_pData->GetBridge()->m_sBridgeGrade, CString("3 등급"));
 	EXPECT_EQ(g.GetTextMatrix(CDesignPage::kRowGrade, 1), CString(CDesignPage::kGradeTexts[2]));
 
@@ -84,7 +84,7 @@ TEST_F(DesignPagesTest, BasicConditionsStoreWhatTheRowsSay)
 	};
 	for (const Case& c : cases)
 	{
-		Type(g, c.nRow, 1, c.szTyped);
+		Type(p, c.nRow, 1, c.szTyped);
 		EXPECT_EQ(c.stored(), c.dStored) << c.nRow;
 		EXPECT_EQ(g.GetTextMatrix(c.nRow, 1), CString(c.szShown)) << c.nRow;
 	}
@@ -115,7 +115,7 @@ TEST_F(DesignPagesTest, TheDeckStrengthFollowsTheBridgeTypeAndRow34OnlyTurnoverG
 	CSection* pMid = BxAt(2, 60000.0)->GetSection();
 	pMid->SetenDetType(2);
 	pMid->SetMemberObject(pBetween);
-	Type(Page<CDesignPage>(12103)->GetGrid(), CDesignPage::kRowTUGap, 1, "45");
+	Type(Page<CDesignPage>(12103), CDesignPage::kRowTUGap, 1, "45");
 	EXPECT_EQ(Opt()->GetInsulationVStiffUF(), 45.0);
 	EXPECT_EQ(pBetween->m_dGap[0], 45.0);
 	EXPECT_EQ(pBetween->m_dGap[2], 45.0);
@@ -141,10 +141,10 @@ TEST_F(DesignPagesTest, MaterialConstants)
 	}
 	CDesignMaterialPage* p = Page<CDesignMaterialPage>(12096);
 	CGridCtrl& g = p->GetGrid();
-	Type(g, CDesignMaterialPage::kRowFy, 3, "399");
+	Type(p, CDesignMaterialPage::kRowFy, 3, "399");
 	p->SetDataSave();
 	EXPECT_EQ(Calc()->m_sRebarType, CString("D"));
-	Type(g, CDesignMaterialPage::kRowFy, 3, "400");
+	Type(p, CDesignMaterialPage::kRowFy, 3, "400");
 	p->SetDataSave();
 	EXPECT_EQ(Calc()->m_sRebarType, CString("H"));
 	EXPECT_EQ(m_pData->GetDeckData()->m_dFy, 40.0);
@@ -152,7 +152,7 @@ TEST_F(DesignPagesTest, MaterialConstants)
 	// fck typed: Ec and n at once, n a whole number; what was typed in
 	// another row before is kept.
 	g.SetTextMatrix(CDesignMaterialPage::kRowPoisson, 3, "0.2");
-	Type(g, CDesignMaterialPage::kRowFck, 3, "30");
+	Type(p, CDesignMaterialPage::kRowFck, 3, "30");
 	const double w = m_pData->GetSteelUWeight()->m_dReinforcedConcrete * 1e6 / 10;
 	const double dEc = CalcConcreteElasticModulus(300.0, w, TRUE, FALSE) / 10;
 	EXPECT_EQ(Calc()->m_dFck, 30.0);
@@ -173,13 +173,13 @@ TEST_F(DesignPagesTest, PrestressSettings)
 	CGridCtrl& g = p->GetGrid();
 	const _CALC_TENDON& t = Calc()->m_Tendon;
 
-	Type(g, CDesignPrestressOptionPage::kRowDuct, 2, "아연도금된 강성덕트");
+	Type(p, CDesignPrestressOptionPage::kRowDuct, 2, "아연도금된 강성덕트");
 	EXPECT_EQ(t.m_nDuctType, 3);
 	EXPECT_EQ(t.m_dWobble, 0.0007);
 	EXPECT_EQ(t.m_dCurvature, 0.25);
 	EXPECT_EQ(g.GetTextMatrix(CDesignPrestressOptionPage::kRowWobble, 2), CString("0.0007"));
 
-	Type(g, CDesignPrestressOptionPage::kRowStrand, 2, "SWPC7B 15.2mm 7연선");
+	Type(p, CDesignPrestressOptionPage::kRowStrand, 2, "SWPC7B 15.2mm 7연선");
 	const CSteelPrestressData* pRow = m_pData->GetSteelPrestress()->GetSteelPrestressData("SWPC7B 15.2mm 7연선");
 	ASSERT_NE(pRow, nullptr);
 	EXPECT_EQ(g.GetTextMatrix(CDesignPrestressOptionPage::kRowFpu, 2), CString("1900"));
@@ -189,7 +189,7 @@ TEST_F(DesignPagesTest, PrestressSettings)
 
 	// A text of no row leaves every setting as it was, also on a save.
 	const std::vector<BYTE> before = velmo_test::StoreRoot(*m_pData);
-	Type(g, CDesignPrestressOptionPage::kRowStrand, 2, "SWPC7B 99mm");
+	Type(p, CDesignPrestressOptionPage::kRowStrand, 2, "SWPC7B 99mm");
 	p->SetDataSave();
 	EXPECT_EQ(velmo_test::StoreRoot(*m_pData), before);
 
@@ -212,7 +212,7 @@ TEST_F(DesignPagesTest, PrestressTableAndFrictionTable)
 	ASSERT_NE(pTable, nullptr);
 	CGridCtrl& g = pTable->GetGrid();
 	EXPECT_EQ(g.GetRowCount(), 18);
-	Type(g, 3, 7, "150000.4");
+	Type(pTable, 3, 7, "150000.4");
 	EXPECT_EQ(m_pData->GetSteelPrestress()->GetSteelPrestressData(2)->m_dTensileLoad, 150000.4);
 	EXPECT_EQ(g.GetTextMatrix(3, 7), CString("150000"));
 	EXPECT_FALSE(g.IsCellEditable(3, 4));
@@ -222,7 +222,7 @@ TEST_F(DesignPagesTest, PrestressTableAndFrictionTable)
 	ASSERT_NE(pFriction, nullptr);
 	CGridCtrl& f = pFriction->GetGrid();
 	EXPECT_EQ(f.GetTextMatrix(5, 2), CString("0.0007"));
-	Type(f, 5, 2, "0.9");
+	Type(pFriction, 5, 2, "0.9");
 	EXPECT_EQ(f.GetTextMatrix(5, 2), CString("0.0007"));
 	EXPECT_EQ(f.GetTextMatrix(7, 3), CString("0.15"));
 }

@@ -5,12 +5,14 @@
 
 #include "Entravo/framework/tests/EntravoTestApp.h"
 
+#include "Entravo/design/DesignGridPageBase.h"
 #include "Entravo/design/DesignPageDlg.h"
 #include "Entravo/framework/StackedPage.h"
 #include "VelmoData/bridge/tests/BridgeFixture.h"
 
 #include <XvGrid/GridCtrl.h>
 #include <mfc/AfxMessage.h>
+#include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/Document.h>
 
 #include <gtest/gtest.h>
@@ -28,6 +30,7 @@ protected:
 		AfxClearRecordedMessages();
 		m_pData = std::make_unique<CDataManage>();
 		velmo_test::BuildBridge(*m_pData);
+		m_pData->SetNewProjectDefaults();
 		m_pStd = std::make_unique<CGeneralBaseStd>(m_pData.get(), nullptr);
 		m_pStd->m_pDoc = &m_doc;
 		m_doc.SetTitle("시험교.brp");
@@ -55,12 +58,24 @@ protected:
 	{
 		return dynamic_cast<T*>(m_pDlg->GetPageObject(nID));
 	}
-	// Types into a cell as the person does: the grid notifies its page.
-	static void Type(CGridCtrl& g, int nRow, int nCol, const char* szText)
+	// Types into a cell as the person does: an edit cell through the grid's
+	// editor (the grid notifies its page), a list cell by the chosen text
+	// and the grid's notification to the page.
+	static void Type(CDesignGridPageBase* pPage, int nRow, int nCol, const char* szText)
 	{
+		CGridCtrl& g = pPage->GetGrid();
 		g.SetFocusCell(nRow, nCol);
-		g.EditCell(nRow, nCol, szText, true);
-		g.EndEdit(TRUE);
+		if (g.GetCellType(nRow, nCol) == GVET_EDIT && g.EditCell(nRow, nCol, szText, true))
+		{
+			g.EndEdit(TRUE);
+			return;
+		}
+		g.SetTextMatrix(nRow, nCol, szText);
+		NM_GRIDVIEW nm;
+		nm.hdr.code = GVN_CELL_CHANGED_DATA;
+		nm.iRow = nRow;
+		nm.iColumn = nCol;
+		pPage->OnCellChangedData(&nm.hdr, nullptr);
 	}
 	std::vector<AfxRecordedMessage> Messages() const { return AfxGetRecordedMessages(); }
 
