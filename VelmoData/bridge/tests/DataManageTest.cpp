@@ -38,6 +38,9 @@ std::vector<BYTE> ReadFileBytes(const std::string& sPath)
 
 TEST_F(CBridgeFixture, RootStoredAndReadIntoAFreshRootIsEqual)
 {
+	// The material values the design basics hand to the deck are kept.
+	DM()->GetDeckData()->m_dFy = 35.0;
+	DM()->GetDeckData()->m_dFsa = 18.0;
 	const std::vector<BYTE> bytes = StoreRoot(*DM());
 	int nVersion = 0;
 	std::memcpy(&nVersion, bytes.data(), 4);
@@ -71,6 +74,8 @@ TEST_F(CBridgeFixture, RootStoredAndReadIntoAFreshRootIsEqual)
 	EXPECT_EQ(fresh.GetOwnGlobalOption()->GetDesignBridgeType(), 2);
 	EXPECT_EQ(fresh.GetOwnGlobalOption()->m_nReportItemCheck[8], 7);
 	EXPECT_EQ(fresh.GetCalcData()->m_dFck, 30.0);
+	EXPECT_EQ(fresh.GetDeckData()->m_dFy, 35.0);
+	EXPECT_EQ(fresh.GetDeckData()->m_dFsa, 18.0);
 	EXPECT_EQ(fresh.GetCalcData()->m_dTendonCTC, 600.0);
 	EXPECT_EQ(fresh.GetCalcData()->m_nArchiveVersion, 26);
 	EXPECT_EQ(fresh.GetOptionStd()->GetOptionKind(), 1);
