@@ -56,12 +56,12 @@ CDesignPageDlg::CDesignPageDlg(CWnd* pParent) : TStackedDialog(IDC_PAGE_PLACE, I
 	    IDD, kTitleHead, kAreaWidth, kAreaHeight,
 	    {{IDC_TREE_MENU, "SysTreeView32", "", 4, 2, 92, 402, WS_TABSTOP | WS_BORDER},
 	     {IDC_PAGE_PLACE, "LTEXT", "", 95, 2, 377, 402, 0},
-	     {IDC_BUTTON_OPENOPT, "PUSHBUTTON", "옵션열기", 60, y, 50, h, WS_TABSTOP},
-	     {IDC_BUTTON_SAVEOPT, "PUSHBUTTON", "옵션저장", 114, y, 50, h, WS_TABSTOP},
-	     {IDC_BUTTON_F10T, "PUSHBUTTON", "모든볼트 F10T 적용", 168, y, 70, h, WS_TABSTOP},
-	     {IDC_BUTTON_F13T, "PUSHBUTTON", "모든볼트 F13T 적용", 240, y, 68, h, WS_TABSTOP},
-	     {IDC_STATIC_BOLTLENGTH, "LTEXT", "볼트길이 산정방식", 168, y + 3, 64, 10, 0},
-	     {IDC_COMBO_BOLTLENGTH, "COMBOBOX", "", 234, y, 74, 60, CBS_DROPDOWNLIST | WS_TABSTOP}});
+	     {IDC_BUTTON_OPENOPT, "PUSHBUTTON", "옵션열기", 60, y, 42, h, WS_TABSTOP},
+	     {IDC_BUTTON_SAVEOPT, "PUSHBUTTON", "옵션저장", 104, y, 42, h, WS_TABSTOP},
+	     {IDC_BUTTON_F10T, "PUSHBUTTON", "모든볼트 F10T 적용", 150, y, 78, h, WS_TABSTOP},
+	     {IDC_BUTTON_F13T, "PUSHBUTTON", "모든볼트 F13T 적용", 230, y, 78, h, WS_TABSTOP},
+	     {IDC_STATIC_BOLTLENGTH, "LTEXT", "볼트길이 산정방식", 150, y + 3, 68, 10, 0},
+	     {IDC_COMBO_BOLTLENGTH, "COMBOBOX", "", 218, y, 90, 60, CBS_DROPDOWNLIST | WS_TABSTOP}});
 }
 
 CDesignPageDlg::~CDesignPageDlg() = default;
