@@ -292,7 +292,10 @@ TEST_F(DesignStepTest, SettingsFilesSaveAndOpenTheWholeModel)
 	std::vector<BYTE> later = saved;
 	const int nLater = 4;
 	std::memcpy(later.data(), &nLater, sizeof nLater);
-	for (const std::vector<BYTE>& bad : {std::vector<BYTE>(saved.begin(), saved.begin() + saved.size() / 2), later})
+	const char szText[] = "hello, this is no settings file";
+	const std::vector<BYTE> text(szText, szText + sizeof szText);
+	for (const std::vector<BYTE>& bad :
+	     {std::vector<BYTE>(saved.begin(), saved.begin() + saved.size() / 2), later, text})
 	{
 		{
 			std::ofstream out(sCut, std::ios::binary);

@@ -198,9 +198,29 @@ TEST_F(DesignPagesTest, PrestressSettings)
 	EXPECT_EQ(t.m_nType, 12);
 	EXPECT_EQ(t.m_dFpu, 1900.0);
 	CSteelPrestress* pTable = m_pData->GetSteelPrestress();
+	{
+		// The table cut to its first five rows: the defaults take the last.
+		CMemFile mem;
+		{
+			CArchive ar(&mem, CArchive::store);
+			pTable->Serialize(ar);
+			ar.Close();
+		}
+		std::vector<BYTE> bytes = mem.GetBufferCopy();
+		const int nRows = 5;
+		std::memcpy(bytes.data(), &nRows, sizeof nRows);
+		CMemFile cut(bytes.data(), (UINT)bytes.size());
+		CArchive ar(&cut, CArchive::load);
+		pTable->Serialize(ar);
+		ar.Close();
+	}
+	ASSERT_EQ(pTable->GetSize(), 5);
+	p->SetDataDefault();
+	EXPECT_EQ(t.m_nType, 4);
+	EXPECT_EQ(t.m_sName, pTable->GetSteelPrestressData(4)->m_sSymbol + " " + pTable->GetSteelPrestressData(4)->m_sName);
 	pTable->RemoveAll();
 	p->SetDataDefault();
-	EXPECT_EQ(t.m_nType, 12);
+	EXPECT_EQ(t.m_nType, 4);
 	// A strand index without a row leaves the values empty.
 	EXPECT_EQ(g.GetTextMatrix(CDesignPrestressOptionPage::kRowArea, 2), CString(""));
 }
