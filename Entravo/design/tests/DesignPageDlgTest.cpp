@@ -205,7 +205,9 @@ TEST_F(DesignStepTest, TheSteelGradeMessageComesOnceAndOnlyAfterTheSectionStep)
 		const auto msgs = AfxGetRecordedMessages();
 		ASSERT_EQ(msgs.size(), bVisited ? 1u : 0u);
 		if (bVisited)
+		{
 			EXPECT_EQ(msgs[0].text, CString(CDesignPageDlg::kSteelGradeMessage));
+		}
 		EXPECT_FALSE(pMember->IsSteelGradeChanged());
 	}
 	dlg.DestroyWindow();

@@ -178,7 +178,9 @@ TEST_F(GeneralBaseStdTest, NextAndPreviousPassInvalidStepsAndEndInTheDrawings)
 		EXPECT_EQ(m_pStd->GetCurMenuID(), nBefore);
 	}
 	else
+	{
 		EXPECT_EQ(frame.Commands(), std::vector<UINT>{6008u});
+	}
 
 	// Past the last valid step: drawings.
 	m_pStd->OnShowDialog(m_pStd->GetDlgOfMenuID(30005), nullptr, 0, 1, 0);
