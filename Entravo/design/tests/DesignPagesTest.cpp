@@ -90,6 +90,36 @@ TEST_F(DesignPagesTest, BasicConditionsStoreWhatTheRowsSay)
 	}
 }
 
+TEST_F(DesignPagesTest, AClickGivesTheListOfTheFocusedRow)
+{
+	Enter();
+	CDesignPage* p = Page<CDesignPage>(12103);
+	CGridCtrl& g = p->GetGrid();
+	struct Case
+	{
+		int nRow;
+		int nItems;
+		const char* szLast;
+	} cases[] = {{CDesignPage::kRowCondition, 1, "도로교량"},
+	             {CDesignPage::kRowGrade, 3, "3 등급 (DB-13.5 및 DL-13.5 적용)"},
+	             {CDesignPage::kRowFilletRule, 7, "홀수두께 올림(중조립마크별)"},
+	             {CDesignPage::kRowBoltByun, 3, "볼트 수평배치"},
+	             {CDesignPage::kRowHStiffBracket, 2, "적용안함"},
+	             {CDesignPage::kRowDeckMethod, 3, "LB-Deck 공법"},
+	             {CDesignPage::kRowBeamAtCenter, 2, "적용안함"},
+	             {CDesignPage::kRowCrackEnv, 4, "극심한 부식성 환경"}};
+	for (const Case& c : cases)
+	{
+		g.SetFocusCell(c.nRow, 1);
+		MSG msg;
+		msg.message = WM_LBUTTONDOWN;
+		p->PreTranslateMessage(&msg);
+		const CStringArray& items = g.GetComboString();
+		ASSERT_EQ(items.GetSize(), c.nItems) << c.nRow;
+		EXPECT_EQ(items[c.nItems - 1], CString(c.szLast)) << c.nRow;
+	}
+}
+
 TEST_F(DesignPagesTest, TheDeckStrengthFollowsTheBridgeTypeAndRow34OnlyTurnoverGirders)
 {
 	struct Case
