@@ -6,9 +6,10 @@
 // member of the same class.  Every edit raises the steel-grade-changed
 // flag, which the host reads and clears.
 
+#include "Entravo/design/DesignMemberHooks.h"
 #include "Entravo/design/DesignTablePage.h"
 
-class CDesignMemberPage : public CDesignTablePage
+class CDesignMemberPage : public CDesignTablePage, public IDesignMemberHooks
 {
 public:
 	enum { IDD = 12095 };
@@ -43,6 +44,11 @@ public:
 	int m_bSameMember = 1;
 	// Raised by every cell change; read and cleared by the host.
 	int m_bSteelGradeChanged = 0;
+
+	// What the host step asks of this page.
+	int IsSteelGradeChanged() const override { return m_bSteelGradeChanged; }
+	void SetSteelGradeChanged(int bChanged) override { m_bSteelGradeChanged = bChanged; }
+	void SetAllBoltGrade(const char* szGrade) override { SetAllBolt(szGrade); }
 
 protected:
 	void ResetTable() override;

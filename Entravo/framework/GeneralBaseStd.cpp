@@ -39,7 +39,7 @@
 #include "Entravo/deckrebar/DeckRebarInfoDlg.h"
 #include "Entravo/deckrebar/DeckRebarJewonDlg.h"
 #include "Entravo/deckrebar/DeckSabogangCTCDlg.h"
-#include "Entravo/designpage/DesignPageDlg.h"
+#include "Entravo/design/DesignPageDlg.h"
 #include "Entravo/detailcross/DetCamberDlg.h"
 #include "Entravo/detailcross/DetCrossBeamTypeDlg.h"
 #include "Entravo/detailsplice/DetEtcInputDlg.h"

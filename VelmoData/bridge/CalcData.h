@@ -214,6 +214,18 @@ public:
 	void SetSkewAngleStt(double d) { m_dGeneralB = d; }
 	CString GetBridgeLengthText() const { return m_sGeneralText; }
 	void SetBridgeLengthText(const CString& s) { m_sGeneralText = s; }
+	// The live loads of the bridge grade, copied from the grade table when
+	// the design basics are saved: the grade text in m_sGeneral[1]; DB Pf,
+	// DB Pr, DL, DL Pm and DL Ps in m_dValue5c[0] to [4].
+	static constexpr int kGradeLoads = 5;
+	CString GetGradeText() const { return m_sGeneral[1]; }
+	void SetGradeText(const CString& s) { m_sGeneral[1] = s; }
+	double GetGradeLoad(int i) const { return i >= 0 && i < kGradeLoads ? m_dValue5c[i] : 0.0; }
+	void SetGradeLoad(int i, double d)
+	{
+		if (i >= 0 && i < kGradeLoads)
+			m_dValue5c[i] = d;
+	}
 	CString GetLineTypeText() const { return m_sGeneral[0]; }
 	void SetLineTypeText(const CString& s) { m_sGeneral[0] = s; }
 	double GetSlabWidthAtCrossBeam() const { return m_dGeneral5[3]; }

@@ -152,7 +152,17 @@ void CDataManage::Serialize(CArchive& ar)
 	if (ar.IsStoring())
 		ar << nVersion;
 	else
+	{
 		ar >> nVersion;
+		// A file of a later program (or no data-root block at all) is refused
+		// before anything of the project is replaced.
+		if (nVersion < 0 || nVersion > kVersion)
+		{
+			CString s;
+			s.Format("bridge data of version %d cannot be read", nVersion);
+			AfxThrowArchiveException(CArchiveException::badSchema, NULL, s);
+		}
+	}
 
 	m_pLineInfoApp->Serialize(ar);
 	m_pBridge->Serialize(ar);

@@ -3,7 +3,10 @@
 // at its fixed place.
 //
 // Archive: int class version; from version 1 the deck quantity options;
-// the deck data adds its records behind later versions.
+// from version 2 the material values the design basics hand over (fck, fy,
+// the allowable steel stress, in the deck's tenfold units) and the unit
+// weight of its concrete; the deck data adds its records behind later
+// versions.
 
 #include "VelmoData/deckdata/BMOption.h"
 
@@ -16,7 +19,7 @@ class CDataManage;
 class CRimvoData
 {
 public:
-	static constexpr int kVersion = 1;
+	static constexpr int kVersion = 2;
 
 	explicit CRimvoData(CDataManage* pDataManage);
 	virtual ~CRimvoData();
@@ -39,9 +42,15 @@ public:
 
 	// Options of the deck quantity output (also saved alone as a ".qmf" file).
 	CBMOption m_BMOption;
-	// Concrete value of the deck that the bridge information for the
-	// substructure product sends (x 100); not stored yet.
+	// Concrete strength of the deck (fck / 10), also sent with the bridge
+	// information for the substructure product.
 	double m_dFck = 2.7;
+	// Rebar strength (fy / 10) and allowable steel stress (fsa / 10).
+	double m_dFy = 40.0;
+	double m_dFsa = 16.0;
+	// Unit weight of the deck's concrete base type (t/m3 x 1000); 0 when
+	// not given, and the design basics then take 2.35 t/m3.
+	double m_dUnitWeight = 0.0;
 
 private:
 	CDataManage* m_pDataManage;

@@ -85,14 +85,16 @@ TEST(BridgeWalkTest, ANewPlateGirderProjectWalksToTheDrawingsWithItsDefaults)
 			break;
 	}
 	AfxSetMessageBoxHandler(nullptr);
-	// The bridge steps first; the layout steps that exist follow.
-	ASSERT_GE(shown.size(), 5u);
-	EXPECT_EQ(std::vector<UINT>(shown.begin(), shown.begin() + 5), (std::vector<UINT>{30000, 30002, 30003, 30004, 30005}));
+	// The bridge steps and the design basics first; the layout steps that
+	// exist follow.
+	ASSERT_GE(shown.size(), 6u);
+	EXPECT_EQ(std::vector<UINT>(shown.begin(), shown.begin() + 6),
+	          (std::vector<UINT>{30000, 30001, 30002, 30003, 30004, 30005}));
 	EXPECT_EQ(frame.Commands(), std::vector<UINT>{6008u});
 	ASSERT_EQ(asked.size(), 1u) << "asked once, at the span step";
 	EXPECT_STREQ((LPCTSTR)asked[0], "고정단이 없습니다.\n\n교량받침 고정점을 선택 하시겠습니까 ?");
 	EXPECT_TRUE(bChose);
-	for (UINT n : {30000u, 30002u, 30003u, 30004u, 30005u})
+	for (UINT n : {30000u, 30001u, 30002u, 30003u, 30004u, 30005u})
 		EXPECT_TRUE(std.IsEnableDialog(n)) << n;
 
 	CDararIzidurApp* pBridge = data.GetBridge();

@@ -129,9 +129,9 @@ TEST_F(GeneralBaseStdTest, StepsFollowTheTableAndTheTUSwitch)
 
 TEST_F(GeneralBaseStdTest, LastInputStepIsTheFirstValidOneNotVisited)
 {
-	// The first step counts as visited from the start; 30001 is not valid
-	// yet: passed.
-	EXPECT_EQ(m_pStd->GetLastInputMenuID(), 30002u);
+	// The first step counts as visited from the start: the design basics
+	// (30001) are next.
+	EXPECT_EQ(m_pStd->GetLastInputMenuID(), 30001u);
 	for (long i = 0; i < m_pStd->GetSizeDialogList(); ++i)
 		if (m_pStd->GetDlgByIndex(i)->IsValid())
 			m_pStd->GetDlgByIndex(i)->SetUsedFlag(TRUE);
@@ -146,19 +146,41 @@ TEST_F(GeneralBaseStdTest, NextAndPreviousPassInvalidStepsAndEndInTheDrawings)
 	ASSERT_NE(m_pStd->GetCurruntDlg()->GetWindow(), nullptr);
 	EXPECT_TRUE(m_pStd->GetCurruntDlg()->IsUsedFlag()) << "visited once opened";
 
-	// 30001 is not valid: Next goes on to 30002, and the invalid step loses
-	// its visited flag and the tree is repainted.
-	m_pStd->GetDlgOfMenuID(30001)->SetUsedFlag(TRUE);
+	// A step that is not valid for this model is passed by Next, loses its
+	// visited flag and the tree is repainted.
+	auto valid = [&](UINT n) {
+		CGeneralBaseDlg* p = m_pStd->GetDlgOfMenuID(n);
+		return p != nullptr && p->IsValid();
+	};
+	UINT nBefore = 0, nInvalid = 0, nAfter = 0;
+	for (UINT n = 30001; n <= 30069 && nAfter == 0; ++n)
+	{
+		if (nInvalid == 0 && valid(n))
+			nBefore = n;
+		else if (nInvalid == 0 && m_pStd->GetDlgOfMenuID(n) != nullptr)
+			nInvalid = n;
+		else if (nInvalid != 0 && valid(n))
+			nAfter = n;
+	}
+	ASSERT_NE(nInvalid, 0u);
+	m_pStd->OnShowDialog(m_pStd->GetDlgOfMenuID(nBefore), nullptr, 0, 1, 0);
+	m_pStd->GetDlgOfMenuID(nInvalid)->SetUsedFlag(TRUE);
 	frame.m_sent.clear();
 	m_pStd->MoveNextDialog();
-	EXPECT_EQ(m_pStd->GetCurMenuID(), 30002u);
-	EXPECT_FALSE(m_pStd->GetDlgOfMenuID(30001)->IsUsedFlag());
+	EXPECT_FALSE(m_pStd->GetDlgOfMenuID(nInvalid)->IsUsedFlag());
 	ASSERT_GE(frame.m_sent.size(), 2u);
 	EXPECT_EQ(frame.m_sent[0], std::make_pair((UINT)WM_REFRESH_INPUT_TREE, (UINT)-1));
-	EXPECT_EQ(frame.m_sent[1], std::make_pair((UINT)WM_SHOW_INPUT_STEP, 30002u));
-
-	m_pStd->MovePrevDialog();
-	EXPECT_EQ(m_pStd->GetCurMenuID(), 30000u);
+	if (nAfter != 0)
+	{
+		EXPECT_EQ(m_pStd->GetCurMenuID(), nAfter);
+		EXPECT_EQ(frame.m_sent[1], std::make_pair((UINT)WM_SHOW_INPUT_STEP, nAfter));
+		m_pStd->MovePrevDialog();
+		EXPECT_EQ(m_pStd->GetCurMenuID(), nBefore);
+	}
+	else
+	{
+		EXPECT_EQ(frame.Commands(), std::vector<UINT>{6008u});
+	}
 
 	// Past the last valid step: drawings.
 	m_pStd->OnShowDialog(m_pStd->GetDlgOfMenuID(30005), nullptr, 0, 1, 0);
@@ -201,7 +223,7 @@ TEST_F(GeneralBaseStdTest, SavedStepReopensTheNearestValidStepOrTheDrawings)
 	EXPECT_TRUE(frame.m_sent.empty()) << "no saved step";
 	m_pStd->SetSaveMenuIDD(12025);
 	m_pStd->GoCurrentDlg();
-	m_pStd->SetSaveMenuIDD(12041);  // 30001, not valid: the next valid one
+	m_pStd->SetSaveMenuIDD(12041);  // 30001
 	m_pStd->GoCurrentDlg();
 	m_pStd->SetSaveMenuIDD(88888);
 	m_pStd->GoCurrentDlg();
@@ -214,7 +236,7 @@ TEST_F(GeneralBaseStdTest, SavedStepReopensTheNearestValidStepOrTheDrawings)
 			nAfter = n;
 			break;
 		}
-	EXPECT_EQ(frame.Commands(), (std::vector<UINT>{30002u, 30002u, 88888u, nAfter}));
+	EXPECT_EQ(frame.Commands(), (std::vector<UINT>{30002u, 30001u, 88888u, nAfter}));
 }
 
 TEST_F(GeneralBaseStdTest, StoredStateKeepsItsLayout)

@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <functional>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -663,4 +664,139 @@ TEST(GridResize, DraggingAHeadingEdgeSizesTheColumnOrRow)
 	EXPECT_EQ(grid.GetColumnWidth(2), 60);
 	grid.DestroyWindow();
 	hostWnd.UnsubclassWindow();
+}
+
+// Every operation the settings pages use, each with its documented effect,
+// on one small grid.
+TEST_F(GridTest, EveryOperationOfTheSettingsPagesDoesWhatItSays)
+{
+	CGridCtrl& grid = g();
+	struct Op
+	{
+		const char* name;
+		std::function<void()> run;
+		std::function<bool()> holds;
+	};
+	XVGRIDTITLE titles[3];
+	titles[0].szTitle = "종류";
+	titles[1].szTitle = "값";
+	titles[1].szFormat = "%.3f";
+	titles[1].nWidth = 90;
+	titles[2].szTitle = "단위";
+	struct CPopup : public CUserDialog
+	{
+		INT_PTR DoModal() override
+		{
+			m_strText = "II구역";
+			return IDOK;
+		}
+	} popup;
+	CStringArray items;
+	items.Add("적용");
+	items.Add("적용안함");
+	const std::vector<Op> ops = {
+	    {"binding", [] {}, [&] { return grid.GetSafeHwnd() != nullptr; }},
+	    {"SetRowCount/SetColumnCount", [&] { grid.SetRowCount(6, 1); grid.SetColumnCount(4, 1); },
+	     [&] { return grid.GetRowCount() == 6 && grid.GetColumnCount() == 4; }},
+	    {"SetRows/SetCols", [&] { grid.SetRows(7); grid.SetCols(5); },
+	     [&] { return grid.GetRows() == 7 && grid.GetCols() == 5; }},
+	    {"SetFiexedRows/SetFixedCols", [&] { grid.SetFiexedRows(1); grid.SetFixedCols(1); },
+	     [&] { return grid.GetFixedRowCount() == 1 && grid.GetFixedColumnCount() == 1; }},
+	    {"SetRowHeight 0 hides", [&] { grid.SetRowHeightAll(20); grid.SetRowHeight(5, 0); },
+	     [&] { return grid.GetRowHeight(5) == 0 && grid.GetRowHeight(4) == 20; }},
+	    {"SetColumnWidth", [&] { grid.SetColumnWidthAll(60); grid.SetColumnWidth(1, 120); },
+	     [&] { return grid.GetColumnWidth(1) == 120 && grid.GetColumnWidth(2) == 60; }},
+	    {"DeleteRow", [&] { grid.DeleteRow(6); }, [&] { return grid.GetRowCount() == 6; }},
+	    {"SetMergeCol", [&] { grid.SetMergeCol(1, 1, 2, 1); },
+	     [&] { return grid.GetCellMergeHead(1, 2) == CCellID(1, 1) && grid.GetCellMergeTail(1, 1) == CCellID(1, 2); }},
+	    {"SetMergeRow", [&] { grid.SetMergeRow(2, 3, 0, 1); },
+	     [&] { return grid.GetCellMergeHead(3, 0) == CCellID(2, 0); }},
+	    {"switches", [&] {
+	         grid.SetEditable(TRUE); grid.SetListMode(FALSE); grid.EnableDragAndDrop(TRUE);
+	         grid.EnableInsertRow(FALSE); grid.EnableInsertCol(FALSE); grid.EnableReturnPass(1, 1);
+	         grid.EnableTitleTips(FALSE); grid.SetRowResize(FALSE); grid.SetColumnResize(FALSE);
+	         grid.SetGridLines(3); grid.SetHeaderSort(FALSE); grid.SetRedraw(1, 1);
+	         grid.SetTextBkColor(RGB(225, 250, 250)); grid.SetFixedBkColor(RGB(200, 200, 200)); },
+	     [&] {
+	         return grid.IsEditable() && grid.GetDragAndDrop() && !grid.IsInsertCol() && grid.IsReturnPass() &&
+	                grid.IsReturnPassRight() && !grid.GetRowResize() && !grid.GetColumnResize() &&
+	                grid.GetTextBkColor() == RGB(225, 250, 250) && grid.GetFixedBkColor() == RGB(200, 200, 200);
+	     }},
+	    {"InputXvGridTitle across", [&] { InputXvGridTitle(&grid, titles, 3, 0, TRUE); },
+	     [&] { return grid.GetTextMatrix(0, 1) == "값" && grid.GetColumnWidth(1) == 90; }},
+	    {"SetGridData in the column's format", [&] { SetGridData(&grid, titles, 2, 1, 2.5); },
+	     [&] { return grid.GetTextMatrix(2, 1) == "2.500"; }},
+	    {"SetTextMatrix with a format", [&] { grid.SetTextMatrix(3, 2, "%.lf", 12.4, 1, 0); },
+	     [&] { return grid.GetTextMatrix(3, 2) == "12"; }},
+	    {"SetItemText, GetTextMatrixDouble/Long", [&] { grid.SetItemText(4, 2, "2.9"); },
+	     [&] { return grid.GetTextMatrixDouble(4, 2) == 2.9 && grid.GetTextMatrixLong(4, 2) == 2; }},
+	    {"a text that is no number reads as 0", [&] { grid.SetTextMatrix(4, 3, "없음"); },
+	     [&] { return grid.GetTextMatrixDouble(4, 3) == 0.0 && grid.GetTextMatrixLong(4, 3) == 0; }},
+	    {"SetCellType 1, 3, 9, 16", [&] {
+	         grid.SetCellType(1, 3, GVET_LIST); grid.SetCellType(2, 3, GVET_NOEDIT);
+	         grid.SetCellType(3, 3, GVET_CHECK); grid.SetCellType(4, 1, GVET_BUTTON); },
+	     [&] {
+	         return grid.GetCellType(1, 3) == 1 && grid.GetCellType(2, 3) == 3 && grid.GetCellType(3, 3) == 9 &&
+	                grid.GetCellType(4, 1) == 16 && !grid.IsCellEditable(2, 3);
+	     }},
+	    {"SetComboString", [&] { grid.SetComboString(items); },
+	     [&] { return grid.GetComboString().GetSize() == 2 && grid.GetComboString()[1] == "적용안함"; }},
+	    {"SetCellFixType 2", [&] { grid.SetCellFixType(2, 2, GVFT_LABEL); },
+	     [&] { return grid.GetCellFixType(2, 2) == 2; }},
+	    {"SetItemState 8 locks", [&] { grid.SetItemState(3, 1, GVIS_READONLY); },
+	     [&] { return (grid.GetItemState(3, 1) & GVIS_READONLY) != 0 && !grid.IsCellEditable(3, 1); }},
+	    {"SetItemBkColour", [&] { grid.SetItemBkColour(3, 1, RGB(255, 242, 200)); },
+	     [&] { return grid.GetItemBkColour(3, 1) == RGB(255, 242, 200); }},
+	    {"SetItemFormat multi-line heading", [&] { grid.SetItemFormat(0, 2, DT_GRID_MULTILINE_HEADING); },
+	     [&] { return grid.GetItemFormat(0, 2) == DT_GRID_MULTILINE_HEADING; }},
+	    {"SetCheck/IsCheck", [&] { grid.SetCheck(3, 3, TRUE, -1, -1); }, [&] { return grid.IsCheck(3, 3) != FALSE; }},
+	    {"SetUserComboDialog", [&] { grid.SetUserComboDialog(4, 3, &popup); },
+	     [&] { return grid.GetUserComboDialog(4, 3) == &popup; }},
+	    {"SetFocusCell/GetFocusCell", [&] { grid.SetFocusCell(2, 1, 1); },
+	     [&] { return grid.GetFocusCell() == CCellID(2, 1); }},
+	    {"GetSelectedCellRange", [&] { grid.SetSelectedRange(1, 1, 2, 2); },
+	     [&] { return grid.GetSelectedCellRange().InRange(2, 2) != FALSE; }},
+	    {"ResetSelection", [&] { grid.ResetSelection(); },
+	     [&] { return !grid.GetSelectedCellRange().IsValid(); }},
+	    {"ResetAttrib", [&] { grid.ResetAttrib(); },
+	     [&] { return grid.GetCellType(1, 3) == GVET_EDIT && grid.GetItemBkColour(3, 1) == CLR_DEFAULT; }},
+	    {"DeleteAllItems", [&] { grid.DeleteAllItems(); }, [&] { return grid.GetRowCount() == 0; }},
+	};
+	for (const Op& op : ops)
+	{
+		op.run();
+		EXPECT_TRUE(op.holds()) << op.name;
+	}
+}
+
+// The notifications the settings pages hear, each from its gesture.
+TEST_F(GridTest, EveryNotificationOfTheSettingsPagesComesFromItsGesture)
+{
+	struct Gesture
+	{
+		const char* name;
+		std::function<void()> run;
+		int nCode;
+	};
+	g().EnableInsertCol(TRUE);
+	g().SetCellType(3, 3, GVET_BUTTON);
+	const std::vector<Gesture> gestures = {
+	    {"edit ended with a change", [&] { g().EditCell(1, 1, "9", true); g().EndEdit(TRUE); }, GVN_CELL_CHANGED_DATA},
+	    {"focus to another row", [&] { MouseAt(2, 2); }, GVN_ROW_CHANGED},
+	    {"focus moved", [&] { MouseAt(2, 3); }, LVN_ITEMCHANGED},
+	    {"click", [&] { MouseAt(1, 2); }, GVN_CELL_CLICK},
+	    {"button pressed", [&] { MouseAt(3, 3); }, GVN_BUTTON_PRESSED},
+	    {"column inserted", [&] { g().InsertColumnByMenu(2, TRUE); }, GVN_COLUMN_INSERTED},
+	    {"before a column goes", [&] { g().DeleteColumnByMenu(2, TRUE); }, GVN_COLUMN_DELETING},
+	    {"after a column went", [&] { g().DeleteColumnByMenu(2, TRUE); }, GVN_COLUMN_DELETED},
+	};
+	for (const Gesture& ge : gestures)
+	{
+		dlg.m_notes.clear();
+		ge.run();
+		const std::vector<int> codes = Codes();
+		EXPECT_NE(std::find(codes.begin(), codes.end(), ge.nCode), codes.end()) << ge.name;
+	}
+	// The 16-bit form of the focus notification is the 65435 older texts give.
+	EXPECT_EQ(LVN_ITEMCHANGED & 0xFFFF, 65435);
 }

@@ -36,6 +36,10 @@ public:
 	virtual BOOL SaveModified();
 	virtual void ReportSaveLoadException(LPCTSTR lpszPathName, CException* e, BOOL bSaving);
 
+	// Refreshes the titles of the document's frame windows; the program's
+	// document does it, a document without frames has nothing to do.
+	virtual void UpdateFrameCounts() {}
+
 	virtual BOOL IsModified() { return m_bModified; }
 	virtual void SetModifiedFlag(BOOL bModified = TRUE) { m_bModified = bModified; }
 

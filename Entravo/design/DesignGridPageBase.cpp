@@ -1,0 +1,52 @@
+#include "Entravo/design/DesignGridPageBase.h"
+
+#include "Entravo/framework/GeneralBaseDlg.h"
+
+#include <mfcwnd/AfxMsg.h>
+
+BEGIN_MESSAGE_MAP(CDesignGridPageBase, TStackedPage)
+ON_NOTIFY(GVN_CELL_CHANGED_DATA, IDC_GRID, &CDesignGridPageBase::OnCellChangedData)
+END_MESSAGE_MAP()
+
+CDesignGridPageBase::CDesignGridPageBase(UINT nIDD, CDataManage* pData, CWnd* pDialog)
+    : TStackedPage(nIDD, nullptr), m_pData(pData), m_pDialog(pDialog)
+{
+}
+
+void CDesignGridPageBase::DoDataExchange(CDataExchange* pDX)
+{
+	TStackedPage::DoDataExchange(pDX);
+	DDX_GridControl(pDX, IDC_GRID, m_Grid);
+}
+
+void CDesignGridPageBase::OnPreInitDialog() { SetResize(IDC_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT); }
+
+void CDesignGridPageBase::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
+{
+	(void)pNotifyStruct;
+	if (result != nullptr)
+		*result = 0;
+}
+
+CCellID CDesignGridPageBase::NotifiedCell(NMHDR* pNotifyStruct) const
+{
+	if (pNotifyStruct != nullptr)
+	{
+		const NM_GRIDVIEW* pNm = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
+		return CCellID(pNm->iRow, pNm->iColumn);
+	}
+	return m_Grid.GetFocusCell();
+}
+
+BOOL CDesignGridPageBase::PreTranslateMessage(MSG* pMsg)
+{
+	if (HasGrid() && (pMsg->message == WM_LBUTTONDOWN || pMsg->message == WM_LBUTTONDBLCLK))
+	{
+		const CCellID cell = m_Grid.GetFocusCell();
+		if (cell.IsValid())
+			FillDropDown(cell.row, cell.col);
+	}
+	if (HasGrid() && m_Grid.TranslateMsg(pMsg))
+		return m_Grid.PreTranslateMessage(pMsg);
+	return TStackedPage::PreTranslateMessage(pMsg);
+}

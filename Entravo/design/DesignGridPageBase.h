@@ -1,0 +1,46 @@
+#pragma once
+// A page of the design basics step that is one grid (13787) over the whole
+// page: the data root, the dialog that made it, the grid bound and anchored
+// to the page's corners, the finished-edit notification (1130) and the
+// drop-down lists chosen from the focus cell before the grid sees a click.
+
+#include "Entravo/framework/StackedPage.h"
+
+#include <XvGrid/GridCtrl.h>
+
+class CDataManage;
+
+class CDesignGridPageBase : public TStackedPage
+{
+public:
+	CDesignGridPageBase(UINT nIDD, CDataManage* pData, CWnd* pDialog);
+
+	CGridCtrl& GetGrid() { return m_Grid; }
+	void OnPreInitDialog() override;
+	// A finished edit of a cell (notification 1130).
+	virtual void OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result);
+	BOOL PreTranslateMessage(MSG* pMsg) override;
+
+protected:
+	void DoDataExchange(CDataExchange* pDX) override;
+	// The items of the drop-down list of a focused cell; a row without a
+	// list leaves the grid's list as it is.
+	virtual void FillDropDown(int nRow, int nCol) { (void)nRow; (void)nCol; }
+	// The edited cell of a notification (the focus cell without one).
+	CCellID NotifiedCell(NMHDR* pNotifyStruct) const;
+	BOOL HasGrid() const { return m_Grid.GetSafeHwnd() != nullptr; }
+
+	DECLARE_MESSAGE_MAP()
+
+protected:
+	CDataManage* m_pData;
+	CWnd* m_pDialog;
+	CGridCtrl m_Grid;
+};
+
+// Colours of the settings grids: editable values and locked cells.
+namespace DesignGridColours
+{
+constexpr COLORREF kEditable = RGB(225, 250, 250);
+constexpr COLORREF kLocked = RGB(255, 242, 200);
+}

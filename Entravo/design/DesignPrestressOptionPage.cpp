@@ -1,0 +1,307 @@
+#include "Entravo/design/DesignPrestressOptionPage.h"
+
+#include "Entravo/design/DesignPageTable.h"
+#include "VelmoData/bridge/CalcData.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/steeltable/SteelPrestress.h"
+
+namespace DesignPrestressOptionRows
+{
+struct PrestressRowTitle
+{
+	const char* szTitle;
+	const char* szFormat;
+	const char* szUnit;
+};
+// Rows 1 to 16; rows 14 and 15 carry their own second-column titles.
+const PrestressRowTitle kPrestressRows[16] = {
+    {"PS강선 호칭", "", ""},
+    {"PS강선 공칭단면적", "%g", "mm²"},
+    {"PS강선 직경", "%g", "mm"},
+    {"덕트의 형태", "", ""},
+    {"덕트의 직경", "%g", "mm"},
+    {"파상 마찰 계수", "%.4f", "1/m"},
+    {"곡률 마찰 계수", "%.2f", ""},
+    {"정착구 활동량", "%g", "mm"},
+    {"탄성계수 Es", "%g", "MPa"},
+    {"극한강도", "%g", "MPa"},
+    {"항복강도", "%g", "MPa"},
+    {"평균상대습도", "%g", "%"},
+    {"PS 강재의 종류에 따른 계수(γp)", "%g", ""},
+    {"쉬스관", "%g", "mm"},
+    {"쉬스관", "%g", "mm"},
+    {"Jack에 의한 최대 긴장응력", "", "MPa"},
+};
+const char* const kDuctTexts[CDesignPrestressOptionPage::kDuctKinds] = {
+    "금속쉬스", "아연도금 금속쉬스", "아스팔트 또는 그리스로코팅", "아연도금된 강성덕트"};
+const double kDuctWobble[CDesignPrestressOptionPage::kDuctKinds] = {0.0066, 0.005, 0.0066, 0.0007};
+const double kDuctCurvature[CDesignPrestressOptionPage::kDuctKinds] = {0.30, 0.25, 0.30, 0.25};
+const char kJackDefault[] = "0.90 fpy";
+const char* const kHeadTitles[4] = {"종    류", "종    류", "설 정 값", "단    위"};
+const int kOptionHeadWidths[4] = {170, 170, 200, 100};
+constexpr int kTitleColWidth = 120;
+constexpr int kOptionRowHeight = 20;
+
+// The double of a number row of the tendon record.
+double* TendonNumber(_CALC_TENDON& t, int nRow)
+{
+	switch (nRow)
+	{
+	case 2: return &t.m_dArea;
+	case 3: return &t.m_dDia;
+	case 5: return &t.m_dDuctDia;
+	case 6: return &t.m_dWobble;
+	case 7: return &t.m_dCurvature;
+	case 8: return &t.m_dAnchorSet;
+	case 9: return &t.m_dEp;
+	case 10: return &t.m_dFpu;
+	case 11: return &t.m_dFpy;
+	case 12: return &t.m_dHumidity;
+	case 13: return &t.m_dGammaP;
+	case 14: return &t.m_dSheathB;
+	case 15: return &t.m_dSheathH;
+	default: return nullptr;
+	}
+}
+}
+using namespace DesignPrestressOptionRows;
+
+CDesignPrestressOptionPage::CDesignPrestressOptionPage(CDataManage* pData, CWnd* pDialog)
+    : CDesignGridPageBase(IDD, pData, pDialog)
+{
+	DesignPages::RegisterGridPageTemplate(IDD);
+}
+
+CString CDesignPrestressOptionPage::GetDuctTypeText(long nType)
+{
+	return nType >= 0 && nType < kDuctKinds ? CString(kDuctTexts[nType]) : CString();
+}
+
+long CDesignPrestressOptionPage::GetDuctTypeIndex(const CString& sText)
+{
+	for (long i = 0; i < kDuctKinds; ++i)
+		if (sText == kDuctTexts[i])
+			return i;
+	return -1;
+}
+
+double CDesignPrestressOptionPage::GetDuctWobble(long nType)
+{
+	return nType >= 0 && nType < kDuctKinds ? kDuctWobble[nType] : 0.0;
+}
+
+double CDesignPrestressOptionPage::GetDuctCurvature(long nType)
+{
+	return nType >= 0 && nType < kDuctKinds ? kDuctCurvature[nType] : 0.0;
+}
+
+CString CDesignPrestressOptionPage::StrandText(const CSteelPrestressData* pRow)
+{
+	return pRow->m_sSymbol + " " + pRow->m_sName;
+}
+
+long CDesignPrestressOptionPage::FindStrand(const CString& sText) const
+{
+	CSteelPrestress* pTable = m_pData->GetSteelPrestress();
+	for (long i = 0; i < pTable->GetSize(); ++i)
+		if (StrandText(pTable->GetSteelPrestressData(i)) == sText)
+			return i;
+	return -1;
+}
+
+void CDesignPrestressOptionPage::SetGridTitle()
+{
+	if (!HasGrid())
+		return;
+	CGridCtrl& g = m_Grid;
+	g.ResetAttrib();
+	g.SetRowCount(kRows);
+	g.SetColumnCount(kCols);
+	g.SetFixedRowCount(1);
+	g.SetFixedColumnCount(2);
+	XVGRIDTITLE titles[4];
+	for (int c = 0; c < 4; ++c)
+	{
+		titles[c].szTitle = kHeadTitles[c];
+		titles[c].nWidth = kOptionHeadWidths[c];
+	}
+	InputXvGridTitle(&g, titles, 4, 0, TRUE);
+	g.SetColumnWidth(0, kTitleColWidth);
+	g.SetColumnWidth(1, kTitleColWidth);
+	g.SetTextBkColor(DesignGridColours::kEditable);
+	g.SetRowHeightAll(kOptionRowHeight);
+	g.SetMergeCol(0, 0, 1);
+	for (int r = 1; r < kRows; ++r)
+	{
+		const PrestressRowTitle& t = kPrestressRows[r - 1];
+		g.SetTextMatrix(r, 0, t.szTitle);
+		g.SetTextMatrix(r, 1, t.szTitle);
+		if (r != kRowSheathB && r != kRowSheathH)
+			g.SetMergeCol(r, 0, 1);
+		g.SetItemState(r, kValueCol, GVIS_MODIFIED);
+		g.SetTextMatrix(r, kValueCol, "");
+		g.SetTextMatrix(r, 3, t.szUnit);
+		g.SetItemState(r, 3, GVIS_READONLY);
+		g.SetItemBkColour(r, 3, DesignGridColours::kLocked);
+	}
+	g.SetTextMatrix(kRowSheathB, 1, "폭 (B)");
+	g.SetTextMatrix(kRowSheathH, 1, "높이 (H)");
+	g.SetMergeRow(kRowSheathB, kRowSheathH, 0);
+	for (int r : {kRowStrand, kRowDuct, kRowGammaP, kRowJack})
+		g.SetCellType(r, kValueCol, GVET_LIST);
+}
+
+void CDesignPrestressOptionPage::SetDataInit()
+{
+	if (!HasGrid())
+		return;
+	SetGridTitle();
+	const _CALC_TENDON& t = m_pData->GetCalcData()->m_Tendon;
+	CSteelPrestress* pTable = m_pData->GetSteelPrestress();
+	// A strand index the table no longer has leaves the values empty.
+	if (t.m_nType < 0 || t.m_nType >= pTable->GetSize())
+		return;
+	CGridCtrl& g = m_Grid;
+	g.SetTextMatrix(kRowStrand, kValueCol, t.m_sName);
+	g.SetTextMatrix(kRowDuct, kValueCol, GetDuctTypeText(t.m_nDuctType));
+	_CALC_TENDON& tw = m_pData->GetCalcData()->m_Tendon;
+	for (int r = kRowArea; r <= kRowSheathH; ++r)
+		if (double* p = TendonNumber(tw, r))
+			g.SetTextMatrix(r, kValueCol, kPrestressRows[r - 1].szFormat, *p);
+	g.SetTextMatrix(kRowJack, kValueCol, t.m_sJackMaxStr);
+	g.SetRedraw(TRUE, TRUE);
+}
+
+void CDesignPrestressOptionPage::SetDataSave()
+{
+	if (!HasGrid())
+		return;
+	CGridCtrl& g = m_Grid;
+	// The strand is looked up by its whole text (symbol, blank, name); a text
+	// that names no row stores nothing.
+	const CString sStrand = g.GetTextMatrix(kRowStrand, kValueCol);
+	const long nRow = FindStrand(sStrand);
+	if (nRow < 0)
+		return;
+	_CALC_TENDON& t = m_pData->GetCalcData()->m_Tendon;
+	t.m_nType = (int)nRow;
+	t.m_sName = sStrand;
+	for (int r = kRowArea; r <= kRowSheathH; ++r)
+		if (double* p = TendonNumber(t, r))
+			*p = g.GetTextMatrixDouble(r, kValueCol);
+	t.m_nDuctType = (int)GetDuctTypeIndex(g.GetTextMatrix(kRowDuct, kValueCol));
+	t.m_sJackMaxStr = g.GetTextMatrix(kRowJack, kValueCol);
+}
+
+void CDesignPrestressOptionPage::SetDataDefault()
+{
+	_CALC_TENDON& t = m_pData->GetCalcData()->m_Tendon;
+	CSteelPrestress* pTable = m_pData->GetSteelPrestress();
+	// A table shorter than the built-in one gives its last row; an empty
+	// table leaves the strand settings as they are.
+	const long nSize = pTable->GetSize();
+	if (nSize > 0)
+	{
+		const long nRow = nSize > kDefaultStrandRow ? kDefaultStrandRow : nSize - 1;
+		const CSteelPrestressData* pRow = pTable->GetSteelPrestressData(nRow);
+		t.m_nType = (int)nRow;
+		t.m_sName = StrandText(pRow);
+		t.m_dArea = pRow->m_dArea;
+		t.m_dDia = pRow->m_dDiameter;
+		t.m_dFpyTable = pRow->m_dProofLoad;
+		t.m_dFpuTable = pRow->m_dTensileLoad;
+	}
+	t.m_nDuctType = 1;
+	t.m_dDuctDia = 22.4;
+	t.m_dWobble = 0.005;
+	t.m_dCurvature = 0.25;
+	t.m_dAnchorSet = 6.0;
+	t.m_dEp = 200000.0;
+	t.m_dFpu = 1900.0;
+	t.m_dFpy = 1600.0;
+	t.m_dHumidity = 70.0;
+	t.m_dGammaP = 0.28;
+	t.m_dSheathB = 190.0;
+	t.m_dSheathH = 70.0;
+	t.m_sJackMaxStr = kJackDefault;
+	SetDataInit();
+}
+
+void CDesignPrestressOptionPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
+{
+	if (result != nullptr)
+		*result = 0;
+	if (!HasGrid())
+		return;
+	const CCellID cell = NotifiedCell(pNotifyStruct);
+	CGridCtrl& g = m_Grid;
+	CCalcData* pCalc = m_pData->GetCalcData();
+	_CALC_TENDON& t = pCalc->m_Tendon;
+	if (cell.row == kRowStrand && cell.col == kValueCol)
+	{
+		const CString sText = g.GetTextMatrix(cell.row, cell.col);
+		const long nRow = FindStrand(sText);
+		if (nRow < 0)
+			return;
+		// The other cells as typed first, then what the strand brings.
+		SetDataSave();
+		const CSteelPrestressData* pRow = m_pData->GetSteelPrestress()->GetSteelPrestressData(nRow);
+		t.m_nType = (int)nRow;
+		t.m_sName = sText;
+		t.m_dArea = pRow->m_dArea;
+		t.m_dDia = pRow->m_dDiameter;
+		t.m_dFpu = pRow->m_dTensileStrength;
+		t.m_dFpy = pRow->m_dYieldStrength;
+		SetDataInit();
+	}
+	else if (cell.row == kRowDuct && cell.col == kValueCol)
+	{
+		SetDataSave();
+		const long nType = GetDuctTypeIndex(g.GetTextMatrix(cell.row, cell.col));
+		t.m_nDuctType = (int)nType;
+		t.m_dWobble = GetDuctWobble(nType);
+		t.m_dCurvature = GetDuctCurvature(nType);
+		SetDataInit();
+	}
+	else if (cell.row == kRowJack)
+		g.SetCellType(kRowJack, kValueCol, g.GetTextMatrix(kRowJack, kValueCol) == kJackDefault ? GVET_NOEDIT : GVET_LIST);
+	else if (cell.row == kRowEp && cell.col == kValueCol)
+	{
+		SetDataSave();
+		t.m_dEp = g.GetTextMatrixDouble(cell.row, cell.col);
+		if (pCalc->m_dEc > 0)
+			pCalc->m_nN = (int)(t.m_dEp / pCalc->m_dEc);
+		SetDataInit();
+	}
+	SetDataSave();
+}
+
+void CDesignPrestressOptionPage::FillDropDown(int nRow, int nCol)
+{
+	(void)nCol;
+	CStringArray arr;
+	switch (nRow)
+	{
+	case kRowStrand:
+	{
+		CSteelPrestress* pTable = m_pData->GetSteelPrestress();
+		for (long i = 0; i < pTable->GetSize(); ++i)
+			arr.Add(StrandText(pTable->GetSteelPrestressData(i)));
+		break;
+	}
+	case kRowDuct:
+		for (const char* s : kDuctTexts)
+			arr.Add(s);
+		break;
+	case kRowGammaP:
+		for (const char* s : {"0.4", "0.28", "0.55"})
+			arr.Add(s);
+		break;
+	case kRowJack:
+		for (const char* s : {kJackDefault, "사용자 정의"})
+			arr.Add(s);
+		break;
+	default: return;
+	}
+	m_Grid.SetComboString(arr);
+}

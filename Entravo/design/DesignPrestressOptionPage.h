@@ -1,0 +1,63 @@
+#pragma once
+// "PS강재설정" (page 12094, prestressed decks only): the strand chosen from
+// the prestressing steel table and the duct, friction, anchorage, strength,
+// humidity and jacking values of the prestress design, all in the
+// calculation data's tendon record.
+
+#include "Entravo/design/DesignGridPageBase.h"
+
+class CSteelPrestressData;
+
+class CDesignPrestressOptionPage : public CDesignGridPageBase
+{
+public:
+	enum { IDD = 12094 };
+	static constexpr int kRows = 17;
+	static constexpr int kCols = 4;
+	static constexpr int kValueCol = 2;
+	// The strand of the defaults: this row of the table (from 0).
+	static constexpr long kDefaultStrandRow = 12;
+	enum Row : int
+	{
+		kRowStrand = 1,
+		kRowArea = 2,
+		kRowDia = 3,
+		kRowDuct = 4,
+		kRowDuctDia = 5,
+		kRowWobble = 6,
+		kRowCurvature = 7,
+		kRowAnchorSet = 8,
+		kRowEp = 9,
+		kRowFpu = 10,
+		kRowFpy = 11,
+		kRowHumidity = 12,
+		kRowGammaP = 13,
+		kRowSheathB = 14,
+		kRowSheathH = 15,
+		kRowJack = 16
+	};
+	static constexpr int kDuctKinds = 4;
+
+	CDesignPrestressOptionPage(CDataManage* pData, CWnd* pDialog);
+
+	void SetGridTitle();
+	void SetDataDefault() override;
+	void SetDataInit() override;
+	void SetDataSave() override;
+	void OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result) override;
+
+	// Duct kinds: the text of an index (empty for another), the index of a
+	// text (-1 for another), and the friction pair each kind sets.
+	static CString GetDuctTypeText(long nType);
+	static long GetDuctTypeIndex(const CString& sText);
+	static double GetDuctWobble(long nType);
+	static double GetDuctCurvature(long nType);
+	// The table row whose symbol, a blank and name is the text: -1 for none.
+	long FindStrand(const CString& sText) const;
+
+protected:
+	void FillDropDown(int nRow, int nCol) override;
+
+private:
+	static CString StrandText(const CSteelPrestressData* pRow);
+};

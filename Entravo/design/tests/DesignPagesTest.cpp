@@ -1,0 +1,278 @@
+// The basic-conditions, material, prestress and friction pages of step
+// 30001: what typed cells store, what the defaults give, what is refilled.
+#include "Entravo/design/tests/DesignStepFixture.h"
+
+#include "Entravo/design/DesignFrictionCoeffPage.h"
+#include "Entravo/design/DesignMaterialPage.h"
+#include "Entravo/design/DesignPage.h"
+#include "Entravo/design/DesignPrestressOptionPage.h"
+#include "Entravo/design/DesignPrestressPage.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoData/crossmember/VStiff.h"
+#include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/steeltable/SteelConc.h"
+#include "VelmoData/steeltable/SteelGrade.h"
+#include "VelmoData/steeltable/SteelPrestress.h"
+#include "VelmoData/steeltable/SteelUWeight.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "common/text/MaterialRules.h"
+
+#include <cmath>
+
+using design_test::DesignStepTest;
+
+namespace
+{
+class DesignPagesTest : public DesignStepTest
+{
+protected:
+	CCalcData* Calc() { return m_pData->GetCalcData(); }
+	CGlobarOption* Opt() { return m_pData->GetOwnGlobalOption(); }
+	CPlateBasicIndex* BxAt(long nGir, double dSta)
+	{
+		CPlateBxFinder finder(m_pData->GetBridge()->GetGirder(nGir));
+		for (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); p != nullptr; p = finder.GetBxNext())
+			if (p->GetStation() == dSta)
+				return p;
+		return nullptr;
+	}
+};
+}
+
+TEST_F(DesignPagesTest, BasicConditionsStoreWhatTheRowsSay)
+{
+	Enter();
+	CDesignPage* p = Page<CDesignPage>(12103);
+	ASSERT_NE(p, nullptr);
+	CGridCtrl& g = p->GetGrid();
+	// After the defaults the height reference shows its default text.
+	EXPECT_EQ(g.GetTextMatrix(CDesignPage::kRowHeightBase, 1), CString("상판외측, 하판외측 (소수주거더교타입)"));
+
+	CSteelGrade* pGrade = m_pData->GetSteelGrade();
+	Type(p, CDesignPage::kRowGrade, 1, "2 등급 (DB-18 및 DL-18 적용)");
+	EXPECT_EQ(m_pData->GetBridge()->m_sBridgeGrade, CString("2 등급"));
+	EXPECT_EQ(Calc()->GetGradeText(), CString("2 등급"));
+	const double loads[5] = {pGrade->GetDBPf(1), pGrade->GetDBPr(1), pGrade->GetDL(1), pGrade->GetDLPm(1),
+	                         pGrade->GetDLPs(1)};
+	for (int i = 0; i < 5; ++i)
+		EXPECT_EQ(Calc()->GetGradeLoad(i), loads[i]) << i;
+	Type(p, CDesignPage::kRowGrade, 1, "특 등급");
+	EXPECT_EQ(m_pData->GetBridge()->m_sBridgeGrade, CString("3 등급"));
+	EXPECT_EQ(g.GetTextMatrix(CDesignPage::kRowGrade, 1), CString(CDesignPage::kGradeTexts[2]));
+
+	struct Case
+	{
+		int nRow;
+		const char* szTyped;
+		std::function<double()> stored;
+		double dStored;
+		const char* szShown;
+	} cases[] = {
+	    {CDesignPage::kRowSlopeRound, "2.9", [&] { return (double)Opt()->GetDesignByundanVSlopRoundPos(); }, 2, "2"},
+	    {CDesignPage::kRowGirderNumber, "0", [&] { return (double)Opt()->GetDesignStartNumberOfGirder(); }, -1, "0"},
+	    {CDesignPage::kRowCarLoad, "250", [&] { return Opt()->GetDesignMaxWeightOfCarLoad(); }, 250000, "250"},
+	    {CDesignPage::kRowMinWeb, "글자", [&] { return Opt()->GetDesignWebFalngeMinThick(); }, 0, "0"},
+	    {CDesignPage::kRowFilletRule, "전체 8mm 적용", [&] { return (double)Opt()->GetDesignDimensionOfFilletWeld(); }, 3,
+	     "전체 8mm 적용"},
+	    {CDesignPage::kRowBoltCross, "볼트 수평배치", [&] { return (double)Opt()->GetDesignBoltHoleArrangeCrossBeam(); },
+	     2, "볼트 수평배치"},
+	    {CDesignPage::kRowZigzag, "지그재그 타입",
+	     [&] { return (double)Opt()->GetDesignBoltHoleJigJaegOfHorPlate(); }, 0, "지그재그 타입"},
+	    {CDesignPage::kRowSeismicZone, "II구역", [&] { return (double)Opt()->GetIdxRegionEarthQuake(); }, 1, "II구역"},
+	    {CDesignPage::kRowFastSearch, "적용안함", [&] { return (double)m_pData->GetBridge()->m_nSearchIP; }, 0,
+	     "적용안함"},
+	};
+	for (const Case& c : cases)
+	{
+		Type(p, c.nRow, 1, c.szTyped);
+		EXPECT_EQ(c.stored(), c.dStored) << c.nRow;
+		EXPECT_EQ(g.GetTextMatrix(c.nRow, 1), CString(c.szShown)) << c.nRow;
+	}
+}
+
+TEST_F(DesignPagesTest, AClickGivesTheListOfTheFocusedRow)
+{
+	Enter();
+	CDesignPage* p = Page<CDesignPage>(12103);
+	CGridCtrl& g = p->GetGrid();
+	struct Case
+	{
+		int nRow;
+		int nItems;
+		const char* szLast;
+	} cases[] = {{CDesignPage::kRowCondition, 1, "도로교량"},
+	             {CDesignPage::kRowGrade, 3, "3 등급 (DB-13.5 및 DL-13.5 적용)"},
+	             {CDesignPage::kRowFilletRule, 7, "홀수두께 올림(중조립마크별)"},
+	             {CDesignPage::kRowBoltByun, 3, "볼트 수평배치"},
+	             {CDesignPage::kRowHStiffBracket, 2, "적용안함"},
+	             {CDesignPage::kRowDeckMethod, 3, "LB-Deck 공법"},
+	             {CDesignPage::kRowBeamAtCenter, 2, "적용안함"},
+	             {CDesignPage::kRowCrackEnv, 4, "극심한 부식성 환경"}};
+	for (const Case& c : cases)
+	{
+		g.SetFocusCell(c.nRow, 1);
+		MSG msg;
+		msg.message = WM_LBUTTONDOWN;
+		p->PreTranslateMessage(&msg);
+		const CStringArray& items = g.GetComboString();
+		ASSERT_EQ(items.GetSize(), c.nItems) << c.nRow;
+		EXPECT_EQ(items[c.nItems - 1], CString(c.szLast)) << c.nRow;
+	}
+}
+
+TEST_F(DesignPagesTest, TheDeckStrengthFollowsTheBridgeTypeAndRow34OnlyTurnoverGirders)
+{
+	struct Case
+	{
+		long nType;
+		double dFck;
+		bool bGapEditable;
+	} cases[] = {{0, 27.0, false}, {1, 40.0, false}, {2, 40.0, true}};
+	for (const Case& c : cases)
+	{
+		SetBridgeType(c.nType);
+		Enter();
+		CDesignPage* p = Page<CDesignPage>(12103);
+		Calc()->m_dFck = 33.0;
+		p->SetDataSave();
+		EXPECT_EQ(Calc()->m_dFck, c.dFck) << c.nType;
+		EXPECT_EQ(p->GetGrid().IsCellEditable(CDesignPage::kRowTUGap, 1) != FALSE, c.bGapEditable) << c.nType;
+		EXPECT_EQ(p->GetGrid().IsCellEditable(CDesignPage::kRowHeightBase, 1) != FALSE, !c.bGapEditable) << c.nType;
+	}
+	// On the turnover girder bridge a gap typed reaches every stiffener
+	// between supports at once.
+	CVStiff* pBetween = new CVStiff;
+	CSection* pMid = BxAt(2, 60000.0)->GetSection();
+	pMid->SetenDetType(2);
+	pMid->SetMemberObject(pBetween);
+	Type(Page<CDesignPage>(12103), CDesignPage::kRowTUGap, 1, "45");
+	EXPECT_EQ(Opt()->GetInsulationVStiffUF(), 45.0);
+	EXPECT_EQ(pBetween->m_dGap[0], 45.0);
+	EXPECT_EQ(pBetween->m_dGap[2], 45.0);
+}
+
+TEST_F(DesignPagesTest, MaterialConstants)
+{
+	for (long nType : {0L, 2L})
+	{
+		SetBridgeType(nType);
+		Enter();
+		CDesignMaterialPage* p = Page<CDesignMaterialPage>(12096);
+		ASSERT_NE(p, nullptr);
+		p->SetDataDefault();
+		CSteelConc* pConc = m_pData->GetSteelConc();
+		const long nRow = pConc->GetIndex(nType == 0 ? "S27" : "S40");
+		ASSERT_GE(nRow, 0);
+		EXPECT_EQ(Calc()->m_dFck, pConc->GetBasicStrength(nRow)) << nType;
+		EXPECT_EQ(Calc()->m_dConcConst[0], pConc->GetEpsilon(nRow)) << nType;
+		// The modulus of the strength in MPa for 2.35 t/m3.
+		EXPECT_NEAR(Calc()->m_dEc, CalcConcreteElasticModulus(Calc()->m_dFck * 10, 2.35, TRUE, FALSE) / 10, 1e-9);
+		EXPECT_GT(Calc()->m_dEc, 20000.0);
+	}
+	CDesignMaterialPage* p = Page<CDesignMaterialPage>(12096);
+	CGridCtrl& g = p->GetGrid();
+	Type(p, CDesignMaterialPage::kRowFy, 3, "399");
+	p->SetDataSave();
+	EXPECT_EQ(Calc()->m_sRebarType, CString("D"));
+	Type(p, CDesignMaterialPage::kRowFy, 3, "400");
+	p->SetDataSave();
+	EXPECT_EQ(Calc()->m_sRebarType, CString("H"));
+	EXPECT_EQ(m_pData->GetDeckData()->m_dFy, 40.0);
+
+	// fck typed: Ec and n at once, n a whole number; what was typed in
+	// another row before is kept.
+	g.SetTextMatrix(CDesignMaterialPage::kRowPoisson, 3, "0.2");
+	Type(p, CDesignMaterialPage::kRowFck, 3, "30");
+	const double w = m_pData->GetSteelUWeight()->m_dReinforcedConcrete * 1e6 / 10;
+	const double dEc = CalcConcreteElasticModulus(300.0, w, TRUE, FALSE) / 10;
+	EXPECT_EQ(Calc()->m_dFck, 30.0);
+	EXPECT_NEAR(Calc()->m_dEc, dEc, 1e-9);
+	EXPECT_EQ(Calc()->m_nN, (int)(Calc()->m_Tendon.m_dEp / dEc));
+	EXPECT_EQ(Calc()->m_dPoisson, 0.2);
+	EXPECT_EQ(g.GetTextMatrix(CDesignMaterialPage::kRowPoisson, 3), CString("0.2"));
+	// The grades of main and secondary members are not typed here.
+	EXPECT_FALSE(g.IsCellEditable(CDesignMaterialPage::kRowSteelMain, 3));
+	EXPECT_FALSE(g.IsCellEditable(CDesignMaterialPage::kRowSteelSub, 3));
+}
+
+TEST_F(DesignPagesTest, PrestressSettings)
+{
+	Enter();
+	CDesignPrestressOptionPage* p = Page<CDesignPrestressOptionPage>(12094);
+	ASSERT_NE(p, nullptr);
+	CGridCtrl& g = p->GetGrid();
+	const _CALC_TENDON& t = Calc()->m_Tendon;
+
+	Type(p, CDesignPrestressOptionPage::kRowDuct, 2, "아연도금된 강성덕트");
+	EXPECT_EQ(t.m_nDuctType, 3);
+	EXPECT_EQ(t.m_dWobble, 0.0007);
+	EXPECT_EQ(t.m_dCurvature, 0.25);
+	EXPECT_EQ(g.GetTextMatrix(CDesignPrestressOptionPage::kRowWobble, 2), CString("0.0007"));
+
+	Type(p, CDesignPrestressOptionPage::kRowStrand, 2, "SWPC7B 15.2mm 7연선");
+	const CSteelPrestressData* pRow = m_pData->GetSteelPrestress()->GetSteelPrestressData("SWPC7B 15.2mm 7연선");
+	ASSERT_NE(pRow, nullptr);
+	EXPECT_EQ(g.GetTextMatrix(CDesignPrestressOptionPage::kRowFpu, 2), CString("1900"));
+	EXPECT_EQ(g.GetTextMatrix(CDesignPrestressOptionPage::kRowFpy, 2), CString("1600"));
+	EXPECT_EQ(t.m_dArea, pRow->m_dArea);
+	EXPECT_EQ(t.m_sName, CString("SWPC7B 15.2mm 7연선"));
+
+	// A text of no row leaves every setting as it was, also on a save.
+	const std::vector<BYTE> before = velmo_test::StoreRoot(*m_pData);
+	Type(p, CDesignPrestressOptionPage::kRowStrand, 2, "SWPC7B 99mm");
+	p->SetDataSave();
+	EXPECT_EQ(velmo_test::StoreRoot(*m_pData), before);
+
+	// Defaults: row 12 of the table; an empty table leaves the strand.
+	p->SetDataDefault();
+	EXPECT_EQ(t.m_nType, 12);
+	EXPECT_EQ(t.m_dFpu, 1900.0);
+	CSteelPrestress* pTable = m_pData->GetSteelPrestress();
+	{
+		// The table cut to its first five rows: the defaults take the last.
+		CMemFile mem;
+		{
+			CArchive ar(&mem, CArchive::store);
+			pTable->Serialize(ar);
+			ar.Close();
+		}
+		std::vector<BYTE> bytes = mem.GetBufferCopy();
+		const int nRows = 5;
+		std::memcpy(bytes.data(), &nRows, sizeof nRows);
+		CMemFile cut(bytes.data(), (UINT)bytes.size());
+		CArchive ar(&cut, CArchive::load);
+		pTable->Serialize(ar);
+		ar.Close();
+	}
+	ASSERT_EQ(pTable->GetSize(), 5);
+	p->SetDataDefault();
+	EXPECT_EQ(t.m_nType, 4);
+	EXPECT_EQ(t.m_sName, pTable->GetSteelPrestressData(4)->m_sSymbol + " " + pTable->GetSteelPrestressData(4)->m_sName);
+	pTable->RemoveAll();
+	p->SetDataDefault();
+	EXPECT_EQ(t.m_nType, 4);
+	// A strand index without a row leaves the values empty.
+	EXPECT_EQ(g.GetTextMatrix(CDesignPrestressOptionPage::kRowArea, 2), CString(""));
+}
+
+TEST_F(DesignPagesTest, PrestressTableAndFrictionTable)
+{
+	Enter();
+	CDesignPrestressPage* pTable = Page<CDesignPrestressPage>(12093);
+	ASSERT_NE(pTable, nullptr);
+	CGridCtrl& g = pTable->GetGrid();
+	EXPECT_EQ(g.GetRowCount(), 18);
+	Type(pTable, 3, 7, "150000.4");
+	EXPECT_EQ(m_pData->GetSteelPrestress()->GetSteelPrestressData(2)->m_dTensileLoad, 150000.4);
+	EXPECT_EQ(g.GetTextMatrix(3, 7), CString("150000"));
+	EXPECT_FALSE(g.IsCellEditable(3, 4));
+	EXPECT_FALSE(g.IsCellEditable(3, 5));
+
+	CDesignFrictionCoeffPage* pFriction = Page<CDesignFrictionCoeffPage>(12098);
+	ASSERT_NE(pFriction, nullptr);
+	CGridCtrl& f = pFriction->GetGrid();
+	EXPECT_EQ(f.GetTextMatrix(5, 2), CString("0.0007"));
+	Type(pFriction, 5, 2, "0.9");
+	EXPECT_EQ(f.GetTextMatrix(5, 2), CString("0.0007"));
+	EXPECT_EQ(f.GetTextMatrix(7, 3), CString("0.15"));
+}
