@@ -56,22 +56,6 @@ public:
 	// (a stable insertion sort: the lists are a few sign changes long).
 	static void InsertionSort(CDWordArray& arr);
 
-	// --- section results (the last GetSectionStress on this object) ---
-	// Clears the results and computes the section stresses of a girder at a
-	// station (the TU routine on a TU-girder bridge).
-	void GetSectionStress(long nG, double dSta, int bComposite = 1, double dStaSection = 0.0, long nPlateSide = 0);
-	// The stresses of a TU girder by construction stage (FemStressTU.cpp).
-	void GetSectionStress_TUGirder(long nG, double dSta, int bComposite, double dStaSection, long nPlateSide);
-	// 1 when the load effect of the component counts as positive there.
-	int IsPositive(int nComp, long nG, double dSta);
-	// The value of a key; a key not written reads (and is kept as) 0.
-	double GetMapValueSecStress(const CString& szKey);
-	void GetFlangeStress(long nG, double dSta, double& dSigmaU, double& dSigmaL, double& dSigmaAU, double& dSigmaAL,
-	                     double& dTauU, double& dTauL, double& dTauAU, double& dTauAL, double dStaSection,
-	                     long nPlateSide);
-	double GetMaxStressRatio(long nG, double dSta, double& dSigmaU, double& dSigmaL, double& dRatioU, double& dRatioL,
-	                         double& dTauU, double dStaSection, long nPlateSide);
-
 	// --- check points of the girders (FemStressCheckPoints.cpp) ---
 	// Rebuilds every girder's check points and the extra sections of the
 	// calculation manager.  A girder without cross members gets an empty list.
@@ -152,7 +136,63 @@ public:
 	// 2 force, 3 moment) of a joint's result for a load case.
 	double GetOneNodForceSub(CFEMManage* pFEM, int nVector, long nCase, int nJoint, char cDir) const;
 
+	// --- section stresses (keys: SecStressKeys.h; mm, N, N/mm²) ---
+	// The stresses of one girder at one station into m_mapSecStress, which
+	// is emptied first: the general or the TU computation by the bridge.
+	// bComposite 0 puts every load on the steel section; dStaSection is the
+	// station of the section properties (0: dSta); nPlateSide takes the plate
+	// before (-1) or after (1) a plate change, else the smaller one.
+	void GetSectionStress(long nG, double dSta, int bComposite = 1, double dStaSection = 0.0, long nPlateSide = 0);
+	void GetSectionStress_GenGirder(long nG, double dSta, int bComposite, double dStaSection, long nPlateSide);
+	void GetSectionStress_TUGirder(long nG, double dSta, int bComposite, double dStaSection, long nPlateSide);
+	// 1 when the load effect of the component (4 moment, 0 shear, 5 torsion)
+	// counts as positive at the station: all dead load with the larger of
+	// the moving-load maximum and minimum; a moment on a single span or
+	// exactly at an end abutment is positive.
+	int IsPositive(int nComp, long nG, double dSta) const;
+	// The value of the last section-stress call under the key; a key it did
+	// not write is added with 0.0 and reads 0.0.
+	double GetMapValueSecStress(const CString& sKey);
+
+	// --- flange checks (N/mm²) ---
+	// The governing combination of each flange: its stress and allowable
+	// stress and the web shear and allowable shear that go with it.  Runs
+	// GetSectionStress itself and does not empty the map afterwards.
+	void GetFlangeStress(long nG, double dSta, double& dSigmaU, double& dSigmaL, double& dSigmaAU,
+	                     double& dSigmaAL, double& dTauU, double& dTauL, double& dTauAU, double& dTauAL,
+	                     double dStaSection = 0.0, long nPlateSide = 0);
+	void GetFlangeStress_GenGirder(long nG, double dSta, double& dSigmaU, double& dSigmaL, double& dSigmaAU,
+	                               double& dSigmaAL, double& dTauU, double& dTauL, double& dTauAU, double& dTauAL,
+	                               double dStaSection, long nPlateSide);
+	void GetFlangeStress_TUGirder(long nG, double dSta, double& dSigmaU, double& dSigmaL, double& dSigmaAU,
+	                              double& dSigmaAL, double& dTauU, double& dTauL, double& dTauAU, double& dTauAL,
+	                              double dStaSection, long nPlateSide);
+	// The combinations of a general girder on the stresses already in the
+	// map, with the tension allowable Ft, the top flange's allowables with
+	// local buckling Fk and of the bracing table Fb (positive moment), the
+	// bottom flange's compression allowable Fc (negative moment) and the
+	// allowable shear.
+	void CombineFlangeStress_GenGirder(BOOL bPositive, double Ft, double Fk, double Fb, double Fc, double dTauA,
+	                                   double& dSigmaU, double& dSigmaL, double& dSigmaAU, double& dSigmaAL,
+	                                   double& dTauU, double& dTauL, double& dTauAU, double& dTauAL);
+	// The TU combinations on the stresses already in the map, with the
+	// tension allowable T, compression allowable C and allowable shear
+	// given; writes the twelve flange-check keys back into the map.
+	void CombineFlangeStress_TUGirder(BOOL bPositive, double dAllowT, double dAllowC, double dTauA,
+	                                  double& dSigmaU, double& dSigmaL, double& dSigmaAU, double& dSigmaAL,
+	                                  double& dTauU, double& dTauL, double& dTauAU, double& dTauAL);
+	// How far the acting stresses of the section may be scaled before a
+	// flange reaches its allowable stress or its combined ratio reaches 1.2;
+	// 0 where both flanges are unstressed.
+	double GetMaxStressRatio(long nG, double dSta, double& dSigmaU, double& dSigmaL, double& dRatioU,
+	                         double& dRatioL, double& dTauU, double dStaSection = 0.0, long nPlateSide = 0);
+	// Steps 3 to 6 of the above on given flange stresses, allowables and
+	// combined ratios.
+	static double StressRatioFactor(double dSigmaU, double dSigmaAU, double dSigmaL, double dSigmaAL,
+	                                double dRatioU, double dRatioL);
+
 	CDataManage* m_pDataManage;
 	CVelmoCalcStd* m_pCalcStd;
+	// Named results of the last section-stress call.
 	std::map<CString, double> m_mapSecStress;
 };

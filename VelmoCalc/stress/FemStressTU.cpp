@@ -53,19 +53,16 @@ Inputs ReadInputs(CDataManage* pDM)
 		in.Es = p->GetElasticModulusSteel();
 		in.n = p->GetModularRatioSlab();
 		in.nb = p->GetModularRatioBindConc();
-		// Shrinkage strain, expansion coefficient, creep 1, creep 2, temperature difference.
-		in.eps = p->m_dConcConst[0];
-		in.alpha = p->m_dConcConst[1];
-		in.phi1 = p->m_dConcConst[2];
-		in.phi2 = p->m_dConcConst[3];
-		in.dT = p->m_dConcConst[4];
-		// Rebar layers from the slab top and soffit; longitudinal deck rebar
-		// per metre of width, upper and lower (the intermediate-support rebar).
-		in.tcu = p->m_dCover[0];
-		in.tcl = p->m_dCover[1];
-		in.aru = p->m_dISupRebar[0];
-		in.arl = p->m_dISupRebar[1];
-		in.bWind = p->m_nBeforeLane[1] != 0;
+		in.eps = p->GetShrinkageStrain();
+		in.alpha = p->GetThermalExpansion();
+		in.phi1 = p->GetCreepCoef1();
+		in.phi2 = p->GetCreepCoef2();
+		in.dT = p->GetTemperatureDiff();
+		in.tcu = p->GetRebarDistUpper();
+		in.tcl = p->GetRebarDistLower();
+		in.aru = p->GetRebarAreaUpper();
+		in.arl = p->GetRebarAreaLower();
+		in.bWind = p->IsWindLoad() != 0;
 	}
 	const CSteelUWeight* w = pDM ? pDM->GetSteelUWeight() : nullptr;
 	in.gs = w ? w->m_dSteel : 0.0;

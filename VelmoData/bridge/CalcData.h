@@ -264,6 +264,41 @@ public:
 	void SetShoeGirderLower(int b) { m_bShoeGirderLower = b; }
 	int IsShoeGirderLower() const { return m_bShoeGirderLower; }
 
+	// Inputs of the girder section stress check, by name (stored fields,
+	// archive unchanged):
+	//   drying-shrinkage strain ε, thermal expansion
+	//   coefficient α, creep coefficient φ1, creep
+	//   coefficient φ2 used with shrinkage, temperature
+	//   difference slab to girder ΔT (°C)          m_dConcConst[0] .. [4]
+	//   distance of the upper deck rebar layer from
+	//   the slab top tcu, of the lower layer from the
+	//   soffit tcl (mm; the deck's top and bottom
+	//   rebar covers)                               m_dCover[0], [1]
+	//   longitudinal deck rebar area per metre of slab
+	//   width over the supports, upper aru and lower
+	//   arl (mm²/m)                                 m_dISupRebar[0], [1]
+	//   wind load applied (noise barrier)           m_nBeforeLane[1]
+	//   local buckling of the top flange
+	//   sufficiently prevented                      m_nBeforeCheck[0]
+	double GetShrinkageStrain() const { return m_dConcConst[0]; }
+	double GetThermalExpansion() const { return m_dConcConst[1]; }
+	double GetCreepCoef1() const { return m_dConcConst[2]; }
+	double GetCreepCoef2() const { return m_dConcConst[3]; }
+	double GetTemperatureDiff() const { return m_dConcConst[4]; }
+	double GetRebarDistUpper() const { return m_dCover[0]; }
+	double GetRebarDistLower() const { return m_dCover[1]; }
+	double GetRebarAreaUpper() const { return m_dISupRebar[0]; }
+	double GetRebarAreaLower() const { return m_dISupRebar[1]; }
+	void SetRebarArea(double dUpper, double dLower)
+	{
+		m_dISupRebar[0] = dUpper;
+		m_dISupRebar[1] = dLower;
+	}
+	int IsWindLoad() const { return m_nBeforeLane[1]; }
+	void SetWindLoad(int n) { m_nBeforeLane[1] = n; }
+	int IsTopFlangeBucklingPrevented() const { return m_nBeforeCheck[0]; }
+	void SetTopFlangeBucklingPrevented(int n) { m_nBeforeCheck[0] = n; }
+
 	CDataManage* m_pDataManage;
 	CString m_sGeneral[3];
 	// Tendon spacing of the deck's transverse prestressing, centre to centre (mm).

@@ -291,6 +291,18 @@ TEST_F(CBridgeFixture, CalcDataTakesTheConcreteTableRow)
 	EXPECT_EQ(c->m_dConcConst[2], 2.0);
 	EXPECT_EQ(c->m_dConcConst[3], 4.0);
 	EXPECT_EQ(c->m_dConcConst[4], 10.0);
+	// The section stress check reads them, and the rebar layers, by name.
+	EXPECT_EQ(c->GetShrinkageStrain(), 0.000270);
+	EXPECT_EQ(c->GetThermalExpansion(), 0.000012);
+	EXPECT_EQ(c->GetCreepCoef1(), 2.0);
+	EXPECT_EQ(c->GetCreepCoef2(), 4.0);
+	EXPECT_EQ(c->GetTemperatureDiff(), 10.0);
+	EXPECT_EQ(c->GetRebarDistUpper(), 60.0);
+	EXPECT_EQ(c->GetRebarDistLower(), 40.0);
+	EXPECT_EQ(c->GetRebarAreaUpper(), 0.0);
+	EXPECT_EQ(c->GetRebarAreaLower(), 0.0);
+	EXPECT_EQ(c->IsWindLoad(), 0);
+	EXPECT_EQ(c->IsTopFlangeBucklingPrevented(), 0);
 }
 
 TEST_F(CBridgeFixture, CalcDataRoundTrip)

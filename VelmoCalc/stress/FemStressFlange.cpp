@@ -1,0 +1,502 @@
+// Flange stress checks: the load combinations of the allowable-stress
+// design on the stage stresses of the section, each against the flange's
+// allowable stress with its increase factor, the governing combination of
+// each flange, and the stress-ratio factor of a section.
+//
+// A ratio that is not finite (a missing section, an allowable of 0 for a
+// grade the tables do not know) never replaces the current choice, so the
+// check ends on combination 0 without a fault; callers read an allowable
+// of 0 as "no value".
+
+#include "VelmoCalc/stress/FemStressCalc.h"
+
+#include "VelmoCalc/analysis/FemModelingCalc.h"
+#include "VelmoCalc/analysis/SectionCoeffKeys.h"
+#include "VelmoCalc/deckdesign/CalcGeneral.h"
+#include "VelmoCalc/stress/AllowStress.h"
+#include "VelmoCalc/stress/SecStressKeys.h"
+#include "VelmoData/bridge/CalcData.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+
+#include <cmath>
+
+namespace fem_stress_flange
+{
+using namespace stress_key;
+
+// The warping stress is left out for a warping parameter of 10 or more.
+constexpr double kAlphaNoWarping = 10.0;
+// Increases of the allowable stresses: by combination kind, and the two
+// shear increases of the wind combinations.
+constexpr double kShearWindFactor = 1.2;
+constexpr double kShearWindLiveFactor = 1.25;
+// Largest combined stress ratio of a flange.
+constexpr double kMaxCombinedRatio = 1.2;
+
+// One combination of the general girder: the factors of the top-flange
+// allowable in a positive-moment region (on Fk or Fb) and of the bottom one,
+// the factors of both in a negative-moment region, whether the steel-stage
+// hybrid factor applies, and its shear (0 the initial, 1 dead + wind,
+// 2 dead + half wind + live).
+struct GenCombo
+{
+	double dTopPos;
+	bool bTopFk;
+	double dBotPos, dTopNeg, dBotNeg;
+	bool bPre;
+	int nShear;
+};
+const GenCombo kGenCombos[12] = {
+    {1.0, true, 1.0, 1.0, 1.0, true, 0},         {1.0, false, 1.0, 1.0, 1.0, false, 0},
+    {1.15, false, 1.0, 1.0, 1.0, false, 0},      {1.15, false, 1.0, 1.0, 1.0, false, 0},
+    {1.15, false, 1.15, 1.15, 1.15, false, 0},   {1.15, false, 1.15, 1.15, 1.15, false, 0},
+    {1.2, true, 1.2, 1.25, 1.25, true, 1},       {1.25, false, 1.25, 1.25, 1.25, false, 2},
+    {1.25, false, 1.25, 1.25, 1.25, false, 2},   {1.25, false, 1.25, 1.25, 1.25, false, 2},
+    {1.35, false, 1.35, 1.35, 1.35, false, 2},   {1.35, false, 1.35, 1.35, 1.35, false, 2},
+};
+constexpr int kCombosNoWind = 6;
+constexpr int kCombosWind = 12;
+
+// The stage stresses of one flange ("u" top or "l" bottom keys).
+struct FlangeKeys
+{
+	const char *s, *v, *vl, *vw, *v1, *v2, *t;
+};
+const FlangeKeys kTop = {kSigmaSu, kSigmaVsu, kSigmaVsuL, kSigmaVsuW, kSigmaVsu1, kSigmaVsu2, kSigmaSut};
+const FlangeKeys kBottom = {kSigmaSl, kSigmaVsl, kSigmaVslL, kSigmaVslW, kSigmaVsl1, kSigmaVsl2, kSigmaSlt};
+
+// A value of the map without adding the key.
+double Peek(const std::map<CString, double>& map, const char* szKey)
+{
+	const auto it = map.find(CString(szKey));
+	return it == map.end() ? 0.0 : it->second;
+}
+
+// The twelve combined stresses of one flange.
+void GenFlangeStresses(const std::map<CString, double>& map, const FlangeKeys& k, double sig[12])
+{
+	const double s = Peek(map, k.s), v = Peek(map, k.v), vl = Peek(map, k.vl), vw = Peek(map, k.vw);
+	const double v1 = Peek(map, k.v1), v2 = Peek(map, k.v2), t = Peek(map, k.t);
+	// The warping normal stress adds in the sign of the acting composite stress.
+	const double Fw = Peek(map, kFw), alpha = Peek(map, kAlpha);
+	const double sum = v + vl;
+	const double W = alpha >= kAlphaNoWarping ? 0.0 : (sum > 0.0 ? Fw : (sum < 0.0 ? -Fw : 0.0));
+	sig[0] = s;
+	sig[1] = s + v + vl + W;
+	sig[2] = sig[1] + v1;
+	sig[3] = sig[2] + v2;
+	sig[4] = sig[3] + t;
+	sig[5] = sig[3] - t;
+	sig[6] = s + v + vw + W;
+	sig[7] = s + v + vl + vw / 2.0 + W;
+	sig[8] = sig[7] + v1;
+	sig[9] = sig[8] + v2;
+	sig[10] = sig[9] + t;
+	sig[11] = sig[9] - t;
+}
+
+// Index of the governing entry: the first, replaced by a later one only
+// when its ratio is strictly larger (a NaN ratio never replaces).
+template <class Ratio>
+int Governing(int n, Ratio ratio, double dStart)
+{
+	int nBest = 0;
+	double dBest = dStart;
+	for (int i = 0; i < n; ++i)
+	{
+		const double r = ratio(i);
+		if (r > dBest)
+		{
+			dBest = r;
+			nBest = i;
+		}
+	}
+	return nBest;
+}
+
+// The plates and lateral-buckling values of the steel section at the
+// section station.
+struct FlangeSection
+{
+	double bu = 0, tu = 0, tw = 0, bl = 0, tl = 0, hw = 0;
+	double dAreaWeb = 0, dAreaFlange = 0, dOutstand = 0, dFixedDist = 0;
+};
+
+FlangeSection ReadFlangeSection(CFemModelingCalc& fem, CDararIzidurApp* pBridge, long nG, double dSta,
+                                double dStaSection)
+{
+	FlangeSection f;
+	fem.GetSectionCoefficient(nG, dStaSection != 0.0 ? dStaSection : dSta, 0, 0.0, 0);
+	f.bu = fem.GetMapValueSecCo(sec_key::kFlangeWUp);
+	f.tu = fem.GetMapValueSecCo(sec_key::kFlangeTUp);
+	f.tw = fem.GetMapValueSecCo(sec_key::kWebT);
+	f.bl = fem.GetMapValueSecCo(sec_key::kFlangeWDn);
+	f.tl = fem.GetMapValueSecCo(sec_key::kFlangeTDn);
+	f.hw = fem.GetMapValueSecCo(sec_key::kWebH);
+	f.dAreaWeb = (f.hw - f.tu - f.tl) * f.tw;
+	f.dAreaFlange = f.bl * f.tl;
+	f.dOutstand = (f.bu - f.tw) / 2.0;
+	f.dFixedDist = pBridge->m_dCrossBeamTerm;
+	return f;
+}
+
+// Grades of the top flange, bottom flange and web at a Bx (empty without one).
+struct Grades
+{
+	CString sUp, sDn, sWeb;
+};
+
+Grades ReadGrades(CDataManage* pDataManage, CPlateBasicIndex* pBx)
+{
+	Grades g;
+	CCalcGeneral general(pDataManage);
+	CString sSuffix;
+	general.GetMaterial(pBx, 0, g.sUp, sSuffix);
+	general.GetMaterial(pBx, 1, g.sDn, sSuffix);
+	general.GetMaterial(pBx, 2, g.sWeb, sSuffix);
+	return g;
+}
+
+double LocalBucklingAllow(long nPos, const CString& sGrade, double t, double b)
+{
+	CAllowStress a(4, nPos);
+	a.SetAllowBuckling(t, b);
+	return a.GetAllowStress(sGrade, t);
+}
+
+double BendingAllow(const CString& sGrade, double t, const FlangeSection& f)
+{
+	CAllowStress a(8, 1);
+	a.SetAllowBendingStress(f.dAreaWeb, f.dAreaFlange, f.dFixedDist, f.bl);
+	return a.GetAllowStress(sGrade, t);
+}
+
+// Compression allowable of the bottom flange in a negative-moment region:
+// the smaller of local buckling and lateral buckling, local buckling on a tie.
+double BottomCompressionAllow(const CString& sGrade, double tl, const FlangeSection& f)
+{
+	const double K = LocalBucklingAllow(1, sGrade, tl, f.dOutstand);
+	const double B = BendingAllow(sGrade, tl, f);
+	return B < K ? B : K;
+}
+
+double Thick(CPlateBasicIndex* pBx, long nKind)
+{
+	CPlateFactChain* pChain = pBx ? pBx->GetFactChain(nKind, FALSE) : nullptr;
+	return pChain ? pChain->m_dThick : 0.0;
+}
+}  // namespace fem_stress_flange
+
+void CFemStressCalc::GetFlangeStress(long nG, double dSta, double& dSigmaU, double& dSigmaL, double& dSigmaAU,
+                                     double& dSigmaAL, double& dTauU, double& dTauL, double& dTauAU, double& dTauAL,
+                                     double dStaSection, long nPlateSide)
+{
+	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
+	if (pBridge && pBridge->IsTUGir())
+		GetFlangeStress_TUGirder(nG, dSta, dSigmaU, dSigmaL, dSigmaAU, dSigmaAL, dTauU, dTauL, dTauAU, dTauAL,
+		                         dStaSection, nPlateSide);
+	else
+		GetFlangeStress_GenGirder(nG, dSta, dSigmaU, dSigmaL, dSigmaAU, dSigmaAL, dTauU, dTauL, dTauAU, dTauAL,
+		                          dStaSection, nPlateSide);
+}
+
+void CFemStressCalc::GetFlangeStress_GenGirder(long nG, double dSta, double& dSigmaU, double& dSigmaL,
+                                               double& dSigmaAU, double& dSigmaAL, double& dTauU, double& dTauL,
+                                               double& dTauAU, double& dTauAL, double dStaSection, long nPlateSide)
+{
+	using namespace fem_stress_flange;
+	dSigmaU = dSigmaL = dSigmaAU = dSigmaAL = dTauU = dTauL = dTauAU = dTauAL = 0.0;
+	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
+	if (!pBridge)
+		return;
+	CFemModelingCalc fem(m_pDataManage, m_pCalcStd);
+	GetSectionStress(nG, dSta, 1, dStaSection, nPlateSide);
+
+	CPlateGirderApp* pGir = pBridge->GetGirder(nG);
+	CPlateBasicIndex* pBxGrade = pGir ? pGir->GetBxByStationDir(dSta, 0) : nullptr;
+	CPlateBasicIndex* pBxSec = pGir ? pGir->GetBxByStation(dStaSection != 0.0 ? dStaSection : dSta) : nullptr;
+	const double tu = Thick(pBxSec, 0), tl = Thick(pBxSec, 1), tw = Thick(pBxSec, 2);
+	const bool pM = IsPositive(4, nG, dSta) != 0;
+	const FlangeSection f = ReadFlangeSection(fem, pBridge, nG, dSta, dStaSection);
+
+	// Allowable normal stresses of the flange grades at their thicknesses.
+	const Grades g = ReadGrades(m_pDataManage, pBxGrade);
+	double Ft = 0.0, Fk = 0.0, Fb = 0.0, Fc = 0.0;
+	if (pM)
+	{
+		Ft = CAllowStress(1, 1).GetAllowStress(g.sDn, tl);
+		Fk = LocalBucklingAllow(0, g.sUp, tu, f.dOutstand);
+		Fb = CAllowStress(7, 0).GetAllowStress(g.sUp, tu);
+	}
+	else
+	{
+		Ft = CAllowStress(1, 0).GetAllowStress(g.sUp, tu);
+		Fc = BottomCompressionAllow(g.sDn, tl, f);
+	}
+	const double dTauA = CAllowStress(0, 2).GetAllowStress(g.sWeb, tw);
+	CombineFlangeStress_GenGirder(pM ? TRUE : FALSE, Ft, Fk, Fb, Fc, dTauA, dSigmaU, dSigmaL, dSigmaAU, dSigmaAL,
+	                              dTauU, dTauL, dTauAU, dTauAL);
+}
+
+void CFemStressCalc::CombineFlangeStress_GenGirder(BOOL bPositive, double Ft, double Fk, double Fb, double Fc,
+                                                   double dTauA, double& dSigmaU, double& dSigmaL,
+                                                   double& dSigmaAU, double& dSigmaAL, double& dTauU,
+                                                   double& dTauL, double& dTauAU, double& dTauAL)
+{
+	using namespace fem_stress_flange;
+	CCalcData* pCalc = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
+	const bool pM = bPositive != FALSE;
+	const double dHyPre = Peek(m_mapSecStress, kHyRPre), dHyPos = Peek(m_mapSecStress, kHyRPos);
+	const double dShear[3] = {Peek(m_mapSecStress, kTauShear), Peek(m_mapSecStress, kTauShearW),
+	                          Peek(m_mapSecStress, kTauShearWl)};
+	const double dShearA[3] = {dTauA, kShearWindFactor * dTauA, kShearWindLiveFactor * dTauA};
+
+	double sigU[12], sigL[12], allowU[12], allowL[12];
+	GenFlangeStresses(m_mapSecStress, kTop, sigU);
+	GenFlangeStresses(m_mapSecStress, kBottom, sigL);
+	for (int i = 0; i < 12; ++i)
+	{
+		const GenCombo& c = kGenCombos[i];
+		const double h = c.bPre ? dHyPre : dHyPos;
+		allowU[i] = (pM ? c.dTopPos * (c.bTopFk ? Fk : Fb) : c.dTopNeg * Ft) * h;
+		allowL[i] = (pM ? c.dBotPos * Ft : c.dBotNeg * Fc) * h;
+	}
+	// The wind combinations count where the bridge carries wind load.
+	const int n = pCalc && pCalc->IsWindLoad() ? kCombosWind : kCombosNoWind;
+	auto ratioU = [&](int i) { return std::fabs(sigU[i] / allowU[i]); };
+	auto ratioL = [&](int i) { return std::fabs(sigL[i] / allowL[i]); };
+	const int iu = Governing(n, ratioU, ratioU(0));
+	const int il = Governing(n, ratioL, ratioL(0));
+	dSigmaU = sigU[iu];
+	dSigmaAU = allowU[iu];
+	dSigmaL = sigL[il];
+	dSigmaAL = allowL[il];
+	dTauU = dShear[kGenCombos[iu].nShear];
+	dTauAU = dShearA[kGenCombos[iu].nShear];
+	dTauL = dShear[kGenCombos[il].nShear];
+	dTauAL = dShearA[kGenCombos[il].nShear];
+}
+
+namespace fem_stress_flange
+{
+// Stage keys of the TU ladder for one flange.
+struct TUKeys
+{
+	const char *s1, *s2, *s3, *cc, *cs, *s4, *s5, *s6, *dc, *ds, *dt, *w, *deck, *live;
+};
+const TUKeys kTUTop = {kFsu1, kFsu2, kFsu3, kFsuCc, kFsuCs, kFsu4, kFsu5, kFsu6, kFsuDc, kFsuDs, kFsuDt, kFsuw,
+                       kFvsuDeck, kFvsuLive};
+const TUKeys kTUBottom = {kFsl1, kFsl2, kFsl3, kFslCc, kFslCs, kFsl4, kFsl5, kFsl6, kFslDc, kFslDs, kFslDt, kFslw,
+                          kFvslDeck, kFvslLive};
+constexpr int kTUEntries = 20;
+
+void TULadder(const std::map<CString, double>& map, const TUKeys& k, bool bPositive, bool bWind, double f[kTUEntries])
+{
+	auto v = [&](const char* key) { return Peek(map, key); };
+	for (int i = 0; i < kTUEntries; ++i)
+		f[i] = 0.0;
+	f[0] = v(k.s1);
+	f[1] = f[0] + v(k.s2);
+	f[2] = f[1] + v(k.s3);
+	if (bPositive)
+	{
+		f[3] = f[2] + v(k.cc);
+		f[4] = f[3] + v(k.cs);
+		f[5] = f[4] + v(k.s4);
+		f[6] = f[5] + v(k.s5);
+		f[7] = f[6] + v(k.s6);
+		f[8] = f[7] + v(k.dc);
+		f[9] = f[8] + v(k.ds);
+		f[10] = f[9] + v(k.dt);
+		f[11] = f[9] - v(k.dt);
+		if (bWind)
+		{
+			f[12] = f[4] + v(k.w);
+			f[13] = f[5] + v(k.w) / 2.0;
+			f[14] = f[13] + v(k.cc);
+			f[15] = f[14] + v(k.cs);
+			f[16] = f[15] + v(k.dc);
+			f[17] = f[16] + v(k.ds);
+			f[18] = f[17] + v(k.dt);
+			f[19] = f[17] - v(k.dt);
+		}
+		return;
+	}
+	f[3] = f[2] + v(k.deck);
+	f[4] = f[3] + v(k.live);
+	f[5] = f[4] + v(k.cc);
+	f[6] = f[5] + v(k.cs);
+	f[7] = f[6] + v(k.dc);
+	f[8] = f[7] + v(k.ds);
+	f[9] = f[8] + v(k.dt);
+	f[10] = f[8] - v(k.dt);
+	if (bWind)
+	{
+		f[11] = f[3] + v(k.w);
+		f[12] = f[4] + v(k.w) / 2.0;
+		f[13] = f[12] + v(k.cc);
+		f[14] = f[13] + v(k.cs);
+		f[15] = f[14] + v(k.dc);
+		f[16] = f[15] + v(k.ds);
+		f[17] = f[16] + v(k.dt);
+		f[18] = f[16] - v(k.dt);
+	}
+}
+
+// Factors of the top and bottom allowables per entry.
+struct TUFactor
+{
+	double dTop, dBot;
+};
+const TUFactor kTUPositive[kTUEntries] = {
+    {1, 1},       {1, 1},       {1, 1},       {1.15, 1},    {1.15, 1},    {1, 1},       {1, 1},
+    {1, 1},       {1.15, 1},    {1.15, 1},    {1.3, 1.15},  {1.3, 1.15},  {1.25, 1.25}, {1.25, 1.25},
+    {1.25, 1.25}, {1.25, 1.25}, {1.25, 1.25}, {1.25, 1.25}, {1.35, 1.35}, {1.35, 1.35},
+};
+const TUFactor kTUNegative[kTUEntries] = {
+    {1, 1},       {1, 1},       {1, 1},       {1, 1},       {1, 1},       {1, 1},       {1.15, 1},
+    {1.15, 1},    {1.15, 1},    {1.3, 1.15},  {1.3, 1.15},  {1.2, 1.2},   {1.25, 1.25}, {1.25, 1.25},
+    {1.25, 1.25}, {1.25, 1.25}, {1.25, 1.25}, {1.35, 1.35}, {1.35, 1.35}, {1, 1},
+};
+// Entries of the TU combinations: without wind, the dead + wind entry.
+constexpr int kTUPosNoWind = 12, kTUPosWind = 20, kTUPosWindEntry = 12;
+constexpr int kTUNegNoWind = 11, kTUNegWind = 19, kTUNegWindEntry = 11;
+}  // namespace fem_stress_flange
+
+void CFemStressCalc::CombineFlangeStress_TUGirder(BOOL bPositive, double dAllowT, double dAllowC, double dTauA,
+                                                  double& dSigmaU, double& dSigmaL, double& dSigmaAU,
+                                                  double& dSigmaAL, double& dTauU, double& dTauL, double& dTauAU,
+                                                  double& dTauAL)
+{
+	using namespace fem_stress_flange;
+	CCalcData* pCalc = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
+	const bool bWind = pCalc && pCalc->IsWindLoad();
+	const bool pM = bPositive != FALSE;
+	const int n = pM ? (bWind ? kTUPosWind : kTUPosNoWind) : (bWind ? kTUNegWind : kTUNegNoWind);
+	const int nWindEntry = pM ? kTUPosWindEntry : kTUNegWindEntry;
+
+	double sigU[kTUEntries], sigL[kTUEntries], allowU[kTUEntries], allowL[kTUEntries];
+	double tau[kTUEntries], tauA[kTUEntries];
+	TULadder(m_mapSecStress, kTUTop, pM, bWind, sigU);
+	TULadder(m_mapSecStress, kTUBottom, pM, bWind, sigL);
+	const double dTau0 = Peek(m_mapSecStress, kTauShear), dTauW = Peek(m_mapSecStress, kTauShearW);
+	const double dTauWl = Peek(m_mapSecStress, kTauShearWl);
+	for (int i = 0; i < kTUEntries; ++i)
+	{
+		const TUFactor& fa = pM ? kTUPositive[i] : kTUNegative[i];
+		// The flange in compression takes C, the one in tension T, in every
+		// entry: top in compression at a positive moment, bottom at a negative.
+		allowU[i] = fa.dTop * (pM ? dAllowC : dAllowT);
+		allowL[i] = fa.dBot * (pM ? dAllowT : dAllowC);
+		if (i < nWindEntry)
+		{
+			tau[i] = dTau0;
+			tauA[i] = dTauA;
+		}
+		else if (i == nWindEntry)
+		{
+			tau[i] = dTauW;
+			tauA[i] = kShearWindFactor * dTauA;
+		}
+		else
+		{
+			tau[i] = dTauWl;
+			tauA[i] = kShearWindLiveFactor * dTauA;
+		}
+	}
+	auto sq = [](double a, double b) { return (a / b) * (a / b); };
+	const int iu = Governing(n, [&](int i) { return sq(sigU[i], allowU[i]); }, 0.0);
+	const int il = Governing(n, [&](int i) { return sq(sigL[i], allowL[i]); }, 0.0);
+	dSigmaU = sigU[iu];
+	dSigmaAU = allowU[iu];
+	dTauU = tau[iu];
+	dTauAU = tauA[iu];
+	dSigmaL = sigL[il];
+	dSigmaAL = allowL[il];
+	dTauL = tau[il];
+	dTauAL = tauA[il];
+	std::map<CString, double>& map = m_mapSecStress;
+	map[kMaxUp] = dSigmaU;
+	map[kMaxLo] = dSigmaL;
+	map[kMaxUpA] = dSigmaAU;
+	map[kMaxLoA] = dSigmaAL;
+	map[kTauUp] = dTauU;
+	map[kTauLo] = dTauL;
+	map[kTauUpA] = dTauAU;
+	map[kTauLoA] = dTauAL;
+	map[kMaxRateUp] = sq(dSigmaU, dSigmaAU) + sq(dTauU, dTauAU);
+	map[kMaxRateLo] = sq(dSigmaL, dSigmaAL) + sq(dTauL, dTauAL);
+}
+
+void CFemStressCalc::GetFlangeStress_TUGirder(long nG, double dSta, double& dSigmaU, double& dSigmaL,
+                                              double& dSigmaAU, double& dSigmaAL, double& dTauU, double& dTauL,
+                                              double& dTauAU, double& dTauAL, double dStaSection, long nPlateSide)
+{
+	using namespace fem_stress_flange;
+	dSigmaU = dSigmaL = dSigmaAU = dSigmaAL = dTauU = dTauL = dTauAU = dTauAL = 0.0;
+	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
+	CCalcData* pCalc = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
+	if (!pBridge)
+		return;
+	GetSectionStress(nG, dSta, 1, dStaSection, nPlateSide);
+	CPlateGirderApp* pGir = pBridge->GetGirder(nG);
+	const double tu = pGir ? pGir->GetThickFactByStation(dSta, 0) : 0.0;
+	const double tl = pGir ? pGir->GetThickFactByStation(dSta, 1) : 0.0;
+	const double tw = pGir ? pGir->GetThickFactByStation(dSta, 2) : 0.0;
+	const bool pM = IsPositive(4, nG, dSta) != 0;
+	CFemModelingCalc fem(m_pDataManage, m_pCalcStd);
+	const FlangeSection f = ReadFlangeSection(fem, pBridge, nG, dSta, dStaSection);
+	const Grades g = ReadGrades(m_pDataManage, pGir ? pGir->GetBxByStationDir(dSta, 0) : nullptr);
+
+	double T = 0.0, C = 0.0;
+	if (pM)
+	{
+		T = CAllowStress(1, 1).GetAllowStress(g.sDn, tl);
+		C = pCalc && pCalc->IsTopFlangeBucklingPrevented() ? CAllowStress(7, 0).GetAllowStress(g.sUp, tu)
+		                                                   : LocalBucklingAllow(0, g.sUp, tu, f.dOutstand);
+	}
+	else
+	{
+		T = CAllowStress(1, 0).GetAllowStress(g.sUp, tu);
+		C = BottomCompressionAllow(g.sDn, tl, f);
+	}
+	m_mapSecStress[kSigmaCA] = C;
+	m_mapSecStress[kSigmaTA] = T;
+	const double dTauA = CAllowStress(0, 2).GetAllowStress(g.sWeb, tw);
+	CombineFlangeStress_TUGirder(pM ? TRUE : FALSE, T, C, dTauA, dSigmaU, dSigmaL, dSigmaAU, dSigmaAL, dTauU, dTauL,
+	                             dTauAU, dTauAL);
+}
+
+double CFemStressCalc::GetMaxStressRatio(long nG, double dSta, double& dSigmaU, double& dSigmaL, double& dRatioU,
+                                         double& dRatioL, double& dTauU, double dStaSection, long nPlateSide)
+{
+	using namespace fem_stress_flange;
+	double dSigmaAU = 0.0, dSigmaAL = 0.0, dTauL = 0.0, dTauAU = 0.0, dTauAL = 0.0, dTu = 0.0;
+	GetFlangeStress(nG, dSta, dSigmaU, dSigmaL, dSigmaAU, dSigmaAL, dTu, dTauL, dTauAU, dTauAL, dStaSection,
+	                nPlateSide);
+	dRatioU = (dSigmaU / dSigmaAU) * (dSigmaU / dSigmaAU) + (dTu / dTauAU) * (dTu / dTauAU);
+	dRatioL = (dSigmaL / dSigmaAL) * (dSigmaL / dSigmaAL) + (dTauL / dTauAL) * (dTauL / dTauAL);
+	dTauU = dTu;
+	return StressRatioFactor(dSigmaU, dSigmaAU, dSigmaL, dSigmaAL, dRatioU, dRatioL);
+}
+
+double CFemStressCalc::StressRatioFactor(double dSigmaU, double dSigmaAU, double dSigmaL, double dSigmaAL,
+                                         double dRatioU, double dRatioL)
+{
+	using namespace fem_stress_flange;
+	if (dRatioU == 0.0 && dRatioL == 0.0)
+		return 0.0;
+	const double m = dRatioU > dRatioL ? dRatioU : dRatioL;
+	const double q = std::sqrt(kMaxCombinedRatio / m);
+	double x = std::fabs(dSigmaAU / dSigmaU);
+	if (x > q)
+		x = q;
+	double y = std::fabs(dSigmaAL / dSigmaL);
+	if (y > q)
+		y = q;
+	return x < y ? x : y;
+}

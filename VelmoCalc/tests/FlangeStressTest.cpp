@@ -1,0 +1,201 @@
+// Flange stress checks of general and TU girders and the stress-ratio
+// factor of a section.
+
+#include "VelmoCalc/analysis/SectionCoeffKeys.h"
+#include "VelmoCalc/stress/AllowStress.h"
+#include "VelmoCalc/stress/FemStressCalc.h"
+#include "VelmoCalc/stress/SecStressKeys.h"
+#include "VelmoCalc/tests/StressFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
+using namespace velmo_test;
+using namespace stress_key;
+
+namespace
+{
+struct Outputs
+{
+	double su = 0, sl = 0, sau = 0, sal = 0, tu = 0, tl = 0, tau = 0, tal = 0;
+};
+
+void Put(CFemStressCalc& s, std::initializer_list<std::pair<const char*, double>> values)
+{
+	s.m_mapSecStress.clear();
+	for (const auto& v : values)
+		s.m_mapSecStress[CString(v.first)] = v.second;
+}
+
+Outputs Gen(CFemStressCalc& s, BOOL bPositive, double Ft, double Fk, double Fb, double Fc, double dTauA)
+{
+	Outputs o;
+	s.CombineFlangeStress_GenGirder(bPositive, Ft, Fk, Fb, Fc, dTauA, o.su, o.sl, o.sau, o.sal, o.tu, o.tl, o.tau,
+	                                o.tal);
+	return o;
+}
+
+Outputs TU(CFemStressCalc& s, BOOL bPositive, double T, double C, double dTauA)
+{
+	Outputs o;
+	s.CombineFlangeStress_TUGirder(bPositive, T, C, dTauA, o.su, o.sl, o.sau, o.sal, o.tu, o.tl, o.tau, o.tal);
+	return o;
+}
+}  // namespace
+
+TEST(StressRatio, FactorOfTheFlangeStresses)
+{
+	EXPECT_EQ(CFemStressCalc::StressRatioFactor(0, 140, 0, 140, 0, 0), 0.0);
+	const double ru = (100.0 / 140) * (100.0 / 140), rl = (50.0 / 140) * (50.0 / 140);
+	EXPECT_NEAR(ru, 0.5102, 5e-5);
+	EXPECT_NEAR(std::sqrt(1.2 / ru), 1.5336, 5e-5);
+	EXPECT_NEAR(CFemStressCalc::StressRatioFactor(100, 140, -50, 140, ru, rl), 1.4, 1e-12);
+	// The lower flange alone governs when the upper one is the more stressed
+	// but capped: y = 2.8 is capped at q.
+	EXPECT_NEAR(CFemStressCalc::StressRatioFactor(10, 140, -50, 140, 0.0051, rl),
+	            std::min(std::sqrt(1.2 / rl), 2.8), 1e-12);
+}
+
+TEST(FlangeCombination, GeneralGirderSelection)
+{
+	CDataManage dm;
+	CFemStressCalc s(&dm, nullptr);
+	auto fill = [&](double alpha) {
+		Put(s, {{kSigmaSu, 50}, {kSigmaVsu, 30}, {kSigmaVsuL, 40}, {kSigmaVsu1, 5}, {kSigmaVsu2, 3}, {kSigmaSut, 10},
+		        {kSigmaVsuW, 200}, {kSigmaSl, -40}, {kSigmaVsl, -20}, {kSigmaVslL, -30}, {kSigmaVsl1, -2},
+		        {kSigmaVsl2, -1}, {kSigmaSlt, 4}, {kSigmaVslW, -10}, {kFw, 7}, {kAlpha, alpha}, {kHyRPre, 1.0},
+		        {kHyRPos, 1.0}, {kTauShear, 20}, {kTauShearW, 30}, {kTauShearWl, 35}});
+	};
+	// Without wind only combinations 0 to 5: no. 1 with the warping stress.
+	fill(2.0);
+	Outputs o = Gen(s, TRUE, 190, 150, 190, 0, 110);
+	EXPECT_EQ(o.su, 50 + 30 + 40 + 7.0);
+	EXPECT_EQ(o.sau, 190.0);
+	EXPECT_EQ(o.tu, 20.0);
+	EXPECT_EQ(o.tau, 110.0);
+	EXPECT_EQ(o.tl, 20.0);
+	EXPECT_EQ(o.tal, 110.0);
+	// The bottom flange in tension takes Ft (no. 3 governs), with the
+	// warping stress in the sign of its composite stress.
+	EXPECT_EQ(o.sl, -40 - 20 - 30 - 7.0 - 2 - 1);
+	EXPECT_EQ(o.sal, 190.0);
+	// α of 10 or more: no warping stress.
+	Put(s, {{kSigmaSu, 50}, {kSigmaVsu, 30}, {kSigmaVsuL, 40}, {kFw, 7}, {kAlpha, 10.0}, {kHyRPre, 1.0},
+	        {kHyRPos, 1.0}});
+	o = Gen(s, TRUE, 190, 150, 190, 0, 110);
+	EXPECT_EQ(o.su, 50 + 30 + 40.0);
+	s.m_mapSecStress[CString(kAlpha)] = 9.99;
+	o = Gen(s, TRUE, 190, 150, 190, 0, 110);
+	EXPECT_EQ(o.su, 50 + 30 + 40 + 7.0);
+	// With wind the dead + wind combination governs, with its shear.
+	dm.GetCalcData()->SetWindLoad(1);
+	fill(2.0);
+	o = Gen(s, TRUE, 190, 150, 190, 0, 110);
+	EXPECT_EQ(o.su, 50 + 30 + 200 + 7.0);
+	EXPECT_NEAR(o.sau, 1.2 * 150, 1e-12);
+	EXPECT_EQ(o.tu, 30.0);
+	EXPECT_NEAR(o.tau, 1.2 * 110, 1e-12);
+	dm.GetCalcData()->SetWindLoad(0);
+	// Equal ratios keep the earlier combination.
+	Put(s, {{kSigmaSu, 50}, {kSigmaVsu, 45}, {kAlpha, 12}, {kHyRPre, 1.0}, {kHyRPos, 1.0}});
+	o = Gen(s, TRUE, 190, 100, 190, 0, 110);
+	EXPECT_EQ(o.su, 50.0);
+	EXPECT_EQ(o.sau, 100.0);
+	// Negative moment: top in tension against Ft, bottom against Fc.
+	Put(s, {{kSigmaSu, 50}, {kSigmaSl, -60}, {kAlpha, 12}, {kHyRPre, 0.9}, {kHyRPos, 1.0}});
+	o = Gen(s, FALSE, 190, 0, 0, 120, 110);
+	EXPECT_EQ(o.su, 50.0);
+	EXPECT_NEAR(o.sau, 190 * 0.9, 1e-12);
+	EXPECT_EQ(o.sl, -60.0);
+	EXPECT_NEAR(o.sal, 120 * 0.9, 1e-12);
+	// An allowable of 0 (an unknown grade): combination 0 stays, no fault.
+	fill(2.0);
+	o = Gen(s, TRUE, 0, 0, 0, 0, 0);
+	EXPECT_EQ(o.su, 50.0);
+	EXPECT_EQ(o.sau, 0.0);
+}
+
+TEST(FlangeCombination, TUGirderEntries)
+{
+	CDataManage dm;
+	CFemStressCalc s(&dm, nullptr);
+	// All stresses 0: entry 0, and the ratio is the squared shear ratio.
+	Put(s, {{kTauShear, 22.0}});
+	Outputs o = TU(s, TRUE, 190, 150, 110);
+	EXPECT_EQ(o.su, 0.0);
+	EXPECT_EQ(o.sau, 150.0);
+	EXPECT_EQ(o.sal, 190.0);
+	EXPECT_NEAR(s.GetMapValueSecStress(kMaxRateUp), 0.04, 1e-15);
+	EXPECT_NEAR(s.GetMapValueSecStress(kMaxRateLo), 0.04, 1e-15);
+	// Positive without wind: 12 entries; the wind entries do not compete.
+	Put(s, {{kFsu1, -10}, {kFsu6, -40}, {kFsuw, -500}});
+	o = TU(s, TRUE, 190, 150, 110);
+	EXPECT_EQ(o.su, -50.0);  // entry 7
+	EXPECT_EQ(o.sau, 150.0);
+	dm.GetCalcData()->SetWindLoad(1);
+	o = TU(s, TRUE, 190, 150, 110);
+	EXPECT_EQ(o.su, -10 - 500.0);  // entry 12: [4] + wind
+	EXPECT_NEAR(o.sau, 1.25 * 150, 1e-12);
+	dm.GetCalcData()->SetWindLoad(0);
+	// Negative: the top flange (tension) against T, the bottom flange
+	// (compression) against C in every entry, with the entry's factors.
+	Put(s, {{kFsu1, 20}, {kFsl1, -30}, {kFvsuLive, 60}, {kFvslLive, -90}});
+	o = TU(s, FALSE, 190, 80, 110);
+	EXPECT_EQ(o.su, 80.0);  // entry 4
+	EXPECT_EQ(o.sau, 190.0);
+	EXPECT_EQ(o.sl, -120.0);
+	EXPECT_EQ(o.sal, 80.0);
+	EXPECT_EQ(s.GetMapValueSecStress(kMaxLoA), 80.0);
+	Put(s, {{kFsu1, 20}, {kFsl1, -30}, {kFsuDt, 120}, {kFslDt, -150}});
+	o = TU(s, FALSE, 190, 80, 110);
+	EXPECT_EQ(o.su, 140.0);  // entry 9: [8] + dt, factor 1.3 on T
+	EXPECT_NEAR(o.sau, 1.3 * 190, 1e-12);
+	EXPECT_EQ(o.sl, -180.0);  // entry 9, factor 1.15 on C
+	EXPECT_NEAR(s.GetMapValueSecStress(kMaxLoA), 1.15 * 80, 1e-12);
+	EXPECT_NEAR(s.GetMapValueSecStress(kMaxUpA), 1.3 * 190, 1e-12);
+	// Negative without wind: 11 entries (the wind stress does not compete).
+	Put(s, {{kFsl1, -30}, {kFslw, -900}});
+	o = TU(s, FALSE, 190, 80, 110);
+	EXPECT_EQ(o.sl, -30.0);
+}
+
+TEST_F(StressBridge, FlangeCheckAllowablesOnTheBridge)
+{
+	const double dSta = 30000.0;
+	CFemStressCalc stress(&dm, calc.get());
+	Outputs o;
+	// Positive: the bottom flange in tension (SM490 at 24 mm), web shear of SM490.
+	SetPostDeadAndLive(500.0, 800.0, -100.0);
+	stress.GetFlangeStress(1, dSta, o.su, o.sl, o.sau, o.sal, o.tu, o.tl, o.tau, o.tal);
+	EXPECT_EQ(o.tau, 110.0);
+	EXPECT_EQ(o.tu, stress.GetMapValueSecStress(kTauShear));
+	const double ratioL = o.sal / 190.0;
+	EXPECT_TRUE(ratioL == 1.0 || std::fabs(ratioL - 1.15) < 1e-12) << o.sal;
+	// Negative: the bottom flange takes the smaller of local and lateral buckling.
+	SetPostDeadAndLive(-500.0, 100.0, -800.0);
+	dm.GetCalcData()->SetRebarArea(1500.0, 1000.0);
+	stress.GetFlangeStress(1, dSta, o.su, o.sl, o.sau, o.sal, o.tu, o.tl, o.tau, o.tal);
+	CFemModelingCalc fem(&dm, calc.get());
+	fem.GetSectionCoefficient(1, dSta, 0, 0.0, 0);
+	const double hw = fem.GetMapValueSecCo(sec_key::kWebH);
+	const double b = (kPlateUpW - kPlateWebT) / 2.0;
+	CAllowStress local(4, 1), lateral(8, 1);
+	local.SetAllowBuckling(kPlateDnT, b);
+	lateral.SetAllowBendingStress((hw - kPlateUpT - kPlateDnT) * kPlateWebT, kPlateDnW * kPlateDnT,
+	                              dm.GetBridge()->m_dCrossBeamTerm, kPlateDnW);
+	const double Fc = std::min(local.GetAllowStress("SM490", kPlateDnT), lateral.GetAllowStress("SM490", kPlateDnT));
+	ASSERT_GT(Fc, 0.0);
+	const double r = o.sal / Fc;
+	EXPECT_TRUE(std::fabs(r - 1.0) < 1e-12 || std::fabs(r - 1.15) < 1e-12) << o.sal << " " << Fc;
+	// Unknown grades: allowables 0, combination 0 kept, no fault.
+	GiveGrades(dm, "XX", "XX");
+	stress.GetFlangeStress(1, dSta, o.su, o.sl, o.sau, o.sal, o.tu, o.tl, o.tau, o.tal);
+	EXPECT_EQ(o.sau, 0.0);
+	EXPECT_EQ(o.su, stress.GetMapValueSecStress(kSigmaSu));
+	double ru = 0, rl = 0, t = 0;
+	double su = 0, sl = 0;
+	stress.GetMaxStressRatio(1, dSta, su, sl, ru, rl, t);
+}

@@ -1,0 +1,479 @@
+// Section stresses of composite plate girders on the sample bridge with a
+// frame model and injected member forces, checked against the section
+// worked out here from its plates.
+
+#include "VelmoCalc/analysis/ResultArray.h"
+#include "VelmoCalc/analysis/SectionCoeffKeys.h"
+#include "VelmoCalc/stress/AllowStress.h"
+#include "VelmoCalc/stress/FemStressCalc.h"
+#include "VelmoCalc/stress/SecStressKeys.h"
+#include "VelmoCalc/tests/StressFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+using namespace velmo_test;
+
+namespace
+{
+// The result keys of a general girder and where they are written, as the
+// design documents list them (all, C composite, P positive, N negative,
+// S steel only).
+const struct
+{
+	const char* key;
+	const char* where;
+} kKeyTable[] = {
+    {"MomentPreDead", "all"},
+    {"MomentPostDead", "all"},
+    {"MomentSumMax", "all"},
+    {"MomentSumMin", "all"},
+    {"MomentWind", "all"},
+    {"MomentLive", "all"},
+    {"ShearPreDead", "all"},
+    {"ShearPostDead", "all"},
+    {"ShearSumMax", "all"},
+    {"ShearSumMin", "all"},
+    {"ShearWind", "all"},
+    {"ShearLive", "all"},
+    {"TorsionPreDead", "all"},
+    {"TorsionPostDead", "all"},
+    {"TorsionSumMax", "all"},
+    {"TorsionSumMin", "all"},
+    {"TorsionWind", "all"},
+    {"TorsionLive", "all"},
+    {"TorsionSum", "all"},
+    {"K", "all"},
+    {"N", "all"},
+    {"Sigma_su", "C, S"},
+    {"Sigma_sl", "C, S"},
+    {"Tau_s", "C, S"},
+    {"Yvcu", "P"},
+    {"Yvcl", "P"},
+    {"Yvsu", "P, N"},
+    {"Yvsl", "P, N"},
+    {"Sigma_vcu", "P, N, S"},
+    {"Sigma_vcl", "P, N, S"},
+    {"Sigma_vsu", "P, N, S"},
+    {"Sigma_vsl", "P, N, S"},
+    {"Tau_sv", "P, N"},
+    {"Tau_sc", "S"},
+    {"Sigma_vcu_l", "P, N"},
+    {"Sigma_vcl_l", "P, N"},
+    {"Sigma_vsu_l", "P, N"},
+    {"Sigma_vsl_l", "P, N"},
+    {"Tau_sv_l", "P, N"},
+    {"Sigma_vcu_w", "P, N"},
+    {"Sigma_vcl_w", "P, N"},
+    {"Sigma_vsu_w", "P, N"},
+    {"Sigma_vsl_w", "P, N"},
+    {"Tau_sv_w", "P, N"},
+    {"CreepCoef1", "P"},
+    {"Ec", "P"},
+    {"Ec1", "P, N"},
+    {"n1", "P, N"},
+    {"Av1", "P, N"},
+    {"Dc1", "P, N"},
+    {"Ds1", "P, N"},
+    {"Yv1cu", "P"},
+    {"Yv1cl", "P"},
+    {"Yv1su", "P"},
+    {"Yv1sl", "P"},
+    {"Iv1", "P"},
+    {"D", "P"},
+    {"Dc", "P"},
+    {"Nc", "P, N"},
+    {"PCreep", "P, N"},
+    {"MCreep", "P, N"},
+    {"Sigma_cu", "P, N"},
+    {"Sigma_cl", "P, N"},
+    {"Sigma_cu1", "P, N"},
+    {"Sigma_cl1", "P, N"},
+    {"Sigma_vsu1", "P, N"},
+    {"Sigma_vsl1", "P, N"},
+    {"Epsilon", "P, N"},
+    {"CreepCoef2", "P, N"},
+    {"n2", "P, N"},
+    {"Ec2", "P"},
+    {"Av2", "P, N"},
+    {"Dc2", "P, N"},
+    {"Ds2", "P, N"},
+    {"Iv2", "P, N"},
+    {"Yv2cu", "P"},
+    {"Yv2cl", "P"},
+    {"Yv2su", "P"},
+    {"Yv2sl", "P"},
+    {"PShrink", "P, N"},
+    {"MShrink", "P, N"},
+    {"Sigma_cu2", "P, N"},
+    {"Sigma_cl2", "P, N"},
+    {"Sigma_vsu2", "P, N"},
+    {"Sigma_vsl2", "P, N"},
+    {"Temperature", "P, N"},
+    {"Et", "P, N"},
+    {"Dct", "P"},
+    {"Ect", "P, N"},
+    {"Ert", "N"},
+    {"P1", "P, N"},
+    {"Sigma_cut", "P, N"},
+    {"Sigma_clt", "P, N"},
+    {"Sigma_sut", "P, N"},
+    {"Sigma_slt", "P, N"},
+    {"tcu", "N"},
+    {"tcl", "N"},
+    {"Aru", "N"},
+    {"Arl", "N"},
+    {"Ar", "N"},
+    {"Av", "N"},
+    {"d", "N"},
+    {"dr", "N"},
+    {"ds", "N"},
+    {"Yvru", "N"},
+    {"Yvrl", "N"},
+    {"Irv", "N"},
+    {"Avc", "N"},
+    {"Dv", "N"},
+    {"Dvc", "N"},
+    {"Dvs", "N"},
+    {"Icv", "N"},
+    {"CrossBeamTerm", "P, N"},
+    {"Mt", "P, N"},
+    {"Mt_w", "P, N"},
+    {"Mt_wl", "P, N"},
+    {"Wn", "P, N"},
+    {"Wh_w", "P, N"},
+    {"Wh_wl", "P, N"},
+    {"lw", "P, N"},
+    {"lw_w", "P, N"},
+    {"lw_wl", "P, N"},
+    {"Alpha", "P, N"},
+    {"Alpha_w", "P, N"},
+    {"Alpha_wl", "P, N"},
+    {"Mwa", "P, N"},
+    {"Mwa_w", "P, N"},
+    {"Mwa_wl", "P, N"},
+    {"Twa", "P, N"},
+    {"Twa_w", "P, N"},
+    {"Twa_wl", "P, N"},
+    {"Swa", "P, N"},
+    {"Swa_w", "P, N"},
+    {"Swa_wl", "P, N"},
+    {"Nu", "P, N"},
+    {"Nu_w", "P, N"},
+    {"Nu_wl", "P, N"},
+    {"Nut_Web", "P, N"},
+    {"Nut_Web_w", "P, N"},
+    {"Nut_Web_wl", "P, N"},
+    {"Nut_FL", "P, N"},
+    {"Nut_FL_w", "P, N"},
+    {"Nut_FL_wl", "P, N"},
+    {"Nuw", "P, N"},
+    {"Nuw_w", "P, N"},
+    {"Nuw_wl", "P, N"},
+    {"Nu_Web", "P, N"},
+    {"Nu_Web_w", "P, N"},
+    {"Nu_Web_wl", "P, N"},
+    {"Nu_FL", "P, N"},
+    {"Nu_FL_w", "P, N"},
+    {"Nu_FL_wl", "P, N"},
+    {"Fw", "P, N"},
+    {"Fw_w", "P, N"},
+    {"Fw_wl", "P, N"},
+    {"Tau_shear", "P, N, S"},
+    {"Tau_shear_w", "P, N"},
+    {"Tau_shear_wl", "P, N"},
+    {"Sigma1", "P, N"},
+    {"Sigma2", "P, N"},
+    {"StressPi", "P, N"},
+    {"HyR_Pre", "all"},
+    {"HyR_Pos", "all"},
+};
+
+bool WrittenIn(const std::string& where, char kind)
+{
+	if (where == "all")
+		return true;
+	if (where.find(kind) != std::string::npos)
+		return true;
+	return (kind == 'P' || kind == 'N') && where.find('C') != std::string::npos;
+}
+
+std::set<std::string> Keys(const CFemStressCalc& s)
+{
+	std::set<std::string> keys;
+	for (const auto& kv : s.m_mapSecStress)
+		keys.insert(std::string(kv.first));
+	return keys;
+}
+
+// The steel section and slab of the model at a station, worked out from
+// the plates: areas about the web centre, the transformed n-section and
+// the cracked section with the two rebar layers.
+struct HandSection
+{
+	double As = 0, e = 0, Is = 0, hw = 0, ts = 0, hh = 0, beff = 0;
+	double yv = 0, Iv = 0;
+	double yr = 0, Irv = 0;
+};
+
+HandSection Work(CDataManage& dm, CVelmoCalcStd& calc, long nG, double dSta, double n, double aru, double arl,
+                 double tcu, double tcl)
+{
+	HandSection h;
+	CFemModelingCalc fem(&dm, &calc);
+	fem.GetSectionCoefficient(nG, dSta, 0, dSta, 0);
+	h.hw = fem.GetMapValueSecCo(sec_key::kWebH);
+	h.ts = fem.GetMapValueSecCo(sec_key::kSlabThick);
+	h.hh = fem.GetMapValueSecCo(sec_key::kHunch);
+	h.beff = fem.GetEffectWidthSlab(nG, dSta);
+	const double bu = kPlateUpW, tu = kPlateUpT, bl = kPlateDnW, tl = kPlateDnT, tw = kPlateWebT;
+	const double A[3] = {bu * tu, bl * tl, h.hw * tw};
+	const double y[3] = {h.hw / 2 + tu / 2, -(h.hw / 2 + tl / 2), 0.0};
+	const double I0[3] = {bu * tu * tu * tu / 12, bl * tl * tl * tl / 12, tw * h.hw * h.hw * h.hw / 12};
+	double Ay = 0;
+	for (int i = 0; i < 3; ++i)
+	{
+		h.As += A[i];
+		Ay += A[i] * y[i];
+	}
+	h.e = Ay / h.As;
+	for (int i = 0; i < 3; ++i)
+		h.Is += I0[i] + A[i] * (y[i] - h.e) * (y[i] - h.e);
+	// Transformed slab.
+	const double Ac = h.beff * h.ts / n, yc = h.hw / 2 + h.hh + h.ts / 2;
+	h.yv = (h.As * h.e + Ac * yc) / (h.As + Ac);
+	h.Iv = h.Is + h.As * (h.e - h.yv) * (h.e - h.yv) + h.beff * std::pow(h.ts, 3) / 12 / n +
+	       Ac * (yc - h.yv) * (yc - h.yv);
+	// Cracked: the steel and two rebar layers.
+	const double Au = aru * h.beff / 1000, Al = arl * h.beff / 1000;
+	const double yu = h.hw / 2 + h.hh + h.ts - tcu, yl = h.hw / 2 + h.hh + tcl;
+	h.yr = (h.As * h.e + Au * yu + Al * yl) / (h.As + Au + Al);
+	h.Irv = h.Is + h.As * (h.e - h.yr) * (h.e - h.yr) + Au * (yu - h.yr) * (yu - h.yr) + Al * (yl - h.yr) * (yl - h.yr);
+	return h;
+}
+
+void ExpectRel(double got, double want, const char* what)
+{
+	EXPECT_NEAR(got, want, std::fabs(want) * 1e-9) << what;
+}
+}  // namespace
+
+TEST(SectionStressKeys, TableHoldsEveryGeneralKeyOnce)
+{
+	const size_t n = sizeof(stress_key::kGeneralKeys) / sizeof(stress_key::kGeneralKeys[0]);
+	ASSERT_EQ(n, 163u);
+	ASSERT_EQ(sizeof(kKeyTable) / sizeof(kKeyTable[0]), 163u);
+	std::set<std::string> code, doc;
+	for (const char* k : stress_key::kGeneralKeys)
+		code.insert(k);
+	for (const auto& r : kKeyTable)
+		doc.insert(r.key);
+	EXPECT_EQ(code.size(), 163u);
+	EXPECT_EQ(code, doc);
+	EXPECT_EQ(sizeof(stress_key::kTUFlangeKeys) / sizeof(stress_key::kTUFlangeKeys[0]), 12u);
+	// The TU keys that the general routine also writes keep its spelling.
+	for (const char* k : stress_key::kTUKeys)
+		EXPECT_FALSE(std::string(k).empty());
+}
+
+TEST_F(StressBridge, SteelStageStressIsMomentOverInertia)
+{
+	const double dSta = 30000.0;
+	FillAll(0, kSlotSteel, kMoment, 1000.0);  // Md under selector 15
+	CFemStressCalc stress(&dm, calc.get());
+	stress.GetSectionStress(1, dSta, 1, 0.0, 0);
+	CFemModelingCalc fem(&dm, calc.get());
+	fem.GetSectionCoefficient(1, dSta, 1, dSta, 0);
+	const double Is = fem.GetMapValueSecCo(sec_key::kI33), ysu = fem.GetMapValueSecCo(sec_key::kYsu);
+	ExpectRel(stress.GetMapValueSecStress(stress_key::kMomentPreDead), 1.0e9, "Md");
+	ExpectRel(stress.GetMapValueSecStress(stress_key::kSigmaSu), 1.0e9 / Is * ysu, "Sigma_su");
+	const HandSection h = Work(dm, *calc, 1, dSta, 8, 0, 0, 60, 40);
+	ExpectRel(Is, h.Is, "Is");
+}
+
+TEST_F(StressBridge, PositiveAndNegativeSectionsMatchTheHandSection)
+{
+	const double dSta = 30000.0;
+	CCalcData* pCalc = dm.GetCalcData();
+	pCalc->SetRebarArea(1500.0, 1000.0);
+	CFemStressCalc stress(&dm, calc.get());
+	// Positive: the composite dead load with a sagging live envelope.
+	SetPostDeadAndLive(500.0, 800.0, -100.0);
+	stress.GetSectionStress(1, dSta, 1, 0.0, 0);
+	ASSERT_EQ(stress.IsPositive(4, 1, dSta), 1);
+	const double n = pCalc->GetModularRatioSlab();
+	HandSection h = Work(dm, *calc, 1, dSta, n, 1500.0, 1000.0, pCalc->GetRebarDistUpper(), pCalc->GetRebarDistLower());
+	const double yvsu = h.hw / 2 + kPlateUpT - h.yv, yvsl = -(h.hw / 2 + kPlateDnT) - h.yv;
+	ExpectRel(stress.GetMapValueSecStress(stress_key::kYvsu), yvsu, "Yvsu P");
+	ExpectRel(stress.GetMapValueSecStress(stress_key::kSigmaVsu), 500.0e6 / h.Iv * yvsu, "Sigma_vsu P");
+	ExpectRel(stress.GetMapValueSecStress(stress_key::kSigmaVsl), 500.0e6 / h.Iv * yvsl, "Sigma_vsl P");
+	EXPECT_EQ(stress.m_mapSecStress.count(CString(stress_key::kIrv)), 0u);
+
+	// Negative: hogging dead load and live envelope; the slab is cracked.
+	SetPostDeadAndLive(-500.0, 100.0, -800.0);
+	stress.GetSectionStress(1, dSta, 1, 0.0, 0);
+	ASSERT_EQ(stress.IsPositive(4, 1, dSta), 0);
+	const double Yvsu = h.hw / 2 + kPlateUpT - h.yr, Yvsl = -(h.hw / 2 + kPlateDnT) - h.yr;
+	ExpectRel(stress.GetMapValueSecStress(stress_key::kIrv), h.Irv, "Irv");
+	ExpectRel(stress.GetMapValueSecStress(stress_key::kYvsu), Yvsu, "Yvsu N");
+	ExpectRel(stress.GetMapValueSecStress(stress_key::kSigmaVsu), -500.0e6 / h.Irv * Yvsu, "Sigma_vsu N");
+	ExpectRel(stress.GetMapValueSecStress(stress_key::kSigmaVsl), -500.0e6 / h.Irv * Yvsl, "Sigma_vsl N");
+	// A key the negative section does not write reads 0 and is added.
+	EXPECT_EQ(stress.m_mapSecStress.count(CString(stress_key::kYvcu)), 0u);
+	EXPECT_EQ(stress.GetMapValueSecStress(stress_key::kYvcu), 0.0);
+	EXPECT_EQ(stress.m_mapSecStress.count(CString(stress_key::kYvcu)), 1u);
+	EXPECT_EQ(stress.GetMapValueSecStress(stress_key::kYvcu), 0.0);
+	EXPECT_EQ(stress.GetMapValueSecStress("yvcu"), 0.0);  // exact, case-sensitive keys
+}
+
+TEST_F(StressBridge, EachCallWritesExactlyItsKeys)
+{
+	const double dSta = 30000.0;
+	dm.GetCalcData()->SetRebarArea(1500.0, 1000.0);
+	CFemStressCalc stress(&dm, calc.get());
+	struct
+	{
+		char kind;
+		double Mv, La, Lb;
+		int bComposite;
+	} calls[] = {{'P', 500, 800, -100, 1}, {'N', -500, 100, -800, 1}, {'S', 500, 800, -100, 0}};
+	std::set<std::string> all;
+	for (const auto& c : calls)
+	{
+		SetPostDeadAndLive(c.Mv, c.La, c.Lb);
+		stress.GetSectionStress(1, dSta, c.bComposite, 0.0, 0);
+		std::set<std::string> want;
+		for (const auto& r : kKeyTable)
+			if (WrittenIn(r.where, c.kind))
+				want.insert(r.key);
+		EXPECT_EQ(Keys(stress), want) << c.kind;
+		const std::set<std::string> got = Keys(stress);
+		all.insert(got.begin(), got.end());
+	}
+	EXPECT_EQ(all.size(), 163u);
+	// Steel only: 9 stress keys, 19 force keys, K, N and the hybrid factors of 1.
+	EXPECT_EQ(stress.m_mapSecStress.size(), 9u + 19u + 2u + 2u);
+	EXPECT_EQ(stress.GetMapValueSecStress(stress_key::kHyRPre), 1.0);
+	EXPECT_EQ(stress.GetMapValueSecStress(stress_key::kHyRPos), 1.0);
+}
+
+TEST_F(StressBridge, SteelOnlyCarriesTheLiveLoadOnTheSteelSection)
+{
+	const double dSta = 30000.0;
+	SetPostDeadAndLive(0.0, 800.0, -100.0);
+	FillAll(3, kSlotPeoCarMax, kMoment, 300.0);
+	CFemStressCalc stress(&dm, calc.get());
+	stress.GetSectionStress(1, dSta, 0, 0.0, 0);
+	CFemModelingCalc fem(&dm, calc.get());
+	fem.GetSectionCoefficient(1, dSta, 1, dSta, 0);
+	const double Is = fem.GetMapValueSecCo(sec_key::kI33), ysu = fem.GetMapValueSecCo(sec_key::kYsu);
+	ExpectRel(stress.GetMapValueSecStress(stress_key::kMomentLive), 300.0e6, "Ml");
+	ExpectRel(stress.GetMapValueSecStress(stress_key::kSigmaVsu), 300.0e6 / Is * ysu, "Sigma_vsu S");
+}
+
+TEST_F(StressBridge, SectionStationAndRepeatedCalls)
+{
+	const double dSta = 30000.0;
+	SetPostDeadAndLive(500.0, 800.0, -100.0);
+	FillAll(0, kSlotSteel, kShear, 200.0);
+	FillAll(0, kSlotSteel, kTorsion, 20.0);
+	CFemStressCalc a(&dm, calc.get()), b(&dm, calc.get());
+	a.GetSectionStress(1, dSta, 1, 0.0, 0);
+	b.GetSectionStress(1, dSta, 1, dSta, 0);
+	EXPECT_EQ(a.m_mapSecStress, b.m_mapSecStress);
+	// A steel-only call after a composite one keeps nothing of the first.
+	a.GetSectionStress(1, dSta, 0, 0.0, 0);
+	EXPECT_EQ(a.m_mapSecStress.count(CString(stress_key::kYvcu)), 0u);
+	EXPECT_EQ(a.m_mapSecStress.count(CString(stress_key::kAlpha)), 0u);
+}
+
+TEST_F(StressBridge, SignRuleAtSupportsAndOnOneSpan)
+{
+	// Hogging everywhere: negative, except exactly at an end abutment.
+	SetPostDeadAndLive(-500.0, 100.0, -800.0);
+	CFemStressCalc stress(&dm, calc.get());
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(1);
+	const double dAbut = pGir->GetBxOnJijum(0)->GetStation();
+	const double dEnd = pGir->GetBxOnJijum(dm.GetBridge()->m_nQtyJigan)->GetStation();
+	EXPECT_EQ(stress.IsPositive(4, 1, dAbut), 1);
+	EXPECT_EQ(stress.IsPositive(4, 1, dEnd), 1);
+	EXPECT_EQ(stress.IsPositive(4, 1, dAbut + 1.0), 0);
+	EXPECT_EQ(stress.IsPositive(4, 1, 60000.0), 0);
+	// A single span: every moment is positive.
+	const long nSpans = dm.GetBridge()->m_nQtyJigan;
+	dm.GetBridge()->m_nQtyJigan = 1;
+	for (double s : {20000.0, 60000.0, 100000.0})
+		EXPECT_EQ(stress.IsPositive(4, 1, s), 1) << s;
+	dm.GetBridge()->m_nQtyJigan = nSpans;
+}
+
+TEST_F(StressBridge, TorsionAndWarping)
+{
+	const double dSta = 30000.0;
+	SetPostDeadAndLive(500.0, 800.0, -100.0);
+	FillAll(0, kSlotSteel, kShear, 150.0);
+	CFemStressCalc stress(&dm, calc.get());
+	stress.GetSectionStress(1, dSta, 1, 0.0, 0);
+	for (const char* k : {stress_key::kMt, stress_key::kMwa, stress_key::kTwa, stress_key::kNutWeb,
+	                      stress_key::kNutFL, stress_key::kFw, stress_key::kNuw})
+		EXPECT_EQ(stress.GetMapValueSecStress(k), 0.0) << k;
+	const double Nu = stress.GetMapValueSecStress(stress_key::kNu);
+	EXPECT_GT(Nu, 0.0);
+	EXPECT_EQ(stress.GetMapValueSecStress(stress_key::kTauShear), std::fabs(Nu));
+	// The wider (bottom) flange gives the warping statical moment.
+	const double hw = stress.GetMapValueSecStress(stress_key::kSwa) * 16.0 / (kPlateDnW * kPlateDnW * kPlateUpT);
+	CFemModelingCalc fem(&dm, calc.get());
+	fem.GetSectionCoefficient(1, dSta, 0, dSta, 0);
+	ExpectRel(hw, fem.GetMapValueSecCo(sec_key::kWebH), "Swa");
+	// Same plates and cross-beam spacing: same warping values on every girder.
+	FillAll(0, kSlotSteel, kTorsion, 35.0);
+	CFemStressCalc other(&dm, calc.get());
+	stress.GetSectionStress(1, dSta, 1, 0.0, 0);
+	other.GetSectionStress(2, dSta, 1, 0.0, 0);
+	for (const char* k : {stress_key::kLw, stress_key::kSwa, stress_key::kAlpha, stress_key::kLwW, stress_key::kSwaWl,
+	                      stress_key::kAlphaWl})
+		ExpectRel(stress.GetMapValueSecStress(k), other.GetMapValueSecStress(k), k);
+	EXPECT_EQ(stress.GetMapValueSecStress(stress_key::kMt), 35.0e6);
+	// "Alpha" ends as the warping parameter of the composite section.
+	fem.GetSectionCoefficient(1, dSta, 1, dSta, 0);
+	EXPECT_EQ(stress.GetMapValueSecStress(stress_key::kAlpha), fem.GetMapValueSecCo(sec_key::kWarpingAlpha));
+}
+
+TEST_F(StressBridge, HybridFactors)
+{
+	const double dSta = 30000.0;
+	SetPostDeadAndLive(500.0, 800.0, -100.0);
+	CFemStressCalc stress(&dm, calc.get());
+	// A web of a lower grade than the flanges reduces both factors.
+	SetWebGrade("SS400");
+	stress.GetSectionStress(1, dSta, 1, 0.0, 0);
+	const double pre = stress.GetMapValueSecStress(stress_key::kHyRPre);
+	EXPECT_LT(pre, 1.0);
+	EXPECT_GT(pre, 0.9);
+	EXPECT_LT(stress.GetMapValueSecStress(stress_key::kHyRPos), 1.0);
+	// A stronger web: the yield ratio is limited to 1, no reduction.
+	SetWebGrade("SM570");
+	stress.GetSectionStress(1, dSta, 1, 0.0, 0);
+	EXPECT_EQ(stress.GetMapValueSecStress(stress_key::kHyRPre), 1.0);
+	EXPECT_EQ(stress.GetMapValueSecStress(stress_key::kHyRPos), 1.0);
+}
+
+TEST_F(StressBridge, MissingRebarLeavesNonFiniteStressesAndNoFault)
+{
+	const double dSta = 30000.0;
+	SetPostDeadAndLive(-500.0, 100.0, -800.0);
+	dm.GetCalcData()->SetRebarArea(0.0, 0.0);
+	CFemStressCalc stress(&dm, calc.get());
+	stress.GetSectionStress(1, dSta, 1, 0.0, 0);
+	EXPECT_FALSE(std::isfinite(stress.GetMapValueSecStress(stress_key::kYvsu)));
+	EXPECT_FALSE(std::isfinite(stress.GetMapValueSecStress(stress_key::kSigmaVsu)));
+	double su, sl, sau, sal, tu, tl, tau, tal;
+	stress.GetFlangeStress(1, dSta, su, sl, sau, sal, tu, tl, tau, tal);
+	// A girder index without a girder and a station off the girder read 0 forces.
+	stress.GetSectionStress(9, dSta, 1, 0.0, 0);
+	stress.GetSectionStress(1, 500000.0, 1, 0.0, 0);
+	EXPECT_EQ(stress.GetMapValueSecStress(stress_key::kMomentPostDead), 0.0);
+}
