@@ -32,7 +32,7 @@ constexpr double kSameHeight = 0.00001;
 constexpr double kMm = 1000.0;
 constexpr int kMoment = 4;
 
-double Height(const CPlateGirderApp* pGir, double dSta)
+double GirderHeight(const CPlateGirderApp* pGir, double dSta)
 {
 	return pGir->GetHeightGirderByStaAng(dSta, 0.0, CDPoint(0.0, 1.0), 0, 0);
 }
@@ -97,7 +97,7 @@ double CFemStressCalc::GetAreaOfSectionByStation(long nG, double dSta) const
 		return 0.0;
 	return pGir->GetWidthOnStation(dSta, TRUE) * pGir->GetThickFactByStation(dSta, 0) +
 	       pGir->GetWidthOnStation(dSta, FALSE) * pGir->GetThickFactByStation(dSta, 1) +
-	       Height(pGir, dSta) * pGir->GetThickFactByStation(dSta, 2);
+	       GirderHeight(pGir, dSta) * pGir->GetThickFactByStation(dSta, 2);
 }
 
 void CFemStressCalc::GetAddMaxForceSect(CDWordArray& arrGir, CDDWordArray& arrSta)
@@ -178,7 +178,7 @@ double CFemStressCalc::GetStationMinHeight(long nG, double dSttSta, double dEndS
 		const bool bLast = s >= dEndSta;
 		if (bLast)
 			s = dEndSta;
-		const double h = Height(pGir, s);
+		const double h = GirderHeight(pGir, s);
 		if (h < dMin)
 		{
 			dMin = h;
@@ -241,7 +241,7 @@ void CFemStressCalc::CompareMaterialRemoveDup(CDWordArray& arrGir, CDDWordArray&
 		c.tu = GetThickFlangeBySta(0, g, s, 1) / kMm;
 		c.tl = GetThickFlangeBySta(1, g, s, 1) / kMm;
 		c.tw = GetThickFlangeBySta(2, g, s, 1) / kMm;
-		c.h = Round(Height(pGir, s), 0);
+		c.h = Round(GirderHeight(pGir, s), 0);
 		c.bu = pGir->GetWidthOnStation(s, TRUE) / kMm;
 		c.bl = pGir->GetWidthOnStation(s, FALSE) / kMm;
 		bool bRepeat = false;
@@ -304,7 +304,7 @@ void CFemStressCalc::CompareHeightAddSect(CDWordArray& arrGir, CDDWordArray& arr
 			f.tu = GetThickFlangeBySta(0, gk, sk, 1);
 			f.tl = GetThickFlangeBySta(1, gk, sk, 1);
 			f.tw = GetThickFlangeBySta(2, gk, sk, 1);
-			f.h = Round(Height(pGirK, sk), 0);
+			f.h = Round(GirderHeight(pGirK, sk), 0);
 			f.bu = pGirK->GetWidthOnStation(sk, TRUE);
 			f.bl = pGirK->GetWidthOnStation(sk, FALSE);
 			bRepeat = c == f;

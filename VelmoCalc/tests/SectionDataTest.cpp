@@ -5,6 +5,7 @@
 #include "VelmoCalc/analysis/ResultArray.h"
 #include "VelmoCalc/stress/FemStressCalc.h"
 #include "VelmoCalc/tests/CalcFixture.h"
+#include "VelmoCalc/tests/StressFixture.h"
 #include "VelmoData/crossmember/VBracing.h"
 
 #include <Kelvo/FEMManage.h>
@@ -27,6 +28,7 @@ protected:
 	{
 		MakeSampleGirderBridge(dm, 90.0);
 		GivePlates(dm);
+		GiveGrades(dm, "SM490", "SM490");
 		for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
 		{
 			dm.GetBridge()->GetGirder(g)->MakeSplice(2);
@@ -56,6 +58,29 @@ protected:
 			for (int k = 0; k < 5; ++k)
 				calc->GetModelingResult(0)->GetElementResult(e)->m_dValue[nSlot][4][k] = dValue;
 		}
+	}
+	// Slab weight, dead load after composite action and the moving-load
+	// maximum on every element of a girder, so that its sections carry
+	// stresses and a stress-ratio factor.
+	void FillLoads(long g, double dValue)
+	{
+		CFemModelingCalc fem(&dm, calc.get());
+		long a = 0, b = 0;
+		fem.GetElemRangeByGirder(g, a, b);
+		for (long e = a; e <= b; ++e)
+			for (int k = 0; k < 5; ++k)
+			{
+				calc->GetModelingResult(0)->GetElementResult(e)->m_dValue[5][4][k] = dValue;
+				calc->GetModelingResult(2)->GetElementResult(e)->m_dValue[6][4][k] = dValue;
+				calc->GetModelingResult(3)->GetElementResult(e)->m_dValue[7][4][k] = dValue;
+			}
+	}
+	// The stress-ratio factor of girder g at a station.
+	double Factor(long g, double dSta)
+	{
+		CFemStressCalc stress(&dm, calc.get());
+		double su = 0.0, sl = 0.0, ru = 0.0, rl = 0.0, tu = 0.0;
+		return stress.GetMaxStressRatio(g, dSta, su, sl, ru, rl, tu);
 	}
 	std::vector<CVector> Splices() const
 	{
@@ -155,13 +180,17 @@ TEST_F(SectionData, MomentDataOfASingleCheckPoint)
 	calc->m_vByundanInfo.assign(1, std::vector<CDanMyunProp>{CDanMyunProp(calc.get(), pBx)});
 	FillGirder(0, 40.0);
 	FillGirder(0, -15.0, -1.0, -1.0, 28);
+	FillLoads(0, 200.0);
+	const double f = Factor(0, 60000.0);
+	ASSERT_GT(f, 0.0);
+	ASSERT_TRUE(std::isfinite(f));
 	CFemStressCalc stress(&dm, calc.get());
 	stress.MakeDanmyunMomentData(0);
 	const CDanMyunProp& r = calc->m_vByundanInfo[0][0];
-	EXPECT_DOUBLE_EQ(r.m_dMomentPosLeft, 40.0);
-	EXPECT_DOUBLE_EQ(r.m_dMomentPosRight, 40.0);
-	EXPECT_DOUBLE_EQ(r.m_dMomentNegLeft, -15.0);
-	EXPECT_DOUBLE_EQ(r.m_dMomentNegRight, -15.0);
+	EXPECT_DOUBLE_EQ(r.m_dMomentPosLeft, 40.0 * f);
+	EXPECT_DOUBLE_EQ(r.m_dMomentPosRight, 40.0 * f);
+	EXPECT_DOUBLE_EQ(r.m_dMomentNegLeft, -15.0 * f);
+	EXPECT_DOUBLE_EQ(r.m_dMomentNegRight, -15.0 * f);
 	// Girders the manager has no list for are left alone.
 	stress.MakeDanmyunMomentData(3);
 	stress.MakeDanmyunMomentData(-1);
@@ -180,15 +209,16 @@ TEST_F(SectionData, VariableSectionPointIgnoresItsNeighbours)
 	// second and the third point.
 	FillGirder(0, 10.0);
 	FillGirder(0, 99.0, 85000.0, 90000.0);
+	FillLoads(0, 200.0);
 	CFemStressCalc stress(&dm, calc.get());
 	stress.MakeDanmyunMomentData(0);
 	const std::vector<CDanMyunProp>& out = calc->m_vByundanInfo[0];
-	EXPECT_DOUBLE_EQ(out[1].m_dMomentPosLeft, 10.0);
-	EXPECT_DOUBLE_EQ(out[1].m_dMomentPosRight, 10.0);
+	EXPECT_DOUBLE_EQ(out[1].m_dMomentPosLeft, 10.0 * Factor(0, 60000.0));
+	EXPECT_DOUBLE_EQ(out[1].m_dMomentPosRight, 10.0 * Factor(0, 60000.0));
 	// The first point's only neighbour is variable: its own station.
-	EXPECT_DOUBLE_EQ(out[0].m_dMomentPosRight, 10.0);
+	EXPECT_DOUBLE_EQ(out[0].m_dMomentPosRight, 10.0 * Factor(0, 40000.0));
 	// The last one's too: at its node the side of the larger moment counts.
-	EXPECT_DOUBLE_EQ(out[2].m_dMomentPosLeft, 99.0);
+	EXPECT_DOUBLE_EQ(out[2].m_dMomentPosLeft, 99.0 * Factor(0, 95000.0));
 }
 
 TEST(SectionDataSmall, InterpolationAndSupportStations)

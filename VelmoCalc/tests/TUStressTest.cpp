@@ -99,7 +99,7 @@ TEST_F(TUStress, SimplySupportedPositiveRegion)
 	EXPECT_EQ(Keys(fresh), expect);
 	EXPECT_EQ(fresh.m_mapSecStress.count("Fsuw"), 0u);
 	// With the wind flag the two wind stresses join.
-	dm.GetCalcData()->m_nBeforeLane[1] = 1;
+	dm.GetCalcData()->SetWindLoad(1);
 	fresh.GetSectionStress(1, 50000.0);
 	EXPECT_EQ(fresh.m_mapSecStress.count("Fsuw"), 1u);
 	EXPECT_EQ(fresh.m_mapSecStress.count("Fslw"), 1u);
@@ -155,8 +155,7 @@ TEST_F(TUStress, ContinuousNegativeRegion)
 	EXPECT_FALSE(std::isfinite(stress.GetMapValueSecStress("Irv")));
 	EXPECT_FALSE(std::isfinite(stress.GetMapValueSecStress("Fvsu_Live")));
 	// With rebar: Irv from the rebar section worked out here.
-	dm.GetCalcData()->m_dISupRebar[0] = 2000.0;
-	dm.GetCalcData()->m_dISupRebar[1] = 1500.0;
+	dm.GetCalcData()->SetRebarArea(2000.0, 1500.0);
 	stress.GetSectionStress(0, 45000.0);
 	const double beff = stress.GetMapValueSecStress("Beff");
 	const double Aru = beff * 2.0, Arl = beff * 1.5, Ar = Aru + Arl;
@@ -167,7 +166,7 @@ TEST_F(TUStress, ContinuousNegativeRegion)
 	const double ysu = fem.GetMapValueSecCo(sec_key::kYsu);
 	const double ts = stress.GetMapValueSecStress("Td"), Tc = stress.GetMapValueSecStress("Tc");
 	const double Dist = stress.GetMapValueSecStress("Dist");
-	const double tcu = dm.GetCalcData()->m_dCover[0], tcl = dm.GetCalcData()->m_dCover[1];
+	const double tcu = dm.GetCalcData()->GetRebarDistUpper(), tcl = dm.GetCalcData()->GetRebarDistLower();
 	const double s = ts - tcu - tcl;
 	const double d = (Tc / 2.0 + ysu - Dist) + tcl + s * Aru / Ar;
 	const double dr = d * As / (As + Ar), ds = d - dr;
