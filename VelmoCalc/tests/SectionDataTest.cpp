@@ -379,3 +379,30 @@ TEST(SectionDataSmall, InfluenceLineOrdinates)
 	EXPECT_DOUBLE_EQ(stress.CalcInfluenceLineCross(2.0, 0.0, 1, 3, arr), 3.0);
 	EXPECT_EQ(arr.GetSize(), 2);
 }
+
+TEST_F(SectionData, AddedSectionOnlyWhenACandidateDiffers)
+{
+	CFemStressCalc stress(&dm, calc.get());
+	CDWordArray g, cg, kinds;
+	CDDWordArray s, cs;
+	g.Add(0);
+	s.Add(60000.0);
+	g.Add(1);
+	s.Add(45000.0);
+	// No candidate: the kinds name the listed sections only.
+	stress.CompareHeightAddSect(g, s, cg, cs, kinds);
+	ASSERT_EQ(kinds.GetSize(), 2);
+	EXPECT_EQ(kinds.GetAt(0), 1u);
+	EXPECT_EQ(kinds.GetAt(1), 1u);
+	EXPECT_EQ(g.GetSize(), 2);
+	// A thicker upper flange on the candidate's girder: it is added as kind 2.
+	dm.GetBridge()->GetGirder(2)->GetFactChain(0, 0)->m_dThick = 30.0;
+	cg.Add(2);
+	cs.Add(60000.0);
+	stress.CompareHeightAddSect(g, s, cg, cs, kinds);
+	ASSERT_EQ(g.GetSize(), 3);
+	EXPECT_EQ(g.GetAt(2), 2u);
+	EXPECT_EQ(s.GetAt(2), 60000.0);
+	ASSERT_EQ(kinds.GetSize(), 3);
+	EXPECT_EQ(kinds.GetAt(2), 2u);
+}
