@@ -315,7 +315,9 @@ void CFemStressCalc::SetSectionGugan()
 	m_pCalcStd->m_vExtraDanmyun.clear();
 	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
 	CCalcData* pCalc = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
-	if (!pBridge || !pCalc)
+	// The sections are numbered by the girder frame model: without one there
+	// are no check points.
+	if (!pBridge || !pCalc || !m_pCalcStd->GetModelingFemData(0))
 		return;
 	const long nGirderFrameSections = CountGirderFrameSections(m_pCalcStd);
 	for (long g = 0; g < pBridge->GetGirdersu(); ++g)

@@ -73,6 +73,8 @@ protected:
 		pDM = std::make_unique<CDataManage>();
 		MakeCheckBridge(*pDM, nGirders, crossSta, extra);
 		calc = std::make_unique<CVelmoCalcStd>(pDM.get());
+		// Frame models without sections: every section becomes an extra one.
+		calc->MakeModelingFemData(5);
 	}
 	CDataManage& D() { return *pDM; }
 	// Spacings that neither thin nor merge anything.
@@ -205,4 +207,20 @@ TEST_F(CheckPoints, GirderWithoutCrossMembers)
 	for (long g = -1; g < 4; ++g)
 		stress.MakeDanmyunMomentData(g);
 	EXPECT_TRUE(calc->m_vExtraDanmyun.empty());
+}
+
+TEST_F(CheckPoints, NoFrameModelNoCheckPoints)
+{
+	Make({10000.0, 20000.0, 110000.0}, {}, 2);
+	CFemStressCalc stress(&D(), calc.get());
+	stress.SetSectionGugan();
+	EXPECT_EQ(calc->m_vByundanInfo.size(), 2u);
+	calc->RemoveModelingFemData();
+	calc->m_vExtraDanmyun.push_back(CSectionJewon());
+	stress.SetSectionGugan();
+	EXPECT_TRUE(calc->m_vByundanInfo.empty());
+	EXPECT_TRUE(calc->m_vExtraDanmyun.empty());
+	for (long g = 0; g < 2; ++g)
+		stress.MakeDanmyunMomentData(g);
+	EXPECT_TRUE(calc->m_vByundanInfo.empty());
 }
