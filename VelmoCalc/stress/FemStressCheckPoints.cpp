@@ -28,7 +28,7 @@ constexpr uint64_t kPlateChange = BX_UPPERFLANGE | BX_LOWERFLANGE | BX_WEB;
 // mm per metre: the user check sections keep their distance in metres.
 constexpr double kMmPerM = 1000.0;
 
-// A missing chain piece reads as width and thickness 0.
+// A missing chain segment reads as width and thickness 0.
 double Width(const CPlateBasicIndex* pBx, long nKind, BOOL bAfter)
 {
 	const CPlateFactChain* p = pBx ? pBx->GetFactChain(nKind, bAfter) : nullptr;

@@ -19,7 +19,7 @@ struct ExtraBx
 
 // A one-span bridge (supports at 10,000 and 110,000) of nGirders girders
 // with cross members at the given stations and extra plate-change Bx; every
-// chain gets one piece per change, all 400 x 20 (upper), 500 x 24 (lower),
+// chain gets one segment per change, all 400 x 20 (upper), 500 x 24 (lower),
 // web 12 until the test changes them.
 void MakeCheckBridge(CDataManage& dm, long nGirders, const std::vector<double>& crossSta,
                      const std::vector<ExtraBx>& extra)
@@ -48,7 +48,7 @@ void MakeCheckBridge(CDataManage& dm, long nGirders, const std::vector<double>& 
 	}
 }
 
-CPlateFactChain* Piece(CDataManage& dm, long g, long nRow, long i)
+CPlateFactChain* Segment(CDataManage& dm, long g, long nRow, long i)
 {
 	return dm.GetBridge()->GetGirder(g)->GetFactChain(nRow, i);
 }
@@ -100,7 +100,7 @@ TEST_F(CheckPoints, PlateChangesInsideAPanel)
 	{
 		const char* szName;
 		double t1, t2;          // upper thickness after 22,000 and after 26,000
-		const char* szMaterial;  // grade of the piece after 22,000
+		const char* szMaterial;  // grade of the segment after 22,000
 		std::vector<double> expect;
 	} cases[] = {
 	    {"same plates", 20.0, 20.0, "", {10000.0, 20000.0, 30000.0, 110000.0}},
@@ -112,11 +112,11 @@ TEST_F(CheckPoints, PlateChangesInsideAPanel)
 		SCOPED_TRACE(c.szName);
 		Make(cross, extra);
 		KeepAll();
-		Piece(D(), 0, 0, 0)->m_strMaterial = "SM490";
-		Piece(D(), 0, 0, 1)->m_strMaterial = *c.szMaterial ? c.szMaterial : "SM490";
-		Piece(D(), 0, 0, 2)->m_strMaterial = *c.szMaterial ? c.szMaterial : "SM490";
-		Piece(D(), 0, 0, 1)->m_dThick = c.t1;
-		Piece(D(), 0, 0, 2)->m_dThick = c.t2;
+		Segment(D(), 0, 0, 0)->m_strMaterial = "SM490";
+		Segment(D(), 0, 0, 1)->m_strMaterial = *c.szMaterial ? c.szMaterial : "SM490";
+		Segment(D(), 0, 0, 2)->m_strMaterial = *c.szMaterial ? c.szMaterial : "SM490";
+		Segment(D(), 0, 0, 1)->m_dThick = c.t1;
+		Segment(D(), 0, 0, 2)->m_dThick = c.t2;
 		EXPECT_EQ(Run(), c.expect);
 	}
 }
@@ -125,13 +125,13 @@ TEST_F(CheckPoints, GradeComparisonAndMissingBx)
 {
 	Make({10000.0, 110000.0}, {{50000.0, BX_LOWERFLANGE}});
 	CFemStressCalc stress(&D(), calc.get());
-	Piece(D(), 0, 1, 0)->m_strMaterial = "SM490";
-	Piece(D(), 0, 1, 1)->m_strMaterial = "SM490";
+	Segment(D(), 0, 1, 0)->m_strMaterial = "SM490";
+	Segment(D(), 0, 1, 1)->m_strMaterial = "SM490";
 	EXPECT_EQ(stress.IsSameSteelMaterial(0, 50000.0), 1);
-	Piece(D(), 0, 1, 1)->m_strMaterial = "SM520";
+	Segment(D(), 0, 1, 1)->m_strMaterial = "SM520";
 	EXPECT_EQ(stress.IsSameSteelMaterial(0, 50000.0), 0);
 	// Another size: 1 whatever the grades.
-	Piece(D(), 0, 1, 1)->m_dWidth = 520.0;
+	Segment(D(), 0, 1, 1)->m_dWidth = 520.0;
 	EXPECT_EQ(stress.IsSameSteelMaterial(0, 50000.0), 1);
 	EXPECT_EQ(stress.IsSameSteelMaterial(nullptr), 1);
 }
@@ -143,8 +143,8 @@ TEST_F(CheckPoints, ClosePointsMergeKeepingTheWeakerSection)
 	// the thinner upper flange of the dropped point on its start side.
 	Make({10000.0, 20000.0, 30000.0, 110000.0}, {{22000.0, BX_UPPERFLANGE}, {22800.0, BX_LOWERFLANGE}});
 	D().GetCalcData()->SetMaxSpaceCheckSection(1.0);
-	Piece(D(), 0, 0, 1)->m_dThick = 24.0;
-	Piece(D(), 0, 1, 1)->m_dThick = 20.0;
+	Segment(D(), 0, 0, 1)->m_dThick = 24.0;
+	Segment(D(), 0, 1, 1)->m_dThick = 20.0;
 	EXPECT_EQ(Run(), (std::vector<double>{10000.0, 20000.0, 22800.0, 30000.0, 110000.0}));
 	const CDanMyunProp& r = calc->m_vByundanInfo[0][2];
 	EXPECT_EQ(r.m_JewonLeft.m_dFlangeTUp, 20.0);
@@ -159,14 +159,14 @@ TEST_F(CheckPoints, AProtectedPointStays)
 	// section after the change on its end side.
 	Make({10000.0, 20000.0, 30000.0, 110000.0}, {{20800.0, BX_UPPERFLANGE}});
 	D().GetCalcData()->SetMaxSpaceCheckSection(1.0);
-	Piece(D(), 0, 0, 1)->m_dThick = 24.0;
+	Segment(D(), 0, 0, 1)->m_dThick = 24.0;
 	EXPECT_EQ(Run(), (std::vector<double>{10000.0, 20000.0, 30000.0, 110000.0}));
 	EXPECT_EQ(calc->m_vByundanInfo[0][1].m_JewonRight.m_dFlangeTUp, 24.0);
 	// A cross beam whose start side is weaker than the next point's: both stay.
 	Make({10000.0, 20000.0, 30000.0, 110000.0}, {{20000.0, BX_UPPERFLANGE}, {20800.0, BX_UPPERFLANGE}});
 	D().GetCalcData()->SetMaxSpaceCheckSection(1.0);
-	Piece(D(), 0, 0, 0)->m_dThick = 16.0;
-	Piece(D(), 0, 0, 1)->m_dThick = 24.0;
+	Segment(D(), 0, 0, 0)->m_dThick = 16.0;
+	Segment(D(), 0, 0, 1)->m_dThick = 24.0;
 	EXPECT_EQ(Run(), (std::vector<double>{10000.0, 20000.0, 20800.0, 30000.0, 110000.0}));
 }
 
@@ -187,7 +187,7 @@ TEST_F(CheckPoints, EqualStationsCollapse)
 	// The plate change lies on a cross beam: one Bx, added by two sweeps.
 	Make({10000.0, 20000.0, 30000.0, 110000.0}, {{20000.0, BX_UPPERFLANGE}});
 	KeepAll();
-	Piece(D(), 0, 0, 1)->m_dThick = 24.0;
+	Segment(D(), 0, 0, 1)->m_dThick = 24.0;
 	EXPECT_EQ(Run(), (std::vector<double>{10000.0, 20000.0, 30000.0, 110000.0}));
 	CDanMyunProp a(calc.get(), D().GetBridge()->GetGirder(0)->GetBxByStation(20000.0, 0));
 	CDanMyunProp b = a;

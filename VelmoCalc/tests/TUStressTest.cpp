@@ -132,9 +132,9 @@ TEST_F(TUStress, ContinuousNegativeRegion)
 {
 	Make(false);
 	Fill(3, 8, 4, -500.0);  // moving-load minimum: a negative region
-	Fill(1, 3, 4, 7.0);     // 0x2 (part of 0xA)
+	Fill(1, 3, 4, 7.0);     // 0x2 (one bit of 0xA)
 	Fill(2, 6, 4, 11.0);    // 0x10
-	Fill(3, 10, 4, -13.0);  // 0x100 (part of 0x500)
+	Fill(3, 10, 4, -13.0);  // 0x100 (one bit of 0x500)
 	Fill(1, 3, 0, 2.0);
 	Fill(2, 6, 0, 3.0);
 	Fill(3, 10, 0, 4.0);
