@@ -8,8 +8,14 @@
 
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "VelmoCalc/analysis/FemCantileverCalc.h"
+#include "VelmoCalc/analysis/FemHLLCalc.h"
+#include "VelmoCalc/analysis/FemModelingCalc.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoCalc/stress/FemStressCalc.h"
 #include "VelmoDBDraw/plan/DrawPyung.h"
+#include "VelmoData/bridge/CalcData.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 #include "VelmoOutBM/bm/VelmoOutBMStd.h"
@@ -254,15 +260,97 @@ void CVelmoView::OnInitialUpdate()
 
 void CVelmoView::RefreshAnalysisResults(BOOL bWithResult)
 {
-	(void)bWithResult;
 	if (m_pDoc == nullptr)
 		return;
-	// The analyses of the visited steps whose models are missing run again
-	// here once the analysis subsystems exist; the stored models are kept.
 	if (m_pFrame != nullptr)
 		m_pFrame->GetStatusBar()->SetPaneText(0, "바닥판 해석중입니다...");
+	CStringArray arrError;
+	RebuildAnalysisResults(m_pDoc->m_pDataManage, m_pDoc->m_pCalcStd, m_pDoc->m_pGeneralBaseStd, bWithResult,
+	                       arrError);
 	if (m_pFrame != nullptr)
 		m_pFrame->GetStatusBar()->SetPaneText(0, "");
+	for (INT_PTR i = 0; i < arrError.GetSize(); ++i)
+		AfxMessageBoxCaption(arrError.GetAt(i), "", MB_OK);
+}
+
+namespace velmo_view_refresh
+{
+// Input steps whose analyses are run again when their models are missing.
+enum : UINT
+{
+	kStepCantilever = 12153,
+	kStepCrossDistribution = 12137,
+	kStepWind = 12125,
+	kStepFrameModel = 12138,
+	kStepInfluence = 12142,
+	kStepSectionOutline = 12134
+};
+}  // namespace velmo_view_refresh
+
+void CVelmoView::RebuildAnalysisResults(CDataManage* pDataManage, CVelmoCalcStd* pCalcStd,
+                                        const CGeneralBaseStd* pInputStd, BOOL bWithResult, CStringArray& arrError)
+{
+	using namespace velmo_view_refresh;
+	if (pDataManage == nullptr || pCalcStd == nullptr || pInputStd == nullptr)
+		return;
+	auto visited = [&](UINT nIDD) {
+		const CGeneralBaseDlg* pDlg = pInputStd->GetDlgOfIDD(nIDD);
+		return pDlg != nullptr && pDlg->IsUsedFlag();
+	};
+	CFemCantileverCalc cantilever(pDataManage, pCalcStd);
+	CFemHLLCalc hll(pDataManage, pCalcStd);
+	CFemModelingCalc modeling(pDataManage, pCalcStd);
+	CFemStressCalc stress(pDataManage, pCalcStd);
+
+	if (pInputStd->GetDlgOfIDD(kStepCantilever) != nullptr && visited(kStepCantilever) &&
+	    pCalcStd->GetSizeCantileverFemData() == 0 && !cantilever.MakeCantileverModeling(0))
+		arrError.Add(cantilever.GetLastError());
+	if (visited(kStepCrossDistribution) && pCalcStd->GetSizeHLLFemData() == 0)
+	{
+		hll.RunCrossAnalysis();
+		if (pCalcStd->GetSizeHLLFemData() == 0 && !hll.GetLastError().IsEmpty())
+			arrError.Add(hll.GetLastError());
+	}
+	const BOOL bCrossDone = pCalcStd->GetSizeHLLFemData() > 0;
+	if (visited(kStepWind) && pCalcStd->GetSizeWindFemData() == 0)
+		hll.RunWindAnalysis();
+	// Frame results count only on a finished lateral distribution, whatever
+	// frame models the project holds.
+	BOOL bFrameUsable = FALSE;
+	if (bCrossDone)
+	{
+		if (visited(kStepFrameModel) && pCalcStd->GetSizeModelingFemData() == 0 && !modeling.MakeFrameModeling())
+			arrError.Add(modeling.GetLastError());
+		bFrameUsable = pCalcStd->GetSizeModelingFemData() != 0;
+	}
+	if (visited(kStepInfluence) && pCalcStd->GetSizeInfluenceFemData() == 0)
+		hll.RunInfluenceAnalysis();
+	if (bWithResult)
+	{
+		if (bFrameUsable)
+		{
+			modeling.MakeResultData();
+			modeling.MakeSummaryOfElementForce();
+			modeling.MakeSummaryOfJointForce();
+			modeling.MakeMaxMinForceDB();
+			modeling.MakeMaxMinForceDL();
+			modeling.MakeMaxMinForceMTY();
+			modeling.MakeMaxMinForcePeople();
+			const CCalcData* pCalc = pDataManage->GetCalcData();
+			if (pCalc != nullptr && pCalc->IsWindLoad() != 0)
+				modeling.MakeMaxMinForceWind();
+		}
+		if (visited(kStepSectionOutline))
+		{
+			stress.SetSectionGugan();
+			stress.SetSectionSplice();
+			const CDararIzidurApp* pBridge = pDataManage->GetBridge();
+			for (long nG = 0; pBridge != nullptr && nG < pBridge->GetGirdersu(); ++nG)
+				stress.MakeDanmyunMomentData(nG);
+		}
+	}
+	// The frame library keeps no per-object counter in its models, so
+	// there is nothing to raise on the moving-load model here.
 }
 
 void CVelmoView::EnterDrawingMode()

@@ -14,6 +14,9 @@
 class CVelmoDoc;
 class CStatusProgressSink;
 class CGeneralBaseDlg;
+class CGeneralBaseStd;
+class CDataManage;
+class CVelmoCalcStd;
 class IShellFrame;
 class QAbstractButton;
 class QTimer;
@@ -43,7 +46,14 @@ public:
 	void OnPageControl(UINT nID);
 	void SetAutoSave(BOOL bOn);
 	BOOL IsAutoSaveOn() const;
+	// Runs again the analyses of the visited input steps whose models are
+	// missing and, with bWithResult, rebuilds what is derived from the frame
+	// models (result tables, summaries, envelopes, section check data).
 	void RefreshAnalysisResults(BOOL bWithResult);
+	// The work of RefreshAnalysisResults without the window: the messages of
+	// failed analyses are appended to arrError.
+	static void RebuildAnalysisResults(CDataManage* pDataManage, CVelmoCalcStd* pCalcStd,
+	                                   const CGeneralBaseStd* pInputStd, BOOL bWithResult, CStringArray& arrError);
 	void DrawCurrentPage();
 	// The base view's display mode that F11 switches (environment entry 1):
 	// on, small texts are drawn as quick outlines.

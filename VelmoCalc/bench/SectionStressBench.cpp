@@ -105,10 +105,8 @@ void BM_CheckPointSetUpAndFlangeChecks(benchmark::State& state)
 	for (auto _ : state)
 	{
 		CFemStressCalc stress(&b.dm, b.calc.get());
-		for (long g = 0; g < nGirders; ++g)
-			stress.SetSectionGugan(g);
-		for (long g = 0; g < nGirders; ++g)
-			stress.SetSectionSplice(g);
+		stress.SetSectionGugan();
+		stress.SetSectionSplice();
 		for (long g = 0; g < nGirders; ++g)
 			stress.MakeDanmyunMomentData(g);
 		nPoints = 0;

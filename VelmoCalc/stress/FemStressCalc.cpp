@@ -13,11 +13,6 @@
 #include <Kelvo/FEMManage.h>
 #include <cmath>
 
-void CFemStressCalc::SetSectionGugan(long) {}
-void CFemStressCalc::SetSectionSplice(long) {}
-void CFemStressCalc::MakeDanmyunMomentData(long) {}
-long CFemStressCalc::GetSectionIDByJoint(long) { return -1; }
-
 namespace fem_stress_pos
 {
 // Distances (mm) at which the girder depth is compared around a Bx: close

@@ -5,6 +5,13 @@
 // records.
 
 #include <mfc/Afx.h>
+#include <mfc/DDWordArray.h>
+
+#include "VelmoCalc/stress/DanMyunProp.h"
+
+#include <array>
+#include <map>
+#include <vector>
 
 #include <map>
 
@@ -12,6 +19,7 @@ class CDataManage;
 class CVelmoCalcStd;
 class CPlateBasicIndex;
 class CFEMManage;
+class CFrameSection;
 
 // Selector bits of the force readers: each names one result slot of one
 // frame model (see CFemStressCalc::GetOneEleForce); a value sums its bits.
@@ -50,13 +58,58 @@ public:
 	// (a stable insertion sort: the lists are a few sign changes long).
 	static void InsertionSort(CDWordArray& arr);
 
-	// Design-section intervals and the section-change records of a girder;
-	// built with the stress check, nothing yet.
-	void SetSectionGugan(long nG);
-	void SetSectionSplice(long nG);
+	// --- check points of the girders (FemStressCheckPoints.cpp) ---
+	// Rebuilds every girder's check points and the extra sections of the
+	// calculation manager.  A girder without cross members gets an empty list.
+	void SetSectionGugan();
+	// 0 when the plates on both sides of the Bx have the same sizes but a
+	// steel grade differs; 1 otherwise (also for a missing Bx).
+	int IsSameSteelMaterial(CPlateBasicIndex* pBx);
+	int IsSameSteelMaterial(long nG, double dSta);
+	// Order and sameness of check points by their Bx station.
+	static bool IsLessStation(CDanMyunProp a, CDanMyunProp b);
+	static bool IsSameStation(CDanMyunProp a, CDanMyunProp b);
+
+	// --- governing splice and cross-member positions (FemStressGoverning.cpp) ---
+	// A splice candidate: station, I33, |M|, girder, 1 in a positive region.
+	typedef std::array<double, 6> SpliceRecord;
+	// Stable sort by one field (0 .. 5), ascending (1) or descending (0).
+	static void SortSpliceRecord(std::vector<SpliceRecord>& arr, int nKey, BOOL bAscending);
+	void SetSectionSplice();
+	void SetSectionCrossBeamPos();
+	void SetSectionVBracingPos();
+	void SetSectionHBracingPos();
+
+	// --- moment data of the check points (FemStressMoment.cpp) ---
 	void MakeDanmyunMomentData(long nG);
-	// The design-section number at a frame joint; -1 until the check is built.
+	// nMode: 0 no neighbour, 1 previous only, 2 next only, 3 both.
+	void SetDanmyunMoment(CDanMyunProp* pPrev, CDanMyunProp* pCur, CDanMyunProp* pNext, int nMode, double dUnused = 0.0);
+	void DeleteOnNotUsedExtSection(int nG);
+	int IsJijumByStation(double dSta) const;
+	int InsertMomentPos(long nG) const;
+	int IsMomentPos(long nG, double dSta) const;
+	static double Bogan(double x1, double x2, double y1, double y2, double x);
+
+	// --- positions and station queries (FemStressPositions.cpp) ---
+	// The section type number of a frame joint; -1 when none lies within 10 mm4.
 	long GetSectionIDByJoint(long nJoint);
+	double GetAreaOfSectionByStation(long nG, double dSta) const;
+	void GetAddMaxForceSect(CDWordArray& arrGir, CDDWordArray& arrSta);
+	void GetAddMinSect(CDWordArray& arrGir, CDDWordArray& arrSta);
+	double GetStationMinHeight(long nG, double dSttSta, double dEndSta) const;
+	CFrameSection* GetFrameSectionByIndex(CFEMManage* pFEM, long nIndex) const;
+	void CompareMaterialRemoveDup(CDWordArray& arrGir, CDDWordArray& arrSta, CDWordArray& arrSecNo);
+	double GetThickFlangeBySta(long nKind, long nG, double dSta, int bMinAtChange) const;
+	void CompareHeightAddSect(CDWordArray& arrGir, CDDWordArray& arrSta, CDWordArray& arrCandGir,
+	                          CDDWordArray& arrCandSta, CDWordArray& arrKind);
+	static bool IsLessSectionNumber(CSectionJewon a, CSectionJewon b);
+	static bool IsSameSectionNumber(CSectionJewon a, CSectionJewon b);
+
+	// --- influence-line ordinates of design vehicles, metres (FemStressInfluence.cpp) ---
+	// Vehicle type 1 truck, 2 tank, 3 tank trailer; kind 1 .. 3.  Appends the
+	// ordinates and returns the sum of the whole array to 3 decimals.
+	double CalcInfluenceLineCross(double dLa, double dLb, long nType, long nKind, CDDWordArray& arr) const;
+	double CalcInfluenceLineStg(double dLa, double dLb, long nType, long nKind, CDDWordArray& arr) const;
 
 	// -1 when the girder is deeper before the Bx than after it, 1 when shallower, 0 when the depth does
 	// not change there (or the Bx is a bending point of the upper flange).

@@ -1,6 +1,429 @@
-// Section stresses of TU girders (steel girder, binding concrete, deck
-// slab by stages).  Not computed yet: the map stays empty, so every key
-// reads 0.
+// Section stresses of TU girders: a steel girder whose flange is encased in
+// binding concrete, built in stages (steel, steel with binding concrete,
+// full composite section).  Forces from the analysis in kN and kN·m are
+// converted on reading; everything else in mm, N, N·mm, N/mm².
+//
+// Divisions by Is, I2, I3, Irv, Aw, K3, Ar and A3 are not guarded: a
+// missing section or a deck without rebar leaves non-finite stresses
+// (see SecStressKeys.h), which no check may read as passed.
+
 #include "VelmoCalc/stress/FemStressCalc.h"
 
-void CFemStressCalc::GetSectionStress_TUGirder(long, double, int, double, long) {}
+#include "VelmoCalc/analysis/FemModelingCalc.h"
+#include "VelmoCalc/analysis/SectionCoeffKeys.h"
+#include "VelmoCalc/stress/SecStressKeys.h"
+#include "VelmoData/bridge/CalcData.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/steeltable/SteelUWeight.h"
+
+#include <cmath>
+
+namespace fem_stress_tu
+{
+constexpr double kMoment = 1000000.0;  // kN·m -> N·mm
+constexpr double kShear = 1000.0;      // kN -> N
+constexpr double kPerMetre = 1000.0;   // rebar area per metre of slab width
+constexpr int kCompShear = 0, kCompMoment = 4, kCompTorsion = 5;
+// Selectors of the stage forces (bits of the force readers).
+constexpr int kSelSteel1 = 0x1, kSelTU2A = 0x2, kSelTU2B = 0x4, kSelPre = 0x8, kSelAfter = 0x10;
+constexpr int kSelTU1Last = 0x10000000;   // continuity of the first pre-composite stage
+constexpr int kSelPreBoth = 0xA;          // second TU stage, first and third load case
+constexpr int kSelLivePos = 0x280, kSelLiveNeg = 0x500;
+constexpr int kSelLivePosMax = 0x220, kSelLiveNegMin = 0x440;
+constexpr int kSelWindMax = 0x200000, kSelWindMin = 0x400000;
+
+// The calculation data a TU section reads, by role.
+struct Inputs
+{
+	double Es = 0.0, n = 0.0, nb = 0.0;
+	double phi1 = 0.0, phi2 = 0.0, eps = 0.0, alpha = 0.0, dT = 0.0;
+	double tcu = 0.0, tcl = 0.0, aru = 0.0, arl = 0.0;
+	bool bWind = false;
+	double gs = 0.0, gc = 0.0;
+};
+
+Inputs ReadInputs(CDataManage* pDM)
+{
+	Inputs in;
+	const CCalcData* p = pDM ? pDM->GetCalcData() : nullptr;
+	if (p)
+	{
+		in.Es = p->GetElasticModulusSteel();
+		in.n = p->GetModularRatioSlab();
+		in.nb = p->GetModularRatioBindConc();
+		in.eps = p->GetShrinkageStrain();
+		in.alpha = p->GetThermalExpansion();
+		in.phi1 = p->GetCreepCoef1();
+		in.phi2 = p->GetCreepCoef2();
+		in.dT = p->GetTemperatureDiff();
+		in.tcu = p->GetRebarDistUpper();
+		in.tcl = p->GetRebarDistLower();
+		in.aru = p->GetRebarAreaUpper();
+		in.arl = p->GetRebarAreaLower();
+		in.bWind = p->IsWindLoad() != 0;
+	}
+	const CSteelUWeight* w = pDM ? pDM->GetSteelUWeight() : nullptr;
+	in.gs = w ? w->m_dSteel : 0.0;
+	in.gc = w ? w->m_dReinforcedConcrete : 0.0;
+	return in;
+}
+
+// The steel section and the binding concrete, read after the steel-stage
+// coefficients.
+struct Steel
+{
+	double ts, Bc, Tc, Dist, bu, tu, bl, tl, hw, tw, Aw, As;
+	double Ab, Ib, Is, ysu, ysl, Ks, H;
+};
+
+Steel ReadSteel(CFemModelingCalc& fem)
+{
+	using namespace sec_key;
+	Steel s{};
+	s.ts = fem.GetMapValueSecCo(kSlabThick);
+	s.Bc = fem.GetMapValueSecCo(kBindConWidth);
+	s.Tc = fem.GetMapValueSecCo(kBindConThick);
+	s.Dist = fem.GetMapValueSecCo(kBindConDist);
+	s.bu = fem.GetMapValueSecCo(kFlangeWUp);
+	s.tu = fem.GetMapValueSecCo(kFlangeTUp);
+	s.bl = fem.GetMapValueSecCo(kFlangeWDn);
+	s.tl = fem.GetMapValueSecCo(kFlangeTDn);
+	s.hw = fem.GetMapValueSecCo(kWebH);
+	s.tw = fem.GetMapValueSecCo(kWebT);
+	s.Aw = fem.GetMapValueSecCo(kAsWeb);
+	s.As = fem.GetMapValueSecCo(kAsSum);
+	const double Asy = fem.GetMapValueSecCo(kAsySum), Asy2 = fem.GetMapValueSecCo(kAsy2Sum);
+	const double Iyy = fem.GetMapValueSecCo(kIyySum);
+	s.Ab = s.Bc * s.Tc;
+	s.Ib = s.Bc * s.Tc * s.Tc * s.Tc / 12.0;
+	const double e = Asy / s.As;
+	s.Is = Asy2 + Iyy - e * e * s.As;
+	s.ysu = s.hw / 2.0 + s.tu - e;
+	s.ysl = -(s.hw / 2.0 + s.tl + e);
+	s.Ks = (s.bu * s.tu * s.tu * s.tu + s.hw * s.tw * s.tw * s.tw + s.bl * s.tl * s.tl * s.tl) / 3.0;
+	s.H = s.hw + s.tu + s.tl;
+	return s;
+}
+
+// Stage forces (N·mm, N).
+struct Forces
+{
+	double Mph[7] = {}, Sph[7] = {};  // index 1 .. 6
+	double Sph6_1 = 0.0, MphT = 0.0, SphT = 0.0;
+	double Mst = 0.0, Msct = 0.0, Mvt = 0.0, Mwt = 0.0, Mw = 0.0, Sw = 0.0;
+};
+}  // namespace fem_stress_tu
+
+void CFemStressCalc::GetSectionStress_TUGirder(long nG, double dSta, int bComposite, double dStaSection,
+                                               long nPlateSide)
+{
+	using namespace fem_stress_tu;
+	using namespace stress_key;
+	(void)bComposite;  // a TU section is always taken stage by stage
+	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
+	if (!pBridge)
+		return;
+	std::map<CString, double>& m = m_mapSecStress;
+	CFemModelingCalc fem(m_pDataManage, m_pCalcStd);
+	const int pM = IsPositive(kCompMoment, nG, dSta);
+	const int pV = IsPositive(kCompShear, nG, dSta);
+	const int pT = IsPositive(kCompTorsion, nG, dSta);
+	m[kHyRPos] = 1.0;
+	m[kHyRPre] = 1.0;
+	const double dStaSec = dStaSection != 0.0 ? dStaSection : dSta;
+	fem.GetSectionCoefficient(nG, dStaSec, 0, 0.0, nPlateSide);
+	const Steel st = ReadSteel(fem);
+	const Inputs in = ReadInputs(m_pDataManage);
+
+	auto force = [&](int nComp, int nSel) {
+		long g = nG;
+		double s = dSta;
+		return GetElementForce(nComp, nSel, g, s, 0);
+	};
+	auto M = [&](int nSel) { return force(kCompMoment, nSel) * kMoment; };
+	auto V = [&](int nSel) { return force(kCompShear, nSel) * kShear; };
+	auto T = [&](int nSel) { return force(kCompTorsion, nSel) * kMoment; };
+
+	// Stage forces by the sign of the moment and the continuity of the bridge.
+	Forces f;
+	const bool bCont = pBridge->IsTUContinuousSpan() != FALSE;
+	if (pM && bCont)
+	{
+		const double Ws = (st.bu * st.tu + st.tw * st.hw + st.bl * st.tl) * in.gs;
+		const double Wc = st.Bc * st.Tc * in.gc;
+		CPlateGirderApp* pGir = pBridge->GetGirder(nG);
+		double x = 0.0;
+		const double L = pGir ? pGir->GetLengthPositiveSection(dStaSec, x) : 0.0;
+		f.Mph[1] = -Ws * x * (L - x) / 2.0;
+		f.Mph[2] = -Wc * x * (L - x) / 2.0;
+		f.MphT = M(kSelTU1Last);
+		f.Mph[3] = (Ws + Wc) * x * (L - x) / 2.0 + f.MphT;
+		f.Sph[1] = Ws * (L / 2.0 - x);
+		f.Sph[2] = Wc * (L / 2.0 - x);
+		f.SphT = V(kSelTU1Last);
+		f.Sph[3] = (Ws + Wc) * (x - L / 2.0) + f.SphT;
+		f.Mph[4] = M(kSelPre);
+		f.Mph[5] = M(kSelAfter);
+		f.Mph[6] = M(kSelLivePos);
+		f.Sph[4] = V(kSelPre);
+		f.Sph[5] = V(kSelAfter);
+		f.Sph[6] = V(kSelLivePos);
+		f.Sph6_1 = V(kSelLivePosMax);
+	}
+	else if (pM)
+	{
+		const int sel[6] = {kSelSteel1, kSelTU2A, kSelTU2B, kSelPre, kSelAfter, kSelLivePos};
+		for (int i = 0; i < 6; ++i)
+		{
+			f.Mph[i + 1] = M(sel[i]);
+			f.Sph[i + 1] = V(sel[i]);
+		}
+		f.Sph6_1 = V(kSelLivePosMax);
+	}
+	else if (bCont)
+	{
+		f.Mph[1] = M(kSelTU1Last);
+		f.Mph[3] = M(kSelPreBoth);
+		f.Mph[4] = M(kSelAfter);
+		f.Mph[5] = M(kSelLiveNeg);
+		f.Sph[1] = V(kSelTU1Last);
+		f.Sph[3] = V(kSelPreBoth);
+		f.Sph[4] = V(kSelAfter);
+		f.Sph[5] = V(kSelLiveNeg);
+		f.Sph6_1 = V(kSelLiveNegMin);
+	}
+	else
+	{
+		const int sel[5] = {kSelSteel1, kSelTU2A, kSelPre, kSelAfter, kSelLiveNeg};
+		for (int i = 0; i < 5; ++i)
+		{
+			f.Mph[i + 1] = M(sel[i]);
+			f.Sph[i + 1] = V(sel[i]);
+		}
+		f.Sph6_1 = V(kSelLiveNegMin);
+	}
+	f.Mst = T(kSelPre);
+	f.Msct = T(kSelAfter);
+	f.Mvt = T(pT ? kSelLivePos : kSelLiveNeg);
+	f.Mwt = T(pT ? kSelWindMax : kSelWindMin);
+	f.Mw = M(pM ? kSelWindMax : kSelWindMin);
+	f.Sw = V(pV ? kSelWindMax : kSelWindMin);
+
+	const char* const kMphKey[7] = {nullptr, kMph1, kMph2, kMph3, kMph4, kMph5, kMph6};
+	const char* const kSphKey[7] = {nullptr, kSph1, kSph2, kSph3, kSph4, kSph5, kSph6};
+	for (int i = 1; i <= 6; ++i)
+		m[kMphKey[i]] = f.Mph[i];
+	m[kMw] = f.Mw;
+	m[kMphT] = f.MphT;
+	for (int i = 1; i <= 6; ++i)
+		m[kSphKey[i]] = f.Sph[i];
+	m[kSph6_1] = f.Sph6_1;
+	m[kSw] = f.Sw;
+	m[kSphT] = f.SphT;
+	m[kMst] = f.Mst;
+	m[kMsct] = f.Msct;
+	m[kMvt] = f.Mvt;
+	m[kMwt] = f.Mwt;
+	if (pM)
+	{
+		m[kMomentPreDead] = f.Mph[3] + f.Mph[4];
+		m[kMomentPostDead] = f.Mph[5];
+		m[kMomentLive] = f.Mph[6];
+		m[kShearPreDead] = f.Sph[3] + f.Sph[4];
+		m[kShearPostDead] = f.Sph[5];
+		m[kShearLive] = f.Sph[6];
+	}
+	else
+	{
+		// The negative cases fill the stages one slot earlier: the dead load
+		// before composite action in slot 3, after it in 4, the live load in 5.
+		m[kMomentPreDead] = f.Mph[3];
+		m[kMomentPostDead] = f.Mph[4];
+		m[kMomentLive] = f.Mph[5];
+		m[kShearPreDead] = f.Sph[3];
+		m[kShearPostDead] = f.Sph[4];
+		m[kShearLive] = f.Sph[5];
+	}
+	m[kMomentWind] = f.Mw;
+	m[kShearWind] = f.Sw;
+	m[kMomentSumMax] = M(FORCE_TOTAL_MAX);
+	m[kMomentSumMin] = M(FORCE_TOTAL_MIN);
+	m[kShearSumMax] = V(FORCE_TOTAL_MAX);
+	m[kShearSumMin] = V(FORCE_TOTAL_MIN);
+	m[kTorsionSum] = pT ? T(FORCE_TOTAL_MAX) : T(FORCE_TOTAL_MIN);
+
+	// Steel section, then the composite stage's slab values.
+	const double K = fem.GetValueOfInfK(nG, dSta);
+	const double Fsu1 = f.Mph[1] * st.ysu / st.Is, Fsl1 = f.Mph[1] * st.ysl / st.Is;
+	fem.GetSectionCoefficient(nG, dStaSec, 1, 0.0, nPlateSide);
+	const double Ac = fem.GetMapValueSecCo(sec_key::kAsSlab);
+	const double Ic = fem.GetMapValueSecCo(sec_key::kIyySlab);
+	const double beff = fem.GetMapValueSecCo(sec_key::kSlabWidth);
+	m[kTd] = st.ts;
+	m[kBc] = st.Bc;
+	m[kTc] = st.Tc;
+	m[kDist] = st.Dist;
+	m[kBu] = st.bu;
+	m[kTu] = st.tu;
+	m[kTw] = st.tw;
+	m[kHw] = st.hw;
+	m[kBl] = st.bl;
+	m[kTl] = st.tl;
+	m[kYsu] = st.ysu;
+	m[kYsl] = st.ysl;
+	m[kBeff] = beff;
+	m[kK] = K;
+
+	const double ts = st.ts, Tc = st.Tc, Dist = st.Dist, H = st.H, As = st.As, Ab = st.Ab, Ib = st.Ib, Is = st.Is;
+	const double ysu = st.ysu, n = in.n, nb = in.nb, phi1 = in.phi1, phi2 = in.phi2;
+	const double Kb = st.Bc * Tc * Tc * Tc / (3.0 * nb) + st.Ks;
+	const double K3 = beff * ts * ts * ts / (3.0 * n) + Kb;
+	// Steel with binding concrete (section 2) and the full composite
+	// section (section 3), uncracked.
+	const double A2 = Ab / nb + As;
+	const double y2 = ysu * As / A2;
+	const double I2 = Is + Ib / nb + (ysu - y2) * (ysu - y2) * As + y2 * y2 * Ab / nb;
+	const double Yvcu2 = Tc / 2.0 + y2;
+	const double d3 = Yvcu2 - Dist + ts / 2.0;
+	const double A3 = A2 + Ac / n;
+	const double y3 = d3 * A2 / A3;
+	const double I3 = I2 + (d3 - y3) * (d3 - y3) * A2 + Ic / n + y3 * y3 * Ac / n;
+	// The slab's creep and shrinkage section with modular ratio nx: area and
+	// the distance u of its neutral axis from the slab centroid's side.
+	auto slabSection = [&](double nx, double& A, double& u, double& I) {
+		A = A2 + Ac / nx;
+		u = d3 * A2 / A;
+		I = (d3 - u) * (d3 - u) * A2 + I2 + Ic / nx + u * u * Ac / nx;
+	};
+	const double Pdc = 2.0 * (f.Mph[5] * y3 * Ac / (n * I3)) * phi1 / (2.0 + phi1);
+	const double Pds = in.Es * in.eps * Ac / ((1.0 + phi2 / 2.0) * n);
+	const double Pdt = in.Es * in.alpha * in.dT * Ac / n;
+
+	const double Sph1to4 = f.Sph[1] + f.Sph[2] + f.Sph[3] + f.Sph[4];
+	const double tauV = std::fabs(Sph1to4 + f.Sph[5] + f.Sph[6]) / st.Aw;
+	const double tauT = std::fabs(f.Mst + f.Msct + f.Mvt) * st.tw / K3;
+	m[kTauShear] = tauV > tauT ? tauV : tauT;
+
+	double Fsuw = 0.0, Fslw = 0.0;
+	if (pM)
+	{
+		const double Yvcl2 = Yvcu2 - Tc, Yvsu2 = y2, Yvsl2 = y2 - H;
+		const double Yvcu = (ts / 2.0 + y3 - ts) + Dist;
+		const double Yvcl = Yvcu - Tc;
+		const double Yvsu = Yvcu - Tc / 2.0;
+		const double Yvsl = Yvsu - H;
+		const double Yvdu = ts / 2.0 + y3;
+		m[kYvcu2] = Yvcu2;
+		m[kYvcl2] = Yvcl2;
+		m[kYvsu2] = Yvsu2;
+		m[kYvsl2] = Yvsl2;
+		m[kYvcu] = Yvcu;
+		m[kYvcl] = Yvcl;
+		m[kYvsu] = Yvsu;
+		m[kYvsl] = Yvsl;
+		m[kYvdu] = Yvdu;
+		m[kYvdl] = Yvdu - ts;
+		m[kTauShearW] = (Sph1to4 + f.Sph[5]) / st.Aw + (f.Mst + f.Msct + f.Mwt) * st.tw / K3;
+		m[kTauShearWl] =
+		    (Sph1to4 + f.Sph[5] / 2.0 + f.Sph[6]) / st.Aw + (f.Mst + f.Msct + f.Mvt + f.Mwt / 2.0) * st.tw / K3;
+		m[kFsu1] = Fsu1;
+		m[kFsl1] = Fsl1;
+		const char* const kFsuKey[7] = {nullptr, kFsu1, kFsu2, kFsu3, kFsu4, kFsu5, kFsu6};
+		const char* const kFslKey[7] = {nullptr, kFsl1, kFsl2, kFsl3, kFsl4, kFsl5, kFsl6};
+		for (int i = 2; i <= 4; ++i)
+		{
+			m[kFsuKey[i]] = f.Mph[i] * Yvsu2 / I2;
+			m[kFslKey[i]] = f.Mph[i] * Yvsl2 / I2;
+		}
+		for (int i = 5; i <= 6; ++i)
+		{
+			m[kFsuKey[i]] = f.Mph[i] * Yvsu / I3;
+			m[kFslKey[i]] = f.Mph[i] * Yvsl / I3;
+		}
+		Fsuw = f.Mw * Yvsu / I3;
+		Fslw = f.Mw * Yvsl / I3;
+		// Creep and shrinkage of the binding concrete, modular ratio nx.
+		auto bindSection = [&](double nx, double& A, double& v, double& I) {
+			A = Ab / nx + As;
+			const double u = (Ab / nx) * ysu / A;
+			v = ysu - u;
+			I = u * u * As + Is + Ib / nx + v * v * Ab / nx;
+		};
+		double A = 0.0, v = 0.0, I = 0.0;
+		bindSection((1.0 + phi1 / 2.0) * nb, A, v, I);
+		const double sigT = (f.Mph[2] + f.Mph[3]) * Yvcu2 / (nb * I2);
+		const double sigB = (f.Mph[2] + f.Mph[3]) * Yvcl2 / (nb * I2);
+		double P = 2.0 * ((sigT + sigB) / 2.0 * Ab) * phi1 / (2.0 + phi1);
+		m[kFsuCc] = P / A + K * P * v * v / I;
+		m[kFslCc] = P / A + K * P * v * (v - H) / I;
+		const double nb2 = (1.0 + phi2 / 2.0) * nb;
+		bindSection(nb2, A, v, I);
+		P = in.Es * in.eps * Ab / nb2;
+		m[kFsuCs] = P / A + K * P * v * v / I;
+		m[kFslCs] = P / A + K * P * v * (v - H) / I;
+		// Creep and shrinkage of the slab.
+		double u = 0.0;
+		for (int k = 0; k < 2; ++k)
+		{
+			const double nx = (1.0 + (k == 0 ? phi1 : phi2) / 2.0) * n;
+			slabSection(nx, A, u, I);
+			const double ysuC = (ts / 2.0 + u - ts) + Dist - Tc / 2.0;
+			const double P2 = k == 0 ? Pdc : Pds;
+			m[k == 0 ? kFsuDc : kFsuDs] = P2 / A + K * P2 * u * ysuC / I;
+			m[k == 0 ? kFslDc : kFslDs] = P2 / A + K * P2 * u * (ysuC - H) / I;
+		}
+		m[kFsuDt] = Pdt / A3 + K * Pdt * y3 * Yvsu / I3;
+		m[kFslDt] = Pdt / A3 + K * Pdt * y3 * Yvsl / I3;
+	}
+	else
+	{
+		// Cracked slab: the deck rebar acts with the steel section.
+		const double Aru = beff * in.aru / kPerMetre, Arl = beff * in.arl / kPerMetre;
+		const double Ar = Aru + Arl, Av = As + Ar;
+		const double s = ts - in.tcu - in.tcl;
+		const double d = (Tc / 2.0 + ysu - Dist) + in.tcl + s * Aru / Ar;
+		const double dr = d * As / Av, ds = d - dr;
+		const double Yvru = s * Arl / Ar + dr, Yvrl = dr - s * Aru / Ar;
+		const double Yvsu = (Yvrl - in.tcl) + Dist - Tc / 2.0, Yvsl = Yvsu - H;
+		const double Irv = dr * dr * Ar + ds * ds * As + Is;
+		m[kAru] = Aru;
+		m[kArl] = Arl;
+		m[kYvru] = Yvru;
+		m[kYvrl] = Yvrl;
+		m[kYvsu] = Yvsu;
+		m[kYvsl] = Yvsl;
+		m[kIrv] = Irv;
+		m[kTauShearW] = Sph1to4 / st.Aw + (f.Mst + f.Msct + f.Mwt) * st.tw / K3;
+		m[kTauShearWl] = (Sph1to4 + f.Sph[5] / 2.0) / st.Aw + (f.Mst + f.Msct + f.Mvt + f.Mwt / 2.0) * st.tw / K3;
+		m[kFsu1] = Fsu1;
+		m[kFsl1] = Fsl1;
+		m[kFsu2] = f.Mph[2] * st.ysu / Is;
+		m[kFsl2] = f.Mph[2] * st.ysl / Is;
+		m[kFsu3] = f.Mph[3] * st.ysu / Is;
+		m[kFsl3] = f.Mph[3] * st.ysl / Is;
+		m[kFvsuDeck] = f.Mph[4] * Yvsu / Irv;
+		m[kFvslDeck] = f.Mph[4] * Yvsl / Irv;
+		m[kFvsuLive] = f.Mph[5] * Yvsu / Irv;
+		m[kFvslLive] = f.Mph[5] * Yvsl / Irv;
+		Fsuw = f.Mw * Yvsu / Irv;
+		Fslw = f.Mw * Yvsl / Irv;
+		// Creep, shrinkage and temperature taken on the uncracked sections,
+		// their forces acting on the rebar section.
+		double A = 0.0, u = 0.0, I = 0.0;
+		slabSection((1.0 + phi1 / 2.0) * n, A, u, I);
+		m[kFsuDc] = Pdc / Av + K * Pdc * u * Yvsu / Irv;
+		m[kFslDc] = Pdc / Av + K * Pdc * u * Yvsl / Irv;
+		slabSection((1.0 + phi2 / 2.0) * n, A, u, I);
+		m[kFsuDs] = Pds / Av + K * Pds * u * Yvsu / Irv;
+		m[kFslDs] = Pds / Av + K * Pds * u * Yvsl / Irv;
+		m[kFsuDt] = Pdt / Av + K * Pdt * y3 * Yvsu / Irv;
+		m[kFslDt] = Pdt / Av + K * Pdt * y3 * Yvsl / Irv;
+	}
+	if (in.bWind)
+	{
+		m[kFsuw] = Fsuw;
+		m[kFslw] = Fslw;
+	}
+}

@@ -231,6 +231,48 @@ public:
 	double GetSlabWidthAtCrossBeam() const { return m_dGeneral5[3]; }
 	void SetSlabWidthAtCrossBeam(double d) { m_dGeneral5[3] = d; }
 
+	// Section check points, governing positions and design vehicles, by
+	// name (stored fields, archive unchanged):
+	//   governing field-splice positions         m_Points[0]
+	//   governing vertical-bracing positions     m_Points[1]
+	//   governing horizontal-bracing positions   m_Points[2]
+	//     (each entry (girder, station mm, 0))
+	//   section types (girder, station mm,
+	//   section type number)                     m_Points[3]
+	//   least / greatest spacing of check
+	//   sections (mm)                            m_dValue1000, m_dValue100000
+	//   user check sections: name, frame joint
+	//   number, distance from it (m)             m_sCheckName, m_nCheckNode, m_dCheckDis
+	//   tank L1, B1, B2 (m)                      m_dTank[5], [6], [7]
+	//   tank trailer L1, L2, B1, B2 (m)          m_dTank[9], [10], [13], [14]
+	CVectorArray& GetSectionSpliceList() { return m_Points[0]; }
+	CVectorArray& GetSectionVBracingList() { return m_Points[1]; }
+	CVectorArray& GetSectionHBracingList() { return m_Points[2]; }
+	CVectorArray& GetSectionTypeList() { return m_Points[3]; }
+	const CVectorArray& GetSectionSpliceList() const { return m_Points[0]; }
+	const CVectorArray& GetSectionVBracingList() const { return m_Points[1]; }
+	const CVectorArray& GetSectionHBracingList() const { return m_Points[2]; }
+	double GetMinSpaceCheckSection() const { return m_dValue1000; }
+	double GetMaxSpaceCheckSection() const { return m_dValue100000; }
+	void SetMinSpaceCheckSection(double d) { m_dValue1000 = d; }
+	void SetMaxSpaceCheckSection(double d) { m_dValue100000 = d; }
+	long GetSizeAddCheckSection() const { return (long)m_sCheckName.GetSize(); }
+	long GetAddCheckSectionJoint(long i) const
+	{
+		return i >= 0 && i < (long)m_nCheckNode.GetSize() ? (long)m_nCheckNode.GetAt(i) : -1;
+	}
+	double GetAddCheckSectionDis(long i) const
+	{
+		return i >= 0 && i < (long)m_dCheckDis.GetSize() ? m_dCheckDis.GetAt((int)i) : 0.0;
+	}
+	double GetTankL1() const { return m_dTank[5]; }
+	double GetTankB1() const { return m_dTank[6]; }
+	double GetTankB2() const { return m_dTank[7]; }
+	double GetTrailerL1() const { return m_dTank[9]; }
+	double GetTrailerL2() const { return m_dTank[10]; }
+	double GetTrailerB1() const { return m_dTank[13]; }
+	double GetTrailerB2() const { return m_dTank[14]; }
+
 	void SetShoeGirderLower(int b) { m_bShoeGirderLower = b; }
 	int IsShoeGirderLower() const { return m_bShoeGirderLower; }
 

@@ -314,12 +314,10 @@ void CVelmoOutExcel::OutputPart(CXLControl* pXL, long nBook)
 	if (pCalcStd != nullptr && pBridge != nullptr && pCalcStd->GetSizeByundanInfo(0) == 0)
 	{
 		CFemStressCalc stress(m_pOutCalcStd->GetDataManage(), pCalcStd);
+		stress.SetSectionGugan();
+		stress.SetSectionSplice();
 		for (long nG = 0; nG < pBridge->GetGirdersu(); ++nG)
-		{
-			stress.SetSectionGugan(nG);
-			stress.SetSectionSplice(nG);
 			stress.MakeDanmyunMomentData(nG);
-		}
 	}
 	if (m_pOutCalcStd != nullptr && GetOption() != nullptr)
 		m_pOutCalcStd->SetBridgeType(GetOption()->GetStrDesignBridgeType());

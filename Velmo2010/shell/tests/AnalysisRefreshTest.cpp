@@ -1,0 +1,175 @@
+// Rebuilding the analysis results when a project opens: the analyses of the
+// visited steps whose models are missing run again, and the derived results
+// (result tables, summaries, check points and their moments) come back as
+// they were before saving.
+#include "ShellTestEnv.h"
+
+#include "Velmo2010/shell/VelmoDoc.h"
+#include "Velmo2010/shell/VelmoView.h"
+
+#include "Entravo/framework/GeneralBaseDlg.h"
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "VelmoCalc/analysis/ResultArray.h"
+#include "VelmoCalc/tests/CalcFixture.h"
+
+#include <Kelvo/FEMAnalysis.h>
+#include <Kelvo/FEMManage.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+enum : UINT
+{
+	kStepCross = 12137,
+	kStepWind = 12125,
+	kStepFrame = 12138,
+	kStepInfluence = 12142,
+	kStepOutline = 12134
+};
+
+class AnalysisRefresh : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		ShellTestSetUp();
+		m_dir = ShellTestDir() + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+		QDir().mkpath(m_dir);
+	}
+	void TearDown() override { QDir(m_dir).removeRecursively(); }
+	// A document holding the plate-girder sample bridge with plates.
+	static void Prepare(CVelmoDoc& doc)
+	{
+		ASSERT_TRUE(doc.OnNewDocument());
+		velmo_test::MakeSampleGirderBridge(*doc.m_pDataManage, 90.0);
+		velmo_test::GivePlates(*doc.m_pDataManage);
+	}
+	static void Visit(CVelmoDoc& doc, std::initializer_list<UINT> steps)
+	{
+		for (UINT n : steps)
+		{
+			CGeneralBaseDlg* pDlg = doc.m_pGeneralBaseStd->GetDlgOfIDD(n);
+			ASSERT_NE(pDlg, nullptr) << n;
+			pDlg->SetUsedFlag(TRUE);
+		}
+	}
+	static void Rebuild(CVelmoDoc& doc, BOOL bWithResult)
+	{
+		CStringArray arrError;
+		CVelmoView::RebuildAnalysisResults(doc.m_pDataManage, doc.m_pCalcStd, doc.m_pGeneralBaseStd, bWithResult,
+		                                   arrError);
+		for (INT_PTR i = 0; i < arrError.GetSize(); ++i)
+			ADD_FAILURE() << arrError.GetAt(i).GetString();
+	}
+	// The summed combination of every element, the check points and their
+	// moments: what the section checks read.
+	static std::vector<double> Derived(CVelmoDoc& doc)
+	{
+		std::vector<double> v;
+		CVelmoCalcStd* pCalc = doc.m_pCalcStd;
+		for (long k = 0; k < 4; ++k)
+		{
+			const CResultArray* pRes = pCalc->GetModelingResult(k);
+			v.push_back(pRes ? (double)pRes->m_arrElementResult.size() : -1.0);
+			for (size_t e = 0; pRes && e < pRes->m_arrElementResult.size(); ++e)
+				for (int nSlot : {6, 7, 8, 27, 28})
+					v.push_back(pRes->GetElementResult((long)e)->m_dValue[nSlot][4][2]);
+		}
+		for (const std::vector<CDanMyunProp>& L : pCalc->m_vByundanInfo)
+		{
+			v.push_back((double)L.size());
+			for (const CDanMyunProp& r : L)
+				for (double d : {r.m_pBx->GetStation(), r.m_dMomentPosLeft, r.m_dMomentNegLeft, r.m_dMomentPosRight,
+				                 r.m_dMomentNegRight, (double)r.m_JewonLeft.m_nIndex, (double)r.m_JewonRight.m_nIndex})
+					v.push_back(d);
+		}
+		return v;
+	}
+	QString m_dir;
+};
+}  // namespace
+
+TEST_F(AnalysisRefresh, ReopenedProjectGivesTheSameResults)
+{
+	const QString path = m_dir + "/Refresh.brp";
+	std::vector<double> before;
+	{
+		CVelmoDoc doc;
+		Prepare(doc);
+		Visit(doc, {kStepCross, kStepFrame, kStepOutline});
+		Rebuild(doc, TRUE);
+		ASSERT_GT(doc.m_pCalcStd->GetSizeModelingFemData(), 0);
+		for (long i = 0; i < doc.m_pCalcStd->GetSizeModelingFemData(); ++i)
+		{
+			CFEMAnalysis run(nullptr, doc.m_pCalcStd->GetModelingFemData(doc.m_pCalcStd->GetAnalysisTypeByIndex(i)));
+			ASSERT_TRUE(run.RunFemAnalysisOnASolver()) << run.GetErrorText().GetString();
+		}
+		Rebuild(doc, TRUE);
+		before = Derived(doc);
+		ASSERT_FALSE(doc.m_pCalcStd->m_vByundanInfo.empty());
+		ASSERT_TRUE(doc.DoSave(path.toUtf8().constData()));
+	}
+	CVelmoDoc doc;
+	ASSERT_TRUE(doc.OnOpenDocument(path.toUtf8().constData()));
+	EXPECT_TRUE(doc.m_pCalcStd->m_vByundanInfo.empty());
+	Rebuild(doc, TRUE);
+	EXPECT_EQ(Derived(doc), before);
+}
+
+TEST_F(AnalysisRefresh, UnvisitedLateralDistributionRebuildsNoFrameResults)
+{
+	CVelmoDoc doc;
+	Prepare(doc);
+	// Frame models stored, the lateral distribution's model gone and its
+	// step never visited.
+	velmo_test::RunTransverse(*doc.m_pDataManage, *doc.m_pCalcStd);
+	CFemModelingCalc fem(doc.m_pDataManage, doc.m_pCalcStd);
+	ASSERT_TRUE(fem.MakeFrameModeling());
+	doc.m_pCalcStd->RemoveHLLFemData();
+	Visit(doc, {kStepFrame});
+	Rebuild(doc, TRUE);
+	EXPECT_EQ(doc.m_pCalcStd->GetSizeHLLFemData(), 0);
+	const CResultArray* pRes = doc.m_pCalcStd->GetModelingResult(0);
+	EXPECT_TRUE(pRes == nullptr || pRes->m_arrElementResult.empty());
+}
+
+TEST_F(AnalysisRefresh, RemovedFrameModelIsBuiltAgain)
+{
+	CVelmoDoc doc;
+	Prepare(doc);
+	Visit(doc, {kStepCross, kStepFrame});
+	Rebuild(doc, FALSE);
+	const long nModels = doc.m_pCalcStd->GetSizeModelingFemData();
+	ASSERT_GT(nModels, 0);
+	doc.m_pCalcStd->RemoveModelingFemData();
+	ASSERT_EQ(doc.m_pCalcStd->GetSizeModelingFemData(), 0);
+	Rebuild(doc, FALSE);
+	EXPECT_EQ(doc.m_pCalcStd->GetSizeModelingFemData(), nModels);
+	// Without the frame step visited a removed model stays removed.
+	doc.m_pCalcStd->RemoveModelingFemData();
+	doc.m_pGeneralBaseStd->GetDlgOfIDD(kStepFrame)->SetUsedFlag(FALSE);
+	Rebuild(doc, FALSE);
+	EXPECT_EQ(doc.m_pCalcStd->GetSizeModelingFemData(), 0);
+}
+
+TEST_F(AnalysisRefresh, WithoutResultsNothingDerivedIsBuilt)
+{
+	CVelmoDoc doc;
+	Prepare(doc);
+	Visit(doc, {kStepCross, kStepWind, kStepFrame, kStepInfluence, kStepOutline});
+	Rebuild(doc, FALSE);
+	EXPECT_GT(doc.m_pCalcStd->GetSizeModelingFemData(), 0);
+	EXPECT_GT(doc.m_pCalcStd->GetSizeHLLFemData(), 0);
+	const CResultArray* pRes = doc.m_pCalcStd->GetModelingResult(0);
+	EXPECT_TRUE(pRes == nullptr || pRes->m_arrElementResult.empty());
+	EXPECT_TRUE(doc.m_pCalcStd->m_vByundanInfo.empty());
+	// The same project with results: check points for every girder.
+	Rebuild(doc, TRUE);
+	EXPECT_EQ((long)doc.m_pCalcStd->m_vByundanInfo.size(), doc.m_pDataManage->GetBridge()->GetGirdersu());
+}

@@ -1,0 +1,189 @@
+// Section stresses of TU girders on the shared fixture (continuous TU
+// girders) and its one-span variant, with result records written by the test.
+
+#include "VelmoCalc/analysis/ResultArray.h"
+#include "VelmoCalc/analysis/SectionCoeffKeys.h"
+#include "VelmoCalc/stress/FemStressCalc.h"
+#include "VelmoCalc/stress/SecStressKeys.h"
+#include "VelmoCalc/tests/CalcFixture.h"
+#include "VelmoData/steeltable/SteelUWeight.h"
+
+#include <Kelvo/FEMManage.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+using namespace velmo_test;
+
+namespace
+{
+class TUStress : public ::testing::Test
+{
+protected:
+	CDataManage dm;
+	std::unique_ptr<CVelmoCalcStd> calc;
+	// bOneSpan: the one-span variant (simply supported).
+	void Make(bool bOneSpan)
+	{
+		if (bOneSpan)
+			MakeVariantBridge(dm, 4, 1, {10000.0, 35000.0, 60000.0, 85000.0, 110000.0});
+		else
+		{
+			BuildBridge(dm);
+			GivePlates(dm);
+		}
+		ASSERT_TRUE(dm.GetBridge()->IsTUGir());
+		calc = std::make_unique<CVelmoCalcStd>(&dm);
+		RunTransverse(dm, *calc);
+		CFemModelingCalc fem(&dm, calc.get());
+		ASSERT_TRUE(fem.MakeFrameModeling()) << fem.GetLastError().GetString();
+		calc->MakeResultArray(5);
+		const long nElem = calc->GetModelingFemData(0)->GetElementSize();
+		for (long n = 0; n < 5; ++n)
+			calc->m_arrModelingResult[(size_t)n]->MakeElementResult(nElem);
+	}
+	// One slot of one component of every element of a model, all quarter points.
+	void Fill(long nKind, int nSlot, int nComp, double v)
+	{
+		CResultArray* pRes = calc->GetModelingResult(nKind);
+		for (long e = 0; e < (long)pRes->m_arrElementResult.size(); ++e)
+			for (int k = 0; k < 5; ++k)
+				pRes->GetElementResult(e)->m_dValue[nSlot][nComp][k] = v;
+	}
+	std::set<std::string> Keys(const CFemStressCalc& s) const
+	{
+		std::set<std::string> k;
+		for (const auto& kv : s.m_mapSecStress)
+			k.insert(kv.first.GetString());
+		return k;
+	}
+};
+}  // namespace
+
+TEST_F(TUStress, SimplySupportedPositiveRegion)
+{
+	Make(true);
+	Fill(0, 0, 4, 3.0);   // selector 0x1
+	Fill(1, 3, 4, 5.0);   // 0x2
+	Fill(1, 4, 4, 7.0);   // 0x4
+	Fill(1, 5, 4, 11.0);  // 0x8
+	Fill(0, 0, 0, 2.0);   // shear of 0x1
+	CFemStressCalc stress(&dm, calc.get());
+	stress.GetSectionStress(1, 50000.0);
+	EXPECT_DOUBLE_EQ(stress.GetMapValueSecStress("Mph1"), 3.0e6);
+	EXPECT_DOUBLE_EQ(stress.GetMapValueSecStress("Mph2"), 5.0e6);
+	EXPECT_DOUBLE_EQ(stress.GetMapValueSecStress("Mph3"), 7.0e6);
+	EXPECT_DOUBLE_EQ(stress.GetMapValueSecStress("Sph1"), 2.0e3);
+	EXPECT_EQ(stress.GetMapValueSecStress("MphT"), 0.0);
+	EXPECT_EQ(stress.GetMapValueSecStress("SphT"), 0.0);
+	EXPECT_DOUBLE_EQ(stress.GetMapValueSecStress("MomentPreDead"), 18.0e6);
+	EXPECT_EQ(stress.GetMapValueSecStress("HyR_Pos"), 1.0);
+
+	// The steel stage against the coefficient map: Fsu1 = Mph1 ysu / Is.
+	CFemModelingCalc fem(&dm, calc.get());
+	fem.GetSectionCoefficient(1, 50000.0, 0, 0.0, 0);
+	const double Is = fem.GetMapValueSecCo(sec_key::kI33), ysu = fem.GetMapValueSecCo(sec_key::kYsu);
+	EXPECT_NEAR(stress.GetMapValueSecStress("Ysu"), ysu, 1e-9 * std::fabs(ysu));
+	EXPECT_NEAR(stress.GetMapValueSecStress("Fsu1"), 3.0e6 * ysu / Is, 1e-9 * std::fabs(3.0e6 * ysu / Is));
+
+	// The positive key set, without wind.
+	std::set<std::string> expect;
+	for (const char* k : stress_key::kTUKeys)
+		expect.insert(k);
+	for (const char* k : {"Aru", "Arl", "Yvru", "Yvrl", "Irv", "Fvsu_Deck", "Fvsl_Deck", "Fvsu_Live", "Fvsl_Live",
+	                      "Fsuw", "Fslw"})
+		expect.erase(k);
+	CFemStressCalc fresh(&dm, calc.get());
+	fresh.GetSectionStress(1, 50000.0);
+	EXPECT_EQ(Keys(fresh), expect);
+	EXPECT_EQ(fresh.m_mapSecStress.count("Fsuw"), 0u);
+	// With the wind flag the two wind stresses join.
+	dm.GetCalcData()->SetWindLoad(1);
+	fresh.GetSectionStress(1, 50000.0);
+	EXPECT_EQ(fresh.m_mapSecStress.count("Fsuw"), 1u);
+	EXPECT_EQ(fresh.m_mapSecStress.count("Fslw"), 1u);
+}
+
+TEST_F(TUStress, ContinuousAtMidSegment)
+{
+	Make(false);
+	// The girder's one segment (no shifted splice) runs between its end
+	// cross beams, 10,000 to 110,000: x = L / 2 at 60,000.
+	const double dSta = 60000.0;
+	double x = 0.0;
+	const double L = dm.GetBridge()->GetGirder(0)->GetLengthPositiveSection(dSta, x);
+	ASSERT_EQ(x, L / 2.0);
+	CFemStressCalc stress(&dm, calc.get());
+	stress.GetSectionStress(0, dSta);
+	const double gs = dm.GetSteelUWeight()->m_dSteel;
+	const double Ws = (stress.GetMapValueSecStress("Bu") * stress.GetMapValueSecStress("Tu") +
+	                   stress.GetMapValueSecStress("Tw") * stress.GetMapValueSecStress("Hw") +
+	                   stress.GetMapValueSecStress("Bl") * stress.GetMapValueSecStress("Tl")) *
+	                  gs;
+	ASSERT_GT(Ws, 0.0);
+	EXPECT_NEAR(stress.GetMapValueSecStress("Mph1"), -Ws * L * L / 8.0, 1e-6 * Ws * L * L);
+	EXPECT_NEAR(stress.GetMapValueSecStress("Sph1"), 0.0, 1e-9);
+	EXPECT_NEAR(stress.GetMapValueSecStress("Sph2"), 0.0, 1e-9);
+	EXPECT_NEAR(stress.GetMapValueSecStress("Sph3"), 0.0, 1e-9);
+}
+
+TEST_F(TUStress, ContinuousNegativeRegion)
+{
+	Make(false);
+	Fill(3, 8, 4, -500.0);  // moving-load minimum: a negative region
+	Fill(1, 3, 4, 7.0);     // 0x2 (one bit of 0xA)
+	Fill(2, 6, 4, 11.0);    // 0x10
+	Fill(3, 10, 4, -13.0);  // 0x100 (one bit of 0x500)
+	Fill(1, 3, 0, 2.0);
+	Fill(2, 6, 0, 3.0);
+	Fill(3, 10, 0, 4.0);
+	CFemStressCalc stress(&dm, calc.get());
+	ASSERT_EQ(stress.IsPositive(4, 0, 45000.0), 0);
+	stress.GetSectionStress(0, 45000.0);
+	for (const char* k : {"Mph2", "Mph6", "Sph2", "Sph6", "MphT", "SphT"})
+		EXPECT_EQ(stress.GetMapValueSecStress(k), 0.0) << k;
+	EXPECT_DOUBLE_EQ(stress.GetMapValueSecStress("Mph3"), 7.0e6);
+	EXPECT_DOUBLE_EQ(stress.GetMapValueSecStress("MomentPreDead"), 7.0e6);
+	EXPECT_DOUBLE_EQ(stress.GetMapValueSecStress("MomentPostDead"), 11.0e6);
+	EXPECT_DOUBLE_EQ(stress.GetMapValueSecStress("MomentLive"), -13.0e6);
+	EXPECT_DOUBLE_EQ(stress.GetMapValueSecStress("ShearPreDead"), 2.0e3);
+	EXPECT_DOUBLE_EQ(stress.GetMapValueSecStress("ShearPostDead"), 3.0e3);
+	EXPECT_DOUBLE_EQ(stress.GetMapValueSecStress("ShearLive"), 4.0e3);
+	// Without deck rebar the cracked section has no area: its values are
+	// not finite rather than a zero that would pass a check.
+	EXPECT_FALSE(std::isfinite(stress.GetMapValueSecStress("Irv")));
+	EXPECT_FALSE(std::isfinite(stress.GetMapValueSecStress("Fvsu_Live")));
+	// With rebar: Irv from the rebar section worked out here.
+	dm.GetCalcData()->SetRebarArea(2000.0, 1500.0);
+	stress.GetSectionStress(0, 45000.0);
+	const double beff = stress.GetMapValueSecStress("Beff");
+	const double Aru = beff * 2.0, Arl = beff * 1.5, Ar = Aru + Arl;
+	EXPECT_NEAR(stress.GetMapValueSecStress("Aru"), Aru, 1e-9 * Aru);
+	CFemModelingCalc fem(&dm, calc.get());
+	fem.GetSectionCoefficient(0, 45000.0, 0, 0.0, 0);
+	const double As = fem.GetMapValueSecCo(sec_key::kAsSum), Is = fem.GetMapValueSecCo(sec_key::kI33);
+	const double ysu = fem.GetMapValueSecCo(sec_key::kYsu);
+	const double ts = stress.GetMapValueSecStress("Td"), Tc = stress.GetMapValueSecStress("Tc");
+	const double Dist = stress.GetMapValueSecStress("Dist");
+	const double tcu = dm.GetCalcData()->GetRebarDistUpper(), tcl = dm.GetCalcData()->GetRebarDistLower();
+	const double s = ts - tcu - tcl;
+	const double d = (Tc / 2.0 + ysu - Dist) + tcl + s * Aru / Ar;
+	const double dr = d * As / (As + Ar), ds = d - dr;
+	const double Irv = dr * dr * Ar + ds * ds * As + Is;
+	EXPECT_NEAR(stress.GetMapValueSecStress("Irv"), Irv, 1e-9 * Irv);
+	EXPECT_NEAR(stress.GetMapValueSecStress("Fvsu_Live"), -13.0e6 * stress.GetMapValueSecStress("Yvsu") / Irv,
+	            1e-9 * std::fabs(13.0e6 * stress.GetMapValueSecStress("Yvsu") / Irv));
+}
+
+TEST_F(TUStress, ShearStressTakesTheLargerTerm)
+{
+	Make(true);
+	Fill(0, 0, 0, 40.0);  // shear of 0x1
+	CFemStressCalc stress(&dm, calc.get());
+	stress.GetSectionStress(1, 50000.0);
+	CFemModelingCalc fem(&dm, calc.get());
+	fem.GetSectionCoefficient(1, 50000.0, 0, 0.0, 0);
+	const double Aw = fem.GetMapValueSecCo(sec_key::kAsWeb);
+	EXPECT_NEAR(stress.GetMapValueSecStress("Tau_shear"), 40.0e3 / Aw, 1e-12);
+}
