@@ -25,7 +25,7 @@ END_MESSAGE_MAP()
 
 CDesignRolledSectionPage::CDesignRolledSectionPage(const RolledPageShape& shape, CDataManage* pDataManage,
                                                    CWnd* pParent)
-    : TStackedPage(shape.nIDD, pParent), m_pDataManage(pDataManage), m_shape(shape)
+    : TStackedPage(shape.nIDD, pParent), m_pDataManage(pDataManage), m_shape(shape), m_pDomView(new CDavaroView)
 {
 	if (AfxFindDialogTemplate(shape.nIDD) == nullptr)
 	{
@@ -42,11 +42,15 @@ CDesignRolledSectionPage::CDesignRolledSectionPage(const RolledPageShape& shape,
 	}
 }
 
-CDesignRolledSectionPage::~CDesignRolledSectionPage() = default;
+CDesignRolledSectionPage::~CDesignRolledSectionPage()
+{
+	if (m_pDomView != nullptr && m_pDomView->parent() == nullptr)
+		delete m_pDomView.data();
+}
 
 CDavaro* CDesignRolledSectionPage::GetDrawing()
 {
-	return m_DomView.GetDavaro() != nullptr ? m_DomView.GetDavaro() : m_DomView.GetBasicDavaro();
+	return m_pDomView->GetDavaro() != nullptr ? m_pDomView->GetDavaro() : m_pDomView->GetBasicDavaro();
 }
 
 void CDesignRolledSectionPage::DoDataExchange(CDataExchange* pDX)
@@ -54,7 +58,7 @@ void CDesignRolledSectionPage::DoDataExchange(CDataExchange* pDX)
 	TStackedPage::DoDataExchange(pDX);
 	DDX_GridControl(pDX, (int)m_shape.nGridID, m_Grid);
 	DDX_GridControl(pDX, (int)m_shape.nPropID, m_GridProp);
-	DDX_DomControl(pDX, (int)m_shape.nViewID, m_DomView);
+	DDX_DomControl(pDX, (int)m_shape.nViewID, *m_pDomView);
 }
 
 void CDesignRolledSectionPage::OnPreInitDialog()
@@ -173,7 +177,7 @@ void CDesignRolledSectionPage::ShowSectionProperty()
 void CDesignRolledSectionPage::DrawSection()
 {
 	DrawRolledSectionFigure(GetDrawing(), m_pDataManage->GetOptionStd(), m_shape.nType, GetCurrentRow());
-	m_DomView.ZoomAll();
+	m_pDomView->ZoomAll();
 }
 
 void CDesignRolledSectionPage::SelectGridRow(int nGridRow)

@@ -12,6 +12,8 @@
 
 #include <DavaroView/DavaroView.h>
 
+#include <QPointer>
+
 #include <vector>
 
 class CDataManage;
@@ -76,7 +78,7 @@ public:
 
 	CGridCtrl& GetGrid() { return m_Grid; }
 	CGridCtrl& GetGridProp() { return m_GridProp; }
-	CDavaroView& GetView() { return m_DomView; }
+	CDavaroView& GetView() { return *m_pDomView; }
 	CDavaro* GetDrawing();
 
 protected:
@@ -86,7 +88,11 @@ protected:
 
 	CGridCtrl m_Grid;
 	CGridCtrl m_GridProp;
-	CDavaroView m_DomView;
+	// The figure's view joins the page's window once the page is shown, and
+	// the window's widget tree may delete it before the page object goes:
+	// it lives on the heap and the page deletes it only while it has no
+	// parent.
+	QPointer<CDavaroView> m_pDomView;
 	CDataManage* m_pDataManage; // not owned
 	// Index of the shown row inside the page's group; survives SetDataInit.
 	long m_nCurRow = 0;
