@@ -1,0 +1,64 @@
+#pragma once
+// What the cross-section drawer's sources share: element styling, the
+// girder's plate values at a Bx and the dimension value text.  Internal to
+// VelmoDBDraw/section.
+
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+
+#include <Davaro/Davaro.h>
+#include <DelvoConfig/DelvoOptionStd.h>
+#include <DelvoConfig/ProgramSettingMng.h>
+
+namespace danmyun_common
+{
+// Drawing elements of the section (the styles table of DelvoConfig).
+constexpr long kEnvGuardFence = 4;
+constexpr long kEnvOutline = 22;
+constexpr long kEnvCenterLine = 36;
+constexpr long kEnvDimension = 40;
+constexpr long kEnvCamberText = 43;
+constexpr long kEnvCamberFrame = 52;
+// Rows of a girder's plate chains.
+constexpr long kRowUpper = 0, kRowLower = 1, kRowWeb = 2;
+// Points of a haunch outline (GetHunchXyDom).
+constexpr int kHunchPoints = 10;
+// Section points of a road surface (GetXyPaveDom).
+constexpr int kPavePoints = 30;
+
+inline void Style(CDataManage* pDM, CDavaro* pDom, long nElement, long nVariant = 0)
+{
+	if (pDM != nullptr && pDM->GetOptionStd() != nullptr)
+		pDM->GetOptionStd()->SetEnvType(pDom, nElement, nVariant, -1);
+}
+
+inline double PlateThick(const CPlateBasicIndex* pBx, long nRow)
+{
+	const CPlateFactChain* p = pBx->GetFactChain(nRow, TRUE);
+	return p != nullptr ? p->m_dThick : 0.0;
+}
+
+// The girder section at a Bx as the drawer reads it.
+struct GirderSection
+{
+	double H = 0.0, Wu = 0.0, Wl = 0.0, Tu = 0.0, Tl = 0.0, Tw = 0.0;
+};
+
+inline GirderSection SectionAt(const CPlateBasicIndex* pBx)
+{
+	GirderSection s;
+	const CPlateGirderApp* pGir = pBx->GetGirder();
+	const double sta = pBx->GetStation();
+	s.H = pGir->GetHeightGirderByStaAng(sta, 0.0, CDPoint(0.0, 1.0), 1, 0);
+	s.Wu = pGir->GetWidthOnStation(sta, TRUE, TRUE);
+	s.Wl = pGir->GetWidthOnStation(sta, FALSE, TRUE);
+	s.Tu = PlateThick(pBx, kRowUpper);
+	s.Tl = PlateThick(pBx, kRowLower);
+	s.Tw = PlateThick(pBx, kRowWeb);
+	return s;
+}
+
+inline CString Comma(double d) { return CProgramSettingMng::Comma(d); }
+}  // namespace danmyun_common
