@@ -43,7 +43,10 @@ constexpr double kCentreAbove = 1500.0;
 // Oblique angle of the user haunch height dimensions (degrees).
 constexpr double kHunchObq = 45.0;
 
-// The pavement top points, lowered onto the slab top when bLower.
+// The pavement top points, lowered onto the slab top when bLower; returns
+// the index of the right slab edge.  The pavement array stands at the
+// input nodes (the road centre does not split it), so its last point is the
+// node count's, also where the slab top array counts one point more.
 long PavePoints(CDararIzidurApp* pBridge, CPlateBasicIndex* pBx, CDPoint* pts, bool bLower)
 {
 	pBridge->GetXyPaveUpperDom(pBx, pts);
@@ -95,7 +98,7 @@ void CVelmoDrawDanmyun::DimSlabUpper(CDavaro* pDom, CPlateBasicIndex* pBx, long 
 	Style(m_pDataManage, &dom, kEnvDimension);
 	CDPoint pave[kPavePoints];
 	const long nNode = PavePoints(pBridge, pBx, pave, true);
-	const long nLast = pBridge->GetQtyHDanDom(pBx);
+	const long nLast = nNode;
 	double tFirst = 0.0, tLast = 0.0;
 	danmyun_slab::EdgeTapers(pBridge, pBx, tFirst, tLast);
 	const double tL = pBridge->GetSlabThick(0) + tFirst, tR = pBridge->GetSlabThick(1) + tLast;
