@@ -8,6 +8,7 @@
 #include "VelmoData/bridge/tests/BridgeFixture.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/girder/tests/GirderFixture.h"
+#include "VelmoDBDraw/tests/PlanFixture.h"
 
 #include <Davaro/Davaro.h>
 #include <Davaro/DrawEntities.h>
@@ -17,39 +18,13 @@
 
 namespace section_test
 {
-constexpr double kUpperWidth = 400.0, kUpperThick = 20.0;
-constexpr double kLowerWidth = 500.0, kLowerThick = 24.0;
-constexpr double kWebThick = 12.0;
-constexpr double kGirderHeight = 2000.0;
+constexpr double kUpperThick = velmo_test::kPlanUpperThick;
+constexpr double kLowerThick = velmo_test::kPlanLowerThick;
 
-// The sample plate-girder bridge (square supports) with one plate segment
-// per girder row and girders kGirderHeight high at every support.
-inline void MakeSectionBridge(CDataManage& dm, double dSkewDeg = 90.0)
+// The drawing tests' bridge (plates, stiffeners, pavement, camber).
+inline void MakeSectionBridge(CDataManage& dm, const velmo_test::PlanOptions& opt = velmo_test::PlanOptions())
 {
-	velmo_test::MakeSampleGirderBridge(dm, dSkewDeg);
-	CDararIzidurApp* pBridge = dm.GetBridge();
-	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
-	{
-		CPlateGirderApp* pGir = pBridge->GetGirder(g);
-		const double kWidth[3] = {kUpperWidth, kLowerWidth, 0.0};
-		const double kThick[3] = {kUpperThick, kLowerThick, kWebThick};
-		for (long nRow = 0; nRow < 3; ++nRow)
-		{
-			CPlateFactChain* pFact = new CPlateFactChain;
-			pFact->m_nKind = nRow;
-			pFact->m_dWidth = kWidth[nRow];
-			pFact->m_dThick = kThick[nRow];
-			pGir->m_FactChainArr[nRow].Add(pFact);
-			pGir->SetLKPOS(nRow);
-		}
-		for (long j = 0; j <= velmo_test::kFixtureSpans; ++j)
-			pGir->m_dHeightOnJijum[j] = kGirderHeight;
-		pGir->SetPOSAndEachPointer();
-	}
-	// The slab edges' lines stand the overhangs beyond the outer girders.
-	pBridge->GetSlabLeft()->m_dGirderCenter = pBridge->GetGirder(0)->m_dGirderCenter - pBridge->m_dWidthSlabLeft;
-	pBridge->GetSlabRight()->m_dGirderCenter =
-	    pBridge->GetGirder(pBridge->GetGirdersu() - 1)->m_dGirderCenter + pBridge->m_dWidthSlabRight;
+	velmo_test::MakePlanBridge(dm, opt);
 }
 
 inline CPlateBasicIndex* BxAt(CDataManage& dm, long g, double dSta)
