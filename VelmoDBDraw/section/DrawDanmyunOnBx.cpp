@@ -107,7 +107,8 @@ void CVelmoDrawDanmyun::DrawCRBeamFrontAllOnBx(CDavaro* pDom, CPlateBasicIndex* 
 			    dom.Always(kNumberGap);
 		CString s;
 		s.Format("G%ld", j + 1);
-		dom.TextCircle(T.x, y, s, 0.0, 0, TRUE, FALSE);
+		// An open circle: a filled one would hide its own number.
+		dom.TextCircle(T.x, y, s, 0.0, 0, FALSE, FALSE);
 	}
 	*pDom << dom;
 }

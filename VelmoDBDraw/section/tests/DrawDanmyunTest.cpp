@@ -278,9 +278,17 @@ TEST_F(DrawDanmyunTest, JackUpStiffenerPlates)
 	CPlateGirderApp* pGir = Girder(0);
 	CPlateBasicIndex* pBx = pGir->GetBxOnJijum(1);
 	ASSERT_NE(pBx, nullptr);
+	// A jack-up Bx at support 1 with its record.
+	CPlateBasicIndex bx;
+	bx.SetStation(pBx->GetStation());
+	bx.AddFlag(BX_JACKUP);
+	pGir->InsertBx(&bx)->AddFlag(BX_JACKUP);
+	pGir->MakeJackupStiff(1);
+	pGir->SetLKPOS(LK_JACKUP);
+	pGir->SetPOSAndEachPointer();
+	pBx = pGir->GetBxOnJijum(1);
 	CJackupStiff* pJ = pGir->GetJackupByJijum(1, 0);
-	if (pJ == nullptr)
-		GTEST_SKIP() << "the sample bridge has no jack-up record at support 1";
+	ASSERT_NE(pJ, nullptr);
 	pJ->m_vJewon[0] = CVector(200.0, 12.0, 1500.0);
 	pJ->m_vJewon[1] = CVector(180.0, 12.0, 1500.0);
 	pJ->m_dVL = 1000.0;
