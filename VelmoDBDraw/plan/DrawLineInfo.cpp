@@ -14,8 +14,8 @@
 
 namespace draw_lineinfo
 {
-constexpr long kEnvCenterLine = 36;
-constexpr long kEnvDimension = 40;
+constexpr long kLineEnvCenterLine = 36;
+constexpr long kLineEnvDimension = 40;
 // The tables: text height, row height and column widths in paper mm.
 constexpr double kTableText = 3.0;
 constexpr double kRowHeight = 6.0;
@@ -31,20 +31,20 @@ constexpr long kAlignRadius = 10;
 constexpr double kPlanStep = 10000.0;
 constexpr double kMmPerM = 1000.0;
 
-CString Num(double v)
+CString LineInfoNum(double v)
 {
 	CString s;
 	s.Format("%.6lf", v / kMmPerM);
 	return s;
 }
 
-void Style(CDataManage* pDM, CDavaro* pDom, long nElement)
+void LineInfoStyle(CDataManage* pDM, CDavaro* pDom, long nElement)
 {
 	if (pDM != nullptr && pDM->GetOptionStd() != nullptr)
 		pDM->GetOptionStd()->SetEnvType(pDom, nElement, 0, -1);
 }
 
-void SetUp(CGridDavaroEx& grid, const CDavaro* pDom, CDPoint xyOrigin, long nRows, const double* pWidths, long nCols)
+void LineInfoGrid(CGridDavaroEx& grid, const CDavaro* pDom, CDPoint xyOrigin, long nRows, const double* pWidths, long nCols)
 {
 	const double s = pDom->GetScaleDim();
 	grid.SetRowCount(nRows);
@@ -58,7 +58,7 @@ void SetUp(CGridDavaroEx& grid, const CDavaro* pDom, CDPoint xyOrigin, long nRow
 }
 
 // A table row of cell texts from column 0, every cell centred.
-void Row(CGridDavaroEx& grid, long r, std::initializer_list<CString> cells)
+void LineInfoRow(CGridDavaroEx& grid, long r, std::initializer_list<CString> cells)
 {
 	long c = 0;
 	for (const CString& s : cells)
@@ -158,12 +158,12 @@ void CVelmoDrawLineInfo::DrawLineInfoTable(CDavaro* pDom, long nLine, CDPoint xy
 	for (long i = 0; i < pLine->GetQtyIp(); ++i)
 		nRows += pLine->GetLineSplitByIp(i) && pLine->GetLineSplitByIp(i)->IsClothoid() ? 5 : 3;
 	CGridDavaroEx grid(pDom);
-	SetUp(grid, pDom, xyOrigin, nRows, kCoordWidths, 5);
+	LineInfoGrid(grid, pDom, xyOrigin, nRows, kCoordWidths, 5);
 	// Survey order: the "X" column holds the plan's y.
 	auto point = [&](long r, const CString& s0, const CString& s1, const CDPoint& p) {
-		Row(grid, r, {s0, s1, Num(p.y), Num(p.x), CString()});
+		LineInfoRow(grid, r, {s0, s1, LineInfoNum(p.y), LineInfoNum(p.x), CString()});
 	};
-	Row(grid, 0, {"IP", CString(), "X", "Y", CString()});
+	LineInfoRow(grid, 0, {"IP", CString(), "X", "Y", CString()});
 	grid.SetMergeCol(0, 0, 1, 1);
 	point(1, "BP", CString(), pLine->GetXyBp());
 	grid.SetMergeCol(1, 0, 1, 1);
@@ -224,16 +224,16 @@ void CVelmoDrawLineInfo::DrawLineInfoTableIP(CDavaro* pDom, long nLine, long nIp
 	const CString e;
 	if (!pSp->IsClothoid())
 	{
-		SetUp(grid, pDom, xyOrigin, 8, kCurveWidths, 3);
+		LineInfoGrid(grid, pDom, xyOrigin, 8, kCurveWidths, 3);
 		const double sl = (ip - pSp->GetXyCenter()).GetLength() - pSp->GetRadius_Split();
-		Row(grid, 0, {sTitle, e, e});
-		Row(grid, 1, {"CO", "X", Num(ip.y)});
-		Row(grid, 2, {e, "Y", Num(ip.x)});
-		Row(grid, 3, {"IA", sIA, e});
-		Row(grid, 4, {"R", Num(pSp->GetRadius_Split()), e});
-		Row(grid, 5, {"TL", Num(pSp->GetLengthTangent1()), e});
-		Row(grid, 6, {"CL", Num(pSp->GetLengthCircle()), e});
-		Row(grid, 7, {"SL", Num(sl), e});
+		LineInfoRow(grid, 0, {sTitle, e, e});
+		LineInfoRow(grid, 1, {"CO", "X", LineInfoNum(ip.y)});
+		LineInfoRow(grid, 2, {e, "Y", LineInfoNum(ip.x)});
+		LineInfoRow(grid, 3, {"IA", sIA, e});
+		LineInfoRow(grid, 4, {"R", LineInfoNum(pSp->GetRadius_Split()), e});
+		LineInfoRow(grid, 5, {"TL", LineInfoNum(pSp->GetLengthTangent1()), e});
+		LineInfoRow(grid, 6, {"CL", LineInfoNum(pSp->GetLengthCircle()), e});
+		LineInfoRow(grid, 7, {"SL", LineInfoNum(sl), e});
 		grid.SetMergeCol(0, 0, 2, 1);
 		grid.SetMergeRow(1, 2, 0, 1);
 		for (long r = 3; r <= 7; ++r)
@@ -241,20 +241,20 @@ void CVelmoDrawLineInfo::DrawLineInfoTableIP(CDavaro* pDom, long nLine, long nIp
 	}
 	else
 	{
-		SetUp(grid, pDom, xyOrigin, 7, kClothoidCurveWidths, 7);
+		LineInfoGrid(grid, pDom, xyOrigin, 7, kClothoidCurveWidths, 7);
 		const CClothoid& c1 = pSp->GetClothoid1();
 		const CClothoid& c2 = pSp->GetClothoid2();
 		const CDPoint ke1 = c1.GetLengthKE_A1(), ke2 = c2.GetLengthKE_A2();
-		Row(grid, 0, {sTitle, e, e, e, "X", Num(ke1.x), Num(ke2.x)});
-		Row(grid, 1, {"CO", "X", Num(ip.y), e, "Y", Num(ke1.y), Num(ke2.y)});
-		Row(grid, 2, {e, "Y", Num(ip.x), e, "LC", Num(pSp->GetLengthCircle()), e});
-		Row(grid, 3, {"IA", sIA, e, e, "CL", Num(pSp->GetLengthCurve()), e});
-		Row(grid, 4, {"R", Num(pSp->GetRadius_Split()), e, e, "D", Num(c1.GetLengthBtcToIp_Clothoid()),
-		              Num(c2.GetLengthBtcToIp_Clothoid())});
-		Row(grid, 5, {"DR", Num(c1.GetLengthDeltaR1_Clothoid()), e, Num(c2.GetLengthDeltaR1_Clothoid()), "A",
-		              Num(pSp->GetA1()), Num(pSp->GetA2())});
-		Row(grid, 6, {"XM", Num(c1.GetXm1_Clothoid()), e, Num(c2.GetXm1_Clothoid()), "L",
-		              Num(pSp->GetLengthClothoid1()), Num(pSp->GetLengthClothoid2())});
+		LineInfoRow(grid, 0, {sTitle, e, e, e, "X", LineInfoNum(ke1.x), LineInfoNum(ke2.x)});
+		LineInfoRow(grid, 1, {"CO", "X", LineInfoNum(ip.y), e, "Y", LineInfoNum(ke1.y), LineInfoNum(ke2.y)});
+		LineInfoRow(grid, 2, {e, "Y", LineInfoNum(ip.x), e, "LC", LineInfoNum(pSp->GetLengthCircle()), e});
+		LineInfoRow(grid, 3, {"IA", sIA, e, e, "CL", LineInfoNum(pSp->GetLengthCurve()), e});
+		LineInfoRow(grid, 4, {"R", LineInfoNum(pSp->GetRadius_Split()), e, e, "D", LineInfoNum(c1.GetLengthBtcToIp_Clothoid()),
+		              LineInfoNum(c2.GetLengthBtcToIp_Clothoid())});
+		LineInfoRow(grid, 5, {"DR", LineInfoNum(c1.GetLengthDeltaR1_Clothoid()), e, LineInfoNum(c2.GetLengthDeltaR1_Clothoid()), "A",
+		              LineInfoNum(pSp->GetA1()), LineInfoNum(pSp->GetA2())});
+		LineInfoRow(grid, 6, {"XM", LineInfoNum(c1.GetXm1_Clothoid()), e, LineInfoNum(c2.GetXm1_Clothoid()), "L",
+		              LineInfoNum(pSp->GetLengthClothoid1()), LineInfoNum(pSp->GetLengthClothoid2())});
 		grid.SetMergeCol(0, 0, 3, 1);
 		grid.SetMergeCol(1, 2, 3, 1);
 		grid.SetMergeRow(1, 2, 0, 1);
@@ -355,12 +355,12 @@ void CVelmoDrawLineInfo::DrawPyungubaePlanCenterLine(CDavaro* pDom, double d1, d
 		return;
 	const CLineInfo* p = Line(nLine);
 	CDavaro dom(pDom);
-	Style(m_pDataManage, &dom, kEnvDimension);
+	LineInfoStyle(m_pDataManage, &dom, kLineEnvDimension);
 	dom.SetTextAlignHorz(0);
 	if (p != nullptr)
 		p->DrawPyungubaeCenterLineText(&dom, d1, i1, i2);
 	*pDom << dom;
-	Style(m_pDataManage, &dom, kEnvCenterLine);
+	LineInfoStyle(m_pDataManage, &dom, kLineEnvCenterLine);
 	dom.SetTextAlignHorz(6);
 	if (p != nullptr)
 		p->DrawPyungubaeCenterLine(&dom, d1, d2, i1, i2);

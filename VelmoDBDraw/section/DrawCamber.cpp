@@ -15,10 +15,10 @@
 
 namespace draw_camber
 {
-constexpr long kEnvOutline = 22;
-constexpr long kEnvDimension = 40;
-constexpr long kEnvText = 43;
-constexpr long kEnvFrame = 52;
+constexpr long kCamberEnvOutline = 22;
+constexpr long kCamberEnvDimension = 40;
+constexpr long kCamberEnvText = 43;
+constexpr long kCamberEnvFrame = 52;
 // Camber types of the curves (the meaning per bridge type belongs to the
 // camber record).
 constexpr long kTypeJDan = 0, kTypePyunSlop = 1, kTypeOnlySteel = 2, kTypeSteel = 3, kTypeVivid = 4, kTypeFact = 5,
@@ -55,13 +55,13 @@ constexpr LegendEntry kUpperGroup[] = {{130, 0, "합성후 2차사하중", false
 constexpr LegendEntry kLowerGroup[] = {{150, 0, "공장 제작시", false}, {170, 0, "현장 거치시", false},
                                        {200, 0, "1차 사하중 재하시", false}, {210, 0, "2차 사하중 재하시", false}};
 
-void Style(CDataManage* pDM, CDavaro* pDom, long nElement)
+void CamberStyle(CDataManage* pDM, CDavaro* pDom, long nElement)
 {
 	if (pDM != nullptr && pDM->GetOptionStd() != nullptr)
 		pDM->GetOptionStd()->SetEnvType(pDom, nElement, 0, -1);
 }
 
-double Sss(const CPlateGirderApp* pGir, long n) { return pGir->GetSSS(static_cast<SLABGIRDERSHOE>(n), 0.0); }
+double CamberSss(const CPlateGirderApp* pGir, long n) { return pGir->GetSSS(static_cast<SLABGIRDERSHOE>(n), 0.0); }
 }  // namespace draw_camber
 using namespace draw_camber;
 
@@ -74,7 +74,7 @@ void CVelmoDrawCamber::DrawCurve(CDavaro* pDom, const CDPoint* pO, const CDPoint
 		return;
 	if (nColor != CAMBER_COLOR_NONE)
 	{
-		Style(m_pDataManage, pDom, kEnvOutline);
+		CamberStyle(m_pDataManage, pDom, kCamberEnvOutline);
 		pDom->SetLineColor(nColor);
 	}
 	const long nBridgeType = pBridge->GetBridgeType();
@@ -153,7 +153,7 @@ void CVelmoDrawCamber::DrawCamberHeightLine(CDavaro* pDom, CDPoint* pO, CDPoint*
 	const CPlateGirderApp* pGir = pBridge ? pBridge->GetGirder(nG) : nullptr;
 	if (pDom == nullptr || pGir == nullptr || pO == nullptr || pR == nullptr)
 		return;
-	Style(m_pDataManage, pDom, kEnvDimension);
+	CamberStyle(m_pDataManage, pDom, kCamberEnvDimension);
 	const long nBridgeType = pBridge->GetBridgeType();
 	for (long i = 0; i < pGir->GetQtyNodeCamber(); ++i)
 	{
@@ -182,7 +182,7 @@ void CVelmoDrawCamber::DrawCamberTriangle(CDavaro* pDom, CDPoint* pO, CDPoint* p
 	if (pDom == nullptr || pBridge == nullptr || pO == nullptr || pR == nullptr)
 		return;
 	CDavaro dom(pDom);
-	Style(m_pDataManage, &dom, kEnvText);
+	CamberStyle(m_pDataManage, &dom, kCamberEnvText);
 	dom.SetTextHeight(kLegendText);
 	const CPlateGirderApp* pGir = pBridge->GetGirder(nG);
 	if (pBridge->GetQtyGirder() == 0 || pBridge->m_nQtyJigan <= 0 || pGir == nullptr)
@@ -194,7 +194,7 @@ void CVelmoDrawCamber::DrawCamberTriangle(CDavaro* pDom, CDPoint* pO, CDPoint* p
 		dom.SetTextAlignHorz(0);
 		const double th = dom.GetTextHeight();
 		const double g = kLegendPitch * th;
-		const double xs = Sss(pGir, kSssShoe) * pR->x + pO->x;
+		const double xs = CamberSss(pGir, kSssShoe) * pR->x + pO->x;
 		const bool bTU = pBridge->IsTUGir() != FALSE;
 		auto entry = [&](const LegendEntry& e, double y) {
 			dom.LineTo(xs + kLegendLineStt, y, xs + kLegendLineEnd, y, e.nLineColor);
@@ -227,7 +227,7 @@ void CVelmoDrawCamber::DrawCamberTriangle(CDavaro* pDom, CDPoint* pO, CDPoint* p
 		dom.TextOutA(rt.left, rt.bottom + dom.GetTextHeight() / 2, sTitle);
 	}
 	else
-		dom.TextOutA(Sss(pGir, kSssShoe) * pR->x + pO->x + 100, pO->y + 40 * dom.GetScaleDim(), sTitle);
+		dom.TextOutA(CamberSss(pGir, kSssShoe) * pR->x + pO->x + 100, pO->y + 40 * dom.GetScaleDim(), sTitle);
 	*pDom << dom;
 }
 
@@ -240,7 +240,7 @@ CDPoint CVelmoDrawCamber::GetDrawRate(CDavaro* pDom, CDPoint* pExtent, long nG)
 	double m = pGir->GetMaxCamberInGirder();
 	if (std::fabs(m) < kMinCamber)
 		m = 1.0;
-	const CDPoint ext((Sss(pGir, kSssSlabEnd) - Sss(pGir, kSssSlabStt)) * 2 / 9, 2 * std::fabs(m));
+	const CDPoint ext((CamberSss(pGir, kSssSlabEnd) - CamberSss(pGir, kSssSlabStt)) * 2 / 9, 2 * std::fabs(m));
 	if (pExtent != nullptr)
 		*pExtent = ext;
 	if (pDom == nullptr)
@@ -299,7 +299,7 @@ void CVelmoDrawCamber::DrawDimCamber(CDavaro* pDom, CDPoint* pO, CDPoint* pR, lo
 	if (kept.empty())
 		kept.push_back(k);
 	CDavaro dom(pDom);
-	Style(m_pDataManage, &dom, kEnvDimension);
+	CamberStyle(m_pDataManage, &dom, kCamberEnvDimension);
 	const long nBridgeType = pBridge->GetBridgeType();
 	for (long t = 0; t <= kTypeLast; ++t)
 	{
@@ -320,7 +320,7 @@ int CVelmoDrawCamber::AllDrawCamber(CDavaro* pDom, long nG, int bLegend)
 	const CDRect rc = dom.GetDrawArea();
 	if (rc.right - rc.left <= 0.0 || rc.bottom - rc.top <= 0.0)
 		return FALSE;
-	Style(m_pDataManage, &dom, kEnvDimension);
+	CamberStyle(m_pDataManage, &dom, kCamberEnvDimension);
 	CDPoint ext;
 	CDPoint R = GetDrawRate(&dom, &ext, nG);
 	// A slab of no length gives no scale: draw nothing rather than at an
@@ -329,7 +329,7 @@ int CVelmoDrawCamber::AllDrawCamber(CDavaro* pDom, long nG, int bLegend)
 		return FALSE;
 	dom.SetScaleDim(kScalePerRate * R.x);
 	CDPoint O(0.0, kOriginY);
-	Style(m_pDataManage, &dom, kEnvDimension);
+	CamberStyle(m_pDataManage, &dom, kCamberEnvDimension);
 	DrawCamberJDanCurve(&dom, &O, &R, nG, CAMBER_COLOR_JDAN);
 	DrawCamberPyunSlopCurve(&dom, &O, &R, nG, CAMBER_COLOR_PYUNSLOP);
 	DrawCamberOnlySteelWeight(&dom, &O, &R, nG, CAMBER_COLOR_ONLYSTEEL);
@@ -348,11 +348,11 @@ int CVelmoDrawCamber::AllDrawCamber(CDavaro* pDom, long nG, int bLegend)
 	DrawCamberHeightLine(&dom, &O, &R, 0, nG, CAMBER_COLOR_LINE);
 	if (bLegend)
 	{
-		Style(m_pDataManage, &dom, kEnvText);
+		CamberStyle(m_pDataManage, &dom, kCamberEnvText);
 		DrawCamberTriangle(&dom, &O, &R, 0, nG, CAMBER_COLOR_LINE);
 	}
 	DrawDimCamber(&dom, &O, &R, nG);
-	Style(m_pDataManage, &dom, kEnvFrame);
+	CamberStyle(m_pDataManage, &dom, kCamberEnvFrame);
 	*pDom << dom;
 	// Safe off the GUI thread: the view's hook queues the repaint.
 	pDom->Invalidate();
@@ -375,7 +375,7 @@ int CVelmoDrawCamber::AllDrawCamberOut(CDavaro* pDom, long nG, long nUnused)
 		return TRUE;
 	CDPoint O(0.0, kOriginY);
 	auto title = [&](const char* s) {
-		Style(m_pDataManage, pDom, kEnvText);
+		CamberStyle(m_pDataManage, pDom, kCamberEnvText);
 		pDom->TextOutA(2 * R.x * E.x + O.x, 0.5 * R.y * E.y + O.y + 100, s);
 	};
 	title("계산 솟음량((1)~(4))");

@@ -15,50 +15,48 @@
 namespace danmyun_common
 {
 // Drawing elements of the section (the styles table of DelvoConfig).
-constexpr long kEnvGuardFence = 4;
-constexpr long kEnvOutline = 22;
-constexpr long kEnvCenterLine = 36;
-constexpr long kEnvDimension = 40;
-constexpr long kEnvCamberText = 43;
-constexpr long kEnvCamberFrame = 52;
+constexpr long kDanEnvGuardFence = 4;
+constexpr long kDanEnvOutline = 22;
+constexpr long kDanEnvCenterLine = 36;
+constexpr long kDanEnvDimension = 40;
 // Rows of a girder's plate chains.
-constexpr long kRowUpper = 0, kRowLower = 1, kRowWeb = 2;
+constexpr long kDanRowUpper = 0, kDanRowLower = 1, kDanRowWeb = 2;
 // Points of a haunch outline (GetHunchXyDom).
-constexpr int kHunchPoints = 10;
+constexpr int kDanHunchPoints = 10;
 // Section points of a road surface (GetXyPaveDom).
-constexpr int kPavePoints = 30;
+constexpr int kDanPavePoints = 30;
 
-inline void Style(CDataManage* pDM, CDavaro* pDom, long nElement, long nVariant = 0)
+inline void DanmyunStyle(CDataManage* pDM, CDavaro* pDom, long nElement, long nVariant = 0)
 {
 	if (pDM != nullptr && pDM->GetOptionStd() != nullptr)
 		pDM->GetOptionStd()->SetEnvType(pDom, nElement, nVariant, -1);
 }
 
-inline double PlateThick(const CPlateBasicIndex* pBx, long nRow)
+inline double DanmyunPlateThick(const CPlateBasicIndex* pBx, long nRow)
 {
 	const CPlateFactChain* p = pBx->GetFactChain(nRow, TRUE);
 	return p != nullptr ? p->m_dThick : 0.0;
 }
 
 // The girder section at a Bx as the drawer reads it.
-struct GirderSection
+struct DanmyunGirderSection
 {
 	double H = 0.0, Wu = 0.0, Wl = 0.0, Tu = 0.0, Tl = 0.0, Tw = 0.0;
 };
 
-inline GirderSection SectionAt(const CPlateBasicIndex* pBx)
+inline DanmyunGirderSection DanmyunSectionAt(const CPlateBasicIndex* pBx)
 {
-	GirderSection s;
+	DanmyunGirderSection s;
 	const CPlateGirderApp* pGir = pBx->GetGirder();
 	const double sta = pBx->GetStation();
 	s.H = pGir->GetHeightGirderByStaAng(sta, 0.0, CDPoint(0.0, 1.0), 1, 0);
 	s.Wu = pGir->GetWidthOnStation(sta, TRUE, TRUE);
 	s.Wl = pGir->GetWidthOnStation(sta, FALSE, TRUE);
-	s.Tu = PlateThick(pBx, kRowUpper);
-	s.Tl = PlateThick(pBx, kRowLower);
-	s.Tw = PlateThick(pBx, kRowWeb);
+	s.Tu = DanmyunPlateThick(pBx, kDanRowUpper);
+	s.Tl = DanmyunPlateThick(pBx, kDanRowLower);
+	s.Tw = DanmyunPlateThick(pBx, kDanRowWeb);
 	return s;
 }
 
-inline CString Comma(double d) { return CProgramSettingMng::Comma(d); }
+inline CString DanmyunComma(double d) { return CProgramSettingMng::Comma(d); }
 }  // namespace danmyun_common

@@ -18,7 +18,7 @@ namespace danmyun_girder
 bool IsCrossFrame(const CSection* pSec) { return pSec->GetenDetType() == 0 || pSec->GetenDetType() == 1; }
 
 // A closed rectangle traced as four lines from its first corner.
-void Box(CDavaro* pDom, double x0, double y0, double x1, double y1)
+void GirderBox(CDavaro* pDom, double x0, double y0, double x1, double y1)
 {
 	pDom->MoveTo(x0, y0);
 	pDom->LineTo(x1, y0);
@@ -28,17 +28,17 @@ void Box(CDavaro* pDom, double x0, double y0, double x1, double y1)
 }
 
 // One lettered dimension: a chain start with no text and one element.
-enum class DimKind
+enum class GirderDimKind
 {
 	Plain,
 	Over
 };
-void Dim(CDavaro* pDom, const char* sDir, double x, double y, DimKind k, double dLen, const char* sText)
+void GirderDim(CDavaro* pDom, const char* sDir, double x, double y, GirderDimKind k, double dLen, const char* sText)
 {
 	if (sDir != nullptr)
 		pDom->SetDirection(sDir);
 	pDom->DimMoveTo(x, y, 0, CString(), 0, 1);
-	if (k == DimKind::Plain)
+	if (k == GirderDimKind::Plain)
 		pDom->DimLineTo(dLen, 0, sText, 1);
 	else
 		pDom->DimLineToOver(dLen, 0, sText, 1);
@@ -82,7 +82,7 @@ void CVelmoDrawDanmyun::DrawGirderAllOnBx(CDavaro* pDom, CPlateBasicIndex* pBx)
 	if (pDom == nullptr || pBridge == nullptr || pBx == nullptr || pBx->GetSection() == nullptr)
 		return;
 	CDavaro dom(pDom);
-	Style(m_pDataManage, &dom, kEnvOutline);
+	DanmyunStyle(m_pDataManage, &dom, kDanEnvOutline);
 	const CSection* pSec = pBx->GetSection();
 	const CPlateGirderApp* pOwn = pBx->GetGirder();
 	for (long g = 0; g < pBridge->GetQtyGirder(); ++g)
@@ -103,36 +103,36 @@ void CVelmoDrawDanmyun::DrawGirderOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, lon
 	if (pDom == nullptr || pGir == nullptr)
 		return;
 	CDavaro dom(pDom);
-	Style(m_pDataManage, &dom, kEnvOutline);
-	CDPoint A[kHunchPoints];
+	DanmyunStyle(m_pDataManage, &dom, kDanEnvOutline);
+	CDPoint A[kDanHunchPoints];
 	pGir->GetHunchXyDom(pBx, A, 1, 0, 0);
-	const GirderSection s = SectionAt(pBx);
+	const DanmyunGirderSection s = DanmyunSectionAt(pBx);
 	const double xc = (A[1].x + A[2].x) / 2, yt = (A[1].y + A[2].y) / 2;
 	const double yb = yt - s.H, yf = yb - s.Tl;
-	Box(&dom, xc - s.Wu / 2, yt, xc + s.Wu / 2, yt + s.Tu);
-	Box(&dom, xc - s.Tw / 2, yt, xc + s.Tw / 2, yb);
-	Box(&dom, xc - s.Wl / 2, yb, xc + s.Wl / 2, yf);
+	GirderBox(&dom, xc - s.Wu / 2, yt, xc + s.Wu / 2, yt + s.Tu);
+	GirderBox(&dom, xc - s.Tw / 2, yt, xc + s.Tw / 2, yb);
+	GirderBox(&dom, xc - s.Wl / 2, yb, xc + s.Wl / 2, yf);
 	if (nDetail)
 	{
 		// Sole plate, half the lower flange wide and three thicknesses deep,
 		// and the bearing's filled triangle under it.
 		const double ys = yf - 3 * s.Tl;
-		Box(&dom, xc - s.Wl / 4, yf, xc + s.Wl / 4, ys);
+		GirderBox(&dom, xc - s.Wl / 4, yf, xc + s.Wl / 4, ys);
 		dom.Solid(xc, ys, xc - 2 * s.Tl, ys - 2 * s.Tl, xc + 2 * s.Tl, ys - 2 * s.Tl, xc, ys);
 		if (nType == 0)
 		{
 			const double yh = yt - s.H / 2 + s.H / 7;
-			Box(&dom, xc - s.Wu / 2, yh, xc - s.Tw / 2, yh - s.Tu);
-			Box(&dom, xc + s.Tw / 2, yh, xc + s.Wu / 2, yh - s.Tu);
-			Style(m_pDataManage, &dom, kEnvDimension);
-			Dim(&dom, "TOP", xc - s.Wu / 2, yt + s.Tu, DimKind::Plain, s.Wu, "WU");
-			Dim(&dom, nullptr, xc - s.Tw / 2, yt - s.H / 3, DimKind::Over, s.Tw, "T");
-			Dim(&dom, "LEFT", xc - s.Wu / 2, yb, DimKind::Plain, s.H, "H");
-			Dim(&dom, "BOTTOM", xc - s.Wl / 2, yf, DimKind::Plain, s.Wl, "WL");
-			Dim(&dom, nullptr, xc + s.Tw / 2, yh - s.Tu, DimKind::Plain, s.Wu / 2 - s.Tw / 2, "WH");
-			Dim(&dom, "RIGHT", xc + s.Wu / 2, yt, DimKind::Over, s.Tu, "TU");
-			Dim(&dom, nullptr, xc + s.Wl / 2, yf, DimKind::Over, s.Tl, "TL");
-			Dim(&dom, nullptr, xc + s.Wu / 2, yh - s.Tu, DimKind::Over, s.Tu, "TH");
+			GirderBox(&dom, xc - s.Wu / 2, yh, xc - s.Tw / 2, yh - s.Tu);
+			GirderBox(&dom, xc + s.Tw / 2, yh, xc + s.Wu / 2, yh - s.Tu);
+			DanmyunStyle(m_pDataManage, &dom, kDanEnvDimension);
+			GirderDim(&dom, "TOP", xc - s.Wu / 2, yt + s.Tu, GirderDimKind::Plain, s.Wu, "WU");
+			GirderDim(&dom, nullptr, xc - s.Tw / 2, yt - s.H / 3, GirderDimKind::Over, s.Tw, "T");
+			GirderDim(&dom, "LEFT", xc - s.Wu / 2, yb, GirderDimKind::Plain, s.H, "H");
+			GirderDim(&dom, "BOTTOM", xc - s.Wl / 2, yf, GirderDimKind::Plain, s.Wl, "WL");
+			GirderDim(&dom, nullptr, xc + s.Tw / 2, yh - s.Tu, GirderDimKind::Plain, s.Wu / 2 - s.Tw / 2, "WH");
+			GirderDim(&dom, "RIGHT", xc + s.Wu / 2, yt, GirderDimKind::Over, s.Tu, "TU");
+			GirderDim(&dom, nullptr, xc + s.Wl / 2, yf, GirderDimKind::Over, s.Tl, "TL");
+			GirderDim(&dom, nullptr, xc + s.Wu / 2, yh - s.Tu, GirderDimKind::Over, s.Tu, "TH");
 			dom.SetDirection("TOP");
 			const double w = dom.GetTextWidth("WP*T*LP", 0);
 			dom.GiSiArrowExtend(xc + s.Wl / 4, yf, w, w, 1, "SOLE PLATE", "WP*T*LP", 0);
@@ -159,14 +159,14 @@ void CVelmoDrawDanmyun::DrawGirderOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, lon
 				dom.LineTo(xc + s.Wu / 2 - r, yb + d, xc + s.Tw, yb);
 				dom.Arc(xc - tw2, yt, tw2, 180, 90);
 				dom.Arc(xc + tw2, yt, tw2, 0, -90);
-				Style(m_pDataManage, &dom, kEnvDimension);
-				Dim(&dom, "RIGHT", xc + s.Wu / 2 - r, yb, DimKind::Plain, d, "H2");
+				DanmyunStyle(m_pDataManage, &dom, kDanEnvDimension);
+				GirderDim(&dom, "RIGHT", xc + s.Wu / 2 - r, yb, GirderDimKind::Plain, d, "H2");
 			}
-			Style(m_pDataManage, &dom, kEnvDimension);
+			DanmyunStyle(m_pDataManage, &dom, kDanEnvDimension);
 			const double wv = s.Wu / 2 - tw2 - r;
-			Dim(&dom, "LEFT", xc - s.Wu / 2, yb, DimKind::Plain, s.H, "HV");
-			Dim(&dom, "BOTTOM", xc - s.Wu / 2 + r, yt - s.H / 3, DimKind::Plain, wv, "WV");
-			Dim(&dom, nullptr, xc + tw2, yt - s.H / 3, DimKind::Plain, wv, "WV");
+			GirderDim(&dom, "LEFT", xc - s.Wu / 2, yb, GirderDimKind::Plain, s.H, "HV");
+			GirderDim(&dom, "BOTTOM", xc - s.Wu / 2 + r, yt - s.H / 3, GirderDimKind::Plain, wv, "WV");
+			GirderDim(&dom, nullptr, xc + tw2, yt - s.H / 3, GirderDimKind::Plain, wv, "WV");
 		}
 	}
 	*pDom << dom;
@@ -179,15 +179,15 @@ void CVelmoDrawDanmyun::DrawGirderBindConc(CDavaro* pDom, CPlateBasicIndex* pBx,
 	const CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
 	if (pDom == nullptr || pBridge == nullptr || pGir == nullptr || !pBridge->IsTUGir())
 		return;
-	CDPoint A[kHunchPoints];
+	CDPoint A[kDanHunchPoints];
 	pGir->GetHunchXyDom(pBx, A, 0, 0, 1);
 	const double Hc = girder_deck::GetTUConcrete(pBridge).h;
-	const double tw = PlateThick(pBx, kRowWeb);
+	const double tw = DanmyunPlateThick(pBx, kDanRowWeb);
 	const double yc = A[2].y - Hc;
 	const double xc = (A[1].x + A[2].x) / 2;
 	const CDPoint bl(A[1].x, yc), br(A[2].x, yc);
 	CDavaro dom(pDom);
-	Style(m_pDataManage, &dom, kEnvOutline);
+	DanmyunStyle(m_pDataManage, &dom, kDanEnvOutline);
 	dom.LineTo(bl, CDPoint(xc - tw / 2, yc));
 	dom.LineTo(br, CDPoint(xc + tw / 2, yc));
 	dom.LineTo(bl, A[1]);

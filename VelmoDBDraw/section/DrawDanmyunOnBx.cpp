@@ -13,7 +13,7 @@ using namespace danmyun_common;
 namespace danmyun_onbx
 {
 // Slab values of the bridge record: standard thickness and haunch height.
-constexpr int kSlotT = 1, kSlotHunch = 3;
+constexpr int kOnBxSlotT = 1, kOnBxSlotHunch = 3;
 // Paper distance of the girder numbers from the girder or the deck.
 constexpr double kNumberGap = 5.0;
 // The front view of DrawDanmyunEttOnBx: with the vertical stiffener.
@@ -56,7 +56,7 @@ void CVelmoDrawDanmyun::DrawCRBeamFrontAllOnBx(CDavaro* pDom, CPlateBasicIndex* 
 		return;
 	const long nG = pBridge->GetQtyGirder();
 	CDavaro dom(pDom);
-	Style(m_pDataManage, &dom, kEnvOutline);
+	DanmyunStyle(m_pDataManage, &dom, kDanEnvOutline);
 	if (const CSection* pSec = pBx->GetSection())
 	{
 		const long nDet = pSec->GetenDetType();
@@ -76,7 +76,7 @@ void CVelmoDrawDanmyun::DrawCRBeamFrontAllOnBx(CDavaro* pDom, CPlateBasicIndex* 
 		*pDom << dom;
 		return;
 	}
-	Style(m_pDataManage, &dom, kEnvDimension);
+	DanmyunStyle(m_pDataManage, &dom, kDanEnvDimension);
 	const double sta = pBx->GetStation();
 	const CPlateGirderApp* pOwn = pBx->GetGirder();
 	const long nJijum = pOwn ? pOwn->GetNumberJijumByBx(pBx) : -1;
@@ -86,7 +86,7 @@ void CVelmoDrawDanmyun::DrawCRBeamFrontAllOnBx(CDavaro* pDom, CPlateBasicIndex* 
 		CPlateBasicIndex* pBxJ = pGir == pOwn ? pBx : pGir->GetBxByStation(sta);
 		if (pBxJ == nullptr)
 			continue;
-		CDPoint A[kHunchPoints];
+		CDPoint A[kDanHunchPoints];
 		pGir->GetHunchXyDom(pBxJ, A, 1, 0, 0);
 		const CDPoint T = (A[1] + A[2]) * 0.5;
 		const double H = pGir->GetHeightGirderByStaAng(sta, 0.0, CDPoint(0.0, 1.0), 1, 0);
@@ -103,7 +103,7 @@ void CVelmoDrawDanmyun::DrawCRBeamFrontAllOnBx(CDavaro* pDom, CPlateBasicIndex* 
 				y = T.y - (dom.Always(kNumberGap) + H + tf);
 		}
 		else
-			y = T.y + pBridge->GetThickPave() + pBridge->m_dSlab[kSlotHunch] + pBridge->m_dSlab[kSlotT] +
+			y = T.y + pBridge->GetThickPave() + pBridge->m_dSlab[kOnBxSlotHunch] + pBridge->m_dSlab[kOnBxSlotT] +
 			    dom.Always(kNumberGap);
 		CString s;
 		s.Format("G%ld", j + 1);

@@ -30,7 +30,7 @@ long SlabTop(CDararIzidurApp* pBridge, CPlateBasicIndex* pBx, CDPoint* pts)
 	pBridge->GetXyPaveDom(pBx, pts);
 	const long n = pBridge->GetQtyHDanDom(pBx);
 	const double A = pBridge->GetThickPave();
-	for (int i = 0; i < kPavePoints; ++i)
+	for (int i = 0; i < kDanPavePoints; ++i)
 		pts[i].y -= A;
 	return n;
 }
@@ -82,7 +82,7 @@ void CVelmoDrawDanmyun::DrawSlabUpper(CDavaro* pDom, CPlateBasicIndex* pBx, long
 	if (pDom == nullptr || pBridge == nullptr || pBx == nullptr || pBridge->GetQtyGirder() < 1)
 		return;
 	CDavaro dom(pDom);
-	CDPoint top[kPavePoints], pave[kPavePoints];
+	CDPoint top[kDanPavePoints], pave[kDanPavePoints];
 	const long n = SlabTop(pBridge, pBx, top);
 	const double A = pBridge->GetThickPave();
 	pBridge->GetXyPaveUpperDom(pBx, pave);
@@ -118,7 +118,7 @@ void CVelmoDrawDanmyun::DrawSlabUpper(CDavaro* pDom, CPlateBasicIndex* pBx, long
 		const double hR = pCalc ? pCalc->m_PartTable[kPartRight].m_dSidewalkH1 : 0.0;
 		const long nNode = pBridge->GetQtyHDanNode();
 		const long nHalf = (nNode + 1) / 2;
-		for (long u = 0; u < nNode && u + 1 < kPavePoints; ++u)
+		for (long u = 0; u < nNode && u + 1 < kDanPavePoints; ++u)
 		{
 			if (pBridge->GetWallGuardTypeHDan(u) != kNodeWalkway)
 				continue;
@@ -179,9 +179,9 @@ void CVelmoDrawDanmyun::DrawSlabHunchOnBx(CDavaro* pDom, CPlateBasicIndex* pBx)
 				}
 		}
 	}
-	CDPoint top[kPavePoints];
+	CDPoint top[kDanPavePoints];
 	const long n = SlabTop(pBridge, pBx, top);
-	CDPoint A[kHunchPoints];
+	CDPoint A[kDanHunchPoints];
 	pGir->GetHunchXyDom(pBx, A, 0, 0, pBridge->IsTUGir() ? 1 : 0);
 	const double t = TaperAt(pBx);
 	const double tR = pBxR ? TaperAt(pBxR) : t;
@@ -193,7 +193,7 @@ void CVelmoDrawDanmyun::DrawSlabHunchOnBx(CDavaro* pDom, CPlateBasicIndex* pBx)
 	if (g == nG - 2)
 		dom.LineTo(A[9], CDPoint(top[n].x, top[n].y - (pBridge->GetSlabThick(1) + tR)));
 	dom.MoveTo(A[0]);
-	for (int i = 1; i < kHunchPoints; ++i)
+	for (int i = 1; i < kDanHunchPoints; ++i)
 		dom.LineTo(A[i]);
 	*pDom << dom;
 }
@@ -215,7 +215,7 @@ void CVelmoDrawDanmyun::DstDrawGuardFence(CDavaro* pDom, CPlateBasicIndex* pBx, 
 	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
 	if (pDom == nullptr || pBridge == nullptr || nSeg < 0 || nSeg >= CDararIzidur::kMaxHDan)
 		return;
-	Style(m_pDataManage, pDom, kEnvGuardFence);
+	DanmyunStyle(m_pDataManage, pDom, kDanEnvGuardFence);
 	CDPoint xy[kGuardPoints];
 	pBridge->GetXyGuardFenceDom(pBx, nSeg, xy, nFlag);
 	for (int i = 0; i + 1 < kGuardPoints; ++i)

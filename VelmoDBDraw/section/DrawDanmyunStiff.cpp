@@ -45,21 +45,21 @@ struct Frame
 	double al() const { return (Bl - tw) / 2; }
 };
 
-Frame FrameAt(CPlateBasicIndex* pBx)
+Frame StiffFrameAt(CPlateBasicIndex* pBx)
 {
 	Frame f;
 	const CPlateGirderApp* pGir = pBx->GetGirder();
-	CDPoint A[kHunchPoints];
+	CDPoint A[kDanHunchPoints];
 	pGir->GetHunchXyDom(pBx, A, 1, 0, 0);
 	f.T = (A[1] + A[2]) * 0.5;
 	f.H = pGir->GetHeightGirderByStaAng(pBx->GetStation(), 0.0, CDPoint(0.0, 1.0), 1, 0);
-	f.tw = PlateThick(pBx, kRowWeb);
+	f.tw = DanmyunPlateThick(pBx, kDanRowWeb);
 	f.Bu = pGir->GetWidthFlangeUpper(pBx);
 	f.Bl = pGir->GetWidthFlangeLower(pBx);
 	return f;
 }
 
-CVStiff* VStiffOf(CPlateBasicIndex* pBx)
+CVStiff* SectionVStiffOf(CPlateBasicIndex* pBx)
 {
 	if (pBx->IsJijum())
 		return pBx->GetJijumStiff();
@@ -123,7 +123,7 @@ bool TopScallop(const Beside& m, double dCrossTopDepth)
 	return m.pCr->GetType() == CPlateCrossBeam::TYPE_ROLLED || dCrossTopDepth > kScallop;
 }
 
-void DrawPoints(CDavaro* pDom, const std::vector<CDPoint>& pts)
+void DrawStiffPoints(CDavaro* pDom, const std::vector<CDPoint>& pts)
 {
 	if (pts.empty())
 		return;
@@ -140,7 +140,7 @@ void CVelmoDrawDanmyun::DrawVStiffAllOnBx(CDavaro* pDom, CPlateBasicIndex* pBx)
 	if (pDom == nullptr || pBridge == nullptr || pBx == nullptr || pBx->GetSection() == nullptr)
 		return;
 	CDavaro dom(pDom);
-	Style(m_pDataManage, &dom, kEnvOutline);
+	DanmyunStyle(m_pDataManage, &dom, kDanEnvOutline);
 	const long nDet = pBx->GetSection()->GetenDetType();
 	const CPlateGirderApp* pOwn = pBx->GetGirder();
 	for (long g = 0; g < pBridge->GetQtyGirder(); ++g)
@@ -159,10 +159,10 @@ void CVelmoDrawDanmyun::DrawVStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx)
 {
 	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
 	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
-	const CVStiff* pVs = pGir ? VStiffOf(pBx) : nullptr;
+	const CVStiff* pVs = pGir ? SectionVStiffOf(pBx) : nullptr;
 	if (pDom == nullptr || pBridge == nullptr || pVs == nullptr)
 		return;
-	const Frame f = FrameAt(pBx);
+	const Frame f = StiffFrameAt(pBx);
 
 	// The members beside the web: on the left the left neighbour's member
 	// that matches this section, on the right the Bx's own.
@@ -193,7 +193,7 @@ void CVelmoDrawDanmyun::DrawVStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx)
 	const Beside* member[2] = {&left, &right};
 
 	CDavaro dom(pDom);
-	Style(m_pDataManage, &dom, kEnvOutline);
+	DanmyunStyle(m_pDataManage, &dom, kDanEnvOutline);
 	for (int side = 0; side < 2; ++side)
 	{
 		if (D[side] <= 0.0 || pVs->m_dWidth[side] <= 0.0)
@@ -241,7 +241,7 @@ void CVelmoDrawDanmyun::DrawVStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx)
 		else
 			pts.emplace_back(xw + sgn * D[side], yBot);
 		pts.emplace_back(xw, yBot);
-		DrawPoints(&dom, pts);
+		DrawStiffPoints(&dom, pts);
 	}
 	*pDom << dom;
 }
@@ -249,7 +249,7 @@ void CVelmoDrawDanmyun::DrawVStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx)
 void CVelmoDrawDanmyun::DrawManufactureVStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bLeft)
 {
 	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
-	const CVStiff* pVs = pGir ? VStiffOf(pBx) : nullptr;
+	const CVStiff* pVs = pGir ? SectionVStiffOf(pBx) : nullptr;
 	if (pDom == nullptr || pVs == nullptr)
 		return;
 	// The cross beam: the left neighbour's (cross-beam sets only) or the own.
@@ -264,12 +264,12 @@ void CVelmoDrawDanmyun::DrawManufactureVStiffOnBx(CDavaro* pDom, CPlateBasicInde
 		pCr = pBx->GetSection()->GetCrossBeam();
 	if (pCr == nullptr)
 		return;
-	const Frame f = FrameAt(pBx);
+	const Frame f = StiffFrameAt(pBx);
 	const int side = bLeft ? 0 : 1;
 	const double sgn = bLeft ? -1.0 : 1.0;
 	const double W = pVs->m_dWidth[side], Gu = GapUpper(pVs, side), Gl = GapLower(pVs, side);
-	const double Bu = pBx->GetFactChain(kRowUpper, TRUE) ? pBx->GetFactChain(kRowUpper, TRUE)->m_dWidth : f.Bu;
-	const double Bl = pBx->GetFactChain(kRowLower, TRUE) ? pBx->GetFactChain(kRowLower, TRUE)->m_dWidth : f.Bl;
+	const double Bu = pBx->GetFactChain(kDanRowUpper, TRUE) ? pBx->GetFactChain(kDanRowUpper, TRUE)->m_dWidth : f.Bu;
+	const double Bl = pBx->GetFactChain(kDanRowLower, TRUE) ? pBx->GetFactChain(kDanRowLower, TRUE)->m_dWidth : f.Bl;
 	double r = W - ((Bu - f.tw) / 2 - kFlangeClear);
 	if (Gu > 0.0 || r < 0.0)
 		r = 0.0;
@@ -291,7 +291,7 @@ void CVelmoDrawDanmyun::DrawManufactureVStiffOnBx(CDavaro* pDom, CPlateBasicInde
 	const CDPoint down(0.0, -1.0);
 
 	CDavaro dom(pDom);
-	Style(m_pDataManage, &dom, kEnvOutline);
+	DanmyunStyle(m_pDataManage, &dom, kDanEnvOutline);
 	if (depth > Gu)
 	{
 		std::vector<CDPoint> pts;
@@ -320,7 +320,7 @@ void CVelmoDrawDanmyun::DrawManufactureVStiffOnBx(CDavaro* pDom, CPlateBasicInde
 			dom.Arc(CDPoint(xw, back.y), kScallop, bLeft ? 90.0 : a, bLeft ? a + 90.0 : 90.0 - a);
 		}
 		pts.push_back(back);
-		DrawPoints(&dom, pts);
+		DrawStiffPoints(&dom, pts);
 	}
 	const double yBottom = f.T.y - f.H;
 	CDPoint lowAtWeb = lowerLine;
@@ -352,7 +352,7 @@ void CVelmoDrawDanmyun::DrawManufactureVStiffOnBx(CDavaro* pDom, CPlateBasicInde
 			dom.Arc(CDPoint(xw, lowAtWeb.y), kScallop, bLeft ? a + 180.0 : 270.0, bLeft ? 90.0 - a : a + 90.0);
 		}
 		pts.push_back(back);
-		DrawPoints(&dom, pts);
+		DrawStiffPoints(&dom, pts);
 	}
 	*pDom << dom;
 }
@@ -360,16 +360,16 @@ void CVelmoDrawDanmyun::DrawManufactureVStiffOnBx(CDavaro* pDom, CPlateBasicInde
 void CVelmoDrawDanmyun::DimVStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bLabel)
 {
 	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
-	const CVStiff* pVs = pGir ? VStiffOf(pBx) : nullptr;
+	const CVStiff* pVs = pGir ? SectionVStiffOf(pBx) : nullptr;
 	if (pDom == nullptr || pVs == nullptr)
 		return;
-	const Frame f = FrameAt(pBx);
+	const Frame f = StiffFrameAt(pBx);
 	const double tw2 = f.tw / 2;
 	const double s45 = std::sin(M_PI / 4);
-	auto text = [&](const char* sLabel, double d) { return bLabel ? CString(sLabel) : Comma(d); };
+	auto text = [&](const char* sLabel, double d) { return bLabel ? CString(sLabel) : DanmyunComma(d); };
 	CDavaro dom(pDom);
 	dom.SetScaleDim(kStiffDimScale);
-	Style(m_pDataManage, &dom, kEnvDimension);
+	DanmyunStyle(m_pDataManage, &dom, kDanEnvDimension);
 	const double W0 = pVs->m_dWidth[0], W1 = pVs->m_dWidth[1];
 	if (W0 != 0.0)
 	{
@@ -377,8 +377,8 @@ void CVelmoDrawDanmyun::DimVStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int 
 		dom.SetDirection("LEFT");
 		dom.DimMoveTo(f.T.x - tw2 - W0, f.T.y - f.H, 0, CString(), 0, 1);
 		dom.DimLineTo(gl, 0, text("LH", gl), 1);
-		dom.DimLineTo(hL, 0, Comma(hL), 1);
-		dom.DimLineTo(gu, 0, Comma(gu), 1);
+		dom.DimLineTo(hL, 0, DanmyunComma(hL), 1);
+		dom.DimLineTo(gu, 0, DanmyunComma(gu), 1);
 		dom.SetDirection("TOP");
 		dom.DimMoveTo(f.T.x - tw2, f.T.y, 0, CString(), 0, 1);
 		dom.DimLineTo(-W0, 0, text("LW", W0), 1);
@@ -403,10 +403,10 @@ void CVelmoDrawDanmyun::DimVStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int 
 		dom.SetDirection("RIGHT");
 		dom.DimMoveTo(f.T.x + tw2 + W1, f.T.y - f.H, 0, CString(), 0, 1);
 		dom.DimLineTo(gl, 0, text("RH", gl), 1);
-		dom.DimLineTo(hR, 0, Comma(hR), 1);
-		dom.DimLineTo(gu, 0, Comma(gu), 1);
+		dom.DimLineTo(hR, 0, DanmyunComma(hR), 1);
+		dom.DimLineTo(gu, 0, DanmyunComma(gu), 1);
 		dom.DimMoveTo(f.T.x + tw2 + W1, f.T.y - f.H, 1, CString(), 0, 1);
-		dom.DimLineTo(f.H, 1, Comma(f.H), 1);
+		dom.DimLineTo(f.H, 1, DanmyunComma(f.H), 1);
 		dom.SetDirection("TOP");
 		dom.DimMoveTo(f.T.x + tw2, f.T.y, 0, CString(), 0, 1);
 		dom.DimLineTo(W1, 0, text("RW", W1), 1);
@@ -436,10 +436,10 @@ void CVelmoDrawDanmyun::DrawJackUpStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx
 	const CJackupStiff* pJ = nJijum >= 0 ? pGir->GetJackupByJijum(nJijum, 0) : nullptr;
 	if (pJ == nullptr)
 		return;
-	const Frame f = FrameAt(pBx);
+	const Frame f = StiffFrameAt(pBx);
 	const double HJ = pJ->GetHeight(TRUE), VL = pJ->m_dVL, VG = pJ->m_dVG;
 	CDavaro dom(pDom);
-	Style(m_pDataManage, &dom, kEnvOutline);
+	DanmyunStyle(m_pDataManage, &dom, kDanEnvOutline);
 	for (int side = 0; side < 2; ++side)
 	{
 		const double sgn = side == 0 ? -1.0 : 1.0;
@@ -448,7 +448,7 @@ void CVelmoDrawDanmyun::DrawJackUpStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx
 		const std::vector<CDPoint> pts = {CDPoint(x0, f.T.y - HJ), CDPoint(x0 + sgn * W, f.T.y - HJ),
 		                                  CDPoint(x0 + sgn * W, f.T.y - (HJ - VL) - (W - VG)),
 		                                  CDPoint(x0 + sgn * VG, f.T.y - (HJ - VL)), CDPoint(x0, f.T.y - (HJ - VL))};
-		DrawPoints(&dom, pts);
+		DrawStiffPoints(&dom, pts);
 	}
 	*pDom << dom;
 }
@@ -462,25 +462,25 @@ void CVelmoDrawDanmyun::DimJackUpStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx)
 	const CJackupStiff* pJ = nJijum >= 0 ? pGir->GetJackupByJijum(nJijum, 0) : nullptr;
 	if (pJ == nullptr)
 		return;
-	const Frame f = FrameAt(pBx);
+	const Frame f = StiffFrameAt(pBx);
 	const double HJ = pJ->GetHeight(TRUE), VL = pJ->m_dVL, VG = pJ->m_dVG;
 	const double WL = pJ->GetWidth(TRUE), WR = pJ->GetWidth(FALSE);
 	CDavaro dom(pDom);
-	Style(m_pDataManage, &dom, kEnvDimension);
+	DanmyunStyle(m_pDataManage, &dom, kDanEnvDimension);
 	dom.SetDirection("LEFT");
 	dom.DimMoveTo(f.T.x - f.tw / 2, f.T.y - HJ, 1, CString(), 0, 1);
-	dom.DimLineToExtend(VL, 1, "VL", Comma(VL), 1, 0);
-	dom.DimLineTo(HJ - VL, 1, Comma(HJ - VL), 1);
+	dom.DimLineToExtend(VL, 1, "VL", DanmyunComma(VL), 1, 0);
+	dom.DimLineTo(HJ - VL, 1, DanmyunComma(HJ - VL), 1);
 	dom.DimMoveTo(f.T.x - f.tw / 2, f.T.y - HJ, 2, CString(), 0, 1);
-	dom.DimLineTo(HJ, 2, Comma(HJ), 1);
+	dom.DimLineTo(HJ, 2, DanmyunComma(HJ), 1);
 	dom.SetDirection("BOTTOM");
 	dom.DimMoveTo(f.T.x - f.tw / 2 - WL, f.T.y - HJ, 0, CString(), 0, 1);
-	dom.DimLineToExtend(WL, 0, "WL", Comma(WL), 1, 0);
-	dom.DimLineTo(f.tw, 0, Comma(f.tw), 1);
-	dom.DimLineToExtend(WR, 0, "WR", Comma(WR), 1, 0);
+	dom.DimLineToExtend(WL, 0, "WL", DanmyunComma(WL), 1, 0);
+	dom.DimLineTo(f.tw, 0, DanmyunComma(f.tw), 1);
+	dom.DimLineToExtend(WR, 0, "WR", DanmyunComma(WR), 1, 0);
 	dom.SetDirection("TOP");
 	dom.DimMoveTo(f.T.x - f.tw / 2 - VG, f.T.y - (HJ - VL), 0, CString(), 0, 1);
-	dom.DimLineToExtend(VG, 0, "VG", Comma(VG), 1, 0);
+	dom.DimLineToExtend(VG, 0, "VG", DanmyunComma(VG), 1, 0);
 	*pDom << dom;
 }
 
@@ -490,9 +490,9 @@ void CVelmoDrawDanmyun::DrawSpliceOnBx(CDavaro* pDom, CPlateBasicIndex* pBx)
 	CPlateSplice* pSp = pGir ? pBx->GetSplice() : nullptr;
 	if (pDom == nullptr || pSp == nullptr)
 		return;
-	const Frame f = FrameAt(pBx);
+	const Frame f = StiffFrameAt(pBx);
 	CDavaro dom(pDom);
-	Style(m_pDataManage, &dom, kEnvOutline);
+	DanmyunStyle(m_pDataManage, &dom, kDanEnvOutline);
 	// One plate on each web face, drawn as three sides from the web face.
 	auto plate = [&](CPlatePieceObject& piece, double t) {
 		if (piece.GetObjSize() < 2)

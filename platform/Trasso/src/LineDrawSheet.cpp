@@ -105,7 +105,7 @@ void Crosses(CDavaro* pDom, const Extent& e, double dValue, bool bText)
 		}
 }
 
-double Scale(double d) { return d > 0.0 ? d : CVLine::kJongDanScale; }
+double SheetScale(double d) { return d > 0.0 ? d : CVLine::kJongDanScale; }
 
 std::vector<const CSlop*> Slops(const CVLine& line, long nSide, double dStt, double dEnd)
 {
@@ -262,7 +262,7 @@ void CVLine::DrawJongDanCurve(CDavaro* pDom, double dOriginX, double dOriginY, d
 	(void)dUnused;
 	if (pDom == nullptr || GetQtyJong() < 2)
 		return;
-	const double s = Scale(dScaleV);
+	const double s = SheetScale(dScaleV);
 	const double s1 = GetStationJong(0), s2 = GetStationJong(GetQtyJong() - 1);
 	const long n = kGradeSamples * (GetQtyJong() - 1);
 	pDom->MoveTo(dOriginX + s1, dOriginY + GetElevationPlanEl(s1) * s);
@@ -280,7 +280,7 @@ void CVLine::DrawJongDanLine(CDavaro* pDom, double dOriginX, double dOriginY, do
 {
 	if (pDom == nullptr || GetQtyJong() < 1)
 		return;
-	const double s = Scale(dScaleV);
+	const double s = SheetScale(dScaleV);
 	pDom->MoveTo(dOriginX + GetStationJong(0), dOriginY + GetElevationJong(0) * s);
 	for (long i = 1; i < GetQtyJong(); ++i)
 		pDom->LineTo(dOriginX + GetStationJong(i), dOriginY + GetElevationJong(i) * s);
@@ -295,7 +295,7 @@ void CVLine::DrawJongDanHeightLengthTextOut(CDavaro* pDom, double dOriginX, doub
 {
 	if (pDom == nullptr || GetQtyJong() < 1)
 		return;
-	const double s = Scale(dScaleV);
+	const double s = SheetScale(dScaleV);
 	const double h = pDom->GetTextHeight();
 	for (long i = 0; i + 1 < GetQtyJong(); ++i)
 	{
@@ -316,7 +316,7 @@ void CVLine::DrawJongDanVIPTextOut(CDavaro* pDom, double dOriginX, double dOrigi
 {
 	if (pDom == nullptr)
 		return;
-	const double s = Scale(dScaleV);
+	const double s = SheetScale(dScaleV);
 	const double h = pDom->GetTextHeight();
 	for (long i = 0; i < GetQtyJong(); ++i)
 	{
