@@ -8,6 +8,7 @@
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/crossmember/VStiff.h"
 #include "VelmoData/girder/JackupStiff.h"
+#include "VelmoData/girder/PlateSplice.h"
 
 #include <DelvoConfig/DelvoOptionStd.h>
 #include <DelvoConfig/ProgramSettingMng.h>
@@ -362,4 +363,34 @@ TEST_F(DrawDanmyunTest, BarriersDrawAsElementFourWithoutZeroLengthSegments)
 	CDavaro probe;
 	m_pDM->GetOptionStd()->SetEnvType(&probe, 4, 0, -1);
 	EXPECT_EQ(sLayer, probe.GetLayerEx());
+}
+
+TEST_F(DrawDanmyunTest, WebSplicePlatesStandOnBothWebFaces)
+{
+	CPlateBxFinder finder(Girder(0));
+	CPlateBasicIndex* pBx = finder.GetBxFirst(BX_SPLICE);
+	ASSERT_NE(pBx, nullptr);
+	CVelmoDrawDanmyun draw(m_pDM.get());
+	{
+		// No splice record: nothing.
+		CDavaro none;
+		draw.DrawSpliceOnBx(&none, pBx);
+		EXPECT_EQ(none.GetEttCount(), 0);
+	}
+	Girder(0)->MakeSplice(2);
+	Girder(0)->SetLKPOS(LK_SPLICE);
+	Girder(0)->SetPOSAndEachPointer();
+	CPlateSplice* pSp = pBx->GetSplice();
+	ASSERT_NE(pSp, nullptr);
+	pSp->SetmT(10.0);
+	pSp->SetsT(12.0);
+	CDavaro dom;
+	draw.DrawSpliceOnBx(&dom, pBx);
+	const CDPoint T = Top(pBx);
+	// Three sides per plate and web face; none runs along the web face.
+	const auto v = Lines(dom);
+	ASSERT_GT(v.size(), 0u);
+	EXPECT_EQ(v.size() % 6, 0u);
+	for (const Seg& s : v)
+		EXPECT_FALSE(s.a.x == s.b.x && std::fabs(std::fabs(s.a.x - T.x) - 6.0) < 1e-9);
 }
