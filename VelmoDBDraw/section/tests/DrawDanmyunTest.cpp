@@ -5,6 +5,7 @@
 #include "VelmoDBDraw/section/tests/SectionTestSupport.h"
 
 #include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/PlateCrossBeam.h"
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/crossmember/VStiff.h"
 #include "VelmoData/girder/JackupStiff.h"
@@ -393,4 +394,46 @@ TEST_F(DrawDanmyunTest, WebSplicePlatesStandOnBothWebFaces)
 	EXPECT_EQ(v.size() % 6, 0u);
 	for (const Seg& s : v)
 		EXPECT_FALSE(s.a.x == s.b.x && std::fabs(std::fabs(s.a.x - T.x) - 6.0) < 1e-9);
+}
+
+TEST_F(DrawDanmyunTest, AFabricatedCrossBeamCutsTheStiffenerInTwo)
+{
+	CPlateBasicIndex* pBx = Bx(0, kCrossSta);
+	CPlateCrossBeam* pCr = pBx->GetSection()->GetCrossBeam();
+	ASSERT_NE(pCr, nullptr);
+	pCr->m_nType = 1;
+	pCr->m_LH = 200.0;
+	pCr->m_T1 = 20.0;
+	pCr->m_H = 1200.0;
+	pCr->m_T2 = 20.0;
+	pCr->m_bBracketBoard = 0;
+	const CDPoint T = Top(pBx);
+	const double H = Girder(0)->GetHeightGirderByStaAng(kCrossSta, 0.0, CDPoint(0, 1), 1, 0);
+	const double xr = T.x + 6;
+	CDavaro dom;
+	CVelmoDrawDanmyun(m_pDM.get()).DrawVStiffOnBx(&dom, pBx);
+	const auto v = Lines(dom);
+	// The right side no longer runs from the girder top to its bottom.
+	EXPECT_FALSE(HasLine(v, CDPoint(xr + 150, T.y), CDPoint(xr + 150, T.y - H)));
+	// Its upper plate starts at the web top and its lower plate at the web bottom.
+	EXPECT_TRUE(HasLine(v, CDPoint(xr, T.y), CDPoint(xr + 150, T.y), 1e-6) ||
+	            HasLine(v, CDPoint(xr, T.y), CDPoint(xr + 150 - std::max(0.0, 150 - (200.0 - 6 - 15)), T.y), 1e-6));
+	bool bLower = false;
+	for (const Seg& s : v)
+		bLower |= (Near(s.a, xr, T.y - H) || Near(s.b, xr, T.y - H)) && s.a.y == s.b.y;
+	EXPECT_TRUE(bLower);
+	// The scallop about the web face where the cross beam's top lies 200 down.
+	bool bScallop = false;
+	for (CDrawObject* p : dom.GetObjectList(ETT_ARC))
+	{
+		const auto* a = static_cast<CObArc*>(p);
+		bScallop |= std::fabs(a->m_Center.x - xr) < 1e-9 && a->m_Center.y < T.y - 100;
+	}
+	EXPECT_TRUE(bScallop);
+	// With a bracket stiffener plate the lower plate is left out.
+	pCr->m_bBracketBoard = 1;
+	CDavaro bracket;
+	CVelmoDrawDanmyun(m_pDM.get()).DrawVStiffOnBx(&bracket, pBx);
+	for (const Seg& s : Lines(bracket))
+		EXPECT_FALSE((Near(s.a, xr, T.y - H) || Near(s.b, xr, T.y - H)) && s.a.y == s.b.y);
 }
