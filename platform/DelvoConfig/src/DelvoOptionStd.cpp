@@ -1,5 +1,7 @@
 #include "DelvoConfig/DelvoOptionStd.h"
 
+#include <atomic>
+
 #include <Davaro/Davaro.h>
 
 namespace
@@ -140,7 +142,10 @@ BOOL CDelvoOptionStd::SetEnvType(CDavaro* pDom, long nElement, long nVariant, lo
 		pDom->SetTextHeight(s.m_dTextHeight);
 	if (s.m_dTextWidth > 0)
 		pDom->SetTextWidthFactor(s.m_dTextWidth);
-	m_nCurEnvType = nElement;
+	// Report workers style their own drawings with the one option object at
+	// the same time: the record of the last element is the only thing they
+	// write here, so it is written atomically.
+	std::atomic_ref<long>(m_nCurEnvType).store(nElement, std::memory_order_relaxed);
 	return HasElementStyle(nElement);
 }
 
