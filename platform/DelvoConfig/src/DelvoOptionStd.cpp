@@ -1,7 +1,5 @@
 #include "DelvoConfig/DelvoOptionStd.h"
 
-#include <atomic>
-
 #include <Davaro/Davaro.h>
 
 namespace
@@ -142,10 +140,7 @@ BOOL CDelvoOptionStd::SetEnvType(CDavaro* pDom, long nElement, long nVariant, lo
 		pDom->SetTextHeight(s.m_dTextHeight);
 	if (s.m_dTextWidth > 0)
 		pDom->SetTextWidthFactor(s.m_dTextWidth);
-	// Report workers style their own drawings with the one option object at
-	// the same time: the record of the last element is the only thing they
-	// write here, so it is written atomically.
-	std::atomic_ref<long>(m_nCurEnvType).store(nElement, std::memory_order_relaxed);
+	m_nCurEnvType = nElement;
 	return HasElementStyle(nElement);
 }
 
