@@ -140,7 +140,7 @@ BOOL CDelvoOptionStd::SetEnvType(CDavaro* pDom, long nElement, long nVariant, lo
 		pDom->SetTextHeight(s.m_dTextHeight);
 	if (s.m_dTextWidth > 0)
 		pDom->SetTextWidthFactor(s.m_dTextWidth);
-	m_nCurEnvType = nElement;
+	m_nCurEnvType.store(nElement, std::memory_order_relaxed);
 	return HasElementStyle(nElement);
 }
 

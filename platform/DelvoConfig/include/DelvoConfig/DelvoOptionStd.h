@@ -5,6 +5,7 @@
 
 #include <mfc/Afx.h>
 
+#include <atomic>
 #include <map>
 
 class CDavaro;
@@ -31,6 +32,17 @@ public:
 	// builds kind 1).
 	explicit CDelvoOptionStd(long nOptionKind);
 	virtual ~CDelvoOptionStd();
+	CDelvoOptionStd(const CDelvoOptionStd& src)
+	    : m_ElementStyle(src.m_ElementStyle), m_nCurEnvType(src.GetEnvType()), m_nOptionKind(src.m_nOptionKind)
+	{
+	}
+	CDelvoOptionStd& operator=(const CDelvoOptionStd& src)
+	{
+		m_ElementStyle = src.m_ElementStyle;
+		m_nCurEnvType.store(src.GetEnvType(), std::memory_order_relaxed);
+		m_nOptionKind = src.m_nOptionKind;
+		return *this;
+	}
 
 	long GetOptionKind() const { return m_nOptionKind; }
 	// Edition tests: the option kind names the program the configuration
@@ -58,7 +70,7 @@ public:
 	// 5 dashed, 6 dotted, 7 dash-dot, 8 centre, 9 hidden.
 	void SetEnvLType(CDavaro* pDom, long nType);
 	// The element last applied by SetEnvType (-1 before any).
-	long GetEnvType() const { return m_nCurEnvType; }
+	long GetEnvType() const { return m_nCurEnvType.load(std::memory_order_relaxed); }
 	static CString GetLineTypeName(long nType);
 
 	BOOL HasElementStyle(long nElement) const { return m_ElementStyle.count(nElement) != 0; }
@@ -69,6 +81,8 @@ protected:
 	void InitElementStyles();
 
 	std::map<long, DELVO_ELEMENT_STYLE> m_ElementStyle;
-	long m_nCurEnvType = -1;
+	// Report workers style their drawings on threads of their own while the
+	// table stays unchanged; only this mark is written as they draw.
+	std::atomic<long> m_nCurEnvType{-1};
 	long m_nOptionKind = 0;
 };
