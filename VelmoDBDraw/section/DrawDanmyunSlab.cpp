@@ -19,7 +19,7 @@ namespace danmyun_slab
 constexpr double kPaveLinePitch = 15.0;
 // Kinds of a transverse node.
 constexpr long kNodeWalkway = 3;
-// The design data's deck parts that hold the left and right walkway.
+// The design data's tables of the left and right deck edge (walkway heights).
 constexpr int kPartLeft = 0, kPartRight = 2;
 // Points of a barrier outline.
 constexpr int kGuardPoints = 9;

@@ -494,10 +494,10 @@ void CVelmoDrawDanmyun::DrawSpliceOnBx(CDavaro* pDom, CPlateBasicIndex* pBx)
 	CDavaro dom(pDom);
 	DanmyunStyle(m_pDataManage, &dom, kDanEnvOutline);
 	// One plate on each web face, drawn as three sides from the web face.
-	auto plate = [&](CPlatePieceObject& piece, double t) {
-		if (piece.GetObjSize() < 2)
+	auto plate = [&](CPlatePieceObject& webPlate, double t) {
+		if (webPlate.GetObjSize() < 2)
 			return;
-		const double y1 = f.T.y + piece.GetPoint(0).y, y2 = f.T.y + piece.GetPoint(1).y;
+		const double y1 = f.T.y + webPlate.GetPoint(0).y, y2 = f.T.y + webPlate.GetPoint(1).y;
 		for (double sgn : {1.0, -1.0})
 		{
 			dom.MoveTo(f.T.x + sgn * f.tw / 2, y1);
@@ -509,10 +509,10 @@ void CVelmoDrawDanmyun::DrawSpliceOnBx(CDavaro* pDom, CPlateBasicIndex* pBx)
 	if (pSp->GetmT() > 0.0)
 		for (long idx = 0; idx < 2; ++idx)
 		{
-			CPlatePieceObject piece(pGir, kMarkWebMoment, nullptr, idx, 0, 1);
-			pSp->CreatePlatePieceObj(&piece, 0, 0, 0, 1, 0);
-			if (piece.GetObjSize() >= 2 && piece.GetPoint(0).y != piece.GetPoint(1).y)
-				plate(piece, pSp->GetmT());
+			CPlatePieceObject webPlate(pGir, kMarkWebMoment, nullptr, idx, 0, 1);
+			pSp->CreatePlatePieceObj(&webPlate, 0, 0, 0, 1, 0);
+			if (webPlate.GetObjSize() >= 2 && webPlate.GetPoint(0).y != webPlate.GetPoint(1).y)
+				plate(webPlate, pSp->GetmT());
 		}
 	CPlatePieceObject shear(pGir, kMarkWebShear, nullptr, 0, 0, 1);
 	pSp->CreatePlatePieceObj(&shear, 0, 0, 0, 1, 0);

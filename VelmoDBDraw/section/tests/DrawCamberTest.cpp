@@ -171,6 +171,6 @@ TEST_F(DrawCamberTest, TheOutputFormWritesItsTwoTitles)
 	const auto t = TextObjects(dom);
 	EXPECT_NE(Find(t, "계산 솟음량((1)~(4))"), nullptr);
 	EXPECT_NE(Find(t, "시공 단계별 솟음량((5)~(8))"), nullptr);
-	// Four curves in each part, no cross slope.
+	// Four curves in each diagram, no cross slope.
 	EXPECT_EQ(Count(dom, ETT_BSPLINE), 8u);
 }

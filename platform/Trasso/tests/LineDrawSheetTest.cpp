@@ -26,15 +26,15 @@ TEST(LineDrawSheet, TheChainWithBothStationsZeroRunsFromBpToEp)
 	trasso_test::MakeThreeCurves(line);
 	CString msg;
 	ASSERT_TRUE(line.SetDataIp(msg)) << static_cast<LPCTSTR>(msg);
-	CDavaro all, part;
+	CDavaro all, stretch;
 	line.DrawUnitChain(&all, 0.0, 0.0);
-	line.DrawUnitChain(&part, 200000.0, 100000.0);
+	line.DrawUnitChain(&stretch, 200000.0, 100000.0);
 	const double s1 = line.GetStationBpLine(), s2 = line.GetStationEpLine();
 	const long nTicks = static_cast<long>(std::floor(s2 / 20000.0) - std::ceil(s1 / 20000.0)) + 1;
 	EXPECT_EQ(static_cast<long>(all.GetObjectList(ETT_LINE).size()), nTicks);
 	// Stations in either order: 100, 120, ... 200 m.
-	EXPECT_EQ(part.GetObjectList(ETT_LINE).size(), 6u);
-	const auto t = SheetTexts(part);
+	EXPECT_EQ(stretch.GetObjectList(ETT_LINE).size(), 6u);
+	const auto t = SheetTexts(stretch);
 	EXPECT_NE(std::find(t.begin(), t.end(), CString("0K+100")), t.end());
 	EXPECT_NE(std::find(t.begin(), t.end(), CString("0K+200")), t.end());
 }
