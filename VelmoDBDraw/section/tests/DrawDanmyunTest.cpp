@@ -437,3 +437,17 @@ TEST_F(DrawDanmyunTest, AFabricatedCrossBeamCutsTheStiffenerInTwo)
 	for (const Seg& s : Lines(bracket))
 		EXPECT_FALSE((Near(s.a, xr, T.y - H) || Near(s.b, xr, T.y - H)) && s.a.y == s.b.y);
 }
+
+TEST_F(DrawDanmyunTest, TheSlabInputStepShowsItsLetters)
+{
+	CPlateBasicIndex* pBx = Bx(1, kCrossSta);
+	Bridge()->m_dSlab[6] = 50.0;   // W
+	Bridge()->m_dSlab[7] = 100.0;  // W1
+	CDavaro dom;
+	CVelmoDrawDanmyun(m_pDM.get()).DrawInputSlabDimDanmyun(&dom, pBx);
+	const auto t = Texts(dom);
+	for (const char* s : {"T1", "T2", "L1", "L2", "L3", "T", "A", "W", "W1", "도로중심"})
+		EXPECT_TRUE(Has(t, s)) << s;
+	// The pavement thickness is dimensioned with its value.
+	EXPECT_TRUE(Has(t, "80"));
+}
