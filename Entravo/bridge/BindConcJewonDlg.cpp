@@ -4,7 +4,7 @@
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/girder/PlateGirderApp.h"
-#include "VelmoDBDraw/section/VelmoDrawDanmyun.h"
+#include "VelmoDBDraw/section/DrawDanmyun.h"
 
 #include <Davaro/Davaro.h>
 #include <DavaroView/DavaroView.h>

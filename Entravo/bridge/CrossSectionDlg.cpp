@@ -8,7 +8,7 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/SlabApp.h"
 #include "VelmoData/girder/PlateGirderApp.h"
-#include "VelmoDBDraw/section/VelmoDrawDanmyun.h"
+#include "VelmoDBDraw/section/DrawDanmyun.h"
 
 #include <Davaro/Davaro.h>
 #include <DavaroView/DavaroView.h>

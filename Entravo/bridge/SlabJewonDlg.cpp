@@ -13,7 +13,7 @@
 #include "VelmoData/bridge/SlabApp.h"
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/girder/PlateGirderApp.h"
-#include "VelmoDBDraw/section/VelmoDrawDanmyun.h"
+#include "VelmoDBDraw/section/DrawDanmyun.h"
 
 #include <Davaro/Davaro.h>
 #include <DelvoConfig/DelvoOptionStd.h>

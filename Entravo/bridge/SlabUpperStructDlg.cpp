@@ -4,7 +4,7 @@
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "VelmoData/bridge/CentSeparation.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
-#include "VelmoDBDraw/section/VelmoDrawDanmyun.h"
+#include "VelmoDBDraw/section/DrawDanmyun.h"
 #include "common/text/Rounding.h"
 
 #include <Davaro/Davaro.h>

@@ -10,7 +10,7 @@
 #include "VelmoData/girder/JackupStiff.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoDBDraw/plan/DrawPyung.h"
-#include "VelmoDBDraw/section/VelmoDrawDanmyun.h"
+#include "VelmoDBDraw/section/DrawDanmyun.h"
 
 #include <Davaro/Davaro.h>
 #include <DavaroView/DavaroView.h>

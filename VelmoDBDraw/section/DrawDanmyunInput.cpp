@@ -2,7 +2,7 @@
 // their restraint concrete, a girder's height dimension, the road centre
 // and the restraint-concrete dimensions.  x across the bridge (0 on the
 // road centre), y up with the slab underside at y = -300 (mm).
-#include "VelmoDBDraw/section/VelmoDrawDanmyun.h"
+#include "VelmoDBDraw/section/DrawDanmyun.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"

@@ -2,7 +2,7 @@
 // girder bridge: the slab opened where the restraint concrete passes, the
 // girders' plates, a girder's height dimension, the road centre and the
 // restraint-concrete letters.
-#include "VelmoDBDraw/section/VelmoDrawDanmyun.h"
+#include "VelmoDBDraw/section/DrawDanmyun.h"
 
 #include "VelmoData/bridge/SlabApp.h"
 #include "VelmoData/bridge/tests/BridgeFixture.h"

@@ -202,6 +202,24 @@ public:
 	void DrawLS(CDavaro* pDom, double dSta1, double dSta2, double dDis, double dStep) const;
 	static constexpr double kMaxSagitta = 1.0;
 
+	// ---- plan sheet items (drawn in the drawing's current style) ----------------
+	// The chainage: a tick across the line every kChainTick, the station
+	// text ("%ldK+%03ld", km and m) at every kChainText, from dSta1 to dSta2
+	// (mm, either order; both 0: BP to EP).
+	static constexpr double kChainTick = 20000.0;
+	static constexpr double kChainText = 100000.0;
+	void DrawUnitChain(CDavaro* pDom, double dSta1, double dSta2) const;
+	// The IP polygon BP, IP1 ... EP and, at each curve, a tick and the name
+	// and station of its BTC, BC, EC and ETC ("BC STA. %.3f" in m; BTC and
+	// ETC only where the curve has transitions).
+	void DrawCoordinateIpLineAndStation(CDavaro* pDom) const;
+	// "IP%d" at each IP.
+	void DrawIPText(CDavaro* pDom) const;
+	// A cross at every multiple of dValue (mm) within the line's extent,
+	// with "X = %.3f" (the y coordinate) and "Y = %.3f" (the x coordinate)
+	// in metres; nothing for dValue <= 0.
+	void DrawCoordinate(CDavaro* pDom, double dValue) const;
+
 protected:
 	// Curve layout from the current input; fills geo or returns the fault.
 	CString LayOut(CLineGeometry& geo) const;

@@ -27,6 +27,9 @@ public:
 	long GetLinesu() const { return 1 + static_cast<long>(m_lines.size()); }
 	// Line i (0 is this object), or null outside the set.
 	CLineInfo* GetLine(long i) const;
+	// The coordinate crosses of DrawCoordinate over the extent of every line
+	// of the set together; nFlag 1 writes the coordinate texts.
+	void DrawCoordinateMulti(CDavaro* pDom, double dValue, long nFlag) const;
 
 	// Lays out every line; FALSE with the faults of the lines that failed.
 	BOOL SetDataIp(CString& sMsg) override;

@@ -110,6 +110,35 @@ public:
 	// shows them, bAll also the two end stations.
 	void DrawPyungubaeStationDim(CDavaro* pDom, double dSttSta, double dEndSta, double dScaleV, long nSide, BOOL bText,
 	                             BOOL bAll) const;
+	// The slope of each point ("%.2f%%") beside the zero line; bText shows
+	// them, bAll also at the two end stations.
+	void DrawPyungubaeLineInfoDim(CDavaro* pDom, double dSttSta, double dEndSta, double dScaleV, long nSide, BOOL bText,
+	                              BOOL bAll) const;
+	// The side's name ("좌측" for nSide 1, "우측" for 2) at the zero line's
+	// start dSttSta; bText shows it.
+	void DrawPyungubaeCenterLineText(CDavaro* pDom, double dSttSta, long nSide, BOOL bText) const;
+	// A tick on the zero line every dStep (mm) between the stations, with
+	// its station ("%.3f" m) when bText.
+	void DrawPyungubaeCenterLineDim(CDavaro* pDom, double dSttSta, double dEndSta, double dStep, long nSide,
+	                                BOOL bText) const;
+
+	// ---- profile sheet items: x = dOriginX + station, y = dOriginY +
+	// elevation x dScaleV (0: kJongDanScale), mm ----------------------------------
+	// The planned grade line with its vertical curves from the first to the
+	// last VIP; nFlag 1 also marks each VIP.  dUnused is not read.
+	void DrawJongDanCurve(CDavaro* pDom, double dOriginX, double dOriginY, double dScaleV, long nFlag, double dUnused) const;
+	// The tangent polygon through the VIPs; nFlag 1 also the vertical lines
+	// down to dOriginY at each VIP.
+	void DrawJongDanLine(CDavaro* pDom, double dOriginX, double dOriginY, double dScaleV, long nFlag) const;
+	// Between VIPs the grade ("%.3f%%") and length ("L=%.3f" m) at the
+	// middle of each tangent; with bHeight the elevation ("EL=%.3f" m) at
+	// each VIP.  nFlag 1 leaves the grades out.
+	void DrawJongDanHeightLengthTextOut(CDavaro* pDom, double dOriginX, double dOriginY, double dScaleV, long nFlag,
+	                                    long bHeight) const;
+	// "VIP%d" and its station ("STA. %.3f" m) above each VIP, and the
+	// vertical curve length ("VCL=%.3f" m) where it is not 0; nFlag 1 only
+	// the names.
+	void DrawJongDanVIPTextOut(CDavaro* pDom, double dOriginX, double dOriginY, double dScaleV, long nFlag) const;
 
 protected:
 	double GetStationJongByInput(long i) const { return m_vip[i].dStation; }

@@ -1,0 +1,176 @@
+// The camber diagram on the drawing tests' bridge (largest camber 50).
+#include "VelmoDBDraw/section/DrawCamber.h"
+#include "VelmoDBDraw/section/tests/SectionTestSupport.h"
+
+#include "VelmoData/girder/Camber.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace section_test;
+
+namespace
+{
+class DrawCamberTest : public ::testing::Test
+{
+protected:
+	void Make(bool bTU)
+	{
+		velmo_test::PlanOptions opt;
+		opt.bTU = bTU;
+		m_pDM = std::make_unique<CDataManage>();
+		MakeSectionBridge(*m_pDM, opt);
+	}
+	void SetUp() override { Make(false); }
+	CPlateGirderApp* Girder(long g) { return m_pDM->GetBridge()->GetGirder(g); }
+	double SlabRun(long g)
+	{
+		return (Girder(g)->GetSSS(OFF_END_SLAB, 0.0) - Girder(g)->GetSSS(OFF_STT_SLAB, 0.0)) * 2 / 9;
+	}
+	// The texts with their height, colour and position, in drawing order.
+	static std::vector<const CObText*> TextObjects(const CDavaro& dom)
+	{
+		std::vector<const CObText*> v;
+		for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+			v.push_back(static_cast<const CObText*>(p));
+		return v;
+	}
+	std::unique_ptr<CDataManage> m_pDM;
+};
+
+const CObText* Find(const std::vector<const CObText*>& v, const char* s)
+{
+	for (const CObText* t : v)
+		if (t->m_sText == s)
+			return t;
+	return nullptr;
+}
+}  // namespace
+
+TEST_F(DrawCamberTest, ADrawingWithoutAWindowGetsNothing)
+{
+	CDavaro dom;
+	CVelmoDrawCamber draw(m_pDM.get());
+	EXPECT_FALSE(draw.AllDrawCamber(&dom, 0, 1));
+	EXPECT_EQ(dom.GetEttCount(), 0);
+	// The rate is (0, 0) but the extent is filled.
+	CDPoint ext;
+	const CDPoint R = draw.GetDrawRate(&dom, &ext, 0);
+	EXPECT_EQ(R.x, 0.0);
+	EXPECT_EQ(R.y, 0.0);
+	EXPECT_DOUBLE_EQ(ext.x, SlabRun(0));
+	EXPECT_DOUBLE_EQ(ext.y, 100.0);
+	// The output form draws nothing without a window and still says TRUE.
+	EXPECT_TRUE(draw.AllDrawCamberOut(&dom, 0, 0));
+	EXPECT_EQ(dom.GetEttCount(), 0);
+}
+
+TEST_F(DrawCamberTest, TheRateFollowsTheWindowAndTheLargestCamber)
+{
+	CDavaro dom;
+	dom.SetDrawArea(CDRect(0, 0, 800, 600));
+	CVelmoDrawCamber draw(m_pDM.get());
+	CDPoint ext;
+	const CDPoint R = draw.GetDrawRate(&dom, &ext, 0);
+	EXPECT_DOUBLE_EQ(R.x, 800.0 / SlabRun(0));
+	EXPECT_DOUBLE_EQ(R.y, 6.0);
+	// A largest camber below 0.01 scales as 1.
+	for (long i = 0; i < Girder(0)->GetQtyNodeCamber(); ++i)
+		for (long t = 0; t < 11; ++t)
+			Girder(0)->GetCamberByNode(i)->SetCamberByType(0, t, 0.001);
+	EXPECT_DOUBLE_EQ(draw.GetDrawRate(&dom, &ext, 0).y, 300.0);
+}
+
+TEST_F(DrawCamberTest, PlateGirdersGetNineCurvesAndTheLegend)
+{
+	CDavaro dom;
+	dom.SetDrawArea(CDRect(0, 0, 800, 600));
+	ASSERT_TRUE(CVelmoDrawCamber(m_pDM.get()).AllDrawCamber(&dom, 0, 1));
+	EXPECT_EQ(Count(dom, ETT_BSPLINE), 9u);
+	const auto t = TextObjects(dom);
+	// The first group upwards, the second downwards from below y = 0.
+	const char* kUp[] = {"합성후 2차사하중", "합성전 1차사하중", "강재 자중", "편경사", "종단 곡선"};
+	for (size_t i = 0; i + 1 < std::size(kUp); ++i)
+	{
+		ASSERT_NE(Find(t, kUp[i]), nullptr) << kUp[i];
+		ASSERT_NE(Find(t, kUp[i + 1]), nullptr) << kUp[i + 1];
+		EXPECT_LT(Find(t, kUp[i])->m_Pos.y, Find(t, kUp[i + 1])->m_Pos.y) << kUp[i];
+	}
+	EXPECT_EQ(Find(t, "180˚ Turnning"), nullptr);
+	EXPECT_EQ(Find(t, "구속콘크리트자중"), nullptr);
+	const char* kDown[] = {"공장 제작시", "현장 거치시", "1차 사하중 재하시", "2차 사하중 재하시"};
+	const long kColor[] = {150, 170, 200, 210};
+	double yPrev = 0.0;
+	for (size_t i = 0; i < std::size(kDown); ++i)
+	{
+		const CObText* p = Find(t, kDown[i]);
+		ASSERT_NE(p, nullptr) << kDown[i];
+		EXPECT_LT(p->m_Pos.y, yPrev) << kDown[i];
+		yPrev = p->m_Pos.y;
+		// Its legend line, in the entry's colour, ends at the text.
+		bool bLine = false;
+		for (const Seg& s : Lines(dom))
+			bLine |= Near(s.b, p->m_Pos.x, p->m_Pos.y, 1e-6);
+		EXPECT_TRUE(bLine) << kDown[i];
+		bool bColour = false;
+		for (CDrawObject* q : dom.GetObjectList(ETT_LINE))
+		{
+			const auto* l = static_cast<CObLine*>(q);
+			bColour |= Near(CDPoint(l->m_EndPoint.x, l->m_EndPoint.y), p->m_Pos.x, p->m_Pos.y, 1e-6) && l->GetColor() == kColor[i];
+		}
+		EXPECT_TRUE(bColour) << kDown[i];
+	}
+	const CObText* pTitle = Find(t, "< Girder1 >");
+	ASSERT_NE(pTitle, nullptr);
+	EXPECT_TRUE(pTitle->GetColor() == 3 || pTitle->m_Style.m_nColor == 3);
+	// Height 4 at the dimension scale 300 times R.x.
+	const double R = 800.0 / SlabRun(0);
+	EXPECT_NEAR(pTitle->m_Style.m_dHeight, 4.0 * 300.0 * R, 1e-9);
+}
+
+TEST_F(DrawCamberTest, TUGirdersAddTheRestraintConcreteAndTurningCurves)
+{
+	Make(true);
+	CDavaro dom;
+	dom.SetDrawArea(CDRect(0, 0, 800, 600));
+	ASSERT_TRUE(CVelmoDrawCamber(m_pDM.get()).AllDrawCamber(&dom, 0, 1));
+	EXPECT_EQ(Count(dom, ETT_BSPLINE), 11u);
+	const auto t = TextObjects(dom);
+	ASSERT_NE(Find(t, "180˚ Turnning"), nullptr);
+	ASSERT_NE(Find(t, "구속콘크리트자중"), nullptr);
+	EXPECT_LT(Find(t, "합성전 1차사하중")->m_Pos.y, Find(t, "180˚ Turnning")->m_Pos.y);
+	EXPECT_LT(Find(t, "180˚ Turnning")->m_Pos.y, Find(t, "구속콘크리트자중")->m_Pos.y);
+	EXPECT_LT(Find(t, "구속콘크리트자중")->m_Pos.y, Find(t, "강재 자중")->m_Pos.y);
+}
+
+TEST_F(DrawCamberTest, TheLargestNodeIsComparedWithItsPredecessor)
+{
+	CPlateGirderApp* pGir = Girder(0);
+	pGir->MakeCamber(3);
+	const double kSpread[3] = {5.0, 1.0, 2.0};
+	for (long i = 0; i < 3; ++i)
+	{
+		CCamber* p = pGir->GetCamberByNode(i);
+		p->SetCamberStation(10000.0 * (i + 1));
+		for (long t = 0; t < 11; ++t)
+			p->SetCamberByType(0, t, 0.0);
+		p->SetCamberByType(0, 0, kSpread[i]);
+	}
+	CVelmoDrawCamber draw(m_pDM.get());
+	EXPECT_DOUBLE_EQ(draw.GetMaxMinCamberCalc(0, 0), 5.0);
+	EXPECT_EQ(draw.GetMaxCamber(0), 2);
+}
+
+TEST_F(DrawCamberTest, TheOutputFormWritesItsTwoTitles)
+{
+	CDavaro dom;
+	dom.SetDrawArea(CDRect(0, 0, 800, 600));
+	EXPECT_TRUE(CVelmoDrawCamber(m_pDM.get()).AllDrawCamberOut(&dom, 0, 0));
+	const auto t = TextObjects(dom);
+	EXPECT_NE(Find(t, "계산 솟음량((1)~(4))"), nullptr);
+	EXPECT_NE(Find(t, "시공 단계별 솟음량((5)~(8))"), nullptr);
+	// Four curves in each diagram, no cross slope.
+	EXPECT_EQ(Count(dom, ETT_BSPLINE), 8u);
+}

@@ -1,0 +1,453 @@
+// The cross-section drawer on the sample girder bridge: the section's Bx on
+// every girder, the girder's I-section, the slab with its pavement lines,
+// the slab dimensions, the stiffeners and the whole section at a Bx.
+#include "VelmoDBDraw/section/DrawDanmyun.h"
+#include "VelmoDBDraw/section/tests/SectionTestSupport.h"
+
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/PlateCrossBeam.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoData/crossmember/VStiff.h"
+#include "VelmoData/girder/JackupStiff.h"
+#include "VelmoData/girder/PlateSplice.h"
+
+#include <DelvoConfig/DelvoOptionStd.h>
+#include <DelvoConfig/ProgramSettingMng.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+using namespace section_test;
+
+namespace
+{
+// A cross-beam station of the sample bridge away from the supports.
+constexpr double kCrossSta = 25000.0;
+
+class DrawDanmyunTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		m_pDM = std::make_unique<CDataManage>();
+		MakeSectionBridge(*m_pDM);
+	}
+	CDararIzidurApp* Bridge() { return m_pDM->GetBridge(); }
+	CPlateGirderApp* Girder(long g) { return Bridge()->GetGirder(g); }
+	CPlateBasicIndex* Bx(long g, double dSta) { return BxAt(*m_pDM, g, dSta); }
+	CDPoint Top(CPlateBasicIndex* pBx)
+	{
+		CDPoint A[10];
+		pBx->GetGirder()->GetHunchXyDom(pBx, A, 1, 0, 0);
+		return (A[1] + A[2]) * 0.5;
+	}
+	std::unique_ptr<CDataManage> m_pDM;
+};
+}  // namespace
+
+TEST_F(DrawDanmyunTest, TheSectionFindsItsBxOnEveryGirder)
+{
+	CVelmoDrawDanmyun draw(m_pDM.get());
+	CPlateBasicIndex* pBx = Bx(1, kCrossSta);
+	ASSERT_NE(pBx, nullptr);
+	ASSERT_NE(pBx->GetSection(), nullptr);
+	for (long g = 0; g < 4; ++g)
+	{
+		CPlateBasicIndex* pMatch = draw.GetBxMatchSection(pBx, Girder(g));
+		ASSERT_NE(pMatch, nullptr) << g;
+		EXPECT_EQ(pMatch->GetGirder(), Girder(g));
+		EXPECT_DOUBLE_EQ(pMatch->GetStation(), kCrossSta) << g;
+	}
+	// A slab start finds each girder's first slab-start Bx.
+	CPlateBxFinder finder(Girder(2));
+	CPlateBasicIndex* pStt = finder.GetBxFirst(BX_STT_SLAB);
+	ASSERT_NE(pStt, nullptr);
+	CPlateBxFinder finder0(Girder(0));
+	EXPECT_EQ(draw.GetBxMatchSection(pStt, Girder(0)), finder0.GetBxFirst(BX_STT_SLAB));
+	// A splice Bx is neither: no girder is matched.
+	CPlateBxFinder splices(Girder(1));
+	CPlateBasicIndex* pSp = splices.GetBxFirst(BX_SPLICE);
+	ASSERT_NE(pSp, nullptr);
+	ASSERT_EQ(pSp->GetSection(), nullptr);
+	if (!pSp->IsState(BX_STT_SLAB | BX_END_SLAB))
+		EXPECT_EQ(draw.GetBxMatchSection(pSp, Girder(0)), nullptr);
+}
+
+TEST_F(DrawDanmyunTest, TheGirderIsThreeRectanglesWithTheFlangeAboveTheWebTop)
+{
+	CPlateBasicIndex* pBx = Bx(0, kCrossSta);
+	CDavaro dom;
+	CVelmoDrawDanmyun(m_pDM.get()).DrawGirderOnBx(&dom, pBx, 0, 0);
+	const auto v = Lines(dom);
+	ASSERT_EQ(v.size(), 12u);
+	const CDPoint T = Top(pBx);
+	const double H = Girder(0)->GetHeightGirderByStaAng(kCrossSta, 0.0, CDPoint(0, 1), 1, 0);
+	const double xc = T.x, yt = T.y, yb = yt - H;
+	// Upper flange above the web top, web, lower flange below the web bottom.
+	EXPECT_TRUE(HasLine(v, CDPoint(xc - 200, yt), CDPoint(xc + 200, yt)));
+	EXPECT_TRUE(HasLine(v, CDPoint(xc - 200, yt + kUpperThick), CDPoint(xc + 200, yt + kUpperThick)));
+	EXPECT_TRUE(HasLine(v, CDPoint(xc - 6, yt), CDPoint(xc - 6, yb)));
+	EXPECT_TRUE(HasLine(v, CDPoint(xc - 250, yb - kLowerThick), CDPoint(xc + 250, yb - kLowerThick)));
+	for (const Seg& s : v)
+		EXPECT_EQ(s.a.x == s.b.x || s.a.y == s.b.y, true);
+	EXPECT_TRUE(Texts(dom).empty());
+}
+
+TEST_F(DrawDanmyunTest, ThePaintingSketchByType)
+{
+	CPlateBasicIndex* pBx = Bx(0, kCrossSta);
+	const CDPoint T = Top(pBx);
+	const double H = Girder(0)->GetHeightGirderByStaAng(kCrossSta, 0.0, CDPoint(0, 1), 1, 0);
+	const double yf = T.y - H - kLowerThick;
+	{
+		// Type 3: sole plate and bearing only.
+		CDavaro dom;
+		CVelmoDrawDanmyun(m_pDM.get()).DrawGirderOnBx(&dom, pBx, 1, 3);
+		EXPECT_EQ(Lines(dom).size(), 16u);
+		ASSERT_EQ(Count(dom, ETT_SOLID), 1u);
+		EXPECT_TRUE(HasLine(Lines(dom), CDPoint(T.x - 125, yf - 3 * kLowerThick), CDPoint(T.x + 125, yf - 3 * kLowerThick)));
+		EXPECT_EQ(Count(dom, ETT_DIMENSION), 0u);
+		EXPECT_EQ(Count(dom, ETT_ARC), 0u);
+	}
+	{
+		CDavaro dom;
+		CVelmoDrawDanmyun(m_pDM.get()).DrawGirderOnBx(&dom, pBx, 1, 0);
+		const auto t = Texts(dom);
+		for (const char* s : {"WU", "T", "H", "WL", "WH", "TU", "TL", "TH", "SOLE PLATE", "WP*T*LP"})
+			EXPECT_TRUE(Has(t, s)) << s;
+		// "WU" starts at the upper flange's top left corner: its first
+		// extension line rises from there.
+		bool bWU = false;
+		for (const Seg& l : Lines(dom))
+			bWU |= Near(l.a, T.x - 200, T.y + kUpperThick) && l.b.x == l.a.x && l.b.y > l.a.y;
+		EXPECT_TRUE(bWU);
+	}
+	{
+		CDavaro dom;
+		CVelmoDrawDanmyun(m_pDM.get()).DrawGirderOnBx(&dom, pBx, 1, 1);
+		EXPECT_EQ(Count(dom, ETT_ARC), 4u);
+		const auto t = Texts(dom);
+		EXPECT_TRUE(Has(t, "HV"));
+		EXPECT_TRUE(Has(t, "WV"));
+		EXPECT_FALSE(Has(t, "H2"));
+	}
+}
+
+TEST_F(DrawDanmyunTest, PavementLinesByThickness)
+{
+	CPlateBasicIndex* pBx = Bx(1, kCrossSta);
+	struct Case
+	{
+		double A;
+		std::vector<double> offsets;
+	};
+	const Case cases[] = {{10.0, {}}, {20.0, {0.0}}, {80.0, {0.0, 20.0, 40.0, 60.0, 80.0}}};
+	for (const Case& c : cases)
+	{
+		Bridge()->m_dSlab[5] = c.A;
+		CDPoint top[30];
+		Bridge()->GetXyPaveDom(pBx, top);
+		const long n = Bridge()->GetQtyHDanDom(pBx);
+		CDavaro bare, paved;
+		CVelmoDrawDanmyun draw(m_pDM.get());
+		draw.DrawSlabUpper(&bare, pBx, 0, 0);
+		draw.DrawSlabUpper(&paved, pBx, 0, 1);
+		const auto extra = Lines(paved).size() - Lines(bare).size();
+		// Every pavement line runs over the segments that are not barriers.
+		long nDrawn = 0;
+		for (long i = 0; i < n; ++i)
+			nDrawn += !Bridge()->IsTypeGuardFenceDom(Bridge()->GetNumInputNodedeDom(pBx, i));
+		EXPECT_EQ(extra, c.offsets.size() * nDrawn) << c.A;
+		for (double off : c.offsets)
+		{
+			// The middle segment, raised by the offset above the slab top.
+			const long i = n / 2;
+			const CDPoint p(top[i].x, top[i].y - c.A + off), q(top[i + 1].x, top[i + 1].y - c.A + off);
+			EXPECT_TRUE(HasLine(Lines(paved), p, q, 1e-6)) << c.A << " " << off;
+		}
+	}
+}
+
+TEST_F(DrawDanmyunTest, TheTopChainStandsAboveTheRoadWithoutBarriers)
+{
+	CPlateBasicIndex* pBx = Bx(1, kCrossSta);
+	CStringArray none;
+	Bridge()->MakeGuardFence(0, none);
+	ASSERT_EQ(Bridge()->GetCurGuardWall(0), nullptr);
+	CDavaro dom;
+	CVelmoDrawDanmyun(m_pDM.get()).DimSlabUpper(&dom, pBx, 0);
+	// The chain's first extension line rises from 1,080 at the slab edge.
+	CDPoint pave[30];
+	Bridge()->GetXyPaveUpperDom(pBx, pave);
+	bool bAt1080 = false;
+	for (const Seg& l : Lines(dom))
+		bAt1080 |= Near(l.a, pave[0].x, 1080.0) && l.b.x == l.a.x && l.b.y > l.a.y;
+	EXPECT_TRUE(bAt1080);
+}
+
+TEST_F(DrawDanmyunTest, TheCentreLineTexts)
+{
+	CPlateBasicIndex* pBx = Bx(1, kCrossSta);
+	CDavaro dom;
+	CVelmoDrawDanmyun(m_pDM.get()).DimSlabCenterLine(&dom, pBx, 1);
+	const auto t = Texts(dom);
+	EXPECT_TRUE(Has(t, "STA. 25.000"));
+	bool bEl = false;
+	for (const CString& s : t)
+		bEl |= s.Left(5) == "EL.  ";
+	EXPECT_TRUE(bEl);
+	EXPECT_TRUE(Has(t, "도로중심"));
+	EXPECT_TRUE(Has(t, "교량중심"));
+	// The offset of the bridge centre is dimensioned only when it is not 0.
+	const double dRC = Bridge()->GetDisRoadCenToSlabCen(pBx);
+	const bool bDim = std::fabs(dRC) > 0.001;
+	EXPECT_EQ(Has(t, CProgramSettingMng::Comma(dRC)), bDim);
+}
+
+TEST_F(DrawDanmyunTest, UserHaunchSegmentsOfAHundredOrLessShowNoValue)
+{
+	CPlateBasicIndex* pBx = Bx(1, kCrossSta);
+	// A haunch foot 60 beyond the flange edge makes short segments.
+	Bridge()->m_dSlab[3] = 60.0;
+	Bridge()->m_dSlab[4] = 1.0;
+	CDavaro dom;
+	CVelmoDrawDanmyun(m_pDM.get()).DimSlabUserHunch(&dom, pBx);
+	const auto t = Texts(dom);
+	EXPECT_TRUE(Has(t, "G1L"));
+	EXPECT_TRUE(Has(t, "G4R"));
+	EXPECT_TRUE(Has(t, "H1"));
+	EXPECT_TRUE(Has(t, "H2"));
+	// The haunch runs are 60 long: only the six labelled ones (G1R, G2L,
+	// G2R, G3L, G3R, G4L) carry their value; the unlabelled runs show none.
+	EXPECT_EQ(std::count(t.begin(), t.end(), CString("60")), 6);
+	for (const CString& s : t)
+		EXPECT_NE(s.Left(1), "-") << static_cast<LPCTSTR>(s);
+}
+
+TEST_F(DrawDanmyunTest, StiffenerOutlinesScallopsAndChamfer)
+{
+	CPlateBasicIndex* pBx = Bx(0, kCrossSta);
+	CVStiff* pVs = pBx->GetSection()->GetVStiff();
+	ASSERT_NE(pVs, nullptr);
+	ASSERT_EQ(pBx->GetSection()->GetenDetType(), 0);
+	const CDPoint T = Top(pBx);
+	const double H = Girder(0)->GetHeightGirderByStaAng(kCrossSta, 0.0, CDPoint(0, 1), 1, 0);
+	const double xl = T.x - 6, xr = T.x + 6;
+	{
+		CDavaro dom;
+		CVelmoDrawDanmyun(m_pDM.get()).DrawVStiffOnBx(&dom, pBx);
+		const auto v = Lines(dom);
+		// Each side: web top, 150 out, down, back to the web.
+		EXPECT_TRUE(HasLine(v, CDPoint(xl, T.y), CDPoint(xl - 150, T.y)));
+		EXPECT_TRUE(HasLine(v, CDPoint(xl - 150, T.y), CDPoint(xl - 150, T.y - H)));
+		EXPECT_TRUE(HasLine(v, CDPoint(xl - 150, T.y - H), CDPoint(xl, T.y - H)));
+		EXPECT_TRUE(HasLine(v, CDPoint(xr, T.y), CDPoint(xr + 150, T.y)));
+		EXPECT_EQ(v.size(), 6u);
+		ASSERT_EQ(Count(dom, ETT_ARC), 4u);
+		for (CDrawObject* p : dom.GetObjectList(ETT_ARC))
+			EXPECT_DOUBLE_EQ(static_cast<CObArc*>(p)->m_dRadius, 35.0);
+	}
+	{
+		pVs->m_dWidth[0] = 220.0;
+		CDavaro dom;
+		CVelmoDrawDanmyun(m_pDM.get()).DrawVStiffOnBx(&dom, pBx);
+		const auto v = Lines(dom);
+		// au = 194: legs |trunc(194 - 220)| + 15 = 41; no bottom cut (al 244).
+		const double c = 41.0 * std::tan(M_PI / 4);
+		EXPECT_TRUE(HasLine(v, CDPoint(xl, T.y), CDPoint(xl - (220 - c), T.y), 1e-9));
+		EXPECT_TRUE(HasLine(v, CDPoint(xl - (220 - c), T.y), CDPoint(xl - 220, T.y - c), 1e-9));
+		EXPECT_TRUE(HasLine(v, CDPoint(xl - 220, T.y - c), CDPoint(xl - 220, T.y - H), 1e-9));
+	}
+	{
+		// A side of width 0 is neither drawn nor dimensioned.
+		pVs->m_dWidth[0] = 0.0;
+		CDavaro dom, dim;
+		CVelmoDrawDanmyun draw(m_pDM.get());
+		draw.DrawVStiffOnBx(&dom, pBx);
+		draw.DimVStiffOnBx(&dim, pBx, 1);
+		for (const Seg& s : Lines(dom))
+			EXPECT_GE(std::min(s.a.x, s.b.x), xr - 1e-9);
+		const auto t = Texts(dim);
+		EXPECT_FALSE(Has(t, "LW"));
+		EXPECT_TRUE(Has(t, "RW"));
+	}
+}
+
+TEST_F(DrawDanmyunTest, JackUpStiffenerPlates)
+{
+	CPlateGirderApp* pGir = Girder(0);
+	CPlateBasicIndex* pBx = pGir->GetBxOnJijum(1);
+	ASSERT_NE(pBx, nullptr);
+	// A jack-up Bx at support 1 with its record.
+	CPlateBasicIndex bx;
+	bx.SetStation(pBx->GetStation());
+	bx.AddFlag(BX_JACKUP);
+	pGir->InsertBx(&bx)->AddFlag(BX_JACKUP);
+	pGir->MakeJackupStiff(1);
+	pGir->SetLKPOS(LK_JACKUP);
+	pGir->SetPOSAndEachPointer();
+	pBx = pGir->GetBxOnJijum(1);
+	CJackupStiff* pJ = pGir->GetJackupByJijum(1, 0);
+	ASSERT_NE(pJ, nullptr);
+	pJ->m_vJewon[0] = CVector(200.0, 12.0, 1500.0);
+	pJ->m_vJewon[1] = CVector(180.0, 12.0, 1500.0);
+	pJ->m_dVL = 1000.0;
+	pJ->m_dVG = 100.0;
+	CDavaro dom;
+	CVelmoDrawDanmyun(m_pDM.get()).DrawJackUpStiffOnBx(&dom, pBx);
+	const CDPoint T = Top(pBx);
+	const double x0 = T.x - 6;
+	const auto v = Lines(dom);
+	EXPECT_TRUE(HasLine(v, CDPoint(x0, T.y - 1500), CDPoint(x0 - 200, T.y - 1500)));
+	EXPECT_TRUE(HasLine(v, CDPoint(x0 - 200, T.y - 1500), CDPoint(x0 - 200, T.y - 600)));
+	EXPECT_TRUE(HasLine(v, CDPoint(x0 - 200, T.y - 600), CDPoint(x0 - 100, T.y - 500)));
+	EXPECT_TRUE(HasLine(v, CDPoint(x0 - 100, T.y - 500), CDPoint(x0, T.y - 500)));
+}
+
+TEST_F(DrawDanmyunTest, GirderNumbersReadG1ToG4)
+{
+	CDavaro dom;
+	CVelmoDrawDanmyun(m_pDM.get()).DrawCRBeamFrontAllOnBx(&dom, Bx(1, kCrossSta), 0, 1, 0);
+	const auto t = Texts(dom);
+	for (const char* s : {"G1", "G2", "G3", "G4"})
+		EXPECT_TRUE(Has(t, s)) << s;
+	EXPECT_FALSE(Has(t, "G5"));
+}
+
+TEST_F(DrawDanmyunTest, TheSectionAtABx)
+{
+	CVelmoDrawDanmyun draw(m_pDM.get());
+	{
+		// A Bx that is neither a member-set Bx nor a slab end: nothing.
+		CPlateBxFinder finder(Girder(1));
+		CPlateBasicIndex* pSp = finder.GetBxFirst(BX_SPLICE);
+		ASSERT_NE(pSp, nullptr);
+		CDavaro dom;
+		draw.DrawDanmyunOnBx(&dom, pSp, 1, 1, 0, 1);
+		EXPECT_EQ(dom.GetEttCount(), 0);
+	}
+	{
+		// With girders 0 only the slab.
+		CDavaro slab, all;
+		draw.DrawDanmyunOnBx(&slab, Bx(1, kCrossSta), 0, 1, 0, 0);
+		draw.DrawDanmyunOnBx(&all, Bx(1, kCrossSta), 0, 1, 0, 1);
+		EXPECT_GT(slab.GetEttCount(), 0);
+		EXPECT_EQ(all.GetEttCount() - slab.GetEttCount(), 4 * 12);
+	}
+	{
+		// A slab start draws each girder at its own first slab-start Bx.
+		CPlateBxFinder finder(Girder(0));
+		CPlateBasicIndex* pStt = finder.GetBxFirst(BX_STT_SLAB);
+		CDavaro dom;
+		draw.DrawDanmyunOnBx(&dom, pStt, 0, 0, 0, 1);
+		for (long g = 0; g < 4; ++g)
+		{
+			CPlateBxFinder f(Girder(g));
+			const CDPoint T = Top(f.GetBxFirst(BX_STT_SLAB));
+			EXPECT_TRUE(HasLine(Lines(dom), CDPoint(T.x - 200, T.y), CDPoint(T.x + 200, T.y))) << g;
+		}
+	}
+}
+
+TEST_F(DrawDanmyunTest, BarriersDrawAsElementFourWithoutZeroLengthSegments)
+{
+	CPlateBasicIndex* pBx = Bx(1, kCrossSta);
+	CDavaro dom;
+	CVelmoDrawDanmyun(m_pDM.get()).DrawGuardWall(&dom, pBx);
+	const auto v = Lines(dom);
+	ASSERT_FALSE(v.empty());
+	for (const Seg& s : v)
+		EXPECT_GT((s.b - s.a).GetLength(), 0.0);
+	const CString sLayer = dom.GetObjectList(ETT_LINE).front()->GetsLayer();
+	CDavaro probe;
+	m_pDM->GetOptionStd()->SetEnvType(&probe, 4, 0, -1);
+	EXPECT_EQ(sLayer, probe.GetLayerEx());
+}
+
+TEST_F(DrawDanmyunTest, WebSplicePlatesStandOnBothWebFaces)
+{
+	CPlateBxFinder finder(Girder(0));
+	CPlateBasicIndex* pBx = finder.GetBxFirst(BX_SPLICE);
+	ASSERT_NE(pBx, nullptr);
+	CVelmoDrawDanmyun draw(m_pDM.get());
+	{
+		// No splice record: nothing.
+		CDavaro none;
+		draw.DrawSpliceOnBx(&none, pBx);
+		EXPECT_EQ(none.GetEttCount(), 0);
+	}
+	Girder(0)->MakeSplice(2);
+	Girder(0)->SetLKPOS(LK_SPLICE);
+	Girder(0)->SetPOSAndEachPointer();
+	CPlateSplice* pSp = pBx->GetSplice();
+	ASSERT_NE(pSp, nullptr);
+	pSp->SetmT(10.0);
+	pSp->SetsT(12.0);
+	CDavaro dom;
+	draw.DrawSpliceOnBx(&dom, pBx);
+	const CDPoint T = Top(pBx);
+	// Three sides per plate and web face; none runs along the web face.
+	const auto v = Lines(dom);
+	ASSERT_GT(v.size(), 0u);
+	EXPECT_EQ(v.size() % 6, 0u);
+	for (const Seg& s : v)
+		EXPECT_FALSE(s.a.x == s.b.x && std::fabs(std::fabs(s.a.x - T.x) - 6.0) < 1e-9);
+}
+
+TEST_F(DrawDanmyunTest, AFabricatedCrossBeamCutsTheStiffenerInTwo)
+{
+	CPlateBasicIndex* pBx = Bx(0, kCrossSta);
+	CPlateCrossBeam* pCr = pBx->GetSection()->GetCrossBeam();
+	ASSERT_NE(pCr, nullptr);
+	pCr->m_nType = 1;
+	pCr->m_LH = 200.0;
+	pCr->m_T1 = 20.0;
+	pCr->m_H = 1200.0;
+	pCr->m_T2 = 20.0;
+	pCr->m_bBracketBoard = 0;
+	const CDPoint T = Top(pBx);
+	const double H = Girder(0)->GetHeightGirderByStaAng(kCrossSta, 0.0, CDPoint(0, 1), 1, 0);
+	const double xr = T.x + 6;
+	CDavaro dom;
+	CVelmoDrawDanmyun(m_pDM.get()).DrawVStiffOnBx(&dom, pBx);
+	const auto v = Lines(dom);
+	// The right side no longer runs from the girder top to its bottom.
+	EXPECT_FALSE(HasLine(v, CDPoint(xr + 150, T.y), CDPoint(xr + 150, T.y - H)));
+	// Its upper plate starts at the web top and its lower plate at the web bottom.
+	EXPECT_TRUE(HasLine(v, CDPoint(xr, T.y), CDPoint(xr + 150, T.y), 1e-6) ||
+	            HasLine(v, CDPoint(xr, T.y), CDPoint(xr + 150 - std::max(0.0, 150 - (200.0 - 6 - 15)), T.y), 1e-6));
+	bool bLower = false;
+	for (const Seg& s : v)
+		bLower |= (Near(s.a, xr, T.y - H) || Near(s.b, xr, T.y - H)) && s.a.y == s.b.y;
+	EXPECT_TRUE(bLower);
+	// The scallop about the web face where the cross beam's top lies 200 down.
+	bool bScallop = false;
+	for (CDrawObject* p : dom.GetObjectList(ETT_ARC))
+	{
+		const auto* a = static_cast<CObArc*>(p);
+		bScallop |= std::fabs(a->m_Center.x - xr) < 1e-9 && a->m_Center.y < T.y - 100;
+	}
+	EXPECT_TRUE(bScallop);
+	// With a bracket stiffener plate the lower plate is left out.
+	pCr->m_bBracketBoard = 1;
+	CDavaro bracket;
+	CVelmoDrawDanmyun(m_pDM.get()).DrawVStiffOnBx(&bracket, pBx);
+	for (const Seg& s : Lines(bracket))
+		EXPECT_FALSE((Near(s.a, xr, T.y - H) || Near(s.b, xr, T.y - H)) && s.a.y == s.b.y);
+}
+
+TEST_F(DrawDanmyunTest, TheSlabInputStepShowsItsLetters)
+{
+	CPlateBasicIndex* pBx = Bx(1, kCrossSta);
+	Bridge()->m_dSlab[6] = 50.0;   // W
+	Bridge()->m_dSlab[7] = 100.0;  // W1
+	CDavaro dom;
+	CVelmoDrawDanmyun(m_pDM.get()).DrawInputSlabDimDanmyun(&dom, pBx);
+	const auto t = Texts(dom);
+	for (const char* s : {"T1", "T2", "L1", "L2", "L3", "T", "A", "W", "W1", "도로중심"})
+		EXPECT_TRUE(Has(t, s)) << s;
+	// The pavement thickness is dimensioned with its value.
+	EXPECT_TRUE(Has(t, "80"));
+}
