@@ -136,6 +136,9 @@ public:
 	void DrawHBracingCLTotalGirder(CDavaro* pDom);
 	void DrawHBracingCLGirder(CDavaro* pDom, long nGirStt, long nGirEnd, long nPosStt, long nPosEnd);
 	void DrawHBracingCLWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo, int bThick);
+	void DrawVStiff(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo);
+	void DrawVStiffWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo);
+	void DrawVStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bGussetRange, int bUnused);
 
 	void DrawPyung(CDavaro* pDom, long nMode, BOOL bFlag);
 	// The slab between the outer girders' end Bx, or the provisional slab
