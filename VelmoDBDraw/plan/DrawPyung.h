@@ -139,6 +139,11 @@ public:
 	void DrawVStiff(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo);
 	void DrawVStiffWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo);
 	void DrawVStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bGussetRange, int bUnused);
+	void DrawVStiffSplice(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo, int bStart, int bDim);
+	void DrawVStiffSpliceWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo, int bStart,
+	                              int bDim);
+	void DrawVStiffSpliceOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bStart, int bDim);
+	void DrawVBracingCenterSplice(CDavaro* pDom, CPlateBasicIndex* pBx, int bDim);
 
 	void DrawPyung(CDavaro* pDom, long nMode, BOOL bFlag);
 	// The slab between the outer girders' end Bx, or the provisional slab

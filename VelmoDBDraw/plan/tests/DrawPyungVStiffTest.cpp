@@ -3,6 +3,7 @@
 #include "VelmoDBDraw/plan/DrawPyung.h"
 
 #include "VelmoDBDraw/tests/PlanMembers.h"
+#include "VelmoData/crossmember/VBracing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -119,5 +120,130 @@ TEST(DrawPyungVStiffCompass, SameOutlineWhateverTheDirection)
 	for (const CDPoint& p : figures[0])
 		ymin = std::min(ymin, p.y);
 	EXPECT_NEAR(ymin, -(kPlanWebThick / 2.0 + 150.0), 1e-6);
+}
+}  // namespace
+
+namespace
+{
+class DrawPyungVBracingSpliceTest : public CPlanMemberFixture
+{
+protected:
+	CPlateBasicIndex* VBx(long nG)
+	{
+		for (CPlateBasicIndex* p : plan_members::CrossBx(Girder(nG)))
+			if (p->GetStation() == kPlanVBracingSta)
+				return p;
+		return nullptr;
+	}
+};
+
+TEST_F(DrawPyungVBracingSpliceTest, SplicePlatesAtBothGirders)
+{
+	CVelmoDrawPyung draw(DM());
+	CPlateBasicIndex* pBx = VBx(1);
+	ASSERT_NE(pBx, nullptr);
+	CVBracing* pVB = pBx->GetSection()->GetVBracing();
+	ASSERT_NE(pVB, nullptr);
+	// The defaults: lap 100, outstand 200, thickness 15, C3 = C4 = 180.
+	EXPECT_EQ(pVB->m_uL3, 100.0);
+	EXPECT_EQ(pVB->m_uL4, 200.0);
+	EXPECT_EQ(pVB->m_T, 15.0);
+	EXPECT_EQ(pVB->m_C3, 180.0);
+	EXPECT_EQ(pVB->m_C4, 180.0);
+	// A cross beam draws no bracing splice.
+	CDavaro cross;
+	draw.DrawVStiffSpliceOnBx(&cross, BxAt(1, kPlanNoBracketSta), 1, 1);
+	EXPECT_TRUE(cross.GetEttList().empty());
+	// Start girder: the plate reaches from W1 - lap to W1 + outstand beyond
+	// the web face, along the bracing (straight down the plan from girder 1
+	// at y 1,500 to girder 2 at -1,500).
+	CDavaro start;
+	draw.DrawVStiffSpliceOnBx(&start, pBx, 1, 0);
+	const std::vector<EntityRow> lines = RowsOfKind(ListEntities(start), ETT_LINE);
+	ASSERT_EQ(lines.size(), 4u);
+	double ymin = 1e300, ymax = -1e300;
+	for (const EntityRow& r : lines)
+		for (const CDPoint& p : r.pts)
+		{
+			ymin = std::min(ymin, p.y);
+			ymax = std::max(ymax, p.y);
+		}
+	const double y0 = 1500.0 - kPlanWebThick / 2.0 - 150.0;
+	EXPECT_NEAR(ymax, y0 + 100.0, 1e-6);
+	EXPECT_NEAR(ymin, y0 - 200.0, 1e-6);
+	// With the dimension the child arrives twice: the plate, then "T".
+	CDavaro dim;
+	draw.DrawVStiffSpliceOnBx(&dim, pBx, 1, 1);
+	const std::vector<EntityRow> rows = ListEntities(dim);
+	EXPECT_EQ(RowsOfKind(rows, ETT_LINE).size() > 4u, true);
+	bool bT = false;
+	for (const EntityRow& r : RowsOfKind(rows, ETT_TEXT))
+		bT = bT || r.sText == "T";
+	EXPECT_TRUE(bT);
+	// End girder: the mirror plate at girder 2.
+	CDavaro end;
+	draw.DrawVStiffSpliceOnBx(&end, pBx, 0, 0);
+	const std::vector<EntityRow> endLines = RowsOfKind(ListEntities(end), ETT_LINE);
+	ASSERT_EQ(endLines.size(), 4u);
+	for (const EntityRow& r : endLines)
+		for (const CDPoint& p : r.pts)
+			EXPECT_LT(p.y, -1000.0);
+}
+
+TEST_F(DrawPyungVBracingSpliceTest, CentreSpliceDimensions)
+{
+	CVelmoDrawPyung draw(DM());
+	CPlateBasicIndex* pBx = VBx(1);
+	const auto labels = [&](BOOL bSym) {
+		pBx->GetSection()->GetVBracing()->m_bSymmetric = bSym;
+		CDavaro dom;
+		draw.DrawVBracingCenterSplice(&dom, pBx, 1);
+		std::vector<std::string> v;
+		for (const EntityRow& r : RowsOfKind(ListEntities(dom), ETT_TEXT))
+			if (r.sText == "C3" || r.sText == "C4")
+				v.push_back(r.sText);
+		return v;
+	};
+	EXPECT_EQ(labels(FALSE), (std::vector<std::string>{"C3", "C4"}));
+	EXPECT_EQ(labels(TRUE), (std::vector<std::string>{"C3"}));
+	// Without dimensions: four lines, 360 long across the middle.
+	CDavaro plain;
+	draw.DrawVBracingCenterSplice(&plain, pBx, 0);
+	const std::vector<EntityRow> lines = RowsOfKind(ListEntities(plain), ETT_LINE);
+	ASSERT_EQ(lines.size(), 4u);
+	EXPECT_NEAR((lines[0].pts[1] - lines[0].pts[0]).GetLength(), 360.0, 1e-6);
+}
+
+// Bracing splices keep their distance from the girder line whatever way
+// the bridge runs.
+TEST(DrawPyungVBracingSpliceCompass, SameDistanceFromTheGirder)
+{
+	std::vector<double> dist;
+	for (PlanLine eLine : {PlanLine::Straight, PlanLine::North, PlanLine::South})
+	{
+		CDataManage dm;
+		PlanOptions opt;
+		opt.eLine = eLine;
+		MakePlanMemberBridge(dm, opt);
+		CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(1);
+		CPlateBasicIndex* pBx = nullptr;
+		for (CPlateBasicIndex* p : plan_members::CrossBx(pGir))
+			if (p->GetStation() == kPlanVBracingSta)
+				pBx = p;
+		ASSERT_NE(pBx, nullptr);
+		CVelmoDrawPyung draw(&dm);
+		CDavaro dom;
+		draw.DrawVStiffSpliceOnBx(&dom, pBx, 1, 0);
+		const CDPoint o = pGir->GetXyGirderDis(kPlanVBracingSta);
+		double dMax = 0.0;
+		for (const EntityRow& r : RowsOfKind(ListEntities(dom), ETT_LINE))
+			for (const CDPoint& p : r.pts)
+				dMax = std::max(dMax, (p - o).GetLength());
+		dist.push_back(dMax);
+	}
+	ASSERT_EQ(dist.size(), 3u);
+	EXPECT_GT(dist[0], 0.0);
+	EXPECT_NEAR(dist[1], dist[0], 1e-6);
+	EXPECT_NEAR(dist[2], dist[0], 1e-6);
 }
 }  // namespace
