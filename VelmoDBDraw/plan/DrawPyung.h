@@ -131,6 +131,9 @@ public:
 	void DrawPyungFieldSpliceMark(CDavaro* pDom, CPlateBasicIndex* pBx);
 	void DrawCRBeamCLTotalGirder(CDavaro* pDom);
 	void DrawCRBeamCLWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd);
+	void DrawCRBeamWebOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bLeftHalf, int bRightHalf, long nWeb,
+	                       long nFlange);
+	void DrawCRBeamGassetWebOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bLeft, long nFace);
 	void DrawHBracingCLOnBx(CDavaro* pDom, CPlateBasicIndex* pBxS, CPlateBasicIndex* pBxE, int bThick);
 	void GetPointHBracingCLOnBx(CPlateBasicIndex* pBxS, CPlateBasicIndex* pBxE, CDPoint& p1, CDPoint& p2);
 	void DrawHBracingCLTotalGirder(CDavaro* pDom);

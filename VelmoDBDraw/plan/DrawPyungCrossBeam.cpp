@@ -1,15 +1,21 @@
-// Cross members in plan: the centre lines from girder to girder.
+// Cross members in plan: the centre lines from girder to girder, and the
+// cross-beam webs, flanges and bracket webs at one flange level.
 #include "VelmoDBDraw/plan/DrawPyung.h"
 
 #include "VelmoDBDraw/plan/DrawPyungCommon.h"
 
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/PlateCrossBeam.h"
 #include "VelmoData/crossmember/Section.h"
+#include "VelmoData/crossmember/VStiff.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 
 #include <Davaro/Davaro.h>
+#include <DavaroGeo/LineIntersect.h>
 #include <Trasso/LineInfo.h>
+
+#include <cmath>
 
 namespace DrawPyungCrossBeamParts
 {
@@ -85,5 +91,190 @@ void CVelmoDrawPyung::DrawCRBeamCLWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxS
 			           pRight->GetXyGirderDis(pMatch->GetStation(), 0.0, draw_pyung::Square()));
 		}
 	}
+	*pDom << dom;
+}
+
+// ---- cross-beam webs, flanges and bracket webs at one flange level
+
+namespace DrawPyungCrossBeamParts
+{
+constexpr long kOutlineElement = 22;
+constexpr long kHiddenElement = 23;
+constexpr long kHiddenLType = 1;
+// A one-sided filler thinner than this does not shift the web (mm).
+constexpr double kFillerShiftMin = 2.0;
+
+// The plan frame of the cross beam at a Bx: the web-face points on the two
+// girders, the beam's direction and its right normal, the alignment
+// direction and the sine between beam and alignment.
+struct BeamFrame
+{
+	CPlateCrossBeam* pCr = nullptr;
+	CPlateBasicIndex* pMatch = nullptr;
+	CPlateGirderApp* pRight = nullptr;
+	CDPoint BL, BR, v, n, u;
+	double k = 0.0;
+	// Distances square to the girder turned into distances along the beam.
+	double Along(double d) const { return k > 0.0 ? d / k : d; }
+};
+
+bool MakeFrame(CDararIzidurApp* pBridge, CPlateBasicIndex* pBx, long nMatchMode, BeamFrame& f)
+{
+	CSection* pSec = pBx != nullptr ? pBx->GetSection() : nullptr;
+	if (pSec == nullptr || pSec->GetenDetType() != CSection::SECDET_CROSSBEAM || pSec->GetCrossBeam() == nullptr ||
+	    pBx->GetGirder() == nullptr || pBridge == nullptr)
+		return false;
+	f.pCr = pSec->GetCrossBeam();
+	const long g = pBx->GetGirder()->GetNumberGirder();
+	f.pRight = g >= 0 && g + 1 < pBridge->GetGirdersu() ? pBridge->GetGirder(g + 1) : nullptr;
+	f.pMatch = f.pRight != nullptr ? pBx->GetBxMatchByCrossBeam(f.pRight, nMatchMode) : nullptr;
+	f.pCr->GetXyBaseLR(f.BL, f.BR);
+	f.v = f.pCr->GetVectorPlan();
+	f.n = CDPoint(f.v.y, -f.v.x);
+	CLineInfo* pLine = pBx->GetGirder()->GetLine();
+	f.u = pLine != nullptr ? pLine->GetAngleAzimuth(pBx->GetStation()) : CDPoint(1.0, 0.0);
+	f.k = std::fabs(f.v.x * f.u.y - f.v.y * f.u.x);
+	return true;
+}
+
+// Thickness and width of the stiffener face at a Bx (0 without one).
+void StiffFace(CPlateBasicIndex* pBx, int nFace, double& t, double& w)
+{
+	t = w = 0.0;
+	CSection* pSec = pBx != nullptr ? pBx->GetSection() : nullptr;
+	if (CVStiff* p = pSec != nullptr ? pSec->GetVStiff() : nullptr)
+	{
+		t = p->m_dThick[nFace];
+		w = p->m_dWidth[nFace];
+	}
+}
+}  // namespace DrawPyungCrossBeamParts
+
+void CVelmoDrawPyung::DrawCRBeamWebOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bLeftHalf,
+                                        int bRightHalf, long nWeb, long nFlange)
+{
+	using namespace DrawPyungCrossBeamParts;
+	BeamFrame f;
+	if (pDom == nullptr || !MakeFrame(draw_pyung::BridgeOf(m_pDataManage), pBx, 1, f))
+		return;
+	const CPlateCrossBeam* c = f.pCr;
+	const bool bLeft = c->m_bBracketLeft != 0, bRight = c->m_bBracketRight != 0;
+	double tL = 0.0, wL = 0.0, tR = 0.0, wR = 0.0;
+	StiffFace(pBx, 1, tL, wL);
+	StiffFace(f.pMatch, 0, tR, wR);
+	CDavaro dom(pDom);
+	draw_pyung::SetEnv(m_pDataManage, &dom, kOutlineElement, 0, -1);
+	// Flange ends and edges.
+	const double w = bUpper ? c->m_uM : c->m_dM;
+	const double sF = bLeft ? c->m_P : wL + (bUpper ? c->m_bL4 : c->m_bL3);
+	const double eF = bRight ? c->m_P : wR + (bUpper ? c->m_bR4 : c->m_bR3);
+	CDPoint S = f.BL + f.v * f.Along(sF);
+	CDPoint E = f.BR - f.v * f.Along(eF);
+	if (!bLeft)
+		S = S + f.n * (tL - c->m_T3 / 2.0);
+	if (!bRight)
+		E = E + f.n * (tR - c->m_T3 / 2.0);
+	if (nFlange != 0)
+	{
+		const double LH = bUpper ? c->m_LH : c->m_LHB;
+		const double RH = bUpper ? c->m_RH : c->m_RHB;
+		const CDPoint p = ((!bLeft && LH == 0.0) || (!bRight && RH == 0.0)) ? f.u : f.n;
+		const CDPoint M = (S + E) / 2.0;
+		const auto half = [&](const CDPoint& X) {
+			dom.LineTo(X + p * w, M + p * w);
+			if (nFlange >= 2)
+			{
+				dom.LineTo(X - p * w, M - p * w);
+				dom.LineTo(X + p * w, X - p * w);
+			}
+		};
+		if (bLeftHalf)
+			half(S);
+		if (bRightHalf)
+			half(E);
+	}
+	// Web ends and faces.
+	const double sW = bLeft ? c->m_P : c->GetLengthGirWebToCrWeb(TRUE);
+	const double eW = bRight ? c->m_P : c->GetLengthGirWebToCrWeb(FALSE);
+	CDPoint S1 = f.BL + f.v * f.Along(sW);
+	CDPoint E1 = f.BR - f.v * f.Along(eW);
+	if (!bLeft)
+		S1 = S1 + f.n * ((tL + c->m_T3) / 2.0);
+	if (!bRight)
+		E1 = E1 + f.n * ((tR + c->m_T3) / 2.0);
+	const double h = nWeb == 0 ? 0.0 : c->m_T3 / 2.0;
+	CDPoint A = S1 - f.n * h, B = S1 + f.n * h, C = E1 - f.n * h, D = E1 + f.n * h;
+	if ((bLeft || bRight) && c->m_nFillerType == 1 && c->GetVStiff() != nullptr)
+	{
+		const double fill = c->GetVStiff()->m_dThick[1] - c->m_T3;
+		if (fill > kFillerShiftMin)
+		{
+			const CDPoint shift = f.n * (fill / 2.0);
+			A = A - shift;
+			B = B - shift;
+			C = C - shift;
+			D = D - shift;
+		}
+	}
+	if (bUpper || bLeftHalf)
+		dom.LineTo(A, B);
+	if (!bUpper || bRightHalf)
+		dom.LineTo(C, D);
+	if (bUpper)
+		draw_pyung::SetLType(m_pDataManage, &dom, kHiddenLType);
+	const auto faces = [&](const CDPoint& X, const CDPoint& Y) {
+		// X on the A/C face, Y on the B/D face of this end.
+		if (nWeb == 1)
+			dom.LineTo(Y, (B + D) / 2.0);
+		else
+		{
+			dom.LineTo(X, (A + C) / 2.0);
+			if (nWeb >= 1)
+				dom.LineTo(Y, (B + D) / 2.0);
+		}
+	};
+	if (bLeftHalf)
+		faces(A, B);
+	if (bRightHalf)
+		faces(C, D);
+	*pDom << dom;
+}
+
+void CVelmoDrawPyung::DrawCRBeamGassetWebOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bLeft, long nFace)
+{
+	using namespace DrawPyungCrossBeamParts;
+	BeamFrame f;
+	if (pDom == nullptr || !MakeFrame(draw_pyung::BridgeOf(m_pDataManage), pBx, 0, f))
+		return;
+	CPlateGirderApp* pGir = pBx->GetGirder();
+	CDavaro dom(pDom);
+	draw_pyung::SetEnv(m_pDataManage, &dom, bUpper ? kHiddenElement : kOutlineElement, 0, -1);
+	// The alignment direction at the flange edge of the girder that carries
+	// the bracket.
+	CDPoint ua = f.u;
+	CDPoint ub = f.u;
+	const double sta = pBx->GetStation();
+	const double wa = pGir->GetWidthOnStation(sta, bUpper, TRUE);
+	if (CLineInfo* pLine = pGir->GetLine())
+		ua = pLine->GetAngleAzimuth(pGir->GetStationBySc(sta, wa / 2.0, pBx->GetAngleSection()));
+	if (f.pRight != nullptr && f.pMatch != nullptr && f.pRight->GetLine() != nullptr)
+	{
+		const double staM = f.pMatch->GetStation();
+		const double wb = f.pRight->GetWidthOnStation(staM, bUpper, TRUE);
+		ub = f.pRight->GetLine()->GetAngleAzimuth(f.pRight->GetStationBySc(staM, -wb / 2.0, f.pMatch->GetAngleSection()));
+	}
+	const CDPoint B = bLeft ? f.BL : f.BR;
+	const CDPoint along = bLeft ? ua : ub;
+	const double d = nFace != 0 ? f.pCr->m_T3 / 4.0 : 0.0;
+	const auto face = [&](double dd) {
+		CDPoint start = B + f.n * dd;
+		GetXyLineIntersect(B + f.n * dd, f.v, B, along, &start);
+		const CDPoint end = (bLeft ? B + f.v * f.pCr->m_P : B - f.v * f.pCr->m_P) + f.n * dd;
+		dom.LineTo(start, end);
+	};
+	if (nFace == 0 || nFace == 2)
+		face(d);
+	if (nFace == 1 || nFace == 2)
+		face(-d);
 	*pDom << dom;
 }
