@@ -134,6 +134,9 @@ public:
 	void DrawCRBeamWebOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bLeftHalf, int bRightHalf, long nWeb,
 	                       long nFlange);
 	void DrawCRBeamGassetWebOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bLeft, long nFace);
+	void DrawCRBeamGassetFlangeOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bLeft, int bBoltHoles,
+	                                int bBoltLines, int bSubPiece, int nOutline);
+	void DrawCRBeamVBracingFlangeOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bLowerPlates);
 	void DrawHBracingCLOnBx(CDavaro* pDom, CPlateBasicIndex* pBxS, CPlateBasicIndex* pBxE, int bThick);
 	void GetPointHBracingCLOnBx(CPlateBasicIndex* pBxS, CPlateBasicIndex* pBxE, CDPoint& p1, CDPoint& p2);
 	void DrawHBracingCLTotalGirder(CDavaro* pDom);

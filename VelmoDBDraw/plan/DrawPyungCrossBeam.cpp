@@ -6,10 +6,12 @@
 
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/HBracingGusset.h"
 #include "VelmoData/crossmember/PlateCrossBeam.h"
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/crossmember/VStiff.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/girder/PlateOutline.h"
 
 #include <Davaro/Davaro.h>
 #include <DavaroGeo/LineIntersect.h>
@@ -103,6 +105,9 @@ constexpr long kHiddenElement = 23;
 constexpr long kHiddenLType = 1;
 // A one-sided filler thinner than this does not shift the web (mm).
 constexpr double kFillerShiftMin = 2.0;
+// Plate pieces of the bracket flanges.
+constexpr long kBracketUpperPiece = 32;
+constexpr long kBracketLowerPiece = 33;
 
 // The plan frame of the cross beam at a Bx: the web-face points on the two
 // girders, the beam's direction and its right normal, the alignment
@@ -276,5 +281,86 @@ void CVelmoDrawPyung::DrawCRBeamGassetWebOnBx(CDavaro* pDom, CPlateBasicIndex* p
 		face(d);
 	if (nFace == 1 || nFace == 2)
 		face(-d);
+	*pDom << dom;
+}
+
+void CVelmoDrawPyung::DrawCRBeamGassetFlangeOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bLeft,
+                                                 int bBoltHoles, int bBoltLines, int bSubPiece, int nOutline)
+{
+	using namespace DrawPyungCrossBeamParts;
+	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
+	BeamFrame f;
+	if (pDom == nullptr || pBridge == nullptr || pBridge->GetGirdersu() == 1 || !MakeFrame(pBridge, pBx, 0, f))
+		return;
+	CDelvoOptionStd* pOpt = m_pDataManage->GetOptionStd();
+	CDavaro dom(pDom);
+	draw_pyung::SetEnv(m_pDataManage, &dom, kOutlineElement, 0, -1);
+	// At the lower flange a horizontal-bracing gusset takes the bracket's
+	// place; its pieces are built in plan already.
+	if (!bUpper)
+	{
+		CPlateBasicIndex* pGuBx = nullptr;
+		if (bLeft && f.pCr->IsLeftHBGu())
+			pGuBx = pBx;
+		else if (!bLeft && f.pCr->IsRightHBGu())
+			pGuBx = f.pMatch;
+		CHBracingGusset* pGu = pGuBx != nullptr ? pGuBx->GetHBracingGusset() : nullptr;
+		if (pGu != nullptr)
+		{
+			CPlateGirderApp* pGir = pGuBx->GetGirder();
+			CPlatePieceObject left(pGir, -1, nullptr, 0, 0, 1), right(pGir, -1, nullptr, 0, 0, 1);
+			pGu->CreatePieceObj(&left, &right, FALSE);
+			if (pGu->IsReal(1))
+				left.DrawPieceOutline(&dom, pOpt, nOutline);
+			if (pGu->IsReal(0))
+				right.DrawPieceOutline(&dom, pOpt, nOutline);
+			*pDom << dom;
+			return;
+		}
+	}
+	const bool bExists = bLeft ? f.pCr->m_bBracketLeft != 0 : f.pCr->m_bBracketRight != 0;
+	if (bExists)
+	{
+		CPlatePieceObject piece(pBx->GetGirder(), -1, nullptr, 0, bLeft ? 0 : 1, 1);
+		piece.m_nMarkBuje = bUpper ? kBracketUpperPiece : kBracketLowerPiece;
+		f.pCr->CreatePieceObjPlateGassetFlange(&piece, 1, bBoltHoles, bBoltLines, bSubPiece, 0);
+		piece.DrawPieceOutline(&dom, pOpt, nOutline);
+		CDPoint at;
+		if (bLeft)
+			at = pBx->GetGirder()->GetXyGirderDis(pBx->GetStation(), 0.0, draw_pyung::Square());
+		else if (f.pRight != nullptr && f.pMatch != nullptr)
+			at = f.pRight->GetXyGirderDis(f.pMatch->GetStation(), 0.0, draw_pyung::Square());
+		dom.Rotate(CDPoint(0.0, 0.0), CDPoint(0.0, -1.0));
+		dom.Move(at.x, at.y, 0.0);
+	}
+	*pDom << dom;
+}
+
+void CVelmoDrawPyung::DrawCRBeamVBracingFlangeOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bLowerPlates)
+{
+	using namespace DrawPyungCrossBeamParts;
+	if (pDom == nullptr || pBx == nullptr)
+		return;
+	CDavaro dom(pDom);
+	draw_pyung::SetEnv(m_pDataManage, &dom, kCenterElement, 0, -1);
+	CSection* pSec = pBx->GetSection();
+	CPlateCrossBeam* pCr = pSec != nullptr ? pSec->GetCrossBeam() : nullptr;
+	if (pSec != nullptr && pSec->GetenDetType() == CSection::SECDET_CROSSBEAM && pCr != nullptr)
+	{
+		const int g = bLowerPlates ? 0 : bUpper;
+		DrawCRBeamWebOnBx(&dom, pBx, bUpper, 1, 1, 2, 2);
+		if (pCr->m_bBracketLeft)
+		{
+			DrawCRBeamGassetFlangeOnBx(&dom, pBx, g, 1, 0, 0, 0, 1);
+			DrawCRBeamGassetWebOnBx(&dom, pBx, bUpper, 1, 2);
+		}
+		if (pCr->m_bBracketRight)
+		{
+			DrawCRBeamGassetFlangeOnBx(&dom, pBx, g, 0, 0, 0, 0, 1);
+			DrawCRBeamGassetWebOnBx(&dom, pBx, bUpper, 0, 2);
+		}
+	}
+	// The chord of a vertical bracing is the cross-member drawer's, not
+	// built yet: the child stays empty.
 	*pDom << dom;
 }

@@ -115,3 +115,66 @@ TEST_F(DrawPyungCrossBeamWebTest, BracketWebFaces)
 	EXPECT_NEAR(std::fabs(lines[0].pts[0].x - lines[1].pts[0].x), c->m_T3 / 2.0, 1e-6) << "half as thick as the web";
 }
 }  // namespace
+
+namespace
+{
+TEST_F(DrawPyungCrossBeamWebTest, BracketFlangesAndTheMemberEntry)
+{
+	CVelmoDrawPyung draw(DM());
+	CPlateBasicIndex* pBx = BxAt(1, 40000.0);
+	// Both brackets: a plate at each girder, between the two girders.
+	for (int bLeft : {1, 0})
+	{
+		CDavaro dom;
+		draw.DrawCRBeamGassetFlangeOnBx(&dom, pBx, 1, bLeft, 0, 0, 0, 1);
+		const std::vector<EntityRow> rows = ListEntities(dom);
+		ASSERT_FALSE(rows.empty()) << bLeft;
+		for (const EntityRow& r : rows)
+			for (const CDPoint& p : r.pts)
+			{
+				EXPECT_LE(p.y, 1500.0 + 1e-6) << bLeft;
+				EXPECT_GE(p.y, -1500.0 - 1e-6) << bLeft;
+			}
+	}
+	// A missing bracket draws nothing but its empty child.
+	CDavaro none;
+	draw.DrawCRBeamGassetFlangeOnBx(&none, BxAt(1, kPlanLeftBracketSta), 1, 0, 0, 0, 0, 1);
+	EXPECT_TRUE(none.GetEttList().empty());
+	// The entry draws no splice plates and nothing for a vertical bracing.
+	CDavaro entry;
+	draw.DrawCRBeamVBracingFlangeOnBx(&entry, pBx, 1, 0);
+	EXPECT_FALSE(entry.GetEttList().empty());
+	for (const EntityRow& r : RowsOfKind(ListEntities(entry), ETT_ARC))
+		ADD_FAILURE() << "no bolt holes without splice plates, radius " << r.dRadius;
+	CPlateBasicIndex* pV = nullptr;
+	for (CPlateBasicIndex* p : plan_members::CrossBx(Girder(1)))
+		if (p->GetStation() == kPlanVBracingSta)
+			pV = p;
+	CDavaro vb;
+	draw.DrawCRBeamVBracingFlangeOnBx(&vb, pV, 1, 0);
+	EXPECT_TRUE(vb.GetEttList().empty());
+}
+
+// On a bridge of one girder no bracket flange is drawn, nor any centre
+// line of a cross member.
+TEST(DrawPyungCrossBeamOneGirder, NothingDrawn)
+{
+	CDataManage dm;
+	MakePlanMemberBridge(dm);
+	dm.GetBridge()->MakeGirder(1);
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+	BuildGirderBx(pGir);
+	BuildGirderSections(pGir);
+	pGir->SetBxPosMatchCross();
+	ASSERT_EQ(dm.GetBridge()->GetGirdersu(), 1);
+	CPlateBasicIndex* pBx = plan_members::CrossBx(pGir)[2];
+	ASSERT_NE(pBx->GetSection()->GetCrossBeam(), nullptr);
+	CVelmoDrawPyung draw(&dm);
+	CDavaro dom;
+	draw.DrawCRBeamGassetFlangeOnBx(&dom, pBx, 1, 1, 0, 0, 0, 1);
+	draw.DrawCRBeamCLTotalGirder(&dom);
+	draw.DrawHBracingCLTotalGirder(&dom);
+	EXPECT_TRUE(RowsOfKind(ListEntities(dom), ETT_LINE).empty());
+	EXPECT_TRUE(RowsOfKind(ListEntities(dom), ETT_POLYLINE).empty());
+}
+}  // namespace
