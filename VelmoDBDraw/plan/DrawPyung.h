@@ -137,6 +137,11 @@ public:
 	void DrawCRBeamGassetFlangeOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bLeft, int bBoltHoles,
 	                                int bBoltLines, int bSubPiece, int nOutline);
 	void DrawCRBeamVBracingFlangeOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bLowerPlates);
+	void DrawCRBeamBothGussetOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bBoltHoles, int bBoltLines,
+	                              int bSubPiece, long nSide);
+	void DrawCRBeamBothGussetWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, int bUpper,
+	                                  int bBoltHoles, int bBoltLines, int bSubPiece, long nSide, int bCutEnds,
+	                                  int bOnlyFree, int bPlanPiece);
 	void DrawHBracingCLOnBx(CDavaro* pDom, CPlateBasicIndex* pBxS, CPlateBasicIndex* pBxE, int bThick);
 	void GetPointHBracingCLOnBx(CPlateBasicIndex* pBxS, CPlateBasicIndex* pBxE, CDPoint& p1, CDPoint& p2);
 	void DrawHBracingCLTotalGirder(CDavaro* pDom);

@@ -14,10 +14,12 @@
 #include "VelmoData/girder/PlateOutline.h"
 
 #include <Davaro/Davaro.h>
+#include <Davaro/DrawEntities.h>
 #include <DavaroGeo/LineIntersect.h>
 #include <Trasso/LineInfo.h>
 
 #include <cmath>
+#include <vector>
 
 namespace DrawPyungCrossBeamParts
 {
@@ -362,5 +364,143 @@ void CVelmoDrawPyung::DrawCRBeamVBracingFlangeOnBx(CDavaro* pDom, CPlateBasicInd
 	}
 	// The chord of a vertical bracing is the cross-member drawer's, not
 	// built yet: the child stays empty.
+	*pDom << dom;
+}
+
+// ---- bracket flanges at one girder: the left bracket of the cross beam
+// that starts there and the right bracket of the one arriving from the
+// left-hand girder
+
+namespace DrawPyungCrossBeamParts
+{
+struct BracketAt
+{
+	CPlateBasicIndex* pOwner = nullptr;  // the Bx whose cross beam owns the bracket
+	bool bLeft = true;
+};
+
+// The brackets at girder Bx pBx by the girder's place and nSide.
+std::vector<BracketAt> BracketsAt(CDararIzidurApp* pBridge, CPlateBasicIndex* pBx, long nSide)
+{
+	std::vector<BracketAt> v;
+	const long g = pBx->GetGirder()->GetNumberGirder();
+	const long nLast = pBridge->GetGirdersu() - 1;
+	if (g < nLast && nSide <= 0)
+		v.push_back({pBx, true});
+	if (g > 0 && nSide >= 0)
+		if (CPlateBasicIndex* m = pBx->GetBxMatchByCrossBeam(pBridge->GetGirder(g - 1), 0))
+			v.push_back({m, false});
+	return v;
+}
+
+CPlateCrossBeam* CrossBeamOf(CPlateBasicIndex* pBx)
+{
+	CSection* pSec = pBx != nullptr ? pBx->GetSection() : nullptr;
+	return pSec != nullptr && pSec->GetenDetType() == CSection::SECDET_CROSSBEAM ? pSec->GetCrossBeam() : nullptr;
+}
+}  // namespace DrawPyungCrossBeamParts
+
+// nTurn: 0 the turns of the single Bx form (by the alignment), 1 those of
+// the range form ((0, -1) and (0, 1)).
+static void DrawBracketsAtGirder(CDataManage* pDM, CDavaro& dom, CPlateBasicIndex* pBx, int bUpper, int bBoltHoles,
+                                 int bBoltLines, int bSubPiece, long nSide, int nTurn, long nCut, int bOnlyFree,
+                                 int bPlanPiece)
+{
+	using namespace DrawPyungCrossBeamParts;
+	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(pDM);
+	if (pBridge == nullptr || pBx == nullptr || pBx->GetGirder() == nullptr)
+		return;
+	CPlateGirderApp* pGir = pBx->GetGirder();
+	const double sta = pBx->GetStation();
+	const CDPoint at = pGir->GetXyGirderDis(sta, 0.0, draw_pyung::Square());
+	CDPoint u(1.0, 0.0);
+	if (pGir->GetLine() != nullptr)
+		u = pGir->GetLine()->GetAngleAzimuth(pGir->GetStationBySc(sta, 0.0, pBx->GetAngleSection()));
+	const CDPoint turnLeft = nTurn == 0 ? CDPoint(u.y, -u.x) : CDPoint(0.0, -1.0);
+	const CDPoint turnRight = nTurn == 0 ? CDPoint(-u.y, u.x) : CDPoint(0.0, 1.0);
+	CDelvoOptionStd* pOpt = pDM->GetOptionStd();
+	for (const BracketAt& b : BracketsAt(pBridge, pBx, nSide))
+	{
+		CPlateCrossBeam* pCr = CrossBeamOf(b.pOwner);
+		if (pCr == nullptr || (b.bLeft ? !pCr->m_bBracketLeft : !pCr->m_bBracketRight))
+			continue;
+		if (bOnlyFree)
+		{
+			const double H = b.bLeft ? (bUpper ? pCr->m_LH : pCr->m_LHB) : (bUpper ? pCr->m_RH : pCr->m_RHB);
+			if (H != 0.0)
+				continue;
+		}
+		CPlatePieceObject piece(pGir, -1, nullptr, 0, b.bLeft ? 0 : 1, 1);
+		piece.m_nMarkBuje = bUpper ? kBracketUpperPiece : kBracketLowerPiece;
+		pCr->CreatePieceObjPlateGassetFlange(&piece, bPlanPiece ? 0 : 1, bBoltHoles, bBoltLines, bSubPiece, nCut);
+		CDavaro one(&dom);
+		draw_pyung::SetEnv(pDM, &one, kOutlineElement, 0, -1);
+		piece.DrawPieceOutline(&one, pOpt, 1);
+		if (!bPlanPiece)
+		{
+			CDPoint turn = b.bLeft ? turnLeft : turnRight;
+			if (!b.bLeft)
+			{
+				// The arriving bracket must lie towards the left-hand
+				// neighbour, at the last girder as at a middle one: take the
+				// turn that puts it there.
+				const CDPoint toLeft = pBridge->GetGirder(pGir->GetNumberGirder() - 1)
+				                           ->GetXyGirderDis(b.pOwner->GetStation(), 0.0, draw_pyung::Square()) -
+				                       at;
+				CDavaro probe(one);
+				probe.Rotate(CDPoint(0.0, 0.0), turn);
+				CDPoint c(0.0, 0.0);
+				long n = 0;
+				for (const auto& e : probe.GetEttList())
+					if (e->GetEttKind() == ETT_LINE)
+					{
+						const CObLine* l = static_cast<const CObLine*>(e.get());
+						c = c + CDPoint(l->m_SttPoint.x + l->m_EndPoint.x, l->m_SttPoint.y + l->m_EndPoint.y);
+						n += 2;
+					}
+					else if (e->GetEttKind() == ETT_POLYLINE)
+						for (const CVector& q : static_cast<const CObPolyLine*>(e.get())->m_Points)
+						{
+							c = c + CDPoint(q.x, q.y);
+							++n;
+						}
+				if (n > 0 && (c.x * toLeft.x + c.y * toLeft.y) < 0.0)
+					turn = CDPoint(-turn.x, -turn.y);
+			}
+			one.Rotate(CDPoint(0.0, 0.0), turn);
+		}
+		one.Move(at.x, at.y, 0.0);
+		dom << one;
+	}
+}
+
+void CVelmoDrawPyung::DrawCRBeamBothGussetOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bBoltHoles,
+                                               int bBoltLines, int bSubPiece, long nSide)
+{
+	if (pDom == nullptr || pBx == nullptr)
+		return;
+	CDavaro dom(pDom);
+	DrawBracketsAtGirder(m_pDataManage, dom, pBx, bUpper, bBoltHoles, bBoltLines, bSubPiece, nSide, 0, 0, 0, 0);
+	*pDom << dom;
+}
+
+void CVelmoDrawPyung::DrawCRBeamBothGussetWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd,
+                                                   int bUpper, int bBoltHoles, int bBoltLines, int bSubPiece,
+                                                   long nSide, int bCutEnds, int bOnlyFree, int bPlanPiece)
+{
+	using namespace DrawPyungCrossBeamParts;
+	if (pDom == nullptr || pBxStt == nullptr || pBxStt->GetGirder() == nullptr)
+		return;
+	CDavaro dom(pDom);
+	CPlateBxFinder finder(pBxStt->GetGirder());
+	for (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING, pBxStt, pBxEnd, TRUE, TRUE); p;
+	     p = finder.GetBxNext())
+	{
+		if (CrossBeamOf(p) == nullptr)
+			continue;
+		const long nCut = !bCutEnds ? 0 : p == pBxStt ? 1 : p == pBxEnd ? 2 : 0;
+		DrawBracketsAtGirder(m_pDataManage, dom, p, bUpper, bBoltHoles, bBoltLines, bSubPiece, nSide, 1, nCut,
+		                     bOnlyFree, bPlanPiece);
+	}
 	*pDom << dom;
 }

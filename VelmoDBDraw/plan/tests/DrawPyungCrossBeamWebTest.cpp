@@ -178,3 +178,45 @@ TEST(DrawPyungCrossBeamOneGirder, NothingDrawn)
 	EXPECT_TRUE(RowsOfKind(ListEntities(dom), ETT_POLYLINE).empty());
 }
 }  // namespace
+
+namespace
+{
+// The bracket flanges at each girder lie between it and the neighbours
+// they reach: girder 0 towards girder 1 only, the last girder towards its
+// left-hand neighbour only (the arriving bracket turned to lie there).
+TEST_F(DrawPyungCrossBeamWebTest, BracketsAtEachGirderLieTowardsTheirBeams)
+{
+	CVelmoDrawPyung draw(DM());
+	struct Case
+	{
+		long nG;
+		double yLo, yHi;  // girder lines of this plan: 4,500, 1,500, -1,500, -4,500
+	};
+	const Case cases[] = {{0, 1500.0, 4500.0}, {1, -1500.0, 4500.0}, {3, -4500.0, -1500.0}};
+	for (const Case& k : cases)
+	{
+		const std::vector<CPlateBasicIndex*> c = plan_members::CrossBx(Girder(k.nG));
+		CDavaro dom;
+		draw.DrawCRBeamBothGussetWithenBx(&dom, c.front(), c.back(), 1, 0, 0, 0, 0, 0, 0, 0);
+		const std::vector<EntityRow> rows = ListEntities(dom);
+		ASSERT_FALSE(rows.empty()) << k.nG;
+		bool bBelow = false, bAbove = false;
+		const double y0 = Girder(k.nG)->GetXyGirderDis(40000.0).y;
+		for (const EntityRow& r : rows)
+			for (const CDPoint& p : r.pts)
+			{
+				EXPECT_GE(p.y, k.yLo - 1e-6) << k.nG;
+				EXPECT_LE(p.y, k.yHi + 1e-6) << k.nG;
+				bBelow = bBelow || p.y < y0 - 1.0;
+				bAbove = bAbove || p.y > y0 + 1.0;
+			}
+		EXPECT_EQ(bAbove, k.nG > 0) << k.nG;
+		EXPECT_EQ(bBelow, k.nG < 3) << k.nG;
+	}
+	// nSide -1: the left brackets only (none at the last girder).
+	const std::vector<CPlateBasicIndex*> l = plan_members::CrossBx(Girder(3));
+	CDavaro left;
+	draw.DrawCRBeamBothGussetWithenBx(&left, l.front(), l.back(), 1, 0, 0, 0, -1, 0, 0, 0);
+	EXPECT_TRUE(left.GetEttList().empty());
+}
+}  // namespace
