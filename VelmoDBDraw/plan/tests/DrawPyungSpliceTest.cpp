@@ -1,4 +1,4 @@
-// Field splices in plan: schematic bands, splice plates by part, web plates
+// Field splices in plan: schematic bands, splice plates by half, web plates
 // beside the web line and the splice highlight.
 #include "VelmoDBDraw/plan/DrawPyung.h"
 
@@ -94,7 +94,7 @@ TEST_F(DrawPyungSpliceTest, AutomaticPartFollowsTheRange)
 	const std::vector<CPlateBasicIndex*> sp = Splices(1);
 	ASSERT_EQ(sp.size(), 3u);
 	CVelmoDrawPyung draw(DM());
-	// The two bolted splices in a range: the first as part 1, the last -1.
+	// The two bolted splices in a range: the first built as its half 1, the last as -1.
 	CDavaro range;
 	draw.DrawSplicePyung(&range, sp[0], sp[1], 0, TRUE, FALSE, FALSE, FALSE, -2);
 	CDavaro want;
@@ -108,7 +108,7 @@ TEST_F(DrawPyungSpliceTest, AutomaticPartFollowsTheRange)
 	}
 	ASSERT_FALSE(ListEntities(range).empty());
 	EXPECT_EQ(Key(ListEntities(range)), Key(ListEntities(want)));
-	// Over three splices the middle one is whole (part 0).
+	// Over three splices the middle one is whole (0).
 	CDavaro three;
 	draw.DrawSplicePyung(&three, sp[0], sp[2], 0, TRUE, FALSE, FALSE, FALSE, -2);
 	CDavaro mid;
