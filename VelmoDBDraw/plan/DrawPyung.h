@@ -137,6 +137,9 @@ public:
 	void DrawCRBeamGassetFlangeOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bLeft, int bBoltHoles,
 	                                int bBoltLines, int bSubPiece, int nOutline);
 	void DrawCRBeamVBracingFlangeOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bLowerPlates);
+	void DrawCRBeamBothGassetWebOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, long nSide);
+	void DrawCRBeamBothGassetWebWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, long nSide,
+	                                     int bOnlyFree);
 	void DrawCRBeamBothGussetOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bBoltHoles, int bBoltLines,
 	                              int bSubPiece, long nSide);
 	void DrawCRBeamBothGussetWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, int bUpper,

@@ -504,3 +504,54 @@ void CVelmoDrawPyung::DrawCRBeamBothGussetWithenBx(CDavaro* pDom, CPlateBasicInd
 	}
 	*pDom << dom;
 }
+
+void CVelmoDrawPyung::DrawCRBeamBothGassetWebOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, long nSide)
+{
+	using namespace DrawPyungCrossBeamParts;
+	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
+	if (pDom == nullptr || pBridge == nullptr || pBx == nullptr || pBx->GetGirder() == nullptr)
+		return;
+	CDavaro dom(pDom);
+	draw_pyung::SetEnv(m_pDataManage, &dom, kCenterElement, 0, -1);
+	for (const BracketAt& b : BracketsAt(pBridge, pBx, nSide))
+	{
+		CPlateCrossBeam* pCr = CrossBeamOf(b.pOwner);
+		if (pCr == nullptr || (b.bLeft ? !pCr->m_bBracketLeft : !pCr->m_bBracketRight))
+			continue;
+		CDavaro web(&dom);
+		DrawCRBeamGassetWebOnBx(&web, b.pOwner, 1, b.bLeft ? 1 : 0, 2);
+		dom << web;
+	}
+	*pDom << dom;
+}
+
+void CVelmoDrawPyung::DrawCRBeamBothGassetWebWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxStt,
+                                                      CPlateBasicIndex* pBxEnd, long nSide, int bOnlyFree)
+{
+	using namespace DrawPyungCrossBeamParts;
+	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
+	if (pDom == nullptr || pBridge == nullptr || pBxStt == nullptr || pBxStt->GetGirder() == nullptr)
+		return;
+	CDavaro dom(pDom);
+	draw_pyung::SetEnv(m_pDataManage, &dom, kCenterElement, 0, -1);
+	CPlateBxFinder finder(pBxStt->GetGirder());
+	for (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING, pBxStt, pBxEnd, TRUE, TRUE); p;
+	     p = finder.GetBxNext())
+	{
+		CPlateCrossBeam* pHere = CrossBeamOf(p);
+		if (pHere == nullptr)
+			continue;
+		for (const BracketAt& b : BracketsAt(pBridge, p, nSide))
+		{
+			CPlateCrossBeam* pCr = CrossBeamOf(b.pOwner);
+			if (pCr == nullptr || (b.bLeft ? !pCr->m_bBracketLeft : !pCr->m_bBracketRight))
+				continue;
+			if (bOnlyFree && (b.bLeft ? pHere->m_LH : pHere->m_RH) != 0.0)
+				continue;
+			CDavaro web(&dom);
+			DrawCRBeamGassetWebOnBx(&web, b.pOwner, 1, b.bLeft ? 1 : 0, 2);
+			dom << web;
+		}
+	}
+	*pDom << dom;
+}

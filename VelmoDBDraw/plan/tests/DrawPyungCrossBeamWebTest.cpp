@@ -220,3 +220,32 @@ TEST_F(DrawPyungCrossBeamWebTest, BracketsAtEachGirderLieTowardsTheirBeams)
 	EXPECT_TRUE(left.GetEttList().empty());
 }
 }  // namespace
+
+namespace
+{
+// Bracket webs at one girder: two faces per bracket, girder 0 its left
+// brackets only, a middle girder both, and nSide filtering them.
+TEST_F(DrawPyungCrossBeamWebTest, BracketWebsAtEachGirder)
+{
+	CVelmoDrawPyung draw(DM());
+	struct Case
+	{
+		long nG, nSide;
+		size_t nLines;
+	};
+	const Case cases[] = {{0, 0, 2}, {1, 0, 4}, {1, -1, 2}, {1, 1, 2}, {3, 0, 2}, {3, -1, 0}};
+	for (const Case& k : cases)
+	{
+		CDavaro dom;
+		draw.DrawCRBeamBothGassetWebOnBx(&dom, BxAt(k.nG, 40000.0), k.nSide);
+		EXPECT_EQ(RowsOfKind(ListEntities(dom), ETT_LINE).size(), k.nLines) << k.nG << " " << k.nSide;
+	}
+	// Over girder 1: both brackets at the four supports, the own left one
+	// only at 60,000 (the arriving beam has no right bracket there), none
+	// at 25,000, and the vertical bracing skipped.
+	const std::vector<CPlateBasicIndex*> c = plan_members::CrossBx(Girder(1));
+	CDavaro all;
+	draw.DrawCRBeamBothGassetWebWithenBx(&all, c.front(), c.back(), 0, 0);
+	EXPECT_EQ(RowsOfKind(ListEntities(all), ETT_LINE).size(), 2u * (4 * 2 + 1));
+}
+}  // namespace
