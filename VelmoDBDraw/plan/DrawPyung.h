@@ -116,11 +116,53 @@ public:
 	// --- least forms the input steps call until their own work comes
 	// nMode: 0 span layout, 1 support angles (bFlag 1), 2 to 8 the girder
 	// layout steps: every girder's centre line and the support lines.
+	// ---- field splices, cross beams, bracing and stiffeners in plan
+	// (DrawPyungSplice.cpp, DrawPyungCrossBeam.cpp, DrawPyungBracing.cpp)
+	void DrawSplicePyung(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, long nReserved,
+	                     BOOL bUpper, BOOL bSchematic, BOOL bFilled, BOOL bMark, long nPart);
+	void DrawSpliceUpperOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, long nReserved, BOOL bInner, BOOL bSchematic,
+	                         BOOL bFilled, BOOL bMark, long nPart);
+	void DrawSpliceLowerOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, long nReserved, BOOL bInner, BOOL bSchematic,
+	                         BOOL bFilled, BOOL bMark, long nPart);
+	void DrawSpliceWebOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, long nReserved, BOOL bDraw, BOOL bSchematic,
+	                       BOOL bReserved2, BOOL bReserved3, long nPart);
+	void DrawSpliceWebPyung(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, long nSide,
+	                        int nReserved, BOOL bFilled);
+	void DrawPyungFieldSpliceMark(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DrawCRBeamCLTotalGirder(CDavaro* pDom);
+	void DrawCRBeamCLWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd);
+	void DrawCRBeamWebOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bLeftHalf, int bRightHalf, long nWeb,
+	                       long nFlange);
+	void DrawCRBeamGassetWebOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bLeft, long nFace);
+	void DrawCRBeamGassetFlangeOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bLeft, int bBoltHoles,
+	                                int bBoltLines, int bSubPiece, int nOutline);
+	void DrawCRBeamVBracingFlangeOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bLowerPlates);
+	void DrawCRBeamBothGassetWebOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, long nSide);
+	void DrawCRBeamBothGassetWebWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, long nSide,
+	                                     int bOnlyFree);
+	void DrawCRBeamBothGussetOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bBoltHoles, int bBoltLines,
+	                              int bSubPiece, long nSide);
+	void DrawCRBeamBothGussetWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, int bUpper,
+	                                  int bBoltHoles, int bBoltLines, int bSubPiece, long nSide, int bCutEnds,
+	                                  int bOnlyFree, int bPlanPiece);
+	void DrawHBracingCLOnBx(CDavaro* pDom, CPlateBasicIndex* pBxS, CPlateBasicIndex* pBxE, int bThick);
+	void GetPointHBracingCLOnBx(CPlateBasicIndex* pBxS, CPlateBasicIndex* pBxE, CDPoint& p1, CDPoint& p2);
+	void DrawHBracingCLTotalGirder(CDavaro* pDom);
+	void DrawHBracingCLGirder(CDavaro* pDom, long nGirStt, long nGirEnd, long nPosStt, long nPosEnd);
+	void DrawHBracingCLWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo, int bThick);
+	void DrawVStiff(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo);
+	void DrawVStiffWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo);
+	void DrawVStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bGussetRange, int bUnused);
+	void DrawVStiffSplice(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo, int bStart, int bDim);
+	void DrawVStiffSpliceWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo, int bStart,
+	                              int bDim);
+	void DrawVStiffSpliceOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bStart, int bDim);
+	void DrawVBracingCenterSplice(CDavaro* pDom, CPlateBasicIndex* pBx, int bDim);
+
 	void DrawPyung(CDavaro* pDom, long nMode, BOOL bFlag);
 	// The slab between the outer girders' end Bx, or the provisional slab
 	// while the bridge has no girders with both.
 	void DrawSlabOfBridge(CDavaro* pDom);
-	void DrawHBracingCLWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo, BOOL bFlag);
 	// Marks girder nG between the two stations on the cursor layer (girder
 	// -1 is the centre line); dSize the mark's paper size, nKind its look,
 	// nLast the number kept from earlier marks.

@@ -79,15 +79,6 @@ void CVelmoDrawPyung::DrawSlabOfBridge(CDavaro* pDom)
 		DrawSlabVirtual(pDom);
 }
 
-void CVelmoDrawPyung::DrawHBracingCLWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo,
-                                             BOOL bFlag)
-{
-	(void)pDom;
-	(void)pBxFrom;
-	(void)pBxTo;
-	(void)bFlag;
-}
-
 void CVelmoDrawPyung::SetCursorPosition(long nG, double dSttSta, double dEndSta, CDavaro* pDom, BOOL bMake,
                                         double dSize, long nKind, long nLast)
 {

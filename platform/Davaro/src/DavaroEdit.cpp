@@ -268,8 +268,9 @@ void CDavaro::TrimByLineOnSide(const CDPoint& p1, const CDPoint& p2, long nSide,
 {
 	if (p1 == p2)
 		return;
-	// The region is the left side; removing it keeps the outside.
-	TrimByRegion(CHalfPlaneRegion(p1, p2), nSide <= 0);
+	// The region is the left side: side 1 keeps it, any other side keeps the
+	// right one.
+	TrimByRegion(CHalfPlaneRegion(p1, p2), nSide > 0);
 }
 
 void CDavaro::EraseRect(const CDRect& rect, BOOL bTrim)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -325,21 +326,48 @@ TEST(DavaroEdit, TrimByRectBothWays)
 
 TEST(DavaroEdit, TrimByLineOnSideAndCircle)
 {
+	// Side 1 removes what lies right of the directed line, any other side
+	// what lies left of it; a crossing line is cut at the trim line.
+	struct Case
+	{
+		CDPoint a, b;
+		long nSide;
+		const char* pszKept;  // the text left standing
+		double dKeptX;        // the kept end of the crossing line
+	};
+	const Case cases[] = {
+	    {CDPoint(-1, 0), CDPoint(1, 0), 1, "U", 10.0},   // along +x: y < 0 goes
+	    {CDPoint(1, 0), CDPoint(-1, 0), 1, "D", -10.0},  // reversed: y > 0 goes
+	    {CDPoint(-1, 0), CDPoint(1, 0), -1, "D", -10.0},
+	    {CDPoint(-1, 0), CDPoint(1, 0), 0, "D", -10.0},
+	    {CDPoint(-1, 0), CDPoint(1, 0), 7, "U", 10.0},
+	};
+	for (const Case& k : cases)
+	{
+		CDavaro d;
+		d.LineTo(-10, -10, 10, 10);
+		d.TextOutA(0, 5, "U");
+		d.TextOutA(0, -5, "D");
+		d.TrimByLineOnSide(k.a, k.b, k.nSide, 1);
+		const auto texts = d.GetObjectList(ETT_TEXT);
+		ASSERT_EQ(texts.size(), 1u) << k.nSide;
+		EXPECT_EQ(static_cast<CObText*>(texts[0])->m_sText, CString(k.pszKept)) << k.nSide;
+		const auto lines = d.GetObjectList(ETT_LINE);
+		ASSERT_EQ(lines.size(), 1u);
+		const CObLine* l = static_cast<CObLine*>(lines[0]);
+		EXPECT_NEAR(std::min(std::fabs(l->m_SttPoint.x), std::fabs(l->m_EndPoint.x)), 0.0, 1e-12) << "cut at the line";
+		EXPECT_NEAR(std::fabs(l->m_SttPoint.x) > std::fabs(l->m_EndPoint.x) ? l->m_SttPoint.x : l->m_EndPoint.x,
+		            k.dKeptX, 1e-12);
+	}
+	// TrimByLine with its default side removes what side 1 removes.
 	CDavaro d;
-	d.LineTo(-10, 0, 10, 0);
-	d.TextOutA(-5, 3, "L");
-	d.TextOutA(5, 3, "R");
-	// Line upward through x = 0: its left is x < 0.
-	d.TrimByLineOnSide(CDPoint(0, -1), CDPoint(0, 1), 1, 0);
-	auto lines = d.GetObjectList(ETT_LINE);
-	ASSERT_EQ(lines.size(), 1u);
-	EXPECT_NEAR(static_cast<CObLine*>(lines[0])->m_SttPoint.x, 0.0, 1e-12);
-	EXPECT_EQ(static_cast<CObLine*>(lines[0])->m_EndPoint.x, 10.0);
-	auto texts = d.GetObjectList(ETT_TEXT);
+	d.TextOutA(0, 5, "U");
+	d.TextOutA(0, -5, "D");
+	d.TrimByLine(CDPoint(-1, 0), CDPoint(1, 0));
+	const auto texts = d.GetObjectList(ETT_TEXT);
 	ASSERT_EQ(texts.size(), 1u);
-	EXPECT_EQ(static_cast<CObText*>(texts[0])->m_sText, CString("R"));
-	d.TrimByLineOnSide(CDPoint(0, -1), CDPoint(0, 1), -1, 0);
-	EXPECT_TRUE(d.GetObjectList(ETT_TEXT).empty());
+	EXPECT_EQ(static_cast<CObText*>(texts[0])->m_sText, CString("U"));
+	std::vector<CDrawObject*> lines;
 
 	CDavaro c;
 	c.LineTo(-10, 0, 10, 0);

@@ -174,8 +174,9 @@ public:
 	void TrimByArcAndArc(const CDPoint& c, double r1, double r2, BOOL bKeep = TRUE);
 	// Deletes whole entities whose reference point lies between the circles.
 	void DeleteByArcBetweenArc(const CDPoint& c, double r1, double r2);
-	// Removes what lies on one side of the infinite line p1-p2: nSide > 0 the
-	// left (counter-clockwise) side, otherwise the right side.
+	// Removes what lies on one side of the infinite line directed from p1 to
+	// p2: nSide > 0 the right (clockwise) side, otherwise the left side.
+	// Entities crossing the line are cut at it.
 	void TrimByLineOnSide(const CDPoint& p1, const CDPoint& p2, long nSide, long nFlag = 0);
 	void TrimByLine(const CDPoint& p1, const CDPoint& p2, long nSide = 1) { TrimByLineOnSide(p1, p2, nSide, 0); }
 	// bTrim 1 cuts away what lies inside; 0 deletes whole entities inside.

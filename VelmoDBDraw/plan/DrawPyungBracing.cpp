@@ -1,0 +1,233 @@
+// Horizontal bracing in plan: the centre lines of the bracing members in
+// the panels between two neighbouring girders.
+#include "VelmoDBDraw/plan/DrawPyung.h"
+
+#include "VelmoDBDraw/plan/DrawPyungCommon.h"
+
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/Bracing.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+
+#include <Davaro/Davaro.h>
+
+#include <vector>
+
+namespace DrawPyungBracingParts
+{
+constexpr double kThickWidth = 200.0;
+constexpr long kCenterElement = 36;
+constexpr long kCenterLType = 3;
+
+CDPoint GirderPoint(CPlateBasicIndex* pBx)
+{
+	return pBx->GetGirder()->GetXyGirderDis(pBx->GetStation(), 0.0, draw_pyung::Square());
+}
+
+// The girder right of the Bx's girder, or null on the last one.
+CPlateGirderApp* RightGirder(CDararIzidurApp* pBridge, CPlateBasicIndex* pBx)
+{
+	if (pBridge == nullptr || pBx == nullptr || pBx->GetGirder() == nullptr)
+		return nullptr;
+	const long g = pBx->GetGirder()->GetNumberGirder();
+	return g >= 0 && g + 1 < pBridge->GetGirdersu() ? pBridge->GetGirder(g + 1) : nullptr;
+}
+
+// The path of a panel's bracing by type, as the single lines and the
+// polyline of the thick mark take it: lines are pairs of points.  Empty
+// when the type draws nothing or a needed Bx is missing.
+struct PanelPath
+{
+	std::vector<std::pair<CDPoint, CDPoint>> lines;
+	std::vector<CDPoint> poly;
+	long nType = 0;
+};
+
+PanelPath PathOf(CDararIzidurApp* pBridge, CPlateBasicIndex* S, CPlateBasicIndex* E)
+{
+	PanelPath path;
+	CBracing* pBr = S != nullptr ? S->GetBracing() : nullptr;
+	CPlateGirderApp* pRight = RightGirder(pBridge, S);
+	if (E == nullptr || pBr == nullptr || pRight == nullptr)
+		return path;
+	path.nType = pBr->GetType();
+	CPlateBasicIndex* S2 = S->GetBxMatchByCrossBeam(pRight, 0);
+	CPlateBasicIndex* E2 = E->GetBxMatchByCrossBeam(pRight, 0);
+	const auto apex = [](CPlateBasicIndex* a, CPlateBasicIndex* b) -> CPlateBasicIndex* {
+		return a->GetGirder()->GetBxByStation((a->GetStation() + b->GetStation()) / 2.0, BX_HBRACINGGUSSET);
+	};
+	switch (path.nType)
+	{
+	case CBracing::TYPE_INVERTED_V:
+		if (S2 != nullptr && E2 != nullptr)
+			if (CPlateBasicIndex* m = apex(S, E))
+			{
+				path.lines = {{GirderPoint(S2), GirderPoint(m)}, {GirderPoint(m), GirderPoint(E2)}};
+				path.poly = {GirderPoint(S2), GirderPoint(m), GirderPoint(E2)};
+			}
+		break;
+	case CBracing::TYPE_V:
+		if (S2 != nullptr && E2 != nullptr)
+			if (CPlateBasicIndex* m = apex(S2, E2))
+			{
+				path.lines = {{GirderPoint(S), GirderPoint(m)}, {GirderPoint(m), GirderPoint(E)}};
+				path.poly = {GirderPoint(S), GirderPoint(m), GirderPoint(E)};
+			}
+		break;
+	case CBracing::TYPE_X:
+		if (S2 != nullptr && E2 != nullptr)
+			path.lines = {{GirderPoint(S), GirderPoint(E2)}, {GirderPoint(E), GirderPoint(S2)}};
+		break;
+	case CBracing::TYPE_DIAGONAL_LEFT:
+		if (E2 != nullptr)
+		{
+			path.lines = {{GirderPoint(S), GirderPoint(E2)}};
+			path.poly = {GirderPoint(S), GirderPoint(E2)};
+		}
+		break;
+	case CBracing::TYPE_DIAGONAL_RIGHT:
+		if (S2 != nullptr)
+		{
+			path.lines = {{GirderPoint(S2), GirderPoint(E)}};
+			path.poly = {GirderPoint(S2), GirderPoint(E)};
+		}
+		break;
+	default: break;
+	}
+	return path;
+}
+}  // namespace DrawPyungBracingParts
+
+void CVelmoDrawPyung::DrawHBracingCLOnBx(CDavaro* pDom, CPlateBasicIndex* pBxS, CPlateBasicIndex* pBxE, int bThick)
+{
+	using namespace DrawPyungBracingParts;
+	if (pDom == nullptr || pBxE == nullptr || pBxS == nullptr)
+		return;
+	const PanelPath path = PathOf(draw_pyung::BridgeOf(m_pDataManage), pBxS, pBxE);
+	CDavaro dom(pDom);
+	for (const auto& l : path.lines)
+		dom.LineTo(l.first.x, l.first.y, l.second.x, l.second.y, -1);
+	if (bThick && path.nType != CBracing::TYPE_X && path.poly.size() >= 2)
+	{
+		dom.SetPLineThick(kThickWidth);
+		dom.PMoveTo(path.poly[0]);
+		for (size_t i = 1; i < path.poly.size(); ++i)
+			dom.PLineTo(path.poly[i]);
+		dom.PLineEnd();
+	}
+	*pDom << dom;
+}
+
+void CVelmoDrawPyung::GetPointHBracingCLOnBx(CPlateBasicIndex* pBxS, CPlateBasicIndex* pBxE, CDPoint& p1,
+                                             CDPoint& p2)
+{
+	using namespace DrawPyungBracingParts;
+	const PanelPath path = PathOf(draw_pyung::BridgeOf(m_pDataManage), pBxS, pBxE);
+	if (path.lines.empty())
+		return;
+	switch (path.nType)
+	{
+	case CBracing::TYPE_INVERTED_V:
+	case CBracing::TYPE_V:
+		p1 = path.poly.front();
+		p2 = path.poly.back();
+		break;
+	case CBracing::TYPE_X:
+		// S and E: the first line's start and the second line's start.
+		p1 = path.lines[0].first;
+		p2 = path.lines[1].first;
+		break;
+	default:
+		p1 = path.lines[0].first;
+		p2 = path.lines[0].second;
+		break;
+	}
+}
+
+void CVelmoDrawPyung::DrawHBracingCLTotalGirder(CDavaro* pDom)
+{
+	using namespace DrawPyungBracingParts;
+	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
+	if (pDom == nullptr || pBridge == nullptr)
+		return;
+	CDavaro dom(pDom);
+	draw_pyung::SetLType(m_pDataManage, &dom, kCenterLType);
+	for (long g = 0; g + 1 < pBridge->GetGirdersu(); ++g)
+	{
+		CPlateBxFinder finder(pBridge->GetGirder(g));
+		CPlateBasicIndex* pLast = finder.GetBxLast(BX_CROSSBEAM_VBRACING);
+		CPlateBasicIndex* S = finder.GetBxFirst(BX_CROSSBEAM_VBRACING);
+		while (S != nullptr && pLast != nullptr)
+		{
+			CPlateBasicIndex* E = S->GetBxNext(BX_CROSSBEAM_VBRACING, 2);
+			if (E == nullptr)
+				break;
+			DrawHBracingCLOnBx(&dom, S, E, 0);
+			if (E->GetStation() >= pLast->GetStation())
+				break;
+			S = E;
+		}
+	}
+	*pDom << dom;
+}
+
+void CVelmoDrawPyung::DrawHBracingCLGirder(CDavaro* pDom, long nGirStt, long nGirEnd, long nPosStt, long nPosEnd)
+{
+	using namespace DrawPyungBracingParts;
+	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
+	if (pDom == nullptr || pBridge == nullptr)
+		return;
+	// Positions count two per panel: an odd bound takes its whole panel.
+	if (nPosStt % 2 != 0)
+		--nPosStt;
+	if (nPosEnd % 2 != 0)
+		++nPosEnd;
+	CDavaro dom(pDom);
+	draw_pyung::SetLType(m_pDataManage, &dom, kCenterLType);
+	for (long g = 0; g + 1 < pBridge->GetGirdersu(); ++g)
+	{
+		if (g < nGirStt || g >= nGirEnd)
+			continue;
+		CPlateBxFinder finder(pBridge->GetGirder(g));
+		CPlateBasicIndex* pLast = finder.GetBxLast(BX_CROSSBEAM_VBRACING);
+		CPlateBasicIndex* S = finder.GetBxFirst(BX_CROSSBEAM_VBRACING);
+		for (long k = 0; S != nullptr && pLast != nullptr; k += 2)
+		{
+			CPlateBasicIndex* E = S->GetBxNext(BX_CROSSBEAM_VBRACING, 2);
+			if (E == nullptr)
+				break;
+			if (nPosStt <= k && k < nPosEnd)
+			{
+				DrawHBracingCLOnBx(&dom, S, E, 0);
+				if (E->GetStation() >= pLast->GetStation())
+					break;
+			}
+			S = E;
+		}
+	}
+	*pDom << dom;
+}
+
+void CVelmoDrawPyung::DrawHBracingCLWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo,
+                                             int bThick)
+{
+	using namespace DrawPyungBracingParts;
+	if (pDom == nullptr || pBxFrom == nullptr || pBxFrom->GetGirder() == nullptr)
+		return;
+	CDavaro dom(pDom);
+	draw_pyung::SetEnv(m_pDataManage, &dom, kCenterElement, 0, -1);
+	CPlateBxFinder finder(pBxFrom->GetGirder());
+	CPlateBasicIndex* S = finder.GetBxFirst(BX_CROSSBEAM_VBRACING, pBxFrom, pBxTo, TRUE, TRUE);
+	const double dTo = pBxTo != nullptr ? pBxTo->GetStation() : 1e300;
+	while (S != nullptr)
+	{
+		CPlateBasicIndex* E = S->GetBxNext(BX_CROSSBEAM_VBRACING, 2);
+		if (E == nullptr)
+			break;
+		DrawHBracingCLOnBx(&dom, S, E, bThick);
+		if (E->GetStation() >= dTo)
+			break;
+		S = E;
+	}
+	*pDom << dom;
+}

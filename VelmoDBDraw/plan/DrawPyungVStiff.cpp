@@ -1,0 +1,333 @@
+// Vertical stiffeners in plan: small outlines on both faces of the web at
+// the stiffener and cross-member positions.
+#include "VelmoDBDraw/plan/DrawPyung.h"
+
+#include "VelmoDBDraw/plan/DrawPyungCommon.h"
+
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoData/crossmember/VBracing.h"
+#include "VelmoData/crossmember/VStiff.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+
+#include <Davaro/Davaro.h>
+#include <DavaroGeo/LineIntersect.h>
+#include <DelvoConfig/ProgramSettingMng.h>
+#include <Trasso/LineInfo.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace DrawPyungVStiffParts
+{
+constexpr uint64_t kStiffMask = BX_VSTIFF | BX_CROSSBEAM_VBRACING;
+// Half the station range searched around a position (mm); with the gusset
+// range and no gusset at the position.
+constexpr double kSearchHalf = 50.0;
+constexpr double kGussetSearchHalf = 500.0;
+
+CDPoint Left(const CDPoint& d) { return CDPoint(-d.y, d.x); }
+CDPoint Right(const CDPoint& d) { return CDPoint(d.y, -d.x); }
+
+CDPoint AzimuthOf(const CPlateGirderApp* pGir, double dSta)
+{
+	return pGir->GetLine() != nullptr ? pGir->GetLine()->GetAngleAzimuth(dSta) : CDPoint(1.0, 0.0);
+}
+
+bool IsMemberSet(const CSection* pSec)
+{
+	return pSec != nullptr &&
+	       (pSec->GetenDetType() == CSection::SECDET_CROSSBEAM || pSec->GetenDetType() == CSection::SECDET_VBRACING);
+}
+
+// One face's outline: the plate stands at V on the web face (along a),
+// its thickness across B and its width w along dOut.
+void FacePath(CDavaro& dom, const CDPoint& V, const CDPoint& a, const CDPoint& D, const CDPoint& B, double T,
+              double dOut)
+{
+	const CDPoint s0 = V - B * (T / 2.0) + D * dOut;
+	const CDPoint s1 = V + B * (T / 2.0) + D * dOut;
+	CDPoint xp = V + B * (T / 2.0), xm = V - B * (T / 2.0);
+	GetXyLineIntersect(V, a, V + B * (T / 2.0), D, &xp);
+	GetXyLineIntersect(V, a, V - B * (T / 2.0), D, &xm);
+	dom.MoveTo(s0);
+	dom.LineTo(s1);
+	dom.LineTo(xp);
+	dom.LineTo(xm);
+	dom.LineTo(s0);
+}
+}  // namespace DrawPyungVStiffParts
+
+void CVelmoDrawPyung::DrawVStiff(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo)
+{
+	using namespace DrawPyungVStiffParts;
+	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
+	if (pDom == nullptr || pBridge == nullptr)
+		return;
+	CDavaro dom(pDom);
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+	{
+		CPlateBxFinder finder(pBridge->GetGirder(g));
+		CPlateBasicIndex* pFirst = finder.GetBxFirst(kStiffMask, pBxFrom, pBxTo, TRUE, TRUE);
+		// A girder without a position in the range draws nothing (rather
+		// than the centre-line girder's stiffeners).
+		if (pFirst != nullptr)
+			DrawVStiffWithenBx(&dom, pFirst, pBxTo);
+	}
+	*pDom << dom;
+}
+
+void CVelmoDrawPyung::DrawVStiffWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo)
+{
+	using namespace DrawPyungVStiffParts;
+	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
+	if (pDom == nullptr || pBridge == nullptr)
+		return;
+	CPlateGirderApp* pGir = pBxFrom != nullptr ? pBxFrom->GetGirder() : pBridge->GetGirder(-1);
+	if (pGir == nullptr)
+		return;
+	CDavaro dom(pDom);
+	CPlateBxFinder finder(pGir);
+	for (CPlateBasicIndex* p = finder.GetBxFirst(kStiffMask, pBxFrom, pBxTo, TRUE, TRUE); p; p = finder.GetBxNext())
+		if (!p->IsJijum())
+			DrawVStiffOnBx(&dom, p, 0, 0);
+	*pDom << dom;
+}
+
+void CVelmoDrawPyung::DrawVStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bGussetRange, int /*bUnused*/)
+{
+	using namespace DrawPyungVStiffParts;
+	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
+	if (pDom == nullptr || pBx == nullptr || pBx->GetGirder() == nullptr || pBridge == nullptr)
+		return;
+	CPlateGirderApp* pGir = pBx->GetGirder();
+	double h = kSearchHalf;
+	if (bGussetRange)
+		h = pBx->GetHBracingGusset() != nullptr ? std::max(pGir->GetWidthHBracingGussetJewon(pBx, 0),
+		                                                   pGir->GetWidthHBracingGussetJewon(pBx, 1)) /
+		                                              2.0
+		                                        : kGussetSearchHalf;
+	const double s = pBx->GetStation();
+	const double tw = pGir->GetThickFactByStation(s, 2, FALSE);
+	CDPoint a = AzimuthOf(pGir, s);
+	CPtrArray arr;
+	pGir->GetBxWithenStation(arr, s - h, s + h, kStiffMask);
+	const long g = pGir->GetNumberGirder();
+	CPlateGirderApp* pLeft = g > 0 ? pBridge->GetGirder(g - 1) : nullptr;
+	CDavaro dom(pDom);
+	for (INT_PTR i = 0; i < arr.GetSize(); ++i)
+	{
+		CPlateBasicIndex* p = static_cast<CPlateBasicIndex*>(arr.GetAt(i));
+		CSection* pSec = p->GetSection();
+		CVStiff* pStiff = pSec != nullptr ? pSec->GetVStiff() : nullptr;
+		if (p->IsJijum() || pStiff == nullptr)
+			continue;
+		// The stiffener stands along the cross member where there is one,
+		// else square to the girder line.  A direction along the global x
+		// axis is as good as any other.
+		CDPoint D = IsMemberSet(pSec) ? p->GetAngleSectionCrossVBracing() * -1.0 : Left(a);
+		CDPoint B = Right(D);
+		const double sta = p->GetStation();
+		const auto skew = [&](const CDPoint& d) { return CDPoint(a.x * d.x + a.y * d.y, a.x * d.y - a.y * d.x); };
+		if (pStiff->m_dThick[1] > 0.0)
+		{
+			const CDPoint V = pGir->GetXyGirderDis(sta, tw / 2.0, skew(D));
+			FacePath(dom, V, a, D, B, pStiff->m_dThick[1], -pStiff->m_dWidth[1]);
+		}
+		if (pStiff->m_dThick[0] > 0.0)
+		{
+			if (IsMemberSet(pSec) && pLeft != nullptr)
+				if (CPlateBasicIndex* m = p->GetBxMatchByCrossBeam(pLeft))
+				{
+					a = AzimuthOf(pLeft, m->GetStation());
+					D = m->GetAngleSectionCrossVBracing() * -1.0;
+					B = Right(D);
+				}
+			const CDPoint V = pGir->GetXyGirderDis(sta, -tw / 2.0, skew(D));
+			FacePath(dom, V, a, D, B, pStiff->m_dThick[0], pStiff->m_dWidth[0]);
+		}
+	}
+	*pDom << dom;
+}
+
+// ---- the splice plates of a vertical bracing
+
+namespace DrawPyungVStiffParts
+{
+constexpr long kOutlineElement = 22;
+constexpr long kDimElement = 40;
+
+// The vertical bracing at the Bx with its stiffener, or null.
+CVBracing* VBracingAt(CPlateBasicIndex* pBx)
+{
+	CSection* pSec = pBx != nullptr ? pBx->GetSection() : nullptr;
+	if (pSec == nullptr || pSec->GetenDetType() != CSection::SECDET_VBRACING || pSec->GetVStiff() == nullptr)
+		return nullptr;
+	return pSec->GetVBracing();
+}
+
+// |sin| between the girder's azimuth at the Bx and the bracing's plan
+// direction: the projection of distances square to the girder onto the
+// bracing, whatever the bridge's compass direction.
+double SineToGirder(const CPlateBasicIndex* pBx, const CDPoint& c)
+{
+	const CDPoint a = AzimuthOf(pBx->GetGirder(), pBx->GetStation());
+	return std::fabs(a.x * c.y - a.y * c.x);
+}
+}  // namespace DrawPyungVStiffParts
+
+void CVelmoDrawPyung::DrawVStiffSplice(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo, int bStart,
+                                       int bDim)
+{
+	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
+	if (pDom == nullptr || pBridge == nullptr)
+		return;
+	CDavaro dom(pDom);
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+	{
+		CPlateBxFinder finder(pBridge->GetGirder(g));
+		if (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING, pBxFrom, pBxTo, TRUE, TRUE))
+			DrawVStiffSpliceWithenBx(&dom, p, pBxTo, bStart, bDim);
+	}
+	*pDom << dom;
+}
+
+void CVelmoDrawPyung::DrawVStiffSpliceWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo,
+                                               int bStart, int bDim)
+{
+	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
+	if (pDom == nullptr || pBridge == nullptr)
+		return;
+	CPlateGirderApp* pGir = pBxFrom != nullptr ? pBxFrom->GetGirder() : pBridge->GetGirder(-1);
+	if (pGir == nullptr)
+		return;
+	CDavaro dom(pDom);
+	CPlateBxFinder finder(pGir);
+	for (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING, pBxFrom, pBxTo, TRUE, TRUE); p;
+	     p = finder.GetBxNext())
+		DrawVStiffSpliceOnBx(&dom, p, bStart, bDim);
+	*pDom << dom;
+}
+
+void CVelmoDrawPyung::DrawVStiffSpliceOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bStart, int bDim)
+{
+	using namespace DrawPyungVStiffParts;
+	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
+	CVBracing* pVB = VBracingAt(pBx);
+	if (pDom == nullptr || pBridge == nullptr || pVB == nullptr || pBx->GetGirder() == nullptr)
+		return;
+	CPlateGirderApp* pGir = pBx->GetGirder();
+	const long g = pGir->GetNumberGirder();
+	CPlateGirderApp* pRight = g >= 0 && g + 1 < pBridge->GetGirdersu() ? pBridge->GetGirder(g + 1) : nullptr;
+	CPlateBasicIndex* m = pRight != nullptr ? pBx->GetBxMatchByCrossBeam(pRight, 0) : nullptr;
+	if (m == nullptr)
+		return;
+	const double t = pVB->m_T;
+	CDavaro dom(pDom);
+	draw_pyung::SetEnv(m_pDataManage, &dom, kOutlineElement, 0, -1);
+	if (bStart)
+	{
+		const CVStiff* pStiff = pBx->GetSection()->GetVStiff();
+		const double tw = pGir->GetThickFactByStation(pBx->GetStation(), 2, FALSE);
+		const CDPoint P = pGir->GetXyGirderDis(pBx->GetStation(), 0.0, draw_pyung::Square());
+		const CDPoint c = pBx->GetAngleSectionCrossVBracing();
+		const CDPoint n = Left(c);
+		const double sine = SineToGirder(pBx, c);
+		const double k = sine > 0.0 ? (tw / 2.0) / sine : 0.0;
+		const double T1 = pStiff->m_dThick[1], W1 = pStiff->m_dWidth[1];
+		const double a1 = pVB->m_uL3, b1 = pVB->m_uL4;
+		const CDPoint Q = P + c * (k + W1 - a1);
+		const CDPoint R0 = Q + n * (T1 / 2.0 + t);
+		const CDPoint R1 = R0 + c * (a1 + b1);
+		const CDPoint R2 = R1 - n * t;
+		const CDPoint R3 = R2 - c * (a1 + b1);
+		dom.MoveTo(R0);
+		dom.LineTo(R1);
+		dom.LineTo(R2);
+		dom.LineTo(R3);
+		dom.LineTo(R0);
+		*pDom << dom;
+		if (bDim)
+		{
+			const double e = sine > 0.0 ? (W1 + tw / 2.0) / sine : 0.0;
+			const CDPoint E = P + c * e + n * (T1 / 2.0);
+			draw_pyung::SetEnv(m_pDataManage, &dom, kDimElement, 0, -1);
+			dom.SetDirection("RIGHT");
+			dom.DimMoveTo(E.x, E.y - t, 0, "T");
+			dom.DimLineTo(t, 0, "");
+			dom.Rotate(E, CDPoint(-c.x, -c.y));
+			*pDom << dom;
+		}
+		return;
+	}
+	CSection* pSecM = m->GetSection();
+	const CVStiff* pStiffM = pSecM != nullptr ? pSecM->GetVStiff() : nullptr;
+	if (pStiffM == nullptr)
+	{
+		*pDom << dom;
+		return;
+	}
+	const double twM = pRight->GetThickFactByStation(m->GetStation(), 2, FALSE);
+	const CDPoint P2 = pRight->GetXyGirderDis(m->GetStation(), 0.0, draw_pyung::Square());
+	const CDPoint c = m->GetAngleSectionCrossVBracing();
+	const CDPoint n = Left(c);
+	const double sine = SineToGirder(m, c);
+	const double k2 = sine > 0.0 ? (twM / 2.0) / sine : 0.0;
+	const double T0 = pStiffM->m_dThick[0], W0 = pStiffM->m_dWidth[0];
+	const double a2 = pVB->m_uR3, b2 = pVB->m_uR4;
+	const CDPoint Q = P2 - c * (k2 + W0 - a2);
+	const CDPoint R0 = Q + n * (T0 / 2.0 + t);
+	const CDPoint R1 = R0 - c * (a2 + b2);
+	const CDPoint R2 = R1 - n * t;
+	const CDPoint R3 = R2 + c * (a2 + b2);
+	dom.MoveTo(R0);
+	dom.LineTo(R1);
+	dom.LineTo(R2);
+	dom.LineTo(R3);
+	dom.LineTo(R0);
+	*pDom << dom;
+}
+
+void CVelmoDrawPyung::DrawVBracingCenterSplice(CDavaro* pDom, CPlateBasicIndex* pBx, int bDim)
+{
+	using namespace DrawPyungVStiffParts;
+	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
+	CVBracing* pVB = VBracingAt(pBx);
+	if (pDom == nullptr || pBridge == nullptr || pVB == nullptr || pBx->GetGirder() == nullptr)
+		return;
+	CPlateGirderApp* pGir = pBx->GetGirder();
+	const long g = pGir->GetNumberGirder();
+	CPlateGirderApp* pRight = g >= 0 && g + 1 < pBridge->GetGirdersu() ? pBridge->GetGirder(g + 1) : nullptr;
+	CPlateBasicIndex* m = pRight != nullptr ? pBx->GetBxMatchByCrossBeam(pRight, 0) : nullptr;
+	if (m == nullptr)
+		return;
+	const CDPoint P1 = pGir->GetXyGirderDis(pBx->GetStation(), 0.0, draw_pyung::Square());
+	const CDPoint P2 = pRight->GetXyGirderDis(m->GetStation(), 0.0, draw_pyung::Square());
+	const double len = (P2 - P1).GetLength();
+	const CDPoint u = len > 0.0 ? (P2 - P1) / len : P2 - P1;
+	const CDPoint nu = Left(u);
+	const double T0 = pBx->GetSection()->GetVStiff()->m_dThick[0];
+	const double t = pVB->m_T, C3 = pVB->m_C3, C4 = pVB->m_C4;
+	const CDPoint G = (P1 + P2) / 2.0 + nu * (T0 / 2.0);
+	CDavaro dom(pDom);
+	draw_pyung::SetEnv(m_pDataManage, &dom, kOutlineElement, 0, -1);
+	dom.LineTo(G - u * C3, G + u * C4);
+	dom.LineTo(G - u * C3 + nu * t, G + u * C4 + nu * t);
+	dom.LineTo(G - u * C3, G - u * C3 + nu * t);
+	dom.LineTo(G + u * C4, G + u * C4 + nu * t);
+	*pDom << dom;
+	if (bDim)
+	{
+		draw_pyung::SetEnv(m_pDataManage, &dom, kDimElement, 0, -1);
+		dom.SetDirection("TOP");
+		const CDPoint s = G - u * C3 + nu * t;
+		dom.DimMoveTo(s.x, s.y, 0, "");
+		dom.DimLineToExtend(C3, 0, "C3", CProgramSettingMng::Comma(C3));
+		// A symmetric centre splice shows its one half only.
+		if (!pVB->m_bSymmetric)
+			dom.DimLineToExtend(C4, 0, "C4", CProgramSettingMng::Comma(C4));
+		dom.Rotate(s, pBx->GetAngleSectionCrossVBracing());
+		*pDom << dom;
+	}
+}

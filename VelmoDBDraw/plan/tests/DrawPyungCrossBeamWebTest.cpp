@@ -1,0 +1,251 @@
+// Cross-beam webs, flanges and bracket webs in plan at one flange level.
+#include "VelmoDBDraw/plan/DrawPyung.h"
+
+#include "VelmoDBDraw/tests/PlanMembers.h"
+
+#include <cmath>
+
+using namespace velmo_test;
+
+namespace
+{
+class DrawPyungCrossBeamWebTest : public CPlanMemberFixture
+{
+protected:
+	CPlateCrossBeam* Cr(double dSta) { return BxAt(1, dSta)->GetSection()->GetCrossBeam(); }
+	// The lines of the drawing square to the girders (along x on this plan)
+	// at the height y.
+	static long CrossLinesAt(const CDavaro& dom, double y)
+	{
+		long n = 0;
+		for (const EntityRow& r : RowsOfKind(ListEntities(dom), ETT_LINE))
+			if (std::fabs(r.pts[0].y - y) < 1e-6 && std::fabs(r.pts[1].y - y) < 1e-6)
+				++n;
+		return n;
+	}
+	// Girder 1 (y 1,500) to girder 2 (y -1,500): the web faces.
+	static constexpr double kFaceL = 1500.0 - kPlanWebThick / 2.0;
+	static constexpr double kFaceR = -1500.0 + kPlanWebThick / 2.0;
+};
+
+TEST_F(DrawPyungCrossBeamWebTest, EndsWithAndWithoutBrackets)
+{
+	CVelmoDrawPyung draw(DM());
+	// Both brackets (the pier at 40,000): flange and web end at P from
+	// each web face.
+	const CPlateCrossBeam* c = Cr(40000.0);
+	ASSERT_TRUE(c->m_bBracketLeft && c->m_bBracketRight);
+	CDavaro both;
+	draw.DrawCRBeamWebOnBx(&both, BxAt(1, 40000.0), 1, 1, 1, 2, 2);
+	EXPECT_EQ(CrossLinesAt(both, kFaceL - c->m_P), 2) << "flange end edge and web end";
+	EXPECT_EQ(CrossLinesAt(both, kFaceR + c->m_P), 2);
+	// Without brackets: the flange at the stiffener width plus bL4 (upper)
+	// or bL3 (lower), the web at the stiffener width less bL1 and bL2.
+	const CPlateCrossBeam* d = Cr(kPlanNoBracketSta);
+	ASSERT_FALSE(d->m_bBracketLeft || d->m_bBracketRight);
+	const double wL = BxAt(1, kPlanNoBracketSta)->GetSection()->GetVStiff()->m_dWidth[1];
+	for (int bUpper : {1, 0})
+	{
+		CDavaro none;
+		draw.DrawCRBeamWebOnBx(&none, BxAt(1, kPlanNoBracketSta), bUpper, 1, 1, 2, 2);
+		EXPECT_EQ(CrossLinesAt(none, kFaceL - (wL + (bUpper ? d->m_bL4 : d->m_bL3))), 1) << bUpper;
+		EXPECT_EQ(CrossLinesAt(none, kFaceL - d->GetLengthGirWebToCrWeb(TRUE)), 1) << bUpper;
+	}
+}
+
+TEST_F(DrawPyungCrossBeamWebTest, SingleCentreLinesAndFillers)
+{
+	CVelmoDrawPyung draw(DM());
+	CPlateBasicIndex* pBx = BxAt(1, 40000.0);
+	// nWeb 0 and no flange: the web is one centre line per half plus the
+	// two (zero-length) end marks.
+	CDavaro centre;
+	draw.DrawCRBeamWebOnBx(&centre, pBx, 0, 1, 1, 0, 0);
+	const std::vector<EntityRow> lines = RowsOfKind(ListEntities(centre), ETT_LINE);
+	long nLong = 0;
+	const double x = Girder(1)->GetXyGirderDis(40000.0).x;
+	for (const EntityRow& r : lines)
+		if ((r.pts[1] - r.pts[0]).GetLength() > 1.0)
+		{
+			++nLong;
+			EXPECT_NEAR(r.pts[0].x, x, 1e-6);
+			EXPECT_NEAR(r.pts[1].x, x, 1e-6);
+		}
+	EXPECT_EQ(nLong, 2);
+	// A one-sided filler of 2.0 does not shift the web; 3.0 shifts it by 1.5.
+	CPlateCrossBeam* c = Cr(40000.0);
+	const auto webX = [&](double dFill) {
+		c->m_nFillerType = 1;
+		c->GetVStiff()->m_dThick[1] = c->m_T3 + dFill;
+		CDavaro dom;
+		draw.DrawCRBeamWebOnBx(&dom, pBx, 0, 1, 0, 0, 0);
+		const std::vector<EntityRow> r = RowsOfKind(ListEntities(dom), ETT_LINE);
+		return r.back().pts[0].x;
+	};
+	EXPECT_NEAR(webX(2.0), x, 1e-6);
+	EXPECT_NEAR(webX(3.0), x + 1.5, 1e-6) << "against n = (-1, 0)";
+}
+
+TEST_F(DrawPyungCrossBeamWebTest, BracketWebFaces)
+{
+	CVelmoDrawPyung draw(DM());
+	CPlateBasicIndex* pBx = BxAt(1, 40000.0);
+	const CPlateCrossBeam* c = Cr(40000.0);
+	struct Case
+	{
+		long nFace;
+		size_t nLines;
+	};
+	for (const Case& k : {Case{0, 1}, Case{1, 1}, Case{2, 2}})
+	{
+		CDavaro dom;
+		draw.DrawCRBeamGassetWebOnBx(&dom, pBx, 1, 1, k.nFace);
+		const std::vector<EntityRow> lines = RowsOfKind(ListEntities(dom), ETT_LINE);
+		ASSERT_EQ(lines.size(), k.nLines) << k.nFace;
+		for (const EntityRow& r : lines)
+		{
+			EXPECT_NEAR(r.pts[0].y, kFaceL, 1e-6) << "from the web face";
+			EXPECT_NEAR(r.pts[1].y, kFaceL - c->m_P, 1e-6) << "to the bracket's end";
+		}
+	}
+	CDavaro two;
+	draw.DrawCRBeamGassetWebOnBx(&two, pBx, 0, 0, 2);
+	const std::vector<EntityRow> lines = RowsOfKind(ListEntities(two), ETT_LINE);
+	ASSERT_EQ(lines.size(), 2u);
+	EXPECT_NEAR(std::fabs(lines[0].pts[0].x - lines[1].pts[0].x), c->m_T3 / 2.0, 1e-6) << "half as thick as the web";
+}
+}  // namespace
+
+namespace
+{
+TEST_F(DrawPyungCrossBeamWebTest, BracketFlangesAndTheMemberEntry)
+{
+	CVelmoDrawPyung draw(DM());
+	CPlateBasicIndex* pBx = BxAt(1, 40000.0);
+	// Both brackets: a plate at each girder, between the two girders.
+	for (int bLeft : {1, 0})
+	{
+		CDavaro dom;
+		draw.DrawCRBeamGassetFlangeOnBx(&dom, pBx, 1, bLeft, 0, 0, 0, 1);
+		const std::vector<EntityRow> rows = ListEntities(dom);
+		ASSERT_FALSE(rows.empty()) << bLeft;
+		for (const EntityRow& r : rows)
+			for (const CDPoint& p : r.pts)
+			{
+				EXPECT_LE(p.y, 1500.0 + 1e-6) << bLeft;
+				EXPECT_GE(p.y, -1500.0 - 1e-6) << bLeft;
+			}
+	}
+	// A missing bracket draws nothing but its empty child.
+	CDavaro none;
+	draw.DrawCRBeamGassetFlangeOnBx(&none, BxAt(1, kPlanLeftBracketSta), 1, 0, 0, 0, 0, 1);
+	EXPECT_TRUE(none.GetEttList().empty());
+	// The entry draws no splice plates and nothing for a vertical bracing.
+	CDavaro entry;
+	draw.DrawCRBeamVBracingFlangeOnBx(&entry, pBx, 1, 0);
+	EXPECT_FALSE(entry.GetEttList().empty());
+	for (const EntityRow& r : RowsOfKind(ListEntities(entry), ETT_ARC))
+		ADD_FAILURE() << "no bolt holes without splice plates, radius " << r.dRadius;
+	CPlateBasicIndex* pV = nullptr;
+	for (CPlateBasicIndex* p : plan_members::CrossBx(Girder(1)))
+		if (p->GetStation() == kPlanVBracingSta)
+			pV = p;
+	CDavaro vb;
+	draw.DrawCRBeamVBracingFlangeOnBx(&vb, pV, 1, 0);
+	EXPECT_TRUE(vb.GetEttList().empty());
+}
+
+// On a bridge of one girder no bracket flange is drawn, nor any centre
+// line of a cross member.
+TEST(DrawPyungCrossBeamOneGirder, NothingDrawn)
+{
+	CDataManage dm;
+	MakePlanMemberBridge(dm);
+	dm.GetBridge()->MakeGirder(1);
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+	BuildGirderBx(pGir);
+	BuildGirderSections(pGir);
+	pGir->SetBxPosMatchCross();
+	ASSERT_EQ(dm.GetBridge()->GetGirdersu(), 1);
+	CPlateBasicIndex* pBx = plan_members::CrossBx(pGir)[2];
+	ASSERT_NE(pBx->GetSection()->GetCrossBeam(), nullptr);
+	CVelmoDrawPyung draw(&dm);
+	CDavaro dom;
+	draw.DrawCRBeamGassetFlangeOnBx(&dom, pBx, 1, 1, 0, 0, 0, 1);
+	draw.DrawCRBeamCLTotalGirder(&dom);
+	draw.DrawHBracingCLTotalGirder(&dom);
+	EXPECT_TRUE(RowsOfKind(ListEntities(dom), ETT_LINE).empty());
+	EXPECT_TRUE(RowsOfKind(ListEntities(dom), ETT_POLYLINE).empty());
+}
+}  // namespace
+
+namespace
+{
+// The bracket flanges at each girder lie between it and the neighbours
+// they reach: girder 0 towards girder 1 only, the last girder towards its
+// left-hand neighbour only (the arriving bracket turned to lie there).
+TEST_F(DrawPyungCrossBeamWebTest, BracketsAtEachGirderLieTowardsTheirBeams)
+{
+	CVelmoDrawPyung draw(DM());
+	struct Case
+	{
+		long nG;
+		double yLo, yHi;  // girder lines of this plan: 4,500, 1,500, -1,500, -4,500
+	};
+	const Case cases[] = {{0, 1500.0, 4500.0}, {1, -1500.0, 4500.0}, {3, -4500.0, -1500.0}};
+	for (const Case& k : cases)
+	{
+		const std::vector<CPlateBasicIndex*> c = plan_members::CrossBx(Girder(k.nG));
+		CDavaro dom;
+		draw.DrawCRBeamBothGussetWithenBx(&dom, c.front(), c.back(), 1, 0, 0, 0, 0, 0, 0, 0);
+		const std::vector<EntityRow> rows = ListEntities(dom);
+		ASSERT_FALSE(rows.empty()) << k.nG;
+		bool bBelow = false, bAbove = false;
+		const double y0 = Girder(k.nG)->GetXyGirderDis(40000.0).y;
+		for (const EntityRow& r : rows)
+			for (const CDPoint& p : r.pts)
+			{
+				EXPECT_GE(p.y, k.yLo - 1e-6) << k.nG;
+				EXPECT_LE(p.y, k.yHi + 1e-6) << k.nG;
+				bBelow = bBelow || p.y < y0 - 1.0;
+				bAbove = bAbove || p.y > y0 + 1.0;
+			}
+		EXPECT_EQ(bAbove, k.nG > 0) << k.nG;
+		EXPECT_EQ(bBelow, k.nG < 3) << k.nG;
+	}
+	// nSide -1: the left brackets only (none at the last girder).
+	const std::vector<CPlateBasicIndex*> l = plan_members::CrossBx(Girder(3));
+	CDavaro left;
+	draw.DrawCRBeamBothGussetWithenBx(&left, l.front(), l.back(), 1, 0, 0, 0, -1, 0, 0, 0);
+	EXPECT_TRUE(left.GetEttList().empty());
+}
+}  // namespace
+
+namespace
+{
+// Bracket webs at one girder: two faces per bracket, girder 0 its left
+// brackets only, a middle girder both, and nSide filtering them.
+TEST_F(DrawPyungCrossBeamWebTest, BracketWebsAtEachGirder)
+{
+	CVelmoDrawPyung draw(DM());
+	struct Case
+	{
+		long nG, nSide;
+		size_t nLines;
+	};
+	const Case cases[] = {{0, 0, 2}, {1, 0, 4}, {1, -1, 2}, {1, 1, 2}, {3, 0, 2}, {3, -1, 0}};
+	for (const Case& k : cases)
+	{
+		CDavaro dom;
+		draw.DrawCRBeamBothGassetWebOnBx(&dom, BxAt(k.nG, 40000.0), k.nSide);
+		EXPECT_EQ(RowsOfKind(ListEntities(dom), ETT_LINE).size(), k.nLines) << k.nG << " " << k.nSide;
+	}
+	// Over girder 1: both brackets at the four supports, the own left one
+	// only at 60,000 (the arriving beam has no right bracket there), none
+	// at 25,000, and the vertical bracing skipped.
+	const std::vector<CPlateBasicIndex*> c = plan_members::CrossBx(Girder(1));
+	CDavaro all;
+	draw.DrawCRBeamBothGassetWebWithenBx(&all, c.front(), c.back(), 0, 0);
+	EXPECT_EQ(RowsOfKind(ListEntities(all), ETT_LINE).size(), 2u * (4 * 2 + 1));
+}
+}  // namespace
