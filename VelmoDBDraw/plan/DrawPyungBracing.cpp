@@ -13,7 +13,7 @@
 
 #include <vector>
 
-namespace DrawPyungBracingParts
+namespace DrawPyungBracingHelpers
 {
 constexpr double kThickWidth = 200.0;
 constexpr long kCenterElement = 36;
@@ -96,11 +96,11 @@ PanelPath PathOf(CDararIzidurApp* pBridge, CPlateBasicIndex* S, CPlateBasicIndex
 	}
 	return path;
 }
-}  // namespace DrawPyungBracingParts
+}  // namespace DrawPyungBracingHelpers
 
 void CVelmoDrawPyung::DrawHBracingCLOnBx(CDavaro* pDom, CPlateBasicIndex* pBxS, CPlateBasicIndex* pBxE, int bThick)
 {
-	using namespace DrawPyungBracingParts;
+	using namespace DrawPyungBracingHelpers;
 	if (pDom == nullptr || pBxE == nullptr || pBxS == nullptr)
 		return;
 	const PanelPath path = PathOf(draw_pyung::BridgeOf(m_pDataManage), pBxS, pBxE);
@@ -121,7 +121,7 @@ void CVelmoDrawPyung::DrawHBracingCLOnBx(CDavaro* pDom, CPlateBasicIndex* pBxS, 
 void CVelmoDrawPyung::GetPointHBracingCLOnBx(CPlateBasicIndex* pBxS, CPlateBasicIndex* pBxE, CDPoint& p1,
                                              CDPoint& p2)
 {
-	using namespace DrawPyungBracingParts;
+	using namespace DrawPyungBracingHelpers;
 	const PanelPath path = PathOf(draw_pyung::BridgeOf(m_pDataManage), pBxS, pBxE);
 	if (path.lines.empty())
 		return;
@@ -146,7 +146,7 @@ void CVelmoDrawPyung::GetPointHBracingCLOnBx(CPlateBasicIndex* pBxS, CPlateBasic
 
 void CVelmoDrawPyung::DrawHBracingCLTotalGirder(CDavaro* pDom)
 {
-	using namespace DrawPyungBracingParts;
+	using namespace DrawPyungBracingHelpers;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	if (pDom == nullptr || pBridge == nullptr)
 		return;
@@ -173,7 +173,7 @@ void CVelmoDrawPyung::DrawHBracingCLTotalGirder(CDavaro* pDom)
 
 void CVelmoDrawPyung::DrawHBracingCLGirder(CDavaro* pDom, long nGirStt, long nGirEnd, long nPosStt, long nPosEnd)
 {
-	using namespace DrawPyungBracingParts;
+	using namespace DrawPyungBracingHelpers;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	if (pDom == nullptr || pBridge == nullptr)
 		return;
@@ -211,7 +211,7 @@ void CVelmoDrawPyung::DrawHBracingCLGirder(CDavaro* pDom, long nGirStt, long nGi
 void CVelmoDrawPyung::DrawHBracingCLWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo,
                                              int bThick)
 {
-	using namespace DrawPyungBracingParts;
+	using namespace DrawPyungBracingHelpers;
 	if (pDom == nullptr || pBxFrom == nullptr || pBxFrom->GetGirder() == nullptr)
 		return;
 	CDavaro dom(pDom);

@@ -21,18 +21,18 @@
 #include <cmath>
 #include <vector>
 
-namespace DrawPyungCrossBeamParts
+namespace DrawPyungCrossBeamHelpers
 {
 constexpr long kCenterElement = 36;
 constexpr long kRectElement = 40;
 // Half the width along the alignment of a general cross member drawn as a
 // rectangle (mm).
 constexpr double kRectHalf = 50.0;
-}  // namespace DrawPyungCrossBeamParts
+}  // namespace DrawPyungCrossBeamHelpers
 
 void CVelmoDrawPyung::DrawCRBeamCLTotalGirder(CDavaro* pDom)
 {
-	using namespace DrawPyungCrossBeamParts;
+	using namespace DrawPyungCrossBeamHelpers;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	if (pDom == nullptr || pBridge == nullptr)
 		return;
@@ -73,7 +73,7 @@ void CVelmoDrawPyung::DrawCRBeamCLTotalGirder(CDavaro* pDom)
 
 void CVelmoDrawPyung::DrawCRBeamCLWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd)
 {
-	using namespace DrawPyungCrossBeamParts;
+	using namespace DrawPyungCrossBeamHelpers;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	if (pDom == nullptr || pBridge == nullptr || pBxStt == nullptr || pBxStt->GetGirder() == nullptr)
 		return;
@@ -100,7 +100,7 @@ void CVelmoDrawPyung::DrawCRBeamCLWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxS
 
 // ---- cross-beam webs, flanges and bracket webs at one flange level
 
-namespace DrawPyungCrossBeamParts
+namespace DrawPyungCrossBeamHelpers
 {
 constexpr long kOutlineElement = 22;
 constexpr long kHiddenElement = 23;
@@ -155,12 +155,12 @@ void StiffFace(CPlateBasicIndex* pBx, int nFace, double& t, double& w)
 		w = p->m_dWidth[nFace];
 	}
 }
-}  // namespace DrawPyungCrossBeamParts
+}  // namespace DrawPyungCrossBeamHelpers
 
 void CVelmoDrawPyung::DrawCRBeamWebOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bLeftHalf,
                                         int bRightHalf, long nWeb, long nFlange)
 {
-	using namespace DrawPyungCrossBeamParts;
+	using namespace DrawPyungCrossBeamHelpers;
 	BeamFrame f;
 	if (pDom == nullptr || !MakeFrame(draw_pyung::BridgeOf(m_pDataManage), pBx, 1, f))
 		return;
@@ -249,7 +249,7 @@ void CVelmoDrawPyung::DrawCRBeamWebOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, in
 
 void CVelmoDrawPyung::DrawCRBeamGassetWebOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bLeft, long nFace)
 {
-	using namespace DrawPyungCrossBeamParts;
+	using namespace DrawPyungCrossBeamHelpers;
 	BeamFrame f;
 	if (pDom == nullptr || !MakeFrame(draw_pyung::BridgeOf(m_pDataManage), pBx, 0, f))
 		return;
@@ -289,7 +289,7 @@ void CVelmoDrawPyung::DrawCRBeamGassetWebOnBx(CDavaro* pDom, CPlateBasicIndex* p
 void CVelmoDrawPyung::DrawCRBeamGassetFlangeOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bLeft,
                                                  int bBoltHoles, int bBoltLines, int bSubPiece, int nOutline)
 {
-	using namespace DrawPyungCrossBeamParts;
+	using namespace DrawPyungCrossBeamHelpers;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	BeamFrame f;
 	if (pDom == nullptr || pBridge == nullptr || pBridge->GetGirdersu() == 1 || !MakeFrame(pBridge, pBx, 0, f))
@@ -340,7 +340,7 @@ void CVelmoDrawPyung::DrawCRBeamGassetFlangeOnBx(CDavaro* pDom, CPlateBasicIndex
 
 void CVelmoDrawPyung::DrawCRBeamVBracingFlangeOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bLowerPlates)
 {
-	using namespace DrawPyungCrossBeamParts;
+	using namespace DrawPyungCrossBeamHelpers;
 	if (pDom == nullptr || pBx == nullptr)
 		return;
 	CDavaro dom(pDom);
@@ -371,7 +371,7 @@ void CVelmoDrawPyung::DrawCRBeamVBracingFlangeOnBx(CDavaro* pDom, CPlateBasicInd
 // that starts there and the right bracket of the one arriving from the
 // left-hand girder
 
-namespace DrawPyungCrossBeamParts
+namespace DrawPyungCrossBeamHelpers
 {
 struct BracketAt
 {
@@ -398,7 +398,7 @@ CPlateCrossBeam* CrossBeamOf(CPlateBasicIndex* pBx)
 	CSection* pSec = pBx != nullptr ? pBx->GetSection() : nullptr;
 	return pSec != nullptr && pSec->GetenDetType() == CSection::SECDET_CROSSBEAM ? pSec->GetCrossBeam() : nullptr;
 }
-}  // namespace DrawPyungCrossBeamParts
+}  // namespace DrawPyungCrossBeamHelpers
 
 // nTurn: 0 the turns of the single Bx form (by the alignment), 1 those of
 // the range form ((0, -1) and (0, 1)).
@@ -406,7 +406,7 @@ static void DrawBracketsAtGirder(CDataManage* pDM, CDavaro& dom, CPlateBasicInde
                                  int bBoltLines, int bSubPiece, long nSide, int nTurn, long nCut, int bOnlyFree,
                                  int bPlanPiece)
 {
-	using namespace DrawPyungCrossBeamParts;
+	using namespace DrawPyungCrossBeamHelpers;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(pDM);
 	if (pBridge == nullptr || pBx == nullptr || pBx->GetGirder() == nullptr)
 		return;
@@ -488,7 +488,7 @@ void CVelmoDrawPyung::DrawCRBeamBothGussetWithenBx(CDavaro* pDom, CPlateBasicInd
                                                    int bUpper, int bBoltHoles, int bBoltLines, int bSubPiece,
                                                    long nSide, int bCutEnds, int bOnlyFree, int bPlanPiece)
 {
-	using namespace DrawPyungCrossBeamParts;
+	using namespace DrawPyungCrossBeamHelpers;
 	if (pDom == nullptr || pBxStt == nullptr || pBxStt->GetGirder() == nullptr)
 		return;
 	CDavaro dom(pDom);
@@ -507,7 +507,7 @@ void CVelmoDrawPyung::DrawCRBeamBothGussetWithenBx(CDavaro* pDom, CPlateBasicInd
 
 void CVelmoDrawPyung::DrawCRBeamBothGassetWebOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, long nSide)
 {
-	using namespace DrawPyungCrossBeamParts;
+	using namespace DrawPyungCrossBeamHelpers;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	if (pDom == nullptr || pBridge == nullptr || pBx == nullptr || pBx->GetGirder() == nullptr)
 		return;
@@ -528,7 +528,7 @@ void CVelmoDrawPyung::DrawCRBeamBothGassetWebOnBx(CDavaro* pDom, CPlateBasicInde
 void CVelmoDrawPyung::DrawCRBeamBothGassetWebWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxStt,
                                                       CPlateBasicIndex* pBxEnd, long nSide, int bOnlyFree)
 {
-	using namespace DrawPyungCrossBeamParts;
+	using namespace DrawPyungCrossBeamHelpers;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	if (pDom == nullptr || pBridge == nullptr || pBxStt == nullptr || pBxStt->GetGirder() == nullptr)
 		return;

@@ -10,7 +10,7 @@
 
 #include <Davaro/Davaro.h>
 
-namespace DrawPyungFactJointParts
+namespace DrawPyungFactJointHelpers
 {
 // Line colours: upper flange joints, lower flange joints, web joints.
 constexpr long kUpperColor = 3;
@@ -18,11 +18,11 @@ constexpr long kLowerColor = 5;
 constexpr long kWebColor = 2;
 // The band reaches 100 to each side of the joint line (mm).
 constexpr double kHalfBand = 100.0;
-}  // namespace DrawPyungFactJointParts
+}  // namespace DrawPyungFactJointHelpers
 
 void CVelmoDrawPyung::DrawFactJoinPyung(CDavaro* pDom, BOOL bUpper, BOOL bFilled)
 {
-	using namespace DrawPyungFactJointParts;
+	using namespace DrawPyungFactJointHelpers;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	if (pDom == nullptr || pBridge == nullptr)
 		return;
@@ -39,7 +39,7 @@ void CVelmoDrawPyung::DrawFactJoinPyung(CDavaro* pDom, BOOL bUpper, BOOL bFilled
 
 void CVelmoDrawPyung::DrawFactJoinWebPyung(CDavaro* pDom, BOOL bFilled)
 {
-	using namespace DrawPyungFactJointParts;
+	using namespace DrawPyungFactJointHelpers;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	if (pDom == nullptr || pBridge == nullptr)
 		return;
@@ -57,7 +57,7 @@ void CVelmoDrawPyung::DrawFactJoinWebPyung(CDavaro* pDom, BOOL bFilled)
 
 void CVelmoDrawPyung::DrawFactJointOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, BOOL bUpper, BOOL bFilled)
 {
-	using namespace DrawPyungFactJointParts;
+	using namespace DrawPyungFactJointHelpers;
 	if (pDom == nullptr || pBx == nullptr || pBx->GetGirder() == nullptr)
 		return;
 	const CPlateGirderApp* pGir = pBx->GetGirder();

@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace DrawPyungGirderParts
+namespace DrawPyungGirderHelpers
 {
 using draw_pyung::kLineStep;
 using draw_pyung::Square;
@@ -116,12 +116,12 @@ void EndLines(CDavaro& dom, long nSide, CDPoint l, CDPoint c, CDPoint r)
 	if (DrawsRight(nSide))
 		dom.LineTo(c, r);
 }
-}  // namespace DrawPyungGirderParts
+}  // namespace DrawPyungGirderHelpers
 
 void CVelmoDrawPyung::DrawGirderWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, int bUpper,
                                          long nSide, long nMark, int nTULineType)
 {
-	using namespace DrawPyungGirderParts;
+	using namespace DrawPyungGirderHelpers;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	if (pDom == nullptr || pBridge == nullptr || pBxStt == nullptr || pBxEnd == nullptr || pBxStt->GetGirder() == nullptr)
 		return;
@@ -249,7 +249,7 @@ void CVelmoDrawPyung::DrawGirderWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxStt
 void CVelmoDrawPyung::DrawGirderWebWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd,
                                             int bUnused, long nSide, long nMode)
 {
-	using namespace DrawPyungGirderParts;
+	using namespace DrawPyungGirderHelpers;
 	(void)bUnused;
 	if (pDom == nullptr || pBxStt == nullptr || pBxEnd == nullptr || pBxStt->GetGirder() == nullptr)
 		return;
@@ -284,7 +284,7 @@ void CVelmoDrawPyung::DrawGirderWebWithenBx(CDavaro* pDom, CPlateBasicIndex* pBx
 
 void CVelmoDrawPyung::DrawGirder(CDavaro* pDom, int bUpper, long nSide)
 {
-	using namespace DrawPyungGirderParts;
+	using namespace DrawPyungGirderHelpers;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	if (pDom == nullptr || pBridge == nullptr)
 		return;
@@ -334,7 +334,7 @@ void CVelmoDrawPyung::DrawGirder(CDavaro* pDom, int bUpper, long nSide)
 void CVelmoDrawPyung::DrawGirderWithenStation(CDavaro* pDom, CPlateBasicIndex* pBx, double dStaStt, double dStaEnd,
                                               int bUpper, int bCut, int bFlange)
 {
-	using namespace DrawPyungGirderParts;
+	using namespace DrawPyungGirderHelpers;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	if (pDom == nullptr || pBridge == nullptr || pBx == nullptr || pBx->GetGirder() == nullptr)
 		return;
@@ -396,7 +396,7 @@ void CVelmoDrawPyung::DrawGirderWithenStation(CDavaro* pDom, CPlateBasicIndex* p
 void CVelmoDrawPyung::DrawGirderWithenStationByLine(CDavaro* pDom, CPlateBasicIndex* pBx, double dStaStt,
                                                     double dStaEnd, int bUnused1, int bUnused2)
 {
-	using namespace DrawPyungGirderParts;
+	using namespace DrawPyungGirderHelpers;
 	(void)bUnused1;
 	(void)bUnused2;
 	if (pDom == nullptr || pBx == nullptr || pBx->GetGirder() == nullptr || pBx->GetGirder()->GetLine() == nullptr)
@@ -418,7 +418,7 @@ void CVelmoDrawPyung::DrawGirderWithenStationByLine(CDavaro* pDom, CPlateBasicIn
 
 void CVelmoDrawPyung::DrawCenterLineEachGiderPyung(CDavaro* pDom, int bGirderLines, int bUnused)
 {
-	using namespace DrawPyungGirderParts;
+	using namespace DrawPyungGirderHelpers;
 	(void)bUnused;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	CPlateGirderApp* pCen = pBridge != nullptr ? pBridge->GetGirder(-1) : nullptr;
@@ -446,7 +446,7 @@ void CVelmoDrawPyung::DrawCenterLineEachGiderPyung(CDavaro* pDom, int bGirderLin
 void CVelmoDrawPyung::DrawCenterLine(CDavaro* pDom, long nG, double dStaStt, double dStaEnd, int bLabel, int bRadius,
                                      int bUnused, int bBothEnds)
 {
-	using namespace DrawPyungGirderParts;
+	using namespace DrawPyungGirderHelpers;
 	(void)bUnused;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	CPlateGirderApp* pGir = pBridge != nullptr ? pBridge->GetGirder(nG) : nullptr;

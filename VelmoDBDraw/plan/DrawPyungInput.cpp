@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-namespace DrawPyungInputParts
+namespace DrawPyungInputHelpers
 {
 // Chords of the girder centre lines in plan (mm).
 constexpr double kChord = 1000.0;
@@ -29,7 +29,7 @@ void GirderLine(CDavaro* pDom, const CPlateGirderApp* pGir, double dStt, double 
 	for (long i = 1; i <= n; ++i)
 		pDom->LineTo(pGir->GetXyGirderDis(i == n ? dEnd : dStt + (dEnd - dStt) * i / n));
 }
-}  // namespace DrawPyungInputParts
+}  // namespace DrawPyungInputHelpers
 
 void CVelmoDrawPyung::DrawPyung(CDavaro* pDom, long nMode, BOOL bFlag)
 {
@@ -46,7 +46,7 @@ void CVelmoDrawPyung::DrawPyung(CDavaro* pDom, long nMode, BOOL bFlag)
 		CPlateBxFinder finderEnd(pGir);
 		CPlateBasicIndex* pEnd = finderEnd.GetBxFirst(BX_END_GIRDER);
 		if (pStt != nullptr && pEnd != nullptr)
-			DrawPyungInputParts::GirderLine(pDom, pGir, pStt->GetStation(), pEnd->GetStation());
+			DrawPyungInputHelpers::GirderLine(pDom, pGir, pStt->GetStation(), pEnd->GetStation());
 	}
 	CPlateGirderApp* pFirst = pBridge->GetGirder(0);
 	CPlateGirderApp* pLast = pBridge->GetGirder(pBridge->GetGirdersu() - 1);
@@ -94,7 +94,7 @@ void CVelmoDrawPyung::SetCursorPosition(long nG, double dSttSta, double dEndSta,
 		return;
 	pDom->DeleteCursor();
 	const CString sOldLayer = pDom->GetsLayer();
-	pDom->SetLayer(DrawPyungInputParts::kCursorLayer);
+	pDom->SetLayer(DrawPyungInputHelpers::kCursorLayer);
 	pDom->LineTo(pGir->GetXyGirderDis(dSttSta), pGir->GetXyGirderDis(dEndSta));
 	pDom->SetLayer(sOldLayer);
 }

@@ -9,16 +9,16 @@
 
 #include <Davaro/Davaro.h>
 
-namespace DrawPyungJijumParts
+namespace DrawPyungJijumHelpers
 {
 // Drawing elements: support and span lines, bridge start and end lines.
 constexpr long kEltOutline = 22;
 constexpr long kEltCenter = 36;
-}  // namespace DrawPyungJijumParts
+}  // namespace DrawPyungJijumHelpers
 
 void CVelmoDrawPyung::DrawCenterJijum(CDavaro* pDom, int bStart)
 {
-	using namespace DrawPyungJijumParts;
+	using namespace DrawPyungJijumHelpers;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	if (pDom == nullptr || pBridge == nullptr || pBridge->GetSlabLeft() == nullptr || pBridge->GetSlabRight() == nullptr)
 		return;
@@ -44,7 +44,7 @@ void CVelmoDrawPyung::DrawAbutPierCenterLine(CDavaro* pDom)
 
 void CVelmoDrawPyung::DrawPierCenterLineOne(CDavaro* pDom, long nJijum)
 {
-	using namespace DrawPyungJijumParts;
+	using namespace DrawPyungJijumHelpers;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	if (pDom == nullptr || pBridge == nullptr || pBridge->GetSlabLeft() == nullptr || pBridge->GetSlabRight() == nullptr)
 		return;
@@ -60,7 +60,7 @@ void CVelmoDrawPyung::DrawPierCenterLineOne(CDavaro* pDom, long nJijum)
 
 void CVelmoDrawPyung::DrawJijumLine(CDavaro* pDom, long nJigan)
 {
-	using namespace DrawPyungJijumParts;
+	using namespace DrawPyungJijumHelpers;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	if (pDom == nullptr || pBridge == nullptr || pBridge->GetSlabLeft() == nullptr || pBridge->GetSlabRight() == nullptr)
 		return;

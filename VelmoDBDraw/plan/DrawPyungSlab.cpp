@@ -18,7 +18,7 @@
 
 #include <vector>
 
-namespace DrawPyungSlabParts
+namespace DrawPyungSlabHelpers
 {
 using draw_pyung::kLineStep;
 using draw_pyung::Square;
@@ -73,11 +73,11 @@ void LineBeside(CDavaro& dom, const CPlateBasicIndex* pBx1, const CPlateBasicInd
 	LineStations(pGir, pBx1, pBx2, dDis, bStart, bEnd, s1, s2);
 	pGir->GetLine()->DrawLS(&dom, s1, s2, pGir->m_dGirderCenter + dDis, kLineStep);
 }
-}  // namespace DrawPyungSlabParts
+}  // namespace DrawPyungSlabHelpers
 
 void CVelmoDrawPyung::DrawSlabTotal(CDavaro* pDom)
 {
-	using namespace DrawPyungSlabParts;
+	using namespace DrawPyungSlabHelpers;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	if (pDom == nullptr || pBridge == nullptr || pBridge->GetSlabLeft() == nullptr || pBridge->GetSlabRight() == nullptr)
 		return;
@@ -101,7 +101,7 @@ void CVelmoDrawPyung::DrawSlabTotal(CDavaro* pDom)
 void CVelmoDrawPyung::DrawSlabByBx(CDavaro* pDom, CPlateBasicIndex* pBxL1, CPlateBasicIndex* pBxL2,
                                    CPlateBasicIndex* pBxR1, CPlateBasicIndex* pBxR2)
 {
-	using namespace DrawPyungSlabParts;
+	using namespace DrawPyungSlabHelpers;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	if (pDom == nullptr || pBridge == nullptr || pBxL1 == nullptr || pBxL2 == nullptr || pBxR1 == nullptr ||
 	    pBxR2 == nullptr)
@@ -122,7 +122,7 @@ void CVelmoDrawPyung::DrawSlabByBx(CDavaro* pDom, CPlateBasicIndex* pBxL1, CPlat
 
 void CVelmoDrawPyung::DrawSlabVirtual(CDavaro* pDom)
 {
-	using namespace DrawPyungSlabParts;
+	using namespace DrawPyungSlabHelpers;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	if (pDom == nullptr || pBridge == nullptr)
 		return;
@@ -144,7 +144,7 @@ void CVelmoDrawPyung::DrawSlabVirtual(CDavaro* pDom)
 void CVelmoDrawPyung::DrawSlabCantileverHunchLine(CDavaro* pDom, CPlateBasicIndex* pBxL1, CPlateBasicIndex* pBxL2,
                                                   CPlateBasicIndex* pBxR1, CPlateBasicIndex* pBxR2)
 {
-	using namespace DrawPyungSlabParts;
+	using namespace DrawPyungSlabHelpers;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	if (pDom == nullptr || pBridge == nullptr || pBxL1 == nullptr || pBxL2 == nullptr || pBxR1 == nullptr ||
 	    pBxR2 == nullptr || pBxL1->GetGirder() == nullptr || pBxR1->GetGirder() == nullptr)
@@ -172,7 +172,7 @@ void CVelmoDrawPyung::DrawSlabCantileverHunchLine(CDavaro* pDom, CPlateBasicInde
 
 void CVelmoDrawPyung::DrawTaperLinePyung(CDavaro* pDom, int bStart, int bEnd)
 {
-	using namespace DrawPyungSlabParts;
+	using namespace DrawPyungSlabHelpers;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	if (pDom == nullptr || pBridge == nullptr)
 		return;
@@ -193,7 +193,7 @@ void CVelmoDrawPyung::DrawTaperLinePyung(CDavaro* pDom, int bStart, int bEnd)
 
 void CVelmoDrawPyung::DrawSlabTaperLineStt(CDavaro* pDom, long nJijum)
 {
-	using namespace DrawPyungSlabParts;
+	using namespace DrawPyungSlabHelpers;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	if (pDom == nullptr || pBridge == nullptr || pBridge->GetGirdersu() < 1)
 		return;
@@ -245,7 +245,7 @@ void CVelmoDrawPyung::DrawSlabTaperLineStt(CDavaro* pDom, long nJijum)
 void CVelmoDrawPyung::DrawSlabTaperLineEnd(CDavaro* pDom, long nG, long nJijum, int nHalf, CPlateBasicIndex* pBxLeft,
                                            CPlateBasicIndex* pBxRight)
 {
-	using namespace DrawPyungSlabParts;
+	using namespace DrawPyungSlabHelpers;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	if (pDom == nullptr || pBridge == nullptr)
 		return;
@@ -293,7 +293,7 @@ void CVelmoDrawPyung::DrawSlabTaperLineEnd(CDavaro* pDom, long nG, long nJijum, 
 
 void CVelmoDrawPyung::DrawJointLine(CDavaro* pDom, int bStart)
 {
-	using namespace DrawPyungSlabParts;
+	using namespace DrawPyungSlabHelpers;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	if (pDom == nullptr || pBridge == nullptr)
 		return;
@@ -304,7 +304,7 @@ void CVelmoDrawPyung::DrawJointLine(CDavaro* pDom, int bStart)
 
 void CVelmoDrawPyung::DrawExpJointLine(CDavaro* pDom, int bStart, long nSide)
 {
-	using namespace DrawPyungSlabParts;
+	using namespace DrawPyungSlabHelpers;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	if (pDom == nullptr || pBridge == nullptr)
 		return;
@@ -331,7 +331,7 @@ void CVelmoDrawPyung::DrawExpJointLine(CDavaro* pDom, int bStart, long nSide)
 
 void CVelmoDrawPyung::DrawUpDownLine(CDavaro* pDom, double dSta1, double dSta2)
 {
-	using namespace DrawPyungSlabParts;
+	using namespace DrawPyungSlabHelpers;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	if (pDom == nullptr || pBridge == nullptr || pBridge->IsExtLine(-1) || m_pDataManage->GetDeckData() == nullptr)
 		return;

@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace DrawPyungSpliceParts
+namespace DrawPyungSpliceHelpers
 {
 // Schematic band lengths along the girder (mm) and fill colours.
 constexpr double kBandBolted = 600.0;
@@ -48,7 +48,7 @@ struct SplicePiece
 	SplicePiece(CPlateGirderApp* pGir, long nKind) : piece(pGir, -1, nullptr, 0, 0, 1) { piece.m_nMarkBuje = nKind; }
 	CPlatePieceObject piece;
 };
-}  // namespace DrawPyungSpliceParts
+}  // namespace DrawPyungSpliceHelpers
 
 void CVelmoDrawPyung::DrawSplicePyung(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd,
                                       long nReserved, BOOL bUpper, BOOL bSchematic, BOOL bFilled, BOOL bMark,
@@ -58,7 +58,7 @@ void CVelmoDrawPyung::DrawSplicePyung(CDavaro* pDom, CPlateBasicIndex* pBxStt, C
 	if (pDom == nullptr || pBridge == nullptr)
 		return;
 	CDavaro dom(pDom);
-	draw_pyung::SetEnv(m_pDataManage, &dom, DrawPyungSpliceParts::kElement, 0, -1);
+	draw_pyung::SetEnv(m_pDataManage, &dom, DrawPyungSpliceHelpers::kElement, 0, -1);
 	const auto drawGirder = [&](CPlateGirderApp* pGir) {
 		CPlateBxFinder finder(pGir);
 		for (CPlateBasicIndex* p = finder.GetBxFirst(BX_SPLICE, pBxStt, pBxEnd); p; p = finder.GetBxNext())
@@ -91,7 +91,7 @@ void CVelmoDrawPyung::DrawSplicePyung(CDavaro* pDom, CPlateBasicIndex* pBxStt, C
 static void DrawFlangeSpliceOnBx(CDataManage* pDM, CDavaro* pDom, CPlateBasicIndex* pBx, BOOL bUpperFlange,
                                  BOOL bInner, BOOL bSchematic, BOOL bFilled, BOOL bMark, long nPart)
 {
-	using namespace DrawPyungSpliceParts;
+	using namespace DrawPyungSpliceHelpers;
 	if (pDom == nullptr || pBx == nullptr || pBx->GetGirder() == nullptr || pBx->GetSplice() == nullptr)
 		return;
 	CPlateGirderApp* pGir = pBx->GetGirder();
@@ -199,7 +199,7 @@ void CVelmoDrawPyung::DrawSpliceLowerOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, 
 void CVelmoDrawPyung::DrawSpliceWebOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, long /*nReserved*/, BOOL bDraw,
                                         BOOL bSchematic, BOOL /*bReserved2*/, BOOL /*bReserved3*/, long nPart)
 {
-	using namespace DrawPyungSpliceParts;
+	using namespace DrawPyungSpliceHelpers;
 	if (pDom == nullptr || pBx == nullptr || pBx->GetGirder() == nullptr || pBx->GetSplice() == nullptr)
 		return;
 	CPlateSplice* pSp = pBx->GetSplice();
@@ -236,7 +236,7 @@ void CVelmoDrawPyung::DrawSpliceWebOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, lo
 void CVelmoDrawPyung::DrawSpliceWebPyung(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd,
                                          long nSide, int /*nReserved*/, BOOL bFilled)
 {
-	using namespace DrawPyungSpliceParts;
+	using namespace DrawPyungSpliceHelpers;
 	if (pDom == nullptr || pBxStt == nullptr || pBxStt->GetGirder() == nullptr)
 		return;
 	CPlateGirderApp* pGir = pBxStt->GetGirder();
@@ -297,7 +297,7 @@ void CVelmoDrawPyung::DrawSpliceWebPyung(CDavaro* pDom, CPlateBasicIndex* pBxStt
 
 void CVelmoDrawPyung::DrawPyungFieldSpliceMark(CDavaro* pDom, CPlateBasicIndex* pBx)
 {
-	using namespace DrawPyungSpliceParts;
+	using namespace DrawPyungSpliceHelpers;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	if (pDom == nullptr || pBridge == nullptr)
 		return;

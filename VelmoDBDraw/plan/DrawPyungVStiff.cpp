@@ -19,7 +19,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace DrawPyungVStiffParts
+namespace DrawPyungVStiffHelpers
 {
 constexpr uint64_t kStiffMask = BX_VSTIFF | BX_CROSSBEAM_VBRACING;
 // Half the station range searched around a position (mm); with the gusset
@@ -57,11 +57,11 @@ void FacePath(CDavaro& dom, const CDPoint& V, const CDPoint& a, const CDPoint& D
 	dom.LineTo(xm);
 	dom.LineTo(s0);
 }
-}  // namespace DrawPyungVStiffParts
+}  // namespace DrawPyungVStiffHelpers
 
 void CVelmoDrawPyung::DrawVStiff(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo)
 {
-	using namespace DrawPyungVStiffParts;
+	using namespace DrawPyungVStiffHelpers;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	if (pDom == nullptr || pBridge == nullptr)
 		return;
@@ -80,7 +80,7 @@ void CVelmoDrawPyung::DrawVStiff(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlat
 
 void CVelmoDrawPyung::DrawVStiffWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo)
 {
-	using namespace DrawPyungVStiffParts;
+	using namespace DrawPyungVStiffHelpers;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	if (pDom == nullptr || pBridge == nullptr)
 		return;
@@ -97,7 +97,7 @@ void CVelmoDrawPyung::DrawVStiffWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxFro
 
 void CVelmoDrawPyung::DrawVStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bGussetRange, int /*bUnused*/)
 {
-	using namespace DrawPyungVStiffParts;
+	using namespace DrawPyungVStiffHelpers;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	if (pDom == nullptr || pBx == nullptr || pBx->GetGirder() == nullptr || pBridge == nullptr)
 		return;
@@ -153,7 +153,7 @@ void CVelmoDrawPyung::DrawVStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int b
 
 // ---- the splice plates of a vertical bracing
 
-namespace DrawPyungVStiffParts
+namespace DrawPyungVStiffHelpers
 {
 constexpr long kOutlineElement = 22;
 constexpr long kDimElement = 40;
@@ -175,7 +175,7 @@ double SineToGirder(const CPlateBasicIndex* pBx, const CDPoint& c)
 	const CDPoint a = AzimuthOf(pBx->GetGirder(), pBx->GetStation());
 	return std::fabs(a.x * c.y - a.y * c.x);
 }
-}  // namespace DrawPyungVStiffParts
+}  // namespace DrawPyungVStiffHelpers
 
 void CVelmoDrawPyung::DrawVStiffSplice(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo, int bStart,
                                        int bDim)
@@ -212,7 +212,7 @@ void CVelmoDrawPyung::DrawVStiffSpliceWithenBx(CDavaro* pDom, CPlateBasicIndex* 
 
 void CVelmoDrawPyung::DrawVStiffSpliceOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bStart, int bDim)
 {
-	using namespace DrawPyungVStiffParts;
+	using namespace DrawPyungVStiffHelpers;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	CVBracing* pVB = VBracingAt(pBx);
 	if (pDom == nullptr || pBridge == nullptr || pVB == nullptr || pBx->GetGirder() == nullptr)
@@ -291,7 +291,7 @@ void CVelmoDrawPyung::DrawVStiffSpliceOnBx(CDavaro* pDom, CPlateBasicIndex* pBx,
 
 void CVelmoDrawPyung::DrawVBracingCenterSplice(CDavaro* pDom, CPlateBasicIndex* pBx, int bDim)
 {
-	using namespace DrawPyungVStiffParts;
+	using namespace DrawPyungVStiffHelpers;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	CVBracing* pVB = VBracingAt(pBx);
 	if (pDom == nullptr || pBridge == nullptr || pVB == nullptr || pBx->GetGirder() == nullptr)
