@@ -12,8 +12,11 @@
 //   DrawPyungSlab.cpp      the slab outline and the cross lines of the ends;
 //   DrawPyungJijum.cpp     support lines;
 //   DrawPyungFactJoint.cpp factory joints;
-//   DrawPyungInput.cpp     the least forms the input steps call until the
-//                          whole-plan composition and cursor marks come.
+//   DrawPyungInput.cpp     the input plan's cursor and marks, and least
+//                          forms the input steps call;
+//   DrawPyungTotal.cpp     the whole plan and the overview plan;
+//   DrawPyungDim.cpp       the plan dimension lines and circled texts;
+//   DrawPyungShoe.cpp      bearings, girder numbers, support names.
 //
 // Side codes (nSide): 0 the whole width, -1 the left half only (negative
 // transverse distances), 1 the right half only.
@@ -25,6 +28,7 @@
 class CDataManage;
 class CDavaro;
 class CPlateBasicIndex;
+class CPlateGirderApp;
 
 class CVelmoDrawPyung
 {
@@ -114,20 +118,60 @@ public:
 	void DrawFactJointOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, BOOL bUpper, BOOL bFilled);
 
 	// --- least forms the input steps call until their own work comes
-	// nMode: 0 span layout, 1 support angles (bFlag 1), 2 to 8 the girder
-	// layout steps: every girder's centre line and the support lines.
-	void DrawPyung(CDavaro* pDom, long nMode, BOOL bFlag);
 	// The slab between the outer girders' end Bx, or the provisional slab
 	// while the bridge has no girders with both.
 	void DrawSlabOfBridge(CDavaro* pDom);
 	void DrawHBracingCLWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo, BOOL bFlag);
-	// Marks girder nG between the two stations on the cursor layer (girder
-	// -1 is the centre line); dSize the mark's paper size, nKind its look,
-	// nLast the number kept from earlier marks.
-	void SetCursorPosition(long nG, double dSttSta, double dEndSta, CDavaro* pDom, BOOL bMake, double dSize,
-	                       long nKind, long nLast);
+
+	// --- the whole plan
+	// The input steps' preview, turned so that the bridge runs along +x;
+	// nType adds the layers of the step, bUpper shows the upper flanges.
+	void DrawPyung(CDavaro* pDom, long nType, BOOL bUpper);
+	// The detail steps' overview plan, not turned.
+	void DrawPyungOnAirialView(CDavaro* pDom);
+	// The input plan's cursor on girder nG at dStaEnd, turned with the plan,
+	// and with dStaStt >= 0 the marks of the stretch: nType 2 a box, 0 two
+	// cross lines, -1 arrows on the left, others arrows on the right; dThick
+	// the marks' width, nColor their colour (-1: element 40's).
+	void SetCursorPosition(long nG, double dStaStt, double dStaEnd, CDavaro* pDom, BOOL bDeleteCursor, double dThick,
+	                       long nType, long nColor);
+
+	// --- plan dimension lines, in the frame of one girder (stations along
+	// it, distances across it), drawn straight into the given drawing.
+	// Side "LEFT", "TOP", "RIGHT" or "BOTTOM" (any other text keeps the
+	// side); girder -1 or out of range measures on the centre-line girder.
+	void SetDirection(long nG, CString sSide);
+	// Starts a chain at (station, distance): the extension line and its dot
+	// at level nLevel, and the start label when given.
+	void DimMoveTo(CDavaro* pDom, double dSta, double dDis, long nLevel, CString sLabel);
+	// One dimension of dLen from the current point (nothing for 0).
+	void DimLineTo(CDavaro* pDom, double dLen, long nLevel, CString sText, CString sEndLabel, int bExt, int bNoGap);
+	// A dimension whose text stands on an extra segment beyond its end.
+	void DimLineToOver(CDavaro* pDom, double dLen, long nLevel, CString sText, CString sEndLabel);
+	// A label line of dLen with the text at its far end.
+	void DimOneLineTo(CDavaro* pDom, double dSta, double dDis, double dLen, long nLevel, CString sText, int bBack);
+	// Extension lines: along the girder ("LEFT", "RIGHT") and across it.
+	void HPointLine(CDavaro* pDom, double dSta, double dOffset, double dDis, int bBack);
+	void VPointLine(CDavaro* pDom, double dSta, double dDis, int bDown);
+	// A circled text at a point of girder nG.
+	void TextCircle(CDavaro* pDom, long nG, double dSta, CDPoint& vAng, double dDis, CString& sText);
+	void SymbolTextCircle(CDavaro* pDom, long nG, double dSta, CDPoint& vAng, double dDis, CString& sText);
+
+	// --- bearings, supports and symbols
+	void DrawShoe(CDavaro* pDom);
+	void DrawShoeSymbol(CDavaro* pDom, long nG, long nJijum);
+	// Direction codes: 0 fixed (solid disc), 1 both ways, 2 across, 3 along;
+	// others draw nothing.
+	void DrawShoeSymbolPlan(CDavaro* pDom, long nDir, double x, double y, CDPoint vDir, double dFactor);
+	void DrawGirderNumber(CDavaro* pDom, long nG, int bStyle);
+	void DrawGirderNumber(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DrawAbutPierSymbol(CDavaro* pDom, long nUnused, int bStyle);
+	void DrawSectionSymbol(CDavaro* pDom);
 
 private:
+	// The girder the plan dimension lines measure on.
+	CPlateGirderApp* DimGirder() const;
+
 	CDataManage* m_pDataManage;
 	// The plan dimension lines' state: direction code (0 "LEFT", 1 "TOP",
 	// 2 "RIGHT", 3 "BOTTOM"), the station and distance of the last move and

@@ -1,0 +1,59 @@
+// The whole plan of the bridge: the input steps' preview and the small
+// overview plan of the detail steps.
+#include "VelmoDBDraw/plan/DrawPyung.h"
+#include "VelmoDBDraw/plan/DrawPyungCommon.h"
+
+#include <Davaro/Davaro.h>
+
+namespace draw_pyung_total
+{
+// Dimension scale of the whole-plan pictures.
+constexpr double kPlanScaleDim = 100.0;
+}  // namespace draw_pyung_total
+
+void CVelmoDrawPyung::DrawPyung(CDavaro* pDom, long nType, BOOL bUpper)
+{
+	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
+	if (pDom == nullptr || pBridge == nullptr)
+		return;
+	CDavaro dom(pDom);
+	dom.SetScaleDim(draw_pyung_total::kPlanScaleDim);
+	DrawCenterLineEachGiderPyung(&dom, 1, 1);
+	DrawSlabTotal(&dom);
+	DrawGirder(&dom, bUpper, 0);
+	DrawCenterJijum(&dom, 1);
+	DrawCenterJijum(&dom, 0);
+	DrawAbutPierCenterLine(&dom);
+	DrawAbutPierSymbol(&dom, 0, 1);
+	DrawFactJoinPyung(&dom, 1, 1);
+	DrawFactJoinPyung(&dom, 0, 1);
+	DrawFactJoinWebPyung(&dom, 1);
+	DrawShoe(&dom);
+	DrawTaperLinePyung(&dom, 1, 1);
+	DrawSectionSymbol(&dom);
+	(void)nType;
+
+	// Turned so that the bridge chord runs along +x, whatever the rotation
+	// preference of the deck steps.
+	const CDPoint d = pBridge->GetAngleBridgeCenter();
+	dom.Rotate(CDPoint(0.0, 0.0), CDPoint(d.x, -d.y));
+	*pDom << dom;
+}
+
+void CVelmoDrawPyung::DrawPyungOnAirialView(CDavaro* pDom)
+{
+	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
+	if (pDom == nullptr || pBridge == nullptr)
+		return;
+	CDavaro dom(pDom);
+	dom.SetScaleDim(draw_pyung_total::kPlanScaleDim);
+	DrawSlabTotal(&dom);
+	DrawGirder(&dom, 1, 0);
+	DrawCenterJijum(&dom, 1);
+	DrawCenterJijum(&dom, 0);
+	DrawAbutPierCenterLine(&dom);
+	DrawAbutPierSymbol(&dom, 0, 1);
+	for (long nG = 0; nG < pBridge->GetGirdersu(); ++nG)
+		DrawGirderNumber(&dom, nG, 1);
+	*pDom << dom;
+}
