@@ -157,6 +157,18 @@ public:
 	void TextCircle(CDavaro* pDom, long nG, double dSta, CDPoint& vAng, double dDis, CString& sText);
 	void SymbolTextCircle(CDavaro* pDom, long nG, double dSta, CDPoint& vAng, double dDis, CString& sText);
 
+	// --- span information: coordinate leaders, end distances and spans
+	// below the bridge (the drawer's dimension lines), and the turnover
+	// girders' end lengths C1 and C2 (the drawing's own dimension lines).
+	void DrawJiganInformation(CDavaro* pDom, double dUnused);
+	void DimTextJiganSlabToGirder(CDavaro* pDom);
+	void DimTextJiganGirderToShoe(CDavaro* pDom);
+	void DimTextJiganLength(CDavaro* pDom);
+	void DimTextJiganUgan(CDavaro* pDom, int bLabel, int bStt, int bEnd);
+	// The slab's left and right edge distances from the alignment at a station.
+	double GetSlabTopStt(double dSta);
+	double GetSlabBotStt(double dSta);
+
 	// --- bearings, supports and symbols
 	void DrawShoe(CDavaro* pDom);
 	void DrawShoeSymbol(CDavaro* pDom, long nG, long nJijum);
@@ -171,6 +183,9 @@ public:
 private:
 	// The girder the plan dimension lines measure on.
 	CPlateGirderApp* DimGirder() const;
+	// The distance of the span chains from the alignment: the right slab
+	// edge at the slab ends, not less than 0.
+	double JiganChainDistance();
 
 	CDataManage* m_pDataManage;
 	// The plan dimension lines' state: direction code (0 "LEFT", 1 "TOP",

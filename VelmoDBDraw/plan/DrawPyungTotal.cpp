@@ -31,7 +31,19 @@ void CVelmoDrawPyung::DrawPyung(CDavaro* pDom, long nType, BOOL bUpper)
 	DrawShoe(&dom);
 	DrawTaperLinePyung(&dom, 1, 1);
 	DrawSectionSymbol(&dom);
-	(void)nType;
+	switch (nType)
+	{
+	case 0:
+		if (pBridge->IsTUGir())
+			DimTextJiganUgan(&dom, 1, 1, 1);
+		DimTextJiganSlabToGirder(&dom);
+		DimTextJiganGirderToShoe(&dom);
+		DimTextJiganLength(&dom);
+		DrawJiganInformation(&dom, 100.0);
+		break;
+	case 1: DrawJiganInformation(&dom, 100.0); break;
+	default: break;
+	}
 
 	// Turned so that the bridge chord runs along +x, whatever the rotation
 	// preference of the deck steps.
