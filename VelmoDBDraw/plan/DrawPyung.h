@@ -169,6 +169,20 @@ public:
 	double GetSlabTopStt(double dSta);
 	double GetSlabBotStt(double dSta);
 
+	// --- support stiffeners, jack-ups and jack-up sole plates
+	// Every girder's between two Bx (from null: the centre-line girder).
+	void DrawJiJumStiff(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, int bHidden, int bSolePlate);
+	void DrawJiJumStiffWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, int bHidden,
+	                            int bSolePlate);
+	// The support stiffeners within 500 of pBx; bHidden draws them hidden.
+	void DrawJiJumStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bHidden, int bSolePlate);
+	void DrawJackUp(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd);
+	void DrawJackUpWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd);
+	void DrawJSolplatePyung(CDavaro* pDom);
+	// Rows of the support-stiffener and jack-up distances from each support.
+	void DimJijumStiff(CDavaro* pDom);
+	void DimJackUp(CDavaro* pDom);
+
 	// --- bearings, supports and symbols
 	void DrawShoe(CDavaro* pDom);
 	void DrawShoeSymbol(CDavaro* pDom, long nG, long nJijum);
@@ -186,6 +200,8 @@ private:
 	// The distance of the span chains from the alignment: the right slab
 	// edge at the slab ends, not less than 0.
 	double JiganChainDistance();
+	// DimJijumStiff (bJackup 0) and DimJackUp (1).
+	void DimJijumRows(CDavaro* pDom, BOOL bJackup);
 
 	CDataManage* m_pDataManage;
 	// The plan dimension lines' state: direction code (0 "LEFT", 1 "TOP",

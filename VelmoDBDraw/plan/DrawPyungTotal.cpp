@@ -42,6 +42,27 @@ void CVelmoDrawPyung::DrawPyung(CDavaro* pDom, long nType, BOOL bUpper)
 		DrawJiganInformation(&dom, 100.0);
 		break;
 	case 1: DrawJiganInformation(&dom, 100.0); break;
+	case 2:
+		DrawJackUp(&dom, nullptr, nullptr);
+		DimJackUp(&dom);
+		if (!pBridge->IsNoSolePlate())
+			DrawJSolplatePyung(&dom);
+		dom.SetLineColor(2);
+		DrawJiJumStiff(&dom, nullptr, nullptr, bUpper, 1);
+		break;
+	case 3:
+		DrawJackUp(&dom, nullptr, nullptr);
+		DrawJSolplatePyung(&dom);
+		break;
+	case 4:
+		DrawJiJumStiff(&dom, nullptr, nullptr, bUpper, 1);
+		DimJijumStiff(&dom);
+		break;
+	case 5:
+	case 7:
+		DrawJackUp(&dom, nullptr, nullptr);
+		DrawJiJumStiff(&dom, nullptr, nullptr, bUpper, 1);
+		break;
 	default: break;
 	}
 

@@ -1,0 +1,285 @@
+// Support stiffeners, jack-up stiffeners and jack-up sole plates in plan,
+// with the dimension rows that place them from their support.
+#include "VelmoDBDraw/plan/DrawPyung.h"
+#include "VelmoDBDraw/plan/DrawPyungCommon.h"
+
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoData/crossmember/VStiff.h"
+#include "VelmoData/girder/JackupStiff.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+
+#include <Davaro/Davaro.h>
+#include <DavaroGeo/LineIntersect.h>
+#include <Trasso/LineInfo.h>
+
+namespace draw_pyung_jackup
+{
+// Support stiffeners this near the given position are drawn with it (mm).
+constexpr double kNearStiff = 500.0;
+// Slots of a jack-up sole plate record: distance from the support,
+// transverse offset, width across, length along the girder.
+constexpr int kSoleDist = 0;
+constexpr int kSoleOffset = 1;
+constexpr int kSoleWidth = 2;
+constexpr int kSoleLength = 3;
+
+CDPoint Azimuth(const CPlateGirderApp* pGir, double dSta)
+{
+	if (pGir == nullptr || pGir->GetLine() == nullptr)
+		return CDPoint(1.0, 0.0);
+	return pGir->GetLine()->GetAngleAzimuth(dSta);
+}
+
+CDPoint LeftOf(const CDPoint& a) { return CDPoint(-a.y, a.x); }
+CDPoint RightOf(const CDPoint& d) { return CDPoint(d.y, -d.x); }
+
+// The web thickness at a Bx: 0 without a web plate chain.
+double WebThick(const CPlateGirderApp* pGir, CPlateBasicIndex* pBx)
+{
+	return pBx->GetFactChain(2, FALSE) != nullptr ? pGir->GetThickJewon(2, pBx) : 0.0;
+}
+
+CDPoint Meet(const CDPoint& p1, const CDPoint& d1, const CDPoint& p2, const CDPoint& d2)
+{
+	CDPoint x = p2;
+	if (!GetXyLineIntersect(p1, d1, p2, d2, &x))
+		return p2;
+	return x;
+}
+
+// The corners of one support stiffener face: X+, C2, C1, X-.
+struct Face
+{
+	CDPoint xp, c2, c1, xm;
+};
+
+Face StiffFace(const CPlateGirderApp* pGir, CPlateBasicIndex* pBx, double tw, int nFace, double T, double W)
+{
+	const double dSta = pBx->GetStation();
+	const CDPoint a = Azimuth(pGir, dSta);
+	const CSection* pSec = pBx->GetSection();
+	CDPoint D = LeftOf(a);
+	if (pSec != nullptr && (pSec->GetenType() == 0 || pSec->GetenType() == 1))
+		D = pBx->GetAngleSectionCrossVBracing() * -1.0;
+	const CDPoint B = RightOf(D);
+	const double s = nFace == 0 ? -1.0 : 1.0;
+	const CDPoint vAng(a.x * D.x + a.y * D.y, a.x * D.y - a.y * D.x);
+	const CDPoint V = pGir->GetXyGirderDis(dSta, -s * tw / 2.0, vAng);
+	Face f;
+	f.c1 = V - B * (T / 2.0) + D * (s * W);
+	f.c2 = V + B * (T / 2.0) + D * (s * W);
+	f.xp = Meet(V, a, V + B * (T / 2.0), D);
+	f.xm = Meet(V, a, V - B * (T / 2.0), D);
+	return f;
+}
+
+void Line(CDavaro& dom, const CDPoint& p, const CDPoint& q) { dom.LineTo(p.x, p.y, q.x, q.y); }
+}  // namespace draw_pyung_jackup
+
+using namespace draw_pyung_jackup;
+
+void CVelmoDrawPyung::DrawJiJumStiff(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, int bHidden,
+                                     int bSolePlate)
+{
+	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
+	if (pDom == nullptr || pBridge == nullptr)
+		return;
+	CDavaro dom(pDom);
+	for (long nG = 0; nG < pBridge->GetGirdersu(); ++nG)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(nG);
+		CPlateBxFinder finder(pGir);
+		CPlateBasicIndex* pFirst = finder.GetBxFirst(BX_JIJUMSTIFF, pBxStt, pBxEnd, bSolePlate ? 1 : 0, 1);
+		if (pFirst != nullptr)
+			DrawJiJumStiffWithenBx(&dom, pFirst, pBxEnd, bHidden, bSolePlate);
+	}
+	*pDom << dom;
+}
+
+void CVelmoDrawPyung::DrawJiJumStiffWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd,
+                                             int bHidden, int bSolePlate)
+{
+	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
+	if (pDom == nullptr || pBridge == nullptr)
+		return;
+	CPlateGirderApp* pGir = pBxStt != nullptr ? pBxStt->GetGirder() : pBridge->GetGirder(-1);
+	if (pGir == nullptr)
+		return;
+	(void)bHidden;
+	(void)bSolePlate;
+	CDavaro dom(pDom);
+	CPlateBxFinder finder(pGir);
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_JIJUMSTIFF, pBxStt, pBxEnd, 1, 1); pBx != nullptr;
+	     pBx = finder.GetBxNext())
+	{
+		const long nJijum = pGir->GetNumberJijumByBx(pBx);
+		const CVStiff* pStiff = pGir->GetJijumVStiffByJijum(nJijum, 0);
+		if (pStiff == nullptr)
+			continue;
+		const double tw = WebThick(pGir, pBx);
+		for (int i = 0; i < 2; ++i)
+		{
+			if (pStiff->m_dWidth[i] == 0.0)
+				continue;
+			const Face f = StiffFace(pGir, pBx, tw, i, pStiff->m_dThick[i], pStiff->m_dWidth[i]);
+			Line(dom, f.xp, f.c2);
+			Line(dom, f.c2, f.c1);
+			Line(dom, f.c1, f.xm);
+			Line(dom, f.xm, f.xp);
+		}
+	}
+	*pDom << dom;
+}
+
+void CVelmoDrawPyung::DrawJiJumStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bHidden, int bSolePlate)
+{
+	if (pDom == nullptr || pBx == nullptr || pBx->GetGirder() == nullptr)
+		return;
+	(void)bSolePlate;
+	CPlateGirderApp* pGir = pBx->GetGirder();
+	const long nJijum = pGir->GetNumberJijumByBx(pBx);
+	const CVStiff* pStiff = pGir->GetJijumVStiffByJijum(nJijum, 0);
+	if (pStiff == nullptr)
+		return;
+	const double tw = WebThick(pGir, pBx);
+	CDavaro dom(pDom);
+	draw_pyung::SetEnv(m_pDataManage, &dom, bHidden ? 23 : 22);
+	CPtrArray arr;
+	pGir->GetBxWithenStation(arr, pBx->GetStation() - kNearStiff, pBx->GetStation() + kNearStiff, BX_JIJUMSTIFF);
+	for (int n = 0; n < arr.GetSize(); ++n)
+	{
+		CPlateBasicIndex* pNear = static_cast<CPlateBasicIndex*>(arr.GetAt(n));
+		for (int i = 0; i < 2; ++i)
+		{
+			const Face f = StiffFace(pGir, pNear, tw, i, pStiff->m_dThick[i], pStiff->m_dWidth[i]);
+			Line(dom, f.xp, f.c2);
+			Line(dom, f.c2, f.c1);
+			Line(dom, f.c1, f.xm);
+		}
+	}
+	*pDom << dom;
+}
+
+void CVelmoDrawPyung::DrawJackUp(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd)
+{
+	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
+	if (pDom == nullptr || pBridge == nullptr)
+		return;
+	CDavaro dom(pDom);
+	for (long nG = 0; nG < pBridge->GetGirdersu(); ++nG)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(nG);
+		CPlateBxFinder finder(pGir);
+		CPlateBasicIndex* pFirst = finder.GetBxFirst(BX_JACKUP, pBxStt, pBxEnd, 1, 1);
+		if (pFirst != nullptr)
+			DrawJackUpWithenBx(&dom, pFirst, pBxEnd);
+	}
+	*pDom << dom;
+}
+
+void CVelmoDrawPyung::DrawJackUpWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd)
+{
+	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
+	if (pDom == nullptr || pBridge == nullptr)
+		return;
+	CPlateGirderApp* pGir = pBxStt != nullptr ? pBxStt->GetGirder() : pBridge->GetGirder(-1);
+	if (pGir == nullptr)
+		return;
+	CDavaro dom(pDom);
+	CPlateBxFinder finder(pGir);
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_JACKUP, pBxStt, pBxEnd, 1, 1); pBx != nullptr;
+	     pBx = finder.GetBxNext())
+	{
+		const CJackupStiff* pJack = pGir->GetJackupByJijum(pGir->GetNumberJijumByBx(pBx), 0);
+		if (pJack == nullptr)
+			continue;
+		const double tw = WebThick(pGir, pBx);
+		const CDPoint a = Azimuth(pGir, pBx->GetStation());
+		const CDPoint n = LeftOf(a);
+		for (int bLeft = 1; bLeft >= 0; --bLeft)
+		{
+			const double W = pJack->GetWidth(bLeft), T = pJack->GetThick(bLeft);
+			if (W <= 0.0 || T <= 0.0)
+				continue;
+			const double e = bLeft ? 1.0 : -1.0;
+			const CDPoint V = pGir->GetXyGirderDis(pBx->GetStation(), bLeft ? -tw / 2.0 : tw / 2.0, draw_pyung::Square());
+			const CDPoint c1 = V - a * (T / 2.0) + n * (e * W);
+			const CDPoint c2 = V + a * (T / 2.0) + n * (e * W);
+			Line(dom, V + a * (T / 2.0), c2);
+			Line(dom, c2, c1);
+			Line(dom, c1, V - a * (T / 2.0));
+		}
+	}
+	*pDom << dom;
+}
+
+void CVelmoDrawPyung::DrawJSolplatePyung(CDavaro* pDom)
+{
+	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
+	if (pDom == nullptr || pBridge == nullptr)
+		return;
+	for (long nG = 0; nG < pBridge->GetGirdersu(); ++nG)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(nG);
+		for (long j = 0; j <= pBridge->m_nQtyJigan; ++j)
+			for (int k = 0; k < 2; ++k)
+			{
+				const double* r = pBridge->m_dJijumValue[j][k];
+				const double d = r[kSoleDist];
+				if (d == 0.0)
+					continue;
+				const double dSta = pGir->GetStationOnJijum(j) + (k == 0 ? -d : d);
+				const CDPoint P = pGir->GetXyGirderDis(dSta, 0.0, draw_pyung::Square());
+				const CDPoint a = Azimuth(pGir, dSta);
+				const CDPoint h = a * (r[kSoleLength] / 2.0);
+				const CDPoint w = LeftOf(a) * (r[kSoleWidth] / 2.0);
+				CDavaro dom(pDom);
+				draw_pyung::SetEnv(m_pDataManage, &dom, 22);
+				Line(dom, P + h + w, P + h - w);
+				Line(dom, P - h + w, P - h - w);
+				Line(dom, P + h + w, P - h + w);
+				Line(dom, P + h - w, P - h - w);
+				*pDom << dom;
+			}
+	}
+}
+
+void CVelmoDrawPyung::DimJijumRows(CDavaro* pDom, BOOL bJackup)
+{
+	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
+	if (pDom == nullptr || pBridge == nullptr)
+		return;
+	CDavaro dom(pDom);
+	dom.SetScaleDim(pDom->GetScaleDim());
+	SetDirection(0, "BOTTOM");
+	CPlateGirderApp* pGir = pBridge->GetGirder(0);
+	for (long i = 0; i <= pBridge->m_nQtyJigan; ++i)
+	{
+		const double s = pGir->GetStationBySc(pGir->GetStationOnJijum(i), 0.0, pGir->GetAngleOnJijum(i));
+		long nLevel[2] = {0, 0};  // positive, negative distances
+		const double* pDis = bJackup ? pBridge->m_dJijumRowB[i] : pBridge->m_dJijumRowA[i];
+		for (long j = 1; j <= 6; ++j)
+		{
+			const double d = pDis[j - 1];
+			if (d == 0.0)
+				continue;
+			const long e = nLevel[d > 0.0 ? 0 : 1]++;
+			CString sLabel;
+			sLabel.Format("%cJ%ld", (char)(97 + i), j);
+			draw_pyung::SetEnv(m_pDataManage, &dom, 40);
+			DimMoveTo(&dom, s, 0.0, e, CString());
+			DimLineTo(&dom, d, e, sLabel, CString(), 1, 1);
+			sLabel.Format("%s%ld", pBridge->m_strJijumName[i].GetString(), j);
+			draw_pyung::SetEnv(m_pDataManage, &dom, 52);
+			DimMoveTo(&dom, s, 0.0, e, CString());
+			DimLineTo(&dom, d, e, sLabel, CString(), 1, 1);
+		}
+	}
+	*pDom << dom;
+}
+
+void CVelmoDrawPyung::DimJijumStiff(CDavaro* pDom) { DimJijumRows(pDom, FALSE); }
+
+void CVelmoDrawPyung::DimJackUp(CDavaro* pDom) { DimJijumRows(pDom, TRUE); }
