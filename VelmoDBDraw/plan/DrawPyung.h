@@ -192,6 +192,8 @@ public:
 	void DrawGirderNumber(CDavaro* pDom, long nG, int bStyle);
 	void DrawGirderNumber(CDavaro* pDom, CPlateBasicIndex* pBx);
 	void DrawAbutPierSymbol(CDavaro* pDom, long nUnused, int bStyle);
+	// Abutment outlines across the deck and pier caps at the supports.
+	void DrawAbutPier(CDavaro* pDom);
 	void DrawSectionSymbol(CDavaro* pDom);
 
 private:

@@ -47,16 +47,19 @@ void CVelmoDrawPyung::DrawPyung(CDavaro* pDom, long nType, BOOL bUpper)
 		DimJackUp(&dom);
 		if (!pBridge->IsNoSolePlate())
 			DrawJSolplatePyung(&dom);
+		DrawAbutPier(&dom);
 		dom.SetLineColor(2);
 		DrawJiJumStiff(&dom, nullptr, nullptr, bUpper, 1);
 		break;
 	case 3:
 		DrawJackUp(&dom, nullptr, nullptr);
 		DrawJSolplatePyung(&dom);
+		DrawAbutPier(&dom);
 		break;
 	case 4:
 		DrawJiJumStiff(&dom, nullptr, nullptr, bUpper, 1);
 		DimJijumStiff(&dom);
+		DrawAbutPier(&dom);
 		break;
 	case 5:
 	case 7:
