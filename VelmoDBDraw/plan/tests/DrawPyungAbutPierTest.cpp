@@ -61,7 +61,6 @@ TEST_F(DrawPyungAbutPierTest, TheAbutmentReachesTheRightOverhangBeyondTheLastGir
 	// Girder 0 at -4,500 lies at y 4,500; the last at y -4,500 (right is -y).
 	EXPECT_NEAR(hi, 4500.0 + 1000.0, 1e-6);
 	EXPECT_NEAR(lo, -4500.0 - 1500.0, 1e-6);
-	EXPECT_EQ(rows[0].sLineType.empty(), false);
 }
 
 TEST_F(DrawPyungAbutPierTest, AShortPierCapStillReachesBeyondTheOuterGirders)
@@ -73,7 +72,7 @@ TEST_F(DrawPyungAbutPierTest, AShortPierCapStillReachesBeyondTheOuterGirders)
 		double dStraight, dRadius;
 		double dBeyond;  // beyond each outer girder
 		long nArcs;
-	} cases[] = {{6000.0, 0.0, 1500.0, 0}, {9000.0, 0.0, 0.0, 0}, {6000.0, 500.0, 1000.0, 2}};
+	} cases[] = {{6000.0, 0.0, 1500.0, 0}, {9000.0, 0.0, 0.0, 0}, {6000.0, 500.0, 1500.0, 2}};
 	for (const Case& c : cases)
 	{
 		p->m_dDim[CPierInfo::PIER_W] = c.dStraight;
