@@ -192,6 +192,13 @@ public:
 	void DrawGirderNumber(CDavaro* pDom, long nG, int bStyle);
 	void DrawGirderNumber(CDavaro* pDom, CPlateBasicIndex* pBx);
 	void DrawAbutPierSymbol(CDavaro* pDom, long nUnused, int bStyle);
+	// The sole plates of the supports among the cross-beam Bx of a range
+	// (bSkipFirst passes the first over; bEndStation ends the search at the
+	// last one before the range end's station); nA and nB are not used.
+	void DrawSolePlate(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, int nA, long nB,
+	                   int bSkipFirst, int bEndStation);
+	// The sole plate at one support Bx; the last three are not used.
+	void DrawShoeBuje(CDavaro* pDom, CPlateBasicIndex* pBx, long nA, int bB, int bC);
 	// Abutment outlines across the deck and pier caps at the supports.
 	void DrawAbutPier(CDavaro* pDom);
 	void DrawSectionSymbol(CDavaro* pDom);
@@ -204,6 +211,8 @@ private:
 	double JiganChainDistance();
 	// DimJijumStiff (bJackup 0) and DimJackUp (1).
 	void DimJijumRows(CDavaro* pDom, BOOL bJackup);
+	// The support's sole plate, solid-lined, appended to pDom.
+	void DrawSupportSolePlate(CDavaro* pDom, CPlateBasicIndex* pBxJijum);
 
 	CDataManage* m_pDataManage;
 	// The plan dimension lines' state: direction code (0 "LEFT", 1 "TOP",

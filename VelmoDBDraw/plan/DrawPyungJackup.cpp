@@ -2,6 +2,7 @@
 // with the dimension rows that place them from their support.
 #include "VelmoDBDraw/plan/DrawPyung.h"
 #include "VelmoDBDraw/plan/DrawPyungCommon.h"
+#include "VelmoDBDraw/section/VelmoDrawDanmyun.h"
 
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
@@ -107,8 +108,6 @@ void CVelmoDrawPyung::DrawJiJumStiffWithenBx(CDavaro* pDom, CPlateBasicIndex* pB
 	CPlateGirderApp* pGir = pBxStt != nullptr ? pBxStt->GetGirder() : pBridge->GetGirder(-1);
 	if (pGir == nullptr)
 		return;
-	(void)bHidden;
-	(void)bSolePlate;
 	CDavaro dom(pDom);
 	CPlateBxFinder finder(pGir);
 	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_JIJUMSTIFF, pBxStt, pBxEnd, 1, 1); pBx != nullptr;
@@ -129,6 +128,8 @@ void CVelmoDrawPyung::DrawJiJumStiffWithenBx(CDavaro* pDom, CPlateBasicIndex* pB
 			Line(dom, f.c1, f.xm);
 			Line(dom, f.xm, f.xp);
 		}
+		if (!bHidden && bSolePlate)
+			DrawSupportSolePlate(&dom, pGir->GetBxOnJijum(nJijum));
 	}
 	*pDom << dom;
 }
@@ -137,7 +138,6 @@ void CVelmoDrawPyung::DrawJiJumStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, i
 {
 	if (pDom == nullptr || pBx == nullptr || pBx->GetGirder() == nullptr)
 		return;
-	(void)bSolePlate;
 	CPlateGirderApp* pGir = pBx->GetGirder();
 	const long nJijum = pGir->GetNumberJijumByBx(pBx);
 	const CVStiff* pStiff = pGir->GetJijumVStiffByJijum(nJijum, 0);
@@ -158,8 +158,18 @@ void CVelmoDrawPyung::DrawJiJumStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, i
 			Line(dom, f.c2, f.c1);
 			Line(dom, f.c1, f.xm);
 		}
+		if (!bHidden && bSolePlate)
+			DrawSupportSolePlate(&dom, pGir->GetBxOnJijum(nJijum));
 	}
 	*pDom << dom;
+}
+
+void CVelmoDrawPyung::DrawSupportSolePlate(CDavaro* pDom, CPlateBasicIndex* pBxJijum)
+{
+	CDavaro sole(pDom);
+	draw_pyung::SetLType(m_pDataManage, &sole, 1);
+	CVelmoDrawDanmyun(m_pDataManage).DrawPlanSolePlateBx(&sole, pBxJijum, 0, 1, 1);
+	*pDom << sole;
 }
 
 void CVelmoDrawPyung::DrawJackUp(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd)

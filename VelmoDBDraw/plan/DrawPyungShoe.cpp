@@ -2,6 +2,7 @@
 // cross beams in plan.
 #include "VelmoDBDraw/plan/DrawPyung.h"
 #include "VelmoDBDraw/plan/DrawPyungCommon.h"
+#include "VelmoDBDraw/section/VelmoDrawDanmyun.h"
 
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
@@ -223,4 +224,48 @@ void CVelmoDrawPyung::DrawSectionSymbol(CDavaro* pDom)
 		dom.Rotate(p, Azimuth(pGir, pBx->GetStation()));
 		*pDom << dom;
 	}
+}
+
+void CVelmoDrawPyung::DrawSolePlate(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, int nA, long nB,
+                                    int bSkipFirst, int bEndStation)
+{
+	(void)nA;
+	(void)nB;
+	if (pDom == nullptr || pBxStt == nullptr || pBxEnd == nullptr || pBxStt->GetGirder() == nullptr)
+		return;
+	CPlateGirderApp* pGir = pBxStt->GetGirder();
+	CPlateBxFinder finder(pGir);
+	CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING, pBxStt, pBxEnd, 1, 1);
+	if (pBx == nullptr)
+		return;
+	if (bEndStation)
+	{
+		CPlateBasicIndex* pLast = pGir->GetBxByStationDir(pBxEnd->GetStation(), -1, BX_CROSSBEAM_VBRACING);
+		pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING, pBxStt, pLast, 1, 1);
+	}
+	if (bSkipFirst && pBx != nullptr)
+		pBx = finder.GetBxNext();
+	CDavaro dom(pDom);
+	for (; pBx != nullptr; pBx = finder.GetBxNext())
+		if (pBx->IsJijum())
+		{
+			// (0, 1) at the range start, (1, 0) at its end, else (1, 1).
+			const int x = pBx == pBxStt ? 0 : 1;
+			const int y = pBx == pBxEnd ? 0 : 1;
+			DrawShoeBuje(&dom, pBx, nA, x, y);
+		}
+	*pDom << dom;
+}
+
+void CVelmoDrawPyung::DrawShoeBuje(CDavaro* pDom, CPlateBasicIndex* pBx, long nA, int bB, int bC)
+{
+	(void)nA;
+	(void)bB;
+	(void)bC;
+	if (pDom == nullptr || pBx == nullptr)
+		return;
+	CDavaro dom(pDom);
+	draw_pyung::SetLType(m_pDataManage, &dom, 1);
+	CVelmoDrawDanmyun(m_pDataManage).DrawPlanSolePlateBx(&dom, pBx, 0, 1, 1);
+	*pDom << dom;
 }

@@ -65,6 +65,13 @@ public:
 	void DrawJackUpStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx);
 	void DimJackUpStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx);
 
+	// --- sole plates (DrawDanmyunShoe.cpp)
+	// The sole plate in plan at a support Bx, about the girder point on the
+	// support line, in the caller's style: bLowerOnly the half below the
+	// girder axis; bStartHalf and bEndHalf the parts before and after the
+	// support line.  Nothing at a Bx that is not a support.
+	void DrawPlanSolePlateBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bLowerOnly, int bStartHalf, int bEndHalf);
+
 private:
 	CDataManage* m_pDataManage;
 };
