@@ -182,6 +182,9 @@ public:
 	// Rows of the support-stiffener and jack-up distances from each support.
 	void DimJijumStiff(CDavaro* pDom);
 	void DimJackUp(CDavaro* pDom);
+	// Distance, length, width and offset of every jack-up sole plate: labels
+	// on the last girder, values on the others.
+	void DimJSoleplatePyung(CDavaro* pDom);
 
 	// --- bearings, supports and symbols
 	void DrawShoe(CDavaro* pDom);

@@ -2,6 +2,7 @@
 // with the dimension rows that place them from their support.
 #include "VelmoDBDraw/plan/DrawPyung.h"
 #include "VelmoDBDraw/plan/DrawPyungCommon.h"
+#include "VelmoDBDraw/foundation/dimension/DimDavaroEx.h"
 #include "VelmoDBDraw/section/VelmoDrawDanmyun.h"
 
 #include "VelmoData/bridge/PlateBasicIndex.h"
@@ -12,6 +13,7 @@
 #include "VelmoData/girder/PlateGirderApp.h"
 
 #include <Davaro/Davaro.h>
+#include <DelvoConfig/ProgramSettingMng.h>
 #include <DavaroGeo/LineIntersect.h>
 #include <Trasso/LineInfo.h>
 
@@ -293,3 +295,63 @@ void CVelmoDrawPyung::DimJijumRows(CDavaro* pDom, BOOL bJackup)
 void CVelmoDrawPyung::DimJijumStiff(CDavaro* pDom) { DimJijumRows(pDom, FALSE); }
 
 void CVelmoDrawPyung::DimJackUp(CDavaro* pDom) { DimJijumRows(pDom, TRUE); }
+
+void CVelmoDrawPyung::DimJSoleplatePyung(CDavaro* pDom)
+{
+	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
+	if (pDom == nullptr || pBridge == nullptr)
+		return;
+	CDimDavaroEx dim(pBridge, pDom);
+	const double S = dim.GetScaleDim();
+	const long nLast = pBridge->GetGirdersu() - 1;
+	const long n = pBridge->m_nQtyJigan;
+	for (long g = 0; g <= nLast; ++g)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		const double D0 = pGir->m_dGirderCenter + 300.0;
+		for (long l = 0; l <= n; ++l)
+			for (int m = -1; m <= 1; m += 2)
+			{
+				if ((l == 0 && m < 0) || (l == n && m > 0))
+					continue;
+				const double* r = pBridge->m_dJijumValue[l][m < 0 ? 0 : 1];
+				const double r0 = r[kSoleDist], r1 = r[kSoleOffset], r2 = r[kSoleWidth], r3 = r[kSoleLength];
+				if (r0 == 0.0 && r1 == 0.0 && r2 == 0.0 && r3 == 0.0)
+					continue;
+				const double sta = pGir->GetStationOnJijum(l);
+				CString sText[4];
+				if (g == nLast)
+				{
+					const char* szKey[4] = {"L", "W", "H", "D"};
+					for (int i = 0; i < 4; ++i)
+						sText[i].Format("%c%s%ld", m < 0 ? 'l' : 'r', szKey[i], l + 1);
+				}
+				else
+				{
+					sText[0] = CProgramSettingMng::Comma(r0);
+					sText[1] = CProgramSettingMng::Comma(r3);
+					sText[2] = CProgramSettingMng::Comma(r2);
+					sText[3] = CProgramSettingMng::Comma(r1);
+				}
+				draw_pyung::SetEnv(m_pDataManage, &dim, 40);
+				dim.SetDirection("TOP");
+				// Distance from the support and length along the girder.
+				dim.DimBaseCurvePoint(sta, D0 + 16.0 * S, 0);
+				dim.DimCurveMoveTo(sta, D0, g, 0, CString(), 0.0, 0, 0, 0);
+				dim.DimCurveLineTo(m * r0, D0, sText[0], CString(), g, 0, 0, 0, 0.0, 0);
+				dim.DimBaseCurvePoint(sta, D0 + 8.0 * S, 0);
+				dim.DimCurveMoveTo(sta + m * r0 - m * r3 / 2.0, D0, g, 0, CString(), 0.0, 0, 0, 0);
+				dim.DimCurveLineTo(m * r3, D0, sText[1], CString(), g, 0, 0, 0, 0.0, 0);
+				// Width and offset across it.
+				dim.SetDirection(m < 0 ? "LEFT" : "RIGHT");
+				const double dStaAcross = sta + 1.5 * m * r0;
+				dim.DimBaseCurvePoint(m * 8.0 * S, D0 + r1 - r2 / 2.0, 0);
+				dim.DimCurveMoveTo(dStaAcross, D0 + r1 - r2 / 2.0, g, 0, CString(), 0.0, 0, 0, 0);
+				dim.DimCurveLineTo(dStaAcross, -r2, sText[2], CString(), g, 0, 0, 0, 0.0, 0);
+				dim.DimBaseCurvePoint(m * 16.0 * S, D0 + r1, 0);
+				dim.DimCurveMoveTo(dStaAcross, D0 + r1, g, 0, CString(), 0.0, 0, 0, 0);
+				dim.DimCurveLineTo(dStaAcross, -r1, sText[3], CString(), g, 0, 0, 0, 0.0, 0);
+			}
+	}
+	*pDom << dim;
+}

@@ -5,6 +5,8 @@
 #include "VelmoDBDraw/tests/PlanMembers.h"
 
 #include <cmath>
+#include <set>
+#include <string>
 
 using namespace velmo_test;
 
@@ -96,4 +98,24 @@ TEST_F(DrawPyungJackupTest, TheJackupStepsPlanDrawsItsLayers)
 	draw.DrawPyung(&nine, 9, 1);
 	EXPECT_EQ(six.GetEttCount(), nine.GetEttCount());
 	EXPECT_LT(six.GetEttCount(), without.GetEttCount());
+}
+
+TEST_F(DrawPyungJackupTest, JackupSolePlateDimensionsSkipTheOuterSidesAndLabelTheLastGirder)
+{
+	CVelmoDrawPyung draw(DM());
+	CDavaro dom;
+	draw.DimJSoleplatePyung(&dom);
+	std::multiset<std::string> texts;
+	for (const auto& r : RowsOfKind(ListEntities(dom), ETT_TEXT))
+		texts.insert(r.sText);
+	for (const char* s : {"rL1", "rW1", "rH1", "rD1", "lL2", "lW2", "lH2", "lD2", "lL4", "rL3"})
+		EXPECT_EQ(texts.count(s), 1u) << s;
+	// Never the before side of support 0 nor the after side of the last.
+	EXPECT_EQ(texts.count("lL1"), 0u);
+	EXPECT_EQ(texts.count("rL4"), 0u);
+	// The other girders write values: three girders, six sides, four each.
+	long nValues = 0;
+	for (const auto& t : texts)
+		nValues += (t[0] != 'l' && t[0] != 'r') ? 1 : 0;
+	EXPECT_EQ(nValues, 3 * 6 * 4);
 }
