@@ -102,6 +102,10 @@ TEST_F(DrawPyungJackupTest, TheJackupStepsPlanDrawsItsLayers)
 
 TEST_F(DrawPyungJackupTest, JackupSolePlateDimensionsSkipTheOuterSidesAndLabelTheLastGirder)
 {
+	// Every plate with its length along the girder.
+	for (long j = 0; j <= Bridge()->m_nQtyJigan; ++j)
+		for (int k = 0; k < 2; ++k)
+			Bridge()->m_dJijumValue[j][k][3] = 250.0;
 	CVelmoDrawPyung draw(DM());
 	CDavaro dom;
 	draw.DimJSoleplatePyung(&dom);

@@ -138,9 +138,9 @@ TEST_F(DrawPyungJiganTest, JackupRowsStackTheirLevelsBySign)
 	EXPECT_EQ(texts[5], sName + "3");
 	EXPECT_EQ(rows[0].sLayer, rows[2].sLayer);
 	// Levels 0, 0, 1: the third row's dimension lies 1,000 further out.
-	const double y0 = std::fabs(rows[0].pts[0].y), y2 = std::fabs(rows[4].pts[0].y);
-	EXPECT_NEAR(std::fabs(rows[2].pts[0].y), y0, 1e-6);
-	EXPECT_NEAR(y2 - y0, 1000.0, 1e-6);
+	// "BOTTOM" on girder 0 lies towards -y.
+	EXPECT_NEAR(rows[2].pts[0].y, rows[0].pts[0].y, 1e-6);
+	EXPECT_NEAR(rows[0].pts[0].y - rows[4].pts[0].y, 1000.0, 1e-6);
 }
 
 TEST_F(DrawPyungJiganTest, JackupSolePlatesAreRectanglesAtTheirDistance)
