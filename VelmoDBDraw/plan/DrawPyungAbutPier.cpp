@@ -17,18 +17,18 @@ namespace draw_pyung_abut
 // Slots of the support record: the abutment's part behind the support line
 // (T1), the pier cap's faces behind (D2_N) and ahead (D2_P) of the support
 // line and its end radius (X).
-constexpr int kAbutBack = 0;
-constexpr int kPierBack = CPierInfo::PIER_D2_N;
-constexpr int kPierAhead = CPierInfo::PIER_D2_P;
-constexpr int kPierRadius = CPierInfo::PIER_X;
+constexpr int kPlanAbutAbutBack = 0;
+constexpr int kPlanAbutPierBack = CPierInfo::PIER_D2_N;
+constexpr int kPlanAbutPierAhead = CPierInfo::PIER_D2_P;
+constexpr int kPlanAbutPierRadius = CPierInfo::PIER_X;
 
-CDPoint Unit(const CDPoint& v)
+CDPoint PlanAbutUnit(const CDPoint& v)
 {
 	const double l = std::hypot(v.x, v.y);
 	return l > 0.0 ? v / l : v;
 }
 
-CDPoint Cut(const CDPoint& p1, const CDPoint& p2, const CDPoint& q, const CDPoint& d)
+CDPoint PlanAbutCut(const CDPoint& p1, const CDPoint& p2, const CDPoint& q, const CDPoint& d)
 {
 	CDPoint x = q;
 	if (!GetXySegmentAndLine(p1, p2, q, d, &x))
@@ -36,7 +36,7 @@ CDPoint Cut(const CDPoint& p1, const CDPoint& p2, const CDPoint& q, const CDPoin
 	return x;
 }
 
-void Line(CDavaro& dom, const CDPoint& p, const CDPoint& q) { dom.LineTo(p.x, p.y, q.x, q.y); }
+void PlanAbutLine(CDavaro& dom, const CDPoint& p, const CDPoint& q) { dom.LineTo(p.x, p.y, q.x, q.y); }
 }  // namespace draw_pyung_abut
 
 using namespace draw_pyung_abut;
@@ -69,36 +69,36 @@ void CVelmoDrawPyung::DrawAbutPier(CDavaro* pDom)
 			                                          bStt ? pFirst->GetAngleStt() : pFirst->GetAngleEnd());
 			const CDPoint PL = pLast->GetXyGirderDis(bStt ? pLast->GetStationStt() : pLast->GetStationEnd(), o2,
 			                                         bStt ? pLast->GetAngleStt() : pLast->GetAngleEnd());
-			const CDPoint u = Unit(PL - PF);
+			const CDPoint u = PlanAbutUnit(PL - PF);
 			const CDPoint m = bStt ? CDPoint(-u.y, u.x) : CDPoint(u.y, -u.x);
-			const double r1 = pPier->m_dDim[kAbutBack];
+			const double r1 = pPier->m_dDim[kPlanAbutAbutBack];
 			const double W = pPier->GetWidth();
 			const CDPoint A1 = PF - m * r1, A2 = PL - m * r1;
 			const CDPoint B1 = PF + m * (W - r1), B2 = PL + m * (W - r1);
 			const double dSta = bStt ? pCen->GetStationStt() : pCen->GetStationEnd();
 			const CDPoint road = pCen->GetLine() != nullptr ? pCen->GetLine()->GetAngleAzimuth(dSta) : CDPoint(1.0, 0.0);
-			const CDPoint C1 = Cut(B1, B2, A1, road), C2 = Cut(B1, B2, A2, road);
-			Line(dom, A1, C1);
-			Line(dom, A2, C2);
-			Line(dom, A1, A2);
-			Line(dom, C1, C2);
+			const CDPoint C1 = PlanAbutCut(B1, B2, A1, road), C2 = PlanAbutCut(B1, B2, A2, road);
+			PlanAbutLine(dom, A1, C1);
+			PlanAbutLine(dom, A2, C2);
+			PlanAbutLine(dom, A1, A2);
+			PlanAbutLine(dom, C1, C2);
 			continue;
 		}
 		const double s0 = pFirst->GetStationOnJijum(k), s1 = pLast->GetStationOnJijum(k);
 		const CDPoint a0 = pFirst->GetAngleOnJijum(k), a1 = pLast->GetAngleOnJijum(k);
 		const CDPoint P0 = pFirst->GetXyGirderDis(s0, 0.0, a0), P1 = pLast->GetXyGirderDis(s1, 0.0, a1);
 		const double L = std::hypot(P1.x - P0.x, P1.y - P0.y);
-		const double r = pPier->m_dDim[kPierRadius];
+		const double r = pPier->m_dDim[kPlanAbutPierRadius];
 		const double e = std::fabs((pPier->GetHorWidth() - L - 2.0 * r) / 2.0);
 		const CDPoint H = pFirst->GetXyGirderDis(s0, -e, a0), I = pLast->GetXyGirderDis(s1, e, a1);
 		CDPoint u = I - H;
 		if (std::hypot(u.x, u.y) == 0.0)
 			u = pLast->GetXyGirderDis(s1, 100.0, a1) - pFirst->GetXyGirderDis(s0, -100.0, a0);
-		u = Unit(u);
+		u = PlanAbutUnit(u);
 		const CDPoint nv(-u.y, u.x);
-		const double f1 = pPier->m_dDim[kPierBack], f2 = pPier->m_dDim[kPierAhead];
+		const double f1 = pPier->m_dDim[kPlanAbutPierBack], f2 = pPier->m_dDim[kPlanAbutPierAhead];
 		const CDPoint M = H - nv * f1, P = I - nv * f1;
-		const CDPoint O = Cut(H + nv * f2, I + nv * f2, M, nv), S = Cut(H + nv * f2, I + nv * f2, P, nv);
+		const CDPoint O = PlanAbutCut(H + nv * f2, I + nv * f2, M, nv), S = PlanAbutCut(H + nv * f2, I + nv * f2, P, nv);
 		if (r != 0.0)
 		{
 			const CDPoint c = (O + M) * 0.5, c2 = (P + S) * 0.5;
@@ -107,11 +107,11 @@ void CVelmoDrawPyung::DrawAbutPier(CDavaro* pDom)
 		}
 		else
 		{
-			Line(dom, M, O);
-			Line(dom, P, S);
+			PlanAbutLine(dom, M, O);
+			PlanAbutLine(dom, P, S);
 		}
-		Line(dom, M, P);
-		Line(dom, O, S);
+		PlanAbutLine(dom, M, P);
+		PlanAbutLine(dom, O, S);
 	}
 	*pDom << dom;
 }

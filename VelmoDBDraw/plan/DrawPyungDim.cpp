@@ -15,42 +15,42 @@
 namespace draw_pyung_dim
 {
 // Distance between dimension levels, gap of the extension lines and their length (mm).
-constexpr double kLevel = 1000.0;
-constexpr double kExtGap = 120.0;
-constexpr double kDotRadius = 60.0;
+constexpr double kPlanDimLevel = 1000.0;
+constexpr double kPlanDimExtGap = 120.0;
+constexpr double kPlanDimDotRadius = 60.0;
 // Label line per character of a start or end label, extra segment per character of an over text.
-constexpr double kLabelPerChar = 250.0;
-constexpr double kOverPerChar = 270.0;
-constexpr double kTextOffset = 50.0;
-constexpr double kTwoPi = 6.283185307179586;
-constexpr double kDeg = 57.29577951308232;
+constexpr double kPlanDimLabelPerChar = 250.0;
+constexpr double kPlanDimOverPerChar = 270.0;
+constexpr double kPlanDimTextOffset = 50.0;
+constexpr double kPlanDimTwoPi = 6.283185307179586;
+constexpr double kPlanDimDeg = 57.29577951308232;
 
-double AngleRad(const CDPoint& v)
+double PlanDimAngleRad(const CDPoint& v)
 {
 	if (v.x == 0.0 && v.y == 0.0)
 		return 0.0;
 	double a = std::atan2(v.y, v.x);
 	if (a < 0.0)
-		a += kTwoPi;
-	if (a >= kTwoPi)
-		a -= kTwoPi;
+		a += kPlanDimTwoPi;
+	if (a >= kPlanDimTwoPi)
+		a -= kPlanDimTwoPi;
 	return a;
 }
 
-double AngleDeg(const CDPoint& v)
+double PlanDimAngleDeg(const CDPoint& v)
 {
-	double d = AngleRad(v) * kDeg;
+	double d = PlanDimAngleRad(v) * kPlanDimDeg;
 	return d >= 360.0 ? d - 360.0 : d;
 }
 
-CDPoint Azimuth(const CPlateGirderApp* pGir, double dSta)
+CDPoint PlanDimAzimuth(const CPlateGirderApp* pGir, double dSta)
 {
 	if (pGir == nullptr || pGir->GetLine() == nullptr)
 		return CDPoint(1.0, 0.0);
 	return pGir->GetLine()->GetAngleAzimuth(dSta);
 }
 
-CDPoint LeftOf(const CDPoint& a) { return CDPoint(-a.y, a.x); }
+CDPoint PlanDimLeftOf(const CDPoint& a) { return CDPoint(-a.y, a.x); }
 }  // namespace draw_pyung_dim
 
 using namespace draw_pyung_dim;
@@ -80,12 +80,12 @@ void CVelmoDrawPyung::HPointLine(CDavaro* pDom, double dSta, double dOffset, dou
 	if (pDom == nullptr || pGir == nullptr)
 		return;
 	const CDPoint p = pGir->GetXyGirderDis(dSta, dDis, draw_pyung::Square());
-	const CDPoint u = bBack ? Azimuth(pGir, dSta) * -1.0 : Azimuth(pGir, dSta);
-	const CDPoint a = p + u * (dOffset + kExtGap);
-	const CDPoint b = p + u * (dOffset + kLevel + kExtGap);
+	const CDPoint u = bBack ? PlanDimAzimuth(pGir, dSta) * -1.0 : PlanDimAzimuth(pGir, dSta);
+	const CDPoint a = p + u * (dOffset + kPlanDimExtGap);
+	const CDPoint b = p + u * (dOffset + kPlanDimLevel + kPlanDimExtGap);
 	pDom->LineTo(a.x, a.y, b.x, b.y, -1);
-	const CDPoint c = p + u * (dOffset + kLevel);
-	pDom->Circle(c.x, c.y, kDotRadius, 1, 0);
+	const CDPoint c = p + u * (dOffset + kPlanDimLevel);
+	pDom->Circle(c.x, c.y, kPlanDimDotRadius, 1, 0);
 }
 
 void CVelmoDrawPyung::VPointLine(CDavaro* pDom, double dSta, double dDis, int bDown)
@@ -94,20 +94,20 @@ void CVelmoDrawPyung::VPointLine(CDavaro* pDom, double dSta, double dDis, int bD
 	if (pDom == nullptr || pGir == nullptr)
 		return;
 	const CDPoint p = pGir->GetXyGirderDis(dSta, dDis, draw_pyung::Square());
-	const CDPoint n = LeftOf(Azimuth(pGir, dSta));
+	const CDPoint n = PlanDimLeftOf(PlanDimAzimuth(pGir, dSta));
 	const CDPoint v = bDown ? n * -1.0 : n;
-	const CDPoint a = p + v * kExtGap;
-	const CDPoint b = p + v * (kLevel + kExtGap);
+	const CDPoint a = p + v * kPlanDimExtGap;
+	const CDPoint b = p + v * (kPlanDimLevel + kPlanDimExtGap);
 	pDom->LineTo(a.x, a.y, b.x, b.y, -1);
-	const CDPoint c = p + v * kLevel;
-	pDom->Circle(c.x, c.y, kDotRadius, 1, 0);
+	const CDPoint c = p + v * kPlanDimLevel;
+	pDom->Circle(c.x, c.y, kPlanDimDotRadius, 1, 0);
 }
 
 void CVelmoDrawPyung::DimMoveTo(CDavaro* pDom, double dSta, double dDis, long nLevel, CString sLabel)
 {
 	if (pDom == nullptr)
 		return;
-	const double o = kLevel * nLevel;
+	const double o = kPlanDimLevel * nLevel;
 	switch (m_nDimDirection)
 	{
 	case 0: HPointLine(pDom, dSta, o, dDis, 1); break;
@@ -118,7 +118,7 @@ void CVelmoDrawPyung::DimMoveTo(CDavaro* pDom, double dSta, double dDis, long nL
 	m_dDimStation = dSta;
 	m_dDimDist = dDis;
 	if (!sLabel.IsEmpty())
-		DimOneLineTo(pDom, dSta, dDis, kLabelPerChar * sLabel.GetLength(), nLevel, sLabel, 1);
+		DimOneLineTo(pDom, dSta, dDis, kPlanDimLabelPerChar * sLabel.GetLength(), nLevel, sLabel, 1);
 }
 
 void CVelmoDrawPyung::DimOneLineTo(CDavaro* pDom, double dSta, double dDis, double dLen, long nLevel, CString sText,
@@ -130,9 +130,9 @@ void CVelmoDrawPyung::DimOneLineTo(CDavaro* pDom, double dSta, double dDis, doub
 	draw_pyung::SetEnv(m_pDataManage, pDom, 40, 0, -1);
 	const double t = bBack ? -1.0 : 1.0;
 	pDom->SetTextAlignHorz(bBack ? 0 : 2);
-	const double D = kLevel * (nLevel + 1);
-	const CDPoint a = Azimuth(pGir, dSta);
-	const CDPoint n = LeftOf(a);
+	const double D = kPlanDimLevel * (nLevel + 1);
+	const CDPoint a = PlanDimAzimuth(pGir, dSta);
+	const CDPoint n = PlanDimLeftOf(a);
 	CDPoint q1, q2, txt;
 	double dAngle = 0.0;
 	switch (m_nDimDirection)
@@ -141,20 +141,20 @@ void CVelmoDrawPyung::DimOneLineTo(CDavaro* pDom, double dSta, double dDis, doub
 	case 2:
 		q1 = pGir->GetXyGirderDis(dSta, dDis, draw_pyung::Square()) + a * (m_nDimDirection == 0 ? -D : D);
 		q2 = q1 + n * (t * dLen);
-		txt = q2 - a * kTextOffset;
-		dAngle = AngleDeg(n);
+		txt = q2 - a * kPlanDimTextOffset;
+		dAngle = PlanDimAngleDeg(n);
 		break;
 	case 1:
 		q1 = pGir->GetXyGirderDis(dSta, dDis - D, draw_pyung::Square());
 		q2 = q1 + a * (t * dLen);
-		txt = q2 + n * kTextOffset;
-		dAngle = AngleDeg(a);
+		txt = q2 + n * kPlanDimTextOffset;
+		dAngle = PlanDimAngleDeg(a);
 		break;
 	default:
 		q1 = pGir->GetXyGirderDis(dSta, dDis + D, draw_pyung::Square());
 		q2 = q1 + a * (t * dLen);
-		txt = q2 + n * kTextOffset;
-		dAngle = AngleDeg(a);
+		txt = q2 + n * kPlanDimTextOffset;
+		dAngle = PlanDimAngleDeg(a);
 		break;
 	}
 	pDom->LineTo(q1.x, q1.y, q2.x, q2.y, -1);
@@ -171,7 +171,7 @@ void CVelmoDrawPyung::DimLineTo(CDavaro* pDom, double dLen, long nLevel, CString
 	pDom->SetTextAlignHorz(6);
 	const double s0 = m_dDimStation;
 	const double d0 = m_dDimDist;
-	const double D = kLevel * (nLevel + 1);
+	const double D = kPlanDimLevel * (nLevel + 1);
 	const bool bAlong = m_nDimDirection == 1 || m_nDimDirection == 3;
 	const double s1 = bAlong ? s0 + dLen : s0;
 	const double d1 = bAlong ? d0 : d0 + dLen;
@@ -186,13 +186,13 @@ void CVelmoDrawPyung::DimLineTo(CDavaro* pDom, double dLen, long nLevel, CString
 	const double w = pGir->m_dGirderCenter;
 	if (!bAlong)
 	{
-		const CDPoint a = Azimuth(pGir, s0);
+		const CDPoint a = PlanDimAzimuth(pGir, s0);
 		const CDPoint off = a * (m_nDimDirection == 0 ? -D : D);
 		const CDPoint p1 = pGir->GetXyGirderDis(s0, d0, draw_pyung::Square()) + off;
 		const CDPoint p2 = pGir->GetXyGirderDis(s0, d1, draw_pyung::Square()) + off;
 		pDom->LineTo(p1.x, p1.y, p2.x, p2.y, -1);
-		pDom->SetTextAngle(AngleDeg(LeftOf(a)));
-		const CDPoint mid = (p1 + p2) * 0.5 - a * kTextOffset;
+		pDom->SetTextAngle(PlanDimAngleDeg(PlanDimLeftOf(a)));
+		const CDPoint mid = (p1 + p2) * 0.5 - a * kPlanDimTextOffset;
 		pDom->TextOutA(mid.x, mid.y, sText);
 	}
 	else
@@ -201,20 +201,20 @@ void CVelmoDrawPyung::DimLineTo(CDavaro* pDom, double dLen, long nLevel, CString
 		if (pGir->GetLine() != nullptr)
 			pGir->GetLine()->DrawLS(pDom, s0, s1, (bTop ? d0 - D : d0 + D) + w, draw_pyung::kLineStep);
 		const double sm = s0 + dLen / 2.0;
-		pDom->SetTextAngle(AngleDeg(Azimuth(pGir, sm)));
+		pDom->SetTextAngle(PlanDimAngleDeg(PlanDimAzimuth(pGir, sm)));
 		double dTxt = 0.0;
 		if (bTop)
-			dTxt = d0 - D - kTextOffset;
+			dTxt = d0 - D - kPlanDimTextOffset;
 		else
 		{
 			const double h = bNoGap ? 0.0 : pDom->GetTextHeight(1) + pDom->GetScaleDim();
-			dTxt = d0 + D - kTextOffset + h;
+			dTxt = d0 + D - kPlanDimTextOffset + h;
 		}
 		const CDPoint t = pGir->GetXyGirderDis(sm, dTxt, draw_pyung::Square());
 		pDom->TextOutA(t.x, t.y, sText);
 	}
 	if (!sText.IsEmpty())
-		DimOneLineTo(pDom, s1, d1, kLabelPerChar * sEndLabel.GetLength(), nLevel, sEndLabel, 0);
+		DimOneLineTo(pDom, s1, d1, kPlanDimLabelPerChar * sEndLabel.GetLength(), nLevel, sEndLabel, 0);
 }
 
 void CVelmoDrawPyung::DimLineToOver(CDavaro* pDom, double dLen, long nLevel, CString sText, CString sEndLabel)
@@ -225,7 +225,7 @@ void CVelmoDrawPyung::DimLineToOver(CDavaro* pDom, double dLen, long nLevel, CSt
 		return;
 	}
 	DimLineTo(pDom, dLen, nLevel, CString(), sEndLabel, 1, 1);
-	DimLineTo(pDom, kOverPerChar * sText.GetLength(), nLevel, sText, sEndLabel, 0, 1);
+	DimLineTo(pDom, kPlanDimOverPerChar * sText.GetLength(), nLevel, sText, sEndLabel, 0, 1);
 }
 
 void CVelmoDrawPyung::TextCircle(CDavaro* pDom, long nG, double dSta, CDPoint& vAng, double dDis, CString& sText)

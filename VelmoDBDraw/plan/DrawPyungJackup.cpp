@@ -20,31 +20,31 @@
 namespace draw_pyung_jackup
 {
 // Support stiffeners this near the given position are drawn with it (mm).
-constexpr double kNearStiff = 500.0;
+constexpr double kPlanJackNearStiff = 500.0;
 // Slots of a jack-up sole plate record: distance from the support,
 // transverse offset, width across, length along the girder.
-constexpr int kSoleDist = 0;
-constexpr int kSoleOffset = 1;
-constexpr int kSoleWidth = 2;
-constexpr int kSoleLength = 3;
+constexpr int kPlanJackSoleDist = 0;
+constexpr int kPlanJackSoleOffset = 1;
+constexpr int kPlanJackSoleWidth = 2;
+constexpr int kPlanJackSoleLength = 3;
 
-CDPoint Azimuth(const CPlateGirderApp* pGir, double dSta)
+CDPoint PlanJackAzimuth(const CPlateGirderApp* pGir, double dSta)
 {
 	if (pGir == nullptr || pGir->GetLine() == nullptr)
 		return CDPoint(1.0, 0.0);
 	return pGir->GetLine()->GetAngleAzimuth(dSta);
 }
 
-CDPoint LeftOf(const CDPoint& a) { return CDPoint(-a.y, a.x); }
-CDPoint RightOf(const CDPoint& d) { return CDPoint(d.y, -d.x); }
+CDPoint PlanJackLeftOf(const CDPoint& a) { return CDPoint(-a.y, a.x); }
+CDPoint PlanJackRightOf(const CDPoint& d) { return CDPoint(d.y, -d.x); }
 
 // The web thickness at a Bx: 0 without a web plate chain.
-double WebThick(const CPlateGirderApp* pGir, CPlateBasicIndex* pBx)
+double PlanJackWebThick(const CPlateGirderApp* pGir, CPlateBasicIndex* pBx)
 {
 	return pBx->GetFactChain(2, FALSE) != nullptr ? pGir->GetThickJewon(2, pBx) : 0.0;
 }
 
-CDPoint Meet(const CDPoint& p1, const CDPoint& d1, const CDPoint& p2, const CDPoint& d2)
+CDPoint PlanJackMeet(const CDPoint& p1, const CDPoint& d1, const CDPoint& p2, const CDPoint& d2)
 {
 	CDPoint x = p2;
 	if (!GetXyLineIntersect(p1, d1, p2, d2, &x))
@@ -53,32 +53,32 @@ CDPoint Meet(const CDPoint& p1, const CDPoint& d1, const CDPoint& p2, const CDPo
 }
 
 // The corners of one support stiffener face: X+, C2, C1, X-.
-struct Face
+struct PlanJackFace
 {
 	CDPoint xp, c2, c1, xm;
 };
 
-Face StiffFace(const CPlateGirderApp* pGir, CPlateBasicIndex* pBx, double tw, int nFace, double T, double W)
+PlanJackFace PlanJackStiffFace(const CPlateGirderApp* pGir, CPlateBasicIndex* pBx, double tw, int nFace, double T, double W)
 {
 	const double dSta = pBx->GetStation();
-	const CDPoint a = Azimuth(pGir, dSta);
+	const CDPoint a = PlanJackAzimuth(pGir, dSta);
 	const CSection* pSec = pBx->GetSection();
-	CDPoint D = LeftOf(a);
+	CDPoint D = PlanJackLeftOf(a);
 	if (pSec != nullptr && (pSec->GetenType() == 0 || pSec->GetenType() == 1))
 		D = pBx->GetAngleSectionCrossVBracing() * -1.0;
-	const CDPoint B = RightOf(D);
+	const CDPoint B = PlanJackRightOf(D);
 	const double s = nFace == 0 ? -1.0 : 1.0;
 	const CDPoint vAng(a.x * D.x + a.y * D.y, a.x * D.y - a.y * D.x);
 	const CDPoint V = pGir->GetXyGirderDis(dSta, -s * tw / 2.0, vAng);
-	Face f;
+	PlanJackFace f;
 	f.c1 = V - B * (T / 2.0) + D * (s * W);
 	f.c2 = V + B * (T / 2.0) + D * (s * W);
-	f.xp = Meet(V, a, V + B * (T / 2.0), D);
-	f.xm = Meet(V, a, V - B * (T / 2.0), D);
+	f.xp = PlanJackMeet(V, a, V + B * (T / 2.0), D);
+	f.xm = PlanJackMeet(V, a, V - B * (T / 2.0), D);
 	return f;
 }
 
-void Line(CDavaro& dom, const CDPoint& p, const CDPoint& q) { dom.LineTo(p.x, p.y, q.x, q.y); }
+void PlanJackLine(CDavaro& dom, const CDPoint& p, const CDPoint& q) { dom.LineTo(p.x, p.y, q.x, q.y); }
 }  // namespace draw_pyung_jackup
 
 using namespace draw_pyung_jackup;
@@ -119,16 +119,16 @@ void CVelmoDrawPyung::DrawJiJumStiffWithenBx(CDavaro* pDom, CPlateBasicIndex* pB
 		const CVStiff* pStiff = pGir->GetJijumVStiffByJijum(nJijum, 0);
 		if (pStiff == nullptr)
 			continue;
-		const double tw = WebThick(pGir, pBx);
+		const double tw = PlanJackWebThick(pGir, pBx);
 		for (int i = 0; i < 2; ++i)
 		{
 			if (pStiff->m_dWidth[i] == 0.0)
 				continue;
-			const Face f = StiffFace(pGir, pBx, tw, i, pStiff->m_dThick[i], pStiff->m_dWidth[i]);
-			Line(dom, f.xp, f.c2);
-			Line(dom, f.c2, f.c1);
-			Line(dom, f.c1, f.xm);
-			Line(dom, f.xm, f.xp);
+			const PlanJackFace f = PlanJackStiffFace(pGir, pBx, tw, i, pStiff->m_dThick[i], pStiff->m_dWidth[i]);
+			PlanJackLine(dom, f.xp, f.c2);
+			PlanJackLine(dom, f.c2, f.c1);
+			PlanJackLine(dom, f.c1, f.xm);
+			PlanJackLine(dom, f.xm, f.xp);
 		}
 		if (!bHidden && bSolePlate)
 			DrawSupportSolePlate(&dom, pGir->GetBxOnJijum(nJijum));
@@ -145,20 +145,20 @@ void CVelmoDrawPyung::DrawJiJumStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, i
 	const CVStiff* pStiff = pGir->GetJijumVStiffByJijum(nJijum, 0);
 	if (pStiff == nullptr)
 		return;
-	const double tw = WebThick(pGir, pBx);
+	const double tw = PlanJackWebThick(pGir, pBx);
 	CDavaro dom(pDom);
 	draw_pyung::SetEnv(m_pDataManage, &dom, bHidden ? 23 : 22);
 	CPtrArray arr;
-	pGir->GetBxWithenStation(arr, pBx->GetStation() - kNearStiff, pBx->GetStation() + kNearStiff, BX_JIJUMSTIFF);
+	pGir->GetBxWithenStation(arr, pBx->GetStation() - kPlanJackNearStiff, pBx->GetStation() + kPlanJackNearStiff, BX_JIJUMSTIFF);
 	for (int n = 0; n < arr.GetSize(); ++n)
 	{
 		CPlateBasicIndex* pNear = static_cast<CPlateBasicIndex*>(arr.GetAt(n));
 		for (int i = 0; i < 2; ++i)
 		{
-			const Face f = StiffFace(pGir, pNear, tw, i, pStiff->m_dThick[i], pStiff->m_dWidth[i]);
-			Line(dom, f.xp, f.c2);
-			Line(dom, f.c2, f.c1);
-			Line(dom, f.c1, f.xm);
+			const PlanJackFace f = PlanJackStiffFace(pGir, pNear, tw, i, pStiff->m_dThick[i], pStiff->m_dWidth[i]);
+			PlanJackLine(dom, f.xp, f.c2);
+			PlanJackLine(dom, f.c2, f.c1);
+			PlanJackLine(dom, f.c1, f.xm);
 		}
 		if (!bHidden && bSolePlate)
 			DrawSupportSolePlate(&dom, pGir->GetBxOnJijum(nJijum));
@@ -207,9 +207,9 @@ void CVelmoDrawPyung::DrawJackUpWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxStt
 		const CJackupStiff* pJack = pGir->GetJackupByJijum(pGir->GetNumberJijumByBx(pBx), 0);
 		if (pJack == nullptr)
 			continue;
-		const double tw = WebThick(pGir, pBx);
-		const CDPoint a = Azimuth(pGir, pBx->GetStation());
-		const CDPoint n = LeftOf(a);
+		const double tw = PlanJackWebThick(pGir, pBx);
+		const CDPoint a = PlanJackAzimuth(pGir, pBx->GetStation());
+		const CDPoint n = PlanJackLeftOf(a);
 		for (int bLeft = 1; bLeft >= 0; --bLeft)
 		{
 			const double W = pJack->GetWidth(bLeft), T = pJack->GetThick(bLeft);
@@ -219,9 +219,9 @@ void CVelmoDrawPyung::DrawJackUpWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxStt
 			const CDPoint V = pGir->GetXyGirderDis(pBx->GetStation(), bLeft ? -tw / 2.0 : tw / 2.0, draw_pyung::Square());
 			const CDPoint c1 = V - a * (T / 2.0) + n * (e * W);
 			const CDPoint c2 = V + a * (T / 2.0) + n * (e * W);
-			Line(dom, V + a * (T / 2.0), c2);
-			Line(dom, c2, c1);
-			Line(dom, c1, V - a * (T / 2.0));
+			PlanJackLine(dom, V + a * (T / 2.0), c2);
+			PlanJackLine(dom, c2, c1);
+			PlanJackLine(dom, c1, V - a * (T / 2.0));
 		}
 	}
 	*pDom << dom;
@@ -239,20 +239,20 @@ void CVelmoDrawPyung::DrawJSolplatePyung(CDavaro* pDom)
 			for (int k = 0; k < 2; ++k)
 			{
 				const double* r = pBridge->m_dJijumValue[j][k];
-				const double d = r[kSoleDist];
+				const double d = r[kPlanJackSoleDist];
 				if (d == 0.0)
 					continue;
 				const double dSta = pGir->GetStationOnJijum(j) + (k == 0 ? -d : d);
 				const CDPoint P = pGir->GetXyGirderDis(dSta, 0.0, draw_pyung::Square());
-				const CDPoint a = Azimuth(pGir, dSta);
-				const CDPoint h = a * (r[kSoleLength] / 2.0);
-				const CDPoint w = LeftOf(a) * (r[kSoleWidth] / 2.0);
+				const CDPoint a = PlanJackAzimuth(pGir, dSta);
+				const CDPoint h = a * (r[kPlanJackSoleLength] / 2.0);
+				const CDPoint w = PlanJackLeftOf(a) * (r[kPlanJackSoleWidth] / 2.0);
 				CDavaro dom(pDom);
 				draw_pyung::SetEnv(m_pDataManage, &dom, 22);
-				Line(dom, P + h + w, P + h - w);
-				Line(dom, P - h + w, P - h - w);
-				Line(dom, P + h + w, P - h + w);
-				Line(dom, P + h - w, P - h - w);
+				PlanJackLine(dom, P + h + w, P + h - w);
+				PlanJackLine(dom, P - h + w, P - h - w);
+				PlanJackLine(dom, P + h + w, P - h + w);
+				PlanJackLine(dom, P + h - w, P - h - w);
 				*pDom << dom;
 			}
 	}
@@ -315,7 +315,7 @@ void CVelmoDrawPyung::DimJSoleplatePyung(CDavaro* pDom)
 				if ((l == 0 && m < 0) || (l == n && m > 0))
 					continue;
 				const double* r = pBridge->m_dJijumValue[l][m < 0 ? 0 : 1];
-				const double r0 = r[kSoleDist], r1 = r[kSoleOffset], r2 = r[kSoleWidth], r3 = r[kSoleLength];
+				const double r0 = r[kPlanJackSoleDist], r1 = r[kPlanJackSoleOffset], r2 = r[kPlanJackSoleWidth], r3 = r[kPlanJackSoleLength];
 				if (r0 == 0.0 && r1 == 0.0 && r2 == 0.0 && r3 == 0.0)
 					continue;
 				const double sta = pGir->GetStationOnJijum(l);

@@ -22,23 +22,23 @@ namespace draw_pyung_jigan
 // The slots of the bridge's end distances.
 enum
 {
-	kJ1 = 0,
-	kS1,
-	kG1,
-	kG2,
-	kS2,
-	kJ2
+	kPlanJiganJ1 = 0,
+	kPlanJiganS1,
+	kPlanJiganG1,
+	kPlanJiganG2,
+	kPlanJiganS2,
+	kPlanJiganJ2
 };
-constexpr double kTwoPi = 6.283185307179586;
+constexpr double kPlanJiganTwoPi = 6.283185307179586;
 // A leader whose slab edge lies this near the alignment turns the other way (mm).
-constexpr double kNearEdge = 1000.0;
+constexpr double kPlanJiganNearEdge = 1000.0;
 
-double AngleRad(const CDPoint& v)
+double PlanJiganAngleRad(const CDPoint& v)
 {
 	if (v.x == 0.0 && v.y == 0.0)
 		return 0.0;
 	const double a = std::atan2(v.y, v.x);
-	return a < 0.0 ? a + kTwoPi : a;
+	return a < 0.0 ? a + kPlanJiganTwoPi : a;
 }
 }  // namespace draw_pyung_jigan
 
@@ -83,8 +83,8 @@ void CVelmoDrawPyung::DrawJiganInformation(CDavaro* pDom, double dUnused)
 		switch (nLine)
 		{
 		case 0: bTurn = dTop > 0.0; break;
-		case 1: bTurn = (dTop >= -kNearEdge && dTop < 0.0) || dBot <= 0.0; break;
-		default: bTurn = dBot > 0.0 && dBot <= kNearEdge; break;
+		case 1: bTurn = (dTop >= -kPlanJiganNearEdge && dTop < 0.0) || dBot <= 0.0; break;
+		default: bTurn = dBot > 0.0 && dBot <= kPlanJiganNearEdge; break;
 		}
 		const long nDir = bTurn ? nTurned : nCode;
 		CString sX, sY;
@@ -95,7 +95,7 @@ void CVelmoDrawPyung::DrawJiganInformation(CDavaro* pDom, double dUnused)
 			e = -e;
 		dom.GiSiArrowExtend(p.x, p.y, 10.0 * dom.GetScaleDim(), e, nDir, sX, sY, 0);
 		const CDPoint a = pGir->GetLine() != nullptr ? pGir->GetLine()->GetAngleAzimuth(dSta) : CDPoint(1.0, 0.0);
-		dom.Rotate(AngleRad(a), p.x, p.y);
+		dom.Rotate(PlanJiganAngleRad(a), p.x, p.y);
 		*pDom << dom;
 	};
 
@@ -140,12 +140,12 @@ void CVelmoDrawPyung::DimTextJiganSlabToGirder(CDavaro* pDom)
 	const CPlateGirderApp* pCen = pBridge->GetGirder(-1);
 	const double dB = JiganChainDistance();
 	const double* d = pBridge->m_dDisEnd;
-	DimMoveTo(&dom, pCen->GetSSS(OFF_STT_SLAB, 0.0) - d[kJ1], dB, 1, "J1");
-	DimLineTo(&dom, d[kJ1], 1, "", "", 1, 0);
-	DimLineTo(&dom, d[kS1], 1, "S1", "", 1, 0);
+	DimMoveTo(&dom, pCen->GetSSS(OFF_STT_SLAB, 0.0) - d[kPlanJiganJ1], dB, 1, "J1");
+	DimLineTo(&dom, d[kPlanJiganJ1], 1, "", "", 1, 0);
+	DimLineTo(&dom, d[kPlanJiganS1], 1, "S1", "", 1, 0);
 	DimMoveTo(&dom, pCen->GetSSS(OFF_END_GIRDER, 0.0), dB, 1, "");
-	DimLineTo(&dom, d[kS2], 1, "S2", "", 1, 0);
-	DimLineToOver(&dom, d[kJ2], 1, "J2", "");
+	DimLineTo(&dom, d[kPlanJiganS2], 1, "S2", "", 1, 0);
+	DimLineToOver(&dom, d[kPlanJiganJ2], 1, "J2", "");
 	*pDom << dom;
 }
 
@@ -161,9 +161,9 @@ void CVelmoDrawPyung::DimTextJiganGirderToShoe(CDavaro* pDom)
 	const CPlateGirderApp* pCen = pBridge->GetGirder(-1);
 	const double dB = JiganChainDistance();
 	DimMoveTo(&dom, pCen->GetSSS(OFF_STT_GIRDER, 0.0), dB, 1, "");
-	DimLineTo(&dom, pBridge->m_dDisEnd[kG1], 1, "G1", "", 1, 1);
+	DimLineTo(&dom, pBridge->m_dDisEnd[kPlanJiganG1], 1, "G1", "", 1, 1);
 	DimMoveTo(&dom, pCen->GetSSS(OFF_END_SHOE, 0.0), dB, 1, "");
-	DimLineTo(&dom, pBridge->m_dDisEnd[kG2], 1, "G2", "", 1, 1);
+	DimLineTo(&dom, pBridge->m_dDisEnd[kPlanJiganG2], 1, "G2", "", 1, 1);
 	*pDom << dom;
 }
 

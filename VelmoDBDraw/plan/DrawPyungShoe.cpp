@@ -19,25 +19,25 @@ namespace draw_pyung_shoe
 {
 // Bearing symbol sizes at size factor 1 (mm): disc radius, half arm,
 // arrowhead length and half width.
-constexpr double kDisc = 200.0;
-constexpr double kArm = 500.0;
-constexpr double kHead = 150.0;
-constexpr double kHeadHalf = 50.0;
+constexpr double kPlanShoeDisc = 200.0;
+constexpr double kPlanShoeArm = 500.0;
+constexpr double kPlanShoeHead = 150.0;
+constexpr double kPlanShoeHeadHalf = 50.0;
 // The bearing's girder number stands this far past the support station.
-constexpr double kNumberAhead = 600.0;
-constexpr double kNumberOut = 1.3;
-constexpr double kTwoPi = 6.283185307179586;
-constexpr double kDegToRad = 0.017453292519943295;
+constexpr double kPlanShoeNumberAhead = 600.0;
+constexpr double kPlanShoeNumberOut = 1.3;
+constexpr double kPlanShoeTwoPi = 6.283185307179586;
+constexpr double kPlanShoeDegToRad = 0.017453292519943295;
 
-double AngleRad(const CDPoint& v)
+double PlanShoeAngleRad(const CDPoint& v)
 {
 	if (v.x == 0.0 && v.y == 0.0)
 		return 0.0;
 	double a = std::atan2(v.y, v.x);
-	return a < 0.0 ? a + kTwoPi : a;
+	return a < 0.0 ? a + kPlanShoeTwoPi : a;
 }
 
-CDPoint Azimuth(const CPlateGirderApp* pGir, double dSta)
+CDPoint PlanShoeAzimuth(const CPlateGirderApp* pGir, double dSta)
 {
 	if (pGir == nullptr || pGir->GetLine() == nullptr)
 		return CDPoint(1.0, 0.0);
@@ -45,10 +45,10 @@ CDPoint Azimuth(const CPlateGirderApp* pGir, double dSta)
 }
 
 // A solid arrowhead with its tip at t pointing along u.
-void Head(CDavaro& dom, const CDPoint& t, const CDPoint& u, double f)
+void PlanShoeHead(CDavaro& dom, const CDPoint& t, const CDPoint& u, double f)
 {
-	const CDPoint b = t - u * (kHead * f);
-	const CDPoint n(-u.y * kHeadHalf * f, u.x * kHeadHalf * f);
+	const CDPoint b = t - u * (kPlanShoeHead * f);
+	const CDPoint n(-u.y * kPlanShoeHeadHalf * f, u.x * kPlanShoeHeadHalf * f);
 	dom.Solid(t.x, t.y, (b + n).x, (b + n).y, (b - n).x, (b - n).y, t.x, t.y, -1);
 }
 }  // namespace draw_pyung_shoe
@@ -73,7 +73,7 @@ void CVelmoDrawPyung::DrawShoe(CDavaro* pDom)
 			CString sText;
 			sText.Format("%ld", nG + 1);
 			CDPoint vAng = pGir->GetAngleOnJijum(k);
-			TextCircle(&dom, nG, dSta + kNumberAhead, vAng, -kNumberOut * pGir->GetWidthOnStation(dSta, 1, 1), sText);
+			TextCircle(&dom, nG, dSta + kPlanShoeNumberAhead, vAng, -kPlanShoeNumberOut * pGir->GetWidthOnStation(dSta, 1, 1), sText);
 		}
 	}
 	*pDom << dom;
@@ -92,10 +92,10 @@ void CVelmoDrawPyung::DrawShoeSymbol(CDavaro* pDom, long nG, long nJijum)
 	dom.SetScaleDim(100.0);
 	draw_pyung::SetEnv(m_pDataManage, &dom, 45);
 	const CDPoint p = pBridge->GetXyPlateShoe(nG, nJijum);
-	const CDPoint a = Azimuth(pGir, pGir->GetStationOnJijum(nJijum));
+	const CDPoint a = PlanShoeAzimuth(pGir, pGir->GetStationOnJijum(nJijum));
 	DrawShoeSymbolPlan(&dom, pShoe->GetDirectionShoe(), p.x, p.y, a, 1.0);
-	const double dDeg = AngleRad(pBridge->GetAngleShoeOnGirCenter(nG, nJijum, 0)) / kDegToRad;
-	dom.Rotate(dDeg * kDegToRad, p.x, p.y);
+	const double dDeg = PlanShoeAngleRad(pBridge->GetAngleShoeOnGirCenter(nG, nJijum, 0)) / kPlanShoeDegToRad;
+	dom.Rotate(dDeg * kPlanShoeDegToRad, p.x, p.y);
 	*pDom << dom;
 }
 
@@ -105,18 +105,18 @@ void CVelmoDrawPyung::DrawShoeSymbolPlan(CDavaro* pDom, long nDir, double x, dou
 		return;
 	const double f = dFactor;
 	CDavaro dom(pDom);
-	dom.Circle(0.0, 0.0, kDisc * f, nDir == 0 ? 1 : 0, 0.0);
+	dom.Circle(0.0, 0.0, kPlanShoeDisc * f, nDir == 0 ? 1 : 0, 0.0);
 	if (nDir == 1 || nDir == 3)
 	{
-		dom.LineTo(0.0, -kArm * f, 0.0, kArm * f);
-		Head(dom, CDPoint(0.0, kArm * f), CDPoint(0.0, 1.0), f);
-		Head(dom, CDPoint(0.0, -kArm * f), CDPoint(0.0, -1.0), f);
+		dom.LineTo(0.0, -kPlanShoeArm * f, 0.0, kPlanShoeArm * f);
+		PlanShoeHead(dom, CDPoint(0.0, kPlanShoeArm * f), CDPoint(0.0, 1.0), f);
+		PlanShoeHead(dom, CDPoint(0.0, -kPlanShoeArm * f), CDPoint(0.0, -1.0), f);
 	}
 	if (nDir == 1 || nDir == 2)
 	{
-		dom.LineTo(-kArm * f, 0.0, kArm * f, 0.0);
-		Head(dom, CDPoint(kArm * f, 0.0), CDPoint(1.0, 0.0), f);
-		Head(dom, CDPoint(-kArm * f, 0.0), CDPoint(-1.0, 0.0), f);
+		dom.LineTo(-kPlanShoeArm * f, 0.0, kPlanShoeArm * f, 0.0);
+		PlanShoeHead(dom, CDPoint(kPlanShoeArm * f, 0.0), CDPoint(1.0, 0.0), f);
+		PlanShoeHead(dom, CDPoint(-kPlanShoeArm * f, 0.0), CDPoint(-1.0, 0.0), f);
 	}
 	dom.Rotate(CDPoint(0.0, 0.0), vDir);
 	dom.Move(x, y);
@@ -159,7 +159,7 @@ void CVelmoDrawPyung::DrawGirderNumber(CDavaro* pDom, CPlateBasicIndex* pBx)
 		const double dSta = pCen->GetStationBySc(dStaCen, pGir->m_dGirderCenter, vSec);
 		CString sText;
 		sText.Format("G%ld", a + 1);
-		TextCircle(&dom, a, dSta + kNumberAhead, vSec, 0.0, sText);
+		TextCircle(&dom, a, dSta + kPlanShoeNumberAhead, vSec, 0.0, sText);
 	}
 	*pDom << dom;
 }
@@ -221,7 +221,7 @@ void CVelmoDrawPyung::DrawSectionSymbol(CDavaro* pDom)
 		draw_pyung::SetEnv(m_pDataManage, &dom, 40);
 		const CDPoint p = pGir->GetXyGirderDis(pBx->GetStation(), dom.GetTextHeight() + o2 / 2.0, pBx->GetAngle());
 		dom.TextCircle(p.x, p.y, sMark, 0.0, 0, FALSE, FALSE);
-		dom.Rotate(p, Azimuth(pGir, pBx->GetStation()));
+		dom.Rotate(p, PlanShoeAzimuth(pGir, pBx->GetStation()));
 		*pDom << dom;
 	}
 }

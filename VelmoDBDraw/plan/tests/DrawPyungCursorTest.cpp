@@ -9,7 +9,7 @@ using namespace velmo_test;
 
 namespace
 {
-constexpr double kHalfPi = 1.5707963267948966;
+constexpr double kCursorHalfPi = 1.5707963267948966;
 
 class DrawPyungCursorTest : public CPlanFixture
 {
@@ -34,7 +34,7 @@ TEST_F(DrawPyungCursorTest, TheCursorStandsOnTheGirderAcrossIt)
 	const CDPoint p = Girder(0)->GetXyGirderDis(30000.0);
 	EXPECT_NEAR(dom.GetCursorPoint().x, p.x, 1e-6);
 	EXPECT_NEAR(dom.GetCursorPoint().y, p.y, 1e-6);
-	EXPECT_NEAR(dom.GetCursorAngle(), kHalfPi, 1e-9);
+	EXPECT_NEAR(dom.GetCursorAngle(), kCursorHalfPi, 1e-9);
 
 	// A second call replaces the cursor; the marks come with dStaStt 0.
 	draw.SetCursorPosition(0, 0.0, 30000.0, &dom, TRUE, 40.0, 2, 0);
@@ -122,7 +122,7 @@ TEST_F(DrawPyungCursorTest, OnANorthwardBridgeTheMarksTurnWithThePlan)
 	draw.SetCursorPosition(0, 10000.0, 30000.0, &dom, TRUE, 40.0, 2, 0);
 	// Turned by -90 degrees: the stations run along +x again.
 	EXPECT_NEAR(dom.GetCursorPoint().x, 30000.0, 1e-6);
-	EXPECT_NEAR(dom.GetCursorAngle(), kHalfPi, 1e-9);
+	EXPECT_NEAR(dom.GetCursorAngle(), kCursorHalfPi, 1e-9);
 	const auto polys = RowsOfKind(ListEntities(dom), ETT_POLYLINE);
 	ASSERT_EQ(polys.size(), 1u);
 	EXPECT_NEAR(polys[0].pts[0].x, 10000.0, 1e-6);

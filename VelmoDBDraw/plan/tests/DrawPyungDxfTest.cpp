@@ -20,7 +20,7 @@ class DrawPyungDxfTest : public CPlanMemberFixture
 };
 
 // bFilledTwice: a filled circle goes to DXF as the circle and its fill.
-std::map<std::string, long> LayerCounts(const CDavaro& dom, bool bFilledTwice = false)
+std::map<std::string, long> PlanLayerCounts(const CDavaro& dom, bool bFilledTwice = false)
 {
 	std::map<std::string, long> n;
 	for (const auto& p : dom.GetEttList())
@@ -32,7 +32,7 @@ std::map<std::string, long> LayerCounts(const CDavaro& dom, bool bFilledTwice = 
 	return n;
 }
 
-std::vector<std::string> SortedTexts(const CDavaro& dom)
+std::vector<std::string> PlanSortedTexts(const CDavaro& dom)
 {
 	std::vector<std::string> t;
 	for (const EntityRow& r : ListEntities(dom))
@@ -55,9 +55,9 @@ TEST_F(DrawPyungDxfTest, TheSpanAndJackupPlansSurviveDxf)
 		ASSERT_TRUE(dom.DxfOut(path.c_str())) << static_cast<LPCTSTR>(dom.GetLastError());
 		CDavaro back;
 		ASSERT_EQ(back.DxfIn(path.c_str()), 1) << static_cast<LPCTSTR>(back.GetLastError());
-		EXPECT_EQ(LayerCounts(back), LayerCounts(dom, true)) << nType;
-		const auto texts = SortedTexts(dom);
-		EXPECT_EQ(SortedTexts(back), texts) << nType;
+		EXPECT_EQ(PlanLayerCounts(back), PlanLayerCounts(dom, true)) << nType;
+		const auto texts = PlanSortedTexts(dom);
+		EXPECT_EQ(PlanSortedTexts(back), texts) << nType;
 		if (nType == 0)
 			for (const char* s : {"J1", "S1", "G1", "L1", "L2", "L3", "G2", "S2", "J2", "1", "2", "3", "4"})
 				EXPECT_NE(std::find(texts.begin(), texts.end(), s), texts.end()) << s;

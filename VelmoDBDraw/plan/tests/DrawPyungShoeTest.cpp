@@ -14,14 +14,14 @@ class DrawPyungShoeTest : public CPlanFixture
 {
 };
 
-struct SymbolCount
+struct ShoeSymbolCount
 {
 	long nFilledDiscs = 0, nDiscs = 0, nAlongX = 0, nAlongY = 0, nHeads = 0;
 };
 
-SymbolCount Count(const CDavaro& dom)
+ShoeSymbolCount CountSymbol(const CDavaro& dom)
 {
-	SymbolCount c;
+	ShoeSymbolCount c;
 	for (const auto& p : dom.GetEttList())
 	{
 		if (p->GetEttKind() == ETT_ARC)
@@ -63,7 +63,7 @@ TEST_F(DrawPyungShoeTest, EachDirectionCodeHasItsSymbol)
 	{
 		CDavaro dom;
 		draw.DrawShoeSymbolPlan(&dom, c.nCode, 1000.0, 2000.0, CDPoint(0.0, 1.0), 1.0);
-		const SymbolCount n = Count(dom);
+		const ShoeSymbolCount n = CountSymbol(dom);
 		EXPECT_EQ(n.nFilledDiscs, c.nFilled) << c.nCode;
 		EXPECT_EQ(n.nDiscs, c.nOpen) << c.nCode;
 		EXPECT_EQ(n.nAlongX, c.nAlongX) << c.nCode;
