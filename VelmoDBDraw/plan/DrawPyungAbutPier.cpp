@@ -14,7 +14,7 @@
 
 namespace draw_pyung_abut
 {
-// Slots of the support record: the abutment's part behind the support line
+// Slots of the support record: the abutment's width behind the support line
 // (T1), the pier cap's faces behind (D2_N) and ahead (D2_P) of the support
 // line and its end radius (X).
 constexpr int kPlanAbutAbutBack = 0;

@@ -68,7 +68,7 @@ public:
 	// --- sole plates (DrawDanmyunShoe.cpp)
 	// The sole plate in plan at a support Bx, about the girder point on the
 	// support line, in the caller's style: bLowerOnly the half below the
-	// girder axis; bStartHalf and bEndHalf the parts before and after the
+	// girder axis; bStartHalf and bEndHalf the halves before and after the
 	// support line.  Nothing at a Bx that is not a support.
 	void DrawPlanSolePlateBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bLowerOnly, int bStartHalf, int bEndHalf);
 

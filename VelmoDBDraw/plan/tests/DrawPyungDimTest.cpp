@@ -118,10 +118,10 @@ TEST_F(DrawPyungDimTest, OnACurveTheAlongLinesFollowTheRoadAndExtensionLinesStay
 	draw.DimLineTo(&dom, 40000.0, 0, "40000", "", 0, 0);
 	const auto rows = ListEntities(dom, nExt);
 	// The dimension line is many chords (or an arc), not one straight line.
-	long nPieces = 0;
+	long nSegments = 0;
 	for (const auto& r : rows)
-		nPieces += (r.nKind == ETT_LINE || r.nKind == ETT_ARC || r.nKind == ETT_POLYLINE) ? 1 : 0;
-	EXPECT_GE(nPieces, 1);
+		nSegments += (r.nKind == ETT_LINE || r.nKind == ETT_ARC || r.nKind == ETT_POLYLINE) ? 1 : 0;
+	EXPECT_GE(nSegments, 1);
 	bool bCurved = false;
 	for (const auto& r : rows)
 		if (r.nKind == ETT_ARC || (r.nKind == ETT_POLYLINE && r.pts.size() > 2))

@@ -56,11 +56,11 @@ TEST_F(DrawDanmyunShoeTest, ThePlanSolePlateIsSplitAlongTheSupportLine)
 	EXPECT_NEAR(xhi, c.x + 250.0, 1e-6);
 	EXPECT_NEAR(ylo, c.y - 175.0, 1e-6);
 	EXPECT_NEAR(yhi, c.y + 175.0, 1e-6);
-	// Each piece starts and ends on the support line.
+	// Each half starts and ends on the support line.
 	EXPECT_NEAR(lines[0].pts[0].x, c.x, 1e-6);
 	EXPECT_NEAR(lines[2].pts[1].x, c.x, 1e-6);
 
-	// The lower half only: two pieces of two lines.
+	// The lower half only: two halves of two lines.
 	CDavaro lower;
 	draw.DrawPlanSolePlateBx(&lower, pBx, 1, 1, 1);
 	EXPECT_EQ(lower.GetEttCount(), 4);
