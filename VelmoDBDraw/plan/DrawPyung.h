@@ -12,8 +12,11 @@
 //   DrawPyungSlab.cpp      the slab outline and the cross lines of the ends;
 //   DrawPyungJijum.cpp     support lines;
 //   DrawPyungFactJoint.cpp factory joints;
-//   DrawPyungInput.cpp     the least forms the input steps call until the
-//                          whole-plan composition and cursor marks come.
+//   DrawPyungInput.cpp     the input plan's cursor and marks, and least
+//                          forms the input steps call;
+//   DrawPyungTotal.cpp     the whole plan and the overview plan;
+//   DrawPyungDim.cpp       the plan dimension lines and circled texts;
+//   DrawPyungShoe.cpp      bearings, girder numbers, support names.
 //
 // Side codes (nSide): 0 the whole width, -1 the left half only (negative
 // transverse distances), 1 the right half only.
@@ -25,6 +28,7 @@
 class CDataManage;
 class CDavaro;
 class CPlateBasicIndex;
+class CPlateGirderApp;
 
 class CVelmoDrawPyung
 {
@@ -114,8 +118,6 @@ public:
 	void DrawFactJointOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, BOOL bUpper, BOOL bFilled);
 
 	// --- least forms the input steps call until their own work comes
-	// nMode: 0 span layout, 1 support angles (bFlag 1), 2 to 8 the girder
-	// layout steps: every girder's centre line and the support lines.
 	// ---- field splices, cross beams, bracing and stiffeners in plan
 	// (DrawPyungSplice.cpp, DrawPyungCrossBeam.cpp, DrawPyungBracing.cpp)
 	void DrawSplicePyung(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, long nReserved,
@@ -159,17 +161,104 @@ public:
 	void DrawVStiffSpliceOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bStart, int bDim);
 	void DrawVBracingCenterSplice(CDavaro* pDom, CPlateBasicIndex* pBx, int bDim);
 
-	void DrawPyung(CDavaro* pDom, long nMode, BOOL bFlag);
 	// The slab between the outer girders' end Bx, or the provisional slab
 	// while the bridge has no girders with both.
 	void DrawSlabOfBridge(CDavaro* pDom);
-	// Marks girder nG between the two stations on the cursor layer (girder
-	// -1 is the centre line); dSize the mark's paper size, nKind its look,
-	// nLast the number kept from earlier marks.
-	void SetCursorPosition(long nG, double dSttSta, double dEndSta, CDavaro* pDom, BOOL bMake, double dSize,
-	                       long nKind, long nLast);
+
+	// --- the whole plan
+	// The input steps' preview, turned so that the bridge runs along +x;
+	// nType adds the layers of the step, bUpper shows the upper flanges.
+	void DrawPyung(CDavaro* pDom, long nType, BOOL bUpper);
+	// The detail steps' overview plan, not turned.
+	void DrawPyungOnAirialView(CDavaro* pDom);
+	// The input plan's cursor on girder nG at dStaEnd, turned with the plan,
+	// and with dStaStt >= 0 the marks of the stretch: nType 2 a box, 0 two
+	// cross lines, -1 arrows on the left, others arrows on the right; dThick
+	// the marks' width, nColor their colour (-1: element 40's).
+	void SetCursorPosition(long nG, double dStaStt, double dStaEnd, CDavaro* pDom, BOOL bDeleteCursor, double dThick,
+	                       long nType, long nColor);
+
+	// --- plan dimension lines, in the frame of one girder (stations along
+	// it, distances across it), drawn straight into the given drawing.
+	// Side "LEFT", "TOP", "RIGHT" or "BOTTOM" (any other text keeps the
+	// side); girder -1 or out of range measures on the centre-line girder.
+	void SetDirection(long nG, CString sSide);
+	// Starts a chain at (station, distance): the extension line and its dot
+	// at level nLevel, and the start label when given.
+	void DimMoveTo(CDavaro* pDom, double dSta, double dDis, long nLevel, CString sLabel);
+	// One dimension of dLen from the current point (nothing for 0).
+	void DimLineTo(CDavaro* pDom, double dLen, long nLevel, CString sText, CString sEndLabel, int bExt, int bNoGap);
+	// A dimension whose text stands on an extra segment beyond its end.
+	void DimLineToOver(CDavaro* pDom, double dLen, long nLevel, CString sText, CString sEndLabel);
+	// A label line of dLen with the text at its far end.
+	void DimOneLineTo(CDavaro* pDom, double dSta, double dDis, double dLen, long nLevel, CString sText, int bBack);
+	// Extension lines: along the girder ("LEFT", "RIGHT") and across it.
+	void HPointLine(CDavaro* pDom, double dSta, double dOffset, double dDis, int bBack);
+	void VPointLine(CDavaro* pDom, double dSta, double dDis, int bDown);
+	// A circled text at a point of girder nG.
+	void TextCircle(CDavaro* pDom, long nG, double dSta, CDPoint& vAng, double dDis, CString& sText);
+	void SymbolTextCircle(CDavaro* pDom, long nG, double dSta, CDPoint& vAng, double dDis, CString& sText);
+
+	// --- span information: coordinate leaders, end distances and spans
+	// below the bridge (the drawer's dimension lines), and the turnover
+	// girders' end lengths C1 and C2 (the drawing's own dimension lines).
+	void DrawJiganInformation(CDavaro* pDom, double dUnused);
+	void DimTextJiganSlabToGirder(CDavaro* pDom);
+	void DimTextJiganGirderToShoe(CDavaro* pDom);
+	void DimTextJiganLength(CDavaro* pDom);
+	void DimTextJiganUgan(CDavaro* pDom, int bLabel, int bStt, int bEnd);
+	// The slab's left and right edge distances from the alignment at a station.
+	double GetSlabTopStt(double dSta);
+	double GetSlabBotStt(double dSta);
+
+	// --- support stiffeners, jack-ups and jack-up sole plates
+	// Every girder's between two Bx (from null: the centre-line girder).
+	void DrawJiJumStiff(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, int bHidden, int bSolePlate);
+	void DrawJiJumStiffWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, int bHidden,
+	                            int bSolePlate);
+	// The support stiffeners within 500 of pBx; bHidden draws them hidden.
+	void DrawJiJumStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bHidden, int bSolePlate);
+	void DrawJackUp(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd);
+	void DrawJackUpWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd);
+	void DrawJSolplatePyung(CDavaro* pDom);
+	// Rows of the support-stiffener and jack-up distances from each support.
+	void DimJijumStiff(CDavaro* pDom);
+	void DimJackUp(CDavaro* pDom);
+	// Distance, length, width and offset of every jack-up sole plate: labels
+	// on the last girder, values on the others.
+	void DimJSoleplatePyung(CDavaro* pDom);
+
+	// --- bearings, supports and symbols
+	void DrawShoe(CDavaro* pDom);
+	void DrawShoeSymbol(CDavaro* pDom, long nG, long nJijum);
+	// Direction codes: 0 fixed (solid disc), 1 both ways, 2 across, 3 along;
+	// others draw nothing.
+	void DrawShoeSymbolPlan(CDavaro* pDom, long nDir, double x, double y, CDPoint vDir, double dFactor);
+	void DrawGirderNumber(CDavaro* pDom, long nG, int bStyle);
+	void DrawGirderNumber(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DrawAbutPierSymbol(CDavaro* pDom, long nUnused, int bStyle);
+	// The sole plates of the supports among the cross-beam Bx of a range
+	// (bSkipFirst passes the first over; bEndStation ends the search at the
+	// last one before the range end's station); nA and nB are not used.
+	void DrawSolePlate(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, int nA, long nB,
+	                   int bSkipFirst, int bEndStation);
+	// The sole plate at one support Bx; the last three are not used.
+	void DrawShoeBuje(CDavaro* pDom, CPlateBasicIndex* pBx, long nA, int bB, int bC);
+	// Abutment outlines across the deck and pier caps at the supports.
+	void DrawAbutPier(CDavaro* pDom);
+	void DrawSectionSymbol(CDavaro* pDom);
 
 private:
+	// The girder the plan dimension lines measure on.
+	CPlateGirderApp* DimGirder() const;
+	// The distance of the span chains from the alignment: the right slab
+	// edge at the slab ends, not less than 0.
+	double JiganChainDistance();
+	// DimJijumStiff (bJackup 0) and DimJackUp (1).
+	void DimJijumRows(CDavaro* pDom, BOOL bJackup);
+	// The support's sole plate, solid-lined, appended to pDom.
+	void DrawSupportSolePlate(CDavaro* pDom, CPlateBasicIndex* pBxJijum);
+
 	CDataManage* m_pDataManage;
 	// The plan dimension lines' state: direction code (0 "LEFT", 1 "TOP",
 	// 2 "RIGHT", 3 "BOTTOM"), the station and distance of the last move and

@@ -120,6 +120,13 @@ public:
 	// reference girder (girder 1 with more than two girders, else 0).
 	void DimBindConcJewonForInput(CDavaro* pDom, long nJijum);
 
+	// --- sole plates (DrawDanmyunShoe.cpp)
+	// The sole plate in plan at a support Bx, about the girder point on the
+	// support line, in the caller's style: bLowerOnly the half below the
+	// girder axis; bStartHalf and bEndHalf the halves before and after the
+	// support line.  Nothing at a Bx that is not a support.
+	void DrawPlanSolePlateBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bLowerOnly, int bStartHalf, int bEndHalf);
+
 private:
 	CDataManage* m_pDataManage;
 };

@@ -48,6 +48,8 @@ void CDavaro::CopyOwn(const CDavaro& src)
 	m_bMapDavaro = src.m_bMapDavaro;
 	m_nDirection = src.m_nDirection;
 	m_ptDim = src.m_ptDim;
+	m_ptCursor = src.m_ptCursor;
+	m_dCursorAngle = src.m_dCursorAngle;
 	m_ptCadDim = src.m_ptCadDim;
 	m_nDimLevel = src.m_nDimLevel;
 	m_dDimStdTxtHeight = src.m_dDimStdTxtHeight;
@@ -884,6 +886,27 @@ void CDavaro::MakeCursor(double x, double y, double dSize)
 	m_bFixMode = TRUE;
 	CObLine* a = LineTo(x - s, y, x + s, y);
 	CObLine* b = LineTo(x, y - s, x, y + s);
+	a->m_bCursor = b->m_bCursor = TRUE;
+	a->SetPaperSize(TRUE, CVector(x, y, 0));
+	b->SetPaperSize(TRUE, CVector(x, y, 0));
+	m_bFixMode = keep;
+}
+
+void CDavaro::MakeCursor(double x, double y, double dAngle, double dUnused1, double dUnused2, long nShow, long nSize)
+{
+	(void)dUnused1;
+	(void)dUnused2;
+	DeleteCursor();
+	m_ptCursor = CDPoint(x, y);
+	m_dCursorAngle = dAngle;
+	if (!nShow)
+		return;
+	const double s = (nSize > 0 ? (double)nSize : 5.0) * m_dScaleDim;
+	const double c = std::cos(dAngle) * s, d = std::sin(dAngle) * s;
+	const BOOL keep = m_bFixMode;
+	m_bFixMode = TRUE;
+	CObLine* a = LineTo(x - c, y - d, x + c, y + d);
+	CObLine* b = LineTo(x + d, y - c, x - d, y + c);
 	a->m_bCursor = b->m_bCursor = TRUE;
 	a->SetPaperSize(TRUE, CVector(x, y, 0));
 	b->SetPaperSize(TRUE, CVector(x, y, 0));

@@ -407,8 +407,16 @@ BOOL CDavaroBase::LineAndLineToExtend(double x1, double y1, double x2, double y2
 void CDavaroBase::PMoveTo(double x, double y) { PMoveTo3d(x, y, 0.0); }
 void CDavaroBase::PLineTo(double x, double y) { PLineTo3d(x, y, 0.0); }
 
+void CDavaroBase::PMoveTo(double x, double y, double z, long nClose, long nUnused)
+{
+	(void)nUnused;
+	PMoveTo3d(x, y, z);
+	m_bPLineClose = nClose == 1;
+}
+
 void CDavaroBase::PMoveTo3d(double x, double y, double z)
 {
+	m_bPLineClose = FALSE;
 	m_PLine.clear();
 	m_PLine.emplace_back(x, y, z);
 }
@@ -423,6 +431,8 @@ void CDavaroBase::PLineTo3d(double x, double y, double z)
 
 CObPolyLine* CDavaroBase::PLineEnd(BOOL bClose)
 {
+	bClose = bClose || m_bPLineClose;
+	m_bPLineClose = FALSE;
 	if (m_PLine.size() < 2)
 	{
 		m_PLine.clear();

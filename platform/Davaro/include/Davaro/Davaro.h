@@ -191,6 +191,13 @@ public:
 
 	// ---- view state -------------------------------------------------------
 	void MakeCursor(double x, double y, double dSize = 0.0);
+	// The drawing's one cursor: a cross at (x, y) turned by dAngle (radians),
+	// nSize its half arm in paper units (as dSize above); it replaces any
+	// cursor before it.  nShow 0 keeps only the point and angle.  The two
+	// doubles between are not used.
+	void MakeCursor(double x, double y, double dAngle, double dUnused1, double dUnused2, long nShow, long nSize);
+	CDPoint GetCursorPoint() const { return m_ptCursor; }
+	double GetCursorAngle() const { return m_dCursorAngle; }
 	void DeleteCursor();
 	// Highlights the texts of that content; returns how many.
 	long STMakeCursor(const CString& text);
@@ -245,6 +252,8 @@ protected:
 	BOOL m_bMapDavaro = FALSE;
 	long m_nDirection = 1;
 	CDPoint m_ptDim;
+	CDPoint m_ptCursor;
+	double m_dCursorAngle = 0.0;
 	CDPoint m_ptCadDim;
 	CString m_sDimPendingUpper, m_sDimPendingLower;
 	long m_nDimLevel = 0;

@@ -228,6 +228,11 @@ public:
 	void PLineTo(double x, double y);
 	void PLineTo(const CDPoint& p) { PLineTo(p.x, p.y); }
 	CObPolyLine* PLineEnd(BOOL bClose = FALSE);
+	// A polyline with its closing chosen at the start: nClose 1 makes the
+	// next PLineEnd() close it back to its first vertex, 0 leaves it open
+	// (unless PLineEnd is asked to close).  The last argument is not used.
+	void PMoveTo(double x, double y, double z, long nClose, long nUnused);
+	void PLineTo(double x, double y, double z) { PLineTo3d(x, y, z); }
 	void PMoveTo3d(double x, double y, double z);
 	void PMoveTo3d(const CVector& v) { PMoveTo3d(v.x, v.y, v.z); }
 	void PLineTo3d(double x, double y, double z);
@@ -411,6 +416,7 @@ protected:
 	double m_dTextHeight = 2.5;  // paper
 	double m_dPLineThick = 0.0;
 	std::vector<CVector> m_PLine;
+	BOOL m_bPLineClose = FALSE;
 	int m_nPaperDepth = 0;
 	CVector m_vPaperAnchor;
 

@@ -1,0 +1,101 @@
+// Abutment and pier cap outlines in plan.
+#include "VelmoDBDraw/plan/DrawPyung.h"
+
+#include "VelmoData/bridge/PierInfo.h"
+
+#include "VelmoDBDraw/tests/PlanFixture.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace velmo_test;
+
+namespace
+{
+class DrawPyungAbutPierTest : public CPlanFixture
+{
+protected:
+	// Only support k drawn: the others become piers of no size.
+	void OnlySupport(long k, bool bAbut)
+	{
+		for (long j = 0; j <= Bridge()->m_nQtyJigan; ++j)
+		{
+			CPierInfo* p = Bridge()->GetPierInfo(j);
+			p->SetAbut(j == k ? bAbut : FALSE);
+			if (j != k)
+				std::fill(p->m_dDim, p->m_dDim + CPierInfo::kDimCount, 0.0);
+		}
+	}
+	static std::pair<double, double> YRange(const CDavaro& dom)
+	{
+		double lo = 1e18, hi = -1e18;
+		for (const auto& r : ListEntities(dom))
+			for (const CDPoint& p : r.pts)
+			{
+				lo = std::min(lo, p.y);
+				hi = std::max(hi, p.y);
+			}
+		return {lo, hi};
+	}
+};
+}  // namespace
+
+TEST_F(DrawPyungAbutPierTest, TheAbutmentReachesTheRightOverhangBeyondTheLastGirder)
+{
+	Bridge()->m_dWidthSlabLeft = 1000.0;
+	Bridge()->m_dWidthSlabRight = 1500.0;
+	OnlySupport(0, true);
+	CVelmoDrawPyung draw(DM());
+	CDavaro dom;
+	draw.DrawAbutPier(&dom);
+	// Four lines at support 0 plus the degenerate caps of the three piers.
+	const auto rows = RowsOfKind(ListEntities(dom, 0), ETT_LINE);
+	ASSERT_GE(rows.size(), 4u);
+	double lo = 1e18, hi = -1e18;
+	for (size_t i = 0; i < 4; ++i)
+		for (const CDPoint& p : rows[i].pts)
+		{
+			lo = std::min(lo, p.y);
+			hi = std::max(hi, p.y);
+		}
+	// Girder 0 at -4,500 lies at y 4,500; the last at y -4,500 (right is -y).
+	EXPECT_NEAR(hi, 4500.0 + 1000.0, 1e-6);
+	EXPECT_NEAR(lo, -4500.0 - 1500.0, 1e-6);
+}
+
+TEST_F(DrawPyungAbutPierTest, AShortPierCapStillReachesBeyondTheOuterGirders)
+{
+	OnlySupport(1, false);
+	CPierInfo* p = Bridge()->GetPierInfo(1);
+	struct Case
+	{
+		double dStraight, dRadius;
+		double dBeyond;  // beyond each outer girder
+		long nArcs;
+	} cases[] = {{6000.0, 0.0, 1500.0, 0}, {9000.0, 0.0, 0.0, 0}, {6000.0, 500.0, 1500.0, 2}};
+	for (const Case& c : cases)
+	{
+		p->m_dDim[CPierInfo::PIER_W] = c.dStraight;
+		p->m_dDim[CPierInfo::PIER_X] = c.dRadius;
+		p->m_dDim[CPierInfo::PIER_D2_P] = 1000.0;
+		p->m_dDim[CPierInfo::PIER_D2_N] = 1000.0;
+		CVelmoDrawPyung draw(DM());
+		CDavaro dom;
+		draw.DrawAbutPier(&dom);
+		const auto rows = ListEntities(dom);
+		const auto arcs = RowsOfKind(rows, ETT_ARC);
+		EXPECT_EQ((long)arcs.size(), c.nArcs) << c.dStraight;
+		// The long faces run between the outer girders plus e on each side.
+		const auto lines = RowsOfKind(rows, ETT_LINE);
+		double lo = 1e18, hi = -1e18;
+		for (const auto& l : lines)
+			if (std::fabs(l.pts[0].x - Girder(0)->GetStationOnJijum(1)) < 1001.0)
+				for (const CDPoint& q : l.pts)
+				{
+					lo = std::min(lo, q.y);
+					hi = std::max(hi, q.y);
+				}
+		EXPECT_NEAR(hi, 4500.0 + c.dBeyond, 1e-6) << c.dStraight;
+		EXPECT_NEAR(lo, -4500.0 - c.dBeyond, 1e-6) << c.dStraight;
+	}
+}

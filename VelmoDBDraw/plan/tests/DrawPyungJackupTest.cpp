@@ -1,0 +1,125 @@
+// Support stiffeners, jack-ups and the plans of the jack-up and
+// support-stiffener steps on the bridge with its members.
+#include "VelmoDBDraw/plan/DrawPyung.h"
+
+#include "VelmoDBDraw/tests/PlanMembers.h"
+
+#include <cmath>
+#include <set>
+#include <string>
+
+using namespace velmo_test;
+
+namespace
+{
+class DrawPyungJackupTest : public CPlanMemberFixture
+{
+protected:
+	static long Lines(const CDavaro& dom) { return (long)RowsOfKind(ListEntities(dom), ETT_LINE).size(); }
+	CVStiff* StiffOf(long nG, long nJijum) { return Girder(nG)->GetJijumVStiffByJijum(nJijum, 0); }
+};
+}  // namespace
+
+TEST_F(DrawPyungJackupTest, SupportStiffenersDrawTheirFacesAndTheSolePlateOncePerPosition)
+{
+	CVelmoDrawPyung draw(DM());
+	CPlateBasicIndex* pJijum = Girder(0)->GetBxOnJijum(1);
+	ASSERT_NE(pJijum, nullptr);
+	CPtrArray near;
+	Girder(0)->GetBxWithenStation(near, pJijum->GetStation() - 500.0, pJijum->GetStation() + 500.0, BX_JIJUMSTIFF);
+	ASSERT_EQ(near.GetSize(), 2);  // 301 and 400 after the support
+	CPlateBasicIndex* pStiff = static_cast<CPlateBasicIndex*>(near.GetAt(0));
+
+	// Two faces of three lines at both positions; without sole plates.
+	CDavaro bare;
+	draw.DrawJiJumStiffOnBx(&bare, pStiff, 1, 1);
+	EXPECT_EQ(Lines(bare), 2 * 2 * 3);
+	EXPECT_EQ(ListEntities(bare)[0].sLayer, ListEntities(bare).back().sLayer);
+	CDavaro shown;
+	draw.DrawJiJumStiffOnBx(&shown, pStiff, 0, 1);
+	// The sole plate of the support (six lines) once for each position.
+	EXPECT_EQ(Lines(shown), 2 * 2 * 3 + 2 * 6);
+	EXPECT_NE(ListEntities(bare)[0].sLayer, ListEntities(shown)[0].sLayer);
+
+	// A face of width 0: left out between Bx, drawn degenerate at one Bx.
+	CVStiff* pRec = StiffOf(0, Girder(0)->GetNumberJijumByBx(pStiff));
+	ASSERT_NE(pRec, nullptr);
+	pRec->m_dWidth[1] = 0.0;
+	CDavaro range;
+	draw.DrawJiJumStiffWithenBx(&range, pStiff, static_cast<CPlateBasicIndex*>(near.GetAt(1)), 0, 0);
+	EXPECT_EQ(Lines(range), 2 * 4);
+	CDavaro one;
+	draw.DrawJiJumStiffOnBx(&one, pStiff, 1, 0);
+	EXPECT_EQ(Lines(one), 2 * 2 * 3);
+}
+
+TEST_F(DrawPyungJackupTest, AJackupSideWithoutSizeIsLeftOut)
+{
+	CVelmoDrawPyung draw(DM());
+	CPlateBxFinder f(Girder(0));
+	CPlateBasicIndex* pJack = f.GetBxFirst(BX_JACKUP);
+	ASSERT_NE(pJack, nullptr);
+	CDavaro both;
+	draw.DrawJackUpWithenBx(&both, pJack, pJack);
+	EXPECT_EQ(Lines(both), 6);
+	CJackupStiff* pRec = Girder(0)->GetJackupByJijum(Girder(0)->GetNumberJijumByBx(pJack), 0);
+	ASSERT_NE(pRec, nullptr);
+	CVector v = pRec->GetJewon(TRUE);
+	v.y = 0.0;  // left thickness
+	pRec->m_vJewon[0] = v;
+	CDavaro right;
+	draw.DrawJackUpWithenBx(&right, pJack, pJack);
+	const auto rows = RowsOfKind(ListEntities(right), ETT_LINE);
+	ASSERT_EQ(rows.size(), 3u);
+	// The right stiffener stands right of the girder line (-y along +x).
+	const double y0 = Girder(0)->GetXyGirderDis(pJack->GetStation()).y;
+	EXPECT_LT(rows[1].pts[0].y, y0);
+}
+
+TEST_F(DrawPyungJackupTest, TheJackupStepsPlanDrawsItsLayers)
+{
+	CVelmoDrawPyung draw(DM());
+	CDavaro with;
+	Bridge()->SetNoSolePlate(FALSE);
+	draw.DrawPyung(&with, 2, 1);
+	CDavaro without;
+	Bridge()->SetNoSolePlate(TRUE);
+	draw.DrawPyung(&without, 2, 1);
+	// The jack-up sole plates: four lines each, both sides of every support
+	// but nothing more.
+	EXPECT_GT(with.GetEttCount(), without.GetEttCount());
+	bool bColour2 = false;
+	for (const auto& r : ListEntities(without))
+		bColour2 = bColour2 || r.nColor == 2;
+	EXPECT_TRUE(bColour2);
+	// Plan types 6 and 9 carry no jack-ups.
+	CDavaro six, nine;
+	draw.DrawPyung(&six, 6, 1);
+	draw.DrawPyung(&nine, 9, 1);
+	EXPECT_EQ(six.GetEttCount(), nine.GetEttCount());
+	EXPECT_LT(six.GetEttCount(), without.GetEttCount());
+}
+
+TEST_F(DrawPyungJackupTest, JackupSolePlateDimensionsSkipTheOuterSidesAndLabelTheLastGirder)
+{
+	// Every plate with its length along the girder.
+	for (long j = 0; j <= Bridge()->m_nQtyJigan; ++j)
+		for (int k = 0; k < 2; ++k)
+			Bridge()->m_dJijumValue[j][k][3] = 250.0;
+	CVelmoDrawPyung draw(DM());
+	CDavaro dom;
+	draw.DimJSoleplatePyung(&dom);
+	std::multiset<std::string> texts;
+	for (const auto& r : RowsOfKind(ListEntities(dom), ETT_TEXT))
+		texts.insert(r.sText);
+	for (const char* s : {"rL1", "rW1", "rH1", "rD1", "lL2", "lW2", "lH2", "lD2", "lL4", "rL3"})
+		EXPECT_EQ(texts.count(s), 1u) << s;
+	// Never the before side of support 0 nor the after side of the last.
+	EXPECT_EQ(texts.count("lL1"), 0u);
+	EXPECT_EQ(texts.count("rL4"), 0u);
+	// The other girders write values: three girders, six sides, four each.
+	long nValues = 0;
+	for (const auto& t : texts)
+		nValues += (t[0] != 'l' && t[0] != 'r') ? 1 : 0;
+	EXPECT_EQ(nValues, 3 * 6 * 4);
+}
