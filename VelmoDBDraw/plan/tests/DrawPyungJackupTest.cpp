@@ -92,11 +92,12 @@ TEST_F(DrawPyungJackupTest, TheJackupStepsPlanDrawsItsLayers)
 	for (const auto& r : ListEntities(without))
 		bColour2 = bColour2 || r.nColor == 2;
 	EXPECT_TRUE(bColour2);
-	// Plan types 6 and 9 carry no jack-ups.
+	// Plan types 6 and 9 carry no jack-ups; 6 leaves out the bracing centre
+	// lines and the vertical stiffeners as well.
 	CDavaro six, nine;
 	draw.DrawPyung(&six, 6, 1);
 	draw.DrawPyung(&nine, 9, 1);
-	EXPECT_EQ(six.GetEttCount(), nine.GetEttCount());
+	EXPECT_LT(six.GetEttCount(), nine.GetEttCount());
 	EXPECT_LT(six.GetEttCount(), without.GetEttCount());
 }
 
