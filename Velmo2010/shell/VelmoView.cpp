@@ -54,6 +54,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace
 {
 // Inputs steps whose visit makes the drawing sheets available.
@@ -701,6 +703,13 @@ void CVelmoView::OnPageControl(UINT nID)
 		const int c = combo->currentIndex();
 		if (c < 0)
 			return;
+		// A family without pages has no first page: the view stays where it
+		// is and the combo box shows its family again.
+		if (pMng->GetPageCountOfIdx(c) <= 0)
+		{
+			combo->setCurrentIndex(static_cast<int>(std::max(0L, pMng->GetIdxOfPage(pDraw->GetCurPage()))));
+			return;
+		}
 		m_pFrame->JumpToPagePane();
 		nPage = pMng->GetPageByIdx(c);
 		pDraw->SetCurPage(nPage);
@@ -845,13 +854,23 @@ void CVelmoView::OnPageCommand(UINT nID)
 		if (nKind >= 0 && nKind < nKinds - 1)
 			pDraw->SetCurPage(pMng->GetPageByIdx(nKind + 1) - 1);
 		break;
+	// A family without pages is passed over: its first page number is the
+	// next family's, or lies beyond the last page.
 	case ID_PAGE_GROUP_PREV:
-		if (nKind > 0)
-			pDraw->SetCurPage(pMng->GetPageByIdx(nKind - 1));
+		for (long k = nKind - 1; k >= 0; --k)
+			if (pMng->GetPageCountOfIdx(k) > 0)
+			{
+				pDraw->SetCurPage(pMng->GetPageByIdx(k));
+				break;
+			}
 		break;
 	case ID_PAGE_GROUP_NEXT:
-		if (nKind >= 0 && nKind < nKinds - 1)
-			pDraw->SetCurPage(pMng->GetPageByIdx(nKind + 1));
+		for (long k = nKind < 0 ? nKinds : nKind + 1; k < nKinds; ++k)
+			if (pMng->GetPageCountOfIdx(k) > 0)
+			{
+				pDraw->SetCurPage(pMng->GetPageByIdx(k));
+				break;
+			}
 		break;
 	case ID_PAGE_RESET_POS:
 		if (AfxMessageBoxCaption("현재도면의 위치정보를 삭제하고 재배치 합니다.\n 계속 하시겠습니까 ?", "확인",

@@ -131,6 +131,25 @@ TEST_F(PageControlTest, PageNumberAndCategoryMoveTheView)
 	EXPECT_TRUE(AfxGetRecordedMessages().empty());
 }
 
+TEST_F(PageControlTest, ACategoryWithoutPagesLeavesThePageAsItIs)
+{
+	CDrawPageMng* pMng = m_pDoc->m_pDrawStd->GetPageManage();
+	pMng->RemoveAllPages();
+	pMng->AddOnePage(new CCountedPages("첫째 묶음", 3), "첫째 묶음", m_pDoc->m_pDrawStd);
+	pMng->AddOnePage(new CCountedPages("빈 묶음", 0), "빈 묶음", m_pDoc->m_pDrawStd);
+	pMng->InitPage();
+	m_pDoc->m_pDrawStd->SetCurPage(2);
+	m_pFrame->SendMessage(WM_REFRESH_PAGE_TOOLBAR);
+	ASSERT_NE(Combo(), nullptr);
+	ASSERT_EQ(Combo()->count(), 2);
+	Combo()->setCurrentIndex(1);
+	emit Combo()->activated(1);
+	EXPECT_EQ(m_pDoc->m_pDrawStd->GetCurPage(), 2);
+	EXPECT_EQ(Combo()->currentIndex(), 0);
+	EXPECT_EQ(Edit()->text(), QString("2"));
+	EXPECT_TRUE(AfxGetRecordedMessages().empty());
+}
+
 TEST_F(PageControlTest, NoPagesNothingChanges)
 {
 	CDrawPageMng* pMng = m_pDoc->m_pDrawStd->GetPageManage();

@@ -104,6 +104,43 @@ TEST_F(SheetPagesTest, NextAndPreviousPageDrawTheBridgesPages)
 	EXPECT_EQ(m_arrMsg.GetSize(), 0) << (LPCTSTR)(m_arrMsg.GetSize() ? m_arrMsg[0] : CString());
 }
 
+namespace
+{
+// A family of two pages that draws nothing.
+class CTwoPageFamily : public CDrawPage
+{
+public:
+	int CalcPageCount() override { return (int)(m_nPage = 2); }
+};
+} // namespace
+
+TEST_F(SheetPagesTest, FamilyCommandsPassOverFamiliesWithoutPages)
+{
+	velmo_test::BuildBridge(*m_pDoc->m_pDataManage);
+	// The girder general sheet's 4 pages, 17 empty families, then 2 pages.
+	Mng()->AddPage(new CTwoPageFamily, TRUE);
+	m_pFrame->SendMessage(WM_COMMAND, ID_PAGE_DRAW);
+	ASSERT_EQ(Mng()->GetTotalPageCount(), 6);
+	CVelmoDrawStd* pDraw = m_pDoc->m_pDrawStd;
+	struct CASE
+	{
+		UINT nID;
+		long nFrom, nTo;
+	};
+	const CASE cases[] = {
+	    {ID_PAGE_GROUP_NEXT, 2, 5}, {ID_PAGE_GROUP_NEXT, 6, 6}, {ID_PAGE_GROUP_PREV, 6, 1},
+	    {ID_PAGE_GROUP_PREV, 3, 3}, {ID_PAGE_LAST, 2, 4},       {ID_PAGE_LAST, 5, 5},
+	    {ID_PAGE_FIRST, 3, 3},      {ID_PAGE_FIRST, 6, 5},
+	};
+	for (const CASE& c : cases)
+	{
+		pDraw->SetCurPage(c.nFrom);
+		m_pFrame->SendMessage(WM_COMMAND, c.nID);
+		EXPECT_EQ(pDraw->GetCurPage(), c.nTo) << c.nID << " from " << c.nFrom;
+	}
+	EXPECT_EQ(m_arrMsg.GetSize(), 0) << (LPCTSTR)(m_arrMsg.GetSize() ? m_arrMsg[0] : CString());
+}
+
 TEST_F(SheetPagesTest, AlignmentAndItsUndoMoveTheSelectedPartsAndMarkTheProject)
 {
 	m_pFrame->SendMessage(WM_COMMAND, ID_PAGE_DRAW);

@@ -122,7 +122,8 @@ BOOL CDrawPageMng::RecountPages()
 	{
 		const long nOld = m_arrPage[i]->GetPage();
 		const long nNew = CountPages(m_arrPage[i]);
-		if (nNew != nOld || (long)m_arrStale[i].size() != nNew)
+		// The families after a changed one carry other page numbers now.
+		if (bChanged || nNew != nOld || (long)m_arrStale[i].size() != nNew)
 		{
 			m_arrStale[i].assign((size_t)nNew, TRUE);
 			bChanged = TRUE;
@@ -137,7 +138,13 @@ void CDrawPageMng::SetModified(long nKind)
 	CDrawPage* p = GetPage(nKind);
 	if (p == nullptr)
 		return;
-	m_arrStale[(size_t)nKind].assign((size_t)CountPages(p), TRUE);
+	const long nOld = p->GetPage();
+	const long nNew = CountPages(p);
+	m_arrStale[(size_t)nKind].assign((size_t)nNew, TRUE);
+	// Their drawing numbers moved with the count.
+	if (nNew != nOld)
+		for (size_t i = (size_t)nKind + 1; i < m_arrStale.size(); ++i)
+			m_arrStale[i].assign(m_arrStale[i].size(), TRUE);
 	SetStartPages();
 }
 

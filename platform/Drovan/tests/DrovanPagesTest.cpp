@@ -119,6 +119,30 @@ TEST_F(DrovanFixture, FamiliesNumberTheirPagesOneAfterAnother)
 	EXPECT_EQ(m_std.m_nCurPage, 5);
 }
 
+TEST_F(DrovanFixture, AFamilyThatChangesItsCountLeavesTheLaterFamiliesStale)
+{
+	CDrawPageMng* pMng = m_std.GetPageManage();
+	for (long nPage : {1, 3})
+		ASSERT_TRUE(pMng->DrawPage(nPage));
+	EXPECT_EQ(m_std.GetDavaro(3)->STMakeCursor("GS-003"), 1);
+	// The middle family grows: the last family's first page is page 4 now and
+	// its drawing number must follow.
+	m_arrSheet[1]->m_nPages = 1;
+	EXPECT_TRUE(pMng->RecountPages());
+	EXPECT_FALSE(pMng->IsPageModified(1));
+	EXPECT_TRUE(pMng->IsPageModified(4));
+	ASSERT_TRUE(pMng->DrawPage(4));
+	EXPECT_EQ(m_std.GetDavaro(4)->STMakeCursor("GS-004"), 1);
+	// Marked by the input without a change of count: the family alone.
+	pMng->SetModified(1);
+	EXPECT_TRUE(pMng->IsPageModified(3));
+	EXPECT_FALSE(pMng->IsPageModified(4));
+	m_arrSheet[1]->m_nPages = 2;
+	pMng->SetModified(1);
+	EXPECT_FALSE(pMng->IsPageModified(1));
+	EXPECT_TRUE(pMng->IsPageModified(5));
+}
+
 TEST_F(DrovanFixture, AStoppedOrFailingPageStaysStaleAndOnlyAFailureIsReported)
 {
 	CDrawPageMng* pMng = m_std.GetPageManage();

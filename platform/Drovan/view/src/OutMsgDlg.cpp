@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -42,12 +43,50 @@ void COutMsgDlg::OnProgress(const CString& sText, double dPercent)
 void COutMsgDlg::RunJob(const std::function<void()>& job)
 {
 	CDrawProgressSink* pOld = m_pMng->GetProgressSink();
+	const BOOL bWasBusy = m_pMng->IsBusy();
 	m_pMng->SetProgressSink(this);
 	show();
 	QCoreApplication::processEvents();
-	job();
+	// Nothing the job throws may leave here (the caller is an event
+	// handler), and the manager must not stay busy or keep this dialog as
+	// its sink after it is gone.
+	BOOL bFailed = FALSE;
+	CString sWhat;
+	try
+	{
+		job();
+	}
+	catch (CException* e)
+	{
+		char sz[512] = {};
+		if (e->GetErrorMessage(sz, sizeof sz))
+			sWhat = sz;
+		e->Delete();
+		bFailed = !m_pMng->IsStop();
+	}
+	catch (const std::exception& e)
+	{
+		sWhat = e.what();
+		bFailed = TRUE;
+	}
+	catch (...)
+	{
+		bFailed = TRUE;
+	}
 	m_pMng->SetProgressSink(pOld);
 	hide();
+	if (bFailed || m_pMng->IsBusy() != bWasBusy)
+	{
+		m_pMng->SetBusy(bWasBusy);
+		m_pMng->SetReportFailures(TRUE);
+	}
+	if (bFailed)
+	{
+		CString s = "도면 출력을 마치지 못했습니다.";
+		if (!sWhat.IsEmpty())
+			s += "\n" + sWhat;
+		AfxMessageBox(s, MB_OK | MB_ICONWARNING);
+	}
 }
 
 BOOL COutMsgDlg::Run(long nPage)

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <stdexcept>
+
 namespace
 {
 class DrovanViewEnvironment : public ::testing::Environment
@@ -89,6 +91,39 @@ TEST_F(DrovanViewFixture, ProgressDialogRunsThePageAndItsStopButtonEndsIt)
 	// The next run starts afresh.
 	m_pSheet->m_pPressDuring = nullptr;
 	EXPECT_TRUE(dlg.Run(2));
+}
+
+TEST_F(DrovanViewFixture, AJobThatThrowsIsReportedOnceAndLeavesTheManagerFree)
+{
+	CStringArray shown;
+	AfxMessageBoxHandler old = AfxSetMessageBoxHandler([&shown](const CString& s, const CString&, UINT) {
+		shown.Add(s);
+		return IDOK;
+	});
+	CDrawPageMng* pMng = m_std.GetPageManage();
+	{
+		COutMsgDlg dlg(pMng);
+		// A job that fails half-way, with the manager busy and quiet.
+		dlg.RunJob([pMng]() {
+			pMng->SetBusy(TRUE);
+			pMng->SetReportFailures(FALSE);
+			throw std::runtime_error("disk full");
+		});
+		EXPECT_FALSE(dlg.isVisible());
+		// A stop is not a failure.
+		dlg.RunJob([pMng]() {
+			pMng->RequestStop();
+			throw new CException;
+		});
+	}
+	AfxSetMessageBoxHandler(old);
+	ASSERT_EQ(shown.GetSize(), 1);
+	EXPECT_NE(shown[0].Find("disk full"), -1);
+	EXPECT_FALSE(pMng->IsBusy());
+	EXPECT_EQ(pMng->GetProgressSink(), nullptr);
+	// The next run draws its page.
+	COutMsgDlg next(pMng);
+	EXPECT_TRUE(next.Run(1));
 }
 
 TEST_F(DrovanViewFixture, OutputDialogWritesDxfPngAndOnePdfOfTheCheckedPages)
