@@ -196,6 +196,18 @@ TEST(DavaroRender, PdfPagesOfSheetsPrintAtTheirScale)
 	EXPECT_FALSE(CDavaroRenderer::RenderPagesToPdf({}, TempFile("none.pdf").c_str(), 841, 594));
 	EXPECT_FALSE(std::filesystem::exists(TempFile("none.pdf")));
 	EXPECT_FALSE(CDavaroRenderer::RenderPagesToPdf(pages, "/no/such/dir/sheets.pdf", 841, 594, &frames));
+	// A folder where the file should go is not replaced, and no scratch file stays.
+	const std::string taken = TempFile("taken.pdf");
+	std::filesystem::create_directory(taken);
+	EXPECT_FALSE(CDavaroRenderer::RenderPagesToPdf(pages, taken.c_str(), 841, 594, &frames));
+	EXPECT_TRUE(std::filesystem::is_directory(taken));
+	EXPECT_FALSE(std::filesystem::exists(taken + ".part"));
+	std::filesystem::remove(taken);
+	const std::string takenSvg = TempFile("taken.svg");
+	std::filesystem::create_directory(takenSvg);
+	EXPECT_FALSE(CDavaroRenderer::RenderToFile(first, 841, 594, takenSvg.c_str()));
+	EXPECT_FALSE(std::filesystem::exists(takenSvg + ".part"));
+	std::filesystem::remove(takenSvg);
 }
 
 TEST(DavaroRender, BlocksHatchesAndDimensionsPaint)
