@@ -335,6 +335,50 @@ TEST_F(GirderGeneralSheet, ATextOnTwoMatchingLayersMovesByTheFirstRuleOnly)
 	EXPECT_EQ(pLine->GetsLayer(), sLayer40);
 	ASSERT_NE(pArc, nullptr);
 	EXPECT_EQ(pArc->GetsLayer(), sLayer40);
+
+	// Dimensions and block references on the dimension layer keep it; a
+	// multi-line text on the layer of 53 moves to 54's.
+	CDavaro e;
+	pOpt->SetEnvType(&e, 40);
+	e.SetDirection("TOP");
+	e.DimMoveTo(0, 0, 0);
+	e.DimLineTo(1200, 0, "1,200");
+	auto* pBlock = new CDavaro;
+	pBlock->SetBlockName("MARK-A");
+	pBlock->Circle(0, 0, 5);
+	e.AddBlockArr(pBlock);
+	ASSERT_NE(e.Insert("MARK-A", 50, 50), nullptr);
+	pOpt->SetEnvType(&e, 53);
+	CObMText* pNote = e.MTextOut(0, 100, "NOTE 1");
+	ASSERT_NE(pNote, nullptr);
+	m_pStd->ChangeSeperateLayer(&e);
+	EXPECT_EQ(pNote->GetsLayer(), pOpt->GetElementStyle(54).m_sLayer);
+	EXPECT_EQ(pNote->GetColor(), -1);
+	long nKept = 0;
+	for (const auto& p : e.GetEttList())
+	{
+		const long nKind = p->GetEttKind();
+		if (nKind == ETT_TEXT || nKind == ETT_MTEXT)
+			EXPECT_NE(p->GetsLayer(), sLayer40);
+		else
+		{
+			EXPECT_EQ(p->GetsLayer(), sLayer40) << nKind;
+			++nKept;
+		}
+	}
+	EXPECT_GE(nKept, 3);  // the chain's lines and the block reference at least
+	EXPECT_EQ(e.GetObjectList(ETT_INSERT).size(), 1u);
+
+	// An element whose layer name is empty matches no text.
+	DELVO_ELEMENT_STYLE st29 = pOpt->GetElementStyle(29);
+	st29.m_sLayer.Empty();
+	pOpt->SetElementStyle(29, st29);
+	CDavaro f;
+	pOpt->SetEnvType(&f, 22);
+	CObText* pOutline = f.TextOut(0, 0, "G1");
+	const CString sOutline = pOutline->GetsLayer();
+	m_pStd->ChangeSeperateLayer(&f);
+	EXPECT_EQ(pOutline->GetsLayer(), sOutline);
 }
 
 TEST_F(GirderGeneralSheet, AStoredOffsetStaysOnItsPageWhileTheFamilyGrows)

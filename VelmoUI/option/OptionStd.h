@@ -8,7 +8,10 @@
 //
 // Every field is public and its name, type and declaration order are part of
 // the contract between the modules.  The fields, their defaults and the
-// archive are generated from the one list in OptionFields.h.
+// archive are generated from the one list in OptionFields.h.  The sheets
+// know many of them by the option pages' names (m_Gen_DogakFile,
+// m_General_DivDom, ...): OptionSheetNames.h pairs each such name with its
+// field here.
 //
 // Kinds of field: m_b... a check option (on when non-zero; a page may store
 // an on option as 1 or as -1, so readers test for non-zero); m_n... a choice

@@ -48,6 +48,10 @@ TEST(OptionStdGeneral, NamedFieldsStartAtTheirDefaults)
 	EXPECT_EQ(o.m_bGeneralPyungDimCr, 0);
 	EXPECT_EQ(o.m_bGeneralPyungDimNormal, 1);
 	EXPECT_EQ(o.m_nGeneralOutUnitCount, 1);
+	EXPECT_EQ(o.m_bGeneralPyungAllHalf, 0);
+	EXPECT_EQ(o.m_dwGeneralMarkFlags, 0xFFFFFF);
+	EXPECT_EQ(o.m_dwGeneralPlanFlags, 0xFFFFFF);
+	EXPECT_EQ(o.m_dwGeneralJongFlags, 0xFFFFFF);
 	ASSERT_EQ(o.m_arrGeneralScale.GetSize(), 4);
 	const double scales[] = {100, 50, 800, 800};
 	for (int i = 0; i < 4; ++i)

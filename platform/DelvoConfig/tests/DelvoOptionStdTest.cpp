@@ -7,6 +7,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 TEST(DelvoOptionStd, EveryElementTheDrawersUseHasAStyle)
 {
@@ -104,4 +105,110 @@ TEST(DelvoOptionStd, EachDrawnElementHasALayerOfItsOwn)
 	}
 	// Element 25 keeps a layer apart from the supports' outlines.
 	EXPECT_NE(opt.GetElementStyle(25).m_sLayer, CString("OUTLINE-SUPPORT"));
+}
+
+// Elements 29, 35 and 41 are the sheets' separate text layers: texts on the
+// layers of 40, 53, 32 and 29 move there, so none of them may begin with one
+// of those names, and they carry a text size of their own.
+TEST(DelvoOptionStd, SeparateTextElementsHaveLayersAndTextSizesOfTheirOwn)
+{
+	CDelvoOptionStd opt;
+	const long sources[] = {40, 53, 32, 29};
+	for (long e : {29L, 35L, 41L})
+	{
+		ASSERT_TRUE(opt.HasElementStyle(e)) << e;
+		const DELVO_ELEMENT_STYLE st = opt.GetElementStyle(e);
+		EXPECT_FALSE(st.m_sLayer.IsEmpty()) << e;
+		EXPECT_GT(st.m_dTextHeight, 0.0) << e;
+		EXPECT_GT(st.m_dTextWidth, 0.0) << e;
+		for (long s : sources)
+		{
+			if (s == e)
+				continue;
+			const CString src = opt.GetElementStyle(s).m_sLayer;
+			EXPECT_NE(st.m_sLayer.Left(src.GetLength()), src) << e << " begins with the layer of " << s;
+		}
+	}
+	// Every other element keeps the drawing's text size; 35 applies its own.
+	CDavaro d;
+	d.SetTextHeight(7.0);
+	d.SetTextWidthFactor(1.0);
+	opt.SetEnvType(&d, 40);
+	CObText* t = d.TextOutA(0, 0, "1,200");
+	EXPECT_DOUBLE_EQ(t->m_Style.m_dHeight, 7.0);
+	EXPECT_DOUBLE_EQ(t->m_Style.m_dWidthFactor, 1.0);
+	const DELVO_ELEMENT_STYLE st35 = opt.GetElementStyle(35);
+	opt.SetEnvType(&d, 35);
+	t = d.TextOutA(0, 0, "SM490");
+	EXPECT_EQ(t->GetsLayer(), st35.m_sLayer);
+	EXPECT_DOUBLE_EQ(t->m_Style.m_dHeight, st35.m_dTextHeight);
+	EXPECT_DOUBLE_EQ(t->m_Style.m_dWidthFactor, st35.m_dTextWidth);
+}
+
+namespace
+{
+std::vector<BYTE> DelvoArchiveOfTwoRows()
+{
+	// As a project that predates the separate text layers stores its table.
+	CMemFile f;
+	{
+		CArchive ar(&f, CArchive::store);
+		ar << 1 << 1 << 2;
+		ar << 35 << CString("MY-TXT") << 2 << CString("DASHED") << CString("STANDARD") << 1.0;
+		ar << 40 << CString("MY-DIM") << 5 << CString("CONTINUOUS") << CString("STANDARD") << 2.0;
+	}
+	return f.GetBufferCopy();
+}
+}  // namespace
+
+TEST(DelvoOptionStdArchive, StoredRowsOverrideTheDefaultsAndMissingRowsKeepThem)
+{
+	std::vector<BYTE> bytes = DelvoArchiveOfTwoRows();
+	CDelvoOptionStd opt;
+	DELVO_ELEMENT_STYLE extra;
+	extra.m_sLayer = "EXTRA";
+	opt.SetElementStyle(99, extra);  // a row the archive does not hold is not kept
+	{
+		CMemFile in(bytes.data(), (UINT)bytes.size());
+		CArchive ar(&in, CArchive::load);
+		opt.Serialize(ar);
+	}
+	const CDelvoOptionStd defaults;
+	EXPECT_EQ(opt.GetOptionKind(), 1);
+	EXPECT_FALSE(opt.HasElementStyle(99));
+	const DELVO_ELEMENT_STYLE st40 = opt.GetElementStyle(40);
+	EXPECT_EQ(st40.m_sLayer, CString("MY-DIM"));
+	EXPECT_EQ(st40.m_nColor, 5);
+	EXPECT_DOUBLE_EQ(st40.m_dLTScale, 2.0);
+	EXPECT_DOUBLE_EQ(st40.m_dTextHeight, 0.0);
+	// The text size is not stored: a stored row of 35 keeps the program's.
+	const DELVO_ELEMENT_STYLE st35 = opt.GetElementStyle(35);
+	EXPECT_EQ(st35.m_sLayer, CString("MY-TXT"));
+	EXPECT_EQ(st35.m_sLineType, CString("DASHED"));
+	EXPECT_DOUBLE_EQ(st35.m_dTextHeight, defaults.GetElementStyle(35).m_dTextHeight);
+	EXPECT_DOUBLE_EQ(st35.m_dTextWidth, defaults.GetElementStyle(35).m_dTextWidth);
+	for (long e : {22L, 29L, 32L, 41L, 53L})
+	{
+		ASSERT_TRUE(opt.HasElementStyle(e)) << e;
+		EXPECT_EQ(opt.GetElementStyle(e).m_sLayer, defaults.GetElementStyle(e).m_sLayer) << e;
+		EXPECT_DOUBLE_EQ(opt.GetElementStyle(e).m_dTextHeight, defaults.GetElementStyle(e).m_dTextHeight) << e;
+	}
+
+	// A cut archive throws and leaves the table as it was.
+	bytes.resize(bytes.size() - 6);
+	bool bThrown = false;
+	try
+	{
+		CMemFile in(bytes.data(), (UINT)bytes.size());
+		CArchive ar(&in, CArchive::load);
+		opt.Serialize(ar);
+	}
+	catch (CException* e)
+	{
+		bThrown = true;
+		e->Delete();
+	}
+	EXPECT_TRUE(bThrown);
+	EXPECT_EQ(opt.GetElementStyle(40).m_sLayer, CString("MY-DIM"));
+	EXPECT_FALSE(opt.HasElementStyle(99));
 }

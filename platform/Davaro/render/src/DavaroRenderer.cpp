@@ -439,8 +439,12 @@ BOOL CDavaroRenderer::RenderToFile(const CDavaroBase& dom, int w, int h, const C
 			Paint(p, dom, FitTransform(dom, w, h), opt);
 			p.end();
 		}
-		QFile::remove(file);
-		return QFile::rename(tmp, file) ? TRUE : FALSE;
+		if ((QFile::exists(file) && !QFile::remove(file)) || !QFile::rename(tmp, file))
+		{
+			QFile::remove(tmp);
+			return FALSE;
+		}
+		return TRUE;
 	}
 	if (ext == "pdf")
 	{
@@ -530,10 +534,19 @@ BOOL CDavaroRenderer::RenderPagesToPdf(const std::vector<const CDavaroBase*>& pa
 			opt.dLineWidth = 0.25 / 25.4 * kDpi;
 			Paint(p, *pages[i], t, opt);
 		}
-		p.end();
+		if (!p.end())
+		{
+			QFile::remove(tmp);
+			return FALSE;
+		}
 	}
-	QFile::remove(file);
-	return QFile::rename(tmp, file) ? TRUE : FALSE;
+	// The finished file replaces the old one; a failed swap leaves no scratch file behind.
+	if ((QFile::exists(file) && !QFile::remove(file)) || !QFile::rename(tmp, file))
+	{
+		QFile::remove(tmp);
+		return FALSE;
+	}
+	return TRUE;
 }
 
 void CDavaroRenderer::Install() { CDavaro::SetRenderHook(&RenderHook); }

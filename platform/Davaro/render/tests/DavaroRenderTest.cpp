@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -133,6 +135,79 @@ TEST(DavaroRender, PdfPagesAndFramedPictures)
 	EXPECT_GT(InkIn(img, QRect(0, 196, 4, 4)), 0);
 	EXPECT_GT(InkIn(img, QRect(198, 98, 4, 4)), 0);  // the diagonal's end at (100, 50)
 	EXPECT_EQ(InkIn(img, QRect(100, 40, 20, 20)), 0);
+}
+
+namespace
+{
+std::string RunCommand(const std::string& cmd)
+{
+	std::string out;
+	if (FILE* f = ::popen(cmd.c_str(), "r"))
+	{
+		char buf[256];
+		while (fgets(buf, sizeof buf, f))
+			out += buf;
+		::pclose(f);
+	}
+	return out;
+}
+}  // namespace
+
+// Sheets at 1:100 on A1: each page shows its border rectangle, so a line 200
+// paper mm from the border's left edge prints 200 mm from the paper's edge.
+TEST(DavaroRender, PdfPagesOfSheetsPrintAtTheirScale)
+{
+	if (!std::filesystem::exists("/usr/bin/pdfinfo") || !std::filesystem::exists("/usr/bin/pdftoppm"))
+		GTEST_SKIP() << "poppler-utils is not installed";
+	CDavaro first, second;
+	for (CDavaro* d : {&first, &second})
+		d->Rectangle(0, 0, 84100, 59400);
+	first.LineTo(10000, 10000, 10000, 50000);
+	second.LineTo(20000, 10000, 20000, 50000);
+	const std::vector<const CDavaroBase*> pages{&first, &second};
+	const std::vector<CDRect> frames(2, CDRect(0, 0, 84100, 59400));
+	const std::string pdf = TempFile("sheets.pdf");
+	ASSERT_TRUE(CDavaroRenderer::RenderPagesToPdf(pages, pdf.c_str(), 841, 594, &frames));
+	EXPECT_FALSE(std::filesystem::exists(pdf + ".part"));
+	const std::string info = RunCommand("/usr/bin/pdfinfo '" + pdf + "'");
+	const size_t at = info.find("Pages:");
+	ASSERT_NE(at, std::string::npos) << info;
+	EXPECT_EQ(std::atoi(info.c_str() + at + 6), 2) << info;
+	EXPECT_NE(info.find("2384 x 1684 pts (A1)"), std::string::npos) << info;  // 841 x 594 mm
+
+	// Page 2 at 2 pixels to the millimetre.
+	const std::string png = TempFile("sheet-2");
+	RunCommand("/usr/bin/pdftoppm -r 50.8 -f 2 -l 2 -singlefile -png '" + pdf + "' '" + png + "'");
+	const QImage img(QString::fromStdString(png + ".png"));
+	ASSERT_FALSE(img.isNull());
+	EXPECT_NEAR(img.width(), 1682, 2);
+	EXPECT_NEAR(img.height(), 1188, 2);
+	auto drawn = [&img](int x0, int x1) {
+		int n = 0;
+		for (int x = x0; x <= x1; ++x)
+			n += qGray(img.pixel(x, img.height() / 2)) < 230 ? 1 : 0;
+		return n;
+	};
+	EXPECT_GT(drawn(397, 403), 0);   // 200 mm in
+	EXPECT_EQ(drawn(190, 210), 0);   // page 1's line is not on page 2
+	EXPECT_EQ(drawn(300, 390), 0);
+
+	// Nothing to print or nowhere to write: FALSE and no file.
+	EXPECT_FALSE(CDavaroRenderer::RenderPagesToPdf({}, TempFile("none.pdf").c_str(), 841, 594));
+	EXPECT_FALSE(std::filesystem::exists(TempFile("none.pdf")));
+	EXPECT_FALSE(CDavaroRenderer::RenderPagesToPdf(pages, "/no/such/dir/sheets.pdf", 841, 594, &frames));
+	// A folder where the file should go is not replaced, and no scratch file stays.
+	const std::string taken = TempFile("taken.pdf");
+	std::filesystem::create_directory(taken);
+	EXPECT_FALSE(CDavaroRenderer::RenderPagesToPdf(pages, taken.c_str(), 841, 594, &frames));
+	EXPECT_TRUE(std::filesystem::is_directory(taken));
+	EXPECT_FALSE(std::filesystem::exists(taken + ".part"));
+	std::filesystem::remove(taken);
+	const std::string takenSvg = TempFile("taken.svg");
+	std::filesystem::create_directory(takenSvg);
+	EXPECT_FALSE(CDavaroRenderer::RenderToFile(first, 841, 594, takenSvg.c_str()));
+	EXPECT_FALSE(std::filesystem::exists(takenSvg + ".part"));
+	std::filesystem::remove(takenSvg);
 }
 
 TEST(DavaroRender, BlocksHatchesAndDimensionsPaint)
