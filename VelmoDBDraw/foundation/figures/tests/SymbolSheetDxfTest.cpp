@@ -4,6 +4,7 @@
 // independent reader.
 
 #include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
+#include "VelmoDBDraw/foundation/figures/tests/FigurePicture.h"
 #include "VelmoDBDraw/foundation/symbols/SymbolDom.h"
 #include "VelmoDBDraw/foundation/symbols/VelmoSymbolDom.h"
 
@@ -200,45 +201,6 @@ TEST(ElementStyles, EveryElementGivesAStyleAndAWrittenLayer)
 #if defined(VELMO_DBDRAW_PICTURES)
 namespace
 {
-// Decodes an 8-bit, non-interlaced PNG into a grey PGM with the system
-// Python's zlib alone.
-const char* const kPngToPgm = R"(import sys, zlib, struct
-d = open(sys.argv[1], 'rb').read()
-assert d[:8] == b'\x89PNG\r\n\x1a\n'
-pos, idat = 8, b''
-while pos < len(d):
-    n, t = struct.unpack('>I4s', d[pos:pos + 8])
-    c = d[pos + 8:pos + 8 + n]
-    pos += 12 + n
-    if t == b'IHDR':
-        w, h, bd, ct, _, _, il = struct.unpack('>IIBBBBB', c)
-    elif t == b'IDAT':
-        idat += c
-raw = zlib.decompress(idat)
-bpp = {0: 1, 2: 3, 4: 2, 6: 4}[ct]
-stride = w * bpp
-out, prev, i = bytearray(), bytearray(stride), 0
-for y in range(h):
-    f = raw[i]
-    line = bytearray(raw[i + 1:i + 1 + stride])
-    i += 1 + stride
-    for x in range(stride):
-        a = line[x - bpp] if x >= bpp else 0
-        b = prev[x]
-        c = prev[x - bpp] if x >= bpp else 0
-        if f == 1: line[x] = (line[x] + a) & 255
-        elif f == 2: line[x] = (line[x] + b) & 255
-        elif f == 3: line[x] = (line[x] + ((a + b) >> 1)) & 255
-        elif f == 4:
-            p = a + b - c
-            pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-            line[x] = (line[x] + (a if pa <= pb and pa <= pc else (b if pb <= pc else c))) & 255
-    for x in range(w):
-        px = line[x * bpp:(x + 1) * bpp]
-        out.append(px[0] if bpp < 3 else (px[0] * 299 + px[1] * 587 + px[2] * 114) // 1000)
-    prev = line
-open(sys.argv[2], 'wb').write(b'P5 %d %d 255\n' % (w, h) + bytes(out))
-)";
 
 struct GreyImage
 {
@@ -250,7 +212,7 @@ struct GreyImage
 bool ReadPng(const velmo_test::ScratchDir& dir, const std::string& png, GreyImage& img)
 {
 	const std::string script = dir.File("png2pgm.py"), pgm = dir.File("plan.pgm");
-	std::ofstream(script) << kPngToPgm;
+	std::ofstream(script) << figure_picture::PngToPgmScript();
 	if (std::system(("/usr/bin/python3 " + script + " " + png + " " + pgm).c_str()) != 0)
 		return false;
 	std::ifstream f(pgm, std::ios::binary);
