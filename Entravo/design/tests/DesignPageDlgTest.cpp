@@ -5,6 +5,8 @@
 #include "Entravo/design/DesignMemberHooks.h"
 #include "Entravo/design/DesignPage.h"
 #include "Entravo/design/DesignPageTable.h"
+#include "Entravo/design/DesignUWeightPage.h"
+#include "VelmoData/steeltable/SteelUWeight.h"
 #include "VelmoData/steeltable/SteelBolt.h"
 #include "VelmoData/steeltable/SteelGrade.h"
 
@@ -319,4 +321,27 @@ TEST_F(DesignStepTest, SettingsFilesSaveAndOpenTheWholeModel)
 	ASSERT_EQ(Messages().size(), 1u);
 	EXPECT_EQ(Messages()[0].text.Find("파일저장 에러 !"), 0);
 	AfxSetFileDialogHandler(old);
+}
+
+TEST_F(DesignStepTest, AUnitWeightTypedButNotAppliedStaysOutOfASavedFile)
+{
+	// The settings file holds the model as it stands: a value still in the
+	// unit-weight page's grid is not saved first.
+	const velmo_test::ScratchDir dir("design-pdt-uweight");
+	const std::string sFile = dir.File("typed.pdt");
+	CDesignPageDlg* pDlg = Enter();
+	pDlg->GetTree().SelectItem(pDlg->FindTreeItem(CDesignUWeightPage::IDD));
+	auto* pPage = dynamic_cast<CDesignUWeightPage*>(pDlg->GetPageObject(CDesignUWeightPage::IDD));
+	ASSERT_NE(pPage, nullptr);
+	const std::vector<BYTE> before = velmo_test::StoreRoot(*m_pData);
+	ASSERT_TRUE(pPage->GetGrid().EditCell(1, 1, "80", true));
+	pPage->GetGrid().EndEdit(TRUE);
+	EXPECT_EQ(pPage->GetGrid().GetTextMatrix(1, 1), "80");
+
+	AfxFileDialogHandler old =
+	    AfxSetFileDialogHandler([&](const CFileDialogRequest&) { return CString(sFile.c_str()); });
+	pDlg->OnButtonSaveopt();
+	AfxSetFileDialogHandler(old);
+	EXPECT_EQ(FileBytes(sFile), before);
+	EXPECT_DOUBLE_EQ(m_pData->GetSteelUWeight()->m_dSteel, 78.5 / 1000000.0);
 }

@@ -68,6 +68,12 @@ TEST_F(DesignStepTest, TheStepShowsItsTreePagesAndColours)
 			EXPECT_GT(CountColour(shot, qRgb(225, 250, 250)), 5000);
 			EXPECT_GT(CountColour(shot, qRgb(255, 242, 200)), 500);
 		}
+		else
+		{
+			// The bolt table and the H-section catalogue fill the page with
+			// editable cells.
+			EXPECT_GT(CountColour(shot, qRgb(225, 250, 250)), 50000) << c.szFile;
+		}
 		if (const char* dir = std::getenv("VELMO_SCREENSHOT_DIR"))
 			shot.save(QString(dir) + "/" + c.szFile);
 	}
