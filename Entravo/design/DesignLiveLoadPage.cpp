@@ -33,22 +33,10 @@ CDesignLiveLoadPage::CDesignLiveLoadPage(CDataManage* pDataManage, CWnd* pParent
 
 void CDesignLiveLoadPage::SetGridTitle()
 {
-	if (!HasWindow())
+	if (!SetUpColumnGrid(kLiveLoadTitles, kLiveLoadCols, 1, 1))
 		return;
-	m_Grid.SetEditable(TRUE);
-	m_Grid.SetListMode(FALSE);
-	m_Grid.EnableDragAndDrop(TRUE);
-	m_Grid.EnableInsertRow(FALSE);
-	m_Grid.EnableInsertCol(FALSE);
-	m_Grid.EnableReturnPass(TRUE, TRUE);
-	m_Grid.SetRowCount(1);
-	m_Grid.SetColumnCount(kLiveLoadCols);
-	m_Grid.SetFixedRowCount(1);
-	m_Grid.SetFixedColumnCount(1);
-	InputXvGridTitle(&m_Grid, kLiveLoadTitles, kLiveLoadCols, 1, TRUE);
 	for (int c = 0; c < kLiveLoadCols; ++c)
 		m_Grid.SetItemFormat(0, c, DT_CENTER | DT_VCENTER | DT_GRID_MULTILINE_HEADING);
-	m_Grid.SetTextBkColor(kEditableBk);
 	m_Grid.SetRedraw(TRUE, TRUE);
 }
 

@@ -25,21 +25,9 @@ CDesignScallopPage::CDesignScallopPage(CDataManage* pDataManage, CWnd* pParent)
 
 void CDesignScallopPage::SetGridTitle()
 {
-	if (!HasWindow())
+	if (!SetUpColumnGrid(kScallopTitles, kScallopCols, 6, 0))
 		return;
-	m_Grid.SetEditable(TRUE);
-	m_Grid.SetListMode(FALSE);
-	m_Grid.EnableDragAndDrop(TRUE);
-	m_Grid.EnableInsertRow(FALSE);
-	m_Grid.EnableInsertCol(FALSE);
-	m_Grid.EnableReturnPass(TRUE, TRUE);
-	m_Grid.SetRowCount(1);
-	m_Grid.SetColumnCount(kScallopCols);
-	m_Grid.SetFixedRowCount(1);
-	m_Grid.SetFixedColumnCount(6);
-	InputXvGridTitle(&m_Grid, kScallopTitles, kScallopCols, 0, TRUE);
 	m_Grid.SetComboString(m_arrCutType);
-	m_Grid.SetTextBkColor(kEditableBk);
 	m_Grid.SetRedraw(TRUE, TRUE);
 }
 

@@ -136,22 +136,10 @@ CDesignSteelPage::CDesignSteelPage(CDataManage* pDataManage, CWnd* pParent)
 
 void CDesignSteelPage::SetGridTitle()
 {
-	if (!HasWindow())
+	if (!SetUpColumnGrid(kSteelTitles, kSteelCols, 2, 0))
 		return;
-	m_Grid.SetEditable(TRUE);
-	m_Grid.SetListMode(FALSE);
-	m_Grid.EnableDragAndDrop(TRUE);
-	m_Grid.EnableInsertRow(FALSE);
-	m_Grid.EnableInsertCol(FALSE);
-	m_Grid.EnableReturnPass(TRUE, TRUE);
-	m_Grid.SetRowCount(1);
-	m_Grid.SetColumnCount(kSteelCols);
-	m_Grid.SetFixedRowCount(1);
-	m_Grid.SetFixedColumnCount(2);
-	InputXvGridTitle(&m_Grid, kSteelTitles, kSteelCols, 0, TRUE);
 	for (int c = 0; c < kSteelCols; ++c)
 		m_Grid.SetItemFormat(0, c, DT_CENTER | DT_VCENTER | DT_GRID_MULTILINE_HEADING);
-	m_Grid.SetTextBkColor(kEditableBk);
 	m_Grid.SetRedraw(TRUE, TRUE);
 }
 

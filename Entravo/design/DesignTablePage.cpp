@@ -73,3 +73,22 @@ void CDesignTablePage::SetComboList(std::initializer_list<const char*> items)
 		arr.Add(s);
 	m_Grid.SetComboString(arr);
 }
+
+BOOL CDesignTablePage::SetUpColumnGrid(const XVGRIDTITLE* pTitles, int nCols, int nFixedCols, int nTitleFlag)
+{
+	if (!HasWindow())
+		return FALSE;
+	m_Grid.SetEditable(TRUE);
+	m_Grid.SetListMode(FALSE);
+	m_Grid.EnableDragAndDrop(TRUE);
+	m_Grid.EnableInsertRow(FALSE);
+	m_Grid.EnableInsertCol(FALSE);
+	m_Grid.EnableReturnPass(TRUE, TRUE);
+	m_Grid.SetRowCount(1);
+	m_Grid.SetColumnCount(nCols);
+	m_Grid.SetFixedRowCount(1);
+	m_Grid.SetFixedColumnCount(nFixedCols);
+	InputXvGridTitle(&m_Grid, pTitles, nCols, nTitleFlag, TRUE);
+	m_Grid.SetTextBkColor(kEditableBk);
+	return TRUE;
+}

@@ -55,6 +55,11 @@ protected:
 
 	// The page's window exists (the pages that say so fill nothing without one).
 	BOOL HasWindow() const { return GetSafeHwnd() != nullptr; }
+	// A table titled across its heading row: editable cells, Enter moving
+	// on, no row or column inserts, nCols columns of which the first
+	// nFixedCols are fixed; the titles' flag as InputXvGridTitle takes it.
+	// Nothing without a window (FALSE).
+	BOOL SetUpColumnGrid(const XVGRIDTITLE* pTitles, int nCols, int nFixedCols, int nTitleFlag);
 	void SetReadOnlyCell(int nRow, int nCol);
 	void SetComboList(std::initializer_list<const char*> items);
 

@@ -34,20 +34,8 @@ CDesignWeldPage::CDesignWeldPage(CDataManage* pDataManage, CWnd* pParent)
 
 void CDesignWeldPage::SetGridTitle()
 {
-	if (!HasWindow())
+	if (!SetUpColumnGrid(kWeldTitles, kWeldCols, 4, 0))
 		return;
-	m_Grid.SetEditable(TRUE);
-	m_Grid.SetListMode(FALSE);
-	m_Grid.EnableDragAndDrop(TRUE);
-	m_Grid.EnableInsertRow(FALSE);
-	m_Grid.EnableInsertCol(FALSE);
-	m_Grid.EnableReturnPass(TRUE, TRUE);
-	m_Grid.SetRowCount(1);
-	m_Grid.SetColumnCount(kWeldCols);
-	m_Grid.SetFixedRowCount(1);
-	m_Grid.SetFixedColumnCount(4);
-	InputXvGridTitle(&m_Grid, kWeldTitles, kWeldCols, 0, TRUE);
-	m_Grid.SetTextBkColor(kEditableBk);
 	m_Grid.SetColumnWidth(1, 120);
 	m_Grid.SetRedraw(TRUE, TRUE);
 }
