@@ -123,17 +123,20 @@ double GetVBracingSpace(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx)
 	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
 	if (!pBridge || !pGir)
 		return 0.0;
+	// Positions count the member sets of detail type 1 (GetVBracingPosByBx,
+	// GetBxByVBracingPos); a position without a bracing adds 0.  The girder's
+	// bracing count (GetQtyVBracing) counts by section type and leaves out
+	// bracings at piers, so the last support takes its own previous position.
 	const long p = pGir->GetVBracingPosByBx(pBx);
-	const long m = pGir->GetQtyVBracing();
 	const double dSta = pBx->GetStation();
 	auto distanceTo = [&](long n) {
-		CPlateBasicIndex* q = n >= 0 && n < m ? pGir->GetBxByVBracingPos(n) : nullptr;
+		CPlateBasicIndex* q = n >= 0 ? pGir->GetBxByVBracingPos(n) : nullptr;
 		return q ? std::fabs(q->GetStation() - dSta) : 0.0;
 	};
 	if (pBx == pGir->GetBxOnJijum(0))
 		return distanceTo(1) / 2.0;
 	if (pBx == pGir->GetBxOnJijum(pBridge->m_nQtyJigan))
-		return distanceTo(m - 2) / 2.0;
+		return distanceTo(p - 1) / 2.0;
 	return (distanceTo(p - 1) + distanceTo(p + 1)) / 2.0;
 }
 }  // namespace member_design

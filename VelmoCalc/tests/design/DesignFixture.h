@@ -17,6 +17,7 @@
 #include "VelmoData/crossmember/PlateCrossBeam.h"
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/crossmember/VBracing.h"
+#include "VelmoData/steeltable/SteelBolt.h"
 #include "VelmoData/steeltable/SteelMaterialData.h"
 #include "VelmoData/steeltable/SteelSection.h"
 
@@ -43,6 +44,8 @@ protected:
 	{
 		MakeSampleGirderBridge(dm, 90.0);
 		GivePlates(dm);
+		// The bolt table of a new project.
+		dm.GetSteelBolt()->SetDataInit();
 		CSteelSection* pSec = dm.GetSteelSection();
 		for (long n : {7L, 8L, 9L, 10L, 27L, 28L, 29L, 36L, 37L, 46L, 47L, 48L, 55L, 56L})
 			pSec->SetSymbol(n, "SS400");
