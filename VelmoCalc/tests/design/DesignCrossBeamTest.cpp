@@ -1,0 +1,153 @@
+// The dispatcher that picks the design of a transverse member by its
+// member set, and the cross-beam values it hands the joint designs.
+#include "VelmoCalc/design/DesignCenterCrossBeam.h"
+#include "VelmoCalc/design/DesignCrossBeam.h"
+#include "VelmoCalc/design/DesignEndCrossBeam.h"
+#include "VelmoCalc/design/DesignInverseVBracing.h"
+#include "VelmoCalc/design/DesignRecords.h"
+#include "VelmoCalc/design/DesignVBracing.h"
+#include "VelmoCalc/tests/design/DesignFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace velmo_test;
+
+using DesignDispatcher = DesignBridge;
+
+TEST_F(DesignDispatcher, PicksTheDesignByTheMemberSet)
+{
+	// A1 and A2 are the support sets (type 0); P1, P2 are intermediate supports.
+	const struct
+	{
+		double dSta;
+		long nDet;
+		CDesignCrossBeam::DesignKind nKind;
+	} cases[] = {
+	    {10000.0, 0, CDesignCrossBeam::DESIGN_END_CROSSBEAM},
+	    {110000.0, 0, CDesignCrossBeam::DESIGN_END_CROSSBEAM},
+	    {25000.0, 0, CDesignCrossBeam::DESIGN_CENTER_CROSSBEAM},
+	    {40000.0, 0, CDesignCrossBeam::DESIGN_CENTER_CROSSBEAM},
+	    {10000.0, 1, CDesignCrossBeam::DESIGN_INVERSE_VBRACING},
+	    {25000.0, 1, CDesignCrossBeam::DESIGN_VBRACING},
+	    {25000.0, 2, CDesignCrossBeam::DESIGN_CENTER_CROSSBEAM},
+	    {10000.0, 2, CDesignCrossBeam::DESIGN_END_CROSSBEAM},
+	};
+	for (const auto& c : cases)
+	{
+		CPlateBasicIndex* pBx = Bx(0, c.dSta);
+		pBx->GetSection()->SetenDetType(c.nDet);
+		CDesignCrossBeam disp(calc.get(), pBx);
+		EXPECT_EQ(disp.GetKind(), CDesignCrossBeam::DESIGN_NONE);
+		CObject* p = disp.GetDesignCrossBeam();
+		ASSERT_NE(p, nullptr);
+		EXPECT_EQ(disp.GetKind(), c.nKind) << c.dSta << " " << c.nDet;
+		switch (c.nKind)
+		{
+		case CDesignCrossBeam::DESIGN_END_CROSSBEAM:
+			EXPECT_EQ(p, disp.GetEndCrossBeam());
+			break;
+		case CDesignCrossBeam::DESIGN_CENTER_CROSSBEAM:
+			EXPECT_EQ(p, disp.GetCenterCrossBeam());
+			break;
+		case CDesignCrossBeam::DESIGN_INVERSE_VBRACING:
+			EXPECT_EQ(p, disp.GetInverseVBracing());
+			break;
+		default:
+			EXPECT_EQ(p, disp.GetVBracing());
+		}
+		pBx->GetSection()->SetenDetType(0);
+	}
+}
+
+TEST_F(DesignDispatcher, AStiffenerSetGivesAZeroDesign)
+{
+	Bx(0, 25000.0)->GetSection()->SetenDetType(2);
+	CDesignCrossBeam disp(calc.get(), Bx(0, 25000.0));
+	disp.GetDesignCrossBeam();
+	const CDesignCenterCrossBeam* d = disp.GetCenterCrossBeam();
+	ASSERT_NE(d, nullptr);
+	EXPECT_EQ(d->m_dI + d->m_dStressUpper + d->m_dShearStress + d->m_dCombined + d->m_dWebThickMin, 0.0);
+	EXPECT_EQ(disp.GetFlangeMoment() + disp.GetFlangeStress(1) + disp.GetFlangeShear(), 0.0);
+}
+
+TEST_F(DesignDispatcher, FlangeValuesOfTheCrossBeamDesigns)
+{
+	SetPlates(0, 10000.0, 300.0, 12.0, 300.0, 12.0, 1200.0, 12.0);
+	SetDeckLoads(Bx(0, 10000.0), 0.01, 400.0, 96000.0);
+	CDesignCrossBeam end(calc.get(), Bx(0, 10000.0));
+	end.GetDesignCrossBeam();
+	const CDesignEndCrossBeam* e = end.GetEndCrossBeam();
+	EXPECT_DOUBLE_EQ(end.GetFlangeMoment(), e->m_dMaxMoment);
+	EXPECT_DOUBLE_EQ(end.GetFlangeStress(1), e->m_dMaxStressUpper);
+	EXPECT_DOUBLE_EQ(end.GetFlangeStress(0), e->m_dMaxStressLower);
+	EXPECT_DOUBLE_EQ(end.GetFlangeShear(), e->m_dMaxShearStress);
+	// τ·Aw: the largest web shear stress over the web area 14,400 mm².
+	EXPECT_NEAR(end.GetFlangeShearForce(), e->m_dMaxShearStress * 14400.0, 1e-6);
+	EXPECT_GT(end.GetFlangeShearForce(), 216930.0 - 1e-6);
+
+	CFemModelingCalc fem(&dm, calc.get());
+	const long nElem = (long)fem.GetElemByCrossBx(Bx(0, 25000.0));
+	ASSERT_GE(nElem, 0);
+	// Max 30, min 30 - 100 = -70 kN·m: the flange moment is 70e6.
+	SetElementForce(0, nElem, kDesignSlotSteel, kDesignMoment, 30.0);
+	SetElementForce(3, nElem, kDesignSlotLiveMin, kDesignMoment, -100.0);
+	SetElementForce(0, nElem, kDesignSlotSteel, kDesignShear, 40.0);
+	CDesignCrossBeam center(calc.get(), Bx(0, 25000.0));
+	center.GetDesignCrossBeam();
+	const CDesignCenterCrossBeam* c = center.GetCenterCrossBeam();
+	EXPECT_NEAR(center.GetFlangeMoment(), 70e6, 1e-3);
+	EXPECT_DOUBLE_EQ(center.GetFlangeStress(1), c->m_dStressUpper);
+	EXPECT_DOUBLE_EQ(center.GetFlangeStress(0), c->m_dStressLower);
+	EXPECT_DOUBLE_EQ(center.GetFlangeShear(), c->m_dShearStress);
+	// τ·Aw gives back the frame shear, 40 kN.
+	EXPECT_NEAR(center.GetFlangeShearForce(), 40e3, 1e-6);
+}
+
+TEST_F(DesignDispatcher, BracingsAndANullBxGiveNoFlangeValues)
+{
+	Bx(0, 25000.0)->GetSection()->SetenDetType(1);
+	CDesignCrossBeam bracing(calc.get(), Bx(0, 25000.0));
+	ASSERT_NE(bracing.GetDesignCrossBeam(), nullptr);
+	EXPECT_EQ(bracing.GetFlangeMoment(), 0.0);
+	EXPECT_EQ(bracing.GetFlangeStress(1), 0.0);
+	EXPECT_EQ(bracing.GetFlangeStress(0), 0.0);
+	EXPECT_EQ(bracing.GetFlangeShear(), 0.0);
+	EXPECT_EQ(bracing.GetFlangeShearForce(), 0.0);
+	CDesignCrossBeam none(calc.get(), nullptr);
+	EXPECT_EQ(none.GetDesignCrossBeam(), nullptr);
+	EXPECT_EQ(none.GetKind(), CDesignCrossBeam::DESIGN_NONE);
+	CDesignCrossBeam noCalc(nullptr, Bx(0, 10000.0));
+	ASSERT_NE(noCalc.GetDesignCrossBeam(), nullptr);
+	EXPECT_EQ(noCalc.GetEndCrossBeam()->m_dMaxMoment, 0.0);
+}
+
+TEST_F(DesignDispatcher, ARepeatedCallReplacesTheDesign)
+{
+	// The earlier design of the kind is deleted (a leak check run sees none).
+	CDesignCrossBeam disp(calc.get(), Bx(0, 10000.0));
+	CObject* p1 = disp.GetDesignCrossBeam();
+	CObject* p2 = disp.GetDesignCrossBeam();
+	ASSERT_NE(p2, nullptr);
+	EXPECT_EQ(p2, disp.GetEndCrossBeam());
+	(void)p1;
+}
+
+TEST_F(DesignDispatcher, EveryTransverseMemberOfTheBridge)
+{
+	// 7 lines x 3 girder pairs; the last girder has no member to its right.
+	int nDesigns = 0;
+	for (long g = 0; g < 3; ++g)
+		for (double dSta : kFixtureCrossBeamSta)
+		{
+			CDesignCrossBeam disp(calc.get(), Bx(g, dSta));
+			if (disp.GetDesignCrossBeam())
+				++nDesigns;
+			const bool bSupport = dSta == 10000.0 || dSta == 110000.0;
+			EXPECT_EQ(disp.GetKind(), bSupport ? CDesignCrossBeam::DESIGN_END_CROSSBEAM
+			                                   : CDesignCrossBeam::DESIGN_CENTER_CROSSBEAM);
+			EXPECT_TRUE(std::isfinite(disp.GetFlangeShear()));
+		}
+	EXPECT_EQ(nDesigns, 21);
+}
