@@ -28,7 +28,7 @@ CDesignCrossBeam::~CDesignCrossBeam()
 
 CObject* CDesignCrossBeam::GetDesignCrossBeam()
 {
-	if (!m_pBx)
+	if (!m_pBx || !m_pCalcStd)
 		return nullptr;
 	CSection* pSec = m_pBx->GetSection();
 	const BOOL bSupport = pSec && pSec->IsenType(0);

@@ -33,7 +33,7 @@ public:
 	CDesignCrossBeam& operator=(const CDesignCrossBeam&) = delete;
 
 	// Makes the design that fits the member set at the Bx (null for a null
-	// Bx); a repeated call replaces (and deletes) the earlier design of the
+	// Bx or calculation manager); a repeated call replaces (and deletes) the earlier design of the
 	// same kind.
 	CObject* GetDesignCrossBeam();
 	// The kind of the design the last GetDesignCrossBeam made.

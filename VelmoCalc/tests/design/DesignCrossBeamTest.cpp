@@ -119,8 +119,11 @@ TEST_F(DesignDispatcher, BracingsAndANullBxGiveNoFlangeValues)
 	EXPECT_EQ(none.GetDesignCrossBeam(), nullptr);
 	EXPECT_EQ(none.GetKind(), CDesignCrossBeam::DESIGN_NONE);
 	CDesignCrossBeam noCalc(nullptr, Bx(0, 10000.0));
-	ASSERT_NE(noCalc.GetDesignCrossBeam(), nullptr);
-	EXPECT_EQ(noCalc.GetEndCrossBeam()->m_dMaxMoment, 0.0);
+	EXPECT_EQ(noCalc.GetDesignCrossBeam(), nullptr);
+	EXPECT_EQ(noCalc.GetFlangeMoment(), 0.0);
+	// A design made without a manager computes nothing.
+	CDesignEndCrossBeam direct(nullptr, Bx(0, 10000.0));
+	EXPECT_EQ(direct.m_dMaxMoment + direct.m_dI + direct.m_dHw, 0.0);
 }
 
 TEST_F(DesignDispatcher, ARepeatedCallReplacesTheDesign)
