@@ -13,6 +13,17 @@
 #include <algorithm>
 #include <cmath>
 
+namespace member_design
+{
+double CombinedStressValue(double fu, double fl, double tau, double fca, double fta, double taua)
+{
+	const double ru = std::fabs(fu / fca), rl = std::fabs(fl / fta);
+	const double rt = tau / taua;
+	const double r = ru <= rl ? std::fabs(fl) / fta : std::fabs(fu) / fca;
+	return r * r + rt * rt;
+}
+}  // namespace member_design
+
 namespace center_cross_beam
 {
 constexpr long kMarkWeb = 46, kMarkUpper = 47, kMarkLower = 48, kMarkVStiff = 55, kMarkHStiff = 56;
@@ -99,18 +110,8 @@ void CDesignCenterCrossBeam::SetDesignSection()
 	m_dStressUpper = f->m_dAxialMin / A + M * m_dYu / m_dI;
 	m_dStressLower = f->m_dAxialMax / A + M * m_dYl / m_dI;
 	m_dShearStress = S / m_pWeb->m_dArea;
-	const double ru = std::fabs(m_dStressUpper / m_dFca), rl = std::fabs(m_dStressLower / m_dFta);
-	const double rt = m_dShearStress / m_dTaua;
-	if (ru <= rl)
-	{
-		const double r = std::fabs(m_dStressLower) / m_dFta;
-		m_dCombined = r * r + rt * rt;
-	}
-	else
-	{
-		const double r = std::fabs(m_dStressUpper) / m_dFca;
-		m_dCombined = r * r + rt * rt;
-	}
+	m_dCombined =
+	    member_design::CombinedStressValue(m_dStressUpper, m_dStressLower, m_dShearStress, m_dFca, m_dFta, m_dTaua);
 }
 
 void CDesignCenterCrossBeam::SetMinThick()

@@ -65,3 +65,10 @@ public:
 	CVelmoCalcStd* m_pCalcStd;
 	CPlateBasicIndex* m_pBx;
 };
+
+namespace member_design
+{
+// (σ/σa)² + (τ/τa)² of the fibre with the larger ratio |fu/fca| or |fl/fta|,
+// the lower fibre when they are equal.
+double CombinedStressValue(double fu, double fl, double tau, double fca, double fta, double taua);
+}  // namespace member_design

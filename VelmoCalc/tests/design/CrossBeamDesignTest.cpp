@@ -399,3 +399,19 @@ TEST_F(CenterCrossBeamDesign, OtherDetailTypeLeavesEverythingZero)
 	CDesignCenterCrossBeam nullCalc(nullptr, pBx);
 	EXPECT_EQ(nullCalc.m_dI, 0.0);
 }
+
+TEST(CenterCrossBeamCombined, TheFibreWithTheLargerRatioGoverns)
+{
+	// τ/τa = 40/80 = 0.5 in every case.
+	const struct
+	{
+		double fu, fl, fca, fta, dValue;
+	} cases[] = {
+	    {70.0, 98.0, 100.0, 140.0, 0.7 * 0.7 + 0.25},     // equal ratios: the lower fibre, 98/140
+	    {-90.0, 70.0, 100.0, 140.0, 0.9 * 0.9 + 0.25},    // upper larger (by magnitude)
+	    {50.0, -112.0, 100.0, 140.0, 0.8 * 0.8 + 0.25},   // lower larger
+	};
+	for (const auto& c : cases)
+		EXPECT_NEAR(member_design::CombinedStressValue(c.fu, c.fl, 40.0, c.fca, c.fta, 80.0), c.dValue, 1e-12)
+		    << c.fu << " " << c.fl;
+}

@@ -8,6 +8,8 @@
 #include "VelmoCalc/design/DesignVBracing.h"
 #include "VelmoCalc/tests/design/DesignFixture.h"
 
+#include "VelmoData/bridge/GlobarOption.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -153,4 +155,129 @@ TEST_F(DesignDispatcher, EveryTransverseMemberOfTheBridge)
 			EXPECT_TRUE(std::isfinite(disp.GetFlangeShear()));
 		}
 	EXPECT_EQ(nDesigns, 21);
+}
+
+namespace design_girder_count_test
+{
+// A one-span plate-girder variant of nGirders girders 3 m apart with its
+// frame models and empty results; cross members at 10,000 (support),
+// 25,000, 40,000 and 110,000 (support).
+struct Variant
+{
+	CDataManage dm;
+	std::unique_ptr<CVelmoCalcStd> calc;
+	explicit Variant(long nGirders, bool bFrame = true)
+	{
+		MakeVariantBridge(dm, nGirders, 1, {10000.0, 25000.0, 40000.0, 110000.0});
+		dm.GetOwnGlobalOption()->SetDesignBridgeType(0);
+		dm.GetOwnGlobalOption()->SetDesignHeigtBase(1);
+		dm.GetSteelBolt()->SetDataInit();
+		dm.GetOwnGlobalOption()->SetRiskCoefficient(1.0);
+		dm.GetOwnGlobalOption()->SetZoneCoefficient(0.1);
+		calc = std::make_unique<CVelmoCalcStd>(&dm);
+		if (!bFrame)
+			return;
+		RunTransverse(dm, *calc);
+		CFemModelingCalc fem(&dm, calc.get());
+		EXPECT_TRUE(fem.MakeFrameModeling());
+		calc->MakeResultArray(4);
+		for (long nKind : {0L, 2L, 3L, 4L})
+		{
+			calc->GetModelingResult(nKind)->MakeElementResult(calc->GetModelingFemData(nKind)->GetElementSize());
+			calc->GetModelingResult(nKind)->MakeJointResult(calc->GetModelingFemData(nKind)->GetJointSize());
+		}
+	}
+	CPlateBasicIndex* Bx(long nG, double dSta)
+	{
+		CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(nG);
+		for (POSITION pos = pGir->GetPOSHead(); pos; pos = pGir->GetPOSNext(pos, 1))
+			if (pGir->GetBx(pos)->GetStation() == dSta)
+				return pGir->GetBx(pos);
+		return nullptr;
+	}
+	// B/D = 4 with D = 5000 (Ww = 16 kN/m) through the left sound barrier.
+	void SetWind(CPlateBasicIndex* pBx)
+	{
+		_CALC_PART_TABLE& t = dm.GetCalcData()->m_PartTable[0];
+		t.m_nSoundWall = 1;
+		t.m_nRailing = 0;
+		t.m_dSoundWall[1] = 5000.0 - pBx->GetHeightGirderByBx(1) - dm.GetBridge()->GetSlabThick(1);
+		dm.GetBridge()->SetWidthSlabTotal(20000.0);
+	}
+	// 10 kN of steel dead load at one vertically restrained joint of support 0.
+	void SetOneReaction()
+	{
+		CFEMManage* p0 = calc->GetModelingFemData(0);
+		for (long j = 0; j < p0->GetJointSize(); ++j)
+		{
+			CJoint* pJ = p0->GetJoint((WORD)j);
+			CPlateBasicIndex* pBx = calc->GetBxByJoint(pJ);
+			if (pJ->IsRestraintJoint() && pJ->m_nRestraint[2] == 1 && pBx && pBx->GetNumberJijum() == 0)
+			{
+				calc->GetModelingResult(0)->GetJointResult(j)->m_vValue[0][CJointResult::kReaction].z = 10.0;
+				return;
+			}
+		}
+		ADD_FAILURE() << "no restrained joint at the first support";
+	}
+};
+}  // namespace design_girder_count_test
+
+TEST(DesignGirderCount, EndCrossBeamSharesOfWindAndEarthquake)
+{
+	using design_girder_count_test::Variant;
+	// Two girders: Hw = Ww·L, He = ΣHe; five girders: Ww·L/2, ΣHe/4 (L = 100 m).
+	const struct
+	{
+		long nGirders;
+		double dWindShare, dQuakeShare;
+	} cases[] = {{2, 1.0, 1.0}, {5, 0.5, 0.25}};
+	for (const auto& c : cases)
+	{
+		Variant v(c.nGirders);
+		CPlateBasicIndex* pBx = v.Bx(0, 10000.0);
+		v.SetWind(pBx);
+		v.SetOneReaction();
+		CDesignEndCrossBeam d(v.calc.get(), pBx);
+		EXPECT_NEAR(d.m_dWindLoad, 16.0, 1e-6) << c.nGirders;
+		EXPECT_DOUBLE_EQ(d.m_dSpanLength, 100000.0);
+		EXPECT_NEAR(d.m_dHw, c.dWindShare * 16.0 * 100000.0, 1e-3) << c.nGirders;
+		EXPECT_NEAR(d.m_dSumRd, 10000.0, 1e-9) << c.nGirders;
+		EXPECT_NEAR(d.m_dSumHe, 0.1 * 10000.0, 1e-9);
+		EXPECT_NEAR(d.m_dHe, c.dQuakeShare * 1000.0, 1e-9) << c.nGirders;
+	}
+}
+
+TEST(DesignGirderCount, VBracingWindShareAndTheOneGirderBridge)
+{
+	using design_girder_count_test::Variant;
+	// Two girders: Hw = Ww·λ/1.2; three: half of it.  λ = (15,000 + 15,000)/2
+	// with bracings at 10,000, 25,000 and 40,000.
+	const struct
+	{
+		long nGirders;
+		double dShare;
+	} cases[] = {{2, 1.0}, {3, 0.5}};
+	for (const auto& c : cases)
+	{
+		Variant v(c.nGirders);
+		for (double dSta : {10000.0, 25000.0, 40000.0})
+			v.Bx(0, dSta)->GetSection()->SetenDetType(1);
+		CPlateBasicIndex* pBx = v.Bx(0, 25000.0);
+		CVBracing* pVBr = pBx->GetSection()->GetVBracing();
+		CSteelMaterialData row;
+		SetAngleRow(row, 90.0, 90.0, 10.0, 17.0, 2.71, 3.41, 1.74);
+		for (long n = 0; n < 3; ++n)
+			pVBr->SetSteelMaterialData(&row, n);
+		v.SetWind(pBx);
+		CDesignVBracing d(v.calc.get(), pBx);
+		EXPECT_DOUBLE_EQ(d.m_dLambda, 15000.0) << c.nGirders;
+		EXPECT_NEAR(d.m_dHw, c.dShare * 16.0 * 15000.0 / 1.2, 1e-3) << c.nGirders;
+	}
+	// One girder (no frame model can be built): no share of the earthquake,
+	// He = 0 rather than 0/0.
+	Variant one(1, false);
+	CDesignEndCrossBeam d(one.calc.get(), one.Bx(0, 10000.0));
+	EXPECT_EQ(d.m_dHe, 0.0);
+	EXPECT_EQ(d.m_dSumHe, 0.0);
 }
