@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <set>
+#include <string>
 
 using namespace velmo_test;
 
@@ -86,3 +89,153 @@ TEST_F(DrawDanmyunShoeTest, ThePlanDrawsSolePlatesOnlyAtSupportCrossBeams)
 	// Cross beams stand at the four supports and three more places.
 	EXPECT_EQ(RowsOfKind(ListEntities(dom), ETT_LINE).size(), 4u * 6u);
 }
+
+// ---- sole plate and bearing block details
+
+namespace
+{
+class DrawDanmyunShoeDetailTest : public DrawDanmyunShoeTest
+{
+protected:
+	CShoe* Shoe() { return Girder(1)->GetShoe(1); }
+	CPlateBasicIndex* Bx() { return Girder(1)->GetBxOnJijum(1); }
+	static std::multiset<std::string> Texts(const CDavaro& dom)
+	{
+		std::multiset<std::string> t;
+		for (const EntityRow& r : RowsOfKind(ListEntities(dom), ETT_TEXT))
+			t.insert(r.sText);
+		return t;
+	}
+	static CDRect Extent(CDavaro& dom)
+	{
+		dom.SetCalcExtRect();
+		return dom.GetExtRect();
+	}
+};
+
+TEST_F(DrawDanmyunShoeDetailTest, SideViewTaperedToTheGradeOrLevel)
+{
+	CVelmoDrawDanmyun draw(DM());
+	CShoe* p = Shoe();
+	p->SetSolePlate_T(40.0);
+	const double S = Girder(1)->GetGiulJongDanShoe(Bx());
+	// The level flag: a rectangle and no grade arrow.
+	p->SetbLevelApply(1);
+	CDavaro level;
+	draw.DrawSolePlateSideDetail(&level, Bx(), 1, 1);
+	for (const EntityRow& r : RowsOfKind(ListEntities(level), ETT_LINE))
+		for (const CDPoint& q : r.pts)
+			EXPECT_TRUE(std::fabs(q.y) < 1e-9 || std::fabs(q.y - 40.0) < 1e-9) << q.y;
+	CDavaro levelDim;
+	draw.DimSolePlateSide(&levelDim, Bx(), 1, 1, 1);
+	for (const std::string& t : Texts(levelDim))
+		EXPECT_EQ(t.find("S"), std::string::npos) << t;
+	// Tapered: the end thicknesses sH1 -/+ S L / 2 (L = 500).
+	p->SetbLevelApply(0);
+	CDavaro side;
+	draw.DrawSolePlateSideDetail(&side, Bx(), 1, 1);
+	const std::vector<EntityRow> lines = RowsOfKind(ListEntities(side), ETT_LINE);
+	ASSERT_EQ(lines.size(), 4u);
+	EXPECT_NEAR(lines[1].pts[1].y, 40.0 - S * 250.0, 1e-9);
+	EXPECT_NEAR(lines[2].pts[1].y, 40.0 + S * 250.0, 1e-9);
+	CDavaro values, labels;
+	draw.DimSolePlateSide(&values, Bx(), 1, 1, 1);
+	draw.DimSolePlateSide(&labels, Bx(), 0, 1, 1);
+	CString s;
+	s.Format("S = %.4f(%%)", S);
+	EXPECT_EQ(Texts(values).count(s.GetString()), 1u);
+	EXPECT_EQ(Texts(labels).count("S(%)"), 1u);
+	for (const char* t : {"T1", "T2", "T"})
+		EXPECT_EQ(Texts(labels).count(t), 1u) << t;
+}
+
+TEST_F(DrawDanmyunShoeDetailTest, PlanOfADiagonalPlate)
+{
+	CVelmoDrawDanmyun draw(DM());
+	CShoe* p = Shoe();
+	p->SetSolePlate_W3(200.0);
+	p->SetSolePlate_H3(100.0);
+	p->SetSolePlate_HoleSize(30.0);
+	CDavaro square, diagonal;
+	draw.DrawSolePlatePlanDetail(&square, 1, 1);
+	p->SetDir(4);
+	draw.DrawSolePlatePlanDetail(&diagonal, 1, 1);
+	const std::vector<EntityRow> a = RowsOfKind(ListEntities(square), ETT_LINE);
+	const std::vector<EntityRow> b = RowsOfKind(ListEntities(diagonal), ETT_LINE);
+	ASSERT_EQ(a.size(), 8u);
+	ASSERT_EQ(b.size(), 8u);
+	// The outer corner (-250, -175) shrinks by root 2 and turns 45 degrees.
+	const double r = std::sqrt(2.0);
+	const CDPoint c(-250.0 / r, -175.0 / r);
+	const double q = std::numbers::pi / 4.0;
+	EXPECT_NEAR(b[0].pts[0].x, c.x * std::cos(q) - c.y * std::sin(q), 1e-6);
+	EXPECT_NEAR(b[0].pts[0].y, c.x * std::sin(q) + c.y * std::cos(q), 1e-6);
+	// The anchor holes stay on the axes.
+	for (const CDavaro* d : {&square, &diagonal})
+	{
+		const std::vector<EntityRow> holes = RowsOfKind(ListEntities(*d), ETT_ARC);
+		ASSERT_EQ(holes.size(), 4u);
+		for (const EntityRow& h : holes)
+		{
+			EXPECT_NEAR(std::fabs(h.pts[0].x), 100.0, 1e-9);
+			EXPECT_NEAR(std::fabs(h.pts[0].y), 50.0, 1e-9);
+			EXPECT_NEAR(h.dRadius, 15.0, 1e-9);
+		}
+	}
+}
+
+TEST_F(DrawDanmyunShoeDetailTest, TheInputFigure)
+{
+	CVelmoDrawDanmyun draw(DM());
+	CShoe* p = Shoe();
+	p->SetSolePlate_W3(200.0);
+	p->SetSolePlate_H3(100.0);
+	p->SetSolePlate_T(40.0);
+	CDavaro dom;
+	draw.DrawInputSolePlate(&dom, 0, 1, 1);
+	EXPECT_EQ(dom.GetScaleDim(), 20.0);
+	const std::multiset<std::string> t = Texts(dom);
+	EXPECT_EQ(t.count("W2"), 2u);
+	EXPECT_EQ(t.count("H2"), 2u);
+	for (const char* s : {"W", "W3", "H", "H3", "솔플레이트", "SHOE BLOCK 상세", "sH1", "sH2", "sH3", "sH4", "mW1", "mW2",
+	                      "sH1 : SOLE PLATE의 두께 (SHOE CENTER 기준)", "sH2 : 교좌장치의 높이", "sH3 : 무수축 몰탈의 높이",
+	                      "sH4 : SHOE BLOCK의 높이"})
+		EXPECT_EQ(t.count(s), 1u) << s;
+	// With values the same chains carry the numbers.
+	CDavaro values;
+	draw.DrawSolePlateDetail(&values, Bx(), 1, 1, 1);
+	const std::multiset<std::string> v = Texts(values);
+	EXPECT_EQ(v.count("W2"), 0u);
+	EXPECT_EQ(v.count("400"), 1u);
+	EXPECT_EQ(v.count("50"), 2u);
+}
+
+TEST_F(DrawDanmyunShoeDetailTest, TheBearingBlock)
+{
+	CVelmoDrawDanmyun draw(DM());
+	CShoe* p = Shoe();
+	// Defaults: bearing 80, mortar 50, block 210, margins 250.
+	CDavaro dom;
+	draw.DrawShoeBoxDetail(&dom, 0.0, 0.0, 1.0, 1, 0.0, 1, 1);
+	const std::vector<EntityRow> lines = RowsOfKind(ListEntities(dom), ETT_LINE);
+	ASSERT_GE(lines.size(), 4u);
+	double xlo = 1e18, xhi = -1e18, yhi = -1e18;
+	for (size_t i = 0; i < 4; ++i)
+		for (const CDPoint& q : lines[i].pts)
+		{
+			xlo = std::min(xlo, q.x);
+			xhi = std::max(xhi, q.x);
+			yhi = std::max(yhi, q.y);
+		}
+	EXPECT_NEAR(xlo, -550.0, 1e-9);
+	EXPECT_NEAR(xhi, 550.0, 1e-9);
+	EXPECT_NEAR(yhi, p->GetThickBlock(), 1e-9);
+	EXPECT_EQ(RowsOfKind(ListEntities(dom), ETT_HATCH).size(), 2u);
+	// Moved as asked; across the bridge with H 300 the block is narrower.
+	CDavaro moved, across;
+	draw.DrawShoeBoxDetail(&moved, 1000.0, 500.0, 1.0, 1, 0.0, 1, 1);
+	EXPECT_NEAR(RowsOfKind(ListEntities(moved), ETT_LINE)[0].pts[0].x, -550.0 + 1000.0, 1e-9);
+	draw.DrawShoeBoxDetail(&across, 0.0, 0.0, 1.0, 0, 0.0, 1, 1);
+	EXPECT_NEAR(RowsOfKind(ListEntities(across), ETT_LINE)[0].pts[0].x, -250.0 - 100.0 - 150.0, 1e-9);
+}
+}  // namespace
