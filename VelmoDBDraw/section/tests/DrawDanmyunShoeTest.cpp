@@ -3,6 +3,7 @@
 #include "VelmoDBDraw/section/DrawDanmyun.h"
 
 #include "VelmoData/bridge/Shoe.h"
+#include "VelmoData/bridge/SlabApp.h"
 
 #include "VelmoDBDraw/tests/PlanFixture.h"
 
@@ -147,6 +148,14 @@ TEST_F(DrawDanmyunShoeDetailTest, SideViewTaperedToTheGradeOrLevel)
 	EXPECT_EQ(Texts(labels).count("S(%)"), 1u);
 	for (const char* t : {"T1", "T2", "T"})
 		EXPECT_EQ(Texts(labels).count(t), 1u) << t;
+	// The centre thickness dimension's extension lines leave the plate
+	// itself (no extension-line offset): one starts at (0, sH1).
+	long nAtPlate = 0;
+	for (const EntityRow& r : RowsOfKind(ListEntities(labels), ETT_LINE))
+		for (const CDPoint& q : r.pts)
+			if (std::fabs(q.x) < 1e-6 && std::fabs(q.y - 40.0) < 1e-6)
+				++nAtPlate;
+	EXPECT_GE(nAtPlate, 1);
 }
 
 TEST_F(DrawDanmyunShoeDetailTest, PlanOfADiagonalPlate)
@@ -237,5 +246,39 @@ TEST_F(DrawDanmyunShoeDetailTest, TheBearingBlock)
 	EXPECT_NEAR(RowsOfKind(ListEntities(moved), ETT_LINE)[0].pts[0].x, -550.0 + 1000.0, 1e-9);
 	draw.DrawShoeBoxDetail(&across, 0.0, 0.0, 1.0, 0, 0.0, 1, 1);
 	EXPECT_NEAR(RowsOfKind(ListEntities(across), ETT_LINE)[0].pts[0].x, -250.0 - 100.0 - 150.0, 1e-9);
+}
+}  // namespace
+
+namespace
+{
+TEST_F(DrawDanmyunShoeDetailTest, ThePierCapLineUnderEveryGirder)
+{
+	CVelmoDrawDanmyun draw(DM());
+	CPlateBasicIndex* pNot = nullptr;
+	for (POSITION pos = Girder(0)->GetPOSHead(); pos; pos = Girder(0)->GetPOSNext(pos, 1))
+		if (!Girder(0)->GetBx(pos)->IsJijum())
+		{
+			pNot = Girder(0)->GetBx(pos);
+			break;
+		}
+	ASSERT_NE(pNot, nullptr);
+	CDavaro notSupport;
+	draw.DrawPierPlace(&notSupport, pNot, 0);
+	EXPECT_EQ(notSupport.GetEttCount(), 0);
+	// At the pier: the level line from slab edge to slab edge with the
+	// bearing blocks, and the two edges reaching 1,000 below the lowest seat.
+	CDavaro dom;
+	draw.DrawPierPlace(&dom, Girder(0)->GetBxOnJijum(1), 0);
+	ASSERT_GT(dom.GetEttCount(), 0);
+	const double xL = Bridge()->GetSlabLeft()->m_dGirderCenter, xR = Bridge()->GetSlabRight()->m_dGirderCenter;
+	long nEdges = 0;
+	for (const EntityRow& r : RowsOfKind(ListEntities(dom), ETT_LINE))
+	{
+		for (double x : {xL, xR})
+			if (std::fabs(r.pts[0].x - x) < 1e-6 && std::fabs(r.pts[1].x - x) < 1e-6 &&
+			    std::fabs(r.pts[0].y - r.pts[1].y) > 999.0)
+				++nEdges;
+	}
+	EXPECT_EQ(nEdges, 2);
 }
 }  // namespace
