@@ -5,6 +5,8 @@
 #include "VelmoData/bridge/Shoe.h"
 #include "VelmoData/bridge/SlabApp.h"
 
+#include <Trasso/LineInfo.h>
+
 #include "VelmoDBDraw/tests/PlanFixture.h"
 
 #include <algorithm>
@@ -280,5 +282,50 @@ TEST_F(DrawDanmyunShoeDetailTest, ThePierCapLineUnderEveryGirder)
 				++nEdges;
 	}
 	EXPECT_EQ(nEdges, 2);
+}
+}  // namespace
+
+namespace
+{
+TEST_F(DrawDanmyunShoeDetailTest, AGradeOfTwoPercentGivesEndsOf35And45)
+{
+	// The centre line rises 2 % over the whole bridge.
+	CLineInfo* pLine = Girder(-1)->GetLine();
+	ASSERT_NE(pLine, nullptr);
+	pLine->SetQtyJong(2);
+	pLine->SetStationJong(0, -100000.0);
+	pLine->SetElevationJong(0, 0.0);
+	pLine->SetStationJong(1, 300000.0);
+	pLine->SetElevationJong(1, 8000.0);
+	CShoe* p = Shoe();
+	p->SetSolePlate_T(40.0);
+	p->SetbLevelApply(0);
+	ASSERT_NEAR(Girder(1)->GetGiulJongDanShoe(Bx()), 0.02, 1e-12);
+	CVelmoDrawDanmyun draw(DM());
+	CDavaro side, values, labels;
+	draw.DrawSolePlateSideDetail(&side, Bx(), 1, 1);
+	const std::vector<EntityRow> lines = RowsOfKind(ListEntities(side), ETT_LINE);
+	ASSERT_EQ(lines.size(), 4u);
+	EXPECT_NEAR(lines[1].pts[1].y, 35.0, 1e-9);
+	EXPECT_NEAR(lines[2].pts[1].y, 45.0, 1e-9);
+	draw.DimSolePlateSide(&values, Bx(), 1, 1, 1);
+	draw.DimSolePlateSide(&labels, Bx(), 0, 1, 1);
+	const std::multiset<std::string> v = Texts(values);
+	for (const char* s : {"S = 0.0200(%)", "35", "45", "40", "500"})
+		EXPECT_EQ(v.count(s), 1u) << s;
+	EXPECT_EQ(Texts(labels).count("S(%)"), 1u);
+	// The grade arrow is turned with the grade about (0, 1.5 sH1).
+	CDavaro level;
+	p->SetbLevelApply(1);
+	draw.DimSolePlateSide(&level, Bx(), 1, 1, 1);
+	EXPECT_EQ(Texts(level).count("S = 0.0200(%)"), 0u);
+	// Along the bridge the bearing block's sole plate tapers the same way.
+	p->SetbLevelApply(0);
+	p->SetSolePlate_W(400.0);
+	CDavaro block;
+	draw.DrawShoeBoxDetail(&block, 0.0, 0.0, 1.0, 1, 0.0, 1, 1);
+	const std::vector<EntityRow> b = RowsOfKind(ListEntities(block), ETT_LINE);
+	const EntityRow& left = b[b.size() - 4];
+	EXPECT_NEAR(left.pts[1].y - left.pts[0].y, 35.0, 1e-9);
 }
 }  // namespace
