@@ -114,7 +114,7 @@ CShoe* ShoeOf(CDataManage* pDM, long nG, long nJijum)
 	return pGir != nullptr ? pGir->GetShoeByJijumNo(nJijum) : nullptr;
 }
 
-CPlateGirderApp* GirderOf(CDataManage* pDM, long nG)
+CPlateGirderApp* ShoeGirderOf(CDataManage* pDM, long nG)
 {
 	CDararIzidurApp* pBridge = pDM != nullptr ? pDM->GetBridge() : nullptr;
 	return pBridge != nullptr ? pBridge->GetGirder(nG) : nullptr;
@@ -161,7 +161,7 @@ void EndThicks(const CShoe* pShoe, double dGrade, double& T1, double& T2)
 
 double GradeAt(CDataManage* pDM, CPlateBasicIndex* pBx, long nG)
 {
-	CPlateGirderApp* pGir = GirderOf(pDM, nG);
+	CPlateGirderApp* pGir = ShoeGirderOf(pDM, nG);
 	return pGir != nullptr && pBx != nullptr ? pGir->GetGiulJongDanShoe(pBx) : 0.0;
 }
 }  // namespace draw_danmyun_shoe
@@ -306,7 +306,7 @@ void CVelmoDrawDanmyun::DrawShoeBoxDetail(CDavaro* pDom, double x, double y, dou
 {
 	using namespace draw_danmyun_shoe;
 	CShoe* pShoe = ShoeOf(m_pDataManage, nG, nJijum);
-	CPlateGirderApp* pGir = GirderOf(m_pDataManage, nG);
+	CPlateGirderApp* pGir = ShoeGirderOf(m_pDataManage, nG);
 	if (pDom == nullptr || pShoe == nullptr || pGir == nullptr)
 		return;
 	CPlateBasicIndex* pBx = pGir->GetBxOnJijum(nJijum);
@@ -399,7 +399,7 @@ void CVelmoDrawDanmyun::DrawInputSolePlate(CDavaro* pDom, long nReserved, long n
 {
 	using namespace draw_danmyun_shoe;
 	(void)nReserved;
-	CPlateGirderApp* pGir = GirderOf(m_pDataManage, nG);
+	CPlateGirderApp* pGir = ShoeGirderOf(m_pDataManage, nG);
 	if (pDom == nullptr || pGir == nullptr || ShoeOf(m_pDataManage, nG, nJijum) == nullptr)
 		return;
 	CPlateBasicIndex* pBx = pGir->GetBxOnJijum(nJijum);

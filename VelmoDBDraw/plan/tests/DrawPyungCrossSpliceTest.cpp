@@ -328,3 +328,23 @@ TEST_F(DrawPyungCrossSpliceTest, VerticalBracingChordsAndTheRangeEntry)
 	EXPECT_GT(down.GetEttCount(), 0);
 }
 }  // namespace
+
+namespace
+{
+TEST_F(DrawPyungCrossSpliceTest, ACrossBeamWithoutAPartnerDrawsNothingInTheRangeEntry)
+{
+	CVelmoDrawPyung draw(DM());
+	CPlateBasicIndex* pBx = BxAt(0, kPlanLeftBracketSta);
+	CDavaro before;
+	draw.DrawCRBeamVBracingFlangeWithenBx(&before, pBx, pBx, 1, 0, 0);
+	ASSERT_GT(Extent(before).bottom, 1600.0) << "girder 0's beam reaches towards y 4,500";
+	// Girder 1's Bx leaves the column: girder 0's beam loses its partner.
+	BxAt(1, kPlanLeftBracketSta)->SetMatchCol(99);
+	ASSERT_EQ(pBx->GetBxMatchByCrossBeam(Girder(1), 1), nullptr);
+	CDavaro after;
+	draw.DrawCRBeamVBracingFlangeWithenBx(&after, pBx, pBx, 1, 0, 0);
+	const CDRect r = Extent(after);
+	EXPECT_LT(std::max(r.top, r.bottom), 1600.0) << "not even its web";
+	EXPECT_LT(after.GetEttCount(), before.GetEttCount());
+}
+}  // namespace
