@@ -2,7 +2,11 @@
 // beam's own brackets, and the horizontal-bracing gussets and members.
 #include "VelmoDBDraw/plan/DrawPyung.h"
 
+#include "VelmoDBDraw/section/DrawDanmyun.h"
 #include "VelmoDBDraw/tests/PlanMembers.h"
+
+#include "platform/Davaro/tests/EzdxfAudit.h"
+#include "testsupport/ScratchDir.h"
 
 #include "VelmoData/bridge/SlabApp.h"
 
@@ -346,5 +350,47 @@ TEST_F(DrawPyungCrossSpliceTest, ACrossBeamWithoutAPartnerDrawsNothingInTheRange
 	const CDRect r = Extent(after);
 	EXPECT_LT(std::max(r.top, r.bottom), 1600.0) << "not even its web";
 	EXPECT_LT(after.GetEttCount(), before.GetEttCount());
+}
+}  // namespace
+
+namespace
+{
+// The cross members of the girder sheets' plan rows and the sole plate
+// step's figure as a person gets them: DXF that ezdxf audits clean.
+TEST_F(DrawPyungCrossSpliceTest, MemberAndBearingDetailsPassTheDxfAudit)
+{
+	CVelmoDrawPyung draw(DM());
+	const std::vector<CPlateBasicIndex*> c = plan_members::CrossBx(Girder(0));
+	for (CPlateBasicIndex* p : c)
+		if (CPlateCrossBeam* pCr = p->GetSection() != nullptr ? p->GetSection()->GetCrossBeam() : nullptr)
+			GiveFlanges(pCr);
+	CDavaro members;
+	members.SetScaleDim(50.0);
+	draw.DrawCRBeamVBracingFlangeWithenBx(&members, c.front(), c.back(), 1, 1, 0);
+	draw.DrawCRBeamVBracingFlangeWithenBx(&members, c.front(), c.back(), 0, 1, 0);
+	draw.DrawHBracingSpliceWithenBx(&members, c.front(), c.back(), 0, 0);
+	draw.DrawCRBeamSpliceBoltOnBx(&members, BxAt(1, 40000.0), 1, 1, 0);
+	CShoe* pShoe = Girder(1)->GetShoe(1);
+	pShoe->SetSolePlate_W(400.0);
+	pShoe->SetSolePlate_W2(50.0);
+	pShoe->SetSolePlate_H(300.0);
+	pShoe->SetSolePlate_H2(25.0);
+	pShoe->SetSolePlate_T(40.0);
+	CDavaro figure;
+	CVelmoDrawDanmyun(DM()).DrawInputSolePlate(&figure, 0, 1, 1);
+	const velmo_test::ScratchDir dir("cross-splice-dxf");
+	for (CDavaro* d : {&members, &figure})
+	{
+		ASSERT_GT(d->GetEttCount(), 0);
+		const std::string path = dir.File(d == &members ? "members.dxf" : "soleplate.dxf");
+		ASSERT_TRUE(d->DxfOut(path.c_str())) << static_cast<LPCTSTR>(d->GetLastError());
+		CDavaro back;
+		ASSERT_EQ(back.DxfIn(path.c_str()), 1) << static_cast<LPCTSTR>(back.GetLastError());
+		EXPECT_GT(back.GetEttCount(), 0);
+		const EzdxfAuditResult audit = RunEzdxfAudit(path);
+		if (!audit.bAvailable)
+			GTEST_SKIP() << "no python3-ezdxf";
+		EXPECT_TRUE(audit.Clean()) << path << "\n" << audit.sOutput;
+	}
 }
 }  // namespace
