@@ -3,6 +3,7 @@
 // the girder lines inked, the fixed bearings' discs filled and the deck
 // between the girders empty.
 #include "VelmoDBDraw/plan/DrawPyung.h"
+#include "VelmoDBDraw/section/DrawDanmyun.h"
 #include "VelmoDBDraw/tests/PlanMembers.h"
 
 #include <Davaro/DrawEntities.h>
@@ -94,4 +95,41 @@ TEST_F(NorthPlanPicture, TheBridgeRunsAlongThePictureWithItsBearings)
 			EXPECT_LT(DarkestNear(img, t.map(QPointF(c->m_Center.x, c->m_Center.y))), kInkBelow);
 		}
 	EXPECT_GE(nDiscs, 3);
+}
+
+// The sole plate step's figure: the plate's plan above its side view, and
+// the bearing block beside them, each inked where its outline runs.
+TEST_F(NorthPlanPicture, TheSolePlateFigure)
+{
+	int argc = 1;
+	char arg0[] = "pictures";
+	char* argv[] = {arg0, nullptr};
+	std::unique_ptr<QGuiApplication> app;
+	if (QGuiApplication::instance() == nullptr)
+		app = std::make_unique<QGuiApplication>(argc, argv);
+	CShoe* p = Girder(1)->GetShoe(1);
+	p->SetSolePlate_W(400.0);
+	p->SetSolePlate_W2(50.0);
+	p->SetSolePlate_W3(200.0);
+	p->SetSolePlate_H(300.0);
+	p->SetSolePlate_H2(25.0);
+	p->SetSolePlate_H3(150.0);
+	p->SetSolePlate_HoleSize(30.0);
+	p->SetSolePlate_T(40.0);
+	CDavaro dom;
+	CVelmoDrawDanmyun(DM()).DrawInputSolePlate(&dom, 0, 1, 1);
+	const QImage img = CDavaroRenderer::RenderImage(dom, kNorthPngWidth, kNorthPngHeight);
+	ASSERT_FALSE(img.isNull());
+	if (const char* shots = std::getenv("VELMO_SCREENSHOT_DIR"))
+		img.save(QString(shots) + "/sole-plate-input.png");
+	const QTransform t = CDavaroRenderer::FitTransform(dom, kNorthPngWidth, kNorthPngHeight);
+	// The plate's outer outline in plan at (250, 0) and its inner seat at
+	// (200, 0); no ink at the plate's centre.
+	EXPECT_LT(DarkestNear(img, t.map(QPointF(250.0, 0.0))), kInkBelow);
+	EXPECT_LT(DarkestNear(img, t.map(QPointF(200.0, 0.0))), kInkBelow);
+	EXPECT_GT(DarkestNear(img, t.map(QPointF(0.0, 20.0))), kInkBelow);
+	// The bearing block lies right of the plate.
+	dom.SetCalcExtRect();
+	const CDRect r = dom.GetExtRect();
+	EXPECT_GT(std::max(r.left, r.right), 1000.0);
 }
