@@ -619,7 +619,7 @@ void CVelmoDrawPyung::DrawCRBeamGussetWithenBx(CDavaro* pDom, CPlateBasicIndex* 
 namespace DrawPyungCrossBeamHelpers
 {
 constexpr long kBoltElement = 28;
-// Support cross beams use the first group of piece kinds, the others the
+// Support cross beams use the first group of plate kinds, the others the
 // second group 19 further on.
 constexpr long kSpliceUpperOuter = 38;
 constexpr long kSpliceUpperInner = 39;
@@ -695,7 +695,7 @@ void CVelmoDrawPyung::DrawCRBeamSplicePlateOnBx(CDavaro* pDom, CPlateBasicIndex*
 	{
 		const long nShift = pBx->IsJijum() ? 0 : kGeneralKindShift;
 		CDelvoOptionStd* pOpt = m_pDataManage->GetOptionStd();
-		const auto piece = [&](long nElement, long nKind, int nPair) {
+		const auto plate = [&](long nElement, long nKind, int nPair) {
 			draw_pyung::SetEnv(m_pDataManage, &dom, nElement, 0, -1);
 			CPlatePieceObject obj(pBx->GetGirder(), nKind + nShift, nullptr, 0, bLeft ? 0 : 1, nPair);
 			pCr->CreatePieceObjPlate(&obj, 1, 1, 0);
@@ -703,23 +703,23 @@ void CVelmoDrawPyung::DrawCRBeamSplicePlateOnBx(CDavaro* pDom, CPlateBasicIndex*
 		};
 		if (bUpper)
 		{
-			piece(kOutlineElement, kSpliceUpperOuter, 1);
-			piece(kHiddenElement, kSpliceUpperInner, 1);
-			piece(kHiddenElement, kSpliceUpperInner, 0);
+			plate(kOutlineElement, kSpliceUpperOuter, 1);
+			plate(kHiddenElement, kSpliceUpperInner, 1);
+			plate(kHiddenElement, kSpliceUpperInner, 0);
 		}
 		else
 		{
-			piece(kOutlineElement, kSpliceLower, 1);
-			piece(kOutlineElement, kSpliceLower, 0);
+			plate(kOutlineElement, kSpliceLower, 1);
+			plate(kOutlineElement, kSpliceLower, 0);
 			if (pCr->m_bMomentSplice)
 			{
-				piece(kOutlineElement, kSpliceLower, 1);
-				piece(kOutlineElement, kSpliceLower, 0);
+				plate(kOutlineElement, kSpliceLower, 1);
+				plate(kOutlineElement, kSpliceLower, 0);
 			}
 			else
-				piece(kHiddenElement, kSpliceLowerInner, 1);
+				plate(kHiddenElement, kSpliceLowerInner, 1);
 			if (pCr->m_bConnectionPlateOuter == 1)
-				piece(kHiddenElement, kSpliceLowerInner, 0);
+				plate(kHiddenElement, kSpliceLowerInner, 0);
 		}
 		dom.Rotate(CDPoint(0.0, 0.0), f.v);
 		dom.Move(O.x, O.y, 0.0);
