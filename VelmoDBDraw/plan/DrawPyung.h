@@ -161,6 +161,51 @@ public:
 	void DrawVStiffSpliceOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bStart, int bDim);
 	void DrawVBracingCenterSplice(CDavaro* pDom, CPlateBasicIndex* pBx, int bDim);
 
+	// ---- cross beams: own brackets, splice plates, bolts and fillers; the
+	// vertical-bracing chords; horizontal-bracing gussets and members
+	// (DrawPyungCrossBeam.cpp, DrawPyungBracing.cpp)
+	// The cross beam's left bracket at its girder and its right bracket at
+	// the right-hand girder; nSide -1 left only, 1 right only, 0 both.
+	void DrawCRBeamGussetOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bBoltHoles, int bBoltLines,
+	                          int bSubPiece, long nSide);
+	void DrawCRBeamGussetWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, int bUpper,
+	                              int bBoltHoles, int bBoltLines, int bSubPiece, long nSide);
+	void DrawCRBeamSplicePlateOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bLeft, int nUnused);
+	void DrawCRBeamSpliceBoltOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bLeft, int bOneGroup);
+	// A bolt pattern in the member's frame (x along it, rows from -dEdge
+	// downwards), turned by dAngle (radians) and moved to ptOrigin: holes
+	// 3 larger than the bolt, or the gauge lines.
+	void DstDrawBoltHole(CDavaro* pDom, double dUnused, long nCol, double dColPitch, double dJointGap, double dEdge,
+	                     long nRow, double dRowPitch, double dBoltDia, double dSlopeFirst, double dSlopeLast,
+	                     double dRowGap, double dAngle, int bLeftGroup, int bRightGroup, long bFixedSlope,
+	                     CDPoint ptOrigin);
+	void DstDrawBoltLine(CDavaro* pDom, double dUnused, long nCol, double dColPitch, double dJointGap, double dEdge,
+	                     long nRow, double dRowPitch, double dBoltDia, double dSlopeFirst, double dSlopeLast,
+	                     double dRowGap, double dAngle, int bLeftGroup, int bRightGroup, long bFixedSlope,
+	                     CDPoint ptOrigin);
+	// The fillers store the filler thickness, cut to a whole number, in the
+	// cross beam before drawing (nothing is drawn below 2).
+	void DrawCRBeamFillerBothOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bLeft);
+	void DrawCRBeamFillerOneOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bLeft);
+
+	// The cross beams' webs, brackets and splice plates, and the vertical
+	// bracings' upper chords, of every girder between two stations; bTrim
+	// keeps the upper level left of the slab centre line, the lower level
+	// right of it.
+	void DrawCRBeamVBracingFlangeWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, int bUpper,
+	                                      int bTrim, long nBeamMode);
+	// The upper (bUpper) or lower chord of the vertical bracing at pBx as
+	// its rolled section in plan.
+	void DrawVBracingFlangeOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int nBeamMode, int bUpper);
+	// The gusset plates at the gussets of one girder between two Bx (the
+	// last two arguments have no effect).
+	void DrawHBracingSpliceWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo, int nUnused1,
+	                                long nUnused2);
+	// The bracing members of the panels of one girder between two Bx; bTrim
+	// keeps only those right of the slab centre line.
+	void DrawHBracingBeamWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo, int nMode,
+	                              int bTrim);
+
 	// The slab between the outer girders' end Bx, or the provisional slab
 	// while the bridge has no girders with both.
 	void DrawSlabOfBridge(CDavaro* pDom);

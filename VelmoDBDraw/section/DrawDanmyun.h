@@ -126,6 +126,30 @@ public:
 	// girder axis; bStartHalf and bEndHalf the halves before and after the
 	// support line.  Nothing at a Bx that is not a support.
 	void DrawPlanSolePlateBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bLowerOnly, int bStartHalf, int bEndHalf);
+	// ---- sole plate and bearing block details (DrawDanmyunShoe.cpp): in mm
+	// about the bearing centre, x along the bridge, y upwards (plan: y
+	// across).  bValues writes the values, else the input step's letters.
+	// The sole plate step's figure: the detail with letters and the
+	// bearing block beside it, at dimension scale 20.
+	void DrawInputSolePlate(CDavaro* pDom, long nReserved, long nG, long nJijum);
+	// The plan with its dimensions above the side view with its own.
+	void DrawSolePlateDetail(CDavaro* pDom, CPlateBasicIndex* pBx, int bValues, long nG, long nJijum);
+	void DrawSolePlatePlanDetail(CDavaro* pDom, long nG, long nJijum);
+	void DimSolePlatePlan(CDavaro* pDom, int bValues, long nG, long nJijum);
+	// The plate seen from the side, tapered to the grade unless it is laid
+	// level.
+	void DrawSolePlateSideDetail(CDavaro* pDom, CPlateBasicIndex* pBx, long nG, long nJijum);
+	void DimSolePlateSide(CDavaro* pDom, CPlateBasicIndex* pBx, int bValues, long nG, long nJijum);
+	// Block, mortar, bearing and sole plate seen along the bridge
+	// (bAlongBridge) or across it, moved by (x, y); dScale multiplies the
+	// plate, bearing and mortar heights; a non-zero dFlangeCut raises
+	// everything above the block by the flange thickness less it.
+	void DrawShoeBoxDetail(CDavaro* pDom, double x, double y, double dScale, int bAlongBridge, double dFlangeCut,
+	                       long nG, long nJijum);
+	void DimShoeBoxDetail(CDavaro* pDom, double x, double y, int bMargins, long nG, long nJijum);
+	// The pier cap line across the bridge at a support Bx with the bearing
+	// blocks of every girder; nothing at a Bx that is not a support.
+	void DrawPierPlace(CDavaro* pDom, CPlateBasicIndex* pBx, int nReserved);
 
 private:
 	CDataManage* m_pDataManage;
