@@ -310,7 +310,25 @@ public:
 	// else the last) with the influence line of panel nPanel; returns the
 	// influence line's area (m2).  Touches nothing but the given drawing.
 	double DrawHBracingCalcForXL(CDavaro* pDom, long nPanel, int bFirstBay);
+	// Weld marks of one girder's range: the web-to-flange fillet once per
+	// plate segment (bFirstOnly: the first only), 900 clear of field
+	// splices; the butt welds of flange plate changes; the first V-bracing,
+	// support and jack-up stiffener 1,000 clear of splices; welded joints.
+	void AddWeldPyung(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, double dParam, BOOL bUpper,
+	                  long nReserved, BOOL bFirstOnly);
+	void AddWeldPyungFlange(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, double dParam,
+	                        BOOL bUpper, long nSide, int nValue);
+	void AddWeldVStiffPos(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, BOOL bUpper,
+	                      long nReserved2);
+	void AddWeldSplicePos(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, double dParam,
+	                      BOOL bUpper, long nSide, int nValue);
+	// The dimension set of a cross section at a V-bracing or cross-beam row
+	// (bUpper: upper flange widths and the slab-anchor list).
+	void DrawVBracingBeamDimAllDanmyun(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper);
+	void DrawCRBeamDimAllDanmyun(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper);
 private:
+	// The section dimension sets' bottom row; returns the top rows' height.
+	double DimSectionBottomRow(CDavaro& dom, CPlateBasicIndex* pBx, int bUpper, double k);
 	// The splice detail's flange figure and its dimension chains, upper or lower.
 	void DrawFlangeSpliceFigure(CDavaro* pDom, CPlateBasicIndex* pBx, BOOL bUpper, double dx, double dy, BOOL bTitle,
 	                            int bNumeric, int bSimple, BOOL bDims);
