@@ -42,13 +42,14 @@ TEST_F(DrawPyungWeldTest, WebMarkKeepsClearOfFieldSplices)
 {
 	// A Bx without a member at 33,500 draws the first position 500 before
 	// the splice at 34,000; the splice itself is the nearest Bx of the
-	// second range's segment.
+	// second range's segment; far from splices the mark stands at the Bx
+	// nearest to 30 % of the segment (the mid-panel gusset at 17,500).
 	AddFixtureBx(Girder(0), 33500.0, BX_HBRACINGGUSSET);
 	struct Case
 	{
 		double dStt, dEnd, dMark;
 	};
-	const Case cases[] = {{30000.0, 40000.0, 33100.0}, {60000.0, 80000.0, 70900.0}, {15000.0, 25000.0, 21200.0}};
+	const Case cases[] = {{30000.0, 40000.0, 33100.0}, {60000.0, 80000.0, 70900.0}, {15000.0, 25000.0, 17500.0}};
 	for (const Case& c : cases)
 	{
 		CVelmoDrawPyung draw(DM());
