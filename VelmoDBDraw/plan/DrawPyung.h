@@ -290,6 +290,8 @@ public:
 	// (count + 1) / 2, bSecondHalf the rest, both all of them.
 	void DrawCRBeamVStiffnerOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bHidden, int bFirstHalf, int bSecondHalf);
 	void DrawCRBeamAnchorBarOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bFirstHalf, int bSecondHalf);
+	// The V-bracing's slab anchors, straight into pDom in its style.
+	void DrawVBracingAnchorBarOnBx(CDavaro* pDom, CPlateBasicIndex* pBx);
 
 	// The splice detail input's preview of girder nG's splice nSplice: the
 	// upper flange figure and below it the lower one, at dimension scale 20.

@@ -7,8 +7,11 @@
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/crossmember/PlateCrossBeam.h"
 #include "VelmoData/crossmember/Section.h"
+#include "VelmoData/crossmember/VBracing.h"
+#include "VelmoData/crossmember/VStiff.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateSangSeDo.h"
+#include "VelmoData/steeltable/SteelMaterialData.h"
 
 #include <Davaro/Davaro.h>
 #include <Trasso/LineInfo.h>
@@ -45,6 +48,21 @@ CDPoint GirderAzimuth(CPlateBasicIndex* pBx)
 
 // The length of the cross beam's web splice plate along the beam.
 double WebSpliceLength(const CPlateCrossBeam* c) { return 2.0 * (c->sB * c->sC + c->sA) + c->sC1; }
+
+// The slab-anchor detail of the girder: four lengths and the switch.
+struct AnchorDetail
+{
+	double d[4] = {0.0, 0.0, 0.0, 0.0};
+	BYTE cOption = 0;
+	explicit AnchorDetail(const CPlateGirderApp* pGir)
+	{
+		if (const CPlateSangSeDo* p = pGir->GetSangse())
+		{
+			std::copy(p->m_dSlabAnchor, p->m_dSlabAnchor + 4, d);
+			cOption = p->m_bSlabAnchorOption;
+		}
+	}
+};
 
 // Indices [first, last) of the stiffeners or anchors a half selection draws.
 void HalfRange(long nCount, int bFirstHalf, int bSecondHalf, long& nFrom, long& nTo)
@@ -132,15 +150,8 @@ void CVelmoDrawPyung::DrawCRBeamAnchorBarOnBx(CDavaro* pDom, CPlateBasicIndex* p
 	CDPoint S = s > 0.0 ? P + v * (d / s) : P;
 	if (c->m_nFillerType != 0)
 		S = S + CDPoint(-v.y, v.x) * (c->GetFillerThick() / 2.0);
-	const CPlateSangSeDo* pSang = pGir->GetSangse();
-	double anchor[4] = {0.0, 0.0, 0.0, 0.0};
-	BYTE cOption = 0;
-	if (pSang != nullptr)
-	{
-		std::copy(pSang->m_dSlabAnchor, pSang->m_dSlabAnchor + 4, anchor);
-		cOption = pSang->m_bSlabAnchorOption;
-	}
-	const double dAngle = DirAngle(v) - pGir->GetAngleSlabAnchor(anchor[3], c->m_uM) * kPi / 180.0;
+	const AnchorDetail anchor(pGir);
+	const double dAngle = DirAngle(v) - pGir->GetAngleSlabAnchor(anchor.d[3], c->m_uM) * kPi / 180.0;
 	long nFrom = 0, nTo = 0;
 	const long nCount = std::clamp(c->m_nAnchorsu, 0L, static_cast<long>(CPlateCrossBeam::kMaxAnchor));
 	HalfRange(nCount, bFirstHalf, bSecondHalf, nFrom, nTo);
@@ -156,8 +167,37 @@ void CVelmoDrawPyung::DrawCRBeamAnchorBarOnBx(CDavaro* pDom, CPlateBasicIndex* p
 		CDPoint p = s > 0.0 ? S + v * (cum / s) : S;
 		if (bShift)
 			p = p + CDPoint(v.y, -v.x) * tw;
-		dom.AnchorBarPlan(p.x, p.y, anchor[0], dAngle, anchor[1], anchor[2], anchor[3], cOption);
+		dom.AnchorBarPlan(p.x, p.y, anchor.d[0], dAngle, anchor.d[1], anchor.d[2], anchor.d[3], anchor.cOption);
 		*pDom << dom;
 	}
 	*pDom << dom;
+}
+
+void CVelmoDrawPyung::DrawVBracingAnchorBarOnBx(CDavaro* pDom, CPlateBasicIndex* pBx)
+{
+	using namespace DrawPyungCrossBeamStiffParts;
+	CSection* pSec = pBx != nullptr ? pBx->GetSection() : nullptr;
+	if (pDom == nullptr || pSec == nullptr || pSec->GetenDetType() != CSection::SECDET_VBRACING ||
+	    pSec->GetVBracing() == nullptr || pBx->GetGirder() == nullptr)
+		return;
+	CVBracing* vb = pSec->GetVBracing();
+	CPlateGirderApp* pGir = pBx->GetGirder();
+	const CDPoint P = pGir->GetXyGirderDis(pBx->GetStation(), 0.0, draw_pyung::Square());
+	const CDPoint v = vb->GetVectorPlan();
+	const double b = std::fabs(vb->GetVectorFrame(0).x) * vb->m_dEndOffset[0] + vb->m_S;
+	const CDPoint Q = P + v * b;
+	const CSteelMaterialData* pSteel = vb->GetSteelMaterialData(0);
+	const double W = pSteel != nullptr ? pSteel->m_dB : 0.0;
+	const double T1 = pSec->GetVStiff() != nullptr ? pSec->GetVStiff()->m_dThick[1] : 0.0;
+	const double J = pSec->GetBeamJewon(0, 3);
+	CDPoint p = pSteel != nullptr && pSteel->m_nType == 3 ? Q + CDPoint(-v.y, v.x) * ((T1 - J) / 2.0)
+	                                                      : Q + CDPoint(v.y, -v.x) * ((W - T1) / 2.0);
+	const AnchorDetail anchor(pGir);
+	const double dAngle = DirAngle(v) - pGir->GetAngleSlabAnchor(anchor.d[3], W / 2.0) * kPi / 180.0;
+	const long nCount = std::clamp(vb->m_nAnchorsu, 0L, static_cast<long>(CVBracing::kMaxAnchor));
+	for (long i = 0; i < nCount; ++i)
+	{
+		p = p + v * vb->m_dAnchorDis[i];
+		pDom->AnchorBarPlan(p.x, p.y, anchor.d[0], dAngle, anchor.d[1], anchor.d[2], anchor.d[3], anchor.cOption);
+	}
 }

@@ -6,6 +6,7 @@
 #include "VelmoDBDraw/tests/PlanMembers.h"
 
 #include "VelmoData/bridge/tests/BridgeFixture.h"
+#include "VelmoData/crossmember/VBracing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -395,4 +396,39 @@ TEST_F(DrawPyungSheetDetailTest, AnchorsOnlyOnCrossBeams)
 	draw.DrawCRBeamVStiffnerOnBx(&dom, BxAt(0, kPlanVBracingSta), 0, 1, 1);
 	draw.DrawCRBeamAnchorBarOnBx(&dom, nullptr, 1, 1);
 	EXPECT_TRUE(dom.GetEttList().empty());
+}
+
+TEST_F(DrawPyungSheetDetailTest, VBracingAnchorsStepAlongTheBracing)
+{
+	CPlateBasicIndex* pBx = BxAt(0, kPlanVBracingSta);
+	ASSERT_NE(pBx, nullptr);
+	CVBracing* vb = pBx->GetSection()->GetVBracing();
+	ASSERT_NE(vb, nullptr);
+	CVelmoDrawPyung draw(DM());
+	vb->m_nAnchorsu = 0;
+	CDavaro none;
+	draw.DrawVBracingAnchorBarOnBx(&none, pBx);
+	EXPECT_TRUE(none.GetEttList().empty());
+	// One anchor, then three: the first stands where the single one stood,
+	// the others 250 further along the bracing each.
+	vb->m_nAnchorsu = 1;
+	vb->m_dAnchorDis[0] = 400.0;
+	CDavaro one;
+	draw.DrawVBracingAnchorBarOnBx(&one, pBx);
+	const size_t nOne = one.GetEttList().size();
+	ASSERT_GT(nOne, 0u);
+	vb->m_nAnchorsu = 3;
+	vb->m_dAnchorDis[1] = vb->m_dAnchorDis[2] = 250.0;
+	CDavaro three;
+	draw.DrawVBracingAnchorBarOnBx(&three, pBx);
+	const auto rows = ListEntities(three);
+	ASSERT_EQ(rows.size(), 3 * nOne);
+	const CDPoint v = vb->GetVectorPlan();
+	for (size_t i = 0; i < nOne; ++i)
+		for (size_t k = 0; k < rows[i].pts.size(); ++k)
+		{
+			EXPECT_NEAR(rows[i].pts[k].x, ListEntities(one)[i].pts[k].x, 1e-6);
+			EXPECT_NEAR(rows[i + nOne].pts[k].x, rows[i].pts[k].x + 250.0 * v.x, 1e-6);
+			EXPECT_NEAR(rows[i + 2 * nOne].pts[k].y, rows[i].pts[k].y + 500.0 * v.y, 1e-6);
+		}
 }
