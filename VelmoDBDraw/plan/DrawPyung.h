@@ -24,6 +24,7 @@
 #include <mfc/Afx.h>
 
 #include <DavaroGeo/DPoint.h>
+#include <DavaroGeo/DPointArray.h>
 
 class CDataManage;
 class CDavaro;
@@ -328,6 +329,23 @@ public:
 	// (bUpper: upper flange widths and the slab-anchor list).
 	void DrawVBracingBeamDimAllDanmyun(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper);
 	void DrawCRBeamDimAllDanmyun(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper);
+	// The slab's haunch lines of the bay right of pBxStt's girder between
+	// consecutive haunched cross members (and end supports) of the range;
+	// refills m_arrBx with them.  Bays left of the bridge centre are hidden.
+	void DrawPlanCrossBeam(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd);
+	void DrawPlanMainPlateBxOnSlab(CDavaro* pDom, CPlateBasicIndex* pBx1, CPlateBasicIndex* pBx2, long nSide);
+	// The haunch band of the cross member at pBx as two point lists (groups
+	// of four: G's haunch line, G's outer line, H's outer line, H's haunch
+	// line); -1 for a member in one end region only.
+	int GetPlanMainPlateHunch(CPlateBasicIndex* pBx, CPlateBasicIndex* pBxOther, CDPointArray* pPair, int bFirst);
+	// Makes two overlapping bands meet instead of crossing.
+	void ModifyHunchCross(CDPointArray* pPairA, CDPointArray* pPairB);
+	// The outer bays' forms: nothing is drawn; the last returns 1.
+	void DrawOutSideCrossBeam(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, int nUnused);
+	void DrawPlanOutSidePlateBxOnSlab(CDavaro* pDom, CPlateBasicIndex* pBx1, CPlateBasicIndex* pBx2, long nSide,
+	                                  int nUnused);
+	int GetPlanOutSidePlateHunch(CPlateBasicIndex* pBx, CPlateBasicIndex* pBxOther, CDPointArray* pPair, int nUnused,
+	                             int nUnused2);
 private:
 	// The section dimension sets' bottom row; returns the top rows' height.
 	double DimSectionBottomRow(CDavaro& dom, CPlateBasicIndex* pBx, int bUpper, double k);
