@@ -23,7 +23,7 @@
 
 namespace DrawPyungSectionDimParts
 {
-constexpr double kRowHeight = 500.0;
+constexpr double kSectionRowHeight = 500.0;
 // A row counts as skewed beyond this departure of the sine from 1 (the
 // boundary itself, 0.999, is square).
 constexpr double kSkewTolerance = 0.001 + 1e-9;
@@ -87,10 +87,10 @@ double CVelmoDrawPyung::DimSectionBottomRow(CDavaro& dom, CPlateBasicIndex* pBx,
 		const double r = pBridge->GetGirder(i)->m_dGirderCenter;
 		if (i > 0)
 			y -= std::fabs(r - pBridge->GetGirder(i - 1)->m_dGirderCenter) * k;
-		dom.DimMoveTo(r - W / 2.0, y - kRowHeight, 0, "");
+		dom.DimMoveTo(r - W / 2.0, y - kSectionRowHeight, 0, "");
 		dom.DimLineTo(W, 0, CProgramSettingMng::Comma(W));
 	}
-	return k < 0.0 ? std::fabs(k) * pBridge->GetWidthAct(sta) + kRowHeight : kRowHeight;
+	return k < 0.0 ? std::fabs(k) * pBridge->GetWidthAct(sta) + kSectionRowHeight : kSectionRowHeight;
 }
 
 void CVelmoDrawPyung::DrawVBracingBeamDimAllDanmyun(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper)

@@ -18,18 +18,18 @@ class DrawPyungBracingCalcTest : public CPlanMemberFixture
 {
 };
 
-struct Figure
+struct CalcFigure
 {
 	double dArea = 0.0;
 	std::vector<std::string> texts;
 	size_t nEntities = 0;
 };
 
-Figure Draw(CDataManage* pDM, long nPanel, int bFirstBay)
+CalcFigure CalcDraw(CDataManage* pDM, long nPanel, int bFirstBay)
 {
 	CVelmoDrawPyung draw(pDM);
 	CDavaro dom;
-	Figure f;
+	CalcFigure f;
 	f.dArea = draw.DrawHBracingCalcForXL(&dom, nPanel, bFirstBay);
 	for (const EntityRow& r : ListEntities(dom))
 		if (r.nKind == ETT_TEXT)
@@ -39,7 +39,7 @@ Figure Draw(CDataManage* pDM, long nPanel, int bFirstBay)
 	return f;
 }
 
-bool Has(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+bool CalcHas(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
 }  // namespace
 
 TEST_F(DrawPyungBracingCalcTest, InfluenceLineAreaAndOrdinates)
@@ -58,15 +58,15 @@ TEST_F(DrawPyungBracingCalcTest, InfluenceLineAreaAndOrdinates)
 	                      {2, 21.25, "0.300", "0.500", "단면적(Area) = 21.250 m²"}};
 	for (const Case& c : cases)
 	{
-		const Figure f = Draw(DM(), c.nPanel, 1);
+		const CalcFigure f = CalcDraw(DM(), c.nPanel, 1);
 		EXPECT_NEAR(f.dArea, c.dArea, 1e-9) << c.nPanel;
 		for (const char* s : {"+1", "-1", c.szM, c.szN, c.szArea})
-			EXPECT_TRUE(Has(f.texts, s)) << c.nPanel << " " << s;
+			EXPECT_TRUE(CalcHas(f.texts, s)) << c.nPanel << " " << s;
 	}
 	// The last bay is drawn the same way and gives the same area.
-	EXPECT_NEAR(Draw(DM(), 0, 0).dArea, 42.5, 1e-9);
+	EXPECT_NEAR(CalcDraw(DM(), 0, 0).dArea, 42.5, 1e-9);
 	// A panel beyond the last draws the plan only and gives no area.
-	EXPECT_EQ(Draw(DM(), 6, 1).dArea, 0.0);
+	EXPECT_EQ(CalcDraw(DM(), 6, 1).dArea, 0.0);
 }
 
 TEST_F(DrawPyungBracingCalcTest, HatchInBothTrianglesOfAMiddlePanel)
@@ -93,15 +93,15 @@ TEST_F(DrawPyungBracingCalcTest, HatchInBothTrianglesOfAMiddlePanel)
 
 TEST_F(DrawPyungBracingCalcTest, SameValuesOnAWorkerThread)
 {
-	const Figure alone = Draw(DM(), 2, 1);
+	const CalcFigure alone = CalcDraw(DM(), 2, 1);
 	CVelmoDrawPyung mainDraw(DM());
 	CDavaro keyAlone;
 	mainDraw.AddKeyPlan(&keyAlone, BxAt(0, 25000.0), BxAt(0, 40000.0), 100.0, 1, 1, 1, 1, 0, 1, 1, -1, -1, 0, 0, "A",
 	                    "B", 0, -1.0);
-	Figure worker;
+	CalcFigure worker;
 	std::thread t([&] {
 		for (int i = 0; i < 5; ++i)
-			worker = Draw(DM(), 2, 1);
+			worker = CalcDraw(DM(), 2, 1);
 	});
 	size_t nKey = 0;
 	for (int i = 0; i < 5; ++i)

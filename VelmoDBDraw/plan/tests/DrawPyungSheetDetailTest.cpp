@@ -56,7 +56,7 @@ protected:
 	}
 };
 
-std::string Key(const std::vector<EntityRow>& rows)
+std::string SheetKey(const std::vector<EntityRow>& rows)
 {
 	std::vector<std::string> v;
 	char buf[64];
@@ -77,7 +77,7 @@ std::string Key(const std::vector<EntityRow>& rows)
 	return all;
 }
 
-bool Has(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+bool SheetHas(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
 }  // namespace
 
 // ---- tendons
@@ -161,7 +161,7 @@ TEST_F(DrawPyungSheetDetailTest, FlangeCutKinds)
 			    (std::fabs(r.pts[0].x - kPlanJointWiden) < 1e-6 || std::fabs(r.pts[0].x - kPlanJointNarrow) < 1e-6))
 				++nCut;
 		EXPECT_EQ(nCut, c.nLines) << c.nKind;
-		EXPECT_EQ(Has(texts, "TF2") && Has(texts, "TF3"), c.bLabels) << c.nKind;
+		EXPECT_EQ(SheetHas(texts, "TF2") && SheetHas(texts, "TF3"), c.bLabels) << c.nKind;
 		if (c.nKind == 3)
 			EXPECT_TRUE(rows.empty());
 		if (c.bLabels)
@@ -203,8 +203,8 @@ TEST_F(DrawPyungSheetDetailTest, ViewMarkTextsAndTheAlignmentLine)
 		CDavaro dom;
 		draw.DrawTopBottomViewMark(&dom, BxAt(2, 25000.0), BxAt(2, 60000.0), c.bKorean);
 		const auto texts = Texts(dom);
-		EXPECT_TRUE(Has(texts, c.bKorean ? " 상 부" : "  TOP VIEW")) << c.dOffset;
-		EXPECT_TRUE(Has(texts, c.bKorean ? "하 부 " : "BOTTOM VIEW")) << c.dOffset;
+		EXPECT_TRUE(SheetHas(texts, c.bKorean ? " 상 부" : "  TOP VIEW")) << c.dOffset;
+		EXPECT_TRUE(SheetHas(texts, c.bKorean ? "하 부 " : "BOTTOM VIEW")) << c.dOffset;
 		bool bAlong = false;
 		for (const EntityRow& r : RowsOfKind(ListEntities(dom), ETT_LINE))
 			if (std::fabs(r.pts[0].y + c.dOffset) < 1e-6 && std::fabs(r.pts[1].y + c.dOffset) < 1e-6 &&
@@ -266,8 +266,8 @@ TEST_F(DrawPyungSheetDetailTest, KeyPlanMarksArrowsAndBand)
 			draw.AddKeyPlan(&dom, BxAt(0, 25000.0), BxAt(0, 40000.0), 100.0, 1, 1, 1, bArrows, 0, 1, 1, -1, -1, 0, 0,
 			                "START", szEnd, 0, -1.0);
 			const auto texts = Texts(dom);
-			EXPECT_EQ(Has(texts, "START"), bArrows == 1);
-			EXPECT_EQ(Has(texts, "END"), bArrows == 1 && std::string(szEnd) == "END");
+			EXPECT_EQ(SheetHas(texts, "START"), bArrows == 1);
+			EXPECT_EQ(SheetHas(texts, "END"), bArrows == 1 && std::string(szEnd) == "END");
 			// The sheet's part as a solid band on girder 0: 15,000 long, so
 			// 1 + 3 pieces of 3,750 on the flange between the two stations.
 			size_t nBand = 0;
@@ -311,7 +311,7 @@ TEST_F(DrawPyungSheetDetailTest, StiffenerAndAnchorHalves)
 		EXPECT_TRUE(draw(0, 0).empty()) << bAnchors;
 		EXPECT_EQ(first.size() * 2, second.size() * 3) << "three and two of five";
 		first.insert(first.end(), second.begin(), second.end());
-		EXPECT_EQ(Key(first), Key(all)) << "the halves stand where all of them stand";
+		EXPECT_EQ(SheetKey(first), SheetKey(all)) << "the halves stand where all of them stand";
 	}
 }
 

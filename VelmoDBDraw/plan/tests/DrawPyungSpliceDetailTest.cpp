@@ -172,7 +172,7 @@ TEST_F(DrawPyungSpliceDetailTest, NothingWithoutASplice)
 
 namespace
 {
-std::map<std::string, long> LayerCounts(const CDavaro& dom)
+std::map<std::string, long> DetailLayerCounts(const CDavaro& dom)
 {
 	std::map<std::string, long> n;
 	for (const auto& p : dom.GetEttList())
@@ -184,7 +184,7 @@ std::map<std::string, long> LayerCounts(const CDavaro& dom)
 	return n;
 }
 
-std::vector<std::string> SortedTexts(const CDavaro& dom)
+std::vector<std::string> DetailSortedTexts(const CDavaro& dom)
 {
 	std::vector<std::string> t;
 	for (const EntityRow& r : ListEntities(dom))
@@ -211,8 +211,8 @@ TEST_F(DrawPyungSpliceDetailTest, KeyPlanAndSpliceDetailSurviveDxf)
 		ASSERT_TRUE(pDom->DxfOut(path.c_str())) << static_cast<LPCTSTR>(pDom->GetLastError());
 		CDavaro back;
 		ASSERT_EQ(back.DxfIn(path.c_str()), 1) << static_cast<LPCTSTR>(back.GetLastError());
-		EXPECT_EQ(LayerCounts(back), LayerCounts(*pDom)) << name;
-		EXPECT_EQ(SortedTexts(back), SortedTexts(*pDom)) << name;
+		EXPECT_EQ(DetailLayerCounts(back), DetailLayerCounts(*pDom)) << name;
+		EXPECT_EQ(DetailSortedTexts(back), DetailSortedTexts(*pDom)) << name;
 		const EzdxfAuditResult audit = RunEzdxfAudit(path);
 		if (!audit.bAvailable)
 			GTEST_SKIP() << "no python3-ezdxf";

@@ -17,7 +17,7 @@ class DrawPyungWeldTest : public CPlanMemberFixture
 };
 
 // Each mark writes one text; its first line starts at the marked point.
-std::vector<CDPoint> MarkPoints(const CDavaro& dom)
+std::vector<CDPoint> WeldMarkPoints(const CDavaro& dom)
 {
 	std::vector<CDPoint> v;
 	const auto rows = ListEntities(dom);
@@ -35,7 +35,7 @@ std::vector<CDPoint> MarkPoints(const CDavaro& dom)
 	return v;
 }
 
-size_t MarkCount(const CDavaro& dom) { return RowsOfKind(ListEntities(dom), ETT_TEXT).size(); }
+size_t WeldMarkCount(const CDavaro& dom) { return RowsOfKind(ListEntities(dom), ETT_TEXT).size(); }
 }  // namespace
 
 TEST_F(DrawPyungWeldTest, WebMarkKeepsClearOfFieldSplices)
@@ -55,7 +55,7 @@ TEST_F(DrawPyungWeldTest, WebMarkKeepsClearOfFieldSplices)
 		CVelmoDrawPyung draw(DM());
 		CDavaro dom;
 		draw.AddWeldPyung(&dom, BxAt(0, c.dStt), BxAt(0, c.dEnd), 0.0, TRUE, 0, FALSE);
-		const auto pts = MarkPoints(dom);
+		const auto pts = WeldMarkPoints(dom);
 		ASSERT_EQ(pts.size(), 1u) << c.dStt;
 		EXPECT_NEAR(pts[0].x, c.dMark, 1e-6) << c.dStt;
 		EXPECT_NEAR(pts[0].y, 4500.0 - kPlanWebThick / 2.0, 1e-6) << "on the web face";
@@ -69,11 +69,11 @@ TEST_F(DrawPyungWeldTest, WebMarkOncePerSegmentOrOnlyTheFirst)
 	draw.AddWeldPyung(&all, FirstBx(0, BX_STT_GIRDER), FirstBx(0, BX_END_GIRDER), 0.0, TRUE, 0, FALSE);
 	draw.AddWeldPyung(&first, FirstBx(0, BX_STT_GIRDER), FirstBx(0, BX_END_GIRDER), 0.0, TRUE, 0, TRUE);
 	// Three upper-flange plates between the girder ends.
-	const auto pts = MarkPoints(all);
+	const auto pts = WeldMarkPoints(all);
 	ASSERT_EQ(pts.size(), 3u);
 	EXPECT_NEAR(pts[0].x, 20600.0, 1e-6) << "600 past the stiffener at 20,000";
-	ASSERT_EQ(MarkPoints(first).size(), 1u);
-	EXPECT_NEAR(MarkPoints(first)[0].x, pts[0].x, 1e-6);
+	ASSERT_EQ(WeldMarkPoints(first).size(), 1u);
+	EXPECT_NEAR(WeldMarkPoints(first)[0].x, pts[0].x, 1e-6);
 }
 
 TEST_F(DrawPyungWeldTest, StiffenerMarksFirstOfEachKindClearOfSplices)
@@ -81,7 +81,7 @@ TEST_F(DrawPyungWeldTest, StiffenerMarksFirstOfEachKindClearOfSplices)
 	CVelmoDrawPyung draw(DM());
 	CDavaro all;
 	draw.AddWeldVStiffPos(&all, FirstBx(0, BX_STT_GIRDER), FirstBx(0, BX_END_GIRDER), TRUE, 0);
-	const size_t n = MarkCount(all);
+	const size_t n = WeldMarkCount(all);
 	EXPECT_GE(n, 1u);
 	EXPECT_LE(n, 3u) << "at most one mark of each kind";
 	// A range whose stiffeners all lie within 1,000 of the splice at
@@ -89,7 +89,7 @@ TEST_F(DrawPyungWeldTest, StiffenerMarksFirstOfEachKindClearOfSplices)
 	AddFixtureBx(Girder(0), 69500.0, BX_JIJUMSTIFF);
 	CDavaro nearSplice;
 	draw.AddWeldVStiffPos(&nearSplice, BxAt(0, 69500.0), BxAt(0, 70500.0), TRUE, 0);
-	EXPECT_EQ(MarkCount(nearSplice), 0u);
+	EXPECT_EQ(WeldMarkCount(nearSplice), 0u);
 }
 
 TEST_F(DrawPyungWeldTest, OnlyWeldedJointsGetAJointMark)
@@ -98,8 +98,8 @@ TEST_F(DrawPyungWeldTest, OnlyWeldedJointsGetAJointMark)
 	CDavaro bolted, welded;
 	draw.AddWeldSplicePos(&bolted, BxAt(0, 25000.0), BxAt(0, 80000.0), 0.0, TRUE, 1, 0);
 	draw.AddWeldSplicePos(&welded, BxAt(0, 80000.0), FirstBx(0, BX_END_GIRDER), 0.0, TRUE, 1, 0);
-	EXPECT_EQ(MarkCount(bolted), 0u);
-	EXPECT_EQ(MarkCount(welded), 1u);
+	EXPECT_EQ(WeldMarkCount(bolted), 0u);
+	EXPECT_EQ(WeldMarkCount(welded), 1u);
 }
 
 TEST_F(DrawPyungWeldTest, FlangeMarksAtPlateChanges)
@@ -107,7 +107,7 @@ TEST_F(DrawPyungWeldTest, FlangeMarksAtPlateChanges)
 	CVelmoDrawPyung draw(DM());
 	CDavaro dom;
 	draw.AddWeldPyungFlange(&dom, FirstBx(0, BX_STT_GIRDER), FirstBx(0, BX_END_GIRDER), 0.0, TRUE, 1, 0);
-	const auto pts = MarkPoints(dom);
+	const auto pts = WeldMarkPoints(dom);
 	ASSERT_EQ(pts.size(), 2u) << "the two upper-flange changes";
 	EXPECT_NEAR(pts[0].x, kPlanJointWiden, 1e-6);
 	EXPECT_NEAR(pts[1].x, kPlanJointNarrow, 1e-6);
