@@ -256,11 +256,11 @@ public:
 	// DrawPyungWeld.cpp, DrawPyungKeyPlan.cpp, DrawPyungCrossBeamStiff.cpp,
 	// DrawPyungHunch.cpp, DrawPyungSectionDim.cpp, DrawPyungTendon.cpp,
 	// DrawPyungBracingCalc.cpp)
-	// Plate-change cuts of one girder (nPart 0 upper flange, 1 lower, 2 web,
+	// Plate-change cuts of one girder (nPlate 0 upper flange, 1 lower, 2 web,
 	// others every Bx unlabelled); nKind 0 the whole cut unlabelled, 1 / -1
 	// the + / - half labelled on its side, 2 / -2 the whole cut labelled on
 	// the + / - side, others nothing.
-	void DrawFlangeCut(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, long nPart, long nKind,
+	void DrawFlangeCut(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, long nPlate, long nKind,
 	                   int nReserved);
 	// Field-splice cuts: nSide 0 the whole width, -1 / 1 one half; the
 	// label always beyond the + edge.
@@ -268,7 +268,7 @@ public:
 	                   BOOL bLabel);
 	void DrawTopBottomViewMark(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, BOOL bKorean);
 	// The band of one girder's upper flange (bHatch: hatched, else solid)
-	// and the band across the slab, one piece per started 5,000.
+	// and the band across the slab, one strip per started 5,000.
 	void DrawHatchInRect(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, BOOL bHatch);
 	void DrawHatchInRectOnSlab(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd);
 	// The key plan at the dimension scale dScale with the range as a solid

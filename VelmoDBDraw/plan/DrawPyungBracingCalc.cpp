@@ -17,7 +17,7 @@
 #include <cmath>
 #include <vector>
 
-namespace DrawPyungBracingCalcParts
+namespace DrawPyungBracingCalcLocal
 {
 constexpr double kPi = 3.14159265358979323846;
 // The influence line: drawing units per unit ordinate and its base line.
@@ -55,11 +55,11 @@ void GirderChord(CDavaro& dom, CPlateGirderApp* pGir, const std::vector<CPlateBa
 		dom.LineTo(pGir->GetXyGirderDis(bx[i]->GetStation(), 0.0, draw_pyung::Square()),
 		           pGir->GetXyGirderDis(bx[i + 1]->GetStation(), 0.0, draw_pyung::Square()));
 }
-}  // namespace DrawPyungBracingCalcParts
+}  // namespace DrawPyungBracingCalcLocal
 
 double CVelmoDrawPyung::DrawHBracingCalcForXL(CDavaro* pDom, long nPanel, int bFirstBay)
 {
-	using namespace DrawPyungBracingCalcParts;
+	using namespace DrawPyungBracingCalcLocal;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	if (pDom == nullptr || pBridge == nullptr)
 		return 0.0;

@@ -19,7 +19,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace DrawPyungCrossBeamStiffParts
+namespace DrawPyungCrossBeamStiffLocal
 {
 constexpr double kPi = 3.14159265358979323846;
 
@@ -71,7 +71,7 @@ void HalfRange(long nCount, int bFirstHalf, int bSecondHalf, long& nFrom, long& 
 	nFrom = bFirstHalf ? 0 : h;
 	nTo = bSecondHalf ? nCount : h;
 }
-}  // namespace DrawPyungCrossBeamStiffParts
+}  // namespace DrawPyungCrossBeamStiffLocal
 
 void CVelmoDrawPyung::DstDrawVStiffPlan(CDavaro* pDom, double x, double y, double dThick, double dWidth,
                                         double dWebThick, double dAngle, int nSide)
@@ -91,7 +91,7 @@ void CVelmoDrawPyung::DstDrawVStiffPlan(CDavaro* pDom, double x, double y, doubl
 void CVelmoDrawPyung::DrawCRBeamVStiffnerOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bHidden, int bFirstHalf,
                                               int bSecondHalf)
 {
-	using namespace DrawPyungCrossBeamStiffParts;
+	using namespace DrawPyungCrossBeamStiffLocal;
 	CPlateCrossBeam* c = CrossBeamAt(pBx);
 	if (pDom == nullptr || c == nullptr)
 		return;
@@ -134,7 +134,7 @@ void CVelmoDrawPyung::DrawCRBeamVStiffnerOnBx(CDavaro* pDom, CPlateBasicIndex* p
 
 void CVelmoDrawPyung::DrawCRBeamAnchorBarOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bFirstHalf, int bSecondHalf)
 {
-	using namespace DrawPyungCrossBeamStiffParts;
+	using namespace DrawPyungCrossBeamStiffLocal;
 	CPlateCrossBeam* c = CrossBeamAt(pBx);
 	if (pDom == nullptr || c == nullptr)
 		return;
@@ -175,7 +175,7 @@ void CVelmoDrawPyung::DrawCRBeamAnchorBarOnBx(CDavaro* pDom, CPlateBasicIndex* p
 
 void CVelmoDrawPyung::DrawVBracingAnchorBarOnBx(CDavaro* pDom, CPlateBasicIndex* pBx)
 {
-	using namespace DrawPyungCrossBeamStiffParts;
+	using namespace DrawPyungCrossBeamStiffLocal;
 	CSection* pSec = pBx != nullptr ? pBx->GetSection() : nullptr;
 	if (pDom == nullptr || pSec == nullptr || pSec->GetenDetType() != CSection::SECDET_VBRACING ||
 	    pSec->GetVBracing() == nullptr || pBx->GetGirder() == nullptr)

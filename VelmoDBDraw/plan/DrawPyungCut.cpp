@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace DrawPyungCutParts
+namespace DrawPyungCutLocal
 {
 constexpr double kPi = 3.14159265358979323846;
 
@@ -72,19 +72,19 @@ void CutLabel(CDavaro& sym, const CDPoint& p, const CString& sText, double dAngl
 	label.Rotate(dAngle, p.x, p.y);
 	sym << label;
 }
-}  // namespace DrawPyungCutParts
+}  // namespace DrawPyungCutLocal
 
-void CVelmoDrawPyung::DrawFlangeCut(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, long nPart,
+void CVelmoDrawPyung::DrawFlangeCut(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, long nPlate,
                                     long nKind, int /*nReserved*/)
 {
-	using namespace DrawPyungCutParts;
+	using namespace DrawPyungCutLocal;
 	if (pDom == nullptr || pBxStt == nullptr || pBxStt->GetGirder() == nullptr || m_pDataManage == nullptr)
 		return;
 	static const uint64_t flags[] = {BX_UPPERFLANGE, BX_LOWERFLANGE, BX_WEB};
 	static const char* const labels[] = {"TF%d", "BF%d", "WF%d"};
-	const BOOL bKnownPart = nPart >= 0 && nPart <= 2;
-	const uint64_t dwFlag = bKnownPart ? flags[nPart] : ~uint64_t(0);
-	const BOOL bUpperWidth = nPart != 1;
+	const BOOL bKnownPlate = nPlate >= 0 && nPlate <= 2;
+	const uint64_t dwFlag = bKnownPlate ? flags[nPlate] : ~uint64_t(0);
+	const BOOL bUpperWidth = nPlate != 1;
 	CSymbolDom sym(pDom, m_pDataManage->GetOptionStd(), nullptr);
 	const double s = sym.Always(1.0);
 	const double h = sym.GetTextHeight(TRUE);
@@ -95,10 +95,10 @@ void CVelmoDrawPyung::DrawFlangeCut(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPl
 			continue;
 		const CutPoints c = CutAt(pBx, bUpperWidth, s, h);
 		CString sLabel;
-		if (bKnownPart)
+		if (bKnownPlate)
 		{
-			const CPlateFactChain* pPlate = pBx->GetFactChain(nPart, TRUE);
-			sLabel.Format(labels[nPart], pPlate != nullptr ? pPlate->GetSelfCount() + 1 : 0);
+			const CPlateFactChain* pPlate = pBx->GetFactChain(nPlate, TRUE);
+			sLabel.Format(labels[nPlate], pPlate != nullptr ? pPlate->GetSelfCount() + 1 : 0);
 			draw_pyung::SetEnv(m_pDataManage, &sym, 22);
 		}
 		switch (nKind)
@@ -121,7 +121,7 @@ void CVelmoDrawPyung::DrawFlangeCut(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPl
 void CVelmoDrawPyung::DrawSpliceCut(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, long nSide,
                                     BOOL bUpper, BOOL bLabel)
 {
-	using namespace DrawPyungCutParts;
+	using namespace DrawPyungCutLocal;
 	if (pDom == nullptr || pBxStt == nullptr || pBxStt->GetGirder() == nullptr || m_pDataManage == nullptr)
 		return;
 	CSymbolDom sym(pDom, m_pDataManage->GetOptionStd(), nullptr);
@@ -152,7 +152,7 @@ void CVelmoDrawPyung::DrawSpliceCut(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPl
 void CVelmoDrawPyung::DrawTopBottomViewMark(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd,
                                             BOOL bKorean)
 {
-	using namespace DrawPyungCutParts;
+	using namespace DrawPyungCutLocal;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	if (pDom == nullptr || pBridge == nullptr || pBxStt == nullptr || pBxEnd == nullptr)
 		return;

@@ -19,7 +19,7 @@
 #include <cmath>
 #include <memory>
 
-namespace DrawPyungHunchParts
+namespace DrawPyungHunchLocal
 {
 double Cross(const CDPoint& a, const CDPoint& b) { return a.x * b.y - a.y * b.x; }
 
@@ -84,7 +84,7 @@ double QuadArea(const CDPoint& a, const CDPoint& b, const CDPoint& c, const CDPo
 {
 	return std::fabs(Cross(a, b) + Cross(b, c) + Cross(c, d) + Cross(d, a)) / 2.0;
 }
-}  // namespace DrawPyungHunchParts
+}  // namespace DrawPyungHunchLocal
 
 void CVelmoDrawPyung::DrawPlanCrossBeam(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd)
 {
@@ -124,7 +124,7 @@ void CVelmoDrawPyung::DrawPlanCrossBeam(CDavaro* pDom, CPlateBasicIndex* pBxStt,
 int CVelmoDrawPyung::GetPlanMainPlateHunch(CPlateBasicIndex* pBx, CPlateBasicIndex* /*pBxOther*/,
                                            CDPointArray* pPair, int bFirst)
 {
-	using namespace DrawPyungHunchParts;
+	using namespace DrawPyungHunchLocal;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	if (pBx == nullptr || pPair == nullptr || pBridge == nullptr || pBx->GetGirder() == nullptr)
 		return -1;
@@ -240,7 +240,7 @@ void CVelmoDrawPyung::ModifyHunchCross(CDPointArray* pPairA, CDPointArray* pPair
 void CVelmoDrawPyung::DrawPlanMainPlateBxOnSlab(CDavaro* pDom, CPlateBasicIndex* pBx1, CPlateBasicIndex* pBx2,
                                                 long nSide)
 {
-	using namespace DrawPyungHunchParts;
+	using namespace DrawPyungHunchLocal;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	if (pDom == nullptr || pBridge == nullptr || pBx1 == nullptr || pBx2 == nullptr || pBx1->GetGirder() == nullptr)
 		return;

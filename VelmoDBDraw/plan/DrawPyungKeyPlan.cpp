@@ -1,5 +1,5 @@
 // The key plan of the drawing sheets (a small plan of the whole bridge with
-// the part of the sheet as a band) and the bands themselves, on a flange or
+// the range of the sheet as a band) and the bands themselves, on a flange or
 // across the slab.
 #include "VelmoDBDraw/plan/DrawPyung.h"
 
@@ -19,7 +19,7 @@
 #include <cmath>
 #include <memory>
 
-namespace DrawPyungKeyPlanParts
+namespace DrawPyungKeyPlanLocal
 {
 constexpr double kPi = 3.14159265358979323846;
 constexpr long kBandElement = 44;
@@ -28,8 +28,8 @@ constexpr long kOutlineElement = 22;
 const char* const kFlangeHatch = "ANSI31";
 const char* const kSlabHatch = "A-ISONS01";
 
-// One piece per started 5,000 of band length.
-long BandPieces(double dLen) { return 1 + static_cast<long>(std::floor(std::abs(dLen) * 0.0002)); }
+// One strip per started 5,000 of band length.
+long BandStrips(double dLen) { return 1 + static_cast<long>(std::floor(std::abs(dLen) * 0.0002)); }
 
 double AzimuthAngle(const CPlateGirderApp* pGir, double dSta)
 {
@@ -40,11 +40,11 @@ double AzimuthAngle(const CPlateGirderApp* pGir, double dSta)
 	const double a = std::acos(std::clamp(v.x / len, -1.0, 1.0));
 	return v.y < 0.0 ? 2.0 * kPi - a : a;
 }
-}  // namespace DrawPyungKeyPlanParts
+}  // namespace DrawPyungKeyPlanLocal
 
 void CVelmoDrawPyung::DrawHatchInRect(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, BOOL bHatch)
 {
-	using namespace DrawPyungKeyPlanParts;
+	using namespace DrawPyungKeyPlanLocal;
 	if (pDom == nullptr || pBxStt == nullptr || pBxEnd == nullptr || pBxStt->GetGirder() == nullptr)
 		return;
 	CPlateGirderApp* pGir = pBxStt->GetGirder();
@@ -54,7 +54,7 @@ void CVelmoDrawPyung::DrawHatchInRect(CDavaro* pDom, CPlateBasicIndex* pBxStt, C
 	const double s2 = pBxEnd->GetStation();
 	const double w = pGir->GetWidthOnStation(s1, TRUE, TRUE);
 	const double L = s2 - s1;
-	const long n = BandPieces(L);
+	const long n = BandStrips(L);
 	for (double y : {-w / 2.0, w / 2.0})
 	{
 		const double e1 = pBxStt->GetStationByScInBx(y);
@@ -86,7 +86,7 @@ void CVelmoDrawPyung::DrawHatchInRect(CDavaro* pDom, CPlateBasicIndex* pBxStt, C
 
 void CVelmoDrawPyung::DrawHatchInRectOnSlab(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd)
 {
-	using namespace DrawPyungKeyPlanParts;
+	using namespace DrawPyungKeyPlanLocal;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	if (pDom == nullptr || pBridge == nullptr || pBxStt == nullptr || pBxEnd == nullptr || pBridge->GetGirdersu() < 1)
 		return;
@@ -108,7 +108,7 @@ void CVelmoDrawPyung::DrawHatchInRectOnSlab(CDavaro* pDom, CPlateBasicIndex* pBx
 	const double dRightEnd = rightAt(pBxEnd);
 	const double s1 = pBxStt->GetStation();
 	const double L = pBxEnd->GetStation() - s1;
-	const long n = BandPieces(L);
+	const long n = BandStrips(L);
 	for (long i = 0; i < n; ++i)
 	{
 		const double a = s1 + L * i / n;
@@ -128,7 +128,7 @@ void CVelmoDrawPyung::AddKeyPlan(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlate
                                  int /*nReserved2*/, int /*nReserved3*/, CString sArrowStt, CString sArrowEnd,
                                  int /*nReserved4*/, double dArrowOffset)
 {
-	using namespace DrawPyungKeyPlanParts;
+	using namespace DrawPyungKeyPlanLocal;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	if (pDom == nullptr || pBridge == nullptr)
 		return;

@@ -21,7 +21,7 @@
 #include <cmath>
 #include <vector>
 
-namespace DrawPyungSectionDimParts
+namespace DrawPyungSectionDimLocal
 {
 constexpr double kSectionRowHeight = 500.0;
 // A row counts as skewed beyond this departure of the sine from 1 (the
@@ -71,12 +71,12 @@ struct RowText
 		return s;
 	}
 };
-}  // namespace DrawPyungSectionDimParts
+}  // namespace DrawPyungSectionDimLocal
 
 // The bottom row and the height of the top rows, shared by both sets.
 double CVelmoDrawPyung::DimSectionBottomRow(CDavaro& dom, CPlateBasicIndex* pBx, int bUpper, double k)
 {
-	using namespace DrawPyungSectionDimParts;
+	using namespace DrawPyungSectionDimLocal;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	const double sta = pBx->GetStation();
 	const double W = pBridge->GetGirder(0)->GetWidthOnStation(sta, bUpper, TRUE);
@@ -95,7 +95,7 @@ double CVelmoDrawPyung::DimSectionBottomRow(CDavaro& dom, CPlateBasicIndex* pBx,
 
 void CVelmoDrawPyung::DrawVBracingBeamDimAllDanmyun(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper)
 {
-	using namespace DrawPyungSectionDimParts;
+	using namespace DrawPyungSectionDimLocal;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	if (pDom == nullptr || pBx == nullptr || pBridge == nullptr || pBridge->GetGirdersu() < 1)
 		return;
@@ -164,7 +164,7 @@ void CVelmoDrawPyung::DrawVBracingBeamDimAllDanmyun(CDavaro* pDom, CPlateBasicIn
 
 void CVelmoDrawPyung::DrawCRBeamDimAllDanmyun(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper)
 {
-	using namespace DrawPyungSectionDimParts;
+	using namespace DrawPyungSectionDimLocal;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	if (pDom == nullptr || pBx == nullptr || pBridge == nullptr || pBridge->GetGirdersu() < 1)
 		return;

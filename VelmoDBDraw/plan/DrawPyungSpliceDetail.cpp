@@ -21,7 +21,7 @@
 #include <cmath>
 #include <memory>
 
-namespace DrawPyungSpliceDetailParts
+namespace DrawPyungSpliceDetailLocal
 {
 constexpr double kPreviewScale = 20.0;
 constexpr double kLowerGapWithoutHeight = 1300.0;
@@ -55,7 +55,7 @@ CGlobarOption* GlobalOptionOf(CDataManage* pDM)
 	CGlobarOption* p = pDM != nullptr ? pDM->GetOwnGlobalOption() : nullptr;
 	return p != nullptr ? p : CDataManage::GetGlobalOption();
 }
-}  // namespace DrawPyungSpliceDetailParts
+}  // namespace DrawPyungSpliceDetailLocal
 
 void CVelmoDrawPyung::DrawInputDetSplicePyung(CDavaro* pDom, long nG, long nSplice)
 {
@@ -66,7 +66,7 @@ void CVelmoDrawPyung::DrawInputDetSplicePyung(CDavaro* pDom, long nG, long nSpli
 	if (pBx == nullptr)
 		return;
 	CDavaro dom(pDom);
-	dom.SetScaleDim(DrawPyungSpliceDetailParts::kPreviewScale);
+	dom.SetScaleDim(DrawPyungSpliceDetailLocal::kPreviewScale);
 	DrawUpperFlangeSplice(&dom, pBx, 0.0, 0.0, TRUE, 0, 0, TRUE);
 	dom.SetCalcExtRect();
 	const CDRect r = dom.GetExtRect();
@@ -90,7 +90,7 @@ void CVelmoDrawPyung::DrawLowerFlangeSplice(CDavaro* pDom, CPlateBasicIndex* pBx
 void CVelmoDrawPyung::DrawFlangeSpliceFigure(CDavaro* pDom, CPlateBasicIndex* pBx, BOOL bUpper, double /*dx*/,
                                              double dy, BOOL bTitle, int bNumeric, int bSimple, BOOL bDims)
 {
-	using namespace DrawPyungSpliceDetailParts;
+	using namespace DrawPyungSpliceDetailLocal;
 	if (pDom == nullptr || pBx == nullptr || pBx->GetGirder() == nullptr || pBx->GetSplice() == nullptr)
 		return;
 	CPlateGirderApp* pGir = pBx->GetGirder();
@@ -159,7 +159,7 @@ void CVelmoDrawPyung::DrawFlangeSpliceFigure(CDavaro* pDom, CPlateBasicIndex* pB
 
 void CVelmoDrawPyung::DrawGirderForSplice(CDavaro* pDom, CPlateBasicIndex* pBx, BOOL bUpper, BOOL bOption)
 {
-	using namespace DrawPyungSpliceDetailParts;
+	using namespace DrawPyungSpliceDetailLocal;
 	if (pDom == nullptr || pBx == nullptr || pBx->GetGirder() == nullptr || pBx->GetSplice() == nullptr)
 		return;
 	CPlateGirderApp* pGir = pBx->GetGirder();
@@ -235,7 +235,7 @@ void CVelmoDrawPyung::DimLowerSplice(CDavaro* pDom, CPlateBasicIndex* pBx, int b
 
 void CVelmoDrawPyung::DimFlangeSplice(CDavaro* pDom, CPlateBasicIndex* pBx, BOOL bUpper, int bNumeric, int bSimple)
 {
-	using namespace DrawPyungSpliceDetailParts;
+	using namespace DrawPyungSpliceDetailLocal;
 	if (pDom == nullptr || pBx == nullptr || pBx->GetGirder() == nullptr || pBx->GetSplice() == nullptr)
 		return;
 	const CPlateSplice* p = pBx->GetSplice();

@@ -11,7 +11,7 @@
 #include <Davaro/Davaro.h>
 #include <Trasso/LineInfo.h>
 
-namespace DrawPyungTendonParts
+namespace DrawPyungTendonLocal
 {
 constexpr double kEdgeInset = 300.0;
 constexpr double kHeadLength = 400.0;
@@ -24,11 +24,11 @@ CDPoint EdgeAzimuth(const CPlateGirderApp* pEdge, double dSta)
 }
 
 CDPoint LeftOf(const CDPoint& a) { return CDPoint(-a.y, a.x); }
-}  // namespace DrawPyungTendonParts
+}  // namespace DrawPyungTendonLocal
 
 void CVelmoDrawPyung::DrawTendonBySta(CDavaro* pDom, double dSta, long nSide)
 {
-	using namespace DrawPyungTendonParts;
+	using namespace DrawPyungTendonLocal;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	if (pDom == nullptr || pBridge == nullptr || pBridge->GetSlabLeft() == nullptr || pBridge->GetSlabRight() == nullptr)
 		return;

@@ -21,7 +21,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace DrawPyungWeldParts
+namespace DrawPyungWeldLocal
 {
 constexpr double kStiffStep = 600.0;
 constexpr double kWebClear = 900.0;
@@ -39,12 +39,12 @@ CGlobarOption* GlobalOptionOf(CDataManage* pDM)
 	CGlobarOption* p = pDM != nullptr ? pDM->GetOwnGlobalOption() : nullptr;
 	return p != nullptr ? p : CDataManage::GetGlobalOption();
 }
-}  // namespace DrawPyungWeldParts
+}  // namespace DrawPyungWeldLocal
 
 void CVelmoDrawPyung::AddWeldPyung(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, double dParam,
                                    BOOL bUpper, long /*nReserved*/, BOOL bFirstOnly)
 {
-	using namespace DrawPyungWeldParts;
+	using namespace DrawPyungWeldLocal;
 	if (pDom == nullptr || pBxStt == nullptr || pBxStt->GetGirder() == nullptr)
 		return;
 	CPlateGirderApp* pGir = pBxStt->GetGirder();
@@ -107,11 +107,11 @@ void CVelmoDrawPyung::AddWeldPyung(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPla
 void CVelmoDrawPyung::AddWeldPyungFlange(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd,
                                          double dParam, BOOL bUpper, long nSide, int nValue)
 {
-	using namespace DrawPyungWeldParts;
+	using namespace DrawPyungWeldLocal;
 	if (pDom == nullptr || pBxStt == nullptr || pBxStt->GetGirder() == nullptr)
 		return;
 	CPlateGirderApp* pGir = pBxStt->GetGirder();
-	const long nPart = bUpper ? 0 : 1;
+	const long nPlate = bUpper ? 0 : 1;
 	CGlobarOption* pGlobal = GlobalOptionOf(m_pDataManage);
 	const long h = pGlobal != nullptr ? pGlobal->GetDesignHeigtBase() : 0;
 	CVelmoSymbolDom sym(pDom, m_pDataManage);
@@ -132,8 +132,8 @@ void CVelmoDrawPyung::AddWeldPyungFlange(CDavaro* pDom, CPlateBasicIndex* pBxStt
 			k = 1;
 		const double w = pGir->GetWidthOnStation(s, TRUE, TRUE);
 		const CDPoint pt = pGir->GetXyGirderDis(s, -nSide * w / 4.0, draw_pyung::Square());
-		const CPlateFactChain* pBefore = pBx->GetFactChain(nPart, FALSE);
-		const CPlateFactChain* pAfter = pBx->GetFactChain(nPart, TRUE);
+		const CPlateFactChain* pBefore = pBx->GetFactChain(nPlate, FALSE);
+		const CPlateFactChain* pAfter = pBx->GetFactChain(nPlate, TRUE);
 		if (pBefore == nullptr || pAfter == nullptr)
 			break;
 		const bool bEqual = pBefore->m_dThick == pAfter->m_dThick;
@@ -151,7 +151,7 @@ void CVelmoDrawPyung::AddWeldPyungFlange(CDavaro* pDom, CPlateBasicIndex* pBxStt
 			if (bEqual)
 				F = 0;
 		}
-		sym.DrawWeldMark(pt, nPart, nPart, pBx, -1.0, 12.0, 0.0, !k, bUpper ? 1 : 0, dParam, 0, "", nValue, 0, 0, F,
+		sym.DrawWeldMark(pt, nPlate, nPlate, pBx, -1.0, 12.0, 0.0, !k, bUpper ? 1 : 0, dParam, 0, "", nValue, 0, 0, F,
 		                 kWeldLookup);
 	}
 	*pDom << sym;
@@ -160,7 +160,7 @@ void CVelmoDrawPyung::AddWeldPyungFlange(CDavaro* pDom, CPlateBasicIndex* pBxStt
 void CVelmoDrawPyung::AddWeldVStiffPos(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd,
                                        BOOL bUpper, long /*nReserved2*/)
 {
-	using namespace DrawPyungWeldParts;
+	using namespace DrawPyungWeldLocal;
 	if (pDom == nullptr || pBxStt == nullptr || pBxStt->GetGirder() == nullptr)
 		return;
 	CPlateGirderApp* pGir = pBxStt->GetGirder();
@@ -214,13 +214,13 @@ void CVelmoDrawPyung::AddWeldVStiffPos(CDavaro* pDom, CPlateBasicIndex* pBxStt, 
 void CVelmoDrawPyung::AddWeldSplicePos(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd,
                                        double dParam, BOOL bUpper, long nSide, int nValue)
 {
-	using namespace DrawPyungWeldParts;
+	using namespace DrawPyungWeldLocal;
 	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
 	if (pDom == nullptr || pBridge == nullptr || pBxStt == nullptr || pBxEnd == nullptr ||
 	    pBxStt->GetGirder() == nullptr)
 		return;
 	CPlateGirderApp* pGir = pBxStt->GetGirder();
-	const long nPart = bUpper ? 0 : 1;
+	const long nPlate = bUpper ? 0 : 1;
 	const double m = (pBxStt->GetStation() + pBxEnd->GetStation()) / 2.0;
 	CVelmoSymbolDom sym(pDom, m_pDataManage);
 	draw_pyung::SetEnv(m_pDataManage, &sym, 40);
@@ -230,13 +230,13 @@ void CVelmoDrawPyung::AddWeldSplicePos(CDavaro* pDom, CPlateBasicIndex* pBxStt, 
 		const CPlateSplice* pSp = pBx->GetSplice();
 		if (pSp == nullptr || pSp->m_bSpliceBolt != 0)
 			continue;
-		if (pBx->GetFactChain(nPart, FALSE) == nullptr || pBx->GetFactChain(nPart, TRUE) == nullptr)
+		if (pBx->GetFactChain(nPlate, FALSE) == nullptr || pBx->GetFactChain(nPlate, TRUE) == nullptr)
 			break;
 		const double s = pBx->GetStation();
 		const double w = pGir->GetWidthOnStation(s, TRUE, TRUE);
 		const CDPoint pt = pGir->GetXyGirderDis(s, -nSide * w / 4.0, draw_pyung::Square());
-		const long nIndex = pBridge->GetIndexBaseWeld(200 + nPart, 200 + nPart, pBx);
-		sym.DrawWeldMark(pt, nPart, nPart, pBx, -1.0, 12.0, 0.0, s <= m ? 1 : 0, bUpper ? 1 : 0, dParam, 0, "", nValue,
+		const long nIndex = pBridge->GetIndexBaseWeld(200 + nPlate, 200 + nPlate, pBx);
+		sym.DrawWeldMark(pt, nPlate, nPlate, pBx, -1.0, 12.0, 0.0, s <= m ? 1 : 0, bUpper ? 1 : 0, dParam, 0, "", nValue,
 		                 0, 1, 1, nIndex);
 	}
 	*pDom << sym;

@@ -1,4 +1,4 @@
-// The key plan with the sheet's part as a solid band, and the report's
+// The key plan with the sheet's range as a solid band, and the report's
 // bracing figure, rendered as a person sees them.
 #include "VelmoDBDraw/plan/DrawPyung.h"
 #include "VelmoDBDraw/tests/PlanMembers.h"
@@ -87,7 +87,7 @@ TEST_F(SheetDetailPicture, BracingFigureHatchesTheSecondTriangle)
 	const QTransform t = CDavaroRenderer::FitTransform(dom, kSheetPngWidth, kSheetPngHeight);
 	// Inside the second triangle (37,500, -8,000), (50,000, -9,500),
 	// (100,000, -8,000): hatch ink near its centroid; outside the figure's
-	// triangles, below the influence line's right part, none.
+	// triangles, below the influence line's right end, none.
 	const QPointF inside = t.map(QPointF(62500.0, -8500.0));
 	EXPECT_LT(DarkestAround(img, inside, 4), 200);
 	const QPointF below = t.map(QPointF(90000.0, -10500.0));

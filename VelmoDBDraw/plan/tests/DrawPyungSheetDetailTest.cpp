@@ -216,13 +216,13 @@ TEST_F(DrawPyungSheetDetailTest, ViewMarkTextsAndTheAlignmentLine)
 
 // ---- bands
 
-TEST_F(DrawPyungSheetDetailTest, BandPiecesPerStartedFiveThousand)
+TEST_F(DrawPyungSheetDetailTest, BandStripsPerStartedFiveThousand)
 {
 	AddFixtureBx(Girder(0), 19999.0, BX_VSTIFF);
 	struct Case
 	{
 		double dEnd;
-		size_t nPieces;
+		size_t nStrips;
 	};
 	const Case cases[] = {{20000.0, 2}, {19999.0, 1}};
 	for (const Case& c : cases)
@@ -233,11 +233,11 @@ TEST_F(DrawPyungSheetDetailTest, BandPiecesPerStartedFiveThousand)
 		draw.DrawHatchInRect(&solid, BxAt(0, 15000.0), BxAt(0, c.dEnd), FALSE);
 		draw.DrawHatchInRectOnSlab(&slab, BxAt(0, 15000.0), BxAt(0, c.dEnd));
 		const auto h = Hatches(hatched);
-		ASSERT_EQ(h.size(), c.nPieces) << c.dEnd;
+		ASSERT_EQ(h.size(), c.nStrips) << c.dEnd;
 		EXPECT_EQ(std::string(h[0]->m_sPattern.GetString()), "ANSI31");
-		EXPECT_EQ(RowsOfKind(ListEntities(solid), ETT_SOLID).size(), c.nPieces) << c.dEnd;
+		EXPECT_EQ(RowsOfKind(ListEntities(solid), ETT_SOLID).size(), c.nStrips) << c.dEnd;
 		const auto s = Hatches(slab);
-		ASSERT_EQ(s.size(), c.nPieces) << c.dEnd;
+		ASSERT_EQ(s.size(), c.nStrips) << c.dEnd;
 		EXPECT_EQ(std::string(s[0]->m_sPattern.GetString()), "A-ISONS01");
 		EXPECT_EQ(s[0]->GetsLayer(), h[0]->GetsLayer()) << "both bands in one element";
 		// The slab band spans the deck between its edges (-5,700 and 5,800).
@@ -268,8 +268,8 @@ TEST_F(DrawPyungSheetDetailTest, KeyPlanMarksArrowsAndBand)
 			const auto texts = Texts(dom);
 			EXPECT_EQ(SheetHas(texts, "START"), bArrows == 1);
 			EXPECT_EQ(SheetHas(texts, "END"), bArrows == 1 && std::string(szEnd) == "END");
-			// The sheet's part as a solid band on girder 0: 15,000 long, so
-			// 1 + 3 pieces of 3,750 on the flange between the two stations.
+			// The sheet's range as a solid band on girder 0: 15,000 long, so
+			// 1 + 3 strips of 3,750 on the flange between the two stations.
 			size_t nBand = 0;
 			for (const EntityRow& r : RowsOfKind(ListEntities(dom), ETT_SOLID))
 			{
