@@ -432,3 +432,30 @@ TEST_F(DrawPyungSheetDetailTest, VBracingAnchorsStepAlongTheBracing)
 			EXPECT_NEAR(rows[i + 2 * nOne].pts[k].y, rows[i].pts[k].y + 500.0 * v.y, 1e-6);
 		}
 }
+
+TEST_F(DrawPyungSheetDetailTest, KeyPlanArrowOffsetDefaultsBeyondTheFlangeEdge)
+{
+	// Girder 0's upper flange is 400 wide at its first support; the key
+	// plan's dimension scale is 100: -1.0 means 200 + 4 x 100.
+	const auto plan = [&](double dOffset) {
+		CVelmoDrawPyung draw(DM());
+		CDavaro dom;
+		draw.AddKeyPlan(&dom, nullptr, nullptr, 100.0, 0, 0, 0, 1, 0, 0, 0, -1, -1, 0, 0, "A", "B", 0, dOffset);
+		return SheetKey(ListEntities(dom));
+	};
+	EXPECT_EQ(plan(-1.0), plan(600.0));
+	EXPECT_NE(plan(-1.0), plan(700.0));
+}
+
+TEST_F(DrawPyungSheetDetailTest, KeyPlanAlternatesSpliceMarks)
+{
+	const auto plan = [&](int bAlternate, int bSpliceMarks) {
+		CVelmoDrawPyung draw(DM());
+		CDavaro dom;
+		draw.AddKeyPlan(&dom, nullptr, nullptr, 100.0, bAlternate, bSpliceMarks, 0, 0, 0, 0, 0, -1, -1, 0, 0, "", "",
+		                0, -1.0);
+		return SheetKey(ListEntities(dom));
+	};
+	EXPECT_NE(plan(0, 1), plan(1, 1)) << "odd-numbered splices move in";
+	EXPECT_EQ(plan(0, 0), plan(1, 0)) << "without splice marks nothing alternates";
+}
