@@ -81,3 +81,35 @@ TEST_F(DrawPyungHunchTest, NothingWithoutHaunchedMembersOrWithinOneEndRegion)
 	EXPECT_EQ(draw.GetPlanOutSidePlateHunch(BxAt(0, 10000.0), nullptr, pair, 0, 0), 1);
 	EXPECT_EQ(pair[0].GetSize() + pair[1].GetSize(), 0);
 }
+
+TEST_F(DrawPyungHunchTest, HaunchedCrossBeamsTurnTheHaunchAcrossTheBay)
+{
+	// A haunch 100 deep at 1 : 3, reaching 50 beyond the flanges; cross
+	// beams of girder 0 with a haunch (no drop) and an upper flange of 200.
+	Bridge()->m_dSlab[3] = 100.0;
+	Bridge()->m_dSlab[4] = 3.0;
+	Bridge()->m_dSlab[7] = 50.0;
+	for (CPlateBasicIndex* p : plan_members::CrossBx(Girder(0)))
+		if (p->GetSection() != nullptr && p->GetSection()->GetCrossBeam() != nullptr)
+		{
+			p->GetSection()->GetCrossBeam()->m_LH = 0.0;
+			p->GetSection()->GetCrossBeam()->m_uM = 100.0;
+		}
+	CVelmoDrawPyung draw(DM());
+	CDavaro dom;
+	draw.DrawPlanCrossBeam(&dom, FirstBx(0, BX_STT_GIRDER), FirstBx(0, BX_END_GIRDER));
+	std::set<std::string> lines;
+	for (const EntityRow& r : RowsOfKind(ListEntities(dom), ETT_LINE))
+	{
+		char buf[96];
+		std::snprintf(buf, sizeof buf, "%.0f,%.0f-%.0f,%.0f", r.pts[0].x, r.pts[0].y, r.pts[1].x, r.pts[1].y);
+		lines.insert(buf);
+	}
+	// Bay 10,000 to 25,000: G's haunch line 300 right of girder 0 (flange
+	// 500 / 2 + 50) between the bands (150 each side of the beams), the
+	// outer line 300 further; the band's corner cut at 45 degrees and its
+	// edge to the middle of the bay.
+	for (const char* s : {"10150,4200-24850,4200", "10450,3900-24550,3900", "10150,4200-10450,3900",
+	                      "10150,4200-10150,3000", "24850,1800-24850,3000"})
+		EXPECT_EQ(lines.count(s), 1u) << s;
+}
