@@ -85,6 +85,7 @@ TEST_F(DrawPyungSectionDimTest, SkewedCrossBeamRowAddsTheLengthAlongTheBeam)
 	const double r = Girder(3)->m_dGirderCenter - Girder(0)->m_dGirderCenter;
 	const std::string overall = std::string(CProgramSettingMng::Comma(r).GetString()) + "(" +
 	                            CProgramSettingMng::Comma(r / sine).GetString() + ")";
+	EXPECT_EQ(overall, "9,000(10,392.305)");
 	EXPECT_EQ(Count(t, overall), 1) << overall;
 	// The bottom row is not skewed text: the flange widths stay plain.
 	EXPECT_EQ(Count(t, "400"), 4);
