@@ -363,3 +363,14 @@ TEST_F(CrossBeamJoint, GussetWebJointFromTheFrameShear)
 		EXPECT_NEAR(w.m_dBoltsReq, 100.0 / 56.0, 1e-12);
 	}
 }
+
+TEST_F(CrossBeamJoint, GussetWebJointWithoutFrameElementComputesNothing)
+{
+	// A calculation manager without frame models: no element for the beam.
+	CVelmoCalcStd bare(&dm);
+	CDesignWebJoint w(&bare, pBx);
+	w.m_nJointType = CDesignWebJoint::TYPE_GUSSET;
+	w.SetWebJoint();
+	EXPECT_EQ(w.m_dShearForce + w.m_dBoltsUse + w.m_dBoltsReq + w.m_dBoltStrength, 0.0);
+	EXPECT_EQ(w.m_strMaterial, "");
+}

@@ -293,3 +293,42 @@ TEST_F(StiffDesign, JackupStiffenerAtAPier)
 	EXPECT_EQ(z.m_dJJackCount, 0.0);
 	EXPECT_FALSE(std::isfinite(z.m_dJLoad));
 }
+
+TEST(JackupStiffOnTU, DeadLoadIsTheThreeValuesOfModelsZeroAndTwo)
+{
+	// The TU bridge of the shared fixture; the turn-over stages of model 0
+	// (slots 1 and 2) are not among the dead-load values.
+	CDataManage dm;
+	BuildBridge(dm);
+	ASSERT_TRUE(dm.GetBridge()->IsTUGir());
+	CVelmoCalcStd calc(&dm);
+	calc.MakeResultArray(4);
+	for (long nKind : {0L, 2L, 3L})
+	{
+		ASSERT_NE(calc.GetModelingResult(nKind), nullptr);
+		calc.GetModelingResult(nKind)->MakeJointResult(8);
+	}
+	const long nJoint = 4;
+	CJointResult* r0 = calc.GetModelingResult(0)->GetJointResult(nJoint);
+	CJointResult* r2 = calc.GetModelingResult(2)->GetJointResult(nJoint);
+	r0->m_vValue[0][CJointResult::kReaction].z = 100.0;
+	r0->m_vValue[5][CJointResult::kReaction].z = 50.0;
+	r0->m_vValue[1][CJointResult::kReaction].z = 999.0;
+	r0->m_vValue[2][CJointResult::kReaction].z = 999.0;
+	r2->m_vValue[6][CJointResult::kReaction].z = 30.0;
+	// A jack-up stiffener at support 1 of G1 with points on both sides.
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+	CPlateBasicIndex* pBx = pGir->GetBxOnJijum(1);
+	ASSERT_NE(pBx, nullptr);
+	dm.GetBridge()->m_dJijumRowB[1][0] = -300.0;
+	dm.GetBridge()->m_dJijumRowB[1][1] = 300.0;
+	pBx->AddFlag(BX_JACKUP);
+	pGir->MakeJackupStiff(1);
+	pGir->SetLKPOS(LK_JACKUP);
+	pGir->SetPOSAndEachPointer();
+	ASSERT_NE(pGir->GetJackupByJijum(1, 0), nullptr);
+	CDesignJijumStiff d(&calc, pBx, nJoint);
+	EXPECT_DOUBLE_EQ(d.m_dJRd, GetDeadReactionKN(r0, 0) + GetDeadReactionKN(r2, 2));
+	EXPECT_DOUBLE_EQ(d.m_dJRd, 180.0);
+	EXPECT_DOUBLE_EQ(d.m_dJLoad, 90.0);  // no live load, 2 points
+}
