@@ -298,40 +298,34 @@ TEST_F(PlateWeldReview, EverySectionAndSupportInOneLoop)
 	EXPECT_GT(nWritten, 0);
 }
 
-TEST_F(PlateWeldReview, GirderPlatesAndTheLargestShear)
+TEST_F(PlateWeldReview, LargestShearOfTheSection)
 {
 	using namespace plate_desig_test;
-	// Every girder (G2 among them): upper flange 400 x 22, web 12, lower
-	// flange 500 x 25; 800 kN of shear in the total envelope of every
-	// element.  The review of the first section the analysis numbers.
-	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
-	{
-		CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(g);
-		static_cast<CPlateFactChain*>(pGir->GetFactChain(0, 0))->m_dThick = 22.0;
-		static_cast<CPlateFactChain*>(pGir->GetFactChain(1, 0))->m_dThick = 25.0;
-		static_cast<CPlateFactChain*>(pGir->GetFactChain(2, 0))->m_dThick = 12.0;
-	}
+	// 800 kN of shear in the total envelope of every element of model 0;
+	// the fixture's plates (upper 400 x 20, web 12, lower 500 x 24).
 	CFEMManage* pFEM = calc->GetModelingFemData(0);
 	for (long e = 0; e < pFEM->GetElementSize(); ++e)
 		SetElementForce(0, e, 27, kDesignShear, 800.0);
 	CPlateDesigCalc c(&dm, calc.get());
 	CPlateDesigCalc::CValueMap map;
-	for (long s = 0; s < 20 && map.GetCount() == 0; ++s)
-		c.GetMapWeldReview(s, map);
+	c.GetMapWeldReview(0, map);
 	ASSERT_EQ(map.GetCount(), WELD_KEYS);
 	EXPECT_NEAR(Get(map, "Smax"), 800000.0, 1e-6);
-	EXPECT_EQ(Get(map, "Tfu"), 22.0);
-	EXPECT_EQ(Get(map, "Tfl"), 25.0);
+	EXPECT_EQ(Get(map, "Tfu"), 20.0);
+	EXPECT_EQ(Get(map, "Tfl"), 24.0);
 	EXPECT_EQ(Get(map, "Tw"), 12.0);
-	// Su = RoundUp(√44) = 7, Sumax = 12, Sumin = √44 = 6.633; Sl = RoundUp(√50) = 8.
+	// Su = RoundUp(√40) = 7, Sumin = √40; Sl = RoundUp(√48) = 7, Slmin = √48.
 	EXPECT_EQ(Get(map, "Su"), 7.0);
 	EXPECT_EQ(Get(map, "Sumax"), 12.0);
-	EXPECT_NEAR(Get(map, "Sumin"), 6.633, 0.0005);
-	EXPECT_EQ(Get(map, "Sl"), 8.0);
-	EXPECT_NEAR(Get(map, "Slmin"), std::sqrt(50.0), 1e-12);
-	// Tu = 800,000·Qu/(I·7·2/√2), Qu = Round((Yu − 22)·22·400) with the map's Yu and I.
+	EXPECT_NEAR(Get(map, "Sumin"), std::sqrt(40.0), 1e-12);
+	EXPECT_EQ(Get(map, "Sl"), 7.0);
+	EXPECT_NEAR(Get(map, "Slmin"), std::sqrt(48.0), 1e-12);
+	// Tu = 800,000·Qu/(I·7·2/√2), Qu = Round((Yu − 20)·20·400) with the map's Yu and I.
 	const double Yu = Get(map, "Yvsu"), I = Get(map, "Iv");
-	const double Qu = std::floor((Yu - 22.0) * 22.0 * 400.0 + 0.5);
+	const double Qu = std::floor((Yu - 20.0) * 20.0 * 400.0 + 0.5);
 	EXPECT_NEAR(Get(map, "Tu"), 800000.0 * Qu / (std::floor(I * 10.0 + 0.5) / 10.0 * 7.0 * 2.0 / std::sqrt(2.0)), 1e-9);
 	EXPECT_GT(Get(map, "Tu"), 0.0);
+	const double Yl = Get(map, "Yvsl");
+	const double Ql = std::floor((Yl - 24.0) * 24.0 * 500.0 + 0.5);
+	EXPECT_NEAR(Get(map, "Tl"), 800000.0 * Ql / (std::floor(I * 10.0 + 0.5) / 10.0 * 7.0 * 2.0 / std::sqrt(2.0)), 1e-9);
 }
