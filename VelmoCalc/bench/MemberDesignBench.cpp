@@ -2,6 +2,7 @@
 // sample bridge (7 cross-member lines x 3 girder pairs), each made through
 // the dispatcher, with the frame models built and result records present.
 #include "VelmoCalc/design/DesignCrossBeam.h"
+#include "VelmoCalc/design/PlateDesigCalc.h"
 #include "VelmoCalc/analysis/ResultArray.h"
 #include "VelmoCalc/tests/CalcFixture.h"
 
@@ -73,4 +74,38 @@ void BM_AllTransverseMembers(benchmark::State& state)
 	}
 }
 BENCHMARK(BM_AllTransverseMembers)->Unit(benchmark::kMillisecond);
+}  // namespace member_design_bench
+
+namespace member_design_bench
+{
+// The weld review of every section of the analysis and every support, one
+// report's worth, in one loop.
+void BM_WeldReviewAllSectionsAndSupports(benchmark::State& state)
+{
+	Bridge b;
+	if (!b.bReady)
+	{
+		state.SkipWithError("no frame model");
+		return;
+	}
+	CPlateDesigCalc c(&b.dm, b.calc.get());
+	for (auto _ : state)
+	{
+		long nWritten = 0;
+		for (long s = 0; s < 20; ++s)
+		{
+			CPlateDesigCalc::CValueMap map;
+			c.GetMapWeldReview(s, map);
+			nWritten += (long)map.GetCount();
+		}
+		for (int j = 0; j <= b.dm.GetBridge()->m_nQtyJigan; ++j)
+		{
+			CPlateDesigCalc::CValueMap map;
+			c.GetMapWeldJijumStiff(map, j);
+			nWritten += (long)map.GetCount();
+		}
+		benchmark::DoNotOptimize(nWritten);
+	}
+}
+BENCHMARK(BM_WeldReviewAllSectionsAndSupports)->Unit(benchmark::kMillisecond);
 }  // namespace member_design_bench
