@@ -20,7 +20,11 @@
 
 #include <DavaroGeo/DPoint.h>
 
+class CCentSeparation;
 class CDataManage;
+class CDoubleArray;
+class CDPointArray;
+class CStringArray;
 class CDavaro;
 class CString;
 class CPlateBasicIndex;
@@ -117,6 +121,66 @@ public:
 	// distance; mirrored about x = xy.x when bMirror.
 	void DrawTensionBarEndUnit(CDavaro* pDom, CDPoint xy, int bMirror);
 
+	// ---- section dimension sets, details and tendons (DrawDanmyunDim.cpp,
+	//      DrawDanmyunTypical.cpp, DrawDanmyunTendon.cpp) -----------------------------
+	// The girder height over every girder of the section ("min ~ max" when
+	// they differ) or at the Bx's own girder, as element 40; bBinding adds
+	// the restraint-concrete leader on a TU bridge, bRotate turns the texts.
+	void DimHeightGirderAll(CDavaro* pDom, CPlateBasicIndex* pBx, int bLeft, int bRotate, int bBinding);
+	void DimHeightGirder(CDavaro* pDom, CPlateBasicIndex* pBx, int bLeft, int bRotate, int bBinding, double dMax,
+	                     double dMin);
+	// One barrier or median record in its own frame (origin at its bottom
+	// left corner on the slab), moved by (x, y), and its width and height
+	// chains; bLetters writes the input letters.
+	void DrawGuardWall(CDavaro* pDom, CCentSeparation* pGuard, double x, double y);
+	void DimGuardWallTop(CDavaro* pDom, CCentSeparation* pGuard, double x, double y, int bLetters, double dScale);
+	void DimGuardWallSide(CDavaro* pDom, CCentSeparation* pGuard, double x, double y, int bLeft, int bLetters,
+	                      double dScale);
+	// The barrier input step's lettered preview of record nGuard.
+	void DrawInputGuardFence(CDavaro* pDom, long nGuard, int bUnused);
+	// The typical section's upper chains and centre-line mark, in the
+	// target's element.
+	void DimTypicalSectionUpper(CDavaro* pDom, CPlateBasicIndex* pBx);
+	// Shear connectors of pBx's girder in section (type 0 studs, 1 slab
+	// anchors, 2 one square connector) and their dimensions.
+	void DrawFrontUpperStudOrAnchorBx(CDavaro* pDom, CPlateBasicIndex* pBx, long nType, int bUnused);
+	void DrawDimFrontUpperStudOrAnchorBx(CDavaro* pDom, CPlateBasicIndex* pBx, long nType, int bSymbolic);
+	// Circles of radius 100 at the slab-top nodes of segments without barrier.
+	void DrawLaneMark(CDavaro* pDom, CPlateBasicIndex* pBx);
+	// Kept for their callers; they draw nothing.
+	void DimTypicalSectionSlabThick(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DimFrontHDanExtBottom(CDavaro* pDom, CPlateBasicIndex* pBx, long nUnused);
+	void DimFrontHDanExtTop(CDavaro* pDom, CPlateBasicIndex* pBx, long nUnused);
+	// The jack-up sole plates stay undrawn in section: these make and merge
+	// an empty child, the plane and side operations are empty.
+	void DrawJSolePlate(CDavaro* pDom, long nG, long nJijum, long nReserved);
+	void DimJSolePlate(CDavaro* pDom, long nG, long nJijum, long nReserved);
+	void DrawJSolePlatePlane(CDavaro* pDom, double a, double b);
+	void DimJSolePlatePlane(CDavaro* pDom, double a, double b);
+	void DrawJSolePlateSide(CDavaro* pDom, double a, double b, double c);
+	void DimJSolePlateSide(CDavaro* pDom, double a, double b, double c);
+	// A flange changing width from w1 to w2, drawn at 1.5 times its size,
+	// and its dimensions (bSymbolic letters; bTop above the plate).
+	void DrawInputPlateWShift(CDavaro* pDom, double dScale);
+	void DrawPlateWShift(CDavaro* pDom, double w1, double w2, double dScale, int nReserved, int nReserved2, double num,
+	                     double den);
+	void DimPlateWShift(CDavaro* pDom, double w1, double w2, double dScale, int bTop, int nReserved, int bSymbolic,
+	                    double num, double den);
+	// The staging ring figure of the first girder's first support at three
+	// times its size (bFlangeType the flange type, else the general type;
+	// bSymbolic letters, else true values), and its parts.
+	void DrawInputStagingRing(CDavaro* pDom, int bFlangeType, int bSymbolic);
+	void DrawFrontCarryRingType1Bx(CDavaro* pDom, CPlateBasicIndex* pBx, int bDown, int nReserved, int nReserved2);
+	void DrawFrontCarryRingType2Bx(CDavaro* pDom, CPlateBasicIndex* pBx, int nReserved, int nReserved2,
+	                               int nReserved3);
+	void DimFlangeType(CDavaro* pDom, int bSymbolic);
+	void DimIlbanType(CDavaro* pDom, int bSymbolic);
+	// The transverse tendon as DrawTensionBar draws it, handing back its key
+	// points, their labels (the last letter first) and the inclinations of
+	// the straight parts between them; the three arrays are emptied first.
+	void DrawTensionBar_ExcelOut(CDavaro* pDom, CPlateBasicIndex* pBx, CStringArray& arrLabel, CDPointArray& arrPoint,
+	                             CDoubleArray& arrAngle, int bColor);
+
 	// ---- the input steps' schematic figures (DrawDanmyunInput.cpp) ----------------------
 	// x across the bridge (0 on the alignment, left negative), the slab
 	// from (SL, T - 300) to (SR, -300), each girder's flanges and web from
@@ -140,5 +204,9 @@ public:
 	void DrawPlanSolePlateBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bLowerOnly, int bStartHalf, int bEndHalf);
 
 private:
+	// The tendon of DrawTensionBar; with the three arrays its key points.
+	void DrawTensionBarFigure(CDavaro* pDom, CPlateBasicIndex* pBx, long bColor, CStringArray* pLabel,
+	                          CDPointArray* pPoint, CDoubleArray* pAngle);
+
 	CDataManage* m_pDataManage;
 };

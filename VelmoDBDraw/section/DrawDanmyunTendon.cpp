@@ -6,12 +6,16 @@
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/SlabApp.h"
+#include "VelmoDBDraw/section/DrawDanmyunCommon.h"
 #include "VelmoData/girder/JackupStiff.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 
 #include <Davaro/Davaro.h>
+#include <DavaroGeo/DPointArray.h>
+#include <DavaroGeo/DoubleArray.h>
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <vector>
 
@@ -138,39 +142,225 @@ void CVelmoDrawDanmyun::DrawTensionBarEndUnit(CDavaro* pDom, CDPoint xy, int bMi
 
 // ---- tendons and the dimensions still to come ------------------------------------
 
+namespace danmyun_tendon
+{
+constexpr double kDuctHalf = 12.5;   // half the duct's width
+constexpr double kBarHalf = 5.0;     // half the bare bar's width
+constexpr double kEndUnitRoom = 140.0;
+constexpr double kLabelHeight = 200.0;
+constexpr long kLabelAlign = 3;      // centred on the point
+
+struct Arc
+{
+	CDPoint c, t1, t2;
+	double r = 0.0;
+	bool bDraw = false;
+};
+
+// The y of the straight line through a and b at x (a's y for a vertical line).
+double YOnLine(const CDPoint& a, const CDPoint& b, double x)
+{
+	return b.x != a.x ? a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x) : a.y;
+}
+
+// The arc of radius r at the corner v between the legs to p (previous) and
+// n (next), tangent to both: none when the legs are in line or r is 0.
+Arc Fillet(const CDPoint& p, const CDPoint& v, const CDPoint& n, double r)
+{
+	Arc a;
+	a.t1 = a.t2 = a.c = v;
+	const CDPoint d1 = (p - v).Unit(), d2 = (n - v).Unit();
+	const CDPoint w = d1 + d2;
+	const double wl = w.GetLength();
+	if (r <= 0.0 || wl < 1e-12)
+		return a;
+	const double cosHalf = std::clamp(d1.x * (w.x / wl) + d1.y * (w.y / wl), -1.0, 1.0);
+	const double half = std::acos(cosHalf);
+	if (half <= 1e-12)
+		return a;
+	const double dT = r / std::tan(half);
+	a.r = r;
+	a.c = v + w / wl * (r / std::sin(half));
+	a.t1 = v + d1 * dT;
+	a.t2 = v + d2 * dT;
+	a.bDraw = true;
+	return a;
+}
+
+CString Label(long k)
+{
+	CString s;
+	if (k < 26)
+		s.Format("%c", static_cast<char>('A' + k));
+	else
+		s.Format("%c%c", static_cast<char>('A' + (k / 26 - 1) % 26), static_cast<char>('A' + k % 26));
+	return s;
+}
+
+double Inclination(const CDPoint& a, const CDPoint& b)
+{
+	const CDPoint d = b - a;
+	if (d.x == 0.0 && d.y == 0.0)
+		return 0.0;
+	double t = std::atan2(d.y, d.x);
+	if (t < 0.0)
+		t += 2 * M_PI;
+	return t <= 1.5707963267948966 ? t : 2 * M_PI - t;
+}
+}  // namespace danmyun_tendon
+
 void CVelmoDrawDanmyun::DrawTensionBar(CDavaro* pDom, CPlateBasicIndex* pBx, long nFlag)
 {
-	(void)pBx;
-	(void)nFlag;
-	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
-	if (pDom == nullptr || pBridge == nullptr || pBridge->GetQtyTendon() <= 0 || pBridge->GetSlabLeft() == nullptr ||
-	    pBridge->GetSlabRight() == nullptr)
-		return;
-	double x = pBridge->GetSlabLeft()->m_dGirderCenter;
-	pDom->MoveTo(x, -pBridge->GetTendonHeightLeft());
-	for (long i = 0; i < pBridge->GetQtyTendon(); ++i)
-	{
-		x += pBridge->m_Tendon[i].dLength;
-		pDom->LineTo(x, -pBridge->m_Tendon[i].dHeight);
-		CString s;
-		s.Format("변곡점%ld", i + 1);
-		pDom->TextOutA(x, -pBridge->m_Tendon[i].dHeight - pDom->GetTextHeight() * 1.5, s);
-	}
-	pDom->LineTo(pBridge->GetSlabRight()->m_dGirderCenter, -pBridge->GetTendonHeightRight());
-	pDom->TextOutA(pBridge->GetSlabLeft()->m_dGirderCenter, -pBridge->GetTendonHeightLeft(), "H1");
-	pDom->TextOutA(pBridge->GetSlabRight()->m_dGirderCenter, -pBridge->GetTendonHeightRight(), "H2");
+	DrawTensionBarFigure(pDom, pBx, nFlag, nullptr, nullptr, nullptr);
 }
 
-
-void CVelmoDrawDanmyun::DimTextSlopeArrow(CDavaro* pDom, CPlateBasicIndex* pBx, CPlateBasicIndex* pBxFrom,
-                                          CPlateBasicIndex* pBxTo, long nFlag)
+void CVelmoDrawDanmyun::DrawTensionBar_ExcelOut(CDavaro* pDom, CPlateBasicIndex* pBx, CStringArray& arrLabel,
+                                                CDPointArray& arrPoint, CDoubleArray& arrAngle, int bColor)
 {
-	(void)pDom;
-	(void)pBx;
-	(void)pBxFrom;
-	(void)pBxTo;
-	(void)nFlag;
+	arrLabel.RemoveAll();
+	arrPoint.RemoveAll();
+	arrAngle.RemoveAll();
+	DrawTensionBarFigure(pDom, pBx, bColor, &arrLabel, &arrPoint, &arrAngle);
 }
+
+void CVelmoDrawDanmyun::DrawTensionBarFigure(CDavaro* pDom, CPlateBasicIndex* pBx, long bColor, CStringArray* pLabel,
+                                             CDPointArray* pPoint, CDoubleArray* pAngle)
+{
+	using namespace danmyun_tendon;
+	using danmyun_common::kDanPavePoints;
+	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
+	if (pDom == nullptr || pBx == nullptr || pBridge == nullptr || pBridge->GetQtyTendon() <= 0 ||
+	    pBridge->GetSlabLeft() == nullptr || pBridge->GetSlabRight() == nullptr)
+		return;
+	const long n = pBridge->GetQtyTendon();
+	const double sta = pBx->GetStation();
+	const double T = pBridge->GetThickPave();
+	const double wL = pBridge->GetSlabLeft()->m_dGirderCenter, wR = pBridge->GetSlabRight()->m_dGirderCenter;
+	CDPoint P[kDanPavePoints];
+	pBridge->GetXyPaveDom(pBx, P);
+	const double xL = P[0].x;
+	const double xR = P[std::clamp<long>(pBridge->GetQtyHDanDom(pBx), 0, kDanPavePoints - 1)].x;
+	auto z = [&](double w) { return pBridge->GetElevationPaveActByDis(sta, w); };
+
+	// The profile: the two ends and the corner points between them.
+	std::vector<CDPoint> V;
+	V.emplace_back(xL, z(wL) - (pBridge->GetTendonHeightLeft() + T));
+	double D = 0.0;
+	for (long i = 0; i < n; ++i)
+	{
+		D += pBridge->m_Tendon[i].dLength;
+		V.emplace_back(xL + D, z(wL + D) - T - pBridge->m_Tendon[i].dHeight);
+	}
+	V.emplace_back(xR, z(wR) - (pBridge->GetTendonHeightRight() + T));
+	std::vector<Arc> arcs;
+	for (long i = 0; i < n; ++i)
+		arcs.push_back(Fillet(V[i], V[i + 1], V[i + 2], pBridge->m_Tendon[i].dValue));
+
+	// The two end legs and their anchors: code 1 puts the start unit at the
+	// right edge, every other code at the left.
+	const bool bStartLeft = pBridge->GetTendonFixDraw() != 1;
+	const double aS = pBridge->GetTendonTensionEdgeDis(), aE = pBridge->GetTendonFixEdgeDis();
+	const double b = pBridge->GetTendonLengthTension();
+	const CDPoint legL1 = V[0], legL2 = arcs.front().t1;
+	const CDPoint legR1 = arcs.back().t2, legR2 = V.back();
+	const double xAncL = xL + (bStartLeft ? aS : aE);
+	const double xAncR = xR - (bStartLeft ? aE : aS);
+	const CDPoint ancL(xAncL, YOnLine(V[0], V[1], xAncL));
+	const CDPoint ancR(xAncR, YOnLine(V[n], V[n + 1], xAncR));
+	(void)legL1;
+	(void)legR2;
+
+	// Where the duct's centre line and its walls begin and end.
+	CDPoint cL, wallL, cR, wallR;
+	if (bStartLeft)
+	{
+		cL = ancL;
+		wallL = CDPoint(ancL.x + b, YOnLine(V[0], V[1], ancL.x + b));
+		cR = wallR = CDPoint(ancR.x - kEndUnitRoom, YOnLine(V[n], V[n + 1], ancR.x - kEndUnitRoom));
+	}
+	else
+	{
+		cL = wallL = CDPoint(ancL.x + kEndUnitRoom, YOnLine(V[0], V[1], ancL.x + kEndUnitRoom));
+		cR = ancR;
+		wallR = CDPoint(ancR.x - b, YOnLine(V[n], V[n + 1], ancR.x - b));
+	}
+
+	CDavaro& dom = *pDom;
+	const long nColorWas = dom.GetLineColor();
+	auto colour = [&](long c) {
+		if (bColor)
+			dom.SetLineColor(c);
+	};
+	auto straight = [&](const CDPoint& p, const CDPoint& q, const CDPoint& pw, const CDPoint& qw) {
+		colour(1);
+		dom.LineTo(p.x, p.y, q.x, q.y);
+		colour(4);
+		dom.LineTo(pw.x, pw.y + kDuctHalf, qw.x, qw.y + kDuctHalf);
+		dom.LineTo(pw.x, pw.y - kDuctHalf, qw.x, qw.y - kDuctHalf);
+	};
+	// The legs between the arcs.
+	straight(cL, legL2, wallL, legL2);
+	for (long i = 0; i + 1 < n; ++i)
+		straight(arcs[i].t2, arcs[i + 1].t1, arcs[i].t2, arcs[i + 1].t1);
+	straight(legR1, cR, legR1, wallR);
+	for (const Arc& a : arcs)
+	{
+		if (!a.bDraw)
+			continue;
+		const double a1 = (a.t1 - a.c).GetAngleDegree(), a2 = (a.t2 - a.c).GetAngleDegree();
+		double sweep = a2 - a1;
+		while (sweep > 180.0)
+			sweep -= 360.0;
+		while (sweep < -180.0)
+			sweep += 360.0;
+		const double stt = sweep >= 0 ? a1 : a2;
+		colour(2);
+		dom.Arc(a.c, a.r, stt, std::fabs(sweep));
+		colour(4);
+		dom.Arc(a.c, a.r + kDuctHalf, stt, std::fabs(sweep));
+		dom.Arc(a.c, a.r - kDuctHalf, stt, std::fabs(sweep));
+	}
+	// The bare bar and the closing line of the duct on the start-unit side.
+	colour(1);
+	const CDPoint anc = bStartLeft ? ancL : ancR;
+	const CDPoint inner = bStartLeft ? wallL : wallR;
+	dom.LineTo(anc.x, anc.y + kBarHalf, inner.x, inner.y + kBarHalf);
+	dom.LineTo(anc.x, anc.y - kBarHalf, inner.x, inner.y - kBarHalf);
+	dom.LineTo(inner.x, inner.y - kDuctHalf, inner.x, inner.y + kDuctHalf);
+	if (bColor)
+		dom.SetLineColor(nColorWas);
+	DrawTensionBarStartUnit(pDom, anc, bStartLeft ? 1 : 0);
+	DrawTensionBarEndUnit(pDom, bStartLeft ? ancR : ancL, bStartLeft ? 0 : 1);
+
+	if (pLabel == nullptr || pPoint == nullptr || pAngle == nullptr)
+		return;
+	// Key points from left to right, the label of each new one in front.
+	std::vector<CDPoint> keys = {cL, wallL};
+	for (const Arc& a : arcs)
+	{
+		keys.push_back(a.t1);
+		keys.push_back(a.t2);
+	}
+	keys.push_back(cR);
+	for (size_t k = 0; k < keys.size(); ++k)
+	{
+		pPoint->Add(keys[k]);
+		pLabel->InsertAt(0, Label(static_cast<long>(k)));
+	}
+	for (size_t k = 0; k + 1 < keys.size(); ++k)
+		pAngle->Add(Inclination(keys[k], keys[k + 1]));
+	const TEXTSTYLE was = dom.GetTextOut();
+	dom.SetTextHeight(kLabelHeight / (dom.GetScaleDim() > 0.0 ? dom.GetScaleDim() : 1.0));
+	dom.SetTextAlignHorz(kLabelAlign);
+	for (long i = 0; i < pLabel->GetSize(); ++i)
+	{
+		const CDPoint p = pPoint->GetAt(i);
+		dom.TextOutA(p.x, p.y - 2 * kLabelHeight, pLabel->GetAt(i));
+	}
+	dom.SetTextOut(was);
+}
+
+
 
 void CVelmoDrawDanmyun::DimTensionBarOnLineInfo(CDavaro* pDom, CPlateBasicIndex* pBx, long nFlag)
 {
@@ -186,13 +376,6 @@ void CVelmoDrawDanmyun::DimTensionBar(CDavaro* pDom, CPlateBasicIndex* pBx, long
 	(void)nFlag;
 }
 
-void CVelmoDrawDanmyun::DimTypicalSectionBottom(CDavaro* pDom, CPlateBasicIndex* pBx, long nA, long nB)
-{
-	(void)pDom;
-	(void)pBx;
-	(void)nA;
-	(void)nB;
-}
 
 
 void CVelmoDrawDanmyun::DstDimGuardFenceTop(CDavaro* pDom, CPlateBasicIndex* pBx, long nSeg, long nFlag)
