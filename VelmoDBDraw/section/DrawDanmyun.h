@@ -175,6 +175,15 @@ public:
 	                               int nReserved3);
 	void DimFlangeType(CDavaro* pDom, int bSymbolic);
 	void DimIlbanType(CDavaro* pDom, int bSymbolic);
+	// The detail steps' scallop figure and the horizontal-stiffener end
+	// details at a web splice and at a vertical stiffener (bLabels letters).
+	void DrawInputScallop(CDavaro* pDom);
+	void DrawScallopGen(CDavaro* pDom, double dRadius);
+	void DimScallopGen(CDavaro* pDom, double dRadius);
+	void DrawInputHStiff(CDavaro* pDom, CPlateBasicIndex* pBxSplice, CPlateBasicIndex* pBxVStiff, double dDimScale,
+	                     bool bReserved);
+	void DrawHStiff_withSplice(CDavaro* pDom, CPlateBasicIndex* pBx, double dDimScale, bool bLabels);
+	void DrawHStiff_withVStiff(CDavaro* pDom, CPlateBasicIndex* pBx, double dDimScale, bool bLabels);
 	// The transverse tendon as DrawTensionBar draws it, handing back its key
 	// points, their labels (the last letter first) and the inclinations of
 	// the straight parts between them; the three arrays are emptied first.
