@@ -184,6 +184,14 @@ public:
 	                     bool bReserved);
 	void DrawHStiff_withSplice(CDavaro* pDom, CPlateBasicIndex* pBx, double dDimScale, bool bLabels);
 	void DrawHStiff_withVStiff(CDavaro* pDom, CPlateBasicIndex* pBx, double dDimScale, bool bLabels);
+	// The V-groove factory joint of plates t1 and t2 drawn at twice the size
+	// (thin plate left unless t1 > t2; nSide -1 upside down), its
+	// dimensions (bLabels letters), and the taper input step's figure.
+	void DrawInputDanTaper(CDavaro* pDom, double dScale);
+	void DrawFactDetail_VType(CDavaro* pDom, double t1, double t2, double dScale, long nSide, double gap,
+	                          double rootFace, double angle, int nReserved, int bLabels, int bBoxMark, int bWithDims);
+	void DimFactDetail_VType(CDavaro* pDom, double t1, double t2, double dScale, long nSide, double gap,
+	                         double rootFace, double angle, int nReserved, int bLabels, int bBoxMark);
 	// The transverse tendon as DrawTensionBar draws it, handing back its key
 	// points, their labels (the last letter first) and the inclinations of
 	// the straight parts between them; the three arrays are emptied first.
