@@ -19,43 +19,61 @@
 #include <initializer_list>
 #include <vector>
 
-namespace VelmoDrawDanmyunParts
-{
-// The slab edges and girder positions from left to right.
-std::vector<double> Stations(const CDararIzidurApp* pBridge)
-{
-	std::vector<double> v;
-	if (pBridge->GetSlabLeft() != nullptr)
-		v.push_back(pBridge->GetSlabLeft()->m_dGirderCenter);
-	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
-		v.push_back(pBridge->GetGirder(g)->m_dGirderCenter);
-	if (pBridge->GetSlabRight() != nullptr)
-		v.push_back(pBridge->GetSlabRight()->m_dGirderCenter);
-	return v;
-}
-}
-using namespace VelmoDrawDanmyunParts;
-
 void CVelmoDrawDanmyun::DrawHDanDimForInput(CDavaro* pDom, long nJijum)
 {
-	(void)nJijum;
 	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
-	if (pDom == nullptr || pBridge == nullptr)
+	if (pDom == nullptr || pBridge == nullptr || pBridge->GetSlabLeft() == nullptr || pBridge->GetSlabRight() == nullptr)
 		return;
-	const std::vector<double> v = Stations(pBridge);
-	if (v.size() < 2)
-		return;
-	// From the alignment (x = 0) to the left edge "SL", between the lines
-	// "L%d", and to the right edge "SR", as the step's grid titles them.
-	const double y = pDom->GetTextHeight() * 2.0;
-	pDom->TextOutA(v.front() / 2, y, "SL");
-	for (size_t i = 1; i + 1 < v.size(); ++i)
+	const double SL = pBridge->GetSlabLeft()->m_dGirderCenter, SR = pBridge->GetSlabRight()->m_dGirderCenter;
+	const long nG = pBridge->GetGirdersu();
+	CDavaro dom(pDom);
+	danmyun_common::DanmyunStyle(m_pDataManage, &dom, danmyun_common::kDanEnvDimension);
+	const double s = dom.GetScaleDim();
+	// The spacing chain below the deepest web; girders without height put
+	// it below by the average span over 22.
+	double Hmax = 0.0;
+	for (long g = 0; g < nG; ++g)
+		Hmax = std::max(Hmax, pBridge->GetGirder(g)->GetHeightGirderByJijum(nJijum, 1));
+	if (Hmax == 0.0)
 	{
-		CString s;
-		s.Format("L%ld", (long)i);
-		pDom->TextOutA(v[i] / 2, y * 2, s);
+		double dSpans = 0.0;
+		const long nJigan = std::max<long>(pBridge->m_nQtyJigan, 1);
+		for (long j = 0; j < std::min<long>(pBridge->m_nQtyJigan, CDararIzidur::kMaxJigan); ++j)
+			dSpans += pBridge->m_dLengthJigan[j];
+		Hmax = 4 * s + dSpans / nJigan / 22;
 	}
-	pDom->TextOutA(v.back() / 2, y, "SR");
+	dom.SetDirection("BOTTOM");
+	dom.DimMoveTo(SL, -Hmax, 0);
+	double x = SL;
+	for (long g = 0; g <= nG; ++g)
+	{
+		const double xn = g < nG ? pBridge->GetGirder(g)->m_dGirderCenter : SR;
+		dom.DimLineTo(xn - x, 0, danmyun_common::DanmyunComma(xn - x));
+		x = xn;
+	}
+	dom.DimMoveTo(SL, -Hmax, 1);
+	dom.DimLineTo(std::fabs(SR - SL), 1, danmyun_common::DanmyunComma(SR - SL));
+	// The offsets from the road centre, each a row of its own.
+	dom.SetDirection("TOP");
+	dom.SetDimLevelDis(6);
+	long nLevel = 1;
+	dom.DimMoveTo(0.0, 0.0, nLevel);
+	dom.DimLineToExtend(SL, nLevel, "SL", danmyun_common::DanmyunComma(SL));
+	for (long g = 0; g < nG; ++g)
+	{
+		const double xg = pBridge->GetGirder(g)->m_dGirderCenter;
+		if (xg == 0.0)
+			continue;
+		CString sName;
+		sName.Format("L%ld", g + 1);
+		++nLevel;
+		dom.DimMoveTo(0.0, 0.0, nLevel);
+		dom.DimLineToExtend(xg, nLevel, sName, danmyun_common::DanmyunComma(xg));
+	}
+	++nLevel;
+	dom.DimMoveTo(0.0, 0.0, nLevel);
+	dom.DimLineToExtend(SR, nLevel, "SR", danmyun_common::DanmyunComma(SR));
+	*pDom << dom;
 }
 
 
