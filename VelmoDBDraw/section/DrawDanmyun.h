@@ -192,6 +192,18 @@ public:
 	                          double rootFace, double angle, int nReserved, int bLabels, int bBoxMark, int bWithDims);
 	void DimFactDetail_VType(CDavaro* pDom, double t1, double t2, double dScale, long nSide, double gap,
 	                         double rootFace, double angle, int nReserved, int bLabels, int bBoxMark);
+	// The bracket input steps' figures: the gusset in plan (vertices of the
+	// cross beam's rule), the box part in side view and the gusset in front
+	// view, plain (side 0) or bolted (side 1), lettered by the grid.
+	void DrawInputBracket(CDavaro* pDom, double dReserved, double dReserved2, double R, double C);
+	void DrawGassetPlatePlan(CDavaro* pDom, double d1, double d2, double d3, double d4, double d5, double d6, double d7,
+	                         double d8, int e1, int e2, CDPoint dir1, CDPoint dir2, int bNoBase, double dNotch);
+	void DrawInputBracketStiff(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DrawInputBStiffWithBolt(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DrawBoxPart(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DrawBoxPartWithBolt(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DrawGassetPlate(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DrawGassetPlateWithBolt(CDavaro* pDom, CPlateBasicIndex* pBx);
 	// The transverse tendon as DrawTensionBar draws it, handing back its key
 	// points, their labels (the last letter first) and the inclinations of
 	// the straight parts between them; the three arrays are emptied first.
@@ -224,6 +236,9 @@ private:
 	// The tendon of DrawTensionBar; with the three arrays its key points.
 	void DrawTensionBarFigure(CDavaro* pDom, CPlateBasicIndex* pBx, long bColor, CStringArray* pLabel,
 	                          CDPointArray* pPoint, CDoubleArray* pAngle);
+
+	void DrawBoxPartSide(CDavaro* pDom, CPlateBasicIndex* pBx, bool bBolt);
+	void DrawGassetPlateSide(CDavaro* pDom, CPlateBasicIndex* pBx, int nSide);
 
 	CDataManage* m_pDataManage;
 };
