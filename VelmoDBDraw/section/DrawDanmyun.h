@@ -29,6 +29,7 @@ class CDavaro;
 class CString;
 class CPlateBasicIndex;
 class CPlateGirderApp;
+class CPlatePieceObject;
 
 class CVelmoDrawDanmyun
 {
@@ -204,6 +205,17 @@ public:
 	void DrawBoxPartWithBolt(CDavaro* pDom, CPlateBasicIndex* pBx);
 	void DrawGassetPlate(CDavaro* pDom, CPlateBasicIndex* pBx);
 	void DrawGassetPlateWithBolt(CDavaro* pDom, CPlateBasicIndex* pBx);
+	// The lifting-lug input figure of lug type nType (0 to 3; another type
+	// draws nothing): front view left, side view right, with the letters of
+	// the lug grid; the plates come from the detail record's lug pieces.
+	void DrawInputLiftLug(CDavaro* pDom, long nType, long nReserved, bool bAddPlate, bool bSidePlate);
+	void DrawLiftLugFrontView(CDavaro* pDom, long nType, long nReserved, bool bAddPlate, bool bSidePlate);
+	void DrawLiftLugSidePlateView(CDavaro* pDom, long nType, bool bAddPlate, bool bSidePlate);
+	void DimFrontView(CDavaro* pDom, CPlatePieceObject* pMain);
+	void DimAddPlate(CDavaro* pDom, CPlatePieceObject* pAdd);
+	void DimSideViewSidePlate(CDavaro* pDom, CPlatePieceObject* pSide);
+	// The main plate in side view; a negative type counts as 0.
+	void DrawSideMainPlateView(CDavaro* pDom, long nType, bool bAddPlate, bool bSidePlate);
 	// The transverse tendon as DrawTensionBar draws it, handing back its key
 	// points, their labels (the last letter first) and the inclinations of
 	// the straight parts between them; the three arrays are emptied first.
