@@ -77,7 +77,9 @@ TEST_F(DrawDanmyunFactTest, ThickerFirstPlateLiesOnTheLeft)
 	// The thick plate's top (y = 36) lies left of the joint.
 	for (const auto& s : Lines(dom))
 		if (s.a.y == 36.0 && s.b.y == 36.0)
+		{
 			EXPECT_LE(std::max(s.a.x, s.b.x), 0.0);
+		}
 	// Values are half the drawn lengths: thicknesses 12 and 18.
 	const auto t = Texts(dom);
 	EXPECT_TRUE(Has(t, "12"));

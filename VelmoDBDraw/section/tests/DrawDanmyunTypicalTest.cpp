@@ -288,3 +288,31 @@ TEST_F(DrawDanmyunTypicalTest, StudsSquareConnectorAndAnchors)
 	draw.DrawDimFrontUpperStudOrAnchorBx(&anchorDim, m_pBx, 1, 0);
 	EXPECT_TRUE(anchorDim.GetEttList().empty());
 }
+
+TEST_F(DrawDanmyunTypicalTest, SlopeArrowsOnlyOverSlabBeyondTheThresholds)
+{
+	ASSERT_NE(m_pBx, nullptr);
+	CVelmoDrawDanmyun draw(DM());
+	auto count = [&]() {
+		CDavaro dom;
+		draw.DimTextSlopeArrow(&dom, m_pBx, nullptr, nullptr, 0);
+		long n = 0;
+		for (const CString& s : Texts(dom))
+			n += s.Find("S = ") == 0;
+		return n;
+	};
+	EXPECT_EQ(count(), 2);
+	// The left slab edge at 1,000: no left arrow; the right edge at 1,000:
+	// no right arrow.
+	CDararIzidurApp* b = Bridge();
+	const double wL = b->m_dWidthSlabLeft, wR = b->m_dWidthSlabRight;
+	const double g0 = Girder(0)->m_dGirderCenter, gN = Girder(b->GetGirdersu() - 1)->m_dGirderCenter;
+	b->m_dWidthSlabLeft = g0 - 1000.0;
+	ASSERT_DOUBLE_EQ(b->GetDisSlabLeftDom(m_pBx), 1000.0);
+	EXPECT_EQ(count(), 1);
+	b->m_dWidthSlabLeft = wL;
+	b->m_dWidthSlabRight = 1000.0 - gN;
+	ASSERT_DOUBLE_EQ(b->GetDisSlabRightDom(m_pBx), 1000.0);
+	EXPECT_EQ(count(), 1);
+	b->m_dWidthSlabRight = wR;
+}

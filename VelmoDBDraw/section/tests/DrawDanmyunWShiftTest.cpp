@@ -38,7 +38,9 @@ TEST_F(DrawDanmyunWShiftTest, SlopeTextAndTaperLengthByForm)
 		const auto t = Texts(dom);
 		EXPECT_TRUE(Has(t, c.slope)) << c.num << "/" << c.den;
 		if (c.taper)
+		{
 			EXPECT_TRUE(Has(t, c.taper)) << c.taper;
+		}
 		EXPECT_EQ(Has(t, "(BOX INSIDE)"), c.bSymbolic == 0);
 		EXPECT_EQ(Has(t, "20"), c.bSymbolic == 0);  // the true narrow width
 		EXPECT_EQ(Has(t, "30"), c.bSymbolic == 0);  // the true wide width
@@ -84,7 +86,9 @@ TEST_F(DrawDanmyunWShiftTest, WiderFirstPlateLiesOnTheLeft)
 	{
 		const auto* l = static_cast<CObLine*>(p);
 		if (std::fabs(l->m_SttPoint.y) == 22.5 && std::fabs(l->m_EndPoint.y) == 22.5)
+		{
 			EXPECT_LE(std::max(l->m_SttPoint.x, l->m_EndPoint.x), 0.0);
+		}
 	}
 }
 
