@@ -316,3 +316,24 @@ TEST_F(DrawDanmyunTypicalTest, SlopeArrowsOnlyOverSlabBeyondTheThresholds)
 	EXPECT_EQ(count(), 1);
 	b->m_dWidthSlabRight = wR;
 }
+
+TEST_F(DrawDanmyunTypicalTest, SlabRightOfTheCentreStartsRow3There)
+{
+	ASSERT_NE(m_pBx, nullptr);
+	CVelmoDrawDanmyun draw(DM());
+	const long n = Bridge()->GetGirdersu();
+	auto zeros = [&]() {
+		CDavaro dom;
+		draw.DimTypicalSectionUpper(&dom, m_pBx);
+		return Count(Texts(dom), "0");
+	};
+	// Row 2's n zero steps only; the left edge on the centre line adds no
+	// zero-length first step to row 3.
+	Bridge()->GetSlabLeft()->m_dGirderCenter = 0.0;
+	EXPECT_EQ(zeros(), n);
+	Bridge()->GetSlabLeft()->m_dGirderCenter = 500.0;
+	CDavaro dom;
+	draw.DimTypicalSectionUpper(&dom, m_pBx);
+	EXPECT_TRUE(Has(Texts(dom), "500"));  // the step from the centre to the edge
+	EXPECT_EQ(Count(Texts(dom), "0"), n);
+}
