@@ -13,7 +13,12 @@
 //   DrawDanmyunStiff.cpp   stiffeners, jack-up stiffeners, web splices
 //   DrawDanmyunOnBx.cpp    the whole section at a Bx and its cross beams
 //   DrawDanmyunInput.cpp   the schematic figures of the input steps
-//   DrawDanmyunTendon.cpp  tendons and the dimensions still to come
+//   DrawDanmyunTendon.cpp  tendons, their anchorage units, the input chains
+//   DrawDanmyunDim.cpp     girder heights, barrier profiles and chains
+//   DrawDanmyunTypical.cpp the typical section's chains, marks, connectors
+//   DrawDanmyunScallop.cpp, DrawDanmyunFact.cpp, DrawDanmyunRing.cpp,
+//   DrawDanmyunBracket.cpp, DrawDanmyunLug.cpp, DrawDanmyunSolePlate.cpp
+//                          the detail steps' figures
 //
 // Unless said otherwise an operation draws into a child drawing of the one
 // passed in, styled by a drawing element, and moves the child into it.
