@@ -174,7 +174,7 @@ public:
 	                    double num, double den);
 	// The staging ring figure of the first girder's first support at three
 	// times its size (bFlangeType the flange type, else the general type;
-	// bSymbolic letters, else true values), and its parts.
+	// bSymbolic letters, else true values), and its plates.
 	void DrawInputStagingRing(CDavaro* pDom, int bFlangeType, int bSymbolic);
 	void DrawFrontCarryRingType1Bx(CDavaro* pDom, CPlateBasicIndex* pBx, int bDown, int nReserved, int nReserved2);
 	void DrawFrontCarryRingType2Bx(CDavaro* pDom, CPlateBasicIndex* pBx, int nReserved, int nReserved2,
@@ -199,7 +199,7 @@ public:
 	void DimFactDetail_VType(CDavaro* pDom, double t1, double t2, double dScale, long nSide, double gap,
 	                         double rootFace, double angle, int nReserved, int bLabels, int bBoxMark);
 	// The bracket input steps' figures: the gusset in plan (vertices of the
-	// cross beam's rule), the box part in side view and the gusset in front
+	// cross beam's rule), the box in side view and the gusset in front
 	// view, plain (side 0) or bolted (side 1), lettered by the grid.
 	void DrawInputBracket(CDavaro* pDom, double dReserved, double dReserved2, double R, double C);
 	void DrawGassetPlatePlan(CDavaro* pDom, double d1, double d2, double d3, double d4, double d5, double d6, double d7,
@@ -212,7 +212,7 @@ public:
 	void DrawGassetPlateWithBolt(CDavaro* pDom, CPlateBasicIndex* pBx);
 	// The lifting-lug input figure of lug type nType (0 to 3; another type
 	// draws nothing): front view left, side view right, with the letters of
-	// the lug grid; the plates come from the detail record's lug pieces.
+	// the lug grid; the plates come from the detail record's lug plates.
 	void DrawInputLiftLug(CDavaro* pDom, long nType, long nReserved, bool bAddPlate, bool bSidePlate);
 	void DrawLiftLugFrontView(CDavaro* pDom, long nType, long nReserved, bool bAddPlate, bool bSidePlate);
 	void DrawLiftLugSidePlateView(CDavaro* pDom, long nType, bool bAddPlate, bool bSidePlate);
@@ -223,7 +223,7 @@ public:
 	void DrawSideMainPlateView(CDavaro* pDom, long nType, bool bAddPlate, bool bSidePlate);
 	// The transverse tendon as DrawTensionBar draws it, handing back its key
 	// points, their labels (the last letter first) and the inclinations of
-	// the straight parts between them; the three arrays are emptied first.
+	// the straight legs between them; the three arrays are emptied first.
 	void DrawTensionBar_ExcelOut(CDavaro* pDom, CPlateBasicIndex* pBx, CStringArray& arrLabel, CDPointArray& arrPoint,
 	                             CDoubleArray& arrAngle, int bColor);
 
@@ -254,7 +254,7 @@ private:
 	void DrawTensionBarFigure(CDavaro* pDom, CPlateBasicIndex* pBx, long bColor, CStringArray* pLabel,
 	                          CDPointArray* pPoint, CDoubleArray* pAngle);
 
-	void DrawBoxPartSide(CDavaro* pDom, CPlateBasicIndex* pBx, bool bBolt);
+	void DrawBracketBoxSide(CDavaro* pDom, CPlateBasicIndex* pBx, bool bBolt);
 	void DrawGassetPlateSide(CDavaro* pDom, CPlateBasicIndex* pBx, int nSide);
 
 	CDataManage* m_pDataManage;

@@ -1,5 +1,5 @@
 // The bracket input steps' figures: the bracket gusset in plan with its
-// corner radius, the bracket's box part in side view (plain and bolted)
+// corner radius, the bracket's box in side view (plain and bolted)
 // and the gusset's front view, lettered by the input grid's columns.
 #include "VelmoDBDraw/section/DrawDanmyun.h"
 
@@ -131,7 +131,7 @@ void CVelmoDrawDanmyun::DrawInputBracket(CDavaro* pDom, double dReserved, double
 	*pDom << dom;
 }
 
-// ---- the box part in side view -------------------------------------------------------------
+// ---- the box in side view -----------------------------------------------------------------
 
 void CVelmoDrawDanmyun::DrawInputBracketStiff(CDavaro* pDom, CPlateBasicIndex* pBx)
 {
@@ -153,11 +153,11 @@ void CVelmoDrawDanmyun::DrawInputBStiffWithBolt(CDavaro* pDom, CPlateBasicIndex*
 	*pDom << dom;
 }
 
-void CVelmoDrawDanmyun::DrawBoxPart(CDavaro* pDom, CPlateBasicIndex* pBx) { DrawBoxPartSide(pDom, pBx, false); }
+void CVelmoDrawDanmyun::DrawBoxPart(CDavaro* pDom, CPlateBasicIndex* pBx) { DrawBracketBoxSide(pDom, pBx, false); }
 
-void CVelmoDrawDanmyun::DrawBoxPartWithBolt(CDavaro* pDom, CPlateBasicIndex* pBx) { DrawBoxPartSide(pDom, pBx, true); }
+void CVelmoDrawDanmyun::DrawBoxPartWithBolt(CDavaro* pDom, CPlateBasicIndex* pBx) { DrawBracketBoxSide(pDom, pBx, true); }
 
-void CVelmoDrawDanmyun::DrawBoxPartSide(CDavaro* pDom, CPlateBasicIndex* pBx, bool bBolt)
+void CVelmoDrawDanmyun::DrawBracketBoxSide(CDavaro* pDom, CPlateBasicIndex* pBx, bool bBolt)
 {
 	using namespace danmyun_bracket;
 	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;

@@ -242,7 +242,7 @@ void CVelmoDrawDanmyun::DrawInputGuardFence(CDavaro* pDom, long nGuard, int bUnu
 		DimGuardWallTop(&dom, pGuard, 0.0, 0.0, 1, 20.0);
 		DimGuardWallSide(&dom, pGuard, nPlace == 1 ? -D : 0.0, 0.0, nPlace != 2, 1, 20.0);
 	}
-	// The piece of slab the record stands on, with its pavement.
+	// The stretch of slab the record stands on, with its pavement.
 	CDPoint Q[kDanPavePoints];
 	pBridge->GetXyPaveDom(pBx, Q);
 	auto pave = [&](CDPoint a, CDPoint b) {

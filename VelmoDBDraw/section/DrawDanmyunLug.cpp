@@ -17,7 +17,7 @@ using namespace danmyun_common;
 namespace danmyun_lug
 {
 constexpr long kLugMarkBuje = 132;
-constexpr long kLugPartMain = 0, kLugPartAdd = 1, kLugPartSide = 2;
+constexpr long kLugMainPlate = 0, kLugAddPlate = 1, kLugSidePlate = 2;
 // The grid's columns (1-based: 0 is the row's weight class).
 enum LugColumn
 {
@@ -40,13 +40,13 @@ double Value(CDataManage* pDM, long nType, int nCol)
 	return pS && TypeOk(nType) ? pS->m_dLiftLug[nCol][nType] : 0.0;
 }
 
-// One part of the lug of a type, as the girder's detail record makes it.
-std::unique_ptr<CPlatePieceObject> MakePiece(CDataManage* pDM, long nType, long nPart)
+// One plate of the lug of a type, as the girder's detail record makes it.
+std::unique_ptr<CPlatePieceObject> MakeLugPlate(CDataManage* pDM, long nType, long nPlate)
 {
 	CPlateGirderApp* pCL = CentreGirder(pDM);
 	if (pCL == nullptr || pCL->GetSangse() == nullptr)
 		return nullptr;
-	auto p = std::make_unique<CPlatePieceObject>(pCL, kLugMarkBuje, nullptr, nType, nPart, 1);
+	auto p = std::make_unique<CPlatePieceObject>(pCL, kLugMarkBuje, nullptr, nType, nPlate, 1);
 	pCL->GetSangse()->CreatePieceObjLiftLug(p.get());
 	return p;
 }
@@ -78,7 +78,7 @@ void CVelmoDrawDanmyun::DrawLiftLugFrontView(CDavaro* pDom, long nType, long nRe
 	// A type beyond the grid's four rows has no values: nothing is drawn.
 	if (pDom == nullptr || !TypeOk(nType))
 		return;
-	auto pMain = MakePiece(m_pDataManage, nType, kLugPartMain);
+	auto pMain = MakeLugPlate(m_pDataManage, nType, kLugMainPlate);
 	if (pMain == nullptr)
 		return;
 	CDelvoOptionStd* pOpt = m_pDataManage->GetOptionStd();
@@ -88,7 +88,7 @@ void CVelmoDrawDanmyun::DrawLiftLugFrontView(CDavaro* pDom, long nType, long nRe
 	*pDom << dom;
 	if (bAddPlate)
 	{
-		auto pAdd = MakePiece(m_pDataManage, nType, kLugPartAdd);
+		auto pAdd = MakeLugPlate(m_pDataManage, nType, kLugAddPlate);
 		if (pAdd != nullptr)
 		{
 			pAdd->DrawPieceOutline(&dom, pOpt, 0);
@@ -176,7 +176,7 @@ void CVelmoDrawDanmyun::DrawLiftLugSidePlateView(CDavaro* pDom, long nType, bool
 	DanmyunStyle(m_pDataManage, &dom, kDanEnvOutline);
 	if (bSidePlate && TypeOk(nType))
 	{
-		auto pSide = MakePiece(m_pDataManage, nType, kLugPartSide);
+		auto pSide = MakeLugPlate(m_pDataManage, nType, kLugSidePlate);
 		if (pSide != nullptr)
 		{
 			pSide->DrawPieceOutline(&dom, m_pDataManage->GetOptionStd(), 0);
@@ -264,7 +264,7 @@ void CVelmoDrawDanmyun::DrawSideMainPlateView(CDavaro* pDom, long nType, bool bA
 			}
 			else
 			{
-				// The part below C lies behind the side plates (or the
+				// What lies below C lies behind the side plates (or the
 				// flange stub): hidden.
 				LType(m_pDataManage, &dim, kLugLTypeHidden);
 				dim.MoveTo(x0, D - iR);

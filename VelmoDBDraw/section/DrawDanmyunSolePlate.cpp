@@ -82,7 +82,7 @@ void CVelmoDrawDanmyun::DrawInputPlateWShift(CDavaro* pDom, double dScale)
 	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
 	if (pDom == nullptr || pBridge == nullptr)
 		return;
-	// The width-change slope: transverse part over longitudinal part.
+	// The width-change slope: transverse value over longitudinal value.
 	const double num = pBridge->m_dGirderEnd[7], den = pBridge->m_dGirderEnd[6];
 	CDavaro dom(pDom);
 	DrawPlateWShift(&dom, 20, 30, dScale, 1, 0, num, den);

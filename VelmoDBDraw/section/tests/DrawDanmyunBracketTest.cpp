@@ -1,4 +1,4 @@
-// The bracket input figures: the gusset in plan, the box part in side view
+// The bracket input figures: the gusset in plan, the box in side view
 // (plain and bolted) and the gusset in front view.
 #include "VelmoDBDraw/section/DrawDanmyun.h"
 
