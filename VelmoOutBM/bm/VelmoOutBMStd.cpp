@@ -5,6 +5,9 @@
 #include "VelmoOutBM/deck/VelmoBMXL.h"
 #include "VelmoOutBM/weldtest/VelmoWeldTestWriters.h"
 
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/quantity/BMOutSheet.h"
+#include "Entravo/quantity/WeldOutSheet.h"
 #include "VelmoData/bridge/DataManage.h"
 
 #include <mfcwnd/AfxMsg.h>
@@ -23,6 +26,15 @@ CVelmoOutBMStd::CVelmoOutBMStd(CDataManage* pDataManage, CGeneralBaseStd* pGener
 {
 	CVelmoOutBMStdInit(pDataManage, pGeneralBaseStd, pOptionStd);
 	m_cmdTable.On(ID_GENERAL_QTY_BOOK, [this](UINT) { OnGeneralQtyBook(); });
+	// The steel and weld quantity sheets the input manager holds.
+	m_cmdTable.On(ID_STEEL_SHEET, [this](UINT) {
+		if (m_pInputStd != nullptr)
+			m_pInputStd->GetBMOutSheet()->Create(AfxGetMainWnd(), 0x3F800613, 0, 0);
+	});
+	m_cmdTable.On(ID_WELD_SHEET, [this](UINT) {
+		if (m_pInputStd != nullptr)
+			m_pInputStd->GetWeldOutSheet()->Create(AfxGetMainWnd(), 49, 0, 0);
+	});
 }
 
 CVelmoOutBMStd::~CVelmoOutBMStd()
