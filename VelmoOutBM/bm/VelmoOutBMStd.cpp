@@ -7,6 +7,7 @@
 
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/quantity/BMOutSheet.h"
+#include "Entravo/quantity/PaintOutSheet.h"
 #include "Entravo/quantity/WeldOutSheet.h"
 #include "VelmoData/bridge/DataManage.h"
 
@@ -30,6 +31,10 @@ CVelmoOutBMStd::CVelmoOutBMStd(CDataManage* pDataManage, CGeneralBaseStd* pGener
 	m_cmdTable.On(ID_STEEL_SHEET, [this](UINT) {
 		if (m_pInputStd != nullptr)
 			m_pInputStd->GetBMOutSheet()->Create(AfxGetMainWnd(), 0x3F800613, 0, 0);
+	});
+	m_cmdTable.On(ID_PAINT_SHEET, [this](UINT) {
+		if (m_pInputStd != nullptr)
+			m_pInputStd->GetPaintOutSheet()->Create(AfxGetMainWnd(), 1927, 0, 0);
 	});
 	m_cmdTable.On(ID_WELD_SHEET, [this](UINT) {
 		if (m_pInputStd != nullptr)
