@@ -3,6 +3,8 @@
 // dialogs: the manager creates and deletes them in their places; their
 // work comes with the weld-test and man-hour workbooks.
 
+#include <mfc/Afx.h>
+
 class CVelmoOutBMStd;
 
 class CVelmoNonDestructionXL
@@ -11,6 +13,11 @@ public:
 	explicit CVelmoNonDestructionXL(CVelmoOutBMStd* pStd) : m_pStd(pStd) {}
 	virtual ~CVelmoNonDestructionXL() = default;
 	CVelmoOutBMStd* m_pStd;
+
+	// The column letters of a column from 0 as the weld test sheets write
+	// them: beyond Z a lower-case letter for the group ("aA" for 26); the
+	// workbook reads references without regard to case.
+	static CString GetColumnLetter(long nCol);
 };
 
 class CVelmoWeldChangeXL
