@@ -4,20 +4,55 @@
 // work comes with the weld-test and man-hour workbooks.
 
 #include <mfc/Afx.h>
+#include <mfc/ThreadWork.h>
 
 class CVelmoOutBMStd;
+class CBMQuantityCalc;
+class CXLControl;
 
-class CVelmoNonDestructionXL
+// The weld test workbook ("비파괴검사"): the input sheet of the weld
+// quantities of every girder, the basis sheet's sums over the girders and
+// the template's summary.  Runs on a worker; posts 0 percent, 1 text, 2
+// "enable the output button" and 3 a failure text to its owner.
+class CVelmoNonDestructionXL : public CThreadWork
 {
 public:
-	explicit CVelmoNonDestructionXL(CVelmoOutBMStd* pStd) : m_pStd(pStd) {}
-	virtual ~CVelmoNonDestructionXL() = default;
+	enum : WPARAM
+	{
+		POST_POS = 0,
+		POST_TEXT = 1,
+		POST_ENABLE_OUTPUT = 2,
+		POST_FAILURE = 3,
+	};
+	explicit CVelmoNonDestructionXL(CVelmoOutBMStd* pStd);
+	~CVelmoNonDestructionXL() override;
 	CVelmoOutBMStd* m_pStd;
+
+	UINT DoWork() override;
+	CBMQuantityCalc* GetQuantityCalc() const { return m_pCalc; }
+	void WriteSheet(CXLControl* pXL, long nType, CStringArray& arrUsed);
+	CString GetSheetName(long nIndex) const;
+	void WriteInputSheet(CXLControl* pXL, CStringArray& arrUsed);
+	void WriteBasisSheet(CXLControl* pXL, CStringArray& arrUsed);
+	void WriteSummarySheet(CXLControl* pXL, CStringArray& arrUsed);
+	void SetProgress(CString strText, int nPercent);
+	// No hidden spreadsheet program is ever started here: nothing to end.
+	void TerminateHiddenExcel() {}
 
 	// The column letters of a column from 0 as the weld test sheets write
 	// them: beyond Z a lower-case letter for the group ("aA" for 26); the
 	// workbook reads references without regard to case.
 	static CString GetColumnLetter(long nCol);
+
+	CString m_strTemplate;
+	CString m_strSavePath;
+	long m_nSheet = 3;
+	long m_nSheetType[255] = {0, 1, 2};
+	// References of the input sheet's totals, read by the basis sheet.
+	CMapStringToString m_mapRef;
+
+private:
+	CBMQuantityCalc* m_pCalc;
 };
 
 class CVelmoWeldChangeXL

@@ -140,12 +140,3 @@ void CBMQuantityCalc::GetJijumStiffWeld(long nGirder, std::vector<double>& arrLe
 	}
 }
 
-CString CVelmoNonDestructionXL::GetColumnLetter(long nCol)
-{
-	CString s;
-	const long q = nCol / 26, r = nCol % 26;
-	if (q > 0)
-		s += static_cast<char>(q + 96);
-	s += static_cast<char>('A' + r);
-	return s;
-}

@@ -1,0 +1,128 @@
+// The weld test workbook written from the sample bridge: its three
+// sheets, the rows and the total column of the input sheet, the basis
+// sheet's sums over the girders, the progress posts and an aborted run.
+
+#include "VelmoOutBM/bm/VelmoOutBMStd.h"
+#include "VelmoOutBM/bm/tests/OutBMTestUtil.h"
+#include "VelmoOutBM/weldtest/VelmoWeldTestWriters.h"
+
+#include "platform/Steelrol/tests/QuantityFixture.h"
+#include "testsupport/ScratchDir.h"
+
+#include <Steelrol/WeldRecord.h>
+#include <Steelrol/WeldStandard.h>
+#include <Tabwerk/XLBook.h>
+
+#include <mfcwnd/AfxMsg.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace weldtestbooktest
+{
+struct BookFixture
+{
+	CDataManage dm;
+	std::unique_ptr<CWeldStandard> pWeld;
+	std::unique_ptr<CVelmoOutBMStd> pStd;
+	velmo_test::ScratchDir dir{"weld-test-book"};
+	BookFixture()
+	{
+		outbm_test::TestApp();
+		velmo_test::MakeSampleWithPlates(dm);
+		pWeld = std::make_unique<CWeldStandard>(&dm);
+		dm.SetWeldStandard(pWeld.get());
+		pStd = std::make_unique<CVelmoOutBMStd>(&dm, nullptr, nullptr);
+		pWeld->SetWorkValue(0, "", 0, 0x3F);
+		pWeld->DoWork();
+	}
+	~BookFixture() { dm.SetWeldStandard(nullptr); }
+	CVelmoNonDestructionXL* Writer() const { return pStd->GetVelmoNonDestructionXL(); }
+};
+}  // namespace weldtestbooktest
+
+using namespace weldtestbooktest;
+
+TEST(WeldTestBook, InputSheetTotalsEveryGirderAndTheBasisSumsThem)
+{
+	BookFixture f;
+	ASSERT_GT(f.pWeld->GetRecordCount(), 0);
+	CVelmoNonDestructionXL* pXL = f.Writer();
+	pXL->m_strSavePath = f.dir.File("bridge_비파괴검사서.xls").c_str();
+	outbm_test::CPostLog log;
+	ASSERT_TRUE(pXL->Begin(&log, WM_APP + 1100));
+	pXL->WaitForWork();
+	EXPECT_EQ(pXL->GetResult(), 0u);
+	// 33, 66, 99 with the sheet names, then "출력완료" and the bar at 0.
+	std::vector<long> percents;
+	std::vector<CString> texts;
+	for (const auto& p : log.Copy())
+		if (p.code == 0)
+			percents.push_back(p.value);
+		else if (p.code == 1)
+			texts.push_back(p.text);
+	EXPECT_EQ(percents, (std::vector<long>{0, 33, 66, 99, 0}));
+	ASSERT_GE(texts.size(), 5u);
+	EXPECT_EQ(texts[1], "비파괴검사(입력값)");
+	EXPECT_EQ(texts[3], "비파괴검사(수량집계표)");
+	EXPECT_EQ(texts.back(), "출력완료");
+
+	const std::string saved = f.dir.File("bridge_비파괴검사서.xlsx");
+	ASSERT_TRUE(std::filesystem::exists(saved));
+	CXLBook book;
+	book.LoadXlsx(saved);
+	ASSERT_EQ(book.GetSheetCount(), 3);
+	EXPECT_EQ(book.GetSheet(0).GetName(), "비파괴검사(입력값)");
+	const long nG = f.dm.GetBridge()->GetGirdersu();
+	// One width per flange: R = 2, the web butt row 20, the horizontal
+	// stiffeners 21; the total column after the girders' four columns each.
+	const int nTotal = 11 + 4 * static_cast<int>(nG);
+	EXPECT_EQ(book.GetDisplayText(0, 3, nTotal), "합계");
+	EXPECT_EQ(book.GetDisplayText(0, 19, 3), "복부판 맞대기");
+	EXPECT_EQ(book.GetDisplayText(0, 20, 1), "수 평 보 강 재");
+	EXPECT_EQ(book.GetDisplayText(0, 3, 11), "G1");
+	// The girder length total is the sum of the girders'.
+	double dLength = 0.0;
+	for (long g = 0; g < nG; ++g)
+		dLength += std::stod(book.GetDisplayText(0, 4, 11 + 4 * static_cast<int>(g)));
+	EXPECT_NEAR(book.GetValue(0, 4, nTotal).m_dNumber, dLength, 1e-6);
+	// The basis sheet's girder length and web butt welds refer to the totals.
+	EXPECT_NEAR(book.GetValue(1, 72, 10).m_dNumber, dLength, 1e-6);
+	EXPECT_NEAR(book.GetValue(1, 53, 10).m_dNumber, book.GetValue(0, 19, nTotal).m_dNumber, 1e-9);
+	const int nSumRow = 9 + 14 + 2 * static_cast<int>(f.dm.GetBridge()->m_nQtyJigan);  // 10 + 7R + 2S, from 0
+	EXPECT_EQ(book.GetDisplayText(0, nSumRow, 3), "합 계");
+	EXPECT_NEAR(book.GetValue(1, 56, 10).m_dNumber, book.GetValue(0, nSumRow, nTotal).m_dNumber, 1e-9);
+	// The summary's ultrasonic length comes through the basis sheet.
+	EXPECT_NEAR(book.GetValue(2, 5, 5).m_dNumber, book.GetValue(1, 59, 10).m_dNumber, 1e-9);
+}
+
+// The person cancels while the first sheet is written: the cancel lands
+// before the second sheet begins.
+class CCancelDuringFirstSheet : public IThreadWorkOwner
+{
+public:
+	CThreadWork* pWork = nullptr;
+	void PostThreadMessage(UINT, WPARAM wCode, LPARAM lValue) override
+	{
+		if (wCode == 0 && lValue == 66)
+			pWork->Abort(TRUE);
+	}
+	void PostThreadText(UINT, WPARAM, const CString&) override {}
+};
+
+TEST(WeldTestBook, CancelDuringTheFirstSheetSavesThatSheetOnly)
+{
+	BookFixture f;
+	CVelmoNonDestructionXL* pXL = f.Writer();
+	pXL->m_strSavePath = f.dir.File("cancelled.xls").c_str();
+	CCancelDuringFirstSheet owner;
+	owner.pWork = pXL;
+	ASSERT_TRUE(pXL->Begin(&owner, WM_APP + 1100));
+	pXL->WaitForWork();
+	CXLBook book;
+	book.LoadXlsx(f.dir.File("cancelled.xlsx"));
+	ASSERT_EQ(book.GetSheetCount(), 1);
+	EXPECT_EQ(book.GetSheet(0).GetName(), "비파괴검사(입력값)");
+}
