@@ -3,6 +3,7 @@
 #include "VelmoOutBM/bm/VelmoOutBMDlg.h"
 #include "VelmoOutBM/bm/VelmoOutBMFormat.h"
 #include "VelmoOutBM/deck/VelmoBMXL.h"
+#include "VelmoOutBM/weldtest/VelmoOutNonDestructionDlg.h"
 #include "VelmoOutBM/weldtest/VelmoWeldTestWriters.h"
 
 #include "Entravo/framework/GeneralBaseStd.h"
@@ -31,6 +32,12 @@ CVelmoOutBMStd::CVelmoOutBMStd(CDataManage* pDataManage, CGeneralBaseStd* pGener
 	m_cmdTable.On(ID_STEEL_SHEET, [this](UINT) {
 		if (m_pInputStd != nullptr)
 			m_pInputStd->GetBMOutSheet()->Create(AfxGetMainWnd(), 0x3F800613, 0, 0);
+	});
+	m_cmdTable.On(ID_NDT_BOOK, [this](UINT) {
+		if (m_pOutNonDesDlg == nullptr)
+			return;
+		m_pOutNonDesDlg->m_pParentWnd = AfxGetMainWnd();
+		m_pOutNonDesDlg->DoModal();
 	});
 	m_cmdTable.On(ID_PAINT_SHEET, [this](UINT) {
 		if (m_pInputStd != nullptr)

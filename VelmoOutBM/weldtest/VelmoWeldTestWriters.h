@@ -63,14 +63,6 @@ public:
 	CVelmoOutBMStd* m_pStd;
 };
 
-class CVelmoOutNonDestructionDlg
-{
-public:
-	explicit CVelmoOutNonDestructionDlg(CVelmoOutBMStd* pStd) : m_pStd(pStd) {}
-	virtual ~CVelmoOutNonDestructionDlg() = default;
-	CVelmoOutBMStd* m_pStd;
-};
-
 class CVelmoOutWeldChangeDlg
 {
 public:

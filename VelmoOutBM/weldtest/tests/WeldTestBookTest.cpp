@@ -4,6 +4,7 @@
 
 #include "VelmoOutBM/bm/VelmoOutBMStd.h"
 #include "VelmoOutBM/bm/tests/OutBMTestUtil.h"
+#include "VelmoOutBM/weldtest/VelmoOutNonDestructionDlg.h"
 #include "VelmoOutBM/weldtest/VelmoWeldTestWriters.h"
 
 #include "platform/Steelrol/tests/QuantityFixture.h"
@@ -13,7 +14,9 @@
 #include <Steelrol/WeldStandard.h>
 #include <Tabwerk/XLBook.h>
 
+#include <mfc/AfxMessage.h>
 #include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/FileDialog.h>
 
 #include <gtest/gtest.h>
 
@@ -125,4 +128,43 @@ TEST(WeldTestBook, CancelDuringTheFirstSheetSavesThatSheetOnly)
 	book.LoadXlsx(f.dir.File("cancelled.xlsx"));
 	ASSERT_EQ(book.GetSheetCount(), 1);
 	EXPECT_EQ(book.GetSheet(0).GetName(), "비파괴검사(입력값)");
+}
+
+TEST(WeldTestBook, DialogRefusesWithoutWeldRecordsAndProposesTheName)
+{
+	outbm_test::TestApp();
+	CDataManage dm;
+	velmo_test::MakeSampleWithPlates(dm);
+	CWeldStandard weld(&dm);
+	dm.SetWeldStandard(&weld);
+	CVelmoOutBMStd std(&dm, nullptr, nullptr);
+	CVelmoOutNonDestructionDlg* pDlg = std.GetVelmoOutNonDesDlg();
+	ASSERT_TRUE(pDlg->Create(CVelmoOutNonDestructionDlg::IDD, nullptr));
+	CString status;
+	pDlg->GetDlgItemText(CVelmoOutNonDestructionDlg::IDC_STATUS, status);
+	EXPECT_EQ(status, "출력대기중...");
+	std::vector<CString> boxes;
+	auto oldBox = AfxSetMessageBoxHandler([&](const CString& text, const CString&, UINT) {
+		boxes.push_back(text);
+		return IDOK;
+	});
+	int nDialogs = 0;
+	auto oldFile = AfxSetFileDialogHandler([&](const CFileDialogRequest&) {
+		++nDialogs;
+		return CString();
+	});
+	pDlg->OnOutput();
+	ASSERT_EQ(boxes.size(), 1u);
+	EXPECT_EQ(boxes[0], "용접집계가 실행되지 않았습니다.\n용접집계표를 생성하시기 바랍니다.");
+	EXPECT_EQ(nDialogs, 0);
+	// Open before any run says so instead of opening nothing.
+	pDlg->OnOpenFile();
+	ASSERT_EQ(boxes.size(), 2u);
+	EXPECT_EQ(boxes[1], "저장된 파일이 없습니다.");
+	AfxSetMessageBoxHandler(oldBox);
+	AfxSetFileDialogHandler(oldFile);
+	EXPECT_EQ(CVelmoOutNonDestructionDlg::ProposedName(""), "_비파괴검사서");
+	EXPECT_EQ(CVelmoOutNonDestructionDlg::ProposedName("/work/a.b/bridge.brp"), "/work/a_비파괴검사서");
+	pDlg->DestroyWindow();
+	dm.SetWeldStandard(nullptr);
 }
