@@ -55,12 +55,30 @@ private:
 	CBMQuantityCalc* m_pCalc;
 };
 
-class CVelmoWeldChangeXL
+// The standard fabrication man-hour workbook ("표준제작공수"): the steel
+// weights by 570-grade, large and other members and every row of the weld
+// summary by thickness with the two subtotals; the template computes the
+// man-hours.  Posts as the weld test writer does.
+class CVelmoWeldChangeXL : public CThreadWork
 {
 public:
-	explicit CVelmoWeldChangeXL(CVelmoOutBMStd* pStd) : m_pStd(pStd) {}
-	virtual ~CVelmoWeldChangeXL() = default;
+	explicit CVelmoWeldChangeXL(CVelmoOutBMStd* pStd);
+	~CVelmoWeldChangeXL() override;
 	CVelmoOutBMStd* m_pStd;
+
+	UINT DoWork() override;
+	void WriteManHourSheet(CXLControl* pXL);
+	void SetProgress(CString strText, int nPercent);
+	void TerminateHiddenExcel() {}
+	// The type code of a weld row: 1 fillet; else by the groove's last
+	// letter among I, L, V, X, K (2 to 6), 0 without one.
+	static long GetWeldTypeCode(const CString& szWeldType, const CString& szGroove);
+
+	CString m_strTemplate;
+	CString m_strSavePath;
+
+private:
+	CBMQuantityCalc* m_pCalc;
 };
 
 class CVelmoOutWeldChangeDlg

@@ -10,6 +10,7 @@
 #include "platform/Steelrol/tests/QuantityFixture.h"
 #include "testsupport/ScratchDir.h"
 
+#include <Steelrol/BMCreator.h>
 #include <Steelrol/WeldRecord.h>
 #include <Steelrol/WeldStandard.h>
 #include <Tabwerk/XLBook.h>
@@ -167,4 +168,89 @@ TEST(WeldTestBook, DialogRefusesWithoutWeldRecordsAndProposesTheName)
 	EXPECT_EQ(CVelmoOutNonDestructionDlg::ProposedName("/work/a.b/bridge.brp"), "/work/a_비파괴검사서");
 	pDlg->DestroyWindow();
 	dm.SetWeldStandard(nullptr);
+}
+
+namespace weldtestbooktest
+{
+void AddThickRow(CWeldStandard& weld, const char* szType, const char* szGroove, double dThick, double dLength)
+{
+	auto* w = new CWeldRecord;
+	w->m_strWeldType = szType;
+	w->m_strImproveType = szGroove;
+	w->m_strLayType = "자동";
+	w->m_dWeldThick = dThick;
+	w->m_dWeldLength = dLength;
+	weld.m_listWeldThick.AddTail(w);
+}
+
+void ClearThickRows(CWeldStandard& weld)
+{
+	for (POSITION pos = weld.m_listWeldThick.GetHeadPosition(); pos;)
+		delete weld.m_listWeldThick.GetNext(pos);
+	weld.m_listWeldThick.RemoveAll();
+}
+}  // namespace weldtestbooktest
+
+TEST(WeldTestBook, ManHourBookListsFilletAndOtherWeldsWithSubtotals)
+{
+	BookFixture f;
+	CBMCreator bm(&f.dm);
+	f.dm.SetBMStandard(&bm);
+	bm.SetWorkValue(10, "", 0, 0);
+	bm.DoWork();
+	ClearThickRows(*f.pWeld);
+	AddThickRow(*f.pWeld, "필렛 용접", "", 6.0, 1000.0);
+	AddThickRow(*f.pWeld, "필렛 용접", "", 7.0, 2000.0);
+	AddThickRow(*f.pWeld, "필렛 용접", "", 8.0, 3000.0);
+	AddThickRow(*f.pWeld, "맞대기 용접", "X형", 20.0, 500.0);
+	AddThickRow(*f.pWeld, "플래어 용접", "", 10.0, 400.0);
+	CVelmoWeldChangeXL* pXL = f.pStd->GetVelmoWeldChangeXL();
+	pXL->m_strSavePath = f.dir.File("bridge_표준제작공수.xls").c_str();
+	outbm_test::CPostLog log;
+	ASSERT_TRUE(pXL->Begin(&log, WM_APP + 1200));
+	pXL->WaitForWork();
+	EXPECT_EQ(pXL->GetResult(), 0u);
+	std::vector<long> percents;
+	for (const auto& p : log.Copy())
+		if (p.code == 0)
+			percents.push_back(p.value);
+	EXPECT_EQ(percents, (std::vector<long>{0, 20, 40, 60, 80, 100, 100, 0}));
+	CXLBook book;
+	book.LoadXlsx(f.dir.File("bridge_표준제작공수.xlsx"));
+	ASSERT_EQ(book.GetSheetCount(), 1);
+	// Rows 88 to 90 fillet, 91 their subtotal, 92 and 93 the others, 94 theirs.
+	EXPECT_EQ(book.GetDisplayText(0, 87, 0), "필렛 용접");
+	EXPECT_EQ(book.GetDisplayText(0, 89, 7), "8");
+	EXPECT_EQ(book.GetFormulaText(0, 90, 12), "=SUM(M88:O90)");
+	EXPECT_EQ(book.GetDisplayText(0, 91, 2), "X형");
+	EXPECT_EQ(book.GetDisplayText(0, 91, 8), "5");
+	EXPECT_EQ(book.GetDisplayText(0, 92, 2), "K형");
+	EXPECT_EQ(book.GetDisplayText(0, 92, 8), "6");
+	EXPECT_EQ(book.GetFormulaText(0, 93, 12), "=SUM(M92:O93)");
+	// The copied rows carry the man-hour formulas of their own row.
+	EXPECT_EQ(book.GetFormulaText(0, 88, 12), "=J89*K89");
+	EXPECT_EQ(book.GetFormulaText(0, 92, 12), "=J93*K93");
+	EXPECT_NEAR(book.GetValue(0, 90, 12).m_dNumber, 1.0 * 0.32 + 2.0 * 0.34 + 3.0 * 0.36, 1e-9);
+	// Without 570-grade steel the first block stays; the span mark.
+	EXPECT_EQ(book.GetDisplayText(0, 27, 1), "강재 제작공수 (570급 강재 없음)");
+	const bool bOne = f.dm.GetBridge()->m_nQtyJigan < 2;
+	EXPECT_EQ(book.GetDisplayText(0, bOne ? 7 : 8, 13), "○");
+	ClearThickRows(*f.pWeld);
+	f.dm.SetBMStandard(nullptr);
+}
+
+TEST(WeldTestBook, ManHourBookWithoutOtherWeldsHasOneSubtotal)
+{
+	BookFixture f;
+	ClearThickRows(*f.pWeld);
+	AddThickRow(*f.pWeld, "필렛 용접", "", 6.0, 1000.0);
+	EXPECT_EQ(CVelmoWeldChangeXL::GetWeldTypeCode("맞대기 용접", "U형"), 0);
+	CVelmoWeldChangeXL* pXL = f.pStd->GetVelmoWeldChangeXL();
+	pXL->m_strSavePath = f.dir.File("fillet.xls").c_str();
+	pXL->DoWork();
+	CXLBook book;
+	book.LoadXlsx(f.dir.File("fillet.xlsx"));
+	EXPECT_EQ(book.GetFormulaText(0, 88, 12), "=SUM(M88:O88)");
+	EXPECT_EQ(book.GetDisplayText(0, 89, 0), "");
+	ClearThickRows(*f.pWeld);
 }
