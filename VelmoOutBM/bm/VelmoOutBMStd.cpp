@@ -39,6 +39,12 @@ CVelmoOutBMStd::CVelmoOutBMStd(CDataManage* pDataManage, CGeneralBaseStd* pGener
 		m_pOutNonDesDlg->m_pParentWnd = AfxGetMainWnd();
 		m_pOutNonDesDlg->DoModal();
 	});
+	m_cmdTable.On(ID_MANHOUR_BOOK, [this](UINT) {
+		if (m_pOutWeldChangeDlg == nullptr)
+			return;
+		m_pOutWeldChangeDlg->m_pParentWnd = AfxGetMainWnd();
+		m_pOutWeldChangeDlg->DoModal();
+	});
 	m_cmdTable.On(ID_PAINT_SHEET, [this](UINT) {
 		if (m_pInputStd != nullptr)
 			m_pInputStd->GetPaintOutSheet()->Create(AfxGetMainWnd(), 1927, 0, 0);

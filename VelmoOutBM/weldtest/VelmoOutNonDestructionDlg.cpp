@@ -18,59 +18,101 @@
 
 namespace velmooutnondestructiondlg_detail
 {
-void RegisterNonDestructionTemplate()
+void RegisterWeldBookTemplate(UINT nIDD, const char* szCaption, UINT nOutput, UINT nOpen)
 {
-	static bool s_done = false;
-	if (s_done)
+	if (AfxFindDialogTemplate(nIDD) != nullptr)
 		return;
-	s_done = true;
 	CDlgTemplate t;
-	t.nIDD = CVelmoOutNonDestructionDlg::IDD;
-	t.caption = "비파괴검사서 출력";
+	t.nIDD = nIDD;
+	t.caption = szCaption;
 	t.cx = 183;
 	t.cy = 61;
 	t.face = "굴림";
 	t.pointSize = 9;
 	t.items = {
-		{CVelmoOutNonDestructionDlg::IDC_STATUS, "LTEXT", "출력중", 11, 10, 139, 8},
-		{CVelmoOutNonDestructionDlg::IDC_PROGRESS, "msctls_progress32", "", 7, 23, 169, 9},
-		{CVelmoOutNonDestructionDlg::IDC_BUTTON_OUTPUT, "PUSHBUTTON", "출 력", 7, 38, 52, 16, WS_TABSTOP},
-		{CVelmoOutNonDestructionDlg::IDC_BUTTON_OPEN, "PUSHBUTTON", "출력파일열기", 63, 38, 52, 16, WS_TABSTOP},
+		{CWeldBookOutputDlg::IDC_STATUS, "LTEXT", "출력중", 11, 10, 139, 8},
+		{CWeldBookOutputDlg::IDC_PROGRESS, "msctls_progress32", "", 7, 23, 169, 9},
+		{nOutput, "PUSHBUTTON", "출 력", 7, 38, 52, 16, WS_TABSTOP},
+		{nOpen, "PUSHBUTTON", "출력파일열기", 63, 38, 52, 16, WS_TABSTOP},
 		{IDCANCEL, "PUSHBUTTON", "취소", 125, 38, 52, 16, WS_TABSTOP},
 	};
 	AfxRegisterDialogTemplate(t);
 }
 
-CVelmoNonDestructionXL* WriterOf(CVelmoOutBMStd* pStd) { return pStd ? pStd->GetVelmoNonDestructionXL() : nullptr; }
+UINT RegisteredNonDestruction()
+{
+	RegisterWeldBookTemplate(CVelmoOutNonDestructionDlg::IDD, "비파괴검사서 출력",
+		CVelmoOutNonDestructionDlg::IDC_BUTTON_OUTPUT, CVelmoOutNonDestructionDlg::IDC_BUTTON_OPEN);
+	return CVelmoOutNonDestructionDlg::IDD;
+}
+
+UINT RegisteredWeldChange()
+{
+	RegisterWeldBookTemplate(CVelmoOutWeldChangeDlg::IDD, "표준 제원 공수", CVelmoOutWeldChangeDlg::IDC_BUTTON_OUTPUT,
+		CVelmoOutWeldChangeDlg::IDC_BUTTON_OPEN);
+	return CVelmoOutWeldChangeDlg::IDD;
+}
 }  // namespace velmooutnondestructiondlg_detail
 
 using namespace velmooutnondestructiondlg_detail;
 
-BEGIN_MESSAGE_MAP(CVelmoOutNonDestructionDlg, CDialog)
-ON_BN_CLICKED(CVelmoOutNonDestructionDlg::IDC_BUTTON_OUTPUT, &CVelmoOutNonDestructionDlg::OnOutput)
-ON_BN_CLICKED(CVelmoOutNonDestructionDlg::IDC_BUTTON_OPEN, &CVelmoOutNonDestructionDlg::OnOpenFile)
+BEGIN_MESSAGE_MAP(CVelmoOutNonDestructionDlg, CWeldBookOutputDlg)
 ON_MESSAGE(CVelmoOutNonDestructionDlg::kWorkerMessage, &CVelmoOutNonDestructionDlg::OnWorkerMessage)
 END_MESSAGE_MAP()
 
-CVelmoOutNonDestructionDlg::CVelmoOutNonDestructionDlg(CVelmoOutBMStd* pStd, CWnd* pParent)
-    : CDialog((RegisterNonDestructionTemplate(), IDD), pParent), m_pStd(pStd)
+BEGIN_MESSAGE_MAP(CVelmoOutWeldChangeDlg, CWeldBookOutputDlg)
+ON_MESSAGE(CVelmoOutWeldChangeDlg::kWorkerMessage, &CVelmoOutWeldChangeDlg::OnWorkerMessage)
+END_MESSAGE_MAP()
+
+CWeldBookOutputDlg::CWeldBookOutputDlg(UINT nIDD, CVelmoOutBMStd* pStd, CWnd* pParent, UINT nOutput, UINT nOpen,
+	UINT nMessage, LPCTSTR szSuffix)
+    : CDialog(nIDD, pParent), m_pStd(pStd), m_nOutput(nOutput), m_nOpen(nOpen), m_nMessage(nMessage),
+      m_strSuffix(szSuffix)
 {
 }
 
-CVelmoOutNonDestructionDlg::~CVelmoOutNonDestructionDlg()
+CWeldBookOutputDlg::~CWeldBookOutputDlg()
 {
 	if (IsWindow())
 		DestroyWindow();
 }
 
-void CVelmoOutNonDestructionDlg::DoDataExchange(CDataExchange* pDX)
+CVelmoOutNonDestructionDlg::CVelmoOutNonDestructionDlg(CVelmoOutBMStd* pStd, CWnd* pParent)
+    : CWeldBookOutputDlg(RegisteredNonDestruction(), pStd, pParent, IDC_BUTTON_OUTPUT, IDC_BUTTON_OPEN, kWorkerMessage,
+		  "_비파괴검사서")
+{
+}
+
+CThreadWork* CVelmoOutNonDestructionDlg::GetWriter() const { return m_pStd ? m_pStd->GetVelmoNonDestructionXL() : nullptr; }
+
+CString* CVelmoOutNonDestructionDlg::GetSavePath() const
+{
+	CVelmoNonDestructionXL* p = m_pStd ? m_pStd->GetVelmoNonDestructionXL() : nullptr;
+	return p ? &p->m_strSavePath : nullptr;
+}
+
+CVelmoOutWeldChangeDlg::CVelmoOutWeldChangeDlg(CVelmoOutBMStd* pStd, CWnd* pParent)
+    : CWeldBookOutputDlg(RegisteredWeldChange(), pStd, pParent, IDC_BUTTON_OUTPUT, IDC_BUTTON_OPEN, kWorkerMessage,
+		  "_표준제작공수")
+{
+}
+
+CThreadWork* CVelmoOutWeldChangeDlg::GetWriter() const { return m_pStd ? m_pStd->GetVelmoWeldChangeXL() : nullptr; }
+
+CString* CVelmoOutWeldChangeDlg::GetSavePath() const
+{
+	CVelmoWeldChangeXL* p = m_pStd ? m_pStd->GetVelmoWeldChangeXL() : nullptr;
+	return p ? &p->m_strSavePath : nullptr;
+}
+
+void CWeldBookOutputDlg::DoDataExchange(CDataExchange* pDX)
 {
 	CDialog::DoDataExchange(pDX);
 	DDX_Control(pDX, IDC_PROGRESS, m_ctrlProgress);
 	DDX_Text(pDX, IDC_STATUS, m_strStatus);
 }
 
-BOOL CVelmoOutNonDestructionDlg::OnInitDialog()
+BOOL CWeldBookOutputDlg::OnInitDialog()
 {
 	CDialog::OnInitDialog();
 	m_strStatus = "출력대기중...";
@@ -78,15 +120,30 @@ BOOL CVelmoOutNonDestructionDlg::OnInitDialog()
 	return TRUE;
 }
 
-CString CVelmoOutNonDestructionDlg::ProposedName(const CString& szPath)
+BOOL CWeldBookOutputDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-	const int nDot = szPath.Find('.');
-	return (nDot >= 0 ? szPath.Left(nDot) : szPath) + "_비파괴검사서";
+	if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == m_nOutput)
+	{
+		OnOutput();
+		return TRUE;
+	}
+	if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == m_nOpen)
+	{
+		OnOpenFile();
+		return TRUE;
+	}
+	return CDialog::OnCommand(wParam, lParam);
 }
 
-void CVelmoOutNonDestructionDlg::OnOutput()
+CString CWeldBookOutputDlg::ProposedName(const CString& szPath) const
 {
-	CVelmoNonDestructionXL* pXL = WriterOf(m_pStd);
+	const int nDot = szPath.Find('.');
+	return (nDot >= 0 ? szPath.Left(nDot) : szPath) + m_strSuffix;
+}
+
+void CWeldBookOutputDlg::OnOutput()
+{
+	CThreadWork* pXL = GetWriter();
 	if (pXL == nullptr || pXL->IsRunning())
 		return;
 	CDataManage* pDM = m_pStd->GetDataManage();
@@ -108,17 +165,17 @@ void CVelmoOutNonDestructionDlg::OnOutput()
 	const CString strPath = AfxDoFileDialog(req);
 	if (strPath.IsEmpty())
 		return;
-	if (CWnd* p = GetDlgItem(IDC_BUTTON_OUTPUT))
+	if (CWnd* p = GetDlgItem(m_nOutput))
 		p->EnableWindow(FALSE);
-	pXL->m_strSavePath = strPath;
-	pXL->Begin(this, kWorkerMessage);
+	*GetSavePath() = strPath;
+	pXL->Begin(this, m_nMessage);
 }
 
 // The book is stored as .xlsx: the chosen ".xls" path is opened with its "x".
-void CVelmoOutNonDestructionDlg::OnOpenFile()
+void CWeldBookOutputDlg::OnOpenFile()
 {
-	CVelmoNonDestructionXL* pXL = WriterOf(m_pStd);
-	CString strPath = pXL ? pXL->m_strSavePath : CString();
+	const CString* pPath = GetSavePath();
+	CString strPath = pPath ? *pPath : CString();
 	if (strPath.IsEmpty())
 	{
 		AfxMessageBox("저장된 파일이 없습니다.", MB_OK | MB_ICONINFORMATION);
@@ -129,7 +186,7 @@ void CVelmoOutNonDestructionDlg::OnOpenFile()
 	ShellExecute(nullptr, "open", strPath, nullptr, nullptr, SW_SHOWNORMAL);
 }
 
-LRESULT CVelmoOutNonDestructionDlg::OnWorkerMessage(WPARAM wParam, LPARAM lParam)
+LRESULT CWeldBookOutputDlg::OnWorkerMessage(WPARAM wParam, LPARAM lParam)
 {
 	const CString* pText = reinterpret_cast<const CString*>(lParam);
 	switch (wParam)
@@ -143,7 +200,7 @@ LRESULT CVelmoOutNonDestructionDlg::OnWorkerMessage(WPARAM wParam, LPARAM lParam
 		}
 		break;
 	case CVelmoNonDestructionXL::POST_ENABLE_OUTPUT:
-		if (CWnd* p = GetDlgItem(IDC_BUTTON_OUTPUT))
+		if (CWnd* p = GetDlgItem(m_nOutput))
 			p->EnableWindow(TRUE);
 		break;
 	case CVelmoNonDestructionXL::POST_FAILURE:
@@ -155,9 +212,9 @@ LRESULT CVelmoOutNonDestructionDlg::OnWorkerMessage(WPARAM wParam, LPARAM lParam
 	return 0;
 }
 
-void CVelmoOutNonDestructionDlg::OnCancel()
+void CWeldBookOutputDlg::OnCancel()
 {
-	CVelmoNonDestructionXL* pXL = WriterOf(m_pStd);
+	CThreadWork* pXL = GetWriter();
 	if (pXL != nullptr && pXL->IsRunning())
 	{
 		pXL->Abort(TRUE);

@@ -81,10 +81,3 @@ private:
 	CBMQuantityCalc* m_pCalc;
 };
 
-class CVelmoOutWeldChangeDlg
-{
-public:
-	explicit CVelmoOutWeldChangeDlg(CVelmoOutBMStd* pStd) : m_pStd(pStd) {}
-	virtual ~CVelmoOutWeldChangeDlg() = default;
-	CVelmoOutBMStd* m_pStd;
-};

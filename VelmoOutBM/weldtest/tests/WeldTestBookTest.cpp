@@ -162,10 +162,21 @@ TEST(WeldTestBook, DialogRefusesWithoutWeldRecordsAndProposesTheName)
 	pDlg->OnOpenFile();
 	ASSERT_EQ(boxes.size(), 2u);
 	EXPECT_EQ(boxes[1], "저장된 파일이 없습니다.");
+	// The man-hour dialog refuses the same way.
+	CVelmoOutWeldChangeDlg* pHours = std.GetVelmoOutWeldChangeDlg();
+	ASSERT_TRUE(pHours->Create(CVelmoOutWeldChangeDlg::IDD, nullptr));
+	pHours->GetWindowText(status);
+	EXPECT_EQ(status, "표준 제원 공수");
+	pHours->OnOutput();
+	ASSERT_EQ(boxes.size(), 3u);
+	EXPECT_EQ(boxes[2], boxes[0]);
+	EXPECT_EQ(nDialogs, 0);
+	pHours->DestroyWindow();
 	AfxSetMessageBoxHandler(oldBox);
 	AfxSetFileDialogHandler(oldFile);
-	EXPECT_EQ(CVelmoOutNonDestructionDlg::ProposedName(""), "_비파괴검사서");
-	EXPECT_EQ(CVelmoOutNonDestructionDlg::ProposedName("/work/a.b/bridge.brp"), "/work/a_비파괴검사서");
+	EXPECT_EQ(pDlg->ProposedName(""), "_비파괴검사서");
+	EXPECT_EQ(std.GetVelmoOutWeldChangeDlg()->ProposedName(""), "_표준제작공수");
+	EXPECT_EQ(pDlg->ProposedName("/work/a.b/bridge.brp"), "/work/a_비파괴검사서");
 	pDlg->DestroyWindow();
 	dm.SetWeldStandard(nullptr);
 }
