@@ -26,6 +26,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace bmoutsheettest
 {
@@ -93,6 +98,84 @@ struct SheetFixture
 };
 
 long LastRow(CGridCtrl* g) { return g->GetRowCount() - 1; }
+
+std::string Run(const std::string& cmd)
+{
+	std::string out;
+	if (FILE* f = ::popen(cmd.c_str(), "r"))
+	{
+		char buf[4096];
+		size_t n;
+		while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+			out.append(buf, n);
+		::pclose(f);
+	}
+	return out;
+}
+
+// LibreOffice computes the book again (every formula on load) and writes
+// each sheet as CSV; answers the rows of the detail sheet.
+std::vector<std::vector<std::string>> RecalculatedRows(const std::filesystem::path& dir, const std::string& file)
+{
+	const auto profile = dir / "profile";
+	std::filesystem::create_directories(profile / "user");
+	std::ofstream(profile / "user" / "registrymodifications.xcu")
+		<< "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+		   "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" "
+		   "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
+		   "<item oor:path=\"/org.openoffice.Office.Calc/Formula/Load\"><prop oor:name=\"OOXMLRecalcMode\" "
+		   "oor:op=\"fuse\"><value>0</value></prop></item>\n</oor:items>\n";
+	Run("cd '" + dir.string() + "' && timeout 600 soffice -env:UserInstallation=file://" + profile.string() +
+		" --headless --norestore --nolockcheck --convert-to "
+		"'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,false,false,false,false,-1' --outdir out '" + file +
+		"' >/dev/null 2>&1");
+	std::vector<std::vector<std::string>> rows;
+	for (const auto& e : std::filesystem::directory_iterator(dir / "out"))
+	{
+		std::ifstream in(e.path(), std::ios::binary);
+		std::stringstream ss;
+		ss << in.rdbuf();
+		const std::string text = ss.str();
+		std::vector<std::string> fields;
+		std::string f;
+		bool q = false;
+		for (size_t i = 0; i < text.size(); ++i)
+		{
+			const char c = text[i];
+			if (q)
+			{
+				if (c == '"' && i + 1 < text.size() && text[i + 1] == '"')
+					f += text[++i];
+				else if (c == '"')
+					q = false;
+				else
+					f += c;
+			}
+			else if (c == '"')
+				q = true;
+			else if (c == ',')
+			{
+				fields.push_back(f);
+				f.clear();
+			}
+			else if (c == '\n')
+			{
+				fields.push_back(f);
+				f.clear();
+				rows.push_back(fields);
+				fields.clear();
+			}
+			else if (c != '\r')
+				f += c;
+		}
+		if (!f.empty() || !fields.empty())
+		{
+			fields.push_back(f);
+			rows.push_back(fields);
+		}
+	}
+	return rows;
+}
 }  // namespace bmoutsheettest
 
 using namespace bmoutsheettest;
@@ -301,4 +384,42 @@ TEST(BMOutSheet, SaveAllWritesOneSheetPerTableWithWeightFormulas)
 		EXPECT_NEAR(y.m_dNumber, l.m_dNumber, 1e-9) << r;
 	}
 	EXPECT_GT(nFormulas, 0);
+}
+
+TEST(BMOutSheet, SavedDetailTableRecalculatesToItsWeights)
+{
+	SheetFixture f;
+	ASSERT_TRUE(f.sheet.Create(nullptr, kMainMask, 0, 0));
+	f.MakeTables();
+	velmo_test::ScratchDir dir("steel-sheet-recalc");
+	const std::string path = (dir.Path() / "detail.xls").string();
+	auto old = AfxSetFileDialogHandler([&](const CFileDialogRequest&) { return CString(path.c_str()); });
+	f.sheet.OnSaveCommand(CBMOutSheet::ID_SAVE_CURRENT);
+	AfxSetFileDialogHandler(old);
+	const std::string saved = (LPCTSTR)CBMOutSheet::SavedBookPath(path.c_str());
+	// The Y cells were saved as formulas, not as texts.
+	CXLBook book;
+	book.LoadXlsx(saved);
+	CGridCtrl* g = f.sheet.GetKindPage(0x1)->GetGrid();
+	long nFormulas = 0;
+	for (long r = 1; r < g->GetRowCount(); ++r)
+		if (!g->GetTextMatrix(r, 24).IsEmpty())
+		{
+			++nFormulas;
+			ASSERT_EQ(book.GetFormulaText(0, r, 24), (LPCTSTR)g->GetTextMatrix(r, 24)) << r;
+		}
+	ASSERT_GT(nFormulas, 0);
+	const auto rows = RecalculatedRows(dir.Path(), "detail.xlsx");
+	ASSERT_GE(static_cast<long>(rows.size()), g->GetRowCount() - 1);
+	long nChecked = 0;
+	for (long r = 1; r < g->GetRowCount(); ++r)
+	{
+		if (g->GetTextMatrix(r, 24).IsEmpty() || rows[r].size() < 25)
+			continue;
+		CString sL = g->GetTextMatrix(r, 11);
+		sL.Remove(',');
+		EXPECT_NEAR(std::stod(rows[r][24]), std::stod((LPCTSTR)sL), 1e-9) << r;
+		++nChecked;
+	}
+	EXPECT_EQ(nChecked, nFormulas);
 }
