@@ -16,6 +16,8 @@
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/DialogTemplate.h>
 
+#include <algorithm>
+
 namespace bmoutsangpage_detail
 {
 // Alignments of a data cell.
@@ -444,6 +446,11 @@ void CBMOutSangPage::DrawGrid()
 	case kBujeKindTotal: DrawGridBujeKindTotalPage(); break;
 	default: break;  // the title-only kinds
 	}
+	if (m_bRowsReserved)
+	{
+		m_pGrid->SetRowCount(m_nRow + 1, 1);
+		m_bRowsReserved = FALSE;
+	}
 	// Stripes; a "SUB TOTAL" or "총중량" label and its right neighbour stand out.
 	CGridCtrl& g = *m_pGrid;
 	const int nFirst = m_nKind == kBasicComp ? 2 : 1;
@@ -467,7 +474,13 @@ void CBMOutSangPage::DrawGrid()
 long CBMOutSangPage::AppendRow()
 {
 	++m_nRow;
-	m_pGrid->SetRowCount(m_nRow + 1, 1);
+	// The grid grows by halves of what it holds; DrawGrid trims it to the
+	// rows written.
+	if (m_nRow + 1 > m_pGrid->GetRowCount() || !m_bRowsReserved)
+	{
+		m_pGrid->SetRowCount(std::max(m_nRow + 1, m_bRowsReserved ? m_pGrid->GetRowCount() * 3 / 2 : m_nRow + 1), 1);
+		m_bRowsReserved = TRUE;
+	}
 	m_pGrid->SetRowHeight(m_nRow, kRowHeight);
 	return m_nRow;
 }

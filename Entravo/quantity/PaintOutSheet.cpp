@@ -250,7 +250,13 @@ void CPaintOutAssembly::InitGrid()
 long CPaintOutAssembly::AppendRow()
 {
 	++m_nRow;
-	m_pGrid->SetRowCount(m_nRow + 1, 1);
+	// The grid grows by halves of what it holds; DrawGrid trims it to the
+	// rows written.
+	if (m_nRow + 1 > m_pGrid->GetRowCount() || !m_bRowsReserved)
+	{
+		m_pGrid->SetRowCount(std::max(m_nRow + 1, m_bRowsReserved ? m_pGrid->GetRowCount() * 3 / 2 : m_nRow + 1), 1);
+		m_bRowsReserved = TRUE;
+	}
 	m_pGrid->SetRowHeight(m_nRow, kPRowHeight);
 	return m_nRow;
 }
@@ -270,6 +276,11 @@ void CPaintOutAssembly::DrawGrid()
 	case 2: DrawGridBujeSang(); break;
 	case 1024: DrawGridSummary(); break;
 	default: break;
+	}
+	if (m_bRowsReserved)
+	{
+		m_pGrid->SetRowCount(m_nRow + 1, 1);
+		m_bRowsReserved = FALSE;
 	}
 	CGridCtrl& g = *m_pGrid;
 	for (int r = 1; r < g.GetRowCount(); ++r)

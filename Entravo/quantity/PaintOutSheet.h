@@ -63,6 +63,7 @@ private:
 	CGridCtrl* m_pGrid;
 	long m_nKind;
 	long m_nRow = 0;
+	BOOL m_bRowsReserved = FALSE;  // rows beyond m_nRow held for the fill
 	mutable std::mutex m_textLock;
 	CString m_strRecord;
 };

@@ -18,6 +18,8 @@
 #include <mfcwnd/FileDialog.h>
 #include <mfcwnd/ShellExecute.h>
 
+#include <algorithm>
+
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -281,7 +283,13 @@ void CWeldOutAssembly::InitGrid()
 long CWeldOutAssembly::AppendRow()
 {
 	++m_nRow;
-	m_pGrid->SetRowCount(m_nRow + 1, 1);
+	// The grid grows by halves of what it holds; DrawGrid trims it to the
+	// rows written.
+	if (m_nRow + 1 > m_pGrid->GetRowCount() || !m_bRowsReserved)
+	{
+		m_pGrid->SetRowCount(std::max(m_nRow + 1, m_bRowsReserved ? m_pGrid->GetRowCount() * 3 / 2 : m_nRow + 1), 1);
+		m_bRowsReserved = TRUE;
+	}
 	m_pGrid->SetRowHeight(m_nRow, kWRowHeight);
 	return m_nRow;
 }
@@ -296,6 +304,11 @@ void CWeldOutAssembly::DrawGrid()
 	if (GetSafeHwnd() == nullptr)
 		return;
 	DrawRows();
+	if (m_bRowsReserved)
+	{
+		m_pGrid->SetRowCount(m_nRow + 1, 1);
+		m_bRowsReserved = FALSE;
+	}
 	CGridCtrl& g = *m_pGrid;
 	const int nRows = g.GetRowCount(), nCols = g.GetColumnCount();
 	for (int r = 1; r < nRows; ++r)
