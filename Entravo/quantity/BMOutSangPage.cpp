@@ -431,7 +431,11 @@ void CBMOutSangPage::DrawGrid()
 {
 	if (GetSafeHwnd() == nullptr)
 		return;
-	switch (m_nKind)
+	// The lists are read only between runs: a page opened during a run is
+	// filled when the run ends.
+	CBMCreator* pBM = m_pSheet ? m_pSheet->GetCreator() : nullptr;
+	const BOOL bListsBusy = !AfxIsGuiThread() && pBM != nullptr && pBM->IsRunning();
+	switch (bListsBusy ? 0 : m_nKind)
 	{
 	case kDetail:
 	case kDeductDetail: DrawGridSangPage(); break;

@@ -276,6 +276,10 @@ void CBMOutSheet::OnMakeCommand(UINT nCmd)
 	CBMCreator* pBM = GetCreator();
 	if (pBM == nullptr || pBM->IsRunning())
 		return;
+	// No page reads the lists while a run rebuilds them.
+	for (int i = 0; i < GetPageCount(); ++i)
+		while (static_cast<CBMOutSangPage*>(GetPage(i))->IsRunning())
+			PumpMessages();
 	if (nCmd == ID_MAKE_AUTO)
 	{
 		pBM->SetWorkValue(0, "", m_DimType, m_nTableFlag);

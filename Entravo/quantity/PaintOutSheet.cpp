@@ -270,7 +270,11 @@ void CPaintOutAssembly::DrawGrid()
 {
 	if (GetSafeHwnd() == nullptr)
 		return;
-	switch (m_nKind)
+	// The lists are read only between runs: a page opened during a run is
+	// filled when the run ends.
+	CPaintCreator* pRun = m_pSheet ? m_pSheet->GetCreator() : nullptr;
+	const BOOL bListsBusy = !AfxIsGuiThread() && pRun != nullptr && pRun->IsRunning();
+	switch (bListsBusy ? 0 : m_nKind)
 	{
 	case 1: DrawGridSang(); break;
 	case 2: DrawGridBujeSang(); break;
@@ -600,6 +604,10 @@ void CPaintOutSheet::OnMakeCommand(UINT nCmd)
 	CPaintCreator* pPaint = GetCreator();
 	if (pPaint == nullptr || pPaint->IsRunning())
 		return;
+	// No page reads the lists while a run rebuilds them.
+	for (int i = 0; i < GetPageCount(); ++i)
+		while (static_cast<CPaintOutAssembly*>(GetPage(i))->IsRunning())
+			PumpMessages();
 	if (nCmd == CBMOutSheet::ID_MAKE_AUTO)
 		pPaint->SetWorkValue(0, "", m_DimType, m_nTableFlag);
 	else if (nCmd == CBMOutSheet::ID_MAKE_IMPORT)

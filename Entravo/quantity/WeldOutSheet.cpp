@@ -303,7 +303,11 @@ void CWeldOutAssembly::DrawGrid()
 {
 	if (GetSafeHwnd() == nullptr)
 		return;
-	DrawRows();
+	// The lists are read only between runs: a page opened during a run is
+	// filled when the run ends.
+	CWeldStandard* pRun = m_pSheet ? m_pSheet->GetCreator() : nullptr;
+	if (AfxIsGuiThread() || pRun == nullptr || !pRun->IsRunning())
+		DrawRows();
 	if (m_bRowsReserved)
 	{
 		m_pGrid->SetRowCount(m_nRow + 1, 1);
@@ -638,6 +642,10 @@ void CWeldOutSheet::OnMakeCommand(UINT nCmd)
 	CWeldStandard* pWeld = GetCreator();
 	if (pWeld == nullptr || pWeld->IsRunning())
 		return;
+	// No page reads the lists while a run rebuilds them.
+	for (int i = 0; i < GetPageCount(); ++i)
+		while (static_cast<CWeldOutAssembly*>(GetPage(i))->IsRunning())
+			PumpMessages();
 	if (nCmd == CBMOutSheet::ID_MAKE_AUTO)
 		pWeld->SetWorkValue(0, "", m_DimType, m_nTableFlag);
 	else if (nCmd == CBMOutSheet::ID_MAKE_IMPORT)

@@ -423,3 +423,36 @@ TEST(BMOutSheet, SavedDetailTableRecalculatesToItsWeights)
 	}
 	EXPECT_EQ(nChecked, nFormulas);
 }
+
+TEST(BMOutSheet, TabsOpenedWhileACreationRunsAreFilledWhenItEnds)
+{
+	SheetFixture f;
+	ASSERT_TRUE(f.sheet.Create(nullptr, kMainMask, 0, 0));
+	f.sheet.OnMakeCommand(CBMOutSheet::ID_MAKE_AUTO);
+	// Every tab opened at once: their workers start while the run builds.
+	for (int i = 0; i < f.sheet.GetPageCount(); ++i)
+		f.sheet.SetActivePage(i);
+	ASSERT_TRUE(SheetFixture::PumpUntil([&f] {
+		if (f.sheet.IsRunning())
+			return false;
+		for (int i = 0; i < f.sheet.GetPageCount(); ++i)
+			if (static_cast<CBMOutSangPage*>(f.sheet.GetPage(i))->IsRunning())
+				return false;
+		return true;
+	}));
+	for (int i = 0; i < f.sheet.GetPageCount(); ++i)
+	{
+		auto* p = static_cast<CBMOutSangPage*>(f.sheet.GetPage(i));
+		CGridCtrl* g = p->GetGrid();
+		bool bTotal = false;
+		for (int c = 0; c < g->GetColumnCount(); ++c)
+			bTotal = bTotal || g->GetTextMatrix(g->GetRowCount() - 1, c) == "총중량";
+		EXPECT_TRUE(bTotal) << (LPCTSTR)p->m_strCaption;
+		EXPECT_FALSE(g->IsRunningThread()) << (LPCTSTR)p->m_strCaption;
+	}
+	// A second run starts only once no page reads the lists, and refills them.
+	f.sheet.OnMakeCommand(CBMOutSheet::ID_MAKE_AUTO);
+	ASSERT_TRUE(SheetFixture::PumpUntil([&f] { return !f.sheet.IsRunning(); }));
+	CGridCtrl* g = f.sheet.GetKindPage(0x1)->GetGrid();
+	EXPECT_EQ(g->GetTextMatrix(g->GetRowCount() - 1, 10), "총중량");
+}
