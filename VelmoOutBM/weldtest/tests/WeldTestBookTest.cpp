@@ -21,7 +21,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 #include <memory>
 
 namespace weldtestbooktest
@@ -45,6 +50,86 @@ struct BookFixture
 	~BookFixture() { dm.SetWeldStandard(nullptr); }
 	CVelmoNonDestructionXL* Writer() const { return pStd->GetVelmoNonDestructionXL(); }
 };
+
+std::string Run(const std::string& cmd)
+{
+	std::string out;
+	if (FILE* f = ::popen(cmd.c_str(), "r"))
+	{
+		char buf[4096];
+		size_t n;
+		while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+			out.append(buf, n);
+		::pclose(f);
+	}
+	return out;
+}
+
+// LibreOffice computes the book again (every formula on load) and writes
+// each sheet as CSV; answers the rows of the detail sheet.
+std::vector<std::vector<std::string>> RecalculatedRows(const std::filesystem::path& dir, const std::string& file, const std::string& sheetPart)
+{
+	const auto profile = dir / "profile";
+	std::filesystem::create_directories(profile / "user");
+	std::ofstream(profile / "user" / "registrymodifications.xcu")
+		<< "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+		   "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" "
+		   "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
+		   "<item oor:path=\"/org.openoffice.Office.Calc/Formula/Load\"><prop oor:name=\"OOXMLRecalcMode\" "
+		   "oor:op=\"fuse\"><value>0</value></prop></item>\n</oor:items>\n";
+	Run("cd '" + dir.string() + "' && timeout 600 soffice -env:UserInstallation=file://" + profile.string() +
+		" --headless --norestore --nolockcheck --convert-to "
+		"'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,false,false,false,false,-1' --outdir out '" + file +
+		"' >/dev/null 2>&1");
+	std::vector<std::vector<std::string>> rows;
+	for (const auto& e : std::filesystem::directory_iterator(dir / "out"))
+	{
+		if (e.path().filename().string().find(sheetPart) == std::string::npos)
+			continue;
+		std::ifstream in(e.path(), std::ios::binary);
+		std::stringstream ss;
+		ss << in.rdbuf();
+		const std::string text = ss.str();
+		std::vector<std::string> fields;
+		std::string f;
+		bool q = false;
+		for (size_t i = 0; i < text.size(); ++i)
+		{
+			const char c = text[i];
+			if (q)
+			{
+				if (c == '"' && i + 1 < text.size() && text[i + 1] == '"')
+					f += text[++i];
+				else if (c == '"')
+					q = false;
+				else
+					f += c;
+			}
+			else if (c == '"')
+				q = true;
+			else if (c == ',')
+			{
+				fields.push_back(f);
+				f.clear();
+			}
+			else if (c == '\n')
+			{
+				fields.push_back(f);
+				f.clear();
+				rows.push_back(fields);
+				fields.clear();
+			}
+			else if (c != '\r')
+				f += c;
+		}
+		if (!f.empty() || !fields.empty())
+		{
+			fields.push_back(f);
+			rows.push_back(fields);
+		}
+	}
+	return rows;
+}
 }  // namespace weldtestbooktest
 
 using namespace weldtestbooktest;
@@ -264,4 +349,24 @@ TEST(WeldTestBook, ManHourBookWithoutOtherWeldsHasOneSubtotal)
 	EXPECT_EQ(book.GetFormulaText(0, 88, 12), "=SUM(M88:O88)");
 	EXPECT_EQ(book.GetDisplayText(0, 89, 0), "");
 	ClearThickRows(*f.pWeld);
+}
+
+TEST(WeldTestBook, LibreOfficeRecalculatesTheBasisSheetToOurValues)
+{
+	BookFixture f;
+	CVelmoNonDestructionXL* pXL = f.Writer();
+	pXL->m_strSavePath = f.dir.File("recalc.xls").c_str();
+	pXL->DoWork();
+	CXLBook book;
+	book.LoadXlsx(f.dir.File("recalc.xlsx"));
+	const auto rows = RecalculatedRows(f.dir.Path(), "recalc.xlsx", "산출근거");
+	ASSERT_GE(rows.size(), 75u);
+	long nChecked = 0;
+	for (int r : {14, 17, 20, 44, 47, 50, 53, 56, 59, 61, 69, 72, 74})
+	{
+		ASSERT_GT(rows[r].size(), 10u) << r;
+		EXPECT_NEAR(std::stod(rows[r][10]), book.GetValue(1, r, 10).m_dNumber, 1e-6) << r;
+		++nChecked;
+	}
+	EXPECT_EQ(nChecked, 13);
 }
