@@ -13,6 +13,7 @@
 #include <Steelrol/BMCreator.h>
 #include <Steelrol/GangjeBase.h>
 #include <Tabwerk/XLBook.h>
+#include <Tabwerk/XLControl.h>
 
 #include <mfcwnd/FileDialog.h>
 
@@ -455,4 +456,33 @@ TEST(BMOutSheet, TabsOpenedWhileACreationRunsAreFilledWhenItEnds)
 	ASSERT_TRUE(SheetFixture::PumpUntil([&f] { return !f.sheet.IsRunning(); }));
 	CGridCtrl* g = f.sheet.GetKindPage(0x1)->GetGrid();
 	EXPECT_EQ(g->GetTextMatrix(g->GetRowCount() - 1, 10), "총중량");
+}
+
+TEST(BMOutSheet, ImportOfABookNotOursKeepsTheTables)
+{
+	SheetFixture f;
+	ASSERT_TRUE(f.sheet.Create(nullptr, kMainMask, 0, 0));
+	f.MakeTables();
+	CGridCtrl* g = f.sheet.GetKindPage(0x1)->GetGrid();
+	const int nRows = g->GetRowCount();
+	const CString sTotal = g->GetTextMatrix(nRows - 1, 11);
+	velmo_test::ScratchDir dir("steel-sheet-import");
+	const std::string path = (dir.Path() / "other.xlsx").string();
+	{
+		CXLControl xl(0);
+		ASSERT_TRUE(xl.NewXL());
+		xl.SaveAs(path.c_str());
+		xl.QuitXL();
+	}
+	auto old = AfxSetFileDialogHandler([&](const CFileDialogRequest& req) {
+		EXPECT_NE(req.strFilter.Find("*.xlsx"), -1);
+		return CString(path.c_str());
+	});
+	f.sheet.OnMakeCommand(CBMOutSheet::ID_MAKE_IMPORT);
+	AfxSetFileDialogHandler(old);
+	ASSERT_TRUE(SheetFixture::PumpUntil([&f] { return !f.sheet.IsRunning(); }));
+	EXPECT_TRUE(f.sheet.m_btnMake.IsWindowEnabled());
+	EXPECT_EQ(g->GetRowCount(), nRows);
+	EXPECT_EQ(g->GetTextMatrix(nRows - 1, 11), sTotal);
+	EXPECT_NE(f.pBM->GetStatusText().Find("other.xlsx"), -1) << (LPCTSTR)f.pBM->GetStatusText();
 }

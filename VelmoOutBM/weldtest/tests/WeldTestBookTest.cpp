@@ -7,6 +7,7 @@
 #include "VelmoOutBM/weldtest/VelmoOutNonDestructionDlg.h"
 #include "VelmoOutBM/weldtest/VelmoWeldTestWriters.h"
 
+#include "VelmoData/girder/PlateSplice.h"
 #include "platform/Steelrol/tests/QuantityFixture.h"
 #include "testsupport/ScratchDir.h"
 
@@ -369,4 +370,41 @@ TEST(WeldTestBook, LibreOfficeRecalculatesTheBasisSheetToOurValues)
 		++nChecked;
 	}
 	EXPECT_EQ(nChecked, 13);
+}
+
+TEST(WeldTestBook, EachGirderColumnShowsItsOwnFlangeJoints)
+{
+	BookFixture f;
+	CDararIzidurApp* pBridge = f.dm.GetBridge();
+	const long nG = pBridge->GetGirdersu();
+	// Two field splices on every girder: welded on the first, bolted elsewhere.
+	for (long g = 0; g < nG; ++g)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		pGir->MakeSplice(2);
+		pGir->SetLKPOS(LK_SPLICE);
+		for (long i = 0; i < 2; ++i)
+			pGir->GetSplice(i)->m_bSpliceBolt = g == 0 ? 0 : 1;
+	}
+	CVelmoNonDestructionXL* pXL = f.Writer();
+	pXL->m_strSavePath = f.dir.File("girders.xls").c_str();
+	pXL->DoWork();
+	CXLBook book;
+	book.LoadXlsx(f.dir.File("girders.xlsx"));
+	// One width per flange (R = 2): the joint counts stand in rows 8 to 13.
+	auto count = [&](long g) {
+		double n = 0.0;
+		for (int r = 7; r <= 12; ++r)
+			n += book.GetValue(0, r, 11 + 4 * static_cast<int>(g)).m_dNumber;
+		return n;
+	};
+	const double n0 = count(0), n1 = count(1);
+	EXPECT_DOUBLE_EQ(n0 - n1, 4.0);  // two welded splices in each flange
+	double nAll = 0.0;
+	for (long g = 0; g < nG; ++g)
+		nAll += count(g);
+	double nTotal = 0.0;
+	for (int r = 7; r <= 12; ++r)
+		nTotal += book.GetValue(0, r, 11 + 4 * static_cast<int>(nG)).m_dNumber;
+	EXPECT_DOUBLE_EQ(nTotal, nAll);
 }
