@@ -332,6 +332,15 @@ TEST(WeldTestBook, ManHourBookListsFilletAndOtherWeldsWithSubtotals)
 	EXPECT_EQ(book.GetDisplayText(0, 27, 1), "강재 제작공수 (570급 강재 없음)");
 	const bool bOne = f.dm.GetBridge()->m_nQtyJigan < 2;
 	EXPECT_EQ(book.GetDisplayText(0, bOne ? 7 : 8, 13), "○");
+	// LibreOffice computes the subtotals and the steel block as we do.
+	const auto rows = RecalculatedRows(f.dir.Path(), "bridge_표준제작공수.xlsx", "");
+	ASSERT_GE(rows.size(), 94u);
+	for (int r : {31, 90, 93})
+	{
+		ASSERT_GT(rows[r].size(), 12u) << r;
+		const int c = r == 31 ? 10 : 12;
+		EXPECT_NEAR(std::stod(rows[r][c]), book.GetValue(0, r, c).m_dNumber, 1e-6) << r;
+	}
 	ClearThickRows(*f.pWeld);
 	f.dm.SetBMStandard(nullptr);
 }

@@ -7,7 +7,9 @@
 // fillers, rolled cross beams, bracings, jack-up stiffeners, studs and sole
 // plates follow; a built-up cross beam also lists the support plates and
 // boards of its brackets, its web's horizontal stiffeners and the splice at
-// each bracket end with its bolts.
+// each bracket end with its bolts (a rolled one its brackets, bracket
+// plates and splices), and at an end without a bracket the bolts of its
+// web and support plate on the girder's stiffener.
 
 #include "BMMemberWalk.h"
 
