@@ -486,3 +486,32 @@ TEST(BMOutSheet, ImportOfABookNotOursKeepsTheTables)
 	EXPECT_EQ(g->GetTextMatrix(nRows - 1, 11), sTotal);
 	EXPECT_NE(f.pBM->GetStatusText().Find("other.xlsx"), -1) << (LPCTSTR)f.pBM->GetStatusText();
 }
+
+TEST(BMOutSheet, KilogramUnitsTitleAndSumTheTablesInKgf)
+{
+	SheetFixture f;
+	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	const long nOld = pOpt->GetDesignUnitTonfMeter();
+	pOpt->SetDesignUnitTonfMeter(0);
+	ASSERT_TRUE(f.sheet.Create(nullptr, 0x1 | 0x10000000, 0, 0));
+	f.MakeTables();
+	f.OpenEveryTab();
+	CGridCtrl* g = f.sheet.GetKindPage(0x1)->GetGrid();
+	EXPECT_EQ(g->GetTextMatrix(0, 11), "\n총중량\n(kgf)");
+	CString sWant;
+	sWant.Format("총중량 : %.3f tonf", f.pBM->GetTotalWeight() / 1000.0);
+	EXPECT_EQ(f.sheet.GetKindPage(0x1)->GetWeightText(), sWant);
+	CGangjeBase base(f.dm.GetBridge());
+	CString sTotal = base.GetStringWeight(f.pBM->GetTotalWeight(), pOpt->GetPointValueOfGangJae());
+	sTotal.Remove(',');
+	CString sShown = g->GetTextMatrix(g->GetRowCount() - 1, 11);
+	sShown.Remove(',');
+	EXPECT_EQ(sShown, sTotal);
+	// The girder totals are the girders' weights in kgf, G numbers from the
+	// first girder number + 1.
+	CGridCtrl* gg = f.sheet.GetKindPage(0x10000000)->GetGrid();
+	CString sG;
+	sG.Format("G%ld", f.dm.GetBridge()->GetNumberStartGirder() + 1);
+	EXPECT_EQ(gg->GetTextMatrix(1, 0), sG);
+	pOpt->SetDesignUnitTonfMeter(nOld);
+}
