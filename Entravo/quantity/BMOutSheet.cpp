@@ -472,7 +472,9 @@ void CBMOutSheet::OnSaveCommand(UINT nCmd)
 	m_strXLFile = dlg.GetPathName();
 	if (nCmd == ID_SAVE_CURRENT)
 	{
-		if (pActive)
+		// A grid of only its title rows saves nothing.
+		CGridCtrl* g = pActive ? pActive->GetGrid() : nullptr;
+		if (g && g->GetRowCount() > std::max(1, g->GetFixedRowCount()))
 			SaveGrids(m_strXLFile, {pActive});
 		return;
 	}

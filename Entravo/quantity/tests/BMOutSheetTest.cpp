@@ -515,3 +515,19 @@ TEST(BMOutSheet, KilogramUnitsTitleAndSumTheTablesInKgf)
 	EXPECT_EQ(gg->GetTextMatrix(1, 0), sG);
 	pOpt->SetDesignUnitTonfMeter(nOld);
 }
+
+TEST(BMOutSheet, SavingATableOfOnlyItsTitleWritesNothing)
+{
+	SheetFixture f;
+	ASSERT_TRUE(f.sheet.Create(nullptr, kMainMask, 0, 0));
+	auto* p = f.sheet.GetKindPage(0x1);
+	ASSERT_TRUE(SheetFixture::PumpUntil([p] { return !p->IsRunning(); }));
+	ASSERT_EQ(p->GetGrid()->GetRowCount(), 1);
+	velmo_test::ScratchDir dir("steel-sheet-empty");
+	const std::string path = (dir.Path() / "empty.xls").string();
+	auto old = AfxSetFileDialogHandler([&](const CFileDialogRequest&) { return CString(path.c_str()); });
+	f.sheet.OnSaveCommand(CBMOutSheet::ID_SAVE_CURRENT);
+	AfxSetFileDialogHandler(old);
+	EXPECT_EQ(f.sheet.m_strXLFile, path.c_str());
+	EXPECT_FALSE(std::filesystem::exists(path + "x"));
+}
