@@ -207,5 +207,5 @@ TEST_F(VelmoOutBMDlgTest, TheOutputCommandOpensTheDialogOverTheMainWindow)
 	EXPECT_TRUE(bShown);
 	EXPECT_EQ(pDlg->m_pParentWnd, AfxGetMainWnd());
 	// Another command is not the manager's.
-	EXPECT_FALSE(pStd->GetCmdTable()->OnCmdMsg(ID_NDT_BOOK, nullptr));
+	EXPECT_FALSE(pStd->GetCmdTable()->OnCmdMsg(ID_CALC_REPORT, nullptr));
 }
