@@ -6,12 +6,23 @@
 #include <mfc/Afx.h>
 
 class CVelmoOutBMStd;
+class CDavaro;
 
 class CBMQuantityCalc
 {
 public:
 	explicit CBMQuantityCalc(CVelmoOutBMStd* pStd) : m_pStd(pStd) {}
 	virtual ~CBMQuantityCalc() = default;
+
+	// Length (mm) of barrier nIndex: the slab length interpolated at the
+	// barrier's transverse place between the two side lines.
+	double GetGuardFenceLength(long nIndex) const;
+
+	// Confining concrete of TU girders: the section (girder, concrete outline,
+	// its bars and dimensions) drawn into pDom, and the mean length per
+	// girder of the upper-flange segments of even or odd order.
+	void DrawBindConcSection(CDavaro* pDom) const;
+	double GetFlangeSegmentLength(BOOL bEven) const;
 
 	CVelmoOutBMStd* m_pStd;
 	CString m_strTitle;
