@@ -79,6 +79,16 @@ CDataManage::CDataManage()
 		}
 		return pGir->GetSSS(OFF_END_SLAB, dDis) - pGir->GetSSS(OFF_STT_SLAB, dDis);
 	});
+	// Side edges of the slab for the side bars: at the slab start until the
+	// deck data keeps its sections.
+	m_pDeckData->SetSideEdges([this](long, BOOL bLeft) {
+		const CDararIzidurApp* pBridge = GetBridge();
+		if (pBridge == nullptr || pBridge->GetGirder(-1) == nullptr)
+			return 0.0;
+		const double sta = pBridge->GetGirder(-1)->GetSSS(OFF_STT_SLAB);
+		const double dLeft = pBridge->GetDisSlabLeftAct(sta);
+		return bLeft ? dLeft : dLeft + pBridge->GetWidthAct(sta);
+	});
 	m_pDeckDataTU = new CRimvoDataTU(this);
 	m_pSteel = new CSteel();
 	m_pSteelMaterial = new CSteelMaterial();

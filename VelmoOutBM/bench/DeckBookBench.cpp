@@ -17,6 +17,7 @@
 #include "VelmoData/deckdata/RimvoData.h"
 
 #include <QzBaseConc/Rebar.h>
+#include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
 
 #include <cmath>
@@ -124,6 +125,16 @@ void BM_DeckQuantityBook(benchmark::State& state)
 	{
 		pXL->Begin(&log, CVelmoOutBMDlg::kWorkerMessage);
 		pXL->WaitForWork();
+		if (pXL->GetResult() != 0 || !std::filesystem::exists(dir / "deck.xlsx"))
+		{
+			state.SkipWithError("the deck quantity book was not written");
+			break;
+		}
+	}
+	{
+		CXLBook book;
+		book.LoadXlsx((dir / "deck.xlsx").string());
+		state.counters["sheets"] = book.GetSheetCount();
 	}
 	std::filesystem::remove_all(dir);
 	CXLControl::RemoveTmpFiles();
