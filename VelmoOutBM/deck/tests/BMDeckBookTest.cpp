@@ -11,6 +11,7 @@
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/tests/BridgeFixture.h"
 #include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/girder/tests/GirderFixture.h"
 
 #include <QzBaseConc/Rebar.h>
 #include <Tabwerk/XLBook.h>
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -62,12 +64,18 @@ protected:
 	void SetUp() override
 	{
 		outbm_test::TestApp();
-		velmo_test::BuildBridge(dm);
 	}
 	void TearDown() override { CXLControl::RemoveTmpFiles(); }
 	std::filesystem::path Run(long nBridgeType)
 	{
-		dm.GetOwnGlobalOption()->SetDesignBridgeType(nBridgeType);
+		// The plate-girder sample bridge, or the shared fixture with TU girders.
+		if (nBridgeType == 2)
+		{
+			velmo_test::BuildBridge(dm);
+			dm.GetOwnGlobalOption()->SetDesignBridgeType(2);
+		}
+		else
+			velmo_test::MakeSampleGirderBridge(dm, 90.0);
 		pStd = std::make_unique<CVelmoOutBMStd>(&dm, nullptr, nullptr);
 		pStd->SetOptionReader([](const CString& k) -> long { return k == "REBAR_TABLE_OPT" ? 1 : 0; });
 		CVelmoBMXL* pXL = pStd->GetVelmoBMXL();
@@ -171,5 +179,9 @@ TEST_F(BMDeckBookTest, TUBookAgreesToo)
 {
 	const auto saved = Run(2);
 	ASSERT_TRUE(std::filesystem::exists(saved));
+	CXLBook book;
+	book.LoadXlsx(saved.string());
+	const std::vector<std::string> names = SheetNames(book);
+	EXPECT_NE(std::find(names.begin(), names.end(), "구속콘크리트"), names.end());
 	CrossCheck(saved);
 }
