@@ -20,6 +20,12 @@ class CBMQuantityCalc;
 class CXLControl;
 class CRimvoData;
 class CRebar;
+class CVector;
+template <class T>
+class COwnedValueArray;
+// Haunch outline points of one section: x across, y elevation, z the
+// haunch height (mm).
+using CHunchPointArray = COwnedValueArray<CVector>;
 
 // Weight (t) per bar diameter text of one component's rebar table.
 using CRebarWeightMap = CMap<CString, LPCTSTR, double, double>;
@@ -90,6 +96,18 @@ public:
 	void WriteBindConcSheet(CXLControl* pXL, CStringArray& arrUsed);
 	// Angle (degrees, 0 to 360) of a support direction; 0 for a null vector.
 	static double GetSupportAngle(double x, double y);
+	// --- calculation basis tables
+	// Haunch tables under a haunch section, blocks of 13 items; each call
+	// fills its key map and advances *pRow by 2.
+	void WriteHunchHeightTable(CXLControl* pXL, CHunchPointArray* pList, long* pRow, CMapStringToString& mapHeight);
+	void WriteHunchLengthTable(CXLControl* pXL, CHunchPointArray* pList, long* pRow, CMapStringToString& mapLength);
+	void WriteHunchSlopeTable(CXLControl* pXL, CHunchPointArray* pList, long* pRow, CMapStringToString& mapHeight,
+		CMapStringToString& mapLength, CMapStringToString& mapSlope);
+	void WriteHunchAreaTable(CXLControl* pXL, CHunchPointArray* pList, long* pRow, CMapStringToString& mapHeight,
+		CMapStringToString& mapLength, CMapStringToString& mapArea);
+	// Barrier, median and walkway widths in BF:BO with their subtotal
+	// ("ETC_SUM"; a walkway "LEN_WALKROAD"); *pRow ends on the subtotal row.
+	void WriteGuardFenceWidths(CXLControl* pXL, long* pRow);
 	// --- slab summary ("슬래브집계표")
 	void WriteSlabSummarySheet(CXLControl* pXL, CStringArray& arrUsed);
 
