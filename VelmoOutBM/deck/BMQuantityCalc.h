@@ -7,6 +7,9 @@
 
 class CVelmoOutBMStd;
 class CDavaro;
+class CVector;
+template <class T>
+class COwnedValueArray;
 
 class CBMQuantityCalc
 {
@@ -23,6 +26,15 @@ public:
 	// girder of the upper-flange segments of even or odd order.
 	void DrawBindConcSection(CDavaro* pDom) const;
 	double GetFlangeSegmentLength(BOOL bEven) const;
+
+	// Haunches along the cross beams joined to the slab: lengths (mm), their
+	// count, the smallest and largest end heights and the mean lower-face
+	// width; all 0 when none counts.
+	void GetCrossBeamHunchRange(double* pMaxLen, double* pMinLen, long* pCount, double* pMinHeight,
+		double* pMaxHeight, double* pLowWidth) const;
+	// The slab's five lengthwise segments (start end part, start taper,
+	// middle, finish taper, finish end part): x along line 1, y along line 2.
+	void MakeSlabLengthSegments(COwnedValueArray<CVector>& arr) const;
 
 	CVelmoOutBMStd* m_pStd;
 	CString m_strTitle;

@@ -108,6 +108,11 @@ public:
 	// Barrier, median and walkway widths in BF:BO with their subtotal
 	// ("ETC_SUM"; a walkway "LEN_WALKROAD"); *pRow ends on the subtotal row.
 	void WriteGuardFenceWidths(CXLControl* pXL, long* pRow);
+	// The cross-beam haunch block: picture "BM_CROSSBEAM", items and keyed
+	// values ("CR_*"); *pRow ends on its last row.
+	void WriteCrossBeamHunchTable(CXLControl* pXL, long* pRow);
+	// The ten slab segment lengths in L:AE of rows *pRow and *pRow + 1.
+	void WriteSlabLengthSegments(CXLControl* pXL, long* pRow);
 	// --- slab summary ("슬래브집계표")
 	void WriteSlabSummarySheet(CXLControl* pXL, CStringArray& arrUsed);
 

@@ -10,6 +10,10 @@
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/tests/BridgeFixture.h"
+#include "VelmoData/crossmember/PlateCrossBeam.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoOutBM/deck/BMQuantityCalc.h"
+#include "VelmoData/deckdata/RimvoData.h"
 
 #include <DavaroGeo/OwnedValueArray.h>
 #include <DavaroGeo/Vector.h>
@@ -169,4 +173,76 @@ TEST_F(BMHunchTableTest, WidthsOfBarriersMediansAndWalkways)
 	EXPECT_EQ(r, 20);
 	EXPECT_EQ(xl.GetXL("BF20"), "소 계");
 	EXPECT_EQ(xl.GetXL("BK20"), "0.000");
+}
+
+TEST_F(BMHunchTableTest, CrossBeamHaunchOfOneGirderHasItsNamesOnly)
+{
+	CXLControl picture(0);
+	ASSERT_TRUE(picture.OpenXL(CXLControl::GetTemplateFolder() + "\\Picbook2.dll", ""));
+	pBMXL->m_pXLPicture = &picture;
+	dm.GetBridge()->MakeGirder(1);
+	long r = 20;
+	pBMXL->WriteCrossBeamHunchTable(&xl, &r);
+	pBMXL->m_pXLPicture = nullptr;
+	EXPECT_EQ(r, 17);
+	EXPECT_EQ(xl.GetXL("AD17"), "");
+	EXPECT_EQ(xl.GetXL("AU17"), "항 목");
+	EXPECT_EQ(xl.GetXL("AU26"), "헌치부 상면폭");
+	EXPECT_EQ(xl.GetXL("BA17"), "");
+	const CXLSheet& sheet = xl.GetBook()->GetSheet(0);
+	ASSERT_EQ(sheet.m_Pictures.size(), 1u);
+	EXPECT_EQ(sheet.m_Pictures[0].m_nRow, 17);  // row 18, one below
+	EXPECT_EQ(sheet.m_Pictures[0].m_nCol, 26);  // AA
+}
+
+TEST_F(BMHunchTableTest, CrossBeamHaunchWithoutCountedBeamsIsAllZero)
+{
+	// No picture book: the cell stays empty and the block is still written.
+	long r = 20;
+	pBMXL->WriteCrossBeamHunchTable(&xl, &r);
+	EXPECT_EQ(r, 28);
+	EXPECT_EQ(xl.GetXL("AD17"), "< 가 로 보 >");
+	EXPECT_EQ(xl.GetXL("BA19"), "가 로 보");
+	EXPECT_EQ(xl.GetXL("BA20"), "0.000");
+	EXPECT_EQ(xl.GetXL("BA26"), "0");
+	EXPECT_EQ(Formula("BA24"), "=(BA22+BA23)/2");
+	EXPECT_EQ(Formula("BA28"), "=(AF25*2+AH25)/1000");
+	EXPECT_EQ(xl.GetXL("BA28"), "0.000");
+	EXPECT_TRUE(xl.GetBook()->GetSheet(0).m_Pictures.empty());
+	CVelmoOutBMFormat* pFormat = pStd->GetVelmoOutBMFormat();
+	EXPECT_EQ(pFormat->GetCellRef("CR_HU_QTY").Right(4), "BA26");
+	EXPECT_EQ(pFormat->GetCellRef("CR_AVE_LENGTH").Right(4), "AO25");
+
+	// Cross beams joined to the haunch: every girder but the last, from
+	// its second cross beam, inside the bending points.
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+		for (INT_PTR i = 0; i < pBridge->GetGirder(g)->m_CrossSectionArr.GetSize(); ++i)
+			if (auto* pSec = static_cast<CSection*>(pBridge->GetGirder(g)->m_CrossSectionArr.GetAt(i));
+				pSec && pSec->GetCrossBeam())
+				pSec->GetCrossBeam()->m_bHunchTopConnect = 1;
+	double dMax = 0, dMin = 0, dMinH = 0, dMaxH = 0, dWidth = 0;
+	long nCount = 0;
+	pBMXL->GetQuantityCalc(0)->GetCrossBeamHunchRange(&dMax, &dMin, &nCount, &dMinH, &dMaxH, &dWidth);
+	EXPECT_GT(nCount, 0);
+	EXPECT_LE(nCount, 3 * 6);
+	EXPECT_LE(dMin, dMax);
+	EXPECT_LE(dMinH, dMaxH);
+}
+
+TEST_F(BMHunchTableTest, SlabSegmentsAlongBothLines)
+{
+	dm.GetDeckData()->SetSlabLengths(
+		[](long nKind, long nLine) { return nKind == 0 ? (nLine == 1 ? 100400.0 : 100600.0) : 0.0; });
+	dm.GetBridge()->SetGirderEndDim(0, 2, 200.0);
+	dm.GetBridge()->SetGirderEndDim(1, 2, 300.0);
+	long r = 55;
+	pBMXL->WriteSlabLengthSegments(&xl, &r);
+	EXPECT_EQ(r, 56);
+	EXPECT_EQ(xl.GetXL("L55"), "0.000");
+	EXPECT_EQ(xl.GetXL("P55"), "1.000");
+	EXPECT_EQ(xl.GetXL("T55"), "97.900");
+	EXPECT_EQ(xl.GetXL("X55"), "1.500");
+	EXPECT_EQ(xl.GetXL("T56"), "98.100");
+	EXPECT_EQ(xl.GetXL("AB56"), "0.000");
 }
