@@ -7,6 +7,7 @@
 
 class CVelmoOutBMStd;
 class CDavaro;
+class CPlateBasicIndex;
 class CVector;
 template <class T>
 class COwnedValueArray;
@@ -35,6 +36,22 @@ public:
 	// The slab's five lengthwise segments (start end part, start taper,
 	// middle, finish taper, finish end part): x along line 1, y along line 2.
 	void MakeSlabLengthSegments(COwnedValueArray<CVector>& arr) const;
+
+	// Sections of the calculation basis: kind 0 the first support, 1 the
+	// last support (centre girder), 2 the representative section (third
+	// cross-beam Bx of the first girder, or the first outside the taper),
+	// 3 the second support of a bridge of several spans; else null.
+	CPlateBasicIndex* GetBxByType(long nKind) const;
+	// The slab section at the representative Bx with its barriers and upper
+	// dimensions.
+	void DrawSlabSection(CDavaro* pDom) const;
+	// Smallest or largest girder height at the supports (mm).
+	double GetHeightGirderMinMax(BOOL bMax) const;
+	// The haunch points of the section at pBx (x, y of the slab underside,
+	// z the concrete depth above it less the pavement), appended to pList.
+	void MakeHunchPoints(CPlateBasicIndex* pBx, COwnedValueArray<CVector>* pList) const;
+	void DrawHunchPoints(CDavaro* pDom, CPlateBasicIndex* pBx) const;
+	void DrawHunchSection(CDavaro* pDom, long nKind) const;
 
 	CVelmoOutBMStd* m_pStd;
 	CString m_strTitle;
