@@ -33,8 +33,8 @@ public:
 	// width; all 0 when none counts.
 	void GetCrossBeamHunchRange(double* pMaxLen, double* pMinLen, long* pCount, double* pMinHeight,
 		double* pMaxHeight, double* pLowWidth) const;
-	// The slab's five lengthwise segments (start end part, start taper,
-	// middle, finish taper, finish end part): x along line 1, y along line 2.
+	// The slab's five lengthwise segments (start end zone, start taper,
+	// middle, finish taper, finish end zone): x along line 1, y along line 2.
 	void MakeSlabLengthSegments(COwnedValueArray<CVector>& arr) const;
 
 	// Sections of the calculation basis: kind 0 the first support, 1 the

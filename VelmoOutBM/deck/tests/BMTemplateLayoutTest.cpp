@@ -52,9 +52,9 @@ std::vector<Block> ReadBlocks(const std::string& file)
 			continue;
 		std::vector<std::string> f;
 		std::stringstream ss(line.substr(3));
-		std::string part;
-		while (std::getline(ss, part, '|'))
-			f.push_back(Trim(part));
+		std::string token;
+		while (std::getline(ss, token, '|'))
+			f.push_back(Trim(token));
 		if (f.size() < 5)
 			continue;
 		blocks.push_back({f[0], f[1], std::stol(f[2]), std::stol(f[3]), f[4]});
@@ -171,9 +171,9 @@ TEST_P(BMTemplateLayoutTest, BarrierModelCellsHoldTheirFormulas)
 			continue;
 		std::vector<std::string> sheets;
 		std::stringstream ss(b.sheet);
-		std::string part;
-		while (std::getline(ss, part, ','))
-			sheets.push_back(Trim(part));
+		std::string token;
+		while (std::getline(ss, token, ','))
+			sheets.push_back(Trim(token));
 		for (const std::string& sheet : sheets)
 		{
 			const int n = pBook->FindSheet(sheet);
