@@ -81,6 +81,7 @@ void CVelmoBMXL::WriteSheet(CXLControl* pXL, long nType, CStringArray& arrUsed)
 	{
 	case 3: WriteRebarTableSheet(pXL, arrUsed); break;
 	case 1: WriteRebarTotalSheet(pXL, arrUsed); break;
+	case 4: WriteCalcBasisSheet(pXL, arrUsed); break;
 	case 5: WriteGuardFenceSheets(pXL, arrUsed); break;
 	case 2: WriteSlabSummarySheet(pXL, arrUsed); break;
 	case 6: WriteBindConcSheet(pXL, arrUsed); break;

@@ -96,6 +96,10 @@ public:
 	void WriteBindConcSheet(CXLControl* pXL, CStringArray& arrUsed);
 	// Angle (degrees, 0 to 360) of a support direction; 0 for a null vector.
 	static double GetSupportAngle(double x, double y);
+	// --- calculation basis ("산출근거"): the general block, the barrier
+	// widths, slab segments and joints, the cross-beam haunch block and the
+	// two haunch sections with their tables.
+	void WriteCalcBasisSheet(CXLControl* pXL, CStringArray& arrUsed);
 	// --- calculation basis tables
 	// Haunch tables under a haunch section, blocks of 13 items; each call
 	// fills its key map and advances *pRow by 2.

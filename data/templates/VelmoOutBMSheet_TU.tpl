@@ -10,6 +10,11 @@
 # | 철근집계표 | other-bar table | 50 | 51 | 51 | rebar tables (one-table layout removes it) |
 # | 철근집계표 | confining-concrete cut (rows 101 to 151 hidden) | 51 | 0 | 51 | rebar tables (one-table layout) |
 # | 철근총괄집계 | other-bar table | 50 | 51 | 51 | rebar total summary (one-table layout removes it) |
+# | 산출근거 | general block AZ:BC (picture rows 5 to 17) | 3 | 28 | 0 | calculation basis |
+# | 산출근거 | slab segments L:AE | 55 | 2 | 0 | calculation basis |
+# | 산출근거 | joint dimensions L:R | 60 | 2 | 0 | calculation basis |
+# | 산출근거 | cross-beam haunch block (AU:BD, picture AA) | 59 | 12 | 0 | calculation basis (one girder: names only) |
+# | 산출근거 | haunch sections (picture 6 rows, tables in 8 inserted rows a block) | 86 | 20 | 0 | calculation basis |
 # | 방호벽A, 중분대 | purchase AN24, placing AN28, vertical formwork AI32, note row 32 | 5 | 40 | 0 | barrier sheets |
 # | 방호벽B | purchase AN27, placing AN31, slope AI37, vertical AI44, note row 35 | 5 | 44 | 0 | barrier sheets |
 # | 방호벽C | purchase AN25, placing AN29, slope AI34, vertical AI38, note row 35 | 5 | 40 | 0 | barrier sheets |
@@ -1402,3 +1407,232 @@ cell Q24 "=ROUND(2*AZ15*(AZ9+AZ12)*AZ3,3)"
 cell Y24 "m"
 numfmt Q20:X24 "###0.000"
 border A20:Y24 all
+
+sheet "산출근거"
+width * 2.5
+font * 9 "돋움"
+merge A1:AP1
+halign A1:AP1 6
+font A1:AP1 14 "돋움" bold
+cell A1 "산 출 근 거"
+merge AR2:BC2
+cell AR2 "일 반 치 수"
+halign AR2:BC2 6
+merge AR3:AY3
+cell AR3 "슬래브 연장, 좌측 (m)"
+merge AZ3:BC3
+cell AZ3 "0"
+numfmt AZ3:BC3 "###0.000"
+border AR3:BC3 all
+merge AR4:AY4
+cell AR4 "슬래브 연장, 우측 (m)"
+merge AZ4:BC4
+cell AZ4 "0"
+numfmt AZ4:BC4 "###0.000"
+border AR4:BC4 all
+merge AR6:AY6
+cell AR6 "시점 사각 (도)"
+merge AZ6:BC6
+cell AZ6 "0"
+numfmt AZ6:BC6 "###0.000"
+border AR6:BC6 all
+merge AR7:AY7
+cell AR7 "종점 사각 (도)"
+merge AZ7:BC7
+cell AZ7 "0"
+numfmt AZ7:BC7 "###0.000"
+border AR7:BC7 all
+merge AR8:AY8
+cell AR8 "슬래브 폭 (m)"
+merge AZ8:BC8
+cell AZ8 "0"
+numfmt AZ8:BC8 "###0.000"
+border AR8:BC8 all
+merge AR12:AY12
+cell AR12 "좌측 캔틸레버 (m)"
+merge AZ12:BC12
+cell AZ12 "0"
+numfmt AZ12:BC12 "###0.000"
+border AR12:BC12 all
+merge AR13:AY13
+cell AR13 "우측 캔틸레버 (m)"
+merge AZ13:BC13
+cell AZ13 "0"
+numfmt AZ13:BC13 "###0.000"
+border AR13:BC13 all
+merge AR14:AW14
+cell AR14 "거더 수"
+merge AZ14:BC14
+cell AZ14 "0"
+numfmt AZ14:BC14 "###0.000"
+border AR14:BC14 all
+merge AR15:AW15
+cell AR15 "외측 가로보 (좌)"
+merge AZ15:BC15
+cell AZ15 "0"
+numfmt AZ15:BC15 "###0.000"
+border AR15:BC15 all
+merge AR16:AW16
+cell AR16 "외측 가로보 (우)"
+merge AZ16:BC16
+cell AZ16 "0"
+numfmt AZ16:BC16 "###0.000"
+border AR16:BC16 all
+merge AR17:AY17
+cell AR17 "상부플랜지 반폭 (m)"
+merge AZ17:BC17
+cell AZ17 "0"
+numfmt AZ17:BC17 "###0.000"
+border AR17:BC17 all
+merge AR18:AY18
+cell AR18 "슬래브 돌출 W1 (m)"
+merge AZ18:BC18
+cell AZ18 "0"
+numfmt AZ18:BC18 "###0.000"
+border AR18:BC18 all
+merge AR19:AY19
+cell AR19 "시점 테이퍼 높이 (m)"
+merge AZ19:BC19
+cell AZ19 "0"
+numfmt AZ19:BC19 "###0.000"
+border AR19:BC19 all
+merge AR20:AY20
+cell AR20 "종점 테이퍼 높이 (m)"
+merge AZ20:BC20
+cell AZ20 "0"
+numfmt AZ20:BC20 "###0.000"
+border AR20:BC20 all
+merge AR22:AY22
+cell AR22 "좌측 방호벽 높이 (m)"
+merge AZ22:BC22
+cell AZ22 "0"
+numfmt AZ22:BC22 "###0.000"
+border AR22:BC22 all
+merge AR23:AY23
+cell AR23 "우측 방호벽 높이 (m)"
+merge AZ23:BC23
+cell AZ23 "0"
+numfmt AZ23:BC23 "###0.000"
+border AR23:BC23 all
+merge AR24:AY24
+cell AR24 "날개벽 좌측 시점 (m)"
+merge AZ24:BC24
+cell AZ24 "0"
+numfmt AZ24:BC24 "###0.000"
+border AR24:BC24 all
+merge AR25:AY25
+cell AR25 "날개벽 좌측 종점 (m)"
+merge AZ25:BC25
+cell AZ25 "0"
+numfmt AZ25:BC25 "###0.000"
+border AR25:BC25 all
+merge AR26:AY26
+cell AR26 "날개벽 우측 시점 (m)"
+merge AZ26:BC26
+cell AZ26 "0"
+numfmt AZ26:BC26 "###0.000"
+border AR26:BC26 all
+merge AR27:AY27
+cell AR27 "날개벽 우측 종점 (m)"
+merge AZ27:BC27
+cell AZ27 "0"
+numfmt AZ27:BC27 "###0.000"
+border AR27:BC27 all
+merge AR29:AY29
+cell AR29 "최소 거더 높이 (m)"
+merge AZ29:BC29
+cell AZ29 "0"
+numfmt AZ29:BC29 "###0.000"
+border AR29:BC29 all
+merge AR30:AY30
+cell AR30 "최대 거더 높이 (m)"
+merge AZ30:BC30
+cell AZ30 "0"
+numfmt AZ30:BC30 "###0.000"
+border AR30:BC30 all
+merge AR33:AY33
+cell AR33 "구속콘크리트 폭 (m)"
+merge AZ33:BC33
+cell AZ33 "0"
+numfmt AZ33:BC33 "###0.000"
+border AR33:BC33 all
+merge AR34:AY34
+cell AR34 "거더 매입 깊이 - 플랜지 두께 (m)"
+merge AZ34:BC34
+cell AZ34 "0"
+numfmt AZ34:BC34 "###0.000"
+border AR34:BC34 all
+merge AR35:AY35
+cell AR35 "중앙 거더 슬래브 연장 (m)"
+merge AZ35:BC35
+cell AZ35 "0"
+numfmt AZ35:BC35 "###0.000"
+border AR35:BC35 all
+merge BF2:BO2
+cell BF2 "방호벽, 중분대, 보도 폭"
+halign BF2:BO2 6
+merge A53:AE53
+cell A53 "슬래브 연장 구분"
+merge L54:O54
+cell L54 "시점 단부"
+halign L54:O54 6
+merge L55:O55
+numfmt L55:O55 "###0.000"
+merge L56:O56
+numfmt L56:O56 "###0.000"
+merge P54:S54
+cell P54 "시점 테이퍼"
+halign P54:S54 6
+merge P55:S55
+numfmt P55:S55 "###0.000"
+merge P56:S56
+numfmt P56:S56 "###0.000"
+merge T54:W54
+cell T54 "중앙부"
+halign T54:W54 6
+merge T55:W55
+numfmt T55:W55 "###0.000"
+merge T56:W56
+numfmt T56:W56 "###0.000"
+merge X54:AA54
+cell X54 "종점 테이퍼"
+halign X54:AA54 6
+merge X55:AA55
+numfmt X55:AA55 "###0.000"
+merge X56:AA56
+numfmt X56:AA56 "###0.000"
+merge AB54:AE54
+cell AB54 "종점 단부"
+halign AB54:AE54 6
+merge AB55:AE55
+numfmt AB55:AE55 "###0.000"
+merge AB56:AE56
+numfmt AB56:AE56 "###0.000"
+merge G55:K55
+cell G55 "좌측 (1)"
+merge G56:K56
+cell G56 "우측 (2)"
+border G54:AE56 all
+merge A58:K58
+cell A58 "신축이음 치수"
+merge G59:K59
+cell L59 "폭 (m)"
+cell P59 "높이 (m)"
+merge G60:K60
+cell G60 "시점"
+merge G61:K61
+cell G61 "종점"
+merge L60:N60
+merge P60:R60
+numfmt L60:R60 "###0.000"
+merge L61:N61
+merge P61:R61
+numfmt L61:R61 "###0.000"
+border G59:R61 all
+merge A84:AP84
+cell A84 "헌 치 단 면"
+font A84:AP84 11 "돋움" bold
+merge A85:AP85
+cell A85 "시점 지점부 및 대표 단면 (헌치 높이는 포장 두께를 뺀 콘크리트 높이)"
+merge A120:AP120
+cell A120 "※ 헌치 면적과 경사 길이는 위 표의 소계를 사용한다."

@@ -171,7 +171,7 @@ TEST_F(BMDeckBookTest, EveryChoiceOnTheFixtureAndLibreOfficeAgrees)
 	CXLBook book;
 	book.LoadXlsx(saved.string());
 	EXPECT_EQ(SheetNames(book),
-		(std::vector<std::string>{"간지(1)", "간지(2)", "철근집계표", "철근총괄집계", "슬래브집계표", "방호벽A1"}));
+		(std::vector<std::string>{"간지(1)", "간지(2)", "철근집계표", "철근총괄집계", "산출근거", "슬래브집계표", "방호벽A1"}));
 	CrossCheck(saved);
 }
 
