@@ -8,12 +8,52 @@
 #include <vector>
 
 class CVelmoOutBMStd;
+class CDavaro;
+class CPlateBasicIndex;
+class CVector;
+template <class T>
+class COwnedValueArray;
 
 class CBMQuantityCalc
 {
 public:
 	explicit CBMQuantityCalc(CVelmoOutBMStd* pStd) : m_pStd(pStd) {}
 	virtual ~CBMQuantityCalc() = default;
+
+	// Length (mm) of barrier nIndex: the slab length interpolated at the
+	// barrier's transverse place between the two side lines.
+	double GetGuardFenceLength(long nIndex) const;
+
+	// Confining concrete of TU girders: the section (girder, concrete outline,
+	// its bars and dimensions) drawn into pDom, and the mean length per
+	// girder of the upper-flange segments of even or odd order.
+	void DrawBindConcSection(CDavaro* pDom) const;
+	double GetFlangeSegmentLength(BOOL bEven) const;
+
+	// Haunches along the cross beams joined to the slab: lengths (mm), their
+	// count, the smallest and largest end heights and the mean lower-face
+	// width; all 0 when none counts.
+	void GetCrossBeamHunchRange(double* pMaxLen, double* pMinLen, long* pCount, double* pMinHeight,
+		double* pMaxHeight, double* pLowWidth) const;
+	// The slab's five lengthwise segments (start end zone, start taper,
+	// middle, finish taper, finish end zone): x along line 1, y along line 2.
+	void MakeSlabLengthSegments(COwnedValueArray<CVector>& arr) const;
+
+	// Sections of the calculation basis: kind 0 the first support, 1 the
+	// last support (centre girder), 2 the representative section (third
+	// cross-beam Bx of the first girder, or the first outside the taper),
+	// 3 the second support of a bridge of several spans; else null.
+	CPlateBasicIndex* GetBxByType(long nKind) const;
+	// The slab section at the representative Bx with its barriers and upper
+	// dimensions.
+	void DrawSlabSection(CDavaro* pDom) const;
+	// Smallest or largest girder height at the supports (mm).
+	double GetHeightGirderMinMax(BOOL bMax) const;
+	// The haunch points of the section at pBx (x, y of the slab underside,
+	// z the concrete depth above it less the pavement), appended to pList.
+	void MakeHunchPoints(CPlateBasicIndex* pBx, COwnedValueArray<CVector>* pList) const;
+	void DrawHunchPoints(CDavaro* pDom, CPlateBasicIndex* pBx) const;
+	void DrawHunchSection(CDavaro* pDom, long nKind) const;
 
 	CVelmoOutBMStd* m_pStd;
 	CString m_strTitle;
