@@ -329,3 +329,79 @@ TEST_F(PlateWeldReview, LargestShearOfTheSection)
 	const double Ql = std::floor((Yl - 24.0) * 24.0 * 500.0 + 0.5);
 	EXPECT_NEAR(Get(map, "Tl"), 800000.0 * Ql / (std::floor(I * 10.0 + 0.5) / 10.0 * 7.0 * 2.0 / std::sqrt(2.0)), 1e-9);
 }
+
+
+TEST_F(PlateWeldReview, GirderTwoWithItsOwnPlates)
+{
+	using namespace plate_desig_test;
+	// G2 alone gets upper flange 400 x 22, web 12, lower flange 500 x 25;
+	// 800 kN of shear in the total envelope of every element of model 0.
+	CPlateGirderApp* pG2 = dm.GetBridge()->GetGirder(1);
+	const struct
+	{
+		long nKind;
+		double b, t;
+	} plates[] = {{0, 400.0, 22.0}, {1, 500.0, 25.0}, {2, 0.0, 12.0}};
+	for (const auto& p : plates)
+		for (long i = 0; i < pG2->GetQtyFactChain(p.nKind); ++i)
+		{
+			CPlateFactChain* pChain = pG2->GetFactChain(p.nKind, i);
+			pChain->m_dThick = p.t;
+			if (p.b > 0.0)
+				pChain->m_dWidth = p.b;
+		}
+	CFEMManage* pFEM = calc->GetModelingFemData(0);
+	for (long e = 0; e < pFEM->GetElementSize(); ++e)
+		SetElementForce(0, e, 27, kDesignShear, 800.0);
+
+	// G2's plates match no frame section: its sections are numbered after
+	// the five plain frame sections (0 to 4), in the order the check meets
+	// them.  G1 comes first and keeps frame sections; then the user check
+	// section "L/4" (joint 12 + 0.25 m, on G2 near 95,000) registers G2's
+	// deepest section as 5; G2's own points follow: 6 at its first support.
+	CPlateDesigCalc c(&dm, calc.get());
+	CPlateDesigCalc::CValueMap first;
+	long nFirst = -1;
+	for (long s = 0; s < 20 && nFirst < 0; ++s)
+	{
+		CPlateDesigCalc::CValueMap map;
+		c.GetMapWeldReview(s, map);
+		double tfu = 0.0;
+		if (map.Lookup("Tfu", tfu) && tfu == 22.0)
+		{
+			nFirst = s;
+			for (POSITION pos = map.GetStartPosition(); pos;)
+			{
+				CString k;
+				double v = 0.0;
+				map.GetNextAssoc(pos, k, v);
+				first[k] = v;
+			}
+		}
+	}
+	ASSERT_EQ(calc->GetIndexOnByundanInfo(1, 0), 6);
+	EXPECT_EQ(calc->m_vExtraDanmyun.size(), 4u);
+	EXPECT_EQ(nFirst, 5);
+	ASSERT_EQ(first.GetCount(), WELD_KEYS);
+	EXPECT_NEAR(Get(first, "Smax"), 800000.0, 1e-6);
+	EXPECT_EQ(Get(first, "Tfu"), 22.0);
+	EXPECT_EQ(Get(first, "Tfl"), 25.0);
+	EXPECT_EQ(Get(first, "Tw"), 12.0);
+	// Su = RoundUp(√44) = 7, Sumax = 12, Sumin = √44 = 6.633;
+	// Sl = RoundUp(√50) = 8, Slmax = 12, Slmin = √50.
+	EXPECT_EQ(Get(first, "Su"), 7.0);
+	EXPECT_EQ(Get(first, "Sumax"), 12.0);
+	EXPECT_NEAR(Get(first, "Sumin"), 6.633, 0.0005);
+	EXPECT_EQ(Get(first, "Sl"), 8.0);
+	EXPECT_EQ(Get(first, "Slmax"), 12.0);
+	EXPECT_NEAR(Get(first, "Slmin"), std::sqrt(50.0), 1e-12);
+	// Tu = 800,000·Qu/(I·7·2/√2), Qu = Round((Yu − 22)·22·400) with the map's Yu and I.
+	const double Yu = Get(first, "Yvsu"), Yl = Get(first, "Yvsl"), I = Get(first, "Iv");
+	ASSERT_GT(I, 0.0);
+	const double Qu = std::floor((Yu - 22.0) * 22.0 * 400.0 + 0.5);
+	const double Ql = std::floor((Yl - 25.0) * 25.0 * 500.0 + 0.5);
+	const double dIr = std::floor(I * 10.0 + 0.5) / 10.0;
+	EXPECT_NEAR(Get(first, "Tu"), 800000.0 * Qu / (dIr * 7.0 * 2.0 / std::sqrt(2.0)), 1e-9);
+	EXPECT_NEAR(Get(first, "Tl"), 800000.0 * Ql / (dIr * 8.0 * 2.0 / std::sqrt(2.0)), 1e-9);
+	EXPECT_GT(Get(first, "Tu"), 0.0);
+}
