@@ -1,7 +1,7 @@
 // The elevation of all girders as the girder layout steps show it until
 // the girder elevation work draws the members: each girder's top and
 // bottom line, one girder below the other.
-#include "VelmoDBDraw/section/VelmoDrawJong.h"
+#include "VelmoDBDraw/section/DrawJong.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"

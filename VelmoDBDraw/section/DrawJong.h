@@ -1,0 +1,184 @@
+#pragma once
+// The girder elevation drawer, made on the data root for one drawing (or a
+// short run of drawings) and dropped.  It keeps nothing of the bridge: every
+// member reads the bridge again and draws.
+//
+// Elevation coordinates, the same in every member that draws a girder:
+//   - x of a station s is s0 + the developed length along the girder line
+//     (offset 0) from the reference station s0 to s, s0 being the station of
+//     the range's start Bx; so x equals the station at the reference and
+//     grows with the girder's length, not with the station difference;
+//   - y is the absolute elevation with camber: the top line is the upper
+//     flange's reference line, the bottom line the lower flange's; each
+//     flange's plate lies below its line when the global height base of that
+//     flange is 0 and above it otherwise.
+// A range of two Bx is empty when both are given and the end station is not
+// greater than the start's; a null end Bx means the girder end; the walk
+// includes both bounds.  Styles come only from the numbered drawing
+// elements (SetEnvType / SetEnvLType).  Most members draw into a child of
+// the caller's drawing and move it into the caller's at the end, so a style
+// set on the caller's drawing beforehand applies.
+
+#include <DavaroGeo/DPoint.h>
+#include <mfc/Afx.h>
+
+#include <cstdint>
+
+class CDataManage;
+class CDavaro;
+class CPlateBasicIndex;
+
+class CVelmoDrawJong
+{
+public:
+	explicit CVelmoDrawJong(CDataManage* pDataManage);
+	CVelmoDrawJong(const CVelmoDrawJong&) = default;
+	CVelmoDrawJong& operator=(const CVelmoDrawJong&) = default;
+	virtual ~CVelmoDrawJong();
+
+	// Flag masks of the Bx visited by the top and the bottom line.
+	static constexpr uint64_t kMaskTopLine = 0x4EC0F3;
+	static constexpr uint64_t kMaskBottomLine = 0x56CF03;
+
+	// ---- girder lines ----------------------------------------------------
+	// The girder outline between two Bx: nMode 0 the top and bottom lines,
+	// 2 also the flanges' second faces.  Callers pass dStaShift 0, both
+	// ratios 1 and set element 22 beforehand.  On a TU girder bridge the
+	// upper lines use line type 1 and the restraint concrete is added
+	// (its top edge dashed with bBindDashed).
+	void DrawGirderLineBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, long nMode,
+	                      double dStaShift, double dThickRatio, double dHeightRatio, BOOL bBindDashed);
+	// One flange line; with bThickLine the plate's other face, stepping to
+	// the thicker plate at each thickness change.  dHeightRatio moves the
+	// bottom line that many girder depths (less one) down; the upper line
+	// does not read it.
+	void DrawGirderLineUpperBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, BOOL bThickLine,
+	                           double dStaShift, double dThickRatio, double dHeightRatio);
+	void DrawGirderLineLowerBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, BOOL bThickLine,
+	                           double dStaShift, double dThickRatio, double dHeightRatio);
+	// The restraint-concrete outline of a TU girder, extended by its
+	// overhangs at the girder ends, closed at the girder start (else end).
+	void DrawBindLineBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, BOOL bDashedTop);
+	// The input previews' outline: top line sampled every 500, bottom
+	// every 100, closed by verticals where the range ends inside the girder.
+	void DrawGirderLineForInput(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, double dStaShift);
+	// The girder-section input figure: outline, end manholes, shoe marks.
+	void DrawJDanGirderForInput(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd);
+
+	// ---- girder ends, pavement, studs ------------------------------------
+	// Girder-end lines and manholes at the girder-end Bx of the range.
+	// nDimFlags bit 0 adds the manhole dimensions, bit 1 labels the
+	// reinforcing plate "DET #N".  The two ratios are not read.
+	void DrawInOutGateBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, BOOL bDrawManhole,
+	                     long nDimFlags, double dThickRatio, double dHeightRatio);
+	// The road surface, pavement and slab over the range with the
+	// expansion joints; drawn straight into pDom.  nReserved is not read.
+	void DrawPaveLine(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, long nReserved);
+	// The sketch of the start (bStt) or end region of the bridge, x from the
+	// bridge's start line (negated at the end), y 0 on the road.
+	void DrawJongSttEnd(CDavaro* pDom, BOOL bStt);
+	void DimJongSttEnd(CDavaro* pDom, BOOL bStt);
+	// The chain of the stud groups along the top flange.
+	void DimJongStud(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd);
+
+	// ---- web splice at detail scale (x 0 at the joint, y 0 at the web's
+	// top edge under the thicker upper flange) ------------------------------
+	// The web splice plates of the splice at pBx with bolts (and bolt lines
+	// with bBoltLine), moved by (dx, dy); nSide -1 / 1 keeps only the part
+	// before / after the joint.  Nothing without a splice.
+	void DrawWebSplice(CDavaro* pDom, CPlateBasicIndex* pBx, double dx, double dy, long nSide, BOOL bBoltLine);
+	void DrawWebSpliceShear(CDavaro* pDom, CPlateBasicIndex* pBx, double dx, double dy, long nSide, BOOL bBoltLine);
+	void DrawWebSpliceMoment(CDavaro* pDom, CPlateBasicIndex* pBx, double dx, double dy, long nSide, BOOL bBoltLine,
+	                         BOOL bUpper);
+	// The flanges at the splice (with bFlangeLine), their splice plates and
+	// fillers and the joint line, moved by (dx, dy).
+	void DrawFlangeLineWeb(CDavaro* pDom, CPlateBasicIndex* pBx, double dx, double dy, BOOL bFlangeLine);
+
+	// The splice's dimension chains: the input fields' letters, numbers
+	// (bNumbers) or only the plate sizes W / L (bSizeSymbols); bTitle adds
+	// the figure's title (not with the size symbols).
+	void DimWebSplice(CDavaro* pDom, CPlateBasicIndex* pBx, BOOL bTitle, BOOL bNumbers, BOOL bSizeSymbols);
+	// The splice input step's figure of splice nSplice of girder nGirder
+	// (outside the girders: the centre-line girder).
+	void DrawInputDetSpliceWeb(CDavaro* pDom, long nGirder, long nSplice, BOOL bTitle, BOOL bSizeSymbols);
+
+	// ---- horizontal web stiffeners ----------------------------------------
+	// The stiffener levels of the panels from pBxStt on (nothing when its
+	// first panel Bx has no record): nThickMode 0 one line, 2 both edges and
+	// the ends, 1 the lower edge, -1 the upper; nLabel 5 and up writes
+	// "T=<thickness>", below 0 (and 0 to 4, which no caller passes) nothing;
+	// bSecondText is read by those labels only.
+	void DrawHStiffBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, long nThickMode, long nLabel,
+	                  BOOL bSecondText);
+	// One panel's levels of face nFace (0 first, 1 second); pBxNext and
+	// pCount are not read.
+	void DrawHStiffOneBx(CDavaro* pDom, double dStaBase, CPlateBasicIndex* pBx, CPlateBasicIndex* pBxNext, long nFace,
+	                     int* pCount, long nThickMode, long nLabel, BOOL bSecondText);
+	// The size labels ("DO" where a panel repeats the previous one's size
+	// and the text fits); bBothFaces writes both faces' sizes.
+	void DrawHStiffBxJewon(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, BOOL bBothFaces);
+	void DrawHStiffOneBxJewon(CDavaro* pDom, double dStaBase, CPlateBasicIndex* pBx, CPlateBasicIndex* pBxPrev,
+	                          CPlateBasicIndex* pBxNext, long nFace, int* pCount, BOOL bBothFaces);
+
+	// ---- vertical stiffeners ----------------------------------------------
+	// The intermediate and cross-member stiffeners of the range (elements
+	// 22 / 23 by face and bHidden); a cross-member Bx without its cross
+	// beam or vertical bracing ends the walk.  nThickMode 0 one line, 1 the
+	// end lines only, else both edges and the end lines; nLabel 5 and up the
+	// size "T-W-L", below 0 (and 0 to 4) no text.
+	void DrawVStiffBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, long nThickMode, long nLabel,
+	                  BOOL bHidden);
+	// The stiffener of face nFace at one Bx (none at a support).
+	void DrawVStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, double dStaBase, long nFace, long nThickMode, long nLabel);
+	// The size labels of the range, the first jack-up and the first support
+	// stiffener included; bShowEqualFaces also writes an equal second face.
+	void DrawVStiffBxJewon(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, long nFace,
+	                       BOOL bShowEqualFaces);
+
+	// ---- supports --------------------------------------------------------
+	// A triangle under every support Bx of the range (filled, or outlined
+	// and hatched under element 44 with bHatch), the support's name in a
+	// circle with bName.  dScaleDim is the child's dimension scale; the
+	// sixth argument is not read.
+	void DrawShoeMarkBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, double dScaleDim, BOOL bName,
+	                    double dReserved, BOOL bHatch);
+
+	// ---- whole-bridge side view (the input steps' figure) ---------------
+	// The side-view axis: origin the plan point of the centre-line girder
+	// at its start-line station, direction the unit vector to the point at
+	// its end-line station (the zero vector when they coincide).
+	void SetCenterAngle();
+	// Every girder's outline, the centre line first, one below the other
+	// (x the station from the bridge's start station).
+	void DrawJongGirderTotal(CDavaro* pDom);
+	// Marks girder nG between the two stations along its top in the
+	// outline of DrawJongGirderTotal, on the cursor layer.
+	void SetCursorPosition(long nG, double dSttSta, double dEndSta, CDavaro* pDom, BOOL bMake, double dSize,
+	                       long nKind, long nLast);
+
+	CDPoint m_vSideDir;
+	CDPoint m_xySideOrigin;
+	double m_dSideRowY = 0.0;
+
+protected:
+	// A sloped line; bBendStt / bBendEnd bend its first / last 50 by 10 to
+	// the side given by bUpward.  xyStt and xyEnd must differ in x.
+	void DrawTaperLine(CDavaro* pDom, CDPoint xyStt, CDPoint xyEnd, BOOL bUpward, BOOL bBendStt, BOOL bBendEnd);
+	// The reinforcing plate around the start / end manhole of the sketch.
+	void DrawFacePlateStt(CDavaro* pDom);
+	void DrawFacePlateEnd(CDavaro* pDom);
+
+	// The splice figure's frame at a splice Bx: flange thicknesses before
+	// (l) and after (r) the joint, the web depth H and the edge slopes.
+	struct SpliceFrame
+	{
+		double Tul = 0.0, Tur = 0.0, Tll = 0.0, Tlr = 0.0;
+		double maxTu = 0.0, maxTl = 0.0, dTu = 0.0, dTl = 0.0;
+		double H = 0.0, sU = 0.0, sL = 0.0;
+		BOOL bBaseUpper = FALSE, bBaseLower = FALSE;
+	};
+	SpliceFrame GetSpliceFrame(CPlateBasicIndex* pBx) const;
+
+private:
+	CDataManage* m_pDataManage;
+};
