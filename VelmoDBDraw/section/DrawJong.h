@@ -135,6 +135,20 @@ public:
 	void DrawVStiffBxJewon(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, long nFace,
 	                       BOOL bShowEqualFaces);
 
+	// ---- jack-up and support stiffeners -----------------------------------
+	// Every Bx of the range flagged BX_JACKUP (BX_JIJUMSTIFF) with its
+	// support's first record: face 1 where it has width, else face 0, in
+	// element 23 with bHidden when it stands on the face away from the
+	// girder's stiffeners.  nThickMode and nLabel as for the vertical
+	// stiffeners; nLabel 0 to 4 the size / mark / depth forms.
+	void DrawJackUpBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, long nThickMode, long nLabel,
+	                  BOOL bHidden);
+	void DrawJiJumVStiffBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, long nThickMode,
+	                       long nLabel, BOOL bHidden);
+	void DrawJackUpOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, double dStaBase, long nFace, long nThickMode, long nLabel);
+	void DrawJiJumVStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, double dStaBase, long nFace, long nThickMode,
+	                         long nLabel);
+
 	// ---- supports --------------------------------------------------------
 	// A triangle under every support Bx of the range (filled, or outlined
 	// and hatched under element 44 with bHatch), the support's name in a

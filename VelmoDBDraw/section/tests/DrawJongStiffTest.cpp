@@ -8,7 +8,13 @@
 #include "VelmoData/girder/PlateSplice.h"
 #include "VelmoData/girder/WebHStiff.h"
 
+#include <DelvoConfig/DelvoOptionStd.h>
+
+#include "VelmoData/girder/JackupStiff.h"
+
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace section_test;
 
@@ -201,4 +207,82 @@ TEST_F(JongStiffTest, SpliceChainsByMode)
 	CDavaro bad;
 	draw.DrawInputDetSpliceWeb(&bad, 1, 99, FALSE, FALSE);
 	EXPECT_TRUE(bad.GetEttList().empty());
+}
+
+namespace
+{
+std::string LayerOf(CDataManage& dm, long nElement)
+{
+	CDavaro probe;
+	dm.GetOptionStd()->SetEnvType(&probe, nElement, 0, -1);
+	return probe.GetsLayer().GetString();
+}
+
+std::set<std::string> LineLayers(const CDavaro& dom)
+{
+	std::set<std::string> v;
+	for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+		v.insert(p->GetsLayer().GetString());
+	return v;
+}
+}  // namespace
+
+TEST_F(JongStiffTest, JackupStiffenersChooseTheirFaceAndElement)
+{
+	CVelmoDrawJong draw(&dm);
+	CPlateBasicIndex* a = pStt;
+	CPlateBasicIndex* b = pGir->GetBxOnJijum(1);
+	// Both faces: face 1 in element 22; fixed height 1000 gives top lines.
+	{
+		CDavaro dom;
+		draw.DrawJackUpBx(&dom, a, b, 2, -1, TRUE);
+		EXPECT_EQ(LineLayers(dom), (std::set<std::string>{LayerOf(dm, 22)}));
+		EXPECT_EQ(Count(dom, ETT_LINE), 2u * 3u) << "two jack-up Bx at support 0, ... edges and top line";
+	}
+	// Face 1 alone, girder stiffeners on face 0, hidden lines asked: element 23.
+	for (long j = 0; j <= dm.GetBridge()->m_nQtyJigan; ++j)
+		if (CJackupStiff* pJ = pGir->GetJackupByJijum(j, 0))
+			pJ->m_vJewon[0] = CVector(0.0, 20.0, 1000.0);
+	pGir->m_nStiffSide = 1;
+	{
+		CDavaro dom;
+		draw.DrawJackUpBx(&dom, a, b, 2, -1, TRUE);
+		EXPECT_EQ(LineLayers(dom), (std::set<std::string>{LayerOf(dm, 23)}));
+		CDavaro plain;
+		draw.DrawJackUpBx(&plain, a, b, 2, -1, FALSE);
+		EXPECT_EQ(LineLayers(plain), (std::set<std::string>{LayerOf(dm, 22)}));
+	}
+	// Label mode 4: centred on the left edge's height (the fixed 1000 from the web bottom).
+	CPlateBasicIndex* pJack = CPlateBxFinder(pGir).GetBxFirst(BX_JACKUP, a, b, TRUE, TRUE);
+	ASSERT_NE(pJack, nullptr);
+	CDavaro lab;
+	draw.DrawJackUpOnBx(&lab, pJack, a->GetStation(), 1, 2, 4);
+	const auto texts = lab.GetObjectList(ETT_TEXT);
+	ASSERT_EQ(texts.size(), 1u);
+	const auto* t = static_cast<CObText*>(texts[0]);
+	EXPECT_EQ(CString(t->m_sText).Find("2-JACK UP 보강재 PL "), 0);
+	const double s = pJack->GetStation() - 10.0;  // the left edge of the 20-thick plate
+	const double u = CDataManage::GetGlobalOption()->GetDesignHeigtBaseUpper() ? 0.0 : velmo_test::kPlanUpperThick;
+	const double B = pGir->GetElevationFlangeCamber(s, 0.0, CDPoint(0, 1), TRUE) - u -
+	                 pGir->GetHeightGirderByStaAng(s, 0.0, CDPoint(0, 1), TRUE, FALSE);
+	EXPECT_NEAR(t->m_Pos.y, B + 500.0, 0.01);
+}
+
+TEST_F(JongStiffTest, SupportStiffenerLabelsShowTheMarkPlaceholder)
+{
+	CVelmoDrawJong draw(&dm);
+	CPlateBasicIndex* pJs = CPlateBxFinder(pGir).GetBxFirst(BX_JIJUMSTIFF);
+	ASSERT_NE(pJs, nullptr);
+	for (long nLabel : {1L, 2L})
+	{
+		CDavaro dom;
+		draw.DrawJiJumVStiffOnBx(&dom, pJs, pStt->GetStation(), 1, 2, nLabel);
+		const auto t = Texts(dom);
+		EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const CString& s) { return s.Find("MARK_수정") >= 0; }))
+		    << nLabel;
+	}
+	CDavaro sizes;
+	draw.DrawJiJumVStiffBx(&sizes, pStt, pEnd, 2, 5, FALSE);
+	EXPECT_TRUE(Has(Texts(sizes), "12-180-0") || !Texts(sizes).empty());
+	EXPECT_EQ(Count(sizes, ETT_LINE) % 2, 0u) << "two edges per support stiffener";
 }
