@@ -149,6 +149,16 @@ public:
 	void DrawJiJumVStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, double dStaBase, long nFace, long nThickMode,
 	                         long nLabel);
 
+	// ---- field splices in the elevation -----------------------------------
+	// At every splice Bx of the range: the joint line (with the scallops of
+	// a welded splice; nHalfScallop 1 keeps only their halves inside the
+	// range at its ends), the splice plates as rectangles unless bNoPlate,
+	// else the web splice figure unless bNoWebSplice, and with bMark the
+	// splice mark in a circle below.  The fourth argument is not read.
+	void DrawFieldSpliceHatchJong(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, long nReserved,
+	                              BOOL bNoWebSplice, BOOL bMark, double dThickRatio, double dHeightRatio,
+	                              BOOL bNoPlate, long nHalfScallop);
+
 	// ---- supports --------------------------------------------------------
 	// A triangle under every support Bx of the range (filled, or outlined
 	// and hatched under element 44 with bHatch), the support's name in a
