@@ -159,6 +159,24 @@ public:
 	                              BOOL bNoWebSplice, BOOL bMark, double dThickRatio, double dHeightRatio,
 	                              BOOL bNoPlate, long nHalfScallop);
 
+	// ---- connectors, factory joints, gussets, bracket flanges -------------
+	// A connector of the girder's kind at every boundary between two
+	// segments of the stud layout within the range (none at the girder's
+	// ends), and a stud at every field splice when the girder asks for it.
+	// nOption is not read; the caller's element applies.
+	void DrawStudBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, long nOption);
+	// The web's factory joints (not those at field splices) with the "WF"
+	// mark (bMark) and the cut symbol (bCut: a hatched circle above the
+	// flange with bCutMark, else the letter S).
+	void DrawFactJongBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, BOOL bMark, BOOL bCut,
+	                    BOOL bCutMark);
+	// The horizontal-bracing gusset plates of a plate-girder bridge.
+	void DrawHGuessetBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd);
+	void DrawHGuessetOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, double dStaRef);
+	// The flanges of the cross-beam brackets welded to the girder.
+	void DrawCrossBeamBrkFlangeBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd);
+	void DrawCrossBeamBrkFlangeOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, double dStaRef);
+
 	// ---- supports --------------------------------------------------------
 	// A triangle under every support Bx of the range (filled, or outlined
 	// and hatched under element 44 with bHatch), the support's name in a
