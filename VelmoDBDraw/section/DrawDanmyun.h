@@ -105,6 +105,14 @@ public:
 	void DimTensionBar(CDavaro* pDom, CPlateBasicIndex* pBx, long nFlag);
 	void DimTypicalSectionBottom(CDavaro* pDom, CPlateBasicIndex* pBx, long nA, long nB);
 
+	// ---- section details (DrawDanmyunDetail.cpp) ----------------------------------------
+	// The tendon chain (DimTensionBarOnLineInfo: straights and arcs along the
+	// tendon, nFlag not read; DimTensionBar: heights and inflection points,
+	// nFlag writes "H1" / "H2"), the fence chains (nFlag names the items),
+	// the vertical chain through girder, restraint concrete, slab and
+	// pavement at the girder of pBx.
+	void DimGirderAndSlab(CDavaro* pDom, CPlateBasicIndex* pBx);
+
 	// ---- the input steps' schematic figures (DrawDanmyunInput.cpp) ----------------------
 	// x across the bridge (0 on the alignment, left negative), the slab
 	// from (SL, T - 300) to (SR, -300), each girder's flanges and web from

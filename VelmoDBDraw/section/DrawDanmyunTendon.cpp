@@ -53,7 +53,6 @@ void CVelmoDrawDanmyun::DrawHDanDimForInput(CDavaro* pDom, long nJijum)
 	pDom->TextOutA(v.back() / 2, y, "SR");
 }
 
-
 // ---- tendons and the dimensions still to come ------------------------------------
 
 void CVelmoDrawDanmyun::DrawTensionBar(CDavaro* pDom, CPlateBasicIndex* pBx, long nFlag)
@@ -79,7 +78,6 @@ void CVelmoDrawDanmyun::DrawTensionBar(CDavaro* pDom, CPlateBasicIndex* pBx, lon
 	pDom->TextOutA(pBridge->GetSlabRight()->m_dGirderCenter, -pBridge->GetTendonHeightRight(), "H2");
 }
 
-
 void CVelmoDrawDanmyun::DimTextSlopeArrow(CDavaro* pDom, CPlateBasicIndex* pBx, CPlateBasicIndex* pBxFrom,
                                           CPlateBasicIndex* pBxTo, long nFlag)
 {
@@ -87,20 +85,6 @@ void CVelmoDrawDanmyun::DimTextSlopeArrow(CDavaro* pDom, CPlateBasicIndex* pBx, 
 	(void)pBx;
 	(void)pBxFrom;
 	(void)pBxTo;
-	(void)nFlag;
-}
-
-void CVelmoDrawDanmyun::DimTensionBarOnLineInfo(CDavaro* pDom, CPlateBasicIndex* pBx, long nFlag)
-{
-	(void)pDom;
-	(void)pBx;
-	(void)nFlag;
-}
-
-void CVelmoDrawDanmyun::DimTensionBar(CDavaro* pDom, CPlateBasicIndex* pBx, long nFlag)
-{
-	(void)pDom;
-	(void)pBx;
 	(void)nFlag;
 }
 
@@ -112,19 +96,3 @@ void CVelmoDrawDanmyun::DimTypicalSectionBottom(CDavaro* pDom, CPlateBasicIndex*
 	(void)nB;
 }
 
-
-void CVelmoDrawDanmyun::DstDimGuardFenceTop(CDavaro* pDom, CPlateBasicIndex* pBx, long nSeg, long nFlag)
-{
-	(void)pDom;
-	(void)pBx;
-	(void)nSeg;
-	(void)nFlag;
-}
-
-void CVelmoDrawDanmyun::DstDimGuardFenceSide(CDavaro* pDom, CPlateBasicIndex* pBx, long nSeg, long nFlag)
-{
-	(void)pDom;
-	(void)pBx;
-	(void)nSeg;
-	(void)nFlag;
-}

@@ -27,6 +27,8 @@
 class CDataManage;
 class CDavaro;
 class CPlateBasicIndex;
+class CPlateGirderApp;
+class CVelmoSymbolDom;
 
 class CVelmoDrawJong
 {
@@ -177,6 +179,28 @@ public:
 	void DrawCrossBeamBrkFlangeBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd);
 	void DrawCrossBeamBrkFlangeOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, double dStaRef);
 
+	// ---- fillet-weld marks ------------------------------------------------
+	// The marks of horizontal stiffeners (face bFace) and flanges to the web,
+	// one per segment between web / flange changes and splices (bOnce: the
+	// first segment only), kept clear of splices and plate changes.
+	void AddWeldJong(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, double dAngle, BOOL bFace,
+	                 BOOL bOnce);
+	// One mark each for the first cross member, support stiffener and
+	// jack-up stiffener of the range lying 1,000 or more from a splice.
+	void AddWeldJongCrossBeam(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, double dAngle);
+
+	// ---- butt-weld marks ---------------------------------------------------
+	// The factory joints of the flanges and the web (not those at splices):
+	// a weld mark each, with bMark a letter from cMark (which then holds the
+	// next letter), and the slope text where the thicknesses differ.  The
+	// fifth argument is not read.
+	void AddWeldJongFlange(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, double dAngle,
+	                       long nReserved, char& cMark, int nUpperType, int nLowerType, BOOL bMark);
+	// The welded field splices: web, upper and lower flange marks, lettered
+	// on from cMark.
+	void AddWeldSplicePos(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, double dAngle, char& cMark,
+	                      int nUpperType, int nLowerType, BOOL bMark);
+
 	// ---- supports --------------------------------------------------------
 	// A triangle under every support Bx of the range (filled, or outlined
 	// and hatched under element 44 with bHatch), the support's name in a
@@ -185,18 +209,49 @@ public:
 	void DrawShoeMarkBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, double dScaleDim, BOOL bName,
 	                    double dReserved, BOOL bHatch);
 
-	// ---- whole-bridge side view (the input steps' figure) ---------------
+	// ---- whole-bridge side view ------------------------------------------
 	// The side-view axis: origin the plan point of the centre-line girder
 	// at its start-line station, direction the unit vector to the point at
 	// its end-line station (the zero vector when they coincide).
 	void SetCenterAngle();
-	// Every girder's outline, the centre line first, one below the other
-	// (x the station from the bridge's start station).
+	// All girders in rows, the centre-line girder ("CR") first, each with
+	// its slab and body, cross members and stiffeners with their depths,
+	// marks, splices, flange and web changes, supports and end heights.
 	void DrawJongGirderTotal(CDavaro* pDom);
-	// Marks girder nG between the two stations along its top in the
-	// outline of DrawJongGirderTotal, on the cursor layer.
-	void SetCursorPosition(long nG, double dSttSta, double dEndSta, CDavaro* pDom, BOOL bMake, double dSize,
-	                       long nKind, long nLast);
+	// Row members for row nGirder (-1 the centre-line girder) at the row
+	// height m_dSideRowY.
+	void DrawSideAll(CDavaro* pDom, long nGirder);
+	void DrawByunSide(CDavaro* pDom, long nGirder);
+	void CrossBeamSide(CDavaro* pDom, long nGirder);
+	void TextCrossBeamHeight(CDavaro* pDom, long nGirder);
+	void VStiffSide(CDavaro* pDom, long nGirder);
+	void TextVStiffHeight(CDavaro* pDom, long nGirder);
+	void GirderNumberingSide(CDavaro* pDom, long nGirder);
+	void SpliceSide(CDavaro* pDom, long nGirder);
+	void FlangeSide(CDavaro* pDom, long nGirder, BOOL bUpper);
+	void LeftFactSide(CDavaro* pDom, long nGirder);
+	void AbutPierSymbol(CDavaro* pDom, long nGirder);
+	void DimSideLeftWidth(long nGirder, CDavaro* pDom);
+	void DimSideRightWidth(long nGirder, CDavaro* pDom);
+	void SideCenter(CDavaro* pDom);
+	// The side-view x of a plan point of girder nGirder.
+	double GetLengthSide(double dSta, double dDis = 0.0, long nGirder = -1);
+	// The row pitch below row nGirder (negative; nRow is not read).
+	double GetSideSttY(long nGirder, long nRow = 0);
+	double GetMaxHeight(long nGirder);
+	double GetStationKyungMaxMin(long nJijum, BOOL bMin);
+	double SttEndTHeight(long nGirder, long bStt);
+	BOOL DrawGirderNum(long nGirder);
+	// The girder bottom of a variable-depth row from dStaStt to dStaEnd in
+	// 100 steps, starting at height dStartY; returns 0.
+	double ByunDanCurveDraw(CDavaro* pDom, CPlateGirderApp* pGir, long nGirder, double dStaStt, double dStaEnd,
+	                        double dStartY, double dDis);
+	// The splice-position step's bracket under row nGirder between the two
+	// stations (a cursor at its start); bDeleteOld removes the drawing's
+	// cursor first; nColor -1 keeps the element's colour.  Nothing without
+	// a drawing.
+	void SetCursorPosition(long nGirder, double dStaStt, double dStaEnd, CDavaro* pDom, BOOL bDeleteOld,
+	                       double dLineThick, long nReserved, long nColor);
 
 	CDPoint m_vSideDir;
 	CDPoint m_xySideOrigin;
@@ -220,6 +275,15 @@ protected:
 		BOOL bBaseUpper = FALSE, bBaseLower = FALSE;
 	};
 	SpliceFrame GetSpliceFrame(CPlateBasicIndex* pBx) const;
+	// A joint's letter in its circle, and the slope text of a thickness
+	// transition (i: the side given to the text).
+	void WeldLetter(CVelmoSymbolDom& sym, char& cMark, double x, double yL);
+	void WeldSlope(CVelmoSymbolDom& sym, double x, double yT, bool bUpperOrWeb, long i);
+	// The side view's shared walks.
+	void DrawSideBody(CDavaro* pDom, long nGirder, BOOL bVariable);
+	void SideVerticals(CDavaro* pDom, long nGirder, uint64_t dwFlag);
+	void SideDepthTexts(CDavaro* pDom, long nGirder, uint64_t dwFlag);
+	void DimSideWidth(long nGirder, CDavaro* pDom, BOOL bLeft);
 
 private:
 	CDataManage* m_pDataManage;
