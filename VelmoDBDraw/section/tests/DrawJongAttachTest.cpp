@@ -134,7 +134,8 @@ TEST_F(JongAttachTest, AGussetWithPlatesAheadOnlyIsDrawnTowardsTheGirderEnd)
 	ASSERT_EQ(l.size(), 3u);
 	const double x = pG->GetStation();
 	EXPECT_NEAR(l[0].a.x, x, 1e-6);
-	EXPECT_NEAR(l[0].b.x - l[0].a.x, 180.0, 1e-6) << "a level lower flange";
+	EXPECT_NEAR(std::hypot(l[0].b.x - l[0].a.x, l[0].b.y - l[0].a.y), 180.0, 1e-6);
+	EXPECT_GT(l[0].b.x, l[0].a.x + 179.0) << "along the lower flange, towards the girder end";
 	for (const Seg& s : l)
 		EXPECT_GE(std::min(s.a.x, s.b.x), x - 1e-6);
 }

@@ -286,3 +286,4 @@ TEST_F(JongStiffTest, SupportStiffenerLabelsShowTheMarkPlaceholder)
 	EXPECT_TRUE(Has(Texts(sizes), "12-180-0") || !Texts(sizes).empty());
 	EXPECT_EQ(Count(sizes, ETT_LINE) % 2, 0u) << "two edges per support stiffener";
 }
+
