@@ -246,6 +246,14 @@ public:
 	// 100 steps, starting at height dStartY; returns 0.
 	double ByunDanCurveDraw(CDavaro* pDom, CPlateGirderApp* pGir, long nGirder, double dStaStt, double dStaEnd,
 	                        double dStartY, double dDis);
+	// All girders in true elevation, one below the other, with their
+	// members, horizontal stiffeners and the stiffener chains at both ends.
+	void DrawJongGirderTotalHStiff(CDavaro* pDom);
+	// The girder-end chains of the horizontal stiffeners (nothing without a
+	// stiffener record at the Bx): at the girder start the end heights, the
+	// stiffener distances and the total depth.
+	void AddSttDimJongBx(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void AddEndDimJongBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd);
 	// The splice-position step's bracket under row nGirder between the two
 	// stations (a cursor at its start); bDeleteOld removes the drawing's
 	// cursor first; nColor -1 keeps the element's colour.  Nothing without
@@ -279,6 +287,9 @@ protected:
 	// transition (i: the side given to the text).
 	void WeldLetter(CVelmoSymbolDom& sym, char& cMark, double x, double yL);
 	void WeldSlope(CVelmoSymbolDom& sym, double x, double yT, bool bUpperOrWeb, long i);
+	// The end chains of AddSttDimJongBx / AddEndDimJongBx.
+	void AddEndChains(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBx, BOOL bStt,
+	                  CPlateBasicIndex* pBxEnd = nullptr);
 	// The side view's shared walks.
 	void DrawSideBody(CDavaro* pDom, long nGirder, BOOL bVariable);
 	void SideVerticals(CDavaro* pDom, long nGirder, uint64_t dwFlag);

@@ -6,6 +6,7 @@
 // side-view axis, y is measured down from each row's road surface.
 #include "VelmoDBDraw/section/DrawJong.h"
 
+#include "VelmoDBDraw/foundation/dimension/DimDavaroEx.h"
 #include "VelmoDBDraw/section/DrawJongCommon.h"
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/girder/PlateSplice.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 using namespace jong_common;
 
@@ -529,4 +531,153 @@ void CVelmoDrawJong::SetCursorPosition(long nGirder, double dStaStt, double dSta
 			p->m_nColor = nColor;
 	*pDom << child;
 	pDom->Invalidate();
+}
+
+// ---- all girders in elevation with their horizontal stiffeners -----------
+
+namespace jong_side_stiff
+{
+constexpr double kChainOut = 30.0;
+
+// The standard stiffener distances of a Bx (0.2 H for one level, 0.14 H and
+// 0.22 H for two) on the sides in compression, and the remainder.
+struct StiffChain
+{
+	double dU1 = 0.0, dU2 = 0.0, dL1 = 0.0, dL2 = 0.0, dRest = 0.0;
+	bool bUpper = false, bLower = false;
+};
+
+StiffChain ChainOf(const CPlateBasicIndex* pBx, const CWebHStiff* pH, long nSide, long nLowerLevel, double H)
+{
+	StiffChain c;
+	const long nU = pH->IsEmpty(1, nSide == 0) ? 1 : 2;
+	const long nL = pH->IsEmpty(nLowerLevel, nSide == 0) ? 1 : 2;
+	c.bUpper = pBx->IsCompressByJRib(TRUE) != FALSE;
+	c.bLower = pBx->IsCompressByJRib(FALSE) != FALSE;
+	if (c.bUpper)
+	{
+		c.dU1 = nU == 1 ? 0.2 * H : 0.14 * H;
+		c.dU2 = nU == 1 ? 0.0 : 0.22 * H;
+	}
+	if (c.bLower)
+	{
+		c.dL1 = nL == 1 ? 0.2 * H : 0.14 * H;
+		c.dL2 = nL == 1 ? 0.0 : 0.22 * H;
+	}
+	c.dRest = H - (c.bUpper ? c.dU1 + c.dU2 : 0.0) - (c.bLower ? c.dL1 + c.dL2 : 0.0);
+	return c;
+}
+}  // namespace jong_side_stiff
+
+void CVelmoDrawJong::AddSttDimJongBx(CDavaro* pDom, CPlateBasicIndex* pBx)
+{
+	AddEndChains(pDom, pBx, pBx, TRUE);
+}
+
+void CVelmoDrawJong::AddEndDimJongBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd)
+{
+	if (pBxStt == nullptr || pBxStt->GetGirder() == nullptr)
+		return;
+	CPlateBasicIndex* pBx = pBxEnd;
+	if (pBx == nullptr || pBx->GetWebHStiff() == nullptr)
+		pBx = CPlateBxFinder(pBxStt->GetGirder())
+		          .GetBxLast(BX_STT_GIRDER | BX_VSTIFF | BX_CROSSBEAM_VBRACING | BX_JIJUMSTIFF | BX_JACKUP | BX_SPLICE);
+	AddEndChains(pDom, pBxStt, pBx, FALSE, pBxEnd);
+}
+
+void CVelmoDrawJong::AddEndChains(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBx, BOOL bStt,
+                                  CPlateBasicIndex* pBxEnd)
+{
+	using namespace jong_side_stiff;
+	CDararIzidurApp* pBridge = m_pDataManage != nullptr ? m_pDataManage->GetBridge() : nullptr;
+	if (pDom == nullptr || pBridge == nullptr || pBx == nullptr || pBxStt == nullptr || pBx->GetGirder() == nullptr ||
+	    pBx->GetWebHStiff() == nullptr)
+		return;
+	CPlateGirderApp* pGir = pBx->GetGirder();
+	const CWebHStiff* pH = pBx->GetWebHStiff();
+	const double s = pBx->GetStation();
+	const double H = pGir->GetHeightGirderByStaAng(s, 0.0, JongSquare(), 1, 0);
+	const long nSide = pGir->m_nStiffSide == 0 || pGir->m_nStiffSide == 2 ? 0 : 1;
+	const StiffChain c = ChainOf(pBx, pH, nSide, bStt ? 3 : 2, H);
+	CDimDavaroEx dim(pDom);
+	dim.SetDirection(bStt ? "LEFT" : "RIGHT");
+	const double scale = dim.GetScaleDim(), step = dim.GetDimLevelDis() * scale;
+	const double k = bStt ? -1.0 : 1.0;
+	const double xS = bStt ? s : JongX(pGir, pBxStt->GetStation(), s);
+	double xChain = xS + k * kChainOut * scale;
+	const double taper = pGir->GetHeightFlangeUpperByTaper(s);
+	const double yT = JongTop(pGir, s) + taper;
+	auto chain = [&](double y0, std::initializer_list<double> items) {
+		dim.DimBasePoint(xChain, y0, 0);
+		dim.DimMoveTo(xS, y0, 0, 0, CString(), 0.0, 0, 0);
+		for (double v : items)
+			dim.DimLineTo(xS, -v, JongComma(v), CString());
+		xChain += k * step;
+	};
+	CPlateBasicIndex* pEndBx = pBxEnd != nullptr ? pBxEnd : pBx;
+	const bool bGirderEnd = bStt ? pBx->IsState(BX_STT_GIRDER) != FALSE : pEndBx->IsState(BX_END_GIRDER) != FALSE;
+	if (bGirderEnd)
+	{
+		const int n = bStt ? 0 : 1;
+		const double C = pBridge->IsTUGir() ? 0.0 : pBridge->GetGirderEndDim(n, 2);
+		const double hIO = pGir->GetHeightInOutUpper(bStt, TRUE), E = pBridge->GetGirderEndDim(n, 4);
+		chain(yT - C, {hIO, E, H - hIO - E});
+	}
+	{
+		std::vector<double> v;
+		if (c.bUpper)
+			v.insert(v.end(), {c.dU1, c.dU2});
+		v.push_back(c.dRest);
+		if (c.bLower)
+			v.insert(v.end(), {c.dL2, c.dL1});
+		dim.DimBasePoint(xChain, yT - taper, 0);
+		dim.DimMoveTo(xS, yT - taper, 0, 0, CString(), 0.0, 0, 0);
+		for (double d : v)
+			dim.DimLineTo(xS, -d, JongComma(d), CString());
+		xChain += k * step;
+	}
+	if (bStt && bGirderEnd)
+		chain(yT, {taper, H});
+	else
+		chain(yT, {H});
+	*pDom << dim;
+}
+
+void CVelmoDrawJong::DrawJongGirderTotalHStiff(CDavaro* pDom)
+{
+	using namespace jong_side;
+	CDararIzidurApp* pBridge = m_pDataManage != nullptr ? m_pDataManage->GetBridge() : nullptr;
+	if (pDom == nullptr || pBridge == nullptr)
+		return;
+	CDavaro child(pDom);
+	child.SetScaleDim(kSideDimScale);
+	m_dSideRowY = 0.0;
+	for (long i = 0; i < pBridge->GetGirdersu(); ++i)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(i);
+		CPlateBasicIndex* first = CPlateBxFinder(pGir).GetBxFirst(BX_STT_GIRDER);
+		CPlateBasicIndex* last = CPlateBxFinder(pGir).GetBxLast(BX_END_GIRDER);
+		if (first == nullptr)
+			continue;
+		JongStyle(m_pDataManage, &child, kJongEnvOutline);
+		const int nOldLevel = pGir->GetEleLevel();
+		pGir->SetEleLevel(1);
+		DrawGirderLineBx(&child, first, last, 2, 0.0, 1.0, 1.0, FALSE);
+		DrawInOutGateBx(&child, first, last, TRUE, 0, 1.0, 1.0);
+		DrawFieldSpliceHatchJong(&child, first, last, 0, FALSE, TRUE, 1.0, 1.0, TRUE, -1);
+		DrawVStiffBx(&child, first, last, 2, 5, TRUE);
+		DrawJiJumVStiffBx(&child, first, last, 2, 5, TRUE);
+		DrawJackUpBx(&child, first, last, 2, 5, TRUE);
+		DrawHStiffBx(&child, first, last, 2, 5, FALSE);
+		DrawShoeMarkBx(&child, first, last, kSideDimScale, TRUE, 1.0, FALSE);
+		DrawCrossBeamBrkFlangeBx(&child, first, last);
+		DrawHGuessetBx(&child, first, last);
+		JongStyle(m_pDataManage, &child, kJongEnvDimension);
+		AddSttDimJongBx(&child, first);
+		AddEndDimJongBx(&child, first, last);
+		pGir->SetEleLevel(nOldLevel);
+		child.Move(0.0, -GetSideSttY(i, 0));
+		m_dSideRowY += GetSideSttY(i, 0);
+	}
+	*pDom << child;
 }

@@ -4,8 +4,10 @@
 #include "VelmoDBDraw/tests/PlanMembers.h"
 
 #include "VelmoData/girder/PlateSplice.h"
+#include "VelmoData/girder/WebHStiff.h"
 
 #include <DelvoConfig/DelvoOptionStd.h>
+#include <DelvoConfig/ProgramSettingMng.h>
 
 #include <gtest/gtest.h>
 
@@ -120,4 +122,44 @@ TEST_F(JongSideTest, EndHeightChainsPrintTheirDrawnLengths)
 	sTotal.Format("%G", draw.SttEndTHeight(0, TRUE) + pBridge->m_dSlab[1] + pBridge->GetThickPave() +
 	                        pBridge->GetGirderEndDim(0, 2));
 	EXPECT_TRUE(Has(t, sTotal)) << sTotal.GetString();
+}
+
+TEST_F(JongSideTest, TheEndChainTakesTheStandardStiffenerDistances)
+{
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(1);
+	pGir->SetLKPOS(LK_WEBHSTIFF_CENTER);
+	CPlateBasicIndex* pStt = CPlateBxFinder(pGir).GetBxFirst(BX_STT_GIRDER);
+	CWebHStiff* pH = pStt->GetWebHStiff();
+	ASSERT_NE(pH, nullptr);
+	pH->m_nSide = 0;
+	const double H = pGir->GetHeightGirderByStaAng(pStt->GetStation(), 0.0, CDPoint(0, 1), 1, 0);
+	auto comma = [](double d) { return std::string(CProgramSettingMng::Comma(d).GetString()); };
+	struct Case
+	{
+		bool bSecond;
+		std::vector<double> items;
+	};
+	for (const Case& c : {Case{false, {0.2 * H, 0.0, 0.6 * H}}, Case{true, {0.14 * H, 0.22 * H, 0.44 * H}}})
+	{
+		for (int f = 0; f < 2; ++f)
+		{
+			pH->m_dHeight[f][0] = 0.2;
+			pH->m_dHeight[f][1] = c.bSecond ? 0.3 : 0.0;
+			pH->m_dHeight[f][3] = 0.0;
+			pH->m_dHeight[f][2] = 0.0;
+		}
+		CVelmoDrawJong draw(&dm);
+		CDavaro dom;
+		draw.AddSttDimJongBx(&dom, pStt);
+		std::vector<std::string> t;
+		for (const CString& s : Texts(dom))
+			t.push_back(s.GetString());
+		for (double d : c.items)
+			EXPECT_NE(std::find(t.begin(), t.end(), comma(d)), t.end()) << c.bSecond << " " << d;
+	}
+	// All girders stacked in elevation.
+	CVelmoDrawJong draw(&dm);
+	CDavaro all;
+	draw.DrawJongGirderTotalHStiff(&all);
+	EXPECT_GT(all.GetEttList().size(), 100u);
 }
