@@ -86,7 +86,7 @@ public:
 	// ---- web splice at detail scale (x 0 at the joint, y 0 at the web's
 	// top edge under the thicker upper flange) ------------------------------
 	// The web splice plates of the splice at pBx with bolts (and bolt lines
-	// with bBoltLine), moved by (dx, dy); nSide -1 / 1 keeps only the part
+	// with bBoltLine), moved by (dx, dy); nSide -1 / 1 keeps only what lies
 	// before / after the joint.  Nothing without a splice.
 	void DrawWebSplice(CDavaro* pDom, CPlateBasicIndex* pBx, double dx, double dy, long nSide, BOOL bBoltLine);
 	void DrawWebSpliceShear(CDavaro* pDom, CPlateBasicIndex* pBx, double dx, double dy, long nSide, BOOL bBoltLine);

@@ -83,12 +83,12 @@ void CVelmoDrawJong::DrawWebSpliceShear(CDavaro* pDom, CPlateBasicIndex* pBx, do
 	CPlateSplice* pSp = pBx != nullptr ? pBx->GetSplice() : nullptr;
 	if (pDom == nullptr || pSp == nullptr || pBx->GetGirder() == nullptr || m_pDataManage == nullptr)
 		return;
-	CPlatePieceObject piece(pBx->GetGirder(), kMarkSpliceShear, nullptr, 0, 0, TRUE);
-	pSp->CreatePlatePieceObj(&piece, TRUE, bBoltLine, 0, TRUE, nSide);
+	CPlatePieceObject plate(pBx->GetGirder(), kMarkSpliceShear, nullptr, 0, 0, TRUE);
+	pSp->CreatePlatePieceObj(&plate, TRUE, bBoltLine, 0, TRUE, nSide);
 	{
 		CDavaro child(pDom);
 		JongStyle(m_pDataManage, &child, kJongEnvOutline);
-		piece.DrawPieceOutline(&child, m_pDataManage->GetOptionStd(), TRUE);
+		plate.DrawPieceOutline(&child, m_pDataManage->GetOptionStd(), TRUE);
 		child.Move(dx, dy);
 		*pDom << child;
 	}
@@ -96,14 +96,14 @@ void CVelmoDrawJong::DrawWebSpliceShear(CDavaro* pDom, CPlateBasicIndex* pBx, do
 	if (!pBx->IsFiller(BX_WEB, bSide))
 		return;
 	CDavaro child(pDom);
-	const long n = piece.GetObjSize();
+	const long n = plate.GetObjSize();
 	if (n == 5)
-		CVelmoDrawEtc(m_pDataManage).DrawFillerSpliceRect(&child, pBx, BX_WEB, &piece, FALSE);
+		CVelmoDrawEtc(m_pDataManage).DrawFillerSpliceRect(&child, pBx, BX_WEB, &plate, FALSE);
 	else if (n >= 12)
 	{
 		if (m_pDataManage->GetOptionStd() != nullptr)
 			m_pDataManage->GetOptionStd()->SetEnvType(&child, kJongEnvOutline, kFillerVariant, -1);
-		auto P = [&](long i) { return piece.GetPoint(i); };
+		auto P = [&](long i) { return plate.GetPoint(i); };
 		const CDPoint J1 = (P(2) + P(3)) * 0.5, J2 = (P(8) + P(9)) * 0.5;
 		CDPointArray poly;
 		if (bSide)
@@ -125,15 +125,15 @@ void CVelmoDrawJong::DrawWebSpliceMoment(CDavaro* pDom, CPlateBasicIndex* pBx, d
 	CPlateSplice* pSp = pBx != nullptr ? pBx->GetSplice() : nullptr;
 	if (pDom == nullptr || pSp == nullptr || pBx->GetGirder() == nullptr || m_pDataManage == nullptr)
 		return;
-	CPlatePieceObject piece(pBx->GetGirder(), kMarkSpliceMoment, nullptr, bUpper ? 0 : 1, 0, TRUE);
-	pSp->CreatePlatePieceObj(&piece, TRUE, bBoltLine, 0, TRUE, nSide);
+	CPlatePieceObject plate(pBx->GetGirder(), kMarkSpliceMoment, nullptr, bUpper ? 0 : 1, 0, TRUE);
+	pSp->CreatePlatePieceObj(&plate, TRUE, bBoltLine, 0, TRUE, nSide);
 	CDavaro child(pDom);
 	JongStyle(m_pDataManage, &child, kJongEnvOutline);
-	piece.DrawPieceOutline(&child, m_pDataManage->GetOptionStd(), TRUE);
+	plate.DrawPieceOutline(&child, m_pDataManage->GetOptionStd(), TRUE);
 	child.Move(dx, dy);
 	*pDom << child;
 	CDavaro filler(pDom);
-	CVelmoDrawEtc(m_pDataManage).DrawFillerSpliceRect(&filler, pBx, BX_WEB, &piece, FALSE);
+	CVelmoDrawEtc(m_pDataManage).DrawFillerSpliceRect(&filler, pBx, BX_WEB, &plate, FALSE);
 	filler.Move(dx, dy);
 	*pDom << filler;
 }
