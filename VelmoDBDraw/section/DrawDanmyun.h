@@ -18,6 +18,8 @@
 // Unless said otherwise an operation draws into a child drawing of the one
 // passed in, styled by a drawing element, and moves the child into it.
 
+#include <DavaroGeo/DPoint.h>
+
 class CDataManage;
 class CDavaro;
 class CString;
@@ -112,6 +114,16 @@ public:
 	// the vertical chain through girder, restraint concrete, slab and
 	// pavement at the girder of pBx.
 	void DimGirderAndSlab(CDavaro* pDom, CPlateBasicIndex* pBx);
+
+	// ---- anchorages of a transverse tendon (DrawDanmyunTendon.cpp) ---------------------
+	// In the caller's style, sizes in mm of the section whatever the scale.
+	// The start unit (bearing plate, wedge block, bar end) behind xy towards
+	// -x, turned towards +x when bLeft is 0.
+	void DrawTensionBarStartUnit(CDavaro* pDom, CDPoint xy, int bLeft);
+	// The end unit: its cone reaches 140 from xy towards -x, the plate and
+	// blocks stand on +x and the bar's axis runs to the stressing-end edge
+	// distance; mirrored about x = xy.x when bMirror.
+	void DrawTensionBarEndUnit(CDavaro* pDom, CDPoint xy, int bMirror);
 
 	// ---- the input steps' schematic figures (DrawDanmyunInput.cpp) ----------------------
 	// x across the bridge (0 on the alignment, left negative), the slab

@@ -12,6 +12,7 @@
 #include <Davaro/Davaro.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 namespace VelmoDrawDanmyunParts
@@ -52,6 +53,88 @@ void CVelmoDrawDanmyun::DrawHDanDimForInput(CDavaro* pDom, long nJijum)
 	}
 	pDom->TextOutA(v.back() / 2, y, "SR");
 }
+
+
+// ---- the two anchorage units of a transverse tendon ------------------------------
+
+namespace danmyun_anchor
+{
+// The end unit's outline, relative to the anchor point (P1 to P34 of the
+// unit's drawing; index 0 unused).
+constexpr double kEndUnitPts[35][2] = {
+    {0, 0},        {0, 33},       {-140, 17.5}, {-140, -17.5}, {0, -33},     {0, 62.5},   {14, 62.5},
+    {14, 58.5},    {4, 58.5},     {4, -58.5},   {14, -58.5},   {14, -62.5},  {0, -62.5},  {4, 54.5},
+    {10, 54.5},    {14, 50.5},    {14, -50.5},  {10, -54.5},   {4, -54.5},   {4, 0},      {14, 43},
+    {61, 43},      {61, 33},      {14, 33},     {61, 29},      {65, 25},     {69, 0},     {65, -25},
+    {61, -29},     {14, -33},     {61, -33},    {61, -43},     {14, -43},    {24, 33},    {24, -33}};
+constexpr double kAnchorArcRadius = 4.0;
+}  // namespace danmyun_anchor
+
+void CVelmoDrawDanmyun::DrawTensionBarStartUnit(CDavaro* pDom, CDPoint xy, int bLeft)
+{
+	if (pDom == nullptr)
+		return;
+	// The bearing plate (20 x 140), the wedge block (40 x 30) and the bar end
+	// (10 x 10) behind it, pointing towards -x; the caller's style applies.
+	CDavaro dom(pDom);
+	const double X = xy.x, Y = xy.y;
+	dom.Rectangle(X, Y + 70, X - 20, Y - 70);
+	dom.Rectangle(X - 20, Y + 15, X - 60, Y - 15);
+	dom.Rectangle(X - 60, Y + 5, X - 70, Y - 5);
+	dom.LineTo(X - 65, Y, X, Y);
+	if (!bLeft)
+		dom.Mirror(X, TRUE);
+	*pDom << dom;
+}
+
+void CVelmoDrawDanmyun::DrawTensionBarEndUnit(CDavaro* pDom, CDPoint xy, int bMirror)
+{
+	using danmyun_anchor::kAnchorArcRadius;
+	using danmyun_anchor::kEndUnitPts;
+	if (pDom == nullptr)
+		return;
+	CDavaro dom(pDom);
+	auto P = [&](int i) { return CDPoint(xy.x + kEndUnitPts[i][0], xy.y + kEndUnitPts[i][1]); };
+	auto chain = [&](std::initializer_list<int> ids) {
+		bool bFirst = true;
+		for (int i : ids)
+		{
+			if (bFirst)
+				dom.MoveTo(P(i));
+			else
+				dom.LineTo(P(i));
+			bFirst = false;
+		}
+	};
+	auto line = [&](int a, int b) { dom.LineTo(P(a).x, P(a).y, P(b).x, P(b).y); };
+	auto arc = [&](double cx, double cy, double dStt) { dom.Arc(xy.x + cx, xy.y + cy, kAnchorArcRadius, dStt, 90.0); };
+
+	chain({1, 2, 3, 4});                           // the cone, open at the plate
+	chain({12, 5, 6, 7, 8, 9, 10, 11, 12});        // the bearing plate
+	line(13, 14);                                  // the recess
+	arc(10, 50.5, 0.0);                            // P15 to P14
+	line(15, 16);
+	arc(10, -50.5, 270.0);                         // P17 to P16
+	line(17, 18);
+	chain({23, 20, 21, 22, 23});                   // the upper block
+	line(22, 24);
+	arc(61, 25, 0.0);                              // P25 to P24
+	line(25, 26);
+	line(26, 27);
+	arc(61, -25, 270.0);                           // P28 to P27
+	chain({32, 29, 30, 31, 32});                   // the lower block
+	line(28, 30);
+	line(33, 24);
+	line(34, 28);
+	// The bar's axis out to the stressing-end edge distance.
+	const CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
+	const double dE = pBridge != nullptr ? pBridge->GetTendonTensionEdgeDis() : 0.0;
+	dom.LineTo(P(19).x, P(19).y, xy.x + dE, xy.y);
+	if (bMirror)
+		dom.Mirror(xy.x, TRUE);
+	*pDom << dom;
+}
+
 
 // ---- tendons and the dimensions still to come ------------------------------------
 
