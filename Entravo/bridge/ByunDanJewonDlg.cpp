@@ -8,7 +8,7 @@
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoDBDraw/foundation/VelmoDrawDimJong.h"
-#include "VelmoDBDraw/section/VelmoDrawJong.h"
+#include "VelmoDBDraw/section/DrawJong.h"
 #include "common/text/Rounding.h"
 
 #include <Davaro/Davaro.h>

@@ -10,7 +10,7 @@
 #include "VelmoData/crossmember/VBracing.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoDBDraw/plan/DrawPyung.h"
-#include "VelmoDBDraw/section/VelmoDrawJong.h"
+#include "VelmoDBDraw/section/DrawJong.h"
 
 #include <Davaro/Davaro.h>
 #include <mfcwnd/AfxMsg.h>

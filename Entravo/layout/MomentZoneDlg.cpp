@@ -11,7 +11,7 @@
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/RangePress.h"
 #include "VelmoDBDraw/plan/DrawPyung.h"
-#include "VelmoDBDraw/section/VelmoDrawJong.h"
+#include "VelmoDBDraw/section/DrawJong.h"
 
 #include <Davaro/Davaro.h>
 #include <DavaroView/DavaroView.h>

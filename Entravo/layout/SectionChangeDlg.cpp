@@ -18,7 +18,7 @@
 #include "VelmoData/steeltable/Steel.h"
 #include "VelmoData/steeltable/SteelSection.h"
 #include "VelmoDBDraw/plan/DrawPyung.h"
-#include "VelmoDBDraw/section/VelmoDrawJong.h"
+#include "VelmoDBDraw/section/DrawJong.h"
 
 #include <Davaro/Davaro.h>
 #include <DavaroView/DavaroView.h>

@@ -10,7 +10,7 @@
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateSplice.h"
 #include "VelmoDBDraw/plan/DrawPyung.h"
-#include "VelmoDBDraw/section/VelmoDrawJong.h"
+#include "VelmoDBDraw/section/DrawJong.h"
 #include "common/text/Rounding.h"
 
 #include <Davaro/Davaro.h>

@@ -4,7 +4,7 @@
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
-#include "VelmoDBDraw/section/VelmoDrawJong.h"
+#include "VelmoDBDraw/section/DrawJong.h"
 
 #include <Davaro/Davaro.h>
 #include <DavaroView/DavaroView.h>

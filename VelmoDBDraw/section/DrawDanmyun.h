@@ -117,6 +117,14 @@ public:
 	void DimTensionBar(CDavaro* pDom, CPlateBasicIndex* pBx, long nFlag);
 	void DimTypicalSectionBottom(CDavaro* pDom, CPlateBasicIndex* pBx, long nA, long nB);
 
+	// ---- section details (DrawDanmyunDetail.cpp) ----------------------------------------
+	// The tendon chain (DimTensionBarOnLineInfo: straights and arcs along the
+	// tendon, nFlag not read; DimTensionBar: heights and inflection points,
+	// nFlag writes "H1" / "H2"), the fence chains (nFlag names the items),
+	// the vertical chain through girder, restraint concrete, slab and
+	// pavement at the girder of pBx.
+	void DimGirderAndSlab(CDavaro* pDom, CPlateBasicIndex* pBx);
+
 	// ---- anchorages of a transverse tendon (DrawDanmyunTendon.cpp) ---------------------
 	// In the caller's style, sizes in mm of the section whatever the scale.
 	// The start unit (bearing plate, wedge block, bar end) behind xy towards

@@ -377,37 +377,3 @@ void CVelmoDrawDanmyun::DrawTensionBarFigure(CDavaro* pDom, CPlateBasicIndex* pB
 	}
 	dom.SetTextOut(was);
 }
-
-
-
-void CVelmoDrawDanmyun::DimTensionBarOnLineInfo(CDavaro* pDom, CPlateBasicIndex* pBx, long nFlag)
-{
-	(void)pDom;
-	(void)pBx;
-	(void)nFlag;
-}
-
-void CVelmoDrawDanmyun::DimTensionBar(CDavaro* pDom, CPlateBasicIndex* pBx, long nFlag)
-{
-	(void)pDom;
-	(void)pBx;
-	(void)nFlag;
-}
-
-
-
-void CVelmoDrawDanmyun::DstDimGuardFenceTop(CDavaro* pDom, CPlateBasicIndex* pBx, long nSeg, long nFlag)
-{
-	(void)pDom;
-	(void)pBx;
-	(void)nSeg;
-	(void)nFlag;
-}
-
-void CVelmoDrawDanmyun::DstDimGuardFenceSide(CDavaro* pDom, CPlateBasicIndex* pBx, long nSeg, long nFlag)
-{
-	(void)pDom;
-	(void)pBx;
-	(void)nSeg;
-	(void)nFlag;
-}

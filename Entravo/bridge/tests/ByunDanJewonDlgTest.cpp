@@ -8,9 +8,10 @@
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/PlateGirderApp.h"
-#include "VelmoDBDraw/section/VelmoDrawJong.h"
+#include "VelmoDBDraw/section/DrawJong.h"
 
 #include <Davaro/Davaro.h>
+#include <Davaro/DrawEntities.h>
 #include <DavaroRender/DavaroRenderer.h>
 
 #include <QImage>
@@ -227,10 +228,18 @@ TEST(ByunDanJewonDlg, ThePreviewHasTheGirderShapeAndWritesDxfAndPng)
 	ASSERT_NE(pStt, nullptr);
 	ASSERT_NE(pCR->GetBxOnJijum(1), nullptr);
 	CVelmoDrawJong(f.w.m_pData.get()).DrawJDanGirderForInput(&girder, pStt, pCR->GetBxOnJijum(1));
+	// The outline's bottom line is the lower flange line, deepest at the
+	// supports (2,500 deep).
+	double yBottom = 0.0;
+	for (CDrawObject* p : girder.GetObjectList(ETT_POLYLINE))
+		for (const CVector& v : static_cast<CObPolyLine*>(p)->m_Points)
+			yBottom = std::min(yBottom, v.y);
+	const double s0 = pCR->GetStationOnJijum(0);
+	EXPECT_NEAR(yBottom, pCR->GetElevationFlangeCamber(s0, 0.0, CDPoint(0, 1), FALSE), 1.0);
+	EXPECT_NEAR(pCR->GetElevationFlangeCamber(s0, 0.0, CDPoint(0, 1), TRUE) -
+	                pCR->GetElevationFlangeCamber(s0, 0.0, CDPoint(0, 1), FALSE),
+	            2500.0, 1.0);
 	pCR->SetEleLevel(0);
-	girder.SetCalcExtRect();
-	const CDRect g = girder.GetExtRect();
-	EXPECT_NEAR(std::min(g.top, g.bottom), -2500.0, 1.0);
 	EXPECT_NEAR(pCR->GetHeightGirderByStaAng(pCR->GetStationOnJijum(0) + 24725.0), 1700.0, 1.0);
 
 	const velmo_test::ScratchDir scratch("velmo-byundan-preview");

@@ -4,6 +4,7 @@
 
 #include "Entravo/layout/StartEndJewonDlg.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoDBDraw/section/DrawJong.h"
 
 #include <Davaro/Davaro.h>
 
@@ -160,15 +161,22 @@ TEST(StartEndJewonDlg, TheTaperTypeBelongsToTheSideBeingEdited)
 	f.pStep->OnButtonApply();
 	EXPECT_EQ(f.Bridge()->m_cGirderEndSwitch[CDararIzidur::kTaperEnd], 1);
 	EXPECT_EQ(f.Bridge()->m_cGirderEndSwitch[CDararIzidur::kTaperStt], 0);
-	// The preview shows the girder end of the side being edited: from the
-	// girder end to the end support.
+	// The preview shows the end region of the side being edited: the sketch
+	// runs from the bridge's end line (x 0) back over the slab end, girder
+	// end, bearing, thickening A and taper B and 500 beyond.
 	CDavaro dom;
 	f.pStep->SetView(nullptr, &dom);
 	f.pStep->DrawInputDavaroView(FALSE);
 	dom.SetCalcExtRect();
-	CPlateGirderApp* pG0 = f.Bridge()->GetGirder(0);
-	const double dEnd = pG0->GetSSS(OFF_END_GIRDER) - pG0->GetStationOnJijum(f.Bridge()->m_nQtyJigan);
-	EXPECT_NEAR(dom.GetExtRect().Width(), dEnd, 1.0);
+	const CDararIzidurApp* b = f.Bridge();
+	const double dSketch = b->m_dDisEnd[5] + b->m_dDisEnd[4] + b->m_dDisEnd[3] + b->GetGirderEndDim(1, 0) +
+	                       b->GetGirderEndDim(1, 1) + 500.0;
+	CDavaro sketch;
+	CVelmoDrawJong(f.pStep->GetStd()->GetDataManage()).DrawJongSttEnd(&sketch, FALSE);
+	sketch.SetCalcExtRect();
+	EXPECT_NEAR(sketch.GetExtRect().Width(), dSketch, 1.0);
+	EXPECT_NEAR(std::max(sketch.GetExtRect().left, sketch.GetExtRect().right), 0.0, 1e-6);
+	EXPECT_LE(std::min(dom.GetExtRect().left, dom.GetExtRect().right), -dSketch + 1.0);
 	f.pStep->SetView(nullptr, nullptr);
 	f.pStep->SelectRow(1);
 	EXPECT_EQ(f.pStep->m_nTaperType, 0);

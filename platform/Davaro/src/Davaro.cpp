@@ -386,8 +386,13 @@ void CDavaro::WaveArrow(double x1, double y1, double x2, double y2)
 
 void CDavaro::Triangle(double x, double y, double dAngleDeg, long nType)
 {
+	Triangle(x, y, dAngleDeg, nType, 3.0);
+}
+
+void CDavaro::Triangle(double x, double y, double dAngleDeg, long nType, double dSize)
+{
 	// Apex at the point, base below it (before the turn).
-	const double s = 3.0 * m_dScaleDim, h = s * std::sqrt(3.0) / 2.0;
+	const double s = dSize * m_dScaleDim, h = s * std::sqrt(3.0) / 2.0;
 	const double a = dAngleDeg * kDeg, cs = std::cos(a), sn = std::sin(a);
 	auto P = [&](double lx, double ly) { return CDPoint(x + lx * cs - ly * sn, y + lx * sn + ly * cs); };
 	const CDPoint p1 = P(-s / 2, -h), p2 = P(s / 2, -h);
@@ -467,6 +472,26 @@ void CDavaro::GiSiText(double x, double y, double dAngle, const CString& sUpper,
 	DimText(x, y, dAngle, sUpper, m_TextStyle.m_nAlignHorz, FALSE);
 	DimText(x, y, dAngle, sLower, m_TextStyle.m_nAlignHorz, TRUE);
 	EndPaper();
+}
+
+void CDavaro::GiSiText(double x, double y, double dAngleRad, const CString& sUpper, const CString& sLower, long nSide,
+                       long nReserved)
+{
+	(void)nSide;
+	(void)nReserved;
+	double deg = std::fmod(dAngleRad * 180.0 / kPi, 360.0);
+	if (deg < 0.0)
+		deg += 360.0;
+	bool bStartAtPoint = true;
+	if (deg > 90.0 && deg <= 270.0)
+	{
+		deg -= 180.0;
+		bStartAtPoint = false;
+	}
+	const long nKeep = m_TextStyle.m_nAlignHorz;
+	m_TextStyle.m_nAlignHorz = bStartAtPoint ? DAVARO_TA_LEFT : DAVARO_TA_RIGHT;
+	GiSiText(x, y, deg, sUpper, sLower);
+	m_TextStyle.m_nAlignHorz = nKeep;
 }
 
 void CDavaro::CutLightning(double x1, double y1, double x2, double y2, double dSize)

@@ -656,3 +656,36 @@ TEST(DavaroText, AlignmentFlagsAndSavedTextState)
 	EXPECT_TRUE(saved == d.GetTextOut());
 	EXPECT_TRUE(saved != was);
 }
+
+TEST(DavaroCore, ATriangleOfAGivenSizeScalesWithTheDimensionScale)
+{
+	CDavaro dom;
+	dom.SetScaleDim(10.0);
+	dom.Triangle(100.0, 50.0, 0.0, 0, 7.0);
+	dom.Triangle(0.0, 0.0, 0.0, 1);
+	const auto lines = dom.GetObjectList(ETT_LINE);
+	ASSERT_EQ(lines.size(), 3u);
+	// The base 70 wide, 70 x sqrt(3) / 2 below the apex.
+	const auto* base = static_cast<CObLine*>(lines[1]);
+	EXPECT_NEAR(std::fabs(base->m_EndPoint.x - base->m_SttPoint.x), 70.0, 1e-9);
+	EXPECT_NEAR(base->m_SttPoint.y, 50.0 - 35.0 * std::sqrt(3.0), 1e-9);
+	// The short form keeps its 3 paper units.
+	const auto* solid = static_cast<CObSolid*>(dom.GetObjectList(ETT_SOLID).at(0));
+	EXPECT_NEAR(std::fabs(solid->m_P[2].x - solid->m_P[1].x), 30.0, 1e-9);
+}
+
+TEST(DavaroCore, LeaderTextsTakeRadiansAndStayReadable)
+{
+	CDavaro dom;
+	const double theta = std::atan2(1.0, 5.0);
+	dom.GiSiText(0.0, 0.0, theta, "1 : 5.0", "", 1, 0);
+	dom.GiSiText(0.0, 0.0, M_PI - theta, "1 : 5.0", "", 0, 0);
+	const auto texts = dom.GetObjectList(ETT_TEXT);
+	ASSERT_EQ(texts.size(), 2u);
+	const auto* a = static_cast<CObText*>(texts[0]);
+	const auto* b = static_cast<CObText*>(texts[1]);
+	EXPECT_NEAR(a->m_Style.m_dAngle, theta * 180.0 / M_PI, 1e-9);
+	// Half a turn on: it reads left to right at -theta, ending at the point.
+	EXPECT_NEAR(b->m_Style.m_dAngle, -theta * 180.0 / M_PI, 1e-9);
+	EXPECT_NE(a->m_Style.m_nAlignHorz, b->m_Style.m_nAlignHorz);
+}

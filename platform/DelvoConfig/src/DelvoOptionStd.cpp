@@ -1,5 +1,7 @@
 #include "DelvoConfig/DelvoOptionStd.h"
 
+#include "DelvoConfig/ProgramSettingMng.h"
+
 #include <Davaro/Davaro.h>
 
 namespace
@@ -150,4 +152,17 @@ void CDelvoOptionStd::SetEnvLType(CDavaro* pDom, long nType)
 {
 	if (pDom)
 		pDom->SetLineType(GetLineTypeName(nType));
+}
+
+CString CDelvoOptionStd::GetJewonString(long nCount, double dWidth, double dThick, double dLength, const CString& sPrefix,
+                                        BOOL bFlag)
+{
+	(void)bFlag;
+	CString s;
+	if (nCount > 1)
+		s.Format("%ld-", nCount);
+	s += sPrefix + " " + CProgramSettingMng::Comma(dWidth) + "x" + CProgramSettingMng::Comma(dThick);
+	if (dLength != 0.0)
+		s += "x" + CProgramSettingMng::Comma(dLength);
+	return s;
 }

@@ -1,4 +1,5 @@
 #include <DelvoConfig/DelvoOptionStd.h>
+#include <DelvoConfig/ProgramSettingMng.h>
 
 #include <Davaro/Davaro.h>
 #include <Davaro/DavaroStyle.h>
@@ -211,4 +212,23 @@ TEST(DelvoOptionStdArchive, StoredRowsOverrideTheDefaultsAndMissingRowsKeepThem)
 	EXPECT_TRUE(bThrown);
 	EXPECT_EQ(opt.GetElementStyle(40).m_sLayer, CString("MY-DIM"));
 	EXPECT_FALSE(opt.HasElementStyle(99));
+}
+
+TEST(DelvoOptionStd, PlateSizeTextsGroupThousandsAndCountTheirPlates)
+{
+	const BOOL bType = CProgramSettingMng::m_bDelvoTypeComma, bUse = CProgramSettingMng::m_bUseComma;
+	CProgramSettingMng::m_bDelvoTypeComma = TRUE;
+	CProgramSettingMng::m_bUseComma = FALSE;
+	struct Case
+	{
+		long nCount;
+		double w, t, l;
+		const char* sExpected;
+	};
+	for (const Case& c : {Case{1, 200.0, 12.0, 1500.0, "PL 200x12x1,500"}, Case{2, 200.0, 12.0, 1500.0, "2-PL 200x12x1,500"},
+	                      Case{1, 200.0, 12.0, 0.0, "PL 200x12"}, Case{0, 1250.0, 9.5, 0.0, "PL 1,250x9.5"}})
+		EXPECT_EQ(std::string(CDelvoOptionStd::GetJewonString(c.nCount, c.w, c.t, c.l, "PL", FALSE).GetString()),
+		          c.sExpected);
+	CProgramSettingMng::m_bDelvoTypeComma = bType;
+	CProgramSettingMng::m_bUseComma = bUse;
 }

@@ -81,6 +81,8 @@ public:
 	// Arrow along a wavy shaft from (x1, y1) to the tip (x2, y2).
 	void WaveArrow(double x1, double y1, double x2, double y2);
 	void Triangle(double x, double y, double dAngleDeg = 0.0, long nType = 0);
+	// The same with the side dSize paper units long instead of 3.
+	void Triangle(double x, double y, double dAngleDeg, long nType, double dSize);
 	void ShoeSymbol(double x, double y) { Triangle(x, y, 0.0, 0); }
 	// Text in a circle of dSize paper millimetres (0: fitted to the text);
 	// nType 0 circle, 1 square, 2 hexagon, 3 diamond.  Returns the frame's box.
@@ -93,6 +95,12 @@ public:
 	CDRect RoundText(double x, double y, const CString& text);
 	// Texts above and below a direction through (x, y) (angle in degrees).
 	void GiSiText(double x, double y, double dAngle, const CString& sUpper, const CString& sLower);
+	// The same with the angle in radians: the texts run from the point along
+	// the angle; an angle whose text would read upside down is turned half a
+	// turn and the texts then end at the point.  nSide (the side of the
+	// joint the caller marks) and the last value are not read.
+	void GiSiText(double x, double y, double dAngleRad, const CString& sUpper, const CString& sLower, long nSide,
+	              long nReserved);
 	// Break line from p1 to p2 with a zig-zag in the middle (dSize paper, 0 = default).
 	void CutLightning(double x1, double y1, double x2, double y2, double dSize = 0.0);
 	void CutLightning(const CDPoint& p1, const CDPoint& p2, double dSize = 0.0) { CutLightning(p1.x, p1.y, p2.x, p2.y, dSize); }

@@ -73,6 +73,13 @@ public:
 	long GetEnvType() const { return m_nCurEnvType.load(std::memory_order_relaxed); }
 	static CString GetLineTypeName(long nType);
 
+	// The size text of a plate: the prefix, a blank and the width, thickness
+	// and length by CProgramSettingMng::Comma joined by "x" ("PL 200x12x1,500"),
+	// the length left out when it is 0, and "<count>-" in front for a count
+	// above 1 ("2-PL 200x12x1,500").  bFlag is not read.
+	static CString GetJewonString(long nCount, double dWidth, double dThick, double dLength, const CString& sPrefix,
+	                              BOOL bFlag);
+
 	BOOL HasElementStyle(long nElement) const { return m_ElementStyle.count(nElement) != 0; }
 	DELVO_ELEMENT_STYLE GetElementStyle(long nElement, long nVariant = 0) const;
 	void SetElementStyle(long nElement, const DELVO_ELEMENT_STYLE& style) { m_ElementStyle[nElement] = style; }

@@ -1,0 +1,274 @@
+// Details of a cross section: the chains of the transverse tendon, the
+// guard fence's chains and the vertical chain through girder, restraint
+// concrete, slab and pavement.
+#include "VelmoDBDraw/section/DrawDanmyun.h"
+
+#include "VelmoDBDraw/section/DrawDanmyunCommon.h"
+#include "VelmoData/bridge/CentSeparation.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "common/geometry/Tangent.h"
+
+#include <Trasso/LineInfo.h>
+
+#include <cmath>
+#include <vector>
+
+using namespace danmyun_common;
+
+namespace danmyun_detail
+{
+constexpr int kFencePoints = 9;
+
+CDararIzidurApp* BridgeOf(CDataManage* pDM) { return pDM != nullptr ? pDM->GetBridge() : nullptr; }
+
+CDPoint Unit(const CDPoint& v)
+{
+	const double l = std::hypot(v.x, v.y);
+	return l > 0.0 ? CDPoint(v.x / l, v.y / l) : CDPoint(0.0, 0.0);
+}
+
+// The tendon's points: left end, inflection points, right end (section
+// coordinates), with the pavement top points of the section.
+struct TendonLine
+{
+	std::vector<CDPoint> pts;  // A, Q0 ... Qn-1, B
+	CDPoint P0, Pm;           // the pavement's left and right edge points
+	double dLeft = 0.0, dRight = 0.0;
+};
+
+TendonLine TendonOf(CDararIzidurApp* pBridge, CPlateBasicIndex* pBx)
+{
+	TendonLine t;
+	CDPoint P[kDanPavePoints];
+	pBridge->GetXyPaveUpperDom(pBx, P);
+	const long m = std::clamp<long>(pBridge->GetQtyHDanNode(), 0, kDanPavePoints - 1);
+	t.P0 = P[0];
+	t.Pm = P[m];
+	t.dLeft = pBridge->GetDisSlabLeftDom(pBx);
+	t.dRight = pBridge->GetDisSlabRightDom(pBx);
+	const double s = pBx->GetStation(), tP = pBridge->GetThickPave();
+	auto pave = [&](double d) { return pBridge->GetElevationPaveActByDis(s, d); };
+	t.pts.emplace_back(P[0].x, pave(t.dLeft) - tP - pBridge->GetTendonHeightLeft());
+	double sum = 0.0;
+	for (long i = 0; i < pBridge->m_nQtyTendon && i < CDararIzidur::kMaxTendon; ++i)
+	{
+		sum += pBridge->m_Tendon[i].dLength;
+		t.pts.emplace_back(P[0].x + sum, pave(t.dLeft + sum) - tP - pBridge->m_Tendon[i].dHeight);
+	}
+	t.pts.emplace_back(P[m].x, pave(t.dRight) - tP - pBridge->GetTendonHeightRight());
+	return t;
+}
+}  // namespace danmyun_detail
+
+void CVelmoDrawDanmyun::DimTensionBarOnLineInfo(CDavaro* pDom, CPlateBasicIndex* pBx, long nFlag)
+{
+	using namespace danmyun_detail;
+	(void)nFlag;
+	CDararIzidurApp* pBridge = BridgeOf(m_pDataManage);
+	if (pDom == nullptr || pBx == nullptr || pBridge == nullptr || pBridge->m_nQtyTendon <= 0)
+		return;
+	const CCentSeparation* pWall = pBridge->GetCurGuardWall(0);
+	if (pWall == nullptr)
+		return;
+	const TendonLine t = TendonOf(pBridge, pBx);
+	CDavaro child(pDom);
+	DanmyunStyle(m_pDataManage, &child, kDanEnvDimension);
+	child.DimMoveTo(t.P0.x, pWall->GetHeight() + t.P0.y - pBridge->GetThickPave(), 0, CString());
+	const size_t n = t.pts.size() - 2;
+	CDPoint straightFrom = t.pts.front(), T2 = straightFrom;
+	for (size_t i = 0; i < n; ++i)
+	{
+		const CDPoint V = t.pts[i], Q = t.pts[i + 1], N = t.pts[i + 2];
+		const CDararIzidur::CTendonSegment& seg = pBridge->m_Tendon[i];
+		const double R = seg.dValue;
+		const CDPoint d1 = Unit(V - Q), d2 = Unit(N - Q), w = Unit(d1 + d2);
+		const double cosA = std::clamp(w.x * d1.x + w.y * d1.y, -1.0, 1.0), sinA = std::sqrt(1.0 - cosA * cosA);
+		const CDPoint C = Q + w * (sinA > 0.0 ? R / sinA : 0.0);
+		// Of the two tangent points the upper one, or the lower one for a
+		// curve form other than 0 (the first point always the upper one).
+		auto pick = [&](const CDPoint& from, bool bFirst, CDPoint& out) {
+			CDPoint a, b;
+			if (GetXyTangentToCircle(from, C, R, &a, &b) != 2)
+				return false;
+			const bool bLower = !bFirst && seg.nArc != 0;
+			out = (a.y > b.y) != bLower ? a : b;
+			return true;
+		};
+		CDPoint T1;
+		if (pick(straightFrom, i == 0, T1))
+		{
+			CString sV = DanmyunComma(T1.x - straightFrom.x);
+			child.DimLineToExtend(T1.x - straightFrom.x, 0, sV, "직선");
+		}
+		else
+			T1 = straightFrom;
+		if (!pick(N, false, T2))
+		{
+			// The next point lies inside the circle: the arc ends at the circle
+			// point nearest to it.
+			T2 = C + Unit(N - C) * R;
+		}
+		CString sR;
+		sR.Format("R=%.1f", R / 1000.0);
+		child.DimLineToExtend(T2.x - T1.x, 0, DanmyunComma(T2.x - T1.x), sR);
+		straightFrom = T2;
+	}
+	const CDPoint B = t.pts.back();
+	child.DimLineToExtend(B.x - straightFrom.x, 0, DanmyunComma(B.x - straightFrom.x), "직선");
+	*pDom << child;
+}
+
+void CVelmoDrawDanmyun::DimTensionBar(CDavaro* pDom, CPlateBasicIndex* pBx, long nFlag)
+{
+	using namespace danmyun_detail;
+	CDararIzidurApp* pBridge = BridgeOf(m_pDataManage);
+	if (pDom == nullptr || pBx == nullptr || pBridge == nullptr)
+		return;
+	const TendonLine t = TendonOf(pBridge, pBx);
+	const double tP = pBridge->GetThickPave(), H1 = pBridge->GetTendonHeightLeft(), H2 = pBridge->GetTendonHeightRight();
+	const double tL = pBridge->m_dSlab[0], tR = pBridge->m_dSlab[2];
+	const BOOL bLabel = nFlag != 0;
+	CDavaro child(pDom);
+	DanmyunStyle(m_pDataManage, &child, kDanEnvDimension);
+	child.SetDirection("LEFT");
+	child.DimMoveTo(t.P0.x, t.P0.y - tP, 0);
+	child.DimLineToExtend(-H1, 0, bLabel ? CString("H1") : CString(), DanmyunComma(H1));
+	child.DimMoveTo(t.P0.x, t.P0.y - tP, 1);
+	child.DimLineTo(-tL, 1, DanmyunComma(tL));
+	child.SetDirection("RIGHT");
+	child.DimMoveTo(t.Pm.x, t.Pm.y - tP, 0);
+	child.DimLineToExtend(-H2, 0, bLabel ? CString("H2") : CString(), DanmyunComma(H2));
+	child.DimMoveTo(t.Pm.x, t.Pm.y - tP, 1);
+	child.DimLineToExtend(-tR, 1, CString(), DanmyunComma(tR));
+	const double s = pBx->GetStation();
+	double sum = 0.0;
+	for (long i = 0; i < pBridge->m_nQtyTendon && i < CDararIzidur::kMaxTendon; ++i)
+	{
+		sum += pBridge->m_Tendon[i].dLength;
+		const double d = t.dLeft + sum;
+		child.DimMoveTo(d, pBridge->GetElevationPaveActByDis(s, d) - tP, 0);
+		child.DimLineTo(-pBridge->m_Tendon[i].dHeight, 0, DanmyunComma(pBridge->m_Tendon[i].dHeight));
+	}
+	if (const CCentSeparation* pWall = pBridge->GetCurGuardWall(0))
+	{
+		child.SetDirection("TOP");
+		const double y = pWall->GetHeight() + t.P0.y - tP;
+		child.DimMoveTo(t.dLeft, y, 1);
+		double rest = t.dRight - t.dLeft;
+		for (long i = 0; i < pBridge->m_nQtyTendon && i < CDararIzidur::kMaxTendon; ++i)
+		{
+			CString sName;
+			sName.Format("변곡점%ld", i + 1);
+			child.DimLineToExtend(pBridge->m_Tendon[i].dLength, 1, DanmyunComma(pBridge->m_Tendon[i].dLength), sName);
+			rest -= pBridge->m_Tendon[i].dLength;
+		}
+		child.DimLineTo(rest, 1, DanmyunComma(rest));
+		child.DimMoveTo(t.dLeft, y, 2);
+		child.DimLineTo(t.dRight - t.dLeft, 2, DanmyunComma(t.dRight - t.dLeft));
+	}
+	*pDom << child;
+}
+
+void CVelmoDrawDanmyun::DstDimGuardFenceTop(CDavaro* pDom, CPlateBasicIndex* pBx, long nSeg, long nFlag)
+{
+	using namespace danmyun_detail;
+	CDararIzidurApp* pBridge = BridgeOf(m_pDataManage);
+	if (pDom == nullptr || pBx == nullptr || pBridge == nullptr || !pBridge->IsTypeGuardFenceDom(nSeg))
+		return;
+	CDPoint F[kFencePoints];
+	pBridge->GetXyGuardFenceDom(pBx, nSeg, F, FALSE);
+	CDavaro child(pDom);
+	DanmyunStyle(m_pDataManage, &child, kDanEnvDimension);
+	child.SetDirection("TOP");
+	const double y = F[4].y;
+	const double W[5] = {F[3].x - F[2].x, F[4].x - F[3].x, F[5].x - F[4].x, F[6].x - F[5].x, F[7].x - F[6].x};
+	double sum = 0.0;
+	for (double w : W)
+		sum += w;
+	if (nFlag != 0)
+	{
+		const double Lh = pBridge->GetLengthHDanDom(pBx, nSeg);
+		const double D1 = F[1].x - F[0].x;
+		child.LineTo(F[0], CDPoint(F[0].x + Lh, F[0].y));
+		child.DimMoveTo(F[0].x, y, 0);
+		child.DimLineToExtend(D1, 0, "D1", DanmyunComma(D1));
+		const char* kNames[5] = {"W1", "W2", "W3", "W4", "W5"};
+		for (int k = 0; k < 5; ++k)
+			child.DimLineToExtend(W[k], 0, kNames[k], DanmyunComma(W[k]));
+		child.DimMoveTo(F[0].x, y, 1);
+		child.DimLineTo(D1 + sum, 1, DanmyunComma(std::fabs(D1 + sum)));
+		child.DimMoveTo(F[0].x, y, 2);
+		child.DimLineToExtend(Lh, 2, DanmyunComma(Lh), "횡단구간길이");
+	}
+	else
+	{
+		child.DimMoveTo(F[1].x, y, 0);
+		for (double w : W)
+			child.DimLineTo(w, 0, DanmyunComma(std::fabs(w)));
+		child.DimMoveTo(F[1].x, y, 1);
+		child.DimLineTo(sum, 1, DanmyunComma(std::fabs(sum)));
+	}
+	*pDom << child;
+}
+
+void CVelmoDrawDanmyun::DstDimGuardFenceSide(CDavaro* pDom, CPlateBasicIndex* pBx, long nSeg, long nFlag)
+{
+	using namespace danmyun_detail;
+	CDararIzidurApp* pBridge = BridgeOf(m_pDataManage);
+	if (pDom == nullptr || pBx == nullptr || pBridge == nullptr || !pBridge->IsTypeGuardFenceDom(nSeg))
+		return;
+	CDPoint F[kFencePoints];
+	pBridge->GetXyGuardFenceDom(pBx, nSeg, F, FALSE);
+	const double H[3] = {F[2].y - F[1].y, F[3].y - F[2].y, F[4].y - F[3].y};
+	const char* kNames[3] = {"H1", "H2", "H3"};
+	CDavaro child(pDom);
+	DanmyunStyle(m_pDataManage, &child, kDanEnvDimension);
+	// Both sides measure the left side's heights.
+	auto chain = [&](const char* sDir, const CDPoint& from) {
+		child.SetDirection(sDir);
+		child.DimMoveTo(from.x, from.y, 0);
+		for (int k = 0; k < 3; ++k)
+		{
+			if (nFlag != 0)
+				child.DimLineToExtend(H[k], 0, kNames[k], DanmyunComma(H[k]));
+			else
+				child.DimLineTo(H[k], 0, DanmyunComma(std::fabs(H[k])));
+		}
+		child.DimMoveTo(from.x, from.y, 1);
+		child.DimLineTo(H[0] + H[1] + H[2], 1, DanmyunComma(std::fabs(H[0] + H[1] + H[2])));
+	};
+	chain("LEFT", F[1]);
+	chain("RIGHT", CDPoint(F[8].x, F[0].y));
+	*pDom << child;
+}
+
+void CVelmoDrawDanmyun::DimGirderAndSlab(CDavaro* pDom, CPlateBasicIndex* pBx)
+{
+	using namespace danmyun_detail;
+	CDararIzidurApp* pBridge = BridgeOf(m_pDataManage);
+	if (pDom == nullptr || pBx == nullptr || pBridge == nullptr || pBx->GetGirder() == nullptr)
+		return;
+	CPlateGirderApp* pGir = pBx->GetGirder();
+	CDavaro child(pDom);
+	DanmyunStyle(m_pDataManage, &child, kDanEnvDimension);
+	child.SetDimExo(0.0);
+	child.SetStartPointExtend(TRUE);
+	child.SetDimObq(45.0);
+	const double x = pGir->GetDisCenterLineToGirderDom(pBx);
+	const double c = pBx->IsDanbuJijumStt() ? pBridge->GetGirderEndDim(0, 2)
+	                 : pBx->IsDanbuJijumEnd() ? pBridge->GetGirderEndDim(1, 2)
+	                                          : 0.0;
+	const double tu = pGir->GetThickJewon(0, pBx, 0, 0, 0, TRUE, TRUE), tl = pGir->GetThickJewon(1, pBx, 0, 0, 0, TRUE, TRUE);
+	const double G = pGir->GetHeightGirder(pBx, TRUE), ts = pGir->GetThickSlab(pBx, 0.0);
+	const double h = pBridge->m_dHeightBindConc, S1 = pBridge->m_dDepthBindConcEmbed, S2 = pBridge->m_dDepthGirderEmbed;
+	const double y0 = pGir->GetElevationDom(pBx) - c - (tl + G) - (h - S1 - S2 + tu);
+	const double tP = pBridge->GetThickPave();
+	child.SetDirection("LEFT");
+	child.DimMoveTo(x, y0, 0, DanmyunComma(tl));
+	child.DimLineTo(tl, 0, CString());
+	child.DimLineTo(G - (S2 - tu), 0, DanmyunComma(G - (S2 - tu)));
+	child.DimLineToExtend(h, 0, CString(), DanmyunComma(h));
+	child.DimLineTo(ts, 0, DanmyunComma(ts));
+	child.DimLineToOver(tP, 0, DanmyunComma(tP));
+	*pDom << child;
+}

@@ -1,0 +1,94 @@
+// Section details: the tendon chains, the guard fence's chains and the
+// girder-and-slab chain.
+#include "VelmoDBDraw/section/DrawDanmyun.h"
+#include "VelmoDBDraw/section/tests/SectionTestSupport.h"
+
+#include <DelvoConfig/ProgramSettingMng.h>
+
+#include <gtest/gtest.h>
+
+using namespace section_test;
+
+namespace
+{
+struct DanmyunDetailTest : ::testing::Test
+{
+	CDataManage dm;
+	CPlateBasicIndex* pBx = nullptr;
+	void SetUp() override
+	{
+		MakeSectionBridge(dm);
+		pBx = BxAt(dm, 1, 25000.0);
+		ASSERT_NE(pBx, nullptr);
+	}
+};
+}  // namespace
+
+TEST_F(DanmyunDetailTest, OneInflectionPointGivesStraightArcStraight)
+{
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	pBridge->m_nQtyTendon = 1;
+	pBridge->m_Tendon[0] = {6000.0, 200.0, 10000.0, 0};
+	pBridge->SetTendonHeightLeft(100.0);
+	pBridge->SetTendonHeightRight(120.0);
+	ASSERT_NE(pBridge->GetCurGuardWall(0), nullptr);
+	CVelmoDrawDanmyun draw(&dm);
+	CDavaro dom;
+	draw.DimTensionBarOnLineInfo(&dom, pBx, 0);
+	std::vector<CString> names;
+	for (const CString& s : Texts(dom))
+		if (s == "직선" || s.Left(2) == "R=")
+			names.push_back(s);
+	EXPECT_EQ(names, (std::vector<CString>{"직선", "R=10.0", "직선"}));
+	// No inflection point: nothing.
+	pBridge->m_nQtyTendon = 0;
+	CDavaro none;
+	draw.DimTensionBarOnLineInfo(&none, pBx, 0);
+	EXPECT_TRUE(none.GetEttList().empty());
+	// The heights with their names.
+	pBridge->m_nQtyTendon = 1;
+	CDavaro heights;
+	draw.DimTensionBar(&heights, pBx, TRUE);
+	for (const char* s : {"H1", "H2", "100", "120", "200", "변곡점1"})
+		EXPECT_TRUE(Has(Texts(heights), s)) << s;
+}
+
+TEST_F(DanmyunDetailTest, TheFenceChainsMeasureTheLeftHeightsOnBothSides)
+{
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	long nFence = -1;
+	for (long n = 0; n < pBridge->GetQtyHDanNode() && nFence < 0; ++n)
+		if (pBridge->IsTypeGuardFenceDom(n))
+			nFence = n;
+	ASSERT_GE(nFence, 0);
+	CDPoint F[9];
+	pBridge->GetXyGuardFenceDom(pBx, nFence, F, FALSE);
+	CVelmoDrawDanmyun draw(&dm);
+	CDavaro dom;
+	draw.DstDimGuardFenceSide(&dom, pBx, nFence, TRUE);
+	const auto t = Texts(dom);
+	// Each name once per side.
+	for (const char* s : {"H1", "H2", "H3"})
+		EXPECT_EQ(std::count(t.begin(), t.end(), CString(s)), 2) << s;
+	CString sH1 = CProgramSettingMng::Comma(F[2].y - F[1].y);
+	EXPECT_EQ(std::count(t.begin(), t.end(), sH1), 2);
+	CDavaro top;
+	draw.DstDimGuardFenceTop(&top, pBx, nFence, TRUE);
+	for (const char* s : {"D1", "W1", "W5", "횡단구간길이"})
+		EXPECT_TRUE(Has(Texts(top), s)) << s;
+	CDavaro bad;
+	draw.DstDimGuardFenceTop(&bad, pBx, 99, TRUE);
+	draw.DstDimGuardFenceSide(&bad, pBx, 99, TRUE);
+	EXPECT_TRUE(bad.GetEttList().empty());
+}
+
+TEST_F(DanmyunDetailTest, TheGirderAndSlabChainEndsWithThePavement)
+{
+	CVelmoDrawDanmyun draw(&dm);
+	CDavaro dom;
+	draw.DimGirderAndSlab(&dom, pBx);
+	const auto t = Texts(dom);
+	EXPECT_TRUE(Has(t, CProgramSettingMng::Comma(velmo_test::kPlanPavement).GetString()));
+	EXPECT_TRUE(Has(t, CProgramSettingMng::Comma(velmo_test::kPlanLowerThick).GetString()));
+	draw.DimGirderAndSlab(&dom, nullptr);
+}

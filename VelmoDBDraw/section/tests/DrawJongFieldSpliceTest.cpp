@@ -1,0 +1,99 @@
+// Field splices in the girder elevation: joint lines, scallops, plates and
+// marks.
+#include "VelmoDBDraw/section/DrawJong.h"
+#include "VelmoDBDraw/section/tests/SectionTestSupport.h"
+#include "VelmoDBDraw/tests/PlanMembers.h"
+
+#include "VelmoData/girder/PlateSangSeDo.h"
+#include "VelmoData/girder/PlateSplice.h"
+
+#include <gtest/gtest.h>
+
+using namespace section_test;
+
+namespace
+{
+struct JongFieldSpliceTest : ::testing::Test
+{
+	CDataManage dm;
+	CPlateGirderApp* pGir = nullptr;
+	CPlateBasicIndex* pStt = nullptr;
+	CPlateBasicIndex* pEnd = nullptr;
+	void SetUp() override
+	{
+		velmo_test::MakePlanMemberBridge(dm);
+		pGir = dm.GetBridge()->GetGirder(1);
+		CPlateBxFinder finder(pGir);
+		pStt = finder.GetBxFirst(BX_STT_GIRDER);
+		pEnd = finder.GetBxLast(BX_END_GIRDER);
+	}
+	CPlateBasicIndex* SpliceAt(double s) { return CPlateBxFinder(pGir).GetBxFirst(BX_SPLICE, BxAt(dm, 1, s)); }
+};
+}  // namespace
+
+TEST_F(JongFieldSpliceTest, BoltedSplicesGetOneJointLineAndTheirMarks)
+{
+	CVelmoDrawJong draw(&dm);
+	CDavaro dom;
+	draw.DrawFieldSpliceHatchJong(&dom, pStt, pEnd, 0, TRUE, TRUE, 1.0, 1.0, TRUE, -1);
+	const double s = 34000.0;
+	const auto l = Lines(dom);
+	EXPECT_TRUE(HasLine(l, CDPoint(s, pGir->GetElevationFlangeCamber(s, 0.0, CDPoint(0, 1), TRUE) +
+	                                      (CDataManage::GetGlobalOption()->GetDesignHeigtBaseUpper() ? velmo_test::kPlanUpperThick : 0.0)),
+	                    CDPoint(s, pGir->GetElevationFlangeCamber(s, 0.0, CDPoint(0, 1), FALSE) -
+	                                   (CDataManage::GetGlobalOption()->GetDesignHeigtBaseLower() ? 0.0 : velmo_test::kPlanLowerThick)),
+	                    0.01));
+	const auto t = Texts(dom);
+	EXPECT_TRUE(Has(t, "SP1"));
+	EXPECT_TRUE(Has(t, "SP2"));
+	EXPECT_TRUE(Has(t, "FW1"));
+	// The plates as rectangles: the shear plate 2 x (2 x 75 + 50 + 40) = 480 long.
+	CDavaro plates;
+	draw.DrawFieldSpliceHatchJong(&plates, SpliceAt(34000.0), SpliceAt(70000.0), 0, TRUE, FALSE, 1.0, 1.0, FALSE, -1);
+	bool bPlate = false;
+	for (const Seg& g : Lines(plates))
+		bPlate = bPlate || (std::fabs(g.a.x - (s - 240.0)) < 1e-6 && std::fabs(g.b.x - (s + 240.0)) < 1e-6) ||
+		         (std::fabs(g.b.x - (s - 240.0)) < 1e-6 && std::fabs(g.a.x - (s + 240.0)) < 1e-6);
+	EXPECT_TRUE(bPlate);
+}
+
+TEST_F(JongFieldSpliceTest, AWeldedSpliceAtTheRangeStartShowsQuarterScallopsIntoTheRange)
+{
+	CPlateBasicIndex* pW = SpliceAt(velmo_test::kPlanWeldSpliceSta);
+	ASSERT_NE(pW, nullptr);
+	ASSERT_EQ(pW->GetSplice()->m_bSpliceBolt, 0);
+	// Scallops of radius 35 (thin webs) and 50 (thick).
+	CPlateSangSeDo* pSang = dm.GetBridge()->GetGirder(-1)->GetSangse();
+	pSang->m_dScallop[0] = 35.0;
+	pSang->m_dScallop[1] = 50.0;
+	CVelmoDrawJong draw(&dm);
+	const bool bUpper = dm.GetBridge()->GetIndexBaseScallop(0, 0, 2, pW) == 0;
+	const bool bLower = dm.GetBridge()->GetIndexBaseScallop(1, 1, 2, pW) == 0;
+	CDavaro mid, first;
+	draw.DrawFieldSpliceHatchJong(&mid, pStt, pEnd, 0, TRUE, FALSE, 1.0, 1.0, TRUE, 1);
+	draw.DrawFieldSpliceHatchJong(&first, pW, pEnd, 0, TRUE, FALSE, 1.0, 1.0, TRUE, 1);
+	const size_t nArcs = (bUpper ? 1 : 0) + (bLower ? 1 : 0);
+	ASSERT_EQ(nArcs, 2u) << "the scallop table gives both flange joints a scallop";
+	ASSERT_EQ(mid.GetObjectList(ETT_ARC).size(), nArcs);
+	ASSERT_EQ(first.GetObjectList(ETT_ARC).size(), nArcs);
+	for (CDrawObject* p : mid.GetObjectList(ETT_ARC))
+		EXPECT_NEAR(static_cast<CObArc*>(p)->GetSweep(), 180.0, 1e-9);
+	for (CDrawObject* p : first.GetObjectList(ETT_ARC))
+	{
+		const auto* a = static_cast<CObArc*>(p);
+		EXPECT_NEAR(a->GetSweep(), 90.0, 1e-9);
+		EXPECT_NEAR(a->m_dRadius, 35.0, 1e-9) << "the web is 12 thick";
+		// Opening into the range: the quarter lies at x >= the joint.
+		EXPECT_GE(a->PointAt(a->GetStartAngle() + 45.0).x, velmo_test::kPlanWeldSpliceSta);
+	}
+	// With the height ratio 2 the joint line ends one girder depth lower.
+	CDavaro deep;
+	draw.DrawFieldSpliceHatchJong(&deep, pW, pEnd, 0, TRUE, FALSE, 1.0, 2.0, TRUE, -1);
+	const double s = velmo_test::kPlanWeldSpliceSta;
+	const double D0 = pGir->GetHeightGirderByStaAng(s, 0.0, CDPoint(0, 1), TRUE, FALSE);
+	const double tL = CDataManage::GetGlobalOption()->GetDesignHeigtBaseLower() ? 0.0 : velmo_test::kPlanLowerThick;
+	double yMin = 0.0;
+	for (const Seg& g : Lines(deep))
+		yMin = std::min({yMin, g.a.y, g.b.y});
+	EXPECT_NEAR(yMin, pGir->GetElevationFlangeCamber(s, 0.0, CDPoint(0, 1), FALSE) - D0 - tL, 0.01);
+}

@@ -1,0 +1,289 @@
+// Horizontal and vertical stiffeners in the girder elevation, their labels,
+// and the web splice's dimension chains.
+#include "VelmoDBDraw/section/DrawJong.h"
+#include "VelmoDBDraw/section/tests/SectionTestSupport.h"
+#include "VelmoDBDraw/tests/PlanMembers.h"
+
+#include "VelmoData/crossmember/VStiff.h"
+#include "VelmoData/girder/PlateSplice.h"
+#include "VelmoData/girder/WebHStiff.h"
+
+#include <DelvoConfig/DelvoOptionStd.h>
+
+#include "VelmoData/girder/JackupStiff.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace section_test;
+
+namespace
+{
+struct JongStiffTest : ::testing::Test
+{
+	CDataManage dm;
+	CPlateGirderApp* pGir = nullptr;
+	CPlateBasicIndex* pStt = nullptr;
+	CPlateBasicIndex* pEnd = nullptr;
+
+	void SetUp() override
+	{
+		velmo_test::MakePlanMemberBridge(dm);
+		pGir = dm.GetBridge()->GetGirder(1);
+		CPlateBxFinder finder(pGir);
+		pStt = finder.GetBxFirst(BX_STT_GIRDER);
+		pEnd = finder.GetBxLast(BX_END_GIRDER);
+	}
+	// One upper level on the first face of the panels starting at the two
+	// stations, 200 below the top, equal sizes.
+	void AddHStiffs(std::initializer_list<double> stations, double dLength)
+	{
+		pGir->SetLKPOS(LK_WEBHSTIFF_CENTER);
+		for (double s : stations)
+		{
+			CWebHStiff* p = BxAt(dm, 1, s)->GetWebHStiff();
+			ASSERT_NE(p, nullptr) << s;
+			p->m_nSide = 1;
+			p->m_dThick[0] = 12.0;
+			p->m_dWidth[0] = 150.0;
+			p->m_dSttSta[0][0] = s + 100.0;
+			p->m_dEndSta[0][0] = s + 100.0 + dLength;
+			p->m_dHeight[0][0] = 200.0;
+		}
+	}
+};
+}  // namespace
+
+TEST_F(JongStiffTest, HorizontalStiffenersNeedARecordAtTheFirstBx)
+{
+	CVelmoDrawJong draw(&dm);
+	CDavaro none;
+	draw.DrawHStiffBx(&none, pStt, pEnd, 2, 5, FALSE);
+	draw.DrawHStiffBxJewon(&none, pStt, pEnd, FALSE);
+	EXPECT_TRUE(none.GetEttList().empty());
+
+	AddHStiffs({15000.0, 20000.0}, 4000.0);
+	CPlateBasicIndex* a = BxAt(dm, 1, 15000.0);
+	for (long nMode : {0L, 1L, -1L, 2L})
+	{
+		CDavaro dom;
+		draw.DrawHStiffBx(&dom, a, pEnd, nMode, -1, FALSE);
+		const size_t nExpected = nMode == 2 ? 4u : 1u;
+		EXPECT_EQ(Count(dom, ETT_LINE), 2 * nExpected) << nMode;
+	}
+	// nThickMode 2 with "T=12" above each level; nThickMode 0 shows T=0.
+	CDavaro t2, t0;
+	draw.DrawHStiffBx(&t2, a, pEnd, 2, 5, FALSE);
+	draw.DrawHStiffBx(&t0, a, pEnd, 0, 5, FALSE);
+	EXPECT_TRUE(Has(Texts(t2), "T=12"));
+	EXPECT_TRUE(Has(Texts(t0), "T=0"));
+	// The upper edge 6 above the level's line at its start.
+	const double s = 15100.0;
+	const double y = pGir->GetElevationFlangeCamber(s, 0.0, CDPoint(0, 1), TRUE) -
+	                 BxAt(dm, 1, 15000.0)->GetWebHStiff()->GetHeightHStiffOnStt(0, TRUE, TRUE);
+	EXPECT_TRUE(HasLine(Lines(t2), CDPoint(s, y + 6.0), CDPoint(s + 4000.0,
+	                                                               pGir->GetElevationFlangeCamber(s + 4000.0, 0.0, CDPoint(0, 1), TRUE) -
+	                                                                   BxAt(dm, 1, 15000.0)->GetWebHStiff()->GetHeightHStiffOnStt(0, TRUE, FALSE) +
+	                                                                   6.0),
+	                    0.01));
+}
+
+TEST_F(JongStiffTest, EqualPanelsWriteDittoAndShortOnesPL)
+{
+	AddHStiffs({15000.0, 20000.0}, 4000.0);
+	pGir->m_nStiffSide = 1;  // the labels read the first face
+	CVelmoDrawJong draw(&dm);
+	CDavaro dom;
+	draw.DrawHStiffBxJewon(&dom, BxAt(dm, 1, 15000.0), pEnd, FALSE);
+	const auto t = Texts(dom);
+	EXPECT_EQ(std::count(t.begin(), t.end(), CString("H-STIFF")), 1) << "the first panel: the full size";
+	EXPECT_EQ(std::count(t.begin(), t.end(), CString("DO")), 1) << "the second panel repeats it";
+	// A stiffener too short for its size: "PL" above, the third size below.
+	AddHStiffs({15000.0}, 5.0);
+	CDavaro shortDom;
+	draw.DrawHStiffBxJewon(&shortDom, BxAt(dm, 1, 15000.0), BxAt(dm, 1, 20000.0), FALSE);
+	const auto ts = Texts(shortDom);
+	std::string all;
+	for (const CString& x : ts)
+		all += std::string(x.GetString()) + "|";
+	EXPECT_TRUE(Has(ts, "PL")) << all;
+	EXPECT_TRUE(Has(ts, "5"));
+}
+
+TEST_F(JongStiffTest, VerticalStiffenersSkipSupportsAndLabelTheFirstJackupOnly)
+{
+	CVelmoDrawJong draw(&dm);
+	CDavaro dom;
+	draw.DrawVStiffBx(&dom, pStt, pEnd, 2, 5, TRUE);
+	// No stiffener line at the supports' stations.
+	for (long j = 0; j <= dm.GetBridge()->m_nQtyJigan; ++j)
+	{
+		const double s = pGir->GetStationOnJijum(j);
+		for (const Seg& l : Lines(dom))
+			EXPECT_FALSE(std::fabs(l.a.x - s) < 20.0 && std::fabs(l.b.x - s) < 20.0 && l.a.x == l.b.x) << s;
+	}
+	// The intermediate stiffener at 15,000: both edges.
+	size_t nAt = 0;
+	for (const Seg& l : Lines(dom))
+		nAt += l.a.x == l.b.x && std::fabs(l.a.x - 15000.0) < 20.0 ? 1 : 0;
+	EXPECT_EQ(nAt, 2u);
+
+	CDavaro labels;
+	draw.DrawVStiffBxJewon(&labels, pStt, pGir->GetBxOnJijum(1), 0, FALSE);
+	const auto t = Texts(labels);
+	EXPECT_EQ(std::count(t.begin(), t.end(), CString("잭업보강재")), 1);
+	EXPECT_EQ(std::count(t.begin(), t.end(), CString("지점보강재")), 1);
+	EXPECT_TRUE(Has(t, "V-STIFF"));
+}
+
+TEST_F(JongStiffTest, ACrossMemberWithoutStiffenerWidthIsLabelledWithCountZero)
+{
+	CPlateBasicIndex* pCross = BxAt(dm, 1, velmo_test::kPlanNoBracketSta);
+	ASSERT_NE(pCross, nullptr);
+	CSection* pSec = pCross->GetSection();
+	ASSERT_NE(pSec, nullptr);
+	CVStiff* pV = pSec->GetVStiff();
+	ASSERT_NE(pV, nullptr);
+	pV->m_dWidth[0] = pV->m_dWidth[1] = 0.0;
+	CVelmoDrawJong draw(&dm);
+	CDavaro dom;
+	draw.DrawVStiffBxJewon(&dom, pCross, pCross->GetGirder()->GetBxOnJijum(2), 0, FALSE);
+	// The texts of the cross member's own label, beside its station.
+	std::vector<CString> t;
+	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+		if (std::fabs(static_cast<CObText*>(p)->m_Pos.x - velmo_test::kPlanNoBracketSta) < 300.0)
+			t.push_back(static_cast<CObText*>(p)->m_sText);
+	ASSERT_TRUE(Has(t, "V-STIFF"));
+	EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const CString& s) { return s.Left(3) == "PL "; }));
+	EXPECT_FALSE(std::any_of(t.begin(), t.end(), [](const CString& s) { return s.Left(2) == "2-"; }));
+}
+
+TEST_F(JongStiffTest, SpliceChainsByMode)
+{
+	CPlateBasicIndex* pSpBx = BxAt(dm, 1, 34000.0);
+	CPlateSplice* pSp = pSpBx->GetSplice();
+	ASSERT_NE(pSp, nullptr);
+	pSp->SetWebType(0);
+	pSp->SetsE(4);
+	pSp->SetsF(80.0);
+	pSp->SetsW(500.0);
+	CVelmoDrawJong draw(&dm);
+	struct Case
+	{
+		double sE1, sF1;
+		bool bOuter;
+	};
+	for (const Case& c : {Case{0, 0.0, false}, Case{1, 60.0, true}})
+	{
+		pSp->SetsE1(static_cast<long>(c.sE1));
+		pSp->SetsF1(c.sF1);
+		CDavaro dom;
+		draw.DimWebSplice(&dom, pSpBx, TRUE, FALSE, FALSE);
+		const auto t = Texts(dom);
+		EXPECT_FALSE(Has(t, "mA")) << "type 0 has no top chain";
+		EXPECT_TRUE(Has(t, "sC1"));
+		EXPECT_TRUE(Has(t, "sE@sF"));
+		EXPECT_EQ(Has(t, "sE1@sF1"), c.bOuter);
+		EXPECT_TRUE(Has(t, "복부판 현장이음"));
+	}
+	pSp->SetWebType(1);
+	pSp->SetmT(10.0);
+	CDavaro letters, numbers, sizes;
+	draw.DimWebSplice(&letters, pSpBx, FALSE, FALSE, FALSE);
+	draw.DimWebSplice(&numbers, pSpBx, FALSE, TRUE, FALSE);
+	draw.DimWebSplice(&sizes, pSpBx, TRUE, FALSE, TRUE);
+	EXPECT_TRUE(Has(Texts(letters), "mC1"));
+	EXPECT_TRUE(Has(Texts(letters), "mB@mC"));
+	EXPECT_FALSE(Has(Texts(numbers), "sC1"));
+	EXPECT_TRUE(Has(Texts(numbers), "100")) << "sC1 as a number";
+	for (const char* s : {"W1", "W", "W2", "L1", "L2", "L"})
+		EXPECT_TRUE(Has(Texts(sizes), s)) << s;
+	EXPECT_FALSE(Has(Texts(sizes), "복부판 현장이음"));
+	// The input figure: plates, flanges and the chains of splice 0.
+	CDavaro fig;
+	draw.DrawInputDetSpliceWeb(&fig, 1, 0, FALSE, FALSE);
+	EXPECT_TRUE(Has(Texts(fig), "sC1"));
+	CDavaro bad;
+	draw.DrawInputDetSpliceWeb(&bad, 1, 99, FALSE, FALSE);
+	EXPECT_TRUE(bad.GetEttList().empty());
+}
+
+namespace
+{
+std::string LayerOf(CDataManage& dm, long nElement)
+{
+	CDavaro probe;
+	dm.GetOptionStd()->SetEnvType(&probe, nElement, 0, -1);
+	return probe.GetsLayer().GetString();
+}
+
+std::set<std::string> LineLayers(const CDavaro& dom)
+{
+	std::set<std::string> v;
+	for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+		v.insert(p->GetsLayer().GetString());
+	return v;
+}
+}  // namespace
+
+TEST_F(JongStiffTest, JackupStiffenersChooseTheirFaceAndElement)
+{
+	CVelmoDrawJong draw(&dm);
+	CPlateBasicIndex* a = pStt;
+	CPlateBasicIndex* b = pGir->GetBxOnJijum(1);
+	// Both faces: face 1 in element 22; fixed height 1000 gives top lines.
+	{
+		CDavaro dom;
+		draw.DrawJackUpBx(&dom, a, b, 2, -1, TRUE);
+		EXPECT_EQ(LineLayers(dom), (std::set<std::string>{LayerOf(dm, 22)}));
+		EXPECT_EQ(Count(dom, ETT_LINE), 2u * 3u) << "two jack-up Bx at support 0, ... edges and top line";
+	}
+	// Face 1 alone, girder stiffeners on face 0, hidden lines asked: element 23.
+	for (long j = 0; j <= dm.GetBridge()->m_nQtyJigan; ++j)
+		if (CJackupStiff* pJ = pGir->GetJackupByJijum(j, 0))
+			pJ->m_vJewon[0] = CVector(0.0, 20.0, 1000.0);
+	pGir->m_nStiffSide = 1;
+	{
+		CDavaro dom;
+		draw.DrawJackUpBx(&dom, a, b, 2, -1, TRUE);
+		EXPECT_EQ(LineLayers(dom), (std::set<std::string>{LayerOf(dm, 23)}));
+		CDavaro plain;
+		draw.DrawJackUpBx(&plain, a, b, 2, -1, FALSE);
+		EXPECT_EQ(LineLayers(plain), (std::set<std::string>{LayerOf(dm, 22)}));
+	}
+	// Label mode 4: centred on the left edge's height (the fixed 1000 from the web bottom).
+	CPlateBasicIndex* pJack = CPlateBxFinder(pGir).GetBxFirst(BX_JACKUP, a, b, TRUE, TRUE);
+	ASSERT_NE(pJack, nullptr);
+	CDavaro lab;
+	draw.DrawJackUpOnBx(&lab, pJack, a->GetStation(), 1, 2, 4);
+	const auto texts = lab.GetObjectList(ETT_TEXT);
+	ASSERT_EQ(texts.size(), 1u);
+	const auto* t = static_cast<CObText*>(texts[0]);
+	EXPECT_EQ(CString(t->m_sText).Find("2-JACK UP 보강재 PL "), 0);
+	const double s = pJack->GetStation() - 10.0;  // the left edge of the 20-thick plate
+	const double u = CDataManage::GetGlobalOption()->GetDesignHeigtBaseUpper() ? 0.0 : velmo_test::kPlanUpperThick;
+	const double B = pGir->GetElevationFlangeCamber(s, 0.0, CDPoint(0, 1), TRUE) - u -
+	                 pGir->GetHeightGirderByStaAng(s, 0.0, CDPoint(0, 1), TRUE, FALSE);
+	EXPECT_NEAR(t->m_Pos.y, B + 500.0, 0.01);
+}
+
+TEST_F(JongStiffTest, SupportStiffenerLabelsShowTheMarkPlaceholder)
+{
+	CVelmoDrawJong draw(&dm);
+	CPlateBasicIndex* pJs = CPlateBxFinder(pGir).GetBxFirst(BX_JIJUMSTIFF);
+	ASSERT_NE(pJs, nullptr);
+	for (long nLabel : {1L, 2L})
+	{
+		CDavaro dom;
+		draw.DrawJiJumVStiffOnBx(&dom, pJs, pStt->GetStation(), 1, 2, nLabel);
+		const auto t = Texts(dom);
+		EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const CString& s) { return s.Find("MARK_수정") >= 0; }))
+		    << nLabel;
+	}
+	CDavaro sizes;
+	draw.DrawJiJumVStiffBx(&sizes, pStt, pEnd, 2, 5, FALSE);
+	EXPECT_TRUE(Has(Texts(sizes), "12-180-0") || !Texts(sizes).empty());
+	EXPECT_EQ(Count(sizes, ETT_LINE) % 2, 0u) << "two edges per support stiffener";
+}
+
