@@ -108,9 +108,10 @@ double CXLDesignCondition::GetMinRadiusOverBridge() const
 		const CLineSplit* pSplit = pLine->GetLineSplitByIp(i);
 		if (pSplit == nullptr || !(pSplit->GetRadius_Split() > 0.0))
 			continue;
-		double dBC = 0.0, dEC = 0.0;
-		pLine->GetStationMatchByXyAndAngle(pSplit->GetXyBc(), CDPoint(0, 0), dBC, 0.0);
-		pLine->GetStationMatchByXyAndAngle(pSplit->GetXyEc(), CDPoint(0, 0), dEC, 0.0);
+		// The stations of the curve's start and end points.  Matching the
+		// points back onto the alignment along a zero direction finds no
+		// station, so the curve's own BC and EC stations are taken.
+		const double dBC = pSplit->GetStationBc(), dEC = pSplit->GetStationEc();
 		if (!(dBC > 0.0 && dEC > 0.0))
 			continue;
 		const BOOL bMeets = (dBC <= dStaStt && dStaStt <= dEC) || (dBC <= dStaEnd && dStaEnd <= dEC) ||

@@ -9,6 +9,7 @@
 #include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
 #include <Tabwerk/XLValue.h>
+#include <Trasso/LineInfoApp.h>
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/DataManage.h>
@@ -144,6 +145,29 @@ TEST_F(DesignConditionTest, BridgeDataAndMaterialsOfThePlateGirderBridge)
 	EXPECT_EQ(Text("R134"), "1.4 (0.25 √(fci))");
 	EXPECT_NEAR(Num("R129"), Data()->m_dFck, 1e-9);
 	EXPECT_NEAR(Num("R145"), Data()->m_dFy, 1e-9);
+}
+
+TEST_F(DesignConditionTest, SmallestRadiusOfTheCurvesOverTheBridge)
+{
+	// Two curves inside the bridge (9700 to 109700): 300 m and 250 m.
+	struct Case
+	{
+		double r1, r2, expected;
+	} cases[] = {{300.0, 250.0, 250.0}, {250.0, 300.0, 250.0}, {300.0, 300.0, 300.0}};
+	for (const Case& c : cases)
+	{
+		CLineInfoApp* pLine = dm.GetLineInfoApp();
+		pLine->SetQtyIp(2);
+		pLine->SetXyIp(0, CDPoint(35000.0, 2000.0));
+		pLine->SetRadiusIp(0, c.r1 * 1000.0);
+		pLine->SetXyIp(1, CDPoint(90000.0, -2000.0));
+		pLine->SetRadiusIp(1, c.r2 * 1000.0);
+		CString sMsg;
+		ASSERT_TRUE(pLine->SetDataIp(sMsg)) << sMsg;
+		EXPECT_NEAR(pCond->GetMinRadiusOverBridge(), c.expected, 1e-9);
+	}
+	WriteSheet1();
+	EXPECT_NEAR(Num("H8"), 300.0, 1e-9);
 }
 
 TEST_F(DesignConditionTest, BridgeTypeTextFollowsTheKind)
