@@ -8,6 +8,7 @@
 
 #include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
+#include <Tabwerk/XLSheet.h>
 #include <Tabwerk/XLValue.h>
 #include <Trasso/LineInfoApp.h>
 #include <VelmoData/bridge/CalcData.h>
@@ -17,6 +18,8 @@
 #include <VelmoData/girder/tests/GirderFixture.h>
 
 #include <gtest/gtest.h>
+
+#include <QImage>
 
 #include <cstdlib>
 #include <memory>
@@ -298,6 +301,32 @@ TEST_F(DesignConditionTest, SectionAssumptionWithoutPictureKeepsTheCursorAtTwo)
 	ASSERT_TRUE(area.has_value());
 	EXPECT_EQ(area->m_nRow2, 6) << "A1:AC7, rows from 0";
 	EXPECT_EQ(area->m_nCol2, 28);
+}
+
+TEST_F(DesignConditionTest, SectionAssumptionPlacesTheDrawnSection)
+{
+	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+	ASSERT_NE(pStd->GetVelmoDrawDanmyun(), nullptr);
+	ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook1.dll", ""));
+	ASSERT_TRUE(xl.SetActiveSheet("2. 단면가정"));
+	pCond->m_pXL = &xl;
+	pCond->WriteSectionAssumption();
+	const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+	ASSERT_EQ(sheet.m_Pictures.size(), 1u);
+	EXPECT_GT(pCond->m_nRow, 2) << "the cursor goes past the picture";
+	// The picture is a PNG with drawn (dark) pixels.
+	ASSERT_TRUE(sheet.m_Pictures[0].m_pPng);
+	QImage img;
+	ASSERT_TRUE(img.loadFromData(sheet.m_Pictures[0].m_pPng->data(), (int)sheet.m_Pictures[0].m_pPng->size(), "PNG"));
+	long nInked = 0;
+	for (int y = 0; y < img.height(); ++y)
+		for (int x = 0; x < img.width(); ++x)
+			if (qGray(img.pixel(x, y)) < 128 && qAlpha(img.pixel(x, y)) > 0)
+				++nInked;
+	EXPECT_GT(nInked, 100) << img.width() << "x" << img.height();
+	EXPECT_GT(img.height(), img.width()) << "the section is turned a quarter";
+	ASSERT_TRUE(sheet.m_PrintArea.has_value());
+	EXPECT_EQ(sheet.m_PrintArea->m_nRow2, pCond->m_nRow + 4);
 }
 
 }  // namespace
