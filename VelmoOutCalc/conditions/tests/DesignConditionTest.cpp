@@ -17,6 +17,8 @@
 #include <VelmoData/bridge/GlobarOption.h>
 #include <VelmoData/girder/tests/GirderFixture.h>
 
+#include <testsupport/ScratchDir.h>
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -213,6 +215,43 @@ TEST_F(DesignConditionTest, ShortSpanTakesTheCapOfTheImpact)
 	EXPECT_NEAR(Num("Y186"), 0.1875, 1e-12);
 }
 
+TEST_F(DesignConditionTest, ImpactRowsRecalculateInASpreadsheetToOurValues)
+{
+	SetSpans({5.0, 40.0});
+	WriteSheet1();
+	const std::vector<std::string> cells = {"D183", "P184", "Y184", "D185", "P186", "Y186"};
+	std::vector<std::string> ours;
+	for (const std::string& c : cells)
+	{
+		const std::string t = Text(c.c_str());
+		// Numbers at full precision, texts as shown.
+		ours.push_back(t == ">" || t == "<" || c[0] == 'D' ? t : std::to_string(Num(c.c_str())));
+	}
+	EXPECT_EQ(ours[1], ">");
+	EXPECT_EQ(ours[4], "<");
+
+	velmo_test::ScratchDir scratch("design-condition");
+	ASSERT_TRUE(xl.SaveAs((scratch.Path() / "part1.xlsx").c_str()));
+	int status = 0;
+	const std::string log = report_test::ConvertWithLibreOffice(scratch.Path(), "part1.xlsx", &status);
+	ASSERT_EQ(status, 0) << log;
+	const auto rows = report_test::ReadCsv(scratch.Path() / "out" / "part1-1. 설계조건.csv");
+	for (size_t i = 0; i < cells.size(); ++i)
+	{
+		int c = 0, k = 0;
+		for (; cells[i][k] >= 'A' && cells[i][k] <= 'Z'; ++k)
+			c = c * 26 + (cells[i][k] - 'A' + 1);
+		const size_t r = (size_t)std::atoi(cells[i].c_str() + k) - 1;
+		ASSERT_GT(rows.size(), r) << log;
+		ASSERT_GT(rows[r].size(), (size_t)c - 1) << cells[i];
+		const std::string& theirs = rows[r][c - 1];
+		if (ours[i] == ">" || ours[i] == "<" || cells[i][0] == 'D')
+			EXPECT_EQ(theirs, ours[i]) << cells[i];
+		else
+			EXPECT_NEAR(std::atof(theirs.c_str()), std::atof(ours[i].c_str()), 1e-6) << cells[i] << " " << theirs;
+	}
+}
+
 TEST_F(DesignConditionTest, LiveLoadBlockOfTheMethodInUse)
 {
 	struct Case
@@ -327,6 +366,7 @@ TEST_F(DesignConditionTest, SectionAssumptionPlacesTheDrawnSection)
 	EXPECT_GT(img.height(), img.width()) << "the section is turned a quarter";
 	ASSERT_TRUE(sheet.m_PrintArea.has_value());
 	EXPECT_EQ(sheet.m_PrintArea->m_nRow2, pCond->m_nRow + 4);
+	CXLControl::RemoveTmpFiles();
 }
 
 }  // namespace
