@@ -11,6 +11,7 @@
 #include <Tabwerk/XLSheet.h>
 #include <Tabwerk/XLValue.h>
 #include <Trasso/LineInfoApp.h>
+#include <VelmoCalc/deckdesign/CalcGeneral.h>
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/DataManage.h>
@@ -133,6 +134,18 @@ TEST(DesignConditionText, AllowableStressRulesAreRecognisedInOrder)
 	for (const Case& c : cases)
 		EXPECT_NEAR(CXLDesignCondition::GetAllowStressByRule(c.nRule, c.text, fci, fck), c.value, 1e-12)
 		    << c.nRule << " " << c.text;
+}
+
+TEST(DesignConditionText, MultipleLaneFactor)
+{
+	CCalcGeneral g(nullptr);
+	const struct
+	{
+		long nLanes;
+		double dFactor;
+	} cases[] = {{0, 1.0}, {1, 1.0}, {2, 1.0}, {3, 0.9}, {4, 0.75}, {7, 0.75}};
+	for (const auto& c : cases)
+		EXPECT_EQ(g.GetScaceFactor(c.nLanes), c.dFactor) << c.nLanes;
 }
 
 TEST_F(DesignConditionTest, BridgeDataAndMaterialsOfThePlateGirderBridge)
@@ -265,7 +278,11 @@ TEST_F(DesignConditionTest, LiveLoadBlockOfTheMethodInUse)
 	{
 		Data()->m_nLiveLoadPlace = c.nMethod;
 		Data()->m_dLaneWidth = 3.3;
+		Data()->SetSlabWidthAtCrossBeam(12.6);
 		WriteSheet1();
+		// Without a transverse model: the slab width and its lanes.
+		EXPECT_NEAR(Num("G169"), 12.6, 1e-12);
+		EXPECT_NEAR(Num("N169"), 3.0, 1e-12);
 		EXPECT_EQ(Text("E168"), c.title) << c.nMethod;
 		EXPECT_EQ(Text("D173"), "충 격 하 중") << "eight template rows are gone in every case";
 		if (c.nMethod == 1)
