@@ -1,6 +1,6 @@
 #pragma once
 // The design conditions and the section assumption (chapters 1 and 2).
-// Both fill the template sheets of report part 1: the writer puts the
+// Both fill the template sheets of the first report book: the writer puts the
 // values into fixed cells, removes the rows of the cases that do not apply
 // and adds one pair of impact rows per span.  Every cell goes through the
 // shared cell writer.

@@ -1,4 +1,4 @@
-// Chapters 1 and 2 written on the part-1 template book of the sample
+// Chapters 1 and 2 written on the first report template book of the sample
 // bridges: the bridge data, the materials, the live-load block kept, the
 // impact rows per span and the optional load blocks removed by the switches.
 #include "VelmoOutCalc/conditions/XLDesignCondition.h"
