@@ -28,8 +28,10 @@ public:
 	virtual void WriteGirderSection() {}
 	virtual void WriteCrossBeamSection() {}
 	virtual void WriteLateralDistribution() {}
-	virtual void WriteWindLoad() {}
-	virtual void WriteImpactFactor() {}
+	// Sheet "4.3 작용하중의 산정(2)": the wind section (without wind load
+	// its 60 template rows go) and the impact factors as live formulas.
+	virtual void WriteWindLoad();
+	virtual void WriteImpactFactor();
 	virtual void WriteGirderLoads() {}
 	virtual void WriteFrameModelFigure() {}
 	virtual void WriteSectionProperty() {}

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the sheet "4.1 유효폭 계산" into Calcbook2.tpl: the span-length
+"""Writes the sheets "4.1 유효폭 계산" and "4.3 작용하중의 산정(2)" into Calcbook2.tpl: the span-length
 rows from row 13, the factor row 15, the one-span row 18, the 12-row
 mid-span block (17 to 28) and the 12-row support block (29 to 40) that the
 girder chapter copies per span, with the effective-width formulas in P.
@@ -76,12 +76,30 @@ def sheet():
     lines.append("")
 
 
-def main():
-    sheet()
-    block = "\n".join(lines) + "\n"
-    path = os.path.join(HERE, "..", "Calcbook2.tpl")
-    text = open(path, encoding="utf-8").read()
-    head = 'sheet "%s"\n' % SHEET
+def wind_sheet():
+    """Rows 1 to 60 of the wind section (title, location line 4, the left
+    barrier block 5 to 31, the right one 32 to 58, the next location line
+    59 and a spare row); the impact section is written below them, or from
+    row 1 when the bridge takes no wind load and the rows go."""
+    lines.append('sheet "4.3 작용하중의 산정(2)"')
+    lines.append("width * 2")
+    lines.append('font * 9 "굴림체"')
+    lines.append('numfmt * "###0.000"')
+    cell("B1", "풍 하 중")
+    cell("B4", "< 위치 >")
+    for top, side in ((5, "좌측"), (32, "우측")):
+        cell("C%d" % top, "- 풍하중 (%s 방음벽)" % side)
+        cell("C%d" % (top + 1), "교폭 B =")
+        cell("J%d" % (top + 1), "m")
+        cell("C%d" % (top + 3), "거더높이 =")
+        cell("J%d" % (top + 3), "m,  슬래브두께 =")
+        cell("R%d" % (top + 3), "m,  방음벽높이 =")
+    cell("B59", "< 위치 >")
+    lines.append("")
+
+
+def put_sheet(text, name, block):
+    head = 'sheet "%s"\n' % name
     first = text.index(head)
     second = text.find(head, first + len(head))
     if second >= 0:
@@ -89,7 +107,17 @@ def main():
         end = len(text) if end < 0 else end + 1
         text = text[:second] + text[end:]
     top_end = text.find("\n\n", text.find('sheet "'))
-    text = text[:top_end + 2] + block + "\n" + text[top_end + 2:].lstrip("\n")
+    return text[:top_end + 2] + block + "\n" + text[top_end + 2:].lstrip("\n")
+
+
+def main():
+    path = os.path.join(HERE, "..", "Calcbook2.tpl")
+    text = open(path, encoding="utf-8").read()
+    wind_sheet()
+    text = put_sheet(text, "4.3 작용하중의 산정(2)", "\n".join(lines) + "\n")
+    lines.clear()
+    sheet()
+    text = put_sheet(text, SHEET, "\n".join(lines) + "\n")
     open(path, "w", encoding="utf-8").write(text)
 
 
