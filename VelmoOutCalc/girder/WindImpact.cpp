@@ -9,6 +9,9 @@
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+#include <common/text/StationText.h>
 
 namespace mold_wind_impact
 {
@@ -25,21 +28,86 @@ long SpanCount(const CDararIzidurApp* pBridge)
 
 void CXLDesignOfMold::WriteWindLoad()
 {
+	using namespace mold_wind_impact;
 	m_nRow = 1;
 	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
 	CCalcData* pData = pDM ? pDM->GetCalcData() : nullptr;
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetVelmoBridgeApp() : nullptr;
 	if (pData == nullptr || pData->IsWindLoad() == 0)
 	{
 		if (m_pXL)
 		{
-			m_pXL->DeleteRowLine(1, mold_wind_impact::kWindRows);
+			m_pXL->DeleteRowLine(1, kWindRows);
 			m_pXL->DeleteRowLineEnd();
 		}
 		return;
 	}
-	// With wind load the template's wind rows stay as they stand; the impact
-	// section follows them.
-	m_nRow = mold_wind_impact::kWindRows + 1;
+	if (pBridge == nullptr || m_pOutCalcXL == nullptr)
+		return;
+	CVelmoOutCalcXL* W = m_pOutCalcXL;
+	CXLControl* pXL = m_pXL;
+	long* r = &m_nRow;
+	const _CALC_PART_TABLE& left = pData->m_PartTable[0];
+	const _CALC_PART_TABLE& right = pData->m_PartTable[1];
+	const int nCase = left.m_nSoundWall && right.m_nSoundWall ? 1 : left.m_nSoundWall ? 2 : right.m_nSoundWall ? 3 : 0;
+	const long n = SpanCount(pBridge);
+	CString s;
+	s.Format("%d) 풍 하 중", pBridge->IsTUGir() ? 6 : 5);
+	W->SetXLText(pXL, s, r, "B", "B", 3, 1, 9, 0, 0, "", 3);
+
+	// The centre-line girder (an index out of range gives it).
+	CPlateGirderApp* pGir = pBridge->GetGirder(-1);
+	const long nLocations = pBridge->IsByunDanInBridge() ? n + 1 : 1;
+	const double dWidth = pBridge->GetWidthSlabTotal() * 0.001;
+	const double dSlab = pBridge->GetSlabThick(1) * 0.001;
+	double dGirderH = 0.0;  // of the location being written (m)
+	// One side's block of 27 rows: the values, the picture from outside in
+	// and, with a barrier on that side only, the picture from inside out.
+	auto sideBlock = [&](BOOL bLeft) {
+		const BOOL bUsed = bLeft ? (nCase == 1 || nCase == 2) : (nCase == 1 || nCase == 3);
+		if (!bUsed)
+		{
+			if (pXL)
+				pXL->DeleteRowLine(m_nRow, m_nRow + 26);
+			m_nRow += 27;
+			return;
+		}
+		const CString p = bLeft ? "L_" : "R_";
+		const _CALC_PART_TABLE& t = bLeft ? left : right;
+		m_nRow += 1;
+		W->SetXLNumber(pXL, dWidth, r, "G", "I", 2, 5, 9, 0, 6, p + "BRIDGE_W", 3);
+		W->SetXLNumber(pXL, dGirderH, r, "G", "I", 0, 0, 9, 0, 6, p + "GIRDER_H", 3);
+		W->SetXLNumber(pXL, dSlab, r, "K", "M", 0, 0, 9, 0, 6, p + "SLABTHICK", 3);
+		W->SetXLNumber(pXL, t.m_dSoundWall[1] * 0.001, r, "O", "Q", 6, 0, 9, 0, 6, p + "BANGEUM_H", 3);
+		W->CopyXLPicture(pXL, bLeft ? "풍좌_외측에서내측" : "풍우_외측에서내측", m_nRow, bLeft ? "C" : "D");
+		m_nRow += 8;
+		if (nCase == (bLeft ? 2 : 3))
+		{
+			m_nRow += 2;
+			W->CopyXLPicture(pXL, bLeft ? "풍좌_내측에서외측" : "풍우_내측에서외측", m_nRow, bLeft ? "B" : "D");
+			m_nRow += 8;
+		}
+		else
+		{
+			if (pXL)
+				pXL->DeleteRowLine(m_nRow, m_nRow + 9);
+			m_nRow += 10;
+		}
+	};
+	for (long i = 0; i < nLocations; ++i)
+	{
+		CPlateBasicIndex* pBx = pGir ? pGir->GetBxOnJijum(i) : nullptr;
+		dGirderH = pBx ? pBx->GetHeightGirderByBx(1) * 0.001 : 0.0;
+		W->ClearCellNames();
+		s.Format("< %s 위치 : %s >", (LPCTSTR)pBridge->m_strJijumName[i],
+		         (LPCTSTR)GetStationText(pBx ? pBx->GetStation() : 0.0, 3, TRUE));
+		W->SetXLText(pXL, s, r, "B", "B", 1, 3, 9, 0, 0, "", 3);
+		if (i > 0 && pXL)
+			pXL->InsertCopyRowLine(5, 59, m_nRow);
+		sideBlock(TRUE);
+		sideBlock(FALSE);
+	}
+	m_nRow += 2;
 }
 
 void CXLDesignOfMold::WriteImpactFactor()

@@ -142,11 +142,29 @@ TEST_F(ImpactFactorSheetTest, TheMaximumOfOneSpanReadsItsOneFactor)
 	EXPECT_EQ(std::string(xl.GetXL(("N" + std::to_string(nRow)).c_str())), "를 적용함");
 }
 
-TEST_F(ImpactFactorSheetTest, WithWindTheImpactFollowsTheWindRows)
+TEST_F(ImpactFactorSheetTest, WithWindTheBarrierBlocksFollowTheSwitches)
 {
-	dm.GetCalcData()->SetWindLoad(1);
-	Write();
-	EXPECT_EQ(std::string(xl.GetXL("B61")), "6) 충 격 계 수");
+	// Row of the impact title once the deletions are carried out.
+	struct Case
+	{
+		int nLeft, nRight;
+		long nTitleRow;
+	} cases[] = {{0, 0, 7}, {1, 1, 41}, {1, 0, 34}, {0, 1, 34}};
+	for (const Case& c : cases)
+	{
+		dm.GetCalcData()->SetWindLoad(1);
+		dm.GetCalcData()->m_PartTable[0].m_nSoundWall = c.nLeft;
+		dm.GetCalcData()->m_PartTable[1].m_nSoundWall = c.nRight;
+		dm.GetCalcData()->m_PartTable[0].m_dSoundWall[1] = 2500.0;
+		dm.GetCalcData()->m_PartTable[1].m_dSoundWall[1] = 3000.0;
+		Write();
+		EXPECT_EQ(std::string(xl.GetXL(("B" + std::to_string(c.nTitleRow)).c_str())), "6) 충 격 계 수")
+		    << c.nLeft << c.nRight;
+		EXPECT_EQ(std::string(xl.GetXL("B1")), "5) 풍 하 중");
+		EXPECT_EQ(std::string(xl.GetXL("B4")).rfind("< ", 0), 0u) << "the location line";
+		if (c.nLeft)
+			EXPECT_NEAR(std::atof(xl.GetXL("O8")), 2.5, 1e-9) << "the left barrier's height";
+	}
 }
 
 }  // namespace
