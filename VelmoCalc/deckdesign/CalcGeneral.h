@@ -19,6 +19,9 @@ public:
 	// Design lanes of a roadway width (m), by the design code's table of
 	// width limits; from 38.4 m on, one lane per whole 3 m.
 	long GetQtyLane(double dWidth) const;
+	// The multiple-lane factor for n loaded lanes: 1.0 up to two lanes, 0.9
+	// for three, 0.75 for more.
+	double GetScaceFactor(long nLanes) const { return nLanes == 3 ? 0.9 : nLanes > 3 ? 0.75 : 1.0; }
 	// The regulation name of the steel of the upper flange (0), lower
 	// flange (1) or web (2) of the Bx's girder at the Bx, split into its base
 	// name and its suffix; empty texts where the girder has no plate there.

@@ -1,7 +1,9 @@
 #pragma once
 // The design conditions and the section assumption (chapters 1 and 2).
-// Its sheets are written as the chapter is built; until then each entry point
-// leaves the sheet as the template has it.
+// Both fill the template sheets of the first report book: the writer puts the
+// values into fixed cells, removes the rows of the cases that do not apply
+// and adds one pair of impact rows per span.  Every cell goes through the
+// shared cell writer.
 
 #include "VelmoOutCalc/report/OutCalcXL.h"
 
@@ -11,15 +13,32 @@ class CVelmoOutCalcStd;
 class CXLDesignCondition : public CVelmoOutCalcXL
 {
 public:
-	CXLDesignCondition(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}
+	CXLDesignCondition(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL)
+	    : m_pStd(pStd), m_pCalcXL(pCalcXL), m_pOutCalcXL(pCalcXL)
+	{
+	}
 	~CXLDesignCondition() override = default;
 
-	virtual void WriteDesignConditions() {}
-	virtual void WriteLoadConditions() {}
-	virtual void WriteSectionAssumption() {}
+	// Sheet "1. 설계조건": bridge data and materials, rows 1 to 158.
+	virtual void WriteDesignConditions();
+	// The load conditions of the same sheet, from the row the bridge data
+	// ended on.
+	virtual void WriteLoadConditions();
+	// Sheet "2. 단면가정": the typical cross section, turned a quarter.
+	virtual void WriteSectionAssumption();
+
+	// "30 = 30 m", "4@40 = 160 m", "40 + 2@50 + 40 = 180 m" from spans in mm.
+	static CString MakeSpanText(const double* pSpans, long nSpans);
+	// The value of an allowable concrete stress rule (rows 133 to 137, nRule
+	// 0 to 4) recognised by its text.
+	static double GetAllowStressByRule(long nRule, const CString& sRule, double dFci, double dFck);
+	// The smallest curve radius (m, with its sign) of the first alignment
+	// over the bridge; 0 without a curve there.
+	double GetMinRadiusOverBridge() const;
 
 	CVelmoOutCalcStd* m_pStd;
 	CXLControl* m_pXL = nullptr;
 	CVelmoOutCalcXL* m_pCalcXL;
+	CVelmoOutCalcXL* m_pOutCalcXL;
 	long m_nRow = 1;
 };

@@ -22,12 +22,16 @@ public:
 	// Adds n rows to the cursor; 0 puts it back on row 1.
 	void SetLines(long n) { m_nRow = n == 0 ? 1 : m_nRow + n; }
 
-	virtual void WriteEffectiveWidth() {}
+	// Sheet "4.1 유효폭 계산": the flange effective widths and, on a
+	// composite bridge, the slab's.
+	virtual void WriteEffectiveWidth();
 	virtual void WriteGirderSection() {}
 	virtual void WriteCrossBeamSection() {}
 	virtual void WriteLateralDistribution() {}
-	virtual void WriteWindLoad() {}
-	virtual void WriteImpactFactor() {}
+	// Sheet "4.3 작용하중의 산정(2)": the wind section (without wind load
+	// its 60 template rows go) and the impact factors as live formulas.
+	virtual void WriteWindLoad();
+	virtual void WriteImpactFactor();
 	virtual void WriteGirderLoads() {}
 	virtual void WriteFrameModelFigure() {}
 	virtual void WriteSectionProperty() {}
@@ -38,6 +42,13 @@ public:
 	virtual void WriteReaction() {}
 	virtual void WriteWarpingTorsion() {}
 	virtual void WriteSecondaryStress() {}
+
+	// The span lengths ("Length_L%d") and the mid-span and support blocks of
+	// the flange widths.
+	void WriteFlangeEffectiveWidth();
+	// The slab's effective widths of the outer and the inner girder; not
+	// built yet: the sheet keeps its template blocks.
+	void WriteSlabEffectiveWidth() {}
 
 	CVelmoOutCalcStd* m_pStd;
 	long m_nRow = 1;

@@ -30,6 +30,7 @@
 #include <VelmoCalc/deckdesign/CalcFloor.h>
 #include <VelmoCalc/deckdesign/CalcGeneral.h>
 #include <VelmoCalc/stress/FemStressCalc.h>
+#include <VelmoDBDraw/section/DrawDanmyun.h>
 #include <VelmoData/bridge/DataManage.h>
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/CmdTarget.h>
@@ -72,6 +73,9 @@ void CVelmoOutCalcStd::VelmoOutCalcStdInit(CDataManage* pDataManage, CVelmoCalcS
 	m_pCalcGeneral = new CCalcGeneral(pDataManage);
 	m_pFemModelingCalc = new CFemModelingCalc(pDataManage, pCalcStd);
 	m_pFemStressCalc = new CFemStressCalc(pDataManage, pCalcStd);
+
+	// The cross-section drawer of the section assumption.
+	m_pDrawDanmyun = new CVelmoDrawDanmyun(pDataManage);
 
 	m_pDesignCondition = new CXLDesignCondition(this, m_pOutCalcXL);
 	m_pDesignFloor = new CXLDesignFloor(this, m_pOutCalcXL);
@@ -132,6 +136,7 @@ void CVelmoOutCalcStd::VelmoOutCalcClose()
 	DeleteOwned(m_pFemModelingCalc);
 	DeleteOwned(m_pFemStressCalc);
 	DeleteOwned(m_pDesignCondition);
+	DeleteOwned(m_pDrawDanmyun);
 	DeleteOwned(m_pDesignFloor);
 	DeleteOwned(m_pDesignOfMold);
 	DeleteOwned(m_pSectionCheck);

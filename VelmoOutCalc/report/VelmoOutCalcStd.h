@@ -136,8 +136,8 @@ private:
 	CDocument* m_pDoc = nullptr;
 	CTStandard* m_pTStandard = nullptr;
 	CVelmoOutCalcXL* m_pOutCalcXL = nullptr;
-	// The drawers belong to the member drawing library; they stay null until
-	// it gives them.
+	// The cross-section drawer is the manager's own; the cross-member drawer
+	// stays null until the member drawing library gives it.
 	CVelmoDrawDanmyun* m_pDrawDanmyun = nullptr;
 	CVelmoDrawCross* m_pDrawCross = nullptr;
 	CVelmoCalcStd* m_pCalcStd = nullptr;

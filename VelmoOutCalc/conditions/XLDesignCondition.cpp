@@ -1,0 +1,439 @@
+#include "VelmoOutCalc/conditions/XLDesignCondition.h"
+
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+
+#include <Davaro/Davaro.h>
+#include <DelvoConfig/DelvoOptionStd.h>
+#include <Kelvo/Element.h>
+#include <Kelvo/FEMManage.h>
+#include <Kelvo/Joint.h>
+#include <Tabwerk/XLControl.h>
+#include <Trasso/LineInfo.h>
+#include <Trasso/LineInfoApp.h>
+#include <Trasso/LineSplit.h>
+#include <VelmoCalc/analysis/VelmoCalcStd.h>
+#include <VelmoCalc/deckdesign/CalcGeneral.h>
+#include <VelmoDBDraw/section/DrawDanmyun.h>
+#include <VelmoData/bridge/CalcData.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+#include <VelmoData/steeltable/SteelPrestress.h>
+#include <VelmoData/steeltable/SteelSection.h>
+
+#include <cmath>
+#include <memory>
+
+namespace design_condition
+{
+// Rows of the template sheet "1. 설계조건" that the writer names.
+constexpr long kRowLiveLoad = 168;    // first row of the three live-load blocks
+constexpr long kRowAfterLive = 172;   // first row after the block kept
+constexpr long kRowsOptional = 41;    // T to U: crowd, barrier, railing blocks
+
+// The allowable-stress rules in the calculation data that rows 133 to 137
+// show, in the rows' order (the fifth stored text is the tension rule of
+// the deck, which the chapter does not list).
+constexpr int kRuleIndex[5] = {0, 1, 2, 3, 5};
+
+double UnitWeightKN(double d) { return d * 1000000.0; }
+}  // namespace design_condition
+
+CString CXLDesignCondition::MakeSpanText(const double* pSpans, long nSpans)
+{
+	CString sText, s;
+	double dSum = 0.0;
+	long nRun = 0;
+	for (long j = 0; j < nSpans; ++j)
+	{
+		dSum += pSpans[j];
+		++nRun;
+		const BOOL bLast = j == nSpans - 1;
+		if (!bLast && pSpans[j + 1] == pSpans[j])
+			continue;
+		if (nRun == 1)
+			s.Format("%g", pSpans[j] * 0.001);
+		else
+			s.Format("%d@%g", (int)nRun, pSpans[j] * 0.001);
+		sText += s;
+		if (!bLast)
+			sText += " + ";
+		nRun = 0;
+	}
+	s.Format(" = %g m", dSum * 0.001);
+	return sText + s;
+}
+
+double CXLDesignCondition::GetAllowStressByRule(long nRule, const CString& sRule, double dFci, double dFck)
+{
+	const double rFci = std::sqrt(std::max(dFci, 0.0)), rFck = std::sqrt(std::max(dFck, 0.0));
+	switch (nRule)
+	{
+	case 0: return 0.55 * dFci;
+	case 1:
+		if (sRule.Find("1.4") >= 0)
+			return 1.4;
+		if (sRule.Find("0.25") >= 0)
+			return 0.25 * rFci;
+		return 0.5 * rFci;
+	case 2: return 0.4 * dFck;
+	case 3:
+		if (sRule.Find("0.50") >= 0)
+			return 0.5 * rFck;
+		if (sRule.Find("0.25") >= 0)
+			return 0.25 * rFck;
+		return 0.0;
+	default:
+		if (sRule.Find("0.63") >= 0)
+			return 0.63 * rFck;
+		if (sRule.Find("0.54") >= 0)
+			return 0.54 * rFck;
+		return 0.47 * rFci;
+	}
+}
+
+double CXLDesignCondition::GetMinRadiusOverBridge() const
+{
+	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
+	CLineInfoApp* pLineApp = pDM ? pDM->GetLineInfoApp() : nullptr;
+	CDararIzidurApp* pBridge = pDM ? pDM->GetBridge() : nullptr;
+	CLineInfo* pLine = pLineApp ? pLineApp->GetLine(0) : nullptr;
+	if (pLine == nullptr || pBridge == nullptr)
+		return 0.0;
+	const double dStaStt = pBridge->GetStationBridgeStt(), dStaEnd = pBridge->GetStationBridgeEnd();
+	double dR = 0.0;
+	BOOL bFound = FALSE;
+	for (long i = 0; i < pLine->GetQtyIp(); ++i)
+	{
+		const CLineSplit* pSplit = pLine->GetLineSplitByIp(i);
+		if (pSplit == nullptr || !(pSplit->GetRadius_Split() > 0.0))
+			continue;
+		// The stations of the curve's start and end points.  Matching the
+		// points back onto the alignment along a zero direction finds no
+		// station, so the curve's own BC and EC stations are taken.
+		const double dBC = pSplit->GetStationBc(), dEC = pSplit->GetStationEc();
+		if (!(dBC > 0.0 && dEC > 0.0))
+			continue;
+		const BOOL bMeets = (dBC <= dStaStt && dStaStt <= dEC) || (dBC <= dStaEnd && dStaEnd <= dEC) ||
+		                    (dStaStt <= dBC && dStaEnd >= dEC);
+		if (!bMeets)
+			continue;
+		// The IP's own record holds its signed radius.
+		const double d = pLine->GetRadiusIp(i) * 0.001;
+		if (!bFound || std::fabs(d) <= std::fabs(dR))
+			dR = d;
+		bFound = TRUE;
+	}
+	return dR;
+}
+
+void CXLDesignCondition::WriteDesignConditions()
+{
+	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
+	if (pDM == nullptr || m_pOutCalcXL == nullptr)
+		return;
+	CDararIzidurApp* pBridge = pDM->GetBridge();
+	CCalcData* pData = pDM->GetCalcData();
+	if (pBridge == nullptr || pData == nullptr)
+		return;
+	CVelmoOutCalcXL* W = m_pOutCalcXL;
+	CXLControl* pXL = m_pXL;
+	long* r = &m_nRow;
+	const double dR = GetMinRadiusOverBridge();
+
+	m_nRow = 1;
+	W->SetXLText(pXL, "1. 설 계 조 건", r, "A", "A", 1, 0, 11, 1, 0, "", 3);
+	W->SetXLText(pXL, "1) 교 량 제 원", r, "B", "F", 1, 0, 10, 1, 0, "", 3);
+
+	CString sType;
+	if (pBridge->IsPlateGir())
+		sType = "STEEL PLATE GIRDER(판형교)";
+	else if (pBridge->IsSosuGir())
+		sType.Format("%d주형 판형교(소수주거더교)", (int)pBridge->GetGirdersu());
+	else if (pBridge->IsTUGir())
+		sType.Format("%d주형 판형교(Turnover거더교)", (int)pBridge->GetGirdersu());
+	W->SetXLText(pXL, "교 량 형 식", r, "D", "F", 0, 1, 9, 0, 0, "", 3);
+	W->SetXLText(pXL, sType, r, "H", "H", 1, 3, 9, 0, 0, "", 3);
+	W->SetXLText(pXL, "교 량 등 급", r, "D", "F", 0, 1, 9, 0, 0, "", 3);
+	W->SetXLText(pXL, pBridge->m_sBridgeGrade, r, "H", "H", 1, 3, 9, 0, 0, "", 3);
+	W->SetXLText(pXL, "연       장", r, "D", "F", 0, 1, 9, 0, 0, "", 3);
+	const long nSpans = std::max(0L, std::min(pBridge->m_nQtyJigan, (long)(sizeof(pBridge->m_dLengthJigan) / sizeof(double))));
+	W->SetXLText(pXL, MakeSpanText(pBridge->m_dLengthJigan, nSpans), r, "H", "H", 1, 3, 9, 0, 0, "", 3);
+	W->SetXLText(pXL, "교       폭", r, "D", "F", 0, 1, 9, 0, 0, "", 3);
+	W->SetXLNumber(pXL, pData->GetSlabWidthAtCrossBeam(), r, "H", "J", 1, 3, 9, 0, 6, "", 3);
+	W->SetXLText(pXL, "사 각(Skew)", r, "D", "F", 0, 1, 9, 0, 0, "", 3);
+	double dSkew = pBridge->m_vAngJijum[0].GetAngleDegree();
+	dSkew = std::fmod(dSkew, 360.0);
+	if (dSkew < 0.0)
+		dSkew += 360.0;
+	W->SetXLNumber(pXL, dSkew, r, "H", "J", 1, 3, 9, 0, 6, "", 3);
+	W->SetXLText(pXL, "곡률반경(R)", r, "D", "F", 0, 1, 9, 0, 0, "", 3);
+	W->SetXLNumber(pXL, dR, r, "H", "J", 1, 3, 9, 0, 6, "", 3);
+	W->SetXLText(pXL, "설 계 속 도", r, "D", "F", 0, 1, 9, 0, 0, "", 3);
+	W->SetXLNumber(pXL, pData->m_dDesignSpeed, r, "H", "J", 0, 3, 9, 0, 6, "", 3);
+
+	// Materials.
+	m_nRow += 4;
+	CSteelSection* pSteel = pDM->GetSteelSection();
+	const CString sMain = pSteel ? pSteel->GetMaterialByMarkBuje(0) : CString();
+	const CString sSub = pSteel ? pSteel->GetMaterialByMarkBuje(27) : CString();
+	W->SetXLText(pXL, sMain + " ( 상하 플랜지, 복부판, 종방향 보강재, 수평 보강재, ", r, "M", "AC", 1, 3, 9, 0, 0, "", 3);
+	W->SetXLText(pXL, "            지점 보강재, 주부재 이음판, 소울 플레이트 )", r, "M", "AC", 1, 3, 9, 0, 0, "", 3);
+	W->SetXLText(pXL, sSub + " ( 가로보, 수직 브레이싱, 수평 브레이싱, 수직 보강재 )", r, "M", "AC", 1, 3, 9, 0, 0, "", 3);
+	W->SetXLNumber(pXL, pData->m_dEst, r, "R", "U", 1, 3, 9, 0, 6, "", 3);
+	m_nRow += 112;
+
+	// Concrete and its allowable stresses.
+	for (double d : {pData->m_dFck, pData->m_dEc, pData->m_dFci, pData->m_dEci})
+		W->SetXLNumber(pXL, d, r, "R", "U", 1, 3, 9, 0, 2, "", 3);
+	for (long i = 0; i < 5; ++i)
+	{
+		const CString& sRule = pData->m_sAllowRule[design_condition::kRuleIndex[i]];
+		W->SetXLText(pXL, sRule, r, "R", "U", 0, 3, 9, 0, 0, "", 3);
+		W->SetXLNumber(pXL, GetAllowStressByRule(i, sRule, pData->m_dFci, pData->m_dFck), r, "W", "Y", 1, 3, 9, 0, 2,
+		               "", 3);
+	}
+	W->SetXLNumber(pXL, pData->GetTemperatureDiff(), r, "R", "U", 1, 3, 9, 0, 2, "", 3);
+	W->SetXLNumber(pXL, pData->GetThermalExpansion(), r, "R", "U", 1, 3, 9, 0, 2, "", 6);
+	W->SetXLNumber(pXL, pData->GetShrinkageStrain(), r, "R", "U", 1, 3, 9, 0, 2, "", 6);
+	W->SetXLNumber(pXL, pData->m_Tendon.m_dHumidity, r, "R", "U", 1, 3, 9, 0, 2, "", 3);
+	W->SetXLNumber(pXL, pData->GetCreepCoef1(), r, "R", "U", 1, 3, 9, 0, 2, "", 3);
+	m_nRow += 2;
+
+	// Reinforcing bars.
+	for (double d : {pData->m_dFy, pData->m_dEs, pData->m_dFsaAnchor, pData->m_dFsaDeck})
+		W->SetXLNumber(pXL, d, r, "R", "U", 1, 3, 9, 0, 2, "", 3);
+	m_nRow += 1;
+
+	// Prestressing steel.
+	const _CALC_TENDON& t = pData->m_Tendon;
+	CSteelPrestress* pPs = pDM->GetSteelPrestress();
+	CString sName;
+	if (pPs && t.m_nType >= 0 && t.m_nType < pPs->GetSize() && pPs->GetSteelPrestressData(t.m_nType))
+		sName = pPs->GetSteelPrestressData(t.m_nType)->m_sName;
+	CString s;
+	s.Format("(%s)", (LPCTSTR)sName);
+	W->SetXLText(pXL, s, r, "G", "J", 1, 3, 9, 0, 0, "", 3);
+	W->SetXLNumber(pXL, t.m_dArea, r, "N", "P", 0, 3, 9, 0, 6, "", 3);
+	s.Format("%d", t.m_nStrandsPerSet);
+	W->SetXLText(pXL, s, r, "R", "S", 1, 3, 9, 0, 0, "", 0);
+	W->SetXLNumber(pXL, t.m_dFpu, r, "R", "U", 1, 3, 9, 0, 2, "", 3);
+	W->SetXLNumber(pXL, t.m_dFpy, r, "R", "U", 1, 3, 9, 0, 2, "", 3);
+	W->SetXLText(pXL, t.m_sJackMaxStr, r, "R", "U", 1, 3, 9, 0, 0, "", 3);
+	for (double d : {t.m_dEp, t.m_dWobble, t.m_dCurvature, t.m_dAnchorSet})
+		W->SetXLNumber(pXL, d, r, "R", "U", 1, 3, 9, 0, 2, "", 3);
+}
+
+void CXLDesignCondition::WriteLoadConditions()
+{
+	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
+	if (pDM == nullptr || m_pOutCalcXL == nullptr || pDM->GetCalcData() == nullptr || pDM->GetBridge() == nullptr)
+		return;
+	CDararIzidurApp* pBridge = pDM->GetBridge();
+	CCalcData* pData = pDM->GetCalcData();
+	CVelmoOutCalcXL* W = m_pOutCalcXL;
+	CXLControl* pXL = m_pXL;
+	long* r = &m_nRow;
+	auto general = std::make_unique<CCalcGeneral>(pDM);
+
+	// Roadway width: the members of the first transverse model, end to end;
+	// without one, the slab width of the calculation data.
+	double dWidth = pData->GetSlabWidthAtCrossBeam();
+	CVelmoCalcStd* pCalc = m_pStd->GetVelmoCalcStd();
+	CFEMManage* pFem = pCalc ? pCalc->GetHLLFemData(0) : nullptr;
+	if (pFem)
+	{
+		dWidth = 0.0;
+		for (long e = 0; e < pFem->GetElementSize(); ++e)
+		{
+			CElement* pE = pFem->GetElement((WORD)e);
+			CJoint* pI = pE ? pFem->GetJoint(pE->m_nJStt) : nullptr;
+			CJoint* pJ = pE ? pFem->GetJoint(pE->m_nJEnd) : nullptr;
+			if (pI && pJ)
+				dWidth += (pJ->m_vPoint - pI->m_vPoint).GetLength();
+		}
+	}
+	const long nLanes = general->GetQtyLane(dWidth);
+
+	m_nRow += 1;
+	W->SetXLText(pXL, "하 중 조 건", r, "C", "F", 1, 0, 9, 1, 0, "", 3);
+	W->SetXLText(pXL, "고 정 하 중", r, "D", "F", 0, 1, 9, 0, 0, "", 3);
+	W->SetXLText(pXL, "(☞ 도.설.기 2.1.2)", r, "I", "M", 1, 1, 9, 0, 0, "", 3);
+	const struct
+	{
+		const char* pLabel;
+		double dWeight;
+	} loads[] = {{"① 철근 콘크리트  :", pData->m_dUnitWeight[2]},
+	             {"② 무근 콘크리트  :", pData->m_dUnitWeight[3]},
+	             {"③ 강        재   :", pData->m_dUnitWeight[0]},
+	             {"④ 포 장  중 량   :", pData->m_dUnitWeight[7]}};
+	for (const auto& l : loads)
+	{
+		W->SetXLText(pXL, l.pLabel, r, "D", "I", 0, 0, 9, 0, 0, "", 3);
+		W->SetXLNumber(pXL, design_condition::UnitWeightKN(l.dWeight), r, "J", "L", 0, 3, 9, 0, 6, "", 3);
+		W->SetXLText(pXL, "kN/㎥", r, "M", "M", 1, 0, 9, 0, 0, "", 3);
+	}
+
+	m_nRow += 1;
+	W->SetXLText(pXL, "활 하 중", r, "D", "D", 0, 1, 9, 0, 0, "", 3);
+	W->SetXLText(pXL, "(☞ 도.설.기 2.1.3)", r, "I", "I", 1, 1, 9, 0, 0, "", 3);
+	m_nRow += 1;
+
+	// Live load: the block of the loading method in use comes to rows 168 to 171.
+	const long nLive = design_condition::kRowLiveLoad;
+	const int nMethod = pData->m_nLiveLoadPlace;
+	if (pXL)
+	{
+		if (nMethod == 0)
+			pXL->DeleteRowLineDirect(nLive + 4, nLive + 11);
+		else if (nMethod == 1)
+			pXL->DeleteRowLineDirect(nLive, nLive + 3);
+		else
+			pXL->DeleteRowLineDirect(nLive, nLive + 7);
+	}
+	m_nRow = nLive + 1;
+	W->SetXLNumber(pXL, dWidth, r, "G", "I", 0, 3, 9, 0, 6, "", 3);
+	W->SetXLNumber(pXL, (double)nLanes, r, "N", "O", 1, 3, 9, 0, 6, "", 0);
+	if (nMethod == 0)
+		W->SetXLNumber(pXL, 3.0, r, "G", "I", 1, 3, 9, 0, 6, "", 3);
+	else if (nMethod == 1)
+	{
+		W->SetXLNumber(pXL, 3.6, r, "U", "W", 1, 3, 9, 0, 6, "", 3);
+		m_nRow = design_condition::kRowAfterLive;
+		if (pXL)
+			pXL->DeleteRowLineDirect(m_nRow, m_nRow + 3);
+	}
+	else
+		W->SetXLNumber(pXL, pData->m_dLaneWidth, r, "G", "I", 1, 3, 9, 0, 6, "", 3);
+	m_nRow = design_condition::kRowAfterLive + 11;
+
+	// Impact factor: one pair of rows per span.
+	CString s;
+	const long nSpans = std::max(0L, std::min(pBridge->m_nQtyJigan, (long)(sizeof(pBridge->m_dLengthJigan) / sizeof(double))));
+	for (long j = 0; j < nSpans; ++j)
+	{
+		const double dL = pBridge->m_dLengthJigan[j] * 0.001;
+		const long nR = m_nRow;
+		if (pXL)
+			pXL->InsertRowLine(nR, 2);
+		W->SetXLText(pXL, "=D12", r, "D", "D", 0, 0, 9, 0, 0, "", 3);
+		s.Format("%d 지간", (int)(j + 1));
+		W->SetXLText(pXL, s, r, "E", "F", 1, 0, 9, 0, 0, "", 3);
+		W->SetXLText(pXL, "i", r, "E", "E", 0, 0, 9, 0, 0, "", 3);
+		W->SetXLText(pXL, "=", r, "F", "F", 0, 0, 9, 0, 0, "", 3);
+		W->SetXLText(pXL, "15 / (40 + L) ", r, "G", "J", 0, 0, 9, 0, 0, "", 3);
+		W->SetXLText(pXL, "=", r, "K", "K", 0, 0, 9, 0, 0, "", 3);
+		s.Format("%g", 15.0 / (40.0 + dL));
+		W->SetXLText(pXL, s, r, "L", "N", 0, 3, 9, 0, 0, "", 3);
+		s.Format("=IF(L%d>R%d,\">\",\"<\")", (int)(nR + 1), (int)(nR + 1));
+		W->SetXLText(pXL, s, r, "P", "P", 0, 0, 9, 0, 0, "", 3);
+		W->SetXLNumber(pXL, 0.3, r, "R", "T", 0, 3, 9, 0, 0, "", 3);
+		W->SetXLText(pXL, "∴", r, "V", "V", 0, 0, 9, 0, 0, "", 3);
+		W->SetXLText(pXL, "i", r, "W", "W", 0, 0, 9, 0, 0, "", 3);
+		W->SetXLText(pXL, "=", r, "X", "X", 0, 0, 9, 0, 0, "", 3);
+		s.Format("=IF(L%d>R%d,R%d,L%d)", (int)(nR + 1), (int)(nR + 1), (int)(nR + 1), (int)(nR + 1));
+		W->SetXLText(pXL, s, r, "Y", "AA", 1, 0, 9, 0, 0, "", 3);
+	}
+
+	// The optional load blocks; the rows keep their numbers until the end.
+	const long T = m_nRow;
+	const _CALC_PART_TABLE& left = pData->m_PartTable[0];
+	const _CALC_PART_TABLE& right = pData->m_PartTable[1];
+	const BOOL bCrowd = left.m_nCrowdLoad || right.m_nCrowdLoad;
+	const BOOL bBarrier = left.m_nSoundWall || right.m_nSoundWall;
+	const BOOL bRailing = left.m_nRailing || right.m_nRailing;
+	const BOOL bRailingBoth = left.m_nRailing && right.m_nRailing;
+	if (pXL && !bCrowd)
+		pXL->DeleteRowLine(T, T + 2);
+	m_nRow = T + 12;
+	if (pXL && !bBarrier && !bRailing)
+		pXL->DeleteRowLine(m_nRow, m_nRow + 5);
+	m_nRow = T + 20;
+	if (pXL && !bRailing)
+		pXL->DeleteRowLine(m_nRow, m_nRow + 5);
+	m_nRow = T + 26;
+	if (pXL && bRailingBoth)
+		pXL->DeleteRowLine(m_nRow, m_nRow + 7);
+	m_nRow = T + design_condition::kRowsOptional;
+
+	// Tank and tank trailer.
+	const long U = m_nRow;
+	const BOOL bTank = pData->m_nTank != 0, bTrailer = pData->m_nTankTrailer != 0;
+	if (!bTank && !bTrailer)
+	{
+		if (pXL)
+			pXL->DeleteRowLine(U, U + 12);
+	}
+	else
+	{
+		if (bTank)
+		{
+			m_nRow = U + 3;
+			W->SetXLNumber(pXL, pData->m_dTank[4], r, "K", "M", 1, 3, 9, 0, 2, "", 3);
+			W->SetXLNumber(pXL, pData->m_dTank[5], r, "K", "M", 1, 3, 9, 0, 2, "", 3);
+			W->SetXLNumber(pXL, pData->m_dTank[8], r, "K", "M", 1, 3, 9, 0, 2, "", 3);
+		}
+		else if (pXL)
+			pXL->DeleteRowLine(U + 2, U + 6);
+		if (!bTrailer)
+		{
+			if (pXL)
+				pXL->DeleteRowLine(U + 6, U + 12);
+		}
+		else
+		{
+			const double P1 = pData->m_dTank[16], P2 = pData->m_dTank[17], P3 = pData->m_dTank[18];
+			m_nRow = U + 8;
+			for (double d : {2.0 * P1 + 4.0 * (P2 + P3), P1, P2, P3, pData->m_dTank[15]})
+				W->SetXLNumber(pXL, d, r, "K", "M", 1, 3, 9, 0, 2, "", 3);
+		}
+	}
+	if (pXL)
+		pXL->DeleteRowLineEnd();
+}
+
+void CXLDesignCondition::WriteSectionAssumption()
+{
+	if (m_pOutCalcXL == nullptr)
+		return;
+	m_nRow = 1;
+	m_pOutCalcXL->SetXLText(m_pXL, "2. 단 면 가 정", &m_nRow, "A", "A", 1, 0, 11, 1, 0, "", 3);
+
+	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
+	CDararIzidurApp* pBridge = pDM ? pDM->GetBridge() : nullptr;
+	CVelmoDrawDanmyun* pDraw = m_pStd ? m_pStd->GetVelmoDrawDanmyun() : nullptr;
+	CDelvoOptionStd* pOpt = pDM ? pDM->GetOptionStd() : nullptr;
+	CPlateGirderApp* pGir = pBridge ? pBridge->GetGirder(0) : nullptr;
+	CPlateBasicIndex* pBx = pGir ? pGir->GetCrossBxAtMaxFlangeWidth() : nullptr;
+
+	m_nRow = 2;
+	if (pDraw && pBx)
+	{
+		CDavaro dom;
+		if (pOpt)
+			pOpt->SetEnvType(&dom, 22, 0, -1);
+		dom.ClearEtt(1, 0);
+		dom.SetScaleDim(50.0);
+		if (pOpt)
+			pOpt->SetEnvType(&dom, 22, 0, -1);
+		pDraw->DrawGuardWall(&dom, pBx);
+		pDraw->DrawDanmyunOnBx(&dom, pBx, 0, 1, 3, 1);
+		pDraw->DrawTensionBar(&dom, pBx, 1);
+		dom.SetCalcExtRect(nullptr, nullptr);
+		const CDRect rc = dom.GetExtRect();
+		const double dDiag = std::hypot(rc.Width(), rc.bottom - rc.top);
+		dom.SetScaleDim(dDiag * 0.0001 * 75.0);
+		pDraw->DimTensionBarOnLineInfo(&dom, pBx, 1);
+		pDraw->DimTensionBar(&dom, pBx, 1);
+		pDraw->DimTypicalSectionBottom(&dom, pBx, 0, 0);
+		pDraw->DimTextSlopeArrow(&dom, pBx, nullptr, nullptr, 0);
+		dom.Rotate(1.5707963267948966, 0, 0);
+		m_pOutCalcXL->InsertDavaroByCols(m_pXL, &dom, &m_nRow, 2, 21, 1, 1, 0);
+	}
+	if (m_pXL)
+	{
+		CString s;
+		s.Format("AC%d", (int)(m_nRow + 5));
+		m_pXL->SetPrintArea("A1", s);
+	}
+}

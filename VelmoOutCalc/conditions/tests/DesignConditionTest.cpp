@@ -1,0 +1,389 @@
+// Chapters 1 and 2 written on the first report template book of the sample
+// bridges: the bridge data, the materials, the live-load block kept, the
+// impact rows per span and the optional load blocks removed by the switches.
+#include "VelmoOutCalc/conditions/XLDesignCondition.h"
+#include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/tests/ReportTestUtil.h"
+
+#include <Tabwerk/XLBook.h>
+#include <Tabwerk/XLControl.h>
+#include <Tabwerk/XLSheet.h>
+#include <Tabwerk/XLValue.h>
+#include <Trasso/LineInfoApp.h>
+#include <VelmoCalc/deckdesign/CalcGeneral.h>
+#include <VelmoData/bridge/CalcData.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/GlobarOption.h>
+#include <VelmoData/girder/tests/GirderFixture.h>
+
+#include <testsupport/ScratchDir.h>
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+class DesignConditionTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		report_test::TestApp();
+		velmo_test::MakeSampleGirderBridge(dm, 90.0);
+		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, nullptr, nullptr);
+		pCond = pStd->GetDesignCondiotion();
+		ASSERT_NE(pCond, nullptr);
+	}
+	void TearDown() override { CVelmoOutCalcXL::SetDialogState(0, TRUE); }
+
+	// Spans in m.
+	void SetSpans(std::vector<double> spans)
+	{
+		CDararIzidurApp* p = dm.GetBridge();
+		p->m_nQtyJigan = (long)spans.size();
+		for (size_t i = 0; i < spans.size(); ++i)
+			p->m_dLengthJigan[i] = spans[i] * 1000.0;
+	}
+	// Opens the template and writes sheet 1 as the driver does.
+	void WriteSheet1()
+	{
+		ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook1.dll", ""));
+		ASSERT_TRUE(xl.SetActiveSheet("1. 설계조건"));
+		pCond->m_pXL = &xl;
+		pCond->WriteDesignConditions();
+		EXPECT_EQ(pCond->m_nRow, 159);
+		pCond->WriteLoadConditions();
+		xl.Recalculate();
+	}
+	std::string Text(const char* cell) { return std::string(xl.GetXL(cell)); }
+	// The value behind a cell ("L184"), not the text its format shows.
+	double Num(const char* cell)
+	{
+		int c = 0, i = 0;
+		for (; cell[i] >= 'A' && cell[i] <= 'Z'; ++i)
+			c = c * 26 + (cell[i] - 'A' + 1);
+		const int r = std::atoi(cell + i);
+		const CXLValue v = xl.GetBook()->GetValue(xl.GetActiveSheetIndex(), r - 1, c - 1);
+		EXPECT_TRUE(v.IsNumber()) << cell << " holds no number";
+		return v.m_dNumber;
+	}
+	// The first row at or below nFrom whose column shows the text; 0 when none.
+	long FindRow(const char* col, const std::string& text, long nFrom = 1)
+	{
+		for (long r = nFrom; r < 400; ++r)
+			if (Text((std::string(col) + std::to_string(r)).c_str()) == text)
+				return r;
+		return 0;
+	}
+	CCalcData* Data() { return dm.GetCalcData(); }
+
+	CDataManage dm;
+	std::unique_ptr<CVelmoOutCalcStd> pStd;
+	CXLDesignCondition* pCond = nullptr;
+	CXLControl xl{0};
+};
+
+TEST(DesignConditionText, SpanTextsGroupRunsOfEqualSpans)
+{
+	struct Case
+	{
+		std::vector<double> spans;
+		const char* text;
+	} cases[] = {
+	    {{30000}, "30 = 30 m"},
+	    {{40000, 40000, 40000, 40000}, "4@40 = 160 m"},
+	    {{40000, 50000, 50000, 40000}, "40 + 2@50 + 40 = 180 m"},
+	    {{30000, 40000, 30000}, "30 + 40 + 30 = 100 m"},
+	    {{25500, 25500}, "2@25.5 = 51 m"},
+	};
+	for (const Case& c : cases)
+		EXPECT_EQ(std::string(CXLDesignCondition::MakeSpanText(c.spans.data(), (long)c.spans.size())), c.text);
+}
+
+TEST(DesignConditionText, AllowableStressRulesAreRecognisedInOrder)
+{
+	const double fci = 27.0, fck = 40.0;
+	struct Case
+	{
+		long nRule;
+		const char* text;
+		double value;
+	} cases[] = {
+	    {0, "0.55 (fci)", 14.85},
+	    {1, "1.4", 1.4},
+	    {1, "1.4 또는 0.25 √(fci)", 1.4},
+	    {1, "0.25 √(fci)", 0.25 * std::sqrt(fci)},
+	    {1, "0.50 √(fci)", 0.5 * std::sqrt(fci)},
+	    {2, "0.40 (fck)", 16.0},
+	    {3, "0.50 √(fck)", 0.5 * std::sqrt(fck)},
+	    {3, "0.25 √(fck)", 0.25 * std::sqrt(fck)},
+	    {3, "0", 0.0},
+	    {4, "0.63 √(fck)", 0.63 * std::sqrt(fck)},
+	    {4, "0.54 √(fck)", 0.54 * std::sqrt(fck)},
+	    {4, "", 0.47 * std::sqrt(fci)},
+	};
+	for (const Case& c : cases)
+		EXPECT_NEAR(CXLDesignCondition::GetAllowStressByRule(c.nRule, c.text, fci, fck), c.value, 1e-12)
+		    << c.nRule << " " << c.text;
+}
+
+TEST(DesignConditionText, MultipleLaneFactor)
+{
+	CCalcGeneral g(nullptr);
+	const struct
+	{
+		long nLanes;
+		double dFactor;
+	} cases[] = {{0, 1.0}, {1, 1.0}, {2, 1.0}, {3, 0.9}, {4, 0.75}, {7, 0.75}};
+	for (const auto& c : cases)
+		EXPECT_EQ(g.GetScaceFactor(c.nLanes), c.dFactor) << c.nLanes;
+}
+
+TEST_F(DesignConditionTest, BridgeDataAndMaterialsOfThePlateGirderBridge)
+{
+	Data()->m_dFci = 27.0;
+	Data()->m_sAllowRule[1] = "1.4 (0.25 √(fci))";
+	WriteSheet1();
+	EXPECT_EQ(Text("A1"), "1. 설 계 조 건");
+	EXPECT_EQ(Text("H3"), "STEEL PLATE GIRDER(판형교)");
+	EXPECT_EQ(Text("H5"), "30 + 40 + 30 = 100 m");
+	EXPECT_NEAR(Num("H7"), 90.0, 1e-9);
+	EXPECT_NEAR(Num("H8"), 0.0, 1e-12) << "a straight alignment has no radius";
+	EXPECT_NEAR(Num("W133"), 14.85, 1e-9);
+	EXPECT_NEAR(Num("W134"), 1.4, 1e-9) << "the 1.4 test comes first";
+	EXPECT_EQ(Text("R134"), "1.4 (0.25 √(fci))");
+	EXPECT_NEAR(Num("R129"), Data()->m_dFck, 1e-9);
+	EXPECT_NEAR(Num("R145"), Data()->m_dFy, 1e-9);
+}
+
+TEST_F(DesignConditionTest, SmallestRadiusOfTheCurvesOverTheBridge)
+{
+	// Two curves inside the bridge (9700 to 109700): 300 m and 250 m.
+	struct Case
+	{
+		double r1, r2, expected;
+	} cases[] = {{300.0, 250.0, 250.0}, {250.0, 300.0, 250.0}, {300.0, 300.0, 300.0}};
+	for (const Case& c : cases)
+	{
+		CLineInfoApp* pLine = dm.GetLineInfoApp();
+		pLine->SetQtyIp(2);
+		pLine->SetXyIp(0, CDPoint(35000.0, 2000.0));
+		pLine->SetRadiusIp(0, c.r1 * 1000.0);
+		pLine->SetXyIp(1, CDPoint(90000.0, -2000.0));
+		pLine->SetRadiusIp(1, c.r2 * 1000.0);
+		CString sMsg;
+		ASSERT_TRUE(pLine->SetDataIp(sMsg)) << sMsg;
+		EXPECT_NEAR(pCond->GetMinRadiusOverBridge(), c.expected, 1e-9);
+	}
+	WriteSheet1();
+	EXPECT_NEAR(Num("H8"), 300.0, 1e-9);
+}
+
+TEST_F(DesignConditionTest, BridgeTypeTextFollowsTheKind)
+{
+	struct Case
+	{
+		long nType;
+		const char* text;
+	} cases[] = {{0, "STEEL PLATE GIRDER(판형교)"}, {1, "4주형 판형교(소수주거더교)"}, {2, "4주형 판형교(Turnover거더교)"}};
+	for (const Case& c : cases)
+	{
+		dm.GetOwnGlobalOption()->SetDesignBridgeType(c.nType);
+		WriteSheet1();
+		EXPECT_EQ(Text("H3"), c.text) << c.nType;
+	}
+}
+
+TEST_F(DesignConditionTest, OneSpanGetsOnePairOfImpactRows)
+{
+	SetSpans({30.0});
+	WriteSheet1();
+	EXPECT_EQ(Text("H5"), "30 = 30 m");
+	// Live load ends at 171; the impact heading rows follow; the pair at 183.
+	EXPECT_EQ(Text("D183"), Text("D12")) << "=D12 repeats the mark";
+	EXPECT_EQ(Text("E183"), "1 지간");
+	EXPECT_NEAR(Num("L184"), 0.214286, 1e-9);
+	EXPECT_EQ(Text("P184"), "<");
+	EXPECT_NEAR(Num("Y184"), 0.214286, 1e-9);
+	EXPECT_EQ(Text("E185"), "") << "one pair only";
+}
+
+TEST_F(DesignConditionTest, ShortSpanTakesTheCapOfTheImpact)
+{
+	SetSpans({5.0, 40.0});
+	WriteSheet1();
+	EXPECT_EQ(Text("E183"), "1 지간");
+	EXPECT_EQ(Text("P184"), ">");
+	EXPECT_NEAR(Num("Y184"), 0.3, 1e-12);
+	EXPECT_EQ(Text("E185"), "2 지간");
+	EXPECT_NEAR(Num("Y186"), 0.1875, 1e-12);
+}
+
+TEST_F(DesignConditionTest, ImpactRowsRecalculateInASpreadsheetToOurValues)
+{
+	SetSpans({5.0, 40.0});
+	WriteSheet1();
+	const std::vector<std::string> cells = {"D183", "P184", "Y184", "D185", "P186", "Y186"};
+	std::vector<std::string> ours;
+	for (const std::string& c : cells)
+	{
+		const std::string t = Text(c.c_str());
+		// Numbers at full precision, texts as shown.
+		ours.push_back(t == ">" || t == "<" || c[0] == 'D' ? t : std::to_string(Num(c.c_str())));
+	}
+	EXPECT_EQ(ours[1], ">");
+	EXPECT_EQ(ours[4], "<");
+
+	velmo_test::ScratchDir scratch("design-condition");
+	ASSERT_TRUE(xl.SaveAs((scratch.Path() / "part1.xlsx").c_str()));
+	int status = 0;
+	const std::string log = report_test::ConvertWithLibreOffice(scratch.Path(), "part1.xlsx", &status);
+	ASSERT_EQ(status, 0) << log;
+	const auto rows = report_test::ReadCsv(scratch.Path() / "out" / "part1-1. 설계조건.csv");
+	for (size_t i = 0; i < cells.size(); ++i)
+	{
+		int c = 0, k = 0;
+		for (; cells[i][k] >= 'A' && cells[i][k] <= 'Z'; ++k)
+			c = c * 26 + (cells[i][k] - 'A' + 1);
+		const size_t r = (size_t)std::atoi(cells[i].c_str() + k) - 1;
+		ASSERT_GT(rows.size(), r) << log;
+		ASSERT_GT(rows[r].size(), (size_t)c - 1) << cells[i];
+		const std::string& theirs = rows[r][c - 1];
+		if (ours[i] == ">" || ours[i] == "<" || cells[i][0] == 'D')
+			EXPECT_EQ(theirs, ours[i]) << cells[i];
+		else
+			EXPECT_NEAR(std::atof(theirs.c_str()), std::atof(ours[i].c_str()), 1e-6) << cells[i] << " " << theirs;
+	}
+}
+
+TEST_F(DesignConditionTest, LiveLoadBlockOfTheMethodInUse)
+{
+	struct Case
+	{
+		int nMethod;
+		const char* title;
+	} cases[] = {{0, "- 표준 점유폭 3 m 마다 연속재하"},
+	             {1, "- 설계차로폭에 의한 재하"},
+	             {2, "- 사용자 정의 설계차로폭에 의한 재하"}};
+	for (const Case& c : cases)
+	{
+		Data()->m_nLiveLoadPlace = c.nMethod;
+		Data()->m_dLaneWidth = 3.3;
+		Data()->SetSlabWidthAtCrossBeam(12.6);
+		WriteSheet1();
+		// Without a transverse model: the slab width and its lanes.
+		EXPECT_NEAR(Num("G169"), 12.6, 1e-12);
+		EXPECT_NEAR(Num("N169"), 3.0, 1e-12);
+		EXPECT_EQ(Text("E168"), c.title) << c.nMethod;
+		EXPECT_EQ(Text("D173"), "충 격 하 중") << "eight template rows are gone in every case";
+		if (c.nMethod == 1)
+		{
+			EXPECT_NEAR(Num("U170"), 3.6, 1e-12);
+			EXPECT_EQ(Text("G170"), "") << "G:I of row 170 stays as the template has it";
+		}
+		else
+			EXPECT_NEAR(Num("G170"), c.nMethod == 0 ? 3.0 : 3.3, 1e-12);
+	}
+}
+
+TEST_F(DesignConditionTest, OptionalBlocksFollowTheSwitches)
+{
+	// Three spans: T = 183 + 6.
+	Data()->m_PartTable[1].m_nCrowdLoad = 1;
+	Data()->m_PartTable[0].m_nRailing = 1;
+	Data()->m_PartTable[1].m_nRailing = 1;
+	WriteSheet1();
+	EXPECT_EQ(Text("D189"), "군 집 하 중") << "crowd on the right only keeps T to T + 2";
+	EXPECT_NE(FindRow("D", "방 음 벽 / 난 간 하 중"), 0);
+	EXPECT_NE(FindRow("D", "난 간 하 중"), 0) << "railing rows T + 20 to T + 25 stay";
+	EXPECT_EQ(FindRow("D", "연 석 하 중 (난간 한쪽)"), 0) << "railings on both sides remove T + 26 to T + 33";
+	EXPECT_EQ(FindRow("D", "특 수 하 중"), 0) << "neither tank nor trailer";
+}
+
+TEST_F(DesignConditionTest, NoOptionalLoadRemovesEveryBlock)
+{
+	WriteSheet1();
+	EXPECT_EQ(FindRow("D", "군 집 하 중"), 0);
+	EXPECT_EQ(FindRow("D", "방 음 벽 / 난 간 하 중"), 0);
+	EXPECT_EQ(FindRow("D", "난 간 하 중"), 0);
+	EXPECT_NE(FindRow("D", "연 석 하 중 (난간 한쪽)"), 0);
+	EXPECT_NE(FindRow("B", "3) 설 계 기 준"), 0);
+}
+
+TEST_F(DesignConditionTest, TankAndTrailerBlocks)
+{
+	Data()->m_nTankTrailer = 1;
+	Data()->m_dTank[16] = 45.0;
+	Data()->m_dTank[17] = 90.0;
+	Data()->m_dTank[18] = 80.0;
+	Data()->m_dTank[15] = 15.0;
+	WriteSheet1();
+	const long U = FindRow("D", "특 수 하 중");
+	ASSERT_NE(U, 0);
+	EXPECT_EQ(FindRow("E", "① TANK 하중"), 0) << "only the trailer: the tank rows are removed";
+	EXPECT_EQ(Text(("E" + std::to_string(U + 2)).c_str()), "② TANK TRAILER 하중");
+	EXPECT_NEAR(Num(("K" + std::to_string(U + 3)).c_str()), 2 * 45.0 + 4 * (90.0 + 80.0), 1e-9);
+	EXPECT_NEAR(Num(("K" + std::to_string(U + 4)).c_str()), 45.0, 1e-9);
+	EXPECT_NEAR(Num(("K" + std::to_string(U + 7)).c_str()), 15.0, 1e-9);
+
+	Data()->m_nTank = 1;
+	Data()->m_dTank[4] = 600.0;
+	WriteSheet1();
+	const long U2 = FindRow("D", "특 수 하 중");
+	EXPECT_EQ(Text(("E" + std::to_string(U2 + 2)).c_str()), "① TANK 하중");
+	EXPECT_NEAR(Num(("K" + std::to_string(U2 + 3)).c_str()), 600.0, 1e-9);
+	EXPECT_NEAR(Num(("K" + std::to_string(U2 + 8)).c_str()), 2 * 45.0 + 4 * (90.0 + 80.0), 1e-9);
+}
+
+TEST_F(DesignConditionTest, SectionAssumptionWithoutPictureKeepsTheCursorAtTwo)
+{
+	CVelmoOutCalcXL::SetDialogState(0, FALSE);
+	ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook1.dll", ""));
+	ASSERT_TRUE(xl.SetActiveSheet("2. 단면가정"));
+	pCond->m_pXL = &xl;
+	pCond->WriteSectionAssumption();
+	EXPECT_EQ(pCond->m_nRow, 2);
+	EXPECT_EQ(Text("A1"), "2. 단 면 가 정");
+	const auto& area = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()).m_PrintArea;
+	ASSERT_TRUE(area.has_value());
+	EXPECT_EQ(area->m_nRow2, 6) << "A1:AC7, rows from 0";
+	EXPECT_EQ(area->m_nCol2, 28);
+}
+
+TEST_F(DesignConditionTest, SectionAssumptionPlacesTheDrawnSection)
+{
+	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+	ASSERT_NE(pStd->GetVelmoDrawDanmyun(), nullptr);
+	ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook1.dll", ""));
+	ASSERT_TRUE(xl.SetActiveSheet("2. 단면가정"));
+	pCond->m_pXL = &xl;
+	pCond->WriteSectionAssumption();
+	const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+	ASSERT_EQ(sheet.m_Pictures.size(), 1u);
+	EXPECT_GT(pCond->m_nRow, 2) << "the cursor goes past the picture";
+	// The picture is a PNG with drawn (dark) pixels.
+	ASSERT_TRUE(sheet.m_Pictures[0].m_pPng);
+	QImage img;
+	ASSERT_TRUE(img.loadFromData(sheet.m_Pictures[0].m_pPng->data(), (int)sheet.m_Pictures[0].m_pPng->size(), "PNG"));
+	long nInked = 0;
+	for (int y = 0; y < img.height(); ++y)
+		for (int x = 0; x < img.width(); ++x)
+			if (qGray(img.pixel(x, y)) < 128 && qAlpha(img.pixel(x, y)) > 0)
+				++nInked;
+	EXPECT_GT(nInked, 100) << img.width() << "x" << img.height();
+	EXPECT_GT(img.height(), img.width()) << "the section is turned a quarter";
+	ASSERT_TRUE(sheet.m_PrintArea.has_value());
+	EXPECT_EQ(sheet.m_PrintArea->m_nRow2, pCond->m_nRow + 4);
+	CXLControl::RemoveTmpFiles();
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+// Sheet "4.1 유효폭 계산" of the girder design chapter.
+#include "VelmoOutCalc/girder/XLDesignOfMold.h"
+
+#include "VelmoOutCalc/report/OutExcel.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+
+#include <Tabwerk/XLControl.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+
+namespace mold_effective_width
+{
+// The equivalent-span factor: end spans 0.8, interior spans 0.6.
+double SpanFactor(long j, long n) { return j == 0 || j == n - 1 ? 0.8 : 0.6; }
+
+double SupportStation(CPlateGirderApp* pGir, long nJijum)
+{
+	CPlateBasicIndex* pBx = pGir ? pGir->GetBxOnJijum(nJijum) : nullptr;
+	return pBx ? pBx->GetStation() : 0.0;
+}
+}  // namespace mold_effective_width
+
+void CXLDesignOfMold::WriteEffectiveWidth()
+{
+	if (m_pOutCalcXL == nullptr)
+		return;
+	m_pOutCalcXL->ClearCellNames();
+	m_nRow = 13;
+	WriteFlangeEffectiveWidth();
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetVelmoBridgeApp() : nullptr;
+	if (pBridge && pBridge->IsHapsung())
+		WriteSlabEffectiveWidth();
+}
+
+void CXLDesignOfMold::WriteFlangeEffectiveWidth()
+{
+	using namespace mold_effective_width;
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetVelmoBridgeApp() : nullptr;
+	if (pBridge == nullptr || m_pOutCalcXL == nullptr)
+		return;
+	CVelmoOutCalcXL* W = m_pOutCalcXL;
+	CXLControl* pXL = m_pXL;
+	CVelmoOutExcel* pDriver = m_pStd->GetVelmoOutExcel();
+	long* r = &m_nRow;
+	const long n = std::max(0L, std::min(pBridge->m_nQtyJigan, (long)(sizeof(pBridge->m_dLengthJigan) / sizeof(double))));
+	CPlateGirderApp* pGir = pBridge->GetGirder(0);
+	CString s;
+
+	// Span lengths, named for the later sheets.
+	for (long i = 1; i <= n; ++i)
+	{
+		if (i >= 3 && pXL)
+			pXL->InsertCopyRowLine(m_nRow - 1, m_nRow - 1, m_nRow);
+		s.Format("L%d =", (int)i);
+		W->SetXLText(pXL, s, r, "C", "D", 0, 1, 9, 0, 0, "", 3);
+		s.Format("Length_L%d", (int)i);
+		W->SetXLNumber(pXL, pBridge->m_dLengthJigan[i - 1] * 0.001, r, "E", "G", 1, 3, 9, 0, 6, s, 3);
+	}
+	if (n == 1 && pXL)
+	{
+		pXL->DeleteRowLine(m_nRow, m_nRow + 1);
+		pXL->DeleteRowLineEnd();
+	}
+	m_nRow += 2;
+	const long nStep = n > 0 ? 10 / n / (pBridge->IsHapsung() ? 2 : 1) : 0;
+
+	auto lengthRef = [&](long nSpan) {
+		CString sName;
+		sName.Format("Length_L%d", (int)nSpan);
+		return "=" + W->GetCellRef(sName);
+	};
+	for (long j = 0; j < n; ++j)
+	{
+		if (pDriver)
+		{
+			pDriver->SetProgress("4.1 유효폭 계산", (long)(j * nStep + 5.0));
+			if (pDriver->IsAbort())
+				return;
+		}
+		const double dStaA = SupportStation(pGir, j), dStaB = SupportStation(pGir, j + 1);
+		const double dStaM = (dStaA + dStaB) / 2.0;
+		const double buM = pGir ? pGir->GetWidthOnStation(dStaM, 1, 1) * 0.0005 : 0.0;
+		const double blM = pGir ? pGir->GetWidthOnStation(dStaM, 0, 1) * 0.0005 : 0.0;
+		const double buB = pGir ? pGir->GetWidthOnStation(dStaB, 1, 1) * 0.0005 : 0.0;
+		const double blB = pGir ? pGir->GetWidthOnStation(dStaB, 0, 1) * 0.0005 : 0.0;
+		const double dFactor = SpanFactor(j, n);
+
+		if (n == 1)
+		{
+			m_nRow += 1;
+			s.Format("%lf", buM);
+			W->SetXLText(pXL, s, r, "F", "F", 5, 3, 9, 0, 6, "", 2);
+			s.Format("%lf", blM);
+			W->SetXLText(pXL, s, r, "F", "F", 5, 3, 9, 0, 6, "", 2);
+			if (pXL)
+			{
+				pXL->DeleteRowLine(m_nRow, m_nRow + 11);
+				pXL->DeleteRowLineEnd();
+			}
+			return;
+		}
+
+		// Mid-span block.
+		if (j >= 1)
+		{
+			m_nRow += 1;
+			if (pXL)
+				pXL->InsertCopyRowLine(m_nRow - 24, m_nRow - 1, m_nRow);
+		}
+		s.Format("%d. 제 %d 지간 중앙부", (int)(2 * j + 1), (int)(j + 1));
+		W->SetXLText(pXL, s, r, "C", "C", 1, 1, 9, 0, 0, "", 3);
+		if (j == 0 && pXL)
+		{
+			pXL->InsertCopyRowLine(m_nRow - 3, m_nRow - 3, m_nRow);
+			pXL->DeleteRowLine(m_nRow + 1, m_nRow + 1);
+			pXL->DeleteRowLineEnd();
+		}
+		W->SetXLNumber(pXL, dFactor, r, "F", "F", 0, 3, 9, 0, 6, "", 1);
+		W->SetXLText(pXL, lengthRef(j + 1), r, "H", "J", 1, 0, 9, 0, 6, "", 3);
+		if (j == 0)
+		{
+			s.Format("=P%d", (int)(m_nRow - 1));
+			long nRow2 = m_nRow + 5;
+			W->SetXLText(pXL, s, r, "H", "J", 0, 0, 9, 0, 6, "", 3);
+			W->SetXLText(pXL, s, &nRow2, "H", "J", 0, 0, 9, 0, 6, "", 3);
+		}
+		s.Format("%lf", buM);
+		W->SetXLText(pXL, s, r, "F", "F", 5, 3, 9, 0, 6, "", 2);
+		s.Format("%lf", blM);
+		W->SetXLText(pXL, s, r, "F", "F", 5, 3, 9, 0, 6, "", 2);
+
+		if (j == n - 1)
+		{
+			if (pXL)
+			{
+				pXL->DeleteRowLine(n + 13, n + 13);
+				pXL->DeleteRowLine(m_nRow, m_nRow + 11);
+				pXL->DeleteRowLineEnd();
+			}
+			m_nRow -= 1;
+			return;
+		}
+
+		// Support block between span j + 1 and j + 2.
+		s.Format("%d. 제 %d 지간 지점부", (int)(2 * (j + 1)), (int)(j + 1));
+		W->SetXLText(pXL, s, r, "C", "C", 1, 1, 9, 0, 0, "", 3);
+		if (pXL)
+		{
+			pXL->SetXL(m_nRow - 1, 7, lengthRef(j + 1), 0);
+			pXL->SetXL(m_nRow - 1, 10, lengthRef(j + 2), 0);
+		}
+		m_nRow += 1;
+		s.Format("%lf", buB);
+		W->SetXLText(pXL, s, r, "F", "F", 5, 3, 9, 0, 6, "", 1);
+		s.Format("%lf", blB);
+		W->SetXLText(pXL, s, r, "F", "F", 4, 3, 9, 0, 6, "", 1);
+	}
+}

@@ -1,0 +1,145 @@
+// Sheet "4.1 유효폭 계산" written on the second report template book of the
+// sample plate-girder bridge with one, two, three and four spans.
+#include "VelmoOutCalc/girder/XLDesignOfMold.h"
+#include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/tests/ReportTestUtil.h"
+
+#include <Tabwerk/XLBook.h>
+#include <Tabwerk/XLControl.h>
+#include <Tabwerk/XLValue.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/girder/tests/GirderFixture.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+class EffectiveWidthSheetTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		report_test::TestApp();
+		velmo_test::MakeSampleGirderBridge(dm, 90.0);
+		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, nullptr, nullptr);
+		pMold = pStd->GetDesignOfMold();
+		ASSERT_NE(pMold, nullptr);
+	}
+	// The first spans of the fixture keep their girders; only the lengths
+	// the sheet reads change.
+	void SetSpans(std::vector<double> spans)
+	{
+		CDararIzidurApp* p = dm.GetBridge();
+		p->m_nQtyJigan = (long)spans.size();
+		for (size_t i = 0; i < spans.size(); ++i)
+			p->m_dLengthJigan[i] = spans[i] * 1000.0;
+	}
+	void Write()
+	{
+		ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook2.dll", ""));
+		ASSERT_TRUE(xl.SetActiveSheet("4.1 유효폭 계산"));
+		pMold->m_pXL = &xl;
+		pMold->WriteEffectiveWidth();
+		xl.Recalculate();
+	}
+	std::string Text(const std::string& cell) { return std::string(xl.GetXL(cell.c_str())); }
+	CXLValue Value(const std::string& cell)
+	{
+		int c = 0, i = 0;
+		for (; cell[i] >= 'A' && cell[i] <= 'Z'; ++i)
+			c = c * 26 + (cell[i] - 'A' + 1);
+		return xl.GetBook()->GetValue(xl.GetActiveSheetIndex(), std::atoi(cell.c_str() + i) - 1, c - 1);
+	}
+	long FindRow(const std::string& col, const std::string& text)
+	{
+		for (long r = 1; r < 300; ++r)
+			if (Text(col + std::to_string(r)) == text)
+				return r;
+		return 0;
+	}
+
+	CDataManage dm;
+	std::unique_ptr<CVelmoOutCalcStd> pStd;
+	CXLDesignOfMold* pMold = nullptr;
+	CXLControl xl{0};
+};
+
+TEST_F(EffectiveWidthSheetTest, SpanLengthsAreNamedAndCopiedFromTheThirdSpanOn)
+{
+	Write();  // 30, 40, 30 m
+	EXPECT_EQ(Text("C13"), "L1 =");
+	EXPECT_EQ(Text("C14"), "L2 =");
+	EXPECT_EQ(Text("C15"), "L3 =") << "the span-length row is copied for span 3";
+	EXPECT_DOUBLE_EQ(Value("E15").m_dNumber, 30.0);
+	EXPECT_FALSE(pStd->GetVelmoOutCalcXL()->GetCellRef("Length_L3").IsEmpty());
+	EXPECT_TRUE(pMold->GetCellRef("Length_L1").IsEmpty()) << "the writer's own maps stay empty";
+}
+
+TEST_F(EffectiveWidthSheetTest, FactorsOfEndAndInteriorSpans)
+{
+	struct Case
+	{
+		std::vector<double> spans;
+		std::vector<double> factors;
+	} cases[] = {{{30, 40}, {0.8, 0.8}}, {{30, 40, 30}, {0.8, 0.6, 0.8}}};
+	for (const Case& c : cases)
+	{
+		SetSpans(c.spans);
+		Write();
+		for (size_t j = 0; j < c.spans.size(); ++j)
+		{
+			const std::string title = std::to_string(2 * j + 1) + ". 제 " + std::to_string(j + 1) + " 지간 중앙부";
+			const long r = FindRow("C", title);
+			ASSERT_NE(r, 0) << title;
+			EXPECT_DOUBLE_EQ(Value("F" + std::to_string(r + 1)).m_dNumber, c.factors[j]) << title;
+			// The equivalent span reads the named length and the factor.
+			EXPECT_NEAR(Value("P" + std::to_string(r + 1)).m_dNumber, c.factors[j] * c.spans[j], 1e-9) << title;
+			// Both flanges' rows take it and give an effective width.
+			for (long k : {2, 7})
+			{
+				EXPECT_NEAR(Value("H" + std::to_string(r + k)).m_dNumber, c.factors[j] * c.spans[j], 1e-9);
+				const CXLValue v = Value("P" + std::to_string(r + k));
+				EXPECT_TRUE(v.IsNumber() && v.m_dNumber > 0.0) << title << " row " << r + k;
+			}
+		}
+		const long nSupports = (long)c.spans.size() - 1;
+		for (long j = 0; j < nSupports; ++j)
+		{
+			const std::string title = std::to_string(2 * (j + 1)) + ". 제 " + std::to_string(j + 1) + " 지간 지점부";
+			const long r = FindRow("C", title);
+			ASSERT_NE(r, 0) << title;
+			EXPECT_NEAR(Value("P" + std::to_string(r + 1)).m_dNumber, 0.2 * (c.spans[j] + c.spans[j + 1]), 1e-9);
+		}
+		EXPECT_EQ(FindRow("C", std::to_string(2 * c.spans.size()) + ". 제 " + std::to_string(c.spans.size()) +
+		                           " 지간 지점부"),
+		          0)
+		    << "no support block after the last span";
+		EXPECT_EQ(FindRow("C", "- 등가지간 l = L1 ="), 0) << "the one-span row is gone";
+	}
+}
+
+TEST_F(EffectiveWidthSheetTest, OneSpanHasOneBlockWithoutTitleOrFactor)
+{
+	SetSpans({30});
+	Write();
+	EXPECT_EQ(Text("C13"), "L1 =");
+	EXPECT_NE(Text("C14"), "L2 =");
+	EXPECT_EQ(FindRow("C", "- 등가지간 l ="), 0) << "no factor row";
+	const long r = FindRow("C", "- 등가지간 l = L1 =");
+	ASSERT_NE(r, 0);
+	EXPECT_EQ(Text("C" + std::to_string(r - 1)), "") << "no title";
+	EXPECT_NEAR(Value("P" + std::to_string(r)).m_dNumber, 30.0, 1e-9);
+	EXPECT_GT(Value("F" + std::to_string(r + 1)).m_dNumber, 0.0) << "upper half width";
+	EXPECT_GT(Value("F" + std::to_string(r + 6)).m_dNumber, 0.0) << "lower half width";
+	EXPECT_EQ(FindRow("C", "- 등가지간 l = 0.2 × ("), 0) << "no support block";
+	EXPECT_NE(FindRow("B", "2) 바닥판의 유효폭 (☞ 도.설.기 3.8.4)"), 0);
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+// Sheet "4.3 작용하중의 산정(2)": the impact factors of the spans and the
+// interior supports as live formulas over named cells.
+#include "VelmoOutCalc/girder/XLDesignOfMold.h"
+#include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/tests/ReportTestUtil.h"
+
+#include <Tabwerk/XLBook.h>
+#include <Tabwerk/XLControl.h>
+#include <Tabwerk/XLValue.h>
+#include <VelmoData/bridge/CalcData.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/GlobarOption.h>
+#include <VelmoData/girder/tests/GirderFixture.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+class ImpactFactorSheetTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		report_test::TestApp();
+		velmo_test::MakeSampleGirderBridge(dm, 90.0);
+		dm.GetCalcData()->SetWindLoad(0);
+		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, nullptr, nullptr);
+		pMold = pStd->GetDesignOfMold();
+		pCell = pStd->GetVelmoOutCalcXL();
+	}
+	void SetSpans(std::vector<double> spans)
+	{
+		CDararIzidurApp* p = dm.GetBridge();
+		p->m_nQtyJigan = (long)spans.size();
+		for (size_t i = 0; i < spans.size(); ++i)
+			p->m_dLengthJigan[i] = spans[i] * 1000.0;
+	}
+	void Write()
+	{
+		ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook2.dll", ""));
+		ASSERT_TRUE(xl.SetActiveSheet("4.3 작용하중의 산정(2)"));
+		pMold->m_pXL = &xl;
+		pMold->WriteWindLoad();
+		pMold->WriteImpactFactor();
+		xl.Recalculate();
+	}
+	// The text a named cell shows.
+	std::string Named(const std::string& name)
+	{
+		const CString ref = pCell->GetCellRef(name.c_str());
+		EXPECT_FALSE(ref.IsEmpty()) << name;
+		return std::string(xl.GetXL(ref));
+	}
+	// The value behind a named cell, not the text its format shows.
+	double NamedValue(const std::string& name)
+	{
+		const std::string ref = std::string(pCell->GetCellRef(name.c_str()));
+		EXPECT_FALSE(ref.empty()) << name;
+		int c = 0;
+		size_t i = 0;
+		for (; i < ref.size() && ref[i] >= 'A' && ref[i] <= 'Z'; ++i)
+			c = c * 26 + (ref[i] - 'A' + 1);
+		const CXLValue v = xl.GetBook()->GetValue(xl.GetActiveSheetIndex(), std::atoi(ref.c_str() + i) - 1, c - 1);
+		EXPECT_TRUE(v.IsNumber()) << name << " " << ref;
+		return v.m_dNumber;
+	}
+	// The cell right of a named cell's row in column col.
+	std::string OnRowOf(const std::string& name, const char* col)
+	{
+		std::string ref = std::string(pCell->GetCellRef(name.c_str()));
+		size_t i = 0;
+		while (i < ref.size() && !(ref[i] >= '0' && ref[i] <= '9'))
+			++i;
+		return std::string(xl.GetXL((std::string(col) + ref.substr(i)).c_str()));
+	}
+
+	CDataManage dm;
+	std::unique_ptr<CVelmoOutCalcStd> pStd;
+	CXLDesignOfMold* pMold = nullptr;
+	CVelmoOutCalcXL* pCell = nullptr;
+	CXLControl xl{0};
+};
+
+TEST_F(ImpactFactorSheetTest, WithoutWindTheTitleStandsInRowOne)
+{
+	struct Case
+	{
+		long nType;
+		const char* title;
+	} cases[] = {{0, "5) 충 격 계 수"}, {2, "6) 충 격 계 수"}};
+	for (const Case& c : cases)
+	{
+		dm.GetOwnGlobalOption()->SetDesignBridgeType(c.nType);
+		Write();
+		EXPECT_EQ(std::string(xl.GetXL("B1")), c.title) << c.nType;
+		EXPECT_EQ(std::string(xl.GetXL("B59")), "") << "the wind rows are gone";
+	}
+}
+
+TEST_F(ImpactFactorSheetTest, SpanFactorsAreCappedAtPointThree)
+{
+	SetSpans({40.0, 5.0});
+	Write();
+	EXPECT_NEAR(NamedValue("I_1"), 0.1875, 1e-9);
+	EXPECT_EQ(OnRowOf("I_1", "Q"), "<");
+	EXPECT_NEAR(NamedValue("JIGAN_I_1"), 0.1875, 1e-9);
+	EXPECT_NEAR(NamedValue("I_2"), 15.0 / 45.0, 1e-9);
+	EXPECT_EQ(OnRowOf("I_2", "Q"), ">");
+	EXPECT_NEAR(NamedValue("JIGAN_I_2"), 0.3, 1e-9);
+	// The interior support takes the mean of the two spans: 40 + 22.5.
+	EXPECT_NEAR(NamedValue("I_IN_1"), 15.0 / 62.5, 1e-9);
+}
+
+TEST_F(ImpactFactorSheetTest, InteriorSupportBetweenThirtyAndFiftyMetres)
+{
+	SetSpans({30.0, 50.0});
+	Write();
+	EXPECT_NEAR(NamedValue("L1_PRE"), 30.0, 1e-9);
+	EXPECT_NEAR(NamedValue("L2_POST"), 50.0, 1e-9);
+	EXPECT_NEAR(NamedValue("I_IN_1"), 15.0 / 80.0, 1e-9) << "the denominator is 40 + (30 + 50) / 2 = 80";
+	EXPECT_NEAR(NamedValue("JIJUM_I_1"), 0.1875, 1e-9);
+}
+
+TEST_F(ImpactFactorSheetTest, TheMaximumOfOneSpanReadsItsOneFactor)
+{
+	SetSpans({30.0});
+	Write();
+	EXPECT_TRUE(pCell->GetCellRef("I_IN_1").IsEmpty()) << "no interior support";
+	long nRow = 0;
+	for (long r = 1; r < 60 && nRow == 0; ++r)
+		if (std::string(xl.GetXL(("C" + std::to_string(r)).c_str())) == "∴ 계산된 충격계수 중 가장 큰")
+			nRow = r;
+	ASSERT_NE(nRow, 0);
+	EXPECT_NEAR(xl.GetBook()->GetValue(xl.GetActiveSheetIndex(), nRow - 1, 10).m_dNumber, 15.0 / 70.0, 1e-9);
+	EXPECT_EQ(std::string(xl.GetXL(("N" + std::to_string(nRow)).c_str())), "를 적용함");
+}
+
+TEST_F(ImpactFactorSheetTest, WithWindTheBarrierBlocksFollowTheSwitches)
+{
+	// Row of the impact title once the deletions are carried out.
+	struct Case
+	{
+		int nLeft, nRight;
+		long nTitleRow;
+	} cases[] = {{0, 0, 7}, {1, 1, 41}, {1, 0, 34}, {0, 1, 34}};
+	for (const Case& c : cases)
+	{
+		dm.GetCalcData()->SetWindLoad(1);
+		dm.GetCalcData()->m_PartTable[0].m_nSoundWall = c.nLeft;
+		dm.GetCalcData()->m_PartTable[1].m_nSoundWall = c.nRight;
+		dm.GetCalcData()->m_PartTable[0].m_dSoundWall[1] = 2500.0;
+		dm.GetCalcData()->m_PartTable[1].m_dSoundWall[1] = 3000.0;
+		Write();
+		EXPECT_EQ(std::string(xl.GetXL(("B" + std::to_string(c.nTitleRow)).c_str())), "6) 충 격 계 수")
+		    << c.nLeft << c.nRight;
+		EXPECT_EQ(std::string(xl.GetXL("B1")), "5) 풍 하 중");
+		EXPECT_EQ(std::string(xl.GetXL("B4")).rfind("< ", 0), 0u) << "the location line";
+		if (c.nLeft)
+			EXPECT_NEAR(std::atof(xl.GetXL("O8")), 2.5, 1e-9) << "the left barrier's height";
+	}
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+#!/usr/bin/env python3
+"""Writes the sheets "4.1 유효폭 계산" and "4.3 작용하중의 산정(2)" into Calcbook2.tpl: the span-length
+rows from row 13, the factor row 15, the one-span row 18, the 12-row
+mid-span block (17 to 28) and the 12-row support block (29 to 40) that the
+girder chapter copies per span, with the effective-width formulas in P.
+Run from any folder; the sheet's old block is replaced in place."""
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SHEET = "4.1 유효폭 계산"
+lines = []
+
+
+def cell(ref, text):
+    lines.append('cell %s "%s"' % (ref, text.replace("\\", "\\\\").replace('"', '\\"')))
+
+
+def width_rows(r, l_ref):
+    """One flange's half width b in F, the equivalent span l in H, b/l in M
+    and the effective width λ in P (the design code's three ranges)."""
+    cell("D%d" % r, "b =")
+    cell("G%d" % r, "m,")
+    cell("H%d" % r, l_ref)
+    cell("K%d" % r, "b/l =")
+    cell("M%d" % r, "=F%d/H%d" % (r, r))
+    cell("P%d" % r, "=IF(M{0}<=0.05,F{0},IF(M{0}<0.3,(1.1-2*M{0})*F{0},0.15*H{0}))".format(r))
+    cell("Q%d" % r, "m")
+    cell("D%d" % (r + 2), "∴ 2λ =")
+    cell("F%d" % (r + 2), "=2*P%d" % r)
+    cell("H%d" % (r + 2), "m")
+
+
+def sheet():
+    lines.append('sheet "%s"' % SHEET)
+    lines.append("width * 2")
+    lines.append('font * 9 "굴림체"')
+    lines.append('numfmt * "###0.000"')
+    cell("A1", "4.1 유효폭 계산")
+    cell("B3", "1) 플랜지의 유효폭 (☞ 도.설.기 3.8.4)")
+    cell("C4", "λ = b                   (b/l ≤ 0.05)")
+    cell("C5", "λ = {1.1 - 2(b/l)} × b   (0.05 < b/l < 0.30)")
+    cell("C6", "λ = 0.15 × l            (0.30 ≤ b/l)")
+    cell("C8", "l : 등가지간")
+    cell("C9", "- 지간 중앙부 : 0.8 L (단경간), 0.6 L (중간경간)")
+    cell("C10", "- 중간 지점부 : 0.2 × (L1 + L2)")
+    cell("B12", "▷ 지 간 장")
+    for r in (13, 14):
+        cell("C%d" % r, "L%d =" % (r - 12))
+        cell("H%d" % r, "m")
+    # Factor row, copied into each multi-span mid-span block.
+    cell("C15", "- 등가지간 l =")
+    cell("G15", "×")
+    cell("K15", "=")
+    cell("P15", "=F15*H15")
+    cell("Q15", "m")
+    # The one-span row (deleted on bridges of several spans).
+    cell("C18", "- 등가지간 l = L1 =")
+    cell("H18", "=E13")
+    cell("P18", "=H18")
+    cell("Q18", "m")
+    cell("C19", "상부 플랜지")
+    width_rows(19, "=P18")
+    cell("C24", "하부 플랜지")
+    width_rows(24, "=P18")
+    # Support block.
+    cell("C30", "- 등가지간 l = 0.2 × (")
+    cell("J30", "+")
+    cell("M30", ") =")
+    cell("P30", "=0.2*(H30+K30)")
+    cell("Q30", "m")
+    cell("C31", "상부 플랜지")
+    width_rows(31, "=P30")
+    cell("C36", "하부 플랜지")
+    width_rows(36, "=P30")
+    cell("B42", "2) 바닥판의 유효폭 (☞ 도.설.기 3.8.4)")
+    lines.append("")
+
+
+def wind_sheet():
+    """Rows 1 to 60 of the wind section (title, location line 4, the left
+    barrier block 5 to 31, the right one 32 to 58, the next location line
+    59 and a spare row); the impact section is written below them, or from
+    row 1 when the bridge takes no wind load and the rows go."""
+    lines.append('sheet "4.3 작용하중의 산정(2)"')
+    lines.append("width * 2")
+    lines.append('font * 9 "굴림체"')
+    lines.append('numfmt * "###0.000"')
+    cell("B1", "풍 하 중")
+    cell("B4", "< 위치 >")
+    for top, side in ((5, "좌측"), (32, "우측")):
+        cell("C%d" % top, "- 풍하중 (%s 방음벽)" % side)
+        cell("C%d" % (top + 1), "교폭 B =")
+        cell("J%d" % (top + 1), "m")
+        cell("C%d" % (top + 3), "거더높이 =")
+        cell("J%d" % (top + 3), "m,  슬래브두께 =")
+        cell("R%d" % (top + 3), "m,  방음벽높이 =")
+    cell("B59", "< 위치 >")
+    lines.append("")
+
+
+def put_sheet(text, name, block):
+    head = 'sheet "%s"\n' % name
+    first = text.index(head)
+    second = text.find(head, first + len(head))
+    if second >= 0:
+        end = text.find('\nsheet "', second + len(head))
+        end = len(text) if end < 0 else end + 1
+        text = text[:second] + text[end:]
+    top_end = text.find("\n\n", text.find('sheet "'))
+    return text[:top_end + 2] + block + "\n" + text[top_end + 2:].lstrip("\n")
+
+
+def main():
+    path = os.path.join(HERE, "..", "Calcbook2.tpl")
+    text = open(path, encoding="utf-8").read()
+    wind_sheet()
+    text = put_sheet(text, "4.3 작용하중의 산정(2)", "\n".join(lines) + "\n")
+    lines.clear()
+    sheet()
+    text = put_sheet(text, SHEET, "\n".join(lines) + "\n")
+    open(path, "w", encoding="utf-8").write(text)
+
+
+if __name__ == "__main__":
+    main()
