@@ -404,6 +404,8 @@ std::vector<PlanPart> Plan(const Vehicle& v, const std::vector<double>& s, int& 
 // Load points are taken in runs of this many for the extremes of a long
 // stretch.
 constexpr int kRun = 4;
+// Runs are taken this many at a time for the anchor's first sweep.
+constexpr int kRunsWide = 8;
 // A stretch of at most this many load points is bounded from its own
 // ordinates, a longer one from the runs it meets.
 constexpr int kShortStretch = 6;
@@ -490,6 +492,9 @@ struct PrunedPart
 	// The groups whose anchor may stand at load point k:
 	// cover[coverStart[k] .. coverStart[k + 1]).
 	std::vector<int> coverStart, cover;
+	// The clusters whose anchor may stand in run j of kRun load points:
+	// runCover[runCoverStart[j] .. runCoverStart[j + 1]).
+	std::vector<int> runCoverStart, runCover;
 };
 
 PrunedPart GroupPart(const std::vector<double>& s, const PlanPart& part, bool between, int anchor, int nItems,
@@ -626,6 +631,23 @@ PrunedPart GroupPart(const std::vector<double>& s, const PlanPart& part, bool be
 		out.cover.insert(out.cover.end(), at[k].begin(), at[k].end());
 		out.coverStart.push_back((int)out.cover.size());
 	}
+	if (anchor >= 0)
+	{
+		const int runs = (n + kRun - 1) / kRun;
+		std::vector<std::vector<int>> inRun(runs);
+		for (int q = 0; q < (int)out.clusters.size(); ++q)
+		{
+			const Range& r = out.ranges[out.clusters[q].items + anchor];
+			for (int j = r.k0 / kRun; r.k0 >= 0 && j <= r.k1 / kRun && j < runs; ++j)
+				inRun[j].push_back(q);
+		}
+		out.runCoverStart.push_back(0);
+		for (int j = 0; j < runs; ++j)
+		{
+			out.runCover.insert(out.runCover.end(), inRun[j].begin(), inRun[j].end());
+			out.runCoverStart.push_back((int)out.runCover.size());
+		}
+	}
 	return out;
 }
 
@@ -655,7 +677,7 @@ struct LaneSearch::Scratch
 	std::vector<double> val, wlo, whi;
 	std::vector<std::vector<double>> tmax, tmin;
 	// Pruned search.
-	std::vector<double> preT, runTop, runBot;
+	std::vector<double> preT, runTop, runBot, wideTop, wideBot, runLength;
 	// Values of the rear group at its break points, with the search they
 	// were taken for.
 	struct RearMemo
@@ -665,7 +687,7 @@ struct LaneSearch::Scratch
 	};
 	std::vector<RearMemo> rear;
 	std::vector<int> rows;
-	std::vector<std::uint64_t> seen;
+	std::vector<std::uint64_t> seen, seenCluster;
 	std::uint64_t stamp = 0;
 	std::vector<Term> terms;
 	// Runs of clusters by how far their bounds pass the best values.
@@ -676,7 +698,6 @@ struct LaneSearch::Scratch
 		double ub, lb;
 	};
 	std::vector<Order> order;
-	std::vector<EnvelopeSearchDetail::LaneSums> lane;
 	std::vector<std::vector<int>> jobOrder;
 };
 
@@ -932,6 +953,9 @@ struct Row
 	// Extremes of the ordinates in runs of kRun load points.
 	const double* runTop = nullptr;
 	const double* runBot = nullptr;
+	// And in runs of kRunsWide runs.
+	const double* wideTop = nullptr;
+	const double* wideBot = nullptr;
 	bool shear = false;
 	double* preBuf = nullptr;  // room for the running integral
 
@@ -1039,6 +1063,8 @@ public:
 	{
 		if (m_w.seen.size() < m_pp.buckets.size())
 			m_w.seen.resize(m_pp.buckets.size(), 0);
+		if (m_w.seenCluster.size() < m_pp.clusters.size())
+			m_w.seenCluster.resize(m_pp.clusters.size(), 0);
 		if (m_w.rear.size() < m_part.rear.size())
 		{
 			m_w.rear.resize(m_part.rear.size());
@@ -1065,6 +1091,8 @@ public:
 		for (int k : {wantMax ? m_row.kTop : -1, wantMin ? m_row.kBot : -1})
 			for (int i = k < 0 ? 0 : m_pp.coverStart[k]; k >= 0 && i < m_pp.coverStart[k + 1]; ++i)
 				Visit(m_pp.cover[i]);
+		if (ByAnchorRuns())
+			return;
 		// Then runs of clusters, clusters and groups, each only when its
 		// bound can beat the best so far.
 		// The runs of the most adverse bounds first: the best values they
@@ -1099,6 +1127,74 @@ public:
 	}
 
 private:
+	// The clusters whose anchor item stands in a run of load points where
+	// the anchor alone, with every other item at the line's extremes, may
+	// still beat the best values; then those whose own bound can, the most
+	// adverse runs first.  False (nothing done) when the anchor off the
+	// line or at zero would already do.
+	bool ByAnchorRuns()
+	{
+		const int a = m_vp.anchor;
+		if (a < 0 || m_pp.runCoverStart.empty())
+			return false;
+		double rMax = 0.0, rMin = 0.0;
+		for (int t = 0; t < (int)m_vp.itemWeight.size(); ++t)
+		{
+			if (t == a)
+				continue;
+			const double wk = m_vp.itemWeight[t];
+			const double p = wk * m_row.top, q = wk * m_row.bot;
+			rMax += std::max(p, q);
+			rMin += std::min(p, q);
+		}
+		if (WantMax(rMax) || WantMin(rMin))
+			return false;
+		const double wa = m_vp.itemWeight[a];
+		std::vector<LaneSearch::Scratch::Order>& order = m_w.order;
+		order.clear();
+		const int runs = (int)m_pp.runCoverStart.size() - 1;
+		for (int j = 0; j < runs; ++j)
+		{
+			if (j % kRunsWide == 0)
+			{
+				// A whole stretch of runs at once first.
+				const int g = j / kRunsWide;
+				const double p = wa * m_row.wideTop[g], q = wa * m_row.wideBot[g];
+				if (!WantMax(std::max(p, q) + rMax) && !WantMin(std::min(p, q) + rMin))
+				{
+					j += kRunsWide - 1;
+					continue;
+				}
+			}
+			const double p = wa * m_row.runTop[j], q = wa * m_row.runBot[j];
+			const double hi = std::max(p, q) + rMax, lo = std::min(p, q) + rMin;
+			if (!WantMax(hi) && !WantMin(lo))
+				continue;
+			const double key = -std::max(hi - m_mx, m_mn - lo);
+			for (int i = m_pp.runCoverStart[j]; i < m_pp.runCoverStart[j + 1]; ++i)
+			{
+				const int c = m_pp.runCover[i];
+				if (m_w.seenCluster[c] == m_stamp)
+					continue;
+				m_w.seenCluster[c] = m_stamp;
+				order.push_back({key, c, 0.0, 0.0});
+			}
+		}
+		std::sort(order.begin(), order.end(),
+		          [](const LaneSearch::Scratch::Order& x, const LaneSearch::Scratch::Order& y) {
+			          return x.key < y.key || (x.key == y.key && x.index < y.index);
+		          });
+		for (const LaneSearch::Scratch::Order& o : order)
+		{
+			const Cluster& cl = m_pp.clusters[o.index];
+			if (!Promising(cl.items))
+				continue;
+			for (int b = cl.first; b < cl.last; ++b)
+				Visit(b);
+		}
+		return true;
+	}
+
 	// Extremes of the ordinates a load on the range can meet (from the
 	// runs of load points for a long range; zero where it is off the lane).
 	void Extremes(const Range& r, double& hi, double& lo) const
@@ -1324,26 +1420,10 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 	// vehicles' values already rule it out).
 	if (needPre)
 		w.preT.resize(nv);
-	if (needLane)
-	{
-		w.lane.resize(nr);
-		int q0 = 0;
-		for (; q0 + 4 <= nr; q0 += 4)
-		{
-			const double* lines[4];
-			for (int q = 0; q < 4; ++q)
-				lines[q] = &blk.ilr[(size_t)w.rows[q0 + q] * nv];
-			LaneLoadSums<4>(m_s, lines, &w.lane[q0]);
-		}
-		for (; q0 < nr; ++q0)
-		{
-			const double* line = &blk.ilr[(size_t)w.rows[q0] * nv];
-			LaneLoadSums<1>(m_s, &line, &w.lane[q0]);
-		}
-	}
-	// Each job's vehicles, the lane loads first and then the heaviest: the
-	// envelope is the worst of them all, and the larger the values found
-	// early, the more placements of the others their bounds rule out.
+	// Each job's vehicles, the heaviest first and the lane loads last: the
+	// envelope is the worst of them all, the larger the values found early,
+	// the more placements of the others their bounds rule out, and a lane
+	// load whose bound cannot beat the values found is not summed at all.
 	w.jobOrder.resize(jobs.size());
 	for (size_t job = 0; job < jobs.size(); ++job)
 	{
@@ -1352,12 +1432,20 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 		std::stable_sort(o.begin(), o.end(), [this](int a, int b) {
 			const bool la = m_vehicles[a].laneLoad, lb = m_vehicles[b].laneLoad;
 			if (la != lb)
-				return la;
+				return lb;
 			return !la && m_plans[a]->weight > m_plans[b]->weight;
 		});
 	}
+	// Per run of load points, the length of lane its intervals span (the
+	// bounds of the lane load's areas).
+	std::vector<double>& runLength = w.runLength;
+	runLength.assign(nv / kRun + 1, 0.0);
+	for (int j = 0, k0 = 0; k0 < nv; ++j, k0 += kRun)
+		runLength[j] = m_s[std::min(k0 + kRun, nv - 1)] - m_s[k0];
 	w.runTop.resize(nv / kRun + 1);
 	w.runBot.resize(nv / kRun + 1);
+	w.wideTop.resize(nv / (kRun * kRunsWide) + 1);
+	w.wideBot.resize(nv / (kRun * kRunsWide) + 1);
 	for (int q = 0; q < nr; ++q)
 	{
 		const int r = w.rows[q];
@@ -1409,8 +1497,37 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 		row.kBot = int(std::min_element(row.il + jBot * kRun, row.il + std::min(nv, (jBot + 1) * kRun)) - row.il);
 		row.runTop = w.runTop.data();
 		row.runBot = w.runBot.data();
+		const int runs = (nv + kRun - 1) / kRun;
+		for (int g = 0; g * kRunsWide < runs; ++g)
+		{
+			double hi = w.runTop[g * kRunsWide], lo = w.runBot[g * kRunsWide];
+			for (int j = g * kRunsWide + 1; j < std::min(runs, (g + 1) * kRunsWide); ++j)
+			{
+				hi = std::max(hi, w.runTop[j]);
+				lo = std::min(lo, w.runBot[j]);
+			}
+			w.wideTop[g] = hi;
+			w.wideBot[g] = lo;
+		}
+		row.wideTop = w.wideTop.data();
+		row.wideBot = w.wideBot.data();
 		row.size = std::max(row.top, -row.bot);
 		row.preBuf = needPre ? w.preT.data() : nullptr;
+		// Bounds of the positive and negative areas of the line: each run's
+		// intervals at the run's (and the next run's) extreme ordinate.
+		double posBound = 0.0, negBound = 0.0;
+		if (needLane)
+		{
+			const int runs = (nv + kRun - 1) / kRun;
+			for (int j = 0; j < runs; ++j)
+			{
+				const int jn = std::min(j + 1, runs - 1);
+				posBound += runLength[j] * std::max(0.0, std::max(w.runTop[j], w.runTop[jn]));
+				negBound += runLength[j] * std::min(0.0, std::min(w.runBot[j], w.runBot[jn]));
+			}
+		}
+		bool summed = false;
+		LaneSums sums;
 		for (size_t job = 0; job < jobs.size(); ++job)
 		{
 			double mx = 0.0, mn = 0.0;
@@ -1419,7 +1536,20 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 				const Vehicle& veh = m_vehicles[vi];
 				if (veh.laneLoad)
 				{
-					LaneLoadRow(veh, row, w.lane[q], mx, mn);
+					const double p = row.shear ? veh.ps : veh.pm;
+					if (veh.w >= 0.0 && p >= 0.0)
+					{
+						const double margin = 1e-9 * (veh.w * (posBound - negBound) + p * row.size);
+						if (veh.w * posBound + p * row.top + margin < mx &&
+						    veh.w * negBound + p * row.bot - margin > mn)
+							continue;
+					}
+					if (!summed)
+					{
+						LaneLoadSums<1>(m_s, &row.il, &sums);
+						summed = true;
+					}
+					LaneLoadRow(veh, row, sums, mx, mn);
 					continue;
 				}
 				const VehiclePlan& vp = *m_plans[vi];

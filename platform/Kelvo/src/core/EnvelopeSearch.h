@@ -9,16 +9,19 @@
 //    and the placements grouped by direction and the load point where
 //    their heaviest item stands.  A group's bound puts every item at the
 //    extreme ordinate of the stretch it can touch in the group; groups are
-//    bounded in runs and runs of runs first, and a group, run or run of
-//    runs whose bound cannot beat the best value found so far (the groups
-//    at the line's extremes are taken first) is not evaluated.  A job's
-//    vehicles are taken lane loads first, then the heaviest, and a vehicle
-//    whose items all at the line's extremes cannot beat the values found is
-//    not searched at all (nor axles of positive load on the other side of
-//    a line of one sign).  A vehicle with a uniform part (a tank) also
-//    tries, for each response, the place between each pair of neighbouring
-//    break points where its value is stationary, which the exhaustive
-//    search misses.
+//    bounded in runs (and runs of runs) first, and a group or run whose
+//    bound cannot beat the best value found so far (the groups at the
+//    line's extremes are taken first) is not evaluated.  Only the runs are
+//    bounded where the heaviest item, with every other item at the line's
+//    extremes, can still beat it.  A job's vehicles are taken the heaviest
+//    first, and a vehicle whose items all at the line's extremes cannot
+//    beat the values found is not searched at all (nor axles of positive
+//    load on the other side of a line of one sign); a lane load comes
+//    last, and its areas are only summed when their bounds (the lane's
+//    stretches at their extreme ordinates) can beat the values found.
+//    A vehicle with a uniform part (a tank) also tries, for each response,
+//    the place between each pair of neighbouring break points where its
+//    value is stationary, which the exhaustive search misses.
 // The pruned search is the one the program runs; the exhaustive one is
 // kept as the reference it is checked and timed against.
 
