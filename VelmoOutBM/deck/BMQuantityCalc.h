@@ -47,6 +47,9 @@ public:
 	void DrawSlabSection(CDavaro* pDom) const;
 	// Smallest or largest girder height at the supports (mm).
 	double GetHeightGirderMinMax(BOOL bMax) const;
+	// Slab length (mm) along the centre girder between its slab start and
+	// slab end.
+	double GetLengthSlabOnCenterGirder() const;
 	// The haunch points of the section at pBx (x, y of the slab underside,
 	// z the concrete depth above it less the pavement), appended to pList.
 	void MakeHunchPoints(CPlateBasicIndex* pBx, COwnedValueArray<CVector>* pList) const;

@@ -117,6 +117,17 @@ public:
 	void WriteCrossBeamHunchTable(CXLControl* pXL, long* pRow);
 	// The ten slab segment lengths in L:AE of rows *pRow and *pRow + 1.
 	void WriteSlabLengthSegments(CXLControl* pXL, long* pRow);
+	// The cells of one haunch section's tables that the quantity blocks
+	// refer to: heights, lengths, slopes and areas.
+	struct HunchRefs
+	{
+		CMapStringToString mapHeight, mapLength, mapSlope, mapArea;
+	};
+	// The concrete purchase, placing and formwork blocks from *pRow: each
+	// steps over its template rows when its option is on and removes
+	// exactly those rows when it is off.  refs[0] the first support,
+	// refs[1] the representative section.
+	void WriteConcreteBlocks(CXLControl* pXL, long* pRow, HunchRefs* refs);
 	// --- slab summary ("슬래브집계표")
 	void WriteSlabSummarySheet(CXLControl* pXL, CStringArray& arrUsed);
 

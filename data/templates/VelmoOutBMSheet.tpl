@@ -14,6 +14,10 @@
 # | 산출근거 | joint dimensions L:R | 60 | 2 | 0 | calculation basis |
 # | 산출근거 | cross-beam haunch block (AU:BD, picture AA) | 59 | 12 | 0 | calculation basis (one girder: names only) |
 # | 산출근거 | haunch sections (picture 6 rows, tables in 8 inserted rows a block) | 86 | 20 | 0 | calculation basis |
+# | 산출근거 | concrete purchase (template row; 16 rows lower after both haunch sections) | 110 | 16 | 16 | calculation basis (on: 2 spare rows removed, 4 with one girder) |
+# | 산출근거 | concrete placing | 126 | 4 | 4 | calculation basis |
+# | 산출근거 | formwork | 130 | 58 | 58 | calculation basis (on: 8 spare rows removed, 12 with one girder) |
+# | 산출근거 | shoring (title only) | 188 | 1 | 0 | calculation basis |
 # | 방호벽A, 중분대 | purchase AN24, placing AN28, vertical formwork AI32, note row 32 | 5 | 40 | 0 | barrier sheets |
 # | 방호벽B | purchase AN27, placing AN31, slope AI37, vertical AI44, note row 35 | 5 | 44 | 0 | barrier sheets |
 # | 방호벽C | purchase AN25, placing AN29, slope AI34, vertical AI38, note row 35 | 5 | 40 | 0 | barrier sheets |
@@ -1517,5 +1521,201 @@ cell A84 "헌 치 단 면"
 font A84:AP84 11 "돋움" bold
 merge A85:AP85
 cell A85 "시점 지점부 및 대표 단면 (헌치 높이는 포장 두께를 뺀 콘크리트 높이)"
-merge A120:AP120
-cell A120 "※ 헌치 면적과 경사 길이는 위 표의 소계를 사용한다."
+merge A108:AP108
+cell A108 "※ 헌치 면적과 경사 길이는 위 표의 소계를 사용한다."
+merge A110:AP110
+cell A110 "1. 콘크리트 구입"
+font A110:AP110 11 "돋움" bold
+merge A111:F111
+numfmt A111:F111 "@"
+halign A111:F111 6
+merge G111:P111
+cell G111 "레미콘 규격"
+merge A112:H112
+cell A112 "헌치 면적, 지점부 (m²)"
+merge I112:L112
+numfmt I112:L112 "###0.000"
+halign I112:L112 6
+merge A114:H114
+cell A114 "헌치 면적, 대표 단면 (m²)"
+merge I114:L114
+numfmt I114:L114 "###0.000"
+halign I114:L114 6
+merge A115:H115
+cell A115 "평균 헌치 면적 (m²)"
+merge I115:L115
+cell I115 "=ROUND((I112+I114)/2,3)"
+numfmt I115:L115 "###0.000"
+halign I115:L115 6
+merge A116:H116
+cell A116 "헌치 체적 (m³)"
+merge I116:L116
+cell I116 "=ROUND(I115*AZ3,3)"
+numfmt I116:L116 "###0.000"
+halign I116:L116 6
+merge A117:AP117
+cell A117 "가로보 헌치: 하면 폭 × 상면 길이 × 평균 높이 × 평균 길이 × 개소"
+merge A118:L118
+cell A118 "가로보 헌치 체적 (m³)"
+merge M118:O118
+numfmt M118:O118 "###0.000"
+halign M118:O118 6
+merge Q118:S118
+numfmt Q118:S118 "###0.000"
+halign Q118:S118 6
+merge V118:X118
+numfmt V118:X118 "###0.000"
+halign V118:X118 6
+merge Z118:AB118
+numfmt Z118:AB118 "###0.000"
+halign Z118:AB118 6
+merge AD118:AE118
+numfmt AD118:AE118 "0"
+halign AD118:AE118 6
+merge AG118:AJ118
+cell AG118 "=ROUND(M118*Q118*V118*AD118,3)"
+numfmt AG118:AJ118 "###0.000"
+halign AG118:AJ118 6
+merge A121:H121
+cell A121 "콘크리트 구입량 (m³)"
+merge I121:L121
+cell I121 "=ROUND(I116,3)"
+numfmt I121:L121 "###0.000"
+halign I121:L121 6
+merge A122:AP122
+cell A122 "※ 헌치 면적은 헌치 단면 표의 소계를 사용한다."
+merge A126:AP126
+cell A126 "2. 콘크리트 타설"
+font A126:AP126 11 "돋움" bold
+merge A127:H127
+cell A127 "슬래브 연장 (m)"
+merge I127:L127
+cell I127 "=AZ3"
+numfmt I127:L127 "###0.000"
+halign I127:L127 6
+merge A128:H128
+cell A128 "슬래브 폭 (m)"
+merge I128:L128
+cell I128 "=AZ8"
+numfmt I128:L128 "###0.000"
+halign I128:L128 6
+merge A129:H129
+cell A129 "타설 면적 (m²)"
+merge I129:L129
+cell I129 "=ROUND(I127*I128,3)"
+numfmt I129:L129 "###0.000"
+halign I129:L129 6
+merge A130:AP130
+cell A130 "3. 거 푸 집"
+font A130:AP130 11 "돋움" bold
+merge A131:AP131
+cell A131 "슬래브 하면 및 헌치 경사면"
+merge A132:F132
+numfmt A132:F132 "@"
+halign A132:F132 6
+merge A133:N133
+cell A133 "헌치 경사 길이, 지점부 (m)"
+merge O133:R133
+numfmt O133:R133 "###0.000"
+halign O133:R133 6
+merge A135:N135
+cell A135 "헌치 경사 길이, 대표 단면 (m)"
+merge O135:R135
+numfmt O135:R135 "###0.000"
+halign O135:R135 6
+merge A136:N136
+cell A136 "평균 경사 길이 (m)"
+merge O136:R136
+cell O136 "=ROUND((O133+O135)/2,3)"
+numfmt O136:R136 "###0.000"
+halign O136:R136 6
+merge A137:N137
+cell A137 "경사면 거푸집 (m²)"
+merge O137:R137
+cell O137 "=ROUND(O136*AZ3,3)"
+numfmt O137:R137 "###0.000"
+halign O137:R137 6
+merge A140:AP140
+cell A140 "가로보 헌치 상면: 상면 길이 × 평균 길이 × 개소"
+merge A141:I141
+cell A141 "가로보 헌치 상면 (m²)"
+merge J141:M141
+numfmt J141:M141 "###0.000"
+halign J141:M141 6
+merge O141:R141
+numfmt O141:R141 "###0.000"
+halign O141:R141 6
+merge T141:U141
+numfmt T141:U141 "0"
+halign T141:U141 6
+merge W141:Z141
+cell W141 "=ROUND(J141*O141*T141,3)"
+numfmt W141:Z141 "###0.000"
+halign W141:Z141 6
+merge A147:AP147
+cell A147 "헌치 경사 길이"
+merge A152:I152
+cell A152 "지점부 (m)"
+merge J152:M152
+numfmt J152:M152 "###0.000"
+halign J152:M152 6
+merge N152:S152
+cell N152 "대표 단면 (m)"
+merge T152:W152
+numfmt T152:W152 "###0.000"
+halign T152:W152 6
+merge J153:M153
+cell J153 "=ROUND((J152+T152)/2,3)"
+numfmt J153:M153 "###0.000"
+halign J153:M153 6
+merge A153:I153
+cell A153 "평균 (m)"
+merge A156:AP156
+cell A156 "가로보 헌치 경사면: 경사 길이 × 평균 길이 × 개소"
+merge A157:I157
+cell A157 "가로보 헌치 경사면 (m²)"
+merge J157:M157
+numfmt J157:M157 "###0.000"
+halign J157:M157 6
+merge O157:R157
+numfmt O157:R157 "###0.000"
+halign O157:R157 6
+merge X157:Y157
+numfmt X157:Y157 "0"
+halign X157:Y157 6
+merge AA157:AD157
+cell AA157 "=ROUND(J157*O157*X157,3)"
+numfmt AA157:AD157 "###0.000"
+halign AA157:AD157 6
+merge A160:AP160
+cell A160 "슬래브 측면"
+merge A165:I165
+cell A165 "헌치 높이, 지점부 (m)"
+merge J165:M165
+numfmt J165:M165 "###0.000"
+halign J165:M165 6
+merge N165:S165
+cell N165 "대표 단면 (m)"
+merge T165:W165
+numfmt T165:W165 "###0.000"
+halign T165:W165 6
+merge Y165:AD165
+cell Y165 "좌측 계수"
+merge AE165:AF165
+numfmt AE165:AF165 "0"
+halign AE165:AF165 6
+merge Y167:AD167
+cell Y167 "우측 계수"
+merge AE167:AF167
+numfmt AE167:AF167 "0"
+halign AE167:AF167 6
+merge A169:I169
+cell A169 "헌치 면적 (m²)"
+merge J169:M169
+numfmt J169:M169 "###0.000"
+halign J169:M169 6
+merge A170:AP170
+cell A170 "※ 스티로폼을 설치하는 쪽의 측면 거푸집은 계수 0으로 뺀다."
+merge A188:AP188
+cell A188 "4. 동 바 리"
+font A188:AP188 11 "돋움" bold

@@ -15,6 +15,10 @@
 # | 산출근거 | joint dimensions L:R | 60 | 2 | 0 | calculation basis |
 # | 산출근거 | cross-beam haunch block (AU:BD, picture AA) | 59 | 12 | 0 | calculation basis (one girder: names only) |
 # | 산출근거 | haunch sections (picture 6 rows, tables in 8 inserted rows a block) | 86 | 20 | 0 | calculation basis |
+# | 산출근거 | concrete purchase (template row; 16 rows lower after both haunch sections) | 110 | 20 | 20 | calculation basis (on: 2 spare rows removed, 4 with one girder) |
+# | 산출근거 | concrete placing | 130 | 4 | 4 | calculation basis |
+# | 산출근거 | formwork | 134 | 62 | 62 | calculation basis (on: 8 spare rows removed, 12 with one girder) |
+# | 산출근거 | shoring (title only) | 196 | 1 | 0 | calculation basis |
 # | 방호벽A, 중분대 | purchase AN24, placing AN28, vertical formwork AI32, note row 32 | 5 | 40 | 0 | barrier sheets |
 # | 방호벽B | purchase AN27, placing AN31, slope AI37, vertical AI44, note row 35 | 5 | 44 | 0 | barrier sheets |
 # | 방호벽C | purchase AN25, placing AN29, slope AI34, vertical AI38, note row 35 | 5 | 40 | 0 | barrier sheets |
@@ -1634,5 +1638,227 @@ cell A84 "헌 치 단 면"
 font A84:AP84 11 "돋움" bold
 merge A85:AP85
 cell A85 "시점 지점부 및 대표 단면 (헌치 높이는 포장 두께를 뺀 콘크리트 높이)"
-merge A120:AP120
-cell A120 "※ 헌치 면적과 경사 길이는 위 표의 소계를 사용한다."
+merge A108:AP108
+cell A108 "※ 헌치 면적과 경사 길이는 위 표의 소계를 사용한다."
+merge A110:AP110
+cell A110 "1. 콘크리트 구입"
+font A110:AP110 11 "돋움" bold
+merge A111:F111
+numfmt A111:F111 "@"
+halign A111:F111 6
+merge G111:P111
+cell G111 "레미콘 규격"
+merge A112:H112
+cell A112 "헌치 면적, 지점부 (m²)"
+merge I112:L112
+numfmt I112:L112 "###0.000"
+halign I112:L112 6
+merge A114:H114
+cell A114 "헌치 면적, 대표 단면 (m²)"
+merge I114:L114
+numfmt I114:L114 "###0.000"
+halign I114:L114 6
+merge A115:H115
+cell A115 "평균 헌치 면적 (m²)"
+merge I115:L115
+cell I115 "=ROUND((I112+I114)/2,3)"
+numfmt I115:L115 "###0.000"
+halign I115:L115 6
+merge A116:H116
+cell A116 "헌치 체적 (m³)"
+merge I116:L116
+cell I116 "=ROUND(I115*AZ3,3)"
+numfmt I116:L116 "###0.000"
+halign I116:L116 6
+merge A117:AP117
+cell A117 "가로보 헌치: 하면 폭 × 상면 길이 × 평균 높이 × 평균 길이 × 개소"
+merge A118:L118
+cell A118 "가로보 헌치 체적 (m³)"
+merge M118:O118
+numfmt M118:O118 "###0.000"
+halign M118:O118 6
+merge Q118:S118
+numfmt Q118:S118 "###0.000"
+halign Q118:S118 6
+merge V118:X118
+numfmt V118:X118 "###0.000"
+halign V118:X118 6
+merge Z118:AB118
+numfmt Z118:AB118 "###0.000"
+halign Z118:AB118 6
+merge AD118:AE118
+numfmt AD118:AE118 "0"
+halign AD118:AE118 6
+merge AG118:AJ118
+cell AG118 "=ROUND(M118*Q118*V118*AD118,3)"
+numfmt AG118:AJ118 "###0.000"
+halign AG118:AJ118 6
+merge A121:H121
+cell A121 "콘크리트 구입량 (m³)"
+merge I121:L121
+cell I121 "=ROUND(I116,3)"
+numfmt I121:L121 "###0.000"
+halign I121:L121 6
+merge A122:AP122
+cell A122 "※ 헌치 면적은 헌치 단면 표의 소계를 사용한다."
+merge A126:H126
+cell A126 "구속콘크리트 폭 (m)"
+merge I126:L126
+cell I126 "=AZ33"
+numfmt I126:L126 "###0.000"
+halign I126:L126 6
+merge A127:H127
+cell A127 "거더 매입 깊이 (m)"
+merge I127:L127
+cell I127 "=AZ34"
+numfmt I127:L127 "###0.000"
+halign I127:L127 6
+merge A128:H128
+cell A128 "중앙 거더 위 연장 (m)"
+merge I128:L128
+cell I128 "=AZ35"
+numfmt I128:L128 "###0.000"
+halign I128:L128 6
+merge A129:H129
+cell A129 "구속콘크리트 체적 (m³)"
+merge I129:L129
+cell I129 "=ROUND(I126*I127*I128,3)"
+numfmt I129:L129 "###0.000"
+halign I129:L129 6
+merge A130:AP130
+cell A130 "2. 콘크리트 타설"
+font A130:AP130 11 "돋움" bold
+merge A131:H131
+cell A131 "슬래브 연장 (m)"
+merge I131:L131
+cell I131 "=AZ3"
+numfmt I131:L131 "###0.000"
+halign I131:L131 6
+merge A132:H132
+cell A132 "슬래브 폭 (m)"
+merge I132:L132
+cell I132 "=AZ8"
+numfmt I132:L132 "###0.000"
+halign I132:L132 6
+merge A133:H133
+cell A133 "타설 면적 (m²)"
+merge I133:L133
+cell I133 "=ROUND(I131*I132,3)"
+numfmt I133:L133 "###0.000"
+halign I133:L133 6
+merge A134:AP134
+cell A134 "3. 거 푸 집"
+font A134:AP134 11 "돋움" bold
+merge A135:AP135
+cell A135 "슬래브 하면 및 헌치 경사면"
+merge A136:F136
+numfmt A136:F136 "@"
+halign A136:F136 6
+merge A137:N137
+cell A137 "헌치 경사 길이, 지점부 (m)"
+merge O137:R137
+numfmt O137:R137 "###0.000"
+halign O137:R137 6
+merge A139:N139
+cell A139 "헌치 경사 길이, 대표 단면 (m)"
+merge O139:R139
+numfmt O139:R139 "###0.000"
+halign O139:R139 6
+merge A140:N140
+cell A140 "평균 경사 길이 (m)"
+merge O140:R140
+cell O140 "=ROUND((O137+O139)/2,3)"
+numfmt O140:R140 "###0.000"
+halign O140:R140 6
+merge A141:N141
+cell A141 "경사면 거푸집 (m²)"
+merge O141:R141
+cell O141 "=ROUND(O140*AZ3,3)"
+numfmt O141:R141 "###0.000"
+halign O141:R141 6
+merge A144:AP144
+cell A144 "가로보 헌치 상면: 상면 길이 × 평균 길이 × 개소"
+merge A145:I145
+cell A145 "가로보 헌치 상면 (m²)"
+merge J145:M145
+numfmt J145:M145 "###0.000"
+halign J145:M145 6
+merge O145:R145
+numfmt O145:R145 "###0.000"
+halign O145:R145 6
+merge T145:U145
+numfmt T145:U145 "0"
+halign T145:U145 6
+merge W145:Z145
+cell W145 "=ROUND(J145*O145*T145,3)"
+numfmt W145:Z145 "###0.000"
+halign W145:Z145 6
+merge A151:AP151
+cell A151 "헌치 경사 길이"
+merge A152:AP152
+cell A152 "※ 구속콘크리트 측면은 구속콘크리트 시트에 포함한다."
+merge A158:I158
+cell A158 "지점부 (m)"
+merge J158:M158
+numfmt J158:M158 "###0.000"
+halign J158:M158 6
+merge N158:S158
+cell N158 "대표 단면 (m)"
+merge T158:W158
+numfmt T158:W158 "###0.000"
+halign T158:W158 6
+merge J159:M159
+cell J159 "=ROUND((J158+T158)/2,3)"
+numfmt J159:M159 "###0.000"
+halign J159:M159 6
+merge A159:I159
+cell A159 "평균 (m)"
+merge A162:AP162
+cell A162 "가로보 헌치 경사면: 경사 길이 × 평균 길이 × 개소"
+merge A163:I163
+cell A163 "가로보 헌치 경사면 (m²)"
+merge J163:M163
+numfmt J163:M163 "###0.000"
+halign J163:M163 6
+merge O163:R163
+numfmt O163:R163 "###0.000"
+halign O163:R163 6
+merge X163:Y163
+numfmt X163:Y163 "0"
+halign X163:Y163 6
+merge AA163:AD163
+cell AA163 "=ROUND(J163*O163*X163,3)"
+numfmt AA163:AD163 "###0.000"
+halign AA163:AD163 6
+merge A166:AP166
+cell A166 "슬래브 측면"
+merge A171:I171
+cell A171 "헌치 높이, 지점부 (m)"
+merge J171:M171
+numfmt J171:M171 "###0.000"
+halign J171:M171 6
+merge N171:S171
+cell N171 "대표 단면 (m)"
+merge T171:W171
+numfmt T171:W171 "###0.000"
+halign T171:W171 6
+merge Y171:AD171
+cell Y171 "좌측 계수"
+merge AE171:AF171
+numfmt AE171:AF171 "0"
+halign AE171:AF171 6
+merge Y173:AD173
+cell Y173 "우측 계수"
+merge AE173:AF173
+numfmt AE173:AF173 "0"
+halign AE173:AF173 6
+merge A175:I175
+cell A175 "헌치 면적 (m²)"
+merge J175:M175
+numfmt J175:M175 "###0.000"
+halign J175:M175 6
+merge A176:AP176
+cell A176 "※ 스티로폼을 설치하는 쪽의 측면 거푸집은 계수 0으로 뺀다."
+merge A196:AP196
+cell A196 "4. 동 바 리"
+font A196:AP196 11 "돋움" bold

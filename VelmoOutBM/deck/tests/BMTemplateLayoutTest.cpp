@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -191,6 +192,84 @@ TEST_P(BMTemplateLayoutTest, BarrierModelCellsHoldTheirFormulas)
 		}
 	}
 	EXPECT_GE(nChecked, 10);
+}
+
+// The concrete blocks of the calculation basis: switched on, each steps
+// over its template rows (removing only its spare rows); switched off, it
+// removes exactly those rows, so the next block starts where it would have.
+TEST_P(BMTemplateLayoutTest, ConcreteBlocksOfTheCalcBasisStepAndRemoveAlike)
+{
+	const char* kTitles[] = {"1. 콘크리트 구입", "2. 콘크리트 타설", "3. 거 푸 집", "4. 동 바 리"};
+	const char* kNames[] = {"concrete purchase", "concrete placing", "formwork", "shoring (title only)"};
+	std::vector<long> first, step;
+	for (const char* szName : kNames)
+	{
+		auto it = std::find_if(blocks.begin(), blocks.end(),
+			[&](const Block& b) { return b.sheet == "산출근거" && b.block.rfind(szName, 0) == 0; });
+		ASSERT_NE(it, blocks.end()) << szName;
+		first.push_back(it->first);
+		step.push_back(it->on);
+		if (std::string(szName) != kNames[3])
+			EXPECT_EQ(it->off, std::to_string(it->on)) << szName << ": removal equals the step";
+	}
+	// The blocks follow each other in the template.
+	for (size_t i = 0; i + 1 < first.size(); ++i)
+		EXPECT_EQ(first[i] + step[i], first[i + 1]) << kNames[i];
+	// Rows the writer removes inside a block that is on (4 girders).
+	const long kSpare[] = {2, 0, 8};
+
+	CBMOption& o = dm.GetDeckData()->m_BMOption;
+	auto rowsOfTitles = [&]() {
+		std::vector<long> rows;
+		for (const char* szTitle : kTitles)
+		{
+			long found = 0;
+			for (long r = 80; r < 400 && found == 0; ++r)
+				if (xl.GetXL(("A" + std::to_string(r)).c_str()) == szTitle)
+					found = r;
+			rows.push_back(found);
+		}
+		return rows;
+	};
+	for (int i = 0; i < 3; ++i)
+		o.m_bItem1to4[i] = 1;
+	Open();
+	Write(4);
+	const std::vector<long> on = rowsOfTitles();
+	ASSERT_GT(on[0], 0);
+	for (int i = 0; i < 3; ++i)
+		EXPECT_EQ(on[i + 1], on[i] + step[i] - kSpare[i]) << kTitles[i];
+	// The writer's cells land on the rows of the template's labels.
+	EXPECT_EQ(xl.GetXL(("G" + std::to_string(on[0] + 1)).c_str()), "레미콘 규격");
+	EXPECT_EQ(xl.GetXL(("A" + std::to_string(on[0] + 1)).c_str()).Left(4), "(25-");
+	const int nSheet = xl.GetBook()->FindSheet("산출근거");
+	EXPECT_EQ(xl.GetBook()->GetFormulaText(nSheet, on[0] + 1, 8).substr(0, 2), "=A") << "purchase I";
+	EXPECT_EQ(xl.GetXL(("A" + std::to_string(on[2] + 2)).c_str()), "(합판3회)");
+	EXPECT_EQ(xl.GetBook()->GetFormulaText(nSheet, on[2] + 2, 14).substr(0, 2), "=A") << "formwork O";
+	const long t = GetParam() == 2 ? 2 : 0;  // the TU book's further rows
+	EXPECT_EQ(xl.GetXL(("A" + std::to_string(on[2] + 16 + t)).c_str()), "지점부 (m)");
+	EXPECT_EQ(xl.GetXL(("Y" + std::to_string(on[2] + 27 + t)).c_str()), "좌측 계수");
+
+	// Each block off in turn, then all three: the next title takes the off
+	// block's row.
+	for (int nOff = 0; nOff <= 3; ++nOff)
+	{
+		for (int i = 0; i < 3; ++i)
+			o.m_bItem1to4[i] = nOff == 3 ? 0 : i != nOff;
+		Open();
+		Write(4);
+		const std::vector<long> rows = rowsOfTitles();
+		if (nOff == 3)
+		{
+			EXPECT_EQ(rows[3], on[0]) << "all three off";
+			continue;
+		}
+		EXPECT_EQ(rows[nOff], 0) << kTitles[nOff];
+		EXPECT_EQ(rows[nOff + 1], on[nOff]) << kTitles[nOff] << " off";
+		EXPECT_EQ(rows[3], on[3] - (on[nOff + 1] - on[nOff])) << kTitles[nOff] << " off";
+	}
+	for (int i = 0; i < 3; ++i)
+		o.m_bItem1to4[i] = 1;
 }
 
 INSTANTIATE_TEST_SUITE_P(Books, BMTemplateLayoutTest, ::testing::Values(0L, 2L));
