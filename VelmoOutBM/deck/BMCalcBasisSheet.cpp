@@ -2,7 +2,8 @@
 // general dimensions with the slab section, the barrier widths, the slab
 // segments and joint dimensions, the cross-beam haunch block and the two
 // haunch sections (first support, representative section) with their
-// tables, then the concrete purchase, placing and formwork blocks.
+// tables, then the concrete purchase, placing and formwork blocks and the
+// shoring block.
 
 #include "VelmoOutBM/bm/VelmoOutBMFormat.h"
 #include "VelmoOutBM/bm/VelmoOutBMStd.h"
@@ -168,4 +169,7 @@ void CVelmoBMXL::WriteCalcBasisSheet(CXLControl* pXL, CStringArray& arrUsed)
 
 	// Concrete purchase, placing and formwork.
 	WriteConcreteBlocks(pXL, &r, refs);
+	if (IsAbort())
+		return;
+	WriteShoringBlock(pXL, &r);
 }

@@ -55,6 +55,10 @@ public:
 	void MakeHunchPoints(CPlateBasicIndex* pBx, COwnedValueArray<CVector>* pList) const;
 	void DrawHunchPoints(CDavaro* pDom, CPlateBasicIndex* pBx) const;
 	void DrawHunchSection(CDavaro* pDom, long nKind) const;
+	// The shoring figure of the section at pBx: the zones between the
+	// girders and under both cantilevers hatched, with the deck finisher's
+	// width where it runs.
+	void DrawShoring(CDavaro* pDom, CPlateBasicIndex* pBx) const;
 
 	CVelmoOutBMStd* m_pStd;
 	CString m_strTitle;

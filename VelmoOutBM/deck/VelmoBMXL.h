@@ -128,6 +128,13 @@ public:
 	// exactly those rows when it is off.  refs[0] the first support,
 	// refs[1] the representative section.
 	void WriteConcreteBlocks(CXLControl* pXL, long* pRow, HunchRefs* refs);
+	// The shoring block from *pRow (64 template rows, option off removes
+	// them all); "LEFT_LEN", "RIGHT_LEN" and "BYUN" on variable-depth
+	// bridges.
+	void WriteShoringBlock(CXLControl* pXL, long* pRow);
+	// Variable-depth lengths of the shoring block (mm): left and right
+	// transitions and the zone between them.
+	void GetShoringLengths(double* pLeft, double* pRight, double* pMiddle) const;
 	// --- slab summary ("슬래브집계표")
 	void WriteSlabSummarySheet(CXLControl* pXL, CStringArray& arrUsed);
 

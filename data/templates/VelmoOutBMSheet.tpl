@@ -17,7 +17,8 @@
 # | 산출근거 | concrete purchase (template row; 16 rows lower after both haunch sections) | 110 | 16 | 16 | calculation basis (on: 2 spare rows removed, 4 with one girder) |
 # | 산출근거 | concrete placing | 126 | 4 | 4 | calculation basis |
 # | 산출근거 | formwork | 130 | 58 | 58 | calculation basis (on: 8 spare rows removed, 12 with one girder) |
-# | 산출근거 | shoring (title only) | 188 | 1 | 0 | calculation basis |
+# | 산출근거 | shoring (figure at +1; variable depth and finisher rows removed as they apply) | 188 | 64 | 64 | calculation basis |
+# | 산출근거 | accessory blocks (title row) | 252 | 1 | 0 | calculation basis |
 # | 방호벽A, 중분대 | purchase AN24, placing AN28, vertical formwork AI32, note row 32 | 5 | 40 | 0 | barrier sheets |
 # | 방호벽B | purchase AN27, placing AN31, slope AI37, vertical AI44, note row 35 | 5 | 44 | 0 | barrier sheets |
 # | 방호벽C | purchase AN25, placing AN29, slope AI34, vertical AI38, note row 35 | 5 | 40 | 0 | barrier sheets |
@@ -1719,3 +1720,123 @@ cell A170 "※ 스티로폼을 설치하는 쪽의 측면 거푸집은 계수 0�
 merge A188:AP188
 cell A188 "4. 동 바 리"
 font A188:AP188 11 "돋움" bold
+merge J208:N208
+cell J208 "좌측 (m)"
+merge O208:S208
+numfmt O208:S208 "###0.000"
+halign O208:S208 6
+merge T208:W208
+cell T208 "우측 (m)"
+merge X208:AA208
+numfmt X208:AA208 "###0.000"
+halign X208:AA208 6
+merge O209:S209
+cell O209 "변화 구간 (m)"
+merge T209:V209
+numfmt T209:V209 "###0.000"
+halign T209:V209 6
+merge A210:AP210
+cell A210 "동바리 = 지지 폭 × 연장"
+merge A211:F211
+numfmt A211:F211 "@"
+halign A211:F211 6
+merge G211:P211
+cell G211 "동바리 재질"
+merge A212:AP212
+cell A212 "좌측 캔틸레버"
+merge A213:H213
+cell A213 "면적 (m²)"
+merge I213:L213
+cell I213 "=ROUND(AZ12*AZ3,3)"
+numfmt I213:L213 "###0.000"
+halign I213:L213 6
+merge A214:AP214
+cell A214 "우측 캔틸레버"
+merge A215:H215
+cell A215 "면적 (m²)"
+merge I215:L215
+cell I215 "=ROUND(AZ13*AZ3,3)"
+numfmt I215:L215 "###0.000"
+halign I215:L215 6
+merge A216:AP216
+cell A216 "단면 변화부"
+merge A218:L218
+cell A218 "변화부 연장 (m)"
+merge M218:P218
+numfmt M218:P218 "###0.000"
+halign M218:P218 6
+merge R218:U218
+numfmt R218:U218 "###0.000"
+halign R218:U218 6
+merge AB218:AE218
+cell AB218 "개소"
+merge AF218:AG218
+numfmt AF218:AG218 "0.0"
+halign AF218:AG218 6
+merge A219:AP219
+cell A219 "단면 변화부, 좌측 캔틸레버"
+merge A220:H220
+cell A220 "면적 (m²)"
+merge I220:L220
+cell I220 "=ROUND(AZ12*R218*AF218,3)"
+numfmt I220:L220 "###0.000"
+halign I220:L220 6
+merge A223:AP223
+cell A223 "단면 변화부, 우측 캔틸레버"
+merge A224:H224
+cell A224 "면적 (m²)"
+merge I224:L224
+cell I224 "=ROUND(AZ13*R218*AF218,3)"
+numfmt I224:L224 "###0.000"
+halign I224:L224 6
+merge A227:AP227
+cell A227 "거더 사이"
+merge A228:H228
+cell A228 "지지 폭 (m)"
+merge I228:L228
+cell I228 "=ROUND(AZ8-AZ12-AZ13,3)"
+numfmt I228:L228 "###0.000"
+halign I228:L228 6
+merge A229:H229
+cell A229 "면적 (m²)"
+merge I229:L229
+cell I229 "=ROUND(I228*AZ3,3)"
+numfmt I229:L229 "###0.000"
+halign I229:L229 6
+merge A231:AP231
+cell A231 "※ 동바리 높이는 거더 하면에서 슬래브 하면까지로 한다."
+merge A233:AP233
+cell A233 "데크피니셔 작업 구간"
+merge B234:E234
+cell B234 "동바리"
+merge G234:P234
+cell G234 "좌측"
+merge A235:F235
+cell A235 "(데크피니셔)"
+merge G235:L235
+cell G235 "폭 (m)"
+merge M235:O235
+numfmt M235:O235 "###0.000"
+halign M235:O235 6
+merge B236:E236
+cell B236 "동바리"
+merge G236:P236
+cell G236 "우측"
+merge A237:F237
+cell A237 "(데크피니셔)"
+merge G237:L237
+cell G237 "폭 (m)"
+merge M237:O237
+numfmt M237:O237 "###0.000"
+halign M237:O237 6
+merge A238:AP238
+cell A238 "단면 변화부 데크피니셔 작업 구간"
+merge A239:AP239
+cell A239 "좌측"
+merge A243:AP243
+cell A243 "우측"
+merge A247:AP247
+cell A247 "※ 데크피니셔 작업 구간은 작업 폭만큼 동바리를 더 설치한다."
+merge A252:AP252
+cell A252 "5. 부 대 공"
+font A252:AP252 11 "돋움" bold

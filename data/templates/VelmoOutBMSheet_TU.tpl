@@ -18,7 +18,8 @@
 # | 산출근거 | concrete purchase (template row; 16 rows lower after both haunch sections) | 110 | 20 | 20 | calculation basis (on: 2 spare rows removed, 4 with one girder) |
 # | 산출근거 | concrete placing | 130 | 4 | 4 | calculation basis |
 # | 산출근거 | formwork | 134 | 62 | 62 | calculation basis (on: 8 spare rows removed, 12 with one girder) |
-# | 산출근거 | shoring (title only) | 196 | 1 | 0 | calculation basis |
+# | 산출근거 | shoring (figure at +1; variable depth and finisher rows removed as they apply) | 196 | 64 | 64 | calculation basis |
+# | 산출근거 | accessory blocks (title row) | 260 | 1 | 0 | calculation basis |
 # | 방호벽A, 중분대 | purchase AN24, placing AN28, vertical formwork AI32, note row 32 | 5 | 40 | 0 | barrier sheets |
 # | 방호벽B | purchase AN27, placing AN31, slope AI37, vertical AI44, note row 35 | 5 | 44 | 0 | barrier sheets |
 # | 방호벽C | purchase AN25, placing AN29, slope AI34, vertical AI38, note row 35 | 5 | 40 | 0 | barrier sheets |
@@ -1862,3 +1863,123 @@ cell A176 "※ 스티로폼을 설치하는 쪽의 측면 거푸집은 계수 0�
 merge A196:AP196
 cell A196 "4. 동 바 리"
 font A196:AP196 11 "돋움" bold
+merge J216:N216
+cell J216 "좌측 (m)"
+merge O216:S216
+numfmt O216:S216 "###0.000"
+halign O216:S216 6
+merge T216:W216
+cell T216 "우측 (m)"
+merge X216:AA216
+numfmt X216:AA216 "###0.000"
+halign X216:AA216 6
+merge O217:S217
+cell O217 "변화 구간 (m)"
+merge T217:V217
+numfmt T217:V217 "###0.000"
+halign T217:V217 6
+merge A218:AP218
+cell A218 "동바리 = 지지 폭 × 연장"
+merge A219:F219
+numfmt A219:F219 "@"
+halign A219:F219 6
+merge G219:P219
+cell G219 "동바리 재질"
+merge A220:AP220
+cell A220 "좌측 캔틸레버"
+merge A221:H221
+cell A221 "면적 (m²)"
+merge I221:L221
+cell I221 "=ROUND(AZ12*AZ3,3)"
+numfmt I221:L221 "###0.000"
+halign I221:L221 6
+merge A222:AP222
+cell A222 "우측 캔틸레버"
+merge A223:H223
+cell A223 "면적 (m²)"
+merge I223:L223
+cell I223 "=ROUND(AZ13*AZ3,3)"
+numfmt I223:L223 "###0.000"
+halign I223:L223 6
+merge A224:AP224
+cell A224 "단면 변화부"
+merge A226:L226
+cell A226 "변화부 연장 (m)"
+merge M226:P226
+numfmt M226:P226 "###0.000"
+halign M226:P226 6
+merge R226:U226
+numfmt R226:U226 "###0.000"
+halign R226:U226 6
+merge AB226:AE226
+cell AB226 "개소"
+merge AF226:AG226
+numfmt AF226:AG226 "0.0"
+halign AF226:AG226 6
+merge A227:AP227
+cell A227 "단면 변화부, 좌측 캔틸레버"
+merge A228:H228
+cell A228 "면적 (m²)"
+merge I228:L228
+cell I228 "=ROUND(AZ12*R226*AF226,3)"
+numfmt I228:L228 "###0.000"
+halign I228:L228 6
+merge A231:AP231
+cell A231 "단면 변화부, 우측 캔틸레버"
+merge A232:H232
+cell A232 "면적 (m²)"
+merge I232:L232
+cell I232 "=ROUND(AZ13*R226*AF226,3)"
+numfmt I232:L232 "###0.000"
+halign I232:L232 6
+merge A235:AP235
+cell A235 "거더 사이"
+merge A236:H236
+cell A236 "지지 폭 (m)"
+merge I236:L236
+cell I236 "=ROUND(AZ8-AZ12-AZ13,3)"
+numfmt I236:L236 "###0.000"
+halign I236:L236 6
+merge A237:H237
+cell A237 "면적 (m²)"
+merge I237:L237
+cell I237 "=ROUND(I236*AZ3,3)"
+numfmt I237:L237 "###0.000"
+halign I237:L237 6
+merge A239:AP239
+cell A239 "※ 동바리 높이는 거더 하면에서 슬래브 하면까지로 한다."
+merge A241:AP241
+cell A241 "데크피니셔 작업 구간"
+merge B242:E242
+cell B242 "동바리"
+merge G242:P242
+cell G242 "좌측"
+merge A243:F243
+cell A243 "(데크피니셔)"
+merge G243:L243
+cell G243 "폭 (m)"
+merge M243:O243
+numfmt M243:O243 "###0.000"
+halign M243:O243 6
+merge B244:E244
+cell B244 "동바리"
+merge G244:P244
+cell G244 "우측"
+merge A245:F245
+cell A245 "(데크피니셔)"
+merge G245:L245
+cell G245 "폭 (m)"
+merge M245:O245
+numfmt M245:O245 "###0.000"
+halign M245:O245 6
+merge A246:AP246
+cell A246 "단면 변화부 데크피니셔 작업 구간"
+merge A247:AP247
+cell A247 "좌측"
+merge A251:AP251
+cell A251 "우측"
+merge A255:AP255
+cell A255 "※ 데크피니셔 작업 구간은 작업 폭만큼 동바리를 더 설치한다."
+merge A260:AP260
+cell A260 "5. 부 대 공"
+font A260:AP260 11 "돋움" bold

@@ -2,10 +2,12 @@
 // at the head of each deck quantity template lists every block with its
 // first row and its row counts on and off, and each writer is walked with
 // its option on and off against that table.
+#include "VelmoOutBM/bm/VelmoOutBMFormat.h"
 #include "VelmoOutBM/bm/VelmoOutBMStd.h"
 #include "VelmoOutBM/bm/tests/OutBMTestUtil.h"
 #include "VelmoOutBM/deck/VelmoBMXL.h"
 
+#include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/tests/BridgeFixture.h"
@@ -200,7 +202,7 @@ TEST_P(BMTemplateLayoutTest, BarrierModelCellsHoldTheirFormulas)
 TEST_P(BMTemplateLayoutTest, ConcreteBlocksOfTheCalcBasisStepAndRemoveAlike)
 {
 	const char* kTitles[] = {"1. 콘크리트 구입", "2. 콘크리트 타설", "3. 거 푸 집", "4. 동 바 리"};
-	const char* kNames[] = {"concrete purchase", "concrete placing", "formwork", "shoring (title only)"};
+	const char* kNames[] = {"concrete purchase", "concrete placing", "formwork", "shoring"};
 	std::vector<long> first, step;
 	for (const char* szName : kNames)
 	{
@@ -270,6 +272,83 @@ TEST_P(BMTemplateLayoutTest, ConcreteBlocksOfTheCalcBasisStepAndRemoveAlike)
 	}
 	for (int i = 0; i < 3; ++i)
 		o.m_bItem1to4[i] = 1;
+}
+
+// The shoring block: off it removes its 64 rows; on, each finisher position
+// and the variable-depth choice keep the rows of the table below, and the
+// next block always starts on the same template row.
+TEST_P(BMTemplateLayoutTest, ShoringBlockKeepsTheRowsOfItsCase)
+{
+	auto firstOf = [&](const char* szName) {
+		auto it = std::find_if(blocks.begin(), blocks.end(),
+			[&](const Block& b) { return b.sheet == "산출근거" && b.block.rfind(szName, 0) == 0; });
+		return it == blocks.end() ? Block{} : *it;
+	};
+	const Block shoring = firstOf("shoring");
+	const Block next = firstOf("accessory blocks");
+	ASSERT_EQ(shoring.on, 64);
+	EXPECT_EQ(shoring.off, "64");
+	EXPECT_EQ(shoring.first + shoring.on, next.first);
+
+	CBMOption& o = dm.GetDeckData()->m_BMOption;
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	auto rowOf = [&](const char* szTitle) {
+		for (long r = 80; r < 500; ++r)
+			if (xl.GetXL(("A" + std::to_string(r)).c_str()) == szTitle)
+				return r;
+		return 0L;
+	};
+	auto run = [&]() {
+		Open();
+		Write(4);
+		return std::pair<long, long>(rowOf("4. 동 바 리"), rowOf("5. 부 대 공"));
+	};
+	o.m_bShoring = 1;
+	// Rows kept for finisher positions 0 to 3, without and with variable
+	// depth (the block's row table).
+	const long kKept[2][4] = {{27, 33, 33, 33}, {45, 52, 52, 52}};
+	for (int bByun : {0, 1})
+	{
+		pBridge->SetVariableDepth(bByun);
+		for (long n = 0; n < pBridge->m_nQtyJigan; ++n)
+			pBridge->m_nJiganLong[n][0] = n == 0 ? 2 : n == 1 ? 3 : 1;
+		for (long p = 0; p < 4; ++p)
+		{
+			o.m_nDeckFinisherPos = p;
+			o.m_dDeckFinisherWidth = 1200.0;
+			const auto [nTitle, nNext] = run();
+			ASSERT_GT(nTitle, 0);
+			EXPECT_EQ(nNext - nTitle, kKept[bByun][p]) << "variable depth " << bByun << " finisher " << p;
+			// The material row, and the finisher width once per finisher side.
+			EXPECT_EQ(xl.GetXL(("G" + std::to_string(nTitle + (bByun ? 23 : 16))).c_str()), "동바리 재질");
+			long nWidths = 0;
+			std::vector<long> rows;
+			for (long r = nTitle; r < nNext; ++r)
+				if (xl.GetXL(("A" + std::to_string(r)).c_str()) == "(데크피니셔)" &&
+					xl.GetBook()->GetFormulaText(xl.GetBook()->FindSheet("산출근거"), r - 1, 12).rfind("=1.2", 0) == 0)
+					rows.push_back(r), ++nWidths;
+			EXPECT_EQ(nWidths, p == 0 ? 0 : p == 3 ? 2 : 1) << "finisher " << p;
+			if (p == 3 && rows.size() == 2)
+				EXPECT_EQ(rows[1] - rows[0], 2);
+			CVelmoOutBMFormat* pFormat = pStd->GetVelmoBMXL()->GetFormat();
+			EXPECT_EQ(pFormat->GetCellRef("BYUN").IsEmpty(), !bByun) << "finisher " << p;
+			if (bByun)
+			{
+				// Spans of types 2 and 3 count half each, the third whole.
+				const long nCount = nTitle + 30 - (p == 3 ? 4 : p == 0 ? 0 : 2);
+				EXPECT_EQ(xl.GetXL(("AF" + std::to_string(nCount)).c_str()), "2.0") << "finisher " << p;
+			}
+		}
+	}
+	pBridge->SetVariableDepth(FALSE);
+
+	o.m_bShoring = 0;
+	const auto [nTitle, nNext] = run();
+	EXPECT_EQ(nTitle, 0);
+	o.m_bShoring = 1;
+	o.m_nDeckFinisherPos = 0;
+	const auto [nOnTitle, nOnNext] = run();
+	EXPECT_EQ(nNext, nOnTitle) << "the next block starts where the shoring block would";
 }
 
 INSTANTIATE_TEST_SUITE_P(Books, BMTemplateLayoutTest, ::testing::Values(0L, 2L));
