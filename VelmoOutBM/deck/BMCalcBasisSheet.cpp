@@ -2,8 +2,8 @@
 // general dimensions with the slab section, the barrier widths, the slab
 // segments and joint dimensions, the cross-beam haunch block and the two
 // haunch sections (first support, representative section) with their
-// tables, then the concrete purchase, placing and formwork blocks and the
-// shoring block.
+// tables, then the concrete purchase, placing and formwork blocks, the
+// shoring block and the accessory blocks.
 
 #include "VelmoOutBM/bm/VelmoOutBMFormat.h"
 #include "VelmoOutBM/bm/VelmoOutBMStd.h"
@@ -172,4 +172,5 @@ void CVelmoBMXL::WriteCalcBasisSheet(CXLControl* pXL, CStringArray& arrUsed)
 	if (IsAbort())
 		return;
 	WriteShoringBlock(pXL, &r);
+	WriteAccessoryBlocks(pXL, &r);
 }

@@ -135,6 +135,8 @@ public:
 	// Variable-depth lengths of the shoring block (mm): left and right
 	// transitions and the zone between them.
 	void GetShoringLengths(double* pLeft, double* pRight, double* pMiddle) const;
+	// The accessory blocks from *pRow, styrofoam to notches.
+	void WriteAccessoryBlocks(CXLControl* pXL, long* pRow);
 	// --- slab summary ("슬래브집계표")
 	void WriteSlabSummarySheet(CXLControl* pXL, CStringArray& arrUsed);
 

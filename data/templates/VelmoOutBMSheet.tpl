@@ -18,7 +18,20 @@
 # | 산출근거 | concrete placing | 126 | 4 | 4 | calculation basis |
 # | 산출근거 | formwork | 130 | 58 | 58 | calculation basis (on: 8 spare rows removed, 12 with one girder) |
 # | 산출근거 | shoring (figure at +1; variable depth and finisher rows removed as they apply) | 188 | 64 | 64 | calculation basis |
-# | 산출근거 | accessory blocks (title row) | 252 | 1 | 0 | calculation basis |
+# | 산출근거 | styrofoam | 252 | 6 | 6 | calculation basis |
+# | 산출근거 | other-items sum | 258 | 11 | 0 | calculation basis |
+# | 산출근거 | waterproofing | 269 | 5 | 5 | calculation basis |
+# | 산출근거 | pavement | 274 | 5 | 5 | calculation basis |
+# | 산출근거 | tack coat | 279 | 5 | 5 | calculation basis |
+# | 산출근거 | expansion joints | 284 | 12 | 12 | calculation basis |
+# | 산출근거 | non-shrink concrete | 296 | 13 | 13 | calculation basis |
+# | 산출근거 | joint covers | 309 | 22 | 22 | calculation basis |
+# | 산출근거 | name posts | 331 | 4 | 4 | calculation basis |
+# | 산출근거 | name plates | 335 | 4 | 4 | calculation basis |
+# | 산출근거 | description plates | 339 | 4 | 4 | calculation basis |
+# | 산출근거 | TBM marks | 343 | 4 | 4 | calculation basis |
+# | 산출근거 | notches | 347 | 6 | 6 | calculation basis |
+# | 산출근거 | drainage (head row only; its blocks come later) | 353 | 1 | 0 | calculation basis |
 # | 방호벽A, 중분대 | purchase AN24, placing AN28, vertical formwork AI32, note row 32 | 5 | 40 | 0 | barrier sheets |
 # | 방호벽B | purchase AN27, placing AN31, slope AI37, vertical AI44, note row 35 | 5 | 44 | 0 | barrier sheets |
 # | 방호벽C | purchase AN25, placing AN29, slope AI34, vertical AI38, note row 35 | 5 | 40 | 0 | barrier sheets |
@@ -1838,5 +1851,199 @@ cell A243 "우측"
 merge A247:AP247
 cell A247 "※ 데크피니셔 작업 구간은 작업 폭만큼 동바리를 더 설치한다."
 merge A252:AP252
-cell A252 "5. 부 대 공"
-font A252:AP252 11 "돋움" bold
+cell A252 "스티로폼"
+font A252:AP252 10 "돋움" bold
+merge AP253:AT253
+cell AP253 "설치 위치"
+merge G255:P255
+cell G255 "두께 (mm)"
+merge A256:AP256
+cell A256 "※ 스티로폼을 설치하는 쪽은 측면 거푸집에서 뺀다."
+merge A258:AP258
+cell A258 "기타 항목"
+font A258:AP258 10 "돋움" bold
+merge A260:N260
+cell A260 "방호벽, 중분대, 보도 폭 합계 (m)"
+merge O260:Q260
+numfmt O260:Q260 "###0.000"
+halign O260:Q260 6
+merge A269:AP269
+cell A269 "교면 방수"
+font A269:AP269 10 "돋움" bold
+merge A270:N270
+cell A270 "방수 면적 (m²)"
+merge O270:Q270
+cell O270 "=ROUND(AZ3*(AZ8-O260),3)"
+numfmt O270:Q270 "###0.000"
+halign O270:Q270 6
+merge A274:AP274
+cell A274 "포장"
+font A274:AP274 10 "돋움" bold
+merge G276:P276
+cell G276 "두께 (cm)"
+merge A277:N277
+cell A277 "포장 면적 (m²)"
+merge O277:Q277
+cell O277 "=ROUND(AZ3*(AZ8-O260),3)"
+numfmt O277:Q277 "###0.000"
+halign O277:Q277 6
+merge A279:AP279
+cell A279 "택코팅"
+font A279:AP279 10 "돋움" bold
+merge A280:M280
+cell A280 "살포 횟수"
+merge N280:P280
+numfmt N280:P280 "0.0"
+halign N280:P280 6
+merge A284:AP284
+cell A284 "신축이음"
+font A284:AP284 10 "돋움" bold
+merge A288:G288
+cell A288 "시점"
+merge O288:Q288
+numfmt O288:Q288 "###0.000"
+halign O288:Q288 6
+merge T288:V288
+numfmt T288:V288 "###0.000"
+halign T288:V288 6
+merge X288:X288
+numfmt X288:X288 "0"
+halign X288:X288 6
+merge O287:Q287
+cell O287 "설치 폭 (m)"
+merge T287:W287
+cell T287 "여유 (m)"
+merge X287:Z287
+cell X287 "개소"
+merge A292:G292
+cell A292 "종점"
+merge O292:Q292
+numfmt O292:Q292 "###0.000"
+halign O292:Q292 6
+merge A296:AP296
+cell A296 "무수축 콘크리트"
+font A296:AP296 10 "돋움" bold
+merge A303:X303
+cell A303 "시점 개소"
+merge Y303:Z303
+numfmt Y303:Z303 "0"
+halign Y303:Z303 6
+merge A304:X304
+cell A304 "종점 개소"
+merge Y304:Z304
+numfmt Y304:Z304 "0"
+halign Y304:Z304 6
+merge A309:AP309
+cell A309 "신축이음덮개 설치 위치"
+font A309:AP309 10 "돋움" bold
+merge A310:F310
+numfmt A310:F310 "@"
+halign A310:F310 6
+merge G310:P310
+cell G310 "일반방호벽"
+merge Q310:R310
+numfmt Q310:R310 "0"
+halign Q310:R310 6
+merge G311:P311
+cell G311 "개소"
+merge A313:F313
+numfmt A313:F313 "@"
+halign A313:F313 6
+merge G313:P313
+cell G313 "절대방호벽"
+merge Q313:R313
+numfmt Q313:R313 "0"
+halign Q313:R313 6
+merge G314:P314
+cell G314 "개소"
+merge A316:F316
+numfmt A316:F316 "@"
+halign A316:F316 6
+merge G316:P316
+cell G316 "일반방음벽"
+merge Q316:R316
+numfmt Q316:R316 "0"
+halign Q316:R316 6
+merge G317:P317
+cell G317 "개소"
+merge A319:F319
+numfmt A319:F319 "@"
+halign A319:F319 6
+merge G319:P319
+cell G319 "절대방음벽"
+merge Q319:R319
+numfmt Q319:R319 "0"
+halign Q319:R319 6
+merge G320:P320
+cell G320 "개소"
+merge A322:F322
+numfmt A322:F322 "@"
+halign A322:F322 6
+merge G322:P322
+cell G322 "중분대"
+merge Q322:R322
+numfmt Q322:R322 "0"
+halign Q322:R322 6
+merge G323:P323
+cell G323 "개소"
+merge A325:F325
+numfmt A325:F325 "@"
+halign A325:F325 6
+merge G325:P325
+cell G325 "난간"
+merge Q325:R325
+numfmt Q325:R325 "0"
+halign Q325:R325 6
+merge G326:P326
+cell G326 "개소"
+merge A328:F328
+numfmt A328:F328 "@"
+halign A328:F328 6
+merge G328:P328
+cell G328 "연석"
+merge Q328:R328
+numfmt Q328:R328 "0"
+halign Q328:R328 6
+merge G329:P329
+cell G329 "개소"
+merge A331:AP331
+cell A331 "교명주"
+font A331:AP331 10 "돋움" bold
+merge A332:P332
+cell A332 "개소"
+merge Q332:R332
+numfmt Q332:R332 "0"
+halign Q332:R332 6
+merge A335:AP335
+cell A335 "교명판"
+font A335:AP335 10 "돋움" bold
+merge A336:P336
+cell A336 "개소"
+merge Q336:R336
+numfmt Q336:R336 "0"
+halign Q336:R336 6
+merge A339:AP339
+cell A339 "설명판"
+font A339:AP339 10 "돋움" bold
+merge A340:P340
+cell A340 "개소"
+merge Q340:R340
+numfmt Q340:R340 "0"
+halign Q340:R340 6
+merge A343:AP343
+cell A343 "TBM"
+font A343:AP343 10 "돋움" bold
+merge A344:P344
+cell A344 "개소"
+merge Q344:R344
+numfmt Q344:R344 "0"
+halign Q344:R344 6
+merge A347:AP347
+cell A347 "노치"
+font A347:AP347 10 "돋움" bold
+merge A348:H348
+cell A348 "종류"
+merge A353:AP353
+cell A353 "배수시설"
+font A353:AP353 10 "돋움" bold
+

@@ -19,7 +19,20 @@
 # | 산출근거 | concrete placing | 130 | 4 | 4 | calculation basis |
 # | 산출근거 | formwork | 134 | 62 | 62 | calculation basis (on: 8 spare rows removed, 12 with one girder) |
 # | 산출근거 | shoring (figure at +1; variable depth and finisher rows removed as they apply) | 196 | 64 | 64 | calculation basis |
-# | 산출근거 | accessory blocks (title row) | 260 | 1 | 0 | calculation basis |
+# | 산출근거 | styrofoam | 260 | 6 | 6 | calculation basis |
+# | 산출근거 | other-items sum | 266 | 11 | 0 | calculation basis |
+# | 산출근거 | waterproofing | 277 | 5 | 5 | calculation basis |
+# | 산출근거 | pavement | 282 | 5 | 5 | calculation basis |
+# | 산출근거 | tack coat | 287 | 5 | 5 | calculation basis |
+# | 산출근거 | expansion joints | 292 | 12 | 12 | calculation basis |
+# | 산출근거 | non-shrink concrete | 304 | 13 | 13 | calculation basis |
+# | 산출근거 | joint covers | 317 | 22 | 22 | calculation basis |
+# | 산출근거 | name posts | 339 | 4 | 4 | calculation basis |
+# | 산출근거 | name plates | 343 | 4 | 4 | calculation basis |
+# | 산출근거 | description plates | 347 | 4 | 4 | calculation basis |
+# | 산출근거 | TBM marks | 351 | 4 | 4 | calculation basis |
+# | 산출근거 | notches | 355 | 6 | 6 | calculation basis |
+# | 산출근거 | drainage (head row only; its blocks come later) | 361 | 1 | 0 | calculation basis |
 # | 방호벽A, 중분대 | purchase AN24, placing AN28, vertical formwork AI32, note row 32 | 5 | 40 | 0 | barrier sheets |
 # | 방호벽B | purchase AN27, placing AN31, slope AI37, vertical AI44, note row 35 | 5 | 44 | 0 | barrier sheets |
 # | 방호벽C | purchase AN25, placing AN29, slope AI34, vertical AI38, note row 35 | 5 | 40 | 0 | barrier sheets |
@@ -1981,5 +1994,199 @@ cell A251 "우측"
 merge A255:AP255
 cell A255 "※ 데크피니셔 작업 구간은 작업 폭만큼 동바리를 더 설치한다."
 merge A260:AP260
-cell A260 "5. 부 대 공"
-font A260:AP260 11 "돋움" bold
+cell A260 "스티로폼"
+font A260:AP260 10 "돋움" bold
+merge AP261:AT261
+cell AP261 "설치 위치"
+merge G263:P263
+cell G263 "두께 (mm)"
+merge A264:AP264
+cell A264 "※ 스티로폼을 설치하는 쪽은 측면 거푸집에서 뺀다."
+merge A266:AP266
+cell A266 "기타 항목"
+font A266:AP266 10 "돋움" bold
+merge A268:N268
+cell A268 "방호벽, 중분대, 보도 폭 합계 (m)"
+merge O268:Q268
+numfmt O268:Q268 "###0.000"
+halign O268:Q268 6
+merge A277:AP277
+cell A277 "교면 방수"
+font A277:AP277 10 "돋움" bold
+merge A278:N278
+cell A278 "방수 면적 (m²)"
+merge O278:Q278
+cell O278 "=ROUND(AZ3*(AZ8-O268),3)"
+numfmt O278:Q278 "###0.000"
+halign O278:Q278 6
+merge A282:AP282
+cell A282 "포장"
+font A282:AP282 10 "돋움" bold
+merge G284:P284
+cell G284 "두께 (cm)"
+merge A285:N285
+cell A285 "포장 면적 (m²)"
+merge O285:Q285
+cell O285 "=ROUND(AZ3*(AZ8-O268),3)"
+numfmt O285:Q285 "###0.000"
+halign O285:Q285 6
+merge A287:AP287
+cell A287 "택코팅"
+font A287:AP287 10 "돋움" bold
+merge A288:M288
+cell A288 "살포 횟수"
+merge N288:P288
+numfmt N288:P288 "0.0"
+halign N288:P288 6
+merge A292:AP292
+cell A292 "신축이음"
+font A292:AP292 10 "돋움" bold
+merge A296:G296
+cell A296 "시점"
+merge O296:Q296
+numfmt O296:Q296 "###0.000"
+halign O296:Q296 6
+merge T296:V296
+numfmt T296:V296 "###0.000"
+halign T296:V296 6
+merge X296:X296
+numfmt X296:X296 "0"
+halign X296:X296 6
+merge O295:Q295
+cell O295 "설치 폭 (m)"
+merge T295:W295
+cell T295 "여유 (m)"
+merge X295:Z295
+cell X295 "개소"
+merge A300:G300
+cell A300 "종점"
+merge O300:Q300
+numfmt O300:Q300 "###0.000"
+halign O300:Q300 6
+merge A304:AP304
+cell A304 "무수축 콘크리트"
+font A304:AP304 10 "돋움" bold
+merge A311:X311
+cell A311 "시점 개소"
+merge Y311:Z311
+numfmt Y311:Z311 "0"
+halign Y311:Z311 6
+merge A312:X312
+cell A312 "종점 개소"
+merge Y312:Z312
+numfmt Y312:Z312 "0"
+halign Y312:Z312 6
+merge A317:AP317
+cell A317 "신축이음덮개 설치 위치"
+font A317:AP317 10 "돋움" bold
+merge A318:F318
+numfmt A318:F318 "@"
+halign A318:F318 6
+merge G318:P318
+cell G318 "일반방호벽"
+merge Q318:R318
+numfmt Q318:R318 "0"
+halign Q318:R318 6
+merge G319:P319
+cell G319 "개소"
+merge A321:F321
+numfmt A321:F321 "@"
+halign A321:F321 6
+merge G321:P321
+cell G321 "절대방호벽"
+merge Q321:R321
+numfmt Q321:R321 "0"
+halign Q321:R321 6
+merge G322:P322
+cell G322 "개소"
+merge A324:F324
+numfmt A324:F324 "@"
+halign A324:F324 6
+merge G324:P324
+cell G324 "일반방음벽"
+merge Q324:R324
+numfmt Q324:R324 "0"
+halign Q324:R324 6
+merge G325:P325
+cell G325 "개소"
+merge A327:F327
+numfmt A327:F327 "@"
+halign A327:F327 6
+merge G327:P327
+cell G327 "절대방음벽"
+merge Q327:R327
+numfmt Q327:R327 "0"
+halign Q327:R327 6
+merge G328:P328
+cell G328 "개소"
+merge A330:F330
+numfmt A330:F330 "@"
+halign A330:F330 6
+merge G330:P330
+cell G330 "중분대"
+merge Q330:R330
+numfmt Q330:R330 "0"
+halign Q330:R330 6
+merge G331:P331
+cell G331 "개소"
+merge A333:F333
+numfmt A333:F333 "@"
+halign A333:F333 6
+merge G333:P333
+cell G333 "난간"
+merge Q333:R333
+numfmt Q333:R333 "0"
+halign Q333:R333 6
+merge G334:P334
+cell G334 "개소"
+merge A336:F336
+numfmt A336:F336 "@"
+halign A336:F336 6
+merge G336:P336
+cell G336 "연석"
+merge Q336:R336
+numfmt Q336:R336 "0"
+halign Q336:R336 6
+merge G337:P337
+cell G337 "개소"
+merge A339:AP339
+cell A339 "교명주"
+font A339:AP339 10 "돋움" bold
+merge A340:P340
+cell A340 "개소"
+merge Q340:R340
+numfmt Q340:R340 "0"
+halign Q340:R340 6
+merge A343:AP343
+cell A343 "교명판"
+font A343:AP343 10 "돋움" bold
+merge A344:P344
+cell A344 "개소"
+merge Q344:R344
+numfmt Q344:R344 "0"
+halign Q344:R344 6
+merge A347:AP347
+cell A347 "설명판"
+font A347:AP347 10 "돋움" bold
+merge A348:P348
+cell A348 "개소"
+merge Q348:R348
+numfmt Q348:R348 "0"
+halign Q348:R348 6
+merge A351:AP351
+cell A351 "TBM"
+font A351:AP351 10 "돋움" bold
+merge A352:P352
+cell A352 "개소"
+merge Q352:R352
+numfmt Q352:R352 "0"
+halign Q352:R352 6
+merge A355:AP355
+cell A355 "노치"
+font A355:AP355 10 "돋움" bold
+merge A356:H356
+cell A356 "종류"
+merge A361:AP361
+cell A361 "배수시설"
+font A361:AP361 10 "돋움" bold
+

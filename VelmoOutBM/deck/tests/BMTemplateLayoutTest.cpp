@@ -285,7 +285,7 @@ TEST_P(BMTemplateLayoutTest, ShoringBlockKeepsTheRowsOfItsCase)
 		return it == blocks.end() ? Block{} : *it;
 	};
 	const Block shoring = firstOf("shoring");
-	const Block next = firstOf("accessory blocks");
+	const Block next = firstOf("styrofoam");
 	ASSERT_EQ(shoring.on, 64);
 	EXPECT_EQ(shoring.off, "64");
 	EXPECT_EQ(shoring.first + shoring.on, next.first);
@@ -301,9 +301,10 @@ TEST_P(BMTemplateLayoutTest, ShoringBlockKeepsTheRowsOfItsCase)
 	auto run = [&]() {
 		Open();
 		Write(4);
-		return std::pair<long, long>(rowOf("4. 동 바 리"), rowOf("5. 부 대 공"));
+		return std::pair<long, long>(rowOf("4. 동 바 리"), rowOf("스티로폼"));
 	};
 	o.m_bShoring = 1;
+	o.m_bStyrofoam = 1;
 	// Rows kept for finisher positions 0 to 3, without and with variable
 	// depth (the block's row table).
 	const long kKept[2][4] = {{27, 33, 33, 33}, {45, 52, 52, 52}};
@@ -349,6 +350,97 @@ TEST_P(BMTemplateLayoutTest, ShoringBlockKeepsTheRowsOfItsCase)
 	o.m_nDeckFinisherPos = 0;
 	const auto [nOnTitle, nOnNext] = run();
 	EXPECT_EQ(nNext, nOnTitle) << "the next block starts where the shoring block would";
+}
+
+// The accessory blocks from styrofoam to notches: each switched off in turn
+// removes the rows it steps over when on, so the next block's head row
+// lands where the switched-off block's head was.
+TEST_P(BMTemplateLayoutTest, AccessoryBlocksStepAndRemoveAlike)
+{
+	CBMOption& o = dm.GetDeckData()->m_BMOption;
+	struct Item
+	{
+		const char* szBlock;
+		const char* szHead;
+		int* pFlag;
+	};
+	const std::vector<Item> items = {{"styrofoam", "스티로폼", &o.m_bStyrofoam},
+		{"other-items sum", "기타 항목", nullptr}, {"waterproofing", "교면 방수", &o.m_bWaterproof},
+		{"pavement", "포장", &o.m_bPave}, {"tack coat", "택코팅", &o.m_bTackCoat},
+		{"expansion joints", "신축이음", &o.m_bExpJoint}, {"non-shrink concrete", "무수축 콘크리트", &o.m_bNonShrink},
+		{"joint covers", "신축이음덮개 설치 위치", &o.m_bExpJointCover}, {"name posts", "교명주", &o.m_bNamePost},
+		{"name plates", "교명판", &o.m_bNamePlate}, {"description plates", "설명판", &o.m_bExplainPlate},
+		{"TBM marks", "TBM", &o.m_bTBM}, {"notches", "노치", &o.m_bNotch}, {"drainage", "배수시설", nullptr}};
+	// The template's table agrees with itself: each block follows the last.
+	long nPrevEnd = 0;
+	for (const Item& it : items)
+	{
+		auto b = std::find_if(blocks.begin(), blocks.end(),
+			[&](const Block& x) { return x.sheet == "산출근거" && x.block.rfind(it.szBlock, 0) == 0; });
+		ASSERT_NE(b, blocks.end()) << it.szBlock;
+		if (nPrevEnd)
+			EXPECT_EQ(b->first, nPrevEnd) << it.szBlock;
+		nPrevEnd = b->first + b->on;
+		if (it.pFlag)
+			EXPECT_EQ(b->off, std::to_string(b->on)) << it.szBlock;
+	}
+	auto rowsOfHeads = [&]() {
+		std::vector<long> rows;
+		for (const Item& it : items)
+		{
+			long found = 0;
+			for (long r = 150; r < 500 && found == 0; ++r)
+				if (xl.GetXL(("A" + std::to_string(r)).c_str()) == it.szHead)
+					found = r;
+			rows.push_back(found);
+		}
+		return rows;
+	};
+	auto allOn = [&]() {
+		for (const Item& it : items)
+			if (it.pFlag)
+				*it.pFlag = 1;
+		for (int i = 0; i < CBMOption::kCoverPositions; ++i)
+			o.m_nCoverPosUse[i] = 1, o.m_nCoverCount[i] = i + 1;
+	};
+	allOn();
+	o.m_dStyrofoamThick = 50.0;
+	o.m_dPaveThick = 80.0;
+	Open();
+	Write(4);
+	const std::vector<long> on = rowsOfHeads();
+	for (size_t i = 0; i < on.size(); ++i)
+		ASSERT_GT(on[i], 0) << items[i].szHead;
+	EXPECT_EQ(xl.GetXL(("A" + std::to_string(on[0] + 3)).c_str()), "50");
+	EXPECT_EQ(xl.GetXL(("A" + std::to_string(on[3] + 2)).c_str()), "8");
+	// No expansion-joint design: the name rows hold the mark alone.
+	EXPECT_EQ(xl.GetXL(("H" + std::to_string(on[5] + 3)).c_str()), "※ ");
+	EXPECT_EQ(xl.GetXL(("Q" + std::to_string(on[7] + 19)).c_str()), "7");
+	EXPECT_EQ(xl.GetXL(("A" + std::to_string(on[7] + 1)).c_str()), "신축이음덮개");
+	for (size_t k = 0; k + 1 < items.size(); ++k)
+	{
+		if (!items[k].pFlag)
+			continue;
+		allOn();
+		*items[k].pFlag = 0;
+		Open();
+		Write(4);
+		const std::vector<long> rows = rowsOfHeads();
+		EXPECT_EQ(rows[k], 0) << items[k].szHead;
+		EXPECT_EQ(rows[k + 1], on[k]) << items[k].szHead << " off";
+		EXPECT_EQ(rows.back(), on.back() - (on[k + 1] - on[k])) << items[k].szHead << " off";
+	}
+	// Joint covers with only the curb: the head row and the curb's three rows,
+	// the title on the first of them.
+	allOn();
+	for (int i = 0; i + 1 < CBMOption::kCoverPositions; ++i)
+		o.m_nCoverPosUse[i] = 0;
+	Open();
+	Write(4);
+	const std::vector<long> rows = rowsOfHeads();
+	EXPECT_EQ(rows[8] - rows[7], 4);
+	EXPECT_EQ(xl.GetXL(("A" + std::to_string(rows[7] + 1)).c_str()), "신축이음덮개");
+	EXPECT_EQ(xl.GetXL(("G" + std::to_string(rows[7] + 1)).c_str()), "연석");
 }
 
 INSTANTIATE_TEST_SUITE_P(Books, BMTemplateLayoutTest, ::testing::Values(0L, 2L));
