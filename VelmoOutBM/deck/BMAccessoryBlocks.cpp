@@ -1,7 +1,8 @@
 // The accessory blocks of the calculation basis ("산출근거") after the
 // shoring block: styrofoam, the other-items sum, waterproofing, pavement,
 // tack coat, expansion joints, non-shrink concrete, joint covers, name
-// posts and plates, TBM marks and notches.  A block switched off removes
+// posts and plates, TBM marks, notches, drainage, barrier noise walls,
+// railings, falling-object protection and deck drains.  A block switched off removes
 // the rows it steps over when on, so the blocks after it start on the same
 // template row either way (the block table at the head of the template).
 
@@ -11,6 +12,9 @@
 
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoCalc/deckdesign/CalcFloor.h"
+#include "VelmoData/bridge/CalcData.h"
+#include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/deckdata/RimvoData.h"
 
 #include <QzBaseDesign/DesignExpansionJoint.h>
@@ -28,6 +32,18 @@ constexpr long kRowsPerCover = 3;
 constexpr long kCountRows = 4;
 // The notch block steps over six rows when on; off it removes the same six.
 constexpr long kNotchRows = 6;
+constexpr long kRiverRows = 8;
+constexpr long kOverpassRows = 21;
+constexpr long kType1Rows = 6;
+constexpr long kType2Rows = 14;
+constexpr long kDrainageRows = kRiverRows + kOverpassRows;
+constexpr long kNoiseWallRows = 14;
+constexpr long kNoisePanelRows = 9;
+constexpr long kRailingRows = 13;
+constexpr long kDropPreventRows = 11;
+constexpr long kDeckDrainRows = 6;
+// A guard wall type above this is no wall on that side (99).
+constexpr long kLastWallType = 8;
 
 CString JointNameOf(CDesignExpansionJoint* pJoint, long i)
 {
@@ -192,4 +208,265 @@ void CVelmoBMXL::WriteAccessoryBlocks(CXLControl* pXL, long* pRow)
 	}
 	else
 		del(kNotchRows);
+
+	if (IsAbort())
+		return;
+	WriteDrainageBlock(pXL, pRow);
+	if (IsAbort())
+		return;
+	WriteSideBlocks(pXL, pRow);
+}
+
+void CVelmoBMXL::WriteDrainageBlock(CXLControl* pXL, long* pRow)
+{
+	using namespace bm_accessory_blocks;
+	CRimvoData* pDeck = GetDeckData();
+	CVelmoOutBMFormat* pFormat = GetFormat();
+	if (pXL == nullptr || pRow == nullptr || pDeck == nullptr || pFormat == nullptr)
+		return;
+	const CBMOption& opt = pDeck->m_BMOption;
+	long& r = *pRow;
+	auto del = [&](long n) { pXL->DeleteRowLineDirect(r, r + n - 1); };
+	if (!opt.m_bDrainage)
+	{
+		del(kDrainageRows);
+		return;
+	}
+	// Every cell of the block is written as a count (style 3, no decimals).
+	auto put = [&](const CString& s, const char* c1, const char* c2, long nStep) {
+		pFormat->SetXLText(pXL, s, &r, c1, c2, nStep, 3, 9, 0, 6, "", 0);
+	};
+	auto n = [&](long v, long nStep) {
+		CString s;
+		s.Format("%ld", v);
+		put(s, "T", "W", nStep);
+	};
+	auto len = [&](double d, long nStep) {
+		CString s;
+		s.Format("%.3f", d / 1000.0);
+		put(s, "T", "W", nStep);
+	};
+	auto river = [&]() {
+		r += 2;
+		CString s;
+		s.Format("%d", opt.m_nRiverInlet);
+		put(s, "AI", "AL", 0);
+		r += 3;
+		s.Format("%.3f", opt.m_dRiverDrainPipe / 1000.0);
+		put(s, "AI", "AL", 0);
+		r += 3;
+	};
+	auto overpass = [&]() {
+		if (!opt.m_bOverpassType2)
+		{
+			r += 1;
+			n(opt.m_nOverpass[0], 1);
+			n(opt.m_nType1Collector, 1);
+			len(opt.m_dStraightPipe[0], 1);
+			n(opt.m_nBend[0], 1);
+			n(opt.m_nType1Connect, 1);
+			del(kType2Rows);
+			r += 1;
+			return;
+		}
+		del(kType1Rows);
+		r += 1;
+		n(opt.m_nOverpass[0], 1);
+		n(opt.m_nOverpass[1], 1);
+		n(opt.m_nOverpass[2], 1);
+		len(opt.m_dStraightPipe[0], 1);
+		len(opt.m_dStraightPipe[1], 1);
+		n(opt.m_nBend[0], 1);
+		n(opt.m_nBend[1], 1);
+		n(opt.m_nCleanout[0], 1);
+		n(opt.m_nCleanout[1], 1);
+		n(opt.m_nTopBracket[0], 1);
+		n(opt.m_nTopBracket[1], 1);
+		n(opt.m_nSettlingTank, 1);
+		r += 2;
+	};
+	switch (opt.m_nDrainType)
+	{
+	case 0:
+		river();
+		del(kOverpassRows);
+		break;
+	case 1:
+		del(kRiverRows);
+		overpass();
+		break;
+	case 2:
+		river();
+		overpass();
+		break;
+	default:
+		// A type of no meaning writes nothing; the block's rows stay so that
+		// the blocks after it keep their rows.
+		r += kDrainageRows;
+		break;
+	}
+}
+
+void CVelmoBMXL::WriteSideBlocks(CXLControl* pXL, long* pRow)
+{
+	using namespace bm_accessory_blocks;
+	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
+	CRimvoData* pDeck = GetDeckData();
+	CVelmoOutBMFormat* pFormat = GetFormat();
+	if (pXL == nullptr || pRow == nullptr || pDM == nullptr || pDeck == nullptr || pFormat == nullptr)
+		return;
+	const CBMOption& opt = pDeck->m_BMOption;
+	const CCalcData* pCalc = pDM->GetCalcData();
+	long& r = *pRow;
+	auto delRows = [&](long a, long b) { pXL->DeleteRowLineDirect(a, b); };
+	auto v = [&](double d, const char* c1, const char* c2) {
+		CString s;
+		s.Format("%.3f", d / 1000.0);
+		long row = r;
+		pFormat->SetXLText(pXL, s, &row, c1, c2, 0, 3, 9, 0, 6, "", 3);
+	};
+	auto empty = [&](const char* c1, const char* c2) {
+		long row = r;
+		pFormat->SetXLText(pXL, "", &row, c1, c2, 0, 0, 9, 0, 0, "", 3);
+	};
+	auto plain = [&](double d) {
+		CString s, sCell;
+		s.Format("%.3f", d / 1000.0);
+		sCell.Format("A%ld", r);
+		pXL->SetXL(sCell, s, 0);
+	};
+	const CCalcFloor floor(pDM);
+	const BOOL bWallL = floor.GetGuardWallType(0) <= kLastWallType;
+	const BOOL bWallR = floor.GetGuardWallType(1) <= kLastWallType;
+	auto side = [&](int _CALC_PART_TABLE::*pField, int nSide) {
+		return pCalc != nullptr && pCalc->m_PartTable[nSide].*pField != 0;
+	};
+
+	// Barrier noise walls.
+	const BOOL L = side(&_CALC_PART_TABLE::m_nSoundWall, 0) && bWallL;
+	const BOOL R = side(&_CALC_PART_TABLE::m_nSoundWall, 1) && bWallR;
+	if (!L && !R)
+		delRows(r, r + kNoiseWallRows - 1);
+	else
+	{
+		r += 1;
+		if (!L)
+		{
+			empty("J", "M");
+			empty("N", "N");
+		}
+		if (!R)
+		{
+			empty("N", "N");
+			empty("O", "R");
+		}
+		r += 4;
+		if (!opt.m_bSoundProof)
+			delRows(r, r + kNoisePanelRows - 1);
+		else
+		{
+			r += 1;
+			if (L)
+			{
+				r += 1;
+				plain(opt.m_dSoundProofHeightLeft);
+				r += 2;
+			}
+			else
+				delRows(r, r + 3);
+			if (R)
+			{
+				r += L ? 2 : 1;
+				plain(opt.m_dSoundProofHeightRight);
+				r += 3;
+			}
+			else
+			{
+				delRows(r + 1, r + 4);
+				r += 1;
+			}
+		}
+	}
+
+	// Railings on the sides with a railing load, then the walkways'.
+	if (!opt.m_bRailing)
+		delRows(r, r + kRailingRows - 1);
+	else
+	{
+		const BOOL Lr = side(&_CALC_PART_TABLE::m_nRailing, 0) && bWallL;
+		const BOOL Rr = side(&_CALC_PART_TABLE::m_nRailing, 1) && bWallR;
+		const BOOL bWalk = side(&_CALC_PART_TABLE::m_nSidewalk, 0) || side(&_CALC_PART_TABLE::m_nSidewalk, 1);
+		r += 1;
+		if (!Lr && !Rr)
+		{
+			delRows(r, r + 6);
+			long row = r;
+			pFormat->SetXLText(pXL, "난 간", &row, "A", "F", 0, 0, 9, 1, 6, "", 3);
+		}
+		if (Lr)
+		{
+			r += 1;
+			v(opt.m_dRailingLength[0], "P", "S");
+			r += 1;
+			if (Rr)
+			{
+				v(opt.m_dRailingLength[1], "P", "S");
+				r += 5;
+			}
+			else
+			{
+				delRows(r, r);
+				r += 4;
+			}
+		}
+		else if (Rr)
+		{
+			r += 1;
+			delRows(r, r);
+			v(opt.m_dRailingLength[1], "P", "S");
+			r += 5;
+		}
+		if (!bWalk)
+		{
+			r -= 1;
+			delRows(r, r + 5);
+		}
+		else
+		{
+			r += 1;
+			v(opt.m_dRailingLength[2], "P", "S");
+			CString s;
+			s.Format("%d", opt.m_nRailingInt[2]);
+			long row = r;
+			pFormat->SetXLText(pXL, s, &row, "U", "V", 0, 3, 9, 0, 6, "", 0);
+			r += 4;
+		}
+	}
+
+	// Falling-object protection: the vertical part only without the
+	// horizontal-only choice.
+	if (!opt.m_bDroppingPrevent)
+		delRows(r, r + kDropPreventRows - 1);
+	else
+	{
+		r += 2;
+		v(opt.m_dDroppingPreventMargin[0], "O", "Q");
+		if (opt.m_nDroppingPreventDir)
+		{
+			r += 4;
+			delRows(r, r + 4);
+		}
+		else
+		{
+			r += 5;
+			v(opt.m_dDroppingPreventMargin[1], "O", "Q");
+			r += 4;
+		}
+	}
+
+	// Deck drains.
+	if (opt.m_bDeckDrain)
+		r += kDeckDrainRows;
+	else
+		delRows(r, r + kDeckDrainRows - 1);
 }

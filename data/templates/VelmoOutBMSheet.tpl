@@ -31,7 +31,12 @@
 # | 산출근거 | description plates | 339 | 4 | 4 | calculation basis |
 # | 산출근거 | TBM marks | 343 | 4 | 4 | calculation basis |
 # | 산출근거 | notches | 347 | 6 | 6 | calculation basis |
-# | 산출근거 | drainage (head row only; its blocks come later) | 353 | 1 | 0 | calculation basis |
+# | 산출근거 | drainage (river 8 rows, overpass 21: TYPE 1 6, TYPE 2 14, last 1) | 353 | 29 | 29 | calculation basis |
+# | 산출근거 | barrier noise walls (no option: the calculation data's sides; neither side removes all) | 382 | 14 | 14 | calculation basis |
+# | 산출근거 | railings | 396 | 13 | 13 | calculation basis |
+# | 산출근거 | falling-object protection | 409 | 11 | 11 | calculation basis |
+# | 산출근거 | deck drains | 420 | 6 | 6 | calculation basis |
+# | 산출근거 | rebar fabrication (head row only; its blocks come later) | 426 | 1 | 0 | calculation basis |
 # | 방호벽A, 중분대 | purchase AN24, placing AN28, vertical formwork AI32, note row 32 | 5 | 40 | 0 | barrier sheets |
 # | 방호벽B | purchase AN27, placing AN31, slope AI37, vertical AI44, note row 35 | 5 | 44 | 0 | barrier sheets |
 # | 방호벽C | purchase AN25, placing AN29, slope AI34, vertical AI38, note row 35 | 5 | 40 | 0 | barrier sheets |
@@ -2046,4 +2051,177 @@ cell A348 "종류"
 merge A353:AP353
 cell A353 "배수시설"
 font A353:AP353 10 "돋움" bold
+merge A355:AH355
+cell A355 "스테인리스 배수구 (개소)"
+merge AI355:AL355
+numfmt AI355:AL355 "0"
+halign AI355:AL355 6
+merge A358:AH358
+cell A358 "스테인리스 배수관 (m)"
+merge AI358:AL358
+numfmt AI358:AL358 "0.000"
+halign AI358:AL358 6
+merge A361:AP361
+cell A361 "육교 배수 TYPE 1"
+merge A362:S362
+cell A362 "집수구 (개소)"
+merge T362:W362
+numfmt T362:W362 "0"
+halign T362:W362 6
+merge A363:S363
+cell A363 "연결 집수관 (개소)"
+merge T363:W363
+numfmt T363:W363 "0"
+halign T363:W363 6
+merge A364:S364
+cell A364 "직관 (m)"
+merge T364:W364
+numfmt T364:W364 "0.000"
+halign T364:W364 6
+merge A365:S365
+cell A365 "곡관 (개소)"
+merge T365:W365
+numfmt T365:W365 "0"
+halign T365:W365 6
+merge A366:S366
+cell A366 "연결구 (개소)"
+merge T366:W366
+numfmt T366:W366 "0"
+halign T366:W366 6
+merge A367:AP367
+cell A367 "육교 배수 TYPE 2"
+merge A368:S368
+cell A368 "스테인리스 집수구 (개소)"
+merge T368:W368
+numfmt T368:W368 "0"
+halign T368:W368 6
+merge A369:S369
+cell A369 "스테인리스 배출구 (개소)"
+merge T369:W369
+numfmt T369:W369 "0"
+halign T369:W369 6
+merge A370:S370
+cell A370 "연결 배수관 8×10 (개소)"
+merge T370:W370
+numfmt T370:W370 "0"
+halign T370:W370 6
+merge A371:S371
+cell A371 "직관 150A (m)"
+merge T371:W371
+numfmt T371:W371 "0.000"
+halign T371:W371 6
+merge A372:S372
+cell A372 "직관 200A (m)"
+merge T372:W372
+numfmt T372:W372 "0.000"
+halign T372:W372 6
+merge A373:S373
+cell A373 "곡관 150A (개소)"
+merge T373:W373
+numfmt T373:W373 "0"
+halign T373:W373 6
+merge A374:S374
+cell A374 "곡관 200A (개소)"
+merge T374:W374
+numfmt T374:W374 "0"
+halign T374:W374 6
+merge A375:S375
+cell A375 "청소구 150A (개소)"
+merge T375:W375
+numfmt T375:W375 "0"
+halign T375:W375 6
+merge A376:S376
+cell A376 "청소구 200A (개소)"
+merge T376:W376
+numfmt T376:W376 "0"
+halign T376:W376 6
+merge A377:S377
+cell A377 "상부 브래킷 150A (개소)"
+merge T377:W377
+numfmt T377:W377 "0"
+halign T377:W377 6
+merge A378:S378
+cell A378 "상부 브래킷 200A (개소)"
+merge T378:W378
+numfmt T378:W378 "0"
+halign T378:W378 6
+merge A379:S379
+cell A379 "침사조 (개소)"
+merge T379:W379
+numfmt T379:W379 "0"
+halign T379:W379 6
+merge A380:AP380
+cell A380 "※ 배관 길이는 도면 치수에 따른다."
+merge A381:AP381
+cell A381 "※ 육교 배수 수량은 교량 전체이다."
+merge A382:AP382
+cell A382 "방음벽"
+font A382:AP382 10 "돋움" bold
+merge A383:I383
+cell A383 "설치 위치"
+merge J383:M383
+cell J383 "좌측"
+numfmt J383:M383 "@"
+halign J383:M383 6
+merge N383:N383
+cell N383 "/"
+numfmt N383:N383 "@"
+halign N383:N383 6
+merge O383:R383
+cell O383 "우측"
+numfmt O383:R383 "@"
+halign O383:R383 6
+merge A387:AP387
+cell A387 "방음판"
+merge G389:P389
+cell G389 "좌측 방음판 (m)"
+merge G393:P393
+cell G393 "우측 방음판 (m)"
+merge A396:AP396
+cell A396 "난간 구간"
+font A396:AP396 10 "돋움" bold
+merge A397:F397
+cell A397 "난 간"
+merge G398:O398
+cell G398 "좌측 난간 (m)"
+merge P398:S398
+numfmt P398:S398 "###0.000"
+halign P398:S398 6
+merge G399:O399
+cell G399 "우측 난간 (m)"
+merge P399:S399
+numfmt P399:S399 "###0.000"
+halign P399:S399 6
+merge G404:O404
+cell G404 "보도 구간"
+merge G405:O405
+cell G405 "보도 난간 (m)"
+merge P405:S405
+numfmt P405:S405 "###0.000"
+halign P405:S405 6
+merge U405:V405
+numfmt U405:V405 "0"
+halign U405:V405 6
+merge W405:Z405
+cell W405 "개소"
+merge A409:AP409
+cell A409 "낙하물 방지"
+font A409:AP409 10 "돋움" bold
+merge A411:N411
+cell A411 "수평부 높이 (m)"
+merge O411:Q411
+numfmt O411:Q411 "###0.000"
+halign O411:Q411 6
+merge A416:N416
+cell A416 "수직부 높이 (m)"
+merge O416:Q416
+numfmt O416:Q416 "###0.000"
+halign O416:Q416 6
+merge A420:AP420
+cell A420 "교면 배수"
+font A420:AP420 10 "돋움" bold
+merge A426:AP426
+cell A426 "철근 가공"
+font A426:AP426 10 "돋움" bold
+
 

@@ -32,7 +32,12 @@
 # | 산출근거 | description plates | 347 | 4 | 4 | calculation basis |
 # | 산출근거 | TBM marks | 351 | 4 | 4 | calculation basis |
 # | 산출근거 | notches | 355 | 6 | 6 | calculation basis |
-# | 산출근거 | drainage (head row only; its blocks come later) | 361 | 1 | 0 | calculation basis |
+# | 산출근거 | drainage (river 8 rows, overpass 21: TYPE 1 6, TYPE 2 14, last 1) | 361 | 29 | 29 | calculation basis |
+# | 산출근거 | barrier noise walls (no option: the calculation data's sides; neither side removes all) | 390 | 14 | 14 | calculation basis |
+# | 산출근거 | railings | 404 | 13 | 13 | calculation basis |
+# | 산출근거 | falling-object protection | 417 | 11 | 11 | calculation basis |
+# | 산출근거 | deck drains | 428 | 6 | 6 | calculation basis |
+# | 산출근거 | rebar fabrication (head row only; its blocks come later) | 434 | 1 | 0 | calculation basis |
 # | 방호벽A, 중분대 | purchase AN24, placing AN28, vertical formwork AI32, note row 32 | 5 | 40 | 0 | barrier sheets |
 # | 방호벽B | purchase AN27, placing AN31, slope AI37, vertical AI44, note row 35 | 5 | 44 | 0 | barrier sheets |
 # | 방호벽C | purchase AN25, placing AN29, slope AI34, vertical AI38, note row 35 | 5 | 40 | 0 | barrier sheets |
@@ -2189,4 +2194,177 @@ cell A356 "종류"
 merge A361:AP361
 cell A361 "배수시설"
 font A361:AP361 10 "돋움" bold
+merge A363:AH363
+cell A363 "스테인리스 배수구 (개소)"
+merge AI363:AL363
+numfmt AI363:AL363 "0"
+halign AI363:AL363 6
+merge A366:AH366
+cell A366 "스테인리스 배수관 (m)"
+merge AI366:AL366
+numfmt AI366:AL366 "0.000"
+halign AI366:AL366 6
+merge A369:AP369
+cell A369 "육교 배수 TYPE 1"
+merge A370:S370
+cell A370 "집수구 (개소)"
+merge T370:W370
+numfmt T370:W370 "0"
+halign T370:W370 6
+merge A371:S371
+cell A371 "연결 집수관 (개소)"
+merge T371:W371
+numfmt T371:W371 "0"
+halign T371:W371 6
+merge A372:S372
+cell A372 "직관 (m)"
+merge T372:W372
+numfmt T372:W372 "0.000"
+halign T372:W372 6
+merge A373:S373
+cell A373 "곡관 (개소)"
+merge T373:W373
+numfmt T373:W373 "0"
+halign T373:W373 6
+merge A374:S374
+cell A374 "연결구 (개소)"
+merge T374:W374
+numfmt T374:W374 "0"
+halign T374:W374 6
+merge A375:AP375
+cell A375 "육교 배수 TYPE 2"
+merge A376:S376
+cell A376 "스테인리스 집수구 (개소)"
+merge T376:W376
+numfmt T376:W376 "0"
+halign T376:W376 6
+merge A377:S377
+cell A377 "스테인리스 배출구 (개소)"
+merge T377:W377
+numfmt T377:W377 "0"
+halign T377:W377 6
+merge A378:S378
+cell A378 "연결 배수관 8×10 (개소)"
+merge T378:W378
+numfmt T378:W378 "0"
+halign T378:W378 6
+merge A379:S379
+cell A379 "직관 150A (m)"
+merge T379:W379
+numfmt T379:W379 "0.000"
+halign T379:W379 6
+merge A380:S380
+cell A380 "직관 200A (m)"
+merge T380:W380
+numfmt T380:W380 "0.000"
+halign T380:W380 6
+merge A381:S381
+cell A381 "곡관 150A (개소)"
+merge T381:W381
+numfmt T381:W381 "0"
+halign T381:W381 6
+merge A382:S382
+cell A382 "곡관 200A (개소)"
+merge T382:W382
+numfmt T382:W382 "0"
+halign T382:W382 6
+merge A383:S383
+cell A383 "청소구 150A (개소)"
+merge T383:W383
+numfmt T383:W383 "0"
+halign T383:W383 6
+merge A384:S384
+cell A384 "청소구 200A (개소)"
+merge T384:W384
+numfmt T384:W384 "0"
+halign T384:W384 6
+merge A385:S385
+cell A385 "상부 브래킷 150A (개소)"
+merge T385:W385
+numfmt T385:W385 "0"
+halign T385:W385 6
+merge A386:S386
+cell A386 "상부 브래킷 200A (개소)"
+merge T386:W386
+numfmt T386:W386 "0"
+halign T386:W386 6
+merge A387:S387
+cell A387 "침사조 (개소)"
+merge T387:W387
+numfmt T387:W387 "0"
+halign T387:W387 6
+merge A388:AP388
+cell A388 "※ 배관 길이는 도면 치수에 따른다."
+merge A389:AP389
+cell A389 "※ 육교 배수 수량은 교량 전체이다."
+merge A390:AP390
+cell A390 "방음벽"
+font A390:AP390 10 "돋움" bold
+merge A391:I391
+cell A391 "설치 위치"
+merge J391:M391
+cell J391 "좌측"
+numfmt J391:M391 "@"
+halign J391:M391 6
+merge N391:N391
+cell N391 "/"
+numfmt N391:N391 "@"
+halign N391:N391 6
+merge O391:R391
+cell O391 "우측"
+numfmt O391:R391 "@"
+halign O391:R391 6
+merge A395:AP395
+cell A395 "방음판"
+merge G397:P397
+cell G397 "좌측 방음판 (m)"
+merge G401:P401
+cell G401 "우측 방음판 (m)"
+merge A404:AP404
+cell A404 "난간 구간"
+font A404:AP404 10 "돋움" bold
+merge A405:F405
+cell A405 "난 간"
+merge G406:O406
+cell G406 "좌측 난간 (m)"
+merge P406:S406
+numfmt P406:S406 "###0.000"
+halign P406:S406 6
+merge G407:O407
+cell G407 "우측 난간 (m)"
+merge P407:S407
+numfmt P407:S407 "###0.000"
+halign P407:S407 6
+merge G412:O412
+cell G412 "보도 구간"
+merge G413:O413
+cell G413 "보도 난간 (m)"
+merge P413:S413
+numfmt P413:S413 "###0.000"
+halign P413:S413 6
+merge U413:V413
+numfmt U413:V413 "0"
+halign U413:V413 6
+merge W413:Z413
+cell W413 "개소"
+merge A417:AP417
+cell A417 "낙하물 방지"
+font A417:AP417 10 "돋움" bold
+merge A419:N419
+cell A419 "수평부 높이 (m)"
+merge O419:Q419
+numfmt O419:Q419 "###0.000"
+halign O419:Q419 6
+merge A424:N424
+cell A424 "수직부 높이 (m)"
+merge O424:Q424
+numfmt O424:Q424 "###0.000"
+halign O424:Q424 6
+merge A428:AP428
+cell A428 "교면 배수"
+font A428:AP428 10 "돋움" bold
+merge A434:AP434
+cell A434 "철근 가공"
+font A434:AP434 10 "돋움" bold
+
 

@@ -7,6 +7,7 @@
 #include "VelmoOutBM/bm/tests/OutBMTestUtil.h"
 #include "VelmoOutBM/deck/VelmoBMXL.h"
 
+#include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
@@ -358,6 +359,8 @@ TEST_P(BMTemplateLayoutTest, ShoringBlockKeepsTheRowsOfItsCase)
 TEST_P(BMTemplateLayoutTest, AccessoryBlocksStepAndRemoveAlike)
 {
 	CBMOption& o = dm.GetDeckData()->m_BMOption;
+	CCalcData* pCalc = dm.GetCalcData();
+	ASSERT_NE(pCalc, nullptr);
 	struct Item
 	{
 		const char* szBlock;
@@ -370,7 +373,17 @@ TEST_P(BMTemplateLayoutTest, AccessoryBlocksStepAndRemoveAlike)
 		{"expansion joints", "신축이음", &o.m_bExpJoint}, {"non-shrink concrete", "무수축 콘크리트", &o.m_bNonShrink},
 		{"joint covers", "신축이음덮개 설치 위치", &o.m_bExpJointCover}, {"name posts", "교명주", &o.m_bNamePost},
 		{"name plates", "교명판", &o.m_bNamePlate}, {"description plates", "설명판", &o.m_bExplainPlate},
-		{"TBM marks", "TBM", &o.m_bTBM}, {"notches", "노치", &o.m_bNotch}, {"drainage", "배수시설", nullptr}};
+		{"TBM marks", "TBM", &o.m_bTBM}, {"notches", "노치", &o.m_bNotch}, {"drainage", "배수시설", &o.m_bDrainage},
+		{"barrier noise walls", "방음벽", &pCalc->m_PartTable[0].m_nSoundWall},
+		{"railings", "난간 구간", &o.m_bRailing}, {"falling-object protection", "낙하물 방지", &o.m_bDroppingPrevent},
+		{"deck drains", "교면 배수", &o.m_bDeckDrain}, {"rebar fabrication", "철근 가공", nullptr}};
+	// Both drainage parts, a noise wall on the left, railings on both sides
+	// and a walkway: every row of these blocks is in use.
+	o.m_nDrainType = 2;
+	o.m_bOverpassType2 = 1;
+	pCalc->m_PartTable[1].m_nSoundWall = 0;
+	for (int nSide : {0, 1})
+		pCalc->m_PartTable[nSide].m_nRailing = pCalc->m_PartTable[nSide].m_nSidewalk = 1;
 	// The template's table agrees with itself: each block follows the last.
 	long nPrevEnd = 0;
 	for (const Item& it : items)
@@ -389,7 +402,7 @@ TEST_P(BMTemplateLayoutTest, AccessoryBlocksStepAndRemoveAlike)
 		for (const Item& it : items)
 		{
 			long found = 0;
-			for (long r = 150; r < 500 && found == 0; ++r)
+			for (long r = 150; r < 600 && found == 0; ++r)
 				if (xl.GetXL(("A" + std::to_string(r)).c_str()) == it.szHead)
 					found = r;
 			rows.push_back(found);
