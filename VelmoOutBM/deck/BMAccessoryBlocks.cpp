@@ -443,7 +443,7 @@ void CVelmoBMXL::WriteSideBlocks(CXLControl* pXL, long* pRow)
 		}
 	}
 
-	// Falling-object protection: the vertical part only without the
+	// Falling-object protection: the vertical rows only without the
 	// horizontal-only choice.
 	if (!opt.m_bDroppingPrevent)
 		delRows(r, r + kDropPreventRows - 1);

@@ -137,7 +137,7 @@ public:
 	void GetShoringLengths(double* pLeft, double* pRight, double* pMiddle) const;
 	// The accessory blocks from *pRow, styrofoam to notches.
 	void WriteAccessoryBlocks(CXLControl* pXL, long* pRow);
-	// Drainage (river and overpass parts), then the side items: barrier
+	// Drainage (river and overpass rows), then the side items: barrier
 	// noise walls, railings, falling-object protection and deck drains.
 	void WriteDrainageBlock(CXLControl* pXL, long* pRow);
 	void WriteSideBlocks(CXLControl* pXL, long* pRow);

@@ -377,7 +377,7 @@ TEST_P(BMTemplateLayoutTest, AccessoryBlocksStepAndRemoveAlike)
 		{"barrier noise walls", "방음벽", &pCalc->m_PartTable[0].m_nSoundWall},
 		{"railings", "난간 구간", &o.m_bRailing}, {"falling-object protection", "낙하물 방지", &o.m_bDroppingPrevent},
 		{"deck drains", "교면 배수", &o.m_bDeckDrain}, {"rebar fabrication", "철근 가공", nullptr}};
-	// Both drainage parts, a noise wall on the left, railings on both sides
+	// Both drainage kinds, a noise wall on the left, railings on both sides
 	// and a walkway: every row of these blocks is in use.
 	o.m_nDrainType = 2;
 	o.m_bOverpassType2 = 1;
