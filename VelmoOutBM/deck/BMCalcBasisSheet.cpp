@@ -2,7 +2,8 @@
 // general dimensions with the slab section, the barrier widths, the slab
 // segments and joint dimensions, the cross-beam haunch block and the two
 // haunch sections (first support, representative section) with their
-// tables.  The quantity blocks that follow them in the sheet come later.
+// tables, then the concrete purchase, placing and formwork blocks, the
+// shoring block and the accessory blocks.
 
 #include "VelmoOutBM/bm/VelmoOutBMFormat.h"
 #include "VelmoOutBM/bm/VelmoOutBMStd.h"
@@ -116,7 +117,7 @@ void CVelmoBMXL::WriteCalcBasisSheet(CXLControl* pXL, CStringArray& arrUsed)
 			: 0.0;
 		v(pBridge->m_dWidthBindConc / 1000.0, &r, 1);
 		v((pBridge->m_dDepthGirderEmbed - t) / 1000.0, &r, 1);
-		v(pDeck->GetLengthSlabTotal(0) / 1000.0, &r, 1);
+		v(m_pCalc->GetLengthSlabOnCenterGirder() / 1000.0, &r, 1);
 	}
 	if (IsAbort())
 		return;
@@ -134,6 +135,7 @@ void CVelmoBMXL::WriteCalcBasisSheet(CXLControl* pXL, CStringArray& arrUsed)
 
 	// The haunch sections: first support and representative section.
 	r = 86;
+	HunchRefs refs[2];
 	for (long nKind : {0L, 2L})
 	{
 		if (IsAbort())
@@ -150,7 +152,8 @@ void CVelmoBMXL::WriteCalcBasisSheet(CXLControl* pXL, CStringArray& arrUsed)
 		const long n = static_cast<long>(list.GetSize());
 		const long k = n > kHunchPerBlock ? n / kHunchPerBlock : 0;
 		pXL->InsertRowLine(r, kRowsPerHunchBlock * k + kRowsPerHunchBlock);
-		CMapStringToString mapH, mapL, mapS, mapA;
+		HunchRefs& m = refs[nKind == 0 ? 0 : 1];
+		CMapStringToString &mapH = m.mapHeight, &mapL = m.mapLength, &mapS = m.mapSlope, &mapA = m.mapArea;
 		const long r0 = r;
 		WriteHunchHeightTable(pXL, &list, &r, mapH);
 		WriteHunchLengthTable(pXL, &list, &r, mapL);
@@ -161,4 +164,13 @@ void CVelmoBMXL::WriteCalcBasisSheet(CXLControl* pXL, CStringArray& arrUsed)
 		const long nBlocks = n > 0 ? (n + kHunchPerBlock - 1) / kHunchPerBlock : 1;
 		r = r0 + kRowsPerHunchBlock * nBlocks + 3;
 	}
+	if (IsAbort())
+		return;
+
+	// Concrete purchase, placing and formwork.
+	WriteConcreteBlocks(pXL, &r, refs);
+	if (IsAbort())
+		return;
+	WriteShoringBlock(pXL, &r);
+	WriteAccessoryBlocks(pXL, &r);
 }

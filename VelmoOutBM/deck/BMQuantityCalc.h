@@ -49,11 +49,18 @@ public:
 	void DrawSlabSection(CDavaro* pDom) const;
 	// Smallest or largest girder height at the supports (mm).
 	double GetHeightGirderMinMax(BOOL bMax) const;
+	// Slab length (mm) along the centre girder between its slab start and
+	// slab end.
+	double GetLengthSlabOnCenterGirder() const;
 	// The haunch points of the section at pBx (x, y of the slab underside,
 	// z the concrete depth above it less the pavement), appended to pList.
 	void MakeHunchPoints(CPlateBasicIndex* pBx, COwnedValueArray<CVector>* pList) const;
 	void DrawHunchPoints(CDavaro* pDom, CPlateBasicIndex* pBx) const;
 	void DrawHunchSection(CDavaro* pDom, long nKind) const;
+	// The shoring figure of the section at pBx: the zones between the
+	// girders and under both cantilevers hatched, with the deck finisher's
+	// width where it runs.
+	void DrawShoring(CDavaro* pDom, CPlateBasicIndex* pBx) const;
 
 	CVelmoOutBMStd* m_pStd;
 	CString m_strTitle;

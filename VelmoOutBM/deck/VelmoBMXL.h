@@ -117,6 +117,30 @@ public:
 	void WriteCrossBeamHunchTable(CXLControl* pXL, long* pRow);
 	// The ten slab segment lengths in L:AE of rows *pRow and *pRow + 1.
 	void WriteSlabLengthSegments(CXLControl* pXL, long* pRow);
+	// The cells of one haunch section's tables that the quantity blocks
+	// refer to: heights, lengths, slopes and areas.
+	struct HunchRefs
+	{
+		CMapStringToString mapHeight, mapLength, mapSlope, mapArea;
+	};
+	// The concrete purchase, placing and formwork blocks from *pRow: each
+	// steps over its template rows when its option is on and removes
+	// exactly those rows when it is off.  refs[0] the first support,
+	// refs[1] the representative section.
+	void WriteConcreteBlocks(CXLControl* pXL, long* pRow, HunchRefs* refs);
+	// The shoring block from *pRow (64 template rows, option off removes
+	// them all); "LEFT_LEN", "RIGHT_LEN" and "BYUN" on variable-depth
+	// bridges.
+	void WriteShoringBlock(CXLControl* pXL, long* pRow);
+	// Variable-depth lengths of the shoring block (mm): left and right
+	// transitions and the zone between them.
+	void GetShoringLengths(double* pLeft, double* pRight, double* pMiddle) const;
+	// The accessory blocks from *pRow, styrofoam to notches.
+	void WriteAccessoryBlocks(CXLControl* pXL, long* pRow);
+	// Drainage (river and overpass rows), then the side items: barrier
+	// noise walls, railings, falling-object protection and deck drains.
+	void WriteDrainageBlock(CXLControl* pXL, long* pRow);
+	void WriteSideBlocks(CXLControl* pXL, long* pRow);
 	// --- slab summary ("슬래브집계표")
 	void WriteSlabSummarySheet(CXLControl* pXL, CStringArray& arrUsed);
 

@@ -14,6 +14,29 @@
 # | 산출근거 | joint dimensions L:R | 60 | 2 | 0 | calculation basis |
 # | 산출근거 | cross-beam haunch block (AU:BD, picture AA) | 59 | 12 | 0 | calculation basis (one girder: names only) |
 # | 산출근거 | haunch sections (picture 6 rows, tables in 8 inserted rows a block) | 86 | 20 | 0 | calculation basis |
+# | 산출근거 | concrete purchase (template row; 16 rows lower after both haunch sections) | 110 | 16 | 16 | calculation basis (on: 2 spare rows removed, 4 with one girder) |
+# | 산출근거 | concrete placing | 126 | 4 | 4 | calculation basis |
+# | 산출근거 | formwork | 130 | 58 | 58 | calculation basis (on: 8 spare rows removed, 12 with one girder) |
+# | 산출근거 | shoring (figure at +1; variable depth and finisher rows removed as they apply) | 188 | 64 | 64 | calculation basis |
+# | 산출근거 | styrofoam | 252 | 6 | 6 | calculation basis |
+# | 산출근거 | other-items sum | 258 | 11 | 0 | calculation basis |
+# | 산출근거 | waterproofing | 269 | 5 | 5 | calculation basis |
+# | 산출근거 | pavement | 274 | 5 | 5 | calculation basis |
+# | 산출근거 | tack coat | 279 | 5 | 5 | calculation basis |
+# | 산출근거 | expansion joints | 284 | 12 | 12 | calculation basis |
+# | 산출근거 | non-shrink concrete | 296 | 13 | 13 | calculation basis |
+# | 산출근거 | joint covers | 309 | 22 | 22 | calculation basis |
+# | 산출근거 | name posts | 331 | 4 | 4 | calculation basis |
+# | 산출근거 | name plates | 335 | 4 | 4 | calculation basis |
+# | 산출근거 | description plates | 339 | 4 | 4 | calculation basis |
+# | 산출근거 | TBM marks | 343 | 4 | 4 | calculation basis |
+# | 산출근거 | notches | 347 | 6 | 6 | calculation basis |
+# | 산출근거 | drainage (river 8 rows, overpass 21: TYPE 1 6, TYPE 2 14, last 1) | 353 | 29 | 29 | calculation basis |
+# | 산출근거 | barrier noise walls (no option: the calculation data's sides; neither side removes all) | 382 | 14 | 14 | calculation basis |
+# | 산출근거 | railings | 396 | 13 | 13 | calculation basis |
+# | 산출근거 | falling-object protection | 409 | 11 | 11 | calculation basis |
+# | 산출근거 | deck drains | 420 | 6 | 6 | calculation basis |
+# | 산출근거 | rebar fabrication (head row only; its blocks come later) | 426 | 1 | 0 | calculation basis |
 # | 방호벽A, 중분대 | purchase AN24, placing AN28, vertical formwork AI32, note row 32 | 5 | 40 | 0 | barrier sheets |
 # | 방호벽B | purchase AN27, placing AN31, slope AI37, vertical AI44, note row 35 | 5 | 44 | 0 | barrier sheets |
 # | 방호벽C | purchase AN25, placing AN29, slope AI34, vertical AI38, note row 35 | 5 | 40 | 0 | barrier sheets |
@@ -1517,5 +1540,688 @@ cell A84 "헌 치 단 면"
 font A84:AP84 11 "돋움" bold
 merge A85:AP85
 cell A85 "시점 지점부 및 대표 단면 (헌치 높이는 포장 두께를 뺀 콘크리트 높이)"
-merge A120:AP120
-cell A120 "※ 헌치 면적과 경사 길이는 위 표의 소계를 사용한다."
+merge A108:AP108
+cell A108 "※ 헌치 면적과 경사 길이는 위 표의 소계를 사용한다."
+merge A110:AP110
+cell A110 "1. 콘크리트 구입"
+font A110:AP110 11 "돋움" bold
+merge A111:F111
+numfmt A111:F111 "@"
+halign A111:F111 6
+merge G111:P111
+cell G111 "레미콘 규격"
+merge A112:H112
+cell A112 "헌치 면적, 지점부 (m²)"
+merge I112:L112
+numfmt I112:L112 "###0.000"
+halign I112:L112 6
+merge A114:H114
+cell A114 "헌치 면적, 대표 단면 (m²)"
+merge I114:L114
+numfmt I114:L114 "###0.000"
+halign I114:L114 6
+merge A115:H115
+cell A115 "평균 헌치 면적 (m²)"
+merge I115:L115
+cell I115 "=ROUND((I112+I114)/2,3)"
+numfmt I115:L115 "###0.000"
+halign I115:L115 6
+merge A116:H116
+cell A116 "헌치 체적 (m³)"
+merge I116:L116
+cell I116 "=ROUND(I115*AZ3,3)"
+numfmt I116:L116 "###0.000"
+halign I116:L116 6
+merge A117:AP117
+cell A117 "가로보 헌치: 하면 폭 × 상면 길이 × 평균 높이 × 평균 길이 × 개소"
+merge A118:L118
+cell A118 "가로보 헌치 체적 (m³)"
+merge M118:O118
+numfmt M118:O118 "###0.000"
+halign M118:O118 6
+merge Q118:S118
+numfmt Q118:S118 "###0.000"
+halign Q118:S118 6
+merge V118:X118
+numfmt V118:X118 "###0.000"
+halign V118:X118 6
+merge Z118:AB118
+numfmt Z118:AB118 "###0.000"
+halign Z118:AB118 6
+merge AD118:AE118
+numfmt AD118:AE118 "0"
+halign AD118:AE118 6
+merge AG118:AJ118
+cell AG118 "=ROUND(M118*Q118*V118*AD118,3)"
+numfmt AG118:AJ118 "###0.000"
+halign AG118:AJ118 6
+merge A121:H121
+cell A121 "콘크리트 구입량 (m³)"
+merge I121:L121
+cell I121 "=ROUND(I116,3)"
+numfmt I121:L121 "###0.000"
+halign I121:L121 6
+merge A122:AP122
+cell A122 "※ 헌치 면적은 헌치 단면 표의 소계를 사용한다."
+merge A126:AP126
+cell A126 "2. 콘크리트 타설"
+font A126:AP126 11 "돋움" bold
+merge A127:H127
+cell A127 "슬래브 연장 (m)"
+merge I127:L127
+cell I127 "=AZ3"
+numfmt I127:L127 "###0.000"
+halign I127:L127 6
+merge A128:H128
+cell A128 "슬래브 폭 (m)"
+merge I128:L128
+cell I128 "=AZ8"
+numfmt I128:L128 "###0.000"
+halign I128:L128 6
+merge A129:H129
+cell A129 "타설 면적 (m²)"
+merge I129:L129
+cell I129 "=ROUND(I127*I128,3)"
+numfmt I129:L129 "###0.000"
+halign I129:L129 6
+merge A130:AP130
+cell A130 "3. 거 푸 집"
+font A130:AP130 11 "돋움" bold
+merge A131:AP131
+cell A131 "슬래브 하면 및 헌치 경사면"
+merge A132:F132
+numfmt A132:F132 "@"
+halign A132:F132 6
+merge A133:N133
+cell A133 "헌치 경사 길이, 지점부 (m)"
+merge O133:R133
+numfmt O133:R133 "###0.000"
+halign O133:R133 6
+merge A135:N135
+cell A135 "헌치 경사 길이, 대표 단면 (m)"
+merge O135:R135
+numfmt O135:R135 "###0.000"
+halign O135:R135 6
+merge A136:N136
+cell A136 "평균 경사 길이 (m)"
+merge O136:R136
+cell O136 "=ROUND((O133+O135)/2,3)"
+numfmt O136:R136 "###0.000"
+halign O136:R136 6
+merge A137:N137
+cell A137 "경사면 거푸집 (m²)"
+merge O137:R137
+cell O137 "=ROUND(O136*AZ3,3)"
+numfmt O137:R137 "###0.000"
+halign O137:R137 6
+merge A140:AP140
+cell A140 "가로보 헌치 상면: 상면 길이 × 평균 길이 × 개소"
+merge A141:I141
+cell A141 "가로보 헌치 상면 (m²)"
+merge J141:M141
+numfmt J141:M141 "###0.000"
+halign J141:M141 6
+merge O141:R141
+numfmt O141:R141 "###0.000"
+halign O141:R141 6
+merge T141:U141
+numfmt T141:U141 "0"
+halign T141:U141 6
+merge W141:Z141
+cell W141 "=ROUND(J141*O141*T141,3)"
+numfmt W141:Z141 "###0.000"
+halign W141:Z141 6
+merge A147:AP147
+cell A147 "헌치 경사 길이"
+merge A152:I152
+cell A152 "지점부 (m)"
+merge J152:M152
+numfmt J152:M152 "###0.000"
+halign J152:M152 6
+merge N152:S152
+cell N152 "대표 단면 (m)"
+merge T152:W152
+numfmt T152:W152 "###0.000"
+halign T152:W152 6
+merge J153:M153
+cell J153 "=ROUND((J152+T152)/2,3)"
+numfmt J153:M153 "###0.000"
+halign J153:M153 6
+merge A153:I153
+cell A153 "평균 (m)"
+merge A156:AP156
+cell A156 "가로보 헌치 경사면: 경사 길이 × 평균 길이 × 개소"
+merge A157:I157
+cell A157 "가로보 헌치 경사면 (m²)"
+merge J157:M157
+numfmt J157:M157 "###0.000"
+halign J157:M157 6
+merge O157:R157
+numfmt O157:R157 "###0.000"
+halign O157:R157 6
+merge X157:Y157
+numfmt X157:Y157 "0"
+halign X157:Y157 6
+merge AA157:AD157
+cell AA157 "=ROUND(J157*O157*X157,3)"
+numfmt AA157:AD157 "###0.000"
+halign AA157:AD157 6
+merge A160:AP160
+cell A160 "슬래브 측면"
+merge A165:I165
+cell A165 "헌치 높이, 지점부 (m)"
+merge J165:M165
+numfmt J165:M165 "###0.000"
+halign J165:M165 6
+merge N165:S165
+cell N165 "대표 단면 (m)"
+merge T165:W165
+numfmt T165:W165 "###0.000"
+halign T165:W165 6
+merge Y165:AD165
+cell Y165 "좌측 계수"
+merge AE165:AF165
+numfmt AE165:AF165 "0"
+halign AE165:AF165 6
+merge Y167:AD167
+cell Y167 "우측 계수"
+merge AE167:AF167
+numfmt AE167:AF167 "0"
+halign AE167:AF167 6
+merge A169:I169
+cell A169 "헌치 면적 (m²)"
+merge J169:M169
+numfmt J169:M169 "###0.000"
+halign J169:M169 6
+merge A170:AP170
+cell A170 "※ 스티로폼을 설치하는 쪽의 측면 거푸집은 계수 0으로 뺀다."
+merge A188:AP188
+cell A188 "4. 동 바 리"
+font A188:AP188 11 "돋움" bold
+merge J208:N208
+cell J208 "좌측 (m)"
+merge O208:S208
+numfmt O208:S208 "###0.000"
+halign O208:S208 6
+merge T208:W208
+cell T208 "우측 (m)"
+merge X208:AA208
+numfmt X208:AA208 "###0.000"
+halign X208:AA208 6
+merge O209:S209
+cell O209 "변화 구간 (m)"
+merge T209:V209
+numfmt T209:V209 "###0.000"
+halign T209:V209 6
+merge A210:AP210
+cell A210 "동바리 = 지지 폭 × 연장"
+merge A211:F211
+numfmt A211:F211 "@"
+halign A211:F211 6
+merge G211:P211
+cell G211 "동바리 재질"
+merge A212:AP212
+cell A212 "좌측 캔틸레버"
+merge A213:H213
+cell A213 "면적 (m²)"
+merge I213:L213
+cell I213 "=ROUND(AZ12*AZ3,3)"
+numfmt I213:L213 "###0.000"
+halign I213:L213 6
+merge A214:AP214
+cell A214 "우측 캔틸레버"
+merge A215:H215
+cell A215 "면적 (m²)"
+merge I215:L215
+cell I215 "=ROUND(AZ13*AZ3,3)"
+numfmt I215:L215 "###0.000"
+halign I215:L215 6
+merge A216:AP216
+cell A216 "단면 변화부"
+merge A218:L218
+cell A218 "변화부 연장 (m)"
+merge M218:P218
+numfmt M218:P218 "###0.000"
+halign M218:P218 6
+merge R218:U218
+numfmt R218:U218 "###0.000"
+halign R218:U218 6
+merge AB218:AE218
+cell AB218 "개소"
+merge AF218:AG218
+numfmt AF218:AG218 "0.0"
+halign AF218:AG218 6
+merge A219:AP219
+cell A219 "단면 변화부, 좌측 캔틸레버"
+merge A220:H220
+cell A220 "면적 (m²)"
+merge I220:L220
+cell I220 "=ROUND(AZ12*R218*AF218,3)"
+numfmt I220:L220 "###0.000"
+halign I220:L220 6
+merge A223:AP223
+cell A223 "단면 변화부, 우측 캔틸레버"
+merge A224:H224
+cell A224 "면적 (m²)"
+merge I224:L224
+cell I224 "=ROUND(AZ13*R218*AF218,3)"
+numfmt I224:L224 "###0.000"
+halign I224:L224 6
+merge A227:AP227
+cell A227 "거더 사이"
+merge A228:H228
+cell A228 "지지 폭 (m)"
+merge I228:L228
+cell I228 "=ROUND(AZ8-AZ12-AZ13,3)"
+numfmt I228:L228 "###0.000"
+halign I228:L228 6
+merge A229:H229
+cell A229 "면적 (m²)"
+merge I229:L229
+cell I229 "=ROUND(I228*AZ3,3)"
+numfmt I229:L229 "###0.000"
+halign I229:L229 6
+merge A231:AP231
+cell A231 "※ 동바리 높이는 거더 하면에서 슬래브 하면까지로 한다."
+merge A233:AP233
+cell A233 "데크피니셔 작업 구간"
+merge B234:E234
+cell B234 "동바리"
+merge G234:P234
+cell G234 "좌측"
+merge A235:F235
+cell A235 "(데크피니셔)"
+merge G235:L235
+cell G235 "폭 (m)"
+merge M235:O235
+numfmt M235:O235 "###0.000"
+halign M235:O235 6
+merge B236:E236
+cell B236 "동바리"
+merge G236:P236
+cell G236 "우측"
+merge A237:F237
+cell A237 "(데크피니셔)"
+merge G237:L237
+cell G237 "폭 (m)"
+merge M237:O237
+numfmt M237:O237 "###0.000"
+halign M237:O237 6
+merge A238:AP238
+cell A238 "단면 변화부 데크피니셔 작업 구간"
+merge A239:AP239
+cell A239 "좌측"
+merge A243:AP243
+cell A243 "우측"
+merge A247:AP247
+cell A247 "※ 데크피니셔 작업 구간은 작업 폭만큼 동바리를 더 설치한다."
+merge A252:AP252
+cell A252 "스티로폼"
+font A252:AP252 10 "돋움" bold
+merge AP253:AT253
+cell AP253 "설치 위치"
+merge G255:P255
+cell G255 "두께 (mm)"
+merge A256:AP256
+cell A256 "※ 스티로폼을 설치하는 쪽은 측면 거푸집에서 뺀다."
+merge A258:AP258
+cell A258 "기타 항목"
+font A258:AP258 10 "돋움" bold
+merge A260:N260
+cell A260 "방호벽, 중분대, 보도 폭 합계 (m)"
+merge O260:Q260
+numfmt O260:Q260 "###0.000"
+halign O260:Q260 6
+merge A269:AP269
+cell A269 "교면 방수"
+font A269:AP269 10 "돋움" bold
+merge A270:N270
+cell A270 "방수 면적 (m²)"
+merge O270:Q270
+cell O270 "=ROUND(AZ3*(AZ8-O260),3)"
+numfmt O270:Q270 "###0.000"
+halign O270:Q270 6
+merge A274:AP274
+cell A274 "포장"
+font A274:AP274 10 "돋움" bold
+merge G276:P276
+cell G276 "두께 (cm)"
+merge A277:N277
+cell A277 "포장 면적 (m²)"
+merge O277:Q277
+cell O277 "=ROUND(AZ3*(AZ8-O260),3)"
+numfmt O277:Q277 "###0.000"
+halign O277:Q277 6
+merge A279:AP279
+cell A279 "택코팅"
+font A279:AP279 10 "돋움" bold
+merge A280:M280
+cell A280 "살포 횟수"
+merge N280:P280
+numfmt N280:P280 "0.0"
+halign N280:P280 6
+merge A284:AP284
+cell A284 "신축이음"
+font A284:AP284 10 "돋움" bold
+merge A288:G288
+cell A288 "시점"
+merge O288:Q288
+numfmt O288:Q288 "###0.000"
+halign O288:Q288 6
+merge T288:V288
+numfmt T288:V288 "###0.000"
+halign T288:V288 6
+merge X288:X288
+numfmt X288:X288 "0"
+halign X288:X288 6
+merge O287:Q287
+cell O287 "설치 폭 (m)"
+merge T287:W287
+cell T287 "여유 (m)"
+merge X287:Z287
+cell X287 "개소"
+merge A292:G292
+cell A292 "종점"
+merge O292:Q292
+numfmt O292:Q292 "###0.000"
+halign O292:Q292 6
+merge A296:AP296
+cell A296 "무수축 콘크리트"
+font A296:AP296 10 "돋움" bold
+merge A303:X303
+cell A303 "시점 개소"
+merge Y303:Z303
+numfmt Y303:Z303 "0"
+halign Y303:Z303 6
+merge A304:X304
+cell A304 "종점 개소"
+merge Y304:Z304
+numfmt Y304:Z304 "0"
+halign Y304:Z304 6
+merge A309:AP309
+cell A309 "신축이음덮개 설치 위치"
+font A309:AP309 10 "돋움" bold
+merge A310:F310
+numfmt A310:F310 "@"
+halign A310:F310 6
+merge G310:P310
+cell G310 "일반방호벽"
+merge Q310:R310
+numfmt Q310:R310 "0"
+halign Q310:R310 6
+merge G311:P311
+cell G311 "개소"
+merge A313:F313
+numfmt A313:F313 "@"
+halign A313:F313 6
+merge G313:P313
+cell G313 "절대방호벽"
+merge Q313:R313
+numfmt Q313:R313 "0"
+halign Q313:R313 6
+merge G314:P314
+cell G314 "개소"
+merge A316:F316
+numfmt A316:F316 "@"
+halign A316:F316 6
+merge G316:P316
+cell G316 "일반방음벽"
+merge Q316:R316
+numfmt Q316:R316 "0"
+halign Q316:R316 6
+merge G317:P317
+cell G317 "개소"
+merge A319:F319
+numfmt A319:F319 "@"
+halign A319:F319 6
+merge G319:P319
+cell G319 "절대방음벽"
+merge Q319:R319
+numfmt Q319:R319 "0"
+halign Q319:R319 6
+merge G320:P320
+cell G320 "개소"
+merge A322:F322
+numfmt A322:F322 "@"
+halign A322:F322 6
+merge G322:P322
+cell G322 "중분대"
+merge Q322:R322
+numfmt Q322:R322 "0"
+halign Q322:R322 6
+merge G323:P323
+cell G323 "개소"
+merge A325:F325
+numfmt A325:F325 "@"
+halign A325:F325 6
+merge G325:P325
+cell G325 "난간"
+merge Q325:R325
+numfmt Q325:R325 "0"
+halign Q325:R325 6
+merge G326:P326
+cell G326 "개소"
+merge A328:F328
+numfmt A328:F328 "@"
+halign A328:F328 6
+merge G328:P328
+cell G328 "연석"
+merge Q328:R328
+numfmt Q328:R328 "0"
+halign Q328:R328 6
+merge G329:P329
+cell G329 "개소"
+merge A331:AP331
+cell A331 "교명주"
+font A331:AP331 10 "돋움" bold
+merge A332:P332
+cell A332 "개소"
+merge Q332:R332
+numfmt Q332:R332 "0"
+halign Q332:R332 6
+merge A335:AP335
+cell A335 "교명판"
+font A335:AP335 10 "돋움" bold
+merge A336:P336
+cell A336 "개소"
+merge Q336:R336
+numfmt Q336:R336 "0"
+halign Q336:R336 6
+merge A339:AP339
+cell A339 "설명판"
+font A339:AP339 10 "돋움" bold
+merge A340:P340
+cell A340 "개소"
+merge Q340:R340
+numfmt Q340:R340 "0"
+halign Q340:R340 6
+merge A343:AP343
+cell A343 "TBM"
+font A343:AP343 10 "돋움" bold
+merge A344:P344
+cell A344 "개소"
+merge Q344:R344
+numfmt Q344:R344 "0"
+halign Q344:R344 6
+merge A347:AP347
+cell A347 "노치"
+font A347:AP347 10 "돋움" bold
+merge A348:H348
+cell A348 "종류"
+merge A353:AP353
+cell A353 "배수시설"
+font A353:AP353 10 "돋움" bold
+merge A355:AH355
+cell A355 "스테인리스 배수구 (개소)"
+merge AI355:AL355
+numfmt AI355:AL355 "0"
+halign AI355:AL355 6
+merge A358:AH358
+cell A358 "스테인리스 배수관 (m)"
+merge AI358:AL358
+numfmt AI358:AL358 "0.000"
+halign AI358:AL358 6
+merge A361:AP361
+cell A361 "육교 배수 TYPE 1"
+merge A362:S362
+cell A362 "집수구 (개소)"
+merge T362:W362
+numfmt T362:W362 "0"
+halign T362:W362 6
+merge A363:S363
+cell A363 "연결 집수관 (개소)"
+merge T363:W363
+numfmt T363:W363 "0"
+halign T363:W363 6
+merge A364:S364
+cell A364 "직관 (m)"
+merge T364:W364
+numfmt T364:W364 "0.000"
+halign T364:W364 6
+merge A365:S365
+cell A365 "곡관 (개소)"
+merge T365:W365
+numfmt T365:W365 "0"
+halign T365:W365 6
+merge A366:S366
+cell A366 "연결구 (개소)"
+merge T366:W366
+numfmt T366:W366 "0"
+halign T366:W366 6
+merge A367:AP367
+cell A367 "육교 배수 TYPE 2"
+merge A368:S368
+cell A368 "스테인리스 집수구 (개소)"
+merge T368:W368
+numfmt T368:W368 "0"
+halign T368:W368 6
+merge A369:S369
+cell A369 "스테인리스 배출구 (개소)"
+merge T369:W369
+numfmt T369:W369 "0"
+halign T369:W369 6
+merge A370:S370
+cell A370 "연결 배수관 8×10 (개소)"
+merge T370:W370
+numfmt T370:W370 "0"
+halign T370:W370 6
+merge A371:S371
+cell A371 "직관 150A (m)"
+merge T371:W371
+numfmt T371:W371 "0.000"
+halign T371:W371 6
+merge A372:S372
+cell A372 "직관 200A (m)"
+merge T372:W372
+numfmt T372:W372 "0.000"
+halign T372:W372 6
+merge A373:S373
+cell A373 "곡관 150A (개소)"
+merge T373:W373
+numfmt T373:W373 "0"
+halign T373:W373 6
+merge A374:S374
+cell A374 "곡관 200A (개소)"
+merge T374:W374
+numfmt T374:W374 "0"
+halign T374:W374 6
+merge A375:S375
+cell A375 "청소구 150A (개소)"
+merge T375:W375
+numfmt T375:W375 "0"
+halign T375:W375 6
+merge A376:S376
+cell A376 "청소구 200A (개소)"
+merge T376:W376
+numfmt T376:W376 "0"
+halign T376:W376 6
+merge A377:S377
+cell A377 "상부 브래킷 150A (개소)"
+merge T377:W377
+numfmt T377:W377 "0"
+halign T377:W377 6
+merge A378:S378
+cell A378 "상부 브래킷 200A (개소)"
+merge T378:W378
+numfmt T378:W378 "0"
+halign T378:W378 6
+merge A379:S379
+cell A379 "침사조 (개소)"
+merge T379:W379
+numfmt T379:W379 "0"
+halign T379:W379 6
+merge A380:AP380
+cell A380 "※ 배관 길이는 도면 치수에 따른다."
+merge A381:AP381
+cell A381 "※ 육교 배수 수량은 교량 전체이다."
+merge A382:AP382
+cell A382 "방음벽"
+font A382:AP382 10 "돋움" bold
+merge A383:I383
+cell A383 "설치 위치"
+merge J383:M383
+cell J383 "좌측"
+numfmt J383:M383 "@"
+halign J383:M383 6
+merge N383:N383
+cell N383 "/"
+numfmt N383:N383 "@"
+halign N383:N383 6
+merge O383:R383
+cell O383 "우측"
+numfmt O383:R383 "@"
+halign O383:R383 6
+merge A387:AP387
+cell A387 "방음판"
+merge G389:P389
+cell G389 "좌측 방음판 (m)"
+merge G393:P393
+cell G393 "우측 방음판 (m)"
+merge A396:AP396
+cell A396 "난간 구간"
+font A396:AP396 10 "돋움" bold
+merge A397:F397
+cell A397 "난 간"
+merge G398:O398
+cell G398 "좌측 난간 (m)"
+merge P398:S398
+numfmt P398:S398 "###0.000"
+halign P398:S398 6
+merge G399:O399
+cell G399 "우측 난간 (m)"
+merge P399:S399
+numfmt P399:S399 "###0.000"
+halign P399:S399 6
+merge G404:O404
+cell G404 "보도 구간"
+merge G405:O405
+cell G405 "보도 난간 (m)"
+merge P405:S405
+numfmt P405:S405 "###0.000"
+halign P405:S405 6
+merge U405:V405
+numfmt U405:V405 "0"
+halign U405:V405 6
+merge W405:Z405
+cell W405 "개소"
+merge A409:AP409
+cell A409 "낙하물 방지"
+font A409:AP409 10 "돋움" bold
+merge A411:N411
+cell A411 "수평부 높이 (m)"
+merge O411:Q411
+numfmt O411:Q411 "###0.000"
+halign O411:Q411 6
+merge A416:N416
+cell A416 "수직부 높이 (m)"
+merge O416:Q416
+numfmt O416:Q416 "###0.000"
+halign O416:Q416 6
+merge A420:AP420
+cell A420 "교면 배수"
+font A420:AP420 10 "돋움" bold
+merge A426:AP426
+cell A426 "철근 가공"
+font A426:AP426 10 "돋움" bold
+
+

@@ -15,6 +15,29 @@
 # | 산출근거 | joint dimensions L:R | 60 | 2 | 0 | calculation basis |
 # | 산출근거 | cross-beam haunch block (AU:BD, picture AA) | 59 | 12 | 0 | calculation basis (one girder: names only) |
 # | 산출근거 | haunch sections (picture 6 rows, tables in 8 inserted rows a block) | 86 | 20 | 0 | calculation basis |
+# | 산출근거 | concrete purchase (template row; 16 rows lower after both haunch sections) | 110 | 20 | 20 | calculation basis (on: 2 spare rows removed, 4 with one girder) |
+# | 산출근거 | concrete placing | 130 | 4 | 4 | calculation basis |
+# | 산출근거 | formwork | 134 | 62 | 62 | calculation basis (on: 8 spare rows removed, 12 with one girder) |
+# | 산출근거 | shoring (figure at +1; variable depth and finisher rows removed as they apply) | 196 | 64 | 64 | calculation basis |
+# | 산출근거 | styrofoam | 260 | 6 | 6 | calculation basis |
+# | 산출근거 | other-items sum | 266 | 11 | 0 | calculation basis |
+# | 산출근거 | waterproofing | 277 | 5 | 5 | calculation basis |
+# | 산출근거 | pavement | 282 | 5 | 5 | calculation basis |
+# | 산출근거 | tack coat | 287 | 5 | 5 | calculation basis |
+# | 산출근거 | expansion joints | 292 | 12 | 12 | calculation basis |
+# | 산출근거 | non-shrink concrete | 304 | 13 | 13 | calculation basis |
+# | 산출근거 | joint covers | 317 | 22 | 22 | calculation basis |
+# | 산출근거 | name posts | 339 | 4 | 4 | calculation basis |
+# | 산출근거 | name plates | 343 | 4 | 4 | calculation basis |
+# | 산출근거 | description plates | 347 | 4 | 4 | calculation basis |
+# | 산출근거 | TBM marks | 351 | 4 | 4 | calculation basis |
+# | 산출근거 | notches | 355 | 6 | 6 | calculation basis |
+# | 산출근거 | drainage (river 8 rows, overpass 21: TYPE 1 6, TYPE 2 14, last 1) | 361 | 29 | 29 | calculation basis |
+# | 산출근거 | barrier noise walls (no option: the calculation data's sides; neither side removes all) | 390 | 14 | 14 | calculation basis |
+# | 산출근거 | railings | 404 | 13 | 13 | calculation basis |
+# | 산출근거 | falling-object protection | 417 | 11 | 11 | calculation basis |
+# | 산출근거 | deck drains | 428 | 6 | 6 | calculation basis |
+# | 산출근거 | rebar fabrication (head row only; its blocks come later) | 434 | 1 | 0 | calculation basis |
 # | 방호벽A, 중분대 | purchase AN24, placing AN28, vertical formwork AI32, note row 32 | 5 | 40 | 0 | barrier sheets |
 # | 방호벽B | purchase AN27, placing AN31, slope AI37, vertical AI44, note row 35 | 5 | 44 | 0 | barrier sheets |
 # | 방호벽C | purchase AN25, placing AN29, slope AI34, vertical AI38, note row 35 | 5 | 40 | 0 | barrier sheets |
@@ -1634,5 +1657,714 @@ cell A84 "헌 치 단 면"
 font A84:AP84 11 "돋움" bold
 merge A85:AP85
 cell A85 "시점 지점부 및 대표 단면 (헌치 높이는 포장 두께를 뺀 콘크리트 높이)"
-merge A120:AP120
-cell A120 "※ 헌치 면적과 경사 길이는 위 표의 소계를 사용한다."
+merge A108:AP108
+cell A108 "※ 헌치 면적과 경사 길이는 위 표의 소계를 사용한다."
+merge A110:AP110
+cell A110 "1. 콘크리트 구입"
+font A110:AP110 11 "돋움" bold
+merge A111:F111
+numfmt A111:F111 "@"
+halign A111:F111 6
+merge G111:P111
+cell G111 "레미콘 규격"
+merge A112:H112
+cell A112 "헌치 면적, 지점부 (m²)"
+merge I112:L112
+numfmt I112:L112 "###0.000"
+halign I112:L112 6
+merge A114:H114
+cell A114 "헌치 면적, 대표 단면 (m²)"
+merge I114:L114
+numfmt I114:L114 "###0.000"
+halign I114:L114 6
+merge A115:H115
+cell A115 "평균 헌치 면적 (m²)"
+merge I115:L115
+cell I115 "=ROUND((I112+I114)/2,3)"
+numfmt I115:L115 "###0.000"
+halign I115:L115 6
+merge A116:H116
+cell A116 "헌치 체적 (m³)"
+merge I116:L116
+cell I116 "=ROUND(I115*AZ3,3)"
+numfmt I116:L116 "###0.000"
+halign I116:L116 6
+merge A117:AP117
+cell A117 "가로보 헌치: 하면 폭 × 상면 길이 × 평균 높이 × 평균 길이 × 개소"
+merge A118:L118
+cell A118 "가로보 헌치 체적 (m³)"
+merge M118:O118
+numfmt M118:O118 "###0.000"
+halign M118:O118 6
+merge Q118:S118
+numfmt Q118:S118 "###0.000"
+halign Q118:S118 6
+merge V118:X118
+numfmt V118:X118 "###0.000"
+halign V118:X118 6
+merge Z118:AB118
+numfmt Z118:AB118 "###0.000"
+halign Z118:AB118 6
+merge AD118:AE118
+numfmt AD118:AE118 "0"
+halign AD118:AE118 6
+merge AG118:AJ118
+cell AG118 "=ROUND(M118*Q118*V118*AD118,3)"
+numfmt AG118:AJ118 "###0.000"
+halign AG118:AJ118 6
+merge A121:H121
+cell A121 "콘크리트 구입량 (m³)"
+merge I121:L121
+cell I121 "=ROUND(I116,3)"
+numfmt I121:L121 "###0.000"
+halign I121:L121 6
+merge A122:AP122
+cell A122 "※ 헌치 면적은 헌치 단면 표의 소계를 사용한다."
+merge A126:H126
+cell A126 "구속콘크리트 폭 (m)"
+merge I126:L126
+cell I126 "=AZ33"
+numfmt I126:L126 "###0.000"
+halign I126:L126 6
+merge A127:H127
+cell A127 "거더 매입 깊이 (m)"
+merge I127:L127
+cell I127 "=AZ34"
+numfmt I127:L127 "###0.000"
+halign I127:L127 6
+merge A128:H128
+cell A128 "중앙 거더 위 연장 (m)"
+merge I128:L128
+cell I128 "=AZ35"
+numfmt I128:L128 "###0.000"
+halign I128:L128 6
+merge A129:H129
+cell A129 "구속콘크리트 체적 (m³)"
+merge I129:L129
+cell I129 "=ROUND(I126*I127*I128,3)"
+numfmt I129:L129 "###0.000"
+halign I129:L129 6
+merge A130:AP130
+cell A130 "2. 콘크리트 타설"
+font A130:AP130 11 "돋움" bold
+merge A131:H131
+cell A131 "슬래브 연장 (m)"
+merge I131:L131
+cell I131 "=AZ3"
+numfmt I131:L131 "###0.000"
+halign I131:L131 6
+merge A132:H132
+cell A132 "슬래브 폭 (m)"
+merge I132:L132
+cell I132 "=AZ8"
+numfmt I132:L132 "###0.000"
+halign I132:L132 6
+merge A133:H133
+cell A133 "타설 면적 (m²)"
+merge I133:L133
+cell I133 "=ROUND(I131*I132,3)"
+numfmt I133:L133 "###0.000"
+halign I133:L133 6
+merge A134:AP134
+cell A134 "3. 거 푸 집"
+font A134:AP134 11 "돋움" bold
+merge A135:AP135
+cell A135 "슬래브 하면 및 헌치 경사면"
+merge A136:F136
+numfmt A136:F136 "@"
+halign A136:F136 6
+merge A137:N137
+cell A137 "헌치 경사 길이, 지점부 (m)"
+merge O137:R137
+numfmt O137:R137 "###0.000"
+halign O137:R137 6
+merge A139:N139
+cell A139 "헌치 경사 길이, 대표 단면 (m)"
+merge O139:R139
+numfmt O139:R139 "###0.000"
+halign O139:R139 6
+merge A140:N140
+cell A140 "평균 경사 길이 (m)"
+merge O140:R140
+cell O140 "=ROUND((O137+O139)/2,3)"
+numfmt O140:R140 "###0.000"
+halign O140:R140 6
+merge A141:N141
+cell A141 "경사면 거푸집 (m²)"
+merge O141:R141
+cell O141 "=ROUND(O140*AZ3,3)"
+numfmt O141:R141 "###0.000"
+halign O141:R141 6
+merge A144:AP144
+cell A144 "가로보 헌치 상면: 상면 길이 × 평균 길이 × 개소"
+merge A145:I145
+cell A145 "가로보 헌치 상면 (m²)"
+merge J145:M145
+numfmt J145:M145 "###0.000"
+halign J145:M145 6
+merge O145:R145
+numfmt O145:R145 "###0.000"
+halign O145:R145 6
+merge T145:U145
+numfmt T145:U145 "0"
+halign T145:U145 6
+merge W145:Z145
+cell W145 "=ROUND(J145*O145*T145,3)"
+numfmt W145:Z145 "###0.000"
+halign W145:Z145 6
+merge A151:AP151
+cell A151 "헌치 경사 길이"
+merge A152:AP152
+cell A152 "※ 구속콘크리트 측면은 구속콘크리트 시트에 포함한다."
+merge A158:I158
+cell A158 "지점부 (m)"
+merge J158:M158
+numfmt J158:M158 "###0.000"
+halign J158:M158 6
+merge N158:S158
+cell N158 "대표 단면 (m)"
+merge T158:W158
+numfmt T158:W158 "###0.000"
+halign T158:W158 6
+merge J159:M159
+cell J159 "=ROUND((J158+T158)/2,3)"
+numfmt J159:M159 "###0.000"
+halign J159:M159 6
+merge A159:I159
+cell A159 "평균 (m)"
+merge A162:AP162
+cell A162 "가로보 헌치 경사면: 경사 길이 × 평균 길이 × 개소"
+merge A163:I163
+cell A163 "가로보 헌치 경사면 (m²)"
+merge J163:M163
+numfmt J163:M163 "###0.000"
+halign J163:M163 6
+merge O163:R163
+numfmt O163:R163 "###0.000"
+halign O163:R163 6
+merge X163:Y163
+numfmt X163:Y163 "0"
+halign X163:Y163 6
+merge AA163:AD163
+cell AA163 "=ROUND(J163*O163*X163,3)"
+numfmt AA163:AD163 "###0.000"
+halign AA163:AD163 6
+merge A166:AP166
+cell A166 "슬래브 측면"
+merge A171:I171
+cell A171 "헌치 높이, 지점부 (m)"
+merge J171:M171
+numfmt J171:M171 "###0.000"
+halign J171:M171 6
+merge N171:S171
+cell N171 "대표 단면 (m)"
+merge T171:W171
+numfmt T171:W171 "###0.000"
+halign T171:W171 6
+merge Y171:AD171
+cell Y171 "좌측 계수"
+merge AE171:AF171
+numfmt AE171:AF171 "0"
+halign AE171:AF171 6
+merge Y173:AD173
+cell Y173 "우측 계수"
+merge AE173:AF173
+numfmt AE173:AF173 "0"
+halign AE173:AF173 6
+merge A175:I175
+cell A175 "헌치 면적 (m²)"
+merge J175:M175
+numfmt J175:M175 "###0.000"
+halign J175:M175 6
+merge A176:AP176
+cell A176 "※ 스티로폼을 설치하는 쪽의 측면 거푸집은 계수 0으로 뺀다."
+merge A196:AP196
+cell A196 "4. 동 바 리"
+font A196:AP196 11 "돋움" bold
+merge J216:N216
+cell J216 "좌측 (m)"
+merge O216:S216
+numfmt O216:S216 "###0.000"
+halign O216:S216 6
+merge T216:W216
+cell T216 "우측 (m)"
+merge X216:AA216
+numfmt X216:AA216 "###0.000"
+halign X216:AA216 6
+merge O217:S217
+cell O217 "변화 구간 (m)"
+merge T217:V217
+numfmt T217:V217 "###0.000"
+halign T217:V217 6
+merge A218:AP218
+cell A218 "동바리 = 지지 폭 × 연장"
+merge A219:F219
+numfmt A219:F219 "@"
+halign A219:F219 6
+merge G219:P219
+cell G219 "동바리 재질"
+merge A220:AP220
+cell A220 "좌측 캔틸레버"
+merge A221:H221
+cell A221 "면적 (m²)"
+merge I221:L221
+cell I221 "=ROUND(AZ12*AZ3,3)"
+numfmt I221:L221 "###0.000"
+halign I221:L221 6
+merge A222:AP222
+cell A222 "우측 캔틸레버"
+merge A223:H223
+cell A223 "면적 (m²)"
+merge I223:L223
+cell I223 "=ROUND(AZ13*AZ3,3)"
+numfmt I223:L223 "###0.000"
+halign I223:L223 6
+merge A224:AP224
+cell A224 "단면 변화부"
+merge A226:L226
+cell A226 "변화부 연장 (m)"
+merge M226:P226
+numfmt M226:P226 "###0.000"
+halign M226:P226 6
+merge R226:U226
+numfmt R226:U226 "###0.000"
+halign R226:U226 6
+merge AB226:AE226
+cell AB226 "개소"
+merge AF226:AG226
+numfmt AF226:AG226 "0.0"
+halign AF226:AG226 6
+merge A227:AP227
+cell A227 "단면 변화부, 좌측 캔틸레버"
+merge A228:H228
+cell A228 "면적 (m²)"
+merge I228:L228
+cell I228 "=ROUND(AZ12*R226*AF226,3)"
+numfmt I228:L228 "###0.000"
+halign I228:L228 6
+merge A231:AP231
+cell A231 "단면 변화부, 우측 캔틸레버"
+merge A232:H232
+cell A232 "면적 (m²)"
+merge I232:L232
+cell I232 "=ROUND(AZ13*R226*AF226,3)"
+numfmt I232:L232 "###0.000"
+halign I232:L232 6
+merge A235:AP235
+cell A235 "거더 사이"
+merge A236:H236
+cell A236 "지지 폭 (m)"
+merge I236:L236
+cell I236 "=ROUND(AZ8-AZ12-AZ13,3)"
+numfmt I236:L236 "###0.000"
+halign I236:L236 6
+merge A237:H237
+cell A237 "면적 (m²)"
+merge I237:L237
+cell I237 "=ROUND(I236*AZ3,3)"
+numfmt I237:L237 "###0.000"
+halign I237:L237 6
+merge A239:AP239
+cell A239 "※ 동바리 높이는 거더 하면에서 슬래브 하면까지로 한다."
+merge A241:AP241
+cell A241 "데크피니셔 작업 구간"
+merge B242:E242
+cell B242 "동바리"
+merge G242:P242
+cell G242 "좌측"
+merge A243:F243
+cell A243 "(데크피니셔)"
+merge G243:L243
+cell G243 "폭 (m)"
+merge M243:O243
+numfmt M243:O243 "###0.000"
+halign M243:O243 6
+merge B244:E244
+cell B244 "동바리"
+merge G244:P244
+cell G244 "우측"
+merge A245:F245
+cell A245 "(데크피니셔)"
+merge G245:L245
+cell G245 "폭 (m)"
+merge M245:O245
+numfmt M245:O245 "###0.000"
+halign M245:O245 6
+merge A246:AP246
+cell A246 "단면 변화부 데크피니셔 작업 구간"
+merge A247:AP247
+cell A247 "좌측"
+merge A251:AP251
+cell A251 "우측"
+merge A255:AP255
+cell A255 "※ 데크피니셔 작업 구간은 작업 폭만큼 동바리를 더 설치한다."
+merge A260:AP260
+cell A260 "스티로폼"
+font A260:AP260 10 "돋움" bold
+merge AP261:AT261
+cell AP261 "설치 위치"
+merge G263:P263
+cell G263 "두께 (mm)"
+merge A264:AP264
+cell A264 "※ 스티로폼을 설치하는 쪽은 측면 거푸집에서 뺀다."
+merge A266:AP266
+cell A266 "기타 항목"
+font A266:AP266 10 "돋움" bold
+merge A268:N268
+cell A268 "방호벽, 중분대, 보도 폭 합계 (m)"
+merge O268:Q268
+numfmt O268:Q268 "###0.000"
+halign O268:Q268 6
+merge A277:AP277
+cell A277 "교면 방수"
+font A277:AP277 10 "돋움" bold
+merge A278:N278
+cell A278 "방수 면적 (m²)"
+merge O278:Q278
+cell O278 "=ROUND(AZ3*(AZ8-O268),3)"
+numfmt O278:Q278 "###0.000"
+halign O278:Q278 6
+merge A282:AP282
+cell A282 "포장"
+font A282:AP282 10 "돋움" bold
+merge G284:P284
+cell G284 "두께 (cm)"
+merge A285:N285
+cell A285 "포장 면적 (m²)"
+merge O285:Q285
+cell O285 "=ROUND(AZ3*(AZ8-O268),3)"
+numfmt O285:Q285 "###0.000"
+halign O285:Q285 6
+merge A287:AP287
+cell A287 "택코팅"
+font A287:AP287 10 "돋움" bold
+merge A288:M288
+cell A288 "살포 횟수"
+merge N288:P288
+numfmt N288:P288 "0.0"
+halign N288:P288 6
+merge A292:AP292
+cell A292 "신축이음"
+font A292:AP292 10 "돋움" bold
+merge A296:G296
+cell A296 "시점"
+merge O296:Q296
+numfmt O296:Q296 "###0.000"
+halign O296:Q296 6
+merge T296:V296
+numfmt T296:V296 "###0.000"
+halign T296:V296 6
+merge X296:X296
+numfmt X296:X296 "0"
+halign X296:X296 6
+merge O295:Q295
+cell O295 "설치 폭 (m)"
+merge T295:W295
+cell T295 "여유 (m)"
+merge X295:Z295
+cell X295 "개소"
+merge A300:G300
+cell A300 "종점"
+merge O300:Q300
+numfmt O300:Q300 "###0.000"
+halign O300:Q300 6
+merge A304:AP304
+cell A304 "무수축 콘크리트"
+font A304:AP304 10 "돋움" bold
+merge A311:X311
+cell A311 "시점 개소"
+merge Y311:Z311
+numfmt Y311:Z311 "0"
+halign Y311:Z311 6
+merge A312:X312
+cell A312 "종점 개소"
+merge Y312:Z312
+numfmt Y312:Z312 "0"
+halign Y312:Z312 6
+merge A317:AP317
+cell A317 "신축이음덮개 설치 위치"
+font A317:AP317 10 "돋움" bold
+merge A318:F318
+numfmt A318:F318 "@"
+halign A318:F318 6
+merge G318:P318
+cell G318 "일반방호벽"
+merge Q318:R318
+numfmt Q318:R318 "0"
+halign Q318:R318 6
+merge G319:P319
+cell G319 "개소"
+merge A321:F321
+numfmt A321:F321 "@"
+halign A321:F321 6
+merge G321:P321
+cell G321 "절대방호벽"
+merge Q321:R321
+numfmt Q321:R321 "0"
+halign Q321:R321 6
+merge G322:P322
+cell G322 "개소"
+merge A324:F324
+numfmt A324:F324 "@"
+halign A324:F324 6
+merge G324:P324
+cell G324 "일반방음벽"
+merge Q324:R324
+numfmt Q324:R324 "0"
+halign Q324:R324 6
+merge G325:P325
+cell G325 "개소"
+merge A327:F327
+numfmt A327:F327 "@"
+halign A327:F327 6
+merge G327:P327
+cell G327 "절대방음벽"
+merge Q327:R327
+numfmt Q327:R327 "0"
+halign Q327:R327 6
+merge G328:P328
+cell G328 "개소"
+merge A330:F330
+numfmt A330:F330 "@"
+halign A330:F330 6
+merge G330:P330
+cell G330 "중분대"
+merge Q330:R330
+numfmt Q330:R330 "0"
+halign Q330:R330 6
+merge G331:P331
+cell G331 "개소"
+merge A333:F333
+numfmt A333:F333 "@"
+halign A333:F333 6
+merge G333:P333
+cell G333 "난간"
+merge Q333:R333
+numfmt Q333:R333 "0"
+halign Q333:R333 6
+merge G334:P334
+cell G334 "개소"
+merge A336:F336
+numfmt A336:F336 "@"
+halign A336:F336 6
+merge G336:P336
+cell G336 "연석"
+merge Q336:R336
+numfmt Q336:R336 "0"
+halign Q336:R336 6
+merge G337:P337
+cell G337 "개소"
+merge A339:AP339
+cell A339 "교명주"
+font A339:AP339 10 "돋움" bold
+merge A340:P340
+cell A340 "개소"
+merge Q340:R340
+numfmt Q340:R340 "0"
+halign Q340:R340 6
+merge A343:AP343
+cell A343 "교명판"
+font A343:AP343 10 "돋움" bold
+merge A344:P344
+cell A344 "개소"
+merge Q344:R344
+numfmt Q344:R344 "0"
+halign Q344:R344 6
+merge A347:AP347
+cell A347 "설명판"
+font A347:AP347 10 "돋움" bold
+merge A348:P348
+cell A348 "개소"
+merge Q348:R348
+numfmt Q348:R348 "0"
+halign Q348:R348 6
+merge A351:AP351
+cell A351 "TBM"
+font A351:AP351 10 "돋움" bold
+merge A352:P352
+cell A352 "개소"
+merge Q352:R352
+numfmt Q352:R352 "0"
+halign Q352:R352 6
+merge A355:AP355
+cell A355 "노치"
+font A355:AP355 10 "돋움" bold
+merge A356:H356
+cell A356 "종류"
+merge A361:AP361
+cell A361 "배수시설"
+font A361:AP361 10 "돋움" bold
+merge A363:AH363
+cell A363 "스테인리스 배수구 (개소)"
+merge AI363:AL363
+numfmt AI363:AL363 "0"
+halign AI363:AL363 6
+merge A366:AH366
+cell A366 "스테인리스 배수관 (m)"
+merge AI366:AL366
+numfmt AI366:AL366 "0.000"
+halign AI366:AL366 6
+merge A369:AP369
+cell A369 "육교 배수 TYPE 1"
+merge A370:S370
+cell A370 "집수구 (개소)"
+merge T370:W370
+numfmt T370:W370 "0"
+halign T370:W370 6
+merge A371:S371
+cell A371 "연결 집수관 (개소)"
+merge T371:W371
+numfmt T371:W371 "0"
+halign T371:W371 6
+merge A372:S372
+cell A372 "직관 (m)"
+merge T372:W372
+numfmt T372:W372 "0.000"
+halign T372:W372 6
+merge A373:S373
+cell A373 "곡관 (개소)"
+merge T373:W373
+numfmt T373:W373 "0"
+halign T373:W373 6
+merge A374:S374
+cell A374 "연결구 (개소)"
+merge T374:W374
+numfmt T374:W374 "0"
+halign T374:W374 6
+merge A375:AP375
+cell A375 "육교 배수 TYPE 2"
+merge A376:S376
+cell A376 "스테인리스 집수구 (개소)"
+merge T376:W376
+numfmt T376:W376 "0"
+halign T376:W376 6
+merge A377:S377
+cell A377 "스테인리스 배출구 (개소)"
+merge T377:W377
+numfmt T377:W377 "0"
+halign T377:W377 6
+merge A378:S378
+cell A378 "연결 배수관 8×10 (개소)"
+merge T378:W378
+numfmt T378:W378 "0"
+halign T378:W378 6
+merge A379:S379
+cell A379 "직관 150A (m)"
+merge T379:W379
+numfmt T379:W379 "0.000"
+halign T379:W379 6
+merge A380:S380
+cell A380 "직관 200A (m)"
+merge T380:W380
+numfmt T380:W380 "0.000"
+halign T380:W380 6
+merge A381:S381
+cell A381 "곡관 150A (개소)"
+merge T381:W381
+numfmt T381:W381 "0"
+halign T381:W381 6
+merge A382:S382
+cell A382 "곡관 200A (개소)"
+merge T382:W382
+numfmt T382:W382 "0"
+halign T382:W382 6
+merge A383:S383
+cell A383 "청소구 150A (개소)"
+merge T383:W383
+numfmt T383:W383 "0"
+halign T383:W383 6
+merge A384:S384
+cell A384 "청소구 200A (개소)"
+merge T384:W384
+numfmt T384:W384 "0"
+halign T384:W384 6
+merge A385:S385
+cell A385 "상부 브래킷 150A (개소)"
+merge T385:W385
+numfmt T385:W385 "0"
+halign T385:W385 6
+merge A386:S386
+cell A386 "상부 브래킷 200A (개소)"
+merge T386:W386
+numfmt T386:W386 "0"
+halign T386:W386 6
+merge A387:S387
+cell A387 "침사조 (개소)"
+merge T387:W387
+numfmt T387:W387 "0"
+halign T387:W387 6
+merge A388:AP388
+cell A388 "※ 배관 길이는 도면 치수에 따른다."
+merge A389:AP389
+cell A389 "※ 육교 배수 수량은 교량 전체이다."
+merge A390:AP390
+cell A390 "방음벽"
+font A390:AP390 10 "돋움" bold
+merge A391:I391
+cell A391 "설치 위치"
+merge J391:M391
+cell J391 "좌측"
+numfmt J391:M391 "@"
+halign J391:M391 6
+merge N391:N391
+cell N391 "/"
+numfmt N391:N391 "@"
+halign N391:N391 6
+merge O391:R391
+cell O391 "우측"
+numfmt O391:R391 "@"
+halign O391:R391 6
+merge A395:AP395
+cell A395 "방음판"
+merge G397:P397
+cell G397 "좌측 방음판 (m)"
+merge G401:P401
+cell G401 "우측 방음판 (m)"
+merge A404:AP404
+cell A404 "난간 구간"
+font A404:AP404 10 "돋움" bold
+merge A405:F405
+cell A405 "난 간"
+merge G406:O406
+cell G406 "좌측 난간 (m)"
+merge P406:S406
+numfmt P406:S406 "###0.000"
+halign P406:S406 6
+merge G407:O407
+cell G407 "우측 난간 (m)"
+merge P407:S407
+numfmt P407:S407 "###0.000"
+halign P407:S407 6
+merge G412:O412
+cell G412 "보도 구간"
+merge G413:O413
+cell G413 "보도 난간 (m)"
+merge P413:S413
+numfmt P413:S413 "###0.000"
+halign P413:S413 6
+merge U413:V413
+numfmt U413:V413 "0"
+halign U413:V413 6
+merge W413:Z413
+cell W413 "개소"
+merge A417:AP417
+cell A417 "낙하물 방지"
+font A417:AP417 10 "돋움" bold
+merge A419:N419
+cell A419 "수평부 높이 (m)"
+merge O419:Q419
+numfmt O419:Q419 "###0.000"
+halign O419:Q419 6
+merge A424:N424
+cell A424 "수직부 높이 (m)"
+merge O424:Q424
+numfmt O424:Q424 "###0.000"
+halign O424:Q424 6
+merge A428:AP428
+cell A428 "교면 배수"
+font A428:AP428 10 "돋움" bold
+merge A434:AP434
+cell A434 "철근 가공"
+font A434:AP434 10 "돋움" bold
+
+

@@ -83,6 +83,22 @@ double CBMQuantityCalc::GetHeightGirderMinMax(BOOL bMax) const
 	return d;
 }
 
+double CBMQuantityCalc::GetLengthSlabOnCenterGirder() const
+{
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridgeApp() : nullptr;
+	CPlateGirderApp* pCen = pBridge ? pBridge->GetGirder(-1) : nullptr;
+	if (pCen == nullptr)
+		return 0.0;
+	CPlateBxFinder finder(pCen);
+	CPlateBasicIndex* pStt = finder.GetBxFirst(BX_STT_SLAB);
+	CPlateBasicIndex* pEnd = finder.GetBxFirst(BX_END_SLAB);
+	if (pStt == nullptr || pEnd == nullptr)
+		return 0.0;
+	// The slab ends lie on the slab-start and slab-end Bx: our bridge data
+	// keeps no separate slab-end offsets from them.
+	return pCen->GetLengthDimType(pStt->GetStation(), pEnd->GetStation(), 0.0, TRUE, 0);
+}
+
 void CBMQuantityCalc::MakeHunchPoints(CPlateBasicIndex* pBx, COwnedValueArray<CVector>* pList) const
 {
 	using namespace bm_section_calc;

@@ -57,9 +57,10 @@ TEST(BMCalcBasisSheet, BlocksOfTheFixtureAndTablesClearOfTheNextPicture)
 		pictures.push_back(p.m_nRow + 1);
 	std::sort(pictures.begin(), pictures.end());
 	ASSERT_GE(titles.size(), 2u);
-	ASSERT_GE(pictures.size(), 4u);  // section, cross beam, two haunch sections
+	ASSERT_GE(pictures.size(), 5u);  // section, cross beam, two haunch sections, shoring
 	EXPECT_EQ(titles.front(), 95);
-	const long nSecond = pictures.back();
+	// The haunch sections' pictures are the first two from row 86 on.
+	const long nSecond = *std::find_if(pictures.begin(), pictures.end(), [](long r) { return r > 86; });
 	// Every height-table block of the first section lies above the second
 	// section's picture, with its four tables (8 rows).
 	for (long t : titles)

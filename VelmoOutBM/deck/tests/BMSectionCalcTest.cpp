@@ -10,6 +10,7 @@
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/tests/BridgeFixture.h"
+#include "VelmoData/deckdata/RimvoData.h"
 
 #include <Davaro/Davaro.h>
 #include <DavaroGeo/OwnedValueArray.h>
@@ -114,4 +115,30 @@ TEST_F(BMSectionCalcTest, PicturesOfTheSlabAndTheHaunchSectionAreDrawn)
 	CDavaro none;
 	pCalc->DrawHunchSection(&none, 0);
 	pCalc->DrawSlabSection(&none);
+}
+
+// The shoring figure: the zones are hatched between the girders and under
+// both cantilevers; both deck finishers widen the zones and add their
+// dimensions; one girder still draws both cantilever zones.
+TEST_F(BMSectionCalcTest, ShoringFigureIsDrawnForEachFinisherCase)
+{
+	CBMOption& o = dm.GetDeckData()->m_BMOption;
+	CPlateBasicIndex* pBx = pCalc->GetBxByType(2);
+	ASSERT_NE(pBx, nullptr);
+	auto ink = [&](long p) {
+		o.m_nDeckFinisherPos = p;
+		o.m_dDeckFinisherWidth = 1200.0;
+		CDavaro dom;
+		dom.SetScaleDim(150.0);
+		pCalc->DrawShoring(&dom, pBx);
+		return Ink(dom);
+	};
+	const long nNone = ink(0);
+	const long nBoth = ink(3);
+	EXPECT_GT(nNone, 200);
+	EXPECT_GT(nBoth, nNone);
+	dm.GetBridge()->MakeGirder(1);
+	CDavaro one;
+	pCalc->DrawShoring(&one, pCalc->GetBxByType(2));
+	pCalc->DrawShoring(&one, nullptr);
 }

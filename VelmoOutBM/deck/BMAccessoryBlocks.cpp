@@ -1,0 +1,472 @@
+// The accessory blocks of the calculation basis ("산출근거") after the
+// shoring block: styrofoam, the other-items sum, waterproofing, pavement,
+// tack coat, expansion joints, non-shrink concrete, joint covers, name
+// posts and plates, TBM marks, notches, drainage, barrier noise walls,
+// railings, falling-object protection and deck drains.  A block switched off removes
+// the rows it steps over when on, so the blocks after it start on the same
+// template row either way (the block table at the head of the template).
+
+#include "VelmoOutBM/bm/VelmoOutBMFormat.h"
+#include "VelmoOutBM/bm/VelmoOutBMStd.h"
+#include "VelmoOutBM/deck/VelmoBMXL.h"
+
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoCalc/deckdesign/CalcFloor.h"
+#include "VelmoData/bridge/CalcData.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/deckdata/RimvoData.h"
+
+#include <QzBaseDesign/DesignExpansionJoint.h>
+#include <Tabwerk/XLControl.h>
+
+namespace bm_accessory_blocks
+{
+constexpr long kStyrofoamRows = 6;
+constexpr long kWaterproofRows = 5;
+constexpr long kPaveRows = 5;
+constexpr long kTackCoatRows = 5;
+constexpr long kExpJointRows = 12;
+constexpr long kNonShrinkRows = 13;
+constexpr long kRowsPerCover = 3;
+constexpr long kCountRows = 4;
+// The notch block steps over six rows when on; off it removes the same six.
+constexpr long kNotchRows = 6;
+constexpr long kRiverRows = 8;
+constexpr long kOverpassRows = 21;
+constexpr long kType1Rows = 6;
+constexpr long kType2Rows = 14;
+constexpr long kDrainageRows = kRiverRows + kOverpassRows;
+constexpr long kNoiseWallRows = 14;
+constexpr long kNoisePanelRows = 9;
+constexpr long kRailingRows = 13;
+constexpr long kDropPreventRows = 11;
+constexpr long kDeckDrainRows = 6;
+// A guard wall type above this is no wall on that side (99).
+constexpr long kLastWallType = 8;
+
+CString JointNameOf(CDesignExpansionJoint* pJoint, long i)
+{
+	if (pJoint == nullptr || pJoint->GetSize() == 0)
+		return CString();
+	const CExpansionJointData* p = pJoint->GetExpansionJointData(i);
+	return p ? p->m_strName : CString();
+}
+}  // namespace bm_accessory_blocks
+
+void CVelmoBMXL::WriteAccessoryBlocks(CXLControl* pXL, long* pRow)
+{
+	using namespace bm_accessory_blocks;
+	CRimvoData* pDeck = GetDeckData();
+	CVelmoOutBMFormat* pFormat = GetFormat();
+	if (pXL == nullptr || pRow == nullptr || pDeck == nullptr || pFormat == nullptr)
+		return;
+	const CBMOption& opt = pDeck->m_BMOption;
+	long& r = *pRow;
+	auto del = [&](long n) { pXL->DeleteRowLineDirect(r, r + n - 1); };
+	auto cell = [&](const CString& s, const char* c1, const char* c2, short nStyle, long bBold, long nAlign, long nDec) {
+		long row = r;
+		pFormat->SetXLText(pXL, s, &row, c1, c2, 0, nStyle, 9, bBold, nAlign, "", nDec);
+	};
+	auto count = [&](long n, const char* c1, const char* c2) {
+		CString s;
+		s.Format("%ld", n);
+		cell(s, c1, c2, 3, 0, 6, 0);
+	};
+	auto plain = [&](const CString& s) {
+		CString sCell;
+		sCell.Format("A%ld", r);
+		pXL->SetXL(sCell, s, 0);
+	};
+	CString s;
+
+	// Styrofoam.
+	if (opt.m_bStyrofoam)
+	{
+		r += 1;
+		cell(opt.m_bStyrofoamLeft ? "좌측" : "우측", "AU", "AU", 3, 0, 0, 3);
+		r += 2;
+		s.Format("%.0f", opt.m_dStyrofoamThick);  // millimetres
+		plain(s);
+		r += 3;
+	}
+	else
+		del(kStyrofoamRows);
+
+	// The other-items sum: barriers, medians and walkways.
+	r += 2;
+	cell("=" + pFormat->GetCellRef("ETC_SUM"), "O", "Q", 0, 0, 6, 3);
+	r += 9;
+
+	// Waterproofing.
+	if (opt.m_bWaterproof)
+		r += kWaterproofRows;
+	else
+		del(kWaterproofRows);
+
+	// Pavement, its thickness in centimetres.
+	if (opt.m_bPave)
+	{
+		r += 2;
+		s.Format("%.0f", opt.m_dPaveThick * 0.1);
+		plain(s);
+		r += 3;
+	}
+	else
+		del(kPaveRows);
+
+	// Tack coat.
+	if (opt.m_bTackCoat)
+	{
+		r += 1;
+		s.Format("%.3f", opt.m_dTackCoat);
+		cell(s, "N", "P", 3, 0, 6, 1);
+		r += 4;
+	}
+	else
+		del(kTackCoatRows);
+
+	// Expansion joints: the joint names of the design, the width to cover.
+	if (opt.m_bExpJoint)
+	{
+		CDesignExpansionJoint* pJoint = nullptr;
+		if (CGeneralBaseStd* pIn = m_pStd->GetEntravoStd(); pIn != nullptr && pIn->GetCalcStd() != nullptr)
+			pJoint = pIn->GetCalcStd()->GetDesignExpansionJoint();
+		const CString F = "=" + pFormat->GetCellRef("ETC_SUM");
+		r += 3;
+		cell("※ " + JointNameOf(pJoint, 0), "H", "N", 3, 0, 0, 3);
+		r += 1;
+		cell(F, "O", "Q", 0, 0, 6, 3);
+		s.Format("%.3f", opt.m_dExpJointMargin / 1000.0);
+		cell(s, "T", "V", 3, 0, 6, 3);
+		count(opt.m_nExpJointMarginCount, "X", "X");
+		r += 3;
+		cell("※ " + JointNameOf(pJoint, 1), "H", "N", 3, 0, 0, 3);
+		r += 1;
+		cell(F, "O", "Q", 0, 0, 6, 3);
+		r += 4;
+	}
+	else
+		del(kExpJointRows);
+
+	// Non-shrink concrete at the start and the end.
+	if (opt.m_bNonShrink)
+	{
+		r += 7;
+		count(opt.m_nNonShrinkCount[0], "Y", "Z");
+		r += 1;
+		count(opt.m_nNonShrinkCount[1], "Y", "Z");
+		r += 5;
+	}
+	else
+		del(kNonShrinkRows);
+
+	// Joint covers: three rows per position in use, the title on the first
+	// row after the head row.
+	if (opt.m_bExpJointCover)
+	{
+		r += 1;
+		const long t = r;
+		for (int i = 0; i < CBMOption::kCoverPositions; ++i)
+		{
+			if (opt.m_nCoverPosUse[i] && opt.m_nCoverCount[i] != 0)
+			{
+				count(opt.m_nCoverCount[i], "Q", "R");
+				r += kRowsPerCover;
+			}
+			else
+				del(kRowsPerCover);
+		}
+		long row = t;
+		pFormat->SetXLText(pXL, "신축이음덮개", &row, "A", "F", 0, 0, 9, 1, 6, "", 3);
+	}
+	else
+		del(1 + kRowsPerCover * CBMOption::kCoverPositions);
+
+	// Name posts, name plates, description plates and TBM marks: a count each.
+	const std::pair<int, int> counts[] = {{opt.m_bNamePost, opt.m_nNamePostCount},
+		{opt.m_bNamePlate, opt.m_nNamePlateCount}, {opt.m_bExplainPlate, opt.m_nExplainPlateCount},
+		{opt.m_bTBM, opt.m_nTBMCount}};
+	for (const auto& [bOn, n] : counts)
+	{
+		if (bOn)
+		{
+			r += 1;
+			count(n, "Q", "R");
+			r += 3;
+		}
+		else
+			del(kCountRows);
+	}
+
+	// Notches.
+	if (opt.m_bNotch)
+	{
+		r += 1;
+		cell(opt.m_sNotchType, "I", "I", 3, 0, 0, 3);
+		r += 5;
+	}
+	else
+		del(kNotchRows);
+
+	if (IsAbort())
+		return;
+	WriteDrainageBlock(pXL, pRow);
+	if (IsAbort())
+		return;
+	WriteSideBlocks(pXL, pRow);
+}
+
+void CVelmoBMXL::WriteDrainageBlock(CXLControl* pXL, long* pRow)
+{
+	using namespace bm_accessory_blocks;
+	CRimvoData* pDeck = GetDeckData();
+	CVelmoOutBMFormat* pFormat = GetFormat();
+	if (pXL == nullptr || pRow == nullptr || pDeck == nullptr || pFormat == nullptr)
+		return;
+	const CBMOption& opt = pDeck->m_BMOption;
+	long& r = *pRow;
+	auto del = [&](long n) { pXL->DeleteRowLineDirect(r, r + n - 1); };
+	if (!opt.m_bDrainage)
+	{
+		del(kDrainageRows);
+		return;
+	}
+	// Every cell of the block is written as a count (style 3, no decimals).
+	auto put = [&](const CString& s, const char* c1, const char* c2, long nStep) {
+		pFormat->SetXLText(pXL, s, &r, c1, c2, nStep, 3, 9, 0, 6, "", 0);
+	};
+	auto n = [&](long v, long nStep) {
+		CString s;
+		s.Format("%ld", v);
+		put(s, "T", "W", nStep);
+	};
+	auto len = [&](double d, long nStep) {
+		CString s;
+		s.Format("%.3f", d / 1000.0);
+		put(s, "T", "W", nStep);
+	};
+	auto river = [&]() {
+		r += 2;
+		CString s;
+		s.Format("%d", opt.m_nRiverInlet);
+		put(s, "AI", "AL", 0);
+		r += 3;
+		s.Format("%.3f", opt.m_dRiverDrainPipe / 1000.0);
+		put(s, "AI", "AL", 0);
+		r += 3;
+	};
+	auto overpass = [&]() {
+		if (!opt.m_bOverpassType2)
+		{
+			r += 1;
+			n(opt.m_nOverpass[0], 1);
+			n(opt.m_nType1Collector, 1);
+			len(opt.m_dStraightPipe[0], 1);
+			n(opt.m_nBend[0], 1);
+			n(opt.m_nType1Connect, 1);
+			del(kType2Rows);
+			r += 1;
+			return;
+		}
+		del(kType1Rows);
+		r += 1;
+		n(opt.m_nOverpass[0], 1);
+		n(opt.m_nOverpass[1], 1);
+		n(opt.m_nOverpass[2], 1);
+		len(opt.m_dStraightPipe[0], 1);
+		len(opt.m_dStraightPipe[1], 1);
+		n(opt.m_nBend[0], 1);
+		n(opt.m_nBend[1], 1);
+		n(opt.m_nCleanout[0], 1);
+		n(opt.m_nCleanout[1], 1);
+		n(opt.m_nTopBracket[0], 1);
+		n(opt.m_nTopBracket[1], 1);
+		n(opt.m_nSettlingTank, 1);
+		r += 2;
+	};
+	switch (opt.m_nDrainType)
+	{
+	case 0:
+		river();
+		del(kOverpassRows);
+		break;
+	case 1:
+		del(kRiverRows);
+		overpass();
+		break;
+	case 2:
+		river();
+		overpass();
+		break;
+	default:
+		// A type of no meaning writes nothing; the block's rows stay so that
+		// the blocks after it keep their rows.
+		r += kDrainageRows;
+		break;
+	}
+}
+
+void CVelmoBMXL::WriteSideBlocks(CXLControl* pXL, long* pRow)
+{
+	using namespace bm_accessory_blocks;
+	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
+	CRimvoData* pDeck = GetDeckData();
+	CVelmoOutBMFormat* pFormat = GetFormat();
+	if (pXL == nullptr || pRow == nullptr || pDM == nullptr || pDeck == nullptr || pFormat == nullptr)
+		return;
+	const CBMOption& opt = pDeck->m_BMOption;
+	const CCalcData* pCalc = pDM->GetCalcData();
+	long& r = *pRow;
+	auto delRows = [&](long a, long b) { pXL->DeleteRowLineDirect(a, b); };
+	auto v = [&](double d, const char* c1, const char* c2) {
+		CString s;
+		s.Format("%.3f", d / 1000.0);
+		long row = r;
+		pFormat->SetXLText(pXL, s, &row, c1, c2, 0, 3, 9, 0, 6, "", 3);
+	};
+	auto empty = [&](const char* c1, const char* c2) {
+		long row = r;
+		pFormat->SetXLText(pXL, "", &row, c1, c2, 0, 0, 9, 0, 0, "", 3);
+	};
+	auto plain = [&](double d) {
+		CString s, sCell;
+		s.Format("%.3f", d / 1000.0);
+		sCell.Format("A%ld", r);
+		pXL->SetXL(sCell, s, 0);
+	};
+	const CCalcFloor floor(pDM);
+	const BOOL bWallL = floor.GetGuardWallType(0) <= kLastWallType;
+	const BOOL bWallR = floor.GetGuardWallType(1) <= kLastWallType;
+	auto side = [&](int _CALC_PART_TABLE::*pField, int nSide) {
+		return pCalc != nullptr && pCalc->m_PartTable[nSide].*pField != 0;
+	};
+
+	// Barrier noise walls.
+	const BOOL L = side(&_CALC_PART_TABLE::m_nSoundWall, 0) && bWallL;
+	const BOOL R = side(&_CALC_PART_TABLE::m_nSoundWall, 1) && bWallR;
+	if (!L && !R)
+		delRows(r, r + kNoiseWallRows - 1);
+	else
+	{
+		r += 1;
+		if (!L)
+		{
+			empty("J", "M");
+			empty("N", "N");
+		}
+		if (!R)
+		{
+			empty("N", "N");
+			empty("O", "R");
+		}
+		r += 4;
+		if (!opt.m_bSoundProof)
+			delRows(r, r + kNoisePanelRows - 1);
+		else
+		{
+			r += 1;
+			if (L)
+			{
+				r += 1;
+				plain(opt.m_dSoundProofHeightLeft);
+				r += 2;
+			}
+			else
+				delRows(r, r + 3);
+			if (R)
+			{
+				r += L ? 2 : 1;
+				plain(opt.m_dSoundProofHeightRight);
+				r += 3;
+			}
+			else
+			{
+				delRows(r + 1, r + 4);
+				r += 1;
+			}
+		}
+	}
+
+	// Railings on the sides with a railing load, then the walkways'.
+	if (!opt.m_bRailing)
+		delRows(r, r + kRailingRows - 1);
+	else
+	{
+		const BOOL Lr = side(&_CALC_PART_TABLE::m_nRailing, 0) && bWallL;
+		const BOOL Rr = side(&_CALC_PART_TABLE::m_nRailing, 1) && bWallR;
+		const BOOL bWalk = side(&_CALC_PART_TABLE::m_nSidewalk, 0) || side(&_CALC_PART_TABLE::m_nSidewalk, 1);
+		r += 1;
+		if (!Lr && !Rr)
+		{
+			delRows(r, r + 6);
+			long row = r;
+			pFormat->SetXLText(pXL, "난 간", &row, "A", "F", 0, 0, 9, 1, 6, "", 3);
+		}
+		if (Lr)
+		{
+			r += 1;
+			v(opt.m_dRailingLength[0], "P", "S");
+			r += 1;
+			if (Rr)
+			{
+				v(opt.m_dRailingLength[1], "P", "S");
+				r += 5;
+			}
+			else
+			{
+				delRows(r, r);
+				r += 4;
+			}
+		}
+		else if (Rr)
+		{
+			r += 1;
+			delRows(r, r);
+			v(opt.m_dRailingLength[1], "P", "S");
+			r += 5;
+		}
+		if (!bWalk)
+		{
+			r -= 1;
+			delRows(r, r + 5);
+		}
+		else
+		{
+			r += 1;
+			v(opt.m_dRailingLength[2], "P", "S");
+			CString s;
+			s.Format("%d", opt.m_nRailingInt[2]);
+			long row = r;
+			pFormat->SetXLText(pXL, s, &row, "U", "V", 0, 3, 9, 0, 6, "", 0);
+			r += 4;
+		}
+	}
+
+	// Falling-object protection: the vertical rows only without the
+	// horizontal-only choice.
+	if (!opt.m_bDroppingPrevent)
+		delRows(r, r + kDropPreventRows - 1);
+	else
+	{
+		r += 2;
+		v(opt.m_dDroppingPreventMargin[0], "O", "Q");
+		if (opt.m_nDroppingPreventDir)
+		{
+			r += 4;
+			delRows(r, r + 4);
+		}
+		else
+		{
+			r += 5;
+			v(opt.m_dDroppingPreventMargin[1], "O", "Q");
+			r += 4;
+		}
+	}
+
+	// Deck drains.
+	if (opt.m_bDeckDrain)
+		r += kDeckDrainRows;
+	else
+		delRows(r, r + kDeckDrainRows - 1);
+}

@@ -1,0 +1,153 @@
+// The concrete blocks of the calculation basis ("산출근거"): concrete
+// purchase, concrete placing and formwork.  Each block's template rows are
+// fixed (the block table at the head of the template): switched on, the
+// writer steps over them and removes the spare rows it does not need;
+// switched off, it removes the same number of rows it would step over, so
+// the blocks after it start on the same template row either way.
+
+#include "VelmoOutBM/bm/VelmoOutBMFormat.h"
+#include "VelmoOutBM/bm/VelmoOutBMStd.h"
+#include "VelmoOutBM/deck/VelmoBMXL.h"
+
+#include "VelmoData/bridge/CalcData.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/deckdata/RimvoData.h"
+
+#include <Tabwerk/XLControl.h>
+
+namespace bm_concrete_blocks
+{
+// Template rows of each block; a TU book holds a few more rows of its own.
+constexpr long kPurchaseRows = 16;
+constexpr long kPurchaseRowsTU = 20;
+constexpr long kPlacingRows = 4;
+constexpr long kFormworkRows = 58;
+constexpr long kFormworkRowsTU = 62;
+}  // namespace bm_concrete_blocks
+
+void CVelmoBMXL::WriteConcreteBlocks(CXLControl* pXL, long* pRow, HunchRefs* refs)
+{
+	using namespace bm_concrete_blocks;
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridgeApp() : nullptr;
+	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
+	CRimvoData* pDeck = GetDeckData();
+	CVelmoOutBMFormat* pFormat = GetFormat();
+	if (pXL == nullptr || pRow == nullptr || refs == nullptr || pBridge == nullptr || pDM == nullptr ||
+		pDeck == nullptr || pFormat == nullptr)
+		return;
+	const CBMOption& opt = pDeck->m_BMOption;
+	const BOOL bTU = IsTUBridge();
+	const BOOL bGirders = pBridge->GetGirdersu() > 1;
+	long& r = *pRow;
+	// A reference or formula cell: style 0, decimals 3 (R) or 0 (R0).
+	auto ref = [&](const CString& sTarget, long nRow, const char* c1, const char* c2, long nDec = 3) {
+		long row = nRow;
+		pFormat->SetXLText(pXL, "=" + sTarget, &row, c1, c2, 0, 0, 9, 0, 6, "", nDec);
+	};
+	auto cellRef = [&](const char* szKey) { return pFormat->GetCellRef(szKey); };
+	auto del = [&](long nFirst, long nLast) { pXL->DeleteRowLineDirect(nFirst, nLast); };
+
+	// Concrete purchase.
+	const long nPurchase = bTU ? kPurchaseRowsTU : kPurchaseRows;
+	if (opt.m_bItem1to4[0])
+	{
+		const long S = r;
+		const CCalcData* pCalc = pDM->GetCalcData();
+		CString s;
+		s.Format("(25-%.0f-15)", pCalc ? pCalc->m_dFck : 0.0);
+		long row = S + 1;
+		pFormat->SetXLText(pXL, s, &row, "A", "F", 0, 0, 9, 0, 6, "", 3);
+		ref(refs[0].mapArea["SUM_AREA"], S + 2, "I", "L");
+		ref(refs[1].mapArea["SUM_AREA"], S + 4, "I", "L");
+		r = S + 7;
+		if (bGirders)
+		{
+			r += 1;
+			ref(cellRef("CR_HU_LOW_WIDTH"), r, "M", "O");
+			ref(cellRef("CR_HU_UP_LENGTH"), r, "Q", "S");
+			ref(cellRef("CR_HU_AVE_HEIGHT"), r, "V", "X");
+			ref(cellRef("CR_AVE_LENGTH"), r, "Z", "AB");
+			ref(cellRef("CR_HU_QTY"), r, "AD", "AE", 0);
+			r += 1;
+		}
+		else
+			del(r, r + 1);
+		del(r, r + 1);
+		r += bTU ? 9 : 5;
+	}
+	else
+		del(r, r + nPurchase - 1);
+
+	// Concrete placing.
+	if (opt.m_bItem1to4[1])
+		r += kPlacingRows;
+	else
+		del(r, r + kPlacingRows - 1);
+
+	// Formwork.
+	const long nFormwork = bTU ? kFormworkRowsTU : kFormworkRows;
+	if (!opt.m_bItem1to4[2])
+	{
+		del(r, r + nFormwork - 1);
+		return;
+	}
+	const long S = r;
+	if (pDeck->m_nFormworkType == 0)
+	{
+		long row = S + 2;
+		pFormat->SetXLText(pXL, "(합판3회)", &row, "A", "F", 0, 0, 9, 1, 6, "", 3);
+	}
+	ref(refs[0].mapSlope["SUM_SLOP"], S + 3, "O", "R");
+	ref(refs[1].mapSlope["SUM_SLOP"], S + 5, "O", "R");
+	r = S + 9;
+	del(r, r);
+	if (bGirders)
+	{
+		r += 1;
+		ref(cellRef("CR_HU_UP_LENGTH"), r, "J", "M");
+		ref(cellRef("CR_AVE_LENGTH"), r, "O", "R");
+		ref(cellRef("CR_HU_QTY"), r, "T", "U", 0);
+		r += 1;
+	}
+	else
+		del(r, r + 1);
+	del(r, r + 1);
+	del(r + 1, r + 1);
+	del(r + 1, r + 1);
+	del(r, r);
+	r += bTU ? 7 : 5;
+	ref(refs[0].mapSlope["SUM_SLOP"], r, "J", "M");
+	ref(refs[1].mapSlope["SUM_SLOP"], r, "T", "W");
+	r += 4;
+	if (bGirders)
+	{
+		r += 1;
+		ref(cellRef("CR_HU_SLOW_LENGTH"), r, "J", "M");
+		ref(cellRef("CR_AVE_LENGTH"), r, "O", "R");
+		ref(cellRef("CR_HU_QTY"), r, "X", "Y", 0);
+		r += 1;
+	}
+	else
+		del(r, r + 1);
+	del(r, r + 1);
+	r += 5;
+	ref(refs[0].mapHeight["H1"], r, "J", "M");
+	ref(refs[1].mapHeight["H1"], r, "T", "W");
+	// Side factors of the side formwork: with styrofoam on one side that
+	// side needs none.
+	double dFirst = 1.0, dSecond = 1.0;
+	short nStyle = 3;
+	if (opt.m_bStyrofoam)
+	{
+		dFirst = opt.m_bStyrofoamLeft ? 1.0 : 0.0;
+		dSecond = opt.m_bStyrofoamLeft ? 0.0 : 1.0;
+		nStyle = 0;
+	}
+	pFormat->SetXLValue(pXL, dFirst, &r, "AE", "AF", 0, nStyle, 9, 0, 6, "", 0);
+	r += 2;
+	pFormat->SetXLValue(pXL, dSecond, &r, "AE", "AF", 0, nStyle, 9, 0, 6, "", 0);
+	r += 2;
+	ref(refs[0].mapArea["SUM_AREA"], r, "J", "M");
+	r += bTU ? 21 : 19;
+}
