@@ -149,6 +149,47 @@ public:
 	// the allowable steel stress and the concrete unit weight.  Writing
 	// writes v 2.
 	void SerializeOlderBlock(CArchive& ar);
+	// Cycle and shape stores by section (0 to 4) and by longitudinal base
+	// position (0 to 5).  An invalid index adds and removes nothing, counts
+	// 0, tests FALSE, pointers null; a cycle index past the end of a store
+	// throws std::out_of_range.
+	using CycleStore = std::vector<_REBAR_CYCLE>;
+	using ShapeList = std::vector<_REBAR_SHAPE>;
+	using ShapeStore = std::vector<ShapeList>;
+	void RemoveRebarCycleBySection(long nSection);
+	void AddRebarCycleBySection(long nSection, _REBAR_CYCLE cycle);
+	_REBAR_CYCLE* GetRebarCycleBySection(long nSection, long nCycle);
+	CycleStore* GetRebarCycleBySection(long nSection);
+	long GetRebarCycleSuBySection(long nSection);
+	// Joint count of the cycle's upper (bUpper) or lower bars; 0 for an
+	// invalid section or cycle.
+	long GetSizeHDanJointBySection(long nSection, long nCycle, int bUpper);
+	BOOL IsCycleValid(long nSection);
+	void RemoveRebarCycleByJongBasePos(long nJongBasePos);
+	void AddRebarCycleByJongBasePos(long nJongBasePos, _REBAR_CYCLE cycle);
+	// A new cycle whose first four lists are copies of a, b, c, d.
+	void AddRebarCycleByJongBasePos(long nJongBasePos, CDoubleArray& a, CDoubleArray& b, CDoubleArray& c, CDoubleArray& d);
+	_REBAR_CYCLE* GetRebarCycleByJongBasePos(long nJongBasePos, long nCycle);
+	CycleStore* GetRebarCycleByJongBasePos(long nJongBasePos);
+	long GetRebarCycleSuByJongBasePos(long nJongBasePos);
+	BOOL IsCycleValidJong(long nJongBasePos);
+	void RemoveRebarShapeBySection(long nSection);
+	void AddRebarShapeArrAtSection(long nSection, ShapeList shapes);
+	ShapeList* GetRebarShapeArrBySection(long nSection, long nCycle);
+	// Copies of the cycle's shapes of the upper (bUpper) or lower layer by
+	// their layer flag.
+	ShapeList GetNewRebarShapeArrBySection(long nSection, long nCycle, int bUpper);
+	BOOL IsShapeValid(long nSection);
+	void RemoveRebarShapeByJongBasePos(long nJongBasePos);
+	void AddRebarShapeArrAtJongBasePos(long nJongBasePos, ShapeList shapes);
+	// Null also while the position holds fewer than two cycle entries.
+	ShapeList* GetRebarShapeArrByJongBasePos(long nJongBasePos, long nCycle);
+	// Copies of the cycle's shapes whose name holds "상" (bUpper) or "하".
+	ShapeList GetNewRebarShapeArrByJongBasePos(long nJongBasePos, long nCycle, int bUpper);
+	// The polyline of the cycle's first shape named sName; empty if none.
+	CDPointArray GetRebarShapeByJongBasePos(long nJongBasePos, long nCycle, CString sName);
+	BOOL IsShapeValidJong(long nJongBasePos);
+
 	// Removes the interior points at which the polyline keeps its direction
 	// (exact comparison of the unit vectors).
 	void EraseSameVector(CDPointArray& xyArr) const;
