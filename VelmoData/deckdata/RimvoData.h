@@ -190,6 +190,16 @@ public:
 	CDPointArray GetRebarShapeByJongBasePos(long nJongBasePos, long nCycle, CString sName);
 	BOOL IsShapeValidJong(long nJongBasePos);
 
+	// Width of the block-out strip at the slab start (bStt) or end, taken at
+	// the base position; 0 for another position or without a bridge.
+	double GetWidthBlockOut(int bStt, long nJongBasePos) const;
+	// Width of the gap between the girder-line end and the slab end, taken
+	// the same way.
+	double GetWidthUgan(int bStt, long nJongBasePos) const;
+	// Linear interpolation at x between (x1, y1) and (x2, y2); the mean of
+	// y1 and y2 when x1 and x2 meet, y2 when x is at x2.
+	double Bogan(double x1, double x2, double y1, double y2, double x) const;
+
 	// Removes the interior points at which the polyline keeps its direction
 	// (exact comparison of the unit vectors).
 	void EraseSameVector(CDPointArray& xyArr) const;

@@ -1,3 +1,5 @@
+#include "VelmoData/bridge/tests/BridgeFixture.h"
+#include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/deckdata/RimvoData.h"
 
 #include <gtest/gtest.h>
@@ -106,4 +108,37 @@ TEST(RimvoRebarStores, ShapesByLayerAndName)
 	EXPECT_THROW(d.GetRebarShapeArrByJongBasePos(JONGBASEPOS_SLABLEFT, 2), std::out_of_range);
 	d.RemoveRebarShapeByJongBasePos(JONGBASEPOS_SLABLEFT);
 	EXPECT_FALSE(d.IsShapeValidJong(JONGBASEPOS_SLABLEFT));
+}
+
+TEST(RimvoSlab, BoganAndNoBridge)
+{
+	const CRimvoData d(nullptr);
+	EXPECT_DOUBLE_EQ(d.Bogan(10, 10, 3, 5, 10), 4.0);
+	EXPECT_DOUBLE_EQ(d.Bogan(0, 10, 0, 100, 10.0005), 100.0);
+	EXPECT_DOUBLE_EQ(d.Bogan(0, 10, 0, 100, 2.5), 25.0);
+	// Until the document hands over the bridge the widths are 0.
+	EXPECT_EQ(d.GetWidthBlockOut(1, JONGBASEPOS_SLABCENTER), 0.0);
+	EXPECT_EQ(d.GetWidthUgan(0, JONGBASEPOS_SLABRIGHT), 0.0);
+}
+
+class RimvoSlabOnBridge : public velmo_test::CBridgeFixture
+{
+};
+
+TEST_F(RimvoSlabOnBridge, BlockOutWidthAtTheBaseLines)
+{
+	CRimvoData* pDeck = DM()->GetDeckData();
+	pDeck->m_pDB = DM()->GetBridge();
+	for (int bStt : {1, 0})
+	{
+		const double dLeft = pDeck->GetWidthBlockOut(bStt, JONGBASEPOS_SLABLEFT);
+		EXPECT_GT(dLeft, 0.0) << bStt;
+		EXPECT_NEAR(pDeck->GetWidthBlockOut(bStt, JONGBASEPOS_SLABRIGHT), dLeft, 1e-6) << bStt;
+		EXPECT_NEAR(pDeck->GetWidthBlockOut(bStt, JONGBASEPOS_SLABCENTER), dLeft, 1e-6) << bStt;
+		EXPECT_EQ(pDeck->GetWidthBlockOut(bStt, JONGBASEPOS_SLABLC), dLeft) << bStt;
+		EXPECT_EQ(pDeck->GetWidthBlockOut(bStt, 6), 0.0) << bStt;
+		const double dGap = pDeck->GetWidthUgan(bStt, JONGBASEPOS_SLABLEFT);
+		EXPECT_NEAR(pDeck->GetWidthUgan(bStt, JONGBASEPOS_SLABCENTER),
+		            (dGap + pDeck->GetWidthUgan(bStt, JONGBASEPOS_SLABRIGHT)) / 2.0, 1e-9) << bStt;
+	}
 }
