@@ -89,6 +89,13 @@ CDataManage::CDataManage()
 		const double dLeft = pBridge->GetDisSlabLeftAct(sta);
 		return bLeft ? dLeft : dLeft + pBridge->GetWidthAct(sta);
 	});
+	m_pDeckData->SetSlabEndLines([this](long nKind, CDPoint* pts) {
+		const CDararIzidurApp* pBridge = GetBridge();
+		if (pBridge == nullptr || pBridge->GetGirder(-1) == nullptr)
+			return false;
+		pBridge->GetXySss(nKind, pts);
+		return true;
+	});
 	m_pDeckDataTU = new CRimvoDataTU(this);
 	m_pSteel = new CSteel();
 	m_pSteelMaterial = new CSteelMaterial();

@@ -56,25 +56,6 @@ double CRimvoData::GetDistByJongBase(long nType) const
 	return (dLeft + dRight) / 2.0;
 }
 
-namespace deck_basic_table
-{
-constexpr long kDia[] = {10, 13, 16, 19, 22, 25, 29, 32, 35, 38, 41, 51};
-// Unit mass of the bar (kg/m); the other columns of the basic table come
-// with the deck's own design data.
-constexpr double kMass[] = {0.560, 0.995, 1.56, 2.25, 3.04, 3.98, 5.04, 6.23, 7.51, 8.95, 10.5, 15.9};
-}  // namespace deck_basic_table
-
-double CRimvoData::GetValueBasic(long nDia, long nCol) const
-{
-	using namespace deck_basic_table;
-	if (nCol < 0 || nCol > 3)
-		return 0.0;
-	for (size_t i = 0; i < sizeof kDia / sizeof kDia[0]; ++i)
-		if (kDia[i] == nDia)
-			return nCol == 0 ? kMass[i] : 0.0;
-	return 0.0;
-}
-
 void CRimvoData::ShellSortRebarList(CRebarList* pList, RebarOrder order) const
 {
 	if (pList == nullptr || order == nullptr)

@@ -190,6 +190,12 @@ public:
 	CDPointArray GetRebarShapeByJongBasePos(long nJongBasePos, long nCycle, CString sName);
 	BOOL IsShapeValidJong(long nJongBasePos);
 
+	// The four plan points of a slab-end line of the bridge (kinds 0 girder
+	// start, 1 slab start, 2 block-out at the start, 8, 9, 10 the same at
+	// the end; point 0 on the left slab edge, 3 on the right).  The data
+	// root sets it: the bridge lies above the deck data.
+	using SlabEndLineFn = std::function<bool(long nKind, CDPoint* pts)>;
+	void SetSlabEndLines(SlabEndLineFn fn) { m_fnSlabEndLine = std::move(fn); }
 	// Width of the block-out strip at the slab start (bStt) or end, taken at
 	// the base position; 0 for another position or without a bridge.
 	double GetWidthBlockOut(int bStt, long nJongBasePos) const;
@@ -218,10 +224,8 @@ public:
 
 	using CRebarList = CTypedPtrArray<CObArray, CRebar*>;
 	using RebarOrder = BOOL (CRebar::*)(CRebar*) const;
-	// Column nCol (0 to 3) of the basic bar table for the nominal diameter
-	// nDia (mm); column 0 is the unit mass in kg/m.  0 for any other
-	// diameter or column.
-	double GetValueBasic(long nDia, long nCol) const;
+	// GetValueBasic (the basic bar table), GetRebarInfo and the lap rule
+	// (GetValueJoint, GetValueSettle) come from the concrete base.
 	// Sorts the list in place (shell sort, gaps 1, 4, 13, ...) by the order
 	// (TRUE when the first row stands after the second); the rows are moved
 	// by value, so every pointer keeps its place.
@@ -436,4 +440,5 @@ private:
 	SlabEdgesFn m_fnSlabEdges;
 	SlabLengthFn m_fnSlabLength;
 	SideEdgeFn m_fnSideEdge;
+	SlabEndLineFn m_fnSlabEndLine;
 };

@@ -2,8 +2,6 @@
 
 #include "VelmoData/deckdata/RimvoData.h"
 
-#include "VelmoData/bridge/DararIzidurApp.h"
-
 #include <cmath>
 
 namespace rimvo_slab
@@ -22,13 +20,11 @@ double Dist(const CDPoint& a, const CDPoint& b)
 // between the lines' midpoints taken along the first line.  The offsets
 // of positions 3 to 5 move both points along the same direction and leave
 // the distance as it is.
-double DistBetweenLines(const CDararIzidurApp* pDB, long nFirst, long nSecond, long nJongBasePos)
+double DistBetweenLines(const CRimvoData::SlabEndLineFn& fn, long nFirst, long nSecond, long nJongBasePos)
 {
-	if (pDB == nullptr)
-		return 0.0;
 	CDPoint a[4], b[4];
-	pDB->GetXySss(nFirst, a);
-	pDB->GetXySss(nSecond, b);
+	if (!fn || !fn(nFirst, a) || !fn(nSecond, b))
+		return 0.0;
 	switch (nJongBasePos)
 	{
 	case JONGBASEPOS_SLABLEFT:
@@ -59,7 +55,9 @@ double DistBetweenLines(const CDararIzidurApp* pDB, long nFirst, long nSecond, l
 double CRimvoData::GetWidthBlockOut(int bStt, long nJongBasePos) const
 {
 	using namespace rimvo_slab;
-	return DistBetweenLines(m_pDB, bStt ? kSlabStt : kSlabEnd, bStt ? kBlockOutStt : kBlockOutEnd, nJongBasePos);
+	if (m_pDB == nullptr)
+		return 0.0;
+	return DistBetweenLines(m_fnSlabEndLine, bStt ? kSlabStt : kSlabEnd, bStt ? kBlockOutStt : kBlockOutEnd, nJongBasePos);
 }
 
 double CRimvoData::GetWidthUgan(int bStt, long nJongBasePos) const
@@ -67,10 +65,12 @@ double CRimvoData::GetWidthUgan(int bStt, long nJongBasePos) const
 	using namespace rimvo_slab;
 	const long nGirder = bStt ? kGirderStt : kGirderEnd;
 	const long nSlab = bStt ? kSlabStt : kSlabEnd;
+	if (m_pDB == nullptr)
+		return 0.0;
 	if (nJongBasePos == JONGBASEPOS_SLABCENTER)
-		return (DistBetweenLines(m_pDB, nGirder, nSlab, JONGBASEPOS_SLABLEFT) +
-		        DistBetweenLines(m_pDB, nGirder, nSlab, JONGBASEPOS_SLABRIGHT)) / 2.0;
-	return DistBetweenLines(m_pDB, nGirder, nSlab, nJongBasePos);
+		return (DistBetweenLines(m_fnSlabEndLine, nGirder, nSlab, JONGBASEPOS_SLABLEFT) +
+		        DistBetweenLines(m_fnSlabEndLine, nGirder, nSlab, JONGBASEPOS_SLABRIGHT)) / 2.0;
+	return DistBetweenLines(m_fnSlabEndLine, nGirder, nSlab, nJongBasePos);
 }
 
 double CRimvoData::Bogan(double x1, double x2, double y1, double y2, double x) const

@@ -21,7 +21,7 @@ TEST(DeckRebarList, BasicTableGivesTheUnitMassOnly)
 	for (const auto& r : rows)
 	{
 		EXPECT_DOUBLE_EQ(deck.GetValueBasic(r.dia, 0), r.mass) << r.dia;
-		EXPECT_EQ(deck.GetValueBasic(r.dia, 1), 0.0);
+		EXPECT_GT(deck.GetValueBasic(r.dia, 1), 0.0);
 	}
 	EXPECT_EQ(deck.GetValueBasic(12, 0), 0.0);
 	EXPECT_EQ(deck.GetValueBasic(13, 4), 0.0);
