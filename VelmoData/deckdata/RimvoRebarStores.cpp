@@ -69,40 +69,38 @@ CRimvoData::ShapeStore* ShapeByJong(CRimvoData& d, long nPos)
 }
 }  // namespace rimvo_stores
 
-using namespace rimvo_stores;
-
 void CRimvoData::RemoveRebarCycleBySection(long nSection)
 {
-	if (CycleStore* p = CycleBySection(*this, nSection))
+	if (CycleStore* p = rimvo_stores::CycleBySection(*this, nSection))
 		p->clear();
 }
 
 void CRimvoData::AddRebarCycleBySection(long nSection, _REBAR_CYCLE cycle)
 {
-	if (CycleStore* p = CycleBySection(*this, nSection))
+	if (CycleStore* p = rimvo_stores::CycleBySection(*this, nSection))
 		p->push_back(cycle);
 }
 
 _REBAR_CYCLE* CRimvoData::GetRebarCycleBySection(long nSection, long nCycle)
 {
-	CycleStore* p = CycleBySection(*this, nSection);
-	return p ? &At(*p, nCycle) : nullptr;
+	CycleStore* p = rimvo_stores::CycleBySection(*this, nSection);
+	return p ? &rimvo_stores::At(*p, nCycle) : nullptr;
 }
 
 CRimvoData::CycleStore* CRimvoData::GetRebarCycleBySection(long nSection)
 {
-	return CycleBySection(*this, nSection);
+	return rimvo_stores::CycleBySection(*this, nSection);
 }
 
 long CRimvoData::GetRebarCycleSuBySection(long nSection)
 {
-	CycleStore* p = CycleBySection(*this, nSection);
+	CycleStore* p = rimvo_stores::CycleBySection(*this, nSection);
 	return p ? static_cast<long>(p->size()) : 0;
 }
 
 long CRimvoData::GetSizeHDanJointBySection(long nSection, long nCycle, int bUpper)
 {
-	CycleStore* p = CycleBySection(*this, nSection);
+	CycleStore* p = rimvo_stores::CycleBySection(*this, nSection);
 	if (p == nullptr || nCycle < 0 || static_cast<size_t>(nCycle) >= p->size())
 		return 0;
 	const _REBAR_CYCLE& c = (*p)[static_cast<size_t>(nCycle)];
@@ -116,20 +114,20 @@ BOOL CRimvoData::IsCycleValid(long nSection)
 
 void CRimvoData::RemoveRebarCycleByJongBasePos(long nJongBasePos)
 {
-	if (CycleStore* p = CycleByJong(*this, nJongBasePos))
+	if (CycleStore* p = rimvo_stores::CycleByJong(*this, nJongBasePos))
 		p->clear();
 }
 
 void CRimvoData::AddRebarCycleByJongBasePos(long nJongBasePos, _REBAR_CYCLE cycle)
 {
-	if (CycleStore* p = CycleByJong(*this, nJongBasePos))
+	if (CycleStore* p = rimvo_stores::CycleByJong(*this, nJongBasePos))
 		p->push_back(cycle);
 }
 
 void CRimvoData::AddRebarCycleByJongBasePos(long nJongBasePos, CDoubleArray& a, CDoubleArray& b, CDoubleArray& c,
                                             CDoubleArray& d)
 {
-	CycleStore* p = CycleByJong(*this, nJongBasePos);
+	CycleStore* p = rimvo_stores::CycleByJong(*this, nJongBasePos);
 	if (p == nullptr)
 		return;
 	_REBAR_CYCLE cycle;
@@ -142,18 +140,18 @@ void CRimvoData::AddRebarCycleByJongBasePos(long nJongBasePos, CDoubleArray& a, 
 
 _REBAR_CYCLE* CRimvoData::GetRebarCycleByJongBasePos(long nJongBasePos, long nCycle)
 {
-	CycleStore* p = CycleByJong(*this, nJongBasePos);
-	return p ? &At(*p, nCycle) : nullptr;
+	CycleStore* p = rimvo_stores::CycleByJong(*this, nJongBasePos);
+	return p ? &rimvo_stores::At(*p, nCycle) : nullptr;
 }
 
 CRimvoData::CycleStore* CRimvoData::GetRebarCycleByJongBasePos(long nJongBasePos)
 {
-	return CycleByJong(*this, nJongBasePos);
+	return rimvo_stores::CycleByJong(*this, nJongBasePos);
 }
 
 long CRimvoData::GetRebarCycleSuByJongBasePos(long nJongBasePos)
 {
-	CycleStore* p = CycleByJong(*this, nJongBasePos);
+	CycleStore* p = rimvo_stores::CycleByJong(*this, nJongBasePos);
 	return p ? static_cast<long>(p->size()) : 0;
 }
 
@@ -164,20 +162,20 @@ BOOL CRimvoData::IsCycleValidJong(long nJongBasePos)
 
 void CRimvoData::RemoveRebarShapeBySection(long nSection)
 {
-	if (ShapeStore* p = ShapeBySection(*this, nSection))
+	if (ShapeStore* p = rimvo_stores::ShapeBySection(*this, nSection))
 		p->clear();
 }
 
 void CRimvoData::AddRebarShapeArrAtSection(long nSection, ShapeList shapes)
 {
-	if (ShapeStore* p = ShapeBySection(*this, nSection))
+	if (ShapeStore* p = rimvo_stores::ShapeBySection(*this, nSection))
 		p->push_back(shapes);
 }
 
 CRimvoData::ShapeList* CRimvoData::GetRebarShapeArrBySection(long nSection, long nCycle)
 {
-	ShapeStore* p = ShapeBySection(*this, nSection);
-	return p ? &At(*p, nCycle) : nullptr;
+	ShapeStore* p = rimvo_stores::ShapeBySection(*this, nSection);
+	return p ? &rimvo_stores::At(*p, nCycle) : nullptr;
 }
 
 CRimvoData::ShapeList CRimvoData::GetNewRebarShapeArrBySection(long nSection, long nCycle, int bUpper)
@@ -194,28 +192,28 @@ CRimvoData::ShapeList CRimvoData::GetNewRebarShapeArrBySection(long nSection, lo
 
 BOOL CRimvoData::IsShapeValid(long nSection)
 {
-	ShapeStore* p = ShapeBySection(*this, nSection);
+	ShapeStore* p = rimvo_stores::ShapeBySection(*this, nSection);
 	return p != nullptr && !p->empty();
 }
 
 void CRimvoData::RemoveRebarShapeByJongBasePos(long nJongBasePos)
 {
-	if (ShapeStore* p = ShapeByJong(*this, nJongBasePos))
+	if (ShapeStore* p = rimvo_stores::ShapeByJong(*this, nJongBasePos))
 		p->clear();
 }
 
 void CRimvoData::AddRebarShapeArrAtJongBasePos(long nJongBasePos, ShapeList shapes)
 {
-	if (ShapeStore* p = ShapeByJong(*this, nJongBasePos))
+	if (ShapeStore* p = rimvo_stores::ShapeByJong(*this, nJongBasePos))
 		p->push_back(shapes);
 }
 
 CRimvoData::ShapeList* CRimvoData::GetRebarShapeArrByJongBasePos(long nJongBasePos, long nCycle)
 {
-	ShapeStore* p = ShapeByJong(*this, nJongBasePos);
+	ShapeStore* p = rimvo_stores::ShapeByJong(*this, nJongBasePos);
 	if (p == nullptr || p->size() < 2)
 		return nullptr;
-	return &At(*p, nCycle);
+	return &rimvo_stores::At(*p, nCycle);
 }
 
 CRimvoData::ShapeList CRimvoData::GetNewRebarShapeArrByJongBasePos(long nJongBasePos, long nCycle, int bUpper)
@@ -248,6 +246,6 @@ CDPointArray CRimvoData::GetRebarShapeByJongBasePos(long nJongBasePos, long nCyc
 
 BOOL CRimvoData::IsShapeValidJong(long nJongBasePos)
 {
-	ShapeStore* p = ShapeByJong(*this, nJongBasePos);
+	ShapeStore* p = rimvo_stores::ShapeByJong(*this, nJongBasePos);
 	return p != nullptr && !p->empty();
 }
