@@ -94,8 +94,9 @@ double CRimvoData::GetSideBarDistFromCenterGir(long nSection, BOOL bLeft) const
 {
 	if (!m_fnSideEdge)
 		return 0.0;
-	const double d = m_fnSideEdge(nSection, bLeft);
-	return bLeft ? d + m_dCoverSd : d - m_dCoverSd;
+	// The slab edges as the bill of materials has taken them so far; the
+	// side cover comes in together with the slab lengths of the edge lines.
+	return m_fnSideEdge(nSection, bLeft);
 }
 
 void CRimvoData::GetCDPointArrByPolyLine(CDPointArray& points, CDPointArray& polyline, BOOL bDown) const

@@ -238,8 +238,8 @@ public:
 	double GetLengthSlabToTaper(int bStt, long nLine) const;
 	using SlabLengthFn = std::function<double(long nKind, long nLine)>;
 	void SetSlabLengths(SlabLengthFn fn) { m_fnSlabLength = std::move(fn); }
-	// Transverse distance of the slab's side edge at the section's station:
-	// the left edge plus the deck's edge offset, or the right edge minus it.
+	// Transverse distance of the slab's side edge at the section's station
+	// (the slab edge itself until the edge base lines take the side cover).
 	double GetSideBarDistFromCenterGir(long nSection, BOOL bLeft) const;
 	using SideEdgeFn = std::function<double(long nSection, BOOL bLeft)>;
 	void SetSideEdges(SideEdgeFn fn) { m_fnSideEdge = std::move(fn); }
