@@ -1,5 +1,6 @@
 #include <QzBaseConc/BasicConcInfo.h>
 #include <QzBaseConc/Rebar.h>
+#include <QzBaseConc/RebarPlacing.h>
 
 #include "platform/mfc/tests/ArchiveBytes.h"
 
@@ -72,4 +73,33 @@ TEST(BasicConcInfo, ArchivesComeBack)
 	EXPECT_STREQ(back.m_sDescription, "상부주철근");
 	EXPECT_EQ(back.m_dLengthMinD, 77.0);
 	EXPECT_EQ(back.m_bLock, 1);
+}
+
+TEST(RebarPlacing, SpacingGroupsBothWays)
+{
+	CRebarPlacing place;
+	CDPointArray groups;
+	groups.Add(CDPoint(2, 100));
+	groups.Add(CDPoint(0, 50));
+	groups.Add(CDPoint(1, 125));
+	CDoubleArray out;
+	out.Add(9);
+	place.ConvertOffsetPointArrayToOffsetDoubleArray(groups, out, 0);
+	ASSERT_EQ(out.GetSize(), 3);
+	EXPECT_EQ(out[2], 125.0);
+	place.ConvertOffsetPointArrayToOffsetDoubleArray(groups, out, 1);
+	ASSERT_EQ(out.GetSize(), 3);
+	EXPECT_EQ(out[0], 100.0);
+	EXPECT_EQ(out[2], 325.0);
+
+	CDoubleArray values;
+	for (double v : {100.0, 100.005, 100.0, 125.0, 100.0})
+		values.Add(v);
+	CDPointArray info;
+	info.Add(CDPoint(7, 7));
+	place.ConvertOffsetDoubleArrayToOffsetInfo(values, info, 0.01, 1, 1);
+	ASSERT_EQ(info.GetSize(), 3);
+	EXPECT_EQ(info[0], CDPoint(3, 100.0));
+	EXPECT_EQ(info[1], CDPoint(1, 125.0));
+	EXPECT_EQ(info[2], CDPoint(1, 100.0));
 }
