@@ -1,6 +1,7 @@
 #include <QzBaseConc/BasicConcInfo.h>
 #include <QzBaseConc/Rebar.h>
 #include <QzBaseConc/RebarPlacing.h>
+#include <QzBaseConc/TwinVectorArray.h>
 
 #include "platform/mfc/tests/ArchiveBytes.h"
 
@@ -102,4 +103,20 @@ TEST(RebarPlacing, SpacingGroupsBothWays)
 	EXPECT_EQ(info[0], CDPoint(3, 100.0));
 	EXPECT_EQ(info[1], CDPoint(1, 125.0));
 	EXPECT_EQ(info[2], CDPoint(1, 100.0));
+}
+
+TEST(TwinVectorArray, ReadingGivesBackWhatWasWritten)
+{
+	CTwinVectorArray arr, back;
+	arr.Add(CTwinVector(CVector(0, 0, 0), CVector(1, 2, 3), "a", "b", "c"));
+	arr.Add(CTwinVector(CVector(5, 5, 5), CVector(6, 6, 6)));
+	back.Add(CTwinVector());
+	back.Add(CTwinVector());
+	back.Add(CTwinVector());
+	const std::vector<BYTE> bytes = velmo_test::StoreBytes([&](CArchive& ar) { arr.Serialize(ar, 0); });
+	velmo_test::LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar, 0); });
+	ASSERT_EQ(back.GetSize(), 2);
+	EXPECT_EQ(back.GetAt(0).m_v2.z, 3.0);
+	EXPECT_STREQ(back.GetAt(0).m_sInfo3, "c");
+	EXPECT_EQ(velmo_test::StoreBytes([&](CArchive& ar) { back.Serialize(ar, 0); }), bytes);
 }
