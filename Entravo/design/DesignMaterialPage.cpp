@@ -220,7 +220,7 @@ void CDesignMaterialPage::SetDataSave()
 	CRimvoData* pDeck = m_pData->GetDeckData();
 	pDeck->m_dFck = pCalc->m_dFck / kDeckUnitScale;
 	pDeck->m_dFy = pCalc->m_dFy / kDeckUnitScale;
-	pDeck->m_dFsa = pCalc->m_dFsaAnchor / kDeckUnitScale;
+	pDeck->m_dOption1 = pCalc->m_dFsaAnchor / kDeckUnitScale;
 }
 
 void CDesignMaterialPage::SetDataDefault()
@@ -228,7 +228,7 @@ void CDesignMaterialPage::SetDataDefault()
 	CCalcData* pCalc = m_pData->GetCalcData();
 	CSteelConc* pConc = m_pData->GetSteelConc();
 	const long nConc = pConc->GetIndex(DefaultConcreteName());
-	const double dDeckWeight = m_pData->GetDeckData()->m_dUnitWeight;
+	const double dDeckWeight = m_pData->GetDeckData()->m_dOption8;
 	const double w = dDeckWeight > 0 ? dDeckWeight / 1000.0 : kDefaultUnitWeight;
 
 	if (nConc >= 0)

@@ -10,6 +10,8 @@
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/deckdata/RimvoDataTU.h"
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 #include "Velmo2010/shell/SheetOptionsLink.h"
 #include "VelmoOutBM/bm/VelmoOutBMStd.h"
@@ -127,6 +129,9 @@ void CVelmoDoc::CreateModuleManagers()
 
 	m_pGeneralBaseStd = new CGeneralBaseStd(m_pDataManage, m_pCalcStd);
 	m_pGeneralBaseStd->m_pDoc = this;
+	// Both deck data objects get their bridge before anything queries them.
+	m_pDataManage->GetDeckData()->m_pDB = pBridge;
+	m_pDataManage->GetDeckDataTU()->m_pDB = pBridge;
 	m_pGeneralBaseStd->m_pDeckData = m_pDataManage->GetDeckData();
 	m_pGeneralBaseStd->m_pDeckDataTU = m_pDataManage->GetDeckDataTU();
 

@@ -89,6 +89,13 @@ CDataManage::CDataManage()
 		const double dLeft = pBridge->GetDisSlabLeftAct(sta);
 		return bLeft ? dLeft : dLeft + pBridge->GetWidthAct(sta);
 	});
+	m_pDeckData->SetSlabEndLines([this](long nKind, CDPoint* pts) {
+		const CDararIzidurApp* pBridge = GetBridge();
+		if (pBridge == nullptr || pBridge->GetGirder(-1) == nullptr)
+			return false;
+		pBridge->GetXySss(nKind, pts);
+		return true;
+	});
 	m_pDeckDataTU = new CRimvoDataTU(this);
 	m_pSteel = new CSteel();
 	m_pSteelMaterial = new CSteelMaterial();
@@ -166,11 +173,12 @@ void CDataManage::RebuildAlignment()
 		sMsg.IsEmpty() ? CString("the alignment could not be laid out") : sMsg);
 }
 
-// Archive block of the data root.  Storing always writes version 3; each
+// Archive block of the data root.  Storing always writes version 4; each
 // part writes its own block in this order: alignment set, bridge,
 // configuration, global options, steel tables, stud table (a legacy stud
 // list before version 3), scallop, unit weight and concrete tables,
-// calculation data, deck data and prestressing table (version 1 on), then,
+// calculation data, deck data (its earlier block for versions 1 to 3, its
+// full block from version 4) and prestressing table (version 1 on), then,
 // after the alignment has been rebuilt on loading, the TU deck data
 // (version 2 on).
 void CDataManage::Serialize(CArchive& ar)
@@ -227,11 +235,12 @@ void CDataManage::Serialize(CArchive& ar)
 	m_pSteelUWeight->Serialize(ar);
 	m_pSteelConc->Serialize(ar);
 	m_pCalcData->Serialize(ar);
-	if (nVersion >= 1)
-	{
+	if (nVersion >= 4)
 		m_pDeckData->Serialize(ar);
+	else if (nVersion >= 1)
+		m_pDeckData->SerializeOlderBlock(ar);
+	if (nVersion >= 1)
 		m_pSteelPrestress->Serialize(ar);
-	}
 	if (ar.IsLoading())
 	{
 		RebuildAlignment();

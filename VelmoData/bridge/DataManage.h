@@ -56,7 +56,7 @@ public:
 class CDataManage
 {
 public:
-	static constexpr int kVersion = 3;
+	static constexpr int kVersion = 4;
 	// Bytes of the archive buffer of the design-settings file.
 	static constexpr int kPdtBufferSize = 4096;
 	// Legacy stud list of versions 0 to 2: one int and six doubles per record.

@@ -31,3 +31,20 @@ void CAddRate::SetDataDefault()
 		m_dDiaBoundary = kDiaBoundary;
 	}
 }
+
+void CAddRate::Serialize(CArchive& ar)
+{
+	if (ar.IsStoring())
+	{
+		ar << static_cast<int>(kVersion) << m_nType;
+		ar << m_dRateLower << m_dRateUpper << m_dRateMain << m_dRateEtc << m_dDiaBoundary << m_dSigmaY;
+		return;
+	}
+	int nVersion = 0;
+	ar >> nVersion >> m_nType;
+	ar >> m_dRateLower >> m_dRateUpper >> m_dRateMain;
+	if (nVersion > 1)
+		ar >> m_dRateEtc >> m_dDiaBoundary;
+	if (nVersion > 0)
+		ar >> m_dSigmaY;
+}

@@ -3,10 +3,16 @@
 // bar lengths of the schedule are increased, either by bar diameter (mode
 // 0: up to and above a threshold diameter) or main bars against the other
 // bars (mode 1).  Rates are factors (1.03 adds 3 %).
+//
+// Archive, version 2: int version, int mode, then the lower, upper, main,
+// other rate, the threshold and the yield strength (56 bytes).  A record of
+// version 1 holds the first three rates and the yield strength, one of
+// version 0 the first three rates only; what a record does not hold keeps
+// its value.
 
 #include <mfc/Afx.h>
 
-class CAddRate
+class CAddRate : public CObject
 {
 public:
 	// Version of the record in the deck data's archive.
@@ -18,6 +24,9 @@ public:
 	CAddRate();
 	CAddRate(const CAddRate&) = default;
 	CAddRate& operator=(const CAddRate&) = default;
+	~CAddRate() override = default;
+
+	void Serialize(CArchive& ar) override;
 
 	// The defaults of the record's mode: mode 1 main 1.06 and other 1.03
 	// with no threshold, any other mode 1.03 up to D19 and 1.06 above.

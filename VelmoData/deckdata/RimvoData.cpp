@@ -1,12 +1,14 @@
 #include "VelmoData/deckdata/RimvoData.h"
 
-CRimvoData::CRimvoData(CDataManage* pDataManage) : m_pDataManage(pDataManage)
+#include <cmath>
+
+CRimvoData::CRimvoData(CDataManage* pDataManage) : CBasicConcInfo(1), m_pDataManage(pDataManage)
 {
 }
 
 CRimvoData::~CRimvoData()
 {
-	for (CRebarList* pList : {&m_arrRebarJewonSlab, &m_arrRebarJewonGuard})
+	for (CSafetyTypedPtrArray<CObArray, CRebar*>* pList : {&m_arrRebarJewon, &m_arrRebarJewonGuard})
 	{
 		for (INT_PTR i = 0; i < pList->GetSize(); ++i)
 			delete pList->GetAt(i);
@@ -14,32 +16,33 @@ CRimvoData::~CRimvoData()
 	}
 }
 
-void CRimvoData::Serialize(CArchive& ar)
+namespace rimvo_erase_same
 {
-	int nVersion = kVersion;
-	if (ar.IsStoring())
-		ar << nVersion;
-	else
+CDPoint UnitOf(const CDPoint& a, const CDPoint& b)
+{
+	const double dx = b.x - a.x;
+	const double dy = b.y - a.y;
+	const double d = std::sqrt(dx * dx + dy * dy);
+	return d == 0.0 ? CDPoint(0.0, 0.0) : CDPoint(dx / d, dy / d);
+}
+}  // namespace rimvo_erase_same
+
+void CRimvoData::EraseSameVector(CDPointArray& xyArr) const
+{
+	const INT_PTR n = xyArr.GetSize();
+	if (n <= 2)
+		return;
+	CDPointArray kept;
+	kept.Add(xyArr[0]);
+	for (INT_PTR i = 1; i + 1 < n; ++i)
 	{
-		ar >> nVersion;
-		if (nVersion < 0 || nVersion > kVersion)
-		{
-			CString s;
-			s.Format("deck data of version %d cannot be read", nVersion);
-			AfxThrowArchiveException(CArchiveException::badSchema, NULL, s);
-		}
+		const CDPoint d1 = rimvo_erase_same::UnitOf(xyArr[i - 1], xyArr[i]);
+		const CDPoint d2 = rimvo_erase_same::UnitOf(xyArr[i - 1], xyArr[i + 1]);
+		if (!(d1.x == d2.x && d1.y == d2.y))
+			kept.Add(xyArr[i]);
 	}
-	if (nVersion >= 1)
-		m_BMOption.Serialize(ar);
-	else
-		m_BMOption.SetDataDefault();
-	if (nVersion >= 2)
-	{
-		if (ar.IsStoring())
-			ar << m_dFck << m_dFy << m_dFsa << m_dUnitWeight;
-		else
-			ar >> m_dFck >> m_dFy >> m_dFsa >> m_dUnitWeight;
-	}
+	kept.Add(xyArr[n - 1]);
+	xyArr = kept;
 }
 
 double CRimvoData::GetDistByJongBase(long nType) const
@@ -51,25 +54,6 @@ double CRimvoData::GetDistByJongBase(long nType) const
 	// reference distances; until the deck data keeps them of its own they
 	// are the slab edges, so both cases give the middle of the slab.
 	return (dLeft + dRight) / 2.0;
-}
-
-namespace deck_basic_table
-{
-constexpr long kDia[] = {10, 13, 16, 19, 22, 25, 29, 32, 35, 38, 41, 51};
-// Unit mass of the bar (kg/m); the other columns of the basic table come
-// with the deck's own design data.
-constexpr double kMass[] = {0.560, 0.995, 1.56, 2.25, 3.04, 3.98, 5.04, 6.23, 7.51, 8.95, 10.5, 15.9};
-}  // namespace deck_basic_table
-
-double CRimvoData::GetValueBasic(long nDia, long nCol) const
-{
-	using namespace deck_basic_table;
-	if (nCol < 0 || nCol > 3)
-		return 0.0;
-	for (size_t i = 0; i < sizeof kDia / sizeof kDia[0]; ++i)
-		if (kDia[i] == nDia)
-			return nCol == 0 ? kMass[i] : 0.0;
-	return 0.0;
 }
 
 void CRimvoData::ShellSortRebarList(CRebarList* pList, RebarOrder order) const
@@ -110,8 +94,9 @@ double CRimvoData::GetSideBarDistFromCenterGir(long nSection, BOOL bLeft) const
 {
 	if (!m_fnSideEdge)
 		return 0.0;
-	const double d = m_fnSideEdge(nSection, bLeft);
-	return bLeft ? d + m_dEdgeOffset : d - m_dEdgeOffset;
+	// The slab edges as the bill of materials has taken them so far; the
+	// side cover comes in together with the slab lengths of the edge lines.
+	return m_fnSideEdge(nSection, bLeft);
 }
 
 void CRimvoData::GetCDPointArrByPolyLine(CDPointArray& points, CDPointArray& polyline, BOOL bDown) const

@@ -1,36 +1,214 @@
 #pragma once
-// Deck slab data of the project.  The data root owns one and archives it
-// at its fixed place.
+// Deck slab data of the project: the basic rebar data the user enters, the
+// secondary reinforcement records, what the deck rebar generation makes of
+// them (spacing lists, rebar cycles and shapes per zone and per line, plan
+// bar lines, mark positions) and the bar schedules with their add-on rates.
+// The data root owns one, the document hands it the bridge (m_pDB) right
+// after building the data root; until then the queries that need the bridge
+// answer 0, FALSE or null.
 //
-// Archive: int class version; from version 1 the deck quantity options;
-// from version 2 the material values the design basics hand over (fck, fy,
-// the allowable steel stress, in the deck's tenfold units) and the unit
-// weight of its concrete; the deck data adds its records behind later
-// versions.
+// Index conventions: section 0 slab end zone, 1 general, 2 skew zone at the
+// start, 3 skew zone at the end, 4 interior support; longitudinal base
+// position 0 slab centre, 1 left edge + m_dCoverSd, 2 right edge -
+// m_dCoverSd, 3 left edge + m_dDistLC, 4 right edge - m_dDistRC, 5 over the
+// cross beams; transverse position 0 left cantilever, 1 right cantilever,
+// 2 slab centre; layer 0 upper, 1 lower.  Lengths in mm.
+//
+// Other spellings the deck code uses for these members (always use the
+// member on the right):
+//   m_arrRebarJewonSlab -> m_arrRebarJewon; m_arrRebarJewonGuardFence ->
+//   m_arrRebarJewonGuard; SerializeRebarList -> SerializeRebarSchedule;
+//   m_nMarkCount -> m_nMarkCounter; m_dFyRebar -> m_dFy; m_nQtyStandard ->
+//   m_nTypeQtyBasis; m_bGuardRebarPerMeter, m_nTypeGuardFenceRebar ->
+//   m_nOptionJewon (1 barrier bars per metre, 0 for the whole bridge);
+//   m_dFsa -> m_dOption1; m_dUnitWeight -> m_dOption8;
+//   m_dCTCMainGen[face][side] / m_dCTCMainDan -> m_dCTCRebar[0|4] / [2|6];
+//   m_dCTCBeryukGen/Dan/Jijum -> m_dCTCRebar[1|5] / [3|7] / [8|9];
+//   m_dDiaMainGen1/2, m_dDiaMainDan1/2 -> m_dDiaRebar[0|6], [2|8], [1|7],
+//   [3|9]; m_dDiaBeryukGen/Dan -> m_dDiaRebar[4|10] / [5|11];
+//   m_dLengthBendDan -> m_dLengthBeryukDanbu; m_dRangeMainDanStt/End ->
+//   m_dLengthDanbuStt/End; m_dRangeSabogangStt/End -> m_dSkewValue[0]/[2];
+//   m_dRangeMainSkewStt/End -> m_dSkewValue[1]/[3]; m_dCTCBogangCrossBeam ->
+//   m_xyBogangCrossBeam.y; m_nTypeCTCBasePos -> m_nTypeCTCMainRebar;
+//   m_nPosRemainCTC -> m_nOptionCTCMainBase; m_nInstallMainAtBlockOut /
+//   m_nInstallBeryukAtBlockOut -> m_bInstallMainRebarAtBlockOut /
+//   m_bInstallBeryukAtBlockOut; m_nTypeUpperMainRebar -> m_nTypeMainRebarUp;
+//   m_nTypeLowerMainCen -> m_nTypeMainLowerCenter; m_bSepCantHunchMain ->
+//   m_bDivideMainAtCantHunch; m_dWidthCantBeryukLeft/Righ -> m_dDistLC /
+//   m_dDistRC; m_dLengthDimMerge -> m_dOption4[6];
+//   m_bInstallCrossBeamUpperRebar, m_dLengthCrossBeamUpperRebar,
+//   m_dLengthAnchorCrossBeamLowerRebar -> m_bInstallC3, m_dLengthC3,
+//   m_dLengthC2Anchor; m_nTypeDrainOpen, m_nCntDrain, m_nCntDrainRow,
+//   m_bApplyShearRebar, m_bInputDrainRebar -> m_nTypeWaterHole,
+//   m_nCountWaterHole, m_nOptionWaterHole, m_bInstallShearBar,
+//   m_bInstallWaterHoleBar; m_SupportRFBarSetJijum -> m_SupportRFBarSetCen;
+//   m_arrCTCMainRebar[2][3] -> m_arrCTCMainRebar[3 * layer + line];
+//   m_arrCTCMainRebarAtSkew[3][2][2] -> m_arrCTCMainRebarSkew[4 * line +
+//   2 * layer + side]; m_arrCTCMainRebarAtSkewCen[2][2] ->
+//   m_arrCTCMainAtSlabEnd[2 * layer + side]; m_arrCTCSabogangRebar ->
+//   m_arrCTCSabogang; m_arrCTCSinchukRebar -> m_arrCTCSinchuk;
+//   m_arrCTCBogangRebarAtCrossBeam, m_arrIndexBogangAtCrossBeam,
+//   m_arrCTCBogangRebarAtOutBrk -> m_arrCTCBogangCrossBeam,
+//   m_arrKeyBogangCrossBeam, m_arrCTCBogangOutBrk; m_arrLengthDrawTrim ->
+//   m_arrLengthPlanCut; _REBAR_SHAPE.m_dArrShape / m_dDia / m_bInstall ->
+//   m_xyArrShape / m_dValue / m_nValue1; the diameter and presence lists of
+//   a cycle (up/down) -> m_dArrValue1..4; m_bInstallDanHunchRebar ->
+//   m_nOption2; m_dDiaDanHunchRebar -> m_dOption2; m_vecRebarCycleBeryuk ->
+//   m_arrRebarCycleJongLeft (its size is the number of distribution
+//   cycles); m_vArrSangseDanbu, m_vArrSangseCant, m_xyArrSangseCrossBeam,
+//   m_arrIndexSangseCrossBeam -> m_arrMarkPosSangseDanbu,
+//   m_arrMarkPosSangseCant, m_arrMarkPosCross, m_arrPointOption1;
+//   m_dDiaSangseCrossBeam/Danbu/Cant -> m_dMarkPos[0] / [3] / [4].
+// The block-out flags: non-zero places the bars in the block-outs ("설치"),
+// and the block-out widths then count as 0.
+//
+// Meanings the writers give the index of some lists: m_arrRebarPlanMain's
+// first index is the width part -1 / 0 / +1 stored at [1] / [0] / [2];
+// m_arrRebarPlanSinchuk is [slab end][width part]; m_arrMarkPosPlan holds
+// one list per span (spans 20 and beyond keep no marks).
+// m_arrCTCMainRebar[3 * i + s] (and the skew, slab-end and skew-bar tables
+// by the same rule): i 0 the upper layer, which stops at the block-outs,
+// i 1 the lower layer, which runs across them.
+//
+// The formwork setting of the deck quantities (m_nFormworkType) belongs to
+// the bill of materials and is not stored.
+//
+// Archive (version 7): the base part, then the version and every member in
+// its fixed order, the owned records, both bar schedules and the plan
+// lists (RimvoDataArchive.cpp).  Files of the data root before its version
+// 4 hold the earlier deck block (SerializeOlderBlock).  Files of the
+// original program cannot be read: the base part and the bar records are
+// in our own form.
 
 #include "VelmoData/deckdata/AddRate.h"
 #include "VelmoData/deckdata/BMOption.h"
+#include "VelmoData/deckdata/OpenBar.h"
+#include "VelmoData/deckdata/RebarRecords.h"
+#include "VelmoData/deckdata/Spacer.h"
+#include "VelmoData/deckdata/SupportRFBar.h"
 
+#include "common/geometry/SafetyTypedPtrArray.h"
+#include "common/geometry/VectorArray.h"
 #include <DavaroGeo/DPointArray.h>
+#include <DavaroGeo/DoubleArray.h>
+#include <QzBaseConc/BasicConcInfo.h>
 #include <QzBaseConc/Rebar.h>
 #include <mfc/Afx.h>
 #include <mfc/Collections.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
+class CDararIzidurApp;
 class CDataManage;
 
-class CRimvoData
+constexpr int SECTION_DAN = 0;
+constexpr int SECTION_CEN = 1;
+constexpr int SECTION_SKEW_STT = 2;
+constexpr int SECTION_SKEW_END = 3;
+constexpr int SECTION_PIER = 4;
+
+constexpr int JONGBASEPOS_SLABCENTER = 0;
+constexpr int JONGBASEPOS_SLABLEFT = 1;
+constexpr int JONGBASEPOS_SLABRIGHT = 2;
+constexpr int JONGBASEPOS_SLABLC = 3;
+constexpr int JONGBASEPOS_SLABRC = 4;
+constexpr int JONGBASEPOS_ONCB = 5;
+
+class CRimvoData : public CBasicConcInfo
 {
 public:
-	static constexpr int kVersion = 2;
+	// Version of the deck block the data root writes.
+	static constexpr int kVersion = 7;
+	// Version of the plan lists' block.
+	static constexpr int kPlanVersion = 0;
+	// Latest version of the earlier deck block (data root versions 1 to 3).
+	static constexpr int kOlderBlockVersion = 2;
+	// Mark lists kept in m_arrMarkPosPlan.
+	static constexpr int kMarkPlanLists = 20;
 
 	explicit CRimvoData(CDataManage* pDataManage);
 	virtual ~CRimvoData();
 	CRimvoData(const CRimvoData&) = delete;
 	CRimvoData& operator=(const CRimvoData&) = delete;
 
-	virtual void Serialize(CArchive& ar);
+	// Writes version 7 whatever version was read.
+	void Serialize(CArchive& ar) override;
+	// Reads any version; writes the block as version nWriteVersion would
+	// hold it (the tests' writer of older files).
+	void SerializeVersion(CArchive& ar, int nWriteVersion);
+	// The plan lines and the mark lists; called only from Serialize.
+	void SerializePlan(CArchive& ar);
+	// A bar schedule: count, then every row.  Loading appends default rows
+	// or deletes rows from the end until the count holds, then every row
+	// reads itself in place.
+	void SerializeRebarSchedule(CArchive& ar, CSafetyTypedPtrArray<CObArray, CRebar*>& arr);
+	// The earlier deck block of the data root's versions 1 to 3: int v, the
+	// quantity options from v 1 (else their defaults), from v 2 fck, fy,
+	// the allowable steel stress and the concrete unit weight.  Writing
+	// writes v 2.
+	void SerializeOlderBlock(CArchive& ar);
+	// Cycle and shape stores by section (0 to 4) and by longitudinal base
+	// position (0 to 5).  An invalid index adds and removes nothing, counts
+	// 0, tests FALSE, pointers null; a cycle index past the end of a store
+	// throws std::out_of_range.
+	using CycleStore = std::vector<_REBAR_CYCLE>;
+	using ShapeList = std::vector<_REBAR_SHAPE>;
+	using ShapeStore = std::vector<ShapeList>;
+	void RemoveRebarCycleBySection(long nSection);
+	void AddRebarCycleBySection(long nSection, _REBAR_CYCLE cycle);
+	_REBAR_CYCLE* GetRebarCycleBySection(long nSection, long nCycle);
+	CycleStore* GetRebarCycleBySection(long nSection);
+	long GetRebarCycleSuBySection(long nSection);
+	// Joint count of the cycle's upper (bUpper) or lower bars; 0 for an
+	// invalid section or cycle.
+	long GetSizeHDanJointBySection(long nSection, long nCycle, int bUpper);
+	BOOL IsCycleValid(long nSection);
+	void RemoveRebarCycleByJongBasePos(long nJongBasePos);
+	void AddRebarCycleByJongBasePos(long nJongBasePos, _REBAR_CYCLE cycle);
+	// A new cycle whose first four lists are copies of a, b, c, d.
+	void AddRebarCycleByJongBasePos(long nJongBasePos, CDoubleArray& a, CDoubleArray& b, CDoubleArray& c, CDoubleArray& d);
+	_REBAR_CYCLE* GetRebarCycleByJongBasePos(long nJongBasePos, long nCycle);
+	CycleStore* GetRebarCycleByJongBasePos(long nJongBasePos);
+	long GetRebarCycleSuByJongBasePos(long nJongBasePos);
+	BOOL IsCycleValidJong(long nJongBasePos);
+	void RemoveRebarShapeBySection(long nSection);
+	void AddRebarShapeArrAtSection(long nSection, ShapeList shapes);
+	ShapeList* GetRebarShapeArrBySection(long nSection, long nCycle);
+	// Copies of the cycle's shapes of the upper (bUpper) or lower layer by
+	// their layer flag.
+	ShapeList GetNewRebarShapeArrBySection(long nSection, long nCycle, int bUpper);
+	BOOL IsShapeValid(long nSection);
+	void RemoveRebarShapeByJongBasePos(long nJongBasePos);
+	void AddRebarShapeArrAtJongBasePos(long nJongBasePos, ShapeList shapes);
+	// Null also while the position holds fewer than two cycle entries.
+	ShapeList* GetRebarShapeArrByJongBasePos(long nJongBasePos, long nCycle);
+	// Copies of the cycle's shapes whose name holds "상" (bUpper) or "하".
+	ShapeList GetNewRebarShapeArrByJongBasePos(long nJongBasePos, long nCycle, int bUpper);
+	// The polyline of the cycle's first shape named sName; empty if none.
+	CDPointArray GetRebarShapeByJongBasePos(long nJongBasePos, long nCycle, CString sName);
+	BOOL IsShapeValidJong(long nJongBasePos);
+
+	// The four plan points of a slab-end line of the bridge (kinds 0 girder
+	// start, 1 slab start, 2 block-out at the start, 8, 9, 10 the same at
+	// the end; point 0 on the left slab edge, 3 on the right).  The data
+	// root sets it: the bridge lies above the deck data.
+	using SlabEndLineFn = std::function<bool(long nKind, CDPoint* pts)>;
+	void SetSlabEndLines(SlabEndLineFn fn) { m_fnSlabEndLine = std::move(fn); }
+	// Width of the block-out strip at the slab start (bStt) or end, taken at
+	// the base position; 0 for another position or without a bridge.
+	double GetWidthBlockOut(int bStt, long nJongBasePos) const;
+	// Width of the gap between the girder-line end and the slab end, taken
+	// the same way.
+	double GetWidthUgan(int bStt, long nJongBasePos) const;
+	// Linear interpolation at x between (x1, y1) and (x2, y2); the mean of
+	// y1 and y2 when x1 and x2 meet, y2 when x is at x2.
+	double Bogan(double x1, double x2, double y1, double y2, double x) const;
+
+	// Removes the interior points at which the polyline keeps its direction
+	// (exact comparison of the unit vectors).
+	void EraseSameVector(CDPointArray& xyArr) const;
 
 	// With 0: the transverse distance from the road alignment of the deck's
 	// longitudinal reference line at the slab start, the middle of the slab
@@ -46,10 +224,8 @@ public:
 
 	using CRebarList = CTypedPtrArray<CObArray, CRebar*>;
 	using RebarOrder = BOOL (CRebar::*)(CRebar*) const;
-	// Column nCol (0 to 3) of the basic bar table for the nominal diameter
-	// nDia (mm); column 0 is the unit mass in kg/m.  0 for any other
-	// diameter or column.
-	double GetValueBasic(long nDia, long nCol) const;
+	// GetValueBasic (the basic bar table), GetRebarInfo and the lap rule
+	// (GetValueJoint, GetValueSettle) come from the concrete base.
 	// Sorts the list in place (shell sort, gaps 1, 4, 13, ...) by the order
 	// (TRUE when the first row stands after the second); the rows are moved
 	// by value, so every pointer keeps its place.
@@ -62,8 +238,8 @@ public:
 	double GetLengthSlabToTaper(int bStt, long nLine) const;
 	using SlabLengthFn = std::function<double(long nKind, long nLine)>;
 	void SetSlabLengths(SlabLengthFn fn) { m_fnSlabLength = std::move(fn); }
-	// Transverse distance of the slab's side edge at the section's station:
-	// the left edge plus the deck's edge offset, or the right edge minus it.
+	// Transverse distance of the slab's side edge at the section's station
+	// (the slab edge itself until the edge base lines take the side cover).
 	double GetSideBarDistFromCenterGir(long nSection, BOOL bLeft) const;
 	using SideEdgeFn = std::function<double(long nSection, BOOL bLeft)>;
 	void SetSideEdges(SideEdgeFn fn) { m_fnSideEdge = std::move(fn); }
@@ -72,39 +248,197 @@ public:
 	// one result per meeting found.
 	void GetCDPointArrByPolyLine(CDPointArray& points, CDPointArray& polyline, BOOL bDown) const;
 
-	// Rebar add-on rates of the deck quantities.
-	CAddRate m_AddRate;
-	// Generated bars (owned): slab, barriers (real counts; for 1,000 mm
-	// when m_bGuardRebarPerMeter is set).  Not stored yet: the bar
-	// generation adds them to the archive.
-	CRebarList m_arrRebarJewonSlab;
-	CRebarList m_arrRebarJewonGuard;
-	int m_bGuardRebarPerMeter = 0;
-	// Rebar yield strength as stored (fy / 100).
-	double m_dFyRebar = 40.0;
-	// Quantity standard: 0 general, 1 record (common items apart),
-	// 2 record (common items included).
-	int m_nQtyStandard = 0;
-	// Formwork setting of the deck quantities (0 the general formwork).
+	// Formwork setting of the deck quantities (0 the general formwork);
+	// the bill of materials' own, not stored.
 	int m_nFormworkType = 0;
-	// The deck's edge offset of the side bars (mm).
-	double m_dEdgeOffset = 0.0;
 
-	// Options of the deck quantity output (also saved alone as a ".qmf" file).
-	CBMOption m_BMOption;
-	// Concrete strength of the deck (fck / 10), also sent with the bridge
-	// information for the substructure product.
-	double m_dFck = 2.7;
-	// Rebar strength (fy / 10) and allowable steel stress (fsa / 10).
-	double m_dFy = 40.0;
-	double m_dFsa = 16.0;
-	// Unit weight of the deck's concrete base type (t/m3 x 1000); 0 when
-	// not given, and the design basics then take 2.35 t/m3.
-	double m_dUnitWeight = 0.0;
+	// Group 1: links and the quantity options.
+	CDataManage* m_pDataManage;
+	CDararIzidurApp* m_pDB = nullptr;  // set by the document, not stored
+	CBMOption m_BMOption;              // also saved alone as a ".qmf" file
+
+	// Group 2: basic values.
+	double m_dCoverUp = 60.0;
+	double m_dCoverDn = 40.0;
+	double m_dCoverSd = 50.0;
+	int m_nOption1 = 0;
+	int m_nTypeRoundJoint = 0;  // laps and anchorages: 0 up, 1 to nearest, 2 none
+	int m_nTypeQtyBasis = 0;    // 0 general, 1 record (common apart), 2 record (common included)
+	int m_bIncludeZeroQty = 1;
+	double m_dLengthRebarMax = 8000.0;
+	int m_bShowRebarMark = 0;
+	int m_bAutoRebarJewon = 0;
+	int m_nOption2 = 1;  // bars of the thickened slab end are placed
+	int m_nOption3 = 1;
+	double m_dFck = 2.7;   // concrete strength (fck / 100 in kgf/cm²)
+	double m_dFy = 40.0;   // rebar yield strength (fy / 100 in kgf/cm²)
+	double m_dOption1 = 16.0;  // allowable steel stress (fsa / 100)
+
+	// Group 3: owned secondary reinforcement.
+	CBoxOpenBar m_BoxOpenBar;
+	CRoundOpenBar m_RoundOpenBar;
+	CSpacer m_Spacer;
+	CSupportRFBarSet m_SupportRFBarSetDan;  // end supports
+	CSupportRFBarSet m_SupportRFBarSetCen;  // intermediate supports
+
+	// Group 4: drains and switches of the secondary reinforcement.
+	int m_nTypeWaterHole = 0;
+	int m_nCountWaterHole = 0;
+	int m_nOptionWaterHole = 0;
+	int m_bInstallShearBar = 1;
+	int m_bInstallWaterHoleBar = 1;
+
+	// Group 5: diameters and spacings.  Rows of m_dDiaRebar: main ① general
+	// upper, main ① end upper, main ② general upper, main ② end upper,
+	// distribution general upper, distribution end upper, then the same six
+	// lower.  Rows of m_dCTCRebar: main general upper, distribution general
+	// upper, main end upper, distribution end upper, the same four lower,
+	// distribution support upper, distribution support lower.
+	double m_dDiaRebar[12][3] = {};
+	double m_dDiaCrossBeamRebar[3] = {};  // C1 haunch, C2 lower face, C3 upper face
+	double m_dDiaStringerRebar[3] = {};
+	double m_dDiaOutBrkRebar[3] = {};
+	double m_dDiaSabogang[2] = {};        // skew bars, upper and lower
+	double m_dOption2 = 0.0;              // diameter of the bars of the thickened slab end
+	double m_dDiaBeryukJijum[2][3] = {};
+	double m_dOption3[6] = {};
+	double m_dCTCRebar[10][3] = {};
+	double m_dCTCSabogang[2] = {125.0, 125.0};
+	double m_dOption4[8] = {};            // [6] tolerance of equal spacings in dimensions
+
+	// Group 6: spacing lists (x count, y spacing) and base inputs.
+	CDPointArray m_arrCTCBeryukDan[2];
+	CDPointArray m_arrCTCBeryukCen[2];
+	CDPointArray m_arrCTCBeryukJijum[2];
+	CDoubleArray m_arrListOption[2];
+	CDPointArray m_arrCTCMainRebar[6];      // 3 * layer + line (0 left, 1 right, 2 centre)
+	CDPointArray m_arrCTCMainRebarDim[6];
+	CDPointArray m_arrCTCSabogang[4];       // 2 * layer + side
+	CDPointArray m_arrCTCMainRebarSkew[12]; // 4 * line + 2 * layer + side
+	CDPointArray m_arrCTCMainRebarSkewDim[12];
+	CDPointArray m_arrCTCMainAtSlabEnd[4];  // 2 * layer + side
+	CDPointArray m_arrCTCMainAtSlabEndDim[4];
+	CDPointArray m_arrCTCSinchuk;
+	CDPointArray m_arrCTCBogangCrossBeam;
+	CDPointArray m_arrKeyBogangCrossBeam;   // (girder, cross beam) of each entry above
+	CDPointArray m_arrCTCBogangStringer;
+	CDPointArray m_arrCTCBogangOutBrk;
+	CDPointArray m_arrCTCBeryukDanHunch;
+	CDPoint m_xyBogangCrossBeam{0.0, 0.0};  // x count, y spacing
+	CDPoint m_xyBogangStringer{0.0, 0.0};
+	CDPoint m_xyBogangOutBrk{0.0, 0.0};
+	CVectorArray m_arrXyzOption;
+	double m_dLengthDanbuStt = 0.0;
+	double m_dLengthDanbuEnd = 0.0;
+
+	// Group 7: rebar cycle and shape stores (sections 0, 1, 4, 2, 3, then
+	// base positions 1, 2, 0, 3, 4, 5).
+	std::vector<_REBAR_CYCLE> m_arrRebarCycleDan;
+	std::vector<_REBAR_CYCLE> m_arrRebarCycleCen;
+	std::vector<_REBAR_CYCLE> m_arrRebarCycleJijum;
+	std::vector<_REBAR_CYCLE> m_arrRebarCycleSkewStt;
+	std::vector<_REBAR_CYCLE> m_arrRebarCycleSkewEnd;
+	std::vector<_REBAR_CYCLE> m_arrRebarCycleJongLeft;
+	std::vector<_REBAR_CYCLE> m_arrRebarCycleJongRight;
+	std::vector<_REBAR_CYCLE> m_arrRebarCycleJongCenter;
+	std::vector<_REBAR_CYCLE> m_arrRebarCycleJongLC;
+	std::vector<_REBAR_CYCLE> m_arrRebarCycleJongRC;
+	std::vector<_REBAR_CYCLE> m_arrRebarCycleJongOnCB;
+	std::vector<std::vector<_REBAR_SHAPE>> m_arrRebarShapeDan;
+	std::vector<std::vector<_REBAR_SHAPE>> m_arrRebarShapeCen;
+	std::vector<std::vector<_REBAR_SHAPE>> m_arrRebarShapeJijum;
+	std::vector<std::vector<_REBAR_SHAPE>> m_arrRebarShapeSkewStt;
+	std::vector<std::vector<_REBAR_SHAPE>> m_arrRebarShapeSkewEnd;
+	std::vector<std::vector<_REBAR_SHAPE>> m_arrRebarShapeJongLeft;
+	std::vector<std::vector<_REBAR_SHAPE>> m_arrRebarShapeJongRight;
+	std::vector<std::vector<_REBAR_SHAPE>> m_arrRebarShapeJongCenter;
+	std::vector<std::vector<_REBAR_SHAPE>> m_arrRebarShapeJongLC;
+	std::vector<std::vector<_REBAR_SHAPE>> m_arrRebarShapeJongRC;
+	std::vector<std::vector<_REBAR_SHAPE>> m_arrRebarShapeJongOnCB;
+
+	// Group 8: generation options.
+	int m_nTypeBeryukAtDanTaper = 0;
+	int m_bInstallBeryukDanHunch = 1;
+	int m_bInstallMainRebarAtBlockOut = 0;
+	int m_bInstallBeryukAtBlockOut = 0;
+	int m_nTypeCTCMainRebar = 0;
+	int m_nOption4 = 0;
+	int m_nTypeJujangRebarPlace = 0;
+	int m_nOptionCTCMainBase = 0;
+	int m_nOption5 = 0;
+	int m_nOption6 = 0;
+	int m_nTypeRemainDim = 0;  // remaining dimension: 0 left, 1 right, 2 both
+
+	// Group 9: skew values (lengths divided into bar spaces).
+	double m_dSkewValue[4] = {};
+
+	// Group 10: further options and switches.
+	int m_nOptionJujangRebar = -1;
+	int m_nOptionJewon = 0;  // barrier quantities: 1 per metre, 0 whole bridge
+	int m_nTypeMainRebarUp = 0;
+	int m_nTypeMainLowerCenter = 0;
+	int m_bInstallC3 = 0;
+	int m_bInstallS3 = 0;
+	int m_bInstallOB3 = 0;
+	int m_nTypeAnchorBase = 0;
+	int m_nOption7 = 0;
+	int m_nOption8 = 0;
+	int m_nOption9 = 0;
+	int m_nOption10 = 0;
+	int m_nCountCycleMainRebar = 2;
+	int m_bMainRebarLowSideBase = 0;
+	int m_bGuardWallOneBody = 0;
+	int m_bDivideMainAtCantHunch = 0;
+
+	// Group 11: lengths.
+	double m_dLengthMainDolchul[4][2] = {};
+	double m_dWidthBeryukRangeAdd = 0.0;
+	double m_dDistLC = 0.0;
+	double m_dDistRC = 0.0;
+	double m_dWidthGirderRange = 0.0;
+	double m_dLengthC3 = 0.0;
+	double m_dLengthC2Anchor = 0.0;
+	double m_dLengthS3 = 0.0;
+	double m_dLengthOB3 = 0.0;
+	double m_dLengthOB2Anchor = 0.0;
+	double m_dLengthMainCantExt = 0.0;
+	double m_dLengthBeryukDanbu[2][3] = {};
+	double m_dOption5 = 0.0;
+
+	// Group 12: bar schedules (owned rows) and add-on rates.
+	CSafetyTypedPtrArray<CObArray, CRebar*> m_arrRebarJewon;
+	CSafetyTypedPtrArray<CObArray, CRebar*> m_arrRebarJewonGuard;
+	int m_nCountAddRebar = 0;
+	CAddRate m_AddRate;
+
+	// Group 13: mark positions and plan lists.
+	std::vector<std::pair<CString, CDPointArray>> m_arrMarkPosPlan[kMarkPlanLists];
+	int m_nMarkCounter = 1;  // not stored
+	CDoubleArray m_arrLengthPlanCut;
+	CDPointArray m_arrPointOption1;
+	CDPointArray m_arrPointOption2;
+	CDPointArray m_arrPointOption3;
+	CVectorArray m_arrMarkPosSangseDanbu;
+	CVectorArray m_arrMarkPosSangseCant;
+	CDPointArray m_arrMarkPosCross;
+	CDPointArray m_arrPointOption4;
+	CDPointArray m_arrPointOption5;
+	double m_dMarkPos[5] = {};
+	std::vector<_REBAR_PLAN> m_arrRebarPlanMain[3][2];
+	std::vector<_REBAR_PLAN> m_arrRebarPlanSkew[2][3][2];
+	std::vector<_REBAR_PLAN> m_arrRebarPlanSabogang[2][3][2];
+	std::vector<_REBAR_PLAN> m_arrRebarPlanSinchuk[2][3];
+
+	// Group 14: trailing values.
+	double m_dOption6 = 70.0;
+	double m_dOption7 = 135.0;
+	int m_nPrecastPanelRebar = 0;
+	int m_nOption11 = 0;
+	double m_dOption8 = 0.0;  // unit weight of the deck concrete (t/m3 x 1000), 0 not given
 
 private:
-	CDataManage* m_pDataManage;
 	SlabEdgesFn m_fnSlabEdges;
 	SlabLengthFn m_fnSlabLength;
 	SideEdgeFn m_fnSideEdge;
+	SlabEndLineFn m_fnSlabEndLine;
 };

@@ -10,6 +10,7 @@
 #include <mfc/Collections.h>
 
 class CDataManage;
+class CDararIzidurApp;
 
 class CRimvoDataTU
 {
@@ -24,6 +25,9 @@ public:
 	virtual void Serialize(CArchive& ar);
 
 	CDataManage* GetDataManage() const { return m_pDataManage; }
+
+	// The bridge whose deck this is; set by the document, not stored.
+	CDararIzidurApp* m_pDB = nullptr;
 
 	// The rebar records of the restraint concrete (owned; drawn in section
 	// only when there is at least one) and the vertical offset by which

@@ -101,7 +101,7 @@ std::unique_ptr<CDataManage> MakeDeckBridge()
 		p->m_dEa = 1.5;
 		p->m_bMainRebar = i % 3 == 0;
 		p->m_dFy = 4000;
-		pDeck->m_arrRebarJewonSlab.Add(p);
+		pDeck->m_arrRebarJewon.Add(p);
 		if (i % 4 == 0)
 			pDeck->m_arrRebarJewonGuard.Add(new CRebar(p));
 	}

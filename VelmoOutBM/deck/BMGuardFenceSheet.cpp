@@ -189,7 +189,7 @@ void CVelmoBMXL::WriteGuardFenceSheets(CXLControl* pXL, CStringArray& arrUsed)
 		}
 		s.Format("%s'%s'!%s", szPlus, (LPCTSTR)u, cells.szVertical);
 		sVertical += s;
-		if (pDeck->m_nQtyStandard == 0)
+		if (pDeck->m_nTypeQtyBasis == 0)
 		{
 			nRow = cells.nNoteRow;
 			pFormat->SetXLText(pXL, "(합판3회)", &nRow, "A", "F", 0, 0, 9, 1, 6, "", 3);

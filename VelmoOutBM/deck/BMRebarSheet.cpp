@@ -185,13 +185,13 @@ void CVelmoBMXL::WriteSlabRebarTable(CXLControl* pXL)
 	CVelmoOutBMFormat* pFormat = GetFormat();
 	if (pDeck == nullptr || pFormat == nullptr)
 		return;
-	pDeck->ShellSortRebarList(&pDeck->m_arrRebarJewonSlab, &CRebar::CompareForTable);
+	pDeck->ShellSortRebarList(&pDeck->m_arrRebarJewon, &CRebar::CompareForTable);
 	m_nTableCol = 0;
 	const CString col = GetTableColumn();
 	CRebarWeightMap mapWeight;
 	bm_rebar_sheet::InitWeightMap(mapWeight);
-	for (INT_PTR i = 0; i < pDeck->m_arrRebarJewonSlab.GetSize(); ++i)
-		AddRebarWeight(mapWeight, pDeck->m_arrRebarJewonSlab.GetAt(i), REBAR_SLAB, FALSE, FALSE);
+	for (INT_PTR i = 0; i < pDeck->m_arrRebarJewon.GetSize(); ++i)
+		AddRebarWeight(mapWeight, pDeck->m_arrRebarJewon.GetAt(i), REBAR_SLAB, FALSE, FALSE);
 	long nRow = 2;
 	pFormat->SetXLText(pXL, "(SD40)", &nRow, "A", "A", 0, 3, 9, 1, 0, "", 3);
 	pFormat->SetXLText(pXL, "방향", &nRow, "L", "L", 0, 3, 9, 1, 6, "", 3);
@@ -214,7 +214,7 @@ void CVelmoBMXL::WriteGuardFenceRebarTable(CXLControl* pXL)
 	bm_rebar_sheet::InitWeightMap(mapWeight);
 	for (INT_PTR i = 0; i < pDeck->m_arrRebarJewonGuard.GetSize(); ++i)
 		AddRebarWeight(mapWeight, pDeck->m_arrRebarJewonGuard.GetAt(i), REBAR_GUARD, TRUE, TRUE);
-	const double dFactor = pDeck->m_bGuardRebarPerMeter ? pDeck->GetLengthSlabTotal(1) * 0.001 : 1.0;
+	const double dFactor = pDeck->m_nOptionJewon ? pDeck->GetLengthSlabTotal(1) * 0.001 : 1.0;
 	long nRow = 3;
 	pFormat->SetXLText(pXL, "방호벽", &nRow, col, col, 0, 0, 9, 1, 6, "", 3);
 	nRow = bm_rebar_sheet::kMainFirstRow;
@@ -314,7 +314,7 @@ void CVelmoBMXL::WriteSlabRebarTableSplit(CXLControl* pXL)
 		return;
 	bm_rebar_sheet::WriteSplitComponent(this, pXL,
 		{REBAR_SLAB, "슬래브", FALSE, FALSE, TRUE, bm_rebar_sheet::kOtherFirstRow, 1.0},
-		[&](long nType, CObArray* pList) { CollectSlabRebar(&pDeck->m_arrRebarJewonSlab, nType, pList); });
+		[&](long nType, CObArray* pList) { CollectSlabRebar(&pDeck->m_arrRebarJewon, nType, pList); });
 }
 
 void CVelmoBMXL::WriteGuardFenceRebarTableSplit(CXLControl* pXL)
@@ -322,7 +322,7 @@ void CVelmoBMXL::WriteGuardFenceRebarTableSplit(CXLControl* pXL)
 	CRimvoData* pDeck = GetDeckData();
 	if (pDeck == nullptr)
 		return;
-	const double dFactor = pDeck->m_bGuardRebarPerMeter ? pDeck->GetLengthSlabTotal(1) * 0.001 : 1.0;
+	const double dFactor = pDeck->m_nOptionJewon ? pDeck->GetLengthSlabTotal(1) * 0.001 : 1.0;
 	bm_rebar_sheet::WriteSplitComponent(this, pXL,
 		{REBAR_GUARD, "방호벽", TRUE, TRUE, FALSE, bm_rebar_sheet::kOtherFirstRowGuard, dFactor},
 		[&](long nType, CObArray* pList) { CollectGuardFenceRebar(nType, pList); });
@@ -353,7 +353,7 @@ void CVelmoBMXL::WriteExpansionJointRebarTable(CXLControl* pXL)
 	// Quantities per support (not per metre of joint) carry no bar weights.
 	if (opt.m_bExpJointPerMeter == 0)
 		return;
-	const double dFy = pDeck->m_dFyRebar * 100.0;
+	const double dFy = pDeck->m_dFy * 100.0;
 	CRebarWeightMap mapWeight;
 	bm_rebar_sheet::InitWeightMap(mapWeight);
 	for (int i = 0; i < 2; ++i)

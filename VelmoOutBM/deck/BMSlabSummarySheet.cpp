@@ -100,7 +100,7 @@ void CVelmoBMXL::WriteSlabSummarySheet(CXLControl* pXL, CStringArray& arrUsed)
 		Hide(pXL, 11 + T, 16 + T);
 	else
 	{
-		if (pDeck->m_nQtyStandard == 0)
+		if (pDeck->m_nTypeQtyBasis == 0)
 		{
 			text("합판3회", 11 + T, "B", "B");
 			text("무늬거푸집", 14 + T, "B", "B");
@@ -110,7 +110,7 @@ void CVelmoBMXL::WriteSlabSummarySheet(CXLControl* pXL, CStringArray& arrUsed)
 		text(ref("MOLD_SLOP"), 12 + T, "F", "F");
 		text(ref("MOLD_VER"), 13 + T, "F", "F");
 	}
-	if (!opt.m_bShoring || pDeck->m_nQtyStandard == 1)
+	if (!opt.m_bShoring || pDeck->m_nTypeQtyBasis == 1)
 		Hide(pXL, 17 + T, 17 + T);
 	if (!opt.m_bExpJoint)
 		Hide(pXL, 19 + T, 23 + T);
@@ -236,13 +236,13 @@ void CVelmoBMXL::WriteSlabSummarySheet(CXLControl* pXL, CStringArray& arrUsed)
 	auto used = [&](long c) {
 		return opt.m_nRebarManufacture[0] == c || opt.m_nRebarManufacture[1] == c || opt.m_nRebarManufacture[2] == c;
 	};
-	if (pDeck->m_nQtyStandard == 0 || !opt.m_bRebarManufacture)
+	if (pDeck->m_nTypeQtyBasis == 0 || !opt.m_bRebarManufacture)
 		Hide(pXL, b + 40, b + 55);
 	else
 		for (long c = 0; c < 4; ++c)
 			if (!used(c))
 				Hide(pXL, b + 40 + 4 * c, b + 43 + 4 * c);
-	if (pDeck->m_nQtyStandard != 0 || !opt.m_bRebarManufacture)
+	if (pDeck->m_nTypeQtyBasis != 0 || !opt.m_bRebarManufacture)
 		Hide(pXL, b + 56, b + 59);
 	else
 		for (long c = 0; c < 4; ++c)
@@ -294,6 +294,6 @@ void CVelmoBMXL::WriteSlabSummarySheet(CXLControl* pXL, CStringArray& arrUsed)
 		}
 	}
 	// Four template lines, then the five common-quantity lines.
-	if (pDeck->m_nQtyStandard != 1)
+	if (pDeck->m_nTypeQtyBasis != 1)
 		Hide(pXL, c + 4, c + 8);
 }

@@ -40,11 +40,11 @@ TEST_F(CBridgeFixture, RootStoredAndReadIntoAFreshRootIsEqual)
 {
 	// The material values the design basics hand to the deck are kept.
 	DM()->GetDeckData()->m_dFy = 35.0;
-	DM()->GetDeckData()->m_dFsa = 18.0;
+	DM()->GetDeckData()->m_dOption1 = 18.0;
 	const std::vector<BYTE> bytes = StoreRoot(*DM());
 	int nVersion = 0;
 	std::memcpy(&nVersion, bytes.data(), 4);
-	EXPECT_EQ(nVersion, 3);
+	EXPECT_EQ(nVersion, CDataManage::kVersion);
 
 	CDataManage fresh;
 	LoadRoot(fresh, bytes);
@@ -75,7 +75,7 @@ TEST_F(CBridgeFixture, RootStoredAndReadIntoAFreshRootIsEqual)
 	EXPECT_EQ(fresh.GetOwnGlobalOption()->m_nReportItemCheck[8], 7);
 	EXPECT_EQ(fresh.GetCalcData()->m_dFck, 30.0);
 	EXPECT_EQ(fresh.GetDeckData()->m_dFy, 35.0);
-	EXPECT_EQ(fresh.GetDeckData()->m_dFsa, 18.0);
+	EXPECT_EQ(fresh.GetDeckData()->m_dOption1, 18.0);
 	EXPECT_EQ(fresh.GetCalcData()->m_dTendonCTC, 600.0);
 	EXPECT_EQ(fresh.GetCalcData()->m_nArchiveVersion, 26);
 	EXPECT_EQ(fresh.GetOptionStd()->GetOptionKind(), 1);
@@ -116,8 +116,8 @@ TEST_F(CBridgeFixture, DamagedDesignSettingsLeaveTheProjectUnchanged)
 	std::vector<std::vector<BYTE>> damaged;
 	damaged.push_back(std::vector<BYTE>(bytes.begin(), bytes.begin() + bytes.size() / 2));  // truncated
 	damaged.push_back(std::vector<BYTE>(bytes.begin(), bytes.end() - 3));
-	// A file of a later version (4) and one with a negative version.
-	for (int nVersion : {4, -1})
+	// A file of a later version and one with a negative version.
+	for (int nVersion : {CDataManage::kVersion + 1, -1})
 	{
 		std::vector<BYTE> later = bytes;
 		std::memcpy(later.data(), &nVersion, sizeof nVersion);

@@ -62,9 +62,12 @@ std::vector<BYTE> OldRootBytes(CDataManage& src, int nVersion, int nLegacyStuds)
 		src.GetSteelUWeight()->Serialize(ar);
 		src.GetSteelConc()->Serialize(ar);
 		src.GetCalcData()->Serialize(ar);
+		if (nVersion >= 4)
+			src.GetDeckData()->Serialize(ar);
+		else if (nVersion >= 1)
+			src.GetDeckData()->SerializeOlderBlock(ar);
 		if (nVersion >= 1)
 		{
-			src.GetDeckData()->Serialize(ar);
 			src.GetSteelPrestress()->Serialize(ar);
 		}
 		if (nVersion >= 2)
@@ -109,13 +112,27 @@ TEST_F(CDataManageVersions, LegacyStudListIsReadAndDropped)
 TEST_F(CDataManageVersions, VersionsWithoutDeckOrTUData)
 {
 	// The newest layout: the same bytes as the root writes.
-	EXPECT_EQ(OldRootBytes(*DM(), 3, 0), velmo_test::StoreRoot(*DM()));
+	EXPECT_EQ(OldRootBytes(*DM(), 4, 0), velmo_test::StoreRoot(*DM()));
 	for (int v : {0, 1})
 	{
 		CDataManage fresh;
 		EXPECT_TRUE(LoadWhole(fresh, OldRootBytes(*DM(), v, 1))) << v;
 		EXPECT_EQ(fresh.GetBridge()->m_nQtyJigan, 3);
 		EXPECT_EQ(fresh.GetOwnGlobalOption()->GetDesignStartNumberOfGirder(), 1);
+	}
+}
+
+TEST_F(CDataManageVersions, EarlierDeckBlockStillLoads)
+{
+	DM()->GetDeckData()->m_dOption1 = 18.0;
+	DM()->GetDeckData()->m_dCoverUp = 70.0;
+	for (int v : {1, 2, 3})
+	{
+		CDataManage fresh;
+		EXPECT_TRUE(LoadWhole(fresh, OldRootBytes(*DM(), v, 1))) << v;
+		// The earlier block holds the material values, nothing of the rest.
+		EXPECT_EQ(fresh.GetDeckData()->m_dOption1, 18.0) << v;
+		EXPECT_EQ(fresh.GetDeckData()->m_dCoverUp, 60.0) << v;
 	}
 }
 

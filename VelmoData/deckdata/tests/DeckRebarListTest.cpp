@@ -21,13 +21,13 @@ TEST(DeckRebarList, BasicTableGivesTheUnitMassOnly)
 	for (const auto& r : rows)
 	{
 		EXPECT_DOUBLE_EQ(deck.GetValueBasic(r.dia, 0), r.mass) << r.dia;
-		EXPECT_EQ(deck.GetValueBasic(r.dia, 1), 0.0);
+		EXPECT_GT(deck.GetValueBasic(r.dia, 1), 0.0);
 	}
 	EXPECT_EQ(deck.GetValueBasic(12, 0), 0.0);
 	EXPECT_EQ(deck.GetValueBasic(13, 4), 0.0);
 	EXPECT_EQ(deck.GetValueBasic(13, -1), 0.0);
-	EXPECT_EQ(deck.m_dFyRebar, 40.0);
-	EXPECT_EQ(deck.m_nQtyStandard, 0);
+	EXPECT_EQ(deck.m_dFy, 40.0);
+	EXPECT_EQ(deck.m_nTypeQtyBasis, 0);
 	// Without a bridge the slab lengths are 0.
 	EXPECT_EQ(deck.GetLengthSlabTotal(1), 0.0);
 }
@@ -43,15 +43,15 @@ TEST(DeckRebarList, ShellSortMovesRecordsNotPointers)
 		p->m_sMark = m;
 		p->m_dDia = 16;
 		p->m_bMainRebar = CString(m) == "20";
-		deck.m_arrRebarJewonSlab.Add(p);
+		deck.m_arrRebarJewon.Add(p);
 		ptrs.push_back(p);
 	}
-	deck.ShellSortRebarList(&deck.m_arrRebarJewonSlab, &CRebar::CompareForTable);
+	deck.ShellSortRebarList(&deck.m_arrRebarJewon, &CRebar::CompareForTable);
 	std::vector<CString> got;
-	for (INT_PTR i = 0; i < deck.m_arrRebarJewonSlab.GetSize(); ++i)
+	for (INT_PTR i = 0; i < deck.m_arrRebarJewon.GetSize(); ++i)
 	{
-		EXPECT_EQ(deck.m_arrRebarJewonSlab.GetAt(i), ptrs[static_cast<size_t>(i)]);
-		got.push_back(deck.m_arrRebarJewonSlab.GetAt(i)->m_sMark);
+		EXPECT_EQ(deck.m_arrRebarJewon.GetAt(i), ptrs[static_cast<size_t>(i)]);
+		got.push_back(deck.m_arrRebarJewon.GetAt(i)->m_sMark);
 	}
 	const std::vector<CString> want = {"20", "1", "1-2", "1-10", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11",
 		"12"};

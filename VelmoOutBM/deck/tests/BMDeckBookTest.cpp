@@ -101,7 +101,7 @@ protected:
 			p->m_dEa = b.ea * 0.01;
 			p->m_bMainRebar = b.main;
 			p->m_dFy = 4000;
-			pDeck->m_arrRebarJewonSlab.Add(p);
+			pDeck->m_arrRebarJewon.Add(p);
 			pDeck->m_arrRebarJewonGuard.Add(new CRebar(p));
 		}
 		const std::filesystem::path file = dir.Path() / (nBridgeType == 2 ? "tu.xls" : "deck.xls");

@@ -217,7 +217,7 @@ TEST_F(BMGuardFenceSheetTest, OptionsHideTheirLinesAndTUMovesThemDown)
 	CBMOption& o = pDeck->m_BMOption;
 	o.m_bItem1to4[3] = 0;  // spacers
 	o.m_bShoring = 1;
-	pDeck->m_nQtyStandard = 1;
+	pDeck->m_nTypeQtyBasis = 1;
 	o.m_bConduit = 1;
 	for (int s = 0; s < 2; ++s)
 		o.m_nConduit100[s] = o.m_nConduit125[s] = o.m_nConduit150[s] = 0;

@@ -97,9 +97,9 @@ TEST_F(BMRebarSheetTest, SlabColumnHoldsItsDiametersAndEveryRowItsRate)
 {
 	// 10 bars H13 of 1 m: 0.995 kg/m x 1 m x 10 = 0.00995 t; H10 and H38
 	// have no row of their own and add nothing.
-	pDeck->m_arrRebarJewonSlab.Add(MakeBar("1", 13, 1000, 10, 0, 1));
-	pDeck->m_arrRebarJewonSlab.Add(MakeBar("2", 10, 1000, 10, 0, 0));
-	pDeck->m_arrRebarJewonSlab.Add(MakeBar("3", 38, 1000, 10, 0, 0));
+	pDeck->m_arrRebarJewon.Add(MakeBar("1", 13, 1000, 10, 0, 1));
+	pDeck->m_arrRebarJewon.Add(MakeBar("2", 10, 1000, 10, 0, 0));
+	pDeck->m_arrRebarJewon.Add(MakeBar("3", 38, 1000, 10, 0, 0));
 	Write();
 	EXPECT_EQ(Cell("B3"), "슬래브");
 	EXPECT_EQ(Cell("C3"), "방호벽");
@@ -119,13 +119,13 @@ TEST_F(BMRebarSheetTest, SlabColumnHoldsItsDiametersAndEveryRowItsRate)
 	EXPECT_EQ(pBMXL->m_bRebarUsed[CVelmoBMXL::REBAR_SLAB][0], 1);
 	EXPECT_EQ(pBMXL->m_bRebarUsed[CVelmoBMXL::REBAR_SLAB][1], 0);
 	// The deck's list is left sorted, main bars first.
-	EXPECT_EQ(pDeck->m_arrRebarJewonSlab.GetAt(0)->m_sMark, "1");
+	EXPECT_EQ(pDeck->m_arrRebarJewon.GetAt(0)->m_sMark, "1");
 }
 
 TEST_F(BMRebarSheetTest, BarrierBarsPerMetreTakeTheSlabLength)
 {
 	pDeck->SetSlabLengths([](long nKind, long) { return nKind == 0 ? 45000.0 : 0.0; });
-	pDeck->m_bGuardRebarPerMeter = 1;
+	pDeck->m_nOptionJewon = 1;
 	// H19 per metre: 2.25 x 1 m x 2.5 = 0.005625 t; x 45 = 0.253125 t.
 	pDeck->m_arrRebarJewonGuard.Add(MakeBar("G1", 19, 1000, 0, 2.5, 1));
 	pDeck->m_arrRebarJewonGuard.Add(MakeBar("G2", 22, 500, 0, 2.0, 0));
@@ -150,7 +150,7 @@ TEST_F(BMRebarSheetTest, BarrierH16WeightsAreRoundedBarByBar)
 
 TEST_F(BMRebarSheetTest, ProcessingClassesListTheComponents)
 {
-	pDeck->m_arrRebarJewonSlab.Add(MakeBar("1", 13, 1000, 10, 0, 1));
+	pDeck->m_arrRebarJewon.Add(MakeBar("1", 13, 1000, 10, 0, 1));
 	pDeck->m_arrRebarJewonGuard.Add(MakeBar("G1", 16, 1000, 0, 1.0, 1));
 	pDeck->m_arrRebarJewonGuard.Add(MakeBar("G2", 16, 1000, 0, 1.0, 1, 3000.0));
 	pDeck->m_BMOption.m_nRebarManufacture[0] = 2;
@@ -191,7 +191,7 @@ TEST_F(BMRebarSheetTest, ExpansionJointColumnFollowsItsOptions)
 	EXPECT_EQ(pBMXL->m_nTableCol, 3);
 
 	// Bars below 4000 kgf/cm² are D bars: flag set, no value.
-	pDeck->m_dFyRebar = 30.0;
+	pDeck->m_dFy = 30.0;
 	Write();
 	EXPECT_EQ(Cell("D19"), "");
 	EXPECT_EQ(Cell("D37"), "");
@@ -199,7 +199,7 @@ TEST_F(BMRebarSheetTest, ExpansionJointColumnFollowsItsOptions)
 	EXPECT_EQ(pBMXL->m_bRebarUsed[CVelmoBMXL::REBAR_EXPJOINT][0], 0);
 
 	// Quantities per support: the label only, and the column stays.
-	pDeck->m_dFyRebar = 40.0;
+	pDeck->m_dFy = 40.0;
 	o.m_bExpJointPerMeter = 0;
 	Write();
 	EXPECT_EQ(Cell("D3"), "신축이음");
@@ -209,8 +209,8 @@ TEST_F(BMRebarSheetTest, ExpansionJointColumnFollowsItsOptions)
 
 TEST_F(BMRebarSheetTest, OneTableLayoutLosesTheSecondBlockOfBothSheets)
 {
-	pDeck->m_arrRebarJewonSlab.Add(MakeBar("1", 13, 1000, 10, 0, 1));
-	pDeck->m_arrRebarJewonSlab.Add(MakeBar("", 16, 1000, 10, 0, 0));
+	pDeck->m_arrRebarJewon.Add(MakeBar("1", 13, 1000, 10, 0, 1));
+	pDeck->m_arrRebarJewon.Add(MakeBar("", 16, 1000, 10, 0, 0));
 	nTableOpt = 0;
 	Write(TRUE);
 	// A bar without a mark counts in the one-table layout.
@@ -225,9 +225,9 @@ TEST_F(BMRebarSheetTest, OneTableLayoutLosesTheSecondBlockOfBothSheets)
 
 TEST_F(BMRebarSheetTest, TwoTableLayoutWritesMainAndOtherBars)
 {
-	pDeck->m_arrRebarJewonSlab.Add(MakeBar("1", 13, 1000, 10, 0, 1));
-	pDeck->m_arrRebarJewonSlab.Add(MakeBar("2", 16, 1000, 10, 0, 0));
-	pDeck->m_arrRebarJewonSlab.Add(MakeBar("", 19, 1000, 10, 0, 0));
+	pDeck->m_arrRebarJewon.Add(MakeBar("1", 13, 1000, 10, 0, 1));
+	pDeck->m_arrRebarJewon.Add(MakeBar("2", 16, 1000, 10, 0, 0));
+	pDeck->m_arrRebarJewon.Add(MakeBar("", 19, 1000, 10, 0, 0));
 	pDeck->m_arrRebarJewonGuard.Add(MakeBar("G1", 22, 1000, 0, 1.0, 0));
 	nTableOpt = 1;
 	Write(TRUE);

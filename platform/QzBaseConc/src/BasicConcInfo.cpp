@@ -1,7 +1,131 @@
 #include <QzBaseConc/BasicConcInfo.h>
 
+#include <algorithm>
+#include <cmath>
+
 CBasicConcInfo::CBasicConcInfo() : CBasicConcInfo(kDefaultInit) {}
 
 CBasicConcInfo::CBasicConcInfo(int nInit) : m_nInit(nInit) {}
 
 CBasicConcInfo::~CBasicConcInfo() {}
+
+namespace basic_conc_archive
+{
+constexpr int kVersion = 0;
+}
+
+void CBasicConcInfo::Serialize(CArchive& ar)
+{
+	int nVersion = basic_conc_archive::kVersion;
+	if (ar.IsStoring())
+		ar << nVersion << m_nInit;
+	else
+		ar >> nVersion >> m_nInit;
+}
+
+namespace basic_conc_table
+{
+struct Row
+{
+	long nDia;
+	double dValue[6];
+};
+// Unit mass, nominal diameter, area and perimeter; the last two columns
+// are kept for later use.
+constexpr Row kRows[] = {
+	{10, {0.560, 9.53, 71.33, 30.0, 0.0, 0.0}},    {13, {0.995, 12.7, 126.7, 40.0, 0.0, 0.0}},
+	{16, {1.56, 15.9, 198.6, 50.0, 0.0, 0.0}},     {19, {2.25, 19.1, 286.5, 60.0, 0.0, 0.0}},
+	{22, {3.04, 22.2, 387.1, 70.0, 0.0, 0.0}},     {25, {3.98, 25.4, 506.7, 80.0, 0.0, 0.0}},
+	{29, {5.04, 28.6, 642.4, 90.0, 0.0, 0.0}},     {32, {6.23, 31.8, 794.2, 100.0, 0.0, 0.0}},
+	{35, {7.51, 34.9, 956.6, 110.0, 0.0, 0.0}},    {38, {8.95, 38.1, 1140.0, 120.0, 0.0, 0.0}},
+	{41, {10.5, 41.3, 1340.0, 130.0, 0.0, 0.0}},   {51, {15.9, 50.8, 2027.0, 160.0, 0.0, 0.0}},
+};
+
+const Row* Find(double dDia)
+{
+	for (const Row& r : kRows)
+		if (std::fabs(dDia - static_cast<double>(r.nDia)) < 0.001)
+			return &r;
+	return nullptr;
+}
+
+double RoundMm(double d)
+{
+	return std::floor(d + 0.5);
+}
+
+double RoundUp10(double d)
+{
+	return std::ceil(d / 10.0 - 1e-9) * 10.0;
+}
+
+// Development length before the final rounding up.
+double Settle(double dFck, double dFy, double d, long nType)
+{
+	const double dBasic = RoundMm(0.152 * d * dFy / std::sqrt(dFck));
+	switch (nType)
+	{
+	case 0:
+		return dBasic;
+	case 1:
+	case 2:
+	{
+		const double dGamma = d >= 22.0 ? 1.0 : 0.8;
+		const double dAlpha = nType == 2 ? 1.3 : 1.0;
+		return std::max(RoundMm(dGamma * dAlpha * dBasic), 300.0);
+	}
+	case 3:
+		return RoundMm(std::max(0.004 * d * dFy, 0.08 * d * dFy / std::sqrt(dFck)));
+	case 4:
+		return RoundMm(0.75 * Settle(dFck, dFy, d, 3));
+	default:
+		return 0.0;
+	}
+}
+}  // namespace basic_conc_table
+
+double CBasicConcInfo::GetValueBasic(long nDia, long nCol) const
+{
+	const basic_conc_table::Row* p = basic_conc_table::Find(static_cast<double>(nDia));
+	return p != nullptr && nCol >= 0 && nCol <= 3 ? p->dValue[nCol] : 0.0;
+}
+
+double CBasicConcInfo::GetRebarInfo(double dDia, long nType) const
+{
+	const basic_conc_table::Row* p = basic_conc_table::Find(dDia);
+	return p != nullptr && nType == 0 ? p->dValue[0] : 0.0;
+}
+
+double CBasicConcInfo::GetValueSettle(double dFck, double dFy, double dDia, long nType, double, double, long, long)
+{
+	using namespace basic_conc_table;
+	if (Find(dDia) == nullptr || dFck <= 0.0 || dFy <= 0.0)
+		return 0.0;
+	return RoundUp10(Settle(dFck, dFy, dDia, nType));
+}
+
+double CBasicConcInfo::GetValueJoint(double dFck, double dFy, double dDia, long nType, double, double, long, long)
+{
+	using namespace basic_conc_table;
+	if (Find(dDia) == nullptr || dFck <= 0.0 || dFy <= 0.0)
+		return 0.0;
+	double dLap = 0.0;
+	switch (nType)
+	{
+	case 0: dLap = Settle(dFck, dFy, dDia, 1); break;
+	case 1: dLap = RoundMm(1.3 * Settle(dFck, dFy, dDia, 1)); break;
+	case 2: dLap = Settle(dFck, dFy, dDia, 2); break;
+	case 3: dLap = RoundMm(1.3 * Settle(dFck, dFy, dDia, 2)); break;
+	case 4:
+	case 5:
+	case 6:
+	{
+		const double dH = std::max(RoundMm(dFy <= 4000.0 ? 0.0072 * dFy * dDia : (0.013 * dFy - 24.0) * dDia), 300.0);
+		const double dFactor = nType == 4 ? 1.0 : (nType == 5 ? 0.83 : 0.75);
+		dLap = RoundMm(dFactor * dH);
+		break;
+	}
+	default: return 0.0;
+	}
+	return RoundUp10(dLap);
+}

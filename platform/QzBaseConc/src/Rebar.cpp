@@ -69,3 +69,39 @@ BOOL CRebar::CompareForTable(CRebar* pOther) const
 		return n > 0;
 	return m_dDia < pOther->m_dDia;
 }
+
+namespace rebar_archive
+{
+constexpr int kVersion = 0;
+
+template <class T>
+void Io(CArchive& ar, T& v)
+{
+	if (ar.IsStoring())
+		ar << v;
+	else
+		ar >> v;
+}
+}  // namespace rebar_archive
+
+void CRebar::Serialize(CArchive& ar)
+{
+	using rebar_archive::Io;
+	int nVersion = rebar_archive::kVersion;
+	Io(ar, nVersion);
+	Io(ar, m_sMark);
+	Io(ar, m_sDescription);
+	Io(ar, m_nTypeRebar);
+	Io(ar, m_nGroup);
+	Io(ar, m_nEa);
+	Io(ar, m_dEa);
+	Io(ar, m_dDia);
+	for (double* p : {&m_dLengthA, &m_dLengthB, &m_dLengthC, &m_dLengthD, &m_dLengthMinA, &m_dLengthMinB,
+	                  &m_dLengthMinC, &m_dLengthMinD, &m_dLengthE, &m_dRadius, &m_dX1, &m_dX2, &m_dLengthJoint})
+		Io(ar, *p);
+	Io(ar, m_nJoint);
+	Io(ar, m_dRateAdd);
+	Io(ar, m_dFy);
+	Io(ar, m_bMainRebar);
+	Io(ar, m_bLock);
+}

@@ -28,6 +28,10 @@ public:
 	// first.
 	BOOL CompareForTable(CRebar* pOther) const;
 
+	// Our own versioned form: int version (0), then every field below in
+	// declaration order (texts as strings, longs as 4 bytes, doubles).
+	void Serialize(CArchive& ar) override;
+
 	CString m_sMark;
 	CString m_sDescription;
 	long m_nTypeRebar = 0;

@@ -1,0 +1,122 @@
+#include <QzBaseConc/BasicConcInfo.h>
+#include <QzBaseConc/Rebar.h>
+#include <QzBaseConc/RebarPlacing.h>
+#include <QzBaseConc/TwinVectorArray.h>
+
+#include "platform/mfc/tests/ArchiveBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+TEST(BasicConcInfo, BarTable)
+{
+	const CBasicConcInfo info(1);
+	EXPECT_DOUBLE_EQ(info.GetValueBasic(13, 0), 0.995);
+	EXPECT_DOUBLE_EQ(info.GetValueBasic(51, 3), 160.0);
+	EXPECT_EQ(info.GetValueBasic(13, 4), 0.0);
+	EXPECT_EQ(info.GetValueBasic(14, 0), 0.0);
+	EXPECT_DOUBLE_EQ(info.GetRebarInfo(22, 0), 3.04);
+	EXPECT_EQ(info.GetRebarInfo(23, 0), 0.0);
+}
+
+TEST(BasicConcInfo, LapAndDevelopmentFollowTheDocumentedRule)
+{
+	CBasicConcInfo info(1);
+	const double F = 4000, C = 270;
+	// The documented rule, step by step.
+	auto R = [](double d) { return std::floor(d + 0.5); };
+	auto Up = [](double d) { return std::ceil(d / 10.0 - 1e-9) * 10.0; };
+	for (double d : {10.0, 13.0, 22.0, 32.0})
+	{
+		const double L = R(0.152 * d * F / std::sqrt(C));
+		const double g = d >= 22 ? 1.0 : 0.8;
+		const double a1 = std::max(R(g * L), 300.0);
+		const double a2 = std::max(R(g * 1.3 * L), 300.0);
+		EXPECT_EQ(info.GetValueSettle(C, F, d, 0, 6, 12.5, 2, 1), Up(L)) << d;
+		EXPECT_EQ(info.GetValueSettle(C, F, d, 1, 6, 12.5, 2, 1), Up(a1)) << d;
+		EXPECT_EQ(info.GetValueSettle(C, F, d, 2, 6, 12.5, 2, 1), Up(a2)) << d;
+		EXPECT_EQ(info.GetValueJoint(C, F, d, 0, 6, 12.5, 2, 1), Up(a1)) << d;
+		EXPECT_EQ(info.GetValueJoint(C, F, d, 1, 6, 12.5, 2, 1), Up(R(1.3 * a1))) << d;
+		EXPECT_EQ(info.GetValueJoint(C, F, d, 3, 6, 12.5, 2, 1), Up(R(1.3 * a2))) << d;
+		const double H = std::max(R(0.0072 * F * d), 300.0);
+		EXPECT_EQ(info.GetValueJoint(C, F, d, 5, 6, 12.5, 2, 1), Up(R(0.83 * H))) << d;
+	}
+	EXPECT_EQ(info.GetValueJoint(C, F, 13, 1, 6, 12.5, 2, 1), 510.0);
+	EXPECT_EQ(info.GetValueJoint(C, F, 13, 3, 6, 12.5, 2, 1), 650.0);
+	// Above 4000 the compression lap grows with (0.013 F - 24) d.
+	EXPECT_EQ(info.GetValueJoint(C, 5000, 25, 4, 6, 12.5, 2, 1), Up(R((0.013 * 5000 - 24) * 25)));
+	// Unknown bars and types give 0.
+	EXPECT_EQ(info.GetValueJoint(C, F, 14, 1, 6, 12.5, 2, 1), 0.0);
+	EXPECT_EQ(info.GetValueJoint(C, F, 13, 7, 6, 12.5, 2, 1), 0.0);
+	EXPECT_EQ(info.GetValueSettle(0, F, 13, 0, 6, 12.5, 2, 1), 0.0);
+}
+
+TEST(BasicConcInfo, ArchivesComeBack)
+{
+	CBasicConcInfo a(3), b(1);
+	velmo_test::LoadBytes(velmo_test::StoreBytes([&](CArchive& ar) { a.Serialize(ar); }),
+	                      [&](CArchive& ar) { b.Serialize(ar); });
+	EXPECT_EQ(b.GetInitArgument(), 3);
+
+	CRebar r, back;
+	r.m_sMark = "M1";
+	r.m_sDescription = "상부주철근";
+	r.m_nGroup = 3;
+	r.m_dEa = 2.5;
+	r.m_dLengthMinD = 77;
+	r.m_dX2 = 45;
+	r.m_nJoint = 2;
+	r.m_bLock = 1;
+	const std::vector<BYTE> bytes = velmo_test::StoreBytes([&](CArchive& ar) { r.Serialize(ar); });
+	velmo_test::LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); });
+	EXPECT_EQ(velmo_test::StoreBytes([&](CArchive& ar) { back.Serialize(ar); }), bytes);
+	EXPECT_STREQ(back.m_sDescription, "상부주철근");
+	EXPECT_EQ(back.m_dLengthMinD, 77.0);
+	EXPECT_EQ(back.m_bLock, 1);
+}
+
+TEST(RebarPlacing, SpacingGroupsBothWays)
+{
+	CRebarPlacing place;
+	CDPointArray groups;
+	groups.Add(CDPoint(2, 100));
+	groups.Add(CDPoint(0, 50));
+	groups.Add(CDPoint(1, 125));
+	CDoubleArray out;
+	out.Add(9);
+	place.ConvertOffsetPointArrayToOffsetDoubleArray(groups, out, 0);
+	ASSERT_EQ(out.GetSize(), 3);
+	EXPECT_EQ(out[2], 125.0);
+	place.ConvertOffsetPointArrayToOffsetDoubleArray(groups, out, 1);
+	ASSERT_EQ(out.GetSize(), 3);
+	EXPECT_EQ(out[0], 100.0);
+	EXPECT_EQ(out[2], 325.0);
+
+	CDoubleArray values;
+	for (double v : {100.0, 100.005, 100.0, 125.0, 100.0})
+		values.Add(v);
+	CDPointArray info;
+	info.Add(CDPoint(7, 7));
+	place.ConvertOffsetDoubleArrayToOffsetInfo(values, info, 0.01, 1, 1);
+	ASSERT_EQ(info.GetSize(), 3);
+	EXPECT_EQ(info[0], CDPoint(3, 100.0));
+	EXPECT_EQ(info[1], CDPoint(1, 125.0));
+	EXPECT_EQ(info[2], CDPoint(1, 100.0));
+}
+
+TEST(TwinVectorArray, ReadingGivesBackWhatWasWritten)
+{
+	CTwinVectorArray arr, back;
+	arr.Add(CTwinVector(CVector(0, 0, 0), CVector(1, 2, 3), "a", "b", "c"));
+	arr.Add(CTwinVector(CVector(5, 5, 5), CVector(6, 6, 6)));
+	back.Add(CTwinVector());
+	back.Add(CTwinVector());
+	back.Add(CTwinVector());
+	const std::vector<BYTE> bytes = velmo_test::StoreBytes([&](CArchive& ar) { arr.Serialize(ar, 0); });
+	velmo_test::LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar, 0); });
+	ASSERT_EQ(back.GetSize(), 2);
+	EXPECT_EQ(back.GetAt(0).m_v2.z, 3.0);
+	EXPECT_STREQ(back.GetAt(0).m_sInfo3, "c");
+	EXPECT_EQ(velmo_test::StoreBytes([&](CArchive& ar) { back.Serialize(ar, 0); }), bytes);
+}
