@@ -1,7 +1,22 @@
 #pragma once
-// The cross-beam drawer, made on the stack with the data root.  Today it
-// holds the two front views the cross-section drawer calls: a girder's
-// section at a Bx and the outline of the cross beam to the right of it.
+// The cross-member drawer: cross beams and vertical bracing between two
+// neighbouring girders, seen in front view at the left girder's Bx of the
+// member.  Made on the stack with the data root; it holds nothing else
+// and reads the bridge, the drawing configuration and the global options
+// on every call.
+//
+// Every operation draws into a child of the caller's drawing (element 22
+// selected first) and merges it at its normal end; an exception passing
+// through leaves the caller's drawing as it was.  A null Bx, or a Bx whose
+// set holds the other member kind, draws nothing.
+//
+// Everything runs on the GUI thread.  The members' piece generators write
+// recorded points on the members while a figure is drawn, so two threads
+// must never draw the same bridge at once; the drawer takes no lock.
+//
+// The sources are split by subject behind this one header:
+// DrawCrossGirder.cpp (the girders in front view) and
+// DrawCrossBeamFront.cpp (the cross beam in front view).
 
 class CDataManage;
 class CDavaro;
@@ -13,14 +28,34 @@ public:
 	explicit CVelmoDrawCross(CDataManage* pDataManage) : m_pDataManage(pDataManage) {}
 	virtual ~CVelmoDrawCross() = default;
 
-	// The girder's I-section at the Bx seen along the bridge (element 22);
-	// nType 2 adds the Bx's vertical stiffener, and on a TU-girder bridge
-	// every type but 1 adds the restraint concrete.  Nothing for a null Bx.
-	void DrawGirderFront(CDavaro* pDom, CPlateBasicIndex* pBx, long nType);
-	// The cross beam of the bay to the right of the Bx's girder, as the
-	// closed outline of its ten section points (element 22); nothing
-	// without a cross beam at the Bx.
-	void DrawCRBeamTotalFrontOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int nA, int nOption, int nB);
+	// --- the girders
+	// The girder of the Bx at a cross member: nPart 0 its upper part, 1 its
+	// lower part (both broken off at the bracing's gusset depth, or at 0.4
+	// of the girder height without a vertical bracing), any other value the
+	// whole girder; 2 adds the vertical stiffeners.  On a TU-girder bridge
+	// every part but 1 carries the restraint concrete.
+	void DrawGirderFront(CDavaro* pDom, CPlateBasicIndex* pBx, long nPart);
+	// The vertical stiffeners at the Bx in cross section.
+	void DrawGirderVStiffFrontOnBx(CDavaro* pDom, CPlateBasicIndex* pBx);
+	// The outline of the slab haunch over the girder (colour 150).
+	void DrawSlabLineFront(CDavaro* pDom, CPlateBasicIndex* pBx);
+
+	// --- the cross beam in front view
+	// The whole cross member of the Bx: with both girders (bGirders), the
+	// cross beam's parts, and the girder marks "G1" ... of every girder of
+	// the bridge (bMarks).  nBeamFlag is the vertical bracing's member flag.
+	void DrawCRBeamTotalFrontOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bGirders, int nBeamFlag, int bMarks);
+	// The web plate and the two flanges between the girders.
+	void DrawCRBeamWebAndFlangeOnBx(CDavaro* pDom, CPlateBasicIndex* pBx);
+	// The cross beam's own vertical stiffeners, as one group.
+	void DrawCRBeamVStiffnerOnBx(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DrawFrontVStiffnerBx(CDavaro* pDom, CPlateBasicIndex* pBx);
+	// The older form of the stiffeners: front faces only, from the left
+	// splice line, element 22.
+	void DrawFrontVStiffnerBxPrv(CDavaro* pDom, CPlateBasicIndex* pBx);
+	// The slab anchors on the upper flange, drawn straight into pDom in its
+	// current element.
+	void DrawCRBeamAnchorBar(CDavaro* pDom, CPlateBasicIndex* pBx);
 
 private:
 	CDataManage* m_pDataManage;

@@ -1,0 +1,401 @@
+// The cross-member drawer in front view: what every operation leaves of
+// the caller's drawing, the girder fronts at a cross member and the cross
+// beam's web, flanges, stiffeners, anchors and girder marks.
+#include "VelmoDBDraw/crossmember/DrawCross.h"
+#include "VelmoDBDraw/crossmember/DrawCrossFrame.h"
+#include "VelmoDBDraw/section/DrawDanmyun.h"
+
+#include "VelmoDBDraw/tests/PlanMembers.h"
+#include "VelmoData/crossmember/PlateCrossBeam.h"
+#include "VelmoData/crossmember/VBracing.h"
+#include "VelmoData/crossmember/VStiff.h"
+#include "VelmoData/girder/PlateSangSeDo.h"
+
+#include <functional>
+#include <stdexcept>
+
+using namespace velmo_test;
+
+namespace
+{
+constexpr double kCrossSta = 60000.0;
+
+using Op = std::function<void(CVelmoDrawCross&, CDavaro*, CPlateBasicIndex*)>;
+
+struct NamedOp
+{
+	const char* pName;
+	Op op;
+	bool bCrossBeamOnly;  // draws nothing for a vertical bracing's Bx
+};
+
+std::vector<NamedOp> Operations()
+{
+	return {
+	    {"DrawGirderFront 0", [](CVelmoDrawCross& d, CDavaro* p, CPlateBasicIndex* b) { d.DrawGirderFront(p, b, 0); }, false},
+	    {"DrawGirderFront 1", [](CVelmoDrawCross& d, CDavaro* p, CPlateBasicIndex* b) { d.DrawGirderFront(p, b, 1); }, false},
+	    {"DrawGirderFront 2", [](CVelmoDrawCross& d, CDavaro* p, CPlateBasicIndex* b) { d.DrawGirderFront(p, b, 2); }, false},
+	    {"DrawGirderVStiffFrontOnBx", [](CVelmoDrawCross& d, CDavaro* p, CPlateBasicIndex* b) { d.DrawGirderVStiffFrontOnBx(p, b); }, false},
+	    {"DrawSlabLineFront", [](CVelmoDrawCross& d, CDavaro* p, CPlateBasicIndex* b) { d.DrawSlabLineFront(p, b); }, false},
+	    {"DrawCRBeamTotalFrontOnBx", [](CVelmoDrawCross& d, CDavaro* p, CPlateBasicIndex* b) { d.DrawCRBeamTotalFrontOnBx(p, b, 1, 0, 1); }, false},
+	    {"DrawCRBeamWebAndFlangeOnBx", [](CVelmoDrawCross& d, CDavaro* p, CPlateBasicIndex* b) { d.DrawCRBeamWebAndFlangeOnBx(p, b); }, true},
+	    {"DrawCRBeamVStiffnerOnBx", [](CVelmoDrawCross& d, CDavaro* p, CPlateBasicIndex* b) { d.DrawCRBeamVStiffnerOnBx(p, b); }, true},
+	    {"DrawFrontVStiffnerBx", [](CVelmoDrawCross& d, CDavaro* p, CPlateBasicIndex* b) { d.DrawFrontVStiffnerBx(p, b); }, true},
+	    {"DrawFrontVStiffnerBxPrv", [](CVelmoDrawCross& d, CDavaro* p, CPlateBasicIndex* b) { d.DrawFrontVStiffnerBxPrv(p, b); }, true},
+	    {"DrawCRBeamAnchorBar", [](CVelmoDrawCross& d, CDavaro* p, CPlateBasicIndex* b) { d.DrawCRBeamAnchorBar(p, b); }, true},
+	};
+}
+
+class DrawCrossTest : public CPlanMemberFixture
+{
+protected:
+	void SetUp() override
+	{
+		CPlanMemberFixture::SetUp();
+		Prepare();
+	}
+	void Prepare()
+	{
+		for (long g = 0; g < Bridge()->GetGirdersu(); ++g)
+			for (CPlateBasicIndex* p : plan_members::CrossBx(Girder(g)))
+				if (CPlateCrossBeam* pCr = p->GetSection()->GetCrossBeam())
+				{
+					// A fabricated beam 300 below both girder tops,
+					// its splices 600 off the webs.
+					pCr->SetType(CPlateCrossBeam::TYPE_FABRICATED);
+					pCr->m_LH = pCr->m_RH = 300.0;
+					pCr->m_P = 600.0;
+					pCr->m_H = 1000.0;
+					pCr->m_T1 = 14.0;
+					pCr->m_T2 = 12.0;
+					pCr->m_T3 = 10.0;
+					pCr->uA = 40.0;
+					pCr->uB = 2;
+					pCr->uC = 80.0;
+					pCr->uC1 = 10.0;
+					pCr->sA = 40.0;
+					pCr->sB = 3;
+					pCr->sC = 70.0;
+					pCr->sC1 = 10.0;
+					pCr->m_nVStiffsu = 3;
+					pCr->m_dVStiffDis[0] = 500.0;
+					pCr->m_dVStiffDis[1] = 600.0;
+					pCr->m_dVStiffDis[2] = 600.0;
+					pCr->m_vW = 100.0;
+					pCr->m_vT = 10.0;
+					pCr->m_vL = 400.0;
+					pCr->m_nAnchorsu = 2;
+					pCr->m_dAnchorDis[0] = 300.0;
+					pCr->m_dAnchorDis[1] = 400.0;
+				}
+	}
+	CPlateBasicIndex* CrossAt(long g, double dSta)
+	{
+		for (CPlateBasicIndex* p : plan_members::CrossBx(Girder(g)))
+			if (p->GetStation() == dSta)
+				return p;
+		return nullptr;
+	}
+	CPlateCrossBeam* Cr(long g = 0) { return CrossAt(g, kCrossSta)->GetSection()->GetCrossBeam(); }
+	static std::vector<EntityRow> Rows(const CDavaro& dom) { return ListEntities(dom); }
+	// The lines between the two points, either way round.
+	static size_t CountLine(const std::vector<EntityRow>& rows, CDPoint a, CDPoint b, double tol = 1e-6)
+	{
+		size_t n = 0;
+		for (const EntityRow& r : RowsOfKind(rows, ETT_LINE))
+			if (((r.pts[0] - a).GetLength() < tol && (r.pts[1] - b).GetLength() < tol) ||
+			    ((r.pts[0] - b).GetLength() < tol && (r.pts[1] - a).GetLength() < tol))
+				++n;
+		return n;
+	}
+	// What a caller notices of its drawing besides the entities.
+	struct Settings
+	{
+		double dScale;
+		CString sLayer;
+		size_t nCount;
+		bool operator==(const Settings& o) const
+		{
+			return dScale == o.dScale && sLayer == o.sLayer && nCount == o.nCount;
+		}
+	};
+	static Settings Read(const CDavaro& dom)
+	{
+		return {dom.GetScaleDim(), dom.GetsLayer(), dom.GetEttList().size()};
+	}
+};
+
+TEST_F(DrawCrossTest, NothingReachesTheCallerWithoutItsMember)
+{
+	CVelmoDrawCross draw(DM());
+	CPlateBasicIndex* pVb = CrossAt(0, kPlanVBracingSta);
+	ASSERT_NE(pVb, nullptr);
+	for (const NamedOp& k : Operations())
+	{
+		CDavaro dom;
+		dom.SetScaleDim(30.0);
+		dom.LineTo(0.0, 0.0, 1.0, 1.0);
+		const Settings before = Read(dom);
+		k.op(draw, &dom, nullptr);
+		EXPECT_TRUE(Read(dom) == before) << k.pName;
+		if (k.bCrossBeamOnly)
+		{
+			k.op(draw, &dom, pVb);
+			EXPECT_TRUE(Read(dom) == before) << k.pName << " on the vertical bracing";
+		}
+		// Something drawn keeps the settings too.
+		k.op(draw, &dom, CrossAt(0, kCrossSta));
+		EXPECT_EQ(dom.GetScaleDim(), 30.0) << k.pName;
+		EXPECT_EQ(dom.GetsLayer(), before.sLayer) << k.pName;
+	}
+}
+
+TEST_F(DrawCrossTest, AnInterruptedFigureLeavesTheCallersDrawing)
+{
+	CVelmoDrawCross draw(DM());
+	CDavaro dom;
+	dom.LineTo(0.0, 0.0, 1.0, 1.0);
+	int nChildren = 0;
+	// The third child made (a part call inside the composite) throws.
+	draw_cross::PartHook() = [&nChildren]() {
+		if (++nChildren == 3)
+			throw std::runtime_error("stop");
+	};
+	EXPECT_THROW(draw.DrawCRBeamTotalFrontOnBx(&dom, CrossAt(0, kCrossSta), 1, 0, 1), std::runtime_error);
+	draw_cross::PartHook() = nullptr;
+	EXPECT_EQ(dom.GetEttList().size(), 1u);
+	EXPECT_GE(nChildren, 3);
+}
+
+TEST_F(DrawCrossTest, GirderFrontByPart)
+{
+	CVelmoDrawCross draw(DM());
+	CPlateBasicIndex* pBx = CrossAt(1, kCrossSta);
+	CVStiff* pVs = pBx->GetSection()->GetVStiff();
+	pVs->m_dWidth[0] = 150.0;
+	pVs->m_dWidth[1] = 120.0;
+	CPlateGirderApp* pGir = Girder(1);
+	const double s = pBx->GetStation();
+	const double tU = pGir->GetThickFactByStation(s, 0, 0), tL = pGir->GetThickFactByStation(s, 1, 0);
+	const double tW = pGir->GetThickFactByStation(s, 2, 0);
+	const double wU = pGir->GetWidthOnStation(s, 1, 1), wL = pGir->GetWidthOnStation(s, 0, 1);
+	const double D = pGir->GetHeightGirderByStaAng(s, 0.0, CDPoint(0.0, 1.0), 0, 0);
+	CDPoint A[10];
+	pGir->GetHunchXyDom(pBx, A, 0, 0, 0);
+	// The girder height leaves the upper flange out under basis 1 or 3.
+	const long nBase = DM()->GetOwnGlobalOption()->GetDesignHeigtBase();
+	const double xc = (A[1].x + A[2].x) / 2.0;
+	const double yT = (A[1].y + A[2].y) / 2.0 - (nBase == 1 || nBase == 3 ? tU : 0.0), yB = yT - D;
+	const double V = 0.4 * D;
+
+	CDavaro part[4];
+	for (long n = 0; n < 4; ++n)
+		draw.DrawGirderFront(&part[n], pBx, n);
+	// The upper part: the flange, the web faces broken at 0.4 D and the
+	// stiffeners' outer edges, the corners rounded with 35 (radius 0 set).
+	const auto up = Rows(part[0]);
+	EXPECT_EQ(CountLine(up, CDPoint(xc - wU / 2, yT + tU), CDPoint(xc + wU / 2, yT + tU)), 1u);
+	EXPECT_EQ(CountLine(up, CDPoint(xc - tW / 2 - 150.0, yT), CDPoint(xc - tW / 2 - 150.0, yT - V)), 1u);
+	EXPECT_EQ(CountLine(up, CDPoint(xc + tW / 2 + 120.0, yT), CDPoint(xc + tW / 2 + 120.0, yT - V)), 1u);
+	const auto arcs = RowsOfKind(up, ETT_ARC);
+	ASSERT_EQ(arcs.size(), 2u);
+	for (const EntityRow& r : arcs)
+		EXPECT_DOUBLE_EQ(r.dRadius, 35.0);
+	// The lower part mirrors it about the lower flange.
+	const auto low = Rows(part[1]);
+	EXPECT_EQ(CountLine(low, CDPoint(xc - wL / 2, yB - tL), CDPoint(xc + wL / 2, yB - tL)), 1u);
+	EXPECT_EQ(CountLine(low, CDPoint(xc + tW / 2 + 120.0, yB), CDPoint(xc + tW / 2 + 120.0, yB + V)), 1u);
+	// The whole girder: three rectangles, the web ending under the upper
+	// flange; only part 2 adds the stiffeners.
+	const auto whole = Rows(part[3]);
+	EXPECT_EQ(RowsOfKind(whole, ETT_LINE).size(), 12u);
+	EXPECT_EQ(CountLine(whole, CDPoint(xc - tW / 2, yT), CDPoint(xc + tW / 2, yT)), 1u);
+	EXPECT_EQ(CountLine(whole, CDPoint(xc - wU / 2, yT), CDPoint(xc + wU / 2, yT)), 1u);
+	EXPECT_EQ(CountLine(whole, CDPoint(xc - tW / 2, yT), CDPoint(xc - tW / 2, yB)), 1u);
+	EXPECT_GT(Rows(part[2]).size(), whole.size());
+	// A detail radius set is used as it stands.
+	Bridge()->GetGirder(-1)->GetSangse()->m_dScallop[0] = 20.0;
+	CDavaro r20;
+	draw.DrawGirderFront(&r20, pBx, 0);
+	for (const EntityRow& r : RowsOfKind(Rows(r20), ETT_ARC))
+		EXPECT_DOUBLE_EQ(r.dRadius, 20.0);
+}
+
+TEST_F(DrawCrossTest, TheLastGirderTakesItsPartnersSet)
+{
+	CVelmoDrawCross draw(DM());
+	const long nLast = Bridge()->GetGirdersu() - 1;
+	CPlateBasicIndex* pLast = CrossAt(nLast, kPlanVBracingSta);
+	CPlateBasicIndex* pPartner = CrossAt(nLast - 1, kPlanVBracingSta);
+	ASSERT_TRUE(pLast && pPartner);
+	CVBracing* pVb = pPartner->GetSection()->GetVBracing();
+	ASSERT_NE(pVb, nullptr);
+	pVb->m_RH1 = 100.0;
+	pVb->m_uR1 = 200.0;
+	pVb->m_uR2 = 300.0;
+	pVb->m_LH1 = 5.0;
+	pPartner->GetSection()->GetVStiff()->m_dWidth[0] = 140.0;
+	CPlateGirderApp* pGir = Girder(nLast);
+	CDPoint A[10];
+	pGir->GetHunchXyDom(pLast, A, 0, 0, 0);
+	const double tW = pGir->GetThickFactByStation(pLast->GetStation(), 2, 0);
+	const double tU = pGir->GetThickFactByStation(pLast->GetStation(), 0, 0);
+	const long nBase = DM()->GetOwnGlobalOption()->GetDesignHeigtBase();
+	const double xc = (A[1].x + A[2].x) / 2.0;
+	const double yT = (A[1].y + A[2].y) / 2.0 - (nBase == 1 || nBase == 3 ? tU : 0.0);
+	CDavaro dom;
+	draw.DrawGirderFront(&dom, pLast, 0);
+	EXPECT_EQ(CountLine(Rows(dom), CDPoint(xc - tW / 2 - 140.0, yT), CDPoint(xc - tW / 2 - 140.0, yT - 600.0)), 1u);
+}
+
+TEST_F(DrawCrossTest, TUGirdersCarryTheConcreteButOnTheLowerPart)
+{
+	PlanOptions opt;
+	opt.bTU = true;
+	MakeMembers(opt);
+	Prepare();
+	CVelmoDrawCross draw(DM());
+	CPlateBasicIndex* pBx = CrossAt(1, kCrossSta);
+	CDavaro conc;
+	CVelmoDrawDanmyun(DM()).DrawGirderBindConc(&conc, pBx, 0);
+	const auto want = Rows(conc);
+	ASSERT_FALSE(want.empty());
+	// The concrete closes parts 0 and 2 (the same entities), not part 1.
+	auto endsWithConcrete = [&](long nPart) {
+		CDavaro dom;
+		draw.DrawGirderFront(&dom, pBx, nPart);
+		const auto rows = Rows(dom);
+		if (rows.size() < want.size())
+			return false;
+		for (size_t i = 0; i < want.size(); ++i)
+		{
+			const EntityRow& a = rows[rows.size() - want.size() + i];
+			if (a.nKind != want[i].nKind || a.sLayer != want[i].sLayer || a.pts.size() != want[i].pts.size())
+				return false;
+			for (size_t k = 0; k < a.pts.size(); ++k)
+				if ((a.pts[k] - want[i].pts[k]).GetLength() > 1e-6)
+					return false;
+		}
+		return true;
+	};
+	EXPECT_TRUE(endsWithConcrete(0));
+	EXPECT_FALSE(endsWithConcrete(1));
+	EXPECT_TRUE(endsWithConcrete(2));
+}
+
+TEST_F(DrawCrossTest, FlangesBetweenTheSplicesOrOverTheWholeBeam)
+{
+	CVelmoDrawCross draw(DM());
+	CPlateBasicIndex* pBx = CrossAt(0, kCrossSta);
+	CPlateCrossBeam* pCr = Cr();
+	CDPoint q[10];
+	const double H = pCr->m_H, T2 = pCr->m_T2, T1 = pCr->m_T1;
+	const CDPoint up(0, T2), web(0, H), low(0, H + T1);
+	// Both ends spliced.
+	pCr->m_bBracketLeft = pCr->m_bBracketRight = 1;
+	pCr->GetCrossXyDom(q);
+	CDavaro both;
+	draw.DrawCRBeamWebAndFlangeOnBx(&both, pBx);
+	auto rows = Rows(both);
+	EXPECT_EQ(CountLine(rows, q[2] + up, q[3] + up), 1u);
+	EXPECT_EQ(CountLine(rows, q[0] + up, q[1] + up), 0u);
+	EXPECT_EQ(CountLine(rows, q[2], q[2] + up), 1u);
+	EXPECT_EQ(CountLine(rows, q[5], q[5] + up), 1u);
+	EXPECT_EQ(CountLine(rows, q[5] - web, q[5] - low), 1u);
+	// One end spliced: the whole length, end lines at both ends and at the
+	// left splice line; with bL3 = bL4 the lower flange ends under q0.
+	pCr->m_bBracketRight = 0;
+	pCr->m_bL3 = pCr->m_bL4 = 50.0;
+	pCr->m_bR3 = pCr->m_bR4 = 50.0;
+	pCr->GetCrossXyDom(q);
+	CDavaro one;
+	draw.DrawCRBeamWebAndFlangeOnBx(&one, pBx);
+	rows = Rows(one);
+	EXPECT_EQ(CountLine(rows, q[0] + up, q[1] + up), 1u);
+	EXPECT_EQ(CountLine(rows, q[6] + up, q[7] + up), 1u);
+	EXPECT_EQ(CountLine(rows, q[0], q[0] + up), 1u);
+	EXPECT_EQ(CountLine(rows, q[7], q[7] + up), 1u);
+	EXPECT_EQ(CountLine(rows, q[2], q[2] + up), 1u);
+	EXPECT_EQ(CountLine(rows, q[5], q[5] + up), 0u);
+	EXPECT_EQ(CountLine(rows, q[0] - web, q[0] - low), 1u);
+	// bL3 > bL4 cuts the lower flange back by the difference across.
+	pCr->m_bL3 = 80.0;
+	CDavaro cut;
+	draw.DrawCRBeamWebAndFlangeOnBx(&cut, pBx);
+	const CDPoint u1 = (q[3] - q[2]).Unit();
+	const CDPoint sL = u1 * (30.0 / std::fabs(u1.x));
+	EXPECT_EQ(CountLine(Rows(cut), q[0] + sL - web, q[0] + sL - low), 1u);
+}
+
+TEST_F(DrawCrossTest, StiffenersByFaceAndLength)
+{
+	CVelmoDrawCross draw(DM());
+	CPlateBasicIndex* pBx = CrossAt(0, kCrossSta);
+	CPlateCrossBeam* pCr = Cr();
+	struct Case
+	{
+		BYTE cFace;
+		const char* pLayer;
+	};
+	for (const Case& k : {Case{0, "OUTLINE"}, Case{1, "OUTLINE"}, Case{2, "HIDDEN"}})
+	{
+		pCr->m_cVStiffSide = k.cFace;
+		CDavaro dom;
+		draw.DrawCRBeamVStiffnerOnBx(&dom, pBx);
+		const auto rows = Rows(dom);
+		ASSERT_EQ(rows.size(), 9u) << int(k.cFace);  // three open outlines
+		for (const EntityRow& r : rows)
+			EXPECT_EQ(r.sLayer, k.pLayer);
+	}
+	// As long as the web: two lines each.
+	pCr->m_cVStiffSide = 0;
+	pCr->m_vL = pCr->m_H;
+	CDavaro full;
+	draw.DrawFrontVStiffnerBx(&full, pBx);
+	EXPECT_EQ(Rows(full).size(), 6u);
+	// The older form leaves out the back face.
+	pCr->m_cVStiffSide = 2;
+	CDavaro prv;
+	draw.DrawFrontVStiffnerBxPrv(&prv, pBx);
+	EXPECT_TRUE(prv.GetEttList().empty());
+	// Bad counts and sizes draw nothing.
+	pCr->m_cVStiffSide = 0;
+	for (auto set : {std::function<void()>([&] { pCr->m_nVStiffsu = -1; }), std::function<void()>([&] {
+		                 pCr->m_nVStiffsu = 3;
+		                 pCr->m_vT = 0.0;
+	                 })})
+	{
+		set();
+		CDavaro none;
+		draw.DrawFrontVStiffnerBx(&none, pBx);
+		EXPECT_TRUE(none.GetEttList().empty());
+	}
+}
+
+TEST_F(DrawCrossTest, AnchorsAndMarks)
+{
+	CVelmoDrawCross draw(DM());
+	CPlateBasicIndex* pBx = CrossAt(0, kCrossSta);
+	CDavaro two;
+	draw.DrawCRBeamAnchorBar(&two, pBx);
+	EXPECT_FALSE(two.GetEttList().empty());
+	Cr()->m_nAnchorsu = 0;
+	CDavaro none;
+	draw.DrawCRBeamAnchorBar(&none, pBx);
+	EXPECT_TRUE(none.GetEttList().empty());
+	// One mark per girder of the bridge.
+	CDavaro marks;
+	draw.DrawCRBeamTotalFrontOnBx(&marks, pBx, 0, 0, 1);
+	std::vector<std::string> texts;
+	for (const EntityRow& r : Rows(marks))
+		if (!r.sText.empty())
+			texts.push_back(r.sText);
+	EXPECT_EQ(texts, (std::vector<std::string>{"G1", "G2", "G3", "G4"}));
+	// A set of neither kind still gets its girders and marks.
+	CPlateBasicIndex* pVb = CrossAt(0, kPlanVBracingSta);
+	pVb->GetSection()->SetenDetType(CSection::SECDET_VSTIFF);
+	CDavaro girders;
+	draw.DrawCRBeamTotalFrontOnBx(&girders, pVb, 1, 0, 1);
+	EXPECT_GT(girders.GetEttList().size(), 4u);
+}
+}  // namespace
