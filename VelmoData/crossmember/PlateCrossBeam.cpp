@@ -163,6 +163,7 @@ void CPlateCrossBeam::InitData()
 	m_nOption2 = 1;
 	m_nOption3 = 0;
 	m_nFillerType = 0;
+	m_nFillerThick = 0;
 	m_nOption4 = 0;
 	m_bMomentSplice = 0;
 	m_bConnectionPlate = 0;
@@ -430,6 +431,12 @@ double CPlateCrossBeam::GetFillerThick() const
 	if (m_nFillerType == 2)
 		return (m_vTG - m_T3) / 2.0;
 	return 0.0;
+}
+
+long CPlateCrossBeam::StoreFillerThick()
+{
+	m_nFillerThick = static_cast<long>(GetFillerThick());
+	return m_nFillerThick;
 }
 
 double CPlateCrossBeam::GetFillerBoltLength(CPlateBasicIndex* pBx, BOOL bLeft) const

@@ -90,6 +90,12 @@ public:
 	long GetHStiffUpperDistRate(double* pOut) const;
 	long GetHStiffLowerDistRate(double* pOut) const;
 	double GetFillerThick() const;
+	// The filler thickness cut to a whole number, kept in m_nFillerThick by
+	// the drawings of the web splice (quantities may read it afterwards);
+	// returns the stored value. The member is not archived: every drawing
+	// writes it again from GetFillerThick.
+	long StoreFillerThick();
+	long GetFillerThickWhole() const { return m_nFillerThick; }
 	// Grip through the web and the fillers for the bolt-length look-up at
 	// the left (bLeft) or right end; 0 when no filler is needed.
 	double GetFillerBoltLength(CPlateBasicIndex* pBx, BOOL bLeft) const;
@@ -248,6 +254,7 @@ public:
 	long m_nOption3;
 	CDPoint m_xyScratch[4];
 	long m_nFillerType;
+	long m_nFillerThick;
 	long m_nOption4;
 	long m_bMomentSplice;
 	long m_bConnectionPlate;

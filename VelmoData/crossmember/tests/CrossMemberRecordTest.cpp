@@ -583,6 +583,18 @@ TEST(PlateCrossBeam, SmallQueries)
 		cr.m_nFillerType = t;
 		EXPECT_EQ(cr.GetFillerThick(), kFiller[t]) << t;
 	}
+	// The whole-number copy the splice drawings keep: cut, not rounded.
+	struct WholeCase { long nType; double vTG; long nWhole; };
+	const WholeCase kWhole[] = {{1, 16.7, 6}, {2, 23.9, 6}, {1, 10.9, 0}, {0, 40.0, 0}, {1, 19.0, 9}};
+	EXPECT_EQ(cr.GetFillerThickWhole(), 0);
+	for (const WholeCase& w : kWhole)
+	{
+		cr.m_nFillerType = w.nType;
+		cr.m_vTG = w.vTG;
+		EXPECT_EQ(cr.StoreFillerThick(), w.nWhole) << w.vTG;
+		EXPECT_EQ(cr.GetFillerThickWhole(), w.nWhole) << w.vTG;
+	}
+	cr.m_vTG = 20.0;
 
 	CSteelMaterialData* pH = cr.GetSteelMaterialData();
 	pH->m_dH = 600.0;
