@@ -16,7 +16,10 @@
 //
 // The sources are split by subject behind this one header:
 // DrawCrossGirder.cpp (the girders in front view) and
-// DrawCrossBeamFront.cpp (the cross beam in front view).
+// DrawCrossBeamFront.cpp (the cross beam in front view),
+// DrawCrossBracket.cpp (brackets, reinforcing and splice plates).
+
+#include <DavaroGeo/DPoint.h>
 
 class CDataManage;
 class CDavaro;
@@ -47,6 +50,10 @@ public:
 	void DrawCRBeamTotalFrontOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bGirders, int nBeamFlag, int bMarks);
 	// The web plate and the two flanges between the girders.
 	void DrawCRBeamWebAndFlangeOnBx(CDavaro* pDom, CPlateBasicIndex* pBx);
+	// The splice plates of the left (bLeft) and right (bRight) ends, each
+	// only where that end is spliced.  Stores the whole millimetres of the
+	// filler thickness on the cross beam; a filler plate is drawn from 9.
+	void DrawCRBeamSpliceOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bLeft, int bRight);
 	// The cross beam's own vertical stiffeners, as one group.
 	void DrawCRBeamVStiffnerOnBx(CDavaro* pDom, CPlateBasicIndex* pBx);
 	void DrawFrontVStiffnerBx(CDavaro* pDom, CPlateBasicIndex* pBx);
@@ -57,6 +64,42 @@ public:
 	// current element.
 	void DrawCRBeamAnchorBar(CDavaro* pDom, CPlateBasicIndex* pBx);
 
+	// --- brackets and splice plates in front view
+	// The brackets of the spliced ends (with their web plates on a
+	// fabricated beam) and the reinforcing plates of both ends.
+	void DrawCRBeamGassetOnBx(CDavaro* pDom, CPlateBasicIndex* pBx);
+	// The upper and lower bracket flange of the left (bLeft) or right end,
+	// edge-on, straight into pDom in its current element.
+	void DrawCRBeamFrontGassetPlate_FlangeBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bLeft);
+	// The bracket web plates; nFlag is the piece outline's flag.
+	void DrawCRBeamFrontGassetPlate_WebLeftBx(CDavaro* pDom, CPlateBasicIndex* pBx, int, int, int nFlag);
+	void DrawCRBeamFrontGassetPlate_WebRightBx(CDavaro* pDom, CPlateBasicIndex* pBx, int, int, int nFlag);
+	// The reinforcing plates of a spliced and of a bolted end, drawn only
+	// where the girder is deeper than the cross beam's web.
+	void DrawCRBeamFrontGassetSupportPlateLeftBx(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DrawCRBeamFrontGassetSupportPlateRightBx(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DrawCRBeamFrontGassetSupportPlateByBoltLeftBx(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DrawCRBeamFrontGassetSupportPlateByBoltRightBx(CDavaro* pDom, CPlateBasicIndex* pBx);
+	// The sub-plate of a reinforcing plate between its end points E1, E2:
+	// three lines, or the inverted trapezoid with two scallops (form 1).
+	void DrawCRBeamFrontGassetSupportPlateSubBx(CDavaro* pDom, CPlateBasicIndex* pBx, CDPoint E1, CDPoint E2, int bLeft);
+	// The four flange splice plates of one splice, edge-on, straight into
+	// pDom in its current element.
+	void DrawFrontSplicePlate_FlangeBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bLeft);
+	void DrawFrontSplicePlate_ShearBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bLeft);
+	void DrawFrontSplicePlate_FillerBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bLeft);
+	// The upper (bUpper) or lower moment plate; the right splice draws none
+	// where the splice lines fall together.
+	void DrawFrontSplicePlate_MomentBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bLeft, int bUpper, int);
+	// Plates seen edge-on, straight into pDom: over the bottom edge A-B with
+	// thickness t; a flange-like plate from x0 centred on yc; a hanging
+	// plate from yTop centred on xc.
+	void DstParallelogramXyBottom(CDavaro* pDom, CDPoint A, CDPoint B, double t);
+	void DstParallelogramHorz(CDavaro* pDom, double dLength, double dThick, double dSlope, double x0, double yc);
+	void DstParallelogramVert(CDavaro* pDom, double dLength, double dWidth, double dSlope, double xc, double yTop);
+
 private:
+	void DrawSupportPlate(CDavaro* pDom, CPlateBasicIndex* pBx, bool bLeft, bool bBolted);
+
 	CDataManage* m_pDataManage;
 };

@@ -23,6 +23,8 @@ constexpr long kFaceBack = 2;
 constexpr double kMarkGap = 15.0;
 constexpr double kAnchorLeg = 283.0;
 constexpr double kAnchorMid = 100.0;
+// A filler plate is drawn from 9 whole millimetres on.
+constexpr long kFillerDrawn = 9;
 
 CDPoint UnitOf(const CDPoint& v)
 {
@@ -116,6 +118,9 @@ void CVelmoDrawCross::DrawCRBeamTotalFrontOnBx(CDavaro* pDom, CPlateBasicIndex* 
 		child.Env(draw_cross::kEnvOutline);
 		DrawCRBeamWebAndFlangeOnBx(child.Dom(), pBx);
 		child.Env(draw_cross::kEnvOutline);
+		DrawCRBeamSpliceOnBx(child.Dom(), pBx, 1, 1);
+		child.Env(draw_cross::kEnvOutline);
+		DrawCRBeamGassetOnBx(child.Dom(), pBx);
 		DrawCRBeamVStiffnerOnBx(child.Dom(), pBx);
 		DrawCRBeamAnchorBar(child.Dom(), pBx);
 	}
@@ -209,6 +214,36 @@ void CVelmoDrawCross::DrawCRBeamWebAndFlangeOnBx(CDavaro* pDom, CPlateBasicIndex
 			endUpper(q[5]);
 			endLower(q[5]);
 		}
+	}
+	child.Merge();
+}
+
+void CVelmoDrawCross::DrawCRBeamSpliceOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bLeft, int bRight)
+{
+	using namespace draw_cross_front;
+	CPlateCrossBeam* pCr = draw_cross::CrossBeamOf(pBx);
+	if (pCr == nullptr || pDom == nullptr)
+		return;
+	// The one change of the model a drawing makes: the whole millimetres
+	// of the filler, which the quantities read.
+	const bool bFiller = pCr->StoreFillerThick() >= kFillerDrawn;
+	// The plates take the element the caller selected.
+	draw_cross::Child child(m_pDataManage, pDom, false);
+	struct End
+	{
+		bool bOn;
+		int nLeft;
+	};
+	for (const End& e : {End{pCr->m_bBracketLeft && bLeft, 1}, End{pCr->m_bBracketRight && bRight, 0}})
+	{
+		if (!e.bOn)
+			continue;
+		DrawFrontSplicePlate_FlangeBx(child.Dom(), pBx, e.nLeft);
+		DrawFrontSplicePlate_ShearBx(child.Dom(), pBx, e.nLeft);
+		if (bFiller)
+			DrawFrontSplicePlate_FillerBx(child.Dom(), pBx, e.nLeft);
+		DrawFrontSplicePlate_MomentBx(child.Dom(), pBx, e.nLeft, 1, 1);
+		DrawFrontSplicePlate_MomentBx(child.Dom(), pBx, e.nLeft, 0, 1);
 	}
 	child.Merge();
 }

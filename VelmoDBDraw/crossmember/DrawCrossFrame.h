@@ -45,16 +45,18 @@ inline CVBracing* VBracingOf(const CPlateBasicIndex* pBx)
 	return pSec != nullptr && pSec->m_enDetType == CSection::SECDET_VBRACING ? pSec->GetVBracing() : nullptr;
 }
 
-// The child drawing of one operation, with element 22 selected.
+// The child drawing of one operation, with element 22 selected unless
+// the operation keeps the caller's element (bSelect clear).
 class Child
 {
 public:
-	Child(CDataManage* pDM, CDavaro* pParent)
+	Child(CDataManage* pDM, CDavaro* pParent, bool bSelect = true)
 	    : m_pParent(pParent), m_dom(pParent), m_pOpt(pDM ? pDM->GetOptionStd() : nullptr)
 	{
 		if (PartHook())
 			PartHook()();
-		Env(kEnvOutline);
+		if (bSelect)
+			Env(kEnvOutline);
 	}
 	Child(const Child&) = delete;
 	Child& operator=(const Child&) = delete;

@@ -85,6 +85,8 @@ TEST_F(DrawDanmyunTUTest, TheCrossBeamFrontIsItsParts)
 	CDavaro dom, parts;
 	cross.DrawCRBeamTotalFrontOnBx(&dom, pBx, 0, 0, 0);
 	cross.DrawCRBeamWebAndFlangeOnBx(&parts, pBx);
+	cross.DrawCRBeamSpliceOnBx(&parts, pBx, 1, 1);
+	cross.DrawCRBeamGassetOnBx(&parts, pBx);
 	cross.DrawCRBeamVStiffnerOnBx(&parts, pBx);
 	cross.DrawCRBeamAnchorBar(&parts, pBx);
 	EXPECT_GT(dom.GetEttCount(), 0);
