@@ -17,7 +17,9 @@
 // The sources are split by subject behind this one header:
 // DrawCrossGirder.cpp (the girders in front view) and
 // DrawCrossBeamFront.cpp (the cross beam in front view),
-// DrawCrossBracket.cpp (brackets, reinforcing and splice plates).
+// DrawCrossBracket.cpp (brackets, reinforcing and splice plates),
+// DrawCrossVBracing.cpp (the vertical bracing) and DrawCrossDimVBracing.cpp
+// (its dimensions).
 
 #include <DavaroGeo/DPoint.h>
 
@@ -63,6 +65,24 @@ public:
 	// The slab anchors on the upper flange, drawn straight into pDom in its
 	// current element.
 	void DrawCRBeamAnchorBar(CDavaro* pDom, CPlateBasicIndex* pBx);
+
+	// --- the vertical bracing in front view
+	// The four members as rolled sections on their work lines (element
+	// 36), nFlag being the sections' label flag.
+	void DrawVBracingBeamOnCRBx(CDavaro* pDom, CPlateBasicIndex* pBx, int nFlag);
+	// The members meeting at one joint (1 upper left, 2 lower left, 3 upper
+	// right, 4 lower right, 5 centre), cut with break marks.
+	void DrawVBracingBeamSangSeOnCRBx(CDavaro* pDom, CPlateBasicIndex* pBx, long nDetail);
+	// The five gussets, with their lap dimensions when bDims is set.
+	void DrawVBracingSpliceOnCRBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bDims);
+	// One gusset by joint number (any number but 2 to 5: upper left).
+	void DrawVBracingSpliceSangseOnCRBx(CDavaro* pDom, CPlateBasicIndex* pBx, int, long nDetail);
+	// The slab anchors on the upper chord, spaced by the skew factor.
+	void DrawVBracingAnchorBar(CDavaro* pDom, CPlateBasicIndex* pBx);
+	// The input figure's chains, named by the input values.
+	void DimVBracingFront(CDavaro* pDom, CPlateBasicIndex* pBx);
+	// The members' laps on gusset nGusset (0 to 4), along the members.
+	void DimVBracingFrontSplice(CDavaro* pDom, CPlateBasicIndex* pBx, long nGusset);
 
 	// --- brackets and splice plates in front view
 	// The brackets of the spliced ends (with their web plates on a

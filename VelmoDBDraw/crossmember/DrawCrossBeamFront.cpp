@@ -100,7 +100,6 @@ void CVelmoDrawCross::DrawCRBeamTotalFrontOnBx(CDavaro* pDom, CPlateBasicIndex* 
                                                int bMarks)
 {
 	using namespace draw_cross_front;
-	(void)nBeamFlag;
 	if (pBx == nullptr || pDom == nullptr || m_pDataManage == nullptr)
 		return;
 	CDararIzidurApp* pBridge = m_pDataManage->GetBridge();
@@ -123,6 +122,12 @@ void CVelmoDrawCross::DrawCRBeamTotalFrontOnBx(CDavaro* pDom, CPlateBasicIndex* 
 		DrawCRBeamGassetOnBx(child.Dom(), pBx);
 		DrawCRBeamVStiffnerOnBx(child.Dom(), pBx);
 		DrawCRBeamAnchorBar(child.Dom(), pBx);
+	}
+	else if (draw_cross::VBracingOf(pBx) != nullptr)
+	{
+		DrawVBracingSpliceOnCRBx(child.Dom(), pBx, 0);
+		DrawVBracingBeamOnCRBx(child.Dom(), pBx, nBeamFlag);
+		DrawVBracingAnchorBar(child.Dom(), pBx);
 	}
 	if (bMarks)
 	{
