@@ -18,14 +18,16 @@
 // DrawCrossGirder.cpp (the girders in front view) and
 // DrawCrossBeamFront.cpp (the cross beam in front view),
 // DrawCrossBracket.cpp (brackets, reinforcing and splice plates),
-// DrawCrossVBracing.cpp (the vertical bracing) and DrawCrossDimVBracing.cpp
-// (its dimensions).
+// DrawCrossVBracing.cpp (the vertical bracing) and DrawCrossDimFront.cpp
+// (the front views' dimensions), DrawCrossStiff.cpp (stiffeners and
+// horizontal-bracing pieces).
 
 #include <DavaroGeo/DPoint.h>
 
 class CDataManage;
 class CDavaro;
 class CPlateBasicIndex;
+class CPlateGirderApp;
 
 class CVelmoDrawCross
 {
@@ -83,6 +85,25 @@ public:
 	void DimVBracingFront(CDavaro* pDom, CPlateBasicIndex* pBx);
 	// The members' laps on gusset nGusset (0 to 4), along the members.
 	void DimVBracingFrontSplice(CDavaro* pDom, CPlateBasicIndex* pBx, long nGusset);
+
+	// --- stiffeners and horizontal-bracing pieces in front view
+	// The girder web's horizontal stiffeners of one face (0 or 1).
+	void DrawHStiffFront(CDavaro* pDom, CPlateBasicIndex* pBx, int nFace);
+	// The cross beam's horizontal stiffeners, cut at its vertical ones.
+	void DrawFrontHStiffBx(CDavaro* pDom, CPlateBasicIndex* pBx);
+	// The horizontal-bracing gusset plates at the girder, edge-on, with
+	// their dimensions when bDims is set.
+	void DrawFrontHGussetSplice(CDavaro* pDom, CPlateBasicIndex* pBx, int bDims);
+	// One gusset plate edge-on from p, thickness t, along the member.
+	void DrawFrontHGussetSplice(CDavaro* pDom, CPlateBasicIndex* pBx, CDPoint p, double t, double dLength,
+	                            int bToPrevious);
+	// The horizontal-bracing input step's front figure; nothing for a
+	// gusset index without a Bx.
+	void DrawInputHBracingFront(CDavaro* pDom, CPlateGirderApp* pGir, long nGusset);
+	// The dimensions of the inverted-trapezoid bracket stiffening plate.
+	void DimCRBeamGassetKneeBracing(CDavaro* pDom, CPlateBasicIndex* pBx);
+	// The cross-beam front cut off beside its left girder.
+	void DrawTrimCRBeamOnBx(CDavaro* pDom, CPlateBasicIndex* pBx);
 
 	// --- brackets and splice plates in front view
 	// The brackets of the spliced ends (with their web plates on a

@@ -122,12 +122,17 @@ void CVelmoDrawCross::DrawCRBeamTotalFrontOnBx(CDavaro* pDom, CPlateBasicIndex* 
 		DrawCRBeamGassetOnBx(child.Dom(), pBx);
 		DrawCRBeamVStiffnerOnBx(child.Dom(), pBx);
 		DrawCRBeamAnchorBar(child.Dom(), pBx);
+		DrawFrontHStiffBx(child.Dom(), pBx);
+		DrawFrontHGussetSplice(child.Dom(), pBx, 0);
+		DrawFrontHGussetSplice(child.Dom(), pMatch, 0);
 	}
 	else if (draw_cross::VBracingOf(pBx) != nullptr)
 	{
 		DrawVBracingSpliceOnCRBx(child.Dom(), pBx, 0);
 		DrawVBracingBeamOnCRBx(child.Dom(), pBx, nBeamFlag);
 		DrawVBracingAnchorBar(child.Dom(), pBx);
+		DrawFrontHGussetSplice(child.Dom(), pBx, 0);
+		DrawFrontHGussetSplice(child.Dom(), pMatch, 0);
 	}
 	if (bMarks)
 	{
