@@ -20,7 +20,7 @@
 // DrawCrossBracket.cpp (brackets, reinforcing and splice plates),
 // DrawCrossVBracing.cpp (the vertical bracing) and DrawCrossDimFront.cpp
 // (the front views' dimensions), DrawCrossStiff.cpp (stiffeners and
-// horizontal-bracing pieces).
+// horizontal-bracing pieces) and DrawCrossInput.cpp (the input figures).
 
 #include <DavaroGeo/DPoint.h>
 
@@ -85,6 +85,24 @@ public:
 	void DimVBracingFront(CDavaro* pDom, CPlateBasicIndex* pBx);
 	// The members' laps on gusset nGusset (0 to 4), along the members.
 	void DimVBracingFrontSplice(CDavaro* pDom, CPlateBasicIndex* pBx, long nGusset);
+
+	// --- the input step's figures
+	// The front view of the cross beam between its girders with its chains
+	// (the painted faces' chains when bPaint), the bolted corner marked.
+	void DrawInputCRBeamFront(CDavaro* pDom, CPlateBasicIndex* pBx, int bPaint);
+	// The bolted corner magnified: a circle of 50 around the corner of the
+	// web cut-out, drawn at scale 5 and enlarged for the caller's scale.
+	// Nothing for a cross beam spliced at both ends.
+	void DrawInputCRBeamSangse(CDavaro* pDom, CPlateBasicIndex* pBx);
+
+	// --- the cross beam's front dimensions, named by the input values
+	// (the three doubles are not read)
+	void DimCRBeamFrontTop(CDavaro* pDom, CPlateBasicIndex* pBx, double, double, double);
+	void DimCRBeamFrontBottom(CDavaro* pDom, CPlateBasicIndex* pBx, double, double, double);
+	void DimCRBeamFrontLeft(CDavaro* pDom, CPlateBasicIndex* pBx, double, double, double);
+	void DimCRBeamFrontRight(CDavaro* pDom, CPlateBasicIndex* pBx, double, double, double);
+	// The painted heights and widths "GH1", "GH2", "GW1", "GW2" and "L".
+	void DimCRBeamFrontPaint(CDavaro* pDom, CPlateBasicIndex* pBx, double, double);
 
 	// --- stiffeners and horizontal-bracing pieces in front view
 	// The girder web's horizontal stiffeners of one face (0 or 1).

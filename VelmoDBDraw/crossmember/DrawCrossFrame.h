@@ -45,6 +45,17 @@ inline CVBracing* VBracingOf(const CPlateBasicIndex* pBx)
 	return pSec != nullptr && pSec->m_enDetType == CSection::SECDET_VBRACING ? pSec->GetVBracing() : nullptr;
 }
 
+// A part drawn at one dimension scale and enlarged by f for a caller at
+// another: every entity, texts and marks included, grows with the geometry,
+// and the drawing's dimension scale becomes the old one times f, so that
+// gaps measured in it stay paper-sized.
+inline void ScaleFigure(CDavaro& dom, double f)
+{
+	const double dOld = dom.GetScaleDim();
+	dom.RedrawByScale(f, 1);
+	dom.SetScaleDim(dOld * f);
+}
+
 // The child drawing of one operation, with element 22 selected unless
 // the operation keeps the caller's element (bSelect clear).
 class Child
