@@ -19,7 +19,7 @@
 // DrawCrossBeamFront.cpp (the cross beam in front view),
 // DrawCrossBracket.cpp (brackets, reinforcing and splice plates),
 // DrawCrossVBracing.cpp (the vertical bracing) and DrawCrossDimFront.cpp
-// (the front views' dimensions), DrawCrossStiff.cpp (stiffeners and
+// (the front views' dimensions), DrawCrossDimPlan.cpp (the plan's), DrawCrossStiff.cpp (stiffeners and
 // horizontal-bracing pieces) and DrawCrossInput.cpp (the input figures).
 
 #include <DavaroGeo/DPoint.h>
@@ -103,6 +103,15 @@ public:
 	void DimCRBeamFrontRight(CDavaro* pDom, CPlateBasicIndex* pBx, double, double, double);
 	// The painted heights and widths "GH1", "GH2", "GW1", "GW2" and "L".
 	void DimCRBeamFrontPaint(CDavaro* pDom, CPlateBasicIndex* pBx, double, double);
+
+	// --- the cross beam's plan dimensions (moved by dx, dy); they keep the
+	// caller's element and direction
+	void DimCRBeamPlanTop(CDavaro* pDom, CPlateBasicIndex* pBx, double dx, double dy);
+	void DimCRBeamPlanLeftRight(CDavaro* pDom, CPlateBasicIndex* pBx, double dx, double dy);
+	void DimCRBeamPlanPaint(CDavaro* pDom, CPlateBasicIndex* pBx, double dx, double dy);
+	// The bolts of the upper (bUpper) or lower flange splice, from the left
+	// (bLeft) or right splice line.
+	void DimCRBeamPlanFlSp(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bLeft, double dx, double dy);
 
 	// --- stiffeners and horizontal-bracing pieces in front view
 	// The girder web's horizontal stiffeners of one face (0 or 1).
