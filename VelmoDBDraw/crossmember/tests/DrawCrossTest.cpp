@@ -20,29 +20,78 @@ namespace
 {
 using Op = std::function<void(CVelmoDrawCross&, CDavaro*, CPlateBasicIndex*)>;
 
+// The member kind an operation draws: a cross beam, a vertical bracing,
+// or anything at the Bx (the girders, stiffeners and gussets).
+enum class Kind
+{
+	CrossBeam,
+	VBracing,
+	Any
+};
+
 struct NamedOp
 {
 	const char* pName;
 	Op op;
-	bool bCrossBeamOnly;  // draws nothing for a vertical bracing's Bx
+	Kind eKind;
 };
+
+#define VELMO_OP(kind, call) {#call, [](CVelmoDrawCross& d, CDavaro* p, CPlateBasicIndex* b) { d.call; }, Kind::kind}
 
 std::vector<NamedOp> Operations()
 {
 	return {
-	    {"DrawGirderFront 0", [](CVelmoDrawCross& d, CDavaro* p, CPlateBasicIndex* b) { d.DrawGirderFront(p, b, 0); }, false},
-	    {"DrawGirderFront 1", [](CVelmoDrawCross& d, CDavaro* p, CPlateBasicIndex* b) { d.DrawGirderFront(p, b, 1); }, false},
-	    {"DrawGirderFront 2", [](CVelmoDrawCross& d, CDavaro* p, CPlateBasicIndex* b) { d.DrawGirderFront(p, b, 2); }, false},
-	    {"DrawGirderVStiffFrontOnBx", [](CVelmoDrawCross& d, CDavaro* p, CPlateBasicIndex* b) { d.DrawGirderVStiffFrontOnBx(p, b); }, false},
-	    {"DrawSlabLineFront", [](CVelmoDrawCross& d, CDavaro* p, CPlateBasicIndex* b) { d.DrawSlabLineFront(p, b); }, false},
-	    {"DrawCRBeamTotalFrontOnBx", [](CVelmoDrawCross& d, CDavaro* p, CPlateBasicIndex* b) { d.DrawCRBeamTotalFrontOnBx(p, b, 1, 0, 1); }, false},
-	    {"DrawCRBeamWebAndFlangeOnBx", [](CVelmoDrawCross& d, CDavaro* p, CPlateBasicIndex* b) { d.DrawCRBeamWebAndFlangeOnBx(p, b); }, true},
-	    {"DrawCRBeamVStiffnerOnBx", [](CVelmoDrawCross& d, CDavaro* p, CPlateBasicIndex* b) { d.DrawCRBeamVStiffnerOnBx(p, b); }, true},
-	    {"DrawFrontVStiffnerBx", [](CVelmoDrawCross& d, CDavaro* p, CPlateBasicIndex* b) { d.DrawFrontVStiffnerBx(p, b); }, true},
-	    {"DrawFrontVStiffnerBxPrv", [](CVelmoDrawCross& d, CDavaro* p, CPlateBasicIndex* b) { d.DrawFrontVStiffnerBxPrv(p, b); }, true},
-	    {"DrawCRBeamAnchorBar", [](CVelmoDrawCross& d, CDavaro* p, CPlateBasicIndex* b) { d.DrawCRBeamAnchorBar(p, b); }, true},
+	    VELMO_OP(Any, DrawGirderFront(p, b, 0)),
+	    VELMO_OP(Any, DrawGirderFront(p, b, 1)),
+	    VELMO_OP(Any, DrawGirderFront(p, b, 2)),
+	    VELMO_OP(Any, DrawGirderVStiffFrontOnBx(p, b)),
+	    VELMO_OP(Any, DrawSlabLineFront(p, b)),
+	    VELMO_OP(Any, DrawCRBeamTotalFrontOnBx(p, b, 1, 0, 1)),
+	    VELMO_OP(CrossBeam, DrawCRBeamWebAndFlangeOnBx(p, b)),
+	    VELMO_OP(CrossBeam, DrawCRBeamSpliceOnBx(p, b, 1, 1)),
+	    VELMO_OP(CrossBeam, DrawCRBeamVStiffnerOnBx(p, b)),
+	    VELMO_OP(CrossBeam, DrawFrontVStiffnerBx(p, b)),
+	    VELMO_OP(CrossBeam, DrawFrontVStiffnerBxPrv(p, b)),
+	    VELMO_OP(CrossBeam, DrawCRBeamAnchorBar(p, b)),
+	    VELMO_OP(CrossBeam, DrawCRBeamGassetOnBx(p, b)),
+	    VELMO_OP(CrossBeam, DrawCRBeamFrontGassetPlate_FlangeBx(p, b, 1)),
+	    VELMO_OP(CrossBeam, DrawCRBeamFrontGassetPlate_WebLeftBx(p, b, 0, 0, 0)),
+	    VELMO_OP(CrossBeam, DrawCRBeamFrontGassetPlate_WebRightBx(p, b, 0, 0, 0)),
+	    VELMO_OP(CrossBeam, DrawCRBeamFrontGassetSupportPlateLeftBx(p, b)),
+	    VELMO_OP(CrossBeam, DrawCRBeamFrontGassetSupportPlateRightBx(p, b)),
+	    VELMO_OP(CrossBeam, DrawCRBeamFrontGassetSupportPlateByBoltLeftBx(p, b)),
+	    VELMO_OP(CrossBeam, DrawCRBeamFrontGassetSupportPlateByBoltRightBx(p, b)),
+	    VELMO_OP(CrossBeam, DrawCRBeamFrontGassetSupportPlateSubBx(p, b, CDPoint(0, 0), CDPoint(100, -50), 1)),
+	    VELMO_OP(CrossBeam, DrawFrontSplicePlate_FlangeBx(p, b, 1)),
+	    VELMO_OP(CrossBeam, DrawFrontSplicePlate_ShearBx(p, b, 1)),
+	    VELMO_OP(CrossBeam, DrawFrontSplicePlate_FillerBx(p, b, 1)),
+	    VELMO_OP(CrossBeam, DrawFrontSplicePlate_MomentBx(p, b, 1, 1, 1)),
+	    VELMO_OP(CrossBeam, DimCRBeamFrontTop(p, b, 0, 0, 90)),
+	    VELMO_OP(CrossBeam, DimCRBeamFrontBottom(p, b, 0, 0, 90)),
+	    VELMO_OP(CrossBeam, DimCRBeamFrontLeft(p, b, 0, 0, 90)),
+	    VELMO_OP(CrossBeam, DimCRBeamFrontRight(p, b, 0, 0, 90)),
+	    VELMO_OP(CrossBeam, DimCRBeamFrontPaint(p, b, 0, 0)),
+	    VELMO_OP(CrossBeam, DimCRBeamPlanTop(p, b, 0, 0)),
+	    VELMO_OP(CrossBeam, DimCRBeamPlanLeftRight(p, b, 0, 0)),
+	    VELMO_OP(CrossBeam, DimCRBeamPlanPaint(p, b, 0, 0)),
+	    VELMO_OP(CrossBeam, DimCRBeamPlanFlSp(p, b, 1, 1, 0, 0)),
+	    VELMO_OP(CrossBeam, DrawInputCRBeamFront(p, b, 0)),
+	    VELMO_OP(CrossBeam, DrawInputCRBeamSangse(p, b)),
+	    VELMO_OP(CrossBeam, DrawFrontHStiffBx(p, b)),
+	    VELMO_OP(CrossBeam, DimCRBeamGassetKneeBracing(p, b)),
+	    VELMO_OP(Any, DrawHStiffFront(p, b, 0)),
+	    VELMO_OP(Any, DrawFrontHGussetSplice(p, b, 1)),
+	    VELMO_OP(Any, DrawTrimCRBeamOnBx(p, b)),
+	    VELMO_OP(VBracing, DrawVBracingBeamOnCRBx(p, b, 0)),
+	    VELMO_OP(VBracing, DrawVBracingBeamSangSeOnCRBx(p, b, 5)),
+	    VELMO_OP(VBracing, DrawVBracingSpliceOnCRBx(p, b, 1)),
+	    VELMO_OP(VBracing, DrawVBracingSpliceSangseOnCRBx(p, b, 0, 1)),
+	    VELMO_OP(VBracing, DrawVBracingAnchorBar(p, b)),
+	    VELMO_OP(VBracing, DimVBracingFront(p, b)),
+	    VELMO_OP(VBracing, DimVBracingFrontSplice(p, b, 0)),
 	};
 }
+#undef VELMO_OP
 
 class DrawCrossTest : public CCrossFixture
 {
@@ -52,6 +101,7 @@ TEST_F(DrawCrossTest, NothingReachesTheCallerWithoutItsMember)
 {
 	CVelmoDrawCross draw(DM());
 	CPlateBasicIndex* pVb = CrossAt(0, kPlanVBracingSta);
+	CPlateBasicIndex* pCr = CrossAt(0, kCrossSta);
 	ASSERT_NE(pVb, nullptr);
 	for (const NamedOp& k : Operations())
 	{
@@ -61,13 +111,13 @@ TEST_F(DrawCrossTest, NothingReachesTheCallerWithoutItsMember)
 		const Settings before = Read(dom);
 		k.op(draw, &dom, nullptr);
 		EXPECT_TRUE(Read(dom) == before) << k.pName;
-		if (k.bCrossBeamOnly)
+		if (k.eKind != Kind::Any)
 		{
-			k.op(draw, &dom, pVb);
-			EXPECT_TRUE(Read(dom) == before) << k.pName << " on the vertical bracing";
+			k.op(draw, &dom, k.eKind == Kind::CrossBeam ? pVb : pCr);
+			EXPECT_TRUE(Read(dom) == before) << k.pName << " on the other member";
 		}
 		// Something drawn keeps the settings too.
-		k.op(draw, &dom, CrossAt(0, kCrossSta));
+		k.op(draw, &dom, k.eKind == Kind::VBracing ? pVb : pCr);
 		EXPECT_EQ(dom.GetScaleDim(), 30.0) << k.pName;
 		EXPECT_EQ(dom.GetsLayer(), before.sLayer) << k.pName;
 	}
