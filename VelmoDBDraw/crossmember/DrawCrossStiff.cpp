@@ -28,7 +28,6 @@ constexpr double kTrimMark = -5.0;
 constexpr double kKneeScale = 10.0;
 constexpr double kInputScale = 20.0;
 constexpr double kInputShift = 100.0;
-constexpr double kBottomValue = 15.0;
 constexpr double kPlateThin = 16.0;
 
 CDPoint UnitOr(const CDPoint& v)
@@ -232,8 +231,6 @@ void CVelmoDrawCross::DrawFrontHGussetSplice(CDavaro* pDom, CPlateBasicIndex* pB
 		d->DimLineTo(dLevel - T, 1, "vH");
 		d->DimLineTo(T, 1, "vT");
 		d->SetDirection("BOTTOM");
-		d->SetScaleDim(d->GetScaleDim());
-		(void)kBottomValue;
 		const double len = bNext ? sR : sL;
 		d->DimMoveTo(bNext ? xw + tw / 2.0 : xEnd, yt - dLevel, 0);
 		d->DimLineTo(len, 0, CProgramSettingMng::Comma(len));
