@@ -168,3 +168,27 @@ TEST_F(DrawCrossDimFrontTest, InputFigures)
 	EXPECT_TRUE(Has(t, "GH1") && Has(t, "GH2") && Has(t, "GW1") && Has(t, "L"));
 }
 }  // namespace
+
+namespace
+{
+TEST_F(DrawCrossDimFrontTest, OuterStiffenersOnTheFirstAndLastPairOnly)
+{
+	auto bottom = [&](long nG) {
+		CPlateBasicIndex* pBx = CrossAt(nG, kCrossSta);
+		return Texts([&](CVelmoDrawCross& d, CDavaro* p) { d.DimCRBeamFrontBottom(p, pBx, 0, 0, 90); });
+	};
+	for (long g = 0; g < 3; ++g)
+		Cr(g)->m_vW1G = 50.0;
+	// A new bridge has no outer stiffeners.
+	ASSERT_EQ(Bridge()->GetOuterStiffSetting(), 0);
+	for (long g = 0; g < 3; ++g)
+		EXPECT_FALSE(Has(bottom(g), "vW1G")) << g;
+	Bridge()->SetOuterStiffSetting(1);
+	EXPECT_TRUE(Has(bottom(0), "vW1G"));
+	EXPECT_FALSE(Has(bottom(1), "vW1G"));
+	EXPECT_TRUE(Has(bottom(2), "vW1G"));
+	// Nor without a width.
+	Cr(0)->m_vW1G = 0.0;
+	EXPECT_FALSE(Has(bottom(0), "vW1G"));
+}
+}  // namespace
