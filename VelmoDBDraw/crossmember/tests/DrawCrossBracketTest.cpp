@@ -4,6 +4,7 @@
 
 #include "VelmoDBDraw/crossmember/tests/CrossFixture.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/girder/PlateSangSeDo.h"
 
 #include <functional>
 
@@ -166,5 +167,48 @@ TEST_F(DrawCrossBracketTest, ParallelogramsDrawNothingWhenDegenerate)
 	const auto rows = Rows(dom);
 	EXPECT_EQ(CountLine(rows, CDPoint(0, 5), CDPoint(100, 15)), 1u);
 	EXPECT_EQ(CountLine(rows, CDPoint(100, 15), CDPoint(100, 5)), 1u);
+}
+}  // namespace
+
+namespace
+{
+TEST_F(DrawCrossBracketTest, TheInvertedTrapezoidAddsItsLinesAndScallops)
+{
+	CVelmoDrawCross draw(DM());
+	CPlateCrossBeam* pCr = Cr();
+	pCr->m_bBracketLeft = 0;  // the left end bolted: joint 1
+	// The bridge's reinforcing plate table at an end support, joint 1.
+	BxC()->GetSection()->m_enType = 0;
+	CDararIzidurApp* pBridge = Bridge();
+	const long c = 1;
+	pBridge->m_dBracket[0 + c] = 12.0;   // T
+	pBridge->m_dBracket[48 + c] = 20.0;  // a6 of form 1
+	pBridge->m_dBracket[36 + c] = 20.0;  // a6 of the normal form
+	pBridge->m_dBracket[66 + c] = 15.0;  // c of the normal form
+	pBridge->m_dBracket[103 + c] = 12.0; // plate thickness for the scallop
+	pBridge->m_dBracket[115 + c] = 50.0; // L15
+	pBridge->m_dBracket[127 + c] = 60.0; // L16
+	pBridge->m_dBracket[109 + c] = 40.0; // L17
+	pBridge->m_dBracket[121 + c] = 80.0; // L18
+	Bridge()->GetGirder(-1)->GetSangse()->m_dScallop[0] = 25.0;
+	auto rows = [&](long nForm) {
+		pBridge->m_nBracketType[c] = nForm;
+		CDavaro dom;
+		draw.DrawCRBeamFrontGassetSupportPlateByBoltLeftBx(&dom, BxC());
+		return Rows(dom);
+	};
+	const auto normal = rows(0), trapezoid = rows(1);
+	ASSERT_FALSE(normal.empty());
+	EXPECT_EQ(trapezoid.size(), normal.size() + 5);
+	const auto arcs = RowsOfKind(trapezoid, ETT_ARC);
+	size_t nScallops = 0;
+	for (const EntityRow& r : arcs)
+		nScallops += std::fabs(r.dRadius - 25.0) < 1e-9 ? 1 : 0;
+	EXPECT_EQ(nScallops, 2u);
+	// A zero thickness draws no sub-plate at all.
+	pBridge->m_dBracket[0 + c] = 0.0;
+	CDavaro none;
+	draw.DrawCRBeamFrontGassetSupportPlateSubBx(&none, BxC(), CDPoint(0, 0), CDPoint(0, -100), 1);
+	EXPECT_TRUE(none.GetEttList().empty());
 }
 }  // namespace
