@@ -7,6 +7,10 @@
 #include "VelmoData/crossmember/HBracingGusset.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 
+#include <DelvoConfig/ProgramSettingMng.h>
+
+#include <set>
+
 using namespace velmo_test;
 
 namespace
@@ -86,17 +90,27 @@ TEST_F(DrawCrossStiffTest, GussetPlatesEdgeOn)
 	pGu->m_dT = 10.0;
 	pGu->m_dPlateLength[0] = 300.0;
 	pGu->m_dPlateLength[1] = 250.0;
+	// Real on both sides: two plates; the dimensions stand on the
+	// next-girder side (sR).
+	pGu->m_nMatch[0] = pGu->m_nMatch[2] = 1;
 	CDavaro both;
-	draw.DrawFrontHGussetSplice(&both, pGuBx, 1);
-	const size_t nPlates = RowsOfKind(Rows(both), ETT_LINE).size();
+	draw.DrawFrontHGussetSplice(&both, pGuBx, 0);
+	EXPECT_EQ(RowsOfKind(Rows(both), ETT_LINE).size(), 8u);
+	CDavaro dims;
+	draw.DrawFrontHGussetSplice(&dims, pGuBx, 1);
+	std::set<std::string> t;
+	for (const EntityRow& r : Rows(dims))
+		if (!r.sText.empty())
+			t.insert(r.sText);
+	EXPECT_TRUE(t.count("vH") && t.count("vT"));
+	EXPECT_TRUE(t.count(CProgramSettingMng::Comma(250.0).GetString()));
+	EXPECT_FALSE(t.count(CProgramSettingMng::Comma(300.0).GetString()));
 	// Real on side 1 only: the next-girder plate alone.
-	for (int k = 0; k < 2; ++k)
-		pGu->m_nMatch[k] = 0;
+	for (int k = 0; k < 4; ++k)
+		pGu->m_nMatch[k] = k == 2 ? 1 : 0;
 	CDavaro next;
 	draw.DrawFrontHGussetSplice(&next, pGuBx, 0);
-	if (pGu->IsReal(1) && !pGu->IsReal(0))
-		EXPECT_EQ(next.GetEttList().size(), 4u);
-	EXPECT_GE(nPlates, next.GetEttList().size());
+	EXPECT_EQ(next.GetEttList().size(), 4u);
 	// A Bx without a gusset draws nothing.
 	CDavaro none;
 	draw.DrawFrontHGussetSplice(&none, BxC(), 1);
