@@ -200,3 +200,26 @@ TEST_F(DrawCrossVBracingTest, LapChainsOfOneGusset)
 	}
 }
 }  // namespace
+
+namespace
+{
+TEST_F(DrawCrossVBracingTest, ChordFacesFollowTheCentroidOption)
+{
+	// The lower-left gusset's width chain starts on the lower chord's
+	// lower face: with the option, (h1 - e1) above the work line by the
+	// centroid distance e1, else by half the height.
+	auto textY = [&](const char* pText) {
+		CDavaro dom;
+		CVelmoDrawCross(DM()).DimVBracingFront(&dom, VBx());
+		for (const EntityRow& r : ListEntities(dom))
+			if (r.sText == pText)
+				return r.pts[0].y;
+		return 0.0;
+	};
+	const double yHalf = textY("dL3");
+	DM()->GetOwnGlobalOption()->SetInstallBeamAtCenter(TRUE);
+	const double yCentroid = textY("dL3");
+	// h1 = 75, e1 = 21.7 against 37.5: the face rises by 15.8.
+	EXPECT_NEAR(yCentroid - yHalf, (75.0 - 21.7) - 37.5, 1e-6);
+}
+}  // namespace
