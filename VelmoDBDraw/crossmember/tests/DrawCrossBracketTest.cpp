@@ -212,3 +212,26 @@ TEST_F(DrawCrossBracketTest, TheInvertedTrapezoidAddsItsLinesAndScallops)
 	EXPECT_TRUE(none.GetEttList().empty());
 }
 }  // namespace
+
+namespace
+{
+TEST_F(DrawCrossBracketTest, AGussetUnderTheLeftBracketTakesOnlyItsLowerFlange)
+{
+	CVelmoDrawCross draw(DM());
+	CPlateCrossBeam* pCr = Cr();
+	pCr->m_bBracketLeft = pCr->m_bBracketRight = 1;
+	const size_t nLeft = Count([&](CDavaro* p) { draw.DrawCRBeamFrontGassetPlate_FlangeBx(p, BxC(), 1); });
+	const size_t nRight = Count([&](CDavaro* p) { draw.DrawCRBeamFrontGassetPlate_FlangeBx(p, BxC(), 0); });
+	EXPECT_EQ(nLeft, 8u);
+	// The cross beam's Bx gets the gusset of its station, reaching under
+	// the cross beam.
+	CPlateBasicIndex* pGuBx = plan_members::GussetAtSta(BxC(), kCrossSta);
+	ASSERT_NE(pGuBx, nullptr);
+	BxC()->SetObjLinkSeq(LK_HBRACINGGUSSET, pGuBx->GetObjLinkSeq(LK_HBRACINGGUSSET));
+	ASSERT_NE(BxC()->GetHBracingGusset(), nullptr);
+	BxC()->GetHBracingGusset()->m_dPlateLength[1] = 200.0;
+	ASSERT_TRUE(pCr->IsLeftHBGu());
+	EXPECT_EQ(Count([&](CDavaro* p) { draw.DrawCRBeamFrontGassetPlate_FlangeBx(p, BxC(), 1); }), 4u);
+	EXPECT_EQ(Count([&](CDavaro* p) { draw.DrawCRBeamFrontGassetPlate_FlangeBx(p, BxC(), 0); }), nRight);
+}
+}  // namespace
