@@ -6,7 +6,10 @@
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateSangSeDo.h"
 
+#include <DelvoConfig/ProgramSettingMng.h>
+
 #include <functional>
+#include <set>
 
 using namespace velmo_test;
 
@@ -233,5 +236,37 @@ TEST_F(DrawCrossBracketTest, AGussetUnderTheLeftBracketTakesOnlyItsLowerFlange)
 	ASSERT_TRUE(pCr->IsLeftHBGu());
 	EXPECT_EQ(Count([&](CDavaro* p) { draw.DrawCRBeamFrontGassetPlate_FlangeBx(p, BxC(), 1); }), 4u);
 	EXPECT_EQ(Count([&](CDavaro* p) { draw.DrawCRBeamFrontGassetPlate_FlangeBx(p, BxC(), 0); }), nRight);
+}
+}  // namespace
+
+namespace
+{
+TEST_F(DrawCrossBracketTest, TheKneePlatesDimensions)
+{
+	CVelmoDrawCross draw(DM());
+	CPlateCrossBeam* pCr = Cr();
+	pCr->m_bBracketLeft = 1;  // joint 0
+	BxC()->GetSection()->m_enType = 0;
+	CDararIzidurApp* pBridge = Bridge();
+	pBridge->m_nBracketType[0] = 1;
+	pBridge->m_dBracket[0] = 12.0;    // T
+	pBridge->m_dBracket[103] = 20.0;  // thicker than 16: the second radius
+	pBridge->m_dBracket[127] = 60.0;  // L16
+	pBridge->m_dBracket[109] = 40.0;  // L17
+	pBridge->m_dBracket[121] = 80.0;  // L18
+	Girder(0)->GetSangse()->m_dScallop[1] = 35.0;
+	CDavaro dom;
+	draw.DimCRBeamGassetKneeBracing(&dom, BxC());
+	std::set<std::string> t;
+	for (const EntityRow& r : Rows(dom))
+		if (!r.sText.empty())
+			t.insert(r.sText);
+	for (double v : {80.0, 40.0, 60.0, 35.0})
+		EXPECT_TRUE(t.count(CProgramSettingMng::Comma(v).GetString())) << v;
+	// No plate thickness: nothing.
+	pBridge->m_dBracket[0] = 0.0;
+	CDavaro none;
+	draw.DimCRBeamGassetKneeBracing(&none, BxC());
+	EXPECT_TRUE(none.GetEttList().empty());
 }
 }  // namespace
