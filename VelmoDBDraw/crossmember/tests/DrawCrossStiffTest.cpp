@@ -121,3 +121,28 @@ TEST_F(DrawCrossStiffTest, GussetPlatesEdgeOn)
 	EXPECT_TRUE(input.GetEttList().empty());
 }
 }  // namespace
+
+namespace
+{
+TEST_F(DrawCrossStiffTest, TheInputFigureStandsOnTheOrigin)
+{
+	CVelmoDrawCross draw(DM());
+	// The gusset at the second cross member of girder 1.
+	long nGusset = -1;
+	for (long i = 0; i < Girder(1)->m_HGussetArr.GetSize(); ++i)
+		if (Girder(1)->m_HGussetArr.GetAt(i)->GetBx() &&
+		    Girder(1)->m_HGussetArr.GetAt(i)->GetBx()->GetStation() == kCrossSta)
+			nGusset = i;
+	ASSERT_GE(nGusset, 0);
+	ASSERT_GE(Girder(1)->GetBracingPosByHBrGussetPos(nGusset), 0);
+	CDavaro dom;
+	draw.DrawInputHBracingFront(&dom, Girder(1), nGusset);
+	ASSERT_FALSE(dom.GetEttList().empty());
+	dom.SetCalcExtRect();
+	const CDRect r = dom.GetExtRect();
+	// Centred on 100 x its scale 20, the extent's bottom field (the
+	// library's largest y) on y = 0.
+	EXPECT_NEAR((r.left + r.right) / 2.0, 2000.0, 1e-6);
+	EXPECT_NEAR(r.bottom, 0.0, 1e-6);
+}
+}  // namespace
