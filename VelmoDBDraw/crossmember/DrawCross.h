@@ -10,7 +10,7 @@
 // through leaves the caller's drawing as it was.  A null Bx, or a Bx whose
 // set holds the other member kind, draws nothing.
 //
-// Everything runs on the GUI thread.  The members' piece generators write
+// Everything runs on the GUI thread.  The members' plate generators write
 // recorded points on the members while a figure is drawn, so two threads
 // must never draw the same bridge at once; the drawer takes no lock.
 //
@@ -20,7 +20,7 @@
 // DrawCrossBracket.cpp (brackets, reinforcing and splice plates),
 // DrawCrossVBracing.cpp (the vertical bracing) and DrawCrossDimFront.cpp
 // (the front views' dimensions), DrawCrossDimPlan.cpp (the plan's), DrawCrossStiff.cpp (stiffeners and
-// horizontal-bracing pieces) and DrawCrossInput.cpp (the input figures).
+// horizontal-bracing plates) and DrawCrossInput.cpp (the input figures).
 
 #include <DavaroGeo/DPoint.h>
 
@@ -36,12 +36,12 @@ public:
 	virtual ~CVelmoDrawCross() = default;
 
 	// --- the girders
-	// The girder of the Bx at a cross member: nPart 0 its upper part, 1 its
-	// lower part (both broken off at the bracing's gusset depth, or at 0.4
+	// The girder of the Bx at a cross member: nPortion 0 its upper portion, 1 its
+	// lower portion (both broken off at the bracing's gusset depth, or at 0.4
 	// of the girder height without a vertical bracing), any other value the
 	// whole girder; 2 adds the vertical stiffeners.  On a TU-girder bridge
-	// every part but 1 carries the restraint concrete.
-	void DrawGirderFront(CDavaro* pDom, CPlateBasicIndex* pBx, long nPart);
+	// every portion but 1 carries the restraint concrete.
+	void DrawGirderFront(CDavaro* pDom, CPlateBasicIndex* pBx, long nPortion);
 	// The vertical stiffeners at the Bx in cross section.
 	void DrawGirderVStiffFrontOnBx(CDavaro* pDom, CPlateBasicIndex* pBx);
 	// The outline of the slab haunch over the girder (colour 150).
@@ -49,7 +49,7 @@ public:
 
 	// --- the cross beam in front view
 	// The whole cross member of the Bx: with both girders (bGirders), the
-	// cross beam's parts, and the girder marks "G1" ... of every girder of
+	// cross beam's portions, and the girder marks "G1" ... of every girder of
 	// the bridge (bMarks).  nBeamFlag is the vertical bracing's member flag.
 	void DrawCRBeamTotalFrontOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bGirders, int nBeamFlag, int bMarks);
 	// The web plate and the two flanges between the girders.
@@ -113,7 +113,7 @@ public:
 	// (bLeft) or right splice line.
 	void DimCRBeamPlanFlSp(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bLeft, double dx, double dy);
 
-	// --- stiffeners and horizontal-bracing pieces in front view
+	// --- stiffeners and horizontal-bracing plates in front view
 	// The girder web's horizontal stiffeners of one face (0 or 1).
 	void DrawHStiffFront(CDavaro* pDom, CPlateBasicIndex* pBx, int nFace);
 	// The cross beam's horizontal stiffeners, cut at its vertical ones.
@@ -139,7 +139,7 @@ public:
 	// The upper and lower bracket flange of the left (bLeft) or right end,
 	// edge-on, straight into pDom in its current element.
 	void DrawCRBeamFrontGassetPlate_FlangeBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bLeft);
-	// The bracket web plates; nFlag is the piece outline's flag.
+	// The bracket web plates; nFlag is the plate outline's flag.
 	void DrawCRBeamFrontGassetPlate_WebLeftBx(CDavaro* pDom, CPlateBasicIndex* pBx, int, int, int nFlag);
 	void DrawCRBeamFrontGassetPlate_WebRightBx(CDavaro* pDom, CPlateBasicIndex* pBx, int, int, int nFlag);
 	// The reinforcing plates of a spliced and of a bolted end, drawn only

@@ -164,9 +164,9 @@ void CVelmoDrawCross::DrawCRBeamWebAndFlangeOnBx(CDavaro* pDom, CPlateBasicIndex
 	const Front f = ReadFront(pCr, pBx);
 	const CDPoint* q = f.q;
 	draw_cross::Child child(m_pDataManage, pDom);
-	CPlatePieceObject piece(pBx->GetGirder(), pBx->IsJijum() ? kWebOnSupport : kWebElsewhere);
-	pCr->CreatePieceObjPlate(&piece, 1, 1, 0);
-	piece.DrawPieceOutline(child.Dom(), m_pDataManage->GetOptionStd(), 1);
+	CPlatePieceObject plate(pBx->GetGirder(), pBx->IsJijum() ? kWebOnSupport : kWebElsewhere);
+	pCr->CreatePieceObjPlate(&plate, 1, 1, 0);
+	plate.DrawPieceOutline(child.Dom(), m_pDataManage->GetOptionStd(), 1);
 
 	const CDPoint u1 = UnitOf(q[3] - q[2]);
 	const CDPoint u2 = UnitOf(q[5] - q[4]);

@@ -71,14 +71,14 @@ double ScallopFor(const CDararIzidurApp* pBridge, double dThick)
 	return pSd ? pSd->GetScallopRadius(dThick > kThinPlate ? 1 : 0) : 0.0;
 }
 
-// One piece of the cross beam drawn through its outline.
+// One plate of the cross beam drawn through its outline.
 void DrawPiece(CDataManage* pDM, CDavaro* pDom, CPlateBasicIndex* pBx, CPlateCrossBeam* pCr, long nKind, long nSide,
                long nLevel, int nFlag)
 {
 	draw_cross::Child child(pDM, pDom);
-	CPlatePieceObject piece(pBx->GetGirder(), nKind, nullptr, nLevel, nSide);
-	pCr->CreatePieceObjPlate(&piece, 1, 1, 0);
-	piece.DrawPieceOutline(child.Dom(), pDM->GetOptionStd(), nFlag);
+	CPlatePieceObject plate(pBx->GetGirder(), nKind, nullptr, nLevel, nSide);
+	pCr->CreatePieceObjPlate(&plate, 1, 1, 0);
+	plate.DrawPieceOutline(child.Dom(), pDM->GetOptionStd(), nFlag);
 	child.Merge();
 }
 }  // namespace draw_cross_bracket
@@ -222,13 +222,13 @@ void CVelmoDrawCross::DrawSupportPlate(CDavaro* pDom, CPlateBasicIndex* pBx, boo
 	const CDPoint E2 = bBolted ? pCr->GetPointGassetSupPlateByBoltEndBx(pBx, up, FALSE, s)
 	                           : pCr->GetPointGassetSupPlateEndBx(pBx, up, FALSE, s);
 	draw_cross::Child child(m_pDataManage, pDom);
-	CPlatePieceObject piece(pBx->GetGirder(), pBx->IsJijum() ? kSupportPlateOnSupport : kSupportPlateElsewhere,
+	CPlatePieceObject plate(pBx->GetGirder(), pBx->IsJijum() ? kSupportPlateOnSupport : kSupportPlateElsewhere,
 	                        nullptr, 0, bLeft ? 0 : 1);
 	if (bBolted)
-		pCr->CreatePieceObjPlateGassetPlateByBolt(&piece, TRUE, TRUE);
+		pCr->CreatePieceObjPlateGassetPlateByBolt(&plate, TRUE, TRUE);
 	else
-		pCr->CreatePieceObjPlateGassetPlate(&piece);
-	piece.DrawPieceOutline(child.Dom(), m_pDataManage->GetOptionStd(), 1);
+		pCr->CreatePieceObjPlateGassetPlate(&plate);
+	plate.DrawPieceOutline(child.Dom(), m_pDataManage->GetOptionStd(), 1);
 	child.Env(draw_cross::kEnvOutline);
 	DrawCRBeamFrontGassetSupportPlateSubBx(child.Dom(), pBx, E1, E2, bLeft ? 1 : 0);
 	child.Merge();

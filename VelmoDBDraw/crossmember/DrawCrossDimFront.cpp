@@ -341,7 +341,7 @@ bool ReadFront(CDataManage* pDM, CPlateBasicIndex* pBx, Front& f)
 	return true;
 }
 
-// The recorded bolt-group starts and plate positions, from pieces built
+// The recorded bolt-group starts and plate positions, from plates built
 // now from the current data.
 void BuildRecorded(CPlateBasicIndex* pBx, CPlateCrossBeam* pCr)
 {

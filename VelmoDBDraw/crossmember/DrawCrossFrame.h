@@ -26,7 +26,7 @@ constexpr long kEnvDim = 40;
 
 // Called by every child drawing as it is made; the tests throw from it to
 // check that an interrupted operation leaves the caller's drawing alone.
-inline std::function<void()>& PartHook()
+inline std::function<void()>& ChildHook()
 {
 	static std::function<void()> hook;
 	return hook;
@@ -45,7 +45,7 @@ inline CVBracing* VBracingOf(const CPlateBasicIndex* pBx)
 	return pSec != nullptr && pSec->m_enDetType == CSection::SECDET_VBRACING ? pSec->GetVBracing() : nullptr;
 }
 
-// A part drawn at one dimension scale and enlarged by f for a caller at
+// A portion drawn at one dimension scale and enlarged by f for a caller at
 // another: every entity, texts and marks included, grows with the geometry,
 // and the drawing's dimension scale becomes the old one times f, so that
 // gaps measured in it stay paper-sized.
@@ -64,8 +64,8 @@ public:
 	Child(CDataManage* pDM, CDavaro* pParent, bool bSelect = true)
 	    : m_pParent(pParent), m_dom(pParent), m_pOpt(pDM ? pDM->GetOptionStd() : nullptr)
 	{
-		if (PartHook())
-			PartHook()();
+		if (ChildHook())
+			ChildHook()();
 		if (bSelect)
 			Env(kEnvOutline);
 	}

@@ -12,9 +12,9 @@
 
 namespace draw_cross_girder
 {
-constexpr long kPartUpper = 0;
-constexpr long kPartLower = 1;
-constexpr long kPartWithVStiff = 2;
+constexpr long kPortionUpper = 0;
+constexpr long kPortionLower = 1;
+constexpr long kPortionWithVStiff = 2;
 constexpr double kScallopDefault = 35.0;
 constexpr double kBreakRate = 0.4;
 constexpr int kHunchPoints = 10;
@@ -39,10 +39,10 @@ double BreakDepth(const CVBracing* pVb, bool bLast, bool bUpper, double dHeight)
 	return bLast ? pVb->m_RH2 + pVb->m_dR2 + pVb->m_dR1 : pVb->m_LH2 + pVb->m_dL2 + pVb->m_dL1;
 }
 
-// One partial view: the flange edge at y0 (upper part: the web top, lower
-// part: the web bottom), the web faces running dir·V from it, and the
+// One partial view: the flange edge at y0 (upper portion: the web top, lower
+// portion: the web bottom), the web faces running dir·V from it, and the
 // stiffeners' corners and outer edges.
-void DrawPart(CDavaro* pDom, double xc, double y0, double dir, double tW, double V, double hL, double hR, double r)
+void DrawPortion(CDavaro* pDom, double xc, double y0, double dir, double tW, double V, double hL, double hR, double r)
 {
 	const double xl = xc - tW / 2.0, xr = xc + tW / 2.0;
 	pDom->LineTo(CDPoint(xl, y0), CDPoint(xl, y0 + dir * V));
@@ -60,7 +60,7 @@ void DrawPart(CDavaro* pDom, double xc, double y0, double dir, double tW, double
 }
 }  // namespace draw_cross_girder
 
-void CVelmoDrawCross::DrawGirderFront(CDavaro* pDom, CPlateBasicIndex* pBx, long nPart)
+void CVelmoDrawCross::DrawGirderFront(CDavaro* pDom, CPlateBasicIndex* pBx, long nPortion)
 {
 	using namespace draw_cross_girder;
 	if (pBx == nullptr || pDom == nullptr || m_pDataManage == nullptr)
@@ -104,25 +104,25 @@ void CVelmoDrawCross::DrawGirderFront(CDavaro* pDom, CPlateBasicIndex* pBx, long
 		yT -= tU;
 	const double yB = yT - D;
 
-	if (nPart == kPartUpper)
+	if (nPortion == kPortionUpper)
 	{
 		child->Rectangle(xc - wU / 2.0, yT, xc + wU / 2.0, yT + tU);
-		DrawPart(child.Dom(), xc, yT, -1.0, tW, BreakDepth(pVb, bLast, true, D), hL, hR, r);
+		DrawPortion(child.Dom(), xc, yT, -1.0, tW, BreakDepth(pVb, bLast, true, D), hL, hR, r);
 	}
-	else if (nPart == kPartLower)
+	else if (nPortion == kPortionLower)
 	{
 		child->Rectangle(xc - wL / 2.0, yB, xc + wL / 2.0, yB - tL);
-		DrawPart(child.Dom(), xc, yB, 1.0, tW, BreakDepth(pVb, bLast, false, D), hL, hR, r);
+		DrawPortion(child.Dom(), xc, yB, 1.0, tW, BreakDepth(pVb, bLast, false, D), hL, hR, r);
 	}
 	else
 	{
 		child->Rectangle(xc - wL / 2.0, yB, xc + wL / 2.0, yB - tL);
 		child->Rectangle(xc - wU / 2.0, yT, xc + wU / 2.0, yT + tU);
 		child->Rectangle(xc - tW / 2.0, yB, xc + tW / 2.0, yT);
-		if (nPart == kPartWithVStiff && pVs != nullptr && (hL > 0.0 || hR > 0.0))
+		if (nPortion == kPortionWithVStiff && pVs != nullptr && (hL > 0.0 || hR > 0.0))
 			DrawGirderVStiffFrontOnBx(child.Dom(), pBx);
 	}
-	if (pBridge->IsTUGir() && nPart != kPartLower)
+	if (pBridge->IsTUGir() && nPortion != kPortionLower)
 		CVelmoDrawDanmyun(m_pDataManage).DrawGirderBindConc(child.Dom(), pBx, 0);
 	child.Merge();
 }

@@ -64,7 +64,7 @@ bool ReadFrame(CDataManage* pDM, CPlateBasicIndex* pBx, const CVBracing* pVb, Fr
 	return true;
 }
 
-// Builds the five gussets into scratch pieces, so that the end distances
+// Builds the five gussets into scratch plates, so that the end distances
 // the generators record belong to the current data.
 void BuildGussets(CPlateBasicIndex* pBx, CVBracing* pVb)
 {
@@ -150,9 +150,9 @@ void CVelmoDrawCross::DrawVBracingBeamSangSeOnCRBx(CDavaro* pDom, CPlateBasicInd
 	Member m[4];
 	Members(pVb, f, m);
 	const bool bV = pVb->GetType() == 0;
-	// For each member the part a detail shows: 1 its start, 2 its end, 3
+	// For each member the portion a detail shows: 1 its start, 2 its end, 3
 	// its middle; 0 where the member does not reach the detail.
-	auto part = [&](long nBeam) -> long {
+	auto portion = [&](long nBeam) -> long {
 		switch (nBeam)
 		{
 		case 0: return nDetail == 1 ? 1 : nDetail == 3 ? 2 : (!bV && nDetail == 5) ? 3 : 0;
@@ -166,12 +166,12 @@ void CVelmoDrawCross::DrawVBracingBeamSangSeOnCRBx(CDavaro* pDom, CPlateBasicInd
 	draw_cross::Child child(m_pDataManage, pDom);
 	for (const Member& k : m)
 	{
-		const long nPart = part(k.nBeam);
-		if (nPart == 0)
+		const long nPortion = portion(k.nBeam);
+		if (nPortion == 0)
 			continue;
 		CDPoint a, b;
 		SectionEnds(k, a, b);
-		steel.DrawBeam(child.Dom(), pBx, SteelKind(pVb, k.nSteel), kFlags[k.nBeam], 0, a, b, 0, nPart, 0, 1, k.nBeam, 0);
+		steel.DrawBeam(child.Dom(), pBx, SteelKind(pVb, k.nSteel), kFlags[k.nBeam], 0, a, b, 0, nPortion, 0, 1, k.nBeam, 0);
 	}
 	child.Merge();
 }
@@ -186,9 +186,9 @@ void CVelmoDrawCross::DrawVBracingSpliceOnCRBx(CDavaro* pDom, CPlateBasicIndex* 
 	for (long i = 0; i < kGussets; ++i)
 	{
 		child.Env(draw_cross::kEnvOutline);
-		CPlatePieceObject piece(pBx->GetGirder(), -1);
-		pVb->CreatePieceObj(&piece, TRUE, TRUE, i);
-		piece.DrawPieceOutline(child.Dom(), m_pDataManage->GetOptionStd(), 1);
+		CPlatePieceObject plate(pBx->GetGirder(), -1);
+		pVb->CreatePieceObj(&plate, TRUE, TRUE, i);
+		plate.DrawPieceOutline(child.Dom(), m_pDataManage->GetOptionStd(), 1);
 	}
 	if (bDims)
 		for (long i = 0; i < kGussets; ++i)
@@ -203,9 +203,9 @@ void CVelmoDrawCross::DrawVBracingSpliceSangseOnCRBx(CDavaro* pDom, CPlateBasicI
 	if (pVb == nullptr || pDom == nullptr)
 		return;
 	draw_cross::Child child(m_pDataManage, pDom);
-	CPlatePieceObject piece(pBx->GetGirder(), -1);
-	pVb->CreatePieceObj(&piece, TRUE, TRUE, GussetOfDetail(nDetail));
-	piece.DrawPieceOutline(child.Dom(), m_pDataManage->GetOptionStd(), 1);
+	CPlatePieceObject plate(pBx->GetGirder(), -1);
+	pVb->CreatePieceObj(&plate, TRUE, TRUE, GussetOfDetail(nDetail));
+	plate.DrawPieceOutline(child.Dom(), m_pDataManage->GetOptionStd(), 1);
 	child.Merge();
 }
 

@@ -129,18 +129,18 @@ TEST_F(DrawCrossTest, AnInterruptedFigureLeavesTheCallersDrawing)
 	CDavaro dom;
 	dom.LineTo(0.0, 0.0, 1.0, 1.0);
 	int nChildren = 0;
-	// The third child made (a part call inside the composite) throws.
-	draw_cross::PartHook() = [&nChildren]() {
+	// The third child made (a portion call inside the composite) throws.
+	draw_cross::ChildHook() = [&nChildren]() {
 		if (++nChildren == 3)
 			throw std::runtime_error("stop");
 	};
 	EXPECT_THROW(draw.DrawCRBeamTotalFrontOnBx(&dom, CrossAt(0, kCrossSta), 1, 0, 1), std::runtime_error);
-	draw_cross::PartHook() = nullptr;
+	draw_cross::ChildHook() = nullptr;
 	EXPECT_EQ(dom.GetEttList().size(), 1u);
 	EXPECT_GE(nChildren, 3);
 }
 
-TEST_F(DrawCrossTest, GirderFrontByPart)
+TEST_F(DrawCrossTest, GirderFrontByPortion)
 {
 	CVelmoDrawCross draw(DM());
 	CPlateBasicIndex* pBx = CrossAt(1, kCrossSta);
@@ -161,12 +161,12 @@ TEST_F(DrawCrossTest, GirderFrontByPart)
 	const double yT = (A[1].y + A[2].y) / 2.0 - (nBase == 1 || nBase == 3 ? tU : 0.0), yB = yT - D;
 	const double V = 0.4 * D;
 
-	CDavaro part[4];
+	CDavaro portion[4];
 	for (long n = 0; n < 4; ++n)
-		draw.DrawGirderFront(&part[n], pBx, n);
-	// The upper part: the flange, the web faces broken at 0.4 D and the
+		draw.DrawGirderFront(&portion[n], pBx, n);
+	// The upper portion: the flange, the web faces broken at 0.4 D and the
 	// stiffeners' outer edges, the corners rounded with 35 (radius 0 set).
-	const auto up = Rows(part[0]);
+	const auto up = Rows(portion[0]);
 	EXPECT_EQ(CountLine(up, CDPoint(xc - wU / 2, yT + tU), CDPoint(xc + wU / 2, yT + tU)), 1u);
 	EXPECT_EQ(CountLine(up, CDPoint(xc - tW / 2 - 150.0, yT), CDPoint(xc - tW / 2 - 150.0, yT - V)), 1u);
 	EXPECT_EQ(CountLine(up, CDPoint(xc + tW / 2 + 120.0, yT), CDPoint(xc + tW / 2 + 120.0, yT - V)), 1u);
@@ -174,18 +174,18 @@ TEST_F(DrawCrossTest, GirderFrontByPart)
 	ASSERT_EQ(arcs.size(), 2u);
 	for (const EntityRow& r : arcs)
 		EXPECT_DOUBLE_EQ(r.dRadius, 35.0);
-	// The lower part mirrors it about the lower flange.
-	const auto low = Rows(part[1]);
+	// The lower portion mirrors it about the lower flange.
+	const auto low = Rows(portion[1]);
 	EXPECT_EQ(CountLine(low, CDPoint(xc - wL / 2, yB - tL), CDPoint(xc + wL / 2, yB - tL)), 1u);
 	EXPECT_EQ(CountLine(low, CDPoint(xc + tW / 2 + 120.0, yB), CDPoint(xc + tW / 2 + 120.0, yB + V)), 1u);
 	// The whole girder: three rectangles, the web ending under the upper
-	// flange; only part 2 adds the stiffeners.
-	const auto whole = Rows(part[3]);
+	// flange; only portion 2 adds the stiffeners.
+	const auto whole = Rows(portion[3]);
 	EXPECT_EQ(RowsOfKind(whole, ETT_LINE).size(), 12u);
 	EXPECT_EQ(CountLine(whole, CDPoint(xc - tW / 2, yT), CDPoint(xc + tW / 2, yT)), 1u);
 	EXPECT_EQ(CountLine(whole, CDPoint(xc - wU / 2, yT), CDPoint(xc + wU / 2, yT)), 1u);
 	EXPECT_EQ(CountLine(whole, CDPoint(xc - tW / 2, yT), CDPoint(xc - tW / 2, yB)), 1u);
-	EXPECT_GT(Rows(part[2]).size(), whole.size());
+	EXPECT_GT(Rows(portion[2]).size(), whole.size());
 	// A detail radius set is used as it stands.
 	Bridge()->GetGirder(-1)->GetSangse()->m_dScallop[0] = 20.0;
 	CDavaro r20;
@@ -221,7 +221,7 @@ TEST_F(DrawCrossTest, TheLastGirderTakesItsPartnersSet)
 	EXPECT_EQ(CountLine(Rows(dom), CDPoint(xc - tW / 2 - 140.0, yT), CDPoint(xc - tW / 2 - 140.0, yT - 600.0)), 1u);
 }
 
-TEST_F(DrawCrossTest, TUGirdersCarryTheConcreteButOnTheLowerPart)
+TEST_F(DrawCrossTest, TUGirdersCarryTheConcreteButOnTheLowerPortion)
 {
 	PlanOptions opt;
 	opt.bTU = true;
@@ -233,10 +233,10 @@ TEST_F(DrawCrossTest, TUGirdersCarryTheConcreteButOnTheLowerPart)
 	CVelmoDrawDanmyun(DM()).DrawGirderBindConc(&conc, pBx, 0);
 	const auto want = Rows(conc);
 	ASSERT_FALSE(want.empty());
-	// The concrete closes parts 0 and 2 (the same entities), not part 1.
-	auto endsWithConcrete = [&](long nPart) {
+	// The concrete closes portions 0 and 2 (the same entities), not portion 1.
+	auto endsWithConcrete = [&](long nPortion) {
 		CDavaro dom;
-		draw.DrawGirderFront(&dom, pBx, nPart);
+		draw.DrawGirderFront(&dom, pBx, nPortion);
 		const auto rows = Rows(dom);
 		if (rows.size() < want.size())
 			return false;

@@ -67,7 +67,7 @@ TEST_F(DrawDanmyunTUTest, TheGirderFrontByType)
 	cross.DrawGirderFront(&plain, Bx(1), 0);
 	cross.DrawGirderFront(&withStiff, Bx(1), 2);
 	cross.DrawGirderFront(&noConc, Bx(1), 1);
-	// The upper part 12 lines (flange, web faces, the stiffeners' corners and
+	// The upper portion 12 lines (flange, web faces, the stiffeners' corners and
 	// edges), restraint concrete 5; type 1 leaves the concrete out.
 	EXPECT_EQ(Lines(plain).size(), 17u);
 	EXPECT_EQ(Lines(noConc).size(), 12u);
@@ -77,20 +77,20 @@ TEST_F(DrawDanmyunTUTest, TheGirderFrontByType)
 	EXPECT_EQ(none.GetEttCount(), 0);
 }
 
-TEST_F(DrawDanmyunTUTest, TheCrossBeamFrontIsItsParts)
+TEST_F(DrawDanmyunTUTest, TheCrossBeamFrontIsTheSumOfItsOperations)
 {
 	CPlateBasicIndex* pBx = Bx(1);
 	ASSERT_NE(pBx->GetSection()->GetCrossBeam(), nullptr);
 	CVelmoDrawCross cross(m_pDM.get());
-	CDavaro dom, parts;
+	CDavaro dom, portions;
 	cross.DrawCRBeamTotalFrontOnBx(&dom, pBx, 0, 0, 0);
-	cross.DrawCRBeamWebAndFlangeOnBx(&parts, pBx);
-	cross.DrawCRBeamSpliceOnBx(&parts, pBx, 1, 1);
-	cross.DrawCRBeamGassetOnBx(&parts, pBx);
-	cross.DrawCRBeamVStiffnerOnBx(&parts, pBx);
-	cross.DrawCRBeamAnchorBar(&parts, pBx);
+	cross.DrawCRBeamWebAndFlangeOnBx(&portions, pBx);
+	cross.DrawCRBeamSpliceOnBx(&portions, pBx, 1, 1);
+	cross.DrawCRBeamGassetOnBx(&portions, pBx);
+	cross.DrawCRBeamVStiffnerOnBx(&portions, pBx);
+	cross.DrawCRBeamAnchorBar(&portions, pBx);
 	EXPECT_GT(dom.GetEttCount(), 0);
-	EXPECT_EQ(dom.GetEttCount(), parts.GetEttCount());
+	EXPECT_EQ(dom.GetEttCount(), portions.GetEttCount());
 }
 
 TEST_F(DrawDanmyunTUTest, AnUpperGapKeepsTheTUStiffenerUncut)

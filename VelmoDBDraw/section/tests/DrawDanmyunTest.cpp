@@ -335,7 +335,7 @@ TEST_F(DrawDanmyunTest, TheSectionAtABx)
 		draw.DrawDanmyunOnBx(&slab, Bx(1, kCrossSta), 0, 1, 0, 0);
 		draw.DrawDanmyunOnBx(&all, Bx(1, kCrossSta), 0, 1, 0, 1);
 		EXPECT_GT(slab.GetEttCount(), 0);
-		// Girder type 0 is the upper part of each of the four girders.
+		// Girder type 0 is the upper portion of each of the four girders.
 		long nGirders = 0;
 		for (long g = 0; g < 4; ++g)
 		{
