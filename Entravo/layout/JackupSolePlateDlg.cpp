@@ -1,6 +1,7 @@
 #include "Entravo/layout/JackupSolePlateDlg.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/JackupSoleSlots.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 
 #include <mfcwnd/AfxMsg.h>
@@ -14,10 +15,10 @@ namespace JackupSoleParts
 // The bridge keeps per support and side five values: L, T, W, H and one
 // more (the girder data reads L, T and W in these places); the
 // no-sole-plate switch is the first of the values G.
-constexpr int kSlotL = 0;
-constexpr int kSlotT = 1;
-constexpr int kSlotW = 2;
-constexpr int kSlotH = 3;
+constexpr int kSlotL = jackup_sole::kSlotL;
+constexpr int kSlotT = jackup_sole::kSlotT;
+constexpr int kSlotW = jackup_sole::kSlotW;
+constexpr int kSlotH = jackup_sole::kSlotH;
 // A proposed sole plate (mm).
 constexpr double kNewH = 600.0;
 constexpr double kNewW = 500.0;

@@ -180,6 +180,11 @@ void CVelmoDoc::CreateModuleManagers()
 	CQzBaseDrawStd::m_pDelvoOptionStd = m_pDataManage->GetOptionStd();
 
 	m_pOutBMStd = new CVelmoOutBMStd(m_pDataManage, m_pGeneralBaseStd, m_pOptionStd);
+	m_pOutBMStd->SetOptionReader([this](const CString& szKey) -> long {
+		if (m_pOptionStd != nullptr && szKey == "REBAR_TABLE_OPT")
+			return m_pOptionStd->m_nDeckRebarRebarTableOpt;
+		return 0;
+	});
 
 	for (const char* t : kSheetTitles)
 		m_arrSheetTitle.Add(t);

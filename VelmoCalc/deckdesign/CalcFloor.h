@@ -12,5 +12,9 @@ public:
 	CCalcFloor(const CCalcFloor&) = delete;
 	CCalcFloor& operator=(const CCalcFloor&) = delete;
 
+	// The guard-wall type of side 0 (left) or 1 (right): the kind of the
+	// first barrier standing on that side; 99 when the side has none.
+	long GetGuardWallType(long nSide) const;
+
 	CDataManage* m_pDataManage;
 };

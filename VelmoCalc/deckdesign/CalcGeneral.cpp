@@ -30,7 +30,15 @@ void CCalcGeneral::GetMaterial(CPlateBasicIndex* pBx, long nMarkBuje, CString& s
 {
 	sGrade.Empty();
 	sSuffix.Empty();
-	if (!pBx || nMarkBuje < 0 || nMarkBuje > 2 || !m_pDataManage || !m_pDataManage->GetBridge())
+	if (nMarkBuje < 0 || !m_pDataManage || !m_pDataManage->GetBridge())
+		return;
+	// Other members: the steel-section table's grade of that row.
+	if (nMarkBuje > 2)
+	{
+		m_pDataManage->GetBridge()->GetRegulationSteelMaterial(nMarkBuje, CString(), sGrade, sSuffix);
+		return;
+	}
+	if (!pBx)
 		return;
 	CPlateFactChain* pFact = pBx->GetFactChain(nMarkBuje, FALSE);
 	if (!pFact)

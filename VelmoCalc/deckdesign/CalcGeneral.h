@@ -22,6 +22,8 @@ public:
 	// The regulation name of the steel of the upper flange (0), lower
 	// flange (1) or web (2) of the Bx's girder at the Bx, split into its base
 	// name and its suffix; empty texts where the girder has no plate there.
+	// Any other member kind: the grade of that row of the steel-section
+	// table, split the same way (empty beyond the table).
 	void GetMaterial(CPlateBasicIndex* pBx, long nMarkBuje, CString& sGrade, CString& sSuffix) const;
 
 	CDataManage* m_pDataManage;

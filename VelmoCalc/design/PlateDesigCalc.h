@@ -1,7 +1,10 @@
 #pragma once
-// Member design of the plate girders.  So far: the largest girder height
-// over a stretch of a girder, which the web check of the section change
-// step reads.
+// Girder design answers for the report writers and the input dialogs, each
+// written into the caller's map from text keys to values (existing keys
+// overwritten, others kept): the web-to-flange weld review of a girder
+// section, the support stiffener weld review, the shear connector spacing at
+// a joint, and the largest girder height over a stretch of a girder.
+// Lengths mm, forces N, stresses N/mm², reactions kN.  Holds no results.
 
 #include <mfc/Afx.h>
 
@@ -9,13 +12,97 @@ class CDataManage;
 class CPlateBasicIndex;
 class CVelmoCalcStd;
 
+// The key texts of the maps, shared by the writers and the report readers.
+namespace plate_desig_key
+{
+enum WeldKey
+{
+	WELD_SMAX,
+	WELD_TFU,
+	WELD_TFL,
+	WELD_TW,
+	WELD_YVSU,
+	WELD_YVSL,
+	WELD_IV,
+	WELD_SU,
+	WELD_SL,
+	WELD_TU,
+	WELD_TL,
+	WELD_SUMIN,
+	WELD_SUMAX,
+	WELD_SLMIN,
+	WELD_SLMAX,
+	WELD_TAU,
+	WELD_TAL,
+	WELD_KEYS
+};
+inline constexpr const char* kWeld[WELD_KEYS] = {"Smax", "Tfu", "Tfl",   "Tw",    "Yvsu",  "Yvsl",  "Iv",  "Su",  "Sl",
+                                                 "Tu",   "Tl",  "Sumin", "Sumax", "Slmin", "Slmax", "Tau", "Tal"};
+
+// "Tau" of the support review is the acting shear stress (of the section
+// review, the upper weld's allowance); "dRectionMax" is spelled as the
+// report reads it.
+enum JijumKey
+{
+	JIJUM_NSTIFF,
+	JIJUM_WS,
+	JIJUM_TS,
+	JIJUM_LS,
+	JIJUM_TAU,
+	JIJUM_TA,
+	JIJUM_REACTION,
+	JIJUM_KEYS
+};
+inline constexpr const char* kJijum[JIJUM_KEYS] = {"Nstiff", "Ws", "Ts", "Ls", "Tau", "Ta", "dRectionMax"};
+
+enum StudKey
+{
+	STUD_QA,
+	STUD_SV,
+	STUD_SS,
+	STUD_ST,
+	STUD_REQSPACE,
+	STUD_KEYS
+};
+inline constexpr const char* kStud[STUD_KEYS] = {"Qa", "Sv", "Ss", "St", "ReqSpace"};
+}  // namespace plate_desig_key
+
+// The weld formulas of the section review.
+namespace plate_weld
+{
+// The fillet weld of flange tf on web tw: leg RoundUp(√(2·max), 0) when
+// above 6, else 6; largest min(tf, tw); smallest √(2·max) (not rounded),
+// made 6 when the largest is at least 6 and the root does not exceed 6.
+struct WeldLeg
+{
+	double dLeg = 0.0, dMin = 0.0, dMax = 0.0;
+};
+WeldLeg GetWeldLeg(double tf, double tw);
+// First moment of a flange Round((Y − tf)·tf·bf, 0).
+double FlangeFirstMoment(double Y, double tf, double bf);
+// Shear stress of the two welds: Round(S, 3)·Q / (Round(I, 1)·leg·2/√2).
+double WeldShearStress(double S, double Q, double I, double dLeg);
+}  // namespace plate_weld
+
 class CPlateDesigCalc
 {
 public:
+	typedef CMap<CString, LPCTSTR, double, double> CValueMap;
+
 	CPlateDesigCalc(CDataManage* pDataManage, CVelmoCalcStd* pCalcStd);
 	virtual ~CPlateDesigCalc() = default;
 	CPlateDesigCalc(const CPlateDesigCalc&) = delete;
 	CPlateDesigCalc& operator=(const CPlateDesigCalc&) = delete;
+
+	// The 17 weld-review values of section nSection (zero-based); nothing
+	// when the analysis has no position for that section.
+	void GetMapWeldReview(long nSection, CValueMap& map) const;
+	// The 7 values of support nJijum's stiffeners; FALSE (map unchanged)
+	// without a joint result or a support stiffener.
+	BOOL GetMapWeldJijumStiff(CValueMap& map, int nJijum) const;
+	// The 5 shear-connector values at joint nJoint of frame model 2; nothing
+	// for a joint outside the model.
+	void GetMapStud(long nJoint, CValueMap& map) const;
 
 	// The largest girder height of girder nG at its cross-member, stiffener,
 	// jack-up and support-stiffener points (mask 0x6C000) from dStaStt to

@@ -24,6 +24,7 @@
 #include <mfc/Afx.h>
 
 #include <DavaroGeo/DPoint.h>
+#include <DavaroGeo/DPointArray.h>
 
 class CDataManage;
 class CDavaro;
@@ -161,6 +162,51 @@ public:
 	void DrawVStiffSpliceOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bStart, int bDim);
 	void DrawVBracingCenterSplice(CDavaro* pDom, CPlateBasicIndex* pBx, int bDim);
 
+	// ---- cross beams: own brackets, splice plates, bolts and fillers; the
+	// vertical-bracing chords; horizontal-bracing gussets and members
+	// (DrawPyungCrossBeam.cpp, DrawPyungBracing.cpp)
+	// The cross beam's left bracket at its girder and its right bracket at
+	// the right-hand girder; nSide -1 left only, 1 right only, 0 both.
+	void DrawCRBeamGussetOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bBoltHoles, int bBoltLines,
+	                          int bSubPiece, long nSide);
+	void DrawCRBeamGussetWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, int bUpper,
+	                              int bBoltHoles, int bBoltLines, int bSubPiece, long nSide);
+	void DrawCRBeamSplicePlateOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bLeft, int nUnused);
+	void DrawCRBeamSpliceBoltOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bLeft, int bOneGroup);
+	// A bolt pattern in the member's frame (x along it, rows from -dEdge
+	// downwards), turned by dAngle (radians) and moved to ptOrigin: holes
+	// 3 larger than the bolt, or the gauge lines.
+	void DstDrawBoltHole(CDavaro* pDom, double dUnused, long nCol, double dColPitch, double dJointGap, double dEdge,
+	                     long nRow, double dRowPitch, double dBoltDia, double dSlopeFirst, double dSlopeLast,
+	                     double dRowGap, double dAngle, int bLeftGroup, int bRightGroup, long bFixedSlope,
+	                     CDPoint ptOrigin);
+	void DstDrawBoltLine(CDavaro* pDom, double dUnused, long nCol, double dColPitch, double dJointGap, double dEdge,
+	                     long nRow, double dRowPitch, double dBoltDia, double dSlopeFirst, double dSlopeLast,
+	                     double dRowGap, double dAngle, int bLeftGroup, int bRightGroup, long bFixedSlope,
+	                     CDPoint ptOrigin);
+	// The fillers store the filler thickness, cut to a whole number, in the
+	// cross beam before drawing (nothing is drawn below 2).
+	void DrawCRBeamFillerBothOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bLeft);
+	void DrawCRBeamFillerOneOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bLeft);
+
+	// The cross beams' webs, brackets and splice plates, and the vertical
+	// bracings' upper chords, of every girder between two stations; bTrim
+	// keeps the upper level left of the slab centre line, the lower level
+	// right of it.
+	void DrawCRBeamVBracingFlangeWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, int bUpper,
+	                                      int bTrim, long nBeamMode);
+	// The upper (bUpper) or lower chord of the vertical bracing at pBx as
+	// its rolled section in plan.
+	void DrawVBracingFlangeOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int nBeamMode, int bUpper);
+	// The gusset plates at the gussets of one girder between two Bx (the
+	// last two arguments have no effect).
+	void DrawHBracingSpliceWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo, int nUnused1,
+	                                long nUnused2);
+	// The bracing members of the panels of one girder between two Bx; bTrim
+	// keeps only those right of the slab centre line.
+	void DrawHBracingBeamWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo, int nMode,
+	                              int bTrim);
+
 	// The slab between the outer girders' end Bx, or the provisional slab
 	// while the bridge has no girders with both.
 	void DrawSlabOfBridge(CDavaro* pDom);
@@ -248,7 +294,110 @@ public:
 	void DrawAbutPier(CDavaro* pDom);
 	void DrawSectionSymbol(CDavaro* pDom);
 
+	// --- sheet details: splice detail figure, cuts and view marks, weld
+	// marks, key plan and bands, cross-beam stiffeners and anchors, slab
+	// haunch lines at cross beams, section dimension sets, tendons and the
+	// report's bracing figure (DrawPyungSpliceDetail.cpp, DrawPyungCut.cpp,
+	// DrawPyungWeld.cpp, DrawPyungKeyPlan.cpp, DrawPyungCrossBeamStiff.cpp,
+	// DrawPyungHunch.cpp, DrawPyungSectionDim.cpp, DrawPyungTendon.cpp,
+	// DrawPyungBracingCalc.cpp)
+	// Plate-change cuts of one girder (nPlate 0 upper flange, 1 lower, 2 web,
+	// others every Bx unlabelled); nKind 0 the whole cut unlabelled, 1 / -1
+	// the + / - half labelled on its side, 2 / -2 the whole cut labelled on
+	// the + / - side, others nothing.
+	void DrawFlangeCut(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, long nPlate, long nKind,
+	                   int nReserved);
+	// Field-splice cuts: nSide 0 the whole width, -1 / 1 one half; the
+	// label always beyond the + edge.
+	void DrawSpliceCut(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, long nSide, BOOL bUpper,
+	                   BOOL bLabel);
+	void DrawTopBottomViewMark(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, BOOL bKorean);
+	// The band of one girder's upper flange (bHatch: hatched, else solid)
+	// and the band across the slab, one strip per started 5,000.
+	void DrawHatchInRect(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, BOOL bHatch);
+	void DrawHatchInRectOnSlab(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd);
+	// The key plan at the dimension scale dScale with the range as a solid
+	// band; dArrowOffset -1.0 puts the arrows 4 scale units beyond the first
+	// girder's flange edge; an empty arrow text draws no arrow.
+	void AddKeyPlan(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, double dScale, int bAlternate,
+	                int bSpliceMarks, int bSupportMarks, int bArrows, int nReserved, int bCrossBeams, int bBracing,
+	                long nArrowSupportStt, long nArrowSupportEnd, int nReserved2, int nReserved3, CString sArrowStt,
+	                CString sArrowEnd, int nReserved4, double dArrowOffset);
+	// Transverse tendons: one at a station (side 0 stressed at the right
+	// edge, 1 at the left, others nothing), and those strictly between two Bx.
+	void DrawTendonBySta(CDavaro* pDom, double dSta, long nSide);
+	void DrawTendonArr(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd);
+
+	// One cross-beam stiffener in plan at (x, y), the beam turned by dAngle
+	// (radians): nSide 0 both faces, 1 the face right of the beam, 2 the left.
+	void DstDrawVStiffPlan(CDavaro* pDom, double x, double y, double dThick, double dWidth, double dWebThick,
+	                       double dAngle, int nSide);
+	// The stiffeners (anchors) of the cross beam at pBx: bFirstHalf the first
+	// (count + 1) / 2, bSecondHalf the rest, both all of them.
+	void DrawCRBeamVStiffnerOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bHidden, int bFirstHalf, int bSecondHalf);
+	void DrawCRBeamAnchorBarOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bFirstHalf, int bSecondHalf);
+	// The V-bracing's slab anchors, straight into pDom in its style.
+	void DrawVBracingAnchorBarOnBx(CDavaro* pDom, CPlateBasicIndex* pBx);
+
+	// The splice detail input's preview of girder nG's splice nSplice: the
+	// upper flange figure and below it the lower one, at dimension scale 20.
+	void DrawInputDetSplicePyung(CDavaro* pDom, long nG, long nSplice);
+	// One flange figure of the splice at pBx (nothing without a splice):
+	// dx has no effect, dy is the lower figure's gap; bNumeric writes values
+	// instead of the input's letters, bSimple only the two overall sizes.
+	void DrawUpperFlangeSplice(CDavaro* pDom, CPlateBasicIndex* pBx, double dx, double dy, BOOL bTitle, int bNumeric,
+	                           int bSimple, BOOL bDims);
+	void DrawLowerFlangeSplice(CDavaro* pDom, CPlateBasicIndex* pBx, double dx, double dy, BOOL bTitle, int bNumeric,
+	                           int bSimple, BOOL bDims);
+	// The girder plates meeting at the joint, the break lines and the web.
+	void DrawGirderForSplice(CDavaro* pDom, CPlateBasicIndex* pBx, BOOL bUpper, BOOL bOption);
+	void DimUpperSplice(CDavaro* pDom, CPlateBasicIndex* pBx, int bNumeric, int bSimple);
+	void DimLowerSplice(CDavaro* pDom, CPlateBasicIndex* pBx, int bNumeric, int bSimple);
+
+	// The report's bracing figure of the outer bay (bFirstBay: the first,
+	// else the last) with the influence line of panel nPanel; returns the
+	// influence line's area (m2).  Touches nothing but the given drawing.
+	double DrawHBracingCalcForXL(CDavaro* pDom, long nPanel, int bFirstBay);
+	// Weld marks of one girder's range: the web-to-flange fillet once per
+	// plate segment (bFirstOnly: the first only), 900 clear of field
+	// splices; the butt welds of flange plate changes; the first V-bracing,
+	// support and jack-up stiffener 1,000 clear of splices; welded joints.
+	void AddWeldPyung(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, double dParam, BOOL bUpper,
+	                  long nReserved, BOOL bFirstOnly);
+	void AddWeldPyungFlange(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, double dParam,
+	                        BOOL bUpper, long nSide, int nValue);
+	void AddWeldVStiffPos(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, BOOL bUpper,
+	                      long nReserved2);
+	void AddWeldSplicePos(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, double dParam,
+	                      BOOL bUpper, long nSide, int nValue);
+	// The dimension set of a cross section at a V-bracing or cross-beam row
+	// (bUpper: upper flange widths and the slab-anchor list).
+	void DrawVBracingBeamDimAllDanmyun(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper);
+	void DrawCRBeamDimAllDanmyun(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper);
+	// The slab's haunch lines of the bay right of pBxStt's girder between
+	// consecutive haunched cross members (and end supports) of the range;
+	// refills m_arrBx with them.  Bays left of the bridge centre are hidden.
+	void DrawPlanCrossBeam(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd);
+	void DrawPlanMainPlateBxOnSlab(CDavaro* pDom, CPlateBasicIndex* pBx1, CPlateBasicIndex* pBx2, long nSide);
+	// The haunch band of the cross member at pBx as two point lists (groups
+	// of four: G's haunch line, G's outer line, H's outer line, H's haunch
+	// line); -1 for a member in one end region only.
+	int GetPlanMainPlateHunch(CPlateBasicIndex* pBx, CPlateBasicIndex* pBxOther, CDPointArray* pPair, int bFirst);
+	// Makes two overlapping bands meet instead of crossing.
+	void ModifyHunchCross(CDPointArray* pPairA, CDPointArray* pPairB);
+	// The outer bays' forms: nothing is drawn; the last returns 1.
+	void DrawOutSideCrossBeam(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, int nUnused);
+	void DrawPlanOutSidePlateBxOnSlab(CDavaro* pDom, CPlateBasicIndex* pBx1, CPlateBasicIndex* pBx2, long nSide,
+	                                  int nUnused);
+	int GetPlanOutSidePlateHunch(CPlateBasicIndex* pBx, CPlateBasicIndex* pBxOther, CDPointArray* pPair, int nUnused,
+	                             int nUnused2);
 private:
+	// The section dimension sets' bottom row; returns the top rows' height.
+	double DimSectionBottomRow(CDavaro& dom, CPlateBasicIndex* pBx, int bUpper, double k);
+	// The splice detail's flange figure and its dimension chains, upper or lower.
+	void DrawFlangeSpliceFigure(CDavaro* pDom, CPlateBasicIndex* pBx, BOOL bUpper, double dx, double dy, BOOL bTitle,
+	                            int bNumeric, int bSimple, BOOL bDims);
+	void DimFlangeSplice(CDavaro* pDom, CPlateBasicIndex* pBx, BOOL bUpper, int bNumeric, int bSimple);
 	// The girder the plan dimension lines measure on.
 	CPlateGirderApp* DimGirder() const;
 	// The distance of the span chains from the alignment: the right slab

@@ -4,10 +4,15 @@
 
 #include "VelmoDBDraw/plan/DrawPyungCommon.h"
 
+#include "VelmoDBDraw/crossmember/DrawHBracing.h"
+
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/crossmember/Bracing.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/bridge/SlabApp.h"
+
+#include <Trasso/LineInfoApp.h>
 
 #include <Davaro/Davaro.h>
 
@@ -226,6 +231,59 @@ void CVelmoDrawPyung::DrawHBracingCLWithenBx(CDavaro* pDom, CPlateBasicIndex* pB
 			break;
 		DrawHBracingCLOnBx(&dom, S, E, bThick);
 		if (E->GetStation() >= dTo)
+			break;
+		S = E;
+	}
+	*pDom << dom;
+}
+
+void CVelmoDrawPyung::DrawHBracingSpliceWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo,
+                                                 int nUnused1, long nUnused2)
+{
+	(void)nUnused1, (void)nUnused2;
+	if (pDom == nullptr || pBxFrom == nullptr || pBxFrom->GetGirder() == nullptr)
+		return;
+	CVelmoDrawHBracing hbr(m_pDataManage);
+	CDavaro dom(pDom);
+	CPlateBxFinder finder(pBxFrom->GetGirder());
+	for (CPlateBasicIndex* p = finder.GetBxFirst(BX_HBRACINGGUSSET, pBxFrom, pBxTo, TRUE, TRUE); p;
+	     p = finder.GetBxNext())
+		hbr.DrawHGussetOnHGussetBx(&dom, p, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+	*pDom << dom;
+}
+
+void CVelmoDrawPyung::DrawHBracingBeamWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo,
+                                               int nMode, int bTrim)
+{
+	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
+	if (pDom == nullptr || pBridge == nullptr || pBxFrom == nullptr || pBxFrom->GetGirder() == nullptr)
+		return;
+	CVelmoDrawHBracing hbr(m_pDataManage);
+	CLineInfoApp* pLine = m_pDataManage->GetLineInfoApp();
+	const CSlabApp* pL = pBridge->GetSlabLeft();
+	const CSlabApp* pR = pBridge->GetSlabRight();
+	CDavaro dom(pDom);
+	CPlateBxFinder finder(pBxFrom->GetGirder());
+	CPlateBasicIndex* S = finder.GetBxFirst(BX_CROSSBEAM_VBRACING, pBxFrom, pBxTo, TRUE, TRUE);
+	const double dTo = pBxTo != nullptr ? pBxTo->GetStation() : 1e300;
+	while (S != nullptr)
+	{
+		CDavaro panel(&dom);
+		hbr.DrawBeamOnBracingPos(&panel, S, nMode);
+		if (bTrim && pLine != nullptr && pL != nullptr && pR != nullptr)
+		{
+			// Cut at the slab centre line: the members right of it stay
+			// (the half where the lower flanges are shown).
+			const double sta = S->GetStation();
+			const CDPoint c = (pLine->GetXyLineDis(sta, pL->m_dGirderCenter) +
+			                   pLine->GetXyLineDis(sta, pR->m_dGirderCenter)) /
+			                  2.0;
+			const CDPoint d = pLine->GetAngleAzimuth(sta);
+			panel.TrimByLineOnSide(c - d * 10000.0, c + d * 10000.0, -1, 1);
+		}
+		dom << panel;
+		CPlateBasicIndex* E = S->GetBxNext(BX_CROSSBEAM_VBRACING, 2);
+		if (E == nullptr || E->GetStation() >= dTo)
 			break;
 		S = E;
 	}

@@ -4,19 +4,26 @@
 
 #include "VelmoDBDraw/plan/DrawPyungCommon.h"
 
+#include "VelmoDBDraw/crossmember/DrawSteel.h"
+
+#include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/crossmember/HBracingGusset.h"
 #include "VelmoData/crossmember/PlateCrossBeam.h"
 #include "VelmoData/crossmember/Section.h"
+#include "VelmoData/crossmember/VBracing.h"
 #include "VelmoData/crossmember/VStiff.h"
+#include "VelmoData/bridge/SlabApp.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateOutline.h"
+#include "VelmoData/steeltable/SteelMaterialData.h"
 
 #include <Davaro/Davaro.h>
 #include <Davaro/DrawEntities.h>
 #include <DavaroGeo/LineIntersect.h>
 #include <Trasso/LineInfo.h>
+#include <Trasso/LineInfoApp.h>
 
 #include <cmath>
 #include <vector>
@@ -28,6 +35,9 @@ constexpr long kRectElement = 40;
 // Half the width along the alignment of a general cross member drawn as a
 // rectangle (mm).
 constexpr double kRectHalf = 50.0;
+// Stations of cross members on other girders than the range's Bx count as
+// inside the range this near its ends (mm).
+constexpr double kRangeTolerance = 1.0;
 }  // namespace DrawPyungCrossBeamHelpers
 
 void CVelmoDrawPyung::DrawCRBeamCLTotalGirder(CDavaro* pDom)
@@ -312,9 +322,9 @@ void CVelmoDrawPyung::DrawCRBeamGassetFlangeOnBx(CDavaro* pDom, CPlateBasicIndex
 			CPlateGirderApp* pGir = pGuBx->GetGirder();
 			CPlatePieceObject left(pGir, -1, nullptr, 0, 0, 1), right(pGir, -1, nullptr, 0, 0, 1);
 			pGu->CreatePieceObj(&left, &right, FALSE);
-			if (pGu->IsReal(1))
-				left.DrawPieceOutline(&dom, pOpt, nOutline);
 			if (pGu->IsReal(0))
+				left.DrawPieceOutline(&dom, pOpt, nOutline);
+			if (pGu->IsReal(1))
 				right.DrawPieceOutline(&dom, pOpt, nOutline);
 			*pDom << dom;
 			return;
@@ -362,8 +372,9 @@ void CVelmoDrawPyung::DrawCRBeamVBracingFlangeOnBx(CDavaro* pDom, CPlateBasicInd
 			DrawCRBeamGassetWebOnBx(&dom, pBx, bUpper, 0, 2);
 		}
 	}
-	// The chord of a vertical bracing is the cross-member drawer's, not
-	// built yet: the child stays empty.
+	// A vertical bracing shows its upper chord whatever the level.
+	else if (pSec != nullptr && pSec->GetenDetType() == CSection::SECDET_VBRACING)
+		DrawVBracingFlangeOnBx(&dom, pBx, 0, 1);
 	*pDom << dom;
 }
 
@@ -551,6 +562,488 @@ void CVelmoDrawPyung::DrawCRBeamBothGassetWebWithenBx(CDavaro* pDom, CPlateBasic
 			CDavaro web(&dom);
 			DrawCRBeamGassetWebOnBx(&web, b.pOwner, 1, b.bLeft ? 1 : 0, 2);
 			dom << web;
+		}
+	}
+	*pDom << dom;
+}
+
+// ---- bracket flanges of one cross beam: its left bracket at its own girder
+// and its right bracket at the right-hand girder
+
+static void DrawOwnBrackets(CDataManage* pDM, CDavaro& dom, CPlateBasicIndex* pBx, int bUpper, int bBoltHoles,
+                            int bBoltLines, int bSubPiece, long nSide)
+{
+	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(pDM);
+	const long g = pBx->GetGirder()->GetNumberGirder();
+	if (g < 0 || g + 1 >= pBridge->GetGirdersu())
+		return;
+	if (nSide <= 0)
+		DrawBracketsAtGirder(pDM, dom, pBx, bUpper, bBoltHoles, bBoltLines, bSubPiece, -1, 0, 0, 0, 0);
+	if (nSide >= 0)
+		if (CPlateBasicIndex* pMatch = pBx->GetBxMatchByCrossBeam(pBridge->GetGirder(g + 1), 0))
+			if (pMatch->GetBxMatchByCrossBeam(pBridge->GetGirder(g), 0) == pBx)
+				DrawBracketsAtGirder(pDM, dom, pMatch, bUpper, bBoltHoles, bBoltLines, bSubPiece, 1, 0, 0,
+				                     0, 0);
+}
+
+void CVelmoDrawPyung::DrawCRBeamGussetOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bBoltHoles,
+                                           int bBoltLines, int bSubPiece, long nSide)
+{
+	using namespace DrawPyungCrossBeamHelpers;
+	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
+	if (pDom == nullptr || pBridge == nullptr || pBx == nullptr || pBx->GetGirder() == nullptr ||
+	    CrossBeamOf(pBx) == nullptr)
+		return;
+	CDavaro dom(pDom);
+	DrawOwnBrackets(m_pDataManage, dom, pBx, bUpper, bBoltHoles, bBoltLines, bSubPiece, nSide);
+	*pDom << dom;
+}
+
+void CVelmoDrawPyung::DrawCRBeamGussetWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd,
+                                               int bUpper, int bBoltHoles, int bBoltLines, int bSubPiece, long nSide)
+{
+	using namespace DrawPyungCrossBeamHelpers;
+	if (pDom == nullptr || pBxStt == nullptr || pBxStt->GetGirder() == nullptr)
+		return;
+	CDavaro dom(pDom);
+	CPlateBxFinder finder(pBxStt->GetGirder());
+	for (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING, pBxStt, pBxEnd, TRUE, TRUE); p;
+	     p = finder.GetBxNext())
+		if (CrossBeamOf(p) != nullptr)
+			DrawOwnBrackets(m_pDataManage, dom, p, bUpper, bBoltHoles, bBoltLines, bSubPiece, nSide);
+	*pDom << dom;
+}
+
+// ---- splice plates, bolt patterns and fillers at the bracket ends
+
+namespace DrawPyungCrossBeamHelpers
+{
+constexpr long kBoltElement = 28;
+// Support cross beams use the first group of plate kinds, the others the
+// second group 19 further on.
+constexpr long kSpliceUpperOuter = 38;
+constexpr long kSpliceUpperInner = 39;
+constexpr long kSpliceLower = 40;
+constexpr long kSpliceLowerInner = 41;
+constexpr long kGeneralKindShift = 19;
+// Holes are this much larger than the bolt; a bolt size of 0 means M22.
+constexpr double kHoleOversize = 3.0;
+constexpr double kDefaultBolt = 22.0;
+// Fillers thicker than this reach one more end distance each side.
+constexpr long kLongFillerFrom = 8;
+
+// The bolt pattern of a flange splice in its local frame (x along the
+// member, joint at the origin, rows downwards from y = -dEdge).
+struct BoltPattern
+{
+	long nCol = 0;
+	double dColPitch = 0.0, dJointGap = 0.0, dEdge = 0.0;
+	long nRow = 0;
+	double dRowPitch = 0.0, dBoltDia = 0.0, dSlopeFirst = 0.0, dSlopeLast = 0.0, dRowGap = 0.0;
+	int bLeftGroup = 0, bRightGroup = 0;
+	long bFixedSlope = 0;
+
+	bool Drawable() const
+	{
+		return (nCol != 0 || nRow != 0) && (dSlopeFirst == dSlopeLast || dRowGap <= 0.0);
+	}
+	bool Split() const { return dRowGap > 0.0; }
+	long Rows() const { return Split() ? 2 * nRow + 2 : nRow + 1; }
+	double RowY(long j) const
+	{
+		double y = -dEdge;
+		for (long i = 1; i <= j; ++i)
+			y -= (Split() && i == Rows() / 2) ? dRowGap : dRowPitch;
+		return y;
+	}
+	double RowSlope(long j) const
+	{
+		if (j == nRow)
+			return dSlopeLast;
+		const double step = (bFixedSlope || nRow < 1) ? 0.0 : (dSlopeLast - dSlopeFirst) / nRow;
+		return dSlopeFirst + j * step;
+	}
+	std::vector<double> Columns(bool bLeftOnes) const
+	{
+		std::vector<double> x;
+		for (long i = 0; i <= nCol; ++i)
+			x.push_back(bLeftOnes ? i * dColPitch - (dJointGap / 2.0 + nCol * dColPitch)
+			                      : i * dColPitch + dJointGap / 2.0);
+		return x;
+	}
+	double Depth() const
+	{
+		return Split() ? 2.0 * nRow * dRowPitch + dEdge + dRowGap : nRow * dRowPitch + dEdge;
+	}
+};
+}  // namespace DrawPyungCrossBeamHelpers
+
+void CVelmoDrawPyung::DrawCRBeamSplicePlateOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bLeft,
+                                                int nUnused)
+{
+	using namespace DrawPyungCrossBeamHelpers;
+	(void)nUnused;
+	BeamFrame f;
+	if (pDom == nullptr || !MakeFrame(draw_pyung::BridgeOf(m_pDataManage), pBx, 0, f))
+		return;
+	CPlateCrossBeam* pCr = f.pCr;
+	const double P = f.k > 0.0 ? pCr->m_P / f.k : 0.0;
+	const CDPoint O = bLeft ? f.BL + f.v * P : f.BR - f.v * P;
+	CDavaro dom(pDom);
+	const bool bExists = bLeft ? pCr->m_bBracketLeft != 0 : pCr->m_bBracketRight != 0;
+	if (bExists)
+	{
+		const long nShift = pBx->IsJijum() ? 0 : kGeneralKindShift;
+		CDelvoOptionStd* pOpt = m_pDataManage->GetOptionStd();
+		const auto plate = [&](long nElement, long nKind, int nPair) {
+			draw_pyung::SetEnv(m_pDataManage, &dom, nElement, 0, -1);
+			CPlatePieceObject obj(pBx->GetGirder(), nKind + nShift, nullptr, 0, bLeft ? 0 : 1, nPair);
+			pCr->CreatePieceObjPlate(&obj, 1, 1, 0);
+			obj.DrawPieceOutline(&dom, pOpt, 1);
+		};
+		if (bUpper)
+		{
+			plate(kOutlineElement, kSpliceUpperOuter, 1);
+			plate(kHiddenElement, kSpliceUpperInner, 1);
+			plate(kHiddenElement, kSpliceUpperInner, 0);
+		}
+		else
+		{
+			plate(kOutlineElement, kSpliceLower, 1);
+			plate(kOutlineElement, kSpliceLower, 0);
+			if (pCr->m_bMomentSplice)
+			{
+				plate(kOutlineElement, kSpliceLower, 1);
+				plate(kOutlineElement, kSpliceLower, 0);
+			}
+			else
+				plate(kHiddenElement, kSpliceLowerInner, 1);
+			if (pCr->m_bConnectionPlateOuter == 1)
+				plate(kHiddenElement, kSpliceLowerInner, 0);
+		}
+		dom.Rotate(CDPoint(0.0, 0.0), f.v);
+		dom.Move(O.x, O.y, 0.0);
+	}
+	*pDom << dom;
+}
+
+static void DrawBoltPattern(CDavaro* pDom, const DrawPyungCrossBeamHelpers::BoltPattern& b, double dAngle,
+                            const CDPoint& ptOrigin, bool bHoles)
+{
+	if (pDom == nullptr || !b.Drawable())
+		return;
+	CDavaro dom(pDom);
+	const long m = b.Rows();
+	std::vector<double> cols;
+	for (int g = 0; g < 2; ++g)
+		if (g == 0 ? b.bLeftGroup : b.bRightGroup)
+			for (double x : b.Columns(g == 0))
+				cols.push_back(x);
+	if (bHoles)
+	{
+		const double r = (b.dBoltDia + DrawPyungCrossBeamHelpers::kHoleOversize) / 2.0;
+		for (long j = 0; j < m; ++j)
+			for (double x : cols)
+				dom.Circle(x, b.RowSlope(j) * x + b.RowY(j), r, FALSE, 0.0);
+	}
+	else
+	{
+		for (long j = 0; j < m; ++j)
+		{
+			const double s = b.RowSlope(j), y = b.RowY(j);
+			const auto row = [&](double x1, double x2) { dom.LineTo(x1, s * x1 + y, x2, s * x2 + y); };
+			if (b.bLeftGroup)
+				row(b.Columns(true).front(), b.bRightGroup ? 0.0 : -b.dJointGap / 2.0);
+			if (b.bRightGroup)
+				row(b.bLeftGroup ? 0.0 : b.dJointGap / 2.0, b.Columns(false).back());
+		}
+		const double L = b.Depth();
+		for (double x : cols)
+			dom.LineTo(x, x * b.dSlopeFirst - b.dEdge, x, x * b.dSlopeLast - L);
+	}
+	dom.Rotate(dAngle, 0.0, 0.0);
+	dom.Move(ptOrigin.x, ptOrigin.y, 0.0);
+	*pDom << dom;
+}
+
+static DrawPyungCrossBeamHelpers::BoltPattern MakeBoltPattern(long nCol, double dColPitch, double dJointGap,
+                                                              double dEdge, long nRow, double dRowPitch,
+                                                              double dBoltDia, double dSlopeFirst, double dSlopeLast,
+                                                              double dRowGap, int bLeftGroup, int bRightGroup,
+                                                              long bFixedSlope)
+{
+	DrawPyungCrossBeamHelpers::BoltPattern b;
+	b.nCol = nCol;
+	b.dColPitch = dColPitch;
+	b.dJointGap = dJointGap;
+	b.dEdge = dEdge;
+	b.nRow = nRow;
+	b.dRowPitch = dRowPitch;
+	b.dBoltDia = dBoltDia;
+	b.dSlopeFirst = dSlopeFirst;
+	b.dSlopeLast = dSlopeLast;
+	b.dRowGap = dRowGap;
+	b.bLeftGroup = bLeftGroup;
+	b.bRightGroup = bRightGroup;
+	b.bFixedSlope = bFixedSlope;
+	return b;
+}
+
+void CVelmoDrawPyung::DstDrawBoltHole(CDavaro* pDom, double dUnused, long nCol, double dColPitch, double dJointGap,
+                                      double dEdge, long nRow, double dRowPitch, double dBoltDia, double dSlopeFirst,
+                                      double dSlopeLast, double dRowGap, double dAngle, int bLeftGroup,
+                                      int bRightGroup, long bFixedSlope, CDPoint ptOrigin)
+{
+	(void)dUnused;
+	DrawBoltPattern(pDom,
+	                MakeBoltPattern(nCol, dColPitch, dJointGap, dEdge, nRow, dRowPitch, dBoltDia, dSlopeFirst,
+	                                dSlopeLast, dRowGap, bLeftGroup, bRightGroup, bFixedSlope),
+	                dAngle, ptOrigin, true);
+}
+
+void CVelmoDrawPyung::DstDrawBoltLine(CDavaro* pDom, double dUnused, long nCol, double dColPitch, double dJointGap,
+                                      double dEdge, long nRow, double dRowPitch, double dBoltDia, double dSlopeFirst,
+                                      double dSlopeLast, double dRowGap, double dAngle, int bLeftGroup,
+                                      int bRightGroup, long bFixedSlope, CDPoint ptOrigin)
+{
+	(void)dUnused;
+	DrawBoltPattern(pDom,
+	                MakeBoltPattern(nCol, dColPitch, dJointGap, dEdge, nRow, dRowPitch, dBoltDia, dSlopeFirst,
+	                                dSlopeLast, dRowGap, bLeftGroup, bRightGroup, bFixedSlope),
+	                dAngle, ptOrigin, false);
+}
+
+void CVelmoDrawPyung::DrawCRBeamSpliceBoltOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bLeft,
+                                               int bOneGroup)
+{
+	using namespace DrawPyungCrossBeamHelpers;
+	BeamFrame f;
+	if (pDom == nullptr || !MakeFrame(draw_pyung::BridgeOf(m_pDataManage), pBx, 0, f))
+		return;
+	CPlateCrossBeam* c = f.pCr;
+	CDavaro dom(pDom);
+	draw_pyung::SetEnv(m_pDataManage, &dom, kBoltElement, 0, -1);
+	// The splice origin: the bracket end on the girder's line through the Bx.
+	CDPoint O;
+	if (bLeft)
+	{
+		const double s = pBx->GetAngleSection().y;
+		const CDPoint pv = f.v * c->m_P;
+		O = pBx->GetGirder()->GetXyGirderDis(pBx->GetStation(), 0.0, draw_pyung::Square()) + (s != 0.0 ? pv / s : pv);
+	}
+	else if (f.pRight != nullptr && f.pMatch != nullptr)
+	{
+		const double s = f.pMatch->GetAngleSection().y;
+		const CDPoint pv = f.v * c->m_P;
+		O = f.pRight->GetXyGirderDis(f.pMatch->GetStation(), 0.0, draw_pyung::Square()) - (s != 0.0 ? pv / s : pv);
+	}
+	const double M = bUpper ? c->m_uM : c->m_dM;
+	const bool bExists = bLeft ? c->m_bBracketLeft != 0 : c->m_bBracketRight != 0;
+	if (bExists)
+	{
+		const double dBolt = c->GetdBoltSize() != 0.0 ? c->GetdBoltSize() : kDefaultBolt;
+		const long nCol = bUpper ? c->GetuB() : c->GetdB();
+		const double dPitch = bUpper ? c->GetuC() : c->GetdC();
+		const double dGap = bUpper ? c->GetuC1() : c->GetdC1();
+		const double dEdge = bUpper ? c->GetuD() : c->GetdD();
+		const long nRow = bUpper ? c->GetuE() : c->GetdE();
+		const double dRowPitch = bUpper ? c->GetuF() : c->GetdF();
+		const double dRowGap = 2.0 * (M - (nRow * dRowPitch + dEdge));
+		const int bRight = bOneGroup ? 0 : 1;
+		DstDrawBoltHole(&dom, 0.0, nCol, dPitch, dGap, dEdge, nRow, dRowPitch, dBolt, 0.0, 0.0, dRowGap, 0.0, 1, bRight,
+		                0, CDPoint(0.0, 0.0));
+		DstDrawBoltLine(&dom, 0.0, nCol, dPitch, dGap, dEdge, nRow, dRowPitch, dBolt, 0.0, 0.0, dRowGap, 0.0, 1, bRight,
+		                0, CDPoint(0.0, 0.0));
+		dom.Move(0.0, M, 0.0);
+	}
+	if (bUpper)
+	{
+		draw_pyung::SetEnv(m_pDataManage, &dom, kHiddenElement, 0, -1);
+		const double d = c->GetuB() * c->GetuC() + c->GetuC1() / 2.0 + c->GetuA();
+		const double y = c->m_uM - c->GetuW();
+		dom.LineTo(-d, y, d, y);
+		dom.LineTo(-d, -y, d, -y);
+	}
+	dom.Move(O.x, O.y, 0.0);
+	dom.Rotate(O, f.v);
+	*pDom << dom;
+}
+
+// The fillers beside the web at a bracket's web splice.  Both store the
+// filler thickness, cut to a whole number, in the cross beam first.
+static void DrawCRBeamFillerOnBx(CDataManage* pDM, CDavaro* pDom, CPlateBasicIndex* pBx, int bLeft, int bBothFaces)
+{
+	using namespace DrawPyungCrossBeamHelpers;
+	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(pDM);
+	if (pDom == nullptr || pBridge == nullptr || pBx == nullptr || pBx->GetGirder() == nullptr)
+		return;
+	CPlateGirderApp* pGir = pBx->GetGirder();
+	const long g = pGir->GetNumberGirder();
+	CPlateBasicIndex* pOwner = pBx;
+	if (!bLeft)
+		pOwner = g > 0 && g < pBridge->GetGirdersu() ? pBx->GetBxMatchByCrossBeam(pBridge->GetGirder(g - 1), 0) : nullptr;
+	CPlateCrossBeam* c = CrossBeamOf(pOwner);
+	if (c == nullptr)
+		return;
+	const CDPoint v = c->GetVectorPlan();
+	const CDPoint n(v.y, -v.x);
+	const double sta = pBx->GetStation();
+	const CDPoint u = pGir->GetLine() != nullptr ? pGir->GetLine()->GetAngleAzimuth(sta) : CDPoint(1.0, 0.0);
+	const double cross = u.x * v.y - u.y * v.x;
+	const double k = std::fabs(cross);
+	// Stored whatever the beam's direction: quantities read it.
+	const long t = c->StoreFillerThick();
+	CDavaro dom(pDom);
+	draw_pyung::SetEnv(pDM, &dom, kHiddenElement, 0, -1);
+	if (t > 1 && k > 0.0)
+	{
+		double X = c->GetsB() * c->GetsC() + c->GetsC1() / 2.0 + c->GetsA();
+		if (t > kLongFillerFrom)
+			X += 2.0 * c->GetsA();
+		const double s = bLeft ? 1.0 : -1.0;
+		const double tw = pGir->GetThickFactByStation(sta, 2, FALSE);
+		const CDPoint F = pGir->GetXyGirderDis(sta, s * tw / 2.0, CDPoint(u.x * v.x + u.y * v.y, cross));
+		const CDPoint C = F + v * (s * c->m_P / k);
+		const CDPoint L = v * (s * X);
+		if (!bBothFaces)
+		{
+			const double h = c->m_vTG / 2.0;
+			dom.MoveTo(C + n * h);
+			dom.LineTo(C + L + n * h);
+			dom.LineTo(C + L + n * (h - t));
+			dom.LineTo(C + n * (h - t));
+			dom.LineTo(C + n * (c->m_T3 / 2.0));
+		}
+		else
+			for (double side : {-1.0, 1.0})
+			{
+				dom.MoveTo(C + n * (side * c->m_T3 / 2.0));
+				dom.LineTo(C + L + n * (side * c->m_T3 / 2.0));
+				dom.LineTo(C + L + n * (side * c->m_vTG / 2.0));
+				dom.LineTo(C + n * (side * c->m_vTG / 2.0));
+			}
+	}
+	*pDom << dom;
+}
+
+void CVelmoDrawPyung::DrawCRBeamFillerBothOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bLeft)
+{
+	DrawCRBeamFillerOnBx(m_pDataManage, pDom, pBx, bLeft, TRUE);
+}
+
+void CVelmoDrawPyung::DrawCRBeamFillerOneOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bLeft)
+{
+	DrawCRBeamFillerOnBx(m_pDataManage, pDom, pBx, bLeft, FALSE);
+}
+
+// ---- vertical-bracing chords and the member entry over a range
+
+void CVelmoDrawPyung::DrawVBracingFlangeOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int nBeamMode, int bUpper)
+{
+	using namespace DrawPyungCrossBeamHelpers;
+	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
+	if (pDom == nullptr || pBridge == nullptr || pBx == nullptr || pBx->GetGirder() == nullptr)
+		return;
+	CPlateGirderApp* pGir = pBx->GetGirder();
+	const long g = pGir->GetNumberGirder();
+	CPlateGirderApp* pRight = g >= 0 && g + 1 < pBridge->GetGirdersu() ? pBridge->GetGirder(g + 1) : nullptr;
+	CPlateBasicIndex* pMatch = pRight != nullptr ? pBx->GetBxMatchByCrossBeam(pRight, 1) : nullptr;
+	CSection* pSec = pBx->GetSection();
+	CVBracing* pVb = pSec != nullptr ? pSec->GetVBracing() : nullptr;
+	if (pMatch == nullptr || pSec == nullptr || pSec->GetenDetType() != CSection::SECDET_VBRACING || pVb == nullptr)
+		return;
+	// The stiffener faces towards the bay at both ends.
+	double t = 0.0, wL = 0.0, tR = 0.0, wR = 0.0;
+	StiffFace(pBx, 1, t, wL);
+	StiffFace(pMatch, 0, tR, wR);
+	const double sta = pBx->GetStation();
+	const double tw = pGir->GetThickFactByStation(sta, 2, FALSE);
+	const long c = bUpper ? 0 : 1;
+	const CSteelMaterialData* pSteel = pVb->GetSteelMaterialData(c);
+	const long nKind = pSteel != nullptr ? pSteel->m_nType : 0;
+	const double j3 = pSec->GetBeamJewon(c, 3);
+	double j8 = pSec->GetBeamJewon(c, 8);
+	const CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	if (pOpt != nullptr && !pOpt->GetInstallBeamAtCenter())
+		j8 = pSec->GetBeamBaseHeight(c, TRUE, FALSE) / 2.0;
+	const CDPoint C = pBx->GetAngleSectionCrossVBracing();
+	const CDPoint n(-C.y, C.x);
+	// Half the web thickness measured along the chord.
+	const CDPoint a = pGir->GetLine() != nullptr ? pGir->GetLine()->GetAngleAzimuth(sta) : CDPoint(1.0, 0.0);
+	const double sine = std::fabs(a.x * C.y - a.y * C.x);
+	const double s = sine > 0.0 ? (tw / 2.0) / sine : 0.0;
+	const double dEndL = bUpper ? pVb->m_uL4 : pVb->m_dL4, dAllowL = bUpper ? pVb->m_uLG : pVb->m_dLG;
+	const double dEndR = bUpper ? pVb->m_uR4 : pVb->m_dR4, dAllowR = bUpper ? pVb->m_uRG : pVb->m_dRG;
+	const double eL = dEndL + wL + s - dAllowL;
+	const double eR = dEndR + wR + s - dAllowR;
+	const CDPoint off = nKind == CSteelMaterialData::STEELTYPE_CT ? n * (t / 2.0 - j3 / 2.0) : n * (-(j8 - t / 2.0));
+	const CDPoint P1 = pGir->GetXyGirderDis(sta, 0.0, draw_pyung::Square());
+	const CDPoint P2 = pRight->GetXyGirderDis(pMatch->GetStation(), 0.0, draw_pyung::Square());
+	CDavaro dom(pDom);
+	draw_pyung::SetEnv(m_pDataManage, &dom, kOutlineElement, 0, -1);
+	CVelmoDrawSteel steel(m_pDataManage);
+	const long nOrient[4] = {0, 0, 0, 0};
+	steel.DrawBeam(&dom, pBx, nKind, nOrient, 1, P1 + C * eL + off, P2 - C * eR + off, 0, 0, nBeamMode, 0, c, 0);
+	*pDom << dom;
+}
+
+void CVelmoDrawPyung::DrawCRBeamVBracingFlangeWithenBx(CDavaro* pDom, CPlateBasicIndex* pBxStt,
+                                                       CPlateBasicIndex* pBxEnd, int bUpper, int bTrim, long nBeamMode)
+{
+	using namespace DrawPyungCrossBeamHelpers;
+	CDararIzidurApp* pBridge = draw_pyung::BridgeOf(m_pDataManage);
+	if (pDom == nullptr || pBridge == nullptr)
+		return;
+	// The range by station: the Bx may be of another girder.
+	const double dStt = pBxStt != nullptr ? pBxStt->GetStation() - kRangeTolerance : -1e300;
+	const double dEnd = pBxEnd != nullptr ? pBxEnd->GetStation() + kRangeTolerance : 1e300;
+	CLineInfoApp* pLine = m_pDataManage->GetLineInfoApp();
+	CDavaro dom(pDom);
+	draw_pyung::SetEnv(m_pDataManage, &dom, kCenterElement, 0, -1);
+	for (long i = 0; i + 1 < pBridge->GetGirdersu(); ++i)
+	{
+		CPlateBxFinder finder(pBridge->GetGirder(i));
+		for (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); p; p = finder.GetBxNext())
+		{
+			if (p->GetStation() < dStt || p->GetStation() > dEnd)
+				continue;
+			CSection* pSec = p->GetSection();
+			if (pSec == nullptr)
+				continue;
+			CDavaro one(&dom);
+			if (pSec->GetenDetType() == CSection::SECDET_CROSSBEAM && pSec->GetCrossBeam() != nullptr)
+			{
+				CPlateCrossBeam* pCr = pSec->GetCrossBeam();
+				if (p->GetBxMatchByCrossBeam(pBridge->GetGirder(i + 1), 1) == nullptr)
+					continue;
+				DrawCRBeamWebOnBx(&one, p, bUpper, 1, 1, 2, 2);
+				if (pCr->m_bBracketLeft)
+				{
+					DrawCRBeamGassetFlangeOnBx(&one, p, bUpper, 1, 0, 0, 0, 1);
+					DrawCRBeamGassetWebOnBx(&one, p, bUpper, 1, 2);
+					DrawCRBeamSplicePlateOnBx(&one, p, bUpper, 1, 1);
+				}
+				if (pCr->m_bBracketRight)
+				{
+					DrawCRBeamGassetFlangeOnBx(&one, p, bUpper, 0, 0, 0, 0, 1);
+					DrawCRBeamGassetWebOnBx(&one, p, bUpper, 0, 2);
+					DrawCRBeamSplicePlateOnBx(&one, p, bUpper, 0, 0);
+				}
+			}
+			else if (pSec->GetenDetType() == CSection::SECDET_VBRACING)
+				DrawVBracingFlangeOnBx(&one, p, nBeamMode, 1);
+			if (bTrim && pLine != nullptr && pBridge->GetSlabLeft() != nullptr && pBridge->GetSlabRight() != nullptr)
+			{
+				// The upper level keeps the half left of the slab centre line,
+				// the lower level the other half.
+				const double sta = p->GetStation();
+				const CDPoint c = (pLine->GetXyLineDis(sta, pBridge->GetSlabLeft()->m_dGirderCenter) +
+				                   pLine->GetXyLineDis(sta, pBridge->GetSlabRight()->m_dGirderCenter)) /
+				                  2.0;
+				const CDPoint u = pLine->GetAngleAzimuth(sta);
+				one.TrimByLineOnSide(c - u * 10000.0, c + u * 10000.0, bUpper ? 1 : -1, 1);
+			}
+			dom << one;
 		}
 	}
 	*pDom << dom;

@@ -5,6 +5,7 @@
 #include "VelmoDBDraw/foundation/dimension/DimDavaroEx.h"
 #include "VelmoDBDraw/section/DrawDanmyun.h"
 
+#include "VelmoData/bridge/JackupSoleSlots.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/crossmember/Section.h"
@@ -21,12 +22,12 @@ namespace draw_pyung_jackup
 {
 // Support stiffeners this near the given position are drawn with it (mm).
 constexpr double kPlanJackNearStiff = 500.0;
-// Slots of a jack-up sole plate record: distance from the support,
-// transverse offset, width across, length along the girder.
-constexpr int kPlanJackSoleDist = 0;
-constexpr int kPlanJackSoleOffset = 1;
-constexpr int kPlanJackSoleWidth = 2;
-constexpr int kPlanJackSoleLength = 3;
+// The record as the sole plate step writes it: the distance L, the length
+// W along the girder, the width H across it and the transverse offset.
+constexpr int kPlanJackSoleDist = jackup_sole::kSlotL;
+constexpr int kPlanJackSoleOffset = jackup_sole::kSlotOffset;
+constexpr int kPlanJackSoleWidth = jackup_sole::kSlotH;
+constexpr int kPlanJackSoleLength = jackup_sole::kSlotW;
 
 CDPoint PlanJackAzimuth(const CPlateGirderApp* pGir, double dSta)
 {

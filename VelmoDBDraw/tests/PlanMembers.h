@@ -12,14 +12,15 @@
 //   - support stiffeners 300 + j and 400 after support j (the shared
 //     bridge's first stiffener table), faces 180 x 12;
 //   - jack-up stiffeners 600 before and after every support (faces
-//     200 x 20) and the jack-up sole plates of both rows (length 300,
-//     thickness 20, width 400);
+//     200 x 20) and the jack-up sole plates of both rows (300 from the
+//     support, thickness 20, 400 along the girder, 500 across);
 //   - bearings of every direction code: girder g on support j has code
 //     (g + j) % 5;
 //   - the cross-member position table filled to match the Bx;
 //   - end distances J1 50, S1 50, G1 200, G2 200, S2 50, J2 60 (all > 0).
 
 #include "VelmoDBDraw/tests/PlanFixture.h"
+#include "VelmoData/bridge/JackupSoleSlots.h"
 #include "VelmoData/bridge/Shoe.h"
 #include "VelmoData/crossmember/Bracing.h"
 #include "VelmoData/crossmember/HBracingGusset.h"
@@ -140,9 +141,10 @@ inline void AddPlanMembers(CDataManage& dm)
 		pBridge->m_dJijumRowB[j][1] = kPlanJackupDist;
 		for (long nRow = 0; nRow < 2; ++nRow)
 		{
-			pBridge->m_dJijumValue[j][nRow][0] = 300.0;
-			pBridge->m_dJijumValue[j][nRow][1] = 20.0;
-			pBridge->m_dJijumValue[j][nRow][2] = 400.0;
+			pBridge->m_dJijumValue[j][nRow][jackup_sole::kSlotL] = 300.0;
+			pBridge->m_dJijumValue[j][nRow][jackup_sole::kSlotT] = 20.0;
+			pBridge->m_dJijumValue[j][nRow][jackup_sole::kSlotW] = 400.0;
+			pBridge->m_dJijumValue[j][nRow][jackup_sole::kSlotH] = 500.0;
 		}
 	}
 	for (long g = 0; g < nGir; ++g)

@@ -62,6 +62,33 @@ CDataManage::CDataManage()
 		dRight = dLeft + pBridge->GetWidthAct(sta);
 		return true;
 	});
+	// Slab lengths along the deck's base lines: the slab's stations at its
+	// two ends on the girder line of the alignment, moved to the line's
+	// offset.  The taper lengths come with the deck's own outline data.
+	m_pDeckData->SetSlabLengths([this](long nKind, long nLine) {
+		const CDararIzidurApp* pBridge = GetBridge();
+		if (nKind != 0 || pBridge == nullptr || pBridge->GetGirder(-1) == nullptr)
+			return 0.0;
+		const CPlateGirderApp* pGir = pBridge->GetGirder(-1);
+		double dDis = 0.0;
+		if (nLine == 1 || nLine == 2)
+		{
+			const double sta = pGir->GetSSS(OFF_STT_SLAB);
+			const double dLeft = pBridge->GetDisSlabLeftAct(sta);
+			dDis = nLine == 1 ? dLeft : dLeft + pBridge->GetWidthAct(sta);
+		}
+		return pGir->GetSSS(OFF_END_SLAB, dDis) - pGir->GetSSS(OFF_STT_SLAB, dDis);
+	});
+	// Side edges of the slab for the side bars: at the slab start until the
+	// deck data keeps its sections.
+	m_pDeckData->SetSideEdges([this](long, BOOL bLeft) {
+		const CDararIzidurApp* pBridge = GetBridge();
+		if (pBridge == nullptr || pBridge->GetGirder(-1) == nullptr)
+			return 0.0;
+		const double sta = pBridge->GetGirder(-1)->GetSSS(OFF_STT_SLAB);
+		const double dLeft = pBridge->GetDisSlabLeftAct(sta);
+		return bLeft ? dLeft : dLeft + pBridge->GetWidthAct(sta);
+	});
 	m_pDeckDataTU = new CRimvoDataTU(this);
 	m_pSteel = new CSteel();
 	m_pSteelMaterial = new CSteelMaterial();

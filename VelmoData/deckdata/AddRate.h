@@ -23,6 +23,20 @@ public:
 	// with no threshold, any other mode 1.03 up to D19 and 1.06 above.
 	void SetDataDefault();
 
+	// Rate of a bar of diameter dDia (mm): the upper rate above the
+	// threshold, else the lower one, whatever the mode.
+	double GetAddRateFromDia(double dDia) const { return dDia > m_dDiaBoundary ? m_dRateUpper : m_dRateLower; }
+	double GetAddRateFromMainBar(int bMainBar) const { return bMainBar ? m_dRateMain : m_dRateEtc; }
+	// The rate of one bar by the record's mode; 0 for an unknown mode.
+	double GetOneAddRate(double dDia, int bMainBar) const
+	{
+		if (m_nType == 0)
+			return GetAddRateFromDia(dDia);
+		if (m_nType == 1)
+			return GetAddRateFromMainBar(bMainBar);
+		return 0.0;
+	}
+
 	int m_nType = 0;             // 0 by diameter, 1 main against other bars
 	double m_dRateLower = 0;     // mode 0: bars up to the threshold
 	double m_dRateUpper = 0;     // mode 0: bars above the threshold

@@ -13,6 +13,7 @@ CGuardFenceRebar& CGuardFenceRebar::operator=(const CGuardFenceRebar& src)
 	m_sTextMark = src.m_sTextMark;
 	m_nTypeShearBar = src.m_nTypeShearBar;
 	m_nCntMainBarSet = src.m_nCntMainBarSet;
+	m_dFck = src.m_dFck;
 	return *this;
 }
 

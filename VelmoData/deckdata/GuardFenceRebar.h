@@ -26,9 +26,14 @@ public:
 	void SetTypeShearBar(long n) { m_nTypeShearBar = n; }
 	long GetCntMainBarSet() const { return m_nCntMainBarSet; }
 	void SetCntMainBarSet(long n) { m_nCntMainBarSet = n; }
+	// Concrete strength of the barrier (kgf/cm²); not stored yet, the deck
+	// data adds it to the archive.
+	double GetFck() const { return m_dFck; }
+	void SetFck(double d) { m_dFck = d; }
 
 private:
 	CString m_sTextMark;
 	long m_nTypeShearBar;
 	long m_nCntMainBarSet;
+	double m_dFck = 210.0;
 };

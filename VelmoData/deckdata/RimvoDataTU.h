@@ -5,7 +5,9 @@
 // Archive: int class version; the deck data adds its records behind later
 // versions.
 
+#include <QzBaseConc/Rebar.h>
 #include <mfc/Afx.h>
+#include <mfc/Collections.h>
 
 class CDataManage;
 
@@ -28,6 +30,9 @@ public:
 	// their figure is placed.  Not stored yet: the TU deck data adds them
 	// to the archive.
 	CObArray m_arrRebarBindConc;
+	// Confining-concrete bars of the TU girders (owned, integer counts);
+	// empty until the TU bar generation fills them, not stored yet.
+	CTypedPtrArray<CObArray, CRebar*> m_arrRebarJewonTU;
 	double m_dRebarBindConcOffsetY = 0.0;
 
 private:

@@ -4,6 +4,9 @@
 #include "VelmoOutBM/deck/BMQuantityCalc.h"
 #include "VelmoOutBM/deck/VelmoBMXL.h"
 
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/deckdata/RimvoData.h"
+
 #include "Entravo/framework/GeneralBaseStd.h"
 
 #include <Tabwerk/WmfViewerDlg.h>
@@ -189,6 +192,11 @@ void CVelmoOutBMDlg::OnOutput()
 	if (CWnd* p = GetDlgItem(IDC_BUTTON_OUTPUT))
 		p->EnableWindow(FALSE);
 	pXL->m_strSavePath = strPath;
+	// Until the deck bars are generated the rebar tables stay empty; the
+	// user is told so once and the run goes on.
+	const CRimvoData* pDeck = m_pStd->GetDataManage() ? m_pStd->GetDataManage()->GetDeckData() : nullptr;
+	if (pXL->GetQuantityCalc(0)->m_bOutRebar && pDeck != nullptr && pDeck->m_arrRebarJewonSlab.GetSize() == 0)
+		AfxMessageBox("상부 철근 자료가 아직 생성되지 않아 철근 수량은 비어 있습니다.", MB_OK | MB_ICONINFORMATION);
 	pXL->Begin(this, kWorkerMessage);
 }
 

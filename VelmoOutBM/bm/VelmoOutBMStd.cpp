@@ -3,8 +3,13 @@
 #include "VelmoOutBM/bm/VelmoOutBMDlg.h"
 #include "VelmoOutBM/bm/VelmoOutBMFormat.h"
 #include "VelmoOutBM/deck/VelmoBMXL.h"
+#include "VelmoOutBM/weldtest/VelmoOutNonDestructionDlg.h"
 #include "VelmoOutBM/weldtest/VelmoWeldTestWriters.h"
 
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/quantity/BMOutSheet.h"
+#include "Entravo/quantity/PaintOutSheet.h"
+#include "Entravo/quantity/WeldOutSheet.h"
 #include "VelmoData/bridge/DataManage.h"
 
 #include <mfcwnd/AfxMsg.h>
@@ -23,6 +28,31 @@ CVelmoOutBMStd::CVelmoOutBMStd(CDataManage* pDataManage, CGeneralBaseStd* pGener
 {
 	CVelmoOutBMStdInit(pDataManage, pGeneralBaseStd, pOptionStd);
 	m_cmdTable.On(ID_GENERAL_QTY_BOOK, [this](UINT) { OnGeneralQtyBook(); });
+	// The steel and weld quantity sheets the input manager holds.
+	m_cmdTable.On(ID_STEEL_SHEET, [this](UINT) {
+		if (m_pInputStd != nullptr)
+			m_pInputStd->GetBMOutSheet()->Create(AfxGetMainWnd(), 0x3F800613, 0, 0);
+	});
+	m_cmdTable.On(ID_NDT_BOOK, [this](UINT) {
+		if (m_pOutNonDesDlg == nullptr)
+			return;
+		m_pOutNonDesDlg->m_pParentWnd = AfxGetMainWnd();
+		m_pOutNonDesDlg->DoModal();
+	});
+	m_cmdTable.On(ID_MANHOUR_BOOK, [this](UINT) {
+		if (m_pOutWeldChangeDlg == nullptr)
+			return;
+		m_pOutWeldChangeDlg->m_pParentWnd = AfxGetMainWnd();
+		m_pOutWeldChangeDlg->DoModal();
+	});
+	m_cmdTable.On(ID_PAINT_SHEET, [this](UINT) {
+		if (m_pInputStd != nullptr)
+			m_pInputStd->GetPaintOutSheet()->Create(AfxGetMainWnd(), 1927, 0, 0);
+	});
+	m_cmdTable.On(ID_WELD_SHEET, [this](UINT) {
+		if (m_pInputStd != nullptr)
+			m_pInputStd->GetWeldOutSheet()->Create(AfxGetMainWnd(), 49, 0, 0);
+	});
 }
 
 CVelmoOutBMStd::~CVelmoOutBMStd()

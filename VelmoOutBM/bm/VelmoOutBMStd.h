@@ -7,6 +7,8 @@
 #include <mfc/Afx.h>
 #include <mfc/CmdTable.h>
 
+#include <functional>
+
 class CDataManage;
 class CDararIzidurApp;
 class CGeneralBaseStd;
@@ -51,6 +53,13 @@ public:
 	// letters a to z; empty otherwise.
 	static CString GetCircleText(long n);
 
+	// An integer option of the drawing options by its key (such as
+	// "REBAR_TABLE_OPT"); the document gives the reader, without it every
+	// option reads 0.
+	using OptionReader = std::function<long(const CString& szKey)>;
+	void SetOptionReader(OptionReader fn) { m_fnOption = std::move(fn); }
+	long GetDrawOption(const CString& szKey) const { return m_fnOption ? m_fnOption(szKey) : 0; }
+
 	// Excel version the last workbook run read after opening its template.
 	double m_dXLVersion = 0.0;
 	CVelmoOutBMDlg* m_pOutBMDlg = nullptr;
@@ -66,6 +75,7 @@ public:
 	CGeneralBaseStd* m_pInputStd;
 	CCmdTable m_cmdTable;
 	QWidget* m_pWnd = nullptr;  // the window of the view's drawing
+	OptionReader m_fnOption;
 
 private:
 	void CVelmoOutBMStdInit(CDataManage* pDataManage, CGeneralBaseStd* pGeneralBaseStd, COptionStd* pOptionStd);

@@ -5,13 +5,55 @@
 
 #include <mfc/Afx.h>
 
+#include <vector>
+
 class CVelmoOutBMStd;
+class CDavaro;
+class CPlateBasicIndex;
+class CVector;
+template <class T>
+class COwnedValueArray;
 
 class CBMQuantityCalc
 {
 public:
 	explicit CBMQuantityCalc(CVelmoOutBMStd* pStd) : m_pStd(pStd) {}
 	virtual ~CBMQuantityCalc() = default;
+
+	// Length (mm) of barrier nIndex: the slab length interpolated at the
+	// barrier's transverse place between the two side lines.
+	double GetGuardFenceLength(long nIndex) const;
+
+	// Confining concrete of TU girders: the section (girder, concrete outline,
+	// its bars and dimensions) drawn into pDom, and the mean length per
+	// girder of the upper-flange segments of even or odd order.
+	void DrawBindConcSection(CDavaro* pDom) const;
+	double GetFlangeSegmentLength(BOOL bEven) const;
+
+	// Haunches along the cross beams joined to the slab: lengths (mm), their
+	// count, the smallest and largest end heights and the mean lower-face
+	// width; all 0 when none counts.
+	void GetCrossBeamHunchRange(double* pMaxLen, double* pMinLen, long* pCount, double* pMinHeight,
+		double* pMaxHeight, double* pLowWidth) const;
+	// The slab's five lengthwise segments (start end zone, start taper,
+	// middle, finish taper, finish end zone): x along line 1, y along line 2.
+	void MakeSlabLengthSegments(COwnedValueArray<CVector>& arr) const;
+
+	// Sections of the calculation basis: kind 0 the first support, 1 the
+	// last support (centre girder), 2 the representative section (third
+	// cross-beam Bx of the first girder, or the first outside the taper),
+	// 3 the second support of a bridge of several spans; else null.
+	CPlateBasicIndex* GetBxByType(long nKind) const;
+	// The slab section at the representative Bx with its barriers and upper
+	// dimensions.
+	void DrawSlabSection(CDavaro* pDom) const;
+	// Smallest or largest girder height at the supports (mm).
+	double GetHeightGirderMinMax(BOOL bMax) const;
+	// The haunch points of the section at pBx (x, y of the slab underside,
+	// z the concrete depth above it less the pavement), appended to pList.
+	void MakeHunchPoints(CPlateBasicIndex* pBx, COwnedValueArray<CVector>* pList) const;
+	void DrawHunchPoints(CDavaro* pDom, CPlateBasicIndex* pBx) const;
+	void DrawHunchSection(CDavaro* pDom, long nKind) const;
 
 	CVelmoOutBMStd* m_pStd;
 	CString m_strTitle;
@@ -24,4 +66,24 @@ public:
 	BOOL m_bOutSlab = 1;
 	BOOL m_bOutCalc = 1;
 	int m_nUnused = 0;
+
+	// Quantities of the weld test workbook (weldtest/WeldTestQuantities.cpp).
+	// Zones of a flange joint: 0 tension, 1 alternating, 2 compression.
+	static constexpr int kZones = 3;
+	static constexpr int kMaxWidths = 99;
+	// Girder end station less girder start station (mm).
+	double GetGirderLength(long nGirder) const;
+	// Per girder: the butt welds of the web (length, mm) and the welds of
+	// the horizontal stiffeners, from the weld records.
+	void GetWebButtWeldLength(std::vector<double>& arrLen) const;
+	void GetHStiffWeldLength(std::vector<double>& arrLen) const;
+	// The butt joints of one flange of girder nGirder (field welds and
+	// changes of plate; bolted splices are no butt joints): each joint's
+	// width and zone type, the distinct widths ascending, and the count of
+	// joints by zone and distinct width.
+	void GetFlangeButtJoint(long nGirder, BOOL bUpper, std::vector<double>& arrWidth, std::vector<long>& arrZone,
+		std::vector<double>& arrDistinct, double dCount[kZones][kMaxWidths]) const;
+	// Per support of girder nGirder: the support stiffener's weld length
+	// and plate count.
+	void GetJijumStiffWeld(long nGirder, std::vector<double>& arrLen, std::vector<double>& arrQty) const;
 };

@@ -71,12 +71,22 @@ void CVelmoBMXL::MakeSheetList()
 		add(6);
 }
 
-void CVelmoBMXL::WriteSheet(CXLControl*, long, CStringArray&)
+void CVelmoBMXL::WriteSheet(CXLControl* pXL, long nType, CStringArray& arrUsed)
 {
-	// The sheet writers come with the deck quantity sheets; until then a
-	// type writes nothing and its template sheet is removed.
+	// A type without its writer yet writes nothing and its template sheet
+	// is removed.
 	if (IsAbort())
 		return;
+	switch (nType)
+	{
+	case 3: WriteRebarTableSheet(pXL, arrUsed); break;
+	case 1: WriteRebarTotalSheet(pXL, arrUsed); break;
+	case 4: WriteCalcBasisSheet(pXL, arrUsed); break;
+	case 5: WriteGuardFenceSheets(pXL, arrUsed); break;
+	case 2: WriteSlabSummarySheet(pXL, arrUsed); break;
+	case 6: WriteBindConcSheet(pXL, arrUsed); break;
+	default: break;
+	}
 }
 
 UINT CVelmoBMXL::Fail(const CString& szText)

@@ -15,8 +15,20 @@
 #include <mfc/ThreadWork.h>
 
 class CVelmoOutBMStd;
+class CVelmoOutBMFormat;
 class CBMQuantityCalc;
 class CXLControl;
+class CRimvoData;
+class CRebar;
+class CVector;
+template <class T>
+class COwnedValueArray;
+// Haunch outline points of one section: x across, y elevation, z the
+// haunch height (mm).
+using CHunchPointArray = COwnedValueArray<CVector>;
+
+// Weight (t) per bar diameter text of one component's rebar table.
+using CRebarWeightMap = CMap<CString, LPCTSTR, double, double>;
 
 class CVelmoBMXL : public CThreadWork
 {
@@ -44,6 +56,78 @@ public:
 	void TerminateHiddenExcel() {}
 	// The name of the saved book: the writers save ".xls" names as ".xlsx".
 	static CString GetSavedFileName(const CString& szPath, double dVersion);
+
+	// --- rebar tables ("철근집계표") and their total summary ("철근총괄집계")
+	enum
+	{
+		REBAR_SLAB = 0,
+		REBAR_GUARD = 1,
+		REBAR_EXPJOINT = 2,
+		REBAR_BINDCONC = 3,
+	};
+	void WriteRebarTableSheet(CXLControl* pXL, CStringArray& arrUsed);
+	void WriteRebarTotalSheet(CXLControl* pXL, CStringArray& arrUsed);
+	void WriteSlabRebarTable(CXLControl* pXL);
+	void WriteGuardFenceRebarTable(CXLControl* pXL);
+	void WriteBindConcRebarTable(CXLControl* pXL);
+	void WriteSlabRebarTableSplit(CXLControl* pXL);
+	void WriteGuardFenceRebarTableSplit(CXLControl* pXL);
+	void WriteBindConcRebarTableSplit(CXLControl* pXL);
+	void WriteExpansionJointRebarTable(CXLControl* pXL);
+	// Copies of the usable bars of pSource (nType 1 main bars, 2 the
+	// others) appended to pList; the caller owns the copies.
+	void CollectSlabRebar(CObArray* pSource, long nType, CObArray* pList);
+	void CollectGuardFenceRebar(long nType, CObArray* pList);
+	static long GetRebarTableDiaIndex(CString strDia);
+	// Weight of one bar in tonnes (bReal: the real count of barrier bars).
+	double GetRebarWeight(const CRebar* pRB, BOOL bReal) const;
+	// Adds a bar to the map and sets the component's grade flag.
+	void AddRebarWeight(CRebarWeightMap& mapWeight, const CRebar* pRB, long nComponent, BOOL bReal, BOOL bRoundH16);
+	void WriteRebarDiaColumn(CXLControl* pXL, CRebarWeightMap& mapWeight, long* pRow, double dFactor);
+	// --- barrier sheets (one copy of a model sheet per distinct barrier)
+	void WriteGuardFenceSheets(CXLControl* pXL, CStringArray& arrUsed);
+	// The model sheet of the barrier's shape; empty for a shape of no
+	// pattern, which GetGuardFenceModelSheet writes on "방호벽C".
+	CString GetGuardFenceSheetName(long nIndex) const;
+	CString GetGuardFenceModelSheet(long nIndex) const;
+	// TRUE when another barrier has exactly the same area; *pOther the last.
+	BOOL FindSameGuardFence(long nIndex, long* pOther) const;
+	// --- confining concrete of TU girders ("구속콘크리트")
+	void WriteBindConcSheet(CXLControl* pXL, CStringArray& arrUsed);
+	// Angle (degrees, 0 to 360) of a support direction; 0 for a null vector.
+	static double GetSupportAngle(double x, double y);
+	// --- calculation basis ("산출근거"): the general block, the barrier
+	// widths, slab segments and joints, the cross-beam haunch block and the
+	// two haunch sections with their tables.
+	void WriteCalcBasisSheet(CXLControl* pXL, CStringArray& arrUsed);
+	// --- calculation basis tables
+	// Haunch tables under a haunch section, blocks of 13 items; each call
+	// fills its key map and advances *pRow by 2.
+	void WriteHunchHeightTable(CXLControl* pXL, CHunchPointArray* pList, long* pRow, CMapStringToString& mapHeight);
+	void WriteHunchLengthTable(CXLControl* pXL, CHunchPointArray* pList, long* pRow, CMapStringToString& mapLength);
+	void WriteHunchSlopeTable(CXLControl* pXL, CHunchPointArray* pList, long* pRow, CMapStringToString& mapHeight,
+		CMapStringToString& mapLength, CMapStringToString& mapSlope);
+	void WriteHunchAreaTable(CXLControl* pXL, CHunchPointArray* pList, long* pRow, CMapStringToString& mapHeight,
+		CMapStringToString& mapLength, CMapStringToString& mapArea);
+	// Barrier, median and walkway widths in BF:BO with their subtotal
+	// ("ETC_SUM"; a walkway "LEN_WALKROAD"); *pRow ends on the subtotal row.
+	void WriteGuardFenceWidths(CXLControl* pXL, long* pRow);
+	// The cross-beam haunch block: picture "BM_CROSSBEAM", items and keyed
+	// values ("CR_*"); *pRow ends on its last row.
+	void WriteCrossBeamHunchTable(CXLControl* pXL, long* pRow);
+	// The ten slab segment lengths in L:AE of rows *pRow and *pRow + 1.
+	void WriteSlabLengthSegments(CXLControl* pXL, long* pRow);
+	// --- slab summary ("슬래브집계표")
+	void WriteSlabSummarySheet(CXLControl* pXL, CStringArray& arrUsed);
+
+	// The rebar sheets' reading of the option: 0 one table, 1 main and other
+	// bars apart.
+	long GetRebarTableOpt() const;
+	CRimvoData* GetDeckData() const;
+	// The column letter of the current component (m_nTableCol).
+	CString GetTableColumn() const;
+	CVelmoOutBMFormat* GetFormat() const;
+	BOOL IsTUBridge() const;
 
 	CVelmoOutBMStd* m_pStd;
 	CBMQuantityCalc* m_pCalc;

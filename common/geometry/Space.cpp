@@ -9,6 +9,8 @@ const double kDegPerRad = 57.29577951308232;
 const double kSegmentDotTolerance = 0.0001;
 } // namespace
 
+CVector VectorMmToM(const CVector& v) { return CVector(v.x / 1000.0, v.y / 1000.0, v.z / 1000.0); }
+
 CVector RotateXyzAroundLine(const CVector& P, const CVector& A, const CVector& D, const CDPoint& angle)
 {
 	const CVector w = P - A;

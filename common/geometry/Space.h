@@ -5,6 +5,8 @@
 
 #include <DavaroGeo/Vector.h>
 
+// The vector with each component divided by 1000 (millimetres to metres).
+CVector VectorMmToM(const CVector& v);
 // P turned about the line (A, D) by the angle (cos, sin); D a unit vector.
 CVector RotateXyzAroundLine(const CVector& P, const CVector& A, const CVector& D, const CDPoint& angle);
 // Foot of the perpendicular from P on the line (A, D); D a unit vector.

@@ -6,8 +6,12 @@
 #include "Entravo/layout/JackupPositionDlg.h"
 #include "Entravo/layout/JackupSolePlateDlg.h"
 #include "VelmoData/girder/JackupStiff.h"
+#include "VelmoData/bridge/JackupSoleSlots.h"
+#include "VelmoDBDraw/plan/DrawPyung.h"
 
 #include <Davaro/Davaro.h>
+#include <Davaro/DrawEntities.h>
+#include <Trasso/LineInfo.h>
 #include <mfc/AfxMessage.h>
 
 #include <mfcwnd/Controls.h>
@@ -173,4 +177,64 @@ TEST(JackupSolePlateDlg, GradesThicknessesAndTheSwitch)
 	dlg.OnCellChangedData(nullptr, nullptr);
 	EXPECT_EQ(CJackupSolePlateDlg::GetSoleW(b, 1, 0), 480.5);
 	dlg.DestroyWindow();
+}
+
+// What the popup stores is what the plan draws: the distance L from the
+// support, W along the girder, H across it.
+TEST(JackupSolePlateDlg, ThePlanDrawsThePlatesAsStored)
+{
+	JackupFixture f(30007, {30000, 30000});
+	CDararIzidurApp* b = f.Bridge();
+	CJackupSolePlateDlg dlg(b);
+	ASSERT_TRUE(dlg.Create(CJackupSolePlateDlg::IDD, nullptr));
+	static_cast<CButton*>(dlg.GetDlgItem(CJackupSolePlateDlg::IDC_CHECK_NOSOLE))->SetCheck(0);
+	dlg.SendMessage(WM_COMMAND, MAKELONG(CJackupSolePlateDlg::IDC_CHECK_NOSOLE, BN_CLICKED), 0);
+	CGridCtrl& g = dlg.GetGrid();
+	// Row 4: support 1, after it.  L 700, H 300, W 450.
+	const struct
+	{
+		int nCol;
+		const char* szText;
+	} kCells[] = {{CJackupSolePlateDlg::kColL, "700"}, {CJackupSolePlateDlg::kColH, "300"},
+	              {CJackupSolePlateDlg::kColW, "450"}};
+	for (const auto& c : kCells)
+	{
+		g.SetTextMatrix(4, c.nCol, c.szText);
+		g.SetFocusCell(4, c.nCol);
+		dlg.OnCellChangedData(nullptr, nullptr);
+	}
+	dlg.DestroyWindow();
+	// Only that plate.
+	for (long j = 0; j <= b->m_nQtyJigan; ++j)
+		for (long s = 0; s < 2; ++s)
+			if (!(j == 1 && s == 1))
+				b->m_dJijumValue[j][s][jackup_sole::kSlotL] = 0.0;
+	CVelmoDrawPyung draw(f.w.m_pData.get());
+	CDavaro dom;
+	draw.DrawJSolplatePyung(&dom);
+	CPlateGirderApp* pGir = b->GetGirder(0);
+	const double sta = pGir->GetStationOnJijum(1) + 700.0;
+	const CDPoint c = pGir->GetXyGirderDis(sta);
+	const CDPoint a = pGir->GetLine()->GetAngleAzimuth(sta);
+	const CDPoint across(-a.y, a.x);
+	double dAlong = 0.0, dAcross = 0.0, dMid = 0.0;
+	long nLines = 0;
+	for (const auto& e : dom.GetEttList())
+	{
+		if (e->GetEttKind() != ETT_LINE)
+			continue;
+		const CObLine* l = static_cast<const CObLine*>(e.get());
+		const CDPoint p(l->m_SttPoint.x, l->m_SttPoint.y), q(l->m_EndPoint.x, l->m_EndPoint.y);
+		if (((p + q) / 2.0 - c).GetLength() > 1000.0)
+			continue;  // another girder's plate
+		++nLines;
+		const CDPoint d = q - p;
+		dAlong = std::max(dAlong, std::fabs(d.x * a.x + d.y * a.y));
+		dAcross = std::max(dAcross, std::fabs(d.x * across.x + d.y * across.y));
+		dMid += ((p + q) / 2.0 - c).GetLength();
+	}
+	ASSERT_EQ(nLines, 4);
+	EXPECT_NEAR(dAlong, 450.0, 1e-6);
+	EXPECT_NEAR(dAcross, 300.0, 1e-6);
+	EXPECT_LT(dMid / 4.0, 450.0) << "centred on the girder at L after the support";
 }

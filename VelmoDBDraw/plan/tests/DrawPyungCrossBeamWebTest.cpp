@@ -140,7 +140,7 @@ TEST_F(DrawPyungCrossBeamWebTest, BracketFlangesAndTheMemberEntry)
 	CDavaro none;
 	draw.DrawCRBeamGassetFlangeOnBx(&none, BxAt(1, kPlanLeftBracketSta), 1, 0, 0, 0, 0, 1);
 	EXPECT_TRUE(none.GetEttList().empty());
-	// The entry draws no splice plates and nothing for a vertical bracing.
+	// The entry draws no splice plates, and a vertical bracing's chord.
 	CDavaro entry;
 	draw.DrawCRBeamVBracingFlangeOnBx(&entry, pBx, 1, 0);
 	EXPECT_FALSE(entry.GetEttList().empty());
@@ -152,7 +152,7 @@ TEST_F(DrawPyungCrossBeamWebTest, BracketFlangesAndTheMemberEntry)
 			pV = p;
 	CDavaro vb;
 	draw.DrawCRBeamVBracingFlangeOnBx(&vb, pV, 1, 0);
-	EXPECT_TRUE(vb.GetEttList().empty());
+	EXPECT_FALSE(vb.GetEttList().empty()) << "its upper chord";
 }
 
 // On a bridge of one girder no bracket flange is drawn, nor any centre

@@ -2,6 +2,8 @@
 // support-stiffener steps on the bridge with its members.
 #include "VelmoDBDraw/plan/DrawPyung.h"
 
+#include "VelmoData/bridge/JackupSoleSlots.h"
+
 #include "VelmoDBDraw/tests/PlanMembers.h"
 
 #include <cmath>
@@ -106,7 +108,7 @@ TEST_F(DrawPyungJackupTest, JackupSolePlateDimensionsSkipTheOuterSidesAndLabelTh
 	// Every plate with its length along the girder.
 	for (long j = 0; j <= Bridge()->m_nQtyJigan; ++j)
 		for (int k = 0; k < 2; ++k)
-			Bridge()->m_dJijumValue[j][k][3] = 250.0;
+			Bridge()->m_dJijumValue[j][k][jackup_sole::kSlotW] = 250.0;
 	CVelmoDrawPyung draw(DM());
 	CDavaro dom;
 	draw.DimJSoleplatePyung(&dom);

@@ -1,6 +1,8 @@
 // Span chains, coordinate leaders, jack-up rows and the whole plan.
 #include "VelmoDBDraw/plan/DrawPyung.h"
 
+#include "VelmoData/bridge/JackupSoleSlots.h"
+
 #include "VelmoDBDraw/tests/PlanFixture.h"
 
 #include <DelvoConfig/ProgramSettingMng.h>
@@ -149,9 +151,10 @@ TEST_F(DrawPyungJiganTest, JackupSolePlatesAreRectanglesAtTheirDistance)
 		for (int k = 0; k < 2; ++k)
 			std::fill(Bridge()->m_dJijumValue[j][k], Bridge()->m_dJijumValue[j][k] + 5, 0.0);
 	double* r = Bridge()->m_dJijumValue[1][1];
-	r[0] = 600.0;
-	r[2] = 300.0;
-	r[3] = 400.0;
+	// Distance 600, 400 along the girder, 300 across it.
+	r[jackup_sole::kSlotL] = 600.0;
+	r[jackup_sole::kSlotW] = 400.0;
+	r[jackup_sole::kSlotH] = 300.0;
 	CVelmoDrawPyung draw(DM());
 	CDavaro dom;
 	draw.DrawJSolplatePyung(&dom);

@@ -155,6 +155,8 @@ TEST_F(VelmoOutBMDlgTest, CancelDuringARunKeepsTheDialogAndSavesWhatWasWritten)
 	answer = (scratch.Path() / "deck.xls").c_str();
 	pDlg->OnOutput();
 	EXPECT_EQ(request.strInitialName, "Bridge_수량산출서");
+	// No deck bars yet: the user is told once and the run goes on.
+	EXPECT_EQ(boxes, std::vector<std::string>{"상부 철근 자료가 아직 생성되지 않아 철근 수량은 비어 있습니다."});
 	EXPECT_EQ(request.strTitle, "액셀 파일 저장");
 	ASSERT_TRUE(pWriter->IsRunning());
 	EXPECT_FALSE(pDlg->GetDlgItem(CVelmoOutBMDlg::IDC_BUTTON_OUTPUT)->IsWindowEnabled());
@@ -207,5 +209,5 @@ TEST_F(VelmoOutBMDlgTest, TheOutputCommandOpensTheDialogOverTheMainWindow)
 	EXPECT_TRUE(bShown);
 	EXPECT_EQ(pDlg->m_pParentWnd, AfxGetMainWnd());
 	// Another command is not the manager's.
-	EXPECT_FALSE(pStd->GetCmdTable()->OnCmdMsg(ID_NDT_BOOK, nullptr));
+	EXPECT_FALSE(pStd->GetCmdTable()->OnCmdMsg(ID_CALC_REPORT, nullptr));
 }

@@ -1,4 +1,5 @@
 #include <DavaroGeo/GeoTypes.h>
+#include "common/geometry/Space.h"
 #include "common/geometry/VectorArray.h"
 #include "platform/mfc/tests/ArchiveBytes.h"
 
@@ -201,7 +202,9 @@ TEST(OwningArrayTest, RemoveSamePointAndIndexMin)
 		BOOL bByAbs;
 		int nExpected;
 	};
-	const Case cases[] = { { { -5, 3 }, TRUE, 1 }, { { 2, 1, 1 }, FALSE, 2 }, { {}, FALSE, -1 }, { { -5, 3 }, FALSE, 0 } };
+	const Case cases[] = { { { -5, 3 }, TRUE, 1 },  { { 2, 1, 1 }, FALSE, 2 }, { { 2, 1, 1 }, TRUE, 2 },
+		                   { { -1, 1 }, TRUE, 1 },  { {}, FALSE, -1 },         { {}, TRUE, -1 },
+		                   { { -5, 3 }, FALSE, 0 } };
 	for (const Case& c : cases)
 	{
 		CDoubleArray d;
@@ -227,4 +230,54 @@ TEST(OwningArrayTest, SetSizeGrowsAndShrinks)
 	EXPECT_EQ(d[1], 5.0);
 	d.RemoveAll();
 	EXPECT_EQ(d.GetSize(), 0);
+}
+
+TEST(OwningArrayTest, PointOperationsOfTheCalculations)
+{
+	// Millimetres to metres, each component.
+	EXPECT_EQ(VectorMmToM(CVector(1500, -250, 3)), CVector(1.5, -0.25, 0.003));
+	EXPECT_EQ(VectorMmToM(CVector(0, 0, 0)), CVector(0, 0, 0));
+	// From an integer point; 2-D cross product; x negated in place.
+	struct IntPoint
+	{
+		long x, y;
+	};
+	EXPECT_EQ(CDPoint(IntPoint{ 3, -4 }), CDPoint(3, -4));
+	EXPECT_DOUBLE_EQ(CDPoint(2, 3).Cross(CDPoint(5, 7)), 2.0 * 7.0 - 3.0 * 5.0);
+	CDPoint p(2, 3);
+	p.NegateX();
+	EXPECT_EQ(p, CDPoint(-2, 3));
+
+	// Three points 0.4 apart: tolerance 0.5 keeps the first and the third,
+	// tolerance 0 removes nothing.
+	CDPointArray pts;
+	for (double x : { 0.0, 0.4, 0.8 })
+		pts.Add(CDPoint(x, 0));
+	pts.RemoveSamePoint(0.0);
+	EXPECT_EQ(pts.GetSize(), 3);
+	pts.RemoveSamePoint(0.5);
+	ASSERT_EQ(pts.GetSize(), 2);
+	EXPECT_EQ(pts.GetAt(0), CDPoint(0.0, 0));
+	EXPECT_EQ(pts.GetAt(1), CDPoint(0.8, 0));
+
+	// Empty and one-element arrays are left as they are by the sorts.
+	CDPointArray none;
+	none.Sort(TRUE, TRUE);
+	EXPECT_EQ(none.GetSize(), 0);
+	CDPointArray one;
+	one.Add(CDPoint(4, 5));
+	one.Sort(FALSE, FALSE);
+	EXPECT_EQ(one.GetAt(0), CDPoint(4, 5));
+
+	// A stored and loaded vector list: 4 + 24·n bytes, same order.
+	CVectorArray v;
+	for (int i = 0; i < 3; ++i)
+		v.Add(CVector(i, -i, 0.5 * i));
+	const std::vector<BYTE> bytes = StoreBytes([&](CArchive& ar) { v.Serialize(ar); });
+	EXPECT_EQ(bytes.size(), 4u + 24u * 3u);
+	CVectorArray w;
+	LoadBytes(bytes, [&](CArchive& ar) { w.Serialize(ar); });
+	ASSERT_EQ(w.GetSize(), 3);
+	for (int i = 0; i < 3; ++i)
+		EXPECT_EQ(w.GetAt(i), v.GetAt(i));
 }

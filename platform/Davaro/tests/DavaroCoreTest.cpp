@@ -625,6 +625,7 @@ TEST(DavaroText, AlignmentFlagsAndSavedTextState)
 		long value;
 		long horz;
 	} cases[] = {{0, DAVARO_TA_LEFT}, {2, DAVARO_TA_RIGHT}, {6, DAVARO_TA_CENTER}, {1, DAVARO_TA_CENTER},
+	             {3, DAVARO_TA_CENTER},
 	             {6 | 24, DAVARO_TA_CENTER}, {2 | 8, DAVARO_TA_RIGHT}, {24, DAVARO_TA_LEFT}};
 	for (const Case& c : cases)
 		EXPECT_EQ(DavaroHorzAlign(c.value), c.horz) << c.value;
@@ -637,6 +638,12 @@ TEST(DavaroText, AlignmentFlagsAndSavedTextState)
 	t->AddExtent(e, nullptr);
 	EXPECT_NEAR(e.x2, 100.0, 1e-12);  // right aligned: the text ends at the point
 	EXPECT_NEAR(e.x1, 100.0 - 4.0 * 3.2, 1e-12);
+	d.SetTextAlignHorz(3);  // centred on the point, as 1
+	CObText* c = d.TextOutA(100, 0, "1234");
+	CDavaroExtent ec;
+	c->AddExtent(ec, nullptr);
+	EXPECT_NEAR((ec.x1 + ec.x2) / 2, 100.0, 1e-12);
+	EXPECT_NEAR(ec.x2 - ec.x1, 4.0 * 3.2, 1e-12);
 
 	const TEXTSTYLE saved = d.GetTextOut();
 	EXPECT_EQ(saved.m_dHeight, 4.0);

@@ -7,7 +7,9 @@
 // fillers, rolled cross beams, bracings, jack-up stiffeners, studs and sole
 // plates follow; a built-up cross beam also lists the support plates and
 // boards of its brackets, its web's horizontal stiffeners and the splice at
-// each bracket end with its bolts.
+// each bracket end with its bolts (a rolled one its brackets, bracket
+// plates and splices), and at an end without a bracket the bolts of its
+// web and support plate on the girder's stiffener.
 
 #include "BMMemberWalk.h"
 
@@ -701,7 +703,8 @@ struct GirderWalk
 		CPlatePieceObject plate(pGir, nCode, nullptr, nOption, nSide);
 		pCr->CreatePieceObjPlate(&plate, TRUE, FALSE, FALSE);
 		CVector centroid;
-		if (nBase == kCodeCrBracketStiff && std::fabs(plate.GetAreaInfo(centroid, TRUE)) <= kSizeEps)
+		const BOOL bBracket = nSide == 0 ? pCr->m_bBracketLeft : pCr->m_bBracketRight;
+		if (nBase == kCodeCrBracketStiff && (!bBracket || std::fabs(plate.GetAreaInfo(centroid, TRUE)) <= kSizeEps))
 		{
 			// An end without a bracket carries the support plate bolted to
 			// the girder's stiffener.
@@ -727,15 +730,39 @@ struct GirderWalk
 	// The support plates under the brackets and the bracket boards at both
 	// ends of a cross beam with bracket boards (the plate table's bolted
 	// variant at an end without a bracket).
-	void CrossBracketPlates(CPlateCrossBeam* pCr, CPlateBasicIndex* pBx)
+	// Returns the holes of the support plates bolted at ends without a
+	// bracket.
+	long CrossBracketPlates(CPlateCrossBeam* pCr, CPlateBasicIndex* pBx)
 	{
 		if (pCr->m_bBracketBoard == 0)
-			return;
+			return 0;
+		const long bSide[2] = {pCr->m_bBracketLeft, pCr->m_bBracketRight};
+		long nBolted = 0;
 		for (long s = 0; s < 2; ++s)
 		{
-			AddCrossMember(pCr, kCodeCrBracketStiff, pBx, 0, s, 1);
+			const long nHoles = AddCrossMember(pCr, kCodeCrBracketStiff, pBx, 0, s, 1);
+			if (!bSide[s])
+				nBolted += nHoles;
 			AddCrossMember(pCr, kCodeCrBracketBoard, pBx, 0, s, 1);
 		}
+		return nBolted;
+	}
+
+	// At an end without a bracket the cross-beam web (the H section's web
+	// of a rolled beam) laps the girder's vertical stiffener and is bolted
+	// to it through one column, and so is the support plate under a bracket
+	// board.  The bolt query keeps no length for these joints: they take
+	// the length of the web shear splice's bolts, the other joint of the
+	// web through one plate pair.
+	void CrossStiffenerBolts(CPlateCrossBeam* pCr, CPlateBasicIndex* pBx, long nSupportPlateHoles)
+	{
+		if (pCr->m_bBracketLeft && pCr->m_bBracketRight)
+			return;
+		const long nCode = pBridge->GetMarkBujeByMarkBujeAndBx(kCodeCrWeb, pBx);
+		CPlatePieceObject web(pGir, nCode, nullptr, 0, 0);
+		pCr->CreatePieceObjPlateMainPlateBolt(&web, TRUE, FALSE);
+		const long nBolt = pBx->IsJijum() ? kCodeCrBoltSupport : kCodeCrBoltGeneral;
+		AddBolts(nBolt, pBx, CountHoles(web) + nSupportPlateHoles, kCrBoltShear);
 	}
 
 	// The horizontal stiffeners of the cross-beam web, on one face: in
@@ -816,15 +843,18 @@ struct GirderWalk
 			CPlateCrossBeam* pCr = pSec && pSec->GetenDetType() == CSection::SECDET_CROSSBEAM ? pSec->GetCrossBeam() : NULL;
 			if (pCr == NULL)
 				continue;
-			if (pCr->GetType() == CPlateCrossBeam::TYPE_ROLLED)
-			{
+			// A rolled cross beam is one H section between its brackets; its
+			// brackets, bracket plates and splices are those of a built-up one.
+			const BOOL bRolled = pCr->GetType() == CPlateCrossBeam::TYPE_ROLLED;
+			if (bRolled)
 				AddRolled(kCodeCrHSteel, pBx, pCr->GetSteelMaterialData(),
 					pGir->GetLengthJewon(kCodeCrHSteel, pBx, 0, 0, nDimType), 1);
-				continue;
+			else
+			{
+				AddCrossPlate(pCr, kCodeCrWeb, pBx, 0, 1);
+				AddCrossPlate(pCr, kCodeCrFlangeUpper, pBx, 0, 1);
+				AddCrossPlate(pCr, kCodeCrFlangeLower, pBx, 0, 1);
 			}
-			AddCrossPlate(pCr, kCodeCrWeb, pBx, 0, 1);
-			AddCrossPlate(pCr, kCodeCrFlangeUpper, pBx, 0, 1);
-			AddCrossPlate(pCr, kCodeCrFlangeLower, pBx, 0, 1);
 			const long bSide[2] = {pCr->m_bBracketLeft, pCr->m_bBracketRight};
 			for (long s = 0; s < 2; ++s)
 			{
@@ -834,13 +864,15 @@ struct GirderWalk
 				AddCrossPlate(pCr, kCodeCrBracketUpper, pBx, s, 1);
 				AddCrossPlate(pCr, kCodeCrBracketLower, pBx, s, 1);
 			}
-			if (pCr->m_nVStiffsu > 0)
+			if (!bRolled && pCr->m_nVStiffsu > 0)
 				AddCrossPlate(pCr, kCodeCrVStiff, pBx, 0, pCr->m_nVStiffsu);
-			CrossBracketPlates(pCr, pBx);
-			CrossHStiffeners(pCr, pBx);
+			const long nSupportPlateHoles = CrossBracketPlates(pCr, pBx);
+			if (!bRolled)
+				CrossHStiffeners(pCr, pBx);
 			for (long s = 0; s < 2; ++s)
 				if (bSide[s])
 					CrossSplices(pCr, pBx, s);
+			CrossStiffenerBolts(pCr, pBx, nSupportPlateHoles);
 		}
 	}
 };

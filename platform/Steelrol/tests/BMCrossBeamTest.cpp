@@ -87,7 +87,7 @@ TEST(BMCrossBeam, BracketPlatesStiffenersAndSplicesOfEachCrossBeam)
 		dm.GetSteelBolt()->SetDataInit();
 		CDararIzidurApp* pBridge = dm.GetBridge();
 		const long nGirders = pBridge->GetGirdersu();
-		long nPanels = 0, nShearBolts = 0, nUpperBolts = 0, nLowerBolts = 0, nMembers = 0;
+		long nPanels = 0, nShearBolts = 0, nUpperBolts = 0, nLowerBolts = 0, nMembers = 0, nStiffBolts = 0;
 		std::map<long, double> stations;  // girder -> station of its detailed cross beam
 		for (long g = 0; g + 1 < nGirders; ++g)
 		{
@@ -111,7 +111,14 @@ TEST(BMCrossBeam, BracketPlatesStiffenersAndSplicesOfEachCrossBeam)
 			for (long s = 0; s < 2; ++s)
 			{
 				if (!(s == 0 ? c.bLeft : c.bRight))
+				{
+					// The web's column on the girder's stiffener, and the
+					// support plate's under a board.
+					nStiffBolts += pCr->m_wE + 1;
+					if (c.bBoard)
+						nStiffBolts += (s == 0 ? pCr->m_tlE : pCr->m_trE) + 1;
 					continue;
+				}
 				CMatrixPoint m, u, d;
 				pCr->GetXyMatrixWebSH(&m, 0, s);
 				nShearBolts += m.GetRows() * m.GetCols();
@@ -189,7 +196,9 @@ TEST(BMCrossBeam, BracketPlatesStiffenersAndSplicesOfEachCrossBeam)
 		EXPECT_GT(nPanels, 0);
 		// Bolts by group (each group has a length of its own), counted from
 		// one face of the splice.
-		EXPECT_EQ(bolts[75.0], nShearBolts);
+		// The joints on the girder's stiffener take the shear bolts' length.
+		EXPECT_EQ(bolts[75.0], nShearBolts + nStiffBolts);
+		EXPECT_EQ(nStiffBolts > 0, c.bRight == 0);
 		EXPECT_EQ(bolts[80.0], nUpperBolts);
 		EXPECT_EQ(bolts[85.0], nLowerBolts);
 		EXPECT_GT(bolts[70.0], 0);

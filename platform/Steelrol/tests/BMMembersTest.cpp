@@ -272,6 +272,16 @@ TEST(BMMembers, BracingsAndRolledCrossBeamsByLengthAndSection)
 		ASSERT_NE(pCr, nullptr);
 		pCr->m_nType = CPlateCrossBeam::TYPE_ROLLED;
 		SetSection(pCr->GetSteelMaterialData(), 600.0, 200.0, 11.0, 134.4);
+		// A bracket at its first end only: the other end is bolted to the
+		// neighbour girder's stiffener.
+		pCr->m_bBracketLeft = 1;
+		pCr->m_bBracketRight = 0;
+		pCr->SetZzsBoltSize("M22");
+		pCr->SetHSteelData();
+		pCr->m_P = 600.0;  // the bracket length
+		pCr->m_X = 15.0;
+		pCr->m_uN = 100.0;
+		pCr->m_dN = 100.0;
 
 		// Horizontal bracing in every panel, X arrangement, and the gusset at
 		// the rolled cross beam.
@@ -346,6 +356,15 @@ TEST(BMMembers, BracingsAndRolledCrossBeamsByLengthAndSection)
 	EXPECT_EQ(qty[12], 2 * nPanels);
 	EXPECT_EQ(qty[30], nMembers);
 	EXPECT_NEAR(dCrossLength, dRolledCross, 1e-6);
+	// The rolled beams' brackets (general member codes away from supports)
+	// and the splice at each bracket, and the bolts of the web column on the
+	// stiffener at the other end.
+	// The rolled beams (support member codes at this Bx) have their
+	// bracket web at the first end and the support plates of both ends
+	// (welded under the bracket, bolted to the stiffener at the other).
+	EXPECT_EQ(qty[31], nMembers);
+	EXPECT_EQ(qty[34], 2 * nMembers);
+	EXPECT_GE(qty[64], nMembers * 6);
 	// The gusset plates of the horizontal bracing on every girder.
 	EXPECT_GT(qty[13], 0);
 	EXPECT_GT(qty[10], 0);

@@ -161,6 +161,22 @@ double CVLine::GetPyungubae(double dSta, double dDis) const
 	return SlopeAt(dDis < 0.0 ? m_slopL : m_slopR, dSta);
 }
 
+BOOL CVLine::IsSlopVar(double dSta1, double dSta2, BOOL bLeft) const
+{
+	const std::vector<std::unique_ptr<CSlop>>& rows = bLeft ? m_slopL : m_slopR;
+	const double a = std::min(dSta1, dSta2), b = std::max(dSta1, dSta2);
+	// The slope runs straight between rows: it varies when it differs at
+	// either end or at a row between them.
+	const double s0 = SlopeAt(rows, a);
+	constexpr double kSame = 1e-12;
+	if (std::fabs(SlopeAt(rows, b) - s0) > kSame)
+		return TRUE;
+	for (const auto& r : rows)
+		if (r->m_dStation > a && r->m_dStation < b && std::fabs(r->m_dSlop - s0) > kSame)
+			return TRUE;
+	return FALSE;
+}
+
 CString CVLine::CheckVLine() const
 {
 	CString s;

@@ -2,6 +2,8 @@
 
 #include "AlignmentFixtures.h"
 
+#include <Trasso/Slop.h>
+
 #include <gtest/gtest.h>
 
 using namespace trasso_test;
@@ -80,6 +82,39 @@ TEST(VLine, SuperelevationBySideInterpolatedAndHeld)
 	// A side without rows is level.
 	line.SetRSlopsu(0);
 	EXPECT_EQ(line.GetPyungubae(255000.0, 1.0), 0.0);
+}
+
+TEST(VLine, SlopeVariesBetweenStationsPerSide)
+{
+	CLineInfo line;
+	line.SetLSlopsu(0);
+	line.SetRSlopsu(0);
+	// Left: -2 % up to 100 m, turning to +2 % at 200 m and back to -2 % at 300 m.
+	line.InsertLSlop(0, CSlop(0.0, -0.02));
+	line.InsertLSlop(1, CSlop(100000.0, -0.02));
+	line.InsertLSlop(2, CSlop(200000.0, 0.02));
+	line.InsertLSlop(3, CSlop(300000.0, -0.02));
+	// Right: 2 % throughout.
+	line.InsertRSlop(0, CSlop(0.0, 0.02));
+	line.InsertRSlop(1, CSlop(300000.0, 0.02));
+	struct Case
+	{
+		double a, b;
+		BOOL bLeft;
+		BOOL bVar;
+	} cases[] = {
+	    {10000.0, 90000.0, TRUE, FALSE},    // level stretch of the left side
+	    {50000.0, 150000.0, TRUE, TRUE},    // into the change
+	    {150000.0, 50000.0, TRUE, TRUE},    // either order
+	    {0.0, 400000.0, TRUE, TRUE},        // equal at both ends, varying between
+	    {120000.0, 120000.0, TRUE, FALSE},  // one station
+	    {50000.0, 150000.0, FALSE, FALSE},  // the right side stays at 2 %
+	    {-1000.0, 500000.0, FALSE, FALSE},
+	};
+	for (const Case& c : cases)
+		EXPECT_EQ(line.IsSlopVar(c.a, c.b, c.bLeft) != 0, c.bVar != 0) << c.a << " " << c.b << " " << c.bLeft;
+	line.SetRSlopsu(0);
+	EXPECT_FALSE(line.IsSlopVar(0.0, 300000.0, FALSE));  // a side without rows is level
 }
 
 TEST(VLine, TablesResizeInsertAndRemove)

@@ -31,14 +31,16 @@ enum
 	DAVARO_TA_LEFT = 0,
 	DAVARO_TA_CENTER1 = 1,
 	DAVARO_TA_RIGHT = 2,
+	DAVARO_TA_CENTER3 = 3,  // centred, as 1
 	DAVARO_TA_CENTER = 6
 };
 
 // The horizontal alignment of a text alignment value: the window system's
-// flags (2 right, 6 centre, with vertical bits beside them) and 1 for centre.
+// flags (2 right, 6 centre, with vertical bits beside them), and 1 and 3
+// centred on the point (3 is what the tendon labels of the section pass).
 inline long DavaroHorzAlign(long n)
 {
-	if (n == DAVARO_TA_CENTER1 || (n & 6) == 6)
+	if (n == DAVARO_TA_CENTER1 || n == DAVARO_TA_CENTER3 || (n & 6) == 6)
 		return DAVARO_TA_CENTER;
 	if ((n & 6) == 2)
 		return DAVARO_TA_RIGHT;

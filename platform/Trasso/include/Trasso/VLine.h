@@ -66,6 +66,9 @@ public:
 	// rows of that side and held beyond the first and the last row; 0 for a
 	// side without rows.
 	double GetPyungubae(double dSta, double dDis) const;
+	// Non-zero when the cross slope of one side (bLeft 1 left, 0 right)
+	// changes anywhere between the two stations (either order).
+	BOOL IsSlopVar(double dSta1, double dSta2, BOOL bLeft) const;
 
 	// The index of the first VIP beyond the station (GetQtyJong() when
 	// none lies beyond it): the VIP before it is the one the station

@@ -1,0 +1,997 @@
+#include "Entravo/quantity/BMOutSangPage.h"
+
+#include "Entravo/quantity/BMOutSheet.h"
+
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+
+#include "common/text/NumberText.h"
+
+#include <Steelrol/BMCreator.h>
+#include <Steelrol/BMRecord.h>
+#include <Steelrol/GangjeBase.h>
+
+#include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/DialogTemplate.h>
+
+#include <algorithm>
+
+namespace bmoutsangpage_detail
+{
+// Alignments of a data cell.
+constexpr int kLeft = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+constexpr int kCenter = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+constexpr int kRight = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
+constexpr int kRowHeight = 18;
+constexpr int kTitleHeight = 50;
+// The progress of a fill moves at most this many times.
+constexpr long kProgressSteps = 100;
+
+constexpr long kDetail = 0x1;
+constexpr long kStandardShop = 0x4;
+constexpr long kThick = 0x10;
+constexpr long kThickSang = 0x20;
+constexpr long kCar = 0x200;
+constexpr long kCarTotal = 0x400;
+constexpr long kBujeComp = 0x200000;
+constexpr long kBasicComp = 0x400000;
+constexpr long kSectionType = 0x800000;
+constexpr long kBuje = 0x1000000;
+constexpr long kBujeTotal = 0x2000000;
+constexpr long kDeductDetail = 0x4000000;
+constexpr long kDeductBuje = 0x8000000;
+constexpr long kGirderTotal = 0x10000000;
+constexpr long kBujeKindTotal = 0x20000000;
+
+void RegisterTemplate()
+{
+	static bool s_done = false;
+	if (s_done)
+		return;
+	s_done = true;
+	CDlgTemplate t;
+	t.nIDD = CBMOutSangPage::IDD;
+	t.caption = "상세 집계표";
+	t.cx = 474;
+	t.cy = 291;
+	t.face = "굴림체";
+	t.pointSize = 9;
+	t.style = WS_CHILD | WS_CAPTION | WS_DISABLED;
+	AfxRegisterDialogTemplate(t);
+}
+
+const CBMRecordList* ListOf(CBMOutSheet* pSheet, long nKind)
+{
+	CBMCreator* pBM = pSheet ? pSheet->GetCreator() : nullptr;
+	return pBM ? pBM->GetList(nKind) : nullptr;
+}
+
+CGlobarOption* Options() { return CDataManage::GetGlobalOption(); }
+BOOL IsTonf() { return Options() && Options()->GetDesignUnitTonfMeter() != 0; }
+long WeightDec() { return Options() ? Options()->GetPointValueOfGangJae() : 3; }
+long UnitDec() { return Options() ? Options()->GetPointValueOfUnitGangJae() : 4; }
+double UnitFactor() { return IsTonf() ? 0.001 : 1.0; }
+}  // namespace bmoutsangpage_detail
+
+using namespace bmoutsangpage_detail;
+
+BEGIN_MESSAGE_MAP(CBMOutSangPage, CPropertyPage)
+ON_MESSAGE(CBMOutSangPage::kMsgFillDone, &CBMOutSangPage::OnFillDone)
+END_MESSAGE_MAP()
+
+CBMOutSangPage::CBMOutSangPage(CBMOutSheet* pSheet, long nKind, LPCTSTR szTitle)
+    : CPropertyPage((RegisterTemplate(), IDD)), m_pSheet(pSheet), m_pGrid(new CGridCtrl(0, 0, 0, 0)), m_nKind(nKind)
+{
+	m_strCaption = szTitle;
+}
+
+CBMOutSangPage::~CBMOutSangPage()
+{
+	WaitForWork();
+	DestroyWindow();
+	delete m_pGrid;
+}
+
+BOOL CBMOutSangPage::IsTitleOnlyKind(long nKind)
+{
+	return nKind == kStandardShop || nKind == kThickSang || nKind == kBujeComp || nKind == kBasicComp;
+}
+
+CString CBMOutSangPage::GetRecordText() const
+{
+	std::lock_guard<std::mutex> lock(m_textLock);
+	return m_strRecord;
+}
+
+CString CBMOutSangPage::GetWeightText() const
+{
+	std::lock_guard<std::mutex> lock(m_textLock);
+	return m_strWeight;
+}
+
+CString CBMOutSangPage::GetAreaText() const
+{
+	std::lock_guard<std::mutex> lock(m_textLock);
+	return m_strArea;
+}
+
+BOOL CBMOutSangPage::OnInitDialog()
+{
+	CPropertyPage::OnInitDialog();
+	CRect rc;
+	GetClientRect(&rc);
+	rc.DeflateRect(5, 5);
+	if (m_pGrid->GetSafeHwnd() == nullptr)
+	{
+		m_pGrid->Create(rc, this, IDC_GRID, WS_CHILD | WS_VISIBLE | WS_BORDER);
+		m_pGrid->SetFont("굴림체", 9);
+	}
+	// The grid is filled by the worker; it paints again once told so on
+	// this thread.
+	m_pGrid->SetRunningThread(TRUE);
+	Begin(nullptr, 0);
+	return TRUE;
+}
+
+void CBMOutSangPage::OnSize(UINT nType, int cx, int cy)
+{
+	CPropertyPage::OnSize(nType, cx, cy);
+	if (m_pGrid->GetSafeHwnd() == nullptr || cx <= 10 || cy <= 10)
+		return;
+	m_pGrid->MoveWindow(5, 5, cx - 10, cy - 10);
+}
+
+UINT CBMOutSangPage::DoWork()
+{
+	SetGrid();
+	DrawGrid();
+	PostMessage(kMsgFillDone, 0, 0);
+	return 0;
+}
+
+LRESULT CBMOutSangPage::OnFillDone(WPARAM, LPARAM)
+{
+	m_pGrid->SetRunningThread(FALSE);
+	m_pGrid->SetRedraw(TRUE, TRUE);
+	if (m_pSheet && m_pSheet->GetActivePage() == this)
+		OnSetActive();
+	return 0;
+}
+
+BOOL CBMOutSangPage::OnSetActive()
+{
+	if (m_pSheet != nullptr)
+	{
+		const CString sRecord = GetRecordText(), sWeight = GetWeightText(), sArea = GetAreaText();
+		if (!sRecord.IsEmpty() && m_pSheet->m_stcRecord.GetSafeHwnd())
+		{
+			m_pSheet->m_stcRecord.SetWindowText(sRecord);
+			m_pSheet->m_stcRecord.ShowWindow(SW_SHOW);
+		}
+		if (!sWeight.IsEmpty() && m_pSheet->m_stcWeight.GetSafeHwnd())
+		{
+			m_pSheet->m_stcWeight.SetWindowText(sWeight);
+			m_pSheet->m_stcWeight.ShowWindow(SW_SHOW);
+		}
+		if (m_pSheet->m_stcArea.GetSafeHwnd())
+		{
+			m_pSheet->m_stcArea.SetWindowText(sArea);
+			m_pSheet->m_stcArea.ShowWindow(SW_SHOW);
+		}
+	}
+	return CPropertyPage::OnSetActive();
+}
+
+void CBMOutSangPage::PostToSheet(WPARAM wCode, LPARAM lValue)
+{
+	if (m_pSheet && m_pSheet->GetSafeHwnd())
+		m_pSheet->PostMessage(CBMOutSheet::kMsgPageFill, wCode, lValue);
+}
+
+// ---- set-up -------------------------------------------------------------------------
+
+void CBMOutSangPage::SetGrid()
+{
+	if (GetSafeHwnd() == nullptr)
+		return;
+	switch (m_nKind)
+	{
+	case kDetail:
+	case kDeductDetail: SetGridSangPage(); break;
+	case kBuje:
+	case kDeductBuje: SetGridBujePage(); break;
+	case kBujeTotal: SetGridBujeTotalPage(); break;
+	case kSectionType: SetGridSectionTypePage(); break;
+	case kThick: SetGridThickPage(); break;
+	case kCar: SetGridCarPage(); break;
+	case kCarTotal: SetGridCarTotalPage(); break;
+	case kGirderTotal: SetGridGirderTotalPage(); break;
+	case kBujeKindTotal: SetGridBujeKindTotalPage(); break;
+	case kStandardShop: SetGridStandardShopPage(); break;
+	case kThickSang: SetGridThickSangPage(); break;
+	case kBujeComp: SetGridBujeCompPage(); break;
+	case kBasicComp: SetGridBasicCompPage(); break;
+	default: break;
+	}
+}
+
+void CBMOutSangPage::InitGridFirst(long nRows, long nCols)
+{
+	CGridCtrl& g = *m_pGrid;
+	g.SetEditable(TRUE);
+	g.SetHeaderSort(FALSE);
+	g.SetListMode(TRUE);
+	g.EnableDragAndDrop(TRUE);
+	g.EnableTitleTips(FALSE);
+	g.EnableInsertRow(FALSE);
+	g.EnableInsertCol(FALSE);
+	g.SetTextBkColor(0xFFFFFF);
+	if (g.GetRowCount() <= 1)
+		g.SetRowCount(nRows + 1, 1);
+	g.SetColumnCount(nCols, 1);
+	g.SetFixedRowCount(1);
+	g.SetFixedColumnCount(0);
+}
+
+void CBMOutSangPage::InitGridTitle(long nCols, const char* const* titles)
+{
+	for (long i = 0; i < nCols; ++i)
+	{
+		GV_ITEM item;
+		item.mask = GVIF_TEXT | GVIF_FORMAT;
+		item.row = 0;
+		item.col = i;
+		item.nFormat = DT_CENTER | DT_VCENTER;
+		item.strText = titles[i];
+		m_pGrid->SetItem(&item);
+	}
+}
+
+CString CBMOutSangPage::TotalTitle() const { return IsTonf() ? "\n총중량\n(Tonf)" : "\n총중량\n(kgf)"; }
+
+// The common set-up: the grid settings, rows 18 high under a title row 50
+// high, the default then the kind's own widths (-1 keeps the default), the
+// titles; the mark columns hidden while the sheet's mark switch is 0.
+void CBMOutSangPage::SetColumns(long nCols, long nDefaultWidth, const char* const* titles,
+	std::initializer_list<int> widths, std::initializer_list<int> markCols)
+{
+	InitGridFirst(0, nCols);
+	m_pGrid->SetRowHeightAll(kRowHeight);
+	m_pGrid->SetRowHeight(0, kTitleHeight);
+	if (nDefaultWidth > 0)
+		m_pGrid->SetColumnWidthAll(nDefaultWidth);
+	int c = 0;
+	for (int w : widths)
+	{
+		if (w >= 0)
+			m_pGrid->SetColumnWidth(c, w);
+		++c;
+	}
+	InitGridTitle(nCols, titles);
+	if (m_pSheet && m_pSheet->m_nShowMark == 0)
+		for (int m : markCols)
+			m_pGrid->SetColumnWidth(m, 0);
+}
+
+void CBMOutSangPage::SetGridSangPage()
+{
+	const CString sTotal = TotalTitle();
+	const char* titles[37] = {"\n거더", "\n현장\n이음", "\n종류", "\n부재명", "\n단면마크", "\n부재마크", "\n두께\n(mm)",
+		"\n너비\n(mm)", "\n길이\n(mm)", "\n수량\n(개)", "\n단위중량\n(kgf/mm³)", sTotal, "\n재질", "\n대조립\n마크",
+		"\n중조립\n마크", "\n소조립\n마크", "\n기본단면", "\n부재종류", "\n면적\n(㎡)", "\n참조도면", "\n사용용도",
+		"\n면적계수", "\n두께2\n(mm)", "\n너비2\n(mm)", "중량함수", "부재번호", "소조립번호", "중조립번호", "대조립번호",
+		"기본단면번호", "단면번호", "1차분류", "종류번호", "m_dStationRec", "m_dwFlag", "m_dwDisableFlag", "m_nKindName"};
+	SetColumns(37, 70, titles,
+		{45, 45, 120, 100, 70, 70, 70, 70, 70, 70, 70, 70, 70, 100, 70, 70, 70, 70, 70, 70, 70, 70, 0, 0, 0, 0, 0, 0,
+			0, 0, 0, 0, 0, 0, 0, 0, 0},
+		{4, 5, 13, 14, 15, 16, 17, 19, 20});
+}
+
+void CBMOutSangPage::SetGridBujePage()
+{
+	const CString sTotal = TotalTitle();
+	const char* titles[8] = {"\n부재명", "\n두께\n(mm)", "\n너비\n(mm)", "\n길이\n(mm)", "\n수량\n(개)",
+		"\n단위중량\n(kgf/mm³)", sTotal, "\n재질"};
+	SetColumns(8, 60, titles, {100, 60, 60, 70, 40, 80, 100, 60});
+}
+
+void CBMOutSangPage::SetGridBujeTotalPage()
+{
+	const CString sTotal = TotalTitle();
+	const char* titles[3] = {"\n부재명", sTotal, "\n재질"};
+	SetColumns(3, 60, titles, {100, 80, 100});
+}
+
+void CBMOutSangPage::SetGridSectionTypePage()
+{
+	const CString sTotal = TotalTitle();
+	const char* titles[9] = {"\n단면타입", "\n부재명", "\n두께\n(mm)", "\n너비\n(mm)", "\n길이\n(mm)", "\n수량\n(개)",
+		"\n단위중량\n(kgf/mm³)", sTotal, "\n재질"};
+	SetColumns(9, 60, titles, {100, 100, 60, 60, 70, 40, 80, 100, 60});
+}
+
+void CBMOutSangPage::SetGridThickPage()
+{
+	const CString sTotal = TotalTitle();
+	const char* titles[7] = {"\n재질", "\n두께\n(mm)", "\n길이\n(mm)", "\n수량\n(개)", "\n단위중량\n(kgf/mm³)", sTotal,
+		"\n부재종류"};
+	SetColumns(7, 70, titles, {70, 100, 70, 70, 70, 100, 80}, {6});
+}
+
+void CBMOutSangPage::SetGridCarPage()
+{
+	const CString sTotal = TotalTitle();
+	const char* titles[16] = {"\n거더", "\n현장\n이음", "\n종류", "\n부재명", "\n부재마크", "\n두께\n(mm)", "\n너비\n(mm)",
+		"\n길이\n(mm)", "\n수량\n(개)", "\n단위중량\n(kgf/mm³)", sTotal, "\n재질", "\n대조립\n마크", "\n중조립\n마크",
+		"\n소조립\n마크", "\n비고"};
+	SetColumns(16, 70, titles, {45, 45, 120, 100, 70, 70, 70, 70, 70, 70, 70, 70, 100, 70, 70, 70}, {4, 12, 13, 14});
+}
+
+void CBMOutSangPage::SetGridCarTotalPage()
+{
+	const CString sTotal = TotalTitle();
+	const char* titles[4] = {"\n거더", "\n현장이음", "\n대조립마크", sTotal};
+	SetColumns(4, 70, titles, {70, 70, 120, 100});
+}
+
+void CBMOutSangPage::SetGridGirderTotalPage()
+{
+	const CString sTotal = TotalTitle();
+	const char* titles[2] = {"\n거더", sTotal};
+	SetColumns(2, 0, titles, {80, 100});
+}
+
+void CBMOutSangPage::SetGridBujeKindTotalPage()
+{
+	const CString sTotal = TotalTitle();
+	const char* titles[4] = {"\n부재종류", "\n부재명", sTotal, "\n재질"};
+	SetColumns(4, 0, titles, {80, 150, 100, 100});
+}
+
+void CBMOutSangPage::SetGridStandardShopPage()
+{
+	const CString sTotal = TotalTitle();
+	const char* titles[13] = {"\n대조립마크", "\n중조립마크", "\n소조립마크", "\n단면마크", "\n부재마크", "\n두께\n(mm)",
+		"\n너비\n(mm)", "\n길이\n(mm)", "\n수량\n(개)", "\n단위중량\n(kgf/mm³)", sTotal, "\n재질", "\n비고"};
+	SetColumns(13, 70, titles, {80, 80, 0, 80, 80, -1, -1, -1, -1, -1, 100});
+}
+
+void CBMOutSangPage::SetGridThickSangPage()
+{
+	const CString sTotal = TotalTitle();
+	const char* titles[11] = {"\n대분류", "\n중분류", "\n부재마크", "\n두께\n(mm)", "\n너비\n(mm)", "\n길이\n(mm)",
+		"\n수량\n(개)", "\n단위중량\n(kgf/mm³)", sTotal, "\n재질", "\n비고"};
+	SetColumns(11, 70, titles, {120, 120, 100, -1, -1, -1, -1, -1, -1, 100});
+}
+
+void CBMOutSangPage::SetGridBujeCompPage()
+{
+	const CString sTotal = TotalTitle();
+	const char* titles[11] = {"\n부재명", "\n너비\n(mm)", "\n두께\n(mm)", "\n길이\n(mm)", "\n수량\n(개)",
+		"\n단위중량\n(kgf/mm³)", sTotal, "\n재질", "\n부재마크", "\n대조립마크", "\n비고"};
+	SetColumns(11, 70, titles, {100, -1, -1, -1, -1, -1, 100, -1, -1, 80});
+}
+
+// Two title rows: the basic-design values beside the shop-drawing ones.
+void CBMOutSangPage::SetGridBasicCompPage()
+{
+	CGridCtrl& g = *m_pGrid;
+	g.SetEditable(TRUE);
+	g.SetListMode(FALSE);
+	g.EnableDragAndDrop(TRUE);
+	g.EnableTitleTips(FALSE);
+	g.EnableInsertRow(FALSE);
+	g.EnableInsertCol(FALSE);
+	g.SetTextBkColor(0xFFFFFF);
+	if (g.GetRowCount() <= 1)
+		g.SetRowCount(2, 1);
+	g.SetColumnCount(20, 1);
+	g.SetFixedRowCount(2);
+	g.SetFixedColumnCount(0);
+	g.SetRowHeight(0, 25);
+	g.SetRowHeight(1, kTitleHeight);
+	g.SetColumnWidthAll(80);
+	const int widths[20] = {45, 45, 120, 100, 80, 80, 80, 80, 80, 100, 100, 80, 80, 80, 80, 100, 100, 100, 80, 80};
+	for (int c = 0; c < 20; ++c)
+		g.SetColumnWidth(c, widths[c]);
+	const CString sTotal = TotalTitle();
+	const struct
+	{
+		int row;
+		const char* text;
+	} titles[20] = {{0, "\n\n거더"}, {0, "\n\n현장\n이음"}, {0, "\n\n종류"}, {0, "\n\n부재명"}, {0, "\n\n부재마크"},
+		{1, "\n두께\n(mm)"}, {1, "\n너비\n(mm)"}, {1, "\n길이\n(mm)"}, {1, "\n수량\n(개)"}, {1, "\n단위중량\n(kgf/mm³)"},
+		{1, sTotal}, {1, "\n두께\n(mm)"}, {1, "\n너비\n(mm)"}, {1, "\n길이\n(mm)"}, {1, "\n수량\n(개)"},
+		{1, "\n단위중량\n(kgf/mm³)"}, {1, "\n총중량\n(kgf)"}, {0, "\n\n중량차\n(제작-기본)"}, {0, "\n\n재질"},
+		{0, "\n\n비고"}};
+	auto put = [&](int row, int col, LPCTSTR text) {
+		GV_ITEM item;
+		item.mask = GVIF_TEXT | GVIF_FORMAT;
+		item.row = row;
+		item.col = col;
+		item.nFormat = DT_CENTER | DT_VCENTER;
+		item.strText = text;
+		g.SetItem(&item);
+	};
+	for (int c = 0; c < 20; ++c)
+		put(titles[c].row, c, titles[c].text);
+	put(0, 5, "기 본 도");
+	put(0, 11, "제 작 도");
+	for (int c : {0, 1, 2, 3, 4, 17, 18, 19})
+		g.SetMergeRow(0, 1, c, TRUE);
+	g.SetMergeCol(0, 5, 10, TRUE);
+	g.SetMergeCol(0, 11, 16, TRUE);
+}
+
+// ---- fills --------------------------------------------------------------------------
+
+void CBMOutSangPage::DrawGrid()
+{
+	if (GetSafeHwnd() == nullptr)
+		return;
+	// The lists are read only between runs: a page opened during a run is
+	// filled when the run ends.
+	CBMCreator* pBM = m_pSheet ? m_pSheet->GetCreator() : nullptr;
+	const BOOL bListsBusy = !AfxIsGuiThread() && pBM != nullptr && pBM->IsRunning();
+	switch (bListsBusy ? 0 : m_nKind)
+	{
+	case kDetail:
+	case kDeductDetail: DrawGridSangPage(); break;
+	case kBuje:
+	case kBujeTotal:
+	case kDeductBuje: DrawGridBujePage(); break;
+	case kSectionType: DrawGridSectionTypePage(); break;
+	case kThick: DrawGridThickPage(); break;
+	case kCar: DrawGridCarPage(); break;
+	case kCarTotal: DrawGridCarTotalPage(); break;
+	case kGirderTotal: DrawGridGirderTotalPage(); break;
+	case kBujeKindTotal: DrawGridBujeKindTotalPage(); break;
+	default: break;  // the title-only kinds
+	}
+	if (m_bRowsReserved)
+	{
+		m_pGrid->SetRowCount(m_nRow + 1, 1);
+		m_bRowsReserved = FALSE;
+	}
+	// Stripes; a "SUB TOTAL" or "총중량" label and its right neighbour stand out.
+	CGridCtrl& g = *m_pGrid;
+	const int nFirst = m_nKind == kBasicComp ? 2 : 1;
+	const int nRows = g.GetRowCount(), nCols = g.GetColumnCount();
+	for (int r = nFirst; r < nRows; ++r)
+		for (int c = 0; c < nCols; ++c)
+			g.SetItemBkColour(r, c, r % 2 ? kRowOdd : kRowEven);
+	for (int r = nFirst; r < nRows; ++r)
+		for (int c = 0; c < nCols; ++c)
+		{
+			const CString s = g.GetTextMatrix(r, c);
+			if (s == "SUB TOTAL" || s == "총중량")
+			{
+				g.SetItemBkColour(r, c, kTotalBk);
+				if (c + 1 < nCols)
+					g.SetItemBkColour(r, c + 1, kTotalBk);
+			}
+		}
+}
+
+long CBMOutSangPage::AppendRow()
+{
+	++m_nRow;
+	// The grid grows by halves of what it holds; DrawGrid trims it to the
+	// rows written.
+	if (m_nRow + 1 > m_pGrid->GetRowCount() || !m_bRowsReserved)
+	{
+		m_pGrid->SetRowCount(std::max(m_nRow + 1, m_bRowsReserved ? m_pGrid->GetRowCount() * 3 / 2 : m_nRow + 1), 1);
+		m_bRowsReserved = TRUE;
+	}
+	m_pGrid->SetRowHeight(m_nRow, kRowHeight);
+	return m_nRow;
+}
+
+void CBMOutSangPage::SetCell(long nRow, long nCol, const CString& s, int nAlign)
+{
+	m_pGrid->SetTextMatrix(nRow, nCol, s, nAlign, FALSE);
+}
+
+void CBMOutSangPage::SetColorSubTotal(long nRow)
+{
+	for (int c = 0; c < m_pGrid->GetColumnCount(); ++c)
+		m_pGrid->SetItemBkColour(nRow, c, kTotalBk);
+}
+
+// The deck area (m²): the centre-line girder's length times the mean
+// width of the deck at the supports.
+double CBMOutSangPage::DeckArea(CDararIzidurApp* pBridge) const
+{
+	CPlateGirderApp* pCen = pBridge ? pBridge->GetGirder(-1) : nullptr;
+	if (pCen == nullptr)
+		return 0.0;
+	const long n = pBridge->m_nQtyJigan;
+	double dSum = 0.0;
+	for (long i = 0; i <= n; ++i)
+		dSum += pBridge->GetWidthAct(pCen->GetStationOnJijum(i));
+	const double dWidth = dSum / static_cast<double>(n + 1);
+	return (pCen->GetStationEnd() - pCen->GetStationStt()) * dWidth / 1000000.0;
+}
+
+void CBMOutSangPage::SetSummary(long nCount, double dTotal, BOOL bArea)
+{
+	const double f = UnitFactor();
+	CString sRecord, sWeight, sArea;
+	sRecord.Format("총레코드 수 : %ld", nCount);
+	sWeight.Format("총중량 : %.3f tonf", dTotal / 1000.0 / f);
+	if (bArea)
+	{
+		CDararIzidurApp* pBridge = m_pSheet && m_pSheet->m_pDataManage ? m_pSheet->m_pDataManage->GetBridge() : nullptr;
+		const double A = DeckArea(pBridge);
+		if (A > 0.0)
+			sArea.Format("면적당중량 : %.1f kgf/㎡", dTotal / f / A);
+	}
+	std::lock_guard<std::mutex> lock(m_textLock);
+	m_strRecord = sRecord;
+	m_strWeight = sWeight;
+	m_strArea = sArea;
+}
+
+void CBMOutSangPage::DrawGridSangPage()
+{
+	const CBMRecordList* pList = ListOf(m_pSheet, m_nKind);
+	if (pList == nullptr || pList->IsEmpty())
+		return;
+	const BOOL bDetail = m_nKind == kDetail;
+	const long nCount = static_cast<long>(pList->GetCount());
+	PostToSheet(0, nCount);
+	CDararIzidurApp* pBridge = m_pSheet->m_pDataManage->GetBridge();
+	CGangjeBase base(pBridge);
+	const long nDec = WeightDec(), nUDec = UnitDec();
+	const BOOL bTonf = IsTonf();
+	const double f = UnitFactor();
+	const long nFirstGirder = pBridge->GetNumberStartGirder(), nFirstSplice = pBridge->GetNumberStartSplice();
+	double dSub = 0.0, dTotal = 0.0;
+	const CBMRecord* pPrev = nullptr;
+	m_nRow = 0;
+	long nDone = 0, nPosted = 0;
+	for (POSITION pos = pList->GetHeadPosition(); pos;)
+	{
+		const CBMRecord* pRec = pList->GetNext(pos);
+		if (pPrev && pPrev->m_nSplice != pRec->m_nSplice)
+		{
+			const long r = AppendRow();
+			SetColorSubTotal(r);
+			SetCell(r, 10, "SUB TOTAL", kRight);
+			SetCell(r, 11, base.GetStringWeight(dSub, nDec), kRight);
+			dSub = f * pRec->m_dTWeight;
+		}
+		else
+			dSub += f * pRec->m_dTWeight;
+		const long r = AppendRow();
+		SetCell(r, 0, pRec->GetStrGirder(nFirstGirder), kCenter);
+		SetCell(r, 1, pRec->GetStrSplice(nFirstSplice), kCenter);
+		SetCell(r, 2, pRec->GetStrEleName(), kLeft);
+		SetCell(r, 3, pRec->GetStrSubEleName(), kLeft);
+		SetCell(r, 6, pRec->GetStrThick(0), kRight);
+		SetCell(r, 7, pRec->GetStrWidth(0), kRight);
+		SetCell(r, 8, pRec->GetStrLength(0), kRight);
+		SetCell(r, 9, pRec->GetStrQty(), kRight);
+		SetCell(r, 10, pRec->GetStrUWeight(nUDec), kRight);
+		SetCell(r, 11, pRec->GetStrTWeight(bTonf, nDec), kRight);
+		SetCell(r, 12, pRec->GetStrMaterial(), kLeft);
+		if (bDetail)
+		{
+			CString s;
+			SetCell(r, 17, pRec->GetStrBujeKindName(), kLeft);
+			s.Format("%.4f", pRec->m_dArea / 1000000.0);
+			SetCell(r, 18, s, kRight);
+			SetCell(r, 19, pRec->m_strRefDrawing, kLeft);
+			SetCell(r, 20, pRec->m_strUsage, kLeft);
+			s.Format("%7.3f", pRec->m_dAreaFactor);
+			SetCell(r, 21, s, kLeft);
+			s.Format("%7.2f", pRec->m_dThick2);
+			SetCell(r, 22, s, kLeft);
+			s.Format("%7.2f", pRec->m_dWidth2);
+			SetCell(r, 23, s, kLeft);
+			// The weight again as a formula over the row's own cells.
+			const long x = r + 1;
+			s.Empty();
+			switch (pRec->m_nKindName)
+			{
+			case 1:
+			case 2:
+			case 4:
+			case 5:
+				s.Format(bTonf ? "=ROUND(J%ld*K%ld/1000/1000,%ld)" : "=ROUND(J%ld*K%ld/1000,%ld)", x, x, nDec);
+				break;
+			case 3:
+			case 7:
+			case 8:
+				s.Format(bTonf ? "=ROUND(I%ld*J%ld*K%ld/1000000000/1000,%ld)" : "=ROUND(I%ld*J%ld*K%ld/1000000000,%ld)",
+					x, x, x, nDec);
+				break;
+			case 0:
+			case 6:
+			case 9:
+			case 10:
+			case 11:
+			case 12:
+				s.Format(bTonf ? "=ROUND(G%ld*H%ld*I%ld*J%ld*K%ld/1000000000*V%ld/1000,%ld)"
+							   : "=ROUND(G%ld*H%ld*I%ld*J%ld*K%ld/1000000000*V%ld,%ld)",
+					x, x, x, x, x, x, nDec);
+				break;
+			default: break;
+			}
+			SetCell(r, 24, s, kRight);
+			s.Format("%ld", pRec->m_nBujeNumber);
+			SetCell(r, 25, s, kRight);
+			s.Format("%ld", pRec->m_nFirstClass);
+			SetCell(r, 31, s, kRight);
+			s.Format("%ld", pRec->m_nKindNumber);
+			SetCell(r, 32, s, kRight);
+			s.Format("%.3f", pRec->m_dStationRec);
+			SetCell(r, 33, s, kRight);
+			s.Format("%ld", static_cast<long>(pRec->m_dwFlag));
+			SetCell(r, 34, s, kRight);
+			s.Format("%ld", static_cast<long>(pRec->m_dwDisableFlag));
+			SetCell(r, 35, s, kRight);
+			s.Format("%ld", pRec->m_nKindName);
+			SetCell(r, 36, s, kRight);
+		}
+		dTotal += f * pRec->m_dTWeight;
+		pPrev = pRec;
+		++nDone;
+		const long nPos = nDone * kProgressSteps / nCount;
+		if (nPos != nPosted)
+		{
+			nPosted = nPos;
+			PostToSheet(1, nDone);
+		}
+	}
+	PostToSheet(2, 0);
+	long r = AppendRow();
+	SetColorSubTotal(r);
+	SetCell(r, 10, "SUB TOTAL", kRight);
+	SetCell(r, 11, base.GetStringWeight(dSub, nDec), kRight);
+	r = AppendRow();
+	SetColorSubTotal(r);
+	SetCell(r, 10, "총중량", kRight);
+	SetCell(r, 11, base.GetStringWeight(dTotal, nDec), kRight);
+	SetSummary(nCount, dTotal, TRUE);
+}
+
+void CBMOutSangPage::DrawGridBujePage()
+{
+	const CBMRecordList* pList = ListOf(m_pSheet, m_nKind);
+	if (pList == nullptr || pList->IsEmpty())
+		return;
+	const BOOL bTotalKind = m_nKind == kBujeTotal;
+	CGangjeBase base(m_pSheet->m_pDataManage->GetBridge());
+	const long nDec = WeightDec(), nUDec = UnitDec();
+	const BOOL bTonf = IsTonf();
+	const double f = UnitFactor();
+	const long nLabel = bTotalKind ? 0 : 5, nValue = bTotalKind ? 1 : 6;
+	double dSub = 0.0, dTotal = 0.0;
+	const CBMRecord* pPrev = nullptr;
+	m_nRow = 0;
+	for (POSITION pos = pList->GetHeadPosition(); pos;)
+	{
+		const CBMRecord* pRec = pList->GetNext(pos);
+		if (!bTotalKind && pPrev && pPrev->GetStrSubEleName() != pRec->GetStrSubEleName())
+		{
+			const long r = AppendRow();
+			SetCell(r, nLabel, "SUB TOTAL", kRight);
+			SetCell(r, nValue, base.GetStringWeight(dSub, nDec), kRight);
+			dSub = f * pRec->m_dTWeight;
+		}
+		else
+			dSub += f * pRec->m_dTWeight;
+		const long r = AppendRow();
+		long c = 0;
+		SetCell(r, c++, pRec->GetStrSubEleName(), kLeft);
+		if (!bTotalKind)
+		{
+			SetCell(r, c++, pRec->GetStrThick(0), kRight);
+			SetCell(r, c++, pRec->GetStrWidth(0), kRight);
+			SetCell(r, c++, pRec->GetStrLength(0), kRight);
+			SetCell(r, c++, pRec->GetStrQty(), kRight);
+			SetCell(r, c++, pRec->GetStrUWeight(nUDec), kRight);
+		}
+		SetCell(r, c++, pRec->GetStrTWeight(bTonf, nDec), kRight);
+		SetCell(r, c, pRec->GetStrMaterial(), kLeft);
+		dTotal += f * pRec->m_dTWeight;
+		pPrev = pRec;
+	}
+	if (!bTotalKind)
+	{
+		const long r = AppendRow();
+		SetCell(r, nLabel, "SUB TOTAL", kRight);
+		SetCell(r, nValue, base.GetStringWeight(dSub, nDec), kRight);
+	}
+	const long r = AppendRow();
+	SetColorSubTotal(r);
+	SetCell(r, nLabel, "총중량", kRight);
+	SetCell(r, nValue, base.GetStringWeight(dTotal, nDec), kRight);
+	SetSummary(static_cast<long>(pList->GetCount()), dTotal, TRUE);
+}
+
+void CBMOutSangPage::DrawGridSectionTypePage()
+{
+	const CBMRecordList* pList = ListOf(m_pSheet, m_nKind);
+	if (pList == nullptr || pList->IsEmpty())
+		return;
+	CGangjeBase base(m_pSheet->m_pDataManage->GetBridge());
+	const long nDec = WeightDec(), nUDec = UnitDec();
+	const BOOL bTonf = IsTonf();
+	const double f = UnitFactor();
+	double dSub = 0.0, dTotal = 0.0;
+	const CBMRecord* pPrev = nullptr;
+	m_nRow = 0;
+	for (POSITION pos = pList->GetHeadPosition(); pos;)
+	{
+		const CBMRecord* pRec = pList->GetNext(pos);
+		const BOOL bEnd = pPrev && (pPrev->GetStrEleName() != pRec->GetStrEleName() ||
+									   (pPrev->GetStrEleName() == "일반" &&
+										   pPrev->GetStrSubEleName() != pRec->GetStrSubEleName()));
+		if (bEnd)
+		{
+			const long r = AppendRow();
+			SetCell(r, 6, "SUB TOTAL", kRight);
+			SetCell(r, 7, base.GetStringWeight(dSub, nDec), kRight);
+			dSub = f * pRec->m_dTWeight;
+		}
+		else
+			dSub += f * pRec->m_dTWeight;
+		const long r = AppendRow();
+		SetCell(r, 0, pRec->GetStrEleName(), kLeft);
+		SetCell(r, 1, pRec->GetStrSubEleName(), kLeft);
+		SetCell(r, 2, pRec->GetStrThick(0), kRight);
+		SetCell(r, 3, pRec->GetStrWidth(0), kRight);
+		SetCell(r, 4, pRec->GetStrLength(0), kRight);
+		SetCell(r, 5, pRec->GetStrQty(), kRight);
+		SetCell(r, 6, pRec->GetStrUWeight(nUDec), kRight);
+		SetCell(r, 7, pRec->GetStrTWeight(bTonf, nDec), kRight);
+		SetCell(r, 8, pRec->GetStrMaterial(), kLeft);
+		dTotal += f * pRec->m_dTWeight;
+		pPrev = pRec;
+	}
+	long r = AppendRow();
+	SetCell(r, 6, "SUB TOTAL", kRight);
+	SetCell(r, 7, base.GetStringWeight(dSub, nDec), kRight);
+	r = AppendRow();
+	SetColorSubTotal(r);
+	SetCell(r, 6, "총중량", kRight);
+	SetCell(r, 7, base.GetStringWeight(dTotal, nDec), kRight);
+	SetSummary(static_cast<long>(pList->GetCount()), dTotal, FALSE);
+}
+
+void CBMOutSangPage::DrawGridThickPage()
+{
+	const CBMRecordList* pList = ListOf(m_pSheet, m_nKind);
+	if (pList == nullptr || pList->IsEmpty())
+		return;
+	CGangjeBase base(m_pSheet->m_pDataManage->GetBridge());
+	const long nDec = WeightDec(), nUDec = UnitDec();
+	const BOOL bTonf = IsTonf();
+	const double f = UnitFactor();
+	const long nCount = static_cast<long>(pList->GetCount());
+	m_pGrid->SetRowCount(nCount + 1, 1);
+	double dTotal = 0.0;
+	long nMaterialRow = 0, nKindRow = 0;
+	m_nRow = 0;
+	for (POSITION pos = pList->GetHeadPosition(); pos;)
+	{
+		const CBMRecord* pRec = pList->GetNext(pos);
+		const long r = ++m_nRow;
+		m_pGrid->SetRowHeight(r, kRowHeight);
+		if (pRec->GetStrMaterial() != m_pGrid->GetTextMatrix(nMaterialRow, 0))
+		{
+			SetCell(r, 0, pRec->GetStrMaterial(), kLeft);
+			nMaterialRow = r;
+		}
+		else
+			SetCell(r, 0, "", kLeft);
+		CString sThick = pRec->GetStrThick(0);
+		if (pRec->m_nKindName == BM_KIND_ROLLEDPLATE)
+			sThick.Format("%s-%sX%s", (LPCTSTR)pRec->GetStrSteelBujeKindName(), (LPCTSTR)pRec->GetStrWidth(0),
+				(LPCTSTR)pRec->GetStrThick(0));
+		SetCell(r, 1, sThick, kRight);
+		SetCell(r, 2, pRec->GetStrLength(0), kRight);
+		SetCell(r, 3, pRec->GetStrQty(), kRight);
+		SetCell(r, 4, pRec->GetStrUWeight(nUDec), kRight);
+		SetCell(r, 5, pRec->GetStrTWeight(bTonf, nDec), kRight);
+		if (pRec->GetStrBujeKindName() != m_pGrid->GetTextMatrix(nKindRow, 6))
+		{
+			SetCell(r, 6, pRec->GetStrBujeKindName(), kLeft);
+			nKindRow = r;
+		}
+		else
+			SetCell(r, 6, "", kLeft);
+		dTotal += f * pRec->m_dTWeight;
+	}
+	const long r = AppendRow();
+	SetColorSubTotal(r);
+	SetCell(r, 4, "총중량", kRight);
+	SetCell(r, 5, base.GetStringWeight(dTotal, nDec), kRight);
+	SetSummary(nCount, dTotal, FALSE);
+}
+
+void CBMOutSangPage::DrawGridCarPage()
+{
+	const CBMRecordList* pList = ListOf(m_pSheet, m_nKind);
+	CBMCreator* pBM = m_pSheet ? m_pSheet->GetCreator() : nullptr;
+	if (pList == nullptr || pList->IsEmpty() || pBM == nullptr)
+		return;
+	CDararIzidurApp* pBridge = m_pSheet->m_pDataManage->GetBridge();
+	CGangjeBase base(pBridge);
+	const long nDec = WeightDec(), nUDec = UnitDec();
+	const BOOL bTonf = IsTonf();
+	const double f = UnitFactor();
+	const long nFirstGirder = pBridge->GetNumberStartGirder(), nFirstSplice = pBridge->GetNumberStartSplice();
+	double dSub = 0.0, dTotal = 0.0;
+	const CBMRecord* pPrev = nullptr;
+	m_nRow = 0;
+	for (POSITION pos = pList->GetHeadPosition(); pos;)
+	{
+		const CBMRecord* pRec = pList->GetNext(pos);
+		BOOL bEnd = FALSE;
+		if (pPrev)
+		{
+			const BOOL bPrevCar = pBM->IsCarBuje(pPrev), bCar = pBM->IsCarBuje(pRec);
+			bEnd = !bPrevCar || !bCar || pPrev->m_nSplice != pRec->m_nSplice;
+		}
+		if (bEnd)
+		{
+			const long r = AppendRow();
+			SetColorSubTotal(r);
+			SetCell(r, 9, "SUB TOTAL", kRight);
+			SetCell(r, 10, base.GetStringWeight(dSub, nDec), kRight);
+			dSub = f * pRec->m_dTWeight;
+		}
+		else
+			dSub += f * pRec->m_dTWeight;
+		const long r = AppendRow();
+		SetCell(r, 0, pRec->GetStrGirder(nFirstGirder), kCenter);
+		SetCell(r, 1, pRec->GetStrSplice(nFirstSplice), kCenter);
+		SetCell(r, 2, pRec->GetStrEleName(), kLeft);
+		SetCell(r, 3, pRec->GetStrSubEleName(), kLeft);
+		SetCell(r, 4, "", kLeft);
+		SetCell(r, 5, pRec->GetStrThick(0), kRight);
+		SetCell(r, 6, pRec->GetStrWidth(0), kRight);
+		SetCell(r, 7, pRec->GetStrLength(0), kRight);
+		SetCell(r, 8, pRec->GetStrQty(), kRight);
+		SetCell(r, 9, pRec->GetStrUWeight(nUDec), kRight);
+		SetCell(r, 10, pRec->GetStrTWeight(bTonf, nDec), kRight);
+		SetCell(r, 11, pRec->GetStrMaterial(), kLeft);
+		for (long c : {12, 13, 14})
+			SetCell(r, c, "", kLeft);
+		dTotal += f * pRec->m_dTWeight;
+		pPrev = pRec;
+	}
+	long r = AppendRow();
+	SetColorSubTotal(r);
+	SetCell(r, 9, "SUB TOTAL", kRight);
+	SetCell(r, 10, base.GetStringWeight(dSub, nDec), kRight);
+	r = AppendRow();
+	SetColorSubTotal(r);
+	SetCell(r, 9, "총중량", kRight);
+	SetCell(r, 10, base.GetStringWeight(dTotal, nDec), kRight);
+	SetSummary(static_cast<long>(pList->GetCount()), dTotal, TRUE);
+}
+
+void CBMOutSangPage::DrawGridCarTotalPage()
+{
+	const CBMRecordList* pList = ListOf(m_pSheet, m_nKind);
+	CBMCreator* pBM = m_pSheet ? m_pSheet->GetCreator() : nullptr;
+	const long nCount = pList ? static_cast<long>(pList->GetCount()) : 0;
+	m_pGrid->SetRowCount(nCount + 1, 1);
+	if (nCount == 0 || pBM == nullptr)
+		return;
+	CDararIzidurApp* pBridge = m_pSheet->m_pDataManage->GetBridge();
+	CGangjeBase base(pBridge);
+	const long nDec = WeightDec();
+	const BOOL bTonf = IsTonf();
+	const double f = UnitFactor();
+	const long nFirstGirder = pBridge->GetNumberStartGirder(), nFirstSplice = pBridge->GetNumberStartSplice();
+	const BOOL bMark = m_pSheet->m_nShowMark != 0;
+	const long nLabel = bMark ? 2 : 1;
+	double dTotal = 0.0;
+	m_nRow = 0;
+	for (POSITION pos = pList->GetHeadPosition(); pos;)
+	{
+		const CBMRecord* pRec = pList->GetNext(pos);
+		const long r = ++m_nRow;
+		m_pGrid->SetRowHeight(r, kRowHeight);
+		CString s;
+		if (pBM->IsCarBuje(pRec))
+		{
+			s.Format("G%ld", pRec->m_nGirder + nFirstGirder + 1);
+			SetCell(r, 0, s, kRight);
+			s.Format("S%ld", pRec->m_nSplice + nFirstSplice + 1);
+			SetCell(r, 1, s, kRight);
+			if (bMark)
+				SetCell(r, nLabel, "", kRight);
+		}
+		else
+			SetCell(r, nLabel, pRec->GetStrEleName(), kRight);
+		SetCell(r, 3, pRec->GetStrTWeight(bTonf, nDec), kRight);
+		dTotal += f * pRec->m_dTWeight;
+	}
+	const long r = AppendRow();
+	SetCell(r, nLabel, "총중량", kRight);
+	if (!bMark)
+		SetCell(r, nLabel + 1, "총중량", kRight);
+	SetCell(r, 3, base.GetStringWeight(dTotal, nDec), kRight);
+	SetSummary(nCount, dTotal, FALSE);
+}
+
+void CBMOutSangPage::DrawGridGirderTotalPage()
+{
+	const CBMRecordList* pList = ListOf(m_pSheet, m_nKind);
+	const long nCount = pList ? static_cast<long>(pList->GetCount()) : 0;
+	m_pGrid->SetRowCount(nCount + 1, 1);
+	if (nCount == 0)
+		return;
+	CDararIzidurApp* pBridge = m_pSheet->m_pDataManage->GetBridge();
+	const long nDec = WeightDec();
+	const double f = UnitFactor();
+	const long nFirstGirder = pBridge->GetNumberStartGirder();
+	double dTotal = 0.0;
+	m_nRow = 0;
+	for (POSITION pos = pList->GetHeadPosition(); pos;)
+	{
+		const CBMRecord* pRec = pList->GetNext(pos);
+		const long r = ++m_nRow;
+		m_pGrid->SetRowHeight(r, kRowHeight);
+		CString s;
+		s.Format("G%ld", pRec->m_nGirder + nFirstGirder + 1);
+		SetCell(r, 0, s, kRight);
+		SetCell(r, 1, FormatDoubleByDec(f * pRec->m_dTWeight, static_cast<int>(nDec)), kRight);
+		dTotal += f * pRec->m_dTWeight;
+	}
+	const long r = AppendRow();
+	SetColorSubTotal(r);
+	SetCell(r, 0, "총중량", kRight);
+	SetCell(r, 1, FormatDoubleByDec(dTotal, static_cast<int>(nDec)), kRight);
+	SetSummary(nCount, dTotal, TRUE);
+}
+
+void CBMOutSangPage::DrawGridBujeKindTotalPage()
+{
+	const CBMRecordList* pList = ListOf(m_pSheet, m_nKind);
+	if (pList == nullptr || pList->IsEmpty())
+		return;
+	CGangjeBase base(m_pSheet->m_pDataManage->GetBridge());
+	const long nDec = WeightDec();
+	const BOOL bTonf = IsTonf();
+	const double f = UnitFactor();
+	double dSub = 0.0, dTotal = 0.0;
+	const CBMRecord* pPrev = nullptr;
+	m_nRow = 0;
+	for (POSITION pos = pList->GetHeadPosition(); pos;)
+	{
+		const CBMRecord* pRec = pList->GetNext(pos);
+		if (pPrev && pPrev->m_nSizeClass != pRec->m_nSizeClass)
+		{
+			const long r = AppendRow();
+			SetCell(r, 1, "SUB TOTAL", kRight);
+			SetCell(r, 2, base.GetStringWeight(dSub, nDec), kRight);
+			dSub = f * pRec->m_dTWeight;
+		}
+		else
+			dSub += f * pRec->m_dTWeight;
+		const long r = AppendRow();
+		SetCell(r, 0, pRec->m_nSizeClass == 1 ? "대형부재" : (pRec->m_nSizeClass == 2 ? "소형부재" : "기타부재"), kCenter);
+		SetCell(r, 1, pRec->GetStrSubEleName(), kLeft);
+		SetCell(r, 2, pRec->GetStrTWeight(bTonf, nDec), kRight);
+		SetCell(r, 3, pRec->GetStrMaterial(), kLeft);
+		dTotal += f * pRec->m_dTWeight;
+		pPrev = pRec;
+	}
+	long r = AppendRow();
+	SetCell(r, 1, "SUB TOTAL", kRight);
+	SetCell(r, 2, base.GetStringWeight(dSub, nDec), kRight);
+	r = AppendRow();
+	SetColorSubTotal(r);
+	SetCell(r, 1, "총중량", kRight);
+	SetCell(r, 2, base.GetStringWeight(dTotal, nDec), kRight);
+	SetSummary(static_cast<long>(pList->GetCount()), dTotal, TRUE);
+}

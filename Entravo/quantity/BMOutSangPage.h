@@ -1,0 +1,112 @@
+#pragma once
+// One tab of the steel quantity sheet: a grid showing one table kind of
+// the steel quantity creator's lists.  The page fills its grid on a worker
+// of its own the first time it is shown, and again on the GUI thread when
+// a creation run has ended.  A fill writes cells only; every change of the
+// sheet's bar (progress, summary labels) goes to the sheet as a posted
+// message, and the grid is told on the GUI thread that the worker is done.
+
+#include <XvGrid/GridCtrl.h>
+
+#include <mfc/ThreadWork.h>
+#include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/PropertySheet.h>
+
+#include <mutex>
+
+class CBMOutSheet;
+class CBMRecord;
+class CDararIzidurApp;
+
+class CBMOutSangPage : public CPropertyPage, public CThreadWork
+{
+public:
+	enum : UINT
+	{
+		IDD = 12059,
+		IDC_GRID = 13784
+	};
+	// Windows colour values 0x00BBGGRR.
+	static constexpr COLORREF kRowOdd = 0xFFFFFF;
+	static constexpr COLORREF kRowEven = 0xFFFAF0;   // RGB(240, 250, 255)
+	static constexpr COLORREF kTotalBk = 0x7CECFC;   // RGB(252, 236, 124)
+
+	CBMOutSangPage(CBMOutSheet* pSheet, long nKind, LPCTSTR szTitle);
+	~CBMOutSangPage() override;
+
+	// The column set-up of the page's kind; nothing without a window.
+	void SetGrid();
+	// The rows of the page's kind and the final colouring; nothing
+	// without a window.
+	void DrawGrid();
+
+	long GetKind() const { return m_nKind; }
+	CGridCtrl* GetGrid() const { return m_pGrid; }
+	CString GetRecordText() const;
+	CString GetWeightText() const;
+	CString GetAreaText() const;
+	// The kinds that have a column set-up but no rows.
+	static BOOL IsTitleOnlyKind(long nKind);
+
+	BOOL OnSetActive() override;
+	UINT DoWork() override;
+
+	// Codes of the page's own post (the grid's worker fill has ended).
+	enum : UINT
+	{
+		kMsgFillDone = WM_APP + 2210
+	};
+
+protected:
+	BOOL OnInitDialog() override;
+	void DoDataExchange(CDataExchange* pDX) override { (void)pDX; }
+	void OnSize(UINT nType, int cx, int cy) override;
+	LRESULT OnFillDone(WPARAM wParam, LPARAM lParam);
+	DECLARE_MESSAGE_MAP()
+
+private:
+	void InitGridFirst(long nRows, long nCols);
+	void InitGridTitle(long nCols, const char* const* titles);
+	void SetColorSubTotal(long nRow);
+	void SetColumns(long nCols, long nDefaultWidth, const char* const* titles, std::initializer_list<int> widths,
+		std::initializer_list<int> markCols = {});
+	long AppendRow();
+	void SetCell(long nRow, long nCol, const CString& s, int nAlign);
+	CString TotalTitle() const;
+	void SetSummary(long nCount, double dTotal, BOOL bArea);
+	double DeckArea(CDararIzidurApp* pBridge) const;
+	void PostToSheet(WPARAM wCode, LPARAM lValue);
+
+	void SetGridSangPage();
+	void SetGridBujePage();
+	void SetGridBujeTotalPage();
+	void SetGridSectionTypePage();
+	void SetGridThickPage();
+	void SetGridCarPage();
+	void SetGridCarTotalPage();
+	void SetGridGirderTotalPage();
+	void SetGridBujeKindTotalPage();
+	void SetGridStandardShopPage();
+	void SetGridThickSangPage();
+	void SetGridBujeCompPage();
+	void SetGridBasicCompPage();
+
+	void DrawGridSangPage();
+	void DrawGridBujePage();
+	void DrawGridSectionTypePage();
+	void DrawGridThickPage();
+	void DrawGridCarPage();
+	void DrawGridCarTotalPage();
+	void DrawGridGirderTotalPage();
+	void DrawGridBujeKindTotalPage();
+
+	CBMOutSheet* m_pSheet;  // not owned
+	CGridCtrl* m_pGrid;
+	long m_nKind;
+	long m_nRow = 0;
+	BOOL m_bRowsReserved = FALSE;  // rows beyond m_nRow held for the fill
+	mutable std::mutex m_textLock;
+	CString m_strRecord;
+	CString m_strWeight;
+	CString m_strArea;
+};

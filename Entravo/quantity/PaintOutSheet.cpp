@@ -1,0 +1,794 @@
+#include "Entravo/quantity/PaintOutSheet.h"
+
+#include "Entravo/quantity/BMOutSheet.h"
+
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/GlobarOption.h"
+
+#include "common/text/NumberText.h"
+
+#include <Steelrol/BMCreator.h>
+#include <Steelrol/PaintRecord.h>
+#include <Steelrol/TStandard.h>
+#include <Tabwerk/MsgDlg.h>
+
+#include <mfc/AfxMessage.h>
+#include <mfcwnd/DialogTemplate.h>
+#include <mfcwnd/FileDialog.h>
+#include <mfcwnd/ShellExecute.h>
+
+#include <algorithm>
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+namespace paintoutsheet_detail
+{
+constexpr int kPLeft = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+constexpr int kPCenter = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+constexpr int kPRight = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
+constexpr int kPRowHeight = 18;
+constexpr int kPTitleHeight = 50;
+constexpr long kPProgressSteps = 100;
+constexpr int kPAreas = 5;
+const char* const kPaintFilter = "Microsoft Excel 97 files (*.xls)|*.xls;*.xlsx||";
+
+struct PaintKindRow
+{
+	long nKind;
+	const char* szTitle;
+};
+const PaintKindRow kPaintKindRows[CPaintOutSheet::kPages] = {
+	{1, "상세 집계표"},
+	{2, "부재별 상세"},
+	{1024, "총괄 집계표"},
+};
+const char* const kAreaTitles[kPAreas] = {"\n교량외부\n(공장)", "\n교량외부\n(현장)", "\n연 결 판\n(공장)",
+	"\n외부 볼트 및\n연결판(현장)", "\n외부포장면\n(공장)"};
+const char* const kSummaryNames[kPAreas] = {"교량 외부(공장)", "교량 외부(현장)", "연 결 판 (공장)", "외부 볼트(현장)",
+	"외부포장면(공장)"};
+
+void RegisterPaintTemplate()
+{
+	static bool s_done = false;
+	if (s_done)
+		return;
+	s_done = true;
+	CDlgTemplate t;
+	t.nIDD = CPaintOutAssembly::IDD;
+	t.caption = "";
+	t.cx = 475;
+	t.cy = 299;
+	t.face = "굴림";
+	t.pointSize = 9;
+	t.style = WS_CHILD | WS_CAPTION | WS_DISABLED;
+	AfxRegisterDialogTemplate(t);
+}
+
+// An area in m² with n decimals; empty for 0.
+CString AreaText(double dArea, long nDec)
+{
+	return dArea == 0.0 ? CString() : FormatDoubleByDec(dArea / 1000000.0, static_cast<int>(nDec));
+}
+
+CString PaintNum(long n)
+{
+	CString s;
+	s.Format("%ld", n);
+	return s;
+}
+
+CString PaintFileNamePart(const CString& s)
+{
+	int n = -1;
+	for (int i = 0; i < s.GetLength(); ++i)
+		if (s[i] == '\\' || s[i] == '/')
+			n = i;
+	return s.Mid(n + 1);
+}
+
+void CreatePaintLabel(CStatic& s, CWnd* pParent, UINT nID, const CRect& r)
+{
+	auto* l = new QLabel(pParent->GetSafeHwnd());
+	l->setGeometry(r.left, r.top, r.Width(), r.Height());
+	l->setProperty("dlgCtrlId", static_cast<int>(nID));
+	l->hide();
+	s.SubclassWindow(l);
+}
+}  // namespace paintoutsheet_detail
+
+using namespace paintoutsheet_detail;
+
+// ---- the page -----------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CPaintOutAssembly, CPropertyPage)
+ON_MESSAGE(CPaintOutAssembly::kMsgFillDone, &CPaintOutAssembly::OnFillDone)
+END_MESSAGE_MAP()
+
+CPaintOutAssembly::CPaintOutAssembly(CPaintOutSheet* pSheet, long nKind, LPCTSTR szTitle)
+    : CPropertyPage((RegisterPaintTemplate(), IDD)), m_pSheet(pSheet), m_pGrid(new CGridCtrl(0, 0, 0, 0)), m_nKind(nKind)
+{
+	m_strCaption = szTitle;
+}
+
+CPaintOutAssembly::~CPaintOutAssembly()
+{
+	WaitForWork();
+	DestroyWindow();
+	delete m_pGrid;
+}
+
+CString CPaintOutAssembly::GetRecordText() const
+{
+	std::lock_guard<std::mutex> lock(m_textLock);
+	return m_strRecord;
+}
+
+void CPaintOutAssembly::SetRecordText(const CString& s)
+{
+	std::lock_guard<std::mutex> lock(m_textLock);
+	m_strRecord = s;
+}
+
+BOOL CPaintOutAssembly::OnInitDialog()
+{
+	CPropertyPage::OnInitDialog();
+	if (m_pSheet)
+		m_pSheet->m_nShowMark = 0;
+	CRect rc;
+	GetClientRect(&rc);
+	rc.DeflateRect(5, 5);
+	if (m_pGrid->GetSafeHwnd() == nullptr)
+	{
+		m_pGrid->Create(rc, this, IDC_GRID, WS_CHILD | WS_VISIBLE | WS_BORDER);
+		m_pGrid->SetFont("굴림체", 9);
+	}
+	m_pGrid->SetRunningThread(TRUE);
+	Begin(nullptr, 0);
+	return TRUE;
+}
+
+void CPaintOutAssembly::OnSize(UINT nType, int cx, int cy)
+{
+	CPropertyPage::OnSize(nType, cx, cy);
+	if (m_pGrid->GetSafeHwnd() != nullptr && cx > 10 && cy > 10)
+		m_pGrid->MoveWindow(5, 5, cx - 10, cy - 10);
+}
+
+UINT CPaintOutAssembly::DoWork()
+{
+	InitGrid();
+	DrawGrid();
+	PostMessage(kMsgFillDone, 0, 0);
+	return 0;
+}
+
+LRESULT CPaintOutAssembly::OnFillDone(WPARAM, LPARAM)
+{
+	m_pGrid->SetRunningThread(FALSE);
+	m_pGrid->SetRedraw(TRUE, TRUE);
+	if (m_pSheet && m_pSheet->GetActivePage() == this)
+		OnSetActive();
+	return 0;
+}
+
+BOOL CPaintOutAssembly::OnSetActive()
+{
+	const CString s = GetRecordText();
+	if (m_pSheet && !s.IsEmpty() && m_pSheet->m_stcRecord.GetSafeHwnd())
+	{
+		m_pSheet->m_stcRecord.SetWindowText(s);
+		m_pSheet->m_stcRecord.ShowWindow(SW_SHOW);
+	}
+	return CPropertyPage::OnSetActive();
+}
+
+void CPaintOutAssembly::InitColumns(long nCols, long nBase, const char* const* titles, const int* widths)
+{
+	CGridCtrl& g = *m_pGrid;
+	g.SetEditable(TRUE);
+	g.SetListMode(TRUE);
+	g.EnableDragAndDrop(TRUE);
+	g.EnableTitleTips(FALSE);
+	g.EnableInsertRow(FALSE);
+	g.EnableInsertCol(FALSE);
+	g.SetTextBkColor(0xFAFAE1);
+	if (g.GetRowCount() <= 1)
+		g.SetRowCount(1, 1);
+	g.SetColumnCount(nCols, 1);
+	g.SetFixedRowCount(1);
+	g.SetFixedColumnCount(0);
+	g.SetRowHeightAll(kPRowHeight);
+	g.SetRowHeight(0, kPTitleHeight);
+	g.SetColumnWidthAll(nBase);
+	for (long c = 0; c < nCols; ++c)
+	{
+		g.SetColumnWidth(c, widths[c]);
+		GV_ITEM item;
+		item.mask = GVIF_TEXT | GVIF_FORMAT;
+		item.row = 0;
+		item.col = c;
+		item.nFormat = DT_CENTER | DT_VCENTER;
+		item.strText = titles[c];
+		g.SetItem(&item);
+	}
+}
+
+void CPaintOutAssembly::InitGrid()
+{
+	if (GetSafeHwnd() == nullptr)
+		return;
+	if (m_nKind == 1)
+	{
+		const char* t[28] = {"\n거더", "\n현장\n이음", "\n종류", "\n부재명", "\n기본단면", "\n단면마크", "\n소조립마크",
+			"\n부재마크", "\n두께\n(mm)", "\n너비\n(mm)", "\n길이\n(mm)", "\n수량\n(개)", kAreaTitles[0], kAreaTitles[1],
+			kAreaTitles[2], kAreaTitles[3], kAreaTitles[4], "\n참조도면", "\n사용용도", "\n대소조립마크", "\n중소조립마크",
+			"\n부재번호", "\n조립번호", "\n중조립번호", "\n대조립번호", "\n기본단면번호", "\n단면번호", "\n종류번호"};
+		const bool bMark = m_pSheet && m_pSheet->m_nShowMark != 0;
+		const int w[28] = {50, 50, 120, 100, bMark ? 70 : 0, bMark ? 70 : 0, 80, 70, 70, 70, 70, 70, 90, 90, 90, 90, 90,
+			90, 90, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+		InitColumns(28, 70, t, w);
+	}
+	else if (m_nKind == 2)
+	{
+		const char* t[10] = {"\n부재명", "\n두께\n(mm)", "\n너비\n(mm)", "\n길이\n(mm)", "\n수량\n(개)", kAreaTitles[0],
+			kAreaTitles[1], kAreaTitles[2], kAreaTitles[3], kAreaTitles[4]};
+		const int w[10] = {100, 70, 70, 90, 90, 90, 90, 90, 90, 90};
+		InitColumns(10, 70, t, w);
+	}
+	else if (m_nKind == 1024)
+	{
+		const char* t[2] = {"\n구 분", "\n면적\n(㎡)"};
+		const int w[2] = {150, 80};
+		InitColumns(2, 80, t, w);
+	}
+}
+
+long CPaintOutAssembly::AppendRow()
+{
+	++m_nRow;
+	// The grid grows by halves of what it holds; DrawGrid trims it to the
+	// rows written.
+	if (m_nRow + 1 > m_pGrid->GetRowCount() || !m_bRowsReserved)
+	{
+		m_pGrid->SetRowCount(std::max(m_nRow + 1, m_bRowsReserved ? m_pGrid->GetRowCount() * 3 / 2 : m_nRow + 1), 1);
+		m_bRowsReserved = TRUE;
+	}
+	m_pGrid->SetRowHeight(m_nRow, kPRowHeight);
+	return m_nRow;
+}
+
+void CPaintOutAssembly::SetCell(long nRow, long nCol, const CString& s, int nAlign)
+{
+	m_pGrid->SetTextMatrix(nRow, nCol, s, nAlign, FALSE);
+}
+
+void CPaintOutAssembly::DrawGrid()
+{
+	if (GetSafeHwnd() == nullptr)
+		return;
+	// The lists are read only between runs: a page opened during a run is
+	// filled when the run ends.
+	CPaintCreator* pRun = m_pSheet ? m_pSheet->GetCreator() : nullptr;
+	const BOOL bListsBusy = !AfxIsGuiThread() && pRun != nullptr && pRun->IsRunning();
+	switch (bListsBusy ? 0 : m_nKind)
+	{
+	case 1: DrawGridSang(); break;
+	case 2: DrawGridBujeSang(); break;
+	case 1024: DrawGridSummary(); break;
+	default: break;
+	}
+	if (m_bRowsReserved)
+	{
+		m_pGrid->SetRowCount(m_nRow + 1, 1);
+		m_bRowsReserved = FALSE;
+	}
+	CGridCtrl& g = *m_pGrid;
+	for (int r = 1; r < g.GetRowCount(); ++r)
+		for (int c = 0; c < g.GetColumnCount(); ++c)
+			g.SetItemBkColour(r, c, r % 2 ? 0xFFFFFF : 0xFFFAF0);
+}
+
+void CPaintOutAssembly::DrawGridSang()
+{
+	const CPaintRecordList* pList = m_pSheet ? m_pSheet->GetRecordList(m_nKind) : nullptr;
+	if (pList == nullptr || pList->IsEmpty())
+		return;
+	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	const long nDec = pOpt ? pOpt->GetPointValueOfGangJae() : 3;
+	CDararIzidurApp* pBridge = m_pSheet->m_pDataManage->GetBridge();
+	const long nFirstGirder = pBridge->GetNumberStartGirder(), nFirstSplice = pBridge->GetNumberStartSplice();
+	const long nCount = static_cast<long>(pList->GetCount());
+	m_pSheet->PostMessage(CPaintOutSheet::kMsgPageFill, 0, nCount);
+	double dSub[kPAreas] = {}, dAll[kPAreas] = {};
+	auto sums = [&](LPCTSTR szLabel, double* d) {
+		const long r = AppendRow();
+		SetCell(r, 11, szLabel, kPRight);
+		for (int a = 0; a < kPAreas; ++a)
+			SetCell(r, 12 + a, AreaText(d[a], nDec), kPRight);
+	};
+	m_nRow = 0;
+	const CPaintRecord* pPrev = nullptr;
+	long nDone = 0, nPosted = 0;
+	for (POSITION pos = pList->GetHeadPosition(); pos;)
+	{
+		const CPaintRecord* p = pList->GetNext(pos);
+		if (pPrev && pPrev->m_nGroup != p->m_nGroup)
+		{
+			sums("SUB TOTAL", dSub);
+			std::fill(dSub, dSub + kPAreas, 0.0);
+		}
+		const long r = AppendRow();
+		SetCell(r, 0, p->GetStrGirder(nFirstGirder), kPCenter);
+		SetCell(r, 1, p->GetStrSplice(nFirstSplice), kPCenter);
+		SetCell(r, 2, p->GetStrEleName(), kPLeft);
+		SetCell(r, 3, p->GetStrSubEleName(), kPLeft);
+		SetCell(r, 4, p->m_strBasicSection, kPLeft);
+		SetCell(r, 5, p->m_strSectionMark, kPLeft);
+		SetCell(r, 6, p->m_strSoMark, kPLeft);
+		SetCell(r, 7, p->m_strEleMark, kPLeft);
+		SetCell(r, 8, p->GetStrThick(0), kPRight);
+		SetCell(r, 9, p->GetStrWidth(0), kPRight);
+		SetCell(r, 10, p->GetStrLength(0), kPRight);
+		SetCell(r, 11, FormatIntAsDouble(static_cast<int>(p->m_nQty), 0), kPRight);
+		for (int a = 0; a < kPAreas; ++a)
+		{
+			SetCell(r, 12 + a, AreaText(p->GetPaintArea(a), nDec), kPRight);
+			dSub[a] += p->GetPaintArea(a);
+			dAll[a] += p->GetPaintArea(a);
+		}
+		SetCell(r, 17, p->m_strRefDrawing, kPLeft);
+		SetCell(r, 18, p->m_strUsage, kPLeft);
+		SetCell(r, 19, p->m_strDaeMark, kPRight);
+		SetCell(r, 20, p->m_strJungMark, kPRight);
+		long c = 21;
+		for (long n : {p->m_nNumEle, p->m_nNumAssem, p->m_nNumJung, p->m_nNumDae, p->m_nNumBasicSection, p->m_nNumSection,
+				 p->m_nNumKind})
+			SetCell(r, c++, PaintNum(n), kPRight);
+		pPrev = p;
+		++nDone;
+		const long nPos = nDone * kPProgressSteps / nCount;
+		if (nPos != nPosted)
+		{
+			nPosted = nPos;
+			m_pSheet->PostMessage(CPaintOutSheet::kMsgPageFill, 1, nDone);
+		}
+	}
+	sums("SUB TOTAL", dSub);
+	sums("총면적", dAll);
+	m_pSheet->PostMessage(CPaintOutSheet::kMsgPageFill, 2, 0);
+	CString s;
+	s.Format("총레코드 수 : %ld", nCount);
+	SetRecordText(s);
+}
+
+void CPaintOutAssembly::DrawGridBujeSang()
+{
+	const CPaintRecordList* pList = m_pSheet ? m_pSheet->GetRecordList(m_nKind) : nullptr;
+	if (pList == nullptr || pList->IsEmpty())
+		return;
+	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	const long nDec = pOpt ? pOpt->GetPointValueOfUnitGangJae() : 4;
+	double dSub[kPAreas] = {}, dAll[kPAreas] = {};
+	auto sums = [&](LPCTSTR szLabel, double* d) {
+		const long r = AppendRow();
+		SetCell(r, 4, szLabel, kPRight);
+		for (int a = 0; a < kPAreas; ++a)
+			SetCell(r, 5 + a, AreaText(d[a], nDec), kPRight);
+	};
+	m_nRow = 0;
+	const CPaintRecord* pPrev = nullptr;
+	for (POSITION pos = pList->GetHeadPosition(); pos;)
+	{
+		const CPaintRecord* p = pList->GetNext(pos);
+		if (pPrev && pPrev->GetStrSubEleName() != p->GetStrSubEleName())
+		{
+			sums("SUB TOTAL", dSub);
+			std::fill(dSub, dSub + kPAreas, 0.0);
+		}
+		const long r = AppendRow();
+		SetCell(r, 0, p->GetStrSubEleName(), kPLeft);
+		SetCell(r, 1, p->GetStrThick(0), kPRight);
+		SetCell(r, 2, p->GetStrWidth(0), kPRight);
+		SetCell(r, 3, p->GetStrLength(0), kPRight);
+		SetCell(r, 4, FormatIntAsDouble(static_cast<int>(p->m_nQty), 0), kPRight);
+		for (int a = 0; a < kPAreas; ++a)
+		{
+			SetCell(r, 5 + a, AreaText(p->GetPaintArea(a), nDec), kPRight);
+			dSub[a] += p->GetPaintArea(a);
+			dAll[a] += p->GetPaintArea(a);
+		}
+		pPrev = p;
+	}
+	sums("SUB TOTAL", dSub);
+	sums("총면적", dAll);
+	CString s;
+	s.Format("총레코드 수 : %ld", static_cast<long>(pList->GetCount()));
+	SetRecordText(s);
+}
+
+void CPaintOutAssembly::DrawGridSummary()
+{
+	const CPaintRecordList* pList = m_pSheet ? m_pSheet->GetRecordList(m_nKind) : nullptr;
+	if (pList == nullptr || pList->IsEmpty())
+		return;
+	double dAll[kPAreas] = {};
+	for (POSITION pos = pList->GetHeadPosition(); pos;)
+	{
+		const CPaintRecord* p = pList->GetNext(pos);
+		for (int a = 0; a < kPAreas; ++a)
+			dAll[a] += p->GetPaintArea(a);
+	}
+	m_pGrid->SetRowCount(kPAreas + 1, 1);
+	for (int a = 0; a < kPAreas; ++a)
+	{
+		m_pGrid->SetRowHeight(a + 1, kPRowHeight);
+		SetCell(a + 1, 0, kSummaryNames[a], kPCenter);
+		CString s;
+		s.Format("%10.3f", dAll[a] / 1000000.0);
+		SetCell(a + 1, 1, s, kPCenter);
+	}
+	SetRecordText("총레코드 수 : ");
+}
+
+// ---- the sheet ----------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CPaintOutSheet, CPropertySheet)
+ON_MESSAGE(CPaintOutSheet::kMsgProgress, &CPaintOutSheet::OnProgress)
+ON_MESSAGE(CPaintOutSheet::kMsgPageFill, &CPaintOutSheet::OnPageFill)
+ON_MESSAGE(CPaintOutSheet::kMsgFitPages, &CPaintOutSheet::OnFitPages)
+END_MESSAGE_MAP()
+
+CPaintOutSheet::CPaintOutSheet() : CPropertySheet("")
+{
+	m_Menu.LoadMenu(102);
+	for (int i = 0; i < kPages; ++i)
+		m_pages[static_cast<size_t>(i)] = new CPaintOutAssembly(this, kPaintKindRows[i].nKind, kPaintKindRows[i].szTitle);
+}
+
+CPaintOutSheet::~CPaintOutSheet()
+{
+	if (CPaintCreator* pPaint = GetCreator(); pPaint && pPaint->IsRunning())
+	{
+		pPaint->Abort(TRUE);
+		pPaint->WaitForWork();
+	}
+	for (CPaintOutAssembly* p : m_pages)
+		p->WaitForWork();
+	CPropertySheet::DestroyWindow();
+	for (CPaintOutAssembly* p : m_pages)
+		delete p;
+	m_Menu.DestroyMenu();
+}
+
+CPaintCreator* CPaintOutSheet::GetCreator() const { return m_pDataManage ? m_pDataManage->GetPaintStandard() : nullptr; }
+
+const CPaintRecordList* CPaintOutSheet::GetRecordList(long nKind) const
+{
+	const CPaintCreator* pPaint = GetCreator();
+	if (pPaint == nullptr)
+		return nullptr;
+	return nKind == 2 ? &pPaint->GetListMember() : &pPaint->GetListDetail();
+}
+
+CPaintOutAssembly* CPaintOutSheet::GetKindPage(long nKind) const
+{
+	for (CPaintOutAssembly* p : m_pages)
+		if (p->GetKind() == nKind)
+			return p;
+	return nullptr;
+}
+
+BOOL CPaintOutSheet::Create(CWnd* pParentWnd, long nTableFlag, long nUnused, long nDimType)
+{
+	(void)nUnused;
+	m_nTableFlag = nTableFlag;
+	m_DimType = nDimType;
+	if (GetSafeHwnd() != nullptr)
+	{
+		ShowWindow(SW_SHOWNORMAL);
+		return TRUE;
+	}
+	if (GetPageCount() == 0)
+		for (int i = 0; i < kPages; ++i)
+			if (nTableFlag & kPaintKindRows[i].nKind)
+				AddPage(m_pages[static_cast<size_t>(i)]);
+	if (!CPropertySheet::Create(pParentWnd))
+		return FALSE;
+	ShowWindow(SW_SHOW);
+	return TRUE;
+}
+
+BOOL CPaintOutSheet::OnInitDialog()
+{
+	CPropertySheet::OnInitDialog();
+	SetWindowText("도장집계표");
+	QWidget* w = GetSafeHwnd();
+	for (QPushButton* pb : w->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
+		pb->hide();
+	if (QLayout* l = w->layout())
+	{
+		QMargins m = l->contentsMargins();
+		m.setBottom(m.bottom() + 26);
+		l->setContentsMargins(m);
+	}
+	m_Font.CreateFont(12, 0, 0, 0, 400, FALSE, FALSE, FALSE, 1, 5, 0x10, 0, 0x22, "굴림체");
+	w->resize(std::max(w->width(), 780), w->height() + 100);
+	const CRect r0(0, 0, 90, 21);
+	m_btnMake.Create("생성(&R)", r0, this, IDC_BUTTON_MAKE);
+	m_btnSave.Create("저장(&S)", r0, this, IDC_BUTTON_SAVE);
+	m_btnPrint.Create("인쇄(&P)", r0, this, IDC_BUTTON_PRINT);
+	CXvMenuButton* buttons[3] = {&m_btnMake, &m_btnSave, &m_btnPrint};
+	for (int i = 0; i < 3; ++i)
+	{
+		buttons[i]->SetFont(&m_Font);
+		buttons[i]->ShowWindow(SW_SHOW);
+		buttons[i]->SetMenu(m_Menu.GetSubMenu(i));
+	}
+	m_btnClose.Create("닫기(&C)", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, r0, this, IDC_BUTTON_CLOSE);
+	m_ctlProgress.Create(WS_CHILD, CRect(0, 0, 200, 21), this, IDC_PROGRESS);
+	CreatePaintLabel(m_stcStatus, this, IDC_STATUS, CRect(0, 0, 200, 21));
+	CreatePaintLabel(m_stcRecord, this, IDC_RECORD, CRect(0, 0, 200, 21));
+	for (CWnd* p : std::initializer_list<CWnd*>{&m_btnClose, &m_ctlProgress, &m_stcStatus, &m_stcRecord})
+		p->SetFont(&m_Font);
+	CRect rc;
+	GetClientRect(&rc);
+	OnSize(0, rc.Width(), rc.Height());
+	CenterWindow(GetParent());
+	return TRUE;
+}
+
+void CPaintOutSheet::OnDestroy()
+{
+	CPropertySheet::OnDestroy();
+	m_Font.DeleteObject();
+}
+
+void CPaintOutSheet::OnSize(UINT nType, int cx, int cy)
+{
+	CPropertySheet::OnSize(nType, cx, cy);
+	if (cx == 0 || cy == 0)
+		return;
+	const struct
+	{
+		CWnd* p;
+		int x, y, w, h;
+	} places[] = {
+		{&m_btnMake, 10, cy - 23, 90, 21},
+		{&m_btnSave, 110, cy - 23, 90, 21},
+		{&m_btnPrint, 210, cy - 23, 90, 21},
+		{&m_btnClose, cx - 92, cy - 23, 90, 21},
+		{&m_ctlProgress, 350, cy - 23, 200, 21},
+		{&m_stcStatus, 510, cy - 23, 200, 21},
+		{&m_stcRecord, 340, cy - 18, 200, 21},
+	};
+	for (const auto& p : places)
+		if (p.p->GetSafeHwnd())
+			p.p->MoveWindow(p.x, p.y, p.w, p.h);
+	PostMessage(kMsgFitPages, 0, 0);
+}
+
+LRESULT CPaintOutSheet::OnFitPages(WPARAM, LPARAM)
+{
+	for (int i = 0; i < GetPageCount(); ++i)
+	{
+		CPropertyPage* p = GetPage(i);
+		QWidget* w = p->GetSafeHwnd();
+		if (w != nullptr && w->parentWidget() != nullptr)
+			p->MoveWindow(0, 0, w->parentWidget()->width(), w->parentWidget()->height());
+	}
+	return 0;
+}
+
+BOOL CPaintOutSheet::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+	if (HIWORD(wParam) == BN_CLICKED)
+		switch (LOWORD(wParam))
+		{
+		case IDC_BUTTON_MAKE: OnMakeCommand(m_btnMake.GetMenuResult()); return TRUE;
+		case IDC_BUTTON_SAVE: OnSaveCommand(m_btnSave.GetMenuResult()); return TRUE;
+		case IDC_BUTTON_PRINT: OnPrintCommand(m_btnPrint.GetMenuResult()); return TRUE;
+		case IDC_BUTTON_CLOSE: OnButtonClose(); return TRUE;
+		case IDOK:
+		case IDCANCEL: return TRUE;
+		default: break;
+		}
+	return CPropertySheet::OnCommand(wParam, lParam);
+}
+
+void CPaintOutSheet::OnMakeCommand(UINT nCmd)
+{
+	CPaintCreator* pPaint = GetCreator();
+	if (pPaint == nullptr || pPaint->IsRunning())
+		return;
+	// No page reads the lists while a run rebuilds them.
+	for (int i = 0; i < GetPageCount(); ++i)
+		while (static_cast<CPaintOutAssembly*>(GetPage(i))->IsRunning())
+			PumpMessages();
+	if (nCmd == CBMOutSheet::ID_MAKE_AUTO)
+		pPaint->SetWorkValue(0, "", m_DimType, m_nTableFlag);
+	else if (nCmd == CBMOutSheet::ID_MAKE_IMPORT)
+	{
+		CFileDialog dlg(TRUE, "*.xls", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kPaintFilter);
+		dlg.Request().strTitle = "엑셀 파일열기";
+		if (dlg.DoModal() != IDOK)
+			return;
+		m_strXLFile = dlg.GetPathName();
+		pPaint->SetWorkValue(1, m_strXLFile, m_DimType, m_nTableFlag);
+	}
+	else
+		return;
+	Start(static_cast<long>(nCmd));
+	pPaint->Begin(this, kMsgProgress);
+}
+
+void CPaintOutSheet::Start(long nCmd)
+{
+	m_bRunning = TRUE;
+	CRect rc;
+	GetClientRect(&rc);
+	if (nCmd == CBMOutSheet::ID_MAKE_AUTO)
+	{
+		m_ctlProgress.SetRange32(0, 100);
+		m_ctlProgress.SetPos(0);
+		m_ctlProgress.ShowWindow(SW_SHOW);
+		m_stcStatus.MoveWindow(rc.left + 560, rc.bottom - 17, 190, 20);
+	}
+	else
+	{
+		m_stcStatus.MoveWindow(rc.left + 310, rc.bottom - 17, 440, 20);
+		CString s;
+		s.Format("%s 파일을 여는중....", (LPCTSTR)PaintFileNamePart(m_strXLFile));
+		m_stcStatus.SetWindowText(s);
+	}
+	m_stcStatus.ShowWindow(SW_SHOW);
+	m_btnClose.SetWindowText("취소(&S)");
+	m_btnMake.EnableWindow(FALSE);
+	m_btnSave.EnableWindow(FALSE);
+	m_btnPrint.EnableWindow(FALSE);
+	m_stcRecord.ShowWindow(SW_HIDE);
+}
+
+LRESULT CPaintOutSheet::OnProgress(WPARAM wParam, LPARAM lParam)
+{
+	switch (wParam)
+	{
+	case 0: m_ctlProgress.SetPos(static_cast<int>(lParam)); break;
+	case 1:
+		if (const CString* p = reinterpret_cast<const CString*>(lParam))
+			m_stcStatus.SetWindowText(*p);
+		break;
+	case 4: Finish(); break;
+	default: break;
+	}
+	return 0;
+}
+
+LRESULT CPaintOutSheet::OnPageFill(WPARAM wParam, LPARAM lParam)
+{
+	switch (wParam)
+	{
+	case 0:
+		m_stcRecord.ShowWindow(SW_HIDE);
+		m_ctlProgress.SetRange32(0, static_cast<int>(lParam));
+		m_ctlProgress.SetPos(0);
+		m_ctlProgress.ShowWindow(SW_SHOW);
+		break;
+	case 1: m_ctlProgress.SetPos(static_cast<int>(lParam)); break;
+	case 2:
+		if (!m_bRunning)
+			m_ctlProgress.ShowWindow(SW_HIDE);
+		m_stcRecord.ShowWindow(SW_SHOW);
+		break;
+	default: break;
+	}
+	return 0;
+}
+
+void CPaintOutSheet::Finish()
+{
+	m_bRunning = FALSE;
+	m_ctlProgress.ShowWindow(SW_HIDE);
+	m_stcStatus.ShowWindow(SW_HIDE);
+	m_btnClose.SetWindowText("닫기(&C)");
+	m_btnMake.EnableWindow(TRUE);
+	m_btnSave.EnableWindow(TRUE);
+	m_btnPrint.EnableWindow(TRUE);
+	for (int i = 0; i < GetPageCount(); ++i)
+	{
+		auto* p = static_cast<CPaintOutAssembly*>(GetPage(i));
+		while (p->IsRunning())
+			PumpMessages();
+		p->DrawGrid();
+	}
+	m_stcRecord.ShowWindow(SW_SHOW);
+	if (CPropertyPage* p = GetActivePage())
+		p->OnSetActive();
+}
+
+CString CPaintOutSheet::DefaultSaveName() const
+{
+	CBMCreator* pBM = m_pDataManage ? m_pDataManage->GetBMStandard() : nullptr;
+	CString s = pBM && pBM->m_pTStandard ? pBM->m_pTStandard->GetPathName() : CString();
+	const int nDot = s.Find('.');
+	if (nDot >= 0)
+		s = s.Left(nDot);
+	return s + "_도장";
+}
+
+void CPaintOutSheet::OnSaveCommand(UINT nCmd)
+{
+	if (m_bRunning)
+		return;
+	// The last saved book opens as on the steel sheet.
+	if (nCmd == CBMOutSheet::ID_OPEN_OUTPUT)
+	{
+		if (m_strXLFile.IsEmpty())
+		{
+			AfxMessageBox("저장된 파일이 없습니다.", MB_OK | MB_ICONINFORMATION);
+			return;
+		}
+		ShellExecute(nullptr, "open", CBMOutSheet::SavedBookPath(m_strXLFile), nullptr, nullptr, SW_SHOWNORMAL);
+		return;
+	}
+	if (nCmd != CBMOutSheet::ID_SAVE_CURRENT && nCmd != CBMOutSheet::ID_SAVE_ALL)
+		return;
+	auto* pActive = static_cast<CPaintOutAssembly*>(GetActivePage());
+	const CString sName = DefaultSaveName();
+	const CString sInitial = nCmd == CBMOutSheet::ID_SAVE_CURRENT
+								 ? sName + "_" + (pActive ? pActive->m_strCaption : CString())
+								 : sName + "_도장집계표";
+	CFileDialog dlg(FALSE, "*.xls", sInitial, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kPaintFilter);
+	dlg.Request().strTitle = "엑셀 파일저장";
+	if (dlg.DoModal() != IDOK)
+		return;
+	m_strXLFile = dlg.GetPathName();
+	CMsgDlg msg(this);
+	msg.SetCmdType(1);
+	if (nCmd == CBMOutSheet::ID_SAVE_CURRENT)
+	{
+		if (pActive == nullptr)
+			return;
+		msg.AddGridCtrl(pActive->GetGrid());
+		msg.AddSaveSheetName(pActive->m_strCaption);
+	}
+	else
+		for (int i = 0; i < GetPageCount(); ++i)
+		{
+			auto* p = static_cast<CPaintOutAssembly*>(GetPage(i));
+			if (!IsPageCreated(i))
+				SetActivePage(i);
+			while (p->IsRunning())
+				PumpMessages();
+			PumpMessages();
+			msg.AddGridCtrl(p->GetGrid());
+			msg.AddSaveSheetName(p->m_strCaption);
+		}
+	msg.SetSaveFileName(m_strXLFile);
+	msg.Run(nullptr, 0);
+}
+
+void CPaintOutSheet::OnPrintCommand(UINT nCmd)
+{
+	auto* pActive = static_cast<CPaintOutAssembly*>(GetActivePage());
+	if (pActive == nullptr || pActive->GetGrid()->GetSafeHwnd() == nullptr)
+		return;
+	if (nCmd == CBMOutSheet::ID_PRINT_PREVIEW)
+		pActive->GetGrid()->PrintPreview();
+	else if (nCmd == CBMOutSheet::ID_PRINT)
+		pActive->GetGrid()->Print(TRUE);
+}
+
+void CPaintOutSheet::OnButtonClose()
+{
+	CPaintCreator* pPaint = GetCreator();
+	if (pPaint && pPaint->IsRunning())
+	{
+		pPaint->Abort(TRUE);
+		return;
+	}
+	DestroyWindow();
+}

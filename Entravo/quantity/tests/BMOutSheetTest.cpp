@@ -1,0 +1,533 @@
+// The steel quantity sheet on the plate-girder sample bridge: the tabs the
+// main window's mask offers, an automatic creation filling every table,
+// the look of the detail table (stripes, totals) grabbed as a picture, and
+// the workbook that "save all" writes.
+
+#include "Entravo/framework/tests/EntravoTestApp.h"
+#include "Entravo/quantity/BMOutSangPage.h"
+#include "Entravo/quantity/BMOutSheet.h"
+
+#include "platform/Steelrol/tests/QuantityFixture.h"
+#include "testsupport/ScratchDir.h"
+
+#include <Steelrol/BMCreator.h>
+#include <Steelrol/GangjeBase.h>
+#include <Tabwerk/XLBook.h>
+#include <Tabwerk/XLControl.h>
+
+#include <mfcwnd/FileDialog.h>
+
+#include <QImage>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace bmoutsheettest
+{
+constexpr long kMainMask = 0x3F800613;
+
+QColor FromColorRef(COLORREF c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+// The sample bridge with plates and a creator the sheet reaches through
+// the data manager.
+struct SheetFixture
+{
+	CDataManage dm;
+	std::unique_ptr<CBMCreator> pBM;
+	CBMOutSheet sheet;
+
+	SheetFixture()
+	{
+		EntravoApp();
+		velmo_test::MakeSampleWithPlates(dm);
+		pBM = std::make_unique<CBMCreator>(&dm);
+		dm.SetBMStandard(pBM.get());
+		sheet.m_pDataManage = &dm;
+	}
+	~SheetFixture()
+	{
+		sheet.DestroyWindow();
+		dm.SetBMStandard(nullptr);
+	}
+
+	// Pumps until the condition holds (at most a minute).
+	template <class F>
+	static bool PumpUntil(F done)
+	{
+		const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+		while (!done())
+		{
+			if (std::chrono::steady_clock::now() > until)
+				return false;
+			PumpMessages();
+			std::this_thread::sleep_for(std::chrono::milliseconds(2));
+		}
+		PumpMessages();
+		return true;
+	}
+
+	void OpenEveryTab()
+	{
+		for (int i = 0; i < sheet.GetPageCount(); ++i)
+		{
+			sheet.SetActivePage(i);
+			auto* p = static_cast<CBMOutSangPage*>(sheet.GetPage(i));
+			ASSERT_TRUE(PumpUntil([p] { return !p->IsRunning(); }));
+		}
+	}
+
+	void MakeTables()
+	{
+		sheet.OnMakeCommand(CBMOutSheet::ID_MAKE_AUTO);
+		EXPECT_TRUE(sheet.IsRunning());
+		EXPECT_FALSE(sheet.m_btnMake.IsWindowEnabled());
+		ASSERT_TRUE(PumpUntil([this] { return !sheet.IsRunning(); }));
+		EXPECT_TRUE(sheet.m_btnMake.IsWindowEnabled());
+		ASSERT_GT(pBM->GetTotalWeight(), 0.0);
+	}
+};
+
+long LastRow(CGridCtrl* g) { return g->GetRowCount() - 1; }
+
+std::string Run(const std::string& cmd)
+{
+	std::string out;
+	if (FILE* f = ::popen(cmd.c_str(), "r"))
+	{
+		char buf[4096];
+		size_t n;
+		while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+			out.append(buf, n);
+		::pclose(f);
+	}
+	return out;
+}
+
+// LibreOffice computes the book again (every formula on load) and writes
+// each sheet as CSV; answers the rows of the detail sheet.
+std::vector<std::vector<std::string>> RecalculatedRows(const std::filesystem::path& dir, const std::string& file)
+{
+	const auto profile = dir / "profile";
+	std::filesystem::create_directories(profile / "user");
+	std::ofstream(profile / "user" / "registrymodifications.xcu")
+		<< "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+		   "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" "
+		   "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
+		   "<item oor:path=\"/org.openoffice.Office.Calc/Formula/Load\"><prop oor:name=\"OOXMLRecalcMode\" "
+		   "oor:op=\"fuse\"><value>0</value></prop></item>\n</oor:items>\n";
+	Run("cd '" + dir.string() + "' && timeout 600 soffice -env:UserInstallation=file://" + profile.string() +
+		" --headless --norestore --nolockcheck --convert-to "
+		"'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,false,false,false,false,-1' --outdir out '" + file +
+		"' >/dev/null 2>&1");
+	std::vector<std::vector<std::string>> rows;
+	for (const auto& e : std::filesystem::directory_iterator(dir / "out"))
+	{
+		std::ifstream in(e.path(), std::ios::binary);
+		std::stringstream ss;
+		ss << in.rdbuf();
+		const std::string text = ss.str();
+		std::vector<std::string> fields;
+		std::string f;
+		bool q = false;
+		for (size_t i = 0; i < text.size(); ++i)
+		{
+			const char c = text[i];
+			if (q)
+			{
+				if (c == '"' && i + 1 < text.size() && text[i + 1] == '"')
+					f += text[++i];
+				else if (c == '"')
+					q = false;
+				else
+					f += c;
+			}
+			else if (c == '"')
+				q = true;
+			else if (c == ',')
+			{
+				fields.push_back(f);
+				f.clear();
+			}
+			else if (c == '\n')
+			{
+				fields.push_back(f);
+				f.clear();
+				rows.push_back(fields);
+				fields.clear();
+			}
+			else if (c != '\r')
+				f += c;
+		}
+		if (!f.empty() || !fields.empty())
+		{
+			fields.push_back(f);
+			rows.push_back(fields);
+		}
+	}
+	return rows;
+}
+}  // namespace bmoutsheettest
+
+using namespace bmoutsheettest;
+
+TEST(BMOutSheet, MainWindowMaskShowsElevenTabsInPageOrder)
+{
+	SheetFixture f;
+	ASSERT_TRUE(f.sheet.Create(nullptr, kMainMask, 0, 0));
+	const char* want[] = {"상세 집계표", "강종별 두께별", "차량적재", "차량적재 총괄", "단면타입별", "부재별", "부재별 총괄",
+		"거더별 총괄", "부재종류별 총괄", "상세별 공제", "부재별 공제"};
+	ASSERT_EQ(f.sheet.GetPageCount(), 11);
+	for (int i = 0; i < 11; ++i)
+		EXPECT_EQ(f.sheet.GetPage(i)->m_strCaption, want[i]) << i;
+	CString s;
+	f.sheet.GetWindowText(s);
+	EXPECT_EQ(s, "강재집계표");
+	// A second Create only restores the window: the tabs stay, the mask is kept.
+	EXPECT_TRUE(f.sheet.Create(nullptr, 0x3F, 1, 0));
+	EXPECT_EQ(f.sheet.GetPageCount(), 11);
+	EXPECT_EQ(f.sheet.m_nTableFlag, 0x3F);
+	EXPECT_EQ(f.sheet.m_nShowMark, 1);
+}
+
+TEST(BMOutSheet, EveryOfferedKindAddsItsTabAndTitleOnlyKindsStayEmpty)
+{
+	SheetFixture f;
+	// All fifteen offered kinds (bit 0x2 has no tab).
+	const long nOffered = 0x1 | 0x2 | 0x4 | 0x10 | 0x20 | 0x200 | 0x400 | 0x200000 | 0x400000 | 0x800000 | 0x1000000 |
+						  0x2000000 | 0x4000000 | 0x8000000 | 0x10000000 | 0x20000000;
+	ASSERT_TRUE(f.sheet.Create(nullptr, nOffered, 0, 0));
+	ASSERT_EQ(f.sheet.GetPageCount(), 15);
+	EXPECT_EQ(f.sheet.GetPage(1)->m_strCaption, "기본도 정산용");
+	EXPECT_EQ(f.sheet.GetPage(2)->m_strCaption, "표준 집계표(제작용)");
+	EXPECT_EQ(f.sheet.GetPage(3)->m_strCaption, "공정별 두께별 상세");
+	f.MakeTables();
+	f.OpenEveryTab();
+	auto* pBasic = f.sheet.GetKindPage(0x400000);
+	CGridCtrl* g = pBasic->GetGrid();
+	EXPECT_EQ(g->GetRowCount(), 2);
+	EXPECT_EQ(g->GetColumnCount(), 20);
+	EXPECT_EQ(g->GetTextMatrix(0, 5), "기 본 도");
+	EXPECT_EQ(g->GetTextMatrix(0, 11), "제 작 도");
+	for (long nKind : {0x4L, 0x20L, 0x200000L})
+	{
+		EXPECT_EQ(f.sheet.GetKindPage(nKind)->GetGrid()->GetRowCount(), 1) << nKind;
+		EXPECT_TRUE(f.sheet.GetKindPage(nKind)->GetRecordText().IsEmpty());
+	}
+}
+
+TEST(BMOutSheet, AutomaticCreationEndsEveryTableWithTheTotalWeight)
+{
+	SheetFixture f;
+	ASSERT_TRUE(f.sheet.Create(nullptr, kMainMask, 0, 0));
+	f.OpenEveryTab();
+	f.MakeTables();
+	CGangjeBase base(f.dm.GetBridge());
+	const long nDec = CDataManage::GetGlobalOption()->GetPointValueOfGangJae();
+	const BOOL bTonf = CDataManage::GetGlobalOption()->GetDesignUnitTonfMeter() != 0;
+	const double dUnit = bTonf ? 0.001 : 1.0;
+	const CString sTotal = base.GetStringWeight(dUnit * f.pBM->GetTotalWeight(), nDec);
+	for (int i = 0; i < f.sheet.GetPageCount(); ++i)
+	{
+		auto* p = static_cast<CBMOutSangPage*>(f.sheet.GetPage(i));
+		SCOPED_TRACE((LPCTSTR)p->m_strCaption);
+		CGridCtrl* g = p->GetGrid();
+		const long r = LastRow(g);
+		ASSERT_GT(r, 0);
+		long nLabel = -1;
+		for (int c = 0; c < g->GetColumnCount(); ++c)
+			if (g->GetTextMatrix(r, c) == "총중량")
+			{
+				nLabel = c;
+				break;
+			}
+		ASSERT_GE(nLabel, 0);
+		// "차량적재 총괄" labels two cells; its value stands in column 3.
+		const long nValue = p->GetKind() == 0x400 ? 3 : nLabel + 1;
+		if (p->GetKind() != 0x4000000 && p->GetKind() != 0x8000000)
+		{
+			CString sShown = g->GetTextMatrix(r, nValue);
+			sShown.Remove(',');
+			CString sWant = sTotal;
+			sWant.Remove(',');
+			EXPECT_EQ(sShown, sWant);
+			CString sSummary;
+			sSummary.Format("총중량 : %.3f tonf", f.pBM->GetTotalWeight() / 1000.0);
+			EXPECT_EQ(p->GetWeightText(), sSummary);
+		}
+	}
+	// The detail table: a subtotal per splice segment, the formula of a plate.
+	CGridCtrl* g = f.sheet.GetKindPage(0x1)->GetGrid();
+	long nSub = 0, nPlateRow = -1;
+	for (long r = 1; r < g->GetRowCount(); ++r)
+	{
+		if (g->GetTextMatrix(r, 10) == "SUB TOTAL")
+			++nSub;
+		if (nPlateRow < 0 && g->GetTextMatrix(r, 36) == "0")
+			nPlateRow = r;
+	}
+	EXPECT_GT(nSub, 0);
+	ASSERT_GT(nPlateRow, 0);
+	CString sFormula;
+	sFormula.Format(bTonf ? "=ROUND(G%ld*H%ld*I%ld*J%ld*K%ld/1000000000*V%ld/1000,%ld)"
+						  : "=ROUND(G%ld*H%ld*I%ld*J%ld*K%ld/1000000000*V%ld,%ld)", nPlateRow + 1, nPlateRow + 1, nPlateRow + 1,
+		nPlateRow + 1, nPlateRow + 1, nPlateRow + 1, nDec);
+	EXPECT_EQ(g->GetTextMatrix(nPlateRow, 24), sFormula);
+	// The mark columns and the identifiers are hidden with the mark switch 0.
+	for (int c : {4, 5, 13, 14, 15, 16, 17, 19, 20, 22, 30, 36})
+		EXPECT_EQ(g->GetColumnWidth(c), 0) << c;
+	EXPECT_EQ(g->GetColumnWidth(21), 70);
+}
+
+TEST(BMOutSheet, DetailTableShowsStripesAndHighlightedTotals)
+{
+	SheetFixture f;
+	ASSERT_TRUE(f.sheet.Create(nullptr, kMainMask, 0, 0));
+	f.MakeTables();
+	f.sheet.SetActivePage(0);
+	auto* p = f.sheet.GetKindPage(0x1);
+	ASSERT_TRUE(SheetFixture::PumpUntil([p] { return !p->IsRunning(); }));
+	CGridCtrl* g = p->GetGrid();
+	ASSERT_GT(g->GetRowCount(), 3);
+	EXPECT_EQ(g->GetItemBkColour(1, 3), CBMOutSangPage::kRowOdd);
+	EXPECT_EQ(g->GetItemBkColour(2, 3), CBMOutSangPage::kRowEven);
+	long nSub = -1;
+	for (long r = 1; r < g->GetRowCount() && nSub < 0; ++r)
+		if (g->GetTextMatrix(r, 10) == "SUB TOTAL")
+			nSub = r;
+	ASSERT_GT(nSub, 0);
+	EXPECT_EQ(g->GetItemBkColour(nSub, 10), CBMOutSangPage::kTotalBk);
+	EXPECT_EQ(g->GetItemBkColour(nSub, 11), CBMOutSangPage::kTotalBk);
+	EXPECT_NE(g->GetItemBkColour(nSub, 3), CBMOutSangPage::kTotalBk);
+
+	// What a person sees: the second data row tinted, the first white.
+	QWidget* w = f.sheet.GetSafeHwnd();
+	w->resize(1100, 700);
+	PumpMessages();
+	const QImage img = w->grab().toImage();
+	if (const char* dir = std::getenv("VELMO_SCREENSHOT_DIR"))
+		img.save(QString(dir) + "/steel-quantity-detail.png");
+	QWidget* gw = g->GetSafeHwnd();
+	const QPoint at = gw->mapTo(w, QPoint(0, 0));
+	int y1 = 0;
+	for (int r = 0; r < 1; ++r)
+		y1 += g->GetRowHeight(r);
+	const int x = g->GetColumnWidth(0) + g->GetColumnWidth(1) + 60;  // inside the 종류 column
+	const QColor odd = img.pixelColor(at.x() + x, at.y() + y1 + 9);
+	const QColor even = img.pixelColor(at.x() + x, at.y() + y1 + g->GetRowHeight(1) + 9);
+	// Sample a few pixels of each row: most carry the row's colour.
+	auto share = [&](int yTop, int h, const QColor& c) {
+		int n = 0, all = 0;
+		for (int yy = yTop + 3; yy < yTop + h - 3; ++yy)
+			for (int xx = at.x() + g->GetColumnWidth(0) + g->GetColumnWidth(1) + 3;
+				 xx < at.x() + g->GetColumnWidth(0) + g->GetColumnWidth(1) + 117; ++xx)
+			{
+				++all;
+				n += img.pixelColor(xx, yy) == c;
+			}
+		return all ? double(n) / all : 0.0;
+	};
+	(void)odd;
+	(void)even;
+	EXPECT_GT(share(at.y() + y1, g->GetRowHeight(1), FromColorRef(CBMOutSangPage::kRowOdd)), 0.5);
+	EXPECT_GT(share(at.y() + y1 + g->GetRowHeight(1), g->GetRowHeight(2), FromColorRef(CBMOutSangPage::kRowEven)), 0.5);
+	// The summary labels read the active page's texts.
+	CString s;
+	f.sheet.m_stcWeight.GetWindowText(s);
+	EXPECT_EQ(s.Find("총중량 : "), 0) << (LPCTSTR)s;
+	EXPECT_TRUE(f.sheet.m_stcWeight.IsWindowVisible());
+}
+
+TEST(BMOutSheet, SaveAllWritesOneSheetPerTableWithWeightFormulas)
+{
+	SheetFixture f;
+	ASSERT_TRUE(f.sheet.Create(nullptr, kMainMask | 0x4 | 0x400000, 0, 0));
+	f.MakeTables();
+	velmo_test::ScratchDir dir("steel-sheet");
+	const std::string path = (dir.Path() / "bridge_강재집계표.xls").string();
+	CString seenName;
+	auto old = AfxSetFileDialogHandler([&](const CFileDialogRequest& req) {
+		seenName = req.strInitialName;
+		return CString(path.c_str());
+	});
+	f.sheet.OnSaveCommand(CBMOutSheet::ID_SAVE_ALL);
+	AfxSetFileDialogHandler(old);
+	EXPECT_EQ(seenName, "_강재_강재집계표");
+	const std::string saved = (LPCTSTR)CBMOutSheet::SavedBookPath(path.c_str());
+	ASSERT_TRUE(std::filesystem::exists(saved));
+	CXLBook book;
+	book.LoadXlsx(saved);
+	// The title-only tables are left out.
+	ASSERT_EQ(book.GetSheetCount(), 11);
+	EXPECT_EQ(book.GetSheet(0).GetName(), "상세 집계표");
+	EXPECT_EQ(book.GetSheet(10).GetName(), "부재별 공제");
+	// Column Y holds formulas that give column L.
+	CGridCtrl* g = f.sheet.GetKindPage(0x1)->GetGrid();
+	long nFormulas = 0;
+	for (long r = 1; r < g->GetRowCount(); ++r)
+	{
+		if (g->GetTextMatrix(r, 24).IsEmpty())
+			continue;
+		++nFormulas;
+		EXPECT_EQ(book.GetFormulaText(0, r, 24), (LPCTSTR)g->GetTextMatrix(r, 24));
+		const CXLValue y = book.GetValue(0, r, 24);
+		const CXLValue l = book.GetValue(0, r, 11);
+		EXPECT_NEAR(y.m_dNumber, l.m_dNumber, 1e-9) << r;
+	}
+	EXPECT_GT(nFormulas, 0);
+}
+
+TEST(BMOutSheet, SavedDetailTableRecalculatesToItsWeights)
+{
+	SheetFixture f;
+	ASSERT_TRUE(f.sheet.Create(nullptr, kMainMask, 0, 0));
+	f.MakeTables();
+	velmo_test::ScratchDir dir("steel-sheet-recalc");
+	const std::string path = (dir.Path() / "detail.xls").string();
+	auto old = AfxSetFileDialogHandler([&](const CFileDialogRequest&) { return CString(path.c_str()); });
+	f.sheet.OnSaveCommand(CBMOutSheet::ID_SAVE_CURRENT);
+	AfxSetFileDialogHandler(old);
+	const std::string saved = (LPCTSTR)CBMOutSheet::SavedBookPath(path.c_str());
+	// The Y cells were saved as formulas, not as texts.
+	CXLBook book;
+	book.LoadXlsx(saved);
+	CGridCtrl* g = f.sheet.GetKindPage(0x1)->GetGrid();
+	long nFormulas = 0;
+	for (long r = 1; r < g->GetRowCount(); ++r)
+		if (!g->GetTextMatrix(r, 24).IsEmpty())
+		{
+			++nFormulas;
+			ASSERT_EQ(book.GetFormulaText(0, r, 24), (LPCTSTR)g->GetTextMatrix(r, 24)) << r;
+		}
+	ASSERT_GT(nFormulas, 0);
+	const auto rows = RecalculatedRows(dir.Path(), "detail.xlsx");
+	ASSERT_GE(static_cast<long>(rows.size()), g->GetRowCount() - 1);
+	long nChecked = 0;
+	for (long r = 1; r < g->GetRowCount(); ++r)
+	{
+		if (g->GetTextMatrix(r, 24).IsEmpty() || rows[r].size() < 25)
+			continue;
+		CString sL = g->GetTextMatrix(r, 11);
+		sL.Remove(',');
+		EXPECT_NEAR(std::stod(rows[r][24]), std::stod((LPCTSTR)sL), 1e-9) << r;
+		++nChecked;
+	}
+	EXPECT_EQ(nChecked, nFormulas);
+}
+
+TEST(BMOutSheet, TabsOpenedWhileACreationRunsAreFilledWhenItEnds)
+{
+	SheetFixture f;
+	ASSERT_TRUE(f.sheet.Create(nullptr, kMainMask, 0, 0));
+	f.sheet.OnMakeCommand(CBMOutSheet::ID_MAKE_AUTO);
+	// Every tab opened at once: their workers start while the run builds.
+	for (int i = 0; i < f.sheet.GetPageCount(); ++i)
+		f.sheet.SetActivePage(i);
+	ASSERT_TRUE(SheetFixture::PumpUntil([&f] {
+		if (f.sheet.IsRunning())
+			return false;
+		for (int i = 0; i < f.sheet.GetPageCount(); ++i)
+			if (static_cast<CBMOutSangPage*>(f.sheet.GetPage(i))->IsRunning())
+				return false;
+		return true;
+	}));
+	for (int i = 0; i < f.sheet.GetPageCount(); ++i)
+	{
+		auto* p = static_cast<CBMOutSangPage*>(f.sheet.GetPage(i));
+		CGridCtrl* g = p->GetGrid();
+		bool bTotal = false;
+		for (int c = 0; c < g->GetColumnCount(); ++c)
+			bTotal = bTotal || g->GetTextMatrix(g->GetRowCount() - 1, c) == "총중량";
+		EXPECT_TRUE(bTotal) << (LPCTSTR)p->m_strCaption;
+		EXPECT_FALSE(g->IsRunningThread()) << (LPCTSTR)p->m_strCaption;
+	}
+	// A second run starts only once no page reads the lists, and refills them.
+	f.sheet.OnMakeCommand(CBMOutSheet::ID_MAKE_AUTO);
+	ASSERT_TRUE(SheetFixture::PumpUntil([&f] { return !f.sheet.IsRunning(); }));
+	CGridCtrl* g = f.sheet.GetKindPage(0x1)->GetGrid();
+	EXPECT_EQ(g->GetTextMatrix(g->GetRowCount() - 1, 10), "총중량");
+}
+
+TEST(BMOutSheet, ImportOfABookNotOursKeepsTheTables)
+{
+	SheetFixture f;
+	ASSERT_TRUE(f.sheet.Create(nullptr, kMainMask, 0, 0));
+	f.MakeTables();
+	CGridCtrl* g = f.sheet.GetKindPage(0x1)->GetGrid();
+	const int nRows = g->GetRowCount();
+	const CString sTotal = g->GetTextMatrix(nRows - 1, 11);
+	velmo_test::ScratchDir dir("steel-sheet-import");
+	const std::string path = (dir.Path() / "other.xlsx").string();
+	{
+		CXLControl xl(0);
+		ASSERT_TRUE(xl.NewXL());
+		xl.SaveAs(path.c_str());
+		xl.QuitXL();
+	}
+	auto old = AfxSetFileDialogHandler([&](const CFileDialogRequest& req) {
+		EXPECT_NE(req.strFilter.Find("*.xlsx"), -1);
+		return CString(path.c_str());
+	});
+	f.sheet.OnMakeCommand(CBMOutSheet::ID_MAKE_IMPORT);
+	AfxSetFileDialogHandler(old);
+	ASSERT_TRUE(SheetFixture::PumpUntil([&f] { return !f.sheet.IsRunning(); }));
+	EXPECT_TRUE(f.sheet.m_btnMake.IsWindowEnabled());
+	EXPECT_EQ(g->GetRowCount(), nRows);
+	EXPECT_EQ(g->GetTextMatrix(nRows - 1, 11), sTotal);
+	EXPECT_NE(f.pBM->GetStatusText().Find("other.xlsx"), -1) << (LPCTSTR)f.pBM->GetStatusText();
+}
+
+TEST(BMOutSheet, KilogramUnitsTitleAndSumTheTablesInKgf)
+{
+	SheetFixture f;
+	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	const long nOld = pOpt->GetDesignUnitTonfMeter();
+	pOpt->SetDesignUnitTonfMeter(0);
+	ASSERT_TRUE(f.sheet.Create(nullptr, 0x1 | 0x10000000, 0, 0));
+	f.MakeTables();
+	f.OpenEveryTab();
+	CGridCtrl* g = f.sheet.GetKindPage(0x1)->GetGrid();
+	EXPECT_EQ(g->GetTextMatrix(0, 11), "\n총중량\n(kgf)");
+	CString sWant;
+	sWant.Format("총중량 : %.3f tonf", f.pBM->GetTotalWeight() / 1000.0);
+	EXPECT_EQ(f.sheet.GetKindPage(0x1)->GetWeightText(), sWant);
+	CGangjeBase base(f.dm.GetBridge());
+	CString sTotal = base.GetStringWeight(f.pBM->GetTotalWeight(), pOpt->GetPointValueOfGangJae());
+	sTotal.Remove(',');
+	CString sShown = g->GetTextMatrix(g->GetRowCount() - 1, 11);
+	sShown.Remove(',');
+	EXPECT_EQ(sShown, sTotal);
+	// The girder totals are the girders' weights in kgf, G numbers from the
+	// first girder number + 1.
+	CGridCtrl* gg = f.sheet.GetKindPage(0x10000000)->GetGrid();
+	CString sG;
+	sG.Format("G%ld", f.dm.GetBridge()->GetNumberStartGirder() + 1);
+	EXPECT_EQ(gg->GetTextMatrix(1, 0), sG);
+	pOpt->SetDesignUnitTonfMeter(nOld);
+}
+
+TEST(BMOutSheet, SavingATableOfOnlyItsTitleWritesNothing)
+{
+	SheetFixture f;
+	ASSERT_TRUE(f.sheet.Create(nullptr, kMainMask, 0, 0));
+	auto* p = f.sheet.GetKindPage(0x1);
+	ASSERT_TRUE(SheetFixture::PumpUntil([p] { return !p->IsRunning(); }));
+	ASSERT_EQ(p->GetGrid()->GetRowCount(), 1);
+	velmo_test::ScratchDir dir("steel-sheet-empty");
+	const std::string path = (dir.Path() / "empty.xls").string();
+	auto old = AfxSetFileDialogHandler([&](const CFileDialogRequest&) { return CString(path.c_str()); });
+	f.sheet.OnSaveCommand(CBMOutSheet::ID_SAVE_CURRENT);
+	AfxSetFileDialogHandler(old);
+	EXPECT_EQ(f.sheet.m_strXLFile, path.c_str());
+	EXPECT_FALSE(std::filesystem::exists(path + "x"));
+}

@@ -1,0 +1,137 @@
+// The paint quantity sheet: its three tabs, the detail table's subtotals
+// by group with areas in m², the summary of the five areas, and a
+// creation run filling the pages.
+
+#include "Entravo/framework/tests/EntravoTestApp.h"
+#include "Entravo/quantity/BMOutSheet.h"
+#include "Entravo/quantity/PaintOutSheet.h"
+
+#include "platform/Steelrol/tests/QuantityFixture.h"
+
+#include <Steelrol/PaintRecord.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+namespace paintoutsheettest
+{
+// A sheet whose pages read records of the test's own.
+class CListedPaintSheet : public CPaintOutSheet
+{
+public:
+	CPaintRecordList list;
+	~CListedPaintSheet() override
+	{
+		for (POSITION pos = list.GetHeadPosition(); pos;)
+			delete list.GetNext(pos);
+	}
+	const CPaintRecordList* GetRecordList(long) const override { return &list; }
+};
+
+struct PaintFixture
+{
+	CDataManage dm;
+	std::unique_ptr<CPaintCreator> pPaint;
+
+	PaintFixture()
+	{
+		EntravoApp();
+		velmo_test::MakeSampleWithPlates(dm);
+		pPaint = std::make_unique<CPaintCreator>(&dm);
+		dm.SetPaintStandard(pPaint.get());
+	}
+	~PaintFixture() { dm.SetPaintStandard(nullptr); }
+	template <class F>
+	static bool PumpUntil(F done)
+	{
+		const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+		while (!done())
+		{
+			if (std::chrono::steady_clock::now() > until)
+				return false;
+			PumpMessages();
+			std::this_thread::sleep_for(std::chrono::milliseconds(2));
+		}
+		PumpMessages();
+		return true;
+	}
+};
+}  // namespace paintoutsheettest
+
+using namespace paintoutsheettest;
+
+TEST(PaintOutSheet, MainWindowFlagsShowThreeTabs)
+{
+	PaintFixture f;
+	CPaintOutSheet sheet;
+	sheet.m_pDataManage = &f.dm;
+	ASSERT_TRUE(sheet.Create(nullptr, 1927, 0, 0));
+	ASSERT_EQ(sheet.GetPageCount(), 3);
+	EXPECT_EQ(sheet.GetPage(0)->m_strCaption, "상세 집계표");
+	EXPECT_EQ(sheet.GetPage(1)->m_strCaption, "부재별 상세");
+	EXPECT_EQ(sheet.GetPage(2)->m_strCaption, "총괄 집계표");
+	CString s;
+	sheet.GetWindowText(s);
+	EXPECT_EQ(s, "도장집계표");
+	sheet.OnMakeCommand(CBMOutSheet::ID_MAKE_AUTO);
+	ASSERT_TRUE(PaintFixture::PumpUntil([&sheet] { return !sheet.IsRunning(); }));
+	for (int i = 0; i < 3; ++i)
+	{
+		sheet.SetActivePage(i);
+		auto* p = static_cast<CPaintOutAssembly*>(sheet.GetPage(i));
+		ASSERT_TRUE(PaintFixture::PumpUntil([p] { return !p->IsRunning(); }));
+		EXPECT_GT(p->GetGrid()->GetRowCount(), 1) << i;
+	}
+	CGridCtrl* g = sheet.GetKindPage(1)->GetGrid();
+	EXPECT_EQ(g->GetTextMatrix(g->GetRowCount() - 1, 11), "총면적");
+	sheet.DestroyWindow();
+}
+
+TEST(PaintOutSheet, DetailSubtotalsByGroupAndAreasInSquareMetres)
+{
+	PaintFixture f;
+	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	const long nOld = pOpt->GetPointValueOfGangJae();
+	pOpt->SetPointValueOfGangJae(2);
+	CListedPaintSheet sheet;
+	sheet.m_pDataManage = &f.dm;
+	const long groups[3] = {1, 1, 2};
+	const double area1[3] = {1234567.0, 1000000.0, 0.0};
+	for (int i = 0; i < 3; ++i)
+	{
+		auto* p = new CPaintRecord;
+		p->m_nGroup = groups[i];
+		p->m_nQty = 1;
+		p->m_dPaintArea[0] = area1[i];
+		p->m_dPaintArea[2] = 500000.0;
+		sheet.list.AddTail(p);
+	}
+	ASSERT_TRUE(sheet.Create(nullptr, 0x1 | 0x400, 0, 0));
+	auto* p = sheet.GetKindPage(1);
+	ASSERT_TRUE(PaintFixture::PumpUntil([p] { return !p->IsRunning(); }));
+	CGridCtrl* g = p->GetGrid();
+	ASSERT_EQ(g->GetRowCount(), 7);
+	EXPECT_EQ(g->GetTextMatrix(1, 12), "1.23");
+	EXPECT_EQ(g->GetTextMatrix(3, 11), "SUB TOTAL");
+	EXPECT_EQ(g->GetTextMatrix(3, 12), "2.23");
+	EXPECT_EQ(g->GetTextMatrix(4, 12), "");  // a zero area is empty
+	EXPECT_EQ(g->GetTextMatrix(5, 11), "SUB TOTAL");
+	EXPECT_EQ(g->GetTextMatrix(5, 12), "");
+	EXPECT_EQ(g->GetTextMatrix(5, 14), "0.50");
+	EXPECT_EQ(g->GetTextMatrix(6, 11), "총면적");
+	EXPECT_EQ(g->GetTextMatrix(6, 14), "1.50");
+	EXPECT_EQ(p->GetRecordText(), "총레코드 수 : 3");
+	EXPECT_EQ(g->GetItemBkColour(2, 3), 0xFFFAF0u);
+	// The summary shows every area, 0 too, in ten characters.
+	sheet.SetActivePage(1);
+	auto* pSum = sheet.GetKindPage(1024);
+	ASSERT_TRUE(PaintFixture::PumpUntil([pSum] { return !pSum->IsRunning(); }));
+	EXPECT_EQ(pSum->GetGrid()->GetTextMatrix(1, 0), "교량 외부(공장)");
+	EXPECT_EQ(pSum->GetGrid()->GetTextMatrix(1, 1), "     2.235");
+	EXPECT_EQ(pSum->GetGrid()->GetTextMatrix(2, 1), "     0.000");
+	pOpt->SetPointValueOfGangJae(nOld);
+	sheet.DestroyWindow();
+}

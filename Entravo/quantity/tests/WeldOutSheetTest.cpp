@@ -1,0 +1,134 @@
+// The weld quantity sheet: the tabs of its masks, the detail table's
+// subtotals of rounded weld lengths, and a creation run filling the tables.
+
+#include "Entravo/framework/tests/EntravoTestApp.h"
+#include "Entravo/quantity/WeldOutSheet.h"
+#include "Entravo/quantity/BMOutSheet.h"
+
+#include "platform/Steelrol/tests/QuantityFixture.h"
+
+#include <Steelrol/WeldRecord.h>
+#include <Steelrol/WeldStandard.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+namespace weldoutsheettest
+{
+struct WeldFixture
+{
+	CDataManage dm;
+	std::unique_ptr<CWeldStandard> pWeld;
+	CWeldOutSheet sheet;
+
+	WeldFixture()
+	{
+		EntravoApp();
+		velmo_test::MakeSampleWithPlates(dm);
+		pWeld = std::make_unique<CWeldStandard>(&dm);
+		dm.SetWeldStandard(pWeld.get());
+		sheet.m_pDataManage = &dm;
+	}
+	~WeldFixture()
+	{
+		sheet.DestroyWindow();
+		dm.SetWeldStandard(nullptr);
+	}
+	template <class F>
+	static bool PumpUntil(F done)
+	{
+		const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+		while (!done())
+		{
+			if (std::chrono::steady_clock::now() > until)
+				return false;
+			PumpMessages();
+			std::this_thread::sleep_for(std::chrono::milliseconds(2));
+		}
+		PumpMessages();
+		return true;
+	}
+};
+}  // namespace weldoutsheettest
+
+using namespace weldoutsheettest;
+
+TEST(WeldOutSheet, MasksChooseTheTabsInTableOrder)
+{
+	{
+		WeldFixture f;
+		ASSERT_TRUE(f.sheet.Create(nullptr, 49, 0, 0));
+		ASSERT_EQ(f.sheet.GetPageCount(), 3);
+		EXPECT_EQ(f.sheet.GetPage(0)->m_strCaption, "상세 집계표");
+		EXPECT_EQ(f.sheet.GetPage(1)->m_strCaption, "용접 타입별 집계표");
+		EXPECT_EQ(f.sheet.GetPage(2)->m_strCaption, "용접두께별 집계표");
+		CString s;
+		f.sheet.GetWindowText(s);
+		EXPECT_EQ(s, "용접수량 집계표");
+	}
+	WeldFixture f;
+	ASSERT_TRUE(f.sheet.Create(nullptr, 0xFF, 0, 0));
+	ASSERT_EQ(f.sheet.GetPageCount(), 6);
+	EXPECT_EQ(f.sheet.GetPage(1)->m_strCaption, "소조립마크별 상세집계표");
+	EXPECT_EQ(f.sheet.GetPage(3)->m_strCaption, "소조립마크별 총괄집계표");
+	// The mark switch 0 hides the detail table's mark columns.
+	f.sheet.SetActivePage(0);
+	auto* p = f.sheet.GetKindPage(0x1);
+	ASSERT_TRUE(WeldFixture::PumpUntil([p] { return !p->IsRunning(); }));
+	for (int c : {4, 5, 6, 7, 20, 21, 22, 30})
+		EXPECT_EQ(p->GetGrid()->GetColumnWidth(c), 0) << c;
+	EXPECT_EQ(p->GetGrid()->GetColumnWidth(2), 120);
+}
+
+TEST(WeldOutSheet, DetailSubtotalsSumLengthsRoundedToWholeMillimetres)
+{
+	WeldFixture f;
+	const double lengths[3] = {100.4, 100.6, 50.5};
+	const long groups[3] = {1, 1, 2};
+	for (int i = 0; i < 3; ++i)
+	{
+		auto* w = new CWeldRecord;
+		w->m_nGroup = groups[i];
+		w->m_dWeldLength = lengths[i];
+		w->m_strWeldType = "필렛 용접";
+		f.pWeld->m_listWeld.AddTail(w);
+	}
+	ASSERT_TRUE(f.sheet.Create(nullptr, 0x1, 0, 0));
+	auto* p = f.sheet.GetKindPage(0x1);
+	ASSERT_TRUE(WeldFixture::PumpUntil([p] { return !p->IsRunning(); }));
+	CGridCtrl* g = p->GetGrid();
+	ASSERT_EQ(g->GetRowCount(), 7);  // title, 2 records, SUB TOTAL, record, SUB TOTAL, 총길이
+	EXPECT_EQ(g->GetTextMatrix(3, 13), "SUB TOTAL");
+	EXPECT_EQ(g->GetTextMatrix(3, 14), "  201");
+	EXPECT_EQ(g->GetTextMatrix(5, 14), "   51");
+	EXPECT_EQ(g->GetTextMatrix(6, 13), "총길이");
+	EXPECT_EQ(g->GetTextMatrix(6, 14), "  252");
+	EXPECT_EQ(g->GetItemBkColour(3, 13), 0x7CEBFCu);
+	EXPECT_EQ(g->GetItemBkColour(3, 14), 0x7CEBFCu);
+	EXPECT_EQ(g->GetItemBkColour(2, 2), 0xFFFAF0u);
+	EXPECT_EQ(p->GetSummaryText(), "총레코드 수 : 3");
+	for (POSITION pos = f.pWeld->m_listWeld.GetHeadPosition(); pos;)
+		delete f.pWeld->m_listWeld.GetNext(pos);
+	f.pWeld->m_listWeld.RemoveAll();
+}
+
+TEST(WeldOutSheet, CreationRunFillsTheTablesOfTheMask)
+{
+	WeldFixture f;
+	ASSERT_TRUE(f.sheet.Create(nullptr, 49, 0, 0));
+	f.sheet.OnMakeCommand(CBMOutSheet::ID_MAKE_AUTO);
+	ASSERT_TRUE(WeldFixture::PumpUntil([&f] { return !f.sheet.IsRunning(); }));
+	ASSERT_GT(f.pWeld->GetRecordCount(), 0);
+	for (int i = 0; i < f.sheet.GetPageCount(); ++i)
+	{
+		f.sheet.SetActivePage(i);
+		auto* p = static_cast<CWeldOutAssembly*>(f.sheet.GetPage(i));
+		ASSERT_TRUE(WeldFixture::PumpUntil([p] { return !p->IsRunning(); }));
+		EXPECT_GT(p->GetGrid()->GetRowCount(), 1) << (LPCTSTR)p->m_strCaption;
+	}
+	CGridCtrl* g = f.sheet.GetKindPage(0x1)->GetGrid();
+	EXPECT_EQ(g->GetTextMatrix(g->GetRowCount() - 1, 13), "총길이");
+}

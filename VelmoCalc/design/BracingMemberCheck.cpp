@@ -1,0 +1,142 @@
+#include "VelmoCalc/design/BracingMemberCheck.h"
+
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoCalc/design/DesignRecords.h"
+#include "VelmoCalc/stress/AllowStress.h"
+
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/steeltable/SteelBolt.h"
+#include "VelmoData/steeltable/SteelMaterialData.h"
+
+#include "common/text/Rounding.h"
+
+#include <cmath>
+
+CBracingMemberCheck::CBracingMemberCheck(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx, const CBracingJewon* pJewon,
+                                         long nMarkBuje)
+    : m_dSlender(0.0), m_dFca(0.0), m_dFcaGusset(0.0), m_dFta(0.0), m_dAn(0.0), m_dWeldAllow(0.0), m_dWeldSize(0.0),
+      m_pJewon(pJewon)
+{
+	m_strMaterial = member_design::GetGrade(pCalcStd, pBx, nMarkBuje);
+	m_strSection = GetSectionText(pJewon);
+	m_dSlender = pJewon->m_dLength / pJewon->m_dRmin;
+	CAllowStress compression(9, nMarkBuje);
+	compression.SetAllowBucklingUnconsider(pJewon->m_dLength, pJewon->m_dRx);
+	m_dFca = compression.GetAllowStress(m_strMaterial, pJewon->m_dT1);
+	m_dFcaGusset = m_dFca * (0.5 + (pJewon->m_dLength / pJewon->m_dRx) / 1000.0);
+	CAllowStress tension(1, nMarkBuje);
+	m_dFta = tension.GetAllowStress(m_strMaterial, pJewon->m_dT1);
+	m_dAn = GetNetArea(pJewon);
+	CAllowStress shear(0, nMarkBuje);
+	m_dWeldAllow = shear.GetAllowStress(m_strMaterial, pJewon->m_dT1);
+	m_dWeldSize = GetWeldLeg(pJewon->m_dT1);
+}
+
+double CBracingMemberCheck::GetConnectionForce(double dFc, double dForce) const
+{
+	if (0.75 * m_dFcaGusset > dFc)
+		return 0.75 * m_pJewon->m_dArea * m_dFcaGusset;
+	return std::fabs(dForce);
+}
+
+double CBracingMemberCheck::GetWeldStress(double dForce, double dWeldLength) const
+{
+	return dForce / ((m_dWeldSize / std::sqrt(2.0)) * dWeldLength);
+}
+
+CString CBracingMemberCheck::GetSectionText(const CBracingJewon* p)
+{
+	CString s;
+	if (p->m_nType == CSteelMaterialData::STEELTYPE_CT)
+		s.Format("CT-%.0fx%.0fx%.0fx%.0f", p->m_dH, p->m_dB, p->m_dT1, p->m_dT2);
+	else if (p->m_nType == CSteelMaterialData::STEELTYPE_C)
+		s.Format("ㄷ-%.0fx%.0fx%.0fx%.0f", p->m_dH, p->m_dB, p->m_dT1, p->m_dT2);
+	else
+		s.Format("L-%.0fx%.0fx%.0f", p->m_dH, p->m_dB, p->m_dT1);
+	return s;
+}
+
+double CBracingMemberCheck::GetNetArea(const CBracingJewon* p)
+{
+	switch (p->m_nType)
+	{
+	case CSteelMaterialData::STEELTYPE_LSAME:
+	case CSteelMaterialData::STEELTYPE_LDIFF:
+		return p->m_dArea - p->m_dT1 * (p->m_dB - p->m_dT1) / 2.0;
+	case CSteelMaterialData::STEELTYPE_CT:
+		return p->m_dArea - p->m_dT1 * (p->m_dB - p->m_dT2) / 2.0;
+	case CSteelMaterialData::STEELTYPE_C:
+		return p->m_dArea / 2.0;
+	default:
+		return p->m_dArea;
+	}
+}
+
+double CBracingMemberCheck::GetWeldLeg(double dThick)
+{
+	const double S = RoundUp(std::sqrt(2.0 * dThick), 0);
+	return S > 6.0 ? S : 6.0;
+}
+
+void CBracingMemberCheck::FillJewon(CBracingJewon* p, const CSteelMaterialData* r, double dLength)
+{
+	if (!r)
+		return;
+	p->m_nType = r->m_nType;
+	p->m_dH = r->m_dH;
+	p->m_dB = r->m_dB;
+	p->m_dT1 = r->m_dT1;
+	p->m_dT2 = r->m_dT2;
+	p->m_dArea = Cm2ToMm2(r->m_dArea);
+	p->m_dRx = CmToMm(r->m_dRx);
+	p->m_dRy = CmToMm(r->m_dRy);
+	const double dPrincipal = r->m_dRu < r->m_dRv ? r->m_dRu : r->m_dRv;
+	p->m_dRmin = dPrincipal != 0.0 ? CmToMm(dPrincipal) : (p->m_dRx < p->m_dRy ? p->m_dRx : p->m_dRy);
+	p->m_dZ = (r->m_nType == CSteelMaterialData::STEELTYPE_C ? r->m_dZx : r->m_dZy) * 1000.0;
+	p->m_dLength = dLength;
+}
+
+namespace member_design
+{
+void GetBoltValue(CVelmoCalcStd* pCalcStd, const CString& sGrade, double dDiameter, double& dAllow,
+                  double& dClearance)
+{
+	CDataManage* pDM = pCalcStd ? pCalcStd->GetDataManage() : nullptr;
+	CSteelBolt* pBolt = pDM ? pDM->GetSteelBolt() : nullptr;
+	const CSteelBoltData* pRow = pBolt ? pBolt->GetBolt(sGrade, dDiameter) : nullptr;
+	if (pRow)
+	{
+		dAllow = pRow->m_dForceAllow;
+		dClearance = pRow->m_dHoleMargin;
+		return;
+	}
+	dAllow = dDiameter == 20.0 ? 39000.0 : 48000.0;
+	dClearance = 3.0;
+}
+
+double GetVBracingSpace(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx)
+{
+	CDararIzidurApp* pBridge = pCalcStd ? pCalcStd->GetBridge() : nullptr;
+	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
+	if (!pBridge || !pGir)
+		return 0.0;
+	// Positions count the member sets of detail type 1 (GetVBracingPosByBx,
+	// GetBxByVBracingPos); a position without a bracing adds 0.  The girder's
+	// bracing count (GetQtyVBracing) counts by section type and leaves out
+	// bracings at piers, so the last support takes its own previous position.
+	const long p = pGir->GetVBracingPosByBx(pBx);
+	const double dSta = pBx->GetStation();
+	auto distanceTo = [&](long n) {
+		CPlateBasicIndex* q = n >= 0 ? pGir->GetBxByVBracingPos(n) : nullptr;
+		return q ? std::fabs(q->GetStation() - dSta) : 0.0;
+	};
+	if (pBx == pGir->GetBxOnJijum(0))
+		return distanceTo(1) / 2.0;
+	if (pBx == pGir->GetBxOnJijum(pBridge->m_nQtyJigan))
+		return distanceTo(p - 1) / 2.0;
+	return (distanceTo(p - 1) + distanceTo(p + 1)) / 2.0;
+}
+}  // namespace member_design

@@ -1,0 +1,65 @@
+#pragma once
+// What the vertical-bracing designs (V and inverted V) and the horizontal
+// bracing share: the member record from its rolled-section row, the member
+// check (section text, slenderness, fca of kind 9 with the gusset
+// reduction, fta, effective net area, fillet weld leg, the 75 % connection
+// rule and the weld stress) and the bolt value of the gusset connections.
+// Units mm, mm², N, N/mm².
+
+#include <mfc/Afx.h>
+
+class CBracingJewon;
+class CPlateBasicIndex;
+class CSteelMaterialData;
+class CVelmoCalcStd;
+
+class CBracingMemberCheck
+{
+public:
+	// Grade of member kind nMarkBuje (its base name), the section text, ℓ/γmin,
+	// fca (kind 9 after the member length and Rx, looked up with T1), fca' =
+	// fca·(0.5 + (ℓ/Rx)/1000), fta (kind 1), An, υa (kind 0) and the weld leg.
+	CBracingMemberCheck(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx, const CBracingJewon* pJewon, long nMarkBuje);
+
+	// The 75 % rule: 0.75·A·fca' when 0.75·fca' > fc, else |dForce|.
+	double GetConnectionForce(double dFc, double dForce) const;
+	// υ = N' / ((S/√2)·ΣL).
+	double GetWeldStress(double dForce, double dWeldLength) const;
+
+	// "CT-HxBxT1xT2", "ㄷ-HxBxT1xT2" or "L-HxBxT1".
+	static CString GetSectionText(const CBracingJewon* pJewon);
+	// Effective net area: kinds 0, 1 A − T1(B − T1)/2; 3 A − T1(B − T2)/2;
+	// 2 A/2; any other A.
+	static double GetNetArea(const CBracingJewon* pJewon);
+	// Fillet weld leg: RoundUp(√(2·t), 0) when above 6, else 6.
+	static double GetWeldLeg(double dThick);
+	// Copies a rolled-section row into a member record (cm² × 100, cm × 10,
+	// cm³ × 1000; Rmin the smaller principal radius, or the smaller axis
+	// radius where the row has none; Z the second modulus, a channel's the
+	// first) with the member length.  A null row leaves the record.
+	static void FillJewon(CBracingJewon* pJewon, const CSteelMaterialData* pRow, double dLength);
+
+	CString m_strMaterial;
+	CString m_strSection;
+	double m_dSlender;
+	double m_dFca;
+	double m_dFcaGusset;
+	double m_dFta;
+	double m_dAn;
+	double m_dWeldAllow;
+	double m_dWeldSize;
+	const CBracingJewon* m_pJewon;
+};
+
+namespace member_design
+{
+// ρa (N, one friction plane) and the hole clearance (mm) of a bolt: the bolt
+// table's row of the grade and size, else 39000 N for a 20 mm bolt and
+// 48000 N for any other, clearance 3.0.
+void GetBoltValue(CVelmoCalcStd* pCalcStd, const CString& sGrade, double dDiameter, double& dAllow,
+                  double& dClearance);
+// The bracing's interval λ at a Bx: half the stations' distances to the
+// previous and the next vertical bracing of the girder (at the girder's
+// first support only the next, at the last support only the previous).
+double GetVBracingSpace(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx);
+}  // namespace member_design

@@ -1,0 +1,127 @@
+#pragma once
+// The web stiffener checks of a plate-girder cross beam: the need for
+// vertical stiffeners, the web-panel buckling formula with their spacing,
+// their width, thickness and stiffness (CCrossBeamVerStiff), and the
+// thickness and stiffness of the horizontal stiffeners (CCrossBeamHorStiff).
+// The cross-beam design that owns them sets the inputs and runs each check
+// once.  Units mm, N/mm², mm⁴.
+//
+// The panel formula's σ terms use m_dSigma, which the cross-beam designs
+// leave 0 (they give no compressive bending stress of the web).
+// m_dShearFactor is kept for the report and does not enter the formula.
+
+#include <mfc/Afx.h>
+
+class CPlateBasicIndex;
+class CPlateCrossBeam;
+
+class CCrossBeamVerStiff : public CObject
+{
+public:
+	explicit CCrossBeamVerStiff(CPlateBasicIndex* pBx = nullptr);
+	~CCrossBeamVerStiff() override = default;
+
+	void SetCrossBeamVerStiff();
+	// The depth coefficient of member kind 36 (the table serves the end and
+	// the intermediate cross beams alike) for the stiffener's grade.
+	double GetDepthCoefficient() const;
+
+	CString m_strMaterial;
+	int m_bRequired;
+	double m_dMaxDepthNoStiff;
+	double m_dDepthCoeff;
+	double m_dSpacing;
+	double m_dShearRatio;
+	double m_dShearFactor;
+	double m_dStiffWidth;
+	double m_dStiffThick;
+	double m_dTaua;
+	double m_dTau;
+	double m_dWebHeight;
+	double m_dWebThick;
+	double m_dSigma;
+	double m_dWidthMin;
+	double m_dThickMin;
+	double m_dAB;
+	double m_dPanelCheck;
+	long m_nHStiffRows;
+	double m_dGamma;
+	double m_dIReq;
+	double m_dIUse;
+	long m_nSides;
+	CPlateBasicIndex* m_pBx;
+};
+
+class CCrossBeamHorStiff : public CObject
+{
+public:
+	explicit CCrossBeamHorStiff(CPlateBasicIndex* pBx = nullptr);
+	~CCrossBeamHorStiff() override = default;
+
+	void SetCrossBeamHorStiff();
+
+	CString m_strMaterial;
+	double m_dWebHeight;
+	double m_dWebThick;
+	double m_dSpacing;
+	double m_dWidth;
+	double m_dThick;
+	double m_dThickMin;
+	double m_dGamma;
+	double m_dIReq;
+	double m_dIUse;
+	long m_nSides;
+	CPlateBasicIndex* m_pBx;
+};
+
+namespace member_design
+{
+// The cross beam at a Bx, null without one.
+CPlateCrossBeam* CrossBeamAt(CPlateBasicIndex* pBx);
+// The web-panel buckling value for r = (b/(100 t))⁴, σ, τ, a/b, β = (b/a)²
+// and the number of horizontal stiffener rows; 0 for another row count.
+double WebPanelValue(long nRows, double dAB, double r, double dBeta, double dSigma, double dTau);
+}  // namespace member_design
+
+class CCrossBeamJewon;
+class CVelmoCalcStd;
+
+// The section steps the end and the intermediate cross-beam designs share.
+namespace member_design
+{
+// The three plates from the cross beam at the Bx (upper flange 2·"uM" by
+// "T2", lower flange 2·"dM" by "T1", web "T3" by "H") with their grades;
+// returns the number of horizontal stiffener rows.  Nothing without a
+// cross beam (then 0).
+long FillCrossBeamPlates(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx, CCrossBeamJewon* pUp, CCrossBeamJewon* pLo,
+                         CCrossBeamJewon* pWeb);
+
+// Neutral axis ȳ above the web's mid-height, the second moment about it
+// (ΣIo + ΣAy² − ΣA·ȳ², the parallel-axis rule) and the fibre distances.
+struct CrossBeamSection
+{
+	double dYo = 0.0, dI = 0.0, dYu = 0.0, dYl = 0.0;
+};
+CrossBeamSection GetCrossBeamSection(const CCrossBeamJewon* pUp, const CCrossBeamJewon* pLo,
+                                     const CCrossBeamJewon* pWeb);
+
+// Allowable stresses of the upper flange of member kind nMarkUpper: local
+// buckling, min(local, bending compression for the unbraced length a),
+// tension and shear.  Looked up by the flange thickness (see the design
+// headers).
+struct CrossBeamAllow
+{
+	double dFcaLocal = 0.0, dFca = 0.0, dFta = 0.0, dTaua = 0.0;
+};
+CrossBeamAllow GetCrossBeamAllow(long nMarkUpper, const CCrossBeamJewon* pUp, const CCrossBeamJewon* pWeb,
+                                 double dUnbraced);
+
+// Minimum web thickness h_w/(k·f) with k of the kind-11 table of the web's
+// member kind for nRows rows and f = √(fta/fu) held to 1.2 (also for fu <= 0).
+double GetMinWebThick(const CCrossBeamJewon* pWeb, long nRows, double dFta, double dFu);
+
+// Fills the inputs of the two stiffener checks and runs them.
+void RunCrossBeamStiffChecks(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx, CCrossBeamVerStiff* pVer,
+                             CCrossBeamHorStiff* pHor, long nMarkVer, long nMarkHor, const CCrossBeamJewon* pWeb,
+                             double dTaua, double dTau, long nRows);
+}  // namespace member_design

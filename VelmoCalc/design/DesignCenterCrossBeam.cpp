@@ -1,0 +1,146 @@
+#include "VelmoCalc/design/DesignCenterCrossBeam.h"
+
+#include "VelmoCalc/analysis/FemModelingCalc.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoCalc/design/CrossBeamStiffCheck.h"
+#include "VelmoCalc/design/DesignEndCrossBeam.h"
+#include "VelmoCalc/design/DesignRecords.h"
+#include "VelmoCalc/stress/FemStressCalc.h"
+
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace member_design
+{
+double CombinedStressValue(double fu, double fl, double tau, double fca, double fta, double taua)
+{
+	const double ru = std::fabs(fu / fca), rl = std::fabs(fl / fta);
+	const double rt = tau / taua;
+	const double r = ru <= rl ? std::fabs(fl) / fta : std::fabs(fu) / fca;
+	return r * r + rt * rt;
+}
+}  // namespace member_design
+
+namespace center_cross_beam
+{
+constexpr long kMarkWeb = 46, kMarkUpper = 47, kMarkLower = 48, kMarkVStiff = 55, kMarkHStiff = 56;
+}  // namespace center_cross_beam
+
+CDesignCenterCrossBeam::CDesignCenterCrossBeam(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx)
+    : m_dYo(0.0), m_dI(0.0), m_dYu(0.0), m_dYl(0.0), m_dFcaLocal(0.0), m_dFca(0.0), m_dFta(0.0), m_dTaua(0.0),
+      m_dStressUpper(0.0), m_dStressLower(0.0), m_dShearStress(0.0), m_dCombined(0.0), m_dWebThickMin(0.0),
+      m_dUpperThickMin(0.0), m_dLowerThickMin(0.0), m_dGirderSpace(0.0), m_nHStiffRows(0), m_pUpperFlange(nullptr),
+      m_pLowerFlange(nullptr), m_pWeb(nullptr), m_pFrameLoad(nullptr), m_pVerStiff(nullptr), m_pHorStiff(nullptr),
+      m_pCalcStd(pCalcStd), m_pBx(pBx)
+{
+	SetDataInit();
+	if (m_pCalcStd && member_design::CrossBeamAt(m_pBx) && member_design::DetailTypeAt(m_pBx) == 0)
+		SetGeneralType();
+}
+
+CDesignCenterCrossBeam::~CDesignCenterCrossBeam()
+{
+	delete m_pUpperFlange;
+	delete m_pLowerFlange;
+	delete m_pWeb;
+	delete m_pFrameLoad;
+	delete m_pVerStiff;
+	delete m_pHorStiff;
+}
+
+void CDesignCenterCrossBeam::SetDataInit()
+{
+	using namespace center_cross_beam;
+	m_pUpperFlange = new CCrossBeamJewon(kMarkUpper);
+	m_pLowerFlange = new CCrossBeamJewon(kMarkLower);
+	m_pWeb = new CCrossBeamJewon(kMarkWeb);
+	m_pFrameLoad = new CFrameElementLoad;
+	m_pVerStiff = new CCrossBeamVerStiff(m_pBx);
+	m_pHorStiff = new CCrossBeamHorStiff(m_pBx);
+}
+
+void CDesignCenterCrossBeam::SetGeneralType()
+{
+	SetJewon();
+	SetFrameElementLoad();
+	SetDesignSection();
+	SetMinThick();
+	SetStiffCheck();
+}
+
+void CDesignCenterCrossBeam::SetJewon()
+{
+	m_nHStiffRows = member_design::FillCrossBeamPlates(m_pCalcStd, m_pBx, m_pUpperFlange, m_pLowerFlange, m_pWeb);
+	CPlateGirderApp* pGir = m_pBx->GetGirder();
+	m_dGirderSpace = pGir ? pGir->GetDisGirderToGirder(m_pBx) : 0.0;
+}
+
+void CDesignCenterCrossBeam::SetFrameElementLoad()
+{
+	CDataManage* pDM = m_pCalcStd->GetDataManage();
+	CFemModelingCalc fem(pDM, m_pCalcStd);
+	const long nElem = (long)fem.GetElemByCrossBx(m_pBx);
+	if (nElem < 0)
+		return;
+	CFemStressCalc stress(pDM, m_pCalcStd);
+	m_pFrameLoad->SetFrameLoad(&stress, nElem);
+}
+
+void CDesignCenterCrossBeam::SetDesignSection()
+{
+	using namespace member_design;
+	const CrossBeamSection s = GetCrossBeamSection(m_pUpperFlange, m_pLowerFlange, m_pWeb);
+	m_dYo = s.dYo;
+	m_dI = s.dI;
+	m_dYu = s.dYu;
+	m_dYl = s.dYl;
+	const CFrameElementLoad* f = m_pFrameLoad;
+	const double M = std::max(std::fabs(f->m_dMomentMax), std::fabs(f->m_dMomentMin));
+	const double S = std::max(std::fabs(f->m_dShearMax), std::fabs(f->m_dShearMin));
+	const CrossBeamAllow a =
+	    GetCrossBeamAllow(center_cross_beam::kMarkUpper, m_pUpperFlange, m_pWeb, m_dGirderSpace);
+	m_dFcaLocal = a.dFcaLocal;
+	m_dFca = a.dFca;
+	m_dFta = a.dFta;
+	m_dTaua = a.dTaua;
+	const double A = GetTotSectionArea();
+	m_dStressUpper = f->m_dAxialMin / A + M * m_dYu / m_dI;
+	m_dStressLower = f->m_dAxialMax / A + M * m_dYl / m_dI;
+	m_dShearStress = S / m_pWeb->m_dArea;
+	m_dCombined =
+	    member_design::CombinedStressValue(m_dStressUpper, m_dStressLower, m_dShearStress, m_dFca, m_dFta, m_dTaua);
+}
+
+void CDesignCenterCrossBeam::SetMinThick()
+{
+	m_dWebThickMin = member_design::GetMinWebThick(m_pWeb, m_nHStiffRows, m_dFta, m_dStressUpper);
+	m_dUpperThickMin = ((m_pUpperFlange->m_dWidth - m_pWeb->m_dWidth) / 2.0) / 16.0;
+	m_dLowerThickMin = ((m_pLowerFlange->m_dWidth - m_pWeb->m_dWidth) / 2.0) / 16.0;
+}
+
+void CDesignCenterCrossBeam::SetStiffCheck()
+{
+	using namespace center_cross_beam;
+	member_design::RunCrossBeamStiffChecks(m_pCalcStd, m_pBx, m_pVerStiff, m_pHorStiff, kMarkVStiff, kMarkHStiff,
+	                                       m_pWeb, m_dTaua, m_dShearStress, m_nHStiffRows);
+}
+
+double CDesignCenterCrossBeam::GetTotSectionArea() const
+{
+	return m_pUpperFlange->m_dArea + m_pLowerFlange->m_dArea + m_pWeb->m_dArea;
+}
+double CDesignCenterCrossBeam::GetTotSectionAY() const
+{
+	return m_pUpperFlange->m_dAY + m_pLowerFlange->m_dAY + m_pWeb->m_dAY;
+}
+double CDesignCenterCrossBeam::GetTotSectionAY2() const
+{
+	return m_pUpperFlange->m_dAY2 + m_pLowerFlange->m_dAY2 + m_pWeb->m_dAY2;
+}
+double CDesignCenterCrossBeam::GetTotSectionIo() const
+{
+	return m_pUpperFlange->m_dIo + m_pLowerFlange->m_dIo + m_pWeb->m_dIo;
+}

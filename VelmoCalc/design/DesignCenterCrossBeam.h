@@ -1,0 +1,74 @@
+#pragma once
+// Design of a plate-girder cross beam in an intermediate section: checked
+// only for its member forces of the frame analysis.  Computed once in the
+// constructor; results in public fields.  Units mm, N, N·mm, N/mm².
+//
+// The second moment is ΣIo + ΣAy² − ΣA·ȳ² (parallel-axis rule); the flange
+// allowables are looked up by the flange thickness.  The combined value
+// takes the fibre with the larger stress ratio, the lower fibre when the
+// ratios are equal.  The minimum web thickness uses f = √(fta/fu) held to
+// 1.2; when the upper fibre is not in compression (fu <= 0) f = 1.2, the
+// value of a zero stress.
+
+#include <mfc/Afx.h>
+
+class CCrossBeamJewon;
+class CCrossBeamHorStiff;
+class CCrossBeamVerStiff;
+class CFrameElementLoad;
+class CPlateBasicIndex;
+class CVelmoCalcStd;
+
+class CDesignCenterCrossBeam : public CObject
+{
+public:
+	CDesignCenterCrossBeam(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx);
+	~CDesignCenterCrossBeam() override;
+	CDesignCenterCrossBeam(const CDesignCenterCrossBeam&) = delete;
+	CDesignCenterCrossBeam& operator=(const CDesignCenterCrossBeam&) = delete;
+
+	void SetDataInit();
+	void SetGeneralType();
+	void SetJewon();
+	void SetFrameElementLoad();
+	void SetDesignSection();
+	void SetMinThick();
+	void SetStiffCheck();
+
+	double GetTotSectionArea() const;
+	double GetTotSectionAY() const;
+	double GetTotSectionAY2() const;
+	double GetTotSectionIo() const;
+	long GetHorStiff() const { return m_nHStiffRows; }
+
+	double m_dYo;
+	double m_dI;
+	double m_dYu, m_dYl;
+	double m_dFcaLocal;
+	double m_dFca;
+	double m_dFta;
+	double m_dTaua;
+	double m_dStressUpper;
+	double m_dStressLower;
+	double m_dShearStress;
+	double m_dCombined;
+	double m_dWebThickMin;
+	double m_dUpperThickMin, m_dLowerThickMin;
+	double m_dGirderSpace;
+	long m_nHStiffRows;
+	CCrossBeamJewon* m_pUpperFlange;
+	CCrossBeamJewon* m_pLowerFlange;
+	CCrossBeamJewon* m_pWeb;
+	CFrameElementLoad* m_pFrameLoad;
+	CCrossBeamVerStiff* m_pVerStiff;
+	CCrossBeamHorStiff* m_pHorStiff;
+	CVelmoCalcStd* m_pCalcStd;
+	CPlateBasicIndex* m_pBx;
+};
+
+namespace member_design
+{
+// (σ/σa)² + (τ/τa)² of the fibre with the larger ratio |fu/fca| or |fl/fta|,
+// the lower fibre when they are equal.
+double CombinedStressValue(double fu, double fl, double tau, double fca, double fta, double taua);
+}  // namespace member_design

@@ -1,0 +1,100 @@
+#include "VelmoCalc/design/DesignCrossBeam.h"
+
+#include "VelmoCalc/design/DesignCenterCrossBeam.h"
+#include "VelmoCalc/design/DesignEndCrossBeam.h"
+#include "VelmoCalc/design/DesignInverseVBracing.h"
+#include "VelmoCalc/design/DesignRecords.h"
+#include "VelmoCalc/design/DesignVBracing.h"
+
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/crossmember/Section.h"
+
+#include <algorithm>
+#include <cmath>
+
+CDesignCrossBeam::CDesignCrossBeam(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx)
+    : m_pCalcStd(pCalcStd), m_pBx(pBx), m_pEndCrossBeam(nullptr), m_pCenterCrossBeam(nullptr),
+      m_pInverseVBracing(nullptr), m_pVBracing(nullptr), m_nKind(DESIGN_NONE)
+{
+}
+
+CDesignCrossBeam::~CDesignCrossBeam()
+{
+	delete m_pEndCrossBeam;
+	delete m_pCenterCrossBeam;
+	delete m_pInverseVBracing;
+	delete m_pVBracing;
+}
+
+CObject* CDesignCrossBeam::GetDesignCrossBeam()
+{
+	if (!m_pBx || !m_pCalcStd)
+		return nullptr;
+	CSection* pSec = m_pBx->GetSection();
+	const BOOL bSupport = pSec && pSec->IsenType(0);
+	const long nDet = pSec ? pSec->GetenDetType() : -1;
+	if (bSupport && nDet == 1)
+	{
+		delete m_pInverseVBracing;
+		m_pInverseVBracing = new CDesignInverseVBracing(m_pCalcStd, m_pBx);
+		m_nKind = DESIGN_INVERSE_VBRACING;
+		return m_pInverseVBracing;
+	}
+	if (bSupport)
+	{
+		delete m_pEndCrossBeam;
+		m_pEndCrossBeam = new CDesignEndCrossBeam(m_pCalcStd, m_pBx);
+		m_nKind = DESIGN_END_CROSSBEAM;
+		return m_pEndCrossBeam;
+	}
+	if (nDet == 1)
+	{
+		delete m_pVBracing;
+		m_pVBracing = new CDesignVBracing(m_pCalcStd, m_pBx);
+		m_nKind = DESIGN_VBRACING;
+		return m_pVBracing;
+	}
+	delete m_pCenterCrossBeam;
+	m_pCenterCrossBeam = new CDesignCenterCrossBeam(m_pCalcStd, m_pBx);
+	m_nKind = DESIGN_CENTER_CROSSBEAM;
+	return m_pCenterCrossBeam;
+}
+
+double CDesignCrossBeam::GetFlangeMoment() const
+{
+	if (m_pEndCrossBeam)
+		return m_pEndCrossBeam->m_dMaxMoment;
+	if (m_pCenterCrossBeam)
+	{
+		const CFrameElementLoad* f = m_pCenterCrossBeam->m_pFrameLoad;
+		return std::max(std::fabs(f->m_dMomentMax), std::fabs(f->m_dMomentMin));
+	}
+	return 0.0;
+}
+
+double CDesignCrossBeam::GetFlangeStress(int bUpper) const
+{
+	if (m_pEndCrossBeam)
+		return bUpper ? m_pEndCrossBeam->m_dMaxStressUpper : m_pEndCrossBeam->m_dMaxStressLower;
+	if (m_pCenterCrossBeam)
+		return bUpper ? m_pCenterCrossBeam->m_dStressUpper : m_pCenterCrossBeam->m_dStressLower;
+	return 0.0;
+}
+
+double CDesignCrossBeam::GetFlangeShear() const
+{
+	if (m_pEndCrossBeam)
+		return m_pEndCrossBeam->m_dMaxShearStress;
+	if (m_pCenterCrossBeam)
+		return m_pCenterCrossBeam->m_dShearStress;
+	return 0.0;
+}
+
+double CDesignCrossBeam::GetFlangeShearForce() const
+{
+	if (m_pEndCrossBeam)
+		return m_pEndCrossBeam->m_dMaxShearStress * m_pEndCrossBeam->m_pWeb->m_dArea;
+	if (m_pCenterCrossBeam)
+		return m_pCenterCrossBeam->m_dShearStress * m_pCenterCrossBeam->m_pWeb->m_dArea;
+	return 0.0;
+}

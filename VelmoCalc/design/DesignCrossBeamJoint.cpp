@@ -1,0 +1,272 @@
+#include "VelmoCalc/design/DesignCrossBeamJoint.h"
+
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoCalc/design/BracingMemberCheck.h"
+#include "VelmoCalc/design/CrossBeamStiffCheck.h"
+#include "VelmoCalc/design/DesignCrossBeam.h"
+#include "VelmoCalc/design/DesignEndCrossBeam.h"
+#include "VelmoCalc/design/DesignRecords.h"
+#include "VelmoCalc/design/DesignWebJoint.h"
+#include "VelmoCalc/stress/AllowStress.h"
+
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/crossmember/PlateCrossBeam.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace flange_joint
+{
+constexpr long kMarkLowerSupport = 29, kMarkLowerGeneral = 48, kMarkAllow = 28;
+constexpr long kMarkBoltSupport = 45, kMarkBoltGeneral = 64;
+// The hole width the gusset type deducts per bolt, whatever the bolt size.
+constexpr double kGussetHole = 25.0;
+}  // namespace flange_joint
+
+namespace member_design
+{
+ConnectionPlate GetConnectionPlate(const CPlateCrossBeam* pCr)
+{
+	if (!pCr || !pCr->m_bConnectionPlate)
+		return CONNECTION_NONE;
+	return pCr->m_bConnectionPlateOuter ? CONNECTION_OUTER : CONNECTION_BOTH;
+}
+}  // namespace member_design
+
+CDesignFlangeJoint::CDesignFlangeJoint(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx)
+    : m_dStress(0.0), m_dAllow(0.0), m_dDesignStress(0.0), m_dForce(0.0), m_dArea(0.0), m_dBoltDia(0.0),
+      m_dBoltStrength(0.0), m_nFrictionPlanes(0), m_dBoltsReq(0.0), m_dBoltsUse(0.0), m_nBoltCols(0),
+      m_nPlateCount1(0), m_nPlateCount2(0), m_dPlateWidth1(0.0), m_dPlateWidth2(0.0), m_dPlateThick1(0.0),
+      m_dPlateThick2(0.0), m_dHoleDeduct(0.0), m_dGrossArea(0.0), m_dNetArea(0.0), m_dPlateStress(0.0),
+      m_dFlangeWidth(0.0), m_dFlangeThick(0.0), m_dPStress(0.0), m_dPAllow(0.0), m_dPDesignStress(0.0),
+      m_dPFlangeThick(0.0), m_dPFlangeWidth(0.0), m_dPFlangeArea(0.0), m_dPBoltDia(0.0), m_dPBoltStrength(0.0),
+      m_dPBoltsReq(0.0), m_dPBoltsUse(0.0), m_nPBoltCols(0), m_dPWebThick(0.0), m_dPJointWidth(0.0),
+      m_dPSizeDC(0.0), m_dPSizeDA(0.0), m_dPSizeUC1(0.0), m_dPReqThick(0.0), m_dPPlateThick(0.0),
+      m_dPNetWidth(0.0), m_dPPlateGross(0.0), m_dPPlateNet(0.0), m_dPShear(0.0), m_dPLever(0.0), m_dPQ(0.0),
+      m_dPI(0.0), m_dPRhoAxial(0.0), m_dPRhoShear(0.0), m_dPRho(0.0), m_dPGross(0.0), m_dPNet(0.0),
+      m_dPNetStress(0.0), m_nPPlateCount1(0), m_nPPlateCount2(0), m_nJointType(0), m_bUpper(0),
+      m_pCalcStd(pCalcStd), m_pBx(pBx)
+{
+}
+
+void CDesignFlangeJoint::SetFlangeJoint()
+{
+	if (!m_pCalcStd || !member_design::CrossBeamAt(m_pBx))
+		return;
+	if (m_nJointType == TYPE_GUSSET)
+		SetGussetType();
+	else if (m_nJointType == TYPE_PLATE)
+		SetPlateType();
+}
+
+void CDesignFlangeJoint::SetGussetType()
+{
+	using namespace flange_joint;
+	CPlateCrossBeam* pCr = member_design::CrossBeamAt(m_pBx);
+	CDesignCrossBeam design(m_pCalcStd, m_pBx);
+	design.GetDesignCrossBeam();
+	const BOOL bSupport = m_pBx->IsJijum();
+	const BOOL bBoth = member_design::GetConnectionPlate(pCr) == member_design::CONNECTION_BOTH;
+
+	// 1. Flange, bolts used and the connection plates.
+	if (m_bUpper)
+	{
+		m_dFlangeThick = pCr->m_T2;
+		m_dFlangeWidth = 2.0 * pCr->m_uM1;
+		m_dBoltsUse = (pCr->uB + 1.0) * (pCr->uE + 1.0) * 2.0;
+		m_nBoltCols = pCr->uB + 1;
+		m_nPlateCount1 = 1;
+		m_nPlateCount2 = bBoth ? 2 : 0;
+		m_dPlateWidth1 = 2.0 * pCr->m_uM1;
+		m_dPlateWidth2 = pCr->uW;
+		m_dHoleDeduct = 2.0 * (pCr->m_uM1 - pCr->uW);
+	}
+	else
+	{
+		m_dFlangeThick = pCr->m_T1;
+		m_dFlangeWidth = 2.0 * pCr->m_dM1;
+		m_dBoltsUse = (pCr->dB + 1.0) * (pCr->dE + 1.0) * 2.0;
+		m_nBoltCols = pCr->dB + 1;
+		m_nPlateCount1 = bBoth ? 2 : 0;
+		m_nPlateCount2 = pCr->m_bBracketBoard ? 2 : 1;
+		m_dPlateWidth1 = m_nPlateCount1 == 1 ? 2.0 * pCr->m_dM1 : pCr->dW;
+		m_dPlateWidth2 = m_nPlateCount2 == 1 ? 2.0 * pCr->m_dM1 : pCr->dW;
+		m_dHoleDeduct = 2.0 * (pCr->m_dM1 - pCr->dW);
+	}
+
+	// 2. Stress, allowable of the lower flange's grade, design stress.
+	m_strMaterial = member_design::GetGrade(m_pCalcStd, m_pBx, bSupport ? kMarkLowerSupport : kMarkLowerGeneral,
+	                                        &m_strMaterialSuffix);
+	m_dStress = design.GetFlangeStress(m_bUpper ? 1 : 0);
+	m_dAllow = CAllowStress(1, kMarkAllow).GetAllowStress(m_strMaterial, m_dFlangeThick);
+	m_dDesignStress = std::max(m_dStress, 0.75 * m_dAllow);
+
+	// 3. Flange force.
+	m_dArea = m_dFlangeThick * m_dFlangeWidth;
+	m_dForce = m_dArea / 1000.0 * m_dDesignStress;
+
+	// 4. Friction planes; both plates "T2".
+	m_nFrictionPlanes = bBoth ? 2 : 1;
+	m_dPlateThick1 = pCr->m_T2;
+	m_dPlateThick2 = pCr->m_T2;
+
+	// 5. Bolt.
+	CString sSuffix;
+	const CString sGrade =
+	    member_design::GetGrade(m_pCalcStd, m_pBx, bSupport ? kMarkBoltSupport : kMarkBoltGeneral, &sSuffix);
+	m_strBoltMaterial = sGrade + sSuffix;
+	m_dBoltDia = GetBoltDiameter(pCr->ZzsBoltSize);
+	double dClearance = 0.0;
+	member_design::GetBoltValue(m_pCalcStd, m_strBoltMaterial, m_dBoltDia, m_dBoltStrength, dClearance);
+
+	// 6. Gross and net areas of the connection plates (holes 25 mm wide).
+	const double dHoles = kGussetHole * m_nBoltCols;
+	if (m_nFrictionPlanes == 1)
+	{
+		// One plane: the one plate set that is present (set 2 of the lower joint).
+		const bool bFirst = m_nPlateCount1 > 0;
+		const double c = bFirst ? m_nPlateCount1 : m_nPlateCount2;
+		const double w = bFirst ? m_dPlateWidth1 : m_dPlateWidth2;
+		const double t = bFirst ? m_dPlateThick1 : m_dPlateThick2;
+		m_dGrossArea = c * w * t;
+		m_dNetArea = m_dGrossArea - (dHoles + m_dHoleDeduct) * t;
+	}
+	else
+	{
+		m_dBoltStrength *= 2.0;
+		m_dGrossArea = m_nPlateCount2 * m_dPlateWidth2 * m_dPlateThick2 + m_nPlateCount1 * m_dPlateWidth1 * m_dPlateThick1;
+		m_dNetArea = m_dGrossArea - (dHoles * m_dPlateThick2 + (dHoles + m_dHoleDeduct) * m_dPlateThick1);
+	}
+
+	// 7. Bolts required and the plate stress.
+	m_dBoltsReq = m_dBoltStrength != 0.0 ? m_dForce / (m_dBoltStrength / 1000.0) : 0.0;
+	m_dPlateStress = m_dNetArea != 0.0 ? m_dForce * 1000.0 / m_dNetArea : 0.0;
+}
+
+void CDesignFlangeJoint::SetPlateType()
+{
+	using namespace flange_joint;
+	CPlateCrossBeam* pCr = member_design::CrossBeamAt(m_pBx);
+	CDesignCrossBeam design(m_pCalcStd, m_pBx);
+	design.GetDesignCrossBeam();
+	const BOOL bSupport = m_pBx->IsJijum();
+
+	// 1. This joint's flange.
+	const double t = m_bUpper ? pCr->m_T2 : pCr->m_T1;
+	const double b = m_bUpper ? 2.0 * pCr->m_uM : 2.0 * pCr->m_dM;
+	const double W = m_bUpper ? pCr->uW : pCr->dW;
+	m_dPFlangeThick = t;
+	m_dPFlangeWidth = b;
+	m_dPJointWidth = W;
+	m_strPlateMaterial = member_design::GetGrade(m_pCalcStd, m_pBx, bSupport ? kMarkLowerSupport : kMarkLowerGeneral);
+
+	// 2. Stress, allowable, design stress, area.
+	m_dPStress = design.GetFlangeStress(m_bUpper ? 1 : 0);
+	m_dPAllow = CAllowStress(1, kMarkAllow).GetAllowStress(m_strPlateMaterial, t);
+	m_dPDesignStress = std::max(m_dPStress, 0.75 * m_dPAllow);
+	m_dPFlangeArea = t * b;
+	const double f = m_dPDesignStress;
+
+	// 3. Bolt in double shear; hole diameter.
+	CString sSuffix;
+	m_strPBoltGrade =
+	    member_design::GetGrade(m_pCalcStd, m_pBx, bSupport ? kMarkBoltSupport : kMarkBoltGeneral, &sSuffix);
+	m_strPBoltMaterial = m_strPBoltGrade + sSuffix;
+	m_dPBoltDia = GetBoltDiameter(pCr->ZzsBoltSize);
+	double dOne = 0.0, dClearance = 0.0;
+	member_design::GetBoltValue(m_pCalcStd, m_strPBoltMaterial, m_dPBoltDia, dOne, dClearance);
+	m_dPBoltStrength = 2.0 * dOne;
+	const double h = m_dPBoltDia + dClearance;
+
+	// 4. Bolts required and used (the lower flange's counts for both joints).
+	m_dPBoltsReq = m_dPBoltStrength != 0.0 ? m_dPFlangeArea * f / m_dPBoltStrength : 0.0;
+	m_dPBoltsUse = (pCr->dB + 1.0) * (pCr->dE + 1.0) * 2.0;
+	m_nPBoltCols = pCr->dB + 1;
+	const double r = m_dPBoltsUse / m_nPBoltCols;
+
+	// 5. Sizes for the report.
+	m_dPWebThick = pCr->m_T3;
+	m_dPSizeDC = pCr->dC;
+	m_dPSizeDA = pCr->dA;
+	m_dPSizeUC1 = pCr->uC1;
+	m_dPPlateThick = pCr->uT;
+
+	// 6. Net width of the splice plates and the required thickness.
+	m_dPNetWidth = 2.0 * (W - r * h / 2.0) + (b - r * h);
+	m_dPReqThick = m_dPNetWidth != 0.0 ? m_dPFlangeArea / m_dPNetWidth : 0.0;
+
+	// 7. Splice plates.
+	m_dPPlateGross = 2.0 * W * m_dPPlateThick + b * m_dPPlateThick;
+	if (m_bUpper)
+	{
+		m_nPPlateCount1 = pCr->GetType() == CPlateCrossBeam::TYPE_VSTIFF_CONNECTED ? 2 : 1;
+		m_nPPlateCount2 = 2;
+		m_dPPlateNet = m_dPPlateGross;
+	}
+	else
+	{
+		m_nPPlateCount1 = 2;
+		m_nPPlateCount2 = pCr->m_bBracketBoard ? 2 : 1;
+		m_dPPlateNet = m_dPPlateGross - 2.0 * r * h * m_dPPlateThick;
+	}
+
+	// 8. Shear flow.
+	m_dPShear = design.GetFlangeShear();
+	const double dShearForce = design.GetFlangeShearForce();
+	m_dPLever = (pCr->m_H + pCr->m_T1) / 2.0;
+	m_dPQ = (m_dPLever - t / 2.0) * b * t;
+	m_dPI = member_design::CrossBeamSecondMoment(design);
+
+	// 9. Bolt forces.
+	m_dPRhoAxial = t * b * f / m_dPBoltsUse;
+	m_dPRhoShear = m_dPI != 0.0 ? (b / r) * dShearForce * m_dPQ / (m_nPBoltCols * m_dPI) : 0.0;
+	m_dPRho = std::sqrt(m_dPRhoAxial * m_dPRhoAxial + m_dPRhoShear * m_dPRhoShear);
+
+	// 10. Flange net section.
+	m_dPGross = b * t;
+	m_dPNet = (b - h * m_dPBoltsUse / m_nPBoltCols) * t;
+	m_dPNetStress = m_dPNet != 0.0 ? m_dPGross * f / m_dPNet : 0.0;
+}
+
+CDesignCrossBeamJoint::CDesignCrossBeamJoint(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx)
+    : m_pUpperFlangeJoint(new CDesignFlangeJoint(pCalcStd, pBx)),
+      m_pLowerFlangeJoint(new CDesignFlangeJoint(pCalcStd, pBx)), m_pLeftWebJoint(new CDesignWebJoint(pCalcStd, pBx)),
+      m_pRightWebJoint(new CDesignWebJoint(pCalcStd, pBx)), m_pCalcStd(pCalcStd), m_pBx(pBx)
+{
+	if (m_pCalcStd && member_design::CrossBeamAt(m_pBx) && member_design::DetailTypeAt(m_pBx) == 0)
+		SetCrossBeamJoint();
+}
+
+CDesignCrossBeamJoint::~CDesignCrossBeamJoint()
+{
+	delete m_pUpperFlangeJoint;
+	delete m_pLowerFlangeJoint;
+	delete m_pLeftWebJoint;
+	delete m_pRightWebJoint;
+}
+
+void CDesignCrossBeamJoint::SetCrossBeamJoint()
+{
+	CPlateCrossBeam* pCr = member_design::CrossBeamAt(m_pBx);
+	if (!pCr)
+		return;
+	const long nFlangeType = member_design::GetConnectionPlate(pCr) == member_design::CONNECTION_NONE
+	                             ? CDesignFlangeJoint::TYPE_PLATE
+	                             : CDesignFlangeJoint::TYPE_GUSSET;
+	m_pUpperFlangeJoint->m_nJointType = nFlangeType;
+	m_pLowerFlangeJoint->m_nJointType = nFlangeType;
+	m_pUpperFlangeJoint->m_bUpper = 1;
+	m_pLowerFlangeJoint->m_bUpper = 0;
+	m_pLeftWebJoint->m_nJointType = pCr->m_bBracketLeft ? CDesignWebJoint::TYPE_PLATE : CDesignWebJoint::TYPE_GUSSET;
+	m_pRightWebJoint->m_nJointType = pCr->m_bBracketRight ? CDesignWebJoint::TYPE_PLATE : CDesignWebJoint::TYPE_GUSSET;
+
+	m_pUpperFlangeJoint->SetFlangeJoint();
+	m_pLowerFlangeJoint->SetFlangeJoint();
+
+	const double dStress = nFlangeType == CDesignFlangeJoint::TYPE_GUSSET ? m_pLowerFlangeJoint->m_dDesignStress
+	                                                                      : m_pLowerFlangeJoint->m_dPDesignStress;
+	m_pLeftWebJoint->m_dFlangeStress = dStress;
+	m_pRightWebJoint->m_dFlangeStress = dStress;
+	m_pLeftWebJoint->SetWebJoint();
+	m_pRightWebJoint->SetWebJoint();
+}

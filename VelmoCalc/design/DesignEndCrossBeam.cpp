@@ -1,0 +1,335 @@
+#include "VelmoCalc/design/DesignEndCrossBeam.h"
+
+#include "VelmoCalc/analysis/FemHLLInputs.h"
+#include "VelmoCalc/analysis/FemModelingCalc.h"
+#include "VelmoCalc/analysis/ResultArray.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoCalc/design/CrossBeamStiffCheck.h"
+#include "VelmoCalc/design/DesignRecords.h"
+#include "VelmoCalc/stress/FemStressCalc.h"
+
+#include "VelmoData/bridge/CalcData.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/steeltable/SteelUWeight.h"
+
+#include <Kelvo/FEMManage.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace member_design
+{
+long DetailTypeAt(CPlateBasicIndex* pBx)
+{
+	CSection* pSec = pBx ? pBx->GetSection() : nullptr;
+	return pSec ? pSec->GetenDetType() : -1;
+}
+
+double WindHeight(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx)
+{
+	CDararIzidurApp* pBridge = pCalcStd->GetBridge();
+	CCalcData* pCalc = pCalcStd->GetCalcData();
+	if (!pBridge || !pCalc || !pBx)
+		return 0.0;
+	const BOOL bSound = hll_input::IsSoundWall(pCalc, 0);
+	double D = pBx->GetHeightGirderByBx(1) + pBridge->GetSlabThick(1);
+	D += bSound ? hll_input::SoundWallHeight(pCalc, 0) : GuardWallHeight(pCalcStd);
+	if (hll_input::IsRailing(pCalc, 0))
+		D += 400.0;
+	return D;
+}
+
+double SpanLengthAt(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx)
+{
+	CDararIzidurApp* pBridge = pCalcStd->GetBridge();
+	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
+	if (!pBridge || !pGir)
+		return 0.0;
+	const long n = pGir->GetNumberJiganByStation(pBx->GetStation());
+	return n >= 0 && n < pBridge->m_nQtyJigan && n < CDararIzidur::kMaxJigan ? pBridge->m_dLengthJigan[n] : 0.0;
+}
+
+double SlabEndDistance(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx)
+{
+	CDararIzidurApp* pBridge = pCalcStd->GetBridge();
+	if (!pBridge)
+		return 0.0;
+	const BOOL bEnd = pBx && pBx->GetNumberJijum() == pBridge->m_nQtyJigan;
+	return bEnd ? pBridge->m_dDisEnd[4] + pBridge->m_dDisEnd[3] : pBridge->m_dDisEnd[1] + pBridge->m_dDisEnd[2];
+}
+
+double PaveLoad(CVelmoCalcStd* pCalcStd)
+{
+	CDataManage* pDM = pCalcStd->GetDataManage();
+	CDararIzidurApp* pBridge = pCalcStd->GetBridge();
+	CCalcData* pCalc = pCalcStd->GetCalcData();
+	if (!pDM || !pBridge || !pCalc)
+		return 0.0;
+	const double dTable = pDM->GetSteelUWeight() ? pDM->GetSteelUWeight()->m_dPave : 0.0;
+	return hll_input::PaveUnitWeight(pCalc, dTable) * pBridge->GetThickPave();
+}
+
+double SlabLoad(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx)
+{
+	CDataManage* pDM = pCalcStd->GetDataManage();
+	CCalcData* pCalc = pCalcStd->GetCalcData();
+	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
+	if (!pDM || !pCalc || !pGir)
+		return 0.0;
+	const double dTable = pDM->GetSteelUWeight() ? pDM->GetSteelUWeight()->m_dReinforcedConcrete : 0.0;
+	return pGir->GetThickSlab(pBx, 0.0) * hll_input::ConcUnitWeight(pCalc, dTable);
+}
+
+double WheelLoad(CVelmoCalcStd* pCalcStd)
+{
+	CCalcData* pCalc = pCalcStd->GetCalcData();
+	constexpr int kGradeLoadPr = 1;
+	return pCalc ? pCalc->GetGradeLoad(kGradeLoadPr) : 0.0;
+}
+}  // namespace member_design
+
+namespace end_cross_beam
+{
+constexpr long kMarkWeb = 27, kMarkUpper = 28, kMarkLower = 29, kMarkVStiff = 36, kMarkHStiff = 37;
+
+// A joint counted in a support line's reaction: restrained, vertically.
+bool IsVerticalSupport(const CJoint* pJ) { return pJ->IsRestraintJoint() && pJ->m_nRestraint[2] == 1; }
+}  // namespace end_cross_beam
+
+CDesignEndCrossBeam::CDesignEndCrossBeam(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx)
+    : m_nHStiffRows(0), m_dWebThickMin(0.0), m_dUpperThickMin(0.0), m_dLowerThickMin(0.0), m_dGirderSpace(0.0),
+      m_dSlabEndDist(0.0), m_dPaveLoad(0.0), m_dSlabLoad(0.0), m_dQ1(0.0), m_dQ2(0.0), m_dImpactCalc(0.0),
+      m_dImpact(0.0), m_dBridgeWidth(0.0), m_dBridgeHeight(0.0), m_dBD(0.0), m_dWindLoadCalc(0.0), m_dWindLoad(0.0),
+      m_dSpanLength(0.0), m_dHw(0.0), m_dSumRd(0.0), m_dAccelCoeff(0.0), m_dSumHe(0.0), m_dHe(0.0), m_dMd(0.0),
+      m_dMl(0.0), m_dSd(0.0), m_dSl(0.0), m_dNw(0.0), m_dNe(0.0), m_dYo(0.0), m_dI(0.0), m_dYu(0.0), m_dYl(0.0),
+      m_dFcaLocal(0.0), m_dFca(0.0), m_dFta(0.0), m_dTaua(0.0), m_dMaxMoment(0.0), m_dMaxShearStress(0.0),
+      m_dMaxStressUpper(0.0), m_dMaxStressLower(0.0), m_pUpperFlange(nullptr), m_pLowerFlange(nullptr),
+      m_pWeb(nullptr), m_pFrameLoad(nullptr), m_pVerStiff(nullptr), m_pHorStiff(nullptr), m_pCalcStd(pCalcStd),
+      m_pBx(pBx)
+{
+	for (auto& row : m_dCase)
+		for (double& d : row)
+			d = 0.0;
+	SetDataInit();
+	if (m_pCalcStd && member_design::CrossBeamAt(m_pBx) && member_design::DetailTypeAt(m_pBx) == 0)
+		SetGeneralType();
+}
+
+CDesignEndCrossBeam::~CDesignEndCrossBeam()
+{
+	delete m_pUpperFlange;
+	delete m_pLowerFlange;
+	delete m_pWeb;
+	delete m_pFrameLoad;
+	delete m_pVerStiff;
+	delete m_pHorStiff;
+}
+
+void CDesignEndCrossBeam::SetDataInit()
+{
+	using namespace end_cross_beam;
+	m_pUpperFlange = new CCrossBeamJewon(kMarkUpper);
+	m_pLowerFlange = new CCrossBeamJewon(kMarkLower);
+	m_pWeb = new CCrossBeamJewon(kMarkWeb);
+	m_pFrameLoad = new CFrameElementLoad;
+	m_pVerStiff = new CCrossBeamVerStiff(m_pBx);
+	m_pHorStiff = new CCrossBeamHorStiff(m_pBx);
+}
+
+void CDesignEndCrossBeam::SetGeneralType()
+{
+	SetJewon();
+	SetVerLoad();
+	SetHorLoad();
+	SetEarthQuakeLoad();
+	SetElementLoad();
+	SetFrameElementLoad();
+	SetDesignSection();
+	SetCompositeStress();
+	SetMinThick();
+	SetStiffCheck();
+}
+
+void CDesignEndCrossBeam::SetJewon()
+{
+	m_nHStiffRows = member_design::FillCrossBeamPlates(m_pCalcStd, m_pBx, m_pUpperFlange, m_pLowerFlange, m_pWeb);
+}
+
+void CDesignEndCrossBeam::SetVerLoad()
+{
+	using namespace member_design;
+	CPlateGirderApp* pGir = m_pBx->GetGirder();
+	m_dGirderSpace = pGir ? pGir->GetDisGirderToGirder(m_pBx) : 0.0;
+	m_dSlabEndDist = SlabEndDistance(m_pCalcStd, m_pBx);
+	m_dPaveLoad = PaveLoad(m_pCalcStd);
+	m_dSlabLoad = SlabLoad(m_pCalcStd, m_pBx);
+	m_dQ1 = (m_dPaveLoad + m_dSlabLoad) * m_dSlabEndDist;
+	m_dQ2 = (m_dPaveLoad + m_dSlabLoad) * m_dGirderSpace / 2.0;
+	m_dImpactCalc = 15.0 / (m_dGirderSpace / 1000.0 + 40.0);
+	m_dImpact = m_dImpactCalc > 0.3 ? 0.3 : m_dImpactCalc;
+}
+
+void CDesignEndCrossBeam::SetHorLoad()
+{
+	using namespace member_design;
+	CDararIzidurApp* pBridge = m_pCalcStd->GetBridge();
+	if (!pBridge)
+		return;
+	m_dBridgeWidth = pBridge->GetWidthSlabTotal();
+	m_dBridgeHeight = WindHeight(m_pCalcStd, m_pBx);
+	m_dBD = m_dBridgeWidth / m_dBridgeHeight;
+	m_dWindLoadCalc = WindLoadByTable(m_dBD, m_dBridgeHeight);
+	m_dWindLoad = m_dWindLoadCalc <= 6.0 ? 6.0 : m_dWindLoadCalc;
+	m_dSpanLength = SpanLengthAt(m_pCalcStd, m_pBx);
+	m_dHw = pBridge->GetGirdersu() < 3 ? m_dWindLoad * m_dSpanLength : 0.5 * m_dWindLoad * m_dSpanLength;
+}
+
+void CDesignEndCrossBeam::SetEarthQuakeLoad()
+{
+	using namespace end_cross_beam;
+	CDararIzidurApp* pBridge = m_pCalcStd->GetBridge();
+	if (!pBridge)
+		return;
+	const long nJijum = m_pBx->GetNumberJijum();
+	m_dSumRd = 0.0;
+	for (long nModel : {0L, 2L})
+	{
+		CFEMManage* pFEM = m_pCalcStd->GetModelingFemData(nModel);
+		CResultArray* pRes = m_pCalcStd->GetModelingResult(nModel);
+		if (!pFEM || !pRes)
+			continue;
+		for (long j = 0; j < pFEM->GetJointSize(); ++j)
+		{
+			CJoint* pJ = pFEM->GetJoint((WORD)j);
+			if (!pJ || !IsVerticalSupport(pJ))
+				continue;
+			CPlateBasicIndex* pJBx = m_pCalcStd->GetBxByJoint(pJ);
+			if (!pJBx || pJBx->GetNumberJijum() != nJijum)
+				continue;
+			m_dSumRd += MToMm(GetDeadReactionKN(pRes->GetJointResult(j), nModel));
+		}
+	}
+	m_dAccelCoeff = member_design::AccelCoefficient(m_pCalcStd);
+	m_dSumHe = m_dAccelCoeff * m_dSumRd;
+	const long n = pBridge->GetGirdersu();
+	m_dHe = n > 1 ? m_dSumHe / (double)(n - 1) : 0.0;
+}
+
+void CDesignEndCrossBeam::SetElementLoad()
+{
+	const double L = m_dGirderSpace, Pr = member_design::WheelLoad(m_pCalcStd), i = m_dImpact;
+	m_dMd = m_dQ1 * L * L / 8.0 + m_dQ2 * L * L / 12.0;
+	if (L <= 2400.0)
+		m_dMl = (1.0 + i) * Pr * L / 4.0;
+	else
+		m_dMl = (1.0 + i) * (Pr * L / 4.0 + Pr / 2.0 * (L / 2.0 - 1200.0));
+	m_dSd = m_dQ1 * L / 2.0 + m_dQ2 * L / 4.0;
+	m_dSl = (1.0 + i) * Pr * (1.0 + (L - 1200.0) / L);
+	m_dNw = m_dHw;
+	m_dNe = m_dHe;
+}
+
+void CDesignEndCrossBeam::SetFrameElementLoad()
+{
+	CDataManage* pDM = m_pCalcStd->GetDataManage();
+	CFemModelingCalc fem(pDM, m_pCalcStd);
+	const long nElem = (long)fem.GetElemByCrossBx(m_pBx);
+	if (nElem < 0)
+		return;
+	CFemStressCalc stress(pDM, m_pCalcStd);
+	m_pFrameLoad->SetFrameLoad(&stress, nElem);
+}
+
+void CDesignEndCrossBeam::SetDesignSection()
+{
+	using namespace member_design;
+	const CrossBeamSection s = GetCrossBeamSection(m_pUpperFlange, m_pLowerFlange, m_pWeb);
+	m_dYo = s.dYo;
+	m_dI = s.dI;
+	m_dYu = s.dYu;
+	m_dYl = s.dYl;
+	const CrossBeamAllow a =
+	    GetCrossBeamAllow(end_cross_beam::kMarkUpper, m_pUpperFlange, m_pWeb, m_dGirderSpace);
+	m_dFcaLocal = a.dFcaLocal;
+	m_dFca = a.dFca;
+	m_dFta = a.dFta;
+	m_dTaua = a.dTaua;
+}
+
+void CDesignEndCrossBeam::SetCompositeStress()
+{
+	m_dMaxMoment = m_dMaxShearStress = m_dMaxStressUpper = m_dMaxStressLower = 0.0;
+	const double A = GetTotSectionArea(), Aw = m_pWeb->m_dArea;
+	const double rows[7][3] = {{m_dMd, m_dSd, 0.0}, {m_dMl, m_dSl, 0.0}, {0.0, 0.0, m_dHw}, {0.0, 0.0, m_dHe}};
+	for (int r = 0; r < 4; ++r)
+		for (int c = 0; c < 3; ++c)
+			m_dCase[r][c] = rows[r][c];
+	for (int c = 0; c < 3; ++c)
+	{
+		m_dCase[4][c] = m_dCase[0][c] + m_dCase[1][c];
+		m_dCase[5][c] = (m_dCase[0][c] + m_dCase[1][c] + m_dCase[2][c]) / 1.25;
+		m_dCase[6][c] = (m_dCase[0][c] + m_dCase[3][c]) / 1.5;
+	}
+	for (int r = 0; r < 7; ++r)
+	{
+		double* row = m_dCase[r];
+		row[COL_FU] = row[COL_N] / A + m_dYu * row[COL_M] / m_dI;
+		row[COL_FL] = row[COL_N] / A + m_dYl * row[COL_M] / m_dI;
+		row[COL_TAU] = row[COL_S] / Aw;
+	}
+	const CFrameElementLoad* f = m_pFrameLoad;
+	double* row7 = m_dCase[7];
+	row7[COL_M] = std::max(std::fabs(f->m_dMomentMax), std::fabs(f->m_dMomentMin));
+	row7[COL_S] = std::max(std::fabs(f->m_dShearMax), std::fabs(f->m_dShearMin));
+	row7[COL_N] = std::max(std::fabs(f->m_dAxialMax), std::fabs(f->m_dAxialMin));
+	row7[COL_FU] = std::fabs(f->m_dAxialMin) / A + m_dYu * row7[COL_M] / m_dI;
+	row7[COL_FL] = std::fabs(f->m_dAxialMax) / A + m_dYl * row7[COL_M] / m_dI;
+	row7[COL_TAU] = row7[COL_S] / Aw;
+	for (int r = 0; r < kRows; ++r)
+	{
+		const double* row = m_dCase[r];
+		if (row[COL_M] >= m_dMaxMoment)
+			m_dMaxMoment = row[COL_M];
+		if (row[COL_TAU] >= m_dMaxShearStress)
+			m_dMaxShearStress = row[COL_TAU];
+		if (row[COL_FU] >= m_dMaxStressUpper)
+			m_dMaxStressUpper = row[COL_FU];
+		if (row[COL_FL] >= m_dMaxStressLower)
+			m_dMaxStressLower = row[COL_FL];
+	}
+}
+
+void CDesignEndCrossBeam::SetMinThick()
+{
+	m_dWebThickMin = member_design::GetMinWebThick(m_pWeb, m_nHStiffRows, m_dFta, m_dMaxStressUpper);
+	m_dUpperThickMin = ((m_pUpperFlange->m_dWidth - m_pWeb->m_dWidth) / 2.0) / 16.0;
+	m_dLowerThickMin = ((m_pLowerFlange->m_dWidth - m_pWeb->m_dWidth) / 2.0) / 16.0;
+}
+
+void CDesignEndCrossBeam::SetStiffCheck()
+{
+	using namespace end_cross_beam;
+	member_design::RunCrossBeamStiffChecks(m_pCalcStd, m_pBx, m_pVerStiff, m_pHorStiff, kMarkVStiff, kMarkHStiff,
+	                                       m_pWeb, m_dTaua, m_dMaxShearStress, m_nHStiffRows);
+}
+
+double CDesignEndCrossBeam::GetTotSectionArea() const
+{
+	return m_pUpperFlange->m_dArea + m_pLowerFlange->m_dArea + m_pWeb->m_dArea;
+}
+double CDesignEndCrossBeam::GetTotSectionAY() const
+{
+	return m_pUpperFlange->m_dAY + m_pLowerFlange->m_dAY + m_pWeb->m_dAY;
+}
+double CDesignEndCrossBeam::GetTotSectionAY2() const
+{
+	return m_pUpperFlange->m_dAY2 + m_pLowerFlange->m_dAY2 + m_pWeb->m_dAY2;
+}
+double CDesignEndCrossBeam::GetTotSectionIo() const
+{
+	return m_pUpperFlange->m_dIo + m_pLowerFlange->m_dIo + m_pWeb->m_dIo;
+}

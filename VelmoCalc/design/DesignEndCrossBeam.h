@@ -1,0 +1,122 @@
+#pragma once
+// Design of a plate-girder cross beam in a support section: a simple beam
+// between two girders under its own deck loads (slab and pavement, a wheel
+// load with impact), the support's wind and earthquake forces and the
+// member forces of the frame analysis.  Computed once in the constructor;
+// every intermediate value is a public field the report prints.  Units mm,
+// N, N·mm, N/mm² (the deck loads as the calculation data store them: unit
+// weights N/mm³, the wheel load N); the wind load in kN/m (N/mm).
+//
+// The second moment is ΣIo + ΣAy² − ΣA·ȳ² (parallel-axis rule).  The
+// flange allowables are looked up by the flange thickness.  A bridge of one
+// girder has no end cross beam share of the earthquake: He = 0.
+//
+// m_dCase rows: 0 dead, 1 live, 2 wind, 3 earthquake, 4 = 0 + 1,
+// 5 = (0 + 1 + 2)/1.25, 6 = (0 + 3)/1.5, 7 frame forces; columns M, S, N,
+// fu, fl, τ.
+
+#include <mfc/Afx.h>
+
+class CCrossBeamJewon;
+class CCrossBeamHorStiff;
+class CCrossBeamVerStiff;
+class CFrameElementLoad;
+class CPlateBasicIndex;
+class CVelmoCalcStd;
+
+class CDesignEndCrossBeam : public CObject
+{
+public:
+	static constexpr int kRows = 8;
+	static constexpr int kCols = 6;
+	enum { COL_M = 0, COL_S, COL_N, COL_FU, COL_FL, COL_TAU };
+
+	CDesignEndCrossBeam(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx);
+	~CDesignEndCrossBeam() override;
+	CDesignEndCrossBeam(const CDesignEndCrossBeam&) = delete;
+	CDesignEndCrossBeam& operator=(const CDesignEndCrossBeam&) = delete;
+
+	void SetDataInit();
+	void SetGeneralType();
+	void SetJewon();
+	void SetVerLoad();
+	void SetHorLoad();
+	void SetEarthQuakeLoad();
+	void SetElementLoad();
+	void SetFrameElementLoad();
+	void SetDesignSection();
+	void SetCompositeStress();
+	void SetMinThick();
+	void SetStiffCheck();
+
+	double GetTotSectionArea() const;
+	double GetTotSectionAY() const;
+	double GetTotSectionAY2() const;
+	double GetTotSectionIo() const;
+	long GetHorStiff() const { return m_nHStiffRows; }
+
+	long m_nHStiffRows;
+	double m_dWebThickMin;
+	double m_dUpperThickMin, m_dLowerThickMin;
+	double m_dGirderSpace;
+	double m_dSlabEndDist;
+	double m_dPaveLoad;
+	double m_dSlabLoad;
+	double m_dQ1;
+	double m_dQ2;
+	double m_dImpactCalc;
+	double m_dImpact;
+	double m_dBridgeWidth;
+	double m_dBridgeHeight;
+	double m_dBD;
+	double m_dWindLoadCalc;
+	double m_dWindLoad;
+	double m_dSpanLength;
+	double m_dHw;
+	double m_dSumRd;
+	double m_dAccelCoeff;
+	double m_dSumHe;
+	double m_dHe;
+	double m_dMd, m_dMl;
+	double m_dSd, m_dSl;
+	double m_dNw, m_dNe;
+	double m_dYo;
+	double m_dI;
+	double m_dYu, m_dYl;
+	double m_dFcaLocal;
+	double m_dFca;
+	double m_dFta;
+	double m_dTaua;
+	double m_dCase[kRows][kCols];
+	double m_dMaxMoment;
+	double m_dMaxShearStress;
+	double m_dMaxStressUpper, m_dMaxStressLower;
+	CCrossBeamJewon* m_pUpperFlange;
+	CCrossBeamJewon* m_pLowerFlange;
+	CCrossBeamJewon* m_pWeb;
+	CFrameElementLoad* m_pFrameLoad;
+	CCrossBeamVerStiff* m_pVerStiff;
+	CCrossBeamHorStiff* m_pHorStiff;
+	CVelmoCalcStd* m_pCalcStd;
+	CPlateBasicIndex* m_pBx;
+};
+
+namespace member_design
+{
+// The member set's detail type at a Bx, -1 without a set.
+long DetailTypeAt(CPlateBasicIndex* pBx);
+// The height exposed to wind at the Bx: girder height + slab thickness +
+// the first guard wall's height (only without a left sound barrier) + the
+// left sound barrier's height (when it exists) + 400 with a left railing.
+double WindHeight(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx);
+// The length of the span that holds the Bx's station; 0 outside the table.
+double SpanLengthAt(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx);
+// S: from the support's cross frame to the slab end; the start end's
+// (slab end to girder end + girder end to bearing) at the first support,
+// the far end's at the last, the start end's elsewhere.
+double SlabEndDistance(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx);
+// Pavement and slab loads (N/mm²) and the wheel load (N) as stored.
+double PaveLoad(CVelmoCalcStd* pCalcStd);
+double SlabLoad(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx);
+double WheelLoad(CVelmoCalcStd* pCalcStd);
+}  // namespace member_design

@@ -1,0 +1,209 @@
+#include "VelmoCalc/design/DesignHorBracing.h"
+
+#include "VelmoCalc/analysis/FemModelingCalc.h"
+#include "VelmoCalc/analysis/ResultArray.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoCalc/design/BracingMemberCheck.h"
+#include "VelmoCalc/design/DesignEndCrossBeam.h"
+#include "VelmoCalc/design/DesignRecords.h"
+#include "VelmoCalc/stress/AllowStress.h"
+#include "VelmoCalc/stress/FemStressCalc.h"
+
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/Bracing.h"
+#include "VelmoData/crossmember/HBracingGusset.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/steeltable/SteelMaterialData.h"
+
+#include <Kelvo/FEMManage.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace hor_bracing
+{
+constexpr long kMarkMember = 12, kMarkBolt = 14;
+
+// The Bx of a bracing in its girder's list, null without one.
+CPlateBasicIndex* BracingBx(CPlateGirderApp* pGir, long nBracing)
+{
+	CBracing* pBr = pGir && nBracing >= 0 ? pGir->GetBracingInTotal(nBracing) : nullptr;
+	return pBr ? pBr->GetBx() : nullptr;
+}
+
+// Where the wind height is taken: girder 0's first bracing, else its first
+// cross-member Bx, else its first Bx.
+CPlateBasicIndex* WindBx(CDararIzidurApp* pBridge)
+{
+	CPlateGirderApp* pGir = pBridge && pBridge->GetGirdersu() > 0 ? pBridge->GetGirder(0) : nullptr;
+	if (!pGir)
+		return nullptr;
+	if (CPlateBasicIndex* pBx = BracingBx(pGir, 0))
+		return pBx;
+	CPlateBxFinder finder(pGir);
+	if (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING))
+		return pBx;
+	POSITION pos = pGir->GetPOSHead();
+	return pos ? pGir->GetBx(pos) : nullptr;
+}
+}  // namespace hor_bracing
+
+CDesignHorBracing::CDesignHorBracing(CVelmoCalcStd* pCalcStd, long nGirder, long nBracing)
+    : m_nGirder(nGirder), m_nBracing(nBracing), m_dWindLoad(0.0), m_dWindForce(0.0), m_dQuakeLoad(0.0),
+      m_dQuakeForce(0.0), m_dPanelLength(0.0), m_dAreaPlus(0.0), m_dAreaMinus(0.0), m_dTheta(0.0),
+      m_dMemberLength(0.0), m_dNwPlus(0.0), m_dNwMinus(0.0), m_dNe(0.0), m_dSlender(0.0), m_dFca(0.0),
+      m_dFcaGusset(0.0), m_dFa(0.0), m_dAn(0.0), m_dFt(0.0), m_dFc(0.0), m_dForce(0.0), m_dBoltDia(0.0),
+      m_dBoltAllow(0.0), m_dBoltNeed(0.0), m_dBoltUsed(0.0), m_nFixed(2), m_pJewon(new CBracingJewon),
+      m_pCalcStd(pCalcStd)
+{
+	SetHorBracing();
+}
+
+CDesignHorBracing::~CDesignHorBracing() { delete m_pJewon; }
+
+void CDesignHorBracing::PanelShearAreas(double Lj, double x1, double x2, double& dPlus, double& dMinus)
+{
+	const double y1 = -x1 / Lj * 1000.0;
+	const double y2 = (Lj - x2) / Lj * 1000.0;
+	const double k = (y2 - y1) / (x2 - x1);
+	const double x0 = -(y1 - k * x1) / k;
+	dPlus = (Lj - x0) * y2 / 2.0;
+	dMinus = x0 * y1 / 2.0;
+}
+
+double CDesignHorBracing::ConnectionForceKN(double dFcaGusset, double dArea, double dNmax)
+{
+	const double dRule = 0.75 * dFcaGusset * dArea / 1000.0;
+	return dRule > dNmax ? dRule : dNmax;
+}
+
+void CDesignHorBracing::SetWindAndQuake(CPlateBasicIndex* pBxD)
+{
+	using namespace member_design;
+	CDararIzidurApp* pBridge = m_pCalcStd->GetBridge();
+	if (!pBridge || !pBxD)
+		return;
+	// 3. Wind on the lateral truss.
+	const double D = WindHeight(m_pCalcStd, pBxD);
+	const double B = pBridge->GetWidthSlabTotal();
+	const double dBD = D != 0.0 ? B / D : 0.0;
+	const double t = WindLoadByTable(dBD, D);
+	m_dWindLoad = dBD < 1.0 ? 0.0 : (t > 6.0 ? t : 6.0);
+	m_dWindForce = m_dWindLoad * 0.5 * 0.5 / 1.2;
+
+	// 4. Earthquake: every joint's dead-load reaction of model 0.
+	double dSumR = 0.0;
+	CFEMManage* pFEM = m_pCalcStd->GetModelingFemData(0);
+	CResultArray* pRes = m_pCalcStd->GetModelingResult(0);
+	if (pFEM && pRes)
+	{
+		CFemStressCalc stress(m_pCalcStd->GetDataManage(), m_pCalcStd);
+		const int nColumn = stress.IsPositive(4, 0, pBxD->GetStation()) != 0 ? 0 : 1;
+		for (long j = 0; j < pFEM->GetJointSize(); ++j)
+			dSumR += MToMm(GetDeadReactionColumnKN(pRes->GetJointResult(j), nColumn));
+	}
+	const double L = pBridge->GetLengthBridge();
+	m_dQuakeLoad = L != 0.0 ? AccelCoefficient(m_pCalcStd) * dSumR / L : 0.0;
+	m_dQuakeForce = m_dQuakeLoad * 0.5 * 0.5 / 1.5;
+}
+
+void CDesignHorBracing::SetHorBracing()
+{
+	using namespace hor_bracing;
+	CDararIzidurApp* pBridge = m_pCalcStd ? m_pCalcStd->GetBridge() : nullptr;
+	if (!pBridge)
+		return;
+	SetWindAndQuake(WindBx(pBridge));
+
+	// 1. The member, its Bx, the next cross-member Bx and the gusset.
+	CPlateGirderApp* pGir =
+	    m_nGirder >= 0 && m_nGirder < pBridge->GetGirdersu() ? pBridge->GetGirder(m_nGirder) : nullptr;
+	CBracing* pBr = pGir && m_nBracing >= 0 ? pGir->GetBracingInTotal(m_nBracing) : nullptr;
+	CPlateBasicIndex* pBx = pBr ? pBr->GetBx() : nullptr;
+	CPlateBasicIndex* pBxCross = pBx ? pBx->GetBxNext(BX_CROSSBEAM_VBRACING, 2) : nullptr;
+	if (!pBx || !pBxCross)
+		return;
+	CHBracingGusset* pGusset = pBx->GetHBracingGusset();
+	if (!pGusset || !pGusset->IsReal())
+	{
+		CPlateBasicIndex* pBxGusset = pBx->GetBxNext(BX_HBRACINGGUSSET, 0);
+		pGusset = pBxGusset ? pBxGusset->GetHBracingGusset() : nullptr;
+	}
+
+	// 2. Member record and section text.
+	CBracingMemberCheck::FillJewon(m_pJewon, pBr->GetSteelMaterialData(), pBr->GetBeamJewon(0, 0, 6));
+	CBracingJewon* j = m_pJewon;
+	// A cut T and a channel take the smaller axis radius; the others the
+	// smaller principal radius, or the smaller axis radius where the row
+	// holds none.
+	if (j->m_nType == CSteelMaterialData::STEELTYPE_C || j->m_nType == CSteelMaterialData::STEELTYPE_CT)
+		j->m_dRmin = std::min(j->m_dRx, j->m_dRy);
+	m_strSection = CBracingMemberCheck::GetSectionText(j);
+
+	// 5. Panel length.
+	const double dSta = pBx->GetStation();
+	const double dStaNext = pBxCross->GetStation();
+	m_dPanelLength = std::fabs(dStaNext - dSta);
+
+	// 6. Influence line of the panel shear of the member's span.
+	CFemModelingCalc fem(m_pCalcStd->GetDataManage(), m_pCalcStd);
+	const long nSpan = fem.GetJiganNoByJointID(fem.GetJointNoByBx(pBx));
+	CPlateBasicIndex* pBxSupport = nSpan >= 0 ? pGir->GetBxOnJijum(nSpan) : nullptr;
+	if (nSpan >= 0 && nSpan < pBridge->m_nQtyJigan && nSpan < CDararIzidur::kMaxJigan && pBxSupport)
+	{
+		PanelShearAreas(pBridge->m_dLengthJigan[nSpan], dSta - pBxSupport->GetStation(),
+		                dStaNext - pBxSupport->GetStation(), m_dAreaPlus, m_dAreaMinus);
+	}
+
+	// 7. Member angle and length.
+	const double a = pGir->GetDisGirderToGirder(pBx);
+	m_dTheta = std::atan((m_dPanelLength / 2.0) / a);
+	m_dMemberLength = m_dPanelLength / (2.0 * std::sin(m_dTheta));
+
+	// 8. Member forces (kN).
+	const double c = std::cos(m_dTheta);
+	m_dNwPlus = m_dAreaPlus / 1e6 * m_dWindForce / c;
+	m_dNwMinus = m_dAreaMinus / 1e6 * m_dWindForce / c;
+	m_dNe = (m_dAreaPlus + m_dAreaMinus) / 1e6 * m_dQuakeForce / c;
+
+	// 9. Member check.
+	m_strMaterial = member_design::GetGrade(m_pCalcStd, pBx, kMarkMember);
+	const double l = m_dMemberLength;
+	CAllowStress compression(9, kMarkMember);
+	compression.SetAllowBucklingUnconsider(l, j->m_dRx);
+	m_dFca = compression.GetAllowStress(m_strMaterial, j->m_dT1);
+	m_dSlender = j->m_dRmin != 0.0 ? l / j->m_dRmin : 0.0;
+	m_dFcaGusset = j->m_dRx != 0.0 ? (l / j->m_dRx / 1000.0 + 0.5) * m_dFca : 0.0;
+	m_dFa = CAllowStress(2, kMarkMember).GetAllowStress(m_strMaterial, j->m_dT1);
+
+	// 10. Effective net area: a cut T also loses T2 × 50; a channel keeps A.
+	if (j->m_nType == CSteelMaterialData::STEELTYPE_CT)
+		m_dAn = CBracingMemberCheck::GetNetArea(j) - j->m_dT2 * 50.0;
+	else if (j->m_nType == CSteelMaterialData::STEELTYPE_LSAME || j->m_nType == CSteelMaterialData::STEELTYPE_LDIFF)
+		m_dAn = CBracingMemberCheck::GetNetArea(j);
+	else
+		m_dAn = j->m_dArea;
+
+	// 11. Stresses of the largest member force.
+	const double dNmax = std::max({std::fabs(m_dNwPlus), std::fabs(m_dNwMinus), std::fabs(m_dNe)});
+	m_dFt = m_dAn != 0.0 ? dNmax * 1000.0 / m_dAn : 0.0;
+	m_dFc = j->m_dArea != 0.0 ? dNmax * 1000.0 / j->m_dArea : 0.0;
+
+	// 12. Connection force by the 75 % rule.
+	m_dForce = ConnectionForceKN(m_dFcaGusset, j->m_dArea, dNmax);
+
+	// 13. Bolts of the gusset.
+	CString sSuffix;
+	m_strBolt = member_design::GetGrade(m_pCalcStd, pBx, kMarkBolt, &sSuffix) + sSuffix;
+	if (pGusset)
+	{
+		m_dBoltDia = GetBoltDiameter(pGusset->m_ZzsBoltSize);
+		m_dBoltUsed = (pGusset->m_sB + 1.0) * (pGusset->m_sE + 1.0);
+	}
+	double dClearance = 0.0;
+	member_design::GetBoltValue(m_pCalcStd, m_strBolt, m_dBoltDia, m_dBoltAllow, dClearance);
+	m_dBoltNeed = m_dForce / (m_dBoltAllow / 1000.0);
+	m_nFixed = 2;
+}

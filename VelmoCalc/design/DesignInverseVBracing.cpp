@@ -1,0 +1,254 @@
+#include "VelmoCalc/design/DesignInverseVBracing.h"
+
+#include "VelmoCalc/analysis/FemModelingCalc.h"
+#include "VelmoCalc/analysis/ResultArray.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoCalc/design/BracingMemberCheck.h"
+#include "VelmoCalc/design/DesignEndCrossBeam.h"
+#include "VelmoCalc/design/DesignRecords.h"
+#include "VelmoCalc/design/DesignVBracing.h"
+#include "VelmoCalc/stress/AllowStress.h"
+
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/crossmember/VBracing.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+
+#include <cmath>
+
+namespace inverse_v_bracing
+{
+constexpr long kMarkUpper = 7, kMarkLower = 8, kMarkDiagonal = 9;
+}  // namespace inverse_v_bracing
+
+CDesignInverseVBracing::CDesignInverseVBracing(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx)
+    : m_dGirderSpace(0.0), m_dFrameHeight(0.0), m_dTheta(0.0), m_dSlabEndDist(0.0), m_dPaveLoad(0.0), m_dSlabLoad(0.0), m_dQ1(0.0), m_dQ2(0.0), m_dPd(0.0), m_dSumY(0.0), m_dN1Ver(0.0), m_dN2Ver(0.0), m_dN3Ver(0.0), m_dBridgeWidth(0.0), m_dBridgeHeight(0.0), m_dBD(0.0), m_dWindLoadCalc(0.0), m_dWindLoad(0.0), m_dSpanLength(0.0), m_dHw(0.0), m_dSumRd(0.0), m_dAccelCoeff(0.0), m_dSumHe(0.0), m_dHe(0.0), m_dHorForce(0.0), m_dUpImpact(0.0), m_dLoImpact(0.0), m_dDgImpact(0.0), m_dN1(0.0), m_dMli(0.0), m_dN2Hor(0.0), m_dN2(0.0), m_dN3(0.0), m_dN3Hor(0.0), m_dUpSlender(0.0), m_dUpFca(0.0), m_dUpFcaGusset(0.0), m_dUpFba(0.0), m_dUpFc(0.0), m_dUpFb(0.0), m_dUpWeldAllow(0.0), m_dUpWeldLength(0.0), m_dUpWeldSize(0.0), m_dUpForce(0.0), m_dUpWeldStress(0.0), m_dDgSlender(0.0), m_dDgFca(0.0), m_dDgFcaGusset(0.0), m_dDgFta(0.0), m_dDgAn(0.0), m_dDgFt(0.0), m_dDgFc(0.0), m_dDgWeldAllow(0.0), m_dDgWeldLength(0.0), m_dDgWeldSize(0.0), m_dDgForce(0.0), m_dDgWeldStress(0.0), m_dLoSlender(0.0), m_dLoFca(0.0), m_dLoFcaGusset(0.0), m_dLoFta(0.0), m_dLoAn(0.0), m_dLoFt(0.0), m_dLoFc(0.0), m_dLoWeldAllow(0.0), m_dLoWeldLength(0.0), m_dLoWeldSize(0.0), m_dLoForce(0.0), m_dLoWeldStress(0.0), m_dGpABWidth(0.0), m_dGpABThick(0.0), m_dGpABHeight(0.0), m_dGpABFa(0.0), m_dGpABForce(0.0), m_dGpABBoltDia(0.0), m_dGpABBoltAllow(0.0), m_dGpABBoltNeed(0.0), m_dGpABBoltUsed(0.0), m_dGpABAn(0.0), m_dGpABStress(0.0), m_dGpCEWidth(0.0), m_dGpCEThick(0.0), m_dGpCEHeight(0.0), m_dGpCEFa(0.0), m_dGpCEShearAllow(0.0), m_dGpCEPh(0.0), m_dGpCEPv(0.0), m_dGpCEForce(0.0), m_dGpCEWeldAllow(0.0), m_dGpCEWeldLength(0.0), m_dGpCEWeldSize(0.0), m_dGpCEWeldStress(0.0), m_dGpCEAgv(0.0), m_dGpCEAgh(0.0), m_dGpCEStress(0.0), m_dGpCEShear(0.0), m_dGpCERatio(0.0), m_dGpDWidth(0.0), m_dGpDThick(0.0), m_dGpDHeight(0.0), m_dGpDFa(0.0), m_dGpDRh(0.0), m_dGpDRv(0.0), m_dGpDForce(0.0), m_dGpDBoltDia(0.0), m_dGpDBoltAllow(0.0), m_dGpDBoltNeed(0.0), m_dGpDBoltUsed(0.0), m_dGpDAn(0.0), m_dGpDStress(0.0),
+      m_pJewonUp(nullptr), m_pJewonLo(nullptr), m_pJewonDg(nullptr), m_pCalcStd(pCalcStd), m_pBx(pBx)
+{
+	SetDataInit();
+	const CVBracing* pVBr = member_design::VBracingAt(m_pBx);
+	if (m_pCalcStd && m_pCalcStd->GetBridge() && member_design::HasBracingRows(pVBr) && pVBr->GetType() == 1)
+		SetInverseVBracingType();
+}
+
+CDesignInverseVBracing::~CDesignInverseVBracing()
+{
+	delete m_pJewonUp;
+	delete m_pJewonLo;
+	delete m_pJewonDg;
+}
+
+void CDesignInverseVBracing::SetDataInit()
+{
+	m_pJewonUp = new CBracingJewon;
+	m_pJewonLo = new CBracingJewon;
+	m_pJewonDg = new CBracingJewon;
+}
+
+void CDesignInverseVBracing::SetInverseVBracingType()
+{
+	SetJewon();
+	SetVerLoad();
+	SetHorLoad();
+	SetEarthQuakeLoad();
+	SetElementLoad();
+	SetDesignElement();
+	SetGussetPlate();
+}
+
+double CDesignInverseVBracing::GetImpact(double dLength)
+{
+	const double i = 15000.0 / (dLength / 2.0 + 40000.0);
+	return i > 0.3 ? 0.3 : i;
+}
+
+void CDesignInverseVBracing::SetJewon()
+{
+	CVBracing* pVBr = member_design::VBracingAt(m_pBx);
+	CPlateGirderApp* pGir = m_pBx->GetGirder();
+	const double a = pGir ? pGir->GetDisGirderToGirder(m_pBx) : 0.0;
+	const double h = pVBr->GetLengthFrameLine(4);
+	m_dGirderSpace = a;
+	m_dFrameHeight = h;
+	m_dTheta = std::atan(h / (a / 2.0));
+	CBracingMemberCheck::FillJewon(m_pJewonUp, pVBr->GetSteelMaterialData(0), a);
+	CBracingMemberCheck::FillJewon(m_pJewonLo, pVBr->GetSteelMaterialData(1), a);
+	CBracingMemberCheck::FillJewon(m_pJewonDg, pVBr->GetSteelMaterialData(2), std::sqrt(a / 2.0 * a / 2.0 + h * h));
+}
+
+void CDesignInverseVBracing::SetVerLoad()
+{
+	using namespace member_design;
+	const double a = m_dGirderSpace, Pr = WheelLoad(m_pCalcStd);
+	m_dSlabEndDist = SlabEndDistance(m_pCalcStd, m_pBx);
+	m_dPaveLoad = PaveLoad(m_pCalcStd);
+	m_dSlabLoad = SlabLoad(m_pCalcStd, m_pBx);
+	m_dQ1 = (m_dPaveLoad + m_dSlabLoad) * m_dSlabEndDist;
+	m_dQ2 = (m_dPaveLoad + m_dSlabLoad) * a / 2.0;
+	m_dPd = m_dQ2 * a / 3.0 + m_dQ1 * a / 2.0;
+	m_dSumY = a >= 2400.0 ? 1.0 + (a / 2.0 - 1200.0) * (1.0 / a) / 2.0 : 1.0;
+	m_dN1Ver = 0.0;
+	m_dN2Ver = Pr * m_dSumY / (2.0 * std::sin(m_dTheta));
+	m_dN3Ver = Pr * m_dSumY / (2.0 * std::tan(m_dTheta));
+}
+
+void CDesignInverseVBracing::SetHorLoad()
+{
+	using namespace member_design;
+	CDararIzidurApp* pBridge = m_pCalcStd->GetBridge();
+	m_dBridgeWidth = pBridge->GetWidthSlabTotal();
+	m_dBridgeHeight = WindHeight(m_pCalcStd, m_pBx);
+	m_dBD = m_dBridgeWidth / m_dBridgeHeight;
+	m_dWindLoadCalc = WindLoadByTable(m_dBD, m_dBridgeHeight);
+	m_dWindLoad = m_dWindLoadCalc > 6.0 ? m_dWindLoadCalc : 6.0;
+	m_dSpanLength = SpanLengthAt(m_pCalcStd, m_pBx);
+	m_dHw = (pBridge->GetGirdersu() < 3 ? 1.0 : 0.5) * m_dWindLoad * m_dSpanLength / 1.2;
+}
+
+void CDesignInverseVBracing::SetEarthQuakeLoad()
+{
+	using namespace member_design;
+	CDararIzidurApp* pBridge = m_pCalcStd->GetBridge();
+	m_dSumRd = 0.0;
+	CResultArray* pRes = m_pCalcStd->GetModelingResult(0);
+	CFemModelingCalc fem(m_pCalcStd->GetDataManage(), m_pCalcStd);
+	const long nShoe = fem.GetShoeJointNoByBx(m_pBx);
+	if (pRes && nShoe >= 0)
+		m_dSumRd = MToMm(GetDeadReactionColumnKN(pRes->GetJointResult(nShoe), DeadReactionColumn(m_pCalcStd, m_pBx)));
+	m_dAccelCoeff = AccelCoefficient(m_pCalcStd);
+	m_dSumHe = m_dAccelCoeff * m_dSumRd;
+	const long n = pBridge->GetGirdersu();
+	m_dHe = n > 1 ? m_dSumHe / (double)(n - 1) / 1.5 : 0.0;
+	m_dHorForce = m_dHe >= m_dHw ? m_dHe : m_dHw;
+}
+
+void CDesignInverseVBracing::SetElementLoad()
+{
+	const double a = m_dGirderSpace, H = m_dHorForce, Pr = member_design::WheelLoad(m_pCalcStd);
+	const double c = std::cos(m_dTheta), s = std::sin(m_dTheta), t = std::tan(m_dTheta);
+	m_dUpImpact = GetImpact(m_pJewonUp->m_dLength);
+	m_dLoImpact = GetImpact(m_pJewonLo->m_dLength);
+	m_dDgImpact = GetImpact(m_pJewonDg->m_dLength);
+	m_dN1 = H / 2.0;
+	m_dMli = (1.0 + m_dUpImpact) * a / 2.0 * Pr / 4.0;
+	m_dN2Hor = H / c / 4.0;
+	m_dN2 = 0.25 * H / c + ((1.0 + m_dDgImpact) * Pr * m_dSumY + m_dPd) / (2.0 * s);
+	m_dN3 = ((1.0 + m_dLoImpact) * Pr * m_dSumY + m_dPd) / (2.0 * t);
+	m_dN3Hor = 0.75 * H;
+}
+
+void CDesignInverseVBracing::SetDesignElement()
+{
+	using namespace inverse_v_bracing;
+	const CVBracing* pVBr = member_design::VBracingAt(m_pBx);
+	{
+		const CBracingMemberCheck m(m_pCalcStd, m_pBx, m_pJewonUp, kMarkUpper);
+		m_strUpMaterial = m.m_strMaterial;
+		m_strUpSection = m.m_strSection;
+		m_dUpSlender = m.m_dSlender;
+		m_dUpFca = m.m_dFca;
+		m_dUpFcaGusset = m.m_dFcaGusset;
+		CAllowStress bending(2, kMarkUpper);
+		m_dUpFba = bending.GetAllowStress(m.m_strMaterial, m_pJewonUp->m_dT1);
+		m_dUpFc = m_dN1 / m_pJewonUp->m_dArea;
+		m_dUpFb = m_dMli / m_pJewonUp->m_dZ;
+		m_dUpWeldAllow = m.m_dWeldAllow;
+		m_dUpWeldLength = 2.0 * pVBr->m_uLG;
+		m_dUpWeldSize = m.m_dWeldSize;
+		m_dUpForce = m.GetConnectionForce(m_dUpFc, m_dN1);
+		m_dUpWeldStress = m.GetWeldStress(m_dUpForce, m_dUpWeldLength);
+	}
+	{
+		const CBracingMemberCheck m(m_pCalcStd, m_pBx, m_pJewonDg, kMarkDiagonal);
+		m_strDgMaterial = m.m_strMaterial;
+		m_strDgSection = m.m_strSection;
+		m_dDgSlender = m.m_dSlender;
+		m_dDgFca = m.m_dFca;
+		m_dDgFcaGusset = m.m_dFcaGusset;
+		m_dDgFta = m.m_dFta;
+		m_dDgAn = m.m_dAn;
+		m_dDgFt = m_dN2Hor / m_dDgAn;
+		m_dDgFc = m_dN2 / m_pJewonDg->m_dArea;
+		m_dDgWeldAllow = m.m_dWeldAllow;
+		m_dDgWeldLength = 2.0 * (pVBr->m_c1LG < pVBr->m_c2LG ? pVBr->m_c1LG : pVBr->m_c2LG);
+		m_dDgWeldSize = m.m_dWeldSize;
+		m_dDgForce = m.GetConnectionForce(m_dDgFc, m_dN2);
+		m_dDgWeldStress = m.GetWeldStress(m_dDgForce, m_dDgWeldLength);
+	}
+	{
+		const CBracingMemberCheck m(m_pCalcStd, m_pBx, m_pJewonLo, kMarkLower);
+		m_strLoMaterial = m.m_strMaterial;
+		m_strLoSection = m.m_strSection;
+		m_dLoSlender = m.m_dSlender;
+		m_dLoFca = m.m_dFca;
+		m_dLoFcaGusset = m.m_dFcaGusset;
+		m_dLoFta = m.m_dFta;
+		m_dLoAn = m.m_dAn;
+		m_dLoFt = m_dN3 / m_dLoAn;
+		m_dLoFc = m_dN3Hor / m_pJewonLo->m_dArea;
+		m_dLoWeldAllow = m.m_dWeldAllow;
+		m_dLoWeldLength = 2.0 * pVBr->m_dLG;
+		m_dLoWeldSize = m.m_dWeldSize;
+		// Connected for 0.75·H (the horizontal force), not for N3.
+		m_dLoForce = m.GetConnectionForce(m_dLoFc, m_dN3Hor);
+		m_dLoWeldStress = m.GetWeldStress(m_dLoForce, m_dLoWeldLength);
+	}
+}
+
+void CDesignInverseVBracing::SetGussetPlate()
+{
+	using namespace member_design;
+	const CVBracing* pVBr = VBracingAt(m_pBx);
+	const GussetCommon g = GetGussetCommon(m_pCalcStd, m_pBx, pVBr);
+	const double c = std::cos(m_dTheta), s = std::sin(m_dTheta), Pr = WheelLoad(m_pCalcStd);
+
+	m_strGpABMaterial = g.sPlate;
+	m_dGpABWidth = pVBr->m_uL1 + pVBr->m_uL2;
+	m_dGpABHeight = pVBr->m_uL3 + pVBr->m_uL4;
+	m_dGpABThick = g.dThick;
+	m_dGpABFa = g.dFa;
+	m_dGpABForce = m_dN1;
+	m_strGpABBolt = g.sBolt;
+	m_dGpABBoltDia = g.dDia;
+	m_dGpABBoltAllow = g.dBoltAllow;
+	m_dGpABBoltNeed = m_dGpABForce / g.dBoltAllow;
+	m_dGpABBoltUsed = (double)pVBr->m_uB + 1.0;
+	m_dGpABAn = GussetNetArea(g, m_dGpABWidth, m_dGpABBoltUsed);
+	m_dGpABStress = m_dGpABForce / m_dGpABAn;
+
+	m_strGpCEMaterial = g.sPlate;
+	m_dGpCEWidth = pVBr->m_C1 + pVBr->m_C2;
+	m_dGpCEHeight = 2.0 * (double)pVBr->m_dC;
+	m_dGpCEThick = g.dThick;
+	m_dGpCEFa = g.dFa;
+	m_dGpCEShearAllow = g.dShearAllow;
+	m_dGpCEPh = m_dUpForce;
+	m_dGpCEPv = (1.0 + m_dUpImpact) * Pr * m_dSumY + m_dPd;
+	m_dGpCEForce = std::sqrt(m_dGpCEPh * m_dGpCEPh + m_dGpCEPv * m_dGpCEPv);
+	m_dGpCEWeldAllow = g.dShearAllow;
+	m_dGpCEWeldLength = 2.0 * m_dGpCEHeight;
+	m_dGpCEWeldSize = CBracingMemberCheck::GetWeldLeg(m_pJewonDg->m_dT1 > g.dThick ? m_pJewonDg->m_dT1 : g.dThick);
+	m_dGpCEWeldStress = m_dGpCEForce / ((m_dGpCEWeldSize / std::sqrt(2.0)) * m_dGpCEWeldLength);
+	m_dGpCEAgv = m_dGpCEHeight * g.dThick;
+	m_dGpCEAgh = m_dGpCEWidth * g.dThick;
+	m_dGpCEStress = m_dGpCEPv / m_dGpCEAgv;
+	m_dGpCEShear = m_dGpCEPh / m_dGpCEAgh;
+	const double rf = m_dGpCEStress / m_dGpCEFa, rv = m_dGpCEShear / m_dGpCEShearAllow;
+	m_dGpCERatio = std::sqrt(rf * rf + rv * rv);
+
+	m_strGpDMaterial = g.sPlate;
+	m_dGpDWidth = pVBr->m_dL1 + pVBr->m_dL2;
+	m_dGpDHeight = pVBr->m_dL3 + pVBr->m_dL4;
+	m_dGpDThick = g.dThick;
+	m_dGpDFa = g.dFa;
+	m_dGpDRh = m_dLoForce + m_dDgForce * c;
+	m_dGpDRv = m_dDgForce * s;
+	m_dGpDForce = std::sqrt(m_dGpDRh * m_dGpDRh + m_dGpDRv * m_dGpDRv);
+	m_strGpDBolt = g.sBolt;
+	m_dGpDBoltDia = g.dDia;
+	m_dGpDBoltAllow = g.dBoltAllow;
+	m_dGpDBoltNeed = m_dGpDForce / g.dBoltAllow;
+	m_dGpDBoltUsed = (double)pVBr->m_dB + 1.0;
+	m_dGpDAn = GussetNetArea(g, m_dGpDWidth, m_dGpDBoltUsed);
+	m_dGpDStress = m_dGpDForce / m_dGpDAn;
+}

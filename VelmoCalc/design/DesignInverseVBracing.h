@@ -1,0 +1,111 @@
+#pragma once
+// Design of an inverted-V vertical bracing in a support section: the deck's
+// vertical loads next to the support (slab and pavement, a wheel load with
+// impact), the wind on its span or the support's earthquake force, the
+// check of the upper chord (with bending), the diagonals and the lower
+// chord, and the gussets at A and B (bolted), C and E (welded) and D
+// (bolted).  Computed once in the constructor for a bracing of type 1;
+// another type, a missing bracing or missing rolled-section rows leave
+// every result 0.  Units mm, mm², N, N·mm, N/mm²; wind line loads kN/m.
+// A bridge of one girder has no bracing share of the earthquake: He = 0.
+
+#include <mfc/Afx.h>
+
+class CBracingJewon;
+class CPlateBasicIndex;
+class CVelmoCalcStd;
+
+class CDesignInverseVBracing : public CObject
+{
+public:
+	CDesignInverseVBracing(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx);
+	~CDesignInverseVBracing() override;
+	CDesignInverseVBracing(const CDesignInverseVBracing&) = delete;
+	CDesignInverseVBracing& operator=(const CDesignInverseVBracing&) = delete;
+
+	void SetDataInit();
+	void SetInverseVBracingType();
+	void SetJewon();
+	void SetVerLoad();
+	void SetHorLoad();
+	void SetEarthQuakeLoad();
+	void SetElementLoad();
+	void SetDesignElement();
+	void SetGussetPlate();
+
+	// i = 15000/(ℓ/2 + 40000), at most 0.3.
+	static double GetImpact(double dLength);
+
+	double m_dGirderSpace;
+	double m_dFrameHeight;
+	double m_dTheta;
+	double m_dSlabEndDist;
+	double m_dPaveLoad;
+	double m_dSlabLoad;
+	double m_dQ1;
+	double m_dQ2;
+	double m_dPd;
+	double m_dSumY;
+	double m_dN1Ver;
+	double m_dN2Ver;
+	double m_dN3Ver;
+	double m_dBridgeWidth, m_dBridgeHeight, m_dBD;
+	double m_dWindLoadCalc;
+	double m_dWindLoad;
+	double m_dSpanLength;
+	double m_dHw;
+	double m_dSumRd;
+	double m_dAccelCoeff;
+	double m_dSumHe;
+	double m_dHe;
+	double m_dHorForce;
+	double m_dUpImpact, m_dLoImpact, m_dDgImpact;
+	double m_dN1;
+	double m_dMli;
+	double m_dN2Hor;
+	double m_dN2;
+	double m_dN3;
+	double m_dN3Hor;
+	CString m_strUpMaterial, m_strUpSection;
+	double m_dUpSlender, m_dUpFca, m_dUpFcaGusset;
+	double m_dUpFba;
+	double m_dUpFc;
+	double m_dUpFb;
+	double m_dUpWeldAllow, m_dUpWeldLength, m_dUpWeldSize, m_dUpForce, m_dUpWeldStress;
+	CString m_strDgMaterial, m_strDgSection;
+	double m_dDgSlender, m_dDgFca, m_dDgFcaGusset, m_dDgFta, m_dDgAn;
+	double m_dDgFt;
+	double m_dDgFc;
+	double m_dDgWeldAllow, m_dDgWeldLength, m_dDgWeldSize, m_dDgForce, m_dDgWeldStress;
+	CString m_strLoMaterial, m_strLoSection;
+	double m_dLoSlender, m_dLoFca, m_dLoFcaGusset, m_dLoFta, m_dLoAn;
+	double m_dLoFt;
+	double m_dLoFc;
+	double m_dLoWeldAllow, m_dLoWeldLength, m_dLoWeldSize, m_dLoForce, m_dLoWeldStress;
+	CString m_strGpABMaterial;
+	double m_dGpABWidth, m_dGpABThick, m_dGpABHeight, m_dGpABFa;
+	double m_dGpABForce;
+	CString m_strGpABBolt;
+	double m_dGpABBoltDia, m_dGpABBoltAllow, m_dGpABBoltNeed, m_dGpABBoltUsed, m_dGpABAn, m_dGpABStress;
+	CString m_strGpCEMaterial;
+	double m_dGpCEWidth, m_dGpCEThick, m_dGpCEHeight, m_dGpCEFa;
+	double m_dGpCEShearAllow;
+	double m_dGpCEPh;
+	double m_dGpCEPv;
+	double m_dGpCEForce;
+	double m_dGpCEWeldAllow, m_dGpCEWeldLength, m_dGpCEWeldSize, m_dGpCEWeldStress;
+	double m_dGpCEAgv, m_dGpCEAgh;
+	double m_dGpCEStress;
+	double m_dGpCEShear;
+	double m_dGpCERatio;
+	CString m_strGpDMaterial;
+	double m_dGpDWidth, m_dGpDThick, m_dGpDHeight, m_dGpDFa;
+	double m_dGpDRh, m_dGpDRv, m_dGpDForce;
+	CString m_strGpDBolt;
+	double m_dGpDBoltDia, m_dGpDBoltAllow, m_dGpDBoltNeed, m_dGpDBoltUsed, m_dGpDAn, m_dGpDStress;
+	CBracingJewon* m_pJewonUp;
+	CBracingJewon* m_pJewonLo;
+	CBracingJewon* m_pJewonDg;
+	CVelmoCalcStd* m_pCalcStd;
+	CPlateBasicIndex* m_pBx;
+};

@@ -1,0 +1,205 @@
+#include "VelmoCalc/design/DesignJijumStiff.h"
+
+#include "VelmoCalc/analysis/ResultArray.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoCalc/design/DesignRecords.h"
+#include "VelmoCalc/stress/AllowStress.h"
+#include "VelmoCalc/stress/FemStressCalc.h"
+
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/crossmember/VStiff.h"
+#include "VelmoData/girder/JackupStiff.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace support_stiff
+{
+constexpr long kMarkStiff = 6;
+constexpr int kSlotEnvelopeMax = 13, kSlotEnvelopeMin = 14, kSlotLiveMax = 7;
+
+double Reaction(CVelmoCalcStd* pCalcStd, long nModel, long nJoint, int nSlot)
+{
+	CResultArray* pRes = pCalcStd->GetModelingResult(nModel);
+	const CJointResult* p = pRes && nJoint >= 0 ? pRes->GetJointResult(nJoint) : nullptr;
+	return p ? p->m_vValue[nSlot][CJointResult::kReaction].z : 0.0;
+}
+
+// fcag, fcal, fcao of member kind 6 and fca = fcag·fcal/fcao.
+struct ColumnAllow
+{
+	double fcag = 0.0, fcal = 0.0, fcao = 0.0, fca = 0.0;
+};
+ColumnAllow GetColumnAllow(const CString& sGrade, double le, double r, double ts, double bs)
+{
+	ColumnAllow a;
+	CAllowStress global(9, kMarkStiff);
+	global.SetAllowBucklingUnconsider(le, r);
+	a.fcag = global.GetAllowStress(sGrade, ts);
+	CAllowStress local(4, kMarkStiff);
+	local.SetAllowBuckling(ts, bs);
+	a.fcal = local.GetAllowStress(sGrade, ts);
+	a.fcao = CAllowStress(1, kMarkStiff).GetAllowStress(sGrade, ts);
+	a.fca = a.fcao != 0.0 ? a.fcag * a.fcal / a.fcao : 0.0;
+	return a;
+}
+
+double SupportRowFirst(const CDararIzidurApp* pBridge, long nJijum, bool bJackup)
+{
+	if (nJijum < 0 || nJijum >= CDararIzidur::kMaxJijum)
+		return 0.0;
+	return std::fabs(bJackup ? pBridge->m_dJijumRowB[nJijum][0] : pBridge->m_dJijumRowA[nJijum][0]);
+}
+}  // namespace support_stiff
+
+CDesignJijumStiff::CDesignJijumStiff(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx, long nJoint)
+    : m_dRMax(0.0), m_dStiffWidth(0.0), m_dStiffLength(0.0), m_dSpacing(0.0), m_dStiffThick(0.0),
+      m_dThickMin(0.0), m_dRows(0.0), m_dWebThick(0.0), m_dBe(0.0), m_dAs(0.0), m_dAe(0.0), m_dI(0.0), m_dR(0.0),
+      m_dLe(0.0), m_dFcag(0.0), m_dFcal(0.0), m_dFcao(0.0), m_dFca(0.0), m_dFc(0.0), m_dJRd(0.0), m_dJWidth1(0.0),
+      m_dJWidth2(0.0), m_dJLength(0.0), m_dJSpacing(0.0), m_dJThick(0.0), m_dJThickMin(0.0), m_dJRows(0.0),
+      m_dJJackCount(0.0), m_dJWebThick(0.0), m_dJBe(0.0), m_dJAs(0.0), m_dJAe(0.0), m_dJI(0.0), m_dJR(0.0),
+      m_dJLe(0.0), m_dJFcag(0.0), m_dJFcal(0.0), m_dJFcao(0.0), m_dJFca(0.0), m_dJFc(0.0), m_dJLoad(0.0),
+      m_dJYo(0.0), m_pCalcStd(pCalcStd), m_pBx(pBx), m_nJoint(nJoint)
+{
+	SetJijumStiff();
+	SetJackupStiff();
+}
+
+double CDesignJijumStiff::EffectiveWidth(double tw, double s, double n)
+{
+	return 24.0 * tw >= s ? 24.0 * tw + (n - 1.0) * s : 24.0 * tw + (n - 1.0) * 24.0 * tw;
+}
+
+long CDesignJijumStiff::GetJackupBuildsuByOneShoe(CPlateBasicIndex* pBx) const
+{
+	CDararIzidurApp* pBridge = m_pCalcStd ? m_pCalcStd->GetBridge() : nullptr;
+	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
+	if (!pBridge || !pGir)
+		return 0;
+	const long nJijum = pGir->GetNumberJijumByBx(pBx);
+	if (nJijum < 0 || nJijum >= CDararIzidur::kMaxJijum)
+		return 0;
+	bool bPlus = false, bMinus = false;
+	for (int i = 0; i < 6 && pBridge->m_dJijumRowB[nJijum][i] != 0.0; ++i)
+	{
+		bPlus = bPlus || pBridge->m_dJijumRowB[nJijum][i] > 0.0;
+		bMinus = bMinus || pBridge->m_dJijumRowB[nJijum][i] < 0.0;
+	}
+	return (bPlus ? 1 : 0) + (bMinus ? 1 : 0);
+}
+
+void CDesignJijumStiff::SetJijumStiff()
+{
+	using namespace support_stiff;
+	CDararIzidurApp* pBridge = m_pCalcStd ? m_pCalcStd->GetBridge() : nullptr;
+	CPlateGirderApp* pGir = m_pBx && pBridge ? pBridge->GetGirder(m_pBx->GetNumberGirder()) : nullptr;
+	if (!pGir)
+		return;
+	const long nJijum = pGir->GetNumberJijumByBx(m_pBx);
+	const double dSta = m_pBx->GetStation();
+
+	// 1. Grade; 2. the envelope reaction by the sign of the girder moment.
+	m_strMaterial = member_design::GetGrade(m_pCalcStd, m_pBx, kMarkStiff);
+	CFemStressCalc stress(m_pCalcStd->GetDataManage(), m_pCalcStd);
+	const BOOL bPositive = stress.IsPositive(4, m_pBx->GetNumberGirder(), dSta);
+	m_dRMax = Reaction(m_pCalcStd, 0, m_nJoint, bPositive ? kSlotEnvelopeMax : kSlotEnvelopeMin);
+
+	// 3. The bearing stiffener at the station.
+	CPlateBasicIndex* pBxStiff = pGir->GetBxByStation(dSta, BX_JIJUMSTIFF);
+	CVStiff* pStiff = pBxStiff ? pBxStiff->GetJijumStiff() : nullptr;
+	if (!pStiff)
+		return;
+	const double h = pGir->GetHeightGirderByStaAng(dSta, 0.0, CDPoint(0.0, 1.0));
+	m_dStiffWidth = std::max(pStiff->m_dWidth[0], pStiff->m_dWidth[1]);
+	m_dStiffLength = std::max(pStiff->GetVStiffHeight(0, h), pStiff->GetVStiffHeight(1, h));
+	m_dStiffThick = std::max(pStiff->m_dThick[0], pStiff->m_dThick[1]);
+	m_dThickMin = m_dStiffWidth / 16.0;
+
+	// 4. Spacing, rows, web.
+	m_dSpacing = SupportRowFirst(pBridge, nJijum, false);
+	m_dRows = nJijum >= 0 && nJijum < CDararIzidur::kMaxJijum ? pBridge->GetQtyJijumStiff(nJijum) : 0;
+	m_dWebThick = pGir->GetThickJewon(2, m_pBx, 0, 0, 0, 1, 1);
+
+	// 5.-7. Effective section.
+	const double tw = m_dWebThick, bs = m_dStiffWidth, ts = m_dStiffThick, n = m_dRows;
+	m_dBe = EffectiveWidth(tw, m_dSpacing, n);
+	m_dAs = 2.0 * bs * ts * n;
+	m_dAe = std::min(m_dBe * tw + m_dAs, 1.7 * m_dAs);
+	const double arm = (bs + tw) / 2.0;
+	m_dI = m_dBe * tw * tw * tw / 12.0 + 2.0 * n * (ts * bs * bs * bs / 12.0 + ts * bs * arm * arm);
+	m_dR = m_dAe != 0.0 ? std::sqrt(m_dI / m_dAe) : 0.0;
+	m_dLe = m_dStiffLength / 2.0;
+
+	// 8. Allowables; 9. stress.
+	const ColumnAllow a = GetColumnAllow(m_strMaterial, m_dLe, m_dR, ts, bs);
+	m_dFcag = a.fcag;
+	m_dFcal = a.fcal;
+	m_dFcao = a.fcao;
+	m_dFca = a.fca;
+	m_dFc = m_dAe != 0.0 ? m_dRMax * 1000.0 / m_dAe : 0.0;
+}
+
+void CDesignJijumStiff::SetJackupStiff()
+{
+	using namespace support_stiff;
+	CDararIzidurApp* pBridge = m_pCalcStd ? m_pCalcStd->GetBridge() : nullptr;
+	CPlateGirderApp* pGir = m_pBx && pBridge ? pBridge->GetGirder(m_pBx->GetNumberGirder()) : nullptr;
+	if (!pGir)
+		return;
+	const long nJijum = pGir->GetNumberJijumByBx(m_pBx);
+
+	// 1. The jack-up stiffener of the support; 2. grade.
+	CJackupStiff* pJack = pGir->GetJackupByJijum(nJijum, 0);
+	if (!pJack)
+		return;
+	m_strJackMaterial = member_design::GetGrade(m_pCalcStd, m_pBx, kMarkStiff);
+
+	// 3. Dead-load and live-load reactions.
+	CResultArray* pRes0 = m_pCalcStd->GetModelingResult(0);
+	CResultArray* pRes2 = m_pCalcStd->GetModelingResult(2);
+	m_dJRd = GetDeadReactionKN(pRes0 ? pRes0->GetJointResult(m_nJoint) : nullptr, 0) +
+	         GetDeadReactionKN(pRes2 ? pRes2->GetJointResult(m_nJoint) : nullptr, 2);
+	const double dRl = std::fabs(Reaction(m_pCalcStd, 3, m_nJoint, kSlotLiveMax));
+
+	// 4. Plates, spacing, rows, web, jacks.
+	m_dJWidth1 = pJack->GetWidth(1);
+	m_dJWidth2 = pJack->GetWidth(0);
+	m_dJLength = pJack->GetHeight(1);
+	m_dJThick = pJack->GetThick(1);
+	m_dJThickMin = m_dJWidth2 / 16.0;
+	m_dJSpacing = SupportRowFirst(pBridge, nJijum, true);
+	m_dJRows = pGir->GetQtyRowJackupByBx(m_pBx);
+	m_dJWebThick = pGir->GetThickJewon(2, m_pBx, 0, 0, 0, 1, 1);
+	m_dJJackCount = GetJackupBuildsuByOneShoe(m_pBx);
+
+	// 5. Rows counted: one less at a pier.
+	const double n = m_pBx->IsPier() ? m_dJRows - 1.0 : m_dJRows;
+	// 6. Load of one jack-up point (a jack count of 0 leaves it non-finite).
+	m_dJLoad = (m_dJRd + 1.5 * dRl) / m_dJJackCount;
+
+	// 7.-9. Effective section about the neutral axis from the b2 edge.
+	const double tw = m_dJWebThick, ts = m_dJThick, b1 = m_dJWidth1, b2 = m_dJWidth2;
+	m_dJBe = EffectiveWidth(tw, m_dJSpacing, n);
+	m_dJAs = (b1 + b2) * ts * n;
+	m_dJAe = std::min(m_dJBe * tw + m_dJAs, 1.7 * m_dJAs);
+	const double Be = m_dJBe;
+	m_dJYo = m_dJAe != 0.0
+	             ? (n * (b2 * ts * b2 / 2.0 + b1 * ts * (b2 + tw + b1 / 2.0)) + Be * tw * (b2 + tw / 2.0)) / m_dJAe
+	             : 0.0;
+	const double y0 = m_dJYo;
+	const double dWeb = b2 + tw / 2.0 - y0, d2 = b2 / 2.0 - y0, d1 = b2 + tw + b1 / 2.0 - y0;
+	m_dJI = Be * tw * tw * tw / 12.0 + Be * tw * dWeb * dWeb +
+	        n * (ts * b1 * b1 * b1 / 12.0 + ts * b2 * b2 * b2 / 12.0 + b2 * ts * d2 * d2 + b1 * ts * d1 * d1);
+
+	// 10. Radius, length, allowables, stress.
+	m_dJR = m_dJAe != 0.0 ? std::sqrt(m_dJI / m_dJAe) : 0.0;
+	m_dJLe = m_dJLength / 2.0;
+	const ColumnAllow a = GetColumnAllow(m_strJackMaterial, m_dJLe, m_dJR, ts, b1);
+	m_dJFcag = a.fcag;
+	m_dJFcal = a.fcal;
+	m_dJFcao = a.fcao;
+	m_dJFca = a.fca;
+	m_dJFc = m_dJAe != 0.0 ? m_dJLoad * 1000.0 / m_dJAe : 0.0;
+}

@@ -1,0 +1,87 @@
+#pragma once
+// The bearing stiffener over a support and the jack-up stiffener beside it,
+// each checked as a column of the stiffener plates and an effective strip of
+// the web.  Made on the caller's stack with the support's Bx and the index
+// of the support's joint in frame model 0; everything is computed in the
+// constructor.  Units mm, mm², mm⁴, N/mm²; reactions in kN.
+//
+// Reactions read from the summarised frame results: Rmax is the reaction of
+// model 0's envelope (slot 13 for a positive girder moment, 14 otherwise);
+// the jack-up Rd is the three dead-load values of models 0 and 2
+// (GetDeadReactionKN), Rl the live-load maximum of model 3 (slot 7).
+
+#include <mfc/Afx.h>
+
+class CPlateBasicIndex;
+class CVelmoCalcStd;
+
+class CDesignJijumStiff : public CObject
+{
+public:
+	CDesignJijumStiff(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx, long nJoint);
+	~CDesignJijumStiff() override = default;
+	CDesignJijumStiff(const CDesignJijumStiff&) = delete;
+	CDesignJijumStiff& operator=(const CDesignJijumStiff&) = delete;
+
+	void SetJijumStiff();
+	void SetJackupStiff();
+	// Jack-up points per bearing at the Bx's support: reading the support's
+	// row of jack-up positions up to the first entry that is exactly 0, 1
+	// when any is positive plus 1 when any is negative.
+	long GetJackupBuildsuByOneShoe(CPlateBasicIndex* pBx) const;
+	// The effective web width: 24·tw + (n − 1)·s when 24·tw ≥ s, else
+	// 24·tw + (n − 1)·24·tw.
+	static double EffectiveWidth(double tw, double s, double n);
+
+	// Bearing stiffener.
+	CString m_strMaterial;
+	double m_dRMax;
+	double m_dStiffWidth;
+	double m_dStiffLength;
+	double m_dSpacing;
+	double m_dStiffThick;
+	double m_dThickMin;
+	double m_dRows;
+	double m_dWebThick;
+	double m_dBe;
+	double m_dAs;
+	double m_dAe;
+	double m_dI;
+	double m_dR;
+	double m_dLe;
+	double m_dFcag;
+	double m_dFcal;
+	double m_dFcao;
+	double m_dFca;
+	double m_dFc;
+
+	// Jack-up stiffener.
+	CString m_strJackMaterial;
+	double m_dJRd;
+	double m_dJWidth1;
+	double m_dJWidth2;
+	double m_dJLength;
+	double m_dJSpacing;
+	double m_dJThick;
+	double m_dJThickMin;
+	double m_dJRows;
+	double m_dJJackCount;
+	double m_dJWebThick;
+	double m_dJBe;
+	double m_dJAs;
+	double m_dJAe;
+	double m_dJI;
+	double m_dJR;
+	double m_dJLe;
+	double m_dJFcag;
+	double m_dJFcal;
+	double m_dJFcao;
+	double m_dJFca;
+	double m_dJFc;
+	double m_dJLoad;
+	double m_dJYo;
+
+	CVelmoCalcStd* m_pCalcStd;
+	CPlateBasicIndex* m_pBx;
+	long m_nJoint;
+};

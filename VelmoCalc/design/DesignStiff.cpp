@@ -1,0 +1,147 @@
+#include "VelmoCalc/design/DesignStiff.h"
+
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoCalc/design/DesignRecords.h"
+#include "VelmoCalc/stress/AllowStress.h"
+
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoData/crossmember/VStiff.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/girder/WebHStiff.h"
+
+#include <algorithm>
+
+namespace girder_stiff
+{
+constexpr long kMarkVerSupport = 36, kMarkVerGeneral = 55, kMarkHorSupport = 37, kMarkHorGeneral = 56;
+constexpr long kMarkWeb = 27, kMarkWebPlate = 2;
+
+// The stiffener spacing at a support: from the girder's first stiffener or
+// cross-frame Bx, the distance of the last stiffener Bx before the first
+// following cross frame, taken from that cross frame's distance; 0 without
+// a following cross frame.
+double SupportSpacing(CPlateGirderApp* pGir)
+{
+	CPlateBxFinder finder(pGir);
+	CPlateBasicIndex* pFirst = finder.GetBxFirst(BX_VSTIFF | BX_CROSSBEAM_VBRACING);
+	if (!pFirst)
+		return 0.0;
+	double dLast = 0.0;
+	for (CPlateBasicIndex* p = finder.GetBxNext(); p; p = finder.GetBxNext())
+	{
+		const double d = p->GetStation() - pFirst->GetStation();
+		if (p->IsState(BX_CROSSBEAM_VBRACING))
+			return d - dLast;
+		if (p->IsState(BX_VSTIFF))
+			dLast = d;
+	}
+	return 0.0;
+}
+
+double GirderHeight(CPlateGirderApp* pGir, double dSta)
+{
+	return pGir->GetHeightGirderByStaAng(dSta, 0.0, CDPoint(0.0, 1.0));
+}
+}  // namespace girder_stiff
+
+CDesignStiff::CDesignStiff(CVelmoCalcStd* pCalcStd) : m_pCalcStd(pCalcStd)
+{
+	ClearVer();
+	ClearHor();
+}
+
+void CDesignStiff::ClearVer()
+{
+	m_strVerMaterial.Empty();
+	m_dSpacing = m_dABMax = m_dAB = m_dStiffWidth = m_dWidthMin = m_dStiffThick = m_dThickMin = 0.0;
+	m_dWebHeight = m_dWebThick = m_dIUse = m_dIReq = 0.0;
+}
+
+void CDesignStiff::ClearHor()
+{
+	m_strHorMaterial.Empty();
+	m_strHPosition.Empty();
+	m_nHRows = 0;
+	m_dHSpacing = m_dHWebThick = m_dHWebThickMin = m_dHStiffWidth = m_dHStiffThick = 0.0;
+	m_dHIUse = m_dHIReq = m_dHWebHeight = 0.0;
+}
+
+void CDesignStiff::SetVerStiff(CPlateBasicIndex* pBx)
+{
+	using namespace girder_stiff;
+	ClearVer();
+	CDararIzidurApp* pBridge = m_pCalcStd ? m_pCalcStd->GetBridge() : nullptr;
+	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
+	if (!pBridge || !pGir)
+		return;
+	// 1. Limit and grade.
+	const BOOL bSupport = pBx->IsJijum();
+	m_dABMax = bSupport ? 1.5 : 3.0;
+	m_strVerMaterial = member_design::GetGrade(m_pCalcStd, pBx, bSupport ? kMarkVerSupport : kMarkVerGeneral);
+	// 2. Spacing.
+	m_dSpacing = bSupport ? SupportSpacing(pGir) : pBridge->GetVStiffSpacing();
+	// 3. Web height and thickness.
+	const double dSta = pBx->GetStation();
+	m_dWebHeight = GirderHeight(pGir, dSta);
+	m_dWebThick = pGir->GetThickJewon(kMarkWebPlate, pBx, 0, 0, 0, 1, 1);
+	// 4. Ratio; the stiffener at the station.
+	m_dAB = m_dSpacing / m_dWebHeight;
+	CPlateBasicIndex* pBxStiff = pGir->GetBxByStation(dSta, BX_VSTIFF);
+	CSection* pSec = pBxStiff ? pBxStiff->GetSection() : nullptr;
+	CVStiff* pStiff = pSec ? pSec->GetVStiff() : nullptr;
+	if (pStiff)
+	{
+		m_dStiffWidth = std::max(pStiff->m_dWidth[0], pStiff->m_dWidth[1]);
+		m_dStiffThick = std::max(pStiff->m_dThick[0], pStiff->m_dThick[1]);
+	}
+	// 5. Least width and thickness.
+	m_dWidthMin = m_dWebHeight / 30.0 + 50.0;
+	m_dThickMin = m_dStiffWidth / 13.0;
+	// 6. Stiffness.
+	const double b = m_dWebHeight, t = m_dWebThick, a = m_dSpacing;
+	const double gamma = 8.0 * (b / a) * (b / a);
+	m_dIReq = t * t * t * b * gamma / 10.92;
+	m_dIUse = m_dStiffWidth * m_dStiffWidth * m_dStiffWidth * m_dStiffThick / 3.0;
+}
+
+void CDesignStiff::SetHorStiff(CPlateBasicIndex* pBx)
+{
+	using namespace girder_stiff;
+	ClearHor();
+	CDararIzidurApp* pBridge = m_pCalcStd ? m_pCalcStd->GetBridge() : nullptr;
+	CPlateGirderApp* pGir = pBx && pBridge ? pBridge->GetGirder(pBx->GetNumberGirder()) : nullptr;
+	if (!pBridge || !pGir)
+		return;
+	// 1. Grade.
+	m_strHorMaterial = member_design::GetGrade(m_pCalcStd, pBx, pBx->IsJijum() ? kMarkHorSupport : kMarkHorGeneral);
+	// 2. The bridge's stiffener spacing.
+	m_dHSpacing = pBridge->GetVStiffSpacing();
+	// 3. Height, stiffener plates, web thickness.
+	m_dHWebHeight = GirderHeight(pGir, pBx->GetStation());
+	CWebHStiff* pH = pBx->GetWebHStiff();
+	if (pH)
+	{
+		m_dHStiffWidth = std::max(pH->m_dWidth[0], pH->m_dWidth[1]);
+		m_dHStiffThick = std::max(pH->m_dThick[0], pH->m_dThick[1]);
+		// 4. Rows.
+		m_nHRows = std::max(pH->GetTotalDansu(1, 1), pH->GetTotalDansu(1, 0));
+	}
+	m_dHWebThick = pGir->GetThickJewon(kMarkWebPlate, pBx, 0, 0, 0, 1, 1);
+	// 5. Least web thickness b/k for the rows.
+	const CString sWeb = member_design::GetGrade(m_pCalcStd, pBx, kMarkWeb);
+	const double k = CAllowStress(11, kMarkWeb).GetAllowStress(sWeb, (double)m_nHRows);
+	m_dHWebThickMin = k != 0.0 ? m_dHWebHeight / k : 0.0;
+	// 6. Stiffness.
+	const double b = m_dHWebHeight, t = m_dHWebThick, a = m_dHSpacing;
+	const double gamma = 30.0 * (a / b) * (a / b);
+	m_dHIReq = t * t * t * b * gamma / 10.92;
+	m_dHIUse = m_dHStiffWidth * m_dHStiffWidth * m_dHStiffWidth * m_dHStiffThick / 3.0;
+	// 7. Recommended heights of the rows.
+	if (m_nHRows == 1)
+		m_strHPosition.Format("'%.0f", 0.2 * b);
+	else
+		m_strHPosition.Format("'%.0f,%.0f", 0.14 * b, 0.36 * b);
+}

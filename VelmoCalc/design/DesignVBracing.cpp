@@ -1,0 +1,277 @@
+#include "VelmoCalc/design/DesignVBracing.h"
+
+#include "VelmoCalc/analysis/ResultArray.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoCalc/design/BracingMemberCheck.h"
+#include "VelmoCalc/design/DesignEndCrossBeam.h"
+#include "VelmoCalc/design/DesignRecords.h"
+#include "VelmoCalc/stress/AllowStress.h"
+#include "VelmoCalc/stress/FemStressCalc.h"
+
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoData/crossmember/VBracing.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+
+#include <Kelvo/FEMManage.h>
+
+#include <cmath>
+
+namespace member_design
+{
+CVBracing* VBracingAt(CPlateBasicIndex* pBx)
+{
+	CSection* pSec = pBx ? pBx->GetSection() : nullptr;
+	return pSec ? pSec->GetVBracing() : nullptr;
+}
+
+BOOL HasBracingRows(const CVBracing* pVBr)
+{
+	return pVBr && pVBr->GetSteelMaterialData(0) && pVBr->GetSteelMaterialData(1) && pVBr->GetSteelMaterialData(2);
+}
+
+GussetCommon GetGussetCommon(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx, const CVBracing* pVBr)
+{
+	constexpr long kMarkGusset = 10, kMarkBolt = 11;
+	GussetCommon g;
+	g.sPlate = GetGrade(pCalcStd, pBx, kMarkGusset);
+	CString sSuffix;
+	g.sBolt = GetGrade(pCalcStd, pBx, kMarkBolt, &sSuffix) + sSuffix;
+	g.dDia = GetBoltDiameter(pVBr->m_ZzsBoltSize);
+	g.dThick = pVBr->m_T;
+	CAllowStress plate(7, kMarkGusset);
+	g.dFa = plate.GetAllowStress(g.sPlate, g.dThick);
+	CAllowStress shear(0, kMarkGusset);
+	g.dShearAllow = shear.GetAllowStress(g.sPlate, g.dThick);
+	GetBoltValue(pCalcStd, g.sBolt, g.dDia, g.dBoltAllow, g.dClearance);
+	return g;
+}
+
+double GussetNetArea(const GussetCommon& g, double dWidth, double dBolts)
+{
+	return (dWidth - (g.dClearance + g.dDia) * dBolts) * g.dThick;
+}
+
+int DeadReactionColumn(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx)
+{
+	constexpr int kMoment = 4;
+	CFemStressCalc stress(pCalcStd->GetDataManage(), pCalcStd);
+	return stress.IsPositive(kMoment, pBx->GetNumberGirder(), pBx->GetStation()) != 0 ? 0 : 1;
+}
+}  // namespace member_design
+
+namespace v_bracing
+{
+constexpr long kMarkUpper = 7, kMarkLower = 8, kMarkDiagonal = 9;
+}  // namespace v_bracing
+
+CDesignVBracing::CDesignVBracing(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx)
+    : m_dBridgeWidth(0.0), m_dBridgeHeight(0.0), m_dBD(0.0), m_dWindLoadCalc(0.0), m_dWindLoad(0.0), m_dLambda(0.0),
+      m_dWindIncrease(0.0), m_dHw(0.0), m_dSumRd(0.0), m_dLengthBridge(0.0), m_dWd(0.0), m_dAccelCoeff(0.0),
+      m_dWe(0.0), m_dHe(0.0), m_dQuakeIncrease(0.0), m_dHorForce(0.0), m_dN1(0.0), m_dN2(0.0), m_dN2Comp(0.0),
+      m_dN3(0.0), m_dUpSlender(0.0), m_dUpFca(0.0), m_dUpFcaGusset(0.0), m_dUpFc(0.0), m_dUpWeldAllow(0.0),
+      m_dUpWeldLength(0.0), m_dUpWeldSize(0.0), m_dUpForce(0.0), m_dUpWeldStress(0.0), m_dDgSlender(0.0),
+      m_dDgFca(0.0), m_dDgFcaGusset(0.0), m_dDgFta(0.0), m_dDgAn(0.0), m_dDgFt(0.0), m_dDgFc(0.0),
+      m_dDgWeldAllow(0.0), m_dDgWeldLength(0.0), m_dDgWeldSize(0.0), m_dDgForce(0.0), m_dDgWeldStress(0.0),
+      m_dLoSlender(0.0), m_dLoFca(0.0), m_dLoFcaGusset(0.0), m_dLoAn(0.0), m_dLoFc(0.0), m_dLoWeldAllow(0.0),
+      m_dLoWeldLength(0.0), m_dLoWeldSize(0.0), m_dLoForce(0.0), m_dLoWeldStress(0.0), m_dGpABWidth(0.0),
+      m_dGpABThick(0.0), m_dGpABHeight(0.0), m_dGpABFa(0.0), m_dGpABRh(0.0), m_dGpABRv(0.0), m_dGpABForce(0.0),
+      m_dGpABBoltDia(0.0), m_dGpABBoltAllow(0.0), m_dGpABBoltNeed(0.0), m_dGpABBoltUsed(0.0), m_dGpABAn(0.0),
+      m_dGpABStress(0.0), m_dGpCEWidth(0.0), m_dGpCEThick(0.0), m_dGpCEHeight(0.0), m_dGpCEFa(0.0),
+      m_dGpCEForce(0.0), m_dGpCEBoltDia(0.0), m_dGpCEBoltAllow(0.0), m_dGpCEBoltNeed(0.0), m_dGpCEBoltUsed(0.0),
+      m_dGpCEAn(0.0), m_dGpCEStress(0.0), m_dGpDWidth(0.0), m_dGpDThick(0.0), m_dGpDHeight(0.0), m_dGpDFa(0.0),
+      m_dGpDShearAllow(0.0), m_dGpDForce(0.0), m_dGpDWeldAllow(0.0), m_dGpDWeldLength(0.0), m_dGpDWeldSize(0.0),
+      m_dGpDWeldStress(0.0), m_dGpDAg(0.0), m_dGpDShear(0.0), m_dGirderSpace(0.0), m_dFrameHeight(0.0),
+      m_dTheta(0.0), m_pJewonUp(nullptr), m_pJewonLo(nullptr), m_pJewonDg(nullptr), m_pCalcStd(pCalcStd), m_pBx(pBx)
+{
+	SetDataInit();
+	const CVBracing* pVBr = member_design::VBracingAt(m_pBx);
+	if (m_pCalcStd && m_pCalcStd->GetBridge() && member_design::HasBracingRows(pVBr) && pVBr->GetType() == 0)
+		SetVBracingType();
+}
+
+CDesignVBracing::~CDesignVBracing()
+{
+	delete m_pJewonUp;
+	delete m_pJewonLo;
+	delete m_pJewonDg;
+}
+
+void CDesignVBracing::SetDataInit()
+{
+	m_pJewonUp = new CBracingJewon;
+	m_pJewonLo = new CBracingJewon;
+	m_pJewonDg = new CBracingJewon;
+}
+
+void CDesignVBracing::SetVBracingType()
+{
+	SetJewon();
+	SetLoadCalculate();
+	SetElementLoad();
+	SetDesignElement();
+	SetGussetPlate();
+}
+
+void CDesignVBracing::SetJewon()
+{
+	CVBracing* pVBr = member_design::VBracingAt(m_pBx);
+	CPlateGirderApp* pGir = m_pBx->GetGirder();
+	const double a = pGir ? pGir->GetDisGirderToGirder(m_pBx) : 0.0;
+	const double h = pVBr->GetLengthFrameLine(4);
+	m_dGirderSpace = a;
+	m_dFrameHeight = h;
+	m_dTheta = std::atan(h / (a / 2.0));
+	CBracingMemberCheck::FillJewon(m_pJewonUp, pVBr->GetSteelMaterialData(0), a);
+	CBracingMemberCheck::FillJewon(m_pJewonLo, pVBr->GetSteelMaterialData(1), a);
+	CBracingMemberCheck::FillJewon(m_pJewonDg, pVBr->GetSteelMaterialData(2), std::sqrt(a / 2.0 * a / 2.0 + h * h));
+}
+
+double CDesignVBracing::GetVBracingSpace() { return member_design::GetVBracingSpace(m_pCalcStd, m_pBx); }
+
+void CDesignVBracing::SetLoadCalculate()
+{
+	using namespace member_design;
+	CDararIzidurApp* pBridge = m_pCalcStd->GetBridge();
+	const long n = pBridge->GetGirdersu();
+	m_dBridgeWidth = pBridge->GetWidthSlabTotal();
+	m_dBridgeHeight = WindHeight(m_pCalcStd, m_pBx);
+	m_dBD = m_dBridgeWidth / m_dBridgeHeight;
+	m_dWindLoadCalc = WindLoadByTable(m_dBD, m_dBridgeHeight);
+	m_dWindLoad = m_dWindLoadCalc > 6.0 ? m_dWindLoadCalc : 6.0;
+	m_dLambda = GetVBracingSpace();
+	m_dWindIncrease = 1.2;
+	m_dHw = (n < 3 ? 1.0 : 0.5) * m_dWindLoad * m_dLambda / m_dWindIncrease;
+
+	m_dSumRd = 0.0;
+	CFEMManage* pFEM = m_pCalcStd->GetModelingFemData(0);
+	CResultArray* pRes = m_pCalcStd->GetModelingResult(0);
+	if (pFEM && pRes)
+	{
+		const int nColumn = DeadReactionColumn(m_pCalcStd, m_pBx);
+		for (long j = 0; j < pFEM->GetJointSize(); ++j)
+			m_dSumRd += MToMm(GetDeadReactionColumnKN(pRes->GetJointResult(j), nColumn));
+	}
+	m_dLengthBridge = pBridge->GetLengthBridge();
+	m_dWd = m_dSumRd / m_dLengthBridge;
+	m_dAccelCoeff = AccelCoefficient(m_pCalcStd);
+	m_dWe = m_dAccelCoeff * m_dWd;
+	m_dQuakeIncrease = 1.5;
+	m_dHe = n > 1 ? 1.0 / (double)(n - 1) * m_dWe * m_dLambda / m_dQuakeIncrease : 0.0;
+	m_dHorForce = m_dHe >= m_dHw ? m_dHe : m_dHw;
+}
+
+void CDesignVBracing::SetElementLoad()
+{
+	const double H = m_dHorForce, c = std::cos(m_dTheta);
+	m_dN1 = -0.75 * H;
+	m_dN2 = 0.25 * H / c;
+	m_dN2Comp = -0.25 * H / c;
+	m_dN3 = -0.5 * H;
+}
+
+void CDesignVBracing::SetDesignElement()
+{
+	using namespace v_bracing;
+	const CVBracing* pVBr = member_design::VBracingAt(m_pBx);
+	{
+		const CBracingMemberCheck m(m_pCalcStd, m_pBx, m_pJewonUp, kMarkUpper);
+		m_strUpMaterial = m.m_strMaterial;
+		m_strUpSection = m.m_strSection;
+		m_dUpSlender = m.m_dSlender;
+		m_dUpFca = m.m_dFca;
+		m_dUpFcaGusset = m.m_dFcaGusset;
+		m_dUpFc = std::fabs(m_dN1) / m_pJewonUp->m_dArea;
+		m_dUpWeldAllow = m.m_dWeldAllow;
+		m_dUpWeldLength = 2.0 * pVBr->m_uLG;
+		m_dUpWeldSize = m.m_dWeldSize;
+		m_dUpForce = m.GetConnectionForce(m_dUpFc, m_dN1);
+		m_dUpWeldStress = m.GetWeldStress(m_dUpForce, m_dUpWeldLength);
+	}
+	{
+		const CBracingMemberCheck m(m_pCalcStd, m_pBx, m_pJewonDg, kMarkDiagonal);
+		m_strDgMaterial = m.m_strMaterial;
+		m_strDgSection = m.m_strSection;
+		m_dDgSlender = m.m_dSlender;
+		m_dDgFca = m.m_dFca;
+		m_dDgFcaGusset = m.m_dFcaGusset;
+		m_dDgFta = m.m_dFta;
+		m_dDgAn = m.m_dAn;
+		m_dDgFt = m_dN2 / m_dDgAn;
+		m_dDgFc = m_dN2 / m_pJewonDg->m_dArea;
+		m_dDgWeldAllow = m.m_dWeldAllow;
+		m_dDgWeldLength = 2.0 * (pVBr->m_c1LG < pVBr->m_c2LG ? pVBr->m_c1LG : pVBr->m_c2LG);
+		m_dDgWeldSize = m.m_dWeldSize;
+		m_dDgForce = m.GetConnectionForce(m_dDgFc, m_dN2);
+		m_dDgWeldStress = m.GetWeldStress(m_dDgForce, m_dDgWeldLength);
+	}
+	{
+		const CBracingMemberCheck m(m_pCalcStd, m_pBx, m_pJewonLo, kMarkLower);
+		m_strLoMaterial = m.m_strMaterial;
+		m_strLoSection = m.m_strSection;
+		m_dLoSlender = m.m_dSlender;
+		m_dLoFca = m.m_dFca;
+		m_dLoFcaGusset = m.m_dFcaGusset;
+		m_dLoAn = m.m_dAn;
+		m_dLoFc = std::fabs(m_dN3) / m_pJewonLo->m_dArea;
+		m_dLoWeldAllow = m.m_dWeldAllow;
+		// One side only: the lower chord's weld length is "dLG" once.
+		m_dLoWeldLength = pVBr->m_dLG;
+		m_dLoWeldSize = m.m_dWeldSize;
+		m_dLoForce = m.GetConnectionForce(m_dLoFc, m_dN3);
+		m_dLoWeldStress = m.GetWeldStress(m_dLoForce, m_dLoWeldLength);
+	}
+}
+
+void CDesignVBracing::SetGussetPlate()
+{
+	using namespace member_design;
+	const CVBracing* pVBr = VBracingAt(m_pBx);
+	const GussetCommon g = GetGussetCommon(m_pCalcStd, m_pBx, pVBr);
+	const double c = std::cos(m_dTheta), s = std::sin(m_dTheta);
+
+	m_strGpABMaterial = g.sPlate;
+	m_dGpABWidth = pVBr->m_uL3 + pVBr->m_uL4;
+	m_dGpABHeight = pVBr->m_uL1 + pVBr->m_uL2;
+	m_dGpABThick = g.dThick;
+	m_dGpABFa = g.dFa;
+	m_dGpABRh = m_dUpForce + m_dDgForce * c;
+	m_dGpABRv = m_dDgForce * s;
+	m_dGpABForce = std::sqrt(m_dGpABRh * m_dGpABRh + m_dGpABRv * m_dGpABRv);
+	m_strGpABBolt = g.sBolt;
+	m_dGpABBoltDia = g.dDia;
+	m_dGpABBoltAllow = g.dBoltAllow;
+	m_dGpABBoltNeed = m_dGpABForce / g.dBoltAllow;
+	m_dGpABBoltUsed = (double)pVBr->m_uB + 1.0;
+	m_dGpABAn = GussetNetArea(g, m_dGpABWidth, m_dGpABBoltUsed);
+	m_dGpABStress = m_dGpABForce / m_dGpABAn;
+
+	m_strGpCEMaterial = g.sPlate;
+	m_dGpCEWidth = pVBr->m_dL3 + pVBr->m_dL4;
+	m_dGpCEHeight = pVBr->m_dL1 + pVBr->m_dL2;
+	m_dGpCEThick = g.dThick;
+	m_dGpCEFa = g.dFa;
+	m_dGpCEForce = m_dLoForce;
+	m_strGpCEBolt = g.sBolt;
+	m_dGpCEBoltDia = g.dDia;
+	m_dGpCEBoltAllow = g.dBoltAllow;
+	m_dGpCEBoltNeed = m_dGpCEForce / g.dBoltAllow;
+	m_dGpCEBoltUsed = (double)pVBr->m_dB + 1.0;
+	m_dGpCEAn = GussetNetArea(g, m_dGpCEWidth, m_dGpCEBoltUsed);
+	m_dGpCEStress = m_dGpCEForce / m_dGpCEAn;
+
+	m_strGpDMaterial = g.sPlate;
+	m_dGpDWidth = pVBr->m_C1 + pVBr->m_C2;
+	m_dGpDHeight = 2.0 * pVBr->m_C3;
+	m_dGpDThick = g.dThick;
+	m_dGpDFa = g.dFa;
+	m_dGpDShearAllow = g.dShearAllow;
+	m_dGpDForce = m_dLoForce;
+	m_dGpDWeldAllow = g.dShearAllow;
+	m_dGpDWeldLength = 2.0 * m_dGpDHeight;
+	m_dGpDWeldSize = CBracingMemberCheck::GetWeldLeg(m_pJewonDg->m_dT1 > g.dThick ? m_pJewonDg->m_dT1 : g.dThick);
+	m_dGpDWeldStress = m_dGpDForce / ((m_dGpDWeldSize / std::sqrt(2.0)) * m_dGpDWeldLength);
+	m_dGpDAg = m_dGpDHeight * g.dThick;
+	m_dGpDShear = m_dGpDForce / m_dGpDAg;
+}

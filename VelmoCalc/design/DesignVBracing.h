@@ -1,0 +1,135 @@
+#pragma once
+// Design of a V-shaped vertical bracing at an intermediate Bx: the
+// horizontal force of one bracing (the larger of wind and earthquake), the
+// member forces by fixed factors, the check of the upper chord, the
+// diagonals and the lower chord, and the gusset connections at A and B, C
+// and E (bolted) and D (welded).  Computed once in the constructor for a
+// bracing of type 0; another type, a missing bracing or missing
+// rolled-section rows leave every result 0.  Units mm, mm², N, N/mm²; the
+// wind and seismic line loads in kN/m (N/mm).  A bridge of one girder has
+// no bracing share of the earthquake: He = 0.
+
+#include <mfc/Afx.h>
+
+class CBracingJewon;
+class CPlateBasicIndex;
+class CVelmoCalcStd;
+
+class CDesignVBracing : public CObject
+{
+public:
+	CDesignVBracing(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx);
+	~CDesignVBracing() override;
+	CDesignVBracing(const CDesignVBracing&) = delete;
+	CDesignVBracing& operator=(const CDesignVBracing&) = delete;
+
+	void SetDataInit();
+	void SetVBracingType();
+	void SetJewon();
+	void SetLoadCalculate();
+	void SetElementLoad();
+	void SetDesignElement();
+	void SetGussetPlate();
+	double GetVBracingSpace();
+
+	double m_dBridgeWidth;
+	double m_dBridgeHeight;
+	double m_dBD;
+	double m_dWindLoadCalc;
+	double m_dWindLoad;
+	double m_dLambda;
+	double m_dWindIncrease;
+	double m_dHw;
+	double m_dSumRd;
+	double m_dLengthBridge;
+	double m_dWd;
+	double m_dAccelCoeff;
+	double m_dWe;
+	double m_dHe;
+	double m_dQuakeIncrease;
+	double m_dHorForce;
+	double m_dN1;
+	double m_dN2;
+	double m_dN2Comp;
+	double m_dN3;
+	CString m_strUpMaterial;
+	CString m_strUpSection;
+	double m_dUpSlender;
+	double m_dUpFca;
+	double m_dUpFcaGusset;
+	double m_dUpFc;
+	double m_dUpWeldAllow;
+	double m_dUpWeldLength;
+	double m_dUpWeldSize;
+	double m_dUpForce;
+	double m_dUpWeldStress;
+	CString m_strDgMaterial, m_strDgSection;
+	double m_dDgSlender, m_dDgFca, m_dDgFcaGusset;
+	double m_dDgFta;
+	double m_dDgAn;
+	double m_dDgFt;
+	double m_dDgFc;
+	double m_dDgWeldAllow, m_dDgWeldLength, m_dDgWeldSize, m_dDgForce, m_dDgWeldStress;
+	CString m_strLoMaterial, m_strLoSection;
+	double m_dLoSlender, m_dLoFca, m_dLoFcaGusset;
+	double m_dLoAn;
+	double m_dLoFc;
+	double m_dLoWeldAllow, m_dLoWeldLength, m_dLoWeldSize, m_dLoForce, m_dLoWeldStress;
+	CString m_strGpABMaterial;
+	double m_dGpABWidth;
+	double m_dGpABThick;
+	double m_dGpABHeight;
+	double m_dGpABFa;
+	double m_dGpABRh, m_dGpABRv;
+	double m_dGpABForce;
+	CString m_strGpABBolt;
+	double m_dGpABBoltDia;
+	double m_dGpABBoltAllow;
+	double m_dGpABBoltNeed;
+	double m_dGpABBoltUsed;
+	double m_dGpABAn;
+	double m_dGpABStress;
+	CString m_strGpCEMaterial;
+	double m_dGpCEWidth, m_dGpCEThick, m_dGpCEHeight, m_dGpCEFa;
+	double m_dGpCEForce;
+	CString m_strGpCEBolt;
+	double m_dGpCEBoltDia, m_dGpCEBoltAllow, m_dGpCEBoltNeed, m_dGpCEBoltUsed, m_dGpCEAn, m_dGpCEStress;
+	CString m_strGpDMaterial;
+	double m_dGpDWidth, m_dGpDThick, m_dGpDHeight, m_dGpDFa;
+	double m_dGpDShearAllow;
+	double m_dGpDForce;
+	double m_dGpDWeldAllow, m_dGpDWeldLength, m_dGpDWeldSize, m_dGpDWeldStress;
+	double m_dGpDAg;
+	double m_dGpDShear;
+	double m_dGirderSpace;
+	double m_dFrameHeight;
+	double m_dTheta;
+	CBracingJewon* m_pJewonUp;
+	CBracingJewon* m_pJewonLo;
+	CBracingJewon* m_pJewonDg;
+	CVelmoCalcStd* m_pCalcStd;
+	CPlateBasicIndex* m_pBx;
+};
+
+class CVBracing;
+namespace member_design
+{
+// The vertical bracing at a Bx, null without one.
+CVBracing* VBracingAt(CPlateBasicIndex* pBx);
+// The bracing's three rolled-section rows all present.
+BOOL HasBracingRows(const CVBracing* pVBr);
+// The gusset-plate values both bracing designs take: plate grade (kind 10),
+// bolt grade with its suffix (kind 11), bolt diameter, plate thickness,
+// fa (kind 7), the plate's allowable shear (kind 0), ρa and clearance.
+struct GussetCommon
+{
+	CString sPlate, sBolt;
+	double dDia = 0.0, dThick = 0.0, dFa = 0.0, dShearAllow = 0.0, dBoltAllow = 0.0, dClearance = 0.0;
+};
+GussetCommon GetGussetCommon(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx, const CVBracing* pVBr);
+// Net area (width − (clearance + d)·bolts)·t of a bolted gusset.
+double GussetNetArea(const GussetCommon& g, double dWidth, double dBolts);
+// The column of model 0's dead-load reaction the bracing designs read: 0
+// where the positive moment governs at the Bx, else 1.
+int DeadReactionColumn(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx);
+}  // namespace member_design

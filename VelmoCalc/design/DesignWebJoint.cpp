@@ -1,0 +1,167 @@
+#include "VelmoCalc/design/DesignWebJoint.h"
+
+#include "VelmoCalc/analysis/FemModelingCalc.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoCalc/design/BracingMemberCheck.h"
+#include "VelmoCalc/design/CrossBeamStiffCheck.h"
+#include "VelmoCalc/design/DesignCenterCrossBeam.h"
+#include "VelmoCalc/design/DesignCrossBeam.h"
+#include "VelmoCalc/design/DesignEndCrossBeam.h"
+#include "VelmoCalc/design/DesignRecords.h"
+#include "VelmoCalc/stress/AllowStress.h"
+#include "VelmoCalc/stress/FemStressCalc.h"
+
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/crossmember/PlateCrossBeam.h"
+
+#include <cmath>
+
+namespace web_joint
+{
+constexpr long kMarkWebSupport = 27, kMarkWebGeneral = 46, kMarkAllow = 28;
+constexpr long kMarkBoltSupport = 45, kMarkBoltGeneral = 64;
+constexpr int kMaskPositive = 2048, kMaskNegative = 4096;
+}  // namespace web_joint
+
+namespace member_design
+{
+double CrossBeamSecondMoment(const CDesignCrossBeam& design)
+{
+	if (design.GetEndCrossBeam())
+		return design.GetEndCrossBeam()->m_dI;
+	if (design.GetCenterCrossBeam())
+		return design.GetCenterCrossBeam()->m_dI;
+	return 0.0;
+}
+}  // namespace member_design
+
+CDesignWebJoint::CDesignWebJoint(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx)
+    : m_dShearForce(0.0), m_dBoltDia(0.0), m_dBoltStrength(0.0), m_dBoltsReq(0.0), m_dBoltsUse(0.0),
+      m_dWebThick(0.0), m_nSB(0), m_dSC(0.0), m_dSC1(0.0), m_dSA(0.0), m_dFlangeStress(0.0), m_dRowStress1(0.0),
+      m_dRowStress2(0.0), m_dRowStress3(0.0), m_dYMax(0.0), m_dRhoMoment(0.0), m_dRhoShear(0.0), m_dRho(0.0),
+      m_dPlateNetHeight(0.0), m_dReqThick(0.0), m_dPlateThick(0.0), m_dDesignMoment(0.0), m_dIWeb(0.0),
+      m_dISection(0.0), m_dMomentWeb(0.0), m_dIPlate(0.0), m_dPlateStress(0.0), m_dWebArea(0.0), m_dPlateArea(0.0),
+      m_dPlateShear(0.0), m_dFta(0.0), m_dTaua(0.0), m_dCombined(0.0), m_dLowerFlangeStress(0.0), m_dSizeSum(0.0),
+      m_dSizeDA(0.0), m_dRows(0.0), m_dPitch(0.0), m_dEdge(0.0), m_dPBoltStrength(0.0), m_dPBoltDia(0.0),
+      m_dPlateHeight(0.0), m_dEdgeRest(0.0), m_dCrossShear(0.0), m_nJointType(0), m_pCalcStd(pCalcStd), m_pBx(pBx)
+{
+}
+
+void CDesignWebJoint::SetWebJoint()
+{
+	if (!m_pCalcStd || !member_design::CrossBeamAt(m_pBx))
+		return;
+	if (m_nJointType == TYPE_GUSSET)
+		SetGussetType();
+	else if (m_nJointType == TYPE_PLATE)
+		SetPlateType();
+}
+
+void CDesignWebJoint::SetGussetType()
+{
+	using namespace web_joint;
+	CPlateCrossBeam* pCr = member_design::CrossBeamAt(m_pBx);
+	CDataManage* pDM = m_pCalcStd->GetDataManage();
+	CFemModelingCalc fem(pDM, m_pCalcStd);
+	const long nElem = (long)fem.GetElemByCrossBx(m_pBx);
+	if (nElem < 0)
+		return;
+	CFemStressCalc stress(pDM, m_pCalcStd);
+	const BOOL bPositive = stress.IsPositive(4, m_pBx->GetNumberGirder(), m_pBx->GetStation());
+	const BOOL bSupport = m_pBx->IsJijum();
+	m_strMaterial = member_design::GetGrade(m_pCalcStd, m_pBx, bSupport ? kMarkWebSupport : kMarkWebGeneral);
+	m_dShearForce = MToMm(stress.GetOneEleMaxForce(0, bPositive ? kMaskPositive : kMaskNegative, (int)nElem));
+
+	CString sSuffix;
+	m_strBoltGrade = member_design::GetGrade(m_pCalcStd, m_pBx, bSupport ? kMarkBoltSupport : kMarkBoltGeneral, &sSuffix);
+	m_strBoltMaterial = m_strBoltGrade + sSuffix;
+	m_dBoltDia = GetBoltDiameter(pCr->ZzsBoltSize);
+	double dClearance = 0.0;
+	member_design::GetBoltValue(m_pCalcStd, m_strBoltMaterial, m_dBoltDia, m_dBoltStrength, dClearance);
+
+	if (!pCr->m_bBracketBoard)
+		m_dBoltsUse = pCr->m_wE + 1;
+	else
+		m_dBoltsUse = pCr->m_wE + 2 + (pCr->m_bBracketLeft ? pCr->m_tlE : pCr->m_trE);
+	m_dBoltsReq = (m_dShearForce / 1000.0) / (m_dBoltStrength / 1000.0);
+}
+
+void CDesignWebJoint::SetPlateType()
+{
+	using namespace web_joint;
+	CPlateCrossBeam* pCr = member_design::CrossBeamAt(m_pBx);
+	const double H = pCr->m_H, tw = pCr->m_T3;
+	const BOOL bSupport = m_pBx->IsJijum();
+
+	// 1. Edge distance of the bolt group.
+	m_dRows = pCr->sE;
+	m_dPitch = pCr->sF;
+	m_dEdge = (H - m_dRows * m_dPitch) / 2.0;
+
+	// 2. The cross beam's values and the allowable tension.
+	CDesignCrossBeam design(m_pCalcStd, m_pBx);
+	design.GetDesignCrossBeam();
+	m_dCrossShear = design.GetFlangeShear();
+	const double dShearForce = design.GetFlangeShearForce();
+	m_strPlateMaterial = member_design::GetGrade(m_pCalcStd, m_pBx, bSupport ? kMarkWebSupport : kMarkWebGeneral);
+	m_dFta = CAllowStress(1, kMarkAllow).GetAllowStress(m_strPlateMaterial, pCr->m_T1);
+	m_dLowerFlangeStress = design.GetFlangeStress(0);
+
+	// 3. Sizes for the report.
+	m_dSizeSum = 2.0 * (2.0 * pCr->dC + pCr->dA) + pCr->uC1;
+	m_dSizeDA = pCr->dA;
+	m_dWebThick = tw;
+	m_nSB = pCr->sB;
+	m_dSC = pCr->sC;
+	m_dSC1 = pCr->sC1;
+	m_dSA = pCr->sA;
+
+	// 4. Bending stress at the first three bolt rows.
+	m_dYMax = H / 2.0;
+	const double y1 = m_dPitch / 2.0 + m_dEdge, y2 = y1 + m_dPitch, y3 = y2 + m_dPitch;
+	const double s = m_dFlangeStress;
+	m_dRowStress1 = m_dYMax != 0.0 ? s * (m_dYMax - y1) / m_dYMax : 0.0;
+	m_dRowStress2 = m_dYMax != 0.0 ? s * (m_dYMax - y2) / m_dYMax : 0.0;
+	m_dRowStress3 = m_dYMax != 0.0 ? s * (m_dYMax - y3) / m_dYMax : 0.0;
+
+	// 5. Bolt forces: bending of the outer row, the shear force shared by
+	// every bolt of the group.
+	const double nCols = pCr->sB + 1.0, nRowsBolt = pCr->sE + 1.0;
+	m_dRhoMoment = y1 * ((s + m_dRowStress1) / 2.0) * tw / nCols;
+	m_dRhoShear = dShearForce / (nCols * nRowsBolt);
+	m_dRho = std::sqrt(m_dRhoMoment * m_dRhoMoment + m_dRhoShear * m_dRhoShear);
+
+	// 6. Bolt and the cross-beam section.
+	CString sSuffix;
+	const CString sGrade =
+	    member_design::GetGrade(m_pCalcStd, m_pBx, bSupport ? kMarkBoltSupport : kMarkBoltGeneral, &sSuffix) + sSuffix;
+	m_dPBoltDia = GetBoltDiameter(pCr->ZzsBoltSize);
+	double dClearance = 0.0;
+	member_design::GetBoltValue(m_pCalcStd, sGrade, m_dPBoltDia, m_dPBoltStrength, dClearance);
+	m_dISection = member_design::CrossBeamSecondMoment(design);
+
+	// 7. Splice plate height and the required thickness.
+	m_dPlateHeight = (H - pCr->sW) / 2.0;
+	m_dEdgeRest = m_dEdge - m_dPlateHeight;
+	m_dPlateNetHeight = m_dPlateHeight - 2.0 * nRowsBolt * (m_dPBoltDia + dClearance);
+	m_dReqThick = m_dPlateNetHeight != 0.0 ? H * tw / m_dPlateNetHeight : 0.0;
+	m_dPlateThick = pCr->sT;
+
+	// 8. The web's share of the moment (N·mm) and the plates' bending stress.
+	const double M = design.GetFlangeMoment();
+	m_dDesignMoment = Mm2ToM2(M);
+	m_dIWeb = H * H * H * tw / 12.0;
+	m_dMomentWeb = m_dISection != 0.0 ? M * m_dIWeb / m_dISection : 0.0;
+	m_dIPlate = 2.0 * m_dPlateThick * m_dPlateHeight * m_dPlateHeight * m_dPlateHeight / 12.0;
+	m_dPlateStress = m_dIPlate != 0.0 ? (H / 2.0 - m_dPlateHeight) * m_dMomentWeb / m_dIPlate : 0.0;
+
+	// 9. Areas.
+	m_dPlateArea = 2.0 * H * m_dPlateThick;
+	m_dWebArea = H * tw;
+
+	// 10. Combined value.
+	m_dTaua = CAllowStress(0, kMarkAllow).GetAllowStress(m_strPlateMaterial, pCr->m_T2);
+	const double rb = m_dFta != 0.0 ? m_dPlateStress / m_dFta : 0.0;
+	const double rs = m_dTaua != 0.0 ? m_dPlateShear / m_dTaua : 0.0;
+	m_dCombined = rb * rb + rs * rs;
+}

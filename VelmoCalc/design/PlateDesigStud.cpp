@@ -1,0 +1,113 @@
+#include "VelmoCalc/design/PlateDesigCalc.h"
+
+#include "VelmoCalc/analysis/FemModelingCalc.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoCalc/stress/FemStressCalc.h"
+
+#include "VelmoData/bridge/CalcData.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/girder/PlateSangSeDo.h"
+
+#include <Kelvo/FEMManage.h>
+#include <Kelvo/Joint.h>
+
+#include "common/text/Rounding.h"
+
+#include <algorithm>
+#include <cmath>
+
+void CPlateDesigCalc::GetMapStud(long nJoint, CValueMap& map) const
+{
+	using namespace plate_desig_key;
+	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
+	CCalcData* pCalc = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
+	CFEMManage* pFEM = m_pCalcStd ? m_pCalcStd->GetModelingFemData(2) : nullptr;
+	if (!pBridge || !pCalc || !pFEM || nJoint < 0 || nJoint >= pFEM->GetJointSize())
+		return;
+	// 1. The joint, its Bx, girder and station.
+	CJoint* pJ = pFEM->GetJoint((WORD)nJoint);
+	CPlateBasicIndex* pBx = pJ ? m_pCalcStd->GetBxByJoint(pJ) : nullptr;
+	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
+	if (!pGir)
+		return;
+	const long g = pBx->GetNumberGirder();
+	const double x = pBx->GetStation();
+
+	// 2. Section properties.
+	CFemModelingCalc fem(m_pDataManage, m_pCalcStd);
+	fem.GetSectionCoefficient(g, x, 1, 0.0, 0);
+	const double Acs = fem.GetMapValueSecCo("Acs_SUM"), dvc = fem.GetMapValueSecCo("dvc");
+	const double Iv33 = fem.GetMapValueSecCo("Iv33"), I33 = fem.GetMapValueSecCo("I33");
+	const double Igc = fem.GetMapValueSecCo("Igc"), dv = fem.GetMapValueSecCo("dv");
+	const double As = fem.GetMapValueSecCo("As_SUM"), Acon = fem.GetMapValueSecCo("As_SLAB");
+	const double Q = Acs * dvc;
+
+	// 3. Shears (N).
+	CFemStressCalc stress(m_pDataManage, m_pCalcStd);
+	auto shear = [&](int nMask) {
+		long nG = g;
+		double dSta = x;
+		return stress.GetElementForce(0, nMask, nG, dSta, 0) * 1000.0;
+	};
+	const double V16 = shear(16), V2048 = shear(2048), V4096 = shear(4096), V9 = shear(9);
+	const double Vx = stress.IsPositive(0, g, x) ? V2048 : V4096;
+	const double Vl = std::fabs(Vx - V9) - std::fabs(V16);
+	const double V = std::fabs(V16) + Vl;
+
+	// 4. Shear flow of the vertical shear.
+	const double Sv = Q * V / Iv33;
+
+	// 5. Effective length.
+	const double dSpace = pGir->GetDisGirderToGirder(pBx);
+	const double dTenth = pBridge->GetLengthBridge() / 10.0;
+	const double ae = dSpace < dTenth ? dSpace : dTenth;
+
+	// 6.-7. Shrinkage (ratio 24) and temperature (ratio n).
+	const double Es = pCalc->GetElasticModulusSteel();
+	const double nr = pCalc->GetModularRatioSlab();
+	auto slabShear = [&](double dStrain, double dRatio) {
+		const double P = Es * dStrain * Acon / dRatio;
+		const double k = Acon / (As * dRatio) + 1.0;
+		const double beta = 1.0 / (dv * dv * Acon / (dRatio * I33 + Igc) + k);
+		return 2.0 * (Round(P, 3) * Round(beta, 3)) / ae;
+	};
+	const double Ss = slabShear(pCalc->GetShrinkageStrain(), 24.0);
+	const double St = slabShear(pCalc->GetThermalExpansion() * pCalc->GetTemperatureDiff(), nr);
+
+	// 8. One row of studs.
+	CPlateSangSeDo* pSang = pGir->GetSangse();
+	const double m = pSang ? pSang->m_nStudCount : 0.0;
+	const double d = pSang ? pSang->m_dStud[0] : 0.0;
+	const double Qa = 30.0 * m * d * d * std::sqrt(pCalc->m_dFck);
+
+	// 9. Spacing.
+	const double dReq = Qa / (std::max(Ss, Sv) + St);
+
+	const double v[STUD_KEYS] = {Qa, Sv, Ss, St, dReq};
+	for (int i = 0; i < STUD_KEYS; ++i)
+		map[kStud[i]] = v[i];
+}
+
+double CPlateDesigCalc::GetMaxGirderHight(CPlateBasicIndex* pBx, long nG, double dStaStt, double dStaEnd) const
+{
+	(void)pBx;
+	CDararIzidurApp* pBridge = m_pDataManage != nullptr ? m_pDataManage->GetBridge() : nullptr;
+	if (pBridge == nullptr || nG < -1 || nG >= pBridge->GetGirdersu())
+		return 0.0;
+	CPlateGirderApp* pGir = pBridge->GetGirder(nG);
+	const uint64_t dwMask = BX_VSTIFF | BX_CROSSBEAM_VBRACING | BX_JIJUMSTIFF | BX_JACKUP;
+	double dMax = 0.0;
+	CPlateBxFinder finder(pGir);
+	for (CPlateBasicIndex* p = finder.GetBxFirst(dwMask); p != nullptr; p = finder.GetBxNext())
+	{
+		const double dSta = p->GetStation();
+		if (dSta < std::min(dStaStt, dStaEnd) || dSta > std::max(dStaStt, dStaEnd))
+			continue;
+		dMax = std::max(dMax, pGir->GetHeightGirder(p));
+	}
+	return dMax;
+}

@@ -1,0 +1,185 @@
+#include "VelmoCalc/design/PlateDesigCalc.h"
+
+#include "VelmoCalc/analysis/FemModelingCalc.h"
+#include "VelmoCalc/analysis/ResultArray.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoCalc/stress/FemStressCalc.h"
+
+#include "VelmoData/bridge/CalcData.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
+#include "VelmoData/crossmember/VStiff.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/steeltable/Steel.h"
+#include "VelmoData/steeltable/SteelSection.h"
+
+#include <Kelvo/FEMManage.h>
+#include <Kelvo/Joint.h>
+
+#include "common/text/Rounding.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace plate_weld
+{
+WeldLeg GetWeldLeg(double tf, double tw)
+{
+	WeldLeg w;
+	const double dRoot = std::sqrt(2.0 * std::max(tf, tw));
+	const double dUp = RoundUp(dRoot, 0);
+	w.dLeg = dUp > 6.0 ? dUp : 6.0;
+	w.dMax = std::min(tf, tw);
+	w.dMin = (w.dMax >= 6.0 && dRoot <= 6.0) ? 6.0 : dRoot;
+	return w;
+}
+
+double FlangeFirstMoment(double Y, double tf, double bf) { return Round((Y - tf) * tf * bf, 0); }
+
+double WeldShearStress(double S, double Q, double I, double dLeg)
+{
+	return Round(S, 3) * Q / (Round(I, 1) * dLeg * 2.0 / std::sqrt(2.0));
+}
+
+// The allowable shear stress of a grade by thickness; 0 for a grade the
+// steel table does not hold (the table is never read with index -1).
+double ShearAllow(CDataManage* pDM, const CString& sGrade, double dThick)
+{
+	CSteel* pSteel = pDM ? pDM->GetSteel() : nullptr;
+	const long nIdx = pSteel ? pSteel->GetIndex(sGrade) : -1;
+	return nIdx >= 0 ? pSteel->GetShearStressAllow(nIdx, dThick) : 0.0;
+}
+
+double ChainThick(CPlateBasicIndex* pBx, long nKind)
+{
+	CPlateFactChain* p = pBx ? pBx->GetFactChain(nKind, TRUE) : nullptr;
+	return p ? p->m_dThick : 0.0;
+}
+
+// The larger of two signed values by magnitude; a tie takes the second.
+double LargerBySize(double a, double b) { return std::fabs(b) >= std::fabs(a) ? b : a; }
+}  // namespace plate_weld
+
+CPlateDesigCalc::CPlateDesigCalc(CDataManage* pDataManage, CVelmoCalcStd* pCalcStd)
+    : m_pDataManage(pDataManage), m_pCalcStd(pCalcStd)
+{
+}
+
+void CPlateDesigCalc::GetMapWeldReview(long nSection, CValueMap& map) const
+{
+	using namespace plate_weld;
+	using namespace plate_desig_key;
+	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
+	if (!pBridge || !m_pCalcStd)
+		return;
+	CFemModelingCalc fem(m_pDataManage, m_pCalcStd);
+	CFemStressCalc stress(m_pDataManage, m_pCalcStd);
+	const long n = nSection + 1;
+
+	// 1. The place of the largest shear and the station of the plates.
+	long nG = -1;
+	double dSta = -1.0;
+	fem.GetMaxForcePositionOfSection(n, nG, dSta, 0, 2, 1);
+	if (nG < 0 || nG >= pBridge->GetGirdersu())
+		return;
+	long nSide = 0;
+	const double dStaJewon = fem.GetStationSecJewon(n, nG, dSta, nSide);
+	CPlateGirderApp* pGir = pBridge->GetGirder(nG);
+
+	// 2. Bx of the plates; S.
+	CPlateBasicIndex* pBx = pGir->GetBxByStation(dStaJewon);
+	long nGS = nG;
+	double dStaS = dSta;
+	const double S = std::fabs(stress.GetElementForce(0, 0, nGS, dStaS, 4) * 1000.0);
+
+	// 3. Plates.
+	const double tfu = ChainThick(pBx, 0), tfl = ChainThick(pBx, 1), tw = ChainThick(pBx, 2);
+	const double bfu = pGir->GetWidthOnStation(dStaJewon, TRUE, TRUE);
+	const double bfl = pGir->GetWidthOnStation(dStaJewon, FALSE, TRUE);
+
+	// 4. Weld legs.
+	const WeldLeg u = GetWeldLeg(tfu, tw), l = GetWeldLeg(tfl, tw);
+
+	// 5. The place of the largest moment; both section calculators there.
+	fem.GetMaxForcePositionOfSection(n, nG, dSta, 4, 2, 1);
+	const BOOL bPositive = stress.IsPositive(4, nG, dSta);
+	stress.GetSectionStress(nG, dSta, 1, 0.0, 0);
+	fem.GetSectionCoefficient(nG, dSta, 1, 0.0, 0);
+
+	// 6. Section values of the governing sign.
+	double Yu = 0.0, Yl = 0.0, I = 0.0;
+	if (bPositive)
+	{
+		Yu = std::fabs(fem.GetMapValueSecCo("Yvsu"));
+		Yl = std::fabs(fem.GetMapValueSecCo("Yvsl"));
+		I = fem.GetSectionCoeffI33(2, nullptr, 1);
+	}
+	else
+	{
+		Yu = std::fabs(stress.GetMapValueSecStress("Yvsu"));
+		Yl = std::fabs(stress.GetMapValueSecStress("Yvsl"));
+		I = stress.GetMapValueSecStress("Irv");
+	}
+
+	// 7.-8. First moments and weld stresses.
+	const double Qu = FlangeFirstMoment(Yu, tfu, bfu), Ql = FlangeFirstMoment(Yl, tfl, bfl);
+	const double Tu = WeldShearStress(S, Qu, I, u.dLeg), Tl = WeldShearStress(S, Ql, I, l.dLeg);
+
+	// 9. Allowances of the flange steels.
+	const double Tau = ShearAllow(m_pDataManage, pBridge->GetMaterial(0), tfu);
+	const double Tal = ShearAllow(m_pDataManage, pBridge->GetMaterial(1), tfl);
+
+	// 10. The 17 values.
+	const double v[WELD_KEYS] = {S, tfu, tfl, tw, Yu, Yl, I, u.dLeg, l.dLeg, Tu, Tl, u.dMin, u.dMax, l.dMin, l.dMax,
+	                             Tau, Tal};
+	for (int i = 0; i < WELD_KEYS; ++i)
+		map[kWeld[i]] = v[i];
+}
+
+BOOL CPlateDesigCalc::GetMapWeldJijumStiff(CValueMap& map, int nJijum) const
+{
+	using namespace plate_weld;
+	using namespace plate_desig_key;
+	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
+	if (!pBridge || !m_pCalcStd)
+		return FALSE;
+	// 1. Grade of the support stiffener row.
+	CSteelSection* pSec = m_pDataManage->GetSteelSection();
+	const CString sGrade = pSec ? pSec->GetMaterialByMarkBuje(6) : CString();
+
+	// 2. The joint of the largest reaction and its result in model 0.
+	CFemModelingCalc fem(m_pDataManage, m_pCalcStd);
+	CJoint* pJ = fem.GetJointMaxForceAtJijum(6, nJijum);
+	CResultArray* pRes = m_pCalcStd->GetModelingResult(0);
+	const CJointResult* pR = pJ && pRes ? pRes->GetJointResult(pJ->m_nIdx) : nullptr;
+	if (!pR)
+		return FALSE;
+
+	// 3. Its Bx, girder and support stiffener.
+	CPlateBasicIndex* pBx = m_pCalcStd->GetBxByJoint(pJ);
+	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
+	CVStiff* pStiff = pGir ? pGir->GetJijumVStiffByJijum(pGir->GetNumberJijumByBx(pBx), 0) : nullptr;
+	if (!pStiff)
+		return FALSE;
+
+	// 4. R of the larger magnitude (a tie takes the second), signed.
+	const double R = LargerBySize(pR->m_vValue[13][CJointResult::kReaction].z, pR->m_vValue[14][CJointResult::kReaction].z);
+
+	// 5.-6. Plates, length, count.
+	const double Ws = LargerBySize(pStiff->m_dWidth[0], pStiff->m_dWidth[1]);
+	const double Ts = LargerBySize(pStiff->m_dThick[0], pStiff->m_dThick[1]);
+	const double Ls = pGir->GetHeightGirderByStaAng(pBx->GetStation(), 0.0, CDPoint(0.0, 1.0));
+	const double N = pGir->GetQtyJijumVStiffByBx(pBx);
+
+	// 7. Stress and allowance.
+	const double Tau = R * 1000.0 / (N * Ts * Ls);
+	const double Ta = ShearAllow(m_pDataManage, sGrade, Ts);
+
+	// 8. The 7 values.
+	const double v[JIJUM_KEYS] = {N, Ws, Ts, Ls, Tau, Ta, R};
+	for (int i = 0; i < JIJUM_KEYS; ++i)
+		map[kJijum[i]] = v[i];
+	return TRUE;
+}

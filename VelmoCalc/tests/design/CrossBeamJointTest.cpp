@@ -1,0 +1,376 @@
+// The bolted end joints of a cross beam: flange joints of the gusset and
+// the plate type, web joints of both types, on the plate-girder sample
+// bridge; every expected number is worked by hand beside its inputs.
+#include "VelmoCalc/design/DesignCrossBeam.h"
+#include "VelmoCalc/design/DesignCrossBeamJoint.h"
+#include "VelmoCalc/design/DesignEndCrossBeam.h"
+#include "VelmoCalc/design/DesignWebJoint.h"
+#include "VelmoCalc/tests/design/DesignFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace velmo_test;
+
+class CrossBeamJoint : public DesignBridge
+{
+protected:
+	CPlateBasicIndex* pBx = nullptr;
+	CPlateCrossBeam* pCr = nullptr;
+	void SetUp() override
+	{
+		DesignBridge::SetUp();
+		// G1-G2 at 25,000: flanges 300 x 12, web 1200 x 12, bolts F10T M24.
+		pBx = Bx(0, 25000.0);
+		SetPlates(0, 25000.0, 300.0, 12.0, 300.0, 12.0, 1200.0, 12.0);
+		pCr = CrossBeam(0, 25000.0);
+		pCr->ZzsBoltSize = "M24";
+		pCr->m_uM1 = 150.0;
+		pCr->m_dM1 = 150.0;
+		pCr->uW = 100.0;
+		pCr->dW = 100.0;
+		pCr->uB = 1;
+		pCr->uE = 1;
+		pCr->dB = 1;
+		pCr->dE = 1;
+		pCr->m_bBracketBoard = 0;
+	}
+	void SetConnection(long bOn, long bOuter)
+	{
+		pCr->m_bConnectionPlate = bOn;
+		pCr->m_bConnectionPlateOuter = bOuter;
+	}
+};
+
+TEST_F(CrossBeamJoint, ConnectionPlateSettingChoosesTheFlangeType)
+{
+	const struct
+	{
+		long bOn, bOuter;
+		member_design::ConnectionPlate setting;
+		long nType;
+	} cases[] = {
+	    {0, 0, member_design::CONNECTION_NONE, CDesignFlangeJoint::TYPE_PLATE},
+	    {0, 1, member_design::CONNECTION_NONE, CDesignFlangeJoint::TYPE_PLATE},
+	    {1, 0, member_design::CONNECTION_BOTH, CDesignFlangeJoint::TYPE_GUSSET},
+	    {1, 1, member_design::CONNECTION_OUTER, CDesignFlangeJoint::TYPE_GUSSET},
+	};
+	for (const auto& c : cases)
+	{
+		SetConnection(c.bOn, c.bOuter);
+		EXPECT_EQ(member_design::GetConnectionPlate(pCr), c.setting);
+		CDesignCrossBeamJoint j(calc.get(), pBx);
+		EXPECT_EQ(j.m_pUpperFlangeJoint->m_nJointType, c.nType);
+		EXPECT_EQ(j.m_pLowerFlangeJoint->m_nJointType, c.nType);
+		EXPECT_EQ(j.m_pUpperFlangeJoint->m_bUpper, 1);
+		EXPECT_EQ(j.m_pLowerFlangeJoint->m_bUpper, 0);
+	}
+}
+
+TEST_F(CrossBeamJoint, GussetTypeWithTwoFrictionPlanes)
+{
+	SetConnection(1, 0);  // "내외측적용"
+	CDesignCrossBeamJoint j(calc.get(), pBx);
+	const CDesignFlangeJoint& u = *j.m_pUpperFlangeJoint;
+	// No frame forces: stress 0 < 0.75·140 = 105 -> f = 105; A_f = 300·12 = 3600.
+	EXPECT_EQ(u.m_strMaterial, "SS400");
+	EXPECT_DOUBLE_EQ(u.m_dAllow, 140.0);
+	EXPECT_DOUBLE_EQ(u.m_dDesignStress, 105.0);
+	EXPECT_DOUBLE_EQ(u.m_dArea, 3600.0);
+	EXPECT_NEAR(u.m_dForce, 378.0, 1e-9);
+	// F10T M24 56,000 N × 2 planes: 378 / 112 = 3.375.
+	EXPECT_EQ(u.m_strBoltMaterial, "F10T");
+	EXPECT_DOUBLE_EQ(u.m_dBoltDia, 24.0);
+	EXPECT_EQ(u.m_nFrictionPlanes, 2);
+	EXPECT_DOUBLE_EQ(u.m_dBoltStrength, 112000.0);
+	EXPECT_NEAR(u.m_dBoltsReq, 3.375, 1e-12);
+	// Used (1 + 1)(1 + 1)·2 = 8, across 2.
+	EXPECT_DOUBLE_EQ(u.m_dBoltsUse, 8.0);
+	EXPECT_EQ(u.m_nBoltCols, 2);
+	// Plates: 1 × 300 and 2 × 100, both 12 thick; deduction 2·(150 - 100) = 100.
+	EXPECT_EQ(u.m_nPlateCount1, 1);
+	EXPECT_EQ(u.m_nPlateCount2, 2);
+	EXPECT_DOUBLE_EQ(u.m_dHoleDeduct, 100.0);
+	// Gross 2·100·12 + 300·12 = 6000; net 6000 - (25·2·12 + (25·2 + 100)·12) = 3600
+	// (holes 25 mm wide, also for the M24 bolt).
+	EXPECT_DOUBLE_EQ(u.m_dGrossArea, 6000.0);
+	EXPECT_DOUBLE_EQ(u.m_dNetArea, 3600.0);
+	EXPECT_NEAR(u.m_dPlateStress, 378000.0 / 3600.0, 1e-9);
+
+	// Lower joint: plate sets 2 × "dW" and 1 × 2·"dM1".
+	const CDesignFlangeJoint& l = *j.m_pLowerFlangeJoint;
+	EXPECT_EQ(l.m_nPlateCount1, 2);
+	EXPECT_EQ(l.m_nPlateCount2, 1);
+	EXPECT_DOUBLE_EQ(l.m_dPlateWidth1, 100.0);
+	EXPECT_DOUBLE_EQ(l.m_dPlateWidth2, 300.0);
+	EXPECT_DOUBLE_EQ(l.m_dGrossArea, 6000.0);
+	EXPECT_NEAR(l.m_dBoltsReq, 3.375, 1e-12);
+	// The web joints take the lower joint's design stress.
+	EXPECT_DOUBLE_EQ(j.m_pLeftWebJoint->m_dFlangeStress, 105.0);
+	EXPECT_DOUBLE_EQ(j.m_pRightWebJoint->m_dFlangeStress, 105.0);
+}
+
+TEST_F(CrossBeamJoint, OneFrictionPlaneDoublesTheBolts)
+{
+	SetConnection(1, 1);  // "외측적용"
+	CDesignCrossBeamJoint j(calc.get(), pBx);
+	const CDesignFlangeJoint& u = *j.m_pUpperFlangeJoint;
+	EXPECT_EQ(u.m_nFrictionPlanes, 1);
+	EXPECT_DOUBLE_EQ(u.m_dBoltStrength, 56000.0);
+	EXPECT_NEAR(u.m_dBoltsReq, 6.75, 1e-12);
+	EXPECT_EQ(u.m_nPlateCount2, 0);
+	// One plate 300 x 12: gross 3600, net 3600 - (50 + 100)·12 = 1800.
+	EXPECT_DOUBLE_EQ(u.m_dGrossArea, 3600.0);
+	EXPECT_DOUBLE_EQ(u.m_dNetArea, 1800.0);
+	// The lower joint's single plate is set 2 (set 1 holds none): 300 x 12.
+	const CDesignFlangeJoint& l = *j.m_pLowerFlangeJoint;
+	EXPECT_EQ(l.m_nPlateCount1, 0);
+	EXPECT_EQ(l.m_nPlateCount2, 1);
+	EXPECT_DOUBLE_EQ(l.m_dGrossArea, 3600.0);
+	EXPECT_DOUBLE_EQ(l.m_dNetArea, 1800.0);
+	// With the bracket stiffening plate the second count is 2 (width "dW").
+	pCr->m_bBracketBoard = 1;
+	CDesignCrossBeamJoint k(calc.get(), pBx);
+	EXPECT_EQ(k.m_pLowerFlangeJoint->m_nPlateCount2, 2);
+	EXPECT_DOUBLE_EQ(k.m_pLowerFlangeJoint->m_dPlateWidth2, 100.0);
+	EXPECT_DOUBLE_EQ(k.m_pLowerFlangeJoint->m_dGrossArea, 2400.0);
+}
+
+TEST_F(CrossBeamJoint, BoltMissingFromTheTableTakesTheBuiltInValue)
+{
+	SetConnection(1, 0);
+	dm.GetSteelSection()->SetSymbol(64, "F99T");
+	const struct
+	{
+		const char* szSize;
+		double dPlane;
+	} cases[] = {{"M24", 48000.0}, {"M20", 39000.0}};
+	for (const auto& c : cases)
+	{
+		pCr->ZzsBoltSize = c.szSize;
+		CDesignCrossBeamJoint j(calc.get(), pBx);
+		EXPECT_DOUBLE_EQ(j.m_pUpperFlangeJoint->m_dBoltStrength, 2.0 * c.dPlane) << c.szSize;
+	}
+	// The plate type: double shear of the built-in value, clearance 3.
+	SetConnection(0, 0);
+	pCr->ZzsBoltSize = "M24";
+	CDesignCrossBeamJoint p(calc.get(), pBx);
+	EXPECT_DOUBLE_EQ(p.m_pLowerFlangeJoint->m_dPBoltStrength, 96000.0);
+	EXPECT_DOUBLE_EQ(p.m_pLowerFlangeJoint->m_dPNet, (300.0 - 27.0 * 8.0 / 2.0) * 12.0);
+}
+
+TEST_F(CrossBeamJoint, PlateTypeLowerFlange)
+{
+	SetConnection(0, 0);  // "미적용"
+	pCr->uT = 10.0;
+	pCr->dC = 70.0;
+	pCr->dA = 40.0;
+	pCr->uC1 = 20.0;
+	CDesignCrossBeamJoint j(calc.get(), pBx);
+	const CDesignFlangeJoint& l = *j.m_pLowerFlangeJoint;
+	EXPECT_EQ(l.m_nJointType, CDesignFlangeJoint::TYPE_PLATE);
+	EXPECT_DOUBLE_EQ(l.m_dPFlangeWidth, 300.0);
+	EXPECT_DOUBLE_EQ(l.m_dPFlangeThick, 12.0);
+	EXPECT_DOUBLE_EQ(l.m_dPDesignStress, 105.0);
+	// A_f·f = 3600·105 = 378,000 N; 2 × 56,000 -> 3.375.
+	EXPECT_DOUBLE_EQ(l.m_dPBoltStrength, 112000.0);
+	EXPECT_NEAR(l.m_dPBoltsReq, 3.375, 1e-12);
+	EXPECT_DOUBLE_EQ(l.m_dPBoltsUse, 8.0);
+	EXPECT_EQ(l.m_nPBoltCols, 2);
+	// r = 4, h = 24 + 3 = 27: net width 2·(100 - 54) + (300 - 108) = 284.
+	EXPECT_DOUBLE_EQ(l.m_dPNetWidth, 284.0);
+	EXPECT_NEAR(l.m_dPReqThick, 3600.0 / 284.0, 1e-12);
+	// Splice plates: 2·100·10 + 300·10 = 5000, net 5000 - 2·4·27·10 = 2840.
+	EXPECT_DOUBLE_EQ(l.m_dPPlateGross, 5000.0);
+	EXPECT_DOUBLE_EQ(l.m_dPPlateNet, 2840.0);
+	EXPECT_EQ(l.m_nPPlateCount1, 2);
+	EXPECT_EQ(l.m_nPPlateCount2, 1);
+	// ρa = 12·300·105/8 = 47,250; net flange (300 - 27·4)·12 = 2304.
+	EXPECT_NEAR(l.m_dPRhoAxial, 47250.0, 1e-9);
+	EXPECT_DOUBLE_EQ(l.m_dPNet, 2304.0);
+	EXPECT_NEAR(l.m_dPNetStress, 3600.0 * 105.0 / 2304.0, 1e-9);
+	// No shear in the intermediate design: ρ = ρa.
+	EXPECT_DOUBLE_EQ(l.m_dPRhoShear, 0.0);
+	EXPECT_DOUBLE_EQ(l.m_dPRho, l.m_dPRhoAxial);
+	EXPECT_DOUBLE_EQ(l.m_dPLever, (1200.0 + 12.0) / 2.0);
+	EXPECT_DOUBLE_EQ(l.m_dPQ, (606.0 - 6.0) * 3600.0);
+	// The upper joint: counts 1 and 2, net = gross; type 2 makes the first 2.
+	EXPECT_EQ(j.m_pUpperFlangeJoint->m_nPPlateCount1, 1);
+	EXPECT_EQ(j.m_pUpperFlangeJoint->m_nPPlateCount2, 2);
+	EXPECT_DOUBLE_EQ(j.m_pUpperFlangeJoint->m_dPPlateNet, j.m_pUpperFlangeJoint->m_dPPlateGross);
+	pCr->SetType(CPlateCrossBeam::TYPE_VSTIFF_CONNECTED);
+	CDesignCrossBeamJoint k(calc.get(), pBx);
+	EXPECT_EQ(k.m_pUpperFlangeJoint->m_nPPlateCount1, 2);
+}
+
+TEST_F(CrossBeamJoint, EachFlangeJointTakesItsOwnFlangeThickness)
+{
+	// Upper flange 300 x 12 ("T2"), lower 300 x 16 ("T1").
+	pCr->m_T1 = 16.0;
+	for (long bOn : {0L, 1L})
+	{
+		SetConnection(bOn, 0);
+		CDesignCrossBeamJoint j(calc.get(), pBx);
+		const double tu = bOn ? j.m_pUpperFlangeJoint->m_dFlangeThick : j.m_pUpperFlangeJoint->m_dPFlangeThick;
+		const double tl = bOn ? j.m_pLowerFlangeJoint->m_dFlangeThick : j.m_pLowerFlangeJoint->m_dPFlangeThick;
+		EXPECT_DOUBLE_EQ(tu, 12.0) << bOn;
+		EXPECT_DOUBLE_EQ(tl, 16.0) << bOn;
+	}
+	// The lever stays ("H" + "T1")/2 for both joints.
+	SetConnection(0, 0);
+	CDesignCrossBeamJoint j(calc.get(), pBx);
+	EXPECT_DOUBLE_EQ(j.m_pUpperFlangeJoint->m_dPLever, (1200.0 + 16.0) / 2.0);
+}
+
+TEST_F(CrossBeamJoint, BracingOrStiffenerSetLeavesEverythingZero)
+{
+	for (long nDet : {1L, 2L})
+	{
+		pBx->GetSection()->SetenDetType(nDet);
+		CDesignCrossBeamJoint j(calc.get(), pBx);
+		EXPECT_EQ(j.m_pUpperFlangeJoint->m_dForce, 0.0);
+		EXPECT_EQ(j.m_pLowerFlangeJoint->m_dPBoltsReq, 0.0);
+		EXPECT_EQ(j.m_pLeftWebJoint->m_dBoltsUse, 0.0);
+		EXPECT_EQ(j.m_pRightWebJoint->m_dRho, 0.0);
+	}
+	CDesignCrossBeamJoint none(calc.get(), nullptr);
+	EXPECT_EQ(none.m_pUpperFlangeJoint->m_dArea, 0.0);
+	CDesignWebJoint w(calc.get(), pBx);
+	w.m_nJointType = 5;
+	w.SetWebJoint();
+	EXPECT_EQ(w.m_dBoltsUse, 0.0);
+}
+
+// The end cross beam at A1 of Member design A's case: S = 216,930 N on a
+// 1200 x 12 web (τ = 15.065 N/mm²).
+class EndCrossBeamJoint : public CrossBeamJoint
+{
+protected:
+	CPlateBasicIndex* pA1 = nullptr;
+	void SetUp() override
+	{
+		CrossBeamJoint::SetUp();
+		pA1 = Bx(0, 10000.0);
+		SetPlates(0, 10000.0, 300.0, 12.0, 300.0, 12.0, 1200.0, 12.0);
+		SetDeckLoads(pA1, 0.01, 400.0, 96000.0);
+		pCr = CrossBeam(0, 10000.0);
+		pCr->ZzsBoltSize = "M24";
+		pCr->dB = 1;
+		pCr->dE = 1;
+		pCr->m_bConnectionPlate = 0;
+	}
+};
+
+TEST_F(EndCrossBeamJoint, ShearFlowUsesTheActingShearForce)
+{
+	CDesignCrossBeamJoint j(calc.get(), pA1);
+	CDesignCrossBeam design(calc.get(), pA1);
+	design.GetDesignCrossBeam();
+	const double I = design.GetEndCrossBeam()->m_dI;
+	const CDesignFlangeJoint& l = *j.m_pLowerFlangeJoint;
+	EXPECT_NEAR(l.m_dPShear, 216930.0 / 14400.0, 1e-9);
+	EXPECT_DOUBLE_EQ(l.m_dPI, I);
+	// ρs = (b/r)·S·Q/(cols·I), S = 216,930 N (not τ·1000 = 15,065).
+	const double Q = (606.0 - 6.0) * 300.0 * 12.0;
+	EXPECT_NEAR(l.m_dPRhoShear, (300.0 / 4.0) * 216930.0 * Q / (2.0 * I), 1e-6);
+	const double f = l.m_dPDesignStress;
+	EXPECT_NEAR(l.m_dPRho, std::hypot(12.0 * 300.0 * f / 8.0, l.m_dPRhoShear), 1e-6);
+}
+
+TEST_F(EndCrossBeamJoint, WebJointsByTheBrackets)
+{
+	// Left bracket: plate type; right without: gusset type.
+	pCr->m_bBracketLeft = 1;
+	pCr->m_bBracketRight = 0;
+	pCr->sE = 5;
+	pCr->sF = 100.0;
+	pCr->sB = 1;
+	pCr->sW = 200.0;
+	pCr->sT = 10.0;
+	CDesignCrossBeamJoint j(calc.get(), pA1);
+	const CDesignWebJoint& w = *j.m_pLeftWebJoint;
+	ASSERT_EQ(w.m_nJointType, CDesignWebJoint::TYPE_PLATE);
+	EXPECT_EQ(j.m_pRightWebJoint->m_nJointType, CDesignWebJoint::TYPE_GUSSET);
+	// e1 = (1200 - 500)/2 = 350; y1 = 50 + 350 = 400, σ·(600 - 400)/600.
+	const double s = w.m_dFlangeStress;
+	EXPECT_DOUBLE_EQ(w.m_dEdge, 350.0);
+	EXPECT_NEAR(w.m_dRowStress1, s / 3.0, 1e-12);
+	EXPECT_NEAR(w.m_dRowStress2, s * 100.0 / 600.0, 1e-12);
+	EXPECT_NEAR(w.m_dRowStress3, 0.0, 1e-12);
+	// ρm = 400·((σ + σ/3)/2)·12/2; ρs = 216,930/(2·6).
+	EXPECT_NEAR(w.m_dRhoMoment, 400.0 * (s + s / 3.0) / 2.0 * 12.0 / 2.0, 1e-9);
+	EXPECT_NEAR(w.m_dRhoShear, 216930.0 / 12.0, 1e-6);
+	EXPECT_NEAR(w.m_dCrossShear, 216930.0 / 14400.0, 1e-9);
+	// h_p = (1200 - 200)/2 = 500; net 500 - 2·6·27 = 176; req 14,400/176.
+	EXPECT_DOUBLE_EQ(w.m_dPlateHeight, 500.0);
+	EXPECT_DOUBLE_EQ(w.m_dEdgeRest, -150.0);
+	EXPECT_DOUBLE_EQ(w.m_dPlateNetHeight, 176.0);
+	EXPECT_NEAR(w.m_dReqThick, 14400.0 / 176.0, 1e-12);
+	// M in N·mm: M_w = M·I_w/I, σ_p = (600 - 500)·M_w/I_p; kept in kN·m.
+	CDesignCrossBeam design(calc.get(), pA1);
+	design.GetDesignCrossBeam();
+	const double M = design.GetFlangeMoment(), I = design.GetEndCrossBeam()->m_dI;
+	const double Iw = 1200.0 * 1200.0 * 1200.0 * 12.0 / 12.0, Ip = 2.0 * 10.0 * 500.0 * 500.0 * 500.0 / 12.0;
+	EXPECT_NEAR(w.m_dDesignMoment, M / 1e6, 1e-9);
+	EXPECT_NEAR(w.m_dMomentWeb, M * Iw / I, 1e-3);
+	EXPECT_NEAR(w.m_dPlateStress, 100.0 * (M * Iw / I) / Ip, 1e-9);
+	EXPECT_GT(w.m_dPlateStress, 1.0);
+	// The combined value is the bending term alone (plate shear 0).
+	EXPECT_EQ(w.m_dPlateShear, 0.0);
+	EXPECT_NEAR(w.m_dCombined, std::pow(w.m_dPlateStress / w.m_dFta, 2), 1e-12);
+	EXPECT_DOUBLE_EQ(w.m_dPlateArea, 24000.0);
+	EXPECT_DOUBLE_EQ(w.m_dWebArea, 14400.0);
+
+	// More shear moves ρs, not the combined value.
+	SetDeckLoads(pA1, 0.01, 800.0, 96000.0);
+	CDesignCrossBeamJoint k(calc.get(), pA1);
+	EXPECT_GT(k.m_pLeftWebJoint->m_dRhoShear, w.m_dRhoShear);
+	EXPECT_NEAR(k.m_pLeftWebJoint->m_dCombined, std::pow(k.m_pLeftWebJoint->m_dPlateStress / k.m_pLeftWebJoint->m_dFta, 2),
+	            1e-12);
+}
+
+TEST_F(CrossBeamJoint, GussetWebJointFromTheFrameShear)
+{
+	CFemModelingCalc fem(&dm, calc.get());
+	const long nElem = (long)fem.GetElemByCrossBx(pBx);
+	ASSERT_GE(nElem, 0);
+	// No results: the girder moment counts as positive -> mask 2048 (model 0 slot 27).
+	SetElementForce(0, nElem, 27, kDesignShear, 100.0);
+	SetElementForce(0, nElem, 28, kDesignShear, 999.0);
+	pCr->m_bBracketLeft = 0;
+	pCr->m_bBracketRight = 0;
+	pCr->m_wE = 5;
+	pCr->m_tlE = 3;
+	pCr->m_trE = 4;
+	const struct
+	{
+		long bBoard, bLeft;
+		double dUse;
+	} cases[] = {{0, 0, 6.0}, {1, 0, 5.0 + 2.0 + 4.0}, {1, 1, 5.0 + 2.0 + 3.0}};
+	for (const auto& c : cases)
+	{
+		pCr->m_bBracketBoard = (BYTE)c.bBoard;
+		pCr->m_bBracketLeft = c.bLeft;
+		CDesignCrossBeamJoint j(calc.get(), pBx);
+		const CDesignWebJoint& w = *j.m_pRightWebJoint;
+		ASSERT_EQ(w.m_nJointType, CDesignWebJoint::TYPE_GUSSET);
+		EXPECT_DOUBLE_EQ(w.m_dBoltsUse, c.dUse) << c.bBoard << c.bLeft;
+		EXPECT_NEAR(w.m_dShearForce, 100000.0, 1e-6);
+		EXPECT_EQ(w.m_strMaterial, "SS400");
+		EXPECT_EQ(w.m_strBoltMaterial, "F10T");
+		EXPECT_DOUBLE_EQ(w.m_dBoltStrength, 56000.0);
+		EXPECT_NEAR(w.m_dBoltsReq, 100.0 / 56.0, 1e-12);
+	}
+}
+
+TEST_F(CrossBeamJoint, GussetWebJointWithoutFrameElementComputesNothing)
+{
+	// A calculation manager without frame models: no element for the beam.
+	CVelmoCalcStd bare(&dm);
+	CDesignWebJoint w(&bare, pBx);
+	w.m_nJointType = CDesignWebJoint::TYPE_GUSSET;
+	w.SetWebJoint();
+	EXPECT_EQ(w.m_dShearForce + w.m_dBoltsUse + w.m_dBoltsReq + w.m_dBoltStrength, 0.0);
+	EXPECT_EQ(w.m_strMaterial, "");
+}

@@ -1,0 +1,220 @@
+// The horizontal bracing design on the plate-girder sample bridge with a
+// lateral bracing in every panel of G1; numbers worked by hand beside
+// their inputs.
+#include "VelmoCalc/design/BracingMemberCheck.h"
+#include "VelmoCalc/design/DesignHorBracing.h"
+#include "VelmoCalc/design/DesignRecords.h"
+#include "VelmoCalc/tests/design/DesignFixture.h"
+
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/Bracing.h"
+#include "VelmoData/crossmember/HBracingGusset.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace velmo_test;
+
+class HorBracingDesign : public DesignBridge
+{
+protected:
+	CPlateGirderApp* pGir = nullptr;
+	void SetUp() override
+	{
+		DesignBridge::SetUp();
+		dm.GetSteelSection()->SetSymbol(12, "SS400");
+		pGir = dm.GetBridge()->GetGirder(0);
+		// One bracing per cross-member Bx (10,000, 25,000, 40,000, ...), angle
+		// L-90x90x10 (A 17.00 cm², Rx 2.71, Ru 3.41, Rv 1.74 cm).
+		CPlateBxFinder finder(pGir);
+		const long n = finder.GetBxFirst(BX_CROSSBEAM_VBRACING) ? finder.GetCountBx() : 0;
+		pGir->MakeBracing(n);
+		pGir->SetLKPOS(LK_BRACING);
+		for (long i = 0; i < n; ++i)
+		{
+			CBracing* pBr = pGir->GetBracingInTotal(i);
+			SetAngleRow(*pBr->GetSteelMaterialData(), 90.0, 90.0, 10.0, 17.0, 2.71, 3.41, 1.74);
+			pBr->m_dLength[0] = 4000.0;
+		}
+		// A real gusset at 10,000 with "sB" = 2, "sE" = 1, bolts M22.
+		CPlateBasicIndex* pBx = Bx(0, 10000.0);
+		pBx->AddFlag(BX_HBRACINGGUSSET);
+		pGir->MakeHGusset(1);
+		pGir->SetLKPOS(LK_HBRACINGGUSSET);
+		CHBracingGusset* pG = pBx->GetHBracingGusset();
+		pG->m_nMatch[0] = 1;
+		pG->m_sB = 2;
+		pG->m_sE = 1;
+		pG->m_ZzsBoltSize = "M22";
+		// D = 5000, B = 20,000: B/D = 4, Ww = (4 - 0.8)·5 = 16 kN/m.
+		SetWindSize(pBx, 20000.0, 5000.0);
+	}
+};
+
+TEST_F(HorBracingDesign, WindAndPanelOfTheFirstMember)
+{
+	CDesignHorBracing d(calc.get(), 0, 0);
+	EXPECT_NEAR(d.m_dWindLoad, 16.0, 1e-9);
+	EXPECT_NEAR(d.m_dWindForce, 16.0 * 0.25 / 1.2, 1e-12);
+	// Panel 10,000 -> 25,000 of span 1 (Lj = 30,000): x1 = 0, x2 = 15,000,
+	// y1 = 0, y2 = 500, x0 = 0: A+ = 30,000·500/2 = 7.5e6, A- = 0.
+	EXPECT_DOUBLE_EQ(d.m_dPanelLength, 15000.0);
+	EXPECT_NEAR(d.m_dAreaPlus, 7.5e6, 1e-3);
+	EXPECT_NEAR(d.m_dAreaMinus, 0.0, 1e-9);
+	// θ = atan(7500/3000), ℓ = 15,000/(2 sin θ) = √(7500² + 3000²).
+	const double th = std::atan(7500.0 / 3000.0);
+	EXPECT_NEAR(d.m_dTheta, th, 1e-12);
+	EXPECT_NEAR(d.m_dMemberLength, std::hypot(7500.0, 3000.0), 1e-9);
+	EXPECT_NEAR(d.m_dNwPlus, 7.5 * d.m_dWindForce / std::cos(th), 1e-9);
+	EXPECT_NEAR(d.m_dNwMinus, 0.0, 1e-12);
+	// Member check: angle, γmin = Rv = 17.4 mm; fca' = (ℓ/Rx/1000 + 0.5)·fca.
+	EXPECT_EQ(d.m_strMaterial, "SS400");
+	EXPECT_EQ(d.m_strSection, "L-90x90x10");
+	EXPECT_NEAR(d.m_dSlender, d.m_dMemberLength / 17.4, 1e-9);
+	EXPECT_GT(d.m_dFca, 0.0);
+	EXPECT_NEAR(d.m_dFcaGusset, (d.m_dMemberLength / 27.1 / 1000.0 + 0.5) * d.m_dFca, 1e-9);
+	EXPECT_GT(d.m_dFa, 0.0);
+	// An = 1700 - 10·80/2 = 1300.
+	EXPECT_DOUBLE_EQ(d.m_dAn, 1300.0);
+	const double Nmax = std::fabs(d.m_dNwPlus);
+	EXPECT_NEAR(d.m_dFt, Nmax * 1000.0 / 1300.0, 1e-9);
+	EXPECT_NEAR(d.m_dFc, Nmax * 1000.0 / 1700.0, 1e-9);
+	EXPECT_NEAR(d.m_dForce, CDesignHorBracing::ConnectionForceKN(d.m_dFcaGusset, 1700.0, Nmax), 1e-12);
+	// Bolts: F10T M22 48,000 N; n = P/48; used (2 + 1)(1 + 1) = 6.
+	EXPECT_EQ(d.m_strBolt, "F10T");
+	EXPECT_DOUBLE_EQ(d.m_dBoltDia, 22.0);
+	EXPECT_DOUBLE_EQ(d.m_dBoltAllow, 48000.0);
+	EXPECT_NEAR(d.m_dBoltNeed, d.m_dForce / 48.0, 1e-12);
+	EXPECT_DOUBLE_EQ(d.m_dBoltUsed, 6.0);
+	EXPECT_EQ(d.m_nFixed, 2);
+	EXPECT_DOUBLE_EQ(d.m_pJewon->m_dLength, 4000.0);
+}
+
+TEST_F(HorBracingDesign, NotRealGussetTakesTheNextGusset)
+{
+	// The member at 25,000 has no gusset of its own: the next gusset Bx
+	// (none after it) leaves the bolt values of a missing gusset.
+	CDesignHorBracing d(calc.get(), 0, 1);
+	EXPECT_DOUBLE_EQ(d.m_dPanelLength, 15000.0);
+	// Panel 25,000 -> 40,000: x1 = 15,000, x2 = 30,000: A+ = 0, A- = 30,000·(-500)/2.
+	EXPECT_NEAR(d.m_dAreaPlus, 0.0, 1e-6);
+	EXPECT_NEAR(d.m_dAreaMinus, -7.5e6, 1e-3);
+	EXPECT_DOUBLE_EQ(d.m_dBoltUsed, 0.0);
+	// The gusset at 10,000 not real: falls to the next gusset Bx (none).
+	Bx(0, 10000.0)->GetHBracingGusset()->m_nMatch[0] = 0;
+	CDesignHorBracing e(calc.get(), 0, 0);
+	EXPECT_DOUBLE_EQ(e.m_dBoltUsed, 0.0);
+}
+
+TEST(HorBracingFormulas, PanelShearAreasAndTheSeventyFivePercentRule)
+{
+	const struct
+	{
+		double Lj, x1, x2, dPlus, dMinus;
+	} cases[] = {
+	    {30000.0, 0.0, 15000.0, 7.5e6, 0.0},
+	    {30000.0, 15000.0, 30000.0, 0.0, -7.5e6},
+	    // Centred in its span: equal areas of opposite sign.
+	    {40000.0, 15000.0, 25000.0, 20000.0 * 375.0 / 2.0, -20000.0 * 375.0 / 2.0},
+	};
+	for (const auto& c : cases)
+	{
+		double p = 0.0, m = 0.0;
+		CDesignHorBracing::PanelShearAreas(c.Lj, c.x1, c.x2, p, m);
+		EXPECT_NEAR(p, c.dPlus, 1e-6) << c.x1;
+		EXPECT_NEAR(m, c.dMinus, 1e-6) << c.x1;
+		if (c.x1 == 15000.0 && c.Lj == 40000.0)
+			EXPECT_NEAR(p + m, 0.0, 1e-6);  // so Ne = 0 and Nw+ = -Nw-
+	}
+	// fca' = 100, A = 2000: 0.75·100·2000/1000 = 150 kN against Nmax.
+	EXPECT_DOUBLE_EQ(CDesignHorBracing::ConnectionForceKN(100.0, 2000.0, 120.0), 150.0);
+	EXPECT_DOUBLE_EQ(CDesignHorBracing::ConnectionForceKN(100.0, 2000.0, 160.0), 160.0);
+	// With "M22": 150/48 = 3.125 bolts.
+	EXPECT_DOUBLE_EQ(150.0 / (48000.0 / 1000.0), 3.125);
+}
+
+TEST_F(HorBracingDesign, SlendernessAndNetAreaBySectionKind)
+{
+	CBracing* pBr = pGir->GetBracingInTotal(0);
+	CSteelMaterialData& r = *pBr->GetSteelMaterialData();
+	// Cut T 150x150x6.5x9: A 23.4 cm², Rx 3.7, Ry 3.2 cm (no principal radii):
+	// γmin = 32; An = 2340 - 6.5·(150 - 9)/2 - 9·50 = 1431.75.
+	r.m_nType = CSteelMaterialData::STEELTYPE_CT;
+	r.m_dH = 150.0, r.m_dB = 150.0, r.m_dT1 = 6.5, r.m_dT2 = 9.0, r.m_dArea = 23.4;
+	r.m_dRx = 3.7, r.m_dRy = 3.2, r.m_dRu = 0.0, r.m_dRv = 0.0;
+	CDesignHorBracing ct(calc.get(), 0, 0);
+	EXPECT_DOUBLE_EQ(ct.m_pJewon->m_dRmin, 32.0);
+	EXPECT_NEAR(ct.m_dSlender, ct.m_dMemberLength / 32.0, 1e-9);
+	EXPECT_DOUBLE_EQ(ct.m_dAn, 2340.0 - 6.5 * 141.0 / 2.0 - 450.0);
+	EXPECT_DOUBLE_EQ(ct.m_dAn, CBracingMemberCheck::GetNetArea(ct.m_pJewon) - 9.0 * 50.0);
+	// A channel: gross area; an H without principal radii: the smaller axis radius.
+	r.m_nType = CSteelMaterialData::STEELTYPE_C;
+	CDesignHorBracing ch(calc.get(), 0, 0);
+	EXPECT_DOUBLE_EQ(ch.m_dAn, 2340.0);
+	r.m_nType = CSteelMaterialData::STEELTYPE_H;
+	CDesignHorBracing h(calc.get(), 0, 0);
+	EXPECT_DOUBLE_EQ(h.m_pJewon->m_dRmin, 32.0);
+	EXPECT_TRUE(std::isfinite(h.m_dSlender));
+	// An angle with γmin = 20 mm (Rv 2.0 cm): slenderness ℓ/20 (150 for ℓ = 3000).
+	SetAngleRow(r, 90.0, 90.0, 10.0, 17.0, 2.71, 3.41, 2.0);
+	CDesignHorBracing a(calc.get(), 0, 0);
+	EXPECT_DOUBLE_EQ(a.m_pJewon->m_dRmin, 20.0);
+	EXPECT_NEAR(a.m_dSlender, a.m_dMemberLength / 20.0, 1e-9);
+	EXPECT_DOUBLE_EQ(3000.0 / a.m_pJewon->m_dRmin, 150.0);
+}
+
+TEST_F(HorBracingDesign, NarrowBridgeHasNoWindAndQuakeFromEveryReaction)
+{
+	SetWindSize(Bx(0, 10000.0), 4000.0, 5000.0);  // B/D = 0.8
+	dm.GetOwnGlobalOption()->SetRiskCoefficient(1.4);
+	dm.GetOwnGlobalOption()->SetZoneCoefficient(0.11);
+	CResultArray* r0 = calc->GetModelingResult(0);
+	const long nJoints = calc->GetModelingFemData(0)->GetJointSize();
+	for (long j = 0; j < nJoints; ++j)
+	{
+		r0->GetJointResult(j)->m_vValue[0][CJointResult::kReaction].z = 10.0;
+		r0->GetJointResult(j)->m_vValue[5][CJointResult::kReaction].z = 5.0;
+	}
+	CDesignHorBracing d(calc.get(), 0, 0);
+	EXPECT_EQ(d.m_dWindLoad, 0.0);
+	EXPECT_EQ(d.m_dWindForce, 0.0);
+	EXPECT_EQ(d.m_dNwPlus, 0.0);
+	// ΣR = 10 kN per joint (positive moment: the first column) × 1000.
+	const double L = dm.GetBridge()->GetLengthBridge();
+	EXPECT_NEAR(d.m_dQuakeLoad, 0.154 * 10000.0 * nJoints / L, 1e-9);
+	EXPECT_NEAR(d.m_dQuakeForce, d.m_dQuakeLoad * 0.25 / 1.5, 1e-12);
+	// Ne = (A+ + A-)/10⁶·He/cos θ.
+	EXPECT_NEAR(d.m_dNe, 7.5 * d.m_dQuakeForce / std::cos(d.m_dTheta), 1e-9);
+}
+
+TEST_F(HorBracingDesign, MissingMemberLeavesTheMemberResultsZero)
+{
+	const struct
+	{
+		long nG, nB;
+	} cases[] = {{0, 99}, {-1, 0}, {7, 0}, {0, -1}};
+	for (const auto& c : cases)
+	{
+		CDesignHorBracing d(calc.get(), c.nG, c.nB);
+		EXPECT_NEAR(d.m_dWindLoad, 16.0, 1e-9) << c.nG << " " << c.nB;
+		EXPECT_EQ(d.m_dPanelLength + d.m_dNwPlus + d.m_dForce + d.m_dBoltNeed + d.m_dAn, 0.0);
+		EXPECT_EQ(d.m_strSection, "");
+	}
+	CDesignHorBracing none(nullptr, 0, 0);
+	EXPECT_EQ(none.m_dWindLoad, 0.0);
+}
+
+using HorBracingWithoutBracing = DesignBridge;
+
+TEST_F(HorBracingWithoutBracing, WindAndQuakeStillComputed)
+{
+	ASSERT_EQ(dm.GetBridge()->GetGirder(0)->GetBracingInTotal(0), nullptr);
+	// D at girder 0's first cross-member Bx (10,000): B/D = 4, Ww = 16 kN/m.
+	SetWindSize(Bx(0, 10000.0), 20000.0, 5000.0);
+	CDesignHorBracing d(calc.get(), 0, 0);
+	EXPECT_NEAR(d.m_dWindLoad, 16.0, 1e-9);
+	EXPECT_NEAR(d.m_dWindForce, 16.0 * 0.25 / 1.2, 1e-12);
+	EXPECT_EQ(d.m_dPanelLength + d.m_dForce + d.m_dSlender, 0.0);
+}

@@ -1,0 +1,331 @@
+// The weld review of girder sections and support stiffeners, the shear
+// connector spacing and the largest girder height on the plate-girder
+// sample bridge; formulas worked by hand beside their inputs.
+#include "VelmoCalc/design/PlateDesigCalc.h"
+#include "VelmoCalc/tests/design/DesignFixture.h"
+
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
+#include "VelmoData/crossmember/VStiff.h"
+#include "VelmoData/girder/PlateSangSeDo.h"
+#include "VelmoData/steeltable/Steel.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+
+using namespace velmo_test;
+using namespace plate_desig_key;
+
+namespace plate_desig_test
+{
+double Get(const CPlateDesigCalc::CValueMap& map, const char* szKey)
+{
+	double v = 0.0;
+	EXPECT_TRUE(map.Lookup(szKey, v)) << szKey;
+	return v;
+}
+}  // namespace plate_desig_test
+
+TEST(PlateWeldFormulas, WeldLegsOfTheDesignCode)
+{
+	const struct
+	{
+		double tf, tw, dLeg, dMin, dMax;
+	} cases[] = {
+	    {22.0, 12.0, 7.0, std::sqrt(44.0), 12.0},  // RoundUp(6.633) = 7
+	    {10.0, 9.0, 6.0, 6.0, 9.0},                // RoundUp(4.472) = 5 -> 6; root <= 6, max >= 6 -> 6
+	    {8.0, 5.0, 6.0, 4.0, 5.0},                 // max 5 < 6: the root 4 stays
+	    {18.0, 12.0, 6.0, 6.0, 12.0},              // √36 = 6 exactly: leg 6, min 6
+	};
+	for (const auto& c : cases)
+	{
+		const plate_weld::WeldLeg w = plate_weld::GetWeldLeg(c.tf, c.tw);
+		EXPECT_DOUBLE_EQ(w.dLeg, c.dLeg) << c.tf << " " << c.tw;
+		EXPECT_DOUBLE_EQ(w.dMin, c.dMin) << c.tf << " " << c.tw;
+		EXPECT_DOUBLE_EQ(w.dMax, c.dMax) << c.tf << " " << c.tw;
+	}
+	EXPECT_NEAR(plate_weld::GetWeldLeg(22.0, 12.0).dMin, 6.633, 0.0005);
+}
+
+TEST(PlateWeldFormulas, ShearStressOfTheTwoWelds)
+{
+	// Yu = 900, tfu = 22, bfu = 400: Qu = Round(878·22·400) = 7,726,400;
+	// S = 800 kN, I = 2.0e10, leg 7: Tu = 800,000·Qu/(I·7·2/√2) = 31.22.
+	const double Qu = plate_weld::FlangeFirstMoment(900.0, 22.0, 400.0);
+	EXPECT_DOUBLE_EQ(Qu, 7726400.0);
+	const double Tu = plate_weld::WeldShearStress(800000.0, Qu, 2.0e10, 7.0);
+	EXPECT_NEAR(Tu, 800000.0 * 7726400.0 / (2.0e10 * 7.0 * 2.0 / std::sqrt(2.0)), 1e-12);
+	EXPECT_NEAR(Tu, 31.22, 0.005);
+	// S and I are rounded to 3 and 1 decimals first, Q to whole numbers.
+	EXPECT_DOUBLE_EQ(plate_weld::FlangeFirstMoment(100.4, 10.0, 1.0), 904.0);
+	EXPECT_DOUBLE_EQ(plate_weld::WeldShearStress(1.0004, 1.0, 1.04, 1.0),
+	                 1.0 / (1.0 * 2.0 / std::sqrt(2.0)));
+}
+
+using PlateWeldReview = DesignBridge;
+
+TEST_F(PlateWeldReview, SectionReviewWritesItsSeventeenValues)
+{
+	using namespace plate_desig_test;
+	CPlateDesigCalc c(&dm, calc.get());
+	CPlateDesigCalc::CValueMap map;
+	map["Other"] = 5.0;
+	map["Tu"] = -1.0;
+	c.GetMapWeldReview(0, map);
+	EXPECT_EQ(map.GetCount(), WELD_KEYS + 1);
+	EXPECT_EQ(Get(map, "Other"), 5.0);
+	const double tfu = Get(map, "Tfu"), tfl = Get(map, "Tfl"), tw = Get(map, "Tw");
+	EXPECT_GT(tfu, 0.0);
+	EXPECT_GT(tw, 0.0);
+	const plate_weld::WeldLeg u = plate_weld::GetWeldLeg(tfu, tw), l = plate_weld::GetWeldLeg(tfl, tw);
+	EXPECT_EQ(Get(map, "Su"), u.dLeg);
+	EXPECT_EQ(Get(map, "Sumin"), u.dMin);
+	EXPECT_EQ(Get(map, "Sumax"), u.dMax);
+	EXPECT_EQ(Get(map, "Sl"), l.dLeg);
+	EXPECT_EQ(Get(map, "Slmin"), l.dMin);
+	EXPECT_EQ(Get(map, "Slmax"), l.dMax);
+	EXPECT_GT(Get(map, "Iv"), 0.0);
+	EXPECT_GE(Get(map, "Yvsu"), 0.0);
+	EXPECT_GE(Get(map, "Yvsl"), 0.0);
+	EXPECT_GE(Get(map, "Smax"), 0.0);
+	// The allowances of the flange grades by CSteel.
+	CSteel* pSteel = dm.GetSteel();
+	const CString sUpper = dm.GetBridge()->GetMaterial(0);
+	ASSERT_GE(pSteel->GetIndex(sUpper), 0);
+	EXPECT_EQ(Get(map, "Tau"), pSteel->GetShearStressAllow(pSteel->GetIndex(sUpper), tfu));
+	EXPECT_GT(Get(map, "Tau"), 0.0);
+
+	// A section beyond the analysis's sections leaves the map as it was.
+	CPlateDesigCalc::CValueMap other;
+	other["Tu"] = 3.0;
+	c.GetMapWeldReview(99, other);
+	EXPECT_EQ(other.GetCount(), 1);
+	EXPECT_EQ(Get(other, "Tu"), 3.0);
+	CPlateDesigCalc none(nullptr, nullptr);
+	none.GetMapWeldReview(0, other);
+	EXPECT_EQ(other.GetCount(), 1);
+
+	// A grade that CSteel does not hold: allowance 0.
+	dm.GetSteelSection()->SetSymbol(0, "XX999");
+	c.GetMapWeldReview(0, map);
+	EXPECT_EQ(Get(map, "Tau"), 0.0);
+}
+
+class PlateSupportReview : public DesignBridge
+{
+protected:
+	void SetUp() override
+	{
+		DesignBridge::SetUp();
+		dm.GetSteelSection()->SetSymbol(6, "SS400");
+		// Support stiffeners at A1 of every girder, 200 x 20 and 180 x 22.
+		for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+		{
+			CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(g);
+			pGir->GetBxOnJijum(0)->AddFlag(BX_JIJUMSTIFF);
+			pGir->SetLKPOS(LK_JIJUM_STIFF);
+			CVStiff* p = pGir->GetJijumVStiffByJijum(0, 0);
+			ASSERT_NE(p, nullptr);
+			p->m_dWidth[0] = 200.0, p->m_dWidth[1] = 180.0;
+			p->m_dThick[0] = 20.0, p->m_dThick[1] = -22.0;
+		}
+		dm.GetBridge()->SetQtyJijumStiff(0, 2);
+	}
+	// The reaction envelope (max, min) of every joint of model 0.
+	void SetReactions(double dMax, double dMin)
+	{
+		CResultArray* r0 = calc->GetModelingResult(0);
+		for (long j = 0; j < calc->GetModelingFemData(0)->GetJointSize(); ++j)
+		{
+			r0->GetJointResult(j)->m_vValue[13][CJointResult::kReaction].z = dMax;
+			r0->GetJointResult(j)->m_vValue[14][CJointResult::kReaction].z = dMin;
+		}
+	}
+};
+
+TEST_F(PlateSupportReview, ReactionOfTheLargerMagnitude)
+{
+	using namespace plate_desig_test;
+	CPlateDesigCalc c(&dm, calc.get());
+	const struct
+	{
+		double dMax, dMin, R;
+	} cases[] = {{900.0, -300.0, 900.0}, {300.0, -900.0, -900.0}, {500.0, -500.0, -500.0}};
+	for (const auto& k : cases)
+	{
+		SetReactions(k.dMax, k.dMin);
+		CPlateDesigCalc::CValueMap map;
+		ASSERT_TRUE(c.GetMapWeldJijumStiff(map, 0));
+		EXPECT_EQ(map.GetCount(), JIJUM_KEYS);
+		const double Ls = Get(map, "Ls");
+		EXPECT_GT(Ls, 0.0);
+		EXPECT_EQ(Get(map, "Nstiff"), 2.0);
+		EXPECT_EQ(Get(map, "Ws"), 200.0);
+		EXPECT_EQ(Get(map, "Ts"), -22.0);  // the larger magnitude, signed as stored
+		EXPECT_EQ(Get(map, "dRectionMax"), k.R) << k.dMax << " " << k.dMin;
+		EXPECT_NEAR(Get(map, "Tau"), k.R * 1000.0 / (2.0 * -22.0 * Ls), 1e-9);
+	}
+	// A negative reaction with positive plates gives a negative "Tau".
+	dm.GetBridge()->GetGirder(0)->GetJijumVStiffByJijum(0, 0)->m_dThick[1] = 22.0;
+	for (long g = 1; g < dm.GetBridge()->GetGirdersu(); ++g)
+		dm.GetBridge()->GetGirder(g)->GetJijumVStiffByJijum(0, 0)->m_dThick[1] = 22.0;
+	SetReactions(300.0, -900.0);
+	CPlateDesigCalc::CValueMap map;
+	ASSERT_TRUE(c.GetMapWeldJijumStiff(map, 0));
+	EXPECT_LT(Get(map, "Tau"), 0.0);
+	EXPECT_LT(Get(map, "dRectionMax"), 0.0);
+	CSteel* pSteel = dm.GetSteel();
+	EXPECT_EQ(Get(map, "Ta"), pSteel->GetShearStressAllow(pSteel->GetIndex("SS400"), 22.0));
+}
+
+TEST_F(PlateSupportReview, SupportWithoutStiffenerOrResultLeavesTheMap)
+{
+	CPlateDesigCalc c(&dm, calc.get());
+	CPlateDesigCalc::CValueMap map;
+	map["Tau"] = 7.0;
+	// Piers (support 1) carry no stiffener here.
+	SetReactions(900.0, -300.0);
+	EXPECT_FALSE(c.GetMapWeldJijumStiff(map, 1));
+	// Without results of model 0.
+	calc->GetModelingResult(0)->MakeJointResult(0);
+	EXPECT_FALSE(c.GetMapWeldJijumStiff(map, 0));
+	EXPECT_EQ(map.GetCount(), 1);
+	EXPECT_EQ(plate_desig_test::Get(map, "Tau"), 7.0);
+}
+
+class PlateStud : public DesignBridge
+{
+protected:
+	long nJoint = -1;
+	void SetUp() override
+	{
+		DesignBridge::SetUp();
+		// m = 3 studs of d = 22 in a row on every girder.
+		for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+		{
+			CPlateSangSeDo* p = dm.GetBridge()->GetGirder(g)->GetSangse();
+			ASSERT_NE(p, nullptr);
+			p->m_nStudCount = 3;
+			p->m_dStud[0] = 22.0;
+		}
+		CFemModelingCalc fem(&dm, calc.get());
+		nJoint = fem.GetJointNoByBx(Bx(1, 25000.0));
+	}
+};
+
+TEST_F(PlateStud, AllowableRowForceAndTheSpacing)
+{
+	using namespace plate_desig_test;
+	ASSERT_GE(nJoint, 0);
+	CPlateDesigCalc c(&dm, calc.get());
+	const struct
+	{
+		double fck, Qa;
+	} cases[] = {{30.0, 238588.0}, {27.0, 226344.0}};
+	for (const auto& k : cases)
+	{
+		dm.GetCalcData()->m_dFck = k.fck;
+		CPlateDesigCalc::CValueMap map;
+		c.GetMapStud(nJoint, map);
+		ASSERT_EQ(map.GetCount(), STUD_KEYS);
+		// Qa = 30·3·22²·√fck.
+		EXPECT_NEAR(Get(map, "Qa"), 30.0 * 3.0 * 484.0 * std::sqrt(k.fck), 1e-9);
+		EXPECT_NEAR(Get(map, "Qa"), k.Qa, 0.5);
+		const double Sv = Get(map, "Sv"), Ss = Get(map, "Ss"), St = Get(map, "St");
+		EXPECT_NEAR(Get(map, "ReqSpace"), Get(map, "Qa") / (std::max(Ss, Sv) + St), 1e-9);
+	}
+	// A joint outside model 2: the map unchanged.
+	CPlateDesigCalc::CValueMap map;
+	c.GetMapStud(-1, map);
+	c.GetMapStud(calc->GetModelingFemData(2)->GetJointSize(), map);
+	EXPECT_EQ(map.GetCount(), 0);
+}
+
+TEST_F(PlateStud, ShortBridgeTakesATenthOfItsLength)
+{
+	using namespace plate_desig_test;
+	ASSERT_GE(nJoint, 0);
+	// Shrinkage strain 0.0002 so that Ss is not 0.
+	dm.GetCalcData()->m_dConcConst[0] = 0.0002;
+	CPlateDesigCalc c(&dm, calc.get());
+	CPlateDesigCalc::CValueMap longMap, shortMap;
+	c.GetMapStud(nJoint, longMap);
+	const double L = dm.GetBridge()->GetLengthBridge();
+	ASSERT_GT(L / 10.0, 3000.0);
+	// L = 20,000: a_e = 2000 instead of the girder spacing 3000.
+	dm.GetBridge()->m_dLengthSlab -= L - 20000.0;
+	ASSERT_DOUBLE_EQ(dm.GetBridge()->GetLengthBridge(), 20000.0);
+	c.GetMapStud(nJoint, shortMap);
+	const double Ss = Get(longMap, "Ss");
+	ASSERT_NE(Ss, 0.0);
+	EXPECT_NEAR(Get(shortMap, "Ss"), Ss * 3000.0 / 2000.0, 1e-9 * std::fabs(Ss));
+}
+
+TEST_F(PlateWeldReview, LargestGirderHeightOverAStretch)
+{
+	CPlateDesigCalc c(&dm, calc.get());
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(1);
+	// One point: the cross beam at 25,000.
+	EXPECT_DOUBLE_EQ(c.GetMaxGirderHight(nullptr, 1, 25000.0, 25000.0), pGir->GetHeightGirder(Bx(1, 25000.0)));
+	EXPECT_GT(c.GetMaxGirderHight(nullptr, 1, 25000.0, 25000.0), 0.0);
+	// No such Bx between 26,000 and 30,000.
+	EXPECT_EQ(c.GetMaxGirderHight(nullptr, 1, 26000.0, 30000.0), 0.0);
+	// Over the whole girder: the largest of its points.
+	EXPECT_DOUBLE_EQ(c.GetMaxGirderHight(nullptr, 1, 0.0, 200000.0), pGir->GetHeightGirder(Bx(1, 110000.0)));
+	EXPECT_EQ(c.GetMaxGirderHight(nullptr, 9, 0.0, 200000.0), 0.0);
+}
+
+TEST_F(PlateWeldReview, EverySectionAndSupportInOneLoop)
+{
+	CPlateDesigCalc c(&dm, calc.get());
+	const auto t0 = std::chrono::steady_clock::now();
+	long nWritten = 0;
+	for (long s = 0; s < 20; ++s)
+	{
+		CPlateDesigCalc::CValueMap map;
+		c.GetMapWeldReview(s, map);
+		nWritten += map.GetCount() > 0 ? 1 : 0;
+	}
+	for (int j = 0; j <= dm.GetBridge()->m_nQtyJigan; ++j)
+	{
+		CPlateDesigCalc::CValueMap map;
+		c.GetMapWeldJijumStiff(map, j);
+	}
+	const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+	RecordProperty("weld_review_ms", std::to_string(ms));
+	EXPECT_GT(nWritten, 0);
+}
+
+TEST_F(PlateWeldReview, LargestShearOfTheSection)
+{
+	using namespace plate_desig_test;
+	// 800 kN of shear in the total envelope of every element of model 0;
+	// the fixture's plates (upper 400 x 20, web 12, lower 500 x 24).
+	CFEMManage* pFEM = calc->GetModelingFemData(0);
+	for (long e = 0; e < pFEM->GetElementSize(); ++e)
+		SetElementForce(0, e, 27, kDesignShear, 800.0);
+	CPlateDesigCalc c(&dm, calc.get());
+	CPlateDesigCalc::CValueMap map;
+	c.GetMapWeldReview(0, map);
+	ASSERT_EQ(map.GetCount(), WELD_KEYS);
+	EXPECT_NEAR(Get(map, "Smax"), 800000.0, 1e-6);
+	EXPECT_EQ(Get(map, "Tfu"), 20.0);
+	EXPECT_EQ(Get(map, "Tfl"), 24.0);
+	EXPECT_EQ(Get(map, "Tw"), 12.0);
+	// Su = RoundUp(√40) = 7, Sumin = √40; Sl = RoundUp(√48) = 7, Slmin = √48.
+	EXPECT_EQ(Get(map, "Su"), 7.0);
+	EXPECT_EQ(Get(map, "Sumax"), 12.0);
+	EXPECT_NEAR(Get(map, "Sumin"), std::sqrt(40.0), 1e-12);
+	EXPECT_EQ(Get(map, "Sl"), 7.0);
+	EXPECT_NEAR(Get(map, "Slmin"), std::sqrt(48.0), 1e-12);
+	// Tu = 800,000·Qu/(I·7·2/√2), Qu = Round((Yu − 20)·20·400) with the map's Yu and I.
+	const double Yu = Get(map, "Yvsu"), I = Get(map, "Iv");
+	const double Qu = std::floor((Yu - 20.0) * 20.0 * 400.0 + 0.5);
+	EXPECT_NEAR(Get(map, "Tu"), 800000.0 * Qu / (std::floor(I * 10.0 + 0.5) / 10.0 * 7.0 * 2.0 / std::sqrt(2.0)), 1e-9);
+	EXPECT_GT(Get(map, "Tu"), 0.0);
+	const double Yl = Get(map, "Yvsl");
+	const double Ql = std::floor((Yl - 24.0) * 24.0 * 500.0 + 0.5);
+	EXPECT_NEAR(Get(map, "Tl"), 800000.0 * Ql / (std::floor(I * 10.0 + 0.5) / 10.0 * 7.0 * 2.0 / std::sqrt(2.0)), 1e-9);
+}

@@ -1,0 +1,334 @@
+// Girder web stiffeners, bearing and jack-up stiffeners on the plate-girder
+// sample bridge with stiffener Bx added by the test; numbers worked by hand
+// beside their inputs.
+#include "VelmoCalc/design/DesignJijumStiff.h"
+#include "VelmoCalc/design/DesignRecords.h"
+#include "VelmoCalc/design/DesignStiff.h"
+#include "VelmoCalc/stress/AllowStress.h"
+#include "VelmoCalc/tests/design/DesignFixture.h"
+
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/crossmember/VStiff.h"
+#include "VelmoData/girder/JackupStiff.h"
+#include "VelmoData/girder/WebHStiff.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace velmo_test;
+
+class StiffDesign : public DesignBridge
+{
+protected:
+	CPlateGirderApp* pGir = nullptr;
+	void SetUp() override
+	{
+		DesignBridge::SetUp();
+		dm.GetSteelSection()->SetSymbol(6, "SS400");
+		pGir = dm.GetBridge()->GetGirder(0);
+	}
+	// A Bx with the flag at the station (merged into one that is there).
+	CPlateBasicIndex* AddBx(double dSta, uint64_t dwFlag)
+	{
+		CPlateBasicIndex bx;
+		bx.SetStation(dSta);
+		bx.AddFlag(dwFlag);
+		CPlateBasicIndex* p = pGir->InsertBx(&bx);
+		p->AddFlag(dwFlag);
+		return p;
+	}
+	// Vertical stiffeners at the stations, each with its own member set.
+	void AddVStiffs(std::initializer_list<double> stations)
+	{
+		for (double s : stations)
+			AddBx(s, BX_VSTIFF);
+		long n = 0;
+		for (POSITION pos = pGir->GetPOSHead(); pos; pos = pGir->GetPOSNext(pos, 1))
+			n += pGir->GetBx(pos)->IsState(BX_VSTIFF) ? 1 : 0;
+		pGir->MakeVStiffSection(n);
+		pGir->SetLKPOS(LK_VSTIFF);
+		pGir->SetPOSAndEachPointer();
+		for (POSITION pos = pGir->GetPOSHead(); pos; pos = pGir->GetPOSNext(pos, 1))
+			if (pGir->GetBx(pos)->IsState(BX_VSTIFF) && !pGir->GetBx(pos)->IsState(BX_CROSSBEAM_VBRACING))
+				pGir->GetBx(pos)->GetSection()->SetenDetType(CSection::SECDET_VSTIFF);
+	}
+};
+
+TEST_F(StiffDesign, VerticalStiffenerAwayFromTheSupports)
+{
+	AddVStiffs({30000.0});
+	dm.GetBridge()->SetVStiffSpacing(1500.0);
+	CPlateBasicIndex* pBx = pGir->GetBxByStation(30000.0, BX_VSTIFF);
+	ASSERT_NE(pBx, nullptr);
+	CVStiff* pStiff = pBx->GetSection()->GetVStiff();
+	ASSERT_NE(pStiff, nullptr);
+	// Stiffeners on both faces: widths 150 and 180, thicknesses 12 and 14.
+	pStiff->m_dWidth[0] = 150.0, pStiff->m_dWidth[1] = 180.0;
+	pStiff->m_dThick[0] = 12.0, pStiff->m_dThick[1] = 14.0;
+	CDesignStiff d(calc.get());
+	d.SetVerStiff(pBx);
+	const double b = d.m_dWebHeight, a = 1500.0, t = 12.0;
+	EXPECT_GT(b, 0.0);
+	EXPECT_EQ(d.m_strVerMaterial, "SS400");
+	EXPECT_DOUBLE_EQ(d.m_dABMax, 3.0);
+	EXPECT_DOUBLE_EQ(d.m_dSpacing, a);
+	EXPECT_DOUBLE_EQ(d.m_dAB, a / b);
+	EXPECT_DOUBLE_EQ(d.m_dWebThick, t);
+	EXPECT_DOUBLE_EQ(d.m_dStiffWidth, 180.0);
+	EXPECT_DOUBLE_EQ(d.m_dStiffThick, 14.0);
+	EXPECT_DOUBLE_EQ(d.m_dWidthMin, b / 30.0 + 50.0);
+	EXPECT_DOUBLE_EQ(d.m_dThickMin, 180.0 / 13.0);
+	EXPECT_NEAR(d.m_dIReq, t * t * t * b * 8.0 * (b / a) * (b / a) / 10.92, 1e-6);
+	// One plate's stiffness although both faces carry one.
+	EXPECT_DOUBLE_EQ(d.m_dIUse, 14.0 * 180.0 * 180.0 * 180.0 / 3.0);
+	// Away from the supports the bridge's spacing holds whatever the stiffeners.
+	AddVStiffs({29000.0});
+	d.SetVerStiff(pBx);
+	EXPECT_DOUBLE_EQ(d.m_dSpacing, a);
+}
+
+TEST_F(StiffDesign, VerticalStiffenerSpacingAtASupport)
+{
+	// From the first cross frame (10,000): stiffeners at 12,000 and 14,000,
+	// the next cross frame at 25,000: a = 15,000 - 4,000 = 11,000.
+	AddVStiffs({12000.0, 14000.0});
+	CPlateBasicIndex* pA1 = Bx(0, 10000.0);
+	CDesignStiff d(calc.get());
+	d.SetVerStiff(pA1);
+	EXPECT_DOUBLE_EQ(d.m_dABMax, 1.5);
+	EXPECT_DOUBLE_EQ(d.m_dSpacing, 11000.0);
+	EXPECT_EQ(d.m_strVerMaterial, "SS400");
+}
+
+TEST_F(StiffDesign, HorizontalStiffenerRowsAndPositions)
+{
+	AddVStiffs({30000.0});
+	pGir->SetLKPOS(LK_WEBHSTIFF_CENTER);
+	dm.GetBridge()->SetVStiffSpacing(1500.0);
+	CPlateBasicIndex* pBx = pGir->GetBxByStation(30000.0, BX_VSTIFF);
+	CWebHStiff* pH = pBx->GetWebHStiff();
+	ASSERT_NE(pH, nullptr);
+	pH->m_dWidth[0] = 100.0, pH->m_dWidth[1] = 120.0;
+	pH->m_dThick[0] = 10.0, pH->m_dThick[1] = 9.0;
+	const double kTwo = CAllowStress(11, 27).GetAllowStress("SS400", 2.0);
+	const double kOne = CAllowStress(11, 27).GetAllowStress("SS400", 1.0);
+	ASSERT_GT(kTwo, 0.0);
+	const struct
+	{
+		long nLeft, nRight, nRows;
+		double k;
+	} cases[] = {{1, 2, 2, kTwo}, {2, 1, 2, kTwo}, {1, 1, 1, kOne}, {1, 0, 1, kOne}};
+	CDesignStiff d(calc.get());
+	for (const auto& c : cases)
+	{
+		pH->SetTotalDansu(TRUE, TRUE, c.nLeft);
+		pH->SetTotalDansu(TRUE, FALSE, c.nRight);
+		d.SetHorStiff(pBx);
+		const double b = d.m_dHWebHeight, a = 1500.0, t = 12.0;
+		EXPECT_EQ(d.m_nHRows, c.nRows) << c.nLeft << c.nRight;
+		EXPECT_DOUBLE_EQ(d.m_dHWebThickMin, b / c.k);
+		EXPECT_DOUBLE_EQ(d.m_dHStiffWidth, 120.0);
+		EXPECT_DOUBLE_EQ(d.m_dHStiffThick, 10.0);
+		EXPECT_DOUBLE_EQ(d.m_dHIUse, 10.0 * 120.0 * 120.0 * 120.0 / 3.0);
+		EXPECT_NEAR(d.m_dHIReq, t * t * t * b * 30.0 * (a / b) * (a / b) / 10.92, 1e-6);
+		CString s;
+		if (c.nRows == 1)
+			s.Format("'%.0f", 0.2 * b);
+		else
+			s.Format("'%.0f,%.0f", 0.14 * b, 0.36 * b);
+		EXPECT_EQ(d.m_strHPosition, s);
+		EXPECT_EQ(d.m_strHorMaterial, "SS400");
+	}
+	// The vertical results stay as they were (independent calls).
+	EXPECT_EQ(d.m_dSpacing, 0.0);
+}
+
+TEST(SupportStiffFormulas, EffectiveWidthBranches)
+{
+	const struct
+	{
+		double tw, s, n, Be;
+	} cases[] = {
+	    {12.0, 300.0, 2.0, 576.0},  // 24·tw = 288 < 300: 288 + 288
+	    {12.0, 288.0, 3.0, 864.0},  // equal: the spacing branch 288 + 2·288
+	    {12.0, 250.0, 3.0, 788.0},  // 288 > 250: 288 + 2·250
+	    {12.0, 250.0, 1.0, 288.0},
+	};
+	for (const auto& c : cases)
+		EXPECT_DOUBLE_EQ(CDesignJijumStiff::EffectiveWidth(c.tw, c.s, c.n), c.Be) << c.s << " " << c.n;
+}
+
+TEST_F(StiffDesign, BearingStiffenerAtTheAbutment)
+{
+	CPlateBasicIndex* pA1 = Bx(0, 10000.0);
+	pA1->AddFlag(BX_JIJUMSTIFF);
+	pGir->SetLKPOS(LK_JIJUM_STIFF);
+	CVStiff* pStiff = pA1->GetJijumStiff();
+	ASSERT_NE(pStiff, nullptr);
+	pStiff->m_dWidth[0] = pStiff->m_dWidth[1] = 200.0;
+	pStiff->m_dThick[0] = pStiff->m_dThick[1] = 20.0;
+	// s = |first entry| of the support row, n = 2 rows.
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	pBridge->m_dJijumRowA[0][0] = -300.0;
+	pBridge->SetQtyJijumStiff(0, 2);
+	// Rmax = 1500 kN in the envelope (the abutment counts as positive).
+	const long nJoint = 3;
+	calc->GetModelingResult(0)->GetJointResult(nJoint)->m_vValue[13][CJointResult::kReaction].z = 1500.0;
+	calc->GetModelingResult(0)->GetJointResult(nJoint)->m_vValue[14][CJointResult::kReaction].z = -99.0;
+	CDesignJijumStiff d(calc.get(), pA1, nJoint);
+	EXPECT_EQ(d.m_strMaterial, "SS400");
+	EXPECT_DOUBLE_EQ(d.m_dRMax, 1500.0);
+	EXPECT_DOUBLE_EQ(d.m_dSpacing, 300.0);
+	EXPECT_DOUBLE_EQ(d.m_dRows, 2.0);
+	EXPECT_DOUBLE_EQ(d.m_dWebThick, 12.0);
+	EXPECT_DOUBLE_EQ(d.m_dThickMin, 12.5);
+	// 24·12 = 288 < 300 -> Be = 576; As = 2·200·20·2 = 16,000;
+	// Ae = min(6912 + 16,000, 27,200) = 22,912.
+	EXPECT_DOUBLE_EQ(d.m_dBe, 576.0);
+	EXPECT_DOUBLE_EQ(d.m_dAs, 16000.0);
+	EXPECT_DOUBLE_EQ(d.m_dAe, 22912.0);
+	// I = 576·12³/12 + 4·(20·200³/12 + 20·200·106²) = 2.3319e8; r = 100.88.
+	EXPECT_NEAR(d.m_dI, 82944.0 + 4.0 * (20.0 * 8e6 / 12.0 + 4000.0 * 106.0 * 106.0), 1e-3);
+	EXPECT_NEAR(d.m_dI, 2.3319e8, 1e4);
+	EXPECT_NEAR(d.m_dR, 100.88, 0.005);
+	EXPECT_NEAR(d.m_dFc, 1.5e6 / 22912.0, 1e-9);
+	EXPECT_NEAR(d.m_dFc, 65.47, 0.005);
+	EXPECT_GT(d.m_dStiffLength, 0.0);
+	EXPECT_DOUBLE_EQ(d.m_dLe, d.m_dStiffLength / 2.0);
+	EXPECT_GT(d.m_dFcao, 0.0);
+	EXPECT_NEAR(d.m_dFca, d.m_dFcag * d.m_dFcal / d.m_dFcao, 1e-12);
+	// No jack-up stiffener: its fields stay 0.
+	EXPECT_EQ(d.m_dJLoad + d.m_dJAe + d.m_dJRd, 0.0);
+	EXPECT_EQ(d.m_strJackMaterial, "");
+
+	// A narrow stiffener: Be·tw + As above 1.7·As limits Ae.
+	pStiff->m_dWidth[0] = pStiff->m_dWidth[1] = 50.0;
+	pStiff->m_dThick[0] = pStiff->m_dThick[1] = 10.0;
+	CDesignJijumStiff n(calc.get(), pA1, nJoint);
+	EXPECT_DOUBLE_EQ(n.m_dAs, 2000.0);
+	EXPECT_DOUBLE_EQ(n.m_dAe, 3400.0);
+}
+
+TEST_F(StiffDesign, JackupPointsPerBearing)
+{
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	CDesignJijumStiff d(calc.get(), nullptr, 0);
+	const struct
+	{
+		double row[6];
+		long n;
+	} cases[] = {
+	    {{-300.0, 300.0, 0.0, 0.0, 0.0, 0.0}, 2},
+	    {{300.0, 600.0, 0.0, 0.0, 0.0, 0.0}, 1},
+	    {{-300.0, -600.0, 0.0, 0.0, 0.0, 0.0}, 1},
+	    {{300.0, 0.0, -300.0, 0.0, 0.0, 0.0}, 1},  // read up to the first 0
+	    {{0.0, 300.0, -300.0, 0.0, 0.0, 0.0}, 0},
+	};
+	for (const auto& c : cases)
+	{
+		for (int i = 0; i < 6; ++i)
+			pBridge->m_dJijumRowB[0][i] = c.row[i];
+		CDesignJijumStiff e(calc.get(), Bx(0, 10000.0), 0);
+		EXPECT_EQ(e.GetJackupBuildsuByOneShoe(Bx(0, 10000.0)), c.n) << c.row[0] << " " << c.row[1];
+	}
+	EXPECT_EQ(d.GetJackupBuildsuByOneShoe(nullptr), 0);
+}
+
+TEST_F(StiffDesign, JackupStiffenerAtAPier)
+{
+	// P1 (40,000, support 1): jack-up rows -300, 300 -> 2 rows, 2 points.
+	CPlateBasicIndex* pP1 = Bx(0, 40000.0);
+	ASSERT_TRUE(pP1->IsPier());
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	pBridge->m_dJijumRowB[1][0] = -300.0;
+	pBridge->m_dJijumRowB[1][1] = 300.0;
+	pP1->AddFlag(BX_JACKUP);
+	pGir->MakeJackupStiff(1);
+	pGir->SetLKPOS(LK_JACKUP);
+	pGir->SetPOSAndEachPointer();
+	CJackupStiff* pJ = pGir->GetJackupByJijum(1, 0);
+	ASSERT_NE(pJ, nullptr);
+	pJ->m_vJewon[0] = CVector(200.0, 16.0, 1600.0);  // left: b1, ts, l
+	pJ->m_vJewon[1] = CVector(180.0, 14.0, 1500.0);  // right: b2
+	// Reactions of joint 5: model 0 steel 100, slab 50; model 2 30; live 200.
+	const long nJoint = 5;
+	CJointResult* r0 = calc->GetModelingResult(0)->GetJointResult(nJoint);
+	r0->m_vValue[kDesignSlotSteel][CJointResult::kReaction].z = 100.0;
+	r0->m_vValue[kDesignSlotSlab][CJointResult::kReaction].z = 50.0;
+	calc->GetModelingResult(2)->GetJointResult(nJoint)->m_vValue[kDesignSlotAfter][CJointResult::kReaction].z = 30.0;
+	calc->GetModelingResult(3)->GetJointResult(nJoint)->m_vValue[kDesignSlotLiveMax][CJointResult::kReaction].z = -200.0;
+	CDesignJijumStiff d(calc.get(), pP1, nJoint);
+	const double Rd = GetDeadReactionKN(r0, 0) + GetDeadReactionKN(calc->GetModelingResult(2)->GetJointResult(nJoint), 2);
+	EXPECT_DOUBLE_EQ(Rd, 180.0);
+	EXPECT_DOUBLE_EQ(d.m_dJRd, 180.0);
+	EXPECT_DOUBLE_EQ(d.m_dJJackCount, 2.0);
+	// P = (180 + 1.5·200)/2 = 240 kN.
+	EXPECT_DOUBLE_EQ(d.m_dJLoad, 240.0);
+	EXPECT_DOUBLE_EQ(d.m_dJRows, 2.0);
+	EXPECT_DOUBLE_EQ(d.m_dJWidth1, 200.0);
+	EXPECT_DOUBLE_EQ(d.m_dJWidth2, 180.0);
+	EXPECT_DOUBLE_EQ(d.m_dJThick, 16.0);
+	EXPECT_DOUBLE_EQ(d.m_dJLength, 1600.0);
+	EXPECT_DOUBLE_EQ(d.m_dJThickMin, 180.0 / 16.0);
+	EXPECT_DOUBLE_EQ(d.m_dJSpacing, 300.0);
+	// A pier designs with one row: Be = 288; As = 380·16 = 6080; Ae = min(3456 + 6080, 10,336).
+	const double tw = 12.0, ts = 16.0, b1 = 200.0, b2 = 180.0, Be = 288.0, n = 1.0;
+	EXPECT_DOUBLE_EQ(d.m_dJBe, Be);
+	EXPECT_DOUBLE_EQ(d.m_dJAs, 6080.0);
+	EXPECT_DOUBLE_EQ(d.m_dJAe, 9536.0);
+	const double y0 = (n * (b2 * ts * b2 / 2.0 + b1 * ts * (b2 + tw + b1 / 2.0)) + Be * tw * (b2 + tw / 2.0)) / 9536.0;
+	EXPECT_NEAR(d.m_dJYo, y0, 1e-9);
+	const double I = Be * tw * tw * tw / 12.0 + Be * tw * std::pow(b2 + tw / 2.0 - y0, 2) +
+	                 n * (ts * std::pow(b1, 3) / 12.0 + ts * std::pow(b2, 3) / 12.0 + b2 * ts * std::pow(b2 / 2.0 - y0, 2) +
+	                      b1 * ts * std::pow(b2 + tw + b1 / 2.0 - y0, 2));
+	EXPECT_NEAR(d.m_dJI, I, 1e-3);
+	EXPECT_NEAR(d.m_dJR, std::sqrt(I / 9536.0), 1e-9);
+	EXPECT_DOUBLE_EQ(d.m_dJLe, 800.0);
+	EXPECT_NEAR(d.m_dJFc, 240000.0 / 9536.0, 1e-9);
+
+	// No jack-up position in the row: 0 points, the load not finite.
+	pBridge->m_dJijumRowB[1][0] = 0.0;
+	CDesignJijumStiff z(calc.get(), pP1, nJoint);
+	EXPECT_EQ(z.m_dJJackCount, 0.0);
+	EXPECT_FALSE(std::isfinite(z.m_dJLoad));
+}
+
+TEST(JackupStiffOnTU, DeadLoadIsTheThreeValuesOfModelsZeroAndTwo)
+{
+	// The TU bridge of the shared fixture; the turn-over stages of model 0
+	// (slots 1 and 2) are not among the dead-load values.
+	CDataManage dm;
+	BuildBridge(dm);
+	ASSERT_TRUE(dm.GetBridge()->IsTUGir());
+	CVelmoCalcStd calc(&dm);
+	calc.MakeResultArray(4);
+	for (long nKind : {0L, 2L, 3L})
+	{
+		ASSERT_NE(calc.GetModelingResult(nKind), nullptr);
+		calc.GetModelingResult(nKind)->MakeJointResult(8);
+	}
+	const long nJoint = 4;
+	CJointResult* r0 = calc.GetModelingResult(0)->GetJointResult(nJoint);
+	CJointResult* r2 = calc.GetModelingResult(2)->GetJointResult(nJoint);
+	r0->m_vValue[0][CJointResult::kReaction].z = 100.0;
+	r0->m_vValue[5][CJointResult::kReaction].z = 50.0;
+	r0->m_vValue[1][CJointResult::kReaction].z = 999.0;
+	r0->m_vValue[2][CJointResult::kReaction].z = 999.0;
+	r2->m_vValue[6][CJointResult::kReaction].z = 30.0;
+	// A jack-up stiffener at support 1 of G1 with points on both sides.
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+	CPlateBasicIndex* pBx = pGir->GetBxOnJijum(1);
+	ASSERT_NE(pBx, nullptr);
+	dm.GetBridge()->m_dJijumRowB[1][0] = -300.0;
+	dm.GetBridge()->m_dJijumRowB[1][1] = 300.0;
+	pBx->AddFlag(BX_JACKUP);
+	pGir->MakeJackupStiff(1);
+	pGir->SetLKPOS(LK_JACKUP);
+	pGir->SetPOSAndEachPointer();
+	ASSERT_NE(pGir->GetJackupByJijum(1, 0), nullptr);
+	CDesignJijumStiff d(&calc, pBx, nJoint);
+	EXPECT_DOUBLE_EQ(d.m_dJRd, GetDeadReactionKN(r0, 0) + GetDeadReactionKN(r2, 2));
+	EXPECT_DOUBLE_EQ(d.m_dJRd, 180.0);
+	EXPECT_DOUBLE_EQ(d.m_dJLoad, 90.0);  // no live load, 2 points
+}

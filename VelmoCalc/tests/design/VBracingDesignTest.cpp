@@ -1,0 +1,467 @@
+// The V and inverted-V vertical bracing designs on the plate-girder sample
+// bridge; every expected number is worked by hand beside its inputs.
+#include "VelmoCalc/design/BracingMemberCheck.h"
+#include "VelmoCalc/design/DesignInverseVBracing.h"
+#include "VelmoCalc/design/DesignRecords.h"
+#include "VelmoCalc/design/DesignVBracing.h"
+#include "VelmoCalc/tests/design/DesignFixture.h"
+
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/steeltable/SteelBolt.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace velmo_test;
+
+namespace vbracing_design_test
+{
+// Bracing at a Bx: members L-90x90x10 (A 17.00 cm², Rx 2.71, Ru 3.41, Rv
+// 1.74 cm), frame height 1000, welds 150, gussets 15 mm with
+// "uL3" + "uL4" = "dL3" + "dL4" = 250, "uB" = "dB" = 2, bolts "M22".
+CVBracing* MakeBracing(CPlateBasicIndex* pBx, long nType)
+{
+	pBx->GetSection()->SetenDetType(1);
+	CVBracing* p = pBx->GetSection()->GetVBracing();
+	p->SetType(nType);
+	CSteelMaterialData row;
+	SetAngleRow(row, 90.0, 90.0, 10.0, 17.0, 2.71, 3.41, 1.74);
+	for (long n = 0; n < 3; ++n)
+		p->SetSteelMaterialData(&row, n);
+	p->m_LH1 = p->m_LH2 = 0.0;
+	p->m_LH2 = p->GetLengthFrameLine(4) - 1000.0;
+	p->m_uLG = p->m_dLG = p->m_c1LG = p->m_c2LG = 150.0;
+	p->m_uL1 = p->m_uL2 = p->m_uL3 = p->m_uL4 = 125.0;
+	p->m_dL1 = p->m_dL2 = p->m_dL3 = p->m_dL4 = 125.0;
+	p->m_C1 = p->m_C2 = 200.0;
+	p->m_C3 = 150.0;
+	p->m_uB = p->m_dB = 2;
+	p->m_dC = 300;
+	p->m_T = 15.0;
+	p->m_ZzsBoltSize = "M22";
+	return p;
+}
+}  // namespace vbracing_design_test
+
+class VBracingDesign : public DesignBridge
+{
+protected:
+	CPlateBasicIndex* pBx = nullptr;
+	CVBracing* pVBr = nullptr;
+	void SetUp() override
+	{
+		using namespace vbracing_design_test;
+		DesignBridge::SetUp();
+		// λ counts only bracing sets: G1's sets at 10,000 and 40,000 are bracings too.
+		MakeBracing(Bx(0, 10000.0), 1);
+		MakeBracing(Bx(0, 40000.0), 0);
+		pBx = Bx(0, 25000.0);
+		pVBr = MakeBracing(pBx, 0);
+		// D = 5000, B = 20,000: B/D = 4, Ww = (4 - 0.8)·5 = 16 kN/m.
+		SetWindSize(pBx, 20000.0, 5000.0);
+	}
+};
+
+TEST_F(VBracingDesign, WindForceAndMemberForces)
+{
+	CDesignVBracing d(calc.get(), pBx);
+	EXPECT_NEAR(d.m_dFrameHeight, 1000.0, 1e-6);
+	EXPECT_NEAR(d.m_dGirderSpace, 3000.0, 1e-9);
+	EXPECT_NEAR(d.m_dTheta, std::atan(1000.0 / 1500.0), 1e-9);
+	EXPECT_NEAR(d.m_dWindLoad, 16.0, 1e-6);
+	// λ = (15,000 + 15,000)/2; Hw = ½·16·15,000/1.2 = 100,000; He = 0 (no results).
+	EXPECT_DOUBLE_EQ(d.m_dLambda, 15000.0);
+	EXPECT_DOUBLE_EQ(d.m_dWindIncrease, 1.2);
+	EXPECT_NEAR(d.m_dHw, 100000.0, 1e-3);
+	EXPECT_EQ(d.m_dHe, 0.0);
+	EXPECT_DOUBLE_EQ(d.m_dQuakeIncrease, 1.5);
+	EXPECT_NEAR(d.m_dHorForce, 100000.0, 1e-3);
+	const double c = 1500.0 / std::sqrt(1500.0 * 1500.0 + 1000.0 * 1000.0);
+	EXPECT_NEAR(d.m_dN1, -75000.0, 1e-3);
+	EXPECT_NEAR(d.m_dN2, 25000.0 / c, 1e-3);
+	EXPECT_NEAR(d.m_dN2, 30046.0, 1.0);
+	EXPECT_NEAR(d.m_dN2Comp, -d.m_dN2, 1e-9);
+	EXPECT_NEAR(d.m_dN3, -50000.0, 1e-3);
+	// The records: cm² x 100, cm x 10, Rmin the smaller principal radius.
+	EXPECT_DOUBLE_EQ(d.m_pJewonDg->m_dArea, 1700.0);
+	EXPECT_DOUBLE_EQ(d.m_pJewonDg->m_dRx, 27.1);
+	EXPECT_DOUBLE_EQ(d.m_pJewonDg->m_dRmin, 17.4);
+	EXPECT_DOUBLE_EQ(d.m_pJewonDg->m_dZ, 24700.0);
+	EXPECT_DOUBLE_EQ(d.m_pJewonUp->m_dLength, 3000.0);
+	EXPECT_NEAR(d.m_pJewonDg->m_dLength, std::sqrt(1500.0 * 1500.0 + 1e6), 1e-6);
+}
+
+TEST_F(VBracingDesign, MemberChecksAndTheSeventyFivePercentRule)
+{
+	CDesignVBracing d(calc.get(), pBx);
+	const double L = std::sqrt(1500.0 * 1500.0 + 1e6), A = 1700.0;
+	// Diagonal: ℓ/Rx = 66.52, fca = 140 - 0.84·(ℓ/Rx - 20) = 100.92,
+	// fca' = fca·(0.5 + 0.06652) = 57.17, An = 1700 - 10·80/2 = 1300.
+	const double lr = L / 27.1, fca = 140.0 - 0.84 * (lr - 20.0), fcaG = fca * (0.5 + lr / 1000.0);
+	EXPECT_EQ(d.m_strDgMaterial, "SS400");
+	EXPECT_EQ(d.m_strDgSection, "L-90x90x10");
+	EXPECT_NEAR(d.m_dDgSlender, L / 17.4, 1e-9);
+	EXPECT_NEAR(d.m_dDgSlender, 103.6, 0.05);
+	EXPECT_NEAR(d.m_dDgFca, fca, 1e-9);
+	EXPECT_NEAR(d.m_dDgFca, 100.92, 0.005);
+	EXPECT_NEAR(d.m_dDgFcaGusset, fcaG, 1e-9);
+	EXPECT_NEAR(d.m_dDgFcaGusset, 57.17, 0.005);
+	EXPECT_DOUBLE_EQ(d.m_dDgFta, 140.0);
+	EXPECT_DOUBLE_EQ(d.m_dDgAn, 1300.0);
+	EXPECT_NEAR(d.m_dDgFt, d.m_dN2 / 1300.0, 1e-9);
+	EXPECT_NEAR(d.m_dDgFt, 23.11, 0.005);
+	EXPECT_NEAR(d.m_dDgFc, 17.67, 0.005);
+	// 0.75·fca' > fc: N2' = 0.75·1700·57.17 = 72,897; S = 6 (RoundUp √20 = 5);
+	// υ = N2'/((6/√2)·2·150) = 57.27.
+	EXPECT_NEAR(d.m_dDgForce, 0.75 * A * fcaG, 1e-6);
+	EXPECT_NEAR(d.m_dDgForce, 72897.0, 1.0);
+	EXPECT_DOUBLE_EQ(d.m_dDgWeldSize, 6.0);
+	EXPECT_DOUBLE_EQ(d.m_dDgWeldLength, 300.0);
+	EXPECT_DOUBLE_EQ(d.m_dDgWeldAllow, 80.0);
+	EXPECT_NEAR(d.m_dDgWeldStress, 0.75 * A * fcaG / (6.0 / std::sqrt(2.0) * 300.0), 1e-9);
+	EXPECT_NEAR(d.m_dDgWeldStress, 57.27, 0.005);
+	// Upper chord: ℓ/Rx = 110.7, fca = 1,200,000/(6700 + 110.7²) = 63.31,
+	// fca' = 38.66, fc = 44.12 > 29.0: N1' = |N1| = 75,000; slenderness 172.4.
+	const double lrU = 3000.0 / 27.1, fcaU = 1200000.0 / (6700.0 + lrU * lrU), fcaGU = fcaU * (0.5 + lrU / 1000.0);
+	EXPECT_NEAR(d.m_dUpFca, fcaU, 1e-9);
+	EXPECT_NEAR(d.m_dUpFca, 63.31, 0.005);
+	EXPECT_NEAR(d.m_dUpFcaGusset, 38.66, 0.005);
+	EXPECT_NEAR(d.m_dUpFc, 75000.0 / A, 1e-9);
+	EXPECT_NEAR(d.m_dUpSlender, 3000.0 / 17.4, 1e-9);
+	EXPECT_NEAR(d.m_dUpForce, 75000.0, 1e-6);
+	EXPECT_DOUBLE_EQ(d.m_dUpWeldLength, 300.0);
+	// Lower chord: fc = 29.41 > 0.75·fca' = 29.00: N3' = |N3| = 50,000 (never
+	// negative); its weld length is "dLG" once.
+	EXPECT_NEAR(d.m_dLoFc, 50000.0 / A, 1e-9);
+	EXPECT_GT(d.m_dLoFc, 0.75 * fcaGU);
+	EXPECT_NEAR(d.m_dLoForce, 50000.0, 1e-6);
+	EXPECT_DOUBLE_EQ(d.m_dLoWeldLength, 150.0);
+	EXPECT_DOUBLE_EQ(d.m_dLoAn, 1300.0);
+}
+
+TEST_F(VBracingDesign, GussetConnections)
+{
+	CDesignVBracing d(calc.get(), pBx);
+	const double s = 1000.0 / std::sqrt(1500.0 * 1500.0 + 1e6), c = 1500.0 / std::sqrt(1500.0 * 1500.0 + 1e6);
+	const double N2p = d.m_dDgForce;
+	// A-B: Rh = 75,000 + N2'·cos θ = 135,654, Rv = N2'·sin θ = 40,436.
+	EXPECT_EQ(d.m_strGpABMaterial, "SS400");
+	EXPECT_EQ(d.m_strGpABBolt, "F10T");
+	EXPECT_DOUBLE_EQ(d.m_dGpABBoltDia, 22.0);
+	EXPECT_NEAR(d.m_dGpABRh, 75000.0 + N2p * c, 1e-6);
+	EXPECT_NEAR(d.m_dGpABRh, 135654.0, 1.0);
+	EXPECT_NEAR(d.m_dGpABRv, 40436.0, 1.0);
+	const double P = std::hypot(d.m_dGpABRh, d.m_dGpABRv);
+	EXPECT_NEAR(d.m_dGpABForce, P, 1e-6);
+	EXPECT_NEAR(d.m_dGpABForce, 141552.0, 1.0);
+	// ρa 48,000 (F10T M22), n = 2.95 unrounded, 3 used; An = (250 - 25·3)·15.
+	EXPECT_DOUBLE_EQ(d.m_dGpABBoltAllow, 48000.0);
+	EXPECT_NEAR(d.m_dGpABBoltNeed, P / 48000.0, 1e-12);
+	EXPECT_DOUBLE_EQ(d.m_dGpABBoltUsed, 3.0);
+	EXPECT_DOUBLE_EQ(d.m_dGpABAn, 2625.0);
+	EXPECT_NEAR(d.m_dGpABStress, P / 2625.0, 1e-9);
+	EXPECT_NEAR(d.m_dGpABStress, 53.9, 0.05);
+	EXPECT_DOUBLE_EQ(d.m_dGpABFa, 140.0);
+	// C-E: P = N3' = 50,000, n = 1.04.
+	EXPECT_NEAR(d.m_dGpCEForce, 50000.0, 1e-6);
+	EXPECT_NEAR(d.m_dGpCEBoltNeed, 50000.0 / 48000.0, 1e-12);
+	EXPECT_DOUBLE_EQ(d.m_dGpCEAn, 2625.0);
+	// D (welded): height 2·150, ΣL = 600, S from max(10, 15): RoundUp √30 = 6;
+	// Ag = 300·15.
+	EXPECT_DOUBLE_EQ(d.m_dGpDHeight, 300.0);
+	EXPECT_DOUBLE_EQ(d.m_dGpDWidth, 400.0);
+	EXPECT_DOUBLE_EQ(d.m_dGpDWeldLength, 600.0);
+	EXPECT_DOUBLE_EQ(d.m_dGpDWeldSize, 6.0);
+	EXPECT_NEAR(d.m_dGpDWeldStress, 50000.0 / (6.0 / std::sqrt(2.0) * 600.0), 1e-9);
+	EXPECT_DOUBLE_EQ(d.m_dGpDAg, 4500.0);
+	EXPECT_NEAR(d.m_dGpDShear, 50000.0 / 4500.0, 1e-9);
+	EXPECT_DOUBLE_EQ(d.m_dGpDShearAllow, 80.0);
+	(void)s;
+}
+
+TEST_F(VBracingDesign, BoltValuesByTheTableOrTheBuiltInValues)
+{
+	pVBr->m_ZzsBoltSize = "M24";
+	CDesignVBracing m24(calc.get(), pBx);
+	EXPECT_DOUBLE_EQ(m24.m_dGpABBoltDia, 24.0);
+	EXPECT_DOUBLE_EQ(m24.m_dGpABBoltAllow, 56000.0);
+	EXPECT_NEAR(m24.m_dGpABBoltNeed, m24.m_dGpABForce / 56000.0, 1e-12);
+	EXPECT_NEAR(m24.m_dGpABBoltNeed, 2.53, 0.005);
+	// A grade the bolt table lacks: 39,000 for M20, 48,000 for M24, clearance 3.
+	dm.GetSteelSection()->SetSymbol(11, "F99T");
+	const struct
+	{
+		const char* szSize;
+		double dAllow;
+	} cases[] = {{"M20", 39000.0}, {"M24", 48000.0}};
+	for (const auto& c : cases)
+	{
+		pVBr->m_ZzsBoltSize = c.szSize;
+		CDesignVBracing d(calc.get(), pBx);
+		EXPECT_EQ(d.m_strGpABBolt, "F99T");
+		EXPECT_DOUBLE_EQ(d.m_dGpABBoltAllow, c.dAllow) << c.szSize;
+		EXPECT_DOUBLE_EQ(d.m_dGpABAn, (250.0 - (3.0 + GetBoltDiameter(c.szSize)) * 3.0) * 15.0);
+	}
+	// A text without digits: diameter 0, the grade's M22 row of F10T.
+	dm.GetSteelSection()->SetSymbol(11, "F10T");
+	double dAllow = 0.0, dClear = 0.0;
+	member_design::GetBoltValue(calc.get(), "F10T", 0.0, dAllow, dClear);
+	EXPECT_DOUBLE_EQ(dAllow, 48000.0);
+	EXPECT_DOUBLE_EQ(dClear, 3.0);
+}
+
+TEST_F(VBracingDesign, IntervalAtTheSupportsAndWindMinimum)
+{
+	// At the first support only the next bracing: (25,000 - 10,000)/2.
+	EXPECT_DOUBLE_EQ(member_design::GetVBracingSpace(calc.get(), Bx(0, 10000.0)), 7500.0);
+	// B/D = 0.5: 0 from the table, 6.0 used.
+	SetWindSize(pBx, 2500.0, 5000.0);
+	CDesignVBracing d(calc.get(), pBx);
+	EXPECT_DOUBLE_EQ(d.m_dWindLoadCalc, 0.0);
+	EXPECT_DOUBLE_EQ(d.m_dWindLoad, 6.0);
+	EXPECT_NEAR(d.m_dHw, 0.5 * 6.0 * 15000.0 / 1.2, 1e-6);
+}
+
+TEST_F(VBracingDesign, EarthquakeFromEveryDeadLoadReaction)
+{
+	dm.GetOwnGlobalOption()->SetRiskCoefficient(1.4);
+	dm.GetOwnGlobalOption()->SetZoneCoefficient(0.11);
+	// Every joint of model 0: steel column 10 kN, slab column 5 kN; the
+	// sign of the moment at 25,000 picks one column.
+	CResultArray* r0 = calc->GetModelingResult(0);
+	const long nJoints = calc->GetModelingFemData(0)->GetJointSize();
+	for (long j = 0; j < nJoints; ++j)
+	{
+		r0->GetJointResult(j)->m_vValue[0][CJointResult::kReaction].z = 10.0;
+		r0->GetJointResult(j)->m_vValue[5][CJointResult::kReaction].z = 5.0;
+	}
+	CDesignVBracing d(calc.get(), pBx);
+	const double dCol = d.m_dSumRd / nJoints / 1000.0;
+	EXPECT_TRUE(dCol == 10.0 || dCol == 5.0) << dCol;
+	const double L = dm.GetBridge()->GetLengthBridge();
+	EXPECT_DOUBLE_EQ(d.m_dLengthBridge, L);
+	EXPECT_NEAR(d.m_dWd, d.m_dSumRd / L, 1e-12);
+	EXPECT_NEAR(d.m_dWe, 0.154 * d.m_dWd, 1e-12);
+	// He = We·λ/(n - 1)/1.5.
+	EXPECT_NEAR(d.m_dHe, d.m_dWe * 15000.0 / 3.0 / 1.5, 1e-9);
+	EXPECT_DOUBLE_EQ(d.m_dHorForce, d.m_dHe >= d.m_dHw ? d.m_dHe : d.m_dHw);
+}
+
+TEST_F(VBracingDesign, OtherTypeOrMissingRowsLeaveEverythingZero)
+{
+	pVBr->SetType(1);
+	CDesignVBracing inverse(calc.get(), pBx);
+	EXPECT_EQ(inverse.m_dHorForce + inverse.m_dN2 + inverse.m_dGpABForce + inverse.m_pJewonUp->m_dArea, 0.0);
+	EXPECT_EQ(inverse.m_strUpSection, "");
+	CDesignVBracing cross(calc.get(), Bx(0, 60000.0));
+	EXPECT_EQ(cross.m_dHorForce + cross.m_dGirderSpace, 0.0);
+	CDesignVBracing none(calc.get(), nullptr);
+	EXPECT_EQ(none.m_dHorForce, 0.0);
+}
+
+TEST(BracingMemberCheck, NetAreaSectionTextAndWeldLeg)
+{
+	CBracingJewon j;
+	j.m_dArea = 2000.0;
+	j.m_dB = 100.0;
+	j.m_dH = 150.0;
+	j.m_dT1 = 10.0;
+	j.m_dT2 = 16.0;
+	const struct
+	{
+		long nType;
+		double dAn;
+		const char* szText;
+	} cases[] = {
+	    {CSteelMaterialData::STEELTYPE_LSAME, 2000.0 - 10.0 * 90.0 / 2.0, "L-150x100x10"},
+	    {CSteelMaterialData::STEELTYPE_LDIFF, 2000.0 - 10.0 * 90.0 / 2.0, "L-150x100x10"},
+	    {CSteelMaterialData::STEELTYPE_CT, 2000.0 - 10.0 * 84.0 / 2.0, "CT-150x100x10x16"},
+	    {CSteelMaterialData::STEELTYPE_C, 1000.0, "ㄷ-150x100x10x16"},
+	    {CSteelMaterialData::STEELTYPE_H, 2000.0, "L-150x100x10"},
+	};
+	for (const auto& c : cases)
+	{
+		j.m_nType = c.nType;
+		EXPECT_DOUBLE_EQ(CBracingMemberCheck::GetNetArea(&j), c.dAn) << c.nType;
+		EXPECT_EQ(CBracingMemberCheck::GetSectionText(&j), c.szText) << c.nType;
+	}
+	// RoundUp(√(2t)): 12 mm √24 -> 5 -> 6; 20 mm √40 -> 7.
+	EXPECT_DOUBLE_EQ(CBracingMemberCheck::GetWeldLeg(12.0), 6.0);
+	EXPECT_DOUBLE_EQ(CBracingMemberCheck::GetWeldLeg(20.0), 7.0);
+	// Rows without principal radii (channel) take the smaller axis radius;
+	// a channel's modulus is its first.
+	CSteelMaterialData ch;
+	ch.m_nType = CSteelMaterialData::STEELTYPE_C;
+	ch.m_dRx = 6.0;
+	ch.m_dRy = 2.0;
+	ch.m_dRu = ch.m_dRv = 0.0;
+	ch.m_dZx = 100.0;
+	ch.m_dZy = 20.0;
+	ch.m_dArea = 20.0;
+	CBracingJewon r;
+	CBracingMemberCheck::FillJewon(&r, &ch, 2000.0);
+	EXPECT_DOUBLE_EQ(r.m_dRmin, 20.0);
+	EXPECT_DOUBLE_EQ(r.m_dZ, 100000.0);
+	EXPECT_DOUBLE_EQ(r.m_dArea, 2000.0);
+	EXPECT_DOUBLE_EQ(r.m_dLength, 2000.0);
+}
+
+TEST(BracingMemberCheck, ForceBelowTheRuleIsItsMagnitude)
+{
+	CBracingJewon j;
+	j.m_nType = CSteelMaterialData::STEELTYPE_LSAME;
+	j.m_dArea = 1700.0;
+	j.m_dT1 = 10.0;
+	j.m_dB = 90.0;
+	j.m_dRx = 27.1;
+	j.m_dRmin = 17.4;
+	j.m_dLength = 3000.0;
+	CBracingMemberCheck m(nullptr, nullptr, &j, 7);
+	// No grade without data: allowables 0, so the rule never applies.
+	EXPECT_EQ(m.m_dFca, 0.0);
+	EXPECT_DOUBLE_EQ(m.GetConnectionForce(10.0, -50000.0), 50000.0);
+}
+
+class InverseVBracingDesign : public DesignBridge
+{
+protected:
+	CPlateBasicIndex* pBx = nullptr;
+	CVBracing* pVBr = nullptr;
+	void SetUp() override
+	{
+		DesignBridge::SetUp();
+		pBx = Bx(0, 10000.0);
+		pVBr = vbracing_design_test::MakeBracing(pBx, 1);
+		SetDeckLoads(pBx, 0.01, 400.0, 96000.0);
+		SetWindSize(pBx, 8.0 * 3000.0, 3000.0);
+	}
+};
+
+TEST_F(InverseVBracingDesign, VerticalAndHorizontalLoads)
+{
+	CDesignInverseVBracing d(calc.get(), pBx);
+	const double a = 3000.0, Pr = 96000.0, th = std::atan(1000.0 / 1500.0);
+	// q1 = 4, q2 = 15 N/mm; Pd = 15·3000/3 + 4·3000/2 = 21,000 N; Σy = 1 + 300/6000.
+	EXPECT_NEAR(d.m_dQ1, 4.0, 1e-9);
+	EXPECT_NEAR(d.m_dQ2, 15.0, 1e-9);
+	EXPECT_NEAR(d.m_dPd, 21000.0, 1e-6);
+	EXPECT_NEAR(d.m_dSumY, 1.05, 1e-12);
+	EXPECT_EQ(d.m_dN1Ver, 0.0);
+	EXPECT_NEAR(d.m_dN2Ver, Pr * 1.05 / (2.0 * std::sin(th)), 1e-6);
+	EXPECT_NEAR(d.m_dN3Ver, Pr * 1.05 / (2.0 * std::tan(th)), 1e-6);
+	// Wind: B/D = 8, Ww = 2.4·3 = 7.2; L = 30,000; four girders: ½·Ww·L/1.2.
+	EXPECT_NEAR(d.m_dWindLoad, 7.2, 1e-9);
+	EXPECT_NEAR(d.m_dHw, 0.5 * 7.2 * 30000.0 / 1.2, 1e-6);
+	EXPECT_NEAR(d.m_dHorForce, 90000.0, 1e-6);
+	// Impacts: chords ℓ = 3000 -> 15000/41500 = 0.3614 -> 0.3; diagonal 0.3.
+	EXPECT_DOUBLE_EQ(d.m_dUpImpact, 0.3);
+	EXPECT_DOUBLE_EQ(d.m_dDgImpact, 0.3);
+	const double H = 90000.0;
+	EXPECT_NEAR(d.m_dN1, H / 2.0, 1e-6);
+	EXPECT_NEAR(d.m_dMli, 1.3 * a / 2.0 * Pr / 4.0, 1e-6);
+	EXPECT_NEAR(d.m_dN2Hor, H / std::cos(th) / 4.0, 1e-6);
+	EXPECT_NEAR(d.m_dN2, 0.25 * H / std::cos(th) + (1.3 * Pr * 1.05 + 21000.0) / (2.0 * std::sin(th)), 1e-6);
+	EXPECT_NEAR(d.m_dN3, (1.3 * Pr * 1.05 + 21000.0) / (2.0 * std::tan(th)), 1e-6);
+	EXPECT_NEAR(d.m_dN3Hor, 0.75 * H, 1e-9);
+	// Upper chord bending: f = Ml+i / Z.
+	EXPECT_NEAR(d.m_dUpFb, d.m_dMli / 24700.0, 1e-9);
+	EXPECT_GT(d.m_dUpFba, 0.0);
+	// Lower chord: fc = 0.75·H/A = 39.7 > 0.75·fca' = 29.0: connected for 0.75·H.
+	EXPECT_NEAR(d.m_dLoFc, 67500.0 / 1700.0, 1e-9);
+	EXPECT_NEAR(d.m_dLoForce, 67500.0, 1e-6);
+	EXPECT_DOUBLE_EQ(d.m_dLoWeldLength, 300.0);
+	EXPECT_NEAR(d.m_dLoFt, d.m_dN3 / 1300.0, 1e-9);
+}
+
+TEST_F(InverseVBracingDesign, GussetsAndTheLowerChordRule)
+{
+	// A lower chord L-150x150x15 (A 42.74 cm², Rx 4.56 cm): fc = 0.75·H/A =
+	// 13.2 below 0.75·fca' = 0.75·57.4, so it is connected for 0.75·A·fca'.
+	CSteelMaterialData lower;
+	SetAngleRow(lower, 150.0, 150.0, 15.0, 42.74, 4.56, 5.74, 2.92);
+	pVBr->SetSteelMaterialData(&lower, 1);
+	SetWindSize(pBx, 0.5 * 3000.0, 3000.0);
+	CDesignInverseVBracing d(calc.get(), pBx);
+	const double H = 0.5 * 6.0 * 30000.0 / 1.2;
+	EXPECT_NEAR(d.m_dHorForce, H, 1e-6);
+	const double lr = 3000.0 / 45.6, fcaG = (140.0 - 0.84 * (lr - 20.0)) * (0.5 + lr / 1000.0);
+	EXPECT_NEAR(d.m_dLoFcaGusset, fcaG, 1e-9);
+	EXPECT_NEAR(d.m_dLoFc, 0.75 * H / 4274.0, 1e-9);
+	ASSERT_LT(d.m_dLoFc, 0.75 * d.m_dLoFcaGusset);
+	EXPECT_NEAR(d.m_dLoForce, 0.75 * 4274.0 * fcaG, 1e-6);
+	// A-B: width "uL1" + "uL2", P = N1, bolts "uB" + 1.
+	EXPECT_DOUBLE_EQ(d.m_dGpABWidth, 250.0);
+	EXPECT_NEAR(d.m_dGpABForce, H / 2.0, 1e-6);
+	EXPECT_NEAR(d.m_dGpABBoltNeed, H / 2.0 / 48000.0, 1e-12);
+	// C-E welded: height 2·"dC" = 600, Pv = 1.3·Pr·Σy + Pd, Ph = N1'.
+	const double Pv = 1.3 * 96000.0 * 1.05 + 21000.0, Ph = d.m_dUpForce;
+	EXPECT_DOUBLE_EQ(d.m_dGpCEHeight, 600.0);
+	EXPECT_NEAR(d.m_dGpCEPv, Pv, 1e-6);
+	EXPECT_NEAR(d.m_dGpCEForce, std::hypot(Ph, Pv), 1e-6);
+	EXPECT_DOUBLE_EQ(d.m_dGpCEWeldLength, 1200.0);
+	EXPECT_DOUBLE_EQ(d.m_dGpCEAgv, 9000.0);
+	EXPECT_DOUBLE_EQ(d.m_dGpCEAgh, 6000.0);
+	const double f = Pv / 9000.0, v = Ph / 6000.0;
+	EXPECT_NEAR(d.m_dGpCERatio, std::sqrt((f / 140.0) * (f / 140.0) + (v / 80.0) * (v / 80.0)), 1e-12);
+	// D bolted: Rh = N3' + N2'·cos θ.
+	const double th = std::atan(1000.0 / 1500.0);
+	EXPECT_NEAR(d.m_dGpDRh, d.m_dLoForce + d.m_dDgForce * std::cos(th), 1e-6);
+	EXPECT_NEAR(d.m_dGpDRv, d.m_dDgForce * std::sin(th), 1e-6);
+	EXPECT_DOUBLE_EQ(d.m_dGpDBoltUsed, 3.0);
+}
+
+TEST_F(InverseVBracingDesign, EarthquakeFromTheBearingJoint)
+{
+	dm.GetOwnGlobalOption()->SetRiskCoefficient(1.4);
+	dm.GetOwnGlobalOption()->SetZoneCoefficient(0.11);
+	CFemModelingCalc fem(&dm, calc.get());
+	const long nShoe = fem.GetShoeJointNoByBx(pBx);
+	ASSERT_GE(nShoe, 0);
+	CJointResult* r = calc->GetModelingResult(0)->GetJointResult(nShoe);
+	r->m_vValue[0][CJointResult::kReaction].z = 100.0;
+	r->m_vValue[5][CJointResult::kReaction].z = 50.0;
+	CDesignInverseVBracing d(calc.get(), pBx);
+	// At an abutment the positive side governs: the first column, 100 kN.
+	EXPECT_NEAR(d.m_dSumRd, 100000.0, 1e-9);
+	EXPECT_NEAR(d.m_dSumHe, 0.154 * 100000.0, 1e-9);
+	EXPECT_NEAR(d.m_dHe, 0.154 * 100000.0 / 3.0 / 1.5, 1e-9);
+}
+
+TEST_F(InverseVBracingDesign, EdgeCasesOfTheFormulas)
+{
+	CDesignInverseVBracing d(calc.get(), pBx);
+	d.m_dGirderSpace = 2000.0;
+	d.SetVerLoad();
+	EXPECT_DOUBLE_EQ(d.m_dSumY, 1.0);
+	d.m_dGirderSpace = 3000.0;
+	d.SetVerLoad();
+	EXPECT_NEAR(d.m_dSumY, 1.05, 1e-12);
+	EXPECT_DOUBLE_EQ(CDesignInverseVBracing::GetImpact(5000.0), 0.3);
+	EXPECT_NEAR(15000.0 / (2500.0 + 40000.0), 0.353, 0.0005);
+	EXPECT_DOUBLE_EQ(CDesignInverseVBracing::GetImpact(40000.0), 0.25);
+	// Table winds 4.8 -> 6.0, 9.6 stays.
+	SetWindSize(pBx, 8.0 * 2000.0, 2000.0);
+	CDesignInverseVBracing low(calc.get(), pBx);
+	EXPECT_NEAR(low.m_dWindLoadCalc, 4.8, 1e-9);
+	EXPECT_DOUBLE_EQ(low.m_dWindLoad, 6.0);
+	SetWindSize(pBx, 8.0 * 4000.0, 4000.0);
+	CDesignInverseVBracing high(calc.get(), pBx);
+	EXPECT_NEAR(high.m_dWindLoad, 9.6, 1e-9);
+	// A cut-T upper chord gets the "CT-" text.
+	CSteelMaterialData ct;
+	ct.m_nType = CSteelMaterialData::STEELTYPE_CT;
+	ct.m_dH = 100.0;
+	ct.m_dB = 200.0;
+	ct.m_dT1 = 8.0;
+	ct.m_dT2 = 12.0;
+	ct.m_dArea = 20.0;
+	ct.m_dRx = ct.m_dRy = 3.0;
+	pVBr->SetSteelMaterialData(&ct, 0);
+	CDesignInverseVBracing tee(calc.get(), pBx);
+	EXPECT_EQ(tee.m_strUpSection, "CT-100x200x8x12");
+	// A type-0 bracing at a support is not designed here.
+	pVBr->SetType(0);
+	CDesignInverseVBracing other(calc.get(), pBx);
+	EXPECT_EQ(other.m_dHorForce + other.m_dPd + other.m_dN2, 0.0);
+}

@@ -1,0 +1,119 @@
+// The report's bracing figure: the influence-line area and texts of a
+// panel, and the same values from a worker thread while the main thread
+// draws a key plan of the same bridge.
+#include "VelmoDBDraw/plan/DrawPyung.h"
+
+#include "VelmoDBDraw/tests/PlanMembers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <thread>
+
+using namespace velmo_test;
+
+namespace
+{
+class DrawPyungBracingCalcTest : public CPlanMemberFixture
+{
+};
+
+struct CalcFigure
+{
+	double dArea = 0.0;
+	std::vector<std::string> texts;
+	size_t nEntities = 0;
+};
+
+CalcFigure CalcDraw(CDataManage* pDM, long nPanel, int bFirstBay)
+{
+	CVelmoDrawPyung draw(pDM);
+	CDavaro dom;
+	CalcFigure f;
+	f.dArea = draw.DrawHBracingCalcForXL(&dom, nPanel, bFirstBay);
+	for (const EntityRow& r : ListEntities(dom))
+		if (r.nKind == ETT_TEXT)
+			f.texts.push_back(r.sText);
+	std::sort(f.texts.begin(), f.texts.end());
+	f.nEntities = dom.GetEttList().size();
+	return f;
+}
+
+bool CalcHas(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+}  // namespace
+
+TEST_F(DrawPyungBracingCalcTest, InfluenceLineAreaAndOrdinates)
+{
+	// Cross members along the second girder 0, 15,000, 30,000, 50,000,
+	// 70,000, 85,000 and 100,000 from its first support.
+	struct Case
+	{
+		long nPanel;
+		double dArea;
+		const char* szM;
+		const char* szN;
+		const char* szArea;
+	};
+	const Case cases[] = {{0, 42.5, "0.000", "0.850", "단면적(Area) = 42.500 m²"},
+	                      {2, 21.25, "0.300", "0.500", "단면적(Area) = 21.250 m²"}};
+	for (const Case& c : cases)
+	{
+		const CalcFigure f = CalcDraw(DM(), c.nPanel, 1);
+		EXPECT_NEAR(f.dArea, c.dArea, 1e-9) << c.nPanel;
+		for (const char* s : {"+1", "-1", c.szM, c.szN, c.szArea})
+			EXPECT_TRUE(CalcHas(f.texts, s)) << c.nPanel << " " << s;
+	}
+	// The last bay is drawn the same way and gives the same area.
+	EXPECT_NEAR(CalcDraw(DM(), 0, 0).dArea, 42.5, 1e-9);
+	// A panel beyond the last draws the plan only and gives no area.
+	EXPECT_EQ(CalcDraw(DM(), 6, 1).dArea, 0.0);
+}
+
+TEST_F(DrawPyungBracingCalcTest, HatchInBothTrianglesOfAMiddlePanel)
+{
+	CVelmoDrawPyung draw(DM());
+	CDavaro dom;
+	draw.DrawHBracingCalcForXL(&dom, 2, 1);
+	// The hatch lines of the second triangle (37,500 to 100,000 below the
+	// base line) and of the first (0 to 37,500 above it).
+	long nBelow = 0, nAbove = 0;
+	for (const EntityRow& r : RowsOfKind(ListEntities(dom), ETT_LINE))
+	{
+		const CDPoint m = (r.pts[0] + r.pts[1]) / 2.0;
+		if (std::fabs(r.pts[0].x - r.pts[1].x) < 1e-6 || std::fabs(r.pts[0].y - r.pts[1].y) < 1e-6)
+			continue;
+		if (m.x > 40000.0 && m.x < 95000.0 && m.y < -8000.0 && m.y > -9500.0)
+			++nBelow;
+		if (m.x > 1000.0 && m.x < 37000.0 && m.y > -8000.0 && m.y < -7100.0)
+			++nAbove;
+	}
+	EXPECT_GT(nBelow, 10);
+	EXPECT_GT(nAbove, 5);
+}
+
+TEST_F(DrawPyungBracingCalcTest, SameValuesOnAWorkerThread)
+{
+	const CalcFigure alone = CalcDraw(DM(), 2, 1);
+	CVelmoDrawPyung mainDraw(DM());
+	CDavaro keyAlone;
+	mainDraw.AddKeyPlan(&keyAlone, BxAt(0, 25000.0), BxAt(0, 40000.0), 100.0, 1, 1, 1, 1, 0, 1, 1, -1, -1, 0, 0, "A",
+	                    "B", 0, -1.0);
+	CalcFigure worker;
+	std::thread t([&] {
+		for (int i = 0; i < 5; ++i)
+			worker = CalcDraw(DM(), 2, 1);
+	});
+	size_t nKey = 0;
+	for (int i = 0; i < 5; ++i)
+	{
+		CDavaro key;
+		mainDraw.AddKeyPlan(&key, BxAt(0, 25000.0), BxAt(0, 40000.0), 100.0, 1, 1, 1, 1, 0, 1, 1, -1, -1, 0, 0, "A",
+		                    "B", 0, -1.0);
+		nKey = key.GetEttList().size();
+	}
+	t.join();
+	EXPECT_EQ(worker.dArea, alone.dArea);
+	EXPECT_EQ(worker.texts, alone.texts);
+	EXPECT_EQ(worker.nEntities, alone.nEntities);
+	EXPECT_EQ(nKey, keyAlone.GetEttList().size());
+}

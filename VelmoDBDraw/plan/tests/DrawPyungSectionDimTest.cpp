@@ -1,0 +1,134 @@
+// The dimension sets of cross sections at cross-beam and V-bracing rows.
+#include "VelmoDBDraw/plan/DrawPyung.h"
+
+#include "VelmoDBDraw/tests/PlanMembers.h"
+
+#include <DelvoConfig/ProgramSettingMng.h>
+#include <Trasso/LineInfo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+using namespace velmo_test;
+
+namespace
+{
+class DrawPyungSectionDimTest : public CPlanMemberFixture
+{
+protected:
+	static std::vector<std::string> Texts(const CDavaro& dom)
+	{
+		std::vector<std::string> t;
+		for (const EntityRow& r : ListEntities(dom))
+			if (r.nKind == ETT_TEXT)
+				t.push_back(r.sText);
+		return t;
+	}
+	static long Count(const std::vector<std::string>& v, const std::string& s)
+	{
+		return static_cast<long>(std::count(v.begin(), v.end(), s));
+	}
+	static bool AnyBracket(const std::vector<std::string>& v)
+	{
+		return std::any_of(v.begin(), v.end(), [](const std::string& s) { return s.find('(') != std::string::npos; });
+	}
+	CPlateBasicIndex* CrossBxOf(long nG, double dSta)
+	{
+		CPlateBxFinder f(Girder(nG));
+		for (CPlateBasicIndex* p = f.GetBxFirst(BX_CROSSBEAM_VBRACING); p; p = f.GetBxNext())
+			if (std::fabs(p->GetStation() - dSta) < 1.0)
+				return p;
+		return nullptr;
+	}
+};
+}  // namespace
+
+TEST_F(DrawPyungSectionDimTest, SquareCrossBeamRowsWriteValuesOnly)
+{
+	for (PlanLine eLine : {PlanLine::Straight, PlanLine::North})
+	{
+		PlanOptions opt;
+		opt.eLine = eLine;
+		MakeMembers(opt);
+		for (int bUpper : {1, 0})
+		{
+			CVelmoDrawPyung draw(DM());
+			CDavaro dom;
+			draw.DrawCRBeamDimAllDanmyun(&dom, CrossBxOf(0, 40000.0), bUpper);
+			const auto t = Texts(dom);
+			// Every girder shows girder 0's flange width.
+			EXPECT_EQ(Count(t, bUpper ? "400" : "500"), 4) << bUpper;
+			EXPECT_EQ(Count(t, "9,000"), 1) << "the overall dimension";
+			EXPECT_FALSE(AnyBracket(t));
+		}
+	}
+}
+
+TEST_F(DrawPyungSectionDimTest, SkewedCrossBeamRowAddsTheLengthAlongTheBeam)
+{
+	// The row at 60,000 moved along the girders so that it meets them at
+	// 60 degrees: 3,000 across for 3,000 / tan 60 along.
+	const double d = 3000.0 / std::tan(60.0 * M_PI / 180.0);
+	for (long g = 1; g < 4; ++g)
+		CrossBxOf(g, 60000.0)->SetStation(60000.0 + g * d);
+	CPlateBasicIndex* pBx = CrossBxOf(0, 60000.0);
+	ASSERT_NE(pBx, nullptr);
+	const CDPoint v = pBx->GetAngleSectionCrossVBracing();
+	const CDPoint a = Girder(0)->GetLine()->GetAngleAzimuth(pBx->GetStation());
+	const double sine = std::fabs(a.x * v.y - a.y * v.x);
+	ASSERT_NEAR(sine, std::sin(60.0 * M_PI / 180.0), 1e-3);
+	CVelmoDrawPyung draw(DM());
+	CDavaro dom;
+	draw.DrawCRBeamDimAllDanmyun(&dom, pBx, 1);
+	const auto t = Texts(dom);
+	const double r = Girder(3)->m_dGirderCenter - Girder(0)->m_dGirderCenter;
+	const std::string overall = std::string(CProgramSettingMng::Comma(r).GetString()) + "(" +
+	                            CProgramSettingMng::Comma(r / sine).GetString() + ")";
+	EXPECT_EQ(overall, "9,000(10,392.305)");
+	EXPECT_EQ(Count(t, overall), 1) << overall;
+	// The bottom row is not skewed text: the flange widths stay plain.
+	EXPECT_EQ(Count(t, "400"), 4);
+}
+
+TEST_F(DrawPyungSectionDimTest, RowsStopAtAPanelWithoutACrossBeam)
+{
+	CVelmoDrawPyung draw(DM());
+	CDavaro dom;
+	// The V-bracing row: no cross beam, so the cross-beam set draws nothing.
+	draw.DrawCRBeamDimAllDanmyun(&dom, CrossBxOf(0, kPlanVBracingSta), 1);
+	EXPECT_TRUE(dom.GetEttList().empty());
+	CDavaro vb;
+	draw.DrawVBracingBeamDimAllDanmyun(&vb, CrossBxOf(0, kPlanVBracingSta), 1);
+	const auto t = Texts(vb);
+	EXPECT_EQ(Count(t, "400"), 4) << "the bottom row";
+	EXPECT_GT(t.size(), 4u) << "the panels' chain";
+	EXPECT_FALSE(AnyBracket(t)) << "an unskewed bracing has empty second texts";
+	CDavaro none;
+	draw.DrawVBracingBeamDimAllDanmyun(&none, CrossBxOf(0, 40000.0), 1);
+	EXPECT_EQ(Count(Texts(none), "400"), 4) << "a cross-beam row gets the bottom row only";
+	EXPECT_EQ(Texts(none).size(), 4u);
+}
+
+TEST_F(DrawPyungSectionDimTest, CaseNWithoutListDrawsTheOverallPanelRowOnly)
+{
+	// The cross beam without brackets at 25,000 on every girder, no anchors.
+	for (long g = 0; g < 3; ++g)
+	{
+		CPlateBasicIndex* pBx = CrossBxOf(g, 25000.0);
+		ASSERT_NE(pBx, nullptr);
+		CPlateCrossBeam* c = pBx->GetSection()->GetCrossBeam();
+		c->m_nAnchorsu = 0;
+		c->m_bBracketLeft = c->m_bBracketRight = 0;
+	}
+	CVelmoDrawPyung draw(DM());
+	CDavaro dom;
+	draw.DrawCRBeamDimAllDanmyun(&dom, CrossBxOf(0, 25000.0), 1);
+	const auto t = Texts(dom);
+	const CPlateBasicIndex* m = CrossBxOf(0, 25000.0);
+	const double tw = Girder(0)->GetThickFactByStation(m->GetStation(), 2);
+	const double M = Girder(0)->GetDisFrontPlateWebToWeb(const_cast<CPlateBasicIndex*>(m));
+	EXPECT_GE(Count(t, CProgramSettingMng::Comma(tw + M).GetString()), 1);
+	// Bottom row 4, left depth 1, one row per panel 3, the overall 1.
+	EXPECT_EQ(t.size(), 9u);
+}

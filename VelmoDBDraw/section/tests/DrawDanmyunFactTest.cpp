@@ -1,0 +1,88 @@
+// The V-groove factory joint detail and the taper input figure.
+#include "VelmoDBDraw/section/DrawDanmyun.h"
+
+#include "VelmoDBDraw/section/tests/SectionTestSupport.h"
+#include "VelmoDBDraw/tests/PlanFixture.h"
+
+#include "VelmoData/girder/PlateSangSeDo.h"
+
+#include <Davaro/DrawEntities.h>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace velmo_test;
+using section_test::Has;
+using section_test::HasLine;
+using section_test::Lines;
+using section_test::Texts;
+
+namespace
+{
+using DrawDanmyunFactTest = CPlanFixture;
+
+double MaxX(const CDavaro& dom)
+{
+	double d = -1e300;
+	for (const auto& s : Lines(dom))
+		d = std::max({d, s.a.x, s.b.x});
+	return d;
+}
+}  // namespace
+
+TEST_F(DrawDanmyunFactTest, TaperInputFigureAtTwiceTheSize)
+{
+	CVelmoDrawDanmyun draw(DM());
+	CDavaro dom;
+	draw.DrawInputDanTaper(&dom, 1.0);
+	const double I = std::tan(M_PI / 6) * 20 + 2;
+	EXPECT_NEAR(I, 13.547, 1e-3);
+	const auto lines = Lines(dom);
+	// The bottom face to x = 125, the thin plate's top to -I, the taper
+	// from (I, 24) to (J, 36).
+	EXPECT_TRUE(HasLine(lines, CDPoint(-50, 0), CDPoint(125, 0)));
+	EXPECT_TRUE(HasLine(lines, CDPoint(-50, 24), CDPoint(-I, 24), 1e-9));
+	EXPECT_TRUE(HasLine(lines, CDPoint(I, 24), CDPoint(I + 60, 36), 1e-9));
+	EXPECT_NEAR(I + 60, 73.547, 1e-3);
+	const auto t = Texts(dom);
+	EXPECT_TRUE(Has(t, "1 : 5.0"));
+	EXPECT_TRUE(Has(t, "H"));
+	EXPECT_TRUE(Has(t, "W"));
+	EXPECT_TRUE(Has(t, " 공장이음위치 "));
+	EXPECT_FALSE(dom.GetObjectList(ETT_HATCH).empty());
+}
+
+TEST_F(DrawDanmyunFactTest, EqualThicknessAndLongTapers)
+{
+	CVelmoDrawDanmyun draw(DM());
+	// Equal thickness: J = I, the taper length 0.
+	CDavaro eq;
+	draw.DrawFactDetail_VType(&eq, 12, 12, 1.0, 1, 2, 2, 60, 0, 0, 0, 1);
+	EXPECT_TRUE(Has(Texts(eq), "0"));
+	CDavaro eqPlain;
+	draw.DrawFactDetail_VType(&eqPlain, 12, 12, 1.0, 1, 2, 2, 60, 0, 0, 0, 0);
+	EXPECT_DOUBLE_EQ(MaxX(eqPlain), 125.0);
+	// A 12 to 30 joint: J = I + 36 / 0.2 = I + 180 > 125, plates to J + 20.
+	CDavaro lg;
+	draw.DrawFactDetail_VType(&lg, 12, 30, 1.0, 1, 2, 2, 60, 0, 0, 0, 0);
+	const double I = std::tan(M_PI / 6) * 20 + 2;
+	EXPECT_NEAR(MaxX(lg), I + 180 + 20, 1e-9);
+}
+
+TEST_F(DrawDanmyunFactTest, ThickerFirstPlateLiesOnTheLeft)
+{
+	CVelmoDrawDanmyun draw(DM());
+	CDavaro dom;
+	draw.DrawFactDetail_VType(&dom, 18, 12, 1.0, 1, 2, 2, 60, 0, 0, 0, 1);
+	// The thick plate's top (y = 36) lies left of the joint.
+	for (const auto& s : Lines(dom))
+		if (s.a.y == 36.0 && s.b.y == 36.0)
+		{
+			EXPECT_LE(std::max(s.a.x, s.b.x), 0.0);
+		}
+	// Values are half the drawn lengths: thicknesses 12 and 18.
+	const auto t = Texts(dom);
+	EXPECT_TRUE(Has(t, "12"));
+	EXPECT_TRUE(Has(t, "18"));
+	EXPECT_TRUE(Has(t, "60%%d"));
+}

@@ -1,0 +1,89 @@
+// The scallop figure and the horizontal-stiffener end details.
+#include "VelmoDBDraw/section/DrawDanmyun.h"
+
+#include "VelmoDBDraw/section/tests/SectionTestSupport.h"
+#include "VelmoDBDraw/tests/PlanFixture.h"
+
+#include <Davaro/DrawEntities.h>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace velmo_test;
+using section_test::Has;
+using section_test::Texts;
+
+namespace
+{
+using DrawDanmyunScallopTest = CPlanFixture;
+
+// The outline lines (the layer of the figure's first line, the web face)
+// lying on y = yLine, and the largest |x| they reach.
+std::vector<EntityRow> Outline(const CDavaro& dom, double yLine)
+{
+	const auto rows = ListEntities(dom);
+	std::vector<EntityRow> v;
+	for (const EntityRow& r : rows)
+		if (r.nKind == ETT_LINE && r.sLayer == rows.front().sLayer && r.pts[0].y == yLine && r.pts[1].y == yLine)
+			v.push_back(r);
+	return v;
+}
+long LinesAt(const CDavaro& dom, double yLine) { return static_cast<long>(Outline(dom, yLine).size()); }
+double Reach(const CDavaro& dom, double yLine)
+{
+	double d = 0.0;
+	for (const EntityRow& r : Outline(dom, yLine))
+		d = std::max({d, std::fabs(r.pts[0].x), std::fabs(r.pts[1].x)});
+	return d;
+}
+}  // namespace
+
+TEST_F(DrawDanmyunScallopTest, SpliceFigureDefaultsWithoutRecords)
+{
+	CVelmoDrawDanmyun draw(DM());
+	CDavaro dom;
+	draw.DrawHStiff_withSplice(&dom, nullptr, 20.0, true);
+	// P 505, Wh 140: the web runs to 2 x 140 + 505; the stiffener's outer
+	// edge lies at -140 on both sides.
+	EXPECT_DOUBLE_EQ(Reach(dom, 0.0), 785.0);
+	EXPECT_EQ(LinesAt(dom, -140.0), 2);
+	// The moment plate 10 thick (mT) under the web.
+	EXPECT_DOUBLE_EQ(Reach(dom, -10.0), 252.5);
+	// Three bolts on each side: six axes running down to -75.
+	long nAxes = 0;
+	for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+		nAxes += static_cast<CObLine*>(p)->m_EndPoint.y == -75.0;
+	EXPECT_EQ(nAxes, 6);
+	const auto t = Texts(dom);
+	EXPECT_TRUE(Has(t, "S"));
+	EXPECT_TRUE(Has(t, "수평보강재"));
+	EXPECT_TRUE(Has(t, "복부 이음판"));
+}
+
+TEST_F(DrawDanmyunScallopTest, VStiffFigureWidthAndSpan)
+{
+	CVelmoDrawDanmyun draw(DM());
+	CDavaro plain, labels;
+	draw.DrawHStiff_withVStiff(&plain, nullptr, 20.0, false);
+	EXPECT_DOUBLE_EQ(Reach(plain, 0.0), 350.0);
+	EXPECT_EQ(LinesAt(plain, -130.0), 2);
+	draw.DrawHStiff_withVStiff(&labels, nullptr, 20.0, true);
+	EXPECT_DOUBLE_EQ(Reach(labels, 0.0), 505.0 + 2 * 130.0);
+	const auto t = Texts(labels);
+	EXPECT_TRUE(Has(t, "D"));
+	EXPECT_TRUE(Has(t, "B"));
+	EXPECT_FALSE(Has(Texts(plain), "D"));
+}
+
+TEST_F(DrawDanmyunScallopTest, ScallopFigureHasArcsFlangeAndLeaders)
+{
+	CVelmoDrawDanmyun draw(DM());
+	CDavaro dom;
+	draw.DrawInputScallop(&dom);
+	EXPECT_EQ(dom.GetObjectList(ETT_ARC).size() >= 2u, true);
+	const auto t = Texts(dom);
+	EXPECT_TRUE(Has(t, "보강재 (t = 두께)"));
+	EXPECT_TRUE(Has(t, "  R  "));
+	EXPECT_TRUE(Has(t, " Web "));
+	EXPECT_TRUE(Has(t, " Flange "));
+}

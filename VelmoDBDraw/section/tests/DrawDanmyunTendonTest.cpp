@@ -1,0 +1,197 @@
+// The transverse tendon in section and the key points it hands to the
+// deck report, also from a worker thread.
+#include "VelmoDBDraw/section/DrawDanmyun.h"
+
+#include "VelmoDBDraw/plan/DrawPyung.h"
+#include "VelmoDBDraw/tests/PlanFixture.h"
+
+#include "VelmoData/bridge/SlabApp.h"
+
+#include <Davaro/DrawEntities.h>
+#include <DavaroGeo/DPointArray.h>
+#include <DavaroGeo/DoubleArray.h>
+#include <Trasso/LineInfo.h>
+
+#include <cmath>
+#include <thread>
+
+using namespace velmo_test;
+
+namespace
+{
+class DrawDanmyunTendonTest : public CPlanFixture
+{
+protected:
+	void SetUp() override
+	{
+		CPlanFixture::SetUp();
+		// A level deck: no cross slopes on the alignment.
+		CLineInfo* pLine = Girder(0)->GetLine();
+		pLine->SetLSlopsu(0);
+		pLine->SetRSlopsu(0);
+		Bridge()->SetTendonHeightLeft(80.0);
+		Bridge()->SetTendonHeightRight(80.0);
+		Bridge()->SetTendonTensionEdgeDis(150.0);
+		Bridge()->SetTendonFixEdgeDis(100.0);
+		Bridge()->SetTendonLengthTension(300.0);
+		Bridge()->SetTendonFixDraw(0);
+		m_pBx = FirstBx(0, BX_CROSSBEAM_VBRACING);
+	}
+	// One record at the middle of the pavement outline, 200 below the deck.
+	void OneRecord()
+	{
+		CDPoint P[30];
+		Bridge()->GetXyPaveDom(m_pBx, P);
+		const double xL = P[0].x, xR = P[Bridge()->GetQtyHDanDom(m_pBx)].x;
+		Bridge()->SetQtyTendon(1);
+		Bridge()->m_Tendon[0] = {(xR - xL) / 2, 200.0, 5000.0, 0};
+	}
+	CPlateBasicIndex* m_pBx = nullptr;
+};
+
+struct TendonOut
+{
+	CStringArray labels;
+	CDPointArray points;
+	CDoubleArray angles;
+	size_t nEntities = 0;
+};
+
+void RunExcelOut(CDataManage* pDM, CPlateBasicIndex* pBx, TendonOut& out)
+{
+	CVelmoDrawDanmyun draw(pDM);
+	CDavaro dom;
+	draw.DrawTensionBar_ExcelOut(&dom, pBx, out.labels, out.points, out.angles, 1);
+	out.nEntities = dom.GetEttList().size();
+}
+}  // namespace
+
+TEST_F(DrawDanmyunTendonTest, NoRecordsDrawNothingAndEmptyTheArrays)
+{
+	ASSERT_NE(m_pBx, nullptr);
+	Bridge()->SetQtyTendon(0);
+	CVelmoDrawDanmyun draw(DM());
+	CDavaro dom;
+	CStringArray labels;
+	CDPointArray points;
+	CDoubleArray angles;
+	labels.Add("old");
+	points.Add(CDPoint(1, 2));
+	angles.Add(0.5);
+	draw.DrawTensionBar_ExcelOut(&dom, m_pBx, labels, points, angles, 0);
+	draw.DrawTensionBar(&dom, m_pBx, 0);
+	EXPECT_EQ(dom.GetEttList().size(), 0u);
+	EXPECT_EQ(labels.GetSize(), 0);
+	EXPECT_EQ(points.GetSize(), 0);
+	EXPECT_EQ(angles.GetSize(), 0);
+}
+
+TEST_F(DrawDanmyunTendonTest, OneRecordGivesOneArcFiveLabelledPointsAndFourInclinations)
+{
+	ASSERT_NE(m_pBx, nullptr);
+	OneRecord();
+	TendonOut out;
+	CVelmoDrawDanmyun draw(DM());
+	CDavaro dom;
+	draw.DrawTensionBar_ExcelOut(&dom, m_pBx, out.labels, out.points, out.angles, 1);
+	ASSERT_EQ(out.points.GetSize(), 5);
+	ASSERT_EQ(out.labels.GetSize(), 5);
+	ASSERT_EQ(out.angles.GetSize(), 4);
+	// Three concentric arcs of the one bend, plus the end unit's four.
+	const auto arcs = RowsOfKind(ListEntities(dom), ETT_ARC);
+	int nBend = 0;
+	for (const EntityRow& r : arcs)
+		if (std::fabs(r.dRadius - 5000.0) < 13.0)
+			++nBend;
+	EXPECT_EQ(nBend, 3);
+	EXPECT_EQ(arcs.size(), 7u);
+	// The labels: point 0 "E", point 4 "A", 200 high, 400 below the point,
+	// centred on it.
+	EXPECT_EQ(out.labels[0], "E");
+	EXPECT_EQ(out.labels[4], "A");
+	const auto texts = dom.GetObjectList(ETT_TEXT);
+	ASSERT_EQ(texts.size(), 5u);
+	for (size_t i = 0; i < texts.size(); ++i)
+	{
+		const auto* t = static_cast<const CObText*>(texts[i]);
+		EXPECT_EQ(t->m_sText, out.labels[static_cast<long>(i)]);
+		EXPECT_NEAR(t->m_Pos.x, out.points[static_cast<long>(i)].x, 1e-9);
+		EXPECT_NEAR(t->m_Pos.y, out.points[static_cast<long>(i)].y - 400.0, 1e-9);
+		EXPECT_EQ(t->m_Style.m_nAlignHorz, 3);
+		EXPECT_NEAR(t->m_Style.m_dHeight, 200.0, 1e-9);
+	}
+	// The start unit on the left: the duct's centre starts at the anchor,
+	// the bare bar ends 300 further in.
+	CDPoint P[30];
+	Bridge()->GetXyPaveDom(m_pBx, P);
+	EXPECT_NEAR(out.points[0].x, P[0].x + 150.0, 1e-9);
+	EXPECT_NEAR(out.points[1].x, P[0].x + 450.0, 1e-9);
+	// The end unit on the right: the duct ends 140 before the anchor.
+	EXPECT_NEAR(out.points[4].x, P[Bridge()->GetQtyHDanDom(m_pBx)].x - 100.0 - 140.0, 1e-9);
+	// Symmetric profile on a level deck: the falling and the rising leg
+	// have the same inclination; the bend's chord is level.
+	EXPECT_GT(out.angles[1], 0.0);
+	EXPECT_NEAR(out.angles[1], out.angles[3], 1e-12);
+	EXPECT_NEAR(out.angles[2], 0.0, 1e-12);
+	EXPECT_NEAR(out.angles[0], out.angles[1], 1e-12);  // along the same leg
+}
+
+TEST_F(DrawDanmyunTendonTest, EndUnitOnTheLeftPointsIntoTheSlab)
+{
+	ASSERT_NE(m_pBx, nullptr);
+	OneRecord();
+	Bridge()->SetTendonFixDraw(1);  // the start unit at the right edge
+	TendonOut out;
+	RunExcelOut(DM(), m_pBx, out);
+	ASSERT_EQ(out.points.GetSize(), 5);
+	CDPoint P[30];
+	Bridge()->GetXyPaveDom(m_pBx, P);
+	// The left anchor lies 100 in; the duct starts 140 further in, where
+	// the bar has no length (points 0 and 1 coincide, inclination 0).
+	EXPECT_NEAR(out.points[0].x, P[0].x + 100.0 + 140.0, 1e-9);
+	EXPECT_NEAR(out.points[1].x, out.points[0].x, 1e-12);
+	EXPECT_EQ(out.angles[0], 0.0);
+	EXPECT_NEAR(out.points[4].x, P[Bridge()->GetQtyHDanDom(m_pBx)].x - 150.0, 1e-9);
+}
+
+TEST_F(DrawDanmyunTendonTest, LongProfilesGoOnWithTwoLetterLabels)
+{
+	ASSERT_NE(m_pBx, nullptr);
+	CDPoint P[30];
+	Bridge()->GetXyPaveDom(m_pBx, P);
+	const double w = P[Bridge()->GetQtyHDanDom(m_pBx)].x - P[0].x;
+	Bridge()->SetQtyTendon(12);
+	for (int i = 0; i < 12; ++i)
+		Bridge()->m_Tendon[i] = {w / 13, i % 2 ? 100.0 : 200.0, 500.0, 0};
+	TendonOut out;
+	RunExcelOut(DM(), m_pBx, out);
+	ASSERT_EQ(out.labels.GetSize(), 27);  // 2 n + 3
+	EXPECT_EQ(out.labels[0], "AA");
+	EXPECT_EQ(out.labels[1], "Z");
+	EXPECT_EQ(out.labels[26], "A");
+}
+
+TEST_F(DrawDanmyunTendonTest, WorkerThreadGivesTheSameValuesWhileAKeyPlanIsDrawn)
+{
+	ASSERT_NE(m_pBx, nullptr);
+	OneRecord();
+	TendonOut single;
+	RunExcelOut(DM(), m_pBx, single);
+	TendonOut worker;
+	std::thread t([&] { RunExcelOut(DM(), m_pBx, worker); });
+	{
+		CVelmoDrawPyung plan(DM());
+		CDavaro dom;
+		plan.DrawPyung(&dom, 0, FALSE);
+	}
+	t.join();
+	ASSERT_EQ(worker.points.GetSize(), single.points.GetSize());
+	for (long i = 0; i < single.points.GetSize(); ++i)
+	{
+		EXPECT_EQ(worker.points[i], single.points[i]);
+		EXPECT_EQ(worker.labels[i], single.labels[i]);
+	}
+	for (long i = 0; i < single.angles.GetSize(); ++i)
+		EXPECT_EQ(worker.angles[i], single.angles[i]);
+	EXPECT_EQ(worker.nEntities, single.nEntities);
+}

@@ -1,0 +1,339 @@
+// Girder height dimensions, barrier profiles and the typical section's
+// chains, slope arrows, shear connectors and lane marks.
+#include "VelmoDBDraw/section/DrawDanmyun.h"
+
+#include "VelmoDBDraw/section/tests/SectionTestSupport.h"
+#include "VelmoDBDraw/tests/PlanFixture.h"
+
+#include "VelmoData/bridge/CentSeparation.h"
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/SlabApp.h"
+#include "VelmoData/girder/PlateSangSeDo.h"
+
+#include <Davaro/DrawEntities.h>
+#include <Trasso/LineInfo.h>
+#include <Trasso/Slop.h>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace velmo_test;
+using section_test::Has;
+using section_test::Texts;
+
+namespace
+{
+class DrawDanmyunTypicalTest : public CPlanFixture
+{
+protected:
+	void SetUp() override
+	{
+		CPlanFixture::SetUp();
+		m_pBx = FirstBx(0, BX_CROSSBEAM_VBRACING);
+	}
+	void SetHeights(double h0, double hOthers)
+	{
+		for (long g = 0; g < Bridge()->GetGirdersu(); ++g)
+			for (double& h : Girder(g)->m_dHeightOnJijum)
+				h = g == 1 ? h0 : hOthers;
+	}
+	static long Count(const std::vector<CString>& v, const char* s) { return (long)std::count(v.begin(), v.end(), CString(s)); }
+	CPlateBasicIndex* m_pBx = nullptr;
+};
+}  // namespace
+
+// ---- girder heights ---------------------------------------------------------------------
+
+TEST_F(DrawDanmyunTypicalTest, HeightRangeOverTheGirdersOrOneHeight)
+{
+	ASSERT_NE(m_pBx, nullptr);
+	CVelmoDrawDanmyun draw(DM());
+	SetHeights(2200.0, 2000.0);
+	CDavaro a;
+	draw.DimHeightGirderAll(&a, m_pBx, 1, 0, 0);
+	EXPECT_TRUE(Has(Texts(a), "2,000 ~ 2,200"));
+	SetHeights(2000.0, 2000.0);
+	CDavaro b;
+	draw.DimHeightGirderAll(&b, m_pBx, 1, 0, 0);
+	const auto tb = Texts(b);
+	EXPECT_TRUE(Has(tb, "2,000"));
+	for (const CString& s : tb)
+		EXPECT_EQ(s.Find('~'), -1) << s.GetString();
+}
+
+TEST_F(DrawDanmyunTypicalTest, HeightAtTheEndSupportsLosesTheTaper)
+{
+	SetHeights(2000.0, 2000.0);
+	Bridge()->SetGirderEndDim(0, 2, 300.0);
+	Bridge()->SetGirderEndDim(1, 2, 250.0);
+	CVelmoDrawDanmyun draw(DM());
+	CPlateBasicIndex* pFirst = Girder(0)->GetBxOnJijum(0);
+	// (The fixture's last support is not the last member set of its girder,
+	// so only the start end is reached here.)
+	ASSERT_TRUE(pFirst != nullptr && pFirst->IsDanbuJijumStt());
+	CDavaro a, b;
+	draw.DimHeightGirder(&a, pFirst, 1, 0, 0, -1, -1);
+	EXPECT_TRUE(Has(Texts(a), "1,700"));
+	draw.DimHeightGirder(&b, Girder(0)->GetBxOnJijum(1), 0, 0, 0, -1, -1);
+	EXPECT_TRUE(Has(Texts(b), "2,000"));  // inner supports keep the height
+}
+
+TEST_F(DrawDanmyunTypicalTest, RestraintConcreteLeaderOnlyOnTUBridgesWhenAsked)
+{
+	ASSERT_NE(m_pBx, nullptr);
+	struct Case
+	{
+		bool bTU;
+		int bBinding;
+		bool bLeader;
+	} cases[] = {{false, 1, false}, {true, 0, false}, {true, 1, true}};
+	for (const Case& c : cases)
+	{
+		PlanOptions opt;
+		opt.bTU = c.bTU;
+		Make(opt);
+		CPlateBasicIndex* pBx = FirstBx(0, BX_CROSSBEAM_VBRACING);
+		ASSERT_NE(pBx, nullptr);
+		CVelmoDrawDanmyun draw(DM());
+		CDavaro dom;
+		draw.DimHeightGirderAll(&dom, pBx, 1, 0, c.bBinding);
+		EXPECT_EQ(Has(Texts(dom), "구속콘크리트"), c.bLeader) << c.bTU << c.bBinding;
+	}
+}
+
+// ---- barriers ----------------------------------------------------------------------------
+
+TEST_F(DrawDanmyunTypicalTest, BarrierChainsDropZeroHeightsButKeepZeroWidthLetters)
+{
+	CCentSeparation g;
+	g.m_nPlace = 0;
+	g.m_D1 = 0.0;
+	g.m_W1 = 50;
+	g.m_W2 = 0;
+	g.m_W3 = 200;
+	g.m_W4 = 0;
+	g.m_W5 = 150;
+	g.m_H1 = 800;
+	g.m_H2 = 0;
+	g.m_H3 = 280;
+	CVelmoDrawDanmyun draw(DM());
+	CDavaro top, side;
+	draw.DimGuardWallTop(&top, &g, 0, 0, 1, 20.0);
+	draw.DimGuardWallSide(&side, &g, 0, 0, 1, 1, 20.0);
+	const auto tt = Texts(top);
+	for (const char* s : {"W1", "W2", "W3", "W4", "W5"})
+		EXPECT_TRUE(Has(tt, s)) << s;
+	EXPECT_FALSE(Has(tt, "D1"));
+	EXPECT_TRUE(Has(tt, "400"));  // the whole width
+	const auto ts = Texts(side);
+	EXPECT_TRUE(Has(ts, "H1"));
+	EXPECT_FALSE(Has(ts, "H2"));
+	EXPECT_TRUE(Has(ts, "H3"));
+	EXPECT_TRUE(Has(ts, "1,080"));
+	g.m_D1 = 30.0;
+	CDavaro top2;
+	draw.DimGuardWallTop(&top2, &g, 0, 0, 1, 20.0);
+	EXPECT_TRUE(Has(Texts(top2), "D1"));
+}
+
+TEST_F(DrawDanmyunTypicalTest, PreviewOfAZeroWidthRecordHasSlabAndPavementOnly)
+{
+	CVelmoDrawDanmyun draw(DM());
+	CCentSeparation* g = Bridge()->GetGuardWall(0);
+	ASSERT_NE(g, nullptr);
+	CDavaro full;
+	draw.DrawInputGuardFence(&full, 0, 0);
+	EXPECT_FALSE(Texts(full).empty());
+	g->m_W1 = g->m_W2 = g->m_W3 = g->m_W4 = g->m_W5 = 0.0;
+	CDavaro dom;
+	draw.DrawInputGuardFence(&dom, 0, 0);
+	EXPECT_TRUE(Texts(dom).empty());
+	EXPECT_EQ(dom.GetObjectList(ETT_SOLID).size(), 1u);  // the pavement
+	EXPECT_GE(dom.GetObjectList(ETT_LINE).size(), 3u);   // slab top, edge, underside
+	CDavaro none;
+	draw.DrawInputGuardFence(&none, 99, 0);
+	EXPECT_TRUE(none.GetEttList().empty());
+}
+
+// ---- typical section ---------------------------------------------------------------------
+
+TEST_F(DrawDanmyunTypicalTest, UpperChainsGirderRowAndCentreMark)
+{
+	ASSERT_NE(m_pBx, nullptr);
+	CVelmoDrawDanmyun draw(DM());
+	CDavaro dom;
+	draw.DimTypicalSectionUpper(&dom, m_pBx);
+	const auto t = Texts(dom);
+	// Row 2: 2 n + 1 steps, n of length 0.
+	EXPECT_GE(Count(t, "0"), Bridge()->GetGirdersu());
+	EXPECT_TRUE(Has(t, "C"));
+	EXPECT_TRUE(Has(t, "L OF ROAD"));
+	CDavaro none;
+	draw.DimTypicalSectionUpper(&none, nullptr);
+	draw.DimTypicalSectionBottom(&none, nullptr, 0, 0);
+	EXPECT_TRUE(none.GetEttList().empty());
+}
+
+TEST_F(DrawDanmyunTypicalTest, CentreMarkStandsRightOrLeftOfTheLine)
+{
+	ASSERT_NE(m_pBx, nullptr);
+	CVelmoDrawDanmyun draw(DM());
+	const double x = Bridge()->GetGirder(-1)->m_dGirderCenter;
+	for (int bLeft : {0, 1})
+	{
+		CDavaro dom;
+		draw.DimTypicalSectionBottom(&dom, m_pBx, 0, bLeft);
+		bool bSeen = false;
+		for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+		{
+			const auto* t = static_cast<CObText*>(p);
+			if (t->m_sText == "L OF ROAD")
+			{
+				bSeen = true;
+				EXPECT_EQ(t->m_Pos.x > x, bLeft == 0);
+			}
+		}
+		EXPECT_TRUE(bSeen);
+	}
+}
+
+TEST_F(DrawDanmyunTypicalTest, SlopeTextsByCrossFallAndVariation)
+{
+	ASSERT_NE(m_pBx, nullptr);
+	CLineInfo* pLine = Bridge()->GetGirder(-1)->GetLine();
+	pLine->SetLSlopsu(0);
+	pLine->SetRSlopsu(0);
+	pLine->InsertLSlop(0, CSlop(0.0, -0.02));
+	pLine->InsertRSlop(0, CSlop(0.0, 0.015));
+	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	ASSERT_NE(pOpt, nullptr);
+	const long nWas = pOpt->GetDesignPointSlope();
+	pOpt->SetDesignPointSlope(2);
+	CVelmoDrawDanmyun draw(DM());
+	CDavaro dom;
+	draw.DimTextSlopeArrow(&dom, m_pBx, nullptr, nullptr, 0);
+	auto t = Texts(dom);
+	EXPECT_TRUE(Has(t, "S = -2.00%"));
+	EXPECT_TRUE(Has(t, "S = 1.50%"));
+	// The left side varies over the bridge; the right does not.
+	pLine->InsertLSlop(1, CSlop(1e6, 0.02));
+	CPlateBasicIndex* pFrom = Girder(0)->GetBxOnJijum(0);
+	CPlateBasicIndex* pTo = Girder(0)->GetBxOnJijum(Bridge()->m_nQtyJigan);
+	CDavaro var;
+	draw.DimTextSlopeArrow(&var, m_pBx, pFrom, pTo, 0);
+	t = Texts(var);
+	EXPECT_EQ(Count(t, "S = VAR%"), 1);
+	EXPECT_TRUE(Has(t, "S = 1.50%"));
+	pOpt->SetDesignPointSlope(nWas);
+}
+
+TEST_F(DrawDanmyunTypicalTest, LaneMarksAreCirclesOfRadius100)
+{
+	CVelmoDrawDanmyun draw(DM());
+	CDavaro dom;
+	draw.DrawLaneMark(&dom, nullptr);  // falls back to girder 0's first cross beam
+	long n = 0;
+	for (const EntityRow& r : RowsOfKind(ListEntities(dom), ETT_ARC))
+	{
+		EXPECT_DOUBLE_EQ(r.dRadius, 100.0);
+		++n;
+	}
+	long nFree = 0;
+	for (long i = 0; i < Bridge()->GetQtyHDanNode(); ++i)
+		nFree += Bridge()->GetWallGuardTypeHDan(i) == 0;
+	EXPECT_EQ(n, nFree);
+	EXPECT_GT(n, 0);
+}
+
+TEST_F(DrawDanmyunTypicalTest, StudsSquareConnectorAndAnchors)
+{
+	ASSERT_NE(m_pBx, nullptr);
+	CPlateSangSeDo* pS = Girder(0)->GetSangse();
+	ASSERT_NE(pS, nullptr);
+	pS->m_dStud[0] = 22.0;
+	pS->m_dStud[1] = 120.0;
+	pS->m_dStud[2] = 10.0;
+	CVelmoDrawDanmyun draw(DM());
+	// No studs: nothing drawn, but the height chain and the edge chain with
+	// a middle step of 0 (x0 = W/2).
+	pS->m_nStudCount = 0;
+	CDavaro none, noneDim;
+	draw.DrawFrontUpperStudOrAnchorBx(&none, m_pBx, 0, 0);
+	EXPECT_TRUE(none.GetEttList().empty());
+	draw.DrawDimFrontUpperStudOrAnchorBx(&noneDim, m_pBx, 0, 0);
+	auto t = Texts(noneDim);
+	EXPECT_TRUE(Has(t, "120"));
+	EXPECT_TRUE(Has(t, "10"));
+	EXPECT_TRUE(Has(t, "200"));  // half the 400 flange
+	EXPECT_TRUE(Has(t, "0"));
+	// Three studs 100 apart: six shank lines and three heads; letters L1, L2.
+	pS->m_nStudCount = 3;
+	pS->m_dStudSpace[0] = pS->m_dStudSpace[1] = 100.0;
+	CDavaro studs, dims;
+	draw.DrawFrontUpperStudOrAnchorBx(&studs, m_pBx, 0, 0);
+	EXPECT_EQ(studs.GetObjectList(ETT_LINE).size(), 6u + 3u * 4u);
+	draw.DrawDimFrontUpperStudOrAnchorBx(&dims, m_pBx, 0, 1);
+	t = Texts(dims);
+	EXPECT_TRUE(Has(t, "H"));
+	EXPECT_TRUE(Has(t, "E"));
+	EXPECT_TRUE(Has(t, "L1"));
+	EXPECT_TRUE(Has(t, "L2"));
+	// The square connector once at the flange centre whatever N.
+	CDavaro sq, sqDim, anchorDim;
+	draw.DrawFrontUpperStudOrAnchorBx(&sq, m_pBx, 2, 0);
+	EXPECT_EQ(sq.GetObjectList(ETT_LINE).size(), 4u);
+	draw.DrawDimFrontUpperStudOrAnchorBx(&sqDim, m_pBx, 2, 0);
+	EXPECT_TRUE(Has(Texts(sqDim), "L"));
+	EXPECT_TRUE(Has(Texts(sqDim), "H"));
+	draw.DrawDimFrontUpperStudOrAnchorBx(&anchorDim, m_pBx, 1, 0);
+	EXPECT_TRUE(anchorDim.GetEttList().empty());
+}
+
+TEST_F(DrawDanmyunTypicalTest, SlopeArrowsOnlyOverSlabBeyondTheThresholds)
+{
+	ASSERT_NE(m_pBx, nullptr);
+	CVelmoDrawDanmyun draw(DM());
+	auto count = [&]() {
+		CDavaro dom;
+		draw.DimTextSlopeArrow(&dom, m_pBx, nullptr, nullptr, 0);
+		long n = 0;
+		for (const CString& s : Texts(dom))
+			n += s.Find("S = ") == 0;
+		return n;
+	};
+	EXPECT_EQ(count(), 2);
+	// The left slab edge at 1,000: no left arrow; the right edge at 1,000:
+	// no right arrow.
+	CDararIzidurApp* b = Bridge();
+	const double wL = b->m_dWidthSlabLeft, wR = b->m_dWidthSlabRight;
+	const double g0 = Girder(0)->m_dGirderCenter, gN = Girder(b->GetGirdersu() - 1)->m_dGirderCenter;
+	b->m_dWidthSlabLeft = g0 - 1000.0;
+	ASSERT_DOUBLE_EQ(b->GetDisSlabLeftDom(m_pBx), 1000.0);
+	EXPECT_EQ(count(), 1);
+	b->m_dWidthSlabLeft = wL;
+	b->m_dWidthSlabRight = 1000.0 - gN;
+	ASSERT_DOUBLE_EQ(b->GetDisSlabRightDom(m_pBx), 1000.0);
+	EXPECT_EQ(count(), 1);
+	b->m_dWidthSlabRight = wR;
+}
+
+TEST_F(DrawDanmyunTypicalTest, SlabRightOfTheCentreStartsRow3There)
+{
+	ASSERT_NE(m_pBx, nullptr);
+	CVelmoDrawDanmyun draw(DM());
+	const long n = Bridge()->GetGirdersu();
+	auto zeros = [&]() {
+		CDavaro dom;
+		draw.DimTypicalSectionUpper(&dom, m_pBx);
+		return Count(Texts(dom), "0");
+	};
+	// Row 2's n zero steps only; the left edge on the centre line adds no
+	// zero-length first step to row 3.
+	Bridge()->GetSlabLeft()->m_dGirderCenter = 0.0;
+	EXPECT_EQ(zeros(), n);
+	Bridge()->GetSlabLeft()->m_dGirderCenter = 500.0;
+	CDavaro dom;
+	draw.DimTypicalSectionUpper(&dom, m_pBx);
+	EXPECT_TRUE(Has(Texts(dom), "500"));  // the step from the centre to the edge
+	EXPECT_EQ(Count(Texts(dom), "0"), n);
+}

@@ -1,0 +1,299 @@
+// The slab summary of the deck quantity workbook ("슬래브집계표"): the
+// template's item lines adapted to the bridge, linked to the barrier sheets,
+// with the lines of items the options leave out hidden or removed.
+//
+// Rows are the template's (T is 1 on a TU-girder bridge, whose fixed rows
+// sit one lower except the spacer row): concrete 4+T..7+T, formwork
+// 11+T..16+T, shoring 17+T, joints 19+T..23+T, non-shrink 24+T,
+// waterproofing 27+T, spacers 28 (27 on TU), paving to styrofoam 29+T..31+T,
+// barrier lines from 32+T, then the rows counted from b below them.
+
+#include "VelmoOutBM/bm/VelmoOutBMFormat.h"
+#include "VelmoOutBM/bm/VelmoOutBMStd.h"
+#include "VelmoOutBM/deck/VelmoBMXL.h"
+
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoCalc/deckdesign/CalcFloor.h"
+#include "VelmoData/bridge/CalcData.h"
+#include "VelmoData/bridge/CentSeparation.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/deckdata/GuardFenceRebar.h"
+#include "VelmoData/deckdata/RimvoData.h"
+
+#include <QzBaseDesign/DesignExpansionJoint.h>
+#include <Tabwerk/XLControl.h>
+
+namespace bm_slab_summary
+{
+constexpr const char* kSheet = "슬래브집계표";
+
+// Hides sheet rows a to b (counted from 1).
+void Hide(CXLControl* pXL, long a, long b)
+{
+	pXL->SetCellHeight(static_cast<int>(a - 1), static_cast<int>(b - 1), 0);
+}
+
+CString JointName(CDesignExpansionJoint* pJoint, long i)
+{
+	if (pJoint == nullptr || pJoint->GetSize() == 0)
+		return CString();
+	const CExpansionJointData* p = pJoint->GetExpansionJointData(i);
+	return p ? p->m_strName : CString();
+}
+}  // namespace bm_slab_summary
+
+void CVelmoBMXL::WriteSlabSummarySheet(CXLControl* pXL, CStringArray& arrUsed)
+{
+	using namespace bm_slab_summary;
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridgeApp() : nullptr;
+	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
+	CRimvoData* pDeck = GetDeckData();
+	CVelmoOutBMFormat* pFormat = GetFormat();
+	if (pXL == nullptr || pBridge == nullptr || pDM == nullptr || pDeck == nullptr || pFormat == nullptr)
+		return;
+	pXL->SetActiveSheet(kSheet);
+	arrUsed.Add(kSheet);
+	const CBMOption& opt = pDeck->m_BMOption;
+	const CCalcData* pCalc = pDM->GetCalcData();
+	const long T = IsTUBridge() ? 1 : 0;
+	const long nGuard = pBridge->GetGuardFencesu();
+	auto text = [&](const CString& s, long nRow, const char* c1, const char* c2, short nSize = 9) {
+		long r = nRow;
+		pFormat->SetXLText(pXL, s, &r, c1, c2, 0, 0, nSize, 1, 6, "", 3);
+	};
+	CString s;
+
+	// Header block.
+	const double dFck = pCalc ? pCalc->m_dFck : 0.0;
+	s.Format("25-%.0f-15", dFck);
+	if (T)
+	{
+		text("구속콘크리트", 3, "G", "G", 10);
+		text(s, 4, "C", "C", 10);
+	}
+	text("슬래브", 3, "E", "E", 10);
+	text(s, 4 + T, "C", "C", 10);
+	if (nGuard > 0)
+	{
+		text("방호벽", 3, "F", "F", 10);
+		const CGuardFenceRebar* pRebar = pBridge->GetGuardFence(0)->GetRebar();
+		s.Format("19-%.0f-15", pRebar ? pRebar->GetFck() * 0.1 : 0.0);
+		text(s, 5 + T, "C", "C", 10);
+	}
+	auto ref = [this](const char* szKey) {
+		CString v;
+		return m_mapRef.Lookup(szKey, v) ? v : CString();
+	};
+
+	// Item lines at their fixed rows.
+	if (!opt.m_bItem1to4[0])
+		Hide(pXL, 4 + T, 5 + T);
+	else if (nGuard > 0 && m_bRebarUsed[REBAR_GUARD][1])
+		text(ref("CON_BUY"), 5 + T, "F", "F");
+	if (!opt.m_bItem1to4[1])
+		Hide(pXL, 6 + T, 7 + T);
+	else
+		text(ref("CON_PLC"), 6 + T, "F", "F");
+	if (!opt.m_bItem1to4[2])
+		Hide(pXL, 11 + T, 16 + T);
+	else
+	{
+		if (pDeck->m_nQtyStandard == 0)
+		{
+			text("합판3회", 11 + T, "B", "B");
+			text("무늬거푸집", 14 + T, "B", "B");
+			text("합판4회", 15 + T, "B", "B");
+			text("합판6회", 16 + T, "B", "B");
+		}
+		text(ref("MOLD_SLOP"), 12 + T, "F", "F");
+		text(ref("MOLD_VER"), 13 + T, "F", "F");
+	}
+	if (!opt.m_bShoring || pDeck->m_nQtyStandard == 1)
+		Hide(pXL, 17 + T, 17 + T);
+	if (!opt.m_bExpJoint)
+		Hide(pXL, 19 + T, 23 + T);
+	else
+	{
+		CDesignExpansionJoint* pJoint = nullptr;
+		if (CGeneralBaseStd* pIn = m_pStd->GetEntravoStd(); pIn != nullptr && pIn->GetCalcStd() != nullptr)
+			pJoint = pIn->GetCalcStd()->GetDesignExpansionJoint();
+		text(JointName(pJoint, 0), 19 + T, "C", "C");
+		text(JointName(pJoint, 1), 20 + T, "C", "C");
+	}
+	if (!opt.m_bNonShrink)
+		Hide(pXL, 24 + T, 24 + T);
+	if (!opt.m_bWaterproof)
+		Hide(pXL, 27 + T, 27 + T);
+	if (!opt.m_bItem1to4[3])
+		Hide(pXL, T ? 27 : 28, T ? 27 : 28);
+	if (!opt.m_bPave)
+		Hide(pXL, 29 + T, 29 + T);
+	else
+	{
+		s.Format("( t = %.1f cm )", opt.m_dPaveThick * 0.1);
+		text(s, 29 + T, "C", "C");
+	}
+	if (!opt.m_bTackCoat)
+		Hide(pXL, 30 + T, 30 + T);
+	else
+	{
+		s.Format("( %.1f 배 )", opt.m_dTackCoat);
+		text(s, 30 + T, "C", "C");
+	}
+	if (!opt.m_bStyrofoam)
+		Hide(pXL, 31 + T, 31 + T);
+	else
+	{
+		s.Format("( t = %.0f mm )", opt.m_dStyrofoamThick);
+		text(s, 31 + T, "C", "C");
+	}
+
+	// One line per distinct barrier.
+	long r = 32 + T;
+	long k = 1;
+	for (long i = 0; i < nGuard; ++i)
+	{
+		long j = -1;
+		if (FindSameGuardFence(i, &j) && i >= j)
+			continue;
+		const CString n = GetGuardFenceModelSheet(i);
+		if (k > 1)
+		{
+			pXL->InsertRowLine(r + 1, 1);
+			r += 1;
+		}
+		CString sName;
+		sName.Format("%s%ld", (LPCTSTR)n, k);
+		text(sName, r, "A", "B");
+		s.Format("H=%.3f", pBridge->GetGuardFence(i)->GetHeight() * 0.001);
+		// A shape of no pattern is written on the general model; say so.
+		if (GetGuardFenceSheetName(i).IsEmpty())
+			s += " 형상 미정의";
+		text(s, r, "C", "C");
+		text("m", r, "D", "D");
+		// A barrier sheet not written in this run leaves no reference: 0.
+		const CString sLen = m_mapRef[sName];
+		text(sLen.IsEmpty() ? CString("0") : "=" + sLen, r, "E", "E");
+		s.Format("=SUM(E%ld:F%ld)", r, r);
+		text(s, r, "G", "G");
+		++k;
+	}
+
+	// The rows below the barrier lines.
+	const long b = r + 1;
+	const CCalcFloor floor(pDM);
+	const long nTypeL = floor.GetGuardWallType(0);
+	const long nTypeR = floor.GetGuardWallType(1);
+	const _CALC_PART_TABLE* pL = pCalc ? &pCalc->m_PartTable[0] : nullptr;
+	const _CALC_PART_TABLE* pR = pCalc ? &pCalc->m_PartTable[1] : nullptr;
+	if (!opt.m_bSoundProof)
+		Hide(pXL, b, b + 1);
+	else
+	{
+		if (!(pL && pL->m_nSoundWall && nTypeL <= 8))
+			Hide(pXL, b, b);
+		if (!(pR && pR->m_nSoundWall && nTypeR <= 8))
+			Hide(pXL, b + 1, b + 1);
+	}
+	const int flags[5] = {opt.m_bNamePost, opt.m_bNamePlate, opt.m_bExplainPlate, opt.m_bTBM, opt.m_bNotch};
+	for (int f = 0; f < 5; ++f)
+		if (!flags[f])
+			Hide(pXL, b + 2 + f, b + 2 + f);
+	if (!opt.m_bDrainage)
+		Hide(pXL, b + 7, b + 25);
+	else
+	{
+		const BOOL bType2 = opt.m_bOverpassType2 != 0;
+		switch (opt.m_nDrainType)
+		{
+		case 0: Hide(pXL, b + 9, b + 25); break;
+		case 1:
+			if (!bType2)
+			{
+				Hide(pXL, b + 7, b + 8);
+				Hide(pXL, b + 14, b + 25);
+			}
+			else
+				Hide(pXL, b + 7, b + 13);
+			break;
+		case 2:
+			if (!bType2)
+				Hide(pXL, b + 14, b + 25);
+			else
+				Hide(pXL, b + 9, b + 13);
+			break;
+		default: break;  // a type out of the list hides nothing
+		}
+	}
+	if (!opt.m_bDeckDrain)
+		Hide(pXL, b + 36, b + 36);
+	if (!opt.m_bDroppingPrevent)
+		Hide(pXL, b + 37, b + 39);
+	else if (opt.m_nDroppingPreventDir != 0)
+		pXL->SetXL(static_cast<int>(b + 37), 4, "0", 0);
+	auto used = [&](long c) {
+		return opt.m_nRebarManufacture[0] == c || opt.m_nRebarManufacture[1] == c || opt.m_nRebarManufacture[2] == c;
+	};
+	if (pDeck->m_nQtyStandard == 0 || !opt.m_bRebarManufacture)
+		Hide(pXL, b + 40, b + 55);
+	else
+		for (long c = 0; c < 4; ++c)
+			if (!used(c))
+				Hide(pXL, b + 40 + 4 * c, b + 43 + 4 * c);
+	if (pDeck->m_nQtyStandard != 0 || !opt.m_bRebarManufacture)
+		Hide(pXL, b + 56, b + 59);
+	else
+		for (long c = 0; c < 4; ++c)
+			if (!used(c))
+				Hide(pXL, b + 56 + c, b + 56 + c);
+	if (!opt.m_bExpJointCover)
+		Hide(pXL, b + 60, b + 66);
+	else
+		for (long p = 0; p < CBMOption::kCoverPositions; ++p)
+			if (!opt.m_nCoverPosUse[p])
+				Hide(pXL, b + 60 + p, b + 60 + p);
+	if (!opt.m_bRailing)
+		Hide(pXL, b + 67, b + 68);
+	else
+	{
+		const bool bLoad = (pL && pL->m_nRailing && nTypeL <= 8) || (pR && pR->m_nRailing && nTypeR <= 8);
+		if (!bLoad)
+			Hide(pXL, b + 67, b + 67);
+		if (!((pL && pL->m_nSidewalk) || (pR && pR->m_nSidewalk)))
+			Hide(pXL, b + 68, b + 68);
+		CString a, z;
+		a.Format("A%ld", b + 69);
+		z.Format("B%ld", b + 69);
+		pXL->CellLine(a, z, 3, 1, 2);
+	}
+	long c = b + 69;
+	if (!opt.m_bConduit)
+	{
+		Hide(pXL, b + 69, b + 71);
+		c = b + 72;
+	}
+	else
+	{
+		const int* counts[3] = {opt.m_nConduit100, opt.m_nConduit125, opt.m_nConduit150};
+		for (int q = 0; q < 3; ++q)
+		{
+			if (counts[q][0] == 0 && counts[q][1] == 0)
+			{
+				pXL->DeleteRowLine(c, c);
+				pXL->DeleteRowLineEnd();
+				if (q < 2)
+				{
+					long rr = c;
+					pFormat->SetXLText(pXL, "전선관", &rr, "A", "A", 0, 0, 9, 1, 6, "", 3);
+				}
+			}
+			else
+				++c;
+		}
+	}
+	// Four template lines, then the five common-quantity lines.
+	if (pDeck->m_nQtyStandard != 1)
+		Hide(pXL, c + 4, c + 8);
+}

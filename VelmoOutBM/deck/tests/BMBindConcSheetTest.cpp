@@ -1,0 +1,70 @@
+// The confining-concrete sheet of a TU-girder bridge: its inputs, the
+// support angles and the section picture.
+#include "VelmoOutBM/bm/VelmoOutBMStd.h"
+#include "VelmoOutBM/bm/tests/OutBMTestUtil.h"
+#include "VelmoOutBM/deck/VelmoBMXL.h"
+
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/tests/BridgeFixture.h"
+
+#include <Tabwerk/XLBook.h>
+#include <Tabwerk/XLControl.h>
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <memory>
+
+TEST(BMBindConcSheet, SupportAngles)
+{
+	const struct
+	{
+		double x, y, deg;
+	} cases[] = {{1, 0, 0}, {0, -1, 270}, {0, 1, 90}, {-1, 0, 180}, {0, 0, 0}, {1, -1, 315}};
+	for (const auto& c : cases)
+		EXPECT_NEAR(CVelmoBMXL::GetSupportAngle(c.x, c.y), c.deg, 1e-9) << c.x << "," << c.y;
+}
+
+TEST(BMBindConcSheet, InputsAndPictureOnATUBridge)
+{
+	outbm_test::TestApp();
+	CDataManage dm;
+	velmo_test::BuildBridge(dm);
+	dm.GetOwnGlobalOption()->SetDesignBridgeType(2);
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	pBridge->m_vAngJijum[0] = CDPoint(1, 0);
+	pBridge->m_vAngJijum[pBridge->m_nQtyJigan] = CDPoint(0, -1);
+	auto pStd = std::make_unique<CVelmoOutBMStd>(&dm, nullptr, nullptr);
+	CXLControl xl(0);
+	ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "\\VelmoOutBMSheet_TU.dll", ""));
+	CStringArray used;
+	pStd->GetVelmoBMXL()->WriteSheet(&xl, 6, used);
+	ASSERT_EQ(used.GetSize(), 1);
+	EXPECT_EQ(used[0], "구속콘크리트");
+	EXPECT_EQ(xl.GetXL("AZ3"), "4");
+	EXPECT_EQ(xl.GetXL("AZ15"), "0.200");
+	EXPECT_EQ(xl.GetXL("AZ16"), "0.000");
+	EXPECT_EQ(xl.GetXL("AZ17"), "270.000");
+	CString s;
+	s.Format("%.3f", pBridge->m_dWidthBindConc * 0.001);
+	EXPECT_EQ(xl.GetXL("AZ4"), s);
+	// The section picture: one PNG on the sheet with drawn pixels.
+	CXLBook* pBook = xl.GetBook();
+	const CXLSheet& sheet = pBook->GetSheet(pBook->FindSheet("구속콘크리트"));
+	ASSERT_EQ(sheet.m_Pictures.size(), 1u);
+	const CXLPicture& pic = sheet.m_Pictures[0];
+	ASSERT_TRUE(pic.m_pPng);
+	QImage img;
+	ASSERT_TRUE(img.loadFromData(pic.m_pPng->data(), static_cast<int>(pic.m_pPng->size()), "PNG"));
+	const QRgb bg = img.pixel(0, 0);
+	int nInk = 0;
+	for (int y = 0; y < img.height(); ++y)
+		for (int x = 0; x < img.width(); ++x)
+			nInk += img.pixel(x, y) != bg;
+	EXPECT_GT(nInk, 100);
+	EXPECT_EQ(pic.m_nRow, 4);
+	CXLControl::RemoveTmpFiles();
+}

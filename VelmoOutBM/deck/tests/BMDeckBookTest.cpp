@@ -1,0 +1,187 @@
+// A whole deck quantity run with every choice on the fixture bridges: the
+// sheets of the saved book, and LibreOffice computing every formula of the
+// book again to the values the book carries.
+#include "VelmoOutBM/bm/VelmoOutBMDlg.h"
+#include "VelmoOutBM/bm/VelmoOutBMStd.h"
+#include "VelmoOutBM/bm/tests/OutBMTestUtil.h"
+#include "VelmoOutBM/deck/BMQuantityCalc.h"
+#include "VelmoOutBM/deck/VelmoBMXL.h"
+
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/tests/BridgeFixture.h"
+#include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/girder/tests/GirderFixture.h"
+
+#include <QzBaseConc/Rebar.h>
+#include <Tabwerk/XLBook.h>
+#include <Tabwerk/XLControl.h>
+#include <testsupport/ScratchDir.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+using outbm_test::CPostLog;
+
+namespace
+{
+std::vector<std::string> SheetNames(const CXLBook& book)
+{
+	std::vector<std::string> names;
+	for (int i = 0; i < book.GetSheetCount(); ++i)
+		names.push_back(book.GetSheet(i).GetName());
+	return names;
+}
+
+// LibreOffice opens the book, computes every formula (a private profile that
+// always recalculates .xlsx files on load) and saves it again.
+bool Recalculate(const std::filesystem::path& dir, const std::filesystem::path& file)
+{
+	const auto profile = dir / "profile";
+	std::filesystem::create_directories(profile / "user");
+	std::ofstream(profile / "user" / "registrymodifications.xcu")
+		<< "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+		   "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" "
+		   "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
+		   "<item oor:path=\"/org.openoffice.Office.Calc/Formula/Load\"><prop oor:name=\"OOXMLRecalcMode\" "
+		   "oor:op=\"fuse\"><value>0</value></prop></item>\n</oor:items>\n";
+	const std::string cmd = "cd '" + dir.string() + "' && timeout 600 soffice -env:UserInstallation=file://" +
+							profile.string() + " --headless --norestore --nolockcheck --convert-to xlsx --outdir out '" +
+							file.string() + "' >/dev/null 2>&1";
+	return std::system(cmd.c_str()) == 0;
+}
+
+class BMDeckBookTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		outbm_test::TestApp();
+	}
+	void TearDown() override { CXLControl::RemoveTmpFiles(); }
+	std::filesystem::path Run(long nBridgeType)
+	{
+		// The plate-girder sample bridge, or the shared fixture with TU girders.
+		if (nBridgeType == 2)
+		{
+			velmo_test::BuildBridge(dm);
+			dm.GetOwnGlobalOption()->SetDesignBridgeType(2);
+		}
+		else
+			velmo_test::MakeSampleGirderBridge(dm, 90.0);
+		pStd = std::make_unique<CVelmoOutBMStd>(&dm, nullptr, nullptr);
+		pStd->SetOptionReader([](const CString& k) -> long { return k == "REBAR_TABLE_OPT" ? 1 : 0; });
+		CVelmoBMXL* pXL = pStd->GetVelmoBMXL();
+		CBMQuantityCalc* c = pXL->GetQuantityCalc(0);
+		c->m_bTotalSlab = c->m_bTotalRebar = c->m_bOutRebar = c->m_bOutSlab = c->m_bOutCalc = TRUE;
+		// Bars made by hand, as the bar generation leaves them.
+		CRimvoData* pDeck = dm.GetDeckData();
+		const struct
+		{
+			const char* mark;
+			double dia;
+			double len;
+			long ea;
+			long main;
+		} bars[] = {{"1", 16, 11800, 420, 1}, {"2", 13, 9500, 610, 0}, {"3", 22, 2400, 96, 1}};
+		for (const auto& b : bars)
+		{
+			auto* p = new CRebar;
+			p->m_sMark = b.mark;
+			p->m_dDia = b.dia;
+			p->m_dLengthA = b.len;
+			p->m_nEa = b.ea;
+			p->m_dEa = b.ea * 0.01;
+			p->m_bMainRebar = b.main;
+			p->m_dFy = 4000;
+			pDeck->m_arrRebarJewonSlab.Add(p);
+			pDeck->m_arrRebarJewonGuard.Add(new CRebar(p));
+		}
+		const std::filesystem::path file = dir.Path() / (nBridgeType == 2 ? "tu.xls" : "deck.xls");
+		pXL->m_strSavePath = file.string().c_str();
+		CPostLog log;
+		EXPECT_TRUE(pXL->Begin(&log, CVelmoOutBMDlg::kWorkerMessage));
+		pXL->WaitForWork();
+		EXPECT_EQ(pXL->GetResult(), 0u);
+		for (const auto& p : log.Copy())
+			EXPECT_NE(p.code, CVelmoBMXL::POST_FAILURE) << p.text;
+		return file.string() + "x";
+	}
+	void CrossCheck(const std::filesystem::path& saved)
+	{
+		const auto sub = saved.parent_path() / (saved.stem().string() + "-lo");
+		std::filesystem::create_directories(sub);
+		std::filesystem::copy_file(saved, sub / saved.filename());
+		ASSERT_TRUE(Recalculate(sub, sub / saved.filename())) << "LibreOffice (soffice) did not run";
+		CXLBook ours, theirs;
+		ours.LoadXlsx(saved.string());
+		theirs.LoadXlsx((sub / "out" / saved.filename()).string());
+		ASSERT_EQ(SheetNames(ours), SheetNames(theirs));
+		int nFormulas = 0;
+		for (int s = 0; s < ours.GetSheetCount(); ++s)
+		{
+			const CXLSheet& a = ours.GetSheet(s);
+			const CXLSheet& b = theirs.GetSheet(s);
+			for (int r = 0; r < a.GetRowCount(); ++r)
+			{
+				const CXLRow* pRow = a.FindRow(r);
+				for (int c = 0; pRow && c < static_cast<int>(pRow->m_Cells.size()); ++c)
+				{
+					const CXLCellData& cell = pRow->m_Cells[c];
+					if (!cell.m_pFormula)
+						continue;
+					++nFormulas;
+					const CXLCellData* pOther = b.FindCell(r, c);
+					ASSERT_NE(pOther, nullptr) << a.GetName() << " row " << r + 1 << " col " << c;
+					const CXLValue& v = cell.m_Value;
+					const CXLValue& w = pOther->m_Value;
+					if (v.IsNumber() || w.IsNumber())
+					{
+						EXPECT_TRUE(v.IsNumber() && w.IsNumber())
+							<< a.GetName() << " row " << r + 1 << " col " << c << ": " << v.m_strText << " / "
+							<< w.m_strText;
+						EXPECT_NEAR(v.m_dNumber, w.m_dNumber, 1e-9 * (1 + std::fabs(v.m_dNumber)))
+							<< a.GetName() << " row " << r + 1 << " col " << c;
+					}
+					else
+						EXPECT_EQ(v.m_strText, w.m_strText) << a.GetName() << " row " << r + 1 << " col " << c;
+				}
+			}
+		}
+		EXPECT_GT(nFormulas, 100);
+	}
+
+	CDataManage dm;
+	std::unique_ptr<CVelmoOutBMStd> pStd;
+	velmo_test::ScratchDir dir{"outbm-deckbook"};
+};
+}  // namespace
+
+TEST_F(BMDeckBookTest, EveryChoiceOnTheFixtureAndLibreOfficeAgrees)
+{
+	const auto saved = Run(0);
+	ASSERT_TRUE(std::filesystem::exists(saved));
+	CXLBook book;
+	book.LoadXlsx(saved.string());
+	EXPECT_EQ(SheetNames(book),
+		(std::vector<std::string>{"간지(1)", "간지(2)", "철근집계표", "철근총괄집계", "산출근거", "슬래브집계표", "방호벽A1"}));
+	CrossCheck(saved);
+}
+
+TEST_F(BMDeckBookTest, TUBookAgreesToo)
+{
+	const auto saved = Run(2);
+	ASSERT_TRUE(std::filesystem::exists(saved));
+	CXLBook book;
+	book.LoadXlsx(saved.string());
+	const std::vector<std::string> names = SheetNames(book);
+	EXPECT_NE(std::find(names.begin(), names.end(), "구속콘크리트"), names.end());
+	CrossCheck(saved);
+}

@@ -1,0 +1,243 @@
+// Barrier sheets and the slab summary written into the template book: model
+// sheet by shape, one copy per distinct barrier, the references the summary
+// links to, its barrier lines and the lines the options hide or remove.
+#include "VelmoOutBM/bm/VelmoOutBMStd.h"
+#include "VelmoOutBM/bm/tests/OutBMTestUtil.h"
+#include "VelmoOutBM/deck/VelmoBMXL.h"
+
+#include "VelmoData/bridge/CentSeparation.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/tests/BridgeFixture.h"
+#include "VelmoData/deckdata/RimvoData.h"
+
+#include <Tabwerk/XLBook.h>
+#include <Tabwerk/XLControl.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace
+{
+struct Dims
+{
+	double w[5];
+	double h[3];
+	long nPlace;  // -1 left, 1 right, 0 centre
+};
+
+void SetDims(CCentSeparation* p, const Dims& d)
+{
+	p->m_W1 = d.w[0];
+	p->m_W2 = d.w[1];
+	p->m_W3 = d.w[2];
+	p->m_W4 = d.w[3];
+	p->m_W5 = d.w[4];
+	p->m_H1 = d.h[0];
+	p->m_H2 = d.h[1];
+	p->m_H3 = d.h[2];
+	p->m_nPlace = d.nPlace;
+}
+
+const Dims kLeftA = {{0, 0, 230, 170, 50}, {250, 580, 250}, -1};
+const Dims kRightA = {{50, 170, 230, 0, 0}, {250, 580, 250}, 1};
+const Dims kMedian = {{50, 170, 400, 170, 50}, {250, 580, 250}, 0};
+
+class BMGuardFenceSheetTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		outbm_test::TestApp();
+		velmo_test::BuildBridge(dm);
+		dm.GetOwnGlobalOption()->SetDesignBridgeType(0);
+		pStd = std::make_unique<CVelmoOutBMStd>(&dm, nullptr, nullptr);
+		pBMXL = pStd->GetVelmoBMXL();
+		pBridge = dm.GetBridge();
+		pDeck = dm.GetDeckData();
+		pDeck->SetSlabLengths([](long nKind, long nLine) { return nKind == 0 ? (nLine == 1 ? 100400.0 : 100600.0) : 0.0; });
+	}
+	void Barriers(std::initializer_list<Dims> list)
+	{
+		pBridge->MakeGuardWall(static_cast<long>(list.size()));
+		long i = 0;
+		for (const Dims& d : list)
+			SetDims(pBridge->GetGuardFence(i++), d);
+	}
+	void Write(bool bGuard = true, bool bSummary = true)
+	{
+		const BOOL bTU = pBridge->IsTUGir();
+		ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() +
+								  (bTU ? "\\VelmoOutBMSheet_TU.dll" : "\\VelmoOutBMSheet.dll"),
+			""));
+		pBMXL->m_mapRef.RemoveAll();
+		used.RemoveAll();
+		if (bGuard)
+			pBMXL->WriteSheet(&xl, 5, used);
+		if (bSummary)
+			pBMXL->WriteSheet(&xl, 2, used);
+	}
+	std::string Formula(const char* szSheet, int r, int c)
+	{
+		CXLBook* b = xl.GetBook();
+		return b->GetFormulaText(b->FindSheet(szSheet), r - 1, c);
+	}
+	CString Ref(const char* szKey)
+	{
+		CString s;
+		pBMXL->m_mapRef.Lookup(szKey, s);
+		return s;
+	}
+
+	CDataManage dm;
+	std::unique_ptr<CVelmoOutBMStd> pStd;
+	CVelmoBMXL* pBMXL = nullptr;
+	CDararIzidurApp* pBridge = nullptr;
+	CRimvoData* pDeck = nullptr;
+	CXLControl xl{0};
+	CStringArray used;
+};
+}  // namespace
+
+TEST_F(BMGuardFenceSheetTest, ModelSheetByShape)
+{
+	const struct
+	{
+		Dims d;
+		const char* name;
+	} cases[] = {
+		{kRightA, "방호벽A"},
+		{{{50, 170, 230, 0, 0}, {250, 580, 250}, -1}, ""},  // right-hand dimensions on a left barrier
+		{kLeftA, "방호벽A"},
+		{kMedian, "중분대"},
+		{{{0, 0, 300, 0, 100}, {0, 900, 0}, -1}, "방호벽C"},
+		{{{100, 0, 300, 0, 0}, {0, 900, 0}, 1}, "방호벽C"},
+		{{{0, 0, 400, 0, 0}, {1000, 0, 0}, 1}, "방호벽B"},
+		{{{0, 0, 400, 0, 0}, {0, 0, 0}, 1}, ""},
+	};
+	Barriers({kRightA});
+	for (const auto& c : cases)
+	{
+		SetDims(pBridge->GetGuardFence(0), c.d);
+		EXPECT_EQ(pBMXL->GetGuardFenceSheetName(0), c.name);
+		EXPECT_EQ(pBMXL->GetGuardFenceModelSheet(0), *c.name ? c.name : "방호벽C");
+	}
+	EXPECT_EQ(pBMXL->GetGuardFenceSheetName(5), "");
+}
+
+TEST_F(BMGuardFenceSheetTest, TwoBarriersOfEqualAreaGiveOneSheetAndOneLine)
+{
+	Barriers({kLeftA, kRightA});
+	pDeck->m_BMOption.m_dWingWall[0] = 1000;
+	pDeck->m_BMOption.m_dWingWall[1] = 2000;
+	pDeck->m_BMOption.m_dWingWall[2] = 3000;
+	pDeck->m_BMOption.m_dWingWall[3] = 4000;
+	long j = -1;
+	ASSERT_TRUE(pBMXL->FindSameGuardFence(0, &j));
+	EXPECT_EQ(j, 1);
+	Write();
+	ASSERT_EQ(xl.GetBook()->FindSheet("방호벽A2"), -1);
+	ASSERT_GE(xl.GetBook()->FindSheet("방호벽A1"), 0);
+	// The twin is the last barrier: both slab lengths and all four wings.
+	EXPECT_EQ(Formula("방호벽A1", 5, 23), "=100.4+1+2+100.6+3+4");
+	xl.SetActiveSheet("방호벽A1");
+	EXPECT_EQ(xl.GetXL("X5"), "211.000");
+	EXPECT_EQ(xl.GetXL("AG10"), "0");
+	EXPECT_EQ(xl.GetXL("AG12"), "230");
+	EXPECT_EQ(xl.GetXL("A22"), "(19-21-15)");
+	EXPECT_EQ(xl.GetXL("A32"), "(합판3회)");
+	EXPECT_EQ(Ref("CON_BUY"), "='방호벽A1'!AN24");
+	EXPECT_EQ(Ref("CON_PLC"), "='방호벽A1'!AN28");
+	EXPECT_EQ(Ref("MOLD_SLOP"), "");
+	EXPECT_EQ(Ref("MOLD_VER"), "='방호벽A1'!AI32");
+	EXPECT_EQ(Ref("방호벽A1"), "'방호벽A1'!X5");
+	// The summary: one barrier line linked to the sheet's length.
+	xl.SetActiveSheet("슬래브집계표");
+	EXPECT_EQ(xl.GetXL("A32"), "방호벽A1");
+	EXPECT_EQ(xl.GetXL("C32"), "H=1.080");
+	EXPECT_EQ(Formula("슬래브집계표", 32, 4), "='방호벽A1'!X5");
+	EXPECT_EQ(Formula("슬래브집계표", 32, 6), "=SUM(E32:F32)");
+	EXPECT_EQ(xl.GetXL("E32"), "211.000");
+	EXPECT_EQ(xl.GetXL("A33"), "방음판 (좌)");
+	EXPECT_EQ(Formula("슬래브집계표", 6, 5), "='방호벽A1'!AN28");
+	EXPECT_EQ(xl.GetXL("E3"), "슬래브");
+	EXPECT_EQ(xl.GetXL("F3"), "방호벽");
+}
+
+TEST_F(BMGuardFenceSheetTest, ThreeBarriersTwoLinesNamesWithoutGaps)
+{
+	// Left and right of equal area and a median between them.
+	Barriers({kLeftA, kMedian, kRightA});
+	Write();
+	EXPECT_GE(xl.GetBook()->FindSheet("방호벽A1"), 0);
+	EXPECT_GE(xl.GetBook()->FindSheet("중분대2"), 0);
+	EXPECT_EQ(xl.GetBook()->FindSheet("방호벽A3"), -1);
+	// The median's length is a plain number (no formula).
+	EXPECT_EQ(Formula("중분대2", 5, 23), "");
+	EXPECT_EQ(Ref("CON_BUY"), "='방호벽A1'!AN24+'중분대2'!AN24");
+	xl.SetActiveSheet("슬래브집계표");
+	EXPECT_EQ(xl.GetXL("A32"), "방호벽A1");
+	EXPECT_EQ(xl.GetXL("A33"), "중분대2");
+	EXPECT_EQ(Formula("슬래브집계표", 33, 6), "=SUM(E33:F33)");
+	EXPECT_EQ(xl.GetXL("A34"), "방음판 (좌)");
+}
+
+TEST_F(BMGuardFenceSheetTest, ShapeOfNoPatternIsWrittenOnTheGeneralModel)
+{
+	Barriers({{{50, 170, 230, 0, 0}, {250, 580, 250}, -1}});
+	Write();
+	EXPECT_GE(xl.GetBook()->FindSheet("방호벽C1"), 0);
+	EXPECT_EQ(Ref("CON_BUY"), "='방호벽C1'!AN25");
+	EXPECT_EQ(Ref("MOLD_SLOP"), "='방호벽C1'!AI34");
+	xl.SetActiveSheet("슬래브집계표");
+	EXPECT_EQ(xl.GetXL("A32"), "방호벽C1");
+	EXPECT_EQ(xl.GetXL("C32"), "H=1.080 형상 미정의");
+}
+
+TEST_F(BMGuardFenceSheetTest, NoBarrierWritesZeroReferences)
+{
+	pBridge->MakeGuardWall(0);
+	Write();
+	EXPECT_EQ(Ref("CON_BUY"), "0");
+	EXPECT_EQ(Ref("CON_PLC"), "0");
+	EXPECT_EQ(Ref("MOLD_VER"), "0");
+	xl.SetActiveSheet("슬래브집계표");
+	EXPECT_EQ(xl.GetXL("F3"), "");
+	EXPECT_EQ(xl.GetXL("F6"), "0.000");
+	EXPECT_EQ(xl.GetXL("A32"), "방호벽");
+}
+
+TEST_F(BMGuardFenceSheetTest, OptionsHideTheirLinesAndTUMovesThemDown)
+{
+	Barriers({kLeftA, kRightA});
+	CBMOption& o = pDeck->m_BMOption;
+	o.m_bItem1to4[3] = 0;  // spacers
+	o.m_bShoring = 1;
+	pDeck->m_nQtyStandard = 1;
+	o.m_bConduit = 1;
+	for (int s = 0; s < 2; ++s)
+		o.m_nConduit100[s] = o.m_nConduit125[s] = o.m_nConduit150[s] = 0;
+	Write();
+	xl.SetActiveSheet("슬래브집계표");
+	EXPECT_EQ(xl.GetCellHeight(28, 0), 0.0);
+	EXPECT_GT(xl.GetCellHeight(27, 0), 0.0);
+	EXPECT_EQ(xl.GetCellHeight(17, 0), 0.0);  // shoring hidden by the standard
+	// All three conduit rows removed; "전선관" on the row that moved up.
+	const long b = 33;
+	for (long r = b + 69; r <= b + 72; ++r)
+		EXPECT_EQ(xl.GetXL(("A" + std::to_string(r)).c_str()), "기타 공종") << r;
+	EXPECT_EQ(xl.GetXL(("A" + std::to_string(b + 68)).c_str()), "난간 (보도측)");
+
+	dm.GetOwnGlobalOption()->SetDesignBridgeType(2);
+	Write();
+	xl.SetActiveSheet("슬래브집계표");
+	EXPECT_EQ(xl.GetCellHeight(27, 0), 0.0);
+	EXPECT_GT(xl.GetCellHeight(28, 0), 0.0);
+	EXPECT_EQ(xl.GetCellHeight(18, 0), 0.0);
+	EXPECT_EQ(xl.GetXL("A33"), "방호벽A1");
+	EXPECT_EQ(xl.GetXL("G3"), "구속콘크리트");
+}

@@ -1,0 +1,270 @@
+// The rebar sheets of the deck quantity workbook written into the template
+// book: diameter rows and rates, component columns, barrier factors and
+// rounding, the processing classes and the two table layouts.
+#include "VelmoOutBM/bm/VelmoOutBMStd.h"
+#include "VelmoOutBM/bm/tests/OutBMTestUtil.h"
+#include "VelmoOutBM/deck/VelmoBMXL.h"
+
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/tests/BridgeFixture.h"
+#include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/deckdata/RimvoDataTU.h"
+
+#include <QzBaseConc/Rebar.h>
+#include <Tabwerk/XLControl.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace
+{
+CRebar* MakeBar(const char* szMark, double dDia, double dLength, long nEa, double dEa, long bMain, double dFy = 4000.0)
+{
+	auto* p = new CRebar;
+	p->m_sMark = szMark;
+	p->m_sDescription = "bar";
+	p->m_dDia = dDia;
+	p->m_dLengthA = dLength;
+	p->m_nEa = nEa;
+	p->m_dEa = dEa;
+	p->m_bMainRebar = bMain;
+	p->m_dFy = dFy;
+	return p;
+}
+
+double Num(const CString& s)
+{
+	return std::atof(s);
+}
+
+class BMRebarSheetTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		outbm_test::TestApp();
+		velmo_test::BuildBridge(dm);
+		dm.GetOwnGlobalOption()->SetDesignBridgeType(0);
+		pStd = std::make_unique<CVelmoOutBMStd>(&dm, nullptr, nullptr);
+		pStd->SetOptionReader([this](const CString& k) -> long { return k == "REBAR_TABLE_OPT" ? nTableOpt : 0; });
+		pBMXL = pStd->GetVelmoBMXL();
+		pDeck = dm.GetDeckData();
+		pDeck->m_BMOption.m_bExpJoint = 0;
+	}
+	// Opens the template book of the bridge and writes the rebar sheets.
+	void Write(BOOL bTotal = FALSE)
+	{
+		const BOOL bTU = dm.GetBridge()->IsTUGir();
+		ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() +
+								  (bTU ? "\\VelmoOutBMSheet_TU.dll" : "\\VelmoOutBMSheet.dll"),
+			""));
+		for (auto& row : pBMXL->m_bRebarUsed)
+			row[0] = row[1] = 0;
+		CStringArray used;
+		pBMXL->WriteSheet(&xl, 3, used);
+		if (bTotal)
+			pBMXL->WriteSheet(&xl, 1, used);
+		xl.SetActiveSheet("철근집계표");
+	}
+	CString Cell(const char* sz) { return xl.GetXL(sz); }
+
+	CDataManage dm;
+	std::unique_ptr<CVelmoOutBMStd> pStd;
+	CVelmoBMXL* pBMXL = nullptr;
+	CRimvoData* pDeck = nullptr;
+	CXLControl xl{0};
+	long nTableOpt = 0;
+};
+}  // namespace
+
+TEST(BMRebarDiaIndex, TableOfTextsAndOthers)
+{
+	const struct
+	{
+		const char* text;
+		long index;
+	} cases[] = {{"H13", 0}, {"H16", 1}, {"H35", 7}, {"D10", 8}, {"D13", 9}, {"D35", 16}, {"H10", -1}, {"H38", -1},
+		{"D41", -1}, {"", -1}, {"h13", -1}};
+	for (const auto& c : cases)
+		EXPECT_EQ(CVelmoBMXL::GetRebarTableDiaIndex(c.text), c.index) << c.text;
+}
+
+TEST_F(BMRebarSheetTest, SlabColumnHoldsItsDiametersAndEveryRowItsRate)
+{
+	// 10 bars H13 of 1 m: 0.995 kg/m x 1 m x 10 = 0.00995 t; H10 and H38
+	// have no row of their own and add nothing.
+	pDeck->m_arrRebarJewonSlab.Add(MakeBar("1", 13, 1000, 10, 0, 1));
+	pDeck->m_arrRebarJewonSlab.Add(MakeBar("2", 10, 1000, 10, 0, 0));
+	pDeck->m_arrRebarJewonSlab.Add(MakeBar("3", 38, 1000, 10, 0, 0));
+	Write();
+	EXPECT_EQ(Cell("B3"), "슬래브");
+	EXPECT_EQ(Cell("C3"), "방호벽");
+	EXPECT_NEAR(Num(Cell("B19")), 0.00995, 5e-4);
+	EXPECT_EQ(Cell("B19"), "0.010");
+	for (const char* c : {"B5", "B7", "B15", "B17", "B21"})
+		EXPECT_EQ(Cell(c), "") << c;
+	// Rates: 6 % above 19 mm, 3 % up to it, H rows then D rows.
+	const char* six[] = {"H6", "H8", "H10", "H12", "H14", "H24", "H26", "H28", "H30", "H32"};
+	const char* three[] = {"H16", "H18", "H20", "H22", "H34", "H36", "H38", "H40"};
+	for (const char* c : six)
+		EXPECT_EQ(Cell(c), "6.00") << c;
+	for (const char* c : three)
+		EXPECT_EQ(Cell(c), "3.00") << c;
+	// The template's add-on row takes the rate: 0.00995 x 1.03.
+	EXPECT_NEAR(Num(Cell("B20")), 0.010, 1e-9);
+	EXPECT_EQ(pBMXL->m_bRebarUsed[CVelmoBMXL::REBAR_SLAB][0], 1);
+	EXPECT_EQ(pBMXL->m_bRebarUsed[CVelmoBMXL::REBAR_SLAB][1], 0);
+	// The deck's list is left sorted, main bars first.
+	EXPECT_EQ(pDeck->m_arrRebarJewonSlab.GetAt(0)->m_sMark, "1");
+}
+
+TEST_F(BMRebarSheetTest, BarrierBarsPerMetreTakeTheSlabLength)
+{
+	pDeck->SetSlabLengths([](long nKind, long) { return nKind == 0 ? 45000.0 : 0.0; });
+	pDeck->m_bGuardRebarPerMeter = 1;
+	// H19 per metre: 2.25 x 1 m x 2.5 = 0.005625 t; x 45 = 0.253125 t.
+	pDeck->m_arrRebarJewonGuard.Add(MakeBar("G1", 19, 1000, 0, 2.5, 1));
+	pDeck->m_arrRebarJewonGuard.Add(MakeBar("G2", 22, 500, 0, 2.0, 0));
+	Write();
+	EXPECT_EQ(Cell("C15"), "0.253");
+	// 3.04 x 0.5 x 2 = 0.00304 t, x 45.
+	EXPECT_EQ(Cell("C13"), "0.137");
+}
+
+TEST_F(BMRebarSheetTest, BarrierH16WeightsAreRoundedBarByBar)
+{
+	// Each bar about 0.0004 t: H16 rounds to 0.000 per bar, H19 does not.
+	pDeck->m_arrRebarJewonGuard.Add(MakeBar("G1", 16, 256, 0, 1.0, 1));
+	pDeck->m_arrRebarJewonGuard.Add(MakeBar("G2", 16, 256, 0, 1.0, 1));
+	pDeck->m_arrRebarJewonGuard.Add(MakeBar("G3", 19, 178, 0, 1.0, 1));
+	pDeck->m_arrRebarJewonGuard.Add(MakeBar("G4", 19, 178, 0, 1.0, 1));
+	Write();
+	EXPECT_EQ(Cell("C17"), "");
+	EXPECT_EQ(Cell("C15"), "0.001");
+	EXPECT_EQ(pBMXL->m_bRebarUsed[CVelmoBMXL::REBAR_GUARD][0], 1);
+}
+
+TEST_F(BMRebarSheetTest, ProcessingClassesListTheComponents)
+{
+	pDeck->m_arrRebarJewonSlab.Add(MakeBar("1", 13, 1000, 10, 0, 1));
+	pDeck->m_arrRebarJewonGuard.Add(MakeBar("G1", 16, 1000, 0, 1.0, 1));
+	pDeck->m_arrRebarJewonGuard.Add(MakeBar("G2", 16, 1000, 0, 1.0, 1, 3000.0));
+	pDeck->m_BMOption.m_nRebarManufacture[0] = 2;
+	pDeck->m_BMOption.m_nRebarManufacture[1] = 2;
+	Write();
+	EXPECT_EQ(Cell("P13"), "슬래브+방호벽");
+	EXPECT_EQ(Cell("P14"), "방호벽");
+	EXPECT_EQ(Cell("L13"), " ");
+	EXPECT_EQ(Cell("L2"), "3");
+	EXPECT_EQ(Cell("M2"), "3");
+
+	// A slab of class 4 keeps "방향" and is entered nowhere; a class out of
+	// the list writes an empty text.
+	pDeck->m_BMOption.m_nRebarManufacture[0] = 4;
+	pDeck->m_BMOption.m_nRebarManufacture[1] = 9;
+	Write();
+	EXPECT_EQ(Cell("L2"), "방향");
+	EXPECT_EQ(Cell("M2"), "");
+	for (const char* c : {"L13", "N13", "P13", "R13", "L14", "N14", "P14", "R14"})
+		EXPECT_EQ(Cell(c), " ") << c;
+}
+
+TEST_F(BMRebarSheetTest, ExpansionJointColumnFollowsItsOptions)
+{
+	CBMOption& o = pDeck->m_BMOption;
+	o.m_bExpJoint = 1;
+	o.m_bExpJointPerMeter = 1;
+	o.m_nExpJointRebarA[0] = 0;  // H13 at the start
+	o.m_nExpJointRebarA[1] = 1;  // H16 at the end
+	o.m_dExpJointQtyA[0] = 10;
+	o.m_dExpJointQtyA[1] = 20;
+	o.m_nExpJointRebarB[0] = o.m_nExpJointRebarB[1] = 0;
+	o.m_dExpJointQtyB[0] = o.m_dExpJointQtyB[1] = 0;
+	Write();
+	EXPECT_EQ(Cell("D3"), "신축이음");
+	EXPECT_EQ(Cell("D19"), "0.010");
+	EXPECT_EQ(Cell("D17"), "0.020");
+	EXPECT_EQ(pBMXL->m_nTableCol, 3);
+
+	// Bars below 4000 kgf/cm² are D bars: flag set, no value.
+	pDeck->m_dFyRebar = 30.0;
+	Write();
+	EXPECT_EQ(Cell("D19"), "");
+	EXPECT_EQ(Cell("D37"), "");
+	EXPECT_EQ(pBMXL->m_bRebarUsed[CVelmoBMXL::REBAR_EXPJOINT][1], 1);
+	EXPECT_EQ(pBMXL->m_bRebarUsed[CVelmoBMXL::REBAR_EXPJOINT][0], 0);
+
+	// Quantities per support: the label only, and the column stays.
+	pDeck->m_dFyRebar = 40.0;
+	o.m_bExpJointPerMeter = 0;
+	Write();
+	EXPECT_EQ(Cell("D3"), "신축이음");
+	EXPECT_EQ(Cell("D19"), "");
+	EXPECT_EQ(pBMXL->m_nTableCol, 2);
+}
+
+TEST_F(BMRebarSheetTest, OneTableLayoutLosesTheSecondBlockOfBothSheets)
+{
+	pDeck->m_arrRebarJewonSlab.Add(MakeBar("1", 13, 1000, 10, 0, 1));
+	pDeck->m_arrRebarJewonSlab.Add(MakeBar("", 16, 1000, 10, 0, 0));
+	nTableOpt = 0;
+	Write(TRUE);
+	// A bar without a mark counts in the one-table layout.
+	EXPECT_EQ(Cell("B17"), "0.016");
+	EXPECT_EQ(Cell("A1"), "슬래브 철근 집계표");
+	EXPECT_NE(Cell("A50").Find("철근 단위중량"), -1);
+	xl.SetActiveSheet("철근총괄집계");
+	EXPECT_EQ(xl.GetXL("A1"), "철근 총괄 집계표");
+	EXPECT_EQ(xl.GetXL("A50"), "※ 수량은 철근집계표의 할증 포함 중량의 합이다.");
+	EXPECT_EQ(xl.GetXL("A51"), "");
+}
+
+TEST_F(BMRebarSheetTest, TwoTableLayoutWritesMainAndOtherBars)
+{
+	pDeck->m_arrRebarJewonSlab.Add(MakeBar("1", 13, 1000, 10, 0, 1));
+	pDeck->m_arrRebarJewonSlab.Add(MakeBar("2", 16, 1000, 10, 0, 0));
+	pDeck->m_arrRebarJewonSlab.Add(MakeBar("", 19, 1000, 10, 0, 0));
+	pDeck->m_arrRebarJewonGuard.Add(MakeBar("G1", 22, 1000, 0, 1.0, 0));
+	nTableOpt = 1;
+	Write(TRUE);
+	EXPECT_EQ(Cell("A1"), "슬래브 철근 집계표 (주철근)");
+	EXPECT_EQ(Cell("O1"), "철근 분리");
+	EXPECT_EQ(Cell("A51"), "슬래브 철근 집계표 (기타철근)");
+	EXPECT_EQ(Cell("B19"), "0.010");
+	EXPECT_EQ(Cell("B17"), "");
+	// Other bars from row 53: H16 is the seventh row (53 + 12).
+	EXPECT_EQ(Cell("B65"), "0.016");
+	// The bar without a mark is left out here.
+	EXPECT_EQ(Cell("B63"), "");
+	// Barrier other bars from row 55: H22 the fifth row (55 + 8).
+	EXPECT_EQ(Cell("C63"), "0.003");
+	xl.SetActiveSheet("철근총괄집계");
+	EXPECT_EQ(xl.GetXL("A1"), "슬래브 철근 집계표 (주철근)");
+	EXPECT_EQ(xl.GetXL("A51"), "슬래브 철근 집계표 (기타철근)");
+}
+
+TEST_F(BMRebarSheetTest, TUBridgeAddsConfiningConcreteAndCutsBothBlocks)
+{
+	dm.GetOwnGlobalOption()->SetDesignBridgeType(2);
+	dm.GetDeckDataTU()->m_arrRebarJewonTU.Add(MakeBar("T1", 13, 2000, 4, 0, 1));
+	pDeck->m_BMOption.m_bExpJoint = 1;
+	pDeck->m_BMOption.m_bExpJointPerMeter = 0;
+	pDeck->m_BMOption.m_nRebarManufactureConfined = 1;
+	pDeck->m_BMOption.m_nRebarManufacture[2] = 0;
+	nTableOpt = 0;
+	Write();
+	EXPECT_EQ(Cell("D3"), "구속콘크리트");
+	EXPECT_EQ(Cell("E3"), "신축이음");
+	// 0.995 x 2 x 4 = 0.00796 t.
+	EXPECT_EQ(Cell("D19"), "0.008");
+	EXPECT_EQ(Cell("N2"), "2");
+	EXPECT_EQ(Cell("O2"), "1");
+	EXPECT_EQ(Cell("N13"), "구속콘크리트");
+	// Rows 51 to 101, then 50 to 100: the note below the spare rows lands
+	// in row 50.
+	EXPECT_NE(Cell("A50").Find("철근 단위중량"), -1);
+}
