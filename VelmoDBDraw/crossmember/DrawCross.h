@@ -90,6 +90,11 @@ public:
 	// The front view of the cross beam between its girders with its chains
 	// (the painted faces' chains when bPaint), the bolted corner marked.
 	void DrawInputCRBeamFront(CDavaro* pDom, CPlateBasicIndex* pBx, int bPaint);
+	// The split plan: the upper flange level at the left end and the lower
+	// one at the right, between the girders 500 either side of the Bx, turned
+	// so that the alignment runs up the sheet. A beam spliced at one end only
+	// gets its hidden flange splice plate as a titled figure to the right.
+	void DrawInputCRBeamPlan(CDavaro* pDom, CPlateBasicIndex* pBx, int bPaint);
 	// The bolted corner magnified: a circle of 50 around the corner of the
 	// web cut-out, drawn at scale 5 and enlarged for the caller's scale.
 	// Nothing for a cross beam spliced at both ends.

@@ -1,12 +1,16 @@
 #include "VelmoDBDraw/crossmember/DrawCross.h"
 
 #include "VelmoDBDraw/crossmember/DrawCrossFrame.h"
+#include "VelmoDBDraw/plan/DrawPyung.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/crossmember/PlateCrossBeam.h"
 #include "VelmoData/crossmember/VStiff.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 
+#include <Trasso/LineInfo.h>
+
+#include <algorithm>
 #include <cmath>
 
 namespace draw_cross_input
@@ -17,6 +21,36 @@ constexpr double kDetailRadius = 50.0;
 constexpr double kDetailScale = 5.0;
 constexpr double kDetailRedraw = 0.2;
 constexpr double kLeaderLength = 5.0;
+constexpr double kPlanReach = 500.0;
+constexpr double kTitleGap = 5.0;
+constexpr double kHalfTurn = 3.14159265358979323846;
+
+// The angle of the alignment at the station, 0 to 2 pi (0 without a line).
+double AzimuthAngle(CPlateGirderApp* pGir, double dSta)
+{
+	const CDPoint a = pGir->GetLine() ? pGir->GetLine()->GetAngleAzimuth(dSta) : CDPoint(1.0, 0.0);
+	const double len = std::hypot(a.x, a.y);
+	if (len <= 0.0)
+		return 0.0;
+	double ang = std::acos(std::clamp(a.x / len, -1.0, 1.0));
+	if (a.y < 0.0)
+		ang = 2.0 * kHalfTurn - ang;
+	return ang;
+}
+
+// The plan placed with the left girder's centre at the Bx in the origin and
+// the alignment pointing up the sheet.
+void PlacePlan(CDavaro& d, const CDPoint& G0, double dAngle)
+{
+	d.Move(-G0.x, -G0.y);
+	d.Rotate(-dAngle, 0.0, 0.0);
+	d.Rotate(kHalfTurn / 2.0, 0.0, 0.0);
+}
+
+double UpperEdge(const CDRect& r)
+{
+	return std::max(r.top, r.bottom);
+}
 
 // The corner of the web cut-out at the end without splice, and whether it
 // lies at the left girder.
@@ -124,6 +158,117 @@ void CVelmoDrawCross::DrawInputCRBeamFront(CDavaro* pDom, CPlateBasicIndex* pBx,
 	pBx->GetGirder()->GetHunchXyDom(pBx, A, 1, 0, 0);
 	const CDPoint M = (A[1] + A[2]) * 0.5;
 	d->Move(-M.x, -M.y);
+	child.Merge();
+}
+
+void CVelmoDrawCross::DrawInputCRBeamPlan(CDavaro* pDom, CPlateBasicIndex* pBx, int bPaint)
+{
+	using namespace draw_cross_input;
+	// Like the front figure, the plan asks only for a cross beam in the set.
+	const CSection* pSec = pBx ? pBx->GetSection() : nullptr;
+	CPlateCrossBeam* pCr = pSec ? pSec->GetCrossBeam() : nullptr;
+	if (pCr == nullptr || pDom == nullptr || m_pDataManage == nullptr || m_pDataManage->GetBridge() == nullptr)
+		return;
+	CDararIzidurApp* pBridge = m_pDataManage->GetBridge();
+	CPlateGirderApp* pGir = pBx->GetGirder();
+	const long nG = pBx->GetNumberGirder();
+	CPlateGirderApp* pGirR = nG + 1 < pBridge->GetGirdersu() ? pBridge->GetGirder(nG + 1) : nullptr;
+	CPlateBasicIndex* pMatch = pGirR ? pBx->GetBxMatchByCrossBeam(pGirR, 0) : nullptr;
+	if (pGir == nullptr || pMatch == nullptr)
+		return;
+	CVelmoDrawPyung plan(m_pDataManage);
+	const CPlateCrossBeam& c = *pCr;
+	const bool bL = c.m_bBracketLeft != 0, bR = c.m_bBracketRight != 0;
+	draw_cross::Child child(m_pDataManage, pDom);
+	CDavaro* d = child.Dom();
+	// Left half: the upper flange level at the left end.
+	plan.DrawCRBeamWebOnBx(d, pBx, 1, 1, 0, 2, 2);
+	if (bL)
+	{
+		plan.DrawCRBeamGassetFlangeOnBx(d, pBx, 1, 1, 1, 0, 0, 1);
+		if (c.GetType() == 1)
+			plan.DrawCRBeamGassetWebOnBx(d, pBx, 1, 1, 2);
+		plan.DrawCRBeamSplicePlateOnBx(d, pBx, 1, 1, 1);
+	}
+	plan.DrawCRBeamVStiffnerOnBx(d, pBx, 1, 1, 0);
+	plan.DrawCRBeamAnchorBarOnBx(d, pBx, 1, 0);
+	// Right half: the lower flange level at the right end.
+	plan.DrawCRBeamWebOnBx(d, pBx, 0, 0, 1, 2, 2);
+	if (bR)
+	{
+		plan.DrawCRBeamGassetFlangeOnBx(d, pBx, 0, 0, 1, 0, 0, 1);
+		if (c.GetType() == 1)
+			plan.DrawCRBeamGassetWebOnBx(d, pBx, 0, 0, 2);
+		plan.DrawCRBeamSplicePlateOnBx(d, pBx, 0, 0, 1);
+	}
+	plan.DrawCRBeamVStiffnerOnBx(d, pBx, 0, 0, 1);
+	if (c.m_nFillerType == 1)
+	{
+		plan.DrawCRBeamFillerOneOnBx(d, pBx, 1);
+		plan.DrawCRBeamFillerOneOnBx(d, pMatch, 0);
+	}
+	else if (c.m_nFillerType == 2)
+	{
+		plan.DrawCRBeamFillerBothOnBx(d, pBx, 1);
+		plan.DrawCRBeamFillerBothOnBx(d, pMatch, 0);
+	}
+	if (c.GetType() != 1)
+		for (CPlateBasicIndex* p : {pBx, pMatch})
+		{
+			if (p->IsJijum())
+				plan.DrawJiJumStiff(d, p, p, 1, 1);
+			else
+				plan.DrawVStiffOnBx(d, p, 0, 0);
+		}
+	child.Env(draw_cross::kEnvOutline);
+	const double s = pBx->GetStation(), sR = pMatch->GetStation();
+	const double D = pBx->GetHeightGirderByBx(TRUE);
+	const int a = (c.m_LH != 0.0 && c.m_RH != 0.0) ? 0 : 1;
+	const int b = D - c.m_RH - c.m_T1 - c.m_T2 <= c.m_H ? 1 : 0;
+	plan.DrawGirderWithenStation(d, pBx, s - kPlanReach, s + kPlanReach, 1, 0, a);
+	plan.DrawGirderWithenStation(d, pMatch, sR - kPlanReach, sR + kPlanReach, 0, 0, b);
+	const CDPoint G0 = pGir->GetXyGirderDis(s, 0.0, CDPoint(0.0, 1.0));
+	const double dAngle = AzimuthAngle(pGir, s);
+	PlacePlan(*d, G0, dAngle);
+	child.Env(draw_cross::kEnvDim);
+	d->SetDirection("TOP");
+	DimCRBeamPlanTop(d, pBx, 0, 0);
+	if (bPaint)
+		DimCRBeamPlanPaint(d, pBx, 0, 0);
+	else if (c.GetType() != 0)
+		DimCRBeamPlanLeftRight(d, pBx, 0, 0);
+	const CDRect rPlan = d->GetExtRect();
+	child.Merge();
+	// One end spliced: the flange splice plate the split plan cannot show,
+	// as a figure of its own to the right of the plan.
+	if (bL == bR)
+		return;
+	d->ClearEtt(TRUE);
+	child.Env(draw_cross::kEnvOutline);
+	if (bL)
+		plan.DrawCRBeamSplicePlateOnBx(d, pBx, 0, 1, 1);
+	else
+		plan.DrawCRBeamSplicePlateOnBx(d, pBx, 1, 0, 1);
+	PlacePlan(*d, G0, dAngle);
+	const CDRect rPlate = d->GetExtRect();
+	child.Env(draw_cross::kEnvDim);
+	d->TextOutA((rPlate.left + rPlate.right) / 2.0, UpperEdge(rPlate) + kTitleGap * d->GetScaleDim(),
+	            bL ? "하부이음판" : "상부이음판");
+	CDPoint xy[10];
+	c.GetCrossXyDom(xy);
+	const double dx = 2.0 * pGir->GetWidthOnStation(s, 1, 1) + (xy[9] - xy[bL ? 2 : 6]).GetLength();
+	const double dy = UpperEdge(rPlan) - UpperEdge(rPlate);
+	d->Move(dx, dy);
+	child.Merge();
+	if (bPaint)
+		return;
+	d->ClearEtt(TRUE);
+	child.Env(draw_cross::kEnvDim);
+	if (bL)
+		DimCRBeamPlanFlSp(d, pBx, 0, 1, 0, 0);
+	else
+		DimCRBeamPlanFlSp(d, pBx, 1, 0, 0, 0);
+	d->Move(dx, dy);
 	child.Merge();
 }
 

@@ -4,6 +4,7 @@
 
 #include "VelmoDBDraw/crossmember/tests/CrossFixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -103,5 +104,76 @@ TEST_F(DrawCrossDimPlanTest, PaintedWidthsAndOneSplice)
 	EXPECT_TRUE(Texts([&](CVelmoDrawCross& d, CDavaro* p) {
 		            d.DimCRBeamPlanTop(p, CrossAt(0, kPlanVBracingSta), 0, 0);
 	            }).empty());
+}
+
+// The split plan: girders 500 either way of the Bx, turned so that the
+// alignment runs up the sheet; the splice plate it cannot show as a titled
+// figure of its own when exactly one end is spliced.
+TEST_F(DrawCrossDimPlanTest, SplitPlanAndItsSplicePlateFigure)
+{
+	CPlateCrossBeam* pCr = Cr();
+	CVelmoDrawCross draw(DM());
+	struct Case
+	{
+		int bL, bR;
+		const char* sTitle;
+	};
+	const Case cases[] = {{1, 0, "하부이음판"}, {0, 1, "상부이음판"}, {1, 1, nullptr}, {0, 0, nullptr}};
+	for (const Case& k : cases)
+	{
+		pCr->m_bBracketLeft = k.bL;
+		pCr->m_bBracketRight = k.bR;
+		CDavaro dom;
+		dom.SetScaleDim(20.0);
+		const Settings before = Read(dom);
+		draw.DrawInputCRBeamPlan(&dom, BxC(), 0);
+		SCOPED_TRACE(k.bL * 10 + k.bR);
+		const std::vector<EntityRow> rows = Rows(dom);
+		ASSERT_FALSE(rows.empty());
+		EXPECT_EQ(dom.GetScaleDim(), before.dScale);
+		EXPECT_EQ(dom.GetsLayer(), before.sLayer);
+		// The girders' stretch runs along the sheet's y, 500 each way (the
+		// extra figure may stand higher: its top meets the plan's chains).
+		double yMin = 1e30, yMax = -1e30;
+		for (const EntityRow& r : RowsOfKind(rows, ETT_LINE))
+			if (r.sLayer == "OUTLINE")
+				for (const CDPoint& q : r.pts)
+				{
+					yMin = std::min(yMin, q.y);
+					yMax = std::max(yMax, q.y);
+				}
+		EXPECT_NEAR(yMin, -500.0, 1.0);
+		if (k.sTitle == nullptr)
+			EXPECT_NEAR(yMax, 500.0, 1.0);
+		size_t nLower = 0, nUpper = 0;
+		for (const EntityRow& r : RowsOfKind(rows, ETT_TEXT))
+		{
+			if (r.sText == "하부이음판")
+				++nLower;
+			if (r.sText == "상부이음판")
+				++nUpper;
+			if (k.sTitle != nullptr && r.sText == k.sTitle)
+			{
+				// Five dimension scales above the plate, whose upper
+				// edge lies at the plan's.
+				EXPECT_EQ(r.sLayer, "DIM");
+				EXPECT_GT(r.pts.front().y, 500.0 + 5.0 * 20.0 - 1e-6);
+				EXPECT_GT(r.pts.front().x, 0.0);
+			}
+		}
+		EXPECT_EQ(nLower, k.sTitle != nullptr && k.bL ? 1u : 0u);
+		EXPECT_EQ(nUpper, k.sTitle != nullptr && k.bR ? 1u : 0u);
+	}
+	// LH = 0 draws the left girder with its flange outline too.
+	pCr->m_bBracketLeft = pCr->m_bBracketRight = 1;
+	CDavaro withLH, noLH;
+	draw.DrawInputCRBeamPlan(&withLH, BxC(), 0);
+	pCr->m_LH = 0.0;
+	draw.DrawInputCRBeamPlan(&noLH, BxC(), 0);
+	EXPECT_GT(RowsOfKind(Rows(noLH), ETT_LINE).size(), RowsOfKind(Rows(withLH), ETT_LINE).size());
+	// A Bx of the vertical bracing: nothing.
+	CDavaro none;
+	draw.DrawInputCRBeamPlan(&none, CrossAt(0, kPlanVBracingSta), 0);
+	EXPECT_TRUE(none.GetEttList().empty());
 }
 }  // namespace

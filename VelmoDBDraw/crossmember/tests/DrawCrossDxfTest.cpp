@@ -31,6 +31,10 @@ TEST_F(DrawCrossDxfTest, TheFiguresAuditClean)
 	draw.DrawInputCRBeamSangse(&detail, CrossAt(0, kCrossSta));
 	detail.Move(0.0, -5000.0);
 	dom << detail;
+	CDavaro plan(&dom);
+	draw.DrawInputCRBeamPlan(&plan, CrossAt(0, kCrossSta), 0);
+	plan.Move(0.0, 8000.0);
+	dom << plan;
 	CDavaro bracing(&dom);
 	CPlateBasicIndex* pVb = CrossAt(0, kPlanVBracingSta);
 	draw.DrawCRBeamTotalFrontOnBx(&bracing, pVb, 1, 0, 1);

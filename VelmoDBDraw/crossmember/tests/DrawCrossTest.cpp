@@ -76,6 +76,7 @@ std::vector<NamedOp> Operations()
 	    VELMO_OP(CrossBeam, DimCRBeamPlanPaint(p, b, 0, 0)),
 	    VELMO_OP(CrossBeam, DimCRBeamPlanFlSp(p, b, 1, 1, 0, 0)),
 	    VELMO_OP(CrossBeam, DrawInputCRBeamFront(p, b, 0)),
+	    VELMO_OP(CrossBeam, DrawInputCRBeamPlan(p, b, 0)),
 	    VELMO_OP(CrossBeam, DrawInputCRBeamSangse(p, b)),
 	    VELMO_OP(CrossBeam, DrawFrontHStiffBx(p, b)),
 	    VELMO_OP(CrossBeam, DimCRBeamGassetKneeBracing(p, b)),
