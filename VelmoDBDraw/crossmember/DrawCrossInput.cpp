@@ -179,7 +179,9 @@ void CVelmoDrawCross::DrawInputCRBeamPlan(CDavaro* pDom, CPlateBasicIndex* pBx, 
 	CVelmoDrawPyung plan(m_pDataManage);
 	const CPlateCrossBeam& c = *pCr;
 	const bool bL = c.m_bBracketLeft != 0, bR = c.m_bBracketRight != 0;
-	draw_cross::Child child(m_pDataManage, pDom);
+	// The plan and its extra figure reach the caller together or not at all.
+	draw_cross::Child whole(m_pDataManage, pDom, false);
+	draw_cross::Child child(m_pDataManage, whole.Dom());
 	CDavaro* d = child.Dom();
 	// Left half: the upper flange level at the left end.
 	plan.DrawCRBeamWebOnBx(d, pBx, 1, 1, 0, 2, 2);
@@ -237,12 +239,16 @@ void CVelmoDrawCross::DrawInputCRBeamPlan(CDavaro* pDom, CPlateBasicIndex* pBx, 
 		DimCRBeamPlanPaint(d, pBx, 0, 0);
 	else if (c.GetType() != 0)
 		DimCRBeamPlanLeftRight(d, pBx, 0, 0);
+	d->SetCalcExtRect();
 	const CDRect rPlan = d->GetExtRect();
 	child.Merge();
 	// One end spliced: the flange splice plate the split plan cannot show,
 	// as a figure of its own to the right of the plan.
 	if (bL == bR)
+	{
+		whole.Merge();
 		return;
+	}
 	d->ClearEtt(TRUE);
 	child.Env(draw_cross::kEnvOutline);
 	if (bL)
@@ -250,6 +256,7 @@ void CVelmoDrawCross::DrawInputCRBeamPlan(CDavaro* pDom, CPlateBasicIndex* pBx, 
 	else
 		plan.DrawCRBeamSplicePlateOnBx(d, pBx, 1, 0, 1);
 	PlacePlan(*d, G0, dAngle);
+	d->SetCalcExtRect();
 	const CDRect rPlate = d->GetExtRect();
 	child.Env(draw_cross::kEnvDim);
 	d->TextOutA((rPlate.left + rPlate.right) / 2.0, UpperEdge(rPlate) + kTitleGap * d->GetScaleDim(),
@@ -260,16 +267,18 @@ void CVelmoDrawCross::DrawInputCRBeamPlan(CDavaro* pDom, CPlateBasicIndex* pBx, 
 	const double dy = UpperEdge(rPlan) - UpperEdge(rPlate);
 	d->Move(dx, dy);
 	child.Merge();
-	if (bPaint)
-		return;
-	d->ClearEtt(TRUE);
-	child.Env(draw_cross::kEnvDim);
-	if (bL)
-		DimCRBeamPlanFlSp(d, pBx, 0, 1, 0, 0);
-	else
-		DimCRBeamPlanFlSp(d, pBx, 1, 0, 0, 0);
-	d->Move(dx, dy);
-	child.Merge();
+	if (!bPaint)
+	{
+		d->ClearEtt(TRUE);
+		child.Env(draw_cross::kEnvDim);
+		if (bL)
+			DimCRBeamPlanFlSp(d, pBx, 0, 1, 0, 0);
+		else
+			DimCRBeamPlanFlSp(d, pBx, 1, 0, 0, 0);
+		d->Move(dx, dy);
+		child.Merge();
+	}
+	whole.Merge();
 }
 
 void CVelmoDrawCross::DrawInputCRBeamSangse(CDavaro* pDom, CPlateBasicIndex* pBx)

@@ -1,12 +1,14 @@
 // The cross beam's plan chains by splice case and connection plate, the
 // stiffener chain with the face labels, the painted widths and one splice.
 #include "VelmoDBDraw/crossmember/DrawCross.h"
+#include "VelmoDBDraw/crossmember/DrawCrossFrame.h"
 
 #include "VelmoDBDraw/crossmember/tests/CrossFixture.h"
 
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <stdexcept>
 
 using namespace velmo_test;
 
@@ -171,6 +173,23 @@ TEST_F(DrawCrossDimPlanTest, SplitPlanAndItsSplicePlateFigure)
 	pCr->m_LH = 0.0;
 	draw.DrawInputCRBeamPlan(&noLH, BxC(), 0);
 	EXPECT_GT(RowsOfKind(Rows(noLH), ETT_LINE).size(), RowsOfKind(Rows(withLH), ETT_LINE).size());
+	// Stopped in the splice plate's chains, after the plan itself is done:
+	// the caller still gets nothing.
+	pCr->m_bBracketRight = 0;
+	CDavaro stopped;
+	int nChildren = 0, nStop = 0;
+	draw_cross::ChildHook() = [&nChildren]() { ++nChildren; };
+	draw.DrawInputCRBeamPlan(&stopped, BxC(), 0);
+	nStop = nChildren;
+	stopped.ClearEtt(TRUE);
+	nChildren = 0;
+	draw_cross::ChildHook() = [&nChildren, nStop]() {
+		if (++nChildren == nStop)
+			throw std::runtime_error("stop");
+	};
+	EXPECT_THROW(draw.DrawInputCRBeamPlan(&stopped, BxC(), 0), std::runtime_error);
+	draw_cross::ChildHook() = nullptr;
+	EXPECT_TRUE(stopped.GetEttList().empty());
 	// A Bx of the vertical bracing: nothing.
 	CDavaro none;
 	draw.DrawInputCRBeamPlan(&none, CrossAt(0, kPlanVBracingSta), 0);
