@@ -50,6 +50,11 @@ public:
 	BOOL IsPlateGir() const { return GetBridgeType() == 0; }
 	BOOL IsSosuGir() const { return GetBridgeType() == 1; }
 	BOOL IsTUGir() const { return GetBridgeType() == 2; }
+	// Stiffeners on the outer faces of the exterior girders (dimensioned
+	// "vW1G" on the cross-member fronts) when positive.  Not archived: 0 in
+	// every bridge, as a new bridge and a saved design-settings page have it.
+	long GetOuterStiffSetting() const { return m_nOuterStiffSetting; }
+	void SetOuterStiffSetting(long n) { m_nOuterStiffSetting = n; }
 	BOOL IsTUContinuousSpan() const { return IsTUGir() && m_nQtyJigan > 1; }
 	virtual long GetNumberStartGirder() const;
 	virtual long GetNumberStartSplice() const;
@@ -360,4 +365,5 @@ public:
 private:
 	CTypedPtrArray<CPtrArray, CSlabApp*> m_SlabArr;
 	CDataManage* m_pDataManage;
+	long m_nOuterStiffSetting = 0;
 };

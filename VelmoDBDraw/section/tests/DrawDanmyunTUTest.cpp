@@ -67,7 +67,8 @@ TEST_F(DrawDanmyunTUTest, TheGirderFrontByType)
 	cross.DrawGirderFront(&plain, Bx(1), 0);
 	cross.DrawGirderFront(&withStiff, Bx(1), 2);
 	cross.DrawGirderFront(&noConc, Bx(1), 1);
-	// Girder 12 lines, restraint concrete 5; type 1 leaves the concrete out.
+	// The upper portion 12 lines (flange, web faces, the stiffeners' corners and
+	// edges), restraint concrete 5; type 1 leaves the concrete out.
 	EXPECT_EQ(Lines(plain).size(), 17u);
 	EXPECT_EQ(Lines(noConc).size(), 12u);
 	EXPECT_GT(Lines(withStiff).size(), Lines(plain).size());
@@ -76,19 +77,20 @@ TEST_F(DrawDanmyunTUTest, TheGirderFrontByType)
 	EXPECT_EQ(none.GetEttCount(), 0);
 }
 
-TEST_F(DrawDanmyunTUTest, TheCrossBeamOutlineIsClosedOverItsTenPoints)
+TEST_F(DrawDanmyunTUTest, TheCrossBeamFrontIsTheSumOfItsOperations)
 {
 	CPlateBasicIndex* pBx = Bx(1);
-	const CPlateCrossBeam* pCr = pBx->GetSection()->GetCrossBeam();
-	ASSERT_NE(pCr, nullptr);
-	CDPoint xy[10];
-	pCr->GetCrossXyDom(xy);
-	CDavaro dom;
-	CVelmoDrawCross(m_pDM.get()).DrawCRBeamTotalFrontOnBx(&dom, pBx, 0, 0, 0);
-	const auto v = Lines(dom);
-	ASSERT_EQ(v.size(), 10u);
-	for (int i = 0; i < 10; ++i)
-		EXPECT_TRUE(HasLine(v, xy[i], xy[(i + 1) % 10])) << i;
+	ASSERT_NE(pBx->GetSection()->GetCrossBeam(), nullptr);
+	CVelmoDrawCross cross(m_pDM.get());
+	CDavaro dom, portions;
+	cross.DrawCRBeamTotalFrontOnBx(&dom, pBx, 0, 0, 0);
+	cross.DrawCRBeamWebAndFlangeOnBx(&portions, pBx);
+	cross.DrawCRBeamSpliceOnBx(&portions, pBx, 1, 1);
+	cross.DrawCRBeamGassetOnBx(&portions, pBx);
+	cross.DrawCRBeamVStiffnerOnBx(&portions, pBx);
+	cross.DrawCRBeamAnchorBar(&portions, pBx);
+	EXPECT_GT(dom.GetEttCount(), 0);
+	EXPECT_EQ(dom.GetEttCount(), portions.GetEttCount());
 }
 
 TEST_F(DrawDanmyunTUTest, AnUpperGapKeepsTheTUStiffenerUncut)

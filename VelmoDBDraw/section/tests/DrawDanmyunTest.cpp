@@ -1,6 +1,7 @@
 // The cross-section drawer on the sample girder bridge: the section's Bx on
 // every girder, the girder's I-section, the slab with its pavement lines,
 // the slab dimensions, the stiffeners and the whole section at a Bx.
+#include "VelmoDBDraw/crossmember/DrawCross.h"
 #include "VelmoDBDraw/section/DrawDanmyun.h"
 #include "VelmoDBDraw/section/tests/SectionTestSupport.h"
 
@@ -334,7 +335,16 @@ TEST_F(DrawDanmyunTest, TheSectionAtABx)
 		draw.DrawDanmyunOnBx(&slab, Bx(1, kCrossSta), 0, 1, 0, 0);
 		draw.DrawDanmyunOnBx(&all, Bx(1, kCrossSta), 0, 1, 0, 1);
 		EXPECT_GT(slab.GetEttCount(), 0);
-		EXPECT_EQ(all.GetEttCount() - slab.GetEttCount(), 4 * 12);
+		// Girder type 0 is the upper portion of each of the four girders.
+		long nGirders = 0;
+		for (long g = 0; g < 4; ++g)
+		{
+			CDavaro one;
+			CVelmoDrawCross(m_pDM.get()).DrawGirderFront(&one, Bx(g, kCrossSta), 0);
+			nGirders += one.GetEttCount();
+		}
+		EXPECT_GT(nGirders, 0);
+		EXPECT_EQ(all.GetEttCount() - slab.GetEttCount(), nGirders);
 	}
 	{
 		// A slab start draws each girder at its own first slab-start Bx.

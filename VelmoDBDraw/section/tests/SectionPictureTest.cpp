@@ -105,7 +105,13 @@ TEST(SectionPicture, TheSectionReadsBackFromDxf)
 
 	CDavaro back;
 	ASSERT_GT(back.DxfIn(path.c_str()), 0) << static_cast<LPCTSTR>(back.GetLastError());
-	EXPECT_EQ(CountByLayer(back), CountByLayer(dom));
+	// A filled circle (a bolt hole of a splice plate) is written as the
+	// circle and its hatch, and reads back as both.
+	std::map<std::string, long> want = CountByLayer(dom);
+	for (const auto& p : dom.GetEttList())
+		if (p->GetEttKind() == ETT_ARC && static_cast<const CObArc*>(p.get())->m_bFill)
+			++want[p->GetsLayer().GetString()];
+	EXPECT_EQ(CountByLayer(back), want);
 	EXPECT_EQ(TextSet(back), TextSet(dom));
 
 	const EzdxfAuditResult audit = RunEzdxfAudit(path);

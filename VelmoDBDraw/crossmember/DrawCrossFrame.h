@@ -1,0 +1,90 @@
+#pragma once
+// What every operation of the cross-member drawer does the same way: the
+// member of the Bx's set by its detail type, and one child drawing per
+// operation, merged into the caller's drawing at the normal end and
+// dropped unmerged when an exception passes, so a caller's drawing and
+// settings never hold half an operation.
+
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/crossmember/Section.h"
+
+#include <Davaro/Davaro.h>
+#include <DelvoConfig/DelvoOptionStd.h>
+
+#include <functional>
+
+class CPlateCrossBeam;
+class CVBracing;
+
+namespace draw_cross
+{
+constexpr long kEnvOutline = 22;
+constexpr long kEnvHidden = 23;
+constexpr long kEnvCenter = 36;
+constexpr long kEnvDim = 40;
+
+// Called by every child drawing as it is made; the tests throw from it to
+// check that an interrupted operation leaves the caller's drawing alone.
+inline std::function<void()>& ChildHook()
+{
+	static std::function<void()> hook;
+	return hook;
+}
+
+// The member of the set by its detail type (0 cross beam, 1 vertical
+// bracing); null for a null Bx, a set of the other kind or no member.
+inline CPlateCrossBeam* CrossBeamOf(const CPlateBasicIndex* pBx)
+{
+	const CSection* pSec = pBx ? pBx->GetSection() : nullptr;
+	return pSec != nullptr && pSec->m_enDetType == CSection::SECDET_CROSSBEAM ? pSec->GetCrossBeam() : nullptr;
+}
+inline CVBracing* VBracingOf(const CPlateBasicIndex* pBx)
+{
+	const CSection* pSec = pBx ? pBx->GetSection() : nullptr;
+	return pSec != nullptr && pSec->m_enDetType == CSection::SECDET_VBRACING ? pSec->GetVBracing() : nullptr;
+}
+
+// A portion drawn at one dimension scale and enlarged by f for a caller at
+// another: every entity, texts and marks included, grows with the geometry,
+// and the drawing's dimension scale becomes the old one times f, so that
+// gaps measured in it stay paper-sized.
+inline void ScaleFigure(CDavaro& dom, double f)
+{
+	const double dOld = dom.GetScaleDim();
+	dom.RedrawByScale(f, 1);
+	dom.SetScaleDim(dOld * f);
+}
+
+// The child drawing of one operation, with element 22 selected unless
+// the operation keeps the caller's element (bSelect clear).
+class Child
+{
+public:
+	Child(CDataManage* pDM, CDavaro* pParent, bool bSelect = true)
+	    : m_pParent(pParent), m_dom(pParent), m_pOpt(pDM ? pDM->GetOptionStd() : nullptr)
+	{
+		if (ChildHook())
+			ChildHook()();
+		if (bSelect)
+			Env(kEnvOutline);
+	}
+	Child(const Child&) = delete;
+	Child& operator=(const Child&) = delete;
+
+	CDavaro* operator->() { return &m_dom; }
+	CDavaro* Dom() { return &m_dom; }
+	void Env(long nElement)
+	{
+		if (m_pOpt != nullptr)
+			m_pOpt->SetEnvType(&m_dom, nElement, 0, -1);
+	}
+	// The normal end: the entities go to the caller's drawing.
+	void Merge() { *m_pParent << m_dom; }
+
+private:
+	CDavaro* m_pParent;
+	CDavaro m_dom;
+	CDelvoOptionStd* m_pOpt;
+};
+}  // namespace draw_cross

@@ -1,0 +1,394 @@
+#include "VelmoDBDraw/crossmember/DrawCross.h"
+
+#include "VelmoDBDraw/crossmember/DrawCrossFrame.h"
+
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/crossmember/HBracingGusset.h"
+#include "VelmoData/crossmember/PlateCrossBeam.h"
+#include "VelmoData/crossmember/VBracing.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/girder/PlateSangSeDo.h"
+#include "VelmoData/girder/WebHStiff.h"
+
+#include <DavaroGeo/LineIntersect.h>
+#include <DelvoConfig/ProgramSettingMng.h>
+#include <Trasso/LineInfo.h>
+
+#include <cmath>
+
+namespace draw_cross_stiff
+{
+constexpr int kHunchPoints = 10;
+constexpr long kLevels = 6;
+constexpr int kStiffPoints = 18;
+constexpr long kPointsFromSet = 2;
+constexpr double kTrimGap = 10.0;
+constexpr double kTrimMark = -5.0;
+constexpr double kKneeScale = 10.0;
+constexpr double kInputScale = 20.0;
+constexpr double kInputShift = 100.0;
+constexpr double kPlateThin = 16.0;
+
+CDPoint UnitOr(const CDPoint& v)
+{
+	return v.GetLength() > 0.0 ? v.Unit() : v;
+}
+
+CDPoint Meet(const CDPoint& p1, const CDPoint& d1, const CDPoint& p2, const CDPoint& d2)
+{
+	CDPoint x(0.0, 0.0);
+	GetXyLineIntersect(p1, d1, p2, d2, &x);
+	return x;
+}
+
+// The web top of the girder at the Bx: the middle of haunch points 1, 2.
+CDPoint WebTop(const CPlateGirderApp* pGir, CPlateBasicIndex* pBx)
+{
+	CDPoint A[kHunchPoints];
+	pGir->GetHunchXyDom(pBx, A, 1, 0, 0);
+	return (A[1] + A[2]) * 0.5;
+}
+
+// A band of height h centred on the line from a to b.
+void Band(CDavaro* pDom, const CDPoint& a, const CDPoint& b, double h)
+{
+	const CDPoint up(0.0, h / 2.0);
+	pDom->LineTo(a + up, b + up);
+	pDom->LineTo(a - up, b - up);
+	pDom->LineTo(a + up, a - up);
+	pDom->LineTo(b + up, b - up);
+}
+}  // namespace draw_cross_stiff
+
+void CVelmoDrawCross::DrawHStiffFront(CDavaro* pDom, CPlateBasicIndex* pBx, int nFace)
+{
+	using namespace draw_cross_stiff;
+	if (pBx == nullptr || pDom == nullptr || pBx->GetGirder() == nullptr)
+		return;
+	draw_cross::Child child(m_pDataManage, pDom);
+	const CWebHStiff* pHs = pBx->GetWebHStiff();
+	if (pHs == nullptr)
+		return;
+	const CPlateGirderApp* pGir = pBx->GetGirder();
+	const double s = pBx->GetStation();
+	const double tw = pGir->GetThickFactByStation(s, 2, 0);
+	const CDPoint M = WebTop(pGir, pBx);
+	const BOOL bFace = nFace ? TRUE : FALSE;
+	// The value pairs hold face 1 first.
+	const double T = pHs->m_dThick[nFace ? 0 : 1], W = pHs->m_dWidth[nFace ? 0 : 1];
+	const double sg = nFace ? -1.0 : 1.0;
+	for (long i = 0; i < kLevels; ++i)
+	{
+		if (pHs->IsEmpty(i, bFace))
+			continue;
+		const double d = pHs->GetHeightHStiffBySta(i, bFace, s);
+		child->Rectangle(M.x + sg * tw / 2.0, M.y - d - T / 2.0, M.x + sg * (tw / 2.0 + W), M.y - d + T / 2.0);
+	}
+	child.Merge();
+}
+
+void CVelmoDrawCross::DrawFrontHStiffBx(CDavaro* pDom, CPlateBasicIndex* pBx)
+{
+	using namespace draw_cross_stiff;
+	const CPlateCrossBeam* pCr = draw_cross::CrossBeamOf(pBx);
+	if (pCr == nullptr || pDom == nullptr || pBx->GetGirder() == nullptr)
+		return;
+	double depth[4] = {0, 0, 0, 0};
+	const long nU = pCr->GetHStiffUpperDistRate(depth);
+	const long nL = pCr->GetHStiffLowerDistRate(depth + nU);
+	if (nU + nL <= 0)
+		return;
+	draw_cross::Child child(m_pDataManage, pDom);
+	const CPlateGirderApp* pGir = pBx->GetGirder();
+	const double c = pGir->GetGiulCrossBody(pBx, 0);
+	const double g = pGir->GetGiulCrossGasset(pBx, 0, 1);
+	const double hT = pCr->m_hT / std::cos(std::atan(c));
+	const CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	const bool bAtBracket = pOpt == nullptr || pOpt->GetDesignCrossBeamHStiffAtBracket() == 0;
+	CDPoint P[kStiffPoints];
+	for (CDPoint& p : P)
+		p = CDPoint(-1.0, -1.0);
+	const long n = pCr->m_nOption4 == kPointsFromSet
+	                   ? pGir->GetPointVStiffOnCrossBeam(pBx, P, 0, bAtBracket ? 1 : 0)
+	                   : pGir->GetPointVStiffOnCrossBeamPrv(pBx, P, 0, bAtBracket ? 1 : 0);
+	const bool bL = pCr->m_bBracketLeft != 0, bR = pCr->m_bBracketRight != 0;
+	const long i0 = (!bAtBracket || !bL) ? 1 : 0;
+	const long i1 = (!bAtBracket || !bR) ? n - 2 : n - 1;
+	const double tw = pGir->GetThickFactByStation(pBx->GetStation(), 2, 0);
+	const CPlateSangSeDo* pSd = pGir->GetSangse();
+	const double cA = pSd ? pSd->m_dHStiffDetail[0] : 0.0, cB = pSd ? pSd->m_dHStiffDetail[1] : 0.0;
+	const double vT = pCr->m_nVStiffsu > 0 ? pCr->m_vT : 0.0;
+	const double H = pCr->m_H;
+	for (long k = 0; k < nU + nL; ++k)
+	{
+		const double q = depth[k];
+		const bool bMoment = pCr->mW > 0.0 && (q < pCr->mD + pCr->mW || q > H - pCr->mD - pCr->mW);
+		const double L = bMoment ? 2.0 * (pCr->mB * pCr->mC + pCr->mA) + pCr->mC1
+		                         : 2.0 * (pCr->sB * pCr->sC + pCr->sA) + pCr->sC1;
+		for (long o = i0; o < i1 && o + 1 < kStiffPoints; ++o)
+		{
+			if (P[o].x == -1.0 && P[o].y == -1.0)
+				break;
+			const CDPoint& Po = P[o];
+			const CDPoint& Pn = P[o + 1];
+			CDPoint S;
+			double F = 0.0, slope = c;
+			if (o == 0)
+			{
+				S = CDPoint(Po.x + tw + cB, Po.y + cB * g);
+				slope = g;
+				F = Pn.x - Po.x - (cB + L / 2.0 + tw + cA);
+			}
+			else if (o == 1 && n != 4)
+			{
+				const CDPoint E(Pn.x - vT / 2.0 - cB, Pn.y - (vT / 2.0 + cB) * c);
+				F = bL ? (Pn.x - Po.x) - (cA + cB + (vT + L) / 2.0) : (Pn.x - Po.x) - (vT / 2.0 + cB);
+				S = E - CDPoint(1.0, c) * F;
+			}
+			else if (o == 1)
+			{
+				const CDPoint E = !bR ? Pn : CDPoint(Pn.x - vT / 2.0 - cA - L / 2.0, Pn.y - c * (cA + (vT + L) / 2.0));
+				const double D = Pn.x - Po.x;
+				F = bL && bR ? D - (2.0 * cA + L) : (bL || bR) ? D - (L / 2.0 + cA) : D;
+				S = E - CDPoint(1.0, c) * F;
+			}
+			else if (o == n - 3)
+			{
+				S = CDPoint(Po.x + vT / 2.0 + cB, Po.y + (vT / 2.0 + cB) * c);
+				F = bR ? (Pn.x - Po.x) - (cA + cB + (vT + L) / 2.0) : (Pn.x - Po.x) - (vT / 2.0 + cB);
+			}
+			else if (o == n - 2)
+			{
+				const CDPoint E(Pn.x - cB, Pn.y - cB * g);
+				slope = g;
+				F = Pn.x - Po.x - (cB + L / 2.0 + tw + cA);
+				S = E - CDPoint(1.0, g) * F;
+			}
+			else
+			{
+				S = Po + CDPoint(1.0, c) * (vT / 2.0 + cB);
+				F = Pn.x - Po.x - 2.0 * (vT / 2.0 + cB);
+			}
+			if (F > 0.0)
+				Band(child.Dom(), S - CDPoint(0.0, q), S + CDPoint(1.0, slope) * F - CDPoint(0.0, q), hT);
+		}
+	}
+	child.Merge();
+}
+
+void CVelmoDrawCross::DrawFrontHGussetSplice(CDavaro* pDom, CPlateBasicIndex* pBx, int bDims)
+{
+	using namespace draw_cross_stiff;
+	const CHBracingGusset* pGu = pBx ? pBx->GetHBracingGusset() : nullptr;
+	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
+	if (pGu == nullptr || pDom == nullptr || pGir == nullptr || m_pDataManage == nullptr)
+		return;
+	CDararIzidurApp* pBridge = m_pDataManage->GetBridge();
+	CPlateBasicIndex* pBx2 = pGir->GetBxByStation(pBx->GetStation(), BX_CROSSBEAM_VBRACING);
+	if (pBx2 == nullptr || pBridge == nullptr)
+		return;
+	const CDPoint M = WebTop(pGir, pBx2);
+	const double xw = M.x, yt = M.y;
+	const double tw = pGir->GetThickFactByStation(pBx2->GetStation(), 2, 0);
+	const CDPoint a = pGir->GetLine() ? pGir->GetLine()->GetAngleAzimuth(pBx2->GetStation()) : CDPoint(1.0, 0.0);
+	const CDPoint sv = pBx2->GetAngleSectionCrossVBracing();
+	const double k = std::fabs(sv.y * a.x - a.y * sv.x);
+	const double T = pGu->m_dT, sL = pGu->m_dPlateLength[0], sR = pGu->m_dPlateLength[1];
+	draw_cross::Child child(m_pDataManage, pDom);
+	const long nG = pBx->GetNumberGirder();
+	CPlateGirderApp* pPrev = nG > 0 ? pBridge->GetGirder(nG - 1) : nullptr;
+	CPlateBasicIndex* pPrevBx = pPrev ? pBx2->GetBxMatchByCrossBeam(pPrev, 0) : nullptr;
+	if (const CPlateCrossBeam* pCrP = draw_cross::CrossBeamOf(pPrevBx))
+	{
+		CDPoint q[10];
+		pCrP->GetCrossXyDom(q);
+		const CDPoint P = Meet(q[2] - CDPoint(0.0, pCrP->m_H), q[3] - q[2], CDPoint(xw - tw / 2.0, 0.0), CDPoint(0.0, 1.0));
+		if (pGu->IsReal(0) && sL > 0.0)
+			DrawFrontHGussetSplice(child.Dom(), pBx2, P, T, sL * k, 1);
+	}
+	if (const CPlateCrossBeam* pCr = draw_cross::CrossBeamOf(pBx2))
+	{
+		CDPoint q[10];
+		pCr->GetCrossXyDom(q);
+		CDPoint base = q[2] - CDPoint(0.0, pCr->m_H);
+		if (q[2].y > q[3].y)
+			base.y += pCr->m_T1;
+		const CDPoint P = Meet(base, q[3] - q[2], CDPoint(xw + tw / 2.0, 0.0), CDPoint(0.0, 1.0));
+		if (pGu->IsReal(1) && sR > 0.0)
+			DrawFrontHGussetSplice(child.Dom(), pBx2, P, T, sR * k, 0);
+	}
+	if (bDims && (sR > 0.0 || sL > 0.0))
+	{
+		child.Env(draw_cross::kEnvDim);
+		CDavaro* d = child.Dom();
+		const bool bNext = sR > 0.0;
+		const double dLevel = pBx->GetOffsetFromLowerFlange();
+		const double dHeight = pGir->GetHeightGirderByStaAng(pBx2->GetStation(), 0.0, CDPoint(0.0, 1.0), 1, 0);
+		const double xEnd = bNext ? xw + tw / 2.0 + sR : xw - tw / 2.0 - sL;
+		d->SetDirection(bNext ? "RIGHT" : "LEFT");
+		d->DimMoveTo(xEnd, yt - dHeight, 1);
+		d->DimLineTo(dLevel - T, 1, "vH");
+		d->DimLineTo(T, 1, "vT");
+		d->SetDirection("BOTTOM");
+		const double len = bNext ? sR : sL;
+		d->DimMoveTo(bNext ? xw + tw / 2.0 : xEnd, yt - dLevel, 0);
+		d->DimLineTo(len, 0, CProgramSettingMng::Comma(len));
+	}
+	child.Merge();
+}
+
+void CVelmoDrawCross::DrawFrontHGussetSplice(CDavaro* pDom, CPlateBasicIndex* pBx, CDPoint p, double t, double dLength,
+                                             int bToPrevious)
+{
+	if (pBx == nullptr || pDom == nullptr || m_pDataManage == nullptr || m_pDataManage->GetBridge() == nullptr)
+		return;
+	CPlateBasicIndex* pUse = pBx;
+	if (bToPrevious)
+	{
+		const long nG = pBx->GetNumberGirder();
+		CPlateGirderApp* pPrev = nG > 0 ? m_pDataManage->GetBridge()->GetGirder(nG - 1) : nullptr;
+		pUse = pPrev ? pBx->GetBxMatchByCrossBeam(pPrev, 0) : nullptr;
+		if (pUse == nullptr)
+			return;
+	}
+	CDPoint v(1.0, 0.0);
+	if (const CPlateCrossBeam* pCr = draw_cross::CrossBeamOf(pUse))
+		v = pCr->GetVectorCross();
+	else if (const CVBracing* pVb = draw_cross::VBracingOf(pUse))
+		v = pVb->GetVectorFrame(1);
+	if (bToPrevious)
+		v = -v;
+	draw_cross::Child child(m_pDataManage, pDom);
+	const CDPoint down(0.0, t);
+	const CDPoint e = p + v * dLength;
+	child->LineTo(p - down, p);
+	child->LineTo(p, e);
+	child->LineTo(e, e - down);
+	child->LineTo(e - down, p - down);
+	child.Merge();
+}
+
+void CVelmoDrawCross::DrawInputHBracingFront(CDavaro* pDom, CPlateGirderApp* pGir, long nGusset)
+{
+	if (pDom == nullptr || pGir == nullptr || m_pDataManage == nullptr || m_pDataManage->GetBridge() == nullptr)
+		return;
+	const long pos = pGir->GetBracingPosByHBrGussetPos(nGusset);
+	if (pos < 0)
+		return;
+	// The gusset's Bx; none draws nothing.
+	CPlateBasicIndex* pB = nGusset < pGir->m_HGussetArr.GetSize() && pGir->m_HGussetArr.GetAt(nGusset)
+	                           ? pGir->m_HGussetArr.GetAt(nGusset)->GetBx()
+	                           : nullptr;
+	if (pB == nullptr)
+		return;
+	CDararIzidurApp* pBridge = m_pDataManage->GetBridge();
+	const long nG = pGir->GetNumberGirder();
+	const long nLast = pBridge->GetGirdersu() - 1;
+	CPlateGirderApp* pOther = nG < nLast ? pBridge->GetGirder(nG + 1) : (nG > 0 ? pBridge->GetGirder(nG - 1) : nullptr);
+	if (pOther == nullptr)
+		return;
+	const long nOwn = static_cast<long>(pGir->m_BracingArr.GetSize());
+	const long nOther = static_cast<long>(pOther->m_BracingArr.GetSize());
+	const long next = pos + 1 < nOwn ? pos + 1 : pos;
+	auto bracingBx = [](CPlateGirderApp* g, long i, long n) -> CPlateBasicIndex* {
+		return i < n && g->m_BracingArr.GetAt(i) ? g->m_BracingArr.GetAt(i)->GetBx() : nullptr;
+	};
+	if (!bracingBx(pGir, pos, nOwn) || !bracingBx(pGir, next, nOwn) || !bracingBx(pOther, pos, nOther) ||
+	    !bracingBx(pOther, next, nOther))
+		return;
+	draw_cross::Child child(m_pDataManage, pDom);
+	child->SetScaleDim(draw_cross_stiff::kInputScale);
+	DrawGirderFront(child.Dom(), pB, 2);
+	DrawFrontHGussetSplice(child.Dom(), pB, 1);
+	child->SetCalcExtRect();
+	const CDRect r = child->GetExtRect();
+	child->Move(-(r.left + r.right) / 2.0, -r.bottom);
+	child->Move(draw_cross_stiff::kInputShift * child->GetScaleDim(), 0.0);
+	child.Merge();
+}
+
+void CVelmoDrawCross::DimCRBeamGassetKneeBracing(CDavaro* pDom, CPlateBasicIndex* pBx)
+{
+	using namespace draw_cross_stiff;
+	CPlateCrossBeam* pCr = draw_cross::CrossBeamOf(pBx);
+	if (pCr == nullptr || pDom == nullptr || m_pDataManage == nullptr || m_pDataManage->GetBridge() == nullptr)
+		return;
+	CDararIzidurApp* pBridge = m_pDataManage->GetBridge();
+	const int j = pCr->m_bBracketLeft ? 0 : 1;
+	auto item = [&](long n) { return pBridge->GetGussetPlateJewon(pBx, j, n); };
+	const double r = item(19) != 0.0 ? 0.0 : item(9);
+	const double A6 = item(6), T = item(0), L16 = item(16), L17 = item(17), L18 = item(18);
+	const CPlateSangSeDo* pSd = pBx->GetGirder() ? pBx->GetGirder()->GetSangse() : nullptr;
+	const double R = pSd ? pSd->GetScallopRadius(item(14) > kPlateThin ? 1 : 0) : 0.0;
+	if (T == 0.0)
+		return;
+	const CDPoint E1 = pCr->GetPointGassetSupPlateEndBx(pBx, CDPoint(0.0, 1.0), TRUE, TRUE);
+	const CDPoint E2 = pCr->GetPointGassetSupPlateEndBx(pBx, CDPoint(0.0, 1.0), FALSE, TRUE);
+	const CDPoint u = UnitOr(E1 - E2);
+	const CDPoint E1s = E1 - u * r;
+	(void)A6;
+	CDPoint q[10];
+	pCr->GetCrossXyDom(q);
+	const CDPoint Q = q[2] - CDPoint(0.0, pCr->m_H + pCr->m_T1);
+	const CDPoint W = q[3] - q[2];
+	const CDPoint X = E1s + CDPoint(u.y, -u.x) * T;
+	const CDPoint K1 = Meet(X, u, Q, W);
+	const CDPoint K2 = Meet(X, u, CDPoint(0.0, K1.y - L16), CDPoint(1.0, 0.0));
+	const CDPoint K3 = Meet(CDPoint(K1.x + L18, 0.0), CDPoint(0.0, 1.0), Q, W);
+	draw_cross::Child child(m_pDataManage, pDom);
+	child.Env(draw_cross::kEnvDim);
+	child->SetScaleDim(kKneeScale);
+	CDavaro* d = child.Dom();
+	d->SetDirection("TOP");
+	d->DimMoveTo(K1, 0);
+	d->DimLineTo(L18, 0, CProgramSettingMng::Comma(L18));
+	const double c45 = std::sqrt(0.5);
+	d->GiSiArrowExt(K1.x + R * c45, K1.y - R * c45, d->Always(10.0), d->Always(5.0), 7, CProgramSettingMng::Comma(R));
+	d->SetDirection("BOTTOM");
+	d->DimMoveTo(K2, 0);
+	d->DimLineTo(L17, 0, CProgramSettingMng::Comma(L17));
+	d->SetDirection("LEFT");
+	d->DimMoveTo(CDPoint(K2.x, K1.y - L16), 0);
+	d->DimLineTo(L16, 0, CProgramSettingMng::Comma(L16));
+	d->SetDirection("RIGHT");
+	d->DimMoveTo(K3, 0);
+	d->DimLineTo(-L17, 0, CProgramSettingMng::Comma(L17));
+	child.Merge();
+}
+
+void CVelmoDrawCross::DrawTrimCRBeamOnBx(CDavaro* pDom, CPlateBasicIndex* pBx)
+{
+	using namespace draw_cross_stiff;
+	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
+	if (pDom == nullptr || pGir == nullptr || m_pDataManage == nullptr || m_pDataManage->GetBridge() == nullptr)
+		return;
+	CDararIzidurApp* pBridge = m_pDataManage->GetBridge();
+	draw_cross::Child child(m_pDataManage, pDom);
+	const long nG = pBx->GetNumberGirder();
+	CPlateGirderApp* pNext = nG + 1 < pBridge->GetGirdersu() ? pBridge->GetGirder(nG + 1) : nullptr;
+	CPlateBasicIndex* pPartner = pNext ? pBx->GetBxMatchByCrossBeam(pNext, 0) : nullptr;
+	const CDPoint M = WebTop(pGir, pBx);
+	const CDPoint C(M.x + pBridge->m_dWidthBindConc / 2.0 + kTrimGap * child->GetScaleDim(), M.y);
+	child.Env(draw_cross::kEnvOutline);
+	DrawGirderFront(child.Dom(), pBx, 2);
+	DrawCRBeamWebAndFlangeOnBx(child.Dom(), pBx);
+	DrawCRBeamSpliceOnBx(child.Dom(), pBx, 1, 1);
+	DrawCRBeamGassetOnBx(child.Dom(), pBx);
+	DrawCRBeamVStiffnerOnBx(child.Dom(), pBx);
+	DrawCRBeamAnchorBar(child.Dom(), pBx);
+	DrawFrontHStiffBx(child.Dom(), pBx);
+	DrawHStiffFront(child.Dom(), pBx, 1);
+	DrawHStiffFront(child.Dom(), pBx, 0);
+	DrawHStiffFront(child.Dom(), pPartner, 1);
+	DrawHStiffFront(child.Dom(), pPartner, 0);
+	DrawFrontHGussetSplice(child.Dom(), pBx, 1);
+	DrawFrontHGussetSplice(child.Dom(), pPartner, 1);
+	const double h = pGir->GetHeightGirderByStaAng(pBx->GetStation(), 0.0, CDPoint(0.0, 1.0), 1, 0);
+	// Under the trim's convention the line runs downwards, so its left is
+	// +x: what lies beyond the cut goes, the girder and the beam's start stay.
+	child->TrimByLineOnSide(C, C - CDPoint(0.0, h), -1, 1);
+	child.Env(draw_cross::kEnvDim);
+	child->CutLightningAnyDir(C, C - CDPoint(0.0, h), kTrimMark * child->GetScaleDim());
+	child.Merge();
+}

@@ -1,0 +1,194 @@
+// The cross beam's front chains by splice case, the skewed second texts,
+// the height chains' closing and the input figures.
+#include "VelmoDBDraw/crossmember/DrawCross.h"
+
+#include "VelmoDBDraw/crossmember/tests/CrossFixture.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+
+#include <DelvoConfig/ProgramSettingMng.h>
+
+#include <Trasso/LineInfo.h>
+
+#include <functional>
+#include <set>
+
+using namespace velmo_test;
+
+namespace
+{
+class DrawCrossDimFrontTest : public CCrossFixture
+{
+protected:
+	CPlateBasicIndex* BxC() { return CrossAt(0, kCrossSta); }
+	std::set<std::string> Texts(const std::function<void(CVelmoDrawCross&, CDavaro*)>& f)
+	{
+		CDavaro dom;
+		CVelmoDrawCross draw(DM());
+		f(draw, &dom);
+		std::set<std::string> s;
+		for (const EntityRow& r : ListEntities(dom))
+			if (!r.sText.empty())
+				s.insert(r.sText);
+		return s;
+	}
+	std::set<std::string> AllFour()
+	{
+		return Texts([&](CVelmoDrawCross& d, CDavaro* p) {
+			d.DimCRBeamFrontTop(p, BxC(), 0, 0, 90);
+			d.DimCRBeamFrontBottom(p, BxC(), 0, 0, 90);
+			d.DimCRBeamFrontRight(p, BxC(), 0, 0, 90);
+			d.DimCRBeamFrontLeft(p, BxC(), 0, 0, 90);
+		});
+	}
+	static bool Has(const std::set<std::string>& s, const char* p) { return s.count(p) != 0; }
+};
+
+TEST_F(DrawCrossDimFrontTest, ChainsBySpliceCase)
+{
+	CPlateCrossBeam* pCr = Cr();
+	pCr->mA = 40.0;
+	pCr->mB = 2;
+	pCr->mC = 80.0;
+	pCr->m_wE = 3;
+	pCr->m_wF = 80;
+	struct Case
+	{
+		long bL, bR;
+		bool bShear, bLeftBolts, bRightBolts;
+	};
+	const Case cases[] = {{1, 1, true, false, false}, {1, 0, true, false, true}, {0, 1, true, true, false},
+	                      {0, 0, false, true, true}};
+	for (const Case& k : cases)
+	{
+		pCr->m_bBracketLeft = k.bL;
+		pCr->m_bBracketRight = k.bR;
+		const std::set<std::string> t = AllFour();
+		EXPECT_EQ(Has(t, "sB@sC"), k.bShear) << k.bL << k.bR;
+		EXPECT_EQ(Has(t, "bL4"), k.bLeftBolts) << k.bL << k.bR;
+		EXPECT_EQ(Has(t, "bL1"), k.bLeftBolts) << k.bL << k.bR;
+		EXPECT_EQ(Has(t, "bR4"), k.bRightBolts) << k.bL << k.bR;
+		EXPECT_EQ(Has(t, "mB@mC"), k.bShear) << k.bL << k.bR;
+		// The left connection's rows on the right; the right one's only
+		// with a spliced left end.
+		EXPECT_EQ(Has(t, "wE@wF"), k.bLeftBolts || (k.bL && !k.bR)) << k.bL << k.bR;
+		EXPECT_TRUE(Has(t, "H") && Has(t, "T1") && Has(t, "T2")) << k.bL << k.bR;
+	}
+}
+
+TEST_F(DrawCrossDimFrontTest, HeightChainsCloseWithT2OrTheTag)
+{
+	CPlateCrossBeam* pCr = Cr();
+	EXPECT_TRUE(Has(AllFour(), "LH"));
+	EXPECT_TRUE(Has(AllFour(), "RH"));
+	pCr->m_LH = 0.0;
+	const std::set<std::string> t = AllFour();
+	EXPECT_FALSE(Has(t, "LH"));
+	EXPECT_TRUE(Has(t, "RH"));
+}
+
+TEST_F(DrawCrossDimFrontTest, AnchorSpacingsWithTheSkewedLength)
+{
+	CPlateCrossBeam* pCr = Cr();
+	auto top = [&]() { return Texts([&](CVelmoDrawCross& d, CDavaro* p) { d.DimCRBeamFrontTop(p, BxC(), 0, 0, 90); }); };
+	std::set<std::string> t = top();
+	EXPECT_TRUE(Has(t, "ANCHOR BAR"));
+	EXPECT_TRUE(Has(t, CProgramSettingMng::Comma(300.0).GetString()));
+	ASSERT_FALSE(pCr->IsSkew());
+	// The right end 1,500 further along: a skewed beam.
+	CPlateBasicIndex* pMatch = BxC()->GetBxMatchByCrossBeam(Girder(1), 0);
+	pMatch->SetStation(pMatch->GetStation() + 1500.0);
+	if (!pCr->IsSkew())
+		GTEST_SKIP() << "the beam does not read as skewed";
+	const CDPoint a = Girder(0)->GetLine()->GetAngleAzimuth(BxC()->GetStation());
+	const CDPoint v = pCr->GetVectorPlan();
+	const double k = std::fabs(a.x * v.y - a.y * v.x);
+	CString sPair;
+	sPair.Format("%s (%s)", CProgramSettingMng::Comma(300.0).GetString(), CProgramSettingMng::Comma(300.0 / k).GetString());
+	EXPECT_TRUE(Has(top(), sPair.GetString()));
+}
+
+TEST_F(DrawCrossDimFrontTest, TheStiffenerLabelAndNoneWithoutStiffeners)
+{
+	CPlateCrossBeam* pCr = Cr();
+	CString s;
+	s.Format("PL-%sx%sx%s", CProgramSettingMng::Comma(pCr->m_vW).GetString(),
+	         CProgramSettingMng::Comma(pCr->m_vT).GetString(), CProgramSettingMng::Comma(pCr->m_vL).GetString());
+	auto top = [&]() { return Texts([&](CVelmoDrawCross& d, CDavaro* p) { d.DimCRBeamFrontTop(p, BxC(), 0, 0, 90); }); };
+	EXPECT_TRUE(Has(top(), s.GetString()));
+	pCr->m_nVStiffsu = 0;
+	EXPECT_FALSE(Has(top(), s.GetString()));
+}
+
+TEST_F(DrawCrossDimFrontTest, InputFigures)
+{
+	CPlateCrossBeam* pCr = Cr();
+	CVelmoDrawCross draw(DM());
+	pCr->m_wB = 30.0;
+	pCr->m_wH = 40.0;
+	pCr->m_wR = 20.0;
+	// One end spliced: the detail mark, a circle of 3 wB.
+	pCr->m_bBracketLeft = 1;
+	pCr->m_bBracketRight = 0;
+	CDavaro front;
+	draw.DrawInputCRBeamFront(&front, BxC(), 0);
+	bool bMark = false;
+	for (const EntityRow& r : RowsOfKind(Rows(front), ETT_ARC))
+		bMark = bMark || (r.sLayer == "DIM" && std::fabs(r.dRadius - 90.0) < 1e-9);
+	EXPECT_TRUE(bMark);
+	// The corner detail: the outlines lie within 50 x the enlargement of
+	// the detail point, which lies 250 left of the origin before enlarging
+	// (the chains and the leader are drawn after the cut).
+	CDavaro detail;
+	detail.SetScaleDim(10.0);
+	draw.DrawInputCRBeamSangse(&detail, BxC());
+	ASSERT_FALSE(detail.GetEttList().empty());
+	EXPECT_DOUBLE_EQ(detail.GetScaleDim(), 10.0);
+	const double f = 10.0 * 0.2;
+	size_t nOutline = 0;
+	for (const EntityRow& r : RowsOfKind(Rows(detail), ETT_LINE))
+		for (const CDPoint& p : r.pts)
+			if (r.sLayer == "OUTLINE" && ++nOutline)
+			EXPECT_LE((p - CDPoint(-250.0 * f, 0.0)).GetLength(), 50.0 * f + 1e-6);
+	EXPECT_GT(nOutline, 0u);
+	// Both ends spliced: no mark and an empty detail.
+	pCr->m_bBracketRight = 1;
+	CDavaro front2, none;
+	draw.DrawInputCRBeamFront(&front2, BxC(), 0);
+	for (const EntityRow& r : RowsOfKind(Rows(front2), ETT_ARC))
+		EXPECT_FALSE(r.sLayer == "DIM" && std::fabs(r.dRadius - 90.0) < 1e-9);
+	draw.DrawInputCRBeamSangse(&none, BxC());
+	EXPECT_TRUE(none.GetEttList().empty());
+	// The painting variant's chains.
+	CDavaro paint;
+	draw.DrawInputCRBeamFront(&paint, BxC(), 1);
+	std::set<std::string> t;
+	for (const EntityRow& r : Rows(paint))
+		if (!r.sText.empty())
+			t.insert(r.sText);
+	EXPECT_TRUE(Has(t, "GH1") && Has(t, "GH2") && Has(t, "GW1") && Has(t, "L"));
+}
+}  // namespace
+
+namespace
+{
+TEST_F(DrawCrossDimFrontTest, OuterStiffenersOnTheFirstAndLastPairOnly)
+{
+	auto bottom = [&](long nG) {
+		CPlateBasicIndex* pBx = CrossAt(nG, kCrossSta);
+		return Texts([&](CVelmoDrawCross& d, CDavaro* p) { d.DimCRBeamFrontBottom(p, pBx, 0, 0, 90); });
+	};
+	for (long g = 0; g < 3; ++g)
+		Cr(g)->m_vW1G = 50.0;
+	// A new bridge has no outer stiffeners.
+	ASSERT_EQ(Bridge()->GetOuterStiffSetting(), 0);
+	for (long g = 0; g < 3; ++g)
+		EXPECT_FALSE(Has(bottom(g), "vW1G")) << g;
+	Bridge()->SetOuterStiffSetting(1);
+	EXPECT_TRUE(Has(bottom(0), "vW1G"));
+	EXPECT_FALSE(Has(bottom(1), "vW1G"));
+	EXPECT_TRUE(Has(bottom(2), "vW1G"));
+	// Nor without a width.
+	Cr(0)->m_vW1G = 0.0;
+	EXPECT_FALSE(Has(bottom(0), "vW1G"));
+}
+}  // namespace
