@@ -86,3 +86,41 @@ TEST_F(DrawDanmyunFactTest, ThickerFirstPlateLiesOnTheLeft)
 	EXPECT_TRUE(Has(t, "18"));
 	EXPECT_TRUE(Has(t, "60%%d"));
 }
+
+// The value chains follow the thick plate: with the first plate thicker the
+// thickness, step and root-face chains of the thick end lie left of the
+// joint and the thin plate's thickness right of it, the mirror of the
+// ordinary order.
+TEST_F(DrawDanmyunFactTest, DimensionChainsFollowTheThickPlate)
+{
+	struct Case
+	{
+		double t1, t2;
+		double thinSide;  // sign of x of the thin plate's chain
+	} cases[] = {{12, 18, -1.0}, {18, 12, 1.0}};
+	for (const Case& c : cases)
+	{
+		CVelmoDrawDanmyun draw(DM());
+		CDavaro dom;
+		draw.DimFactDetail_VType(&dom, c.t1, c.t2, 1.0, 1, 2, 2, 60, 0, 0, 0);
+		struct Chain
+		{
+			const char* sText;
+			double side;
+			long nFound = 0;
+		} chains[] = {{"12", c.thinSide}, {"18", -c.thinSide}, {"6", -c.thinSide}};
+		for (CDrawObject* p : dom.GetObjectList(ETT_DIMENSION))
+		{
+			const auto* d = static_cast<CObDimension*>(p);
+			for (Chain& ch : chains)
+				if (d->m_sText[0] == ch.sText || d->m_sText[1] == ch.sText)
+				{
+					++ch.nFound;
+					EXPECT_GT(d->m_P[0].x * ch.side, 0.0) << c.t1 << " " << ch.sText;
+					EXPECT_GT(d->m_P[1].x * ch.side, 0.0) << c.t1 << " " << ch.sText;
+				}
+		}
+		for (const Chain& ch : chains)
+			EXPECT_EQ(ch.nFound, 1) << c.t1 << " " << ch.sText;
+	}
+}

@@ -360,3 +360,40 @@ TEST_F(DrawDanmyunTypicalTest, SlabRightOfTheCentreStartsRow3There)
 	EXPECT_TRUE(Has(Texts(dom), "500"));  // the step from the centre to the edge
 	EXPECT_EQ(Count(Texts(dom), "0"), n);
 }
+
+// A slab wholly left of the road centre line: row 3 runs from the left edge
+// over the whole slab, and on to the centre line only when the last girder
+// lies left of it too.
+TEST_F(DrawDanmyunTypicalTest, SlabLeftOfTheCentreRunsRow3OverTheSlab)
+{
+	ASSERT_NE(m_pBx, nullptr);
+	Bridge()->GetSlabLeft()->m_dGirderCenter = -12000.0;
+	Bridge()->GetSlabRight()->m_dGirderCenter = -500.0;
+	struct Case
+	{
+		double dShift;  // of every girder
+		long nToCentre;  // the step from the right edge to the centre
+	} cases[] = {{0.0, 0}, {-10000.0, 1}};
+	long nBase = -1;
+	for (const Case& c : cases)
+	{
+		std::vector<double> keep;
+		for (long g = 0; g < Bridge()->GetGirdersu(); ++g)
+		{
+			keep.push_back(Girder(g)->m_dGirderCenter);
+			Girder(g)->m_dGirderCenter += c.dShift;
+		}
+		ASSERT_EQ(Girder(Bridge()->GetGirdersu() - 1)->m_dGirderCenter < 0, c.nToCentre == 1);
+		CVelmoDrawDanmyun draw(DM());
+		CDavaro dom;
+		draw.DimTypicalSectionUpper(&dom, m_pBx);
+		const auto t = Texts(dom);
+		EXPECT_GE(Count(t, "11,500"), 1) << "the whole slab";
+		if (nBase < 0)
+			nBase = Count(t, "500");
+		else
+			EXPECT_EQ(Count(t, "500"), nBase + c.nToCentre);
+		for (long g = 0; g < Bridge()->GetGirdersu(); ++g)
+			Girder(g)->m_dGirderCenter = keep[g];
+	}
+}
