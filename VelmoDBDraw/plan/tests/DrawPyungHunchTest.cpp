@@ -3,6 +3,7 @@
 
 #include "VelmoDBDraw/tests/PlanMembers.h"
 
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -112,4 +113,102 @@ TEST_F(DrawPyungHunchTest, HaunchedCrossBeamsTurnTheHaunchAcrossTheBay)
 	for (const char* s : {"10150,4200-24850,4200", "10450,3900-24550,3900", "10150,4200-10450,3900",
 	                      "10150,4200-10150,3000", "24850,1800-24850,3000"})
 		EXPECT_EQ(lines.count(s), 1u) << s;
+}
+
+// Two groups of four points each: where the facing bands of both groups
+// overlap, each group's edge ends meet at the crossing.
+TEST_F(DrawPyungHunchTest, OverlappingBandsMeetInBothGroups)
+{
+	CVelmoDrawPyung draw(DM());
+	CDPointArray a[2], b[2];
+	// Group k lies 1,000 k further along y; A's band edges run from x 0
+	// up to x 100, B's from x 100 down to x 0: the 0-1 segments cross at
+	// (50, 50 + 1,000 k), the 2-3 segments at (50, 550 + 1,000 k).
+	for (int k = 0; k < 2; ++k)
+	{
+		const double y = 1000.0 * k;
+		for (const CDPoint& p : {CDPoint(0, y), CDPoint(100, y + 100), CDPoint(100, y + 600), CDPoint(0, y + 500)})
+			a[1].Add(p);
+		for (const CDPoint& p : {CDPoint(100, y), CDPoint(0, y + 100), CDPoint(0, y + 600), CDPoint(100, y + 500)})
+			b[0].Add(p);
+	}
+	draw.ModifyHunchCross(a, b);
+	for (int k = 0; k < 2; ++k)
+	{
+		const double y = 1000.0 * k;
+		EXPECT_NEAR(a[1][4 * k + 1].x, 50.0, 1e-9) << k;
+		EXPECT_NEAR(a[1][4 * k + 1].y, y + 50.0, 1e-9) << k;
+		EXPECT_NEAR(a[1][4 * k + 2].y, y + 550.0, 1e-9) << k;
+		EXPECT_EQ(a[1][4 * k + 1], b[0][4 * k + 1]) << k;
+		EXPECT_EQ(a[1][4 * k + 2], b[0][4 * k + 2]) << k;
+		EXPECT_EQ(a[1][4 * k], CDPoint(0, y)) << "the band's base stays";
+		EXPECT_EQ(b[0][4 * k + 3], CDPoint(100, y + 500)) << "the band's base stays";
+	}
+	// Bands that do not overlap keep their points.
+	CDPointArray c[2], d[2];
+	for (const CDPoint& p : {CDPoint(0, 0), CDPoint(100, 0), CDPoint(100, 500), CDPoint(0, 500)})
+	{
+		c[1].Add(p);
+		d[0].Add(p + CDPoint(0, 5000));
+	}
+	draw.ModifyHunchCross(c, d);
+	EXPECT_EQ(c[1][1], CDPoint(100, 0));
+	EXPECT_EQ(d[0][2], CDPoint(100, 5500));
+}
+
+// A cross member in the start region: the haunch line's point stays at the
+// end region's start, the outer point moves along the girder by the depth
+// times the end's taper factor, and a factor whose second value is 0 adds
+// nothing.
+TEST_F(DrawPyungHunchTest, StartRegionPointsFollowTheTaperFactor)
+{
+	Bridge()->m_dSlab[3] = 100.0;
+	Bridge()->m_dSlab[4] = 3.0;
+	Bridge()->m_dSlab[7] = 50.0;
+	Bridge()->SetGirderEndDim(0, 0, 10000.0);
+	Bridge()->SetGirderEndDim(0, 1, 20000.0);
+	CPlateBasicIndex* pBx = BxAt(0, 10000.0);
+	ASSERT_NE(pBx, nullptr);
+	struct Case
+	{
+		double dSecond, tau;
+	} cases[] = {{0.0, 0.0}, {400.0, 50.0}, {800.0, 25.0}};
+	CDPoint Pg0, Go0, Ho0;
+	for (const Case& c : cases)
+	{
+		Bridge()->SetGirderEndDim(0, 2, c.dSecond);
+		CVelmoDrawPyung draw(DM());
+		CDPointArray pair[2];
+		EXPECT_EQ(draw.GetPlanMainPlateHunch(pBx, nullptr, pair, 1), -1) << "the start region only";
+		ASSERT_EQ(pair[0].GetSize(), 0);
+		ASSERT_EQ(pair[1].GetSize(), 4);
+		const CDPoint Pg = pair[1][0], Go = pair[1][1], Ho = pair[1][2];
+		for (const CDPoint& p : {Pg, Go, Ho, pair[1][3]})
+			ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << c.dSecond;
+		if (c.tau == 0.0)
+		{
+			Pg0 = Pg;
+			Go0 = Go;
+			Ho0 = Ho;
+			// Without a factor the outer point stands beside Pg, across the girder.
+			EXPECT_NEAR(Go.x, Pg.x, 1e-6);
+			EXPECT_GT(std::fabs(Go.y - Pg.y), 0.0);
+			continue;
+		}
+		EXPECT_EQ(Pg, Pg0) << c.dSecond;
+		// The alignment runs along +x: the outer points move along x only,
+		// by depth x factor (a positive depth or not, in proportion).
+		EXPECT_NEAR(Go.y, Go0.y, 1e-6) << c.dSecond;
+		EXPECT_NEAR(Ho.y, Ho0.y, 1e-6) << c.dSecond;
+		EXPECT_GT(std::fabs(Go.x - Go0.x), 1.0) << "the haunch depth at the member is not 0";
+	}
+	// The shift is proportional to the factor: 50 gives twice 25.
+	Bridge()->SetGirderEndDim(0, 2, 400.0);
+	CVelmoDrawPyung draw(DM());
+	CDPointArray p50[2], p25[2];
+	draw.GetPlanMainPlateHunch(pBx, nullptr, p50, 1);
+	Bridge()->SetGirderEndDim(0, 2, 800.0);
+	draw.GetPlanMainPlateHunch(pBx, nullptr, p25, 1);
+	EXPECT_NEAR(p50[1][1].x - Go0.x, 2.0 * (p25[1][1].x - Go0.x), 1e-6);
+	EXPECT_NEAR(p50[1][2].x - Ho0.x, 2.0 * (p25[1][2].x - Ho0.x), 1e-6);
 }
