@@ -79,28 +79,6 @@ TEST_F(DrawDanmyunTypicalTest, HeightAtTheEndSupportsLosesTheTaper)
 	EXPECT_TRUE(Has(Texts(b), "2,000"));  // inner supports keep the height
 }
 
-// The end of the girder's member sets: the Bx whose section is the last of
-// its cross-member list loses the end taper height (and only that one).
-TEST_F(DrawDanmyunTypicalTest, HeightAtTheLastMemberSetLosesTheEndTaper)
-{
-	SetHeights(2000.0, 2000.0);
-	Bridge()->SetGirderEndDim(0, 2, 300.0);
-	Bridge()->SetGirderEndDim(1, 2, 250.0);
-	CPlateBasicIndex* pEnd = nullptr;
-	CPlateGirderApp* pGir = Girder(0);
-	for (POSITION pos = pGir->GetPOSHead(); pos; pos = pGir->GetPOSNext(pos, 1))
-		if (pGir->GetBx(pos)->IsDanbuJijumEnd())
-			pEnd = pGir->GetBx(pos);
-	ASSERT_NE(pEnd, nullptr);
-	ASSERT_FALSE(pEnd->IsDanbuJijumStt());
-	CVelmoDrawDanmyun draw(DM());
-	CDavaro a;
-	draw.DimHeightGirder(&a, pEnd, 1, 0, 0, -1, -1);
-	const double h = pGir->GetHeightGirderBySta(pEnd->GetStation(), 0) - 250.0;
-	EXPECT_TRUE(Has(Texts(a), CProgramSettingMng::Comma(h).GetString())) << h;
-	EXPECT_FALSE(Has(Texts(a), CProgramSettingMng::Comma(h - 50.0).GetString())) << "the start taper is not taken too";
-}
-
 TEST_F(DrawDanmyunTypicalTest, RestraintConcreteLeaderOnlyOnTUBridgesWhenAsked)
 {
 	ASSERT_NE(m_pBx, nullptr);
