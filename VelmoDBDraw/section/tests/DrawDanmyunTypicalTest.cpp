@@ -79,6 +79,29 @@ TEST_F(DrawDanmyunTypicalTest, HeightAtTheEndSupportsLosesTheTaper)
 	EXPECT_TRUE(Has(Texts(b), "2,000"));  // inner supports keep the height
 }
 
+// With a bracing list reaching the last support's member set, that support
+// is the girder's end support: its height loses the end taper (250), not
+// the start one.
+TEST_F(DrawDanmyunTypicalTest, HeightAtTheLastSupportLosesTheEndTaper)
+{
+	SetHeights(2000.0, 2000.0);
+	Bridge()->SetGirderEndDim(0, 2, 300.0);
+	Bridge()->SetGirderEndDim(1, 2, 250.0);
+	CPlateGirderApp* pGir = Girder(0);
+	CPlateBasicIndex* pLast = pGir->GetBxOnJijum(Bridge()->m_nQtyJigan);
+	ASSERT_NE(pLast, nullptr);
+	ASSERT_NE(pLast->GetSection(), nullptr);
+	pGir->MakeBracing(pLast->GetSection()->GetSelfCount() + 1);
+	ASSERT_TRUE(pLast->IsDanbuJijumEnd());
+	ASSERT_FALSE(pLast->IsDanbuJijumStt());
+	CVelmoDrawDanmyun draw(DM());
+	CDavaro a;
+	draw.DimHeightGirder(&a, pLast, 1, 0, 0, -1, -1);
+	const double h = pGir->GetHeightGirderBySta(pLast->GetStation(), 0);
+	EXPECT_TRUE(Has(Texts(a), CProgramSettingMng::Comma(h - 250.0).GetString())) << h;
+	EXPECT_FALSE(Has(Texts(a), CProgramSettingMng::Comma(h).GetString())) << h;
+}
+
 TEST_F(DrawDanmyunTypicalTest, RestraintConcreteLeaderOnlyOnTUBridgesWhenAsked)
 {
 	ASSERT_NE(m_pBx, nullptr);
