@@ -3,7 +3,9 @@
 
 #include "VelmoDBDraw/tests/PlanMembers.h"
 
+#include <cmath>
 #include <set>
+#include <vector>
 #include <string>
 
 using namespace velmo_test;
@@ -112,4 +114,73 @@ TEST_F(DrawPyungHunchTest, HaunchedCrossBeamsTurnTheHaunchAcrossTheBay)
 	for (const char* s : {"10150,4200-24850,4200", "10450,3900-24550,3900", "10150,4200-10450,3900",
 	                      "10150,4200-10150,3000", "24850,1800-24850,3000"})
 		EXPECT_EQ(lines.count(s), 1u) << s;
+}
+
+// Two groups of four points each: where the facing bands of both groups
+// overlap, each group's edge ends meet at the crossing.
+TEST_F(DrawPyungHunchTest, OverlappingBandsMeetInBothGroups)
+{
+	CVelmoDrawPyung draw(DM());
+	CDPointArray a[2], b[2];
+	// Group k lies 1,000 k further along y; A's band edges run from x 0
+	// up to x 100, B's from x 100 down to x 0: the 0-1 segments cross at
+	// (50, 50 + 1,000 k), the 2-3 segments at (50, 550 + 1,000 k).
+	for (int k = 0; k < 2; ++k)
+	{
+		const double y = 1000.0 * k;
+		for (const CDPoint& p : {CDPoint(0, y), CDPoint(100, y + 100), CDPoint(100, y + 600), CDPoint(0, y + 500)})
+			a[1].Add(p);
+		for (const CDPoint& p : {CDPoint(100, y), CDPoint(0, y + 100), CDPoint(0, y + 600), CDPoint(100, y + 500)})
+			b[0].Add(p);
+	}
+	draw.ModifyHunchCross(a, b);
+	for (int k = 0; k < 2; ++k)
+	{
+		const double y = 1000.0 * k;
+		EXPECT_NEAR(a[1][4 * k + 1].x, 50.0, 1e-9) << k;
+		EXPECT_NEAR(a[1][4 * k + 1].y, y + 50.0, 1e-9) << k;
+		EXPECT_NEAR(a[1][4 * k + 2].y, y + 550.0, 1e-9) << k;
+		EXPECT_EQ(a[1][4 * k + 1], b[0][4 * k + 1]) << k;
+		EXPECT_EQ(a[1][4 * k + 2], b[0][4 * k + 2]) << k;
+		EXPECT_EQ(a[1][4 * k], CDPoint(0, y)) << "the band's base stays";
+		EXPECT_EQ(b[0][4 * k + 3], CDPoint(100, y + 500)) << "the band's base stays";
+	}
+	// Bands that do not overlap keep their points.
+	CDPointArray c[2], d[2];
+	for (const CDPoint& p : {CDPoint(0, 0), CDPoint(100, 0), CDPoint(100, 500), CDPoint(0, 500)})
+	{
+		c[1].Add(p);
+		d[0].Add(p + CDPoint(0, 5000));
+	}
+	draw.ModifyHunchCross(c, d);
+	EXPECT_EQ(c[1][1], CDPoint(100, 0));
+	EXPECT_EQ(d[0][2], CDPoint(100, 5500));
+}
+
+// A cross member in the start region gives its four points to the second
+// list and -1, whatever the end's taper factor; the haunch line's point
+// stays at the end region's start.
+TEST_F(DrawPyungHunchTest, StartRegionPointsWithAnyTaperFactor)
+{
+	Bridge()->m_dSlab[3] = 100.0;
+	Bridge()->m_dSlab[4] = 3.0;
+	Bridge()->m_dSlab[7] = 50.0;
+	Bridge()->SetGirderEndDim(0, 0, 10000.0);
+	Bridge()->SetGirderEndDim(0, 1, 20000.0);
+	CPlateBasicIndex* pBx = BxAt(0, 10000.0);
+	ASSERT_NE(pBx, nullptr);
+	std::vector<CDPoint> pg;
+	for (double dSecond : {300.0, 1200.0})
+	{
+		Bridge()->SetGirderEndDim(0, 2, dSecond);
+		CVelmoDrawPyung draw(DM());
+		CDPointArray pair[2];
+		EXPECT_EQ(draw.GetPlanMainPlateHunch(pBx, nullptr, pair, 1), -1) << dSecond;
+		ASSERT_EQ(pair[0].GetSize(), 0) << dSecond;
+		ASSERT_EQ(pair[1].GetSize(), 4) << dSecond;
+		for (INT_PTR k = 0; k < 4; ++k)
+			EXPECT_TRUE(std::isfinite(pair[1][k].x) && std::isfinite(pair[1][k].y)) << dSecond;
+		pg.push_back(pair[1][0]);
+	}
+	EXPECT_EQ(pg[0], pg[1]);
 }

@@ -132,3 +132,30 @@ TEST_F(DrawPyungSectionDimTest, CaseNWithoutListDrawsTheOverallPanelRowOnly)
 	// Bottom row 4, left depth 1, one row per panel 3, the overall 1.
 	EXPECT_EQ(t.size(), 9u);
 }
+
+// The skew test's boundary: a row whose sine is 0.999 counts as square, one
+// of 0.998 as skewed.
+TEST_F(DrawPyungSectionDimTest, SkewBoundaryIsInclusive)
+{
+	struct Case
+	{
+		double dSine;
+		bool bBracket;
+	} cases[] = {{0.999, false}, {0.998, true}, {1.0, false}};
+	for (const Case& c : cases)
+	{
+		MakeMembers(PlanOptions());
+		const double d = 3000.0 * std::sqrt(1.0 - c.dSine * c.dSine) / c.dSine;
+		for (long g = 1; g < 4; ++g)
+			CrossBxOf(g, 60000.0)->SetStation(60000.0 + g * d);
+		CPlateBasicIndex* pBx = CrossBxOf(0, 60000.0);
+		ASSERT_NE(pBx, nullptr);
+		const CDPoint v = pBx->GetAngleSectionCrossVBracing();
+		const CDPoint a = Girder(0)->GetLine()->GetAngleAzimuth(pBx->GetStation());
+		ASSERT_NEAR(std::fabs(a.x * v.y - a.y * v.x), c.dSine, 1e-12);
+		CVelmoDrawPyung draw(DM());
+		CDavaro dom;
+		draw.DrawCRBeamDimAllDanmyun(&dom, pBx, 1);
+		EXPECT_EQ(AnyBracket(Texts(dom)), c.bBracket) << c.dSine;
+	}
+}

@@ -126,6 +126,34 @@ TEST_F(DrawPyungSpliceDetailTest, WebLinesCollapseWithoutAFollowingWebPlate)
 	EXPECT_EQ(nFaces, 4);
 }
 
+// A splice whose web link points past the girder's web records has no
+// following web plate: both web faces then lie on the flange's middle.
+TEST_F(DrawPyungSpliceDetailTest, WebLinesOnTheMiddleWithoutAFollowingWebRecord)
+{
+	CPlateBxObjArray* pWebs = m_pBx->GetGirder()->GetLKArr(2);
+	ASSERT_NE(pWebs, nullptr);
+	m_pBx->SetObjLinkSeq(2, static_cast<long>(pWebs->GetSize()));
+	ASSERT_EQ(m_pBx->GetFactChain(2, TRUE), nullptr);
+	CVelmoDrawPyung draw(DM());
+	CDavaro dom;
+	dom.SetScaleDim(20.0);
+	draw.DrawGirderForSplice(&dom, m_pBx, TRUE, FALSE);
+	const double X = (10.0 * 20.0 + 630.0) / 2.0;
+	long nOnMiddle = 0, nFaces = 0;
+	for (const EntityRow& r : RowsOfKind(ListEntities(dom), ETT_LINE))
+	{
+		if (std::fabs(r.pts[0].y - r.pts[1].y) > 1e-9)
+			continue;
+		const double lo = std::min(r.pts[0].x, r.pts[1].x), hi = std::max(r.pts[0].x, r.pts[1].x);
+		const bool bHalf = (std::fabs(lo + X) < 1e-6 && std::fabs(hi) < 1e-9) ||
+		                   (std::fabs(lo) < 1e-9 && std::fabs(hi - X) < 1e-6);
+		nOnMiddle += bHalf && std::fabs(r.pts[0].y + 200.0) < 1e-9;
+		nFaces += std::fabs(std::fabs(r.pts[0].y + 200.0) - 6.0) < 1e-9;
+	}
+	EXPECT_EQ(nOnMiddle, 4);
+	EXPECT_EQ(nFaces, 0);
+}
+
 TEST_F(DrawPyungSpliceDetailTest, PreviewPutsTheLowerFigureBelow)
 {
 	CVelmoDrawPyung draw(DM());

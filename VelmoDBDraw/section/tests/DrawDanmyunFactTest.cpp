@@ -86,3 +86,41 @@ TEST_F(DrawDanmyunFactTest, ThickerFirstPlateLiesOnTheLeft)
 	EXPECT_TRUE(Has(t, "18"));
 	EXPECT_TRUE(Has(t, "60%%d"));
 }
+// The value chains follow the thick plate (values are half the passed
+// thicknesses here): with the first plate thicker, the thin plate's
+// thickness stands right of the joint and the thick end's step and
+// thickness, the taper length and the slope text left of it, the mirror of
+// the ordinary order.
+TEST_F(DrawDanmyunFactTest, DimensionChainsFollowTheThickPlate)
+{
+	struct Case
+	{
+		double t1, t2;
+		double thinSide;  // sign of x of the thin plate's thickness text
+	} cases[] = {{12, 18, -1.0}, {18, 12, 1.0}};
+	for (const Case& c : cases)
+	{
+		CVelmoDrawDanmyun draw(DM());
+		CDavaro dom;
+		draw.DimFactDetail_VType(&dom, c.t1, c.t2, 1.0, 1, 2, 2, 60, 0, 0, 0);
+		struct Chain
+		{
+			const char* sText;
+			double side;
+			long nFound = 0;
+		} chains[] = {{"6", c.thinSide}, {"3", -c.thinSide}, {"9", -c.thinSide}, {"15", -c.thinSide},
+		              {"1 : 5.0", -c.thinSide}};
+		for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+		{
+			const auto* t = static_cast<CObText*>(p);
+			for (Chain& ch : chains)
+				if (t->m_sText == ch.sText)
+				{
+					++ch.nFound;
+					EXPECT_GT(t->m_Pos.x * ch.side, 0.0) << c.t1 << " " << ch.sText;
+				}
+		}
+		for (const Chain& ch : chains)
+			EXPECT_EQ(ch.nFound, 1) << c.t1 << " " << ch.sText;
+	}
+}

@@ -177,14 +177,26 @@ TEST_F(DrawDanmyunTendonTest, WorkerThreadGivesTheSameValuesWhileAKeyPlanIsDrawn
 	OneRecord();
 	TendonOut single;
 	RunExcelOut(DM(), m_pBx, single);
+	CVelmoDrawPyung plan(DM());
+	CDavaro keyAlone;
+	plan.AddKeyPlan(&keyAlone, BxAt(0, 25000.0), BxAt(0, 40000.0), 100.0, 1, 1, 1, 1, 0, 1, 1, -1, -1, 0, 0, "A", "B",
+	                0, -1.0);
 	TendonOut worker;
-	std::thread t([&] { RunExcelOut(DM(), m_pBx, worker); });
+	std::thread t([&] {
+		for (int i = 0; i < 5; ++i)  // each call empties the arrays first
+			RunExcelOut(DM(), m_pBx, worker);
+	});
+	size_t nKey = 0;
+	for (int i = 0; i < 5; ++i)
 	{
-		CVelmoDrawPyung plan(DM());
-		CDavaro dom;
-		plan.DrawPyung(&dom, 0, FALSE);
+		CDavaro key;
+		plan.AddKeyPlan(&key, BxAt(0, 25000.0), BxAt(0, 40000.0), 100.0, 1, 1, 1, 1, 0, 1, 1, -1, -1, 0, 0, "A", "B",
+		                0, -1.0);
+		nKey = key.GetEttList().size();
 	}
 	t.join();
+	EXPECT_GT(nKey, 0u);
+	EXPECT_EQ(nKey, keyAlone.GetEttList().size());
 	ASSERT_EQ(worker.points.GetSize(), single.points.GetSize());
 	for (long i = 0; i < single.points.GetSize(); ++i)
 	{

@@ -11,6 +11,7 @@
 #include "VelmoData/girder/PlateSangSeDo.h"
 
 #include <Davaro/DrawEntities.h>
+#include <DelvoConfig/ProgramSettingMng.h>
 #include <Trasso/LineInfo.h>
 #include <Trasso/Slop.h>
 
@@ -76,6 +77,29 @@ TEST_F(DrawDanmyunTypicalTest, HeightAtTheEndSupportsLosesTheTaper)
 	EXPECT_TRUE(Has(Texts(a), "1,700"));
 	draw.DimHeightGirder(&b, Girder(0)->GetBxOnJijum(1), 0, 0, 0, -1, -1);
 	EXPECT_TRUE(Has(Texts(b), "2,000"));  // inner supports keep the height
+}
+
+// With a bracing list reaching the last support's member set, that support
+// is the girder's end support: its height loses the end taper (250), not
+// the start one.
+TEST_F(DrawDanmyunTypicalTest, HeightAtTheLastSupportLosesTheEndTaper)
+{
+	SetHeights(2000.0, 2000.0);
+	Bridge()->SetGirderEndDim(0, 2, 300.0);
+	Bridge()->SetGirderEndDim(1, 2, 250.0);
+	CPlateGirderApp* pGir = Girder(0);
+	CPlateBasicIndex* pLast = pGir->GetBxOnJijum(Bridge()->m_nQtyJigan);
+	ASSERT_NE(pLast, nullptr);
+	ASSERT_NE(pLast->GetSection(), nullptr);
+	pGir->MakeBracing(pLast->GetSection()->GetSelfCount() + 1);
+	ASSERT_TRUE(pLast->IsDanbuJijumEnd());
+	ASSERT_FALSE(pLast->IsDanbuJijumStt());
+	CVelmoDrawDanmyun draw(DM());
+	CDavaro a;
+	draw.DimHeightGirder(&a, pLast, 1, 0, 0, -1, -1);
+	const double h = pGir->GetHeightGirderBySta(pLast->GetStation(), 0);
+	EXPECT_TRUE(Has(Texts(a), CProgramSettingMng::Comma(h - 250.0).GetString())) << h;
+	EXPECT_FALSE(Has(Texts(a), CProgramSettingMng::Comma(h).GetString())) << h;
 }
 
 TEST_F(DrawDanmyunTypicalTest, RestraintConcreteLeaderOnlyOnTUBridgesWhenAsked)
@@ -336,4 +360,41 @@ TEST_F(DrawDanmyunTypicalTest, SlabRightOfTheCentreStartsRow3There)
 	draw.DimTypicalSectionUpper(&dom, m_pBx);
 	EXPECT_TRUE(Has(Texts(dom), "500"));  // the step from the centre to the edge
 	EXPECT_EQ(Count(Texts(dom), "0"), n);
+}
+
+// A slab wholly left of the road centre line: row 3 runs from the left edge
+// over the whole slab, and on to the centre line only when the last girder
+// lies left of it too.
+TEST_F(DrawDanmyunTypicalTest, SlabLeftOfTheCentreRunsRow3OverTheSlab)
+{
+	ASSERT_NE(m_pBx, nullptr);
+	Bridge()->GetSlabLeft()->m_dGirderCenter = -12000.0;
+	Bridge()->GetSlabRight()->m_dGirderCenter = -500.0;
+	struct Case
+	{
+		double dShift;  // of every girder
+		long nToCentre;  // the step from the right edge to the centre
+	} cases[] = {{0.0, 0}, {-10000.0, 1}};
+	long nBase = -1;
+	for (const Case& c : cases)
+	{
+		std::vector<double> keep;
+		for (long g = 0; g < Bridge()->GetGirdersu(); ++g)
+		{
+			keep.push_back(Girder(g)->m_dGirderCenter);
+			Girder(g)->m_dGirderCenter += c.dShift;
+		}
+		ASSERT_EQ(Girder(Bridge()->GetGirdersu() - 1)->m_dGirderCenter < 0, c.nToCentre == 1);
+		CVelmoDrawDanmyun draw(DM());
+		CDavaro dom;
+		draw.DimTypicalSectionUpper(&dom, m_pBx);
+		const auto t = Texts(dom);
+		EXPECT_GE(Count(t, "11,500"), 1) << "the whole slab";
+		if (nBase < 0)
+			nBase = Count(t, "500");
+		else
+			EXPECT_EQ(Count(t, "500"), nBase + c.nToCentre);
+		for (long g = 0; g < Bridge()->GetGirdersu(); ++g)
+			Girder(g)->m_dGirderCenter = keep[g];
+	}
 }
