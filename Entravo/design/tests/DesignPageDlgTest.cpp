@@ -294,7 +294,7 @@ TEST_F(DesignStepTest, SettingsFilesSaveAndOpenTheWholeModel)
 	m_pData->GetBridge()->m_sBridgeGrade = "2 등급";
 	const std::vector<BYTE> before = velmo_test::StoreRoot(*m_pData);
 	std::vector<BYTE> later = saved;
-	const int nLater = 4;
+	const int nLater = CDataManage::kVersion + 1;
 	std::memcpy(later.data(), &nLater, sizeof nLater);
 	const char szText[] = "hello, this is no settings file";
 	const std::vector<BYTE> text(szText, szText + sizeof szText);
