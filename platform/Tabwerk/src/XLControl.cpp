@@ -577,6 +577,14 @@ BOOL CXLControl::AddDomWmfAuto(CDavaro* pDom, LPCTSTR, double dLeft, double dTop
   static std::atomic<int> s_nPicture{0};
   std::error_code ec;
   std::filesystem::create_directories(PictureFolder(), ec);
+  // A caller that never asks for RemoveTmpFiles still leaves no folder
+  // behind: the process removes it when it ends.
+  static const bool s_bRemoveAtExit = (std::atexit([] {
+                                         std::error_code ecExit;
+                                         std::filesystem::remove_all(PictureFolder(), ecExit);
+                                       }),
+                                       true);
+  (void)s_bRemoveAtExit;
   const std::filesystem::path file = PictureFolder() / ("drawing" + std::to_string(++s_nPicture) + ".png");
   const int nWidth = std::max(1, static_cast<int>(dWidth * kPictureDpi / 72.0 + 0.5));
   const int nHeight = std::max(1, static_cast<int>(dHeight * kPictureDpi / 72.0 + 0.5));
