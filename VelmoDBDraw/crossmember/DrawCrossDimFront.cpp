@@ -277,32 +277,15 @@ CString Num(double v)
 }
 
 // The values every chain of the cross beam's front reads.
-struct Front
+struct Front : draw_cross::SkewTexts
 {
 	CPlateCrossBeam* pCr = nullptr;
 	CPlateGirderApp* pGir = nullptr;
 	CPlateGirderApp* pGirR = nullptr;
 	CPlateBasicIndex* pBxR = nullptr;
 	CDPoint q[kPoints], h[kPoints];
-	double tW = 0, tL = 0, D = 0, DR = 0, W = 0, GL = 0, GR = 0, S = 0, U2 = 0, k = 1, uL = 0, uR = 0, wR = 0;
-	bool bSkew = false, bL = false, bR = false;
-
-	CString Skew(double v) const
-	{
-		CString s;
-		if (bSkew && k != 0.0)
-			s.Format("(%s)", Num(v / k).GetString());
-		return s;
-	}
-	CString Pair(double v) const
-	{
-		CString s;
-		if (bSkew && k != 0.0)
-			s.Format("%s (%s)", Num(v).GetString(), Num(v / k).GetString());
-		else
-			s = Num(v);
-		return s;
-	}
+	double tW = 0, tL = 0, D = 0, DR = 0, W = 0, GL = 0, GR = 0, S = 0, U2 = 0, uL = 0, uR = 0, wR = 0;
+	bool bL = false, bR = false;
 };
 
 bool ReadFront(CDataManage* pDM, CPlateBasicIndex* pBx, Front& f)

@@ -35,33 +35,16 @@ double AngleOf(double x, double y)
 }
 
 // The plan values every chain reads.
-struct Plan
+struct Plan : draw_cross::SkewTexts
 {
 	CPlateCrossBeam* pCr = nullptr;
 	CPlateGirderApp* pGir = nullptr;
 	CPlateGirderApp* pGirR = nullptr;
 	CPlateBasicIndex* pBxR = nullptr;
-	double tW = 0, tWR = 0, W = 0, GL = 0, GR = 0, S = 0, k = 1, cross = 0, dot = 0, theta = 0, d = 0;
+	double tW = 0, tWR = 0, W = 0, GL = 0, GR = 0, S = 0, cross = 0, dot = 0, theta = 0, d = 0;
 	double XL = 0, YL = 0, XR = 0, YR = 0, Uh = 0, Dh = 0;
 	CDPoint G0, p;
-	bool bSkew = false, bL = false, bR = false, bConn = false;
-
-	CString Skew(double v) const
-	{
-		CString s;
-		if (bSkew && k != 0.0)
-			s.Format("(%s)", Num(v / k).GetString());
-		return s;
-	}
-	CString Pair(double v) const
-	{
-		CString s;
-		if (bSkew && k != 0.0)
-			s.Format("%s (%s)", Num(v).GetString(), Num(v / k).GetString());
-		else
-			s = Num(v);
-		return s;
-	}
+	bool bL = false, bR = false, bConn = false;
 };
 
 bool ReadPlan(CDataManage* pDM, CPlateBasicIndex* pBx, Plan& f)

@@ -11,6 +11,7 @@
 
 #include <Davaro/Davaro.h>
 #include <DelvoConfig/DelvoOptionStd.h>
+#include <DelvoConfig/ProgramSettingMng.h>
 
 #include <functional>
 
@@ -44,6 +45,31 @@ inline CVBracing* VBracingOf(const CPlateBasicIndex* pBx)
 	const CSection* pSec = pBx ? pBx->GetSection() : nullptr;
 	return pSec != nullptr && pSec->m_enDetType == CSection::SECDET_VBRACING ? pSec->GetVBracing() : nullptr;
 }
+
+// The texts of a length on a skewed cross member: k is the sine of the
+// skew between member and girder, so v / k is the length along the member.
+struct SkewTexts
+{
+	double k = 1;
+	bool bSkew = false;
+
+	// "(v / k)" on a skewed member, else empty.
+	CString Skew(double v) const
+	{
+		CString s;
+		if (bSkew && k != 0.0)
+			s.Format("(%s)", CProgramSettingMng::Comma(v / k).GetString());
+		return s;
+	}
+	// "v (v / k)" on a skewed member, else "v".
+	CString Pair(double v) const
+	{
+		CString s = CProgramSettingMng::Comma(v);
+		if (bSkew && k != 0.0)
+			s.Format("%s (%s)", CProgramSettingMng::Comma(v).GetString(), CProgramSettingMng::Comma(v / k).GetString());
+		return s;
+	}
+};
 
 // A portion drawn at one dimension scale and enlarged by f for a caller at
 // another: every entity, texts and marks included, grows with the geometry,
