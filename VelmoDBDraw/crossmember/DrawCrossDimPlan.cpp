@@ -123,19 +123,7 @@ void CVelmoDrawCross::DimCRBeamPlanTop(CDavaro* pDom, CPlateBasicIndex* pBx, dou
 		const double E1 = f.bL ? f.S / 2.0 + c.m_P : f.GL;
 		const double E2 = f.bR ? f.S / 2.0 + c.m_P : f.GR;
 		Start(d, f.tW / 2.0, y0, 0, "V-STIFFNER");
-		d->DimLineToExtend(E1, 0, Num(E1), f.Skew(E1), 1, 0);
-		double sum = 0.0;
-		for (long i = 0; i < nV; ++i)
-		{
-			const double Vi = c.m_dVStiffDis[i];
-			sum += Vi;
-			CString sLabel;
-			sLabel.Format("V%ld", i + 1);
-			d->DimLineToExtend(Vi, 0, sLabel, f.Pair(Vi), 1, 0);
-		}
-		const double R = f.W - sum - E1 - E2;
-		d->DimLineToExtend(R, 0, Num(R), f.Skew(R), 1, 0);
-		d->DimLineToExtend(E2, 0, Num(E2), f.Skew(E2), 1, 0);
+		f.SpacingChain(d, f.W, E1, E2, c.m_dVStiffDis, nV, "V");
 	}
 	d->Move(dx, dy);
 	child.Merge();

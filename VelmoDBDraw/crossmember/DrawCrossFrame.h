@@ -69,6 +69,23 @@ struct SkewTexts
 			s.Format("%s (%s)", CProgramSettingMng::Comma(v).GetString(), CProgramSettingMng::Comma(v / k).GetString());
 		return s;
 	}
+	// The chain across web width W: the end E1, the n spacings labelled
+	// prefix 1..n, the rest and the end E2.
+	void SpacingChain(CDavaro* d, double W, double E1, double E2, const double* pDis, long n, const char* pPrefix) const
+	{
+		d->DimLineToExtend(E1, 0, CProgramSettingMng::Comma(E1), Skew(E1), 1, 0);
+		double sum = 0.0;
+		for (long i = 0; i < n; ++i)
+		{
+			sum += pDis[i];
+			CString sLabel;
+			sLabel.Format("%s%ld", pPrefix, i + 1);
+			d->DimLineToExtend(pDis[i], 0, sLabel, Pair(pDis[i]), 1, 0);
+		}
+		const double R = W - sum - E1 - E2;
+		d->DimLineToExtend(R, 0, CProgramSettingMng::Comma(R), Skew(R), 1, 0);
+		d->DimLineToExtend(E2, 0, CProgramSettingMng::Comma(E2), Skew(E2), 1, 0);
+	}
 };
 
 // A portion drawn at one dimension scale and enlarged by f for a caller at
