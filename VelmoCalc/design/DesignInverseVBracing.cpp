@@ -178,19 +178,9 @@ void CDesignInverseVBracing::SetGussetPlate()
 	const GussetCommon g = GetGussetCommon(m_pCalcStd, m_pBx, pVBr);
 	const double c = std::cos(m_dTheta), s = std::sin(m_dTheta), Pr = WheelLoad(m_pCalcStd);
 
-	m_strGpABMaterial = g.sPlate;
-	m_dGpABWidth = pVBr->m_uL1 + pVBr->m_uL2;
-	m_dGpABHeight = pVBr->m_uL3 + pVBr->m_uL4;
-	m_dGpABThick = g.dThick;
-	m_dGpABFa = g.dFa;
-	m_dGpABForce = m_dN1;
-	m_strGpABBolt = g.sBolt;
-	m_dGpABBoltDia = g.dDia;
-	m_dGpABBoltAllow = g.dBoltAllow;
-	m_dGpABBoltNeed = m_dGpABForce / g.dBoltAllow;
-	m_dGpABBoltUsed = (double)pVBr->m_uB + 1.0;
-	m_dGpABAn = GussetNetArea(g, m_dGpABWidth, m_dGpABBoltUsed);
-	m_dGpABStress = m_dGpABForce / m_dGpABAn;
+	BoltedGusset(g, pVBr->m_uL1 + pVBr->m_uL2, pVBr->m_uL3 + pVBr->m_uL4, m_dN1, (double)pVBr->m_uB + 1.0, m_strGpABMaterial, m_dGpABWidth,
+	             m_dGpABHeight, m_dGpABThick, m_dGpABFa, m_dGpABForce, m_strGpABBolt, m_dGpABBoltDia,
+	             m_dGpABBoltAllow, m_dGpABBoltNeed, m_dGpABBoltUsed, m_dGpABAn, m_dGpABStress);
 
 	m_strGpCEMaterial = g.sPlate;
 	m_dGpCEWidth = pVBr->m_C1 + pVBr->m_C2;
@@ -212,19 +202,9 @@ void CDesignInverseVBracing::SetGussetPlate()
 	const double rf = m_dGpCEStress / m_dGpCEFa, rv = m_dGpCEShear / m_dGpCEShearAllow;
 	m_dGpCERatio = std::sqrt(rf * rf + rv * rv);
 
-	m_strGpDMaterial = g.sPlate;
-	m_dGpDWidth = pVBr->m_dL1 + pVBr->m_dL2;
-	m_dGpDHeight = pVBr->m_dL3 + pVBr->m_dL4;
-	m_dGpDThick = g.dThick;
-	m_dGpDFa = g.dFa;
 	m_dGpDRh = m_dLoForce + m_dDgForce * c;
 	m_dGpDRv = m_dDgForce * s;
-	m_dGpDForce = std::sqrt(m_dGpDRh * m_dGpDRh + m_dGpDRv * m_dGpDRv);
-	m_strGpDBolt = g.sBolt;
-	m_dGpDBoltDia = g.dDia;
-	m_dGpDBoltAllow = g.dBoltAllow;
-	m_dGpDBoltNeed = m_dGpDForce / g.dBoltAllow;
-	m_dGpDBoltUsed = (double)pVBr->m_dB + 1.0;
-	m_dGpDAn = GussetNetArea(g, m_dGpDWidth, m_dGpDBoltUsed);
-	m_dGpDStress = m_dGpDForce / m_dGpDAn;
+	BoltedGusset(g, pVBr->m_dL1 + pVBr->m_dL2, pVBr->m_dL3 + pVBr->m_dL4, std::sqrt(m_dGpDRh * m_dGpDRh + m_dGpDRv * m_dGpDRv), (double)pVBr->m_dB + 1.0, m_strGpDMaterial, m_dGpDWidth,
+	             m_dGpDHeight, m_dGpDThick, m_dGpDFa, m_dGpDForce, m_strGpDBolt, m_dGpDBoltDia,
+	             m_dGpDBoltAllow, m_dGpDBoltNeed, m_dGpDBoltUsed, m_dGpDAn, m_dGpDStress);
 }

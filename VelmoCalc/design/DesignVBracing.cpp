@@ -80,6 +80,26 @@ void TakeMemberCheck(const CBracingMemberCheck& m, CString& strMaterial, CString
 	dWeldSize = m.m_dWeldSize;
 }
 
+void BoltedGusset(const GussetCommon& g, double dWidth, double dHeight, double dForce, double dBoltsUsed,
+                  CString& strMaterial, double& rWidth, double& rHeight, double& rThick, double& rFa, double& rForce,
+                  CString& strBolt, double& rBoltDia, double& rBoltAllow, double& rBoltNeed, double& rBoltUsed,
+                  double& rAn, double& rStress)
+{
+	strMaterial = g.sPlate;
+	rWidth = dWidth;
+	rHeight = dHeight;
+	rThick = g.dThick;
+	rFa = g.dFa;
+	rForce = dForce;
+	strBolt = g.sBolt;
+	rBoltDia = g.dDia;
+	rBoltAllow = g.dBoltAllow;
+	rBoltNeed = dForce / g.dBoltAllow;
+	rBoltUsed = dBoltsUsed;
+	rAn = GussetNetArea(g, dWidth, dBoltsUsed);
+	rStress = dForce / rAn;
+}
+
 int DeadReactionColumn(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx)
 {
 	constexpr int kMoment = 4;
@@ -234,35 +254,15 @@ void CDesignVBracing::SetGussetPlate()
 	const GussetCommon g = GetGussetCommon(m_pCalcStd, m_pBx, pVBr);
 	const double c = std::cos(m_dTheta), s = std::sin(m_dTheta);
 
-	m_strGpABMaterial = g.sPlate;
-	m_dGpABWidth = pVBr->m_uL3 + pVBr->m_uL4;
-	m_dGpABHeight = pVBr->m_uL1 + pVBr->m_uL2;
-	m_dGpABThick = g.dThick;
-	m_dGpABFa = g.dFa;
 	m_dGpABRh = m_dUpForce + m_dDgForce * c;
 	m_dGpABRv = m_dDgForce * s;
-	m_dGpABForce = std::sqrt(m_dGpABRh * m_dGpABRh + m_dGpABRv * m_dGpABRv);
-	m_strGpABBolt = g.sBolt;
-	m_dGpABBoltDia = g.dDia;
-	m_dGpABBoltAllow = g.dBoltAllow;
-	m_dGpABBoltNeed = m_dGpABForce / g.dBoltAllow;
-	m_dGpABBoltUsed = (double)pVBr->m_uB + 1.0;
-	m_dGpABAn = GussetNetArea(g, m_dGpABWidth, m_dGpABBoltUsed);
-	m_dGpABStress = m_dGpABForce / m_dGpABAn;
+	BoltedGusset(g, pVBr->m_uL3 + pVBr->m_uL4, pVBr->m_uL1 + pVBr->m_uL2, std::sqrt(m_dGpABRh * m_dGpABRh + m_dGpABRv * m_dGpABRv), (double)pVBr->m_uB + 1.0, m_strGpABMaterial, m_dGpABWidth,
+	             m_dGpABHeight, m_dGpABThick, m_dGpABFa, m_dGpABForce, m_strGpABBolt, m_dGpABBoltDia,
+	             m_dGpABBoltAllow, m_dGpABBoltNeed, m_dGpABBoltUsed, m_dGpABAn, m_dGpABStress);
 
-	m_strGpCEMaterial = g.sPlate;
-	m_dGpCEWidth = pVBr->m_dL3 + pVBr->m_dL4;
-	m_dGpCEHeight = pVBr->m_dL1 + pVBr->m_dL2;
-	m_dGpCEThick = g.dThick;
-	m_dGpCEFa = g.dFa;
-	m_dGpCEForce = m_dLoForce;
-	m_strGpCEBolt = g.sBolt;
-	m_dGpCEBoltDia = g.dDia;
-	m_dGpCEBoltAllow = g.dBoltAllow;
-	m_dGpCEBoltNeed = m_dGpCEForce / g.dBoltAllow;
-	m_dGpCEBoltUsed = (double)pVBr->m_dB + 1.0;
-	m_dGpCEAn = GussetNetArea(g, m_dGpCEWidth, m_dGpCEBoltUsed);
-	m_dGpCEStress = m_dGpCEForce / m_dGpCEAn;
+	BoltedGusset(g, pVBr->m_dL3 + pVBr->m_dL4, pVBr->m_dL1 + pVBr->m_dL2, m_dLoForce, (double)pVBr->m_dB + 1.0, m_strGpCEMaterial, m_dGpCEWidth,
+	             m_dGpCEHeight, m_dGpCEThick, m_dGpCEFa, m_dGpCEForce, m_strGpCEBolt, m_dGpCEBoltDia,
+	             m_dGpCEBoltAllow, m_dGpCEBoltNeed, m_dGpCEBoltUsed, m_dGpCEAn, m_dGpCEStress);
 
 	m_strGpDMaterial = g.sPlate;
 	m_dGpDWidth = pVBr->m_C1 + pVBr->m_C2;

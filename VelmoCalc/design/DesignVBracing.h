@@ -138,6 +138,12 @@ void FillBracingJewon(CPlateBasicIndex* pBx, CBracingJewon* pUp, CBracingJewon* 
 // The values of one member's check every bracing design reports as they stand.
 void TakeMemberCheck(const CBracingMemberCheck& m, CString& strMaterial, CString& strSection, double& dSlender,
                      double& dFca, double& dFcaGusset, double& dWeldAllow, double& dWeldSize);
+// A bolted gusset of width × height carrying dForce on dBoltsUsed bolts:
+// the common values, the bolts needed, the net area and the stress.
+void BoltedGusset(const GussetCommon& g, double dWidth, double dHeight, double dForce, double dBoltsUsed,
+                  CString& strMaterial, double& rWidth, double& rHeight, double& rThick, double& rFa, double& rForce,
+                  CString& strBolt, double& rBoltDia, double& rBoltAllow, double& rBoltNeed, double& rBoltUsed,
+                  double& rAn, double& rStress);
 // The column of model 0's dead-load reaction the bracing designs read: 0
 // where the positive moment governs at the Bx, else 1.
 int DeadReactionColumn(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx);
