@@ -128,14 +128,25 @@ long FillCrossBeamPlates(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx, CCrossB
 	return HStiffRows(pCr);
 }
 
+double PlateSum(const CCrossBeamJewon* pUp, const CCrossBeamJewon* pLo, const CCrossBeamJewon* pWeb,
+                double CCrossBeamJewon::*pValue)
+{
+	return pUp->*pValue + pLo->*pValue + pWeb->*pValue;
+}
+
+double FlangeThickMin(const CCrossBeamJewon* pFlange, const CCrossBeamJewon* pWeb)
+{
+	return ((pFlange->m_dWidth - pWeb->m_dWidth) / 2.0) / 16.0;
+}
+
 CrossBeamSection GetCrossBeamSection(const CCrossBeamJewon* pUp, const CCrossBeamJewon* pLo,
                                      const CCrossBeamJewon* pWeb)
 {
 	CrossBeamSection s;
-	const double A = pUp->m_dArea + pLo->m_dArea + pWeb->m_dArea;
-	const double AY = pUp->m_dAY + pLo->m_dAY + pWeb->m_dAY;
-	const double AY2 = pUp->m_dAY2 + pLo->m_dAY2 + pWeb->m_dAY2;
-	const double Io = pUp->m_dIo + pLo->m_dIo + pWeb->m_dIo;
+	const double A = PlateSum(pUp, pLo, pWeb, &CCrossBeamJewon::m_dArea);
+	const double AY = PlateSum(pUp, pLo, pWeb, &CCrossBeamJewon::m_dAY);
+	const double AY2 = PlateSum(pUp, pLo, pWeb, &CCrossBeamJewon::m_dAY2);
+	const double Io = PlateSum(pUp, pLo, pWeb, &CCrossBeamJewon::m_dIo);
 	s.dYo = AY / A;
 	s.dI = Io + AY2 - A * s.dYo * s.dYo;
 	s.dYu = pWeb->m_dHeight / 2.0 + pUp->m_dHeight - s.dYo;

@@ -96,6 +96,12 @@ namespace member_design
 long FillCrossBeamPlates(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx, CCrossBeamJewon* pUp, CCrossBeamJewon* pLo,
                          CCrossBeamJewon* pWeb);
 
+// One value summed over the three plates (area, A·y, A·y², Io).
+double PlateSum(const CCrossBeamJewon* pUp, const CCrossBeamJewon* pLo, const CCrossBeamJewon* pWeb,
+                double CCrossBeamJewon::*pValue);
+// The least thickness of a flange: its outstand beyond the web over 16.
+double FlangeThickMin(const CCrossBeamJewon* pFlange, const CCrossBeamJewon* pWeb);
+
 // Neutral axis ȳ above the web's mid-height, the second moment about it
 // (ΣIo + ΣAy² − ΣA·ȳ², the parallel-axis rule) and the fibre distances.
 struct CrossBeamSection

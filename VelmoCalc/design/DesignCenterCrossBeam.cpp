@@ -117,8 +117,8 @@ void CDesignCenterCrossBeam::SetDesignSection()
 void CDesignCenterCrossBeam::SetMinThick()
 {
 	m_dWebThickMin = member_design::GetMinWebThick(m_pWeb, m_nHStiffRows, m_dFta, m_dStressUpper);
-	m_dUpperThickMin = ((m_pUpperFlange->m_dWidth - m_pWeb->m_dWidth) / 2.0) / 16.0;
-	m_dLowerThickMin = ((m_pLowerFlange->m_dWidth - m_pWeb->m_dWidth) / 2.0) / 16.0;
+	m_dUpperThickMin = member_design::FlangeThickMin(m_pUpperFlange, m_pWeb);
+	m_dLowerThickMin = member_design::FlangeThickMin(m_pLowerFlange, m_pWeb);
 }
 
 void CDesignCenterCrossBeam::SetStiffCheck()
@@ -130,17 +130,17 @@ void CDesignCenterCrossBeam::SetStiffCheck()
 
 double CDesignCenterCrossBeam::GetTotSectionArea() const
 {
-	return m_pUpperFlange->m_dArea + m_pLowerFlange->m_dArea + m_pWeb->m_dArea;
+	return member_design::PlateSum(m_pUpperFlange, m_pLowerFlange, m_pWeb, &CCrossBeamJewon::m_dArea);
 }
 double CDesignCenterCrossBeam::GetTotSectionAY() const
 {
-	return m_pUpperFlange->m_dAY + m_pLowerFlange->m_dAY + m_pWeb->m_dAY;
+	return member_design::PlateSum(m_pUpperFlange, m_pLowerFlange, m_pWeb, &CCrossBeamJewon::m_dAY);
 }
 double CDesignCenterCrossBeam::GetTotSectionAY2() const
 {
-	return m_pUpperFlange->m_dAY2 + m_pLowerFlange->m_dAY2 + m_pWeb->m_dAY2;
+	return member_design::PlateSum(m_pUpperFlange, m_pLowerFlange, m_pWeb, &CCrossBeamJewon::m_dAY2);
 }
 double CDesignCenterCrossBeam::GetTotSectionIo() const
 {
-	return m_pUpperFlange->m_dIo + m_pLowerFlange->m_dIo + m_pWeb->m_dIo;
+	return member_design::PlateSum(m_pUpperFlange, m_pLowerFlange, m_pWeb, &CCrossBeamJewon::m_dIo);
 }

@@ -64,16 +64,7 @@ double CDesignInverseVBracing::GetImpact(double dLength)
 
 void CDesignInverseVBracing::SetJewon()
 {
-	CVBracing* pVBr = member_design::VBracingAt(m_pBx);
-	CPlateGirderApp* pGir = m_pBx->GetGirder();
-	const double a = pGir ? pGir->GetDisGirderToGirder(m_pBx) : 0.0;
-	const double h = pVBr->GetLengthFrameLine(4);
-	m_dGirderSpace = a;
-	m_dFrameHeight = h;
-	m_dTheta = std::atan(h / (a / 2.0));
-	CBracingMemberCheck::FillJewon(m_pJewonUp, pVBr->GetSteelMaterialData(0), a);
-	CBracingMemberCheck::FillJewon(m_pJewonLo, pVBr->GetSteelMaterialData(1), a);
-	CBracingMemberCheck::FillJewon(m_pJewonDg, pVBr->GetSteelMaterialData(2), std::sqrt(a / 2.0 * a / 2.0 + h * h));
+	member_design::FillBracingJewon(m_pBx, m_pJewonUp, m_pJewonLo, m_pJewonDg, m_dGirderSpace, m_dFrameHeight, m_dTheta);
 }
 
 void CDesignInverseVBracing::SetVerLoad()
@@ -143,52 +134,37 @@ void CDesignInverseVBracing::SetDesignElement()
 	const CVBracing* pVBr = member_design::VBracingAt(m_pBx);
 	{
 		const CBracingMemberCheck m(m_pCalcStd, m_pBx, m_pJewonUp, kMarkUpper);
-		m_strUpMaterial = m.m_strMaterial;
-		m_strUpSection = m.m_strSection;
-		m_dUpSlender = m.m_dSlender;
-		m_dUpFca = m.m_dFca;
-		m_dUpFcaGusset = m.m_dFcaGusset;
+		member_design::TakeMemberCheck(m, m_strUpMaterial, m_strUpSection, m_dUpSlender, m_dUpFca, m_dUpFcaGusset,
+		                               m_dUpWeldAllow, m_dUpWeldSize);
 		CAllowStress bending(2, kMarkUpper);
 		m_dUpFba = bending.GetAllowStress(m.m_strMaterial, m_pJewonUp->m_dT1);
 		m_dUpFc = m_dN1 / m_pJewonUp->m_dArea;
 		m_dUpFb = m_dMli / m_pJewonUp->m_dZ;
-		m_dUpWeldAllow = m.m_dWeldAllow;
 		m_dUpWeldLength = 2.0 * pVBr->m_uLG;
-		m_dUpWeldSize = m.m_dWeldSize;
 		m_dUpForce = m.GetConnectionForce(m_dUpFc, m_dN1);
 		m_dUpWeldStress = m.GetWeldStress(m_dUpForce, m_dUpWeldLength);
 	}
 	{
 		const CBracingMemberCheck m(m_pCalcStd, m_pBx, m_pJewonDg, kMarkDiagonal);
-		m_strDgMaterial = m.m_strMaterial;
-		m_strDgSection = m.m_strSection;
-		m_dDgSlender = m.m_dSlender;
-		m_dDgFca = m.m_dFca;
-		m_dDgFcaGusset = m.m_dFcaGusset;
+		member_design::TakeMemberCheck(m, m_strDgMaterial, m_strDgSection, m_dDgSlender, m_dDgFca, m_dDgFcaGusset,
+		                               m_dDgWeldAllow, m_dDgWeldSize);
 		m_dDgFta = m.m_dFta;
 		m_dDgAn = m.m_dAn;
 		m_dDgFt = m_dN2Hor / m_dDgAn;
 		m_dDgFc = m_dN2 / m_pJewonDg->m_dArea;
-		m_dDgWeldAllow = m.m_dWeldAllow;
 		m_dDgWeldLength = 2.0 * (pVBr->m_c1LG < pVBr->m_c2LG ? pVBr->m_c1LG : pVBr->m_c2LG);
-		m_dDgWeldSize = m.m_dWeldSize;
 		m_dDgForce = m.GetConnectionForce(m_dDgFc, m_dN2);
 		m_dDgWeldStress = m.GetWeldStress(m_dDgForce, m_dDgWeldLength);
 	}
 	{
 		const CBracingMemberCheck m(m_pCalcStd, m_pBx, m_pJewonLo, kMarkLower);
-		m_strLoMaterial = m.m_strMaterial;
-		m_strLoSection = m.m_strSection;
-		m_dLoSlender = m.m_dSlender;
-		m_dLoFca = m.m_dFca;
-		m_dLoFcaGusset = m.m_dFcaGusset;
+		member_design::TakeMemberCheck(m, m_strLoMaterial, m_strLoSection, m_dLoSlender, m_dLoFca, m_dLoFcaGusset,
+		                               m_dLoWeldAllow, m_dLoWeldSize);
 		m_dLoFta = m.m_dFta;
 		m_dLoAn = m.m_dAn;
 		m_dLoFt = m_dN3 / m_dLoAn;
 		m_dLoFc = m_dN3Hor / m_pJewonLo->m_dArea;
-		m_dLoWeldAllow = m.m_dWeldAllow;
 		m_dLoWeldLength = 2.0 * pVBr->m_dLG;
-		m_dLoWeldSize = m.m_dWeldSize;
 		// Connected for 0.75·H (the horizontal force), not for N3.
 		m_dLoForce = m.GetConnectionForce(m_dLoFc, m_dN3Hor);
 		m_dLoWeldStress = m.GetWeldStress(m_dLoForce, m_dLoWeldLength);
@@ -202,19 +178,9 @@ void CDesignInverseVBracing::SetGussetPlate()
 	const GussetCommon g = GetGussetCommon(m_pCalcStd, m_pBx, pVBr);
 	const double c = std::cos(m_dTheta), s = std::sin(m_dTheta), Pr = WheelLoad(m_pCalcStd);
 
-	m_strGpABMaterial = g.sPlate;
-	m_dGpABWidth = pVBr->m_uL1 + pVBr->m_uL2;
-	m_dGpABHeight = pVBr->m_uL3 + pVBr->m_uL4;
-	m_dGpABThick = g.dThick;
-	m_dGpABFa = g.dFa;
-	m_dGpABForce = m_dN1;
-	m_strGpABBolt = g.sBolt;
-	m_dGpABBoltDia = g.dDia;
-	m_dGpABBoltAllow = g.dBoltAllow;
-	m_dGpABBoltNeed = m_dGpABForce / g.dBoltAllow;
-	m_dGpABBoltUsed = (double)pVBr->m_uB + 1.0;
-	m_dGpABAn = GussetNetArea(g, m_dGpABWidth, m_dGpABBoltUsed);
-	m_dGpABStress = m_dGpABForce / m_dGpABAn;
+	BoltedGusset(g, pVBr->m_uL1 + pVBr->m_uL2, pVBr->m_uL3 + pVBr->m_uL4, m_dN1, (double)pVBr->m_uB + 1.0, m_strGpABMaterial, m_dGpABWidth,
+	             m_dGpABHeight, m_dGpABThick, m_dGpABFa, m_dGpABForce, m_strGpABBolt, m_dGpABBoltDia,
+	             m_dGpABBoltAllow, m_dGpABBoltNeed, m_dGpABBoltUsed, m_dGpABAn, m_dGpABStress);
 
 	m_strGpCEMaterial = g.sPlate;
 	m_dGpCEWidth = pVBr->m_C1 + pVBr->m_C2;
@@ -236,19 +202,9 @@ void CDesignInverseVBracing::SetGussetPlate()
 	const double rf = m_dGpCEStress / m_dGpCEFa, rv = m_dGpCEShear / m_dGpCEShearAllow;
 	m_dGpCERatio = std::sqrt(rf * rf + rv * rv);
 
-	m_strGpDMaterial = g.sPlate;
-	m_dGpDWidth = pVBr->m_dL1 + pVBr->m_dL2;
-	m_dGpDHeight = pVBr->m_dL3 + pVBr->m_dL4;
-	m_dGpDThick = g.dThick;
-	m_dGpDFa = g.dFa;
 	m_dGpDRh = m_dLoForce + m_dDgForce * c;
 	m_dGpDRv = m_dDgForce * s;
-	m_dGpDForce = std::sqrt(m_dGpDRh * m_dGpDRh + m_dGpDRv * m_dGpDRv);
-	m_strGpDBolt = g.sBolt;
-	m_dGpDBoltDia = g.dDia;
-	m_dGpDBoltAllow = g.dBoltAllow;
-	m_dGpDBoltNeed = m_dGpDForce / g.dBoltAllow;
-	m_dGpDBoltUsed = (double)pVBr->m_dB + 1.0;
-	m_dGpDAn = GussetNetArea(g, m_dGpDWidth, m_dGpDBoltUsed);
-	m_dGpDStress = m_dGpDForce / m_dGpDAn;
+	BoltedGusset(g, pVBr->m_dL1 + pVBr->m_dL2, pVBr->m_dL3 + pVBr->m_dL4, std::sqrt(m_dGpDRh * m_dGpDRh + m_dGpDRv * m_dGpDRv), (double)pVBr->m_dB + 1.0, m_strGpDMaterial, m_dGpDWidth,
+	             m_dGpDHeight, m_dGpDThick, m_dGpDFa, m_dGpDForce, m_strGpDBolt, m_dGpDBoltDia,
+	             m_dGpDBoltAllow, m_dGpDBoltNeed, m_dGpDBoltUsed, m_dGpDAn, m_dGpDStress);
 }

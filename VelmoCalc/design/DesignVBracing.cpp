@@ -53,6 +53,53 @@ double GussetNetArea(const GussetCommon& g, double dWidth, double dBolts)
 	return (dWidth - (g.dClearance + g.dDia) * dBolts) * g.dThick;
 }
 
+void FillBracingJewon(CPlateBasicIndex* pBx, CBracingJewon* pUp, CBracingJewon* pLo, CBracingJewon* pDg, double& dGirderSpace,
+                      double& dFrameHeight, double& dTheta)
+{
+	CVBracing* pVBr = VBracingAt(pBx);
+	CPlateGirderApp* pGir = pBx->GetGirder();
+	const double a = pGir ? pGir->GetDisGirderToGirder(pBx) : 0.0;
+	const double h = pVBr->GetLengthFrameLine(4);
+	dGirderSpace = a;
+	dFrameHeight = h;
+	dTheta = std::atan(h / (a / 2.0));
+	CBracingMemberCheck::FillJewon(pUp, pVBr->GetSteelMaterialData(0), a);
+	CBracingMemberCheck::FillJewon(pLo, pVBr->GetSteelMaterialData(1), a);
+	CBracingMemberCheck::FillJewon(pDg, pVBr->GetSteelMaterialData(2), std::sqrt(a / 2.0 * a / 2.0 + h * h));
+}
+
+void TakeMemberCheck(const CBracingMemberCheck& m, CString& strMaterial, CString& strSection, double& dSlender,
+                     double& dFca, double& dFcaGusset, double& dWeldAllow, double& dWeldSize)
+{
+	strMaterial = m.m_strMaterial;
+	strSection = m.m_strSection;
+	dSlender = m.m_dSlender;
+	dFca = m.m_dFca;
+	dFcaGusset = m.m_dFcaGusset;
+	dWeldAllow = m.m_dWeldAllow;
+	dWeldSize = m.m_dWeldSize;
+}
+
+void BoltedGusset(const GussetCommon& g, double dWidth, double dHeight, double dForce, double dBoltsUsed,
+                  CString& strMaterial, double& rWidth, double& rHeight, double& rThick, double& rFa, double& rForce,
+                  CString& strBolt, double& rBoltDia, double& rBoltAllow, double& rBoltNeed, double& rBoltUsed,
+                  double& rAn, double& rStress)
+{
+	strMaterial = g.sPlate;
+	rWidth = dWidth;
+	rHeight = dHeight;
+	rThick = g.dThick;
+	rFa = g.dFa;
+	rForce = dForce;
+	strBolt = g.sBolt;
+	rBoltDia = g.dDia;
+	rBoltAllow = g.dBoltAllow;
+	rBoltNeed = dForce / g.dBoltAllow;
+	rBoltUsed = dBoltsUsed;
+	rAn = GussetNetArea(g, dWidth, dBoltsUsed);
+	rStress = dForce / rAn;
+}
+
 int DeadReactionColumn(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx)
 {
 	constexpr int kMoment = 4;
@@ -116,16 +163,7 @@ void CDesignVBracing::SetVBracingType()
 
 void CDesignVBracing::SetJewon()
 {
-	CVBracing* pVBr = member_design::VBracingAt(m_pBx);
-	CPlateGirderApp* pGir = m_pBx->GetGirder();
-	const double a = pGir ? pGir->GetDisGirderToGirder(m_pBx) : 0.0;
-	const double h = pVBr->GetLengthFrameLine(4);
-	m_dGirderSpace = a;
-	m_dFrameHeight = h;
-	m_dTheta = std::atan(h / (a / 2.0));
-	CBracingMemberCheck::FillJewon(m_pJewonUp, pVBr->GetSteelMaterialData(0), a);
-	CBracingMemberCheck::FillJewon(m_pJewonLo, pVBr->GetSteelMaterialData(1), a);
-	CBracingMemberCheck::FillJewon(m_pJewonDg, pVBr->GetSteelMaterialData(2), std::sqrt(a / 2.0 * a / 2.0 + h * h));
+	member_design::FillBracingJewon(m_pBx, m_pJewonUp, m_pJewonLo, m_pJewonDg, m_dGirderSpace, m_dFrameHeight, m_dTheta);
 }
 
 double CDesignVBracing::GetVBracingSpace() { return member_design::GetVBracingSpace(m_pCalcStd, m_pBx); }
@@ -177,48 +215,33 @@ void CDesignVBracing::SetDesignElement()
 	const CVBracing* pVBr = member_design::VBracingAt(m_pBx);
 	{
 		const CBracingMemberCheck m(m_pCalcStd, m_pBx, m_pJewonUp, kMarkUpper);
-		m_strUpMaterial = m.m_strMaterial;
-		m_strUpSection = m.m_strSection;
-		m_dUpSlender = m.m_dSlender;
-		m_dUpFca = m.m_dFca;
-		m_dUpFcaGusset = m.m_dFcaGusset;
+		member_design::TakeMemberCheck(m, m_strUpMaterial, m_strUpSection, m_dUpSlender, m_dUpFca, m_dUpFcaGusset,
+		                               m_dUpWeldAllow, m_dUpWeldSize);
 		m_dUpFc = std::fabs(m_dN1) / m_pJewonUp->m_dArea;
-		m_dUpWeldAllow = m.m_dWeldAllow;
 		m_dUpWeldLength = 2.0 * pVBr->m_uLG;
-		m_dUpWeldSize = m.m_dWeldSize;
 		m_dUpForce = m.GetConnectionForce(m_dUpFc, m_dN1);
 		m_dUpWeldStress = m.GetWeldStress(m_dUpForce, m_dUpWeldLength);
 	}
 	{
 		const CBracingMemberCheck m(m_pCalcStd, m_pBx, m_pJewonDg, kMarkDiagonal);
-		m_strDgMaterial = m.m_strMaterial;
-		m_strDgSection = m.m_strSection;
-		m_dDgSlender = m.m_dSlender;
-		m_dDgFca = m.m_dFca;
-		m_dDgFcaGusset = m.m_dFcaGusset;
+		member_design::TakeMemberCheck(m, m_strDgMaterial, m_strDgSection, m_dDgSlender, m_dDgFca, m_dDgFcaGusset,
+		                               m_dDgWeldAllow, m_dDgWeldSize);
 		m_dDgFta = m.m_dFta;
 		m_dDgAn = m.m_dAn;
 		m_dDgFt = m_dN2 / m_dDgAn;
 		m_dDgFc = m_dN2 / m_pJewonDg->m_dArea;
-		m_dDgWeldAllow = m.m_dWeldAllow;
 		m_dDgWeldLength = 2.0 * (pVBr->m_c1LG < pVBr->m_c2LG ? pVBr->m_c1LG : pVBr->m_c2LG);
-		m_dDgWeldSize = m.m_dWeldSize;
 		m_dDgForce = m.GetConnectionForce(m_dDgFc, m_dN2);
 		m_dDgWeldStress = m.GetWeldStress(m_dDgForce, m_dDgWeldLength);
 	}
 	{
 		const CBracingMemberCheck m(m_pCalcStd, m_pBx, m_pJewonLo, kMarkLower);
-		m_strLoMaterial = m.m_strMaterial;
-		m_strLoSection = m.m_strSection;
-		m_dLoSlender = m.m_dSlender;
-		m_dLoFca = m.m_dFca;
-		m_dLoFcaGusset = m.m_dFcaGusset;
+		member_design::TakeMemberCheck(m, m_strLoMaterial, m_strLoSection, m_dLoSlender, m_dLoFca, m_dLoFcaGusset,
+		                               m_dLoWeldAllow, m_dLoWeldSize);
 		m_dLoAn = m.m_dAn;
 		m_dLoFc = std::fabs(m_dN3) / m_pJewonLo->m_dArea;
-		m_dLoWeldAllow = m.m_dWeldAllow;
 		// One side only: the lower chord's weld length is "dLG" once.
 		m_dLoWeldLength = pVBr->m_dLG;
-		m_dLoWeldSize = m.m_dWeldSize;
 		m_dLoForce = m.GetConnectionForce(m_dLoFc, m_dN3);
 		m_dLoWeldStress = m.GetWeldStress(m_dLoForce, m_dLoWeldLength);
 	}
@@ -231,35 +254,15 @@ void CDesignVBracing::SetGussetPlate()
 	const GussetCommon g = GetGussetCommon(m_pCalcStd, m_pBx, pVBr);
 	const double c = std::cos(m_dTheta), s = std::sin(m_dTheta);
 
-	m_strGpABMaterial = g.sPlate;
-	m_dGpABWidth = pVBr->m_uL3 + pVBr->m_uL4;
-	m_dGpABHeight = pVBr->m_uL1 + pVBr->m_uL2;
-	m_dGpABThick = g.dThick;
-	m_dGpABFa = g.dFa;
 	m_dGpABRh = m_dUpForce + m_dDgForce * c;
 	m_dGpABRv = m_dDgForce * s;
-	m_dGpABForce = std::sqrt(m_dGpABRh * m_dGpABRh + m_dGpABRv * m_dGpABRv);
-	m_strGpABBolt = g.sBolt;
-	m_dGpABBoltDia = g.dDia;
-	m_dGpABBoltAllow = g.dBoltAllow;
-	m_dGpABBoltNeed = m_dGpABForce / g.dBoltAllow;
-	m_dGpABBoltUsed = (double)pVBr->m_uB + 1.0;
-	m_dGpABAn = GussetNetArea(g, m_dGpABWidth, m_dGpABBoltUsed);
-	m_dGpABStress = m_dGpABForce / m_dGpABAn;
+	BoltedGusset(g, pVBr->m_uL3 + pVBr->m_uL4, pVBr->m_uL1 + pVBr->m_uL2, std::sqrt(m_dGpABRh * m_dGpABRh + m_dGpABRv * m_dGpABRv), (double)pVBr->m_uB + 1.0, m_strGpABMaterial, m_dGpABWidth,
+	             m_dGpABHeight, m_dGpABThick, m_dGpABFa, m_dGpABForce, m_strGpABBolt, m_dGpABBoltDia,
+	             m_dGpABBoltAllow, m_dGpABBoltNeed, m_dGpABBoltUsed, m_dGpABAn, m_dGpABStress);
 
-	m_strGpCEMaterial = g.sPlate;
-	m_dGpCEWidth = pVBr->m_dL3 + pVBr->m_dL4;
-	m_dGpCEHeight = pVBr->m_dL1 + pVBr->m_dL2;
-	m_dGpCEThick = g.dThick;
-	m_dGpCEFa = g.dFa;
-	m_dGpCEForce = m_dLoForce;
-	m_strGpCEBolt = g.sBolt;
-	m_dGpCEBoltDia = g.dDia;
-	m_dGpCEBoltAllow = g.dBoltAllow;
-	m_dGpCEBoltNeed = m_dGpCEForce / g.dBoltAllow;
-	m_dGpCEBoltUsed = (double)pVBr->m_dB + 1.0;
-	m_dGpCEAn = GussetNetArea(g, m_dGpCEWidth, m_dGpCEBoltUsed);
-	m_dGpCEStress = m_dGpCEForce / m_dGpCEAn;
+	BoltedGusset(g, pVBr->m_dL3 + pVBr->m_dL4, pVBr->m_dL1 + pVBr->m_dL2, m_dLoForce, (double)pVBr->m_dB + 1.0, m_strGpCEMaterial, m_dGpCEWidth,
+	             m_dGpCEHeight, m_dGpCEThick, m_dGpCEFa, m_dGpCEForce, m_strGpCEBolt, m_dGpCEBoltDia,
+	             m_dGpCEBoltAllow, m_dGpCEBoltNeed, m_dGpCEBoltUsed, m_dGpCEAn, m_dGpCEStress);
 
 	m_strGpDMaterial = g.sPlate;
 	m_dGpDWidth = pVBr->m_C1 + pVBr->m_C2;

@@ -111,6 +111,7 @@ public:
 	CPlateBasicIndex* m_pBx;
 };
 
+class CBracingMemberCheck;
 class CVBracing;
 namespace member_design
 {
@@ -129,6 +130,20 @@ struct GussetCommon
 GussetCommon GetGussetCommon(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx, const CVBracing* pVBr);
 // Net area (width − (clearance + d)·bolts)·t of a bolted gusset.
 double GussetNetArea(const GussetCommon& g, double dWidth, double dBolts);
+// The frame of the bracing at the Bx, shared by both bracing designs: the
+// girder spacing a, the frame height h, the diagonal's angle atan(h / (a/2))
+// and the three members' rows (chords of length a, diagonals to mid-span).
+void FillBracingJewon(CPlateBasicIndex* pBx, CBracingJewon* pUp, CBracingJewon* pLo, CBracingJewon* pDg, double& dGirderSpace,
+                      double& dFrameHeight, double& dTheta);
+// The values of one member's check every bracing design reports as they stand.
+void TakeMemberCheck(const CBracingMemberCheck& m, CString& strMaterial, CString& strSection, double& dSlender,
+                     double& dFca, double& dFcaGusset, double& dWeldAllow, double& dWeldSize);
+// A bolted gusset of width × height carrying dForce on dBoltsUsed bolts:
+// the common values, the bolts needed, the net area and the stress.
+void BoltedGusset(const GussetCommon& g, double dWidth, double dHeight, double dForce, double dBoltsUsed,
+                  CString& strMaterial, double& rWidth, double& rHeight, double& rThick, double& rFa, double& rForce,
+                  CString& strBolt, double& rBoltDia, double& rBoltAllow, double& rBoltNeed, double& rBoltUsed,
+                  double& rAn, double& rStress);
 // The column of model 0's dead-load reaction the bracing designs read: 0
 // where the positive moment governs at the Bx, else 1.
 int DeadReactionColumn(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx);

@@ -277,32 +277,15 @@ CString Num(double v)
 }
 
 // The values every chain of the cross beam's front reads.
-struct Front
+struct Front : draw_cross::SkewTexts
 {
 	CPlateCrossBeam* pCr = nullptr;
 	CPlateGirderApp* pGir = nullptr;
 	CPlateGirderApp* pGirR = nullptr;
 	CPlateBasicIndex* pBxR = nullptr;
 	CDPoint q[kPoints], h[kPoints];
-	double tW = 0, tL = 0, D = 0, DR = 0, W = 0, GL = 0, GR = 0, S = 0, U2 = 0, k = 1, uL = 0, uR = 0, wR = 0;
-	bool bSkew = false, bL = false, bR = false;
-
-	CString Skew(double v) const
-	{
-		CString s;
-		if (bSkew && k != 0.0)
-			s.Format("(%s)", Num(v / k).GetString());
-		return s;
-	}
-	CString Pair(double v) const
-	{
-		CString s;
-		if (bSkew && k != 0.0)
-			s.Format("%s (%s)", Num(v).GetString(), Num(v / k).GetString());
-		else
-			s = Num(v);
-		return s;
-	}
+	double tW = 0, tL = 0, D = 0, DR = 0, W = 0, GL = 0, GR = 0, S = 0, U2 = 0, uL = 0, uR = 0, wR = 0;
+	bool bL = false, bR = false;
 };
 
 bool ReadFront(CDataManage* pDM, CPlateBasicIndex* pBx, Front& f)
@@ -410,20 +393,8 @@ void CVelmoDrawCross::DimCRBeamFrontTop(CDavaro* pDom, CPlateBasicIndex* pBx, do
 	{
 		const double E1 = f.bL ? f.S / 2.0 + c.m_P : f.GL;
 		const double E2 = f.bR ? f.S / 2.0 + c.m_P : f.GR;
-		double sum = 0.0;
 		Start(d, q[8].x + f.tW, std::max(f.h[2].y, f.h[7].y), 0, "ANCHOR BAR");
-		d->DimLineToExtend(E1, 0, Num(E1), f.Skew(E1), 1, 0);
-		for (long i = 0; i < nA; ++i)
-		{
-			const double Ai = c.m_dAnchorDis[i];
-			sum += Ai;
-			CString sLabel;
-			sLabel.Format("A%ld", i + 1);
-			d->DimLineToExtend(Ai, 0, sLabel, f.Pair(Ai), 1, 0);
-		}
-		const double R = f.W - sum - E1 - E2;
-		d->DimLineToExtend(R, 0, Num(R), f.Skew(R), 1, 0);
-		d->DimLineToExtend(E2, 0, Num(E2), f.Skew(E2), 1, 0);
+		f.SpacingChain(d, f.W, E1, E2, c.m_dAnchorDis, nA, "A");
 	}
 	d->SetTextAngle(0.0);
 	d->SetTextAlignHorz(0);

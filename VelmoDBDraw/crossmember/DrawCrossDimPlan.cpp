@@ -35,33 +35,16 @@ double AngleOf(double x, double y)
 }
 
 // The plan values every chain reads.
-struct Plan
+struct Plan : draw_cross::SkewTexts
 {
 	CPlateCrossBeam* pCr = nullptr;
 	CPlateGirderApp* pGir = nullptr;
 	CPlateGirderApp* pGirR = nullptr;
 	CPlateBasicIndex* pBxR = nullptr;
-	double tW = 0, tWR = 0, W = 0, GL = 0, GR = 0, S = 0, k = 1, cross = 0, dot = 0, theta = 0, d = 0;
+	double tW = 0, tWR = 0, W = 0, GL = 0, GR = 0, S = 0, cross = 0, dot = 0, theta = 0, d = 0;
 	double XL = 0, YL = 0, XR = 0, YR = 0, Uh = 0, Dh = 0;
 	CDPoint G0, p;
-	bool bSkew = false, bL = false, bR = false, bConn = false;
-
-	CString Skew(double v) const
-	{
-		CString s;
-		if (bSkew && k != 0.0)
-			s.Format("(%s)", Num(v / k).GetString());
-		return s;
-	}
-	CString Pair(double v) const
-	{
-		CString s;
-		if (bSkew && k != 0.0)
-			s.Format("%s (%s)", Num(v).GetString(), Num(v / k).GetString());
-		else
-			s = Num(v);
-		return s;
-	}
+	bool bL = false, bR = false, bConn = false;
 };
 
 bool ReadPlan(CDataManage* pDM, CPlateBasicIndex* pBx, Plan& f)
@@ -140,19 +123,7 @@ void CVelmoDrawCross::DimCRBeamPlanTop(CDavaro* pDom, CPlateBasicIndex* pBx, dou
 		const double E1 = f.bL ? f.S / 2.0 + c.m_P : f.GL;
 		const double E2 = f.bR ? f.S / 2.0 + c.m_P : f.GR;
 		Start(d, f.tW / 2.0, y0, 0, "V-STIFFNER");
-		d->DimLineToExtend(E1, 0, Num(E1), f.Skew(E1), 1, 0);
-		double sum = 0.0;
-		for (long i = 0; i < nV; ++i)
-		{
-			const double Vi = c.m_dVStiffDis[i];
-			sum += Vi;
-			CString sLabel;
-			sLabel.Format("V%ld", i + 1);
-			d->DimLineToExtend(Vi, 0, sLabel, f.Pair(Vi), 1, 0);
-		}
-		const double R = f.W - sum - E1 - E2;
-		d->DimLineToExtend(R, 0, Num(R), f.Skew(R), 1, 0);
-		d->DimLineToExtend(E2, 0, Num(E2), f.Skew(E2), 1, 0);
+		f.SpacingChain(d, f.W, E1, E2, c.m_dVStiffDis, nV, "V");
 	}
 	d->Move(dx, dy);
 	child.Merge();

@@ -11,6 +11,7 @@
 
 #include <Davaro/Davaro.h>
 #include <DelvoConfig/DelvoOptionStd.h>
+#include <DelvoConfig/ProgramSettingMng.h>
 
 #include <functional>
 
@@ -44,6 +45,48 @@ inline CVBracing* VBracingOf(const CPlateBasicIndex* pBx)
 	const CSection* pSec = pBx ? pBx->GetSection() : nullptr;
 	return pSec != nullptr && pSec->m_enDetType == CSection::SECDET_VBRACING ? pSec->GetVBracing() : nullptr;
 }
+
+// The texts of a length on a skewed cross member: k is the sine of the
+// skew between member and girder, so v / k is the length along the member.
+struct SkewTexts
+{
+	double k = 1;
+	bool bSkew = false;
+
+	// "(v / k)" on a skewed member, else empty.
+	CString Skew(double v) const
+	{
+		CString s;
+		if (bSkew && k != 0.0)
+			s.Format("(%s)", CProgramSettingMng::Comma(v / k).GetString());
+		return s;
+	}
+	// "v (v / k)" on a skewed member, else "v".
+	CString Pair(double v) const
+	{
+		CString s = CProgramSettingMng::Comma(v);
+		if (bSkew && k != 0.0)
+			s.Format("%s (%s)", CProgramSettingMng::Comma(v).GetString(), CProgramSettingMng::Comma(v / k).GetString());
+		return s;
+	}
+	// The chain across web width W: the end E1, the n spacings labelled
+	// prefix 1..n, the rest and the end E2.
+	void SpacingChain(CDavaro* d, double W, double E1, double E2, const double* pDis, long n, const char* pPrefix) const
+	{
+		d->DimLineToExtend(E1, 0, CProgramSettingMng::Comma(E1), Skew(E1), 1, 0);
+		double sum = 0.0;
+		for (long i = 0; i < n; ++i)
+		{
+			sum += pDis[i];
+			CString sLabel;
+			sLabel.Format("%s%ld", pPrefix, i + 1);
+			d->DimLineToExtend(pDis[i], 0, sLabel, Pair(pDis[i]), 1, 0);
+		}
+		const double R = W - sum - E1 - E2;
+		d->DimLineToExtend(R, 0, CProgramSettingMng::Comma(R), Skew(R), 1, 0);
+		d->DimLineToExtend(E2, 0, CProgramSettingMng::Comma(E2), Skew(E2), 1, 0);
+	}
+};
 
 // A portion drawn at one dimension scale and enlarged by f for a caller at
 // another: every entity, texts and marks included, grows with the geometry,

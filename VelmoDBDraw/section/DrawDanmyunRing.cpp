@@ -41,6 +41,16 @@ Ring ReadRing(CDataManage* pDM)
 }
 
 CString True(double drawn) { return DanmyunComma(drawn / kRingScale); }
+
+// One dimension of the ring figure: its letter over the true length when
+// symbolic, else the true length alone.
+void DimStep(CDavaro& dom, int bSymbolic, double len, long row, const char* letter)
+{
+	if (bSymbolic)
+		dom.DimLineToExtend(len, row, letter, True(len), 1, 0);
+	else
+		dom.DimLineTo(len, row, True(len), 1);
+}
 }  // namespace danmyun_ring
 
 void CVelmoDrawDanmyun::DrawInputStagingRing(CDavaro* pDom, int bFlangeType, int bSymbolic)
@@ -133,12 +143,7 @@ void CVelmoDrawDanmyun::DimFlangeType(CDavaro* pDom, int bSymbolic)
 		return;
 	const danmyun_ring::Ring r = danmyun_ring::ReadRing(m_pDataManage);
 	CDavaro dom(pDom);
-	auto step = [&](double len, long row, const char* letter) {
-		if (bSymbolic)
-			dom.DimLineToExtend(len, row, letter, True(len), 1, 0);
-		else
-			dom.DimLineTo(len, row, True(len), 1);
-	};
+	auto step = [&](double len, long row, const char* letter) { danmyun_ring::DimStep(dom, bSymbolic, len, row, letter); };
 	dom.SetDirection("TOP");
 	dom.DimMoveTo(-r.W, 0, 1);
 	step(r.W, 1, "W");
@@ -167,12 +172,7 @@ void CVelmoDrawDanmyun::DimIlbanType(CDavaro* pDom, int bSymbolic)
 		return;
 	const danmyun_ring::Ring r = danmyun_ring::ReadRing(m_pDataManage);
 	CDavaro dom(pDom);
-	auto step = [&](double len, long row, const char* letter) {
-		if (bSymbolic)
-			dom.DimLineToExtend(len, row, letter, True(len), 1, 0);
-		else
-			dom.DimLineTo(len, row, True(len), 1);
-	};
+	auto step = [&](double len, long row, const char* letter) { danmyun_ring::DimStep(dom, bSymbolic, len, row, letter); };
 	dom.SetDirection("LEFT");
 	dom.DimMoveTo(-r.W, -r.F - r.E, 0);
 	step(r.E, 0, "E");
