@@ -24,7 +24,6 @@ namespace bmoutsangpage_detail
 constexpr int kLeft = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
 constexpr int kCenter = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 constexpr int kRight = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
-constexpr int kRowHeight = 18;
 constexpr int kTitleHeight = 50;
 // The progress of a fill moves at most this many times.
 constexpr long kProgressSteps = 100;
@@ -77,22 +76,16 @@ double UnitFactor() { return IsTonf() ? 0.001 : 1.0; }
 
 using namespace bmoutsangpage_detail;
 
-BEGIN_MESSAGE_MAP(CBMOutSangPage, CPropertyPage)
+BEGIN_MESSAGE_MAP(CBMOutSangPage, CQuantityOutPage)
 ON_MESSAGE(CBMOutSangPage::kMsgFillDone, &CBMOutSangPage::OnFillDone)
 END_MESSAGE_MAP()
 
 CBMOutSangPage::CBMOutSangPage(CBMOutSheet* pSheet, long nKind, LPCTSTR szTitle)
-    : CPropertyPage((RegisterTemplate(), IDD)), m_pSheet(pSheet), m_pGrid(new CGridCtrl(0, 0, 0, 0)), m_nKind(nKind)
+    : CQuantityOutPage((RegisterTemplate(), IDD), pSheet, nKind, szTitle), m_pSheet(pSheet)
 {
-	m_strCaption = szTitle;
 }
 
-CBMOutSangPage::~CBMOutSangPage()
-{
-	WaitForWork();
-	DestroyWindow();
-	delete m_pGrid;
-}
+CBMOutSangPage::~CBMOutSangPage() { WaitForWork(); }
 
 BOOL CBMOutSangPage::IsTitleOnlyKind(long nKind)
 {
@@ -117,46 +110,11 @@ CString CBMOutSangPage::GetAreaText() const
 	return m_strArea;
 }
 
-BOOL CBMOutSangPage::OnInitDialog()
-{
-	CPropertyPage::OnInitDialog();
-	CRect rc;
-	GetClientRect(&rc);
-	rc.DeflateRect(5, 5);
-	if (m_pGrid->GetSafeHwnd() == nullptr)
-	{
-		m_pGrid->Create(rc, this, IDC_GRID, WS_CHILD | WS_VISIBLE | WS_BORDER);
-		m_pGrid->SetFont("굴림체", 9);
-	}
-	// The grid is filled by the worker; it paints again once told so on
-	// this thread.
-	m_pGrid->SetRunningThread(TRUE);
-	Begin(nullptr, 0);
-	return TRUE;
-}
-
-void CBMOutSangPage::OnSize(UINT nType, int cx, int cy)
-{
-	CPropertyPage::OnSize(nType, cx, cy);
-	if (m_pGrid->GetSafeHwnd() == nullptr || cx <= 10 || cy <= 10)
-		return;
-	m_pGrid->MoveWindow(5, 5, cx - 10, cy - 10);
-}
-
 UINT CBMOutSangPage::DoWork()
 {
 	SetGrid();
 	DrawGrid();
 	PostMessage(kMsgFillDone, 0, 0);
-	return 0;
-}
-
-LRESULT CBMOutSangPage::OnFillDone(WPARAM, LPARAM)
-{
-	m_pGrid->SetRunningThread(FALSE);
-	m_pGrid->SetRedraw(TRUE, TRUE);
-	if (m_pSheet && m_pSheet->GetActivePage() == this)
-		OnSetActive();
 	return 0;
 }
 
@@ -217,38 +175,6 @@ void CBMOutSangPage::SetGrid()
 	}
 }
 
-void CBMOutSangPage::InitGridFirst(long nRows, long nCols)
-{
-	CGridCtrl& g = *m_pGrid;
-	g.SetEditable(TRUE);
-	g.SetHeaderSort(FALSE);
-	g.SetListMode(TRUE);
-	g.EnableDragAndDrop(TRUE);
-	g.EnableTitleTips(FALSE);
-	g.EnableInsertRow(FALSE);
-	g.EnableInsertCol(FALSE);
-	g.SetTextBkColor(0xFFFFFF);
-	if (g.GetRowCount() <= 1)
-		g.SetRowCount(nRows + 1, 1);
-	g.SetColumnCount(nCols, 1);
-	g.SetFixedRowCount(1);
-	g.SetFixedColumnCount(0);
-}
-
-void CBMOutSangPage::InitGridTitle(long nCols, const char* const* titles)
-{
-	for (long i = 0; i < nCols; ++i)
-	{
-		GV_ITEM item;
-		item.mask = GVIF_TEXT | GVIF_FORMAT;
-		item.row = 0;
-		item.col = i;
-		item.nFormat = DT_CENTER | DT_VCENTER;
-		item.strText = titles[i];
-		m_pGrid->SetItem(&item);
-	}
-}
-
 CString CBMOutSangPage::TotalTitle() const { return IsTonf() ? "\n총중량\n(Tonf)" : "\n총중량\n(kgf)"; }
 
 // The common set-up: the grid settings, rows 18 high under a title row 50
@@ -257,7 +183,8 @@ CString CBMOutSangPage::TotalTitle() const { return IsTonf() ? "\n총중량\n(To
 void CBMOutSangPage::SetColumns(long nCols, long nDefaultWidth, const char* const* titles,
 	std::initializer_list<int> widths, std::initializer_list<int> markCols)
 {
-	InitGridFirst(0, nCols);
+	m_pGrid->SetHeaderSort(FALSE);
+	PrepareGrid(0, nCols, 0xFFFFFF);
 	m_pGrid->SetRowHeightAll(kRowHeight);
 	m_pGrid->SetRowHeight(0, kTitleHeight);
 	if (nDefaultWidth > 0)
@@ -269,7 +196,7 @@ void CBMOutSangPage::SetColumns(long nCols, long nDefaultWidth, const char* cons
 			m_pGrid->SetColumnWidth(c, w);
 		++c;
 	}
-	InitGridTitle(nCols, titles);
+	SetTitles(nCols, titles);
 	if (m_pSheet && m_pSheet->m_nShowMark == 0)
 		for (int m : markCols)
 			m_pGrid->SetColumnWidth(m, 0);
@@ -450,18 +377,11 @@ void CBMOutSangPage::DrawGrid()
 	case kBujeKindTotal: DrawGridBujeKindTotalPage(); break;
 	default: break;  // the title-only kinds
 	}
-	if (m_bRowsReserved)
-	{
-		m_pGrid->SetRowCount(m_nRow + 1, 1);
-		m_bRowsReserved = FALSE;
-	}
 	// Stripes; a "SUB TOTAL" or "총중량" label and its right neighbour stand out.
-	CGridCtrl& g = *m_pGrid;
 	const int nFirst = m_nKind == kBasicComp ? 2 : 1;
+	EndRows(nFirst);
+	CGridCtrl& g = *m_pGrid;
 	const int nRows = g.GetRowCount(), nCols = g.GetColumnCount();
-	for (int r = nFirst; r < nRows; ++r)
-		for (int c = 0; c < nCols; ++c)
-			g.SetItemBkColour(r, c, r % 2 ? kRowOdd : kRowEven);
 	for (int r = nFirst; r < nRows; ++r)
 		for (int c = 0; c < nCols; ++c)
 		{
@@ -473,25 +393,6 @@ void CBMOutSangPage::DrawGrid()
 					g.SetItemBkColour(r, c + 1, kTotalBk);
 			}
 		}
-}
-
-long CBMOutSangPage::AppendRow()
-{
-	++m_nRow;
-	// The grid grows by halves of what it holds; DrawGrid trims it to the
-	// rows written.
-	if (m_nRow + 1 > m_pGrid->GetRowCount() || !m_bRowsReserved)
-	{
-		m_pGrid->SetRowCount(std::max(m_nRow + 1, m_bRowsReserved ? m_pGrid->GetRowCount() * 3 / 2 : m_nRow + 1), 1);
-		m_bRowsReserved = TRUE;
-	}
-	m_pGrid->SetRowHeight(m_nRow, kRowHeight);
-	return m_nRow;
-}
-
-void CBMOutSangPage::SetCell(long nRow, long nCol, const CString& s, int nAlign)
-{
-	m_pGrid->SetTextMatrix(nRow, nCol, s, nAlign, FALSE);
 }
 
 void CBMOutSangPage::SetColorSubTotal(long nRow)

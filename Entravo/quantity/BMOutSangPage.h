@@ -6,29 +6,20 @@
 // sheet's bar (progress, summary labels) goes to the sheet as a posted
 // message, and the grid is told on the GUI thread that the worker is done.
 
-#include <XvGrid/GridCtrl.h>
-
-#include <mfc/ThreadWork.h>
-#include <mfcwnd/AfxMsg.h>
-#include <mfcwnd/PropertySheet.h>
-
-#include <mutex>
+#include "Entravo/quantity/QuantityOutPage.h"
 
 class CBMOutSheet;
 class CBMRecord;
 class CDararIzidurApp;
 
-class CBMOutSangPage : public CPropertyPage, public CThreadWork
+class CBMOutSangPage : public CQuantityOutPage
 {
 public:
 	enum : UINT
 	{
-		IDD = 12059,
-		IDC_GRID = 13784
+		IDD = 12059
 	};
-	// Windows colour values 0x00BBGGRR.
-	static constexpr COLORREF kRowOdd = 0xFFFFFF;
-	static constexpr COLORREF kRowEven = 0xFFFAF0;   // RGB(240, 250, 255)
+	// Windows colour value 0x00BBGGRR.
 	static constexpr COLORREF kTotalBk = 0x7CECFC;   // RGB(252, 236, 124)
 
 	CBMOutSangPage(CBMOutSheet* pSheet, long nKind, LPCTSTR szTitle);
@@ -40,8 +31,6 @@ public:
 	// without a window.
 	void DrawGrid();
 
-	long GetKind() const { return m_nKind; }
-	CGridCtrl* GetGrid() const { return m_pGrid; }
 	CString GetRecordText() const;
 	CString GetWeightText() const;
 	CString GetAreaText() const;
@@ -58,20 +47,13 @@ public:
 	};
 
 protected:
-	BOOL OnInitDialog() override;
 	void DoDataExchange(CDataExchange* pDX) override { (void)pDX; }
-	void OnSize(UINT nType, int cx, int cy) override;
-	LRESULT OnFillDone(WPARAM wParam, LPARAM lParam);
 	DECLARE_MESSAGE_MAP()
 
 private:
-	void InitGridFirst(long nRows, long nCols);
-	void InitGridTitle(long nCols, const char* const* titles);
 	void SetColorSubTotal(long nRow);
 	void SetColumns(long nCols, long nDefaultWidth, const char* const* titles, std::initializer_list<int> widths,
 		std::initializer_list<int> markCols = {});
-	long AppendRow();
-	void SetCell(long nRow, long nCol, const CString& s, int nAlign);
 	CString TotalTitle() const;
 	void SetSummary(long nCount, double dTotal, BOOL bArea);
 	double DeckArea(CDararIzidurApp* pBridge) const;
@@ -101,11 +83,6 @@ private:
 	void DrawGridBujeKindTotalPage();
 
 	CBMOutSheet* m_pSheet;  // not owned
-	CGridCtrl* m_pGrid;
-	long m_nKind;
-	long m_nRow = 0;
-	BOOL m_bRowsReserved = FALSE;  // rows beyond m_nRow held for the fill
-	mutable std::mutex m_textLock;
 	CString m_strRecord;
 	CString m_strWeight;
 	CString m_strArea;

@@ -65,40 +65,19 @@ constexpr int kLastOrder = 15;
 // The open and save dialogs list the books this program writes (.xlsx)
 // beside the older ones.
 const char* const kFilter = "Microsoft Excel 97 files (*.xls)|*.xls;*.xlsx||";
-// The bar below the tabs.
-constexpr int kBarHeight = 100;
 
-CString FileNamePart(const CString& s)
-{
-	int n = -1;
-	for (int i = 0; i < s.GetLength(); ++i)
-		if (s[i] == '\\' || s[i] == '/')
-			n = i;
-	return s.Mid(n + 1);
-}
-
-// A text of the bar: a label made in code, hidden until shown.
-void CreateLabel(CStatic& s, CWnd* pParent, UINT nID, const CRect& r)
-{
-	auto* l = new QLabel(pParent->GetSafeHwnd());
-	l->setGeometry(r.left, r.top, r.Width(), r.Height());
-	l->setProperty("dlgCtrlId", static_cast<int>(nID));
-	l->hide();
-	s.SubclassWindow(l);
-}
 }  // namespace bmoutsheet_detail
 
 using namespace bmoutsheet_detail;
 
-BEGIN_MESSAGE_MAP(CBMOutSheet, CPropertySheet)
+BEGIN_MESSAGE_MAP(CBMOutSheet, CQuantityOutSheet)
 ON_MESSAGE(CBMOutSheet::kMsgProgress, &CBMOutSheet::OnProgress)
 ON_MESSAGE(CBMOutSheet::kMsgPageFill, &CBMOutSheet::OnPageFill)
 ON_MESSAGE(CBMOutSheet::kMsgFitPages, &CBMOutSheet::OnFitPages)
 END_MESSAGE_MAP()
 
-CBMOutSheet::CBMOutSheet() : CPropertySheet("")
+CBMOutSheet::CBMOutSheet()
 {
-	m_Menu.LoadMenu(102);
 	for (int i = 0; i < kKinds; ++i)
 		m_pages[static_cast<size_t>(i)] = new CBMOutSangPage(this, kKindRows[i].nKind, kKindRows[i].szTitle);
 }
@@ -115,7 +94,6 @@ CBMOutSheet::~CBMOutSheet()
 	CPropertySheet::DestroyWindow();
 	for (CBMOutSangPage* p : m_pages)
 		delete p;
-	m_Menu.DestroyMenu();
 }
 
 CBMCreator* CBMOutSheet::GetCreator() const { return m_pDataManage ? m_pDataManage->GetBMStandard() : nullptr; }
@@ -168,52 +146,13 @@ BOOL CBMOutSheet::OnInitDialog()
 	return TRUE;
 }
 
-// The bar: the sheet grows by its height; the property sheet's own OK,
-// Cancel and Apply give way to it.
-void CBMOutSheet::CreateBar()
+void CBMOutSheet::CreateLabels()
 {
-	QWidget* w = GetSafeHwnd();
-	for (QPushButton* pb : w->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
-		pb->hide();
-	if (QLayout* l = w->layout())
-	{
-		QMargins m = l->contentsMargins();
-		m.setBottom(m.bottom() + 26);
-		l->setContentsMargins(m);
-	}
-	m_Font.CreateFont(12, 0, 0, 0, 400, FALSE, FALSE, FALSE, 1, 5, 0x10, 0, 0x22, "굴림체");
-	CRect rc;
-	GetClientRect(&rc);
-	w->resize(std::max(w->width(), 780), w->height() + kBarHeight);
-	const CRect r0(0, 0, 90, 21);
-	m_btnMake.Create("생성(&R)", r0, this, IDC_BUTTON_MAKE);
-	m_btnSave.Create("저장(&S)", r0, this, IDC_BUTTON_SAVE);
-	m_btnPrint.Create("인쇄(&P)", r0, this, IDC_BUTTON_PRINT);
-	CXvMenuButton* buttons[3] = {&m_btnMake, &m_btnSave, &m_btnPrint};
-	for (int i = 0; i < 3; ++i)
-	{
-		buttons[i]->SetFont(&m_Font);
-		buttons[i]->ShowWindow(SW_SHOW);
-		buttons[i]->SetMenu(m_Menu.GetSubMenu(i));
-	}
-	m_btnClose.Create("닫기(&C)", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, r0, this, IDC_BUTTON_CLOSE);
-	m_btnClose.SetFont(&m_Font);
-	m_ctlProgress.Create(WS_CHILD, CRect(0, 0, 200, 21), this, IDC_PROGRESS);
-	CreateLabel(m_stcStatus, this, IDC_STATUS, CRect(0, 0, 200, 21));
 	CreateLabel(m_stcRecord, this, IDC_RECORD, CRect(0, 0, 133, 21));
 	CreateLabel(m_stcWeight, this, IDC_WEIGHT, CRect(0, 0, 133, 21));
 	CreateLabel(m_stcArea, this, IDC_AREA, CRect(0, 0, 150, 21));
-	for (CWnd* p : std::initializer_list<CWnd*>{&m_ctlProgress, &m_stcStatus, &m_stcRecord, &m_stcWeight, &m_stcArea})
+	for (CWnd* p : std::initializer_list<CWnd*>{&m_stcRecord, &m_stcWeight, &m_stcArea})
 		p->SetFont(&m_Font);
-	GetClientRect(&rc);
-	OnSize(0, rc.Width(), rc.Height());
-	CenterWindow(GetParent());
-}
-
-void CBMOutSheet::OnDestroy()
-{
-	CPropertySheet::OnDestroy();
-	m_Font.DeleteObject();
 }
 
 void CBMOutSheet::OnSize(UINT nType, int cx, int cy)
@@ -221,54 +160,17 @@ void CBMOutSheet::OnSize(UINT nType, int cx, int cy)
 	CPropertySheet::OnSize(nType, cx, cy);
 	if (cx == 0 || cy == 0)
 		return;
+	PlaceBar(cx, cy, 560);
 	const struct
 	{
-		CWnd* p;
-		int x, y, w, h;
-	} places[] = {
-		{&m_btnMake, 10, cy - 23, 90, 21},
-		{&m_btnSave, 110, cy - 23, 90, 21},
-		{&m_btnPrint, 210, cy - 23, 90, 21},
-		{&m_btnClose, cx - 92, cy - 23, 90, 21},
-		{&m_ctlProgress, 350, cy - 23, 200, 21},
-		{&m_stcStatus, 560, cy - 23, 200, 21},
-		{&m_stcRecord, 320, cy - 18, 133, 21},
-		{&m_stcWeight, 450, cy - 18, 133, 21},
-		{&m_stcArea, 580, cy - 18, 150, 21},
-	};
-	for (const auto& p : places)
-		if (p.p->GetSafeHwnd())
-			p.p->MoveWindow(p.x, p.y, p.w, p.h);
+		CStatic* p;
+		int x, w;
+	} labels[] = {{&m_stcRecord, 320, 133}, {&m_stcWeight, 450, 133}, {&m_stcArea, 580, 150}};
+	for (const auto& l : labels)
+		if (l.p->GetSafeHwnd())
+			l.p->MoveWindow(l.x, cy - 18, l.w, 21);
 	// The pages follow once the tab area has its new size.
 	PostMessage(kMsgFitPages, 0, 0);
-}
-
-LRESULT CBMOutSheet::OnFitPages(WPARAM, LPARAM)
-{
-	for (int i = 0; i < GetPageCount(); ++i)
-	{
-		CPropertyPage* p = GetPage(i);
-		QWidget* w = p->GetSafeHwnd();
-		if (w != nullptr && w->parentWidget() != nullptr)
-			p->MoveWindow(0, 0, w->parentWidget()->width(), w->parentWidget()->height());
-	}
-	return 0;
-}
-
-BOOL CBMOutSheet::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-	if (HIWORD(wParam) == BN_CLICKED)
-		switch (LOWORD(wParam))
-		{
-		case IDC_BUTTON_MAKE: OnMakeCommand(m_btnMake.GetMenuResult()); return TRUE;
-		case IDC_BUTTON_SAVE: OnSaveCommand(m_btnSave.GetMenuResult()); return TRUE;
-		case IDC_BUTTON_PRINT: OnPrintCommand(m_btnPrint.GetMenuResult()); return TRUE;
-		case IDC_BUTTON_CLOSE: OnButtonClose(); return TRUE;
-		case IDOK:
-		case IDCANCEL: return TRUE;  // the sheet closes by its own button
-		default: break;
-		}
-	return CPropertySheet::OnCommand(wParam, lParam);
 }
 
 void CBMOutSheet::OnMakeCommand(UINT nCmd)
@@ -299,80 +201,13 @@ void CBMOutSheet::OnMakeCommand(UINT nCmd)
 	}
 }
 
-void CBMOutSheet::Start(long nCmd)
-{
-	m_bRunning = TRUE;
-	CRect rc;
-	GetClientRect(&rc);
-	if (nCmd == ID_MAKE_AUTO)
-	{
-		m_ctlProgress.SetRange32(0, 100);
-		m_ctlProgress.SetPos(0);
-		m_ctlProgress.ShowWindow(SW_SHOW);
-		m_stcStatus.MoveWindow(rc.left + 560, rc.bottom - 17, 190, 20);
-		m_stcStatus.ShowWindow(SW_SHOW);
-	}
-	else
-	{
-		m_stcStatus.MoveWindow(rc.left + 310, rc.bottom - 17, 440, 20);
-		m_stcStatus.ShowWindow(SW_SHOW);
-		CString s;
-		s.Format("%s 파일을 여는중....", (LPCTSTR)FileNamePart(m_strXLFile));
-		m_stcStatus.SetWindowText(s);
-	}
-	m_btnClose.SetWindowText("취소(&S)");
-	m_btnMake.EnableWindow(FALSE);
-	m_btnSave.EnableWindow(FALSE);
-	m_btnPrint.EnableWindow(FALSE);
-	m_stcRecord.ShowWindow(SW_HIDE);
-	m_stcWeight.ShowWindow(SW_HIDE);
-	m_stcArea.ShowWindow(SW_HIDE);
-}
-
 LRESULT CBMOutSheet::OnProgress(WPARAM wParam, LPARAM lParam)
 {
-	switch (wParam)
-	{
-	case 0: m_ctlProgress.SetPos(static_cast<int>(lParam)); break;
-	case 1:
-		if (const CString* p = reinterpret_cast<const CString*>(lParam))
-			m_stcStatus.SetWindowText(*p);
-		break;
-	case 4:
-		Finish();
-		// The drawings made from the quantities are out of date.
+	CQuantityOutSheet::OnProgress(wParam, lParam);
+	// The drawings made from the quantities are out of date.
+	if (wParam == 4)
 		if (CWnd* pMain = AfxGetMainWnd())
 			pMain->SendMessage(WM_USER + 44, 7, 0);
-		break;
-	default: break;
-	}
-	return 0;
-}
-
-// A page's fill drives the bar: 0 shows the progress for lParam records,
-// 1 moves it, 2 shows the summary labels again.
-LRESULT CBMOutSheet::OnPageFill(WPARAM wParam, LPARAM lParam)
-{
-	switch (wParam)
-	{
-	case 0:
-		m_stcRecord.ShowWindow(SW_HIDE);
-		m_stcWeight.ShowWindow(SW_HIDE);
-		m_stcArea.ShowWindow(SW_HIDE);
-		m_ctlProgress.SetRange32(0, static_cast<int>(lParam));
-		m_ctlProgress.SetPos(0);
-		m_ctlProgress.ShowWindow(SW_SHOW);
-		break;
-	case 1: m_ctlProgress.SetPos(static_cast<int>(lParam)); break;
-	case 2:
-		if (!m_bRunning)
-			m_ctlProgress.ShowWindow(SW_HIDE);
-		m_stcRecord.ShowWindow(SW_SHOW);
-		m_stcWeight.ShowWindow(SW_SHOW);
-		m_stcArea.ShowWindow(SW_SHOW);
-		break;
-	default: break;
-	}
 	return 0;
 }
 
@@ -383,15 +218,8 @@ void CBMOutSheet::WaitForPage(CBMOutSangPage* pPage)
 		PumpMessages();
 }
 
-void CBMOutSheet::Finish()
+void CBMOutSheet::RedrawPages()
 {
-	m_bRunning = FALSE;
-	m_ctlProgress.ShowWindow(SW_HIDE);
-	m_stcStatus.ShowWindow(SW_HIDE);
-	m_btnClose.SetWindowText("닫기(&C)");
-	m_btnMake.EnableWindow(TRUE);
-	m_btnSave.EnableWindow(TRUE);
-	m_btnPrint.EnableWindow(TRUE);
 	for (int i = 0; i < GetPageCount(); ++i)
 	{
 		CBMOutSangPage* p = static_cast<CBMOutSangPage*>(GetPage(i));
@@ -400,22 +228,17 @@ void CBMOutSheet::Finish()
 		if (p->GetGrid()->GetSafeHwnd())
 			p->GetGrid()->SetRedraw(TRUE, FALSE);
 	}
-	m_stcRecord.ShowWindow(SW_SHOW);
-	m_stcWeight.ShowWindow(SW_SHOW);
-	m_stcArea.ShowWindow(SW_SHOW);
-	if (CPropertyPage* p = GetActivePage())
-		p->OnSetActive();
 }
 
-CString CBMOutSheet::DefaultSaveName() const
+void CBMOutSheet::ShowSummary(BOOL bShow)
 {
-	CBMCreator* pBM = GetCreator();
-	CString s = pBM && pBM->m_pTStandard ? pBM->m_pTStandard->GetPathName() : CString();
-	const int nDot = s.Find('.');
-	if (nDot >= 0)
-		s = s.Left(nDot);
-	return s + "_강재";
+	for (CStatic* p : {&m_stcRecord, &m_stcWeight, &m_stcArea})
+		p->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
 }
+
+CGridCtrl* CBMOutSheet::PageGrid(CPropertyPage* pPage) const { return static_cast<CBMOutSangPage*>(pPage)->GetGrid(); }
+
+CString CBMOutSheet::DefaultSaveName() const { return SaveNameWith("_강재"); }
 
 CString CBMOutSheet::SavedBookPath(const CString& szPath)
 {
@@ -489,17 +312,6 @@ void CBMOutSheet::OnSaveCommand(UINT nCmd)
 		pages.push_back(p);
 	}
 	SaveGrids(m_strXLFile, pages);
-}
-
-void CBMOutSheet::OnPrintCommand(UINT nCmd)
-{
-	CBMOutSangPage* pActive = static_cast<CBMOutSangPage*>(GetActivePage());
-	if (pActive == nullptr || pActive->GetGrid()->GetSafeHwnd() == nullptr)
-		return;
-	if (nCmd == ID_PRINT_PREVIEW)
-		pActive->GetGrid()->PrintPreview();
-	else if (nCmd == ID_PRINT)
-		pActive->GetGrid()->Print(TRUE);
 }
 
 void CBMOutSheet::OnButtonClose()

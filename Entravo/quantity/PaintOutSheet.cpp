@@ -81,45 +81,22 @@ CString PaintNum(long n)
 	return s;
 }
 
-CString PaintFileNamePart(const CString& s)
-{
-	int n = -1;
-	for (int i = 0; i < s.GetLength(); ++i)
-		if (s[i] == '\\' || s[i] == '/')
-			n = i;
-	return s.Mid(n + 1);
-}
-
-void CreatePaintLabel(CStatic& s, CWnd* pParent, UINT nID, const CRect& r)
-{
-	auto* l = new QLabel(pParent->GetSafeHwnd());
-	l->setGeometry(r.left, r.top, r.Width(), r.Height());
-	l->setProperty("dlgCtrlId", static_cast<int>(nID));
-	l->hide();
-	s.SubclassWindow(l);
-}
 }  // namespace paintoutsheet_detail
 
 using namespace paintoutsheet_detail;
 
 // ---- the page -----------------------------------------------------------------------
 
-BEGIN_MESSAGE_MAP(CPaintOutAssembly, CPropertyPage)
+BEGIN_MESSAGE_MAP(CPaintOutAssembly, CQuantityOutPage)
 ON_MESSAGE(CPaintOutAssembly::kMsgFillDone, &CPaintOutAssembly::OnFillDone)
 END_MESSAGE_MAP()
 
 CPaintOutAssembly::CPaintOutAssembly(CPaintOutSheet* pSheet, long nKind, LPCTSTR szTitle)
-    : CPropertyPage((RegisterPaintTemplate(), IDD)), m_pSheet(pSheet), m_pGrid(new CGridCtrl(0, 0, 0, 0)), m_nKind(nKind)
+    : CQuantityOutPage((RegisterPaintTemplate(), IDD), pSheet, nKind, szTitle), m_pSheet(pSheet)
 {
-	m_strCaption = szTitle;
 }
 
-CPaintOutAssembly::~CPaintOutAssembly()
-{
-	WaitForWork();
-	DestroyWindow();
-	delete m_pGrid;
-}
+CPaintOutAssembly::~CPaintOutAssembly() { WaitForWork(); }
 
 CString CPaintOutAssembly::GetRecordText() const
 {
@@ -135,27 +112,9 @@ void CPaintOutAssembly::SetRecordText(const CString& s)
 
 BOOL CPaintOutAssembly::OnInitDialog()
 {
-	CPropertyPage::OnInitDialog();
 	if (m_pSheet)
 		m_pSheet->m_nShowMark = 0;
-	CRect rc;
-	GetClientRect(&rc);
-	rc.DeflateRect(5, 5);
-	if (m_pGrid->GetSafeHwnd() == nullptr)
-	{
-		m_pGrid->Create(rc, this, IDC_GRID, WS_CHILD | WS_VISIBLE | WS_BORDER);
-		m_pGrid->SetFont("굴림체", 9);
-	}
-	m_pGrid->SetRunningThread(TRUE);
-	Begin(nullptr, 0);
-	return TRUE;
-}
-
-void CPaintOutAssembly::OnSize(UINT nType, int cx, int cy)
-{
-	CPropertyPage::OnSize(nType, cx, cy);
-	if (m_pGrid->GetSafeHwnd() != nullptr && cx > 10 && cy > 10)
-		m_pGrid->MoveWindow(5, 5, cx - 10, cy - 10);
+	return CQuantityOutPage::OnInitDialog();
 }
 
 UINT CPaintOutAssembly::DoWork()
@@ -163,15 +122,6 @@ UINT CPaintOutAssembly::DoWork()
 	InitGrid();
 	DrawGrid();
 	PostMessage(kMsgFillDone, 0, 0);
-	return 0;
-}
-
-LRESULT CPaintOutAssembly::OnFillDone(WPARAM, LPARAM)
-{
-	m_pGrid->SetRunningThread(FALSE);
-	m_pGrid->SetRedraw(TRUE, TRUE);
-	if (m_pSheet && m_pSheet->GetActivePage() == this)
-		OnSetActive();
 	return 0;
 }
 
@@ -188,33 +138,14 @@ BOOL CPaintOutAssembly::OnSetActive()
 
 void CPaintOutAssembly::InitColumns(long nCols, long nBase, const char* const* titles, const int* widths)
 {
+	PrepareGrid(0, nCols, 0xFAFAE1);
 	CGridCtrl& g = *m_pGrid;
-	g.SetEditable(TRUE);
-	g.SetListMode(TRUE);
-	g.EnableDragAndDrop(TRUE);
-	g.EnableTitleTips(FALSE);
-	g.EnableInsertRow(FALSE);
-	g.EnableInsertCol(FALSE);
-	g.SetTextBkColor(0xFAFAE1);
-	if (g.GetRowCount() <= 1)
-		g.SetRowCount(1, 1);
-	g.SetColumnCount(nCols, 1);
-	g.SetFixedRowCount(1);
-	g.SetFixedColumnCount(0);
 	g.SetRowHeightAll(kPRowHeight);
 	g.SetRowHeight(0, kPTitleHeight);
 	g.SetColumnWidthAll(nBase);
 	for (long c = 0; c < nCols; ++c)
-	{
 		g.SetColumnWidth(c, widths[c]);
-		GV_ITEM item;
-		item.mask = GVIF_TEXT | GVIF_FORMAT;
-		item.row = 0;
-		item.col = c;
-		item.nFormat = DT_CENTER | DT_VCENTER;
-		item.strText = titles[c];
-		g.SetItem(&item);
-	}
+	SetTitles(nCols, titles);
 }
 
 void CPaintOutAssembly::InitGrid()
@@ -247,25 +178,6 @@ void CPaintOutAssembly::InitGrid()
 	}
 }
 
-long CPaintOutAssembly::AppendRow()
-{
-	++m_nRow;
-	// The grid grows by halves of what it holds; DrawGrid trims it to the
-	// rows written.
-	if (m_nRow + 1 > m_pGrid->GetRowCount() || !m_bRowsReserved)
-	{
-		m_pGrid->SetRowCount(std::max(m_nRow + 1, m_bRowsReserved ? m_pGrid->GetRowCount() * 3 / 2 : m_nRow + 1), 1);
-		m_bRowsReserved = TRUE;
-	}
-	m_pGrid->SetRowHeight(m_nRow, kPRowHeight);
-	return m_nRow;
-}
-
-void CPaintOutAssembly::SetCell(long nRow, long nCol, const CString& s, int nAlign)
-{
-	m_pGrid->SetTextMatrix(nRow, nCol, s, nAlign, FALSE);
-}
-
 void CPaintOutAssembly::DrawGrid()
 {
 	if (GetSafeHwnd() == nullptr)
@@ -281,15 +193,7 @@ void CPaintOutAssembly::DrawGrid()
 	case 1024: DrawGridSummary(); break;
 	default: break;
 	}
-	if (m_bRowsReserved)
-	{
-		m_pGrid->SetRowCount(m_nRow + 1, 1);
-		m_bRowsReserved = FALSE;
-	}
-	CGridCtrl& g = *m_pGrid;
-	for (int r = 1; r < g.GetRowCount(); ++r)
-		for (int c = 0; c < g.GetColumnCount(); ++c)
-			g.SetItemBkColour(r, c, r % 2 ? 0xFFFFFF : 0xFFFAF0);
+	EndRows();
 }
 
 void CPaintOutAssembly::DrawGridSang()
@@ -436,15 +340,14 @@ void CPaintOutAssembly::DrawGridSummary()
 
 // ---- the sheet ----------------------------------------------------------------------
 
-BEGIN_MESSAGE_MAP(CPaintOutSheet, CPropertySheet)
+BEGIN_MESSAGE_MAP(CPaintOutSheet, CQuantityOutSheet)
 ON_MESSAGE(CPaintOutSheet::kMsgProgress, &CPaintOutSheet::OnProgress)
 ON_MESSAGE(CPaintOutSheet::kMsgPageFill, &CPaintOutSheet::OnPageFill)
 ON_MESSAGE(CPaintOutSheet::kMsgFitPages, &CPaintOutSheet::OnFitPages)
 END_MESSAGE_MAP()
 
-CPaintOutSheet::CPaintOutSheet() : CPropertySheet("")
+CPaintOutSheet::CPaintOutSheet()
 {
-	m_Menu.LoadMenu(102);
 	for (int i = 0; i < kPages; ++i)
 		m_pages[static_cast<size_t>(i)] = new CPaintOutAssembly(this, kPaintKindRows[i].nKind, kPaintKindRows[i].szTitle);
 }
@@ -461,7 +364,6 @@ CPaintOutSheet::~CPaintOutSheet()
 	CPropertySheet::DestroyWindow();
 	for (CPaintOutAssembly* p : m_pages)
 		delete p;
-	m_Menu.DestroyMenu();
 }
 
 CPaintCreator* CPaintOutSheet::GetCreator() const { return m_pDataManage ? m_pDataManage->GetPaintStandard() : nullptr; }
@@ -502,49 +404,18 @@ BOOL CPaintOutSheet::Create(CWnd* pParentWnd, long nTableFlag, long nUnused, lon
 	return TRUE;
 }
 
+void CPaintOutSheet::CreateLabels()
+{
+	CreateLabel(m_stcRecord, this, IDC_RECORD, CRect(0, 0, 200, 21));
+	m_stcRecord.SetFont(&m_Font);
+}
+
 BOOL CPaintOutSheet::OnInitDialog()
 {
 	CPropertySheet::OnInitDialog();
 	SetWindowText("도장집계표");
-	QWidget* w = GetSafeHwnd();
-	for (QPushButton* pb : w->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
-		pb->hide();
-	if (QLayout* l = w->layout())
-	{
-		QMargins m = l->contentsMargins();
-		m.setBottom(m.bottom() + 26);
-		l->setContentsMargins(m);
-	}
-	m_Font.CreateFont(12, 0, 0, 0, 400, FALSE, FALSE, FALSE, 1, 5, 0x10, 0, 0x22, "굴림체");
-	w->resize(std::max(w->width(), 780), w->height() + 100);
-	const CRect r0(0, 0, 90, 21);
-	m_btnMake.Create("생성(&R)", r0, this, IDC_BUTTON_MAKE);
-	m_btnSave.Create("저장(&S)", r0, this, IDC_BUTTON_SAVE);
-	m_btnPrint.Create("인쇄(&P)", r0, this, IDC_BUTTON_PRINT);
-	CXvMenuButton* buttons[3] = {&m_btnMake, &m_btnSave, &m_btnPrint};
-	for (int i = 0; i < 3; ++i)
-	{
-		buttons[i]->SetFont(&m_Font);
-		buttons[i]->ShowWindow(SW_SHOW);
-		buttons[i]->SetMenu(m_Menu.GetSubMenu(i));
-	}
-	m_btnClose.Create("닫기(&C)", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, r0, this, IDC_BUTTON_CLOSE);
-	m_ctlProgress.Create(WS_CHILD, CRect(0, 0, 200, 21), this, IDC_PROGRESS);
-	CreatePaintLabel(m_stcStatus, this, IDC_STATUS, CRect(0, 0, 200, 21));
-	CreatePaintLabel(m_stcRecord, this, IDC_RECORD, CRect(0, 0, 200, 21));
-	for (CWnd* p : std::initializer_list<CWnd*>{&m_btnClose, &m_ctlProgress, &m_stcStatus, &m_stcRecord})
-		p->SetFont(&m_Font);
-	CRect rc;
-	GetClientRect(&rc);
-	OnSize(0, rc.Width(), rc.Height());
-	CenterWindow(GetParent());
+	CreateBar();
 	return TRUE;
-}
-
-void CPaintOutSheet::OnDestroy()
-{
-	CPropertySheet::OnDestroy();
-	m_Font.DeleteObject();
 }
 
 void CPaintOutSheet::OnSize(UINT nType, int cx, int cy)
@@ -552,51 +423,10 @@ void CPaintOutSheet::OnSize(UINT nType, int cx, int cy)
 	CPropertySheet::OnSize(nType, cx, cy);
 	if (cx == 0 || cy == 0)
 		return;
-	const struct
-	{
-		CWnd* p;
-		int x, y, w, h;
-	} places[] = {
-		{&m_btnMake, 10, cy - 23, 90, 21},
-		{&m_btnSave, 110, cy - 23, 90, 21},
-		{&m_btnPrint, 210, cy - 23, 90, 21},
-		{&m_btnClose, cx - 92, cy - 23, 90, 21},
-		{&m_ctlProgress, 350, cy - 23, 200, 21},
-		{&m_stcStatus, 510, cy - 23, 200, 21},
-		{&m_stcRecord, 340, cy - 18, 200, 21},
-	};
-	for (const auto& p : places)
-		if (p.p->GetSafeHwnd())
-			p.p->MoveWindow(p.x, p.y, p.w, p.h);
+	PlaceBar(cx, cy, 510);
+	if (m_stcRecord.GetSafeHwnd())
+		m_stcRecord.MoveWindow(340, cy - 18, 200, 21);
 	PostMessage(kMsgFitPages, 0, 0);
-}
-
-LRESULT CPaintOutSheet::OnFitPages(WPARAM, LPARAM)
-{
-	for (int i = 0; i < GetPageCount(); ++i)
-	{
-		CPropertyPage* p = GetPage(i);
-		QWidget* w = p->GetSafeHwnd();
-		if (w != nullptr && w->parentWidget() != nullptr)
-			p->MoveWindow(0, 0, w->parentWidget()->width(), w->parentWidget()->height());
-	}
-	return 0;
-}
-
-BOOL CPaintOutSheet::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-	if (HIWORD(wParam) == BN_CLICKED)
-		switch (LOWORD(wParam))
-		{
-		case IDC_BUTTON_MAKE: OnMakeCommand(m_btnMake.GetMenuResult()); return TRUE;
-		case IDC_BUTTON_SAVE: OnSaveCommand(m_btnSave.GetMenuResult()); return TRUE;
-		case IDC_BUTTON_PRINT: OnPrintCommand(m_btnPrint.GetMenuResult()); return TRUE;
-		case IDC_BUTTON_CLOSE: OnButtonClose(); return TRUE;
-		case IDOK:
-		case IDCANCEL: return TRUE;
-		default: break;
-		}
-	return CPropertySheet::OnCommand(wParam, lParam);
 }
 
 void CPaintOutSheet::OnMakeCommand(UINT nCmd)
@@ -625,78 +455,8 @@ void CPaintOutSheet::OnMakeCommand(UINT nCmd)
 	pPaint->Begin(this, kMsgProgress);
 }
 
-void CPaintOutSheet::Start(long nCmd)
+void CPaintOutSheet::RedrawPages()
 {
-	m_bRunning = TRUE;
-	CRect rc;
-	GetClientRect(&rc);
-	if (nCmd == CBMOutSheet::ID_MAKE_AUTO)
-	{
-		m_ctlProgress.SetRange32(0, 100);
-		m_ctlProgress.SetPos(0);
-		m_ctlProgress.ShowWindow(SW_SHOW);
-		m_stcStatus.MoveWindow(rc.left + 560, rc.bottom - 17, 190, 20);
-	}
-	else
-	{
-		m_stcStatus.MoveWindow(rc.left + 310, rc.bottom - 17, 440, 20);
-		CString s;
-		s.Format("%s 파일을 여는중....", (LPCTSTR)PaintFileNamePart(m_strXLFile));
-		m_stcStatus.SetWindowText(s);
-	}
-	m_stcStatus.ShowWindow(SW_SHOW);
-	m_btnClose.SetWindowText("취소(&S)");
-	m_btnMake.EnableWindow(FALSE);
-	m_btnSave.EnableWindow(FALSE);
-	m_btnPrint.EnableWindow(FALSE);
-	m_stcRecord.ShowWindow(SW_HIDE);
-}
-
-LRESULT CPaintOutSheet::OnProgress(WPARAM wParam, LPARAM lParam)
-{
-	switch (wParam)
-	{
-	case 0: m_ctlProgress.SetPos(static_cast<int>(lParam)); break;
-	case 1:
-		if (const CString* p = reinterpret_cast<const CString*>(lParam))
-			m_stcStatus.SetWindowText(*p);
-		break;
-	case 4: Finish(); break;
-	default: break;
-	}
-	return 0;
-}
-
-LRESULT CPaintOutSheet::OnPageFill(WPARAM wParam, LPARAM lParam)
-{
-	switch (wParam)
-	{
-	case 0:
-		m_stcRecord.ShowWindow(SW_HIDE);
-		m_ctlProgress.SetRange32(0, static_cast<int>(lParam));
-		m_ctlProgress.SetPos(0);
-		m_ctlProgress.ShowWindow(SW_SHOW);
-		break;
-	case 1: m_ctlProgress.SetPos(static_cast<int>(lParam)); break;
-	case 2:
-		if (!m_bRunning)
-			m_ctlProgress.ShowWindow(SW_HIDE);
-		m_stcRecord.ShowWindow(SW_SHOW);
-		break;
-	default: break;
-	}
-	return 0;
-}
-
-void CPaintOutSheet::Finish()
-{
-	m_bRunning = FALSE;
-	m_ctlProgress.ShowWindow(SW_HIDE);
-	m_stcStatus.ShowWindow(SW_HIDE);
-	m_btnClose.SetWindowText("닫기(&C)");
-	m_btnMake.EnableWindow(TRUE);
-	m_btnSave.EnableWindow(TRUE);
-	m_btnPrint.EnableWindow(TRUE);
 	for (int i = 0; i < GetPageCount(); ++i)
 	{
 		auto* p = static_cast<CPaintOutAssembly*>(GetPage(i));
@@ -704,20 +464,13 @@ void CPaintOutSheet::Finish()
 			PumpMessages();
 		p->DrawGrid();
 	}
-	m_stcRecord.ShowWindow(SW_SHOW);
-	if (CPropertyPage* p = GetActivePage())
-		p->OnSetActive();
 }
 
-CString CPaintOutSheet::DefaultSaveName() const
-{
-	CBMCreator* pBM = m_pDataManage ? m_pDataManage->GetBMStandard() : nullptr;
-	CString s = pBM && pBM->m_pTStandard ? pBM->m_pTStandard->GetPathName() : CString();
-	const int nDot = s.Find('.');
-	if (nDot >= 0)
-		s = s.Left(nDot);
-	return s + "_도장";
-}
+void CPaintOutSheet::ShowSummary(BOOL bShow) { m_stcRecord.ShowWindow(bShow ? SW_SHOW : SW_HIDE); }
+
+CGridCtrl* CPaintOutSheet::PageGrid(CPropertyPage* pPage) const { return static_cast<CPaintOutAssembly*>(pPage)->GetGrid(); }
+
+CString CPaintOutSheet::DefaultSaveName() const { return SaveNameWith("_도장"); }
 
 void CPaintOutSheet::OnSaveCommand(UINT nCmd)
 {
@@ -769,17 +522,6 @@ void CPaintOutSheet::OnSaveCommand(UINT nCmd)
 		}
 	msg.SetSaveFileName(m_strXLFile);
 	msg.Run(nullptr, 0);
-}
-
-void CPaintOutSheet::OnPrintCommand(UINT nCmd)
-{
-	auto* pActive = static_cast<CPaintOutAssembly*>(GetActivePage());
-	if (pActive == nullptr || pActive->GetGrid()->GetSafeHwnd() == nullptr)
-		return;
-	if (nCmd == CBMOutSheet::ID_PRINT_PREVIEW)
-		pActive->GetGrid()->PrintPreview();
-	else if (nCmd == CBMOutSheet::ID_PRINT)
-		pActive->GetGrid()->Print(TRUE);
 }
 
 void CPaintOutSheet::OnButtonClose()

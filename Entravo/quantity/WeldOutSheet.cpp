@@ -34,8 +34,6 @@ constexpr int kWCenter = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 constexpr int kWRight = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
 constexpr int kWRowHeight = 18;
 constexpr int kWTitleHeight = 50;
-constexpr COLORREF kWRowOdd = 0xFFFFFF;
-constexpr COLORREF kWRowEven = 0xFFFAF0;
 constexpr COLORREF kSubTotalBk = 0x7CEBFC;
 constexpr long kWProgressSteps = 100;
 const char* const kWeldFilter = "Microsoft Excel 통합 문서 (*.xls)|*.xls;*.xlsx||";
@@ -90,46 +88,22 @@ CString Qty(long n) { return CProgramSettingMng::Comma(static_cast<double>(n)); 
 // A weld length rounded half up to a whole millimetre.
 double WholeMm(double d) { return std::floor(d + 0.5); }
 
-CString WeldFileNamePart(const CString& s)
-{
-	int n = -1;
-	for (int i = 0; i < s.GetLength(); ++i)
-		if (s[i] == '\\' || s[i] == '/')
-			n = i;
-	return s.Mid(n + 1);
-}
-
-// A text of the bar: a label made in code, hidden until shown.
-void CreateWeldLabel(CStatic& s, CWnd* pParent, UINT nID, const CRect& r)
-{
-	auto* l = new QLabel(pParent->GetSafeHwnd());
-	l->setGeometry(r.left, r.top, r.Width(), r.Height());
-	l->setProperty("dlgCtrlId", static_cast<int>(nID));
-	l->hide();
-	s.SubclassWindow(l);
-}
 }  // namespace weldoutsheet_detail
 
 using namespace weldoutsheet_detail;
 
 // ---- the page -----------------------------------------------------------------------
 
-BEGIN_MESSAGE_MAP(CWeldOutAssembly, CPropertyPage)
+BEGIN_MESSAGE_MAP(CWeldOutAssembly, CQuantityOutPage)
 ON_MESSAGE(CWeldOutAssembly::kMsgFillDone, &CWeldOutAssembly::OnFillDone)
 END_MESSAGE_MAP()
 
 CWeldOutAssembly::CWeldOutAssembly(CWeldOutSheet* pSheet, long nKind, LPCTSTR szTitle)
-    : CPropertyPage((RegisterWeldTemplate(), IDD)), m_pSheet(pSheet), m_pGrid(new CGridCtrl(0, 0, 0, 0)), m_nKind(nKind)
+    : CQuantityOutPage((RegisterWeldTemplate(), IDD), pSheet, nKind, szTitle), m_pSheet(pSheet)
 {
-	m_strCaption = szTitle;
 }
 
-CWeldOutAssembly::~CWeldOutAssembly()
-{
-	WaitForWork();
-	DestroyWindow();
-	delete m_pGrid;
-}
+CWeldOutAssembly::~CWeldOutAssembly() { WaitForWork(); }
 
 CString CWeldOutAssembly::GetSummaryText() const
 {
@@ -137,43 +111,11 @@ CString CWeldOutAssembly::GetSummaryText() const
 	return m_strSummary;
 }
 
-BOOL CWeldOutAssembly::OnInitDialog()
-{
-	CPropertyPage::OnInitDialog();
-	CRect rc;
-	GetClientRect(&rc);
-	rc.DeflateRect(5, 5);
-	if (m_pGrid->GetSafeHwnd() == nullptr)
-	{
-		m_pGrid->Create(rc, this, IDC_GRID, WS_CHILD | WS_VISIBLE | WS_BORDER);
-		m_pGrid->SetFont("굴림체", 9);
-	}
-	m_pGrid->SetRunningThread(TRUE);
-	Begin(nullptr, 0);
-	return TRUE;
-}
-
-void CWeldOutAssembly::OnSize(UINT nType, int cx, int cy)
-{
-	CPropertyPage::OnSize(nType, cx, cy);
-	if (m_pGrid->GetSafeHwnd() != nullptr && cx > 10 && cy > 10)
-		m_pGrid->MoveWindow(5, 5, cx - 10, cy - 10);
-}
-
 UINT CWeldOutAssembly::DoWork()
 {
 	InitGrid();
 	DrawGrid();
 	PostMessage(kMsgFillDone, 0, 0);
-	return 0;
-}
-
-LRESULT CWeldOutAssembly::OnFillDone(WPARAM, LPARAM)
-{
-	m_pGrid->SetRunningThread(FALSE);
-	m_pGrid->SetRedraw(TRUE, TRUE);
-	if (m_pSheet && m_pSheet->GetActivePage() == this)
-		OnSetActive();
 	return 0;
 }
 
@@ -191,29 +133,9 @@ BOOL CWeldOutAssembly::OnSetActive()
 void CWeldOutAssembly::InitColumns(long nCols, long nDefault, const char* const* titles,
 	std::initializer_list<std::pair<int, int>> widths)
 {
+	PrepareGrid(0, nCols, 0xFAFAE1);
+	SetTitles(nCols, titles);
 	CGridCtrl& g = *m_pGrid;
-	g.SetEditable(TRUE);
-	g.SetListMode(TRUE);
-	g.EnableDragAndDrop(TRUE);
-	g.EnableTitleTips(FALSE);
-	g.EnableInsertRow(FALSE);
-	g.EnableInsertCol(FALSE);
-	g.SetTextBkColor(0xFAFAE1);
-	if (g.GetRowCount() <= 1)
-		g.SetRowCount(1, 1);
-	g.SetColumnCount(nCols, 1);
-	g.SetFixedRowCount(1);
-	g.SetFixedColumnCount(0);
-	for (long i = 0; i < nCols; ++i)
-	{
-		GV_ITEM item;
-		item.mask = GVIF_TEXT | GVIF_FORMAT;
-		item.row = 0;
-		item.col = i;
-		item.nFormat = DT_CENTER | DT_VCENTER;
-		item.strText = titles[i];
-		g.SetItem(&item);
-	}
 	g.SetRowHeightAll(kWRowHeight);
 	g.SetRowHeight(0, kWTitleHeight);
 	g.SetColumnWidthAll(nDefault);
@@ -280,25 +202,6 @@ void CWeldOutAssembly::InitGrid()
 	}
 }
 
-long CWeldOutAssembly::AppendRow()
-{
-	++m_nRow;
-	// The grid grows by halves of what it holds; DrawGrid trims it to the
-	// rows written.
-	if (m_nRow + 1 > m_pGrid->GetRowCount() || !m_bRowsReserved)
-	{
-		m_pGrid->SetRowCount(std::max(m_nRow + 1, m_bRowsReserved ? m_pGrid->GetRowCount() * 3 / 2 : m_nRow + 1), 1);
-		m_bRowsReserved = TRUE;
-	}
-	m_pGrid->SetRowHeight(m_nRow, kWRowHeight);
-	return m_nRow;
-}
-
-void CWeldOutAssembly::SetCell(long nRow, long nCol, const CString& s, int nAlign)
-{
-	m_pGrid->SetTextMatrix(nRow, nCol, s, nAlign, FALSE);
-}
-
 void CWeldOutAssembly::DrawGrid()
 {
 	if (GetSafeHwnd() == nullptr)
@@ -308,16 +211,9 @@ void CWeldOutAssembly::DrawGrid()
 	CWeldStandard* pRun = m_pSheet ? m_pSheet->GetCreator() : nullptr;
 	if (AfxIsGuiThread() || pRun == nullptr || !pRun->IsRunning())
 		DrawRows();
-	if (m_bRowsReserved)
-	{
-		m_pGrid->SetRowCount(m_nRow + 1, 1);
-		m_bRowsReserved = FALSE;
-	}
+	EndRows();
 	CGridCtrl& g = *m_pGrid;
 	const int nRows = g.GetRowCount(), nCols = g.GetColumnCount();
-	for (int r = 1; r < nRows; ++r)
-		for (int c = 0; c < nCols; ++c)
-			g.SetItemBkColour(r, c, r % 2 ? kWRowOdd : kWRowEven);
 	for (int r = 1; r < nRows; ++r)
 		for (int c = 0; c < nCols; ++c)
 			if (g.GetTextMatrix(r, c) == "SUB TOTAL")
@@ -481,15 +377,14 @@ void CWeldOutAssembly::DrawRows()
 
 // ---- the sheet ----------------------------------------------------------------------
 
-BEGIN_MESSAGE_MAP(CWeldOutSheet, CPropertySheet)
+BEGIN_MESSAGE_MAP(CWeldOutSheet, CQuantityOutSheet)
 ON_MESSAGE(CWeldOutSheet::kMsgProgress, &CWeldOutSheet::OnProgress)
 ON_MESSAGE(CWeldOutSheet::kMsgPageFill, &CWeldOutSheet::OnPageFill)
 ON_MESSAGE(CWeldOutSheet::kMsgFitPages, &CWeldOutSheet::OnFitPages)
 END_MESSAGE_MAP()
 
-CWeldOutSheet::CWeldOutSheet() : CPropertySheet("")
+CWeldOutSheet::CWeldOutSheet()
 {
-	m_Menu.LoadMenu(102);
 	for (int i = 0; i < kKinds; ++i)
 		m_pages[static_cast<size_t>(i)] = new CWeldOutAssembly(this, kWeldKindRows[i].nKind, kWeldKindRows[i].szTitle);
 }
@@ -506,7 +401,6 @@ CWeldOutSheet::~CWeldOutSheet()
 	CPropertySheet::DestroyWindow();
 	for (CWeldOutAssembly* p : m_pages)
 		delete p;
-	m_Menu.DestroyMenu();
 }
 
 CWeldStandard* CWeldOutSheet::GetCreator() const { return m_pDataManage ? m_pDataManage->GetWeldStandard() : nullptr; }
@@ -539,49 +433,18 @@ BOOL CWeldOutSheet::Create(CWnd* pParentWnd, long nTableFlag, long nDimType, lon
 	return TRUE;
 }
 
+void CWeldOutSheet::CreateLabels()
+{
+	CreateLabel(m_stcSummary, this, IDC_SUMMARY, CRect(0, 0, 200, 21));
+	m_stcSummary.SetFont(&m_Font);
+}
+
 BOOL CWeldOutSheet::OnInitDialog()
 {
 	CPropertySheet::OnInitDialog();
 	SetWindowText("용접수량 집계표");
-	QWidget* w = GetSafeHwnd();
-	for (QPushButton* pb : w->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
-		pb->hide();
-	if (QLayout* l = w->layout())
-	{
-		QMargins m = l->contentsMargins();
-		m.setBottom(m.bottom() + 26);
-		l->setContentsMargins(m);
-	}
-	m_Font.CreateFont(12, 0, 0, 0, 400, FALSE, FALSE, FALSE, 1, 5, 0x10, 0, 0x22, "굴림체");
-	w->resize(std::max(w->width(), 780), w->height() + 100);
-	const CRect r0(0, 0, 90, 21);
-	m_btnMake.Create("생성(&R)", r0, this, IDC_BUTTON_MAKE);
-	m_btnSave.Create("저장(&S)", r0, this, IDC_BUTTON_SAVE);
-	m_btnPrint.Create("인쇄(&P)", r0, this, IDC_BUTTON_PRINT);
-	CXvMenuButton* buttons[3] = {&m_btnMake, &m_btnSave, &m_btnPrint};
-	for (int i = 0; i < 3; ++i)
-	{
-		buttons[i]->SetFont(&m_Font);
-		buttons[i]->ShowWindow(SW_SHOW);
-		buttons[i]->SetMenu(m_Menu.GetSubMenu(i));
-	}
-	m_btnClose.Create("닫기(&C)", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, r0, this, IDC_BUTTON_CLOSE);
-	m_ctlProgress.Create(WS_CHILD, CRect(0, 0, 200, 21), this, IDC_PROGRESS);
-	CreateWeldLabel(m_stcStatus, this, IDC_STATUS, CRect(0, 0, 200, 21));
-	CreateWeldLabel(m_stcSummary, this, IDC_SUMMARY, CRect(0, 0, 200, 21));
-	for (CWnd* p : std::initializer_list<CWnd*>{&m_btnClose, &m_ctlProgress, &m_stcStatus, &m_stcSummary})
-		p->SetFont(&m_Font);
-	CRect rc;
-	GetClientRect(&rc);
-	OnSize(0, rc.Width(), rc.Height());
-	CenterWindow(GetParent());
+	CreateBar();
 	return TRUE;
-}
-
-void CWeldOutSheet::OnDestroy()
-{
-	CPropertySheet::OnDestroy();
-	m_Font.DeleteObject();
 }
 
 void CWeldOutSheet::OnSize(UINT nType, int cx, int cy)
@@ -589,52 +452,10 @@ void CWeldOutSheet::OnSize(UINT nType, int cx, int cy)
 	CPropertySheet::OnSize(nType, cx, cy);
 	if (cx == 0 || cy == 0)
 		return;
-	const struct
-	{
-		CWnd* p;
-		int x, y, w, h;
-	} places[] = {
-		{&m_btnMake, 10, cy - 23, 90, 21},
-		{&m_btnSave, 110, cy - 23, 90, 21},
-		{&m_btnPrint, 210, cy - 23, 90, 21},
-		{&m_btnClose, cx - 92, cy - 23, 90, 21},
-		{&m_ctlProgress, 350, cy - 23, 200, 21},
-		{&m_stcStatus, 510, cy - 23, 200, 21},
-		{&m_stcSummary, 340, cy - 18, 200, 21},
-	};
-	for (const auto& p : places)
-		if (p.p->GetSafeHwnd())
-			p.p->MoveWindow(p.x, p.y, p.w, p.h);
-	// The pages follow once the tab area has its new size.
+	PlaceBar(cx, cy, 510);
+	if (m_stcSummary.GetSafeHwnd())
+		m_stcSummary.MoveWindow(340, cy - 18, 200, 21);
 	PostMessage(kMsgFitPages, 0, 0);
-}
-
-LRESULT CWeldOutSheet::OnFitPages(WPARAM, LPARAM)
-{
-	for (int i = 0; i < GetPageCount(); ++i)
-	{
-		CPropertyPage* p = GetPage(i);
-		QWidget* w = p->GetSafeHwnd();
-		if (w != nullptr && w->parentWidget() != nullptr)
-			p->MoveWindow(0, 0, w->parentWidget()->width(), w->parentWidget()->height());
-	}
-	return 0;
-}
-
-BOOL CWeldOutSheet::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-	if (HIWORD(wParam) == BN_CLICKED)
-		switch (LOWORD(wParam))
-		{
-		case IDC_BUTTON_MAKE: OnMakeCommand(m_btnMake.GetMenuResult()); return TRUE;
-		case IDC_BUTTON_SAVE: OnSaveCommand(m_btnSave.GetMenuResult()); return TRUE;
-		case IDC_BUTTON_PRINT: OnPrintCommand(m_btnPrint.GetMenuResult()); return TRUE;
-		case IDC_BUTTON_CLOSE: OnButtonClose(); return TRUE;
-		case IDOK:
-		case IDCANCEL: return TRUE;
-		default: break;
-		}
-	return CPropertySheet::OnCommand(wParam, lParam);
 }
 
 void CWeldOutSheet::OnMakeCommand(UINT nCmd)
@@ -663,78 +484,8 @@ void CWeldOutSheet::OnMakeCommand(UINT nCmd)
 	pWeld->Begin(this, kMsgProgress);
 }
 
-void CWeldOutSheet::Start(long nCmd)
+void CWeldOutSheet::RedrawPages()
 {
-	m_bRunning = TRUE;
-	CRect rc;
-	GetClientRect(&rc);
-	if (nCmd == CBMOutSheet::ID_MAKE_AUTO)
-	{
-		m_ctlProgress.SetRange32(0, 100);
-		m_ctlProgress.SetPos(0);
-		m_ctlProgress.ShowWindow(SW_SHOW);
-		m_stcStatus.MoveWindow(rc.left + 560, rc.bottom - 17, 190, 20);
-	}
-	else
-	{
-		m_stcStatus.MoveWindow(rc.left + 310, rc.bottom - 17, 440, 20);
-		CString s;
-		s.Format("%s 파일을 여는중....", (LPCTSTR)WeldFileNamePart(m_strXLFile));
-		m_stcStatus.SetWindowText(s);
-	}
-	m_stcStatus.ShowWindow(SW_SHOW);
-	m_btnClose.SetWindowText("취소(&S)");
-	m_btnMake.EnableWindow(FALSE);
-	m_btnSave.EnableWindow(FALSE);
-	m_btnPrint.EnableWindow(FALSE);
-	m_stcSummary.ShowWindow(SW_HIDE);
-}
-
-LRESULT CWeldOutSheet::OnProgress(WPARAM wParam, LPARAM lParam)
-{
-	switch (wParam)
-	{
-	case 0: m_ctlProgress.SetPos(static_cast<int>(lParam)); break;
-	case 1:
-		if (const CString* p = reinterpret_cast<const CString*>(lParam))
-			m_stcStatus.SetWindowText(*p);
-		break;
-	case 4: Finish(); break;
-	default: break;
-	}
-	return 0;
-}
-
-LRESULT CWeldOutSheet::OnPageFill(WPARAM wParam, LPARAM lParam)
-{
-	switch (wParam)
-	{
-	case 0:
-		m_stcSummary.ShowWindow(SW_HIDE);
-		m_ctlProgress.SetRange32(0, static_cast<int>(lParam));
-		m_ctlProgress.SetPos(0);
-		m_ctlProgress.ShowWindow(SW_SHOW);
-		break;
-	case 1: m_ctlProgress.SetPos(static_cast<int>(lParam)); break;
-	case 2:
-		if (!m_bRunning)
-			m_ctlProgress.ShowWindow(SW_HIDE);
-		m_stcSummary.ShowWindow(SW_SHOW);
-		break;
-	default: break;
-	}
-	return 0;
-}
-
-void CWeldOutSheet::Finish()
-{
-	m_bRunning = FALSE;
-	m_ctlProgress.ShowWindow(SW_HIDE);
-	m_stcStatus.ShowWindow(SW_HIDE);
-	m_btnClose.SetWindowText("닫기(&C)");
-	m_btnMake.EnableWindow(TRUE);
-	m_btnSave.EnableWindow(TRUE);
-	m_btnPrint.EnableWindow(TRUE);
 	for (int i = 0; i < GetPageCount(); ++i)
 	{
 		auto* p = static_cast<CWeldOutAssembly*>(GetPage(i));
@@ -742,22 +493,13 @@ void CWeldOutSheet::Finish()
 			PumpMessages();
 		p->DrawGrid();
 	}
-	m_stcSummary.ShowWindow(SW_SHOW);
-	if (CPropertyPage* p = GetActivePage())
-		p->OnSetActive();
 }
 
-CString CWeldOutSheet::DefaultSaveName() const
-{
-	CWeldStandard* pWeld = GetCreator();
-	CBMCreator* pBM = m_pDataManage ? m_pDataManage->GetBMStandard() : nullptr;
-	(void)pWeld;
-	CString s = pBM && pBM->m_pTStandard ? pBM->m_pTStandard->GetPathName() : CString();
-	const int nDot = s.Find('.');
-	if (nDot >= 0)
-		s = s.Left(nDot);
-	return s + "_용접";
-}
+void CWeldOutSheet::ShowSummary(BOOL bShow) { m_stcSummary.ShowWindow(bShow ? SW_SHOW : SW_HIDE); }
+
+CGridCtrl* CWeldOutSheet::PageGrid(CPropertyPage* pPage) const { return static_cast<CWeldOutAssembly*>(pPage)->GetGrid(); }
+
+CString CWeldOutSheet::DefaultSaveName() const { return SaveNameWith("_용접"); }
 
 void CWeldOutSheet::OnSaveCommand(UINT nCmd)
 {
@@ -808,17 +550,6 @@ void CWeldOutSheet::OnSaveCommand(UINT nCmd)
 		}
 	msg.SetSaveFileName(m_strXLFile);
 	msg.Run(nullptr, 0);
-}
-
-void CWeldOutSheet::OnPrintCommand(UINT nCmd)
-{
-	auto* pActive = static_cast<CWeldOutAssembly*>(GetActivePage());
-	if (pActive == nullptr || pActive->GetGrid()->GetSafeHwnd() == nullptr)
-		return;
-	if (nCmd == CBMOutSheet::ID_PRINT_PREVIEW)
-		pActive->GetGrid()->PrintPreview();
-	else if (nCmd == CBMOutSheet::ID_PRINT)
-		pActive->GetGrid()->Print(TRUE);
 }
 
 void CWeldOutSheet::OnButtonClose()

@@ -1,0 +1,114 @@
+#include "Entravo/quantity/QuantityOutPage.h"
+
+#include <algorithm>
+
+CQuantityOutPage::CQuantityOutPage(UINT nIDD, CPropertySheet* pOwner, long nKind, LPCTSTR szTitle)
+    : CPropertyPage(nIDD), m_pOwner(pOwner), m_pGrid(new CGridCtrl(0, 0, 0, 0)), m_nKind(nKind)
+{
+	m_strCaption = szTitle;
+}
+
+CQuantityOutPage::~CQuantityOutPage()
+{
+	WaitForWork();
+	DestroyWindow();
+	delete m_pGrid;
+}
+
+BOOL CQuantityOutPage::OnInitDialog()
+{
+	CPropertyPage::OnInitDialog();
+	CRect rc;
+	GetClientRect(&rc);
+	rc.DeflateRect(5, 5);
+	if (m_pGrid->GetSafeHwnd() == nullptr)
+	{
+		m_pGrid->Create(rc, this, IDC_GRID, WS_CHILD | WS_VISIBLE | WS_BORDER);
+		m_pGrid->SetFont("굴림체", 9);
+	}
+	// The grid is filled by the worker; it paints again once told so on
+	// this thread.
+	m_pGrid->SetRunningThread(TRUE);
+	Begin(nullptr, 0);
+	return TRUE;
+}
+
+void CQuantityOutPage::OnSize(UINT nType, int cx, int cy)
+{
+	CPropertyPage::OnSize(nType, cx, cy);
+	if (m_pGrid->GetSafeHwnd() != nullptr && cx > 10 && cy > 10)
+		m_pGrid->MoveWindow(5, 5, cx - 10, cy - 10);
+}
+
+LRESULT CQuantityOutPage::OnFillDone(WPARAM, LPARAM)
+{
+	m_pGrid->SetRunningThread(FALSE);
+	m_pGrid->SetRedraw(TRUE, TRUE);
+	if (m_pOwner && m_pOwner->GetActivePage() == this)
+		OnSetActive();
+	return 0;
+}
+
+void CQuantityOutPage::PrepareGrid(long nRows, long nCols, COLORREF textBk)
+{
+	CGridCtrl& g = *m_pGrid;
+	g.SetEditable(TRUE);
+	g.SetListMode(TRUE);
+	g.EnableDragAndDrop(TRUE);
+	g.EnableTitleTips(FALSE);
+	g.EnableInsertRow(FALSE);
+	g.EnableInsertCol(FALSE);
+	g.SetTextBkColor(textBk);
+	if (g.GetRowCount() <= 1)
+		g.SetRowCount(nRows + 1, 1);
+	g.SetColumnCount(nCols, 1);
+	g.SetFixedRowCount(1);
+	g.SetFixedColumnCount(0);
+}
+
+void CQuantityOutPage::SetTitles(long nCols, const char* const* titles)
+{
+	for (long i = 0; i < nCols; ++i)
+	{
+		GV_ITEM item;
+		item.mask = GVIF_TEXT | GVIF_FORMAT;
+		item.row = 0;
+		item.col = i;
+		item.nFormat = DT_CENTER | DT_VCENTER;
+		item.strText = titles[i];
+		m_pGrid->SetItem(&item);
+	}
+}
+
+long CQuantityOutPage::AppendRow()
+{
+	++m_nRow;
+	// The grid grows by halves of what it holds; EndRows trims it to the
+	// rows written.
+	if (m_nRow + 1 > m_pGrid->GetRowCount() || !m_bRowsReserved)
+	{
+		m_pGrid->SetRowCount(std::max(m_nRow + 1, m_bRowsReserved ? m_pGrid->GetRowCount() * 3 / 2 : m_nRow + 1), 1);
+		m_bRowsReserved = TRUE;
+	}
+	m_pGrid->SetRowHeight(m_nRow, kRowHeight);
+	return m_nRow;
+}
+
+void CQuantityOutPage::SetCell(long nRow, long nCol, const CString& s, int nAlign)
+{
+	m_pGrid->SetTextMatrix(nRow, nCol, s, nAlign, FALSE);
+}
+
+void CQuantityOutPage::EndRows(int nFirst)
+{
+	if (m_bRowsReserved)
+	{
+		m_pGrid->SetRowCount(m_nRow + 1, 1);
+		m_bRowsReserved = FALSE;
+	}
+	CGridCtrl& g = *m_pGrid;
+	const int nRows = g.GetRowCount(), nCols = g.GetColumnCount();
+	for (int r = nFirst; r < nRows; ++r)
+		for (int c = 0; c < nCols; ++c)
+			g.SetItemBkColour(r, c, r % 2 ? kRowOdd : kRowEven);
+}

@@ -1,0 +1,225 @@
+#include "Entravo/quantity/QuantityOutSheet.h"
+
+#include "VelmoData/bridge/DataManage.h"
+
+#include <Steelrol/BMCreator.h>
+#include <Steelrol/TStandard.h>
+#include <XvGrid/GridCtrl.h>
+
+#include <algorithm>
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+CQuantityOutSheet::CQuantityOutSheet() : CPropertySheet("") { m_Menu.LoadMenu(102); }
+
+CQuantityOutSheet::~CQuantityOutSheet() { m_Menu.DestroyMenu(); }
+
+void CQuantityOutSheet::CreateLabel(CStatic& s, CWnd* pParent, UINT nID, const CRect& r)
+{
+	auto* l = new QLabel(pParent->GetSafeHwnd());
+	l->setGeometry(r.left, r.top, r.Width(), r.Height());
+	l->setProperty("dlgCtrlId", static_cast<int>(nID));
+	l->hide();
+	s.SubclassWindow(l);
+}
+
+CString CQuantityOutSheet::FileNamePart(const CString& s)
+{
+	int n = -1;
+	for (int i = 0; i < s.GetLength(); ++i)
+		if (s[i] == '\\' || s[i] == '/')
+			n = i;
+	return s.Mid(n + 1);
+}
+
+void CQuantityOutSheet::CreateBar()
+{
+	QWidget* w = GetSafeHwnd();
+	for (QPushButton* pb : w->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
+		pb->hide();
+	if (QLayout* l = w->layout())
+	{
+		QMargins m = l->contentsMargins();
+		m.setBottom(m.bottom() + 26);
+		l->setContentsMargins(m);
+	}
+	m_Font.CreateFont(12, 0, 0, 0, 400, FALSE, FALSE, FALSE, 1, 5, 0x10, 0, 0x22, "굴림체");
+	w->resize(std::max(w->width(), 780), w->height() + 100);
+	const CRect r0(0, 0, 90, 21);
+	m_btnMake.Create("생성(&R)", r0, this, IDC_BUTTON_MAKE);
+	m_btnSave.Create("저장(&S)", r0, this, IDC_BUTTON_SAVE);
+	m_btnPrint.Create("인쇄(&P)", r0, this, IDC_BUTTON_PRINT);
+	CXvMenuButton* buttons[3] = {&m_btnMake, &m_btnSave, &m_btnPrint};
+	for (int i = 0; i < 3; ++i)
+	{
+		buttons[i]->SetFont(&m_Font);
+		buttons[i]->ShowWindow(SW_SHOW);
+		buttons[i]->SetMenu(m_Menu.GetSubMenu(i));
+	}
+	m_btnClose.Create("닫기(&C)", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, r0, this, IDC_BUTTON_CLOSE);
+	m_ctlProgress.Create(WS_CHILD, CRect(0, 0, 200, 21), this, IDC_PROGRESS);
+	CreateLabel(m_stcStatus, this, IDC_STATUS, CRect(0, 0, 200, 21));
+	for (CWnd* p : std::initializer_list<CWnd*>{&m_btnClose, &m_ctlProgress, &m_stcStatus})
+		p->SetFont(&m_Font);
+	CreateLabels();
+	CRect rc;
+	GetClientRect(&rc);
+	OnSize(0, rc.Width(), rc.Height());
+	CenterWindow(GetParent());
+}
+
+void CQuantityOutSheet::PlaceBar(int cx, int cy, int nStatusX)
+{
+	const struct
+	{
+		CWnd* p;
+		int x, y, w, h;
+	} places[] = {
+		{&m_btnMake, 10, cy - 23, 90, 21},
+		{&m_btnSave, 110, cy - 23, 90, 21},
+		{&m_btnPrint, 210, cy - 23, 90, 21},
+		{&m_btnClose, cx - 92, cy - 23, 90, 21},
+		{&m_ctlProgress, 350, cy - 23, 200, 21},
+		{&m_stcStatus, nStatusX, cy - 23, 200, 21},
+	};
+	for (const auto& p : places)
+		if (p.p->GetSafeHwnd())
+			p.p->MoveWindow(p.x, p.y, p.w, p.h);
+}
+
+void CQuantityOutSheet::OnDestroy()
+{
+	CPropertySheet::OnDestroy();
+	m_Font.DeleteObject();
+}
+
+LRESULT CQuantityOutSheet::OnFitPages(WPARAM, LPARAM)
+{
+	for (int i = 0; i < GetPageCount(); ++i)
+	{
+		CPropertyPage* p = GetPage(i);
+		QWidget* w = p->GetSafeHwnd();
+		if (w != nullptr && w->parentWidget() != nullptr)
+			p->MoveWindow(0, 0, w->parentWidget()->width(), w->parentWidget()->height());
+	}
+	return 0;
+}
+
+BOOL CQuantityOutSheet::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+	if (HIWORD(wParam) == BN_CLICKED)
+		switch (LOWORD(wParam))
+		{
+		case IDC_BUTTON_MAKE: OnMakeCommand(m_btnMake.GetMenuResult()); return TRUE;
+		case IDC_BUTTON_SAVE: OnSaveCommand(m_btnSave.GetMenuResult()); return TRUE;
+		case IDC_BUTTON_PRINT: OnPrintCommand(m_btnPrint.GetMenuResult()); return TRUE;
+		case IDC_BUTTON_CLOSE: OnButtonClose(); return TRUE;
+		case IDOK:
+		case IDCANCEL: return TRUE;  // the sheet closes by its own button
+		default: break;
+		}
+	return CPropertySheet::OnCommand(wParam, lParam);
+}
+
+void CQuantityOutSheet::Start(long nCmd)
+{
+	m_bRunning = TRUE;
+	CRect rc;
+	GetClientRect(&rc);
+	if (nCmd == ID_MAKE_AUTO)
+	{
+		m_ctlProgress.SetRange32(0, 100);
+		m_ctlProgress.SetPos(0);
+		m_ctlProgress.ShowWindow(SW_SHOW);
+		m_stcStatus.MoveWindow(rc.left + 560, rc.bottom - 17, 190, 20);
+	}
+	else
+	{
+		m_stcStatus.MoveWindow(rc.left + 310, rc.bottom - 17, 440, 20);
+		CString s;
+		s.Format("%s 파일을 여는중....", (LPCTSTR)FileNamePart(m_strXLFile));
+		m_stcStatus.SetWindowText(s);
+	}
+	m_stcStatus.ShowWindow(SW_SHOW);
+	m_btnClose.SetWindowText("취소(&S)");
+	m_btnMake.EnableWindow(FALSE);
+	m_btnSave.EnableWindow(FALSE);
+	m_btnPrint.EnableWindow(FALSE);
+	ShowSummary(FALSE);
+}
+
+LRESULT CQuantityOutSheet::OnProgress(WPARAM wParam, LPARAM lParam)
+{
+	switch (wParam)
+	{
+	case 0: m_ctlProgress.SetPos(static_cast<int>(lParam)); break;
+	case 1:
+		if (const CString* p = reinterpret_cast<const CString*>(lParam))
+			m_stcStatus.SetWindowText(*p);
+		break;
+	case 4: Finish(); break;
+	default: break;
+	}
+	return 0;
+}
+
+LRESULT CQuantityOutSheet::OnPageFill(WPARAM wParam, LPARAM lParam)
+{
+	switch (wParam)
+	{
+	case 0:
+		ShowSummary(FALSE);
+		m_ctlProgress.SetRange32(0, static_cast<int>(lParam));
+		m_ctlProgress.SetPos(0);
+		m_ctlProgress.ShowWindow(SW_SHOW);
+		break;
+	case 1: m_ctlProgress.SetPos(static_cast<int>(lParam)); break;
+	case 2:
+		if (!m_bRunning)
+			m_ctlProgress.ShowWindow(SW_HIDE);
+		ShowSummary(TRUE);
+		break;
+	default: break;
+	}
+	return 0;
+}
+
+void CQuantityOutSheet::Finish()
+{
+	m_bRunning = FALSE;
+	m_ctlProgress.ShowWindow(SW_HIDE);
+	m_stcStatus.ShowWindow(SW_HIDE);
+	m_btnClose.SetWindowText("닫기(&C)");
+	m_btnMake.EnableWindow(TRUE);
+	m_btnSave.EnableWindow(TRUE);
+	m_btnPrint.EnableWindow(TRUE);
+	RedrawPages();
+	ShowSummary(TRUE);
+	if (CPropertyPage* p = GetActivePage())
+		p->OnSetActive();
+}
+
+void CQuantityOutSheet::OnPrintCommand(UINT nCmd)
+{
+	CPropertyPage* pActive = GetActivePage();
+	CGridCtrl* pGrid = pActive ? PageGrid(pActive) : nullptr;
+	if (pGrid == nullptr || pGrid->GetSafeHwnd() == nullptr)
+		return;
+	if (nCmd == ID_PRINT_PREVIEW)
+		pGrid->PrintPreview();
+	else if (nCmd == ID_PRINT)
+		pGrid->Print(TRUE);
+}
+
+CString CQuantityOutSheet::SaveNameWith(LPCTSTR szSuffix) const
+{
+	CBMCreator* pBM = m_pDataManage ? m_pDataManage->GetBMStandard() : nullptr;
+	CString s = pBM && pBM->m_pTStandard ? pBM->m_pTStandard->GetPathName() : CString();
+	const int nDot = s.Find('.');
+	if (nDot >= 0)
+		s = s.Left(nDot);
+	return s + szSuffix;
+}
