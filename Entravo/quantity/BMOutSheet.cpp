@@ -173,34 +173,6 @@ void CBMOutSheet::OnSize(UINT nType, int cx, int cy)
 	PostMessage(kMsgFitPages, 0, 0);
 }
 
-void CBMOutSheet::OnMakeCommand(UINT nCmd)
-{
-	CBMCreator* pBM = GetCreator();
-	if (pBM == nullptr || pBM->IsRunning())
-		return;
-	// No page reads the lists while a run rebuilds them.
-	for (int i = 0; i < GetPageCount(); ++i)
-		while (static_cast<CBMOutSangPage*>(GetPage(i))->IsRunning())
-			PumpMessages();
-	if (nCmd == ID_MAKE_AUTO)
-	{
-		pBM->SetWorkValue(0, "", m_DimType, m_nTableFlag);
-		Start(ID_MAKE_AUTO);
-		pBM->Begin(this, kMsgProgress);
-	}
-	else if (nCmd == ID_MAKE_IMPORT)
-	{
-		CFileDialog dlg(TRUE, "*.xls", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kFilter);
-		dlg.Request().strTitle = "엑셀 파일열기";
-		if (dlg.DoModal() != IDOK)
-			return;
-		m_strXLFile = dlg.GetPathName();
-		pBM->SetWorkValue(1, m_strXLFile, m_DimType, m_nTableFlag);
-		Start(ID_MAKE_IMPORT);
-		pBM->Begin(this, kMsgProgress);
-	}
-}
-
 LRESULT CBMOutSheet::OnProgress(WPARAM wParam, LPARAM lParam)
 {
 	CQuantityOutSheet::OnProgress(wParam, lParam);
@@ -314,13 +286,6 @@ void CBMOutSheet::OnSaveCommand(UINT nCmd)
 	SaveGrids(m_strXLFile, pages);
 }
 
-void CBMOutSheet::OnButtonClose()
-{
-	CBMCreator* pBM = GetCreator();
-	if (pBM && pBM->IsRunning())
-	{
-		pBM->Abort(TRUE);
-		return;
-	}
-	DestroyWindow();
-}
+CQuantityRun* CBMOutSheet::QuantityRun() const { return GetCreator(); }
+
+LPCTSTR CBMOutSheet::BookFilter() const { return kFilter; }

@@ -41,16 +41,14 @@ public:
 	CBMCreator* GetCreator() const;
 	// The page object of a kind bit (every kind has one).
 	CBMOutSangPage* GetKindPage(long nKind) const;
-	void OnMakeCommand(UINT nCmd) override;
 	void OnSaveCommand(UINT nCmd) override;
-	void OnButtonClose() override;
 
 	// Saves the given pages' grids (all with more than the title row) as one
 	// book: the detail grid with its weight formulas entered as formulas.
 	BOOL SaveGrids(const CString& szPath, const std::vector<CBMOutSangPage*>& pages);
 	// The default name of the saves: the project's path cut at its first
 	// '.' followed by "_강재".
-	CString DefaultSaveName() const;
+	CString DefaultSaveName() const override;
 	// The path the saved book has on disk (".xls" is written as ".xlsx").
 	static CString SavedBookPath(const CString& szPath);
 
@@ -65,6 +63,9 @@ protected:
 	void RedrawPages() override;
 	void ShowSummary(BOOL bShow) override;
 	CGridCtrl* PageGrid(CPropertyPage* pPage) const override;
+	CQuantityRun* QuantityRun() const override;
+	UINT ProgressMessage() const override { return kMsgProgress; }
+	LPCTSTR BookFilter() const override;
 	DECLARE_MESSAGE_MAP()
 
 private:

@@ -429,32 +429,6 @@ void CPaintOutSheet::OnSize(UINT nType, int cx, int cy)
 	PostMessage(kMsgFitPages, 0, 0);
 }
 
-void CPaintOutSheet::OnMakeCommand(UINT nCmd)
-{
-	CPaintCreator* pPaint = GetCreator();
-	if (pPaint == nullptr || pPaint->IsRunning())
-		return;
-	// No page reads the lists while a run rebuilds them.
-	for (int i = 0; i < GetPageCount(); ++i)
-		while (static_cast<CPaintOutAssembly*>(GetPage(i))->IsRunning())
-			PumpMessages();
-	if (nCmd == CBMOutSheet::ID_MAKE_AUTO)
-		pPaint->SetWorkValue(0, "", m_DimType, m_nTableFlag);
-	else if (nCmd == CBMOutSheet::ID_MAKE_IMPORT)
-	{
-		CFileDialog dlg(TRUE, "*.xls", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kPaintFilter);
-		dlg.Request().strTitle = "엑셀 파일열기";
-		if (dlg.DoModal() != IDOK)
-			return;
-		m_strXLFile = dlg.GetPathName();
-		pPaint->SetWorkValue(1, m_strXLFile, m_DimType, m_nTableFlag);
-	}
-	else
-		return;
-	Start(static_cast<long>(nCmd));
-	pPaint->Begin(this, kMsgProgress);
-}
-
 void CPaintOutSheet::RedrawPages()
 {
 	for (int i = 0; i < GetPageCount(); ++i)
@@ -472,65 +446,8 @@ CGridCtrl* CPaintOutSheet::PageGrid(CPropertyPage* pPage) const { return static_
 
 CString CPaintOutSheet::DefaultSaveName() const { return SaveNameWith("_도장"); }
 
-void CPaintOutSheet::OnSaveCommand(UINT nCmd)
-{
-	if (m_bRunning)
-		return;
-	// The last saved book opens as on the steel sheet.
-	if (nCmd == CBMOutSheet::ID_OPEN_OUTPUT)
-	{
-		if (m_strXLFile.IsEmpty())
-		{
-			AfxMessageBox("저장된 파일이 없습니다.", MB_OK | MB_ICONINFORMATION);
-			return;
-		}
-		ShellExecute(nullptr, "open", CBMOutSheet::SavedBookPath(m_strXLFile), nullptr, nullptr, SW_SHOWNORMAL);
-		return;
-	}
-	if (nCmd != CBMOutSheet::ID_SAVE_CURRENT && nCmd != CBMOutSheet::ID_SAVE_ALL)
-		return;
-	auto* pActive = static_cast<CPaintOutAssembly*>(GetActivePage());
-	const CString sName = DefaultSaveName();
-	const CString sInitial = nCmd == CBMOutSheet::ID_SAVE_CURRENT
-								 ? sName + "_" + (pActive ? pActive->m_strCaption : CString())
-								 : sName + "_도장집계표";
-	CFileDialog dlg(FALSE, "*.xls", sInitial, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kPaintFilter);
-	dlg.Request().strTitle = "엑셀 파일저장";
-	if (dlg.DoModal() != IDOK)
-		return;
-	m_strXLFile = dlg.GetPathName();
-	CMsgDlg msg(this);
-	msg.SetCmdType(1);
-	if (nCmd == CBMOutSheet::ID_SAVE_CURRENT)
-	{
-		if (pActive == nullptr)
-			return;
-		msg.AddGridCtrl(pActive->GetGrid());
-		msg.AddSaveSheetName(pActive->m_strCaption);
-	}
-	else
-		for (int i = 0; i < GetPageCount(); ++i)
-		{
-			auto* p = static_cast<CPaintOutAssembly*>(GetPage(i));
-			if (!IsPageCreated(i))
-				SetActivePage(i);
-			while (p->IsRunning())
-				PumpMessages();
-			PumpMessages();
-			msg.AddGridCtrl(p->GetGrid());
-			msg.AddSaveSheetName(p->m_strCaption);
-		}
-	msg.SetSaveFileName(m_strXLFile);
-	msg.Run(nullptr, 0);
-}
+void CPaintOutSheet::OnSaveCommand(UINT nCmd) { SavePages(nCmd, "_도장집계표"); }
 
-void CPaintOutSheet::OnButtonClose()
-{
-	CPaintCreator* pPaint = GetCreator();
-	if (pPaint && pPaint->IsRunning())
-	{
-		pPaint->Abort(TRUE);
-		return;
-	}
-	DestroyWindow();
-}
+CQuantityRun* CPaintOutSheet::QuantityRun() const { return GetCreator(); }
+
+LPCTSTR CPaintOutSheet::BookFilter() const { return kPaintFilter; }

@@ -75,10 +75,8 @@ public:
 	virtual const CPaintRecordList* GetRecordList(long nKind) const;
 	CPaintOutAssembly* GetKindPage(long nKind) const;
 
-	void OnMakeCommand(UINT nCmd) override;
 	void OnSaveCommand(UINT nCmd) override;
-	void OnButtonClose() override;
-	CString DefaultSaveName() const;
+	CString DefaultSaveName() const override;
 
 	CStatic m_stcRecord;
 
@@ -89,6 +87,9 @@ protected:
 	void RedrawPages() override;
 	void ShowSummary(BOOL bShow) override;
 	CGridCtrl* PageGrid(CPropertyPage* pPage) const override;
+	CQuantityRun* QuantityRun() const override;
+	UINT ProgressMessage() const override { return kMsgProgress; }
+	LPCTSTR BookFilter() const override;
 	DECLARE_MESSAGE_MAP()
 
 private:

@@ -1,10 +1,18 @@
 #include "Entravo/quantity/QuantityOutSheet.h"
 
+#include "Entravo/quantity/BMOutSheet.h"
+#include "Entravo/quantity/QuantityOutPage.h"
 #include "VelmoData/bridge/DataManage.h"
 
 #include <Steelrol/BMCreator.h>
+#include <Steelrol/QuantityRun.h>
 #include <Steelrol/TStandard.h>
+#include <Tabwerk/MsgDlg.h>
 #include <XvGrid/GridCtrl.h>
+
+#include <mfc/AfxMessage.h>
+#include <mfcwnd/FileDialog.h>
+#include <mfcwnd/ShellExecute.h>
 
 #include <algorithm>
 
@@ -222,4 +230,91 @@ CString CQuantityOutSheet::SaveNameWith(LPCTSTR szSuffix) const
 	if (nDot >= 0)
 		s = s.Left(nDot);
 	return s + szSuffix;
+}
+
+void CQuantityOutSheet::OnMakeCommand(UINT nCmd)
+{
+	CQuantityRun* pRun = QuantityRun();
+	if (pRun == nullptr || pRun->IsRunning())
+		return;
+	// No page reads the lists while a run rebuilds them.
+	for (int i = 0; i < GetPageCount(); ++i)
+		while (static_cast<CQuantityOutPage*>(GetPage(i))->IsRunning())
+			PumpMessages();
+	if (nCmd == ID_MAKE_AUTO)
+		pRun->SetWorkValue(0, "", m_DimType, m_nTableFlag);
+	else if (nCmd == ID_MAKE_IMPORT)
+	{
+		CFileDialog dlg(TRUE, "*.xls", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, BookFilter());
+		dlg.Request().strTitle = "엑셀 파일열기";
+		if (dlg.DoModal() != IDOK)
+			return;
+		m_strXLFile = dlg.GetPathName();
+		pRun->SetWorkValue(1, m_strXLFile, m_DimType, m_nTableFlag);
+	}
+	else
+		return;
+	Start(static_cast<long>(nCmd));
+	pRun->Begin(this, ProgressMessage());
+}
+
+void CQuantityOutSheet::OnButtonClose()
+{
+	CQuantityRun* pRun = QuantityRun();
+	if (pRun && pRun->IsRunning())
+	{
+		pRun->Abort(TRUE);
+		return;
+	}
+	DestroyWindow();
+}
+
+void CQuantityOutSheet::SavePages(UINT nCmd, LPCTSTR szAllSuffix)
+{
+	if (m_bRunning)
+		return;
+	if (nCmd == ID_OPEN_OUTPUT)
+	{
+		if (m_strXLFile.IsEmpty())
+		{
+			AfxMessageBox("저장된 파일이 없습니다.", MB_OK | MB_ICONINFORMATION);
+			return;
+		}
+		ShellExecute(nullptr, "open", CBMOutSheet::SavedBookPath(m_strXLFile), nullptr, nullptr, SW_SHOWNORMAL);
+		return;
+	}
+	if (nCmd != ID_SAVE_CURRENT && nCmd != ID_SAVE_ALL)
+		return;
+	auto* pActive = static_cast<CQuantityOutPage*>(GetActivePage());
+	const CString sName = DefaultSaveName();
+	const CString sInitial = nCmd == ID_SAVE_CURRENT ? sName + "_" + (pActive ? pActive->m_strCaption : CString())
+													 : sName + szAllSuffix;
+	CFileDialog dlg(FALSE, "*.xls", sInitial, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, BookFilter());
+	dlg.Request().strTitle = "엑셀 파일저장";
+	if (dlg.DoModal() != IDOK)
+		return;
+	m_strXLFile = dlg.GetPathName();
+	CMsgDlg msg(this);
+	msg.SetCmdType(1);
+	if (nCmd == ID_SAVE_CURRENT)
+	{
+		if (pActive == nullptr)
+			return;
+		msg.AddGridCtrl(pActive->GetGrid());
+		msg.AddSaveSheetName(pActive->m_strCaption);
+	}
+	else
+		for (int i = 0; i < GetPageCount(); ++i)
+		{
+			auto* p = static_cast<CQuantityOutPage*>(GetPage(i));
+			if (!IsPageCreated(i))
+				SetActivePage(i);
+			while (p->IsRunning())
+				PumpMessages();
+			PumpMessages();
+			msg.AddGridCtrl(p->GetGrid());
+			msg.AddSaveSheetName(p->m_strCaption);
+		}
+	msg.SetSaveFileName(m_strXLFile);
+	msg.Run(nullptr, 0);
 }

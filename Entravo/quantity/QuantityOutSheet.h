@@ -15,6 +15,7 @@
 
 class CDataManage;
 class CGridCtrl;
+class CQuantityRun;
 
 class CQuantityOutSheet : public CPropertySheet
 {
@@ -45,14 +46,20 @@ public:
 	long m_DimType = 0;
 	CString m_strXLFile;
 
+	// The proposed name of a saved book, without its extension.
+	virtual CString DefaultSaveName() const = 0;
+
 	// Whether a creator run is under way (the bar's running look).
 	BOOL IsRunning() const { return m_bRunning; }
 
-	// The commands of the menu buttons, as picked from their pop-ups.
-	virtual void OnMakeCommand(UINT nCmd) = 0;
+	// The commands of the menu buttons, as picked from their pop-ups.  Make
+	// runs the sheet's creator (ID_MAKE_AUTO from the model, ID_MAKE_IMPORT
+	// from a chosen book) once no page reads its lists; close stops a run,
+	// or closes the sheet when none runs.
+	virtual void OnMakeCommand(UINT nCmd);
 	virtual void OnSaveCommand(UINT nCmd) = 0;
 	virtual void OnPrintCommand(UINT nCmd);
-	virtual void OnButtonClose() = 0;
+	virtual void OnButtonClose();
 
 	CXvProgressCtrl m_ctlProgress;
 	CStatic m_stcStatus;
@@ -85,6 +92,15 @@ protected:
 	virtual void ShowSummary(BOOL bShow) = 0;
 	// The grid of a page of this sheet.
 	virtual CGridCtrl* PageGrid(CPropertyPage* pPage) const = 0;
+	// The sheet's creator, the message its posts come as, and the filter of
+	// its open and save dialogs.
+	virtual CQuantityRun* QuantityRun() const = 0;
+	virtual UINT ProgressMessage() const = 0;
+	virtual LPCTSTR BookFilter() const = 0;
+	// Save as the paint and weld sheets do it: the shown page, or every page
+	// as one book whose proposed name ends in szAllSuffix; ID_OPEN_OUTPUT
+	// opens the book saved last.
+	void SavePages(UINT nCmd, LPCTSTR szAllSuffix);
 	// The project's path cut at its first '.' followed by szSuffix.
 	CString SaveNameWith(LPCTSTR szSuffix) const;
 

@@ -458,32 +458,6 @@ void CWeldOutSheet::OnSize(UINT nType, int cx, int cy)
 	PostMessage(kMsgFitPages, 0, 0);
 }
 
-void CWeldOutSheet::OnMakeCommand(UINT nCmd)
-{
-	CWeldStandard* pWeld = GetCreator();
-	if (pWeld == nullptr || pWeld->IsRunning())
-		return;
-	// No page reads the lists while a run rebuilds them.
-	for (int i = 0; i < GetPageCount(); ++i)
-		while (static_cast<CWeldOutAssembly*>(GetPage(i))->IsRunning())
-			PumpMessages();
-	if (nCmd == CBMOutSheet::ID_MAKE_AUTO)
-		pWeld->SetWorkValue(0, "", m_DimType, m_nTableFlag);
-	else if (nCmd == CBMOutSheet::ID_MAKE_IMPORT)
-	{
-		CFileDialog dlg(TRUE, "*.xls", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kWeldFilter);
-		dlg.Request().strTitle = "엑셀 파일열기";
-		if (dlg.DoModal() != IDOK)
-			return;
-		m_strXLFile = dlg.GetPathName();
-		pWeld->SetWorkValue(1, m_strXLFile, m_DimType, m_nTableFlag);
-	}
-	else
-		return;
-	Start(static_cast<long>(nCmd));
-	pWeld->Begin(this, kMsgProgress);
-}
-
 void CWeldOutSheet::RedrawPages()
 {
 	for (int i = 0; i < GetPageCount(); ++i)
@@ -501,64 +475,8 @@ CGridCtrl* CWeldOutSheet::PageGrid(CPropertyPage* pPage) const { return static_c
 
 CString CWeldOutSheet::DefaultSaveName() const { return SaveNameWith("_용접"); }
 
-void CWeldOutSheet::OnSaveCommand(UINT nCmd)
-{
-	if (m_bRunning)
-		return;
-	if (nCmd == CBMOutSheet::ID_OPEN_OUTPUT)
-	{
-		if (m_strXLFile.IsEmpty())
-		{
-			AfxMessageBox("저장된 파일이 없습니다.", MB_OK | MB_ICONINFORMATION);
-			return;
-		}
-		ShellExecute(nullptr, "open", CBMOutSheet::SavedBookPath(m_strXLFile), nullptr, nullptr, SW_SHOWNORMAL);
-		return;
-	}
-	if (nCmd != CBMOutSheet::ID_SAVE_CURRENT && nCmd != CBMOutSheet::ID_SAVE_ALL)
-		return;
-	auto* pActive = static_cast<CWeldOutAssembly*>(GetActivePage());
-	const CString sName = DefaultSaveName();
-	const CString sInitial = nCmd == CBMOutSheet::ID_SAVE_CURRENT
-								 ? sName + "_" + (pActive ? pActive->m_strCaption : CString())
-								 : sName + "_용접집계표";
-	CFileDialog dlg(FALSE, "*.xls", sInitial, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kWeldFilter);
-	dlg.Request().strTitle = "엑셀 파일저장";
-	if (dlg.DoModal() != IDOK)
-		return;
-	m_strXLFile = dlg.GetPathName();
-	CMsgDlg msg(this);
-	msg.SetCmdType(1);
-	if (nCmd == CBMOutSheet::ID_SAVE_CURRENT)
-	{
-		if (pActive == nullptr)
-			return;
-		msg.AddGridCtrl(pActive->GetGrid());
-		msg.AddSaveSheetName(pActive->m_strCaption);
-	}
-	else
-		for (int i = 0; i < GetPageCount(); ++i)
-		{
-			auto* p = static_cast<CWeldOutAssembly*>(GetPage(i));
-			if (!IsPageCreated(i))
-				SetActivePage(i);
-			while (p->IsRunning())
-				PumpMessages();
-			PumpMessages();
-			msg.AddGridCtrl(p->GetGrid());
-			msg.AddSaveSheetName(p->m_strCaption);
-		}
-	msg.SetSaveFileName(m_strXLFile);
-	msg.Run(nullptr, 0);
-}
+void CWeldOutSheet::OnSaveCommand(UINT nCmd) { SavePages(nCmd, "_용접집계표"); }
 
-void CWeldOutSheet::OnButtonClose()
-{
-	CWeldStandard* pWeld = GetCreator();
-	if (pWeld && pWeld->IsRunning())
-	{
-		pWeld->Abort(TRUE);
-		return;
-	}
-	DestroyWindow();
-}
+CQuantityRun* CWeldOutSheet::QuantityRun() const { return GetCreator(); }
+
+LPCTSTR CWeldOutSheet::BookFilter() const { return kWeldFilter; }

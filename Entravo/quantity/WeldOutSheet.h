@@ -68,10 +68,8 @@ public:
 	CWeldStandard* GetCreator() const;
 	CWeldOutAssembly* GetKindPage(long nKind) const;
 
-	void OnMakeCommand(UINT nCmd) override;
 	void OnSaveCommand(UINT nCmd) override;
-	void OnButtonClose() override;
-	CString DefaultSaveName() const;
+	CString DefaultSaveName() const override;
 
 	CStatic m_stcSummary;
 
@@ -82,6 +80,9 @@ protected:
 	void RedrawPages() override;
 	void ShowSummary(BOOL bShow) override;
 	CGridCtrl* PageGrid(CPropertyPage* pPage) const override;
+	CQuantityRun* QuantityRun() const override;
+	UINT ProgressMessage() const override { return kMsgProgress; }
+	LPCTSTR BookFilter() const override;
 	DECLARE_MESSAGE_MAP()
 
 private:
