@@ -171,6 +171,61 @@ public:
 	void DstParallelogramHorz(CDavaro* pDom, double dLength, double dThick, double dSlope, double x0, double yc);
 	void DstParallelogramVert(CDavaro* pDom, double dLength, double dWidth, double dSlope, double xc, double yTop);
 
+
+	// --- vertical-bracing plan, splice, end-detail, all-girder and bolt
+	// drawings (DrawCrossVBracingPlan.cpp, DrawCrossSpliceDim.cpp,
+	// DrawCrossEndDim.cpp, DrawCrossAllGirderDim.cpp, DrawCrossBolt.cpp)
+	// The input step's front figure of the bracing with all its chains, the
+	// left girder's top-flange centre in the origin.
+	void DrawInputVBracingFront(CDavaro* pDom, CPlateBasicIndex* pBx);
+	// The input step's plan of the bracing, turned so that the girders run
+	// up the sheet; nothing without the matching Bx on the right girder.
+	void DrawInputVBracingPlan(CDavaro* pDom, CPlateBasicIndex* pBx);
+	// The plan chains of the left and right gussets along the chords, and
+	// the slab-anchor chain across the bracing (moved by dx, dy; it keeps
+	// the caller's element and direction).
+	void DimVBracingPlanLeft(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DimVBracingPlanRight(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DimVBracingPlanTop(CDavaro* pDom, CPlateBasicIndex* pBx, double dx, double dy);
+	// The web splice of the cross beam: all four chains about (x, y), the
+	// moment plates (above, bUpper 1) or the shear plate (below), and the
+	// vertical chains on the left and right.
+	void DimCRBeamSpliceTotal(CDavaro* pDom, CPlateBasicIndex* pBx, double x, double y, int bSlope, long nLevel);
+	void DimCRBeamSpliceMoment(CDavaro* pDom, CPlateBasicIndex* pBx, double x, double y, long nLevel, int bUpper);
+	void DimCRBeamSpliceShear(CDavaro* pDom, CPlateBasicIndex* pBx, double x, double y, long nLevel, int bUpper);
+	void DimCRBeamSpliceLeft(CDavaro* pDom, CPlateBasicIndex* pBx, double x, double y, int bSlope, long nLevel);
+	void DimCRBeamSpliceRight(CDavaro* pDom, CPlateBasicIndex* pBx, double x, double y, int bSlope, long nLevel);
+	// The chains, notes and weld marks of the left and the right end detail
+	// of a cross beam.  The right end takes the bridge's second girder.
+	void DimCRBeamSangseOne(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DimCRBeamSangseTwo(CDavaro* pDom, CPlateBasicIndex* pBx);
+	// A whole line of vertical bracing or of cross beams across all
+	// girders: chains, detail marks, section marks and weld marks.
+	void DimVBracingFrontAllGirder(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DimCRBeamFrontAllGirder(CDavaro* pDom, CPlateBasicIndex* pBx);
+	// The bolts of the upper-left, lower-left, upper-right and lower-right
+	// chord splice; the left ones carry their input-figure chains with bDim.
+	void DrawVBracingSpliceBoltLT(CDavaro* pDom, CPlateBasicIndex* pBx, int, int bDim);
+	void DrawVBracingSpliceBoltLD(CDavaro* pDom, CPlateBasicIndex* pBx, int, int bDim);
+	void DrawVBracingSpliceBoltRT(CDavaro* pDom, CPlateBasicIndex* pBx, int, int bDim);
+	void DrawVBracingSpliceBoltRD(CDavaro* pDom, CPlateBasicIndex* pBx, int, int bDim);
+	// One hole of radius r about c with its two centre lines along dir,
+	// reaching (dExt + 1) r from the centre.
+	void BoltHole(CDavaro* pDom, CDPoint dir, CDPoint c, double r, double dExt);
+	// The holes, or the gauge lines, of a two-group bolt pattern
+	// (BoltPattern.h).
+	void DstDrawBoltHole(CDavaro* pDom, double dUnused, long nCol, double dColPitch, double dJointGap, double dEdge,
+	                     long nRow, double dRowPitch, double dBoltDia, double dSlopeFirst, double dSlopeLast,
+	                     double dRowGap, double dAngle, int bLeftGroup, int bRightGroup, long bFixedSlope,
+	                     CDPoint ptOrigin);
+	void DstDrawBoltLine(CDavaro* pDom, double dUnused, long nCol, double dColPitch, double dJointGap, double dEdge,
+	                     long nRow, double dRowPitch, double dBoltDia, double dSlopeFirst, double dSlopeLast,
+	                     double dRowGap, double dAngle, int bLeftGroup, int bRightGroup, long bFixedSlope,
+	                     CDPoint ptOrigin);
+	// The gusset support plate under a cross beam seen edge-on, its top on
+	// the origin, with the cross beam's plate piece.
+	void DstDrawGassetSupPlate(CDavaro* pDom, CPlateBasicIndex* pBx, double dLength, double dThick, int bSide);
+
 private:
 	void DrawSupportPlate(CDavaro* pDom, CPlateBasicIndex* pBx, bool bLeft, bool bBolted);
 

@@ -4,6 +4,7 @@
 
 #include "VelmoDBDraw/plan/DrawPyungCommon.h"
 
+#include "VelmoDBDraw/crossmember/BoltPattern.h"
 #include "VelmoDBDraw/crossmember/DrawSteel.h"
 
 #include "VelmoData/bridge/GlobarOption.h"
@@ -626,56 +627,11 @@ constexpr long kSpliceUpperInner = 39;
 constexpr long kSpliceLower = 40;
 constexpr long kSpliceLowerInner = 41;
 constexpr long kGeneralKindShift = 19;
-// Holes are this much larger than the bolt; a bolt size of 0 means M22.
-constexpr double kHoleOversize = 3.0;
+// A bolt size of 0 means M22.
 constexpr double kDefaultBolt = 22.0;
 // Fillers thicker than this reach one more end distance each side.
 constexpr long kLongFillerFrom = 8;
 
-// The bolt pattern of a flange splice in its local frame (x along the
-// member, joint at the origin, rows downwards from y = -dEdge).
-struct BoltPattern
-{
-	long nCol = 0;
-	double dColPitch = 0.0, dJointGap = 0.0, dEdge = 0.0;
-	long nRow = 0;
-	double dRowPitch = 0.0, dBoltDia = 0.0, dSlopeFirst = 0.0, dSlopeLast = 0.0, dRowGap = 0.0;
-	int bLeftGroup = 0, bRightGroup = 0;
-	long bFixedSlope = 0;
-
-	bool Drawable() const
-	{
-		return (nCol != 0 || nRow != 0) && (dSlopeFirst == dSlopeLast || dRowGap <= 0.0);
-	}
-	bool Split() const { return dRowGap > 0.0; }
-	long Rows() const { return Split() ? 2 * nRow + 2 : nRow + 1; }
-	double RowY(long j) const
-	{
-		double y = -dEdge;
-		for (long i = 1; i <= j; ++i)
-			y -= (Split() && i == Rows() / 2) ? dRowGap : dRowPitch;
-		return y;
-	}
-	double RowSlope(long j) const
-	{
-		if (j == nRow)
-			return dSlopeLast;
-		const double step = (bFixedSlope || nRow < 1) ? 0.0 : (dSlopeLast - dSlopeFirst) / nRow;
-		return dSlopeFirst + j * step;
-	}
-	std::vector<double> Columns(bool bLeftOnes) const
-	{
-		std::vector<double> x;
-		for (long i = 0; i <= nCol; ++i)
-			x.push_back(bLeftOnes ? i * dColPitch - (dJointGap / 2.0 + nCol * dColPitch)
-			                      : i * dColPitch + dJointGap / 2.0);
-		return x;
-	}
-	double Depth() const
-	{
-		return Split() ? 2.0 * nRow * dRowPitch + dEdge + dRowGap : nRow * dRowPitch + dEdge;
-	}
-};
 }  // namespace DrawPyungCrossBeamHelpers
 
 void CVelmoDrawPyung::DrawCRBeamSplicePlateOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bLeft,
@@ -727,52 +683,13 @@ void CVelmoDrawPyung::DrawCRBeamSplicePlateOnBx(CDavaro* pDom, CPlateBasicIndex*
 	*pDom << dom;
 }
 
-static void DrawBoltPattern(CDavaro* pDom, const DrawPyungCrossBeamHelpers::BoltPattern& b, double dAngle,
-                            const CDPoint& ptOrigin, bool bHoles)
+// The pattern is the cross-member drawer's (BoltPattern.h).
+static draw_cross::BoltPatternArgs MakeBoltPattern(long nCol, double dColPitch, double dJointGap, double dEdge,
+                                                   long nRow, double dRowPitch, double dBoltDia, double dSlopeFirst,
+                                                   double dSlopeLast, double dRowGap, double dAngle, int bLeftGroup,
+                                                   int bRightGroup, long bFixedSlope, CDPoint ptOrigin)
 {
-	if (pDom == nullptr || !b.Drawable())
-		return;
-	CDavaro dom(pDom);
-	const long m = b.Rows();
-	std::vector<double> cols;
-	for (int g = 0; g < 2; ++g)
-		if (g == 0 ? b.bLeftGroup : b.bRightGroup)
-			for (double x : b.Columns(g == 0))
-				cols.push_back(x);
-	if (bHoles)
-	{
-		const double r = (b.dBoltDia + DrawPyungCrossBeamHelpers::kHoleOversize) / 2.0;
-		for (long j = 0; j < m; ++j)
-			for (double x : cols)
-				dom.Circle(x, b.RowSlope(j) * x + b.RowY(j), r, FALSE, 0.0);
-	}
-	else
-	{
-		for (long j = 0; j < m; ++j)
-		{
-			const double s = b.RowSlope(j), y = b.RowY(j);
-			const auto row = [&](double x1, double x2) { dom.LineTo(x1, s * x1 + y, x2, s * x2 + y); };
-			if (b.bLeftGroup)
-				row(b.Columns(true).front(), b.bRightGroup ? 0.0 : -b.dJointGap / 2.0);
-			if (b.bRightGroup)
-				row(b.bLeftGroup ? 0.0 : b.dJointGap / 2.0, b.Columns(false).back());
-		}
-		const double L = b.Depth();
-		for (double x : cols)
-			dom.LineTo(x, x * b.dSlopeFirst - b.dEdge, x, x * b.dSlopeLast - L);
-	}
-	dom.Rotate(dAngle, 0.0, 0.0);
-	dom.Move(ptOrigin.x, ptOrigin.y, 0.0);
-	*pDom << dom;
-}
-
-static DrawPyungCrossBeamHelpers::BoltPattern MakeBoltPattern(long nCol, double dColPitch, double dJointGap,
-                                                              double dEdge, long nRow, double dRowPitch,
-                                                              double dBoltDia, double dSlopeFirst, double dSlopeLast,
-                                                              double dRowGap, int bLeftGroup, int bRightGroup,
-                                                              long bFixedSlope)
-{
-	DrawPyungCrossBeamHelpers::BoltPattern b;
+	draw_cross::BoltPatternArgs b;
 	b.nCol = nCol;
 	b.dColPitch = dColPitch;
 	b.dJointGap = dJointGap;
@@ -783,9 +700,11 @@ static DrawPyungCrossBeamHelpers::BoltPattern MakeBoltPattern(long nCol, double 
 	b.dSlopeFirst = dSlopeFirst;
 	b.dSlopeLast = dSlopeLast;
 	b.dRowGap = dRowGap;
+	b.dAngle = dAngle;
 	b.bLeftGroup = bLeftGroup;
 	b.bRightGroup = bRightGroup;
 	b.bFixedSlope = bFixedSlope;
+	b.ptOrigin = ptOrigin;
 	return b;
 }
 
@@ -795,10 +714,11 @@ void CVelmoDrawPyung::DstDrawBoltHole(CDavaro* pDom, double dUnused, long nCol, 
                                       int bRightGroup, long bFixedSlope, CDPoint ptOrigin)
 {
 	(void)dUnused;
-	DrawBoltPattern(pDom,
-	                MakeBoltPattern(nCol, dColPitch, dJointGap, dEdge, nRow, dRowPitch, dBoltDia, dSlopeFirst,
-	                                dSlopeLast, dRowGap, bLeftGroup, bRightGroup, bFixedSlope),
-	                dAngle, ptOrigin, true);
+	draw_cross::DrawBoltPattern(pDom,
+	                            MakeBoltPattern(nCol, dColPitch, dJointGap, dEdge, nRow, dRowPitch, dBoltDia,
+	                                            dSlopeFirst, dSlopeLast, dRowGap, dAngle, bLeftGroup, bRightGroup,
+	                                            bFixedSlope, ptOrigin),
+	                            true);
 }
 
 void CVelmoDrawPyung::DstDrawBoltLine(CDavaro* pDom, double dUnused, long nCol, double dColPitch, double dJointGap,
@@ -807,10 +727,11 @@ void CVelmoDrawPyung::DstDrawBoltLine(CDavaro* pDom, double dUnused, long nCol, 
                                       int bRightGroup, long bFixedSlope, CDPoint ptOrigin)
 {
 	(void)dUnused;
-	DrawBoltPattern(pDom,
-	                MakeBoltPattern(nCol, dColPitch, dJointGap, dEdge, nRow, dRowPitch, dBoltDia, dSlopeFirst,
-	                                dSlopeLast, dRowGap, bLeftGroup, bRightGroup, bFixedSlope),
-	                dAngle, ptOrigin, false);
+	draw_cross::DrawBoltPattern(pDom,
+	                            MakeBoltPattern(nCol, dColPitch, dJointGap, dEdge, nRow, dRowPitch, dBoltDia,
+	                                            dSlopeFirst, dSlopeLast, dRowGap, dAngle, bLeftGroup, bRightGroup,
+	                                            bFixedSlope, ptOrigin),
+	                            false);
 }
 
 void CVelmoDrawPyung::DrawCRBeamSpliceBoltOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bLeft,

@@ -1,0 +1,103 @@
+// A whole cross-member line across all girders: chains, detail marks,
+// section marks and weld marks.
+#include "VelmoDBDraw/crossmember/DrawCross.h"
+
+#include "VelmoDBDraw/crossmember/tests/CrossFixtureDetail.h"
+
+#include <Davaro/DrawEntities.h>
+#include <DelvoConfig/ProgramSettingMng.h>
+
+#include <algorithm>
+
+using namespace velmo_test;
+
+namespace
+{
+class DrawCrossAllGirderTest : public CCrossDetailFixture
+{
+protected:
+	static bool AnyContains(const std::multiset<std::string>& s, const char* p)
+	{
+		return std::any_of(s.begin(), s.end(), [p](const std::string& t) { return t.find(p) != std::string::npos; });
+	}
+	static std::string N(double v) { return CProgramSettingMng::Comma(v).GetString(); }
+	// Every cross beam of the line at the station.
+	std::vector<CPlateCrossBeam*> Line(double dSta)
+	{
+		std::vector<CPlateCrossBeam*> v;
+		for (long g = 0; g + 1 < Bridge()->GetGirdersu(); ++g)
+			if (CPlateBasicIndex* p = CrossAt(g, dSta))
+				if (CPlateCrossBeam* c = p->GetSection()->GetCrossBeam())
+					v.push_back(c);
+		return v;
+	}
+};
+
+TEST_F(DrawCrossAllGirderTest, SkewTextsOnTheInnerSegmentsOnly)
+{
+	for (double dSkew : {90.0, 60.0})
+	{
+		if (dSkew != 90.0)
+		{
+			PlanOptions opt;
+			opt.dSkewDeg = dSkew;
+			Remake(opt);
+		}
+		CVelmoDrawCross draw(DM());
+		CDavaro dom;
+		draw.DimVBracingFrontAllGirder(&dom, VBx());
+		const auto s = Texts(dom);
+		const bool bSkew = std::fabs(VBx()->GetAngleSection().y - 1.0) > 0.001;
+		EXPECT_EQ(bSkew, dSkew != 90.0);
+		EXPECT_EQ(AnyContains(s, "300("), bSkew) << dSkew;
+		EXPECT_EQ(AnyContains(s, "400("), bSkew) << dSkew;
+		const double total = Girder(3)->m_dGirderCenter - Girder(0)->m_dGirderCenter;
+		EXPECT_EQ(AnyContains(s, (N(total) + "(").c_str()), bSkew) << dSkew;
+		for (const char* p : {"상세 1", "상세 2", "상세 3", "상세 4", "상세 5", "A", "B"})
+			EXPECT_TRUE(Has(s, p)) << dSkew << " " << p;
+	}
+}
+
+TEST_F(DrawCrossAllGirderTest, AGirderOffTheLineDrawsNothing)
+{
+	CVelmoDrawCross draw(DM());
+	CDavaro dom;
+	dom.SetScaleDim(15.0);
+	const Settings before = Read(dom);
+	draw.DimVBracingFrontAllGirder(&dom, nullptr);
+	VBx(2)->GetBxMatchByCrossBeam(Girder(3), TRUE)->SetState(BX_CROSSBEAM_VBRACING, FALSE);
+	draw.DimVBracingFrontAllGirder(&dom, VBx());
+	EXPECT_TRUE(Read(dom) == before);
+}
+
+TEST_F(DrawCrossAllGirderTest, CrossBeamLineChains)
+{
+	CVelmoDrawCross draw(DM());
+	for (CPlateCrossBeam* c : Line(kCrossSta))
+	{
+		c->m_bBracketLeft = c->m_bBracketRight = 1;
+		c->m_nVStiffsu = 0;
+		c->m_nAnchorsu = 0;
+	}
+	CPlateBasicIndex* pBx = CrBx();
+	const double t = Girder(0)->GetThickFactByStation(kCrossSta, 2, 0);
+	const double W = Girder(0)->GetDisFrontPlateWebToWeb(pBx);
+	const double S = Cr()->m_P;
+	CDavaro dom;
+	draw.DimCRBeamFrontAllGirder(&dom, pBx);
+	const auto s = Texts(dom);
+	EXPECT_TRUE(Has(s, N(t / 2.0 + S).c_str()));
+	EXPECT_TRUE(Has(s, N(W - 2.0 * S).c_str()));
+	EXPECT_TRUE(Has(s, N(W + t).c_str()));
+	const double total = Girder(3)->m_dGirderCenter - Girder(0)->m_dGirderCenter;
+	EXPECT_TRUE(Has(s, N(total).c_str()));
+	// Rolled cross beams carry no flange weld marks: the drawing loses
+	// entities and keeps every chain.
+	for (CPlateCrossBeam* c : Line(kCrossSta))
+		c->SetType(CPlateCrossBeam::TYPE_ROLLED);
+	CDavaro rolled;
+	draw.DimCRBeamFrontAllGirder(&rolled, pBx);
+	EXPECT_LT(rolled.GetEttCount(), dom.GetEttCount());
+	EXPECT_TRUE(Has(Texts(rolled), N(W + t).c_str()));
+}
+}  // namespace

@@ -1,0 +1,161 @@
+// Bolt patterns, chord splice bolts and the gusset support plate.
+#include "VelmoDBDraw/crossmember/DrawCross.h"
+#include "VelmoDBDraw/plan/DrawPyung.h"
+
+#include "VelmoDBDraw/crossmember/tests/CrossFixtureDetail.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+
+#include <Davaro/DrawEntities.h>
+
+using namespace velmo_test;
+
+namespace
+{
+class DrawCrossBoltTest : public CCrossDetailFixture
+{
+};
+
+struct PatternCase
+{
+	const char* pName;
+	long nCol, nRow;
+	double dFirst, dLast, dGap;
+	long bFixed;
+	size_t nHoles;  // 0: nothing drawn
+};
+
+TEST_F(DrawCrossBoltTest, PatternsDrawTheirRowsAndBothDrawersAgree)
+{
+	CVelmoDrawCross cross(DM());
+	CVelmoDrawPyung plan(DM());
+	const PatternCase cases[] = {
+	    {"no spaces", 0, 0, 0.0, 0.0, 0.0, 0, 0},
+	    {"plain", 2, 1, 0.0, 0.0, 0.0, 0, 6 * 2},
+	    {"two blocks", 2, 1, 0.0, 0.0, 50.0, 0, 6 * 4},
+	    {"gap with two slopes", 2, 1, 0.0, 0.1, 50.0, 0, 0},
+	    {"sloped", 1, 2, 0.1, 0.3, 0.0, 0, 4 * 3},
+	    {"constant slope", 1, 2, 0.1, 0.3, 0.0, 1, 4 * 3},
+	};
+	for (const PatternCase& c : cases)
+	{
+		CDavaro a, b, la, lb;
+		cross.DstDrawBoltHole(&a, 0.0, c.nCol, 75.0, 100.0, 40.0, c.nRow, 80.0, 22.0, c.dFirst, c.dLast, c.dGap, 0.3,
+		                      1, 1, c.bFixed, CDPoint(10.0, 20.0));
+		plan.DstDrawBoltHole(&b, 0.0, c.nCol, 75.0, 100.0, 40.0, c.nRow, 80.0, 22.0, c.dFirst, c.dLast, c.dGap, 0.3, 1,
+		                     1, c.bFixed, CDPoint(10.0, 20.0));
+		cross.DstDrawBoltLine(&la, 0.0, c.nCol, 75.0, 100.0, 40.0, c.nRow, 80.0, 22.0, c.dFirst, c.dLast, c.dGap, 0.3,
+		                      1, 1, c.bFixed, CDPoint(10.0, 20.0));
+		plan.DstDrawBoltLine(&lb, 0.0, c.nCol, 75.0, 100.0, 40.0, c.nRow, 80.0, 22.0, c.dFirst, c.dLast, c.dGap, 0.3, 1,
+		                     1, c.bFixed, CDPoint(10.0, 20.0));
+		const auto holes = RowsOfKind(Rows(a), ETT_ARC);
+		EXPECT_EQ(holes.size(), c.nHoles) << c.pName;
+		EXPECT_EQ(Rows(a).size(), Rows(b).size()) << c.pName;
+		EXPECT_EQ(Rows(la).size(), Rows(lb).size()) << c.pName;
+		for (size_t i = 0; i < std::min(Rows(a).size(), Rows(b).size()); ++i)
+			EXPECT_NEAR((Rows(a)[i].pts[0] - Rows(b)[i].pts[0]).GetLength(), 0.0, 1e-9) << c.pName;
+		if (c.nHoles == 0)
+		{
+			EXPECT_EQ(la.GetEttCount(), 0) << c.pName;
+		}
+		for (const EntityRow& h : holes)
+			EXPECT_NEAR(h.dRadius, 12.5, 1e-9) << "a 22 mm bolt's hole is 25 across";
+	}
+}
+
+TEST_F(DrawCrossBoltTest, SlopesOfTheRows)
+{
+	CVelmoDrawCross cross(DM());
+	// One column space right group only: columns at 50 and 125; rows 0..2.
+	for (long bFixed : {0L, 1L})
+	{
+		CDavaro dom;
+		cross.DstDrawBoltHole(&dom, 0.0, 1, 75.0, 100.0, 40.0, 2, 80.0, 22.0, 0.1, 0.3, 0.0, 0.0, 0, 1, bFixed,
+		                      CDPoint(0.0, 0.0));
+		const auto holes = RowsOfKind(Rows(dom), ETT_ARC);
+		ASSERT_EQ(holes.size(), 6u);
+		// Row k at x: -40 - 80 k + s_k x.
+		const double s1 = bFixed ? 0.1 : 0.2;
+		const double expect[3] = {0.1, s1, 0.3};
+		for (long k = 0; k < 3; ++k)
+			for (long i = 0; i < 2; ++i)
+			{
+				const double x = 50.0 + 75.0 * i;
+				EXPECT_NEAR(holes[k * 2 + i].pts[0].y, -40.0 - 80.0 * k + expect[k] * x, 1e-9) << bFixed << k;
+			}
+	}
+}
+
+TEST_F(DrawCrossBoltTest, BoltHoleHasItsCentreLines)
+{
+	CVelmoDrawCross cross(DM());
+	CDavaro dom;
+	cross.BoltHole(&dom, CDPoint(1.0, 0.0), CDPoint(100.0, 50.0), 12.5, 1.0);
+	const auto rows = Rows(dom);
+	ASSERT_EQ(RowsOfKind(rows, ETT_ARC).size(), 1u);
+	EXPECT_EQ(CountLine(rows, CDPoint(100.0, 25.0), CDPoint(100.0, 75.0)), 1u);
+	EXPECT_EQ(CountLine(rows, CDPoint(75.0, 50.0), CDPoint(125.0, 50.0)), 1u);
+}
+
+TEST_F(DrawCrossBoltTest, OnlyTheLeftChordSplicesCarryTheirChains)
+{
+	CVelmoDrawCross draw(DM());
+	struct Case
+	{
+		void (CVelmoDrawCross::*fn)(CDavaro*, CPlateBasicIndex*, int, int);
+		const char* pBolts;
+		const char* pEnd;
+	};
+	const Case cases[] = {{&CVelmoDrawCross::DrawVBracingSpliceBoltLT, "uB@uC", "uE"},
+	                      {&CVelmoDrawCross::DrawVBracingSpliceBoltLD, "dB@dC", "dE"},
+	                      {&CVelmoDrawCross::DrawVBracingSpliceBoltRT, nullptr, nullptr},
+	                      {&CVelmoDrawCross::DrawVBracingSpliceBoltRD, nullptr, nullptr}};
+	for (const Case& c : cases)
+	{
+		CDavaro dom;
+		(draw.*c.fn)(&dom, VBx(), 0, 1);
+		const auto s = Texts(dom);
+		EXPECT_GT(RowsOfKind(Rows(dom), ETT_ARC).size(), 0u);
+		if (c.pBolts == nullptr)
+		{
+			EXPECT_TRUE(s.empty());
+			continue;
+		}
+		EXPECT_TRUE(Has(s, c.pBolts));
+		EXPECT_TRUE(Has(s, c.pEnd));
+		EXPECT_EQ(s.size(), 4u) << "the two edge segments show numbers";
+		// The wrong member kind and a null Bx draw nothing.
+		CDavaro none;
+		(draw.*c.fn)(&none, CrBx(), 0, 1);
+		(draw.*c.fn)(&none, nullptr, 0, 1);
+		EXPECT_EQ(none.GetEttCount(), 0);
+	}
+}
+
+TEST_F(DrawCrossBoltTest, SupportPlateIsShiftedUnlessItsFormIsSet)
+{
+	CVelmoDrawCross draw(DM());
+	CPlateBasicIndex* pBx = CrBx();
+	CDararIzidurApp* pBridge = Bridge();
+	// The cross beam's plate alone, drawn with and without the shift.
+	const auto bottom = [&](long nForm) {
+		for (long& n : pBridge->m_nBracketType)
+			n = nForm;
+		for (double& d : pBridge->m_dBracket)
+			d = 40.0;
+		CDavaro dom;
+		draw.DstDrawGassetSupPlate(&dom, pBx, 600.0, 12.0, 1);
+		return Rows(dom);
+	};
+	const auto shifted = bottom(0), plain = bottom(1);
+	ASSERT_EQ(shifted.size(), plain.size());
+	ASSERT_GT(shifted.size(), 8u);
+	// The support plate's own lines stand under the origin either way.
+	EXPECT_EQ(CountLine(plain, CDPoint(-6.0, 0.0), CDPoint(6.0, 0.0)), 1u);
+	// The first entities are the cross beam's plate: 40 lower when shifted.
+	EXPECT_NEAR(plain[0].pts[0].y - shifted[0].pts[0].y, 40.0, 1e-6);
+	CDavaro none;
+	draw.DstDrawGassetSupPlate(&none, VBx(), 600.0, 12.0, 1);
+	draw.DstDrawGassetSupPlate(&none, nullptr, 600.0, 12.0, 1);
+	EXPECT_EQ(none.GetEttCount(), 0);
+}
+}  // namespace

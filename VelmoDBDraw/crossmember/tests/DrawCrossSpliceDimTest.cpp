@@ -1,0 +1,208 @@
+// The cross beam's web splice chains and the chains of its end details.
+#include "VelmoDBDraw/crossmember/DrawCross.h"
+
+#include "VelmoDBDraw/crossmember/tests/CrossFixtureDetail.h"
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/crossmember/HBracingGusset.h"
+#include "VelmoData/crossmember/VStiff.h"
+#include "VelmoData/girder/PlateSangSeDo.h"
+
+#include <Davaro/DrawEntities.h>
+#include <DelvoConfig/ProgramSettingMng.h>
+
+using namespace velmo_test;
+
+namespace
+{
+class DrawCrossSpliceDimTest : public CCrossDetailFixture
+{
+protected:
+	void SetUp() override
+	{
+		CCrossDetailFixture::SetUp();
+		GiveMomentPlates(Cr());
+	}
+	// The texts' x positions on the moment chain above the beam.
+	static std::vector<double> TextX(const CDavaro& dom, const char* p)
+	{
+		std::vector<double> v;
+		for (const EntityRow& r : ListEntities(dom))
+			if (r.sText == p)
+				v.push_back(r.pts[0].x);
+		return v;
+	}
+};
+
+TEST_F(DrawCrossSpliceDimTest, MomentChainAcrossTheJoint)
+{
+	CVelmoDrawCross draw(DM());
+	struct Case
+	{
+		long mB;
+		double mC1;
+		std::vector<const char*> has, lacks;
+	};
+	const Case cases[] = {
+	    {2, 80.0, {"5@80", "=400", "40", "560"}, {"2@80", "=160"}},
+	    {2, 100.0, {"2@80", "=160", "100", "600"}, {"5@80"}},
+	    {1, 100.0, {"80", "100", "440"}, {"1@80", "=80"}},
+	};
+	for (const Case& c : cases)
+	{
+		Cr()->mB = c.mB;
+		Cr()->mC1 = c.mC1;
+		CDavaro dom;
+		draw.DimCRBeamSpliceMoment(&dom, CrBx(), 1000.0, 50.0, 1, 1);
+		const auto s = Texts(dom);
+		for (const char* p : c.has)
+			EXPECT_TRUE(Has(s, p)) << c.mB << " " << c.mC1 << " " << p;
+		for (const char* p : c.lacks)
+			EXPECT_FALSE(Has(s, p)) << c.mB << " " << c.mC1 << " " << p;
+	}
+	// One segment of 400: its text stands at the joint line.
+	Cr()->mB = 2;
+	Cr()->mC1 = 80.0;
+	CDavaro dom;
+	draw.DimCRBeamSpliceMoment(&dom, CrBx(), 1000.0, 50.0, 1, 1);
+	const auto x = TextX(dom, "5@80");
+	ASSERT_EQ(x.size(), 1u);
+	EXPECT_NEAR(x[0], 1000.0, 1.0);
+	// No moment plates: no moment chain, the vertical chains show the shear
+	// plate alone.
+	Cr()->mW = 0.0;
+	CDavaro none, left;
+	draw.DimCRBeamSpliceMoment(&none, CrBx(), 0.0, 0.0, 1, 1);
+	EXPECT_EQ(none.GetEttCount(), 0);
+	draw.DimCRBeamSpliceLeft(&left, CrBx(), 0.0, 0.0, 0, 1);
+	EXPECT_TRUE(Has(Texts(left), "300"));
+	EXPECT_TRUE(Has(Texts(left), "350"));
+}
+
+TEST_F(DrawCrossSpliceDimTest, TotalFollowsTheSpliceSides)
+{
+	CVelmoDrawCross draw(DM());
+	CPlateCrossBeam* c = Cr();
+	CDPoint q[10];
+	c->GetCrossXyDom(q);
+	// Left splice: about the caller's point; right only: about point 5.
+	const auto centre = [&](long bL, long bR) {
+		c->m_bBracketLeft = bL;
+		c->m_bBracketRight = bR;
+		CDavaro dom;
+		draw.DimCRBeamSpliceTotal(&dom, CrBx(), 3000.0, 100.0, 0, 2);
+		const auto x = TextX(dom, "5@80");
+		return std::make_pair(dom.GetEttCount(), x.empty() ? -1.0 : x[0]);
+	};
+	EXPECT_NEAR(centre(1, 0).second, 3000.0, 1.0);
+	c->GetCrossXyDom(q);
+	EXPECT_NEAR(centre(0, 1).second, q[5].x, 1.0);
+	EXPECT_EQ(centre(0, 0).first, 0);
+	CDavaro none;
+	draw.DimCRBeamSpliceTotal(&none, VBx(), 0.0, 0.0, 0, 2);
+	EXPECT_EQ(none.GetEttCount(), 0);
+}
+
+TEST_F(DrawCrossSpliceDimTest, VerticalChainsIgnoreTheSlopeUnderOptionTwo)
+{
+	CVelmoDrawCross draw(DM());
+	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	ASSERT_NE(pOpt, nullptr);
+	const long nOld = pOpt->GetDesignBoltHoleArrangeCrossBeam();
+	// On a level bracket plate the switch changes nothing either way: the
+	// chains start H below the top at the plate's left end.
+	for (long nOpt : {0L, 2L})
+	{
+		pOpt->SetDesignBoltHoleArrangeCrossBeam(nOpt);
+		CDavaro a, b;
+		draw.DimCRBeamSpliceLeft(&a, CrBx(), 0.0, 0.0, 1, 1);
+		draw.DimCRBeamSpliceLeft(&b, CrBx(), 0.0, 0.0, 0, 1);
+		ASSERT_EQ(a.GetEttCount(), b.GetEttCount());
+		const auto ra = Rows(a), rb = Rows(b);
+		for (size_t i = 0; i < ra.size(); ++i)
+			EXPECT_NEAR((ra[i].pts.empty() ? CDPoint() : ra[i].pts[0] - rb[i].pts[0]).GetLength(), 0.0, 1e-9);
+	}
+	pOpt->SetDesignBoltHoleArrangeCrossBeam(nOld);
+}
+
+TEST_F(DrawCrossSpliceDimTest, EndDetailChains)
+{
+	CVelmoDrawCross draw(DM());
+	CPlateCrossBeam* c = Cr();
+	// Both ends spliced: no web-bolt chains, no bracket top.
+	c->m_bBracketLeft = c->m_bBracketRight = 1;
+	CDavaro both;
+	draw.DimCRBeamSangseOne(&both, CrBx());
+	EXPECT_FALSE(Has(Texts(both), "4@80"));
+	// Bolted ends: wE 4 gives "4@80" with "=320"; wE 1 the pitch alone.
+	MakeBoltedEnds(c, false);
+	for (long wE : {4L, 1L})
+	{
+		c->m_wE = wE;
+		CDavaro dom;
+		draw.DimCRBeamSangseOne(&dom, CrBx());
+		const auto s = Texts(dom);
+		if (wE > 1)
+		{
+			EXPECT_TRUE(Has(s, "4@80"));
+			EXPECT_TRUE(Has(s, "=320"));
+		}
+		else
+		{
+			EXPECT_TRUE(Has(s, "80"));
+			EXPECT_FALSE(Has(s, "1@80"));
+			EXPECT_FALSE(Has(s, "=80"));
+		}
+	}
+	// The stiffening plate adds its bolt rows.
+	c->m_wE = 4;
+	MakeBoltedEnds(c, true);
+	CDavaro plate;
+	draw.DimCRBeamSangseOne(&plate, CrBx());
+	EXPECT_TRUE(Has(Texts(plate), "160"));
+	CDavaro none;
+	draw.DimCRBeamSangseOne(&none, VBx());
+	draw.DimCRBeamSangseTwo(&none, VBx());
+	draw.DimCRBeamSangseTwo(&none, nullptr);
+	EXPECT_EQ(none.GetEttCount(), 0);
+}
+
+TEST_F(DrawCrossSpliceDimTest, GirderSideHeightsAndRadii)
+{
+	CVelmoDrawCross draw(DM());
+	CPlateCrossBeam* c = Cr();
+	CPlateSangSeDo* pSd = CrBx()->GetGirder()->GetSangse();
+	pSd->m_dScallop[0] = 25.0;
+	pSd->m_dScallop[1] = 35.0;
+	// The fixture's upper flange is 20 thick and the lower 24: both above 16.
+	{
+		CDavaro dom;
+		draw.DimCRBeamSangseOne(&dom, CrBx());
+		const auto s = Texts(dom);
+		EXPECT_TRUE(Has(s, "R=35"));
+		EXPECT_FALSE(Has(s, "R=25"));
+		EXPECT_TRUE(Has(s, "300")) << "the gap LH closes the girder-side chain";
+	}
+	// LH 0: the chain ends with H, and B is the rest of the girder.
+	c->m_LH = 0.0;
+	const double Gh = CrBx()->GetGirder()->GetHeightGirderByStaAng(kCrossSta, 0.0, CDPoint(0.0, 1.0), 1, 0);
+	CDavaro dom;
+	draw.DimCRBeamSangseOne(&dom, CrBx());
+	EXPECT_TRUE(Has(Texts(dom), std::string(CProgramSettingMng::Comma(Gh - 14.0 - 1000.0)).c_str()));
+}
+
+TEST_F(DrawCrossSpliceDimTest, HBracingNoteOnlyWithARealGusset)
+{
+	CVelmoDrawCross draw(DM());
+	CHBracingGusset* pGu = CrBx()->GetHBracingGusset();
+	ASSERT_NE(pGu, nullptr);
+	for (bool bReal : {true, false})
+	{
+		if (!bReal)
+			for (long k = 0; k < 4; ++k)
+				pGu->m_nMatch[k] = 0;
+		CDavaro dom;
+		draw.DimCRBeamSangseOne(&dom, CrBx());
+		EXPECT_EQ(Has(Texts(dom), "수평브레이싱 참조"), pGu->IsReal() != 0) << bReal;
+	}
+}
+}  // namespace
