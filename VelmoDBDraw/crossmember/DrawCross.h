@@ -171,7 +171,6 @@ public:
 	void DstParallelogramHorz(CDavaro* pDom, double dLength, double dThick, double dSlope, double x0, double yc);
 	void DstParallelogramVert(CDavaro* pDom, double dLength, double dWidth, double dSlope, double xc, double yTop);
 
-
 	// --- vertical-bracing plan, splice, end-detail, all-girder and bolt
 	// drawings (DrawCrossVBracingPlan.cpp, DrawCrossSpliceDim.cpp,
 	// DrawCrossEndDim.cpp, DrawCrossAllGirderDim.cpp, DrawCrossBolt.cpp)

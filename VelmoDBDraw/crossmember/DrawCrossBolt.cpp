@@ -117,7 +117,11 @@ void SpliceBolts(CDataManage* pDM, CDavaro* pDom, CPlateBasicIndex* pBx, Splice 
 	}
 	// The generator has just recorded this splice's bolt end point.
 	const CDPoint end = pVb->m_xyScratch[0];
-	obj.DrawPieceOutline(child.Dom(), pDM ? pDM->GetOptionStd() : nullptr, 1);
+	// The generator hangs the holes on the piece as its children.
+	CDelvoOptionStd* pOpt = pDM ? pDM->GetOptionStd() : nullptr;
+	obj.DrawPieceOutline(child.Dom(), pOpt, 1);
+	for (long i = 0; i < obj.GetChildCount(); ++i)
+		obj.GetChild(i)->DrawPieceOutline(child.Dom(), pOpt, 1);
 	if (bDim && (e == Splice::LT || e == Splice::LD))
 	{
 		const CVBracing& v = *pVb;

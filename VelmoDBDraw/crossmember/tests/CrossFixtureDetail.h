@@ -1,14 +1,17 @@
 #pragma once
 // Variants of the cross-member fixture for the detail drawings: bracing
 // sections and anchors, the right-side flag, bolted cross-beam ends with
-// and without the bracket stiffening plate, moment plates, a skewed and a
-// curved bridge.
+// and without the bracket stiffening plate, moment plates, a skewed
+// bracing line and (through Remake) a curved bridge.
 
 #include "VelmoDBDraw/crossmember/tests/CrossFixture.h"
 #include "VelmoData/crossmember/VBracing.h"
+#include <Trasso/LineInfo.h>
 #include "VelmoData/steeltable/SteelMaterialData.h"
 
+#include <cmath>
 #include <set>
+#include <vector>
 #include <string>
 
 namespace velmo_test
@@ -28,12 +31,36 @@ protected:
 		Prepare();
 		PrepareBracings();
 	}
+	// Skews the bracing line: each girder's Bx 500 further along than its
+	// left neighbour's.  True when the line then reads as skewed.
+	bool MakeSkewedBracingLine()
+	{
+		CPlateBasicIndex* p = VBx(0);
+		std::vector<CPlateBasicIndex*> line = {p};
+		for (long g = 1; g < Bridge()->GetGirdersu(); ++g)
+		{
+			CPlateBasicIndex* q = p->GetBxMatchByCrossBeam(Girder(g), TRUE);
+			if (q == nullptr)
+				return false;
+			q->SetStation(q->GetStation() + 500.0 * g);
+			line.push_back(q);
+		}
+		// The section direction the layout step stores with the Bx.
+		const CDPoint a = Girder(0)->GetXyGirderDis(p->GetStation());
+		const CDPoint b = Girder(1)->GetXyGirderDis(line[1]->GetStation());
+		const CDPoint ax = Girder(0)->GetLine()->GetAngleAzimuth(p->GetStation()).Unit();
+		const CDPoint d = (b - a).Unit();
+		const CDPoint v(d.x * ax.x + d.y * ax.y, std::fabs(ax.x * d.y - ax.y * d.x));
+		for (CPlateBasicIndex* q : line)
+			q->SetAngle(v);
+		return std::fabs(p->GetAngleSection().y - 1.0) > 0.001 && Vb()->IsSkew();
+	}
 	// Angles 75 x 75 x 9 on every bracing, three anchors 300, 400, 400.
 	void PrepareBracings()
 	{
 		for (long g = 0; g + 1 < Bridge()->GetGirdersu(); ++g)
 		{
-			CPlateBasicIndex* pBx = CrossAt(g, kPlanVBracingSta);
+			CPlateBasicIndex* pBx = VBx(g);
 			CVBracing* pVb = pBx ? pBx->GetSection()->GetVBracing() : nullptr;
 			if (pVb == nullptr)
 				continue;
@@ -51,7 +78,12 @@ protected:
 			pVb->m_dAnchorDis[2] = 400.0;
 		}
 	}
-	CPlateBasicIndex* VBx(long g = 0) { return CrossAt(g, kPlanVBracingSta); }
+	// The bracing line's Bx on girder g.
+	CPlateBasicIndex* VBx(long g = 0)
+	{
+		CPlateBasicIndex* p = CrossAt(0, kPlanVBracingSta);
+		return g == 0 || p == nullptr ? p : p->GetBxMatchByCrossBeam(Girder(g), TRUE);
+	}
 	CVBracing* Vb(long g = 0) { return VBx(g)->GetSection()->GetVBracing(); }
 	CPlateBasicIndex* CrBx(long g = 0) { return CrossAt(g, kCrossSta); }
 	// Moment plates 200 wide with two rows at 60, bolts 40 + 2 x 80 with

@@ -38,11 +38,7 @@ TEST_F(DrawCrossAllGirderTest, SkewTextsOnTheInnerSegmentsOnly)
 	for (double dSkew : {90.0, 60.0})
 	{
 		if (dSkew != 90.0)
-		{
-			PlanOptions opt;
-			opt.dSkewDeg = dSkew;
-			Remake(opt);
-		}
+			ASSERT_TRUE(MakeSkewedBracingLine());
 		CVelmoDrawCross draw(DM());
 		CDavaro dom;
 		draw.DimVBracingFrontAllGirder(&dom, VBx());

@@ -4,8 +4,10 @@
 
 #include "VelmoDBDraw/crossmember/tests/CrossFixtureDetail.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/girder/PlateOutline.h"
 
 #include <Davaro/DrawEntities.h>
+#include <DelvoConfig/ProgramSettingMng.h>
 
 using namespace velmo_test;
 
@@ -122,7 +124,11 @@ TEST_F(DrawCrossBoltTest, OnlyTheLeftChordSplicesCarryTheirChains)
 		}
 		EXPECT_TRUE(Has(s, c.pBolts));
 		EXPECT_TRUE(Has(s, c.pEnd));
-		EXPECT_EQ(s.size(), 4u) << "the two edge segments show numbers";
+		const std::set<std::string> distinct(s.begin(), s.end());
+		const double E = c.pEnd[0] == 'u' ? (Vb()->m_uL1 + Vb()->m_uL2 - Vb()->m_uB * Vb()->m_uC) / 2.0
+		                                  : (Vb()->m_dL1 + Vb()->m_dL2 - Vb()->m_dB * Vb()->m_dC) / 2.0;
+		EXPECT_EQ(distinct.size(), 3u) << "the two edge segments show numbers";
+		EXPECT_TRUE(Has(s, CProgramSettingMng::Comma(E).GetString()));
 		// The wrong member kind and a null Bx draw nothing.
 		CDavaro none;
 		(draw.*c.fn)(&none, CrBx(), 0, 1);
@@ -136,23 +142,33 @@ TEST_F(DrawCrossBoltTest, SupportPlateIsShiftedUnlessItsFormIsSet)
 	CVelmoDrawCross draw(DM());
 	CPlateBasicIndex* pBx = CrBx();
 	CDararIzidurApp* pBridge = Bridge();
-	// The cross beam's plate alone, drawn with and without the shift.
-	const auto bottom = [&](long nForm) {
+	for (double& d : pBridge->m_dBracket)
+		d = 40.0;
+	// The table has rows for the support and general cross-beam positions.
+	pBx->GetSection()->SetenType(CSection::SECTION_C);
+	for (long nForm : {0L, 1L})
+	{
 		for (long& n : pBridge->m_nBracketType)
 			n = nForm;
-		for (double& d : pBridge->m_dBracket)
-			d = 40.0;
+		// The cross beam's plate as the beam builds it.
+		CPlatePieceObject obj(pBx->GetGirder(), pBx->IsJijum() ? 35 : 54);
+		Cr()->CreatePieceObjPlate(&obj, 1, 1, 0);
+		CDavaro ref;
+		obj.DrawPieceOutline(&ref, DM()->GetOptionStd(), 1);
+		const auto plate = Rows(ref);
 		CDavaro dom;
 		draw.DstDrawGassetSupPlate(&dom, pBx, 600.0, 12.0, 1);
-		return Rows(dom);
-	};
-	const auto shifted = bottom(0), plain = bottom(1);
-	ASSERT_EQ(shifted.size(), plain.size());
-	ASSERT_GT(shifted.size(), 8u);
-	// The support plate's own lines stand under the origin either way.
-	EXPECT_EQ(CountLine(plain, CDPoint(-6.0, 0.0), CDPoint(6.0, 0.0)), 1u);
-	// The first entities are the cross beam's plate: 40 lower when shifted.
-	EXPECT_NEAR(plain[0].pts[0].y - shifted[0].pts[0].y, 40.0, 1e-6);
+		const auto rows = Rows(dom);
+		ASSERT_EQ(rows.size(), plate.size() + 8) << nForm;
+		// Shifted down by item 9 (40) unless the plate form is set.
+		const double dShift = nForm ? 0.0 : 40.0;
+		for (size_t i = 0; i < plate.size(); ++i)
+			for (size_t k = 0; k < plate[i].pts.size(); ++k)
+				EXPECT_NEAR((rows[i].pts[k] - plate[i].pts[k] + CDPoint(0.0, dShift)).GetLength(), 0.0, 1e-6) << nForm;
+		// The support plate itself: its top on the origin, 600 long.
+		EXPECT_GE(CountLine(rows, CDPoint(-6.0, 0.0), CDPoint(6.0, 0.0)), 1u);
+		EXPECT_GE(CountLine(rows, CDPoint(-6.0, -600.0), CDPoint(6.0, -600.0)), 1u);
+	}
 	CDavaro none;
 	draw.DstDrawGassetSupPlate(&none, VBx(), 600.0, 12.0, 1);
 	draw.DstDrawGassetSupPlate(&none, nullptr, 600.0, 12.0, 1);

@@ -71,11 +71,7 @@ TEST_F(DrawCrossVBracingPlanTest, AnchorChainTextsSquareAndSkewed)
 	for (double dSkew : {90.0, 60.0})
 	{
 		if (dSkew != 90.0)
-		{
-			PlanOptions opt;
-			opt.dSkewDeg = dSkew;
-			Remake(opt);
-		}
+			ASSERT_TRUE(MakeSkewedBracingLine());
 		CVelmoDrawCross draw(DM());
 		CDavaro dom;
 		draw.DimVBracingPlanTop(&dom, VBx(), 0.0, 0.0);
