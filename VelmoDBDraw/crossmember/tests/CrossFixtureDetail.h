@@ -55,6 +55,13 @@ protected:
 			q->SetAngle(v);
 		return std::fabs(p->GetAngleSection().y - 1.0) > 0.001 && Vb()->IsSkew();
 	}
+	// The bridge cut down to its first two girders: one bay.
+	void MakeTwoGirders()
+	{
+		Bridge()->MakeGirder(2);
+		for (long g = 0; g < Bridge()->GetGirdersu(); ++g)
+			Girder(g)->SetBxPosMatchCross();
+	}
 	// Angles 75 x 75 x 9 on every bracing, three anchors 300, 400, 400.
 	void PrepareBracings()
 	{

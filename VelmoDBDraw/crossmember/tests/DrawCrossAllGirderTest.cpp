@@ -54,6 +54,30 @@ TEST_F(DrawCrossAllGirderTest, SkewTextsOnTheInnerSegmentsOnly)
 	}
 }
 
+TEST_F(DrawCrossAllGirderTest, TwoGirdersTakeEveryMarkFromTheOneBay)
+{
+	MakeTwoGirders();
+	ASSERT_EQ(Bridge()->GetGirdersu(), 2);
+	CVelmoDrawCross draw(DM());
+	CDavaro dom;
+	draw.DimVBracingFrontAllGirder(&dom, VBx());
+	const auto s = Texts(dom);
+	for (const char* p : {"상세 1", "상세 2", "상세 3", "상세 4", "상세 5"})
+		EXPECT_EQ(s.count(p), 1u) << p;
+	// The detail circles stand around the one bracing's joints.
+	std::vector<CDPoint> centres;
+	for (const EntityRow& r : RowsOfKind(Rows(dom), ETT_ARC))
+		if (std::fabs(r.dRadius - 500.0) < 1e-9)
+			centres.push_back(r.pts[0]);
+	ASSERT_EQ(centres.size(), 5u);
+	for (long k = 0; k < 4; ++k)
+	{
+		const CDPoint P = Vb()->GetPointFrame(k);
+		EXPECT_TRUE(std::any_of(centres.begin(), centres.end(), [&](CDPoint c) { return (c - P).GetLength() < 1e-6; }))
+		    << "joint " << k;
+	}
+}
+
 TEST_F(DrawCrossAllGirderTest, AGirderOffTheLineDrawsNothing)
 {
 	CVelmoDrawCross draw(DM());

@@ -86,3 +86,33 @@ TEST_F(VBracingInputPicture, GussetAndChordsAreInked)
 	const CDPoint m = (pLong->pts[0] + pLong->pts[1]) * 0.5 - o;
 	EXPECT_LT(DarkestAround(img, t.map(QPointF(m.x, m.y))), kVbInkBelow);
 }
+
+// The turned plan: the left girder runs up the picture through the origin,
+// its flange edges inked 300 before and after the Bx.
+TEST_F(VBracingInputPicture, PlanStandsUpright)
+{
+	int argc = 1;
+	char arg0[] = "pictures";
+	char* argv[] = {arg0, nullptr};
+	std::unique_ptr<QGuiApplication> app;
+	if (QGuiApplication::instance() == nullptr)
+		app = std::make_unique<QGuiApplication>(argc, argv);
+	CVelmoDrawCross draw(DM());
+	CDavaro dom;
+	dom.SetScaleDim(10.0);
+	draw.DrawInputVBracingPlan(&dom, VBx());
+	const QImage img = CDavaroRenderer::RenderImage(dom, kVbPngWidth, kVbPngHeight);
+	ASSERT_FALSE(img.isNull());
+	if (const char* shots = std::getenv("VELMO_SCREENSHOT_DIR"))
+		img.save(QString(shots) + "/vbracing-input-plan.png");
+	const QTransform t = CDavaroRenderer::FitTransform(dom, kVbPngWidth, kVbPngHeight);
+	// On the straight bridge along +x the plan turns by a quarter: the
+	// girder's edge at offset -w and station s + d lies at (w, d).
+	const double w = Girder(0)->GetWidthOnStation(kPlanVBracingSta, 1, 0) / 2.0;
+	for (double d : {-250.0, 250.0})
+		for (double e : {-w, w})
+			EXPECT_LT(DarkestAround(img, t.map(QPointF(-e, d))), kVbInkBelow) << d << " " << e;
+	const QPointF lo = t.map(QPointF(0.0, -250.0)), hi = t.map(QPointF(0.0, 250.0));
+	EXPECT_NEAR(lo.x(), hi.x(), 1.0);
+	EXPECT_GT(lo.y(), hi.y()) << "the alignment points up the picture";
+}
