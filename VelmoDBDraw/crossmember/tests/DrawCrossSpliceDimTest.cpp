@@ -4,11 +4,15 @@
 #include "VelmoDBDraw/crossmember/tests/CrossFixtureDetail.h"
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/crossmember/HBracingGusset.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
 #include "VelmoData/crossmember/VStiff.h"
 #include "VelmoData/girder/PlateSangSeDo.h"
 
 #include <Davaro/DrawEntities.h>
 #include <DelvoConfig/ProgramSettingMng.h>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace velmo_test;
 
@@ -108,18 +112,42 @@ TEST_F(DrawCrossSpliceDimTest, VerticalChainsIgnoreTheSlopeUnderOptionTwo)
 	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
 	ASSERT_NE(pOpt, nullptr);
 	const long nOld = pOpt->GetDesignBoltHoleArrangeCrossBeam();
-	// On a level bracket plate the switch changes nothing either way: the
-	// chains start H below the top at the plate's left end.
+	// The right end 500 lower than the left slopes the bracket plate.
+	Cr()->m_RH = 800.0;
+	const double k = Girder(0)->GetGiulPlateCrossGusset(CrBx());
+	ASSERT_NE(k, 0.0);
+	const auto first = [](const CDavaro& dom) { return Rows(dom).front().pts.front(); };
 	for (long nOpt : {0L, 2L})
 	{
 		pOpt->SetDesignBoltHoleArrangeCrossBeam(nOpt);
-		CDavaro a, b;
-		draw.DimCRBeamSpliceLeft(&a, CrBx(), 0.0, 0.0, 1, 1);
-		draw.DimCRBeamSpliceLeft(&b, CrBx(), 0.0, 0.0, 0, 1);
-		ASSERT_EQ(a.GetEttCount(), b.GetEttCount());
-		const auto ra = Rows(a), rb = Rows(b);
-		for (size_t i = 0; i < ra.size(); ++i)
-			EXPECT_NEAR((ra[i].pts.empty() ? CDPoint() : ra[i].pts[0] - rb[i].pts[0]).GetLength(), 0.0, 1e-9);
+		for (auto fn : {&CVelmoDrawCross::DimCRBeamSpliceLeft, &CVelmoDrawCross::DimCRBeamSpliceRight})
+		{
+			CDavaro sloped, level;
+			(draw.*fn)(&sloped, CrBx(), 0.0, 0.0, 1, 1);
+			(draw.*fn)(&level, CrBx(), 0.0, 0.0, 0, 1);
+			ASSERT_EQ(sloped.GetEttCount(), level.GetEttCount());
+			ASSERT_GT(level.GetEttCount(), 0);
+			const double dy = first(sloped).y - first(level).y;
+			if (nOpt == 2)
+				EXPECT_NEAR(dy, 0.0, 1e-9);
+			else
+				EXPECT_GT(std::fabs(dy), 1.0);
+		}
+		// The horizontal chains follow the slope under every option: the
+		// level beam's chain differs from the sloped one's.
+		Cr()->mB = 2;
+		CDavaro sloped, level;
+		draw.DimCRBeamSpliceMoment(&sloped, CrBx(), 0.0, 0.0, 1, 1);
+		Cr()->m_RH = 300.0;
+		draw.DimCRBeamSpliceMoment(&level, CrBx(), 0.0, 0.0, 1, 1);
+		Cr()->m_RH = 800.0;
+		const auto a = Rows(sloped), b = Rows(level);
+		ASSERT_EQ(a.size(), b.size());
+		double dMax = 0.0;
+		for (size_t i = 0; i < a.size(); ++i)
+			for (size_t j = 0; j < a[i].pts.size() && j < b[i].pts.size(); ++j)
+				dMax = std::max(dMax, (a[i].pts[j] - b[i].pts[j]).GetLength());
+		EXPECT_GT(dMax, 1.0) << nOpt;
 	}
 	pOpt->SetDesignBoltHoleArrangeCrossBeam(nOld);
 }
@@ -181,6 +209,16 @@ TEST_F(DrawCrossSpliceDimTest, GirderSideHeightsAndRadii)
 		EXPECT_TRUE(Has(s, "R=35"));
 		EXPECT_FALSE(Has(s, "R=25"));
 		EXPECT_TRUE(Has(s, "300")) << "the gap LH closes the girder-side chain";
+	}
+	// An upper flange of exactly 16 takes the radius for flanges up to 16.
+	for (long i = 0; i < Girder(0)->m_FactChainArr[0].GetSize(); ++i)
+		static_cast<CPlateFactChain*>(Girder(0)->m_FactChainArr[0].GetAt(i))->m_dThick = 16.0;
+	{
+		CDavaro dom;
+		draw.DimCRBeamSangseOne(&dom, CrBx());
+		const auto s = Texts(dom);
+		EXPECT_TRUE(Has(s, "R=25"));
+		EXPECT_TRUE(Has(s, "R=35")) << "the lower flange stays 24";
 	}
 	// LH 0: the chain ends with H, and B is the rest of the girder.
 	c->m_LH = 0.0;
