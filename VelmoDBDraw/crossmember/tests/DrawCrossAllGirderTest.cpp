@@ -38,7 +38,9 @@ TEST_F(DrawCrossAllGirderTest, SkewTextsOnTheInnerSegmentsOnly)
 	for (double dSkew : {90.0, 60.0})
 	{
 		if (dSkew != 90.0)
+		{
 			ASSERT_TRUE(MakeSkewedBracingLine());
+		}
 		CVelmoDrawCross draw(DM());
 		CDavaro dom;
 		draw.DimVBracingFrontAllGirder(&dom, VBx());

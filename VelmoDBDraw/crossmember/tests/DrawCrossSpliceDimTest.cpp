@@ -129,9 +129,13 @@ TEST_F(DrawCrossSpliceDimTest, VerticalChainsIgnoreTheSlopeUnderOptionTwo)
 			ASSERT_GT(level.GetEttCount(), 0);
 			const double dy = first(sloped).y - first(level).y;
 			if (nOpt == 2)
+			{
 				EXPECT_NEAR(dy, 0.0, 1e-9);
+			}
 			else
+			{
 				EXPECT_GT(std::fabs(dy), 1.0);
+			}
 		}
 		// The horizontal chains follow the slope under every option: the
 		// level beam's chain differs from the sloped one's.

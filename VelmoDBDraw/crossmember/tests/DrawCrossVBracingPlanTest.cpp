@@ -26,6 +26,7 @@ protected:
 	{
 		return std::any_of(s.begin(), s.end(), [p](const std::string& t) { return t.find(p) != std::string::npos; });
 	}
+	void CheckUprightPlan(bool bCurve);
 	static bool HasPoint(const std::vector<EntityRow>& rows, CDPoint p, double tol)
 	{
 		for (const EntityRow& r : rows)
@@ -71,7 +72,9 @@ TEST_F(DrawCrossVBracingPlanTest, AnchorChainTextsSquareAndSkewed)
 	for (double dSkew : {90.0, 60.0})
 	{
 		if (dSkew != 90.0)
+		{
 			ASSERT_TRUE(MakeSkewedBracingLine());
+		}
 		CVelmoDrawCross draw(DM());
 		CDavaro dom;
 		draw.DimVBracingPlanTop(&dom, VBx(), 0.0, 0.0);
@@ -144,9 +147,20 @@ TEST_F(DrawCrossVBracingPlanTest, FrontFigureHasTheLeftFlangeTopInTheOrigin)
 
 TEST_F(DrawCrossVBracingPlanTest, PlanOnACurveStandsUpright)
 {
-	PlanOptions opt;
-	opt.eLine = PlanLine::Circle;
-	Remake(opt);
+	// On a curve, and on an alignment running due south (a direction in
+	// the lower half plane).
+	for (PlanLine eLine : {PlanLine::Circle, PlanLine::South})
+	{
+		SCOPED_TRACE(static_cast<int>(eLine));
+		PlanOptions opt;
+		opt.eLine = eLine;
+		Remake(opt);
+		CheckUprightPlan(eLine == PlanLine::Circle);
+	}
+}
+
+void DrawCrossVBracingPlanTest::CheckUprightPlan(bool bCurve)
+{
 	CVelmoDrawCross draw(DM());
 	CDavaro dom;
 	draw.DrawInputVBracingPlan(&dom, VBx());
@@ -170,7 +184,11 @@ TEST_F(DrawCrossVBracingPlanTest, PlanOnACurveStandsUpright)
 		const double sg = p->GetStation();
 		const CDPoint s0 = sheet(pGir->GetXyGirderDis(sg - 300.0)), s1 = sheet(pGir->GetXyGirderDis(sg + 300.0));
 		EXPECT_NEAR(s0.x, s1.x, 1e-6) << "the girder stands upright";
-		EXPECT_NE(std::fabs(s1.y - s0.y), 600.0) << "a curve is not 600 on the sheet";
+		if (bCurve)
+		{
+			EXPECT_NE(std::fabs(s1.y - s0.y), 600.0) << "a curve is not 600 on the sheet";
+		}
+		EXPECT_GT(s1.y, s0.y) << "the alignment runs up the sheet";
 		const double w = pGir->GetWidthOnStation(sg - 300.0, p == VBx() ? 1 : 0, 0) / 2.0;
 		EXPECT_TRUE(HasPoint(rows, sheet(pGir->GetXyGirderDis(sg - 300.0, -w)), 1e-3));
 		EXPECT_TRUE(HasPoint(rows, sheet(pGir->GetXyGirderDis(sg + 300.0, w)), 1e-3));
