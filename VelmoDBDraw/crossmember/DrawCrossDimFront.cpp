@@ -72,6 +72,16 @@ void CVelmoDrawCross::DimVBracingFront(CDavaro* pDom, CPlateBasicIndex* pBx)
 		CPlatePieceObject scratch(pGirL, -1);
 		pVb->CreatePieceObj(&scratch, TRUE, TRUE, i);
 	}
+	// Each chord splice's bolt generator records its end point in the same
+	// slot: read it right after building that splice's bolts.
+	CDPoint boltEnd[2];
+	{
+		CPlatePieceObject lt(pGirL, -1), ld(pGirL, -1);
+		pVb->CreatePieceBoltObjLTSplice(&lt, 1, 1);
+		boltEnd[0] = pVb->m_xyScratch[0];
+		pVb->CreatePieceBoltObjLDSplice(&ld, 1, 1);
+		boltEnd[1] = pVb->m_xyScratch[0];
+	}
 	CDPoint A[kHunchPoints];
 	pGirL->GetHunchXyDom(pBx, A, 1, 0, 0);
 	const Girder gL = ReadGirder(pGirL, pBx), gR = ReadGirder(pGirR, pBxR);
@@ -174,7 +184,7 @@ void CVelmoDrawCross::DimVBracingFront(CDavaro* pDom, CPlateBasicIndex* pBx)
 	Chain(d, "TOP", xL, std::max(yT, y7), e, 0);
 	d->DimLineTo(v.m_S, 0, "S", 1);
 	// The bolt groups of the chords: their edge distances with numbers.
-	const CDPoint bu = v.m_xyScratch[0], bd = v.m_xyScratch[1];
+	const CDPoint bu = boltEnd[0], bd = boltEnd[1];
 	const double uBC = static_cast<double>(v.m_uB * v.m_uC), dBC = static_cast<double>(v.m_dB * v.m_dC);
 	const double eu = (v.m_uL1 + v.m_uL2 - uBC) / 2.0, ed = (v.m_dL1 + v.m_dL2 - dBC) / 2.0;
 	Chain(d, "LEFT", bu.x, bu.y - eu, e, 1);

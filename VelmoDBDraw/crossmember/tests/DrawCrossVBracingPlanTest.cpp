@@ -4,6 +4,7 @@
 
 #include "VelmoDBDraw/crossmember/tests/CrossFixtureDetail.h"
 #include "VelmoData/crossmember/VStiff.h"
+#include "VelmoData/girder/PlateOutline.h"
 #include "VelmoDBDraw/foundation/figures/tests/FigurePicture.h"
 #include "platform/Davaro/tests/EzdxfAudit.h"
 #include "testsupport/ScratchDir.h"
@@ -125,6 +126,28 @@ TEST_F(DrawCrossVBracingPlanTest, InputFiguresDrawOnlyAVerticalBracing)
 	EXPECT_GT(plan.GetEttCount(), 50);
 	EXPECT_TRUE(Has(Texts(front), "uLG"));
 	EXPECT_TRUE(Has(Texts(plan), "ANCHOR-BAR"));
+}
+
+TEST_F(DrawCrossVBracingPlanTest, FrontChainsOfTheBoltsStandAtTheirSplices)
+{
+	CVelmoDrawCross draw(DM());
+	CDavaro dom;
+	draw.DimVBracingFront(&dom, VBx());
+	// Each chord splice's bolt end point, recorded as its bolts are built.
+	CDPoint end[2];
+	CPlatePieceObject lt(Girder(0), -1), ld(Girder(0), -1);
+	Vb()->CreatePieceBoltObjLTSplice(&lt, 1, 1);
+	end[0] = Vb()->m_xyScratch[0];
+	Vb()->CreatePieceBoltObjLDSplice(&ld, 1, 1);
+	end[1] = Vb()->m_xyScratch[0];
+	const char* labels[2] = {"uB@uC", "dB@dC"};
+	for (int i = 0; i < 2; ++i)
+	{
+		const auto rows = Rows(dom);
+		const auto it = std::find_if(rows.begin(), rows.end(), [&](const EntityRow& r) { return r.sText == labels[i]; });
+		ASSERT_NE(it, rows.end()) << labels[i];
+		EXPECT_LT((it->pts[0] - end[i]).GetLength(), 300.0) << labels[i];
+	}
 }
 
 TEST_F(DrawCrossVBracingPlanTest, FrontFigureHasTheLeftFlangeTopInTheOrigin)
