@@ -264,8 +264,9 @@ void CVelmoDrawCross::DimCRBeamSangseTwo(CDavaro* pDom, CPlateBasicIndex* pBx)
 		p = CDPoint(0.0, 0.0);
 	pGir->GetHunchXyDom(pBx, A, 1, 0, 0);
 	const CDPoint mid = (A[7] + A[8]) * 0.5;
-	// The stiffener of the next bay's cross beam, if any.
-	const CPlateCrossBeam* pNext = draw_cross::CrossBeamOf(pBxR);
+	// The stiffener of the next bay's cross beam, if any: the last girder
+	// starts no bay.
+	const CPlateCrossBeam* pNext = pGirR->m_pRight != nullptr ? draw_cross::CrossBeamOf(pBxR) : nullptr;
 	const CVStiff* pVs = pNext ? pNext->GetVStiff() : nullptr;
 	const double w0 = pVs ? pVs->m_dWidth[0] : 0.0, w1 = pVs ? pVs->m_dWidth[1] : 0.0;
 	const bool bL = c.m_bBracketLeft != 0, bR = c.m_bBracketRight != 0;

@@ -232,6 +232,32 @@ TEST_F(DrawCrossSpliceDimTest, GirderSideHeightsAndRadii)
 	EXPECT_TRUE(Has(Texts(dom), std::string(CProgramSettingMng::Comma(Gh - 14.0 - 1000.0)).c_str()));
 }
 
+TEST_F(DrawCrossSpliceDimTest, RightEndOfALastBayTakesTheShortForms)
+{
+	CVelmoDrawCross draw(DM());
+	// The next bay's cross beam carries stiffeners 150 wide on both faces.
+	CPlateBasicIndex* pBxR = CrBx()->GetBxMatchByCrossBeam(Girder(1), TRUE);
+	ASSERT_NE(pBxR, nullptr);
+	CVStiff* pVs = pBxR->GetSection()->GetVStiff();
+	ASSERT_NE(pVs, nullptr);
+	pVs->m_dWidth[0] = pVs->m_dWidth[1] = 150.0;
+	CDavaro inner;
+	draw.DimCRBeamSangseTwo(&inner, CrBx());
+	EXPECT_TRUE(Has(Texts(inner), "150"));
+	// With two girders the right girder ends the bridge: no stiffener note
+	// and the lower flange in two halves about the web.
+	MakeTwoGirders();
+	CDavaro last;
+	draw.DimCRBeamSangseTwo(&last, CrBx());
+	ASSERT_GT(last.GetEttCount(), 0);
+	const auto s = Texts(last);
+	EXPECT_FALSE(Has(s, "수직보강재"));
+	EXPECT_FALSE(Has(s, "150"));
+	const double Wl = Girder(1)->GetWidthOnStation(pBxR->GetStation(), 0, 1);
+	const double tW = Girder(1)->GetThickFactByStation(pBxR->GetStation(), 2, 0);
+	EXPECT_EQ(s.count(CProgramSettingMng::Comma(Wl / 2.0 - tW / 2.0).GetString()), 2u);
+}
+
 TEST_F(DrawCrossSpliceDimTest, HBracingNoteOnlyWithARealGusset)
 {
 	CVelmoDrawCross draw(DM());
