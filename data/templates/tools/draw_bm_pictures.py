@@ -9,16 +9,13 @@ width b, whose values the calculation basis writes beside the picture.
 Plain Python (zlib only), run from any folder:
     data/templates/tools/draw_bm_pictures.py
 """
-import importlib.util
 import os
+import runpy
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
-_spec = importlib.util.spec_from_file_location(
-    "control_bitmaps", os.path.join(ROOT, "scripts", "draw-control-bitmaps.py"))
-_bitmaps = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(_bitmaps)
-Canvas = _bitmaps.Canvas
+# The pixel canvas of the control bitmaps' script (zlib only).
+Canvas = runpy.run_path(os.path.join(ROOT, "scripts", "draw-control-bitmaps.py"))["Canvas"]
 
 BLACK = (0, 0, 0)
 WHITE = (255, 255, 255)
