@@ -8,6 +8,7 @@
 # rows removed when off, the sheet writer.
 # | 철근집계표 | main table values | 5 | 36 | 0 | rebar tables |
 # | 철근집계표 | other-bar table | 50 | 51 | 51 | rebar tables (one-table layout removes it) |
+# | 철근집계표 | fabrication sums AA:AH (SD40 and SD30 of columns B to E, both tables; read as AA5:AA101 so that removed rows shrink the range) | 5 | 97 | 0 | calculation basis, rebar fabrication |
 # | 철근총괄집계 | other-bar table | 50 | 51 | 51 | rebar total summary (one-table layout removes it) |
 # | 산출근거 | general block AZ:BC (picture rows 5 to 17) | 3 | 28 | 0 | calculation basis |
 # | 산출근거 | slab segments L:AE | 55 | 2 | 0 | calculation basis |
