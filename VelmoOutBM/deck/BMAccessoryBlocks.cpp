@@ -2,7 +2,8 @@
 // shoring block: styrofoam, the other-items sum, waterproofing, pavement,
 // tack coat, expansion joints, non-shrink concrete, joint covers, name
 // posts and plates, TBM marks, notches, drainage, barrier noise walls,
-// railings, falling-object protection and deck drains.  A block switched off removes
+// railings, falling-object protection and deck drains (the fabrication,
+// steel and paint, and conduit blocks follow).  A block switched off removes
 // the rows it steps over when on, so the blocks after it start on the same
 // template row either way (the block table at the head of the template).
 
@@ -215,6 +216,7 @@ void CVelmoBMXL::WriteAccessoryBlocks(CXLControl* pXL, long* pRow)
 	if (IsAbort())
 		return;
 	WriteSideBlocks(pXL, pRow);
+	WriteFabricationBlocks(pXL, pRow);
 }
 
 void CVelmoBMXL::WriteDrainageBlock(CXLControl* pXL, long* pRow)

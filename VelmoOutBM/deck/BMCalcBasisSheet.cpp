@@ -36,6 +36,20 @@ double AngleOf(const CDPoint& v)
 }
 }  // namespace bm_calc_basis
 
+long CVelmoBMXL::GetHunchInsertRows(long nPoints)
+{
+	using namespace bm_calc_basis;
+	const long k = nPoints > kHunchPerBlock ? nPoints / kHunchPerBlock : 0;
+	return kRowsPerHunchBlock * k + kRowsPerHunchBlock;
+}
+
+long CVelmoBMXL::GetHunchTableRows(long nPoints)
+{
+	using namespace bm_calc_basis;
+	const long nBlocks = nPoints > 0 ? (nPoints + kHunchPerBlock - 1) / kHunchPerBlock : 1;
+	return kRowsPerHunchBlock * nBlocks;
+}
+
 void CVelmoBMXL::WriteCalcBasisSheet(CXLControl* pXL, CStringArray& arrUsed)
 {
 	using namespace bm_calc_basis;
@@ -150,8 +164,7 @@ void CVelmoBMXL::WriteCalcBasisSheet(CXLControl* pXL, CStringArray& arrUsed)
 		pFormat->InsertDomByRows(pXL, &pic, &r, 25.0, 6, FALSE, TRUE, FALSE);
 		r += 9;
 		const long n = static_cast<long>(list.GetSize());
-		const long k = n > kHunchPerBlock ? n / kHunchPerBlock : 0;
-		pXL->InsertRowLine(r, kRowsPerHunchBlock * k + kRowsPerHunchBlock);
+		pXL->InsertRowLine(r, GetHunchInsertRows(n));
 		HunchRefs& m = refs[nKind == 0 ? 0 : 1];
 		CMapStringToString &mapH = m.mapHeight, &mapL = m.mapLength, &mapS = m.mapSlope, &mapA = m.mapArea;
 		const long r0 = r;
@@ -161,8 +174,7 @@ void CVelmoBMXL::WriteCalcBasisSheet(CXLControl* pXL, CStringArray& arrUsed)
 		WriteHunchAreaTable(pXL, &list, &r, mapH, mapL, mapA);
 		// Below every block the tables used, so that the next picture does
 		// not land inside them.
-		const long nBlocks = n > 0 ? (n + kHunchPerBlock - 1) / kHunchPerBlock : 1;
-		r = r0 + kRowsPerHunchBlock * nBlocks + 3;
+		r = r0 + GetHunchTableRows(n) + 3;
 	}
 	if (IsAbort())
 		return;

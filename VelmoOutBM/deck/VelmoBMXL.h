@@ -21,6 +21,8 @@ class CXLControl;
 class CRimvoData;
 class CRebar;
 class CVector;
+class CBMCreator;
+class CPaintCreator;
 template <class T>
 class COwnedValueArray;
 // Haunch outline points of one section: x across, y elevation, z the
@@ -100,6 +102,12 @@ public:
 	// widths, slab segments and joints, the cross-beam haunch block and the
 	// two haunch sections with their tables.
 	void WriteCalcBasisSheet(CXLControl* pXL, CStringArray& arrUsed);
+	// Rows inserted before the tables of a haunch section of nPoints points
+	// (8 a block of 13, one block more from 14 on and at every multiple of
+	// 13), and the rows its tables really fill (8 a block), below which the
+	// next section starts.
+	static long GetHunchInsertRows(long nPoints);
+	static long GetHunchTableRows(long nPoints);
 	// --- calculation basis tables
 	// Haunch tables under a haunch section, blocks of 13 items; each call
 	// fills its key map and advances *pRow by 2.
@@ -141,6 +149,20 @@ public:
 	// noise walls, railings, falling-object protection and deck drains.
 	void WriteDrainageBlock(CXLControl* pXL, long* pRow);
 	void WriteSideBlocks(CXLControl* pXL, long* pRow);
+	// Rebar fabrication (54 rows, a group of 13 per component kept when its
+	// template cells "AN%d" read a quantity), the steel and paint totals (40
+	// rows) and the conduits (20 rows).
+	void WriteFabricationBlocks(CXLControl* pXL, long* pRow);
+	// Steel (materials with "SM" or "HSB") and bolt ("T" and "F") weights
+	// (kgf) of the grade-and-thickness list, and the five paint areas (mm²)
+	// of the paint list; either creator may be null.
+	struct SteelPaintTotals
+	{
+		double dSteel = 0.0;
+		double dBolt = 0.0;
+		double dArea[5] = {};
+	};
+	static SteelPaintTotals SumSteelAndPaint(const CBMCreator* pSteel, const CPaintCreator* pPaint);
 	// --- slab summary ("슬래브집계표")
 	void WriteSlabSummarySheet(CXLControl* pXL, CStringArray& arrUsed);
 

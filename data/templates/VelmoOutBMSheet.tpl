@@ -8,6 +8,7 @@
 # rows removed when off, the sheet writer.
 # | 철근집계표 | main table values | 5 | 36 | 0 | rebar tables |
 # | 철근집계표 | other-bar table | 50 | 51 | 51 | rebar tables (one-table layout removes it) |
+# | 철근집계표 | fabrication sums AA:AH (SD40 and SD30 of columns B to E, both tables; read as AA5:AA101 so that removed rows shrink the range) | 5 | 97 | 0 | calculation basis, rebar fabrication |
 # | 철근총괄집계 | other-bar table | 50 | 51 | 51 | rebar total summary (one-table layout removes it) |
 # | 산출근거 | general block AZ:BC (picture rows 5 to 17) | 3 | 28 | 0 | calculation basis |
 # | 산출근거 | slab segments L:AE | 55 | 2 | 0 | calculation basis |
@@ -36,7 +37,10 @@
 # | 산출근거 | railings | 396 | 13 | 13 | calculation basis |
 # | 산출근거 | falling-object protection | 409 | 11 | 11 | calculation basis |
 # | 산출근거 | deck drains | 420 | 6 | 6 | calculation basis |
-# | 산출근거 | rebar fabrication (head row only; its blocks come later) | 426 | 1 | 0 | calculation basis |
+# | 산출근거 | rebar fabrication (head 2 rows, groups of 13: slab, barriers, expansion joints, confining concrete; read-back AN at +5 and +11) | 426 | 54 | 54 | calculation basis |
+# | 산출근거 | steel and paint totals | 480 | 40 | 0 | calculation basis |
+# | 산출근거 | conduits (head 2 rows, 6 rows a size: 100, 125, 150) | 520 | 20 | 20 | calculation basis |
+# | 산출근거 | closing note | 540 | 1 | 0 | calculation basis |
 # | 방호벽A, 중분대 | purchase AN24, placing AN28, vertical formwork AI32, note row 32 | 5 | 40 | 0 | barrier sheets |
 # | 방호벽B | purchase AN27, placing AN31, slope AI37, vertical AI44, note row 35 | 5 | 44 | 0 | barrier sheets |
 # | 방호벽C | purchase AN25, placing AN29, slope AI34, vertical AI38, note row 35 | 5 | 40 | 0 | barrier sheets |
@@ -290,17 +294,15 @@ merge A51:H51
 halign A51:H51 6
 font A51:H51 16 "돋움" bold
 cell A51 "슬래브 철근 집계표 (기타철근)"
-merge A52:A53
 cell A52 "직경"
-cell H52 "할증률"
-cell H53 "(%)"
-cell B53 "(ton)"
-cell C53 "(ton)"
-cell D53 "(ton)"
-cell E53 "(ton)"
-cell F53 "(ton)"
-cell G53 "(ton)"
-halign A52:H53 6
+cell H52 "할증률(%)"
+cell B52 "(ton)"
+cell C52 "(ton)"
+cell D52 "(ton)"
+cell E52 "(ton)"
+cell F52 "(ton)"
+cell G52 "(ton)"
+halign A52:H52 6
 border A52:H91 all
 numfmt B53:G91 "###0.000"
 numfmt H53:H88 "0.00"
@@ -475,6 +477,164 @@ cell F91 "=F54+F56+F58+F60+F62+F64+F66+F68+F70+F72+F74+F76+F78+F80+F82+F84+F86+F
 cell G91 "=G54+G56+G58+G60+G62+G64+G66+G68+G70+G72+G74+G76+G78+G80+G82+G84+G86+G88"
 cell A93 "※ 기타철근: 주철근 외의 배력철근, 보강철근 등"
 cell A101 "※ 철근 단위중량은 KS D 3504에 따른다."
+
+width AA:AH 6
+merge AA2:AH2
+cell AA2 "가공 수량용 (SD40, SD30)"
+halign AA2:AH2 6
+cell AA3 "B SD40"
+cell AB3 "B SD30"
+cell AC3 "C SD40"
+cell AD3 "C SD30"
+cell AE3 "D SD40"
+cell AF3 "D SD30"
+cell AG3 "E SD40"
+cell AH3 "E SD30"
+cell AA6 "=B6"
+cell AC6 "=C6"
+cell AE6 "=D6"
+cell AG6 "=E6"
+cell AA8 "=B8"
+cell AC8 "=C8"
+cell AE8 "=D8"
+cell AG8 "=E8"
+cell AA10 "=B10"
+cell AC10 "=C10"
+cell AE10 "=D10"
+cell AG10 "=E10"
+cell AA12 "=B12"
+cell AC12 "=C12"
+cell AE12 "=D12"
+cell AG12 "=E12"
+cell AA14 "=B14"
+cell AC14 "=C14"
+cell AE14 "=D14"
+cell AG14 "=E14"
+cell AA16 "=B16"
+cell AC16 "=C16"
+cell AE16 "=D16"
+cell AG16 "=E16"
+cell AA18 "=B18"
+cell AC18 "=C18"
+cell AE18 "=D18"
+cell AG18 "=E18"
+cell AA20 "=B20"
+cell AC20 "=C20"
+cell AE20 "=D20"
+cell AG20 "=E20"
+cell AA22 "=B22"
+cell AC22 "=C22"
+cell AE22 "=D22"
+cell AG22 "=E22"
+cell AB24 "=B24"
+cell AD24 "=C24"
+cell AF24 "=D24"
+cell AH24 "=E24"
+cell AB26 "=B26"
+cell AD26 "=C26"
+cell AF26 "=D26"
+cell AH26 "=E26"
+cell AB28 "=B28"
+cell AD28 "=C28"
+cell AF28 "=D28"
+cell AH28 "=E28"
+cell AB30 "=B30"
+cell AD30 "=C30"
+cell AF30 "=D30"
+cell AH30 "=E30"
+cell AB32 "=B32"
+cell AD32 "=C32"
+cell AF32 "=D32"
+cell AH32 "=E32"
+cell AB34 "=B34"
+cell AD34 "=C34"
+cell AF34 "=D34"
+cell AH34 "=E34"
+cell AB36 "=B36"
+cell AD36 "=C36"
+cell AF36 "=D36"
+cell AH36 "=E36"
+cell AB38 "=B38"
+cell AD38 "=C38"
+cell AF38 "=D38"
+cell AH38 "=E38"
+cell AB40 "=B40"
+cell AD40 "=C40"
+cell AF40 "=D40"
+cell AH40 "=E40"
+cell AA54 "=B54"
+cell AC54 "=C54"
+cell AE54 "=D54"
+cell AG54 "=E54"
+cell AA56 "=B56"
+cell AC56 "=C56"
+cell AE56 "=D56"
+cell AG56 "=E56"
+cell AA58 "=B58"
+cell AC58 "=C58"
+cell AE58 "=D58"
+cell AG58 "=E58"
+cell AA60 "=B60"
+cell AC60 "=C60"
+cell AE60 "=D60"
+cell AG60 "=E60"
+cell AA62 "=B62"
+cell AC62 "=C62"
+cell AE62 "=D62"
+cell AG62 "=E62"
+cell AA64 "=B64"
+cell AC64 "=C64"
+cell AE64 "=D64"
+cell AG64 "=E64"
+cell AA66 "=B66"
+cell AC66 "=C66"
+cell AE66 "=D66"
+cell AG66 "=E66"
+cell AA68 "=B68"
+cell AC68 "=C68"
+cell AE68 "=D68"
+cell AG68 "=E68"
+cell AA70 "=B70"
+cell AC70 "=C70"
+cell AE70 "=D70"
+cell AG70 "=E70"
+cell AB72 "=B72"
+cell AD72 "=C72"
+cell AF72 "=D72"
+cell AH72 "=E72"
+cell AB74 "=B74"
+cell AD74 "=C74"
+cell AF74 "=D74"
+cell AH74 "=E74"
+cell AB76 "=B76"
+cell AD76 "=C76"
+cell AF76 "=D76"
+cell AH76 "=E76"
+cell AB78 "=B78"
+cell AD78 "=C78"
+cell AF78 "=D78"
+cell AH78 "=E78"
+cell AB80 "=B80"
+cell AD80 "=C80"
+cell AF80 "=D80"
+cell AH80 "=E80"
+cell AB82 "=B82"
+cell AD82 "=C82"
+cell AF82 "=D82"
+cell AH82 "=E82"
+cell AB84 "=B84"
+cell AD84 "=C84"
+cell AF84 "=D84"
+cell AH84 "=E84"
+cell AB86 "=B86"
+cell AD86 "=C86"
+cell AF86 "=D86"
+cell AH86 "=E86"
+cell AB88 "=B88"
+cell AD88 "=C88"
+cell AF88 "=D88"
+cell AH88 "=E88"
+numfmt AA5:AH101 "###0.000"
 
 sheet "철근총괄집계"
 width * 10
@@ -2175,8 +2335,14 @@ merge A387:AP387
 cell A387 "방음판"
 merge G389:P389
 cell G389 "좌측 방음판 (m)"
+merge A389:F389
+numfmt A389:F389 "###0.000"
+halign A389:F389 6
 merge G393:P393
 cell G393 "우측 방음판 (m)"
+merge A393:F393
+numfmt A393:F393 "###0.000"
+halign A393:F393 6
 merge A396:AP396
 cell A396 "난간 구간"
 font A396:AP396 10 "돋움" bold
@@ -2223,5 +2389,273 @@ font A420:AP420 10 "돋움" bold
 merge A426:AP426
 cell A426 "철근 가공"
 font A426:AP426 10 "돋움" bold
+merge A427:AP427
+cell A427 "※ 가공 수량은 철근집계표의 할증 포함 중량이다."
+merge A428:AP428
+cell A428 "슬래브"
+font A428:AP428 9 "돋움" bold
+merge G429:AM429
+cell G429 "구 분"
+merge AN429:AQ429
+cell AN429 "수량 (ton)"
+halign G429:AQ429 6
+border G429:AQ429 all
+merge C430:AP430
+cell C430 "(1) SD40 철근"
+merge G431:AM431
+cell G431 "할증 포함 중량, 철근집계표"
+merge G433:AM433
+cell G433 "SD40 가공 수량"
+merge AN433:AQ433
+cell AN433 "=ROUND(SUM('철근집계표'!AA5:AA101),3)"
+numfmt AN433:AQ433 "0.000"
+halign AN433:AQ433 6
+border G433:AQ433 all
+merge C436:AP436
+cell C436 "(2) SD30 철근"
+merge G437:AM437
+cell G437 "할증 포함 중량, 철근집계표"
+merge G439:AM439
+cell G439 "SD30 가공 수량"
+merge AN439:AQ439
+cell AN439 "=ROUND(SUM('철근집계표'!AB5:AB101),3)"
+numfmt AN439:AQ439 "0.000"
+halign AN439:AQ439 6
+border G439:AQ439 all
+merge A441:AP441
+cell A441 "방호벽"
+font A441:AP441 9 "돋움" bold
+merge G442:AM442
+cell G442 "구 분"
+merge AN442:AQ442
+cell AN442 "수량 (ton)"
+halign G442:AQ442 6
+border G442:AQ442 all
+merge C443:AP443
+cell C443 "(1) SD40 철근"
+merge G444:AM444
+cell G444 "할증 포함 중량, 철근집계표"
+merge G446:AM446
+cell G446 "SD40 가공 수량"
+merge AN446:AQ446
+cell AN446 "=ROUND(SUM('철근집계표'!AC5:AC101),3)"
+numfmt AN446:AQ446 "0.000"
+halign AN446:AQ446 6
+border G446:AQ446 all
+merge C449:AP449
+cell C449 "(2) SD30 철근"
+merge G450:AM450
+cell G450 "할증 포함 중량, 철근집계표"
+merge G452:AM452
+cell G452 "SD30 가공 수량"
+merge AN452:AQ452
+cell AN452 "=ROUND(SUM('철근집계표'!AD5:AD101),3)"
+numfmt AN452:AQ452 "0.000"
+halign AN452:AQ452 6
+border G452:AQ452 all
+merge A454:AP454
+cell A454 "신축이음"
+font A454:AP454 9 "돋움" bold
+merge G455:AM455
+cell G455 "구 분"
+merge AN455:AQ455
+cell AN455 "수량 (ton)"
+halign G455:AQ455 6
+border G455:AQ455 all
+merge C456:AP456
+cell C456 "(1) SD40 철근"
+merge G457:AM457
+cell G457 "할증 포함 중량, 철근집계표"
+merge G459:AM459
+cell G459 "SD40 가공 수량"
+merge AN459:AQ459
+cell AN459 "=ROUND(SUM('철근집계표'!AE5:AE101),3)"
+numfmt AN459:AQ459 "0.000"
+halign AN459:AQ459 6
+border G459:AQ459 all
+merge C462:AP462
+cell C462 "(2) SD30 철근"
+merge G463:AM463
+cell G463 "할증 포함 중량, 철근집계표"
+merge G465:AM465
+cell G465 "SD30 가공 수량"
+merge AN465:AQ465
+cell AN465 "=ROUND(SUM('철근집계표'!AF5:AF101),3)"
+numfmt AN465:AQ465 "0.000"
+halign AN465:AQ465 6
+border G465:AQ465 all
+merge A467:AP467
+cell A467 "구속콘크리트"
+font A467:AP467 9 "돋움" bold
+merge G468:AM468
+cell G468 "구 분"
+merge AN468:AQ468
+cell AN468 "수량 (ton)"
+halign G468:AQ468 6
+border G468:AQ468 all
+merge C469:AP469
+cell C469 "(1) SD40 철근"
+merge G470:AM470
+cell G470 "할증 포함 중량, 철근집계표"
+merge G472:AM472
+cell G472 "SD40 가공 수량"
+merge AN472:AQ472
+cell AN472 "=0"
+numfmt AN472:AQ472 "0.000"
+halign AN472:AQ472 6
+border G472:AQ472 all
+merge C475:AP475
+cell C475 "(2) SD30 철근"
+merge G476:AM476
+cell G476 "할증 포함 중량, 철근집계표"
+merge G478:AM478
+cell G478 "SD30 가공 수량"
+merge AN478:AQ478
+cell AN478 "=0"
+numfmt AN478:AQ478 "0.000"
+halign AN478:AQ478 6
+border G478:AQ478 all
+merge A480:AP480
+cell A480 "강재 및 도장"
+font A480:AP480 10 "돋움" bold
+merge A481:X481
+cell A481 "강재 총중량 (SM, HSB 강종 합계)"
+merge Y481:AB481
+numfmt Y481:AB481 "0.000"
+halign Y481:AB481 6
+merge AC481:AE481
+cell AC481 "ton"
+merge C484:AP484
+cell C484 "(1) 강재 제작"
+merge E485:N485
+cell E485 "제작 중량 (ton)"
+merge O485:R485
+numfmt O485:R485 "0.000"
+halign O485:R485 6
+merge C488:AP488
+cell C488 "(2) 외부 도장 (공장)"
+merge E489:N489
+cell E489 "도장 면적 (m²)"
+merge O489:R489
+numfmt O489:R489 "0.000"
+halign O489:R489 6
+merge C492:AP492
+cell C492 "(3) 외부 도장 (현장)"
+merge E493:N493
+cell E493 "도장 면적 (m²)"
+merge O493:R493
+numfmt O493:R493 "0.000"
+halign O493:R493 6
+merge C500:AP500
+cell C500 "(4) 이음판 도장 (공장)"
+merge E501:N501
+cell E501 "도장 면적 (m²)"
+merge O501:R501
+numfmt O501:R501 "0.000"
+halign O501:R501 6
+merge C504:AP504
+cell C504 "(5) 외부 볼트 및 이음판 도장 (현장)"
+merge E505:N505
+cell E505 "도장 면적 (m²)"
+merge O505:R505
+numfmt O505:R505 "0.000"
+halign O505:R505 6
+merge C512:AP512
+cell C512 "(6) 포장면 도장 (공장)"
+merge E513:N513
+cell E513 "도장 면적 (m²)"
+merge O513:R513
+numfmt O513:R513 "0.000"
+halign O513:R513 6
+merge C516:AP516
+cell C516 "(7) 고장력 볼트"
+merge E517:N517
+cell E517 "볼트 중량 (ton)"
+merge O517:R517
+numfmt O517:R517 "0.000"
+halign O517:R517 6
+merge C495:AP495
+cell C495 "※ 현장 도장 면적은 공장 도장 면적과 같다."
+merge C508:AP508
+cell C508 "※ 볼트의 노출면을 포함한다."
+merge A520:AP520
+cell A520 "전선관"
+font A520:AP520 10 "돋움" bold
+merge C521:AP521
+cell C521 "※ 전선관 연장 = 열 수 × 슬래브 연장 (좌측)"
+merge C522:AP522
+cell C522 "φ100 전선관"
+merge E523:R523
+cell E523 "좌측 (열)"
+merge S523:T523
+numfmt S523:T523 "0"
+halign S523:T523 6
+merge V523:Y523
+cell V523 "=ROUND(S523*$AZ$3,3)"
+numfmt V523:Y523 "0.000"
+halign V523:Y523 6
+merge Z523:AA523
+cell Z523 "m"
+merge E524:R524
+cell E524 "우측 (열)"
+merge S524:T524
+numfmt S524:T524 "0"
+halign S524:T524 6
+merge V524:Y524
+cell V524 "=ROUND(S524*$AZ$3,3)"
+numfmt V524:Y524 "0.000"
+halign V524:Y524 6
+merge Z524:AA524
+cell Z524 "m"
+merge C528:AP528
+cell C528 "φ125 전선관"
+merge E529:R529
+cell E529 "좌측 (열)"
+merge S529:T529
+numfmt S529:T529 "0"
+halign S529:T529 6
+merge V529:Y529
+cell V529 "=ROUND(S529*$AZ$3,3)"
+numfmt V529:Y529 "0.000"
+halign V529:Y529 6
+merge Z529:AA529
+cell Z529 "m"
+merge E530:R530
+cell E530 "우측 (열)"
+merge S530:T530
+numfmt S530:T530 "0"
+halign S530:T530 6
+merge V530:Y530
+cell V530 "=ROUND(S530*$AZ$3,3)"
+numfmt V530:Y530 "0.000"
+halign V530:Y530 6
+merge Z530:AA530
+cell Z530 "m"
+merge C534:AP534
+cell C534 "φ150 전선관"
+merge E535:R535
+cell E535 "좌측 (열)"
+merge S535:T535
+numfmt S535:T535 "0"
+halign S535:T535 6
+merge V535:Y535
+cell V535 "=ROUND(S535*$AZ$3,3)"
+numfmt V535:Y535 "0.000"
+halign V535:Y535 6
+merge Z535:AA535
+cell Z535 "m"
+merge E536:R536
+cell E536 "우측 (열)"
+merge S536:T536
+numfmt S536:T536 "0"
+halign S536:T536 6
+merge V536:Y536
+cell V536 "=ROUND(S536*$AZ$3,3)"
+numfmt V536:Y536 "0.000"
+halign V536:Y536 6
+merge Z536:AA536
+cell Z536 "m"
+merge A540:AP540
+cell A540 "※ 이상 끝."
 
 

@@ -9,6 +9,7 @@
 # | 철근집계표 | main table values | 5 | 36 | 0 | rebar tables |
 # | 철근집계표 | other-bar table | 50 | 51 | 51 | rebar tables (one-table layout removes it) |
 # | 철근집계표 | confining-concrete cut (rows 101 to 151 hidden) | 51 | 0 | 51 | rebar tables (one-table layout) |
+# | 철근집계표 | fabrication sums AA:AH (SD40 and SD30 of columns B to E, both tables; read as AA5:AA101 so that removed rows shrink the range) | 5 | 97 | 0 | calculation basis, rebar fabrication |
 # | 철근총괄집계 | other-bar table | 50 | 51 | 51 | rebar total summary (one-table layout removes it) |
 # | 산출근거 | general block AZ:BC (picture rows 5 to 17) | 3 | 28 | 0 | calculation basis |
 # | 산출근거 | slab segments L:AE | 55 | 2 | 0 | calculation basis |
@@ -37,7 +38,10 @@
 # | 산출근거 | railings | 404 | 13 | 13 | calculation basis |
 # | 산출근거 | falling-object protection | 417 | 11 | 11 | calculation basis |
 # | 산출근거 | deck drains | 428 | 6 | 6 | calculation basis |
-# | 산출근거 | rebar fabrication (head row only; its blocks come later) | 434 | 1 | 0 | calculation basis |
+# | 산출근거 | rebar fabrication (head 2 rows, groups of 13: slab, barriers, expansion joints, confining concrete; read-back AN at +5 and +11) | 434 | 54 | 54 | calculation basis |
+# | 산출근거 | steel and paint totals | 488 | 40 | 0 | calculation basis |
+# | 산출근거 | conduits (head 2 rows, 6 rows a size: 100, 125, 150) | 528 | 20 | 20 | calculation basis |
+# | 산출근거 | closing note | 548 | 1 | 0 | calculation basis |
 # | 방호벽A, 중분대 | purchase AN24, placing AN28, vertical formwork AI32, note row 32 | 5 | 40 | 0 | barrier sheets |
 # | 방호벽B | purchase AN27, placing AN31, slope AI37, vertical AI44, note row 35 | 5 | 44 | 0 | barrier sheets |
 # | 방호벽C | purchase AN25, placing AN29, slope AI34, vertical AI38, note row 35 | 5 | 40 | 0 | barrier sheets |
@@ -292,17 +296,15 @@ merge A51:H51
 halign A51:H51 6
 font A51:H51 16 "돋움" bold
 cell A51 "슬래브 철근 집계표 (기타철근)"
-merge A52:A53
 cell A52 "직경"
-cell H52 "할증률"
-cell H53 "(%)"
-cell B53 "(ton)"
-cell C53 "(ton)"
-cell D53 "(ton)"
-cell E53 "(ton)"
-cell F53 "(ton)"
-cell G53 "(ton)"
-halign A52:H53 6
+cell H52 "할증률(%)"
+cell B52 "(ton)"
+cell C52 "(ton)"
+cell D52 "(ton)"
+cell E52 "(ton)"
+cell F52 "(ton)"
+cell G52 "(ton)"
+halign A52:H52 6
 border A52:H91 all
 numfmt B53:G91 "###0.000"
 numfmt H53:H88 "0.00"
@@ -478,6 +480,164 @@ cell G91 "=G54+G56+G58+G60+G62+G64+G66+G68+G70+G72+G74+G76+G78+G80+G82+G84+G86+G
 cell A93 "※ 기타철근: 주철근 외의 배력철근, 보강철근 등"
 height 101:151 0
 cell A152 "※ 철근 단위중량은 KS D 3504에 따른다."
+
+width AA:AH 6
+merge AA2:AH2
+cell AA2 "가공 수량용 (SD40, SD30)"
+halign AA2:AH2 6
+cell AA3 "B SD40"
+cell AB3 "B SD30"
+cell AC3 "C SD40"
+cell AD3 "C SD30"
+cell AE3 "D SD40"
+cell AF3 "D SD30"
+cell AG3 "E SD40"
+cell AH3 "E SD30"
+cell AA6 "=B6"
+cell AC6 "=C6"
+cell AE6 "=D6"
+cell AG6 "=E6"
+cell AA8 "=B8"
+cell AC8 "=C8"
+cell AE8 "=D8"
+cell AG8 "=E8"
+cell AA10 "=B10"
+cell AC10 "=C10"
+cell AE10 "=D10"
+cell AG10 "=E10"
+cell AA12 "=B12"
+cell AC12 "=C12"
+cell AE12 "=D12"
+cell AG12 "=E12"
+cell AA14 "=B14"
+cell AC14 "=C14"
+cell AE14 "=D14"
+cell AG14 "=E14"
+cell AA16 "=B16"
+cell AC16 "=C16"
+cell AE16 "=D16"
+cell AG16 "=E16"
+cell AA18 "=B18"
+cell AC18 "=C18"
+cell AE18 "=D18"
+cell AG18 "=E18"
+cell AA20 "=B20"
+cell AC20 "=C20"
+cell AE20 "=D20"
+cell AG20 "=E20"
+cell AA22 "=B22"
+cell AC22 "=C22"
+cell AE22 "=D22"
+cell AG22 "=E22"
+cell AB24 "=B24"
+cell AD24 "=C24"
+cell AF24 "=D24"
+cell AH24 "=E24"
+cell AB26 "=B26"
+cell AD26 "=C26"
+cell AF26 "=D26"
+cell AH26 "=E26"
+cell AB28 "=B28"
+cell AD28 "=C28"
+cell AF28 "=D28"
+cell AH28 "=E28"
+cell AB30 "=B30"
+cell AD30 "=C30"
+cell AF30 "=D30"
+cell AH30 "=E30"
+cell AB32 "=B32"
+cell AD32 "=C32"
+cell AF32 "=D32"
+cell AH32 "=E32"
+cell AB34 "=B34"
+cell AD34 "=C34"
+cell AF34 "=D34"
+cell AH34 "=E34"
+cell AB36 "=B36"
+cell AD36 "=C36"
+cell AF36 "=D36"
+cell AH36 "=E36"
+cell AB38 "=B38"
+cell AD38 "=C38"
+cell AF38 "=D38"
+cell AH38 "=E38"
+cell AB40 "=B40"
+cell AD40 "=C40"
+cell AF40 "=D40"
+cell AH40 "=E40"
+cell AA54 "=B54"
+cell AC54 "=C54"
+cell AE54 "=D54"
+cell AG54 "=E54"
+cell AA56 "=B56"
+cell AC56 "=C56"
+cell AE56 "=D56"
+cell AG56 "=E56"
+cell AA58 "=B58"
+cell AC58 "=C58"
+cell AE58 "=D58"
+cell AG58 "=E58"
+cell AA60 "=B60"
+cell AC60 "=C60"
+cell AE60 "=D60"
+cell AG60 "=E60"
+cell AA62 "=B62"
+cell AC62 "=C62"
+cell AE62 "=D62"
+cell AG62 "=E62"
+cell AA64 "=B64"
+cell AC64 "=C64"
+cell AE64 "=D64"
+cell AG64 "=E64"
+cell AA66 "=B66"
+cell AC66 "=C66"
+cell AE66 "=D66"
+cell AG66 "=E66"
+cell AA68 "=B68"
+cell AC68 "=C68"
+cell AE68 "=D68"
+cell AG68 "=E68"
+cell AA70 "=B70"
+cell AC70 "=C70"
+cell AE70 "=D70"
+cell AG70 "=E70"
+cell AB72 "=B72"
+cell AD72 "=C72"
+cell AF72 "=D72"
+cell AH72 "=E72"
+cell AB74 "=B74"
+cell AD74 "=C74"
+cell AF74 "=D74"
+cell AH74 "=E74"
+cell AB76 "=B76"
+cell AD76 "=C76"
+cell AF76 "=D76"
+cell AH76 "=E76"
+cell AB78 "=B78"
+cell AD78 "=C78"
+cell AF78 "=D78"
+cell AH78 "=E78"
+cell AB80 "=B80"
+cell AD80 "=C80"
+cell AF80 "=D80"
+cell AH80 "=E80"
+cell AB82 "=B82"
+cell AD82 "=C82"
+cell AF82 "=D82"
+cell AH82 "=E82"
+cell AB84 "=B84"
+cell AD84 "=C84"
+cell AF84 "=D84"
+cell AH84 "=E84"
+cell AB86 "=B86"
+cell AD86 "=C86"
+cell AF86 "=D86"
+cell AH86 "=E86"
+cell AB88 "=B88"
+cell AD88 "=C88"
+cell AF88 "=D88"
+cell AH88 "=E88"
+numfmt AA5:AH101 "###0.000"
 
 sheet "철근총괄집계"
 width * 10
@@ -2318,8 +2478,14 @@ merge A395:AP395
 cell A395 "방음판"
 merge G397:P397
 cell G397 "좌측 방음판 (m)"
+merge A397:F397
+numfmt A397:F397 "###0.000"
+halign A397:F397 6
 merge G401:P401
 cell G401 "우측 방음판 (m)"
+merge A401:F401
+numfmt A401:F401 "###0.000"
+halign A401:F401 6
 merge A404:AP404
 cell A404 "난간 구간"
 font A404:AP404 10 "돋움" bold
@@ -2366,5 +2532,273 @@ font A428:AP428 10 "돋움" bold
 merge A434:AP434
 cell A434 "철근 가공"
 font A434:AP434 10 "돋움" bold
+merge A435:AP435
+cell A435 "※ 가공 수량은 철근집계표의 할증 포함 중량이다."
+merge A436:AP436
+cell A436 "슬래브"
+font A436:AP436 9 "돋움" bold
+merge G437:AM437
+cell G437 "구 분"
+merge AN437:AQ437
+cell AN437 "수량 (ton)"
+halign G437:AQ437 6
+border G437:AQ437 all
+merge C438:AP438
+cell C438 "(1) SD40 철근"
+merge G439:AM439
+cell G439 "할증 포함 중량, 철근집계표"
+merge G441:AM441
+cell G441 "SD40 가공 수량"
+merge AN441:AQ441
+cell AN441 "=ROUND(SUM('철근집계표'!AA5:AA101),3)"
+numfmt AN441:AQ441 "0.000"
+halign AN441:AQ441 6
+border G441:AQ441 all
+merge C444:AP444
+cell C444 "(2) SD30 철근"
+merge G445:AM445
+cell G445 "할증 포함 중량, 철근집계표"
+merge G447:AM447
+cell G447 "SD30 가공 수량"
+merge AN447:AQ447
+cell AN447 "=ROUND(SUM('철근집계표'!AB5:AB101),3)"
+numfmt AN447:AQ447 "0.000"
+halign AN447:AQ447 6
+border G447:AQ447 all
+merge A449:AP449
+cell A449 "방호벽"
+font A449:AP449 9 "돋움" bold
+merge G450:AM450
+cell G450 "구 분"
+merge AN450:AQ450
+cell AN450 "수량 (ton)"
+halign G450:AQ450 6
+border G450:AQ450 all
+merge C451:AP451
+cell C451 "(1) SD40 철근"
+merge G452:AM452
+cell G452 "할증 포함 중량, 철근집계표"
+merge G454:AM454
+cell G454 "SD40 가공 수량"
+merge AN454:AQ454
+cell AN454 "=ROUND(SUM('철근집계표'!AC5:AC101),3)"
+numfmt AN454:AQ454 "0.000"
+halign AN454:AQ454 6
+border G454:AQ454 all
+merge C457:AP457
+cell C457 "(2) SD30 철근"
+merge G458:AM458
+cell G458 "할증 포함 중량, 철근집계표"
+merge G460:AM460
+cell G460 "SD30 가공 수량"
+merge AN460:AQ460
+cell AN460 "=ROUND(SUM('철근집계표'!AD5:AD101),3)"
+numfmt AN460:AQ460 "0.000"
+halign AN460:AQ460 6
+border G460:AQ460 all
+merge A462:AP462
+cell A462 "신축이음"
+font A462:AP462 9 "돋움" bold
+merge G463:AM463
+cell G463 "구 분"
+merge AN463:AQ463
+cell AN463 "수량 (ton)"
+halign G463:AQ463 6
+border G463:AQ463 all
+merge C464:AP464
+cell C464 "(1) SD40 철근"
+merge G465:AM465
+cell G465 "할증 포함 중량, 철근집계표"
+merge G467:AM467
+cell G467 "SD40 가공 수량"
+merge AN467:AQ467
+cell AN467 "=ROUND(SUM('철근집계표'!AG5:AG101),3)"
+numfmt AN467:AQ467 "0.000"
+halign AN467:AQ467 6
+border G467:AQ467 all
+merge C470:AP470
+cell C470 "(2) SD30 철근"
+merge G471:AM471
+cell G471 "할증 포함 중량, 철근집계표"
+merge G473:AM473
+cell G473 "SD30 가공 수량"
+merge AN473:AQ473
+cell AN473 "=ROUND(SUM('철근집계표'!AH5:AH101),3)"
+numfmt AN473:AQ473 "0.000"
+halign AN473:AQ473 6
+border G473:AQ473 all
+merge A475:AP475
+cell A475 "구속콘크리트"
+font A475:AP475 9 "돋움" bold
+merge G476:AM476
+cell G476 "구 분"
+merge AN476:AQ476
+cell AN476 "수량 (ton)"
+halign G476:AQ476 6
+border G476:AQ476 all
+merge C477:AP477
+cell C477 "(1) SD40 철근"
+merge G478:AM478
+cell G478 "할증 포함 중량, 철근집계표"
+merge G480:AM480
+cell G480 "SD40 가공 수량"
+merge AN480:AQ480
+cell AN480 "=ROUND(SUM('철근집계표'!AE5:AE101),3)"
+numfmt AN480:AQ480 "0.000"
+halign AN480:AQ480 6
+border G480:AQ480 all
+merge C483:AP483
+cell C483 "(2) SD30 철근"
+merge G484:AM484
+cell G484 "할증 포함 중량, 철근집계표"
+merge G486:AM486
+cell G486 "SD30 가공 수량"
+merge AN486:AQ486
+cell AN486 "=ROUND(SUM('철근집계표'!AF5:AF101),3)"
+numfmt AN486:AQ486 "0.000"
+halign AN486:AQ486 6
+border G486:AQ486 all
+merge A488:AP488
+cell A488 "강재 및 도장"
+font A488:AP488 10 "돋움" bold
+merge A489:X489
+cell A489 "강재 총중량 (SM, HSB 강종 합계)"
+merge Y489:AB489
+numfmt Y489:AB489 "0.000"
+halign Y489:AB489 6
+merge AC489:AE489
+cell AC489 "ton"
+merge C492:AP492
+cell C492 "(1) 강재 제작"
+merge E493:N493
+cell E493 "제작 중량 (ton)"
+merge O493:R493
+numfmt O493:R493 "0.000"
+halign O493:R493 6
+merge C496:AP496
+cell C496 "(2) 외부 도장 (공장)"
+merge E497:N497
+cell E497 "도장 면적 (m²)"
+merge O497:R497
+numfmt O497:R497 "0.000"
+halign O497:R497 6
+merge C500:AP500
+cell C500 "(3) 외부 도장 (현장)"
+merge E501:N501
+cell E501 "도장 면적 (m²)"
+merge O501:R501
+numfmt O501:R501 "0.000"
+halign O501:R501 6
+merge C508:AP508
+cell C508 "(4) 이음판 도장 (공장)"
+merge E509:N509
+cell E509 "도장 면적 (m²)"
+merge O509:R509
+numfmt O509:R509 "0.000"
+halign O509:R509 6
+merge C512:AP512
+cell C512 "(5) 외부 볼트 및 이음판 도장 (현장)"
+merge E513:N513
+cell E513 "도장 면적 (m²)"
+merge O513:R513
+numfmt O513:R513 "0.000"
+halign O513:R513 6
+merge C520:AP520
+cell C520 "(6) 포장면 도장 (공장)"
+merge E521:N521
+cell E521 "도장 면적 (m²)"
+merge O521:R521
+numfmt O521:R521 "0.000"
+halign O521:R521 6
+merge C524:AP524
+cell C524 "(7) 고장력 볼트"
+merge E525:N525
+cell E525 "볼트 중량 (ton)"
+merge O525:R525
+numfmt O525:R525 "0.000"
+halign O525:R525 6
+merge C503:AP503
+cell C503 "※ 현장 도장 면적은 공장 도장 면적과 같다."
+merge C516:AP516
+cell C516 "※ 볼트의 노출면을 포함한다."
+merge A528:AP528
+cell A528 "전선관"
+font A528:AP528 10 "돋움" bold
+merge C529:AP529
+cell C529 "※ 전선관 연장 = 열 수 × 슬래브 연장 (좌측)"
+merge C530:AP530
+cell C530 "φ100 전선관"
+merge E531:R531
+cell E531 "좌측 (열)"
+merge S531:T531
+numfmt S531:T531 "0"
+halign S531:T531 6
+merge V531:Y531
+cell V531 "=ROUND(S531*$AZ$3,3)"
+numfmt V531:Y531 "0.000"
+halign V531:Y531 6
+merge Z531:AA531
+cell Z531 "m"
+merge E532:R532
+cell E532 "우측 (열)"
+merge S532:T532
+numfmt S532:T532 "0"
+halign S532:T532 6
+merge V532:Y532
+cell V532 "=ROUND(S532*$AZ$3,3)"
+numfmt V532:Y532 "0.000"
+halign V532:Y532 6
+merge Z532:AA532
+cell Z532 "m"
+merge C536:AP536
+cell C536 "φ125 전선관"
+merge E537:R537
+cell E537 "좌측 (열)"
+merge S537:T537
+numfmt S537:T537 "0"
+halign S537:T537 6
+merge V537:Y537
+cell V537 "=ROUND(S537*$AZ$3,3)"
+numfmt V537:Y537 "0.000"
+halign V537:Y537 6
+merge Z537:AA537
+cell Z537 "m"
+merge E538:R538
+cell E538 "우측 (열)"
+merge S538:T538
+numfmt S538:T538 "0"
+halign S538:T538 6
+merge V538:Y538
+cell V538 "=ROUND(S538*$AZ$3,3)"
+numfmt V538:Y538 "0.000"
+halign V538:Y538 6
+merge Z538:AA538
+cell Z538 "m"
+merge C542:AP542
+cell C542 "φ150 전선관"
+merge E543:R543
+cell E543 "좌측 (열)"
+merge S543:T543
+numfmt S543:T543 "0"
+halign S543:T543 6
+merge V543:Y543
+cell V543 "=ROUND(S543*$AZ$3,3)"
+numfmt V543:Y543 "0.000"
+halign V543:Y543 6
+merge Z543:AA543
+cell Z543 "m"
+merge E544:R544
+cell E544 "우측 (열)"
+merge S544:T544
+numfmt S544:T544 "0"
+halign S544:T544 6
+merge V544:Y544
+cell V544 "=ROUND(S544*$AZ$3,3)"
+numfmt V544:Y544 "0.000"
+halign V544:Y544 6
+merge Z544:AA544
+cell Z544 "m"
+merge A548:AP548
+cell A548 "※ 이상 끝."
 
 

@@ -14,6 +14,8 @@
 #include "VelmoData/girder/tests/GirderFixture.h"
 
 #include <QzBaseConc/Rebar.h>
+#include <Steelrol/BMCreator.h>
+#include <Steelrol/PaintCreator.h>
 #include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
 #include <testsupport/ScratchDir.h>
@@ -65,7 +67,12 @@ protected:
 	{
 		outbm_test::TestApp();
 	}
-	void TearDown() override { CXLControl::RemoveTmpFiles(); }
+	void TearDown() override
+	{
+		dm.SetBMStandard(nullptr);
+		dm.SetPaintStandard(nullptr);
+		CXLControl::RemoveTmpFiles();
+	}
 	std::filesystem::path Run(long nBridgeType)
 	{
 		// The plate-girder sample bridge, or the shared fixture with TU girders.
@@ -76,6 +83,25 @@ protected:
 		}
 		else
 			velmo_test::MakeSampleGirderBridge(dm, 90.0);
+		// The girders' steel and paint lists, for the totals of the basis.
+		steel = std::make_unique<CBMCreator>(&dm);
+		paint = std::make_unique<CPaintCreator>(&dm);
+		dm.SetBMStandard(steel.get());
+		dm.SetPaintStandard(paint.get());
+		steel->SetWorkValue(10, "", 0, 0);
+		steel->DoWork();
+		paint->SetWorkValue(0, "", 0, 0);
+		paint->DoWork();
+		CBMOption& o = dm.GetDeckData()->m_BMOption;
+		o.m_bRebarManufacture = 1;
+		o.m_bConduit = 1;
+		const int conduits[3][2] = {{2, 0}, {0, 0}, {0, 1}};
+		for (int i = 0; i < 2; ++i)
+		{
+			o.m_nConduit100[i] = conduits[0][i];
+			o.m_nConduit125[i] = conduits[1][i];
+			o.m_nConduit150[i] = conduits[2][i];
+		}
 		pStd = std::make_unique<CVelmoOutBMStd>(&dm, nullptr, nullptr);
 		pStd->SetOptionReader([](const CString& k) -> long { return k == "REBAR_TABLE_OPT" ? 1 : 0; });
 		CVelmoBMXL* pXL = pStd->GetVelmoBMXL();
@@ -158,7 +184,19 @@ protected:
 		EXPECT_GT(nFormulas, 100);
 	}
 
+	// The sheet of a book and the first row whose column A reads szText.
+	static long RowOf(CXLBook& book, const char* szSheet, const char* szText)
+	{
+		const CXLSheet& s = book.GetSheet(book.FindSheet(szSheet));
+		for (int r = 0; r < s.GetRowCount(); ++r)
+			if (book.GetDisplayText(book.FindSheet(szSheet), r, 0) == szText)
+				return r + 1;
+		return 0;
+	}
+
 	CDataManage dm;
+	std::unique_ptr<CBMCreator> steel;
+	std::unique_ptr<CPaintCreator> paint;
 	std::unique_ptr<CVelmoOutBMStd> pStd;
 	velmo_test::ScratchDir dir{"outbm-deckbook"};
 };
@@ -172,6 +210,19 @@ TEST_F(BMDeckBookTest, EveryChoiceOnTheFixtureAndLibreOfficeAgrees)
 	book.LoadXlsx(saved.string());
 	EXPECT_EQ(SheetNames(book),
 		(std::vector<std::string>{"간지(1)", "간지(2)", "철근집계표", "철근총괄집계", "산출근거", "슬래브집계표", "방호벽A1"}));
+	// The last blocks of the basis: the slab and barrier fabrication groups
+	// (bars made by hand for both), the steel total, two conduit sizes.
+	const long nFab = RowOf(book, "산출근거", "철근 가공");
+	ASSERT_GT(nFab, 0);
+	EXPECT_EQ(RowOf(book, "산출근거", "슬래브"), nFab + 2);
+	EXPECT_EQ(RowOf(book, "산출근거", "방호벽"), nFab + 15);
+	const long nSteel = RowOf(book, "산출근거", "강재 및 도장");
+	EXPECT_GT(nSteel, nFab + 15);
+	const long nConduit = RowOf(book, "산출근거", "전선관");
+	EXPECT_EQ(nConduit, nSteel + 40);
+	EXPECT_EQ(RowOf(book, "산출근거", "※ 이상 끝."), nConduit + 14);
+	const int nBasis = book.FindSheet("산출근거");
+	EXPECT_NE(book.GetDisplayText(nBasis, nSteel, 24), "0.000") << "steel total in Y";
 	CrossCheck(saved);
 }
 

@@ -353,7 +353,7 @@ TEST_P(BMTemplateLayoutTest, ShoringBlockKeepsTheRowsOfItsCase)
 	EXPECT_EQ(nNext, nOnTitle) << "the next block starts where the shoring block would";
 }
 
-// The accessory blocks from styrofoam to notches: each switched off in turn
+// The accessory blocks from styrofoam to conduits: each switched off in turn
 // removes the rows it steps over when on, so the next block's head row
 // lands where the switched-off block's head was.
 TEST_P(BMTemplateLayoutTest, AccessoryBlocksStepAndRemoveAlike)
@@ -376,7 +376,9 @@ TEST_P(BMTemplateLayoutTest, AccessoryBlocksStepAndRemoveAlike)
 		{"TBM marks", "TBM", &o.m_bTBM}, {"notches", "노치", &o.m_bNotch}, {"drainage", "배수시설", &o.m_bDrainage},
 		{"barrier noise walls", "방음벽", &pCalc->m_PartTable[0].m_nSoundWall},
 		{"railings", "난간 구간", &o.m_bRailing}, {"falling-object protection", "낙하물 방지", &o.m_bDroppingPrevent},
-		{"deck drains", "교면 배수", &o.m_bDeckDrain}, {"rebar fabrication", "철근 가공", nullptr}};
+		{"deck drains", "교면 배수", &o.m_bDeckDrain}, {"rebar fabrication", "철근 가공", &o.m_bRebarManufacture},
+		{"steel and paint totals", "강재 및 도장", nullptr}, {"conduits", "전선관", &o.m_bConduit},
+		{"closing note", "※ 이상 끝.", nullptr}};
 	// Both drainage kinds, a noise wall on the left, railings on both sides
 	// and a walkway: every row of these blocks is in use.
 	o.m_nDrainType = 2;
@@ -402,7 +404,7 @@ TEST_P(BMTemplateLayoutTest, AccessoryBlocksStepAndRemoveAlike)
 		for (const Item& it : items)
 		{
 			long found = 0;
-			for (long r = 150; r < 600 && found == 0; ++r)
+			for (long r = 150; r < 700 && found == 0; ++r)
 				if (xl.GetXL(("A" + std::to_string(r)).c_str()) == it.szHead)
 					found = r;
 			rows.push_back(found);
@@ -415,6 +417,8 @@ TEST_P(BMTemplateLayoutTest, AccessoryBlocksStepAndRemoveAlike)
 				*it.pFlag = 1;
 		for (int i = 0; i < CBMOption::kCoverPositions; ++i)
 			o.m_nCoverPosUse[i] = 1, o.m_nCoverCount[i] = i + 1;
+		for (int i = 0; i < 2; ++i)
+			o.m_nConduit100[i] = o.m_nConduit125[i] = o.m_nConduit150[i] = i + 1;
 	};
 	allOn();
 	o.m_dStyrofoamThick = 50.0;

@@ -1,0 +1,145 @@
+// The last blocks of the calculation basis ("산출근거"): rebar fabrication
+// (one group of 13 rows per component, kept only when the template's
+// read-back cells of the group show a quantity), the steel and paint totals
+// of the girders from the steel and paint lists, and the conduits.
+
+#include "VelmoOutBM/bm/VelmoOutBMFormat.h"
+#include "VelmoOutBM/bm/VelmoOutBMStd.h"
+#include "VelmoOutBM/deck/VelmoBMXL.h"
+
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/deckdata/RimvoData.h"
+
+#include <Steelrol/BMCreator.h>
+#include <Steelrol/PaintCreator.h>
+#include <Tabwerk/XLControl.h>
+
+#include <cstdlib>
+
+namespace bm_fabrication_blocks
+{
+constexpr long kRebarGroups = 4;  // slab, barriers, expansion joints, confining concrete
+constexpr long kRowsPerRebarGroup = 13;
+constexpr long kRebarHeadRows = 2;
+constexpr long kRebarRows = kRebarHeadRows + kRebarGroups * kRowsPerRebarGroup;  // 54
+constexpr long kRowsPerConduit = 6;
+constexpr long kConduitRows = 2 + 3 * kRowsPerConduit;  // 20
+}  // namespace bm_fabrication_blocks
+
+CVelmoBMXL::SteelPaintTotals CVelmoBMXL::SumSteelAndPaint(const CBMCreator* pSteel, const CPaintCreator* pPaint)
+{
+	SteelPaintTotals t;
+	if (const CBMRecordList* pList = pSteel ? pSteel->GetList(BM_LIST_THICK) : nullptr)
+	{
+		for (POSITION pos = pList->GetHeadPosition(); pos;)
+		{
+			const CBMRecord* pRec = pList->GetNext(pos);
+			const CString sMat = pRec->GetStrMaterial();
+			if (sMat.Find("SM") >= 0 || sMat.Find("HSB") >= 0)
+				t.dSteel += pRec->m_dTWeight;
+			if (sMat.Find("T") >= 0 && sMat.Find("F") >= 0)
+				t.dBolt += pRec->m_dTWeight;
+		}
+	}
+	if (pPaint != nullptr)
+	{
+		const CPaintRecordList& list = pPaint->GetListDetail();
+		for (POSITION pos = list.GetHeadPosition(); pos;)
+		{
+			const CPaintRecord* pRec = list.GetNext(pos);
+			for (int i = 0; i < CPaintRecord::kAreas; ++i)
+				t.dArea[i] += pRec->GetPaintArea(i);
+		}
+	}
+	return t;
+}
+
+void CVelmoBMXL::WriteFabricationBlocks(CXLControl* pXL, long* pRow)
+{
+	using namespace bm_fabrication_blocks;
+	CRimvoData* pDeck = GetDeckData();
+	CVelmoOutBMFormat* pFormat = GetFormat();
+	if (pXL == nullptr || pRow == nullptr || pDeck == nullptr || pFormat == nullptr)
+		return;
+	const CBMOption& opt = pDeck->m_BMOption;
+	long& r = *pRow;
+	auto v = [&](double d, const char* c1, const char* c2) {
+		CString s;
+		s.Format("%.3f", d);
+		long row = r;
+		pFormat->SetXLText(pXL, s, &row, c1, c2, 0, 3, 9, 0, 6, "", 3);
+	};
+	auto count = [&](long n, const char* c1, const char* c2) {
+		CString s;
+		s.Format("%ld", n);
+		long row = r;
+		pFormat->SetXLText(pXL, s, &row, c1, c2, 0, 3, 9, 0, 6, "", 0);
+	};
+
+	// Rebar fabrication: the template computes each component's bar weights
+	// (SD40 and SD30) from the rebar tables; a component with neither
+	// loses its group.
+	if (opt.m_bRebarManufacture)
+	{
+		r += kRebarHeadRows;
+		BOOL bUsed[kRebarGroups] = {};
+		for (long g = 0; g < kRebarGroups; ++g)
+		{
+			CString s1, s2;
+			s1.Format("AN%ld", r + 5 + kRowsPerRebarGroup * g);
+			s2.Format("AN%ld", r + 11 + kRowsPerRebarGroup * g);
+			// A cell that holds no number (an error, a text) counts as 0.
+			bUsed[g] = std::atof(pXL->GetXL(s1)) != 0.0 || std::atof(pXL->GetXL(s2)) != 0.0;
+		}
+		for (long g = 0; g < kRebarGroups; ++g)
+		{
+			if (bUsed[g])
+				r += kRowsPerRebarGroup;
+			else
+				pXL->DeleteRowLineDirect(r, r + kRowsPerRebarGroup - 1);
+		}
+	}
+	else
+		pXL->DeleteRowLineDirect(r, r + kRebarRows - 1);
+
+	// Steel and paint totals of the girders (kgf to t, mm² to m²).
+	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
+	const SteelPaintTotals t =
+		SumSteelAndPaint(pDM ? pDM->GetBMStandard() : nullptr, pDM ? pDM->GetPaintStandard() : nullptr);
+	r += 1;
+	v(t.dSteel * 0.001, "Y", "AB");
+	r += 4;
+	v(t.dSteel * 0.001, "O", "R");
+	const long kAreaSteps[CPaintRecord::kAreas] = {4, 4, 8, 4, 8};
+	for (int i = 0; i < CPaintRecord::kAreas; ++i)
+	{
+		r += kAreaSteps[i];
+		v(t.dArea[i] * 1e-6, "O", "R");
+	}
+	r += 4;
+	v(t.dBolt * 0.001, "O", "R");
+	r += 3;
+
+	// Conduits of 100, 125 and 150 mm: the left and the right count; a
+	// size without a positive count loses its rows.
+	if (opt.m_bConduit)
+	{
+		r += 2;
+		const int* counts[3] = {opt.m_nConduit100, opt.m_nConduit125, opt.m_nConduit150};
+		for (const int* n : counts)
+		{
+			if (n[0] > 0 || n[1] > 0)
+			{
+				r += 1;
+				count(n[0], "S", "T");
+				r += 1;
+				count(n[1], "S", "T");
+				r += 4;
+			}
+			else
+				pXL->DeleteRowLineDirect(r, r + kRowsPerConduit - 1);
+		}
+	}
+	else
+		pXL->DeleteRowLineDirect(r, r + kConduitRows - 1);
+}

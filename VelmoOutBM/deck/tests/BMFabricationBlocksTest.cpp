@@ -1,0 +1,454 @@
+// The last blocks of the calculation basis: the rebar fabrication groups
+// kept by the quantities the template reads from the rebar tables, the
+// steel and paint totals from the steel and paint lists, the conduits; and
+// the cell values of the side items on one side only and of the second
+// overpass drainage type.
+#include "VelmoOutBM/bm/VelmoOutBMStd.h"
+#include "VelmoOutBM/bm/tests/OutBMTestUtil.h"
+#include "VelmoOutBM/deck/VelmoBMXL.h"
+
+#include "VelmoData/bridge/CalcData.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/tests/BridgeFixture.h"
+#include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/deckdata/RimvoDataTU.h"
+#include "VelmoData/girder/tests/GirderFixture.h"
+
+#include <QzBaseConc/Rebar.h>
+#include <Steelrol/BMCreator.h>
+#include <Steelrol/PaintCreator.h>
+#include <Tabwerk/XLBook.h>
+#include <Tabwerk/XLControl.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace bmfabricationtest
+{
+CString F3(double d)
+{
+	CString s;
+	s.Format("%.3f", d);
+	return s;
+}
+
+CRebar* MakeFabBar(const char* szMark, double dDia, double dLength, long nEa, long bMain)
+{
+	auto* p = new CRebar;
+	p->m_sMark = szMark;
+	p->m_sDescription = "bar";
+	p->m_dDia = dDia;
+	p->m_dLengthA = dLength;
+	p->m_nEa = nEa;
+	p->m_dEa = nEa;
+	p->m_bMainRebar = bMain;
+	p->m_dFy = 4000.0;
+	return p;
+}
+
+// The steel creator with a grade-and-thickness list made by hand.
+class CThickListCreator : public CBMCreator
+{
+public:
+	using CBMCreator::CBMCreator;
+	void SetThickList(const std::vector<std::pair<const char*, double>>& recs)
+	{
+		std::vector<CBMRecord> list;
+		for (const auto& [szMat, dWeight] : recs)
+		{
+			CBMRecord r;
+			r.m_strMaterial = szMat;
+			r.m_dTWeight = dWeight;
+			list.push_back(r);
+		}
+		std::map<long, std::vector<CBMRecord>> lists;
+		lists[BM_LIST_THICK] = list;
+		SwapIn(std::move(lists));
+	}
+};
+
+class BMFabricationTest : public ::testing::TestWithParam<long>
+{
+protected:
+	void SetUp() override
+	{
+		outbm_test::TestApp();
+		velmo_test::BuildBridge(dm);
+		dm.GetOwnGlobalOption()->SetDesignBridgeType(GetParam());
+		pStd = std::make_unique<CVelmoOutBMStd>(&dm, nullptr, nullptr);
+		pStd->SetOptionReader([this](const CString& k) -> long { return k == "REBAR_TABLE_OPT" ? nTableOpt : 0; });
+		pDeck = dm.GetDeckData();
+		CBMOption& o = pDeck->m_BMOption;
+		o.m_bRebarManufacture = 1;
+		o.m_bConduit = 1;
+	}
+	void TearDown() override { CXLControl::RemoveTmpFiles(); }
+	void Open()
+	{
+		ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() +
+								  (GetParam() == 2 ? "\\VelmoOutBMSheet_TU.dll" : "\\VelmoOutBMSheet.dll"),
+			""));
+	}
+	void Write(long nType)
+	{
+		CStringArray used;
+		pStd->GetVelmoBMXL()->WriteSheet(&xl, nType, used);
+	}
+	// The first row from 150 on whose column A (or szCol) reads szText; 0
+	// when there is none.
+	long RowOf(const char* szText, long nFrom = 150, const char* szCol = "A")
+	{
+		for (long r = nFrom; r < 700; ++r)
+			if (xl.GetXL((szCol + std::to_string(r)).c_str()) == szText)
+				return r;
+		return 0;
+	}
+	CString At(const char* szCol, long nRow) { return xl.GetXL((szCol + std::to_string(nRow)).c_str()); }
+	std::string Formula(long nRow, const char* szCol)
+	{
+		CXLBook* pBook = xl.GetBook();
+		int c = 0;
+		for (const char* p = szCol; *p; ++p)
+			c = c * 26 + (*p - 'A' + 1);
+		return pBook->GetFormulaText(pBook->FindSheet("산출근거"), nRow - 1, c - 1);
+	}
+
+	CDataManage dm;
+	std::unique_ptr<CVelmoOutBMStd> pStd;
+	CRimvoData* pDeck = nullptr;
+	CXLControl xl{0};
+	long nTableOpt = 0;
+};
+}  // namespace bmfabricationtest
+
+using namespace bmfabricationtest;
+
+// The group of a component stays when its rebar table holds SD40 or SD30
+// bars (the template reads them with the add-on rates); the others are
+// removed, and with all four in use the block keeps its 54 rows.
+TEST_P(BMFabricationTest, RebarGroupsFollowTheRebarTable)
+{
+	const BOOL bTU = GetParam() == 2;
+	const char* kNames[] = {"슬래브", "방호벽", "신축이음", "구속콘크리트"};
+	// Columns of the components in the rebar table: slab, barriers,
+	// expansion joints, confining concrete (none without TU girders).
+	const char* kCols[] = {"B", "C", bTU ? "E" : "D", bTU ? "D" : nullptr};
+	struct Case
+	{
+		double h[4];  // SD40 weights (row 13: H22) per component
+		double d[4];  // SD30 weights (row 31: D22)
+	};
+	const Case cases[] = {
+		{{1.5, 0, 0, 0}, {0, 0, 0, 0}},
+		{{0, 0, 0, 0}, {0, 2.25, 0, 0}},
+		{{0, 0, 0.5, 0.75}, {0, 0, 0, 0}},
+		{{1, 2, 3, 4}, {0.5, 0, 0, 0.125}},
+		{{0, 0, 0, 0}, {0, 0, 0, 0}},
+	};
+	for (const Case& c : cases)
+	{
+		Open();
+		ASSERT_TRUE(xl.SetActiveSheet("철근집계표"));
+		for (int g = 0; g < 4; ++g)
+		{
+			if (!kCols[g])
+				continue;
+			xl.SetXL((kCols[g] + std::string("13")).c_str(), F3(c.h[g]), 0);
+			xl.SetXL((kCols[g] + std::string("31")).c_str(), F3(c.d[g]), 0);
+		}
+		Write(4);
+		const long nHead = RowOf("철근 가공");
+		const long nNext = RowOf("강재 및 도장");
+		ASSERT_GT(nHead, 0);
+		long nKept = 0;
+		for (int g = 0; g < 4; ++g)
+		{
+			const BOOL bUsed = kCols[g] && (c.h[g] != 0 || c.d[g] != 0);
+			const long s = nHead + 2 + 13 * nKept;
+			if (!bUsed)
+			{
+				EXPECT_EQ(RowOf(kNames[g], nHead, "A") > 0 && RowOf(kNames[g], nHead, "A") < nNext, false)
+					<< kNames[g];
+				continue;
+			}
+			EXPECT_EQ(At("A", s), kNames[g]);
+			// The rates of the template are 0 %: the weights as written.
+			EXPECT_EQ(At("AN", s + 5), F3(c.h[g])) << kNames[g];
+			EXPECT_EQ(At("AN", s + 11), F3(c.d[g])) << kNames[g];
+			++nKept;
+		}
+		EXPECT_EQ(nNext - nHead, 2 + 13 * nKept);
+		if (nKept == (bTU ? 4 : 3))
+			EXPECT_EQ(nNext - nHead, bTU ? 54 : 41);
+	}
+	// Switched off, the block removes its 54 rows.
+	pDeck->m_BMOption.m_bRebarManufacture = 0;
+	Open();
+	const long nOnSteel = [&] {
+		Write(4);
+		return RowOf("강재 및 도장");
+	}();
+	pDeck->m_BMOption.m_bRebarManufacture = 1;
+	Open();
+	Write(4);
+	EXPECT_EQ(RowOf("철근 가공"), nOnSteel);
+	EXPECT_EQ(RowOf("강재 및 도장") - nOnSteel, 2) << "no bars: the head rows alone";
+}
+
+// Through the rebar sheet itself, in both table layouts: the slab group
+// reads the table's totals with their add-on rates, and the one-table
+// layout's removed rows do not spoil the read-back.
+TEST_P(BMFabricationTest, SlabGroupReadsTheRebarSheetInBothLayouts)
+{
+	pDeck->m_BMOption.m_bExpJoint = 0;
+	pDeck->m_arrRebarJewon.Add(MakeFabBar("1", 16, 11800, 420, 1));
+	pDeck->m_arrRebarJewon.Add(MakeFabBar("2", 13, 9500, 610, 0));
+	pDeck->m_arrRebarJewonGuard.Add(MakeFabBar("G1", 22, 2400, 96, 0));
+	for (long opt : {0L, 1L})
+	{
+		nTableOpt = opt;
+		Open();
+		Write(3);
+		ASSERT_TRUE(xl.SetActiveSheet("철근집계표"));
+		double dSlab = std::atof(xl.GetXL("B41"));
+		double dGuard = std::atof(xl.GetXL("C41"));
+		if (opt == 1)
+		{
+			dSlab += std::atof(xl.GetXL("B91"));
+			dGuard += std::atof(xl.GetXL("C91"));
+		}
+		ASSERT_GT(dSlab, 0.0);
+		Write(4);
+		const long nHead = RowOf("철근 가공");
+		ASSERT_EQ(At("A", nHead + 2), "슬래브") << "layout " << opt;
+		EXPECT_NEAR(std::atof(At("AN", nHead + 7)) + std::atof(At("AN", nHead + 13)), dSlab, 1e-9) << "layout " << opt;
+		EXPECT_EQ(At("AN", nHead + 13), "0.000") << "only SD40 bars";
+		EXPECT_EQ(At("A", nHead + 15), "방호벽");
+		EXPECT_NEAR(std::atof(At("AN", nHead + 20)), dGuard, 1e-9) << "layout " << opt;
+		EXPECT_EQ(RowOf("강재 및 도장") - nHead, 2 + 26);
+		EXPECT_EQ(Formula(nHead + 7, "AN").rfind("=ROUND(SUM('철근집계표'!AA5:AA", 0), 0u) << Formula(nHead + 7, "AN");
+	}
+}
+
+// Conduits: a size with a positive count on either side keeps its six
+// rows with both counts; a negative count is no conduit.
+TEST_P(BMFabricationTest, ConduitSizesWithoutCountsLoseTheirRows)
+{
+	CBMOption& o = pDeck->m_BMOption;
+	const int counts[3][2] = {{2, 0}, {0, 0}, {-1, 3}};
+	for (int i = 0; i < 2; ++i)
+	{
+		o.m_nConduit100[i] = counts[0][i];
+		o.m_nConduit125[i] = counts[1][i];
+		o.m_nConduit150[i] = counts[2][i];
+	}
+	Open();
+	Write(4);
+	const long c = RowOf("전선관");
+	ASSERT_GT(c, 0);
+	EXPECT_EQ(RowOf("※ 이상 끝.") - c, 2 + 6 + 6);
+	EXPECT_EQ(At("C", c + 2), "φ100 전선관");
+	EXPECT_EQ(At("S", c + 3), "2");
+	EXPECT_EQ(At("S", c + 4), "0");
+	EXPECT_EQ(At("C", c + 8), "φ150 전선관");
+	EXPECT_EQ(At("S", c + 9), "-1");
+	EXPECT_EQ(At("S", c + 10), "3");
+	// The conduit length: rows times the slab length of the general block.
+	EXPECT_EQ(Formula(c + 10, "V"), "=ROUND(S" + std::to_string(c + 10) + "*$AZ$3,3)");
+
+	// Negative on both sides, and zero: all three sizes go.
+	o.m_nConduit100[0] = o.m_nConduit100[1] = -2;
+	o.m_nConduit150[0] = o.m_nConduit150[1] = 0;
+	Open();
+	Write(4);
+	EXPECT_EQ(RowOf("※ 이상 끝.") - RowOf("전선관"), 2);
+	o.m_bConduit = 0;
+	const long nEnd = RowOf("※ 이상 끝.");
+	Open();
+	Write(4);
+	EXPECT_EQ(RowOf("전선관"), 0);
+	EXPECT_EQ(RowOf("※ 이상 끝."), nEnd - 2);
+}
+
+// The side items on one side: a noise wall on the left only clears the
+// right cells of its head row and loses the right panel rows; a railing
+// load on the right only writes the right length in the left row's place.
+TEST_P(BMFabricationTest, NoiseWallLeftOnlyAndRailingRightOnly)
+{
+	CBMOption& o = pDeck->m_BMOption;
+	CCalcData* pCalc = dm.GetCalcData();
+	ASSERT_NE(pCalc, nullptr);
+	pCalc->m_PartTable[0].m_nSoundWall = 1;
+	pCalc->m_PartTable[1].m_nSoundWall = 0;
+	pCalc->m_PartTable[0].m_nRailing = 0;
+	pCalc->m_PartTable[1].m_nRailing = 1;
+	pCalc->m_PartTable[0].m_nSidewalk = pCalc->m_PartTable[1].m_nSidewalk = 0;
+	o.m_bSoundProof = 1;
+	o.m_dSoundProofHeightLeft = 2500.0;
+	o.m_dSoundProofHeightRight = 3100.0;
+	o.m_bRailing = 1;
+	o.m_dRailingLength[0] = 11000.0;
+	o.m_dRailingLength[1] = 12345.0;
+	Open();
+	Write(4);
+	const long n = RowOf("방음벽");
+	ASSERT_GT(n, 0);
+	EXPECT_EQ(At("J", n + 1), "좌측");
+	EXPECT_EQ(At("N", n + 1), "");
+	EXPECT_EQ(At("O", n + 1), "");
+	EXPECT_EQ(At("A", n + 5), "방음판");
+	EXPECT_EQ(At("G", n + 7), "좌측 방음판 (m)");
+	EXPECT_EQ(At("A", n + 7), "2.500");
+	EXPECT_EQ(RowOf("우측 방음판 (m)", n, "G"), 0);
+	// The four right panel rows are gone: the railings follow at once.
+	const long q = RowOf("난간 구간");
+	EXPECT_EQ(q, n + 10);
+	EXPECT_EQ(At("A", q + 1), "난 간");
+	EXPECT_EQ(At("G", q + 2), "우측 난간 (m)");
+	EXPECT_EQ(At("P", q + 2), "12.345");
+	EXPECT_EQ(RowOf("좌측 난간 (m)", q, "G"), 0);
+	// Without walkways their rows go too.
+	EXPECT_EQ(RowOf("낙하물 방지"), q + 6);
+}
+
+// Drainage over an overpass with TYPE 2: the river rows and the TYPE 1 rows
+// are removed, the twelve TYPE 2 rows filled in order.
+TEST_P(BMFabricationTest, OverpassDrainageTypeTwoFillsItsTwelveRows)
+{
+	CBMOption& o = pDeck->m_BMOption;
+	o.m_bDrainage = 1;
+	o.m_nDrainType = 1;
+	o.m_bOverpassType2 = 1;
+	o.m_nOverpass[0] = 11;
+	o.m_nOverpass[1] = 12;
+	o.m_nOverpass[2] = 13;
+	o.m_dStraightPipe[0] = 1500.0;
+	o.m_dStraightPipe[1] = 2750.0;
+	o.m_nBend[0] = 14;
+	o.m_nBend[1] = 15;
+	o.m_nCleanout[0] = 16;
+	o.m_nCleanout[1] = 17;
+	o.m_nTopBracket[0] = 18;
+	o.m_nTopBracket[1] = 19;
+	o.m_nSettlingTank = 20;
+	dm.GetCalcData()->m_PartTable[0].m_nSoundWall = 1;  // the block after it shows where it ends
+	Open();
+	Write(4);
+	EXPECT_EQ(RowOf("배수시설"), 0) << "the river rows carry the head";
+	EXPECT_EQ(RowOf("육교 배수 TYPE 1"), 0);
+	EXPECT_EQ(RowOf("스테인리스 배수구 (개소)"), 0);
+	const long t = RowOf("육교 배수 TYPE 2");
+	ASSERT_GT(t, 0);
+	CXLBook* pBook = xl.GetBook();
+	const CXLSheet& sheet = pBook->GetSheet(pBook->FindSheet("산출근거"));
+	const double kValues[] = {11, 12, 13, 1.5, 2.75, 14, 15, 16, 17, 18, 19, 20};
+	for (int i = 0; i < 12; ++i)
+	{
+		const CXLCellData* pCell = sheet.FindCell(t + i, 19);  // column T
+		ASSERT_NE(pCell, nullptr) << i;
+		EXPECT_TRUE(pCell->m_Value.IsNumber()) << i;
+		EXPECT_DOUBLE_EQ(pCell->m_Value.m_dNumber, kValues[i]) << i;
+	}
+	EXPECT_EQ(At("A", t + 13), "※ 배관 길이는 도면 치수에 따른다.");
+	// Of the 29 rows the TYPE 2 head, its twelve rows and the two last stay.
+	EXPECT_EQ(RowOf("방음벽"), t + 15);
+}
+
+// Every accessory option off: the optional blocks are gone; the other-items
+// sum and the steel and paint totals stay, one after the other.
+TEST_P(BMFabricationTest, AllAccessoryOptionsOffKeepTheSumAndTheTotals)
+{
+	CBMOption& o = pDeck->m_BMOption;
+	for (int* p : {&o.m_bStyrofoam, &o.m_bWaterproof, &o.m_bPave, &o.m_bTackCoat, &o.m_bExpJoint, &o.m_bNonShrink,
+			 &o.m_bExpJointCover, &o.m_bNamePost, &o.m_bNamePlate, &o.m_bExplainPlate, &o.m_bTBM, &o.m_bNotch,
+			 &o.m_bDrainage, &o.m_bRailing, &o.m_bDroppingPrevent, &o.m_bDeckDrain, &o.m_bRebarManufacture,
+			 &o.m_bConduit})
+		*p = 0;
+	CCalcData* pCalc = dm.GetCalcData();
+	ASSERT_NE(pCalc, nullptr);
+	pCalc->m_PartTable[0].m_nSoundWall = pCalc->m_PartTable[1].m_nSoundWall = 0;
+	Open();
+	Write(4);
+	const long nSum = RowOf("기타 항목");
+	ASSERT_GT(nSum, 0);
+	EXPECT_EQ(RowOf("강재 및 도장"), nSum + 11);
+	EXPECT_EQ(RowOf("※ 이상 끝."), nSum + 11 + 40);
+	for (const char* szHead : {"스티로폼", "교면 방수", "배수시설", "방음벽", "난간 구간", "철근 가공", "전선관"})
+		EXPECT_EQ(RowOf(szHead), 0) << szHead;
+}
+
+// Steel and bolt records by their material text.
+TEST(BMFabricationSums, SteelAndBoltByMaterial)
+{
+	outbm_test::TestApp();
+	CDataManage dm;
+	CThickListCreator steel(&dm);
+	steel.SetThickList({{"SM490", 1000.0}, {"HSB600", 2000.0}, {"F10T", 300.0}, {"SS400", 50.0}, {"SM-F10T", 7.0},
+		{"S10T", 11.0}});
+	const CVelmoBMXL::SteelPaintTotals t = CVelmoBMXL::SumSteelAndPaint(&steel, nullptr);
+	EXPECT_DOUBLE_EQ(t.dSteel, 3007.0);
+	EXPECT_DOUBLE_EQ(t.dBolt, 307.0);
+	for (double a : t.dArea)
+		EXPECT_EQ(a, 0.0);
+	const CVelmoBMXL::SteelPaintTotals none = CVelmoBMXL::SumSteelAndPaint(nullptr, nullptr);
+	EXPECT_EQ(none.dSteel + none.dBolt, 0.0);
+}
+
+// On the plate-girder sample bridge with its steel and paint lists built:
+// the totals block shows the grade-and-thickness steel in tonnes and the
+// paint list's five areas in square metres.
+TEST(BMFabricationSums, TotalsOfTheSampleBridge)
+{
+	outbm_test::TestApp();
+	CDataManage dm;
+	velmo_test::MakeSampleGirderBridge(dm, 90.0);
+	CBMCreator steel(&dm);
+	CPaintCreator paint(&dm);
+	dm.SetBMStandard(&steel);
+	dm.SetPaintStandard(&paint);
+	steel.SetWorkValue(10, "", 0, 0);
+	steel.DoWork();
+	paint.SetWorkValue(0, "", 0, 0);
+	paint.DoWork();
+	double dSteel = 0.0;
+	const CBMRecordList* pList = steel.GetList(BM_LIST_THICK);
+	ASSERT_NE(pList, nullptr);
+	for (POSITION pos = pList->GetHeadPosition(); pos;)
+	{
+		const CBMRecord* p = pList->GetNext(pos);
+		if (p->m_strMaterial.Find("SM") >= 0 || p->m_strMaterial.Find("HSB") >= 0)
+			dSteel += p->m_dTWeight;
+	}
+	ASSERT_GT(dSteel, 0.0);
+	ASSERT_GT(paint.GetTotalArea(0), 0.0);
+
+	auto pStd = std::make_unique<CVelmoOutBMStd>(&dm, nullptr, nullptr);
+	CXLControl xl(0);
+	ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "\\VelmoOutBMSheet.dll", ""));
+	CStringArray used;
+	pStd->GetVelmoBMXL()->WriteSheet(&xl, 4, used);
+	long t = 0;
+	for (long r = 150; r < 700 && t == 0; ++r)
+		if (xl.GetXL(("A" + std::to_string(r)).c_str()) == "강재 및 도장")
+			t = r;
+	ASSERT_GT(t, 0);
+	auto at = [&](const char* c, long r) { return xl.GetXL((c + std::to_string(r)).c_str()); };
+	EXPECT_EQ(at("Y", t + 1), F3(dSteel * 0.001));
+	EXPECT_EQ(at("O", t + 5), F3(dSteel * 0.001));
+	const long kRows[5] = {9, 13, 21, 25, 33};
+	for (int i = 0; i < 5; ++i)
+		EXPECT_EQ(at("O", t + kRows[i]), F3(paint.GetTotalArea(i) * 1e-6)) << "area " << i + 1;
+	EXPECT_EQ(at("E", t + 37), "볼트 중량 (ton)");
+	dm.SetBMStandard(nullptr);
+	dm.SetPaintStandard(nullptr);
+	CXLControl::RemoveTmpFiles();
+}
+
+INSTANTIATE_TEST_SUITE_P(Books, BMFabricationTest, ::testing::Values(0L, 2L));
