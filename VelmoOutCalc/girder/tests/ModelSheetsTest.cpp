@@ -1,0 +1,434 @@
+// The frame-model sheets of the girder chapter (4.4 가) to 다), 4.5, 4.6),
+// the slab part of "4.1 유효폭 계산" and the operations the load sheets share,
+// written on the report template books of the sample plate-girder bridge.
+#include "VelmoOutCalc/girder/XLDesignOfMold.h"
+#include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/OutExcel.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/tests/ReportTestUtil.h"
+
+#include <Kelvo/Element.h>
+#include <Kelvo/FEMManage.h>
+#include <Kelvo/Joint.h>
+#include <Tabwerk/XLBook.h>
+#include <Tabwerk/XLControl.h>
+#include <Tabwerk/XLValue.h>
+#include <VelmoCalc/tests/CalcFixture.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/tests/BridgeFixture.h>
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+class ModelSheetsTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		report_test::TestApp();
+		velmo_test::MakeSampleGirderBridge(dm, 90.0);
+		Make();
+	}
+	void TearDown() override { CVelmoOutCalcXL::SetDialogState(0, FALSE); }
+	void Make()
+	{
+		pMold = nullptr;
+		pStd.reset();
+		pCalc = std::make_unique<CVelmoCalcStd>(&dm);
+		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, pCalc.get(), nullptr);
+		pMold = pStd->GetDesignOfMold();
+		ASSERT_NE(pMold, nullptr);
+	}
+	void SetSpans(std::vector<double> spans)
+	{
+		CDararIzidurApp* p = dm.GetBridge();
+		p->m_nQtyJigan = (long)spans.size();
+		for (size_t i = 0; i < spans.size(); ++i)
+			p->m_dLengthJigan[i] = spans[i] * 1000.0;
+	}
+	void Open(const char* book, const char* sheet)
+	{
+		ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "/" + book, ""));
+		ASSERT_TRUE(xl.SetActiveSheet(sheet));
+		pMold->m_pXL = &xl;
+	}
+	std::string Text(const std::string& cell) { return std::string(xl.GetXL(cell.c_str())); }
+	std::string Text(long r, long c) { return Text(std::string(pMold->m_sColumn[c]) + std::to_string(r)); }
+	double Num(const std::string& cell)
+	{
+		int c = 0, i = 0;
+		for (; cell[i] >= 'A' && cell[i] <= 'Z'; ++i)
+			c = c * 26 + (cell[i] - 'A' + 1);
+		return xl.GetBook()->GetValue(xl.GetActiveSheetIndex(), std::atoi(cell.c_str() + i) - 1, c - 1).m_dNumber;
+	}
+	long FindRow(const std::string& col, const std::string& text, long from = 1)
+	{
+		for (long r = from; r < 600; ++r)
+			if (Text(col + std::to_string(r)) == text)
+				return r;
+		return 0;
+	}
+	long Count(const std::string& col, const std::string& text)
+	{
+		long n = 0;
+		for (long r = 1; r < 600; ++r)
+			n += Text(col + std::to_string(r)) == text;
+		return n;
+	}
+	const CXLSheet& Sheet() { return xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()); }
+
+	CDataManage dm;
+	std::unique_ptr<CVelmoCalcStd> pCalc;
+	std::unique_ptr<CVelmoOutCalcStd> pStd;
+	CXLDesignOfMold* pMold = nullptr;
+	CXLControl xl{0};
+};
+
+TEST_F(ModelSheetsTest, SharedOperations)
+{
+	struct Case
+	{
+		const char* in;
+		const char* out;
+	} titles[] = {{"DBL-1", " DB L-1차선"}, {"G1DLR-2", "G1 DL R-2차선"}, {"TANK-1", " DL NK-1차선"}};
+	for (const Case& c : titles)
+		EXPECT_EQ(std::string(CXLDesignOfMold::GetLaneCaseTitle(c.in)), c.out) << c.in;
+	// Lanes DBL-1 to DBL-3 and a fourth lane.
+	const double sf[] = {1.0, 1.0, 1.0, 0.9, 0.75, 0.75};
+	for (long n = 0; n <= 5; ++n)
+		EXPECT_DOUBLE_EQ(pMold->GetScaleFactor(n), sf[n]) << n;
+	EXPECT_NEAR(CXLDesignOfMold::ToUnitWeight(7.85e-5), 78.5, 1e-9);
+}
+
+TEST_F(ModelSheetsTest, LoadCaseSheetListsEverySupportThenTheTwoGroups)
+{
+	CDararIzidurApp* p = dm.GetBridge();
+	const char* names[] = {"A1", "P1", "P2", "A2"};
+	for (int i = 0; i < 4; ++i)
+		p->m_strJijumName[i] = names[i];
+	struct Case
+	{
+		long nType;  // bridge type 2: TU girders
+		long nFirstLine;
+		const char* title13;
+	} cases[] = {{0, 32, "2) CASE 2 : 합성후 고정하중"}, {2, 36, "3) CASE 3 : 합성후 고정하중"}};
+	for (const Case& c : cases)
+	{
+		dm.GetOwnGlobalOption()->SetDesignBridgeType(c.nType);
+		Open("Calcbook2.dll", "4.4 다) 하중재하");
+		pMold->WriteLoadCase();
+		EXPECT_EQ(pMold->m_nRow, 45);
+		const long r = c.nFirstLine;
+		EXPECT_EQ(Text("D" + std::to_string(r)), " 1 : A1 지점 침하") << c.nType;
+		EXPECT_EQ(Text("D" + std::to_string(r + 3)), " 4 : A2 지점 침하");
+		EXPECT_EQ(Text("D" + std::to_string(r + 4)), " 5 : A1, P2 지점 침하");
+		EXPECT_EQ(Text("D" + std::to_string(r + 5)), " 6 : P1, A2 지점 침하");
+		EXPECT_EQ(Text("D" + std::to_string(r - 2)), "지점 침하량 =") << "the settlement row";
+		EXPECT_EQ(FindRow("B", c.title13), c.nType == 0 ? 6 : 10);
+	}
+}
+
+// Influence models of every girder with n elements whose K values are
+// 0.5, 0.25 ... in their first result record.
+class KValueSheetTest : public ModelSheetsTest
+{
+protected:
+	void MakeModels(long n)
+	{
+		const long nG = dm.GetBridge()->GetGirdersu();
+		pCalc->MakeInfluenceFemData(nG);
+		for (long g = 0; g < nG; ++g)
+		{
+			CFEMManage* pFEM = pCalc->GetInfluenceFemData(g);
+			for (long j = 0; j <= n; ++j)
+				pFEM->AddJoint((unsigned short)j, j * 5.0, 0.0, 0.0)->SetRestraint(j == 0 || j == n, 1, 1);
+			for (long e = 0; e < n; ++e)
+			{
+				CElement* pE = pFEM->AddElement((unsigned short)e, (unsigned short)e, (unsigned short)(e + 1));
+				pE->MakeResultForce(0)->m_nPoint = 1;
+				pE->GetResultForce(0)->m_dForce[0][1] = 0.5 / (e + 1);
+			}
+		}
+	}
+	// The row of the first girder's "위치" header and its column index.
+	std::pair<long, long> Header()
+	{
+		for (long r = 1; r < 200; ++r)
+			for (long c = 0; c < 30; ++c)
+				if (Text(r, c) == "위치")
+					return {r, c};
+		return {0, -1};
+	}
+};
+
+TEST_F(KValueSheetTest, FiveElementsStartAtColumnI)
+{
+	MakeModels(5);
+	Open("Calcbook3.dll", "4.6 2차응력");
+	pMold->WriteSecondaryStress();
+	EXPECT_EQ(Text("A12"), "< 거더 - 1 >") << "the template block moved below the tables";
+	const auto [r, c] = Header();
+	ASSERT_GT(r, 0);
+	EXPECT_EQ(c, 8) << "column I";
+	EXPECT_EQ(Text(r + 1, c), "K값");
+	EXPECT_EQ(Text(r, 10), "절점 1");
+	EXPECT_EQ(Text(r + 1, 10), "0.500");
+	EXPECT_EQ(Text(r, 12), "절점 2");
+	EXPECT_EQ(Text(r + 1, 12), "0.250");
+	EXPECT_EQ(Text(r, 20), "절점 6") << "the closing pair";
+	EXPECT_DOUBLE_EQ(Num(std::string(pMold->m_sColumn[20]) + std::to_string(r + 1)), 1.0);
+	EXPECT_EQ(FindRow("B", "▷ 2차응력의 검토"), FindRow("A", "< 거더 - 4 >") + 4 + 1);
+	EXPECT_TRUE(Sheet().m_Pictures.empty()) << "no picture with the box unticked";
+}
+
+TEST_F(KValueSheetTest, FifteenElementsWrapAfterTheEleventh)
+{
+	MakeModels(15);
+	Open("Calcbook3.dll", "4.6 2차응력");
+	pMold->WriteSecondaryStress();
+	const auto [r, c] = Header();
+	ASSERT_GT(r, 0);
+	EXPECT_EQ(c, 1) << "column B";
+	EXPECT_EQ(Text(r, 3), "절점 1");
+	EXPECT_EQ(Text(r, 23), "절점 11");
+	EXPECT_EQ(Text(r + 2, 1), "위치") << "the headers again on the new line";
+	EXPECT_EQ(Text(r + 3, 1), "K값");
+	EXPECT_EQ(Text(r + 2, 3), "절점 12") << "the twelfth element at D";
+	EXPECT_EQ(Text(r + 2, 11), "절점 16");
+	EXPECT_EQ(Text(r + 3, 11), "1.000");
+}
+
+TEST_F(KValueSheetTest, PictureOfTheModelHasInk)
+{
+	MakeModels(5);
+	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+	Open("Calcbook3.dll", "4.6 2차응력");
+	pMold->WriteSecondaryStress();
+	ASSERT_EQ(Sheet().m_Pictures.size(), 4u) << "one per girder";
+	QImage img;
+	const auto& png = *Sheet().m_Pictures[0].m_pPng;
+	ASSERT_TRUE(img.loadFromData(png.data(), (int)png.size(), "PNG"));
+	long nInked = 0;
+	for (int y = 0; y < img.height(); ++y)
+		for (int x = 0; x < img.width(); ++x)
+			nInked += qGray(img.pixel(x, y)) < 128 && qAlpha(img.pixel(x, y)) > 0;
+	EXPECT_GT(nInked, 100);
+	CXLControl::RemoveTmpFiles();
+}
+
+// The slab part of "4.1 유효폭 계산" after the flange part.
+class SlabWidthTest : public ModelSheetsTest
+{
+protected:
+	void Write()
+	{
+		Open("Calcbook2.dll", "4.1 유효폭 계산");
+		ASSERT_TRUE(pictures.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook12.dll", ""));
+		pStd->GetVelmoOutExcel()->m_pPictureXL = &pictures;
+		pMold->WriteEffectiveWidth();
+		pStd->GetVelmoOutExcel()->m_pPictureXL = nullptr;
+		xl.Recalculate();
+	}
+	std::vector<std::string> PictureNames()
+	{
+		std::vector<std::string> v;
+		for (const CXLPicture& p : Sheet().m_Pictures)
+			v.push_back(p.m_strName);
+		return v;
+	}
+	CXLControl pictures{0};
+};
+
+TEST_F(SlabWidthTest, BlocksPerGirderKindAndSpan)
+{
+	dm.GetBridge()->m_dSlab[7] = 300.0;
+	Write();  // 3 spans, 4 girders
+	const long nOuter = FindRow("B", "< 외측거더 >"), nInner = FindRow("B", "< 내측거더 >");
+	ASSERT_GT(nOuter, 0);
+	ASSERT_GT(nInner, nOuter);
+	EXPECT_EQ(Count("C", "2. 제 1 지간 지점부"), 3) << "flange, outer and inner slab";
+	EXPECT_EQ(Count("C", "3. 제 2 지간 중앙부"), 3);
+	EXPECT_EQ(Count("C", "5. 제 3 지간 중앙부"), 3);
+	EXPECT_EQ(Count("C", "6. 제 3 지간 지점부"), 0);
+	EXPECT_EQ(PictureNames(), (std::vector<std::string>{"슬래브유효폭_외측", "슬래브유효폭_내측"}));
+	// Each slab block: factor, span, h, b1, b2, bf and a positive width.
+	const double factors[] = {0.8, 0.6, 0.8};
+	const double spans[] = {30.0, 40.0, 30.0};
+	long r = nOuter;
+	for (int j = 0; j < 3; ++j)
+	{
+		const std::string title = std::to_string(2 * j + 1) + ". 제 " + std::to_string(j + 1) + " 지간 중앙부";
+		r = FindRow("C", title, r + 1);
+		ASSERT_GT(r, 0) << title;
+		EXPECT_DOUBLE_EQ(Num("F" + std::to_string(r + 1)), factors[j]) << title;
+		EXPECT_NEAR(Num("P" + std::to_string(r + 1)), factors[j] * spans[j], 1e-9) << title;
+		EXPECT_NEAR(Num("F" + std::to_string(r + 2)), 0.3, 1e-12) << "h";
+		EXPECT_GT(Num("F" + std::to_string(r + 3)), 0.0) << "b1";
+		EXPECT_GT(Num("F" + std::to_string(r + 4)), 0.0) << "b2";
+		EXPECT_GT(Num("F" + std::to_string(r + 5)), 0.0) << "bf";
+		EXPECT_NEAR(Num("H" + std::to_string(r + 6)), factors[j] * spans[j], 1e-9) << "l of the widths";
+		EXPECT_GT(Num("K" + std::to_string(r + 9)), Num("F" + std::to_string(r + 5))) << "B";
+	}
+	const long s = FindRow("C", "2. 제 1 지간 지점부", nOuter);
+	EXPECT_NEAR(Num("P" + std::to_string(s + 5)), 0.2 * (30.0 + 40.0), 1e-9);
+	CXLControl::RemoveTmpFiles();
+}
+
+TEST_F(SlabWidthTest, OneSpanTwoGirdersNonCompositeAndTU)
+{
+	// One span: the whole-span block.
+	SetSpans({30.0});
+	Write();
+	EXPECT_EQ(Count("C", "- 전경간"), 2) << "outer and inner";
+	const long r = FindRow("C", "- 전경간");
+	EXPECT_NEAR(Num("F" + std::to_string(r + 1)), 30.0, 1e-9);
+	EXPECT_NEAR(Num("H" + std::to_string(r + 6)), 30.0, 1e-9);
+
+	// Two girders: the outer girder only.
+	SetSpans({30.0, 40.0, 30.0});
+	velmo_test::MakeSampleGirderBridge(dm, 90.0);
+	dm.GetBridge()->MakeGirder(2, 1);
+	Make();
+	if (dm.GetBridge()->GetGirdersu() == 2)
+	{
+		Write();
+		EXPECT_GT(FindRow("B", "< 외측거더 >"), 0);
+		EXPECT_EQ(FindRow("B", "< 내측거더 >"), 0);
+	}
+
+	// Non-composite: no slab part.
+	velmo_test::MakeSampleGirderBridge(dm, 90.0);
+	dm.GetBridge()->m_nNonComposite = 1;
+	Make();
+	Write();
+	EXPECT_EQ(FindRow("B", "< 외측거더 >"), 0);
+	EXPECT_EQ(Count("C", "1. 제 1 지간 중앙부"), 1);
+
+	// TU girders: the TU pictures and the restraint-concrete width as bf.
+	velmo_test::MakeSampleGirderBridge(dm, 90.0);
+	dm.GetOwnGlobalOption()->SetDesignBridgeType(2);
+	dm.GetBridge()->m_dWidthBindConc = 1600.0;
+	Make();
+	Write();
+	EXPECT_EQ(PictureNames(), (std::vector<std::string>{"슬래브유효폭_외측_좌_TU", "슬래브유효폭_내측_TU"}));
+	const long t = FindRow("C", "1. 제 1 지간 중앙부", FindRow("B", "< 외측거더 >"));
+	ASSERT_GT(t, 0);
+	EXPECT_NEAR(Num("F" + std::to_string(t + 5)), 1.6, 1e-12);
+	CXLControl::RemoveTmpFiles();
+}
+
+// Sheets read from the solved frame model of the sample bridge.
+class FrameSheetsTest : public ModelSheetsTest
+{
+protected:
+	void SetUp() override
+	{
+		ModelSheetsTest::SetUp();
+		velmo_test::GivePlates(dm);
+		velmo_test::RunTransverse(dm, *pCalc);
+		CFemModelingCalc fem(&dm, pCalc.get());
+		ASSERT_TRUE(fem.MakeFrameModeling()) << fem.GetLastError().GetString();
+	}
+};
+
+TEST_F(FrameSheetsTest, NumberLinesOfFifteen)
+{
+	CFEMManage* pFEM = pCalc->GetModelingFemData(0);
+	ASSERT_NE(pFEM, nullptr);
+	long nChecked = 0;
+	for (long i = 0; i < pFEM->GetFrameSectionSize(); ++i)
+	{
+		const CFrameSection* pSec = pFEM->GetFrameSection(i);
+		const long nKind = pSec->m_nKind == 1 ? 1 : 0;
+		const std::string all = std::string(pMold->MakeNumberLine(pSec->m_dI33, nKind));
+		std::string joined;
+		long nNumbers = 0;
+		for (long l = 0; l < pMold->m_arrNumberLine.GetSize(); ++l)
+		{
+			const std::string line = std::string(pMold->m_arrNumberLine[l]);
+			joined += line;
+			const long n = (long)std::count(line.begin(), line.end(), ' ');
+			nNumbers += n;
+			const bool bLast = l == pMold->m_arrNumberLine.GetSize() - 1;
+			EXPECT_EQ(n, bLast ? n : 15) << "full lines hold 15";
+			EXPECT_EQ(line.back() == ',', !bLast) << line;
+		}
+		EXPECT_EQ(joined, all);
+		if (!all.empty())
+		{
+			EXPECT_EQ(all[0], ' ');
+			++nChecked;
+		}
+		if (nNumbers > 15)
+		{
+			EXPECT_EQ(pMold->m_arrNumberLine.GetSize(), (nNumbers + 14) / 15);
+		}
+	}
+	EXPECT_GT(nChecked, 0);
+}
+
+TEST_F(FrameSheetsTest, SectionBlocksAndTheirTitles)
+{
+	Open("Calcbook2.dll", "4.4 나) 단면제원");
+	pMold->WriteSectionProperty();
+	EXPECT_EQ(Text("D3"), "단 면");
+	EXPECT_EQ(Text("A4"), "단면 - 1");
+	EXPECT_EQ(Text("D4"), "합성전");
+	EXPECT_EQ(Text("D5"), "합성후");
+	EXPECT_EQ(Text("D6"), "절점번호");
+	EXPECT_GT(Num("H4"), 0.0) << "steel area";
+	EXPECT_GT(Num("L5"), Num("L4")) << "the composite section is stiffer";
+	EXPECT_EQ(Text("H6").substr(0, 1), " ");
+	EXPECT_GT(FindRow("A", "가로보 - 1"), 6);
+	EXPECT_EQ(Count("D", "강재단면"), 0) << "the template block is gone";
+}
+
+TEST_F(FrameSheetsTest, WarpingTableFormulaReadsTheNamedModuli)
+{
+	Open("Calcbook3.dll", "4.5 뒴비틀림(WARPING TORSION)");
+	pMold->WriteWarpingTorsion();
+	xl.Recalculate();
+	EXPECT_EQ(Text("A28"), "단면-1");
+	// The factor reads the span, the named moduli and the row's constants.
+	const double a = Num("O28") * std::sqrt(Num("V21") * Num("W28") / (Num("W22") * Num("S28")));
+	EXPECT_NEAR(Num("Z28"), a, 1e-9 * a);
+	EXPECT_GT(Num("Z28"), 0.0);
+	EXPECT_GT(Num("E5"), 0.0) << "upper flange width";
+	EXPECT_NEAR(Num("V21"), dm.GetCalcData()->GetElasticModulusSteel(), 1e-9);
+}
+
+TEST_F(FrameSheetsTest, ModelPictureOnlyWithTheBox)
+{
+	Open("Calcbook2.dll", "4.4 가) 모델링");
+	pMold->WriteFrameModelFigure();
+	EXPECT_EQ(pMold->m_nRow, 3);
+	EXPECT_TRUE(Sheet().m_Pictures.empty());
+	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+	Open("Calcbook2.dll", "4.4 가) 모델링");
+	pMold->WriteFrameModelFigure();
+	EXPECT_EQ(pMold->m_nRow, 3) << "the picture does not move the cursor";
+	ASSERT_EQ(Sheet().m_Pictures.size(), 1u);
+	EXPECT_EQ(Sheet().m_Pictures[0].m_nRow, 2) << "from row 3";
+	QImage img;
+	const auto& png = *Sheet().m_Pictures[0].m_pPng;
+	ASSERT_TRUE(img.loadFromData(png.data(), (int)png.size(), "PNG"));
+	long nInked = 0;
+	for (int y = 0; y < img.height(); ++y)
+		for (int x = 0; x < img.width(); ++x)
+			nInked += qGray(img.pixel(x, y)) < 160 && qAlpha(img.pixel(x, y)) > 0;
+	EXPECT_GT(nInked, 100);
+	CXLControl::RemoveTmpFiles();
+}
+
+}  // namespace
