@@ -48,9 +48,12 @@ public:
 	virtual void WriteSectionProperty();
 	// Sheet "4.4 다) 하중재하": case titles and the support settlements.
 	virtual void WriteLoadCase();
-	virtual void WriteMemberForce() {}
-	virtual void WriteVehicleForce() {}
-	virtual void WriteForceSummary() {}
+	// Sheet "4.4 라) 부재력집계": the end forces of every girder element.
+	virtual void WriteMemberForce();
+	// Sheet "4.4 마) 작용하중별 부재력집계": the DB and DL envelopes.
+	virtual void WriteVehicleForce();
+	// Sheet "4.4 바) 부재력 요약": per section and field splice, per girder.
+	virtual void WriteForceSummary();
 	virtual void WriteReaction() {}
 	// Sheet "4.5 뒴비틀림(WARPING TORSION)".
 	virtual void WriteWarpingTorsion();
@@ -60,6 +63,8 @@ public:
 	// The span lengths ("Length_L%d") and the mid-span and support blocks of
 	// the flange widths.
 	void WriteFlangeEffectiveWidth();
+	// One force component's table; FALSE when a stop request ended it.
+	BOOL WriteMemberForceTable(long nForce);
 	void WriteGirderSectionItem(long nGirder, double dStation, CFrameSection* pSec);
 	void WriteCrossBeamJewon(CPlateBasicIndex* pBx, CPlateCrossBeam* pCrossBeam);
 	void WriteBracingSection(CPlateBasicIndex* pBx, CVBracing* pBracing);

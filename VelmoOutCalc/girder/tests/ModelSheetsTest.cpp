@@ -13,6 +13,7 @@
 #include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
 #include <Tabwerk/XLValue.h>
+#include <VelmoCalc/analysis/ResultArray.h>
 #include <VelmoCalc/tests/CalcFixture.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/DataManage.h>
@@ -406,6 +407,127 @@ TEST_F(FrameSheetsTest, WarpingTableFormulaReadsTheNamedModuli)
 	EXPECT_GT(Num("Z28"), 0.0);
 	EXPECT_GT(Num("E5"), 0.0) << "upper flange width";
 	EXPECT_NEAR(Num("V21"), dm.GetCalcData()->GetElasticModulusSteel(), 1e-9);
+}
+
+TEST_F(FrameSheetsTest, GirderSectionBlocksByTheDistinctionOption)
+{
+	struct Case
+	{
+		long nOption;
+		const char* b3;       // the row above the first block
+		bool bInnerHeading;  // "< 내측거더 >" follows the outer list
+	} cases[] = {{0, "< 외측거더 >", true}, {1, "◎ 단면 - 1", false}, {2, "< 거더 1 >", false}};
+	for (const Case& c : cases)
+	{
+		dm.GetOwnGlobalOption()->SetDesignDanmyunCheck(c.nOption);
+		Open("Calcbook2.dll", "4.2 단면가정-거더(일반)");
+		pMold->WriteGirderSection();
+		xl.Recalculate();
+		EXPECT_EQ(Text("B3"), c.b3) << c.nOption;
+		EXPECT_EQ(FindRow("B", "< 내측거더 >") > 0, c.bInnerHeading) << c.nOption;
+		const long r = FindRow("B", "◎ 단면 - 1");
+		ASSERT_GT(r, 0) << c.nOption;
+		EXPECT_GT(Num("S" + std::to_string(r + 1)), 0.0) << "slab width";
+		EXPECT_GT(Num("S" + std::to_string(r + 4)), 0.0) << "upper flange width";
+		EXPECT_EQ(Text("L" + std::to_string(r + 1)), "슬래브 폭 W =") << "the value lands on its label";
+		EXPECT_EQ(Text("L" + std::to_string(r + 10)), "탄성계수비 n =");
+		EXPECT_NEAR(Num("S" + std::to_string(r + 10)), dm.GetCalcData()->GetModularRatioSlab(), 1e-12);
+		if (c.nOption == 2)
+		{
+			EXPECT_GT(FindRow("B", "< 거더 4 >"), 0);
+		}
+	}
+	dm.GetOwnGlobalOption()->SetDesignDanmyunCheck(0);
+}
+
+TEST_F(FrameSheetsTest, CrossBeamBlocksOnePerDistinctSection)
+{
+	std::vector<CSectionJewon> list;
+	CFemModelingCalc(&dm, pCalc.get()).GetCrossBeamFrameSectionArray(list);
+	ASSERT_FALSE(list.empty());
+	Open("Calcbook2.dll", "4.2 단면가정-가로보");
+	pMold->WriteCrossBeamSection();
+	EXPECT_EQ(Text("A1").substr(0, std::string("◎ 가로보 - 1").size()), "◎ 가로보 - 1");
+	long nBlocks = 0;
+	for (long r = 1; r < 400; ++r)
+		nBlocks += Text("A" + std::to_string(r)).rfind("◎ 가로보 - ", 0) == 0;
+	EXPECT_EQ(nBlocks, (long)list.size()) << "equal second moments give one entry";
+	EXPECT_EQ(Text("R2"), "상부플랜지 폭 B1 =");
+	EXPECT_GT(Num("W2"), 0.0);
+	EXPECT_GT(Num("W6"), 0.0) << "web height";
+}
+
+// Element results of the frame analyses filled by hand: in slot s of kind k
+// the moment at the first end is 100 k + s, at the second end its negative.
+class ForceSheetsTest : public FrameSheetsTest
+{
+protected:
+	void SetUp() override
+	{
+		FrameSheetsTest::SetUp();
+		pCalc->MakeResultArray(pCalc->GetSizeModelingFemData());
+		const long nElem = pCalc->GetModelingFemData(0)->GetElementSize();
+		for (long k : {0, 2, 3, 4})
+		{
+			CResultArray* pRes = pCalc->GetModelingResult(k);
+			ASSERT_NE(pRes, nullptr) << k;
+			pRes->MakeElementResult(nElem);
+			for (long e = 0; e < nElem; ++e)
+				for (int s = 0; s < CElementResult::kSlot; ++s)
+				{
+					pRes->GetElementResult(e)->m_dValue[s][4][0] = 100.0 * k + s;
+					pRes->GetElementResult(e)->m_dValue[s][4][4] = -(100.0 * k + s);
+				}
+		}
+	}
+};
+
+TEST_F(ForceSheetsTest, MemberForcesOfAGeneralGirderLoseTheStageColumns)
+{
+	Open("Calcbook3.dll", "4.4 라) 부재력집계");
+	pMold->WriteMemberForce();
+	xl.Recalculate();
+	const long r = FindRow("A", "  < Girder 1 >");
+	ASSERT_GT(r, 0);
+	EXPECT_EQ(Text("E" + std::to_string(r + 1)), "합성후") << "E and F are gone";
+	const long v = r + 3;  // the first end of the first element
+	EXPECT_DOUBLE_EQ(Num("C" + std::to_string(v)), 0.0) << "model 0 slot 0";
+	EXPECT_DOUBLE_EQ(Num("D" + std::to_string(v)), 5.0) << "model 0 slot 5";
+	EXPECT_DOUBLE_EQ(Num("E" + std::to_string(v)), 206.0) << "model 2 slot 6";
+	EXPECT_DOUBLE_EQ(Num("F" + std::to_string(v)), 307.0);
+	EXPECT_DOUBLE_EQ(Num("G" + std::to_string(v)), 308.0);
+	EXPECT_DOUBLE_EQ(Num("H" + std::to_string(v)), 411.0);
+	EXPECT_DOUBLE_EQ(Num("I" + std::to_string(v)), 412.0);
+	// The totals, shifted with the columns, still add the same loads.
+	EXPECT_DOUBLE_EQ(Num("J" + std::to_string(v)), 0 + 5 + 206 + 307 + 411);
+	EXPECT_DOUBLE_EQ(Num("K" + std::to_string(v)), 0 + 5 + 206 + 308 + 412);
+	EXPECT_DOUBLE_EQ(Num("J" + std::to_string(v + 1)), -(0 + 5 + 206 + 307 + 411));
+	EXPECT_EQ(FindRow("A", "  2) 전 단 력") > r, true);
+	const auto& area = Sheet().m_PrintArea;
+	ASSERT_TRUE(area.has_value());
+	EXPECT_EQ(area->m_nCol2, 11) << "column L";
+}
+
+TEST_F(ForceSheetsTest, VehicleForcesAndTheSummaryPerGirder)
+{
+	Open("Calcbook3.dll", "4.4 마) 작용하중별 부재력집계");
+	pMold->WriteVehicleForce();
+	EXPECT_GT(FindRow("A", "  < DB 하중 >"), 0);
+	EXPECT_GT(FindRow("A", "  < DL 하중 >"), FindRow("A", "  < DB 하중 >"));
+	EXPECT_EQ(Count("A", "  < Girder 4 >"), 2);
+	const long r = FindRow("A", "  < Girder 1 >");
+	EXPECT_EQ(Text("A" + std::to_string(r + 3)), "1");
+
+	Open("Calcbook3.dll", "4.4 바) 부재력 요약");
+	pMold->WriteForceSummary();
+	const long s = FindRow("A", "< BENDING MOMENT >");
+	ASSERT_GT(s, 0);
+	EXPECT_EQ(Text("A" + std::to_string(s + 3)), "G1");
+	EXPECT_EQ(Text("A" + std::to_string(s + 6)), "G4");
+	EXPECT_GT(FindRow("A", "< TORSION MOMENT >"), s);
+	const auto& area = Sheet().m_PrintArea;
+	ASSERT_TRUE(area.has_value());
+	EXPECT_EQ(area->m_nCol2, 7) << "column H";
 }
 
 TEST_F(FrameSheetsTest, ModelPictureOnlyWithTheBox)

@@ -119,6 +119,47 @@ def load_case_sheet():
     cell("C38", "침하 CASE")
 
 
+def member_force_sheet():
+    """Rows 1 to 4, copied for every girder: the load headers, the stage
+    headers and two value rows (first and second end) whose totals in L
+    (with the maxima) and M (with the minima) add the load columns."""
+    head("4.4 라) 부재력집계")
+    for c, text in [("A1", "요소"), ("B1", "절점"), ("C1", "합성전 고정하중"), ("G1", "합성후"), ("H1", "활하중"),
+                    ("J1", "지점침하"), ("L1", "합 계"), ("N1", "비고")]:
+        cell(c, text)
+    for c, text in [("C2", "강재"), ("D2", "1단계"), ("E2", "2단계"), ("F2", "3단계"), ("G2", "고정하중"),
+                    ("H2", "MAX"), ("I2", "MIN"), ("J2", "MAX"), ("K2", "MIN"), ("L2", "MAX"), ("M2", "MIN")]:
+        cell(c, text)
+    for r in (3, 4):
+        cell("L%d" % r, "=C{0}+D{0}+E{0}+F{0}+G{0}+H{0}+J{0}".format(r))
+        cell("M%d" % r, "=C{0}+D{0}+E{0}+F{0}+G{0}+I{0}+K{0}".format(r))
+    lines.append("border A1:N4 all")
+
+
+def vehicle_force_sheet():
+    """Rows 1 to 4, copied for every girder: two header rows and two value
+    rows (moment and shear maxima, minima and ranges at both ends)."""
+    head("4.4 마) 작용하중별 부재력집계")
+    for c, text in [("A1", "요소"), ("B1", "절점"), ("C1", "휨모멘트"), ("E1", "전단력"), ("G1", "변동폭"),
+                    ("I1", "비고")]:
+        cell(c, text)
+    for c, text in [("C2", "MAX"), ("D2", "MIN"), ("E2", "MAX"), ("F2", "MIN"), ("G2", "모멘트"), ("H2", "전단력")]:
+        cell(c, text)
+    lines.append("border A1:I4 all")
+
+
+def force_summary_sheet():
+    """Rows 1 to 3, copied for every section and component: the load
+    headers, the stage headers and one value row per girder."""
+    head("4.4 바) 부재력 요약")
+    for c, text in [("A1", "거더"), ("B1", "합성전 고정하중"), ("F1", "합성후"), ("G1", "활하중"), ("J1", "위 치")]:
+        cell(c, text)
+    for c, text in [("B2", "강재"), ("C2", "1단계"), ("D2", "2단계"), ("E2", "3단계"), ("F2", "고정하중"),
+                    ("G2", "MAX/MIN"), ("H2", "동시")]:
+        cell(c, text)
+    lines.append("border A1:J3 all")
+
+
 def warping_sheet():
     """The top block to row 28: number I4, plates E5:G8 and M5:O8, the span
     M8, the moduli V21 ("ES") and W22 ("SHEAR_ES"); the table from row 28,
@@ -175,7 +216,10 @@ def main():
                                             ("4.2 단면가정-가로보", crossbeam_sheet),
                                             ("4.4 가) 모델링", model_sheet), ("4.4 나) 단면제원", section_sheet),
                                             ("4.4 다) 하중재하", load_case_sheet)]),
-                         ("Calcbook3.tpl", [("4.5 뒴비틀림(WARPING TORSION)", warping_sheet),
+                         ("Calcbook3.tpl", [("4.4 라) 부재력집계", member_force_sheet),
+                                            ("4.4 마) 작용하중별 부재력집계", vehicle_force_sheet),
+                                            ("4.4 바) 부재력 요약", force_summary_sheet),
+                                            ("4.5 뒴비틀림(WARPING TORSION)", warping_sheet),
                                             ("4.6 2차응력", secondary_sheet)])]:
         path = os.path.join(HERE, "..", book)
         text = open(path, encoding="utf-8").read()
