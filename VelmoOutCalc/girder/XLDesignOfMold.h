@@ -54,7 +54,8 @@ public:
 	virtual void WriteVehicleForce();
 	// Sheet "4.4 바) 부재력 요약": per section and field splice, per girder.
 	virtual void WriteForceSummary();
-	virtual void WriteReaction() {}
+	// Sheet "4.4 사) 반 력 집 계": the bearings' reactions load by load.
+	virtual void WriteReaction();
 	// Sheet "4.5 뒴비틀림(WARPING TORSION)".
 	virtual void WriteWarpingTorsion();
 	// Sheet "4.6 2차응력": per girder the K-value model and its table.

@@ -530,6 +530,68 @@ TEST_F(ForceSheetsTest, VehicleForcesAndTheSummaryPerGirder)
 	EXPECT_EQ(area->m_nCol2, 7) << "column H";
 }
 
+TEST_F(ForceSheetsTest, ReactionsPerSideLoadAndSupport)
+{
+	// Live-load cases of the moving-load model: DB on the left with two
+	// lanes, the tank, crowd and wind.
+	CFEMManage* pLive = pCalc->GetModelingFemData(3);
+	ASSERT_NE(pLive, nullptr);
+	for (const char* name : {"DBL-1 MAX", "DBL-1 MIN", "DBL-2 MAX", "DBL-2 MIN", "TANK-1 MAX", "TANK-1 MIN",
+	                         "PEOPLE MAX", "PEOPLE MIN", "WIND MAX", "WIND MIN"})
+		pLive->m_szLCName.Add(name);
+	// Joint reactions: steel 1, concrete 2, second dead load 3, settlement 4.
+	const long nJoint = pCalc->GetModelingFemData(0)->GetJointSize();
+	for (long k : {0, 2, 4})
+	{
+		CResultArray* pRes = pCalc->GetModelingResult(k);
+		pRes->MakeJointResult(nJoint);
+		for (long j = 0; j < nJoint; ++j)
+		{
+			CJointResult* p = pRes->GetJointResult(j);
+			p->m_vValue[0][CJointResult::kReaction].z = 1.0;
+			p->m_vValue[5][CJointResult::kReaction].z = 2.0;
+			p->m_vValue[6][CJointResult::kReaction].z = 3.0;
+			p->m_vValue[11][CJointResult::kReaction].z = 4.0;
+		}
+	}
+	Open("Calcbook3.dll", "4.4 사) 반 력 집 계");
+	pMold->WriteReaction();
+	xl.Recalculate();
+	EXPECT_EQ(Text("B1"), "사) 반 력 집 계") << "the template rows are gone";
+	const long a = FindRow("B", "A. 좌측 최대인 경우"), b = FindRow("B", "B. 우측 최대인 경우");
+	ASSERT_GT(a, 0);
+	ASSERT_GT(b, a);
+	EXPECT_GT(FindRow("C", "1) DB 하중"), a);
+	EXPECT_LT(FindRow("C", "1) DB 하중"), b);
+	EXPECT_GT(FindRow("D", "b. 2차선 재하"), FindRow("D", "a. 1차선 재하"));
+	EXPECT_EQ(FindRow("D", "c. 3차선 재하"), 0);
+	EXPECT_GT(FindRow("C", "3) TANK 하중"), a) << "the tank case named as the analysis names it";
+	EXPECT_EQ(Count("C", "C. 보도 하중"), 1) << "crowd once, after both sides";
+	EXPECT_EQ(Count("C", "D. 풍하중"), 1);
+	const long s = FindRow("B", "E. 최대 반력 집계");
+	ASSERT_GT(s, b);
+	// The first support of the summary: four girders in joint order.
+	const long r = FindRow("B", "< A1 >", s);
+	ASSERT_GT(r, 0);
+	for (int g = 0; g < 4; ++g)
+		EXPECT_EQ(Text("B" + std::to_string(r + 3 + g)), "G" + std::to_string(g + 1));
+	EXPECT_EQ(Text("B" + std::to_string(r + 7)), "< P1 >");
+	// A reaction row of the DB block: its total, written over the columns
+	// of a TU stage layout's width, adds the same loads after N to U went.
+	const long v = FindRow("B", "G1", FindRow("D", "a. 1차선 재하"));
+	ASSERT_GT(v, 0);
+	EXPECT_DOUBLE_EQ(Num("F" + std::to_string(v)), 1.0);
+	EXPECT_DOUBLE_EQ(Num("J" + std::to_string(v)), 2.0);
+	EXPECT_DOUBLE_EQ(Num("N" + std::to_string(v)), 3.0) << "the second dead load moved from V";
+	EXPECT_DOUBLE_EQ(Num("Z" + std::to_string(v)), 4.0) << "the settlement moved from AH";
+	EXPECT_DOUBLE_EQ(Num("AH" + std::to_string(v)),
+	                 Num("F" + std::to_string(v)) + Num("J" + std::to_string(v)) + Num("N" + std::to_string(v)) +
+	                     Num("R" + std::to_string(v)) + Num("Z" + std::to_string(v)));
+	const auto& area = Sheet().m_PrintArea;
+	ASSERT_TRUE(area.has_value());
+	EXPECT_EQ(area->m_nCol2, 42) << "column AQ";
+}
+
 TEST_F(FrameSheetsTest, ModelPictureOnlyWithTheBox)
 {
 	Open("Calcbook2.dll", "4.4 가) 모델링");

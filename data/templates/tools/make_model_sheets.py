@@ -160,6 +160,32 @@ def force_summary_sheet():
     lines.append("border A1:J3 all")
 
 
+def reaction_sheet():
+    """Rows 1 to 3 for general girders (load titles, stage titles, one
+    reaction row), row 4 spare, rows 5 to 7 for TU girders; the sheet keeps
+    the rows of its girder type and copies them for every support block."""
+    head("4.4 사) 반 력 집 계")
+    for top, tu in ((1, False), (5, True)):
+        cols = (["F", "J", "N", "R", "Z", "AD", "AH", "AL", "AP"] if tu else
+                ["F", "J", "N", "R", "V", "Z", "AD", "AH", "AL", "AP", "AT", "AX"])
+        cell("B%d" % top, "거더")
+        cell("D%d" % top, "절점")
+        cell("F%d" % top, "합성전 고정하중")
+        if tu:
+            for c, text in [("N", "합성후"), ("R", "활하중"), ("Z", "지점침하"), ("AH", "합 계")]:
+                cell("%s%d" % (c, top), text)
+            for c, text in [("F", "강재+구속"), ("J", "바닥판"), ("N", "고정하중"), ("R", "MAX"), ("V", "MIN"),
+                            ("Z", "MAX"), ("AD", "MIN"), ("AH", "MAX"), ("AL", "MIN")]:
+                cell("%s%d" % (c, top + 1), text)
+        else:
+            for c, text in [("V", "합성후"), ("Z", "활하중"), ("AH", "지점침하"), ("AP", "합 계")]:
+                cell("%s%d" % (c, top), text)
+            for c, text in [("F", "STEEL"), ("J", "CONCRETE"), ("N", "TU-1"), ("R", "TU-2"), ("V", "고정하중"),
+                            ("Z", "MAX"), ("AD", "MIN"), ("AH", "MAX"), ("AL", "MIN"), ("AP", "MAX"), ("AT", "MIN")]:
+                cell("%s%d" % (c, top + 1), text)
+        lines.append("border B%d:%s%d all" % (top, "AQ" if tu else "AY", top + 2))
+
+
 def warping_sheet():
     """The top block to row 28: number I4, plates E5:G8 and M5:O8, the span
     M8, the moduli V21 ("ES") and W22 ("SHEAR_ES"); the table from row 28,
@@ -219,6 +245,7 @@ def main():
                          ("Calcbook3.tpl", [("4.4 라) 부재력집계", member_force_sheet),
                                             ("4.4 마) 작용하중별 부재력집계", vehicle_force_sheet),
                                             ("4.4 바) 부재력 요약", force_summary_sheet),
+                                            ("4.4 사) 반 력 집 계", reaction_sheet),
                                             ("4.5 뒴비틀림(WARPING TORSION)", warping_sheet),
                                             ("4.6 2차응력", secondary_sheet)])]:
         path = os.path.join(HERE, "..", book)
