@@ -14,6 +14,7 @@
 #include <Tabwerk/XLControl.h>
 #include <Tabwerk/XLValue.h>
 #include <VelmoCalc/analysis/ResultArray.h>
+#include <VelmoCalc/stress/FemStressCalc.h>
 #include <VelmoCalc/tests/CalcFixture.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/DataManage.h>
@@ -75,7 +76,7 @@ protected:
 	}
 	long FindRow(const std::string& col, const std::string& text, long from = 1)
 	{
-		for (long r = from; r < 600; ++r)
+		for (long r = from; r < 3000; ++r)
 			if (Text(col + std::to_string(r)) == text)
 				return r;
 		return 0;
@@ -83,7 +84,7 @@ protected:
 	long Count(const std::string& col, const std::string& text)
 	{
 		long n = 0;
-		for (long r = 1; r < 600; ++r)
+		for (long r = 1; r < 3000; ++r)
 			n += Text(col + std::to_string(r)) == text;
 		return n;
 	}
@@ -319,6 +320,7 @@ TEST_F(SlabWidthTest, OneSpanTwoGirdersNonCompositeAndTU)
 	// TU girders: the TU pictures and the restraint-concrete width as bf.
 	velmo_test::MakeSampleGirderBridge(dm, 90.0);
 	dm.GetOwnGlobalOption()->SetDesignBridgeType(2);
+	dm.GetBridge()->m_nNonComposite = 0;
 	dm.GetBridge()->m_dWidthBindConc = 1600.0;
 	Make();
 	Write();
@@ -340,6 +342,12 @@ protected:
 		velmo_test::RunTransverse(dm, *pCalc);
 		CFemModelingCalc fem(&dm, pCalc.get());
 		ASSERT_TRUE(fem.MakeFrameModeling()) << fem.GetLastError().GetString();
+		// The section check points, by which sections are found on girders.
+		CFemStressCalc stress(&dm, pCalc.get());
+		stress.SetSectionGugan();
+		stress.SetSectionSplice();
+		for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+			stress.MakeDanmyunMomentData(g);
 	}
 };
 

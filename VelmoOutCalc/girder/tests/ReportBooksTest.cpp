@@ -15,6 +15,7 @@
 #include <VelmoCalc/tests/CalcFixture.h>
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/GlobarOption.h>
 #include <mfc/AfxMessage.h>
 #include <mfc/ThreadWork.h>
 #include <testsupport/ScratchDir.h>
@@ -60,6 +61,8 @@ TEST(ReportBooks, PartsOneToThreeRecalculateInLibreOfficeToOurValues)
 				for (int c = 0; c < CElementResult::kComponent; ++c)
 					pRes->GetElementResult(e)->m_dValue[s][c][0] = 10.0 * k + s + 0.001 * e;
 	}
+	dm.GetOwnGlobalOption()->m_nReportItemCheck[0] = 1;
+	dm.GetOwnGlobalOption()->m_nReportItemCheck[1] = 1;
 	dm.GetCalcData()->SetFrameModelMade(1);
 	dm.GetCalcData()->SetFrameResultFlag(0, 1);
 
@@ -89,10 +92,9 @@ TEST(ReportBooks, PartsOneToThreeRecalculateInLibreOfficeToOurValues)
 	                                        "4.3 작용하중의 산정(1)", "4.3 작용하중의 산정(2)", "4.3 작용하중의 산정(3)",
 	                                        "4.4 가) 모델링",          "4.4 나) 단면제원",       "4.4 다) 하중재하"};
 	EXPECT_EQ(report_test::SheetNames(scratch.Path() / "bridge-2.xlsx"), part2);
-	const auto part3 = report_test::SheetNames(scratch.Path() / "bridge-3.xlsx");
-	ASSERT_GE(part3.size(), 3u);
-	EXPECT_EQ(part3.front(), "4.4 라) 부재력집계");
-	EXPECT_EQ(part3[1], "4.4 마) 작용하중별 부재력집계");
+	EXPECT_EQ(report_test::SheetNames(scratch.Path() / "bridge-3.xlsx"),
+	          (std::vector<std::string>{"4.4 라) 부재력집계", "4.4 마) 작용하중별 부재력집계", "4.4 바) 부재력 요약",
+	                                    "4.4 사) 반 력 집 계", "4.5 뒴비틀림(WARPING TORSION)", "4.6 2차응력"}));
 	const auto part1 = report_test::SheetNames(scratch.Path() / "bridge-1.xlsx");
 	ASSERT_GE(part1.size(), 4u);
 	EXPECT_EQ(std::vector<std::string>(part1.begin(), part1.begin() + 4),
@@ -102,7 +104,8 @@ TEST(ReportBooks, PartsOneToThreeRecalculateInLibreOfficeToOurValues)
 	{
 		const std::string name = "bridge-" + std::to_string(nPart);
 		CXLControl xl(0);
-		ASSERT_TRUE(xl.OpenXL((scratch.Path() / (name + ".xlsx")).c_str(), "")) << name;
+		ASSERT_TRUE(xl.NewXL());
+		ASSERT_NO_THROW(xl.GetBook()->LoadXlsx((scratch.Path() / (name + ".xlsx")).string())) << name;
 		xl.Recalculate();
 		int status = 0;
 		const std::string log = report_test::ConvertWithLibreOffice(scratch.Path(), name + ".xlsx", &status);
