@@ -41,7 +41,9 @@ public:
 	// its 60 template rows go) and the impact factors as live formulas.
 	virtual void WriteWindLoad();
 	virtual void WriteImpactFactor();
-	virtual void WriteGirderLoads() {}
+	// Sheet "4.3 작용하중의 산정(3)": self-weights, dead loads per girder,
+	// then the live, crowd and wind loads per girder.
+	virtual void WriteGirderLoads();
 	// Sheet "4.4 가) 모델링": the plan of the frame model, 34 rows high.
 	virtual void WriteFrameModelFigure();
 	// Sheet "4.4 나) 단면제원": one block per girder and cross-beam section.
@@ -64,6 +66,14 @@ public:
 	// The span lengths ("Length_L%d") and the mid-span and support blocks of
 	// the flange widths.
 	void WriteFlangeEffectiveWidth();
+	void WriteCrossBeamWeight();
+	void WriteRestraintConcreteWeight();
+	void WriteDeadLoads();
+	// The live, crowd and wind loads per girder: not written yet, the
+	// sheet keeps its template rows for them.
+	void WriteLiveLoads() {}
+	void WriteCrowdLoad() {}
+	void WriteWindLoadPerGirder() {}
 	// One force component's table; FALSE when a stop request ended it.
 	BOOL WriteMemberForceTable(long nForce);
 	void WriteGirderSectionItem(long nGirder, double dStation, CFrameSection* pSec);

@@ -17,6 +17,7 @@
 #include <VelmoCalc/stress/FemStressCalc.h>
 #include <VelmoCalc/tests/CalcFixture.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DataManage.h>
 #include <VelmoData/bridge/tests/BridgeFixture.h>
 
@@ -598,6 +599,68 @@ TEST_F(ForceSheetsTest, ReactionsPerSideLoadAndSupport)
 	const auto& area = Sheet().m_PrintArea;
 	ASSERT_TRUE(area.has_value());
 	EXPECT_EQ(area->m_nCol2, 42) << "column AQ";
+}
+
+TEST_F(FrameSheetsTest, SelfWeightLinesReferToTheWeightIncrease)
+{
+	dm.GetCalcData()->SetSteelWeight(1050.0, 1000.0, 1.05);
+	Open("Calcbook2.dll", "4.3 작용하중의 산정(3)");
+	pMold->WriteGirderLoads();
+	xl.Recalculate();
+	EXPECT_NEAR(Num("R4"), 5.0, 1e-9) << "=(1.050000-1)*100";
+	EXPECT_EQ(std::string(pStd->GetVelmoOutCalcXL()->GetCellRef("BONUS").Right(2)), "R4");
+	EXPECT_EQ(Text("C6"), "· 단면 - 1 :");
+	long nLines = 0;
+	for (long r = 6; Text("C" + std::to_string(r)).rfind("· ", 0) == 0; ++r, ++nLines)
+	{
+		EXPECT_NEAR(Num("S" + std::to_string(r)), 1.05, 1e-12) << "row " << r;
+		EXPECT_GT(Num("W" + std::to_string(r)), 0.0) << "the weight per metre";
+	}
+	EXPECT_GE(nLines, 2) << "sections and cross beams";
+	EXPECT_EQ(FindRow("B", "3) 구속콘크리트 자중"), 0) << "the restraint block goes on plate girders";
+	EXPECT_GT(FindRow("B", "2) 합성전 고정하중(슬래브 자중)"), 6);
+	EXPECT_GT(FindRow("B", "3) 합성후 고정하중"), FindRow("B", "2) 합성전 고정하중(슬래브 자중)"));
+	// The attachment load per girder: load / 1000 × slab width / girders.
+	const long a = FindRow("B", "W");
+	ASSERT_GT(a, 0);
+	EXPECT_NEAR(Num("O" + std::to_string(a)), Num("E" + std::to_string(a)) * Num("I" + std::to_string(a)) / 4.0, 1e-9);
+}
+
+// The dead-load tables' blocks of six girders.
+TEST_F(ModelSheetsTest, DeadLoadTablesInBlocksOfSixGirders)
+{
+	struct Case
+	{
+		long nGirders;
+		long nAfterHeader;  // rows from the last block's header to the next line
+		long nBlocks;
+	} cases[] = {{5, 3, 1}, {6, 5, 1}, {7, 5, 2}};
+	for (const Case& c : cases)
+	{
+		std::vector<double> cross;
+		for (int i = 0; i <= 6; ++i)
+			cross.push_back(velmo_test::kFixtureSupportSta[0] +
+			                (velmo_test::kFixtureSupportSta[velmo_test::kFixtureSpans] - velmo_test::kFixtureSupportSta[0]) / 6 * i);
+		velmo_test::MakeVariantBridge(dm, c.nGirders, 3, cross);
+		Make();
+		Open("Calcbook2.dll", "4.3 작용하중의 산정(3)");
+		pMold->WriteGirderLoads();
+		EXPECT_EQ(Count("B", "합성후"), c.nBlocks) << c.nGirders;
+		long h = 0;
+		for (long r = 1; r < 400; ++r)
+			if (Text("B" + std::to_string(r)) == "합성후")
+				h = r;
+		ASSERT_GT(h, 0);
+		EXPECT_EQ(FindRow("B", "상기 하중과 점검로 등의 부속설비 하중으로"), h + c.nAfterHeader) << c.nGirders;
+		if (c.nGirders == 7)
+		{
+			EXPECT_EQ(Text("Y" + std::to_string(h - 2)), "단위") << "after the first block";
+			EXPECT_EQ(Text("Y" + std::to_string(h - 1)), "kN/m");
+			EXPECT_EQ(Text("G" + std::to_string(h)), "G - 7");
+			EXPECT_EQ(Text("J" + std::to_string(h)), "단위");
+			EXPECT_EQ(Text("J" + std::to_string(h + 1)), "kN/m");
+		}
+	}
 }
 
 TEST_F(FrameSheetsTest, ModelPictureOnlyWithTheBox)

@@ -67,6 +67,39 @@ def crossbeam_sheet():
     cell("B42", "※ 상현재와 사재의 단면이 같다.")
 
 
+def girder_loads_sheet():
+    """Rows 4 to 6: the weight increase in R4 ("BONUS"), the two steel
+    weights in row 5, the first section line in row 6 (area G:I, unit
+    weight L:N, factor S:U, the weight per metre in W:Y); rows 7 to 15 the
+    restraint concrete block of TU girders: its values in row 9 (C:E, G:I,
+    K:M) with the weight per metre in Q9, and its first section line in
+    row 15, which repeats Q9 in L:N."""
+    head("4.3 작용하중의 산정(3)")
+    cell("A1", "4.3 작용하중의 산정")
+    cell("B2", "1) 강재 자중")
+    cell("B4", "※ 강재 자중의 증가 :")
+    cell("J4", "(실제 강재중량 / 모델 강재중량 - 1) × 100 =")
+    cell("U4", "%")
+    cell("B5", "실제 강재중량 =")
+    cell("N5", "kN,  모델 =")
+    cell("R5", "kN")
+    cell("E6", "A =")
+    cell("J6", "m² ×")
+    cell("O6", "kN/m³ ×")
+    cell("V6", "=")
+    cell("W6", "=G6*L6*S6")
+    cell("Z6", "kN/m")
+    cell("B8", "3) 구속콘크리트 자중")
+    cell("B9", "h =")
+    cell("F9", "b =")
+    cell("J9", "γ =")
+    cell("O9", "w =")
+    cell("Q9", "=C9*G9*K9")
+    cell("S9", "kN/m")
+    cell("E15", "구속콘크리트 w =")
+    cell("O15", "kN/m")
+
+
 def model_sheet():
     """Title and note; the picture goes in from row 3, 34 rows high."""
     head("4.4 가) 모델링")
@@ -240,6 +273,7 @@ def main():
     for book, makers in [("Calcbook2.tpl", [("4.2 단면가정-거더(TU)", lambda: girder_sheet(True)),
                                             ("4.2 단면가정-거더(일반)", lambda: girder_sheet(False)),
                                             ("4.2 단면가정-가로보", crossbeam_sheet),
+                                            ("4.3 작용하중의 산정(3)", girder_loads_sheet),
                                             ("4.4 가) 모델링", model_sheet), ("4.4 나) 단면제원", section_sheet),
                                             ("4.4 다) 하중재하", load_case_sheet)]),
                          ("Calcbook3.tpl", [("4.4 라) 부재력집계", member_force_sheet),
