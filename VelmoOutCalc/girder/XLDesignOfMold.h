@@ -69,11 +69,14 @@ public:
 	void WriteCrossBeamWeight();
 	void WriteRestraintConcreteWeight();
 	void WriteDeadLoads();
-	// The live, crowd and wind loads per girder: not written yet, the
-	// sheet keeps its template rows for them.
-	void WriteLiveLoads() {}
-	void WriteCrowdLoad() {}
-	void WriteWindLoadPerGirder() {}
+	// Each girder's share of the lane, tank and trailer loads, of the crowd
+	// load and of the wind load, one column triple per girder.
+	void WriteLiveLoads();
+	void WriteCrowdLoad();
+	void WriteWindLoadPerGirder();
+	// A girder table's header: the label, the girders and a remark nRemark
+	// columns wide (none for 0).
+	void WriteLoadTableHeader(const CString& strLabel, long nRemark);
 	// One force component's table; FALSE when a stop request ended it.
 	BOOL WriteMemberForceTable(long nForce);
 	void WriteGirderSectionItem(long nGirder, double dStation, CFrameSection* pSec);

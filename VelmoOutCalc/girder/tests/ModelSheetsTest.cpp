@@ -663,6 +663,54 @@ TEST_F(ModelSheetsTest, DeadLoadTablesInBlocksOfSixGirders)
 	}
 }
 
+// The girder tables of the live and crowd loads from a transverse model
+// made by hand: joint g + 1 carries 0.1 (g + 1) + case / 100.
+TEST_F(ModelSheetsTest, LaneTablesWithTheirFactorsTankAndCrowd)
+{
+	pCalc->MakeHLLFemData(1);
+	CFEMManage* pHLL = pCalc->GetHLLFemData(0);
+	const char* cases[] = {"BEFORE", "DBL-1", "DBL-2", "DBL-3", "DBL-4", "DBR-1", "DBR-2", "DBR-3",
+	                       "DLL-1",  "DLR-1", "TANK-1", "TANK-3", "PEOPLE"};
+	for (const char* c : cases)
+		pHLL->m_szLCName.Add(c);
+	for (long j = 0; j < 6; ++j)
+	{
+		CJoint* pJ = pHLL->AddJoint((unsigned short)j, j * 2.0, 0.0, 0.0);
+		for (long k = 0; k < (long)(sizeof cases / sizeof cases[0]); ++k)
+			pJ->MakeResultForce(k)->m_vForce.z = 0.1 * j + k / 100.0;
+	}
+	dm.GetCalcData()->m_nTank = 1;
+	dm.GetCalcData()->m_nTankTrailer = 0;
+	Open("Calcbook2.dll", "4.3 작용하중의 산정(3)");
+	pMold->m_nRow = 100;
+	pMold->WriteLiveLoads();
+	pMold->WriteCrowdLoad();
+	EXPECT_EQ(Text("B100"), "4) 활 하 중");
+	const long db = FindRow("B", "< DB 하중 >");
+	ASSERT_EQ(db, 101);
+	EXPECT_EQ(Text("F102"), "G - 1");
+	EXPECT_EQ(Text("O102"), "G - 4");
+	EXPECT_EQ(Text("R102"), "비고") << "after the four girders";
+	const long first = 103;
+	EXPECT_EQ(Text("B" + std::to_string(first)), "L->R");
+	EXPECT_EQ(Text("B" + std::to_string(first + 4)), "R->L");
+	EXPECT_TRUE(report_test::IsMerged(xl, first - 1, 1, first + 2, 2)) << "over the four left lanes";
+	const char* sf[] = {"Sf=1.000", "Sf=1.000", "Sf=0.900", "Sf=0.750", "Sf=1.000", "Sf=1.000", "Sf=0.900"};
+	for (int i = 0; i < 7; ++i)
+		EXPECT_EQ(Text("R" + std::to_string(first + i)), sf[i]) << i;
+	EXPECT_EQ(Text("D" + std::to_string(first + 3)), "4 차선");
+	EXPECT_EQ(Text("D" + std::to_string(first + 4)), "1 차선");
+	EXPECT_EQ(Text("F" + std::to_string(first)), "0.110") << "girder 1, case DBL-1";
+	EXPECT_EQ(Text("I" + std::to_string(first + 1)), "0.220") << "girder 2, case DBL-2";
+	EXPECT_GT(FindRow("B", "< DL 하중 >"), first + 7);
+	EXPECT_EQ(Count("B", "TANK-1"), 1);
+	EXPECT_EQ(Count("B", "TANK-3"), 0) << "the next tank case looked for is TANK-2";
+	const long crowd = FindRow("B", "< 군집하중 >");
+	ASSERT_GT(crowd, FindRow("B", "< TANK 하중 재하시 >"));
+	EXPECT_EQ(Text("B" + std::to_string(crowd + 2)), "PEOPLE");
+	EXPECT_EQ(Text("F" + std::to_string(crowd + 2)), "0.220");
+}
+
 TEST_F(FrameSheetsTest, ModelPictureOnlyWithTheBox)
 {
 	Open("Calcbook2.dll", "4.4 가) 모델링");
