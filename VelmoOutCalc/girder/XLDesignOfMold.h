@@ -15,6 +15,7 @@ class CVelmoOutCalcStd;
 class CDavaro;
 class CPtrArray;
 class CFrameSection;
+class CFEMManage;
 class CPlateBasicIndex;
 class CPlateCrossBeam;
 class CVBracing;
@@ -36,7 +37,8 @@ public:
 	// Sheet "4.2 단면가정-가로보": one block per distinct cross-member
 	// section; the sheet goes when the bridge has none.
 	virtual void WriteCrossBeamSection();
-	virtual void WriteLateralDistribution() {}
+	// Sheet "4.3 작용하중의 산정(1)": the loads on the transverse model.
+	virtual void WriteLateralDistribution();
 	// Sheet "4.3 작용하중의 산정(2)": the wind section (without wind load
 	// its 60 template rows go) and the impact factors as live formulas.
 	virtual void WriteWindLoad();
@@ -66,6 +68,9 @@ public:
 	// The span lengths ("Length_L%d") and the mid-span and support blocks of
 	// the flange widths.
 	void WriteFlangeEffectiveWidth();
+	// The loads of one load case of the transverse model, and its picture.
+	void WriteLoadTable(CFEMManage* pFEM, long nCase);
+	void DrawLateralModel(CDavaro* pDom, CFEMManage* pFEM, long nCase);
 	void WriteCrossBeamWeight();
 	void WriteRestraintConcreteWeight();
 	void WriteDeadLoads();

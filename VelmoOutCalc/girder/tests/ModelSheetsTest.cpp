@@ -10,6 +10,7 @@
 #include <Kelvo/Element.h>
 #include <Kelvo/FEMManage.h>
 #include <Kelvo/Joint.h>
+#include <Kelvo/LoadForce.h>
 #include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
 #include <Tabwerk/XLValue.h>
@@ -709,6 +710,65 @@ TEST_F(ModelSheetsTest, LaneTablesWithTheirFactorsTankAndCrowd)
 	ASSERT_GT(crowd, FindRow("B", "< TANK 하중 재하시 >"));
 	EXPECT_EQ(Text("B" + std::to_string(crowd + 2)), "PEOPLE");
 	EXPECT_EQ(Text("F" + std::to_string(crowd + 2)), "0.220");
+}
+
+TEST_F(FrameSheetsTest, LateralDistributionSectionsAndLanes)
+{
+	struct Case
+	{
+		long nNonComposite;
+		const char* first;
+		const char* after;
+	} cases[] = {{0, "1) 합성전 고정하중(슬래브 자중)", "2) 합성후 고정하중"},
+	             {1, "1) 1차 고정하중(슬래브 자중)", "2) 2차 고정하중"}};
+	for (const Case& c : cases)
+	{
+		dm.GetBridge()->m_nNonComposite = c.nNonComposite;
+		dm.GetCalcData()->m_nTank = 0;
+		dm.GetCalcData()->m_nTankTrailer = 0;
+		Open("Calcbook2.dll", "4.3 작용하중의 산정(1)");
+		pMold->WriteLateralDistribution();
+		xl.Recalculate();
+		EXPECT_EQ(Text("B4"), c.first) << "row 48 before the example rows went";
+		const long a = FindRow("B", c.after);
+		EXPECT_GT(a, 4);
+		EXPECT_GT(FindRow("B", "3) 활 하 중"), a) << "no restraint concrete case on plate girders";
+		EXPECT_GT(FindRow("B", "4) 활하중의 크기"), FindRow("B", "3) 활 하 중"));
+		EXPECT_EQ(FindRow("C", "탱크 총중량 W ="), 0) << "the tank block went";
+		EXPECT_EQ(FindRow("C", "탱크 트레일러 하중"), 0) << "the trailer block went";
+		// The slab rows W1 .. Wn+1, one more than the distributed loads.
+		long nLoads = 0;
+		CFEMManage* pHLL = pCalc->GetHLLFemData(0);
+		for (long e = 0; e < pHLL->GetElementSize(); ++e)
+			if (const CLoadForce* p = pHLL->GetElement((WORD)e)->GetLoadForce(0))
+				nLoads += p->GetTrapForceSize();
+		ASSERT_GT(nLoads, 0);
+		EXPECT_GT(FindRow("C", "W" + std::to_string(nLoads + 1)), 0);
+		EXPECT_EQ(FindRow("C", "W" + std::to_string(nLoads + 2)), 0);
+		const long w = FindRow("C", "횡단 1");
+		ASSERT_GT(w, 0);
+		EXPECT_GT(Num("N" + std::to_string(w)), 0.0);
+		EXPECT_LE(Num("N" + std::to_string(w)), 3.6) << "the lane width is at most 3.6 m";
+		EXPECT_GT(FindRow("B", " DB L-1차선"), 0) << "a lane case's title";
+	}
+	dm.GetBridge()->m_nNonComposite = 0;
+}
+
+TEST_F(FrameSheetsTest, LateralModelPicturesHaveInk)
+{
+	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+	Open("Calcbook2.dll", "4.3 작용하중의 산정(1)");
+	pMold->WriteLateralDistribution();
+	ASSERT_GE(Sheet().m_Pictures.size(), 2u) << "the slab, the superimposed loads and the lane cases";
+	QImage img;
+	const auto& png = *Sheet().m_Pictures[0].m_pPng;
+	ASSERT_TRUE(img.loadFromData(png.data(), (int)png.size(), "PNG"));
+	long nInked = 0;
+	for (int y = 0; y < img.height(); ++y)
+		for (int x = 0; x < img.width(); ++x)
+			nInked += qGray(img.pixel(x, y)) < 160 && qAlpha(img.pixel(x, y)) > 0;
+	EXPECT_GT(nInked, 100);
+	CXLControl::RemoveTmpFiles();
 }
 
 TEST_F(FrameSheetsTest, ModelPictureOnlyWithTheBox)

@@ -67,6 +67,37 @@ def crossbeam_sheet():
     cell("B42", "※ 상현재와 사재의 단면이 같다.")
 
 
+def lateral_sheet():
+    """Rows 2 to 45 are example rows, deleted when the sheet is done: the
+    three note rows 3 to 5 copied for the loading every 3 m, and the
+    live-load block 12 to 45 copied once: the class loads (12 to 19), the
+    tank block (20 to 33) and the trailer block (34 to 45)."""
+    head("4.3 작용하중의 산정(1)")
+    cell("A1", "4.3 작용하중의 산정")
+    cell("C3", "※ 재하방법 : 표준 점유폭 3 m 마다 연속 재하")
+    cell("C4", "  차로의 중심에 DB 하중의 바퀴가 위치하도록 재하하며,")
+    cell("C5", "  재하 차로수에 따라 다차로 재하계수(Sf)를 적용한다.")
+    b = 12
+    cell("B%d" % b, "활하중의 크기")
+    for r, label, unit in [(b + 2, "전륜하중 Pf =", "kN"), (b + 3, "후륜하중 Pr =", "kN")]:
+        cell("D%d" % r, label)
+        cell("J%d" % r, unit)
+    for r, label, unit in [(b + 5, "등분포하중 w =", "kN/m"), (b + 6, "집중하중 Pm =", "kN"), (b + 7, "집중하중 Ps =", "kN")]:
+        cell("C%d" % r, label)
+        cell("H%d" % r, unit)
+    cell("C%d" % (b + 8), "탱크 총중량 W =")
+    cell("J%d" % (b + 8), "kN")
+    cell("C%d" % (b + 18), "L1 =")
+    cell("J%d" % (b + 18), "B1 =")
+    cell("P%d" % (b + 18), "B2 (m)")
+    cell("C%d" % (b + 22), "탱크 트레일러 하중")
+    cell("P%d" % (b + 28), "B2 =")
+    cell("O%d" % (b + 29), "B1 =")
+    cell("B%d" % (b + 31), "L =")
+    cell("B%d" % (b + 33), "P =")
+    cell("U%d" % (b + 33), "kN")
+
+
 def girder_loads_sheet():
     """Rows 4 to 6: the weight increase in R4 ("BONUS"), the two steel
     weights in row 5, the first section line in row 6 (area G:I, unit
@@ -273,6 +304,7 @@ def main():
     for book, makers in [("Calcbook2.tpl", [("4.2 단면가정-거더(TU)", lambda: girder_sheet(True)),
                                             ("4.2 단면가정-거더(일반)", lambda: girder_sheet(False)),
                                             ("4.2 단면가정-가로보", crossbeam_sheet),
+                                            ("4.3 작용하중의 산정(1)", lateral_sheet),
                                             ("4.3 작용하중의 산정(3)", girder_loads_sheet),
                                             ("4.4 가) 모델링", model_sheet), ("4.4 나) 단면제원", section_sheet),
                                             ("4.4 다) 하중재하", load_case_sheet)]),
