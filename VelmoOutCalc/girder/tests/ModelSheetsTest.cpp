@@ -18,9 +18,12 @@
 #include <VelmoCalc/stress/FemStressCalc.h>
 #include <VelmoCalc/tests/CalcFixture.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/crossmember/Section.h>
+#include <VelmoData/girder/PlateGirderApp.h>
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DataManage.h>
 #include <VelmoData/bridge/tests/BridgeFixture.h>
+#include <VelmoCalc/analysis/FemModelingCalc.h>
 
 #include <gtest/gtest.h>
 
@@ -141,6 +144,52 @@ TEST_F(ModelSheetsTest, LoadCaseSheetListsEverySupportThenTheTwoGroups)
 		EXPECT_EQ(Text("D" + std::to_string(r - 2)), "지점 침하량 =") << "the settlement row";
 		EXPECT_EQ(FindRow("B", c.title13), c.nType == 0 ? 6 : 10);
 	}
+}
+
+TEST_F(ModelSheetsTest, NoCrossMembersLoseTheirSheet)
+{
+	// Every cross-member section without its member.
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+		for (INT_PTR i = 0; i < pBridge->GetGirder(g)->m_CrossSectionArr.GetSize(); ++i)
+			static_cast<CSection*>(pBridge->GetGirder(g)->m_CrossSectionArr[i])->SetenDetType(9);
+	Open("Calcbook2.dll", "4.2 단면가정-가로보");
+	pMold->WriteCrossBeamSection();
+	const CXLBook* pBook = xl.GetBook();
+	for (int s = 0; s < pBook->GetSheetCount(); ++s)
+		EXPECT_NE(pBook->GetSheet(s).GetName(), "4.2 단면가정-가로보");
+}
+
+// The shared fixture's continuous TU girders with their frame model.
+TEST_F(ModelSheetsTest, TUGirderSectionBlocksHaveThreeValueRows)
+{
+	velmo_test::BuildBridge(dm);
+	velmo_test::GivePlates(dm);
+	Make();
+	velmo_test::RunTransverse(dm, *pCalc);
+	CFemModelingCalc fem(&dm, pCalc.get());
+	ASSERT_TRUE(fem.MakeFrameModeling()) << fem.GetLastError().GetString();
+	ASSERT_TRUE(dm.GetBridge()->IsTUGir());
+	Open("Calcbook2.dll", "4.4 나) 단면제원");
+	pMold->WriteSectionProperty();
+	EXPECT_EQ(Text("A4"), "단면 - 1");
+	EXPECT_EQ(Text("D4"), "강재단면") << "the TU labels stay";
+	EXPECT_EQ(Text("D5"), "구속콘크리트 합성");
+	EXPECT_EQ(Text("D6"), "바닥판 합성");
+	EXPECT_EQ(Text("D7"), "절점번호");
+	EXPECT_EQ(Count("D", "합성전"), 0);
+	const long n2 = FindRow("A", "단면 - 2");
+	if (n2 > 0)
+	{
+		// Block of n + 3 rows: three value rows and the number lines.
+		long nLines = 0;
+		for (long r = 7; r < n2; ++r)
+			nLines += Text("H" + std::to_string(r)).size() > 0;
+		EXPECT_EQ(n2 - 4, nLines + 3);
+	}
+	Open("Calcbook2.dll", "4.4 다) 하중재하");
+	pMold->WriteLoadCase();
+	EXPECT_EQ(Text("B2"), "1) CASE 1 : 합성전 고정하중 (강재단면)") << "the general rows 2 to 4 went";
 }
 
 // Influence models of every girder with n elements whose K values are
