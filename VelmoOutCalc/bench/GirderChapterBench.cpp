@@ -6,6 +6,7 @@
 #include "VelmoOutCalc/girder/XLDesignOfMold.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
+#include <Kelvo/FEMAnalysis.h>
 #include <Tabwerk/XLControl.h>
 #include <VelmoCalc/tests/CalcFixture.h>
 #include <VelmoData/bridge/DataManage.h>
@@ -33,6 +34,19 @@ struct Bridge
 		velmo_test::RunTransverse(dm, *calc);
 		CFemModelingCalc fem(&dm, calc.get());
 		fem.MakeFrameModeling();
+		// Each frame analysis solved in process, then the result summaries.
+		for (long i = 0; i < fem.GetFrameAnalysisSize(); ++i)
+		{
+			CFEMAnalysis run(nullptr, calc->GetModelingFemData(calc->GetAnalysisTypeByIndex(i)));
+			run.RunFemAnalysisOnASolver();
+		}
+		fem.MakeResultData();
+		fem.MakeSummaryOfElementForce();
+		fem.MakeSummaryOfJointForce();
+		fem.MakeMaxMinForceDB();
+		fem.MakeMaxMinForceDL();
+		fem.MakeMaxMinForceMTY();
+		fem.MakeMaxMinForcePeople();
 		std = std::make_unique<CVelmoOutCalcStd>(&dm, calc.get(), nullptr);
 	}
 };

@@ -4,9 +4,6 @@
 // reactions, warping torsion and secondary stresses.  Every cell goes to
 // the shared cell writer so that the named cells of one sheet stay visible
 // to the later sheets; this object's own maps stay empty.
-//
-// The sheets are written as the chapter is built; until then each entry
-// point leaves its template sheet as it stands.
 
 #include "VelmoOutCalc/report/OutCalcXL.h"
 
@@ -103,7 +100,8 @@ public:
 	// One owned plan point per joint of frame model 0 (x, 1.5 y) and a
 	// length of the model's order (times dFactor) for scaling.
 	void MakeJointOffsets(CPtrArray* pPoints, double* pLength, double dFactor);
-	// "DBL-1" gives " DB L-1차선"-like titles: before, the load name, after.
+	// The title of a lane case: the text before the load name ("DB", else
+	// "DL"), the load name and the text after it, "DBL-1" giving " DB L-1차선".
 	static CString GetLaneCaseTitle(CString strCase);
 	double GetScaleFactor(long n);
 	// N/mm3 to kN/m3.

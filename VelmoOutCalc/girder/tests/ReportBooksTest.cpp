@@ -7,6 +7,7 @@
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 
+#include <Kelvo/FEMAnalysis.h>
 #include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
 #include <Tabwerk/XLSheet.h>
@@ -48,19 +49,19 @@ TEST(ReportBooks, PartsOneToThreeRecalculateInLibreOfficeToOurValues)
 	velmo_test::RunTransverse(dm, calc);
 	CFemModelingCalc fem(&dm, &calc);
 	ASSERT_TRUE(fem.MakeFrameModeling()) << fem.GetLastError().GetString();
-	// Element results by hand: the member force tables carry numbers.
-	calc.MakeResultArray(calc.GetSizeModelingFemData());
-	const long nElem = calc.GetModelingFemData(0)->GetElementSize();
-	for (long k : {0, 2, 3, 4})
+	// The frame analyses solved in process, then the result summaries.
+	for (long i = 0; i < fem.GetFrameAnalysisSize(); ++i)
 	{
-		CResultArray* pRes = calc.GetModelingResult(k);
-		ASSERT_NE(pRes, nullptr);
-		pRes->MakeElementResult(nElem);
-		for (long e = 0; e < nElem; ++e)
-			for (int s = 0; s < CElementResult::kSlot; ++s)
-				for (int c = 0; c < CElementResult::kComponent; ++c)
-					pRes->GetElementResult(e)->m_dValue[s][c][0] = 10.0 * k + s + 0.001 * e;
+		CFEMAnalysis run(nullptr, calc.GetModelingFemData(calc.GetAnalysisTypeByIndex(i)));
+		ASSERT_TRUE(run.RunFemAnalysisOnASolver()) << run.GetErrorText().GetString();
 	}
+	fem.MakeResultData();
+	fem.MakeSummaryOfElementForce();
+	fem.MakeSummaryOfJointForce();
+	fem.MakeMaxMinForceDB();
+	fem.MakeMaxMinForceDL();
+	fem.MakeMaxMinForceMTY();
+	fem.MakeMaxMinForcePeople();
 	dm.GetOwnGlobalOption()->m_nReportItemCheck[0] = 1;
 	dm.GetOwnGlobalOption()->m_nReportItemCheck[1] = 1;
 	dm.GetCalcData()->SetFrameModelMade(1);
