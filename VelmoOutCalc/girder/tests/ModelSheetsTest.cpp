@@ -8,6 +8,7 @@
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 
 #include <Kelvo/Element.h>
+#include <Kelvo/FEMAnalysis.h>
 #include <Kelvo/FEMManage.h>
 #include <Kelvo/Joint.h>
 #include <Kelvo/LoadForce.h>
@@ -190,6 +191,55 @@ TEST_F(ModelSheetsTest, TUGirderSectionBlocksHaveThreeValueRows)
 	Open("Calcbook2.dll", "4.4 다) 하중재하");
 	pMold->WriteLoadCase();
 	EXPECT_EQ(Text("B2"), "1) CASE 1 : 합성전 고정하중 (강재단면)") << "the general rows 2 to 4 went";
+}
+
+// The shared fixture's TU girders, solved: no stage column goes.
+TEST_F(ModelSheetsTest, TUMemberForcesAndReactionsKeepTheirColumns)
+{
+	velmo_test::BuildBridge(dm);
+	velmo_test::GivePlates(dm);
+	Make();
+	velmo_test::RunTransverse(dm, *pCalc);
+	CFemModelingCalc fem(&dm, pCalc.get());
+	ASSERT_TRUE(fem.MakeFrameModeling()) << fem.GetLastError().GetString();
+	for (long i = 0; i < fem.GetFrameAnalysisSize(); ++i)
+	{
+		CFEMAnalysis run(nullptr, pCalc->GetModelingFemData(pCalc->GetAnalysisTypeByIndex(i)));
+		ASSERT_TRUE(run.RunFemAnalysisOnASolver()) << run.GetErrorText().GetString();
+	}
+	fem.MakeResultData();
+	fem.MakeSummaryOfElementForce();
+	fem.MakeSummaryOfJointForce();
+	fem.MakeMaxMinForceDB();
+	fem.MakeMaxMinForceDL();
+	fem.MakeMaxMinForceMTY();
+	fem.MakeMaxMinForcePeople();
+
+	Open("Calcbook3.dll", "4.4 라) 부재력집계");
+	pMold->WriteMemberForce();
+	xl.Recalculate();
+	const long r = FindRow("A", "  < Girder 1 >");
+	ASSERT_GT(r, 0);
+	EXPECT_EQ(Text("E" + std::to_string(r + 2)), "2단계") << "the TU stages stay";
+	const long v = r + 3;
+	double sum = 0;
+	for (const char* c : {"C", "D", "E", "F", "G", "H", "J"})
+		sum += Num(c + std::to_string(v));
+	EXPECT_NEAR(Num("L" + std::to_string(v)), sum, 1e-9 * std::max(1.0, std::fabs(sum)));
+	EXPECT_FALSE(Sheet().m_PrintArea.has_value()) << "no print area on TU girders";
+
+	Open("Calcbook3.dll", "4.4 사) 반 력 집 계");
+	pMold->WriteReaction();
+	xl.Recalculate();
+	EXPECT_EQ(Text("B1"), "사) 반 력 집 계");
+	const long s = FindRow("B", "< A1 >", FindRow("B", "A. 좌측 최대인 경우"));
+	ASSERT_GT(s, 0);
+	const long g = FindRow("B", "G1", s);
+	ASSERT_GT(g, 0);
+	const std::string n = std::to_string(g);
+	EXPECT_NEAR(Num("AH" + n), Num("F" + n) + Num("J" + n) + Num("N" + n) + Num("R" + n) + Num("Z" + n), 1e-9)
+	    << "=F+J+N+R+Z on TU girders";
+	EXPECT_GT(std::fabs(Num("F" + n)), 0.0) << "the solved steel reaction";
 }
 
 // Influence models of every girder with n elements whose K values are
