@@ -45,6 +45,7 @@ protected:
 	void SetUp() override
 	{
 		report_test::TestApp();
+		CVelmoOutCalcXL::SetDialogState(0, FALSE);  // no pictures unless a test asks
 		velmo_test::MakeSampleGirderBridge(dm, 90.0);
 		Make();
 	}
