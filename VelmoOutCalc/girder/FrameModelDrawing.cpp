@@ -162,8 +162,14 @@ void CXLDesignOfMold::DrawFrameModel(CDavaro* pDom)
 		if (pBx == nullptr)
 			continue;
 		const CDPoint p = at(i);
-		const CDPoint pNext = i + 1 < points.GetSize() ? at(i + 1) : CDPoint(p.x + 1.0, p.y);
-		CDPoint dir(pNext.x - p.x, pNext.y - p.y);
+		// The girder's direction at the joint, from its neighbour on the
+		// same girder line.
+		const CJoint* pNextJ = i + 1 < pFEM->GetJointSize() ? pFEM->GetJoint((WORD)(i + 1)) : nullptr;
+		CDPoint dir(1.0, 0.0);
+		if (pNextJ && pNextJ->m_nGirder == pJ->m_nGirder)
+			dir = CDPoint(at(i + 1).x - p.x, at(i + 1).y - p.y);
+		else if (i > 0)
+			dir = CDPoint(p.x - at(i - 1).x, p.y - at(i - 1).y);
 		dir = std::hypot(dir.x, dir.y) > 1e-9 ? dir.Unit() : CDPoint(1.0, 0.0);
 		const long nG = pBx->GetNumberGirder();
 		const BOOL bFirstOfGirder = nG != nLastGirder;
@@ -177,8 +183,9 @@ void CXLDesignOfMold::DrawFrameModel(CDavaro* pDom)
 		{
 			const long nJ = pBx->GetNumberJijum();
 			const CString sName = nJ >= 0 && nJ < CDararIzidur::kMaxJijum ? pBridge->m_strJijumName[nJ] : CString();
+			// Outside the girder: before its first support, after the others.
 			const double dSide = nJ == 0 ? -6.0 : 6.0;
-			dom.TextCircle(p.x + dir.y * dSide, p.y - dir.x * dSide, sName);
+			dom.TextCircle(p.x + dir.x * dSide, p.y + dir.y * dSide, sName);
 		}
 		nLastGirder = nG;
 	}

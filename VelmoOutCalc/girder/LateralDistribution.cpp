@@ -28,6 +28,7 @@
 #include <VelmoData/girder/PlateGirderApp.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
 #include <tuple>
 
@@ -73,17 +74,35 @@ void CXLDesignOfMold::DrawLateralModel(CDavaro* pDom, CFEMManage* pFEM, long nCa
 		return;
 	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
 	CDelvoOptionStd* pOpt = pDM ? pDM->GetOptionStd() : nullptr;
+	// The model is in m and drawn in mm (as the force diagram draws it): the
+	// dimension scale 0.1 of a drawing in m is 100 here.
+	constexpr double kScale = 100.0;
 	CDavaro child(pDom);
 	if (pOpt)
 		pOpt->SetEnvType(&child, 22, 0, -1);
-	child.SetScaleDim(0.1);
+	child.SetScaleDim(kScale);
 	child.SetDimVLen(child.GetDimVLen() / 2.0);
 
+	// The loads' outlines stand at most 15 % of the model's width high.
+	double xMin = 0.0, xMax = 0.0, dMaxLoad = 0.0;
+	for (long j = 0; j < pFEM->GetJointSize(); ++j)
+	{
+		const double x = pFEM->GetJoint((WORD)j)->m_vPoint.x;
+		xMin = j == 0 ? x : std::min(xMin, x);
+		xMax = j == 0 ? x : std::max(xMax, x);
+	}
+	for (long e = 0; e < pFEM->GetElementSize(); ++e)
+		if (const CLoadForce* p = pFEM->GetElement((WORD)e)->GetLoadForce(nCase))
+			for (int i = 0; i < p->GetTrapForceSize(); ++i)
+				dMaxLoad = std::max({dMaxLoad, std::fabs(p->GetTrapForce(i)->m_vForceStt.z),
+				                     std::fabs(p->GetTrapForce(i)->m_vForceEnd.z)});
+	const double dLoadScale = dMaxLoad > 0.0 ? 0.15 * (xMax - xMin) / dMaxLoad : 0.02;
+
 	CForceDiagram diagram(pFEM);
-	diagram.SetScaleDim(0.1);
+	diagram.SetScaleDim(kScale);
 	diagram.SetTextHeight(3);
 	diagram.DrawFrameModel(1, 0, 1);
-	diagram.DrawLoadCase(nCase, 0, 1, 0.02, 0, 1.0, 0);
+	diagram.DrawLoadCase(nCase, 0, 1, dLoadScale, 0, 1.0, 0);
 	child << diagram;
 
 	// Supports, the elements' dimension chain and their numbers (the model
