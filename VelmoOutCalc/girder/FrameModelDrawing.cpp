@@ -177,7 +177,9 @@ void CXLDesignOfMold::DrawFrameModel(CDavaro* pDom)
 		{
 			CString s;
 			s.Format("G%d", (int)(nG + 1));
-			dom.TextCircle(p.x - dir.x * 6.0, p.y - dir.y * 6.0, s);
+			// Beyond the support's name when the girder begins on a support.
+			const double dOff = pBx->IsJijum() && pBx->GetNumberJijum() == 0 ? 12.0 : 6.0;
+			dom.TextCircle(p.x - dir.x * dOff, p.y - dir.y * dOff, s);
 		}
 		if (pBx->IsJijum() && pBridge)
 		{
