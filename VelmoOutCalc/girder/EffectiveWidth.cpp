@@ -9,6 +9,10 @@
 #include <VelmoData/bridge/PlateBasicIndex.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 
+#include <DavaroGeo/DPoint.h>
+
+#include <cmath>
+
 namespace mold_effective_width
 {
 // The equivalent-span factor: end spans 0.8, interior spans 0.6.
@@ -155,5 +159,162 @@ void CXLDesignOfMold::WriteFlangeEffectiveWidth()
 		W->SetXLText(pXL, s, r, "F", "F", 5, 3, 9, 0, 6, "", 1);
 		s.Format("%lf", blB);
 		W->SetXLText(pXL, s, r, "F", "F", 4, 3, 9, 0, 6, "", 1);
+	}
+}
+
+namespace mold_effective_width
+{
+// What one side calculation of the slab's effective width takes (mm, and
+// the half widths b1, b2 in m).
+struct SlabWidths
+{
+	double h = 0, b1 = 0, b2 = 0, bf = 0;
+};
+
+SlabWidths ReadSlabWidths(CDararIzidurApp* pBridge, long k, double dSta)
+{
+	SlabWidths w;
+	CPlateGirderApp* pGir = pBridge->GetGirder(k);
+	if (pGir == nullptr)
+		return w;
+	const BOOL bTU = pBridge->IsTUGir();
+	w.bf = bTU ? pBridge->m_dWidthBindConc : pGir->GetWidthOnStation(dSta, 1, 1);
+	CPlateBasicIndex* pBx = pGir->GetBxByStation(dSta, 0);
+	CDPoint pts[30];
+	double s = 0.0;
+	if (pBx)
+	{
+		pGir->GetHunchXyDom(pBx, pts, 1, 0, 0);
+		s = std::hypot(pts[3].x - pts[2].x, pts[3].y - pts[2].y);
+	}
+	// The slab's projection beyond the haunch (the deck section's W1).
+	w.h = pBridge->m_dSlab[7];
+	const double dDis = pBx ? pGir->GetDisGirderToGirder(pBx) : 0.0;
+	w.b2 = bTU ? (dDis - w.bf) * 0.0005 : (dDis - w.bf - 2.0 * s - 2.0 * w.h) * 0.0005;
+	if (k == 0)
+		w.b1 = (pBridge->GetWidthSlabLeft() - w.bf / 2.0) * 0.001;
+	else
+	{
+		CPlateGirderApp* pLeft = pBridge->GetGirder(k - 1);
+		CPlateBasicIndex* pBxLeft = pBx && pLeft ? pGir->GetBxMatchByCrossBeam(pBx, pLeft) : nullptr;
+		const double dDisLeft = pBxLeft ? pLeft->GetDisGirderToGirder(pBxLeft) : 0.0;
+		w.b1 = (dDisLeft - w.bf - 2.0 * s - 2.0 * w.h) * 0.0005;
+	}
+	return w;
+}
+}  // namespace mold_effective_width
+
+void CXLDesignOfMold::WriteSlabEffectiveWidth()
+{
+	using namespace mold_effective_width;
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetVelmoBridgeApp() : nullptr;
+	if (pBridge == nullptr || m_pOutCalcXL == nullptr)
+		return;
+	CVelmoOutCalcXL* W = m_pOutCalcXL;
+	CXLControl* pXL = m_pXL;
+	CVelmoOutExcel* pDriver = m_pStd->GetVelmoOutExcel();
+	long* r = &m_nRow;
+	const long n = std::max(0L, std::min(pBridge->m_nQtyJigan, (long)(sizeof(pBridge->m_dLengthJigan) / sizeof(double))));
+	const BOOL bTU = pBridge->IsTUGir();
+	CString s;
+	auto lengthRef = [&](long nSpan) {
+		CString sName;
+		sName.Format("Length_L%d", (int)nSpan);
+		return "=" + W->GetCellRef(sName);
+	};
+
+	m_nRow += 3;
+	long R = m_nRow;
+	for (long k = 0; k < 2; ++k)
+	{
+		if (k == 1 && pBridge->GetGirdersu() == 2)
+			break;
+		if (pDriver)
+			pDriver->SetProgress("4.1 유효폭 계산", 12 + 2 * k);
+		if (k == 0)
+		{
+			W->SetXLText(pXL, "< 외측거더 >", r, "B", "B", 1, 1, 9, 0, 0, "", 3);
+			W->CopyXLPicture(pXL, bTU ? "슬래브유효폭_외측_좌_TU" : "슬래브유효폭_외측", m_nRow, "C");
+			SetLines(8);
+			R = m_nRow;
+		}
+		else
+		{
+			W->SetXLText(pXL, "< 내측거더 >", r, "B", "B", 1, 1, 9, 0, 0, "", 3);
+			W->CopyXLPicture(pXL, bTU ? "슬래브유효폭_내측_TU" : "슬래브유효폭_내측", m_nRow, "E");
+			SetLines(7);
+			if (pXL)
+				pXL->InsertCopyRowLine(R, m_nRow - 9, m_nRow + 1);
+		}
+		CPlateGirderApp* pGir = pBridge->GetGirder(k);
+		for (long j = 0; j < n; ++j)
+		{
+			const double dStaA = SupportStation(pGir, j), dStaB = SupportStation(pGir, j + 1);
+			const double dFactor = SpanFactor(j, n);
+			const SlabWidths mid = ReadSlabWidths(pBridge, k, (dStaA + dStaB) / 2.0);
+
+			// Mid-span block.
+			if (k == 0 && j >= 1 && pXL)
+				pXL->InsertCopyRowLine(m_nRow - 30, m_nRow - 1, m_nRow);
+			if (n == 1)
+			{
+				W->SetXLText(pXL, "'- 전경간", r, "C", "C", 1, 1, 9, 0, 0, "", 3);
+				W->SetXLText(pXL, lengthRef(j + 1), r, "F", "H", 1, 0, 9, 0, 6, "", 3);
+			}
+			else
+			{
+				s.Format("%d. 제 %d 지간 중앙부", (int)(2 * j + 1), (int)(j + 1));
+				W->SetXLText(pXL, s, r, "C", "C", 1, 1, 9, 0, 0, "", 3);
+				if (k == 0 && j == 0)
+				{
+					if (pXL)
+					{
+						pXL->InsertCopyRowLine(m_nRow - 2, m_nRow - 2, m_nRow);
+						pXL->DeleteRowLine(m_nRow + 1, m_nRow + 1);
+						pXL->DeleteRowLineEnd();
+					}
+					s.Format("=P%d", (int)m_nRow);
+					long nRow2 = m_nRow + 5;
+					W->SetXLText(pXL, s, &nRow2, "H", "J", 0, 0, 9, 0, 6, "", 3);
+				}
+				W->SetXLNumber(pXL, dFactor, r, "F", "F", 0, 3, 9, 0, 6, "", 1);
+				W->SetXLText(pXL, lengthRef(j + 1), r, "H", "J", 0, 0, 9, 0, 6, "", 3);
+				m_nRow += 1;
+			}
+			W->SetXLNumber(pXL, mid.h * 0.001, r, "F", "H", 1, 5, 9, 0, 6, "", 3);
+			W->SetXLNumber(pXL, mid.b1, r, "F", "H", 1, 5, 9, 0, 6, "", 3);
+			W->SetXLNumber(pXL, mid.b2, r, "F", "H", 1, 5, 9, 0, 6, "", 3);
+			W->SetXLNumber(pXL, mid.bf * 0.001, r, "F", "H", 9, 5, 9, 0, 6, "", 3);
+
+			if (n == 1 || j == n - 1)
+			{
+				if (pXL)
+				{
+					pXL->DeleteRowLine(m_nRow, m_nRow + 14);
+					pXL->DeleteRowLineEnd();
+				}
+				break;
+			}
+			// Support block between span j + 1 and j + 2.
+			const SlabWidths sup = ReadSlabWidths(pBridge, k, dStaB);
+			m_nRow += 1;
+			s.Format("%d. 제 %d 지간 지점부", (int)(2 * (j + 1)), (int)(j + 1));
+			W->SetXLText(pXL, s, r, "C", "C", 1, 1, 9, 0, 0, "", 3);
+			W->SetXLNumber(pXL, sup.h * 0.001, r, "F", "H", 1, 5, 9, 0, 6, "", 3);
+			W->SetXLNumber(pXL, sup.b1, r, "F", "H", 1, 5, 9, 0, 6, "", 3);
+			W->SetXLNumber(pXL, sup.b2, r, "F", "H", 1, 5, 9, 0, 6, "", 3);
+			W->SetXLNumber(pXL, sup.bf * 0.001, r, "F", "H", 1, 0, 9, 0, 6, "", 3);
+			if (pXL)
+			{
+				pXL->SetXL(m_nRow - 1, 7, lengthRef(j + 1), 0);
+				pXL->SetXL(m_nRow - 1, 10, lengthRef(j + 2), 0);
+			}
+			m_nRow += 10;
+		}
+		if (k == 0 && pXL)
+		{
+			pXL->DeleteRowLine(R - 1, R - 1);
+			pXL->DeleteRowLineEnd();
+		}
 	}
 }

@@ -4,14 +4,18 @@
 // reactions, warping torsion and secondary stresses.  Every cell goes to
 // the shared cell writer so that the named cells of one sheet stay visible
 // to the later sheets; this object's own maps stay empty.
-//
-// The sheets are written as the chapter is built; until then each entry
-// point leaves its template sheet as it stands.
 
 #include "VelmoOutCalc/report/OutCalcXL.h"
 
 class CXLControl;
 class CVelmoOutCalcStd;
+class CDavaro;
+class CPtrArray;
+class CFrameSection;
+class CFEMManage;
+class CPlateBasicIndex;
+class CPlateCrossBeam;
+class CVBracing;
 
 class CXLDesignOfMold : public CVelmoOutCalcXL
 {
@@ -25,30 +29,83 @@ public:
 	// Sheet "4.1 유효폭 계산": the flange effective widths and, on a
 	// composite bridge, the slab's.
 	virtual void WriteEffectiveWidth();
-	virtual void WriteGirderSection() {}
-	virtual void WriteCrossBeamSection() {}
-	virtual void WriteLateralDistribution() {}
+	// Sheet "4.2 단면가정-거더(일반)" or "(TU)": one block per girder section.
+	virtual void WriteGirderSection();
+	// Sheet "4.2 단면가정-가로보": one block per distinct cross-member
+	// section; the sheet goes when the bridge has none.
+	virtual void WriteCrossBeamSection();
+	// Sheet "4.3 작용하중의 산정(1)": the loads on the transverse model.
+	virtual void WriteLateralDistribution();
 	// Sheet "4.3 작용하중의 산정(2)": the wind section (without wind load
 	// its 60 template rows go) and the impact factors as live formulas.
 	virtual void WriteWindLoad();
 	virtual void WriteImpactFactor();
-	virtual void WriteGirderLoads() {}
-	virtual void WriteFrameModelFigure() {}
-	virtual void WriteSectionProperty() {}
-	virtual void WriteLoadCase() {}
-	virtual void WriteMemberForce() {}
-	virtual void WriteVehicleForce() {}
-	virtual void WriteForceSummary() {}
-	virtual void WriteReaction() {}
-	virtual void WriteWarpingTorsion() {}
-	virtual void WriteSecondaryStress() {}
+	// Sheet "4.3 작용하중의 산정(3)": self-weights, dead loads per girder,
+	// then the live, crowd and wind loads per girder.
+	virtual void WriteGirderLoads();
+	// Sheet "4.4 가) 모델링": the plan of the frame model, 34 rows high.
+	virtual void WriteFrameModelFigure();
+	// Sheet "4.4 나) 단면제원": one block per girder and cross-beam section.
+	virtual void WriteSectionProperty();
+	// Sheet "4.4 다) 하중재하": case titles and the support settlements.
+	virtual void WriteLoadCase();
+	// Sheet "4.4 라) 부재력집계": the end forces of every girder element.
+	virtual void WriteMemberForce();
+	// Sheet "4.4 마) 작용하중별 부재력집계": the DB and DL envelopes.
+	virtual void WriteVehicleForce();
+	// Sheet "4.4 바) 부재력 요약": per section and field splice, per girder.
+	virtual void WriteForceSummary();
+	// Sheet "4.4 사) 반 력 집 계": the bearings' reactions load by load.
+	virtual void WriteReaction();
+	// Sheet "4.5 뒴비틀림(WARPING TORSION)".
+	virtual void WriteWarpingTorsion();
+	// Sheet "4.6 2차응력": per girder the K-value model and its table.
+	virtual void WriteSecondaryStress();
 
 	// The span lengths ("Length_L%d") and the mid-span and support blocks of
 	// the flange widths.
 	void WriteFlangeEffectiveWidth();
-	// The slab's effective widths of the outer and the inner girder; not
-	// built yet: the sheet keeps its template blocks.
-	void WriteSlabEffectiveWidth() {}
+	// The loads of one load case of the transverse model, and its picture.
+	void WriteLoadTable(CFEMManage* pFEM, long nCase);
+	void DrawLateralModel(CDavaro* pDom, CFEMManage* pFEM, long nCase);
+	void WriteCrossBeamWeight();
+	void WriteRestraintConcreteWeight();
+	void WriteDeadLoads();
+	// Each girder's share of the lane, tank and trailer loads, of the crowd
+	// load and of the wind load, one column triple per girder.
+	void WriteLiveLoads();
+	void WriteCrowdLoad();
+	void WriteWindLoadPerGirder();
+	// A girder table's header: the label, the girders and a remark nRemark
+	// columns wide (none for 0).
+	void WriteLoadTableHeader(const CString& strLabel, long nRemark);
+	// One force component's table; FALSE when a stop request ended it.
+	BOOL WriteMemberForceTable(long nForce);
+	void WriteGirderSectionItem(long nGirder, double dStation, CFrameSection* pSec);
+	void WriteCrossBeamJewon(CPlateBasicIndex* pBx, CPlateCrossBeam* pCrossBeam);
+	void WriteBracingSection(CPlateBasicIndex* pBx, CVBracing* pBracing);
+
+	// The slab's effective widths of the outer and the inner girder.
+	void WriteSlabEffectiveWidth();
+
+	// The joint or element numbers of frame model 0 whose section has the
+	// second moment dI33 (m4): kind 0 joints, 1 cross-beam elements.  Fills
+	// m_arrNumberLine with lines of 15 and returns all numbers in one text.
+	CString MakeNumberLine(double dI33, long nKind);
+	// The K-value (influence) model of girder nG as a line figure.
+	void DrawKValueModel(CDavaro* pDom, long nG);
+
+	// Shared by the load and model sheets.
+	void DrawFrameModel(CDavaro* pDom);
+	// One owned plan point per joint of frame model 0 (x, 1.5 y) and a
+	// length of the model's order (times dFactor) for scaling.
+	void MakeJointOffsets(CPtrArray* pPoints, double* pLength, double dFactor);
+	// The title of a lane case: the text before the load name ("DB", else
+	// "DL"), the load name and the text after it, "DBL-1" giving " DB L-1차선".
+	static CString GetLaneCaseTitle(CString strCase);
+	double GetScaleFactor(long n);
+	// N/mm3 to kN/m3.
+	static double ToUnitWeight(double x) { return x * 1000000.0; }
 
 	CVelmoOutCalcStd* m_pStd;
 	long m_nRow = 1;

@@ -1,5 +1,21 @@
 # The picture book: named pictures that the report chapters copy into
-# their cells (CopyXLPicture).  The chapters add their pictures here as
-# they are built.
+# their cells (CopyXLPicture).  The line figures are drawn by
+# pictures/make_report_pictures.py, which rewrites this file.
 
 sheet "그림"
+picture "슬래브유효폭_외측" A1 "pictures/slab-width-outer.png" 300 120
+picture "슬래브유효폭_외측_좌_TU" A10 "pictures/slab-width-outer-tu.png" 300 120
+picture "슬래브유효폭_내측" A19 "pictures/slab-width-inner.png" 300 105
+picture "슬래브유효폭_내측_TU" A27 "pictures/slab-width-inner-tu.png" 300 105
+picture "단면가정_거더" A35 "pictures/section-girder.png" 260 165
+picture "단면가정_거더_TU" A47 "pictures/section-girder-tu.png" 260 195
+picture "가로보제원" A61 "pictures/crossbeam-size.png" 280 135
+picture "단면가정_브레이싱V형" A71 "pictures/bracing-v.png" 280 135
+picture "단면가정_브레이싱역V형" A81 "pictures/bracing-inverted-v.png" 280 135
+picture "탱크궤도하중" A91 "pictures/tank-track.png" 270 135
+picture "탱크트레일러하중" A101 "pictures/tank-trailer.png" 270 75
+picture "풍좌_외측에서내측" A107 "pictures/wind-left-in.png" 300 120
+picture "풍좌_내측에서외측" A116 "pictures/wind-left-out.png" 300 120
+picture "풍우_외측에서내측" A125 "pictures/wind-right-in.png" 300 120
+picture "풍우_내측에서외측" A134 "pictures/wind-right-out.png" 300 120
+picture "작용하중의산정_합성전" A143 "pictures/slab-load-before.png" 300 120

@@ -73,7 +73,62 @@ def sheet():
     cell("C36", "하부 플랜지")
     width_rows(36, "=P30")
     cell("B42", "2) 바닥판의 유효폭 (☞ 도.설.기 3.8.4)")
+    slab_rows()
     lines.append("")
+
+
+def slab_side(r, b_row, l_ref, name):
+    """One side's effective width λ in P from its half width b (F of b_row)
+    and the equivalent span l in H."""
+    cell("D%d" % r, name)
+    cell("H%d" % r, l_ref)
+    cell("K%d" % r, "b/l =")
+    cell("M%d" % r, "=F%d/H%d" % (b_row, r))
+    cell("P%d" % r, "=IF(M{0}<=0.05,F{1},IF(M{0}<0.3,(1.1-2*M{0})*F{1},0.15*H{0}))".format(r, b_row))
+    cell("Q%d" % r, "m")
+
+
+def slab_values(r):
+    """The four values h, b1, b2 and bf in F:H from row r, then λ1, λ2 and
+    the effective width B = λ1 + bf + λ2."""
+    for k, (name, text) in enumerate([("h", "슬래브 돌출길이"), ("b1", "좌측 순간격의 1/2"),
+                                      ("b2", "우측 순간격의 1/2"), ("bf", "상부플랜지 폭")]):
+        cell("D%d" % (r + k), name + " =")
+        cell("I%d" % (r + k), "m  (%s)" % text)
+
+
+def slab_rows():
+    """The slab part: heading 44 and its picture 45 to 52 (the outer
+    girder's), the factor row 52 used by bridges of several spans, and the
+    30-row block from row 53: title, the one-span row 54, values 55 to 58,
+    widths 59 to 62, the support block 68 to 77 and a spare row 82."""
+    cell("C52", "- 등가지간 l =")
+    cell("G52", "×")
+    cell("K52", "=")
+    cell("P52", "=F52*H52")
+    cell("Q52", "m")
+    cell("C54", "- 등가지간 l = L =")
+    cell("P54", "=F54")
+    cell("Q54", "m")
+    slab_values(55)
+    slab_side(59, 56, "=P54", "λ1 :")
+    slab_side(60, 57, "=H59", "λ2 :")
+    cell("D62", "∴ B = λ1 + bf + λ2 =")
+    cell("K62", "=P59+F58+P60")
+    cell("N62", "m")
+    # The support block: title 68, values 69 to 72, span row 73 (H and K
+    # written by the chapter), widths 74 and 75.
+    slab_values(69)
+    cell("C73", "- 등가지간 l = 0.2 × (")
+    cell("J73", "+")
+    cell("M73", ") =")
+    cell("P73", "=0.2*(H73+K73)")
+    cell("Q73", "m")
+    slab_side(74, 70, "=P73", "λ1 :")
+    slab_side(75, 71, "=H74", "λ2 :")
+    cell("D77", "∴ B = λ1 + bf + λ2 =")
+    cell("K77", "=P74+F72+P75")
+    cell("N77", "m")
 
 
 def wind_sheet():

@@ -1,0 +1,283 @@
+// Sheets "4.4 나) 단면제원" and "4.4 다) 하중재하" of the girder design
+// chapter: the frame sections with the joints or elements that carry them,
+// and the load cases with the support settlements.
+#include "VelmoOutCalc/girder/XLDesignOfMold.h"
+
+#include "VelmoOutCalc/report/OutExcel.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+
+#include <Kelvo/Element.h>
+#include <Kelvo/FEMManage.h>
+#include <Kelvo/FrameSection.h>
+#include <Kelvo/Joint.h>
+#include <Tabwerk/XLControl.h>
+#include <VelmoCalc/analysis/FemHLLInputs.h>
+#include <VelmoCalc/analysis/FemModelingCalc.h>
+#include <VelmoCalc/analysis/VelmoCalcStd.h>
+#include <VelmoData/bridge/CalcData.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+
+#include <mfc/AfxMessage.h>
+
+namespace mold_section_property
+{
+constexpr long kNumbersPerLine = 15;
+}  // namespace mold_section_property
+
+CString CXLDesignOfMold::MakeNumberLine(double dI33, long nKind)
+{
+	using namespace mold_section_property;
+	m_arrNumberLine.RemoveAll();
+	CVelmoCalcStd* pCalc = m_pStd ? m_pStd->GetVelmoCalcStd() : nullptr;
+	CFEMManage* pFEM = pCalc ? pCalc->GetModelingFemData(0) : nullptr;
+	if (pFEM == nullptr)
+		return CString();
+	CFemModelingCalc calc(m_pStd->GetDataManage(), pCalc);
+	dI33 *= 1000000000000.0;
+
+	CStringArray found;
+	CString s;
+	if (nKind == 0)
+	{
+		for (long i = 0; i < pFEM->GetJointSize(); ++i)
+		{
+			CPlateBasicIndex* pBx = pCalc->GetBxByJoint(pFEM->GetJoint((WORD)i));
+			if (pBx == nullptr)
+				continue;
+			calc.GetSectionCoefficient(pBx, 0, 0.0, 0);
+			if (CFemModelingCalc::IsSameI33(dI33, calc.GetMapValueSecCo("I33"), 0.0000001))
+			{
+				s.Format("%d", (int)(i + 1));
+				found.Add(s);
+			}
+		}
+	}
+	else if (nKind == 1)
+	{
+		for (long e = 0; e < pFEM->GetElementSize(); ++e)
+		{
+			const CElement* pE = pFEM->GetElement((WORD)e);
+			if ((pE->m_nFlag & 2) == 0)
+				continue;
+			CPlateBasicIndex* pBx = pCalc->GetBxByJoint(pFEM->GetJoint(pE->m_nJStt));
+			if (pBx == nullptr)
+				continue;
+			calc.GetSectionCoefficientCR(pBx);
+			if (CFemModelingCalc::IsSameI33(dI33, calc.GetMapValueSecCoCR("I33"), 0.0000001))
+			{
+				s.Format("%d", (int)(e + 1));
+				found.Add(s);
+			}
+		}
+	}
+
+	CString strAll, strLine;
+	const long n = (long)found.GetSize();
+	for (long i = 0; i < n; ++i)
+	{
+		CString t;
+		t.Format(i == n - 1 ? " %s" : " %s,", (LPCTSTR)found[i]);
+		strAll += t;
+		strLine += t;
+		if ((i + 1) % kNumbersPerLine == 0 || i == n - 1)
+		{
+			m_arrNumberLine.Add(strLine);
+			strLine.Empty();
+		}
+	}
+	return strAll;
+}
+
+void CXLDesignOfMold::WriteSectionProperty()
+{
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetVelmoBridgeApp() : nullptr;
+	CVelmoCalcStd* pCalc = m_pStd ? m_pStd->GetVelmoCalcStd() : nullptr;
+	if (pBridge == nullptr || m_pOutCalcXL == nullptr)
+		return;
+	CVelmoOutCalcXL* W = m_pOutCalcXL;
+	CXLControl* pXL = m_pXL;
+	CVelmoOutExcel* pDriver = m_pStd->GetVelmoOutExcel();
+	long* r = &m_nRow;
+	const BOOL bTU = pBridge->IsTUGir();
+	CFemModelingCalc calc(m_pStd->GetDataManage(), pCalc);
+	CFEMManage* pFEM = pCalc ? pCalc->GetModelingFemData(0) : nullptr;
+
+	m_nRow = 4;
+	if (!bTU)
+	{
+		W->SetXLText(pXL, "합성전", r, "D", "G", 1, 0, 9, 0, 6, "", 3);
+		W->SetXLText(pXL, "합성후", r, "D", "G", 1, 0, 9, 0, 6, "", 3);
+		if (pXL)
+		{
+			pXL->DeleteRowLine(6, 6);
+			pXL->DeleteRowLineEnd();
+		}
+	}
+	const long nLast = bTU ? 7 : 6;
+	m_nRow = bTU ? 8 : 7;
+	const long nSections = pFEM ? pFEM->GetFrameSectionSize() : 0;
+	const double dStep = nSections > 0 ? (double)(10 / nSections) : 0.0;
+
+	// Girder sections: a copy of the template block each.
+	long L = 1, k = 1;
+	for (long i = 0; i < nSections; ++i)
+	{
+		if (pDriver)
+			pDriver->SetProgress("4.4 나) 단면제원", (long)(L * dStep + 75));
+		++L;
+		CFrameSection* pSec = pFEM->GetFrameSection(i);
+		if (pSec->m_nKind != 0)
+			continue;
+		if (pXL)
+			pXL->InsertCopyRowLine(4, nLast, m_nRow);
+		long nG = -1;
+		double dSta = 0.0;
+		calc.GetPositionBySectionName(pSec->m_szName, nG, dSta, 0);
+		MakeNumberLine(pSec->m_dI33, 0);
+		const long n = (long)m_arrNumberLine.GetSize();
+		calc.GetSectionCoefficient(nG, dSta, 0, 0.0, 0);
+		auto row = [&](const char* a, const char* i33, const char* i22, const char* kk) {
+			W->SetXLNumber(pXL, calc.GetMapValueSecCo(a), r, "H", "K", 0, 3, 9, 0, 6, "", 1);
+			W->SetXLNumber(pXL, calc.GetMapValueSecCo(i33), r, "L", "O", 0, 3, 9, 0, 6, "", 1);
+			W->SetXLNumber(pXL, calc.GetMapValueSecCo(i22), r, "P", "S", 0, 3, 9, 0, 6, "", 1);
+			W->SetXLNumber(pXL, calc.GetMapValueSecCo(kk), r, "T", "W", 0, 3, 9, 0, 6, "", 1);
+			W->SetXLText(pXL, "", r, "X", "AA", 1, 0, 9, 0, 6, "", 1);
+		};
+		row("As_SUM", "I33", "I22", "K");
+		if (bTU)
+		{
+			row("Avc", "Ivc33", "Ivc22", "Kvc");
+			row("Avd", "Ivd33", "Ivd22", "Kvd");
+		}
+		else
+			row("Av_SUM", "Iv33", "Iv22", "Kv");
+		if (n > 1 && pXL)
+			pXL->InsertCopyRowLine(m_nRow, m_nRow + n - 2, m_nRow);
+		W->SetXLTextSpan(pXL, "절점번호", r, "D", "G", n, 0, 9, 0, 6, "", 3, 1, 2);
+		for (long j = 0; j < n; ++j)
+		{
+			if (j == 0)
+				W->SetXLTextSpan(pXL, "", r, "H", "AA", n, 0, 9, 0, 6, "", 3, 1, 2);
+			W->SetXLText(pXL, m_arrNumberLine[j], r, "H", "AA", 1, 1, 9, 0, 0, "", 0);
+		}
+		const long h = n + 2 + (bTU ? 1 : 0);
+		m_nRow -= h;
+		CString s;
+		s.Format("단면 - %d", (int)k);
+		W->SetXLTextSpan(pXL, s, r, "A", "C", h, 0, 9, 0, 6, "", 3, 1, 2);
+		m_nRow += h;
+		++k;
+	}
+
+	// Cross-beam sections, written below the girder blocks.
+	L = 0;
+	k = 1;
+	for (long i = 0; i < nSections; ++i)
+	{
+		if (pDriver)
+			pDriver->SetProgress("4.4 나) 단면제원", (long)(L * dStep + 85));
+		++L;
+		CFrameSection* pSec = pFEM->GetFrameSection(i);
+		if (pSec->m_nKind != 1)
+			continue;
+		long nG = -1;
+		double dSta = 0.0;
+		calc.GetPositionBySectionName(pSec->m_szName, nG, dSta, 1);
+		if (nG == pBridge->GetGirdersu() - 1)
+		{
+			AfxMessageBox("요소정렬에 문제가 발생했습니다.", MB_OK, 0);
+			continue;
+		}
+		if (MakeNumberLine(pSec->m_dI33, 1).IsEmpty())
+			continue;
+		CPlateGirderApp* pGir = pBridge->GetGirder(nG);
+		CPlateBasicIndex* pBx = pGir ? pGir->GetBxByStation(dSta, 0x8000) : nullptr;
+		if (pBx)
+			calc.GetSectionCoefficientCR(pBx);
+		else
+			calc.m_MapSecCoCR.RemoveAll();
+		const long n = (long)m_arrNumberLine.GetSize();
+		CString s;
+		s.Format("가로보 - %d", (int)k);
+		W->SetXLTextSpan(pXL, s, r, "A", "C", n + 1, 0, 9, 0, 6, "", 3, 1, 2);
+		W->SetXLTextSpan(pXL, "단면제원", r, "D", "G", 1, 0, 9, 0, 6, "", 3, 1, 2);
+		W->SetXLNumberSpan(pXL, calc.GetMapValueSecCoCR("Sum_As"), r, "H", "K", 1, 3, 9, 0, 6, "", 1, 1, 2);
+		W->SetXLNumberSpan(pXL, calc.GetMapValueSecCoCR("I33"), r, "L", "O", 1, 3, 9, 0, 6, "", 1, 1, 2);
+		W->SetXLNumberSpan(pXL, calc.GetMapValueSecCoCR("I22"), r, "P", "S", 1, 3, 9, 0, 6, "", 1, 1, 2);
+		W->SetXLNumberSpan(pXL, calc.GetMapValueSecCoCR("K"), r, "T", "W", 1, 3, 9, 0, 6, "", 1, 1, 2);
+		W->SetXLTextSpan(pXL, "", r, "X", "AA", 1, 0, 9, 0, 6, "", 1, 1, 2);
+		W->SetXLText(pXL, "", r, "X", "AA", 1, 1, 9, 0, 0, "", 3);
+		W->SetXLTextSpan(pXL, "부재번호", r, "D", "G", n, 0, 9, 0, 6, "", 3, 1, 2);
+		for (long j = 0; j < n; ++j)
+		{
+			if (j == 0)
+				W->SetXLTextSpan(pXL, "", r, "H", "AA", n, 0, 9, 0, 6, "", 3, 1, 2);
+			W->SetXLText(pXL, m_arrNumberLine[j], r, "H", "AA", 1, 0, 9, 0, 0, "", 0);
+		}
+		++k;
+	}
+	if (pXL)
+	{
+		pXL->DeleteRowLine(4, nLast);
+		pXL->DeleteRowLineEnd();
+	}
+}
+
+void CXLDesignOfMold::WriteLoadCase()
+{
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetVelmoBridgeApp() : nullptr;
+	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
+	CCalcData* pData = pDM ? pDM->GetCalcData() : nullptr;
+	if (pBridge == nullptr || m_pOutCalcXL == nullptr)
+		return;
+	CVelmoOutCalcXL* W = m_pOutCalcXL;
+	CXLControl* pXL = m_pXL;
+	long* r = &m_nRow;
+
+	m_nRow = 2;
+	if (pBridge->IsTUGir())
+	{
+		if (pXL)
+			pXL->DeleteRowLine(2, 4);
+		m_nRow = 37;
+	}
+	else
+	{
+		m_nRow = 5;
+		if (pXL)
+			pXL->DeleteRowLine(5, 11);
+		m_nRow = 13;
+		W->SetXLText(pXL, "2) CASE 2 : 합성후 고정하중", r, "B", "B", 3, 1, 9, 0, 0, "", 3);
+		W->SetXLText(pXL, "3) CASE 3 : 활하중", r, "B", "B", 20, 1, 9, 0, 0, "", 3);
+		W->SetXLText(pXL, "4) CASE 4 : 지점침하", r, "B", "B", 1, 1, 9, 0, 0, "", 3);
+	}
+	W->SetXLNumber(pXL, pData ? hll_input::Settlement(pData) : 0.0, r, "L", "L", 2, 0, 9, 0, 6, "", 0);
+
+	const long nJijum = std::max(0L, std::min(pBridge->m_nQtyJigan + 1, (long)CDararIzidur::kMaxJijum));
+	long c = 1;
+	CString s;
+	for (long i = 0; i < nJijum; ++i)
+	{
+		s.Format("%2d : %s 지점 침하", (int)c, (LPCTSTR)pBridge->m_strJijumName[i]);
+		W->SetXLText(pXL, s, r, "D", "D", 1, 1, 9, 0, 0, "", 3);
+		++c;
+	}
+	for (long nOdd = 0; nOdd < 2; ++nOdd)
+	{
+		CString sNames;
+		for (long i = nOdd; i < nJijum; i += 2)
+		{
+			sNames += pBridge->m_strJijumName[i];
+			if (i != nJijum - 1 && i != nJijum - 2)
+				sNames += ", ";
+		}
+		s.Format("%2d : %s 지점 침하", (int)c, (LPCTSTR)sNames);
+		W->SetXLText(pXL, s, r, "D", "D", 1, 1, 9, 0, 0, "", 3);
+		++c;
+	}
+	if (pXL)
+		pXL->DeleteRowLineEnd();
+}

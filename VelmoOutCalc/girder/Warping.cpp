@@ -1,0 +1,333 @@
+// Sheets "4.5 뒴비틀림(WARPING TORSION)" and "4.6 2차응력" of the girder
+// design chapter: the girder sections' warping factors and, per girder,
+// the K values of its influence model with a picture of that model.
+#include "VelmoOutCalc/girder/XLDesignOfMold.h"
+
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+
+#include <Davaro/Davaro.h>
+#include <DavaroGeo/DPoint.h>
+#include <DelvoConfig/DelvoOptionStd.h>
+#include <DelvoConfig/ProgramSettingMng.h>
+#include <Kelvo/Element.h>
+#include <Kelvo/FEMManage.h>
+#include <Kelvo/FrameSection.h>
+#include <Kelvo/Joint.h>
+#include <Kelvo/ResultForce.h>
+#include <Tabwerk/XLControl.h>
+#include <VelmoCalc/analysis/FemModelingCalc.h>
+#include <VelmoCalc/analysis/VelmoCalcStd.h>
+#include <VelmoCalc/stress/FemStressCalc.h>
+#include <VelmoData/bridge/CalcData.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+
+#include <cmath>
+
+namespace mold_warping
+{
+// The plates of a girder at a station (mm) and the length of its span (mm).
+struct SectionPlates
+{
+	double dUpperW = 0, dUpperT = 0, dLowerW = 0, dLowerT = 0, dHeight = 0, dWebT = 0, dSpan = 0;
+	double FlangeDistance() const { return dHeight + (dUpperT + dLowerT) / 2.0; }
+};
+
+SectionPlates ReadPlates(CDararIzidurApp* pBridge, long nG, double dSta)
+{
+	SectionPlates p;
+	CPlateGirderApp* pGir = pBridge->GetGirder(nG);
+	if (pGir == nullptr)
+		return p;
+	CPlateBasicIndex* pBx = pGir->GetBxByStation(dSta, 0);
+	p.dUpperW = pBx ? pGir->GetWidthFlangeUpper(pBx) : 0.0;
+	p.dUpperT = pGir->GetThickFactByStation(dSta, 0, 0);
+	p.dLowerW = pBx ? pGir->GetWidthFlangeLower(pBx) : 0.0;
+	p.dLowerT = pGir->GetThickFactByStation(dSta, 1, 0);
+	p.dHeight = pGir->GetHeightGirderByStaAng(dSta);
+	p.dWebT = pGir->GetThickFactByStation(dSta, 2, 0);
+	const long nSpan = pGir->GetNumberJiganByStation(dSta);
+	const long nMax = (long)(sizeof(pBridge->m_dLengthJigan) / sizeof(double));
+	p.dSpan = nSpan >= 0 && nSpan < std::min(pBridge->m_nQtyJigan, nMax) ? pBridge->m_dLengthJigan[nSpan] : 0.0;
+	return p;
+}
+
+// Where the K-value lines of a model of n elements begin (a column index).
+long FirstKColumn(long n) { return n < 10 ? 13 - n : 1; }
+}  // namespace mold_warping
+
+void CXLDesignOfMold::WriteWarpingTorsion()
+{
+	using namespace mold_warping;
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetVelmoBridgeApp() : nullptr;
+	CVelmoCalcStd* pCalc = m_pStd ? m_pStd->GetVelmoCalcStd() : nullptr;
+	if (pBridge == nullptr || m_pOutCalcXL == nullptr)
+		return;
+	CVelmoOutCalcXL* W = m_pOutCalcXL;
+	CXLControl* pXL = m_pXL;
+	long* r = &m_nRow;
+	W->ClearCellNames();
+	CFemModelingCalc calc(m_pStd->GetDataManage(), pCalc);
+	CFemStressCalc stress(m_pStd->GetDataManage(), pCalc);
+	CFEMManage* pFEM = pCalc ? pCalc->GetModelingFemData(0) : nullptr;
+	CCalcData* pData = m_pStd->GetDataManage() ? m_pStd->GetDataManage()->GetCalcData() : nullptr;
+
+	// The girder section with the smallest warping parameter.
+	double dMin = 100000.0;
+	long nKeepG = 0, nKeep = 0;
+	double dKeepSta = 0.0;
+	std::vector<std::pair<long, double>> points;  // governing point per girder section
+	long i = 0;
+	for (long s = 0; pFEM && s < pFEM->GetFrameSectionSize(); ++s)
+	{
+		CFrameSection* pSec = pFEM->GetFrameSection(s);
+		if (pSec->m_nKind != 0)
+			continue;
+		long nG = -1;
+		double dSta = 0.0;
+		calc.GetMaxForcePositionOfSection(std::atol(pSec->m_szName), nG, dSta, 4, 2, 1);
+		points.emplace_back(nG, dSta);
+		calc.GetSectionCoefficient(nG, dSta, 0, 0.0, 0);
+		const double dAlpha = calc.GetMapValueSecCo("WarpingAlpha");
+		if (dAlpha < dMin)
+		{
+			dMin = dAlpha;
+			nKeepG = nG;
+			dKeepSta = dSta;
+			nKeep = i;
+		}
+		++i;
+	}
+
+	const double dCheck = points.empty() || dMin >= 100000.0 ? dKeepSta : stress.GetStationCheckPos(nKeepG, dKeepSta);
+	const SectionPlates top = ReadPlates(pBridge, nKeepG, dCheck);
+	CString s;
+	m_nRow = 4;
+	s.Format("%d", (int)(nKeep + 1));
+	W->SetXLText(pXL, s, r, "I", "I", 1, 3, 9, 0, 6, "", 0);
+	W->SetXLNumber(pXL, top.dUpperW, r, "E", "G", 0, 3, 9, 0, 6, "", 1);
+	W->SetXLNumber(pXL, top.dUpperT, r, "M", "O", 1, 3, 9, 0, 6, "", 1);
+	W->SetXLNumber(pXL, top.dLowerW, r, "E", "G", 0, 3, 9, 0, 6, "", 1);
+	W->SetXLNumber(pXL, top.dLowerT, r, "M", "O", 1, 3, 9, 0, 6, "", 1);
+	W->SetXLNumber(pXL, top.dHeight, r, "E", "G", 0, 3, 9, 0, 6, "", 1);
+	W->SetXLNumber(pXL, top.dWebT, r, "M", "O", 1, 3, 9, 0, 6, "", 1);
+	W->SetXLNumber(pXL, top.FlangeDistance(), r, "E", "G", 0, 3, 9, 0, 6, "", 1);
+	W->SetXLNumber(pXL, top.dSpan, r, "M", "O", 13, 3, 9, 0, 6, "", 1);
+	W->SetXLNumber(pXL, pData ? pData->GetElasticModulusSteel() : 0.0, r, "V", "X", 1, 3, 9, 0, 6, "ES", 0);
+	W->SetXLNumber(pXL, pData ? pData->m_dShearModulus : 0.0, r, "W", "Y", 6, 3, 9, 0, 6, "SHEAR_ES", 0);
+
+	// One row per girder section at its own governing point.
+	long k = 1;
+	for (const auto& [nG, dSta] : points)
+	{
+		if (k > 1 && pXL)
+			pXL->InsertCopyRowLine(m_nRow - 1, m_nRow - 1, m_nRow);
+		const SectionPlates p = ReadPlates(pBridge, nG, dSta);
+		s.Format("단면-%d", (int)k);
+		W->SetXLText(pXL, s, r, "A", "B", 0, 3, 9, 0, 6, "", 3);
+		W->SetXLNumber(pXL, p.dUpperW, r, "C", "D", 0, 3, 9, 0, 6, "", 1);
+		W->SetXLNumber(pXL, p.dUpperT, r, "E", "F", 0, 3, 9, 0, 6, "", 1);
+		W->SetXLNumber(pXL, p.dLowerW, r, "G", "H", 0, 3, 9, 0, 6, "", 1);
+		W->SetXLNumber(pXL, p.dLowerT, r, "I", "J", 0, 3, 9, 0, 6, "", 1);
+		W->SetXLNumber(pXL, p.dHeight, r, "K", "L", 0, 3, 9, 0, 6, "", 1);
+		W->SetXLNumber(pXL, p.dWebT, r, "M", "N", 0, 3, 9, 0, 6, "", 1);
+		W->SetXLNumber(pXL, p.dSpan, r, "O", "P", 0, 3, 9, 0, 6, "", 0);
+		s.Format("=O%d*SQRT(%s*W%d/(%s*S%d))", (int)m_nRow, (LPCTSTR)W->GetCellRef("ES"), (int)m_nRow,
+		         (LPCTSTR)W->GetCellRef("SHEAR_ES"), (int)m_nRow);
+		W->SetXLText(pXL, s, r, "Z", "AA", 1, 0, 9, 0, 6, "", 3);
+		++k;
+	}
+}
+
+void CXLDesignOfMold::DrawKValueModel(CDavaro* pDom, long nG)
+{
+	CVelmoCalcStd* pCalc = m_pStd ? m_pStd->GetVelmoCalcStd() : nullptr;
+	CFEMManage* pFEM = pCalc ? pCalc->GetInfluenceFemData(nG) : nullptr;
+	if (pDom == nullptr || pFEM == nullptr || pFEM->GetJointSize() == 0)
+		return;
+	CDataManage* pDM = m_pStd->GetDataManage();
+	CDelvoOptionStd* pOpt = pDM ? pDM->GetOptionStd() : nullptr;
+	auto env = [&](CDavaro& d, long nElement) {
+		if (pOpt)
+			pOpt->SetEnvType(&d, nElement, 0, -1);
+	};
+
+	// Along the model: x of each joint (m, from the first joint).
+	const double x0 = pFEM->GetJoint(0)->m_vPoint.x;
+	double xEnd = x0;
+	for (long i = 0; i < pFEM->GetJointSize(); ++i)
+		xEnd = std::max(xEnd, pFEM->GetJoint((WORD)i)->m_vPoint.x);
+	const double L = std::max(xEnd - x0, 1.0);
+	auto X = [&](long j) {
+		const CJoint* p = pFEM->GetJoint((WORD)j);
+		return p ? p->m_vPoint.x - x0 : 0.0;
+	};
+
+	// The model line with its joints, supports and the two unit moments.
+	CDavaro line;
+	line.SetScaleDim(pDom->GetScaleDim());
+	env(line, 48);
+	line.LineTo(0.0, 0.0, L, 0.0);
+	line.SetTextHeight(4);
+	const double dTri = L * 0.02;
+	for (long i = 0; i < pFEM->GetJointSize(); ++i)
+	{
+		const CJoint* pJ = pFEM->GetJoint((WORD)i);
+		const double x = X(i);
+		CString s;
+		s.Format("%d", (int)(i + 1));
+		line.TextOut(x, L * 0.03, s);
+		if (pJ->IsRestraintJoint())
+		{
+			line.MoveTo(x, 0.0);
+			line.LineTo(x - dTri, -dTri * 1.3);
+			line.LineTo(x + dTri, -dTri * 1.3);
+			line.LineTo(x, 0.0);
+		}
+	}
+	env(line, 22);
+	line.Arc(0.0, 0.0, L * 0.05, 90.0, 180.0);
+	line.Arc(L, 0.0, L * 0.05, -90.0, 180.0);
+	env(line, 45);
+	line.SetTextHeight(7);
+	line.TextOut(-L * 0.05, L * 0.1, "1N·m");
+	line.TextOut(L * 1.05, L * 0.1, "1N·m");
+
+	// The K values along each element and the value line.
+	CDavaro values;
+	values.SetScaleDim(pDom->GetScaleDim());
+	env(values, 45);
+	values.SetTextHeight(8);
+	const double dBase = -L * 0.4, dScale = L * 0.15;
+	double dPrev = 1.0;
+	for (long e = 0; e < pFEM->GetElementSize(); ++e)
+	{
+		const CElement* pE = pFEM->GetElement((WORD)e);
+		const CResultForce* pR = pE->GetResultForce(0);
+		const double k = pR ? pR->GetFirstValue() : 0.0;
+		const double xa = X(pE->m_nJStt), xb = X(pE->m_nJEnd);
+		CString s;
+		s.Format("%.3f", k);
+		values.TextOut(xa, dBase + k * dScale + L * 0.03, s);
+		env(values, 22);
+		values.LineTo(xa, dBase + dPrev * dScale, xb, dBase + k * dScale);
+		env(values, 45);
+		dPrev = k;
+	}
+	values.LineTo(0.0, dBase, L, dBase);
+
+	// The dimension chain under the model between its joints.
+	CDavaro dim;
+	dim.SetScaleDim(pDom->GetScaleDim());
+	env(dim, 40);
+	dim.SetTextHeight(7);
+	dim.SetDirection("BOTTOM");
+	double xRun = 0.0;
+	dim.DimMoveTo(0.0, dBase - L * 0.1, 0);
+	for (long e = 0; e < pFEM->GetElementSize(); ++e)
+	{
+		const CElement* pE = pFEM->GetElement((WORD)e);
+		const double dLen = X(pE->m_nJEnd) - X(pE->m_nJStt);
+		if (dLen <= 0.0)
+			continue;
+		dim.DimLineTo(dLen, 0, CProgramSettingMng::Comma(dLen * 1000.0));
+		xRun += dLen;
+	}
+	if (xRun < L)
+		dim.DimLineToExtend(L - xRun, 0, "", "");
+
+	*pDom << line;
+	*pDom << values;
+	*pDom << dim;
+}
+
+void CXLDesignOfMold::WriteSecondaryStress()
+{
+	using namespace mold_warping;
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetVelmoBridgeApp() : nullptr;
+	CVelmoCalcStd* pCalc = m_pStd ? m_pStd->GetVelmoCalcStd() : nullptr;
+	if (pBridge == nullptr || m_pOutCalcXL == nullptr)
+		return;
+	CVelmoOutCalcXL* W = m_pOutCalcXL;
+	CXLControl* pXL = m_pXL;
+	long* r = &m_nRow;
+	CDataManage* pDM = m_pStd->GetDataManage();
+	CDelvoOptionStd* pOpt = pDM ? pDM->GetOptionStd() : nullptr;
+	m_nRow = 48;
+	W->ClearCellNames();
+	CString s;
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+	{
+		CFEMManage* pFEM = pCalc ? pCalc->GetInfluenceFemData(g) : nullptr;
+		const long n = pFEM ? pFEM->GetElementSize() : 0;
+		s.Format("< 거더 - %d >", (int)(g + 1));
+		W->SetXLText(pXL, s, r, "A", "A", 1, 5, 9, 0, 0, "", 3);
+
+		// The model's picture, scaled by its own extent.
+		CDavaro pic;
+		pic.ClearEtt(1, 0);
+		if (pOpt)
+			pOpt->SetEnvType(&pic, 40, 0, -1);
+		{
+			CDavaro scratch;
+			DrawKValueModel(&scratch, g);
+			scratch.SetCalcExtRect(nullptr, nullptr);
+			const CDRect rc = scratch.GetExtRect();
+			const double dDiag = std::hypot(rc.Width(), rc.bottom - rc.top);
+			pic.SetScaleDim(dDiag * 0.000016666666666666667 * 250.0);
+		}
+		DrawKValueModel(&pic, g);
+		pic.RedrawByHVScale(1.8, 1, 1);
+		pic.SetCalcExtRect(nullptr, nullptr);
+		W->InsertDavaroByCols(pXL, &pic, &m_nRow, 2, 21, 1, 1, 0);
+		m_nRow += 1;
+
+		// The K value at every joint, eleven pairs to a line.
+		const long c0 = FirstKColumn(n);
+		auto headers = [&](long c) {
+			W->SetXLTextSpan(pXL, "위치", r, m_sColumn[c], m_sColumn[c + 1], 1, 1, 9, 0, 6, "", 3, 1, 2);
+			m_nRow += 1;
+			W->SetXLTextSpan(pXL, "K값", r, m_sColumn[c], m_sColumn[c + 1], 1, 1, 9, 0, 6, "", 3, 1, 2);
+			m_nRow -= 1;
+		};
+		headers(c0);
+		long c = c0;
+		for (long e = 0; e < n; ++e)
+		{
+			c += 2;
+			if (c > 23)
+			{
+				m_nRow += 2;
+				c = 3;
+				headers(1);
+			}
+			const CElement* pE = pFEM->GetElement((WORD)e);
+			const CResultForce* pR = pE->GetResultForce(0);
+			if (pR == nullptr)
+				continue;
+			s.Format("절점 %d", (int)(pE->m_nJStt + 1));
+			W->SetXLTextSpan(pXL, s, r, m_sColumn[c], m_sColumn[c + 1], 1, 0, 9, 0, 6, "", 3, 1, 2);
+			m_nRow += 1;
+			s.Format("%.3f", pR->GetFirstValue());
+			W->SetXLTextSpan(pXL, s, r, m_sColumn[c], m_sColumn[c + 1], 1, 0, 9, 0, 6, "", 3, 1, 2);
+			m_nRow -= 1;
+		}
+		c += 2;
+		const CElement* pLast = n > 0 ? pFEM->GetElement((WORD)(n - 1)) : nullptr;
+		s.Format("절점 %d", (int)(pLast ? pLast->m_nJEnd + 1 : 1));
+		W->SetXLTextSpan(pXL, s, r, m_sColumn[c], m_sColumn[c + 1], 1, 0, 9, 0, 6, "", 3, 1, 2);
+		m_nRow += 1;
+		W->SetXLNumberSpan(pXL, 1.0, r, m_sColumn[c], m_sColumn[c + 1], 1, 0, 9, 0, 6, "", 3, 1, 2);
+		m_nRow -= 1;
+		m_nRow += 2;
+	}
+	m_nRow += 1;
+	if (pXL)
+	{
+		pXL->InsertCopyRowLine(12, 47, m_nRow);
+		pXL->DeleteRowLine(12, 47);
+		pXL->DeleteRowLineEnd();
+	}
+}

@@ -1,0 +1,897 @@
+// The frame-model sheets of the girder chapter (4.4 가) to 다), 4.5, 4.6),
+// the slab part of "4.1 유효폭 계산" and the operations the load sheets share,
+// written on the report template books of the sample plate-girder bridge.
+#include "VelmoOutCalc/girder/XLDesignOfMold.h"
+#include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/OutExcel.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/tests/ReportTestUtil.h"
+
+#include <Kelvo/Element.h>
+#include <Kelvo/FEMAnalysis.h>
+#include <Kelvo/FEMManage.h>
+#include <Kelvo/Joint.h>
+#include <Kelvo/LoadForce.h>
+#include <Tabwerk/XLBook.h>
+#include <Tabwerk/XLControl.h>
+#include <Tabwerk/XLValue.h>
+#include <VelmoCalc/analysis/ResultArray.h>
+#include <VelmoCalc/stress/FemStressCalc.h>
+#include <VelmoCalc/tests/CalcFixture.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/crossmember/Section.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+#include <VelmoData/bridge/CalcData.h>
+#include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/tests/BridgeFixture.h>
+#include <VelmoCalc/analysis/FemModelingCalc.h>
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+class ModelSheetsTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		report_test::TestApp();
+		CVelmoOutCalcXL::SetDialogState(0, FALSE);  // no pictures unless a test asks
+		velmo_test::MakeSampleGirderBridge(dm, 90.0);
+		Make();
+	}
+	void TearDown() override { CVelmoOutCalcXL::SetDialogState(0, FALSE); }
+	void Make()
+	{
+		pMold = nullptr;
+		pStd.reset();
+		pCalc = std::make_unique<CVelmoCalcStd>(&dm);
+		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, pCalc.get(), nullptr);
+		pMold = pStd->GetDesignOfMold();
+		ASSERT_NE(pMold, nullptr);
+	}
+	void SetSpans(std::vector<double> spans)
+	{
+		CDararIzidurApp* p = dm.GetBridge();
+		p->m_nQtyJigan = (long)spans.size();
+		for (size_t i = 0; i < spans.size(); ++i)
+			p->m_dLengthJigan[i] = spans[i] * 1000.0;
+	}
+	void Open(const char* book, const char* sheet)
+	{
+		ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "/" + book, ""));
+		ASSERT_TRUE(xl.SetActiveSheet(sheet));
+		pMold->m_pXL = &xl;
+	}
+	std::string Text(const std::string& cell) { return std::string(xl.GetXL(cell.c_str())); }
+	std::string Text(long r, long c) { return Text(std::string(pMold->m_sColumn[c]) + std::to_string(r)); }
+	double Num(const std::string& cell)
+	{
+		int c = 0, i = 0;
+		for (; cell[i] >= 'A' && cell[i] <= 'Z'; ++i)
+			c = c * 26 + (cell[i] - 'A' + 1);
+		return xl.GetBook()->GetValue(xl.GetActiveSheetIndex(), std::atoi(cell.c_str() + i) - 1, c - 1).m_dNumber;
+	}
+	long FindRow(const std::string& col, const std::string& text, long from = 1)
+	{
+		for (long r = from; r < 3000; ++r)
+			if (Text(col + std::to_string(r)) == text)
+				return r;
+		return 0;
+	}
+	long Count(const std::string& col, const std::string& text)
+	{
+		long n = 0;
+		for (long r = 1; r < 3000; ++r)
+			n += Text(col + std::to_string(r)) == text;
+		return n;
+	}
+	const CXLSheet& Sheet() { return xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()); }
+
+	CDataManage dm;
+	std::unique_ptr<CVelmoCalcStd> pCalc;
+	std::unique_ptr<CVelmoOutCalcStd> pStd;
+	CXLDesignOfMold* pMold = nullptr;
+	CXLControl xl{0};
+};
+
+TEST_F(ModelSheetsTest, SharedOperations)
+{
+	struct Case
+	{
+		const char* in;
+		const char* out;
+	} titles[] = {{"DBL-1", " DB L-1차선"}, {"G1DLR-2", "G1 DL R-2차선"}, {"TANK-1", " DL NK-1차선"}};
+	for (const Case& c : titles)
+		EXPECT_EQ(std::string(CXLDesignOfMold::GetLaneCaseTitle(c.in)), c.out) << c.in;
+	// Lanes DBL-1 to DBL-3 and a fourth lane.
+	const double sf[] = {1.0, 1.0, 1.0, 0.9, 0.75, 0.75};
+	for (long n = 0; n <= 5; ++n)
+		EXPECT_DOUBLE_EQ(pMold->GetScaleFactor(n), sf[n]) << n;
+	EXPECT_NEAR(CXLDesignOfMold::ToUnitWeight(7.85e-5), 78.5, 1e-9);
+}
+
+TEST_F(ModelSheetsTest, LoadCaseSheetListsEverySupportThenTheTwoGroups)
+{
+	CDararIzidurApp* p = dm.GetBridge();
+	const char* names[] = {"A1", "P1", "P2", "A2"};
+	for (int i = 0; i < 4; ++i)
+		p->m_strJijumName[i] = names[i];
+	struct Case
+	{
+		long nType;  // bridge type 2: TU girders
+		long nFirstLine;
+		const char* title13;
+	} cases[] = {{0, 32, "2) CASE 2 : 합성후 고정하중"}, {2, 36, "3) CASE 3 : 합성후 고정하중"}};
+	for (const Case& c : cases)
+	{
+		dm.GetOwnGlobalOption()->SetDesignBridgeType(c.nType);
+		Open("Calcbook2.dll", "4.4 다) 하중재하");
+		pMold->WriteLoadCase();
+		EXPECT_EQ(pMold->m_nRow, 45);
+		const long r = c.nFirstLine;
+		EXPECT_EQ(Text("D" + std::to_string(r)), " 1 : A1 지점 침하") << c.nType;
+		EXPECT_EQ(Text("D" + std::to_string(r + 3)), " 4 : A2 지점 침하");
+		EXPECT_EQ(Text("D" + std::to_string(r + 4)), " 5 : A1, P2 지점 침하");
+		EXPECT_EQ(Text("D" + std::to_string(r + 5)), " 6 : P1, A2 지점 침하");
+		EXPECT_EQ(Text("D" + std::to_string(r - 2)), "지점 침하량 =") << "the settlement row";
+		EXPECT_EQ(FindRow("B", c.title13), c.nType == 0 ? 6 : 10);
+	}
+}
+
+TEST_F(ModelSheetsTest, NoCrossMembersLoseTheirSheet)
+{
+	// Every cross-member section without its member.
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+		for (INT_PTR i = 0; i < pBridge->GetGirder(g)->m_CrossSectionArr.GetSize(); ++i)
+			static_cast<CSection*>(pBridge->GetGirder(g)->m_CrossSectionArr[i])->SetenDetType(9);
+	Open("Calcbook2.dll", "4.2 단면가정-가로보");
+	pMold->WriteCrossBeamSection();
+	const CXLBook* pBook = xl.GetBook();
+	for (int s = 0; s < pBook->GetSheetCount(); ++s)
+		EXPECT_NE(pBook->GetSheet(s).GetName(), "4.2 단면가정-가로보");
+}
+
+// The shared fixture's continuous TU girders with their frame model.
+TEST_F(ModelSheetsTest, TUGirderSectionBlocksHaveThreeValueRows)
+{
+	velmo_test::BuildBridge(dm);
+	velmo_test::GivePlates(dm);
+	Make();
+	velmo_test::RunTransverse(dm, *pCalc);
+	CFemModelingCalc fem(&dm, pCalc.get());
+	ASSERT_TRUE(fem.MakeFrameModeling()) << fem.GetLastError().GetString();
+	ASSERT_TRUE(dm.GetBridge()->IsTUGir());
+	Open("Calcbook2.dll", "4.4 나) 단면제원");
+	pMold->WriteSectionProperty();
+	EXPECT_EQ(Text("A4"), "단면 - 1");
+	EXPECT_EQ(Text("D4"), "강재단면") << "the TU labels stay";
+	EXPECT_EQ(Text("D5"), "구속콘크리트 합성");
+	EXPECT_EQ(Text("D6"), "바닥판 합성");
+	EXPECT_EQ(Text("D7"), "절점번호");
+	EXPECT_EQ(Count("D", "합성전"), 0);
+	const long n2 = FindRow("A", "단면 - 2");
+	if (n2 > 0)
+	{
+		// Block of n + 3 rows: three value rows and the number lines.
+		long nLines = 0;
+		for (long r = 7; r < n2; ++r)
+			nLines += Text("H" + std::to_string(r)).size() > 0;
+		EXPECT_EQ(n2 - 4, nLines + 3);
+	}
+	Open("Calcbook2.dll", "4.4 다) 하중재하");
+	pMold->WriteLoadCase();
+	EXPECT_EQ(Text("B2"), "1) CASE 1 : 합성전 고정하중 (강재단면)") << "the general rows 2 to 4 went";
+}
+
+// The shared fixture's TU girders, solved: no stage column goes.
+TEST_F(ModelSheetsTest, TUMemberForcesAndReactionsKeepTheirColumns)
+{
+	velmo_test::BuildBridge(dm);
+	velmo_test::GivePlates(dm);
+	Make();
+	velmo_test::RunTransverse(dm, *pCalc);
+	CFemModelingCalc fem(&dm, pCalc.get());
+	ASSERT_TRUE(fem.MakeFrameModeling()) << fem.GetLastError().GetString();
+	for (long i = 0; i < fem.GetFrameAnalysisSize(); ++i)
+	{
+		CFEMAnalysis run(nullptr, pCalc->GetModelingFemData(pCalc->GetAnalysisTypeByIndex(i)));
+		ASSERT_TRUE(run.RunFemAnalysisOnASolver()) << run.GetErrorText().GetString();
+	}
+	fem.MakeResultData();
+	fem.MakeSummaryOfElementForce();
+	fem.MakeSummaryOfJointForce();
+	fem.MakeMaxMinForceDB();
+	fem.MakeMaxMinForceDL();
+	fem.MakeMaxMinForceMTY();
+	fem.MakeMaxMinForcePeople();
+
+	Open("Calcbook3.dll", "4.4 라) 부재력집계");
+	pMold->WriteMemberForce();
+	xl.Recalculate();
+	const long r = FindRow("A", "  < Girder 1 >");
+	ASSERT_GT(r, 0);
+	EXPECT_EQ(Text("E" + std::to_string(r + 2)), "2단계") << "the TU stages stay";
+	const long v = r + 3;
+	double sum = 0;
+	for (const char* c : {"C", "D", "E", "F", "G", "H", "J"})
+		sum += Num(c + std::to_string(v));
+	EXPECT_NEAR(Num("L" + std::to_string(v)), sum, 1e-9 * std::max(1.0, std::fabs(sum)));
+	EXPECT_FALSE(Sheet().m_PrintArea.has_value()) << "no print area on TU girders";
+
+	Open("Calcbook3.dll", "4.4 사) 반 력 집 계");
+	pMold->WriteReaction();
+	xl.Recalculate();
+	EXPECT_EQ(Text("B1"), "사) 반 력 집 계");
+	const long s = FindRow("B", "< A1 >", FindRow("B", "A. 좌측 최대인 경우"));
+	ASSERT_GT(s, 0);
+	const long g = FindRow("B", "G1", s);
+	ASSERT_GT(g, 0);
+	const std::string n = std::to_string(g);
+	EXPECT_NEAR(Num("AH" + n), Num("F" + n) + Num("J" + n) + Num("N" + n) + Num("R" + n) + Num("Z" + n), 1e-9)
+	    << "=F+J+N+R+Z on TU girders";
+	EXPECT_GT(std::fabs(Num("F" + n)), 0.0) << "the solved steel reaction";
+}
+
+// Influence models of every girder with n elements whose K values are
+// 0.5, 0.25 ... in their first result record.
+class KValueSheetTest : public ModelSheetsTest
+{
+protected:
+	void MakeModels(long n)
+	{
+		const long nG = dm.GetBridge()->GetGirdersu();
+		pCalc->MakeInfluenceFemData(nG);
+		for (long g = 0; g < nG; ++g)
+		{
+			CFEMManage* pFEM = pCalc->GetInfluenceFemData(g);
+			for (long j = 0; j <= n; ++j)
+				pFEM->AddJoint((unsigned short)j, j * 5.0, 0.0, 0.0)->SetRestraint(j == 0 || j == n, 1, 1);
+			for (long e = 0; e < n; ++e)
+			{
+				CElement* pE = pFEM->AddElement((unsigned short)e, (unsigned short)e, (unsigned short)(e + 1));
+				pE->MakeResultForce(0)->m_nPoint = 1;
+				pE->GetResultForce(0)->m_dForce[0][1] = 0.5 / (e + 1);
+			}
+		}
+	}
+	// The row of the first girder's "위치" header and its column index.
+	std::pair<long, long> Header()
+	{
+		for (long r = 1; r < 200; ++r)
+			for (long c = 0; c < 30; ++c)
+				if (Text(r, c) == "위치")
+					return {r, c};
+		return {0, -1};
+	}
+};
+
+TEST_F(KValueSheetTest, FiveElementsStartAtColumnI)
+{
+	MakeModels(5);
+	Open("Calcbook3.dll", "4.6 2차응력");
+	pMold->WriteSecondaryStress();
+	EXPECT_EQ(Text("A12"), "< 거더 - 1 >") << "the template block moved below the tables";
+	const auto [r, c] = Header();
+	ASSERT_GT(r, 0);
+	EXPECT_EQ(c, 8) << "column I";
+	EXPECT_EQ(Text(r + 1, c), "K값");
+	EXPECT_EQ(Text(r, 10), "절점 1");
+	EXPECT_EQ(Text(r + 1, 10), "0.500");
+	EXPECT_EQ(Text(r, 12), "절점 2");
+	EXPECT_EQ(Text(r + 1, 12), "0.250");
+	EXPECT_EQ(Text(r, 20), "절점 6") << "the closing pair";
+	EXPECT_DOUBLE_EQ(Num(std::string(pMold->m_sColumn[20]) + std::to_string(r + 1)), 1.0);
+	EXPECT_EQ(FindRow("B", "▷ 2차응력의 검토"), FindRow("A", "< 거더 - 4 >") + 4 + 1);
+	EXPECT_TRUE(Sheet().m_Pictures.empty()) << "no picture with the box unticked";
+}
+
+TEST_F(KValueSheetTest, FifteenElementsWrapAfterTheEleventh)
+{
+	MakeModels(15);
+	Open("Calcbook3.dll", "4.6 2차응력");
+	pMold->WriteSecondaryStress();
+	const auto [r, c] = Header();
+	ASSERT_GT(r, 0);
+	EXPECT_EQ(c, 1) << "column B";
+	EXPECT_EQ(Text(r, 3), "절점 1");
+	EXPECT_EQ(Text(r, 23), "절점 11");
+	EXPECT_EQ(Text(r + 2, 1), "위치") << "the headers again on the new line";
+	EXPECT_EQ(Text(r + 3, 1), "K값");
+	EXPECT_EQ(Text(r + 2, 3), "절점 12") << "the twelfth element at D";
+	EXPECT_EQ(Text(r + 2, 11), "절점 16");
+	EXPECT_EQ(Text(r + 3, 11), "1.000");
+}
+
+TEST_F(KValueSheetTest, PictureOfTheModelHasInk)
+{
+	MakeModels(5);
+	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+	Open("Calcbook3.dll", "4.6 2차응력");
+	pMold->WriteSecondaryStress();
+	ASSERT_EQ(Sheet().m_Pictures.size(), 4u) << "one per girder";
+	QImage img;
+	const auto& png = *Sheet().m_Pictures[0].m_pPng;
+	ASSERT_TRUE(img.loadFromData(png.data(), (int)png.size(), "PNG"));
+	long nInked = 0;
+	for (int y = 0; y < img.height(); ++y)
+		for (int x = 0; x < img.width(); ++x)
+			nInked += qGray(img.pixel(x, y)) < 128 && qAlpha(img.pixel(x, y)) > 0;
+	EXPECT_GT(nInked, 100);
+	CXLControl::RemoveTmpFiles();
+}
+
+// The slab part of "4.1 유효폭 계산" after the flange part.
+class SlabWidthTest : public ModelSheetsTest
+{
+protected:
+	void Write()
+	{
+		Open("Calcbook2.dll", "4.1 유효폭 계산");
+		ASSERT_TRUE(pictures.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook12.dll", ""));
+		pStd->GetVelmoOutExcel()->m_pPictureXL = &pictures;
+		pMold->WriteEffectiveWidth();
+		pStd->GetVelmoOutExcel()->m_pPictureXL = nullptr;
+		xl.Recalculate();
+	}
+	std::vector<std::string> PictureNames()
+	{
+		std::vector<std::string> v;
+		for (const CXLPicture& p : Sheet().m_Pictures)
+			v.push_back(p.m_strName);
+		return v;
+	}
+	CXLControl pictures{0};
+};
+
+TEST_F(SlabWidthTest, BlocksPerGirderKindAndSpan)
+{
+	dm.GetBridge()->m_dSlab[7] = 300.0;
+	Write();  // 3 spans, 4 girders
+	const long nOuter = FindRow("B", "< 외측거더 >"), nInner = FindRow("B", "< 내측거더 >");
+	ASSERT_GT(nOuter, 0);
+	ASSERT_GT(nInner, nOuter);
+	EXPECT_EQ(Count("C", "2. 제 1 지간 지점부"), 3) << "flange, outer and inner slab";
+	EXPECT_EQ(Count("C", "3. 제 2 지간 중앙부"), 3);
+	EXPECT_EQ(Count("C", "5. 제 3 지간 중앙부"), 3);
+	EXPECT_EQ(Count("C", "6. 제 3 지간 지점부"), 0);
+	EXPECT_EQ(PictureNames(), (std::vector<std::string>{"슬래브유효폭_외측", "슬래브유효폭_내측"}));
+	// Each slab block: factor, span, h, b1, b2, bf and a positive width.
+	const double factors[] = {0.8, 0.6, 0.8};
+	const double spans[] = {30.0, 40.0, 30.0};
+	long r = nOuter;
+	for (int j = 0; j < 3; ++j)
+	{
+		const std::string title = std::to_string(2 * j + 1) + ". 제 " + std::to_string(j + 1) + " 지간 중앙부";
+		r = FindRow("C", title, r + 1);
+		ASSERT_GT(r, 0) << title;
+		EXPECT_DOUBLE_EQ(Num("F" + std::to_string(r + 1)), factors[j]) << title;
+		EXPECT_NEAR(Num("P" + std::to_string(r + 1)), factors[j] * spans[j], 1e-9) << title;
+		EXPECT_NEAR(Num("F" + std::to_string(r + 2)), 0.3, 1e-12) << "h";
+		EXPECT_GT(Num("F" + std::to_string(r + 3)), 0.0) << "b1";
+		EXPECT_GT(Num("F" + std::to_string(r + 4)), 0.0) << "b2";
+		EXPECT_GT(Num("F" + std::to_string(r + 5)), 0.0) << "bf";
+		EXPECT_NEAR(Num("H" + std::to_string(r + 6)), factors[j] * spans[j], 1e-9) << "l of the widths";
+		EXPECT_GT(Num("K" + std::to_string(r + 9)), Num("F" + std::to_string(r + 5))) << "B";
+	}
+	const long s = FindRow("C", "2. 제 1 지간 지점부", nOuter);
+	EXPECT_NEAR(Num("P" + std::to_string(s + 5)), 0.2 * (30.0 + 40.0), 1e-9);
+	CXLControl::RemoveTmpFiles();
+}
+
+TEST_F(SlabWidthTest, OneSpanTwoGirdersNonCompositeAndTU)
+{
+	// One span: the whole-span block.
+	SetSpans({30.0});
+	Write();
+	EXPECT_EQ(Count("C", "- 전경간"), 2) << "outer and inner";
+	const long r = FindRow("C", "- 전경간");
+	EXPECT_NEAR(Num("F" + std::to_string(r + 1)), 30.0, 1e-9);
+	EXPECT_NEAR(Num("H" + std::to_string(r + 6)), 30.0, 1e-9);
+
+	// Two girders: the outer girder only.
+	SetSpans({30.0, 40.0, 30.0});
+	velmo_test::MakeSampleGirderBridge(dm, 90.0);
+	dm.GetBridge()->MakeGirder(2, 1);
+	Make();
+	if (dm.GetBridge()->GetGirdersu() == 2)
+	{
+		Write();
+		EXPECT_GT(FindRow("B", "< 외측거더 >"), 0);
+		EXPECT_EQ(FindRow("B", "< 내측거더 >"), 0);
+	}
+
+	// Non-composite: no slab part.
+	velmo_test::MakeSampleGirderBridge(dm, 90.0);
+	dm.GetBridge()->m_nNonComposite = 1;
+	Make();
+	Write();
+	EXPECT_EQ(FindRow("B", "< 외측거더 >"), 0);
+	EXPECT_EQ(Count("C", "1. 제 1 지간 중앙부"), 1);
+
+	// TU girders: the TU pictures and the restraint-concrete width as bf.
+	velmo_test::MakeSampleGirderBridge(dm, 90.0);
+	dm.GetOwnGlobalOption()->SetDesignBridgeType(2);
+	dm.GetBridge()->m_nNonComposite = 0;
+	dm.GetBridge()->m_dWidthBindConc = 1600.0;
+	Make();
+	Write();
+	EXPECT_EQ(PictureNames(), (std::vector<std::string>{"슬래브유효폭_외측_좌_TU", "슬래브유효폭_내측_TU"}));
+	const long t = FindRow("C", "1. 제 1 지간 중앙부", FindRow("B", "< 외측거더 >"));
+	ASSERT_GT(t, 0);
+	EXPECT_NEAR(Num("F" + std::to_string(t + 5)), 1.6, 1e-12);
+	CXLControl::RemoveTmpFiles();
+}
+
+// Sheets read from the solved frame model of the sample bridge.
+class FrameSheetsTest : public ModelSheetsTest
+{
+protected:
+	void SetUp() override
+	{
+		ModelSheetsTest::SetUp();
+		velmo_test::GivePlates(dm);
+		velmo_test::RunTransverse(dm, *pCalc);
+		CFemModelingCalc fem(&dm, pCalc.get());
+		ASSERT_TRUE(fem.MakeFrameModeling()) << fem.GetLastError().GetString();
+		// The section check points, by which sections are found on girders.
+		CFemStressCalc stress(&dm, pCalc.get());
+		stress.SetSectionGugan();
+		stress.SetSectionSplice();
+		for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+			stress.MakeDanmyunMomentData(g);
+	}
+};
+
+TEST_F(FrameSheetsTest, NumberLinesOfFifteen)
+{
+	CFEMManage* pFEM = pCalc->GetModelingFemData(0);
+	ASSERT_NE(pFEM, nullptr);
+	long nChecked = 0;
+	for (long i = 0; i < pFEM->GetFrameSectionSize(); ++i)
+	{
+		const CFrameSection* pSec = pFEM->GetFrameSection(i);
+		const long nKind = pSec->m_nKind == 1 ? 1 : 0;
+		const std::string all = std::string(pMold->MakeNumberLine(pSec->m_dI33, nKind));
+		std::string joined;
+		long nNumbers = 0;
+		for (long l = 0; l < pMold->m_arrNumberLine.GetSize(); ++l)
+		{
+			const std::string line = std::string(pMold->m_arrNumberLine[l]);
+			joined += line;
+			const long n = (long)std::count(line.begin(), line.end(), ' ');
+			nNumbers += n;
+			const bool bLast = l == pMold->m_arrNumberLine.GetSize() - 1;
+			EXPECT_EQ(n, bLast ? n : 15) << "full lines hold 15";
+			EXPECT_EQ(line.back() == ',', !bLast) << line;
+		}
+		EXPECT_EQ(joined, all);
+		if (!all.empty())
+		{
+			EXPECT_EQ(all[0], ' ');
+			++nChecked;
+		}
+		if (nNumbers > 15)
+		{
+			EXPECT_EQ(pMold->m_arrNumberLine.GetSize(), (nNumbers + 14) / 15);
+		}
+	}
+	EXPECT_GT(nChecked, 0);
+}
+
+TEST_F(FrameSheetsTest, SectionBlocksAndTheirTitles)
+{
+	Open("Calcbook2.dll", "4.4 나) 단면제원");
+	pMold->WriteSectionProperty();
+	EXPECT_EQ(Text("D3"), "단 면");
+	EXPECT_EQ(Text("A4"), "단면 - 1");
+	EXPECT_EQ(Text("D4"), "합성전");
+	EXPECT_EQ(Text("D5"), "합성후");
+	EXPECT_EQ(Text("D6"), "절점번호");
+	EXPECT_GT(Num("H4"), 0.0) << "steel area";
+	EXPECT_GT(Num("L5"), Num("L4")) << "the composite section is stiffer";
+	EXPECT_EQ(Text("H6").substr(0, 1), " ");
+	EXPECT_GT(FindRow("A", "가로보 - 1"), 6);
+	EXPECT_EQ(Count("D", "강재단면"), 0) << "the template block is gone";
+}
+
+TEST_F(FrameSheetsTest, WarpingTableFormulaReadsTheNamedModuli)
+{
+	Open("Calcbook3.dll", "4.5 뒴비틀림(WARPING TORSION)");
+	pMold->WriteWarpingTorsion();
+	xl.Recalculate();
+	EXPECT_EQ(Text("A28"), "단면-1");
+	// The factor reads the span, the named moduli and the row's constants.
+	const double a = Num("O28") * std::sqrt(Num("V21") * Num("W28") / (Num("W22") * Num("S28")));
+	EXPECT_NEAR(Num("Z28"), a, 1e-9 * a);
+	EXPECT_GT(Num("Z28"), 0.0);
+	EXPECT_GT(Num("E5"), 0.0) << "upper flange width";
+	EXPECT_NEAR(Num("V21"), dm.GetCalcData()->GetElasticModulusSteel(), 1e-9);
+}
+
+TEST_F(FrameSheetsTest, GirderSectionBlocksByTheDistinctionOption)
+{
+	struct Case
+	{
+		long nOption;
+		const char* b3;       // the row above the first block
+		bool bInnerHeading;  // "< 내측거더 >" follows the outer list
+	} cases[] = {{0, "< 외측거더 >", true}, {1, "◎ 단면 - 1", false}, {2, "< 거더 1 >", false}};
+	for (const Case& c : cases)
+	{
+		dm.GetOwnGlobalOption()->SetDesignDanmyunCheck(c.nOption);
+		Open("Calcbook2.dll", "4.2 단면가정-거더(일반)");
+		pMold->WriteGirderSection();
+		xl.Recalculate();
+		EXPECT_EQ(Text("B3"), c.b3) << c.nOption;
+		EXPECT_EQ(FindRow("B", "< 내측거더 >") > 0, c.bInnerHeading) << c.nOption;
+		const long r = FindRow("B", "◎ 단면 - 1");
+		ASSERT_GT(r, 0) << c.nOption;
+		EXPECT_GT(Num("S" + std::to_string(r + 1)), 0.0) << "slab width";
+		EXPECT_GT(Num("S" + std::to_string(r + 4)), 0.0) << "upper flange width";
+		EXPECT_EQ(Text("L" + std::to_string(r + 1)), "슬래브 폭 W =") << "the value lands on its label";
+		EXPECT_EQ(Text("L" + std::to_string(r + 10)), "탄성계수비 n =");
+		EXPECT_NEAR(Num("S" + std::to_string(r + 10)), dm.GetCalcData()->GetModularRatioSlab(), 1e-12);
+		if (c.nOption == 2)
+		{
+			EXPECT_GT(FindRow("B", "< 거더 4 >"), 0);
+		}
+	}
+	dm.GetOwnGlobalOption()->SetDesignDanmyunCheck(0);
+}
+
+TEST_F(FrameSheetsTest, CrossBeamBlocksOnePerDistinctSection)
+{
+	std::vector<CSectionJewon> list;
+	CFemModelingCalc(&dm, pCalc.get()).GetCrossBeamFrameSectionArray(list);
+	ASSERT_FALSE(list.empty());
+	Open("Calcbook2.dll", "4.2 단면가정-가로보");
+	pMold->WriteCrossBeamSection();
+	EXPECT_EQ(Text("A1").substr(0, std::string("◎ 가로보 - 1").size()), "◎ 가로보 - 1");
+	long nBlocks = 0;
+	for (long r = 1; r < 400; ++r)
+		nBlocks += Text("A" + std::to_string(r)).rfind("◎ 가로보 - ", 0) == 0;
+	EXPECT_EQ(nBlocks, (long)list.size()) << "equal second moments give one entry";
+	EXPECT_EQ(Text("R2"), "상부플랜지 폭 B1 =");
+	EXPECT_GT(Num("W2"), 0.0);
+	EXPECT_GT(Num("W6"), 0.0) << "web height";
+}
+
+// Element results of the frame analyses filled by hand: in slot s of kind k
+// the moment at the first end is 100 k + s, at the second end its negative.
+class ForceSheetsTest : public FrameSheetsTest
+{
+protected:
+	void SetUp() override
+	{
+		FrameSheetsTest::SetUp();
+		pCalc->MakeResultArray(pCalc->GetSizeModelingFemData());
+		const long nElem = pCalc->GetModelingFemData(0)->GetElementSize();
+		for (long k : {0, 2, 3, 4})
+		{
+			CResultArray* pRes = pCalc->GetModelingResult(k);
+			ASSERT_NE(pRes, nullptr) << k;
+			pRes->MakeElementResult(nElem);
+			for (long e = 0; e < nElem; ++e)
+				for (int s = 0; s < CElementResult::kSlot; ++s)
+				{
+					pRes->GetElementResult(e)->m_dValue[s][4][0] = 100.0 * k + s;
+					pRes->GetElementResult(e)->m_dValue[s][4][4] = -(100.0 * k + s);
+				}
+		}
+	}
+};
+
+TEST_F(ForceSheetsTest, MemberForcesOfAGeneralGirderLoseTheStageColumns)
+{
+	Open("Calcbook3.dll", "4.4 라) 부재력집계");
+	pMold->WriteMemberForce();
+	xl.Recalculate();
+	const long r = FindRow("A", "  < Girder 1 >");
+	ASSERT_GT(r, 0);
+	EXPECT_EQ(Text("E" + std::to_string(r + 1)), "합성후") << "E and F are gone";
+	const long v = r + 3;  // the first end of the first element
+	EXPECT_DOUBLE_EQ(Num("C" + std::to_string(v)), 0.0) << "model 0 slot 0";
+	EXPECT_DOUBLE_EQ(Num("D" + std::to_string(v)), 5.0) << "model 0 slot 5";
+	EXPECT_DOUBLE_EQ(Num("E" + std::to_string(v)), 206.0) << "model 2 slot 6";
+	EXPECT_DOUBLE_EQ(Num("F" + std::to_string(v)), 307.0);
+	EXPECT_DOUBLE_EQ(Num("G" + std::to_string(v)), 308.0);
+	EXPECT_DOUBLE_EQ(Num("H" + std::to_string(v)), 411.0);
+	EXPECT_DOUBLE_EQ(Num("I" + std::to_string(v)), 412.0);
+	// The totals, shifted with the columns, still add the same loads.
+	EXPECT_DOUBLE_EQ(Num("J" + std::to_string(v)), 0 + 5 + 206 + 307 + 411);
+	EXPECT_DOUBLE_EQ(Num("K" + std::to_string(v)), 0 + 5 + 206 + 308 + 412);
+	EXPECT_DOUBLE_EQ(Num("J" + std::to_string(v + 1)), -(0 + 5 + 206 + 307 + 411));
+	EXPECT_EQ(FindRow("A", "  2) 전 단 력") > r, true);
+	const auto& area = Sheet().m_PrintArea;
+	ASSERT_TRUE(area.has_value());
+	EXPECT_EQ(area->m_nCol2, 11) << "column L";
+}
+
+TEST_F(ForceSheetsTest, VehicleForcesAndTheSummaryPerGirder)
+{
+	Open("Calcbook3.dll", "4.4 마) 작용하중별 부재력집계");
+	pMold->WriteVehicleForce();
+	EXPECT_GT(FindRow("A", "  < DB 하중 >"), 0);
+	EXPECT_GT(FindRow("A", "  < DL 하중 >"), FindRow("A", "  < DB 하중 >"));
+	EXPECT_EQ(Count("A", "  < Girder 4 >"), 2);
+	const long r = FindRow("A", "  < Girder 1 >");
+	EXPECT_EQ(Text("A" + std::to_string(r + 3)), "1");
+
+	Open("Calcbook3.dll", "4.4 바) 부재력 요약");
+	pMold->WriteForceSummary();
+	const long s = FindRow("A", "< BENDING MOMENT >");
+	ASSERT_GT(s, 0);
+	EXPECT_EQ(Text("A" + std::to_string(s + 3)), "G1");
+	EXPECT_EQ(Text("A" + std::to_string(s + 6)), "G4");
+	EXPECT_GT(FindRow("A", "< TORSION MOMENT >"), s);
+	const auto& area = Sheet().m_PrintArea;
+	ASSERT_TRUE(area.has_value());
+	EXPECT_EQ(area->m_nCol2, 7) << "column H";
+}
+
+TEST_F(ForceSheetsTest, ReactionsPerSideLoadAndSupport)
+{
+	// Live-load cases of the moving-load model: DB on the left with two
+	// lanes, the tank, crowd and wind.
+	CFEMManage* pLive = pCalc->GetModelingFemData(3);
+	ASSERT_NE(pLive, nullptr);
+	for (const char* name : {"DBL-1 MAX", "DBL-1 MIN", "DBL-2 MAX", "DBL-2 MIN", "TANK-1 MAX", "TANK-1 MIN",
+	                         "PEOPLE MAX", "PEOPLE MIN", "WIND MAX", "WIND MIN"})
+		pLive->m_szLCName.Add(name);
+	// Joint reactions: steel 1, concrete 2, second dead load 3, settlement 4.
+	const long nJoint = pCalc->GetModelingFemData(0)->GetJointSize();
+	for (long k : {0, 2, 4})
+	{
+		CResultArray* pRes = pCalc->GetModelingResult(k);
+		pRes->MakeJointResult(nJoint);
+		for (long j = 0; j < nJoint; ++j)
+		{
+			CJointResult* p = pRes->GetJointResult(j);
+			p->m_vValue[0][CJointResult::kReaction].z = 1.0;
+			p->m_vValue[5][CJointResult::kReaction].z = 2.0;
+			p->m_vValue[6][CJointResult::kReaction].z = 3.0;
+			p->m_vValue[11][CJointResult::kReaction].z = 4.0;
+		}
+	}
+	Open("Calcbook3.dll", "4.4 사) 반 력 집 계");
+	pMold->WriteReaction();
+	xl.Recalculate();
+	EXPECT_EQ(Text("B1"), "사) 반 력 집 계") << "the template rows are gone";
+	const long a = FindRow("B", "A. 좌측 최대인 경우"), b = FindRow("B", "B. 우측 최대인 경우");
+	ASSERT_GT(a, 0);
+	ASSERT_GT(b, a);
+	EXPECT_GT(FindRow("C", "1) DB 하중"), a);
+	EXPECT_LT(FindRow("C", "1) DB 하중"), b);
+	EXPECT_GT(FindRow("D", "b. 2차선 재하"), FindRow("D", "a. 1차선 재하"));
+	EXPECT_EQ(FindRow("D", "c. 3차선 재하"), 0);
+	EXPECT_GT(FindRow("C", "3) TANK 하중"), a) << "the tank case named as the analysis names it";
+	EXPECT_EQ(Count("C", "C. 보도 하중"), 1) << "crowd once, after both sides";
+	EXPECT_EQ(Count("C", "D. 풍하중"), 1);
+	const long s = FindRow("B", "E. 최대 반력 집계");
+	ASSERT_GT(s, b);
+	// The first support of the summary: four girders in joint order.
+	const long r = FindRow("B", "< A1 >", s);
+	ASSERT_GT(r, 0);
+	for (int g = 0; g < 4; ++g)
+		EXPECT_EQ(Text("B" + std::to_string(r + 3 + g)), "G" + std::to_string(g + 1));
+	EXPECT_EQ(Text("B" + std::to_string(r + 7)), "< P1 >");
+	// A reaction row of the DB block: its total, written over the columns
+	// of a TU stage layout's width, adds the same loads after N to U went.
+	const long v = FindRow("B", "G1", FindRow("D", "a. 1차선 재하"));
+	ASSERT_GT(v, 0);
+	EXPECT_DOUBLE_EQ(Num("F" + std::to_string(v)), 1.0);
+	EXPECT_DOUBLE_EQ(Num("J" + std::to_string(v)), 2.0);
+	EXPECT_DOUBLE_EQ(Num("N" + std::to_string(v)), 3.0) << "the second dead load moved from V";
+	EXPECT_DOUBLE_EQ(Num("Z" + std::to_string(v)), 4.0) << "the settlement moved from AH";
+	EXPECT_DOUBLE_EQ(Num("AH" + std::to_string(v)),
+	                 Num("F" + std::to_string(v)) + Num("J" + std::to_string(v)) + Num("N" + std::to_string(v)) +
+	                     Num("R" + std::to_string(v)) + Num("Z" + std::to_string(v)));
+	const auto& area = Sheet().m_PrintArea;
+	ASSERT_TRUE(area.has_value());
+	EXPECT_EQ(area->m_nCol2, 42) << "column AQ";
+}
+
+TEST_F(FrameSheetsTest, SelfWeightLinesReferToTheWeightIncrease)
+{
+	dm.GetCalcData()->SetSteelWeight(1050.0, 1000.0, 1.05);
+	Open("Calcbook2.dll", "4.3 작용하중의 산정(3)");
+	pMold->WriteGirderLoads();
+	xl.Recalculate();
+	EXPECT_NEAR(Num("R4"), 5.0, 1e-9) << "=(1.050000-1)*100";
+	EXPECT_EQ(std::string(pStd->GetVelmoOutCalcXL()->GetCellRef("BONUS").Right(2)), "R4");
+	EXPECT_EQ(Text("C6"), "· 단면 - 1 :");
+	long nLines = 0;
+	for (long r = 6; Text("C" + std::to_string(r)).rfind("· ", 0) == 0; ++r, ++nLines)
+	{
+		EXPECT_NEAR(Num("S" + std::to_string(r)), 1.05, 1e-12) << "row " << r;
+		EXPECT_GT(Num("W" + std::to_string(r)), 0.0) << "the weight per metre";
+	}
+	EXPECT_GE(nLines, 2) << "sections and cross beams";
+	EXPECT_EQ(FindRow("B", "3) 구속콘크리트 자중"), 0) << "the restraint block goes on plate girders";
+	EXPECT_GT(FindRow("B", "2) 합성전 고정하중(슬래브 자중)"), 6);
+	EXPECT_GT(FindRow("B", "3) 합성후 고정하중"), FindRow("B", "2) 합성전 고정하중(슬래브 자중)"));
+	// The attachment load per girder: load / 1000 × slab width / girders.
+	const long a = FindRow("B", "W");
+	ASSERT_GT(a, 0);
+	EXPECT_NEAR(Num("O" + std::to_string(a)), Num("E" + std::to_string(a)) * Num("I" + std::to_string(a)) / 4.0, 1e-9);
+}
+
+// The dead-load tables' blocks of six girders.
+TEST_F(ModelSheetsTest, DeadLoadTablesInBlocksOfSixGirders)
+{
+	struct Case
+	{
+		long nGirders;
+		long nAfterHeader;  // rows from the last block's header to the next line
+		long nBlocks;
+	} cases[] = {{5, 3, 1}, {6, 5, 1}, {7, 5, 2}};
+	for (const Case& c : cases)
+	{
+		std::vector<double> cross;
+		for (int i = 0; i <= 6; ++i)
+			cross.push_back(velmo_test::kFixtureSupportSta[0] +
+			                (velmo_test::kFixtureSupportSta[velmo_test::kFixtureSpans] - velmo_test::kFixtureSupportSta[0]) / 6 * i);
+		velmo_test::MakeVariantBridge(dm, c.nGirders, 3, cross);
+		Make();
+		Open("Calcbook2.dll", "4.3 작용하중의 산정(3)");
+		pMold->WriteGirderLoads();
+		EXPECT_EQ(Count("B", "합성후"), c.nBlocks) << c.nGirders;
+		long h = 0;
+		for (long r = 1; r < 400; ++r)
+			if (Text("B" + std::to_string(r)) == "합성후")
+				h = r;
+		ASSERT_GT(h, 0);
+		EXPECT_EQ(FindRow("B", "상기 하중과 점검로 등의 부속설비 하중으로"), h + c.nAfterHeader) << c.nGirders;
+		if (c.nGirders == 7)
+		{
+			EXPECT_EQ(Text("Y" + std::to_string(h - 2)), "단위") << "after the first block";
+			EXPECT_EQ(Text("Y" + std::to_string(h - 1)), "kN/m");
+			EXPECT_EQ(Text("G" + std::to_string(h)), "G - 7");
+			EXPECT_EQ(Text("J" + std::to_string(h)), "단위");
+			EXPECT_EQ(Text("J" + std::to_string(h + 1)), "kN/m");
+		}
+	}
+}
+
+// The girder tables of the live and crowd loads from a transverse model
+// made by hand: joint g + 1 carries 0.1 (g + 1) + case / 100.
+TEST_F(ModelSheetsTest, LaneTablesWithTheirFactorsTankAndCrowd)
+{
+	pCalc->MakeHLLFemData(1);
+	CFEMManage* pHLL = pCalc->GetHLLFemData(0);
+	const char* cases[] = {"BEFORE", "DBL-1", "DBL-2", "DBL-3", "DBL-4", "DBR-1", "DBR-2", "DBR-3",
+	                       "DLL-1",  "DLR-1", "TANK-1", "TANK-3", "PEOPLE"};
+	for (const char* c : cases)
+		pHLL->m_szLCName.Add(c);
+	for (long j = 0; j < 6; ++j)
+	{
+		CJoint* pJ = pHLL->AddJoint((unsigned short)j, j * 2.0, 0.0, 0.0);
+		for (long k = 0; k < (long)(sizeof cases / sizeof cases[0]); ++k)
+			pJ->MakeResultForce(k)->m_vForce.z = 0.1 * j + k / 100.0;
+	}
+	dm.GetCalcData()->m_nTank = 1;
+	dm.GetCalcData()->m_nTankTrailer = 0;
+	Open("Calcbook2.dll", "4.3 작용하중의 산정(3)");
+	pMold->m_nRow = 100;
+	pMold->WriteLiveLoads();
+	pMold->WriteCrowdLoad();
+	EXPECT_EQ(Text("B100"), "4) 활 하 중");
+	const long db = FindRow("B", "< DB 하중 >");
+	ASSERT_EQ(db, 101);
+	EXPECT_EQ(Text("F102"), "G - 1");
+	EXPECT_EQ(Text("O102"), "G - 4");
+	EXPECT_EQ(Text("R102"), "비고") << "after the four girders";
+	const long first = 103;
+	EXPECT_EQ(Text("B" + std::to_string(first)), "L->R");
+	EXPECT_EQ(Text("B" + std::to_string(first + 4)), "R->L");
+	EXPECT_TRUE(report_test::IsMerged(xl, first - 1, 1, first + 2, 2)) << "over the four left lanes";
+	const char* sf[] = {"Sf=1.000", "Sf=1.000", "Sf=0.900", "Sf=0.750", "Sf=1.000", "Sf=1.000", "Sf=0.900"};
+	for (int i = 0; i < 7; ++i)
+		EXPECT_EQ(Text("R" + std::to_string(first + i)), sf[i]) << i;
+	EXPECT_EQ(Text("D" + std::to_string(first + 3)), "4 차선");
+	EXPECT_EQ(Text("D" + std::to_string(first + 4)), "1 차선");
+	EXPECT_EQ(Text("F" + std::to_string(first)), "0.110") << "girder 1, case DBL-1";
+	EXPECT_EQ(Text("I" + std::to_string(first + 1)), "0.220") << "girder 2, case DBL-2";
+	EXPECT_GT(FindRow("B", "< DL 하중 >"), first + 7);
+	EXPECT_EQ(Count("B", "TANK-1"), 1);
+	EXPECT_EQ(Count("B", "TANK-3"), 0) << "the next tank case looked for is TANK-2";
+	const long crowd = FindRow("B", "< 군집하중 >");
+	ASSERT_GT(crowd, FindRow("B", "< TANK 하중 재하시 >"));
+	EXPECT_EQ(Text("B" + std::to_string(crowd + 2)), "PEOPLE");
+	EXPECT_EQ(Text("F" + std::to_string(crowd + 2)), "0.220");
+}
+
+TEST_F(FrameSheetsTest, LateralDistributionSectionsAndLanes)
+{
+	struct Case
+	{
+		long nNonComposite;
+		const char* first;
+		const char* after;
+	} cases[] = {{0, "1) 합성전 고정하중(슬래브 자중)", "2) 합성후 고정하중"},
+	             {1, "1) 1차 고정하중(슬래브 자중)", "2) 2차 고정하중"}};
+	for (const Case& c : cases)
+	{
+		dm.GetBridge()->m_nNonComposite = c.nNonComposite;
+		dm.GetCalcData()->m_nTank = 0;
+		dm.GetCalcData()->m_nTankTrailer = 0;
+		Open("Calcbook2.dll", "4.3 작용하중의 산정(1)");
+		pMold->WriteLateralDistribution();
+		xl.Recalculate();
+		EXPECT_EQ(Text("B4"), c.first) << "row 48 before the example rows went";
+		const long a = FindRow("B", c.after);
+		EXPECT_GT(a, 4);
+		EXPECT_GT(FindRow("B", "3) 활 하 중"), a) << "no restraint concrete case on plate girders";
+		EXPECT_GT(FindRow("B", "4) 활하중의 크기"), FindRow("B", "3) 활 하 중"));
+		EXPECT_EQ(FindRow("C", "탱크 총중량 W ="), 0) << "the tank block went";
+		EXPECT_EQ(FindRow("C", "탱크 트레일러 하중"), 0) << "the trailer block went";
+		// The slab rows W1 .. Wn+1, one more than the distributed loads.
+		long nLoads = 0;
+		CFEMManage* pHLL = pCalc->GetHLLFemData(0);
+		for (long e = 0; e < pHLL->GetElementSize(); ++e)
+			if (const CLoadForce* p = pHLL->GetElement((WORD)e)->GetLoadForce(0))
+				nLoads += p->GetTrapForceSize();
+		ASSERT_GT(nLoads, 0);
+		EXPECT_GT(FindRow("C", "W" + std::to_string(nLoads + 1)), 0);
+		EXPECT_EQ(FindRow("C", "W" + std::to_string(nLoads + 2)), 0);
+		const long w = FindRow("C", "횡단 1");
+		ASSERT_GT(w, 0);
+		EXPECT_GT(Num("N" + std::to_string(w)), 0.0);
+		EXPECT_LE(Num("N" + std::to_string(w)), 3.6) << "the lane width is at most 3.6 m";
+		EXPECT_GT(FindRow("B", " DB L-1차선"), 0) << "a lane case's title";
+	}
+	dm.GetBridge()->m_nNonComposite = 0;
+}
+
+TEST_F(FrameSheetsTest, LateralModelPicturesHaveInk)
+{
+	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+	Open("Calcbook2.dll", "4.3 작용하중의 산정(1)");
+	pMold->WriteLateralDistribution();
+	ASSERT_GE(Sheet().m_Pictures.size(), 2u) << "the slab, the superimposed loads and the lane cases";
+	QImage img;
+	const auto& png = *Sheet().m_Pictures[0].m_pPng;
+	ASSERT_TRUE(img.loadFromData(png.data(), (int)png.size(), "PNG"));
+	long nInked = 0;
+	for (int y = 0; y < img.height(); ++y)
+		for (int x = 0; x < img.width(); ++x)
+			nInked += qGray(img.pixel(x, y)) < 160 && qAlpha(img.pixel(x, y)) > 0;
+	EXPECT_GT(nInked, 100);
+	CXLControl::RemoveTmpFiles();
+}
+
+TEST_F(FrameSheetsTest, ModelPictureOnlyWithTheBox)
+{
+	Open("Calcbook2.dll", "4.4 가) 모델링");
+	pMold->WriteFrameModelFigure();
+	EXPECT_EQ(pMold->m_nRow, 3);
+	EXPECT_TRUE(Sheet().m_Pictures.empty());
+	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+	Open("Calcbook2.dll", "4.4 가) 모델링");
+	pMold->WriteFrameModelFigure();
+	EXPECT_EQ(pMold->m_nRow, 3) << "the picture does not move the cursor";
+	ASSERT_EQ(Sheet().m_Pictures.size(), 1u);
+	EXPECT_EQ(Sheet().m_Pictures[0].m_nRow, 2) << "from row 3";
+	QImage img;
+	const auto& png = *Sheet().m_Pictures[0].m_pPng;
+	ASSERT_TRUE(img.loadFromData(png.data(), (int)png.size(), "PNG"));
+	long nInked = 0;
+	for (int y = 0; y < img.height(); ++y)
+		for (int x = 0; x < img.width(); ++x)
+			nInked += qGray(img.pixel(x, y)) < 160 && qAlpha(img.pixel(x, y)) > 0;
+	EXPECT_GT(nInked, 100);
+	CXLControl::RemoveTmpFiles();
+}
+
+}  // namespace

@@ -1,0 +1,330 @@
+#!/usr/bin/env python3
+"""Draws the line figures of the report's picture book (Calcbook12.tpl):
+cross sections for the effective widths, the assumed sections, the tank
+loads, the wind directions and the slab load before composite action.
+Plain Python (zlib only): a small raster of lines, arcs and a stroke font,
+written as 8-bit grey PNG files beside this script.  Run from any folder;
+it rewrites the PNGs and the picture lines of Calcbook12.tpl."""
+import math
+import os
+import struct
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCALE = 2  # pixels per point
+
+# Stroke font on a 4 x 6 grid (x right, y up); enough for the labels.
+FONT = {
+    "0": [[(0, 0), (4, 0), (4, 6), (0, 6), (0, 0)]],
+    "1": [[(1, 5), (2, 6), (2, 0)], [(1, 0), (3, 0)]],
+    "2": [[(0, 6), (4, 6), (4, 3), (0, 3), (0, 0), (4, 0)]],
+    "3": [[(0, 6), (4, 6), (4, 0), (0, 0)], [(0, 3), (4, 3)]],
+    "4": [[(0, 6), (0, 3), (4, 3)], [(3, 6), (3, 0)]],
+    "5": [[(4, 6), (0, 6), (0, 3), (4, 3), (4, 0), (0, 0)]],
+    "6": [[(4, 6), (0, 6), (0, 0), (4, 0), (4, 3), (0, 3)]],
+    "7": [[(0, 6), (4, 6), (2, 0)]],
+    "8": [[(0, 0), (4, 0), (4, 6), (0, 6), (0, 0)], [(0, 3), (4, 3)]],
+    "9": [[(0, 0), (4, 0), (4, 6), (0, 6), (0, 3), (4, 3)]],
+    "A": [[(0, 0), (2, 6), (4, 0)], [(1, 3), (3, 3)]],
+    "B": [[(0, 0), (0, 6), (3, 6), (4, 5), (3, 3), (0, 3)], [(3, 3), (4, 1), (3, 0), (0, 0)]],
+    "C": [[(4, 6), (0, 6), (0, 0), (4, 0)]],
+    "D": [[(0, 0), (0, 6), (3, 6), (4, 4), (4, 2), (3, 0), (0, 0)]],
+    "G": [[(4, 6), (0, 6), (0, 0), (4, 0), (4, 3), (2, 3)]],
+    "H": [[(0, 0), (0, 6)], [(4, 0), (4, 6)], [(0, 3), (4, 3)]],
+    "L": [[(0, 6), (0, 0), (4, 0)]],
+    "P": [[(0, 0), (0, 6), (4, 6), (4, 3), (0, 3)]],
+    "S": [[(4, 6), (0, 6), (0, 3), (4, 3), (4, 0), (0, 0)]],
+    "T": [[(0, 6), (4, 6)], [(2, 6), (2, 0)]],
+    "U": [[(0, 6), (0, 0), (4, 0), (4, 6)]],
+    "V": [[(0, 6), (2, 0), (4, 6)]],
+    "W": [[(0, 6), (1, 0), (2, 4), (3, 0), (4, 6)]],
+    "b": [[(0, 6), (0, 0), (4, 0), (4, 3), (0, 3)]],
+    "c": [[(4, 3), (0, 3), (0, 0), (4, 0)]],
+    "f": [[(4, 6), (2, 6), (2, 0)], [(1, 3), (4, 3)]],
+    "h": [[(0, 6), (0, 0)], [(0, 3), (4, 3), (4, 0)]],
+    "n": [[(0, 0), (0, 3), (4, 3), (4, 0)]],
+    "s": [[(4, 3), (0, 3), (0, 2), (4, 1), (4, 0), (0, 0)]],
+    "t": [[(2, 6), (2, 0), (4, 0)], [(0, 4), (4, 4)]],
+    "w": [[(0, 3), (1, 0), (2, 2), (3, 0), (4, 3)]],
+    "=": [[(0, 2), (4, 2)], [(0, 4), (4, 4)]],
+    "-": [[(0, 3), (4, 3)]],
+    "+": [[(0, 3), (4, 3)], [(2, 1), (2, 5)]],
+    ".": [[(2, 0), (2, 1)]],
+    "/": [[(0, 0), (4, 6)]],
+    "(": [[(3, 6), (2, 4), (2, 2), (3, 0)]],
+    ")": [[(1, 6), (2, 4), (2, 2), (1, 0)]],
+    " ": [],
+}
+
+
+class Canvas:
+    """A white raster in points (y down), drawn in black."""
+
+    def __init__(self, w, h):
+        self.w, self.h = int(w * SCALE), int(h * SCALE)
+        self.px = bytearray(b"\xff" * (self.w * self.h))
+
+    def dot(self, x, y, r=1):
+        for dy in range(-r + 1, r):
+            for dx in range(-r + 1, r):
+                xx, yy = int(x) + dx, int(y) + dy
+                if 0 <= xx < self.w and 0 <= yy < self.h:
+                    self.px[yy * self.w + xx] = 0
+
+    def line(self, x1, y1, x2, y2, width=1.0, dash=0):
+        x1, y1, x2, y2 = x1 * SCALE, y1 * SCALE, x2 * SCALE, y2 * SCALE
+        n = int(max(abs(x2 - x1), abs(y2 - y1))) + 1
+        r = max(1, int(round(width * SCALE / 2)))
+        for i in range(n + 1):
+            if dash and (i // (dash * SCALE)) % 2:
+                continue
+            t = i / n
+            self.dot(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t, r)
+
+    def poly(self, pts, width=1.0, close=False):
+        seq = pts + ([pts[0]] if close else [])
+        for a, b in zip(seq, seq[1:]):
+            self.line(a[0], a[1], b[0], b[1], width)
+
+    def rect(self, x1, y1, x2, y2, width=1.0):
+        self.poly([(x1, y1), (x2, y1), (x2, y2), (x1, y2)], width, True)
+
+    def fill(self, x1, y1, x2, y2, step=3):
+        """Hatching at 45 degrees inside a rectangle."""
+        k = -(y2 - y1)
+        while k < x2 - x1:
+            pts = []
+            for t in range(0, int((y2 - y1) * SCALE) + 1):
+                y = y1 + t / SCALE
+                x = x1 + k + (y - y1)
+                if x1 <= x <= x2:
+                    pts.append((x, y))
+            if len(pts) > 1:
+                self.line(pts[0][0], pts[0][1], pts[-1][0], pts[-1][1], 0.5)
+            k += step
+
+    def circle(self, cx, cy, r, width=1.0):
+        n = max(12, int(r * 4))
+        pts = [(cx + r * math.cos(2 * math.pi * i / n), cy + r * math.sin(2 * math.pi * i / n)) for i in range(n)]
+        self.poly(pts, width, True)
+
+    def arrow(self, x1, y1, x2, y2, width=1.0, head=5.0):
+        self.line(x1, y1, x2, y2, width)
+        a = math.atan2(y2 - y1, x2 - x1)
+        for s in (-1, 1):
+            self.line(x2, y2, x2 - head * math.cos(a + s * 0.45), y2 - head * math.sin(a + s * 0.45), width)
+
+    def text(self, x, y, s, size=8.0, centre=True):
+        """Stroke text with its baseline at y; size is the letter height."""
+        k = size / 6.0
+        w = len(s) * 6 * k
+        x0 = x - w / 2 if centre else x
+        for i, ch in enumerate(s):
+            for stroke in FONT.get(ch, []):
+                pts = [(x0 + (i * 6 + px) * k, y - py * k) for px, py in stroke]
+                self.poly(pts, 0.6)
+
+    def dim(self, x1, x2, y, label, size=7.0):
+        """A horizontal dimension between x1 and x2 with ticks and a label."""
+        self.line(x1, y, x2, y, 0.5)
+        for x in (x1, x2):
+            self.line(x, y - 3, x, y + 3, 0.5)
+            self.line(x - 2, y + 2, x + 2, y - 2, 0.8)
+        self.text((x1 + x2) / 2, y - 2, label, size)
+
+    def png(self, path):
+        raw = b"".join(b"\x00" + bytes(self.px[r * self.w:(r + 1) * self.w]) for r in range(self.h))
+
+        def chunk(tag, data):
+            return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
+
+        data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 0, 0, 0, 0))
+        data += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+        with open(path, "wb") as f:
+            f.write(data)
+
+
+def girder(c, x, top, bf, h, bl, tu=False):
+    """An I girder (or, tu, a girder cased in restraint concrete) whose top
+    flange's centre is at (x, top)."""
+    c.line(x - bf / 2, top, x + bf / 2, top, 2)
+    c.line(x, top, x, top + h, 1.2)
+    c.line(x - bl / 2, top + h, x + bl / 2, top + h, 2)
+    if tu:
+        c.rect(x - bl / 2 - 4, top + h - 10, x + bl / 2 + 4, top + h + 6, 0.8)
+        c.fill(x - bl / 2 - 4, top + h - 10, x + bl / 2 + 4, top + h + 6, 5)
+
+
+def slab(c, x1, x2, top, t, haunch=None):
+    c.line(x1, top, x2, top, 1.2)
+    c.line(x1, top + t, x2, top + t, 1.2)
+    c.line(x1, top, x1, top + t, 1.2)
+    c.line(x2, top, x2, top + t, 1.2)
+    for gx, half in haunch or []:
+        c.poly([(gx - half - 8, top + t), (gx - half, top + t + 5), (gx + half, top + t + 5), (gx + half + 8, top + t)])
+
+
+def slab_outer(tu):
+    c = Canvas(300, 120)
+    slab(c, 20, 290, 25, 10, None if tu else [(80, 12)])
+    girder(c, 80, 40 if not tu else 35, 24, 55, 24, tu)
+    girder(c, 230, 40 if not tu else 35, 24, 55, 24, tu)
+    c.dim(20, 68 if not tu else 68, 12, "b1")
+    c.dim(80 if tu else 100, 155, 12, "b2")
+    c.dim(68, 92, 112, "bf")
+    if not tu:
+        c.dim(92, 100, 104, "h")
+    c.line(155, 5, 155, 118, 0.4)
+    return c
+
+
+def slab_inner(tu):
+    c = Canvas(300, 105)
+    slab(c, 10, 290, 20, 10, None if tu else [(150, 12)])
+    for gx in (40, 150, 260):
+        girder(c, gx, 35 if not tu else 30, 24, 50, 24, tu)
+    c.line(95, 5, 95, 100, 0.4)
+    c.line(205, 5, 205, 100, 0.4)
+    c.dim(95, 130, 10, "b1")
+    c.dim(170, 205, 10, "b2")
+    c.dim(138, 162, 98, "bf")
+    return c
+
+
+def section_girder(tu):
+    c = Canvas(260, 195 if tu else 165)
+    slab(c, 20, 240, 20, 14, None if tu else [(130, 20)])
+    girder(c, 130, 40 if not tu else 34, 60, 100, 80, tu)
+    c.dim(20, 240, 10, "W")
+    c.dim(100, 160, 150 if not tu else 180, "Bl" if not tu else "b")
+    c.text(230, 30, "T", 7)
+    c.text(150, 95, "Tw", 7)
+    c.text(70, 95, "H", 7)
+    return c
+
+
+def crossbeam():
+    c = Canvas(280, 135)
+    girder(c, 30, 20, 24, 100, 24)
+    girder(c, 250, 20, 24, 100, 24)
+    c.line(42, 35, 238, 35, 2)
+    c.line(42, 105, 238, 105, 2)
+    c.line(140, 35, 140, 105, 1.2)
+    c.line(42, 30, 42, 110, 1)
+    c.line(238, 30, 238, 110, 1)
+    c.dim(110, 170, 25, "B1")
+    c.dim(110, 170, 125, "B2")
+    c.text(160, 75, "H", 7)
+    return c
+
+
+def bracing(inverted):
+    c = Canvas(280, 135)
+    girder(c, 30, 20, 24, 100, 24)
+    girder(c, 250, 20, 24, 100, 24)
+    c.line(42, 35, 238, 35, 1.5)
+    c.line(42, 105, 238, 105, 1.5)
+    if inverted:
+        c.poly([(42, 105), (140, 35), (238, 105)], 1.5)
+    else:
+        c.poly([(42, 35), (140, 105), (238, 35)], 1.5)
+    c.text(140, 128, "L", 7)
+    return c
+
+
+def tank_track():
+    c = Canvas(270, 135)
+    for x in (40, 160):
+        c.rect(x, 20, x + 70, 100, 1.2)
+        c.fill(x, 20, x + 70, 100, 6)
+    c.dim(40, 110, 12, "B1")
+    c.dim(110, 160, 12, "B2")
+    c.line(240, 20, 240, 100, 0.5)
+    c.text(255, 64, "L1", 7)
+    c.arrow(240, 60, 240, 22, 0.5, 4)
+    c.arrow(240, 60, 240, 98, 0.5, 4)
+    return c
+
+
+def tank_trailer():
+    c = Canvas(270, 75)
+    xs = [20, 80, 130, 180, 250]
+    for x in xs:
+        c.circle(x, 40, 6, 1)
+        c.arrow(x, 8, x, 30, 0.8, 4)
+    for i, lbl in enumerate(["L1", "L2", "L3", "L4"]):
+        c.dim(xs[i], xs[i + 1], 66, lbl)
+    c.text(20, 6, "P1", 6)
+    c.text(105, 6, "P2", 6)
+    c.text(215, 6, "P3", 6)
+    return c
+
+
+def wind(left, outward):
+    """The loaded cross section with the wind on one side: from outside in
+    (outward False) or from inside out, with the noise barrier."""
+    c = Canvas(300, 120)
+    slab(c, 40, 260, 35, 10)
+    for gx in (80, 150, 220):
+        girder(c, gx, 45, 20, 45, 20)
+    bx = 42 if left else 258
+    c.rect(bx - 2, 5, bx + 2, 35, 1.2)
+    arrow_x = (10, 30) if left else (290, 270)
+    if outward:
+        arrow_x = (arrow_x[1], arrow_x[0])
+    for y in (15, 35, 55, 75):
+        c.arrow(arrow_x[0], y, arrow_x[1], y, 1.2, 5)
+    c.text(150, 112, "W", 8)
+    return c
+
+
+def slab_load_before_composite():
+    c = Canvas(300, 120)
+    slab(c, 20, 280, 45, 10)
+    for gx in (60, 150, 240):
+        girder(c, gx, 55, 20, 45, 20)
+    for x in range(30, 281, 20):
+        c.arrow(x, 15, x, 42, 0.8, 4)
+    c.line(20, 15, 280, 15, 1)
+    c.text(150, 10, "W", 8)
+    return c
+
+
+# name in the picture book, file, drawer, height in rows of 15 pt
+PICTURES = [
+    ("슬래브유효폭_외측", "slab-width-outer.png", lambda: slab_outer(False)),
+    ("슬래브유효폭_외측_좌_TU", "slab-width-outer-tu.png", lambda: slab_outer(True)),
+    ("슬래브유효폭_내측", "slab-width-inner.png", lambda: slab_inner(False)),
+    ("슬래브유효폭_내측_TU", "slab-width-inner-tu.png", lambda: slab_inner(True)),
+    ("단면가정_거더", "section-girder.png", lambda: section_girder(False)),
+    ("단면가정_거더_TU", "section-girder-tu.png", lambda: section_girder(True)),
+    ("가로보제원", "crossbeam-size.png", crossbeam),
+    ("단면가정_브레이싱V형", "bracing-v.png", lambda: bracing(False)),
+    ("단면가정_브레이싱역V형", "bracing-inverted-v.png", lambda: bracing(True)),
+    ("탱크궤도하중", "tank-track.png", tank_track),
+    ("탱크트레일러하중", "tank-trailer.png", tank_trailer),
+    ("풍좌_외측에서내측", "wind-left-in.png", lambda: wind(True, False)),
+    ("풍좌_내측에서외측", "wind-left-out.png", lambda: wind(True, True)),
+    ("풍우_외측에서내측", "wind-right-in.png", lambda: wind(False, False)),
+    ("풍우_내측에서외측", "wind-right-out.png", lambda: wind(False, True)),
+    ("작용하중의산정_합성전", "slab-load-before.png", slab_load_before_composite),
+]
+
+
+def main():
+    out = ["# The picture book: named pictures that the report chapters copy into",
+           "# their cells (CopyXLPicture).  The line figures are drawn by",
+           "# pictures/make_report_pictures.py, which rewrites this file.", "", 'sheet "그림"']
+    row = 1
+    for name, fname, draw in PICTURES:
+        c = draw()
+        c.png(os.path.join(HERE, fname))
+        w, h = c.w // SCALE, c.h // SCALE
+        out.append('picture "%s" A%d "pictures/%s" %d %d' % (name, row, fname, w, h))
+        row += int(math.ceil(h / 15.0)) + 1
+    with open(os.path.join(HERE, "..", "Calcbook12.tpl"), "w", encoding="utf-8") as f:
+        f.write("\n".join(out) + "\n")
+
+
+if __name__ == "__main__":
+    main()
