@@ -204,3 +204,66 @@ TEST_F(DrawCrossVBracingDetailTest, JointDetails)
 	EXPECT_GT(right.GetEttCount(), 0);
 	EXPECT_TRUE(Has(DimTexts(VBx(0), 3), "3@80=240"));
 }
+
+TEST_F(DrawCrossVBracingDetailTest, PlanDetailAtASupportAddsItsStiffeners)
+{
+	// The bracing moved to the pier line at 80,000: girder 1's Bx there is
+	// at a support.
+	CPlateBasicIndex* pL = CrossAt(0, 80000.0);
+	CPlateBasicIndex* pR = CrossAt(1, 80000.0);
+	pL->GetSection()->SetenDetType(CSection::SECDET_VBRACING);
+	for (long k = 0; k < CVBracing::kMaterials; ++k)
+		SetAngle75(pL->GetSection()->GetVBracing()->GetSteelMaterialData(k));
+	ASSERT_TRUE(pR->IsJijum());
+	CVelmoDrawCross draw(DM());
+	CDavaro support, plain;
+	draw.DrawVBracingDetailAA(&support, pL, 0);
+	const long nType = pR->GetSection()->GetenType();
+	pR->GetSection()->SetenType(CSection::SECTION_B);
+	ASSERT_FALSE(pR->IsJijum());
+	draw.DrawVBracingDetailAA(&plain, pL, 0);
+	pR->GetSection()->SetenType(nType);
+	// The support stiffeners 302 past the pier, hidden, turned with the
+	// view to 302 above C.
+	const CDPoint C = Girder(1)->GetXyGirderDis(80000.0, 0.0, CDPoint(0.0, 1.0));
+	const auto stiffLines = [&](const CDavaro& dom) {
+		size_t n = 0;
+		for (const EntityRow& r : ListEntities(dom))
+			n += r.nKind == ETT_LINE && r.sLayer == "HIDDEN" && std::fabs(r.pts[0].y - C.y - 302.0) < 7.0 &&
+			     std::fabs(r.pts[1].y - C.y - 302.0) < 7.0;
+		return n;
+	};
+	EXPECT_GT(stiffLines(support), 0u);
+	EXPECT_EQ(stiffLines(plain), 0u);
+}
+
+namespace
+{
+class DrawCrossVBracingDetailSouthTest : public CHBracingFixture
+{
+protected:
+	void SetUp() override
+	{
+		PlanOptions opt;
+		opt.eLine = PlanLine::South;
+		MakeMembers(opt);
+		Prepare();
+		GiveSections();
+	}
+};
+}  // namespace
+
+// An alignment running into the lower half plane is turned by its angle
+// from 2 pi: the girder still runs up the sheet.
+TEST_F(DrawCrossVBracingDetailSouthTest, PlanDetailTurnsTheGirderUp)
+{
+	CVelmoDrawCross draw(DM());
+	CDavaro dom;
+	draw.DrawVBracingDetailAA(&dom, VBx(), 1);
+	const CDPoint C = Girder(1)->GetXyGirderDis(kPlanVBracingSta, 0.0, CDPoint(0.0, 1.0));
+	bool bTip = false;
+	for (const EntityRow& r : ListEntities(dom))
+		for (const CDPoint& q : r.pts)
+			bTip = bTip || (q - (C + CDPoint(0.0, 200.0))).GetLength() < 1e-6;
+	EXPECT_TRUE(bTip);
+}
