@@ -97,3 +97,38 @@ TEST_F(HBracingPicture, DetailTypeFigureInksGussetAndMember)
 		}
 	}
 }
+
+// The upper-left joint detail with its dimensions and the edge-on gusset:
+// ink along the gusset plate's outline and the chord's edge.
+TEST_F(HBracingPicture, JointDetailAndEdgeOnGusset)
+{
+	App();
+	CVelmoDrawCross draw(DM());
+	{
+		CDavaro dom;
+		dom.SetScaleDim(10.0);
+		draw.DrawVBracingDetail(&dom, VBx(), 1);
+		draw.DimVBracingDetail(&dom, VBx(), 1);
+		const QImage img = CDavaroRenderer::RenderImage(dom, kHbrPngWidth, kHbrPngHeight);
+		ASSERT_FALSE(img.isNull());
+		if (const char* shots = std::getenv("VELMO_SCREENSHOT_DIR"))
+			img.save(QString(shots) + "/vbracing-joint-1.png");
+		const QTransform t = CDavaroRenderer::FitTransform(dom, kHbrPngWidth, kHbrPngHeight);
+		CPlatePieceObject plate(Girder(0), -1);
+		Vb()->CreatePieceObj(&plate, TRUE, TRUE, CVBracing::SPLICE_LT);
+		ASSERT_GT(plate.GetObjSize(), 2);
+		const CDPoint a = plate.GetPoint(1), b = plate.GetPoint(2);
+		EXPECT_LT(HbrDarkestNear(img, t.map(QPointF((a.x + b.x) / 2.0, (a.y + b.y) / 2.0))), kHbrInkBelow);
+	}
+	{
+		CDavaro dom;
+		draw.DrawVBracingDetailBB(&dom, VBx(), 1);
+		const QImage img = CDavaroRenderer::RenderImage(dom, kHbrPngWidth, kHbrPngHeight);
+		ASSERT_FALSE(img.isNull());
+		const QTransform t = CDavaroRenderer::FitTransform(dom, kHbrPngWidth, kHbrPngHeight);
+		const double T = Vb()->GetJewonSplice(1, 2), L = Vb()->GetJewonSplice(1, 0);
+		// The plate's face and the chord's horizontal leg.
+		EXPECT_LT(HbrDarkestNear(img, t.map(QPointF(0.0, -L / 2.0))), kHbrInkBelow);
+		EXPECT_LT(HbrDarkestNear(img, t.map(QPointF(T + 60.0, -Vb()->m_dL1 - 75.0))), kHbrInkBelow);
+	}
+}
