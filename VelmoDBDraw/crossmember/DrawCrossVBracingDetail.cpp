@@ -52,13 +52,13 @@ double AngleOf(const CDPoint& g)
 }
 
 // The point on V at horizontal distance F, (0, 0) when V has no horizontal
-// part.
+// component.
 CDPoint OnVector(const CDPoint& V, double F)
 {
 	return V.x != 0.0 ? V * (F / std::fabs(V.x)) : CDPoint(0.0, 0.0);
 }
 
-// A length over |V.x|, 0 when V has no horizontal part.
+// A length over |V.x|, 0 when V has no horizontal component.
 double OverX(double d, const CDPoint& V)
 {
 	return V.x != 0.0 ? d / std::fabs(V.x) : 0.0;
@@ -157,9 +157,9 @@ struct Chain
 
 // The bolt group of splice k on the chain, n spaces of pitch p, E the edge
 // segment before it; returns the closing edge segment.
-double BoltGroup(Chain& c, CPlatePieceObject& piece, long n, long p, double E)
+double BoltGroup(Chain& c, CPlatePieceObject& plate, long n, long p, double E)
 {
-	const CPlatePieceObject* pHoles = piece.GetChildCount() > 0 ? piece.GetChild(0) : nullptr;
+	const CPlatePieceObject* pHoles = plate.GetChildCount() > 0 ? plate.GetChild(0) : nullptr;
 	const long nHoles = pHoles != nullptr ? pHoles->GetObjSize() : 0;
 	if (nHoles == n + 1)
 	{
@@ -169,15 +169,15 @@ double BoltGroup(Chain& c, CPlatePieceObject& piece, long n, long p, double E)
 		c.T += static_cast<double>(n * p);
 		return E;
 	}
-	const long m = piece.GetObjSize();
+	const long m = plate.GetObjSize();
 	double sum = 0.0;
 	if (m >= 8)
 	{
 		std::vector<double> ys;
 		for (long i = 0; i < nHoles; ++i)
 			ys.push_back(pHoles->GetPoint(i).y);
-		ys.push_back(piece.GetPoint(m - 1).y);
-		ys.push_back(piece.GetPoint(m - 8).y);
+		ys.push_back(plate.GetPoint(m - 1).y);
+		ys.push_back(plate.GetPoint(m - 8).y);
 		// Repeated neighbour swaps until a pass swaps nothing.
 		for (bool bSwapped = true; bSwapped;)
 		{
@@ -428,8 +428,8 @@ void CVelmoDrawCross::DimVBracingDetailOne(CDavaro* pDom, CPlateBasicIndex* pBx)
 		return;
 	CVBracing& b = *j.pVb;
 	// The upper-left splice first: it records its bolt end point.
-	CPlatePieceObject piece(pBx->GetGirder(), -1);
-	b.CreatePieceObj(&piece, TRUE, TRUE, CVBracing::SPLICE_LT);
+	CPlatePieceObject plate(pBx->GetGirder(), -1);
+	b.CreatePieceObj(&plate, TRUE, TRUE, CVBracing::SPLICE_LT);
 	const double yb = b.m_xyScratch[0].y;
 	const CDPoint V0 = j.V[0];
 	const double F = j.tw / 2.0 + j.wsR;
@@ -443,7 +443,7 @@ void CVelmoDrawCross::DimVBracingDetailOne(CDavaro* pDom, CPlateBasicIndex* pBx)
 	Chain ch{c.Dom(), 0};
 	c->DimMoveTo(CDPoint(j.x1, yb - B), 0, CString(), 1, 1);
 	ch.Seg(B, true);
-	const double B1 = BoltGroup(ch, piece, b.m_uB, b.m_uC, B);
+	const double B1 = BoltGroup(ch, plate, b.m_uB, b.m_uC, B);
 	ch.Seg(B1, true);
 	ch.Seg(j.y2 - Hc, true);
 	c->DimMoveTo(CDPoint(j.x1, yb - B1), 1, CString(), 1, 1);
@@ -491,8 +491,8 @@ void CVelmoDrawCross::DimVBracingDetailTwo(CDavaro* pDom, CPlateBasicIndex* pBx)
 	if (pDom == nullptr || !ReadJoint(pBx, pBx, 1, j))
 		return;
 	CVBracing& b = *j.pVb;
-	CPlatePieceObject piece(pBx->GetGirder(), -1);
-	b.CreatePieceObj(&piece, TRUE, TRUE, CVBracing::SPLICE_LD);
+	CPlatePieceObject plate(pBx->GetGirder(), -1);
+	b.CreatePieceObj(&plate, TRUE, TRUE, CVBracing::SPLICE_LD);
 	const CDPoint V1 = j.V[1];
 	const double F = j.tw / 2.0 + j.wsR;
 	const CDPoint P = OnVector(V1, F);
@@ -509,7 +509,7 @@ void CVelmoDrawCross::DimVBracingDetailTwo(CDavaro* pDom, CPlateBasicIndex* pBx)
 	c->DimMoveTo(start, 0, CString(), 1, 1);
 	ch.Seg(Hc - yg);
 	ch.Seg(B, true);
-	const double B1 = BoltGroup(ch, piece, b.m_dB, b.m_dC, B);
+	const double B1 = BoltGroup(ch, plate, b.m_dB, b.m_dC, B);
 	ch.Seg(B1, true);
 	c->DimMoveTo(start, 1, CString(), 1, 1);
 	c->DimLineTo(Hc + b.m_dL1 + b.m_dL2 - yg, 1, Num(ch.T), 1);
@@ -577,8 +577,8 @@ void CVelmoDrawCross::DimVBracingDetailThree(CDavaro* pDom, CPlateBasicIndex* pB
 	    !ReadJoint(pBxp, pBxl, 0, j))
 		return;
 	CVBracing& b = *j.pVb;
-	CPlatePieceObject piece(pBxp->GetGirder(), -1);
-	b.CreatePieceObj(&piece, TRUE, TRUE, CVBracing::SPLICE_RT);
+	CPlatePieceObject plate(pBxp->GetGirder(), -1);
+	b.CreatePieceObj(&plate, TRUE, TRUE, CVBracing::SPLICE_RT);
 	const CDPoint V0 = j.V[0];
 	const double F = j.tw / 2.0 + j.wsL;
 	const CDPoint P = OnVector(V0, F);
@@ -592,7 +592,7 @@ void CVelmoDrawCross::DimVBracingDetailThree(CDavaro* pDom, CPlateBasicIndex* pB
 	const CDPoint start(j.x7 + j.wU, j.y7 - (j.hb + b.m_RH1 + b.m_uR2 - j.a));
 	c->DimMoveTo(start, 0, CString(), 1, 1);
 	ch.Seg(B, true);
-	const double B1 = BoltGroup(ch, piece, b.m_uB, b.m_uC, B);
+	const double B1 = BoltGroup(ch, plate, b.m_uB, b.m_uC, B);
 	ch.Seg(B1, true);
 	ch.Seg(j.y7 - Hc);
 	c->DimMoveTo(start, 1, CString(), 1, 1);
@@ -646,8 +646,8 @@ void CVelmoDrawCross::DimVBracingDetailFour(CDavaro* pDom, CPlateBasicIndex* pBx
 	    !ReadJoint(pBxp, pBxl, 1, j))
 		return;
 	CVBracing& b = *j.pVb;
-	CPlatePieceObject piece(pBxp->GetGirder(), -1);
-	b.CreatePieceObj(&piece, TRUE, TRUE, CVBracing::SPLICE_RD);
+	CPlatePieceObject plate(pBxp->GetGirder(), -1);
+	b.CreatePieceObj(&plate, TRUE, TRUE, CVBracing::SPLICE_RD);
 	const CDPoint V1 = j.V[1];
 	const double F = j.tw / 2.0 + j.wsL;
 	const CDPoint P = OnVector(V1, F);
@@ -664,7 +664,7 @@ void CVelmoDrawCross::DimVBracingDetailFour(CDavaro* pDom, CPlateBasicIndex* pBx
 	c->DimMoveTo(start, 0, CString(), 1, 1);
 	ch.Seg(Hc - yg);
 	ch.Seg(B, true);
-	const double B1 = BoltGroup(ch, piece, b.m_dB, b.m_dC, B);
+	const double B1 = BoltGroup(ch, plate, b.m_dB, b.m_dC, B);
 	ch.Seg(B1, true);
 	c->DimMoveTo(start, 1, CString(), 1, 1);
 	c->DimLineTo(Hc + b.m_dR1 + b.m_dR2 - yg, 1, Num(ch.T), 1);

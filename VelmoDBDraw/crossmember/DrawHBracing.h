@@ -40,9 +40,9 @@ public:
 	// --- members (types: 1 inverted V, 2 V, 5 X, 6 slope left, 7 slope right)
 	// The members of the panel that starts at the cross-member Bx pBx and runs
 	// to the next girder, by the bracing type at pBx; bLabel asks for the size
-	// label on the labelled piece.  Under the upward member basis each member
-	// is one piece; otherwise three: the bolted ends hidden (element 23) and
-	// the middle piece carrying the label.
+	// label on the labelled length.  Under the upward member basis each member
+	// is drawn whole; otherwise in three lengths: the bolted ends hidden (element 23) and
+	// the middle length carrying the label.
 	void DrawBeamOnBracingPos(CDavaro* pDom, CPlateBasicIndex* pBx, int bLabel);
 	void DrawBeamTypeV(CDavaro* pDom, CPlateBasicIndex* pBx, int bLabel);
 	void DrawBeamTypeVInv(CDavaro* pDom, CPlateBasicIndex* pBx, int bLabel);

@@ -62,7 +62,7 @@ CString Text(int bSymbolic, const char* pLabel, long n, double dValue)
 	return s;
 }
 
-// The plates are built on scratch pieces: their generator writes the member
+// The plates are built on scratch outlines: their generator writes the member
 // directions, sections and plate extents the figure reads.
 void BuildPieces(CHBracingGusset* pGu, CPlatePieceObject& left, CPlatePieceObject& right)
 {

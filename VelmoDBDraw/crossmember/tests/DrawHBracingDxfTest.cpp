@@ -28,10 +28,10 @@ std::vector<std::string> HbrSortedTexts(const CDavaro& dom)
 	return t;
 }
 
-void HbrPlace(CDavaro& dom, CDavaro& part, double dx, double dy)
+void HbrPlace(CDavaro& dom, CDavaro& figure, double dx, double dy)
 {
-	part.Move(dx, dy);
-	dom << part;
+	figure.Move(dx, dy);
+	dom << figure;
 }
 }  // namespace
 
@@ -43,9 +43,9 @@ TEST_F(DrawHBracingDxfTest, TheDetailFiguresSurviveDxf)
 	dom.SetScaleDim(20.0);
 	for (int bDetail : {0, 1})
 	{
-		CDavaro part(&dom);
-		hbr.DrawInputHBracingBySangseType(&part, Girder(1), 3, 0, 0, 1, bDetail);
-		HbrPlace(dom, part, 0.0, bDetail ? -20000.0 : 0.0);
+		CDavaro figure(&dom);
+		hbr.DrawInputHBracingBySangseType(&figure, Girder(1), 3, 0, 0, 1, bDetail);
+		HbrPlace(dom, figure, 0.0, bDetail ? -20000.0 : 0.0);
 	}
 	CDavaro aa(&dom), bb(&dom);
 	cross.DrawVBracingDetailAA(&aa, VBx(), 1);

@@ -109,7 +109,7 @@ TEST_F(DrawHBracingTest, MembersByTypeAndBasis)
 			HbrReference(DM(), &ref, pBx, k.nType, d, 1);
 			EXPECT_GT(dom.GetEttCount(), 0);
 			EXPECT_TRUE(HbrSameRows(ListEntities(dom), ListEntities(ref))) << "type " << k.nType << " basis " << d;
-			// One label per member, on its one (or middle) piece.
+			// One label per member, on its whole (or middle) length.
 			size_t nLabels = 0;
 			for (const EntityRow& r : ListEntities(dom))
 				nLabels += (r.nKind == ETT_TEXT && r.sText.find("L ") != std::string::npos) ? 1 : 0;
