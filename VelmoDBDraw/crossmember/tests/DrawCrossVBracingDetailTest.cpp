@@ -4,6 +4,8 @@
 
 #include "VelmoDBDraw/crossmember/tests/CrossFixtureHBracing.h"
 #include "VelmoData/crossmember/VStiff.h"
+#include "VelmoData/girder/PlateOutline.h"
+#include "VelmoData/girder/WebHStiff.h"
 
 #include <DelvoConfig/ProgramSettingMng.h>
 
@@ -266,4 +268,49 @@ TEST_F(DrawCrossVBracingDetailSouthTest, PlanDetailTurnsTheGirderUp)
 		for (const CDPoint& q : r.pts)
 			bTip = bTip || (q - (C + CDPoint(0.0, 200.0))).GetLength() < 1e-6;
 	EXPECT_TRUE(bTip);
+}
+
+// A horizontal web stiffener through the upper-left splice leaves a hole
+// out: the group is then dimensioned gap by gap, and the overall text keeps
+// the same total.
+TEST_F(DrawCrossVBracingDetailTest, ABoltGroupMissingAHoleIsDimensionedByItsGaps)
+{
+	const auto leftmostText = [](const CDavaro& dom) {
+		std::string s;
+		double x = 1e300;
+		for (const EntityRow& r : ListEntities(dom))
+			if (r.nKind == ETT_TEXT && r.pts[0].x < x)
+				x = r.pts[0].x, s = r.sText;
+		return s;
+	};
+	CVelmoDrawCross draw(DM());
+	CDavaro whole;
+	draw.DimVBracingDetail(&whole, VBx(), 1);
+	const std::string sTotal = leftmostText(whole);
+	ASSERT_FALSE(sTotal.empty());
+
+	CVBracing* pVb = Vb();
+	const CDPoint C = pVb->GetCenterSplice(CVBracing::SPLICE_LT);
+	CPlateGirderApp* pGir = Girder(0);
+	pGir->SetLKPOS(LK_WEBHSTIFF_CENTER);
+	pGir->SetPOSAndEachPointer();
+	CWebHStiff* pHs = VBx()->GetWebHStiff();
+	ASSERT_NE(pHs, nullptr);
+	CDPoint hl[10];
+	pGir->GetHunchXyDom(VBx(), hl, 1, 0, 0);
+	const double top = (hl[1].y + hl[2].y) / 2.0;
+	const double h = pGir->GetHeightGirderByStaAng(kPlanVBracingSta, 0.0, CDPoint(0.0, 1.0), 0, 0);
+	pHs->m_nSide = 0;
+	pHs->m_dHeight[1][0] = (top - (C.y + 40.0)) / h;
+	pHs->m_dWidth[1] = 100.0;
+	CPlatePieceObject plate(pGir, -1);
+	pVb->CreatePieceObj(&plate, TRUE, TRUE, CVBracing::SPLICE_LT);
+	ASSERT_GT(plate.GetChildCount(), 0);
+	ASSERT_NE(plate.GetChild(0)->GetObjSize(), 4);
+
+	CDavaro gaps;
+	draw.DimVBracingDetail(&gaps, VBx(), 1);
+	const auto t = Texts(gaps);
+	EXPECT_EQ(t.count("3@80=240"), 0u);
+	EXPECT_EQ(leftmostText(gaps), sTotal);
 }
