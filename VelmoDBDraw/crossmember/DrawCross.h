@@ -225,6 +225,28 @@ public:
 	// the origin, with the cross beam's plate piece.
 	void DstDrawGassetSupPlate(CDavaro* pDom, CPlateBasicIndex* pBx, double dLength, double dThick, int bSide);
 
+	// --- the vertical bracing's detail views and their dimensions
+	// (DrawCrossVBracingDetail.cpp).  Joint numbers: 1 upper left, 2 lower
+	// left, 3 upper right, 4 lower right, 5 centre; the right joints are
+	// those of the last bay of the line.
+	// The plan at the right girder cut to a circle of 400 and turned so
+	// that the girder runs up the sheet; four callouts with bLabels.
+	// Nothing without the matching Bx on the right girder.
+	void DrawVBracingDetailAA(CDavaro* pDom, CPlateBasicIndex* pBx, int bLabels);
+	// The lower chord's gusset edge-on with the chord's angle against it
+	// (the plate alone when the upper chord is not an equal-leg angle).
+	void DrawVBracingDetailBB(CDavaro* pDom, CPlateBasicIndex* pBx, int bLabels);
+	// The front view of one joint; any other number merges an empty child.
+	void DrawVBracingDetail(CDavaro* pDom, CPlateBasicIndex* pBx, long nDetail);
+	// The dimension set of one joint; nothing for another number, a Bx
+	// without a vertical bracing or a bridge of one girder.
+	void DimVBracingDetail(CDavaro* pDom, CPlateBasicIndex* pBx, long nDetail);
+	void DimVBracingDetailOne(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DimVBracingDetailTwo(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DimVBracingDetailThree(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DimVBracingDetailFour(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DimVBracingDetailFive(CDavaro* pDom, CPlateBasicIndex* pBx);
+
 private:
 	void DrawSupportPlate(CDavaro* pDom, CPlateBasicIndex* pBx, bool bLeft, bool bBolted);
 

@@ -9,7 +9,19 @@
 
 #include "VelmoData/bridge/PlateBxObject.h"
 
+#include <DavaroGeo/DPoint.h>
+
+class CPlateBasicIndex;
 class CSteelMaterialData;
+
+// One member of a panel in plan, on the girder centre lines: S to E after
+// the two gussets' beam-end distances are taken off, Q and R the inner ends
+// of the bolt groups at S and at E.
+struct CBracingMember
+{
+	CDPoint S, E, Q, R;
+	double GetLength() const { return (E - S).GetLength(); }
+};
 
 class CBracing : public CPlateBxObject
 {
@@ -48,6 +60,19 @@ public:
 	// R2 of the section; 6: the second member's length when bSecond is
 	// set, else the first's; anything else 0.
 	double GetBeamJewon(long bSecond, int nIgnored, long nKind) const;
+
+	// The members of a panel of type nType starting at the cross-member Bx
+	// pBx of its girder and running to the next girder: 2 for V and
+	// inverted V, 1 for the two diagonals, 0 for any other type, on the
+	// last girder, or without a further cross-member Bx partnered on the
+	// next girder.  The panel ends at that Bx; partners on the next girder
+	// are the cross-member matches, the apex of a V is the gusset Bx on the
+	// apex girder halfway between the two panel points there.
+	static long CalcMembers(CPlateBasicIndex* pBx, long nType, CBracingMember members[2]);
+	// The member lengths of this bracing's panel at pBx without drawing it:
+	// the count as above, and dLength[0], dLength[1] (0 where no member).
+	// The plan drawing writes the same values into m_dLength.
+	long CalcMemberLengths(CPlateBasicIndex* pBx, double dLength[2]) const;
 
 	long m_nType;
 	CSteelMaterialData* m_pSteelMaterialData;

@@ -277,13 +277,17 @@ TEST_F(DrawPyungCrossSpliceTest, BracingGussetsAndMembersWithTheTrim)
 	EXPECT_GT(gussets.GetEttCount(), 0);
 	// Girder 1 (y 1,500) to girder 2 (y -1,500): the members cross the
 	// slab centre line; the trim keeps what lies right of it (below it).
+	// The members stop at their gussets, 150 from the girder lines along
+	// the member.
 	CDavaro whole, trimmed;
 	draw.DrawHBracingBeamWithenBx(&whole, c.front(), c.back(), 0, 0);
 	draw.DrawHBracingBeamWithenBx(&trimmed, c.front(), c.back(), 0, 1);
 	const CDRect rw = Extent(whole), rt = Extent(trimmed);
-	EXPECT_NEAR(std::max(rw.top, rw.bottom), 1500.0, 1e-6);
+	EXPECT_LT(std::max(rw.top, rw.bottom), 1500.0);
+	EXPECT_GT(std::max(rw.top, rw.bottom), 1500.0 - 150.0);
 	EXPECT_NEAR(std::max(rt.top, rt.bottom), SlabCentreY(), 1e-6);
-	EXPECT_NEAR(std::min(rt.top, rt.bottom), -1500.0, 1e-6);
+	EXPECT_GT(std::min(rt.top, rt.bottom), -1500.0);
+	EXPECT_LT(std::min(rt.top, rt.bottom), -1500.0 + 150.0);
 	// The last girder starts no panel.
 	CDavaro last;
 	const std::vector<CPlateBasicIndex*> c3 = plan_members::CrossBx(Girder(3));

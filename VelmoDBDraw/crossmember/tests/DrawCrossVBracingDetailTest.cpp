@@ -1,0 +1,316 @@
+// The vertical bracing's detail views and the dimension sets of its joint
+// details.
+#include "VelmoDBDraw/crossmember/DrawCross.h"
+
+#include "VelmoDBDraw/crossmember/tests/CrossFixtureHBracing.h"
+#include "VelmoData/crossmember/VStiff.h"
+#include "VelmoData/girder/PlateOutline.h"
+#include "VelmoData/girder/WebHStiff.h"
+
+#include <DelvoConfig/ProgramSettingMng.h>
+
+#include <set>
+
+using namespace velmo_test;
+
+namespace
+{
+class DrawCrossVBracingDetailTest : public CHBracingFixture
+{
+protected:
+	void SetUp() override
+	{
+		CHBracingFixture::SetUp();
+		for (long g = 0; g < Bridge()->GetGirdersu(); ++g)
+		{
+			CVBracing* p = Vb(g);
+			p->m_uB = 3;
+			p->m_uC = 80;
+			// Values no other text of the details shows.
+			p->m_c1LG = 137.0;
+			p->m_c2RG = 139.0;
+			p->m_c1RG = 149.0;
+		}
+	}
+	static std::multiset<std::string> Texts(const CDavaro& dom)
+	{
+		std::multiset<std::string> s;
+		for (const EntityRow& r : ListEntities(dom))
+			if (r.nKind == ETT_TEXT || r.nKind == ETT_MTEXT)
+				s.insert(r.sText);
+		return s;
+	}
+	std::multiset<std::string> DimTexts(CPlateBasicIndex* pBx, long nDetail)
+	{
+		CVelmoDrawCross draw(DM());
+		CDavaro dom;
+		draw.DimVBracingDetail(&dom, pBx, nDetail);
+		return Texts(dom);
+	}
+	static bool Has(const std::multiset<std::string>& s, const char* p) { return s.count(p) > 0; }
+};
+}  // namespace
+
+TEST_F(DrawCrossVBracingDetailTest, TheBoltGroupIsOneSegment)
+{
+	const auto t = DimTexts(VBx(), 1);
+	EXPECT_TRUE(Has(t, "3@80=240"));
+	EXPECT_TRUE(Has(t, "수직보강재"));
+	// The lower-left set takes the lower chord's group.
+	Vb()->m_dB = 2;
+	Vb()->m_dC = 90;
+	EXPECT_TRUE(Has(DimTexts(VBx(), 2), "2@90=180"));
+}
+
+TEST_F(DrawCrossVBracingDetailTest, DiagonalChainsByTypeAndSet)
+{
+	struct Case
+	{
+		long nType;
+		long nDetail;
+		const char* pText;
+		bool bExpect;
+	};
+	const Case cases[] = {
+	    {0, 1, "137", true},  {0, 2, "137", false}, {1, 1, "137", false}, {1, 2, "137", true},
+	    {0, 3, "139", true},  {0, 4, "139", false}, {1, 3, "139", false}, {1, 4, "139", true},
+	    {0, 5, "149", true},  {1, 5, "149", true},
+	};
+	for (const Case& k : cases)
+	{
+		for (long g = 0; g < Bridge()->GetGirdersu(); ++g)
+			Vb(g)->SetType(k.nType);
+		EXPECT_EQ(Has(DimTexts(VBx(), k.nDetail), k.pText), k.bExpect)
+		    << "type " << k.nType << " set " << k.nDetail;
+	}
+}
+
+TEST_F(DrawCrossVBracingDetailTest, HorizontalBracingNoteOnlyAtARealGusset)
+{
+	CHBracingGusset* pGu = Gusset(0, kPlanVBracingSta);
+	ASSERT_TRUE(pGu->IsReal());
+	EXPECT_TRUE(Has(DimTexts(VBx(), 2), "수평브레이싱 참조"));
+	for (long& m : pGu->m_nMatch)
+		m = 0;
+	EXPECT_FALSE(Has(DimTexts(VBx(), 2), "수평브레이싱 참조"));
+}
+
+TEST_F(DrawCrossVBracingDetailTest, ALeftStiffenerWithoutItsPlateLeavesOutItsWidth)
+{
+	CVStiff* pVs = VBx()->GetSection()->GetVStiff();
+	ASSERT_NE(pVs, nullptr);
+	pVs->m_dWidth[0] = 111.0;
+	for (long nDetail : {1L, 2L})
+	{
+		pVs->m_dThick[0] = 12.0;
+		EXPECT_TRUE(Has(DimTexts(VBx(), nDetail), "111")) << nDetail;
+		pVs->m_dThick[0] = 0.0;
+		EXPECT_FALSE(Has(DimTexts(VBx(), nDetail), "111")) << nDetail;
+	}
+}
+
+TEST_F(DrawCrossVBracingDetailTest, RightJointsAreThoseOfTheLastBay)
+{
+	// Whatever Bx of the line is passed, sets 3 and 4 dimension the last bay.
+	Vb(2)->m_uR4 = 173.0;
+	for (long g = 0; g < 3; ++g)
+		EXPECT_TRUE(Has(DimTexts(VBx(g), 3), "173")) << g;
+	Vb(0)->m_uR4 = 171.0;
+	EXPECT_FALSE(Has(DimTexts(VBx(0), 3), "171"));
+}
+
+TEST_F(DrawCrossVBracingDetailTest, NothingForOtherNumbersOrMembers)
+{
+	CVelmoDrawCross draw(DM());
+	CDavaro dom;
+	dom.SetScaleDim(21.0);
+	const Settings before = Read(dom);
+	for (long n : {0L, 6L, -1L})
+		draw.DimVBracingDetail(&dom, VBx(), n);
+	draw.DimVBracingDetail(&dom, nullptr, 1);
+	draw.DimVBracingDetail(&dom, CrossAt(0, kCrossSta), 1);
+	draw.DrawVBracingDetailAA(&dom, CrossAt(0, kCrossSta), 1);
+	draw.DrawVBracingDetailBB(&dom, nullptr, 1);
+	draw.DrawVBracingDetail(&dom, nullptr, 1);
+	EXPECT_TRUE(Read(dom) == before);
+	// A joint number outside 1 to 5 merges an empty child.
+	draw.DrawVBracingDetail(&dom, VBx(), 7);
+	EXPECT_EQ(dom.GetEttCount(), 0);
+}
+
+TEST_F(DrawCrossVBracingDetailTest, PlanDetailCalloutsTurnWithTheView)
+{
+	CVelmoDrawCross draw(DM());
+	CDavaro bare, labelled;
+	draw.DrawVBracingDetailAA(&bare, VBx(), 0);
+	draw.DrawVBracingDetailAA(&labelled, VBx(), 1);
+	const CDPoint C = Girder(1)->GetXyGirderDis(kPlanVBracingSta, 0.0, CDPoint(0.0, 1.0));
+	size_t nCircles = 0;
+	for (const EntityRow& r : ListEntities(bare))
+	{
+		nCircles += r.nKind == ETT_ARC && std::fabs(r.dRadius - 400.0) < 1e-9 && (r.pts[0] - C).GetLength() < 1e-6;
+		EXPECT_TRUE(r.sText.empty());
+		if (r.nKind == ETT_LINE)
+			for (const CDPoint& q : r.pts)
+				EXPECT_LE((q - C).GetLength(), 400.0 + 1e-6);
+	}
+	EXPECT_EQ(nCircles, 1u);
+	EXPECT_GT(bare.GetEttCount(), 5);
+	const auto t = Texts(labelled);
+	for (const char* s : {"주형", "수직보강재", "GUSSET PLATE", "하현재"})
+		EXPECT_EQ(t.count(s), 1u) << s;
+	// The girder's callout points 200 above C on the sheet.
+	bool bTip = false;
+	for (const EntityRow& r : ListEntities(labelled))
+		for (const CDPoint& q : r.pts)
+			bTip = bTip || (q - (C + CDPoint(0.0, 200.0))).GetLength() < 1e-6;
+	EXPECT_TRUE(bTip);
+}
+
+TEST_F(DrawCrossVBracingDetailTest, GussetEdgeOn)
+{
+	CVelmoDrawCross draw(DM());
+	CDavaro angle, plate;
+	draw.DrawVBracingDetailBB(&angle, VBx(), 1);
+	Vb()->GetSteelMaterialData(0)->m_nType = CSteelMaterialData::STEELTYPE_CT;
+	draw.DrawVBracingDetailBB(&plate, VBx(), 1);
+	const auto lines = [](const CDavaro& d) {
+		size_t n = 0;
+		for (const EntityRow& r : ListEntities(d))
+			n += r.nKind == ETT_LINE && r.sLayer == "OUTLINE";
+		return n;
+	};
+	EXPECT_EQ(lines(angle), 10u);
+	EXPECT_EQ(lines(plate), 4u);
+	EXPECT_EQ(Texts(plate).count("하현재"), 1u);
+	EXPECT_EQ(Texts(plate).count("GUSSET PLATE"), 1u);
+}
+
+TEST_F(DrawCrossVBracingDetailTest, JointDetails)
+{
+	CVelmoDrawCross draw(DM());
+	long nCount[6] = {};
+	for (long n = 1; n <= 5; ++n)
+	{
+		CDavaro dom;
+		draw.DrawVBracingDetail(&dom, VBx(1), n);
+		nCount[n] = dom.GetEttCount();
+		EXPECT_GT(nCount[n], 0) << n;
+	}
+	// The centre draws no girder: fewer entities than a corner.
+	EXPECT_LT(nCount[5], nCount[1]);
+	// On two girders the right joints belong to the same bay as the left.
+	MakeTwoGirders();
+	CDavaro right, left;
+	draw.DrawVBracingDetail(&right, VBx(0), 3);
+	EXPECT_GT(right.GetEttCount(), 0);
+	EXPECT_TRUE(Has(DimTexts(VBx(0), 3), "3@80=240"));
+}
+
+TEST_F(DrawCrossVBracingDetailTest, PlanDetailAtASupportAddsItsStiffeners)
+{
+	// The bracing moved to the pier line at 80,000: girder 1's Bx there is
+	// at a support.
+	CPlateBasicIndex* pL = CrossAt(0, 80000.0);
+	CPlateBasicIndex* pR = CrossAt(1, 80000.0);
+	pL->GetSection()->SetenDetType(CSection::SECDET_VBRACING);
+	for (long k = 0; k < CVBracing::kMaterials; ++k)
+		SetAngle75(pL->GetSection()->GetVBracing()->GetSteelMaterialData(k));
+	ASSERT_TRUE(pR->IsJijum());
+	CVelmoDrawCross draw(DM());
+	CDavaro support, plain;
+	draw.DrawVBracingDetailAA(&support, pL, 0);
+	const long nType = pR->GetSection()->GetenType();
+	pR->GetSection()->SetenType(CSection::SECTION_B);
+	ASSERT_FALSE(pR->IsJijum());
+	draw.DrawVBracingDetailAA(&plain, pL, 0);
+	pR->GetSection()->SetenType(nType);
+	// The support stiffeners 302 past the pier, hidden, turned with the
+	// view to 302 above C.
+	const CDPoint C = Girder(1)->GetXyGirderDis(80000.0, 0.0, CDPoint(0.0, 1.0));
+	const auto stiffLines = [&](const CDavaro& dom) {
+		size_t n = 0;
+		for (const EntityRow& r : ListEntities(dom))
+			n += r.nKind == ETT_LINE && r.sLayer == "HIDDEN" && std::fabs(r.pts[0].y - C.y - 302.0) < 7.0 &&
+			     std::fabs(r.pts[1].y - C.y - 302.0) < 7.0;
+		return n;
+	};
+	EXPECT_GT(stiffLines(support), 0u);
+	EXPECT_EQ(stiffLines(plain), 0u);
+}
+
+namespace
+{
+class DrawCrossVBracingDetailSouthTest : public CHBracingFixture
+{
+protected:
+	void SetUp() override
+	{
+		PlanOptions opt;
+		opt.eLine = PlanLine::South;
+		MakeMembers(opt);
+		Prepare();
+		GiveSections();
+	}
+};
+}  // namespace
+
+// An alignment running into the lower half plane is turned by its angle
+// from 2 pi: the girder still runs up the sheet.
+TEST_F(DrawCrossVBracingDetailSouthTest, PlanDetailTurnsTheGirderUp)
+{
+	CVelmoDrawCross draw(DM());
+	CDavaro dom;
+	draw.DrawVBracingDetailAA(&dom, VBx(), 1);
+	const CDPoint C = Girder(1)->GetXyGirderDis(kPlanVBracingSta, 0.0, CDPoint(0.0, 1.0));
+	bool bTip = false;
+	for (const EntityRow& r : ListEntities(dom))
+		for (const CDPoint& q : r.pts)
+			bTip = bTip || (q - (C + CDPoint(0.0, 200.0))).GetLength() < 1e-6;
+	EXPECT_TRUE(bTip);
+}
+
+// A horizontal web stiffener through the upper-left splice leaves a hole
+// out: the group is then dimensioned gap by gap, and the overall text keeps
+// the same total.
+TEST_F(DrawCrossVBracingDetailTest, ABoltGroupMissingAHoleIsDimensionedByItsGaps)
+{
+	const auto leftmostText = [](const CDavaro& dom) {
+		std::string s;
+		double x = 1e300;
+		for (const EntityRow& r : ListEntities(dom))
+			if (r.nKind == ETT_TEXT && r.pts[0].x < x)
+				x = r.pts[0].x, s = r.sText;
+		return s;
+	};
+	CVelmoDrawCross draw(DM());
+	CDavaro whole;
+	draw.DimVBracingDetail(&whole, VBx(), 1);
+	const std::string sTotal = leftmostText(whole);
+	ASSERT_FALSE(sTotal.empty());
+
+	CVBracing* pVb = Vb();
+	const CDPoint C = pVb->GetCenterSplice(CVBracing::SPLICE_LT);
+	CPlateGirderApp* pGir = Girder(0);
+	pGir->SetLKPOS(LK_WEBHSTIFF_CENTER);
+	pGir->SetPOSAndEachPointer();
+	CWebHStiff* pHs = VBx()->GetWebHStiff();
+	ASSERT_NE(pHs, nullptr);
+	CDPoint hl[10];
+	pGir->GetHunchXyDom(VBx(), hl, 1, 0, 0);
+	const double top = (hl[1].y + hl[2].y) / 2.0;
+	const double h = pGir->GetHeightGirderByStaAng(kPlanVBracingSta, 0.0, CDPoint(0.0, 1.0), 0, 0);
+	pHs->m_nSide = 0;
+	pHs->m_dHeight[1][0] = (top - (C.y + 40.0)) / h;
+	pHs->m_dWidth[1] = 100.0;
+	CPlatePieceObject plate(pGir, -1);
+	pVb->CreatePieceObj(&plate, TRUE, TRUE, CVBracing::SPLICE_LT);
+	ASSERT_GT(plate.GetChildCount(), 0);
+	ASSERT_NE(plate.GetChild(0)->GetObjSize(), 4);
+
+	CDavaro gaps;
+	draw.DimVBracingDetail(&gaps, VBx(), 1);
+	const auto t = Texts(gaps);
+	EXPECT_EQ(t.count("3@80=240"), 0u);
+	EXPECT_EQ(leftmostText(gaps), sTotal);
+}
