@@ -153,3 +153,28 @@ void CVelmoDrawDetailDim::DimDetailMLMarkJong(CDavaro* pDom, long nMark, long)
 		mark(m_pBxEnd, nMark + 1);
 	*pDom << ml;
 }
+
+void CVelmoDrawDetailDim::DimDetailMLMarkPyung(CDavaro* pDom, long nMark, BOOL bUpper, long, long)
+{
+	if (pDom == nullptr || m_pBxStt == nullptr || m_pBxEnd == nullptr)
+		return;
+	CPlateGirderApp* pGir = GetGirder();
+	CDavaro ml(pDom);
+	DetailDimMarks::Env(m_pStd, &ml, 40);
+	const double s = ml.GetScaleDim();
+	const double dStt = m_pBxStt->GetStation();
+	auto mark = [&](CPlateBasicIndex* pBx, long n) {
+		const double x = pBx->GetStation() - dStt;
+		const double w = pGir->GetWidthOnStation(pBx->GetStation(), bUpper) / 2;
+		const double T = w + 10 * s;
+		ml.LineTo(x, -T, x, T);
+		CString sText;
+		sText.Format("M.L%ld", n);
+		ml.TextCircle(x, T + 1.1 * ml.GetTextHeight(), sText, 0.0, 2);
+	};
+	if (!m_pBxStt->IsState(BX_STT_GIRDER))
+		mark(m_pBxStt, nMark);
+	if (!m_pBxEnd->IsState(BX_END_GIRDER))
+		mark(m_pBxEnd, nMark + 1);
+	*pDom << ml;
+}
