@@ -178,6 +178,7 @@ TEST_F(GirderDetailSheet, CrossBeamCountsOfOneGirder)
 	for (const CASE& c : cases)
 	{
 		CDararIzidurApp* pBridge = DM()->GetBridge();
+		pBridge->MakeGirder(0);
 		pBridge->MakeGirder(1);
 		CPlateGirderApp* pGir = pBridge->GetGirder(0);
 		velmo_test::AddFixtureBx(pGir, 0.0, BX_STT_GIRDER);
@@ -198,6 +199,7 @@ TEST_F(GirderDetailSheet, CrossBeamCountsOfOneGirder)
 	// One page: the title carries no number.
 	m_pStd->m_nCurPage = Sheet()->GetSttPage() + 1;
 	O().m_Detail_CrossBeamPerPage = 2;
+	DM()->GetBridge()->MakeGirder(0);
 	DM()->GetBridge()->MakeGirder(1);
 	CPlateGirderApp* pGir = DM()->GetBridge()->GetGirder(0);
 	velmo_test::AddFixtureBx(pGir, 0.0, BX_STT_GIRDER);
@@ -357,7 +359,8 @@ TEST_F(GirderDetailSheet, NotesFillThreeColumnPairsAndFollowTheXWeldThickness)
 	long nNotes = 0;
 	for (long i = 0; i < 40; ++i)
 		nNotes += Sheet()->m_sArrNote[i].Left(1) == "." ? 1 : 0;
-	EXPECT_EQ(nNotes, 14);
+	// Fifteen lines open a note (the last one the note about bracketed sizes).
+	EXPECT_EQ(nNotes, 15);
 	pGlobal->SetDesignThickXWeldApply(32.0);
 	Sheet()->MakeNoteText();
 	EXPECT_EQ(Sheet()->m_sArrNote[25], ".맞대기 용접에서 얇은 쪽의 모재 두께가 32mm");
@@ -368,11 +371,10 @@ TEST_F(GirderDetailSheet, NotesFillThreeColumnPairsAndFollowTheXWeldThickness)
 	Sheet()->DrawNoteTableHor(&dom);
 	EXPECT_EQ(dom.STMakeCursor("이음판과 수평보강재의 순간격은 20mm를 표준"), 1);
 	EXPECT_EQ(dom.STMakeCursor("()안의 치수는 반대측 부재 치수이다."), 1);
-	EXPECT_EQ(dom.STMakeCursor("14."), 1);
+	EXPECT_EQ(dom.STMakeCursor("15."), 1);
 	EXPECT_EQ(dom.STMakeCursor(".GIRDER 제작시 평면선형도와 종단경사를"), 0);
-	// The text of line 31 stands left of line 40's column? no: same column, lower.
 	CDavaro vert;
 	vert.SetScaleDim(30);
 	Sheet()->DrawNoteTableVert(&vert);
-	EXPECT_EQ(vert.STMakeCursor("14. "), 1);
+	EXPECT_EQ(vert.STMakeCursor("15. "), 1);
 }
