@@ -345,9 +345,12 @@ void CGirderDetailPage::DrawTUSection(CDavaro* pDom, long nPage)
 	CVelmoDrawDimJong dimJong(pStd->GetDataManage());
 	dimJong.GetDanmyunCheckStation(pBxStt, pBxEnd, stations);
 	CVelmoDrawDanmyun dan(pStd->GetDataManage());
-	COutMovePoint* pMove = pStd->GetMovePoint(pStd->m_nCurPage);
 	double r = 0.0;
 	const double yTop = m_dMainBottom - 50 * s;
+	// Two columns, rows downwards; a row that would cross the frame's lower
+	// edge starts a new pair of columns to the right, again at the top.
+	double xPair = 890 * s, wPair = 0.0;
+	long nRow = 0;
 	for (long j = 0; j < (long)stations.GetSize(); ++j)
 	{
 		const double dSta = stations.GetAt(j);
@@ -379,8 +382,17 @@ void CGirderDetailPage::DrawTUSection(CDavaro* pDom, long nPage)
 		if (sec.GetEttCount() == 0)
 			continue;
 		const CDRect r0 = sec.GetExtRect();
-		const double x = 890 * s + (j % 2) * (r0.Width() + 50 * s);
-		const double y = yTop - (j / 2) * r;
+		const long nCol = j % 2;
+		if (nCol == 0 && nRow > 0 && yTop - nRow * r - (r0.bottom - r0.top) < m_dFrameBottom + 20 * s)
+		{
+			xPair += 2 * (wPair + 50 * s);
+			nRow = 0;
+		}
+		wPair = std::max(wPair, r0.Width());
+		const double x = xPair + nCol * (r0.Width() + 50 * s);
+		const double y = yTop - nRow * r;
+		if (nCol == 1)
+			++nRow;
 		sec.Move(x - r0.left, y - r0.bottom);
 		CString sName;
 		sName.Format("단면도 %c - %c", 'A' + (int)j, 'A' + (int)j);
@@ -390,5 +402,4 @@ void CGirderDetailPage::DrawTUSection(CDavaro* pDom, long nPage)
 		std.AddTitleOnDom(&title, t, R, sName, 1, 1, 0, 0, CString(), 1, 0.0);
 		PlacePart(pDom, title, 201 + 10 * j, sName);
 	}
-	(void)pMove;
 }

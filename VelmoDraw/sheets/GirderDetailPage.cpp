@@ -324,6 +324,7 @@ void CGirderDetailPage::DrawCurrentPage()
 	pStd->AddJubujebubuje(pWork.get(), s);
 	pWork->SetCalcExtRect();
 	const double ymin = pWork->GetExtRect().top, ymax = pWork->GetExtRect().bottom;
+	m_dFrameBottom = ymin;
 	*pPage << *pWork;
 	pPage->SetCalcExtRect();
 	const CDRect rtPage = pPage->GetExtRect();

@@ -127,5 +127,7 @@ protected:
 	long GetPageInSheet() const;
 	// The lowest y of the main column drawn so far on the page.
 	double m_dMainBottom = 0.0;
+	// The frame's lowest y on the page being drawn.
+	double m_dFrameBottom = 0.0;
 	CDavaro* m_pPageDom = nullptr;
 };

@@ -248,6 +248,7 @@ TEST_F(GirderDetailSheet, APageDrawsItsViewsDetailsAndTablesAndEveryPartStandsAb
 		EXPECT_GT(a.Count("LINE"), 100) << entry.path();
 	}
 	EXPECT_TRUE(nAudited == 0 || nAudited == 12) << nAudited;
+	std::printf("audited %ld\n", nAudited);
 }
 
 TEST_F(GirderDetailSheet, APageWithoutAStretchKeepsItsFrameAndTables)
@@ -377,4 +378,50 @@ TEST_F(GirderDetailSheet, NotesFillThreeColumnPairsAndFollowTheXWeldThickness)
 	vert.SetScaleDim(30);
 	Sheet()->DrawNoteTableVert(&vert);
 	EXPECT_EQ(vert.STMakeCursor("15. "), 1);
+}
+
+// The shared bridge: TU girders.
+class GirderDetailSheetTU : public velmo_test::CBridgeFixture
+{
+protected:
+	void SetUp() override
+	{
+		CBridgeFixture::SetUp();
+		m_pStd = std::make_unique<CVelmoDrawStd>(DM());
+		m_pStd->GetPageManage()->InitPage();
+	}
+	CGirderDetailPage* Sheet() { return DetailSheet(*m_pStd); }
+	std::unique_ptr<CVelmoDrawStd> m_pStd;
+};
+
+TEST_F(GirderDetailSheetTU, TheDetailColumnsStartUnderTheFrameTopAndEveryPartStandsAboveTheBorder)
+{
+	AddJointsAndPlates(Girder(0));
+	ASSERT_TRUE(Bridge()->IsTUGir());
+	CDrawPageMng* pMng = m_pStd->GetPageManage();
+	pMng->InitPage();
+	const long nFirst = Sheet()->GetSttPage() + 1;
+	ASSERT_EQ(Sheet()->GetPage(), 12);
+	const double s = Sheet()->GetScale();
+	const CDRect sheet = m_pStd->GetDogak()->GetRectSheet(s);
+	for (long p = nFirst; p < nFirst + 12; ++p)
+	{
+		ASSERT_TRUE(pMng->DrawPage(p)) << p << " " << (LPCTSTR)pMng->GetLastFailure();
+		ExpectPartsAboveTheBorder(*m_pStd, p, s);
+	}
+	ASSERT_TRUE(pMng->DrawPage(nFirst));
+	COutMovePoint* pMove = m_pStd->GetMovePoint(nFirst);
+	const OUT_MOVE_PART* pSole = pMove->FindPart(40);
+	ASSERT_NE(pSole, nullptr);
+	EXPECT_NEAR((pSole->m_rtExt.left + pSole->m_rtExt.right) / 2, 900 * s, 1e-6);
+	EXPECT_NEAR(pSole->m_rtExt.bottom, sheet.bottom - 50 * s, 1e-6);
+	// The field weld details: web, upper, lower of the welded splice at 34,000.
+	const OUT_MOVE_PART* pField = pMove->FindPart(502);
+	ASSERT_NE(pField, nullptr);
+	EXPECT_EQ(pField->m_sName, "용 접 상 세 \"C\"");
+	EXPECT_NEAR((pField->m_rtExt.left + pField->m_rtExt.right) / 2, 850 * s + 5000, 1e-6);
+	EXPECT_NEAR(pField->m_rtExt.bottom, sheet.bottom - 50 * s, 1e-6);
+	// The scale table gains its TU section entry.
+	EXPECT_EQ(m_pStd->m_Options.m_Detail_Scale.size(), 9u);
+	EXPECT_DOUBLE_EQ(m_pStd->m_Options.m_Detail_Scale[8], 30.0);
 }
