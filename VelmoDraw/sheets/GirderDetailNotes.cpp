@@ -201,7 +201,12 @@ void CGirderDetailPage::DrawNote(CDavaro* pDom)
 	// The table's upper-left corner at (550·s, 320·s); on a TU bridge at
 	// 500·s across and 10·s below the main column's lowest point.
 	if (IsTUBridge())
-		note.Move(500 * s, m_dMainBottom - 10 * s);
+	{
+		// Never below the frame: a tall main column lifts it onto the frame's lower edge.
+		note.SetCalcExtRect();
+		const double h = note.GetExtRect().bottom - note.GetExtRect().top;
+		note.Move(500 * s, std::max(m_dMainBottom - 10 * s, m_dFrameBottom + 10 * s + h));
+	}
 	else
 		note.Move(550 * s, 320 * s);
 	PlacePart(pDom, note, 90, "노트사항");

@@ -427,7 +427,9 @@ void CGirderDetailPage::DrawCurrentPage()
 		if (key.GetEttCount() > 0)
 		{
 			const CDRect r0 = key.GetExtRect();
-			key.Move(rtPage.left + W / 2 + 50 * s - r0.right, m_dMainBottom - 50 * s - r0.bottom);
+			// Never below the frame: a tall main column lifts it onto the frame's lower edge.
+			const double dy = std::max(m_dMainBottom - 50 * s - r0.bottom, m_dFrameBottom + 10 * s - r0.top);
+			key.Move(rtPage.left + W / 2 + 50 * s - r0.right, dy);
 			const CDRect r = PlacePart(pPage, key, 100, "요 약 도");
 			AddPartTitle(pPage, pWork.get(), r, "요 약 도", o.GetDetailScale(1), 101, "요약도 제목");
 		}

@@ -24,7 +24,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
+#include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace girder_detail_test
 {
@@ -248,7 +251,6 @@ TEST_F(GirderDetailSheet, APageDrawsItsViewsDetailsAndTablesAndEveryPartStandsAb
 		EXPECT_GT(a.Count("LINE"), 100) << entry.path();
 	}
 	EXPECT_TRUE(nAudited == 0 || nAudited == 12) << nAudited;
-	std::printf("audited %ld\n", nAudited);
 }
 
 TEST_F(GirderDetailSheet, APageWithoutAStretchKeepsItsFrameAndTables)
@@ -424,4 +426,76 @@ TEST_F(GirderDetailSheetTU, TheDetailColumnsStartUnderTheFrameTopAndEveryPartSta
 	// The scale table gains its TU section entry.
 	EXPECT_EQ(m_pStd->m_Options.m_Detail_Scale.size(), 9u);
 	EXPECT_DOUBLE_EQ(m_pStd->m_Options.m_Detail_Scale[8], 30.0);
+}
+
+TEST_F(GirderDetailSheet, ProgressRunsThroughTheStepsAndAStopAtTheSideViewKeepsTheUpperPlan)
+{
+	CDrawPageMng* pMng = m_pStd->GetPageManage();
+	pMng->InitPage();
+	const long nFirst = Sheet()->GetSttPage() + 1;
+	struct CRecord : public CDrawProgressSink
+	{
+		CDrawPageMng* pMng = nullptr;
+		CString sStopAt;
+		std::vector<CString> arr;
+		void OnProgress(const CString& s, double) override
+		{
+			arr.push_back(s);
+			if (!sStopAt.IsEmpty() && s.Find(sStopAt) == 0)
+				pMng->RequestStop();
+		}
+	} sink;
+	sink.pMng = pMng;
+	pMng->SetProgressSink(&sink);
+	pMng->BeginRun();
+	ASSERT_TRUE(pMng->DrawPage(nFirst)) << (LPCTSTR)pMng->GetLastFailure();
+	const std::vector<CString> kSteps = {"도각 출력중...",
+	                                     "평면도 상부 출력중 ...",
+	                                     "측면도 출력중 ...",
+	                                     "평면도 하부 출력중 ...",
+	                                     "노트사항 출력중...",
+	                                     "솔플레이트 세부도 출력중...",
+	                                     "수평, 수직보강재 부착상세도 출력중...",
+	                                     "용접상세도 출력중...",
+	                                     "용접상세도 출력중...",
+	                                     "용접상세도 출력중...",
+	                                     "용접상세도 출력중...",
+	                                     "요약도 출력중...",
+	                                     "범례 출력중 ...",
+	                                     "출력완료"};
+	std::vector<CString> seen;
+	for (const CString& s : sink.arr)
+		if (std::find(kSteps.begin(), kSteps.end(), s) != kSteps.end())
+			seen.push_back(s);
+	EXPECT_EQ(seen, kSteps);
+
+	sink.sStopAt = "측면도";
+	pMng->BeginRun();
+	EXPECT_FALSE(pMng->DrawPage(nFirst));
+	pMng->SetProgressSink(nullptr);
+	EXPECT_TRUE(pMng->IsPageModified(nFirst));
+	EXPECT_NE(m_pStd->GetMovePoint(nFirst)->FindPart(10), nullptr);
+	EXPECT_EQ(m_pStd->GetMovePoint(nFirst)->FindPart(30), nullptr);
+}
+
+TEST_F(GirderDetailSheet, SeatsInPlanOnlyWhenAskedAndTheUpperPlanHasNoStiffenerRows)
+{
+	const long nPage = 1;
+	auto count = [&](BOOL bUpper) {
+		CDavaro dom;
+		dom.SetScaleDim(30);
+		Sheet()->DrawFlangePlan(&dom, nPage, bUpper);
+		return dom.GetEttCount();
+	};
+	const long nOff = count(FALSE);
+	EXPECT_GT(nOff, 50);
+	O().m_Detail_PierAbutPyung = TRUE;
+	const long nOn = count(FALSE);
+	// A1 and P1 lie on page 1: the abutment's two lines and two edges, the pier cap's.
+	EXPECT_GE(nOn, nOff + 4);
+	O().m_Detail_PierAbutPyung = FALSE;
+	// A page without a stretch draws nothing.
+	CDavaro none;
+	Sheet()->DrawFlangePlan(&none, 99, TRUE);
+	EXPECT_EQ(none.GetEttCount(), 0);
 }
