@@ -59,6 +59,8 @@ void BuildWideBridge(CDataManage& dm)
 	}
 	for (long i = 0; i < kWideSpans; ++i)
 		pBridge->m_dLengthJigan[i] = kWideSpan;
+	// Girders of their own: the sample bridge's Bx are dropped first.
+	pBridge->MakeGirder(0);
 	pBridge->MakeGirder(kWideGirders);
 	AddWideGirderBx(pBridge->GetGirder(-1));
 	for (long g = 0; g < kWideGirders; ++g)
