@@ -371,6 +371,7 @@ void CGirderDetailPage::DrawTUSection(CDavaro* pDom, long nPage)
 			if (pBx->IsState(BX_SPLICE))
 				dan.DrawSpliceOnBx(&sec, pBx);
 		}
+		dan.DimVStiffDet(&sec, pBx, std::fabs(pBx->GetStation() - dSta) < 1e-6);
 		sec.SetScaleDim(s);
 		sec.RedrawByScale(s / t, 1);
 		if (j == 0)
