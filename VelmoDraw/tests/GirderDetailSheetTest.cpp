@@ -499,3 +499,41 @@ TEST_F(GirderDetailSheet, SeatsInPlanOnlyWhenAskedAndTheUpperPlanHasNoStiffenerR
 	Sheet()->DrawFlangePlan(&none, 99, TRUE);
 	EXPECT_EQ(none.GetEttCount(), 0);
 }
+
+TEST_F(GirderDetailSheet, ScaleEntriesOutsideTheTableOrNotPositiveReadTheirDefaults)
+{
+	struct CASE
+	{
+		std::vector<double> table;
+		int nIndex;
+		double dScale;
+	};
+	const CASE cases[] = {{{}, 0, 30.0},           {{-5.0}, 0, 30.0},       {{0.0, 0, 0, 0, 7.0}, 4, 7.0},
+	                      {{25.0}, 3, 3.0},        {{25.0}, 8, 30.0},       {{25.0, 600.0}, 1, 600.0},
+	                      {{25.0, 600.0}, 2, 500.0}, {{25.0, -1.0}, 1, 500.0}, {{25.0}, 0, 25.0}};
+	for (const CASE& c : cases)
+	{
+		O().m_Detail_Scale = c.table;
+		EXPECT_DOUBLE_EQ(O().GetDetailScale(c.nIndex), c.dScale) << c.nIndex;
+	}
+	O().m_Detail_Scale = {-5.0};
+	EXPECT_DOUBLE_EQ(Sheet()->GetScale(), 30.0);
+}
+
+TEST_F(GirderDetailSheet, ABridgeWithoutGirdersHasNoPageAndItsWholeGirderPageFallsBackOnTheCentreLine)
+{
+	DM()->GetBridge()->MakeGirder(0);
+	for (long nMode : {0L, 1L, 2L, 3L})
+	{
+		O().m_Detail_DivDom = nMode;
+		EXPECT_EQ(Sheet()->CalcPageCount(), 0) << nMode;
+	}
+	CPlateBasicIndex* pStt = Sheet()->GetBxSttPage(1);
+	ASSERT_NE(pStt, nullptr);
+	EXPECT_EQ(pStt->GetGirder(), DM()->GetBridge()->m_pCRGirder);
+	EXPECT_DOUBLE_EQ(pStt->GetStation(), velmo_test::kFixtureGirderStt);
+	O().m_Detail_DivDom = 2;
+	EXPECT_EQ(Sheet()->GetBxSttPage(1), nullptr);
+	m_pStd->GetPageManage()->InitPage();
+	EXPECT_EQ(m_pStd->GetPageManage()->GetPageCountOfIdx(1), 0);
+}
