@@ -94,7 +94,7 @@ public:
 	char m_cWeldMark = 'A';
 	CStringArray m_sArrNote;
 
-	// The names of the parts a page registered, in order (for checks).
+	// The page drawing while a page is drawn (null otherwise).
 	CDavaro* GetPageDom() const;
 	CVelmoDrawStd* GetStd() const;
 	CDararIzidurApp* GetBridge() const;

@@ -50,32 +50,32 @@ CDPoint Azimuth(CPlateGirderApp* pGir, double dSta)
 	return l > 0 ? CDPoint(v.x / l, v.y / l) : CDPoint(0, 0);
 }
 
-// The pieces between the found Bx: start to first, each to the next fixed
-// Bx of the search, last to end; one piece when none is found.
-template <class F> void ForPieces(CPlateGirderApp* pGir, CPlateBasicIndex* pStt, CPlateBasicIndex* pEnd, uint64_t dwMask,
-                                  F&& piece)
+// The segments between the found Bx: start to first, each to the next fixed
+// Bx of the search, last to end; one segment when none is found.
+template <class F> void ForSegments(CPlateGirderApp* pGir, CPlateBasicIndex* pStt, CPlateBasicIndex* pEnd, uint64_t dwMask,
+                                  F&& segment)
 {
 	CPlateBxFinder finder(pGir);
 	CPlateBasicIndex* pBx = finder.GetBxFirst(dwMask, pStt, pEnd);
 	if (pBx == nullptr)
 	{
-		piece(pStt, pEnd);
+		segment(pStt, pEnd);
 		return;
 	}
 	if (pBx != pStt)
-		piece(pStt, pBx);
+		segment(pStt, pBx);
 	CPlateBasicIndex* pLast = pBx;
 	while (pBx != nullptr)
 	{
 		CPlateBasicIndex* pNext = finder.GetBxFixNext();
 		if (pNext == nullptr)
 			break;
-		piece(pBx, pNext);
+		segment(pBx, pNext);
 		pLast = pNext;
 		pBx = finder.GetBxNext();
 	}
 	if (pLast != pEnd)
-		piece(pLast, pEnd);
+		segment(pLast, pEnd);
 }
 
 // Intersection of the line through p along v with the line a–b; FALSE when
@@ -112,13 +112,13 @@ void CGirderDetailPage::DrawFlangePlan(CDavaro* pDom, long nPage, BOOL bUpper)
 	CVelmoDrawPyung drawPyung(pDM);
 	CVelmoDrawDimPyung dimPyung(pDM);
 
-	// Outline piece by piece.
+	// Outline segment by segment.
 	Env(pStd, &dom, 22);
 	if (pOpt)
 		pOpt->SetEnvLType(&dom, bUpper ? 1 : 0);
-	const uint64_t dwPiece = (bUpper ? BX_UPPERFLANGE : BX_LOWERFLANGE) | BX_CROSSBEAM_VBRACING | BX_STT_GIRDER |
+	const uint64_t dwSegment = (bUpper ? BX_UPPERFLANGE : BX_LOWERFLANGE) | BX_CROSSBEAM_VBRACING | BX_STT_GIRDER |
 	                         BX_END_GIRDER;
-	ForPieces(pGir, pBxStt, pBxEnd, dwPiece, [&](CPlateBasicIndex* a, CPlateBasicIndex* b) {
+	ForSegments(pGir, pBxStt, pBxEnd, dwSegment, [&](CPlateBasicIndex* a, CPlateBasicIndex* b) {
 		drawPyung.DrawGirderWithenBx(&dom, a, b, bUpper, 0, 1, 0);
 		drawPyung.DrawGirderWebWithenBx(&dom, a, b, bUpper, 0, 2);
 	});
@@ -199,7 +199,7 @@ void CGirderDetailPage::DrawFlangeJewonPyung(CDavaro* pDom, CPlateBasicIndex* pB
 	CPlateBxFinder finder(pGir);
 	if (finder.GetBxFirst(BX_SPLICE | (bUpper ? BX_UPPERFLANGE : BX_LOWERFLANGE), pBxStt, pBxEnd) == nullptr)
 		return;
-	ForPieces(pGir, pBxStt, pBxEnd, BX_SPLICE | (bUpper ? BX_UPPERFLANGE : BX_LOWERFLANGE),
+	ForSegments(pGir, pBxStt, pBxEnd, BX_SPLICE | (bUpper ? BX_UPPERFLANGE : BX_LOWERFLANGE),
 	          [&](CPlateBasicIndex* b1, CPlateBasicIndex* b2) {
 		          const double st = b1->GetStation() + 0.2 * std::fabs(b2->GetStation() - b1->GetStation());
 		          const double w = pGir->GetWidthOnStation(b1->GetStation(), bUpper, 1);
