@@ -331,16 +331,23 @@ TEST_F(GirderDetailSheet, TheDetailColumnStartsAtItsPointAndTheLimitStopsTheStif
 	ASSERT_NE(pSole, nullptr);
 	EXPECT_NEAR((pSole->m_rtExt.left + pSole->m_rtExt.right) / 2, 750 * s, 1e-6);
 	EXPECT_NEAR(pSole->m_rtExt.bottom, sheet.top + 520 * s, 1e-6);
-	const BOOL bStiff = m_pStd->GetMovePoint(nFirst)->FindPart(140) != nullptr;
+	// A vertical stiffener on page 1: its attachment details follow the sole plate.
+	velmo_test::AddFixtureBx(Girder(0), 15000.0, BX_VSTIFF);
+	ASSERT_TRUE(pMng->DrawPage(nFirst));
+	const OUT_MOVE_PART* pV = m_pStd->GetMovePoint(nFirst)->FindPart(140);
+	ASSERT_NE(pV, nullptr);
+	pSole = m_pStd->GetMovePoint(nFirst)->FindPart(40);
+	ASSERT_NE(pSole, nullptr);
+	EXPECT_LT(pV->m_rtExt.bottom, pSole->m_rtExt.top);
+	EXPECT_NE(m_pStd->GetMovePoint(nFirst)->FindPart(151), nullptr);
+	EXPECT_EQ(m_pStd->GetMovePoint(nFirst)->FindPart(141), nullptr);
 	// With the sole plate off, the stiffener details start at P.
 	O().m_Detail_SolePlate = FALSE;
 	ASSERT_TRUE(pMng->DrawPage(nFirst));
-	const OUT_MOVE_PART* pV = m_pStd->GetMovePoint(nFirst)->FindPart(bStiff ? 140 : 60);
-	if (pV != nullptr)
-	{
-		EXPECT_NEAR((pV->m_rtExt.left + pV->m_rtExt.right) / 2, 750 * s, 1e-6);
-		EXPECT_NEAR(pV->m_rtExt.bottom, sheet.top + 520 * s, 1e-6);
-	}
+	pV = m_pStd->GetMovePoint(nFirst)->FindPart(140);
+	ASSERT_NE(pV, nullptr);
+	EXPECT_NEAR((pV->m_rtExt.left + pV->m_rtExt.right) / 2, 750 * s, 1e-6);
+	EXPECT_NEAR(pV->m_rtExt.bottom, sheet.top + 520 * s, 1e-6);
 	// One detail at most: the sole plate, no stiffener detail.
 	O().m_Detail_SolePlate = TRUE;
 	O().m_Detail_MaxSubDetail = 1;
