@@ -153,3 +153,30 @@ void CVelmoDrawDetailDim::DimDetailMLMarkJong(CDavaro* pDom, long nMark, long)
 		mark(m_pBxEnd, nMark + 1);
 	*pDom << ml;
 }
+
+void CVelmoDrawDetailDim::DimDetailMLMarkPyung(CDavaro* pDom, long nMark, BOOL bUpper, long nDan, long)
+{
+	if (pDom == nullptr || m_pBxStt == nullptr || m_pBxEnd == nullptr)
+		return;
+	CPlateGirderApp* pGir = GetGirder();
+	CDavaro ml(pDom);
+	DetailDimMarks::Env(m_pStd, &ml, 40);
+	const double s = ml.GetScaleDim();
+	const long n = nDan == -1 ? m_nPyungDanUpper - 1 : nDan;
+	const double T = (n * ml.GetDimLevelDis() + ml.GetDimVLen() + ml.GetDimExo()) * s;
+	const double dStt = m_pBxStt->GetStation();
+	// In the plan turned to run along x: y is the offset across the girder.
+	auto mark = [&](CPlateBasicIndex* pBx, long nText) {
+		const double x = pBx->GetStation() - dStt;
+		const double W = pGir->GetWidthOnStation(pBx->GetStation(), bUpper, 1) / 2;
+		ml.LineTo(x, W, x, -(W + T));
+		CString sText;
+		sText.Format("M.L%ld", nText);
+		ml.TextCircle(x, -(W + T) - 1.1 * ml.GetTextHeight(), sText, 0.0, 2);
+	};
+	if (!m_pBxStt->IsState(BX_STT_GIRDER))
+		mark(m_pBxStt, nMark);
+	if (!m_pBxEnd->IsState(BX_END_GIRDER))
+		mark(m_pBxEnd, nMark + 1);
+	*pDom << ml;
+}

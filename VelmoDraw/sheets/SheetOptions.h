@@ -7,6 +7,8 @@
 
 #include <mfc/Afx.h>
 
+#include <vector>
+
 struct CSheetOptions
 {
 	// General page ("일반사항").
@@ -61,5 +63,60 @@ struct CSheetOptions
 		if (i < 0 || i >= 4)
 			return 100;
 		return m_General_Scale[i] > 0 ? m_General_Scale[i] : DefaultGeneralScale(i);
+	}
+
+	// Girder detail page ("거더 상세도").
+	long m_Detail_DivDom = 2;            // 0 spans, 1 splice segments, 2 cross beams, 3 one page per girder
+	long m_Detail_CrossBeamPerPage = 2;  // below 1 counts as 1
+	// Sheet, key plan horizontal and vertical, weld details, sole plate, vertical
+	// and horizontal stiffener attachment, the same at cross ribs, TU sections.
+	// An entry <= 0, or one past the end, reads its default.
+	std::vector<double> m_Detail_Scale = {30.0, 500.0, 500.0, 3.0, 20.0, 10.0, 10.0, 10.0};
+	BOOL m_Detail_PlanView = TRUE;
+	BOOL m_Detail_JongView = TRUE;
+	BOOL m_Detail_DanView = TRUE;
+	BOOL m_Detail_BasicNote = TRUE;
+	BOOL m_Detail_NoteTableVert = FALSE;
+	BOOL m_Detail_SolePlate = TRUE;
+	BOOL m_Detail_VStiff = TRUE;
+	BOOL m_Detail_HStiff = TRUE;
+	BOOL m_Detail_VStiffAll = FALSE;
+	long m_Detail_MaxSubDetail = 0;      // 0: no limit
+	BOOL m_Detail_WeldDetail = TRUE;
+	BOOL m_Detail_FieldWeldDetail = TRUE;
+	BOOL m_Detail_KeyPlan = TRUE;
+	BOOL m_Detail_KeyPlanSplice = TRUE;
+	BOOL m_Detail_KeyPlanJijumMark = TRUE;
+	BOOL m_Detail_KeyPlanCross = TRUE;
+	BOOL m_Detail_KeyPlanDimension = TRUE;
+	BOOL m_Detail_KeyPlanDirection = TRUE;
+	BOOL m_Detail_KeyPlanOneLine = TRUE;
+	BOOL m_Detail_Legend = TRUE;
+	BOOL m_Detail_SttEndStationPyung = TRUE;
+	BOOL m_Detail_PierAbutPyung = FALSE;
+	BOOL m_Detail_UpWeldGrind = TRUE;
+	BOOL m_Detail_DnWeldGrind = TRUE;
+	BOOL m_Detail_JongLevel = TRUE;
+	BOOL m_Detail_VStiffJewon = TRUE;
+	BOOL m_Detail_VStiffLeftRightView = FALSE;
+	BOOL m_Detail_SectionMarkJong = TRUE;
+	BOOL m_Detail_SolePlateJong = TRUE;
+	BOOL m_Detail_PierAbutJong = FALSE;
+	BOOL m_General_BujeThick = TRUE;
+	unsigned long long m_DetailDim_PlanUpper = 0x2018;
+	unsigned long long m_DetailDim_PlanLower = 0x24;
+	unsigned long long m_DetailDim_JongUpper = 0x2043;
+	unsigned long long m_DetailDim_JongLower = 0x400;
+
+	static double DefaultDetailScale(int i)
+	{
+		static const double k[9] = {30, 500, 500, 3, 20, 10, 10, 10, 30};
+		return (i >= 0 && i < 9) ? k[i] : 30;
+	}
+	double GetDetailScale(int i) const
+	{
+		if (i < 0 || i >= (int)m_Detail_Scale.size() || !(m_Detail_Scale[(size_t)i] > 0))
+			return DefaultDetailScale(i);
+		return m_Detail_Scale[(size_t)i];
 	}
 };

@@ -112,6 +112,11 @@ public:
 	// Match-line marks "M.L%d" where the girder goes on from the previous or
 	// to the next page.
 	void DimDetailMLMarkJong(CDavaro* pDom, long nMark, long nReserved = 0);
+	// The same marks on a flange plan turned to run along x: a line across
+	// the flange (upper with bUpper) out over nDan tiers (-1: the plan's
+	// upper tiers less one) and the circled text beyond it.  The last
+	// argument is not read.
+	void DimDetailMLMarkPyung(CDavaro* pDom, long nMark, BOOL bUpper, long nDan = -1, long nReserved = -1);
 	// Member texts of the elevation the options switch on (stress zones, web
 	// plates); nJewonFlags: 0x4 web name, 0x8 web material.
 	void DimTextJongTotal(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, BOOL bForceText,

@@ -133,7 +133,7 @@ TEST_F(GirderGeneralSheet, EveryPageDrawsItsPartsAndWritesADxfThatPassesTheAudit
 {
 	velmo_test::ScratchDir dir("girder-general");
 	CDrawPageMng* pMng = m_pStd->GetPageManage();
-	ASSERT_EQ(pMng->GetTotalPageCount(), 4);
+	ASSERT_EQ(pMng->GetPageCountOfIdx(0), 4);
 	for (long p = 1; p <= 4; ++p)
 	{
 		ASSERT_TRUE(pMng->DrawPage(p)) << p << " " << (LPCTSTR)pMng->GetLastFailure();

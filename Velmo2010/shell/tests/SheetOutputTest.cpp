@@ -112,12 +112,17 @@ TEST_F(SheetOutputTest, GirderGeneralPagesWriteAuditedDxfAFramedPngAndAnA1Pdf)
 	CPageOutputDlg dlg(pStd);
 	dlg.CheckAll(FALSE);
 	dlg.CheckAll(TRUE);
+	// Every page of every sheet with pages is checked.
+	const long nTotal = pStd->GetPageManage()->GetTotalPageCount();
+	std::vector<long> all;
+	for (long p = 1; p <= nTotal; ++p)
+		all.push_back(p);
 	const std::vector<long> pages = dlg.GetCheckedPages();
-	ASSERT_EQ(pages, (std::vector<long>{1, 2, 3, 4}));
+	ASSERT_EQ(pages, all);
 	dlg.SetFolder(dir.Path().c_str());
 	dlg.SetFormats(DRAW_OUT_DXF | DRAW_OUT_PNG | DRAW_OUT_PDF);
 	CStringArray failed;
-	EXPECT_EQ(dlg.RunOutput(failed), 9);
+	EXPECT_EQ(dlg.RunOutput(failed), 2 * nTotal + 1);
 	EXPECT_EQ(failed.GetSize(), 0);
 
 	for (long p = 1; p <= 4; ++p)
@@ -193,7 +198,7 @@ TEST_F(SheetOutputTest, GirderGeneralPagesWriteAuditedDxfAFramedPngAndAnA1Pdf)
 	{
 		const size_t at = info.find("Pages:");
 		ASSERT_NE(at, std::string::npos) << info;
-		EXPECT_EQ(std::stol(info.substr(at + 6)), 4) << info;
+		EXPECT_EQ(std::stol(info.substr(at + 6)), nTotal) << info;
 		EXPECT_NE(info.find("(A1)"), std::string::npos) << info;
 	}
 	EXPECT_EQ(m_arrMsg.GetSize(), 0) << (LPCTSTR)(m_arrMsg.GetSize() ? m_arrMsg[0] : CString());

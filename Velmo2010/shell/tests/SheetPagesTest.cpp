@@ -117,10 +117,11 @@ public:
 TEST_F(SheetPagesTest, FamilyCommandsPassOverFamiliesWithoutPages)
 {
 	velmo_test::BuildBridge(*m_pDoc->m_pDataManage);
-	// The girder general sheet's 4 pages, 17 empty families, then 2 pages.
+	// The girder general sheet's 4 pages, the girder detail sheet's 12, 16
+	// empty families, then 2 pages.
 	Mng()->AddPage(new CTwoPageFamily, TRUE);
 	m_pFrame->SendMessage(WM_COMMAND, ID_PAGE_DRAW);
-	ASSERT_EQ(Mng()->GetTotalPageCount(), 6);
+	ASSERT_EQ(Mng()->GetTotalPageCount(), 18);
 	CVelmoDrawStd* pDraw = m_pDoc->m_pDrawStd;
 	struct CASE
 	{
@@ -128,9 +129,10 @@ TEST_F(SheetPagesTest, FamilyCommandsPassOverFamiliesWithoutPages)
 		long nFrom, nTo;
 	};
 	const CASE cases[] = {
-	    {ID_PAGE_GROUP_NEXT, 2, 5}, {ID_PAGE_GROUP_NEXT, 6, 6}, {ID_PAGE_GROUP_PREV, 6, 1},
-	    {ID_PAGE_GROUP_PREV, 3, 3}, {ID_PAGE_LAST, 2, 4},       {ID_PAGE_LAST, 5, 5},
-	    {ID_PAGE_FIRST, 3, 3},      {ID_PAGE_FIRST, 6, 5},
+	    {ID_PAGE_GROUP_NEXT, 2, 5},  {ID_PAGE_GROUP_NEXT, 6, 17}, {ID_PAGE_GROUP_NEXT, 18, 18},
+	    {ID_PAGE_GROUP_PREV, 18, 5}, {ID_PAGE_GROUP_PREV, 6, 1},  {ID_PAGE_GROUP_PREV, 3, 3},
+	    {ID_PAGE_LAST, 2, 4},        {ID_PAGE_LAST, 6, 16},       {ID_PAGE_LAST, 17, 17},
+	    {ID_PAGE_FIRST, 3, 3},       {ID_PAGE_FIRST, 18, 17},     {ID_PAGE_FIRST, 9, 5},
 	};
 	for (const CASE& c : cases)
 	{

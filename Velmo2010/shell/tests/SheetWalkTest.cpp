@@ -111,7 +111,7 @@ TEST(SheetWalk, ANewUserPagesDragsUndoesRedoesAndFindsTheDragAfterReopening)
 	EXPECT_EQ(pLeaf3->parent()->text(0), "거더 일반도(4)");
 	// The families still to come are listed without pages.
 	ASSERT_EQ(pTree->topLevelItemCount(), 18);
-	EXPECT_EQ(pTree->topLevelItem(1)->text(0), "거더 상세도(0)");
+	EXPECT_EQ(pTree->topLevelItem(1)->text(0), "거더 상세도(12)");
 	EXPECT_EQ(pTree->topLevelItem(17)->text(0), "Turnover 거더(0)");
 	pTree->setCurrentItem(pLeaf3);
 	QApplication::processEvents();

@@ -1,0 +1,546 @@
+// The girder detail sheet on the plate-girder sample bridge and on the
+// shared (TU girder) bridge: paging, titles, the page layout, the detail
+// column and its weld letters, the notes table and the DXF of every page.
+#include "VelmoDraw/sheets/GirderDetailPage.h"
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
+
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
+#include "VelmoData/girder/PlateSplice.h"
+#include "VelmoData/girder/tests/GirderFixture.h"
+
+#include <Drovan/DrawDogak.h>
+#include <Drovan/DrawPageMng.h>
+#include <Drovan/OutMovePoint.h>
+
+#include <Davaro/Davaro.h>
+#include <Davaro/GridDavaro.h>
+
+#include "platform/Davaro/tests/EzdxfAudit.h"
+#include "testsupport/ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace girder_detail_test
+{
+CGirderDetailPage* DetailSheet(CVelmoDrawStd& std)
+{
+	return dynamic_cast<CGirderDetailPage*>(std.GetPageManage()->GetPage(1));
+}
+
+// Factory joints of both flanges at 20,000 and 50,000 with plate records of
+// growing thickness (upper 12, 14, 16 …, lower 20, 22 …, web 10, 11 …) and
+// the splice records; the splice at 34,000 welded, the one at 70,000 bolted.
+void AddJointsAndPlates(CPlateGirderApp* pGir)
+{
+	for (double dSta : {20000.0, 50000.0})
+		velmo_test::AddFixtureBx(pGir, dSta, BX_UPPERFLANGE | BX_LOWERFLANGE);
+	const double kBase[3] = {12.0, 20.0, 10.0};
+	const double kStep[3] = {2.0, 2.0, 1.0};
+	for (long nKind = 0; nKind < 3; ++nKind)
+	{
+		CPlateBxFinder finder(pGir);
+		long n = 0;
+		const uint64_t kFlag[3] = {BX_UPPERFLANGE, BX_LOWERFLANGE, BX_WEB};
+		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_STT_GIRDER | BX_SPLICE | kFlag[nKind]); pBx;
+		     pBx = finder.GetBxNext())
+			++n;
+		pGir->MakeFactChain(n, nKind);
+		for (long i = 0; i < n; ++i)
+		{
+			CPlateFactChain* p = static_cast<CPlateFactChain*>(pGir->GetFactChain(nKind, i));
+			p->m_dThick = kBase[nKind] + kStep[nKind] * i;
+			p->m_strMaterial = "SM490";
+		}
+		pGir->SetLKPOS(nKind);
+	}
+	pGir->MakeSplice(2);
+	pGir->SetLKPOS(LK_SPLICE);
+	pGir->GetSplice(0)->m_bSpliceBolt = 0;
+	pGir->GetSplice(1)->m_bSpliceBolt = 1;
+}
+
+// Every registered part lies above the border's lower edge.
+void ExpectPartsAboveTheBorder(CVelmoDrawStd& std, long nPage, double dScale)
+{
+	const CDRect sheet = std.GetDogak()->GetRectSheet(dScale);
+	COutMovePoint* pMove = std.GetMovePoint(nPage);
+	for (const OUT_MOVE_PART& part : pMove->GetParts())
+		EXPECT_GT(part.m_rtExt.top, sheet.top) << "page " << nPage << " part " << part.m_nID << " "
+		                                       << (LPCTSTR)part.m_sName;
+}
+} // namespace girder_detail_test
+
+using namespace girder_detail_test;
+
+class GirderDetailSheet : public velmo_test::CGirderFixture
+{
+protected:
+	void SetUp() override
+	{
+		CGirderFixture::SetUp();
+		m_pStd = std::make_unique<CVelmoDrawStd>(DM());
+		m_pStd->GetPageManage()->InitPage();
+	}
+	CGirderDetailPage* Sheet() { return DetailSheet(*m_pStd); }
+	CSheetOptions& O() { return m_pStd->m_Options; }
+	std::unique_ptr<CVelmoDrawStd> m_pStd;
+};
+
+TEST_F(GirderDetailSheet, CrossBeamDivisionGivesEachGirderThreePagesWithTheGirderEndsIncluded)
+{
+	ASSERT_EQ(Sheet()->CalcPageCount(), 12);
+	for (long g = 0; g < 4; ++g)
+		EXPECT_EQ(Sheet()->GetPageCountOfGirder(g), 3) << g;
+	// Page 1 from the girder start over two bays; the last page ends at the
+	// girder end, not at the cross beam over the abutment.
+	struct RANGE
+	{
+		long nPage;
+		long nGirder;
+		double dStt, dEnd;
+	};
+	const RANGE ranges[] = {{1, 0, velmo_test::kFixtureGirderStt, 40000.0},
+	                        {2, 0, 40000.0, 80000.0},
+	                        {3, 0, 80000.0, velmo_test::kFixtureGirderEnd},
+	                        {4, 1, velmo_test::kFixtureGirderStt, 40000.0},
+	                        {12, 3, 80000.0, velmo_test::kFixtureGirderEnd}};
+	for (const RANGE& r : ranges)
+	{
+		CPlateBasicIndex* pStt = Sheet()->GetBxSttPage(r.nPage);
+		CPlateBasicIndex* pEnd = Sheet()->GetBxEndPage(r.nPage);
+		ASSERT_NE(pStt, nullptr) << r.nPage;
+		ASSERT_NE(pEnd, nullptr) << r.nPage;
+		EXPECT_EQ(pStt->GetGirder(), Girder(r.nGirder)) << r.nPage;
+		EXPECT_DOUBLE_EQ(pStt->GetStation(), r.dStt) << r.nPage;
+		EXPECT_DOUBLE_EQ(pEnd->GetStation(), r.dEnd) << r.nPage;
+	}
+	EXPECT_EQ(Sheet()->GetBxSttPage(13), nullptr);
+	EXPECT_EQ(Sheet()->GetBxSttPage(0), nullptr);
+	m_pStd->m_nCurPage = Sheet()->GetSttPage() + 1;
+	EXPECT_EQ(Sheet()->GetTitle(), "거 더 상 세 도 (1/12)");
+	m_pStd->m_nCurPage = Sheet()->GetSttPage() + 12;
+	EXPECT_EQ(Sheet()->GetTitle(), "거 더 상 세 도 (12/12)");
+	EXPECT_DOUBLE_EQ(Sheet()->GetScale(), 30.0);
+}
+
+TEST_F(GirderDetailSheet, PageCountsOfTheDivisionModes)
+{
+	struct CASE
+	{
+		long nMode, k;
+		int nPages;
+	};
+	// 3 spans; splice Bx at 34,000 and 70,000; 7 cross beams.
+	const CASE cases[] = {{0, 2, 12}, {1, 2, 12}, {2, 2, 12}, {2, 3, 8},  {2, 6, 4},
+	                      {2, 1, 24}, {2, 0, 24}, {2, -4, 24}, {3, 2, 4}, {7, 2, 4}};
+	for (const CASE& c : cases)
+	{
+		O().m_Detail_DivDom = c.nMode;
+		O().m_Detail_CrossBeamPerPage = c.k;
+		EXPECT_EQ(Sheet()->CalcPageCount(), c.nPages) << c.nMode << " " << c.k;
+	}
+	// Mode 1: page 2 runs from the first splice to the second.
+	O().m_Detail_DivDom = 1;
+	Sheet()->CalcPageCount();
+	EXPECT_DOUBLE_EQ(Sheet()->GetBxSttPage(2)->GetStation(), 34000.0);
+	EXPECT_DOUBLE_EQ(Sheet()->GetBxEndPage(2)->GetStation(), 70000.0);
+	EXPECT_EQ(Sheet()->GetBxSttPage(13), nullptr);
+	// Mode 0 on a one-span bridge: each girder from end to end, as mode 3.
+	DM()->GetBridge()->m_nQtyJigan = 1;
+	O().m_Detail_DivDom = 0;
+	ASSERT_EQ(Sheet()->CalcPageCount(), 4);
+	for (long p = 1; p <= 4; ++p)
+	{
+		CPlateBasicIndex* pStt = Sheet()->GetBxSttPage(p);
+		CPlateBasicIndex* pEnd = Sheet()->GetBxEndPage(p);
+		O().m_Detail_DivDom = 3;
+		EXPECT_EQ(pStt, Sheet()->GetBxSttPage(p)) << p;
+		EXPECT_EQ(pEnd, Sheet()->GetBxEndPage(p)) << p;
+		O().m_Detail_DivDom = 0;
+	}
+}
+
+TEST_F(GirderDetailSheet, CrossBeamCountsOfOneGirder)
+{
+	// A girder of its own with m cross beams: RoundUp((m − 1)/k) pages, none
+	// for one cross beam, none (not −1) without cross beams at k = 1.
+	struct CASE
+	{
+		long m, k, nPages;
+	};
+	const CASE cases[] = {{5, 2, 2}, {1, 2, 0}, {0, 1, 0}, {0, 2, 0}, {2, 1, 1}, {7, 2, 3}};
+	for (const CASE& c : cases)
+	{
+		CDararIzidurApp* pBridge = DM()->GetBridge();
+		pBridge->MakeGirder(0);
+		pBridge->MakeGirder(1);
+		CPlateGirderApp* pGir = pBridge->GetGirder(0);
+		velmo_test::AddFixtureBx(pGir, 0.0, BX_STT_GIRDER);
+		for (long i = 0; i < c.m; ++i)
+			velmo_test::AddFixtureBx(pGir, 1000.0 + 1000.0 * i, BX_CROSSBEAM_VBRACING);
+		velmo_test::AddFixtureBx(pGir, 20000.0, BX_END_GIRDER);
+		O().m_Detail_CrossBeamPerPage = c.k;
+		EXPECT_EQ(Sheet()->CalcPageCount(), c.nPages) << c.m << " " << c.k;
+		if (c.m == 5)
+		{
+			// The first page covers the stretch from the girder start.
+			EXPECT_DOUBLE_EQ(Sheet()->GetBxSttPage(1)->GetStation(), 0.0);
+			EXPECT_DOUBLE_EQ(Sheet()->GetBxEndPage(1)->GetStation(), 3000.0);
+			EXPECT_DOUBLE_EQ(Sheet()->GetBxSttPage(2)->GetStation(), 3000.0);
+			EXPECT_DOUBLE_EQ(Sheet()->GetBxEndPage(2)->GetStation(), 5000.0);
+		}
+	}
+	// One page: the title carries no number.
+	m_pStd->m_nCurPage = Sheet()->GetSttPage() + 1;
+	O().m_Detail_CrossBeamPerPage = 2;
+	DM()->GetBridge()->MakeGirder(0);
+	DM()->GetBridge()->MakeGirder(1);
+	CPlateGirderApp* pGir = DM()->GetBridge()->GetGirder(0);
+	velmo_test::AddFixtureBx(pGir, 0.0, BX_STT_GIRDER);
+	for (long i = 0; i < 3; ++i)
+		velmo_test::AddFixtureBx(pGir, 1000.0 + 1000.0 * i, BX_CROSSBEAM_VBRACING);
+	velmo_test::AddFixtureBx(pGir, 20000.0, BX_END_GIRDER);
+	ASSERT_EQ(Sheet()->CalcPageCount(), 1);
+	EXPECT_EQ(Sheet()->GetTitle(), "거 더 상 세 도");
+	// No pages: no title.
+	DM()->GetBridge()->MakeGirder(0);
+	Sheet()->CalcPageCount();
+	EXPECT_EQ(Sheet()->GetTitle(), "");
+}
+
+TEST_F(GirderDetailSheet, APageDrawsItsViewsDetailsAndTablesAndEveryPartStandsAboveTheBorder)
+{
+	velmo_test::ScratchDir dir("girder-detail");
+	CDrawPageMng* pMng = m_pStd->GetPageManage();
+	pMng->InitPage();
+	const long nFirst = Sheet()->GetSttPage() + 1;
+	ASSERT_EQ(Sheet()->GetPage(), 12);
+	for (long p = nFirst; p < nFirst + 12; ++p)
+	{
+		ASSERT_TRUE(pMng->DrawPage(p)) << p << " " << (LPCTSTR)pMng->GetLastFailure();
+		COutMovePoint* pMove = m_pStd->GetMovePoint(p);
+		for (long id : {10L, 11L, 30L, 31L, 20L, 21L, 90L, 100L, 101L, 80L, 1100L, 1200L})
+			EXPECT_NE(pMove->FindPart(id), nullptr) << "page " << p << " part " << id;
+		ExpectPartsAboveTheBorder(*m_pStd, p, Sheet()->GetScale());
+	}
+	// Page 1 covers the start abutment: its sole plate detail.
+	EXPECT_NE(m_pStd->GetMovePoint(nFirst)->FindPart(40), nullptr);
+	EXPECT_NE(m_pStd->GetMovePoint(nFirst)->FindPart(41), nullptr);
+	CStringArray failed;
+	std::vector<long> pages;
+	for (long p = nFirst; p < nFirst + 12; ++p)
+		pages.push_back(p);
+	EXPECT_EQ(m_pStd->OutputPages(pages, dir.Path().c_str(), DRAW_OUT_DXF, failed), 12);
+	long nAudited = 0;
+	for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+	{
+		const EzdxfAuditResult a = RunEzdxfAudit(entry.path());
+		if (!a.bAvailable)
+			continue;
+		++nAudited;
+		EXPECT_TRUE(a.Clean()) << entry.path() << "\n" << a.sOutput;
+		EXPECT_GT(a.Count("LINE"), 100) << entry.path();
+	}
+	EXPECT_TRUE(nAudited == 0 || nAudited == 12) << nAudited;
+}
+
+TEST_F(GirderDetailSheet, APageWithoutAStretchKeepsItsFrameAndTables)
+{
+	CDrawPageMng* pMng = m_pStd->GetPageManage();
+	pMng->InitPage();
+	const long nPage = Sheet()->GetSttPage() + 1;
+	// The page count stays at 12 while the options now give girder 0 no stretch.
+	O().m_Detail_DivDom = 1;
+	DM()->GetBridge()->m_nQtyJigan = 3;
+	m_pStd->m_nCurPage = nPage;
+	Sheet()->m_nWeldDetailID = 777;
+	O().m_Detail_DivDom = 2;
+	O().m_Detail_CrossBeamPerPage = 100;
+	DM()->GetBridge()->MakeGirder(0);
+	ASSERT_TRUE(pMng->DrawPage(nPage)) << (LPCTSTR)pMng->GetLastFailure();
+	COutMovePoint* pMove = m_pStd->GetMovePoint(nPage);
+	EXPECT_NE(pMove->FindPart(1100), nullptr);
+	EXPECT_NE(pMove->FindPart(1200), nullptr);
+	EXPECT_EQ(pMove->FindPart(10), nullptr);
+	EXPECT_EQ(pMove->FindPart(80), nullptr);
+	EXPECT_EQ(Sheet()->m_nWeldDetailID, 500);
+}
+
+TEST_F(GirderDetailSheet, WeldLettersRunOnAcrossFactoryAndFieldDetailsAndRestartOnTheNextPage)
+{
+	AddJointsAndPlates(Girder(0));
+	CDrawPageMng* pMng = m_pStd->GetPageManage();
+	pMng->InitPage();
+	const long nFirst = Sheet()->GetSttPage() + 1;
+	ASSERT_TRUE(pMng->DrawPage(nFirst)) << (LPCTSTR)pMng->GetLastFailure();
+	COutMovePoint* pMove = m_pStd->GetMovePoint(nFirst);
+	// Page 1 (9,800 to 40,000): the upper and lower flange joints at 20,000,
+	// then the welded splice at 34,000: web, upper, lower.
+	const char* kNames[5] = {"용 접 상 세 \"A\"", "용 접 상 세 \"B\"", "용 접 상 세 \"C\"", "용 접 상 세 \"D\"",
+	                         "용 접 상 세 \"E\""};
+	for (long k = 0; k < 5; ++k)
+	{
+		const OUT_MOVE_PART* pPart = pMove->FindPart(500 + k);
+		ASSERT_NE(pPart, nullptr) << k;
+		EXPECT_EQ(pPart->m_sName, kNames[k]);
+		const OUT_MOVE_PART* pTitle = pMove->FindPart(800 + k);
+		ASSERT_NE(pTitle, nullptr) << k;
+		EXPECT_EQ(pTitle->m_sName, CString(kNames[k]) + " 제목");
+	}
+	EXPECT_EQ(pMove->FindPart(505), nullptr);
+	// The field details stand 5000 drawing units right of the factory ones.
+	const double xFact = (pMove->FindPart(500)->m_rtExt.left + pMove->FindPart(500)->m_rtExt.right) / 2;
+	const double xField = (pMove->FindPart(502)->m_rtExt.left + pMove->FindPart(502)->m_rtExt.right) / 2;
+	EXPECT_NEAR(xField - xFact, 5000.0, 1e-6);
+	EXPECT_EQ(Sheet()->m_cWeldMark, 'F');
+	// Page 2 (40,000 to 80,000): the joints at 50,000; the splice at 70,000 is bolted.
+	ASSERT_TRUE(pMng->DrawPage(nFirst + 1));
+	pMove = m_pStd->GetMovePoint(nFirst + 1);
+	ASSERT_NE(pMove->FindPart(500), nullptr);
+	EXPECT_EQ(pMove->FindPart(500)->m_sName, kNames[0]);
+	EXPECT_NE(pMove->FindPart(501), nullptr);
+	EXPECT_EQ(pMove->FindPart(502), nullptr);
+	// A factory joint on a field splice gets no factory detail.
+	velmo_test::AddFixtureBx(Girder(0), 34000.0, BX_UPPERFLANGE);
+	O().m_Detail_FieldWeldDetail = FALSE;
+	ASSERT_TRUE(pMng->DrawPage(nFirst));
+	pMove = m_pStd->GetMovePoint(nFirst);
+	EXPECT_NE(pMove->FindPart(501), nullptr);
+	EXPECT_EQ(pMove->FindPart(502), nullptr);
+}
+
+TEST_F(GirderDetailSheet, TheDetailColumnStartsAtItsPointAndTheLimitStopsTheStiffenerDetails)
+{
+	CDrawPageMng* pMng = m_pStd->GetPageManage();
+	pMng->InitPage();
+	const long nFirst = Sheet()->GetSttPage() + 1;
+	const double s = Sheet()->GetScale();
+	// The sole plate detail hangs from P = (750·s, ymin + 520·s).
+	ASSERT_TRUE(pMng->DrawPage(nFirst));
+	const CDRect sheet = m_pStd->GetDogak()->GetRectSheet(s);
+	const OUT_MOVE_PART* pSole = m_pStd->GetMovePoint(nFirst)->FindPart(40);
+	ASSERT_NE(pSole, nullptr);
+	EXPECT_NEAR((pSole->m_rtExt.left + pSole->m_rtExt.right) / 2, 750 * s, 1e-6);
+	EXPECT_NEAR(pSole->m_rtExt.bottom, sheet.top + 520 * s, 1e-6);
+	// A vertical stiffener on page 1: its attachment details follow the sole plate.
+	velmo_test::AddFixtureBx(Girder(0), 15000.0, BX_VSTIFF);
+	ASSERT_TRUE(pMng->DrawPage(nFirst));
+	const OUT_MOVE_PART* pV = m_pStd->GetMovePoint(nFirst)->FindPart(140);
+	ASSERT_NE(pV, nullptr);
+	pSole = m_pStd->GetMovePoint(nFirst)->FindPart(40);
+	ASSERT_NE(pSole, nullptr);
+	EXPECT_LT(pV->m_rtExt.bottom, pSole->m_rtExt.top);
+	EXPECT_NE(m_pStd->GetMovePoint(nFirst)->FindPart(151), nullptr);
+	EXPECT_EQ(m_pStd->GetMovePoint(nFirst)->FindPart(141), nullptr);
+	// With the sole plate off, the stiffener details start at P.
+	O().m_Detail_SolePlate = FALSE;
+	ASSERT_TRUE(pMng->DrawPage(nFirst));
+	pV = m_pStd->GetMovePoint(nFirst)->FindPart(140);
+	ASSERT_NE(pV, nullptr);
+	EXPECT_NEAR((pV->m_rtExt.left + pV->m_rtExt.right) / 2, 750 * s, 1e-6);
+	EXPECT_NEAR(pV->m_rtExt.bottom, sheet.top + 520 * s, 1e-6);
+	// One detail at most: the sole plate, no stiffener detail.
+	O().m_Detail_SolePlate = TRUE;
+	O().m_Detail_MaxSubDetail = 1;
+	ASSERT_TRUE(pMng->DrawPage(nFirst));
+	EXPECT_NE(m_pStd->GetMovePoint(nFirst)->FindPart(40), nullptr);
+	EXPECT_EQ(m_pStd->GetMovePoint(nFirst)->FindPart(140), nullptr);
+	EXPECT_EQ(m_pStd->GetMovePoint(nFirst)->FindPart(60), nullptr);
+}
+
+TEST_F(GirderDetailSheet, NotesFillThreeColumnPairsAndFollowTheXWeldThickness)
+{
+	CGlobarOption* pGlobal = CDataManage::GetGlobalOption();
+	ASSERT_NE(pGlobal, nullptr);
+	pGlobal->SetDesignThickXWeldApply(25.0);
+	Sheet()->MakeNoteText();
+	ASSERT_EQ(Sheet()->m_sArrNote.GetSize(), 40);
+	EXPECT_EQ(Sheet()->m_sArrNote[25], ".맞대기 용접에서 얇은 쪽의 모재 두께가 25mm");
+	EXPECT_EQ(Sheet()->m_sArrNote[26], "를 초과할 때에는 X형 용접으로 하고, 25mm");
+	long nNotes = 0;
+	for (long i = 0; i < 40; ++i)
+		nNotes += Sheet()->m_sArrNote[i].Left(1) == "." ? 1 : 0;
+	// Fifteen lines open a note (the last one the note about bracketed sizes).
+	EXPECT_EQ(nNotes, 15);
+	pGlobal->SetDesignThickXWeldApply(32.0);
+	Sheet()->MakeNoteText();
+	EXPECT_EQ(Sheet()->m_sArrNote[25], ".맞대기 용접에서 얇은 쪽의 모재 두께가 32mm");
+
+	// The horizontal form: lines 31 to 40 in the third text column, rows 11 to 15 empty.
+	CDavaro dom;
+	dom.SetScaleDim(30);
+	Sheet()->DrawNoteTableHor(&dom);
+	EXPECT_EQ(dom.STMakeCursor("이음판과 수평보강재의 순간격은 20mm를 표준"), 1);
+	EXPECT_EQ(dom.STMakeCursor("()안의 치수는 반대측 부재 치수이다."), 1);
+	EXPECT_EQ(dom.STMakeCursor("15."), 1);
+	EXPECT_EQ(dom.STMakeCursor(".GIRDER 제작시 평면선형도와 종단경사를"), 0);
+	CDavaro vert;
+	vert.SetScaleDim(30);
+	Sheet()->DrawNoteTableVert(&vert);
+	EXPECT_EQ(vert.STMakeCursor("15. "), 1);
+}
+
+// The shared bridge: TU girders.
+class GirderDetailSheetTU : public velmo_test::CBridgeFixture
+{
+protected:
+	void SetUp() override
+	{
+		CBridgeFixture::SetUp();
+		m_pStd = std::make_unique<CVelmoDrawStd>(DM());
+		m_pStd->GetPageManage()->InitPage();
+	}
+	CGirderDetailPage* Sheet() { return DetailSheet(*m_pStd); }
+	std::unique_ptr<CVelmoDrawStd> m_pStd;
+};
+
+TEST_F(GirderDetailSheetTU, TheDetailColumnsStartUnderTheFrameTopAndEveryPartStandsAboveTheBorder)
+{
+	AddJointsAndPlates(Girder(0));
+	ASSERT_TRUE(Bridge()->IsTUGir());
+	CDrawPageMng* pMng = m_pStd->GetPageManage();
+	pMng->InitPage();
+	const long nFirst = Sheet()->GetSttPage() + 1;
+	ASSERT_EQ(Sheet()->GetPage(), 12);
+	const double s = Sheet()->GetScale();
+	const CDRect sheet = m_pStd->GetDogak()->GetRectSheet(s);
+	for (long p = nFirst; p < nFirst + 12; ++p)
+	{
+		ASSERT_TRUE(pMng->DrawPage(p)) << p << " " << (LPCTSTR)pMng->GetLastFailure();
+		ExpectPartsAboveTheBorder(*m_pStd, p, s);
+	}
+	ASSERT_TRUE(pMng->DrawPage(nFirst));
+	COutMovePoint* pMove = m_pStd->GetMovePoint(nFirst);
+	const OUT_MOVE_PART* pSole = pMove->FindPart(40);
+	ASSERT_NE(pSole, nullptr);
+	EXPECT_NEAR((pSole->m_rtExt.left + pSole->m_rtExt.right) / 2, 900 * s, 1e-6);
+	EXPECT_NEAR(pSole->m_rtExt.bottom, sheet.bottom - 50 * s, 1e-6);
+	// The field weld details: web, upper, lower of the welded splice at 34,000.
+	const OUT_MOVE_PART* pField = pMove->FindPart(502);
+	ASSERT_NE(pField, nullptr);
+	EXPECT_EQ(pField->m_sName, "용 접 상 세 \"C\"");
+	EXPECT_NEAR((pField->m_rtExt.left + pField->m_rtExt.right) / 2, 850 * s + 5000, 1e-6);
+	EXPECT_NEAR(pField->m_rtExt.bottom, sheet.bottom - 50 * s, 1e-6);
+	// The scale table gains its TU section entry.
+	EXPECT_EQ(m_pStd->m_Options.m_Detail_Scale.size(), 9u);
+	EXPECT_DOUBLE_EQ(m_pStd->m_Options.m_Detail_Scale[8], 30.0);
+}
+
+TEST_F(GirderDetailSheet, ProgressRunsThroughTheStepsAndAStopAtTheSideViewKeepsTheUpperPlan)
+{
+	CDrawPageMng* pMng = m_pStd->GetPageManage();
+	pMng->InitPage();
+	const long nFirst = Sheet()->GetSttPage() + 1;
+	struct CRecord : public CDrawProgressSink
+	{
+		CDrawPageMng* pMng = nullptr;
+		CString sStopAt;
+		std::vector<CString> arr;
+		void OnProgress(const CString& s, double) override
+		{
+			arr.push_back(s);
+			if (!sStopAt.IsEmpty() && s.Find(sStopAt) == 0)
+				pMng->RequestStop();
+		}
+	} sink;
+	sink.pMng = pMng;
+	pMng->SetProgressSink(&sink);
+	pMng->BeginRun();
+	ASSERT_TRUE(pMng->DrawPage(nFirst)) << (LPCTSTR)pMng->GetLastFailure();
+	const std::vector<CString> kSteps = {"도각 출력중...",
+	                                     "평면도 상부 출력중 ...",
+	                                     "측면도 출력중 ...",
+	                                     "평면도 하부 출력중 ...",
+	                                     "노트사항 출력중...",
+	                                     "솔플레이트 세부도 출력중...",
+	                                     "수평, 수직보강재 부착상세도 출력중...",
+	                                     "용접상세도 출력중...",
+	                                     "용접상세도 출력중...",
+	                                     "용접상세도 출력중...",
+	                                     "용접상세도 출력중...",
+	                                     "요약도 출력중...",
+	                                     "범례 출력중 ...",
+	                                     "출력완료"};
+	std::vector<CString> seen;
+	for (const CString& s : sink.arr)
+		if (std::find(kSteps.begin(), kSteps.end(), s) != kSteps.end())
+			seen.push_back(s);
+	EXPECT_EQ(seen, kSteps);
+
+	sink.sStopAt = "측면도";
+	pMng->BeginRun();
+	EXPECT_FALSE(pMng->DrawPage(nFirst));
+	pMng->SetProgressSink(nullptr);
+	EXPECT_TRUE(pMng->IsPageModified(nFirst));
+	EXPECT_NE(m_pStd->GetMovePoint(nFirst)->FindPart(10), nullptr);
+	EXPECT_EQ(m_pStd->GetMovePoint(nFirst)->FindPart(30), nullptr);
+}
+
+TEST_F(GirderDetailSheet, SeatsInPlanOnlyWhenAskedAndTheUpperPlanHasNoStiffenerRows)
+{
+	const long nPage = 1;
+	auto count = [&](BOOL bUpper) {
+		CDavaro dom;
+		dom.SetScaleDim(30);
+		Sheet()->DrawFlangePlan(&dom, nPage, bUpper);
+		return dom.GetEttCount();
+	};
+	const long nOff = count(FALSE);
+	EXPECT_GT(nOff, 50);
+	O().m_Detail_PierAbutPyung = TRUE;
+	const long nOn = count(FALSE);
+	// A1 and P1 lie on page 1: the abutment's two lines and two edges, the pier cap's.
+	EXPECT_GE(nOn, nOff + 4);
+	O().m_Detail_PierAbutPyung = FALSE;
+	// A page without a stretch draws nothing.
+	CDavaro none;
+	Sheet()->DrawFlangePlan(&none, 99, TRUE);
+	EXPECT_EQ(none.GetEttCount(), 0);
+}
+
+TEST_F(GirderDetailSheet, ScaleEntriesOutsideTheTableOrNotPositiveReadTheirDefaults)
+{
+	struct CASE
+	{
+		std::vector<double> table;
+		int nIndex;
+		double dScale;
+	};
+	const CASE cases[] = {{{}, 0, 30.0},           {{-5.0}, 0, 30.0},       {{0.0, 0, 0, 0, 7.0}, 4, 7.0},
+	                      {{25.0}, 3, 3.0},        {{25.0}, 8, 30.0},       {{25.0, 600.0}, 1, 600.0},
+	                      {{25.0, 600.0}, 2, 500.0}, {{25.0, -1.0}, 1, 500.0}, {{25.0}, 0, 25.0}};
+	for (const CASE& c : cases)
+	{
+		O().m_Detail_Scale = c.table;
+		EXPECT_DOUBLE_EQ(O().GetDetailScale(c.nIndex), c.dScale) << c.nIndex;
+	}
+	O().m_Detail_Scale = {-5.0};
+	EXPECT_DOUBLE_EQ(Sheet()->GetScale(), 30.0);
+}
+
+TEST_F(GirderDetailSheet, ABridgeWithoutGirdersHasNoPageAndItsWholeGirderPageFallsBackOnTheCentreLine)
+{
+	DM()->GetBridge()->MakeGirder(0);
+	for (long nMode : {0L, 1L, 2L, 3L})
+	{
+		O().m_Detail_DivDom = nMode;
+		EXPECT_EQ(Sheet()->CalcPageCount(), 0) << nMode;
+	}
+	CPlateBasicIndex* pStt = Sheet()->GetBxSttPage(1);
+	ASSERT_NE(pStt, nullptr);
+	EXPECT_EQ(pStt->GetGirder(), DM()->GetBridge()->m_pCRGirder);
+	EXPECT_DOUBLE_EQ(pStt->GetStation(), velmo_test::kFixtureGirderStt);
+	O().m_Detail_DivDom = 2;
+	EXPECT_EQ(Sheet()->GetBxSttPage(1), nullptr);
+	m_pStd->GetPageManage()->InitPage();
+	EXPECT_EQ(m_pStd->GetPageManage()->GetPageCountOfIdx(1), 0);
+}
