@@ -218,3 +218,30 @@ TEST_F(JongSideTest, AlternatingZonesArePairedFromASortedCopyAndClippedToTheRang
 	ASSERT_EQ(part.GetObjectList(ETT_TEXT).size(), 1u);
 	EXPECT_DOUBLE_EQ(static_cast<CObText*>(part.GetObjectList(ETT_TEXT)[0])->m_Pos.x, 60000.0);
 }
+
+TEST(JongSideOneGirder, AOneGirderBridgeDrawsTheCentreLineRowAndItsGirder)
+{
+	CDataManage dm;
+	velmo_test::MakeSampleGirderBridge(dm, 90.0);
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	pBridge->MakeGirder(1);
+	pBridge->GetGirder(0)->SetBxPosMatchCross();
+	ASSERT_EQ(pBridge->GetGirdersu(), 1);
+	struct Case
+	{
+		long nStart;
+		const char* sRow;
+		const char* sNot;
+	};
+	for (const Case& c : {Case{0, "G1", "G2"}, Case{1, "G2", "G1"}})
+	{
+		dm.GetOwnGlobalOption()->SetDesignStartNumberOfGirder(c.nStart);
+		CVelmoDrawJong draw(&dm);
+		CDavaro dom;
+		draw.DrawJongGirderTotal(&dom);
+		const auto t = Texts(dom);
+		EXPECT_TRUE(Has(t, "CR")) << c.nStart;
+		EXPECT_TRUE(Has(t, c.sRow)) << c.nStart;
+		EXPECT_FALSE(Has(t, c.sNot)) << c.nStart;
+	}
+}
