@@ -4,6 +4,7 @@
 #include "VelmoDBDraw/tests/PlanMembers.h"
 
 #include "VelmoDBDraw/foundation/symbols/VelmoSymbolDom.h"
+#include "VelmoData/girder/WebHStiff.h"
 
 #include <gtest/gtest.h>
 
@@ -190,4 +191,45 @@ TEST_F(JongWeldTest, LettersRunFromTheFactoryJointsOnToTheWeldedSpliceAndTheSlop
 	// settings give no transition, so one in five.
 	const auto t = Texts(dom);
 	EXPECT_EQ(std::count(t.begin(), t.end(), CString("1 : 5.0")), 1);
+}
+
+TEST_F(JongWeldTest, AHorizontalStiffenerWithLowerRowsOnlyGetsTheLowerMark)
+{
+	CVelmoDrawJong draw(&dm);
+	CDavaro bare;
+	draw.AddWeldJong(&bare, pStt, pEnd, 0.0, FALSE, TRUE);
+	// The first segment (girder start to the splice at 34,000) finds the
+	// stiffener at 20,000 nearest its middle; its panel gets one lower row
+	// on the second face, 4,000 long, 300 above the web's bottom.
+	pGir->SetLKPOS(LK_WEBHSTIFF_CENTER);
+	CPlateBasicIndex* b = BxAt(dm, 1, 20000.0);
+	ASSERT_NE(b, nullptr);
+	CWebHStiff* pH = b->GetWebHStiff();
+	ASSERT_NE(pH, nullptr);
+	pH->m_nSide = 0;
+	pH->m_dThick[1] = 14.0;
+	pH->m_dWidth[1] = 150.0;
+	pH->m_dSttSta[1][3] = 20100.0;
+	pH->m_dEndSta[1][3] = 24100.0;
+	pH->m_dHeight[1][3] = 300.0;
+	ASSERT_EQ(pH->GetUpperDan(FALSE), 0);
+	ASSERT_EQ(pH->GetLowerDan(FALSE), 1);
+	CDavaro dom;
+	draw.AddWeldJong(&dom, pStt, pEnd, 0.0, FALSE, TRUE);
+	// One mark more, drawn first: at the row's middle, through the middle
+	// of the stiffener's thickness, away from splices (kind 4).
+	const double ss = 22100.0, hL = pH->GetHeightHStiffOnStt(3, FALSE, TRUE);
+	const double tS = pGir->GetJewonTotal(4, b, 4, 0, 0, TRUE, TRUE).y;
+	CDavaro one;
+	{
+		CVelmoSymbolDom sym(&one, &dm);
+		const double y = pGir->GetElevationFlangeCamber(ss, 0.0, CDPoint(0, 1), TRUE) - hL - tS / 2;
+		sym.DrawWeldMark(CDPoint(ss, y), 4, 2, b, -1.0, 6.0, 0.0, 0, 0, 0.0, 1, "", 1, 0, 0, 1, -99);
+		one << sym;
+	}
+	std::vector<CDPoint> want = Points(one);
+	ASSERT_FALSE(want.empty());
+	const std::vector<CDPoint> rest = Points(bare);
+	want.insert(want.end(), rest.begin(), rest.end());
+	EXPECT_TRUE(SamePoints(Points(dom), want));
 }
