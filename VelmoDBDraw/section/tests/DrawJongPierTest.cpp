@@ -12,7 +12,7 @@ using namespace section_test;
 namespace
 {
 // Dimensions D1 to D37 of the support records (the input grids' order).
-void SetDims(CPierInfo* p, std::initializer_list<std::pair<int, double>> dims)
+void SetPierDims(CPierInfo* p, std::initializer_list<std::pair<int, double>> dims)
 {
 	for (const auto& d : dims)
 		p->m_dDim[d.first - 1] = d.second;
@@ -32,14 +32,14 @@ struct JongPierTest : ::testing::Test
 		// Pier P1: footing 2,000 + 3,000 + 2,000 (column 3,000), coping
 		// 1,000 + 1,500 wide, 800 and 1,200 deep, column 6,000 high,
 		// footing 1,500 deep over a 100 base course overhanging by 150.
-		SetDims(pBridge->GetPierInfo(1), {{23, 2000.0}, {24, 2000.0}, {27, 3000.0}, {28, 1000.0}, {29, 1500.0},
+		SetPierDims(pBridge->GetPierInfo(1), {{23, 2000.0}, {24, 2000.0}, {27, 3000.0}, {28, 1000.0}, {29, 1500.0},
 		                                 {31, 800.0}, {32, 1200.0}, {33, 150.0}, {34, 100.0}, {35, 6000.0},
 		                                 {36, 1500.0}});
 		pBridge->m_strJijumName[1] = "P1";
 		for (long j : {0L, 3L})
 		{
 			pBridge->GetPierInfo(j)->SetAbut(TRUE);
-			SetDims(pBridge->GetPierInfo(j), {{1, 400.0}, {2, 300.0}, {3, 800.0}, {4, 1600.0}, {5, 500.0},
+			SetPierDims(pBridge->GetPierInfo(j), {{1, 400.0}, {2, 300.0}, {3, 800.0}, {4, 1600.0}, {5, 500.0},
 			                                 {6, 300.0}, {8, 1200.0}, {9, 300.0}, {10, 1000.0}, {11, 600.0},
 			                                 {12, 2500.0}, {13, 2500.0}, {14, 700.0}, {15, 1500.0},
 			                                 {16, 100.0}, {17, 150.0}});
@@ -136,9 +136,18 @@ TEST_F(JongPierTest, TheEndAbutmentIsTheStartAbutmentMirrored)
 		const auto a = Lines(stt), b = Lines(end);
 		ASSERT_FALSE(a.empty());
 		EXPECT_EQ(a.size(), b.size());
-		for (const Seg& s : a)
-			EXPECT_TRUE(HasLine(b, CDPoint(-s.a.x, s.a.y), CDPoint(-s.b.x, s.b.y), 1e-6))
-			    << s.a.x << "," << s.a.y << " " << s.b.x << "," << s.b.y;
+		// The outline; the break line's zig-zag (its last five lines) keeps
+		// its own hand.
+		const size_t nOutline = a.size() - (bCut ? 5 : 0);
+		for (size_t i = 0; i < nOutline; ++i)
+			EXPECT_TRUE(HasLine(b, CDPoint(-a[i].a.x, a[i].a.y), CDPoint(-a[i].b.x, a[i].b.y), 1e-6))
+			    << a[i].a.x << "," << a[i].a.y << " " << a[i].b.x << "," << a[i].b.y;
+		if (bCut)
+		{
+			// The break spans the mirrored reach at the same height.
+			EXPECT_TRUE(Near(a[nOutline].a, -b[a.size() - 1].b.x, b[a.size() - 1].b.y));
+			EXPECT_TRUE(Near(a[a.size() - 1].b, -b[nOutline].a.x, b[nOutline].a.y));
+		}
 		EXPECT_TRUE(Has(Texts(stt), "A1"));
 		EXPECT_TRUE(Has(Texts(end), "A2"));
 	}

@@ -40,7 +40,7 @@ struct JongWeldTest : ::testing::Test
 };
 
 // Every point of the lines, polylines and solids of a drawing, in order.
-std::vector<CDPoint> Points(const CDavaro& dom)
+std::vector<CDPoint> JongWeldPoints(const CDavaro& dom)
 {
 	std::vector<CDPoint> v;
 	for (const velmo_test::EntityRow& r : velmo_test::ListEntities(dom))
@@ -48,7 +48,7 @@ std::vector<CDPoint> Points(const CDavaro& dom)
 	return v;
 }
 
-bool SamePoints(const std::vector<CDPoint>& a, const std::vector<CDPoint>& b)
+bool JongSamePoints(const std::vector<CDPoint>& a, const std::vector<CDPoint>& b)
 {
 	if (a.size() != b.size())
 		return false;
@@ -142,19 +142,28 @@ TEST_F(JongWeldTest, AWebToFlangeMarkKeeps600FromASplice)
 	CDavaro dom;
 	draw.AddWeldJong(&dom, pSp, pV, 0.0, FALSE, TRUE);
 	ASSERT_FALSE(dom.GetEttList().empty());
-	// The same mark drawn alone at 70,600 on the lower flange line (its
-	// plate's underside: the lower height base is the bottom face), welded
-	// at the stiffener behind the change.
+	// The range's end closes the upper flange's segment too: both marks
+	// stand 600 past the splice.  The lower one, drawn last, is the same
+	// mark drawn alone at 70,600 on the lower flange line (its plate's
+	// underside: the lower height base is the bottom face), welded at the
+	// stiffener behind the change; the upper one's tip lies on the web's top.
 	const auto alone = [&](double s) {
 		CDavaro one;
 		CVelmoSymbolDom sym(&one, &dm);
 		const double y = pGir->GetElevationFlangeCamber(s, 0.0, CDPoint(0, 1), FALSE) + kLowerThick;
 		sym.DrawWeldMark(CDPoint(s, y), 2, 1, pV, -1.0, 6.0, 0.0, 0, 1, 0.0, 1, "", 1, 0, 0, 1, -99);
 		one << sym;
-		return Points(one);
+		return JongWeldPoints(one);
 	};
-	EXPECT_TRUE(SamePoints(Points(dom), alone(70600.0)));
-	EXPECT_FALSE(SamePoints(Points(dom), alone(70400.0))) << "not at the segment's middle";
+	const auto tail = [&](const std::vector<CDPoint>& all, size_t n) {
+		return std::vector<CDPoint>(all.end() - static_cast<long>(std::min(n, all.size())), all.end());
+	};
+	const std::vector<CDPoint> all = JongWeldPoints(dom), lower = alone(70600.0);
+	ASSERT_EQ(all.size(), 2 * lower.size());
+	EXPECT_TRUE(JongSamePoints(tail(all, lower.size()), lower));
+	EXPECT_FALSE(JongSamePoints(tail(all, lower.size()), alone(70400.0))) << "not at the segment's middle";
+	EXPECT_TRUE(Near(all.front(), 70600.0,
+	                 pGir->GetElevationFlangeCamber(70600.0, 0.0, CDPoint(0, 1), TRUE) - kUpperThick, 1e-6));
 }
 
 TEST_F(JongWeldTest, LettersRunFromTheFactoryJointsOnToTheWeldedSpliceAndTheSlopeDefaultsToOneInFive)
@@ -227,9 +236,9 @@ TEST_F(JongWeldTest, AHorizontalStiffenerWithLowerRowsOnlyGetsTheLowerMark)
 		sym.DrawWeldMark(CDPoint(ss, y), 4, 2, b, -1.0, 6.0, 0.0, 0, 0, 0.0, 1, "", 1, 0, 0, 1, -99);
 		one << sym;
 	}
-	std::vector<CDPoint> want = Points(one);
+	std::vector<CDPoint> want = JongWeldPoints(one);
 	ASSERT_FALSE(want.empty());
-	const std::vector<CDPoint> rest = Points(bare);
+	const std::vector<CDPoint> rest = JongWeldPoints(bare);
 	want.insert(want.end(), rest.begin(), rest.end());
-	EXPECT_TRUE(SamePoints(Points(dom), want));
+	EXPECT_TRUE(JongSamePoints(JongWeldPoints(dom), want));
 }
