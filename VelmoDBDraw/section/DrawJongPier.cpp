@@ -28,8 +28,9 @@ constexpr double kSupportMarkBelow = 1.5;
 constexpr double kMarkCircle = -1.0;
 constexpr double kNameCircle = 3.0;
 constexpr long kAlignCentre = 6;
-// The break lines' zig-zag: the library's default size (factor 1).
-constexpr double kBreakSize = 0.0;
+// The break lines: the plain kind at the library's default size.
+constexpr long kBreakKind = 0;
+constexpr double kBreakFactor = 1.0;
 
 // Dimension k (1 to 37, the input grids' numbering) of a support record.
 inline double Dim(const CPierInfo* p, int k) { return p->m_dDim[k - 1]; }
@@ -150,7 +151,8 @@ void CVelmoDrawJong::DrawPierSide(CDavaro* pDom, long nJijum, long nG, BOOL bCut
 		JongLine(&child, CDPoint(-W / 2, y0), CDPoint(W / 2, y0));
 		JongLine(&child, CDPoint(W / 2, y0), CDPoint(W / 2, yCop));
 		JongStyle(m_pDataManage, &child, kJongEnvPier);
-		child.CutLightning(CDPoint(-W / 2 - kPierBreakReach, yCop), CDPoint(W / 2 + kPierBreakReach, yCop), kBreakSize);
+		child.CutLightning(CDPoint(-W / 2 - kPierBreakReach, yCop), CDPoint(W / 2 + kPierBreakReach, yCop), kBreakKind,
+		                   kBreakFactor);
 		JongStyle(m_pDataManage, &child, kJongEnvOutline);
 	}
 	if (!bCutLower)
@@ -255,7 +257,7 @@ void CVelmoDrawJong::DrawAbutSide(CDavaro* pDom, long nJijum, long nG, BOOL bCut
 		const double yCut = ya - kAbutCutBelow;
 		const CDPoint a = nJijum == 0 ? CDPoint(xHeel - kAbutCutBelow, yCut) : CDPoint(xFront - kAbutCutBelow, yCut);
 		const CDPoint b = nJijum == 0 ? CDPoint(xFront + kAbutCutBelow, yCut) : CDPoint(xHeel + kAbutCutBelow, yCut);
-		child.CutLightning(a, b, kBreakSize);
+		child.CutLightning(a, b, kBreakKind, kBreakFactor);
 	}
 	JongStyle(m_pDataManage, &child, kJongEnvDimension);
 	child.SetTextAlignHorz(kAlignCentre);

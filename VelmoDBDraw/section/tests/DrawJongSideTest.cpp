@@ -209,14 +209,14 @@ TEST_F(JongSideTest, AlternatingZonesArePairedFromASortedCopyAndClippedToTheRang
 	// whole; with the plan offset the figure stands at the girder's plan y.
 	CPlateBasicIndex* pSplice = BxAt(dm, 1, 34000.0);
 	ASSERT_NE(pSplice, nullptr);
-	CDavaro part;
-	draw.DrawAlternateSection(&part, 1, pSplice, nullptr, TRUE);
+	CDavaro clipped;
+	draw.DrawAlternateSection(&clipped, 1, pSplice, nullptr, TRUE);
 	const double y0 = pGir->GetXyGirderDis(pStt->GetStation(), 0.0, CDPoint(0.0, 1.0)).y;
-	const auto P = Lines(part);
+	const auto P = Lines(clipped);
 	EXPECT_EQ(P.size(), 2u);
 	EXPECT_TRUE(HasLine(P, CDPoint(50000.0, y0 + 900.0), CDPoint(50000.0, y0 + yBot)));
-	ASSERT_EQ(part.GetObjectList(ETT_TEXT).size(), 1u);
-	EXPECT_DOUBLE_EQ(static_cast<CObText*>(part.GetObjectList(ETT_TEXT)[0])->m_Pos.x, 60000.0);
+	ASSERT_EQ(clipped.GetObjectList(ETT_TEXT).size(), 1u);
+	EXPECT_DOUBLE_EQ(static_cast<CObText*>(clipped.GetObjectList(ETT_TEXT)[0])->m_Pos.x, 60000.0);
 }
 
 TEST(JongSideOneGirder, AOneGirderBridgeDrawsTheCentreLineRowAndItsGirder)
