@@ -129,6 +129,12 @@ public:
 	// the vertical chain through girder, restraint concrete, slab and
 	// pavement at the girder of pBx.
 	void DimGirderAndSlab(CDavaro* pDom, CPlateBasicIndex* pBx);
+	// The vertical-stiffener detail at pBx: the plate's size on a leader,
+	// the vertical chain through flanges, stiffener gaps (or the jack-up
+	// stiffener) and the flange widths; with bDetail the fillet welds and
+	// scallop radii at the web's top (a stiffener of the full web depth)
+	// and bottom, and nothing at a Bx without either stiffener.
+	void DimVStiffDet(CDavaro* pDom, CPlateBasicIndex* pBx, BOOL bDetail);
 
 	// ---- anchorages of a transverse tendon (DrawDanmyunTendon.cpp) ---------------------
 	// In the caller's style, sizes in mm of the section whatever the scale.

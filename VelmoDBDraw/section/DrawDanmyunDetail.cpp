@@ -1,11 +1,15 @@
 // Details of a cross section: the chains of the transverse tendon, the
-// guard fence's chains and the vertical chain through girder, restraint
-// concrete, slab and pavement.
+// guard fence's chains, the vertical chain through girder, restraint
+// concrete, slab and pavement, and the vertical-stiffener detail.
 #include "VelmoDBDraw/section/DrawDanmyun.h"
 
 #include "VelmoDBDraw/section/DrawDanmyunCommon.h"
 #include "VelmoData/bridge/CentSeparation.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoData/crossmember/VStiff.h"
+#include "VelmoData/girder/JackupStiff.h"
+#include "VelmoData/girder/PlateSangSeDo.h"
 #include "common/geometry/Tangent.h"
 
 #include <Trasso/LineInfo.h>
@@ -270,5 +274,115 @@ void CVelmoDrawDanmyun::DimGirderAndSlab(CDavaro* pDom, CPlateBasicIndex* pBx)
 	child.DimLineToExtend(h, 0, CString(), DanmyunComma(h));
 	child.DimLineTo(ts, 0, DanmyunComma(ts));
 	child.DimLineToOver(tP, 0, DanmyunComma(tP));
+	*pDom << child;
+}
+
+// ---- the vertical-stiffener detail ----------------------------------------
+
+namespace danmyun_vstiff_det
+{
+// Paper sizes of the plate leader and the scallop leaders.
+constexpr double kPlateLeaderLeg = 7.0;
+constexpr double kScallopLeaderLeg = 4.0;
+constexpr double kScallopLeaderRun = 8.0;
+constexpr long kDirLeft = 7, kDirUpperScallop = 5, kDirLowerScallop = 3;
+constexpr double kFilletSize = 6.0;
+// The stiffener face whose gaps and width the detail shows (the height
+// query's face selector 0).
+constexpr int kDetailFace = 1;
+
+double DetailScallopRadius(const CPlateGirderApp* pGir, double dThickFlange)
+{
+	const CPlateSangSeDo* pSang = pGir->GetSangse();
+	if (pSang == nullptr)
+		return 0.0;
+	return pSang->GetScallopRadius(dThickFlange <= CPlateSangSeDo::kScallopThickLimit ? 0 : 1);
+}
+}  // namespace danmyun_vstiff_det
+
+void CVelmoDrawDanmyun::DimVStiffDet(CDavaro* pDom, CPlateBasicIndex* pBx, BOOL bDetail)
+{
+	using namespace danmyun_vstiff_det;
+	if (pDom == nullptr || pBx == nullptr || pBx->GetGirder() == nullptr)
+		return;
+	CPlateGirderApp* pGir = pBx->GetGirder();
+	const CSection* pSec = pBx->GetSection();
+	const CVStiff* vs = pSec != nullptr ? pSec->GetVStiff() : nullptr;
+	const CJackupStiff* jk = pBx->GetJackupStiff();
+	if (bDetail && vs == nullptr && jk == nullptr)
+		return;
+	CDPoint Hp[kDanHunchPoints];
+	pGir->GetHunchXyDom(pBx, Hp, TRUE, FALSE, FALSE);
+	const double xc = (Hp[1].x + Hp[2].x) / 2, yc = (Hp[1].y + Hp[2].y) / 2;
+	const double s = pBx->GetStation();
+	const double H = pGir->GetHeightGirderByStaAng(s, 0.0, CDPoint(0.0, 1.0), TRUE, FALSE);
+	const double Wu = pGir->GetWidthOnStation(s, TRUE, TRUE), Wl = pGir->GetWidthOnStation(s, FALSE, TRUE);
+	const double tu = pGir->GetThickFactByStation(s, 0, FALSE), tl = pGir->GetThickFactByStation(s, 1, FALSE);
+	const double tw = pGir->GetThickFactByStation(s, 2, FALSE);
+	const double ws = jk != nullptr ? jk->GetWidth(TRUE) : vs != nullptr ? vs->m_dWidth[kDetailFace] : 0.0;
+	const double hVs = vs != nullptr ? vs->GetVStiffHeight(FALSE, -1.0) : 0.0;
+
+	CDavaro child(pDom);
+	DanmyunStyle(m_pDataManage, &child, kDanEnvDimension);
+	if (bDetail && vs != nullptr)
+	{
+		const CVector j = pGir->GetJewonTotal(5, pBx, 0, 0, 0, TRUE, TRUE);
+		if (ws > 0.0 && j.z > 0.0)
+		{
+			const CString sPlate = CDelvoOptionStd::GetJewonString(0, j.x, j.y, j.z, "PL", 0);
+			child.CircleArrow(xc + 0.8 * ws, Hp[1].y - H + 0.3 * ws, child.Always(kPlateLeaderLeg) + 0.3 * ws,
+			                  child.GetTextWidth(sPlate), kDirLeft, sPlate, CString());
+		}
+	}
+	child.SetDirection("RIGHT");
+	child.DimMoveTo(xc + Wl / 2, yc - H - tl, 0);
+	child.DimLineTo(tl, 0, DanmyunComma(tl));
+	if (vs != nullptr)
+	{
+		const double gLow = vs->m_dGap[2 * kDetailFace + 1], gUp = vs->m_dGap[2 * kDetailFace];
+		child.DimLineToExtend(gLow, 0, CString(), DanmyunComma(gLow));
+		child.DimLineTo(hVs, 0, DanmyunComma(hVs));
+		child.DimLineToExtend(gUp, 0, CString(), DanmyunComma(gUp));
+	}
+	else if (jk != nullptr)
+	{
+		const double hj = jk->GetHeight(TRUE);
+		child.DimLineTo(hj, 0, DanmyunComma(hj));
+		child.DimLineTo(H - hj, 0, DanmyunComma(H - hj));
+	}
+	else
+		child.DimLineTo(H, 0, DanmyunComma(H));
+	child.DimLineTo(tu, 0, DanmyunComma(tu));
+	child.SetDirection("TOP");
+	child.DimMoveTo(xc - Wu / 2, yc, 0, CString(), 1, 1);
+	child.DimLineTo(Wu, 0, DanmyunComma(Wu));
+	child.SetDirection("BOTTOM");
+	child.DimMoveTo(xc - Wl / 2, yc - H - tl, 0, CString(), 1, 1);
+	child.DimLineTo(Wl, 0, DanmyunComma(Wl));
+
+	if (bDetail)
+	{
+		const double rt2 = std::sqrt(2.0);
+		if (vs != nullptr && hVs == H)
+		{
+			child.WeldByValue(xc + tw / 2, yc, kFilletSize, 0, 0, 0, kFilletSize, 0.0, 1, 0, CString(), 0, 1);
+			const double r = DetailScallopRadius(pGir, tu);
+			const CDPoint p = Hp[1] + CDPoint(pGir->GetLengthSharpOnBx(pBx, TRUE), 0.0) + CDPoint(-r, -r) * (1.0 / rt2);
+			CString sR;
+			sR.Format("R=%d", static_cast<int>(r));
+			child.GiSiArrowExt(p.x, p.y, child.Always(kScallopLeaderLeg), -child.Always(kScallopLeaderRun),
+			                   kDirUpperScallop, sR);
+		}
+		if (vs != nullptr || jk != nullptr)
+		{
+			child.WeldByValue(xc + tw / 2, yc - H, kFilletSize, 0, 0, 1, kFilletSize, 0.0, 1, 0, CString(), 0, 1);
+			const double r = DetailScallopRadius(pGir, tl);
+			const CDPoint p = CDPoint(xc - tw / 2, yc - H) + CDPoint(r, -r) * (1.0 / rt2);
+			CString sR;
+			sR.Format("R=%d", static_cast<int>(r));
+			child.GiSiArrowExt(p.x, p.y, child.Always(kScallopLeaderLeg), -child.Always(kScallopLeaderRun),
+			                   kDirLowerScallop, sR);
+		}
+	}
 	*pDom << child;
 }

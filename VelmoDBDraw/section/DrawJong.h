@@ -208,6 +208,18 @@ public:
 	// sixth argument is not read.
 	void DrawShoeMarkBx(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, double dScaleDim, BOOL bName,
 	                    double dReserved, BOOL bHatch);
+	// Support nJijum under girder nG (outside the girders: the centre-line
+	// girder) at xyBase: the abutment or the pier in side view with its
+	// "F"/"M" mark and name.  bCutLower ends the drawing with a break below
+	// the coping (pier) or the heel (abutment); bTopOnly shows only the
+	// pier's coping above its break and, without bCutLower, its footing.
+	// The outlines take the caller's current element.  Nothing for a
+	// support number outside the bridge.
+	void DrawPier(CDavaro* pDom, long nJijum, long nG, CDPoint xyBase, BOOL bCutLower, BOOL bName, BOOL bTopOnly);
+	// The same in local coordinates (x 0 on the support line, y 0 at the
+	// bearing seat, hanging below); the pier always writes its name.
+	void DrawPierSide(CDavaro* pDom, long nJijum, long nG, BOOL bCutLower, BOOL bName, BOOL bTopOnly);
+	void DrawAbutSide(CDavaro* pDom, long nJijum, long nG, BOOL bCutLower, BOOL bName);
 
 	// ---- whole-bridge side view ------------------------------------------
 	// The side-view axis: origin the plan point of the centre-line girder
@@ -260,6 +272,13 @@ public:
 	// a drawing.
 	void SetCursorPosition(long nGirder, double dStaStt, double dStaEnd, CDavaro* pDom, BOOL bDeleteOld,
 	                       double dLineThick, long nReserved, long nColor);
+	// The alternating-stress zones of the calculation data between the two
+	// Bx (a null end: the girder end) while the frame results are present:
+	// their bounding lines (x the station) and the zone title, y from 0 or,
+	// with bPlanOffset, from the plan y of the girder start.  The zone list
+	// is read, never changed (a sorted copy is drawn).
+	void DrawAlternateSection(CDavaro* pDom, long nGirder, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd,
+	                          BOOL bPlanOffset);
 
 	CDPoint m_vSideDir;
 	CDPoint m_xySideOrigin;
@@ -297,5 +316,8 @@ protected:
 	void DimSideWidth(long nGirder, CDavaro* pDom, BOOL bLeft);
 
 private:
+	// Ascending insertion sort in place.
+	static void InsertionSort(CDWordArray& arr);
+
 	CDataManage* m_pDataManage;
 };

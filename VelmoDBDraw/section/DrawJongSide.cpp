@@ -8,6 +8,7 @@
 
 #include "VelmoDBDraw/foundation/dimension/DimDavaroEx.h"
 #include "VelmoDBDraw/section/DrawJongCommon.h"
+#include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/girder/PlateSplice.h"
 
@@ -678,6 +679,77 @@ void CVelmoDrawJong::DrawJongGirderTotalHStiff(CDavaro* pDom)
 		pGir->SetEleLevel(nOldLevel);
 		child.Move(0.0, -GetSideSttY(i, 0));
 		m_dSideRowY += GetSideSttY(i, 0);
+	}
+	*pDom << child;
+}
+
+// ---- alternating-stress zones ---------------------------------------------
+
+namespace jong_side_alter
+{
+constexpr double kAlterDimScale = 75.0;
+constexpr double kAlterLineAbove = 900.0;
+constexpr double kAlterLineBelow = 900.0;
+constexpr double kAlterTitleAbove = 1050.0;
+constexpr long kAlterColor = 4;
+constexpr long kAlterAlignCentre = 6;
+}  // namespace jong_side_alter
+
+void CVelmoDrawJong::InsertionSort(CDWordArray& arr)
+{
+	const INT_PTR n = arr.GetSize();
+	for (INT_PTR i = 1; i < n; ++i)
+	{
+		const DWORD v = arr.GetAt(i);
+		INT_PTR j = i - 1;
+		for (; j >= 0 && arr.GetAt(j) > v; --j)
+			arr.SetAt(j + 1, arr.GetAt(j));
+		arr.SetAt(j + 1, v);
+	}
+}
+
+void CVelmoDrawJong::DrawAlternateSection(CDavaro* pDom, long nGirder, CPlateBasicIndex* pBxStt,
+                                          CPlateBasicIndex* pBxEnd, BOOL bPlanOffset)
+{
+	using namespace jong_side_alter;
+	CDararIzidurApp* pBridge = m_pDataManage != nullptr ? m_pDataManage->GetBridge() : nullptr;
+	const CCalcData* pCalc = m_pDataManage != nullptr ? m_pDataManage->GetCalcData() : nullptr;
+	if (pDom == nullptr || pBridge == nullptr || pCalc == nullptr || !DrawGirderNum(nGirder) || pBxStt == nullptr ||
+	    !pCalc->IsFrameResultPresent())
+		return;
+	CPlateGirderApp* pGir = pBridge->GetGirder(nGirder);
+	if (pGir == nullptr)
+		return;
+	if (pBxEnd == nullptr)
+		pBxEnd = CPlateBxFinder(pGir).GetBxLast(BX_END_GIRDER);
+	const double sStt = pBxStt->GetStation();
+	const double sEnd = pBxEnd != nullptr ? pBxEnd->GetStation() : sStt;
+	double y0 = 0.0;
+	if (bPlanOffset)
+		if (const CPlateBasicIndex* pFirst = CPlateBxFinder(pGir).GetBxFirst(BX_STT_GIRDER))
+			y0 = pGir->GetXyGirderDis(pFirst->GetStation(), 0.0, JongSquare()).y;
+	const double yTop = y0 + kAlterLineAbove, yBot = y0 - (pGir->GetHeightMaxByJijum() + kAlterLineBelow);
+
+	CDavaro child(pDom);
+	child.SetScaleDim(kAlterDimScale);
+	child.SetTextAlignHorz(kAlterAlignCentre);
+	JongStyle(m_pDataManage, &child, kJongEnvCenter);
+	// The calculation data's list is project data: draw from a sorted copy.
+	// The zones are those of the moment diagram's upper-side sign changes.
+	CDWordArray sta;
+	sta.Copy(pCalc->GetMomentSignChanges(TRUE));
+	InsertionSort(sta);
+	for (INT_PTR k = 0; k + 1 < sta.GetSize(); k += 2)
+	{
+		child.SetLineColor(kAlterColor);
+		child.SetTextColor(kAlterColor);
+		const double a = static_cast<double>(sta.GetAt(k)), b = static_cast<double>(sta.GetAt(k + 1));
+		for (double s : {a, b})
+			if (s >= sStt && s <= sEnd)
+				JongLine(&child, CDPoint(s, yTop), CDPoint(s, yBot));
+		const double c1 = std::max(a, sStt), c2 = std::min(b, sEnd);
+		if (c1 < c2)
+			child.TextOutA((c1 + c2) / 2, y0 + kAlterTitleAbove, "- 교번 구간 -");
 	}
 	*pDom << child;
 }

@@ -268,12 +268,8 @@ void CVelmoDrawJong::DrawHGuessetOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, doub
 	CPlateGirderApp* pGir = pBx->GetGirder();
 	const double s = pBx->GetStation(), x = JongX(pGir, dStaRef, s);
 	const double y0 = JongBottom(pGir, s) + g->m_dHeight;
-	// The lower flange line's slope at the Bx, read from the line itself
-	// (the girder's flange-slope query answers far off where the depth
-	// table changes).
-	constexpr double kSlopeHalfBase = 100.0;
-	const double m = (JongBottom(pGir, s + kSlopeHalfBase) - JongBottom(pGir, s - kSlopeHalfBase)) /
-	                 (JongX(pGir, dStaRef, s + kSlopeHalfBase) - JongX(pGir, dStaRef, s - kSlopeHalfBase));
+	// Along the lower flange's slope at the Bx.
+	const double m = pGir->GetGiulFlangeUpperLower(s, 0.0, FALSE);
 	const CDPoint u = CDPoint(1.0, m) * (1.0 / std::sqrt(1.0 + m * m));
 	const CDPoint n(u.y, -u.x);
 	const double t = g->m_dT;

@@ -18,6 +18,9 @@ constexpr double kNearSquareLow = 88.0;
 constexpr double kNearSquareHigh = 92.0;
 // Half step of station (mm) for the central-difference slopes.
 constexpr double kSlopeStep = 0.1;
+// No flange rises steeper than one in one; a steeper difference over the
+// slope step is a depth that steps there, not a slope.
+constexpr double kSteepestFlange = 1.0;
 // Deck segment type of a level segment.
 constexpr long kLevelSegment = 1;
 // Camber type added to the fabricated elevations.
@@ -219,17 +222,35 @@ static double LengthAlong(const CPlateGirderApp* pGir, double s1, double s2, dou
 	return pLine->GetLengthByDis(s1, s2, dDis + pGir->m_dGirderCenter);
 }
 
+// The slope of a line over the run L from its values e1 before, e0 at and e2
+// after the station.  Between two supports of different depth the depth
+// of a constant-depth span steps half-way (each half takes its nearer
+// support's depth): a step inside the run is no slope, the flange runs on
+// level with the road on either side of it, so the half of the run without
+// the step gives the slope (the smaller of the two halves' slopes).
+static double SlopeOverRun(double e1, double e0, double e2, double L)
+{
+	if (L <= 0.0)
+		return 0.0;
+	const double dBefore = (e0 - e1) / (L / 2), dAfter = (e2 - e0) / (L / 2);
+	if (std::fabs(dBefore) > kSteepestFlange || std::fabs(dAfter) > kSteepestFlange)
+		return std::fabs(dBefore) < std::fabs(dAfter) ? dBefore : dAfter;
+	return (e2 - e1) / L;
+}
+
 double CPlateGirderApp::GetGiulFlangeUpperLower(double dSta, double dDis, BOOL bUpper) const
 {
 	const CDPoint v90(0.0, 1.0);
 	const double s1 = dSta - kSlopeStep;
 	const double s2 = dSta + kSlopeStep;
-	auto h = [&](double s) {
-		return bUpper ? GetHeightFlangeUpperByTaper(s, dDis, v90, 0) : GetHeightFlangeLower(s, dDis, 0);
+	// The flange lies the depth below the road: its rise is minus the
+	// depth's.
+	auto e = [&](double s) {
+		return -(bUpper ? GetHeightFlangeUpperByTaper(s, dDis, v90, 0) : GetHeightFlangeLower(s, dDis, 0));
 	};
 	const double L = LengthAlong(this, s1, s2, dDis);
 	const double dGrade = GetGiulJongDanOnlyLine(dSta, 0.0, v90);
-	return L > 0.0 ? dGrade + (h(s1) - h(s2)) / L : dGrade;
+	return dGrade + SlopeOverRun(e(s1), e(dSta), e(s2), L);
 }
 
 double CPlateGirderApp::GetGiulFlangeUpperLowerCamber(double dSta, double dDis, BOOL bUpper) const
@@ -238,9 +259,8 @@ double CPlateGirderApp::GetGiulFlangeUpperLowerCamber(double dSta, double dDis, 
 	const double s1 = dSta - kSlopeStep;
 	const double s2 = dSta + kSlopeStep;
 	const double L = LengthAlong(this, s1, s2, dDis);
-	if (L <= 0.0)
-		return 0.0;
-	return (GetElevationFlangeCamber(s2, dDis, v90, bUpper) - GetElevationFlangeCamber(s1, dDis, v90, bUpper)) / L;
+	auto e = [&](double s) { return GetElevationFlangeCamber(s, dDis, v90, bUpper); };
+	return L > 0.0 ? SlopeOverRun(e(s1), e(dSta), e(s2), L) : 0.0;
 }
 
 double CPlateGirderApp::GetGiulWebCamber(double dSta, double dDis, int nValue) const

@@ -2,9 +2,12 @@
 // bridge drawn as the girder detail sheet draws it, and the whole-bridge
 // side view, each written as DXF, read back by our reader and audited by
 // ezdxf, and rendered to a picture whose pixels show the girder's top line
-// in the outline colour and the shoe mark under support P1.
+// in the outline colour and the shoe mark under support P1; and the piers
+// and abutments under it.
 #include "VelmoDBDraw/section/DrawJong.h"
 #include "VelmoDBDraw/tests/PlanMembers.h"
+#include "VelmoData/bridge/PierInfo.h"
+#include "VelmoData/bridge/Shoe.h"
 
 #include "platform/Davaro/tests/EzdxfAudit.h"
 #include "testsupport/ScratchDir.h"
@@ -176,4 +179,76 @@ TEST_F(ElevationPicture, TheTopLineAndTheShoeMarkShowInTheirElementsColours)
 		if (p.y() >= 0 && p.y() < img.height())
 			EXPECT_EQ(QColor(img.pixel(static_cast<int>(p.x()), static_cast<int>(p.y()))).rgb(), white.rgb()) << s;
 	}
+}
+
+TEST_F(ElevationPicture, ThePiersAndAbutmentsUnderTheGirderSurviveDxfAndShowInTheCallersColour)
+{
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	// Piers: coping 2,500 x 2,000, column 1,500; abutments: a 1,600 seat
+	// wall on a 4,700 footing.
+	const std::pair<int, double> kPier[] = {{23, 2000.0}, {24, 2000.0}, {27, 1500.0}, {28, 1000.0}, {29, 1500.0},
+	                                        {31, 800.0},  {32, 1200.0}, {33, 150.0},  {34, 100.0},  {35, 6000.0},
+	                                        {36, 1500.0}};
+	const std::pair<int, double> kAbut[] = {{1, 400.0},   {2, 300.0},   {3, 800.0},   {4, 1600.0},
+	                                        {5, 500.0},   {6, 300.0},   {8, 1200.0},  {9, 300.0},
+	                                        {10, 1000.0}, {11, 600.0},  {12, 2500.0}, {13, 2500.0},
+	                                        {14, 700.0},  {15, 1500.0}, {16, 100.0},  {17, 150.0}};
+	for (long j = 0; j <= pBridge->m_nQtyJigan; ++j)
+	{
+		CPierInfo* pInfo = pBridge->GetPierInfo(j);
+		pInfo->SetAbut(pBridge->IsAbutOnJiJum(j));
+		for (const auto& d : pInfo->IsAbut() ? std::vector(std::begin(kAbut), std::end(kAbut))
+		                                     : std::vector(std::begin(kPier), std::end(kPier)))
+			pInfo->m_dDim[d.first - 1] = d.second;
+	}
+	// As the general sheet draws them: under each support Bx at the top of
+	// the bearing seat, cut below, named, in the outline element.
+	CDavaro dom;
+	dom.SetScaleDim(kElevationSheetScale);
+	dm.GetOptionStd()->SetEnvType(&dom, kElementOutline, 0, -1);
+	DrawDetail(dom);
+	dm.GetOptionStd()->SetEnvType(&dom, kElementOutline, 0, -1);
+	CVelmoDrawJong draw(&dm);
+	for (long j = 0; j <= pBridge->m_nQtyJigan; ++j)
+	{
+		CPlateBasicIndex* pBx = pGir->GetBxOnJijum(j);
+		ASSERT_NE(pBx, nullptr);
+		const double y = pGir->GetElevationFlangeCamber(pBx->GetStation(), 0.0, pBx->GetAngle(), FALSE) -
+		                 pGir->GetShoeByJijumNo(j)->GetHeightTotalShoe();
+		draw.DrawPier(&dom, j, 1, CDPoint(pBx->GetStation(), y), TRUE, TRUE, FALSE);
+	}
+	CheckDxf(dom, "girder2-supports.dxf");
+
+	int argc = 1;
+	char arg0[] = "pictures";
+	char* argv[] = {arg0, nullptr};
+	std::unique_ptr<QGuiApplication> app;
+	if (QGuiApplication::instance() == nullptr)
+		app = std::make_unique<QGuiApplication>(argc, argv);
+	const QImage img = CDavaroRenderer::RenderImage(dom, kElevationPngWidth, kElevationPngHeight);
+	ASSERT_FALSE(img.isNull());
+	if (const char* shots = std::getenv("VELMO_SCREENSHOT_DIR"))
+		img.save(QString(shots) + "/girder2-supports.png");
+	const QTransform t = CDavaroRenderer::FitTransform(dom, kElevationPngWidth, kElevationPngHeight);
+	// The middle shading line of P1's column stub, half-way down it.
+	CPlateBasicIndex* pP1 = pGir->GetBxOnJijum(1);
+	const double ySeat = pGir->GetElevationFlangeCamber(pP1->GetStation(), 0.0, pP1->GetAngle(), FALSE) -
+	                     pGir->GetShoeByJijumNo(1)->GetHeightTotalShoe();
+	const QPointF stub = t.map(QPointF(pP1->GetStation(), ySeat - 2000.0 - 500.0));
+	// A thin line at this scale is smoothed over its pixels: one of them is
+	// nearer the element's colour than the paper in every channel.
+	const QColor c = ElementColour(dm, kElementOutline), paper(Qt::white);
+	bool bLine = false;
+	for (int dx = -2; dx <= 2; ++dx)
+		for (int dy = -2; dy <= 2; ++dy)
+		{
+			const QColor q(img.pixel(static_cast<int>(std::lround(stub.x())) + dx, static_cast<int>(std::lround(stub.y())) + dy));
+			bLine = bLine || (std::abs(q.red() - c.red()) < std::abs(q.red() - paper.red()) &&
+			                  std::abs(q.green() - c.green()) < std::abs(q.green() - paper.green()) &&
+			                  std::abs(q.blue() - c.blue()) < std::abs(q.blue() - paper.blue()));
+		}
+	EXPECT_TRUE(bLine) << c.name().toStdString();
+	// Beside the stub, under the coping's overhang, the paper shows.
+	const QPointF beside = t.map(QPointF(pP1->GetStation() + 2000.0, ySeat - 2000.0 - 500.0));
+	EXPECT_EQ(QColor(img.pixel(beside.toPoint())).rgb(), paper.rgb());
 }

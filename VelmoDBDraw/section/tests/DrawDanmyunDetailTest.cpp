@@ -1,7 +1,10 @@
-// Section details: the tendon chains, the guard fence's chains and the
-// girder-and-slab chain.
+// Section details: the tendon chains, the guard fence's chains, the
+// girder-and-slab chain and the vertical-stiffener detail.
 #include "VelmoDBDraw/section/DrawDanmyun.h"
 #include "VelmoDBDraw/section/tests/SectionTestSupport.h"
+
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoData/crossmember/VStiff.h"
 
 #include <DelvoConfig/ProgramSettingMng.h>
 
@@ -91,4 +94,49 @@ TEST_F(DanmyunDetailTest, TheGirderAndSlabChainEndsWithThePavement)
 	EXPECT_TRUE(Has(t, CProgramSettingMng::Comma(velmo_test::kPlanPavement).GetString()));
 	EXPECT_TRUE(Has(t, CProgramSettingMng::Comma(velmo_test::kPlanLowerThick).GetString()));
 	draw.DimGirderAndSlab(&dom, nullptr);
+}
+
+TEST_F(DanmyunDetailTest, TheStiffenerDetailWeldsTheWebTopOnlyForAFullDepthStiffener)
+{
+	CPlateBasicIndex* pV = BxAt(dm, 1, 20000.0);
+	ASSERT_NE(pV, nullptr);
+	CVStiff* vs = pV->GetSection() != nullptr ? pV->GetSection()->GetVStiff() : nullptr;
+	ASSERT_NE(vs, nullptr);
+	for (int f = 0; f < CVStiff::kFaces; ++f)
+	{
+		vs->m_dWidth[f] = 180.0;
+		vs->m_dThick[f] = 12.0;
+	}
+	for (double& g : vs->m_dGap)
+		g = 0.0;
+	const auto radii = [](const CDavaro& d) {
+		const auto t = Texts(d);
+		return std::count_if(t.begin(), t.end(), [](const CString& s) { return s.Left(2) == "R="; });
+	};
+	CVelmoDrawDanmyun draw(&dm);
+	CDavaro full, plain;
+	draw.DimVStiffDet(&full, pV, TRUE);
+	draw.DimVStiffDet(&plain, pV, FALSE);
+	EXPECT_EQ(radii(full), 2) << "the scallops at the web's top and bottom";
+	EXPECT_EQ(radii(plain), 0) << "chains only";
+	EXPECT_GT(full.GetEttList().size(), plain.GetEttList().size());
+	// A stiffener 50 short of the upper flange: the bottom weld and scallop
+	// only, and the gap in the chain.
+	vs->m_dGap[2] = 50.0;
+	CDavaro shortOne;
+	draw.DimVStiffDet(&shortOne, pV, TRUE);
+	EXPECT_EQ(radii(shortOne), 1);
+	EXPECT_TRUE(Has(Texts(shortOne), "50"));
+	EXPECT_LT(shortOne.GetEttList().size(), full.GetEttList().size());
+	// A Bx without a stiffener: nothing in detail mode, the plate chains
+	// otherwise.
+	CPlateBasicIndex* pSp = BxAt(dm, 1, 34000.0);
+	ASSERT_NE(pSp, nullptr);
+	ASSERT_EQ(pSp->GetJackupStiff(), nullptr);
+	CDavaro none, chains;
+	draw.DimVStiffDet(&none, pSp, TRUE);
+	draw.DimVStiffDet(&chains, pSp, FALSE);
+	EXPECT_TRUE(none.GetEttList().empty());
+	EXPECT_FALSE(chains.GetEttList().empty());
+	draw.DimVStiffDet(nullptr, pV, TRUE);
 }

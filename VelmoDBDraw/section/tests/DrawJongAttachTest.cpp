@@ -140,6 +140,24 @@ TEST_F(JongAttachTest, AGussetWithPlatesAheadOnlyIsDrawnTowardsTheGirderEnd)
 		EXPECT_GE(std::min(s.a.x, s.b.x), x - 1e-6);
 }
 
+TEST_F(JongAttachTest, AGussetAtTheDepthStepLiesAlongTheLevelFlange)
+{
+	// Half-way between supports 0 and 1 the girder's depth steps; the road
+	// is level, so the flange and the gusset plate on it are level.
+	CPlateBasicIndex* pG = pGir->GetBxByStation(25000.0, BX_HBRACINGGUSSET);
+	ASSERT_NE(pG, nullptr);
+	ASSERT_EQ(pG->GetStation(), 25000.0);
+	ASSERT_NE(pG->GetHBracingGusset(), nullptr);
+	CVelmoDrawJong draw(&dm);
+	CDavaro dom;
+	draw.DrawHGuessetOnBx(&dom, pG, pStt->GetStation());
+	const auto l = Lines(dom);
+	ASSERT_FALSE(l.empty());
+	for (const Seg& s : l)
+		if (std::fabs(s.b.x - s.a.x) > 1.0)
+			EXPECT_NEAR(s.b.y, s.a.y, 1e-9);
+}
+
 TEST_F(JongAttachTest, BracketFlangesFollowTheSplicedEndsOfTheBeams)
 {
 	CVelmoDrawJong draw(&dm);

@@ -204,6 +204,52 @@ TEST_F(JongGirderLineTest, ATUGirderDashesItsUpperLinesAndAddsTheRestraintConcre
 	EXPECT_TRUE(HasLine(Lines(tail), CDPoint(sB, yB + 200.0), CDPoint(sB, yB - 100.0), 0.01));
 }
 
+TEST(JongGirderLineSharedBridge, TheSharedTUBridgeDashesItsUpperLinesAndCarriesItsRestraintConcrete)
+{
+	// The shared fixture as it stands: continuous TU girders, with the
+	// restraint concrete given a height (its defaults leave h, S1, S2 0).
+	CDataManage dm;
+	velmo_test::BuildBridge(dm);
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	ASSERT_TRUE(pBridge->IsTUGir());
+	pBridge->m_dHeightBindConc = 300.0;
+	pBridge->m_dDepthBindConcEmbed = 50.0;
+	pBridge->m_dDepthGirderEmbed = 100.0;
+	pBridge->m_dLengthBindConcStt = 150.0;
+	pBridge->m_dLengthBindConcEnd = 250.0;
+	CPlateGirderApp* g = pBridge->GetGirder(2);
+	CPlateBxFinder finder(g);
+	CPlateBasicIndex* a = finder.GetBxFirst(BX_STT_GIRDER);
+	CPlateBasicIndex* b = CPlateBxFinder(g).GetBxLast(BX_END_GIRDER);
+	ASSERT_NE(a, nullptr);
+	ASSERT_NE(b, nullptr);
+	CVelmoDrawJong draw(&dm);
+	CDavaro dom;
+	dm.GetOptionStd()->SetEnvType(&dom, 22, 0, -1);
+	draw.DrawGirderLineBx(&dom, a, b, 0, 0.0, 1.0, 1.0, FALSE);
+	const auto rows = velmo_test::ListEntities(dom);
+	CDavaro lt1;
+	dm.GetOptionStd()->SetEnvLType(&lt1, 1);
+	ASSERT_FALSE(rows.empty());
+	EXPECT_EQ(rows.front().sLineType, std::string(lt1.GetCurLType().GetString())) << "the upper line";
+	// The concrete reaches its overhangs beyond both girder ends, its top
+	// h - S2 = 200 above the girder top and its underside S2 = 100 below it,
+	// closed at the girder start only.
+	const double sA = a->GetStation() - 150.0, sB = b->GetStation() + 250.0;
+	const double yA = g->GetElevationFlangeCamber(sA, 0.0, CDPoint(0, 1), TRUE);
+	const double yB = g->GetElevationFlangeCamber(sB, 0.0, CDPoint(0, 1), TRUE);
+	const auto lines = Lines(dom);
+	EXPECT_TRUE(HasLine(lines, CDPoint(sA, yA + 200.0), CDPoint(sA, yA - 100.0), 0.01));
+	EXPECT_FALSE(HasLine(lines, CDPoint(sB, yB + 200.0), CDPoint(sB, yB - 100.0), 0.01));
+	bool bTop = false, bBottom = false;
+	for (const Seg& s : lines)
+	{
+		bTop = bTop || Near(s.b, sB, yB + 200.0, 0.01) || Near(s.a, sB, yB + 200.0, 0.01);
+		bBottom = bBottom || Near(s.b, sB, yB - 100.0, 0.01) || Near(s.a, sB, yB - 100.0, 0.01);
+	}
+	EXPECT_TRUE(bTop && bBottom) << "both edges reach the end overhang";
+}
+
 TEST_F(JongGirderLineTest, TheInputOutlineIsClosedInsideTheGirderAndOpenAtItsEnds)
 {
 	CVelmoDrawJong draw(&dm);

@@ -3,6 +3,7 @@
 #include "VelmoDBDraw/section/tests/SectionTestSupport.h"
 #include "VelmoDBDraw/tests/PlanMembers.h"
 
+#include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/girder/PlateSplice.h"
 #include "VelmoData/girder/WebHStiff.h"
 
@@ -162,4 +163,85 @@ TEST_F(JongSideTest, TheEndChainTakesTheStandardStiffenerDistances)
 	CDavaro all;
 	draw.DrawJongGirderTotalHStiff(&all);
 	EXPECT_GT(all.GetEttList().size(), 100u);
+}
+
+TEST_F(JongSideTest, AlternatingZonesArePairedFromASortedCopyAndClippedToTheRange)
+{
+	CCalcData* pCalc = dm.GetCalcData();
+	CDWordArray& zones = pCalc->GetMomentSignChanges(TRUE);
+	zones.RemoveAll();
+	// Unsorted, with an odd station at the end of the sorted list.
+	for (DWORD s : {70000u, 20000u, 90000u, 50000u, 30000u})
+		zones.Add(s);
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(1);
+	CPlateBxFinder finder(pGir);
+	CPlateBasicIndex* pStt = finder.GetBxFirst(BX_STT_GIRDER);
+	CPlateBasicIndex* pEnd = CPlateBxFinder(pGir).GetBxLast(BX_END_GIRDER);
+	CVelmoDrawJong draw(&dm);
+	CDavaro off;
+	pCalc->SetFrameResultFlag(0, 0);
+	draw.DrawAlternateSection(&off, 1, pStt, pEnd, FALSE);
+	EXPECT_TRUE(off.GetEttList().empty()) << "only while the frame results are present";
+
+	pCalc->SetFrameResultFlag(0, 1);
+	CDavaro dom;
+	draw.DrawAlternateSection(&dom, 1, pStt, pEnd, FALSE);
+	const double yTop = 900.0, yBot = -(pGir->GetHeightMaxByJijum() + 900.0);
+	const auto L = Lines(dom);
+	EXPECT_EQ(L.size(), 4u) << "the last, unpaired station draws nothing";
+	for (double s : {20000.0, 30000.0, 50000.0, 70000.0})
+		EXPECT_TRUE(HasLine(L, CDPoint(s, yTop), CDPoint(s, yBot))) << s;
+	std::vector<double> xs;
+	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+	{
+		const auto* t = static_cast<CObText*>(p);
+		EXPECT_EQ(t->m_sText, CString("- 교번 구간 -"));
+		EXPECT_DOUBLE_EQ(t->m_Pos.y, 1050.0);
+		xs.push_back(t->m_Pos.x);
+	}
+	EXPECT_EQ(xs, (std::vector<double>{25000.0, 60000.0}));
+	// The project's list is left as it was.
+	ASSERT_EQ(zones.GetSize(), 5);
+	EXPECT_EQ(zones[0], 70000u);
+	EXPECT_EQ(zones[4], 30000u);
+
+	// A range from 34,000: the first zone lies before it, the second is
+	// whole; with the plan offset the figure stands at the girder's plan y.
+	CPlateBasicIndex* pSplice = BxAt(dm, 1, 34000.0);
+	ASSERT_NE(pSplice, nullptr);
+	CDavaro clipped;
+	draw.DrawAlternateSection(&clipped, 1, pSplice, nullptr, TRUE);
+	const double y0 = pGir->GetXyGirderDis(pStt->GetStation(), 0.0, CDPoint(0.0, 1.0)).y;
+	const auto P = Lines(clipped);
+	EXPECT_EQ(P.size(), 2u);
+	EXPECT_TRUE(HasLine(P, CDPoint(50000.0, y0 + 900.0), CDPoint(50000.0, y0 + yBot)));
+	ASSERT_EQ(clipped.GetObjectList(ETT_TEXT).size(), 1u);
+	EXPECT_DOUBLE_EQ(static_cast<CObText*>(clipped.GetObjectList(ETT_TEXT)[0])->m_Pos.x, 60000.0);
+}
+
+TEST(JongSideOneGirder, AOneGirderBridgeDrawsTheCentreLineRowAndItsGirder)
+{
+	CDataManage dm;
+	velmo_test::MakeSampleGirderBridge(dm, 90.0);
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	pBridge->MakeGirder(1);
+	pBridge->GetGirder(0)->SetBxPosMatchCross();
+	ASSERT_EQ(pBridge->GetGirdersu(), 1);
+	struct Case
+	{
+		long nStart;
+		const char* sRow;
+		const char* sNot;
+	};
+	for (const Case& c : {Case{0, "G1", "G2"}, Case{1, "G2", "G1"}})
+	{
+		dm.GetOwnGlobalOption()->SetDesignStartNumberOfGirder(c.nStart);
+		CVelmoDrawJong draw(&dm);
+		CDavaro dom;
+		draw.DrawJongGirderTotal(&dom);
+		const auto t = Texts(dom);
+		EXPECT_TRUE(Has(t, "CR")) << c.nStart;
+		EXPECT_TRUE(Has(t, c.sRow)) << c.nStart;
+		EXPECT_FALSE(Has(t, c.sNot)) << c.nStart;
+	}
 }

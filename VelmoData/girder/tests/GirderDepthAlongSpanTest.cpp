@@ -47,7 +47,23 @@ TEST_F(CGirderFixture, DepthStepsHalfWayBetweenSupportsNotAtTheSplice)
 	EXPECT_EQ(pGir->GetGiulWebCamber(kFixtureSpliceSta[0], 0.0, FALSE), 0.0);
 	EXPECT_EQ(pGir->GetGiulWebSplice(pBx, TRUE), 0.0);
 	EXPECT_EQ(pGir->GetGiulWebSplice(pBx, FALSE), 0.0);
-	// Half-way between the supports the lower flange drops 100 within the
-	// 0.2 mm of the slope's difference.
-	EXPECT_NEAR(pGir->GetGiulFlangeUpperLower(25000.0, 0.0, FALSE), -100.0 / 0.2, 1e-6);
+}
+
+TEST_F(CGirderFixture, TheFlangeSlopeAtTheDepthStepIsTheFlangesOwn)
+{
+	// Half-way between supports of 2,000 and 2,100 the lower flange steps
+	// down by 100: on a level road both flanges are level on either side of
+	// the step, and so at it and within the slope's sampling run around it
+	// (with and without camber; the upper flange has no step).
+	CPlateGirderApp* pGir = Girder(0);
+	for (double s : {25000.0, 24999.95, 25000.05, 24999.9, 25000.1, 30000.0})
+	{
+		SCOPED_TRACE(s);
+		EXPECT_NEAR(pGir->GetGiulFlangeUpperLower(s, 0.0, FALSE), 0.0, 1e-9);
+		EXPECT_NEAR(pGir->GetGiulFlangeUpperLower(s, 0.0, TRUE), 0.0, 1e-9);
+		EXPECT_NEAR(pGir->GetGiulFlangeUpperLowerCamber(s, 0.0, FALSE),
+		            pGir->GetGiulFlangeUpperLowerCamber(s, 0.0, TRUE), 1e-6);
+	}
+	// Half-way between 2,100 and 2,200, too.
+	EXPECT_NEAR(pGir->GetGiulFlangeUpperLower(60000.0, 0.0, FALSE), 0.0, 1e-9);
 }

@@ -511,6 +511,13 @@ void CDavaro::CutLightning(double x1, double y1, double x2, double y2, double dS
 	LineTo(x2, y2);
 }
 
+void CDavaro::CutLightning(double x1, double y1, double x2, double y2, long nKind, double dFactor)
+{
+	(void)nKind;
+	constexpr double kDefaultBreakSize = 3.0;
+	CutLightning(x1, y1, x2, y2, dFactor > 0.0 ? kDefaultBreakSize * dFactor : 0.0);
+}
+
 void CDavaro::AnchorBarFront(double x, double y, double dHeight, double dWidth, double dAngleDeg)
 {
 	// A bar standing up from (x, y) with its top bent sideways.

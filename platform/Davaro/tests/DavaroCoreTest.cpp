@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -688,4 +689,31 @@ TEST(DavaroCore, LeaderTextsTakeRadiansAndStayReadable)
 	// Half a turn on: it reads left to right at -theta, ending at the point.
 	EXPECT_NEAR(b->m_Style.m_dAngle, -theta * 180.0 / M_PI, 1e-9);
 	EXPECT_NE(a->m_Style.m_nAlignHorz, b->m_Style.m_nAlignHorz);
+}
+
+TEST(DavaroCore, ABreakLineWithAKindAndFactorScalesTheDefaultZigZag)
+{
+	const auto points = [](const CDavaro& d) {
+		std::vector<double> v;
+		for (CDrawObject* p : d.GetObjectList(ETT_LINE))
+		{
+			const auto* l = static_cast<CObLine*>(p);
+			v.insert(v.end(), {l->m_SttPoint.x, l->m_SttPoint.y, l->m_EndPoint.x, l->m_EndPoint.y});
+		}
+		return v;
+	};
+	CDavaro shortForm, unit, twice;
+	for (CDavaro* d : {&shortForm, &unit, &twice})
+		d->SetScaleDim(10.0);
+	shortForm.CutLightning(0.0, 0.0, 1000.0, 0.0);
+	unit.CutLightning(CDPoint(0.0, 0.0), CDPoint(1000.0, 0.0), 0, 1.0);
+	twice.CutLightning(0.0, 0.0, 1000.0, 0.0, 0, 2.0);
+	ASSERT_EQ(unit.GetObjectList(ETT_LINE).size(), 5u);
+	EXPECT_EQ(points(unit), points(shortForm));
+	// The zig-zag's peak: 3 paper units x the factor x the dimension scale.
+	double peak = 0.0;
+	const std::vector<double> v = points(twice);
+	for (size_t i = 1; i < v.size(); i += 2)
+		peak = std::max(peak, std::fabs(v[i]));
+	EXPECT_NEAR(peak, 60.0, 1e-9);
 }

@@ -105,6 +105,15 @@ public:
 	void CutLightning(double x1, double y1, double x2, double y2, double dSize = 0.0);
 	void CutLightning(const CDPoint& p1, const CDPoint& p2, double dSize = 0.0) { CutLightning(p1.x, p1.y, p2.x, p2.y, dSize); }
 	void CutLightningAnyDir(const CDPoint& p1, const CDPoint& p2, double dSize = 0.0) { CutLightning(p1, p2, dSize); }
+	// The same with the break's kind and size factor: nKind 0 is the one
+	// kind drawn (the zig-zag in the middle, as above; other kinds draw it
+	// too), dFactor the zig-zag's size as a multiple of the default 3 paper
+	// units (1.0 the default; 0 or less also the default).
+	void CutLightning(double x1, double y1, double x2, double y2, long nKind, double dFactor);
+	void CutLightning(const CDPoint& p1, const CDPoint& p2, long nKind, double dFactor)
+	{
+		CutLightning(p1.x, p1.y, p2.x, p2.y, nKind, dFactor);
+	}
 	// Bent anchor bar: front view and plan, height and width in drawing units.
 	void AnchorBarFront(double x, double y, double dHeight, double dWidth, double dAngleDeg = 0.0);
 	void AnchorBarPlan(double x, double y, double dLength, double dDia, double dAngleDeg = 0.0);

@@ -1,0 +1,179 @@
+// Piers and abutments in side view under the girder elevation.
+#include "VelmoDBDraw/section/DrawJong.h"
+#include "VelmoDBDraw/section/tests/SectionTestSupport.h"
+
+#include "VelmoData/bridge/PierInfo.h"
+#include "VelmoData/bridge/Shoe.h"
+
+#include <gtest/gtest.h>
+
+using namespace section_test;
+
+namespace
+{
+// Dimensions D1 to D37 of the support records (the input grids' order).
+void SetPierDims(CPierInfo* p, std::initializer_list<std::pair<int, double>> dims)
+{
+	for (const auto& d : dims)
+		p->m_dDim[d.first - 1] = d.second;
+}
+
+struct JongPierTest : ::testing::Test
+{
+	CDataManage dm;
+	CDararIzidurApp* pBridge = nullptr;
+	void SetUp() override
+	{
+		velmo_test::MakeSampleGirderBridge(dm, 90.0);
+		pBridge = dm.GetBridge();
+		for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+			for (long j = 0; j <= pBridge->m_nQtyJigan; ++j)
+				pBridge->GetGirder(g)->GetShoeByJijumNo(j)->SetDir(1);
+		// Pier P1: footing 2,000 + 3,000 + 2,000 (column 3,000), coping
+		// 1,000 + 1,500 wide, 800 and 1,200 deep, column 6,000 high,
+		// footing 1,500 deep over a 100 base course overhanging by 150.
+		SetPierDims(pBridge->GetPierInfo(1), {{23, 2000.0}, {24, 2000.0}, {27, 3000.0}, {28, 1000.0}, {29, 1500.0},
+		                                 {31, 800.0}, {32, 1200.0}, {33, 150.0}, {34, 100.0}, {35, 6000.0},
+		                                 {36, 1500.0}});
+		pBridge->m_strJijumName[1] = "P1";
+		for (long j : {0L, 3L})
+		{
+			pBridge->GetPierInfo(j)->SetAbut(TRUE);
+			SetPierDims(pBridge->GetPierInfo(j), {{1, 400.0}, {2, 300.0}, {3, 800.0}, {4, 1600.0}, {5, 500.0},
+			                                 {6, 300.0}, {8, 1200.0}, {9, 300.0}, {10, 1000.0}, {11, 600.0},
+			                                 {12, 2500.0}, {13, 2500.0}, {14, 700.0}, {15, 1500.0},
+			                                 {16, 100.0}, {17, 150.0}});
+		}
+		pBridge->m_strJijumName[0] = "A1";
+		pBridge->m_strJijumName[3] = "A2";
+	}
+	// The coping's top: under the lower flange plate of girder 1 at P1.
+	double PierTop() const
+	{
+		const CPlateBasicIndex* pBx = pBridge->GetGirder(1)->GetBxOnJijum(1);
+		const CPlateFactChain* p = pBx->GetFactChain(1, TRUE);
+		return p != nullptr ? -p->m_dThick : 0.0;
+	}
+};
+}  // namespace
+
+TEST_F(JongPierTest, OneFixedShoeOnAnyGirderMarksTheSupportFixed)
+{
+	CVelmoDrawJong draw(&dm);
+	CDavaro movable;
+	draw.DrawPier(&movable, 1, 1, CDPoint(0, 0), TRUE, TRUE, FALSE);
+	EXPECT_TRUE(Has(Texts(movable), "M"));
+	EXPECT_FALSE(Has(Texts(movable), "F"));
+	EXPECT_TRUE(Has(Texts(movable), "P1"));
+	pBridge->GetGirder(3)->GetShoeByJijumNo(1)->SetDir(0);
+	CDavaro fixed;
+	draw.DrawPier(&fixed, 1, 1, CDPoint(0, 0), TRUE, TRUE, FALSE);
+	EXPECT_TRUE(Has(Texts(fixed), "F"));
+	EXPECT_FALSE(Has(Texts(fixed), "M"));
+	// Outside the supports, or without a drawing: nothing.
+	CDavaro none;
+	draw.DrawPier(&none, 4, 1, CDPoint(0, 0), TRUE, TRUE, FALSE);
+	draw.DrawPier(&none, -1, 1, CDPoint(0, 0), TRUE, TRUE, FALSE);
+	draw.DrawPier(nullptr, 1, 1, CDPoint(0, 0), TRUE, TRUE, FALSE);
+	EXPECT_TRUE(none.GetEttList().empty());
+}
+
+TEST_F(JongPierTest, ACutPierShowsItsCopingAndAColumnStubWithoutFooting)
+{
+	CVelmoDrawJong draw(&dm);
+	const CDPoint base(50000.0, -3000.0);
+	CDavaro dom;
+	draw.DrawPier(&dom, 1, 1, base, TRUE, TRUE, FALSE);
+	const auto L = Lines(dom);
+	// Two coping rectangles and the column (12), three quarter lines, nine
+	// shading lines; no footing, no base course.
+	EXPECT_EQ(L.size(), 24u);
+	const double y0 = PierTop() + base.y, yCop = y0 - 2000.0, yc = yCop - 1000.0;
+	const double W = 2500.0, C = 3000.0, x = base.x;
+	EXPECT_TRUE(HasLine(L, CDPoint(x - W / 2, y0), CDPoint(x + W / 2, y0)));
+	EXPECT_TRUE(HasLine(L, CDPoint(x - C / 2, yc), CDPoint(x + C / 2, yc))) << "a 1,000 column stub";
+	for (int i = 1; i <= 3; ++i)
+		EXPECT_TRUE(HasLine(L, CDPoint(x - W / 2, y0 - 800.0 - i * 300.0), CDPoint(x + W / 2, y0 - 800.0 - i * 300.0)));
+	for (double f : {-0.49, 0.49, -0.46, 0.46, -0.40, 0.40, -0.30, 0.30, 0.0})
+		EXPECT_TRUE(HasLine(L, CDPoint(x + f * C, yCop), CDPoint(x + f * C, yc))) << f;
+	for (const Seg& s : L)
+		EXPECT_GE(std::min(s.a.y, s.b.y), yc - 1e-6) << "nothing below the stub";
+}
+
+TEST_F(JongPierTest, ATopOnlyPierKeepsItsCopingOutlineBreakAndFooting)
+{
+	CVelmoDrawJong draw(&dm);
+	CDavaro dom;
+	draw.DrawPierSide(&dom, 1, 1, FALSE, TRUE, TRUE);
+	const auto L = Lines(dom);
+	const double y0 = PierTop(), yCop = y0 - 2000.0, yb = y0 - (1500.0 + 6000.0 + 2000.0);
+	EXPECT_TRUE(HasLine(L, CDPoint(-1250.0, yCop), CDPoint(-1250.0, y0)));
+	EXPECT_TRUE(HasLine(L, CDPoint(-1250.0, y0), CDPoint(1250.0, y0)));
+	EXPECT_TRUE(HasLine(L, CDPoint(1250.0, y0), CDPoint(1250.0, yCop)));
+	EXPECT_FALSE(HasLine(L, CDPoint(-1250.0, yCop), CDPoint(1250.0, yCop))) << "the coping stays open";
+	// The break line reaches 500 beyond the coping.
+	EXPECT_TRUE(std::any_of(L.begin(), L.end(), [&](const Seg& s) { return Near(s.a, -1750.0, yCop); }));
+	EXPECT_TRUE(std::any_of(L.begin(), L.end(), [&](const Seg& s) { return Near(s.b, 1750.0, yCop); }));
+	// Footing and base course below, nothing between.
+	EXPECT_TRUE(HasLine(L, CDPoint(-3500.0, yb + 1500.0), CDPoint(3500.0, yb + 1500.0)));
+	EXPECT_TRUE(HasLine(L, CDPoint(-3650.0, yb - 100.0), CDPoint(3650.0, yb - 100.0)));
+	for (const Seg& s : L)
+		EXPECT_FALSE(std::max(s.a.y, s.b.y) < yCop - 1e-6 && std::min(s.a.y, s.b.y) > yb + 1500.0 + 1e-6);
+}
+
+TEST_F(JongPierTest, TheEndAbutmentIsTheStartAbutmentMirrored)
+{
+	// Equal girder depths, shoes and plates at both ends.
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+		pBridge->GetGirder(g)->m_dHeightOnJijum[3] = pBridge->GetGirder(g)->m_dHeightOnJijum[0];
+	CVelmoDrawJong draw(&dm);
+	for (BOOL bCut : {FALSE, TRUE})
+	{
+		SCOPED_TRACE(bCut);
+		CDavaro stt, end;
+		draw.DrawAbutSide(&stt, 0, 1, bCut, TRUE);
+		draw.DrawAbutSide(&end, 3, 1, bCut, TRUE);
+		const auto a = Lines(stt), b = Lines(end);
+		ASSERT_FALSE(a.empty());
+		EXPECT_EQ(a.size(), b.size());
+		// The outline; the break line's zig-zag (its last five lines) keeps
+		// its own hand.
+		const size_t nOutline = a.size() - (bCut ? 5 : 0);
+		for (size_t i = 0; i < nOutline; ++i)
+			EXPECT_TRUE(HasLine(b, CDPoint(-a[i].a.x, a[i].a.y), CDPoint(-a[i].b.x, a[i].b.y), 1e-6))
+			    << a[i].a.x << "," << a[i].a.y << " " << a[i].b.x << "," << a[i].b.y;
+		if (bCut)
+		{
+			// The break spans the mirrored reach at the same height.
+			EXPECT_TRUE(Near(a[nOutline].a, -b[a.size() - 1].b.x, b[a.size() - 1].b.y));
+			EXPECT_TRUE(Near(a[a.size() - 1].b, -b[nOutline].a.x, b[nOutline].a.y));
+		}
+		EXPECT_TRUE(Has(Texts(stt), "A1"));
+		EXPECT_TRUE(Has(Texts(end), "A2"));
+	}
+	// Through DrawPier the abutment is chosen at both ends.
+	CDavaro viaPier, direct;
+	draw.DrawPier(&viaPier, 0, 1, CDPoint(0, 0), TRUE, TRUE, FALSE);
+	draw.DrawAbutSide(&direct, 0, 1, TRUE, TRUE);
+	EXPECT_EQ(Lines(viaPier).size(), Lines(direct).size());
+}
+
+TEST_F(JongPierTest, ACutAbutmentBreaksBelowItsHeel)
+{
+	CVelmoDrawJong draw(&dm);
+	CDavaro dom;
+	draw.DrawAbutSide(&dom, 0, 1, TRUE, FALSE);
+	const auto L = Lines(dom);
+	const double ya = -(1000.0 + 600.0 + 2500.0), yCut = ya - 300.0;
+	const double xFront = 1600.0 - 800.0, xHeel = xFront - 700.0;
+	// The front face runs down to the cut, the back face rises from it.
+	EXPECT_TRUE(std::any_of(L.begin(), L.end(), [&](const Seg& s) {
+		return Near(s.b, xFront, yCut) && std::fabs(s.a.x - xFront) < 1e-6;
+	}));
+	EXPECT_TRUE(HasLine(L, CDPoint(xHeel, yCut), CDPoint(xHeel, ya)));
+	// The break line 300 beyond both faces.
+	EXPECT_TRUE(std::any_of(L.begin(), L.end(), [&](const Seg& s) { return Near(s.a, xHeel - 300.0, yCut); }));
+	EXPECT_TRUE(std::any_of(L.begin(), L.end(), [&](const Seg& s) { return Near(s.b, xFront + 300.0, yCut); }));
+	EXPECT_FALSE(Has(Texts(dom), "A1")) << "no name without bName";
+	EXPECT_TRUE(Has(Texts(dom), "M"));
+}
