@@ -138,6 +138,9 @@ void CVelmoDoc::CreateModuleManagers()
 	m_pDrawStd = new CVelmoDrawStd(m_pDataManage);
 	m_pDrawStd->m_pBridge = pBridge;
 	m_pDrawStd->m_pDoc = this;
+	// The installed block drawings the sheets read (BlockDavaro/...).
+	if (CVelmoApp* pApp = dynamic_cast<CVelmoApp*>(AfxGetApp()))
+		m_pDrawStd->SetDataFolder(pApp->GetFixedDirectory());
 
 	m_pOptionStd = new COptionStd;
 	m_pDrawStd->m_pDomOptionStd = m_pOptionStd;
