@@ -34,11 +34,14 @@ void CFemStressCalc::OutputOfFatigueCheckPos(CDavaro* pDom, BOOL bTitle, double 
 		if (j < 0 || pFEM == nullptr || j >= pFEM->GetJointSize())
 			continue;
 		const CJoint* pJoint = pFEM->GetJoint((WORD)j);
-		CPlateBasicIndex* pBx = m_pCalcStd->GetBxByJoint(pJoint);
-		if (pBx == nullptr)
+		if (pJoint == nullptr || pJoint->m_nGirder < 0 || pJoint->m_nGirder >= pBridge->GetGirdersu())
 			continue;
-		const double x = pBx->GetStation();
-		CPlateGirderApp* pGir = pBx->GetGirder();
+		// A joint between two points of the girder has no Bx of its own: its
+		// station and girder stand for it.
+		CPlateBasicIndex* pBx = m_pCalcStd->GetBxByJoint(pJoint);
+		const double x = pBx ? pBx->GetStation() : pJoint->GetStation();
+		CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : pBridge->GetGirder(pJoint->m_nGirder);
+		const long nGirder = pBx ? pBx->GetNumberGirder() : pJoint->m_nGirder;
 		if (i == 1 && pGir)
 		{
 			// The first section's girder sets the line and the origin.
@@ -61,7 +64,7 @@ void CFemStressCalc::OutputOfFatigueCheckPos(CDavaro* pDom, BOOL bTitle, double 
 		CString t;
 		t.Format("단면 %d", (int)i);
 		dom.TextOut(x, 17.0, t);
-		t.Format("절점 %d (G%d)", (int)(j + 1), (int)(pBx->GetNumberGirder() + 1));
+		t.Format("절점 %d (G%d)", (int)(j + 1), (int)(nGirder + 1));
 		dom.TextOut(x, -20.0, t);
 	}
 	if (bTitle)
