@@ -274,7 +274,18 @@ void CCamberPage::DrawCamberDiagram(CDavaro* pDom)
 	part.RedrawByScale(1 / r, 1);
 	part.RedrawByHVScale(s / std::max(1e-9, o.m_Camber_ScaleVer), 1, 1);
 	part.SetCalcExtRect();
-	const CDRect e = part.GetExtRect();
+	CDRect e = part.GetExtRect();
+	// A diagram larger than the space above the tables is shrunk into it,
+	// texts with it, so that it stays on the sheet.
+	const double dWidth = 0.9 * (rtDraw.right - rtDraw.left);
+	const double dHeight = std::max(1.0, rtDraw.bottom - 100 * s - 370 * s);
+	const double f = std::min(dWidth / std::max(1.0, e.right - e.left), dHeight / std::max(1.0, e.bottom - e.top));
+	if (f < 1.0)
+	{
+		part.RedrawByScale(f, TRUE);
+		part.SetCalcExtRect();
+		e = part.GetExtRect();
+	}
 	if (part.GetEttCount() > 0)
 	{
 		const double cx = (rtDraw.left + rtDraw.right) / 2;

@@ -407,7 +407,8 @@ void COtherDetailPage::DrawNoteTable(CDavaro* pDom, const CStringArray& lines, c
 			else
 				grid.SetTextMatrix(i, 0, sNum, 9);
 		}
-		grid.SetTextMatrix(i, 1, lines[i], 10);
+		// Left-aligned: a note line is far longer than its column.
+		grid.SetTextMatrix(i, 1, lines[i], 12);
 	}
 	grid.Draw();
 	*pDom << grid;
