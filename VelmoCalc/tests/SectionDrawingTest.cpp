@@ -22,9 +22,9 @@
 #include <functional>
 #include <memory>
 
-namespace
+namespace section_drawing_test
 {
-std::vector<CObText*> TextsOf(const CDavaroBase& dom)
+std::vector<CObText*> DiagramTexts(const CDavaroBase& dom)
 {
 	std::vector<CObText*> out;
 	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
@@ -33,10 +33,10 @@ std::vector<CObText*> TextsOf(const CDavaroBase& dom)
 }
 
 // Texts of text entities and of dimension entities.
-std::vector<CString> AllTexts(const CDavaroBase& dom)
+std::vector<CString> DiagramAllTexts(const CDavaroBase& dom)
 {
 	std::vector<CString> out;
-	for (CObText* p : TextsOf(dom))
+	for (CObText* p : DiagramTexts(dom))
 		out.push_back(p->m_sText);
 	for (CDrawObject* p : dom.GetObjectList(ETT_DIMENSION))
 		for (const CString& t : static_cast<CObDimension*>(p)->m_sText)
@@ -45,10 +45,10 @@ std::vector<CString> AllTexts(const CDavaroBase& dom)
 	return out;
 }
 
-long CountTexts(const CDavaroBase& dom, const CString& sPrefix)
+long CountDiagramTexts(const CDavaroBase& dom, const CString& sPrefix)
 {
 	long n = 0;
-	for (CObText* p : TextsOf(dom))
+	for (CObText* p : DiagramTexts(dom))
 		if (p->m_sText.Left(sPrefix.GetLength()) == sPrefix)
 			++n;
 	return n;
@@ -101,7 +101,9 @@ protected:
 // Local coordinate in a span of a two-span bridge, 0 at the abutment and 1
 // at the interior support.
 double TwoSpanU(double x) { return x <= 60000.0 ? (x - 10000.0) / 50000.0 : (110000.0 - x) / 50000.0; }
-} // namespace
+} // namespace section_drawing_test
+
+using namespace section_drawing_test;
 
 TEST_F(MomentBridge, ASingleSpanRecordsNoSignChange)
 {
@@ -117,8 +119,8 @@ TEST_F(MomentBridge, ASingleSpanRecordsNoSignChange)
 	EXPECT_EQ(Calc()->GetAlterSta().GetSize(), 0);
 	EXPECT_EQ(Calc()->GetAlterStaPos().GetSize(), 0);
 	EXPECT_EQ(Calc()->GetAlterStaNeg().GetSize(), 0);
-	EXPECT_EQ(CountTexts(dom, "Max(+)"), 1);
-	EXPECT_EQ(CountTexts(dom, "Max(-)"), 0);
+	EXPECT_EQ(CountDiagramTexts(dom, "Max(+)"), 1);
+	EXPECT_EQ(CountDiagramTexts(dom, "Max(-)"), 0);
 }
 
 TEST_F(MomentBridge, TwoSpansRecordBothEnvelopesCrossingsAndLabelTheSupportOnly)
@@ -159,19 +161,19 @@ TEST_F(MomentBridge, TwoSpansRecordBothEnvelopesCrossingsAndLabelTheSupportOnly)
 	}
 	// "Max(-)" only over the interior support (x from the girder start), one
 	// "Max(+)" per span.
-	ASSERT_EQ(CountTexts(dom, "Max(-)"), 1);
-	for (CObText* p : TextsOf(dom))
+	ASSERT_EQ(CountDiagramTexts(dom, "Max(-)"), 1);
+	for (CObText* p : DiagramTexts(dom))
 		if (p->m_sText.Left(6) == "Max(-)")
 			EXPECT_NEAR(p->m_Pos.x, 60000.0 - velmo_test::kFixtureGirderStt, 1e-6);
-	EXPECT_EQ(CountTexts(dom, "Max(+)"), 2);
+	EXPECT_EQ(CountDiagramTexts(dom, "Max(+)"), 2);
 
 	// The scale lines go with bNoScaleLines, the texts stay.
 	auto lines = [](const CDavaro& d) { return (long)d.GetObjectList(ETT_LINE).size(); };
 	CDavaro noLines;
 	stress.OutputOfMomentDiagram(&noLines, 0, 300.0, 100.0, nullptr, nullptr, 0, TRUE);
-	const long nScale = CountTexts(dom, "5000 kN.m") + CountTexts(dom, "-5000 kN.m");
+	const long nScale = CountDiagramTexts(dom, "5000 kN.m") + CountDiagramTexts(dom, "-5000 kN.m");
 	EXPECT_EQ(nScale, 2);
-	EXPECT_EQ(CountTexts(noLines, "5000 kN.m") + CountTexts(noLines, "-5000 kN.m"), nScale);
+	EXPECT_EQ(CountDiagramTexts(noLines, "5000 kN.m") + CountDiagramTexts(noLines, "-5000 kN.m"), nScale);
 	EXPECT_EQ(lines(dom) - lines(noLines), nScale);
 
 	// The lists the archive writes come back from a save and reopen.
@@ -188,7 +190,7 @@ TEST_F(MomentBridge, TwoSpansRecordBothEnvelopesCrossingsAndLabelTheSupportOnly)
 	// The summary drawn next shows the regions of that diagram.
 	CDavaro summary;
 	stress.OutputOfSectionSummary(&summary, 0, 10.0, 10.0, 100.0);
-	EXPECT_EQ(CountTexts(summary, "- 교번 구간 -"), 2);
+	EXPECT_EQ(CountDiagramTexts(summary, "- 교번 구간 -"), 2);
 }
 
 TEST_F(MomentBridge, WithoutCheckPointsOrResultsTheDrawingsDrawWhatTheyHave)
@@ -198,7 +200,7 @@ TEST_F(MomentBridge, WithoutCheckPointsOrResultsTheDrawingsDrawWhatTheyHave)
 	CDavaro dom;
 	stress.OutputOfMomentDiagram(&dom, 0, 300.0, 100.0);
 	stress.OutputOfExtraSection(&dom, CDRect(0, -100, 100000, 100));
-	EXPECT_EQ(CountTexts(dom, "Max(+)"), 0);
+	EXPECT_EQ(CountDiagramTexts(dom, "Max(+)"), 0);
 	EXPECT_EQ(Calc()->GetAlterSta().GetSize(), 0);
 	// No check points: no circled section numbers and no steps.
 	EXPECT_EQ(dom.GetObjectList(ETT_ARC).size(), 0u);
@@ -207,7 +209,7 @@ TEST_F(MomentBridge, WithoutCheckPointsOrResultsTheDrawingsDrawWhatTheyHave)
 class SectionSummaryDrawing : public velmo_test::StressBridge
 {
 protected:
-	std::vector<CObText*> DimTexts(const CDavaroBase& dom) { return TextsOf(dom); }
+	std::vector<CObText*> DimTexts(const CDavaroBase& dom) { return DiagramTexts(dom); }
 };
 
 TEST_F(SectionSummaryDrawing, RowsClipAndRegionsOutsideTheRangeLoseTheirLine)
@@ -237,7 +239,7 @@ TEST_F(SectionSummaryDrawing, RowsClipAndRegionsOutsideTheRangeLoseTheirLine)
 	}
 	EXPECT_EQ(nRegionLines, 1);
 	bool bTitle = false;
-	for (CObText* p : TextsOf(dom))
+	for (CObText* p : DiagramTexts(dom))
 		if (p->m_sText == "- 교번 구간 -")
 		{
 			bTitle = true;
@@ -257,7 +259,7 @@ TEST_F(SectionSummaryDrawing, ConstantPlatesAndNoSplicesGiveSingleGaps)
 	CString sThick;
 	sThick.Format("(%.fmm)", t);
 	long nThick = 0, nUpperTitle = 0;
-	for (const CString& x : AllTexts(dom))
+	for (const CString& x : DiagramAllTexts(dom))
 	{
 		if (x == sThick)
 			++nThick;
@@ -282,8 +284,8 @@ TEST_F(SectionSummaryDrawing, FatiguePositionsTickTheThreeSectionsOnTheFirstOnes
 	CDavaro withTitle, without;
 	stress.OutputOfFatigueCheckPos(&withTitle, TRUE, 3.0);
 	stress.OutputOfFatigueCheckPos(&without, FALSE, 3.0);
-	EXPECT_EQ(CountTexts(withTitle, "< 피로조사 단면위치 >"), 1);
-	EXPECT_EQ(CountTexts(without, "< 피로조사 단면위치 >"), 0);
+	EXPECT_EQ(CountDiagramTexts(withTitle, "< 피로조사 단면위치 >"), 1);
+	EXPECT_EQ(CountDiagramTexts(without, "< 피로조사 단면위치 >"), 0);
 	// Each section the frame model finds gets its tick, its joint and girder.
 	CFemModelingCalc fem(&dm, calc.get());
 	long nFound = 0;
@@ -294,19 +296,19 @@ TEST_F(SectionSummaryDrawing, FatiguePositionsTickTheThreeSectionsOnTheFirstOnes
 		const long j = fem.GetMaxFatigueIndex(i, nE, r, 0);
 		CString t;
 		t.Format("단면 %d", (int)i);
-		EXPECT_EQ(CountTexts(without, t), j >= 0 ? 1 : 0) << i;
+		EXPECT_EQ(CountDiagramTexts(without, t), j >= 0 ? 1 : 0) << i;
 		nFound += j >= 0 ? 1 : 0;
 	}
 	EXPECT_GE(nFound, 1);
-	EXPECT_EQ(CountTexts(without, "절점 "), nFound);
-	EXPECT_EQ(CountTexts(withTitle, "단면 "), nFound);
+	EXPECT_EQ(CountDiagramTexts(without, "절점 "), nFound);
+	EXPECT_EQ(CountDiagramTexts(withTitle, "단면 "), nFound);
 
 	// Without results the first section is missing: only the heading, at 0.
 	CDavaro empty;
 	FillAll(3, 15, velmo_test::kMoment, 0.0);
 	FillAll(3, 16, velmo_test::kMoment, 0.0);
 	stress.OutputOfFatigueCheckPos(&empty, TRUE, 3.0);
-	EXPECT_EQ(CountTexts(empty, "단면 "), 0);
-	ASSERT_EQ(CountTexts(empty, "< 피로조사 단면위치 >"), 1);
-	EXPECT_DOUBLE_EQ(TextsOf(empty).front()->m_Pos.x, 0.0);
+	EXPECT_EQ(CountDiagramTexts(empty, "단면 "), 0);
+	ASSERT_EQ(CountDiagramTexts(empty, "< 피로조사 단면위치 >"), 1);
+	EXPECT_DOUBLE_EQ(DiagramTexts(empty).front()->m_Pos.x, 0.0);
 }

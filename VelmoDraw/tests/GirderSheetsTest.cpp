@@ -32,11 +32,11 @@
 #define VELMO_SOURCE_DIR "."
 #endif
 
-namespace
+namespace girder_sheets_test
 {
 constexpr long kOtherFamily = 6, kCamberFamily = 10, kAlignmentFamily = 13;
 
-std::vector<CString> PageTexts(const CDavaroBase& dom)
+std::vector<CString> GirderSheetTexts(const CDavaroBase& dom)
 {
 	std::vector<CString> out;
 	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
@@ -44,7 +44,7 @@ std::vector<CString> PageTexts(const CDavaroBase& dom)
 	return out;
 }
 
-long Count(const std::vector<CString>& texts, const CString& s)
+long CountGirderSheetText(const std::vector<CString>& texts, const CString& s)
 {
 	long n = 0;
 	for (const CString& t : texts)
@@ -52,9 +52,9 @@ long Count(const std::vector<CString>& texts, const CString& s)
 	return n;
 }
 
-std::filesystem::path SourceData() { return std::filesystem::path(VELMO_SOURCE_DIR) / "data"; }
+std::filesystem::path GirderSheetSourceData() { return std::filesystem::path(VELMO_SOURCE_DIR) / "data"; }
 
-class SheetBase
+class GirderSheetBase
 {
 protected:
 	std::unique_ptr<CDataManage> m_pDM;
@@ -64,7 +64,7 @@ protected:
 	{
 		m_pStd = std::make_unique<CVelmoDrawStd>(m_pDM.get());
 		m_pStd->m_pBridge = m_pDM->GetBridge();
-		m_pStd->SetDataFolder(SourceData().string().c_str());
+		m_pStd->SetDataFolder(GirderSheetSourceData().string().c_str());
 		m_pStd->GetPageManage()->InitPage();
 	}
 	CDrawPageMng* Mng() { return m_pStd->GetPageManage(); }
@@ -103,7 +103,7 @@ protected:
 	}
 };
 
-class GirderSheets : public ::testing::Test, public SheetBase
+class GirderSheets : public ::testing::Test, public GirderSheetBase
 {
 protected:
 	void SetUp() override
@@ -130,7 +130,9 @@ protected:
 		}
 	}
 };
-} // namespace
+} // namespace girder_sheets_test
+
+using namespace girder_sheets_test;
 
 TEST_F(GirderSheets, CamberPagesFollowTheOptions)
 {
@@ -183,19 +185,19 @@ TEST_F(GirderSheets, CamberTablesSplitByColumnsInTheChosenUnit)
 	ASSERT_NE(pMove->FindPart(50), nullptr);
 	ASSERT_NE(pMove->FindPart(70), nullptr);
 	EXPECT_EQ(pMove->FindPart(110), nullptr);
-	std::vector<CString> texts = PageTexts(*pDom);
+	std::vector<CString> texts = GirderSheetTexts(*pDom);
 	for (const char* s : {"1", "30", "31", "45"})
-		EXPECT_GE(Count(texts, s), 1) << s;
-	EXPECT_EQ(Count(texts, "46"), 0);
-	EXPECT_EQ(Count(texts, "단위(mm)"), 2);
-	EXPECT_GE(Count(texts, "123.000"), 45);
+		EXPECT_GE(CountGirderSheetText(texts, s), 1) << s;
+	EXPECT_EQ(CountGirderSheetText(texts, "46"), 0);
+	EXPECT_EQ(CountGirderSheetText(texts, "단위(mm)"), 2);
+	EXPECT_GE(CountGirderSheetText(texts, "123.000"), 45);
 	ExpectInsideSheet(kCamberFamily, 1);
 
 	m_pDM->GetBridge()->m_cCamberUnitMm = 0;
 	pDom = Draw(kCamberFamily, 1);
-	texts = PageTexts(*pDom);
-	EXPECT_EQ(Count(texts, "단위(cm)"), 2);
-	EXPECT_GE(Count(texts, "12.300"), 45);
+	texts = GirderSheetTexts(*pDom);
+	EXPECT_EQ(CountGirderSheetText(texts, "단위(cm)"), 2);
+	EXPECT_GE(CountGirderSheetText(texts, "12.300"), 45);
 
 	// No columns: the diagram and the legend only.
 	m_pStd->m_Options.m_Camber_TableColumnCount = 0;
@@ -310,27 +312,27 @@ TEST_F(GirderSheets, OtherDetailPagesFillTheBlocksAndDrawTheirTables)
 	for (long p = 1; p <= 5; ++p)
 	{
 		CDavaro* pDom = Draw(kOtherFamily, p);
-		const std::vector<CString> texts = PageTexts(*pDom);
+		const std::vector<CString> texts = GirderSheetTexts(*pDom);
 		if (p <= 3)
 			for (const char* ph : placeholders[p - 1])
 				if (ph)
-					EXPECT_EQ(Count(texts, ph), 0) << p << " " << ph;
+					EXPECT_EQ(CountGirderSheetText(texts, ph), 0) << p << " " << ph;
 		if (p == 1)
-			EXPECT_GE(Count(texts, "45"), 2);  // VA and HA
+			EXPECT_GE(CountGirderSheetText(texts, "45"), 2);  // VA and HA
 		if (p == 3)
-			EXPECT_GE(Count(texts, "45"), 1);  // AAn
+			EXPECT_GE(CountGirderSheetText(texts, "45"), 1);  // AAn
 		if (p == 2)
 		{
 			// Four girders at four supports; each support's name once.
 			for (long j = 0; j <= velmo_test::kFixtureSpans; ++j)
-				EXPECT_EQ(Count(texts, m_pDM->GetBridge()->m_strJijumName[j]), 1) << j;
-			EXPECT_GE(Count(texts, "고정단"), 1);
+				EXPECT_EQ(CountGirderSheetText(texts, m_pDM->GetBridge()->m_strJijumName[j]), 1) << j;
+			EXPECT_GE(CountGirderSheetText(texts, "고정단"), 1);
 		}
 		if (p == 4)
 		{
-			EXPECT_EQ(Count(texts, "T≤25mm"), 1);
-			EXPECT_EQ(Count(texts, "T>25mm"), 1);
-			EXPECT_EQ(Count(texts,
+			EXPECT_EQ(CountGirderSheetText(texts, "T≤25mm"), 1);
+			EXPECT_EQ(CountGirderSheetText(texts, "T>25mm"), 1);
+			EXPECT_EQ(CountGirderSheetText(texts,
 			                "   얇은쪽의 모재의 두께가 25mm 초과할때는 X형 용접을 하고, 25mm 이하일 때는 V형 용접을 한다."),
 			          1);
 		}
@@ -346,9 +348,9 @@ TEST_F(GirderSheets, OtherDetailPagesFillTheBlocksAndDrawTheirTables)
 	for (long p = 2; p <= 4; ++p)
 	{
 		CDavaro* pDom = Draw(kOtherFamily, p);
-		const std::vector<CString> texts = PageTexts(*pDom);
-		EXPECT_EQ(Count(texts, "NOTE"), p == 3 ? 0 : (p == 2 ? 1 : 2)) << p;
-		EXPECT_EQ(Count(texts, "VW"), 0);
+		const std::vector<CString> texts = GirderSheetTexts(*pDom);
+		EXPECT_EQ(CountGirderSheetText(texts, "NOTE"), p == 3 ? 0 : (p == 2 ? 1 : 2)) << p;
+		EXPECT_EQ(CountGirderSheetText(texts, "VW"), 0);
 	}
 }
 
@@ -388,7 +390,7 @@ TEST(EtcDetailBlocks, EachPassesTheAuditAndHoldsItsPlaceholdersOnce)
 	{
 		char name[64];
 		std::snprintf(name, sizeof name, "Etc_Detail(%d).dxf", n);
-		const std::filesystem::path f = SourceData() / "BlockDavaro" / name;
+		const std::filesystem::path f = GirderSheetSourceData() / "BlockDavaro" / name;
 		ASSERT_TRUE(std::filesystem::exists(f)) << f;
 		velmo_test::ScratchDir dir("etc-block");
 		const std::filesystem::path copy = dir.Path() / "block.dxf";
@@ -398,8 +400,8 @@ TEST(EtcDetailBlocks, EachPassesTheAuditAndHoldsItsPlaceholdersOnce)
 			EXPECT_TRUE(a.Clean()) << name << "\n" << a.sOutput;
 		CDavaro dom;
 		ASSERT_GT(dom.DxfIn(f.string().c_str()), 0) << name;
-		const std::vector<CString> texts = PageTexts(dom);
+		const std::vector<CString> texts = GirderSheetTexts(dom);
 		for (const char* ph : placeholders[(size_t)n - 1])
-			EXPECT_EQ(Count(texts, ph), 1) << name << " " << ph;
+			EXPECT_EQ(CountGirderSheetText(texts, ph), 1) << name << " " << ph;
 	}
 }

@@ -70,7 +70,9 @@ TEST_F(SheetPagesTest, ANewProjectShowsTheGirderSectionsPage)
 	ASSERT_NE(pView, nullptr);
 	m_pDoc->SetModifiedFlag(FALSE);
 	m_pFrame->SendMessage(WM_COMMAND, ID_PAGE_DRAW);
-	EXPECT_EQ(Mng()->GetTotalPageCount(), 1);
+	// The sections page and the five other-detail pages.
+	EXPECT_EQ(Mng()->GetPageCountOfIdx(0), 1);
+	EXPECT_EQ(Mng()->GetTotalPageCount(), 1 + 5);
 	EXPECT_EQ(Mng()->GetPagesSize(), 18);
 	EXPECT_FALSE(Mng()->IsPageModified(1));
 	EXPECT_GT(pView->GetDavaro()->GetEttCount(), 100);
@@ -117,10 +119,12 @@ public:
 TEST_F(SheetPagesTest, FamilyCommandsPassOverFamiliesWithoutPages)
 {
 	velmo_test::BuildBridge(*m_pDoc->m_pDataManage);
-	// The girder general sheet's 4 pages, 17 empty families, then 2 pages.
+	// The girder general sheet's 4 pages (1-4), the other details' 5 (5-9),
+	// the camber sheet's 4 (10-13) and the alignment data's 3 (14-16) among
+	// 14 empty families, then 2 pages (17-18).
 	Mng()->AddPage(new CTwoPageFamily, TRUE);
 	m_pFrame->SendMessage(WM_COMMAND, ID_PAGE_DRAW);
-	ASSERT_EQ(Mng()->GetTotalPageCount(), 6);
+	ASSERT_EQ(Mng()->GetTotalPageCount(), 18);
 	CVelmoDrawStd* pDraw = m_pDoc->m_pDrawStd;
 	struct CASE
 	{
@@ -128,9 +132,10 @@ TEST_F(SheetPagesTest, FamilyCommandsPassOverFamiliesWithoutPages)
 		long nFrom, nTo;
 	};
 	const CASE cases[] = {
-	    {ID_PAGE_GROUP_NEXT, 2, 5}, {ID_PAGE_GROUP_NEXT, 6, 6}, {ID_PAGE_GROUP_PREV, 6, 1},
-	    {ID_PAGE_GROUP_PREV, 3, 3}, {ID_PAGE_LAST, 2, 4},       {ID_PAGE_LAST, 5, 5},
-	    {ID_PAGE_FIRST, 3, 3},      {ID_PAGE_FIRST, 6, 5},
+	    {ID_PAGE_GROUP_NEXT, 2, 5},   {ID_PAGE_GROUP_NEXT, 9, 10},  {ID_PAGE_GROUP_NEXT, 15, 17},
+	    {ID_PAGE_GROUP_NEXT, 18, 18}, {ID_PAGE_GROUP_PREV, 18, 14}, {ID_PAGE_GROUP_PREV, 6, 1},
+	    {ID_PAGE_GROUP_PREV, 3, 3},   {ID_PAGE_LAST, 2, 4},         {ID_PAGE_LAST, 17, 17},
+	    {ID_PAGE_FIRST, 3, 3},        {ID_PAGE_FIRST, 18, 17},
 	};
 	for (const CASE& c : cases)
 	{
