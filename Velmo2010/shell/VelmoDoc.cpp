@@ -139,8 +139,11 @@ void CVelmoDoc::CreateModuleManagers()
 	m_pDrawStd->m_pBridge = pBridge;
 	m_pDrawStd->m_pDoc = this;
 	// The installed block drawings the sheets read (BlockDavaro/...).
-	if (CVelmoApp* pApp = dynamic_cast<CVelmoApp*>(AfxGetApp()))
-		m_pDrawStd->SetDataFolder(pApp->GetFixedDirectory());
+	{
+		CVelmoApp* pApp = dynamic_cast<CVelmoApp*>(AfxGetApp());
+		const CString sFixed = pApp ? pApp->GetFixedDirectory() : CString();
+		m_pDrawStd->SetDataFolder(sFixed.IsEmpty() ? AfxGetShippedDataFolder() : sFixed);
+	}
 
 	m_pOptionStd = new COptionStd;
 	m_pDrawStd->m_pDomOptionStd = m_pOptionStd;

@@ -6,6 +6,7 @@
 #include "VelmoData/girder/tests/GirderFixture.h"
 
 #include <Davaro/Davaro.h>
+#include <Drovan/DrawPage.h>
 #include <Drovan/DrawPageMng.h>
 
 #include <benchmark/benchmark.h>

@@ -269,8 +269,10 @@ void CCamberPage::DrawCamberDiagram(CDavaro* pDom)
 	Env(&part, 40);
 	drawer.AllDrawCamber(&part, m_nCurGirder, 0);
 	Env(&part, 48);
+	// Support marks 4 paper millimetres high once the part is back at the
+	// sheet's scale (the triangle's size is paper size at the part's scale).
 	for (long i = 0; i <= pBridge->m_nQtyJigan; ++i)
-		part.Triangle(pGir->GetStationOnJijum(i) * r, 200, 0.0, 0, 120 * r);
+		part.Triangle(pGir->GetStationOnJijum(i) * r, 200, 0.0, 0, 4.0);
 	part.RedrawByScale(1 / r, 1);
 	part.RedrawByHVScale(s / std::max(1e-9, o.m_Camber_ScaleVer), 1, 1);
 	part.SetCalcExtRect();

@@ -47,11 +47,11 @@ QTreeWidgetItem* Family(QTreeWidget* tree, const QString& sText)
 }
 
 // Pixels of the view that differ from its corner (the background).
-long DrawnPixels(QWidget* w)
+long DrawnPixels(QWidget* w, const char* szName)
 {
 	const QImage img = w->grab().toImage();
 	if (const char* dir = std::getenv("VELMO_SCREENSHOT_DIR"))
-		img.save(QString(dir) + "/girder-sheet-" + QString::number(img.cacheKey() & 0xffff) + ".png");
+		img.save(QString(dir) + "/" + szName);
 	const QRgb bg = img.pixel(1, 1);
 	long n = 0;
 	for (int y = 0; y < img.height(); y += 2)
@@ -94,9 +94,10 @@ TEST(GirderSheetTree, TheTreeListsTheSheetsAndALeafShowsItsPage)
 		const char* szFamily;
 		int nLeaf;
 		const char* szTitle;
-	} cases[] = {{"기타 상세도(5)", 2, "기 타 상 세 도 (2/5)"},
-	             {"솟음도(4)", 2, "솟 음 도 (2/4)"},
-	             {"선형 제원도(3)", 1, "평 면 선 형 제 원 도"}};
+		const char* szShot;
+	} cases[] = {{"기타 상세도(5)", 2, "기 타 상 세 도 (2/5)", "tree-other-detail-2.png"},
+	             {"솟음도(4)", 2, "솟 음 도 (2/4)", "tree-camber-2.png"},
+	             {"선형 제원도(3)", 1, "평 면 선 형 제 원 도", "tree-alignment-1.png"}};
 	for (const auto& c : cases)
 	{
 		QTreeWidgetItem* pFamily = Family(pTree, QString::fromUtf8(c.szFamily));
@@ -105,7 +106,7 @@ TEST(GirderSheetTree, TheTreeListsTheSheetsAndALeafShowsItsPage)
 		pTree->setCurrentItem(pFamily->child(c.nLeaf - 1));
 		QApplication::processEvents();
 		EXPECT_EQ(pView->GetDavaro()->STMakeCursor(c.szTitle), 1) << c.szTitle;
-		EXPECT_GT(DrawnPixels(pView), 1000) << c.szTitle;
+		EXPECT_GT(DrawnPixels(pView, c.szShot), 1000) << c.szTitle;
 	}
 	// Other-detail page 2 as a picture of the sheet: the bearing table stands
 	// at 570 to 730 paper mm across, 230 to 270 mm up.
