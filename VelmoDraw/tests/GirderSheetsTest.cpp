@@ -305,6 +305,10 @@ TEST_F(GirderSheets, OtherDetailPagesFillTheBlocksAndDrawTheirTables)
 		EXPECT_TRUE(std::filesystem::exists((const char*)Other()->GetEtcDetailFile(p))) << p;
 	}
 	m_pDM->GetOwnGlobalOption()->SetDesignThickXWeldApply(25.0);
+	// Level bearings: T1 and T2 are T rounded up.
+	for (long g = 0; g < m_pDM->GetBridge()->GetGirdersu(); ++g)
+		for (long j = 0; j <= velmo_test::kFixtureSpans; ++j)
+			m_pDM->GetBridge()->GetGirder(g)->GetShoe(j)->SetSolePlate_T(25.3);
 	const char* const placeholders[3][16] = {
 	    {"R1", "R2", "TH1", "TW1", "TH2", "TW2", "VW", "VD", "VA", "HB1", "HB2", "HD", "HA", "HW1", "HW2", "HS"},
 	    {"SD1", "SD2", "SH1", "SH2", "SH0"},
@@ -327,6 +331,8 @@ TEST_F(GirderSheets, OtherDetailPagesFillTheBlocksAndDrawTheirTables)
 			for (long j = 0; j <= velmo_test::kFixtureSpans; ++j)
 				EXPECT_EQ(CountGirderSheetText(texts, m_pDM->GetBridge()->m_strJijumName[j]), 1) << j;
 			EXPECT_GE(CountGirderSheetText(texts, "고정단"), 1);
+			EXPECT_EQ(CountGirderSheetText(texts, "26"), 2 * 16);
+			EXPECT_EQ(CountGirderSheetText(texts, "0.000"), 16);
 		}
 		if (p == 4)
 		{
