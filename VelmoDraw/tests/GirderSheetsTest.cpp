@@ -258,6 +258,13 @@ TEST_F(GirderSheets, AlignmentPagesAndTitles)
 	Alignment()->GetPageContent(1, nKind, nIndex);
 	EXPECT_EQ(nKind, 0);
 	EXPECT_EQ(nIndex, 0);
+	// The overall plan page carries no tables.
+	m_pStd->m_Options.m_LineInfo_PlanInfoTable = TRUE;
+	Draw(kAlignmentFamily, 1);
+	pMove = m_pStd->GetMovePoint(PageOf(kAlignmentFamily, 1));
+	EXPECT_NE(pMove->FindPart(10), nullptr);
+	EXPECT_EQ(pMove->FindPart(20), nullptr);
+	EXPECT_EQ(pMove->FindPart(30), nullptr);
 	m_pStd->m_Options.m_Gen_TitleNumber[13] = 4;
 	EXPECT_EQ(TitleOf(kAlignmentFamily, 10), "편 경 사 제 원 도 ( 6 )");
 }
