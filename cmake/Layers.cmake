@@ -65,7 +65,8 @@ velmo_layer(Steelrol            platform/Steelrol                   LINKS VelmoD
 velmo_layer(VelmoDBDraw         VelmoDBDraw                         LINKS VelmoData Davaro QzBaseDraw)
 # The member drawings rendered to pictures: tests only, on Qt.
 velmo_layer(VelmoDBDrawPictures VelmoDBDraw/pictures              QT  LINKS VelmoDBDraw DavaroRender)
-velmo_layer(VelmoCalc           VelmoCalc                           LINKS VelmoData Kelvo QzBaseDesign QzGhostConc Steelrol)
+velmo_layer(VelmoCalc           VelmoCalc                           LINKS VelmoData Kelvo QzBaseDesign QzGhostConc Steelrol
+                                                                          Davaro DelvoConfig)
 velmo_layer(Entravo             Entravo                         QT  LINKS VelmoData VelmoDBDraw VelmoCalc
                                                                           QzBaseDesignWidgets DelvoConfigWidgets
                                                                           mfcwnd Xtreme XvGridWidgets XvControlBarWidgets

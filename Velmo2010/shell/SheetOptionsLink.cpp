@@ -76,4 +76,35 @@ void CopySheetOptions(COptionStd& opt, CSheetOptions& o)
 	o.m_DetailDim_PlanLower = opt.m_dwDetDimPlanBottom;
 	o.m_DetailDim_JongUpper = opt.m_dwDetDimSideTop;
 	o.m_DetailDim_JongLower = opt.m_dwDetDimSideBottom;
+	for (int i = 0; i < 18; ++i)
+		o.m_Gen_TitleNumber[i] = i < (int)opt.m_arrGenTitleNo.GetSize() ? (long)opt.m_arrGenTitleNo.GetAt(i) : 1;
+	o.m_Camber_Type = opt.m_nCamberType;
+	o.m_Camber_DivType = opt.m_nCamberDivType;
+	// The camber sheet counts at least one span per page; the store keeps it so.
+	if (opt.m_nCamberOutUnitCount < 1)
+		opt.m_nCamberOutUnitCount = 1;
+	o.m_Camber_DivSpanCount = opt.m_nCamberOutUnitCount;
+	o.m_Camber_Table = opt.m_bCamberTable;
+	o.m_Camber_AllGirder = opt.m_bCamberAllGirder;
+	o.m_Camber_AllGirderFull = opt.m_bCamberAllGirderFull;
+	o.m_Camber_Legend = opt.m_bCamberLegend;
+	o.m_Camber_TableColumnCount = opt.m_nCamberTableColumns;
+	o.m_Camber_ScaleHor = opt.m_dCamberScaleHor > 0 ? opt.m_dCamberScaleHor : 200.0;
+	o.m_Camber_ScaleVer = opt.m_dCamberScaleVer > 0 ? opt.m_dCamberScaleVer : 200.0;
+	o.m_Camber_RowHeight = opt.m_dCamberTableRowHeight > 0 ? opt.m_dCamberTableRowHeight : 1.0;
+	o.m_LineInfo_PlanInfoTable = opt.m_bLineInfoPlanInfoTable;
+	o.m_LineInfo_PlanInfoTableIP = opt.m_bLineInfoPlanInfoTableIP;
+	o.m_LineInfo_PlanGrid = opt.m_bLineInfoPlanGrid;
+	o.m_LineInfo_JongDanLine = opt.m_bLineInfoJongDanLine;
+	o.m_LineInfo_PyungubaePlanChainUnit = opt.m_bLineInfoPyungubaePlanChainUnit;
+	o.m_LineInfo_PyungubaePlanLeft = opt.m_bLineInfoPyungubaePlanLeft;
+	o.m_LineInfo_PyungubaePlanRight = opt.m_bLineInfoPyungubaePlanRight;
+	o.m_LineInfo_PyungubaePlanInfoLeft = opt.m_bLineInfoPyungubaePlanInfoLeft;
+	o.m_LineInfo_PyungubaePlanInfoRight = opt.m_bLineInfoPyungubaePlanInfoRight;
+	o.m_LineInfo_PyungubaePlanLineInfo = opt.m_bLineInfoPyungubaePlanLineInfo;
+	o.m_LineInfo_ScalePlan = opt.m_dLineInfoScalePlan > 0 ? opt.m_dLineInfoScalePlan : 1200.0;
+	o.m_LineInfo_ScaleJongHor = opt.m_dLineInfoScaleJongHor > 0 ? opt.m_dLineInfoScaleJongHor : 1200.0;
+	o.m_LineInfo_ScaleJongVer = opt.m_dLineInfoScaleJongVer > 0 ? opt.m_dLineInfoScaleJongVer : 200.0;
+	o.m_LineInfo_ScalePyungubae = opt.m_dLineInfoScalePyungubae > 0 ? opt.m_dLineInfoScalePyungubae : 1200.0;
+	o.m_LineInfo_PyungubaeVerRatio = opt.m_dLineInfoPyungubaeVerRatio > 0 ? opt.m_dLineInfoPyungubaeVerRatio : 600.0;
 }

@@ -138,6 +138,12 @@ void CVelmoDoc::CreateModuleManagers()
 	m_pDrawStd = new CVelmoDrawStd(m_pDataManage);
 	m_pDrawStd->m_pBridge = pBridge;
 	m_pDrawStd->m_pDoc = this;
+	// The installed block drawings the sheets read (BlockDavaro/...).
+	{
+		CVelmoApp* pApp = dynamic_cast<CVelmoApp*>(AfxGetApp());
+		const CString sFixed = pApp ? pApp->GetFixedDirectory() : CString();
+		m_pDrawStd->SetDataFolder(sFixed.IsEmpty() ? AfxGetShippedDataFolder() : sFixed);
+	}
 
 	m_pOptionStd = new COptionStd;
 	m_pDrawStd->m_pDomOptionStd = m_pOptionStd;

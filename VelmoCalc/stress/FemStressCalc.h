@@ -16,6 +16,8 @@
 #include <map>
 
 class CDataManage;
+class CDavaro;
+class CDRect;
 class CVelmoCalcStd;
 class CPlateBasicIndex;
 class CFEMManage;
@@ -197,6 +199,27 @@ public:
 	// combined ratios.
 	static double StressRatioFactor(double dSigmaU, double dSigmaAU, double dSigmaL, double dSigmaAL,
 	                                double dRatioU, double dRatioL);
+
+	// --- drawings of the section checks ---
+	// The member-force diagram of girder nG between two Bx (null: the girder
+	// ends), moved into pDom with its x origin at the start Bx; dMomentScale / 5
+	// is the drawing length per kN·m.  Records the envelopes' sign changes in
+	// the calculation data (emptied first).  (FemStressMomentDiagram.cpp)
+	void OutputOfMomentDiagram(CDavaro* pDom, long nG, double dMomentScale, double dScale,
+	                           CPlateBasicIndex* pBxStt = nullptr, CPlateBasicIndex* pBxEnd = nullptr,
+	                           long nUnused = 0, BOOL bNoScaleLines = FALSE);
+	// Lines across rect at the user's additional check sections, with their names.
+	void OutputOfExtraSection(CDavaro* pDom, CDRect rect);
+	// The section summary of girder nG: heights times dV, plate thicknesses
+	// times dT; it reads the sign changes of the last moment diagram.
+	// (FemStressSectionSummary.cpp)
+	void OutputOfSectionSummary(CDavaro* pDom, long nG, double dV, double dT, double dScale,
+	                            CPlateBasicIndex* pBxStt = nullptr, CPlateBasicIndex* pBxEnd = nullptr,
+	                            long nUnused = 0);
+	void OutputOfDimSectionSummary(CDavaro* pDom, double y, long nDan, CString sTitle, CDDWordArray& xDraw,
+	                               CDDWordArray& xReal, CDDWordArray& values);
+	// The three fatigue check sections on their girder.  (FemStressFatiguePos.cpp)
+	void OutputOfFatigueCheckPos(CDavaro* pDom, BOOL bTitle, double dTextHeight);
 
 	CDataManage* m_pDataManage;
 	CVelmoCalcStd* m_pCalcStd;

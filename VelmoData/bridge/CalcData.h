@@ -200,6 +200,15 @@ public:
 	// upper flange side in m_nFlagsA, the lower side in m_nFlagsB.
 	CDWordArray& GetMomentSignChanges(BOOL bUpper) { return bUpper ? m_nFlagsA : m_nFlagsB; }
 	const CDWordArray& GetMomentSignChanges(BOOL bUpper) const { return bUpper ? m_nFlagsA : m_nFlagsB; }
+	// The moment diagram writes them: the sign changes of the positive
+	// envelope bound the upper flange's compression zones (m_nFlagsA), those
+	// of the negative envelope the lower flange's (m_nFlagsB); every sign
+	// change of either envelope, in the order found, goes to a list that is
+	// not stored (m_nSignChangesAll) and is rebuilt by the next diagram.
+	CDWordArray& GetAlterStaPos() { return m_nFlagsA; }
+	CDWordArray& GetAlterStaNeg() { return m_nFlagsB; }
+	CDWordArray& GetAlterSta() { return m_nSignChangesAll; }
+	const CDWordArray& GetAlterSta() const { return m_nSignChangesAll; }
 	// Texts and values the bridge input steps write for the report, by
 	// name (stored fields, archive unchanged):
 	//   skew angle of the bridge start line (degrees,
@@ -395,6 +404,7 @@ public:
 	CDWordArray m_nLegacyInt;  // read from archives before 26 only
 	CDWordArray m_nFlagsA;     // from 13
 	CDWordArray m_nFlagsB;
+	CDWordArray m_nSignChangesAll;  // not stored
 	CVectorArray m_Points[kPointLists];
 	int m_nFatigueRoad;        // not stored
 	int m_nFatigueStructure;   // not stored

@@ -469,6 +469,7 @@ CDararIzidur& CDararIzidur::operator=(const CDararIzidur& src)
 	for (int i = 0; i < 5; ++i) m_dValueB[i] = src.m_dValueB[i];
 	for (int i = 0; i < 8; ++i) m_dValueC1[i] = src.m_dValueC1[i];
 	for (int i = 0; i < 6; ++i) m_cValueC[i] = src.m_cValueC[i];
+	m_cCamberUnitMm = src.m_cCamberUnitMm;
 	for (int i = 0; i < 4; ++i) m_dValueC2[i] = src.m_dValueC2[i];
 	for (int i = 0; i < 4; ++i) m_dValueD[i] = src.m_dValueD[i];
 	for (long i = 0; i < kMaxJijum; ++i)

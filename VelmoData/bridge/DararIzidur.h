@@ -206,6 +206,9 @@ public:
 	// The first byte is the bridge's variable-depth switch (the variable-depth
 	// step's "변단면 처리"); the others are kept as stored.
 	BYTE m_cValueC[6];
+	// Camber input unit (1 millimetres, 0 centimetres).  Not stored: the
+	// camber input step that chooses it will give it its place.
+	BYTE m_cCamberUnitMm = 1;
 	double m_dValueC2[4];
 	double m_dValueD[4];
 

@@ -53,6 +53,40 @@ struct CSheetOptions
 	unsigned long long m_GeneralDim_JongUpper = 0x2202;
 	unsigned long long m_GeneralDim_JongLower = 0x1400;
 
+	// Sheet titles' first numbers, one per family (entry 13: "선형 제원도").
+	long m_Gen_TitleNumber[18] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+
+	// Camber page ("솟음도").
+	long m_Camber_Type = 0;              // 0 the design-drawing type
+	long m_Camber_DivType = 1;           // 0 by spans, 1 a page per girder
+	long m_Camber_DivSpanCount = 1;      // below 1 is set to 1
+	BOOL m_Camber_Table = TRUE;
+	BOOL m_Camber_AllGirder = TRUE;
+	BOOL m_Camber_AllGirderFull = FALSE;
+	BOOL m_Camber_GirderNumber = FALSE;
+	BOOL m_Camber_Legend = TRUE;
+	long m_Camber_TableColumnCount = 30; // 0 or below: no table
+	double m_Camber_ScaleHor = 200.0;
+	double m_Camber_ScaleVer = 200.0;
+	double m_Camber_RowHeight = 1.0;
+
+	// Alignment page ("선형 제원도").
+	BOOL m_LineInfo_PlanInfoTable = TRUE;
+	BOOL m_LineInfo_PlanInfoTableIP = TRUE;
+	BOOL m_LineInfo_PlanGrid = TRUE;
+	BOOL m_LineInfo_JongDanLine = TRUE;
+	BOOL m_LineInfo_PyungubaePlanChainUnit = TRUE;
+	BOOL m_LineInfo_PyungubaePlanLeft = TRUE;
+	BOOL m_LineInfo_PyungubaePlanRight = TRUE;
+	BOOL m_LineInfo_PyungubaePlanInfoLeft = TRUE;
+	BOOL m_LineInfo_PyungubaePlanInfoRight = TRUE;
+	BOOL m_LineInfo_PyungubaePlanLineInfo = TRUE;
+	double m_LineInfo_ScalePlan = 1200.0;
+	double m_LineInfo_ScaleJongHor = 1200.0;
+	double m_LineInfo_ScaleJongVer = 200.0;
+	double m_LineInfo_ScalePyungubae = 1200.0;
+	double m_LineInfo_PyungubaeVerRatio = 600.0;
+
 	static double DefaultGeneralScale(int i)
 	{
 		static const double k[4] = {100, 50, 800, 800};

@@ -58,6 +58,11 @@ public:
 	// Material of the first mark whose class is sClass (sFallback's mark when none).
 	CString GetMaterialOfClass(const CString& sClass, long* pMark = nullptr, long nFallbackMark = 0) const;
 
+	// The folder of the installed data (it holds BlockDavaro/); the document
+	// hands it over from the installation directory the profile names.
+	void SetDataFolder(const CString& sFolder) { m_sDataFolder = sFolder; }
+	CString GetDataFolder() const { return m_sDataFolder; }
+
 	CDataManage* m_pDataManage;
 	CDararIzidurApp* m_pBridge = nullptr;
 	void* m_pView = nullptr;
@@ -69,6 +74,7 @@ public:
 	std::function<void(CSheetOptions&)> m_fnSyncOptions;
 
 private:
+	CString m_sDataFolder;
 	void OnShopDxf() { ShowShopDxfDlg(); }
 	CCmdTable m_cmdTable;
 };

@@ -25,6 +25,7 @@
 #include "testsupport/ScratchDir.h"
 
 #include <QImage>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -112,13 +113,16 @@ TEST_F(SheetOutputTest, GirderGeneralPagesWriteAuditedDxfAFramedPngAndAnA1Pdf)
 	CPageOutputDlg dlg(pStd);
 	dlg.CheckAll(FALSE);
 	dlg.CheckAll(TRUE);
-	// Every page of every sheet with pages is checked.
-	const long nTotal = pStd->GetPageManage()->GetTotalPageCount();
-	std::vector<long> all;
-	for (long p = 1; p <= nTotal; ++p)
-		all.push_back(p);
-	const std::vector<long> pages = dlg.GetCheckedPages();
-	ASSERT_EQ(pages, all);
+	// The general sheet's pages lead; the other sheets' follow.
+	std::vector<long> pages = dlg.GetCheckedPages();
+	ASSERT_GE(pages.size(), 4u);
+	pages.resize(4);
+	ASSERT_EQ(pages, (std::vector<long>{1, 2, 3, 4}));
+	// Only the general sheet's pages are written here.
+	for (int g = 1; g < dlg.GetTree()->topLevelItemCount(); ++g)
+		for (int i = 0; i < dlg.GetTree()->topLevelItem(g)->childCount(); ++i)
+			dlg.GetTree()->topLevelItem(g)->child(i)->setCheckState(0, Qt::Unchecked);
+	ASSERT_EQ(dlg.GetCheckedPages(), (std::vector<long>{1, 2, 3, 4}));
 	dlg.SetFolder(dir.Path().c_str());
 	dlg.SetFormats(DRAW_OUT_DXF | DRAW_OUT_PNG | DRAW_OUT_PDF);
 	CStringArray failed;

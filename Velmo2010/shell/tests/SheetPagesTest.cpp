@@ -18,6 +18,8 @@
 #include <Drovan/DrawPage.h>
 #include <Drovan/DrawPageMng.h>
 #include <Drovan/OutMovePoint.h>
+
+#include <vector>
 #include <DrovanView/PageOutputDlg.h>
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/AfxMsg.h>
@@ -70,7 +72,9 @@ TEST_F(SheetPagesTest, ANewProjectShowsTheGirderSectionsPage)
 	ASSERT_NE(pView, nullptr);
 	m_pDoc->SetModifiedFlag(FALSE);
 	m_pFrame->SendMessage(WM_COMMAND, ID_PAGE_DRAW);
-	EXPECT_EQ(Mng()->GetTotalPageCount(), 1);
+	// The sections page and the five other-detail pages.
+	EXPECT_EQ(Mng()->GetPageCountOfIdx(0), 1);
+	EXPECT_EQ(Mng()->GetTotalPageCount(), 1 + 5);
 	EXPECT_EQ(Mng()->GetPagesSize(), 18);
 	EXPECT_FALSE(Mng()->IsPageModified(1));
 	EXPECT_GT(pView->GetDavaro()->GetEttCount(), 100);
@@ -117,23 +121,39 @@ public:
 TEST_F(SheetPagesTest, FamilyCommandsPassOverFamiliesWithoutPages)
 {
 	velmo_test::BuildBridge(*m_pDoc->m_pDataManage);
-	// The girder general sheet's 4 pages, the girder detail sheet's 12, 16
-	// empty families, then 2 pages.
+	// The sheets with pages on this bridge, the empty families between
+	// them, then 2 pages at the end: the family commands pass over the
+	// empty ones.
 	Mng()->AddPage(new CTwoPageFamily, TRUE);
 	m_pFrame->SendMessage(WM_COMMAND, ID_PAGE_DRAW);
-	ASSERT_EQ(Mng()->GetTotalPageCount(), 18);
+	struct GROUP
+	{
+		long nFirst, nLast;
+	};
+	std::vector<GROUP> groups;
+	for (long i = 0; i < Mng()->GetPagesSize(); ++i)
+		if (Mng()->GetPageCountOfIdx(i) > 0)
+			groups.push_back({Mng()->GetPageByIdx(i), Mng()->GetPageByIdx(i) + Mng()->GetPageCountOfIdx(i) - 1});
+	ASSERT_GE(groups.size(), 3u);
+	ASSERT_LT(groups.size(), (size_t)Mng()->GetPagesSize()) << "no empty family to pass over";
+	ASSERT_EQ(groups.back().nLast - groups.back().nFirst, 1);
+	ASSERT_EQ(groups.back().nLast, Mng()->GetTotalPageCount());
 	CVelmoDrawStd* pDraw = m_pDoc->m_pDrawStd;
 	struct CASE
 	{
 		UINT nID;
 		long nFrom, nTo;
 	};
-	const CASE cases[] = {
-	    {ID_PAGE_GROUP_NEXT, 2, 5},  {ID_PAGE_GROUP_NEXT, 6, 17}, {ID_PAGE_GROUP_NEXT, 18, 18},
-	    {ID_PAGE_GROUP_PREV, 18, 5}, {ID_PAGE_GROUP_PREV, 6, 1},  {ID_PAGE_GROUP_PREV, 3, 3},
-	    {ID_PAGE_LAST, 2, 4},        {ID_PAGE_LAST, 6, 16},       {ID_PAGE_LAST, 17, 17},
-	    {ID_PAGE_FIRST, 3, 3},       {ID_PAGE_FIRST, 18, 17},     {ID_PAGE_FIRST, 9, 5},
-	};
+	std::vector<CASE> cases;
+	for (size_t g = 0; g < groups.size(); ++g)
+	{
+		const GROUP& G = groups[g];
+		const long nInside = G.nLast > G.nFirst ? G.nFirst + 1 : G.nFirst;
+		cases.push_back({ID_PAGE_GROUP_NEXT, nInside, g + 1 < groups.size() ? groups[g + 1].nFirst : nInside});
+		cases.push_back({ID_PAGE_GROUP_PREV, G.nLast, g > 0 ? groups[g - 1].nFirst : G.nLast});
+		cases.push_back({ID_PAGE_LAST, G.nFirst, G.nLast});
+		cases.push_back({ID_PAGE_FIRST, G.nLast, G.nFirst});
+	}
 	for (const CASE& c : cases)
 	{
 		pDraw->SetCurPage(c.nFrom);

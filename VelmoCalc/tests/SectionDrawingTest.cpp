@@ -1,0 +1,314 @@
+// The drawings of the section checks: the member-force diagram with the
+// sign changes it records, the section summary and the fatigue positions.
+#include "VelmoCalc/stress/FemStressCalc.h"
+
+#include "VelmoCalc/analysis/ResultArray.h"
+#include "VelmoCalc/tests/CalcFixture.h"
+#include "VelmoCalc/tests/StressFixture.h"
+#include "VelmoData/bridge/CalcData.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+
+#include "platform/mfc/tests/ArchiveBytes.h"
+
+#include <Davaro/Davaro.h>
+#include <Davaro/DrawEntities.h>
+#include <Kelvo/Element.h>
+#include <Kelvo/FEMManage.h>
+#include <Kelvo/Joint.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace section_drawing_test
+{
+std::vector<CObText*> DiagramTexts(const CDavaroBase& dom)
+{
+	std::vector<CObText*> out;
+	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+		out.push_back(static_cast<CObText*>(p));
+	return out;
+}
+
+// Texts of text entities and of dimension entities.
+std::vector<CString> DiagramAllTexts(const CDavaroBase& dom)
+{
+	std::vector<CString> out;
+	for (CObText* p : DiagramTexts(dom))
+		out.push_back(p->m_sText);
+	for (CDrawObject* p : dom.GetObjectList(ETT_DIMENSION))
+		for (const CString& t : static_cast<CObDimension*>(p)->m_sText)
+			if (!t.IsEmpty())
+				out.push_back(t);
+	return out;
+}
+
+long CountDiagramTexts(const CDavaroBase& dom, const CString& sPrefix)
+{
+	long n = 0;
+	for (CObText* p : DiagramTexts(dom))
+		if (p->m_sText.Left(sPrefix.GetLength()) == sPrefix)
+			++n;
+	return n;
+}
+
+// A bridge of nSpans equal spans whose summed-combination envelopes follow
+// the given functions of the station.
+class MomentBridge : public ::testing::Test
+{
+protected:
+	CDataManage dm;
+	std::unique_ptr<CVelmoCalcStd> calc;
+	const double xs = 10000.0, xe = 110000.0;
+
+	void Build(long nSpans, const std::vector<double>& cross)
+	{
+		velmo_test::MakeVariantBridge(dm, 2, nSpans, cross);
+		velmo_test::GiveGrades(dm, "SM490", "SM490");
+		calc = std::make_unique<CVelmoCalcStd>(&dm);
+		CFemModelingCalc fem(&dm, calc.get());
+		velmo_test::RunTransverse(dm, *calc);
+		ASSERT_TRUE(fem.MakeFrameModeling());
+		const long nElem = calc->GetModelingFemData(0)->GetElementSize();
+		calc->MakeResultArray(4);
+		for (long n = 0; n < 4; ++n)
+			calc->m_arrModelingResult[(size_t)n]->MakeElementResult(nElem);
+	}
+	// Envelope values (kN·m) of slots 27 (maximum) and 28 (minimum) along
+	// every girder element.
+	void SetEnvelopes(const std::function<double(double)>& fMax, const std::function<double(double)>& fMin)
+	{
+		CFEMManage* pFEM = calc->GetModelingFemData(0);
+		for (long e = 0; e < pFEM->GetElementSize(); ++e)
+		{
+			CElement* pE = pFEM->GetElement((WORD)e);
+			const double a = pFEM->GetJoint(pE->m_nJStt)->GetStation();
+			const double b = pFEM->GetJoint(pE->m_nJEnd)->GetStation();
+			for (int k = 0; k < 5; ++k)
+			{
+				const double x = a + (b - a) * k / 4.0;
+				auto* r = calc->GetModelingResult(0)->GetElementResult(e);
+				r->m_dValue[27][velmo_test::kMoment][k] = fMax(x);
+				r->m_dValue[28][velmo_test::kMoment][k] = fMin(x);
+			}
+		}
+	}
+	CCalcData* Calc() { return dm.GetCalcData(); }
+};
+
+// Local coordinate in a span of a two-span bridge, 0 at the abutment and 1
+// at the interior support.
+double TwoSpanU(double x) { return x <= 60000.0 ? (x - 10000.0) / 50000.0 : (110000.0 - x) / 50000.0; }
+} // namespace section_drawing_test
+
+using namespace section_drawing_test;
+
+TEST_F(MomentBridge, ASingleSpanRecordsNoSignChange)
+{
+	Build(1, {10000.0, 60000.0, 110000.0});
+	SetEnvelopes([&](double x) { return 1000.0 * std::sin(M_PI * (x - xs) / (xe - xs)); },
+	             [&](double x) { return 200.0 * std::sin(M_PI * (x - xs) / (xe - xs)); });
+	// Something left from another girder is emptied first.
+	Calc()->GetAlterSta().Add(5);
+	Calc()->GetAlterStaPos().Add(5);
+	CFemStressCalc stress(&dm, calc.get());
+	CDavaro dom;
+	stress.OutputOfMomentDiagram(&dom, 0, 300.0, 100.0);
+	EXPECT_EQ(Calc()->GetAlterSta().GetSize(), 0);
+	EXPECT_EQ(Calc()->GetAlterStaPos().GetSize(), 0);
+	EXPECT_EQ(Calc()->GetAlterStaNeg().GetSize(), 0);
+	EXPECT_EQ(CountDiagramTexts(dom, "Max(+)"), 1);
+	EXPECT_EQ(CountDiagramTexts(dom, "Max(-)"), 0);
+}
+
+TEST_F(MomentBridge, TwoSpansRecordBothEnvelopesCrossingsAndLabelTheSupportOnly)
+{
+	Build(2, {10000.0, 35000.0, 60000.0, 85000.0, 110000.0});
+	SetEnvelopes(
+	    [](double x) {
+		    const double u = TwoSpanU(x);
+		    return 4000.0 * u * (1 - u) - 800.0 * u * u * u;
+	    },
+	    [](double x) {
+		    const double u = TwoSpanU(x);
+		    return 1200.0 * u * (1 - u) - 2000.0 * u * u * u;
+	    });
+	CFemStressCalc stress(&dm, calc.get());
+	CDavaro dom;
+	stress.OutputOfMomentDiagram(&dom, 0, 300.0, 100.0, nullptr, nullptr, 0, FALSE);
+	const CDWordArray& all = Calc()->GetAlterSta();
+	const CDWordArray& pos = Calc()->GetAlterStaPos();
+	const CDWordArray& neg = Calc()->GetAlterStaNeg();
+	ASSERT_EQ(pos.GetSize(), 2);
+	ASSERT_EQ(neg.GetSize(), 2);
+	ASSERT_EQ(all.GetSize(), 4);
+	// The positive envelope turns negative near the interior support, the
+	// negative one farther out; each list is symmetric about the support.
+	EXPECT_GT((long)pos[0], 50000);
+	EXPECT_LT((long)pos[0], 60000);
+	EXPECT_NEAR((double)pos[0] + (double)pos[1], 120000.0, 2.0);
+	EXPECT_LT((long)neg[0], (long)pos[0]);
+	EXPECT_NEAR((double)neg[0] + (double)neg[1], 120000.0, 2.0);
+	for (INT_PTR i = 0; i < all.GetSize(); ++i)
+	{
+		bool bFound = false;
+		for (const CDWordArray* p : {&pos, &neg})
+			for (INT_PTR j = 0; j < p->GetSize(); ++j)
+				bFound = bFound || (*p)[j] == all[i];
+		EXPECT_TRUE(bFound) << all[i];
+	}
+	// "Max(-)" only over the interior support (x from the girder start), one
+	// "Max(+)" per span.
+	ASSERT_EQ(CountDiagramTexts(dom, "Max(-)"), 1);
+	for (CObText* p : DiagramTexts(dom))
+		if (p->m_sText.Left(6) == "Max(-)")
+			EXPECT_NEAR(p->m_Pos.x, 60000.0 - velmo_test::kFixtureGirderStt, 1e-6);
+	EXPECT_EQ(CountDiagramTexts(dom, "Max(+)"), 2);
+
+	// The scale lines go with bNoScaleLines, the texts stay.
+	auto lines = [](const CDavaro& d) { return (long)d.GetObjectList(ETT_LINE).size(); };
+	CDavaro noLines;
+	stress.OutputOfMomentDiagram(&noLines, 0, 300.0, 100.0, nullptr, nullptr, 0, TRUE);
+	const long nScale = CountDiagramTexts(dom, "5000 kN.m") + CountDiagramTexts(dom, "-5000 kN.m");
+	EXPECT_EQ(nScale, 2);
+	EXPECT_EQ(CountDiagramTexts(noLines, "5000 kN.m") + CountDiagramTexts(noLines, "-5000 kN.m"), nScale);
+	EXPECT_EQ(lines(dom) - lines(noLines), nScale);
+
+	// The lists the archive writes come back from a save and reopen.
+	const std::vector<BYTE> bytes = velmo_test::StoreBytes([&](CArchive& ar) { Calc()->Serialize(ar); });
+	CCalcData again(nullptr);
+	velmo_test::LoadBytes(bytes, [&](CArchive& ar) { again.Serialize(ar); });
+	ASSERT_EQ(again.GetAlterStaPos().GetSize(), pos.GetSize());
+	ASSERT_EQ(again.GetAlterStaNeg().GetSize(), neg.GetSize());
+	for (INT_PTR i = 0; i < pos.GetSize(); ++i)
+		EXPECT_EQ(again.GetAlterStaPos()[i], pos[i]);
+	for (INT_PTR i = 0; i < neg.GetSize(); ++i)
+		EXPECT_EQ(again.GetAlterStaNeg()[i], neg[i]);
+
+	// The summary drawn next shows the regions of that diagram.
+	CDavaro summary;
+	stress.OutputOfSectionSummary(&summary, 0, 10.0, 10.0, 100.0);
+	EXPECT_EQ(CountDiagramTexts(summary, "- 교번 구간 -"), 2);
+}
+
+TEST_F(MomentBridge, WithoutCheckPointsOrResultsTheDrawingsDrawWhatTheyHave)
+{
+	Build(2, {10000.0, 35000.0, 60000.0, 85000.0, 110000.0});
+	CFemStressCalc stress(&dm, calc.get());
+	CDavaro dom;
+	stress.OutputOfMomentDiagram(&dom, 0, 300.0, 100.0);
+	stress.OutputOfExtraSection(&dom, CDRect(0, -100, 100000, 100));
+	EXPECT_EQ(CountDiagramTexts(dom, "Max(+)"), 0);
+	EXPECT_EQ(Calc()->GetAlterSta().GetSize(), 0);
+	// No check points: no circled section numbers and no steps.
+	EXPECT_EQ(dom.GetObjectList(ETT_ARC).size(), 0u);
+}
+
+class SectionSummaryDrawing : public velmo_test::StressBridge
+{
+protected:
+	std::vector<CObText*> DimTexts(const CDavaroBase& dom) { return DiagramTexts(dom); }
+};
+
+TEST_F(SectionSummaryDrawing, RowsClipAndRegionsOutsideTheRangeLoseTheirLine)
+{
+	CFemStressCalc stress(&dm, calc.get());
+	CCalcData* pCalc = dm.GetCalcData();
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+	CPlateBxFinder finder(pGir);
+	CPlateBasicIndex* pStt = pGir->GetBxOnJijum(1);  // 40,000
+	CPlateBasicIndex* pEnd = finder.GetBxLast(BX_END_GIRDER);
+	// One region from 30,000 (outside the range) to 50,000.
+	pCalc->GetAlterSta().RemoveAll();
+	pCalc->GetAlterSta().Add(50000);
+	pCalc->GetAlterSta().Add(30000);
+	CDavaro dom;
+	stress.OutputOfSectionSummary(&dom, 0, 10.0, 10.0, 100.0, pStt, pEnd);
+	const double x0 = pStt->GetStation();
+	long nRegionLines = 0;
+	for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+	{
+		auto* l = static_cast<CObLine*>(p);
+		if (l->m_SttPoint.x == l->m_EndPoint.x && l->m_SttPoint.y == 12 * 100.0)
+		{
+			++nRegionLines;
+			EXPECT_DOUBLE_EQ(l->m_SttPoint.x, 50000.0);
+		}
+	}
+	EXPECT_EQ(nRegionLines, 1);
+	bool bTitle = false;
+	for (CObText* p : DiagramTexts(dom))
+		if (p->m_sText == "- 교번 구간 -")
+		{
+			bTitle = true;
+			EXPECT_DOUBLE_EQ(p->m_Pos.x, (x0 + 50000.0) / 2);
+		}
+	EXPECT_TRUE(bTitle);
+}
+
+TEST_F(SectionSummaryDrawing, ConstantPlatesAndNoSplicesGiveSingleGaps)
+{
+	// The shared bridge with its splices taken off its first girder's Bx flags
+	// is not needed: the rows are checked by their texts.
+	CFemStressCalc stress(&dm, calc.get());
+	CDavaro dom;
+	stress.OutputOfSectionSummary(&dom, 0, 10.0, 10.0, 100.0);
+	const double t = dm.GetBridge()->GetGirder(0)->GetThickJewon(0, dm.GetBridge()->GetGirder(0)->GetBxOnJijum(0));
+	CString sThick;
+	sThick.Format("(%.fmm)", t);
+	long nThick = 0, nUpperTitle = 0;
+	for (const CString& x : DiagramAllTexts(dom))
+	{
+		if (x == sThick)
+			++nThick;
+		if (x == "상  판(두께)")
+			++nUpperTitle;
+	}
+	EXPECT_EQ(nUpperTitle, 1);
+	EXPECT_GE(nThick, 1);
+}
+
+TEST_F(SectionSummaryDrawing, FatiguePositionsTickTheThreeSectionsOnTheFirstOnesGirder)
+{
+	// A fatigue range that grows along the elements: every kind finds a joint.
+	for (long e = 0; e < nElem; ++e)
+		for (int k = 0; k < 5; ++k)
+		{
+			auto* r = calc->GetModelingResult(3)->GetElementResult(e);
+			r->m_dValue[15][velmo_test::kMoment][k] = 100.0 + e;
+			r->m_dValue[16][velmo_test::kMoment][k] = -50.0 - e;
+		}
+	CFemStressCalc stress(&dm, calc.get());
+	CDavaro withTitle, without;
+	stress.OutputOfFatigueCheckPos(&withTitle, TRUE, 3.0);
+	stress.OutputOfFatigueCheckPos(&without, FALSE, 3.0);
+	EXPECT_EQ(CountDiagramTexts(withTitle, "< 피로조사 단면위치 >"), 1);
+	EXPECT_EQ(CountDiagramTexts(without, "< 피로조사 단면위치 >"), 0);
+	// Each section the frame model finds gets its tick, its joint and girder.
+	CFemModelingCalc fem(&dm, calc.get());
+	long nFound = 0;
+	for (long i = 1; i <= 3; ++i)
+	{
+		long nE = 0;
+		double r = 0;
+		const long j = fem.GetMaxFatigueIndex(i, nE, r, 0);
+		CString t;
+		t.Format("단면 %d", (int)i);
+		EXPECT_EQ(CountDiagramTexts(without, t), j >= 0 ? 1 : 0) << i;
+		nFound += j >= 0 ? 1 : 0;
+	}
+	EXPECT_GE(nFound, 1);
+	EXPECT_EQ(CountDiagramTexts(without, "절점 "), nFound);
+	EXPECT_EQ(CountDiagramTexts(withTitle, "단면 "), nFound);
+
+	// Without results the first section is missing: only the heading, at 0.
+	CDavaro empty;
+	FillAll(3, 15, velmo_test::kMoment, 0.0);
+	FillAll(3, 16, velmo_test::kMoment, 0.0);
+	stress.OutputOfFatigueCheckPos(&empty, TRUE, 3.0);
+	EXPECT_EQ(CountDiagramTexts(empty, "단면 "), 0);
+	ASSERT_EQ(CountDiagramTexts(empty, "< 피로조사 단면위치 >"), 1);
+	EXPECT_DOUBLE_EQ(DiagramTexts(empty).front()->m_Pos.x, 0.0);
+}

@@ -1,0 +1,420 @@
+// The camber, alignment-data and other-detail sheets: page counts and
+// titles, what each page draws, and the pages written out as DXF.
+#include "VelmoDraw/sheets/AlignmentDataPage.h"
+#include "VelmoDraw/sheets/CamberPage.h"
+#include "VelmoDraw/sheets/OtherDetailPage.h"
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
+
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/Shoe.h"
+#include "VelmoData/girder/Camber.h"
+#include "VelmoData/girder/tests/GirderFixture.h"
+
+#include <Drovan/DrawDogak.h>
+#include <Drovan/DrawPageMng.h>
+#include <Drovan/OutMovePoint.h>
+#include <Trasso/LineInfoApp.h>
+
+#include <Davaro/Davaro.h>
+#include <Davaro/DrawEntities.h>
+
+#include "platform/Davaro/tests/EzdxfAudit.h"
+#include "testsupport/ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#ifndef VELMO_SOURCE_DIR
+#define VELMO_SOURCE_DIR "."
+#endif
+
+namespace girder_sheets_test
+{
+constexpr long kOtherFamily = 6, kCamberFamily = 10, kAlignmentFamily = 13;
+
+std::vector<CString> GirderSheetTexts(const CDavaroBase& dom)
+{
+	std::vector<CString> out;
+	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+		out.push_back(static_cast<CObText*>(p)->m_sText);
+	return out;
+}
+
+long CountGirderSheetText(const std::vector<CString>& texts, const CString& s)
+{
+	long n = 0;
+	for (const CString& t : texts)
+		n += t == s ? 1 : 0;
+	return n;
+}
+
+std::filesystem::path GirderSheetSourceData() { return std::filesystem::path(VELMO_SOURCE_DIR) / "data"; }
+
+class GirderSheetBase
+{
+protected:
+	std::unique_ptr<CDataManage> m_pDM;
+	std::unique_ptr<CVelmoDrawStd> m_pStd;
+
+	void MakeStd()
+	{
+		m_pStd = std::make_unique<CVelmoDrawStd>(m_pDM.get());
+		m_pStd->m_pBridge = m_pDM->GetBridge();
+		m_pStd->SetDataFolder(GirderSheetSourceData().string().c_str());
+		m_pStd->GetPageManage()->InitPage();
+	}
+	CDrawPageMng* Mng() { return m_pStd->GetPageManage(); }
+	CDrawPage* Family(long n) { return Mng()->GetPage(n); }
+	// Overall page number of page a of a family.
+	long PageOf(long nFamily, long a) { return Family(nFamily)->GetSttPage() + a; }
+	CString TitleOf(long nFamily, long a)
+	{
+		m_pStd->m_nCurPage = PageOf(nFamily, a);
+		return Family(nFamily)->GetTitle();
+	}
+	void Recount()
+	{
+		Mng()->RecountPages();
+	}
+	// Draws page a of the family; the page's drawing.
+	CDavaro* Draw(long nFamily, long a)
+	{
+		const long p = PageOf(nFamily, a);
+		EXPECT_TRUE(Mng()->DrawPage(p)) << p << " " << (LPCTSTR)Mng()->GetLastFailure();
+		return m_pStd->GetDavaro(p);
+	}
+	// Every entity of a drawn page lies inside the border's outer rectangle.
+	void ExpectInsideSheet(long nFamily, long a)
+	{
+		CDavaro* pDom = m_pStd->GetDavaro(PageOf(nFamily, a));
+		pDom->SetCalcExtRect();
+		const CDRect e = pDom->GetExtRect();
+		m_pStd->m_nCurPage = PageOf(nFamily, a);
+		const CDRect sheet = m_pStd->GetDogak()->GetRectSheet(Family(nFamily)->GetScale());
+		const double tol = 1e-6 * (sheet.right - sheet.left);
+		EXPECT_GE(e.left, sheet.left - tol) << nFamily << "/" << a;
+		EXPECT_LE(e.right, sheet.right + tol) << nFamily << "/" << a;
+		EXPECT_GE(e.top, sheet.top - tol) << nFamily << "/" << a;
+		EXPECT_LE(e.bottom, sheet.bottom + tol) << nFamily << "/" << a;
+	}
+};
+
+class GirderSheets : public ::testing::Test, public GirderSheetBase
+{
+protected:
+	void SetUp() override
+	{
+		m_pDM = std::make_unique<CDataManage>();
+		velmo_test::MakeSampleGirderBridge(*m_pDM, 90.0);
+		MakeStd();
+	}
+	CCamberPage* Camber() { return dynamic_cast<CCamberPage*>(Family(kCamberFamily)); }
+	CAlignmentDataPage* Alignment() { return dynamic_cast<CAlignmentDataPage*>(Family(kAlignmentFamily)); }
+	COtherDetailPage* Other() { return dynamic_cast<COtherDetailPage*>(Family(kOtherFamily)); }
+	// nNodes camber nodes along girder g with component 2 (steel weight) = 123.
+	void AddCamberNodes(long g, long nNodes)
+	{
+		CPlateGirderApp* pGir = m_pDM->GetBridge()->GetGirder(g);
+		const double a = velmo_test::kFixtureSupportSta[0];
+		const double b = velmo_test::kFixtureSupportSta[velmo_test::kFixtureSpans];
+		for (long i = 0; i < nNodes; ++i)
+		{
+			CCamber* pC = new CCamber;
+			pC->SetCamberStation(a + (b - a) * i / (nNodes - 1));
+			pC->SetCamberByType(m_pDM->GetBridge()->GetBridgeType(), 2, 123.0);
+			pGir->m_CamberArr.Add(pC);
+		}
+	}
+};
+} // namespace girder_sheets_test
+
+using namespace girder_sheets_test;
+
+TEST_F(GirderSheets, CamberPagesFollowTheOptions)
+{
+	ASSERT_NE(Camber(), nullptr);
+	EXPECT_EQ(Camber()->GetPage(), 4);
+	for (long a = 1; a <= 4; ++a)
+	{
+		CString s;
+		s.Format("솟 음 도 (%d/4)", (int)a);
+		EXPECT_EQ(TitleOf(kCamberFamily, a), s);
+	}
+	Camber()->SetCurrentGirder(2);
+	EXPECT_EQ(Camber()->m_nCurGirder, 1);
+
+	m_pStd->m_Options.m_Camber_AllGirderFull = TRUE;
+	EXPECT_EQ(Camber()->CalcPageCount(), 1);
+	Recount();
+	EXPECT_EQ(TitleOf(kCamberFamily, 1), "솟 음 도");
+
+	// Bad options: a span count below 1 is set to 1, no division by zero.
+	m_pStd->m_Options.m_Camber_AllGirderFull = FALSE;
+	m_pStd->m_Options.m_Camber_Type = 1;
+	m_pStd->m_Options.m_Camber_DivType = 0;
+	m_pStd->m_Options.m_Camber_DivSpanCount = 0;
+	EXPECT_EQ(Camber()->CalcPageCount(), 3 * 4);
+	EXPECT_EQ(m_pStd->m_Options.m_Camber_DivSpanCount, 1);
+	Camber()->SetCurrentGirder(5);  // girder 2, second span
+	EXPECT_EQ(Camber()->m_nCurGirder, 1);
+	EXPECT_DOUBLE_EQ(Camber()->m_dStaStt, velmo_test::kFixtureSupportSta[1]);
+	EXPECT_DOUBLE_EQ(Camber()->m_dStaEnd, velmo_test::kFixtureSupportSta[2]);
+}
+
+TEST_F(GirderSheets, ABridgeWithoutGirdersHasNoCamberPage)
+{
+	CDataManage empty;
+	CVelmoDrawStd std(&empty);
+	std.GetPageManage()->InitPage();
+	EXPECT_EQ(std.GetPageManage()->GetPage(kCamberFamily)->GetPage(), 0);
+	EXPECT_EQ(std.GetPageManage()->GetPage(kOtherFamily)->GetPage(), 5);
+}
+
+TEST_F(GirderSheets, CamberTablesSplitByColumnsInTheChosenUnit)
+{
+	AddCamberNodes(0, 45);
+	Recount();
+	CDavaro* pDom = Draw(kCamberFamily, 1);
+	COutMovePoint* pMove = m_pStd->GetMovePoint(PageOf(kCamberFamily, 1));
+	EXPECT_NE(pMove->FindPart(10), nullptr);
+	EXPECT_NE(pMove->FindPart(20), nullptr);
+	ASSERT_NE(pMove->FindPart(50), nullptr);
+	ASSERT_NE(pMove->FindPart(70), nullptr);
+	EXPECT_EQ(pMove->FindPart(110), nullptr);
+	std::vector<CString> texts = GirderSheetTexts(*pDom);
+	for (const char* s : {"1", "30", "31", "45"})
+		EXPECT_GE(CountGirderSheetText(texts, s), 1) << s;
+	EXPECT_EQ(CountGirderSheetText(texts, "46"), 0);
+	EXPECT_EQ(CountGirderSheetText(texts, "단위(mm)"), 2);
+	EXPECT_GE(CountGirderSheetText(texts, "123.000"), 45);
+	ExpectInsideSheet(kCamberFamily, 1);
+
+	m_pDM->GetBridge()->m_cCamberUnitMm = 0;
+	pDom = Draw(kCamberFamily, 1);
+	texts = GirderSheetTexts(*pDom);
+	EXPECT_EQ(CountGirderSheetText(texts, "단위(cm)"), 2);
+	EXPECT_GE(CountGirderSheetText(texts, "12.300"), 45);
+
+	// No columns: the diagram and the legend only.
+	m_pStd->m_Options.m_Camber_TableColumnCount = 0;
+	Draw(kCamberFamily, 1);
+	pMove = m_pStd->GetMovePoint(PageOf(kCamberFamily, 1));
+	EXPECT_EQ(pMove->FindPart(50), nullptr);
+	EXPECT_NE(pMove->FindPart(20), nullptr);
+}
+
+TEST(CamberSheetTU, TheSharedBridgeHasElevenComponentRows)
+{
+	CDataManage dm;
+	velmo_test::BuildBridge(dm);
+	CVelmoDrawStd std(&dm);
+	std.m_pBridge = dm.GetBridge();
+	std.GetPageManage()->InitPage();
+	CCamberPage* p = dynamic_cast<CCamberPage*>(std.GetPageManage()->GetPage(kCamberFamily));
+	ASSERT_NE(p, nullptr);
+	ASSERT_TRUE(dm.GetBridge()->IsTUGir());
+	EXPECT_EQ(p->GetRowLabels().size(), 11u);
+	EXPECT_EQ(p->GetRowLabels()[10], "(11) 2차사하중 재하시((10)-(7))");
+}
+
+TEST_F(GirderSheets, AlignmentPagesAndTitles)
+{
+	ASSERT_NE(Alignment(), nullptr);
+	EXPECT_EQ(Alignment()->GetPage(), 3);
+	EXPECT_EQ(TitleOf(kAlignmentFamily, 1), "평 면 선 형 제 원 도");
+	EXPECT_EQ(TitleOf(kAlignmentFamily, 2), "종 단 선 형 제 원 도");
+	EXPECT_EQ(TitleOf(kAlignmentFamily, 3), "편 경 사 제 원 도");
+	m_pStd->m_nCurPage = PageOf(kAlignmentFamily, 1);
+	EXPECT_DOUBLE_EQ(Alignment()->GetScale(), 1200.0);
+	Draw(kAlignmentFamily, 1);
+	COutMovePoint* pMove = m_pStd->GetMovePoint(PageOf(kAlignmentFamily, 1));
+	EXPECT_NE(pMove->FindPart(10), nullptr);
+	EXPECT_NE(pMove->FindPart(20), nullptr);
+	EXPECT_NE(pMove->FindPart(21), nullptr);
+	ExpectInsideSheet(kAlignmentFamily, 1);
+
+	m_pStd->m_Options.m_LineInfo_PlanInfoTable = FALSE;
+	Draw(kAlignmentFamily, 1);
+	pMove = m_pStd->GetMovePoint(PageOf(kAlignmentFamily, 1));
+	EXPECT_EQ(pMove->FindPart(20), nullptr);
+	EXPECT_EQ(pMove->FindPart(21), nullptr);
+
+	// Three alignments.
+	m_pDM->GetLineInfoApp()->MakeLineInfo(1, 3);
+	Recount();
+	EXPECT_EQ(Alignment()->GetPage(), 10);
+	EXPECT_EQ(TitleOf(kAlignmentFamily, 1), "평 면 선 형 제 원 도 ( 전 체 )");
+	EXPECT_EQ(TitleOf(kAlignmentFamily, 2), "평 면 선 형 제 원 도 ( 1 )");
+	EXPECT_EQ(TitleOf(kAlignmentFamily, 5), "종 단 선 형 제 원 도 ( 1 )");
+	EXPECT_EQ(TitleOf(kAlignmentFamily, 10), "편 경 사 제 원 도 ( 3 )");
+	long nKind = -1, nIndex = -1;
+	Alignment()->GetPageContent(10, nKind, nIndex);
+	EXPECT_EQ(nKind, 2);
+	EXPECT_EQ(nIndex, 2);
+	Alignment()->GetPageContent(1, nKind, nIndex);
+	EXPECT_EQ(nKind, 0);
+	EXPECT_EQ(nIndex, 0);
+	// The overall plan page carries no tables.
+	m_pStd->m_Options.m_LineInfo_PlanInfoTable = TRUE;
+	Draw(kAlignmentFamily, 1);
+	pMove = m_pStd->GetMovePoint(PageOf(kAlignmentFamily, 1));
+	EXPECT_NE(pMove->FindPart(10), nullptr);
+	EXPECT_EQ(pMove->FindPart(20), nullptr);
+	EXPECT_EQ(pMove->FindPart(30), nullptr);
+	m_pStd->m_Options.m_Gen_TitleNumber[13] = 4;
+	EXPECT_EQ(TitleOf(kAlignmentFamily, 10), "편 경 사 제 원 도 ( 6 )");
+}
+
+TEST_F(GirderSheets, IPTablesStepByTheirTransitionCurves)
+{
+	CLineInfoApp* pLine = m_pDM->GetLineInfoApp();
+	pLine->SetXyBp(CDPoint(0, 0));
+	pLine->SetXyEp(CDPoint(500000, 0));
+	pLine->SetQtyIp(4);
+	for (long i = 0; i < 4; ++i)
+	{
+		pLine->SetXyIp(i, CDPoint(100000.0 * (i + 1), i % 2 == 0 ? 10000.0 : 0.0));
+		pLine->SetRadiusIp(i, 60000.0);
+	}
+	pLine->SetA1Ip(1, 20000.0);
+	pLine->SetA2Ip(1, 20000.0);
+	CString sMsg;
+	ASSERT_TRUE(pLine->SetDataIp(sMsg)) << (LPCTSTR)sMsg;
+	Recount();
+	Draw(kAlignmentFamily, 1);
+	COutMovePoint* pMove = m_pStd->GetMovePoint(PageOf(kAlignmentFamily, 1));
+	const double s = 1200.0;
+	const double x[4] = {5 * s, 110 * s, 345 * s, 450 * s};
+	for (long j = 0; j < 4; ++j)
+		ASSERT_NE(pMove->FindPart(30 + j), nullptr) << j;
+	for (long j = 1; j < 4; ++j)
+		EXPECT_NEAR(pMove->FindPart(30 + j)->m_rtExt.left - pMove->FindPart(30)->m_rtExt.left, x[j] - x[0], 1e-3)
+		    << j;
+	EXPECT_NE(pMove->FindPart(34), nullptr);
+}
+
+TEST_F(GirderSheets, OtherDetailPagesFillTheBlocksAndDrawTheirTables)
+{
+	ASSERT_NE(Other(), nullptr);
+	EXPECT_EQ(Other()->GetPage(), 5);
+	m_pStd->m_nCurPage = PageOf(kOtherFamily, 3);
+	EXPECT_DOUBLE_EQ(Other()->GetScale(), 20.0);
+	EXPECT_EQ(Other()->GetTitle(), "기 타 상 세 도 (3/5)");
+	for (long p = 1; p <= 5; ++p)
+	{
+		CString s;
+		s.Format("Etc_Detail(%d).dxf", (int)p);
+		EXPECT_EQ(Other()->GetEtcDetailFile(p).Right(s.GetLength()), s);
+		EXPECT_TRUE(std::filesystem::exists((const char*)Other()->GetEtcDetailFile(p))) << p;
+	}
+	m_pDM->GetOwnGlobalOption()->SetDesignThickXWeldApply(25.0);
+	// Level bearings: T1 and T2 are T rounded up.
+	for (long g = 0; g < m_pDM->GetBridge()->GetGirdersu(); ++g)
+		for (long j = 0; j <= velmo_test::kFixtureSpans; ++j)
+			m_pDM->GetBridge()->GetGirder(g)->GetShoe(j)->SetSolePlate_T(25.3);
+	const char* const placeholders[3][16] = {
+	    {"R1", "R2", "TH1", "TW1", "TH2", "TW2", "VW", "VD", "VA", "HB1", "HB2", "HD", "HA", "HW1", "HW2", "HS"},
+	    {"SD1", "SD2", "SH1", "SH2", "SH0"},
+	    {"AA0", "AAn", "AB0", "AB1", "AC", "AD"}};
+	for (long p = 1; p <= 5; ++p)
+	{
+		CDavaro* pDom = Draw(kOtherFamily, p);
+		const std::vector<CString> texts = GirderSheetTexts(*pDom);
+		if (p <= 3)
+			for (const char* ph : placeholders[p - 1])
+				if (ph)
+					EXPECT_EQ(CountGirderSheetText(texts, ph), 0) << p << " " << ph;
+		if (p == 1)
+			EXPECT_GE(CountGirderSheetText(texts, "45"), 2);  // VA and HA
+		if (p == 3)
+			EXPECT_GE(CountGirderSheetText(texts, "45"), 1);  // AAn
+		if (p == 2)
+		{
+			// Four girders at four supports; each support's name once.
+			for (long j = 0; j <= velmo_test::kFixtureSpans; ++j)
+				EXPECT_EQ(CountGirderSheetText(texts, m_pDM->GetBridge()->m_strJijumName[j]), 1) << j;
+			EXPECT_GE(CountGirderSheetText(texts, "고정단"), 1);
+			EXPECT_EQ(CountGirderSheetText(texts, "26"), 2 * 16);
+			EXPECT_EQ(CountGirderSheetText(texts, "0.000"), 16);
+		}
+		if (p == 4)
+		{
+			EXPECT_EQ(CountGirderSheetText(texts, "T≤25mm"), 1);
+			EXPECT_EQ(CountGirderSheetText(texts, "T>25mm"), 1);
+			EXPECT_EQ(CountGirderSheetText(texts,
+			                "   얇은쪽의 모재의 두께가 25mm 초과할때는 X형 용접을 하고, 25mm 이하일 때는 V형 용접을 한다."),
+			          1);
+		}
+		ExpectInsideSheet(kOtherFamily, p);
+	}
+	EXPECT_EQ(COtherDetailPage::ShoeDirectionText(4), "고정단");
+	EXPECT_EQ(COtherDetailPage::ShoeDirectionText(1), "양방향");
+	EXPECT_EQ(COtherDetailPage::ShoeDirectionText(3), "일방향");
+
+	// The block files moved away: the generated parts are still drawn.
+	velmo_test::ScratchDir dir("no-blocks");
+	m_pStd->SetDataFolder(dir.Path().string().c_str());
+	for (long p = 2; p <= 4; ++p)
+	{
+		CDavaro* pDom = Draw(kOtherFamily, p);
+		const std::vector<CString> texts = GirderSheetTexts(*pDom);
+		EXPECT_EQ(CountGirderSheetText(texts, "NOTE"), p == 3 ? 0 : (p == 2 ? 1 : 2)) << p;
+		EXPECT_EQ(CountGirderSheetText(texts, "VW"), 0);
+	}
+}
+
+TEST_F(GirderSheets, EveryPageOfTheThreeSheetsWritesADxfThatPassesTheAudit)
+{
+	velmo_test::ScratchDir dir("girder-sheets");
+	std::vector<long> pages;
+	for (long f : {kOtherFamily, kCamberFamily, kAlignmentFamily})
+		for (long a = 1; a <= Family(f)->GetPage(); ++a)
+			pages.push_back(PageOf(f, a));
+	ASSERT_EQ(pages.size(), 5u + 4u + 3u);
+	CStringArray failed;
+	EXPECT_EQ(m_pStd->OutputPages(pages, dir.Path().c_str(), DRAW_OUT_DXF, failed), (long)pages.size());
+	long nFiles = 0;
+	for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
+	{
+		if (e.path().extension() != ".dxf")
+			continue;
+		++nFiles;
+		const EzdxfAuditResult a = RunEzdxfAudit(e.path());
+		if (a.bAvailable)
+			EXPECT_TRUE(a.Clean()) << e.path() << "\n" << a.sOutput;
+		std::filesystem::remove(e.path().parent_path() / (e.path().stem().string() + "_audit.py"));
+	}
+	EXPECT_EQ(nFiles, (long)pages.size());
+}
+
+TEST(EtcDetailBlocks, EachPassesTheAuditAndHoldsItsPlaceholdersOnce)
+{
+	const std::vector<std::vector<const char*>> placeholders = {
+	    {"R1", "R2", "TH1", "TW1", "TH2", "TW2", "VW", "VD", "VA", "HB1", "HB2", "HD", "HA", "HW1", "HW2", "HS"},
+	    {"SD1", "SD2", "SH1", "SH2", "SH0"},
+	    {"AA0", "AAn", "AB0", "AB1", "AC", "AD"},
+	    {},
+	    {}};
+	for (int n = 1; n <= 5; ++n)
+	{
+		char name[64];
+		std::snprintf(name, sizeof name, "Etc_Detail(%d).dxf", n);
+		const std::filesystem::path f = GirderSheetSourceData() / "BlockDavaro" / name;
+		ASSERT_TRUE(std::filesystem::exists(f)) << f;
+		velmo_test::ScratchDir dir("etc-block");
+		const std::filesystem::path copy = dir.Path() / "block.dxf";
+		std::filesystem::copy_file(f, copy);
+		const EzdxfAuditResult a = RunEzdxfAudit(copy);
+		if (a.bAvailable)
+			EXPECT_TRUE(a.Clean()) << name << "\n" << a.sOutput;
+		CDavaro dom;
+		ASSERT_GT(dom.DxfIn(f.string().c_str()), 0) << name;
+		const std::vector<CString> texts = GirderSheetTexts(dom);
+		for (const char* ph : placeholders[(size_t)n - 1])
+			EXPECT_EQ(CountGirderSheetText(texts, ph), 1) << name << " " << ph;
+	}
+}
