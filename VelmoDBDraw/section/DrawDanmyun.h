@@ -94,11 +94,6 @@ public:
 	void DrawManufactureVStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bLeft);
 	// bLabel writes the input letters instead of values.
 	void DimVStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx, int bLabel);
-	// The section's overall sizes at the Bx: the upper flange width above,
-	// the lower flange width below and the girder depth on the right; with
-	// bExact (the Bx lies at the section's station) the stiffener
-	// dimensions of DimVStiffOnBx follow.
-	void DimVStiffDet(CDavaro* pDom, CPlateBasicIndex* pBx, int bExact);
 	void DrawJackUpStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx);
 	void DimJackUpStiffOnBx(CDavaro* pDom, CPlateBasicIndex* pBx);
 	void DrawSpliceOnBx(CDavaro* pDom, CPlateBasicIndex* pBx);

@@ -519,33 +519,3 @@ void CVelmoDrawDanmyun::DrawSpliceOnBx(CDavaro* pDom, CPlateBasicIndex* pBx)
 	plate(shear, pSp->GetsT());
 	*pDom << dom;
 }
-
-void CVelmoDrawDanmyun::DimVStiffDet(CDavaro* pDom, CPlateBasicIndex* pBx, int bExact)
-{
-	if (pDom == nullptr || pBx == nullptr || pBx->GetGirder() == nullptr)
-		return;
-	const Frame f = StiffFrameAt(pBx);
-	CDavaro dom(pDom);
-	DanmyunStyle(m_pDataManage, &dom, kDanEnvDimension);
-	if (f.Bu > 0.0)
-	{
-		dom.SetDirection("TOP");
-		dom.DimMoveTo(f.T.x - f.Bu / 2, f.T.y, 0, CString(), 0, 1);
-		dom.DimLineTo(f.Bu, 0, DanmyunComma(f.Bu), 1);
-	}
-	if (f.Bl > 0.0)
-	{
-		dom.SetDirection("BOTTOM");
-		dom.DimMoveTo(f.T.x - f.Bl / 2, f.T.y - f.H, 0, CString(), 0, 1);
-		dom.DimLineTo(f.Bl, 0, DanmyunComma(f.Bl), 1);
-	}
-	if (f.H > 0.0)
-	{
-		dom.SetDirection("RIGHT");
-		dom.DimMoveTo(f.T.x + std::max(f.Bu, f.Bl) / 2, f.T.y - f.H, 0, CString(), 0, 1);
-		dom.DimLineTo(f.H, 0, DanmyunComma(f.H), 1);
-	}
-	*pDom << dom;
-	if (bExact && pBx->IsState(BX_VSTIFF | BX_CROSSBEAM_VBRACING))
-		DimVStiffOnBx(pDom, pBx, 0);
-}

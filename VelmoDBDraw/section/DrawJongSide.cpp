@@ -735,9 +735,9 @@ void CVelmoDrawJong::DrawAlternateSection(CDavaro* pDom, long nGirder, CPlateBas
 	child.SetTextAlignHorz(kAlterAlignCentre);
 	JongStyle(m_pDataManage, &child, kJongEnvCenter);
 	// The calculation data's list is project data: draw from a sorted copy.
-	// The zones are those of the moment diagram's upper-side sign changes.
+	// The zones are the moment diagram's sign changes, both envelopes.
 	CDWordArray sta;
-	sta.Copy(pCalc->GetMomentSignChanges(TRUE));
+	sta.Copy(pCalc->GetAlterSta());
 	InsertionSort(sta);
 	for (INT_PTR k = 0; k + 1 < sta.GetSize(); k += 2)
 	{

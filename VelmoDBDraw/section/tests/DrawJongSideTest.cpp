@@ -168,7 +168,7 @@ TEST_F(JongSideTest, TheEndChainTakesTheStandardStiffenerDistances)
 TEST_F(JongSideTest, AlternatingZonesArePairedFromASortedCopyAndClippedToTheRange)
 {
 	CCalcData* pCalc = dm.GetCalcData();
-	CDWordArray& zones = pCalc->GetMomentSignChanges(TRUE);
+	CDWordArray& zones = pCalc->GetAlterSta();
 	zones.RemoveAll();
 	// Unsorted, with an odd station at the end of the sorted list.
 	for (DWORD s : {70000u, 20000u, 90000u, 50000u, 30000u})
