@@ -121,6 +121,8 @@ std::vector<double> BarLines(double dL, const CDPointArray* pList)
 	for (INT_PTR i = 0; i < pList->GetSize(); ++i)
 	{
 		const CDPoint e = pList->GetAt(i);
+		if (e.y <= 0.0)
+			break;  // a spacing of 0 or less ends the walk
 		if (e.x <= 0.0)
 			continue;
 		for (long k = 0; k < e.x; ++k)

@@ -265,6 +265,8 @@ CDoubleArray CRimvoData::GetRebarPosAtJongBasePos(int bUpper, long nJongBasePos,
 		for (INT_PTR i = 0; i < list.GetSize(); ++i)
 		{
 			const CDPoint e = list.GetAt(i);
+			if (e.y <= 0.0)
+				break;  // a spacing of 0 or less ends the walk
 			if (e.x <= 0.0)
 				continue;
 			for (long k = 0; k < e.x; ++k)

@@ -471,6 +471,8 @@ CDPointArray CRimvoData::GetXyArrRebarJongPosAtDanHunch(BOOL bStt, long nJongBas
 	for (INT_PTR i = 0; i < m_arrCTCBeryukDanHunch.GetSize(); ++i)
 	{
 		const CDPoint e = m_arrCTCBeryukDanHunch.GetAt(i);
+		if (e.y <= 0.0)
+			break;  // a spacing of 0 or less ends the walk
 		for (long k = 0; k < e.x; ++k)
 		{
 			x += dir * e.y;
