@@ -25,12 +25,10 @@ SLABGIRDERSHOE Kind(long nKind)
 }
 }  // namespace deck_bridge_link
 
-using deck_bridge_link::Bridge;
-using deck_bridge_link::Kind;
 
 CPlateGirderApp* CDeckBridgeLink::Girder(long nG) const
 {
-	CDararIzidurApp* pDB = Bridge(m_pDataManage);
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
 	if (pDB == nullptr)
 		return nullptr;
 	if (nG < 0 || nG >= pDB->GetGirdersu())
@@ -46,7 +44,7 @@ CPlateGirderApp* CDeckBridgeLink::Girder(long nG) const
 CRimvoBridge::SlabDims CDeckBridgeLink::GetSlabDims() const
 {
 	SlabDims d;
-	CDararIzidurApp* pDB = Bridge(m_pDataManage);
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
 	if (pDB == nullptr)
 		return d;
 	d.dT = pDB->m_dSlab[1];
@@ -64,31 +62,31 @@ CLineInfo* CDeckBridgeLink::GetLine() const
 
 long CDeckBridgeLink::GetGirdersu() const
 {
-	CDararIzidurApp* pDB = Bridge(m_pDataManage);
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
 	return pDB ? pDB->GetGirdersu() : 0;
 }
 
 long CDeckBridgeLink::GetQtyJigan() const
 {
-	CDararIzidurApp* pDB = Bridge(m_pDataManage);
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
 	return pDB ? pDB->m_nQtyJigan : 0;
 }
 
 BOOL CDeckBridgeLink::IsTUGir() const
 {
-	CDararIzidurApp* pDB = Bridge(m_pDataManage);
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
 	return pDB ? pDB->IsTUGir() : FALSE;
 }
 
 double CDeckBridgeLink::GetRadiusMinTotalBridge() const
 {
-	CDararIzidurApp* pDB = Bridge(m_pDataManage);
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
 	return pDB ? pDB->GetRadiusMinTotalBridge() : 0.0;
 }
 
 double CDeckBridgeLink::GetStationBridgeStt() const
 {
-	CDararIzidurApp* pDB = Bridge(m_pDataManage);
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
 	return pDB ? pDB->GetStationBridgeStt() : 0.0;
 }
 
@@ -106,31 +104,31 @@ double CDeckBridgeLink::GetDisBridgeSttToSlabStt() const
 
 double CDeckBridgeLink::GetLengthSlab() const
 {
-	CDararIzidurApp* pDB = Bridge(m_pDataManage);
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
 	return pDB ? pDB->m_dLengthSlab : 0.0;
 }
 
 double CDeckBridgeLink::GetDisSlabLeftAct(double dSta) const
 {
-	CDararIzidurApp* pDB = Bridge(m_pDataManage);
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
 	return pDB ? pDB->GetDisSlabLeftAct(dSta) : 0.0;
 }
 
 double CDeckBridgeLink::GetDisSlabRighAct(double dSta) const
 {
-	CDararIzidurApp* pDB = Bridge(m_pDataManage);
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
 	return pDB ? pDB->GetDisSlabRighAct(dSta) : 0.0;
 }
 
 double CDeckBridgeLink::GetWidthAct(double dSta) const
 {
-	CDararIzidurApp* pDB = Bridge(m_pDataManage);
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
 	return pDB ? pDB->GetWidthAct(dSta) : 0.0;
 }
 
 std::vector<CDPoint> CDeckBridgeLink::GetXySlabAct(double dSta) const
 {
-	CDararIzidurApp* pDB = Bridge(m_pDataManage);
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
 	if (pDB == nullptr)
 		return {};
 	const long nQty = std::max(0L, pDB->GetQtyHDanAct(dSta)) + 1;
@@ -143,7 +141,7 @@ std::vector<CDPoint> CDeckBridgeLink::GetXySlabAct(double dSta) const
 
 bool CDeckBridgeLink::GetXySss(long nKind, CDPoint* pts) const
 {
-	CDararIzidurApp* pDB = Bridge(m_pDataManage);
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
 	if (pDB == nullptr || pDB->GetGirder(-1) == nullptr)
 		return false;
 	pDB->GetXySss(nKind, pts);
@@ -152,7 +150,7 @@ bool CDeckBridgeLink::GetXySss(long nKind, CDPoint* pts) const
 
 void CDeckBridgeLink::GetXyFrontCantilever(CPlateBasicIndex* pBx, CDPoint* pts, BOOL bLeft) const
 {
-	CDararIzidurApp* pDB = Bridge(m_pDataManage);
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
 	if (pDB && pBx)
 		pDB->GetXyFrontCantilever(pBx, pts, bLeft);
 }
@@ -168,13 +166,13 @@ double CDeckBridgeLink::GetBlockOutWidthOption(BOOL bStt) const
 double CDeckBridgeLink::GetSSS(long nG, long nKind, double dShift) const
 {
 	CPlateGirderApp* pGir = Girder(nG);
-	return pGir ? pGir->GetSSS(Kind(nKind), dShift) : 0.0;
+	return pGir ? pGir->GetSSS(deck_bridge_link::Kind(nKind), dShift) : 0.0;
 }
 
 CDPoint CDeckBridgeLink::GetAAA(long nG, long nKind) const
 {
 	CPlateGirderApp* pGir = Girder(nG);
-	return pGir ? pGir->GetAAA(Kind(nKind)) : CDPoint(0.0, 1.0);
+	return pGir ? pGir->GetAAA(deck_bridge_link::Kind(nKind)) : CDPoint(0.0, 1.0);
 }
 
 double CDeckBridgeLink::GetStationBySc(long nG, double dSta, double dDis, CDPoint vAng) const

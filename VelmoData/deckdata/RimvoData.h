@@ -265,9 +265,11 @@ public:
 	// End cover at the slab start (bStt) or end along the base line: from
 	// the slab-end line to the end cover line, measured as the block-out.
 	double GetLengthCoverSd(BOOL bStt, long nJongBasePos) const;
-	// Station (on the alignment) where the first (bStt) or last main bar
-	// stands: where the slab-end line meets the left (nPos -1) or right (1)
-	// side bar line; nPos 0 the later start or the earlier end of the two.
+	// Station where the main bars begin (bStt) or end: where the slab-end
+	// line meets the left (nPos -1) or right (1) side bar line, the later
+	// start or earlier end of the two for nPos 0 and for a side whose two
+	// stations differ by more than 100; nPos 2 the slab end on the girder
+	// line; 0 for another nPos.
 	double GetStationMainRebarPos(BOOL bStt, long nPos) const;
 	double GetStationBySection(long nSection) const;
 

@@ -125,11 +125,16 @@ double CRimvoData::GetStationMainRebarPos(BOOL bStt, long nPos) const
 	const double dR = p->GetDisSlabRighAct(sta) - m_dCoverSd;
 	const double sL = StationOnLine(p, nKind, dL);
 	const double sR = StationOnLine(p, nKind, dR);
-	if (nPos < 0)
-		return sL;
-	if (nPos > 0)
-		return sR;
-	return bStt ? std::max(sL, sR) : std::min(sL, sR);
+	// The later start or the earlier end of the two side lines.
+	const double both = bStt ? std::max(sL, sR) : std::min(sL, sR);
+	switch (nPos)
+	{
+	case 0: return both;
+	case -1: return std::fabs(sL - sR) > 100.0 ? both : sL;
+	case 1: return std::fabs(sL - sR) > 100.0 ? both : sR;
+	case 2: return sta;
+	default: return 0.0;
+	}
 }
 
 double CRimvoData::GetStationBySection(long nSection) const

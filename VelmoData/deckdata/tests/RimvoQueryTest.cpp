@@ -10,7 +10,7 @@
 #include <cmath>
 #include <memory>
 
-namespace
+namespace rimvo_query_test
 {
 using deck_query_test::CFakeDeckBridge;
 
@@ -48,7 +48,10 @@ protected:
 	CRimvoData m_deck{nullptr};
 	int m_tag = 0;
 };
-}  // namespace
+}  // namespace rimvo_query_test
+
+using namespace rimvo_query_test;
+using deck_query_test::CFakeDeckBridge;
 
 TEST(RimvoQueryLists, SpacingListCounts)
 {
