@@ -11,6 +11,7 @@
 #include "VelmoData/girder/PlateSangSeDo.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace deck_bridge_link
 {
@@ -37,10 +38,12 @@ CPlateGirderApp* CDeckBridgeLink::Girder(long nG) const
 }
 
 // The slab dimensions the bridge keeps: standard thickness, haunch height
-// and haunch margin of the slab table.  The bridge holds no slab-end
-// thickening, reference-depth position or cross-beam haunch switch of its
-// own yet: they answer 0 (no thickening, the haunches of the girders
-// decide).
+// and haunch margin of the slab table.  The end thickening is the slab over
+// the girder-end taper: its extra depth is the taper height (girder-end
+// dimension C) and its length runs from the start to the end of the taper
+// (position kinds 6 to 7, 14 to 15 of the centre-line girder).  The bridge
+// keeps no end flags nor reference-depth position of its own: they answer
+// 0.  The cross-beam haunch switch is set when a cross beam has a haunch.
 CRimvoBridge::SlabDims CDeckBridgeLink::GetSlabDims() const
 {
 	SlabDims d;
@@ -51,6 +54,13 @@ CRimvoBridge::SlabDims CDeckBridgeLink::GetSlabDims() const
 	d.dHh = pDB->m_dSlab[3];
 	d.dWh = pDB->m_dSlab[4];
 	d.bCrossBeamHunch = pDB->GetsuCrossBeamBxHasHunch() > 0 ? 1 : 0;
+	d.dDs = pDB->GetGirderEndDim(0, 2);
+	d.dDe = pDB->GetGirderEndDim(1, 2);
+	if (const CPlateGirderApp* pGir = pDB->GetGirder(-1))
+	{
+		d.dLs = std::fabs(pGir->GetSSS(OFF_STT_BENDING2) - pGir->GetSSS(OFF_STT_BENDING1));
+		d.dLe = std::fabs(pGir->GetSSS(OFF_END_BENDING1) - pGir->GetSSS(OFF_END_BENDING2));
+	}
 	return d;
 }
 

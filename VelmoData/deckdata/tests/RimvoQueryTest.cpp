@@ -466,3 +466,49 @@ TEST_F(RimvoQueryOnBridge, TheDataRootLinksTheBridge)
 	EXPECT_TRUE(pDeck->GetPosJiganAtJong(1, a, b, JONGBASEPOS_SLABCENTER));
 	EXPECT_GT(b, a);
 }
+
+TEST_F(RimvoQueryOnBridge, EveryQueryAnswersOnTheSharedBridge)
+{
+	CRimvoData* pDeck = DM()->GetDeckData();
+	pDeck->m_pDB = DM()->GetBridge();
+	const CDPointArray outline = pDeck->GetShapeSlabJongBasePos(JONGBASEPOS_SLABCENTER);
+	ASSERT_EQ(outline.GetSize(), 8);
+	EXPECT_LT(outline.GetAt(7).y, 0.0);
+	EXPECT_GT(pDeck->GetStationBySection(SECTION_DAN), DM()->GetBridge()->GetGirder(-1)->GetSSS(OFF_STT_SLAB) - 1e-9);
+	// Valid and invalid indices of every kind: answers, never a fault.
+	for (long n : {-1L, 0L, 1L, 2L, 3L, 4L, 5L, 9L})
+	{
+		pDeck->GetShapeSlabJongBasePos(n);
+		pDeck->GetXyArrGuideLineForBeryukRebar(n, TRUE);
+		pDeck->GetXyArrGuideLineForBeryukRebar(n, FALSE);
+		pDeck->GetXyArrGuideLineForMainRebar(n, TRUE);
+		pDeck->GetXyArrGuideLineForMainRebar(n, FALSE);
+		pDeck->GetBxBySection(n, 0);
+		pDeck->GetRebarPosAtJongBasePos(TRUE, n, TRUE, 0);
+		pDeck->GetDimTotalAtJongBasePos(FALSE, n, FALSE);
+		pDeck->GetLengthRebarRangeAtJongPos(n, TRUE);
+		double d = 0.0;
+		pDeck->GetLengthMainRebarToCover(TRUE, n, TRUE, d);
+		pDeck->GetStationArrForMainRebarGugan(n);
+		pDeck->GetXyArrRebarJongPosAtDanHunch(FALSE, n);
+	}
+	pDeck->GetShapeSlabOnCB(0);
+	pDeck->GetXyArrGuideLineForBeryukRebarOnCB(1, FALSE);
+	EXPECT_GT(pDeck->GetAreaSlab(), 0.0);
+	pDeck->GetDanbuJointPos();
+	pDeck->IsSameCycleDanGen();
+	pDeck->IsBridgeHasCrossBeamHunch();
+	pDeck->IsBridgeHasStringer();
+	for (double c : {0.0, 1.0})
+	{
+		pDeck->GetCoverSdToModify(static_cast<int>(c), TRUE);
+		pDeck->GetCoverSdToModifyAtExp(static_cast<int>(c), FALSE, CDPoint(0.0, 100.0));
+	}
+	CVectorArray bars;
+	pDeck->GetBeryukRebarDistOnJijum(&bars, 1, 0, 0, 0);  // no cycle: nothing
+	EXPECT_EQ(bars.GetSize(), 0);
+	double dist[4] = {1, 1, 1, 1};
+	pDeck->GetArrJointDisAtJijum(1, CDPoint(0, 1), CDPoint(0, 1), 1000.0, 1000.0, dist);
+	EXPECT_NEAR(dist[0], 1000.0, 1.0);
+	EXPECT_NEAR(dist[1], 1000.0, 1.0);
+}
