@@ -364,16 +364,12 @@ BOOL CRimvoData::DeleteRebar(CString sMark)
 				continue;
 			if (std::strncmp(pRB->m_sMark, "ADD", 3) == 0)
 				--m_nCountAddRebar;
-			// A barrier bar (kind 4) lives in the barrier list.
-			auto* pOwner = pRB->m_nGroup == 4 ? &m_arrRebarJewonGuard : &m_arrRebarJewon;
-			for (INT_PTR k = 0; k < pOwner->GetSize(); ++k)
-				if (pOwner->GetAt(k) == pRB)
-				{
-					pOwner->RemoveAt(k);
-					delete pRB;
-					return TRUE;
-				}
-			return FALSE;
+			// A barrier bar (kind 4) lives in the barrier list, any other in
+			// the deck list; the record leaves the list that holds it, so a
+			// record filed in the other list never takes a stranger with it.
+			pList->RemoveAt(i);
+			delete pRB;
+			return TRUE;
 		}
 	return FALSE;
 }

@@ -149,6 +149,15 @@ TEST(RimvoQueryLists, SearchDeleteAndAddByMark)
 	EXPECT_TRUE(d.DeleteRebar("M1"));
 	EXPECT_EQ(d.m_arrRebarJewon.GetSize(), 0);
 	EXPECT_EQ(d.m_arrRebarJewonGuard.GetSize(), 1);
+	// A barrier-kind record filed in the deck list leaves that list and
+	// takes nothing from the barrier list.
+	auto* odd = new CRebar;
+	odd->m_sMark = "X9";
+	odd->m_nGroup = 4;
+	d.m_arrRebarJewon.Add(odd);
+	EXPECT_TRUE(d.DeleteRebar("X9"));
+	EXPECT_EQ(d.m_arrRebarJewon.GetSize(), 0);
+	EXPECT_EQ(d.m_arrRebarJewonGuard.GetSize(), 1);
 }
 
 TEST(RimvoQueryLists, DiametersAndCantileverBars)
