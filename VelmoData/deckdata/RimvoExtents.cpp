@@ -276,8 +276,9 @@ CDoubleArray CRimvoData::GetRebarPosAtJongBasePos(int bUpper, long nJongBasePos,
 			}
 		}
 	};
-	// The skew lists by base position (the last list read for another).
-	const CDPointArray* pSkew = nullptr;
+	// The skew lists by base position; another position walks the list it
+	// read last (none before the first walk).
+	const CDPointArray* pLast = nullptr;
 	auto skewList = [&](int end) -> const CDPointArray* {
 		if (nJongBasePos == 1)
 			return bFlag ? &m_arrCTCMainRebarSkew[0 + 2 * L + end] : &m_arrCTCMainRebarSkewDim[0 + 2 * L + end];
@@ -285,11 +286,17 @@ CDoubleArray CRimvoData::GetRebarPosAtJongBasePos(int bUpper, long nJongBasePos,
 			return bFlag ? &m_arrCTCMainRebarSkew[4 + 2 * L + end] : &m_arrCTCMainRebarSkewDim[4 + 2 * L + end];
 		if (nJongBasePos == 0)
 			return bFlag ? &m_arrCTCMainAtSlabEnd[2 * L + end] : &m_arrCTCMainAtSlabEndDim[2 * L + end];
-		return nullptr;
+		return pLast;
+	};
+	auto walkList = [&](const CDPointArray* pList, double x, double dir, auto&& take) {
+		if (pList == nullptr)
+			return;
+		pLast = pList;
+		walk(*pList, x, dir, take);
 	};
 	keep(cS + bS, 0, 0);
 	if (L1 > 0.0)
-		walk(m_arrCTCSabogang[2 * L + 0], cS + bS, 1.0, [&](double x) {
+		walkList(&m_arrCTCSabogang[2 * L + 0], cS + bS, 1.0, [&](double x) {
 			if (x < cS + L1 + bS)
 				keep(x, 0, -2);
 		});
@@ -297,28 +304,24 @@ CDoubleArray CRimvoData::GetRebarPosAtJongBasePos(int bUpper, long nJongBasePos,
 	{
 		const double x = cS + L1 + T1 + bS;
 		keep(x, 0, -1);
-		pSkew = skewList(0);
-		if (pSkew)
-			walk(*pSkew, x, -1.0, [&](double v) { keep(v, 0, -1); });
+		walkList(skewList(0), x, -1.0, [&](double v) { keep(v, 0, -1); });
 	}
 	{
 		const int col = nJongBasePos == 1 ? 0 : (nJongBasePos == 2 ? 1 : (nJongBasePos == 0 ? 2 : -1));
-		if (col >= 0)
-			walk(m_arrCTCMainRebar[3 * L + col], cS + L1 + T1 + bS, 1.0, [&](double v) { keep(v, 0, 3); });
+		walkList(col >= 0 ? &m_arrCTCMainRebar[3 * L + col] : pLast, cS + L1 + T1 + bS, 1.0,
+		         [&](double v) { keep(v, 0, 3); });
 	}
 	if (T2 > 0.0)
 	{
 		const double x = S - cE - bE - T2 - L2;
 		keep(x, 0, 1);
-		const CDPointArray* pEnd = skewList(1);
-		if (pEnd)
-			walk(*pEnd, x, 1.0, [&](double v) { keep(v, 0, 1); });
+		walkList(skewList(1), x, 1.0, [&](double v) { keep(v, 0, 1); });
 	}
 	if (L2 > 0.0)
 	{
 		const double x = S - cE - bE;
 		keep(x, 0, 2);
-		walk(m_arrCTCSabogang[2 * L + 1], x, -1.0, [&](double v) {
+		walkList(&m_arrCTCSabogang[2 * L + 1], x, -1.0, [&](double v) {
 			if (v > S - L2 - cE - bE)
 				keep(v, 0, 2);
 		});

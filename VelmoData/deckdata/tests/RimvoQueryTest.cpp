@@ -521,3 +521,33 @@ TEST_F(RimvoQueryOnBridge, EveryQueryAnswersOnTheSharedBridge)
 	EXPECT_NEAR(dist[0], 1000.0, 1.0);
 	EXPECT_NEAR(dist[1], 1000.0, 1.0);
 }
+
+TEST_F(RimvoQueryOnFake, MainBarPositionsAlongTheBaseLine)
+{
+	m_deck.m_arrCTCMainRebar[2].Add(CDPoint(3, 200));  // upper layer, centre line
+	m_deck.m_arrCTCMainRebar[5].Add(CDPoint(0, 200));  // lower: a count of 0 adds nothing
+	// Square ends: no skew parts; the first bar stands at cover 100 plus the
+	// block-out 400 on the upper layer, at the cover alone on the lower.
+	const CDoubleArray all = m_deck.GetRebarPosAtJongBasePos(TRUE, JONGBASEPOS_SLABCENTER, TRUE, 0);
+	ASSERT_EQ(all.GetSize(), 4);
+	EXPECT_DOUBLE_EQ(all.GetAt(0), 500.0);
+	EXPECT_DOUBLE_EQ(all.GetAt(3), 1100.0);
+	EXPECT_EQ(m_deck.GetRebarPosAtJongBasePos(TRUE, JONGBASEPOS_SLABCENTER, TRUE, 3).GetSize(), 3);
+	const CDoubleArray low = m_deck.GetRebarPosAtJongBasePos(FALSE, JONGBASEPOS_SLABCENTER, TRUE, 0);
+	ASSERT_EQ(low.GetSize(), 1);
+	EXPECT_DOUBLE_EQ(low.GetAt(0), 100.0);
+	const CDPointArray dims = m_deck.GetDimTotalAtJongBasePos(TRUE, JONGBASEPOS_SLABCENTER, TRUE);
+	double total = 0.0;
+	for (INT_PTR i = 0; i < dims.GetSize(); ++i)
+		total += dims.GetAt(i).x * dims.GetAt(i).y;
+	EXPECT_DOUBLE_EQ(total, 30000.0);  // from the slab start to the slab end
+	ASSERT_GE(dims.GetSize(), 3);
+	EXPECT_DOUBLE_EQ(dims.GetAt(0).y, 400.0);
+	EXPECT_DOUBLE_EQ(dims.GetAt(2).x, 3.0);
+	const CDPointArray joints = m_deck.GetDanbuJointPos();
+	ASSERT_EQ(joints.GetSize(), 3);
+	// Taper 1000 - cover 100 - block-out 400 + (250 - 60 - 40) x 5 + 2000.
+	EXPECT_DOUBLE_EQ(joints.GetAt(0).x, 1000.0 - 100.0 - 400.0 + 150.0 * 5.0 + 2000.0);
+	m_deck.m_bInstallBeryukAtBlockOut = 1;
+	EXPECT_DOUBLE_EQ(m_deck.GetDanbuJointPos().GetAt(2).y, 1000.0 - 100.0 + 150.0 * 5.0 + 2000.0);
+}
