@@ -551,3 +551,23 @@ TEST_F(RimvoQueryOnFake, MainBarPositionsAlongTheBaseLine)
 	m_deck.m_bInstallBeryukAtBlockOut = 1;
 	EXPECT_DOUBLE_EQ(m_deck.GetDanbuJointPos().GetAt(2).y, 1000.0 - 100.0 + 150.0 * 5.0 + 2000.0);
 }
+
+TEST_F(RimvoQueryOnFake, RangesAndEndCovers)
+{
+	// One interval from the slab start to the slab end, less the end covers
+	// and, when asked for, the block-outs.
+	EXPECT_DOUBLE_EQ(m_deck.GetLengthRebarRangeAtJongPos(JONGBASEPOS_SLABCENTER, FALSE), 30000.0 - 200.0);
+	EXPECT_DOUBLE_EQ(m_deck.GetLengthRebarRangeAtJongPos(JONGBASEPOS_SLABLEFT, TRUE), 30000.0 - 200.0 - 800.0);
+	m_deck.m_bInstallMainRebarAtBlockOut = 1;
+	EXPECT_DOUBLE_EQ(m_deck.GetLengthRebarRangeAtJongPos(JONGBASEPOS_SLABLEFT, TRUE), 30000.0 - 200.0);
+	m_deck.m_nTypeCTCMainRebar = 5;
+	EXPECT_DOUBLE_EQ(m_deck.GetCoverSdToModify(TRUE, TRUE), -1.0);
+	m_deck.m_nTypeCTCMainRebar = 2;
+	// Square ends: the point square across from the other side bar is the
+	// bar's own.
+	EXPECT_NEAR(m_deck.GetCoverSdToModify(TRUE, TRUE), 0.0, 1e-6);
+	EXPECT_NEAR(m_deck.GetLengthExtendToSlabLeftRighFrPoint(CDPoint(5000.0, 1000.0), 10.0, TRUE), 4000.0 + 10.0, 1e-6);
+	CDPointArray bar = Pairs({CDPoint(5000.0, 0.0), CDPoint(6000.0, 0.0)});
+	EXPECT_NEAR(m_deck.GetLengthExtendToSlabSttEndFrPoint(bar, 5.0, TRUE, TRUE), 4000.0 + 5.0, 1e-6);
+	EXPECT_DOUBLE_EQ(m_deck.GetLengthExtendToSlabSttEndFrPoint(Pairs({CDPoint(0, 0)}), 5.0, TRUE, TRUE), 0.0);
+}
