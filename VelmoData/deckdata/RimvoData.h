@@ -5,7 +5,9 @@
 // bar lines, mark positions) and the bar schedules with their add-on rates.
 // The data root owns one, the document hands it the bridge (m_pDB) right
 // after building the data root; until then the queries that need the bridge
-// answer 0, FALSE or null.
+// answer 0, FALSE or null.  The queries read the bridge through the link
+// the data root hands over (CRimvoBridge, SetBridgeLink): the deck data sits
+// below the bridge and does not include it.
 //
 // Index conventions: section 0 slab end zone, 1 general, 2 skew zone at the
 // start, 3 skew zone at the end, 4 interior support; longitudinal base
