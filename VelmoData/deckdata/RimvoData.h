@@ -333,7 +333,7 @@ public:
 	CDPointArray GetXyArrGuideLineForBeryukRebar(long nJongBasePos, BOOL bUpper) const;
 	CDPointArray GetXyArrGuideLineForBeryukRebarOnCB(long nG, BOOL bUpper) const;
 	CDPointArray GetXyArrGuideLineForMainRebar(long nSection, BOOL bUpper) const;
-	// The plan bar lists by width part nPos (-1, 0, 1); null for another.
+	// The plan bar lists by width zone nPos (-1, 0, 1); null for another.
 	std::vector<_REBAR_PLAN>* GetMainRebarArr(BOOL bUpper, long nPos);
 	std::vector<_REBAR_PLAN>* GetMainRebarArrAtSkew(BOOL bStt, BOOL bUpper, long nPos);
 	std::vector<_REBAR_PLAN>* GetSabogangArr(BOOL bStt, BOOL bUpper, long nPos);

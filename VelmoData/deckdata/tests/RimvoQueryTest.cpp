@@ -105,11 +105,11 @@ TEST(RimvoQueryLists, LapCountOfLongBars)
 	d.SetLengthRebar(&rb, 0, 60.0, 150.0);
 	EXPECT_EQ(rb.m_nJoint, 0);
 	EXPECT_DOUBLE_EQ(rb.m_dLengthJoint, 0.0);
-	rb.m_dLengthA = 8000.0 * 2 - 160.0 + 10.0;  // just past two pieces
+	rb.m_dLengthA = 8000.0 * 2 - 160.0 + 10.0;  // just past two stock lengths
 	d.SetLengthRebar(&rb, 0, 60.0, 150.0);
 	EXPECT_EQ(rb.m_nJoint, 2);
 	EXPECT_DOUBLE_EQ(rb.m_dLengthJoint, 160.0);
-	rb.m_dLengthA = 1.0e6;  // more than twenty pieces
+	rb.m_dLengthA = 1.0e6;  // more than twenty stock lengths
 	rb.m_dLengthMinA = 0.0;
 	d.SetLengthRebar(&rb, 0, 60.0, 150.0);
 	EXPECT_EQ(rb.m_nJoint, 20);
@@ -526,7 +526,7 @@ TEST_F(RimvoQueryOnFake, MainBarPositionsAlongTheBaseLine)
 {
 	m_deck.m_arrCTCMainRebar[2].Add(CDPoint(3, 200));  // upper layer, centre line
 	m_deck.m_arrCTCMainRebar[5].Add(CDPoint(0, 200));  // lower: a count of 0 adds nothing
-	// Square ends: no skew parts; the first bar stands at cover 100 plus the
+	// Square ends: no skew stretches; the first bar stands at cover 100 plus the
 	// block-out 400 on the upper layer, at the cover alone on the lower.
 	const CDoubleArray all = m_deck.GetRebarPosAtJongBasePos(TRUE, JONGBASEPOS_SLABCENTER, TRUE, 0);
 	ASSERT_EQ(all.GetSize(), 4);
