@@ -4,6 +4,9 @@
 
 CRimvoData::CRimvoData(CDataManage* pDataManage) : CBasicConcInfo(1), m_pDataManage(pDataManage)
 {
+	// The quantity sheets print the rates by diameter of a project whose
+	// bar schedule was never built: give them the defaults, not 0.
+	m_AddRate.SetDataDefault();
 }
 
 CRimvoData::~CRimvoData()

@@ -81,7 +81,9 @@ TEST(DeckRebarList, RebarRecordTextsAndLengths)
 
 TEST(DeckRebarList, AddRatesByDiameterAndByKind)
 {
-	CAddRate a;
+	// The deck's own record starts with the rates by diameter.
+	const CRimvoData deck(nullptr);
+	CAddRate a(deck.m_AddRate);
 	EXPECT_DOUBLE_EQ(a.GetAddRateFromDia(19), 1.03);
 	EXPECT_DOUBLE_EQ(a.GetAddRateFromDia(22), 1.06);
 	EXPECT_DOUBLE_EQ(a.GetOneAddRate(22, 0), 1.06);
