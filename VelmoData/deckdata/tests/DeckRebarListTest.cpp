@@ -24,6 +24,8 @@ TEST(DeckRebarList, BasicTableGivesTheUnitMassOnly)
 		EXPECT_GT(deck.GetValueBasic(r.dia, 1), 0.0);
 	}
 	EXPECT_EQ(deck.GetValueBasic(12, 0), 0.0);
+	EXPECT_EQ(deck.GetValueBasic(20, 0), 0.0);
+	EXPECT_EQ(deck.GetValueBasic(22, 4), 0.0);
 	EXPECT_EQ(deck.GetValueBasic(13, 4), 0.0);
 	EXPECT_EQ(deck.GetValueBasic(13, -1), 0.0);
 	EXPECT_EQ(deck.m_dFy, 40.0);

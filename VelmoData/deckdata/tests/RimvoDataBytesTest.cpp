@@ -499,3 +499,126 @@ TEST(RimvoDataBytes, HostileCountsAreRefusedOrReadNothing)
 	CRimvoData d(nullptr);
 	EXPECT_EQ(LoadCause(d, cut), CArchiveException::endOfFile);
 }
+
+namespace
+{
+// A deck whose every store holds 2 cycles of 3 named shapes, whose every
+// plan and mark list holds entries and whose schedules hold distinct marks.
+void FillEveryStore(CRimvoData& d)
+{
+	int nSeed = 0;
+	for (auto* p : CycleStores(d))
+		for (int c = 0; c < 2; ++c)
+		{
+			_REBAR_CYCLE cycle;
+			cycle.m_dArrJointUp.Add(++nSeed);
+			cycle.m_dArrValue3.Add(-nSeed);
+			p->push_back(cycle);
+		}
+	for (auto* p : ShapeStores(d))
+		for (int c = 0; c < 2; ++c)
+		{
+			CRimvoData::ShapeList shapes;
+			for (int s = 0; s < 3; ++s)
+			{
+				_REBAR_SHAPE shape;
+				shape.m_sName.Format("하부%d", ++nSeed);
+				shape.m_xyArrShape.Add(CDPoint(nSeed, 0));
+				shape.m_xyArrShape.Add(CDPoint(nSeed, 100));
+				shape.m_nValue2 = nSeed;
+				shapes.push_back(shape);
+			}
+			p->push_back(shapes);
+		}
+	auto plan = [&](std::vector<_REBAR_PLAN>& list) {
+		_REBAR_PLAN p;
+		p.m_nShape = ++nSeed;
+		p.m_sName.Format("선%d", nSeed);
+		p.m_tvLine = CTwinVector(CVector(nSeed, 0, 0), CVector(nSeed, 1, 0), "a", "b", "c");
+		list.push_back(p);
+	};
+	for (auto& z : d.m_arrRebarPlanMain)
+		for (auto& l : z)
+			plan(l);
+	for (auto* p : {&d.m_arrRebarPlanSkew, &d.m_arrRebarPlanSabogang})
+		for (auto& s : *p)
+			for (auto& z : s)
+				for (auto& l : z)
+					plan(l);
+	for (auto& l : d.m_arrRebarPlanSinchuk)
+		for (auto& z : l)
+			plan(z);
+	for (auto& list : d.m_arrMarkPosPlan)
+	{
+		CString s;
+		s.Format("M%d", ++nSeed);
+		list.push_back({s, CDPointArray()});
+		list.back().second.Add(CDPoint(nSeed, nSeed));
+	}
+	for (auto* pList : {&d.m_arrRebarJewon, &d.m_arrRebarJewonGuard})
+		for (int i = 0; i < 3; ++i)
+		{
+			auto* p = new CRebar;
+			p->m_sMark.Format("B%d", ++nSeed);
+			p->m_dDia = 13.0 + i * 3.0;
+			pList->Add(p);
+		}
+}
+}  // namespace
+
+TEST(RimvoDataBytes, EveryStoreComesBackInOrder)
+{
+	CRimvoData src(nullptr);
+	// Distinct values in every member of the fixed part come from the
+	// hand-made block; the stores are filled on top.
+	ASSERT_TRUE(LoadBlock(src, BlockBytes(DeckBlock())));
+	for (auto* p : CycleStores(src))
+		p->clear();
+	for (auto* p : ShapeStores(src))
+		p->clear();
+	for (auto& list : src.m_arrMarkPosPlan)
+		list.clear();
+	src.m_arrRebarPlanSinchuk[1][2].clear();
+	FillEveryStore(src);
+	const std::vector<BYTE> bytes = velmo_test::StoreBytes([&](CArchive& ar) { src.Serialize(ar); });
+	CRimvoData dst(nullptr);
+	velmo_test::LoadBytes(bytes, [&](CArchive& ar) { dst.Serialize(ar); });
+	EXPECT_EQ(velmo_test::StoreBytes([&](CArchive& ar) { dst.Serialize(ar); }), bytes);
+	const auto srcCycles = CycleStores(src), dstCycles = CycleStores(dst);
+	for (size_t s = 0; s < srcCycles.size(); ++s)
+	{
+		ASSERT_EQ(dstCycles[s]->size(), 2u) << s;
+		for (size_t c = 0; c < 2; ++c)
+			EXPECT_EQ((*dstCycles[s])[c].m_dArrJointUp[0], (*srcCycles[s])[c].m_dArrJointUp[0]) << s;
+	}
+	const auto srcShapes = ShapeStores(src), dstShapes = ShapeStores(dst);
+	for (size_t s = 0; s < srcShapes.size(); ++s)
+	{
+		ASSERT_EQ(dstShapes[s]->size(), 2u) << s;
+		for (size_t c = 0; c < 2; ++c)
+		{
+			ASSERT_EQ((*dstShapes[s])[c].size(), 3u) << s;
+			for (size_t k = 0; k < 3; ++k)
+				EXPECT_STREQ((*dstShapes[s])[c][k].m_sName, (*srcShapes[s])[c][k].m_sName) << s;
+		}
+	}
+	for (int s = 0; s < 2; ++s)
+		for (int z = 0; z < 3; ++z)
+			for (int l = 0; l < 2; ++l)
+			{
+				ASSERT_EQ(dst.m_arrRebarPlanSabogang[s][z][l].size(), 1u);
+				EXPECT_STREQ(dst.m_arrRebarPlanSabogang[s][z][l][0].m_sName,
+				             src.m_arrRebarPlanSabogang[s][z][l][0].m_sName);
+			}
+	for (int k = 0; k < CRimvoData::kMarkPlanLists; ++k)
+	{
+		ASSERT_EQ(dst.m_arrMarkPosPlan[k].size(), 1u);
+		EXPECT_STREQ(dst.m_arrMarkPosPlan[k][0].first, src.m_arrMarkPosPlan[k][0].first);
+	}
+	for (auto* pList : {&dst.m_arrRebarJewon, &dst.m_arrRebarJewonGuard})
+		ASSERT_EQ(pList->GetSize(), 3);
+	EXPECT_STREQ(dst.m_arrRebarJewonGuard[2]->m_sMark, src.m_arrRebarJewonGuard[2]->m_sMark);
+	EXPECT_EQ(dst.m_arrRebarJewonGuard[2]->m_dDia, 19.0);
+	EXPECT_EQ(dst.m_dDiaRebar[7][1], src.m_dDiaRebar[7][1]);
+	EXPECT_EQ(dst.m_dLengthMainDolchul[3][1], 107.0);
+}

@@ -2,6 +2,11 @@
 // bridge.
 #include "VelmoData/deckdata/tests/DeckFixture.h"
 
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "platform/mfc/tests/ArchiveBytes.h"
+
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -209,4 +214,82 @@ TEST_F(RimvoDataOnSample, SlabLengthsOfTheSpans)
 	            1e-6);
 	EXPECT_NEAR(m_pDeck->GetLengthSlabTotalByDist(dCen), dSpan0 + 40000.0 + dSpan2, 1.0);
 	EXPECT_NEAR(m_pDeck->GetLengthSlab(1, JONGBASEPOS_SLABLEFT), 40000.0, 1.0);
+}
+
+TEST_F(RimvoDataOnSample, QueriesOfTheSquareStraightBridge)
+{
+	for (int bStt : {1, 0})
+	{
+		const double w0 = m_pDeck->GetWidthBlockOut(bStt, JONGBASEPOS_SLABCENTER);
+		EXPECT_NEAR(m_pDeck->GetWidthBlockOut(bStt, JONGBASEPOS_SLABLEFT), w0, 1e-6) << bStt;
+		EXPECT_NEAR(m_pDeck->GetWidthBlockOut(bStt, JONGBASEPOS_SLABRIGHT), w0, 1e-6) << bStt;
+	}
+	EXPECT_FALSE(m_pDeck->IsSkewStt());
+	EXPECT_FALSE(m_pDeck->IsSkewEnd());
+	EXPECT_TRUE(m_pDeck->IsBridgeHasCrossBeam());
+	EXPECT_EQ(m_pDeck->GetStationArrForMainRebarGugan(0).GetSize(), 2);
+	// The span index past the last span.
+	double dStt = -1.0, dEnd = -1.0;
+	EXPECT_FALSE(m_pDeck->GetPosJiganAtJong(3, dStt, dEnd, JONGBASEPOS_SLABCENTER));
+	EXPECT_EQ(dStt, 0.0);
+	EXPECT_EQ(dEnd, 0.0);
+	EXPECT_TRUE(m_pDeck->GetPosJiganAtJong(2, dStt, dEnd, JONGBASEPOS_SLABCENTER));
+	EXPECT_NEAR(dEnd, m_pDeck->GetLengthSlabTotal(JONGBASEPOS_SLABCENTER), 1e-6);
+}
+
+TEST_F(RimvoDataOnSample, SkewOfTheSlabEnds)
+{
+	CDararIzidurApp* pBridge = Bridge();
+	const struct
+	{
+		double dDeg;
+		BOOL bSkew;
+	} kCases[] = {{90.0, FALSE}, {89.5, FALSE}, {90.5, FALSE}, {89.0, TRUE}, {91.0, TRUE}, {60.0, TRUE}};
+	for (const auto& c : kCases)
+	{
+		const double a = c.dDeg * M_PI / 180.0;
+		pBridge->m_vAngJijum[0] = CDPoint(std::cos(a), std::sin(a));
+		pBridge->m_vAngJijum[3] = CDPoint(std::cos(a), std::sin(a));
+		EXPECT_EQ(m_pDeck->IsSkewStt(), c.bSkew) << c.dDeg;
+		EXPECT_EQ(m_pDeck->IsSkewEnd(), c.bSkew) << c.dDeg;
+		EXPECT_EQ(m_pDeck->IsSkew(), c.bSkew) << c.dDeg;
+	}
+}
+
+TEST_F(RimvoDataOnSample, OneGirderHasNoCrossBeams)
+{
+	CDararIzidurApp* pBridge = Bridge();
+	pBridge->MakeGirder(1);
+	velmo_test::BuildGirderBx(pBridge->GetGirder(0));
+	EXPECT_FALSE(m_pDeck->IsBridgeHasCrossBeam());
+	EXPECT_FALSE(m_pDeck->IsBridgeHasStringer());
+	EXPECT_FALSE(m_pDeck->IsBridgeHasCrossBeamHunch());
+}
+
+TEST_F(RimvoDataOnSample, GeneralZoneTakesTheSecondCrossBeam)
+{
+	// The sample's girder ends keep their full height (no thickened start):
+	// the general zone is read at the second cross beam of each girder.
+	CPlateBasicIndex* pBx = m_pDeck->GetBxBySection(SECTION_CEN, 0);
+	ASSERT_NE(pBx, nullptr);
+	EXPECT_DOUBLE_EQ(pBx->GetStation(), velmo_test::kFixtureCrossBeamSta[1]);
+	EXPECT_EQ(m_pDeck->GetBxBySection(9, 0), nullptr);
+}
+
+TEST_F(RimvoDataOnSample, ProjectSavedReopenedAndSavedIsTheSame)
+{
+	m_pDeck->m_dCoverUp = 65.0;
+	m_pDeck->m_nCountCycleMainRebar = 4;
+	_REBAR_CYCLE cycle;
+	cycle.m_dArrJointDn.Add(12000.0);
+	m_pDeck->AddRebarCycleByJongBasePos(JONGBASEPOS_ONCB, cycle);
+	auto* pRow = new CRebar;
+	pRow->m_sMark = "S1";
+	m_pDeck->m_arrRebarJewon.Add(pRow);
+	const std::vector<BYTE> saved = velmo_test::StoreRoot(*DM());
+	CDataManage reopened;
+	velmo_test::LoadBytes(saved, [&](CArchive& ar) { reopened.Serialize(ar); });
+	EXPECT_EQ(reopened.GetDeckData()->m_nCountCycleMainRebar, 4);
+	EXPECT_EQ(reopened.GetDeckData()->GetRebarCycleSuByJongBasePos(JONGBASEPOS_ONCB), 1);
+	EXPECT_EQ(velmo_test::StoreRoot(reopened), saved);
 }
