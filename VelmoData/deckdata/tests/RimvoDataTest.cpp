@@ -5,7 +5,11 @@
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "platform/mfc/tests/ArchiveBytes.h"
 
+#include <chrono>
 #include <cmath>
+#include <future>
+#include <memory>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -292,4 +296,24 @@ TEST_F(RimvoDataOnSample, ProjectSavedReopenedAndSavedIsTheSame)
 	EXPECT_EQ(reopened.GetDeckData()->m_nCountCycleMainRebar, 4);
 	EXPECT_EQ(reopened.GetDeckData()->GetRebarCycleSuByJongBasePos(JONGBASEPOS_ONCB), 1);
 	EXPECT_EQ(velmo_test::StoreRoot(reopened), saved);
+}
+
+TEST(RimvoData, StepOfZeroEndsTheMarkWalkAtOnce)
+{
+	// Run on a thread of its own with a time limit: a walk that never ends
+	// fails the test instead of hanging the suite (the thread is left to
+	// the end of the process).
+	auto pDeck = std::make_shared<const CRimvoData>(nullptr);
+	auto pDone = std::make_shared<std::promise<INT_PTR>>();
+	std::future<INT_PTR> done = pDone->get_future();
+	std::thread([pDeck, pDone] {
+		CDPointArray pts;
+		for (int i = 0; i < 5; ++i)
+			pts.Add(CDPoint(i, 0));
+		const INT_PTR n =
+		    pDeck->GetMarkPosArrByCycle(pts, 0, 0).GetSize() + pDeck->GetDimArrByCycle(pts, 1, 0).GetSize();
+		pDone->set_value(n);
+	}).detach();
+	ASSERT_EQ(done.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+	EXPECT_EQ(done.get(), 0);
 }
