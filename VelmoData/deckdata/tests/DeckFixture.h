@@ -8,7 +8,7 @@
 //   - the deck data is handed the bridge (m_pDB), which the document does
 //     right after building the data root (tests have no document).
 // What the sample still lacks, and a test that needs it sets itself: the
-// web plate pieces (the web thickness reads 0) and the tendon points (two
+// web plates (the web thickness reads 0) and the tendon points (two
 // points with a radius R of 0).
 
 #include "VelmoData/bridge/DataManage.h"

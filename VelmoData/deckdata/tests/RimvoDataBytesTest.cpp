@@ -569,7 +569,7 @@ void FillEveryStore(CRimvoData& d)
 TEST(RimvoDataBytes, EveryStoreComesBackInOrder)
 {
 	CRimvoData src(nullptr);
-	// Distinct values in every member of the fixed part come from the
+	// Distinct values in every fixed member come from the
 	// hand-made block; the stores are filled on top.
 	ASSERT_TRUE(LoadBlock(src, BlockBytes(DeckBlock())));
 	for (auto* p : CycleStores(src))
