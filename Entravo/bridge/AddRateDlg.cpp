@@ -38,6 +38,8 @@ END_MESSAGE_MAP()
 
 CAddRateDlg::CAddRateDlg(CWnd* pParent) : CDialog(IDD, pParent)
 {
+	// Opened without a record the dialog shows the rates by diameter.
+	m_AddRate.SetDataDefault();
 	if (AfxFindDialogTemplate(IDD) != nullptr)
 		return;
 	CDlgTemplate t;
@@ -72,7 +74,7 @@ void CAddRateDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CAddRateDlg::OnInitDialog()
 {
 	CDialog::OnInitDialog();
-	const char* szKind = m_AddRate.m_dSigmaY >= CAddRate::kFyHighStrength ? "H" : "D";
+	const char* szKind = m_AddRate.m_dFyBase >= CAddRate::kFyHighStrength ? "H" : "D";
 	m_sArrDia.RemoveAll();
 	auto* pCombo = static_cast<CComboBox*>(GetDlgItem(IDC_COMBO_ADDRATE_DIA));
 	pCombo->ResetContent();
@@ -99,7 +101,7 @@ void CAddRateDlg::SetDataInit()
 		SetDlgItemText(IDC_STATIC_ADDRATE_SECOND, "초과철근이면");
 		int nSel = 0;
 		for (int i = 0; i < m_sArrDia.GetSize(); ++i)
-			if (AddRateDiaOfText(m_sArrDia[i]) == (int)m_AddRate.m_dDiaBoundary)
+			if (AddRateDiaOfText(m_sArrDia[i]) == (int)m_AddRate.m_dDiaBase)
 				nSel = i;
 		pCombo->SetCurSel(nSel);
 		m_nIdxDia = nSel;
@@ -110,8 +112,8 @@ void CAddRateDlg::SetDataInit()
 		SetDlgItemText(IDC_STATIC_ADDRATE_FIRST, "주철근이면");
 		SetDlgItemText(IDC_STATIC_ADDRATE_SECOND, "기타철근이면");
 	}
-	m_dRate1 = m_AddRate.m_nType == 1 ? m_AddRate.m_dRateMain : m_AddRate.m_dRateLower;
-	m_dRate2 = m_AddRate.m_nType == 1 ? m_AddRate.m_dRateEtc : m_AddRate.m_dRateUpper;
+	m_dRate1 = m_AddRate.m_nType == 1 ? m_AddRate.m_dRateMainBar : m_AddRate.m_dRateUnderDia;
+	m_dRate2 = m_AddRate.m_nType == 1 ? m_AddRate.m_dRateEtcBar : m_AddRate.m_dRateOverDia;
 	UpdateData(FALSE);
 }
 
@@ -132,9 +134,9 @@ void CAddRateDlg::OnOK()
 		return;
 	if (m_AddRate.m_nType != 0)
 	{
-		m_AddRate.m_dDiaBoundary = 0;
-		m_AddRate.m_dRateMain = m_dRate1;
-		m_AddRate.m_dRateEtc = m_dRate2;
+		m_AddRate.m_dDiaBase = 0;
+		m_AddRate.m_dRateMainBar = m_dRate1;
+		m_AddRate.m_dRateEtcBar = m_dRate2;
 	}
 	else
 	{
@@ -142,9 +144,9 @@ void CAddRateDlg::OnOK()
 		auto* pCombo = static_cast<CComboBox*>(GetDlgItem(IDC_COMBO_ADDRATE_DIA));
 		if (pCombo->GetCurSel() >= 0)
 			pCombo->GetLBText(pCombo->GetCurSel(), sDia);
-		m_AddRate.m_dDiaBoundary = AddRateDiaOfText(sDia);
-		m_AddRate.m_dRateLower = m_dRate1;
-		m_AddRate.m_dRateUpper = m_dRate2;
+		m_AddRate.m_dDiaBase = AddRateDiaOfText(sDia);
+		m_AddRate.m_dRateUnderDia = m_dRate1;
+		m_AddRate.m_dRateOverDia = m_dRate2;
 	}
 	CDialog::OnOK();
 }

@@ -2,6 +2,7 @@
 
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DeckBridgeLink.h"
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/deckdata/RimvoData.h"
@@ -26,6 +27,7 @@
 #include <DelvoConfig/DelvoOptionStd.h>
 #include <Trasso/LineInfoApp.h>
 
+#include <memory>
 #include <vector>
 
 
@@ -53,49 +55,9 @@ CDataManage::CDataManage()
 	m_pSteelConc = new CSteelConc();
 	m_pCalcData = new CCalcData(this);
 	m_pDeckData = new CRimvoData(this);
-	m_pDeckData->SetSlabEdgesAtStart([this](double& dLeft, double& dRight) {
-		const CDararIzidurApp* pBridge = GetBridge();
-		if (pBridge == nullptr || pBridge->GetGirder(-1) == nullptr)
-			return false;
-		const double sta = pBridge->GetGirder(-1)->GetSSS(OFF_STT_SLAB);
-		dLeft = pBridge->GetDisSlabLeftAct(sta);
-		dRight = dLeft + pBridge->GetWidthAct(sta);
-		return true;
-	});
-	// Slab lengths along the deck's base lines: the slab's stations at its
-	// two ends on the girder line of the alignment, moved to the line's
-	// offset.  The taper lengths come with the deck's own outline data.
-	m_pDeckData->SetSlabLengths([this](long nKind, long nLine) {
-		const CDararIzidurApp* pBridge = GetBridge();
-		if (nKind != 0 || pBridge == nullptr || pBridge->GetGirder(-1) == nullptr)
-			return 0.0;
-		const CPlateGirderApp* pGir = pBridge->GetGirder(-1);
-		double dDis = 0.0;
-		if (nLine == 1 || nLine == 2)
-		{
-			const double sta = pGir->GetSSS(OFF_STT_SLAB);
-			const double dLeft = pBridge->GetDisSlabLeftAct(sta);
-			dDis = nLine == 1 ? dLeft : dLeft + pBridge->GetWidthAct(sta);
-		}
-		return pGir->GetSSS(OFF_END_SLAB, dDis) - pGir->GetSSS(OFF_STT_SLAB, dDis);
-	});
-	// Side edges of the slab for the side bars: at the slab start until the
-	// deck data keeps its sections.
-	m_pDeckData->SetSideEdges([this](long, BOOL bLeft) {
-		const CDararIzidurApp* pBridge = GetBridge();
-		if (pBridge == nullptr || pBridge->GetGirder(-1) == nullptr)
-			return 0.0;
-		const double sta = pBridge->GetGirder(-1)->GetSSS(OFF_STT_SLAB);
-		const double dLeft = pBridge->GetDisSlabLeftAct(sta);
-		return bLeft ? dLeft : dLeft + pBridge->GetWidthAct(sta);
-	});
-	m_pDeckData->SetSlabEndLines([this](long nKind, CDPoint* pts) {
-		const CDararIzidurApp* pBridge = GetBridge();
-		if (pBridge == nullptr || pBridge->GetGirder(-1) == nullptr)
-			return false;
-		pBridge->GetXySss(nKind, pts);
-		return true;
-	});
+	// The deck data reads the bridge through this link (it sits below the
+	// bridge and cannot include it).
+	m_pDeckData->SetBridgeLink(std::make_shared<CDeckBridgeLink>(this));
 	m_pDeckDataTU = new CRimvoDataTU(this);
 	m_pSteel = new CSteel();
 	m_pSteelMaterial = new CSteelMaterial();

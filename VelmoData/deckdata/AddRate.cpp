@@ -7,28 +7,20 @@ constexpr double kRateLarge = 1.06;
 constexpr double kDiaBoundary = 19.0;
 }
 
-CAddRate::CAddRate()
-{
-	using namespace AddRateDefaults;
-	m_dRateMain = kRateLarge;
-	m_dRateEtc = kRateSmall;
-	SetDataDefault();
-}
-
 void CAddRate::SetDataDefault()
 {
 	using namespace AddRateDefaults;
-	if (m_nType == 1)
+	if (m_nType == 0)
 	{
-		m_dRateMain = kRateLarge;
-		m_dRateEtc = kRateSmall;
-		m_dDiaBoundary = 0;
+		m_dRateUnderDia = kRateSmall;
+		m_dRateOverDia = kRateLarge;
+		m_dDiaBase = kDiaBoundary;
 	}
 	else
 	{
-		m_dRateLower = kRateSmall;
-		m_dRateUpper = kRateLarge;
-		m_dDiaBoundary = kDiaBoundary;
+		m_dRateMainBar = kRateLarge;
+		m_dRateEtcBar = kRateSmall;
+		m_dDiaBase = 0;
 	}
 }
 
@@ -37,14 +29,14 @@ void CAddRate::Serialize(CArchive& ar)
 	if (ar.IsStoring())
 	{
 		ar << static_cast<int>(kVersion) << m_nType;
-		ar << m_dRateLower << m_dRateUpper << m_dRateMain << m_dRateEtc << m_dDiaBoundary << m_dSigmaY;
+		ar << m_dRateUnderDia << m_dRateOverDia << m_dRateMainBar << m_dRateEtcBar << m_dDiaBase << m_dFyBase;
 		return;
 	}
 	int nVersion = 0;
 	ar >> nVersion >> m_nType;
-	ar >> m_dRateLower >> m_dRateUpper >> m_dRateMain;
+	ar >> m_dRateUnderDia >> m_dRateOverDia >> m_dRateMainBar;
 	if (nVersion > 1)
-		ar >> m_dRateEtc >> m_dDiaBoundary;
+		ar >> m_dRateEtcBar >> m_dDiaBase;
 	if (nVersion > 0)
-		ar >> m_dSigmaY;
+		ar >> m_dFyBase;
 }

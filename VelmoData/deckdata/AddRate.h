@@ -20,22 +20,24 @@ public:
 	// Yield strength (kgf/cm²) from which the bars are named "H" instead of "D".
 	static constexpr double kFyHighStrength = 4000.0;
 
-	// Mode 0 with the defaults of both modes' rates.
-	CAddRate();
+	// Mode 0 and every rate 0: a record gives no factor until
+	// SetDataDefault or a load sets them.
+	CAddRate() = default;
 	CAddRate(const CAddRate&) = default;
 	CAddRate& operator=(const CAddRate&) = default;
 	~CAddRate() override = default;
 
 	void Serialize(CArchive& ar) override;
 
-	// The defaults of the record's mode: mode 1 main 1.06 and other 1.03
-	// with no threshold, any other mode 1.03 up to D19 and 1.06 above.
+	// The defaults of the record's mode: mode 0 1.03 up to 19 mm and 1.06
+	// above, any other mode main 1.06 and other 1.03 with no threshold.
+	// The other mode's rates and the yield strength are kept.
 	void SetDataDefault();
 
-	// Rate of a bar of diameter dDia (mm): the upper rate above the
-	// threshold, else the lower one, whatever the mode.
-	double GetAddRateFromDia(double dDia) const { return dDia > m_dDiaBoundary ? m_dRateUpper : m_dRateLower; }
-	double GetAddRateFromMainBar(int bMainBar) const { return bMainBar ? m_dRateMain : m_dRateEtc; }
+	// Rate of a bar of diameter dDia (mm): the rate above the threshold
+	// (strictly greater), else the one up to it, whatever the mode.
+	double GetAddRateFromDia(double dDia) const { return dDia > m_dDiaBase ? m_dRateOverDia : m_dRateUnderDia; }
+	double GetAddRateFromMainBar(int bMainBar) const { return bMainBar ? m_dRateMainBar : m_dRateEtcBar; }
 	// The rate of one bar by the record's mode; 0 for an unknown mode.
 	double GetOneAddRate(double dDia, int bMainBar) const
 	{
@@ -46,11 +48,11 @@ public:
 		return 0.0;
 	}
 
-	int m_nType = 0;             // 0 by diameter, 1 main against other bars
-	double m_dRateLower = 0;     // mode 0: bars up to the threshold
-	double m_dRateUpper = 0;     // mode 0: bars above the threshold
-	double m_dRateMain = 0;      // mode 1: main bars
-	double m_dRateEtc = 0;       // mode 1: other bars
-	double m_dDiaBoundary = 0;   // mode 0: threshold diameter (mm)
-	double m_dSigmaY = 0;        // yield strength of the bars (kgf/cm²)
+	int m_nType = 0;           // 0 by diameter, 1 main against other bars
+	double m_dRateUnderDia = 0;  // mode 0: bars up to the threshold
+	double m_dRateOverDia = 0;   // mode 0: bars above the threshold
+	double m_dRateMainBar = 0;   // mode 1: main bars
+	double m_dRateEtcBar = 0;    // mode 1: other bars
+	double m_dDiaBase = 0;       // mode 0: threshold diameter (mm)
+	double m_dFyBase = 0;        // yield strength of the bars (kgf/cm²)
 };

@@ -4,6 +4,9 @@
 
 CRimvoData::CRimvoData(CDataManage* pDataManage) : CBasicConcInfo(1), m_pDataManage(pDataManage)
 {
+	// The quantity sheets print the rates by diameter of a project whose
+	// bar schedule was never built: give them the defaults, not 0.
+	m_AddRate.SetDataDefault();
 }
 
 CRimvoData::~CRimvoData()
@@ -45,17 +48,6 @@ void CRimvoData::EraseSameVector(CDPointArray& xyArr) const
 	xyArr = kept;
 }
 
-double CRimvoData::GetDistByJongBase(long nType) const
-{
-	double dLeft = 0.0, dRight = 0.0;
-	if (nType != 0 || !m_fnSlabEdges || !m_fnSlabEdges(dLeft, dRight))
-		return 0.0;
-	// An alignment outside the slab takes the middle of the deck's two side
-	// reference distances; until the deck data keeps them of its own they
-	// are the slab edges, so both cases give the middle of the slab.
-	return (dLeft + dRight) / 2.0;
-}
-
 void CRimvoData::ShellSortRebarList(CRebarList* pList, RebarOrder order) const
 {
 	if (pList == nullptr || order == nullptr)
@@ -78,25 +70,6 @@ void CRimvoData::ShellSortRebarList(CRebarList* pList, RebarOrder order) const
 			*pList->GetAt(j) = value;
 		}
 	}
-}
-
-double CRimvoData::GetLengthSlabTotal(long nLine) const
-{
-	return m_fnSlabLength ? m_fnSlabLength(0, nLine) : 0.0;
-}
-
-double CRimvoData::GetLengthSlabToTaper(int bStt, long nLine) const
-{
-	return m_fnSlabLength ? m_fnSlabLength(bStt ? 1 : 2, nLine) : 0.0;
-}
-
-double CRimvoData::GetSideBarDistFromCenterGir(long nSection, BOOL bLeft) const
-{
-	if (!m_fnSideEdge)
-		return 0.0;
-	// The slab edges as the bill of materials has taken them so far; the
-	// side cover comes in together with the slab lengths of the edge lines.
-	return m_fnSideEdge(nSection, bLeft);
 }
 
 void CRimvoData::GetCDPointArrByPolyLine(CDPointArray& points, CDPointArray& polyline, BOOL bDown) const

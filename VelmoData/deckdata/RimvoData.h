@@ -5,7 +5,9 @@
 // bar lines, mark positions) and the bar schedules with their add-on rates.
 // The data root owns one, the document hands it the bridge (m_pDB) right
 // after building the data root; until then the queries that need the bridge
-// answer 0, FALSE or null.
+// answer 0, FALSE or null.  The queries read the bridge through the link
+// the data root hands over (CRimvoBridge, SetBridgeLink): the deck data sits
+// below the bridge and does not include it.
 //
 // Index conventions: section 0 slab end zone, 1 general, 2 skew zone at the
 // start, 3 skew zone at the end, 4 interior support; longitudinal base
@@ -97,11 +99,16 @@
 #include <mfc/Collections.h>
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
 class CDararIzidurApp;
 class CDataManage;
+class CLineInfo;
+class CPlateBasicIndex;
+class CRimvoBridge;
+class CTwinVectorArray;
 
 constexpr int SECTION_DAN = 0;
 constexpr int SECTION_CEN = 1;
@@ -192,8 +199,8 @@ public:
 
 	// The four plan points of a slab-end line of the bridge (kinds 0 girder
 	// start, 1 slab start, 2 block-out at the start, 8, 9, 10 the same at
-	// the end; point 0 on the left slab edge, 3 on the right).  The data
-	// root sets it: the bridge lies above the deck data.
+	// the end; point 0 on the left slab edge, 3 on the right).  Tests set
+	// it to stand in for the bridge; when set it wins over the bridge link.
 	using SlabEndLineFn = std::function<bool(long nKind, CDPoint* pts)>;
 	void SetSlabEndLines(SlabEndLineFn fn) { m_fnSlabEndLine = std::move(fn); }
 	// Width of the block-out strip at the slab start (bStt) or end, taken at
@@ -210,13 +217,15 @@ public:
 	// (exact comparison of the unit vectors).
 	void EraseSameVector(CDPointArray& xyArr) const;
 
-	// With 0: the transverse distance from the road alignment of the deck's
-	// longitudinal reference line at the slab start, the middle of the slab
-	// width there.  Other types are the deck data's and answer 0.
+	// Offset of a longitudinal base line at the slab start: 0 the middle of
+	// the side bar lines, 1 left edge + m_dCoverSd, 2 right edge -
+	// m_dCoverSd, 3 left edge + m_dDistLC, 4 right edge - m_dDistRC, 5 the
+	// bay line of the first girder; 0 for another value.
 	double GetDistByJongBase(long nType) const;
 	// Gives the slab's left and right edges at the slab start as transverse
 	// distances from the road alignment (false when there is no bridge).
-	// The data root sets it: the bridge lies above the deck data.
+	// Tests set it (and the hooks below) to stand in for the bridge; a set
+	// hook wins over the bridge link.
 	using SlabEdgesFn = std::function<bool(double& dLeft, double& dRight)>;
 	void SetSlabEdgesAtStart(SlabEdgesFn fn) { m_fnSlabEdges = std::move(fn); }
 
@@ -230,16 +239,14 @@ public:
 	// (TRUE when the first row stands after the second); the rows are moved
 	// by value, so every pointer keeps its place.
 	void ShellSortRebarList(CRebarList* pList, RebarOrder order) const;
-	// Slab length over all spans along longitudinal base line nLine (0 the
-	// centre, 1 inside the left edge, 2 inside the right edge), and the
-	// length from the start (bStt) or finish end to its taper.  The data
-	// root gives the slab; without it both are 0.
+	// Slab length over all spans along a longitudinal base line, and the
+	// length of the thickened end zone at the start (bStt) or end.
 	double GetLengthSlabTotal(long nLine) const;
 	double GetLengthSlabToTaper(int bStt, long nLine) const;
 	using SlabLengthFn = std::function<double(long nKind, long nLine)>;
 	void SetSlabLengths(SlabLengthFn fn) { m_fnSlabLength = std::move(fn); }
-	// Transverse distance of the slab's side edge at the section's station
-	// (the slab edge itself until the edge base lines take the side cover).
+	// Offset of the side bar line (slab edge + or - m_dCoverSd) at the
+	// station of the section.
 	double GetSideBarDistFromCenterGir(long nSection, BOOL bLeft) const;
 	using SideEdgeFn = std::function<double(long nSection, BOOL bLeft)>;
 	void SetSideEdges(SideEdgeFn fn) { m_fnSideEdge = std::move(fn); }
@@ -247,6 +254,166 @@ public:
 	// polyline (searched segment by segment, downward when bDown is set);
 	// one result per meeting found.
 	void GetCDPointArrByPolyLine(CDPointArray& points, CDPointArray& polyline, BOOL bDown) const;
+
+	// ---- Slab and bar-layout queries.  They read the bridge through the
+	// link the data root hands over (SetBridgeLink) and keep no state; with
+	// no bridge (m_pDB null) or no link they answer 0, FALSE, null or an
+	// empty list.  Section, base-position and layer indices out of range
+	// answer the same.  Lengths and stations in mm.
+	void SetBridgeLink(std::shared_ptr<CRimvoBridge> pLink) { m_pBridgeLink = std::move(pLink); }
+	CRimvoBridge* GetBridgeLink() const;
+
+	// Block-out widths, end gaps and section stations.
+	// End cover at the slab start (bStt) or end along the base line: from
+	// the slab-end line to the end cover line, measured as the block-out.
+	double GetLengthCoverSd(BOOL bStt, long nJongBasePos) const;
+	// Station where the main bars begin (bStt) or end: where the slab-end
+	// line meets the left (nPos -1) or right (1) side bar line, the later
+	// start or earlier end of the two for nPos 0 and for a side whose two
+	// stations differ by more than 100; nPos 2 the slab end on the girder
+	// line; 0 for another nPos.
+	double GetStationMainRebarPos(BOOL bStt, long nPos) const;
+	double GetStationBySection(long nSection) const;
+
+	// Slab outline and lengths (along the line at offset dDist or on a
+	// longitudinal base line).  The BOOL of the span lengths is not read.
+	double GetLengthSlabToTaperByDist(BOOL bStt, double dDist) const;
+	double GetLengthSlabByDist(long nJigan, double dDist, BOOL bUnused = TRUE) const;
+	double GetLengthSlab(long nJigan, long nJongBasePos, BOOL bUnused = TRUE) const;
+	double GetLengthSlabAccumlByDist(long nJigan, double dDist, BOOL bUnused = TRUE) const;
+	double GetLengthSlabAccuml(long nJigan, long nJongBasePos, BOOL bUnused = TRUE) const;
+	double GetLengthSlabTotalByDist(double dDist) const;
+	// Offset of the bay line of girder nG (midway to its right neighbour).
+	double GetDistBayLine(long nG) const;
+	double GetLengthSlabEndToCBCen(long nG, CPlateBasicIndex* pBx) const;
+	CDPointArray GetXyArrSlabEnd(long nG) const;
+	CDPointArray GetXyArrSlabHunch(long nG, CPlateBasicIndex* pBx) const;
+	CDPointArray GetShapeSlabOnCB(long nG) const;
+	CDPointArray GetShapeSlabJongBasePos(long nJongBasePos) const;
+	CDPointArray GetXyArrRebarJongPosAtDanHunch(BOOL bStt, long nJongBasePos) const;
+	CPlateBasicIndex* GetBxBySection(long nSection, long nG = -1) const;
+	// The length measured on base line nFrom carried to base line nTo by the
+	// ratio of their radii at the station (unchanged on a straight line).
+	double GetLengthBySlabEndRadius(double dSta, long nFrom, long nTo, double dLength) const;
+
+	// Rebar records, spacing lists and mark positions.
+	CRebar* GetRebarByName(CString sName) const;
+	// Lap length and number of laps (at most 20) of a bar longer than
+	// m_dLengthRebarMax; equal length pairs lose their first value.
+	void SetLengthRebar(CRebar* pRB, long nUnused1, double dCover, double dCTC, long nUnused2 = 0, long nUnused3 = 0);
+	long GetSuRebarArray(CDPointArray* pArr, BOOL bAll) const;
+	double GetLengthByCTCAndRebarsu(CDPointArray arr) const;
+	double GetMaxCTC(CDPointArray& arr) const;
+	long GetRebarSuAtRange(CDPointArray arr, double dRange) const;
+	double GetNearstMidPointAtCTCArr(CDPointArray arr, double dPos) const;
+	CDPointArray* GetCTCBeryukRebar(long nSection, BOOL bUpper);
+	double GetCTCBeryukForJoint(BOOL bUpper, long nType, long nKind) const;
+	double GetCTCMainForJoint(BOOL bUpper, long nIndex, long nSection) const;
+	// Every nStep-th point from nStart; empty for a step of 0 or less.
+	CDPointArray GetMarkPosArrByCycle(CDPointArray arr, long nStart, long nStep) const;
+	CDPointArray ModifyMarkPosArrByJigan(long nJigan, CDPointArray arrMark, CTwinVectorArray* pBars) const;
+	void DivideMarkPosAtJigan(CDPointArray* pAll, CDPointArray* pBefore, CDPointArray* pAfter, long nIndex) const;
+	BOOL IsDrawMainRebarArea(CDPoint a, CDPoint b) const;
+
+	// Bridge predicates, guide lines and plan bar lists.
+	BOOL IsBridgeHasCrossBeam() const;
+	BOOL IsBridgeHasStringer() const;
+	BOOL IsBridgeHasCrossBeamHunch() const;
+	BOOL IsBridgeHasSlabHunch() const;
+	BOOL IsBridgeHasCurveLine() const;
+	BOOL IsBridgeHasOutBracket() const { return FALSE; }
+	BOOL IsSkewStt() const;
+	BOOL IsSkewEnd() const;
+	BOOL IsSkew() const { return IsSkewStt() || IsSkewEnd(); }
+	BOOL IsSameMainRebarShapesuDanGen();
+	BOOL IsSameCycleDanGen() const;
+	// Both diameters of the end zone equal those of the general zone at all
+	// three positions of the layer and no end-zone bar is counted.
+	BOOL IsSameMainRebarDanGen(BOOL bUpper) const;
+	CDPointArray GetXyArrGuideLineForBeryukRebar(long nJongBasePos, BOOL bUpper) const;
+	CDPointArray GetXyArrGuideLineForBeryukRebarOnCB(long nG, BOOL bUpper) const;
+	CDPointArray GetXyArrGuideLineForMainRebar(long nSection, BOOL bUpper) const;
+	// The plan bar lists by width zone nPos (-1, 0, 1); null for another.
+	std::vector<_REBAR_PLAN>* GetMainRebarArr(BOOL bUpper, long nPos);
+	std::vector<_REBAR_PLAN>* GetMainRebarArrAtSkew(BOOL bStt, BOOL bUpper, long nPos);
+	std::vector<_REBAR_PLAN>* GetSabogangArr(BOOL bStt, BOOL bUpper, long nPos);
+	std::vector<_REBAR_PLAN>* GetMainRebarArrUnderSinChuk(BOOL bUpper, long nPos);
+	CDPoint GetCTCRebarAtCB(CPlateBasicIndex* pBx, long& nIndex) const;
+	std::vector<double>* GetBoganRebarArrAtCrossBeam(CDoubleArray& dArr, CPlateBasicIndex* pBx) const;
+	double GetLengthCrossBeamHunchRebar(CPlateBasicIndex* pBx, BOOL bStored) const;
+	double GetLengthStringerHunchRebar(CPlateBasicIndex*, long, BOOL) const { return m_dLengthS3; }
+	double GetLengthOutBrkHunchRebar(CPlateBasicIndex*, BOOL, BOOL) const { return m_dLengthOB3; }
+
+	// Distribution-bar extents (x start station, y end station, z offset).
+	CDPointArray GetXyArrPoint(CString sName, std::vector<_REBAR_SHAPE>& shapes) const;
+	void GetBeryukRebarDistOnJijum(CVectorArray* pArr, long nJijum, long nType, long nSide, long nPart);
+	void GetBeryukRebarDistOnCenter(CVectorArray* pArr, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd,
+	                                BOOL bUpper, long nSide);
+	void GetArrJointDisAtJijum(long nJijum, CDPoint vAngStt, CDPoint vAngEnd, double dLenStt, double dLenEnd,
+	                           double* dist) const;
+
+	// Dimension, count and area queries.
+	CDPointArray GetDimArrByCycle(CDPointArray arr, long nStart, long nStep) const;
+	CDPointArray GetDimArrCenByLeftRight(CDPointArray& left, CDPointArray& right) const;
+	CDPointArray GetDimArrAtMultiCurve(double dSta, CDPointArray arr, double dDist, long nSide, BOOL bForward) const;
+	long GetRebarSuAtDanbu(BOOL bUpper, BOOL bStt) const;
+	double GetLengthMainRebarToCover(BOOL bStt, long nType, BOOL bUpper, double& dLenCTC) const;
+	CDoubleArray GetStationArrForMainRebarGugan(long nPos) const;
+	double GetAreaSlab() const;
+	CDPointArray GetPosFirstStud() const;
+
+	// Rebar list edits, counts, weights and diameters.
+	long SearchRebar(CString sMark, CRebar* pOut) const;
+	BOOL DeleteRebar(CString sMark);
+	BOOL AddRebar(int nKind);
+	double GetRebarWeightTotal(int bDeck, int bBarrier) const;
+	long GetRebarSu(CDPointArray arr) const;
+	double GetRebarsuAtCycle(long nTotal, long nCycle, long nCycleSu) const;
+	long GetBesu(long nUnused, int bUpper) const;
+	long GetsuRealCycle(long n, int bUpper) const;
+	long GetsuBeryukAtCantilever(long nPart, int bEnd, int bUpper) const;
+	long GetTypeBeryukAtCantilever(int bEnd, int bUpper) const;
+	double GetRebarDiaBySection(long nSection, long nPos, long nCycle, int bUpper) const;
+	double GetRebarDiaByJongBasePos(long nType, long nJongBasePos, int bUpper) const;
+	BOOL IsSameMainRebarCTC(int bEnd, int bUpper) const;
+	double GetLengthMainDolchul(long nSection, int bUpper, int bLeft) const;
+
+	// Lap lengths, end covers, bar ranges and extensions.
+	double GetJointLengthAtHDan(long nSection, int bUpper, long nPos);
+	double GetJointLengthAtJDan(long nType, int bUpper, long nKind);
+	double GetCoverSdToModify(int bStt, int bLeft) const;
+	double GetCoverSdToModifyAtExp(int bStt, int bLeft, CDPoint xyExtra) const;
+	double GetLengthRebarRangeAtJongPos(long nJongBasePos, int bBlockOut) const;
+	double GetLengthExtendToSlabSttEndFrPoint(CDPointArray arr, double dAdd, int bFirst, int bStt) const;
+	double GetLengthExtendToSlabLeftRighFrPoint(CDPoint pt, double dAdd, int bLeft) const;
+
+	// Main-bar positions along the base lines, spans and end joints.
+	CDoubleArray GetRebarPosAtJongBasePos(int bUpper, long nJongBasePos, int bFlag, long nKind) const;
+	CDPointArray GetDimTotalAtJongBasePos(int bUpper, long nJongBasePos, int bFlag) const;
+	BOOL GetPosJiganAtJong(int nJigan, double& dStt, double& dEnd, long nJongBasePos) const;
+	std::vector<CDoubleArray> GetJiganLenArr() const;
+	double GetLengthJiganByGirder(long nG, long nJigan) const;
+	CDPointArray GetDanbuJointPos() const;
+	BOOL IsDrawArea(CDPoint pt) const;
+
+	// Plan bar lines and geometric queries.
+	void GetTwinVectorArrAtRebarPlan(std::vector<_REBAR_PLAN>& plans, CTwinVectorArray& out) const;
+	void GetTwinVectorArrByCycleAndShape(std::vector<_REBAR_PLAN>& plans, CTwinVectorArray& out, long nCycle,
+	                                     long nShape) const;
+	void GetTwinVectorArrByCycleAndName(std::vector<_REBAR_PLAN>& plans, CTwinVectorArray& out, long nCycle,
+	                                    CString sName) const;
+	void GetTwinVectorArrByMultiCycleAndShape(std::vector<_REBAR_PLAN>& plans, CTwinVectorArray& out,
+	                                          long nCycleStt, long nCycleEnd, long nShape) const;
+	void GetTwinVectorArrByMultiCycleAndShape(std::vector<_REBAR_PLAN>& plans, CTwinVectorArray& out,
+	                                          long nCycleStt, long nCycleEnd, CString sName) const;
+	double GetRatioOfPlanMark(CDPointArray arr, int bLeft, double& dPrev) const;
+	double GetRatioOfMidPosRebarAtHDan(CTwinVector& tv, double dSta, int bLeft, double& dPrev) const;
+	CDPoint GetSlopeAtHDanByPos(CDPointArray arr, CDPoint pos) const;
+	CDPoint GetMidPointAtPolyLine(CDPointArray arr) const;
+	std::vector<double> GetLenArrFromLineArr(CDPointArray arr) const;
+	void GetPointArrInCircle(CDPointArray& arr, CDPoint xyCen, double dRadius) const;
+	double GetPointByOffsetAndCTC(CDPointArray arr, double dPos) const;
+	// ---- end of the slab and bar-layout queries
 
 	// Formwork setting of the deck quantities (0 the general formwork);
 	// the bill of materials' own, not stored.
@@ -441,4 +608,5 @@ private:
 	SlabLengthFn m_fnSlabLength;
 	SideEdgeFn m_fnSideEdge;
 	SlabEndLineFn m_fnSlabEndLine;
+	std::shared_ptr<CRimvoBridge> m_pBridgeLink;
 };

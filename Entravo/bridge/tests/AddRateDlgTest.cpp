@@ -52,12 +52,12 @@ TEST(AddRateDlg, OpensOnTheThresholdAndStoresTheEdits)
 	{
 		CAddRate rate;
 		rate.m_nType = k.nType;
-		rate.m_dSigmaY = k.dSigmaY;
-		rate.m_dDiaBoundary = 19;
-		rate.m_dRateLower = 1.01;
-		rate.m_dRateUpper = 1.02;
-		rate.m_dRateMain = 1.04;
-		rate.m_dRateEtc = 1.05;
+		rate.m_dFyBase = k.dSigmaY;
+		rate.m_dDiaBase = 19;
+		rate.m_dRateUnderDia = 1.01;
+		rate.m_dRateOverDia = 1.02;
+		rate.m_dRateMainBar = 1.04;
+		rate.m_dRateEtcBar = 1.05;
 		CAddRateDlg dlg;
 		dlg.SetAddRate(rate);
 		AddRateShown shown;
@@ -76,11 +76,11 @@ TEST(AddRateDlg, OpensOnTheThresholdAndStoresTheEdits)
 		EXPECT_STREQ((LPCTSTR)shown.sLabel2, k.label2);
 		EXPECT_STREQ((LPCTSTR)shown.sFirst, k.nType == 1 ? "1.04" : "1.01");
 		EXPECT_STREQ((LPCTSTR)shown.sSecond, k.nType == 1 ? "1.05" : "1.02");
-		EXPECT_DOUBLE_EQ(out.m_dDiaBoundary, k.dThresholdAfter);
-		EXPECT_DOUBLE_EQ(k.nType == 1 ? out.m_dRateMain : out.m_dRateLower, 1.1);
-		EXPECT_DOUBLE_EQ(k.nType == 1 ? out.m_dRateEtc : out.m_dRateUpper, 1.2);
+		EXPECT_DOUBLE_EQ(out.m_dDiaBase, k.dThresholdAfter);
+		EXPECT_DOUBLE_EQ(k.nType == 1 ? out.m_dRateMainBar : out.m_dRateUnderDia, 1.1);
+		EXPECT_DOUBLE_EQ(k.nType == 1 ? out.m_dRateEtcBar : out.m_dRateOverDia, 1.2);
 		// The other mode's rates are not touched.
-		EXPECT_DOUBLE_EQ(k.nType == 1 ? out.m_dRateLower : out.m_dRateMain, k.nType == 1 ? 1.01 : 1.04);
+		EXPECT_DOUBLE_EQ(k.nType == 1 ? out.m_dRateUnderDia : out.m_dRateMainBar, k.nType == 1 ? 1.01 : 1.04);
 	}
 }
 
@@ -91,8 +91,8 @@ TEST(AddRateDlg, DefaultsFollowTheMode)
 	{
 		CAddRate rate;
 		rate.m_nType = nType;
-		rate.m_dDiaBoundary = 25;
-		rate.m_dRateLower = rate.m_dRateUpper = rate.m_dRateMain = rate.m_dRateEtc = 1.5;
+		rate.m_dDiaBase = 25;
+		rate.m_dRateUnderDia = rate.m_dRateOverDia = rate.m_dRateMainBar = rate.m_dRateEtcBar = 1.5;
 		CAddRateDlg dlg;
 		dlg.SetAddRate(rate);
 		AddRateShown before, after;
@@ -113,7 +113,7 @@ TEST(AddRateDlg, DefaultsFollowTheMode)
 	}
 	// A threshold that is no bar size opens on the first one.
 	CAddRate odd;
-	odd.m_dDiaBoundary = 20;
+	odd.m_dDiaBase = 20;
 	CAddRateDlg dlg;
 	dlg.SetAddRate(odd);
 	AddRateShown shown;
@@ -123,5 +123,5 @@ TEST(AddRateDlg, DefaultsFollowTheMode)
 	});
 	dlg.DoModal();
 	EXPECT_STREQ((LPCTSTR)shown.sCombo, "D10");
-	EXPECT_DOUBLE_EQ(dlg.GetAddRate().m_dDiaBoundary, 10.0);
+	EXPECT_DOUBLE_EQ(dlg.GetAddRate().m_dDiaBase, 10.0);
 }

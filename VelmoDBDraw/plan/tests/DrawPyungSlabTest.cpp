@@ -224,8 +224,10 @@ TEST_F(DrawPyungSlabLines, TheGirderShareOfTheTaperLineReachesHalfwayToItsNeighb
 TEST_F(DrawPyungSlabLines, TheDividingLineIsLabelledAboveAndBelow)
 {
 	// The deck's reference line: the middle of the slab from -5,700 to 5,800.
-	EXPECT_DOUBLE_EQ(DM()->GetDeckData()->GetDistByJongBase(0), 50.0);
-	EXPECT_DOUBLE_EQ(DM()->GetDeckData()->GetDistByJongBase(1), 0.0);
+	CRimvoData* pDeck = DM()->GetDeckData();
+	pDeck->m_pDB = DM()->GetBridge();  // as the document hands it over
+	EXPECT_DOUBLE_EQ(pDeck->GetDistByJongBase(0), 50.0);
+	EXPECT_DOUBLE_EQ(pDeck->GetDistByJongBase(1), -5700.0 + pDeck->m_dCoverSd);
 	CVelmoDrawPyung draw(DM());
 	CDavaro dom;
 	draw.DrawUpDownLine(&dom, 20000.0, 30000.0);

@@ -126,6 +126,7 @@ TEST_F(CDataManageVersions, EarlierDeckBlockStillLoads)
 {
 	DM()->GetDeckData()->m_dOption1 = 18.0;
 	DM()->GetDeckData()->m_dCoverUp = 70.0;
+	DM()->GetDeckData()->m_BMOption.m_dPaveThick = 95.0;
 	for (int v : {1, 2, 3})
 	{
 		CDataManage fresh;
@@ -133,6 +134,12 @@ TEST_F(CDataManageVersions, EarlierDeckBlockStillLoads)
 		// The earlier block holds the material values, nothing of the rest.
 		EXPECT_EQ(fresh.GetDeckData()->m_dOption1, 18.0) << v;
 		EXPECT_EQ(fresh.GetDeckData()->m_dCoverUp, 60.0) << v;
+		EXPECT_EQ(fresh.GetDeckData()->m_BMOption.m_dPaveThick, 95.0) << v;
+		// Saved, reopened and saved again: the same bytes.
+		const std::vector<BYTE> saved = velmo_test::StoreRoot(fresh);
+		CDataManage reopened;
+		EXPECT_TRUE(LoadWhole(reopened, saved)) << v;
+		EXPECT_EQ(velmo_test::StoreRoot(reopened), saved) << v;
 	}
 }
 

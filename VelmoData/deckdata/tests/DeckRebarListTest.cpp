@@ -24,6 +24,8 @@ TEST(DeckRebarList, BasicTableGivesTheUnitMassOnly)
 		EXPECT_GT(deck.GetValueBasic(r.dia, 1), 0.0);
 	}
 	EXPECT_EQ(deck.GetValueBasic(12, 0), 0.0);
+	EXPECT_EQ(deck.GetValueBasic(20, 0), 0.0);
+	EXPECT_EQ(deck.GetValueBasic(22, 4), 0.0);
 	EXPECT_EQ(deck.GetValueBasic(13, 4), 0.0);
 	EXPECT_EQ(deck.GetValueBasic(13, -1), 0.0);
 	EXPECT_EQ(deck.m_dFy, 40.0);
@@ -81,7 +83,9 @@ TEST(DeckRebarList, RebarRecordTextsAndLengths)
 
 TEST(DeckRebarList, AddRatesByDiameterAndByKind)
 {
-	CAddRate a;
+	// The deck's own record starts with the rates by diameter.
+	const CRimvoData deck(nullptr);
+	CAddRate a(deck.m_AddRate);
 	EXPECT_DOUBLE_EQ(a.GetAddRateFromDia(19), 1.03);
 	EXPECT_DOUBLE_EQ(a.GetAddRateFromDia(22), 1.06);
 	EXPECT_DOUBLE_EQ(a.GetOneAddRate(22, 0), 1.06);

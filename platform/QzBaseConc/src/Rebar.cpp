@@ -11,16 +11,35 @@ CString CRebar::GetStringDia() const
 	return s;
 }
 
+int CRebar::GetShapeLegs(long nTypeRebar)
+{
+	switch (nTypeRebar)
+	{
+	case 1: return 1;   // straight
+	case 2: return 2;   // one bend
+	case 13: return 3;  // hooked end, bend, run
+	case 79: return 4;  // run, rise, run, hook
+	default: return 5;
+	}
+}
+
 double CRebar::GetLength(long nType, long) const
 {
-	const double dMax = m_dLengthA + m_dLengthB + m_dLengthC + m_dLengthD + m_dLengthE;
+	const int nLegs = GetShapeLegs(m_nTypeRebar);
+	const double legs[5] = {m_dLengthA, m_dLengthB, m_dLengthC, m_dLengthD, m_dLengthE};
+	const double mins[4] = {m_dLengthMinA, m_dLengthMinB, m_dLengthMinC, m_dLengthMinD};
+	double dMax = 0.0, dMinSum = 0.0;
+	for (int i = 0; i < nLegs; ++i)
+	{
+		dMax += legs[i];
+		if (i < 4)
+			dMinSum += mins[i];
+	}
 	const double dLap = m_dLengthJoint * static_cast<double>(m_nJoint);
-	if (nType == 0)
+	if (nType == 0 || dMinSum == 0.0)
 		return dMax + dLap;
-	const double dMinSum = m_dLengthMinA + m_dLengthMinB + m_dLengthMinC + m_dLengthMinD;
-	if (dMinSum == 0.0)
-		return dMax + dLap;
-	const double dMin = dMinSum + m_dLengthE;
+	// The far end of a bar of varying length: its Min legs, E as it is.
+	const double dMin = dMinSum + (nLegs == 5 ? m_dLengthE : 0.0);
 	return (dMax + dMin) / 2.0 + dLap;
 }
 

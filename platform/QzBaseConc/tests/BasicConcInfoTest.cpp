@@ -120,3 +120,31 @@ TEST(TwinVectorArray, ReadingGivesBackWhatWasWritten)
 	EXPECT_STREQ(back.GetAt(0).m_sInfo3, "c");
 	EXPECT_EQ(velmo_test::StoreBytes([&](CArchive& ar) { back.Serialize(ar, 0); }), bytes);
 }
+
+TEST(Rebar, DevelopedLengthCountsTheLegsOfItsShape)
+{
+	CRebar rb;
+	rb.m_dLengthA = 1000.0;
+	rb.m_dLengthB = 200.0;
+	rb.m_dLengthC = 30.0;
+	rb.m_dLengthD = 4.0;
+	rb.m_dLengthE = 0.5;
+	const struct
+	{
+		long nShape;
+		double dLength;
+	} cases[] = {{1, 1000.0}, {2, 1200.0}, {13, 1230.0}, {79, 1234.0}, {0, 1234.5}, {55, 1234.5}};
+	for (const auto& c : cases)
+	{
+		rb.m_nTypeRebar = c.nShape;
+		EXPECT_DOUBLE_EQ(rb.GetLength(0, 0), c.dLength) << c.nShape;
+	}
+	// Laps add to it; a bar of varying length counts the mean of its ends.
+	rb.m_nTypeRebar = 2;
+	rb.m_dLengthJoint = 500.0;
+	rb.m_nJoint = 2;
+	EXPECT_DOUBLE_EQ(rb.GetLength(0, 0), 2200.0);
+	rb.m_dLengthMinA = 800.0;
+	rb.m_dLengthMinB = 200.0;
+	EXPECT_DOUBLE_EQ(rb.GetLength(1, 0), (1200.0 + 1000.0) / 2.0 + 1000.0);
+}

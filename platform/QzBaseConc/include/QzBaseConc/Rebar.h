@@ -19,10 +19,18 @@ public:
 
 	// "H" or "D" by the yield strength, then the diameter in whole mm.
 	CString GetStringDia() const;
-	// nType 0: developed length (shape lengths and laps); 1: the length a
-	// quantity counts, for a bar of varying length the mean of its two
-	// ends.  The second argument is kept for the callers and not used.
+	// nType 0: developed length (the legs of the shape and the laps); 1:
+	// the length a quantity counts, for a bar of varying length the mean of
+	// its two ends.  The second argument is kept for the callers and not
+	// used.
 	double GetLength(long nType, long nUnused) const;
+	// The shape catalogue: how many legs, from A on, a shape type counts.
+	//   1  straight bar                           A
+	//   2  bar with one bend                      A + B
+	//   13 bar with a short end, a bend and a run A + B + C
+	//   79 bar with a run, a rise, a run, a hook  A + B + C + D
+	//   any other shape                           A + B + C + D + E
+	static int GetShapeLegs(long nTypeRebar);
 	// TRUE when this row stands after pOther in a bar table: main bars
 	// first, then by mark (numbers by value), then by diameter, larger
 	// first.

@@ -1,0 +1,347 @@
+#include "VelmoData/bridge/DeckBridgeLink.h"
+
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/PlateCrossBeam.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/girder/PlateSangSeDo.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace deck_bridge_link
+{
+CDararIzidurApp* Bridge(CDataManage* pDataManage)
+{
+	return pDataManage ? pDataManage->GetBridge() : nullptr;
+}
+
+SLABGIRDERSHOE Kind(long nKind)
+{
+	return static_cast<SLABGIRDERSHOE>(std::clamp(nKind, 0L, static_cast<long>(OFF_END_BENDING2)));
+}
+}  // namespace deck_bridge_link
+
+
+CPlateGirderApp* CDeckBridgeLink::Girder(long nG) const
+{
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
+	if (pDB == nullptr)
+		return nullptr;
+	if (nG < 0 || nG >= pDB->GetGirdersu())
+		return pDB->GetGirder(-1);
+	return pDB->GetGirder(nG);
+}
+
+// The slab dimensions the bridge keeps: standard thickness, haunch height
+// and haunch margin of the slab table.  The end thickening is the slab over
+// the girder-end taper: its extra depth is the taper height (girder-end
+// dimension C) and its length runs from the start to the end of the taper
+// (position kinds 6 to 7, 14 to 15 of the centre-line girder).  The bridge
+// keeps no end flags nor reference-depth position of its own: they answer
+// 0.  The cross-beam haunch switch is set when a cross beam has a haunch.
+CRimvoBridge::SlabDims CDeckBridgeLink::GetSlabDims() const
+{
+	SlabDims d;
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
+	if (pDB == nullptr)
+		return d;
+	d.dT = pDB->m_dSlab[1];
+	d.dHh = pDB->m_dSlab[3];
+	d.dWh = pDB->m_dSlab[4];
+	d.bCrossBeamHunch = pDB->GetsuCrossBeamBxHasHunch() > 0 ? 1 : 0;
+	d.dDs = pDB->GetGirderEndDim(0, 2);
+	d.dDe = pDB->GetGirderEndDim(1, 2);
+	if (const CPlateGirderApp* pGir = pDB->GetGirder(-1))
+	{
+		d.dLs = std::fabs(pGir->GetSSS(OFF_STT_BENDING2) - pGir->GetSSS(OFF_STT_BENDING1));
+		d.dLe = std::fabs(pGir->GetSSS(OFF_END_BENDING1) - pGir->GetSSS(OFF_END_BENDING2));
+	}
+	return d;
+}
+
+CLineInfo* CDeckBridgeLink::GetLine() const
+{
+	CPlateGirderApp* pGir = Girder(-1);
+	return pGir ? pGir->GetLine() : nullptr;
+}
+
+long CDeckBridgeLink::GetGirdersu() const
+{
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
+	return pDB ? pDB->GetGirdersu() : 0;
+}
+
+long CDeckBridgeLink::GetQtyJigan() const
+{
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
+	return pDB ? pDB->m_nQtyJigan : 0;
+}
+
+BOOL CDeckBridgeLink::IsTUGir() const
+{
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
+	return pDB ? pDB->IsTUGir() : FALSE;
+}
+
+double CDeckBridgeLink::GetRadiusMinTotalBridge() const
+{
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
+	return pDB ? pDB->GetRadiusMinTotalBridge() : 0.0;
+}
+
+double CDeckBridgeLink::GetStationBridgeStt() const
+{
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
+	return pDB ? pDB->GetStationBridgeStt() : 0.0;
+}
+
+double CDeckBridgeLink::GetLengthStartOverhang() const
+{
+	CPlateGirderApp* pGir = Girder(-1);
+	return pGir ? pGir->GetStationOnJijum(0) - GetStationBridgeStt() : 0.0;
+}
+
+double CDeckBridgeLink::GetDisBridgeSttToSlabStt() const
+{
+	CPlateGirderApp* pGir = Girder(-1);
+	return pGir ? pGir->GetSSS(OFF_STT_SLAB) - GetStationBridgeStt() : 0.0;
+}
+
+double CDeckBridgeLink::GetLengthSlab() const
+{
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
+	return pDB ? pDB->m_dLengthSlab : 0.0;
+}
+
+double CDeckBridgeLink::GetDisSlabLeftAct(double dSta) const
+{
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
+	return pDB ? pDB->GetDisSlabLeftAct(dSta) : 0.0;
+}
+
+double CDeckBridgeLink::GetDisSlabRighAct(double dSta) const
+{
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
+	return pDB ? pDB->GetDisSlabRighAct(dSta) : 0.0;
+}
+
+double CDeckBridgeLink::GetWidthAct(double dSta) const
+{
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
+	return pDB ? pDB->GetWidthAct(dSta) : 0.0;
+}
+
+std::vector<CDPoint> CDeckBridgeLink::GetXySlabAct(double dSta) const
+{
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
+	if (pDB == nullptr)
+		return {};
+	const long nQty = std::max(0L, pDB->GetQtyHDanAct(dSta)) + 1;
+	// The bridge fills a pavement table of at least thirty points.
+	std::vector<CDPoint> buf(static_cast<size_t>(std::max(nQty, 64L)));
+	pDB->GetXySlabAct(dSta, buf.data());
+	buf.resize(static_cast<size_t>(nQty));
+	return buf;
+}
+
+bool CDeckBridgeLink::GetXySss(long nKind, CDPoint* pts) const
+{
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
+	if (pDB == nullptr || pDB->GetGirder(-1) == nullptr)
+		return false;
+	pDB->GetXySss(nKind, pts);
+	return true;
+}
+
+void CDeckBridgeLink::GetXyFrontCantilever(CPlateBasicIndex* pBx, CDPoint* pts, BOOL bLeft) const
+{
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
+	if (pDB && pBx)
+		pDB->GetXyFrontCantilever(pBx, pts, bLeft);
+}
+
+double CDeckBridgeLink::GetBlockOutWidthOption(BOOL bStt) const
+{
+	const CGlobarOption* pOpt = m_pDataManage ? m_pDataManage->GetOwnGlobalOption() : nullptr;
+	if (pOpt == nullptr)
+		return 0.0;
+	return bStt ? pOpt->GetSttExpansionJointWidth() : pOpt->GetEndExpansionJointWidth();
+}
+
+double CDeckBridgeLink::GetSSS(long nG, long nKind, double dShift) const
+{
+	CPlateGirderApp* pGir = Girder(nG);
+	return pGir ? pGir->GetSSS(deck_bridge_link::Kind(nKind), dShift) : 0.0;
+}
+
+CDPoint CDeckBridgeLink::GetAAA(long nG, long nKind) const
+{
+	CPlateGirderApp* pGir = Girder(nG);
+	return pGir ? pGir->GetAAA(deck_bridge_link::Kind(nKind)) : CDPoint(0.0, 1.0);
+}
+
+double CDeckBridgeLink::GetStationBySc(long nG, double dSta, double dDis, CDPoint vAng) const
+{
+	CPlateGirderApp* pGir = Girder(nG);
+	return pGir ? pGir->GetStationBySc(dSta, dDis, vAng) : dSta;
+}
+
+double CDeckBridgeLink::GetLengthDimType(long nG, double dSta1, double dSta2, double dDis) const
+{
+	CPlateGirderApp* pGir = Girder(nG);
+	return pGir ? pGir->GetLengthDimType(dSta1, dSta2, dDis, TRUE, 0) : 0.0;
+}
+
+CPlateBasicIndex* CDeckBridgeLink::GetBxOnJijum(long nG, long nJijum) const
+{
+	CPlateGirderApp* pGir = Girder(nG);
+	return pGir ? pGir->GetBxOnJijum(nJijum) : nullptr;
+}
+
+double CDeckBridgeLink::GetStationOnJijum(long nG, long nJijum) const
+{
+	CPlateGirderApp* pGir = Girder(nG);
+	return pGir ? pGir->GetStationOnJijum(nJijum) : 0.0;
+}
+
+double CDeckBridgeLink::GetGirderOffset(long nG) const
+{
+	CPlateGirderApp* pGir = Girder(nG);
+	return pGir ? pGir->m_dGirderCenter : 0.0;
+}
+
+long CDeckBridgeLink::GetQtyCrossSectionTotal(long nG) const
+{
+	CPlateGirderApp* pGir = Girder(nG);
+	return pGir ? pGir->GetQtyCrossSectionTotal() : 0;
+}
+
+CDPoint CDeckBridgeLink::GetAngleStt(long nG) const
+{
+	CPlateGirderApp* pGir = Girder(nG);
+	return pGir ? pGir->GetAngleStt() : CDPoint(0.0, 1.0);
+}
+
+CDPoint CDeckBridgeLink::GetAngleEnd(long nG) const
+{
+	CPlateGirderApp* pGir = Girder(nG);
+	return pGir ? pGir->GetAngleEnd() : CDPoint(0.0, 1.0);
+}
+
+double CDeckBridgeLink::GetHeightTaper(long nG, double dSta) const
+{
+	CPlateGirderApp* pGir = Girder(nG);
+	return pGir ? pGir->GetHeightTaper(dSta) : 0.0;
+}
+
+CDPoint CDeckBridgeLink::GetXyGirderDis(long nG, double dSta, double dDis, CDPoint vAng) const
+{
+	CPlateGirderApp* pGir = Girder(nG);
+	return pGir ? pGir->GetXyGirderDis(dSta, dDis, vAng) : CDPoint(0.0, 0.0);
+}
+
+void CDeckBridgeLink::GetStudSpacings(long nG, double* pDis20) const
+{
+	std::fill(pDis20, pDis20 + 20, 0.0);
+	CPlateGirderApp* pGir = Girder(nG);
+	if (pGir && pGir->GetSangse())
+		std::copy(pGir->GetSangse()->m_dStudSpace, pGir->GetSangse()->m_dStudSpace + 20, pDis20);
+}
+
+std::vector<CPlateBasicIndex*> CDeckBridgeLink::GetBxList(long nG, BxKind nKind) const
+{
+	std::vector<CPlateBasicIndex*> out;
+	CPlateGirderApp* pGir = Girder(nG);
+	if (pGir == nullptr)
+		return out;
+	const uint64_t dwMask = nKind == kBxSlabStt ? BX_STT_SLAB : (nKind == kBxSlabEnd ? BX_END_SLAB : BX_CROSSBEAM_VBRACING);
+	CPlateBxFinder finder(pGir);
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(dwMask); pBx; pBx = finder.GetBxNext())
+		out.push_back(pBx);
+	return out;
+}
+
+CPlateBasicIndex* CDeckBridgeLink::GetBxMatchByCrossBeam(long nG, CPlateBasicIndex* pBx) const
+{
+	CPlateGirderApp* pGir = Girder(nG);
+	if (pGir == nullptr || pBx == nullptr)
+		return nullptr;
+	return pGir->GetBxMatchByCrossBeam(pBx, pGir);
+}
+
+CDPoint CDeckBridgeLink::GetXyPlanSlabCrossbeamBase(CPlateBasicIndex* pBx, BOOL bFirst) const
+{
+	if (pBx == nullptr || pBx->GetGirder() == nullptr)
+		return CDPoint(0.0, 0.0);
+	return pBx->GetGirder()->GetXyPlanSlabCrossbeamBase(pBx, bFirst);
+}
+
+BOOL CDeckBridgeLink::IsCrossBeamBxHasHunch(CPlateBasicIndex* pBx) const
+{
+	if (pBx == nullptr || pBx->GetGirder() == nullptr)
+		return FALSE;
+	return pBx->GetGirder()->IsCrossBeamBxHasHunch(pBx);
+}
+
+void CDeckBridgeLink::GetHunchXyDom(CPlateBasicIndex* pBx, CDPoint* pts10, BOOL bTU) const
+{
+	if (pBx == nullptr || pBx->GetGirder() == nullptr)
+		return;
+	pBx->GetGirder()->GetHunchXyDom(pBx, pts10, 0, 0, bTU);
+}
+
+double CDeckBridgeLink::GetBxStation(CPlateBasicIndex* pBx) const
+{
+	return pBx ? pBx->GetStation() : 0.0;
+}
+
+CDPoint CDeckBridgeLink::GetBxAngle(CPlateBasicIndex* pBx) const
+{
+	return pBx ? pBx->GetAngle() : CDPoint(0.0, 1.0);
+}
+
+long CDeckBridgeLink::GetBxGirder(CPlateBasicIndex* pBx) const
+{
+	return pBx ? pBx->GetNumberGirder() : -1;
+}
+
+long CDeckBridgeLink::GetBxCrossBeamNumber(CPlateBasicIndex* pBx) const
+{
+	return pBx ? pBx->GetNumberCrossBeam() : -1;
+}
+
+long CDeckBridgeLink::GetBxSelfCount(CPlateBasicIndex* pBx) const
+{
+	const CSection* pSec = pBx ? pBx->GetSection() : nullptr;
+	return pSec ? pSec->GetSelfCount() : -1;
+}
+
+long CDeckBridgeLink::GetNumberJijumByBx(CPlateBasicIndex* pBx) const
+{
+	if (pBx == nullptr || pBx->GetGirder() == nullptr)
+		return 0;
+	return pBx->GetGirder()->GetNumberJijumByBx(pBx);
+}
+
+// Top offsets: the heights of the cross beam's top below the slab at the
+// left and right girder (m_LH, m_RH).
+CRimvoBridge::CrossBeamInfo CDeckBridgeLink::GetCrossBeamInfo(CPlateBasicIndex* pBx) const
+{
+	CrossBeamInfo info;
+	const CSection* pSec = pBx ? pBx->GetSection() : nullptr;
+	const CPlateCrossBeam* pCB = pSec ? pSec->GetCrossBeam() : nullptr;
+	if (pCB == nullptr)
+		return info;
+	info.bHasCrossBeam = TRUE;
+	info.bSectionIsCrossBeam = pSec->IsenDetType(0) ? TRUE : FALSE;
+	info.dHalfUpperFlange = pCB->m_uM;
+	info.nStringers = pCB->m_nStringer;
+	info.dTopOffset[0] = pCB->m_LH;
+	info.dTopOffset[1] = pCB->m_RH;
+	return info;
+}

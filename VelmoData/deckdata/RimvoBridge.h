@@ -1,0 +1,123 @@
+#pragma once
+// What the deck queries read of the bridge, girders and cross members.  The
+// deck data sits below the bridge and cannot include its headers: the data
+// root hands the deck data an object of this interface (DeckBridgeLink in
+// VelmoData/bridge) that answers from the live bridge; tests hand their own.
+//
+// Girder numbers run from 0; any number outside the girders means the
+// bridge's reference girder on the centre line.  A Bx is passed through
+// untouched (the deck data never looks inside one).  Stations and lengths
+// in mm, offsets from the alignment negative to the left.
+
+#include <DavaroGeo/DPoint.h>
+#include <mfc/Afx.h>
+
+#include <vector>
+
+class CPlateBasicIndex;
+class CLineInfo;
+
+class CRimvoBridge
+{
+public:
+	virtual ~CRimvoBridge() = default;
+
+	// Slab dimensions of the bridge: depth T, haunch height Hh, haunch
+	// margin beyond the flange edge Wh, reference-depth position, the end
+	// thickenings (taper length and extra depth at the start and the end),
+	// the two end flags (1: the slab bottom stays at -T up to the first or
+	// last cross beam after the end taper) and the switch of haunches over
+	// the cross beams.
+	struct SlabDims
+	{
+		double dT = 0.0;
+		double dHh = 0.0;
+		double dWh = 0.0;
+		double dRefPos = 0.0;
+		double dLs = 0.0;
+		double dDs = 0.0;
+		double dLe = 0.0;
+		double dDe = 0.0;
+		int nFlagS = 0;
+		int nFlagE = 0;
+		int bCrossBeamHunch = 0;
+	};
+	// Kinds of Bx a girder walk looks for.
+	enum BxKind
+	{
+		kBxSlabStt,
+		kBxSlabEnd,
+		kBxCrossBeam,  // cross beam or vertical bracing
+	};
+	// The cross member at a Bx as the deck reads it.
+	struct CrossBeamInfo
+	{
+		BOOL bHasCrossBeam = FALSE;  // a cross beam stands at the Bx
+		BOOL bSectionIsCrossBeam = FALSE;  // its section is of the cross-beam kind
+		double dHalfUpperFlange = 0.0;
+		long nStringers = 0;
+		double dTopOffset[2] = {0.0, 0.0};  // left and right girder
+	};
+
+	virtual SlabDims GetSlabDims() const = 0;
+	virtual CLineInfo* GetLine() const = 0;
+	virtual long GetGirdersu() const = 0;
+	virtual long GetQtyJigan() const = 0;
+	virtual BOOL IsTUGir() const = 0;
+	virtual double GetRadiusMinTotalBridge() const = 0;
+	virtual double GetStationBridgeStt() const = 0;
+	// From the bridge start to the first support.
+	virtual double GetLengthStartOverhang() const = 0;
+	// From the bridge start to the slab start, and the slab length along the
+	// alignment.
+	virtual double GetDisBridgeSttToSlabStt() const = 0;
+	virtual double GetLengthSlab() const = 0;
+	virtual double GetDisSlabLeftAct(double dSta) const = 0;
+	virtual double GetDisSlabRighAct(double dSta) const = 0;
+	virtual double GetWidthAct(double dSta) const = 0;
+	// Slab top points of the cross section, left to right.
+	virtual std::vector<CDPoint> GetXySlabAct(double dSta) const = 0;
+	// Four plan points of a slab-end line (kinds 0, 1, 2, 3, 8, 9, 10, 11);
+	// false when there is none.
+	virtual bool GetXySss(long nKind, CDPoint* pts) const = 0;
+	// Underside points of the left or right cantilever at the Bx, from the
+	// slab edge towards the girder (at least four).
+	virtual void GetXyFrontCantilever(CPlateBasicIndex* pBx, CDPoint* pts, BOOL bLeft) const = 0;
+	// The expansion-joint block-out width of the global options.
+	virtual double GetBlockOutWidthOption(BOOL bStt) const = 0;
+
+	// Girder queries.
+	virtual double GetSSS(long nG, long nKind, double dShift = 0.0) const = 0;
+	virtual CDPoint GetAAA(long nG, long nKind) const = 0;
+	virtual double GetStationBySc(long nG, double dSta, double dDis, CDPoint vAng) const = 0;
+	virtual double GetLengthDimType(long nG, double dSta1, double dSta2, double dDis) const = 0;
+	virtual CPlateBasicIndex* GetBxOnJijum(long nG, long nJijum) const = 0;
+	virtual double GetStationOnJijum(long nG, long nJijum) const = 0;
+	virtual double GetGirderOffset(long nG) const = 0;
+	virtual long GetQtyCrossSectionTotal(long nG) const = 0;
+	virtual CDPoint GetAngleStt(long nG) const = 0;
+	virtual CDPoint GetAngleEnd(long nG) const = 0;
+	virtual double GetHeightTaper(long nG, double dSta) const = 0;
+	virtual CDPoint GetXyGirderDis(long nG, double dSta, double dDis, CDPoint vAng) const = 0;
+	// The twenty stud spacings of the girder's detail data.
+	virtual void GetStudSpacings(long nG, double* pDis20) const = 0;
+	// The girder's Bx of a kind, in the girder's order.
+	virtual std::vector<CPlateBasicIndex*> GetBxList(long nG, BxKind nKind) const = 0;
+	// The Bx of girder nG at the cross beam that pBx names.
+	virtual CPlateBasicIndex* GetBxMatchByCrossBeam(long nG, CPlateBasicIndex* pBx) const = 0;
+	// Plan point of one end of the slab base line of the cross beam at pBx.
+	virtual CDPoint GetXyPlanSlabCrossbeamBase(CPlateBasicIndex* pBx, BOOL bFirst) const = 0;
+	virtual BOOL IsCrossBeamBxHasHunch(CPlateBasicIndex* pBx) const = 0;
+	// Ten haunch points of the girder's cross section at pBx.
+	virtual void GetHunchXyDom(CPlateBasicIndex* pBx, CDPoint* pts10, BOOL bTU) const = 0;
+
+	// Bx queries.
+	virtual double GetBxStation(CPlateBasicIndex* pBx) const = 0;
+	virtual CDPoint GetBxAngle(CPlateBasicIndex* pBx) const = 0;
+	virtual long GetBxGirder(CPlateBasicIndex* pBx) const = 0;
+	virtual long GetBxCrossBeamNumber(CPlateBasicIndex* pBx) const = 0;
+	// The Bx's number among the cross sections of its girder.
+	virtual long GetBxSelfCount(CPlateBasicIndex* pBx) const = 0;
+	virtual long GetNumberJijumByBx(CPlateBasicIndex* pBx) const = 0;
+	virtual CrossBeamInfo GetCrossBeamInfo(CPlateBasicIndex* pBx) const = 0;
+};

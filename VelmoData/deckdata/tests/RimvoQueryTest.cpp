@@ -1,0 +1,573 @@
+#include "VelmoData/bridge/tests/BridgeFixture.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/deckdata/tests/RimvoQueryFake.h"
+
+#include <QzBaseConc/TwinVectorArray.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace rimvo_query_test
+{
+using deck_query_test::CFakeDeckBridge;
+
+CDPointArray Pairs(std::initializer_list<CDPoint> pts)
+{
+	CDPointArray a;
+	for (const CDPoint& p : pts)
+		a.Add(p);
+	return a;
+}
+
+// Deck data with lap lengths injected by diameter.
+class CLapDeck : public CRimvoData
+{
+public:
+	CLapDeck() : CRimvoData(nullptr) {}
+	double GetValueJoint(double, double, double dDia, long, double, double, long, long) override
+	{
+		return dDia * 10.0;
+	}
+};
+
+// Deck data on the fake bridge.
+class RimvoQueryOnFake : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		m_pFake = std::make_shared<CFakeDeckBridge>();
+		m_deck.SetBridgeLink(m_pFake);
+		// Any non-null bridge pointer opens the queries; the link answers.
+		m_deck.m_pDB = reinterpret_cast<CDararIzidurApp*>(&m_tag);
+	}
+	std::shared_ptr<CFakeDeckBridge> m_pFake;
+	CRimvoData m_deck{nullptr};
+	int m_tag = 0;
+};
+}  // namespace rimvo_query_test
+
+using namespace rimvo_query_test;
+using deck_query_test::CFakeDeckBridge;
+
+TEST(RimvoQueryLists, SpacingListCounts)
+{
+	const CRimvoData d(nullptr);
+	CDPointArray a = Pairs({CDPoint(2, 100), CDPoint(3, 150), CDPoint(1, 200)});
+	EXPECT_EQ(d.GetSuRebarArray(&a, TRUE), 7);
+	EXPECT_EQ(d.GetSuRebarArray(&a, FALSE), 4);
+	EXPECT_DOUBLE_EQ(d.GetLengthByCTCAndRebarsu(a), 850.0);
+	EXPECT_DOUBLE_EQ(d.GetMaxCTC(a), 200.0);
+	EXPECT_EQ(d.GetRebarSuAtRange(a, 0.0), 0);
+	EXPECT_EQ(d.GetRebarSuAtRange(CDPointArray(), 500.0), 1);
+	// Offsets 100, 200, 350, 500, 650, 850: five not above 650.
+	EXPECT_EQ(d.GetRebarSuAtRange(a, 650.0), 6);
+	EXPECT_EQ(d.GetRebarSu(a), 7);
+	EXPECT_EQ(d.GetRebarSu(CDPointArray()), 1);
+	// Midpoints 150, 275, 425, 575, 750: nearest to 440 is 425.
+	EXPECT_DOUBLE_EQ(d.GetNearstMidPointAtCTCArr(a, 440.0), 425.0);
+	EXPECT_DOUBLE_EQ(d.GetPointByOffsetAndCTC(CDPointArray(), 440.0), 0.0);
+	for (long i = 0, expect[3] = {3, 3, 4}; i < 3; ++i)
+		EXPECT_DOUBLE_EQ(d.GetRebarsuAtCycle(10, i, 3), expect[i]) << i;
+	EXPECT_DOUBLE_EQ(d.GetRebarsuAtCycle(0, 0, 3), 0.0);
+	EXPECT_DOUBLE_EQ(d.GetRebarsuAtCycle(10, -1, 3), 0.0);
+}
+
+TEST(RimvoQueryLists, MarkSelectionAndGuardedSteps)
+{
+	const CRimvoData d(nullptr);
+	const CDPointArray pts = Pairs({CDPoint(0, 0), CDPoint(1, 0), CDPoint(2, 0), CDPoint(3, 0), CDPoint(4, 0)});
+	const CDPointArray sel = d.GetMarkPosArrByCycle(pts, 1, 2);
+	ASSERT_EQ(sel.GetSize(), 2);
+	EXPECT_DOUBLE_EQ(sel.GetAt(1).x, 3.0);
+	// A step of 0 or less ends at once instead of looping.
+	EXPECT_EQ(d.GetMarkPosArrByCycle(pts, 0, 0).GetSize(), 0);
+	EXPECT_EQ(d.GetDimArrByCycle(pts, 0, -1).GetSize(), 0);
+	CDPointArray l = Pairs({CDPoint(2, 100), CDPoint(1, 300)});
+	CDPointArray r = Pairs({CDPoint(1, 200)});
+	const CDPointArray mean = d.GetDimArrCenByLeftRight(l, r);
+	ASSERT_EQ(mean.GetSize(), 1);
+	EXPECT_DOUBLE_EQ(mean.GetAt(0).x, 1.0);
+	EXPECT_DOUBLE_EQ(mean.GetAt(0).y, 150.0);
+}
+
+TEST(RimvoQueryLists, LapCountOfLongBars)
+{
+	CLapDeck d;
+	d.m_dLengthRebarMax = 8000.0;
+	CRebar rb;
+	rb.m_dDia = 16.0;  // lap 160
+	rb.m_dLengthA = 8000.0;
+	rb.m_dLengthMinB = rb.m_dLengthB = 0.0;
+	d.SetLengthRebar(&rb, 0, 60.0, 150.0);
+	EXPECT_EQ(rb.m_nJoint, 0);
+	EXPECT_DOUBLE_EQ(rb.m_dLengthJoint, 0.0);
+	rb.m_dLengthA = 8000.0 * 2 - 160.0 + 10.0;  // just past two stock lengths
+	d.SetLengthRebar(&rb, 0, 60.0, 150.0);
+	EXPECT_EQ(rb.m_nJoint, 2);
+	EXPECT_DOUBLE_EQ(rb.m_dLengthJoint, 160.0);
+	rb.m_dLengthA = 1.0e6;  // more than twenty stock lengths
+	rb.m_dLengthMinA = 0.0;
+	d.SetLengthRebar(&rb, 0, 60.0, 150.0);
+	EXPECT_EQ(rb.m_nJoint, 20);
+	// An equal pair loses its first value.
+	rb.m_dLengthC = rb.m_dLengthMinC = 300.0;
+	d.SetLengthRebar(&rb, 0, 60.0, 150.0);
+	EXPECT_DOUBLE_EQ(rb.m_dLengthC, 0.0);
+}
+
+TEST(RimvoQueryLists, SearchDeleteAndAddByMark)
+{
+	CRimvoData d(nullptr);
+	d.m_nCountAddRebar = 2;
+	auto* a = new CRebar;
+	a->m_sMark = "M1";
+	a->m_dDia = 13.0;
+	d.m_arrRebarJewon.Add(a);
+	auto* g = new CRebar;
+	g->m_sMark = "M1";
+	g->m_nGroup = 4;
+	g->m_dDia = 22.0;
+	d.m_arrRebarJewonGuard.Add(g);
+	CRebar out;
+	EXPECT_EQ(d.SearchRebar("M1", &out), 0);
+	EXPECT_DOUBLE_EQ(out.m_dDia, 13.0);
+	EXPECT_EQ(d.SearchRebar("none", &out), -1);
+	EXPECT_TRUE(d.AddRebar(4));
+	ASSERT_EQ(d.m_arrRebarJewonGuard.GetSize(), 2);
+	const CRebar* pAdded = d.m_arrRebarJewonGuard.GetAt(1);
+	EXPECT_STREQ(pAdded->m_sMark, "ADD3");
+	EXPECT_STREQ(pAdded->m_sDescription, "추가철근");
+	EXPECT_DOUBLE_EQ(pAdded->m_dDia, 16.0);
+	EXPECT_DOUBLE_EQ(pAdded->m_dFy, d.m_dFy * 100.0);
+	EXPECT_TRUE(d.DeleteRebar("ADD3"));
+	EXPECT_EQ(d.m_nCountAddRebar, 2);
+	EXPECT_FALSE(d.DeleteRebar("ADD3"));
+	EXPECT_TRUE(d.DeleteRebar("M1"));
+	EXPECT_EQ(d.m_arrRebarJewon.GetSize(), 0);
+	EXPECT_EQ(d.m_arrRebarJewonGuard.GetSize(), 1);
+	// A barrier-kind record filed in the deck list leaves that list and
+	// takes nothing from the barrier list.
+	auto* odd = new CRebar;
+	odd->m_sMark = "X9";
+	odd->m_nGroup = 4;
+	d.m_arrRebarJewon.Add(odd);
+	EXPECT_TRUE(d.DeleteRebar("X9"));
+	EXPECT_EQ(d.m_arrRebarJewon.GetSize(), 0);
+	EXPECT_EQ(d.m_arrRebarJewonGuard.GetSize(), 1);
+}
+
+TEST(RimvoQueryLists, DiametersAndCantileverBars)
+{
+	CRimvoData d(nullptr);
+	d.m_dDiaRebar[4][0] = 13.0;  // distribution general upper
+	d.m_dDiaRebar[4][1] = 16.0;
+	d.m_dDiaRebar[4][2] = 16.0;
+	EXPECT_EQ(d.GetTypeBeryukAtCantilever(FALSE, TRUE), 2);
+	d.m_dDiaRebar[2][1] = 22.0;  // main cycle 2 general upper
+	EXPECT_DOUBLE_EQ(d.GetRebarDiaBySection(SECTION_CEN, 1, -1, TRUE), 22.0);
+	EXPECT_DOUBLE_EQ(d.GetRebarDiaBySection(SECTION_CEN, 3, 0, TRUE), 0.0);
+	EXPECT_DOUBLE_EQ(d.GetRebarDiaBySection(7, 0, 0, TRUE), 0.0);
+	// Bars at 100 .. 1000 every 100 with cantilevers 250 wide on both
+	// sides; type 2 counts the right cantilever with the bars between.
+	d.m_arrCTCBeryukCen[0].Add(CDPoint(10, 100));
+	d.m_dDistLC = d.m_dDistRC = 250.0;
+	EXPECT_EQ(d.GetsuBeryukAtCantilever(0, FALSE, TRUE), 3);
+	EXPECT_EQ(d.GetsuBeryukAtCantilever(1, FALSE, TRUE), 0);
+	EXPECT_EQ(d.GetsuBeryukAtCantilever(2, FALSE, TRUE), 11 - 3);
+	EXPECT_EQ(d.GetsuBeryukAtCantilever(5, FALSE, TRUE), 0);
+	EXPECT_EQ(d.GetCTCBeryukRebar(SECTION_SKEW_END, TRUE), &d.m_arrCTCBeryukDan[0]);
+	EXPECT_EQ(d.GetCTCBeryukRebar(9, TRUE), nullptr);
+	EXPECT_EQ(d.GetMainRebarArr(TRUE, 2), nullptr);
+	EXPECT_EQ(d.GetMainRebarArr(TRUE, -1), &d.m_arrRebarPlanMain[1][0]);
+}
+
+TEST(RimvoQueryLaps, JointLengthsTakeTheLargerNeighbour)
+{
+	CLapDeck d;
+	// End-zone cycle-1 upper diameters 40, 50, 45 give laps 400, 500, 450.
+	d.m_dDiaRebar[1][0] = 40.0;
+	d.m_dDiaRebar[1][1] = 50.0;
+	d.m_dDiaRebar[1][2] = 45.0;
+	EXPECT_DOUBLE_EQ(d.GetJointLengthAtHDan(SECTION_DAN, TRUE, 0), 450.0);
+	EXPECT_DOUBLE_EQ(d.GetJointLengthAtHDan(SECTION_DAN, TRUE, 1), 500.0);
+	EXPECT_DOUBLE_EQ(d.GetJointLengthAtHDan(SECTION_DAN, TRUE, 2), 450.0);
+	EXPECT_DOUBLE_EQ(d.GetJointLengthAtHDan(9, TRUE, 2), 0.0);
+	d.m_dDiaRebar[5][2] = 19.0;  // end-zone distribution
+	d.m_dDiaRebar[4][2] = 13.0;  // general distribution
+	EXPECT_DOUBLE_EQ(d.GetJointLengthAtJDan(3, TRUE, 0), 190.0);
+	EXPECT_DOUBLE_EQ(d.GetJointLengthAtJDan(1, TRUE, 0), 130.0);
+	EXPECT_DOUBLE_EQ(d.GetJointLengthAtJDan(7, TRUE, 0), 0.0);
+}
+
+TEST(RimvoQueryPlan, ExtractionAndPolylineAnswers)
+{
+	const CRimvoData d(nullptr);
+	std::vector<_REBAR_PLAN> plans(3);
+	plans[0].m_nCycle = 0;
+	plans[0].m_nShape = 1;
+	plans[1].m_nCycle = 1;
+	plans[1].m_nShape = 1;
+	plans[1].m_sName = "상부1";
+	plans[2].m_nCycle = 2;
+	plans[2].m_nShape = 2;
+	CTwinVectorArray out;
+	out.Add(CTwinVector());
+	d.GetTwinVectorArrByCycleAndShape(plans, out, 1, 1);
+	EXPECT_EQ(out.GetSize(), 1);
+	d.GetTwinVectorArrByMultiCycleAndShape(plans, out, 0, 1, 1);
+	EXPECT_EQ(out.GetSize(), 2);
+	d.GetTwinVectorArrByMultiCycleAndShape(plans, out, 2, 0, 1);
+	EXPECT_EQ(out.GetSize(), 0);
+	d.GetTwinVectorArrByCycleAndName(plans, out, 1, "상부1");
+	EXPECT_EQ(out.GetSize(), 1);
+	d.GetTwinVectorArrAtRebarPlan(plans, out);
+	EXPECT_EQ(out.GetSize(), 3);
+
+	const std::vector<double> lens =
+	    d.GetLenArrFromLineArr(Pairs({CDPoint(0, 0), CDPoint(3, 4), CDPoint(10, 0), CDPoint(10, 5)}));
+	ASSERT_EQ(lens.size(), 2u);
+	EXPECT_DOUBLE_EQ(lens[0], 5.0);
+	EXPECT_DOUBLE_EQ(lens[1], 5.0);
+	CDPointArray pts = Pairs({CDPoint(1, 0), CDPoint(2, 0), CDPoint(0.5, 0)});
+	d.GetPointArrInCircle(pts, CDPoint(0, 0), 2.0);  // (2, 0) lies on the circle
+	EXPECT_EQ(pts.GetSize(), 2);
+	const CDPointArray poly = Pairs({CDPoint(0, 0), CDPoint(10, 0), CDPoint(10, 10)});
+	const CDPoint v = d.GetSlopeAtHDanByPos(poly, CDPoint(10, 5));
+	EXPECT_DOUBLE_EQ(v.x, 1.0);  // the segment that ends at x 10
+	EXPECT_DOUBLE_EQ(d.GetSlopeAtHDanByPos(poly, CDPoint(20, 0)).x, 0.0);
+	const CDPoint m = d.GetMidPointAtPolyLine(Pairs({CDPoint(0, 0), CDPoint(4, 4), CDPoint(8, 0)}));
+	EXPECT_DOUBLE_EQ(m.x, 4.0);
+	EXPECT_DOUBLE_EQ(m.y, 4.0);
+}
+
+TEST(RimvoQueryNoBridge, AnswersZeroWithoutBridge)
+{
+	CRimvoData d(nullptr);
+	d.SetBridgeLink(std::make_shared<CFakeDeckBridge>());  // the document has not handed the bridge yet
+	EXPECT_EQ(d.GetStationBySection(1), 0.0);
+	EXPECT_EQ(d.GetLengthSlabTotal(0), 0.0);
+	EXPECT_EQ(d.GetBxBySection(1), nullptr);
+	EXPECT_FALSE(d.IsBridgeHasCrossBeam());
+	EXPECT_EQ(d.GetXyArrGuideLineForMainRebar(0, TRUE).GetSize(), 0);
+	EXPECT_TRUE(d.IsDrawArea(CDPoint(0, 0)));
+}
+
+TEST_F(RimvoQueryOnFake, SlabLengthsAndOutlines)
+{
+	EXPECT_DOUBLE_EQ(m_deck.GetLengthSlabTotal(JONGBASEPOS_SLABCENTER), 30000.0);
+	EXPECT_DOUBLE_EQ(m_deck.GetLengthSlab(0, JONGBASEPOS_SLABLEFT), 30000.0);
+	EXPECT_DOUBLE_EQ(m_deck.GetLengthSlabToTaper(TRUE, 0), 1000.0);
+	EXPECT_DOUBLE_EQ(m_deck.GetLengthSlabToTaper(FALSE, 0), 1000.0);
+	EXPECT_DOUBLE_EQ(m_deck.GetDistByJongBase(JONGBASEPOS_SLABLEFT), -5000.0 + m_deck.m_dCoverSd);
+	EXPECT_DOUBLE_EQ(m_deck.GetDistByJongBase(JONGBASEPOS_ONCB), 0.0);
+	EXPECT_DOUBLE_EQ(m_deck.GetSideBarDistFromCenterGir(1, FALSE), 5000.0 - m_deck.m_dCoverSd);
+	// Without haunched cross beams: the two top points, then the six
+	// thickening points by falling x.
+	const CDPointArray cb = m_deck.GetShapeSlabOnCB(0);
+	ASSERT_EQ(cb.GetSize(), 8);
+	for (INT_PTR i = 2; i + 1 < cb.GetSize(); ++i)
+		EXPECT_GE(cb.GetAt(i).x, cb.GetAt(i + 1).x) << i;
+	EXPECT_EQ(m_deck.GetShapeSlabJongBasePos(0).GetSize(), 8);
+	EXPECT_EQ(m_deck.GetShapeSlabJongBasePos(5).GetSize(), 8);
+	// First cross beam: two points with the start flag set, four without.
+	m_pFake->m_dims.nFlagS = 1;
+	EXPECT_EQ(m_deck.GetXyArrSlabHunch(0, m_pFake->Handle(1)).GetSize(), 2);
+	m_pFake->m_dims.nFlagS = 0;
+	EXPECT_EQ(m_deck.GetXyArrSlabHunch(0, m_pFake->Handle(1)).GetSize(), 4);
+	m_pFake->m_bHunch = TRUE;
+	EXPECT_EQ(m_deck.GetShapeSlabOnCB(0).GetSize(), 8 + 4 * 4);
+	EXPECT_DOUBLE_EQ(m_deck.GetLengthSlabEndToCBCen(0, m_pFake->Handle(1)), 10000.0);
+}
+
+TEST_F(RimvoQueryOnFake, DistributionBarsInTheThickenedEnd)
+{
+	m_deck.m_arrCTCBeryukDanHunch.Add(CDPoint(2, 100));
+	m_deck.m_arrCTCBeryukDanHunch.Add(CDPoint(0, 500));
+	m_deck.m_arrCTCBeryukDanHunch.Add(CDPoint(-1, 500));
+	m_deck.m_arrCTCBeryukDanHunch.Add(CDPoint(1.5, 50));  // rounds up to two
+	const CDPointArray s = m_deck.GetXyArrRebarJongPosAtDanHunch(TRUE, 0);
+	ASSERT_EQ(s.GetSize(), 5);
+	EXPECT_DOUBLE_EQ(s.GetAt(0).x, 1000.0);
+	EXPECT_DOUBLE_EQ(s.GetAt(4).x, 1000.0 - 300.0);
+	EXPECT_DOUBLE_EQ(s.GetAt(0).y, m_deck.m_dCoverDn - 250.0);
+	m_deck.m_bInstallBeryukDanHunch = FALSE;
+	EXPECT_EQ(m_deck.GetXyArrRebarJongPosAtDanHunch(TRUE, 0).GetSize(), 0);
+}
+
+TEST_F(RimvoQueryOnFake, ReferenceBxOfTheSections)
+{
+	EXPECT_EQ(m_deck.GetBxBySection(SECTION_DAN, 0), m_pFake->Handle(0));
+	EXPECT_EQ(m_deck.GetBxBySection(SECTION_SKEW_END, 0), m_pFake->Handle(3));
+	// Without a start thickening the second cross beam, never the first.
+	EXPECT_EQ(m_deck.GetBxBySection(SECTION_CEN, 0), m_pFake->Handle(1));
+	EXPECT_EQ(m_deck.GetBxBySection(SECTION_PIER, 0), nullptr);  // one span
+	EXPECT_EQ(m_deck.GetBxBySection(8, 0), nullptr);
+	m_pFake->m_bx.resize(1);
+	EXPECT_EQ(m_deck.GetBxBySection(SECTION_CEN, 0), nullptr);
+}
+
+TEST_F(RimvoQueryOnFake, SkewAndPredicates)
+{
+	const double kPi = 3.14159265358979323846;
+	auto at = [&](double deg) { return CDPoint(std::cos(deg * kPi / 180.0), std::sin(deg * kPi / 180.0)); };
+	m_pFake->m_vAngStt = at(89.5);
+	EXPECT_FALSE(m_deck.IsSkewStt());
+	m_pFake->m_vAngStt = at(89.0);
+	EXPECT_TRUE(m_deck.IsSkewStt());
+	EXPECT_TRUE(m_deck.IsSkew());
+	m_pFake->m_vAngStt = CDPoint(0.0, 0.0);
+	EXPECT_TRUE(m_deck.IsSkewStt());
+	EXPECT_FALSE(m_deck.IsSkewEnd());
+	EXPECT_TRUE(m_deck.IsBridgeHasCrossBeam());
+	EXPECT_TRUE(m_deck.IsBridgeHasSlabHunch());
+	EXPECT_FALSE(m_deck.IsBridgeHasCurveLine());
+	EXPECT_TRUE(m_deck.IsSameMainRebarShapesuDanGen());  // no cycle to compare
+}
+
+TEST_F(RimvoQueryOnFake, StretchesOfThePlan)
+{
+	m_pFake->m_dBridgeStt = 20000.0;
+	m_pFake->m_dOverhang = 500.0;
+	for (double len : {10000.0, 5000.0, 10000.0})
+		m_deck.m_arrLengthPlanCut.Add(len);
+	EXPECT_TRUE(m_deck.IsDrawArea(CDPoint(30000.0, 0.0)));
+	EXPECT_FALSE(m_deck.IsDrawArea(CDPoint(32000.0, 0.0)));
+	EXPECT_TRUE(m_deck.IsDrawArea(CDPoint(40000.0, 0.0)));
+	m_deck.m_arrLengthPlanCut.RemoveAll();
+	m_deck.m_arrLengthPlanCut.Add(10000.0);
+	EXPECT_TRUE(m_deck.IsDrawArea(CDPoint(32000.0, 0.0)));
+	EXPECT_TRUE(m_deck.IsDrawMainRebarArea(CDPoint(0, 0), CDPoint(99999, 0)));
+}
+
+TEST_F(RimvoQueryOnFake, CountsStationsAndStuds)
+{
+	double dLenCTC = 7.0;
+	// A square end: nothing left over and no spacing length.
+	EXPECT_DOUBLE_EQ(m_deck.GetLengthMainRebarToCover(TRUE, 0, TRUE, dLenCTC), 0.0);
+	EXPECT_DOUBLE_EQ(dLenCTC, 0.0);
+	EXPECT_EQ(m_deck.GetStationArrForMainRebarGugan(0).GetSize(), 2);
+	double a = 1.0, b = 1.0;
+	EXPECT_FALSE(m_deck.GetPosJiganAtJong(1, a, b, 0));
+	EXPECT_EQ(a, 0.0);
+	EXPECT_EQ(b, 0.0);
+	EXPECT_TRUE(m_deck.GetPosJiganAtJong(0, a, b, 0));
+	EXPECT_DOUBLE_EQ(b, 30000.0);
+	m_pFake->m_stud[1] = 100.0;
+	m_pFake->m_stud[2] = 150.0;
+	const CDPointArray studs = m_deck.GetPosFirstStud();
+	ASSERT_EQ(studs.GetSize(), 2);
+	EXPECT_DOUBLE_EQ(studs.GetAt(1).y, -100.0);
+	EXPECT_DOUBLE_EQ(m_deck.GetAreaSlab(), 10000.0 * 30000.0);
+	// On a straight alignment a dimension list keeps its lengths.
+	const CDPointArray dims = m_deck.GetDimArrAtMultiCurve(5000.0, Pairs({CDPoint(3, 200)}), 1000.0, -1, TRUE);
+	ASSERT_EQ(dims.GetSize(), 1);
+	EXPECT_DOUBLE_EQ(dims.GetAt(0).x, 3.0);
+	EXPECT_NEAR(dims.GetAt(0).y, 200.0, 1e-6);
+	// Cover line 100 mm inside the slab end.
+	EXPECT_DOUBLE_EQ(m_deck.GetLengthCoverSd(TRUE, 0), 100.0);
+	EXPECT_DOUBLE_EQ(m_deck.GetStationBySection(SECTION_DAN), 1100.0);
+	EXPECT_DOUBLE_EQ(m_deck.GetStationBySection(SECTION_SKEW_END), 30900.0);
+	m_deck.m_dLengthDanbuStt = 2000.0;
+	EXPECT_NEAR(m_deck.GetStationBySection(SECTION_CEN), 1000.0 + 100.0 + 2000.0, 1e-6);
+	EXPECT_DOUBLE_EQ(m_deck.GetStationBySection(9), 0.0);
+}
+
+TEST_F(RimvoQueryOnFake, AddedBarsAtCrossBeams)
+{
+	CDoubleArray off;
+	long nIndex = -7;
+	// No spacing entry: one offset, the middle of the cross beam.
+	EXPECT_EQ(m_deck.GetBoganRebarArrAtCrossBeam(off, m_pFake->Handle(1)), nullptr);
+	ASSERT_EQ(off.GetSize(), 1);
+	EXPECT_NEAR(off.GetAt(0), 0.0, 1e-9);
+	EXPECT_DOUBLE_EQ(m_deck.GetCTCRebarAtCB(m_pFake->Handle(1), nIndex).x, 0.0);
+	EXPECT_EQ(nIndex, -7);
+	m_deck.m_arrKeyBogangCrossBeam.Add(CDPoint(0, 1));
+	m_deck.m_arrCTCBogangCrossBeam.Add(CDPoint(4, 100));
+	off.RemoveAll();
+	m_deck.GetBoganRebarArrAtCrossBeam(off, m_pFake->Handle(1));
+	ASSERT_EQ(off.GetSize(), 5);
+	EXPECT_NEAR(off.GetAt(0), -200.0, 1e-9);
+	EXPECT_EQ(m_deck.GetCTCRebarAtCB(m_pFake->Handle(1), nIndex).y, 100.0);
+	EXPECT_EQ(nIndex, 0);
+}
+
+TEST_F(RimvoQueryOnFake, GuideLines)
+{
+	const CDPointArray up = m_deck.GetXyArrGuideLineForMainRebar(SECTION_DAN, TRUE);
+	ASSERT_EQ(up.GetSize(), 41);  // every slab node, more than thirty
+	EXPECT_DOUBLE_EQ(up.GetAt(0).x, -5000.0 + m_deck.m_dCoverSd);
+	EXPECT_DOUBLE_EQ(up.GetAt(0).y, -m_deck.m_dCoverUp);
+	const CDPointArray low = m_deck.GetXyArrGuideLineForMainRebar(SECTION_DAN, FALSE);
+	EXPECT_EQ(low.GetSize(), 3 + 10 + 3);
+	const CDPointArray jong = m_deck.GetXyArrGuideLineForBeryukRebar(0, TRUE);
+	ASSERT_EQ(jong.GetSize(), 2);
+	// Cover 100 and block-out 400 at each end.
+	EXPECT_DOUBLE_EQ(jong.GetAt(0).x, 500.0);
+	EXPECT_DOUBLE_EQ(jong.GetAt(1).x, 30000.0 - 100.0 - 400.0);
+	m_deck.m_bInstallBeryukAtBlockOut = 1;
+	EXPECT_DOUBLE_EQ(m_deck.GetXyArrGuideLineForBeryukRebar(0, TRUE).GetAt(0).x, 100.0);
+	EXPECT_EQ(m_deck.GetXyArrGuideLineForBeryukRebar(0, FALSE).GetSize(), 6);
+	const CDPointArray cb = m_deck.GetXyArrGuideLineForBeryukRebarOnCB(0, FALSE);
+	for (INT_PTR i = 0; i + 1 < cb.GetSize(); ++i)
+		EXPECT_LE(cb.GetAt(i).x, cb.GetAt(i + 1).x) << i;
+}
+
+TEST_F(RimvoQueryOnFake, DistributionBarExtentsOverSupports)
+{
+	// Two cycles of the left base line; upper shapes of the slab start.
+	for (int c = 0; c < 2; ++c)
+	{
+		m_deck.m_arrRebarCycleJongLeft.emplace_back();
+		for (auto* pStore : {&m_deck.m_arrRebarShapeJongLeft, &m_deck.m_arrRebarShapeJongRight})
+		{
+			_REBAR_SHAPE s;
+			s.m_sName = "시점부상부";
+			s.m_xyArrShape.Add(CDPoint(0, 0));
+			s.m_xyArrShape.Add(CDPoint(0, 0));
+			s.m_xyArrShape.Add(CDPoint(1000.0 * (c + 1), 0));
+			pStore->push_back({s});
+		}
+	}
+	m_deck.m_arrCTCBeryukDan[0].Add(CDPoint(4, 2475));  // lines at dL + 2475 .. dL + 9900 = dR
+	CVectorArray all;
+	m_deck.GetBeryukRebarDistOnJijum(&all, 0, 0, 0, 0);
+	ASSERT_EQ(all.GetSize(), 5);
+	const double dL = -5000.0 + m_deck.m_dCoverSd;
+	EXPECT_DOUBLE_EQ(all[0].z, dL);
+	const double start = 1000.0 + 400.0 + 100.0;
+	EXPECT_NEAR(all[0].x, start, 1e-6);
+	EXPECT_NEAR(all[0].y, start + 1000.0, 1e-6);  // cycle 0
+	EXPECT_NEAR(all[1].y, start + 2000.0, 1e-6);  // the first bar after dL uses cycle 1
+	EXPECT_NEAR(all[2].y, start + 1000.0, 1e-6);
+	CVectorArray right;
+	m_deck.GetBeryukRebarDistOnJijum(&right, 0, 0, 1, 0);
+	for (INT_PTR i = 0; i < right.GetSize(); ++i)
+		EXPECT_NE(right[i].z, dL);
+	EXPECT_EQ(right.GetSize(), 3);  // the middle line belongs to both halves
+	CVectorArray left;
+	m_deck.GetBeryukRebarDistOnJijum(&left, 0, 0, -1, 0);
+	EXPECT_EQ(left.GetSize(), 3);
+}
+
+class RimvoQueryOnBridge : public velmo_test::CBridgeFixture
+{
+};
+
+TEST_F(RimvoQueryOnBridge, TheDataRootLinksTheBridge)
+{
+	CRimvoData* pDeck = DM()->GetDeckData();
+	pDeck->m_pDB = DM()->GetBridge();
+	EXPECT_TRUE(pDeck->IsBridgeHasCrossBeam());
+	EXPECT_DOUBLE_EQ(pDeck->GetStationBySection(SECTION_PIER), velmo_test::kFixtureSupportSta[1]);
+	CPlateBasicIndex* pBx = pDeck->GetBxBySection(SECTION_PIER, 0);
+	ASSERT_NE(pBx, nullptr);
+	EXPECT_GT(pDeck->GetLengthSlabTotal(JONGBASEPOS_SLABCENTER), 99000.0);
+	const std::vector<CDoubleArray> spans = pDeck->GetJiganLenArr();
+	ASSERT_EQ(spans.size(), static_cast<size_t>(velmo_test::kFixtureGirders));
+	ASSERT_EQ(spans[0].GetSize(), velmo_test::kFixtureSpans);
+	EXPECT_NEAR(spans[0].GetAt(2), 30000.0, 1.0);
+	double a = 0.0, b = 0.0;
+	EXPECT_TRUE(pDeck->GetPosJiganAtJong(1, a, b, JONGBASEPOS_SLABCENTER));
+	EXPECT_GT(b, a);
+}
+
+TEST_F(RimvoQueryOnBridge, EveryQueryAnswersOnTheSharedBridge)
+{
+	CRimvoData* pDeck = DM()->GetDeckData();
+	pDeck->m_pDB = DM()->GetBridge();
+	const CDPointArray outline = pDeck->GetShapeSlabJongBasePos(JONGBASEPOS_SLABCENTER);
+	ASSERT_EQ(outline.GetSize(), 8);
+	EXPECT_LT(outline.GetAt(7).y, 0.0);
+	EXPECT_GT(pDeck->GetStationBySection(SECTION_DAN), DM()->GetBridge()->GetGirder(-1)->GetSSS(OFF_STT_SLAB) - 1e-9);
+	// Valid and invalid indices of every kind: answers, never a fault.
+	for (long n : {-1L, 0L, 1L, 2L, 3L, 4L, 5L, 9L})
+	{
+		pDeck->GetShapeSlabJongBasePos(n);
+		pDeck->GetXyArrGuideLineForBeryukRebar(n, TRUE);
+		pDeck->GetXyArrGuideLineForBeryukRebar(n, FALSE);
+		pDeck->GetXyArrGuideLineForMainRebar(n, TRUE);
+		pDeck->GetXyArrGuideLineForMainRebar(n, FALSE);
+		pDeck->GetBxBySection(n, 0);
+		pDeck->GetRebarPosAtJongBasePos(TRUE, n, TRUE, 0);
+		pDeck->GetDimTotalAtJongBasePos(FALSE, n, FALSE);
+		pDeck->GetLengthRebarRangeAtJongPos(n, TRUE);
+		double d = 0.0;
+		pDeck->GetLengthMainRebarToCover(TRUE, n, TRUE, d);
+		pDeck->GetStationArrForMainRebarGugan(n);
+		pDeck->GetXyArrRebarJongPosAtDanHunch(FALSE, n);
+	}
+	pDeck->GetShapeSlabOnCB(0);
+	pDeck->GetXyArrGuideLineForBeryukRebarOnCB(1, FALSE);
+	EXPECT_GT(pDeck->GetAreaSlab(), 0.0);
+	pDeck->GetDanbuJointPos();
+	pDeck->IsSameCycleDanGen();
+	pDeck->IsBridgeHasCrossBeamHunch();
+	pDeck->IsBridgeHasStringer();
+	for (double c : {0.0, 1.0})
+	{
+		pDeck->GetCoverSdToModify(static_cast<int>(c), TRUE);
+		pDeck->GetCoverSdToModifyAtExp(static_cast<int>(c), FALSE, CDPoint(0.0, 100.0));
+	}
+	CVectorArray bars;
+	pDeck->GetBeryukRebarDistOnJijum(&bars, 1, 0, 0, 0);  // no cycle: nothing
+	EXPECT_EQ(bars.GetSize(), 0);
+	double dist[4] = {1, 1, 1, 1};
+	pDeck->GetArrJointDisAtJijum(1, CDPoint(0, 1), CDPoint(0, 1), 1000.0, 1000.0, dist);
+	EXPECT_NEAR(dist[0], 1000.0, 1.0);
+	EXPECT_NEAR(dist[1], 1000.0, 1.0);
+}
+
+TEST_F(RimvoQueryOnFake, MainBarPositionsAlongTheBaseLine)
+{
+	m_deck.m_arrCTCMainRebar[2].Add(CDPoint(3, 200));  // upper layer, centre line
+	m_deck.m_arrCTCMainRebar[5].Add(CDPoint(0, 200));  // lower: a count of 0 adds nothing
+	// Square ends: no skew stretches; the first bar stands at cover 100 plus the
+	// block-out 400 on the upper layer, at the cover alone on the lower.
+	const CDoubleArray all = m_deck.GetRebarPosAtJongBasePos(TRUE, JONGBASEPOS_SLABCENTER, TRUE, 0);
+	ASSERT_EQ(all.GetSize(), 4);
+	EXPECT_DOUBLE_EQ(all.GetAt(0), 500.0);
+	EXPECT_DOUBLE_EQ(all.GetAt(3), 1100.0);
+	EXPECT_EQ(m_deck.GetRebarPosAtJongBasePos(TRUE, JONGBASEPOS_SLABCENTER, TRUE, 3).GetSize(), 3);
+	const CDoubleArray low = m_deck.GetRebarPosAtJongBasePos(FALSE, JONGBASEPOS_SLABCENTER, TRUE, 0);
+	ASSERT_EQ(low.GetSize(), 1);
+	EXPECT_DOUBLE_EQ(low.GetAt(0), 100.0);
+	const CDPointArray dims = m_deck.GetDimTotalAtJongBasePos(TRUE, JONGBASEPOS_SLABCENTER, TRUE);
+	double total = 0.0;
+	for (INT_PTR i = 0; i < dims.GetSize(); ++i)
+		total += dims.GetAt(i).x * dims.GetAt(i).y;
+	EXPECT_DOUBLE_EQ(total, 30000.0);  // from the slab start to the slab end
+	ASSERT_GE(dims.GetSize(), 3);
+	EXPECT_DOUBLE_EQ(dims.GetAt(0).y, 400.0);
+	EXPECT_DOUBLE_EQ(dims.GetAt(2).x, 3.0);
+	const CDPointArray joints = m_deck.GetDanbuJointPos();
+	ASSERT_EQ(joints.GetSize(), 3);
+	// Taper 1000 - cover 100 - block-out 400 + (250 - 60 - 40) x 5 + 2000.
+	EXPECT_DOUBLE_EQ(joints.GetAt(0).x, 1000.0 - 100.0 - 400.0 + 150.0 * 5.0 + 2000.0);
+	m_deck.m_bInstallBeryukAtBlockOut = 1;
+	EXPECT_DOUBLE_EQ(m_deck.GetDanbuJointPos().GetAt(2).y, 1000.0 - 100.0 + 150.0 * 5.0 + 2000.0);
+}
+
+TEST_F(RimvoQueryOnFake, RangesAndEndCovers)
+{
+	// One interval from the slab start to the slab end, less the end covers
+	// and, when asked for, the block-outs.
+	EXPECT_DOUBLE_EQ(m_deck.GetLengthRebarRangeAtJongPos(JONGBASEPOS_SLABCENTER, FALSE), 30000.0 - 200.0);
+	EXPECT_DOUBLE_EQ(m_deck.GetLengthRebarRangeAtJongPos(JONGBASEPOS_SLABLEFT, TRUE), 30000.0 - 200.0 - 800.0);
+	m_deck.m_bInstallMainRebarAtBlockOut = 1;
+	EXPECT_DOUBLE_EQ(m_deck.GetLengthRebarRangeAtJongPos(JONGBASEPOS_SLABLEFT, TRUE), 30000.0 - 200.0);
+	m_deck.m_nTypeCTCMainRebar = 5;
+	EXPECT_DOUBLE_EQ(m_deck.GetCoverSdToModify(TRUE, TRUE), -1.0);
+	m_deck.m_nTypeCTCMainRebar = 2;
+	// Square ends: the point square across from the other side bar is the
+	// bar's own.
+	EXPECT_NEAR(m_deck.GetCoverSdToModify(TRUE, TRUE), 0.0, 1e-6);
+	EXPECT_NEAR(m_deck.GetLengthExtendToSlabLeftRighFrPoint(CDPoint(5000.0, 1000.0), 10.0, TRUE), 4000.0 + 10.0, 1e-6);
+	CDPointArray bar = Pairs({CDPoint(5000.0, 0.0), CDPoint(6000.0, 0.0)});
+	EXPECT_NEAR(m_deck.GetLengthExtendToSlabSttEndFrPoint(bar, 5.0, TRUE, TRUE), 4000.0 + 5.0, 1e-6);
+	EXPECT_DOUBLE_EQ(m_deck.GetLengthExtendToSlabSttEndFrPoint(Pairs({CDPoint(0, 0)}), 5.0, TRUE, TRUE), 0.0);
+}
