@@ -116,7 +116,7 @@ void CXLDesignCrossBeam::WriteCrossBeamSection(CPlateBasicIndex* pBx, long* pRow
 	         (int)pBx->GetNumberGirder() + 1, (int)pBx->GetNumberGirder() + 2, (int)pBx->GetNumberCrossBeam() + 1);
 	text(s, "B", "B", 2, 0);
 	CString sGrade, sSuffix;
-	if (CCalcGeneral* pGen = pCalcStd->GetCalcGeneral())
+	if (CCalcGeneral* pGen = m_pStd->GetCalcGeneral())
 		pGen->GetMaterial(pBx, 47, sGrade, sSuffix);
 	const double tU = d.pUpper->m_dHeight, tL = d.pLower->m_dHeight, tW = d.pWeb->m_dWidth;
 	const double bU = d.pUpper->m_dWidth, bL = d.pLower->m_dWidth, hW = d.pWeb->m_dHeight;
@@ -252,7 +252,7 @@ void CXLDesignCrossBeam::WriteCrossBeamSection(CPlateBasicIndex* pBx, long* pRow
 	if (d.nHStiff >= 1 && bVer && d.pHor)
 	{
 		CString sG, sS;
-		if (CCalcGeneral* pGen = pCalcStd->GetCalcGeneral())
+		if (CCalcGeneral* pGen = m_pStd->GetCalcGeneral())
 			pGen->GetMaterial(pBx, 37, sG, sS);
 		text(sG + sS, "J", "M", 1, 6);
 		num(d.pHor->m_dSpacing, "R", "T", 1, 0, 1);

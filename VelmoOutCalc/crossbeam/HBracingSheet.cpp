@@ -40,8 +40,8 @@ void CXLDesignCrossBeam::WriteHBracing(CStringArray& arrSheet, long* pChapter)
 	CDesignHorBracing head(pCalcStd, 0, 0);
 	CString sGrade, sSuffix;
 	CBracing* pBr0 = pGir0->GetBracingInTotal(0);
-	if (pCalcStd->GetCalcGeneral() && pBr0 && pBr0->GetBx())
-		pCalcStd->GetCalcGeneral()->GetMaterial(pBr0->GetBx(), 12, sGrade, sSuffix);
+	if (m_pStd->GetCalcGeneral() && pBr0 && pBr0->GetBx())
+		m_pStd->GetCalcGeneral()->GetMaterial(pBr0->GetBx(), 12, sGrade, sSuffix);
 	CAllowStress a9(9, 0);
 	if (!pXL->SetActiveSheet("7.3수평브레이싱의설계"))
 		return;

@@ -96,7 +96,7 @@ void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRo
 		return;
 	}
 	const long R = *pRow;
-	CCalcGeneral* pGen = pCalcStd->GetCalcGeneral();
+	CCalcGeneral* pGen = pW->m_pStd->GetCalcGeneral();
 	CDesignCrossBeam dispatch(pCalcStd, pBx);
 	dispatch.GetDesignCrossBeam();
 	CDesignInverseVBracing* pInv = bEnd ? dispatch.GetInverseVBracing() : nullptr;

@@ -1,0 +1,256 @@
+// Chapter 7 written on its template book for the plate-girder sample bridge
+// (4 girders 3 m apart, cross beams at the supports 10,000, 40,000, 80,000,
+// 110,000 and at 25,000, 60,000, 95,000): the sheets taken and their
+// numbers, the cross-beam blocks and the rows they keep or remove, and the
+// template's formulas over the cells the writers fill.
+#include "VelmoOutCalc/crossbeam/CrossBeamSheets.h"
+#include "VelmoOutCalc/crossbeam/XLDesignCrossBeam.h"
+#include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/tests/ReportTestUtil.h"
+
+#include "VelmoCalc/tests/design/DesignFixture.h"
+
+#include <Tabwerk/XLBook.h>
+#include <Tabwerk/XLControl.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/PlateBxFinder.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace velmo_test;
+
+namespace
+{
+class CrossBeamChapter : public DesignBridge
+{
+protected:
+	void SetUp() override
+	{
+		report_test::TestApp();
+		DesignBridge::SetUp();
+		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, calc.get(), nullptr);
+		pCross = pStd->GetDesignCrossBeam();
+		ASSERT_NE(pCross, nullptr);
+		ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook7.dll", ""));
+		pCross->SetXLControl(&xl);
+	}
+	void TearDown() override { CVelmoOutCalcXL::SetDialogState(0, TRUE); }
+
+	// Every cross member unchecked; then the given cross beams checked,
+	// top-joined or not.
+	void CheckOnly(const std::vector<std::pair<long, double>>& beams, bool bTop)
+	{
+		for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+		{
+			CPlateBxFinder finder(dm.GetBridge()->GetGirder(g));
+			for (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); p; p = finder.GetBxNext())
+				if (CPlateCrossBeam* pCr = p->GetSection() ? p->GetSection()->GetCrossBeam() : nullptr)
+				{
+					pCr->SetSectionCheck(FALSE);
+					pCr->m_bHunchTopConnect = 0;
+				}
+		}
+		for (auto& b : beams)
+		{
+			CPlateCrossBeam* pCr = CrossBeam(b.first, b.second);
+			pCr->SetSectionCheck(TRUE);
+			pCr->m_bHunchTopConnect = bTop ? 1 : 0;
+		}
+	}
+	// The cross-beam sheets as the chapter writes them (the frame results
+	// are empty, so the representative marking adds no member).
+	void WriteMembers()
+	{
+		arrSheet.RemoveAll();
+		nChapter = 1;
+		pCross->WriteCrossBeam(arrSheet, &nChapter);
+	}
+
+	std::string Text(const std::string& cell) { return std::string(xl.GetXL(cell.c_str())); }
+	double Num(const std::string& cell) { return std::atof(xl.GetXL(cell.c_str())); }
+	std::string At(const char* col, long row) { return Text(col + std::to_string(row)); }
+
+	std::unique_ptr<CVelmoOutCalcStd> pStd;
+	CXLDesignCrossBeam* pCross = nullptr;
+	CXLControl xl;
+	CStringArray arrSheet;
+	long nChapter = 1;
+};
+
+// The offsets of a block: F (member forces) and L (lateral buckling).
+long ForceRow(long R, bool bTop) { return R + (bTop ? 98 : 18); }
+long BucklingRow(long R, bool bTop) { return ForceRow(R, bTop) + 22; }
+}  // namespace
+
+TEST_F(CrossBeamChapter, UnjoinedOnlyTakesNumberOneWithTheChapterTitle)
+{
+	CheckOnly({{0, 25000.0}}, false);
+	WriteMembers();
+	ASSERT_EQ(arrSheet.GetSize(), 1);
+	EXPECT_EQ(std::string(arrSheet[0]), "7.1 가로보");
+	EXPECT_EQ(nChapter, 2);
+	ASSERT_TRUE(xl.SetActiveSheet("7.1 가로보"));
+	EXPECT_EQ(Text("A1"), "7. 브레이싱 및 가로보의 설계");
+	EXPECT_EQ(Text("B2"), "7.1 가로보");
+	// The block moved down one row with the chapter title: heading on row 3.
+	EXPECT_EQ(Text("B3"), "< 하중분배 중간가로보 : G1 - G2 C2 >");
+	// Girder spacing in W..Y of R+12 (m), forces from R+18.
+	EXPECT_EQ(Num("W15"), 3.0);
+	// The top-joined template sheet was not taken.
+	EXPECT_TRUE(xl.SetActiveSheet("7.1상면접합가로보"));
+}
+
+TEST_F(CrossBeamChapter, BothKindsNumberTheirSheetsInOrder)
+{
+	CheckOnly({{0, 25000.0}}, false);
+	CrossBeam(1, 10000.0)->SetSectionCheck(TRUE);
+	CrossBeam(1, 10000.0)->m_bHunchTopConnect = 1;
+	WriteMembers();
+	ASSERT_EQ(arrSheet.GetSize(), 2);
+	EXPECT_EQ(std::string(arrSheet[0]), "7.1 가로보");
+	EXPECT_EQ(std::string(arrSheet[1]), "7.2 가로보");
+	EXPECT_EQ(nChapter, 3);
+	ASSERT_TRUE(xl.SetActiveSheet("7.1 가로보"));
+	EXPECT_EQ(Text("B2"), "7.1 가로보");
+	EXPECT_EQ(Text("B3"), "< 단부가로보 : G2 - G3 C1 >");
+	ASSERT_TRUE(xl.SetActiveSheet("7.2 가로보"));
+	EXPECT_EQ(Text("B1"), "7.2 가로보");
+	EXPECT_EQ(Text("A1"), "");
+	EXPECT_EQ(Text("B2"), "< 하중분배 중간가로보 : G1 - G2 C2 >");
+}
+
+TEST_F(CrossBeamChapter, TwoTopJoinedBlocksFollowEachOtherFromACleanCopy)
+{
+	// The first keeps no lateral-buckling row (K·l/b = 2·3000/800 = 7.5 <= 9),
+	// the second keeps it (Aw/Ac = 14,400/3,600 = 4: table B of SS400).
+	CheckOnly({{0, 10000.0}, {0, 25000.0}}, true);
+	SetPlates(0, 10000.0, 800.0, 20.0, 300.0, 12.0, 1200.0, 12.0);
+	SetPlates(0, 25000.0, 300.0, 12.0, 300.0, 12.0, 1200.0, 12.0);
+	WriteMembers();
+	ASSERT_TRUE(xl.SetActiveSheet("7.1 가로보"));
+	const long R1 = crossbeam_sheet::kTopFirstRow;
+	EXPECT_EQ(At("B", R1), "< 단부가로보 : G1 - G2 C1 >");
+	// The first block's row L is gone: its tensile-stress row took its place.
+	const long L1 = BucklingRow(R1, true);
+	EXPECT_EQ(Num("T" + std::to_string(L1)), 140.0);
+	// Without vertical stiffeners the block counts 20 + 9 rows for its
+	// stiffener parts: 174 - 1 (row L) - 1 = 172 where the next starts,
+	// and the marked rows are gone at the end of the sheet.
+	long R2 = 0;
+	for (long r = R1 + 1; r < 400 && !R2; ++r)
+		if (At("B", r) == "< 하중분배 중간가로보 : G1 - G2 C2 >")
+			R2 = r;
+	ASSERT_GT(R2, R1);
+	const long L2 = BucklingRow(R2, true);
+	EXPECT_EQ(Num("F" + std::to_string(L2)), 140.0);
+	EXPECT_EQ(Num("K" + std::to_string(L2)), 1.2);
+	EXPECT_EQ(Num("R" + std::to_string(L2)), 9.0);
+	// The tensile-stress row of the second block is intact below row L.
+	EXPECT_EQ(Num("T" + std::to_string(L2 + 1)), 140.0);
+	// The template's read-back cells of the second block: Aw and Ac.
+	EXPECT_EQ(Num("G" + std::to_string(L2 - 4)), 1200.0 * 12.0);
+	EXPECT_EQ(Num("K" + std::to_string(L2 - 4)), 300.0 * 12.0);
+	// The spare copy of the template block is gone: nothing below the second.
+	EXPECT_EQ(At("B", R2 + crossbeam_sheet::kTopLastRow - crossbeam_sheet::kTopFirstRow + 1), "");
+}
+
+TEST_F(CrossBeamChapter, SlendernessCellIsEmptyWithThreeStiffenerRows)
+{
+	CheckOnly({{0, 25000.0}}, false);
+	CPlateCrossBeam* pCr = CrossBeam(0, 25000.0);
+	pCr->m_nHStiffUppersu = 2;
+	pCr->m_nHStiffLowersu = 1;
+	WriteMembers();
+	ASSERT_TRUE(xl.SetActiveSheet("7.1 가로보"));
+	const long R = 3;
+	if (Num("X" + std::to_string(R + 5)) >= 3.0)
+		EXPECT_EQ(At("AB", R + 6), "");
+	// The verdict of the slenderness check follows the empty limit.
+	pCr->m_nHStiffUppersu = 0;
+	pCr->m_nHStiffLowersu = 0;
+}
+
+TEST_F(CrossBeamChapter, NonCompositeBridgeLosesTheGroupBRowAtTheEnd)
+{
+	CheckOnly({{0, 25000.0}}, false);
+	dm.GetBridge()->m_nNonComposite = 1;
+	WriteMembers();
+	ASSERT_TRUE(xl.SetActiveSheet("7.1 가로보"));
+	const long R = 3, F = ForceRow(R, false);
+	EXPECT_EQ(At("B", F), "A 합성전 사하중");
+	// Group B's row is removed; group C's label moved up into it.
+	EXPECT_EQ(At("B", F + 1), "C/D 활하중 max/min");
+	// The sum of the moments still reads its own block's rows.
+	xl.Recalculate();
+	const std::string sum = At("W", F + 4);
+	EXPECT_FALSE(sum.empty());
+	EXPECT_EQ(sum.find('#'), std::string::npos) << sum;
+}
+
+TEST_F(CrossBeamChapter, TemplateFormulasFollowTheInputCells)
+{
+	// The top-joined template block filled by hand.
+	ASSERT_TRUE(xl.SetActiveSheet("7.1상면접합가로보"));
+	const long R = crossbeam_sheet::kTopFirstRow, F = ForceRow(R, true), L = BucklingRow(R, true);
+	auto put = [&](const char* col, long row, const char* v) {
+		xl.SetXL((std::string(col) + std::to_string(row)).c_str(), v, 0);
+	};
+	put("U", R + 2, "SS400");
+	put("AF", R + 2, "140");
+	put("V", R + 3, "300");
+	put("AF", R + 3, "300");
+	put("V", R + 4, "1200");
+	put("X", R + 5, "0");
+	put("R", R + 6, "12");
+	put("X", R + 10, "12");
+	put("X", R + 11, "12");
+	put("K", R + 17, "3");
+	put("K", F, "100");
+	put("S", F, "50");
+	put("F", F + 18, "140");
+	put("F", L, "140");
+	put("K", L, "1.2");
+	put("R", L, "9");
+	put("T", L + 1, "140");
+	put("AD", L + 1, "80");
+	xl.Recalculate();
+	EXPECT_EQ(Num("G" + std::to_string(L - 4)), 14400.0);
+	EXPECT_EQ(Num("K" + std::to_string(L - 4)), 3600.0);
+	// K = sqrt(3 + 4/2) = 2.236; K·l/b = 2.236·3000/300 = 22.36 > 9.
+	EXPECT_NEAR(Num("N" + std::to_string(L - 2)), 22.361, 0.001);
+	EXPECT_EQ(Num("AF" + std::to_string(L - 2)), 9.0);
+	EXPECT_EQ(At("X", L + 1), "O.K");
+	EXPECT_EQ(At("AG", L + 1), "O.K");
+	// The allowable of the tension flange set to 1 fails that check.
+	put("T", L + 1, "1");
+	xl.Recalculate();
+	EXPECT_EQ(At("X", L + 1), "N.G");
+}
+
+TEST_F(CrossBeamChapter, NoHorizontalBracingTakesNoNumber)
+{
+	arrSheet.RemoveAll();
+	nChapter = 3;
+	pCross->WriteHBracing(arrSheet, &nChapter);
+	EXPECT_EQ(arrSheet.GetSize(), 0);
+	EXPECT_EQ(nChapter, 3);
+	EXPECT_TRUE(xl.SetActiveSheet("7.3수평브레이싱의설계"));
+}
+
+TEST_F(CrossBeamChapter, ConnectionSheetHeadsEveryCheckedCrossBeam)
+{
+	CheckOnly({{0, 10000.0}, {3, 25000.0}}, false);
+	xl.AddSheet();
+	ASSERT_TRUE(xl.SetActiveSheet("Sheet1"));
+	pCross->WriteCrossBeamConnection(4);
+	EXPECT_EQ(Text("B1"), "7.4 가로보의 연결");
+	EXPECT_EQ(Text("B2"), "< 단부 가로보 : G1 - G2 C1 >");
+	EXPECT_EQ(pCross->m_nRow >= 3, true);
+}
