@@ -11,14 +11,21 @@
 
 #include "VelmoCalc/tests/design/DesignFixture.h"
 
+#include <VelmoCalc/design/DesignCrossBeam.h>
+#include <VelmoCalc/design/DesignInverseVBracing.h>
+
 #include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
+#include <VelmoCalc/stress/AllowStress.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/PlateBxFinder.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 
+#include <testsupport/ScratchDir.h>
+
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -163,18 +170,24 @@ TEST_F(CrossBeamChapter, TwoTopJoinedBlocksFollowEachOtherFromACleanCopy)
 
 TEST_F(CrossBeamChapter, SlendernessCellIsEmptyWithThreeStiffenerRows)
 {
+	// The design counts at most two stiffener rows; the cell's formula reads
+	// the count cell, so a count of 3 entered there empties it.
 	CheckOnly({{0, 25000.0}}, false);
 	CPlateCrossBeam* pCr = CrossBeam(0, 25000.0);
-	pCr->m_nHStiffUppersu = 2;
-	pCr->m_nHStiffLowersu = 1;
+	pCr->m_nHStiffUppersu = 1;
 	WriteMembers();
 	ASSERT_TRUE(xl.SetActiveSheet("7.1 가로보"));
 	const long R = 3;
-	if (Num("X" + std::to_string(R + 5)) >= 3.0)
-		EXPECT_EQ(At("AB", R + 6), "");
-	// The verdict of the slenderness check follows the empty limit.
-	pCr->m_nHStiffUppersu = 0;
-	pCr->m_nHStiffLowersu = 0;
+	EXPECT_EQ(Num("X" + std::to_string(R + 5)), 1.0);
+	xl.Recalculate();
+	// SS400 with one stiffener row: the kind-11 limit of the table.
+	CAllowStress a11(11, 0);
+	EXPECT_EQ(Num("AB" + std::to_string(R + 6)), a11.GetAllowStress("SS400", 1.0));
+	EXPECT_GT(Num("AB" + std::to_string(R + 6)), 0.0);
+	xl.SetXL(("X" + std::to_string(R + 5)).c_str(), "3", 0);
+	xl.Recalculate();
+	EXPECT_EQ(At("AB", R + 6), "");
+	EXPECT_EQ(At("AJ", R + 6), "-");
 }
 
 TEST_F(CrossBeamChapter, NonCompositeBridgeLosesTheGroupBRowAtTheEnd)
@@ -253,4 +266,121 @@ TEST_F(CrossBeamChapter, ConnectionSheetHeadsEveryCheckedCrossBeam)
 	EXPECT_EQ(Text("B1"), "7.4 가로보의 연결");
 	EXPECT_EQ(Text("B2"), "< 단부 가로보 : G1 - G2 C1 >");
 	EXPECT_EQ(pCross->m_nRow >= 3, true);
+}
+
+namespace
+{
+// Vertical bracing instead of cross beams: detail type 1 at the given
+// stations of girder 0, checked; every cross beam unchecked.
+class VBracingChapter : public CrossBeamChapter
+{
+protected:
+	void Bracings(const std::vector<double>& stations)
+	{
+		CheckOnly({}, false);
+		for (double d : stations)
+		{
+			Bx(0, d)->GetSection()->SetenDetType(1);
+			CVBracing* pVr = Bx(0, d)->GetSection()->GetVBracing();
+			ASSERT_NE(pVr, nullptr);
+			pVr->SetSectionCheck(TRUE);
+		}
+		arrSheet.RemoveAll();
+		nChapter = 1;
+		pCross->WriteVBracing(arrSheet, &nChapter);
+	}
+	// The five kind-9 cells of a member, compared as numbers.
+	void ExpectKind9(long r)
+	{
+		EXPECT_EQ(Num("H" + std::to_string(r)), 140.0) << r;
+		EXPECT_EQ(Num("AE" + std::to_string(r)), 20.0) << r;
+		EXPECT_EQ(Num("K" + std::to_string(r + 1)), 0.8) << r;
+		EXPECT_EQ(Num("L" + std::to_string(r + 2)), 6700.0) << r;
+		EXPECT_EQ(Num("AB" + std::to_string(r + 2)), 93.0) << r;
+	}
+};
+}  // namespace
+
+TEST_F(VBracingChapter, EndAndIntermediateSheetsTakeTheirNumbers)
+{
+	Bracings({10000.0, 25000.0});
+	ASSERT_EQ(arrSheet.GetSize(), 2);
+	EXPECT_EQ(std::string(arrSheet[0]), "7.1 단부수직브레이싱(역V형)");
+	EXPECT_EQ(std::string(arrSheet[1]), "7.2 중간수직브레이싱(V형)");
+	EXPECT_EQ(nChapter, 3);
+	ASSERT_TRUE(xl.SetActiveSheet("7.1 단부수직브레이싱(역V형)"));
+	EXPECT_EQ(Text("B2"), "7.1 단부수직브레이싱(역V형)");
+	EXPECT_EQ(Text("B3"), "< 수직브레이싱 거더 : G1 - G2 B1 >");
+	{
+		CDesignCrossBeam d(calc.get(), Bx(0, 10000.0));
+		d.GetDesignCrossBeam();
+		ASSERT_NE(d.GetInverseVBracing(), nullptr);
+		EXPECT_EQ(Num("Y6"), std::round(d.GetInverseVBracing()->m_dGirderSpace * 10.0) / 10.0);
+		EXPECT_EQ(Num("Y5"), std::round(d.GetInverseVBracing()->m_dFrameHeight * 10.0) / 10.0);
+	}
+	for (long r : {3 + 132, 3 + 165, 3 + 198})
+		ExpectKind9(r);
+	// The welded gusset's shear allowable at the thickness read back from O.
+	EXPECT_EQ(Num("R" + std::to_string(3 + 254)), 80.0);
+	ASSERT_TRUE(xl.SetActiveSheet("7.2 중간수직브레이싱(V형)"));
+	EXPECT_EQ(Text("B1"), "7.2 중간수직브레이싱(V형)");
+	EXPECT_EQ(Text("B2"), "< 수직브레이싱 거더 : G1 - G2 B2 >");
+	for (long r : {2 + 75, 2 + 104, 2 + 136})
+		ExpectKind9(r);
+}
+
+TEST_F(VBracingChapter, EndBlocksAdvanceTheirFullLength)
+{
+	// 10,000 and 110,000 are the bridge's end supports (position type 0).
+	Bracings({10000.0, 110000.0});
+	ASSERT_TRUE(xl.SetActiveSheet("7.1 단부수직브레이싱(역V형)"));
+	EXPECT_EQ(Text("B3"), "< 수직브레이싱 거더 : G1 - G2 B1 >");
+	EXPECT_EQ(At("B", 3 + 283), "< 수직브레이싱 거더 : G1 - G2 B7 >");
+	// The template's labels came with the copy.
+	EXPECT_EQ(At("D", 3 + 283 + 2), "브레이싱 높이 h =");
+	EXPECT_EQ(nChapter, 2);
+}
+
+TEST_F(CrossBeamChapter, LibreOfficeRecalculatesTheSheetsToOurValues)
+{
+	CheckOnly({{0, 10000.0}, {0, 25000.0}}, true);
+	SetPlates(0, 10000.0, 800.0, 20.0, 300.0, 12.0, 1200.0, 12.0);
+	SetPlates(0, 25000.0, 300.0, 12.0, 300.0, 12.0, 1200.0, 12.0);
+	Bx(1, 10000.0)->GetSection()->SetenDetType(1);
+	Bx(1, 10000.0)->GetSection()->GetVBracing()->SetSectionCheck(TRUE);
+	WriteMembers();
+	pCross->WriteVBracing(arrSheet, &nChapter);
+	ASSERT_EQ(arrSheet.GetSize(), 2);
+	xl.Recalculate();
+	velmo_test::ScratchDir scratch("crossbeam-chapter");
+	ASSERT_TRUE(xl.SaveAs((scratch.Path() / "part7.xlsx").c_str()));
+	int status = 0;
+	const std::string log = report_test::ConvertWithLibreOffice(scratch.Path(), "part7.xlsx", &status);
+	ASSERT_EQ(status, 0) << log;
+	long nVerdicts = 0;
+	for (int i = 0; i < arrSheet.GetSize(); ++i)
+	{
+		const std::string name(arrSheet[i]);
+		ASSERT_TRUE(xl.SetActiveSheet(name.c_str()));
+		const int nSheet = xl.GetActiveSheetIndex();
+		const auto rows = report_test::ReadCsv(scratch.Path() / "out" / ("part7-" + name + ".csv"));
+		ASSERT_GT(rows.size(), 100u) << name << log;
+		for (int r = 0; r < (int)rows.size(); ++r)
+			for (int c = 0; c < 40; ++c)
+			{
+				if (xl.GetBook()->GetFormulaText(nSheet, r, c).empty())
+					continue;
+				const CXLValue v = xl.GetBook()->GetValue(nSheet, r, c);
+				const std::string theirs = c < (int)rows[r].size() ? rows[r][c] : "";
+				if (v.IsText())
+				{
+					EXPECT_EQ(theirs, v.m_strText) << name << " r" << r + 1 << " c" << c + 1;
+					nVerdicts += v.m_strText == "O.K" || v.m_strText == "N.G";
+				}
+				else if (v.IsNumber() && !theirs.empty())
+					EXPECT_NEAR(std::atof(theirs.c_str()), v.m_dNumber, 1e-6 * (1.0 + std::fabs(v.m_dNumber)))
+					    << name << " r" << r + 1 << " c" << c + 1;
+			}
+	}
+	EXPECT_GT(nVerdicts, 20);
 }
