@@ -12,7 +12,11 @@
 #include "VelmoCalc/tests/design/DesignFixture.h"
 
 #include <VelmoCalc/design/DesignCrossBeam.h>
+#include <VelmoCalc/design/DesignHorBracing.h>
 #include <VelmoCalc/design/DesignInverseVBracing.h>
+#include <VelmoData/crossmember/Bracing.h>
+#include <VelmoData/crossmember/HBracingGusset.h>
+#include <VelmoData/steeltable/SteelMaterial.h>
 
 #include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
@@ -383,4 +387,138 @@ TEST_F(CrossBeamChapter, LibreOfficeRecalculatesTheSheetsToOurValues)
 			}
 	}
 	EXPECT_GT(nVerdicts, 20);
+}
+
+namespace
+{
+// Horizontal bracing on girder 0: one member per cross-member Bx (the last
+// has no following station and is left out), angles L-90x90x10, a real
+// gusset at 10,000; standard sections 0 and 1 as the members' groups.
+class HBracingChapter : public CrossBeamChapter
+{
+protected:
+	void SetUp() override
+	{
+		CrossBeamChapter::SetUp();
+		dm.GetSteelSection()->SetSymbol(12, "SS400");
+		pGir = dm.GetBridge()->GetGirder(0);
+		CPlateBxFinder finder(pGir);
+		nBracings = finder.GetBxFirst(BX_CROSSBEAM_VBRACING) ? finder.GetCountBx() : 0;
+		pGir->MakeBracing(nBracings);
+		pGir->SetLKPOS(LK_BRACING);
+		for (long i = 0; i < nBracings; ++i)
+		{
+			CBracing* pBr = pGir->GetBracingInTotal(i);
+			SetAngleRow(*pBr->GetSteelMaterialData(), 90.0, 90.0, 10.0, 17.0, 2.71, 3.41, 1.74);
+			pBr->m_dLength[0] = 4000.0;
+			pBr->m_nOption = -1;
+		}
+		// A real gusset at every cross-member Bx: the girder counts one
+		// horizontal bracing per real gusset.
+		for (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); p; p = finder.GetBxNext())
+			p->AddFlag(BX_HBRACINGGUSSET);
+		pGir->MakeHGusset(nBracings);
+		pGir->SetLKPOS(LK_HBRACINGGUSSET);
+		for (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); p; p = finder.GetBxNext())
+		{
+			CHBracingGusset* pG = p->GetHBracingGusset();
+			ASSERT_NE(pG, nullptr);
+			pG->m_nMatch[0] = 1;
+			pG->m_sB = 2;
+			pG->m_sE = 1;
+			pG->m_ZzsBoltSize = "M22";
+		}
+		ASSERT_EQ(pGir->GetQtyBracingReal(), nBracings);
+		SetWindSize(Bx(0, 10000.0), 20000.0, 5000.0);
+		for (const char* s : {"L-90x90x10", "L-100x100x10"})
+		{
+			auto* p = new CStandardSteel;
+			p->m_strName = s;
+			dm.GetSteelMaterial()->AddStandardSteelMaterial(p);
+		}
+	}
+	void Write()
+	{
+		arrSheet.RemoveAll();
+		nChapter = 3;
+		pCross->WriteHBracing(arrSheet, &nChapter);
+	}
+	// The member of the list with the largest |A+ + A-| (the first of equals).
+	long Governing(const std::vector<long>& members)
+	{
+		long best = -1;
+		double dMax = 0.0;
+		for (long j : members)
+		{
+			CDesignHorBracing d(calc.get(), 0, j);
+			const double v = std::fabs(d.m_dAreaPlus + d.m_dAreaMinus);
+			if (v > dMax)
+				dMax = v, best = j;
+		}
+		return best;
+	}
+
+	CPlateGirderApp* pGir = nullptr;
+	long nBracings = 0;
+};
+}  // namespace
+
+TEST_F(HBracingChapter, TableRowsNameTheirOwnCellsAndEachGroupGetsABlock)
+{
+	ASSERT_GE(nBracings, 4);
+	const long nRows = nBracings - 1;
+	for (long j = 0; j < nBracings; ++j)
+		pGir->GetBracingInTotal(j)->m_nOption = j < 2 ? 0 : 1;
+	Write();
+	ASSERT_EQ(arrSheet.GetSize(), 1);
+	EXPECT_EQ(std::string(arrSheet[0]), "7.3 수평브레이싱의설계");
+	EXPECT_EQ(nChapter, 4);
+	ASSERT_TRUE(xl.SetActiveSheet("7.3 수평브레이싱의설계"));
+	EXPECT_EQ(Text("B1"), "7.3 수평브레이싱");
+	for (long j = 0; j < nRows; ++j)
+	{
+		const long r = 21 + j;
+		const std::string s = std::to_string(r);
+		EXPECT_EQ(At("D", r), "G1 D" + std::to_string(j + 1));
+		EXPECT_EQ(xl.GetBook()->GetFormulaText(xl.GetActiveSheetIndex(), r - 1, 24),
+		          "=J" + s + "*$AA$7/COS(RADIANS(S" + s + "))");
+		EXPECT_EQ(xl.GetBook()->GetFormulaText(xl.GetActiveSheetIndex(), r - 1, 32),
+		          "=P" + s + "*$AA$8/COS(RADIANS(S" + s + "))");
+	}
+	EXPECT_EQ(At("D", 21 + nRows), "");
+	// Group 0 from the row after the table's gap, group 1 32 rows on.
+	const long R = 21 + nRows + 2;
+	for (long k = 0; k < 2; ++k)
+	{
+		std::vector<long> members;
+		for (long j = 0; j + 1 < nBracings; ++j)
+			if ((j < 2 ? 0 : 1) == k)
+				members.push_back(j);
+		const long g = Governing(members);
+		ASSERT_GE(g, 0);
+		const long r = R + 32 * k, row = 21 + g;
+		EXPECT_EQ(At("D", r), "G1-D" + std::to_string(g + 1) + " 부재");
+		const std::string s = std::to_string(row);
+		EXPECT_EQ(xl.GetBook()->GetFormulaText(xl.GetActiveSheetIndex(), r + 22 - 1, 10),
+		          "=MAX(ABS(Y" + s + "),ABS(AC" + s + "),ABS(AG" + s + "))");
+		EXPECT_EQ(Num("H" + std::to_string(r + 10)), 140.0);
+		EXPECT_EQ(Num("K" + std::to_string(r + 11)), 0.8);
+	}
+	// The second block is a copy of the first: its labels came along.
+	EXPECT_EQ(At("D", R + 32 + 2), "A =");
+}
+
+TEST_F(HBracingChapter, MembersWithoutAStandardSectionGetNoBlock)
+{
+	Write();
+	ASSERT_TRUE(xl.SetActiveSheet("7.3 수평브레이싱의설계"));
+	EXPECT_EQ(At("D", 21), "G1 D1");
+	EXPECT_EQ(At("D", 21 + nBracings - 2), "G1 D" + std::to_string(nBracings - 1));
+	// The template block stays as it was: its heading, length and section
+	// cells are not written.
+	const long R = 21 + (nBracings - 1) + 2;
+	EXPECT_EQ(At("B", R), "▷");
+	EXPECT_EQ(At("D", R), "");
+	EXPECT_EQ(At("N", R), "");
+	EXPECT_EQ(At("G", R + 1), "");
 }
