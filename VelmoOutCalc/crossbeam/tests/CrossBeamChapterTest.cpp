@@ -6,6 +6,7 @@
 #include "VelmoOutCalc/crossbeam/CrossBeamSheets.h"
 #include "VelmoOutCalc/crossbeam/XLDesignCrossBeam.h"
 #include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/OutExcel.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 
@@ -521,4 +522,17 @@ TEST_F(HBracingChapter, MembersWithoutAStandardSectionGetNoBlock)
 	EXPECT_EQ(At("D", R), "");
 	EXPECT_EQ(At("N", R), "");
 	EXPECT_EQ(At("G", R + 1), "");
+}
+
+TEST_F(CrossBeamChapter, ACancelledRunLeavesTheSheetUnderItsTemplateName)
+{
+	CheckOnly({{0, 25000.0}}, true);
+	pStd->GetVelmoOutExcel()->Abort(TRUE);
+	WriteMembers();
+	pStd->GetVelmoOutExcel()->Abort(FALSE);
+	EXPECT_EQ(arrSheet.GetSize(), 0);
+	EXPECT_EQ(nChapter, 1);
+	ASSERT_TRUE(xl.SetActiveSheet("7.1상면접합가로보"));
+	EXPECT_EQ(Text("B2"), "");
+	EXPECT_EQ(Text("B3"), "< 가로보 >");
 }
