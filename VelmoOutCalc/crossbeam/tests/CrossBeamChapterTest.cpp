@@ -36,17 +36,17 @@
 #include <string>
 #include <vector>
 
-using namespace velmo_test;
+
 
 namespace
 {
-class CrossBeamChapter : public DesignBridge
+class CrossBeamChapter : public velmo_test::DesignBridge
 {
 protected:
 	void SetUp() override
 	{
 		report_test::TestApp();
-		DesignBridge::SetUp();
+		velmo_test::DesignBridge::SetUp();
 		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, calc.get(), nullptr);
 		pCross = pStd->GetDesignCrossBeam();
 		ASSERT_NE(pCross, nullptr);
@@ -410,7 +410,7 @@ protected:
 		for (long i = 0; i < nBracings; ++i)
 		{
 			CBracing* pBr = pGir->GetBracingInTotal(i);
-			SetAngleRow(*pBr->GetSteelMaterialData(), 90.0, 90.0, 10.0, 17.0, 2.71, 3.41, 1.74);
+			velmo_test::SetAngleRow(*pBr->GetSteelMaterialData(), 90.0, 90.0, 10.0, 17.0, 2.71, 3.41, 1.74);
 			pBr->m_dLength[0] = 4000.0;
 			pBr->m_nOption = -1;
 		}
