@@ -32,6 +32,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -535,4 +536,48 @@ TEST_F(CrossBeamChapter, ACancelledRunLeavesTheSheetUnderItsTemplateName)
 	ASSERT_TRUE(xl.SetActiveSheet("7.1상면접합가로보"));
 	EXPECT_EQ(Text("B2"), "");
 	EXPECT_EQ(Text("B3"), "< 가로보 >");
+}
+
+namespace
+{
+// Takes the driver's posts and drops them.
+struct Part7Owner : public IThreadWorkOwner
+{
+	void PostThreadMessage(UINT, WPARAM, LPARAM) override {}
+	void PostThreadText(UINT, WPARAM, const CString&) override {}
+};
+
+// A driver that finds the analysis results read.
+class Part7Driver : public CVelmoOutExcel
+{
+public:
+	~Part7Driver() override { WaitForWork(); }
+
+protected:
+	BOOL IsFrameModelMade() const override { return TRUE; }
+	BOOL IsAnalysisResultRead() const override { return TRUE; }
+};
+}  // namespace
+
+TEST_F(CrossBeamChapter, TheDriverKeepsTheNumberedSheetsWithTheConnectionSheetLast)
+{
+	CheckOnly({{0, 10000.0}}, true);
+	CrossBeam(0, 25000.0)->SetSectionCheck(TRUE);
+	Bx(1, 10000.0)->GetSection()->SetenDetType(1);
+	Bx(1, 10000.0)->GetSection()->GetVBracing()->SetSectionCheck(TRUE);
+	velmo_test::ScratchDir scratch("crossbeam-driver");
+	Part7Owner owner;
+	Part7Driver driver;
+	driver.m_pOutCalcStd = pStd.get();
+	CDWordArray arr;
+	arr.Add(7);
+	driver.SetRunChoice(0, arr, 6);
+	const std::filesystem::path path = scratch.Path() / "part7.xlsx";
+	driver.m_strBookFile[0] = path.c_str();
+	ASSERT_TRUE(driver.Begin(&owner, WM_REPORT_PROGRESS));
+	driver.WaitForWork();
+	EXPECT_EQ(driver.GetResult(), 0u);
+	const std::vector<std::string> expected = {"7.1 가로보", "7.2 가로보", "7.3 단부수직브레이싱(역V형)",
+	                                           "7.4 가로보의 연결"};
+	EXPECT_EQ(report_test::SheetNames(path), expected);
 }
