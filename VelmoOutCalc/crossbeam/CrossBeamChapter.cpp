@@ -112,6 +112,12 @@ static bool WriteMemberSheet(CXLDesignCrossBeam* pW, const MemberPass& pass, CSt
 		pXL->InsertCopyRowLine(pass.nFirstRow, pass.nLastRow, pass.nLastRow + 1);
 		pW->m_nSpareRow = pass.nLastRow + 1;
 	}
+	// The spare goes before the sheet is left, also on a cancel.
+	auto dropSpare = [&]() {
+		if (pW->m_nSpareRow > 0)
+			pXL->DeleteRowLineDirect(pW->m_nSpareRow, pW->m_nSpareRow + nBlockRows - 1);
+		pW->m_nSpareRow = 0;
+	};
 	const long nGirders = pBridge->GetGirdersu();
 	const long s = nGirders > 0 ? 20 / nGirders : 0;
 	for (long g = 0; g + 1 < nGirders; ++g)
@@ -124,7 +130,10 @@ static bool WriteMemberSheet(CXLDesignCrossBeam* pW, const MemberPass& pass, CSt
 		{
 			pW->Progress(pass.szProgress, pass.nBase + (g + 1) * s);
 			if (pW->IsCancelled())
+			{
+				dropSpare();
 				return false;
+			}
 			if (!pBx->GetSection() || !pass.accept(pBx))
 				continue;
 			if (nBlocks > 0)
@@ -142,14 +151,13 @@ static bool WriteMemberSheet(CXLDesignCrossBeam* pW, const MemberPass& pass, CSt
 				++nRow;
 			++nBlocks;
 			if (pW->IsCancelled())
+			{
+				dropSpare();
 				return false;
+			}
 		}
 	}
-	if (pW->m_nSpareRow > 0)
-	{
-		pXL->DeleteRowLineDirect(pW->m_nSpareRow, pW->m_nSpareRow + nBlockRows - 1);
-		pW->m_nSpareRow = 0;
-	}
+	dropSpare();
 	if (nBlocks > 0)
 	{
 		long nTitleRow = pass.nTitleRow;

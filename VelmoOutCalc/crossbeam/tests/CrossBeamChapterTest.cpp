@@ -536,6 +536,8 @@ TEST_F(CrossBeamChapter, ACancelledRunLeavesTheSheetUnderItsTemplateName)
 	ASSERT_TRUE(xl.SetActiveSheet("7.1상면접합가로보"));
 	EXPECT_EQ(Text("B2"), "");
 	EXPECT_EQ(Text("B3"), "< 가로보 >");
+	// No spare copy of the block stays below the template block.
+	EXPECT_EQ(At("B", crossbeam_sheet::kTopLastRow + 1), "");
 }
 
 namespace
