@@ -583,3 +583,20 @@ TEST_F(CrossBeamChapter, TheDriverKeepsTheNumberedSheetsWithTheConnectionSheetLa
 	                                           "7.4 가로보의 연결"};
 	EXPECT_EQ(report_test::SheetNames(path), expected);
 }
+
+TEST_F(CrossBeamChapter, TheLargestMomentOfAGroupGetsABlockUnmarked)
+{
+	// No cross beam marked; the end cross beam G3-G4 at 10,000 carries the
+	// only moment of the frame results.
+	CheckOnly({}, false);
+	CFemModelingCalc fem(&dm, calc.get());
+	const long e = (long)fem.GetElemByCrossBx(Bx(2, 10000.0));
+	ASSERT_GE(e, 0);
+	for (int k = 0; k < 5; ++k)
+		calc->GetModelingResult(0)->GetElementResult(e)->m_dValue[28][4][k] = -10.0;
+	WriteMembers();
+	ASSERT_EQ(arrSheet.GetSize(), 1);
+	ASSERT_TRUE(xl.SetActiveSheet("7.1 가로보"));
+	EXPECT_EQ(Text("B3"), "< 단부가로보 : G3 - G4 C1 >");
+	EXPECT_TRUE(CrossBeam(2, 10000.0)->IsSectionCheck());
+}
