@@ -23,6 +23,7 @@
 #include <Tabwerk/XLControl.h>
 #include <VelmoCalc/stress/AllowStress.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/GlobarOption.h>
 #include <VelmoData/bridge/PlateBxFinder.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 
@@ -286,7 +287,9 @@ protected:
 		CheckOnly({}, false);
 		for (double d : stations)
 		{
-			Bx(0, d)->GetSection()->SetenDetType(1);
+			// Setting the type again would make a new bracing record.
+			if (!Bx(0, d)->GetSection()->IsenDetType(1))
+				Bx(0, d)->GetSection()->SetenDetType(1);
 			CVBracing* pVr = Bx(0, d)->GetSection()->GetVBracing();
 			ASSERT_NE(pVr, nullptr);
 			pVr->SetSectionCheck(TRUE);
@@ -599,4 +602,51 @@ TEST_F(CrossBeamChapter, TheLargestMomentOfAGroupGetsABlockUnmarked)
 	ASSERT_TRUE(xl.SetActiveSheet("7.1 가로보"));
 	EXPECT_EQ(Text("B3"), "< 단부가로보 : G3 - G4 C1 >");
 	EXPECT_TRUE(CrossBeam(2, 10000.0)->IsSectionCheck());
+}
+
+TEST_F(VBracingChapter, SectionKindsWriteTheirMarksAndTheChannelLabels)
+{
+	// End bracing at 10,000: upper chord a channel, diagonal a CT, lower
+	// chord an angle; seismic class index 2 shows "Ⅱ".
+	CVBracing* pVr = nullptr;
+	Bx(0, 10000.0)->GetSection()->SetenDetType(1);
+	pVr = Bx(0, 10000.0)->GetSection()->GetVBracing();
+	ASSERT_NE(pVr, nullptr);
+	// An inverted V: the end design runs its design.
+	pVr->SetType(1);
+	struct Kind
+	{
+		long nMember, nType;
+		double t2;
+	};
+	for (const Kind& k : {Kind{0, CSteelMaterialData::STEELTYPE_C, 7.0}, Kind{2, CSteelMaterialData::STEELTYPE_CT, 9.0},
+	                      Kind{1, CSteelMaterialData::STEELTYPE_LSAME, 0.0}})
+	{
+		CSteelMaterialData* p = pVr->GetSteelMaterialData(k.nMember);
+		ASSERT_NE(p, nullptr);
+		velmo_test::SetAngleRow(*p, 100.0, 100.0, 10.0, 19.0, 3.0, 3.8, 1.9);
+		p->m_nType = k.nType;
+		p->m_dT2 = k.t2;
+	}
+	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	ASSERT_NE(pOpt, nullptr);
+	const long nOld = pOpt->GetIdxDegreeEarthQuake();
+	pOpt->SetDegreeEarthQuake(2);
+	Bracings({10000.0});
+	pOpt->SetDegreeEarthQuake(nOld);
+	ASSERT_TRUE(xl.SetActiveSheet("7.1 단부수직브레이싱(역V형)"));
+	const long R = 3;
+	// Rows 10 upper chord (channel), 11 diagonal (CT), 12 lower chord (angle).
+	EXPECT_EQ(At("F", R + 10), "ㄷ");
+	EXPECT_EQ(At("Q", R + 10), "×");
+	EXPECT_EQ(Num("R" + std::to_string(R + 10)), 7.0);
+	EXPECT_EQ(At("F", R + 11), "CT");
+	EXPECT_EQ(At("Q", R + 11), "×");
+	EXPECT_EQ(Num("R" + std::to_string(R + 11)), 9.0);
+	EXPECT_EQ(At("F", R + 12), "");
+	EXPECT_EQ(At("Q", R + 12), "");
+	EXPECT_EQ(At("Q", R + 126), " Zx   =");
+	EXPECT_EQ(At("E", R + 145), "f = Ml+i / Zx =");
+	EXPECT_EQ(At("H", R + 82), "Ⅱ");
+	EXPECT_EQ(At("H", R + 83), "Ⅰ");
 }
