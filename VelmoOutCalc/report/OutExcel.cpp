@@ -961,9 +961,9 @@ long CVelmoOutExcel::WritePart7(CXLControl* pXL)
 	s.Format("7.%d 수평브레이싱의 설계", (int)c);
 	PostChapter(m_nProgress + 10, s);
 	pCross->WriteHBracing(arrUsed, &c);
-	if (IsAbort()) return 0;
 	s.Format("7.%d 가로보의 연결", (int)c);
 	AddReportSheet(pXL, s, 6, "굴림", 2.0, 22.5, 9);
+	if (IsAbort()) return 0;
 	arrUsed.Add(s);
 	PostChapter(m_nProgress + 10, s);
 	pCross->WriteCrossBeamConnection(c);

@@ -1,0 +1,126 @@
+// Chapter 7 of the report on a 6-girder, 5-span bridge (cross members at the
+// six supports and at the middle of every span, every one checked; the
+// intermediate ones vertical bracing): the four member sheets, the
+// horizontal-bracing sheet and the connection sheet written into the
+// template book.
+#include "VelmoOutCalc/crossbeam/XLDesignCrossBeam.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+
+#include "VelmoCalc/analysis/ResultArray.h"
+#include "VelmoCalc/tests/CalcFixture.h"
+
+#include <QApplication>
+#include <Tabwerk/XLControl.h>
+#include <VelmoData/bridge/PlateBxFinder.h>
+#include <VelmoData/crossmember/VBracing.h>
+#include <VelmoData/steeltable/SteelBolt.h>
+#include <VelmoData/steeltable/SteelSection.h>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace crossbeam_chapter_bench
+{
+constexpr long kGirders = 6, kSpans = 5;
+
+struct Bridge
+{
+	CDataManage dm;
+	std::unique_ptr<CVelmoCalcStd> calc;
+	std::unique_ptr<CVelmoOutCalcStd> report;
+	bool bReady = false;
+
+	Bridge()
+	{
+		const double dStt = velmo_test::kFixtureSupportSta[0];
+		const double dLen = velmo_test::kFixtureSupportSta[velmo_test::kFixtureSpans] - dStt;
+		std::vector<double> sta;
+		for (long j = 0; j <= kSpans; ++j)
+		{
+			sta.push_back(dStt + dLen / kSpans * j);
+			if (j < kSpans)
+				sta.push_back(dStt + dLen / kSpans * (j + 0.5));
+		}
+		velmo_test::MakeVariantBridge(dm, kGirders, kSpans, sta);
+		velmo_test::GivePlates(dm);
+		dm.GetSteelBolt()->SetDataInit();
+		for (long n : {7L, 8L, 9L, 10L, 12L, 27L, 28L, 29L, 36L, 37L, 46L, 47L, 48L, 55L, 56L})
+			dm.GetSteelSection()->SetSymbol(n, "SS400");
+		calc = std::make_unique<CVelmoCalcStd>(&dm);
+		velmo_test::RunTransverse(dm, *calc);
+		// The frame model where the variant bridge allows one; without it the
+		// designs run on zero member forces, the sheets are written all the same.
+		CFemModelingCalc fem(&dm, calc.get());
+		if (fem.MakeFrameModeling())
+		{
+			calc->MakeResultArray(4);
+			for (long nKind : {0L, 2L, 3L, 4L})
+			{
+				CFEMManage* pFEM = calc->GetModelingFemData(nKind);
+				CResultArray* pRes = calc->GetModelingResult(nKind);
+				if (pFEM && pRes)
+				{
+					pRes->MakeElementResult(pFEM->GetElementSize());
+					pRes->MakeJointResult(pFEM->GetJointSize());
+				}
+			}
+		}
+		for (long g = 0; g < kGirders; ++g)
+		{
+			CPlateBxFinder finder(dm.GetBridge()->GetGirder(g));
+			for (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); p; p = finder.GetBxNext())
+			{
+				CSection* pSec = p->GetSection();
+				if (!pSec)
+					continue;
+				if (pSec->GetenType() != 0 && pSec->GetenType() != 1)
+					pSec->SetenDetType(1);
+				if (CPlateCrossBeam* pCr = pSec->GetCrossBeam())
+					pCr->SetSectionCheck(TRUE);
+				if (CVBracing* pVr = pSec->GetVBracing())
+					pVr->SetSectionCheck(TRUE);
+			}
+		}
+		report = std::make_unique<CVelmoOutCalcStd>(&dm, calc.get(), nullptr);
+		bReady = true;
+	}
+};
+
+void BM_CrossBeamChapter(benchmark::State& state)
+{
+	static int argc = 1;
+	static char name[] = "VelmoOutCalc_bench";
+	static char* argv[] = {name, nullptr};
+	if (!qApp)
+		new QApplication(argc, argv);
+	Bridge b;
+	if (!b.bReady)
+	{
+		state.SkipWithError("no bridge");
+		return;
+	}
+	CXLDesignCrossBeam* pCross = b.report->GetDesignCrossBeam();
+	for (auto _ : state)
+	{
+		CXLControl xl;
+		if (!xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook7.dll", ""))
+		{
+			state.SkipWithError("no template");
+			return;
+		}
+		pCross->SetXLControl(&xl);
+		CStringArray arr;
+		long c = 1;
+		pCross->WriteCrossBeam(arr, &c);
+		pCross->WriteVBracing(arr, &c);
+		pCross->WriteHBracing(arr, &c);
+		xl.SetActiveSheet("Sheet1");
+		pCross->WriteCrossBeamConnection(c);
+		state.counters["sheets"] = (double)arr.GetSize();
+		state.counters["connection_rows"] = (double)pCross->m_nRow;
+	}
+}
+BENCHMARK(BM_CrossBeamChapter)->Unit(benchmark::kSecond)->Iterations(3);
+}  // namespace crossbeam_chapter_bench

@@ -1,0 +1,652 @@
+// Chapter 7 written on its template book for the plate-girder sample bridge
+// (4 girders 3 m apart, cross beams at the supports 10,000, 40,000, 80,000,
+// 110,000 and at 25,000, 60,000, 95,000): the sheets taken and their
+// numbers, the cross-beam blocks and the rows they keep or remove, and the
+// template's formulas over the cells the writers fill.
+#include "VelmoOutCalc/crossbeam/CrossBeamSheets.h"
+#include "VelmoOutCalc/crossbeam/XLDesignCrossBeam.h"
+#include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/OutExcel.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/tests/ReportTestUtil.h"
+
+#include "VelmoCalc/tests/design/DesignFixture.h"
+
+#include <VelmoCalc/design/DesignCrossBeam.h>
+#include <VelmoCalc/design/DesignHorBracing.h>
+#include <VelmoCalc/design/DesignInverseVBracing.h>
+#include <VelmoData/crossmember/Bracing.h>
+#include <VelmoData/crossmember/HBracingGusset.h>
+#include <VelmoData/steeltable/SteelMaterial.h>
+
+#include <Tabwerk/XLBook.h>
+#include <Tabwerk/XLControl.h>
+#include <VelmoCalc/stress/AllowStress.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/GlobarOption.h>
+#include <VelmoData/bridge/PlateBxFinder.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+
+#include <testsupport/ScratchDir.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+
+
+namespace
+{
+class CrossBeamChapter : public velmo_test::DesignBridge
+{
+protected:
+	void SetUp() override
+	{
+		report_test::TestApp();
+		velmo_test::DesignBridge::SetUp();
+		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, calc.get(), nullptr);
+		pCross = pStd->GetDesignCrossBeam();
+		ASSERT_NE(pCross, nullptr);
+		ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook7.dll", ""));
+		pCross->SetXLControl(&xl);
+	}
+	void TearDown() override { CVelmoOutCalcXL::SetDialogState(0, TRUE); }
+
+	// Every cross member unchecked; then the given cross beams checked,
+	// top-joined or not.
+	void CheckOnly(const std::vector<std::pair<long, double>>& beams, bool bTop)
+	{
+		for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+		{
+			CPlateBxFinder finder(dm.GetBridge()->GetGirder(g));
+			for (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); p; p = finder.GetBxNext())
+				if (CPlateCrossBeam* pCr = p->GetSection() ? p->GetSection()->GetCrossBeam() : nullptr)
+				{
+					pCr->SetSectionCheck(FALSE);
+					pCr->m_bHunchTopConnect = 0;
+				}
+		}
+		for (auto& b : beams)
+		{
+			CPlateCrossBeam* pCr = CrossBeam(b.first, b.second);
+			pCr->SetSectionCheck(TRUE);
+			pCr->m_bHunchTopConnect = bTop ? 1 : 0;
+		}
+	}
+	// The cross-beam sheets as the chapter writes them (the frame results
+	// are empty, so the representative marking adds no member).
+	void WriteMembers()
+	{
+		arrSheet.RemoveAll();
+		nChapter = 1;
+		pCross->WriteCrossBeam(arrSheet, &nChapter);
+	}
+
+	std::string Text(const std::string& cell) { return std::string(xl.GetXL(cell.c_str())); }
+	double Num(const std::string& cell) { return std::atof(xl.GetXL(cell.c_str())); }
+	std::string At(const char* col, long row) { return Text(col + std::to_string(row)); }
+
+	std::unique_ptr<CVelmoOutCalcStd> pStd;
+	CXLDesignCrossBeam* pCross = nullptr;
+	CXLControl xl;
+	CStringArray arrSheet;
+	long nChapter = 1;
+};
+
+// The offsets of a block: F (member forces) and L (lateral buckling).
+long ForceRow(long R, bool bTop) { return R + (bTop ? 98 : 18); }
+long BucklingRow(long R, bool bTop) { return ForceRow(R, bTop) + 22; }
+}  // namespace
+
+TEST_F(CrossBeamChapter, UnjoinedOnlyTakesNumberOneWithTheChapterTitle)
+{
+	CheckOnly({{0, 25000.0}}, false);
+	WriteMembers();
+	ASSERT_EQ(arrSheet.GetSize(), 1);
+	EXPECT_EQ(std::string(arrSheet[0]), "7.1 가로보");
+	EXPECT_EQ(nChapter, 2);
+	ASSERT_TRUE(xl.SetActiveSheet("7.1 가로보"));
+	EXPECT_EQ(Text("A1"), "7. 브레이싱 및 가로보의 설계");
+	EXPECT_EQ(Text("B2"), "7.1 가로보");
+	// The block moved down one row with the chapter title: heading on row 3.
+	EXPECT_EQ(Text("B3"), "< 하중분배 중간가로보 : G1 - G2 C2 >");
+	// Girder spacing in W..Y of R+12 (m), forces from R+18.
+	EXPECT_EQ(Num("W15"), 3.0);
+	// The top-joined template sheet was not taken.
+	EXPECT_TRUE(xl.SetActiveSheet("7.1상면접합가로보"));
+}
+
+TEST_F(CrossBeamChapter, BothKindsNumberTheirSheetsInOrder)
+{
+	CheckOnly({{0, 25000.0}}, false);
+	CrossBeam(1, 10000.0)->SetSectionCheck(TRUE);
+	CrossBeam(1, 10000.0)->m_bHunchTopConnect = 1;
+	WriteMembers();
+	ASSERT_EQ(arrSheet.GetSize(), 2);
+	EXPECT_EQ(std::string(arrSheet[0]), "7.1 가로보");
+	EXPECT_EQ(std::string(arrSheet[1]), "7.2 가로보");
+	EXPECT_EQ(nChapter, 3);
+	ASSERT_TRUE(xl.SetActiveSheet("7.1 가로보"));
+	EXPECT_EQ(Text("B2"), "7.1 가로보");
+	EXPECT_EQ(Text("B3"), "< 단부가로보 : G2 - G3 C1 >");
+	ASSERT_TRUE(xl.SetActiveSheet("7.2 가로보"));
+	EXPECT_EQ(Text("B1"), "7.2 가로보");
+	EXPECT_EQ(Text("A1"), "");
+	EXPECT_EQ(Text("B2"), "< 하중분배 중간가로보 : G1 - G2 C2 >");
+}
+
+TEST_F(CrossBeamChapter, TwoTopJoinedBlocksFollowEachOtherFromACleanCopy)
+{
+	// The first keeps no lateral-buckling row (K·l/b = 2·3000/800 = 7.5 <= 9),
+	// the second keeps it (Aw/Ac = 14,400/3,600 = 4: table B of SS400).
+	CheckOnly({{0, 10000.0}, {0, 25000.0}}, true);
+	SetPlates(0, 10000.0, 800.0, 20.0, 300.0, 12.0, 1200.0, 12.0);
+	SetPlates(0, 25000.0, 300.0, 12.0, 300.0, 12.0, 1200.0, 12.0);
+	WriteMembers();
+	ASSERT_TRUE(xl.SetActiveSheet("7.1 가로보"));
+	const long R1 = crossbeam_sheet::kTopFirstRow;
+	EXPECT_EQ(At("B", R1), "< 단부가로보 : G1 - G2 C1 >");
+	// The first block's row L is gone: its tensile-stress row took its place.
+	const long L1 = BucklingRow(R1, true);
+	EXPECT_EQ(Num("T" + std::to_string(L1)), 140.0);
+	// Without vertical stiffeners the block counts 20 + 9 rows for its
+	// stiffener parts: 174 - 1 (row L) - 1 = 172 where the next starts,
+	// and the marked rows are gone at the end of the sheet.
+	long R2 = 0;
+	for (long r = R1 + 1; r < 400 && !R2; ++r)
+		if (At("B", r) == "< 하중분배 중간가로보 : G1 - G2 C2 >")
+			R2 = r;
+	ASSERT_GT(R2, R1);
+	const long L2 = BucklingRow(R2, true);
+	EXPECT_EQ(Num("F" + std::to_string(L2)), 140.0);
+	EXPECT_EQ(Num("K" + std::to_string(L2)), 1.2);
+	EXPECT_EQ(Num("R" + std::to_string(L2)), 9.0);
+	// The tensile-stress row of the second block is intact below row L.
+	EXPECT_EQ(Num("T" + std::to_string(L2 + 1)), 140.0);
+	// The template's read-back cells of the second block: Aw and Ac.
+	EXPECT_EQ(Num("G" + std::to_string(L2 - 4)), 1200.0 * 12.0);
+	EXPECT_EQ(Num("K" + std::to_string(L2 - 4)), 300.0 * 12.0);
+	// The spare copy of the template block is gone: nothing below the second.
+	EXPECT_EQ(At("B", R2 + crossbeam_sheet::kTopLastRow - crossbeam_sheet::kTopFirstRow + 1), "");
+}
+
+TEST_F(CrossBeamChapter, SlendernessCellIsEmptyWithThreeStiffenerRows)
+{
+	// The design counts at most two stiffener rows; the cell's formula reads
+	// the count cell, so a count of 3 entered there empties it.
+	CheckOnly({{0, 25000.0}}, false);
+	CPlateCrossBeam* pCr = CrossBeam(0, 25000.0);
+	pCr->m_nHStiffUppersu = 1;
+	WriteMembers();
+	ASSERT_TRUE(xl.SetActiveSheet("7.1 가로보"));
+	const long R = 3;
+	EXPECT_EQ(Num("X" + std::to_string(R + 5)), 1.0);
+	xl.Recalculate();
+	// SS400 with one stiffener row: the kind-11 limit of the table.
+	CAllowStress a11(11, 0);
+	EXPECT_EQ(Num("AB" + std::to_string(R + 6)), a11.GetAllowStress("SS400", 1.0));
+	EXPECT_GT(Num("AB" + std::to_string(R + 6)), 0.0);
+	xl.SetXL(("X" + std::to_string(R + 5)).c_str(), "3", 0);
+	xl.Recalculate();
+	EXPECT_EQ(At("AB", R + 6), "");
+	EXPECT_EQ(At("AJ", R + 6), "-");
+}
+
+TEST_F(CrossBeamChapter, NonCompositeBridgeLosesTheGroupBRowAtTheEnd)
+{
+	CheckOnly({{0, 25000.0}}, false);
+	dm.GetBridge()->m_nNonComposite = 1;
+	WriteMembers();
+	ASSERT_TRUE(xl.SetActiveSheet("7.1 가로보"));
+	const long R = 3, F = ForceRow(R, false);
+	EXPECT_EQ(At("B", F), "A 합성전 사하중");
+	// Group B's row is removed; group C's label moved up into it.
+	EXPECT_EQ(At("B", F + 1), "C/D 활하중 max/min");
+	// The sum of the moments still reads its own block's rows.
+	xl.Recalculate();
+	const std::string sum = At("W", F + 4);
+	EXPECT_FALSE(sum.empty());
+	EXPECT_EQ(sum.find('#'), std::string::npos) << sum;
+}
+
+TEST_F(CrossBeamChapter, TemplateFormulasFollowTheInputCells)
+{
+	// The top-joined template block filled by hand.
+	ASSERT_TRUE(xl.SetActiveSheet("7.1상면접합가로보"));
+	const long R = crossbeam_sheet::kTopFirstRow, F = ForceRow(R, true), L = BucklingRow(R, true);
+	auto put = [&](const char* col, long row, const char* v) {
+		xl.SetXL((std::string(col) + std::to_string(row)).c_str(), v, 0);
+	};
+	put("U", R + 2, "SS400");
+	put("AF", R + 2, "140");
+	put("V", R + 3, "300");
+	put("AF", R + 3, "300");
+	put("V", R + 4, "1200");
+	put("X", R + 5, "0");
+	put("R", R + 6, "12");
+	put("X", R + 10, "12");
+	put("X", R + 11, "12");
+	put("K", R + 17, "3");
+	put("K", F, "100");
+	put("S", F, "50");
+	put("F", F + 18, "140");
+	put("F", L, "140");
+	put("K", L, "1.2");
+	put("R", L, "9");
+	put("T", L + 1, "140");
+	put("AD", L + 1, "80");
+	xl.Recalculate();
+	EXPECT_EQ(Num("G" + std::to_string(L - 4)), 14400.0);
+	EXPECT_EQ(Num("K" + std::to_string(L - 4)), 3600.0);
+	// K = sqrt(3 + 4/2) = 2.236; K·l/b = 2.236·3000/300 = 22.36 > 9.
+	EXPECT_NEAR(Num("N" + std::to_string(L - 2)), 22.361, 0.001);
+	EXPECT_EQ(Num("AF" + std::to_string(L - 2)), 9.0);
+	EXPECT_EQ(At("X", L + 1), "O.K");
+	EXPECT_EQ(At("AG", L + 1), "O.K");
+	// The allowable of the tension flange set to 1 fails that check.
+	put("T", L + 1, "1");
+	xl.Recalculate();
+	EXPECT_EQ(At("X", L + 1), "N.G");
+}
+
+TEST_F(CrossBeamChapter, NoHorizontalBracingTakesNoNumber)
+{
+	arrSheet.RemoveAll();
+	nChapter = 3;
+	pCross->WriteHBracing(arrSheet, &nChapter);
+	EXPECT_EQ(arrSheet.GetSize(), 0);
+	EXPECT_EQ(nChapter, 3);
+	EXPECT_TRUE(xl.SetActiveSheet("7.3수평브레이싱의설계"));
+}
+
+TEST_F(CrossBeamChapter, ConnectionSheetHeadsEveryCheckedCrossBeam)
+{
+	CheckOnly({{0, 10000.0}, {3, 25000.0}}, false);
+	xl.AddSheet();
+	ASSERT_TRUE(xl.SetActiveSheet("Sheet1"));
+	pCross->WriteCrossBeamConnection(4);
+	EXPECT_EQ(Text("B1"), "7.4 가로보의 연결");
+	EXPECT_EQ(Text("B2"), "< 단부 가로보 : G1 - G2 C1 >");
+	EXPECT_EQ(pCross->m_nRow >= 3, true);
+}
+
+namespace
+{
+// Vertical bracing instead of cross beams: detail type 1 at the given
+// stations of girder 0, checked; every cross beam unchecked.
+class VBracingChapter : public CrossBeamChapter
+{
+protected:
+	void Bracings(const std::vector<double>& stations)
+	{
+		CheckOnly({}, false);
+		for (double d : stations)
+		{
+			// Setting the type again would make a new bracing record.
+			if (!Bx(0, d)->GetSection()->IsenDetType(1))
+				Bx(0, d)->GetSection()->SetenDetType(1);
+			CVBracing* pVr = Bx(0, d)->GetSection()->GetVBracing();
+			ASSERT_NE(pVr, nullptr);
+			pVr->SetSectionCheck(TRUE);
+		}
+		arrSheet.RemoveAll();
+		nChapter = 1;
+		pCross->WriteVBracing(arrSheet, &nChapter);
+	}
+	// The five kind-9 cells of a member, compared as numbers.
+	void ExpectKind9(long r)
+	{
+		EXPECT_EQ(Num("H" + std::to_string(r)), 140.0) << r;
+		EXPECT_EQ(Num("AE" + std::to_string(r)), 20.0) << r;
+		EXPECT_EQ(Num("K" + std::to_string(r + 1)), 0.8) << r;
+		EXPECT_EQ(Num("L" + std::to_string(r + 2)), 6700.0) << r;
+		EXPECT_EQ(Num("AB" + std::to_string(r + 2)), 93.0) << r;
+	}
+};
+}  // namespace
+
+TEST_F(VBracingChapter, EndAndIntermediateSheetsTakeTheirNumbers)
+{
+	Bracings({10000.0, 25000.0});
+	ASSERT_EQ(arrSheet.GetSize(), 2);
+	EXPECT_EQ(std::string(arrSheet[0]), "7.1 단부수직브레이싱(역V형)");
+	EXPECT_EQ(std::string(arrSheet[1]), "7.2 중간수직브레이싱(V형)");
+	EXPECT_EQ(nChapter, 3);
+	ASSERT_TRUE(xl.SetActiveSheet("7.1 단부수직브레이싱(역V형)"));
+	EXPECT_EQ(Text("B2"), "7.1 단부수직브레이싱(역V형)");
+	EXPECT_EQ(Text("B3"), "< 수직브레이싱 거더 : G1 - G2 B1 >");
+	{
+		CDesignCrossBeam d(calc.get(), Bx(0, 10000.0));
+		d.GetDesignCrossBeam();
+		ASSERT_NE(d.GetInverseVBracing(), nullptr);
+		EXPECT_EQ(Num("Y6"), std::round(d.GetInverseVBracing()->m_dGirderSpace * 10.0) / 10.0);
+		EXPECT_EQ(Num("Y5"), std::round(d.GetInverseVBracing()->m_dFrameHeight * 10.0) / 10.0);
+	}
+	for (long r : {3 + 132, 3 + 165, 3 + 198})
+		ExpectKind9(r);
+	// The welded gusset's shear allowable at the thickness read back from O.
+	EXPECT_EQ(Num("R" + std::to_string(3 + 254)), 80.0);
+	ASSERT_TRUE(xl.SetActiveSheet("7.2 중간수직브레이싱(V형)"));
+	EXPECT_EQ(Text("B1"), "7.2 중간수직브레이싱(V형)");
+	EXPECT_EQ(Text("B2"), "< 수직브레이싱 거더 : G1 - G2 B2 >");
+	for (long r : {2 + 75, 2 + 104, 2 + 136})
+		ExpectKind9(r);
+}
+
+TEST_F(VBracingChapter, EndBlocksAdvanceTheirFullLength)
+{
+	// 10,000 and 110,000 are the bridge's end supports (position type 0).
+	Bracings({10000.0, 110000.0});
+	ASSERT_TRUE(xl.SetActiveSheet("7.1 단부수직브레이싱(역V형)"));
+	EXPECT_EQ(Text("B3"), "< 수직브레이싱 거더 : G1 - G2 B1 >");
+	EXPECT_EQ(At("B", 3 + 283), "< 수직브레이싱 거더 : G1 - G2 B7 >");
+	// The template's labels came with the copy.
+	EXPECT_EQ(At("D", 3 + 283 + 2), "브레이싱 높이 h =");
+	EXPECT_EQ(nChapter, 2);
+}
+
+TEST_F(CrossBeamChapter, LibreOfficeRecalculatesTheSheetsToOurValues)
+{
+	CheckOnly({{0, 10000.0}, {0, 25000.0}}, true);
+	SetPlates(0, 10000.0, 800.0, 20.0, 300.0, 12.0, 1200.0, 12.0);
+	SetPlates(0, 25000.0, 300.0, 12.0, 300.0, 12.0, 1200.0, 12.0);
+	Bx(1, 10000.0)->GetSection()->SetenDetType(1);
+	Bx(1, 10000.0)->GetSection()->GetVBracing()->SetSectionCheck(TRUE);
+	WriteMembers();
+	pCross->WriteVBracing(arrSheet, &nChapter);
+	ASSERT_EQ(arrSheet.GetSize(), 2);
+	xl.Recalculate();
+	velmo_test::ScratchDir scratch("crossbeam-chapter");
+	ASSERT_TRUE(xl.SaveAs((scratch.Path() / "part7.xlsx").c_str()));
+	int status = 0;
+	const std::string log = report_test::ConvertWithLibreOffice(scratch.Path(), "part7.xlsx", &status);
+	ASSERT_EQ(status, 0) << log;
+	long nVerdicts = 0;
+	for (int i = 0; i < arrSheet.GetSize(); ++i)
+	{
+		const std::string name(arrSheet[i]);
+		ASSERT_TRUE(xl.SetActiveSheet(name.c_str()));
+		const int nSheet = xl.GetActiveSheetIndex();
+		const auto rows = report_test::ReadCsv(scratch.Path() / "out" / ("part7-" + name + ".csv"));
+		ASSERT_GT(rows.size(), 100u) << name << log;
+		for (int r = 0; r < (int)rows.size(); ++r)
+			for (int c = 0; c < 40; ++c)
+			{
+				if (xl.GetBook()->GetFormulaText(nSheet, r, c).empty())
+					continue;
+				const CXLValue v = xl.GetBook()->GetValue(nSheet, r, c);
+				const std::string theirs = c < (int)rows[r].size() ? rows[r][c] : "";
+				if (v.IsText())
+				{
+					EXPECT_EQ(theirs, v.m_strText) << name << " r" << r + 1 << " c" << c + 1;
+					nVerdicts += v.m_strText == "O.K" || v.m_strText == "N.G";
+				}
+				else if (v.IsNumber() && !theirs.empty())
+					EXPECT_NEAR(std::atof(theirs.c_str()), v.m_dNumber, 1e-6 * (1.0 + std::fabs(v.m_dNumber)))
+					    << name << " r" << r + 1 << " c" << c + 1;
+			}
+	}
+	EXPECT_GT(nVerdicts, 20);
+}
+
+namespace
+{
+// Horizontal bracing on girder 0: one member per cross-member Bx (the last
+// has no following station and is left out), angles L-90x90x10, a real
+// gusset at 10,000; standard sections 0 and 1 as the members' groups.
+class HBracingChapter : public CrossBeamChapter
+{
+protected:
+	void SetUp() override
+	{
+		CrossBeamChapter::SetUp();
+		dm.GetSteelSection()->SetSymbol(12, "SS400");
+		pGir = dm.GetBridge()->GetGirder(0);
+		CPlateBxFinder finder(pGir);
+		nBracings = finder.GetBxFirst(BX_CROSSBEAM_VBRACING) ? finder.GetCountBx() : 0;
+		pGir->MakeBracing(nBracings);
+		pGir->SetLKPOS(LK_BRACING);
+		for (long i = 0; i < nBracings; ++i)
+		{
+			CBracing* pBr = pGir->GetBracingInTotal(i);
+			velmo_test::SetAngleRow(*pBr->GetSteelMaterialData(), 90.0, 90.0, 10.0, 17.0, 2.71, 3.41, 1.74);
+			pBr->m_dLength[0] = 4000.0;
+			pBr->m_nOption = -1;
+		}
+		// A real gusset at every cross-member Bx: the girder counts one
+		// horizontal bracing per real gusset.
+		for (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); p; p = finder.GetBxNext())
+			p->AddFlag(BX_HBRACINGGUSSET);
+		pGir->MakeHGusset(nBracings);
+		pGir->SetLKPOS(LK_HBRACINGGUSSET);
+		for (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); p; p = finder.GetBxNext())
+		{
+			CHBracingGusset* pG = p->GetHBracingGusset();
+			ASSERT_NE(pG, nullptr);
+			pG->m_nMatch[0] = 1;
+			pG->m_sB = 2;
+			pG->m_sE = 1;
+			pG->m_ZzsBoltSize = "M22";
+		}
+		ASSERT_EQ(pGir->GetQtyBracingReal(), nBracings);
+		SetWindSize(Bx(0, 10000.0), 20000.0, 5000.0);
+		for (const char* s : {"L-90x90x10", "L-100x100x10"})
+		{
+			auto* p = new CStandardSteel;
+			p->m_strName = s;
+			dm.GetSteelMaterial()->AddStandardSteelMaterial(p);
+		}
+	}
+	void Write()
+	{
+		arrSheet.RemoveAll();
+		nChapter = 3;
+		pCross->WriteHBracing(arrSheet, &nChapter);
+	}
+	// The member of the list with the largest |A+ + A-| (the first of equals).
+	long Governing(const std::vector<long>& members)
+	{
+		long best = -1;
+		double dMax = 0.0;
+		for (long j : members)
+		{
+			CDesignHorBracing d(calc.get(), 0, j);
+			const double v = std::fabs(d.m_dAreaPlus + d.m_dAreaMinus);
+			if (v > dMax)
+				dMax = v, best = j;
+		}
+		return best;
+	}
+
+	CPlateGirderApp* pGir = nullptr;
+	long nBracings = 0;
+};
+}  // namespace
+
+TEST_F(HBracingChapter, TableRowsNameTheirOwnCellsAndEachGroupGetsABlock)
+{
+	ASSERT_GE(nBracings, 4);
+	const long nRows = nBracings - 1;
+	for (long j = 0; j < nBracings; ++j)
+		pGir->GetBracingInTotal(j)->m_nOption = j < 2 ? 0 : 1;
+	Write();
+	ASSERT_EQ(arrSheet.GetSize(), 1);
+	EXPECT_EQ(std::string(arrSheet[0]), "7.3 수평브레이싱의설계");
+	EXPECT_EQ(nChapter, 4);
+	ASSERT_TRUE(xl.SetActiveSheet("7.3 수평브레이싱의설계"));
+	EXPECT_EQ(Text("B1"), "7.3 수평브레이싱");
+	for (long j = 0; j < nRows; ++j)
+	{
+		const long r = 21 + j;
+		const std::string s = std::to_string(r);
+		EXPECT_EQ(At("D", r), "G1 D" + std::to_string(j + 1));
+		EXPECT_EQ(xl.GetBook()->GetFormulaText(xl.GetActiveSheetIndex(), r - 1, 24),
+		          "=J" + s + "*$AA$7/COS(RADIANS(S" + s + "))");
+		EXPECT_EQ(xl.GetBook()->GetFormulaText(xl.GetActiveSheetIndex(), r - 1, 32),
+		          "=P" + s + "*$AA$8/COS(RADIANS(S" + s + "))");
+	}
+	EXPECT_EQ(At("D", 21 + nRows), "");
+	// Group 0 from the row after the table's gap, group 1 32 rows on.
+	const long R = 21 + nRows + 2;
+	for (long k = 0; k < 2; ++k)
+	{
+		std::vector<long> members;
+		for (long j = 0; j + 1 < nBracings; ++j)
+			if ((j < 2 ? 0 : 1) == k)
+				members.push_back(j);
+		const long g = Governing(members);
+		ASSERT_GE(g, 0);
+		const long r = R + 32 * k, row = 21 + g;
+		EXPECT_EQ(At("D", r), "G1-D" + std::to_string(g + 1) + " 부재");
+		const std::string s = std::to_string(row);
+		EXPECT_EQ(xl.GetBook()->GetFormulaText(xl.GetActiveSheetIndex(), r + 22 - 1, 10),
+		          "=MAX(ABS(Y" + s + "),ABS(AC" + s + "),ABS(AG" + s + "))");
+		EXPECT_EQ(Num("H" + std::to_string(r + 10)), 140.0);
+		EXPECT_EQ(Num("K" + std::to_string(r + 11)), 0.8);
+	}
+	// The second block is a copy of the first: its labels came along.
+	EXPECT_EQ(At("D", R + 32 + 2), "A =");
+}
+
+TEST_F(HBracingChapter, MembersWithoutAStandardSectionGetNoBlock)
+{
+	Write();
+	ASSERT_TRUE(xl.SetActiveSheet("7.3 수평브레이싱의설계"));
+	EXPECT_EQ(At("D", 21), "G1 D1");
+	EXPECT_EQ(At("D", 21 + nBracings - 2), "G1 D" + std::to_string(nBracings - 1));
+	// The template block stays as it was: its heading, length and section
+	// cells are not written.
+	const long R = 21 + (nBracings - 1) + 2;
+	EXPECT_EQ(At("B", R), "▷");
+	EXPECT_EQ(At("D", R), "");
+	EXPECT_EQ(At("N", R), "");
+	EXPECT_EQ(At("G", R + 1), "");
+}
+
+TEST_F(CrossBeamChapter, ACancelledRunLeavesTheSheetUnderItsTemplateName)
+{
+	CheckOnly({{0, 25000.0}}, true);
+	pStd->GetVelmoOutExcel()->Abort(TRUE);
+	WriteMembers();
+	pStd->GetVelmoOutExcel()->Abort(FALSE);
+	EXPECT_EQ(arrSheet.GetSize(), 0);
+	EXPECT_EQ(nChapter, 1);
+	ASSERT_TRUE(xl.SetActiveSheet("7.1상면접합가로보"));
+	EXPECT_EQ(Text("B2"), "");
+	EXPECT_EQ(Text("B3"), "< 가로보 >");
+	// No spare copy of the block stays below the template block.
+	EXPECT_EQ(At("B", crossbeam_sheet::kTopLastRow + 1), "");
+}
+
+namespace
+{
+// Takes the driver's posts and drops them.
+struct Part7Owner : public IThreadWorkOwner
+{
+	void PostThreadMessage(UINT, WPARAM, LPARAM) override {}
+	void PostThreadText(UINT, WPARAM, const CString&) override {}
+};
+
+// A driver that finds the analysis results read.
+class Part7Driver : public CVelmoOutExcel
+{
+public:
+	~Part7Driver() override { WaitForWork(); }
+
+protected:
+	BOOL IsFrameModelMade() const override { return TRUE; }
+	BOOL IsAnalysisResultRead() const override { return TRUE; }
+};
+}  // namespace
+
+TEST_F(CrossBeamChapter, TheDriverKeepsTheNumberedSheetsWithTheConnectionSheetLast)
+{
+	CheckOnly({{0, 10000.0}}, true);
+	CrossBeam(0, 25000.0)->SetSectionCheck(TRUE);
+	Bx(1, 10000.0)->GetSection()->SetenDetType(1);
+	Bx(1, 10000.0)->GetSection()->GetVBracing()->SetSectionCheck(TRUE);
+	velmo_test::ScratchDir scratch("crossbeam-driver");
+	Part7Owner owner;
+	Part7Driver driver;
+	driver.m_pOutCalcStd = pStd.get();
+	CDWordArray arr;
+	arr.Add(7);
+	driver.SetRunChoice(0, arr, 6);
+	const std::filesystem::path path = scratch.Path() / "part7.xlsx";
+	driver.m_strBookFile[0] = path.c_str();
+	ASSERT_TRUE(driver.Begin(&owner, WM_REPORT_PROGRESS));
+	driver.WaitForWork();
+	EXPECT_EQ(driver.GetResult(), 0u);
+	const std::vector<std::string> expected = {"7.1 가로보", "7.2 가로보", "7.3 단부수직브레이싱(역V형)",
+	                                           "7.4 가로보의 연결"};
+	EXPECT_EQ(report_test::SheetNames(path), expected);
+}
+
+TEST_F(CrossBeamChapter, TheLargestMomentOfAGroupGetsABlockUnmarked)
+{
+	// No cross beam marked; the end cross beam G3-G4 at 10,000 carries the
+	// only moment of the frame results.
+	CheckOnly({}, false);
+	CFemModelingCalc fem(&dm, calc.get());
+	const long e = (long)fem.GetElemByCrossBx(Bx(2, 10000.0));
+	ASSERT_GE(e, 0);
+	for (int k = 0; k < 5; ++k)
+		calc->GetModelingResult(0)->GetElementResult(e)->m_dValue[28][4][k] = -10.0;
+	WriteMembers();
+	ASSERT_EQ(arrSheet.GetSize(), 1);
+	ASSERT_TRUE(xl.SetActiveSheet("7.1 가로보"));
+	EXPECT_EQ(Text("B3"), "< 단부가로보 : G3 - G4 C1 >");
+	EXPECT_TRUE(CrossBeam(2, 10000.0)->IsSectionCheck());
+}
+
+TEST_F(VBracingChapter, SectionKindsWriteTheirMarksAndTheChannelLabels)
+{
+	// End bracing at 10,000: upper chord a channel, diagonal a CT, lower
+	// chord an angle; seismic class index 2 shows "Ⅱ".
+	CVBracing* pVr = nullptr;
+	Bx(0, 10000.0)->GetSection()->SetenDetType(1);
+	pVr = Bx(0, 10000.0)->GetSection()->GetVBracing();
+	ASSERT_NE(pVr, nullptr);
+	// An inverted V: the end design runs its design.
+	pVr->SetType(1);
+	struct Kind
+	{
+		long nMember, nType;
+		double t2;
+	};
+	for (const Kind& k : {Kind{0, CSteelMaterialData::STEELTYPE_C, 7.0}, Kind{2, CSteelMaterialData::STEELTYPE_CT, 9.0},
+	                      Kind{1, CSteelMaterialData::STEELTYPE_LSAME, 0.0}})
+	{
+		CSteelMaterialData* p = pVr->GetSteelMaterialData(k.nMember);
+		ASSERT_NE(p, nullptr);
+		velmo_test::SetAngleRow(*p, 100.0, 100.0, 10.0, 19.0, 3.0, 3.8, 1.9);
+		p->m_nType = k.nType;
+		p->m_dT2 = k.t2;
+	}
+	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	ASSERT_NE(pOpt, nullptr);
+	const long nOld = pOpt->GetIdxDegreeEarthQuake();
+	pOpt->SetDegreeEarthQuake(2);
+	Bracings({10000.0});
+	pOpt->SetDegreeEarthQuake(nOld);
+	ASSERT_TRUE(xl.SetActiveSheet("7.1 단부수직브레이싱(역V형)"));
+	const long R = 3;
+	// Rows 10 upper chord (channel), 11 diagonal (CT), 12 lower chord (angle).
+	EXPECT_EQ(At("F", R + 10), "ㄷ");
+	EXPECT_EQ(At("Q", R + 10), "×");
+	EXPECT_EQ(Num("R" + std::to_string(R + 10)), 7.0);
+	EXPECT_EQ(At("F", R + 11), "CT");
+	EXPECT_EQ(At("Q", R + 11), "×");
+	EXPECT_EQ(Num("R" + std::to_string(R + 11)), 9.0);
+	EXPECT_EQ(At("F", R + 12), "");
+	EXPECT_EQ(At("Q", R + 12), "");
+	EXPECT_EQ(At("Q", R + 126), " Zx   =");
+	EXPECT_EQ(At("E", R + 145), "f = Ml+i / Zx =");
+	EXPECT_EQ(At("H", R + 82), "Ⅱ");
+	EXPECT_EQ(At("H", R + 83), "Ⅰ");
+}

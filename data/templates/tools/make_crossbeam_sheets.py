@@ -1,0 +1,571 @@
+#!/usr/bin/env python3
+"""Writes the chapter-7 member sheets into Calcbook7.tpl: the two cross-beam
+sheets, the end and intermediate vertical-bracing sheets and the
+horizontal-bracing sheet.  Each block carries a label and a unit beside every
+cell its writer fills, and the derived quantities and the "O.K"/"N.G"
+verdicts as formulas over those cells.  Run from any folder; the sheets' old
+bodies are replaced in place.
+
+Engineering rules of the formulas (units mm, N, MPa unless the label says):
+
+Cross beam
+  A = bu*tu + hw*tw + bl*tl;  yu = first moment about the top / A;
+  I = sum(b*t^3/12 + b*t*(y - yu)^2) over the three plates.
+  Aw = hw*tw (read back from G of row L-4), Ac = bu*tu (K of row L-4).
+  K = 2 for Aw/Ac <= 2, else sqrt(3 + Aw/(2*Ac)); the lateral-buckling
+  parameter K*l/b with l the girder spacing and b the upper-flange width
+  (N of row L-2) against the grade's lower limit of the kind-8 table B
+  (AF of row L-2: 9 for the 400 grades, 8 for SM490, 7 for the 490Y/520
+  grades and HSB500, 10 for the 570 grades and HSB600).
+  Row L: fba = sigma - slope * (K*l/b - limit).
+  Deck load on the end cross beam: wd = tp*gp + ts*gc (kN/m2) over the deck
+  length S, Md = wd*S*l^2/8; wheel load Ml = P*l/4*(1+i), i = 15/(40+l) <= 0.3.
+  Wind: H = hg + ts + hb, w = max(6, (4 - 0.2*B/H)*H) for B/H < 8, else
+  2.4*H (kN/m); Hw = w*L (two girders) or w*L/2.  Earthquake:
+  A = 0.11 (zone I) or 0.07, He = A*Rd/(n-1).
+  Member forces: M = A + B + C + E (rows F to F+3; the sum over rows F..F+1
+  survives the removal of the group-B row), likewise S and N.
+  fu = |M|/I*yu, fl = |M|/I*(H - yu), tau = |S|/(hw*tw).
+  Checks: fu <= fta(upper), fu <= fcal, fu <= fba (row L), fl <= fta(lower),
+  tau <= taua, hw/tw <= limit (no check with three stiffener rows),
+  hw/tw <= kind-10 limit; stiffeners bvs >= hw/30 + 50, tvs >= bvs/13,
+  ths >= bhs/16.
+
+Vertical bracing
+  Member lengths: inverted V: upper chord S/2, diagonal sqrt((S/2)^2+h^2),
+  lower chord S; V: upper chord S, diagonal the same, lower chord S/2.
+  Loads: end: H = max(Hw, He) with the wind and earthquake rules above;
+  intermediate: H = max(w*a, A*Wd/(n-1)/n_bracings) with a the spacing.
+  Forces: chords H, diagonal H/(2 cos theta), tan theta = 2h/S.
+  l/r = l/rmin; sigma_ca = s for l/r <= l1, s - k*(l/r - l1) up to l2,
+  1,200,000/(C + (l/r)^2) beyond (the five kind-9 cells).
+  f = N/A <= sigma_ca and <= fta; weld tau = N/(0.707*s*lw) <= taua;
+  gusset bolts n = N/rho_a <= bolts used; plate f = N/(b*t) <= fta;
+  welded gusset tau = N/(2*0.707*s*lw) <= taua at the governing thickness
+  (O of row +250 on the end sheet: the gusset thickness).
+
+Horizontal bracing
+  AA7 = w/2/2/1.2, AA8 = He/2/2/1.5 (a quarter of the load per length over
+  the allowable-stress increase).  P (table) = max(|A+|, |A-|).
+  l/r = l/rmin, sigma_ca from the kind-9 cells, f = N/A <= sigma_ca,
+  bolts n = N/(rho_a*m) <= bolts used.
+"""
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+BOOK = os.path.join(HERE, "..", "Calcbook7.tpl")
+
+lines = []
+
+
+def cell(ref, text):
+    lines.append('cell %s "%s"' % (ref, str(text).replace("\\", "\\\\").replace('"', '\\"')))
+
+
+def fmt(ref, f):
+    lines.append('numfmt %s "%s"' % (ref, f))
+
+
+def sheet_head(name):
+    lines.append('sheet "%s"' % name)
+    lines.append("width * 2")
+    lines.append('font * 9 "굴림체"')
+    lines.append('numfmt * "###0.000"')
+
+
+def verdict(ref, cond):
+    cell(ref, '=IF(%s,"O.K","N.G")' % cond)
+    lines.append("halign %s 6" % ref)
+    lines.append('font %s 9 "굴림체" colour 5' % ref)
+
+
+# ---------------------------------------------------------------- cross beam
+
+TOP_ROWS = 171   # rows 3 .. 173
+FREE_ROWS = 91   # rows 2 .. 92
+
+
+def crossbeam_block(R, top):
+    """One cross-beam block from row R (its heading row)."""
+    def c(col, o):
+        return "%s%d" % (col, R + o)
+    bu, bl, hw, nh = c("V", 3), c("AF", 3), c("V", 4), c("X", 5)
+    tw, tu, tl, grade = c("R", 6), c("X", 10), c("X", 11), c("U", 2)
+    spacing = "(%s*1000)" % (c("K", 17) if top else c("W", 12))
+    cell(c("B", 0), "< 가로보 >")
+    cell(c("B", 1), "1) 단면가정")
+    cell(c("D", 2), "사용강재")
+    cell(c("AA", 2), "fta =")
+    cell(c("AH", 2), "MPa")
+    cell(c("D", 3), "상부플랜지 폭 bu =")
+    cell(c("X", 3), "mm")
+    cell(c("Z", 3), "하부플랜지 폭 bl =")
+    cell(c("AH", 3), "mm")
+    cell(c("D", 4), "복부판 높이 hw =")
+    cell(c("X", 4), "mm")
+    cell(c("D", 5), "수평보강재 단수 =")
+    cell(c("Z", 5), "단")
+    cell(c("D", 6), "복부판 두께 tw =")
+    cell(c("T", 6), "mm")
+    cell(c("V", 6), "hw/tw 한계 =")
+    cell(c("AE", 6), "hw/tw =")
+    cell(c("AG", 6), "=%s/%s" % (hw, tw))
+    cell(c("AJ", 6), '=IF(%s="","-",IF(%s<=%s,"O.K","N.G"))' % (c("AB", 6), c("AG", 6), c("AB", 6)))
+    cell(c("D", 7), "단면적 A =")
+    cell(c("AD", 7), "=%s*%s+%s*%s+%s*%s" % (bu, tu, hw, tw, bl, tl))
+    cell(c("AH", 7), "mm²")
+    cell(c("D", 8), "상연~중립축 yu =")
+    cell(c("AD", 8), "=(%s*%s*%s/2+%s*%s*(%s+%s/2)+%s*%s*(%s+%s+%s/2))/%s" % (
+        bu, tu, tu, hw, tw, tu, hw, bl, tl, tu, hw, tl, c("AD", 7)))
+    cell(c("AH", 8), "mm")
+    yu = c("AD", 8)
+    cell(c("D", 9), "단면2차모멘트 I =")
+    cell(c("AD", 9), "=%s*%s^3/12+%s*%s*(%s/2-%s)^2+%s*%s^3/12+%s*%s*(%s+%s/2-%s)^2+%s*%s^3/12+%s*%s*(%s+%s+%s/2-%s)^2" % (
+        bu, tu, bu, tu, tu, yu, tw, hw, hw, tw, tu, hw, yu, bl, tl, bl, tl, tu, hw, tl, yu))
+    fmt(c("AD", 9), "0.000E+00")
+    cell(c("AH", 9), "mm⁴")
+    cell(c("D", 10), "상부플랜지 두께 tu =")
+    cell(c("Z", 10), "mm")
+    cell(c("D", 11), "하부플랜지 두께 tl =")
+    cell(c("Z", 11), "mm")
+    if top:
+        cell(c("B", 12), "2) 연직하중")
+        cell(c("D", 16), "포장두께 tp =")
+        cell(c("N", 16), "m")
+        cell(c("P", 16), "슬래브두께 ts =")
+        cell(c("Z", 16), "m")
+        cell(c("D", 17), "거더간격 l =")
+        cell(c("N", 17), "m")
+        cell(c("P", 17), "분담길이 S =")
+        cell(c("U", 17), "m")
+        cell(c("D", 19), "wd = tp·γp + ts·γc =")
+        cell(c("W", 19), "=%s*%s+%s*%s" % (c("K", 16), c("K", 27), c("W", 16), c("K", 28)))
+        cell(c("Z", 19), "kN/m²")
+        cell(c("D", 20), "Md = wd·S·l²/8 =")
+        cell(c("W", 20), "=%s*%s*%s^2/8" % (c("W", 19), c("R", 17), c("K", 17)))
+        cell(c("Z", 20), "kN·m")
+        cell(c("D", 27), "포장 단위중량 γp =")
+        cell(c("N", 27), "kN/m³")
+        cell(c("D", 28), "철근콘크리트 단위중량 γc =")
+        cell(c("N", 28), "kN/m³")
+        cell(c("D", 35), "설계 윤하중 P =")
+        cell(c("AA", 35), "kN")
+        cell(c("D", 36), "Ml = P·l/4 =")
+        cell(c("W", 36), "=%s*%s/4" % (c("Y", 35), c("K", 17)))
+        cell(c("Z", 36), "kN·m")
+        cell(c("D", 37), "충격계수 i =")
+        cell(c("W", 37), "=MIN(0.3,15/(40+%s))" % c("K", 17))
+        cell(c("D", 38), "Ml+i =")
+        cell(c("W", 38), "=%s*(1+%s)" % (c("W", 36), c("W", 37)))
+        cell(c("Z", 38), "kN·m")
+        cell(c("B", 48), "3) 풍하중 및 지진하중")
+        cell(c("D", 49), "교폭 B =")
+        cell(c("L", 49), "m")
+        cell(c("D", 50), "거더높이")
+        cell(c("L", 50), "+ 슬래브")
+        cell(c("P", 50), "+ 방호벽")
+        cell(c("T", 50), "m")
+        cell(c("D", 51), "H =")
+        cell(c("W", 51), "=%s+%s+%s" % (c("I", 50), c("M", 50), c("Q", 50)))
+        cell(c("Z", 51), "m")
+        cell(c("D", 52), "B/H =")
+        cell(c("W", 52), "=%s/%s" % (c("I", 49), c("W", 51)))
+        cell(c("D", 53), "w =")
+        cell(c("W", 53), "=MAX(6,IF(%s<8,(4-0.2*MAX(1,%s))*%s,2.4*%s))" % (c("W", 52), c("W", 52), c("W", 51), c("W", 51)))
+        cell(c("Z", 53), "kN/m")
+        cell(c("D", 55), "지간 L =")
+        cell(c("O", 55), "m")
+        cell(c("D", 56), "거더수 n =")
+        cell(c("N", 56), "EA")
+        cell(c("D", 57), "Hw =")
+        cell(c("W", 57), "=IF(%s<3,1,0.5)*%s*%s" % (c("L", 56), c("W", 53), c("L", 55)))
+        cell(c("Z", 57), "kN")
+        cell(c("D", 61), "지점반력 Rd =")
+        cell(c("T", 61), "kN")
+        cell(c("D", 63), "내진등급")
+        cell(c("D", 64), "지진구역")
+        cell(c("D", 65), "가속도계수 A =")
+        cell(c("W", 65), '=IF(%s="I",0.11,0.07)' % c("H", 64))
+        cell(c("D", 66), "He = A·Rd/(n-1) =")
+        cell(c("W", 66), "=%s*%s/MAX(1,%s-1)" % (c("W", 65), c("P", 61), c("L", 56)))
+        cell(c("Z", 66), "kN")
+        F = 98
+    else:
+        cell(c("D", 12), "거더간격 l =")
+        cell(c("Z", 12), "m")
+        F = 18
+    cell(c("B", F - 1), "부재력   M (kN·m)   S (kN)   N (kN)")
+    for k, t in enumerate(["A 합성전 사하중", "B 합성후 사하중", "C/D 활하중 max/min", "E/F 지점침하 max/min"]):
+        cell(c("B", F + k), t)
+    cell(c("D", F + 5), "M = A+B+C+E =")
+    cell(c("W", F + 5), "=SUM(%s:%s)+%s+%s" % (c("K", F), c("K", F + 1), c("K", F + 2), c("K", F + 3)))
+    cell(c("Z", F + 5), "kN·m")
+    cell(c("D", F + 6), "S =")
+    cell(c("W", F + 6), "=SUM(%s:%s)+%s+%s" % (c("S", F), c("S", F + 1), c("S", F + 2), c("S", F + 3)))
+    cell(c("Z", F + 6), "kN")
+    cell(c("D", F + 7), "N =")
+    cell(c("W", F + 7), "=SUM(%s:%s)+%s+%s" % (c("AA", F), c("AA", F + 1), c("AA", F + 2), c("AA", F + 3)))
+    cell(c("Z", F + 7), "kN")
+    fu, fl, tau = c("W", F + 9), c("W", F + 10), c("W", F + 11)
+    cell(c("D", F + 9), "fu = M/I·yu =")
+    cell(fu, "=ABS(%s)*1000000/%s*%s" % (c("W", F + 5), c("AD", 9), yu))
+    cell(c("Z", F + 9), "MPa")
+    verdict(c("AI", 2), "%s<=%s" % (fu, c("AF", 2)))
+    cell(c("D", F + 10), "fl = M/I·yl =")
+    cell(fl, "=ABS(%s)*1000000/%s*(%s+%s+%s-%s)" % (c("W", F + 5), c("AD", 9), tu, hw, tl, yu))
+    cell(c("Z", F + 10), "MPa")
+    cell(c("D", F + 11), "τ = S/(hw·tw) =")
+    cell(tau, "=ABS(%s)*1000/(%s*%s)" % (c("W", F + 6), hw, tw))
+    cell(c("Z", F + 11), "MPa")
+    # Row F+18 (L-4): the local-buckling allowable in F..H, the web and
+    # compression-flange areas read back from G and K.
+    cell(c("B", F + 18), "fcal")
+    cell(c("I", F + 18), "MPa")
+    cell(c("G", F + 18), "=%s*%s" % (hw, tw))
+    fmt(c("G", F + 18), "0.0")
+    cell(c("J", F + 18), "Ac")
+    cell(c("K", F + 18), "=%s*%s" % (bu, tu))
+    fmt(c("K", F + 18), "0.0")
+    verdict(c("P", F + 18), "%s<=%s" % (fu, c("F", F + 18)))
+    # Row L-2: K·l/b and the grade's lower limit.
+    aw, ac = c("G", F + 18), c("K", F + 18)
+    cell(c("D", F + 20), "K·ℓ/b =")
+    cell(c("N", F + 20), "=IF(%s/%s<=2,2,SQRT(3+%s/(2*%s)))*%s/%s" % (aw, ac, aw, ac, spacing, bu))
+    fmt(c("N", F + 20), "0.000")
+    cell(c("Y", F + 20), "하한값 =")
+    cell(c("AF", F + 20), '=IF(OR(%s="SS400",%s="SM400",%s="SMA400"),9,IF(OR(%s="SM490",%s="SM490C-TMC"),8,'
+         'IF(OR(%s="SM570",%s="SMA570",%s="SM570-TMC",%s="HSB600"),10,7)))' % ((grade,) * 9))
+    fmt(c("AF", F + 20), "0.000")
+    L = F + 22
+    cell(c("B", L), "fba")
+    cell(c("I", L), "기울기")
+    cell(c("O", L), "하한")
+    cell(c("U", L), "fca =")
+    cell(c("V", L), "=%s-%s*(%s-%s)" % (c("F", L), c("K", L), c("N", F + 20), c("R", L)))
+    verdict(c("AB", L), "%s<=%s" % (fu, c("V", L)))
+    Lp = L + 1
+    cell(c("B", Lp), "하부 fta =")
+    verdict(c("X", Lp), "%s<=%s" % (fl, c("T", Lp)))
+    cell(c("Z", Lp), "τa =")
+    verdict(c("AG", Lp), "%s<=%s" % (tau, c("AD", Lp)))
+    cell(c("B", Lp + 15), "τa =")
+    verdict(c("M", Lp + 15), "%s<=%s" % (tau, c("I", Lp + 15)))
+    cell(c("B", Lp + 16), "한계")
+    cell(c("G", Lp + 16), "=%s/%s" % (hw, tw))
+    verdict(c("J", Lp + 16), "%s<=%s" % (c("G", Lp + 16), c("D", Lp + 16)))
+    V = Lp + 18
+    cell(c("B", V), "4) 수직보강재  강종")
+    cell(c("D", V + 1), "보강재 최대간격 a =")
+    cell(c("Q", V + 1), "mm")
+    cell(c("D", V + 4), "폭 bvs =")
+    cell(c("J", V + 4), "mm")
+    cell(c("D", V + 5), "hw/30+50 =")
+    cell(c("K", V + 5), "=%s/30+50" % hw)
+    verdict(c("O", V + 5), "%s>=%s" % (c("G", V + 4), c("K", V + 5)))
+    cell(c("D", V + 6), "두께 tvs =")
+    cell(c("J", V + 6), "mm")
+    cell(c("D", V + 7), "bvs/13 =")
+    cell(c("K", V + 7), "=%s/13" % c("G", V + 4))
+    verdict(c("O", V + 7), "%s>=%s" % (c("G", V + 6), c("K", V + 7)))
+    cell(c("D", V + 18), "보강재 설치면수 =")
+    cell(c("T", V + 18), "면")
+    H = V + 21
+    cell(c("B", H), "5) 수평보강재  강종")
+    cell(c("D", H + 1), "수직보강재 최대간격 =")
+    cell(c("U", H + 1), "mm")
+    cell(c("D", H + 2), "폭 bhs =")
+    cell(c("U", H + 2), "mm")
+    cell(c("D", H + 3), "두께 ths =")
+    cell(c("U", H + 3), "mm")
+    cell(c("D", H + 4), "bhs/16 =")
+    cell(c("V", H + 4), "=%s/16" % c("R", H + 2))
+    verdict(c("Y", H + 4), "%s>=%s" % (c("R", H + 3), c("V", H + 4)))
+    cell(c("D", H + 7), "설치면수 =")
+    cell(c("S", H + 7), "면")
+    end = H + 11
+    assert end == (TOP_ROWS if top else FREE_ROWS), (top, end)
+
+
+def crossbeam_sheets():
+    sheet_head("7.1상면접합가로보")
+    crossbeam_block(3, True)
+    lines.append("")
+    sheet_head("7.2상면미접합가로보")
+    crossbeam_block(2, False)
+    lines.append("")
+
+
+# ---------------------------------------------------------------- vertical bracing
+
+def vbracing_block(R, end):
+    def c(col, o):
+        return "%s%d" % (col, R + o)
+    h, S = c("Y", 2), c("Y", 3)
+    cell(c("D", 2), "브레이싱 높이 h =")
+    cell(c("AB", 2), "mm")
+    cell(c("D", 3), "거더 간격 S =")
+    cell(c("AB", 3), "mm")
+    cell(c("D", 5), "tanθ = 2h/S =")
+    cell(c("Y", 5), "=IF(%s=0,0,2*%s/%s)" % (S, h, S))
+    cell(c("D", 6), "cosθ =")
+    cell(c("Y", 6), "=COS(ATAN(%s))" % c("Y", 5))
+    cell(c("B", 9), "부재   H   B   t1   t2   A   ix   iy   rmin")
+    for i, t in enumerate(["상현재", "사재", "하현재"]):
+        cell(c("B", 10 + i), t)
+    if end:
+        cell(c("D", 18), "포장두께")
+        cell(c("AH", 18), "m")
+        cell(c("D", 19), "슬래브두께")
+        cell(c("AH", 19), "m")
+        cell(c("D", 21), "분담길이")
+        cell(c("AH", 21), "m")
+        cell(c("D", 33), "포장 단위중량")
+        cell(c("N", 33), "kN/m³")
+        cell(c("D", 34), "콘크리트 단위중량")
+        cell(c("N", 34), "kN/m³")
+        cell(c("D", 42), "설계 윤하중 P =")
+        cell(c("M", 42), "kN")
+        wB, hg, ts, hb = c("I", 67), c("I", 68), c("M", 68), c("Q", 68)
+        cell(c("D", 67), "교폭 B =")
+        cell(c("L", 67), "m")
+        cell(c("D", 68), "높이")
+        cell(c("T", 68), "m")
+        cell(c("D", 70), "H =")
+        cell(c("W", 70), "=%s+%s+%s" % (hg, ts, hb))
+        cell(c("D", 71), "w =")
+        cell(c("W", 71), "=MAX(6,IF(%s/%s<8,(4-0.2*MAX(1,%s/%s))*%s,2.4*%s))" % (wB, c("W", 70), wB, c("W", 70), c("W", 70), c("W", 70)))
+        cell(c("Z", 71), "kN/m")
+        cell(c("D", 73), "지간 L =")
+        cell(c("O", 73), "m")
+        cell(c("D", 74), "거더수 n =")
+        cell(c("D", 76), "Hw =")
+        cell(c("W", 76), "=IF(%s<3,1,0.5)*%s*%s" % (c("L", 74), c("W", 71), c("K", 73)))
+        cell(c("Z", 76), "kN")
+        cell(c("D", 80), "사하중 반력 Rd =")
+        cell(c("T", 80), "kN")
+        cell(c("D", 82), "내진등급")
+        cell(c("D", 83), "지진구역")
+        cell(c("D", 85), "He =")
+        cell(c("W", 85), '=IF(%s="Ⅰ",0.11,0.07)*%s/MAX(1,%s-1)' % (c("H", 83), c("P", 80), c("L", 74)))
+        cell(c("Z", 85), "kN")
+        cell(c("D", 87), "H = max(Hw, He) =")
+        cell(c("W", 87), "=MAX(%s,%s)" % (c("W", 76), c("W", 85)))
+        cell(c("Z", 87), "kN")
+        Hf = c("W", 87)
+        rows = dict(member=(122, 156, 189), k9=(132, 165, 198), ten=(140, 173, 206), weld=(147, 180, 213))
+        lengths = ["%s/2" % S, "SQRT((%s/2)^2+%s^2)" % (S, h), S]
+    else:
+        wB, hg, ts, hb = c("I", 23), c("I", 24), c("M", 24), c("Q", 24)
+        cell(c("D", 23), "교폭 B =")
+        cell(c("L", 23), "m")
+        cell(c("D", 24), "높이")
+        cell(c("T", 24), "m")
+        cell(c("D", 26), "H =")
+        cell(c("W", 26), "=%s+%s+%s" % (hg, ts, hb))
+        cell(c("D", 27), "w =")
+        cell(c("W", 27), "=MAX(6,IF(%s/%s<8,(4-0.2*MAX(1,%s/%s))*%s,2.4*%s))" % (wB, c("W", 26), wB, c("W", 26), c("W", 26), c("W", 26)))
+        cell(c("Z", 27), "kN/m")
+        cell(c("D", 29), "브레이싱 간격 a =")
+        cell(c("O", 29), "m")
+        cell(c("D", 30), "거더수 n =")
+        cell(c("D", 32), "Hw = w·a =")
+        cell(c("W", 32), "=%s*%s" % (c("W", 27), c("L", 29)))
+        cell(c("D", 36), "전사하중 Wd =")
+        cell(c("U", 36), "kN")
+        cell(c("V", 36), "L =")
+        cell(c("Z", 36), "m")
+        cell(c("D", 38), "내진등급")
+        cell(c("D", 39), "지진구역")
+        cell(c("D", 41), "He =")
+        cell(c("W", 41), '=IF(%s="Ⅰ",0.11,0.07)*%s/MAX(1,%s)*%s/MAX(1,%s-1)' % (
+            c("H", 39), c("Q", 36), c("W", 36), c("L", 29), c("L", 30)))
+        cell(c("D", 43), "H = max(Hw, He) =")
+        cell(c("W", 43), "=MAX(%s,%s)" % (c("W", 32), c("W", 41)))
+        cell(c("Z", 43), "kN")
+        Hf = c("W", 43)
+        rows = dict(member=(67, 95, 128), k9=(75, 104, 136), ten=(0, 112, 0), weld=(86, 119, 146))
+        lengths = [S, "SQRT((%s/2)^2+%s^2)" % (S, h), "%s/2" % S]
+    forces = [Hf, "%s/(2*MAX(0.0001,%s))" % (Hf, c("Y", 6)), Hf]
+    names = ["상현재", "사재", "하현재"]
+    for i in range(3):
+        m = rows["member"][i]
+        k = rows["k9"][i]
+        w = rows["weld"][i]
+        cell(c("B", m), "▷ %s  강종" % names[i])
+        cell(c("D", m + 1), "N =")
+        cell(c("H", m + 1), "=" + forces[i])
+        cell(c("K", m + 1), "kN")
+        cell(c("D", m + 2), "ℓ =")
+        cell(c("H", m + 2), "=" + lengths[i])
+        cell(c("K", m + 2), "mm")
+        cell(c("D", m + 3), "ℓ/r =")
+        cell(c("H", m + 3), "=%s/MAX(0.0001,%s)" % (c("H", m + 2), c("AD", 10 + [0, 1, 2][i])))
+        cell(c("B", k), "σ0")
+        cell(c("Y", k), "λ1")
+        cell(c("B", k + 1), "기울기")
+        cell(c("B", k + 2), "C")
+        cell(c("Y", k + 2), "λ2")
+        lr = c("H", m + 3)
+        cell(c("D", k + 3), "σca =")
+        cell(c("H", k + 3), "=IF(%s<=%s,%s,IF(%s<=%s,%s-%s*(%s-%s),1200000/(%s+%s^2)))" % (
+            lr, c("AE", k), c("H", k), lr, c("AB", k + 2), c("H", k), c("K", k + 1), lr, c("AE", k), c("L", k + 2), lr))
+        cell(c("D", k + 4), "f = N/A =")
+        cell(c("H", k + 4), "=%s*1000/MAX(0.0001,%s)" % (c("H", m + 1), c("T", 10 + i)))
+        verdict(c("N", k + 4), "%s<=%s" % (c("H", k + 4), c("H", k + 3)))
+        t = rows["ten"][i]
+        if t:
+            col = "G" if (end and i == 0) else "H"
+            cell(c("B", t), "fta =")
+            verdict(c("N", t), "%s<=%s" % (c("H", k + 4), c(col, t)))
+        cell(c("B", w), "τa =")
+        cell(c("B", w + 1), "용접길이 lw =")
+        cell(c("B", w + 2), "용접치수 s =")
+        cell(c("D", w + 3), "τ = N/(0.707·s·lw) =")
+        cell(c("R", w + 3), "=%s*1000/MAX(0.0001,0.707*%s*%s)" % (c("H", m + 1), c("R", w + 2), c("R", w + 1)))
+        verdict(c("W", w + 3), "%s<=%s" % (c("R", w + 3), c("R", w)))
+    if end:
+        cell(c("B", 126), "단면계수")
+        gussets = [("bolted", 234, 235, 239, 241), ("welded", 246, 247, 248, 256), ("bolted", 267, 268, 274, 276)]
+    else:
+        gussets = [("bolted", 167, 168, 174, 176), ("bolted", 181, 182, 186, 188), ("welded", 193, 194, 198, 200)]
+    for kind, a, b, d, e in gussets:
+        if kind == "bolted":
+            cell(c("B", a), "연결판  치수 / 두께 / 치수 / 강종")
+            cell(c("B", b), "fta =")
+            cell(c("B", d), "볼트")
+            cell(c("O", d), "mm  ρa =")
+            cell(c("Y", d), "kN")
+            cell(c("B", e), "사용 볼트수 =")
+            cell(c("D", e + 1), "필요 볼트수 n = H/ρa =")
+            cell(c("Q", e + 1), "=%s/%s" % (Hf, c("V", d)))
+            verdict(c("W", e + 1), "%s>=%s" % (c("Y", e), c("Q", e + 1)))
+            cell(c("D", b + 1), "f = H/(b·t) =")
+            cell(c("T", b + 1), "=%s*1000/(%s*%s)" % (Hf, c("M", a), c("P", a)))
+            verdict(c("X", b + 1), "%s<=%s" % (c("T", b + 1), c("P", b)))
+        else:
+            cell(c("B", a), "용접 연결판  폭 / 두께 / 용접길이 / 강종")
+            cell(c("B", b), "fta =" if end else "τa =")
+            if end:
+                cell(c("B", d), "τa =")
+                cell(c("D", b + 3), "지배두께 t =")
+                cell(c("O", b + 3), "=%s" % c("P", a))
+                fmt(c("O", b + 3), "0.0")
+                cell(c("B", b + 7), "τa (지배두께) =")
+                tau_a = c("R", b + 7)
+                size = c("R", e)
+                cell(c("D", b + 2), "f = H/(b·t) =")
+                cell(c("T", b + 2), "=%s*1000/(%s*%s)" % (Hf, c("M", a), c("P", a)))
+                verdict(c("X", b + 2), "%s<=%s" % (c("T", b + 2), c("P", b)))
+            else:
+                tau_a = c("R", d)
+                size = c("R", e)
+                cell(c("B", d), "τa =")
+            cell(c("B", e), "용접치수 s =")
+            cell(c("D", e + 1), "τ = H/(2·0.707·s·lw) =")
+            cell(c("R", e + 1), "=%s*1000/MAX(0.0001,2*0.707*%s*%s)" % (Hf, size, c("S", a)))
+            verdict(c("W", e + 1), "%s<=%s" % (c("R", e + 1), tau_a))
+
+
+def vbracing_sheets():
+    sheet_head("7.1단부수직브레이싱(역V형)")
+    cell("B3", "< 수직브레이싱 >")
+    vbracing_block(3, True)
+    lines.append("")
+    sheet_head("7.2중간수직브레이싱(V형)")
+    cell("B2", "< 수직브레이싱 >")
+    vbracing_block(2, False)
+    lines.append("")
+
+
+# ---------------------------------------------------------------- horizontal bracing
+
+def hbracing_sheet():
+    sheet_head("7.3수평브레이싱의설계")
+    cell("B1", "7.3 수평브레이싱")
+    cell("B3", "1) 작용하중")
+    cell("D7", "풍하중 w =")
+    cell("O7", "kN/m")
+    cell("R7", "w/2/2/1.2 =")
+    cell("AA7", "=L7/2/2/1.2")
+    cell("D8", "지진하중 He =")
+    cell("O8", "kN/m")
+    cell("R8", "He/2/2/1.5 =")
+    cell("AA8", "=L8/2/2/1.5")
+    cell("B18", "2) 부재력")
+    for col, t in [("D", "부재"), ("G", "패널(m)"), ("J", "A+"), ("M", "A-"), ("P", "Ae"), ("S", "θ(°)"),
+                   ("Y", "N+w"), ("AC", "N-w"), ("AG", "Ne")]:
+        cell(col + "20", t)
+    cell("P21", "=MAX(ABS(J21),ABS(M21))")
+    R = 24
+    cell("B%d" % R, "▷")
+    cell("K%d" % R, "ℓ =")
+    cell("Q%d" % R, "m")
+    cell("D%d" % (R + 1), "단면")
+    cell("D%d" % (R + 2), "A =")
+    cell("W%d" % (R + 2), "mm²")
+    cell("D%d" % (R + 3), "rmin =")
+    cell("W%d" % (R + 3), "mm")
+    cell("D%d" % (R + 4), "ix =")
+    cell("W%d" % (R + 4), "mm")
+    cell("D%d" % (R + 6), "ℓ/r =")
+    cell("H%d" % (R + 6), "=N%d*1000/T%d" % (R, R + 3))
+    cell("B%d" % (R + 10), "σ0")
+    cell("Y%d" % (R + 10), "λ1")
+    cell("B%d" % (R + 11), "기울기")
+    cell("B%d" % (R + 12), "C")
+    cell("Y%d" % (R + 12), "λ2")
+    lr = "H%d" % (R + 6)
+    cell("D%d" % (R + 14), "σca =")
+    cell("H%d" % (R + 14), "=IF(%s<=AE%d,H%d,IF(%s<=AB%d,H%d-K%d*(%s-AE%d),1200000/(L%d+%s^2)))" % (
+        lr, R + 10, R + 10, lr, R + 12, R + 10, R + 11, lr, R + 10, R + 12, lr))
+    cell("B%d" % (R + 18), "fca0 =")
+    cell("D%d" % (R + 22), "N =")
+    cell("O%d" % (R + 22), "kN")
+    cell("D%d" % (R + 23), "f = N/A =")
+    cell("H%d" % (R + 23), "=K%d*1000/T%d" % (R + 22, R + 2))
+    verdict("N%d" % (R + 23), "H%d<=MIN(H%d,H%d)" % (R + 23, R + 14, R + 18))
+    cell("B%d" % (R + 27), "볼트")
+    cell("O%d" % (R + 27), "mm  ρa =")
+    cell("Y%d" % (R + 27), "kN")
+    cell("D%d" % (R + 28), "필요 볼트수 n = N/(ρa·m) =")
+    cell("X%d" % (R + 28), "=K%d/(V%d*T%d)" % (R + 22, R + 27, R + 30))
+    verdict("AB%d" % (R + 28), "M%d>=X%d" % (R + 30, R + 28))
+    cell("D%d" % (R + 30), "사용 볼트수 =")
+    cell("P%d" % (R + 30), "EA   m =")
+    lines.append("")
+
+
+# ---------------------------------------------------------------- book
+
+MEMBER_SHEETS = ["7.1상면접합가로보", "7.2상면미접합가로보", "7.1단부수직브레이싱(역V형)",
+                 "7.2중간수직브레이싱(V형)", "7.3수평브레이싱의설계"]
+
+
+def replace_bodies(text, names, block):
+    """Drops the body blocks of the named sheets (every mention after the
+    list at the top) and puts the new block after that list."""
+    top_end = text.find("\n\n", text.find('\nsheet "'))
+    head, body = text[:top_end + 2], text[top_end + 2:]
+    parts = body.split("\n\n")
+    keep = []
+    for p in parts:
+        first = p.strip().split("\n", 1)[0] if p.strip() else ""
+        if any(first == 'sheet "%s"' % n for n in names):
+            continue
+        keep.append(p)
+    rest = "\n\n".join(x for x in keep if x.strip())
+    return head + block + ("\n" + rest + "\n" if rest else "")
+
+
+def main():
+    crossbeam_sheets()
+    vbracing_sheets()
+    hbracing_sheet()
+    block = "\n".join(lines) + "\n"
+    text = open(BOOK, encoding="utf-8").read()
+    text = replace_bodies(text, MEMBER_SHEETS, block)
+    open(BOOK, "w", encoding="utf-8").write(text)
+
+
+if __name__ == "__main__":
+    main()
