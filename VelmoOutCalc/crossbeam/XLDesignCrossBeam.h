@@ -1,12 +1,20 @@
 #pragma once
-// Cross beams and bracing (7.x); the chapter counter runs across their sheets.
-// Its sheets are written as the chapter is built; until then each entry point
-// leaves the sheet as the template has it.
+// Chapter 7 of the calculation report: cross beams, vertical and horizontal
+// bracing and the bolted connections of the cross beams.  Each member sheet
+// is a template sheet of the book; one block of rows per checked member,
+// a fresh copy of the template block for every further member, the sheet
+// renamed "7.<n> ..." and listed as used.  The connection sheet is the one
+// the driver adds; its blocks follow each other down from m_nRow.
+//
+// Every cell and every cell name goes through the manager's shared cell
+// helper (m_pCalcXL), so one block's names serve the next block's formulas.
 
 #include "VelmoOutCalc/report/OutCalcXL.h"
 
 class CXLControl;
 class CVelmoOutCalcStd;
+class CPlateBasicIndex;
+class CPlateGirderApp;
 
 class CXLDesignCrossBeam : public CVelmoOutCalcXL
 {
@@ -14,14 +22,45 @@ public:
 	CXLDesignCrossBeam(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}
 	~CXLDesignCrossBeam() override = default;
 
-	virtual void WriteCrossBeam(CStringArray& arrSheet, long* pChapter) { (void)arrSheet; (void)pChapter; }
-	virtual void WriteVBracing(CStringArray& arrSheet, long* pChapter) { (void)arrSheet; (void)pChapter; }
-	virtual void WriteHBracing(CStringArray& arrSheet, long* pChapter) { (void)arrSheet; (void)pChapter; }
-	virtual void WriteCrossBeamConnection(long nChapter) { (void)nChapter; }
+	// The member sheets; each appends the names of the sheets it wrote and
+	// counts the chapter number on.
+	virtual void WriteCrossBeam(CStringArray& arrSheet, long* pChapter);
+	virtual void WriteVBracing(CStringArray& arrSheet, long* pChapter);
+	virtual void WriteHBracing(CStringArray& arrSheet, long* pChapter);
+	// The connection sheet the driver has just added and activated.
+	virtual void WriteCrossBeamConnection(long nChapter);
 	virtual void SetXLControl(CXLControl* pXL) { m_pXL = pXL; }
+
+	// One cross-beam block from *pRow; the row ends below the block.
+	void WriteCrossBeamSection(CPlateBasicIndex* pBx, long* pRow);
+	// One vertical-bracing block of the end (inverted V) or intermediate (V) sheet.
+	void WriteEndVBracing(CPlateBasicIndex* pBx, long* pRow);
+	void WriteMidVBracing(CPlateBasicIndex* pBx, long* pRow);
+
+	// The connection blocks of one cross beam, written from m_nRow.
+	// nFlange 1 upper, 2 lower; nEnd 1 the girder of the Bx, 2 the next girder.
+	void WriteFlangeConnection(CPlateBasicIndex* pBx, long nFlange);
+	void WriteWebConnection(CPlateBasicIndex* pBx, long nEnd);
+	void WriteUpperFlangeSplice(CPlateBasicIndex* pBx);
+	void WriteLowerFlangeSplice(CPlateBasicIndex* pBx);
+	void WriteWebSplice(CPlateBasicIndex* pBx, long nEnd);
+
+	static double DivBy1000(double x) { return x * 0.001; }
+	// Moves m_nRow by n; 0 puts it back to 1.
+	void SetLines(long n)
+	{
+		if (n == 0)
+			m_nRow = 1;
+		else
+			m_nRow += n;
+	}
 
 	CVelmoOutCalcStd* m_pStd;
 	CXLControl* m_pXL = nullptr;
 	CVelmoOutCalcXL* m_pCalcXL;
 	long m_nRow = 1;
+
+protected:
+	BOOL IsCancelled() const;
+	void Progress(const CString& strText, long nPercent) const;
 };
