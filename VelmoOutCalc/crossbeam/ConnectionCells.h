@@ -10,6 +10,9 @@
 #include <string>
 
 class CXLControl;
+class CDavaro;
+class CDataManage;
+class CPlateBasicIndex;
 
 namespace crossbeam_connection
 {
@@ -74,5 +77,12 @@ private:
 	CVelmoOutCalcXL* m_pCalcXL;
 	CXLControl* m_pXL;
 };
+
+// The gusset picture of a flange connection by its plate set counts.
+CString GussetPicture(bool bUpper, long nCount1, long nCount2);
+// Both web ends of the cross beam at the Bx bolted to gussets.
+bool IsGussetBothEnds(CPlateBasicIndex* pBx);
+// The drawing of one cross-beam end for its web connection block.
+void DrawWebConnectionEnd(CDavaro* pDom, CDataManage* pDM, CPlateBasicIndex* pBx, bool bEnd1);
 
 }  // namespace crossbeam_connection
