@@ -59,8 +59,15 @@ public:
 	CXLControl* m_pXL = nullptr;
 	CVelmoOutCalcXL* m_pCalcXL;
 	long m_nRow = 1;
+	// First row of the clean spare of the template block while a sheet with
+	// one is written; 0 otherwise.
+	long m_nSpareRow = 0;
 
-protected:
+	// The driver's cancel flag and progress (nothing without a driver).
 	BOOL IsCancelled() const;
 	void Progress(const CString& strText, long nPercent) const;
+	// Marks the largest-force member of each group as checked.
+	void MarkRepresentatives();
+	// Removes rows at once; the spare below moves up with them.
+	void DeleteRowsNow(long nFirst, long nLast);
 };

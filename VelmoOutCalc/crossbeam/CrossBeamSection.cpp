@@ -1,0 +1,268 @@
+// One cross-beam block: the section, the deck and wind loads of a top-joined
+// cross beam, the frame's member forces, the allowable stresses with the
+// lateral-buckling row, and the stiffener parts.  The template block holds
+// the formulas; this writer fills its input cells.
+#include "VelmoOutCalc/crossbeam/XLDesignCrossBeam.h"
+#include "VelmoOutCalc/crossbeam/CrossBeamSheets.h"
+
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+
+#include <Tabwerk/XLControl.h>
+#include <VelmoCalc/analysis/FemHLLInputs.h>
+#include <VelmoCalc/analysis/VelmoCalcStd.h>
+#include <VelmoCalc/deckdesign/CalcGeneral.h>
+#include <VelmoCalc/design/CrossBeamStiffCheck.h>
+#include <VelmoCalc/design/DesignCenterCrossBeam.h>
+#include <VelmoCalc/design/DesignCrossBeam.h>
+#include <VelmoCalc/design/DesignEndCrossBeam.h>
+#include <VelmoCalc/design/DesignRecords.h>
+#include <VelmoCalc/stress/AllowStress.h>
+#include <VelmoData/bridge/CalcData.h>
+#include <VelmoData/bridge/CentSeparation.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/GlobarOption.h>
+#include <VelmoData/steeltable/SteelUWeight.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/crossmember/PlateCrossBeam.h>
+#include <VelmoData/crossmember/Section.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+
+#include <cstdlib>
+
+namespace crossbeam_section
+{
+// What the block reads of either design.
+struct BeamDesign
+{
+	CCrossBeamJewon* pUpper = nullptr;
+	CCrossBeamJewon* pLower = nullptr;
+	CCrossBeamJewon* pWeb = nullptr;
+	CFrameElementLoad* pLoad = nullptr;
+	CCrossBeamVerStiff* pVer = nullptr;
+	CCrossBeamHorStiff* pHor = nullptr;
+	long nHStiff = 0;
+	double dSpace = 0.0;
+	CDesignEndCrossBeam* pEnd = nullptr;
+};
+
+// Allowable value of a kind for a grade and a thickness (or count).
+double Allow(long nKind, const CString& sGrade, double dThick)
+{
+	CAllowStress a(nKind, 0);
+	return a.GetAllowStress(sGrade, dThick);
+}
+
+// The number a cell shows.
+double ShownNumber(CXLControl* pXL, const char* szCol, long nRow)
+{
+	CString s;
+	s.Format("%s%d", szCol, (int)nRow);
+	return std::atof(pXL->GetXL(s));
+}
+}  // namespace crossbeam_section
+
+void CXLDesignCrossBeam::DeleteRowsNow(long nFirst, long nLast)
+{
+	if (!m_pXL)
+		return;
+	m_pXL->DeleteRowLineDirect(nFirst, nLast);
+	if (m_nSpareRow > nLast)
+		m_nSpareRow -= nLast - nFirst + 1;
+}
+
+void CXLDesignCrossBeam::WriteCrossBeamSection(CPlateBasicIndex* pBx, long* pRow)
+{
+	using namespace crossbeam_section;
+	CXLControl* pXL = m_pXL;
+	CVelmoOutCalcXL* W = m_pCalcXL;
+	CVelmoCalcStd* pCalcStd = m_pStd ? m_pStd->GetVelmoCalcStd() : nullptr;
+	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
+	CDararIzidurApp* pBridge = pDM ? pDM->GetBridge() : nullptr;
+	CSection* pSec = pBx ? pBx->GetSection() : nullptr;
+	CPlateCrossBeam* pCr = pSec ? pSec->GetCrossBeam() : nullptr;
+	if (!pCalcStd || !pBridge || !pCr || !pXL)
+		return;
+	CDesignCrossBeam dispatch(pCalcStd, pBx);
+	CObject* pDesign = dispatch.GetDesignCrossBeam();
+	BeamDesign d;
+	if (dispatch.GetKind() == CDesignCrossBeam::DESIGN_END_CROSSBEAM && pDesign)
+	{
+		auto* p = static_cast<CDesignEndCrossBeam*>(pDesign);
+		d = {p->m_pUpperFlange, p->m_pLowerFlange, p->m_pWeb, p->m_pFrameLoad, p->m_pVerStiff, p->m_pHorStiff,
+		     p->m_nHStiffRows, p->m_dGirderSpace, p};
+	}
+	else if (dispatch.GetKind() == CDesignCrossBeam::DESIGN_CENTER_CROSSBEAM && pDesign)
+	{
+		auto* p = static_cast<CDesignCenterCrossBeam*>(pDesign);
+		d = {p->m_pUpperFlange, p->m_pLowerFlange, p->m_pWeb, p->m_pFrameLoad, p->m_pVerStiff, p->m_pHorStiff,
+		     p->m_nHStiffRows, p->m_dGirderSpace, nullptr};
+	}
+	if (!d.pUpper || !d.pLower || !d.pWeb || !d.pLoad)
+		return;
+	const BOOL bEnd = pSec->GetenType() == 0;
+	const BOOL bTop = crossbeam_sheet::IsTopJoined(pCr);
+	long* r = pRow;
+	auto num = [&](double v, const char* c1, const char* c2, long nAdd, short nColor, long nDec) {
+		W->SetXLNumber(pXL, v, r, c1, c2, nAdd, nColor, 9, 0, 6, "", nDec);
+	};
+	auto text = [&](const CString& s, const char* c1, const char* c2, long nAdd, long nAlign) {
+		W->SetXLText(pXL, s, r, c1, c2, nAdd, 0, 9, 0, nAlign, "", 3);
+	};
+
+	// Heading and section.
+	CString s;
+	s.Format(bEnd ? "< 단부가로보 : G%d - G%d C%d >" : "< 하중분배 중간가로보 : G%d - G%d C%d >",
+	         (int)pBx->GetNumberGirder() + 1, (int)pBx->GetNumberGirder() + 2, (int)pBx->GetNumberCrossBeam() + 1);
+	text(s, "B", "B", 2, 0);
+	CString sGrade, sSuffix;
+	if (CCalcGeneral* pGen = pCalcStd->GetCalcGeneral())
+		pGen->GetMaterial(pBx, 47, sGrade, sSuffix);
+	const double tU = d.pUpper->m_dHeight, tL = d.pLower->m_dHeight, tW = d.pWeb->m_dWidth;
+	const double bU = d.pUpper->m_dWidth, bL = d.pLower->m_dWidth, hW = d.pWeb->m_dHeight;
+	text(sGrade, "U", "X", 0, 0);
+	text(sSuffix, "Y", "Y", 0, 0);
+	num(Allow(1, sGrade, tU), "AF", "AG", 1, 3, 0);
+	num(bU, "V", "W", 0, 0, 0);
+	num(bL, "AF", "AG", 1, 0, 0);
+	num(hW, "V", "W", 1, 0, 0);
+	W->SetXLNumber(pXL, (double)d.nHStiff, r, "X", "Y", 1, 0, 9, 0, 6, "QTY_HSTIFF", 0);
+	num(tW, "R", "S", 0, 0, 0);
+	s.Format("=IF(%s>=3,\"\",%.f)", (LPCTSTR)W->GetCellRef("QTY_HSTIFF"),
+	         Allow(11, sGrade, (double)d.nHStiff));
+	W->SetXLText(pXL, s, r, "AB", "AC", 4, 3, 9, 0, 6, "", 0);
+	num(tU, "X", "Y", 1, 0, 0);
+	num(tL, "X", "Y", 1, 0, 0);
+
+	// Vertical loads.
+	CPlateGirderApp* pGir = pBx->GetGirder();
+	if (bTop)
+	{
+		*r += 4;
+		num(DivBy1000(pBridge->GetThickPave()), "K", "M", 0, 0, 3);
+		num(DivBy1000(pGir ? pGir->GetThickSlab(pBx, 0.0) : 0.0), "W", "Y", 1, 0, 3);
+		num(DivBy1000(d.dSpace), "K", "M", 0, 0, 3);
+		num(DivBy1000(member_design::SlabEndDistance(pCalcStd, pBx)), "R", "T", 5, 0, 3);
+	}
+	else
+		num(DivBy1000(d.dSpace), "W", "Y", 1, 0, 3);
+	*r += 5;
+
+	// Horizontal loads of the top-joined sheet.
+	if (bTop)
+	{
+		CCalcData* pCalc = pDM->GetCalcData();
+		const double dPave = pCalc && pDM->GetSteelUWeight()
+		                         ? hll_input::PaveUnitWeight(pCalc, pDM->GetSteelUWeight()->m_dPave)
+		                         : 0.0;
+		const double dConc = pCalc && pDM->GetSteelUWeight()
+		                         ? hll_input::ConcUnitWeight(pCalc, pDM->GetSteelUWeight()->m_dReinforcedConcrete)
+		                         : 0.0;
+		num(dPave * 1e6, "K", "M", 1, 0, 3);
+		num(dConc * 1e6, "K", "M", 7, 0, 3);
+		num(DivBy1000(member_design::WheelLoad(pCalcStd)), "Y", "Z", 14, 0, 0);
+		const double dWidth = d.pEnd ? d.pEnd->m_dBridgeWidth : pBridge->GetWidthSlabTotal();
+		num(DivBy1000(dWidth), "I", "K", 1, 0, 3);
+		num(DivBy1000(pBx->GetHeightGirderByBx(1)), "I", "K", 0, 0, 3);
+		num(DivBy1000(pBridge->GetSlabThick(1)), "M", "O", 0, 0, 3);
+		double dAdd = 0.0;
+		if (pCalc)
+		{
+			dAdd = hll_input::IsRailing(pCalc, 0) ? 400.0 : 0.0;
+			if (hll_input::IsSoundWall(pCalc, 0))
+				dAdd += hll_input::SoundWallHeight(pCalc, 0);
+			else if (CCentSeparation* pWall = pBridge->GetCurGuardWall(0))
+				dAdd += pWall->GetHeight();
+		}
+		num(DivBy1000(dAdd), "Q", "S", 5, 0, 3);
+		const double dSpan = d.pEnd ? d.pEnd->m_dSpanLength : member_design::SpanLengthAt(pCalcStd, pBx);
+		num(DivBy1000(dSpan), "L", "N", 1, 0, 3);
+		num((double)pBridge->GetGirdersu(), "L", "M", 5, 0, 0);
+		// An intermediate cross beam carries no support line's reaction.
+		num(d.pEnd ? DivBy1000(d.pEnd->m_dSumRd) : 0.0, "P", "S", 2, 0, 3);
+		CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+		text(pOpt && pOpt->GetIdxDegreeEarthQuake() != 0 ? "II" : "I", "H", "H", 1, 6);
+		text(pOpt && pOpt->GetIdxRegionEarthQuake() != 0 ? "II" : "I", "H", "H", 34, 6);
+	}
+
+	// Member forces, groups A to F.
+	const CFrameElementLoad& f = *d.pLoad;
+	auto forces = [&](long k, const char* m1, const char* m2, const char* s1, const char* s2, const char* a1,
+	                  const char* a2) {
+		num(f.m_dMoment[k] * 1e-6, m1, m2, 0, 0, 3);
+		num(DivBy1000(f.m_dShear[k]), s1, s2, 0, 0, 3);
+		num(DivBy1000(f.m_dAxial[k]), a1, a2, 0, 0, 3);
+	};
+	forces(0, "K", "R", "S", "Z", "AA", "AH");
+	*r += 1;
+	if (pBridge->IsHapsung())
+		forces(1, "K", "R", "S", "Z", "AA", "AH");
+	else
+		pXL->DeleteRowLine(*r, *r);
+	*r += 1;
+	for (long k = 2; k <= 4; k += 2)
+	{
+		forces(k, "K", "N", "S", "V", "AA", "AD");
+		forces(k + 1, "O", "R", "W", "Z", "AE", "AH");
+		*r += 1;
+	}
+	*r += 14;
+	if (IsCancelled())
+		return;
+
+	// Allowable stresses and the lateral-buckling row.
+	num(Allow(3, sGrade, tL), "F", "H", 4, 3, 1);
+	const long L = *r;
+	pXL->Recalculate();
+	const double dParam = ShownNumber(pXL, "N", L - 2);
+	const double dLimit = ShownNumber(pXL, "AF", L - 2);
+	if (dParam > dLimit)
+	{
+		CAllowStress a8(8, 0);
+		a8.SetAllowBendingStress(ShownNumber(pXL, "G", L - 4), ShownNumber(pXL, "K", L - 4), d.dSpace, bU);
+		const _ALLOWSTRESS* pRow8 = a8.GetRow(sGrade, tU);
+		num(pRow8 ? pRow8->m_dCoef1 : 0.0, "F", "H", 0, 3, 0);
+		num(pRow8 ? pRow8->m_dCoef3 : 0.0, "K", "L", 0, 3, 1);
+		num(pRow8 ? pRow8->m_dCoef2 : 0.0, "R", "S", 1, 3, 1);
+	}
+	else
+		DeleteRowsNow(L, L);
+	const double dShear = Allow(0, sGrade, tW);
+	num(Allow(1, sGrade, tL), "T", "W", 0, 3, 1);
+	num(dShear, "AD", "AE", 15, 3, 0);
+	num(dShear, "I", "K", 1, 3, 0);
+	num(Allow(10, sGrade, 0.0), "D", "E", 2, 3, 0);
+
+	// Vertical stiffeners, then horizontal ones.
+	const BOOL bVer = pCr->m_nVStiffsu > 0 && d.pVer && d.pVer->m_bRequired;
+	if (bVer)
+	{
+		text(d.pVer->m_strMaterial, "J", "M", 1, 6);
+		num(d.pVer->m_dSpacing, "N", "P", 3, 0, 1);
+		num(d.pVer->m_dStiffWidth, "G", "I", 2, 0, 1);
+		num(d.pVer->m_dStiffThick, "G", "I", 12, 0, 1);
+		num((double)d.pVer->m_nSides, "R", "S", 3, 0, 0);
+	}
+	else
+	{
+		const long n = bTop ? 20 : 21;
+		pXL->DeleteRowLine(*r, *r + n - 1);
+		*r += n;
+	}
+	if (d.nHStiff >= 1 && bVer && d.pHor)
+	{
+		CString sG, sS;
+		if (CCalcGeneral* pGen = pCalcStd->GetCalcGeneral())
+			pGen->GetMaterial(pBx, 37, sG, sS);
+		text(sG + sS, "J", "M", 1, 6);
+		num(d.pHor->m_dSpacing, "R", "T", 1, 0, 1);
+		num(d.pHor->m_dWidth, "R", "T", 1, 0, 1);
+		num(d.pHor->m_dThick, "R", "T", 4, 0, 1);
+		num((double)d.pHor->m_nSides, "Q", "R", 4, 0, 3);
+	}
+	else
+	{
+		pXL->DeleteRowLine(*r, *r + 8);
+		*r += 9;
+	}
+}
