@@ -8,6 +8,7 @@
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
 #include <Tabwerk/XLControl.h>
+#include <VelmoCalc/stress/AllowStress.h>
 #include <VelmoCalc/stress/FemStressCalc.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/DataManage.h>
@@ -29,6 +30,18 @@ BOOL IsWebSplice(const CPlateCrossBeam* pCr, long nEnd)
 	if (!pCr)
 		return FALSE;
 	return (nEnd == 1 ? pCr->m_bBracketLeft : pCr->m_bBracketRight) != 0;
+}
+
+const _ALLOWSTRESS* TableRow(const CAllowStress& table, const CString& sGrade, double dThick)
+{
+	const long nRange = table.GetIdxByThick(dThick);
+	if (nRange < 0 || nRange > 2)
+		return nullptr;
+	const std::vector<_ALLOWSTRESS>& v = table.m_vAllowStress[nRange];
+	const long i = table.GetMaterialIndex(sGrade);
+	if (i >= 0 && i < (long)v.size())
+		return &v[(size_t)i];
+	return v.empty() ? nullptr : &v[0];
 }
 }  // namespace crossbeam_sheet
 

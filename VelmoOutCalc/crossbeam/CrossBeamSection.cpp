@@ -220,7 +220,7 @@ void CXLDesignCrossBeam::WriteCrossBeamSection(CPlateBasicIndex* pBx, long* pRow
 	{
 		CAllowStress a8(8, 0);
 		a8.SetAllowBendingStress(ShownNumber(pXL, "G", L - 4), ShownNumber(pXL, "K", L - 4), d.dSpace, bU);
-		const _ALLOWSTRESS* pRow8 = a8.GetRow(sGrade, tU);
+		const _ALLOWSTRESS* pRow8 = crossbeam_sheet::TableRow(a8, sGrade, tU);
 		num(pRow8 ? pRow8->m_dCoef1 : 0.0, "F", "H", 0, 3, 0);
 		num(pRow8 ? pRow8->m_dCoef3 : 0.0, "K", "L", 0, 3, 1);
 		num(pRow8 ? pRow8->m_dCoef2 : 0.0, "R", "S", 1, 3, 1);

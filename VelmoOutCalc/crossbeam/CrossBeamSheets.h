@@ -6,6 +6,8 @@
 #include <mfc/Afx.h>
 
 class CPlateCrossBeam;
+class CAllowStress;
+struct _ALLOWSTRESS;
 
 namespace crossbeam_sheet
 {
@@ -32,4 +34,7 @@ BOOL IsTopJoined(const CPlateCrossBeam* pCr);
 BOOL IsFlangeGusset(const CPlateCrossBeam* pCr);
 // The web at end 1 (the Bx's girder) or 2 (the next one) is spliced.
 BOOL IsWebSplice(const CPlateCrossBeam* pCr, long nEnd);
+// The table row of the grade (its first row when the table lacks the grade)
+// in the range of the thickness; null when the range holds no rows.
+const _ALLOWSTRESS* TableRow(const CAllowStress& table, const CString& sGrade, double dThick);
 }  // namespace crossbeam_sheet

@@ -1,8 +1,200 @@
-// The horizontal-bracing sheet.
+// The horizontal-bracing sheet: the loads per unit length, the wind table
+// with one row and three named member-force formulas per bracing, and one
+// member check per standard section for its member of largest net
+// influence area.
 #include "VelmoOutCalc/crossbeam/XLDesignCrossBeam.h"
+#include "VelmoOutCalc/crossbeam/CrossBeamSheets.h"
+
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+
+#include <Tabwerk/XLControl.h>
+#include <VelmoCalc/analysis/VelmoCalcStd.h>
+#include <VelmoCalc/deckdesign/CalcGeneral.h>
+#include <VelmoCalc/design/DesignHorBracing.h>
+#include <VelmoCalc/design/DesignRecords.h>
+#include <VelmoCalc/stress/AllowStress.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/crossmember/Bracing.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+#include <VelmoData/steeltable/SteelMaterial.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
 
 void CXLDesignCrossBeam::WriteHBracing(CStringArray& arrSheet, long* pChapter)
 {
-	(void)arrSheet;
-	(void)pChapter;
+	using crossbeam_sheet::kHBracingBlockRows;
+	CXLControl* pXL = m_pXL;
+	CVelmoOutCalcXL* X = m_pCalcXL;
+	CVelmoCalcStd* pCalcStd = m_pStd ? m_pStd->GetVelmoCalcStd() : nullptr;
+	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
+	CDararIzidurApp* pBridge = pDM ? pDM->GetBridge() : nullptr;
+	if (!pXL || !pCalcStd || !pBridge || pBridge->GetGirdersu() < 1)
+		return;
+	CPlateGirderApp* pGir0 = pBridge->GetGirder(0);
+	if (!pGir0 || pGir0->GetQtyBracingReal() < 1)
+		return;
+	CDesignHorBracing head(pCalcStd, 0, 0);
+	CString sGrade, sSuffix;
+	CBracing* pBr0 = pGir0->GetBracingInTotal(0);
+	if (pCalcStd->GetCalcGeneral() && pBr0 && pBr0->GetBx())
+		pCalcStd->GetCalcGeneral()->GetMaterial(pBr0->GetBx(), 12, sGrade, sSuffix);
+	CAllowStress a9(9, 0);
+	if (!pXL->SetActiveSheet("7.3수평브레이싱의설계"))
+		return;
+	CString s;
+	s.Format("7.%d 수평브레이싱의설계", (int)*pChapter);
+	pXL->SetSheetName(s, 100);
+	arrSheet.Add(s);
+
+	long nRow = 1;
+	s.Format("7.%d 수평브레이싱", (int)*pChapter);
+	++*pChapter;
+	X->SetXLText(pXL, s, &nRow, "B", "B", 6, 1, 9, 0, 0, "", 3);
+	s.Format("%.6f", head.m_dWindLoad);
+	X->SetXLText(pXL, s, &nRow, "L", "N", 1, 3, 9, 0, 6, "", 3);
+	s.Format("%.6f", head.m_dQuakeForce);
+	X->SetXLText(pXL, s, &nRow, "L", "N", 12, 3, 9, 0, 6, "", 3);
+
+	// The wind table; the design objects live until the member checks.
+	std::vector<std::unique_ptr<CDesignHorBracing>> designs;
+	CSteelMaterial* pSteel = pDM->GetSteelMaterial();
+	const long nGroups = pSteel ? pSteel->GetStandardSteelSize() : 0;
+	std::vector<std::vector<CDesignHorBracing*>> groups((size_t)(nGroups > 0 ? nGroups : 0));
+	bool bRow = false;
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		const long nBracings = pGir ? pGir->GetQtyBracingReal() : 0;
+		for (long j = 0; j < nBracings; ++j)
+		{
+			if (IsCancelled())
+				return;
+			CBracing* pBr = pGir->GetBracingInTotal(j);
+			CPlateBasicIndex* pBx = pBr ? pBr->GetBx() : nullptr;
+			if (!pBx || !pBx->GetBxNext(BX_CROSSBEAM_VBRACING, 2))
+				continue;
+			designs.push_back(std::make_unique<CDesignHorBracing>(pCalcStd, g, j));
+			CDesignHorBracing* d = designs.back().get();
+			if (bRow)
+				pXL->InsertCopyRowLine(nRow, nRow, nRow + 1);
+			++nRow;
+			bRow = true;
+			if (pBr->m_nOption >= 0 && pBr->m_nOption < nGroups)
+				groups[(size_t)pBr->m_nOption].push_back(d);
+			auto text = [&](const CString& t, const char* c1, const char* c2, short nColor, const CString& strName) {
+				long r = nRow;
+				X->SetXLText(pXL, t, &r, c1, c2, 0, nColor, 9, 0, 6, strName, 3);
+			};
+			auto value = [&](double v, const char* c1, const char* c2) {
+				CString t;
+				t.Format("%g", v);
+				text(t, c1, c2, 3, "");
+			};
+			s.Format("G%d D%d", (int)g + 1, (int)j + 1);
+			text(s, "D", "F", 0, "");
+			value(d->m_dPanelLength * 0.001, "G", "I");
+			value(d->m_dAreaPlus * 1e-6, "J", "L");
+			value(d->m_dAreaMinus * 1e-6, "M", "O");
+			value(d->m_dTheta * 57.29577951308232, "S", "U");
+			CString strName;
+			s.Format("=J%d*$AA$7/COS(RADIANS(S%d))", (int)nRow, (int)nRow);
+			strName.Format("G%dD%d_PLUSNW", (int)g + 1, (int)j + 1);
+			text(s, "Y", "AB", 0, strName);
+			s.Format("=M%d*$AA$7/COS(RADIANS(S%d))", (int)nRow, (int)nRow);
+			strName.Format("G%dD%d_MINUSNW", (int)g + 1, (int)j + 1);
+			text(s, "AC", "AF", 0, strName);
+			s.Format("=P%d*$AA$8/COS(RADIANS(S%d))", (int)nRow, (int)nRow);
+			strName.Format("G%dD%d_NE", (int)g + 1, (int)j + 1);
+			text(s, "AG", "AJ", 0, strName);
+		}
+	}
+	nRow += 2;
+
+	// One member check per standard section.
+	bool bBlock = false;
+	for (const std::vector<CDesignHorBracing*>& list : groups)
+	{
+		CDesignHorBracing* pMax = nullptr;
+		double dMax = 0.0;
+		for (CDesignHorBracing* d : list)
+		{
+			const double v = std::fabs(d->m_dAreaPlus + d->m_dAreaMinus);
+			if (v > dMax)
+				dMax = v, pMax = d;
+		}
+		if (!pMax)
+			continue;
+		if (!bBlock)
+			++nRow;
+		else
+			pXL->InsertCopyRowLine(nRow - kHBracingBlockRows - 1, nRow - 2, nRow);
+		bBlock = true;
+		const long R = nRow;
+		long r = R;
+		auto at = [&](long o) {
+			r = R + o;
+			return &r;
+		};
+		auto text = [&](long o, const CString& t, const char* c1, const char* c2, short nColor, long nAlign,
+		                long nDec) { X->SetXLText(pXL, t, at(o), c1, c2, 0, nColor, 9, 0, nAlign, "", nDec); };
+		auto print = [&](long o, const char* fmt, double v, const char* c1, const char* c2, long nDec) {
+			CString t;
+			t.Format(fmt, v);
+			text(o, t, c1, c2, 3, 6, nDec);
+		};
+		auto num = [&](long o, double v, const char* c1, const char* c2, long nDec) {
+			X->SetXLNumber(pXL, v, at(o), c1, c2, 0, 3, 9, 0, 6, "", nDec);
+		};
+		const long g = pMax->m_nGirder + 1, j = pMax->m_nBracing + 1;
+		s.Format("G%d-D%d 부재", (int)g, (int)j);
+		text(0, s, "D", "I", 0, 0, 3);
+		print(0, "%g", pMax->m_dMemberLength * 0.001, "N", "P", 3);
+		const CBracingJewon* pJ = pMax->m_pJewon;
+		const bool bCT = pJ && pJ->m_nType == 3;
+		text(1, bCT ? "CT" : "L", "G", "G", 3, 0, 3);
+		print(1, "%g", pJ ? pJ->m_dH : 0.0, "J", "K", 0);
+		print(1, "%g", pJ ? pJ->m_dB : 0.0, "M", "N", 0);
+		print(1, "%g", pJ ? pJ->m_dT1 : 0.0, "P", "Q", 0);
+		if (bCT)
+			print(1, "%g", pJ->m_dT2, "S", "T", 0);
+		else
+		{
+			text(1, " ", "R", "R", 2, 0, 0);
+			text(1, sGrade, "S", "T", 2, 2, 0);
+		}
+		text(1, sGrade, "W", "Y", 3, 2, 0);
+		text(1, sSuffix, "Z", "Z", 3, 0, 0);
+		print(2, "%g ", pJ ? pJ->m_dArea : 0.0, "T", "V", 1);
+		const double rx = pJ ? pJ->m_dRx : 0.0, ry = pJ ? pJ->m_dRy : 0.0;
+		print(3, "%g", rx < ry ? rx : ry, "T", "V", 1);
+		print(4, "%g", rx, "T", "V", 1);
+		const _ALLOWSTRESS* p9 = crossbeam_sheet::TableRow(a9, sGrade, pJ ? pJ->m_dT1 : 0.0);
+		num(10, p9 ? p9->m_dCoef1 : 0.0, "H", "I", 0);
+		num(10, p9 ? p9->m_dCoef2 : 0.0, "AE", "AF", 0);
+		num(11, p9 ? p9->m_dCoef3 : 0.0, "K", "L", 1);
+		num(12, p9 ? p9->m_dCoef5 : 0.0, "L", "N", 0);
+		num(12, p9 ? p9->m_dCoef4 : 0.0, "AB", "AC", 0);
+		CAllowStress a2(2, 0);
+		print(18, "%g", a2.GetAllowStress(sGrade, pJ ? pJ->m_dT1 : 0.0), "H", "J", 1);
+		CString a, b, c;
+		a.Format("G%dD%d_PLUSNW", (int)g, (int)j);
+		b.Format("G%dD%d_MINUSNW", (int)g, (int)j);
+		c.Format("G%dD%d_NE", (int)g, (int)j);
+		s.Format("=MAX(ABS(%s),ABS(%s),ABS(%s))", (LPCTSTR)X->GetCellRef(a), (LPCTSTR)X->GetCellRef(b),
+		         (LPCTSTR)X->GetCellRef(c));
+		text(22, s, "K", "N", 0, 6, 3);
+		CString bolt;
+		bolt.Format("%s", (LPCTSTR)pMax->m_strBolt);
+		text(27, bolt, "H", "I", 3, 6, 3);
+		print(27, "%g", pMax->m_dBoltDia, "L", "M", 0);
+		print(27, "%g", pMax->m_dBoltAllow * 0.001, "V", "X", 1);
+		print(30, "%g", pMax->m_dBoltUsed, "M", "N", 0);
+		s.Format("%d", (int)pMax->m_nFixed);
+		text(30, s, "T", "T", 3, 6, 0);
+		nRow = R + kHBracingBlockRows + 1;
+	}
 }

@@ -1,14 +1,333 @@
-// The vertical-bracing blocks.
+// The vertical-bracing blocks: the end (inverted V) and the intermediate (V)
+// cross frame.  The template block computes loads, member forces and the
+// checks; these writers fill its input cells, all red and centred unless
+// said otherwise.
 #include "VelmoOutCalc/crossbeam/XLDesignCrossBeam.h"
+#include "VelmoOutCalc/crossbeam/CrossBeamSheets.h"
 
-void CXLDesignCrossBeam::WriteEndVBracing(CPlateBasicIndex* pBx, long* pRow)
-{
-	(void)pBx;
-	*pRow += 283;
-}
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 
-void CXLDesignCrossBeam::WriteMidVBracing(CPlateBasicIndex* pBx, long* pRow)
+#include <Tabwerk/XLControl.h>
+#include <VelmoCalc/analysis/FemHLLInputs.h>
+#include <VelmoCalc/analysis/VelmoCalcStd.h>
+#include <VelmoCalc/deckdesign/CalcGeneral.h>
+#include <VelmoCalc/design/DesignCrossBeam.h>
+#include <VelmoCalc/design/DesignEndCrossBeam.h>
+#include <VelmoCalc/design/DesignInverseVBracing.h>
+#include <VelmoCalc/design/DesignRecords.h>
+#include <VelmoCalc/design/DesignVBracing.h>
+#include <VelmoCalc/stress/AllowStress.h>
+#include <VelmoData/bridge/CalcData.h>
+#include <VelmoData/bridge/CentSeparation.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/GlobarOption.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+#include <VelmoData/steeltable/SteelUWeight.h>
+
+#include <cstdlib>
+
+namespace vbracing_sheet
 {
-	(void)pBx;
-	*pRow += 208;
+// The members of either design, in the order upper chord, diagonal, lower chord.
+struct Member
+{
+	CBracingJewon* pJewon = nullptr;
+	long nGradeKind = 0;
+	double dWeldLength = 0.0;
+	double dWeldSize = 0.0;
+};
+
+// A gusset plate as the sheet lists it.
+struct Gusset
+{
+	double dWidth = 0.0, dThick = 0.0, dHeight = 0.0;
+	CString sBolt;
+	double dBoltDia = 0.0, dBoltAllow = 0.0, dBolts = 0.0;
+	double dWeldLength = 0.0, dWeldSize = 0.0;
+};
+
+// Fixed rows of one sheet's block (offsets from its first row).
+struct Layout
+{
+	long nMemberRow[3];
+	long nKind9Row[3];
+	long nTensionRow[3];  // 0: not written
+	long nWeldRow[3];
+};
+
+constexpr Layout kEnd = {{122, 156, 189}, {132, 165, 198}, {140, 173, 206}, {147, 180, 213}};
+constexpr Layout kMid = {{67, 95, 128}, {75, 104, 136}, {0, 112, 0}, {86, 119, 146}};
+
+// The height of the barrier the wind reaches above the slab (mm).
+double BarrierHeight(CDataManage* pDM, CDararIzidurApp* pBridge)
+{
+	CCalcData* pCalc = pDM ? pDM->GetCalcData() : nullptr;
+	if (!pCalc || !pBridge)
+		return 0.0;
+	double d = 0.0;
+	if (hll_input::IsSoundWall(pCalc, 0))
+		d = hll_input::SoundWallHeight(pCalc, 0);
+	else if (CCentSeparation* pWall = pBridge->GetCurGuardWall(0))
+		d = pWall->GetHeight();
+	if (hll_input::IsRailing(pCalc, 0))
+		d += 400.0;
+	return d;
 }
+}  // namespace vbracing_sheet
+
+namespace
+{
+// One block of either sheet; bEnd picks the end (inverted V) sheet.
+void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRow, bool bEnd)
+{
+	using namespace vbracing_sheet;
+	CXLControl* pXL = pW->m_pXL;
+	CVelmoOutCalcXL* X = pW->m_pCalcXL;
+	CVelmoCalcStd* pCalcStd = pW->m_pStd ? pW->m_pStd->GetVelmoCalcStd() : nullptr;
+	CDataManage* pDM = pW->m_pStd ? pW->m_pStd->GetDataManage() : nullptr;
+	CDararIzidurApp* pBridge = pDM ? pDM->GetBridge() : nullptr;
+	const long nBlock = bEnd ? 283 : 208;
+	const long nStop = bEnd ? 122 : 67;
+	if (!pXL || !pCalcStd || !pBridge || !pBx)
+	{
+		*pRow += nBlock;
+		return;
+	}
+	const long R = *pRow;
+	CCalcGeneral* pGen = pCalcStd->GetCalcGeneral();
+	CDesignCrossBeam dispatch(pCalcStd, pBx);
+	dispatch.GetDesignCrossBeam();
+	CDesignInverseVBracing* pInv = bEnd ? dispatch.GetInverseVBracing() : nullptr;
+	CDesignVBracing* pV = bEnd ? nullptr : dispatch.GetVBracing();
+	// A bracing of the other type leaves every design value 0.
+
+	long r = R;
+	auto at = [&](long nOffset) {
+		r = R + nOffset;
+		return &r;
+	};
+	auto text = [&](long nOffset, const CString& s, const char* c1, const char* c2, long nDec, short nColor = 3,
+	                long nAlign = 6) { X->SetXLText(pXL, s, at(nOffset), c1, c2, 0, nColor, 9, 0, nAlign, "", nDec); };
+	auto print = [&](long nOffset, const char* szFmt, double v, const char* c1, const char* c2, long nDec) {
+		CString s;
+		s.Format(szFmt, v);
+		text(nOffset, s, c1, c2, nDec);
+	};
+	auto num = [&](long nOffset, double v, const char* c1, const char* c2, long nDec) {
+		X->SetXLNumber(pXL, v, at(nOffset), c1, c2, 0, 3, 9, 0, 6, "", nDec);
+	};
+
+	double h = 0.0, S = 0.0;
+	Member m[3];
+	Gusset gu[3];
+	if (pInv)
+	{
+		h = pInv->m_dFrameHeight, S = pInv->m_dGirderSpace;
+		m[0] = {pInv->m_pJewonUp, 7, pInv->m_dUpWeldLength, pInv->m_dUpWeldSize};
+		m[1] = {pInv->m_pJewonDg, 9, pInv->m_dDgWeldLength, pInv->m_dDgWeldSize};
+		m[2] = {pInv->m_pJewonLo, 8, pInv->m_dLoWeldLength, pInv->m_dLoWeldSize};
+		gu[0] = {pInv->m_dGpABWidth, pInv->m_dGpABThick, pInv->m_dGpABHeight, pInv->m_strGpABBolt,
+		         pInv->m_dGpABBoltDia, pInv->m_dGpABBoltAllow, pInv->m_dGpABBoltUsed, 0.0, 0.0};
+		gu[1] = {pInv->m_dGpCEWidth, pInv->m_dGpCEThick, pInv->m_dGpCEHeight, "", 0.0, 0.0, 0.0,
+		         pInv->m_dGpCEWeldLength, pInv->m_dGpCEWeldSize};
+		gu[2] = {pInv->m_dGpDWidth, pInv->m_dGpDThick, pInv->m_dGpDHeight, pInv->m_strGpDBolt,
+		         pInv->m_dGpDBoltDia, pInv->m_dGpDBoltAllow, pInv->m_dGpDBoltUsed, 0.0, 0.0};
+	}
+	else if (pV)
+	{
+		h = pV->m_dFrameHeight, S = pV->m_dGirderSpace;
+		m[0] = {pV->m_pJewonUp, 7, pV->m_dUpWeldLength, pV->m_dUpWeldSize};
+		m[1] = {pV->m_pJewonDg, 9, pV->m_dDgWeldLength, pV->m_dDgWeldSize};
+		m[2] = {pV->m_pJewonLo, 8, pV->m_dLoWeldLength, pV->m_dLoWeldSize};
+		gu[0] = {pV->m_dGpABWidth, pV->m_dGpABThick, pV->m_dGpABHeight, pV->m_strGpABBolt,
+		         pV->m_dGpABBoltDia, pV->m_dGpABBoltAllow, pV->m_dGpABBoltUsed, 0.0, 0.0};
+		gu[1] = {pV->m_dGpCEWidth, pV->m_dGpCEThick, pV->m_dGpCEHeight, pV->m_strGpCEBolt,
+		         pV->m_dGpCEBoltDia, pV->m_dGpCEBoltAllow, pV->m_dGpCEBoltUsed, 0.0, 0.0};
+		gu[2] = {pV->m_dGpDWidth, pV->m_dGpDThick, pV->m_dGpDHeight, "", 0.0, 0.0, 0.0, pV->m_dGpDWeldLength,
+		         pV->m_dGpDWeldSize};
+	}
+
+	// Heading and frame geometry.
+	CString s;
+	s.Format("< 수직브레이싱 거더 : G%d - G%d B%d >", (int)pBx->GetNumberGirder() + 1,
+	         (int)pBx->GetNumberGirder() + 2, (int)pBx->GetNumberCrossBeam() + 1);
+	text(0, s, "B", "B", 3, 1, 0);
+	print(2, "%.3f", h, "Y", "AA", 1);
+	print(3, "%.3f", S, "Y", "AA", 1);
+
+	// Member sections: upper chord, diagonal, lower chord on rows 10 to 12.
+	for (long i = 0; i < 3; ++i)
+	{
+		const CBracingJewon* j = m[i].pJewon;
+		if (!j)
+			continue;
+		const long o = 10 + i;
+		print(o, "%.3f", j->m_dH, "I", "J", 0);
+		print(o, "%.3f", j->m_dB, "L", "M", 0);
+		print(o, "%.3f", j->m_dT1, "O", "P", 0);
+		if (j->m_nType == 2 || j->m_nType == 3)
+		{
+			text(o, j->m_nType == 3 ? "CT" : "ㄷ", "F", "G", 3);
+			text(o, "×", "Q", "Q", 3);
+			print(o, "%.3f", j->m_dT2, "R", "S", 0);
+		}
+		print(o, "%.6f", j->m_dArea, "T", "W", 1);
+		print(o, "%.6f", j->m_dRx, "X", "Z", 1);
+		print(o, "%.6f", j->m_dRy, "AA", "AC", 1);
+		print(o, "%.6f", j->m_dRmin, "AD", "AF", 1);
+	}
+
+	CCalcData* pCalc = pDM->GetCalcData();
+	CPlateGirderApp* pGir = pBx->GetGirder();
+	const double dSlab = pGir ? pGir->GetThickSlab(pBx, 0.0) : 0.0;
+	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	const CString sClass = pOpt && pOpt->GetIdxDegreeEarthQuake() != 0 ? "Ⅱ" : "Ⅰ";
+	const CString sZone = pOpt && pOpt->GetIdxRegionEarthQuake() != 0 ? "Ⅱ" : "Ⅰ";
+	const double dBarrier = BarrierHeight(pDM, pBridge);
+	if (bEnd)
+	{
+		const double dPave = pCalc && pDM->GetSteelUWeight()
+		                         ? hll_input::PaveUnitWeight(pCalc, pDM->GetSteelUWeight()->m_dPave)
+		                         : 0.0;
+		const double dConc = pCalc && pDM->GetSteelUWeight()
+		                         ? hll_input::ConcUnitWeight(pCalc, pDM->GetSteelUWeight()->m_dReinforcedConcrete)
+		                         : 0.0;
+		print(18, "%.3f", pBridge->GetThickPave() * 0.001, "AE", "AG", 3);
+		print(19, "%.3f", dSlab * 0.001, "AE", "AG", 3);
+		print(21, "%.3f", (pInv ? pInv->m_dSlabEndDist : 0.0) * 0.001, "AE", "AG", 3);
+		print(33, "%.3f", dPave * 1e6, "K", "M", 2);
+		print(34, "%.3f", dConc * 1e6, "K", "M", 2);
+		print(42, "%.3f", member_design::WheelLoad(pCalcStd) * 0.001, "K", "L", 0);
+		print(67, "%.3f", (pInv ? pInv->m_dBridgeWidth : 0.0) * 0.001, "I", "K", 3);
+		print(68, "%.3f", pBx->GetHeightGirderByBx(1) * 0.001, "I", "K", 3);
+		print(68, "%.3f", dSlab * 0.001, "M", "O", 3);
+		print(68, "%.3f", dBarrier * 0.001, "Q", "S", 3);
+		print(73, "%.3f", (pInv ? pInv->m_dSpanLength : 0.0) * 0.001, "K", "N", 3);
+		s.Format("%d", (int)pBridge->GetGirdersu());
+		text(74, s, "L", "L", 0);
+		print(80, "%.6f", (pInv ? pInv->m_dSumRd : 0.0) * 0.001, "P", "S", 3);
+		text(82, sClass, "H", "H", 3);
+		text(83, sZone, "H", "H", 3);
+	}
+	else
+	{
+		print(23, "%.3f", (pV ? pV->m_dBridgeWidth : 0.0) * 0.001, "I", "K", 3);
+		print(24, "%.3f", pBx->GetHeightGirderByBx(1) * 0.001, "I", "K", 3);
+		print(24, "%.3f", pBridge->GetSlabThick(1) * 0.001, "M", "O", 3);
+		print(24, "%.3f", dBarrier * 0.001, "Q", "S", 3);
+		print(29, "%.3f", (pV ? pV->GetVBracingSpace() : 0.0) * 0.001, "L", "N", 3);
+		s.Format("%d", (int)pBridge->GetGirdersu());
+		text(30, s, "L", "L", 0);
+		print(36, "%.6f", (pV ? pV->m_dWd : 0.0) * 0.001, "Q", "T", 3);
+		print(36, "%.6f", (pV ? pV->m_dLengthBridge : 0.0) * 0.001, "W", "Y", 3);
+		text(38, sClass, "H", "H", 3);
+		text(39, sZone, "H", "H", 3);
+	}
+	*pRow = R + nStop;
+	if (pW->IsCancelled())
+		return;
+
+	// Member checks.
+	const Layout& lay = bEnd ? kEnd : kMid;
+	CAllowStress a0(0, 0), a1(1, 0), a9(9, 0);
+	for (long i = 0; i < 3; ++i)
+	{
+		const CBracingJewon* j = m[i].pJewon;
+		const double t1 = j ? j->m_dT1 : 0.0;
+		CString sGrade, sSuffix;
+		if (pGen)
+			pGen->GetMaterial(pBx, m[i].nGradeKind, sGrade, sSuffix);
+		text(lay.nMemberRow[i], sGrade, "T", "V", 3);
+		text(lay.nMemberRow[i], sSuffix, "W", "W", 3);
+		if (bEnd && i == 0)
+		{
+			const bool bChannel = j && j->m_nType == 2;
+			if (bChannel)
+				text(126, " Zx   =", "Q", "Q", 3, 1, 0);
+			print(126, "%.3f", j ? j->m_dZ : 0.0, "T", "W", 0);
+			if (bChannel)
+				text(145, "f = Ml+i / Zx =", "E", "E", 3, 1, 0);
+		}
+		const _ALLOWSTRESS* p9 = crossbeam_sheet::TableRow(a9, sGrade, t1);
+		const long k = lay.nKind9Row[i];
+		num(k, p9 ? p9->m_dCoef1 : 0.0, "H", "I", 0);
+		num(k, p9 ? p9->m_dCoef2 : 0.0, "AE", "AF", 0);
+		num(k + 1, p9 ? p9->m_dCoef3 : 0.0, "K", "L", 1);
+		num(k + 2, p9 ? p9->m_dCoef5 : 0.0, "L", "N", 0);
+		num(k + 2, p9 ? p9->m_dCoef4 : 0.0, "AB", "AC", 0);
+		if (lay.nTensionRow[i] > 0)
+		{
+			const bool bUpper = bEnd && i == 0;
+			num(lay.nTensionRow[i], a1.GetAllowStress(sGrade, t1), bUpper ? "G" : "H", bUpper ? "I" : "J", 1);
+		}
+		const long w = lay.nWeldRow[i];
+		num(w, a0.GetAllowStress(sGrade, t1), "R", "T", 1);
+		print(w + 1, "%.3f", m[i].dWeldLength, "R", "T", 1);
+		const bool bShort = !bEnd || i == 0;
+		print(w + 2, "%.3f", m[i].dWeldSize, "R", bShort ? "S" : "T", 1);
+	}
+
+	// Gusset plates.
+	CString sPlate, sPlateSuffix;
+	if (pGen)
+		pGen->GetMaterial(pBx, 10, sPlate, sPlateSuffix);
+	auto bolted = [&](const Gusset& g, long o, long oFa, long oBolt, long oCount) {
+		print(o, "%.3f", bEnd ? g.dWidth : g.dHeight, "M", "N", 0);
+		print(o, "%.3f", g.dThick, "P", "Q", 0);
+		print(o, "%.3f", bEnd ? g.dHeight : g.dWidth, "S", "T", 0);
+		text(o, sPlate, "W", "Y", 3);
+		text(o, sPlateSuffix, "Z", "Z", 3);
+		num(oFa, a1.GetAllowStress(sPlate, g.dThick), "P", "R", 1);
+		CString b;
+		b.Format("%s", (LPCTSTR)g.sBolt);
+		if (bEnd)
+			text(oBolt, b, "H", "H", 3, 3, 0);
+		else
+			text(oBolt, b, "H", "I", 3);
+		print(oBolt, "%.3f", g.dBoltDia, "L", "M", 0);
+		print(oBolt, "%g", g.dBoltAllow * 0.001, "V", "X", 1);
+		print(oCount, "%.3f", g.dBolts, "Y", "Z", 0);
+	};
+	if (bEnd)
+	{
+		bolted(gu[0], 234, 235, 239, 241);
+		const Gusset& c = gu[1];
+		print(246, "%.3f", c.dWidth, "M", "N", 0);
+		print(246, "%.3f", c.dThick, "P", "Q", 0);
+		print(246, "%.3f", c.dWeldLength, "S", "T", 0);
+		text(246, sPlate, "W", "Y", 3);
+		text(246, sPlateSuffix, "Z", "Z", 3);
+		num(247, a1.GetAllowStress(sPlate, c.dThick), "P", "R", 1);
+		num(248, a0.GetAllowStress(sPlate, c.dThick), "P", "R", 1);
+		CString sCell;
+		sCell.Format("O%d", (int)(R + 250));
+		const double tRead = std::atof(pXL->GetXL(sCell));
+		num(254, a0.GetAllowStress(sPlate, tRead), "R", "T", 1);
+		print(256, "%.3f", c.dWeldSize, "R", "S", 1);
+		bolted(gu[2], 267, 268, 274, 276);
+		*pRow = R + 283;
+	}
+	else
+	{
+		bolted(gu[0], 167, 168, 174, 176);
+		bolted(gu[1], 181, 182, 186, 188);
+		const Gusset& c = gu[2];
+		print(193, "%.3f", c.dWidth, "M", "N", 0);
+		print(193, "%.3f", c.dThick, "P", "Q", 0);
+		print(193, "%.3f", c.dWeldLength, "S", "T", 0);
+		text(193, sPlate, "W", "Y", 3);
+		text(193, sPlateSuffix, "Z", "Z", 3);
+		const double dShear = a0.GetAllowStress(sPlate, c.dThick);
+		num(194, dShear, "P", "R", 1);
+		num(198, dShear, "R", "T", 1);
+		print(200, "%.3f", c.dWeldSize, "R", "S", 0);
+		*pRow = R + 208;
+	}
+}
+}  // namespace
+
+void CXLDesignCrossBeam::WriteEndVBracing(CPlateBasicIndex* pBx, long* pRow) { WriteVBracingBlock(this, pBx, pRow, true); }
+
+void CXLDesignCrossBeam::WriteMidVBracing(CPlateBasicIndex* pBx, long* pRow) { WriteVBracingBlock(this, pBx, pRow, false); }
