@@ -26,6 +26,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -365,6 +366,55 @@ TEST_F(ConnectionSheet, WebSpliceHoleAndFallbackShear)
 	CString s;
 	s.Format("%g", 1234567.0);
 	EXPECT_EQ(s, "1.23457e+06");
+}
+
+// The chapter routes each checked cross beam to its blocks by its joint
+// types: both web ends on gussets give the web connection alone; end 1 on
+// a gusset and end 2 spliced give the flange blocks, end 1's web
+// connection and end 2's web splice.
+TEST_F(ConnectionSheet, ChapterRoutesTheBlocksByJointType)
+{
+	const struct
+	{
+		long bLeft, bRight, bPlate;
+		std::vector<std::string> blocks;
+	} cases[] = {
+	    {0, 0, 1, {"(1) 복부판 연결"}},
+	    {0, 1, 1, {"(1) 상부 플랜지 연결", "(2) 하부 플랜지 연결", "(3) 복부판 연결", "(3) Web의 연결"}},
+	    {1, 0, 0, {"(1) 상부 플랜지 이음", "(2) 하부 플랜지 이음", "(3) Web의 연결", "(3) 복부판 연결"}},
+	    {1, 1, 0, {"(1) 상부 플랜지 이음", "(2) 하부 플랜지 이음", "(3) Web의 연결"}},
+	};
+	for (const auto& c : cases)
+	{
+		pCr->m_bBracketLeft = c.bLeft;
+		pCr->m_bBracketRight = c.bRight;
+		pCr->m_bConnectionPlate = c.bPlate;
+		pCr->SetSectionCheck(TRUE);
+		CXLControl book(0);
+		ASSERT_TRUE(book.NewXL());
+		w->m_pXL = &book;
+		w->WriteCrossBeamConnection(4);
+		EXPECT_EQ(std::string(book.GetXL("B1")), "7.4 가로보의 연결");
+		CString head;
+		head.Format("< 하중분배 가로보 : G1 - G2 C%d >", (int)pBx->GetNumberCrossBeam() + 1);
+		long r = 1;
+		while (r < 2000 && std::string(book.GetXL(("B" + std::to_string(r)).c_str())) != std::string(head))
+			++r;
+		ASSERT_LT(r, 2000) << head;
+		std::vector<std::string> found;
+		for (long k = r + 1; k < r + 400; ++k)
+		{
+			const std::string b(book.GetXL(("B" + std::to_string(k)).c_str()));
+			const std::string cc(book.GetXL(("C" + std::to_string(k)).c_str()));
+			if (b.rfind("< ", 0) == 0)
+				break;
+			for (const std::string& t : {b, cc})
+				if (t.rfind("(", 0) == 0 && t.find(")") == 2 && t.size() > 4)
+					found.push_back(t);
+		}
+		EXPECT_EQ(found, c.blocks) << c.bLeft << c.bRight << c.bPlate;
+	}
+	w->m_pXL = &xl;
 }
 
 // The connection blocks of one cross beam saved as .xlsx and recalculated
