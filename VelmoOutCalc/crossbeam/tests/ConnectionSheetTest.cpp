@@ -190,6 +190,35 @@ TEST(ConnectionPictures, GussetPictureByPlateCounts)
 		EXPECT_EQ(crossbeam_connection::GussetPicture(c.bUpper, c.n1, c.n2), c.name) << c.n1 << " " << c.n2;
 }
 
+// The picture book holds the connection pictures the blocks copy, and a
+// copy lands at the block's cell.
+TEST(ConnectionPictures, PictureBookHoldsTheConnectionPictures)
+{
+	CXLControl book(0);
+	ASSERT_TRUE(book.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook12.dll", ""));
+	CXLControl xl(0);
+	ASSERT_TRUE(xl.NewXL());
+	const char* names[] = {"Guesset_상하부1",     "Guesset_상하부2",     "Guesset_상하부3",
+	                       "CROSSBEAM연결_상부",  "CROSSBEAM연결_하부",  "CROSSBEAM연결_하부2",
+	                       "CROSSBEAM연결_복부",  "CROSSBEAM연결_응력검토"};
+	int n = 0;
+	for (const char* name : names)
+	{
+		ASSERT_TRUE(xl.CopyPicture(&book, name, "D" + CString(std::to_string(14 + n).c_str()))) << name;
+		++n;
+	}
+	const auto& pics = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()).m_Pictures;
+	ASSERT_EQ(pics.size(), 8u);
+	for (const auto& p : pics)
+	{
+		EXPECT_GT(p.m_dWidth, 80.0) << p.m_strName;
+		EXPECT_GT(p.m_dHeight, 150.0) << p.m_strName;
+		ASSERT_TRUE(p.m_pPng && p.m_pPng->size() > 100) << p.m_strName;
+	}
+	EXPECT_EQ(pics[0].m_nRow, 13);
+	EXPECT_EQ(pics[0].m_nCol, 3);
+}
+
 // Each block's formulas point at its own cells, though both register the
 // same names.
 TEST_F(ConnectionSheet, TwoCrossBeamsReferToTheirOwnCells)
