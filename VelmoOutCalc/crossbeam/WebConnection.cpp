@@ -61,7 +61,7 @@ void DrawWebConnectionEnd(CDavaro* pDom, CDataManage* pDM, CPlateBasicIndex* pBx
 	pDom->SetCalcExtRect();
 	const CDRect rc = pDom->GetExtRect();
 	const double dX = rc.left + (bEnd1 ? 0.3 : 0.7) * rc.Width();
-	const CDPoint pTop(dX, std::max(rc.top, rc.bottom)), pBottom(dX, std::min(rc.top, rc.bottom));
+	const CDPoint pTop(dX, rc.top), pBottom(dX, rc.bottom);
 	pDom->TrimByLineOnSide(pTop, pBottom, bEnd1 ? 1 : -1, 1);
 	pDom->CutLightningAnyDir(pTop, pBottom, 0);
 }

@@ -11,6 +11,8 @@
 #include "VelmoCalc/tests/design/DesignFixture.h"
 
 #include <Davaro/Davaro.h>
+#include <VelmoDBDraw/crossmember/DrawCross.h>
+#include <VelmoData/girder/PlateGirderApp.h>
 #include <DavaroRender/DavaroRenderer.h>
 #include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
@@ -23,6 +25,8 @@
 
 #include <QImage>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -283,6 +287,18 @@ TEST_F(ConnectionSheet, WebConnectionDrawingIsInsertedAndDrawn)
 	{
 		CDavaro dom;
 		crossbeam_connection::DrawWebConnectionEnd(&dom, &dm, pBx, bEnd1);
+		// The cut keeps the girder of that end: its front lies inside what is left.
+		CPlateBasicIndex* pGirderBx =
+		    bEnd1 ? pBx : pBx->GetBxMatchByCrossBeam(pBx->GetGirder()->GetNextGirder(), 0);
+		ASSERT_NE(pGirderBx, nullptr);
+		CDavaro girder;
+		CVelmoDrawCross(&dm).DrawGirderFront(&girder, pGirderBx, 2);
+		girder.SetCalcExtRect();
+		dom.SetCalcExtRect();
+		const CDRect g = girder.GetExtRect(), d = dom.GetExtRect();
+		EXPECT_LE(std::min(d.left, d.right), std::min(g.left, g.right) + 1e-6) << (bEnd1 ? "end 1" : "end 2");
+		EXPECT_GE(std::max(d.left, d.right), std::max(g.left, g.right) - 1e-6) << (bEnd1 ? "end 1" : "end 2");
+		EXPECT_LT(std::fabs(d.Width()), std::fabs(g.Width()) * 10) << "cut";
 		const std::string stem = bEnd1 ? "end1" : "end2";
 		const std::string png = dir.File(stem + ".png"), dxf = dir.File(stem + ".dxf");
 		ASSERT_TRUE(dom.GetBitmapOfDxf(600, 600, png.c_str()));
