@@ -50,6 +50,22 @@ public:
 	{
 		m_pCalcXL->SetXLTextLine(m_pXL, strText, &nRow, c1, c2, 0, nColor, 9, 0, nAlign, szName, nDec);
 	}
+	// The shorthands of the splice blocks: a label (no alignment), a centred
+	// text, a centred formula, a centred input number (red unless told).
+	void Label(long nRow, const char* c1, const char* c2, const CString& s, short nColor = 0)
+	{
+		Text(nRow, c1, c2, s, "", 3, nColor, 0);
+	}
+	void Centre(long nRow, const char* c1, const char* c2, const CString& s) { Text(nRow, c1, c2, s, "", 3, 0, 6); }
+	void Calc(long nRow, const char* c1, const char* c2, const CString& s, const char* szName, long nDec,
+	          short nColor = 0)
+	{
+		Text(nRow, c1, c2, s, szName, nDec, nColor, 6);
+	}
+	void Input(long nRow, const char* c1, const char* c2, double v, const char* szName, long nDec, short nColor = 3)
+	{
+		Number(nRow, c1, c2, v, szName, nDec, nColor, 6);
+	}
 	void Picture(long nRow, const char* szCol, const CString& strPicture)
 	{
 		m_pCalcXL->CopyXLPicture(m_pXL, strPicture, nRow, szCol);
