@@ -18,6 +18,86 @@ CString GussetPicture(bool bUpper, long nCount1, long nCount2)
 		return nCount2 == 1 ? "Guesset_상하부3" : "Guesset_상하부2";
 	return nCount2 == 1 ? "Guesset_상하부1" : "Guesset_상하부2";
 }
+// The gusset plate figure with its dimensions, the connection plates, their
+// gross and net sections and their stress (rows h+12 to h+29).
+void WriteFlangeConnectionPlates(CCells& x, const CDesignFlangeJoint* p, bool bUpper, bool bOnePlane, long h)
+{
+	// The gusset plate figure with its dimensions over the dimension lines.
+	const double dTop = bUpper ? p->m_dPlateWidth1 : 2.0 * p->m_dPlateWidth1 + p->m_dHoleDeduct;
+	x.Number(h + 12, "H", "K", dTop, "dDimTop", 0, 0, 6);
+	x.Number(h + 13, "I", "J", p->m_dHoleDeduct, "dDimCen", 0, 3, 6);
+	x.Text(h + 13, "F", "H", x.Formula("=(%s-%s)/2", {"dDimTop", "dDimCen"}), "dDimLeft", 0, 0, 6);
+	x.Text(h + 13, "K", "M", x.Formula("=%s", {"dDimLeft"}), "", 0, 0, 6);
+	x.Picture(h + 13, "D", GussetPicture(bUpper, p->m_nPlateCount1, p->m_nPlateCount2));
+
+	x.Text(h + 23, "D", "H", "연결판 검토");
+	x.Text(h + 24, "E", "I", "사용연결판");
+	x.Number(h + 24, "K", "K", p->m_nPlateCount1, "dPanEA1", 0, 3, 6);
+	x.Text(h + 24, "L", "M", "-PL", "", 3, 0, 6);
+	x.Number(h + 24, "N", "P", p->m_dPlateWidth1, "dPanWidth1", 0, 3, 6);
+	x.Text(h + 24, "Q", "Q", "×", "", 3, 0, 6);
+	x.Number(h + 24, "R", "S", p->m_dPlateThick1, "dPanThick1", 0, 3, 6);
+	x.Number(h + 25, "K", "K", p->m_nPlateCount2, "dPanEA2", 0, 3, 6);
+	x.Text(h + 25, "L", "M", "-PL", "", 3, 0, 6);
+	x.Number(h + 25, "N", "P", p->m_dPlateWidth2, "dPanWidth2", 0, 3, 6);
+	x.Text(h + 25, "Q", "Q", "×", "", 3, 0, 6);
+	x.Number(h + 25, "R", "S", p->m_dPlateThick2, "dPanThick2", 0, 3, 6);
+
+	x.Text(h + 26, "H", "M", "전단면적 Ag =", "", 3, 0, 6);
+	const CString strAg =
+	    bUpper ? x.Formula("=IF(%s=\"(1면마찰)\",%s*%s*%s,%s*%s*%s+%s*%s*%s)",
+	                       {"sBolt4", "dPanEA1", "dPanWidth1", "dPanThick1", "dPanEA1", "dPanWidth1", "dPanThick1",
+	                        "dPanEA2", "dPanWidth2", "dPanThick2"})
+	           : x.Formula("=IF(%s=\"(1면마찰)\",%s*%s*%s,%s*%s*%s+%s*%s*%s)",
+	                       {"sBolt4", "dPanEA2", "dPanWidth2", "dPanThick2", "dPanEA1", "dPanWidth1", "dPanThick1",
+	                        "dPanEA2", "dPanWidth2", "dPanThick2"});
+	x.Text(h + 26, "N", "Q", strAg, "DanAg", 1, 0, 6);
+	x.Text(h + 26, "R", "S", "mm²", "", 3, 0, 6);
+
+	x.Text(h + 27, "H", "M", "순단면적 An =", "", 3, 0, 6);
+	const char* szOuter = bUpper ? "dPanThick1" : "dPanThick2";
+	const bool bCentre = p->m_nPlateCount1 == 1 || p->m_nPlateCount2 == 1;
+	CString strShow, strNet;
+	if (!bCentre)
+	{
+		strShow = x.Formula("=IF(%s=\"(1면마찰)\",%s&\" -  25 × \"&%s&\" × \"&%s&\" = \",%s&\" - ( 25 × \"&%s&\" × "
+		                    "\"&%s&\" + 25 × \"&%s&\" × \"&%s&\" ) = \")",
+		                    {"sBolt4", "DanAg", "dUseBoltCol", szOuter, "DanAg", "dUseBoltCol", "dPanThick1",
+		                     "dUseBoltCol", "dPanThick2"});
+		strNet = bOnePlane ? x.Formula("=%s-25*%s*%s", {"DanAg", "dUseBoltCol", szOuter})
+		                   : x.Formula("=%s-(25*%s*%s+25*%s*%s)",
+		                               {"DanAg", "dUseBoltCol", "dPanThick1", "dUseBoltCol", "dPanThick2"});
+	}
+	else
+	{
+		strShow = x.Formula("=IF(%s=\"(1면마찰)\",%s&\" - ( 25 × \"&%s&\" + \"&%s&\" ) × \"&%s&\" =\" ,%s&\" - { ( "
+		                    "25 × \"&%s&\" + \"&%s&\" ) × \"&%s&\" + 25 × \"&%s&\" × \"&%s&\" } = \")",
+		                    {"sBolt4", "DanAg", "dUseBoltCol", "dDimCen", szOuter, "DanAg", "dUseBoltCol", "dDimCen",
+		                     "dPanThick1", "dUseBoltCol", "dPanThick2"});
+		strNet = bOnePlane ? x.Formula("=%s-(25*%s+%s)*%s", {"DanAg", "dUseBoltCol", "dDimCen", szOuter})
+		                   : x.Formula("=%s-((25*%s+%s)*%s+25*%s*%s)", {"DanAg", "dUseBoltCol", "dDimCen",
+		                                                               "dPanThick1", "dUseBoltCol", "dPanThick2"});
+	}
+	x.Text(h + 27, "N", bOnePlane ? "Y" : "AD", strShow, "", 1);
+	x.Text(h + 27, bOnePlane ? "Z" : "AE", bOnePlane ? "AB" : "AG", strNet, "DanAn", 1);
+	x.Text(h + 27, "AH", "AI", "mm²", "", 1);
+
+	x.Text(h + 28, "D", "H", "연결판 응력");
+	x.Text(h + 28, "J", "J", "f", "", 3, 0, 6);
+	x.Text(h + 28, "K", "K", "=", "", 3, 0, 6);
+	x.Text(h + 28, "L", "N", "P / An", "", 3, 0, 6);
+	x.Text(h + 29, "K", "K", "=", "", 3, 0, 6);
+	x.Text(h + 29, "L", "O", x.Formula("=%s", {"ReqBolt1"}), "Con1", 3, 0, 6);
+	x.Text(h + 29, "P", "S", "x  1000  /", "", 3, 0, 6);
+	x.Text(h + 29, "T", "V", x.Formula("=%s", {"DanAn"}), "Con2", 1, 0, 6);
+	x.Text(h + 29, "W", "W", "=", "", 3, 0, 6);
+	x.Text(h + 29, "X", "AA", x.Formula("=%s*1000/%s", {"Con1", "Con2"}), "ConLoad", 3, 0, 6);
+	x.Text(h + 29, "AB", "AC", "MPa", "", 3, 0, 6);
+	x.Text(h + 29, "AD", "AD", x.Formula("=IF(%s>%s,\"＞\",\"＜\")", {"ConLoad", "dFa"}), "", 0, 0, 6);
+	x.Text(h + 29, "AE", "AE", "fa", "", 3, 0, 6);
+	x.Text(h + 29, "AG", "AH", x.Formula("=IF(%s>%s,\"N.G\",\"O.K\")", {"ConLoad", "dFa"}), "", 0, 0, 6);
+
+}
 }  // namespace crossbeam_connection
 
 void CXLDesignCrossBeam::WriteFlangeConnection(CPlateBasicIndex* pBx, long nFlange)
@@ -92,80 +172,6 @@ void CXLDesignCrossBeam::WriteFlangeConnection(CPlateBasicIndex* pBx, long nFlan
 	x.Text(h + 10, "S", "V", "열 배치)", "", 3, 0, 6);
 	x.Text(h + 10, "X", "Y", x.Formula("=IF(%s<%s, \"O.K\", \"N.G\")", {"ReqBolt3", "dUseBoltEA"}), "", 3, 0, 6);
 
-	// The gusset plate figure with its dimensions over the dimension lines.
-	const double dTop = bUpper ? p->m_dPlateWidth1 : 2.0 * p->m_dPlateWidth1 + p->m_dHoleDeduct;
-	x.Number(h + 12, "H", "K", dTop, "dDimTop", 0, 0, 6);
-	x.Number(h + 13, "I", "J", p->m_dHoleDeduct, "dDimCen", 0, 3, 6);
-	x.Text(h + 13, "F", "H", x.Formula("=(%s-%s)/2", {"dDimTop", "dDimCen"}), "dDimLeft", 0, 0, 6);
-	x.Text(h + 13, "K", "M", x.Formula("=%s", {"dDimLeft"}), "", 0, 0, 6);
-	x.Picture(h + 13, "D", crossbeam_connection::GussetPicture(bUpper, p->m_nPlateCount1, p->m_nPlateCount2));
-
-	x.Text(h + 23, "D", "H", "연결판 검토");
-	x.Text(h + 24, "E", "I", "사용연결판");
-	x.Number(h + 24, "K", "K", p->m_nPlateCount1, "dPanEA1", 0, 3, 6);
-	x.Text(h + 24, "L", "M", "-PL", "", 3, 0, 6);
-	x.Number(h + 24, "N", "P", p->m_dPlateWidth1, "dPanWidth1", 0, 3, 6);
-	x.Text(h + 24, "Q", "Q", "×", "", 3, 0, 6);
-	x.Number(h + 24, "R", "S", p->m_dPlateThick1, "dPanThick1", 0, 3, 6);
-	x.Number(h + 25, "K", "K", p->m_nPlateCount2, "dPanEA2", 0, 3, 6);
-	x.Text(h + 25, "L", "M", "-PL", "", 3, 0, 6);
-	x.Number(h + 25, "N", "P", p->m_dPlateWidth2, "dPanWidth2", 0, 3, 6);
-	x.Text(h + 25, "Q", "Q", "×", "", 3, 0, 6);
-	x.Number(h + 25, "R", "S", p->m_dPlateThick2, "dPanThick2", 0, 3, 6);
-
-	x.Text(h + 26, "H", "M", "전단면적 Ag =", "", 3, 0, 6);
-	const CString strAg =
-	    bUpper ? x.Formula("=IF(%s=\"(1면마찰)\",%s*%s*%s,%s*%s*%s+%s*%s*%s)",
-	                       {"sBolt4", "dPanEA1", "dPanWidth1", "dPanThick1", "dPanEA1", "dPanWidth1", "dPanThick1",
-	                        "dPanEA2", "dPanWidth2", "dPanThick2"})
-	           : x.Formula("=IF(%s=\"(1면마찰)\",%s*%s*%s,%s*%s*%s+%s*%s*%s)",
-	                       {"sBolt4", "dPanEA2", "dPanWidth2", "dPanThick2", "dPanEA1", "dPanWidth1", "dPanThick1",
-	                        "dPanEA2", "dPanWidth2", "dPanThick2"});
-	x.Text(h + 26, "N", "Q", strAg, "DanAg", 1, 0, 6);
-	x.Text(h + 26, "R", "S", "mm²", "", 3, 0, 6);
-
-	x.Text(h + 27, "H", "M", "순단면적 An =", "", 3, 0, 6);
-	const char* szOuter = bUpper ? "dPanThick1" : "dPanThick2";
-	const bool bCentre = p->m_nPlateCount1 == 1 || p->m_nPlateCount2 == 1;
-	CString strShow, strNet;
-	if (!bCentre)
-	{
-		strShow = x.Formula("=IF(%s=\"(1면마찰)\",%s&\" -  25 × \"&%s&\" × \"&%s&\" = \",%s&\" - ( 25 × \"&%s&\" × "
-		                    "\"&%s&\" + 25 × \"&%s&\" × \"&%s&\" ) = \")",
-		                    {"sBolt4", "DanAg", "dUseBoltCol", szOuter, "DanAg", "dUseBoltCol", "dPanThick1",
-		                     "dUseBoltCol", "dPanThick2"});
-		strNet = bOnePlane ? x.Formula("=%s-25*%s*%s", {"DanAg", "dUseBoltCol", szOuter})
-		                   : x.Formula("=%s-(25*%s*%s+25*%s*%s)",
-		                               {"DanAg", "dUseBoltCol", "dPanThick1", "dUseBoltCol", "dPanThick2"});
-	}
-	else
-	{
-		strShow = x.Formula("=IF(%s=\"(1면마찰)\",%s&\" - ( 25 × \"&%s&\" + \"&%s&\" ) × \"&%s&\" =\" ,%s&\" - { ( "
-		                    "25 × \"&%s&\" + \"&%s&\" ) × \"&%s&\" + 25 × \"&%s&\" × \"&%s&\" } = \")",
-		                    {"sBolt4", "DanAg", "dUseBoltCol", "dDimCen", szOuter, "DanAg", "dUseBoltCol", "dDimCen",
-		                     "dPanThick1", "dUseBoltCol", "dPanThick2"});
-		strNet = bOnePlane ? x.Formula("=%s-(25*%s+%s)*%s", {"DanAg", "dUseBoltCol", "dDimCen", szOuter})
-		                   : x.Formula("=%s-((25*%s+%s)*%s+25*%s*%s)", {"DanAg", "dUseBoltCol", "dDimCen",
-		                                                               "dPanThick1", "dUseBoltCol", "dPanThick2"});
-	}
-	x.Text(h + 27, "N", bOnePlane ? "Y" : "AD", strShow, "", 1);
-	x.Text(h + 27, bOnePlane ? "Z" : "AE", bOnePlane ? "AB" : "AG", strNet, "DanAn", 1);
-	x.Text(h + 27, "AH", "AI", "mm²", "", 1);
-
-	x.Text(h + 28, "D", "H", "연결판 응력");
-	x.Text(h + 28, "J", "J", "f", "", 3, 0, 6);
-	x.Text(h + 28, "K", "K", "=", "", 3, 0, 6);
-	x.Text(h + 28, "L", "N", "P / An", "", 3, 0, 6);
-	x.Text(h + 29, "K", "K", "=", "", 3, 0, 6);
-	x.Text(h + 29, "L", "O", x.Formula("=%s", {"ReqBolt1"}), "Con1", 3, 0, 6);
-	x.Text(h + 29, "P", "S", "x  1000  /", "", 3, 0, 6);
-	x.Text(h + 29, "T", "V", x.Formula("=%s", {"DanAn"}), "Con2", 1, 0, 6);
-	x.Text(h + 29, "W", "W", "=", "", 3, 0, 6);
-	x.Text(h + 29, "X", "AA", x.Formula("=%s*1000/%s", {"Con1", "Con2"}), "ConLoad", 3, 0, 6);
-	x.Text(h + 29, "AB", "AC", "MPa", "", 3, 0, 6);
-	x.Text(h + 29, "AD", "AD", x.Formula("=IF(%s>%s,\"＞\",\"＜\")", {"ConLoad", "dFa"}), "", 0, 0, 6);
-	x.Text(h + 29, "AE", "AE", "fa", "", 3, 0, 6);
-	x.Text(h + 29, "AG", "AH", x.Formula("=IF(%s>%s,\"N.G\",\"O.K\")", {"ConLoad", "dFa"}), "", 0, 0, 6);
-
+	crossbeam_connection::WriteFlangeConnectionPlates(x, p, bUpper, bOnePlane, h);
 	m_nRow = h + 31;
 }

@@ -152,6 +152,11 @@ TEST_F(ConnectionSheet, FlangeConnectionTwoPlanes)
 	EXPECT_EQ(Show("R", 7), "＞");
 	Set(Ref("dFa"), 199.0);
 	EXPECT_EQ(Show("AG", 34), "N.G");
+	// A bolt force of 0 leaves the division error in the dependent cells.
+	Set(Ref("UseBoltLoad"), 0.0);
+	EXPECT_EQ(Show(Ref("ReqBolt3")), "#DIV/0!");
+	EXPECT_EQ(Show("X", 15), "#DIV/0!");
+	EXPECT_EQ(Show("AG", 34), "N.G");
 }
 
 TEST_F(ConnectionSheet, FlangeConnectionOnePlaneCountsTheOuterSet)
