@@ -1,9 +1,118 @@
-// The web connection blocks of the connection sheet (gusset-type web ends).
-// Empty until the connection sheet's blocks land.
+// The web of one cross-beam end bolted straight to the girder's gusset:
+// the end shear, a drawing of the end, the bolts and their number.  Nine
+// rows from m_nRow; the drawing floats over the bolt rows.
+#include "VelmoOutCalc/crossbeam/ConnectionCells.h"
 #include "VelmoOutCalc/crossbeam/XLDesignCrossBeam.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+
+#include <Davaro/Davaro.h>
+#include <VelmoCalc/design/DesignCrossBeamJoint.h>
+#include <VelmoCalc/design/DesignWebJoint.h>
+#include <VelmoDBDraw/crossmember/DrawCross.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/crossmember/PlateCrossBeam.h>
+#include <VelmoData/crossmember/Section.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+
+#include <cmath>
+
+namespace crossbeam_connection
+{
+// Both ends of the cross beam at the Bx joined by gusset (no splice plates).
+bool IsGussetBothEnds(CPlateBasicIndex* pBx)
+{
+	CSection* pSec = pBx ? pBx->GetSection() : nullptr;
+	CPlateCrossBeam* pCr = pSec ? pSec->GetCrossBeam() : nullptr;
+	return pCr == nullptr || (pCr->m_bBracketLeft == 0 && pCr->m_bBracketRight == 0);
+}
+
+// The cross-beam end seen from the girder: the girder at that end, the
+// cross beam, its splice, gusset, stiffeners and anchor bars, cut at 30 %
+// (end 1) or 70 % (end 2) of the drawing's width with a break line.
+void DrawWebConnectionEnd(CDavaro* pDom, CDataManage* pDM, CPlateBasicIndex* pBx, bool bEnd1)
+{
+	CPlateGirderApp* pGir = pBx->GetGirder();
+	CPlateGirderApp* pNext = pGir ? pGir->GetNextGirder() : nullptr;
+	CPlateBasicIndex* pMatch = pNext ? pBx->GetBxMatchByCrossBeam(pNext, 0) : nullptr;
+
+	pDom->ClearEtt(TRUE, FALSE);
+	pDom->SetScaleDim(30);
+	CVelmoDrawCross draw(pDM);
+	CPlateBasicIndex* pGirderBx = bEnd1 ? pBx : pMatch;
+	if (pGirderBx)
+		draw.DrawGirderFront(pDom, pGirderBx, 2);
+	draw.DrawCRBeamWebAndFlangeOnBx(pDom, pBx);
+	draw.DrawCRBeamSpliceOnBx(pDom, pBx, 1, 1);
+	draw.DrawCRBeamGassetOnBx(pDom, pBx);
+	draw.DrawCRBeamVStiffnerOnBx(pDom, pBx);
+	draw.DrawCRBeamAnchorBar(pDom, pBx);
+	draw.DrawFrontHStiffBx(pDom, pBx);
+	draw.DrawHStiffFront(pDom, pBx, 1);
+	draw.DrawHStiffFront(pDom, pBx, 0);
+	if (pMatch)
+	{
+		draw.DrawHStiffFront(pDom, pMatch, 1);
+		draw.DrawHStiffFront(pDom, pMatch, 0);
+	}
+	draw.DrawFrontHGussetSplice(pDom, pBx, 1);
+	if (pMatch)
+		draw.DrawFrontHGussetSplice(pDom, pMatch, 1);
+
+	pDom->SetCalcExtRect();
+	const CDRect rc = pDom->GetExtRect();
+	const double dX = rc.left + (bEnd1 ? 0.3 : 0.7) * rc.Width();
+	const CDPoint pTop(dX, rc.top), pBottom(dX, rc.bottom);
+	pDom->TrimByLineOnSide(pTop, pBottom, bEnd1 ? 1 : -1, 1);
+	pDom->CutLightningAnyDir(pTop, pBottom, 0);
+}
+}  // namespace crossbeam_connection
 
 void CXLDesignCrossBeam::WriteWebConnection(CPlateBasicIndex* pBx, long nEnd)
 {
-	(void)pBx;
-	(void)nEnd;
+	using crossbeam_connection::CCells;
+	CDesignCrossBeamJoint joint(m_pStd->GetVelmoCalcStd(), pBx);
+	const CDesignWebJoint* p = nEnd == 1 ? joint.m_pLeftWebJoint : joint.m_pRightWebJoint;
+	const double dShear = std::fabs(p->m_dShearForce) * 0.001;
+	CCells x(m_pCalcXL, m_pXL);
+	const long h = m_nRow;
+
+	x.Text(h, "C", "C", crossbeam_connection::IsGussetBothEnds(pBx) ? "(1) 복부판 연결" : "(3) 복부판 연결");
+	x.Text(h + 1, "D", "H", "작용전단력", "", 3, 0, 6);
+	x.Text(h + 1, "I", "J", "S=", "", 3, 0, 6);
+	x.Number(h + 1, "K", "N", dShear, "dAF", 3, 3, 6);
+	x.Text(h + 1, "O", "P", "kN", "", 3, 0, 6);
+
+	if (m_pXL && pBx && IsDialogPictureBox())
+	{
+		CDavaro dom;
+		crossbeam_connection::DrawWebConnectionEnd(&dom, m_pStd->GetDataManage(), pBx, nEnd == 1);
+		long nRow = h + 2;
+		m_pCalcXL->InsertDavaroByCols(m_pXL, &dom, &nRow, 15, 5, FALSE, FALSE, FALSE);
+	}
+
+	x.Text(h + 2, "D", "H", "사용 BOLT");
+	x.Text(h + 3, "F", "G", p->m_strBoltMaterial, "sBolt1", 0, 3, 6);
+	x.Text(h + 3, "I", "I", "M", "sBolt2", 0, 3, 6);
+	x.Number(h + 3, "J", "K", p->m_dBoltDia, "sBolt3", 0, 3, 6);
+	x.Text(h + 3, "L", "O", "(1면마찰)", "sBolt4", 0, 0, 6);
+	x.Text(h + 3, "P", "Q", "ρa =", "", 3, 0, 6);
+	x.Number(h + 3, "R", "T", DivBy1000(p->m_dBoltStrength), "UseBolt", 1, 3, 6);
+	x.Text(h + 3, "U", "U", "kN", "", 3, 0, 6);
+	x.Text(h + 4, "D", "H", "필요 BOLT수");
+	x.Text(h + 5, "E", "E", "n", "", 3, 0, 6);
+	x.Text(h + 5, "F", "F", "=", "", 3, 0, 6);
+	x.Text(h + 5, "G", "I", "S / ρa", "", 3, 0, 6);
+	x.Text(h + 6, "F", "F", "=", "", 3, 0, 6);
+	x.Text(h + 6, "G", "J", x.Formula("=%s", {"dAF"}), "ReqBolt1", 3, 0, 6);
+	x.Text(h + 6, "K", "K", "/", "", 3, 0, 6);
+	x.Text(h + 6, "L", "M", x.Formula("=%s", {"UseBolt"}), "ReqBolt2", 1, 0, 6);
+	x.Text(h + 7, "F", "F", "=", "", 3, 0, 6);
+	x.Text(h + 7, "G", "I", x.Formula("=%s/%s", {"ReqBolt1", "ReqBolt2"}), "ReqBolt3", 1, 0, 6);
+	x.Text(h + 7, "J", "K", "EA", "", 3, 0, 6);
+	x.Text(h + 7, "L", "L", "→", "", 3, 0, 6);
+	x.Number(h + 7, "M", "N", p->m_dBoltsUse, "dUseBoltEA", 0, 3, 6);
+	x.Text(h + 7, "O", "Q", "개 사용", "", 3, 0, 6);
+	x.Text(h + 7, "S", "T", x.Formula("=IF(%s<%s, \"O.K\", \"N.G\")", {"ReqBolt3", "dUseBoltEA"}), "", 3, 0, 6);
+
+	m_nRow = h + 9;
 }

@@ -322,8 +322,21 @@ def main():
         w, h = c.w // SCALE, c.h // SCALE
         out.append('picture "%s" A%d "pictures/%s" %d %d' % (name, row, fname, w, h))
         row += int(math.ceil(h / 15.0)) + 1
-    with open(os.path.join(HERE, "..", "Calcbook12.tpl"), "w", encoding="utf-8") as f:
-        f.write("\n".join(out) + "\n")
+    book = os.path.join(HERE, "..", "Calcbook12.tpl")
+    # Other scripts keep their own marked blocks in the book (for example
+    # the connection pictures): they stay as they are.
+    kept = []
+    if os.path.exists(book):
+        keep = False
+        for line in open(book, encoding="utf-8").read().splitlines():
+            if line.startswith("# ") and line.endswith(".py)") and not keep:
+                keep = True
+            if keep:
+                kept.append(line)
+            if keep and line.startswith("# end of "):
+                keep = False
+    with open(book, "w", encoding="utf-8") as f:
+        f.write("\n".join(out + kept) + "\n")
 
 
 if __name__ == "__main__":

@@ -1,0 +1,104 @@
+#pragma once
+// Cell writing of the connection sheet's blocks: each cell at its own row,
+// through the shared cell helper, and formulas whose "%s" places are filled
+// in order with the addresses of named cells as they stand when the formula
+// is written (a name written again later points later formulas elsewhere).
+
+#include "VelmoOutCalc/report/OutCalcXL.h"
+
+#include <initializer_list>
+#include <string>
+
+class CXLControl;
+class CDavaro;
+class CDataManage;
+class CPlateBasicIndex;
+
+namespace crossbeam_connection
+{
+
+class CCells
+{
+public:
+	CCells(CVelmoOutCalcXL* pCalcXL, CXLControl* pXL) : m_pCalcXL(pCalcXL), m_pXL(pXL) {}
+
+	// A text or formula; alignment 0 sets none.
+	void Text(long nRow, const char* c1, const char* c2, const CString& strText, const char* szName = "",
+	          long nDec = 3, short nColor = 0, long nAlign = 0)
+	{
+		m_pCalcXL->SetXLText(m_pXL, strText, &nRow, c1, c2, 0, nColor, 9, 0, nAlign, szName, nDec);
+	}
+	void Number(long nRow, const char* c1, const char* c2, double dValue, const char* szName = "", long nDec = 0,
+	            short nColor = 0, long nAlign = 6)
+	{
+		m_pCalcXL->SetXLNumber(m_pXL, dValue, &nRow, c1, c2, 0, nColor, 9, 0, nAlign, szName, nDec);
+	}
+	// Over nRow and the row below, merged, no outline, no fill.
+	void TextSpan(long nRow, const char* c1, const char* c2, const CString& strText, const char* szName = "",
+	              long nDec = 0, short nColor = 0, long nAlign = 6)
+	{
+		m_pCalcXL->SetXLTextSpan(m_pXL, strText, &nRow, c1, c2, 2, nColor, 9, 0, nAlign, szName, nDec, 0, 2);
+	}
+	void NumberSpan(long nRow, const char* c1, const char* c2, double dValue, const char* szName = "",
+	                long nDec = 0, short nColor = 0, long nAlign = 6)
+	{
+		m_pCalcXL->SetXLNumberSpan(m_pXL, dValue, &nRow, c1, c2, 2, nColor, 9, 0, nAlign, szName, nDec, 0, 2);
+	}
+	// With the line under the cells (an empty text draws the line only).
+	void Lined(long nRow, const char* c1, const char* c2, const CString& strText, const char* szName = "",
+	           long nDec = 3, short nColor = 0, long nAlign = 6)
+	{
+		m_pCalcXL->SetXLTextLine(m_pXL, strText, &nRow, c1, c2, 0, nColor, 9, 0, nAlign, szName, nDec);
+	}
+	// The shorthands of the splice blocks: a label (no alignment), a centred
+	// text, a centred formula, a centred input number (red unless told).
+	void Label(long nRow, const char* c1, const char* c2, const CString& s, short nColor = 0)
+	{
+		Text(nRow, c1, c2, s, "", 3, nColor, 0);
+	}
+	void Centre(long nRow, const char* c1, const char* c2, const CString& s) { Text(nRow, c1, c2, s, "", 3, 0, 6); }
+	void Calc(long nRow, const char* c1, const char* c2, const CString& s, const char* szName, long nDec,
+	          short nColor = 0)
+	{
+		Text(nRow, c1, c2, s, szName, nDec, nColor, 6);
+	}
+	void Input(long nRow, const char* c1, const char* c2, double v, const char* szName, long nDec, short nColor = 3)
+	{
+		Number(nRow, c1, c2, v, szName, nDec, nColor, 6);
+	}
+	void Picture(long nRow, const char* szCol, const CString& strPicture)
+	{
+		m_pCalcXL->CopyXLPicture(m_pXL, strPicture, nRow, szCol);
+	}
+	CString Ref(const char* szName) const { return m_pCalcXL->GetCellRef(szName); }
+	// The format with each "%s" replaced, in order, by a named cell's address.
+	CString Formula(const char* szFormat, std::initializer_list<const char*> names) const
+	{
+		std::string out;
+		auto it = names.begin();
+		for (const char* p = szFormat; *p; ++p)
+		{
+			if (p[0] == '%' && p[1] == 's' && it != names.end())
+			{
+				out += std::string((LPCTSTR)Ref(*it++));
+				++p;
+			}
+			else
+				out += *p;
+		}
+		return CString(out.c_str());
+	}
+
+private:
+	CVelmoOutCalcXL* m_pCalcXL;
+	CXLControl* m_pXL;
+};
+
+// The gusset picture of a flange connection by its plate set counts.
+CString GussetPicture(bool bUpper, long nCount1, long nCount2);
+// Both web ends of the cross beam at the Bx bolted to gussets.
+bool IsGussetBothEnds(CPlateBasicIndex* pBx);
+// The drawing of one cross-beam end for its web connection block.
+void DrawWebConnectionEnd(CDavaro* pDom, CDataManage* pDM, CPlateBasicIndex* pBx, bool bEnd1);
+
+}  // namespace crossbeam_connection

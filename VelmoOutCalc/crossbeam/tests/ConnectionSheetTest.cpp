@@ -1,0 +1,519 @@
+// The connection blocks of a cross beam on a blank sheet, from the joint
+// designs of the plate-girder sample bridge: their rows, named cells, the
+// verdict formulas checked both ways by editing their input cells, the
+// web-connection drawing, and LibreOffice computing what Tabwerk computed.
+#include "VelmoOutCalc/crossbeam/ConnectionCells.h"
+#include "VelmoOutCalc/crossbeam/XLDesignCrossBeam.h"
+#include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/tests/ReportTestUtil.h"
+
+#include "VelmoCalc/tests/design/DesignFixture.h"
+
+#include <Davaro/Davaro.h>
+#include <VelmoDBDraw/crossmember/DrawCross.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+#include <DavaroRender/DavaroRenderer.h>
+#include <Tabwerk/XLBook.h>
+#include <Tabwerk/XLControl.h>
+#include <Tabwerk/XLSheet.h>
+#include <Tabwerk/XLValue.h>
+
+#include <testsupport/ScratchDir.h>
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+class ConnectionSheet : public velmo_test::DesignBridge
+{
+protected:
+	std::unique_ptr<CVelmoOutCalcStd> pStd;
+	CXLDesignCrossBeam* w = nullptr;
+	CXLControl xl{0};
+	CPlateBasicIndex* pBx = nullptr;
+	CPlateCrossBeam* pCr = nullptr;
+
+	void SetUp() override
+	{
+		report_test::TestApp();
+		DesignBridge::SetUp();
+		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, calc.get(), nullptr);
+		w = pStd->GetDesignCrossBeam();
+		ASSERT_TRUE(xl.NewXL());
+		w->m_pXL = &xl;
+		w->m_nRow = 5;
+		pStd->GetVelmoOutCalcXL()->ClearCellNames();
+		pBx = Bx(0, 25000.0);
+		pCr = Prepare(25000.0);
+		CVelmoOutCalcXL::SetDialogState(0, FALSE);
+	}
+	void TearDown() override
+	{
+		CVelmoOutCalcXL::SetDialogState(0, TRUE);
+		CXLControl::RemoveTmpFiles();
+	}
+	// G1-G2 cross beam: flanges 300 x 12, web 1200 x 12, F10T M24, 2 x 2 bolts.
+	CPlateCrossBeam* Prepare(double dSta)
+	{
+		SetPlates(0, dSta, 300.0, 12.0, 300.0, 12.0, 1200.0, 12.0);
+		CPlateCrossBeam* p = CrossBeam(0, dSta);
+		p->ZzsBoltSize = "M24";
+		p->m_uM1 = p->m_dM1 = 150.0;
+		p->uW = p->dW = 100.0;
+		p->uB = p->uE = p->dB = p->dE = 1;
+		p->m_bBracketBoard = 0;
+		p->m_bConnectionPlate = 1;
+		p->m_bConnectionPlateOuter = 0;
+		// The web splice's layout.
+		p->sE = 4;
+		p->sF = 100.0;
+		p->sB = 2;
+		p->sC = 80.0;
+		p->sC1 = 20.0;
+		p->sA = 40.0;
+		p->sT = 10.0;
+		p->sW = 1000.0;
+		return p;
+	}
+	CString Ref(const char* name) { return pStd->GetVelmoOutCalcXL()->GetCellRef(name); }
+	std::string Show(const CString& cell) { return std::string(xl.GetXL(cell)); }
+	std::string Show(const char* col, long row)
+	{
+		CString s;
+		s.Format("%s%ld", col, row);
+		return Show(s);
+	}
+	double Num(const CString& cell)
+	{
+		int c = 0, i = 0;
+		const std::string s(cell);
+		for (; s[i] >= 'A' && s[i] <= 'Z'; ++i)
+			c = c * 26 + (s[i] - 'A' + 1);
+		const CXLValue v = xl.GetBook()->GetValue(xl.GetActiveSheetIndex(), std::atoi(s.c_str() + i) - 1, c - 1);
+		EXPECT_TRUE(v.IsNumber()) << s << " holds no number";
+		return v.m_dNumber;
+	}
+	double NumOf(const char* name) { return Num(Ref(name)); }
+	void Set(const CString& cell, double v)
+	{
+		CString s;
+		s.Format("%.10g", v);
+		xl.SetXL(cell, s, 0);
+		xl.Recalculate();
+	}
+};
+
+TEST_F(ConnectionSheet, FlangeConnectionTwoPlanes)
+{
+	w->WriteFlangeConnection(pBx, 1);
+	xl.Recalculate();
+	EXPECT_EQ(w->m_nRow, 5 + 31);
+	EXPECT_EQ(Show("C", 5), "(1) 상부 플랜지 연결");
+	EXPECT_EQ(Show(Ref("sBolt4")), "(2면마찰)");
+	// The joint's two-plane force of F10T M24: 2 x 56 kN.
+	EXPECT_NEAR(NumOf("UseBoltLoad"), 112.0, 1e-9);
+	// No frame forces: P = 0.75·140·3600 / 1000 = 378 kN, 378 / 112 bolts.
+	EXPECT_NEAR(NumOf("ReqBolt1"), 378.0, 1e-9);
+	EXPECT_NEAR(NumOf("ReqBolt3"), 3.375, 1e-12);
+	EXPECT_EQ(Ref("dDimCen"), "I18");
+	EXPECT_EQ(Ref("DanAn"), "AE32");  // two planes: the wide display span
+
+	// Bolts: strictly fewer required than used.
+	const struct
+	{
+		double dUsed;
+		const char* verdict;
+	} bolts[] = {{3.375, "N.G"}, {4.375, "O.K"}, {3.0, "N.G"}};
+	for (const auto& c : bolts)
+	{
+		Set(Ref("dUseBoltEA"), c.dUsed);
+		EXPECT_EQ(Show("X", 15), c.verdict) << c.dUsed;
+	}
+	// Plate stress equal to fa: An = 6000 - (25·2 + 100)·12 - 25·2·12 = 3600,
+	// f = 200 > 0.75 fa so P = 720 kN and the stress 200 MPa.
+	EXPECT_NEAR(NumOf("DanAg"), 6000.0, 1e-9);
+	EXPECT_NEAR(NumOf("DanAn"), 3600.0, 1e-9);
+	Set(Ref("dF"), 200.0);
+	Set(Ref("dFa"), 200.0);
+	EXPECT_NEAR(NumOf("ConLoad"), 200.0, 1e-9);
+	EXPECT_EQ(Show("AD", 34), "＜");
+	EXPECT_EQ(Show("AG", 34), "O.K");
+	EXPECT_EQ(Show("R", 7), "＞");
+	Set(Ref("dFa"), 199.0);
+	EXPECT_EQ(Show("AG", 34), "N.G");
+	// A bolt force of 0 leaves the division error in the dependent cells.
+	Set(Ref("UseBoltLoad"), 0.0);
+	EXPECT_EQ(Show(Ref("ReqBolt3")), "#DIV/0!");
+	EXPECT_EQ(Show("X", 15), "#DIV/0!");
+	EXPECT_EQ(Show("AG", 34), "N.G");
+}
+
+TEST_F(ConnectionSheet, FlangeConnectionOnePlaneCountsTheOuterSet)
+{
+	pCr->m_bConnectionPlateOuter = 1;
+	w->WriteFlangeConnection(pBx, 1);
+	xl.Recalculate();
+	EXPECT_EQ(Show(Ref("sBolt4")), "(1면마찰)");
+	EXPECT_NEAR(NumOf("UseBoltLoad"), 56.0, 1e-9);
+	// Ag = 1 x 300 x 12 only; the set-1 count 1 takes the centre variant.
+	EXPECT_NEAR(NumOf("DanAg"), 3600.0, 1e-9);
+	EXPECT_EQ(Ref("DanAn"), "Z32");
+	EXPECT_NEAR(NumOf("DanAn"), 3600.0 - (25.0 * 2 + 100.0) * 12.0, 1e-9);
+	EXPECT_EQ(Show("AH", 32), "mm²");
+
+	w->WriteFlangeConnection(pBx, 2);
+	xl.Recalculate();
+	EXPECT_EQ(Show("C", 36), "(2) 하부 플랜지 연결");
+	// Lower flange, one plane: set 2 (one plate of 300) is the outer set;
+	// top dimension 2·100 + 100.
+	EXPECT_NEAR(NumOf("DanAg"), 3600.0, 1e-9);
+	EXPECT_NEAR(NumOf("dDimTop"), 300.0, 1e-9);
+	EXPECT_NEAR(NumOf("dDimLeft"), 100.0, 1e-9);
+	EXPECT_EQ(w->m_nRow, 5 + 62);
+}
+
+TEST(ConnectionPictures, GussetPictureByPlateCounts)
+{
+	const struct
+	{
+		bool bUpper;
+		long n1, n2;
+		const char* name;
+	} cases[] = {
+	    {true, 1, 1, "Guesset_상하부1"},  {true, 1, 2, "Guesset_상하부3"}, {true, 1, 0, "Guesset_상하부1"},
+	    {false, 2, 1, "Guesset_상하부3"}, {false, 2, 2, "Guesset_상하부2"}, {false, 0, 1, "Guesset_상하부1"},
+	    {false, 0, 2, "Guesset_상하부2"},
+	};
+	for (const auto& c : cases)
+		EXPECT_EQ(crossbeam_connection::GussetPicture(c.bUpper, c.n1, c.n2), c.name) << c.n1 << " " << c.n2;
+}
+
+// The picture book holds the connection pictures the blocks copy, and a
+// copy lands at the block's cell.
+TEST(ConnectionPictures, PictureBookHoldsTheConnectionPictures)
+{
+	CXLControl book(0);
+	ASSERT_TRUE(book.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook12.dll", ""));
+	CXLControl xl(0);
+	ASSERT_TRUE(xl.NewXL());
+	const char* names[] = {"Guesset_상하부1",     "Guesset_상하부2",     "Guesset_상하부3",
+	                       "CROSSBEAM연결_상부",  "CROSSBEAM연결_하부",  "CROSSBEAM연결_하부2",
+	                       "CROSSBEAM연결_복부",  "CROSSBEAM연결_응력검토"};
+	int n = 0;
+	for (const char* name : names)
+	{
+		ASSERT_TRUE(xl.CopyPicture(&book, name, "D" + CString(std::to_string(14 + n).c_str()))) << name;
+		++n;
+	}
+	const auto& pics = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()).m_Pictures;
+	ASSERT_EQ(pics.size(), 8u);
+	for (const auto& p : pics)
+	{
+		EXPECT_GT(p.m_dWidth, 80.0) << p.m_strName;
+		EXPECT_GT(p.m_dHeight, 150.0) << p.m_strName;
+		ASSERT_TRUE(p.m_pPng && p.m_pPng->size() > 100) << p.m_strName;
+	}
+	EXPECT_EQ(pics[0].m_nRow, 13);
+	EXPECT_EQ(pics[0].m_nCol, 3);
+}
+
+// Each block's formulas point at its own cells, though both register the
+// same names.
+TEST_F(ConnectionSheet, TwoCrossBeamsReferToTheirOwnCells)
+{
+	CPlateBasicIndex* pBx2 = Bx(0, 60000.0);
+	ASSERT_NE(pBx2, nullptr);
+	Prepare(60000.0);
+	w->WriteFlangeConnection(pBx, 1);
+	const CString first = Ref("dF"), firstReq = Ref("ReqBolt1");
+	w->WriteFlangeConnection(pBx2, 1);
+	const CString secondReq = Ref("ReqBolt1");
+	ASSERT_NE(firstReq, secondReq);
+	Set(first, 1000.0);
+	EXPECT_NEAR(Num(firstReq), 3600.0, 1e-9);
+	EXPECT_NEAR(Num(secondReq), 378.0, 1e-9);
+}
+
+TEST_F(ConnectionSheet, WebConnectionHeadingAndVerdict)
+{
+	const struct
+	{
+		long bLeft, bRight;
+		const char* heading;
+	} cases[] = {{0, 0, "(1) 복부판 연결"}, {1, 0, "(3) 복부판 연결"}, {0, 1, "(3) 복부판 연결"}};
+	for (const auto& c : cases)
+	{
+		pCr->m_bBracketLeft = c.bLeft;
+		pCr->m_bBracketRight = c.bRight;
+		const long h = w->m_nRow;
+		w->WriteWebConnection(pBx, 2);
+		EXPECT_EQ(w->m_nRow, h + 9);
+		EXPECT_EQ(Show("C", h), c.heading);
+	}
+	pCr->m_bBracketLeft = pCr->m_bBracketRight = 0;
+	const long h = w->m_nRow;
+	w->WriteWebConnection(pBx, 1);
+	xl.Recalculate();
+	EXPECT_EQ(Show(Ref("sBolt4")), "(1면마찰)");
+	EXPECT_NEAR(NumOf("UseBolt"), 56.0, 1e-9);  // one plane
+	Set(Ref("dAF"), 112.0);
+	EXPECT_NEAR(NumOf("ReqBolt3"), 2.0, 1e-12);
+	Set(Ref("dUseBoltEA"), 2.0);
+	EXPECT_EQ(Show("S", h + 7), "N.G");
+	Set(Ref("dUseBoltEA"), 3.0);
+	EXPECT_EQ(Show("S", h + 7), "O.K");
+}
+
+// The drawing floats 15 columns from the left, 125 pt wide, at row h+2,
+// and the rows do not move for it.
+TEST_F(ConnectionSheet, WebConnectionDrawingIsInsertedAndDrawn)
+{
+	CDavaroRenderer::Install();
+	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+	w->WriteWebConnection(pBx, 1);
+	EXPECT_EQ(w->m_nRow, 5 + 9);
+	const auto& pics = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()).m_Pictures;
+	ASSERT_EQ(pics.size(), 1u) << xl.GetLastError();
+	EXPECT_NEAR(pics[0].m_dWidth, 125.0, 1e-6);
+
+	const velmo_test::ScratchDir dir("web-connection");
+	for (bool bEnd1 : {true, false})
+	{
+		CDavaro dom;
+		crossbeam_connection::DrawWebConnectionEnd(&dom, &dm, pBx, bEnd1);
+		// The cut keeps the girder of that end: its front lies inside what is left.
+		CPlateBasicIndex* pGirderBx =
+		    bEnd1 ? pBx : pBx->GetBxMatchByCrossBeam(pBx->GetGirder()->GetNextGirder(), 0);
+		ASSERT_NE(pGirderBx, nullptr);
+		CDavaro girder;
+		CVelmoDrawCross(&dm).DrawGirderFront(&girder, pGirderBx, 2);
+		girder.SetCalcExtRect();
+		dom.SetCalcExtRect();
+		const CDRect g = girder.GetExtRect(), d = dom.GetExtRect();
+		EXPECT_LE(std::min(d.left, d.right), std::min(g.left, g.right) + 1e-6) << (bEnd1 ? "end 1" : "end 2");
+		EXPECT_GE(std::max(d.left, d.right), std::max(g.left, g.right) - 1e-6) << (bEnd1 ? "end 1" : "end 2");
+		EXPECT_LT(std::fabs(d.Width()), std::fabs(g.Width()) * 10) << "cut";
+		const std::string stem = bEnd1 ? "end1" : "end2";
+		const std::string png = dir.File(stem + ".png"), dxf = dir.File(stem + ".dxf");
+		ASSERT_TRUE(dom.GetBitmapOfDxf(600, 600, png.c_str()));
+		QImage img(QString::fromStdString(png));
+		ASSERT_FALSE(img.isNull());
+		long nDrawn = 0;
+		for (int y = 0; y < img.height(); ++y)
+			for (int x = 0; x < img.width(); ++x)
+				nDrawn += (img.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+		EXPECT_GT(nDrawn, 200) << stem;
+		ASSERT_TRUE(dom.DxfOut(dxf.c_str())) << dom.GetLastError();
+		int status = 0;
+		const std::string out = report_test::Run(
+		    "/usr/bin/python3 -c 'import sys,ezdxf; d=ezdxf.readfile(sys.argv[1]); a=d.audit(); "
+		    "print(len(a.errors), len(d.modelspace()))' '" + dxf + "' 2>&1",
+		    &status);
+		ASSERT_EQ(status, 0) << out;
+		EXPECT_EQ(out.substr(0, 2), "0 ") << out;
+	}
+}
+
+TEST_F(ConnectionSheet, UpperFlangeSpliceBlock)
+{
+	pCr->m_bConnectionPlate = 0;
+	w->WriteUpperFlangeSplice(pBx);
+	xl.Recalculate();
+	EXPECT_EQ(w->m_nRow, 5 + 52);
+	EXPECT_EQ(Show("C", 5), "(1) 상부 플랜지 이음");
+	// ρa of one bolt on one plane; n = Af·f' / (2ρa).
+	EXPECT_NEAR(NumOf("dPa"), 56000.0, 1e-9);
+	EXPECT_NEAR(NumOf("dReqBoltEA"), 3600.0 * 105.0 / (2 * 56000.0), 1e-9);
+	EXPECT_EQ(Ref("P1"), "AE45");  // registered again at R+40
+	// Holes: diameter + 3 below 27 mm, + 4 from 27 on.
+	const struct
+	{
+		double d, hole;
+	} holes[] = {{24, 27}, {26, 29}, {27, 31}, {30, 34}};
+	for (const auto& c : holes)
+	{
+		Set(Ref("dBoltMSize"), c.d);
+		EXPECT_NEAR(NumOf("Asn2"), c.hole, 1e-12) << c.d;
+	}
+	// ΣAs equal to Af is not enough.
+	const double dAs = NumOf("As1");
+	Set(Ref("dtf"), dAs / NumOf("dL"));
+	EXPECT_NEAR(NumOf("As2"), dAs, 1e-3);
+	EXPECT_EQ(Show("AA", 5 + 26), "N.G");
+	Set(Ref("dtf"), dAs / NumOf("dL") - 0.5);
+	EXPECT_EQ(Show("AA", 5 + 26), "O.K");
+}
+
+TEST_F(ConnectionSheet, LowerFlangeSpliceBlock)
+{
+	pCr->m_bConnectionPlate = 0;
+	w->WriteUpperFlangeSplice(pBx);
+	w->WriteLowerFlangeSplice(pBx);
+	xl.Recalculate();
+	EXPECT_EQ(w->m_nRow, 5 + 52 + 55);
+	EXPECT_EQ(Show("C", 57), "(2) 하부 플랜지 이음");
+	// One plate under the flange: full width; Asn8 takes its first branch.
+	EXPECT_NEAR(NumOf("nBottomConEA"), 1.0, 0);
+	EXPECT_NEAR(NumOf("ConT2"), 300.0, 1e-9);
+	EXPECT_NEAR(NumOf("ConO2"), 100.0, 1e-9);
+	// Four bolts across the flange, holes of 27.
+	EXPECT_NEAR(NumOf("Asn8"), (100.0 - 27.0 * 4 / 2) * 2 + (300.0 - 27.0 * 4), 1e-9);
+	EXPECT_EQ(Ref("As4"), "U86");  // the net area, registered after the hole
+	// Net plate area equal to Af: "＜" and "N.G".
+	Set(Ref("dtf"), NumOf("As4") / 300.0);
+	EXPECT_EQ(Show("AA", 86), "＜");
+	EXPECT_EQ(Show("AK", 86), "N.G");
+}
+
+TEST_F(ConnectionSheet, WebSpliceBlock)
+{
+	pCr->m_bBracketLeft = 1;
+	pCr->m_bConnectionPlate = 0;
+	w->WriteUpperFlangeSplice(pBx);
+	w->WriteLowerFlangeSplice(pBx);
+	const long R = w->m_nRow;
+	w->WriteWebSplice(pBx, 1);
+	xl.Recalculate();
+	EXPECT_EQ(w->m_nRow, R + 66);
+	EXPECT_EQ(Show("B", R), "(3) Web의 연결");
+	EXPECT_NEAR(NumOf("dPaX2"), 112000.0, 1e-9);
+	// The shear comes from the flange splice's cell.
+	Set(Ref("dApplySF"), 10.0);
+	EXPECT_NEAR(NumOf("ps1"), 10000.0, 1e-9);
+	// Bolt force equal to 2ρa fails.
+	const double n = NumOf("ps2");
+	Set(Ref("dApplySF"), 112.0 * n);
+	EXPECT_NEAR(NumOf("ps3"), 112000.0, 1e-6);
+	EXPECT_EQ(Show("AJ", R + 27), "N.G");
+	Set(Ref("dApplySF"), 111.0 * n);
+	EXPECT_EQ(Show("AJ", R + 27), "O.K.");
+	// Web height and stress layout: H = 4·100 + 2·edge = 1200.
+	EXPECT_NEAR(NumOf("dTot"), 1200.0, 1e-9);
+	EXPECT_NEAR(NumOf("Asn2"), 27.0, 1e-9);
+}
+
+TEST_F(ConnectionSheet, WebSpliceHoleAndFallbackShear)
+{
+	pCr->m_bBracketLeft = 1;
+	pCr->m_bConnectionPlate = 1;  // flanges on gussets: no "dApplySF" above
+	pCr->ZzsBoltSize = "M27";
+	w->WriteWebSplice(pBx, 1);
+	xl.Recalculate();
+	EXPECT_NEAR(NumOf("Asn2"), 31.0, 1e-9);
+	EXPECT_TRUE(Ref("dApplySF").IsEmpty());
+	EXPECT_NEAR(NumOf("ps1"), 0.0, 1e-9);  // no frame forces in the fixture
+	CString s;
+	s.Format("%g", 1234567.0);
+	EXPECT_EQ(s, "1.23457e+06");
+}
+
+// The chapter routes each checked cross beam to its blocks by its joint
+// types: both web ends on gussets give the web connection alone; end 1 on
+// a gusset and end 2 spliced give the flange blocks, end 1's web
+// connection and end 2's web splice.
+TEST_F(ConnectionSheet, ChapterRoutesTheBlocksByJointType)
+{
+	const struct
+	{
+		long bLeft, bRight, bPlate;
+		std::vector<std::string> blocks;
+	} cases[] = {
+	    {0, 0, 1, {"(1) 복부판 연결"}},
+	    {0, 1, 1, {"(1) 상부 플랜지 연결", "(2) 하부 플랜지 연결", "(3) 복부판 연결", "(3) Web의 연결"}},
+	    {1, 0, 0, {"(1) 상부 플랜지 이음", "(2) 하부 플랜지 이음", "(3) Web의 연결", "(3) 복부판 연결"}},
+	    {1, 1, 0, {"(1) 상부 플랜지 이음", "(2) 하부 플랜지 이음", "(3) Web의 연결"}},
+	};
+	for (const auto& c : cases)
+	{
+		pCr->m_bBracketLeft = c.bLeft;
+		pCr->m_bBracketRight = c.bRight;
+		pCr->m_bConnectionPlate = c.bPlate;
+		pCr->SetSectionCheck(TRUE);
+		CXLControl book(0);
+		ASSERT_TRUE(book.NewXL());
+		w->m_pXL = &book;
+		w->WriteCrossBeamConnection(4);
+		EXPECT_EQ(std::string(book.GetXL("B1")), "7.4 가로보의 연결");
+		CString head;
+		head.Format("< 하중분배 가로보 : G1 - G2 C%d >", (int)pBx->GetNumberCrossBeam() + 1);
+		long r = 1;
+		while (r < 2000 && std::string(book.GetXL(("B" + std::to_string(r)).c_str())) != std::string(head))
+			++r;
+		ASSERT_LT(r, 2000) << head;
+		std::vector<std::string> found;
+		for (long k = r + 1; k < r + 400; ++k)
+		{
+			const std::string b(book.GetXL(("B" + std::to_string(k)).c_str()));
+			const std::string cc(book.GetXL(("C" + std::to_string(k)).c_str()));
+			if (b.rfind("< ", 0) == 0)
+				break;
+			for (const std::string& t : {b, cc})
+				if (t.rfind("(", 0) == 0 && t.find(")") == 2 && t.size() > 4)
+					found.push_back(t);
+		}
+		EXPECT_EQ(found, c.blocks) << c.bLeft << c.bRight << c.bPlate;
+	}
+	w->m_pXL = &xl;
+}
+
+// The connection blocks of one cross beam saved as .xlsx and recalculated
+// by LibreOffice: every computed cell as Tabwerk has it.
+TEST_F(ConnectionSheet, LibreOfficeComputesTheSameCells)
+{
+	pCr->m_bBracketLeft = 1;
+	pCr->m_bConnectionPlate = 1;
+	w->WriteFlangeConnection(pBx, 1);
+	w->WriteFlangeConnection(pBx, 2);
+	w->WriteWebSplice(pBx, 1);
+	w->WriteWebConnection(pBx, 2);
+	pCr->m_bConnectionPlate = 0;
+	w->WriteUpperFlangeSplice(pBx);
+	w->WriteLowerFlangeSplice(pBx);
+	w->WriteWebSplice(pBx, 1);
+	xl.SetSheetName("7.1 가로보의 연결", 100);
+	xl.Recalculate();
+
+	const velmo_test::ScratchDir scratch("connection-libreoffice");
+	const auto dir = scratch.Path();
+	ASSERT_TRUE(xl.SaveAs((dir / "conn.xls").c_str()));
+	int status = 0;
+	const std::string log = report_test::ConvertWithLibreOffice(dir, "conn.xlsx", &status);
+	ASSERT_EQ(status, 0) << log;
+	const auto rows = report_test::ReadCsv(dir / "out" / "conn-7.1 가로보의 연결.csv");
+	ASSERT_GE(rows.size(), 200u) << log;
+	const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+	long nChecked = 0;
+	for (int r = 0; r < sheet.GetRowCount(); ++r)
+		for (int c = 0; c < (int)sheet.m_Rows[r].m_Cells.size(); ++c)
+		{
+			const CXLCellData* p = sheet.FindCell(r, c);
+			if (!p || !p->m_pFormula)
+				continue;
+			ASSERT_LT((size_t)r, rows.size());
+			const std::string lo = (size_t)c < rows[r].size() ? rows[r][c] : std::string();
+			if (p->m_Value.IsNumber())
+			{
+				EXPECT_NEAR(std::atof(lo.c_str()), p->m_Value.m_dNumber, 1e-6 * (1 + std::abs(p->m_Value.m_dNumber)))
+				    << "row " << r + 1 << " col " << c + 1;
+			}
+			else if (p->m_Value.IsText())
+			{
+				EXPECT_EQ(lo, p->m_Value.m_strText) << "row " << r + 1 << " col " << c + 1;
+			}
+			++nChecked;
+		}
+	EXPECT_GT(nChecked, 150);
+}
+
+}  // namespace
