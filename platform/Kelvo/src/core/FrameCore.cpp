@@ -1271,11 +1271,12 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 								continue;
 							}
 							live[col + o] = 1;
-							for (int i = 0; i < nv; ++i)
-								line[i] = coef[0] * src[0][i];
+							// Two load points at a time; each value takes the
+							// same products and additions in the same order.
+							Eigen::Map<Eigen::ArrayXd> out(line, nv);
+							out = coef[0] * Eigen::Map<const Eigen::ArrayXd>(src[0], nv);
 							for (int t = 1; t < nc; ++t)
-								for (int i = 0; i < nv; ++i)
-									line[i] += coef[t] * src[t][i];
+								out += coef[t] * Eigen::Map<const Eigen::ArrayXd>(src[t], nv);
 						}
 						// Load points on the element itself: the load between
 						// the stations.
