@@ -459,6 +459,7 @@ struct Bucket
 	int dir = 1;
 	int begin = 0, end = 0;  // into PrunedPart::cands
 	int items = 0;           // into PrunedPart::ranges
+	bool plain = true;       // placements only (no places between them)
 };
 
 // Neighbouring groups (anchor in the same run of load points), bounded
@@ -556,6 +557,7 @@ PrunedPart GroupPart(const std::vector<double>& s, const PlanPart& part, bool be
 		for (int t = 0; t < nItems; ++t)
 			out.ranges[b.items + t] = Union(out.ranges[b.items + t], k.items[t]);
 		out.cands.push_back(k.cand);
+		b.plain = b.plain && k.cand >= 0;
 		b.end = (int)out.cands.size();
 	}
 	for (int b = 0; b < (int)out.buckets.size(); ++b)
@@ -1259,6 +1261,15 @@ private:
 			return;
 		m_w.seen[b] = m_stamp;
 		const Bucket& bk = m_pp.buckets[b];
+		if (bk.plain)
+		{
+			// A group holds a placement or two: each placement's own test
+			// (its fixed part exact, its rear group at the extremes of its
+			// window) costs less than the group's bound.
+			for (int c = bk.begin; c < bk.end; ++c)
+				Placement(m_pp.cands[c]);
+			return;
+		}
 		double ub, lb;
 		Bound(bk.items, ub, lb);
 		const bool wantMax = WantMax(ub), wantMin = WantMin(lb);
