@@ -1131,9 +1131,10 @@ public:
 private:
 	// The clusters whose anchor item stands in a run of load points where
 	// the anchor alone, with every other item at the line's extremes, may
-	// still beat the best values; then those whose own bound can, the most
-	// adverse runs first.  False (nothing done) when the anchor off the
-	// line or at zero would already do.
+	// still beat the best values; then those whose own bound can, in the
+	// order of the lane (sorting them by how far their runs pass the best
+	// values costs more than it saves).  False (nothing done) when the
+	// anchor off the line or at zero would already do.
 	bool ByAnchorRuns()
 	{
 		const int a = m_vp.anchor;
@@ -1172,20 +1173,15 @@ private:
 			const double hi = std::max(p, q) + rMax, lo = std::min(p, q) + rMin;
 			if (!WantMax(hi) && !WantMin(lo))
 				continue;
-			const double key = -std::max(hi - m_mx, m_mn - lo);
 			for (int i = m_pp.runCoverStart[j]; i < m_pp.runCoverStart[j + 1]; ++i)
 			{
 				const int c = m_pp.runCover[i];
 				if (m_w.seenCluster[c] == m_stamp)
 					continue;
 				m_w.seenCluster[c] = m_stamp;
-				order.push_back({key, c, 0.0, 0.0});
+				order.push_back({0.0, c, 0.0, 0.0});
 			}
 		}
-		std::sort(order.begin(), order.end(),
-		          [](const LaneSearch::Scratch::Order& x, const LaneSearch::Scratch::Order& y) {
-			          return x.key < y.key || (x.key == y.key && x.index < y.index);
-		          });
 		for (const LaneSearch::Scratch::Order& o : order)
 		{
 			const Cluster& cl = m_pp.clusters[o.index];
