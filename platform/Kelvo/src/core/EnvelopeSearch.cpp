@@ -1260,7 +1260,7 @@ private:
 		if (bk.plain)
 		{
 			// A group holds a placement or two: each placement's own test
-			// (its fixed part exact, its rear group at the extremes of its
+			// (its fixed items exact, its rear group at the extremes of its
 			// window) costs less than the group's bound.
 			for (int c = bk.begin; c < bk.end; ++c)
 				Placement(m_pp.cands[c]);

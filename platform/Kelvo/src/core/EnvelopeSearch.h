@@ -13,7 +13,7 @@
 //    bound cannot beat the best value found so far (the groups at the
 //    line's extremes are taken first) is not evaluated; a group of
 //    placements alone is not bounded as a whole: each placement's own test
-//    (its fixed part exact, its rear group at the extremes of its window)
+//    (its fixed items exact, its rear group at the extremes of its window)
 //    is cheaper.  Only the runs are
 //    bounded where the heaviest item, with every other item at the line's
 //    extremes, can still beat it.  A job's vehicles are taken the heaviest
