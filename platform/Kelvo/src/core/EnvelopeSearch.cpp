@@ -459,6 +459,7 @@ struct Bucket
 	int dir = 1;
 	int begin = 0, end = 0;  // into PrunedPart::cands
 	int items = 0;           // into PrunedPart::ranges
+	bool plain = true;       // placements only (no places between them)
 };
 
 // Neighbouring groups (anchor in the same run of load points), bounded
@@ -556,6 +557,7 @@ PrunedPart GroupPart(const std::vector<double>& s, const PlanPart& part, bool be
 		for (int t = 0; t < nItems; ++t)
 			out.ranges[b.items + t] = Union(out.ranges[b.items + t], k.items[t]);
 		out.cands.push_back(k.cand);
+		b.plain = b.plain && k.cand >= 0;
 		b.end = (int)out.cands.size();
 	}
 	for (int b = 0; b < (int)out.buckets.size(); ++b)
@@ -1129,9 +1131,10 @@ public:
 private:
 	// The clusters whose anchor item stands in a run of load points where
 	// the anchor alone, with every other item at the line's extremes, may
-	// still beat the best values; then those whose own bound can, the most
-	// adverse runs first.  False (nothing done) when the anchor off the
-	// line or at zero would already do.
+	// still beat the best values; then those whose own bound can, in the
+	// order of the lane (sorting them by how far their runs pass the best
+	// values costs more than it saves).  False (nothing done) when the
+	// anchor off the line or at zero would already do.
 	bool ByAnchorRuns()
 	{
 		const int a = m_vp.anchor;
@@ -1170,20 +1173,15 @@ private:
 			const double hi = std::max(p, q) + rMax, lo = std::min(p, q) + rMin;
 			if (!WantMax(hi) && !WantMin(lo))
 				continue;
-			const double key = -std::max(hi - m_mx, m_mn - lo);
 			for (int i = m_pp.runCoverStart[j]; i < m_pp.runCoverStart[j + 1]; ++i)
 			{
 				const int c = m_pp.runCover[i];
 				if (m_w.seenCluster[c] == m_stamp)
 					continue;
 				m_w.seenCluster[c] = m_stamp;
-				order.push_back({key, c, 0.0, 0.0});
+				order.push_back({0.0, c, 0.0, 0.0});
 			}
 		}
-		std::sort(order.begin(), order.end(),
-		          [](const LaneSearch::Scratch::Order& x, const LaneSearch::Scratch::Order& y) {
-			          return x.key < y.key || (x.key == y.key && x.index < y.index);
-		          });
 		for (const LaneSearch::Scratch::Order& o : order)
 		{
 			const Cluster& cl = m_pp.clusters[o.index];
@@ -1259,6 +1257,15 @@ private:
 			return;
 		m_w.seen[b] = m_stamp;
 		const Bucket& bk = m_pp.buckets[b];
+		if (bk.plain)
+		{
+			// A group holds a placement or two: each placement's own test
+			// (its fixed items exact, its rear group at the extremes of its
+			// window) costs less than the group's bound.
+			for (int c = bk.begin; c < bk.end; ++c)
+				Placement(m_pp.cands[c]);
+			return;
+		}
 		double ub, lb;
 		Bound(bk.items, ub, lb);
 		const bool wantMax = WantMax(ub), wantMin = WantMin(lb);

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <limits>
 #include <thread>
@@ -509,6 +510,16 @@ struct Solver::Impl
 	                  Eigen::MatrixXd& Ut, int r0) const
 	{
 		constexpr int nc = kSolveColumns;
+		static_assert(nc % 2 == 0, "the columns are swept in pairs");
+		// Two columns in one register: the same operations on each.
+		typedef double Pair __attribute__((vector_size(16)));
+		typedef long long PairMask __attribute__((vector_size(16)));
+		auto LoadPair = [](const double* a) {
+			Pair r;
+			std::memcpy(&r, a, sizeof r);
+			return r;
+		};
+		auto StorePair = [](double* a, Pair r) { std::memcpy(a, &r, sizeof r); };
 		const Eigen::SparseMatrix<double>& L = ldlt.matrixL().nestedExpression();
 		const Eigen::VectorXd& D = ldlt.vectorD();
 		const int* P = ldlt.permutationP().size() > 0 ? ldlt.permutationP().indices().data() : nullptr;
@@ -545,12 +556,24 @@ struct Solver::Impl
 			if (!any)
 				continue;
 			live[root[i]] = 1;
-			// A zero entry skips its column, as the factorisation's solve does.
+			// A zero entry skips its column, as the factorisation's solve
+			// does; the columns two at a time.
+			Pair tp[nc / 2];
+			PairMask keep[nc / 2];
+			for (int c = 0; c < nc / 2; ++c)
+			{
+				tp[c] = Pair{t[2 * c], t[2 * c + 1]};
+				keep[c] = tp[c] != 0.0;
+			}
 			for (int p = p0; p < p1; ++p)
 			{
 				double* row = &x[(size_t)inner[p] * nc];
-				for (int c = 0; c < nc; ++c)
-					row[c] = t[c] != 0.0 ? row[c] - t[c] * val[p] : row[c];
+				const double v = val[p];
+				for (int c = 0; c < nc / 2; ++c)
+				{
+					const Pair r = LoadPair(row + 2 * c), d = r - tp[c] * v;
+					StorePair(row + 2 * c, (Pair)(((PairMask)d & keep[c]) | ((PairMask)r & ~keep[c])));
+				}
 			}
 		}
 		for (int i = 0; i < nFree; ++i)
@@ -566,17 +589,22 @@ struct Solver::Impl
 				continue;
 			int p0, p1;
 			span(i, p0, p1);
-			double t[nc];
-			for (int c = 0; c < nc; ++c)
-				t[c] = x[(size_t)i * nc + c];
+			static_assert(nc == 8, "four pairs of columns");
+			double* xi = &x[(size_t)i * nc];
+			Pair t0 = LoadPair(xi), t1 = LoadPair(xi + 2), t2 = LoadPair(xi + 4), t3 = LoadPair(xi + 6);
 			for (int p = p0; p < p1; ++p)
 			{
 				const double* row = &x[(size_t)inner[p] * nc];
-				for (int c = 0; c < nc; ++c)
-					t[c] -= val[p] * row[c];
+				const double v = val[p];
+				t0 -= v * LoadPair(row);
+				t1 -= v * LoadPair(row + 2);
+				t2 -= v * LoadPair(row + 4);
+				t3 -= v * LoadPair(row + 6);
 			}
-			for (int c = 0; c < nc; ++c)
-				x[(size_t)i * nc + c] = t[c];
+			StorePair(xi, t0);
+			StorePair(xi + 2, t1);
+			StorePair(xi + 4, t2);
+			StorePair(xi + 6, t3);
 		}
 		for (int k = 0; k < nFree; ++k)
 		{
@@ -1271,11 +1299,12 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 								continue;
 							}
 							live[col + o] = 1;
-							for (int i = 0; i < nv; ++i)
-								line[i] = coef[0] * src[0][i];
+							// Two load points at a time; each value takes the
+							// same products and additions in the same order.
+							Eigen::Map<Eigen::ArrayXd> out(line, nv);
+							out = coef[0] * Eigen::Map<const Eigen::ArrayXd>(src[0], nv);
 							for (int t = 1; t < nc; ++t)
-								for (int i = 0; i < nv; ++i)
-									line[i] += coef[t] * src[t][i];
+								out += coef[t] * Eigen::Map<const Eigen::ArrayXd>(src[t], nv);
 						}
 						// Load points on the element itself: the load between
 						// the stations.
