@@ -23,6 +23,7 @@
 #include <vector>
 
 class CDararIzidurApp;
+class CDavaro;
 class CPlateBasicIndex;
 class CPlateGirderApp;
 class CPlateSplice;
@@ -130,6 +131,11 @@ public:
 	BOOL AutoDesignSplice(long nG, long nSp);
 
 	// ---- preview ----
+	// The preview of the current tab into a drawing; FALSE (nothing drawn)
+	// without a bolted current splice.
+	BOOL DrawPreview(CDavaro* pDom);
+	// Marks the text of the focused grid cell in a drawing.
+	void MarkFocusedText(CDavaro* pDom);
 	void OnGridSelChanged(NMHDR* pNotifyStruct, LRESULT* result);
 	void OnCheckTotalView();
 	void SetFocusGridCell(int nRow, int nCol);

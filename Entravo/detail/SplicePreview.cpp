@@ -79,16 +79,27 @@ void CDetFieldJoinDlg::MarkText(const CString& sText)
 		pDom->STMakeCursor(sText);
 }
 
+void CDetFieldJoinDlg::MarkFocusedText(CDavaro* pDom)
+{
+	OnGridSelChanged(nullptr, nullptr);
+	if (pDom != nullptr && !m_sMarked.IsEmpty())
+		pDom->STMakeCursor(m_sMarked);
+}
+
 void CDetFieldJoinDlg::DrawInputDavaroView(BOOL bZoomAll)
 {
-	CPlateBasicIndex* pBxCur = SpliceBx(m_nGirder, m_nSplice);
 	CDavaro* pDom = GetDavaro();
+	if (pDom != nullptr && DrawPreview(pDom))
+		OnGridSelChanged(nullptr, nullptr);
+	CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
+}
+
+BOOL CDetFieldJoinDlg::DrawPreview(CDavaro* pDom)
+{
+	CPlateBasicIndex* pBxCur = SpliceBx(m_nGirder, m_nSplice);
 	if (pBxCur == nullptr || pBxCur->GetSplice() == nullptr || !pBxCur->GetSplice()->IsSPType() ||
 	    pDom == nullptr || m_pStd == nullptr)
-	{
-		CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
-		return;
-	}
+		return FALSE;
 	pDom->ClearEtt(TRUE, FALSE);
 	pDom->SetLTScale(100.0);
 	pDom->SetScaleDim(2.0);
@@ -173,8 +184,7 @@ void CDetFieldJoinDlg::DrawInputDavaroView(BOOL bZoomAll)
 		else
 			m_pStd->HideTotalView();
 	}
-	OnGridSelChanged(nullptr, nullptr);
-	CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
+	return TRUE;
 }
 
 void CDetFieldJoinDlg::OnCheckTotalView()
