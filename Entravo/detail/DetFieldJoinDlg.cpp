@@ -23,10 +23,10 @@
 
 namespace FieldJoinGrid
 {
-constexpr COLORREF kEditCell = RGB(225, 250, 250);
-constexpr COLORREF kReadOnlyCell = RGB(255, 242, 200);
-const char* const kGroupNames[4] = {"상부 플랜지", "하부 플랜지", "복부판", "모멘트이음판"};
-const char* const kSymbols[4][11] = {
+constexpr COLORREF kSpliceGridEditCell = RGB(225, 250, 250);
+constexpr COLORREF kSpliceGridReadOnlyCell = RGB(255, 242, 200);
+const char* const kSpliceGroupNames[4] = {"상부 플랜지", "하부 플랜지", "복부판", "모멘트이음판"};
+const char* const kSpliceGridSymbols[4][11] = {
     {"uA", "uB", "uC", "uC1", "uE", "uF", "uT", "uW", "uL", "", ""},
     {"dA", "dB", "dC", "dC1", "dE", "dF", "dT", "dW", "dL", "", ""},
     {"sA", "sB", "sC", "sC1", "sE", "sF", "sE1", "sF1", "sT", "sW", "sL"},
@@ -275,19 +275,19 @@ void CDetFieldJoinDlg::SetGridTitle()
 	m_Grid.EnableReturnPass(TRUE);
 	m_Grid.EnableInsertRow(FALSE);
 	m_Grid.EnableInsertCol(FALSE);
-	m_Grid.SetTextBkColor(kEditCell);
+	m_Grid.SetTextBkColor(kSpliceGridEditCell);
 	m_Grid.SetRowHeightAll(20);
 	m_Grid.SetColumnWidthAll(50);
 	m_Grid.SetColumnWidth(0, 100);
 	for (int k = 0; k < 4; ++k)
 	{
 		const int r = 2 * k;
-		m_Grid.SetTextMatrix(r, 0, kGroupNames[k]);
+		m_Grid.SetTextMatrix(r, 0, kSpliceGroupNames[k]);
 		m_Grid.SetMergeRow(r, r + 1, 0);
 		m_Grid.SetCellFixType(r, 0, 2);
 		for (int c = 1; c < 12; ++c)
 		{
-			m_Grid.SetTextMatrix(r, c, kSymbols[k][c - 1]);
+			m_Grid.SetTextMatrix(r, c, kSpliceGridSymbols[k][c - 1]);
 			m_Grid.SetCellFixType(r, c, 1);
 		}
 	}
@@ -302,7 +302,7 @@ void CDetFieldJoinDlg::SetGridData(long nG, long nSp)
 		// No splice is shown: the value cells read 0.
 		for (int k = 0; k < 4; ++k)
 			for (int c = 1; c < 12; ++c)
-				m_Grid.SetTextMatrix(2 * k + 1, c, kSymbols[k][c - 1][0] != '\0' ? "0" : "");
+				m_Grid.SetTextMatrix(2 * k + 1, c, kSpliceGridSymbols[k][c - 1][0] != '\0' ? "0" : "");
 		m_Grid.Invalidate();
 		return;
 	}
@@ -331,13 +331,13 @@ void CDetFieldJoinDlg::SetGridData(long nG, long nSp)
 	{
 		const UINT st = m_Grid.GetItemState(rc.first, rc.second);
 		m_Grid.SetItemState(rc.first, rc.second, bAuto ? (st | GVIS_READONLY) : (st & ~GVIS_READONLY));
-		m_Grid.SetItemBkColour(rc.first, rc.second, bAuto ? kReadOnlyCell : kEditCell);
+		m_Grid.SetItemBkColour(rc.first, rc.second, bAuto ? kSpliceGridReadOnlyCell : kSpliceGridEditCell);
 	}
 	m_Grid.SetItemState(5, 11, GVIS_MODIFIED);
-	m_Grid.SetItemBkColour(5, 11, kEditCell);
+	m_Grid.SetItemBkColour(5, 11, kSpliceGridEditCell);
 	const BOOL bType2 = s.GetWebSpliceType() == 2;
 	m_Grid.SetItemState(5, 10, bType2 ? GVIS_READONLY : GVIS_MODIFIED);
-	m_Grid.SetItemBkColour(5, 10, bType2 ? kReadOnlyCell : kEditCell);
+	m_Grid.SetItemBkColour(5, 10, bType2 ? kSpliceGridReadOnlyCell : kSpliceGridEditCell);
 	m_strBolt = s.GetStrBoltSize();
 	SetCellStateByType();
 	m_Grid.Invalidate();
@@ -350,7 +350,7 @@ void CDetFieldJoinDlg::SetCellStateByType()
 		return;
 	auto set = [this](int r, int c, BOOL bReadOnly) {
 		m_Grid.SetItemState(r, c, bReadOnly ? GVIS_READONLY : GVIS_MODIFIED);
-		m_Grid.SetItemBkColour(r, c, bReadOnly ? kReadOnlyCell : kEditCell);
+		m_Grid.SetItemBkColour(r, c, bReadOnly ? kSpliceGridReadOnlyCell : kSpliceGridEditCell);
 	};
 	switch (pSp->GetWebSpliceType())
 	{

@@ -21,11 +21,11 @@
 
 namespace SpliceAutoDesignText
 {
-const char* const kNoResults = "구조해석 Data가 없습니다.\n모델링 실행 또는 결과파일을 읽어주십시오.";
-const char* const kCaption = "현장이음 자동계산";
+const char* const kSpliceNoResults = "구조해석 Data가 없습니다.\n모델링 실행 또는 결과파일을 읽어주십시오.";
+const char* const kSpliceDesignCaption = "현장이음 자동계산";
 
 // A plate thickness from half the joined plate: whole, even, at least 10.
-double StartThick(double t)
+double SpliceStartThick(double t)
 {
 	double d = RoundUp(t / 2.0, 0);
 	if (std::fmod(d, 2.0) == 1.0)
@@ -51,7 +51,7 @@ void CDetFieldJoinDlg::OnButtonDesignCheck()
 {
 	if (!HasResults())
 	{
-		AfxMessageBox(kNoResults, MB_OK);
+		AfxMessageBox(kSpliceNoResults, MB_OK);
 		return;
 	}
 	CSpliceCheckResultDlg dlg(m_pStd, m_nGirder, m_nSplice, nullptr);
@@ -64,11 +64,11 @@ void CDetFieldJoinDlg::OnButtonAutoDesign()
 {
 	if (!HasResults())
 	{
-		AfxMessageBox(kNoResults, MB_OK);
+		AfxMessageBox(kSpliceNoResults, MB_OK);
 		return;
 	}
 	ReadControls();
-	if (m_dAllowRatio < 50.0 && AfxMessageBoxCaption("설정된 허용률이 낮습니다.\n 계속 하시겠습니까", kCaption,
+	if (m_dAllowRatio < 50.0 && AfxMessageBoxCaption("설정된 허용률이 낮습니다.\n 계속 하시겠습니까", kSpliceDesignCaption,
 	                                                 MB_YESNO | MB_ICONQUESTION) != IDYES)
 		return;
 	m_bProgressMade = TRUE;
@@ -118,7 +118,7 @@ void CDetFieldJoinDlg::OnButtonAutoDesign()
 	if (m_pStatus != nullptr)
 		m_pStatus->ShowProgress(FALSE);
 	if (!sFailed.IsEmpty())
-		AfxMessageBoxCaption(sFailed, kCaption, MB_OK);
+		AfxMessageBoxCaption(sFailed, kSpliceDesignCaption, MB_OK);
 	SetDataInit();
 	DrawInputDavaroView(TRUE);
 }
@@ -135,9 +135,9 @@ BOOL CDetFieldJoinDlg::AutoDesignSplice(long nG, long nSp)
 	};
 	CPlateSplice& s = *pSp;
 	const BOOL bMoment = s.mT + s.mA + s.mB + s.mC > 0.0;
-	s.SetuT(StartThick(thick(0)));
-	s.SetdT(StartThick(thick(1)));
-	s.SetsT(StartThick(thick(2)));
+	s.SetuT(SpliceStartThick(thick(0)));
+	s.SetdT(SpliceStartThick(thick(1)));
+	s.SetsT(SpliceStartThick(thick(2)));
 	s.SetmT(bMoment ? s.sT : 0.0);
 	s.SetuB(1);
 	s.SetdB(1);

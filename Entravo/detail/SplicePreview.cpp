@@ -22,22 +22,22 @@
 
 namespace SplicePreviewTexts
 {
-struct TextCell
+struct SpliceTextCell
 {
 	const char* text;
 	int row, col;
 };
-const TextCell kTextCells[] = {
+const SpliceTextCell kSpliceTextCells[] = {
     {"uA", 1, 1}, {"uB@uC", 1, 2}, {"uC1", 1, 4}, {"uE@uF", 1, 5}, {"uT", 1, 7}, {"uW", 1, 8}, {"uL", 1, 9},
     {"dA", 3, 1}, {"dB@dC", 3, 2}, {"dC1", 3, 4}, {"dE@dF", 3, 5}, {"dT", 3, 7}, {"dW", 3, 8}, {"dL", 3, 9},
     {"sA", 5, 1}, {"sB@sC", 5, 2}, {"sC1", 5, 4}, {"sE@sF", 5, 5}, {"sE1@sF1", 5, 7}, {"sT", 5, 9},
     {"sW", 5, 10}, {"sL", 5, 11}, {"mA", 7, 1}, {"mB@mC", 7, 2}, {"mC1", 7, 4}, {"mD", 7, 5}, {"mG", 7, 6},
     {"mE@mF", 7, 7}, {"mW", 7, 9}, {"mT", 7, 10}, {"mL", 7, 11}};
 // The texts the view offers as links in tab 0.
-const char* const kLinkTexts[] = {"mB@mC", "mE@mF", "sB@sC", "sE@sF", "sE1@sF1", "uB@uC", "uE@uF", "dB@dC", "dE@dF",
+const char* const kSpliceLinkTexts[] = {"mB@mC", "mE@mF", "sB@sC", "sE@sF", "sE1@sF1", "uB@uC", "uE@uF", "dB@dC", "dE@dF",
                                   "uA", "uC1", "uT", "uW", "dW", "dT", "dA", "dC1", "sT", "sW", "sA", "sC1", "mA",
                                   "mC1", "mD", "mG", "mW", "mT"};
-const char* const kPairs[][3] = {{"uB", "uC", "uB@uC"}, {"uE", "uF", "uE@uF"}, {"dB", "dC", "dB@dC"},
+const char* const kSplicePairs[][3] = {{"uB", "uC", "uB@uC"}, {"uE", "uF", "uE@uF"}, {"dB", "dC", "dB@dC"},
                                  {"dE", "dF", "dE@dF"}, {"sB", "sC", "sB@sC"}, {"mB", "mC", "mB@mC"},
                                  {"sE", "sF", "sE@sF"}, {"sE1", "sF1", "sE1@sF1"}, {"mE", "mF", "mE@mF"}};
 }
@@ -54,7 +54,7 @@ CString CDetFieldJoinDlg::GetTabTitle(long nTab)
 
 CString CDetFieldJoinDlg::GetPreviewTextOfSymbol(const CString& sSymbol)
 {
-	for (const auto& p : kPairs)
+	for (const auto& p : kSplicePairs)
 		if (sSymbol == p[0] || sSymbol == p[1])
 			return p[2];
 	return sSymbol;
@@ -62,7 +62,7 @@ CString CDetFieldJoinDlg::GetPreviewTextOfSymbol(const CString& sSymbol)
 
 BOOL CDetFieldJoinDlg::GetCellOfPreviewText(const CString& sText, int& nRow, int& nCol)
 {
-	for (const auto& t : kTextCells)
+	for (const auto& t : kSpliceTextCells)
 		if (sText == t.text)
 		{
 			nRow = t.row;
@@ -222,7 +222,7 @@ BOOL CDetFieldJoinDlg::IsFocusItem(CString szTitle)
 		return TRUE;
 	if (GetCurTabNumber() == 1)
 		return FALSE;
-	for (const char* p : kLinkTexts)
+	for (const char* p : kSpliceLinkTexts)
 		if (szTitle == p)
 			return TRUE;
 	return CGeneralBaseDlg::IsFocusItem(szTitle);

@@ -19,23 +19,23 @@
 
 namespace SpliceRecommendValues
 {
-constexpr double kMinEdge = 40.0;
-constexpr long kFlangeRows = 3;
-constexpr long kWebColumns = 1;
-constexpr double kPitchAlong = 85.0;
-constexpr double kGroupGap = 100.0;
-constexpr double kWebPitch = 100.0;
-constexpr double kPlateThick = 10.0;
-constexpr double kFlangePitchAcross = 75.0;
-constexpr double kWebToPlate = 25.0;
-constexpr double kWebClearance = 80.0;
+constexpr double kSpliceMinEdge = 40.0;
+constexpr long kSpliceFlangeRows = 3;
+constexpr long kSpliceWebColumns = 1;
+constexpr double kSplicePitchAlong = 85.0;
+constexpr double kSpliceGroupGap = 100.0;
+constexpr double kSpliceWebPitch = 100.0;
+constexpr double kSplicePlateThick = 10.0;
+constexpr double kSpliceFlangePitchAcross = 75.0;
+constexpr double kSpliceWebToPlate = 25.0;
+constexpr double kSpliceWebClearance = 80.0;
 
-double ChainWidth(CPlateBasicIndex* pBx, long nKind, BOOL bOwn)
+double SpliceChainWidth(CPlateBasicIndex* pBx, long nKind, BOOL bOwn)
 {
 	CPlateFactChain* p = pBx->GetFactChain(nKind, bOwn);
 	return p != nullptr ? p->m_dWidth : 0.0;
 }
-double ChainThick(CPlateBasicIndex* pBx, long nKind, BOOL bOwn)
+double SpliceChainThick(CPlateBasicIndex* pBx, long nKind, BOOL bOwn)
 {
 	CPlateFactChain* p = pBx->GetFactChain(nKind, bOwn);
 	return p != nullptr ? p->m_dThick : 0.0;
@@ -51,15 +51,15 @@ double CDetFieldJoinDlg::GetEdgeDistance(CPlateSplice* pSp, long nMarkBuje) cons
 	                        : nullptr;
 	CPlateBasicIndex* pBx = pSp != nullptr ? pSp->GetBx() : nullptr;
 	if (pBridge == nullptr || pBolt == nullptr || pBx == nullptr)
-		return kMinEdge;
+		return kSpliceMinEdge;
 	CString sName;
 	sName.Format("%s %s", (LPCTSTR)pBridge->GetMaterial(nMarkBuje, pBx, 0, 0), (LPCTSTR)pSp->GetStrBoltSize());
 	const long nRow = pBolt->GetIndex(sName);
 	// A bolt missing from the table takes the least edge distance.
 	if (nRow < 0)
-		return kMinEdge;
+		return kSpliceMinEdge;
 	const double e = pBolt->GetShearFaceDistanceMin(nRow);
-	return e >= kMinEdge ? e : kMinEdge;
+	return e >= kSpliceMinEdge ? e : kSpliceMinEdge;
 }
 
 void CDetFieldJoinDlg::SetDataDefault()
@@ -90,20 +90,20 @@ void CDetFieldJoinDlg::SetDataDefaultUpper(long nG, long nSp)
 		return;
 	CPlateSplice& s = *pSp;
 	s.SetuA(GetEdgeDistance(pSp, CPlateSpliceBase::kMarkBujeBoltUpper));
-	s.SetuB(kFlangeRows);
-	s.SetuC(kPitchAlong);
-	s.SetuC1(kGroupGap);
-	s.SetuT(kPlateThick);
-	const BOOL d = ChainWidth(pBx, 0, FALSE) > ChainWidth(pBx, 0, TRUE) ? TRUE : FALSE;
-	const double W = ChainWidth(pBx, 0, d), tw = ChainThick(pBx, 2, d);
-	s.SetuW(Round((W - tw) / 2.0 - kWebToPlate, 0));
+	s.SetuB(kSpliceFlangeRows);
+	s.SetuC(kSplicePitchAlong);
+	s.SetuC1(kSpliceGroupGap);
+	s.SetuT(kSplicePlateThick);
+	const BOOL d = SpliceChainWidth(pBx, 0, FALSE) > SpliceChainWidth(pBx, 0, TRUE) ? TRUE : FALSE;
+	const double W = SpliceChainWidth(pBx, 0, d), tw = SpliceChainThick(pBx, 2, d);
+	s.SetuW(Round((W - tw) / 2.0 - kSpliceWebToPlate, 0));
 	if (pBridge->IsTUGir())
 	{
 		s.SetuE(0);
 		s.SetuF(0.0);
 		return;
 	}
-	const long nE = (long)Round((s.uW - 2.0 * s.uA) / kFlangePitchAcross, 0);
+	const long nE = (long)Round((s.uW - 2.0 * s.uA) / kSpliceFlangePitchAcross, 0);
 	s.SetuE(nE);
 	// A count of 0 leaves no pitch to divide into.
 	s.SetuF(nE != 0 ? Round((s.uW - 2.0 * s.uA) / nE, 0) : 0.0);
@@ -117,14 +117,14 @@ void CDetFieldJoinDlg::SetDataDefaultLower(long nG, long nSp)
 		return;
 	CPlateSplice& s = *pSp;
 	s.SetdA(GetEdgeDistance(pSp, CPlateSpliceBase::kMarkBujeBoltLower));
-	s.SetdB(kFlangeRows);
-	s.SetdC(kPitchAlong);
-	s.SetdC1(kGroupGap);
-	s.SetdT(kPlateThick);
-	const BOOL d = ChainWidth(pBx, 1, FALSE) > ChainWidth(pBx, 1, TRUE) ? TRUE : FALSE;
-	const double W = ChainWidth(pBx, 1, d), tw = ChainThick(pBx, 2, d);
-	s.SetdW(Round((W - tw) / 2.0 - kWebToPlate, 0));
-	const long nE = (long)Round((s.dW - 2.0 * s.dA) / kFlangePitchAcross, 0);
+	s.SetdB(kSpliceFlangeRows);
+	s.SetdC(kSplicePitchAlong);
+	s.SetdC1(kSpliceGroupGap);
+	s.SetdT(kSplicePlateThick);
+	const BOOL d = SpliceChainWidth(pBx, 1, FALSE) > SpliceChainWidth(pBx, 1, TRUE) ? TRUE : FALSE;
+	const double W = SpliceChainWidth(pBx, 1, d), tw = SpliceChainThick(pBx, 2, d);
+	s.SetdW(Round((W - tw) / 2.0 - kSpliceWebToPlate, 0));
+	const long nE = (long)Round((s.dW - 2.0 * s.dA) / kSpliceFlangePitchAcross, 0);
 	s.SetdE(nE);
 	s.SetdF(nE != 0 ? Round((s.dW - 2.0 * s.dA) / nE, 0) : 0.0);
 }
@@ -141,13 +141,13 @@ void CDetFieldJoinDlg::SetDataDefaultWeb(long nG, long nSp)
 	s.SetWebSpliceType(0);
 	s.SetmT(0.0), s.SetmA(0.0), s.SetmB(0), s.SetmC(0.0), s.SetmC1(0.0), s.SetmD(0.0), s.SetmG(0.0), s.SetmE(0),
 	    s.SetmF(0.0), s.SetmW(0.0);
-	s.SetsT(kPlateThick);
+	s.SetsT(kSplicePlateThick);
 	s.SetsA(GetEdgeDistance(pSp, CPlateSpliceBase::kMarkBujeBoltWeb));
-	s.SetsB(kWebColumns);
-	s.SetsC(kPitchAlong);
-	s.SetsC1(kGroupGap);
-	s.SetsF(kWebPitch);
-	long nE = (long)((H - kWebClearance) / s.sF - 1.0);
+	s.SetsB(kSpliceWebColumns);
+	s.SetsC(kSplicePitchAlong);
+	s.SetsC1(kSpliceGroupGap);
+	s.SetsF(kSpliceWebPitch);
+	long nE = (long)((H - kSpliceWebClearance) / s.sF - 1.0);
 	if (nE < 0)
 		nE = 1;
 	s.SetsE(nE);
@@ -166,7 +166,7 @@ void CDetFieldJoinDlg::SetBoltLength(long nG, CPlateSplice* pSp)
 	if (pBx == nullptr || pBolt == nullptr)
 		return;
 	const CString sSize = pSp->GetStrBoltSize();
-	const double tU = ChainThick(pBx, 0, TRUE), tL = ChainThick(pBx, 1, TRUE), tW = ChainThick(pBx, 2, TRUE);
+	const double tU = SpliceChainThick(pBx, 0, TRUE), tL = SpliceChainThick(pBx, 1, TRUE), tW = SpliceChainThick(pBx, 2, TRUE);
 	pSp->SetuL(pBolt->GetBoltLength(pBx, CPlateSpliceBase::kMarkBujeBoltUpper, sSize, 2.0 * pSp->uT + tU));
 	pSp->SetdL(pBolt->GetBoltLength(pBx, CPlateSpliceBase::kMarkBujeBoltLower, sSize, 2.0 * pSp->dT + tL));
 	pSp->SetmL(pBolt->GetBoltLength(pBx, CPlateSpliceBase::kMarkBujeBoltWeb, sSize, 2.0 * pSp->mT + tW));

@@ -331,9 +331,9 @@ TEST(DetFieldJoinDlg, TensionAndCompressionCopiesFollowTheStressZones)
 	}
 }
 
-namespace
+namespace splice_design_test
 {
-// A splice check with fixed answers; stress falls by the factor each call.
+// A splice check with fixed answers, counting its calls.
 struct FakeCheck
 {
 	CPlateStressOut::Results values;
@@ -347,6 +347,7 @@ struct FakeCheck
 	}
 };
 }
+using splice_design_test::FakeCheck;
 
 TEST(DetFieldJoinDlg, AutomaticDesignStartsFromHalfThePlates)
 {
