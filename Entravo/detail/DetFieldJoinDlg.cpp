@@ -402,7 +402,9 @@ void CDetFieldJoinDlg::GetGridData(long nG, long nSp)
 		s.SetsE1(0);
 		s.SetsF1(0.0);
 	}
-	s.SetStrBoltSize(m_strBolt);
+	// An empty bolt size list gives no size: the splice keeps its own.
+	if (!m_strBolt.IsEmpty())
+		s.SetStrBoltSize(m_strBolt);
 	SetBridgeTypeByWidthHeight(Bridge(), m_bTypeByWidthHeight);
 	const double H = pBx->GetHeightGirderByBx(TRUE);
 	if ((double)s.mE * s.mW * s.mF * (double)s.mB * s.mC != 0.0)

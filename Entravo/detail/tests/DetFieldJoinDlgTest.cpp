@@ -469,3 +469,28 @@ TEST(DetFieldJoinDlg, GridFocusMarksThePreviewTextAndPreviewTextsOpenTheirCells)
 	EXPECT_FALSE(p.pStep->IsFocusItem("uT"));
 	EXPECT_TRUE(p.pStep->IsFocusItem("< G1 SP1 >"));
 }
+
+TEST(DetFieldJoinDlg, ThePositionListPicksGirderAndSpliceAndTheBoltSizeIsKept)
+{
+	SpliceProject p;
+	const long n0 = p.pStep->QtyBoltedSplice(0), n1 = p.pStep->QtyBoltedSplice(1);
+	struct Case
+	{
+		long nEntry, nGirder, nSplice;
+	};
+	for (const Case& k : {Case{0, 0, 0}, Case{n0 - 1, 0, n0 - 1}, Case{n0, 1, 0}, Case{n0 + n1 + 1, 2, 1}})
+	{
+		p.pStep->GetPositionList().SetCurSel((int)k.nEntry);
+		p.pStep->SendMessage(WM_COMMAND, MAKELONG(CDetFieldJoinDlg::IDC_COMBO_POSITION, CBN_SELCHANGE), 0);
+		EXPECT_EQ(p.pStep->m_nGirder, k.nGirder) << k.nEntry;
+		EXPECT_EQ(p.pStep->m_nSplice, k.nSplice) << k.nEntry;
+	}
+	// A size the list does not hold shows as "M22"; storing the grid never
+	// empties the size, whatever the list holds.
+	p.Splice(2, 1)->SetStrBoltSize("M99");
+	p.pStep->SetDataInit();
+	EXPECT_EQ(p.Splice(2, 1)->GetStrBoltSize(), "M22");
+	p.SetCell(1, 1, "44");
+	EXPECT_EQ(p.Splice(2, 1)->GetStrBoltSize(), "M22");
+	EXPECT_EQ(p.Splice(2, 1)->uA, 44.0);
+}
