@@ -5,6 +5,7 @@
 
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/RangePress.h"
+#include "Entravo/detail/BoltSpacingOptionDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -493,4 +494,51 @@ TEST(DetFieldJoinDlg, ThePositionListPicksGirderAndSpliceAndTheBoltSizeIsKept)
 	p.SetCell(1, 1, "44");
 	EXPECT_EQ(p.Splice(2, 1)->GetStrBoltSize(), "M22");
 	EXPECT_EQ(p.Splice(2, 1)->uA, 44.0);
+}
+
+TEST(DetFieldJoinDlg, BulkCopiesAskFirstAndNoChangesNothing)
+{
+	struct Case
+	{
+		UINT nButton;
+		int nAnswer;
+		double webA, upperA;  // sA and uA of splice 1 of girder 1 afterwards
+	};
+	const Case cases[] = {{CDetFieldJoinDlg::IDC_BUTTON_SAME_WEB, IDYES, 55.0, 11.0},
+	                      {CDetFieldJoinDlg::IDC_BUTTON_SAME_WEB, IDNO, 22.0, 11.0},
+	                      {CDetFieldJoinDlg::IDC_BUTTON_SAME_ALLSPLICE, IDYES, 55.0, 66.0},
+	                      {CDetFieldJoinDlg::IDC_BUTTON_SAME_ALLSPLICE, IDNO, 22.0, 11.0}};
+	for (const Case& k : cases)
+	{
+		SpliceProject p;
+		for (long g = 0; g < p.Bridge()->GetGirdersu(); ++g)
+			for (long j = 0; j < p.pStep->QtyBoltedSplice(g); ++j)
+			{
+				p.Splice(g, j)->SetsA(j == 0 ? 55.0 : 22.0);
+				p.Splice(g, j)->SetuA(j == 0 ? 66.0 : 11.0);
+			}
+		const int nAnswer = k.nAnswer;
+		AfxSetMessageBoxHandler([nAnswer](const CString&, const CString&, UINT) { return nAnswer; });
+		p.Click(k.nButton);
+		AfxSetMessageBoxHandler(nullptr);
+		EXPECT_EQ(p.Splice(1, 1)->sA, k.webA) << k.nButton << " " << k.nAnswer;
+		EXPECT_EQ(p.Splice(1, 1)->uA, k.upperA) << k.nButton << " " << k.nAnswer;
+	}
+}
+
+TEST(DetFieldJoinDlg, BoltSpacingPopupAppliesToOneOrEverySplice)
+{
+	SpliceProject p;
+	CBoltSpacingOptionDlg dlg(&p.std, 0, 1, p.pStep);
+	dlg.m_nWebType = 2;
+	dlg.m_dEdge = 45.0;
+	dlg.m_dWebVertical = 90.0;
+	dlg.ApplyTo(FALSE);
+	EXPECT_EQ(p.Splice(0, 1)->GetWebSpliceType(), 2);
+	EXPECT_EQ(p.Splice(0, 1)->sA, 45.0);
+	EXPECT_EQ(p.Splice(0, 1)->sF, 90.0);
+	EXPECT_NE(p.Splice(1, 1)->sA, 45.0);
+	dlg.ApplyTo(TRUE);
+	EXPECT_EQ(p.Splice(3, 0)->uA, 45.0);
+	EXPECT_EQ(p.Splice(3, 0)->GetWebSpliceType(), 2);
 }
