@@ -43,7 +43,7 @@
 #include "Entravo/detailcross/DetCamberDlg.h"
 #include "Entravo/detailcross/DetCrossBeamTypeDlg.h"
 #include "Entravo/detailsplice/DetEtcInputDlg.h"
-#include "Entravo/detailsplice/DetFieldJoinDlg.h"
+#include "Entravo/detail/DetFieldJoinDlg.h"
 #include "Entravo/detailsplice/DetHBracingDlg.h"
 #include "Entravo/detailsplice/DetHStiffJewonDlg.h"
 #include "Entravo/detailsplice/DetStudPositionDlg.h"

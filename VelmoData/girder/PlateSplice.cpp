@@ -17,6 +17,7 @@ CPlateSplice& CPlateSplice::operator=(const CPlateSplice& obj)
 		return *this;
 	enTypeNum = obj.enTypeNum;
 	m_bSpliceBolt = obj.m_bSpliceBolt;
+	m_dMomentShearGap = obj.m_dMomentShearGap;
 	CPlateSpliceBase::operator=(obj);
 	return *this;
 }

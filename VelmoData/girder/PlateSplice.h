@@ -80,8 +80,25 @@ public:
 	// height base leaves out.
 	double GetWebSpliceDepth() const;
 
+	// Names the detail step uses for values kept under other names here:
+	//   bolted flag          m_bSpliceBolt     IsSPType / SetSPType
+	//   bolt size            ZzsBoltSize       GetStrBoltSize / SetStrBoltSize
+	//   web splice type      m_nWebType        GetWebSpliceType / SetWebSpliceType
+	BOOL IsSPType() const { return m_bSpliceBolt != 0; }
+	void SetSPType(BOOL b) { m_bSpliceBolt = b ? 1 : 0; }
+	CString GetStrBoltSize() const { return GetZzsBoltSize(); }
+	void SetStrBoltSize(const CString& s) { SetZzsBoltSize(s); }
+	long GetWebSpliceType() const { return GetWebType(); }
+	void SetWebSpliceType(long n) { SetWebType(n); }
+	// The distance from the last bolt line of the moment plate to the first
+	// bolt line of the shear plate, worked out each time the detail step
+	// stores the splice; copied with the splice's data, never archived.
+	double GetMomentShearGap() const { return m_dMomentShearGap; }
+	void SetMomentShearGap(double d) { m_dMomentShearGap = d; }
+
 	long enTypeNum;
 	long m_bSpliceBolt;
+	double m_dMomentShearGap = 0.0;
 	long m_nWork;
 	// The Bx this splice was last reached from (CPlateBasicIndex::GetSplice);
 	// not owned, not copied, not stored.

@@ -1,0 +1,197 @@
+#pragma once
+// Step 30020 "현장이음 상세": one bolted field splice at a time, its splice
+// plates and bolt layouts (upper flange, lower flange, web shear plate, web
+// moment plates) in a grid of four groups of a symbol row and a value row,
+// its bolt size, the recommended layouts and bolt lengths, the copies to
+// like splices, the automatic design against the splice check and the
+// preview of the splice in plan and elevation.  Every grid edit goes into
+// the model at once.
+//
+// The bridge's same-type rule "상하판폭, 복부판 높이구분" has no accessor
+// of its own on the bridge; it is the second byte of the field-splice
+// step's pair (m_cSpliceTypeByWidthHeight = m_cValueH5[1]), read and
+// written through GetBridgeTypeByWidthHeight / SetBridgeTypeByWidthHeight.
+
+#include "Entravo/framework/GeneralBaseDlg.h"
+#include "Entravo/stressout/PlateStressOut.h"
+
+#include <XvGrid/GridCtrl.h>
+#include <Xtreme/XTControls.h>
+#include <mfcwnd/Controls.h>
+
+#include <functional>
+#include <vector>
+
+class CDararIzidurApp;
+class CDavaro;
+class CPlateBasicIndex;
+class CPlateGirderApp;
+class CPlateSplice;
+class CTStandard;
+
+class CDetFieldJoinDlg : public CGeneralBaseDlg
+{
+public:
+	enum { IDD = 12069 };
+	enum : UINT
+	{
+		IDC_COMBO_POSITION = 13372,
+		IDC_COMBO_BOLTSIZE = 13373,
+		IDC_BUTTON_BOLTLENGTH = 13375,
+		IDC_BUTTON_BOLTLENGTH_ALL = 13374,
+		IDC_CHECK_TYPEBYWIDTHHEIGHT = 13369,
+		IDC_GROUP_SAMEAPPLY = 13280,
+		IDC_BUTTON_SAME_TENSION = 13379,
+		IDC_BUTTON_SAME_COMPRESSION = 13381,
+		IDC_BUTTON_SAME_WEB = 13378,
+		IDC_BUTTON_UPPER_TO_LOWER = 13380,
+		IDC_BUTTON_SAME_TYPE = 13382,
+		IDC_BUTTON_SAME_ALLGIRDER = 13377,
+		IDC_BUTTON_SAME_ALLSPLICE = 13383,
+		IDC_BUTTON_DESIGN_CHECK = 13368,
+		IDC_BUTTON_AUTO_DESIGN = 13376,
+		IDC_CHECK_ALLGIRDER = 14359,
+		IDC_EDIT_ALLOWRATIO = 13660,
+		IDC_BUTTON_INPUT_COMPLETE = 13371
+	};
+	static constexpr UINT kSelectSpliceMessage = 0x0400 + 277;
+	// The rounds one splice's automatic design may take.
+	static constexpr int kMaxDesignRounds = 100;
+
+	explicit CDetFieldJoinDlg(CWnd* pParent = nullptr);
+
+	// ---- step operations ----
+	void OnPreInitDialog() override;
+	void SetDataDefault() override;
+	void SetDataInit() override;
+	void SetDataSave() override;
+	void SetDataBx() override {}
+	void DrawInputDavaroView(BOOL bZoomAll) override;
+	void SetDlgTitle() override;
+	BOOL IsValid() override;
+	long GetTabCount() override { return 2; }
+	CString GetTabTitle(long nTab) override;
+	BOOL IsFocusItem(CString szTitle) override;
+	void SetFocusItem(CString szTitle) override;
+	void OnCursorChange(long nRow, long nCol) override;
+	BOOL ContinueMsg() override;
+	void OnButtonRecommend() override;
+	void OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result) override;
+	void OnButtonNext() override;
+	void OnButtonPrev() override;
+	void OnButtonApply() override;
+
+	// ---- the grid ----
+	void SetGridTitle();
+	void SetGridData(long nG, long nSp);
+	void GetGridData(long nG, long nSp);
+	void SetDataInitSplice();
+	void SetCellStateByType();
+	void InitPositionList();
+	void SetPositionFromCurrent();
+	void InitBoltSizeList();
+	void SetBoltSizeFromSplice(long nG, long nSp);
+	void MoveCurrentSplice(BOOL bForward);
+
+	// ---- recommended layouts and bolt lengths ----
+	void SetDataDefaultSplice(long nG, long nSp);
+	void SetDataDefaultUpper(long nG, long nSp);
+	void SetDataDefaultLower(long nG, long nSp);
+	void SetDataDefaultWeb(long nG, long nSp);
+	void SetBoltLength(long nG, CPlateSplice* pSp);
+	// The edge distance of the bolts of a member kind at the splice.
+	double GetEdgeDistance(CPlateSplice* pSp, long nMarkBuje) const;
+	void OnButtonBoltLength();
+	void OnButtonBoltLengthAll();
+
+	// ---- copies ----
+	static void CopyUpperToUpper(CPlateSplice* p, CPlateSplice* q);
+	static void CopyUpperToLower(CPlateSplice* p, CPlateSplice* q);
+	static void CopyLowerToUpper(CPlateSplice* p, CPlateSplice* q);
+	static void CopyLowerToLower(CPlateSplice* p, CPlateSplice* q);
+	static void CopyWebSplice(CPlateSplice* p, CPlateSplice* q);
+	void OnButtonSameAllGirder();
+	void OnButtonSameAllSplice();
+	void OnButtonSameAllWeb();
+	void OnButtonSameAllTension() { CopyFlangesByZone(FALSE); }
+	void OnButtonSameAllCompression() { CopyFlangesByZone(TRUE); }
+	void OnButtonUpperToLower();
+	void OnButtonSameType();
+
+	// ---- design ----
+	// The check of one splice: text lines, girder, splice index, results.
+	using SpliceCheck = std::function<void(CStringArray&, long, long, CPlateStressOut::Results&)>;
+	void SetSpliceCheck(SpliceCheck fn) { m_fnCheck = std::move(fn); }
+	// The status text and progress go here when set.
+	void SetStatusStandard(CTStandard* p) { m_pStatus = p; }
+	void OnButtonDesignCheck();
+	void OnButtonAutoDesign();
+	// Designs one bolted splice; FALSE when it stopped without meeting the
+	// ratio (a zero allowance or the round limit).
+	BOOL AutoDesignSplice(long nG, long nSp);
+
+	// ---- preview ----
+	// The preview of the current tab into a drawing; FALSE (nothing drawn)
+	// without a bolted current splice.
+	BOOL DrawPreview(CDavaro* pDom);
+	// Marks the text of the focused grid cell in a drawing.
+	void MarkFocusedText(CDavaro* pDom);
+	void OnGridSelChanged(NMHDR* pNotifyStruct, LRESULT* result);
+	void OnCheckTotalView();
+	void SetFocusGridCell(int nRow, int nCol);
+	// The preview text named by a grid symbol ("uB" gives "uB@uC").
+	static CString GetPreviewTextOfSymbol(const CString& sSymbol);
+	// The grid cell of a preview text; FALSE for another text.
+	static BOOL GetCellOfPreviewText(const CString& sText, int& nRow, int& nCol);
+	// The text the preview marked last.
+	CString GetMarkedText() const { return m_sMarked; }
+
+	// ---- helpers ----
+	CDararIzidurApp* Bridge() const;
+	CPlateGirderApp* Girder(long g) const;
+	long QtyGirder() const;
+	CPlateBasicIndex* SpliceBx(long nG, long nSp) const;
+	CPlateSplice* Splice(long nG, long nSp) const;
+	long QtyBoltedSplice(long nG) const;
+	static BOOL GetBridgeTypeByWidthHeight(const CDararIzidurApp* pBridge);
+	static void SetBridgeTypeByWidthHeight(CDararIzidurApp* pBridge, BOOL b);
+	CGridCtrl& GetGrid() { return m_Grid; }
+	CXTFlatComboBox& GetPositionList() { return m_cbPosition; }
+	CXTFlatComboBox& GetBoltSizeList() { return m_cbBoltSize; }
+	CProgressCtrl& GetProgress() { return m_ctlProgress; }
+
+	CString m_strBolt;
+	int m_bTypeByWidthHeight = 1;
+	int m_bTotalView = 0;
+	double m_dAllowRatio = 90.0;
+	int m_bAllGirder = 0;
+	long m_nGirder = 0;
+	long m_nSplice = 0;
+
+protected:
+	void DoDataExchange(CDataExchange* pDX) override;
+	LRESULT OnSelectSplice(WPARAM wParam, LPARAM lParam);
+	void OnSelchangePosition();
+	void OnSelchangeBoltSize();
+	void OnCheckTypeByWidthHeight();
+	void OnButtonInputComplete();
+
+	DECLARE_MESSAGE_MAP()
+
+private:
+	void ReadControls();
+	void WriteControls();
+	void CopyFlangesByZone(BOOL bCompression);
+	BOOL HasResults() const;
+	void SetPaneText(const CString& s);
+	void MarkText(const CString& sText);
+
+	CGridCtrl m_Grid;
+	CXTFlatComboBox m_cbPosition;
+	CXTFlatComboBox m_cbBoltSize;
+	CProgressCtrl m_ctlProgress;
+	BOOL m_bProgressMade = FALSE;
+	SpliceCheck m_fnCheck;
+	CTStandard* m_pStatus = nullptr;
+	CString m_sMarked;
+};

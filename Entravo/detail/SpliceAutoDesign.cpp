@@ -1,0 +1,192 @@
+// The design check and the automatic design of the field splices against
+// the field splice check of the stress report.
+#include "Entravo/detail/DetFieldJoinDlg.h"
+
+#include "Entravo/detail/SpliceCheckResultDlg.h"
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "VelmoData/bridge/CalcData.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/girder/PlateSplice.h"
+#include "common/text/Rounding.h"
+
+#include <Steelrol/TStandard.h>
+#include <mfc/AfxMessage.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace SpliceAutoDesignText
+{
+const char* const kSpliceNoResults = "구조해석 Data가 없습니다.\n모델링 실행 또는 결과파일을 읽어주십시오.";
+const char* const kSpliceDesignCaption = "현장이음 자동계산";
+
+// A plate thickness from half the joined plate: whole, even, at least 10.
+double SpliceStartThick(double t)
+{
+	double d = RoundUp(t / 2.0, 0);
+	if (std::fmod(d, 2.0) == 1.0)
+		d += 1.0;
+	return d < 10.0 ? 10.0 : d;
+}
+}
+using namespace SpliceAutoDesignText;
+
+BOOL CDetFieldJoinDlg::HasResults() const
+{
+	CDataManage* pDM = m_pStd != nullptr ? m_pStd->GetDataManage() : nullptr;
+	return pDM != nullptr && pDM->GetCalcData() != nullptr && pDM->GetCalcData()->IsFrameResultPresent();
+}
+
+void CDetFieldJoinDlg::SetPaneText(const CString& s)
+{
+	if (m_pStatus != nullptr)
+		m_pStatus->SetPaneText(0, s, TRUE);
+}
+
+void CDetFieldJoinDlg::OnButtonDesignCheck()
+{
+	if (!HasResults())
+	{
+		AfxMessageBox(kSpliceNoResults, MB_OK);
+		return;
+	}
+	CSpliceCheckResultDlg dlg(m_pStd, m_nGirder, m_nSplice, nullptr);
+	dlg.SetGirderSplice(m_nGirder, m_nSplice);
+	dlg.SetSpliceCheck(m_fnCheck);
+	dlg.DoModal();
+}
+
+void CDetFieldJoinDlg::OnButtonAutoDesign()
+{
+	if (!HasResults())
+	{
+		AfxMessageBox(kSpliceNoResults, MB_OK);
+		return;
+	}
+	ReadControls();
+	if (m_dAllowRatio < 50.0 && AfxMessageBoxCaption("설정된 허용률이 낮습니다.\n 계속 하시겠습니까", kSpliceDesignCaption,
+	                                                 MB_YESNO | MB_ICONQUESTION) != IDYES)
+		return;
+	m_bProgressMade = TRUE;
+	m_ctlProgress.SetRange(0, 100);
+	if (m_pStatus != nullptr)
+	{
+		m_pStatus->SetProgressRange(0, 100);
+		m_pStatus->ShowProgress(TRUE);
+	}
+	SetPaneText("현장이음 제원 자동 설정중...");
+	auto setPos = [this](int n) {
+		m_ctlProgress.SetPos(n);
+		if (m_pStatus != nullptr)
+			m_pStatus->SetProgressPos(n);
+	};
+	setPos(0);
+	CString sFailed;
+	auto run = [&](long g, long j) {
+		if (!AutoDesignSplice(g, j))
+		{
+			CString s;
+			s.Format("G%d SP%d: 허용률을 만족하는 제원을 찾지 못했습니다.\n", (int)g + 1, (int)j + 1);
+			sFailed += s;
+		}
+	};
+	if (m_bAllGirder)
+	{
+		const long nGir = QtyGirder();
+		const long nStep = nGir > 0 ? 100 / nGir : 0;
+		for (long g = 0; g < nGir; ++g)
+		{
+			CPlateGirderApp* pGir = Girder(g);
+			const long n = pGir != nullptr ? pGir->GetQtySplice(2) : 0;
+			const long nPart = n > 0 ? nStep / n : 0;
+			for (long j = 0; j < n; ++j)
+			{
+				setPos((int)(g * nStep + (j + 1) * nPart));
+				if (Splice(g, j) != nullptr)
+					run(g, j);
+			}
+		}
+	}
+	else
+		run(m_nGirder, m_nSplice);
+	setPos(100);
+	SetPaneText("현장이음 제원 총 설정 완료.");
+	if (m_pStatus != nullptr)
+		m_pStatus->ShowProgress(FALSE);
+	if (!sFailed.IsEmpty())
+		AfxMessageBoxCaption(sFailed, kSpliceDesignCaption, MB_OK);
+	SetDataInit();
+	DrawInputDavaroView(TRUE);
+}
+
+BOOL CDetFieldJoinDlg::AutoDesignSplice(long nG, long nSp)
+{
+	CPlateBasicIndex* pBx = SpliceBx(nG, nSp);
+	CPlateSplice* pSp = pBx != nullptr ? pBx->GetSplice() : nullptr;
+	if (pSp == nullptr)
+		return TRUE;
+	auto thick = [pBx](long nKind) {
+		CPlateFactChain* p = pBx->GetFactChain(nKind, TRUE);
+		return p != nullptr ? p->m_dThick : 0.0;
+	};
+	CPlateSplice& s = *pSp;
+	const BOOL bMoment = s.mT + s.mA + s.mB + s.mC > 0.0;
+	s.SetuT(SpliceStartThick(thick(0)));
+	s.SetdT(SpliceStartThick(thick(1)));
+	s.SetsT(SpliceStartThick(thick(2)));
+	s.SetmT(bMoment ? s.sT : 0.0);
+	s.SetuB(1);
+	s.SetdB(1);
+	s.SetsB(1);
+	s.SetmB(bMoment ? 1 : 0);
+	BOOL bMet = TRUE;
+	BOOL bChanged = TRUE;
+	for (int nRound = 0; bChanged; ++nRound)
+	{
+		if (nRound >= kMaxDesignRounds)
+		{
+			bMet = FALSE;
+			break;
+		}
+		CStringArray lines;
+		CPlateStressOut::Results r;
+		if (m_fnCheck)
+			m_fnCheck(lines, nG, nSp, r);
+		auto v = [&r](const char* k) { return CPlateStressOut::Value(r, k); };
+		const double Safu = v("Safu"), dBoltAllow = v("BOLT_ALLOW_STRESS");
+		// No ratio can be formed against a zero allowance.
+		if (Safu <= 0.0 || dBoltAllow <= 0.0)
+		{
+			bMet = FALSE;
+			break;
+		}
+		auto over = [this](double dValue, double dAllow) { return dValue / dAllow * 100.0 > m_dAllowRatio; };
+		bChanged = FALSE;
+		if (over(v("SPLICE_STRESS_UP"), Safu))
+			s.SetuT(s.uT + 2.0), bChanged = TRUE;
+		if (over(v("SPLICE_STRESS_DN"), Safu))
+			s.SetdT(s.dT + 2.0), bChanged = TRUE;
+		if (over(std::max(v("UP_WEB_STRESS"), v("DN_WEB_STRESS")), Safu))
+			s.SetsT(s.sT + 2.0), bChanged = TRUE;
+		if (over(v("BOLT_ACTING_STRESS_UP"), dBoltAllow))
+			s.SetuB(s.uB + 1), bChanged = TRUE;
+		if (over(v("BOLT_ACTING_STRESS_DN"), dBoltAllow))
+			s.SetdB(s.dB + 1), bChanged = TRUE;
+		if (bMoment && over(v("BOLT_ALLOW_1"), dBoltAllow))
+			s.SetmB(s.mB + 1), bChanged = TRUE;
+		CString sRow;
+		sRow.Format("BOLT_ALLOW_%d", s.mE >= 1 ? (int)s.mE + 2 : 1);
+		if (over(v(sRow), dBoltAllow))
+			s.SetsB(s.sB + 1), bChanged = TRUE;
+		if (bMoment)
+			s.SetmT(s.sT);
+	}
+	s.SetuW(s.uE * s.uF + 2.0 * s.uA);
+	s.SetdW(s.dE * s.dF + 2.0 * s.dA);
+	s.SetsW(s.sE * s.sF + 2.0 * s.sE1 * s.sF1 + 2.0 * s.sA);
+	return bMet;
+}

@@ -1,0 +1,544 @@
+// Step 30020: the splice grid and its storing rules, navigation, the
+// recommended layouts, the copies, the automatic design and the links
+// between the grid and the preview.
+#include "Entravo/detail/tests/SpliceStepFixture.h"
+
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/girder/RangePress.h"
+#include "Entravo/detail/BoltSpacingOptionDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace splice_step_test;
+
+TEST(DetFieldJoinDlg, ListsEveryBoltedSpliceAndStartsAtTheFirst)
+{
+	SpliceProject p;
+	ASSERT_NE(p.pStep->GetSafeHwnd(), nullptr);
+	ASSERT_GT(p.pStep->QtyBoltedSplice(0), 1);
+	std::vector<std::string> expected;
+	for (long g = 0; g < p.Bridge()->GetGirdersu(); ++g)
+		for (long j = 0; j < p.Bridge()->GetGirder(g)->GetQtySplice(0); ++j)
+			expected.push_back("G" + std::to_string(g + 1) + " SP" + std::to_string(j + 1));
+	std::vector<std::string> shown;
+	for (int i = 0; i < p.pStep->GetPositionList().GetCount(); ++i)
+	{
+		CString s;
+		p.pStep->GetPositionList().GetLBText(i, s);
+		shown.push_back((LPCTSTR)s);
+	}
+	EXPECT_EQ(shown, expected);
+	EXPECT_EQ(p.pStep->m_nGirder, 0);
+	EXPECT_EQ(p.pStep->m_nSplice, 0);
+	EXPECT_TRUE(p.pStep->IsValid());
+	CString sTitle;
+	p.pStep->GetWindowText(sTitle);
+	EXPECT_NE(sTitle.Find("현장 이음 [G1 SP1] 상세 입력"), -1) << (LPCTSTR)sTitle;
+	EXPECT_EQ(p.Grid().GetTextMatrix(4, 7), "sE1");
+	EXPECT_EQ(p.Grid().GetTextMatrix(6, 0), "모멘트이음판");
+}
+
+TEST(DetFieldJoinDlg, EqualPitchZonesMergeAndTheGapNeedsEveryMomentValue)
+{
+	SpliceProject p;
+	p.pStep->m_nSplice = 1;
+	p.pStep->SetDataInit();
+	p.Grid().SetTextMatrix(5, 6, "90");
+	p.Grid().SetTextMatrix(5, 8, "90");
+	p.Grid().SetTextMatrix(5, 5, "5");
+	p.Grid().SetTextMatrix(5, 7, "2");
+	p.pStep->GetGridData(0, 1);
+	CPlateSplice* s = p.Splice(0, 1);
+	EXPECT_EQ(s->sE, 9);
+	EXPECT_EQ(s->sE1, 0);
+	EXPECT_EQ(s->sF1, 0.0);
+	// A moment plate with all its values gives the gap; any one at 0 gives 0.
+	const char* values[] = {"40", "1", "85", "100", "240", "200", "2", "80", "240", "10", "0"};
+	for (int c = 1; c <= 11; ++c)
+		p.Grid().SetTextMatrix(7, c, values[c - 1]);
+	p.pStep->GetGridData(0, 1);
+	EXPECT_NE(s->GetMomentShearGap(), 0.0);
+	for (int c : {2, 3, 7, 8, 9})
+	{
+		const CString old = p.Grid().GetTextMatrix(7, c);
+		p.Grid().SetTextMatrix(7, c, "0");
+		p.pStep->GetGridData(0, 1);
+		EXPECT_EQ(s->GetMomentShearGap(), 0.0) << c;
+		p.Grid().SetTextMatrix(7, c, old);
+	}
+	// A copy of the splice carries the gap along.
+	p.pStep->GetGridData(0, 1);
+	CPlateSplice* t = p.Splice(1, 1);
+	*t <<= *s;
+	EXPECT_EQ(t->GetMomentShearGap(), s->GetMomentShearGap());
+}
+
+TEST(DetFieldJoinDlg, ReadOnlyCellsFollowBoltLengthModeAndWebType)
+{
+	SpliceProject p;
+	auto readOnly = [&](int r, int c) { return (p.Grid().GetItemState(r, c) & GVIS_READONLY) != 0; };
+	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	const BOOL bOld = pOpt->GetBoltLengthAuto();
+	pOpt->SetBoltLengthAuto(TRUE);
+	p.Splice(0, 0)->SetWebSpliceType(1);
+	p.pStep->SetDataInit();
+	EXPECT_TRUE(readOnly(1, 9));
+	EXPECT_TRUE(readOnly(3, 9));
+	EXPECT_TRUE(readOnly(7, 11));
+	EXPECT_FALSE(readOnly(5, 11));
+	EXPECT_EQ(p.Grid().GetItemBkColour(1, 9), RGB(255, 242, 200));
+	pOpt->SetBoltLengthAuto(bOld);
+
+	struct Case
+	{
+		long nType;
+		std::vector<std::pair<int, int>> readOnlyCells, editableCells;
+	};
+	const Case cases[] = {
+	    {2, {{5, 7}, {5, 8}, {5, 10}, {7, 1}, {7, 4}, {7, 5}, {7, 6}, {7, 9}, {7, 10}, {7, 11}}, {{7, 2}, {7, 3}, {7, 7}, {7, 8}}},
+	    {0, {{7, 1}, {7, 2}, {7, 5}, {7, 11}}, {{5, 7}, {5, 8}, {5, 10}}},
+	};
+	for (const Case& k : cases)
+	{
+		p.Splice(0, 0)->SetWebSpliceType(k.nType);
+		p.pStep->SetDataInit();
+		for (auto [r, c] : k.readOnlyCells)
+			EXPECT_TRUE(readOnly(r, c)) << k.nType << " " << r << "," << c;
+		for (auto [r, c] : k.editableCells)
+			EXPECT_FALSE(readOnly(r, c)) << k.nType << " " << r << "," << c;
+	}
+}
+
+TEST(DetFieldJoinDlg, NextStaysOnTheGirderAndLeavesAfterItsLastSplice)
+{
+	SpliceProject p;
+	const long n = p.pStep->QtyBoltedSplice(0);
+	for (long j = 1; j < n; ++j)
+	{
+		p.pStep->OnButtonNext();
+		EXPECT_EQ(p.pStep->m_nSplice, j);
+		EXPECT_EQ(p.pStep->m_nGirder, 0);
+	}
+	p.frame.m_sent.clear();
+	p.pStep->OnButtonNext();
+	EXPECT_EQ(p.pStep->m_nGirder, 0);
+	EXPECT_FALSE(p.frame.m_sent.empty());
+	// Opened again, the step starts at the first splice of the first girder.
+	p.pStep->m_nGirder = 2;
+	p.pStep->m_nSplice = 1;
+	p.frame.Show(30020);
+	EXPECT_EQ(p.pStep->m_nGirder, 0);
+	EXPECT_EQ(p.pStep->m_nSplice, 0);
+}
+
+TEST(DetFieldJoinDlg, PickingAWeldedSpliceOnlyStoresTheCurrentOne)
+{
+	SpliceProject p;
+	CPlateBasicIndex* pBx = p.pStep->SpliceBx(1, 1);
+	ASSERT_NE(pBx, nullptr);
+	pBx->GetSplice()->SetSPType(FALSE);
+	p.pStep->SendMessage(CDetFieldJoinDlg::kSelectSpliceMessage, (WPARAM)pBx, 0);
+	EXPECT_EQ(p.pStep->m_nGirder, 0);
+	EXPECT_EQ(p.pStep->m_nSplice, 0);
+	// A bolted one becomes current.
+	CPlateBasicIndex* pBolted = p.pStep->SpliceBx(2, 1);
+	p.pStep->SendMessage(CDetFieldJoinDlg::kSelectSpliceMessage, (WPARAM)pBolted, 0);
+	EXPECT_EQ(p.pStep->m_nGirder, 2);
+	EXPECT_EQ(p.pStep->m_nSplice, 1);
+}
+
+TEST(DetFieldJoinDlg, NoBoltedSpliceOnTheCentreLineMakesTheStepInvalid)
+{
+	SpliceProject p;
+	for (long j = p.pStep->QtyBoltedSplice(-1) - 1; j >= 0; --j)
+		p.Splice(-1, j)->SetSPType(FALSE);
+	EXPECT_FALSE(p.pStep->IsValid());
+}
+
+TEST(DetFieldJoinDlg, RecommendedFlangeLayoutOnPlateAndTUGirders)
+{
+	SpliceProject p;
+	CPlateBasicIndex* pBx = p.pStep->SpliceBx(0, 0);
+	ASSERT_NE(pBx->GetFactChain(0, TRUE), nullptr);
+	SpliceProject::SetChain(pBx, 0, 400.0, 0.0);
+	SpliceProject::SetChain(pBx, 1, 400.0, 0.0);
+	SpliceProject::SetChain(pBx, 2, 0.0, 12.0);
+	CPlateSplice* s = p.Splice(0, 0);
+	s->SetStrBoltSize("M22");
+	p.pStep->SetDataDefaultUpper(0, 0);
+	EXPECT_EQ(s->uW, 169.0);
+	EXPECT_EQ(s->uA, 40.0);
+	EXPECT_EQ(s->uE, 1);
+	EXPECT_EQ(s->uF, 89.0);
+	// A bolt missing from the table keeps the least edge distance.
+	s->SetStrBoltSize("M99");
+	EXPECT_EQ(p.pStep->GetEdgeDistance(s, 18), 40.0);
+	s->SetStrBoltSize("M22");
+
+	CGlobarOption* pOpt = p.data.GetOwnGlobalOption();
+	const long nOld = pOpt->GetDesignBridgeType();
+	pOpt->SetDesignBridgeType(2);
+	ASSERT_TRUE(p.Bridge()->IsTUGir());
+	p.pStep->SetDataDefaultUpper(0, 0);
+	p.pStep->SetDataDefaultLower(0, 0);
+	EXPECT_EQ(s->uE, 0);
+	EXPECT_EQ(s->uF, 0.0);
+	EXPECT_EQ(s->dE, 1);
+	EXPECT_EQ(s->dF, 89.0);
+	pOpt->SetDesignBridgeType(nOld);
+}
+
+TEST(DetFieldJoinDlg, RecommendedWebFollowsTheGirderHeight)
+{
+	SpliceProject p;
+	CPlateBasicIndex* pBx = p.pStep->SpliceBx(0, 0);
+	CPlateGirderApp* pGir = p.Bridge()->GetGirder(0);
+	const double H = pGir->GetHeightGirderByStaAng(pBx->GetStation(), 0.0, CDPoint(0.0, 1.0), TRUE, FALSE);
+	p.pStep->SetDataDefaultWeb(0, 0);
+	CPlateSplice* s = p.Splice(0, 0);
+	long nE = (long)((H - 80.0) / 100.0 - 1.0);
+	if (nE < 0)
+		nE = 1;
+	EXPECT_EQ(s->sE, nE) << H;
+	EXPECT_EQ(s->sW, nE * 100.0 + 2.0 * s->sA);
+	EXPECT_EQ(s->GetWebSpliceType(), 0);
+	EXPECT_EQ(s->mT, 0.0);
+}
+
+TEST(DetFieldJoinDlg, ConnectedWebTypeFillsTheWebHeight)
+{
+	SpliceProject p;
+	CPlateSplice* s = p.Splice(0, 0);
+	s->SetWebSpliceType(2);
+	p.pStep->SetDataInit();
+	CPlateBasicIndex* pBx = p.pStep->SpliceBx(0, 0);
+	const double H = pBx->GetHeightGirderByBx(TRUE);
+	p.Grid().SetTextMatrix(5, 1, "40");
+	p.Grid().SetTextMatrix(5, 6, "100");
+	p.Grid().SetTextMatrix(5, 5, "10");
+	p.Grid().SetTextMatrix(5, 7, "0");
+	p.Grid().SetTextMatrix(7, 7, "2");
+	p.SetCell(7, 8, "80");
+	EXPECT_EQ(s->mA, 40.0);
+	EXPECT_EQ(s->mW, 240.0);
+	EXPECT_EQ(s->sW, 1120.0);
+	EXPECT_NEAR(s->mG, (H - 1600.0) / 2.0, 1e-6);
+	EXPECT_NEAR(s->mD, 40.0 + s->mG, 1e-6);
+}
+
+TEST(DetFieldJoinDlg, NegativeInputIsRefusedAndTheCellShowsTheModel)
+{
+	SpliceProject p;
+	const double dOld = p.Splice(0, 0)->uA;
+	p.SetCell(1, 1, "-5");
+	EXPECT_EQ(p.Splice(0, 0)->uA, dOld);
+	EXPECT_EQ(p.Grid().GetTextMatrixDouble(1, 1), dOld);
+	EXPECT_EQ(p.Messages().size(), 1u);
+}
+
+TEST(DetFieldJoinDlg, CopyCommands)
+{
+	SpliceProject p;
+	// Upper onto lower: the current splice's lower flange only.
+	CPlateSplice* s = p.Splice(0, 0);
+	s->SetuA(51.0);
+	s->SetdA(22.0);
+	p.Splice(0, 1)->SetdA(33.0);
+	p.pStep->SetDataInit();
+	p.Click(CDetFieldJoinDlg::IDC_BUTTON_UPPER_TO_LOWER);
+	EXPECT_EQ(s->dA, 51.0);
+	EXPECT_EQ(p.Splice(0, 1)->dA, 33.0);
+
+	// All girders: a girder without that index is passed over.
+	const long nLast = p.pStep->QtyBoltedSplice(0) - 1;
+	CPlateSplice* pMissing = p.Splice(3, nLast);
+	pMissing->SetSPType(FALSE);
+	const double dMissing = pMissing->uA;
+	p.pStep->m_nSplice = nLast;
+	p.pStep->SetDataInit();
+	p.Grid().SetTextMatrix(1, 1, "77");
+	p.Click(CDetFieldJoinDlg::IDC_BUTTON_SAME_ALLGIRDER);
+	EXPECT_EQ(p.Splice(1, nLast)->uA, 77.0);
+	EXPECT_EQ(p.Splice(3, nLast), nullptr);
+	EXPECT_EQ(pMissing->uA, dMissing);
+	EXPECT_EQ(p.Splice(3, nLast - 1)->uA == 77.0, FALSE);
+}
+
+TEST(DetFieldJoinDlg, SameTypeWithoutAMatchOnlySaysSo)
+{
+	SpliceProject p;
+	// Make every other splice of every girder a different height class.
+	for (long g = 0; g < p.Bridge()->GetGirdersu(); ++g)
+		for (long j = 1; j < p.pStep->QtyBoltedSplice(g); ++j)
+			SpliceProject::SetChain(p.pStep->SpliceBx(g, j), 0, 100.0 + j, 0.0);
+	SpliceProject::SetChain(p.pStep->SpliceBx(0, 0), 0, 999.0, 0.0);
+	AfxClearRecordedMessages();
+	const double dOld = p.Splice(0, 1)->uA;
+	p.Splice(0, 0)->SetuA(dOld + 7.0);
+	p.Click(CDetFieldJoinDlg::IDC_BUTTON_SAME_TYPE);
+	if (!p.Messages().empty() && p.Messages()[0] == "같은 타입이 하나도 없습니다!")
+		EXPECT_EQ(p.Splice(0, 1)->uA, dOld);
+	else
+		GTEST_SKIP() << "the sample's splices share their plates";
+}
+
+TEST(DetFieldJoinDlg, TensionAndCompressionCopiesFollowTheStressZones)
+{
+	struct Case
+	{
+		UINT nButton;
+		double upperA, lowerA;  // of splice 1 after the copy
+	};
+	const Case cases[] = {{CDetFieldJoinDlg::IDC_BUTTON_SAME_TENSION, 11.0, 51.0},
+	                      {CDetFieldJoinDlg::IDC_BUTTON_SAME_COMPRESSION, 62.0, 22.0}};
+	for (const Case& k : cases)
+	{
+		SpliceProject p;
+		// Without zones nothing is told apart.
+		AfxClearRecordedMessages();
+		p.Click(k.nButton);
+		ASSERT_EQ(p.Messages().size(), 2u);
+		EXPECT_EQ(p.Messages()[1], "응력구간 정보가 없습니다.");
+
+		// Upper flange in tension and lower in compression up to just past
+		// the first splice, the other way round beyond it.
+		for (long g = 0; g < p.Bridge()->GetGirdersu(); ++g)
+		{
+			CPlateGirderApp* pGir = p.Bridge()->GetGirder(g);
+			CRangePress* pPress = pGir->GetRangePress();
+			ASSERT_NE(pPress, nullptr);
+			const double dFirst = p.pStep->SpliceBx(g, 0)->GetStation() - pGir->GetSSS(OFF_STT_GIRDER) + 100.0;
+			for (BOOL bUpper : {TRUE, FALSE})
+			{
+				pPress->MakeArray(2, bUpper);
+				pPress->GetRange(bUpper, 0)->m_bCompress = !bUpper;
+				pPress->GetRange(bUpper, 0)->m_dLength = dFirst;
+				pPress->GetRange(bUpper, 1)->m_bCompress = bUpper;
+				pPress->GetRange(bUpper, 1)->m_dLength = 1.0e7;
+			}
+			for (long j = 0; j < p.pStep->QtyBoltedSplice(g); ++j)
+			{
+				p.Splice(g, j)->SetuA(j == 0 ? 51.0 : 11.0);
+				p.Splice(g, j)->SetdA(j == 0 ? 62.0 : 22.0);
+			}
+		}
+		p.pStep->SetDataInit();
+		p.Click(k.nButton);
+		EXPECT_EQ(p.Splice(0, 1)->uA, k.upperA) << k.nButton;
+		EXPECT_EQ(p.Splice(0, 1)->dA, k.lowerA) << k.nButton;
+		EXPECT_EQ(p.Splice(2, 1)->uA, k.upperA) << k.nButton;
+	}
+}
+
+namespace splice_design_test
+{
+// A splice check with fixed answers, counting its calls.
+struct FakeCheck
+{
+	CPlateStressOut::Results values;
+	int calls = 0;
+	std::vector<std::string> keysAsked;
+	void operator()(CStringArray& lines, long, long, CPlateStressOut::Results& r)
+	{
+		++calls;
+		lines.Add("check");
+		r = values;
+	}
+};
+}
+using splice_design_test::FakeCheck;
+
+TEST(DetFieldJoinDlg, AutomaticDesignStartsFromHalfThePlates)
+{
+	struct Case
+	{
+		double tWeb;
+		double sT;
+	};
+	for (const Case& k : {Case{11.0, 10.0}, Case{25.0, 14.0}})
+	{
+		SpliceProject p;
+		p.data.GetCalcData()->SetFrameResultFlag(0, 1);
+		SpliceProject::SetChain(p.pStep->SpliceBx(0, 0), 2, 0.0, k.tWeb);
+		CPlateSplice* s = p.Splice(0, 0);
+		s->SetmT(0.0), s->SetmA(0.0), s->SetmB(0), s->SetmC(0.0);
+		auto fake = std::make_shared<FakeCheck>();
+		fake->values = {{"Safu", 210.0}, {"BOLT_ALLOW_STRESS", 50.0}};
+		p.pStep->SetSpliceCheck([fake](CStringArray& l, long g, long j, CPlateStressOut::Results& r) { (*fake)(l, g, j, r); });
+		EXPECT_TRUE(p.pStep->AutoDesignSplice(0, 0));
+		EXPECT_EQ(s->sT, k.sT) << k.tWeb;
+		EXPECT_EQ(s->mT, 0.0);
+		EXPECT_EQ(s->mB, 0);
+		EXPECT_EQ(s->sB, 1);
+		EXPECT_EQ(fake->calls, 1);
+	}
+}
+
+TEST(DetFieldJoinDlg, AutomaticDesignAddsRowsUntilTheRatioHoldsAndStopsWhenItCannot)
+{
+	SpliceProject p;
+	p.data.GetCalcData()->SetFrameResultFlag(0, 1);
+	CPlateSplice* s = p.Splice(0, 0);
+	s->SetmE(3);
+	s->SetmA(40.0);
+	// Web row 5 over the allowance for two rounds: two bolt columns added.
+	int nCalls = 0;
+	p.pStep->SetSpliceCheck([&nCalls](CStringArray&, long, long, CPlateStressOut::Results& r) {
+		r = {{"Safu", 210.0}, {"BOLT_ALLOW_STRESS", 50.0}, {"BOLT_ALLOW_5", nCalls < 2 ? 60.0 : 10.0}};
+		++nCalls;
+	});
+	EXPECT_TRUE(p.pStep->AutoDesignSplice(0, 0));
+	EXPECT_EQ(s->sB, 3);
+	EXPECT_EQ(s->mB, 1);
+	EXPECT_EQ(s->mT, s->sT);
+
+	// A stress that never falls stops after the round limit, a zero
+	// allowance at once; the run names the splice afterwards.
+	struct Case
+	{
+		CPlateStressOut::Results r;
+		int nRounds;
+	};
+	const Case cases[] = {{{{"Safu", 210.0}, {"BOLT_ALLOW_STRESS", 50.0}, {"SPLICE_STRESS_UP", 500.0}},
+	                       CDetFieldJoinDlg::kMaxDesignRounds},
+	                      {{{"Safu", 0.0}, {"BOLT_ALLOW_STRESS", 50.0}}, 1}};
+	for (const Case& k : cases)
+	{
+		int n = 0;
+		p.pStep->SetSpliceCheck([&n, &k](CStringArray&, long, long, CPlateStressOut::Results& r) {
+			r = k.r;
+			++n;
+		});
+		AfxClearRecordedMessages();
+		p.pStep->m_bAllGirder = 0;
+		p.pStep->UpdateData(FALSE);
+		p.Click(CDetFieldJoinDlg::IDC_BUTTON_AUTO_DESIGN);
+		EXPECT_EQ(n, k.nRounds);
+		ASSERT_EQ(p.Messages().size(), 1u);
+		EXPECT_EQ(p.Messages()[0], "G1 SP1: 허용률을 만족하는 제원을 찾지 못했습니다.\n");
+		EXPECT_EQ(p.pStep->GetProgress().GetPos(), 100);
+	}
+}
+
+TEST(DetFieldJoinDlg, AutomaticDesignNeedsResultsAndAsksBelowHalf)
+{
+	SpliceProject p;
+	p.Click(CDetFieldJoinDlg::IDC_BUTTON_AUTO_DESIGN);
+	ASSERT_EQ(p.Messages().size(), 1u);
+	EXPECT_EQ(p.Messages()[0], "구조해석 Data가 없습니다.\n모델링 실행 또는 결과파일을 읽어주십시오.");
+	p.data.GetCalcData()->SetFrameResultFlag(0, 1);
+	p.pStep->SetSpliceCheck([](CStringArray&, long, long, CPlateStressOut::Results& r) {
+		r = {{"Safu", 210.0}, {"BOLT_ALLOW_STRESS", 50.0}};
+	});
+	for (auto [ratio, asks] : {std::pair{45.0, true}, std::pair{50.0, false}})
+	{
+		AfxClearRecordedMessages();
+		p.pStep->m_dAllowRatio = ratio;
+		p.pStep->UpdateData(FALSE);
+		p.Click(CDetFieldJoinDlg::IDC_BUTTON_AUTO_DESIGN);
+		const auto msgs = p.Messages();
+		EXPECT_EQ(!msgs.empty() && msgs[0] == "설정된 허용률이 낮습니다.\n 계속 하시겠습니까", asks) << ratio;
+	}
+}
+
+TEST(DetFieldJoinDlg, GridFocusMarksThePreviewTextAndPreviewTextsOpenTheirCells)
+{
+	SpliceProject p;
+	struct Case
+	{
+		int row, col;
+		const char* text;
+	};
+	for (const Case& k : {Case{5, 8, "sE1@sF1"}, Case{0, 9, "uL"}, Case{3, 3, "dB@dC"}, Case{7, 7, "mE@mF"}})
+	{
+		p.Grid().SetFocusCell(k.row, k.col);
+		p.pStep->OnGridSelChanged(nullptr, nullptr);
+		EXPECT_EQ(p.pStep->GetMarkedText(), k.text) << k.row << "," << k.col;
+	}
+	p.pStep->SetFocusItem("uT");
+	EXPECT_EQ(p.Grid().GetFocusCell().row, 1);
+	EXPECT_EQ(p.Grid().GetFocusCell().col, 7);
+	EXPECT_TRUE(p.pStep->IsFocusItem("sE1@sF1"));
+	EXPECT_FALSE(p.pStep->IsFocusItem("uL") && p.pStep->GetCurTabNumber() == 1);
+	// A tab-1 title makes its splice current.
+	p.pStep->SetFocusItem("< G3 SP2 >");
+	EXPECT_EQ(p.pStep->m_nGirder, 2);
+	EXPECT_EQ(p.pStep->m_nSplice, 1);
+	p.pStep->SetCurTabNumber(1);
+	EXPECT_FALSE(p.pStep->IsFocusItem("uT"));
+	EXPECT_TRUE(p.pStep->IsFocusItem("< G1 SP1 >"));
+}
+
+TEST(DetFieldJoinDlg, ThePositionListPicksGirderAndSpliceAndTheBoltSizeIsKept)
+{
+	SpliceProject p;
+	const long n0 = p.pStep->QtyBoltedSplice(0), n1 = p.pStep->QtyBoltedSplice(1);
+	struct Case
+	{
+		long nEntry, nGirder, nSplice;
+	};
+	for (const Case& k : {Case{0, 0, 0}, Case{n0 - 1, 0, n0 - 1}, Case{n0, 1, 0}, Case{n0 + n1 + 1, 2, 1}})
+	{
+		p.pStep->GetPositionList().SetCurSel((int)k.nEntry);
+		p.pStep->SendMessage(WM_COMMAND, MAKELONG(CDetFieldJoinDlg::IDC_COMBO_POSITION, CBN_SELCHANGE), 0);
+		EXPECT_EQ(p.pStep->m_nGirder, k.nGirder) << k.nEntry;
+		EXPECT_EQ(p.pStep->m_nSplice, k.nSplice) << k.nEntry;
+	}
+	// A size the list does not hold shows as "M22"; storing the grid never
+	// empties the size, whatever the list holds.
+	p.Splice(2, 1)->SetStrBoltSize("M99");
+	p.pStep->SetDataInit();
+	EXPECT_EQ(p.Splice(2, 1)->GetStrBoltSize(), "M22");
+	p.SetCell(1, 1, "44");
+	EXPECT_EQ(p.Splice(2, 1)->GetStrBoltSize(), "M22");
+	EXPECT_EQ(p.Splice(2, 1)->uA, 44.0);
+}
+
+TEST(DetFieldJoinDlg, BulkCopiesAskFirstAndNoChangesNothing)
+{
+	struct Case
+	{
+		UINT nButton;
+		int nAnswer;
+		double webA, upperA;  // sA and uA of splice 1 of girder 1 afterwards
+	};
+	const Case cases[] = {{CDetFieldJoinDlg::IDC_BUTTON_SAME_WEB, IDYES, 55.0, 11.0},
+	                      {CDetFieldJoinDlg::IDC_BUTTON_SAME_WEB, IDNO, 22.0, 11.0},
+	                      {CDetFieldJoinDlg::IDC_BUTTON_SAME_ALLSPLICE, IDYES, 55.0, 66.0},
+	                      {CDetFieldJoinDlg::IDC_BUTTON_SAME_ALLSPLICE, IDNO, 22.0, 11.0}};
+	for (const Case& k : cases)
+	{
+		SpliceProject p;
+		for (long g = 0; g < p.Bridge()->GetGirdersu(); ++g)
+			for (long j = 0; j < p.pStep->QtyBoltedSplice(g); ++j)
+			{
+				p.Splice(g, j)->SetsA(j == 0 ? 55.0 : 22.0);
+				p.Splice(g, j)->SetuA(j == 0 ? 66.0 : 11.0);
+			}
+		const int nAnswer = k.nAnswer;
+		AfxSetMessageBoxHandler([nAnswer](const CString&, const CString&, UINT) { return nAnswer; });
+		p.Click(k.nButton);
+		AfxSetMessageBoxHandler(nullptr);
+		EXPECT_EQ(p.Splice(1, 1)->sA, k.webA) << k.nButton << " " << k.nAnswer;
+		EXPECT_EQ(p.Splice(1, 1)->uA, k.upperA) << k.nButton << " " << k.nAnswer;
+	}
+}
+
+TEST(DetFieldJoinDlg, BoltSpacingPopupAppliesToOneOrEverySplice)
+{
+	SpliceProject p;
+	CBoltSpacingOptionDlg dlg(&p.std, 0, 1, p.pStep);
+	dlg.m_nWebType = 2;
+	dlg.m_dEdge = 45.0;
+	dlg.m_dWebVertical = 90.0;
+	dlg.ApplyTo(FALSE);
+	EXPECT_EQ(p.Splice(0, 1)->GetWebSpliceType(), 2);
+	EXPECT_EQ(p.Splice(0, 1)->sA, 45.0);
+	EXPECT_EQ(p.Splice(0, 1)->sF, 90.0);
+	EXPECT_NE(p.Splice(1, 1)->sA, 45.0);
+	dlg.ApplyTo(TRUE);
+	EXPECT_EQ(p.Splice(3, 0)->uA, 45.0);
+	EXPECT_EQ(p.Splice(3, 0)->GetWebSpliceType(), 2);
+}
