@@ -3,7 +3,7 @@
 #include "Entravo/framework/tests/EntravoTestApp.h"
 
 #include "Entravo/bridge/CrossBeamHeightRatioDlg.h"
-#include "Entravo/detailcross/DetCrossBeamTypeDlg.h"
+#include "Entravo/detail/DetCrossBeamTypeDlg.h"
 
 #include <mfcwnd/DialogTemplate.h>
 

@@ -1,0 +1,260 @@
+// Step 30021: the cross beams' defaults, the title and buttons, the option
+// grid stored at once with its derived values, the member grid's groups,
+// the position list around vertical bracings, the refusals, the height
+// ratio, the same-apply commands and the drawing-text focus.
+#include "Entravo/detail/tests/CrossBeamStepFixture.h"
+
+#include "VelmoData/bridge/CalcData.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/steeltable/SteelMaterialData.h"
+#include "common/text/Rounding.h"
+
+#include <mfcwnd/Controls.h>
+
+using namespace crossbeam_step_test;
+
+namespace
+{
+std::vector<CString> Captions()
+{
+	std::vector<CString> v;
+	for (const AfxRecordedMessage& m : AfxGetRecordedMessages())
+		v.push_back(m.text);
+	return v;
+}
+}
+
+TEST(DetCrossBeamTypeDlg, PlateGirderDefaultsTitleAndButtons)
+{
+	CrossBeamStep f;
+	ASSERT_NE(f.Beam(), nullptr);
+	const std::vector<CPlateCrossBeam*> beams = f.AllBeams();
+	ASSERT_FALSE(beams.empty());
+	for (CPlateCrossBeam* p : beams)
+	{
+		EXPECT_EQ(p->GetType(), CPlateCrossBeam::TYPE_FABRICATED);
+		EXPECT_EQ(p->m_bBracketLeft, 1);
+		EXPECT_EQ(p->m_bBracketRight, 1);
+		EXPECT_EQ(p->m_nLevelType, 1);
+		EXPECT_EQ(p->m_bBracketBoard, 0);
+		// The web splice bolts fit the web: rows of 80 with 40 at both ends
+		// and 80 to spare.
+		EXPECT_EQ(p->sF, 80);
+		EXPECT_EQ(p->sW, p->sE * 80 + 80);
+		EXPECT_LE(p->sW + 80, p->m_H);
+		EXPECT_GT(p->sW + 160, p->m_H);
+	}
+	CString sTitle;
+	f.pStep->GetWindowText(sTitle);
+	CString sExpect;
+	sExpect.Format("[Step 21] 시험교 - 가로보 상세입력 [G1-G2-%ld]", f.pStep->m_nPosition);
+	EXPECT_EQ(sTitle, sExpect);
+	EXPECT_FALSE(f.pStep->GetDlgItem(CDetCrossBeamTypeDlg::IDC_BUTTON_HEIGHT_RATIO)->IsWindowVisible());
+	CString sSame;
+	f.pStep->GetDlgItemText(CDetCrossBeamTypeDlg::IDC_BUTTON_SAME_SUPPORT, sSame);
+	// The first cross beam stands on the first support.
+	EXPECT_EQ(sSame, "지점부 동일적용");
+	EXPECT_EQ(f.Grid().GetColumnCount(), 18);
+	EXPECT_EQ(f.Grid().GetTextMatrix(0, 0), "공통");
+	// Splice plates at both ends: no bolted-connection group.
+	EXPECT_EQ(f.pStep->FindGroupRow("볼트 연결시"), -1);
+	EXPECT_GE(f.pStep->FindGroupRow("전단이음판"), 0);
+	// Editable and read-only colours of the conventions.
+	EXPECT_EQ(f.Grid().GetItemBkColour(1, 1), CDetCrossBeamTypeDlg::kEditable);
+	EXPECT_EQ(f.Option().GetItemBkColour(8, 2), CDetCrossBeamTypeDlg::kEditable);
+}
+
+TEST(DetCrossBeamTypeDlg, BridgeWithoutCrossBeamsShowsEmptyGridsAndApplyChangesNothing)
+{
+	CrossBeamStep f(0, 0, 3, 0, false);
+	EXPECT_EQ(f.Beam(), nullptr);
+	EXPECT_EQ(f.Grid().GetRowCount(), 0);
+	f.Click(IDC_BUTTON_APPLY);
+	f.Click(CDetCrossBeamTypeDlg::IDC_BUTTON_SAME_ALL_CROSSBEAM);
+	EXPECT_EQ(f.Beam(), nullptr);
+}
+
+TEST(DetCrossBeamTypeDlg, OptionGridStoresAtOnceAndDerivesValues)
+{
+	CrossBeamStep f;
+	CPlateCrossBeam* p = f.Beam();
+	ASSERT_NE(p, nullptr);
+	CrossBeamStep::EditCell(f.Option(), 3, 2, "2단");
+	EXPECT_EQ(p->m_nHStiffUppersu, 2);
+	EXPECT_GE(f.pStep->FindGroupRow("수평보강재"), 0);
+
+	p->m_vW = 0;
+	p->m_dM = 200;
+	p->m_T3 = 12;
+	p->m_vT = 0;
+	CrossBeamStep::EditCell(f.Option(), 1, 1, "3");
+	EXPECT_EQ(p->m_nVStiffsu, 3);
+	EXPECT_EQ(p->m_vW, 180);
+	EXPECT_EQ(p->m_vT, 12);
+	EXPECT_EQ(p->m_vL, p->m_H - 50);
+	EXPECT_DOUBLE_EQ(p->m_dVStiffDis[0], p->m_dVStiffDis[2]);
+	EXPECT_EQ(f.Option().GetItemBkColour(1, 2), CDetCrossBeamTypeDlg::kEditable);
+
+	CrossBeamStep::EditCell(f.Option(), 2, 1, "3");
+	const int r = f.pStep->FindGroupRow("슬래브앵커");
+	ASSERT_GE(r, 0);
+	EXPECT_EQ(f.Grid().GetTextMatrix(r, 1), "A1");
+	EXPECT_EQ(f.Grid().GetTextMatrix(r, 3), "A3");
+	EXPECT_EQ(f.Grid().GetColumnCount(), 18);
+
+	// One splice plate: 18 columns and the bolted connection; none: 16.
+	CrossBeamStep::EditCell(f.Option(), 5, 1, "좌측적용");
+	EXPECT_EQ(p->m_bBracketLeft, 1);
+	EXPECT_EQ(p->m_bBracketRight, 0);
+	EXPECT_GE(f.pStep->FindGroupRow("볼트 연결시"), 0);
+	EXPECT_EQ(f.Grid().GetColumnCount(), 18);
+	CrossBeamStep::EditCell(f.Option(), 5, 1, "없음");
+	EXPECT_EQ(f.Grid().GetColumnCount(), 16);
+	EXPECT_EQ(f.pStep->FindGroupRow("전단이음판"), -1);
+	EXPECT_EQ(f.Option().GetItemBkColour(8, 2), CDetCrossBeamTypeDlg::kReadOnly);
+
+	// The base bolt spacing.
+	p->uA = 40;
+	p->uC1 = 85;
+	p->m_P = 500;
+	p->m_dBoltInterval = 80;
+	CrossBeamStep::EditCell(f.Option(), 11, 1, "적용");
+	EXPECT_EQ(p->m_bBoltLengthCalc, 1);
+	EXPECT_EQ(p->uB, 2);
+	EXPECT_EQ(p->sB, 1);
+}
+
+TEST(DetCrossBeamTypeDlg, BracketRecommendationAsksFirst)
+{
+	CrossBeamStep f;
+	CPlateCrossBeam* p = f.Beam();
+	ASSERT_NE(p, nullptr);
+	p->m_bBracketBoard = 0;
+	const double tlH = p->m_tlH;
+	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDNO; });
+	NM_GRIDVIEW nm;
+	nm.hdr.idFrom = IDC_GRID;
+	nm.hdr.code = GVN_BUTTON_PRESSED;
+	nm.iRow = 6;
+	nm.iColumn = 1;
+	f.pStep->OnOptionGridCheck(&nm.hdr, nullptr);
+	AfxSetMessageBoxHandler(nullptr);
+	EXPECT_EQ(p->m_bBracketBoard, 0);
+	EXPECT_EQ(p->m_tlH, tlH);
+	ASSERT_FALSE(Captions().empty());
+	EXPECT_EQ(Captions().back(), "브라켓 보강판이 적용되지 않았습니다. 브라켓 보강판을 설치하시겠습니까?");
+}
+
+TEST(DetCrossBeamTypeDlg, HeightRatioFitsTheWebSpliceAndShowsAtOnce)
+{
+	CrossBeamStep f;
+	CPlateCrossBeam* p = f.Beam();
+	ASSERT_NE(p, nullptr);
+	const double h = p->GetBx()->GetHeightGirderByBx(TRUE);
+	f.pStep->SetCrossBeamHeightByRatio(FALSE, 0.35, 0.35, 0.35);
+	const double H = Round(h * 0.35, -1);
+	EXPECT_EQ(p->m_H, H);
+	long sE = (long)((H - 80) / 80);
+	if (sE * 80 + 80 + 80 > H)
+		--sE;
+	EXPECT_EQ(p->sE, sE);
+	EXPECT_EQ(p->sW, sE * 80 + 80);
+	// The member grid shows the new height at once, and a store keeps it.
+	CString s;
+	s.Format("%.0f", H);
+	EXPECT_EQ(f.Grid().GetTextMatrix(1, 4), s);
+	f.Click(IDC_BUTTON_APPLY);
+	EXPECT_EQ(p->m_H, H);
+}
+
+TEST(DetCrossBeamTypeDlg, PositionListCountsVerticalBracings)
+{
+	CrossBeamStep f(0, 0, 3, 2);
+	CComboBox& list = f.pStep->m_cbPosition;
+	ASSERT_GE(list.GetCount(), 2);
+	CString s0, s1;
+	list.GetLBText(0, s0);
+	list.GetLBText(1, s1);
+	EXPECT_EQ(s0, "G1-G2-C1");
+	EXPECT_EQ(s1, "G1-G2-C3");
+	list.SetCurSel(1);
+	f.pStep->OnSelchangePosition();
+	EXPECT_EQ(f.pStep->m_nCrossBeam, 1);
+	EXPECT_EQ(f.pStep->m_nPosition, 3);
+	// The girder-pair label leads to the same cross beam on the next pair.
+	f.pStep->SetFocusItem("< G2-G3 >");
+	EXPECT_EQ(f.pStep->m_nGirder, 1);
+	EXPECT_EQ(f.pStep->m_nCrossBeam, 1);
+	EXPECT_EQ(f.pStep->m_nPosition, 2);
+}
+
+TEST(DetCrossBeamTypeDlg, RefusalsKeepThePreviousState)
+{
+	CrossBeamStep f;
+	CPlateCrossBeam* p = f.Beam();
+	ASSERT_NE(p, nullptr);
+	// Type 0 with its rolled section lists.
+	f.pStep->m_cbType.SetCurSel(0);
+	f.pStep->OnSelchangeType();
+	EXPECT_EQ(p->GetType(), CPlateCrossBeam::TYPE_ROLLED);
+	EXPECT_EQ(f.pStep->m_cbSectionType.GetCurSel(), 5);
+	f.pStep->m_cbSectionType.SetCurSel(2);
+	f.pStep->OnSelchangeSectionType();
+	EXPECT_EQ(Captions().back(), "가로보에서 사용할 수 없는 타입입니다.");
+	EXPECT_EQ(f.pStep->m_cbSectionType.GetCurSel(), 5);
+	f.pStep->m_cbSectionType.SetCurSel(4);
+	f.pStep->OnSelchangeSectionType();
+	EXPECT_EQ(p->GetSteelMaterialData()->m_nType, 4);
+	EXPECT_GT(f.pStep->m_cbSectionSize.GetCount(), 0);
+	// Level with LH 0.
+	p->m_LH = 0;
+	f.pStep->OnRadioLevel();
+	EXPECT_EQ(Captions().back(), "LH와 RH가 0보다 커야합니다.");
+	EXPECT_EQ(f.pStep->m_nSlope, 1);
+	// The design check needs the frame results.
+	f.Click(CDetCrossBeamTypeDlg::IDC_BUTTON_DESIGN_CHECK);
+	EXPECT_EQ(Captions().back(), "구조해석 Data가 없습니다.\n모델링 실행 또는 결과파일을 읽어주십시오.");
+}
+
+TEST(DetCrossBeamTypeDlg, SameApplyCopiesOntoTheZoneOnly)
+{
+	CrossBeamStep f;
+	CPlateCrossBeam* pSrc = f.Beam();
+	ASSERT_NE(pSrc, nullptr);
+	pSrc->m_H = 777;
+	pSrc->m_bMomentSplice = 1;
+	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDYES; });
+	f.Click(CDetCrossBeamTypeDlg::IDC_BUTTON_SAME_SUPPORT);
+	AfxSetMessageBoxHandler(nullptr);
+	long nChanged = 0, nSupport = 0;
+	for (CPlateCrossBeam* p : f.AllBeams())
+	{
+		if (p->GetBx()->IsJijum())
+		{
+			++nSupport;
+			EXPECT_EQ(p->m_H, 777);
+			EXPECT_EQ(p->m_bMomentSplice, 1);
+		}
+		else
+			EXPECT_NE(p->m_H, 777);
+		nChanged += p->m_H == 777 ? 1 : 0;
+	}
+	EXPECT_EQ(nChanged, nSupport);
+	EXPECT_EQ(Captions().back().Find("< 지점부 >"), 0);
+}
+
+TEST(DetCrossBeamTypeDlg, DrawingTextsFocusTheirCells)
+{
+	CrossBeamStep f;
+	CPlateCrossBeam* p = f.Beam();
+	ASSERT_NE(p, nullptr);
+	CrossBeamStep::EditCell(f.Option(), 1, 1, "3");
+	EXPECT_TRUE(f.pStep->IsFocusItem("uB@uC"));
+	EXPECT_TRUE(f.pStep->IsFocusItem("< G1-G2 >"));
+	f.pStep->SetFocusItem("uB@uC");
+	const int rU = f.pStep->FindGroupRow("브라켓 상부플랜지");
+	EXPECT_EQ(f.Grid().GetFocusCell(), CCellID(rU + 1, 4));
+	f.pStep->SetFocusItem("V3");
+	const int rV = f.pStep->FindGroupRow("수직보강재");
+	EXPECT_EQ(f.Grid().GetFocusCell(), CCellID(rV + 1, 6));
+}
