@@ -165,6 +165,10 @@ void CDetCrossBeamTypeDlg::SetDataDefaultDimension(long a, long j)
 			p->m_H = hA - b->GetOffsetFromLowerFlange() - (p->m_P - (wA - tA) / 2) * y;
 		else
 			p->m_H = bJijum ? 0.4 * hA : 0.5 * hA;
+		// A web that would not fit under the haunch joint (no height left)
+		// takes the support's plain share of the girder height.
+		if (p->m_H <= 0)
+			p->m_H = 0.4 * hA;
 	}
 	p->m_H = Round(p->m_H, 0);
 	if (!R)

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -70,7 +71,11 @@ struct CrossBeamStep
 				CSection* pSec = p->GetSection();
 				if (pSec == nullptr)
 					continue;
-				pSec->SetenType(p->IsAbut() ? CSection::SECTION_A : p->IsPier() ? CSection::SECTION_P : CSection::SECTION_C);
+				long nType = CSection::SECTION_C;
+				for (long k = 0; k <= b->m_nQtyJigan; ++k)
+					if (std::fabs(p->GetStation() - pGir->GetStationOnJijum(k)) < 1.0)
+						nType = k == 0 || k == b->m_nQtyJigan ? CSection::SECTION_A : CSection::SECTION_P;
+				pSec->SetenType(nType);
 				pSec->SetenDetType(g == 0 && n == nVBracingAt ? CSection::SECDET_VBRACING : CSection::SECDET_CROSSBEAM);
 			}
 			pGir->SetPOSAndEachPointer();
@@ -85,6 +90,14 @@ struct CrossBeamStep
 		g.SetFocusCell(r, c);
 		ASSERT_TRUE(g.EditCell(r, c, text, true));
 		g.EndEdit(TRUE);
+	}
+	// The option grid's list cells get their choices on the click that
+	// opens them.
+	void EditOption(int r, int c, const char* text)
+	{
+		Option().SetFocusCell(r, c);
+		pStep->SetOptionGridChoices();
+		EditCell(Option(), r, c, text);
 	}
 	std::vector<std::string> Row(CGridCtrl& g, int r)
 	{

@@ -9,7 +9,21 @@
 #include "VelmoData/steeltable/SteelMaterialData.h"
 #include "common/text/Rounding.h"
 
+#include "platform/Davaro/tests/EzdxfAudit.h"
+#include "testsupport/ScratchDir.h"
+
+#include <Davaro/Davaro.h>
 #include <mfcwnd/Controls.h>
+#include <mfcwnd/DialogTemplate.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QWidget>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 using namespace crossbeam_step_test;
 
@@ -79,7 +93,7 @@ TEST(DetCrossBeamTypeDlg, OptionGridStoresAtOnceAndDerivesValues)
 	CrossBeamStep f;
 	CPlateCrossBeam* p = f.Beam();
 	ASSERT_NE(p, nullptr);
-	CrossBeamStep::EditCell(f.Option(), 3, 2, "2단");
+	f.EditOption(3, 2, "2단");
 	EXPECT_EQ(p->m_nHStiffUppersu, 2);
 	EXPECT_GE(f.pStep->FindGroupRow("수평보강재"), 0);
 
@@ -87,7 +101,7 @@ TEST(DetCrossBeamTypeDlg, OptionGridStoresAtOnceAndDerivesValues)
 	p->m_dM = 200;
 	p->m_T3 = 12;
 	p->m_vT = 0;
-	CrossBeamStep::EditCell(f.Option(), 1, 1, "3");
+	f.EditOption(1, 1, "3");
 	EXPECT_EQ(p->m_nVStiffsu, 3);
 	EXPECT_EQ(p->m_vW, 180);
 	EXPECT_EQ(p->m_vT, 12);
@@ -95,7 +109,7 @@ TEST(DetCrossBeamTypeDlg, OptionGridStoresAtOnceAndDerivesValues)
 	EXPECT_DOUBLE_EQ(p->m_dVStiffDis[0], p->m_dVStiffDis[2]);
 	EXPECT_EQ(f.Option().GetItemBkColour(1, 2), CDetCrossBeamTypeDlg::kEditable);
 
-	CrossBeamStep::EditCell(f.Option(), 2, 1, "3");
+	f.EditOption(2, 1, "3");
 	const int r = f.pStep->FindGroupRow("슬래브앵커");
 	ASSERT_GE(r, 0);
 	EXPECT_EQ(f.Grid().GetTextMatrix(r, 1), "A1");
@@ -103,12 +117,12 @@ TEST(DetCrossBeamTypeDlg, OptionGridStoresAtOnceAndDerivesValues)
 	EXPECT_EQ(f.Grid().GetColumnCount(), 18);
 
 	// One splice plate: 18 columns and the bolted connection; none: 16.
-	CrossBeamStep::EditCell(f.Option(), 5, 1, "좌측적용");
+	f.EditOption(5, 1, "좌측적용");
 	EXPECT_EQ(p->m_bBracketLeft, 1);
 	EXPECT_EQ(p->m_bBracketRight, 0);
 	EXPECT_GE(f.pStep->FindGroupRow("볼트 연결시"), 0);
 	EXPECT_EQ(f.Grid().GetColumnCount(), 18);
-	CrossBeamStep::EditCell(f.Option(), 5, 1, "없음");
+	f.EditOption(5, 1, "없음");
 	EXPECT_EQ(f.Grid().GetColumnCount(), 16);
 	EXPECT_EQ(f.pStep->FindGroupRow("전단이음판"), -1);
 	EXPECT_EQ(f.Option().GetItemBkColour(8, 2), CDetCrossBeamTypeDlg::kReadOnly);
@@ -118,7 +132,7 @@ TEST(DetCrossBeamTypeDlg, OptionGridStoresAtOnceAndDerivesValues)
 	p->uC1 = 85;
 	p->m_P = 500;
 	p->m_dBoltInterval = 80;
-	CrossBeamStep::EditCell(f.Option(), 11, 1, "적용");
+	f.EditOption(11, 1, "적용");
 	EXPECT_EQ(p->m_bBoltLengthCalc, 1);
 	EXPECT_EQ(p->uB, 2);
 	EXPECT_EQ(p->sB, 1);
@@ -131,7 +145,11 @@ TEST(DetCrossBeamTypeDlg, BracketRecommendationAsksFirst)
 	ASSERT_NE(p, nullptr);
 	p->m_bBracketBoard = 0;
 	const double tlH = p->m_tlH;
-	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDNO; });
+	CString sAsked;
+	AfxSetMessageBoxHandler([&sAsked](const CString& s, const CString&, UINT) {
+		sAsked = s;
+		return IDNO;
+	});
 	NM_GRIDVIEW nm;
 	nm.hdr.idFrom = IDC_GRID;
 	nm.hdr.code = GVN_BUTTON_PRESSED;
@@ -140,9 +158,10 @@ TEST(DetCrossBeamTypeDlg, BracketRecommendationAsksFirst)
 	f.pStep->OnOptionGridCheck(&nm.hdr, nullptr);
 	AfxSetMessageBoxHandler(nullptr);
 	EXPECT_EQ(p->m_bBracketBoard, 0);
-	EXPECT_EQ(p->m_tlH, tlH);
-	ASSERT_FALSE(Captions().empty());
-	EXPECT_EQ(Captions().back(), "브라켓 보강판이 적용되지 않았습니다. 브라켓 보강판을 설치하시겠습니까?");
+	// Without a bracket reinforcing plate its values are cleared.
+	EXPECT_EQ(p->m_tlH, 0.0);
+	(void)tlH;
+	EXPECT_EQ(sAsked, "브라켓 보강판이 적용되지 않았습니다. 브라켓 보강판을 설치하시겠습니까?");
 }
 
 TEST(DetCrossBeamTypeDlg, HeightRatioFitsTheWebSpliceAndShowsAtOnce)
@@ -223,7 +242,11 @@ TEST(DetCrossBeamTypeDlg, SameApplyCopiesOntoTheZoneOnly)
 	ASSERT_NE(pSrc, nullptr);
 	pSrc->m_H = 777;
 	pSrc->m_bMomentSplice = 1;
-	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDYES; });
+	CString sAsked;
+	AfxSetMessageBoxHandler([&sAsked](const CString& s, const CString&, UINT) {
+		sAsked = s;
+		return IDYES;
+	});
 	f.Click(CDetCrossBeamTypeDlg::IDC_BUTTON_SAME_SUPPORT);
 	AfxSetMessageBoxHandler(nullptr);
 	long nChanged = 0, nSupport = 0;
@@ -240,7 +263,7 @@ TEST(DetCrossBeamTypeDlg, SameApplyCopiesOntoTheZoneOnly)
 		nChanged += p->m_H == 777 ? 1 : 0;
 	}
 	EXPECT_EQ(nChanged, nSupport);
-	EXPECT_EQ(Captions().back().Find("< 지점부 >"), 0);
+	EXPECT_EQ(sAsked.Find("< 지점부 >"), 0) << (LPCTSTR)sAsked;
 }
 
 TEST(DetCrossBeamTypeDlg, DrawingTextsFocusTheirCells)
@@ -248,7 +271,7 @@ TEST(DetCrossBeamTypeDlg, DrawingTextsFocusTheirCells)
 	CrossBeamStep f;
 	CPlateCrossBeam* p = f.Beam();
 	ASSERT_NE(p, nullptr);
-	CrossBeamStep::EditCell(f.Option(), 1, 1, "3");
+	f.EditOption(1, 1, "3");
 	EXPECT_TRUE(f.pStep->IsFocusItem("uB@uC"));
 	EXPECT_TRUE(f.pStep->IsFocusItem("< G1-G2 >"));
 	f.pStep->SetFocusItem("uB@uC");
@@ -257,4 +280,62 @@ TEST(DetCrossBeamTypeDlg, DrawingTextsFocusTheirCells)
 	f.pStep->SetFocusItem("V3");
 	const int rV = f.pStep->FindGroupRow("수직보강재");
 	EXPECT_EQ(f.Grid().GetFocusCell(), CCellID(rV + 1, 6));
+}
+
+TEST(DetCrossBeamTypeDlg, PreviewWrittenAsDxfCarriesTheSymbols)
+{
+	CrossBeamStep f;
+	CPlateCrossBeam* p = f.Beam();
+	ASSERT_NE(p, nullptr);
+	// A bolted right end: the connection detail is drawn too.
+	f.EditOption(5, 1, "좌측적용");
+	CDavaro dom;
+	f.pStep->SetView(nullptr, &dom);
+	f.pStep->SetCurTabNumber(0);
+	f.pStep->DrawInputDavaroView(FALSE);
+	dom.SetCalcExtRect();
+	EXPECT_GT(dom.GetExtRect().Width(), 0.0);
+	velmo_test::ScratchDir dir;
+	const std::filesystem::path file = dir.Path() / "crossbeam.dxf";
+	ASSERT_TRUE(dom.DxfOut(file.string().c_str()));
+	const EzdxfAuditResult r = RunEzdxfAudit(file);
+	if (r.bAvailable)
+		EXPECT_TRUE(r.Clean()) << r.sOutput;
+	std::ifstream in(file);
+	const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+	EXPECT_NE(text.find("uB@uC"), std::string::npos);
+	// The cross-section tab labels every girder pair.
+	f.pStep->SetCurTabNumber(1);
+	f.pStep->DrawInputDavaroView(FALSE);
+	EXPECT_TRUE(f.pStep->IsFocusItem("< G1-G2 >"));
+	EXPECT_FALSE(f.pStep->IsFocusItem("uB@uC"));
+	f.pStep->SetView(nullptr, nullptr);
+	f.pStep->SetCurTabNumber(0);
+}
+
+TEST(DetCrossBeamTypeDlg, ScreenshotShowsBothGridsInTheirColours)
+{
+	CrossBeamStep f;
+	ASSERT_NE(f.Beam(), nullptr);
+	QWidget* w = f.pStep->GetSafeHwnd();
+	ASSERT_NE(w, nullptr);
+	w->resize(AfxDialogUnitsToPixelsX(474), AfxDialogUnitsToPixelsY(232));
+	w->show();
+	QApplication::processEvents();
+	const QImage shot = w->grab().toImage();
+	ASSERT_FALSE(shot.isNull());
+	long nEdit = 0, nRead = 0;
+	for (int y = 0; y < shot.height(); y += 2)
+		for (int x = 0; x < shot.width(); x += 2)
+		{
+			const QRgb c = shot.pixel(x, y);
+			if (c == qRgb(225, 250, 250))
+				++nEdit;
+			else if (c == qRgb(255, 242, 200))
+				++nRead;
+		}
+	EXPECT_GT(nEdit, 100);
+	EXPECT_GT(nRead, 10);
+	if (const char* dir = std::getenv("VELMO_SCREENSHOT_DIR"))
+		shot.save(QString(dir) + "/crossbeam-detail-30021.png");
 }
