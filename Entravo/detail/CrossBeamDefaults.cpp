@@ -21,9 +21,9 @@
 
 namespace CrossBeamDefaultValues
 {
-constexpr double kEdge = 40.0;
-constexpr double kGussetT = 12.0;
-constexpr long kMarkBolt = 64;
+constexpr double kDefaultEdge = 40.0;
+constexpr double kDefaultGussetT = 12.0;
+constexpr long kDefaultBoltKind = 64;
 }
 using namespace CrossBeamDefaultValues;
 
@@ -203,11 +203,11 @@ void CDetCrossBeamTypeDlg::SetDataDefaultDimension(long a, long j)
 	p->m_wR = 20;
 	p->m_wH = 20;
 	p->m_wF = 80;
-	p->m_wE = (long)((p->m_H - 2 * kEdge) / p->m_wF);
+	p->m_wE = (long)((p->m_H - 2 * kDefaultEdge) / p->m_wF);
 	if (p->m_wF * p->m_wE + 80 > p->m_H - p->m_wH)
 		--p->m_wE;
 	p->m_uN = p->m_dN = 100;
-	p->uA = R ? 0 : kEdge;
+	p->uA = R ? 0 : kDefaultEdge;
 	p->uC = R ? 0 : 80;
 	p->uC1 = R ? 0 : 85;
 	p->uB = 2 * p->uC + p->uA + p->uC1 / 2 + 20 > p->m_P ? 1 : 2;
@@ -234,12 +234,12 @@ void CDetCrossBeamTypeDlg::SetDataDefaultDimension(long a, long j)
 	p->sC = p->uC;
 	p->sC1 = p->uC1;
 	p->sF = 80;
-	p->sE = (long)((p->m_H - 2 * kEdge) / p->sF);
-	p->sW = p->sE * p->sF + 2 * kEdge;
+	p->sE = (long)((p->m_H - 2 * kDefaultEdge) / p->sF);
+	p->sW = p->sE * p->sF + 2 * kDefaultEdge;
 	if (p->sW + 80 > p->m_H)
 	{
 		--p->sE;
-		p->sW = p->sE * p->sF + 2 * kEdge;
+		p->sW = p->sE * p->sF + 2 * kDefaultEdge;
 	}
 	p->sT = p->m_T3;
 	p->mA = p->mC = p->mC1 = p->mG = p->mD = p->mF = p->mW = p->mT = p->mL = 0;
@@ -248,7 +248,7 @@ void CDetCrossBeamTypeDlg::SetDataDefaultDimension(long a, long j)
 	// Bolt lengths.
 	if (CSteelBolt* pBolt = pData->GetSteelBolt())
 	{
-		auto len = [&](double grip) { return pBolt->GetBoltLength(b, kMarkBolt, p->GetZzsBoltSize(), grip); };
+		auto len = [&](double grip) { return pBolt->GetBoltLength(b, kDefaultBoltKind, p->GetZzsBoltSize(), grip); };
 		if (R)
 			p->sL = len(p->m_T3 + p->m_vTG);
 		else
@@ -314,25 +314,25 @@ void CDetCrossBeamTypeDlg::SetDataDefaultDimension(long a, long j)
 	if (p->m_LH == 0)
 		p->m_tlH = hA - p->m_T1 - p->m_H - (p->m_bL1 + p->m_bL2 + p->m_bL3) * y - g;
 	p->m_tlF = 80;
-	p->m_tlE = (long)((p->m_tlH - 2 * kEdge) / p->m_tlF);
+	p->m_tlE = (long)((p->m_tlH - 2 * kDefaultEdge) / p->m_tlF);
 	if (p->m_tlE * p->m_tlF + 80 > p->m_tlH)
 		--p->m_tlE;
 	p->m_trH = hB - p->m_T1 - p->m_T2 - p->m_RH - p->m_H;
 	if (p->m_RH == 0)
 		p->m_trH = hB - p->m_T1 - p->m_H - (p->m_bR1 + p->m_bR2 + p->m_bR3) * y - g;
 	p->m_trF = 80;
-	p->m_trE = (long)((p->m_trH - 2 * kEdge) / p->m_trF);
+	p->m_trE = (long)((p->m_trH - 2 * kDefaultEdge) / p->m_trF);
 	if (p->m_trE * p->m_trF + 80 > p->m_trH)
 		--p->m_trE;
 	// The horizontal-bracing gussets at both ends.
 	if (CHBracingGusset* pGu = b->GetHBracingGusset())
 	{
-		pGu->m_dT = kGussetT;
+		pGu->m_dT = kDefaultGussetT;
 		pGu->m_dHeight = b->GetOffsetFromLowerFlange();
 	}
 	if (CHBracingGusset* pGu = b2 ? b2->GetHBracingGusset() : nullptr)
 	{
-		pGu->m_dT = kGussetT;
+		pGu->m_dT = kDefaultGussetT;
 		pGu->m_dHeight = b2->GetOffsetFromLowerFlange();
 	}
 	if (p->m_nVStiffsu > 0)

@@ -23,38 +23,38 @@
 
 namespace CrossBeamMemberCols
 {
-enum Mark { kNone, kEdit, kReadOnlyRolled };
+enum MemberMark { kMarkNone, kMarkEdit, kMarkRolled };
 // One column of a group: its symbol, how it is written, which cells are
 // marked, and how its value is read and stored (no setter: shown only).
-struct Col
+struct MemberCol
 {
 	CString sym;
 	const char* fmt;
-	Mark mark;
+	MemberMark mark;
 	std::function<double()> get;
 	std::function<void(double)> set;
 };
-struct Group
+struct MemberGroup
 {
 	const char* label;
 	bool shown;
-	std::vector<Col> cols;
+	std::vector<MemberCol> cols;
 };
 
-Col D(const char* sym, double& v, const char* fmt, Mark m = kNone)
+MemberCol ColD(const char* sym, double& v, const char* fmt, MemberMark m = kMarkNone)
 {
 	return {sym, fmt, m, [&v] { return v; }, [&v](double d) { v = d; }};
 }
-Col L(const char* sym, long& v, Mark m = kNone)
+MemberCol ColL(const char* sym, long& v, MemberMark m = kMarkNone)
 {
 	return {sym, "%.0f", m, [&v] { return (double)v; }, [&v](double d) { v = (long)d; }};
 }
-Col Shown(const char* sym, const char* fmt, std::function<double()> get, Mark m = kNone)
+MemberCol ColShown(const char* sym, const char* fmt, std::function<double()> get, MemberMark m = kMarkNone)
 {
 	return {sym, fmt, m, std::move(get), nullptr};
 }
 
-constexpr long kMarkBolt = 64;
+constexpr long kMemberBoltKind = 64;
 
 CPlateBasicIndex* MatchOnNext(CDararIzidurApp* pBridge, CPlateBasicIndex* b)
 {
@@ -64,71 +64,71 @@ CPlateBasicIndex* MatchOnNext(CDararIzidurApp* pBridge, CPlateBasicIndex* b)
 
 // The groups of a cross beam in grid order (the common group's gusset
 // columns are left to the caller).
-std::vector<Group> MakeGroups(CPlateCrossBeam* p, CDataManage* pData)
+std::vector<MemberGroup> MakeGroups(CPlateCrossBeam* p, CDataManage* pData)
 {
 	const long nType = p->GetType();
-	const Mark R0 = kReadOnlyRolled, E = kEdit;
+	const MemberMark R0 = kMarkRolled, E = kMarkEdit;
 	const BOOL bSplice = p->m_bBracketLeft || p->m_bBracketRight;
 	CPlateBasicIndex* b = p->GetBx();
 	CSteelBolt* pBolt = pData->GetSteelBolt();
 	const BOOL bAuto = CDataManage::GetGlobalOption() && CDataManage::GetGlobalOption()->GetBoltLengthAuto() && pBolt;
-	auto autoLen = [p, b, pBolt](double grip) { return pBolt->GetBoltLength(b, kMarkBolt, p->GetZzsBoltSize(), grip); };
-	std::vector<Group> v;
+	auto autoLen = [p, b, pBolt](double grip) { return pBolt->GetBoltLength(b, kMemberBoltKind, p->GetZzsBoltSize(), grip); };
+	std::vector<MemberGroup> v;
 	v.push_back({"공통", true,
-	             {D("LH", p->m_LH, "%.0f", E), D("RH", p->m_RH, "%.0f", E), D("P", p->m_P, "%.0f"),
-	              D("H", p->m_H, "%.0f", R0), D("T1", p->m_T1, "%.0f", R0), D("T2", p->m_T2, "%.0f", R0),
-	              D("T3", p->m_T3, "%.0f", R0), D("vWG", p->m_vWG, "%g", E), D("vW1G", p->m_vW1G, "%g", E),
-	              D("vTG", p->m_vTG, "%g"), D("X", p->m_X, "%g")}});
-	Group anchors{"슬래브앵커", p->m_nAnchorsu > 0, {}};
+	             {ColD("LH", p->m_LH, "%.0f", E), ColD("RH", p->m_RH, "%.0f", E), ColD("P", p->m_P, "%.0f"),
+	              ColD("H", p->m_H, "%.0f", R0), ColD("T1", p->m_T1, "%.0f", R0), ColD("T2", p->m_T2, "%.0f", R0),
+	              ColD("T3", p->m_T3, "%.0f", R0), ColD("vWG", p->m_vWG, "%g", E), ColD("vW1G", p->m_vW1G, "%g", E),
+	              ColD("vTG", p->m_vTG, "%g"), ColD("X", p->m_X, "%g")}});
+	MemberGroup anchors{"슬래브앵커", p->m_nAnchorsu > 0, {}};
 	for (long i = 0; i < std::min(p->m_nAnchorsu, CPlateCrossBeam::kMaxAnchor); ++i)
 	{
 		CString s;
 		s.Format("A%ld", i + 1);
-		anchors.cols.push_back(D("", p->m_dAnchorDis[i], "%.0f", E));
+		anchors.cols.push_back(ColD("", p->m_dAnchorDis[i], "%.0f", E));
 		anchors.cols.back().sym = s;
 	}
 	v.push_back(anchors);
-	Group vst{"수직보강재", p->m_nVStiffsu > 0,
-	          {D("vW", p->m_vW, "%.0f", E), D("vT", p->m_vT, "%.0f", E), D("vL", p->m_vL, "%.0f")}};
+	MemberGroup vst{"수직보강재", p->m_nVStiffsu > 0,
+	          {ColD("vW", p->m_vW, "%.0f", E), ColD("vT", p->m_vT, "%.0f", E), ColD("vL", p->m_vL, "%.0f")}};
 	for (long i = 0; i < std::min(p->m_nVStiffsu, CPlateCrossBeam::kMaxVStiff); ++i)
 	{
 		CString s;
 		s.Format("V%ld", i + 1);
-		vst.cols.push_back(D("", p->m_dVStiffDis[i], "%.0f"));
+		vst.cols.push_back(ColD("", p->m_dVStiffDis[i], "%.0f"));
 		vst.cols.back().sym = s;
 	}
 	v.push_back(vst);
 	v.push_back({"수평보강재", p->m_nHStiffUppersu > 0 || p->m_nHStiffLowersu > 0,
-	             {D("hW", p->m_hW, "%.0f", E), D("hT", p->m_hT, "%.0f", E)}});
+	             {ColD("hW", p->m_hW, "%.0f", E), ColD("hT", p->m_hT, "%.0f", E)}});
 	v.push_back({"볼트 연결시",
 	             !(p->m_bBracketLeft && p->m_bBracketRight),
-	             {D("bL1", p->m_bL1, "%.0f", E), D("bL2", p->m_bL2, "%.0f", E), D("bL3", p->m_bL3, "%.0f"),
-	              D("bL4", p->m_bL4, "%.0f"), D("bR1", p->m_bR1, "%.0f"), D("bR2", p->m_bR2, "%.0f"),
-	              D("bR3", p->m_bR3, "%.0f"), D("bR4", p->m_bR4, "%.0f"), D("wB", p->m_wB, "%.0f"),
-	              D("wR", p->m_wR, "%.0f"), D("wH", p->m_wH, "%.0f"), L("wE", p->m_wE), L("wF", p->m_wF)}});
+	             {ColD("bL1", p->m_bL1, "%.0f", E), ColD("bL2", p->m_bL2, "%.0f", E), ColD("bL3", p->m_bL3, "%.0f"),
+	              ColD("bL4", p->m_bL4, "%.0f"), ColD("bR1", p->m_bR1, "%.0f"), ColD("bR2", p->m_bR2, "%.0f"),
+	              ColD("bR3", p->m_bR3, "%.0f"), ColD("bR4", p->m_bR4, "%.0f"), ColD("wB", p->m_wB, "%.0f"),
+	              ColD("wR", p->m_wR, "%.0f"), ColD("wH", p->m_wH, "%.0f"), ColL("wE", p->m_wE), ColL("wF", p->m_wF)}});
 	v.push_back({"브라켓 보강판", p->m_bBracketBoard != 0,
-	             {D("tlH", p->m_tlH, "%.0f", E), L("tlE", p->m_tlE, E), L("tlF", p->m_tlF), D("trH", p->m_trH, "%.0f"),
-	              L("trE", p->m_trE), L("trF", p->m_trF)}});
+	             {ColD("tlH", p->m_tlH, "%.0f", E), ColL("tlE", p->m_tlE, E), ColL("tlF", p->m_tlF), ColD("trH", p->m_trH, "%.0f"),
+	              ColL("trE", p->m_trE), ColL("trF", p->m_trF)}});
 	const BOOL bType12 = nType != CPlateCrossBeam::TYPE_ROLLED;
-	Col uL = D("uL", p->uL, "%g");
-	Col dL = D("dL", p->dL, "%g");
+	MemberCol uL = ColD("uL", p->uL, "%g");
+	MemberCol dL = ColD("dL", p->dL, "%g");
 	if (bAuto && bType12)
 	{
 		uL.get = [p, autoLen] { return autoLen(2 * p->uT + p->m_T2); };
 		dL.get = [p, autoLen] { return autoLen(2 * p->dT + p->m_T1); };
 	}
 	v.push_back({"브라켓 상부플랜지", bSplice != 0,
-	             {D("uM", p->m_uM, "%.0f", R0), D("uN", p->m_uN, "%.0f", E), D("uA", p->uA, "%g"), L("uB", p->uB),
-	              D("uC", p->uC, "%g"), D("uC1", p->uC1, "%g"), D("uD", p->uD, "%g"), L("uE", p->uE),
-	              D("uF", p->uF, "%g"), D("uW", p->uW, "%g"), D("uT", p->uT, "%g"), uL, D("uM1", p->m_uM1, "%g"),
-	              D("uD1", p->m_uD1, "%g"), D("uE1", p->m_uE1, "%g"), D("uF1", p->m_uF1, "%g"),
-	              D("uB1", p->m_uB1, "%g")}});
+	             {ColD("uM", p->m_uM, "%.0f", R0), ColD("uN", p->m_uN, "%.0f", E), ColD("uA", p->uA, "%g"), ColL("uB", p->uB),
+	              ColD("uC", p->uC, "%g"), ColD("uC1", p->uC1, "%g"), ColD("uD", p->uD, "%g"), ColL("uE", p->uE),
+	              ColD("uF", p->uF, "%g"), ColD("uW", p->uW, "%g"), ColD("uT", p->uT, "%g"), uL, ColD("uM1", p->m_uM1, "%g"),
+	              ColD("uD1", p->m_uD1, "%g"), ColD("uE1", p->m_uE1, "%g"), ColD("uF1", p->m_uF1, "%g"),
+	              ColD("uB1", p->m_uB1, "%g")}});
 	v.push_back({"브라켓 하부플랜지", bSplice != 0,
-	             {D("dM", p->m_dM, "%.0f", R0), D("dN", p->m_dN, "%.0f", E), D("dA", p->dA, "%g"), L("dB", p->dB),
-	              D("dC", p->dC, "%g"), D("dC1", p->dC1, "%g"), D("dD", p->dD, "%g"), L("dE", p->dE),
-	              D("dF", p->dF, "%g"), D("dW", p->dW, "%g"), D("dT", p->dT, "%g"), dL, D("dM1", p->m_dM1, "%g"),
-	              D("dD1", p->m_dD1, "%g"), D("dE1", p->m_dE1, "%g"), D("dF1", p->m_dF1, "%g"),
-	              D("dB1", p->m_dB1, "%g")}});
+	             {ColD("dM", p->m_dM, "%.0f", R0), ColD("dN", p->m_dN, "%.0f", E), ColD("dA", p->dA, "%g"), ColL("dB", p->dB),
+	              ColD("dC", p->dC, "%g"), ColD("dC1", p->dC1, "%g"), ColD("dD", p->dD, "%g"), ColL("dE", p->dE),
+	              ColD("dF", p->dF, "%g"), ColD("dW", p->dW, "%g"), ColD("dT", p->dT, "%g"), dL, ColD("dM1", p->m_dM1, "%g"),
+	              ColD("dD1", p->m_dD1, "%g"), ColD("dE1", p->m_dE1, "%g"), ColD("dF1", p->m_dF1, "%g"),
+	              ColD("dB1", p->m_dB1, "%g")}});
 	// Bolt lengths of the web splice: shown, never stored from the grid.
 	std::function<double()> sLget = [p] { return p->sL; };
 	if (bAuto)
@@ -143,16 +143,16 @@ std::vector<Group> MakeGroups(CPlateCrossBeam* p, CDataManage* pData)
 	if (bAuto && nType == CPlateCrossBeam::TYPE_VSTIFF_CONNECTED && pBridge && !pBridge->IsPlateGir())
 		sL1get = [p, b] { return p->GetFillerBoltLength(b, TRUE); };
 	v.push_back({"전단이음판", bSplice != 0,
-	             {D("sA", p->sA, "%g", E), L("sB", p->sB, E), D("sC", p->sC, "%g"), D("sC1", p->sC1, "%g"),
-	              L("sE", p->sE), D("sF", p->sF, "%g"), D("sW", p->sW, "%g"), D("sT", p->sT, "%g"),
-	              Shown("sL", "%g", sLget), Shown("sL1", "%g", sL1get)}});
+	             {ColD("sA", p->sA, "%g", E), ColL("sB", p->sB, E), ColD("sC", p->sC, "%g"), ColD("sC1", p->sC1, "%g"),
+	              ColL("sE", p->sE), ColD("sF", p->sF, "%g"), ColD("sW", p->sW, "%g"), ColD("sT", p->sT, "%g"),
+	              ColShown("sL", "%g", sLget), ColShown("sL1", "%g", sL1get)}});
 	std::function<double()> mLget = [p] { return p->mL; };
 	if (bAuto && bType12)
 		mLget = [p, autoLen] { return p->mT > 0 ? autoLen(2 * p->mT + p->m_T3) : (p->mL = 0); };
 	v.push_back({"모멘트이음판", bSplice && bType12 && p->m_bMomentSplice,
-	             {D("mA", p->mA, "%g", E), L("mB", p->mB, E), D("mC", p->mC, "%g"), D("mC1", p->mC1, "%g"),
-	              L("mE", p->mE), D("mF", p->mF, "%g"), D("mW", p->mW, "%g"), D("mT", p->mT, "%g"),
-	              Shown("mL", "%g", mLget), D("mD", p->mD, "%g"), D("mG", p->mG, "%g")}});
+	             {ColD("mA", p->mA, "%g", E), ColL("mB", p->mB, E), ColD("mC", p->mC, "%g"), ColD("mC1", p->mC1, "%g"),
+	              ColL("mE", p->mE), ColD("mF", p->mF, "%g"), ColD("mW", p->mW, "%g"), ColD("mT", p->mT, "%g"),
+	              ColShown("mL", "%g", mLget), ColD("mD", p->mD, "%g"), ColD("mG", p->mG, "%g")}});
 	return v;
 }
 
@@ -231,9 +231,9 @@ void CDetCrossBeamTypeDlg::SetMemberGridData()
 		p->m_vWG = pJ ? pJ->m_dWidth[0] : 0;
 		p->m_vTG = pJ ? pJ->m_dThick[0] : 0;
 	}
-	std::vector<Group> groups = MakeGroups(p, m_pStd->GetDataManage());
+	std::vector<MemberGroup> groups = MakeGroups(p, m_pStd->GetDataManage());
 	int nRow = 0;
-	for (Group& grp : groups)
+	for (MemberGroup& grp : groups)
 	{
 		const bool bMoment = CString(grp.label) == "모멘트이음판";
 		if (!grp.shown)
@@ -249,7 +249,7 @@ void CDetCrossBeamTypeDlg::SetMemberGridData()
 		for (int c = 1; c < g.GetColumnCount(); ++c)
 			g.SetCellFixType(nRow, c, GVFT_SUBHEADER);
 		int c = 1;
-		for (Col& col : grp.cols)
+		for (MemberCol& col : grp.cols)
 		{
 			if (c >= g.GetColumnCount())
 				break;
@@ -257,9 +257,9 @@ void CDetCrossBeamTypeDlg::SetMemberGridData()
 			CString s;
 			s.Format(col.fmt, col.get());
 			g.SetTextMatrix(nRow + 1, c, s);
-			if (col.mark == kEdit)
+			if (col.mark == kMarkEdit)
 				SetCellEditable(g, nRow + 1, c, FALSE);
-			else if (col.mark == kReadOnlyRolled)
+			else if (col.mark == kMarkRolled)
 				SetCellEditable(g, nRow + 1, c, p->GetType() == CPlateCrossBeam::TYPE_ROLLED);
 			++c;
 		}
@@ -295,14 +295,14 @@ void CDetCrossBeamTypeDlg::GetMemberGridData()
 	if (p == nullptr || b == nullptr || m_pStd == nullptr)
 		return;
 	CGridCtrl& g = m_Grid;
-	std::vector<Group> groups = MakeGroups(p, m_pStd->GetDataManage());
-	for (Group& grp : groups)
+	std::vector<MemberGroup> groups = MakeGroups(p, m_pStd->GetDataManage());
+	for (MemberGroup& grp : groups)
 	{
 		const int nLabel = FindGroupRow(grp.label);
 		if (nLabel < 0 || nLabel + 1 >= g.GetRowCount())
 			continue;
 		int c = 1;
-		for (Col& col : grp.cols)
+		for (MemberCol& col : grp.cols)
 		{
 			if (c >= g.GetColumnCount())
 				break;

@@ -19,7 +19,7 @@ namespace CrossBeamOptionRows
 {
 enum { kVStiff = 1, kAnchor, kHStiffUpper, kHStiffLower, kSplice, kBracket, kFiller, kMoment, kConnection, kBolt, kBoltSpace, kHunch };
 // Material kind of the bolts.
-constexpr long kMarkBolt = 64;
+constexpr long kOptionBoltKind = 64;
 
 CStringArray Choices(std::initializer_list<const char*> items)
 {
@@ -226,7 +226,7 @@ CStringArray CDetCrossBeamTypeDlg::GetBoltSizeList() const
 	CDararIzidurApp* pBridge = Bridge();
 	if (pBx == nullptr || pBridge == nullptr)
 		return a;
-	const CString sGrade = pBridge->GetMaterial(kMarkBolt, pBx, 0, 0);
+	const CString sGrade = pBridge->GetMaterial(kOptionBoltKind, pBx, 0, 0);
 	CSteelBolt* pBolt = m_pStd->GetDataManage()->GetSteelBolt();
 	for (long i = 0; pBolt != nullptr && i < pBolt->GetSize(); ++i)
 		if (pBolt->GetGrade(i) == sGrade)
@@ -360,7 +360,7 @@ void CDetCrossBeamTypeDlg::RecommendMomentSplice()
 	if (b == nullptr || pBridge == nullptr)
 		return;
 	CSteelBolt* pBolt = m_pStd->GetDataManage()->GetSteelBolt();
-	CString sName = pBridge->GetMaterial(kMarkBolt, b, 0, 0) + " " + p->GetZzsBoltSize();
+	CString sName = pBridge->GetMaterial(kOptionBoltKind, b, 0, 0) + " " + p->GetZzsBoltSize();
 	const long s = pBolt ? pBolt->GetIndex(sName) : -1;
 	// A bolt missing from the table keeps the common edge distance.
 	const double e = s >= 0 ? pBolt->GetShearFaceDistanceMin(s) : 40.0;
@@ -378,7 +378,7 @@ void CDetCrossBeamTypeDlg::RecommendMomentSplice()
 	p->sW = p->sE * p->sF + 2 * p->sA;
 	p->mT = p->sT;
 	if (pBolt != nullptr)
-		p->mL = pBolt->GetBoltLength(b, kMarkBolt, p->GetZzsBoltSize(), 2 * p->mT + p->m_T3);
+		p->mL = pBolt->GetBoltLength(b, kOptionBoltKind, p->GetZzsBoltSize(), 2 * p->mT + p->m_T3);
 }
 
 void CDetCrossBeamTypeDlg::RecommendConnectionPlate()

@@ -22,10 +22,10 @@
 
 namespace CrossBeamPreviewParts
 {
-constexpr double kScaleDim = 30.0;
-enum : long { kElementDim = 40, kElementSection = 22, kElementText = 2 };
+constexpr double kPreviewScaleDim = 30.0;
+enum : long { kPreviewDim = 40, kPreviewSection = 22, kPreviewText = 2 };
 
-void Env(CDataManage* pData, CDavaro* pDom, long nElement)
+void PreviewEnv(CDataManage* pData, CDavaro* pDom, long nElement)
 {
 	if (CDelvoOptionStd* pOpt = pData->GetOptionStd())
 		pOpt->SetEnvType(pDom, nElement, 0, -1);
@@ -41,8 +41,8 @@ void CDetCrossBeamTypeDlg::DrawInputDavaroView(BOOL bZoomAll)
 	pView->ClearEtt(TRUE, FALSE);
 	CDataManage* pData = m_pStd->GetDataManage();
 	CDavaro D(pView);
-	D.SetScaleDim(kScaleDim);
-	Env(pData, &D, kElementDim);
+	D.SetScaleDim(kPreviewScaleDim);
+	PreviewEnv(pData, &D, kPreviewDim);
 	CVelmoDrawCross drawCross(pData);
 	CVelmoDrawDanmyun drawSection(pData);
 	CPlateBasicIndex* bx = m_pCrossBeam ? m_pCrossBeam->GetBx() : nullptr;
@@ -69,7 +69,7 @@ void CDetCrossBeamTypeDlg::DrawInputDavaroView(BOOL bZoomAll)
 	}
 	else
 	{
-		Env(pData, &D, kElementSection);
+		PreviewEnv(pData, &D, kPreviewSection);
 		drawSection.DrawDanmyunEttOnBx(&D, bx, 0, 1, 1);
 		drawSection.DrawGuardWall(&D, bx);
 		for (long g = 0; g < pBridge->GetGirdersu(); ++g)
@@ -80,12 +80,12 @@ void CDetCrossBeamTypeDlg::DrawInputDavaroView(BOOL bZoomAll)
 			drawCross.DrawHStiffFront(&D, pMatch, 1);
 			drawCross.DrawHStiffFront(&D, pMatch, 0);
 		}
-		Env(pData, &D, kElementDim);
+		PreviewEnv(pData, &D, kPreviewDim);
 		drawCross.DimCRBeamFrontTop(&D, bx, 0, 0, 90);
 		drawCross.DimCRBeamFrontBottom(&D, bx, 0, 0, 90);
 		drawCross.DimCRBeamFrontRight(&D, bx, 0, 0, 90);
 		drawCross.DimCRBeamFrontLeft(&D, bx, 0, 0, 90);
-		Env(pData, &D, kElementText);
+		PreviewEnv(pData, &D, kPreviewText);
 		D.SetCalcExtRect();
 		const CDRect rc = D.GetExtRect();
 		const double yText = std::min(rc.top, rc.bottom) - D.GetTextHeight();

@@ -22,8 +22,8 @@
 
 namespace CrossBeamSameParts
 {
-const char* const kTitleDefault = "가로보 상세 입력 기본값";
-const char* const kTitle = "가로보 상세";
+const char* const kSameTitleDefault = "가로보 상세 입력 기본값";
+const char* const kSameTitle = "가로보 상세";
 
 // Takes part: a cross-beam section with a cross beam.
 CPlateCrossBeam* TakingPart(CPlateBasicIndex* pBx)
@@ -129,7 +129,7 @@ void CDetCrossBeamTypeDlg::OnButtonSameAllGirder()
 	if (pSrc == nullptr || pBridge == nullptr)
 		return;
 	if (AfxMessageBoxCaption("현재 가로보를 기준으로 동일한 횡단상에 있는 가로보를 동일적용 합니다.\n계속 하시겠습니까?",
-	                         kTitleDefault, MB_YESNO | MB_ICONQUESTION) != IDYES)
+	                         kSameTitleDefault, MB_YESNO | MB_ICONQUESTION) != IDYES)
 		return;
 	CPlateBasicIndex* pBx = GetCurrentBx();
 	if (pBx == nullptr)
@@ -154,7 +154,7 @@ void CDetCrossBeamTypeDlg::OnButtonSameAllCrossBeam()
 	CDararIzidurApp* pBridge = Bridge();
 	if (pSrc == nullptr || pBridge == nullptr)
 		return;
-	if (AfxMessageBoxCaption("기존의 입력한 데이터가 모두 지워집니다.\n 계속 하시겠습니까", kTitleDefault,
+	if (AfxMessageBoxCaption("기존의 입력한 데이터가 모두 지워집니다.\n 계속 하시겠습니까", kSameTitleDefault,
 	                         MB_YESNO | MB_ICONQUESTION) != IDYES)
 		return;
 	WalkAll(pBridge, [&](long, CPlateBasicIndex* pBx, long) {
@@ -214,12 +214,12 @@ void CDetCrossBeamTypeDlg::SameApplyListed(BOOL bSupport)
 	closePair();
 	if (targets.empty())
 	{
-		AfxMessageBoxCaption(bSupport ? "지점부 가로보가 없습니다." : "동일 구간의 같은 타입이 없읍니다.", kTitle,
+		AfxMessageBoxCaption(bSupport ? "지점부 가로보가 없습니다." : "동일 구간의 같은 타입이 없읍니다.", kSameTitle,
 		                     MB_OK | MB_ICONINFORMATION);
 		return;
 	}
 	const CString sAsk = sHead + sList + "\n위 가로보 데이터가 수정됩니다.\n계속 하시겠습니까";
-	if (AfxMessageBoxCaption(sAsk, kTitle, MB_YESNO | MB_ICONQUESTION) != IDYES)
+	if (AfxMessageBoxCaption(sAsk, kSameTitle, MB_YESNO | MB_ICONQUESTION) != IDYES)
 		return;
 	for (CPlateCrossBeam* p : targets)
 		CopyCrossBeamDetail(pSrc, p, TRUE, TRUE);

@@ -29,7 +29,7 @@ using namespace crossbeam_step_test;
 
 namespace
 {
-std::vector<CString> Captions()
+std::vector<CString> CrossBeamCaptions()
 {
 	std::vector<CString> v;
 	for (const AfxRecordedMessage& m : AfxGetRecordedMessages())
@@ -63,7 +63,7 @@ TEST(DetCrossBeamTypeDlg, PlateGirderDefaultsTitleAndButtons)
 	CString sExpect;
 	sExpect.Format("[Step 21] 시험교 - 가로보 상세입력 [G1-G2-%ld]", f.pStep->m_nPosition);
 	EXPECT_EQ(sTitle, sExpect);
-	EXPECT_FALSE(f.pStep->GetDlgItem(CDetCrossBeamTypeDlg::IDC_BUTTON_HEIGHT_RATIO)->IsWindowVisible());
+	EXPECT_TRUE(f.pStep->GetDlgItem(CDetCrossBeamTypeDlg::IDC_BUTTON_HEIGHT_RATIO)->GetSafeHwnd()->isHidden());
 	CString sSame;
 	f.pStep->GetDlgItemText(CDetCrossBeamTypeDlg::IDC_BUTTON_SAME_SUPPORT, sSame);
 	// The first cross beam stands on the first support.
@@ -219,7 +219,7 @@ TEST(DetCrossBeamTypeDlg, RefusalsKeepThePreviousState)
 	EXPECT_EQ(f.pStep->m_cbSectionType.GetCurSel(), 5);
 	f.pStep->m_cbSectionType.SetCurSel(2);
 	f.pStep->OnSelchangeSectionType();
-	EXPECT_EQ(Captions().back(), "가로보에서 사용할 수 없는 타입입니다.");
+	EXPECT_EQ(CrossBeamCaptions().back(), "가로보에서 사용할 수 없는 타입입니다.");
 	EXPECT_EQ(f.pStep->m_cbSectionType.GetCurSel(), 5);
 	f.pStep->m_cbSectionType.SetCurSel(4);
 	f.pStep->OnSelchangeSectionType();
@@ -228,11 +228,11 @@ TEST(DetCrossBeamTypeDlg, RefusalsKeepThePreviousState)
 	// Level with LH 0.
 	p->m_LH = 0;
 	f.pStep->OnRadioLevel();
-	EXPECT_EQ(Captions().back(), "LH와 RH가 0보다 커야합니다.");
+	EXPECT_EQ(CrossBeamCaptions().back(), "LH와 RH가 0보다 커야합니다.");
 	EXPECT_EQ(f.pStep->m_nSlope, 1);
 	// The design check needs the frame results.
 	f.Click(CDetCrossBeamTypeDlg::IDC_BUTTON_DESIGN_CHECK);
-	EXPECT_EQ(Captions().back(), "구조해석 Data가 없습니다.\n모델링 실행 또는 결과파일을 읽어주십시오.");
+	EXPECT_EQ(CrossBeamCaptions().back(), "구조해석 Data가 없습니다.\n모델링 실행 또는 결과파일을 읽어주십시오.");
 }
 
 TEST(DetCrossBeamTypeDlg, SameApplyCopiesOntoTheZoneOnly)
@@ -338,4 +338,44 @@ TEST(DetCrossBeamTypeDlg, ScreenshotShowsBothGridsInTheirColours)
 	EXPECT_GT(nRead, 10);
 	if (const char* dir = std::getenv("VELMO_SCREENSHOT_DIR"))
 		shot.save(QString(dir) + "/crossbeam-detail-30021.png");
+}
+
+TEST(DetCrossBeamTypeDlg, DefaultsFollowTheBridgeKindAndPlace)
+{
+	struct Case
+	{
+		long nBridgeType;
+		long nSupportType, nSpanType;
+		long nSupportStiff, nSupportAnchor;
+		long nSpanStiff, nSpanAnchor;
+		bool bRatioButton;
+	} cases[] = {
+	    {1, CPlateCrossBeam::TYPE_FABRICATED, CPlateCrossBeam::TYPE_VSTIFF_CONNECTED, 3, 3, -1, -1, true},
+	    {2, CPlateCrossBeam::TYPE_VSTIFF_CONNECTED, CPlateCrossBeam::TYPE_VSTIFF_CONNECTED, 3, 0, 3, 0, true},
+	};
+	for (const Case& k : cases)
+	{
+		CrossBeamStep f(k.nBridgeType);
+		ASSERT_NE(f.Beam(), nullptr) << k.nBridgeType;
+		for (CPlateCrossBeam* p : f.AllBeams())
+		{
+			const bool bSupport = p->GetBx()->IsJijum() != 0;
+			EXPECT_EQ(p->GetType(), bSupport ? k.nSupportType : k.nSpanType) << k.nBridgeType;
+			const long nStiff = bSupport ? k.nSupportStiff : k.nSpanStiff;
+			const long nAnchor = bSupport ? k.nSupportAnchor : k.nSpanAnchor;
+			if (nStiff >= 0)
+				EXPECT_EQ(p->m_nVStiffsu, nStiff) << k.nBridgeType;
+			if (nAnchor >= 0)
+				EXPECT_EQ(p->m_nAnchorsu, nAnchor) << k.nBridgeType;
+			if (k.nBridgeType == 2)
+			{
+				EXPECT_EQ(p->m_bConnectionPlate, 0);
+				if (!bSupport)
+					EXPECT_EQ(p->m_vWG, 300);
+			}
+			EXPECT_EQ(p->m_vL, p->m_H - 50);
+		}
+		EXPECT_EQ(!f.pStep->GetDlgItem(CDetCrossBeamTypeDlg::IDC_BUTTON_HEIGHT_RATIO)->GetSafeHwnd()->isHidden(),
+		          k.bRatioButton);
+	}
 }
