@@ -379,3 +379,25 @@ TEST(DetCrossBeamTypeDlg, DefaultsFollowTheBridgeKindAndPlace)
 		          k.bRatioButton);
 	}
 }
+
+TEST(DetCrossBeamTypeDlg, MemberGridEditsAreStoredAndNegativesRefused)
+{
+	CrossBeamStep f;
+	CPlateCrossBeam* p = f.Beam();
+	ASSERT_NE(p, nullptr);
+	const double H = p->m_H;
+	// LH is column 1 of the common group's value row.
+	CrossBeamStep::EditCell(f.Grid(), 1, 1, "150");
+	EXPECT_EQ(p->m_LH, 150);
+	CrossBeamStep::EditCell(f.Grid(), 1, 1, "-5");
+	EXPECT_EQ(p->m_LH, 150);
+	EXPECT_EQ(f.Grid().GetTextMatrix(1, 1), "150");
+	EXPECT_EQ(CrossBeamCaptions().back(), "0 이상의 값을 입력하십시오.");
+	// sL is shown, never stored from the grid.
+	const int r = f.pStep->FindGroupRow("전단이음판");
+	ASSERT_GE(r, 0);
+	const double sL = p->sL;
+	CrossBeamStep::EditCell(f.Grid(), r + 1, 9, "999");
+	EXPECT_EQ(p->sL, sL);
+	EXPECT_EQ(p->m_H, H);
+}
