@@ -13,6 +13,7 @@
 #include "testsupport/ScratchDir.h"
 
 #include <Davaro/Davaro.h>
+#include <DavaroRender/DavaroRenderer.h>
 #include <mfcwnd/Controls.h>
 #include <mfcwnd/DialogTemplate.h>
 
@@ -400,4 +401,35 @@ TEST(DetCrossBeamTypeDlg, MemberGridEditsAreStoredAndNegativesRefused)
 	CrossBeamStep::EditCell(f.Grid(), r + 1, 9, "999");
 	EXPECT_EQ(p->sL, sL);
 	EXPECT_EQ(p->m_H, H);
+}
+
+TEST(DetCrossBeamTypeDlg, FocusedColumnMarksItsTextInThePicture)
+{
+	CrossBeamStep f;
+	ASSERT_NE(f.Beam(), nullptr);
+	CDavaro dom;
+	f.pStep->SetView(nullptr, &dom);
+	f.pStep->SetCurTabNumber(0);
+	f.pStep->DrawInputDavaroView(FALSE);
+	const velmo_test::ScratchDir scratch("velmo-crossbeam-cursor");
+	auto redPixels = [&](const char* name) {
+		const auto png = scratch.Path() / name;
+		EXPECT_TRUE(CDavaroRenderer::RenderToFile(dom, 900, 700, png.c_str()));
+		const QImage img(QString::fromStdString(png.string()));
+		long n = 0;
+		for (int y = 0; y < img.height(); ++y)
+			for (int x = 0; x < img.width(); ++x)
+				n += (img.pixel(x, y) & 0xFFFFFF) == 0xFF0000 ? 1 : 0;
+		if (const char* dir = std::getenv("VELMO_SCREENSHOT_DIR"))
+			img.save(QString(dir) + "/" + name);
+		return n;
+	};
+	const long nBefore = redPixels("crossbeam-plain.png");
+	// The value cell under "uC" of the upper bracket flange.
+	const int r = f.pStep->FindGroupRow("브라켓 상부플랜지");
+	ASSERT_GE(r, 0);
+	f.pStep->OnCursorChange(r + 1, 5);
+	const long nAfter = redPixels("crossbeam-cursor.png");
+	EXPECT_GT(nAfter, nBefore) << "the text uB@uC is marked";
+	f.pStep->SetView(nullptr, nullptr);
 }
