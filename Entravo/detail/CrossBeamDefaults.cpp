@@ -17,6 +17,7 @@
 
 #include <Trasso/LineInfo.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace CrossBeamDefaultValues
@@ -118,7 +119,11 @@ void CDetCrossBeamTypeDlg::SetDataDefaultDimension(long a, long j)
 	CPlateGirderApp* pB = pBridge->GetGirder(a + 1);
 	CPlateBasicIndex* b2 = pB ? b->GetBxMatchByCrossBeam(pB, 0) : nullptr;
 	CDataManage* pData = m_pStd->GetDataManage();
-	const double hA = pA->GetHeightGirderByStaAng(b->GetStation(), 0, CDPoint(0, 1), 1, 0);
+	double hA = pA->GetHeightGirderByStaAng(b->GetStation(), 0, CDPoint(0, 1), 1, 0);
+	// At the very end of a girder the height along the station may read 0:
+	// the height the Bx itself carries then stands in.
+	if (hA <= 0)
+		hA = b->GetHeightGirderByBx(TRUE);
 	const double hB = b2 ? pB->GetHeightGirderByStaAng(b2->GetStation(), 0, CDPoint(0, 1), 1, 0) : hA;
 	const double wA = pA->GetWidthOnStation(b->GetStation(), TRUE, TRUE);
 	const double tA = pA->GetThickFactByStation(b->GetStation(), 2);
@@ -165,9 +170,10 @@ void CDetCrossBeamTypeDlg::SetDataDefaultDimension(long a, long j)
 			p->m_H = hA - b->GetOffsetFromLowerFlange() - (p->m_P - (wA - tA) / 2) * y;
 		else
 			p->m_H = bJijum ? 0.4 * hA : 0.5 * hA;
-		// A web that would not fit under the haunch joint (no height left)
-		// takes the support's plain share of the girder height.
-		if (p->m_H <= 0)
+		// A web that would not fit under the haunch joint (no room left for
+		// one splice bolt row with its edge distances) takes the support's
+		// plain share of the girder height.
+		if (p->m_H <= 2 * kDefaultEdge + 80)
 			p->m_H = 0.4 * hA;
 	}
 	p->m_H = Round(p->m_H, 0);
@@ -240,6 +246,13 @@ void CDetCrossBeamTypeDlg::SetDataDefaultDimension(long a, long j)
 	{
 		--p->sE;
 		p->sW = p->sE * p->sF + 2 * kDefaultEdge;
+	}
+	// No bolt row counts below 0 on a web too low for them.
+	p->m_wE = std::max(0L, p->m_wE);
+	if (p->sE < 0)
+	{
+		p->sE = 0;
+		p->sW = 2 * kDefaultEdge;
 	}
 	p->sT = p->m_T3;
 	p->mA = p->mC = p->mC1 = p->mG = p->mD = p->mF = p->mW = p->mT = p->mL = 0;

@@ -170,8 +170,8 @@ void CDetCrossBeamTypeDlg::SetDataInit()
 	if (GetSafeHwnd() != nullptr)
 		UpdateData(FALSE);
 	SetVStiffAtCrossBeam(pBx);
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(FALSE);
+	// The controls show the beam's own type and arrangement.
+	SetTypeFromCrossBeam();
 	SetSameApplyButtonText();
 }
 

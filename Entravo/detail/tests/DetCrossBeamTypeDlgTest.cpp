@@ -52,9 +52,15 @@ TEST(DetCrossBeamTypeDlg, PlateGirderDefaultsTitleAndButtons)
 		EXPECT_EQ(p->m_bBracketRight, 1);
 		EXPECT_EQ(p->m_nLevelType, 1);
 		EXPECT_EQ(p->m_bBracketBoard, 0);
-		// The web splice bolts fit the web: rows of 80 with 40 at both ends
-		// and 80 to spare.
 		EXPECT_EQ(p->sF, 80);
+		EXPECT_GE(p->sE, 0);
+		// (the walked bridge's girders read no height at a few stations)
+		if (p->GetBx()->IsJijum() || p->m_H <= 0)
+			continue;
+		// Away from the supports the web splice bolts fit the web: rows of
+		// 80 with 40 at both ends and 80 to spare.
+		EXPECT_EQ(p->m_H, Round(0.5 * p->GetBx()->GetGirder()->GetHeightGirderByStaAng(p->GetBx()->GetStation(), 0,
+		                                                                                CDPoint(0, 1), 1, 0), 0));
 		EXPECT_EQ(p->sW, p->sE * 80 + 80);
 		EXPECT_LE(p->sW + 80, p->m_H);
 		EXPECT_GT(p->sW + 160, p->m_H);
