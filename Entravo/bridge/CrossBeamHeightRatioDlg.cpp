@@ -1,6 +1,6 @@
 #include "Entravo/bridge/CrossBeamHeightRatioDlg.h"
 
-#include "Entravo/detailcross/DetCrossBeamTypeDlg.h"
+#include "Entravo/detail/DetCrossBeamTypeDlg.h"
 
 #include <mfcwnd/AfxMsg.h>
 #include <mfcwnd/DataExchange.h>

@@ -41,7 +41,7 @@
 #include "Entravo/deckrebar/DeckSabogangCTCDlg.h"
 #include "Entravo/design/DesignPageDlg.h"
 #include "Entravo/detailcross/DetCamberDlg.h"
-#include "Entravo/detailcross/DetCrossBeamTypeDlg.h"
+#include "Entravo/detail/DetCrossBeamTypeDlg.h"
 #include "Entravo/detailsplice/DetEtcInputDlg.h"
 #include "Entravo/detail/DetFieldJoinDlg.h"
 #include "Entravo/detailsplice/DetHBracingDlg.h"

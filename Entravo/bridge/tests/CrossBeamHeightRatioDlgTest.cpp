@@ -3,7 +3,7 @@
 #include "Entravo/framework/tests/EntravoTestApp.h"
 
 #include "Entravo/bridge/CrossBeamHeightRatioDlg.h"
-#include "Entravo/detailcross/DetCrossBeamTypeDlg.h"
+#include "Entravo/detail/DetCrossBeamTypeDlg.h"
 
 #include <mfcwnd/DialogTemplate.h>
 
@@ -142,7 +142,9 @@ TEST(CrossBeamHeightRatioDlg, TheStepSetsEveryCrossBeamsWebByItsPlace)
 		long nType;
 	};
 	std::vector<Beam> beams;
-	for (long g = 0; g < b->GetGirdersu(); ++g)
+	// A cross beam lives on the left girder of its pair: the last girder's
+	// member sets hold none.
+	for (long g = 0; g + 1 < b->GetGirdersu(); ++g)
 	{
 		CPlateBxFinder finder(b->GetGirder(g));
 		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx != nullptr; pBx = finder.GetBxNext())
@@ -158,7 +160,7 @@ TEST(CrossBeamHeightRatioDlg, TheStepSetsEveryCrossBeamsWebByItsPlace)
 			}
 		}
 	}
-	ASSERT_EQ(beams.size(), (size_t)(7 * velmo_test::kFixtureGirders));
+	ASSERT_EQ(beams.size(), (size_t)(7 * (velmo_test::kFixtureGirders - 1)));
 	EXPECT_GT(beams[0].dGirderHeight, 0.0);
 	pStep->SetCrossBeamHeightByRatio(TRUE, 0.70, 0.35, 0.65);
 	for (const Beam& k : beams)

@@ -1,0 +1,298 @@
+// The cross-beam step after an option or member-grid edit, and its
+// commands: recommend, all defaults, input done, section check, design
+// check and the web height as a ratio of the girder height.
+#include "Entravo/detail/DetCrossBeamTypeDlg.h"
+
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/stressout/PlateStressOut.h"
+#include "VelmoData/bridge/CalcData.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/PlateCrossBeam.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "common/text/Rounding.h"
+
+#include <algorithm>
+
+namespace CrossBeamCommandParts
+{
+// The clear length between the girder webs less the splice ends, in which
+// the beam's web stiffeners and slab anchors are spaced.
+double ClearLength(CPlateCrossBeam* p, CPlateBasicIndex* b)
+{
+	const double W = b->GetGirder()->GetDisFrontPlateWebToWeb(b);
+	const double GL = p->GetLengthGirWebToCrWeb(TRUE), GR = p->GetLengthGirWebToCrWeb(FALSE);
+	const double e = (p->sB * p->sC + p->sA) * 2 + p->sC1;
+	const BOOL L = p->m_bBracketLeft != 0, R = p->m_bBracketRight != 0;
+	if (!L && !R)
+		return W - GL - GR;
+	if (!L && R)
+		return W - (p->m_P + GL) - e / 2;
+	if (L && !R)
+		return W - (p->m_P + GR) - e / 2;
+	return W - 2 * p->m_P - e;
+}
+
+CPlateCrossBeam* CrossBeamAt(CPlateBasicIndex* b)
+{
+	return b && b->GetSection() ? b->GetSection()->GetCrossBeam() : nullptr;
+}
+
+// Web height from the ratio of the beam's place, the web splice bolts
+// fitted to it.
+void FitHeight(CPlateCrossBeam* p, double rA, double rG, double rP)
+{
+	CSection* pSec = p ? p->GetSection() : nullptr;
+	CPlateBasicIndex* b = p ? p->GetBx() : nullptr;
+	if (pSec == nullptr || b == nullptr)
+		return;
+	const double r = pSec->IsenType(CSection::SECTION_A) ? rA : pSec->IsenType(CSection::SECTION_P) ? rP : rG;
+	p->m_H = Round(b->GetHeightGirderByBx(TRUE) * r, -1);
+	p->sF = 80;
+	p->sE = (long)((p->m_H - 2 * 40) / p->sF);
+	p->sW = p->sE * p->sF + 2 * 40;
+	if (p->sW + 80 > p->m_H)
+	{
+		--p->sE;
+		p->sW = p->sE * p->sF + 2 * 40;
+	}
+	p->sT = p->m_T3;
+}
+}
+using namespace CrossBeamCommandParts;
+
+LRESULT CDetCrossBeamTypeDlg::OnOptionChanged(WPARAM wParam, LPARAM lParam)
+{
+	(void)wParam;
+	CPlateCrossBeam* p = m_pCrossBeam;
+	CPlateBasicIndex* b = p ? p->GetBx() : nullptr;
+	if (b == nullptr)
+		return 0;
+	if (lParam == 1)
+		SetDataDefaultVStiffPos(b);
+	else if (lParam == 2)
+		SetDataDefaultAnchorPos(b);
+	else if (lParam == 11 && p->m_bBoltLengthCalc)
+		ApplyBoltSpaceAll();
+	if ((p->m_nHStiffUppersu || p->m_nHStiffLowersu) && (p->m_hW == 0 || p->m_hT == 0))
+	{
+		p->m_hW = p->m_dM - p->m_vT / 2 - 10;
+		p->m_hT = p->m_vT;
+	}
+	SetDataDefaultLevel(b->GetNumberGirder(), b->GetNumberCrossBeam());
+	SetMemberGridData();
+	if (!p->m_bBracketBoard)
+	{
+		p->m_tlH = p->m_trH = 0;
+		p->m_tlE = p->m_tlF = p->m_trE = p->m_trF = 0;
+	}
+	if (p->m_bMomentSplice)
+	{
+		int nRow = FindGroupRow("모멘트이음판");
+		if (nRow >= 0)
+			SetGridMomentSplice(nRow);
+	}
+	else
+	{
+		p->mA = p->mC = p->mC1 = p->mD = p->mF = p->mG = p->mL = p->mT = p->mW = 0;
+		p->mB = 0;
+		p->mE = 0;
+	}
+	DrawInputDavaroView(FALSE);
+	m_Grid.Invalidate();
+	return 0;
+}
+
+void CDetCrossBeamTypeDlg::SetDataDefaultVStiffPos(CPlateBasicIndex* b)
+{
+	CPlateCrossBeam* p = CrossBeamAt(b);
+	if (p == nullptr)
+		return;
+	if (p->m_nVStiffsu > 0)
+	{
+		if (p->m_vW == 0)
+			p->m_vW = Round(p->m_dM - (p->m_T3 / 2 + 10), -1);
+		if (p->m_vT == 0)
+			p->m_vT = p->m_T3;
+		p->m_vL = p->m_H - 50;
+	}
+	const double f = ClearLength(p, b);
+	for (long i = 0; i < std::min(p->m_nVStiffsu, CPlateCrossBeam::kMaxVStiff); ++i)
+		p->m_dVStiffDis[i] = f / (double)(p->m_nVStiffsu + 1);
+}
+
+void CDetCrossBeamTypeDlg::SetDataDefaultAnchorPos(CPlateBasicIndex* b)
+{
+	CPlateCrossBeam* p = CrossBeamAt(b);
+	if (p == nullptr)
+		return;
+	const double f = ClearLength(p, b);
+	for (long i = 0; i < std::min(p->m_nAnchorsu, CPlateCrossBeam::kMaxAnchor); ++i)
+		p->m_dAnchorDis[i] = f / (double)(p->m_nAnchorsu + 1);
+}
+
+void CDetCrossBeamTypeDlg::ApplyBoltSpaceAll()
+{
+	if (GetSafeHwnd() != nullptr)
+		UpdateData(TRUE);
+	CDararIzidurApp* pBridge = Bridge();
+	if (pBridge == nullptr)
+		return;
+	for (long i = 0; i + 1 < pBridge->GetGirdersu(); ++i)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(i);
+		for (long j = 0; j < pGir->GetQtyCrossBeamOnly(); ++j)
+		{
+			CPlateCrossBeam* p = CrossBeamAt(pGir->GetBxCrossBeamOnly(j));
+			if (p == nullptr)
+				continue;
+			const double s = p->m_dBoltInterval;
+			if (s <= 0)
+				continue;
+			p->uC = p->dC = p->sC = p->sF = s;
+			p->m_wF = (long)s;
+			p->uB = 2 * s + p->uA + p->uC1 / 2 + 20 > p->m_P ? 1 : 2;
+			p->dB = p->uB;
+			p->sB = p->uB - 1;
+			p->sE = (long)((p->sW - 80) / p->sF);
+			p->m_wE = (long)((p->m_H - 80) / p->m_wF);
+			if (p->m_bBracketBoard)
+			{
+				p->m_tlF = p->m_trF = (long)s;
+				p->m_tlE = (long)((p->m_tlH - 80) / p->m_tlF);
+				if (p->m_tlE * p->m_tlF + 80 > p->m_tlH)
+					--p->m_tlE;
+				p->m_trE = (long)((p->m_trH - 80) / p->m_trF);
+				if (p->m_trE * p->m_trF + 80 > p->m_trH)
+					--p->m_trE;
+			}
+		}
+	}
+	SetDataInit();
+	if (GetSafeHwnd() != nullptr)
+		UpdateData(FALSE);
+}
+
+void CDetCrossBeamTypeDlg::OnMemberGridChanged(NMHDR* pNotifyStruct, LRESULT* result)
+{
+	(void)result;
+	CPlateBasicIndex* b = m_pCrossBeam ? m_pCrossBeam->GetBx() : nullptr;
+	if (b == nullptr)
+		return;
+	// A count or dimension below 0 is refused and the cell shows the model.
+	if (pNotifyStruct != nullptr)
+	{
+		const auto* pGV = reinterpret_cast<const NM_GRIDVIEW*>(pNotifyStruct);
+		if (pGV->iRow >= 0 && pGV->iColumn >= 0 && m_Grid.GetTextMatrixDouble(pGV->iRow, pGV->iColumn) < 0)
+		{
+			AfxMessageBox("0 이상의 값을 입력하십시오.", MB_OK);
+			SetMemberGridData();
+			return;
+		}
+	}
+	GetMemberGridData();
+	SetVStiffAtCrossBeam(b);
+	SetMemberGridData();
+	DrawInputDavaroView(FALSE);
+}
+
+void CDetCrossBeamTypeDlg::OnButtonRecommend()
+{
+	if (m_pCrossBeam == nullptr)
+		return;
+	SetDataDefaultCrossBeam(m_nGirder, m_nCrossBeam);
+	SetTypeFromCrossBeam();
+	SetMemberGridData();
+	DrawInputDavaroView(TRUE);
+}
+
+void CDetCrossBeamTypeDlg::OnButtonDefaultAll()
+{
+	SetDataDefault();
+	SetDataInit();
+	DrawInputDavaroView(TRUE);
+}
+
+void CDetCrossBeamTypeDlg::OnButtonInputDone()
+{
+	SetDataInit();
+	SetDataSave();
+	DrawInputDavaroView(FALSE);
+	if (m_pStd != nullptr)
+		m_pStd->MoveNextDialog();
+}
+
+void CDetCrossBeamTypeDlg::OnCheckSectionCheck()
+{
+	if (GetSafeHwnd() != nullptr)
+		UpdateData(TRUE);
+	CPlateCrossBeam* p = CrossBeamAt(GetCurrentBx());
+	if (p != nullptr && GetSafeHwnd() != nullptr)
+		p->SetSectionCheck(IsDlgButtonChecked(IDC_CHECK_SECTION_CHECK) ? TRUE : FALSE);
+}
+
+void CDetCrossBeamTypeDlg::OnButtonDesignCheck()
+{
+	CCalcData* pCalc = m_pStd && m_pStd->GetDataManage() ? m_pStd->GetDataManage()->GetCalcData() : nullptr;
+	if (pCalc == nullptr || !pCalc->IsFrameResultPresent())
+	{
+		AfxMessageBox("구조해석 Data가 없습니다.\n모델링 실행 또는 결과파일을 읽어주십시오.", MB_OK);
+		return;
+	}
+	CPlateBasicIndex* b = GetCurrentBx();
+	if (b == nullptr)
+		return;
+	CStringArray arrLines;
+	CPlateStressOut::Results mapValues;
+	CPlateStressOut(m_pStd).SectionCheckOutput(arrLines, b, mapValues);
+	m_pStd->OutputViewOnAView(arrLines);
+}
+
+void CDetCrossBeamTypeDlg::OnButtonHeightRatio()
+{
+	CWnd* pButton = GetSafeHwnd() ? GetDlgItem(IDC_BUTTON_HEIGHT_RATIO) : nullptr;
+	if (pButton == nullptr)
+		return;
+	m_dlgHeightRatio.SetOwnerDlg(this);
+	m_dlgHeightRatio.ShowOver(pButton);
+}
+
+void CDetCrossBeamTypeDlg::SetCrossBeamHeightByRatio(BOOL bAll, double dRatioEnd, double dRatioGen, double dRatioMid,
+                                                     CPlateCrossBeam* pCrossBeam)
+{
+	if (!bAll)
+	{
+		const BOOL bCurrent = pCrossBeam == nullptr;
+		if (pCrossBeam == nullptr)
+			pCrossBeam = m_pCrossBeam;
+		FitHeight(pCrossBeam, dRatioEnd, dRatioGen, dRatioMid);
+		// The popup's "적용" on the current beam: the grid shows the new
+		// height at once, so that the next store does not write the old one
+		// back.
+		if (bCurrent && pCrossBeam != nullptr && GetSafeHwnd() != nullptr)
+		{
+			SetDataInit();
+			DrawInputDavaroView(FALSE);
+		}
+		return;
+	}
+	CDararIzidurApp* pBridge = Bridge();
+	if (pBridge == nullptr)
+		return;
+	for (long g = 0; g + 1 < pBridge->GetGirdersu(); ++g)
+	{
+		CPlateBxFinder finder(pBridge->GetGirder(g));
+		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx != nullptr; pBx = finder.GetBxNext())
+		{
+			CSection* pSec = pBx->GetSection();
+			if (pSec != nullptr && pSec->IsenDetType(CSection::SECDET_CROSSBEAM))
+				FitHeight(pSec->GetCrossBeam(), dRatioEnd, dRatioGen, dRatioMid);
+		}
+	}
+	SetDataInit();
+	if (GetSafeHwnd() != nullptr)
+		DrawInputDavaroView(TRUE);
+}

@@ -1,0 +1,152 @@
+// The cross-beam step's preview: "입력" the beam's front view, plan and
+// bolted-corner detail; "횡단면도" the bridge's cross section at the beam
+// with the girder-pair labels; the key plan in the overview window.
+#include "Entravo/detail/DetCrossBeamTypeDlg.h"
+
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/TotalViewDlg.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/crossmember/PlateCrossBeam.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoDBDraw/crossmember/DrawCross.h"
+#include "VelmoDBDraw/plan/DrawPyung.h"
+#include "VelmoDBDraw/section/DrawDanmyun.h"
+
+#include <Davaro/Davaro.h>
+#include <DelvoConfig/DelvoOptionStd.h>
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace CrossBeamPreviewParts
+{
+constexpr double kPreviewScaleDim = 30.0;
+enum : long { kPreviewDim = 40, kPreviewSection = 22, kPreviewText = 2 };
+
+void PreviewEnv(CDataManage* pData, CDavaro* pDom, long nElement)
+{
+	if (CDelvoOptionStd* pOpt = pData->GetOptionStd())
+		pOpt->SetEnvType(pDom, nElement, 0, -1);
+}
+}
+using namespace CrossBeamPreviewParts;
+
+void CDetCrossBeamTypeDlg::DrawInputDavaroView(BOOL bZoomAll)
+{
+	CDavaro* pView = GetDavaro();
+	if (pView == nullptr || m_pStd == nullptr)
+		return;
+	pView->ClearEtt(TRUE, FALSE);
+	CDataManage* pData = m_pStd->GetDataManage();
+	CDavaro D(pView);
+	D.SetScaleDim(kPreviewScaleDim);
+	PreviewEnv(pData, &D, kPreviewDim);
+	CVelmoDrawCross drawCross(pData);
+	CVelmoDrawDanmyun drawSection(pData);
+	CPlateBasicIndex* bx = m_pCrossBeam ? m_pCrossBeam->GetBx() : nullptr;
+	if (bx == nullptr)
+		return;
+	CDararIzidurApp* pBridge = Bridge();
+	if (GetCurTabNumber() == 0)
+	{
+		drawCross.DrawInputCRBeamFront(&D, bx, 0);
+		D.SetCalcExtRect();
+		const CDRect rcFront = D.GetExtRect();
+		*pView << D;
+		drawCross.DrawInputCRBeamPlan(&D, bx, 0);
+		D.SetCalcExtRect();
+		const CDRect rcPlan = D.GetExtRect();
+		// The plan stands clear below the front view.
+		D.Move(0, rcFront.bottom - rcPlan.top + D.Always(5));
+		*pView << D;
+		if (!(m_pCrossBeam->m_bBracketLeft && m_pCrossBeam->m_bBracketRight))
+		{
+			drawCross.DrawInputCRBeamSangse(&D, bx);
+			*pView << D;
+		}
+	}
+	else
+	{
+		PreviewEnv(pData, &D, kPreviewSection);
+		drawSection.DrawDanmyunEttOnBx(&D, bx, 0, 1, 1);
+		drawSection.DrawGuardWall(&D, bx);
+		for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+		{
+			CPlateBasicIndex* pMatch = bx->GetBxMatchByCrossBeam(pBridge->GetGirder(g), 0);
+			if (pMatch == nullptr)
+				continue;
+			drawCross.DrawHStiffFront(&D, pMatch, 1);
+			drawCross.DrawHStiffFront(&D, pMatch, 0);
+		}
+		PreviewEnv(pData, &D, kPreviewDim);
+		drawCross.DimCRBeamFrontTop(&D, bx, 0, 0, 90);
+		drawCross.DimCRBeamFrontBottom(&D, bx, 0, 0, 90);
+		drawCross.DimCRBeamFrontRight(&D, bx, 0, 0, 90);
+		drawCross.DimCRBeamFrontLeft(&D, bx, 0, 0, 90);
+		PreviewEnv(pData, &D, kPreviewText);
+		D.SetCalcExtRect();
+		const CDRect rc = D.GetExtRect();
+		const double yText = std::min(rc.top, rc.bottom) - D.GetTextHeight();
+		for (long i = 0; i + 1 < pBridge->GetGirdersu(); ++i)
+		{
+			CString s;
+			s.Format("< G%ld-G%ld >", i + 1, i + 2);
+			const double x = (pBridge->GetGirder(i)->m_dGirderCenter + pBridge->GetGirder(i + 1)->m_dGirderCenter) / 2;
+			D.TextOutA(x, yText, s);
+		}
+		*pView << D;
+	}
+	if (m_bTotalView && m_pStd->GetTotalView() != nullptr)
+	{
+		m_pStd->ShowTotalView(this);
+		if (CDavaro* pTV = m_pStd->GetTotalView()->GetDavaro())
+		{
+			pTV->ClearEtt(TRUE, FALSE);
+			CDavaro K(pTV);
+			CVelmoDrawPyung drawPlan(pData);
+			drawPlan.DrawPyungOnAirialView(&K);
+			drawPlan.DrawPyungCrossBeamMark(&K, bx);
+			const CDPoint a = pBridge->GetAngleBridgeCenter();
+			K.Rotate(CDPoint(0, 0), CDPoint(a.x, -a.y));
+			*pTV << K;
+		}
+	}
+	else
+		m_pStd->HideTotalView();
+	CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
+}
+
+void CDetCrossBeamTypeDlg::OnCursorChange(long nRow, long nCol)
+{
+	CGeneralBaseDlg::OnCursorChange(nRow, nCol);
+	if (nRow < 0 || nCol < 0 || nRow >= m_Grid.GetRowCount() || nCol >= m_Grid.GetColumnCount())
+		return;
+	CString s = m_Grid.GetTextMatrix((int)(nRow - nRow % 2), (int)nCol);
+	auto pair = [&s](std::initializer_list<const char*> from, const char* to) {
+		for (const char* f : from)
+			if (s == f)
+			{
+				s = to;
+				return;
+			}
+	};
+	pair({"wE", "wF"}, "wE@wF");
+	pair({"tE", "tF"}, "tE@tF");
+	pair({"tlE", "tlF"}, "tlE@tlF");
+	pair({"trE", "trF"}, "trE@trF");
+	pair({"sB", "sC"}, "sB@sC");
+	pair({"sE", "sF"}, "sE@sF");
+	pair({"uB", "uC"}, "uB@uC");
+	pair({"dB", "dC"}, "dB@dC");
+	pair({"vW", "vT", "vL"}, "PL-vW x vT x vL");
+	pair({"vTL"}, "vT");
+	pair({"vHL"}, "vH");
+	pair({"uB1"}, "uB1@uC");
+	pair({"dB1"}, "dB1@dC");
+	pair({"uE1", "uF1"}, "uE1@uF1");
+	pair({"dE1", "dF1"}, "dE1@dF1");
+	if (CDavaro* pView = GetDavaro())
+		pView->STMakeCursor(s);
+}

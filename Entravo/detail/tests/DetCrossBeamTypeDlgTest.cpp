@@ -1,0 +1,441 @@
+// Step 30021: the cross beams' defaults, the title and buttons, the option
+// grid stored at once with its derived values, the member grid's groups,
+// the position list around vertical bracings, the refusals, the height
+// ratio, the same-apply commands and the drawing-text focus.
+#include "Entravo/detail/tests/CrossBeamStepFixture.h"
+
+#include "VelmoData/bridge/CalcData.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/steeltable/SteelMaterialData.h"
+#include "common/text/Rounding.h"
+
+#include "platform/Davaro/tests/EzdxfAudit.h"
+#include "testsupport/ScratchDir.h"
+
+#include <Davaro/Davaro.h>
+#include <DavaroRender/DavaroRenderer.h>
+#include <mfcwnd/Controls.h>
+#include <mfcwnd/DialogTemplate.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QWidget>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+using namespace crossbeam_step_test;
+
+namespace
+{
+std::vector<CString> CrossBeamCaptions()
+{
+	std::vector<CString> v;
+	for (const AfxRecordedMessage& m : AfxGetRecordedMessages())
+		v.push_back(m.text);
+	return v;
+}
+}
+
+TEST(DetCrossBeamTypeDlg, PlateGirderDefaultsTitleAndButtons)
+{
+	CrossBeamStep f;
+	ASSERT_NE(f.Beam(), nullptr);
+	const std::vector<CPlateCrossBeam*> beams = f.AllBeams();
+	ASSERT_FALSE(beams.empty());
+	for (CPlateCrossBeam* p : beams)
+	{
+		EXPECT_EQ(p->GetType(), CPlateCrossBeam::TYPE_FABRICATED);
+		EXPECT_EQ(p->m_bBracketLeft, 1);
+		EXPECT_EQ(p->m_bBracketRight, 1);
+		EXPECT_EQ(p->m_nLevelType, 1);
+		EXPECT_EQ(p->m_bBracketBoard, 0);
+		EXPECT_EQ(p->sF, 80);
+		EXPECT_GE(p->sE, 0);
+		// (the walked bridge's girders read no height at a few stations)
+		if (p->GetBx()->IsJijum() || p->m_H <= 0)
+			continue;
+		// Away from the supports the web splice bolts fit the web: rows of
+		// 80 with 40 at both ends and 80 to spare.
+		EXPECT_EQ(p->m_H, Round(0.5 * p->GetBx()->GetGirder()->GetHeightGirderByStaAng(p->GetBx()->GetStation(), 0,
+		                                                                                CDPoint(0, 1), 1, 0), 0));
+		EXPECT_EQ(p->sW, p->sE * 80 + 80);
+		EXPECT_LE(p->sW + 80, p->m_H);
+		EXPECT_GT(p->sW + 160, p->m_H);
+	}
+	CString sTitle;
+	f.pStep->GetWindowText(sTitle);
+	CString sExpect;
+	sExpect.Format("[Step 21] 시험교 - 가로보 상세입력 [G1-G2-%ld]", f.pStep->m_nPosition);
+	EXPECT_EQ(sTitle, sExpect);
+	EXPECT_TRUE(f.pStep->GetDlgItem(CDetCrossBeamTypeDlg::IDC_BUTTON_HEIGHT_RATIO)->GetSafeHwnd()->isHidden());
+	CString sSame;
+	f.pStep->GetDlgItemText(CDetCrossBeamTypeDlg::IDC_BUTTON_SAME_SUPPORT, sSame);
+	// The first cross beam stands on the first support.
+	EXPECT_EQ(sSame, "지점부 동일적용");
+	EXPECT_EQ(f.Grid().GetColumnCount(), 18);
+	EXPECT_EQ(f.Grid().GetTextMatrix(0, 0), "공통");
+	// Splice plates at both ends: no bolted-connection group.
+	EXPECT_EQ(f.pStep->FindGroupRow("볼트 연결시"), -1);
+	EXPECT_GE(f.pStep->FindGroupRow("전단이음판"), 0);
+	// Editable and read-only colours of the conventions.
+	EXPECT_EQ(f.Grid().GetItemBkColour(1, 1), CDetCrossBeamTypeDlg::kEditable);
+	EXPECT_EQ(f.Option().GetItemBkColour(8, 2), CDetCrossBeamTypeDlg::kEditable);
+}
+
+TEST(DetCrossBeamTypeDlg, BridgeWithoutCrossBeamsShowsEmptyGridsAndApplyChangesNothing)
+{
+	CrossBeamStep f(0, 0, 3, 0, false);
+	EXPECT_EQ(f.Beam(), nullptr);
+	EXPECT_EQ(f.Grid().GetRowCount(), 0);
+	f.Click(IDC_BUTTON_APPLY);
+	f.Click(CDetCrossBeamTypeDlg::IDC_BUTTON_SAME_ALL_CROSSBEAM);
+	EXPECT_EQ(f.Beam(), nullptr);
+}
+
+TEST(DetCrossBeamTypeDlg, OptionGridStoresAtOnceAndDerivesValues)
+{
+	CrossBeamStep f;
+	CPlateCrossBeam* p = f.Beam();
+	ASSERT_NE(p, nullptr);
+	f.EditOption(3, 2, "2단");
+	EXPECT_EQ(p->m_nHStiffUppersu, 2);
+	EXPECT_GE(f.pStep->FindGroupRow("수평보강재"), 0);
+
+	p->m_vW = 0;
+	p->m_dM = 200;
+	p->m_T3 = 12;
+	p->m_vT = 0;
+	f.EditOption(1, 1, "3");
+	EXPECT_EQ(p->m_nVStiffsu, 3);
+	EXPECT_EQ(p->m_vW, 180);
+	EXPECT_EQ(p->m_vT, 12);
+	EXPECT_EQ(p->m_vL, p->m_H - 50);
+	EXPECT_DOUBLE_EQ(p->m_dVStiffDis[0], p->m_dVStiffDis[2]);
+	EXPECT_EQ(f.Option().GetItemBkColour(1, 2), CDetCrossBeamTypeDlg::kEditable);
+
+	f.EditOption(2, 1, "3");
+	const int r = f.pStep->FindGroupRow("슬래브앵커");
+	ASSERT_GE(r, 0);
+	EXPECT_EQ(f.Grid().GetTextMatrix(r, 1), "A1");
+	EXPECT_EQ(f.Grid().GetTextMatrix(r, 3), "A3");
+	EXPECT_EQ(f.Grid().GetColumnCount(), 18);
+
+	// One splice plate: 18 columns and the bolted connection; none: 16.
+	f.EditOption(5, 1, "좌측적용");
+	EXPECT_EQ(p->m_bBracketLeft, 1);
+	EXPECT_EQ(p->m_bBracketRight, 0);
+	EXPECT_GE(f.pStep->FindGroupRow("볼트 연결시"), 0);
+	EXPECT_EQ(f.Grid().GetColumnCount(), 18);
+	f.EditOption(5, 1, "없음");
+	EXPECT_EQ(f.Grid().GetColumnCount(), 16);
+	EXPECT_EQ(f.pStep->FindGroupRow("전단이음판"), -1);
+	EXPECT_EQ(f.Option().GetItemBkColour(8, 2), CDetCrossBeamTypeDlg::kReadOnly);
+
+	// The base bolt spacing.
+	p->uA = 40;
+	p->uC1 = 85;
+	p->m_P = 500;
+	p->m_dBoltInterval = 80;
+	f.EditOption(11, 1, "적용");
+	EXPECT_EQ(p->m_bBoltLengthCalc, 1);
+	EXPECT_EQ(p->uB, 2);
+	EXPECT_EQ(p->sB, 1);
+}
+
+TEST(DetCrossBeamTypeDlg, BracketRecommendationAsksFirst)
+{
+	CrossBeamStep f;
+	CPlateCrossBeam* p = f.Beam();
+	ASSERT_NE(p, nullptr);
+	p->m_bBracketBoard = 0;
+	const double tlH = p->m_tlH;
+	CString sAsked;
+	AfxSetMessageBoxHandler([&sAsked](const CString& s, const CString&, UINT) {
+		sAsked = s;
+		return IDNO;
+	});
+	NM_GRIDVIEW nm;
+	nm.hdr.idFrom = IDC_GRID;
+	nm.hdr.code = GVN_BUTTON_PRESSED;
+	nm.iRow = 6;
+	nm.iColumn = 1;
+	f.pStep->OnOptionGridCheck(&nm.hdr, nullptr);
+	AfxSetMessageBoxHandler(nullptr);
+	EXPECT_EQ(p->m_bBracketBoard, 0);
+	// Without a bracket reinforcing plate its values are cleared.
+	EXPECT_EQ(p->m_tlH, 0.0);
+	(void)tlH;
+	EXPECT_EQ(sAsked, "브라켓 보강판이 적용되지 않았습니다. 브라켓 보강판을 설치하시겠습니까?");
+}
+
+TEST(DetCrossBeamTypeDlg, HeightRatioFitsTheWebSpliceAndShowsAtOnce)
+{
+	CrossBeamStep f;
+	CPlateCrossBeam* p = f.Beam();
+	ASSERT_NE(p, nullptr);
+	const double h = p->GetBx()->GetHeightGirderByBx(TRUE);
+	f.pStep->SetCrossBeamHeightByRatio(FALSE, 0.35, 0.35, 0.35);
+	const double H = Round(h * 0.35, -1);
+	EXPECT_EQ(p->m_H, H);
+	long sE = (long)((H - 80) / 80);
+	if (sE * 80 + 80 + 80 > H)
+		--sE;
+	EXPECT_EQ(p->sE, sE);
+	EXPECT_EQ(p->sW, sE * 80 + 80);
+	// The member grid shows the new height at once, and a store keeps it.
+	CString s;
+	s.Format("%.0f", H);
+	EXPECT_EQ(f.Grid().GetTextMatrix(1, 4), s);
+	f.Click(IDC_BUTTON_APPLY);
+	EXPECT_EQ(p->m_H, H);
+}
+
+TEST(DetCrossBeamTypeDlg, PositionListCountsVerticalBracings)
+{
+	CrossBeamStep f(0, 0, 3, 2);
+	CComboBox& list = f.pStep->m_cbPosition;
+	ASSERT_GE(list.GetCount(), 2);
+	CString s0, s1;
+	list.GetLBText(0, s0);
+	list.GetLBText(1, s1);
+	EXPECT_EQ(s0, "G1-G2-C1");
+	EXPECT_EQ(s1, "G1-G2-C3");
+	list.SetCurSel(1);
+	f.pStep->OnSelchangePosition();
+	EXPECT_EQ(f.pStep->m_nCrossBeam, 1);
+	EXPECT_EQ(f.pStep->m_nPosition, 3);
+	// The girder-pair label leads to the same cross beam on the next pair.
+	f.pStep->SetFocusItem("< G2-G3 >");
+	EXPECT_EQ(f.pStep->m_nGirder, 1);
+	EXPECT_EQ(f.pStep->m_nCrossBeam, 1);
+	EXPECT_EQ(f.pStep->m_nPosition, 2);
+}
+
+TEST(DetCrossBeamTypeDlg, RefusalsKeepThePreviousState)
+{
+	CrossBeamStep f;
+	CPlateCrossBeam* p = f.Beam();
+	ASSERT_NE(p, nullptr);
+	// Type 0 with its rolled section lists.
+	f.pStep->m_cbType.SetCurSel(0);
+	f.pStep->OnSelchangeType();
+	EXPECT_EQ(p->GetType(), CPlateCrossBeam::TYPE_ROLLED);
+	EXPECT_EQ(f.pStep->m_cbSectionType.GetCurSel(), 5);
+	f.pStep->m_cbSectionType.SetCurSel(2);
+	f.pStep->OnSelchangeSectionType();
+	EXPECT_EQ(CrossBeamCaptions().back(), "가로보에서 사용할 수 없는 타입입니다.");
+	EXPECT_EQ(f.pStep->m_cbSectionType.GetCurSel(), 5);
+	f.pStep->m_cbSectionType.SetCurSel(4);
+	f.pStep->OnSelchangeSectionType();
+	EXPECT_EQ(p->GetSteelMaterialData()->m_nType, 4);
+	EXPECT_GT(f.pStep->m_cbSectionSize.GetCount(), 0);
+	// Level with LH 0.
+	p->m_LH = 0;
+	f.pStep->OnRadioLevel();
+	EXPECT_EQ(CrossBeamCaptions().back(), "LH와 RH가 0보다 커야합니다.");
+	EXPECT_EQ(f.pStep->m_nSlope, 1);
+	// The design check needs the frame results.
+	f.Click(CDetCrossBeamTypeDlg::IDC_BUTTON_DESIGN_CHECK);
+	EXPECT_EQ(CrossBeamCaptions().back(), "구조해석 Data가 없습니다.\n모델링 실행 또는 결과파일을 읽어주십시오.");
+}
+
+TEST(DetCrossBeamTypeDlg, SameApplyCopiesOntoTheZoneOnly)
+{
+	CrossBeamStep f;
+	CPlateCrossBeam* pSrc = f.Beam();
+	ASSERT_NE(pSrc, nullptr);
+	pSrc->m_H = 777;
+	pSrc->m_bMomentSplice = 1;
+	CString sAsked;
+	AfxSetMessageBoxHandler([&sAsked](const CString& s, const CString&, UINT) {
+		sAsked = s;
+		return IDYES;
+	});
+	f.Click(CDetCrossBeamTypeDlg::IDC_BUTTON_SAME_SUPPORT);
+	AfxSetMessageBoxHandler(nullptr);
+	long nChanged = 0, nSupport = 0;
+	for (CPlateCrossBeam* p : f.AllBeams())
+	{
+		if (p->GetBx()->IsJijum())
+		{
+			++nSupport;
+			EXPECT_EQ(p->m_H, 777);
+			EXPECT_EQ(p->m_bMomentSplice, 1);
+		}
+		else
+			EXPECT_NE(p->m_H, 777);
+		nChanged += p->m_H == 777 ? 1 : 0;
+	}
+	EXPECT_EQ(nChanged, nSupport);
+	EXPECT_EQ(sAsked.Find("< 지점부 >"), 0) << (LPCTSTR)sAsked;
+}
+
+TEST(DetCrossBeamTypeDlg, DrawingTextsFocusTheirCells)
+{
+	CrossBeamStep f;
+	CPlateCrossBeam* p = f.Beam();
+	ASSERT_NE(p, nullptr);
+	f.EditOption(1, 1, "3");
+	EXPECT_TRUE(f.pStep->IsFocusItem("uB@uC"));
+	EXPECT_TRUE(f.pStep->IsFocusItem("< G1-G2 >"));
+	f.pStep->SetFocusItem("uB@uC");
+	const int rU = f.pStep->FindGroupRow("브라켓 상부플랜지");
+	EXPECT_EQ(f.Grid().GetFocusCell(), CCellID(rU + 1, 4));
+	f.pStep->SetFocusItem("V3");
+	const int rV = f.pStep->FindGroupRow("수직보강재");
+	EXPECT_EQ(f.Grid().GetFocusCell(), CCellID(rV + 1, 6));
+}
+
+TEST(DetCrossBeamTypeDlg, PreviewWrittenAsDxfCarriesTheSymbols)
+{
+	CrossBeamStep f;
+	CPlateCrossBeam* p = f.Beam();
+	ASSERT_NE(p, nullptr);
+	// A bolted right end: the connection detail is drawn too.
+	f.EditOption(5, 1, "좌측적용");
+	CDavaro dom;
+	f.pStep->SetView(nullptr, &dom);
+	f.pStep->SetCurTabNumber(0);
+	f.pStep->DrawInputDavaroView(FALSE);
+	dom.SetCalcExtRect();
+	EXPECT_GT(dom.GetExtRect().Width(), 0.0);
+	velmo_test::ScratchDir dir;
+	const std::filesystem::path file = dir.Path() / "crossbeam.dxf";
+	ASSERT_TRUE(dom.DxfOut(file.string().c_str()));
+	const EzdxfAuditResult r = RunEzdxfAudit(file);
+	if (r.bAvailable)
+		EXPECT_TRUE(r.Clean()) << r.sOutput;
+	std::ifstream in(file);
+	const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+	EXPECT_NE(text.find("uB@uC"), std::string::npos);
+	// The cross-section tab labels every girder pair.
+	f.pStep->SetCurTabNumber(1);
+	f.pStep->DrawInputDavaroView(FALSE);
+	EXPECT_TRUE(f.pStep->IsFocusItem("< G1-G2 >"));
+	EXPECT_FALSE(f.pStep->IsFocusItem("uB@uC"));
+	f.pStep->SetView(nullptr, nullptr);
+	f.pStep->SetCurTabNumber(0);
+}
+
+TEST(DetCrossBeamTypeDlg, ScreenshotShowsBothGridsInTheirColours)
+{
+	CrossBeamStep f;
+	ASSERT_NE(f.Beam(), nullptr);
+	QWidget* w = f.pStep->GetSafeHwnd();
+	ASSERT_NE(w, nullptr);
+	w->resize(AfxDialogUnitsToPixelsX(474), AfxDialogUnitsToPixelsY(232));
+	w->show();
+	QApplication::processEvents();
+	const QImage shot = w->grab().toImage();
+	ASSERT_FALSE(shot.isNull());
+	long nEdit = 0, nRead = 0;
+	for (int y = 0; y < shot.height(); y += 2)
+		for (int x = 0; x < shot.width(); x += 2)
+		{
+			const QRgb c = shot.pixel(x, y);
+			if (c == qRgb(225, 250, 250))
+				++nEdit;
+			else if (c == qRgb(255, 242, 200))
+				++nRead;
+		}
+	EXPECT_GT(nEdit, 100);
+	EXPECT_GT(nRead, 10);
+	if (const char* dir = std::getenv("VELMO_SCREENSHOT_DIR"))
+		shot.save(QString(dir) + "/crossbeam-detail-30021.png");
+}
+
+TEST(DetCrossBeamTypeDlg, DefaultsFollowTheBridgeKindAndPlace)
+{
+	struct Case
+	{
+		long nBridgeType;
+		long nSupportType, nSpanType;
+		long nSupportStiff, nSupportAnchor;
+		long nSpanStiff, nSpanAnchor;
+		bool bRatioButton;
+	} cases[] = {
+	    {1, CPlateCrossBeam::TYPE_FABRICATED, CPlateCrossBeam::TYPE_VSTIFF_CONNECTED, 3, 3, -1, -1, true},
+	    {2, CPlateCrossBeam::TYPE_VSTIFF_CONNECTED, CPlateCrossBeam::TYPE_VSTIFF_CONNECTED, 3, 0, 3, 0, true},
+	};
+	for (const Case& k : cases)
+	{
+		CrossBeamStep f(k.nBridgeType);
+		ASSERT_NE(f.Beam(), nullptr) << k.nBridgeType;
+		for (CPlateCrossBeam* p : f.AllBeams())
+		{
+			const bool bSupport = p->GetBx()->IsJijum() != 0;
+			EXPECT_EQ(p->GetType(), bSupport ? k.nSupportType : k.nSpanType) << k.nBridgeType;
+			const long nStiff = bSupport ? k.nSupportStiff : k.nSpanStiff;
+			const long nAnchor = bSupport ? k.nSupportAnchor : k.nSpanAnchor;
+			if (nStiff >= 0)
+				EXPECT_EQ(p->m_nVStiffsu, nStiff) << k.nBridgeType;
+			if (nAnchor >= 0)
+				EXPECT_EQ(p->m_nAnchorsu, nAnchor) << k.nBridgeType;
+			if (k.nBridgeType == 2)
+			{
+				EXPECT_EQ(p->m_bConnectionPlate, 0);
+				if (!bSupport)
+					EXPECT_EQ(p->m_vWG, 300);
+			}
+			EXPECT_EQ(p->m_vL, p->m_H - 50);
+		}
+		EXPECT_EQ(!f.pStep->GetDlgItem(CDetCrossBeamTypeDlg::IDC_BUTTON_HEIGHT_RATIO)->GetSafeHwnd()->isHidden(),
+		          k.bRatioButton);
+	}
+}
+
+TEST(DetCrossBeamTypeDlg, MemberGridEditsAreStoredAndNegativesRefused)
+{
+	CrossBeamStep f;
+	CPlateCrossBeam* p = f.Beam();
+	ASSERT_NE(p, nullptr);
+	const double H = p->m_H;
+	// LH is column 1 of the common group's value row.
+	CrossBeamStep::EditCell(f.Grid(), 1, 1, "150");
+	EXPECT_EQ(p->m_LH, 150);
+	CrossBeamStep::EditCell(f.Grid(), 1, 1, "-5");
+	EXPECT_EQ(p->m_LH, 150);
+	EXPECT_EQ(f.Grid().GetTextMatrix(1, 1), "150");
+	EXPECT_EQ(CrossBeamCaptions().back(), "0 이상의 값을 입력하십시오.");
+	// sL is shown, never stored from the grid.
+	const int r = f.pStep->FindGroupRow("전단이음판");
+	ASSERT_GE(r, 0);
+	const double sL = p->sL;
+	CrossBeamStep::EditCell(f.Grid(), r + 1, 9, "999");
+	EXPECT_EQ(p->sL, sL);
+	EXPECT_EQ(p->m_H, H);
+}
+
+TEST(DetCrossBeamTypeDlg, FocusedColumnMarksItsTextInThePicture)
+{
+	CrossBeamStep f;
+	ASSERT_NE(f.Beam(), nullptr);
+	CDavaro dom;
+	f.pStep->SetView(nullptr, &dom);
+	f.pStep->SetCurTabNumber(0);
+	f.pStep->DrawInputDavaroView(FALSE);
+	const velmo_test::ScratchDir scratch("velmo-crossbeam-cursor");
+	auto redPixels = [&](const char* name) {
+		const auto png = scratch.Path() / name;
+		EXPECT_TRUE(CDavaroRenderer::RenderToFile(dom, 900, 700, png.c_str()));
+		const QImage img(QString::fromStdString(png.string()));
+		long n = 0;
+		for (int y = 0; y < img.height(); ++y)
+			for (int x = 0; x < img.width(); ++x)
+				n += (img.pixel(x, y) & 0xFFFFFF) == 0xFF0000 ? 1 : 0;
+		if (const char* dir = std::getenv("VELMO_SCREENSHOT_DIR"))
+			img.save(QString(dir) + "/" + name);
+		return n;
+	};
+	const long nBefore = redPixels("crossbeam-plain.png");
+	// The value cell under "uC" of the upper bracket flange.
+	const int r = f.pStep->FindGroupRow("브라켓 상부플랜지");
+	ASSERT_GE(r, 0);
+	f.pStep->OnCursorChange(r + 1, 5);
+	const long nAfter = redPixels("crossbeam-cursor.png");
+	EXPECT_GT(nAfter, nBefore) << "the text uB@uC is marked";
+	f.pStep->SetView(nullptr, nullptr);
+}
