@@ -19,6 +19,7 @@ BOOL CCrossBeamDetailPage::DrawPart(CDavaro* pDom, const PartSpec& spec, CDPoint
                                     const std::function<void(CDavaro*)>& draw, double& w, double& h,
                                     BOOL bScaleBeforeDraw, double dTurn, CDPoint turnCentre, BOOL bRescale)
 {
+	// The part is drawn at its own scale in every case (see the page notes).
 	(void)bScaleBeforeDraw;
 	const double S = GetScale();
 	const double p = spec.dScale > 0 ? spec.dScale : S;
@@ -291,8 +292,6 @@ void CCrossBeamDetailPage::DrawCRBeamSectionPage(CDavaro* pDom, CPlateBasicIndex
 			         [&](CDavaro* dd) { DrawCRBeamGassetSupportJointLeft(dd, pBx); }, w, h);
 			q = CDPoint(d.x, d.y - h - 40 * Sd);
 		}
-		else
-			q = CDPoint(q.x, q.y);
 		const long n = bPlate ? 3 : 2;
 		DrawPart(pDom, detailSpec(177, n, CrossScale(3)), e, [&](CDavaro* dd) { DrawCRBeamSangseRight(dd, pBx); }, w,
 		         h);

@@ -223,7 +223,7 @@ TEST_F(CrossBeamDetailSheet, DimensionTablesSplitByRowsAndTakeTheirOwnPartNumber
 		{
 			if (part.m_nID == 120)
 				++nTitle;
-			else if (part.m_nID >= 110)
+			else if ((part.m_nID >= 110 && part.m_nID < 120) || (part.m_nID >= 1000 && part.m_nID < 1100))
 				got.push_back(part.m_nID);
 		}
 		std::sort(got.begin(), got.end());
@@ -257,9 +257,14 @@ TEST_F(CrossBeamDetailSheet, ThePageByPositionPlacesItsViewsDetailsAndTable)
 	COutMovePoint* pMove = Draw(2);
 	for (long id : {140L, 141L, 160L, 161L, 150L, 151L, 175L, 176L, 177L, 178L, 30L, 40L, 60L, 70L, 210L, 211L, 110L})
 		EXPECT_NE(pMove->FindPart(id), nullptr) << id;
-	// Without the reinforcing plate: details 1 and 2 only.
-	EXPECT_EQ(pMove->FindPart(205), nullptr);
-	EXPECT_EQ(pMove->FindPart(177)->m_sName, "상세도 2");
+	// With the reinforcing plate: details 1 to 4, the joints second and last.
+	const char* kNames[4] = {"상세도 1", "상세도 2", "상세도 3", "상세도 4"};
+	const long kIds[4] = {175, 205, 177, 207};
+	for (long i = 0; i < 4; ++i)
+	{
+		ASSERT_NE(pMove->FindPart(kIds[i]), nullptr) << i;
+		EXPECT_EQ(pMove->FindPart(kIds[i])->m_sName, kNames[i]);
+	}
 	const double S = Sheet()->GetScale();
 	const OUT_MOVE_PART* pPlan = pMove->FindPart(140);
 	EXPECT_NEAR(pPlan->m_rtExt.left, 30 * S, 1e-6);
@@ -269,6 +274,18 @@ TEST_F(CrossBeamDetailSheet, ThePageByPositionPlacesItsViewsDetailsAndTable)
 	EXPECT_NEAR(pD1->m_rtExt.bottom, pPlan->m_rtExt.bottom, 1e-6);
 	// The front view 40·S under the upper plan.
 	EXPECT_NEAR(pMove->FindPart(160)->m_rtExt.bottom, pPlan->m_rtExt.top - 40 * S, 1e-6);
+
+	// Without the reinforcing plate: details 1 and 2 only.
+	for (long g = 0; g < Bridge()->GetGirdersu(); ++g)
+		for (CPlateBasicIndex* p : velmo_test::plan_members::CrossBx(Girder(g)))
+			if (CPlateCrossBeam* pCr = p->GetSection()->GetCrossBeam())
+				pCr->m_bBracketBoard = 0;
+	pMove = Draw(2);
+	EXPECT_EQ(pMove->FindPart(205), nullptr);
+	EXPECT_EQ(pMove->FindPart(207), nullptr);
+	ASSERT_NE(pMove->FindPart(177), nullptr);
+	EXPECT_EQ(pMove->FindPart(177)->m_sName, "상세도 2");
+	EXPECT_EQ(pMove->FindPart(90), nullptr);
 }
 
 TEST_F(CrossBeamDetailSheet, PartSetsSplitThePageByPosition)
@@ -361,5 +378,41 @@ TEST_F(CrossBeamDetailSheet, EveryPageOfBothKindsWritesACleanDxf)
 				continue;
 			EXPECT_TRUE(a.Clean()) << entry.path() << "\n" << a.sOutput;
 		}
+	}
+}
+
+TEST_F(CrossBeamDetailSheet, EndDetailCutsKeepTheGirderSide)
+{
+	// The cross beam at 40,000 on girder 1: spliced at both ends, so the
+	// details carry no insets and the next cross beam of the row exists.
+	CPlateBasicIndex* pBx = CrossAt(1, 40000.0);
+	ASSERT_NE(pBx, nullptr);
+	const double s = 10.0;
+	const double D = Girder(1)->GetDisGirderToGirder(pBx);
+	{
+		CDavaro dom;
+		dom.SetScaleDim(s);
+		Sheet()->DrawCRBeamSangseLeft(&dom, pBx);
+		dom.SetCalcExtRect();
+		const CDRect r = dom.GetExtRect();
+		const double xG = Girder(1)->m_dGirderCenter;
+		const double xc = xG + D / 3 + 5 * s;
+		ASSERT_GT(dom.GetEttCount(), 0u);
+		EXPECT_LT(r.left, xG);
+		EXPECT_LE(r.right, xc + 20 * s);
+	}
+	{
+		CDavaro dom;
+		dom.SetScaleDim(s);
+		Sheet()->DrawCRBeamSangseRight(&dom, pBx);
+		dom.SetCalcExtRect();
+		const CDRect r = dom.GetExtRect();
+		const double xR = Girder(2)->m_dGirderCenter;
+		const double D2 = Girder(2)->GetDisGirderToGirder(pBx->GetBxMatchByCrossBeam(Girder(2), 0));
+		ASSERT_GT(dom.GetEttCount(), 0u);
+		EXPECT_GE(r.left, xR - D / 2 - 5 * s - 20 * s);
+		EXPECT_LE(r.right, xR + D2 / 2 + 5 * s + 20 * s);
+		EXPECT_LT(r.left, xR);
+		EXPECT_GT(r.right, xR);
 	}
 }
