@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -377,6 +378,9 @@ TEST_F(CrossBeamDetailSheet, EveryPageOfBothKindsWritesACleanDxf)
 			if (!a.bAvailable)
 				continue;
 			EXPECT_TRUE(a.Clean()) << entry.path() << "\n" << a.sOutput;
+			if (const char* pKeep = std::getenv("VELMO_CROSS_SHEET_DXF"))
+				std::filesystem::copy_file(entry.path(), std::filesystem::path(pKeep) / entry.path().filename(),
+				                           std::filesystem::copy_options::overwrite_existing);
 		}
 	}
 }
@@ -415,4 +419,25 @@ TEST_F(CrossBeamDetailSheet, EndDetailCutsKeepTheGirderSide)
 		EXPECT_LT(r.left, xR);
 		EXPECT_GT(r.right, xR);
 	}
+}
+
+TEST_F(CrossBeamDetailSheet, AGroupRunningAcrossTablesShowsItsTextInEach)
+{
+	O().m_bCrossBeamPyung = 0;
+	O().m_nCrossBeamDimTableColumns = 4;
+	Draw(1);
+	CDavaro* pPage = m_pStd->GetDavaro(First());
+	long nCR1 = 0, nCR2 = 0, nCR3 = 0, n1CR07 = 0;
+	for (const velmo_test::EntityRow& r : velmo_test::ListEntities(*pPage))
+	{
+		nCR1 += r.sText == "CR1";
+		nCR2 += r.sText == "CR2";
+		nCR3 += r.sText == "CR3";
+		n1CR07 += r.sText == "1CR07";
+	}
+	// Rows 0-5 CR1, 6-11 CR2, 12-17 CR3 in tables of 4 rows.
+	EXPECT_EQ(nCR1, 2);
+	EXPECT_EQ(nCR2, 2);
+	EXPECT_EQ(nCR3, 2);
+	EXPECT_EQ(n1CR07, 1);
 }
