@@ -108,7 +108,8 @@ void CCrossBeamDetailPage::MakeCRBeamSectionList()
 	std::vector<CPlateCrossBeam*> T;
 	m_arrCRBeamSection.RemoveAll();
 	CDararIzidurApp* pBridge = GetBridge();
-	if (pBridge == nullptr || pBridge->GetGirdersu() < 1)
+	// A cross beam needs a girder on either side: one girder has none.
+	if (pBridge == nullptr || pBridge->GetGirdersu() < 2)
 		return;
 	CPlateBxFinder finder(pBridge->GetGirder(0));
 	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING, nullptr, nullptr, 1, 1); pBx;

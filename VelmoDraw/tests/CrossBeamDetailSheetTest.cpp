@@ -183,6 +183,19 @@ TEST_F(CrossBeamDetailSheet, NoCrossBeamGivesNoPageEvenWithTheSummaryOn)
 	}
 }
 
+TEST_F(CrossBeamDetailSheet, ABridgeOfOneGirderOrNoneHasNoPage)
+{
+	for (long nGirders : {1L, 0L})
+	{
+		DM()->GetBridge()->MakeGirder(nGirders);
+		for (long nType : {0L, 1L})
+		{
+			O().m_nCrossBeamType = nType;
+			EXPECT_EQ(Sheet()->CalcPageCount(), 0) << nGirders << " " << nType;
+		}
+	}
+}
+
 TEST_F(CrossBeamDetailSheet, DimensionTableRowsNameTheCrossMemberPositionsOfEachGirder)
 {
 	CCrossBeamDetailPage::DimTableRows rows;
