@@ -454,3 +454,35 @@ TEST_F(CrossBeamDetailSheet, AGroupRunningAcrossTablesShowsItsTextInEach)
 	EXPECT_EQ(nCR3, 2);
 	EXPECT_EQ(n1CR07, 1);
 }
+
+TEST_F(CrossBeamDetailSheet, ABoltedLeftEndGetsItsInsetAndMarkAndASplicedOneNone)
+{
+	auto circles = [&](CPlateBasicIndex* pBx, double r) {
+		CDavaro dom;
+		dom.SetScaleDim(10.0);
+		Sheet()->DrawCRBeamSangseLeft(&dom, pBx);
+		long n = 0;
+		for (const velmo_test::EntityRow& row : velmo_test::ListEntities(dom))
+			n += std::fabs(row.dRadius - r) < 1e-6 ? 1 : 0;
+		return n;
+	};
+	// 25,000: no splice at either end; 40,000: spliced at both.
+	CPlateBasicIndex* pBolted = CrossAt(0, 25000.0);
+	CPlateBasicIndex* pSpliced = CrossAt(0, 40000.0);
+	ASSERT_NE(pBolted, nullptr);
+	ASSERT_NE(pSpliced, nullptr);
+	for (CPlateBasicIndex* p : {pBolted, pSpliced})
+	{
+		CPlateCrossBeam* pCr = p->GetSection()->GetCrossBeam();
+		pCr->m_wR = 20.0;
+		pCr->m_wB = 50.0;
+		pCr->m_wH = 40.0;
+		pCr->m_bBracketBoard = 0;
+	}
+	ASSERT_EQ(pBolted->GetSection()->GetCrossBeam()->m_bBracketLeft, 0);
+	// The mark on the detail (radius 3·wR) and the inset's own circle, enlarged by 2.
+	EXPECT_EQ(circles(pBolted, 60.0), 1);
+	EXPECT_EQ(circles(pBolted, 120.0), 1);
+	EXPECT_EQ(circles(pSpliced, 60.0), 0);
+	EXPECT_EQ(circles(pSpliced, 120.0), 0);
+}
