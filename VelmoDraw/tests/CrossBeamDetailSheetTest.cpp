@@ -326,6 +326,20 @@ TEST_F(CrossBeamDetailSheet, ThePageByDimensionSetPlacesItsParts)
 	const OUT_MOVE_PART* pPlan = pMove->FindPart(20);
 	EXPECT_NEAR(pPlan->m_rtExt.left, 100 * S, 1e-6);
 	EXPECT_NEAR(pMove->FindPart(10)->m_rtExt.bottom, pPlan->m_rtExt.top - 50 * S, 1e-6);
+	// With brackets: both bracket details in the second column, 50·S right of
+	// the plan, the joint details in the third.
+	const OUT_MOVE_PART* pUp = pMove->FindPart(30);
+	const OUT_MOVE_PART* pLow = pMove->FindPart(40);
+	const OUT_MOVE_PART* pJoint = pMove->FindPart(190);
+	ASSERT_NE(pUp, nullptr);
+	ASSERT_NE(pLow, nullptr);
+	ASSERT_NE(pJoint, nullptr);
+	EXPECT_NEAR(pUp->m_rtExt.left, pPlan->m_rtExt.right + 50 * S, 1e-6);
+	EXPECT_NEAR(pUp->m_rtExt.bottom, pPlan->m_rtExt.bottom, 1e-6);
+	EXPECT_NEAR(pLow->m_rtExt.left, pUp->m_rtExt.left, 1e-6);
+	EXPECT_NEAR(pLow->m_rtExt.bottom, pUp->m_rtExt.top - 70 * S, 1e-6);
+	EXPECT_NEAR(pJoint->m_rtExt.left, pUp->m_rtExt.right + 50 * S, 1e-6);
+	EXPECT_NEAR(pJoint->m_rtExt.bottom, pPlan->m_rtExt.bottom, 1e-6);
 	O().m_bCrossBeamBM = 0;
 	EXPECT_EQ(Draw(2)->FindPart(110), nullptr);
 }
@@ -485,4 +499,17 @@ TEST_F(CrossBeamDetailSheet, ABoltedLeftEndGetsItsInsetAndMarkAndASplicedOneNone
 	EXPECT_EQ(circles(pBolted, 120.0), 1);
 	EXPECT_EQ(circles(pSpliced, 60.0), 0);
 	EXPECT_EQ(circles(pSpliced, 120.0), 0);
+	// The inset's leader carries the radius only while dimensions are on.
+	auto hasText = [&](const char* sText) {
+		CDavaro dom;
+		dom.SetScaleDim(10.0);
+		Sheet()->DrawCRBeamSangseLeft(&dom, pBolted);
+		for (const velmo_test::EntityRow& row : velmo_test::ListEntities(dom))
+			if (row.sText == sText)
+				return true;
+		return false;
+	};
+	EXPECT_TRUE(hasText("R=20"));
+	O().m_bCrossBeamDimTableDimension = 0;
+	EXPECT_FALSE(hasText("R=20"));
 }
