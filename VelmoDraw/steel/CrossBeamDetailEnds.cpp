@@ -164,7 +164,16 @@ void CCrossBeamDetailPage::DrawCRBeamSangseLeft(CDavaro* pDom, CPlateBasicIndex*
 	else
 		I = GL->GetWidthFlangeUpper(pBx);
 	const CDPoint R = M + u * I + CDPoint(0, 100 - pC->m_LH);
-	const double yLow = B[2].y - pC->m_H - pC->m_T1 - 100;
+	// The lower end of the cut: 100 below the reinforcing plate's edge line
+	// when there is a plate, else 100 below the lower flange.
+	double yLow = B[2].y - pC->m_H - pC->m_T1 - 100;
+	if (bPlate)
+	{
+		const CDPoint E1 = bSplice ? pC->GetPointGassetSupPlateEndBx(pBx, CDPoint(0, 1), 1, 1)
+		                           : pC->GetPointGassetSupPlateByBoltEndBx(pBx, CDPoint(0, 1), 1, 1);
+		if (u.x != 0)
+			yLow = E1.y + (R.x - E1.x) * u.y / u.x - 100;
+	}
 	const double D = GL->GetDisGirderToGirder(pBx);
 	const double b = pBridge->IsTUGir() ? pBridge->m_dWidthBindConc : 0.0;
 	Env(pData, &Dom, 40);
