@@ -344,13 +344,37 @@ void CCrossBeamDetailPage::DrawCRBeamSangseRight(CDavaro* pDom, CPlateBasicIndex
 		in1.bLeader = TRUE;
 		const CDPoint MR2((A[7].x + A[8].x) / 2, (A[7].y + A[8].y) / 2);
 		in1.place = CDPoint(MR2.x + I + 2 * s + 2 * 2 * in1.r, MR2.y);
-		if (in1.r > 0)
+		Inset in2, in3;
+		if (pC->m_bBracketBoard)
 		{
-			DrawInset(pData, pDom, Dom, in1, bDim, TRUE, s);
-			Env(pData, &Dom, 40);
-			Dom.Circle(in1.c.x, in1.c.y, in1.r, 0, 0);
-			Env(pData, &Dom, 22);
+			const double RR = pBridge->GetGussetPlateJewon(pBx, 1, 13);
+			const double S1 = pBridge->GetGussetPlateJewon(pBx, 1, 1);
+			if (pC->m_RH != 0)
+				in2.c = MR - CDPoint(0, pC->m_T2 + pC->m_RH + pC->m_T1 + pC->m_H) -
+				        Along(tw / 2 + vWL + pC->m_bR3, d);
+			else
+				in2.c = A[7] - Along(vWL + pC->m_bR3 - Ls, d) - CDPoint(0, pC->m_T1 + pC->m_H);
+			in2.r = 3 * RR;
+			in2.top = pBridge->GetGussetPlateJewon(pBx, 1, 11);
+			in2.side = pBridge->GetGussetPlateJewon(pBx, 1, 12);
+			in2.leader = RR;
+			in2.bLeader = TRUE;
+			in2.place = CDPoint(MR.x + I + 5 * in2.r, MR.y - (pC->m_RH + pC->m_T1 + pC->m_H));
+			in3.c = pC->GetPointGassetSupPlateByBoltEndBx(pBx, CDPoint(0, 1), 0, 0);
+			in3.r = 2 * S1;
+			in3.side = S1;
+			in3.bBottom = TRUE;
+			in3.place = CDPoint(MR.x + I + 5 * in3.r,
+			                    MR.y - (pC->m_trH + pC->m_T1 + pC->m_H + pC->m_T2 + in3.r + pC->m_RH));
 		}
+		for (const Inset* pIn : {&in1, &in2, &in3})
+			if (pIn->r > 0)
+				DrawInset(pData, pDom, Dom, *pIn, bDim, TRUE, s);
+		Env(pData, &Dom, 40);
+		for (const Inset* pIn : {&in1, &in2, &in3})
+			if (pIn->r > 0)
+				Dom.Circle(pIn->c.x, pIn->c.y, pIn->r, 0, 0);
+		Env(pData, &Dom, 22);
 	}
 	if (bDim)
 		dc.DimCRBeamSangseTwo(&Dom, pBx);

@@ -471,10 +471,13 @@ TEST_F(CrossBeamDetailSheet, AGroupRunningAcrossTablesShowsItsTextInEach)
 
 TEST_F(CrossBeamDetailSheet, ABoltedLeftEndGetsItsInsetAndMarkAndASplicedOneNone)
 {
-	auto circles = [&](CPlateBasicIndex* pBx, double r) {
+	auto circles = [&](CPlateBasicIndex* pBx, double r, bool bRight = false) {
 		CDavaro dom;
 		dom.SetScaleDim(10.0);
-		Sheet()->DrawCRBeamSangseLeft(&dom, pBx);
+		if (bRight)
+			Sheet()->DrawCRBeamSangseRight(&dom, pBx);
+		else
+			Sheet()->DrawCRBeamSangseLeft(&dom, pBx);
 		long n = 0;
 		for (const velmo_test::EntityRow& row : velmo_test::ListEntities(dom))
 			n += std::fabs(row.dRadius - r) < 1e-6 ? 1 : 0;
@@ -499,6 +502,10 @@ TEST_F(CrossBeamDetailSheet, ABoltedLeftEndGetsItsInsetAndMarkAndASplicedOneNone
 	EXPECT_EQ(circles(pBolted, 120.0), 1);
 	EXPECT_EQ(circles(pSpliced, 60.0), 0);
 	EXPECT_EQ(circles(pSpliced, 120.0), 0);
+	// The right end mirrors it.
+	EXPECT_EQ(circles(pBolted, 60.0, true), 1);
+	EXPECT_EQ(circles(pBolted, 120.0, true), 1);
+	EXPECT_EQ(circles(pSpliced, 60.0, true), 0);
 	// The inset's leader carries the radius only while dimensions are on.
 	auto hasText = [&](const char* sText) {
 		CDavaro dom;
