@@ -107,4 +107,43 @@ void CopySheetOptions(COptionStd& opt, CSheetOptions& o)
 	o.m_LineInfo_ScaleJongVer = opt.m_dLineInfoScaleJongVer > 0 ? opt.m_dLineInfoScaleJongVer : 200.0;
 	o.m_LineInfo_ScalePyungubae = opt.m_dLineInfoScalePyungubae > 0 ? opt.m_dLineInfoScalePyungubae : 1200.0;
 	o.m_LineInfo_PyungubaeVerRatio = opt.m_dLineInfoPyungubaeVerRatio > 0 ? opt.m_dLineInfoPyungubaeVerRatio : 600.0;
+	// Cross-beam detail page.
+	o.m_bCrossBeamSummary = opt.m_bCrossBeamSummary;
+	o.m_bCrossBeamPyung = opt.m_bCrossBeamPyung;
+	o.m_bCrossBeamTable = opt.m_bCrossBeamTable;
+	o.m_bCrossBeamFront = opt.m_bCrossBeamFront;
+	o.m_bCrossBeamReserved1 = opt.m_bCrossBeamReserved1;
+	o.m_bCrossBeamPlanUpper = opt.m_bCrossBeamPlanUpper;
+	o.m_bCrossBeamPlanLower = opt.m_bCrossBeamPlanLower;
+	o.m_bCrossBeamSangse = opt.m_bCrossBeamSangse;
+	o.m_bCrossBeamGassetUpperDetail = opt.m_bCrossBeamGassetUpperDetail;
+	o.m_bCrossBeamGassetLowerDetail = opt.m_bCrossBeamGassetLowerDetail;
+	o.m_bCrossBeamVStiffDetail = opt.m_bCrossBeamVStiffDetail;
+	o.m_bCrossBeamAnchorBarDetail = opt.m_bCrossBeamAnchorBarDetail;
+	o.m_bCrossBeamBM = opt.m_bCrossBeamBM;
+	o.m_bCrossBeamBKSupport = opt.m_bCrossBeamBKSupport;
+	o.m_bCrossBeamAllGirder = opt.m_bCrossBeamAllGirder;
+	o.m_bCrossBeamTwoDrawing = opt.m_bCrossBeamTwoDrawing;
+	o.m_bCrossBeamKeyPlan = opt.m_bCrossBeamKeyPlan;
+	o.m_bCrossBeamKeyPlanSplice = opt.m_bCrossBeamKeyPlanSplice;
+	o.m_bCrossBeamKeyPlanJijumMark = opt.m_bCrossBeamKeyPlanJijumMark;
+	o.m_bCrossBeamKeyPlanCross = opt.m_bCrossBeamKeyPlanCross;
+	o.m_bCrossBeamKeyPlanKeyDimension = opt.m_bCrossBeamKeyPlanKeyDimension;
+	o.m_bCrossBeamKeyPlanDirection = opt.m_bCrossBeamKeyPlanDirection;
+	o.m_bCrossBeamKeyPlanOneLine = opt.m_bCrossBeamKeyPlanOneLine;
+	o.m_bCrossBeamDimTableSplice = opt.m_bCrossBeamDimTableSplice;
+	o.m_bCrossBeamDimTableJiJumMark = opt.m_bCrossBeamDimTableJiJumMark;
+	o.m_bCrossBeamDimTableCross = opt.m_bCrossBeamDimTableCross;
+	o.m_bCrossBeamDimTableDimension = opt.m_bCrossBeamDimTableDimension;
+	o.m_bCrossBeamDimTableDirection = opt.m_bCrossBeamDimTableDirection;
+	o.m_bCrossBeamDimTableOneline = opt.m_bCrossBeamDimTableOneline;
+	o.m_bCrossBeamDimTableLineInfo = opt.m_bCrossBeamDimTableLineInfo;
+	o.m_nCrossBeamType = opt.m_nCrossBeamType;
+	o.m_nCrossBeamDimTableColumns = opt.m_nCrossBeamDimTableColumns;
+	o.m_dCrossBeamDimTableScaleHor = opt.m_dCrossBeamDimTableScaleHor > 0 ? opt.m_dCrossBeamDimTableScaleHor : 200.0;
+	o.m_dCrossBeamDimTableScaleVer = opt.m_dCrossBeamDimTableScaleVer > 0 ? opt.m_dCrossBeamDimTableScaleVer : 200.0;
+	o.m_arrCrossBeamScale.clear();
+	for (int i = 0; i < (int)opt.m_arrCrossBeamScale.GetSize(); ++i)
+		o.m_arrCrossBeamScale.push_back(COptionStd::GetScaleAt(opt.m_arrCrossBeamScale, i, 0.0));  // <= 0 takes the default
+	// End of the cross-beam detail page.
 }

@@ -153,4 +153,60 @@ struct CSheetOptions
 			return DefaultDetailScale(i);
 		return m_Detail_Scale[(size_t)i];
 	}
+
+	// Cross-beam detail page ("가로보 상세도"), by the option store's names.
+	// A switch is on when non-zero (a page stores -1 for on).
+	long m_bCrossBeamSummary = 1;
+	long m_bCrossBeamPyung = 1;
+	long m_bCrossBeamTable = 1;
+	long m_bCrossBeamFront = 1;
+	long m_bCrossBeamReserved1 = 1;       // the plan of the page by dimension set (no page shows it)
+	long m_bCrossBeamPlanUpper = 1;
+	long m_bCrossBeamPlanLower = 1;
+	long m_bCrossBeamSangse = 1;
+	long m_bCrossBeamGassetUpperDetail = 1;
+	long m_bCrossBeamGassetLowerDetail = 1;
+	long m_bCrossBeamVStiffDetail = 1;
+	long m_bCrossBeamAnchorBarDetail = 1;
+	long m_bCrossBeamBM = 1;
+	long m_bCrossBeamBKSupport = 1;
+	long m_bCrossBeamAllGirder = 0;
+	long m_bCrossBeamTwoDrawing = 0;
+	long m_bCrossBeamKeyPlan = 1;
+	long m_bCrossBeamKeyPlanSplice = 1;
+	long m_bCrossBeamKeyPlanJijumMark = 1;
+	long m_bCrossBeamKeyPlanCross = 1;
+	long m_bCrossBeamKeyPlanKeyDimension = 1;
+	long m_bCrossBeamKeyPlanDirection = 1;
+	long m_bCrossBeamKeyPlanOneLine = 1;
+	long m_nCrossBeamType = 1;            // 0 by dimension set, else along the first girder
+	long m_bCrossBeamDimTableSplice = 1;
+	long m_bCrossBeamDimTableJiJumMark = 1;
+	long m_bCrossBeamDimTableCross = 1;
+	long m_bCrossBeamDimTableDimension = 1;
+	long m_bCrossBeamDimTableDirection = 1;
+	long m_bCrossBeamDimTableOneline = 1;
+	long m_bCrossBeamDimTableLineInfo = 1;
+	long m_nCrossBeamDimTableColumns = 20; // rows per dimension table; below 1 counts as 1
+	double m_dCrossBeamDimTableScaleHor = 200.0;
+	double m_dCrossBeamDimTableScaleVer = 200.0;
+	// "정면도", "평면도 상부", "평면도 하부", "단면별 타입 상세", "복부이음판 상세",
+	// "단면별 타입 브라켓 상세", "브라켓 상부 상세", "브라켓 하부 상세", "브라켓 보강재",
+	// "수직보강재 상세", "수평보강재 상세", "슬래브 앵커 상세", "브라켓 보강판 상세",
+	// "브라켓 스켈럽 상세", key plan horizontal, key plan vertical.
+	std::vector<double> m_arrCrossBeamScale = {30, 30, 30, 10, 10, 5, 10, 10, 10, 10, 10, 10, 10, 10, 500, 500};
+
+	static double DefaultCrossBeamScale(int i)
+	{
+		static const double k[16] = {30, 30, 30, 10, 10, 5, 10, 10, 10, 10, 10, 10, 10, 10, 500, 500};
+		return (i >= 0 && i < 16) ? k[i] : 30;
+	}
+	// An entry of 0 or below, or one past the end, reads its default.
+	double GetCrossBeamScale(int i) const
+	{
+		if (i < 0 || i >= (int)m_arrCrossBeamScale.size() || !(m_arrCrossBeamScale[(size_t)i] > 0))
+			return DefaultCrossBeamScale(i);
+		return m_arrCrossBeamScale[(size_t)i];
+	}
+	// End of the cross-beam detail page.
 };

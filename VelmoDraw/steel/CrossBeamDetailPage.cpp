@@ -1,7 +1,266 @@
 #include "VelmoDraw/steel/CrossBeamDetailPage.h"
 
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/PlateCrossBeam.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoDraw/sheets/SheetOptions.h"
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
+#include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
+
+#include <Drovan/DrawDogak.h>
+#include <Drovan/DrawPageMng.h>
+#include <Drovan/OutMovePoint.h>
+
+#include <Davaro/Davaro.h>
+
+#include <memory>
+
+CCrossBeamDetailPage::CCrossBeamDetailPage() = default;
+
+CCrossBeamDetailPage::~CCrossBeamDetailPage()
+{
+	// The lists point into the bridge: the cross beams are not ours.
+	m_arrCRBeamJewon.RemoveAll();
+	m_arrCRBeamSection.RemoveAll();
+}
+
+CVelmoDrawStd* CCrossBeamDetailPage::GetStd() const { return static_cast<CVelmoDrawStd*>(m_pStd); }
+
+CDararIzidurApp* CCrossBeamDetailPage::GetBridge() const { return GetStd() ? GetStd()->m_pBridge : nullptr; }
+
+const CSheetOptions& CCrossBeamDetailPage::Opt() const
+{
+	static const CSheetOptions kDefaults;
+	return GetStd() ? GetStd()->GetOptions() : kDefaults;
+}
+
+long CCrossBeamDetailPage::GetPageInSheet() const { return m_pStd ? m_pStd->m_nCurPage - m_nSttPage : 1; }
+
+double CCrossBeamDetailPage::CrossScale(int k) const { return Opt().GetCrossBeamScale(k); }
+
+CPlateCrossBeam* CCrossBeamDetailPage::CrossBeamOf(CPlateBasicIndex* pBx)
+{
+	if (pBx == nullptr)
+		return nullptr;
+	CSection* pSec = pBx->GetSection();
+	if (pSec == nullptr || pSec->GetenDetType() != CSection::SECDET_CROSSBEAM)
+		return nullptr;
+	return pSec->GetCrossBeam();
+}
+
+namespace CrossBeamSheetLists
+{
+// Support cross beams first, then the others, each in the order met.
+void CopySupportsFirst(const std::vector<CPlateCrossBeam*>& T, CObArray& out)
+{
+	out.RemoveAll();
+	for (int bJijum : {1, 0})
+		for (CPlateCrossBeam* p : T)
+		{
+			CPlateBasicIndex* pBx = p->GetBx();
+			const BOOL bAt = pBx != nullptr && pBx->IsJijum();
+			if ((bAt ? 1 : 0) == bJijum)
+				out.Add(p);
+		}
+}
+} // namespace CrossBeamSheetLists
+
+void CCrossBeamDetailPage::MakeCRBeamJewonList()
+{
+	std::vector<CPlateCrossBeam*> T;
+	m_arrCRBeamJewon.RemoveAll();
+	CDararIzidurApp* pBridge = GetBridge();
+	if (pBridge == nullptr)
+		return;
+	const BOOL bAllGirder = Opt().m_bCrossBeamAllGirder != 0;
+	for (long g = 0; g + 1 < pBridge->GetGirdersu(); ++g)
+	{
+		CPlateBxFinder finder(pBridge->GetGirder(g));
+		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING, nullptr, nullptr, 1, 1); pBx;
+		     pBx = finder.GetBxNext(1))
+		{
+			CPlateCrossBeam* pC = CrossBeamOf(pBx);
+			if (pC == nullptr)
+				continue;
+			const long nG = pBx->GetNumberGirder();
+			BOOL bSame = FALSE;
+			for (CPlateCrossBeam* pE : T)
+			{
+				if (!pC->IsSamePlateJewon(pE))
+					continue;
+				if (bAllGirder && (pE->GetBx() == nullptr || pE->GetBx()->GetNumberGirder() != nG))
+					continue;
+				bSame = TRUE;
+				break;
+			}
+			if (!bSame)
+				T.push_back(pC);
+		}
+	}
+	CrossBeamSheetLists::CopySupportsFirst(T, m_arrCRBeamJewon);
+}
+
+void CCrossBeamDetailPage::MakeCRBeamSectionList()
+{
+	std::vector<CPlateCrossBeam*> T;
+	m_arrCRBeamSection.RemoveAll();
+	CDararIzidurApp* pBridge = GetBridge();
+	// A cross beam needs a girder on either side: one girder has none.
+	if (pBridge == nullptr || pBridge->GetGirdersu() < 2)
+		return;
+	CPlateBxFinder finder(pBridge->GetGirder(0));
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING, nullptr, nullptr, 1, 1); pBx;
+	     pBx = finder.GetBxNext(1))
+		if (CPlateCrossBeam* pC = CrossBeamOf(pBx))
+			T.push_back(pC);
+	CrossBeamSheetLists::CopySupportsFirst(T, m_arrCRBeamSection);
+}
+
+const CObArray& CCrossBeamDetailPage::GetList() const
+{
+	return Opt().m_nCrossBeamType == 0 ? m_arrCRBeamJewon : m_arrCRBeamSection;
+}
+
+BOOL CCrossBeamDetailPage::HasSummaryPage() const
+{
+	const CSheetOptions& o = Opt();
+	return o.m_bCrossBeamSummary != 0 && (o.m_bCrossBeamPyung != 0 || o.m_bCrossBeamTable != 0);
+}
+
 int CCrossBeamDetailPage::CalcPageCount()
 {
-	m_nPage = 0;
-	return 0;
+	if (Opt().m_nCrossBeamType == 0)
+		MakeCRBeamJewonList();
+	else
+		MakeCRBeamSectionList();
+	const long n = (long)GetList().GetSize();
+	long nCount = 0;
+	if (n > 0)
+	{
+		nCount = Opt().m_bCrossBeamTwoDrawing != 0 ? 2 * n : n;
+		if (HasSummaryPage())
+			++nCount;
+	}
+	m_nPage = nCount;
+	return (int)nCount;
+}
+
+CString CCrossBeamDetailPage::GetTitle()
+{
+	const long i = GetPageInSheet();
+	const long m = CalcPageCount();
+	CString s;
+	if (i == 1 && HasSummaryPage())
+		s.Format("가로보 치수표 (%d/%d)", (int)i, (int)m);
+	else
+		s.Format("가로보 상세도 (%d/%d)", (int)i, (int)m);
+	return s;
+}
+
+double CCrossBeamDetailPage::GetScale()
+{
+	m_dScale = CrossScale(0);
+	return m_dScale;
+}
+
+BOOL CCrossBeamDetailPage::GetBeamOfPage(long nPage, long& nBeam, long& nPartSet) const
+{
+	const long k = HasSummaryPage() ? nPage - 1 : nPage;
+	if (k < 1)
+		return FALSE;
+	if (Opt().m_bCrossBeamTwoDrawing != 0)
+	{
+		if (k % 2 == 1)
+		{
+			nBeam = (k + 1) / 2 - 1;
+			nPartSet = 1;
+		}
+		else
+		{
+			nBeam = k / 2 - 1;
+			nPartSet = 2;
+		}
+	}
+	else
+	{
+		nBeam = k - 1;
+		nPartSet = 0;
+	}
+	return nBeam >= 0 && nBeam < (long)GetList().GetSize();
+}
+
+void CCrossBeamDetailPage::CheckStop()
+{
+	if (m_pStd && m_pStd->GetPageManage() && m_pStd->GetPageManage()->IsStop())
+		throw new CException;
+}
+
+void CCrossBeamDetailPage::Progress(const CString& sText, double dPercent)
+{
+	if (m_pStd && m_pStd->GetPageManage())
+		m_pStd->GetPageManage()->SetProgressData(sText, dPercent);
+}
+
+void CCrossBeamDetailPage::DrawCurrentPage()
+{
+	CVelmoDrawStd* pStd = GetStd();
+	if (pStd == nullptr)
+		return;
+	const CSheetOptions& o = Opt();
+	const double S = GetScale();
+	CDavaro* pPage = pStd->GetDavaro(pStd->m_nCurPage);
+	pPage->SetScaleDim(S);
+	m_pPageDom = pPage;
+	std::unique_ptr<CDavaro> pWork(new CDavaro(pPage));
+	pWork->SetScaleDim(S);
+	Progress("도각 출력중...", 0);
+
+	// Border and title block; GetTitle recounts, so the list below is current.
+	const CString sTitle = GetTitle();
+	CString sBridge;
+	if (CDararIzidurApp* pBridge = GetBridge())
+		sBridge = pBridge->m_sNameBridge;
+	const CString sDogak = pStd->GetDogakName().IsEmpty() ? o.m_Gen_DogakFile : pStd->GetDogakName();
+	pStd->GetDogak()->Add(pWork.get(), pStd->m_nCurPage, S, sDogak, o.m_Gen_DrawingNoPrefix,
+	                      o.m_Gen_NumberInTitle ? sTitle : CString(), 0,
+	                      IsDxfOut() ? o.m_Gen_XRefDogakFile : CString(), 1);
+	pStd->GetDogak()->AddTitle(pWork.get(), sBridge, sTitle, 0);
+	pStd->AddMaterial(pWork.get(), S);
+	pStd->AddJubujebubuje(pWork.get(), S);
+	pWork->SetCalcExtRect();
+	*pPage << *pWork;
+
+	const long i = GetPageInSheet();
+	if (HasSummaryPage() && i == 1)
+	{
+		DrawCRBeamSummaryPage(pWork.get());
+		*pPage << *pWork;
+		m_pPageDom = nullptr;
+		return;
+	}
+	long nBeam = 0, nPartSet = 0;
+	if (!GetBeamOfPage(i, nBeam, nPartSet))
+	{
+		m_pPageDom = nullptr;
+		return;
+	}
+	CheckStop();
+	auto* pBeam = static_cast<CPlateCrossBeam*>(GetList().GetAt(nBeam));
+	CPlateBasicIndex* pBx = pBeam ? pBeam->GetBx() : nullptr;
+	// A stale Bx without its cross beam draws the border only.
+	if (CrossBeamOf(pBx) == nullptr)
+	{
+		m_pPageDom = nullptr;
+		return;
+	}
+	// The page drawing holds the border now: the page functions measure it
+	// and merge their parts into it.
+	if (o.m_nCrossBeamType == 0)
+		DrawCRBeamJewonPage(pPage, pBx, nPartSet);
+	else
+		DrawCRBeamSectionPage(pPage, pBx, nPartSet);
+	m_pPageDom = nullptr;
 }

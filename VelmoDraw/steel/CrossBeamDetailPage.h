@@ -1,11 +1,199 @@
 #pragma once
-// The cross-beam detail sheet.  Registered with the page list now; it shows no
-// page until its drawing is built.
+// The cross-beam detail sheet ("가로보 상세도"): an optional summary page
+// (location plan and dimension table of every cross beam), then one page, or
+// a pair of pages, per cross beam of a list: the distinct cross beams by
+// plate dimensions (m_nCrossBeamType 0) or every cross beam along girder 0.
+//
+// Movable parts:
+//   summary page: 220/221 location plan and title, 110 + t dimension table t
+//   (1000 + t from the eleventh table on), 120 the tables' title;
+//   page by dimension set: 20/21 plan, 10/11 front, 30/31 and 40/41 upper and
+//   lower bracket, 190..193 reinforcing-plate joints, 60/61 vertical
+//   stiffener, 90..93 bracket reinforcing plates, 70/71 slab anchor, 110
+//   material table;
+//   page by position: 140/141 upper plan, 160/161 front, 150/151 lower plan,
+//   175/176, 205/206, 177/178, 207/208 the details "상세도 n", 30/31 and
+//   40/41 brackets, 60/61 stiffener, 70/71 slab anchor, 90..93 reinforcing
+//   plates, 210/211 key plan, 110 material table.
+//
+// The sources:
+//   CrossBeamDetailPage.cpp      lists, paging, title, scale, the page frame;
+//   CrossBeamDetailSummary.cpp   location plan and dimension table;
+//   CrossBeamDetailPages.cpp     the two detail page layouts;
+//   CrossBeamDetailEnds.cpp      end details and reinforcing-plate joints;
+//   CrossBeamDetailViews.cpp     front view, plans, bracket and stiffener details;
+//   CrossBeamDetailRoutines.cpp  key plan, material tables, dimensions and labels.
+//
+// The routines of CrossBeamDetailRoutines.cpp and the older names they answer to:
+//
+//   older name                      routine here
+//   DrawCRBeamKeyPlan               DrawKeyPlan (DrawKeyPlanMarks on the summary page)
+//   DrawCRBeamJewonBM               DrawMaterialTable
+//   DrawCRBeamSectionBM             DrawSectionMaterialTable
+//   DrawCRBeamSlabAnchor            DrawSlabAnchorDetail
+//   DrawCRBeamBracketPlate          DrawBracketStiffPlateDetail with DimBracketStiffPlate
+//   DimCRBeamGassetSangse           DimBracketPlan
+//   DimCRBeamVStiffSangse           DimVStiffDetail
+//   DimCRBeamFrontAnchorVStiff      DimFrontTop
+//   DimCRBeamSheetFrontLeft         DimFrontLeft
+//   DimCRBeamSheetFrontRight        DimFrontRight
+//   DrawCRBeamFrontSlopeText        DrawFrontSlopeMark
+//   DimCRBeamFrontGusset            DimBoltedEndFront
+//   DimCRBeamFrontSupportPlateOne   DimBracketEdgeStt
+//   DimCRBeamFrontSupportPlateTwo   DimBracketEdgeEnd
+//   DrawCRBeamFrontWeldMark         DrawWeldMarkFront
+//   DrawCRBeamFrontLabel            DrawFrontMemberTextsAll
+//   DrawCRBeamFrontPieceLabel       DrawFrontMemberList
+//   DimCRBeamPlanAnchorVStiff       DimPlanChains
+//   DimCRBeamPlanBracket            DimPlanBracketBolts
+//   DimCRBeamPlanLeft               DimPlanFlangeGauge
+//   DrawCRBeamPlanLabel             DrawPlanMemberTexts
+//   DrawCRBeamPlanUpperLabel        DrawUpperFaceTexts
+//   DrawCRBeamPlanLowerLabel        DrawLowerFaceTexts
+//
+// Where a pair is not one to one, the routine here decides what is drawn and
+// the page decides when and where.  Their bodies are the least ones for now:
+// the key plan draws the girder centre lines and a tick per cross beam (a
+// circle at the page's own), the material tables their header row, the
+// dimension, label and weld routines nothing.
 
 #include <Drovan/DrawPage.h>
+
+#include <DavaroGeo/DPoint.h>
+#include <DavaroGeo/DRect.h>
+#include <mfc/Afx.h>
+
+#include <functional>
+#include <vector>
+
+class CDavaro;
+class CDararIzidurApp;
+class CPlateBasicIndex;
+class CPlateCrossBeam;
+class CPlateGirderApp;
+class CVelmoDrawStd;
+struct CSheetOptions;
 
 class CCrossBeamDetailPage : public CDrawPage
 {
 public:
+	CCrossBeamDetailPage();
+	~CCrossBeamDetailPage() override;
+
+	void DrawCurrentPage() override;
 	int CalcPageCount() override;
+	CString GetTitle() override;
+	double GetScale() override;
+
+	// ---- lists (pointers into the bridge, rebuilt at every count)
+	void MakeCRBeamJewonList();
+	void MakeCRBeamSectionList();
+	CObArray m_arrCRBeamJewon;
+	CObArray m_arrCRBeamSection;
+
+	// The summary page is present (m_bCrossBeamSummary and plan or table).
+	BOOL HasSummaryPage() const;
+	// The cross beam and part set of page nPage of the sheet (from 1); FALSE
+	// for the summary page or a page past the list.
+	BOOL GetBeamOfPage(long nPage, long& nBeam, long& nPartSet) const;
+	// The list of the page kind in use.
+	const CObArray& GetList() const;
+
+	// ---- pages
+	void DrawCRBeamSummaryPage(CDavaro* pDom);
+	void DrawCRBeamDimTable(CDavaro* pDom);
+	void DrawCRBeamJewonPage(CDavaro* pDom, CPlateBasicIndex* pBx, long nPartSet);
+	void DrawCRBeamSectionPage(CDavaro* pDom, CPlateBasicIndex* pBx, long nPartSet);
+
+	// ---- end details
+	void DrawCRBeamSangseLeft(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DrawCRBeamSangseRight(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DrawCRBeamGassetSupportJointLeft(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DrawCRBeamGassetSupportJointRight(CDavaro* pDom, CPlateBasicIndex* pBx);
+
+	// ---- views
+	void DrawCRBeamFront(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DrawCRBeamPlanUpper(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DrawCRBeamPlanLower(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DrawCRBeamFrontSangse(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DrawCRBeamPlanSangse(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DrawCRBeamGassetSangse(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper);
+	void DrawCRBeamGassetSangseLine(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper, int bLeft);
+	void DrawCRBeamVStiffSangse(CDavaro* pDom, CPlateBasicIndex* pBx);
+
+	// ---- routines (see the table above)
+	// bSummary 1: the summary page's switches and plan scales; 0: the detail
+	// page's switches and the key-plan entries of the scale list.
+	void DrawKeyPlan(CDavaro* pDom, double dx, double dy, CPlateBasicIndex* pBx, int bSummary);
+	void DrawKeyPlanMarks(CDavaro* pDom);
+	void DrawMaterialTable(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DrawSectionMaterialTable(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DrawSlabAnchorDetail(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DrawBracketStiffPlateDetail(CDavaro* pDom, CPlateBasicIndex* pBx, int bLeft);
+	void DimBracketStiffPlate(CDavaro* pDom, CPlateBasicIndex* pBx, int bLeft);
+	void DimBracketPlan(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper);
+	void DimVStiffDetail(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DimFrontTop(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DimFrontLeft(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DimFrontRight(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DrawFrontSlopeMark(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DimBoltedEndFront(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DimBracketEdgeStt(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DimBracketEdgeEnd(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DrawWeldMarkFront(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DrawFrontMemberTextsAll(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DrawFrontMemberList(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DimPlanChains(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DimPlanBracketBolts(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DimPlanFlangeGauge(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DrawPlanMemberTexts(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DrawUpperFaceTexts(CDavaro* pDom, CPlateBasicIndex* pBx);
+	void DrawLowerFaceTexts(CDavaro* pDom, CPlateBasicIndex* pBx);
+
+	// ---- helpers
+	CVelmoDrawStd* GetStd() const;
+	CDararIzidurApp* GetBridge() const;
+	const CSheetOptions& Opt() const;
+	// Page number within the sheet (1 for the first page).
+	long GetPageInSheet() const;
+	// The cross beam of the Bx's section, or null.
+	static CPlateCrossBeam* CrossBeamOf(CPlateBasicIndex* pBx);
+	// Movable-part number of dimension table t.
+	static long DimTablePartID(long t) { return t < 10 ? 110 + t : 1000 + t; }
+	// Entry k of the scale list (its default when 0 or below).
+	double CrossScale(int k) const;
+
+	// The rows of the dimension table, one list per column.
+	struct DimTableRows
+	{
+		CStringArray group, mark, slope, beamSlope, w, h;
+	};
+	void CollectDimTableRows(DimTableRows& rows);
+
+	// One part of a detail page: drawn at scale p into a child of pDom,
+	// rescaled to the sheet, its upper-left corner put on the anchor, then
+	// placed, registered and titled.  Returns the extent as placed (before the
+	// user offset) with its width and height in w, h; an empty rectangle when
+	// nothing was drawn.
+	struct PartSpec
+	{
+		long nID = 0;
+		CString sName;
+		long nTitleID = 0;
+		CString sTitleName;
+		CString sTitle;
+		double dScale = 1.0;
+		double dTitleScale = 1.0;
+		BOOL bTitleAtS = FALSE;
+	};
+	BOOL DrawPart(CDavaro* pDom, const PartSpec& spec, CDPoint anchor, const std::function<void(CDavaro*)>& draw,
+	              double& w, double& h, BOOL bScaleBeforeDraw = FALSE, double dTurn = 0.0,
+	              CDPoint turnCentre = CDPoint(0, 0), BOOL bRescale = TRUE);
+	// User offset, layers, registration and the merge into pDom.
+	CDRect PlacePart(CDavaro* pDom, CDavaro& part, long nID, const CString& sName, BOOL bLayers = TRUE);
+	void CheckStop();
+	void Progress(const CString& sText, double dPercent);
+
+private:
+	CDavaro* m_pPageDom = nullptr;
 };

@@ -125,3 +125,41 @@
 //   m_LineInfo_ScaleJongVer           m_dLineInfoScaleJongVer
 //   m_LineInfo_ScalePyungubae         m_dLineInfoScalePyungubae
 //   m_LineInfo_PyungubaeVerRatio      m_dLineInfoPyungubaeVerRatio
+//
+// The cross-beam detail page reads the store's own names; its option keys:
+//   Cross_Summary                     m_bCrossBeamSummary
+//   Cross_Pyung                       m_bCrossBeamPyung
+//   Cross_Table                       m_bCrossBeamTable
+//   Cross_Front                       m_bCrossBeamFront
+//   (plan of the page by dimension set) m_bCrossBeamReserved1
+//   Cross_PlanUpper                   m_bCrossBeamPlanUpper
+//   Cross_PlanLower                   m_bCrossBeamPlanLower
+//   Cross_Sangse                      m_bCrossBeamSangse
+//   Cross_GassetUpperDetail           m_bCrossBeamGassetUpperDetail
+//   Cross_GassetLowerDetail           m_bCrossBeamGassetLowerDetail
+//   Cross_VStiffDetail                m_bCrossBeamVStiffDetail
+//   Cross_AnchorBarDetail             m_bCrossBeamAnchorBarDetail
+//   Cross_BM                          m_bCrossBeamBM
+//   Cross_BKSupport                   m_bCrossBeamBKSupport
+//   Cross_KeyPlan                     m_bCrossBeamKeyPlan
+//   Cross_AllGirder                   m_bCrossBeamAllGirder
+//   Cross_TwoDrawing                  m_bCrossBeamTwoDrawing
+//   Cross_SPLICE                      m_bCrossBeamKeyPlanSplice
+//   Cross_JIJUMMARK                   m_bCrossBeamKeyPlanJijumMark
+//   Cross_CROSS                       m_bCrossBeamKeyPlanCross
+//   Cross_KEYDIMENSION                m_bCrossBeamKeyPlanKeyDimension
+//   Cross_DIRECTION                   m_bCrossBeamKeyPlanDirection
+//   Cross_KEYPLAN_ONELINE             m_bCrossBeamKeyPlanOneLine
+//   Cross_nType                       m_nCrossBeamType
+//   Cross_bSplice                     m_bCrossBeamDimTableSplice
+//   Cross_bJiJumMark                  m_bCrossBeamDimTableJiJumMark
+//   Cross_bCross                      m_bCrossBeamDimTableCross
+//   Cross_bDimension                  m_bCrossBeamDimTableDimension
+//   Cross_bDirection                  m_bCrossBeamDimTableDirection
+//   Cross_bOneline                    m_bCrossBeamDimTableOneline
+//   Cross_bLineInfo                   m_bCrossBeamDimTableLineInfo
+//   (rows per dimension table)        m_nCrossBeamDimTableColumns
+//   (summary plan, horizontal)        m_dCrossBeamDimTableScaleHor
+//   (summary plan, vertical)          m_dCrossBeamDimTableScaleVer
+//   (cross-beam scale list)           m_arrCrossBeamScale
+// (end of the cross-beam detail page's keys)

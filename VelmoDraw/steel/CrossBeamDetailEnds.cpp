@@ -1,0 +1,467 @@
+// The end details of a cross beam: each end with its girder, cut off
+// towards mid-span, the enlarged insets of a bolted end, and the joints of
+// the bracket reinforcing plate.
+#include "VelmoDraw/steel/CrossBeamDetailPage.h"
+
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/crossmember/PlateCrossBeam.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoData/crossmember/VStiff.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoDraw/sheets/SheetOptions.h"
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
+#include "VelmoDBDraw/crossmember/DrawCross.h"
+
+#include <DelvoConfig/DelvoOptionStd.h>
+#include <DelvoConfig/ProgramSettingMng.h>
+
+#include <Davaro/Davaro.h>
+
+#include <cmath>
+
+namespace CrossBeamEndDetail
+{
+void Env(CDataManage* pData, CDavaro* pDom, long nElement)
+{
+	if (pData && pData->GetOptionStd())
+		pData->GetOptionStd()->SetEnvType(pDom, nElement, 0, -1);
+}
+
+CDPoint Unit(CDPoint v)
+{
+	const double l = std::hypot(v.x, v.y);
+	return l > 0 ? CDPoint(v.x / l, v.y / l) : v;
+}
+
+// (L, L·k) along the cross beam; (0, 0) on a vertical direction.
+CDPoint Along(double L, CDPoint d) { return d.x == 0 ? CDPoint(0, 0) : CDPoint(L, L * d.y / d.x); }
+
+// The girder to the right of the Bx's own one (the same girder on the last line).
+CPlateGirderApp* RightGirder(CDararIzidurApp* pBridge, CPlateBasicIndex* pBx)
+{
+	const long g = pBx->GetNumberGirder();
+	if (g + 1 < pBridge->GetGirdersu())
+		return pBridge->GetGirder(g + 1);
+	return pBridge->GetGirder(g);
+}
+
+double VStiffWidth(CPlateBasicIndex* pBx, int nFace)
+{
+	CSection* pSec = pBx ? pBx->GetSection() : nullptr;
+	CVStiff* pV = pSec ? pSec->GetVStiff() : nullptr;
+	return pV ? pV->m_dWidth[nFace] : 0.0;
+}
+
+struct Inset
+{
+	CDPoint c;
+	double r = 0;
+	CDPoint place;
+	double top = 0, side = 0, leader = 0;  // "TOP" and side lengths, leader radius value
+	BOOL bLeader = FALSE;
+	BOOL bBottom = FALSE;                  // inset 3: one "BOTTOM" dimension
+};
+
+// One inset: a copy of the detail trimmed to the circle, its dimensions,
+// enlarged by 2 and centred on its place, merged into pDom.
+void DrawInset(CDataManage* pData, CDavaro* pDom, CDavaro& Dom, const Inset& in, BOOL bDim, BOOL bRight, double s)
+{
+	CDavaro X(&Dom);
+	X += Dom;
+	X.TrimByCircle(in.c, in.r, 1);
+	Env(pData, &X, 40);
+	X.Circle(in.c.x, in.c.y, in.r, 0, 0);
+	if (bDim)
+	{
+		X.SetScaleDim(s / 2);
+		if (in.bBottom)
+		{
+			X.SetDirection("BOTTOM");
+			const double x = bRight ? in.c.x : in.c.x - in.side;
+			X.DimMoveTo(x, in.c.y, 0, CString(), 0, 1);
+			X.DimLineTo(in.side, 0, CProgramSettingMng::Comma(in.side), 1);
+		}
+		else
+		{
+			X.SetDirection("TOP");
+			const double x = bRight ? in.c.x - in.top : in.c.x;
+			X.DimMoveTo(x, in.c.y, 0, CString(), 0, 1);
+			X.DimLineTo(in.top, 0, CProgramSettingMng::Comma(in.top), 1);
+			X.SetDirection(bRight ? "RIGHT" : "LEFT");
+			X.DimMoveTo(in.c.x, in.c.y - in.side, 0, CString(), 0, 1);
+			X.DimLineTo(in.side, 0, CProgramSettingMng::Comma(in.side), 1);
+			if (in.bLeader)
+			{
+				CString sR;
+				sR.Format("R=%d", (int)in.leader);
+				const double q = 1 / std::sqrt(2.0);
+				X.SetDirection("TOP");
+				const double dx = bRight ? -(in.top - in.leader) : (in.top - in.leader);
+				const CDPoint T(in.c.x + dx + in.leader * (bRight ? -q : q), in.c.y - in.leader * q);
+				X.GiSiArrowExt(T.x, T.y, Dom.Always(8), Dom.Always(8), 6, sR, CString(), 0);
+			}
+		}
+	}
+	X.RedrawByScale(2, 1);
+	X.SetCalcExtRect();
+	const CDRect R = X.GetExtRect();
+	X.Move(-(R.left + R.right) / 2, -(R.top + R.bottom) / 2);
+	X.Move(in.place.x, in.place.y);
+	*pDom << X;
+}
+} // namespace CrossBeamEndDetail
+
+void CCrossBeamDetailPage::DrawCRBeamSangseLeft(CDavaro* pDom, CPlateBasicIndex* pBx)
+{
+	using namespace CrossBeamEndDetail;
+	CPlateCrossBeam* pC = CrossBeamOf(pBx);
+	CDararIzidurApp* pBridge = GetBridge();
+	if (pDom == nullptr || pC == nullptr || pBridge == nullptr)
+		return;
+	CDataManage* pData = GetStd()->GetDataManage();
+	CPlateGirderApp* GL = pBx->GetGirder();
+	CDavaro Dom(pDom);
+	const double s = Dom.GetScaleDim();
+	CVelmoDrawCross dc(pData);
+	Env(pData, &Dom, 22);
+	dc.DrawGirderFront(&Dom, pBx, 2);
+	dc.DrawHStiffFront(&Dom, pBx, 1);
+	dc.DrawHStiffFront(&Dom, pBx, 0);
+	dc.DrawFrontHGussetSplice(&Dom, pBx, 0);
+	const BOOL bSplice = pC->m_bBracketLeft != 0;
+	const BOOL bPlate = pC->m_bBracketBoard != 0;
+	if (bSplice)
+	{
+		dc.DrawCRBeamFrontGassetPlate_FlangeBx(&Dom, pBx, 1);
+		dc.DrawCRBeamFrontGassetPlate_WebLeftBx(&Dom, pBx, 1, 1, 1);
+		dc.DrawCRBeamWebAndFlangeOnBx(&Dom, pBx);
+		dc.DrawCRBeamSpliceOnBx(&Dom, pBx, 1, 0);
+		if (bPlate)
+			dc.DrawCRBeamFrontGassetSupportPlateLeftBx(&Dom, pBx);
+	}
+	else
+	{
+		dc.DrawCRBeamWebAndFlangeOnBx(&Dom, pBx);
+		if (bPlate)
+			dc.DrawCRBeamFrontGassetSupportPlateByBoltLeftBx(&Dom, pBx);
+	}
+	const double sta = pBx->GetStation();
+	const double tw = GL->GetThickFactByStation(sta, 2, 0);
+	CDPoint A[10], B[10];
+	GL->GetHunchXyDom(pBx, A, 1, 0, 0);
+	pC->GetCrossXyDom(B);
+	const CDPoint M((A[1].x + A[2].x) / 2, (A[1].y + A[2].y) / 2);
+	CDPoint u = B[3] - B[2];
+	u = Unit(u);
+	const CDPoint d = pC->GetVectorCross();
+	double I = 0;
+	if (bSplice)
+		I = pC->m_P + pC->uB * pC->uC + (tw + pC->uC1) / 2 + pC->uA + 100;
+	else if (bPlate)
+		I = tw / 2 + pC->m_P + 100;
+	else
+		I = GL->GetWidthFlangeUpper(pBx);
+	const CDPoint R = M + u * I + CDPoint(0, 100 - pC->m_LH);
+	// The lower end of the cut: 100 below the reinforcing plate's edge line
+	// when there is a plate, else 100 below the lower flange.
+	double yLow = B[2].y - pC->m_H - pC->m_T1 - 100;
+	if (bPlate)
+	{
+		const CDPoint E1 = bSplice ? pC->GetPointGassetSupPlateEndBx(pBx, CDPoint(0, 1), 1, 1)
+		                           : pC->GetPointGassetSupPlateByBoltEndBx(pBx, CDPoint(0, 1), 1, 1);
+		if (u.x != 0)
+			yLow = E1.y + (R.x - E1.x) * u.y / u.x - 100;
+	}
+	const double D = GL->GetDisGirderToGirder(pBx);
+	const double b = pBridge->IsTUGir() ? pBridge->m_dWidthBindConc : 0.0;
+	Env(pData, &Dom, 40);
+	const double xc = GL->m_dGirderCenter + b / 2 + D / 3 + 5 * s;
+	const double yc = (yLow + R.y) / 2;
+	Dom.SetCalcExtRect();
+	const CDRect E = Dom.GetExtRect();
+	const double h = E.bottom - E.top, w = E.right - E.left;
+	// The cut keeps the girder side: what lies right of x = xc goes.
+	Dom.TrimByLineOnSide(CDPoint(xc, yc + h / 2), CDPoint(xc, yc - h / 2), -1, 0);
+	CDRect rcErase;
+	rcErase.left = xc;
+	rcErase.right = xc + w;
+	rcErase.top = yc - h / 2;
+	rcErase.bottom = yc + h / 2;
+	Dom.EraseRect(rcErase, 1);
+	Dom.CutLightning(xc, yLow, xc, R.y, 1, 1.0);
+	Env(pData, &Dom, 22);
+	const BOOL bDim = Opt().m_bCrossBeamDimTableDimension != 0;
+	if (!bSplice)
+	{
+		const double vWR = VStiffWidth(pBx, 1);
+		const double Ls = GL->GetLengthSharpOnBx(pBx, 1);
+		const double RR = pBridge->GetGussetPlateJewon(pBx, 1, 13);
+		const double RB = pBridge->GetGussetPlateJewon(pBx, 1, 11);
+		const double RH_ = pBridge->GetGussetPlateJewon(pBx, 1, 12);
+		const double S1 = pBridge->GetGussetPlateJewon(pBx, 1, 1);
+		Inset in1;
+		if (pC->m_LH != 0)
+			in1.c = M - CDPoint(0, pC->m_T2 + pC->m_LH) + Along(tw / 2 + vWR + pC->m_bL4, d);
+		else
+			in1.c = A[2] + Along(vWR + pC->m_bL4 - Ls, d);
+		in1.r = 3 * pC->m_wR;
+		in1.top = pC->m_wB;
+		in1.side = pC->m_wH;
+		in1.leader = pC->m_wR;
+		in1.bLeader = TRUE;
+		Inset in2, in3;
+		if (bPlate)
+		{
+			if (pC->m_LH != 0)
+				in2.c = M - CDPoint(0, pC->m_T2 + pC->m_LH + pC->m_T1 + pC->m_H) +
+				        Along(tw / 2 + vWR + pC->m_bL3, d);
+			else
+				in2.c = A[2] + Along(vWR + pC->m_bL3 - Ls, d) - CDPoint(0, pC->m_T1 + pC->m_H);
+			in2.r = 3 * RR;
+			in2.top = RB;
+			in2.side = RH_;
+			in2.leader = RR;
+			in2.bLeader = TRUE;
+			in2.place = CDPoint(M.x + I + 5 * in2.r, M.y - (pC->m_LH + pC->m_T1 + pC->m_H));
+			in3.c = pC->GetPointGassetSupPlateByBoltEndBx(pBx, CDPoint(0, 1), 0, 1);
+			in3.r = 2 * S1;
+			in3.side = S1;
+			in3.bBottom = TRUE;
+			in3.place = CDPoint(M.x + I + 5 * in3.r,
+			                    M.y - (pC->m_tlH + pC->m_T1 + pC->m_H + pC->m_T2 + in3.r + pC->m_LH));
+		}
+		// The enlarged inset 1 stands its own width right of the reach.
+		in1.place = CDPoint(M.x + I + 2 * s + 2 * 2 * in1.r, M.y);
+		if (in1.r > 0)
+			DrawInset(pData, pDom, Dom, in1, bDim, FALSE, s);
+		if (bPlate && in2.r > 0)
+			DrawInset(pData, pDom, Dom, in2, bDim, FALSE, s);
+		if (bPlate && in3.r > 0)
+			DrawInset(pData, pDom, Dom, in3, bDim, FALSE, s);
+		Env(pData, &Dom, 40);
+		if (in1.r > 0)
+			Dom.Circle(in1.c.x, in1.c.y, in1.r, 0, 0);
+		if (bPlate && in2.r > 0)
+			Dom.Circle(in2.c.x, in2.c.y, in2.r, 0, 0);
+		if (bPlate && in3.r > 0)
+			Dom.Circle(in3.c.x, in3.c.y, in3.r, 0, 0);
+		Env(pData, &Dom, 22);
+	}
+	if (bDim)
+		dc.DimCRBeamSangseOne(&Dom, pBx);
+	*pDom << Dom;
+}
+
+void CCrossBeamDetailPage::DrawCRBeamSangseRight(CDavaro* pDom, CPlateBasicIndex* pBx)
+{
+	using namespace CrossBeamEndDetail;
+	CPlateCrossBeam* pC = CrossBeamOf(pBx);
+	CDararIzidurApp* pBridge = GetBridge();
+	if (pDom == nullptr || pC == nullptr || pBridge == nullptr)
+		return;
+	CDataManage* pData = GetStd()->GetDataManage();
+	CPlateGirderApp* GL = pBx->GetGirder();
+	CPlateGirderApp* GR = RightGirder(pBridge, pBx);
+	CPlateBasicIndex* pBxR = pBx->GetBxMatchByCrossBeam(GR, 0);
+	if (pBxR == nullptr)
+		return;
+	CDavaro Dom(pDom);
+	const double s = Dom.GetScaleDim();
+	CVelmoDrawCross dc(pData);
+	Env(pData, &Dom, 22);
+	dc.DrawGirderFront(&Dom, pBxR, 2);
+	dc.DrawHStiffFront(&Dom, pBxR, 1);
+	dc.DrawHStiffFront(&Dom, pBxR, 0);
+	dc.DrawFrontHGussetSplice(&Dom, pBxR, 0);
+	dc.DrawCRBeamTotalFrontOnBx(&Dom, pBx, 0, 0, 0);
+	const long gR = pBxR->GetNumberGirder();
+	CPlateCrossBeam* pNext = (gR + 1 < pBridge->GetGirdersu()) ? CrossBeamOf(pBxR) : nullptr;
+	if (pNext)
+		dc.DrawCRBeamTotalFrontOnBx(&Dom, pBxR, 0, 0, 0);
+	CDPoint B[10];
+	pC->GetCrossXyDom(B);
+	const double yLow = B[2].y - pC->m_H - pC->m_T1 - 100;
+	const double yTop = B[2].y + 100;
+	const double b = pBridge->IsTUGir() ? pBridge->m_dWidthBindConc : 0.0;
+	const double D = GL->GetDisGirderToGirder(pBx);
+	Env(pData, &Dom, 40);
+	Dom.SetCalcExtRect();
+	CDRect E = Dom.GetExtRect();
+	double h = E.bottom - E.top, w = E.right - E.left;
+	const double yc = (yLow + yTop) / 2;
+	const double xc = GR->m_dGirderCenter - D / 2 - b / 2 - 5 * s;
+	// The cut keeps the girder side: what lies left of x = xc goes.
+	Dom.TrimByLineOnSide(CDPoint(xc, yc + h / 2), CDPoint(xc, yc - h / 2), 1, 0);
+	CDRect rc;
+	rc.left = xc - w;
+	rc.right = xc;
+	rc.top = yc - h / 2;
+	rc.bottom = yc + h / 2;
+	Dom.EraseRect(rc, 1);
+	Dom.CutLightning(xc, yLow, xc, yTop, 1, 1.0);
+	if (pNext)
+	{
+		const double D2 = GR->GetDisGirderToGirder(pBxR);
+		CDPoint B2[10];
+		pNext->GetCrossXyDom(B2);
+		const double yLow2 = B2[2].y - pNext->m_H - pNext->m_T1 - 100, yTop2 = B2[2].y + 100;
+		const double yc2 = (yLow2 + yTop2) / 2;
+		const double xc2 = GR->m_dGirderCenter + D2 / 2 + b / 2 + 5 * s;
+		// The second cut keeps the girder side: what lies right of x = xc2 goes.
+		Dom.TrimByLineOnSide(CDPoint(xc2, yc2 + h / 2), CDPoint(xc2, yc2 - h / 2), -1, 0);
+		CDRect rc2;
+		rc2.left = xc2;
+		rc2.right = xc2 + w;
+		rc2.top = yc2 - h / 2;
+		rc2.bottom = yc2 + h / 2;
+		Dom.EraseRect(rc2, 1);
+		Dom.CutLightning(xc2, yLow2, xc2, yTop2, 1, 1.0);
+	}
+	Env(pData, &Dom, 22);
+	const BOOL bDim = Opt().m_bCrossBeamDimTableDimension != 0;
+	if (pC->m_bBracketRight == 0)
+	{
+		CDPoint A[10];
+		GL->GetHunchXyDom(pBx, A, 1, 0, 0);
+		const double wU = GR->GetWidthOnStation(pBx->GetStation(), 1, 1);
+		const CDPoint MR(A[7].x + wU / 2, A[7].y);
+		const CDPoint d = pC->GetVectorCross();
+		const double tw = GL->GetThickFactByStation(pBx->GetStation(), 2, 0);
+		const double vWL = CrossBeamOf(pBxR) ? VStiffWidth(pBxR, 0) : 0.0;
+		const double Ls = GR->GetLengthSharpOnBx(pBx, 1);
+		const double I = pC->m_bBracketBoard ? tw / 2 + pC->m_P + 100 : GR->GetWidthFlangeUpper(pBxR);
+		Inset in1;
+		if (pC->m_RH != 0)
+			in1.c = MR - CDPoint(0, pC->m_T2 + pC->m_RH) - Along(tw / 2 + vWL + pC->m_bR4, d);
+		else
+			in1.c = A[7] - Along(vWL + pC->m_bR4 - Ls, d);
+		in1.r = 3 * pC->m_wR;
+		in1.top = pC->m_wB;
+		in1.side = pC->m_wH;
+		in1.leader = pC->m_wR;
+		in1.bLeader = TRUE;
+		const CDPoint MR2((A[7].x + A[8].x) / 2, (A[7].y + A[8].y) / 2);
+		in1.place = CDPoint(MR2.x + I + 2 * s + 2 * 2 * in1.r, MR2.y);
+		Inset in2, in3;
+		if (pC->m_bBracketBoard)
+		{
+			const double RR = pBridge->GetGussetPlateJewon(pBx, 1, 13);
+			const double S1 = pBridge->GetGussetPlateJewon(pBx, 1, 1);
+			if (pC->m_RH != 0)
+				in2.c = MR - CDPoint(0, pC->m_T2 + pC->m_RH + pC->m_T1 + pC->m_H) -
+				        Along(tw / 2 + vWL + pC->m_bR3, d);
+			else
+				in2.c = A[7] - Along(vWL + pC->m_bR3 - Ls, d) - CDPoint(0, pC->m_T1 + pC->m_H);
+			in2.r = 3 * RR;
+			in2.top = pBridge->GetGussetPlateJewon(pBx, 1, 11);
+			in2.side = pBridge->GetGussetPlateJewon(pBx, 1, 12);
+			in2.leader = RR;
+			in2.bLeader = TRUE;
+			in2.place = CDPoint(MR.x + I + 5 * in2.r, MR.y - (pC->m_RH + pC->m_T1 + pC->m_H));
+			in3.c = pC->GetPointGassetSupPlateByBoltEndBx(pBx, CDPoint(0, 1), 0, 0);
+			in3.r = 2 * S1;
+			in3.side = S1;
+			in3.bBottom = TRUE;
+			in3.place = CDPoint(MR.x + I + 5 * in3.r,
+			                    MR.y - (pC->m_trH + pC->m_T1 + pC->m_H + pC->m_T2 + in3.r + pC->m_RH));
+		}
+		for (const Inset* pIn : {&in1, &in2, &in3})
+			if (pIn->r > 0)
+				DrawInset(pData, pDom, Dom, *pIn, bDim, TRUE, s);
+		Env(pData, &Dom, 40);
+		for (const Inset* pIn : {&in1, &in2, &in3})
+			if (pIn->r > 0)
+				Dom.Circle(pIn->c.x, pIn->c.y, pIn->r, 0, 0);
+		Env(pData, &Dom, 22);
+	}
+	if (bDim)
+		dc.DimCRBeamSangseTwo(&Dom, pBx);
+	*pDom << Dom;
+}
+
+namespace CrossBeamEndDetail
+{
+void SupportJoint(CCrossBeamDetailPage* pPage, CDavaro* pDom, CPlateBasicIndex* pBx, BOOL bLeft)
+{
+	CPlateCrossBeam* pC = CCrossBeamDetailPage::CrossBeamOf(pBx);
+	CDararIzidurApp* pBridge = pPage->GetBridge();
+	if (pDom == nullptr || pC == nullptr || pBridge == nullptr)
+		return;
+	CDataManage* pData = pPage->GetStd()->GetDataManage();
+	CPlateGirderApp* GL = pBx->GetGirder();
+	CDavaro Dom(pDom);
+	const double s = Dom.GetScaleDim();
+	CVelmoDrawCross dc(pData);
+	Env(pData, &Dom, 22);
+	const BOOL bSplice = bLeft ? pC->m_bBracketLeft != 0 : pC->m_bBracketRight != 0;
+	const BOOL bPlate = pC->m_bBracketBoard != 0;
+	dc.DrawCRBeamWebAndFlangeOnBx(&Dom, pBx);
+	if (bSplice)
+	{
+		dc.DrawCRBeamFrontGassetPlate_FlangeBx(&Dom, pBx, bLeft ? 1 : 0);
+		if (bLeft)
+			dc.DrawCRBeamFrontGassetPlate_WebLeftBx(&Dom, pBx, 1, 1, 0);
+		else
+			dc.DrawCRBeamFrontGassetPlate_WebRightBx(&Dom, pBx, 1, 1, 0);
+		if (bPlate)
+			bLeft ? dc.DrawCRBeamFrontGassetSupportPlateLeftBx(&Dom, pBx)
+			      : dc.DrawCRBeamFrontGassetSupportPlateRightBx(&Dom, pBx);
+	}
+	else if (bPlate)
+		bLeft ? dc.DrawCRBeamFrontGassetSupportPlateByBoltLeftBx(&Dom, pBx)
+		      : dc.DrawCRBeamFrontGassetSupportPlateByBoltRightBx(&Dom, pBx);
+	dc.DrawCRBeamVStiffnerOnBx(&Dom, pBx);
+	CDPoint B[10];
+	pC->GetCrossXyDom(B);
+	const CDPoint Bk = bLeft ? B[2] : B[3];
+	const CDPoint C = Bk - CDPoint(0, pC->m_T2 + pC->m_H);
+	Dom.TrimByCircle(C, 150, 1);
+	Env(pData, &Dom, 40);
+	Dom.Circle(C.x, C.y, 150, 0, 0);
+	const int nJoint = bSplice ? 0 : 1;
+	const long nForm = (long)pBridge->GetGussetPlateJewon(pBx, nJoint, 19);
+	if (nForm == 1)
+		dc.DimCRBeamGassetKneeBracing(&Dom, pBx);
+	const CDPoint d = Unit(pC->GetVectorCross());
+	if (pPage->Opt().m_bCrossBeamDimTableDimension != 0)
+	{
+		const double S2 = pBridge->GetGussetPlateJewon(pBx, nJoint, 2);
+		const double S3 = pBridge->GetGussetPlateJewon(pBx, nJoint, 3);
+		if (nForm == 0 && S3 > 0)
+		{
+			Dom.SetDirection(bLeft ? "RIGHT" : "LEFT");
+			Dom.DimMoveTo(bLeft ? C.x - S2 : C.x + S2, C.y - S3, 0, CString(), 0, 1);
+			Dom.DimLineTo(S3, 0, CProgramSettingMng::Comma(S3), 1);
+		}
+		Dom.SetDirection("TOP");
+		const double sg = bLeft ? 1.0 : -1.0;
+		const CDPoint W = C - d * (150 * sg) + CDPoint(0, pC->m_T1);
+		Dom.WeldByValue(W.x, W.y, 6.0, 0, 0, 1, 6.0, 0.0, 1, 0, CString(), 0, 1);
+		const CDPoint K = C + CDPoint(0, pC->m_T1 / 2) + d * (150 * sg);
+		Dom.CircleArrow(K.x, K.y, Dom.Always(15), Dom.Always(15), 7, "하부플랜지", CString(), 0);
+	}
+	Env(pData, &Dom, 22);
+	CDPoint A[10];
+	GL->GetHunchXyDom(pBx, A, 1, 0, 0);
+	const CDPoint M((A[1].x + A[2].x) / 2, (A[1].y + A[2].y) / 2);
+	const double wU = GL->GetWidthOnStation(pBx->GetStation(), 1, 1);
+	Dom.SetCalcExtRect();
+	const CDRect R = Dom.GetExtRect();
+	Dom.Move(-(R.left + R.right) / 2, -R.top);
+	Dom.Move(M.x + pC->m_P - 100 + wU / std::sqrt(2.0), M.y + wU / std::sqrt(2.0));
+	(void)s;
+	*pDom << Dom;
+}
+} // namespace CrossBeamEndDetail
+
+void CCrossBeamDetailPage::DrawCRBeamGassetSupportJointLeft(CDavaro* pDom, CPlateBasicIndex* pBx)
+{
+	CrossBeamEndDetail::SupportJoint(this, pDom, pBx, TRUE);
+}
+
+void CCrossBeamDetailPage::DrawCRBeamGassetSupportJointRight(CDavaro* pDom, CPlateBasicIndex* pBx)
+{
+	CrossBeamEndDetail::SupportJoint(this, pDom, pBx, FALSE);
+}

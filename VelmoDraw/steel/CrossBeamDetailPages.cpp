@@ -1,0 +1,366 @@
+// The detail pages of one cross beam: by dimension set and by position.
+#include "VelmoDraw/steel/CrossBeamDetailPage.h"
+
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/crossmember/PlateCrossBeam.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoDraw/sheets/SheetOptions.h"
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
+#include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
+
+#include <Trasso/LineInfo.h>
+
+#include <Davaro/Davaro.h>
+
+#include <cmath>
+
+BOOL CCrossBeamDetailPage::DrawPart(CDavaro* pDom, const PartSpec& spec, CDPoint anchor,
+                                    const std::function<void(CDavaro*)>& draw, double& w, double& h,
+                                    BOOL bScaleBeforeDraw, double dTurn, CDPoint turnCentre, BOOL bRescale)
+{
+	// The part is drawn at its own scale in every case (see the page notes).
+	(void)bScaleBeforeDraw;
+	const double S = GetScale();
+	const double p = spec.dScale > 0 ? spec.dScale : S;
+	CDavaro C(pDom);
+	C.SetScaleDim(p);
+	draw(&C);
+	if (dTurn != 0.0)
+		C.Rotate(dTurn, turnCentre.x, turnCentre.y);
+	// Texts, arrows and marks scale with the geometry; the part then has the
+	// sheet's scale.
+	if (bRescale)
+		C.RedrawByScale(S / p, 1);
+	C.SetScaleDim(S);
+	C.SetCalcExtRect();
+	w = h = 0.0;
+	if (C.GetEttCount() == 0)
+		return FALSE;
+	const CDRect R = C.GetExtRect();
+	w = R.right - R.left;
+	h = R.bottom - R.top;
+	C.Move(anchor.x - R.left, anchor.y - R.bottom);
+	const CDRect ext = PlacePart(pDom, C, spec.nID, spec.sName);
+	if (spec.nTitleID > 0)
+	{
+		CDavaro T(pDom);
+		T.SetScaleDim(S);
+		CVelmoDrawStandard std(GetStd()->GetDataManage());
+		std.AddTitleOnDom(&T, spec.dTitleScale, ext, spec.sTitle, 1, 1, 0, 0, CString(), 1, 0.0);
+		PlacePart(pDom, T, spec.nTitleID, spec.sTitleName);
+	}
+	return TRUE;
+}
+
+namespace CrossBeamPageLayout
+{
+CCrossBeamDetailPage::PartSpec Spec(long nID, const CString& sName, long nTitleID, const CString& sTitleName,
+                                    const CString& sTitle, double dScale)
+{
+	CCrossBeamDetailPage::PartSpec s;
+	s.nID = nID;
+	s.sName = sName;
+	s.nTitleID = nTitleID;
+	s.sTitleName = sTitleName;
+	s.sTitle = sTitle;
+	s.dScale = dScale;
+	s.dTitleScale = dScale;
+	return s;
+}
+
+BOOL HasBrackets(const CPlateCrossBeam* pC) { return pC->m_bBracketLeft != 0 || pC->m_bBracketRight != 0; }
+} // namespace CrossBeamPageLayout
+
+void CCrossBeamDetailPage::DrawCRBeamJewonPage(CDavaro* pDom, CPlateBasicIndex* pBx, long nPartSet)
+{
+	using namespace CrossBeamPageLayout;
+	CPlateCrossBeam* pC = CrossBeamOf(pBx);
+	if (pDom == nullptr || pC == nullptr)
+		return;
+	const CSheetOptions& o = Opt();
+	const double S = GetScale();
+	const double Sd = S;
+	pDom->SetCalcExtRect();
+	const CDRect R0 = pDom->GetExtRect();
+	const double W0 = R0.right - R0.left, H0 = R0.bottom - R0.top;
+	const double x0 = 100 * S, y0 = H0 - 100 * S;
+	const BOOL bFirst = nPartSet == 0 || nPartSet == 1;
+	const BOOL bSecond = nPartSet == 0 || nPartSet == 2;
+	const BOOL bBracket = HasBrackets(pC);
+	const BOOL bPlate = pC->m_bBracketBoard != 0;
+	long k = 0;
+	auto report = [&](const CString& sText) { Progress(sText, 11.0 * (++k)); };
+	double w = 0, h = 0;
+
+	// An anchor no drawn part set takes what its part gives with an empty extent.
+	CDPoint c2(x0 + 50 * Sd, y0), f(x0, y0);
+	if (bFirst && o.m_bCrossBeamReserved1 != 0)
+	{
+		report("평면도 출력중...");
+		DrawPart(pDom, Spec(20, "평면도", 21, "평면도 제목", "평 면 도", CrossScale(1)), CDPoint(x0, y0),
+		         [&](CDavaro* d) { DrawCRBeamPlanSangse(d, pBx); }, w, h);
+		c2 = CDPoint(x0 + w + 50 * Sd, y0);
+		f = CDPoint(x0, y0 - h - 50 * Sd);
+	}
+	if (bFirst && o.m_bCrossBeamFront != 0)
+	{
+		report("정면도 출력중...");
+		DrawPart(pDom, Spec(10, "정면도", 11, "정면도 제목", "정 면 도", CrossScale(0)), f,
+		         [&](CDavaro* d) { DrawCRBeamFrontSangse(d, pBx); }, w, h);
+	}
+	if (!bSecond)
+	{
+		Progress("출력완료", 100);
+		return;
+	}
+	CDPoint u = nPartSet == 2 ? CDPoint(x0, y0) : c2;
+	CDPoint c3(u.x + 50 * Sd, u.y);
+	if (bBracket && o.m_bCrossBeamGassetUpperDetail != 0)
+	{
+		report("브라켓 상부 상세도 출력중...");
+		DrawPart(pDom, Spec(30, "브라켓 상부 상세", 31, "브라켓 상부 상세 제목", "브라켓 상부 상세", CrossScale(6)), u,
+		         [&](CDavaro* d) { DrawCRBeamGassetSangse(d, pBx, 1); }, w, h);
+		c3 = CDPoint(u.x + w + 50 * Sd, u.y);
+		u.y -= h + 70 * Sd;
+	}
+	if (bBracket && o.m_bCrossBeamGassetLowerDetail != 0)
+	{
+		report("브라켓 하부 상세도 출력중...");
+		DrawPart(pDom, Spec(40, "브라켓 하부 상세", 41, "브라켓 하부 상세 제목", "브라켓 하부 상세", CrossScale(7)), u,
+		         [&](CDavaro* d) { DrawCRBeamGassetSangse(d, pBx, 0); }, w, h);
+		u.y -= h + 70 * Sd;
+	}
+	CDPoint a = bBracket ? c3 : c2;
+	CDPoint b2(a.x, a.y - 100 * Sd);
+	if (o.m_bCrossBeamAnchorBarDetail != 0 && bPlate)
+	{
+		report("보강판 이음부 상세(좌측) 출력중...");
+		DrawPart(pDom,
+		         Spec(190, "보강판 이음부 상세(좌측)", 191, "보강판 이음부 상세(좌측) 제목", "보강판 이음부 상세(좌측)",
+		              CrossScale(5)),
+		         a, [&](CDavaro* d) { DrawCRBeamGassetSupportJointLeft(d, pBx); }, w, h);
+		a.y -= h + 50 * Sd;
+		report("보강판 이음부 상세(우측) 출력중...");
+		DrawPart(pDom,
+		         Spec(192, "보강판 이음부 상세(우측)", 193, "보강판 이음부 상세(우측) 제목", "보강판 이음부 상세(우측)",
+		              CrossScale(5)),
+		         a, [&](CDavaro* d) { DrawCRBeamGassetSupportJointRight(d, pBx); }, w, h);
+		b2 = CDPoint(a.x, a.y - h - 50 * Sd);
+	}
+	CDPoint v = bBracket ? u : (bPlate ? b2 : c2);
+	if (o.m_bCrossBeamVStiffDetail != 0 && pC->m_nVStiffsu > 0)
+	{
+		report("수직 보강재 상세 출력중...");
+		DrawPart(pDom, Spec(60, "수직 보강재 상세", 61, "수직 보강재 상세 제목", "수직 보강재 상세", CrossScale(9)), v,
+		         [&](CDavaro* d) { DrawCRBeamVStiffSangse(d, pBx); }, w, h);
+		v.x += w + 70 * Sd;
+	}
+	if (o.m_bCrossBeamBKSupport != 0 && bPlate)
+	{
+		report("브라켓 보강판 상세 출력중...");
+		DrawPart(pDom,
+		         Spec(90, "브라켓 보강판 상세(좌측)", 91, "브라켓 보강판 상세 제목", "브라켓 보강판 상세(좌측)",
+		              CrossScale(12)),
+		         v, [&](CDavaro* d) { DrawBracketStiffPlateDetail(d, pBx, 1); }, w, h);
+		v.x += w + 70 * Sd;
+		DrawPart(pDom,
+		         Spec(92, "브라켓 보강판 상세(우측)", 93, "브라켓 보강판 상세 제목", "브라켓 보강판 상세(우측)",
+		              CrossScale(12)),
+		         v, [&](CDavaro* d) { DrawBracketStiffPlateDetail(d, pBx, 0); }, w, h);
+		v.x += w + 70 * Sd;
+	}
+	if (o.m_bCrossBeamAnchorBarDetail != 0 && pC->m_nAnchorsu > 0)
+	{
+		report("슬래브앵커 상세 출력중...");
+		DrawPart(pDom, Spec(70, "슬래브앵커 상세", 71, "슬래브앵커 상세 제목", "슬래브앵커 상세", CrossScale(11)), v,
+		         [&](CDavaro* d) { DrawSlabAnchorDetail(d, pBx); }, w, h);
+	}
+	if (o.m_bCrossBeamBM != 0)
+	{
+		Progress("재료표 출력중...", 90);
+		CDavaro C(pDom);
+		C.SetScaleDim(S);
+		DrawMaterialTable(&C, pBx);
+		C.SetCalcExtRect();
+		const double wt = C.GetExtRect().right - C.GetExtRect().left;
+		C.Move(R0.left + W0 - wt - 20 * Sd, R0.top + H0 - 60 * Sd);
+		PlacePart(pDom, C, 110, "재료표");
+	}
+	Progress("출력완료", 100);
+}
+
+void CCrossBeamDetailPage::DrawCRBeamSectionPage(CDavaro* pDom, CPlateBasicIndex* pBx, long nPartSet)
+{
+	using namespace CrossBeamPageLayout;
+	CPlateCrossBeam* pC = CrossBeamOf(pBx);
+	if (pDom == nullptr || pC == nullptr)
+	{
+		Progress("출력완료", 100);
+		return;
+	}
+	const CSheetOptions& o = Opt();
+	const double S = GetScale();
+	const double Sd = S;
+	pDom->SetCalcExtRect();
+	const CDRect R0 = pDom->GetExtRect();
+	const double W0 = R0.right - R0.left, H0 = R0.bottom - R0.top;
+	const double x0 = 30 * S, y0 = H0 - 80 * S;
+	const BOOL bFirst = nPartSet == 0 || nPartSet == 1;
+	const BOOL bSecond = nPartSet == 0 || nPartSet == 2;
+	const BOOL bBracket = HasBrackets(pC);
+	const BOOL bPlate = pC->m_bBracketBoard != 0;
+	double w = 0, h = 0;
+
+	// The turn of the plans: the girder runs upwards on the sheet.
+	double dTurn = 0.0;
+	CDPoint P(0, 0);
+	if (CPlateGirderApp* pG0 = GetBridge() ? GetBridge()->GetGirder(0) : nullptr)
+	{
+		const double sta = pBx->GetStation();
+		CDPoint vDir = pG0->GetLine() ? pG0->GetLine()->GetAngleAzimuth(sta) : CDPoint(1, 0);
+		const double len = std::hypot(vDir.x, vDir.y);
+		double th = 0.0;
+		if (len > 0)
+		{
+			th = std::acos(std::max(-1.0, std::min(1.0, vDir.x / len)));
+			if (vDir.y < 0)
+				th = 2 * M_PI - th;
+		}
+		dTurn = M_PI / 2 - th;
+		P = pG0->GetXyGirderDis(sta, 0.0, CDPoint(0, 1));
+	}
+
+	CDPoint d(x0 + 20 * Sd, y0);
+	double c = y0 - 40 * Sd;
+	if (bFirst)
+	{
+		if (o.m_bCrossBeamPlanUpper != 0)
+		{
+			CheckStop();
+			Progress("평면도(상부) 출력중 ...", 30);
+			DrawPart(pDom, Spec(140, "평면도(상부)", 141, "평면도(상부) 제목", "평면도(상부)", CrossScale(1)),
+			         CDPoint(x0, y0), [&](CDavaro* dd) { DrawCRBeamPlanUpper(dd, pBx); }, w, h, FALSE, dTurn, P);
+			d = CDPoint(x0 + w + 20 * Sd, y0);
+			c = y0 - h - 40 * Sd;
+		}
+		if (o.m_bCrossBeamFront != 0)
+		{
+			CheckStop();
+			Progress("정면도 출력중 ...", 30);
+			DrawPart(pDom, Spec(160, "정면도", 161, "정면도 제목", "정면도", CrossScale(0)), CDPoint(x0, c),
+			         [&](CDavaro* dd) { DrawCRBeamFront(dd, pBx); }, w, h);
+			c -= h + 40 * Sd;
+		}
+		if (o.m_bCrossBeamPlanLower != 0)
+		{
+			CheckStop();
+			Progress("평면도(하부) 출력중 ...", 30);
+			DrawPart(pDom, Spec(150, "평면도(하부)", 151, "평면도(하부) 제목", "평면도(하부)", CrossScale(2)),
+			         CDPoint(x0, c), [&](CDavaro* dd) { DrawCRBeamPlanLower(dd, pBx); }, w, h, FALSE, dTurn, P);
+		}
+	}
+	if (!bSecond)
+	{
+		Progress("출력완료", 100);
+		return;
+	}
+	if (nPartSet == 2)
+		d = CDPoint(x0, y0);
+	CDPoint e(d.x + 20 * Sd, d.y);
+	CDPoint q(d.x, d.y - (bPlate ? 40 : 60) * Sd);
+	CDPoint m(e.x + 20 * Sd, e.y);
+	auto detailSpec = [&](long nID, long nNo, double dScale) {
+		CString sName, sTitleName;
+		sName.Format("상세도 %d", (int)nNo);
+		sTitleName.Format("상세도 %d 제목", (int)nNo);
+		return Spec(nID, sName, nID + 1, sTitleName, sName, dScale);
+	};
+	if (o.m_bCrossBeamSangse != 0)
+	{
+		CheckStop();
+		Progress("상세도 출력중 ...", 30);
+		DrawPart(pDom, detailSpec(175, 1, CrossScale(3)), d, [&](CDavaro* dd) { DrawCRBeamSangseLeft(dd, pBx); }, w,
+		         h);
+		e = CDPoint(d.x + w + 20 * Sd, d.y);
+		if (!bPlate)
+			q = CDPoint(d.x, d.y - h - 60 * Sd);
+		d.y -= h + 40 * Sd;
+		if (bPlate)
+		{
+			DrawPart(pDom, detailSpec(205, 2, CrossScale(5)), d,
+			         [&](CDavaro* dd) { DrawCRBeamGassetSupportJointLeft(dd, pBx); }, w, h);
+			q = CDPoint(d.x, d.y - h - 40 * Sd);
+		}
+		const long n = bPlate ? 3 : 2;
+		DrawPart(pDom, detailSpec(177, n, CrossScale(3)), e, [&](CDavaro* dd) { DrawCRBeamSangseRight(dd, pBx); }, w,
+		         h);
+		m = CDPoint(e.x + w + 20 * Sd, e.y);
+		e.y -= h + 40 * Sd;
+		if (bPlate)
+			DrawPart(pDom, detailSpec(207, n + 1, CrossScale(5)), e,
+			         [&](CDavaro* dd) { DrawCRBeamGassetSupportJointRight(dd, pBx); }, w, h);
+	}
+	long k = 0;
+	auto report = [&](const CString& sText) { Progress(sText, 11.0 * (++k)); };
+	if (bBracket && o.m_bCrossBeamGassetUpperDetail != 0)
+	{
+		report("브라켓 상부 상세도 출력중...");
+		CCrossBeamDetailPage::PartSpec sp =
+		    Spec(30, "브라켓 상부 상세", 31, "브라켓 상부 상세 제목", "브라켓 상부 상세", CrossScale(6));
+		DrawPart(pDom, sp, m, [&](CDavaro* dd) { DrawCRBeamGassetSangse(dd, pBx, 1); }, w, h);
+		m.y -= h + 40 * Sd;
+	}
+	if (bBracket && o.m_bCrossBeamGassetLowerDetail != 0)
+	{
+		report("브라켓 하부 상세 출력중...");
+		DrawPart(pDom, Spec(40, "브라켓 하부 상세", 41, "브라켓 하부 상세 제목", "브라켓 하부 상세", CrossScale(7)), m,
+		         [&](CDavaro* dd) { DrawCRBeamGassetSangse(dd, pBx, 0); }, w, h);
+	}
+	if (o.m_bCrossBeamVStiffDetail != 0 && pC->m_nVStiffsu > 0)
+	{
+		report("수직 보강재 상세 출력중...");
+		DrawPart(pDom, Spec(60, "수직 보강재 상세", 61, "수직 보강재 상세 제목", "수직 보강재 상세", CrossScale(9)), q,
+		         [&](CDavaro* dd) { DrawCRBeamVStiffSangse(dd, pBx); }, w, h);
+		q.x += w + 20 * Sd;
+	}
+	if (o.m_bCrossBeamAnchorBarDetail != 0 && pC->m_nAnchorsu > 0)
+	{
+		report("슬래브앵커 상세 출력중...");
+		DrawPart(pDom, Spec(70, "슬래브앵커 상세", 71, "슬래브앵커 상세 제목", "슬래브앵커 상세", CrossScale(11)), q,
+		         [&](CDavaro* dd) { DrawSlabAnchorDetail(dd, pBx); }, w, h);
+		q.x += w + 20 * Sd;
+	}
+	if (o.m_bCrossBeamBKSupport != 0 && bPlate)
+	{
+		report("브라켓 보강판 상세 출력중...");
+		DrawPart(pDom, Spec(90, "보강판 상세(좌측)", 91, "보강판 상세 제목", "보강판 상세(좌측)", CrossScale(12)), q,
+		         [&](CDavaro* dd) { DrawBracketStiffPlateDetail(dd, pBx, 1); }, w, h);
+		q.x += w + 20 * Sd;
+		DrawPart(pDom, Spec(92, "보강판 상세(우측)", 93, "보강판 상세 제목", "보강판 상세(우측)", CrossScale(12)), q,
+		         [&](CDavaro* dd) { DrawBracketStiffPlateDetail(dd, pBx, 0); }, w, h);
+		q.x += w + 20 * Sd;
+	}
+	if (o.m_bCrossBeamKeyPlan != 0)
+	{
+		CheckStop();
+		Progress("요약도 출력중...", 99);
+		// Drawn at its own scales and put on the sheet's scale without rescaling.
+		CCrossBeamDetailPage::PartSpec sp = Spec(210, "요약도", 211, "요약도 제목", "요약도", S);
+		sp.dTitleScale = CrossScale(14);
+		DrawPart(pDom, sp, q, [&](CDavaro* dd) { DrawKeyPlan(dd, 0.0, 0.0, pBx, 0); }, w, h, FALSE, 0.0,
+		         CDPoint(0, 0), FALSE);
+	}
+	if (o.m_bCrossBeamBM != 0)
+	{
+		Progress("재료표 출력중...", 90);
+		CDavaro C(pDom);
+		C.SetScaleDim(S);
+		DrawSectionMaterialTable(&C, pBx);
+		C.SetCalcExtRect();
+		const double wt = C.GetExtRect().right - C.GetExtRect().left;
+		C.Move(R0.left + W0 - wt - 20 * Sd, R0.top + H0 - 400 * Sd);
+		PlacePart(pDom, C, 110, "재료표");
+	}
+	Progress("출력완료", 100);
+}

@@ -1,0 +1,522 @@
+// The cross-beam detail sheet on the cross-member drawer's bridge: the two
+// lists, paging and titles, the summary page's dimension table, the layout
+// of both detail pages, the stop between parts and the DXF of every page.
+#include "VelmoDraw/steel/CrossBeamDetailPage.h"
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
+
+#include "VelmoDBDraw/crossmember/tests/CrossFixture.h"
+
+#include <Drovan/DrawDogak.h>
+#include <Drovan/DrawPageMng.h>
+#include <Drovan/OutMovePoint.h>
+
+#include <Davaro/Davaro.h>
+
+#include "platform/Davaro/tests/EzdxfAudit.h"
+#include "testsupport/ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace cross_sheet_test
+{
+CCrossBeamDetailPage* FindSheet(CVelmoDrawStd& std)
+{
+	CDrawPageMng* pMng = std.GetPageManage();
+	for (long i = 0; i < 18; ++i)
+		if (auto* p = dynamic_cast<CCrossBeamDetailPage*>(pMng->GetPage(i)))
+			return p;
+	return nullptr;
+}
+
+struct CRecordSink : public CDrawProgressSink
+{
+	CDrawPageMng* pMng = nullptr;
+	CString sStopAt;
+	std::vector<CString> arr;
+	std::vector<double> pct;
+	void OnProgress(const CString& s, double d) override
+	{
+		arr.push_back(s);
+		pct.push_back(d);
+		if (!sStopAt.IsEmpty() && s.Find(sStopAt) == 0)
+			pMng->RequestStop();
+	}
+};
+} // namespace cross_sheet_test
+
+using namespace cross_sheet_test;
+
+class CrossBeamDetailSheet : public velmo_test::CCrossFixture
+{
+protected:
+	void SetUp() override
+	{
+		CCrossFixture::SetUp();
+		m_pStd = std::make_unique<CVelmoDrawStd>(DM());
+		m_pStd->GetPageManage()->InitPage();
+	}
+	CCrossBeamDetailPage* Sheet() { return FindSheet(*m_pStd); }
+	CSheetOptions& O() { return m_pStd->m_Options; }
+	long First() { return Sheet()->GetSttPage() + 1; }
+	// Page nPage of the sheet (from 1) drawn through the page manager.
+	COutMovePoint* Draw(long nPage)
+	{
+		CDrawPageMng* pMng = m_pStd->GetPageManage();
+		pMng->InitPage();
+		const long p = First() + nPage - 1;
+		EXPECT_TRUE(pMng->DrawPage(p)) << p << " " << (LPCTSTR)pMng->GetLastFailure();
+		return m_pStd->GetMovePoint(p);
+	}
+	std::unique_ptr<CVelmoDrawStd> m_pStd;
+};
+
+TEST_F(CrossBeamDetailSheet, ThePositionListTakesTheCrossBeamsOfGirderZeroSupportsFirstAndNoBracing)
+{
+	ASSERT_NE(Sheet(), nullptr);
+	Sheet()->CalcPageCount();
+	const CObArray& L = Sheet()->m_arrCRBeamSection;
+	ASSERT_EQ(L.GetSize(), 6);
+	const double kSta[6] = {10000, 40000, 80000, 110000, 25000, 60000};
+	for (long i = 0; i < 6; ++i)
+	{
+		CPlateBasicIndex* pBx = static_cast<CPlateCrossBeam*>(L.GetAt(i))->GetBx();
+		EXPECT_DOUBLE_EQ(pBx->GetStation(), kSta[i]) << i;
+		EXPECT_EQ(pBx->GetNumberGirder(), 0);
+	}
+}
+
+TEST_F(CrossBeamDetailSheet, TheDimensionSetListKeepsOneOfEachKindOrOnePerGirderLine)
+{
+	O().m_nCrossBeamType = 0;
+	Sheet()->CalcPageCount();
+	const long nOne = (long)Sheet()->m_arrCRBeamJewon.GetSize();
+	ASSERT_GT(nOne, 0);
+	for (long i = 0; i < nOne; ++i)
+		EXPECT_EQ(static_cast<CPlateCrossBeam*>(Sheet()->m_arrCRBeamJewon.GetAt(i))->GetBx()->GetNumberGirder(), 0);
+	// Supports first.
+	BOOL bOthers = FALSE;
+	for (long i = 0; i < nOne; ++i)
+	{
+		const BOOL bJijum = static_cast<CPlateCrossBeam*>(Sheet()->m_arrCRBeamJewon.GetAt(i))->GetBx()->IsJijum();
+		if (!bJijum)
+			bOthers = TRUE;
+		else
+			EXPECT_FALSE(bOthers) << i;
+	}
+	O().m_bCrossBeamAllGirder = -1;
+	Sheet()->CalcPageCount();
+	EXPECT_EQ(Sheet()->m_arrCRBeamJewon.GetSize(), 3 * nOne);
+}
+
+TEST_F(CrossBeamDetailSheet, PageCountsAndTitlesFollowTheSummaryAndPairSwitches)
+{
+	struct Case
+	{
+		long bSummary, bPyung, bTable, bTwo;
+		int nPages;
+		const char* sFirst;
+	};
+	const Case cases[] = {
+	    {1, 1, 1, 0, 7, "가로보 치수표 (1/7)"},  {1, 1, 1, -1, 13, "가로보 치수표 (1/13)"},
+	    {1, 0, 0, 0, 6, "가로보 상세도 (1/6)"},  {0, 1, 1, 0, 6, "가로보 상세도 (1/6)"},
+	    {1, 0, -1, 0, 7, "가로보 치수표 (1/7)"},
+	};
+	for (const Case& c : cases)
+	{
+		O().m_bCrossBeamSummary = c.bSummary;
+		O().m_bCrossBeamPyung = c.bPyung;
+		O().m_bCrossBeamTable = c.bTable;
+		O().m_bCrossBeamTwoDrawing = c.bTwo;
+		EXPECT_EQ(Sheet()->CalcPageCount(), c.nPages);
+		m_pStd->m_nCurPage = First();
+		EXPECT_EQ(Sheet()->GetTitle(), c.sFirst);
+	}
+	// The third page of seven.
+	O().m_bCrossBeamTwoDrawing = 0;
+	O().m_bCrossBeamSummary = O().m_bCrossBeamPyung = O().m_bCrossBeamTable = 1;
+	m_pStd->m_nCurPage = First() + 2;
+	EXPECT_EQ(Sheet()->GetTitle(), "가로보 상세도 (3/7)");
+	EXPECT_DOUBLE_EQ(Sheet()->GetScale(), 30.0);
+	O().m_arrCrossBeamScale[0] = 0.0;
+	EXPECT_DOUBLE_EQ(Sheet()->GetScale(), 30.0);
+}
+
+TEST_F(CrossBeamDetailSheet, PagesMapToBeamsAndPartSets)
+{
+	O().m_bCrossBeamTwoDrawing = 1;
+	Sheet()->CalcPageCount();
+	long nBeam = -1, nSet = -1;
+	EXPECT_FALSE(Sheet()->GetBeamOfPage(1, nBeam, nSet));
+	struct Row
+	{
+		long nPage, nBeam, nSet;
+	};
+	for (const Row& r : {Row{2, 0, 1}, Row{3, 0, 2}, Row{4, 1, 1}, Row{13, 5, 2}})
+	{
+		ASSERT_TRUE(Sheet()->GetBeamOfPage(r.nPage, nBeam, nSet)) << r.nPage;
+		EXPECT_EQ(nBeam, r.nBeam) << r.nPage;
+		EXPECT_EQ(nSet, r.nSet) << r.nPage;
+	}
+	EXPECT_FALSE(Sheet()->GetBeamOfPage(14, nBeam, nSet));
+	O().m_bCrossBeamTwoDrawing = 0;
+	Sheet()->CalcPageCount();
+	ASSERT_TRUE(Sheet()->GetBeamOfPage(4, nBeam, nSet));
+	EXPECT_EQ(nBeam, 2);
+	EXPECT_EQ(nSet, 0);
+}
+
+TEST_F(CrossBeamDetailSheet, NoCrossBeamGivesNoPageEvenWithTheSummaryOn)
+{
+	for (long g = 0; g < Bridge()->GetGirdersu(); ++g)
+		for (CPlateBasicIndex* p : velmo_test::plan_members::CrossBx(Girder(g)))
+			p->GetSection()->SetenDetType(CSection::SECDET_VBRACING);
+	for (long nType : {0L, 1L})
+	{
+		O().m_nCrossBeamType = nType;
+		EXPECT_EQ(Sheet()->CalcPageCount(), 0) << nType;
+	}
+}
+
+TEST_F(CrossBeamDetailSheet, ABridgeOfOneGirderOrNoneHasNoPage)
+{
+	for (long nGirders : {1L, 0L})
+	{
+		DM()->GetBridge()->MakeGirder(nGirders);
+		for (long nType : {0L, 1L})
+		{
+			O().m_nCrossBeamType = nType;
+			EXPECT_EQ(Sheet()->CalcPageCount(), 0) << nGirders << " " << nType;
+		}
+	}
+}
+
+TEST_F(CrossBeamDetailSheet, DimensionTableRowsNameTheCrossMemberPositionsOfEachGirder)
+{
+	CCrossBeamDetailPage::DimTableRows rows;
+	Sheet()->CollectDimTableRows(rows);
+	// Three girder lines of six cross beams; position 6 is the vertical bracing.
+	ASSERT_EQ(rows.mark.GetSize(), 18);
+	const char* kMarks[6] = {"1CR01", "1CR02", "1CR03", "1CR04", "1CR05", "1CR07"};
+	for (long i = 0; i < 6; ++i)
+	{
+		EXPECT_EQ(rows.mark[i], kMarks[i]) << i;
+		EXPECT_EQ(rows.group[i], "CR1");
+	}
+	EXPECT_EQ(rows.mark[6], "2CR01");
+	EXPECT_EQ(rows.group[17], "CR3");
+	EXPECT_EQ(rows.slope[0].Right(2), " %");
+}
+
+TEST_F(CrossBeamDetailSheet, DimensionTablesSplitByRowsAndTakeTheirOwnPartNumbers)
+{
+	struct Case
+	{
+		long nRows;
+		std::vector<long> ids;
+	};
+	const Case cases[] = {
+	    {20, {110}},
+	    {4, {110, 111, 112, 113, 114}},
+	    {1, {110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017}},
+	    {0, {110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017}},
+	};
+	O().m_bCrossBeamPyung = 0;
+	for (const Case& c : cases)
+	{
+		O().m_nCrossBeamDimTableColumns = c.nRows;
+		COutMovePoint* pMove = Draw(1);
+		std::vector<long> got;
+		long nTitle = 0;
+		for (const OUT_MOVE_PART& part : pMove->GetParts())
+		{
+			if (part.m_nID == 120)
+				++nTitle;
+			else if ((part.m_nID >= 110 && part.m_nID < 120) || (part.m_nID >= 1000 && part.m_nID < 1100))
+				got.push_back(part.m_nID);
+		}
+		std::sort(got.begin(), got.end());
+		EXPECT_EQ(got, c.ids) << c.nRows;
+		EXPECT_EQ(nTitle, 1) << c.nRows;
+		EXPECT_EQ(pMove->FindPart(220), nullptr);
+	}
+	// Tables stand 190·s apart from x = 150·s.
+	O().m_nCrossBeamDimTableColumns = 4;
+	COutMovePoint* pMove = Draw(1);
+	const double s = Sheet()->GetScale();
+	for (long t = 0; t < 5; ++t)
+	{
+		const OUT_MOVE_PART* p = pMove->FindPart(110 + t);
+		ASSERT_NE(p, nullptr);
+		EXPECT_NEAR(p->m_rtExt.left, (150 + 190 * t) * s, 1e-6) << t;
+	}
+}
+
+TEST_F(CrossBeamDetailSheet, TheSummaryPageShowsTheLocationPlanWithItsTitle)
+{
+	COutMovePoint* pMove = Draw(1);
+	for (long id : {220L, 221L, 110L, 120L})
+		EXPECT_NE(pMove->FindPart(id), nullptr) << id;
+	EXPECT_EQ(pMove->FindPart(160), nullptr);
+}
+
+TEST_F(CrossBeamDetailSheet, ThePageByPositionPlacesItsViewsDetailsAndTable)
+{
+	// Page 2: the first support cross beam (both brackets), all parts.
+	COutMovePoint* pMove = Draw(2);
+	for (long id : {140L, 141L, 160L, 161L, 150L, 151L, 175L, 176L, 177L, 178L, 30L, 40L, 60L, 70L, 210L, 211L, 110L})
+		EXPECT_NE(pMove->FindPart(id), nullptr) << id;
+	// With the reinforcing plate: details 1 to 4, the joints second and last.
+	const char* kNames[4] = {"상세도 1", "상세도 2", "상세도 3", "상세도 4"};
+	const long kIds[4] = {175, 205, 177, 207};
+	for (long i = 0; i < 4; ++i)
+	{
+		ASSERT_NE(pMove->FindPart(kIds[i]), nullptr) << i;
+		EXPECT_EQ(pMove->FindPart(kIds[i])->m_sName, kNames[i]);
+	}
+	const double S = Sheet()->GetScale();
+	const OUT_MOVE_PART* pPlan = pMove->FindPart(140);
+	EXPECT_NEAR(pPlan->m_rtExt.left, 30 * S, 1e-6);
+	// Detail 1 stands 20·S right of the upper plan, level with its top.
+	const OUT_MOVE_PART* pD1 = pMove->FindPart(175);
+	EXPECT_NEAR(pD1->m_rtExt.left, pPlan->m_rtExt.right + 20 * S, 1e-6);
+	EXPECT_NEAR(pD1->m_rtExt.bottom, pPlan->m_rtExt.bottom, 1e-6);
+	// The front view 40·S under the upper plan.
+	EXPECT_NEAR(pMove->FindPart(160)->m_rtExt.bottom, pPlan->m_rtExt.top - 40 * S, 1e-6);
+
+	// Without the reinforcing plate: details 1 and 2 only.
+	for (long g = 0; g < Bridge()->GetGirdersu(); ++g)
+		for (CPlateBasicIndex* p : velmo_test::plan_members::CrossBx(Girder(g)))
+			if (CPlateCrossBeam* pCr = p->GetSection()->GetCrossBeam())
+				pCr->m_bBracketBoard = 0;
+	pMove = Draw(2);
+	EXPECT_EQ(pMove->FindPart(205), nullptr);
+	EXPECT_EQ(pMove->FindPart(207), nullptr);
+	ASSERT_NE(pMove->FindPart(177), nullptr);
+	EXPECT_EQ(pMove->FindPart(177)->m_sName, "상세도 2");
+	EXPECT_EQ(pMove->FindPart(90), nullptr);
+}
+
+TEST_F(CrossBeamDetailSheet, PartSetsSplitThePageByPosition)
+{
+	O().m_bCrossBeamTwoDrawing = 1;
+	COutMovePoint* p1 = Draw(2);
+	for (long id : {140L, 160L, 150L})
+		EXPECT_NE(p1->FindPart(id), nullptr) << id;
+	EXPECT_EQ(p1->FindPart(175), nullptr);
+	COutMovePoint* p2 = Draw(3);
+	EXPECT_EQ(p2->FindPart(140), nullptr);
+	const OUT_MOVE_PART* pD1 = p2->FindPart(175);
+	ASSERT_NE(pD1, nullptr);
+	EXPECT_NEAR(pD1->m_rtExt.left, 30 * Sheet()->GetScale(), 1e-6);
+}
+
+TEST_F(CrossBeamDetailSheet, ThePageByDimensionSetPlacesItsParts)
+{
+	O().m_nCrossBeamType = 0;
+	COutMovePoint* pMove = Draw(2);
+	for (long id : {20L, 21L, 10L, 11L, 110L})
+		EXPECT_NE(pMove->FindPart(id), nullptr) << id;
+	const double S = Sheet()->GetScale();
+	const OUT_MOVE_PART* pPlan = pMove->FindPart(20);
+	EXPECT_NEAR(pPlan->m_rtExt.left, 100 * S, 1e-6);
+	EXPECT_NEAR(pMove->FindPart(10)->m_rtExt.bottom, pPlan->m_rtExt.top - 50 * S, 1e-6);
+	// With brackets: both bracket details in the second column, 50·S right of
+	// the plan, the joint details in the third.
+	const OUT_MOVE_PART* pUp = pMove->FindPart(30);
+	const OUT_MOVE_PART* pLow = pMove->FindPart(40);
+	const OUT_MOVE_PART* pJoint = pMove->FindPart(190);
+	ASSERT_NE(pUp, nullptr);
+	ASSERT_NE(pLow, nullptr);
+	ASSERT_NE(pJoint, nullptr);
+	EXPECT_NEAR(pUp->m_rtExt.left, pPlan->m_rtExt.right + 50 * S, 1e-6);
+	EXPECT_NEAR(pUp->m_rtExt.bottom, pPlan->m_rtExt.bottom, 1e-6);
+	EXPECT_NEAR(pLow->m_rtExt.left, pUp->m_rtExt.left, 1e-6);
+	EXPECT_NEAR(pLow->m_rtExt.bottom, pUp->m_rtExt.top - 70 * S, 1e-6);
+	EXPECT_NEAR(pJoint->m_rtExt.left, pUp->m_rtExt.right + 50 * S, 1e-6);
+	EXPECT_NEAR(pJoint->m_rtExt.bottom, pPlan->m_rtExt.bottom, 1e-6);
+	O().m_bCrossBeamBM = 0;
+	EXPECT_EQ(Draw(2)->FindPart(110), nullptr);
+}
+
+TEST_F(CrossBeamDetailSheet, ProgressEndsWithDoneAndAStopBeforeTheFrontKeepsThePlan)
+{
+	CDrawPageMng* pMng = m_pStd->GetPageManage();
+	pMng->InitPage();
+	CRecordSink sink;
+	sink.pMng = pMng;
+	pMng->SetProgressSink(&sink);
+	pMng->BeginRun();
+	const long p = First() + 1;
+	ASSERT_TRUE(pMng->DrawPage(p)) << (LPCTSTR)pMng->GetLastFailure();
+	ASSERT_FALSE(sink.arr.empty());
+	EXPECT_EQ(sink.arr.back(), "출력완료");
+	EXPECT_DOUBLE_EQ(sink.pct.back(), 100.0);
+
+	sink.arr.clear();
+	sink.sStopAt = "평면도(상부)";
+	pMng->BeginRun();
+	EXPECT_FALSE(pMng->DrawPage(p));
+	pMng->SetProgressSink(nullptr);
+	EXPECT_NE(m_pStd->GetMovePoint(p)->FindPart(140), nullptr);
+	EXPECT_EQ(m_pStd->GetMovePoint(p)->FindPart(160), nullptr);
+}
+
+TEST_F(CrossBeamDetailSheet, EveryPartSwitchedOffStillEndsTheProgress)
+{
+	O().m_bCrossBeamPlanUpper = O().m_bCrossBeamFront = O().m_bCrossBeamPlanLower = 0;
+	O().m_bCrossBeamSangse = O().m_bCrossBeamGassetUpperDetail = O().m_bCrossBeamGassetLowerDetail = 0;
+	O().m_bCrossBeamVStiffDetail = O().m_bCrossBeamAnchorBarDetail = O().m_bCrossBeamBKSupport = 0;
+	O().m_bCrossBeamKeyPlan = O().m_bCrossBeamBM = 0;
+	CDrawPageMng* pMng = m_pStd->GetPageManage();
+	pMng->InitPage();
+	CRecordSink sink;
+	sink.pMng = pMng;
+	pMng->SetProgressSink(&sink);
+	ASSERT_TRUE(pMng->DrawPage(First() + 1));
+	pMng->SetProgressSink(nullptr);
+	EXPECT_EQ(sink.arr.back(), "출력완료");
+	EXPECT_TRUE(m_pStd->GetMovePoint(First() + 1)->GetParts().size() <= 2u);
+}
+
+TEST_F(CrossBeamDetailSheet, EveryPageOfBothKindsWritesACleanDxf)
+{
+	for (long nType : {1L, 0L})
+	{
+		O().m_nCrossBeamType = nType;
+		velmo_test::ScratchDir dir(nType ? "cross-sheet-position" : "cross-sheet-set");
+		CDrawPageMng* pMng = m_pStd->GetPageManage();
+		pMng->InitPage();
+		const long n = Sheet()->GetPage();
+		ASSERT_GT(n, 1);
+		std::vector<long> pages;
+		for (long p = First(); p < First() + n; ++p)
+			pages.push_back(p);
+		CStringArray failed;
+		EXPECT_EQ(m_pStd->OutputPages(pages, dir.Path().c_str(), DRAW_OUT_DXF, failed), n);
+		for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+		{
+			const EzdxfAuditResult a = RunEzdxfAudit(entry.path());
+			if (!a.bAvailable)
+				continue;
+			EXPECT_TRUE(a.Clean()) << entry.path() << "\n" << a.sOutput;
+			if (const char* pKeep = std::getenv("VELMO_CROSS_SHEET_DXF"))
+				std::filesystem::copy_file(entry.path(), std::filesystem::path(pKeep) / entry.path().filename(),
+				                           std::filesystem::copy_options::overwrite_existing);
+		}
+	}
+}
+
+TEST_F(CrossBeamDetailSheet, EndDetailCutsKeepTheGirderSide)
+{
+	// The cross beam at 40,000 on girder 1: spliced at both ends, so the
+	// details carry no insets and the next cross beam of the row exists.
+	CPlateBasicIndex* pBx = CrossAt(1, 40000.0);
+	ASSERT_NE(pBx, nullptr);
+	const double s = 10.0;
+	const double D = Girder(1)->GetDisGirderToGirder(pBx);
+	{
+		CDavaro dom;
+		dom.SetScaleDim(s);
+		Sheet()->DrawCRBeamSangseLeft(&dom, pBx);
+		dom.SetCalcExtRect();
+		const CDRect r = dom.GetExtRect();
+		const double xG = Girder(1)->m_dGirderCenter;
+		const double xc = xG + D / 3 + 5 * s;
+		ASSERT_GT(dom.GetEttCount(), 0u);
+		EXPECT_LT(r.left, xG);
+		EXPECT_LE(r.right, xc + 20 * s);
+	}
+	{
+		CDavaro dom;
+		dom.SetScaleDim(s);
+		Sheet()->DrawCRBeamSangseRight(&dom, pBx);
+		dom.SetCalcExtRect();
+		const CDRect r = dom.GetExtRect();
+		const double xR = Girder(2)->m_dGirderCenter;
+		const double D2 = Girder(2)->GetDisGirderToGirder(pBx->GetBxMatchByCrossBeam(Girder(2), 0));
+		ASSERT_GT(dom.GetEttCount(), 0u);
+		EXPECT_GE(r.left, xR - D / 2 - 5 * s - 20 * s);
+		EXPECT_LE(r.right, xR + D2 / 2 + 5 * s + 20 * s);
+		EXPECT_LT(r.left, xR);
+		EXPECT_GT(r.right, xR);
+	}
+}
+
+TEST_F(CrossBeamDetailSheet, AGroupRunningAcrossTablesShowsItsTextInEach)
+{
+	O().m_bCrossBeamPyung = 0;
+	O().m_nCrossBeamDimTableColumns = 4;
+	Draw(1);
+	CDavaro* pPage = m_pStd->GetDavaro(First());
+	long nCR1 = 0, nCR2 = 0, nCR3 = 0, n1CR07 = 0;
+	for (const velmo_test::EntityRow& r : velmo_test::ListEntities(*pPage))
+	{
+		nCR1 += r.sText == "CR1";
+		nCR2 += r.sText == "CR2";
+		nCR3 += r.sText == "CR3";
+		n1CR07 += r.sText == "1CR07";
+	}
+	// Rows 0-5 CR1, 6-11 CR2, 12-17 CR3 in tables of 4 rows.
+	EXPECT_EQ(nCR1, 2);
+	EXPECT_EQ(nCR2, 2);
+	EXPECT_EQ(nCR3, 2);
+	EXPECT_EQ(n1CR07, 1);
+}
+
+TEST_F(CrossBeamDetailSheet, ABoltedLeftEndGetsItsInsetAndMarkAndASplicedOneNone)
+{
+	auto circles = [&](CPlateBasicIndex* pBx, double r, bool bRight = false) {
+		CDavaro dom;
+		dom.SetScaleDim(10.0);
+		if (bRight)
+			Sheet()->DrawCRBeamSangseRight(&dom, pBx);
+		else
+			Sheet()->DrawCRBeamSangseLeft(&dom, pBx);
+		long n = 0;
+		for (const velmo_test::EntityRow& row : velmo_test::ListEntities(dom))
+			n += std::fabs(row.dRadius - r) < 1e-6 ? 1 : 0;
+		return n;
+	};
+	// 25,000: no splice at either end; 40,000: spliced at both.
+	CPlateBasicIndex* pBolted = CrossAt(0, 25000.0);
+	CPlateBasicIndex* pSpliced = CrossAt(0, 40000.0);
+	ASSERT_NE(pBolted, nullptr);
+	ASSERT_NE(pSpliced, nullptr);
+	for (CPlateBasicIndex* p : {pBolted, pSpliced})
+	{
+		CPlateCrossBeam* pCr = p->GetSection()->GetCrossBeam();
+		pCr->m_wR = 20.0;
+		pCr->m_wB = 50.0;
+		pCr->m_wH = 40.0;
+		pCr->m_bBracketBoard = 0;
+	}
+	ASSERT_EQ(pBolted->GetSection()->GetCrossBeam()->m_bBracketLeft, 0);
+	// The mark on the detail (radius 3·wR) and the inset's own circle, enlarged by 2.
+	EXPECT_EQ(circles(pBolted, 60.0), 1);
+	EXPECT_EQ(circles(pBolted, 120.0), 1);
+	EXPECT_EQ(circles(pSpliced, 60.0), 0);
+	EXPECT_EQ(circles(pSpliced, 120.0), 0);
+	// The right end mirrors it.
+	EXPECT_EQ(circles(pBolted, 60.0, true), 1);
+	EXPECT_EQ(circles(pBolted, 120.0, true), 1);
+	EXPECT_EQ(circles(pSpliced, 60.0, true), 0);
+	// The inset's leader carries the radius only while dimensions are on.
+	auto hasText = [&](const char* sText) {
+		CDavaro dom;
+		dom.SetScaleDim(10.0);
+		Sheet()->DrawCRBeamSangseLeft(&dom, pBolted);
+		for (const velmo_test::EntityRow& row : velmo_test::ListEntities(dom))
+			if (row.sText == sText)
+				return true;
+		return false;
+	};
+	EXPECT_TRUE(hasText("R=20"));
+	O().m_bCrossBeamDimTableDimension = 0;
+	EXPECT_FALSE(hasText("R=20"));
+}
