@@ -123,6 +123,7 @@ TEST_F(SheetOutputTest, GirderGeneralPagesWriteAuditedDxfAFramedPngAndAnA1Pdf)
 		for (int i = 0; i < dlg.GetTree()->topLevelItem(g)->childCount(); ++i)
 			dlg.GetTree()->topLevelItem(g)->child(i)->setCheckState(0, Qt::Unchecked);
 	ASSERT_EQ(dlg.GetCheckedPages(), (std::vector<long>{1, 2, 3, 4}));
+	const long nTotal = 4;
 	dlg.SetFolder(dir.Path().c_str());
 	dlg.SetFormats(DRAW_OUT_DXF | DRAW_OUT_PNG | DRAW_OUT_PDF);
 	CStringArray failed;
