@@ -431,14 +431,11 @@ void CSteelMaterialTablePage::DrawPagePaintSummary(CDavaro* pDom, long)
 
 namespace SteelMaterialTableLayout
 {
-void MergeRows(CGridDavaroEx& grid, long r1, long r2, long nCol)
-{
-	grid.SetMergeRow(r1, r2, nCol, 1);
-}
+using ROW_MERGE = CSteelMaterialTablePage::ROW_MERGE;
 
 // Runs of equal texts in a column; nMin the shortest run merged; bSkipEmpty
 // starts the next run one row later when the row after a run is empty.
-void MergeRuns(CGridDavaroEx& grid, const std::vector<CString>& col, long nCol, long nMin, bool bSkipEmpty)
+void MergeRuns(std::vector<ROW_MERGE>& out, const std::vector<CString>& col, long nCol, long nMin, bool bSkipEmpty)
 {
 	const long n = (long)col.size();
 	long a = 0;
@@ -448,13 +445,84 @@ void MergeRuns(CGridDavaroEx& grid, const std::vector<CString>& col, long nCol, 
 		while (b + 1 < n && col[(size_t)(b + 1)] == col[(size_t)a])
 			++b;
 		if (b - a + 1 >= nMin)
-			MergeRows(grid, a, b, nCol);
+			out.push_back({a, b, nCol});
 		a = b + 1;
 		if (bSkipEmpty && a < n && col[(size_t)a].IsEmpty())
 			++a;
 	}
 }
 } // namespace SteelMaterialTableLayout
+
+std::vector<CSteelMaterialTablePage::ROW_MERGE> CSteelMaterialTablePage::GetRowMerges(const CStringMatrix& mat,
+                                                                                      EMerge nMerge, long nFirst,
+                                                                                      long nLast)
+{
+	using namespace SteelMaterialTableLayout;
+	std::vector<ROW_MERGE> out;
+	if (nFirst < 0 || nLast < nFirst || nLast >= mat.GetRows())
+		return out;
+	const long nRows = nLast - nFirst + 1;
+	auto column = [&](long c) {
+		std::vector<CString> v;
+		for (long r = 0; r < nRows; ++r)
+			v.push_back(c < mat.GetCols() ? mat.GetTextMatrix((int)(nFirst + r), (int)c) : CString());
+		return v;
+	};
+	switch (nMerge)
+	{
+	case MERGE_DETAIL:
+	case MERGE_STANDARD:
+	{
+		const std::vector<CString> gir = column(0);
+		long a = 0;
+		while (a < nRows)
+		{
+			long b = a;
+			if (nMerge == MERGE_DETAIL)
+			{
+				// Through the next total row (empty girder) or the last row.
+				while (b < nRows - 1 && !gir[(size_t)b].IsEmpty())
+					++b;
+			}
+			else
+			{
+				// Up to a row followed by an empty girder cell.
+				while (b < nRows - 1 && !gir[(size_t)(b + 1)].IsEmpty())
+					++b;
+			}
+			if (b > a)
+			{
+				out.push_back({a, b, 0});
+				out.push_back({a, b, 1});
+			}
+			a = b + 1;
+			if (nMerge == MERGE_STANDARD && a < nRows && gir[(size_t)a].IsEmpty())
+				++a;
+		}
+		MergeRuns(out, column(2), 2, 2, true);
+		break;
+	}
+	case MERGE_SECTION:
+	{
+		const std::vector<CString> kind = column(0);
+		long a = 0;
+		while (a < nRows)
+		{
+			long b = a;
+			while (b < nRows - 1 && !kind[(size_t)b].IsEmpty())
+				++b;
+			if (b > a)
+				out.push_back({a, b, 0});
+			a = b + 1;
+		}
+		break;
+	}
+	case MERGE_FIRST_RUN: MergeRuns(out, column(0), 0, 2, true); break;
+	case MERGE_FIRST_ALL: MergeRuns(out, column(0), 0, 1, false); break;
+	default: break;
+	}
+	return out;
+}
 
 void CSteelMaterialTablePage::DrawTable(CDavaro* pDom, const CStringMatrix& mat, const TABLE_LOOK& look,
                                         long nFirst, long nLast, CDPoint xy)
@@ -511,65 +579,8 @@ void CSteelMaterialTablePage::DrawTable(CDavaro* pDom, const CStringMatrix& mat,
 			                  look.m_nNumberCols.end();
 			body.SetTextMatrix(r, c, cell(r, c), bNum ? 12 : 9);
 		}
-	auto column = [&](long c) {
-		std::vector<CString> v;
-		for (long r = 0; r < nRows; ++r)
-			v.push_back(cell(r, c));
-		return v;
-	};
-	switch (look.m_nMerge)
-	{
-	case MERGE_DETAIL:
-	case MERGE_STANDARD:
-	{
-		const std::vector<CString> gir = column(0);
-		long a = 0;
-		while (a < nRows)
-		{
-			long b = a;
-			if (look.m_nMerge == MERGE_DETAIL)
-			{
-				// Through the next total row (empty girder) or the last row.
-				while (b < nRows - 1 && !gir[(size_t)b].IsEmpty())
-					++b;
-			}
-			else
-			{
-				// Up to a row followed by an empty girder cell.
-				while (b < nRows - 1 && !gir[(size_t)(b + 1)].IsEmpty())
-					++b;
-			}
-			if (b > a)
-			{
-				MergeRows(body, a, b, 0);
-				MergeRows(body, a, b, 1);
-			}
-			a = b + 1;
-			if (look.m_nMerge == MERGE_STANDARD && a < nRows && gir[(size_t)a].IsEmpty())
-				++a;
-		}
-		MergeRuns(body, column(2), 2, 2, true);
-		break;
-	}
-	case MERGE_SECTION:
-	{
-		const std::vector<CString> kind = column(0);
-		long a = 0;
-		while (a < nRows)
-		{
-			long b = a;
-			while (b < nRows - 1 && !kind[(size_t)b].IsEmpty())
-				++b;
-			if (b > a)
-				MergeRows(body, a, b, 0);
-			a = b + 1;
-		}
-		break;
-	}
-	case MERGE_FIRST_RUN: MergeRuns(body, column(0), 0, 2, true); break;
-	case MERGE_FIRST_ALL: MergeRuns(body, column(0), 0, 1, false); break;
-	default: break;
-	}
+	for (const ROW_MERGE& m : GetRowMerges(mat, look.m_nMerge, nFirst, nLast))
+		body.SetMergeRow(m.nFirst, m.nLast, m.nCol, 1);
 	body.Draw();
 	*pDom << body;
 }

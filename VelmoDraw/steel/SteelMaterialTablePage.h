@@ -133,6 +133,14 @@ public:
 	// table's upper-left corner; the summary tables draw all their rows.
 	void DrawTable(CDavaro* pDom, const CStringMatrix& mat, const TABLE_LOOK& look, long nFirst, long nLast,
 	               CDPoint xy);
+	// The vertical merges of rows nFirst..nLast of a table drawn with the
+	// look's rule: {first, last, column} with rows counted from nFirst.
+	struct ROW_MERGE
+	{
+		long nFirst, nLast, nCol;
+		bool operator==(const ROW_MERGE& o) const { return nFirst == o.nFirst && nLast == o.nLast && nCol == o.nCol; }
+	};
+	static std::vector<ROW_MERGE> GetRowMerges(const CStringMatrix& mat, EMerge nMerge, long nFirst, long nLast);
 	// The look of a kind's table (eKindTable: the table member's index, see
 	// GetTable).
 	TABLE_LOOK GetTableLook(int nTable) const;

@@ -458,3 +458,32 @@ TEST_F(SteelMaterialTable, EveryPageWritesADxfThatPassesTheAudit)
 	EXPECT_TRUE(bSheetTitle);
 	EXPECT_TRUE(bDetailTitle);
 }
+
+TEST_F(SteelMaterialTable, MergesStartAgainAtAPagesFirstRow)
+{
+	using M = CSteelMaterialTablePage::ROW_MERGE;
+	Only(0x1 | 0x10, 0, 0);
+	std::vector<CBMRecord> recs = OneGroup(4);
+	recs.push_back(Steel(1, "주부재", "B1", 10));
+	recs.push_back(Steel(1, "주부재", "B2", 10));
+	CBMRecord t1 = Steel(0, "", "", 10), t2 = Steel(0, "", "", 10);
+	t1.m_strMaterial = "SM490";
+	t2.m_strMaterial = "SM520";
+	m_pBM->Fill({{BM_LIST_DETAIL, recs}, {BM_LIST_THICK, {t1, t2}}});
+	Sheet()->CalcPageCount();
+	const CStringMatrix& d = Sheet()->m_matBMSang;
+	ASSERT_EQ(d.GetRows(), 9);
+	// A page of rows 0 to 2 ends inside the first group: girder and splice
+	// merged down to its last row, and the kind's run as well.
+	EXPECT_EQ(CSteelMaterialTablePage::GetRowMerges(d, CSteelMaterialTablePage::MERGE_DETAIL, 0, 2),
+	          (std::vector<M>{{0, 2, 0}, {0, 2, 1}, {0, 2, 2}}));
+	// The next page starts a new block at its first row, through the SUB TOTAL.
+	EXPECT_EQ(CSteelMaterialTablePage::GetRowMerges(d, CSteelMaterialTablePage::MERGE_DETAIL, 3, 5),
+	          (std::vector<M>{{0, 1, 0}, {0, 1, 1}}));
+	// Grade and thickness (two grades: five rows): every run of the first
+	// column, single rows too.
+	const CStringMatrix& t = Sheet()->m_matBMThick;
+	EXPECT_EQ(CSteelMaterialTablePage::GetRowMerges(t, CSteelMaterialTablePage::MERGE_FIRST_ALL, 0,
+	                                                t.GetRows() - 1),
+	          (std::vector<M>{{0, 0, 0}, {1, 1, 0}, {2, 2, 0}, {3, 3, 0}, {4, 4, 0}}));
+}
