@@ -59,7 +59,11 @@ void MakeGroupedSums(CStringMatrix& mat, const std::vector<const T*>& recs, int 
 	if (recs.empty())
 		return;
 	const size_t nSums = sumCols.size();
-	mat.SetSize((int)recs.size(), nCols);
+	// Rows are counted first and the table sized once.
+	int nRows = (int)recs.size() + 2;
+	for (size_t k = 1; k < recs.size(); ++k)
+		nRows += newGroup(*recs[k - 1], *recs[k]) ? 1 : 0;
+	mat.SetSize(nRows, nCols);
 	std::vector<double> group(nSums, 0.0), grand(nSums, 0.0);
 	auto total = [&](int r, const CString& sLabel, const std::vector<double>& v) {
 		mat(r, nLabelCol) = sLabel;
@@ -67,16 +71,13 @@ void MakeGroupedSums(CStringMatrix& mat, const std::vector<const T*>& recs, int 
 			mat(r, sumCols[j]) = sumText(v[j]);
 	};
 	int i = 0;
-	long nInGroup = 0;
 	for (size_t k = 0; k < recs.size(); ++k)
 	{
 		const T& r = *recs[k];
-		if (k > 0 && nInGroup > 0 && newGroup(*recs[k - 1], r))
+		if (k > 0 && newGroup(*recs[k - 1], r))
 		{
-			mat.InsertRow(i);
 			total(i, "SUB TOTAL", group);
 			std::fill(group.begin(), group.end(), 0.0);
-			nInGroup = 0;
 			++i;
 		}
 		const std::vector<double> v = values(r);
@@ -86,13 +87,10 @@ void MakeGroupedSums(CStringMatrix& mat, const std::vector<const T*>& recs, int 
 			grand[j] += v[j];
 		}
 		fill(mat, i, r);
-		++nInGroup;
 		++i;
 	}
-	mat.InsertRow(mat.GetRows() - 1);
-	total(mat.GetRows() - 1, "SUB TOTAL", group);
-	mat.InsertRow(mat.GetRows() - 1);
-	total(mat.GetRows() - 1, sGrandLabel, grand);
+	total(i, "SUB TOTAL", group);
+	total(i + 1, sGrandLabel, grand);
 }
 } // namespace SteelMaterialTablePaintWeld
 

@@ -49,34 +49,33 @@ void MakeGrouped(CStringMatrix& mat, const STEEL_CONTEXT& c, int nCols,
 	const std::vector<const CBMRecord*> recs = Records(c.pList);
 	if (recs.empty())
 		return;
-	mat.SetSize((int)recs.size(), nCols);
+	// Rows are counted first and the table sized once: inserting a row per
+	// group would copy the whole table at every group.
+	int nRows = (int)recs.size() + 2;
+	for (size_t k = 1; k < recs.size(); ++k)
+		nRows += newGroup(*recs[k - 1], *recs[k]) ? 1 : 0;
+	mat.SetSize(nRows, nCols);
 	int i = 0;
-	long nInGroup = 0;
 	double dGroup = 0, dGrand = 0;
 	for (size_t k = 0; k < recs.size(); ++k)
 	{
 		const CBMRecord& r = *recs[k];
-		if (k > 0 && nInGroup > 0 && newGroup(*recs[k - 1], r))
+		if (k > 0 && newGroup(*recs[k - 1], r))
 		{
-			mat.InsertRow(i);
 			mat(i, nLabelCol) = "SUB TOTAL";
 			mat(i, nWeightCol) = c.Weight(dGroup);
 			dGroup = 0;
-			nInGroup = 0;
 			++i;
 		}
 		dGroup += r.m_dTWeight * c.dFactor;
 		dGrand += r.m_dTWeight * c.dFactor;
 		fill(mat, i, r);
-		++nInGroup;
 		++i;
 	}
-	mat.InsertRow(mat.GetRows() - 1);
-	mat(mat.GetRows() - 1, nLabelCol) = "SUB TOTAL";
-	mat(mat.GetRows() - 1, nWeightCol) = c.Weight(dGroup);
-	mat.InsertRow(mat.GetRows() - 1);
-	mat(mat.GetRows() - 1, nLabelCol) = "GRAND TOTAL";
-	mat(mat.GetRows() - 1, nWeightCol) = c.Weight(dGrand);
+	mat(i, nLabelCol) = "SUB TOTAL";
+	mat(i, nWeightCol) = c.Weight(dGroup);
+	mat(i + 1, nLabelCol) = "GRAND TOTAL";
+	mat(i + 1, nWeightCol) = c.Weight(dGrand);
 }
 
 // The summary kinds: the records, then one SUB TOTAL and one GRAND TOTAL,
