@@ -76,6 +76,16 @@ void CopySheetOptions(COptionStd& opt, CSheetOptions& o)
 	o.m_DetailDim_PlanLower = opt.m_dwDetDimPlanBottom;
 	o.m_DetailDim_JongUpper = opt.m_dwDetDimSideTop;
 	o.m_DetailDim_JongLower = opt.m_dwDetDimSideBottom;
+	// Steel material tables.
+	o.m_dwBMSteelTables = (unsigned long)opt.m_dwBMSteelTables;
+	o.m_dwBMPaintTables = (unsigned long)opt.m_dwBMPaintTables;
+	o.m_dwBMWeldTables = (unsigned long)opt.m_dwBMWeldTables;
+	o.m_nBMSteelTableCount = opt.m_nBMSteelTableCount;
+	o.m_nBMSteelLineCount = opt.m_nBMSteelLineCount;
+	o.m_nBMPaintTableCount = opt.m_nBMPaintTableCount;
+	o.m_nBMPaintLineCount = opt.m_nBMPaintLineCount;
+	o.m_nBMWeldTableCount = opt.m_nBMWeldTableCount;
+	o.m_nBMWeldLineCount = opt.m_nBMWeldLineCount;
 	for (int i = 0; i < 18; ++i)
 		o.m_Gen_TitleNumber[i] = i < (int)opt.m_arrGenTitleNo.GetSize() ? (long)opt.m_arrGenTitleNo.GetAt(i) : 1;
 	o.m_Camber_Type = opt.m_nCamberType;

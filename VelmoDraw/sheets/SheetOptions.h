@@ -142,6 +142,19 @@ struct CSheetOptions
 	unsigned long long m_DetailDim_JongUpper = 0x2043;
 	unsigned long long m_DetailDim_JongLower = 0x400;
 
+	// Steel material table sheet ("강재 재료표"): which tables are built (the
+	// steel, paint and weld bits) and how many tables of how many rows stand
+	// on one page; a count below 1 counts as 1.
+	unsigned long m_dwBMSteelTables = 0xFFFFFFFF;
+	unsigned long m_dwBMPaintTables = 0xFFFFFFFF;
+	unsigned long m_dwBMWeldTables = 0xFFFFFFFF;
+	long m_nBMSteelTableCount = 3;
+	long m_nBMSteelLineCount = 50;
+	long m_nBMPaintTableCount = 2;
+	long m_nBMPaintLineCount = 50;
+	long m_nBMWeldTableCount = 2;
+	long m_nBMWeldLineCount = 50;
+
 	static double DefaultDetailScale(int i)
 	{
 		static const double k[9] = {30, 500, 500, 3, 20, 10, 10, 10, 30};

@@ -34,6 +34,18 @@
 // are never touched by a read: a project opened starts from a new document's
 // store, so they show their defaults there; an option file loaded into an
 // open project leaves them as they are.
+//
+// Steel material table sheet ("강재 재료표"): option key, field (the sheet
+// reads them under the same names in CSheetOptions).
+//   BM_SANG … BM_SIZETYPE_TOTAL bits       m_dwBMSteelTables
+//   PAINTMAKE_SANG … PAINTMAKE_SUMMARY bits m_dwBMPaintTables
+//   WELDMAKE_SANG … WELDMAKE_WELDTHICK bits m_dwBMWeldTables
+//   "강재집계표 테이블 수"                  m_nBMSteelTableCount
+//   "강재집계표 LINE 수"                    m_nBMSteelLineCount
+//   "도장집계표 테이블 수"                  m_nBMPaintTableCount
+//   "도장집계표 LINE 수"                    m_nBMPaintLineCount
+//   "용접집계표 테이블 수"                  m_nBMWeldTableCount
+//   "용접집계표 LINE 수"                    m_nBMWeldLineCount
 
 #include "VelmoUI/option/OptionFields.h"
 

@@ -144,3 +144,21 @@ double CPaintCreator::GetTotalArea(int n) const
 		return 0.0;
 	return m_listSummary.GetHead()->GetPaintArea(n);
 }
+
+void CPaintCreator::SwapInLists(const std::vector<CPaintRecord>& detail, const std::vector<CPaintRecord>& member,
+	const std::vector<CPaintRecord>& summary, const std::vector<CPaintBoltRecord>& bolts)
+{
+	std::lock_guard<std::mutex> lock(m_listLock);
+	steelrol::ClearRecordList(m_listDetail);
+	steelrol::ClearRecordList(m_listMember);
+	steelrol::ClearRecordList(m_listSummary);
+	steelrol::ClearRecordList(m_listBolt);
+	for (const CPaintRecord& p : detail)
+		m_listDetail.AddTail(new CPaintRecord(p));
+	for (const CPaintRecord& p : member)
+		m_listMember.AddTail(new CPaintRecord(p));
+	for (const CPaintRecord& p : summary)
+		m_listSummary.AddTail(new CPaintRecord(p));
+	for (const CPaintBoltRecord& b : bolts)
+		m_listBolt.AddTail(new CPaintBoltRecord(b));
+}

@@ -36,6 +36,10 @@ public:
 
 protected:
 	CString Run() override;
+	// Replaces the four lists by copies of the records given (what a run
+	// does at its end).
+	void SwapInLists(const std::vector<CPaintRecord>& detail, const std::vector<CPaintRecord>& member,
+		const std::vector<CPaintRecord>& summary, const std::vector<CPaintBoltRecord>& bolts);
 
 private:
 	CPaintRecordList m_listDetail;

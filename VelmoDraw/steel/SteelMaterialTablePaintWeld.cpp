@@ -1,0 +1,280 @@
+// The paint, bolt and weld tables of the steel material table sheet.
+#include "VelmoDraw/steel/SteelMaterialTablePage.h"
+
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
+#include "common/text/NumberText.h"
+
+#include <DelvoConfig/ProgramSettingMng.h>
+#include <Steelrol/PaintCreator.h>
+#include <Steelrol/WeldStandard.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace SteelMaterialTablePaintWeld
+{
+template <class T>
+std::vector<const T*> ListRecords(const CTypedPtrList<CPtrList, T*>& list)
+{
+	std::vector<const T*> v;
+	for (POSITION pos = list.GetHeadPosition(); pos;)
+		v.push_back(list.GetNext(pos));
+	return v;
+}
+
+// An area cell: m² with four decimals padded to ten characters, empty at 0.
+CString AreaText(double dArea)
+{
+	CString s;
+	if (dArea > 0)
+		s.Format("%10.4f", dArea * 1e-6);
+	return s;
+}
+
+CString AreaSumText(double dSum, long nDec)
+{
+	return dSum != 0 ? FormatDoubleByDec(dSum * 1e-6, (int)nDec) : CString();
+}
+
+CString MmText(double d)
+{
+	CString s;
+	s.Format("%.0f", d);
+	return s;
+}
+
+// The grouped pattern for a table whose sums are not weights: nSums
+// values per record, each written into its own column of the total rows.
+template <class T>
+void MakeGroupedSums(CStringMatrix& mat, const std::vector<const T*>& recs, int nCols,
+                     const std::function<bool(const T&, const T&)>& newGroup,
+                     const std::function<void(CStringMatrix&, int, const T&)>& fill,
+                     const std::function<std::vector<double>(const T&)>& values, int nLabelCol,
+                     const std::vector<int>& sumCols, const std::function<CString(double)>& sumText,
+                     const CString& sGrandLabel)
+{
+	if (recs.empty())
+		return;
+	const size_t nSums = sumCols.size();
+	// Rows are counted first and the table sized once.
+	int nRows = (int)recs.size() + 2;
+	for (size_t k = 1; k < recs.size(); ++k)
+		nRows += newGroup(*recs[k - 1], *recs[k]) ? 1 : 0;
+	mat.SetSize(nRows, nCols);
+	std::vector<double> group(nSums, 0.0), grand(nSums, 0.0);
+	auto total = [&](int r, const CString& sLabel, const std::vector<double>& v) {
+		mat(r, nLabelCol) = sLabel;
+		for (size_t j = 0; j < nSums; ++j)
+			mat(r, sumCols[j]) = sumText(v[j]);
+	};
+	int i = 0;
+	for (size_t k = 0; k < recs.size(); ++k)
+	{
+		const T& r = *recs[k];
+		if (k > 0 && newGroup(*recs[k - 1], r))
+		{
+			total(i, "SUB TOTAL", group);
+			std::fill(group.begin(), group.end(), 0.0);
+			++i;
+		}
+		const std::vector<double> v = values(r);
+		for (size_t j = 0; j < nSums; ++j)
+		{
+			group[j] += v[j];
+			grand[j] += v[j];
+		}
+		fill(mat, i, r);
+		++i;
+	}
+	total(i, "SUB TOTAL", group);
+	total(i + 1, sGrandLabel, grand);
+}
+} // namespace SteelMaterialTablePaintWeld
+
+using namespace SteelMaterialTablePaintWeld;
+
+namespace
+{
+std::vector<double> PaintAreas(const CPaintRecord& r)
+{
+	std::vector<double> v;
+	for (int n = 0; n < CPaintRecord::kAreas; ++n)
+		v.push_back(r.GetPaintArea(n));
+	return v;
+}
+} // namespace
+
+void CSteelMaterialTablePage::MakeDataPaintSang()
+{
+	CPaintCreator* pPaint = GetStd() && GetStd()->GetDataManage() ? GetStd()->GetDataManage()->GetPaintStandard()
+	                                                              : nullptr;
+	if (!pPaint)
+		return;
+	CDararIzidurApp* pBridge = GetBridge();
+	const long nG = pBridge ? pBridge->GetNumberStartGirder() : 1, nS = pBridge ? pBridge->GetNumberStartSplice() : 1;
+	const long nDec = GetGlobal() ? GetGlobal()->GetPointValueOfGangJae() : 0;
+	MakeGroupedSums<CPaintRecord>(
+		m_matPaintSang, ListRecords(pPaint->GetListDetail()), 15,
+		[](const CPaintRecord& a, const CPaintRecord& b) { return a.m_nGroup != b.m_nGroup; },
+		[&](CStringMatrix& m, int i, const CPaintRecord& r) {
+			m(i, 0) = r.GetStrGirder(nG);
+			m(i, 1) = r.GetStrSplice(nS);
+			m(i, 2) = r.GetStrEleName();
+			m(i, 3) = r.GetStrSubEleName();
+			m(i, 4) = r.GetStrThick(0);
+			m(i, 5) = r.GetStrWidth(0);
+			m(i, 6) = r.GetStrLength(0);
+			m(i, 7) = CProgramSettingMng::Comma((double)r.m_nQty);
+			for (int n = 0; n < CPaintRecord::kAreas; ++n)
+				m(i, 8 + n) = AreaText(r.GetPaintArea(n));
+		},
+		PaintAreas, 7, {8, 9, 10, 11, 12}, [&](double d) { return AreaSumText(d, nDec); }, "총면적");
+}
+
+void CSteelMaterialTablePage::MakeDataPaintBuje()
+{
+	CPaintCreator* pPaint = GetStd() && GetStd()->GetDataManage() ? GetStd()->GetDataManage()->GetPaintStandard()
+	                                                              : nullptr;
+	if (!pPaint)
+		return;
+	const long nDec = GetGlobal() ? GetGlobal()->GetPointValueOfGangJae() : 0;
+	MakeGroupedSums<CPaintRecord>(
+		m_matPaintBuje, ListRecords(pPaint->GetListMember()), 12,
+		[](const CPaintRecord& a, const CPaintRecord& b) { return a.GetStrSubEleName() != b.GetStrSubEleName(); },
+		[&](CStringMatrix& m, int i, const CPaintRecord& r) {
+			m(i, 0) = r.GetStrSubEleName();
+			m(i, 1) = r.GetStrThick(0);
+			m(i, 2) = r.GetStrWidth(0);
+			m(i, 3) = r.GetStrLength(0);
+			m(i, 4) = CProgramSettingMng::Comma((double)r.m_nQty);
+			for (int n = 0; n < CPaintRecord::kAreas; ++n)
+				m(i, 5 + n) = AreaText(r.GetPaintArea(n));
+		},
+		PaintAreas, 4, {5, 6, 7, 8, 9}, [&](double d) { return AreaSumText(d, nDec); }, "총면적");
+}
+
+void CSteelMaterialTablePage::MakeDataPaintSummary()
+{
+	CPaintCreator* pPaint = GetStd() && GetStd()->GetDataManage() ? GetStd()->GetDataManage()->GetPaintStandard()
+	                                                              : nullptr;
+	if (!pPaint || pPaint->GetListSummary().IsEmpty())
+		return;
+	static const char* kRows[7] = {"교량 외부(공장)", "교량 외부(현장)", "교량 내부(공장)", "연 결 판 (공장)",
+	                               "외부 볼트(현장)", "내부 볼트(현장)", "외부포장면(공장)"};
+	double dSum[CPaintRecord::kAreas] = {0, 0, 0, 0, 0};
+	for (const CPaintRecord* r : ListRecords(pPaint->GetListSummary()))
+		for (int n = 0; n < CPaintRecord::kAreas; ++n)
+			dSum[n] += r->GetPaintArea(n);
+	m_matPaintSummary.SetSize(7, 2);
+	for (int i = 0; i < 7; ++i)
+	{
+		m_matPaintSummary(i, 0) = kRows[i];
+		if (i < CPaintRecord::kAreas)
+			m_matPaintSummary(i, 1).Format("%10.3f", dSum[i] * 1e-6);
+	}
+}
+
+void CSteelMaterialTablePage::MakeDataPaintBolt()
+{
+	CPaintCreator* pPaint = GetStd() && GetStd()->GetDataManage() ? GetStd()->GetDataManage()->GetPaintStandard()
+	                                                              : nullptr;
+	if (!pPaint || pPaint->GetListBolt().IsEmpty())
+		return;
+	const long nDec = GetGlobal() ? GetGlobal()->GetPointValueOfUnitGangJae() : 0;
+	const std::vector<const CPaintBoltRecord*> recs = ListRecords(pPaint->GetListBolt());
+	m_matPaintBolt.SetSize((int)recs.size(), 6);
+	for (size_t i = 0; i < recs.size(); ++i)
+	{
+		const CPaintBoltRecord& r = *recs[i];
+		const int row = (int)i;
+		// A bolt record carries its size (the diameter) and no length.
+		m_matPaintBolt(row, 0) = r.m_strGrade;
+		m_matPaintBolt(row, 1) = r.m_strSize;
+		m_matPaintBolt(row, 3) = FormatDoubleByDec(r.m_dUWeight, (int)nDec);
+		m_matPaintBolt(row, 4).Format("%d", (int)r.m_nQty);
+		m_matPaintBolt(row, 5) = FormatDoubleByDec(r.m_dTWeight, (int)nDec);
+	}
+}
+
+namespace
+{
+CWeldStandard* WeldOf(CVelmoDrawStd* pStd)
+{
+	return pStd && pStd->GetDataManage() ? pStd->GetDataManage()->GetWeldStandard() : nullptr;
+}
+
+std::vector<double> WeldLength(const CWeldRecord& r)
+{
+	return {r.m_dWeldLength};
+}
+
+void FillWeldKind(CStringMatrix& m, int i, const CWeldRecord& r)
+{
+	m(i, 0) = r.m_strWeldType;
+	m(i, 1) = r.m_strImproveType;
+	m(i, 2) = r.m_strLayType;
+	m(i, 3) = MmText(r.m_dWeldLength);
+	m(i, 4) = MmText(r.m_dWeldThick);
+}
+} // namespace
+
+void CSteelMaterialTablePage::MakeDataWeldSang()
+{
+	CWeldStandard* pWeld = WeldOf(GetStd());
+	if (!pWeld)
+		return;
+	CDararIzidurApp* pBridge = GetBridge();
+	const long nG = pBridge ? pBridge->GetNumberStartGirder() : 1, nS = pBridge ? pBridge->GetNumberStartSplice() : 1;
+	MakeGroupedSums<CWeldRecord>(
+		m_matWeldSang, ListRecords(pWeld->m_listWeld), 16,
+		[](const CWeldRecord& a, const CWeldRecord& b) { return a.m_nGroup != b.m_nGroup; },
+		[&](CStringMatrix& m, int i, const CWeldRecord& r) {
+			m(i, 0) = r.GetStrGirder(nG);
+			m(i, 1) = r.GetStrSplice(nS);
+			m(i, 2) = r.GetStrEleName();
+			m(i, 3) = r.GetStrSubEleName();
+			m(i, 4) = r.GetStrThick(0);
+			m(i, 5) = r.GetStrWidth(0);
+			m(i, 6) = r.GetStrLength(0);
+			m(i, 7) = CProgramSettingMng::Comma((double)r.m_nQty);
+			m(i, 8) = r.m_strWeldType;
+			m(i, 9) = MmText(r.m_dWeldThick);
+			m(i, 10) = MmText(r.m_dWeldLength);
+			m(i, 11) = r.m_strImproveType;
+			m(i, 12) = r.m_strLayType;
+			m(i, 13) = r.GetStrEleConnectName();
+			m(i, 14) = r.GetStrSubEleConnectName();
+			m(i, 15) = MmText(r.m_dConnectThick);
+		},
+		WeldLength, 3, {10}, MmText, "GRAND TOTAL");
+}
+
+void CSteelMaterialTablePage::MakeDataWeldType()
+{
+	CWeldStandard* pWeld = WeldOf(GetStd());
+	if (!pWeld)
+		return;
+	MakeGroupedSums<CWeldRecord>(
+		m_matWeldType, ListRecords(pWeld->m_listWeldType), 7,
+		[](const CWeldRecord& a, const CWeldRecord& b) { return a.m_strWeldType != b.m_strWeldType; },
+		[&](CStringMatrix& m, int i, const CWeldRecord& r) {
+			FillWeldKind(m, i, r);
+			m(i, 5) = r.GetStrEleName();
+			m(i, 6) = r.GetStrSubEleName();
+		},
+		WeldLength, 2, {3}, MmText, "GRAND TOTAL");
+}
+
+void CSteelMaterialTablePage::MakeDataWeldThick()
+{
+	CWeldStandard* pWeld = WeldOf(GetStd());
+	if (!pWeld)
+		return;
+	MakeGroupedSums<CWeldRecord>(
+		m_matWeldThick, ListRecords(pWeld->m_listWeldThick), 5,
+		[](const CWeldRecord& a, const CWeldRecord& b) { return a.m_dWeldThick != b.m_dWeldThick; },
+		FillWeldKind, WeldLength, 2, {3}, MmText, "GRAND TOTAL");
+}

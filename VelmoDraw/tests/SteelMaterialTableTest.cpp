@@ -1,0 +1,489 @@
+// The steel material table sheet on the fixture bridge with quantity lists
+// filled by hand: paging, titles, rows with their totals, the placing of the
+// tables and titles as movable parts, and the DXF of its pages.
+#include "VelmoDraw/steel/SteelMaterialTablePage.h"
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
+
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/tests/BridgeFixture.h"
+
+#include <DelvoConfig/ProgramSettingMng.h>
+#include <Drovan/DrawDogak.h>
+#include <Drovan/DrawPageMng.h>
+#include <Drovan/OutMovePoint.h>
+#include <Steelrol/BMCreator.h>
+#include <Steelrol/PaintCreator.h>
+#include <Steelrol/WeldStandard.h>
+
+#include <Davaro/Davaro.h>
+
+#include "platform/Davaro/tests/EzdxfAudit.h"
+#include "testsupport/ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+namespace steel_table_test
+{
+class CHandBMCreator : public CBMCreator
+{
+public:
+	using CBMCreator::CBMCreator;
+	void Fill(std::map<long, std::vector<CBMRecord>> lists) { SwapIn(std::move(lists)); }
+};
+
+class CHandPaintCreator : public CPaintCreator
+{
+public:
+	using CPaintCreator::CPaintCreator;
+	void Fill(const std::vector<CPaintRecord>& detail, const std::vector<CPaintRecord>& member,
+	          const std::vector<CPaintRecord>& summary, const std::vector<CPaintBoltRecord>& bolts)
+	{
+		SwapInLists(detail, member, summary, bolts);
+	}
+};
+
+CBMRecord Steel(long nGroup, const char* szKind, const char* szName, double dWeightKg, long nKindName = 0)
+{
+	CBMRecord r;
+	r.m_nGroup = nGroup;
+	r.m_nGirder = nGroup / 100;
+	r.m_nSplice = nGroup % 100;
+	r.m_strEleName = szKind;
+	r.m_strSubEleName = szName;
+	r.m_strMaterial = "SM490";
+	r.m_dThick = 12;
+	r.m_dWidth = 300;
+	r.m_dLength = 1000;
+	r.m_nQty = 1;
+	r.m_nKindName = nKindName;
+	r.m_dTWeight = dWeightKg;
+	return r;
+}
+
+std::vector<CBMRecord> OneGroup(long n)
+{
+	std::vector<CBMRecord> v;
+	for (long i = 0; i < n; ++i)
+		v.push_back(Steel(0, "주부재", "상판", 100));
+	return v;
+}
+
+CWeldRecord Weld(const char* szType, double dThick, double dLength, long nGroup = 0)
+{
+	CWeldRecord r;
+	r.m_strWeldType = szType;
+	r.m_strImproveType = "I";
+	r.m_strLayType = "1층";
+	r.m_dWeldThick = dThick;
+	r.m_dWeldLength = dLength;
+	r.m_nGroup = nGroup;
+	return r;
+}
+
+std::vector<CString> Column(const CStringMatrix& m, int nCol)
+{
+	std::vector<CString> v;
+	for (int r = 0; r < m.GetRows(); ++r)
+		v.push_back(m.GetTextMatrix(r, nCol));
+	return v;
+}
+} // namespace steel_table_test
+
+using namespace steel_table_test;
+
+class SteelMaterialTable : public velmo_test::CBridgeFixture
+{
+protected:
+	void SetUp() override
+	{
+		CBridgeFixture::SetUp();
+		m_pBM = std::make_unique<CHandBMCreator>(DM());
+		m_pPaint = std::make_unique<CHandPaintCreator>(DM());
+		m_pWeld = std::make_unique<CWeldStandard>(DM());
+		DM()->SetBMStandard(m_pBM.get());
+		DM()->SetPaintStandard(m_pPaint.get());
+		DM()->SetWeldStandard(m_pWeld.get());
+		m_pStd = std::make_unique<CVelmoDrawStd>(DM());
+		m_pStd->GetPageManage()->InitPage();
+		DM()->GetOwnGlobalOption()->SetDesignUnitTonfMeter(0);
+		DM()->GetOwnGlobalOption()->SetPointValueOfGangJae(2);
+	}
+	void TearDown() override
+	{
+		ClearWeld();
+		DM()->SetBMStandard(nullptr);
+		DM()->SetPaintStandard(nullptr);
+		DM()->SetWeldStandard(nullptr);
+		m_pStd.reset();
+	}
+	void ClearWeld()
+	{
+		for (CWeldRecordList* p : {&m_pWeld->m_listWeld, &m_pWeld->m_listWeldType, &m_pWeld->m_listWeldThick})
+			while (!p->IsEmpty())
+				delete p->RemoveHead();
+	}
+	void AddWeld(CWeldRecordList& list, const std::vector<CWeldRecord>& recs)
+	{
+		for (const CWeldRecord& r : recs)
+			list.AddTail(new CWeldRecord(r));
+	}
+	// Only the given bits of the three option sets.
+	void Only(unsigned long dwSteel, unsigned long dwPaint, unsigned long dwWeld)
+	{
+		m_pStd->m_Options.m_dwBMSteelTables = dwSteel;
+		m_pStd->m_Options.m_dwBMPaintTables = dwPaint;
+		m_pStd->m_Options.m_dwBMWeldTables = dwWeld;
+	}
+	CSteelMaterialTablePage* Sheet()
+	{
+		return dynamic_cast<CSteelMaterialTablePage*>(m_pStd->GetPageManage()->GetPage(7));
+	}
+	// Overall page number of page i of the sheet after a recount.
+	long PageOf(long i)
+	{
+		m_pStd->GetPageManage()->RecountPages();
+		return Sheet()->GetSttPage() + i;
+	}
+	CString TitleOfPage(long i)
+	{
+		const long p = PageOf(i);
+		const long nOld = m_pStd->m_nCurPage;
+		m_pStd->m_nCurPage = p;
+		const CString s = Sheet()->GetTitle();
+		m_pStd->m_nCurPage = nOld;
+		return s;
+	}
+	std::unique_ptr<CHandBMCreator> m_pBM;
+	std::unique_ptr<CHandPaintCreator> m_pPaint;
+	std::unique_ptr<CWeldStandard> m_pWeld;
+	std::unique_ptr<CVelmoDrawStd> m_pStd;
+};
+
+TEST_F(SteelMaterialTable, IsTheEighthFamilyAndHasNoPagesWithoutLists)
+{
+	ASSERT_NE(Sheet(), nullptr);
+	EXPECT_EQ(Sheet()->GetPartTitle(), "강재 재료표");
+	EXPECT_DOUBLE_EQ(Sheet()->GetScale(), 30.0);
+	// Creators that never ran.
+	EXPECT_EQ(Sheet()->CalcPageCount(), 0);
+	EXPECT_EQ(Sheet()->GetTitle(), "강 재 재 료 표");
+	// No creators at all.
+	DM()->SetBMStandard(nullptr);
+	DM()->SetPaintStandard(nullptr);
+	DM()->SetWeldStandard(nullptr);
+	EXPECT_EQ(Sheet()->CalcPageCount(), 0);
+	// Lists filled but every table bit off.
+	DM()->SetBMStandard(m_pBM.get());
+	m_pBM->Fill({{BM_LIST_DETAIL, OneGroup(3)}});
+	EXPECT_EQ(Sheet()->CalcPageCount(), 1);
+	Only(0, 0, 0);
+	EXPECT_EQ(Sheet()->CalcPageCount(), 0);
+	EXPECT_EQ(Sheet()->GetTitle(), "강 재 재 료 표");
+}
+
+TEST_F(SteelMaterialTable, AKindTakesRowsOverTablesTimesLinesPages)
+{
+	Only(0x1, 0, 0);
+	// n records of one group give n + 2 rows.
+	const struct
+	{
+		long nRecords, nPages;
+	} kCases[] = {{149, 2}, {148, 1}, {0, 0}, {1, 1}};
+	for (const auto& c : kCases)
+	{
+		m_pBM->Fill({{BM_LIST_DETAIL, OneGroup(c.nRecords)}});
+		EXPECT_EQ(Sheet()->CalcPageCount(), c.nPages) << c.nRecords;
+		EXPECT_EQ(Sheet()->m_nPageBMSang, c.nPages);
+	}
+	// A table or line count below 1 counts as 1.
+	m_pBM->Fill({{BM_LIST_DETAIL, OneGroup(3)}});
+	m_pStd->m_Options.m_nBMSteelTableCount = 0;
+	m_pStd->m_Options.m_nBMSteelLineCount = -4;
+	EXPECT_EQ(Sheet()->CalcPageCount(), 5);
+}
+
+TEST_F(SteelMaterialTable, PagesFollowTheKindsAndTitlesNumberThem)
+{
+	// Detail: 5 rows; standard: 3 records; weld by thickness 2 rows + totals.
+	m_pBM->Fill({{BM_LIST_DETAIL, OneGroup(3)}, {BM_LIST_STANDARD, OneGroup(3)}});
+	AddWeld(m_pWeld->m_listWeldThick, {Weld("필렛", 6, 100)});
+	m_pStd->m_Options.m_nBMSteelTableCount = 1;
+	m_pStd->m_Options.m_nBMSteelLineCount = 2;
+	// Detail 3 pages (5 rows), standard 2 pages (3 rows), weld 1 page.
+	EXPECT_EQ(Sheet()->CalcPageCount(), 6);
+	EXPECT_EQ(TitleOfPage(3), "강 재 재 료 표 (3/6)");
+	long k = 0;
+	EXPECT_EQ(Sheet()->FindKindOfPage(4, k), CSteelMaterialTablePage::KIND_BM_STANDARD);
+	EXPECT_EQ(k, 1);
+	EXPECT_EQ(Sheet()->FindKindOfPage(6, k), CSteelMaterialTablePage::KIND_WELD_THICK);
+	EXPECT_EQ(Sheet()->FindKindOfPage(7, k), CSteelMaterialTablePage::KIND_COUNT);
+	// Switching the detail tables off moves the later kinds forward.
+	m_pStd->m_Options.m_dwBMSteelTables &= ~0x1UL;
+	EXPECT_EQ(Sheet()->CalcPageCount(), 3);
+	EXPECT_EQ(Sheet()->FindKindOfPage(1, k), CSteelMaterialTablePage::KIND_BM_STANDARD);
+	EXPECT_EQ(TitleOfPage(3), "강 재 재 료 표 (3/3)");
+	// One page in all: no numbers.
+	m_pStd->m_Options.m_dwBMSteelTables = 0;
+	EXPECT_EQ(TitleOfPage(1), "강 재 재 료 표");
+}
+
+TEST_F(SteelMaterialTable, SteelRowsCloseEachGroupAndTheTable)
+{
+	Only(0xFFFFFFFF, 0, 0);
+	CBMRecord thick12 = Steel(0, "주부재", "리브", 50, 12);
+	CBMRecord thick0 = Steel(0, "주부재", "상판", 50, 0);
+	CBMRecord standard = Steel(0, "<->", "<->", 10);
+	CBMRecord big = Steel(0, "x", "상판", 100), small = Steel(0, "x", "브라켓", 30);
+	big.m_nSizeClass = 1;
+	small.m_nSizeClass = 2;
+	m_pBM->Fill({{BM_LIST_DETAIL, {Steel(0, "주부재", "A1", 100), Steel(0, "주부재", "A2", 200),
+	                               Steel(1, "주부재", "B1", 400)}},
+	             {BM_LIST_SECTION, {Steel(0, "일반", "상판", 10), Steel(0, "일반", "하판", 20),
+	                                Steel(0, "단부", "상판", 30), Steel(0, "단부", "하판", 40)}},
+	             {BM_LIST_THICK, {thick12, thick0}},
+	             {BM_LIST_STANDARD, {standard}},
+	             {BM_LIST_MEMBER_TOTAL, {Steel(0, "", "상판", 100), Steel(0, "", "하판", 250)}},
+	             {BM_LIST_SIZECLASS_TOTAL, {big, small}},
+	             {BM_LIST_MEMBER, {Steel(0, "", "상판", 5)}}});
+	Sheet()->CalcPageCount();
+	const CStringMatrix& d = Sheet()->m_matBMSang;
+	ASSERT_EQ(d.GetRows(), 6);
+	EXPECT_EQ(Column(d, 3), (std::vector<CString>{"A1", "A2", "SUB TOTAL", "B1", "SUB TOTAL", "GRAND TOTAL"}));
+	EXPECT_EQ(Column(d, 9), (std::vector<CString>{"100.00", "200.00", "300.00", "400.00", "400.00", "700.00"}));
+	EXPECT_EQ(d.GetTextMatrix(2, 0), "");
+	// "일반" groups by name, other kinds by kind.
+	EXPECT_EQ(Column(Sheet()->m_matBMSection, 1),
+	          (std::vector<CString>{"상판", "SUB TOTAL", "하판", "SUB TOTAL", "상판", "하판", "SUB TOTAL",
+	                                "GRAND TOTAL"}));
+	// Code 12: width X thickness, no length or pieces.
+	const CStringMatrix& t = Sheet()->m_matBMThick;
+	EXPECT_EQ(t.GetTextMatrix(0, 1), "300X12");
+	EXPECT_EQ(t.GetTextMatrix(0, 2), "");
+	EXPECT_EQ(t.GetTextMatrix(0, 3), "");
+	EXPECT_EQ(t.GetTextMatrix(1, 1), "12");
+	// "<->" is written empty, and the standard table has no totals.
+	ASSERT_EQ(Sheet()->m_matBMStandard.GetRows(), 1);
+	EXPECT_EQ(Sheet()->m_matBMStandard.GetTextMatrix(0, 2), "");
+	EXPECT_EQ(Sheet()->m_matBMStandard.GetTextMatrix(0, 3), "");
+	// The summary kinds' one SUB TOTAL is the table's sum, as GRAND TOTAL.
+	const CStringMatrix& m = Sheet()->m_matBMBujeTotal;
+	ASSERT_EQ(m.GetRows(), 4);
+	EXPECT_EQ(m.GetTextMatrix(2, 0), "SUB TOTAL");
+	EXPECT_EQ(m.GetTextMatrix(2, 1), "350.00");
+	EXPECT_EQ(m.GetTextMatrix(3, 1), "350.00");
+	EXPECT_EQ(Column(Sheet()->m_matBMSizeTypeTotal, 0), (std::vector<CString>{"대형부재", "소형부재", "", ""}));
+	// The vehicle-load summary is never filled.
+	EXPECT_EQ(Sheet()->m_matBMCarTotal.GetRows(), 0);
+	EXPECT_EQ(Sheet()->GetTableLook(CSteelMaterialTablePage::TB_BM_SANG).m_sHeads[9], "총중량\n(kgf)");
+}
+
+TEST_F(SteelMaterialTable, TonnesSumAThousandthOfTheWeight)
+{
+	Only(0x1, 0, 0);
+	DM()->GetOwnGlobalOption()->SetDesignUnitTonfMeter(1);
+	m_pBM->Fill({{BM_LIST_DETAIL, {Steel(0, "주부재", "A1", 1250)}}});
+	Sheet()->CalcPageCount();
+	const CStringMatrix& d = Sheet()->m_matBMSang;
+	ASSERT_EQ(d.GetRows(), 3);
+	EXPECT_EQ(d.GetTextMatrix(1, 9), "1.25");
+	EXPECT_EQ(d.GetTextMatrix(2, 9), "1.25");
+	EXPECT_EQ(Sheet()->GetTableLook(CSteelMaterialTablePage::TB_BM_SANG).m_sHeads[9], "총중량\n(Tonf)");
+}
+
+TEST_F(SteelMaterialTable, PaintAndBoltRows)
+{
+	Only(0, 0xFFFFFFFF, 0);
+	CPaintRecord a;
+	a.m_nGroup = 0;
+	a.m_strSubEleName = "상판";
+	a.m_dPaintArea[0] = 2500000;
+	a.m_nQty = 1234;
+	CPaintRecord b = a;
+	b.m_nGroup = 1;
+	CPaintBoltRecord bolt;
+	bolt.m_strGrade = "F10T";
+	bolt.m_strSize = "22";
+	bolt.m_nQty = 10;
+	bolt.m_dUWeight = 0.5;
+	bolt.m_dTWeight = 5;
+	m_pPaint->Fill({a, b}, {a}, {a}, {bolt});
+	Sheet()->CalcPageCount();
+	const CStringMatrix& d = Sheet()->m_matPaintSang;
+	ASSERT_EQ(d.GetRows(), 5);
+	EXPECT_EQ(d.GetTextMatrix(0, 8), "    2.5000");
+	for (int c = 9; c <= 12; ++c)
+		EXPECT_EQ(d.GetTextMatrix(0, c), "") << c;
+	const CString sQty = CProgramSettingMng::Comma(1234.0);
+	EXPECT_EQ(Column(d, 7), (std::vector<CString>{sQty, "SUB TOTAL", sQty, "SUB TOTAL", "총면적"}));
+	EXPECT_EQ(d.GetTextMatrix(1, 8), "2.50");
+	EXPECT_EQ(d.GetTextMatrix(4, 8), "5.00");
+	EXPECT_EQ(d.GetTextMatrix(1, 9), "");
+	const CStringMatrix& s = Sheet()->m_matPaintSummary;
+	ASSERT_EQ(s.GetRows(), 7);
+	EXPECT_EQ(s.GetTextMatrix(0, 1), "     2.500");
+	EXPECT_EQ(s.GetTextMatrix(5, 1), "");
+	EXPECT_EQ(s.GetTextMatrix(6, 1), "");
+	EXPECT_EQ(s.GetTextMatrix(6, 0), "외부포장면(공장)");
+	ASSERT_EQ(Sheet()->m_matPaintBolt.GetRows(), 1);
+	EXPECT_EQ(Sheet()->m_matPaintBolt.GetTextMatrix(0, 4), "10");
+}
+
+TEST_F(SteelMaterialTable, WeldRowsSumUnroundedLengths)
+{
+	Only(0, 0, 0xFFFFFFFF);
+	AddWeld(m_pWeld->m_listWeldThick, {Weld("필렛", 6, 1000), Weld("필렛", 6, 500), Weld("필렛", 8, 250)});
+	AddWeld(m_pWeld->m_listWeldType, {Weld("필렛", 6.4, 100.4), Weld("필렛", 6, 100.4)});
+	Sheet()->CalcPageCount();
+	const CStringMatrix& t = Sheet()->m_matWeldThick;
+	EXPECT_EQ(Column(t, 4), (std::vector<CString>{"6", "6", "", "8", "", ""}));
+	EXPECT_EQ(Column(t, 2), (std::vector<CString>{"1층", "1층", "SUB TOTAL", "1층", "SUB TOTAL", "GRAND TOTAL"}));
+	EXPECT_EQ(Column(t, 3), (std::vector<CString>{"1000", "500", "1500", "250", "250", "1750"}));
+	// Shown rounded, summed unrounded: one group equal to the total.
+	EXPECT_EQ(Column(Sheet()->m_matWeldType, 3), (std::vector<CString>{"100", "100", "201", "201"}));
+	EXPECT_EQ(Sheet()->m_matWeldType.GetTextMatrix(0, 4), "6");
+	// 2 weld tables of 50 rows: 101 rows need 2 pages.
+	ClearWeld();
+	std::vector<CWeldRecord> recs(99, Weld("필렛", 6, 10));
+	AddWeld(m_pWeld->m_listWeldThick, recs);
+	EXPECT_EQ(Sheet()->CalcPageCount(), 2);
+}
+
+TEST_F(SteelMaterialTable, APageSetsItsTablesSideBySideAsMovableParts)
+{
+	Only(0x1, 0, 0);
+	m_pBM->Fill({{BM_LIST_DETAIL, OneGroup(149)}});
+	CDrawPageMng* pMng = m_pStd->GetPageManage();
+	const long p1 = PageOf(1);
+	ASSERT_EQ(Sheet()->GetPage(), 2);
+	ASSERT_TRUE(pMng->DrawPage(p1)) << (LPCTSTR)pMng->GetLastFailure();
+	const double s = 30.0;
+	COutMovePoint* pMove = m_pStd->GetMovePoint(p1);
+	for (long id : {100L, 101L, 102L, 150L})
+		ASSERT_NE(pMove->FindPart(id), nullptr) << id;
+	const CDRect t0 = pMove->FindPart(100)->m_rtExt, t1 = pMove->FindPart(101)->m_rtExt;
+	EXPECT_NEAR(t0.left, 25 * s, 1e-6);
+	EXPECT_NEAR(t0.bottom, 520 * s, 1e-6);
+	EXPECT_NEAR(t1.left, t0.right + 10 * s, 1e-6);
+	// 16·s header and 50 rows of 8·s.
+	EXPECT_NEAR(t0.bottom - t0.top, 16 * s + 50 * 8 * s, 1e-6);
+	EXPECT_EQ(pMng->GetProgressText(), "출력완료");
+	// The second page: one table of one row.
+	const long p2 = PageOf(2);
+	ASSERT_TRUE(pMng->DrawPage(p2));
+	COutMovePoint* pMove2 = m_pStd->GetMovePoint(p2);
+	ASSERT_NE(pMove2->FindPart(100), nullptr);
+	EXPECT_EQ(pMove2->FindPart(101), nullptr);
+	EXPECT_NEAR(pMove2->FindPart(100)->m_rtExt.bottom - pMove2->FindPart(100)->m_rtExt.top, 24 * s, 1e-6);
+	// A user offset moves the table on its page.
+	pMove->SetPoint(101, CDPoint(300, -200));
+	ASSERT_TRUE(pMng->DrawPage(p1));
+	EXPECT_NEAR(pMove->FindPart(101)->m_rtExt.left - t1.left, 300, 1e-6);
+}
+
+TEST_F(SteelMaterialTable, OnlyTheBoltTableLeavesTheLeftPlaceEmpty)
+{
+	Only(0, 0x200, 0);
+	CPaintBoltRecord bolt;
+	bolt.m_strGrade = "F10T";
+	bolt.m_nQty = 4;
+	CPaintRecord a;
+	m_pPaint->Fill({a}, {a}, {a}, {bolt});
+	EXPECT_EQ(Sheet()->CalcPageCount(), 1);
+	const long p = PageOf(1);
+	ASSERT_TRUE(m_pStd->GetPageManage()->DrawPage(p));
+	COutMovePoint* pMove = m_pStd->GetMovePoint(p);
+	ASSERT_NE(pMove->FindPart(1600), nullptr);
+	ASSERT_NE(pMove->FindPart(1650), nullptr);
+	EXPECT_EQ(pMove->FindPart(1500), nullptr);
+	EXPECT_NEAR(pMove->FindPart(1600)->m_rtExt.left, 160 * 30.0, 1e-6);
+}
+
+TEST_F(SteelMaterialTable, EveryPageWritesADxfThatPassesTheAudit)
+{
+	velmo_test::ScratchDir dir("steel-table");
+	std::vector<CBMRecord> recs;
+	for (long i = 0; i < 40; ++i)
+		recs.push_back(Steel(i / 10, i % 3 ? "주부재" : "부부재", "상판", 100 + i));
+	std::map<long, std::vector<CBMRecord>> lists;
+	for (long k : {BM_LIST_DETAIL, BM_LIST_STANDARD, BM_LIST_CAR, BM_LIST_SECTION, BM_LIST_THICK, BM_LIST_MEMBER,
+	               BM_LIST_MEMBER_TOTAL, BM_LIST_DEDUCT, BM_LIST_DEDUCT_MEMBER, BM_LIST_GIRDER_TOTAL,
+	               BM_LIST_SIZECLASS_TOTAL})
+		lists[k] = recs;
+	m_pBM->Fill(lists);
+	CPaintRecord a;
+	a.m_dPaintArea[0] = 1e6;
+	CPaintBoltRecord bolt;
+	bolt.m_strGrade = "F10T";
+	m_pPaint->Fill({a, a}, {a}, {a}, {bolt});
+	AddWeld(m_pWeld->m_listWeld, {Weld("필렛", 6, 100), Weld("필렛", 6, 100, 1)});
+	AddWeld(m_pWeld->m_listWeldType, {Weld("필렛", 6, 100)});
+	AddWeld(m_pWeld->m_listWeldThick, {Weld("필렛", 6, 100)});
+	const long n = Sheet()->CalcPageCount();
+	// Nine steel kinds, the steel summary, two paint kinds, the paint
+	// summary and three weld kinds.
+	ASSERT_EQ(n, 16);
+	std::vector<long> pages;
+	for (long i = 1; i <= n; ++i)
+		pages.push_back(PageOf(i));
+	CStringArray failed;
+	EXPECT_EQ(m_pStd->OutputPages(pages, dir.Path().c_str(), DRAW_OUT_DXF, failed), n);
+	long nFiles = 0;
+	bool bSheetTitle = false, bDetailTitle = false;
+	for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
+	{
+		if (e.path().extension() != ".dxf")
+			continue;
+		++nFiles;
+		std::ifstream in(e.path(), std::ios::binary);
+		std::stringstream ss;
+		ss << in.rdbuf();
+		const std::string text = ss.str();
+		bSheetTitle = bSheetTitle || text.find("강 재 재 료 표") != std::string::npos;
+		bDetailTitle = bDetailTitle || text.find("상 세 집 계 표 : 1/") != std::string::npos;
+		const EzdxfAuditResult r = RunEzdxfAudit(e.path());
+		if (r.bAvailable)
+		{
+			EXPECT_TRUE(r.Clean()) << e.path() << "\n" << r.sOutput;
+		}
+	}
+	EXPECT_EQ(nFiles, n);
+	EXPECT_TRUE(bSheetTitle);
+	EXPECT_TRUE(bDetailTitle);
+}
+
+TEST_F(SteelMaterialTable, MergesStartAgainAtAPagesFirstRow)
+{
+	using M = CSteelMaterialTablePage::ROW_MERGE;
+	Only(0x1 | 0x10, 0, 0);
+	std::vector<CBMRecord> recs = OneGroup(4);
+	recs.push_back(Steel(1, "주부재", "B1", 10));
+	recs.push_back(Steel(1, "주부재", "B2", 10));
+	CBMRecord t1 = Steel(0, "", "", 10), t2 = Steel(0, "", "", 10);
+	t1.m_strMaterial = "SM490";
+	t2.m_strMaterial = "SM520";
+	m_pBM->Fill({{BM_LIST_DETAIL, recs}, {BM_LIST_THICK, {t1, t2}}});
+	Sheet()->CalcPageCount();
+	const CStringMatrix& d = Sheet()->m_matBMSang;
+	ASSERT_EQ(d.GetRows(), 9);
+	// A page of rows 0 to 2 ends inside the first group: girder and splice
+	// merged down to its last row, and the kind's run as well.
+	EXPECT_EQ(CSteelMaterialTablePage::GetRowMerges(d, CSteelMaterialTablePage::MERGE_DETAIL, 0, 2),
+	          (std::vector<M>{{0, 2, 0}, {0, 2, 1}, {0, 2, 2}}));
+	// The next page starts a new block at its first row, through the SUB TOTAL.
+	EXPECT_EQ(CSteelMaterialTablePage::GetRowMerges(d, CSteelMaterialTablePage::MERGE_DETAIL, 3, 5),
+	          (std::vector<M>{{0, 1, 0}, {0, 1, 1}}));
+	// Grade and thickness (two grades: five rows): every run of the first
+	// column, single rows too.
+	const CStringMatrix& t = Sheet()->m_matBMThick;
+	EXPECT_EQ(CSteelMaterialTablePage::GetRowMerges(t, CSteelMaterialTablePage::MERGE_FIRST_ALL, 0,
+	                                                t.GetRows() - 1),
+	          (std::vector<M>{{0, 0, 0}, {1, 1, 0}, {2, 2, 0}, {3, 3, 0}, {4, 4, 0}}));
+}
