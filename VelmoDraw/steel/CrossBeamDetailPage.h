@@ -175,7 +175,7 @@ public:
 	// placed, registered and titled.  Returns the extent as placed (before the
 	// user offset) with its width and height in w, h; an empty rectangle when
 	// nothing was drawn.
-	struct PartSpec
+	struct PartLayout
 	{
 		long nID = 0;
 		CString sName;
@@ -186,7 +186,7 @@ public:
 		double dTitleScale = 1.0;
 		BOOL bTitleAtS = FALSE;
 	};
-	BOOL DrawPart(CDavaro* pDom, const PartSpec& spec, CDPoint anchor, const std::function<void(CDavaro*)>& draw,
+	BOOL DrawPart(CDavaro* pDom, const PartLayout& lay, CDPoint anchor, const std::function<void(CDavaro*)>& draw,
 	              double& w, double& h, BOOL bScaleBeforeDraw = FALSE, double dTurn = 0.0,
 	              CDPoint turnCentre = CDPoint(0, 0), BOOL bRescale = TRUE);
 	// User offset, layers, registration and the merge into pDom.

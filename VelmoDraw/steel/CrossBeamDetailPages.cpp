@@ -15,14 +15,14 @@
 
 #include <cmath>
 
-BOOL CCrossBeamDetailPage::DrawPart(CDavaro* pDom, const PartSpec& spec, CDPoint anchor,
+BOOL CCrossBeamDetailPage::DrawPart(CDavaro* pDom, const PartLayout& lay, CDPoint anchor,
                                     const std::function<void(CDavaro*)>& draw, double& w, double& h,
                                     BOOL bScaleBeforeDraw, double dTurn, CDPoint turnCentre, BOOL bRescale)
 {
 	// The part is drawn at its own scale in every case (see the page notes).
 	(void)bScaleBeforeDraw;
 	const double S = GetScale();
-	const double p = spec.dScale > 0 ? spec.dScale : S;
+	const double p = lay.dScale > 0 ? lay.dScale : S;
 	CDavaro C(pDom);
 	C.SetScaleDim(p);
 	draw(&C);
@@ -41,24 +41,24 @@ BOOL CCrossBeamDetailPage::DrawPart(CDavaro* pDom, const PartSpec& spec, CDPoint
 	w = R.right - R.left;
 	h = R.bottom - R.top;
 	C.Move(anchor.x - R.left, anchor.y - R.bottom);
-	const CDRect ext = PlacePart(pDom, C, spec.nID, spec.sName);
-	if (spec.nTitleID > 0)
+	const CDRect ext = PlacePart(pDom, C, lay.nID, lay.sName);
+	if (lay.nTitleID > 0)
 	{
 		CDavaro T(pDom);
 		T.SetScaleDim(S);
 		CVelmoDrawStandard std(GetStd()->GetDataManage());
-		std.AddTitleOnDom(&T, spec.dTitleScale, ext, spec.sTitle, 1, 1, 0, 0, CString(), 1, 0.0);
-		PlacePart(pDom, T, spec.nTitleID, spec.sTitleName);
+		std.AddTitleOnDom(&T, lay.dTitleScale, ext, lay.sTitle, 1, 1, 0, 0, CString(), 1, 0.0);
+		PlacePart(pDom, T, lay.nTitleID, lay.sTitleName);
 	}
 	return TRUE;
 }
 
 namespace CrossBeamPageLayout
 {
-CCrossBeamDetailPage::PartSpec Spec(long nID, const CString& sName, long nTitleID, const CString& sTitleName,
+CCrossBeamDetailPage::PartLayout Layout(long nID, const CString& sName, long nTitleID, const CString& sTitleName,
                                     const CString& sTitle, double dScale)
 {
-	CCrossBeamDetailPage::PartSpec s;
+	CCrossBeamDetailPage::PartLayout s;
 	s.nID = nID;
 	s.sName = sName;
 	s.nTitleID = nTitleID;
@@ -98,7 +98,7 @@ void CCrossBeamDetailPage::DrawCRBeamJewonPage(CDavaro* pDom, CPlateBasicIndex* 
 	if (bFirst && o.m_bCrossBeamReserved1 != 0)
 	{
 		report("평면도 출력중...");
-		DrawPart(pDom, Spec(20, "평면도", 21, "평면도 제목", "평 면 도", CrossScale(1)), CDPoint(x0, y0),
+		DrawPart(pDom, Layout(20, "평면도", 21, "평면도 제목", "평 면 도", CrossScale(1)), CDPoint(x0, y0),
 		         [&](CDavaro* d) { DrawCRBeamPlanSangse(d, pBx); }, w, h);
 		c2 = CDPoint(x0 + w + 50 * Sd, y0);
 		f = CDPoint(x0, y0 - h - 50 * Sd);
@@ -106,7 +106,7 @@ void CCrossBeamDetailPage::DrawCRBeamJewonPage(CDavaro* pDom, CPlateBasicIndex* 
 	if (bFirst && o.m_bCrossBeamFront != 0)
 	{
 		report("정면도 출력중...");
-		DrawPart(pDom, Spec(10, "정면도", 11, "정면도 제목", "정 면 도", CrossScale(0)), f,
+		DrawPart(pDom, Layout(10, "정면도", 11, "정면도 제목", "정 면 도", CrossScale(0)), f,
 		         [&](CDavaro* d) { DrawCRBeamFrontSangse(d, pBx); }, w, h);
 	}
 	if (!bSecond)
@@ -119,7 +119,7 @@ void CCrossBeamDetailPage::DrawCRBeamJewonPage(CDavaro* pDom, CPlateBasicIndex* 
 	if (bBracket && o.m_bCrossBeamGassetUpperDetail != 0)
 	{
 		report("브라켓 상부 상세도 출력중...");
-		DrawPart(pDom, Spec(30, "브라켓 상부 상세", 31, "브라켓 상부 상세 제목", "브라켓 상부 상세", CrossScale(6)), u,
+		DrawPart(pDom, Layout(30, "브라켓 상부 상세", 31, "브라켓 상부 상세 제목", "브라켓 상부 상세", CrossScale(6)), u,
 		         [&](CDavaro* d) { DrawCRBeamGassetSangse(d, pBx, 1); }, w, h);
 		c3 = CDPoint(u.x + w + 50 * Sd, u.y);
 		u.y -= h + 70 * Sd;
@@ -127,7 +127,7 @@ void CCrossBeamDetailPage::DrawCRBeamJewonPage(CDavaro* pDom, CPlateBasicIndex* 
 	if (bBracket && o.m_bCrossBeamGassetLowerDetail != 0)
 	{
 		report("브라켓 하부 상세도 출력중...");
-		DrawPart(pDom, Spec(40, "브라켓 하부 상세", 41, "브라켓 하부 상세 제목", "브라켓 하부 상세", CrossScale(7)), u,
+		DrawPart(pDom, Layout(40, "브라켓 하부 상세", 41, "브라켓 하부 상세 제목", "브라켓 하부 상세", CrossScale(7)), u,
 		         [&](CDavaro* d) { DrawCRBeamGassetSangse(d, pBx, 0); }, w, h);
 		u.y -= h + 70 * Sd;
 	}
@@ -137,13 +137,13 @@ void CCrossBeamDetailPage::DrawCRBeamJewonPage(CDavaro* pDom, CPlateBasicIndex* 
 	{
 		report("보강판 이음부 상세(좌측) 출력중...");
 		DrawPart(pDom,
-		         Spec(190, "보강판 이음부 상세(좌측)", 191, "보강판 이음부 상세(좌측) 제목", "보강판 이음부 상세(좌측)",
+		         Layout(190, "보강판 이음부 상세(좌측)", 191, "보강판 이음부 상세(좌측) 제목", "보강판 이음부 상세(좌측)",
 		              CrossScale(5)),
 		         a, [&](CDavaro* d) { DrawCRBeamGassetSupportJointLeft(d, pBx); }, w, h);
 		a.y -= h + 50 * Sd;
 		report("보강판 이음부 상세(우측) 출력중...");
 		DrawPart(pDom,
-		         Spec(192, "보강판 이음부 상세(우측)", 193, "보강판 이음부 상세(우측) 제목", "보강판 이음부 상세(우측)",
+		         Layout(192, "보강판 이음부 상세(우측)", 193, "보강판 이음부 상세(우측) 제목", "보강판 이음부 상세(우측)",
 		              CrossScale(5)),
 		         a, [&](CDavaro* d) { DrawCRBeamGassetSupportJointRight(d, pBx); }, w, h);
 		b2 = CDPoint(a.x, a.y - h - 50 * Sd);
@@ -152,7 +152,7 @@ void CCrossBeamDetailPage::DrawCRBeamJewonPage(CDavaro* pDom, CPlateBasicIndex* 
 	if (o.m_bCrossBeamVStiffDetail != 0 && pC->m_nVStiffsu > 0)
 	{
 		report("수직 보강재 상세 출력중...");
-		DrawPart(pDom, Spec(60, "수직 보강재 상세", 61, "수직 보강재 상세 제목", "수직 보강재 상세", CrossScale(9)), v,
+		DrawPart(pDom, Layout(60, "수직 보강재 상세", 61, "수직 보강재 상세 제목", "수직 보강재 상세", CrossScale(9)), v,
 		         [&](CDavaro* d) { DrawCRBeamVStiffSangse(d, pBx); }, w, h);
 		v.x += w + 70 * Sd;
 	}
@@ -160,12 +160,12 @@ void CCrossBeamDetailPage::DrawCRBeamJewonPage(CDavaro* pDom, CPlateBasicIndex* 
 	{
 		report("브라켓 보강판 상세 출력중...");
 		DrawPart(pDom,
-		         Spec(90, "브라켓 보강판 상세(좌측)", 91, "브라켓 보강판 상세 제목", "브라켓 보강판 상세(좌측)",
+		         Layout(90, "브라켓 보강판 상세(좌측)", 91, "브라켓 보강판 상세 제목", "브라켓 보강판 상세(좌측)",
 		              CrossScale(12)),
 		         v, [&](CDavaro* d) { DrawBracketStiffPlateDetail(d, pBx, 1); }, w, h);
 		v.x += w + 70 * Sd;
 		DrawPart(pDom,
-		         Spec(92, "브라켓 보강판 상세(우측)", 93, "브라켓 보강판 상세 제목", "브라켓 보강판 상세(우측)",
+		         Layout(92, "브라켓 보강판 상세(우측)", 93, "브라켓 보강판 상세 제목", "브라켓 보강판 상세(우측)",
 		              CrossScale(12)),
 		         v, [&](CDavaro* d) { DrawBracketStiffPlateDetail(d, pBx, 0); }, w, h);
 		v.x += w + 70 * Sd;
@@ -173,7 +173,7 @@ void CCrossBeamDetailPage::DrawCRBeamJewonPage(CDavaro* pDom, CPlateBasicIndex* 
 	if (o.m_bCrossBeamAnchorBarDetail != 0 && pC->m_nAnchorsu > 0)
 	{
 		report("슬래브앵커 상세 출력중...");
-		DrawPart(pDom, Spec(70, "슬래브앵커 상세", 71, "슬래브앵커 상세 제목", "슬래브앵커 상세", CrossScale(11)), v,
+		DrawPart(pDom, Layout(70, "슬래브앵커 상세", 71, "슬래브앵커 상세 제목", "슬래브앵커 상세", CrossScale(11)), v,
 		         [&](CDavaro* d) { DrawSlabAnchorDetail(d, pBx); }, w, h);
 	}
 	if (o.m_bCrossBeamBM != 0)
@@ -239,7 +239,7 @@ void CCrossBeamDetailPage::DrawCRBeamSectionPage(CDavaro* pDom, CPlateBasicIndex
 		{
 			CheckStop();
 			Progress("평면도(상부) 출력중 ...", 30);
-			DrawPart(pDom, Spec(140, "평면도(상부)", 141, "평면도(상부) 제목", "평면도(상부)", CrossScale(1)),
+			DrawPart(pDom, Layout(140, "평면도(상부)", 141, "평면도(상부) 제목", "평면도(상부)", CrossScale(1)),
 			         CDPoint(x0, y0), [&](CDavaro* dd) { DrawCRBeamPlanUpper(dd, pBx); }, w, h, FALSE, dTurn, P);
 			d = CDPoint(x0 + w + 20 * Sd, y0);
 			c = y0 - h - 40 * Sd;
@@ -248,7 +248,7 @@ void CCrossBeamDetailPage::DrawCRBeamSectionPage(CDavaro* pDom, CPlateBasicIndex
 		{
 			CheckStop();
 			Progress("정면도 출력중 ...", 30);
-			DrawPart(pDom, Spec(160, "정면도", 161, "정면도 제목", "정면도", CrossScale(0)), CDPoint(x0, c),
+			DrawPart(pDom, Layout(160, "정면도", 161, "정면도 제목", "정면도", CrossScale(0)), CDPoint(x0, c),
 			         [&](CDavaro* dd) { DrawCRBeamFront(dd, pBx); }, w, h);
 			c -= h + 40 * Sd;
 		}
@@ -256,7 +256,7 @@ void CCrossBeamDetailPage::DrawCRBeamSectionPage(CDavaro* pDom, CPlateBasicIndex
 		{
 			CheckStop();
 			Progress("평면도(하부) 출력중 ...", 30);
-			DrawPart(pDom, Spec(150, "평면도(하부)", 151, "평면도(하부) 제목", "평면도(하부)", CrossScale(2)),
+			DrawPart(pDom, Layout(150, "평면도(하부)", 151, "평면도(하부) 제목", "평면도(하부)", CrossScale(2)),
 			         CDPoint(x0, c), [&](CDavaro* dd) { DrawCRBeamPlanLower(dd, pBx); }, w, h, FALSE, dTurn, P);
 		}
 	}
@@ -270,17 +270,17 @@ void CCrossBeamDetailPage::DrawCRBeamSectionPage(CDavaro* pDom, CPlateBasicIndex
 	CDPoint e(d.x + 20 * Sd, d.y);
 	CDPoint q(d.x, d.y - (bPlate ? 40 : 60) * Sd);
 	CDPoint m(e.x + 20 * Sd, e.y);
-	auto detailSpec = [&](long nID, long nNo, double dScale) {
+	auto detailLayout = [&](long nID, long nNo, double dScale) {
 		CString sName, sTitleName;
 		sName.Format("상세도 %d", (int)nNo);
 		sTitleName.Format("상세도 %d 제목", (int)nNo);
-		return Spec(nID, sName, nID + 1, sTitleName, sName, dScale);
+		return Layout(nID, sName, nID + 1, sTitleName, sName, dScale);
 	};
 	if (o.m_bCrossBeamSangse != 0)
 	{
 		CheckStop();
 		Progress("상세도 출력중 ...", 30);
-		DrawPart(pDom, detailSpec(175, 1, CrossScale(3)), d, [&](CDavaro* dd) { DrawCRBeamSangseLeft(dd, pBx); }, w,
+		DrawPart(pDom, detailLayout(175, 1, CrossScale(3)), d, [&](CDavaro* dd) { DrawCRBeamSangseLeft(dd, pBx); }, w,
 		         h);
 		e = CDPoint(d.x + w + 20 * Sd, d.y);
 		if (!bPlate)
@@ -288,17 +288,17 @@ void CCrossBeamDetailPage::DrawCRBeamSectionPage(CDavaro* pDom, CPlateBasicIndex
 		d.y -= h + 40 * Sd;
 		if (bPlate)
 		{
-			DrawPart(pDom, detailSpec(205, 2, CrossScale(5)), d,
+			DrawPart(pDom, detailLayout(205, 2, CrossScale(5)), d,
 			         [&](CDavaro* dd) { DrawCRBeamGassetSupportJointLeft(dd, pBx); }, w, h);
 			q = CDPoint(d.x, d.y - h - 40 * Sd);
 		}
 		const long n = bPlate ? 3 : 2;
-		DrawPart(pDom, detailSpec(177, n, CrossScale(3)), e, [&](CDavaro* dd) { DrawCRBeamSangseRight(dd, pBx); }, w,
+		DrawPart(pDom, detailLayout(177, n, CrossScale(3)), e, [&](CDavaro* dd) { DrawCRBeamSangseRight(dd, pBx); }, w,
 		         h);
 		m = CDPoint(e.x + w + 20 * Sd, e.y);
 		e.y -= h + 40 * Sd;
 		if (bPlate)
-			DrawPart(pDom, detailSpec(207, n + 1, CrossScale(5)), e,
+			DrawPart(pDom, detailLayout(207, n + 1, CrossScale(5)), e,
 			         [&](CDavaro* dd) { DrawCRBeamGassetSupportJointRight(dd, pBx); }, w, h);
 	}
 	long k = 0;
@@ -306,38 +306,38 @@ void CCrossBeamDetailPage::DrawCRBeamSectionPage(CDavaro* pDom, CPlateBasicIndex
 	if (bBracket && o.m_bCrossBeamGassetUpperDetail != 0)
 	{
 		report("브라켓 상부 상세도 출력중...");
-		CCrossBeamDetailPage::PartSpec sp =
-		    Spec(30, "브라켓 상부 상세", 31, "브라켓 상부 상세 제목", "브라켓 상부 상세", CrossScale(6));
+		CCrossBeamDetailPage::PartLayout sp =
+		    Layout(30, "브라켓 상부 상세", 31, "브라켓 상부 상세 제목", "브라켓 상부 상세", CrossScale(6));
 		DrawPart(pDom, sp, m, [&](CDavaro* dd) { DrawCRBeamGassetSangse(dd, pBx, 1); }, w, h);
 		m.y -= h + 40 * Sd;
 	}
 	if (bBracket && o.m_bCrossBeamGassetLowerDetail != 0)
 	{
 		report("브라켓 하부 상세 출력중...");
-		DrawPart(pDom, Spec(40, "브라켓 하부 상세", 41, "브라켓 하부 상세 제목", "브라켓 하부 상세", CrossScale(7)), m,
+		DrawPart(pDom, Layout(40, "브라켓 하부 상세", 41, "브라켓 하부 상세 제목", "브라켓 하부 상세", CrossScale(7)), m,
 		         [&](CDavaro* dd) { DrawCRBeamGassetSangse(dd, pBx, 0); }, w, h);
 	}
 	if (o.m_bCrossBeamVStiffDetail != 0 && pC->m_nVStiffsu > 0)
 	{
 		report("수직 보강재 상세 출력중...");
-		DrawPart(pDom, Spec(60, "수직 보강재 상세", 61, "수직 보강재 상세 제목", "수직 보강재 상세", CrossScale(9)), q,
+		DrawPart(pDom, Layout(60, "수직 보강재 상세", 61, "수직 보강재 상세 제목", "수직 보강재 상세", CrossScale(9)), q,
 		         [&](CDavaro* dd) { DrawCRBeamVStiffSangse(dd, pBx); }, w, h);
 		q.x += w + 20 * Sd;
 	}
 	if (o.m_bCrossBeamAnchorBarDetail != 0 && pC->m_nAnchorsu > 0)
 	{
 		report("슬래브앵커 상세 출력중...");
-		DrawPart(pDom, Spec(70, "슬래브앵커 상세", 71, "슬래브앵커 상세 제목", "슬래브앵커 상세", CrossScale(11)), q,
+		DrawPart(pDom, Layout(70, "슬래브앵커 상세", 71, "슬래브앵커 상세 제목", "슬래브앵커 상세", CrossScale(11)), q,
 		         [&](CDavaro* dd) { DrawSlabAnchorDetail(dd, pBx); }, w, h);
 		q.x += w + 20 * Sd;
 	}
 	if (o.m_bCrossBeamBKSupport != 0 && bPlate)
 	{
 		report("브라켓 보강판 상세 출력중...");
-		DrawPart(pDom, Spec(90, "보강판 상세(좌측)", 91, "보강판 상세 제목", "보강판 상세(좌측)", CrossScale(12)), q,
+		DrawPart(pDom, Layout(90, "보강판 상세(좌측)", 91, "보강판 상세 제목", "보강판 상세(좌측)", CrossScale(12)), q,
 		         [&](CDavaro* dd) { DrawBracketStiffPlateDetail(dd, pBx, 1); }, w, h);
 		q.x += w + 20 * Sd;
-		DrawPart(pDom, Spec(92, "보강판 상세(우측)", 93, "보강판 상세 제목", "보강판 상세(우측)", CrossScale(12)), q,
+		DrawPart(pDom, Layout(92, "보강판 상세(우측)", 93, "보강판 상세 제목", "보강판 상세(우측)", CrossScale(12)), q,
 		         [&](CDavaro* dd) { DrawBracketStiffPlateDetail(dd, pBx, 0); }, w, h);
 		q.x += w + 20 * Sd;
 	}
@@ -346,7 +346,7 @@ void CCrossBeamDetailPage::DrawCRBeamSectionPage(CDavaro* pDom, CPlateBasicIndex
 		CheckStop();
 		Progress("요약도 출력중...", 99);
 		// Drawn at its own scales and put on the sheet's scale without rescaling.
-		CCrossBeamDetailPage::PartSpec sp = Spec(210, "요약도", 211, "요약도 제목", "요약도", S);
+		CCrossBeamDetailPage::PartLayout sp = Layout(210, "요약도", 211, "요약도 제목", "요약도", S);
 		sp.dTitleScale = CrossScale(14);
 		DrawPart(pDom, sp, q, [&](CDavaro* dd) { DrawKeyPlan(dd, 0.0, 0.0, pBx, 0); }, w, h, FALSE, 0.0,
 		         CDPoint(0, 0), FALSE);

@@ -130,9 +130,9 @@ void CXLDesignOfMold::WriteLiveLoads()
 		BOOL bOn;
 		const char* title;
 		const char* fmt;
-	} special[] = {{pData && pData->m_nTank != 0, "< TANK 하중 재하시 >", "TANK-%d"},
+	} heavyCases[] = {{pData && pData->m_nTank != 0, "< TANK 하중 재하시 >", "TANK-%d"},
 	               {pData && pData->m_nTankTrailer != 0, "< TRAILER 하중 재하시 >", "TRAIL-%d"}};
-	for (const auto& t : special)
+	for (const auto& t : heavyCases)
 	{
 		if (!t.bOn)
 			continue;
