@@ -4,7 +4,7 @@
 // gives an audited DXF and a PNG with drawn pixels where the upper plan, the
 // side view and the lower plan stand.  With VELMO_SCREENSHOT_DIR set, the
 // view is saved.
-#include "ShellTestEnv.h"
+#include "DrawingModeFixture.h"
 
 #include "Velmo2010/shell/MainFrame.h"
 #include "Velmo2010/shell/ShortcutPanes.h"
@@ -57,36 +57,14 @@ QTreeWidgetItem* FindLeaf(QTreeWidget* tree, const QString& prefix)
 }
 } // namespace girder_detail_shell_test
 
-TEST(GirderDetailSheetShell, TheTreeListsTwelvePagesALeafShowsItsPageAndPageOneDrawsWhereItsViewsStand)
+TEST_F(SampleBridgeDrawingMode, TheGirderDetailTreeListsTwelvePagesALeafShowsItsPageAndPageOneDrawsWhereItsViewsStand)
 {
 	using namespace girder_detail_shell_test;
-	ShellTestSetUp();
 	velmo_test::ScratchDir dir("girder-detail-shell");
-	auto pApp = std::make_unique<CVelmoApp>();
-	auto* pFrame = new CMainFrame(pApp.get());
-	pApp->SetMainFrame(pFrame);
-	AfxSetMainWnd(pFrame);
-	ASSERT_TRUE(pFrame->LoadFrame());
-	CStringArray arrMsg;
-	AfxMessageBoxHandler old = AfxSetMessageBoxHandler([&arrMsg](const CString& s, const CString&, UINT) {
-		arrMsg.Add(s);
-		return IDYES;
-	});
-	CVelmoDoc* pDoc = pApp->OpenDocumentFile(nullptr);
-	ASSERT_NE(pDoc, nullptr);
-	velmo_test::MakeSampleGirderBridge(*pDoc->m_pDataManage, 90.0);
-	pDoc->m_pGeneralBaseStd->GetDlgOfIDD(12060)->SetUsedFlag(TRUE);
-	pFrame->resize(1400, 1000);
-	pFrame->show();
-	QApplication::processEvents();
-
-	pFrame->SendMessage(WM_COMMAND, ID_PAGE_DRAW);
-	QApplication::processEvents();
-	CVelmoView* pView = pFrame->GetActiveProjectView();
-	ASSERT_NE(pView, nullptr);
-	CDrawStd* pStd = pDoc->m_pDrawStd;
-	pFrame->GetPageTree()->Refresh(pDoc);
-	QTreeWidget* pTree = pFrame->GetPageTree()->GetTree();
+	CVelmoView* pView = m_pView;
+	CDrawStd* pStd = m_pStd;
+	QTreeWidget* pTree = m_pTree;
+	CStringArray& arrMsg = m_arrMsg;
 	ASSERT_EQ(pTree->topLevelItemCount(), 18);
 	EXPECT_EQ(pTree->topLevelItem(1)->text(0), "거더 상세도(12)");
 	// The general sheet has four pages: the detail sheet's first is page 5.
@@ -142,7 +120,4 @@ TEST(GirderDetailSheetShell, TheTreeListsTwelvePagesALeafShowsItsPageAndPageOneD
 	if (const char* shots = std::getenv("VELMO_SCREENSHOT_DIR"))
 		png.save(QString(shots) + "/girder-detail-page1.png");
 	EXPECT_EQ(arrMsg.GetSize(), 0) << (LPCTSTR)(arrMsg.GetSize() ? arrMsg[0] : CString());
-	AfxSetMessageBoxHandler(old);
-	pApp->CloseCurrentDocument();
-	delete pFrame;
 }

@@ -2,7 +2,7 @@
 // them: a project of the plate-girder test bridge in drawing mode lists the
 // three families with their page counts in the page tree, and choosing a
 // leaf shows that page.  With VELMO_SCREENSHOT_DIR set, each view is saved.
-#include "ShellTestEnv.h"
+#include "DrawingModeFixture.h"
 
 #include "Velmo2010/shell/MainFrame.h"
 #include "Velmo2010/shell/ShortcutPanes.h"
@@ -61,34 +61,14 @@ long DrawnPixels(QWidget* w, const char* szName)
 }
 } // namespace girder_sheet_tree_test
 
-TEST(GirderSheetTree, TheTreeListsTheSheetsAndALeafShowsItsPage)
+TEST_F(SampleBridgeDrawingMode, TheTreeListsTheGirderSheetsAndALeafShowsItsPage)
 {
 	using namespace girder_sheet_tree_test;
-	ShellTestSetUp();
-	auto pApp = std::make_unique<CVelmoApp>();
-	auto* pFrame = new CMainFrame(pApp.get());
-	pApp->SetMainFrame(pFrame);
-	AfxSetMainWnd(pFrame);
-	ASSERT_TRUE(pFrame->LoadFrame());
-	CStringArray arrMsg;
-	AfxMessageBoxHandler old = AfxSetMessageBoxHandler([&arrMsg](const CString& s, const CString&, UINT) {
-		arrMsg.Add(s);
-		return IDYES;
-	});
-	CVelmoDoc* pDoc = pApp->OpenDocumentFile(nullptr);
-	ASSERT_NE(pDoc, nullptr);
-	velmo_test::MakeSampleGirderBridge(*pDoc->m_pDataManage, 90.0);
-	pDoc->m_pGeneralBaseStd->GetDlgOfIDD(12060)->SetUsedFlag(TRUE);
-	pFrame->resize(1400, 1000);
-	pFrame->show();
-	QApplication::processEvents();
-	pFrame->SendMessage(WM_COMMAND, ID_PAGE_DRAW);
-	QApplication::processEvents();
-	CVelmoView* pView = pFrame->GetActiveProjectView();
-	ASSERT_NE(pView, nullptr);
-	CDrawStd* pStd = pDoc->m_pDrawStd;
-	pFrame->GetPageTree()->Refresh(pDoc);
-	QTreeWidget* pTree = pFrame->GetPageTree()->GetTree();
+	CVelmoDoc* pDoc = m_pDoc;
+	CVelmoView* pView = m_pView;
+	CDrawStd* pStd = m_pStd;
+	QTreeWidget* pTree = m_pTree;
+	CStringArray& arrMsg = m_arrMsg;
 	const struct
 	{
 		const char* szFamily;
@@ -128,8 +108,4 @@ TEST(GirderSheetTree, TheTreeListsTheSheetsAndALeafShowsItsPage)
 			nInk += png.pixel(x, y) != png.pixel(1, 1) ? 1 : 0;
 	EXPECT_GT(nInk, 2000);
 	EXPECT_EQ(arrMsg.GetSize(), 0) << (LPCTSTR)(arrMsg.GetSize() ? arrMsg[0] : CString());
-	AfxSetMessageBoxHandler(old);
-	pApp->CloseCurrentDocument();
-	delete pFrame;
-	pApp.reset();
 }
