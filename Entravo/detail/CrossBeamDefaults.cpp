@@ -1,6 +1,7 @@
 // The cross-beam step's defaults: type by bridge kind and place, and every
 // dimension of a cross beam from the girder at its Bx.
 #include "Entravo/detail/DetCrossBeamTypeDlg.h"
+#include "Entravo/detail/CrossBeamSizes.h"
 
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -87,21 +88,7 @@ void CDetCrossBeamTypeDlg::SetDataDefaultCrossBeam(long a, long j)
 		{
 			p->m_P = 250;
 			p->m_vW1G = 0;
-			p->uW = p->dW = 240;
-			p->m_uM1 = p->m_dM1 = 280;
-			p->m_uN = p->m_dN = 100;
-			p->m_uE1 = p->m_dE1 = 2;
-			p->m_uF1 = p->m_dF1 = 80;
-			p->m_uD1 = p->m_dD1 = 40;
-			p->uA = p->dA = 40;
-			p->m_uB1 = p->m_dB1 = 1;
-			p->uC = p->dC = 80;
-			p->uC1 = p->dC1 = 100;
-			p->uB = p->dB = 2;
-			p->m_uM = p->m_dM = 200;
-			p->uE = p->dE = 1;
-			p->uF = p->dF = 80;
-			p->uD = p->dD = 40;
+			SetBoltedBracketSizes(p, 1);
 		}
 	}
 	pCr->m_vL = pCr->m_H - 50;
@@ -357,4 +344,23 @@ void CDetCrossBeamTypeDlg::SetDataDefaultDimension(long a, long j)
 		p->m_vW = 100;
 		p->m_vT = 12;
 	}
+}
+
+void SetBoltedBracketSizes(CPlateCrossBeam* p, long nFlangeBoltRows)
+{
+	p->uW = p->dW = 240;
+	p->m_uM1 = p->m_dM1 = 280;
+	p->m_uN = p->m_dN = 100;
+	p->m_uE1 = p->m_dE1 = 2;
+	p->m_uF1 = p->m_dF1 = 80;
+	p->m_uD1 = p->m_dD1 = 40;
+	p->uA = p->dA = 40;
+	p->m_uB1 = p->m_dB1 = nFlangeBoltRows;
+	p->uC = p->dC = 80;
+	p->uC1 = p->dC1 = 100;
+	p->uB = p->dB = 2;
+	p->m_uM = p->m_dM = 200;
+	p->uE = p->dE = 1;
+	p->uF = p->dF = 80;
+	p->uD = p->dD = 40;
 }

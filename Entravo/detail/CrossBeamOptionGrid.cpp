@@ -1,6 +1,7 @@
 // The cross-beam step's option grid: the optional parts of the current
 // cross beam, stored at once on every edit, with the "권고안" buttons.
 #include "Entravo/detail/DetCrossBeamTypeDlg.h"
+#include "Entravo/detail/CrossBeamSizes.h"
 
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -398,21 +399,7 @@ void CDetCrossBeamTypeDlg::RecommendConnectionPlate()
 	p->m_P = b1 ? 600 : 250;
 	p->m_vW = 250;
 	p->m_vW1G = 0;
-	p->uW = p->dW = 240;
-	p->m_uM1 = p->m_dM1 = 280;
-	p->m_uN = p->m_dN = 100;
-	p->m_uE1 = p->m_dE1 = 2;
-	p->m_uF1 = p->m_dF1 = 80;
-	p->m_uD1 = p->m_dD1 = 40;
-	p->uA = p->dA = 40;
-	p->m_uB1 = p->m_dB1 = b1 ? 2 : 1;
-	p->uC = p->dC = 80;
-	p->uC1 = p->dC1 = 100;
-	p->uB = p->dB = 2;
-	p->m_uM = p->m_dM = 200;
-	p->uE = p->dE = 1;
-	p->uF = p->dF = 80;
-	p->uD = p->dD = 40;
+	SetBoltedBracketSizes(p, b1 ? 2 : 1);
 }
 
 void CDetCrossBeamTypeDlg::RecommendHunchTopJoint()
