@@ -71,27 +71,3 @@ void CRimvoData::ShellSortRebarList(CRebarList* pList, RebarOrder order) const
 		}
 	}
 }
-
-void CRimvoData::GetCDPointArrByPolyLine(CDPointArray& points, CDPointArray& polyline, BOOL bDown) const
-{
-	CDPointArray result;
-	for (INT_PTR i = 0; i < points.GetSize(); ++i)
-	{
-		const CDPoint p = points.GetAt(i);
-		for (INT_PTR k = 0; k + 1 < polyline.GetSize(); ++k)
-		{
-			const CDPoint a = polyline.GetAt(k);
-			const CDPoint b = polyline.GetAt(k + 1);
-			const double x0 = a.x < b.x ? a.x : b.x;
-			const double x1 = a.x < b.x ? b.x : a.x;
-			if (p.x < x0 || p.x > x1 || x1 == x0)
-				continue;
-			const double y = a.y + (b.y - a.y) * (p.x - a.x) / (b.x - a.x);
-			if (bDown && y > p.y)
-				continue;
-			result.Add(CDPoint(p.x, y));
-			break;
-		}
-	}
-	points = result;
-}

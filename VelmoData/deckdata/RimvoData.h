@@ -109,6 +109,10 @@ class CLineInfo;
 class CPlateBasicIndex;
 class CRimvoBridge;
 class CTwinVectorArray;
+namespace rimvo_spacing_tools
+{
+struct MainRunTables;
+}
 
 constexpr int SECTION_DAN = 0;
 constexpr int SECTION_CEN = 1;
@@ -250,10 +254,18 @@ public:
 	double GetSideBarDistFromCenterGir(long nSection, BOOL bLeft) const;
 	using SideEdgeFn = std::function<double(long nSection, BOOL bLeft)>;
 	void SetSideEdges(SideEdgeFn fn) { m_fnSideEdge = std::move(fn); }
-	// For each point the meeting of the vertical through it with the
-	// polyline (searched segment by segment, downward when bDown is set);
-	// one result per meeting found.
-	void GetCDPointArrByPolyLine(CDPointArray& points, CDPointArray& polyline, BOOL bDown) const;
+	// ---- Polyline helpers (RimvoDataUtility.cpp).
+	// Length of the polyline; 0 for fewer than two points.
+	double GetRebarLengthByPointArray(CDPointArray pts) const;
+	// One point of the polyline for each input point, in order: the line
+	// through the point, vertical when bVertical is set (else horizontal),
+	// is tried against the segments in order and the first one it meets
+	// gives the point.  Without a hit the meeting with the line of the last
+	// segment not parallel to it is taken, else the previous result ((0, 0)
+	// for the first).
+	CDPointArray GetCDPointArrByPolyLine(CDPointArray pts, CDPointArray poly, int bVertical) const;
+	// The same for the verticals at the x values of the list.
+	CDPointArray GetCDPointArrByDoubleLine(CDoubleArray xs, CDPointArray poly) const;
 
 	// ---- Slab and bar-layout queries.  They read the bridge through the
 	// link the data root hands over (SetBridgeLink) and keep no state; with
@@ -292,8 +304,10 @@ public:
 	CDPointArray GetShapeSlabJongBasePos(long nJongBasePos) const;
 	CDPointArray GetXyArrRebarJongPosAtDanHunch(BOOL bStt, long nJongBasePos) const;
 	CPlateBasicIndex* GetBxBySection(long nSection, long nG = -1) const;
-	// The length measured on base line nFrom carried to base line nTo by the
-	// ratio of their radii at the station (unchanged on a straight line).
+	// The length measured on base line nFrom (0, 1 or 2) carried to base
+	// line nTo by the ratio of their radii at the station: unchanged on a
+	// bridge without curves and where the station lies on a straight; 0.0
+	// for equal positions and any other pair.
 	double GetLengthBySlabEndRadius(double dSta, long nFrom, long nTo, double dLength) const;
 
 	// Rebar records, spacing lists and mark positions.
@@ -414,6 +428,77 @@ public:
 	void GetPointArrInCircle(CDPointArray& arr, CDPoint xyCen, double dRadius) const;
 	double GetPointByOffsetAndCTC(CDPointArray arr, double dPos) const;
 	// ---- end of the slab and bar-layout queries
+
+	// ---- Deck rebar utilities (RimvoDataUtility.cpp).  Only
+	// SetCTCBeryukRebar writes the deck data; the copy operations write the
+	// lists they are given.  Cycle numbers, base positions and sections
+	// outside their range give the empty answer (empty list, 0, 0.0).
+	void AddRebarShapeToRebarShape(ShapeList& dst, ShapeList& src) const;
+	// Merges every two consecutive spaces of a spacing table into one.
+	void ModifyDimArr(CDPointArray& dim) const;
+	// The points at even indices 0, 2, 4 ..., at most n of them.
+	CDPointArray ModifyPointByCount(CDPointArray& pts, long n) const;
+	// dst becomes src with every spacing multiplied by dFactor.
+	void SetCTCArrToCTCArr(CDPointArray& src, CDPointArray& dst, double dFactor) const;
+	// dst becomes copies of src's cycles with both joint lists multiplied.
+	void SetCycleToCycle(CycleStore& src, CycleStore& dst, double dFactor) const;
+	// Stores the distribution-bar spacing of a section (0 and 2 end zone,
+	// 1 general, 4 support) of the upper (bUpper) or lower face.
+	void SetCTCBeryukRebar(CDPointArray& ctc, long nSection, int bUpper);
+	// Number of main-bar shapes of the general section; at least 1.
+	long GetsuMainRebarShapeAtCen() const;
+	// Index of the first shape named sName; 0 when none is.
+	long GetNoShapeAtHDanShapeArr(CString sName, ShapeList& shapes) const;
+	// Lap-joint points of the distribution bars of a base position and
+	// cycle, dropped onto the guide line of the face.
+	CDPointArray GetXyArrJointPosAtJongBasePos(long nJongBasePos, long nCycle, int bUpper);
+	// Extension of a plan bar from its first (bFromFirst) or last point to
+	// the drawing cut of span nJigan (900 beyond the start of its Trim
+	// range when bRangeStt, beyond its end otherwise), plus dAdd; 0.0 for a
+	// bar of fewer than two points or one parallel to the cut.
+	double GetLengthExtendToSlabCenFrPoint(CDPointArray xyBar, long nJigan, double dAdd, int bFromFirst,
+	                                       int bRangeStt) const;
+	// 1 when every shape of the cycle not named for a slab end is placed.
+	int IsPehapCycle(long nJongBasePos, long nCycle);
+	// 1 when the plan point lies in span nJigan (the end spans reach 1000
+	// beyond the slab ends, every span 2000 beyond the slab edges).
+	int IsPointInJigan(CDPoint xy, long nJigan) const;
+	long GetRebarsuAtPlanArr(std::vector<_REBAR_PLAN>* pPlan, long nCycle, long nShape, long nZone) const;
+
+	// ---- Bar position helpers (RimvoDataUtility.cpp).
+	// The child run of a spacing run: its first bar at dStt, then the
+	// parent's bars, a space that would become 80 or less re-spaced; dEnd
+	// cuts the end the same way.  Empty when the parent has fewer than two
+	// bars beyond dStt.
+	void CalcCTCChildByCTCParent(CDPointArray& parent, CDPointArray& child, double dStt, double dEnd) const;
+	// Bar points of a spacing run along a section polyline from its first
+	// point; bShift moves them 22.5 down (bUp) or up and the two end bars
+	// 22.5 inwards.
+	CDPointArray MakePointRebarArr(CDPointArray* pPoly, CDPointArray* pCTC, BOOL bShift, BOOL bUp) const;
+
+	// ---- Spacing tables of the main bars (RimvoDataSpacing.cpp), the
+	// skew zones (RimvoDataSkewSpacing.cpp), the block-outs, end hunches
+	// and cross beams (RimvoDataBlockOutSpacing.cpp).  Spacings of 0 or
+	// less leave the affected table empty.
+	void CalcCTCMainRebar();
+	void CalcCTCMainRebarBySlabHDanPos();
+	void CalcCTCMainRebarByMaxRadius();
+	CDPointArray CalcCTCMainRebarBase(long nRuns, long nRun, double dLength) const;
+	void CalcCTCMainRebarAtSinchuk(BOOL bStt, CDPointArray& arrLeft, CDPointArray& arrRight) const;
+	void CalcCTCMainRebarForDim();
+	BOOL IsSameMainRebarDanGen() const { return IsSameMainRebarDanGen(TRUE) && IsSameMainRebarDanGen(FALSE); }
+	BOOL IsSameMainRebarLRC(BOOL bUpper, BOOL bDan) const;
+	BOOL IsInstallBeryukRebarAtDanHunch(long nJongBasePos, BOOL bStt, long nCycle);
+	double GetSttStationMainRebar(long nPos, BOOL bBlockOut) const;
+	double GetCTCBySlabLeftRighRatio(BOOL bLeft, CDPointArray& arrCTC, double dCTC, long nIndex, BOOL bBlockOut) const;
+	void CalcCTCMainRebarAtSkew();
+	void CalcCTCMainRebarAtSkewForDim();
+	void CalcCTCSabogangRebar();
+	void CalcCTCSinchukRebar();
+	void CalcCTCDanHunchRebar();
+	void CalcCTCBogangRebarAtCrossBeam();
+	void CalcCTCBogangRebarAtStringer() {}
+	void CalcCTCBogangRebarAtOutBrk() { m_arrCTCBogangOutBrk.RemoveAll(); }
 
 	// Formwork setting of the deck quantities (0 the general formwork);
 	// the bill of materials' own, not stored.
@@ -604,6 +689,10 @@ public:
 	double m_dOption8 = 0.0;  // unit weight of the deck concrete (t/m3 x 1000), 0 not given
 
 private:
+	// The run tables of one main-bar calculation into the six tables, then
+	// the dimension tables.
+	void StoreMainRunTables(const rimvo_spacing_tools::MainRunTables& tables);
+
 	SlabEdgesFn m_fnSlabEdges;
 	SlabLengthFn m_fnSlabLength;
 	SideEdgeFn m_fnSideEdge;

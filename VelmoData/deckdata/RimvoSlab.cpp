@@ -213,13 +213,18 @@ double CRimvoData::GetLengthBySlabEndRadius(double dSta, long nFrom, long nTo, d
 	const CRimvoBridge* p = GetBridgeLink();
 	if (p == nullptr || !IsBridgeHasCurveLine() || p->GetLine() == nullptr)
 		return dLength;
-	// The ratio of the radii is the ratio of the lengths of one stretch of
-	// the alignment measured on the two lines.
-	const CLineInfo* pLine = p->GetLine();
-	const double dFrom = GetDistByJongBase(nFrom), dTo = GetDistByJongBase(nTo);
-	const double lenFrom = pLine->GetLengthByDis(dSta, dSta + 1000.0, dFrom);
-	const double lenTo = pLine->GetLengthByDis(dSta, dSta + 1000.0, dTo);
-	return lenFrom > 0.0 ? dLength * lenTo / lenFrom : dLength;
+	const bool bPair = (nFrom == 1 && (nTo == 0 || nTo == 2)) || (nFrom == 0 && (nTo == 1 || nTo == 2)) ||
+	                   (nFrom == 2 && (nTo == 1 || nTo == 0));
+	if (!bPair)
+		return 0.0;
+	const double R = p->GetLine()->GetRadius_LineInfo(dSta);
+	// On a straight stretch of a curved bridge every line has the same
+	// length; the ratio of the offsets would be meaningless there.
+	if (R == 0.0)
+		return dLength;
+	const double rFrom = R - GetDistByJongBase(nFrom);
+	const double rTo = R - GetDistByJongBase(nTo);
+	return rFrom == 0.0 ? 0.0 : dLength * rTo / rFrom;
 }
 
 double CRimvoData::GetLengthSlabToTaperByDist(BOOL bStt, double dDist) const

@@ -24,6 +24,29 @@ public:
 	// "H16" when fy is at least 4000 kgf/cm², else "D16".
 	CString GetTextDia() const;
 
+	void SetRebarDiameter(double d) { m_dRebarDiameter = d; }
+	double GetRebarDiameter() const { return m_dRebarDiameter; }
+	void SetRebarLength_A(double d) { m_dRebarLength_A = d; }
+	double GetRebarLength_A() const { return m_dRebarLength_A; }
+	void SetRebarLength_B(double d) { m_dRebarLength_B = d; }
+	double GetRebarLength_B() const { return m_dRebarLength_B; }
+	void SetRebarLength_C(double d) { m_dRebarLength_C = d; }
+	double GetRebarLength_C() const { return m_dRebarLength_C; }
+	void SetRebarLength_D(double d) { m_dRebarLength_D = d; }
+	double GetRebarLength_D() const { return m_dRebarLength_D; }
+	void SetRebarLength_E(double d) { m_dRebarLength_E = d; }
+	double GetRebarLength_E() const { return m_dRebarLength_E; }
+	void SetRebarCalcType(long n) { m_nRebarCalcType = n; }
+	long GetRebarCalcType() const { return m_nRebarCalcType; }
+	void SetRebarCntInSquare(long n) { m_nRebarCntInSquare = n; }
+	long GetRebarCntInSquare() const { return m_nRebarCntInSquare; }
+	void SetCntMainRebarSet(long n) { m_nCntMainRebarSet = n; }
+	long GetCntMainRebarSet() const { return m_nCntMainRebarSet; }
+	void SetCntDistRebarSet(long n) { m_nCntDistRebarSet = n; }
+	long GetCntDistRebarSet() const { return m_nCntDistRebarSet; }
+	void SetFy(double d) { m_dFy = d; }
+	double GetFy() const { return m_dFy; }
+
 	double m_dRebarDiameter = 0.0;
 	double m_dRebarLength_A = 0.0;
 	double m_dRebarLength_B = 0.0;

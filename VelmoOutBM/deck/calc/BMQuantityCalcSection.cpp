@@ -159,8 +159,8 @@ void CBMQuantityCalc::MakeHunchPoints(CPlateBasicIndex* pBx, COwnedValueArray<CV
 	O.RemoveSamePoint(kSamePoint);
 	P.Sort(TRUE, TRUE);
 	O.Sort(TRUE, TRUE);
-	CDPointArray onPave(O), pave2(P);
-	pDeck->GetCDPointArrByPolyLine(onPave, pave2, FALSE);
+	// The pavement point straight above each slab point.
+	const CDPointArray onPave = pDeck->GetCDPointArrByPolyLine(O, P, TRUE);
 	const double dPave = pBridge->GetThickPave();
 	for (INT_PTR i = 0; i < onPave.GetSize() && i < O.GetSize(); ++i)
 	{

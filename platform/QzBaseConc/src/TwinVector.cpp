@@ -1,5 +1,7 @@
 #include <QzBaseConc/TwinVector.h>
 
+#include <cmath>
+
 namespace
 {
 const double kDefaultObjectValue = 100.0;
@@ -132,4 +134,11 @@ CArchive& operator>>(CArchive& ar, CTwinVector& tv)
 	ar >> tv.m_v2.x >> tv.m_v2.y >> tv.m_v2.z;
 	ar >> tv.m_sInfo >> tv.m_sInfo2 >> tv.m_sInfo3;
 	return ar;
+}
+
+CDPoint CTwinVector::GetXyDir(int) const
+{
+	const double dx = m_v2.x - m_v1.x, dy = m_v2.y - m_v1.y;
+	const double len = std::hypot(dx, dy);
+	return len == 0.0 ? CDPoint(0.0, 0.0) : CDPoint(dx / len, dy / len);
 }

@@ -984,3 +984,35 @@ void CLineInfo::ReadLine(CArchive& ar)
 	m_nQtyIp = nQty;
 	SerializeVLine(ar);
 }
+
+CDPoint CLineInfo::GetXyLineDisByAng(double dSta, double dDis, CDPoint vAng, double dDisBase) const
+{
+	const CDPoint d = GetAngleAzimuth(dSta).Rotate(vAng);
+	return GetXyLineDis(dSta, dDisBase) - d * dDis;
+}
+
+double CLineInfo::GetRadius_LineInfo(double dSta) const
+{
+	const double kappa = m_pGeo->Eval(dSta).dKappa;
+	return kappa == 0.0 ? 0.0 : -1.0 / kappa;
+}
+
+void CLineInfo::GetStationArrAtChgCurve(CDoubleArray& out, double dSta1, double dSta2) const
+{
+	out.RemoveAll();
+	const double a = std::min(dSta1, dSta2);
+	const double b = std::max(dSta1, dSta2);
+	std::vector<double> found;
+	// Where two elements meet; BP and EP are no change of curvature.
+	for (size_t i = 1; i < m_pGeo->elems.size(); ++i)
+	{
+		const double s = m_pGeo->elems[i].dSta;
+		if (s > a && s < b)
+			found.push_back(s);
+	}
+	std::sort(found.begin(), found.end());
+	found.erase(std::unique(found.begin(), found.end(), [](double x, double y) { return std::fabs(x - y) < 1.0e-6; }),
+	            found.end());
+	for (double s : found)
+		out.Add(s);
+}

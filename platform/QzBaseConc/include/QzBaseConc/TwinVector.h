@@ -29,6 +29,9 @@ public:
 	// Every field back to its default except the integer that no
 	// constructor sets.
 	void Init();
+	// Unit plan direction from the first point to the second; (0, 0) when
+	// they meet in plan.  The argument is accepted and not used.
+	CDPoint GetXyDir(int nUnused = 0) const;
 
 	// Object values: not copied by a copy or assignment.
 	double m_dObject1;

@@ -14,6 +14,7 @@
 // x axis, station 0 at (0, 0).
 
 #include <DavaroGeo/DPoint.h>
+#include <DavaroGeo/DoubleArray.h>
 #include <Trasso/IPRecord.h>
 #include <Trasso/VLine.h>
 
@@ -177,6 +178,20 @@ public:
 	// Point at the length dLen along the skew line (angle vAng) through the
 	// point of dSta; positive lengths go to the right-hand side.
 	CDPoint GetXyLineByLengthAndAngle(double dSta, double dLen, CDPoint vAng) const;
+	// The plan point reached from this line's point at (dSta, dDisBase) by
+	// going dDis along the skew direction vAng (relative to the tangent,
+	// (0, 1) square); positive distances go to the right-hand side.
+	CDPoint GetXyLineDisByAng(double dSta, double dDis, CDPoint vAng, double dDisBase = 0.0) const;
+	// Signed radius at the station: positive where the road turns right
+	// (the centre lies on the side of positive lateral distances), negative
+	// where it turns left, so that R - dDis is the signed radius of the
+	// parallel at dDis.  On a transition the local radius; 0 on a straight
+	// and at the straight end of a transition.
+	double GetRadius_LineInfo(double dSta) const;
+	// The stations strictly between dSta1 and dSta2 (either order) where one
+	// straight, transition or circular element ends and the next begins
+	// (not BP or EP), ascending and each once.  The array is emptied first.
+	void GetStationArrAtChgCurve(CDoubleArray& out, double dSta1, double dSta2) const;
 	// Cross slope at the plan point: its foot station and lateral distance.
 	double GetPyungubaeByXy(CDPoint pt) const;
 
