@@ -263,7 +263,12 @@ void CRimvoData::SerializeRebarSchedule(CArchive& ar, CSafetyTypedPtrArray<CObAr
 			(arr.GetAt(i) != nullptr ? arr.GetAt(i) : &blank)->Serialize(ar);
 		return;
 	}
-	const int n = deck_store_archive::ReadStoreCount(ar, deck_store_archive::kMaxRebars);
+	int n = 0;
+	ar >> n;
+	// A negative count resizes nothing and reads no row: the list stays.
+	if (n < 0)
+		return;
+	ar.CheckCount(n, deck_store_archive::kMaxRebars);
 	while (arr.GetSize() > n)
 	{
 		const INT_PTR last = arr.GetSize() - 1;

@@ -445,6 +445,15 @@ void CRimvoData::CalcCTCMainRebarByMaxRadius()
 void CRimvoData::StoreMainRunTables(const rimvo_spacing_tools::MainRunTables& t)
 {
 	using rimvo_spacing::Append;
+	// Without a run table (no run, or spacings of 0) the block-out bars
+	// alone make no table either.
+	if (t.left.GetSize() == 0 && t.right.GetSize() == 0)
+	{
+		for (CDPointArray& table : m_arrCTCMainRebar)
+			table.RemoveAll();
+		CalcCTCMainRebarForDim();
+		return;
+	}
 	CDPointArray left(t.left), right(t.right);
 	m_arrCTCMainRebar[0] = left;
 	m_arrCTCMainRebar[1] = right;

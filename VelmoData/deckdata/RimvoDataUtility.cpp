@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace rimvo_utility
 {
@@ -201,7 +202,15 @@ int CRimvoData::IsPehapCycle(long nJongBasePos, long nCycle)
 {
 	if (nCycle < 0 || nCycle >= GetRebarCycleSuByJongBasePos(nJongBasePos))
 		return 1;
-	const ShapeList* pShapes = GetRebarShapeArrByJongBasePos(nJongBasePos, nCycle);
+	const ShapeList* pShapes = nullptr;
+	try
+	{
+		pShapes = GetRebarShapeArrByJongBasePos(nJongBasePos, nCycle);
+	}
+	catch (const std::out_of_range&)
+	{
+		return 1;  // the cycle has no shapes yet
+	}
 	if (pShapes == nullptr)
 		return 1;
 	for (const _REBAR_SHAPE& s : *pShapes)

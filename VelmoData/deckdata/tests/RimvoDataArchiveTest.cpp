@@ -253,7 +253,8 @@ TEST(RimvoDataArchive, DamagedFilesAreRefused)
 	CRimvoData dst(nullptr);
 	dst.m_arrRebarJewonGuard.Add(new CRebar);
 	EXPECT_EQ(LoadErrorCause(bytes, [&](CArchive& ar) { dst.Serialize(ar); }), -1);
-	EXPECT_EQ(dst.m_arrRebarJewonGuard.GetSize(), 0);
+	// A negative schedule count leaves the list as it was.
+	EXPECT_EQ(dst.m_arrRebarJewonGuard.GetSize(), 1);
 }
 
 TEST(RimvoDataArchive, EarlierDeckBlock)

@@ -468,7 +468,8 @@ TEST(RimvoDataBytes, HostileCountsAreRefusedOrReadNothing)
 		CRimvoData d(nullptr);
 		d.m_arrRebarJewon.Add(new CRebar);
 		ASSERT_TRUE(LoadBlock(d, BlockBytes(o)));
-		EXPECT_EQ(d.m_arrRebarJewon.GetSize(), 0);
+		// A negative schedule count resizes nothing.
+		EXPECT_EQ(d.m_arrRebarJewon.GetSize(), 1);
 	}
 	// 2^30 records are refused before anything is set aside for them.
 	constexpr int kHuge = 1 << 30;

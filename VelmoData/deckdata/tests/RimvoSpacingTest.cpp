@@ -1,0 +1,379 @@
+// Spacing tables of the main bars, the skew zones, the block-outs, the end
+// hunches and the cross-beam haunches.
+
+#include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/deckdata/tests/DeckFixture.h"
+#include "VelmoData/deckdata/tests/RimvoQueryFake.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace rimvo_spacing_test
+{
+using deck_query_test::CFakeDeckBridge;
+
+using Table = std::vector<CDPoint>;
+
+void ExpectTable(const CDPointArray& got, const Table& want, const char* what = "")
+{
+	ASSERT_EQ(got.GetSize(), static_cast<INT_PTR>(want.size())) << what;
+	for (size_t i = 0; i < want.size(); ++i)
+	{
+		EXPECT_NEAR(got[static_cast<INT_PTR>(i)].x, want[i].x, 1e-9) << what << " pair " << i;
+		EXPECT_NEAR(got[static_cast<INT_PTR>(i)].y, want[i].y, 1e-6) << what << " pair " << i;
+	}
+}
+
+void ExpectSame(const CDPointArray& a, const CDPointArray& b, const char* what = "")
+{
+	Table t;
+	for (INT_PTR i = 0; i < b.GetSize(); ++i)
+		t.push_back(b[i]);
+	ExpectTable(a, t, what);
+}
+
+double Sum(const CDPointArray& t)
+{
+	double s = 0.0;
+	for (INT_PTR i = 0; i < t.GetSize(); ++i)
+		s += t[i].x * t[i].y;
+	return s;
+}
+
+// The fake bridge (slab 1,000 to 31,000, end covers 100) with block-outs
+// of a chosen width and a chosen joint width in the global options.
+class CBlockOutFake : public CFakeDeckBridge
+{
+public:
+	bool GetXySss(long nKind, CDPoint* pts) const override
+	{
+		CFakeDeckBridge::GetXySss(nKind, pts);
+		if (nKind == 2 || nKind == 10)
+			for (int i = 0; i < 4; ++i)
+				pts[i].x = nKind == 2 ? 1000.0 + m_dBlockOut : 31000.0 - m_dBlockOut;
+		return true;
+	}
+	double GetBlockOutWidthOption(BOOL) const override { return m_dJoint; }
+	long GetGirdersu() const override { return m_nGirders; }
+
+	double m_dBlockOut = 400.0;
+	double m_dJoint = 400.0;
+	long m_nGirders = 2;
+};
+
+class RimvoSpacing : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		m_pFake = std::make_shared<CBlockOutFake>();
+		m_deck.SetBridgeLink(m_pFake);
+		m_deck.m_pDB = reinterpret_cast<CDararIzidurApp*>(&m_tag);
+		// hG 200, hD 100, hJ 200; end zones of 10 and 15 spaces.
+		m_deck.m_dCTCRebar[0][0] = 400.0;
+		m_deck.m_dCTCRebar[2][0] = 200.0;
+		m_deck.m_dCTCRebar[6][2] = 400.0;
+		m_deck.m_dLengthDanbuStt = 1000.0;
+		m_deck.m_dLengthDanbuEnd = 1500.0;
+	}
+	std::shared_ptr<CBlockOutFake> m_pFake;
+	CRimvoData m_deck{nullptr};
+	int m_tag = 0;
+};
+}  // namespace rimvo_spacing_test
+
+using namespace rimvo_spacing_test;
+
+TEST_F(RimvoSpacing, BaseTableOfARun)
+{
+	struct Case
+	{
+		const char* what;
+		int option;
+		long nRuns, nRun;
+		double len;
+		Table want;
+	} cases[] = {
+	    // Half remainder 80.001 keeps its two pieces; exactly 80 gives up an
+	    // end-zone space of the run's own slab end.
+	    {"only, 80.001", 0, 1, 0, 22660.002, {{1, 80.001}, {10, 100}, {100, 200}, {15, 100}, {1, 80.001}}},
+	    {"only, 80", 0, 1, 0, 22660.0, {{1, 130}, {9, 100}, {100, 200}, {15, 100}, {1, 130}}},
+	    {"only, start", 1, 1, 0, 22680.0, {{2, 90}, {10, 100}, {100, 200}, {15, 100}}},
+	    {"only, end", 2, 1, 0, 22680.0, {{10, 100}, {100, 200}, {15, 100}, {2, 90}}},
+	    {"first", 0, 3, 0, 21180.0, {{1, 90}, {10, 100}, {100, 200}, {1, 90}}},
+	    {"first, 80", 0, 3, 0, 21160.0, {{1, 130}, {9, 100}, {100, 200}, {1, 130}}},
+	    {"last, 80", 0, 3, 2, 21660.0, {{1, 130}, {100, 200}, {14, 100}, {1, 130}}},
+	    {"middle", 0, 3, 1, 20180.0, {{1, 90}, {100, 200}, {1, 90}}},
+	    {"middle, 80", 0, 3, 1, 20160.0, {{1, 180}, {99, 200}, {1, 180}}},
+	    {"middle, start", 1, 3, 1, 20180.0, {{2, 90}, {100, 200}}},
+	    {"middle, end", 2, 3, 1, 20180.0, {{100, 200}, {2, 90}}},
+	    {"bad option", 3, 1, 0, 22900.0, {}},
+	};
+	for (const Case& c : cases)
+	{
+		m_deck.m_nOptionCTCMainBase = c.option;
+		const CDPointArray t = m_deck.CalcCTCMainRebarBase(c.nRuns, c.nRun, c.len);
+		ExpectTable(t, c.want, c.what);
+		if (!c.want.empty())
+			EXPECT_NEAR(Sum(t), c.len, 1e-6) << c.what;
+	}
+	// Without end-zone spaces a general space is given up.
+	m_deck.m_nOptionCTCMainBase = 0;
+	m_deck.m_dLengthDanbuStt = 0.0;
+	ExpectTable(m_deck.CalcCTCMainRebarBase(3, 0, 20160.0), {{1, 180}, {0, 100}, {99, 200}, {1, 180}}, "no end zone");
+	// Spacings of 0 give nothing, never a division by zero.
+	m_deck.m_dCTCRebar[0][0] = 0.0;
+	EXPECT_EQ(m_deck.CalcCTCMainRebarBase(1, 0, 22900.0).GetSize(), 0);
+}
+
+TEST_F(RimvoSpacing, BarsAcrossTheBlockOut)
+{
+	struct Case
+	{
+		double width;
+		Table want;
+	} cases[] = {
+	    {980.0, {{1, 190}, {3, 200}, {1, 190}}},  // k 4, h 90
+	    {940.0, {{1, 270}, {2, 200}, {1, 270}}},  // k 4, h 70
+	    {780.0, {{1, 90}, {3, 200}, {1, 90}}},    // k 3, h 90
+	    {740.0, {{1, 170}, {2, 200}, {1, 170}}},  // k 3, h 70
+	    {340.0, {{1, 170}, {1, 170}}},            // k 1, h 70: no middle pair
+	};
+	for (const Case& c : cases)
+	{
+		m_pFake->m_dBlockOut = c.width;
+		CDPointArray left, right;
+		m_deck.CalcCTCMainRebarAtSinchuk(TRUE, left, right);
+		ExpectTable(left, c.want, "left");
+		ExpectSame(right, left, "right");
+		m_deck.CalcCTCMainRebarAtSinchuk(FALSE, left, right);
+		ExpectTable(left, c.want, "end");
+	}
+	m_deck.m_dCTCRebar[6][2] = 0.0;
+	CDPointArray left, right;
+	m_deck.CalcCTCMainRebarAtSinchuk(TRUE, left, right);
+	EXPECT_EQ(left.GetSize(), 0);
+}
+
+TEST_F(RimvoSpacing, MainBarTablesOnAStraightSquareSlab)
+{
+	// Type 0: 30,000 less two covers of 100 and two joints of 400 = 29,000.
+	m_deck.m_nTypeCTCMainRebar = 0;
+	m_deck.m_nOptionCTCMainBase = 0;
+	m_deck.m_dOption4[6] = 0.0;
+	m_deck.CalcCTCMainRebar();
+	// Base (1, 100), (9, 100), (132, 200), (15, 100), (1, 100) measured on
+	// the edges, equal spaces joined.
+	const Table plain = {{10, 100}, {132, 200}, {16, 100}};
+	for (int s = 0; s < 3; ++s)
+		ExpectTable(m_deck.m_arrCTCMainRebar[s], plain, "plain");
+	// The block-out tables (400 = k 2, h 0: (1, 200), (1, 200)) at both ends.
+	const Table joint = {{1, 200}, {1, 200}, {10, 100}, {132, 200}, {16, 100}, {1, 200}, {1, 200}};
+	ExpectTable(m_deck.m_arrCTCMainRebar[3], joint, "left with block-outs");
+	ExpectSame(m_deck.m_arrCTCMainRebar[4], m_deck.m_arrCTCMainRebar[3], "left and right block-out tables");
+	// The dimension tables merge equal neighbours.
+	ExpectTable(m_deck.m_arrCTCMainRebarDim[0], plain, "dim");
+	m_deck.m_dOption4[6] = 100.0;
+	m_deck.CalcCTCMainRebarForDim();
+	ExpectTable(m_deck.m_arrCTCMainRebarDim[0], {{158, 100}}, "dim merged");
+
+	// Type 1 deducts the block-out widths of the slab; type 2 measures on
+	// the longer edge (equal edges: the right one); on a straight slab all
+	// give the same here.
+	for (int type : {1, 2})
+	{
+		m_deck.m_nTypeCTCMainRebar = type;
+		m_deck.CalcCTCMainRebar();
+		for (int s = 0; s < 3; ++s)
+			ExpectTable(m_deck.m_arrCTCMainRebar[s], plain, "type 1 and 2");
+	}
+	// Bars placed in the block-outs: the widths count as 0 and the tables
+	// with the block-out bars are the plain ones.
+	m_deck.m_bInstallMainRebarAtBlockOut = 1;
+	m_deck.m_nTypeCTCMainRebar = 1;
+	m_deck.CalcCTCMainRebar();
+	EXPECT_NEAR(Sum(m_deck.m_arrCTCMainRebar[0]), 29800.0, 1e-6);
+	for (int s = 0; s < 3; ++s)
+		ExpectSame(m_deck.m_arrCTCMainRebar[3 + s], m_deck.m_arrCTCMainRebar[s], "installed");
+
+	// A type outside 0 to 2 keeps the tables; a zero spacing empties them.
+	const CDPointArray before(m_deck.m_arrCTCMainRebar[0]);
+	m_deck.m_nTypeCTCMainRebar = 5;
+	m_deck.CalcCTCMainRebar();
+	ExpectSame(m_deck.m_arrCTCMainRebar[0], before, "type 5");
+	m_deck.m_nTypeCTCMainRebar = 0;
+	m_deck.m_dCTCRebar[0][0] = 0.0;
+	m_deck.CalcCTCMainRebar();
+	for (int i = 0; i < 6; ++i)
+		EXPECT_EQ(m_deck.m_arrCTCMainRebar[i].GetSize(), 0) << i;
+}
+
+TEST_F(RimvoSpacing, NoBridgeLeavesEmptyTables)
+{
+	CRimvoData d(nullptr);
+	d.m_arrCTCMainRebar[0].Add(CDPoint(1, 1));
+	d.m_arrCTCMainRebarSkew[0].Add(CDPoint(1, 1));
+	d.m_dCTCRebar[0][0] = d.m_dCTCRebar[2][0] = d.m_dCTCRebar[2][2] = 250.0;
+	d.CalcCTCMainRebar();
+	d.CalcCTCMainRebarAtSkew();
+	for (int i = 0; i < 6; ++i)
+		EXPECT_EQ(d.m_arrCTCMainRebar[i].GetSize() + d.m_arrCTCMainRebarDim[i].GetSize(), 0) << i;
+	for (int i = 0; i < 12; ++i)
+		EXPECT_EQ(d.m_arrCTCMainRebarSkew[i].GetSize(), 0) << i;
+}
+
+TEST_F(RimvoSpacing, SkewZoneTables)
+{
+	// Start line at 53.13 degrees to the road (cot 0.75): the skew extent
+	// is 9,900 x 0.75 = 7,425 along the middle line.
+	m_pFake->m_vAngStt = CDPoint(0.6, 0.8);
+	m_deck.m_dCTCRebar[2][2] = 250.0;  // h 125
+	m_deck.m_dSkewValue[1] = 2000.0;
+	m_deck.m_dSkewValue[3] = 1000.0;
+	m_deck.CalcCTCMainRebarAtSkew();
+	auto skew = [&](int side, int part, int end) -> const CDPointArray& {
+		return m_deck.m_arrCTCMainRebarSkew[4 * side + 2 * part + end];
+	};
+	for (int s = 0; s < 3; ++s)
+	{
+		ExpectTable(skew(s, 0, 0), {{16, 125}}, "start part 0");
+		// Cut at the block-out (400): 400, 500, 625 ... 2,000.
+		ExpectTable(skew(s, 1, 0), {{1, 100}, {12, 125}}, "start part 1");
+		ExpectTable(skew(s, 0, 1), {{8, 125}}, "end part 0");
+		ExpectTable(skew(s, 1, 1), {{1, 100}, {4, 125}}, "end part 1");
+	}
+	// Half the start's extent (3,712.5) is longer than the zone: the
+	// centre tables; the square end (extent 0) gives no space.
+	ExpectSame(m_deck.m_arrCTCMainAtSlabEnd[0], skew(2, 0, 0), "half start part 0");
+	ExpectSame(m_deck.m_arrCTCMainAtSlabEnd[2], skew(2, 1, 0), "half start part 1");
+	EXPECT_EQ(m_deck.m_arrCTCMainAtSlabEnd[1].GetSize(), 0);
+	// A zone longer than half the extent: trunc(3,712.5 / 125) = 29 spaces.
+	m_deck.m_dSkewValue[1] = 4000.0;
+	m_deck.CalcCTCMainRebarAtSkew();
+	ExpectTable(m_deck.m_arrCTCMainAtSlabEnd[0], {{29, 125}}, "half start, limited");
+	ExpectTable(m_deck.m_arrCTCMainRebarSkewDim[8], {{32, 125}}, "dimension table");
+	// Bars in the block-outs: every part-1 table is the part-0 table.
+	m_deck.m_bInstallMainRebarAtBlockOut = 1;
+	m_deck.CalcCTCMainRebarAtSkew();
+	for (int s = 0; s < 3; ++s)
+		for (int e = 0; e < 2; ++e)
+			ExpectSame(skew(s, 1, e), skew(s, 0, e), "installed");
+	m_deck.m_dCTCRebar[2][2] = 0.0;
+	m_deck.CalcCTCMainRebarAtSkew();
+	EXPECT_EQ(skew(2, 0, 0).GetSize(), 0);
+}
+
+TEST_F(RimvoSpacing, SkewReinforcingBars)
+{
+	m_deck.m_dCTCRebar[2][0] = 250.0;  // hD 125
+	m_deck.m_dSkewValue[0] = 1000.0;
+	m_deck.m_dSkewValue[2] = 50.0;  // shorter than the cover of 100
+	m_deck.CalcCTCSabogangRebar();
+	ExpectTable(m_deck.m_arrCTCSabogang[2], {{7, 125}}, "start from the cover");
+	ExpectTable(m_deck.m_arrCTCSabogang[0], {{1, 100}, {3, 125}}, "start after the block-out");
+	ExpectTable(m_deck.m_arrCTCSabogang[3], {{0, 125}}, "end from the cover, kept");
+	EXPECT_EQ(m_deck.m_arrCTCSabogang[1].GetSize(), 0);
+	m_deck.m_bInstallMainRebarAtBlockOut = 1;
+	m_deck.CalcCTCSabogangRebar();
+	ExpectTable(m_deck.m_arrCTCSabogang[0], {{7, 125}}, "installed");
+	ExpectSame(m_deck.m_arrCTCSabogang[2], m_deck.m_arrCTCSabogang[0], "installed part 1");
+}
+
+TEST_F(RimvoSpacing, BlockOutEndHunchAndCrossBeamTables)
+{
+	m_pFake->m_dJoint = 100.0;
+	m_deck.m_dLengthBeryukDanbu[0][0] = 400.0;  // A1
+	m_deck.m_dLengthBeryukDanbu[0][1] = 1000.0; // B1
+	m_deck.m_dCTCRebar[2][0] = 125.0;
+	m_deck.m_dCTCRebar[4][0] = 250.0;
+	m_deck.CalcCTCSinchukRebar();
+	m_deck.CalcCTCDanHunchRebar();
+	ExpectTable(m_deck.m_arrCTCSinchuk, {{8, 62.5}}, "expansion joint");
+	ExpectTable(m_deck.m_arrCTCBeryukDanHunch, {{2, 125}}, "end hunch");
+	m_deck.m_bInstallBeryukAtBlockOut = 1;
+	m_deck.CalcCTCSinchukRebar();
+	EXPECT_EQ(m_deck.m_arrCTCSinchuk.GetSize(), 0);
+	m_deck.m_dCTCRebar[4][0] = 0.0;
+	m_deck.CalcCTCDanHunchRebar();
+	EXPECT_EQ(m_deck.m_arrCTCBeryukDanHunch.GetSize(), 0);
+
+	// Cross-beam haunches: four cross beams on the first girder's list, a
+	// haunch span of 180 (points 3 and 6 of the outline).
+	m_deck.m_xyBogangCrossBeam.y = 250.0;
+	m_deck.CalcCTCBogangRebarAtCrossBeam();
+	EXPECT_EQ(m_deck.m_arrCTCBogangCrossBeam.GetSize(), 0);  // option off
+	m_pFake->m_dims.bCrossBeamHunch = 1;
+	m_pFake->m_bHunch = TRUE;
+	m_deck.CalcCTCBogangRebarAtCrossBeam();
+	ExpectTable(m_deck.m_arrCTCBogangCrossBeam, {{0, 250}, {0, 250}, {0, 250}, {0, 250}}, "short haunches");
+	ExpectTable(m_deck.m_arrKeyBogangCrossBeam, {{0, 0}, {0, 1}, {0, 2}, {0, 3}}, "keys");
+	m_deck.m_xyBogangCrossBeam.y = 60.0;
+	m_deck.CalcCTCBogangRebarAtCrossBeam();
+	ExpectTable(m_deck.m_arrCTCBogangCrossBeam, {{3, 60}, {3, 60}, {3, 60}, {3, 60}}, "spaces of 60");
+	EXPECT_EQ(m_deck.m_arrKeyBogangCrossBeam.GetSize(), m_deck.m_arrCTCBogangCrossBeam.GetSize());
+	m_pFake->m_nGirders = 1;
+	m_deck.CalcCTCBogangRebarAtCrossBeam();
+	EXPECT_EQ(m_deck.m_arrCTCBogangCrossBeam.GetSize() + m_deck.m_arrKeyBogangCrossBeam.GetSize(), 0);
+	m_deck.m_arrCTCBogangOutBrk.Add(CDPoint(1, 1));
+	m_deck.CalcCTCBogangRebarAtOutBrk();
+	EXPECT_EQ(m_deck.m_arrCTCBogangOutBrk.GetSize(), 0);
+}
+
+TEST_F(RimvoSpacing, InputQueries)
+{
+	for (int s = 0; s < 3; ++s)
+	{
+		m_deck.m_dCTCRebar[0][s] = 250.0;
+		m_deck.m_dDiaRebar[0][s] = 19.0;
+	}
+	EXPECT_TRUE(m_deck.IsSameMainRebarLRC(TRUE, FALSE));
+	m_deck.m_dDiaRebar[0][2] = 22.0;
+	EXPECT_FALSE(m_deck.IsSameMainRebarLRC(TRUE, FALSE));
+	EXPECT_FALSE(m_deck.IsSameMainRebarLRC(TRUE, TRUE));
+
+	_REBAR_CYCLE cycle;
+	cycle.m_dArrJointDn.Add(0.0);
+	cycle.m_dArrJointDn.Add(1200.0);
+	m_deck.AddRebarCycleByJongBasePos(JONGBASEPOS_SLABLEFT, cycle);
+	EXPECT_FALSE(m_deck.IsInstallBeryukRebarAtDanHunch(JONGBASEPOS_SLABLEFT, TRUE, 0));
+	EXPECT_TRUE(m_deck.IsInstallBeryukRebarAtDanHunch(JONGBASEPOS_SLABLEFT, FALSE, 0));
+	EXPECT_FALSE(m_deck.IsInstallBeryukRebarAtDanHunch(JONGBASEPOS_SLABLEFT, FALSE, 1));
+
+	// Square straight slab: the first bar stands the cover (and block-out)
+	// behind the slab start; the ratio of equal edges is 1.
+	EXPECT_NEAR(m_deck.GetSttStationMainRebar(0, FALSE), 1100.0, 1e-9);
+	EXPECT_NEAR(m_deck.GetSttStationMainRebar(2, TRUE), 1500.0, 1e-9);
+	EXPECT_EQ(m_deck.GetSttStationMainRebar(3, TRUE), 0.0);
+	CDPointArray ctc;
+	ctc.Add(CDPoint(10, 125));
+	EXPECT_NEAR(m_deck.GetCTCBySlabLeftRighRatio(TRUE, ctc, 125.0, 0, TRUE), 125.0, 1e-9);
+}
+
+class RimvoSpacingOnSample : public velmo_test::CSkewDeckFixture
+{
+};
+
+TEST_F(RimvoSpacingOnSample, TablesOfTheSkewedSampleBridge)
+{
+	m_pDeck->m_dCTCRebar[0][0] = 250.0;
+	m_pDeck->m_dCTCRebar[2][0] = 125.0;
+	m_pDeck->m_dCTCRebar[2][2] = 125.0;
+	m_pDeck->m_dCTCRebar[6][2] = 250.0;
+	m_pDeck->m_dLengthDanbuStt = m_pDeck->m_dLengthDanbuEnd = 1500.0;
+	m_pDeck->m_dSkewValue[1] = m_pDeck->m_dSkewValue[3] = 2000.0;
+	m_pDeck->m_nTypeCTCMainRebar = 1;
+	ASSERT_TRUE(m_pDeck->IsSkewStt());
+	m_pDeck->CalcCTCMainRebar();
+	m_pDeck->CalcCTCMainRebarAtSkew();
+	for (int s = 0; s < 6; ++s)
+		EXPECT_GT(m_pDeck->m_arrCTCMainRebar[s].GetSize(), 2) << s;
+	// Every space of the plain tables is a real space.
+	for (INT_PTR i = 0; i < m_pDeck->m_arrCTCMainRebar[2].GetSize(); ++i)
+		EXPECT_GT(m_pDeck->m_arrCTCMainRebar[2][i].y, 0.0);
+	EXPECT_GT(m_pDeck->m_arrCTCMainRebarSkew[8].GetSize(), 0);
+	// 32 spaces of 62.5 over the 2,000 of the zone on the left edge.
+	EXPECT_NEAR(Sum(m_pDeck->m_arrCTCMainRebarSkew[0]), 2000.0, 1e-6);
+}
