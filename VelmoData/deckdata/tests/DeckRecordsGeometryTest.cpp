@@ -313,6 +313,11 @@ TEST(OwningArrayArchive, LayoutsAndInPlaceLoading)
 	std::vector<BYTE> bad = {0xFF, 0xFF, 0xFF, 0xFF};
 	EXPECT_EQ(LoadErrorCause(bad, [&](CArchive& ar) { five.Serialize(ar); }), CArchiveException::badData);
 	EXPECT_EQ(five.GetSize(), 3);
+	// A count beyond the bytes that follow ends with the archive's
+	// end-of-file exception.
+	std::vector<BYTE> cut(4 + 16, 0);
+	cut[0] = 5;
+	EXPECT_EQ(LoadErrorCause(cut, [&](CArchive& ar) { five.Serialize(ar); }), CArchiveException::endOfFile);
 
 	// A schedule of 2 into a list of 4: the last two go, the first two read
 	// themselves in place.

@@ -1,0 +1,84 @@
+// The support bars of the deck as a person sees them: rendered to a
+// picture whose pixels show every bar's legs and every stud circle at the
+// places the bar geometry computes.
+#include "VelmoData/deckdata/SupportRFBar.h"
+
+#include <Davaro/Davaro.h>
+#include <DavaroRender/DavaroRenderer.h>
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+namespace
+{
+constexpr int kSize = 900;
+
+int DarkestNear(const QImage& img, QPointF at)
+{
+	int g = 255;
+	for (int dx = -1; dx <= 1; ++dx)
+		for (int dy = -1; dy <= 1; ++dy)
+		{
+			const int x = std::clamp(static_cast<int>(std::lround(at.x())) + dx, 0, img.width() - 1);
+			const int y = std::clamp(static_cast<int>(std::lround(at.y())) + dy, 0, img.height() - 1);
+			g = std::min(g, qGray(img.pixel(x, y)));
+		}
+	return g;
+}
+}  // namespace
+
+TEST(DeckBarsPicture, BarLegsAndStudCirclesShowWhereComputed)
+{
+	int argc = 1;
+	char arg0[] = "pictures";
+	char* argv[] = {arg0, nullptr};
+	std::unique_ptr<QGuiApplication> app;
+	if (QGuiApplication::instance() == nullptr)
+		app = std::make_unique<QGuiApplication>(argc, argv);
+
+	CSupportRFBarSet set;
+	for (int i = 0; i < 3; ++i)
+	{
+		CSupportRFBar bar;
+		CDPointArray studs;
+		for (int k = 0; k < 3; ++k)
+			studs.Add(CDPoint(400.0 * i, 150.0 * k));
+		bar.SetPosStud(studs);
+		set.AddRFBar(bar);
+	}
+	set.SetDataDefault(1);
+	CDavaro dom;
+	set.DrawRebar(&dom);
+	set.DrawStud(&dom);
+	const QImage img = CDavaroRenderer::RenderImage(dom, kSize, kSize);
+	ASSERT_FALSE(img.isNull());
+	if (const char* shots = std::getenv("VELMO_SCREENSHOT_DIR"))
+		img.save(QString(shots) + "/deck-support-bars.png");
+	const QTransform t = CDavaroRenderer::FitTransform(dom, kSize, kSize);
+	const auto px = [&](const CDPoint& p) { return t.map(QPointF(p.x, p.y)); };
+	for (int i = 0; i < set.GetSize(); ++i)
+	{
+		const CSupportRFBar* pBar = set.GetAt(i);
+		for (int nSide : {0, 1})
+		{
+			const CDPointArray P = pBar->GetPosRebar(nSide);
+			const CDPoint lower((P[0].x + P[1].x) / 2.0, (P[0].y + P[1].y) / 2.0);
+			const CDPoint upper((P[2].x + P[3].x) / 2.0, (P[2].y + P[3].y) / 2.0);
+			EXPECT_LT(DarkestNear(img, px(lower)), 160) << "group " << i << " side " << nSide;
+			EXPECT_LT(DarkestNear(img, px(upper)), 160) << "group " << i << " side " << nSide;
+		}
+		const CDPointArray studs = pBar->GetPosStud();
+		for (INT_PTR k = 0; k < studs.GetSize(); ++k)
+			EXPECT_LT(DarkestNear(img, px(CDPoint(studs[k].x + 10.0, studs[k].y))), 160) << "stud " << k;
+	}
+	// Inside the first group, 60 beside its middle stud and about as far
+	// from both arcs and legs, the picture stays blank.
+	EXPECT_GT(DarkestNear(img, px(CDPoint(60.0, 150.0))), 230);
+}
