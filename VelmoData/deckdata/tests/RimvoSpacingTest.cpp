@@ -53,13 +53,17 @@ public:
 		CFakeDeckBridge::GetXySss(nKind, pts);
 		if (nKind == 2 || nKind == 10)
 			for (int i = 0; i < 4; ++i)
-				pts[i].x = nKind == 2 ? 1000.0 + m_dBlockOut : 31000.0 - m_dBlockOut;
+			{
+				const double w = i < 2 ? m_dBlockOut : (m_dBlockOutRight > 0.0 ? m_dBlockOutRight : m_dBlockOut);
+				pts[i].x = nKind == 2 ? 1000.0 + w : 31000.0 - w;
+			}
 		return true;
 	}
 	double GetBlockOutWidthOption(BOOL) const override { return m_dJoint; }
 	long GetGirdersu() const override { return m_nGirders; }
 
 	double m_dBlockOut = 400.0;
+	double m_dBlockOutRight = 0.0;  // 0: as the left
 	double m_dJoint = 400.0;
 	long m_nGirders = 2;
 };
@@ -209,6 +213,26 @@ TEST_F(RimvoSpacing, MainBarTablesOnAStraightSquareSlab)
 	m_deck.CalcCTCMainRebar();
 	for (int i = 0; i < 6; ++i)
 		EXPECT_EQ(m_deck.m_arrCTCMainRebar[i].GetSize(), 0) << i;
+}
+
+TEST_F(RimvoSpacing, EqualEdgesTakeTheirReferenceSide)
+{
+	// Block-outs of 400 on the left edge and 600 on the right: which edge
+	// is the reference shows in the widths taken off.
+	m_pFake->m_dBlockOutRight = 600.0;
+	m_deck.m_nOptionCTCMainBase = 0;
+	m_deck.m_nTypeCTCMainRebar = 2;
+	m_deck.CalcCTCMainRebar();
+	// Equal edge lengths on the longer-edge type: the right edge's covers
+	// and block-outs, 30,000 - 2 x 100 - 2 x 600.
+	EXPECT_NEAR(Sum(m_deck.m_arrCTCMainRebar[0]), 28600.0, 1e-6);
+	EXPECT_NEAR(Sum(m_deck.m_arrCTCMainRebar[1]), 28600.0, 1e-6);
+	// The skew zone of equal first runs: the left edge, cut at its 400.
+	m_deck.m_dCTCRebar[2][2] = 250.0;
+	m_deck.m_dSkewValue[1] = 2000.0;
+	m_deck.CalcCTCMainRebarAtSkew();
+	for (int s = 0; s < 3; ++s)
+		ExpectTable(m_deck.m_arrCTCMainRebarSkew[4 * s + 2], {{1, 100}, {12, 125}}, "left reference");
 }
 
 TEST_F(RimvoSpacing, NoBridgeLeavesEmptyTables)
