@@ -68,6 +68,26 @@ public:
 	long m_nGirders = 2;
 };
 
+// The same with a left turn of R 50 m whose arc runs from station 0 to
+// 52,360, over the whole slab.
+class CCurvedBlockOutFake : public CBlockOutFake
+{
+public:
+	CCurvedBlockOutFake()
+	{
+		m_line.NewDocument();
+		m_line.SetStationBpLine(-(160000.0 - 50000.0 * std::tan(3.14159265358979323846 / 6.0)));
+		m_line.SetXyBp(CDPoint(-100000.0, 0.0));
+		m_line.SetQtyIp(1);
+		m_line.SetXyIp(0, CDPoint(60000.0, 0.0));
+		m_line.SetRadiusIp(0, 50000.0);
+		m_line.SetXyEp(CDPoint(60000.0 + 100000.0 * 0.5, 100000.0 * 0.8660254037844386));
+		CString sMsg;
+		m_line.SetDataIp(sMsg);
+	}
+	double GetRadiusMinTotalBridge() const override { return 50000.0; }
+};
+
 class RimvoSpacing : public ::testing::Test
 {
 protected:
@@ -160,6 +180,30 @@ TEST_F(RimvoSpacing, BarsAcrossTheBlockOut)
 	CDPointArray left, right;
 	m_deck.CalcCTCMainRebarAtSinchuk(TRUE, left, right);
 	EXPECT_EQ(left.GetSize(), 0);
+}
+
+TEST_F(RimvoSpacing, BarsAcrossASkewedBlockOutOnACurve)
+{
+	auto curved = std::make_shared<CCurvedBlockOutFake>();
+	curved->m_vAngStt = CDPoint(0.6, 0.8);  // 53.13 degrees: quadrant B
+	m_deck.SetBridgeLink(curved);
+	ASSERT_TRUE(m_deck.IsSkewStt());
+	m_deck.m_nTypeCTCMainRebar = 0;
+	// Radii at the slab start: R -50,000 (left turn), left edge line
+	// -45,050, right -54,950, centre -50,000.  The left block-out (400)
+	// carried to the centre line: 400 x 50,000 / 45,050 = 443.95; with hJ
+	// 200 that is k 2 and h 21.97, so (1, h + 200) twice.
+	const double R = -50000.0, rL = R + 4950.0, rR = R - 4950.0;
+	const double W = 400.0 * R / rL;
+	const double end = (W - 400.0) / 2.0 + 200.0;
+	CDPointArray left, right;
+	m_deck.CalcCTCMainRebarAtSinchuk(TRUE, left, right);
+	ExpectTable(left, {{1, end * rL / R}, {1, end * rL / R}}, "left, scaled to its radius");
+	ExpectTable(right, {{1, end * rR / R}, {1, end * rR / R}}, "right, scaled to its radius");
+	// The square end keeps the plain table on both sides.
+	m_deck.CalcCTCMainRebarAtSinchuk(FALSE, left, right);
+	ExpectTable(left, {{1, 200}, {1, 200}}, "square end");
+	ExpectSame(right, left, "square end right");
 }
 
 TEST_F(RimvoSpacing, MainBarTablesOnAStraightSquareSlab)
