@@ -18,9 +18,9 @@
 
 namespace
 {
-constexpr int kSize = 900;
+constexpr int kDeckBarsPictureSize = 900;
 
-int DarkestNear(const QImage& img, QPointF at)
+int DeckBarsDarkest(const QImage& img, QPointF at)
 {
 	int g = 255;
 	for (int dx = -1; dx <= 1; ++dx)
@@ -57,11 +57,11 @@ TEST(DeckBarsPicture, BarLegsAndStudCirclesShowWhereComputed)
 	CDavaro dom;
 	set.DrawRebar(&dom);
 	set.DrawStud(&dom);
-	const QImage img = CDavaroRenderer::RenderImage(dom, kSize, kSize);
+	const QImage img = CDavaroRenderer::RenderImage(dom, kDeckBarsPictureSize, kDeckBarsPictureSize);
 	ASSERT_FALSE(img.isNull());
 	if (const char* shots = std::getenv("VELMO_SCREENSHOT_DIR"))
 		img.save(QString(shots) + "/deck-support-bars.png");
-	const QTransform t = CDavaroRenderer::FitTransform(dom, kSize, kSize);
+	const QTransform t = CDavaroRenderer::FitTransform(dom, kDeckBarsPictureSize, kDeckBarsPictureSize);
 	const auto px = [&](const CDPoint& p) { return t.map(QPointF(p.x, p.y)); };
 	for (int i = 0; i < set.GetSize(); ++i)
 	{
@@ -71,14 +71,14 @@ TEST(DeckBarsPicture, BarLegsAndStudCirclesShowWhereComputed)
 			const CDPointArray P = pBar->GetPosRebar(nSide);
 			const CDPoint lower((P[0].x + P[1].x) / 2.0, (P[0].y + P[1].y) / 2.0);
 			const CDPoint upper((P[2].x + P[3].x) / 2.0, (P[2].y + P[3].y) / 2.0);
-			EXPECT_LT(DarkestNear(img, px(lower)), 160) << "group " << i << " side " << nSide;
-			EXPECT_LT(DarkestNear(img, px(upper)), 160) << "group " << i << " side " << nSide;
+			EXPECT_LT(DeckBarsDarkest(img, px(lower)), 160) << "group " << i << " side " << nSide;
+			EXPECT_LT(DeckBarsDarkest(img, px(upper)), 160) << "group " << i << " side " << nSide;
 		}
 		const CDPointArray studs = pBar->GetPosStud();
 		for (INT_PTR k = 0; k < studs.GetSize(); ++k)
-			EXPECT_LT(DarkestNear(img, px(CDPoint(studs[k].x + 10.0, studs[k].y))), 160) << "stud " << k;
+			EXPECT_LT(DeckBarsDarkest(img, px(CDPoint(studs[k].x + 10.0, studs[k].y))), 160) << "stud " << k;
 	}
 	// Inside the first group, 60 beside its middle stud and about as far
 	// from both arcs and legs, the picture stays blank.
-	EXPECT_GT(DarkestNear(img, px(CDPoint(60.0, 150.0))), 230);
+	EXPECT_GT(DeckBarsDarkest(img, px(CDPoint(60.0, 150.0))), 230);
 }
