@@ -18,7 +18,7 @@ CDPointArray Single(double n, double h)
 	return t;
 }
 
-// The tables of one slab end, by side (0 left, 1 right, 2 centre) and part
+// The tables of one slab end, by side (0 left, 1 right, 2 centre) and cut
 // (0 with the block-out, 1 with it cut off).
 struct EndTables
 {
@@ -66,8 +66,9 @@ void CRimvoData::CalcCTCMainRebarAtSkew()
 		const double dir = bStt ? 1.0 : -1.0;
 		const double s0 = pLine->GetStationByDisLength(staRef, dir * (cRef + bRef), dRef);
 		const double s1 = pLine->GetStationByDisLength(staRef, dir * cRef, dRef);
-		// The part-1 derivation walks backwards at the start, forwards at
-		// the end, as the layout of the plan bars expects.
+		// The tables with the block-out cut off are carried to the other
+		// edge backwards at the start, forwards at the end, as the layout
+		// of the plan bars expects.
 		const BOOL bForward1 = bStt ? FALSE : TRUE;
 		const int ref = bLeftRef ? 0 : 1, oth = bLeftRef ? 1 : 0;
 		EndTables t;

@@ -121,7 +121,7 @@ TEST_F(RimvoSpacing, BaseTableOfARun)
 		double len;
 		Table want;
 	} cases[] = {
-	    // Half remainder 80.001 keeps its two pieces; exactly 80 gives up an
+	    // Half remainder 80.001 keeps its two remainder spaces; exactly 80 gives up an
 	    // end-zone space of the run's own slab end.
 	    {"only, 80.001", 0, 1, 0, 22660.002, {{1, 80.001}, {10, 100}, {100, 200}, {15, 100}, {1, 80.001}}},
 	    {"only, 80", 0, 1, 0, 22660.0, {{1, 130}, {9, 100}, {100, 200}, {15, 100}, {1, 130}}},
@@ -302,28 +302,28 @@ TEST_F(RimvoSpacing, SkewZoneTables)
 	m_deck.m_dSkewValue[1] = 2000.0;
 	m_deck.m_dSkewValue[3] = 1000.0;
 	m_deck.CalcCTCMainRebarAtSkew();
-	auto skew = [&](int side, int part, int end) -> const CDPointArray& {
-		return m_deck.m_arrCTCMainRebarSkew[4 * side + 2 * part + end];
+	auto skew = [&](int side, int cut, int end) -> const CDPointArray& {
+		return m_deck.m_arrCTCMainRebarSkew[4 * side + 2 * cut + end];
 	};
 	for (int s = 0; s < 3; ++s)
 	{
-		ExpectTable(skew(s, 0, 0), {{16, 125}}, "start part 0");
+		ExpectTable(skew(s, 0, 0), {{16, 125}}, "start, whole");
 		// Cut at the block-out (400): 400, 500, 625 ... 2,000.
-		ExpectTable(skew(s, 1, 0), {{1, 100}, {12, 125}}, "start part 1");
-		ExpectTable(skew(s, 0, 1), {{8, 125}}, "end part 0");
-		ExpectTable(skew(s, 1, 1), {{1, 100}, {4, 125}}, "end part 1");
+		ExpectTable(skew(s, 1, 0), {{1, 100}, {12, 125}}, "start, cut");
+		ExpectTable(skew(s, 0, 1), {{8, 125}}, "end, whole");
+		ExpectTable(skew(s, 1, 1), {{1, 100}, {4, 125}}, "end, cut");
 	}
 	// Half the start's extent (3,712.5) is longer than the zone: the
 	// centre tables; the square end (extent 0) gives no space.
-	ExpectSame(m_deck.m_arrCTCMainAtSlabEnd[0], skew(2, 0, 0), "half start part 0");
-	ExpectSame(m_deck.m_arrCTCMainAtSlabEnd[2], skew(2, 1, 0), "half start part 1");
+	ExpectSame(m_deck.m_arrCTCMainAtSlabEnd[0], skew(2, 0, 0), "half start, whole");
+	ExpectSame(m_deck.m_arrCTCMainAtSlabEnd[2], skew(2, 1, 0), "half start, cut");
 	EXPECT_EQ(m_deck.m_arrCTCMainAtSlabEnd[1].GetSize(), 0);
 	// A zone longer than half the extent: trunc(3,712.5 / 125) = 29 spaces.
 	m_deck.m_dSkewValue[1] = 4000.0;
 	m_deck.CalcCTCMainRebarAtSkew();
 	ExpectTable(m_deck.m_arrCTCMainAtSlabEnd[0], {{29, 125}}, "half start, limited");
 	ExpectTable(m_deck.m_arrCTCMainRebarSkewDim[8], {{32, 125}}, "dimension table");
-	// Bars in the block-outs: every part-1 table is the part-0 table.
+	// Bars in the block-outs: every cut table is the whole one.
 	m_deck.m_bInstallMainRebarAtBlockOut = 1;
 	m_deck.CalcCTCMainRebarAtSkew();
 	for (int s = 0; s < 3; ++s)
@@ -347,7 +347,7 @@ TEST_F(RimvoSpacing, SkewReinforcingBars)
 	m_deck.m_bInstallMainRebarAtBlockOut = 1;
 	m_deck.CalcCTCSabogangRebar();
 	ExpectTable(m_deck.m_arrCTCSabogang[0], {{7, 125}}, "installed");
-	ExpectSame(m_deck.m_arrCTCSabogang[2], m_deck.m_arrCTCSabogang[0], "installed part 1");
+	ExpectSame(m_deck.m_arrCTCSabogang[2], m_deck.m_arrCTCSabogang[0], "installed, from the cover");
 }
 
 TEST_F(RimvoSpacing, BlockOutEndHunchAndCrossBeamTables)
