@@ -644,6 +644,12 @@ TEST_F(CrossBeamDetailSheet, OnABridgeAlongXThePlansTurnAQuarterAndTheirChainsRu
 		// Unturned, the row of girders and its dimension chains run across
 		// the bridge (y): the plan is much taller than wide.
 		EXPECT_GT(hFlat, 1.5 * wFlat) << c.nID << " " << wFlat << " x " << hFlat;
+		// ... and the chains lie over the row, not beyond its first girder.
+		const long nLast = Bridge()->GetGirdersu() - 1;
+		const double yFirst = pG0->GetXyGirderDis(pBx->GetStation(), 0.0, CDPoint(0, 1)).y;
+		const double yLast = Girder(nLast)->GetXyGirderDis(pBx->GetStation(), 0.0, CDPoint(0, 1)).y;
+		EXPECT_GT(F.top, std::min(yFirst, yLast) - 0.25 * std::fabs(yLast - yFirst)) << c.nID;
+		EXPECT_LT(F.bottom, std::max(yFirst, yLast) + 0.25 * std::fabs(yLast - yFirst)) << c.nID;
 		const OUT_MOVE_PART* pPart = pMove->FindPart(c.nID);
 		ASSERT_NE(pPart, nullptr) << c.nID;
 		const double w = pPart->m_rtExt.right - pPart->m_rtExt.left, h = pPart->m_rtExt.bottom - pPart->m_rtExt.top;
