@@ -1,7 +1,7 @@
 // The steel material table sheet on the 6-girder 5-span bridge of the girder
 // general benchmark, with quantity lists of about five thousand records
-// each: the titles of every page (what the page tree asks for) and the
-// drawing of each page.
+// each: the titles of every page (what the page tree asks for), one title
+// counted from scratch, and the drawing of each page.
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 #include "VelmoDraw/steel/SteelMaterialTablePage.h"
 
@@ -105,6 +105,7 @@ SHEET* Sheet()
 			lists[k] = steel;
 		b.pBM->Fill(lists);
 		b.pPaint->Fill(paint, {CPaintBoltRecord()});
+		b.pWeld->NoteListsChanged();
 		b.pDM->SetBMStandard(b.pBM.get());
 		b.pDM->SetPaintStandard(b.pPaint.get());
 		b.pDM->SetWeldStandard(b.pWeld.get());
@@ -115,8 +116,7 @@ SHEET* Sheet()
 	return &b;
 }
 
-// One page title of the sheet (each recounts the whole sheet); the page
-// tree asks for one per page, so the tree costs "pages" times this.
+// One page title of the sheet after another (the count is kept between them).
 void AllTitles(benchmark::State& state)
 {
 	CDrawPageMng* pMng = Sheet()->pStd->GetPageManage();
@@ -127,6 +127,39 @@ void AllTitles(benchmark::State& state)
 	for (auto _ : state)
 		benchmark::DoNotOptimize(pPage->GetPageTitle(nFirst + 1 + (a++ % nPages), nFirst + 1));
 	state.counters["pages"] = (double)nPages;
+}
+
+// Every page's title, as the page tree asks for them: after a change of the
+// lists or options (the first title counts the sheet, the others keep that
+// count), or with nothing changed since the last count.
+void TreeTitles(benchmark::State& state, bool bChanged)
+{
+	CDrawPageMng* pMng = Sheet()->pStd->GetPageManage();
+	auto* pPage = dynamic_cast<CSteelMaterialTablePage*>(pMng->GetPage(7));
+	const long nFirst = pPage->GetSttPage();
+	const long nPages = pMng->GetPageCountOfIdx(7);
+	for (auto _ : state)
+	{
+		if (bChanged)
+			pPage->ForgetCount();
+		for (long p = 1; p <= nPages; ++p)
+			benchmark::DoNotOptimize(pPage->GetPageTitle(nFirst + p, nFirst + 1));
+	}
+	state.counters["pages"] = (double)nPages;
+}
+
+// One title with the kept count dropped: what every title cost before the
+// count was kept.
+void OneTitleRecounted(benchmark::State& state)
+{
+	CDrawPageMng* pMng = Sheet()->pStd->GetPageManage();
+	auto* pPage = dynamic_cast<CSteelMaterialTablePage*>(pMng->GetPage(7));
+	const long nFirst = pPage->GetSttPage();
+	for (auto _ : state)
+	{
+		pPage->ForgetCount();
+		benchmark::DoNotOptimize(pPage->GetPageTitle(nFirst + 1, nFirst + 1));
+	}
 }
 
 void DrawOnePage(benchmark::State& state, long nPage)
@@ -142,6 +175,14 @@ void DrawOnePage(benchmark::State& state, long nPage)
 
 const bool g_bRegistered = [] {
 	benchmark::RegisterBenchmark("SteelMaterialTable/6girders5spans/titles", AllTitles)->Unit(benchmark::kMillisecond);
+	benchmark::RegisterBenchmark("SteelMaterialTable/6girders5spans/alltitles/afterchange",
+	                             [](benchmark::State& st) { TreeTitles(st, true); })
+	    ->Unit(benchmark::kMillisecond);
+	benchmark::RegisterBenchmark("SteelMaterialTable/6girders5spans/alltitles/unchanged",
+	                             [](benchmark::State& st) { TreeTitles(st, false); })
+	    ->Unit(benchmark::kMillisecond);
+	benchmark::RegisterBenchmark("SteelMaterialTable/6girders5spans/onetitle/recounted", OneTitleRecounted)
+	    ->Unit(benchmark::kMillisecond);
 	CDrawPageMng* pMng = Sheet()->pStd->GetPageManage();
 	const long nFirst = pMng->GetPage(7)->GetSttPage();
 	const long nPages = pMng->GetPageCountOfIdx(7);

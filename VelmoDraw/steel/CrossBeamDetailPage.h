@@ -169,6 +169,8 @@ public:
 		CStringArray group, mark, slope, beamSlope, w, h;
 	};
 	void CollectDimTableRows(DimTableRows& rows);
+	// The dimension tables of the rows given (DrawCRBeamDimTable collects them).
+	void DrawCRBeamDimTable(CDavaro* pDom, const DimTableRows& rows);
 
 	// One part of a detail page: drawn at scale p into a child of pDom,
 	// rescaled to the sheet, its upper-left corner put on the anchor, then

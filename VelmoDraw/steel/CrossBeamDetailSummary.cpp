@@ -111,6 +111,11 @@ void CCrossBeamDetailPage::DrawCRBeamDimTable(CDavaro* pDom)
 {
 	DimTableRows rows;
 	CollectDimTableRows(rows);
+	DrawCRBeamDimTable(pDom, rows);
+}
+
+void CCrossBeamDetailPage::DrawCRBeamDimTable(CDavaro* pDom, const DimTableRows& rows)
+{
 	const long n = (long)rows.group.GetSize();
 	if (n == 0)
 		return;

@@ -142,8 +142,11 @@ void DrawPlan(CCrossBeamDetailPage* pPage, CDavaro* pDom, CPlateBasicIndex* pBx,
 		CPlateGirderApp* G0 = pBx->GetGirder();
 		const CDPoint P0 = G0->GetXyGirderDis(pBx->GetStation(), 0.0, CDPoint(0, 1));
 		Dom.Move(P0.x - G0->m_dGirderCenter, P0.y);
+		// The transverse frame's x runs across the girders, a quarter turn
+		// clockwise from the alignment: turn it by -θ, θ the angle of the
+		// azimuth turned back from (0, 1).
 		const CDPoint v = G0->GetLine() ? G0->GetLine()->GetAngleAzimuth(pBx->GetStation()) : CDPoint(1, 0);
-		Dom.Rotate(-AngleOf(v), P0.x, P0.y);
+		Dom.Rotate(-AngleOf(v.RotateInv(CDPoint(0, 1))), P0.x, P0.y);
 		Env(pData, &Dom, 22);
 	}
 	std::vector<CPlateBasicIndex*> row;

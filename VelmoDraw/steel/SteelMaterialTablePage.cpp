@@ -6,9 +6,13 @@
 #include "VelmoDraw/sheets/VelmoDrawStd.h"
 
 #include <DelvoConfig/DelvoOptionStd.h>
+#include <DelvoConfig/ProgramSettingMng.h>
 #include <Drovan/DrawDogak.h>
 #include <Drovan/DrawPageMng.h>
 #include <Drovan/OutMovePoint.h>
+#include <Steelrol/BMCreator.h>
+#include <Steelrol/PaintCreator.h>
+#include <Steelrol/WeldStandard.h>
 
 #include <Davaro/Davaro.h>
 #include <Davaro/GridDavaro.h>
@@ -156,9 +160,69 @@ long CSteelMaterialTablePage::GetKindPageCount(int nKind) const
 	return (nKind >= 0 && nKind < KIND_COUNT) ? k[nKind] : 0;
 }
 
+CSteelMaterialTablePage::COUNT_KEY CSteelMaterialTablePage::MakeCountKey() const
+{
+	COUNT_KEY k;
+	CVelmoDrawStd* pStd = GetStd();
+	CDataManage* pDM = pStd ? pStd->GetDataManage() : nullptr;
+	if (pDM)
+	{
+		if (CBMCreator* p = pDM->GetBMStandard())
+		{
+			k.pBM = p;
+			k.nBM = p->GetListStamp();
+		}
+		if (CPaintCreator* p = pDM->GetPaintStandard())
+		{
+			k.pPaint = p;
+			k.nPaint = p->GetListStamp();
+		}
+		if (CWeldStandard* p = pDM->GetWeldStandard())
+		{
+			k.pWeld = p;
+			k.nWeld = p->GetListStamp();
+			k.nWeld1 = (long)p->m_listWeld.GetCount();
+			k.nWeld2 = (long)p->m_listWeldType.GetCount();
+			k.nWeld3 = (long)p->m_listWeldThick.GetCount();
+		}
+	}
+	const CSheetOptions& o = Opt();
+	k.dwBM = o.m_dwBMSteelTables;
+	k.dwPaint = o.m_dwBMPaintTables;
+	k.dwWeld = o.m_dwBMWeldTables;
+	for (int g = 0; g < 3; ++g)
+	{
+		k.nTables[g] = GetTablesPerPage(g);
+		k.nLines[g] = GetLinesPerTable(g);
+	}
+	if (CGlobarOption* pGlobal = GetGlobal())
+	{
+		k.bTonf = pGlobal->GetDesignUnitTonfMeter() != 0;
+		k.nDec = pGlobal->GetPointValueOfGangJae();
+		k.nDecUnit = pGlobal->GetPointValueOfUnitGangJae();
+	}
+	if (CDararIzidurApp* pBridge = GetBridge())
+	{
+		k.pBridge = pBridge;
+		k.nFirstGirder = pBridge->GetNumberStartGirder();
+		k.nFirstSplice = pBridge->GetNumberStartSplice();
+	}
+	k.bUseComma = CProgramSettingMng::m_bUseComma;
+	k.bDelvoComma = CProgramSettingMng::m_bDelvoTypeComma;
+	return k;
+}
+
 int CSteelMaterialTablePage::CalcPageCount()
 {
 	using namespace SteelMaterialTableLayout;
+	COUNT_KEY key = MakeCountKey();
+	if (m_bCounted && key == m_countKey)
+	{
+		m_nPage = m_nCounted;
+		return (int)m_nCounted;
+	}
+	m_bCounted = FALSE;
+	++m_nCountsMade;
 	m_nPage = 0;
 	m_nPageBMSummary = m_nPagePaintSummary = 0;
 	for (int t = 0; t < TB_COUNT; ++t)
@@ -193,7 +257,10 @@ int CSteelMaterialTablePage::CalcPageCount()
 	for (int t = 0; t < TB_COUNT; ++t)
 		bAny = bAny || GetTable(t).GetRows() > 0;
 	if (!bAny)
+	{
+		KeepCount(key, 0);
 		return 0;
+	}
 
 	long* own[] = {&m_nPageBMSang,         &m_nPageBMStandard,  &m_nPageBMCar,       &m_nPageBMSection,
 	               &m_nPageBMBuje,         &m_nPageBMBujeTotal, &m_nPageBMSizeTypeTotal, &m_nPageBMDeductSang,
@@ -211,7 +278,15 @@ int CSteelMaterialTablePage::CalcPageCount()
 	for (int k = 0; k < KIND_COUNT; ++k)
 		n += GetKindPageCount(k);
 	m_nPage = n;
+	KeepCount(key, n);
 	return (int)n;
+}
+
+void CSteelMaterialTablePage::KeepCount(const COUNT_KEY& key, long nPages)
+{
+	m_countKey = key;
+	m_nCounted = nPages;
+	m_bCounted = TRUE;
 }
 
 CString CSteelMaterialTablePage::GetTitle()

@@ -8,6 +8,12 @@
 // It only reads the quantity creators' lists: it never changes, sorts or
 // frees a list or a record.
 //
+// The page tree asks every page for its title, and every title counts the
+// sheet: a count rebuilds all tables from the lists.  A count is therefore
+// kept with what it was made from (COUNT_KEY: the builders' list stamps and
+// the option values the row builders read) and made again only when one of
+// them has changed, so the titles stay those of a fresh count.
+//
 // Movable parts (table t of a page / the title of the kind):
 //   steel by detail 100 + t / 150, standard 200 + t / 250, vehicle load
 //   300 + t / 350, vehicle-load summary 400 / 450, section type 500 + t /
@@ -168,6 +174,30 @@ public:
 	long GetTablesPerPage(int nGroup) const;
 	long GetLinesPerTable(int nGroup) const;
 
+	// What a count was made from.  The weld lists are public members: their
+	// sizes join the key, so that a list filled by hand is seen even by a
+	// filler that forgot NoteListsChanged.
+	struct COUNT_KEY
+	{
+		const void* pBridge = nullptr;
+		const void* pBM = nullptr;
+		const void* pPaint = nullptr;
+		const void* pWeld = nullptr;
+		unsigned long long nBM = 0, nPaint = 0, nWeld = 0;
+		long nWeld1 = 0, nWeld2 = 0, nWeld3 = 0;
+		unsigned long dwBM = 0, dwPaint = 0, dwWeld = 0;
+		long nTables[3] = {0, 0, 0}, nLines[3] = {0, 0, 0};
+		BOOL bTonf = FALSE;
+		long nDec = 0, nDecUnit = 0, nFirstGirder = 0, nFirstSplice = 0;
+		BOOL bUseComma = FALSE, bDelvoComma = FALSE;
+		bool operator==(const COUNT_KEY&) const = default;
+	};
+	COUNT_KEY MakeCountKey() const;
+	// The next count rebuilds every table whatever the key.
+	void ForgetCount() { m_bCounted = FALSE; }
+	// Counts made since construction (kept ones not counted).
+	long GetCountsMade() const { return m_nCountsMade; }
+
 	CStringMatrix m_matBMSang, m_matBMStandard, m_matBMCar, m_matBMSection, m_matBMCarTotal, m_matBMThick,
 		m_matBMBuje, m_matBMBujeTotal, m_matBMGirderTotal, m_matBMSizeTypeTotal, m_matBMDeductSang,
 		m_matBMDeductBuje, m_matPaintSang, m_matPaintBuje, m_matPaintSummary, m_matPaintBolt, m_matWeldSang,
@@ -178,6 +208,12 @@ public:
 		m_nPageWeldThick = 0, m_nPageBMSummary = 0, m_nPagePaintSummary = 0;
 
 protected:
+	COUNT_KEY m_countKey;
+	BOOL m_bCounted = FALSE;
+	long m_nCounted = 0;
+	long m_nCountsMade = 0;
+	void KeepCount(const COUNT_KEY& key, long nPages);
+
 	CVelmoDrawStd* GetStd() const;
 	CDararIzidurApp* GetBridge() const;
 	const CSheetOptions& Opt() const;

@@ -9,6 +9,7 @@
 #include <Drovan/DrawDogak.h>
 #include <Drovan/DrawPageMng.h>
 #include <Drovan/OutMovePoint.h>
+#include <Trasso/LineInfo.h>
 
 #include <Davaro/Davaro.h>
 
@@ -18,9 +19,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace cross_sheet_test
@@ -519,4 +522,138 @@ TEST_F(CrossBeamDetailSheet, ABoltedLeftEndGetsItsInsetAndMarkAndASplicedOneNone
 	EXPECT_TRUE(hasText("R=20"));
 	O().m_bCrossBeamDimTableDimension = 0;
 	EXPECT_FALSE(hasText("R=20"));
+}
+
+TEST_F(CrossBeamDetailSheet, FortyFiveRowsFillTablesOfTwentyTwentyAndFive)
+{
+	// Groups CR1 (15 rows), CR2 (25, running over the first table's end) and CR3 (5).
+	CCrossBeamDetailPage::DimTableRows rows;
+	for (long i = 0; i < 45; ++i)
+	{
+		const long g = i < 15 ? 1 : (i < 40 ? 2 : 3);
+		CString s;
+		s.Format("CR%ld", g);
+		rows.group.Add(s);
+		s.Format("%ldCR%02ld", g, i + 1);
+		rows.mark.Add(s);
+		rows.slope.Add("2.00 %");
+		rows.beamSlope.Add("0.00 %");
+		rows.w.Add("100.00");
+		rows.h.Add("10.00");
+	}
+	O().m_nCrossBeamDimTableColumns = 20;
+	CDrawPageMng* pMng = m_pStd->GetPageManage();
+	pMng->InitPage();
+	m_pStd->m_nCurPage = First();
+	const double s = Sheet()->GetScale();
+	CDavaro dom;
+	dom.SetScaleDim(s);
+	Sheet()->DrawCRBeamDimTable(&dom, rows);
+	COutMovePoint* pMove = m_pStd->GetMovePoint(First());
+	const struct
+	{
+		long nID;
+		double x;
+		long nRows;
+	} kTables[] = {{110, 150, 20}, {111, 340, 20}, {112, 530, 5}};
+	for (const auto& t : kTables)
+	{
+		const OUT_MOVE_PART* p = pMove->FindPart(t.nID);
+		ASSERT_NE(p, nullptr) << t.nID;
+		EXPECT_NEAR(p->m_rtExt.left, t.x * s, 1e-6) << t.nID;
+		EXPECT_NEAR(p->m_rtExt.right, (t.x + 160) * s, 1e-6) << t.nID;
+		// The header row and the table's rows, 8·s each, down from 250·s.
+		EXPECT_NEAR(p->m_rtExt.bottom, 250 * s, 1e-6) << t.nID;
+		EXPECT_NEAR(p->m_rtExt.top, 250 * s - 8 * s * (t.nRows + 1), 1e-6) << t.nID;
+	}
+	EXPECT_EQ(pMove->FindPart(113), nullptr);
+	// The title stands above the tables, centred on 150·s .. 680·s.
+	const OUT_MOVE_PART* pTitle = pMove->FindPart(120);
+	ASSERT_NE(pTitle, nullptr);
+	EXPECT_NEAR((pTitle->m_rtExt.left + pTitle->m_rtExt.right) / 2, 415 * s, 1e-6);
+	EXPECT_GT(pTitle->m_rtExt.top, 250 * s);
+	// Each table names the groups it holds: CR2 in the first two.
+	long nCR1 = 0, nCR2 = 0, nCR3 = 0, nMarks = 0;
+	for (const velmo_test::EntityRow& r : velmo_test::ListEntities(dom))
+	{
+		nCR1 += r.sText == "CR1";
+		nCR2 += r.sText == "CR2";
+		nCR3 += r.sText == "CR3";
+		nMarks += r.sText.find("CR", 1) != std::string::npos && r.sText[0] != 'C';
+	}
+	EXPECT_EQ(nCR1, 1);
+	EXPECT_EQ(nCR2, 2);
+	EXPECT_EQ(nCR3, 1);
+	EXPECT_EQ(nMarks, 45);
+}
+
+TEST_F(CrossBeamDetailSheet, TheTitleBlockNamesThePageWhateverTheBorderTitleSwitch)
+{
+	// The border takes the title only with "도각 제목에 번호 표현" on; the
+	// title block takes it always.  The built-in border has one title place,
+	// filled either way: the page shows the title once and no open tag.
+	for (long nSwitch : {1L, 0L, -1L})
+	{
+		O().m_Gen_NumberInTitle = nSwitch;
+		Draw(1);
+		m_pStd->m_nCurPage = First();
+		const std::string sTitle = (LPCTSTR)Sheet()->GetTitle();
+		ASSERT_EQ(sTitle.rfind("가로보 치수표 (1/", 0), 0u);
+		long nTitle = 0, nTags = 0;
+		for (const velmo_test::EntityRow& r : velmo_test::ListEntities(*m_pStd->GetDavaro(First())))
+		{
+			nTitle += r.sText == sTitle;
+			nTags += r.sText.find('$') != std::string::npos;
+		}
+		EXPECT_EQ(nTitle, 1) << nSwitch;
+		EXPECT_EQ(nTags, 0) << nSwitch;
+	}
+}
+
+TEST_F(CrossBeamDetailSheet, OnABridgeAlongXThePlansTurnAQuarterAndTheirChainsRunAcrossTheGirders)
+{
+	// The fixture's alignment runs along +x: the plans turn by π/2, so the
+	// cross beam, across the girders in the bridge's plan, lies across the page.
+	CPlateGirderApp* pG0 = Bridge()->GetGirder(0);
+	Sheet()->CalcPageCount();
+	ASSERT_GT(Sheet()->m_arrCRBeamSection.GetSize(), 0);
+	CPlateBasicIndex* pBx = static_cast<CPlateCrossBeam*>(Sheet()->m_arrCRBeamSection.GetAt(0))->GetBx();
+	const CDPoint vDir = pG0->GetLine()->GetAngleAzimuth(pBx->GetStation());
+	ASSERT_NEAR(vDir.y, 0.0, 1e-9);
+	ASSERT_GT(vDir.x, 0.0);
+	COutMovePoint* pMove = Draw(2);
+	const double S = Sheet()->GetScale();
+	const struct
+	{
+		long nID;
+		int nEntry;
+		bool bUpper;
+	} kPlans[] = {{140, 1, true}, {150, 2, false}};
+	for (const auto& c : kPlans)
+	{
+		const double p = Sheet()->CrossScale(c.nEntry);
+		CDavaro flat;
+		flat.SetScaleDim(p);
+		if (c.bUpper)
+			Sheet()->DrawCRBeamPlanUpper(&flat, pBx);
+		else
+			Sheet()->DrawCRBeamPlanLower(&flat, pBx);
+		flat.SetCalcExtRect();
+		const CDRect F = flat.GetExtRect();
+		const double wFlat = (F.right - F.left) * S / p, hFlat = (F.bottom - F.top) * S / p;
+		// Unturned, the row of girders and its dimension chains run across
+		// the bridge (y): the plan is much taller than wide.
+		EXPECT_GT(hFlat, 1.5 * wFlat) << c.nID << " " << wFlat << " x " << hFlat;
+		// ... and the chains lie over the row, not beyond its first girder.
+		const long nLast = Bridge()->GetGirdersu() - 1;
+		const double yFirst = pG0->GetXyGirderDis(pBx->GetStation(), 0.0, CDPoint(0, 1)).y;
+		const double yLast = Girder(nLast)->GetXyGirderDis(pBx->GetStation(), 0.0, CDPoint(0, 1)).y;
+		EXPECT_GT(F.top, std::min(yFirst, yLast) - 0.25 * std::fabs(yLast - yFirst)) << c.nID;
+		EXPECT_LT(F.bottom, std::max(yFirst, yLast) + 0.25 * std::fabs(yLast - yFirst)) << c.nID;
+		const OUT_MOVE_PART* pPart = pMove->FindPart(c.nID);
+		ASSERT_NE(pPart, nullptr) << c.nID;
+		const double w = pPart->m_rtExt.right - pPart->m_rtExt.left, h = pPart->m_rtExt.bottom - pPart->m_rtExt.top;
+		EXPECT_NEAR(w, hFlat, 0.01 * hFlat) << c.nID << " " << wFlat << " x " << hFlat;
+		EXPECT_NEAR(h, wFlat, 0.01 * wFlat) << c.nID << " " << w << " x " << h;
+	}
 }

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -95,6 +96,15 @@ std::vector<CString> Column(const CStringMatrix& m, int nCol)
 		v.push_back(m.GetTextMatrix(r, nCol));
 	return v;
 }
+
+// Every table of the sheet as it stands.
+std::vector<CStringMatrix> SnapshotTables(const CSteelMaterialTablePage& sheet)
+{
+	std::vector<CStringMatrix> v;
+	for (int t = 0; t < CSteelMaterialTablePage::TB_COUNT; ++t)
+		v.push_back(sheet.GetTable(t));
+	return v;
+}
 } // namespace steel_table_test
 
 using namespace steel_table_test;
@@ -129,11 +139,13 @@ protected:
 		for (CWeldRecordList* p : {&m_pWeld->m_listWeld, &m_pWeld->m_listWeldType, &m_pWeld->m_listWeldThick})
 			while (!p->IsEmpty())
 				delete p->RemoveHead();
+		m_pWeld->NoteListsChanged();
 	}
 	void AddWeld(CWeldRecordList& list, const std::vector<CWeldRecord>& recs)
 	{
 		for (const CWeldRecord& r : recs)
 			list.AddTail(new CWeldRecord(r));
+		m_pWeld->NoteListsChanged();
 	}
 	// Only the given bits of the three option sets.
 	void Only(unsigned long dwSteel, unsigned long dwPaint, unsigned long dwWeld)
@@ -233,6 +245,70 @@ TEST_F(SteelMaterialTable, PagesFollowTheKindsAndTitlesNumberThem)
 	// One page in all: no numbers.
 	m_pStd->m_Options.m_dwBMSteelTables = 0;
 	EXPECT_EQ(TitleOfPage(1), "강 재 재 료 표");
+}
+
+TEST_F(SteelMaterialTable, ACountIsKeptUntilAListOrAnOptionItReadsChanges)
+{
+	m_pBM->Fill({{BM_LIST_DETAIL, OneGroup(3)}, {BM_LIST_STANDARD, OneGroup(3)}});
+	m_pPaint->Fill({}, {}, {CPaintRecord()}, {});
+	AddWeld(m_pWeld->m_listWeldThick, {Weld("필렛", 6, 100)});
+	m_pStd->m_Options.m_nBMSteelTableCount = 1;
+	m_pStd->m_Options.m_nBMSteelLineCount = 2;
+	m_pStd->GetPageManage()->RecountPages();
+	const long nPages = Sheet()->CalcPageCount();
+	ASSERT_EQ(nPages, 7);
+	// The page tree: one title per page, and no recount after the first.
+	const long nMade = Sheet()->GetCountsMade();
+	for (long i = 1; i <= nPages; ++i)
+		TitleOfPage(i);
+	EXPECT_EQ(Sheet()->GetCountsMade(), nMade);
+
+	CGlobarOption* pOwn = DM()->GetOwnGlobalOption();
+	CGlobarOption* pGlobal = CDataManage::GetGlobalOption();
+	const BOOL bComma = CProgramSettingMng::m_bUseComma;
+	const struct
+	{
+		const char* szWhat;
+		std::function<void()> change;
+	} kChanges[] = {
+		{"steel lists swapped", [&] { m_pBM->Fill({{BM_LIST_DETAIL, {Steel(0, "주부재", "A", 7), Steel(0, "주부재", "B", 8),
+		                                                                Steel(0, "주부재", "C", 9)}},
+		                                             {BM_LIST_STANDARD, OneGroup(3)}}); }},
+		{"paint lists swapped", [&] { m_pPaint->Fill({}, {}, {}, {CPaintBoltRecord()}); }},
+		{"a weld record edited and noted",
+		 [&] {
+			 m_pWeld->m_listWeldThick.GetHead()->m_dWeldLength = 250;
+			 m_pWeld->NoteListsChanged();
+		 }},
+		{"a weld list filled by hand", [&] { m_pWeld->m_listWeldThick.AddTail(new CWeldRecord(Weld("필렛", 8, 10))); }},
+		{"a table kind switched off", [&] { m_pStd->m_Options.m_dwBMSteelTables &= ~0x2UL; }},
+		{"rows per table", [&] { m_pStd->m_Options.m_nBMSteelLineCount = 3; }},
+		{"tables per page", [&] { m_pStd->m_Options.m_nBMWeldTableCount = 3; }},
+		{"tonnes", [&] { pOwn->SetDesignUnitTonfMeter(1); }},
+		{"weight decimals", [&] { pOwn->SetPointValueOfGangJae(3); }},
+		{"unit weight decimals", [&] { pOwn->SetPointValueOfUnitGangJae(pOwn->GetPointValueOfUnitGangJae() + 1); }},
+		{"thousands grouping", [&] { CProgramSettingMng::m_bUseComma = !bComma; }},
+		{"first girder number",
+		 [&] { pGlobal->SetDesignStartNumberOfGirder(pGlobal->GetDesignStartNumberOfGirder() + 1); }},
+		{"steel creator gone", [&] { DM()->SetBMStandard(nullptr); }},
+	};
+	const long nFirstGirder = pGlobal->GetDesignStartNumberOfGirder();
+	for (const auto& c : kChanges)
+	{
+		c.change();
+		const long nBefore = Sheet()->GetCountsMade();
+		const long nCount = Sheet()->CalcPageCount();
+		const CString sTitle = TitleOfPage(1);
+		EXPECT_EQ(Sheet()->GetCountsMade(), nBefore + 1) << c.szWhat;
+		const std::vector<CStringMatrix> kept = SnapshotTables(*Sheet());
+		// The same as a count from scratch.
+		Sheet()->ForgetCount();
+		EXPECT_EQ(Sheet()->CalcPageCount(), nCount) << c.szWhat;
+		EXPECT_EQ(TitleOfPage(1), sTitle) << c.szWhat;
+		EXPECT_TRUE(SnapshotTables(*Sheet()) == kept) << c.szWhat;
+	}
+	CProgramSettingMng::m_bUseComma = bComma;
+	pGlobal->SetDesignStartNumberOfGirder(nFirstGirder);
 }
 
 TEST_F(SteelMaterialTable, SteelRowsCloseEachGroupAndTheTable)

@@ -119,6 +119,7 @@ void CBMCreator::SwapIn(std::map<long, std::vector<CBMRecord>> lists)
 	std::lock_guard<std::mutex> lock(m_listLock);
 	m_lists.swap(fresh);
 	m_dTotalWeight = dTotal;
+	NoteListsChanged();
 	for (auto& [kind, p] : fresh)
 		ClearBMRecordList(*p);
 }

@@ -131,6 +131,7 @@ CString CPaintCreator::Run()
 	m_listSummary.AddTail(new CPaintRecord(sum));
 	for (const CPaintBoltRecord& b : bolts)
 		m_listBolt.AddTail(new CPaintBoltRecord(b));
+	NoteListsChanged();
 	Progress(100);
 	CString s;
 	s.Format("도장 집계 완료: 부재 %d개", static_cast<int>(plates.size()));
@@ -161,4 +162,5 @@ void CPaintCreator::SwapInLists(const std::vector<CPaintRecord>& detail, const s
 		m_listSummary.AddTail(new CPaintRecord(p));
 	for (const CPaintBoltRecord& b : bolts)
 		m_listBolt.AddTail(new CPaintBoltRecord(b));
+	NoteListsChanged();
 }

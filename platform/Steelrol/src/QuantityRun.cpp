@@ -11,6 +11,12 @@ namespace
 constexpr long kDefaultWeightDecimals = 4;
 }  // namespace
 
+unsigned long long CQuantityRun::NextListStamp()
+{
+	static std::atomic<unsigned long long> s_nLast{0};
+	return ++s_nLast;
+}
+
 void CQuantityRun::SetWorkValue(long nType, CString szFile, long nDimType, long nKinds)
 {
 	m_nWork = nType;

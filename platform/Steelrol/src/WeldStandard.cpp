@@ -546,4 +546,5 @@ void CWeldStandard::SwapIn(std::vector<CWeldRecord> detail)
 	Fill(m_listAssemTotal, assemTotal);
 	Fill(m_listWeldType, type);
 	Fill(m_listWeldThick, thick);
+	NoteListsChanged();
 }

@@ -236,6 +236,7 @@ TEST(BMCreator, WorkerPostsAndAbortKeepsThePreviousLists)
 	EXPECT_TRUE(b100);
 	const long nBefore = bm.GetRecordCount(BM_LIST_DETAIL);
 	const double dBefore = bm.GetTotalWeight();
+	const unsigned long long nStamp = bm.GetListStamp();
 
 	// A run stopped before its first girder changes nothing.
 	CPostLog log2;
@@ -246,6 +247,41 @@ TEST(BMCreator, WorkerPostsAndAbortKeepsThePreviousLists)
 	EXPECT_EQ(log2.Copy().back().code, QUANTITY_POST_END);
 	EXPECT_EQ(bm.GetRecordCount(BM_LIST_DETAIL), nBefore);
 	EXPECT_EQ(bm.GetTotalWeight(), dBefore);
+	// ... and keeps the stamp of the lists, so nothing made from them is remade.
+	EXPECT_EQ(bm.GetListStamp(), nStamp);
+}
+
+// Whatever keeps a copy of the lists (the steel material table sheet) knows
+// them by their stamp: every finished run of each builder gives a new one,
+// and no two builders share one.
+TEST(QuantityRun, EveryFinishedRunStampsItsListsAnew)
+{
+	CDataManage dm;
+	MakeHandGirder(dm);
+	CBMCreator bm(&dm);
+	CPaintCreator paint(&dm);
+	CWeldStandard weld(&dm);
+	CQuantityRun* runs[] = {&bm, &paint, &weld};
+	std::set<unsigned long long> seen;
+	for (CQuantityRun* p : runs)
+		EXPECT_TRUE(seen.insert(p->GetListStamp()).second);
+	for (int nRound = 0; nRound < 2; ++nRound)
+		for (CQuantityRun* p : runs)
+		{
+			const unsigned long long nOld = p->GetListStamp();
+			p->SetWorkValue(QUANTITY_WORK_BUILD, "", 0, 0);
+			EXPECT_EQ(p->DoWork(), 1u);
+			EXPECT_NE(p->GetListStamp(), nOld) << (LPCTSTR)p->GetStatusText();
+			EXPECT_TRUE(seen.insert(p->GetListStamp()).second);
+		}
+	// A run that cannot start (no workbook to read) leaves the lists and the stamp.
+	const unsigned long long nStamp = bm.GetListStamp();
+	bm.SetWorkValue(QUANTITY_WORK_READ, "", 0, 0);
+	bm.DoWork();
+	EXPECT_EQ(bm.GetListStamp(), nStamp);
+	// A list filled by hand is noted by its filler.
+	weld.NoteListsChanged();
+	EXPECT_TRUE(seen.insert(weld.GetListStamp()).second);
 }
 
 TEST(BMCreator, DestructorWaitsForARun)

@@ -29,7 +29,7 @@ enum QUANTITY_POST : long
 class CQuantityRun : public CThreadWork
 {
 public:
-	explicit CQuantityRun(CDataManage* pDataManage) : m_pDataManage(pDataManage) {}
+	explicit CQuantityRun(CDataManage* pDataManage) : m_pDataManage(pDataManage), m_nListStamp(NextListStamp()) {}
 
 	CDataManage* m_pDataManage;
 
@@ -41,6 +41,16 @@ public:
 	// The last status text of a run.
 	CString GetStatusText() const;
 	BOOL IsBuilding() const { return m_bBuilding.load(); }
+
+	// The stamp of the lists as they stand: a new one at construction and at
+	// every swap or refill of the lists, drawn from one sequence for all
+	// builders, so that two stamps are equal only for the same lists of the
+	// same builder.  Whoever keeps something made from the lists keeps the
+	// stamp with it and remakes it when the stamp has moved on.
+	unsigned long long GetListStamp() const { return m_nListStamp.load(); }
+	// A new stamp; for those that fill a public list by hand (the weld lists
+	// are members), and called by every swap of the builders.
+	void NoteListsChanged() { m_nListStamp = NextListStamp(); }
 
 protected:
 	// The work itself; returns the status text of the run's end.
@@ -59,6 +69,8 @@ protected:
 	mutable std::mutex m_listLock;
 
 private:
+	static unsigned long long NextListStamp();
+	std::atomic<unsigned long long> m_nListStamp;
 	std::atomic<bool> m_bBuilding{false};
 	std::atomic<bool> m_bPosting{false};
 	mutable std::mutex m_statusLock;
