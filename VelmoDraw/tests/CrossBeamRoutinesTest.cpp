@@ -23,16 +23,15 @@
 
 namespace cross_routines_test
 {
-using namespace cross_beam_chains;
 
-class CHandBMCreator : public CBMCreator
+class CLineBMCreator : public CBMCreator
 {
 public:
 	using CBMCreator::CBMCreator;
 	void Fill(std::map<long, std::vector<CBMRecord>> lists) { SwapIn(std::move(lists)); }
 };
 
-CBMRecord Plate(long nGirder, double dSta, const char* szName, long nMark, long nQty, double dWeight)
+CBMRecord LineRecord(long nGirder, double dSta, const char* szName, long nMark, long nQty, double dWeight)
 {
 	CBMRecord r;
 	r.m_nGirder = nGirder;
@@ -50,7 +49,7 @@ CBMRecord Plate(long nGirder, double dSta, const char* szName, long nMark, long 
 	return r;
 }
 
-std::vector<CString> TextsOf(const CDavaroBase& dom)
+std::vector<CString> RoutineTexts(const CDavaroBase& dom)
 {
 	std::vector<CString> v;
 	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
@@ -58,7 +57,7 @@ std::vector<CString> TextsOf(const CDavaroBase& dom)
 	return v;
 }
 
-bool Has(const std::vector<CString>& v, const CString& s)
+bool RoutineHas(const std::vector<CString>& v, const CString& s)
 {
 	for (const CString& t : v)
 		if (t == s)
@@ -66,7 +65,7 @@ bool Has(const std::vector<CString>& v, const CString& s)
 	return false;
 }
 
-bool HasPrefix(const std::vector<CString>& v, const CString& s)
+bool RoutineHasPrefix(const std::vector<CString>& v, const CString& s)
 {
 	for (const CString& t : v)
 		if (t.Find(s) == 0)
@@ -74,7 +73,7 @@ bool HasPrefix(const std::vector<CString>& v, const CString& s)
 	return false;
 }
 
-CString Dump(const CBMRecordList* p)
+CString RoutineDump(const CBMRecordList* p)
 {
 	std::ostringstream os;
 	if (p == nullptr)
@@ -101,14 +100,14 @@ TEST(CrossBeamChainsTest, EveryEndToEndChainClosesOnTheWebToWebDistancePlusBothW
 	} cases[] = {{{}, 640, 640}, {{300, 400}, 640, 640}, {{}, 250, 640}, {{500, 600, 600}, 250, 250}};
 	for (const Case& c : cases)
 	{
-		const Chain ch = EndToEndChain(12, c.EL, c.spacings, 6000, c.ER, 14);
-		EXPECT_DOUBLE_EQ(Sum(ch), 12 + 6000 + 14);
+		const cross_beam_chains::Chain ch = cross_beam_chains::EndToEndChain(12, c.EL, c.spacings, 6000, c.ER, 14);
+		EXPECT_DOUBLE_EQ(cross_beam_chains::Sum(ch), 12 + 6000 + 14);
 		EXPECT_EQ(ch.size(), c.spacings.size() + 5);
 		// The first web's text is the chain's start text.
 		EXPECT_TRUE(ch.front().upper.IsEmpty());
 	}
 	// No anchors: tL, EL, the rest, ER, tR.
-	const Chain ch = EndToEndChain(12, 640, {}, 6000, 250, 14);
+	const cross_beam_chains::Chain ch = cross_beam_chains::EndToEndChain(12, 640, {}, 6000, 250, 14);
 	ASSERT_EQ(ch.size(), 5u);
 	EXPECT_DOUBLE_EQ(ch[2].len, 6000 - 640 - 250);
 	EXPECT_EQ(ch[2].upper, CProgramSettingMng::Comma(6000 - 640 - 250));
@@ -123,9 +122,9 @@ TEST(CrossBeamChainsTest, ThePlanWidthChainSplitsTheMiddleByTheBrackets)
 	} cases[] = {{false, false, 5}, {true, false, 6}, {false, true, 6}, {true, true, 7}};
 	for (const Case& c : cases)
 	{
-		const Chain ch = PlanWidthChain(12, 140, 5900, 600, c.bL, c.bR, 150, 14);
+		const cross_beam_chains::Chain ch = cross_beam_chains::PlanWidthChain(12, 140, 5900, 600, c.bL, c.bR, 150, 14);
 		EXPECT_EQ(ch.size(), c.nSegs) << c.bL << c.bR;
-		EXPECT_DOUBLE_EQ(Sum(ch), 12 + 5900 + 14) << c.bL << c.bR;
+		EXPECT_DOUBLE_EQ(cross_beam_chains::Sum(ch), 12 + 5900 + 14) << c.bL << c.bR;
 	}
 }
 
@@ -133,12 +132,12 @@ TEST(CrossBeamChainsTest, TheSideChainClosesOnTheGirderDepthWithAndWithoutADrop)
 {
 	for (double LH : {300.0, 0.0, -5.0})
 	{
-		const Chain ch = SideChain(20, 2000, LH, 14, 1000, 12, 22);
-		EXPECT_DOUBLE_EQ(Sum(ch), 20 + 2000 + 22) << LH;
+		const cross_beam_chains::Chain ch = cross_beam_chains::SideChain(20, 2000, LH, 14, 1000, 12, 22);
+		EXPECT_DOUBLE_EQ(cross_beam_chains::Sum(ch), 20 + 2000 + 22) << LH;
 		EXPECT_EQ(ch.size(), LH > 0 ? 7u : 5u) << LH;
 	}
 	// The drop is the top segment under the upper flange.
-	EXPECT_EQ(SideChain(20, 2000, 300, 14, 1000, 12, 22)[5].upper, CProgramSettingMng::Comma(300));
+	EXPECT_EQ(cross_beam_chains::SideChain(20, 2000, 300, 14, 1000, 12, 22)[5].upper, CProgramSettingMng::Comma(300));
 }
 
 TEST(CrossBeamChainsTest, BoltCountsOfTheFrontListAndOfThePlanFaces)
@@ -156,19 +155,19 @@ TEST(CrossBeamChainsTest, BoltCountsOfTheFrontListAndOfThePlanFaces)
 	    {3, 5, 4, 2, false, false, true, 16},
 	};
 	for (const Case& c : front)
-		EXPECT_EQ(FrontBoltCount(c.sB, c.sE, c.wE, c.tlE, c.bL, c.bR, c.bPlate), c.n) << c.n;
-	EXPECT_EQ(PlanBoltCount(3, 1, true, false), 32);
-	EXPECT_EQ(PlanBoltCount(3, 1, false, true), 32);
-	EXPECT_EQ(PlanBoltCount(3, 1, true, true), 64);
-	EXPECT_EQ(PlanBoltCount(3, 1, false, false), 0);
+		EXPECT_EQ(cross_beam_chains::FrontBoltCount(c.sB, c.sE, c.wE, c.tlE, c.bL, c.bR, c.bPlate), c.n) << c.n;
+	EXPECT_EQ(cross_beam_chains::PlanBoltCount(3, 1, true, false), 32);
+	EXPECT_EQ(cross_beam_chains::PlanBoltCount(3, 1, false, true), 32);
+	EXPECT_EQ(cross_beam_chains::PlanBoltCount(3, 1, true, true), 64);
+	EXPECT_EQ(cross_beam_chains::PlanBoltCount(3, 1, false, false), 0);
 }
 
 TEST(CrossBeamChainsTest, KeyPlanMarksKeepTwoDigits)
 {
-	EXPECT_EQ(KeyPlanMark(0, 1), "1CR01");
-	EXPECT_EQ(KeyPlanMark(0, 9), "1CR09");
-	EXPECT_EQ(KeyPlanMark(0, 10), "1CR10");
-	EXPECT_EQ(KeyPlanMark(2, 12), "3CR12");
+	EXPECT_EQ(cross_beam_chains::KeyPlanMark(0, 1), "1CR01");
+	EXPECT_EQ(cross_beam_chains::KeyPlanMark(0, 9), "1CR09");
+	EXPECT_EQ(cross_beam_chains::KeyPlanMark(0, 10), "1CR10");
+	EXPECT_EQ(cross_beam_chains::KeyPlanMark(2, 12), "3CR12");
 }
 
 TEST(CrossBeamChainsTest, TheStiffeningPlateLengthChainSumsToTheLengthWhateverDrops)
@@ -182,9 +181,9 @@ TEST(CrossBeamChainsTest, TheStiffeningPlateLengthChainSumsToTheLengthWhateverDr
 	for (const Case& c : cases)
 	{
 		const double a9 = c.n == 0 ? 25 : 0;
-		const Chain ch = StiffPlateLengthChain(c.n, 800, c.a5, 60, c.a8, a9);
+		const cross_beam_chains::Chain ch = cross_beam_chains::StiffPlateLengthChain(c.n, 800, c.a5, 60, c.a8, a9);
 		EXPECT_EQ(ch.size(), c.nSegs);
-		EXPECT_DOUBLE_EQ(Sum(ch), 800) << c.n << " " << c.a5 << " " << c.a8;
+		EXPECT_DOUBLE_EQ(cross_beam_chains::Sum(ch), 800) << c.n << " " << c.a5 << " " << c.a8;
 	}
 }
 
@@ -194,7 +193,7 @@ protected:
 	void SetUp() override
 	{
 		CCrossFixture::SetUp();
-		m_pBM = std::make_unique<CHandBMCreator>(DM());
+		m_pBM = std::make_unique<CLineBMCreator>(DM());
 		DM()->SetBMStandard(m_pBM.get());
 		m_pStd = std::make_unique<CVelmoDrawStd>(DM());
 		m_pStd->GetPageManage()->InitPage();
@@ -209,7 +208,7 @@ protected:
 		m_pBM.reset();
 		CCrossFixture::TearDown();
 	}
-	std::unique_ptr<CHandBMCreator> m_pBM;
+	std::unique_ptr<CLineBMCreator> m_pBM;
 	std::unique_ptr<CVelmoDrawStd> m_pStd;
 	CCrossBeamDetailPage* m_pSheet = nullptr;
 };
@@ -226,11 +225,11 @@ TEST_F(CrossBeamRoutines, TheMemberListCountsTheSpliceBoltsOfBothBrackets)
 	CDavaro dom;
 	dom.SetScaleDim(30);
 	m_pSheet->DrawFrontMemberList(&dom, pBx);
-	const std::vector<CString> t = TextsOf(dom);
-	EXPECT_TRUE(HasPrefix(t, "96-H.T.B M")) << t.size();
-	EXPECT_TRUE(HasPrefix(t, "1-WEB PL."));
-	EXPECT_TRUE(HasPrefix(t, "3-STIFF PL."));
-	EXPECT_TRUE(HasPrefix(t, "4-SPL PL."));
+	const std::vector<CString> t = RoutineTexts(dom);
+	EXPECT_TRUE(RoutineHasPrefix(t, "96-H.T.B M")) << t.size();
+	EXPECT_TRUE(RoutineHasPrefix(t, "1-WEB PL."));
+	EXPECT_TRUE(RoutineHasPrefix(t, "3-STIFF PL."));
+	EXPECT_TRUE(RoutineHasPrefix(t, "4-SPL PL."));
 	// The list grows downwards on one x.
 	std::vector<CObText*> objs;
 	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
@@ -261,14 +260,14 @@ TEST_F(CrossBeamRoutines, ThePlanTextsCountFlangeBoltsPerBracket)
 		CDavaro dom;
 		dom.SetScaleDim(30);
 		m_pSheet->DrawPlanMemberTexts(&dom, pBx);
-		EXPECT_TRUE(HasPrefix(TextsOf(dom), c.sBolts)) << c.dSta;
+		EXPECT_TRUE(RoutineHasPrefix(RoutineTexts(dom), c.sBolts)) << c.dSta;
 	}
 	// Bolted at both ends: each face only its flange line.
 	CDavaro dom;
 	m_pSheet->DrawPlanMemberTexts(&dom, CrossAt(0, velmo_test::kPlanNoBracketSta));
-	const std::vector<CString> t = TextsOf(dom);
+	const std::vector<CString> t = RoutineTexts(dom);
 	EXPECT_EQ(t.size(), 4u);
-	EXPECT_FALSE(HasPrefix(t, "1-SPL") || HasPrefix(t, "2-SPL"));
+	EXPECT_FALSE(RoutineHasPrefix(t, "1-SPL") || RoutineHasPrefix(t, "2-SPL"));
 }
 
 TEST_F(CrossBeamRoutines, ABracingSetDrawsNothingInAnyRoutine)
@@ -309,12 +308,12 @@ TEST_F(CrossBeamRoutines, TheFrontTopChainsWriteTheirStartTextsAndTheRemainder)
 	CDavaro dom;
 	dom.SetScaleDim(30);
 	m_pSheet->DimFrontTop(&dom, pBx);
-	const std::vector<CString> t = TextsOf(dom);
-	EXPECT_TRUE(HasPrefix(t, "ANCHOR BAR "));
-	EXPECT_TRUE(HasPrefix(t, "V-STIFFNER "));
+	const std::vector<CString> t = RoutineTexts(dom);
+	EXPECT_TRUE(RoutineHasPrefix(t, "ANCHOR BAR "));
+	EXPECT_TRUE(RoutineHasPrefix(t, "V-STIFFNER "));
 	// The stiffener spacings stand on level 2.
-	EXPECT_TRUE(Has(t, CProgramSettingMng::Comma(500)));
-	EXPECT_TRUE(Has(t, CProgramSettingMng::Comma(600)));
+	EXPECT_TRUE(RoutineHas(t, CProgramSettingMng::Comma(500)));
+	EXPECT_TRUE(RoutineHas(t, CProgramSettingMng::Comma(600)));
 }
 
 TEST_F(CrossBeamRoutines, TheMaterialTableScalesWithThePageAndSumsWithTheWeightDecimals)
@@ -325,10 +324,10 @@ TEST_F(CrossBeamRoutines, TheMaterialTableScalesWithThePageAndSumsWithTheWeightD
 	{
 		CDavaro dom;
 		m_pSheet->DrawMaterialTable(&dom, pBx);
-		const std::vector<CString> t = TextsOf(dom);
-		EXPECT_TRUE(Has(t, "부재명"));
-		EXPECT_TRUE(Has(t, "소 계"));
-		EXPECT_TRUE(Has(t, "0.00"));
+		const std::vector<CString> t = RoutineTexts(dom);
+		EXPECT_TRUE(RoutineHas(t, "부재명"));
+		EXPECT_TRUE(RoutineHas(t, "소 계"));
+		EXPECT_TRUE(RoutineHas(t, "0.00"));
 		// The first column is 35 x 30 wide: a vertical grid line stands there.
 		bool bLine = false;
 		for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
@@ -340,13 +339,13 @@ TEST_F(CrossBeamRoutines, TheMaterialTableScalesWithThePageAndSumsWithTheWeightD
 		EXPECT_TRUE(bLine);
 	}
 	const double sta = pBx->GetStation();
-	m_pBM->Fill({{BM_LIST_DETAIL, {Plate(0, sta, "복부판", 27, 1, 100.25), Plate(0, sta, "보강재", 36, 3, 20.5)}}});
+	m_pBM->Fill({{BM_LIST_DETAIL, {LineRecord(0, sta, "복부판", 27, 1, 100.25), LineRecord(0, sta, "보강재", 36, 3, 20.5)}}});
 	CDavaro dom;
 	m_pSheet->DrawMaterialTable(&dom, pBx);
-	const std::vector<CString> t = TextsOf(dom);
-	EXPECT_TRUE(Has(t, "복부판"));
-	EXPECT_TRUE(Has(t, "보강재"));
-	EXPECT_TRUE(Has(t, "120.75"));
+	const std::vector<CString> t = RoutineTexts(dom);
+	EXPECT_TRUE(RoutineHas(t, "복부판"));
+	EXPECT_TRUE(RoutineHas(t, "보강재"));
+	EXPECT_TRUE(RoutineHas(t, "120.75"));
 }
 
 TEST_F(CrossBeamRoutines, TheLineTableMergesTheLineDropsEmptyRowsAndLeavesTheCreatorAlone)
@@ -358,27 +357,27 @@ TEST_F(CrossBeamRoutines, TheLineTableMergesTheLineDropsEmptyRowsAndLeavesTheCre
 	{
 		CPlateBasicIndex* p = pBx->GetBxMatchByCrossBeam(Girder(g), 0);
 		ASSERT_NE(p, nullptr);
-		detail.push_back(Plate(g, p->GetStation(), "복부판", 27, 1, 100));
-		detail.push_back(Plate(g, p->GetStation(), "빈판", 99, 0, 0));
+		detail.push_back(LineRecord(g, p->GetStation(), "복부판", 27, 1, 100));
+		detail.push_back(LineRecord(g, p->GetStation(), "빈판", 99, 0, 0));
 	}
 	m_pBM->Fill({{BM_LIST_DETAIL, detail}});
-	const CString sBefore = Dump(m_pBM->GetList(BM_LIST_DETAIL)) + "|" + Dump(m_pBM->GetListCrossBeam());
+	const CString sBefore = RoutineDump(m_pBM->GetList(BM_LIST_DETAIL)) + "|" + RoutineDump(m_pBM->GetListCrossBeam());
 	std::vector<CString> first;
 	for (int k = 0; k < 2; ++k)
 	{
 		CDavaro dom;
 		m_pSheet->DrawSectionMaterialTable(&dom, pBx);
-		const std::vector<CString> t = TextsOf(dom);
-		EXPECT_TRUE(Has(t, "복부판"));
-		EXPECT_FALSE(Has(t, "빈판"));
+		const std::vector<CString> t = RoutineTexts(dom);
+		EXPECT_TRUE(RoutineHas(t, "복부판"));
+		EXPECT_FALSE(RoutineHas(t, "빈판"));
 		// One merged row of all girders' webs.
 		CString sQty;
 		sQty.Format("%d", (int)(Bridge()->GetGirdersu() - 1));
-		EXPECT_TRUE(Has(t, sQty));
+		EXPECT_TRUE(RoutineHas(t, sQty));
 		if (k == 0)
 			first = t;
 		else
 			EXPECT_EQ(t, first);
 	}
-	EXPECT_EQ(Dump(m_pBM->GetList(BM_LIST_DETAIL)) + "|" + Dump(m_pBM->GetListCrossBeam()), sBefore);
+	EXPECT_EQ(RoutineDump(m_pBM->GetList(BM_LIST_DETAIL)) + "|" + RoutineDump(m_pBM->GetListCrossBeam()), sBefore);
 }

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -61,12 +62,12 @@ protected:
 namespace paint_sheet_test
 {
 // The ids of the drawings of the sheet (views, tables, titles).
-std::set<long> Ids(std::initializer_list<long> l) { return std::set<long>(l); }
-const std::set<long> kPage1 = Ids({10, 11, 12, 13, 20, 21, 22, 23, 24, 25});
-const std::set<long> kPage2 = Ids({30, 31, 32, 33, 34, 35, 36, 37, 40, 41, 42, 43, 44, 45});
-const std::set<long> kCross = Ids({40, 41, 42, 43, 44, 45});
+std::set<long> PaintIds(std::initializer_list<long> l) { return std::set<long>(l); }
+const std::set<long> kPaintPage1 = PaintIds({10, 11, 12, 13, 20, 21, 22, 23, 24, 25});
+const std::set<long> kPaintPage2 = PaintIds({30, 31, 32, 33, 34, 35, 36, 37, 40, 41, 42, 43, 44, 45});
+const std::set<long> kPaintCross = PaintIds({40, 41, 42, 43, 44, 45});
 
-std::set<long> Own(const std::set<long>& ids)
+std::set<long> PaintOwn(const std::set<long>& ids)
 {
 	// The border's own registrations (material tables) stay out.
 	std::set<long> out;
@@ -93,21 +94,21 @@ TEST_F(PaintDetailSheet, TwoPagesWithTheirTitlesWhateverTheOptions)
 		EXPECT_EQ(m_pSheet->GetTitle(), "도 장 상 세 도 (2/2)");
 	}
 	// Every option off: the border and title block only.
-	EXPECT_TRUE(Own(Draw(1)).empty());
-	EXPECT_TRUE(Own(Draw(2)).empty());
+	EXPECT_TRUE(PaintOwn(Draw(1)).empty());
+	EXPECT_TRUE(PaintOwn(Draw(2)).empty());
 }
 
 TEST_F(PaintDetailSheet, EachPageCarriesItsGroupsDrawingsAndEachSwitchItsOwn)
 {
 	ASSERT_NE(m_pSheet, nullptr);
-	EXPECT_EQ(Own(Draw(1)), kPage1);
-	EXPECT_EQ(Own(Draw(2)), kPage2);
+	EXPECT_EQ(PaintOwn(Draw(1)), kPaintPage1);
+	EXPECT_EQ(PaintOwn(Draw(2)), kPaintPage2);
 	// The general view off: its table and title stay.
 	O().m_bPaintGirGenFront = 0;
-	std::set<long> p1 = kPage1;
+	std::set<long> p1 = kPaintPage1;
 	p1.erase(10);
 	p1.erase(11);
-	EXPECT_EQ(Own(Draw(1)), p1);
+	EXPECT_EQ(PaintOwn(Draw(1)), p1);
 }
 
 TEST_F(PaintDetailSheet, WithoutAFlaggedSpliceThe2ndPageHasTheCrossBeamGroupAlone)
@@ -117,7 +118,7 @@ TEST_F(PaintDetailSheet, WithoutAFlaggedSpliceThe2ndPageHasTheCrossBeamGroupAlon
 	for (POSITION pos = G->GetPOSHead(); pos; pos = G->GetPOSNext(pos, 1))
 		if (CPlateSplice* pSp = G->GetBx(pos)->GetSplice())
 			pSp->m_bSpliceBolt = 0;
-	EXPECT_EQ(Own(Draw(2)), kCross);
+	EXPECT_EQ(PaintOwn(Draw(2)), kPaintCross);
 }
 
 TEST_F(PaintDetailSheet, TheSectionScaleDrawsTheSectionViewsLargerWithTheirScaleLine)
@@ -171,9 +172,15 @@ TEST_F(PaintDetailSheet, EveryFormulaTableHasSixColumnsAndEveryCellWritten)
 		(m_pSheet->*c.draw)(&b);
 		ASSERT_EQ(a.GetObjectList(ETT_TEXT).size(), b.GetObjectList(ETT_TEXT).size());
 		EXPECT_GT(a.GetObjectList(ETT_TEXT).size(), 0u);
-		a.SetCalcExtRect();
-		const CDRect R = a.GetExtRect();
-		EXPECT_NEAR(R.right - R.left, 6 * 40 * 20.0, 1e-6);
+		// The grid's lines span six columns of 40 at the drawing's scale.
+		double x0 = 1e30, x1 = -1e30;
+		for (CDrawObject* p : a.GetObjectList(ETT_LINE))
+		{
+			const CObLine* l = static_cast<CObLine*>(p);
+			x0 = std::min({x0, l->m_SttPoint.x, l->m_EndPoint.x});
+			x1 = std::max({x1, l->m_SttPoint.x, l->m_EndPoint.x});
+		}
+		EXPECT_NEAR(x1 - x0, 6 * 40 * 20.0, 1e-6);
 	}
 	EXPECT_EQ(CPaintDetailPage::TableSpliceRows()[6][3], "W*L-(W1-W2)*L2\n+(W1*2-W2+L)*2*T");
 	EXPECT_EQ(CPaintDetailPage::TableCrossRows()[12][5], "(GB1*GB2)/2*GW1+GL1*T*2");
