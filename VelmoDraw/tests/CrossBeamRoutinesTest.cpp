@@ -381,3 +381,47 @@ TEST_F(CrossBeamRoutines, TheLineTableMergesTheLineDropsEmptyRowsAndLeavesTheCre
 	}
 	EXPECT_EQ(RoutineDump(m_pBM->GetList(BM_LIST_DETAIL)) + "|" + RoutineDump(m_pBM->GetListCrossBeam()), sBefore);
 }
+
+TEST_F(CrossBeamRoutines, AStiffenerDownToTheLowerFlangeHasNoSnipeButALowerCornerLeader)
+{
+	ASSERT_NE(m_pSheet, nullptr);
+	CPlateBasicIndex* pBx = CrossAt(0, velmo_test::kCrossSta);
+	CPlateCrossBeam* pC = pBx->GetSection()->GetCrossBeam();
+	struct Case
+	{
+		double vL;
+		long nLeaders, nSnipeMarks;
+	} cases[] = {{400.0, 1, 2}, {pC->m_H, 2, 0}};
+	for (const Case& c : cases)
+	{
+		pC->m_vL = c.vL;
+		CDavaro dom;
+		dom.SetScaleDim(10);
+		m_pSheet->DimVStiffDetail(&dom, pBx);
+		long nTyp = 0, nOne = 0;
+		for (const CString& s : RoutineTexts(dom))
+		{
+			nTyp += s == "(TYP.)";
+			nOne += s == "1";
+		}
+		EXPECT_EQ(nTyp, c.nLeaders) << c.vL;
+		EXPECT_EQ(nOne, c.nSnipeMarks) << c.vL;
+	}
+}
+
+TEST_F(CrossBeamRoutines, TheSideChainsLabelTheirOwnDrop)
+{
+	ASSERT_NE(m_pSheet, nullptr);
+	CPlateBasicIndex* pBx = CrossAt(0, velmo_test::kCrossSta);
+	CPlateCrossBeam* pC = pBx->GetSection()->GetCrossBeam();
+	pC->m_LH = 310.0;
+	pC->m_RH = 290.0;
+	CDavaro left, right;
+	left.SetScaleDim(30);
+	right.SetScaleDim(30);
+	m_pSheet->DimFrontLeft(&left, pBx);
+	m_pSheet->DimFrontRight(&right, pBx);
+	EXPECT_TRUE(RoutineHas(RoutineTexts(left), CProgramSettingMng::Comma(310)));
+	EXPECT_FALSE(RoutineHas(RoutineTexts(left), CProgramSettingMng::Comma(290)));
+	EXPECT_TRUE(RoutineHas(RoutineTexts(right), CProgramSettingMng::Comma(290)));
+}
