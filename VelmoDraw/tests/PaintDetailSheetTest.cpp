@@ -20,6 +20,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <memory>
 #include <set>
 #include <vector>
@@ -224,13 +227,21 @@ TEST_F(PaintDetailSheet, BothPagesWriteACleanDxfWithTheirTitle)
 	CStringArray failed;
 	EXPECT_EQ(m_pStd->OutputPages(pages, dir.Path().c_str(), DRAW_OUT_DXF, failed), 2);
 	long nFiles = 0;
+	std::set<std::string> titles;
 	for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
 	{
 		++nFiles;
+		std::ifstream in(entry.path(), std::ios::binary);
+		std::stringstream ss;
+		ss << in.rdbuf();
+		for (const char* t : {"도 장 상 세 도 (1/2)", "도 장 상 세 도 (2/2)", "도장 산출 근거 : 일반", "도장 산출 근거 : 가로보"})
+			if (ss.str().find(t) != std::string::npos)
+				titles.insert(t);
 		const EzdxfAuditResult a = RunEzdxfAudit(entry.path());
 		if (!a.bAvailable)
 			continue;
 		EXPECT_TRUE(a.Clean()) << entry.path() << "\n" << a.sOutput;
 	}
 	EXPECT_EQ(nFiles, 2);
+	EXPECT_EQ(titles.size(), 4u);
 }
