@@ -277,6 +277,9 @@ void CCrossBeamDetailPage::DimVStiffDetail(CDavaro* pDom, CPlateBasicIndex* pBx)
 	Env(pData, &lead, 40);
 	const bool bBoth = c.m_cVStiffSide == 0;
 	auto corner = [&](double x, double y, long k, long nDir) {
+		// Without a corner treatment in the scallop table no leader.
+		if (k < 0 || k > 2)
+			return;
 		const CString sUp = k == 0 ? Fmt("R=%.0f", Rs) : Fmt("C=%.0f", Cs);
 		lead.GiSiArrowExtend(x, y, lead.Always(5), lead.GetTextWidth(sUp), nDir, sUp, "(TYP.)");
 	};

@@ -425,3 +425,16 @@ TEST_F(CrossBeamRoutines, TheSideChainsLabelTheirOwnDrop)
 	EXPECT_FALSE(RoutineHas(RoutineTexts(left), CProgramSettingMng::Comma(290)));
 	EXPECT_TRUE(RoutineHas(RoutineTexts(right), CProgramSettingMng::Comma(290)));
 }
+
+TEST_F(CrossBeamRoutines, AScallopTooShortForTheFilletWeldIsShownAsAChamfer)
+{
+	ASSERT_NE(m_pSheet, nullptr);
+	CPlateBasicIndex* pBx = CrossAt(0, velmo_test::kCrossSta);
+	DM()->GetOwnGlobalOption()->SetDesignMinLenOfFilletWeld(1.0e6);
+	CDavaro dom;
+	dom.SetScaleDim(10);
+	m_pSheet->DimVStiffDetail(&dom, pBx);
+	const std::vector<CString> t = RoutineTexts(dom);
+	EXPECT_FALSE(RoutineHasPrefix(t, "R="));
+	EXPECT_TRUE(RoutineHasPrefix(t, "C="));
+}
