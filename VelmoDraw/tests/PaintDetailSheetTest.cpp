@@ -245,3 +245,40 @@ TEST_F(PaintDetailSheet, BothPagesWriteACleanDxfWithTheirTitle)
 	EXPECT_EQ(nFiles, 2);
 	EXPECT_EQ(titles.size(), 4u);
 }
+
+namespace paint_sheet_test
+{
+struct CPaintProgress : public CDrawProgressSink
+{
+	std::vector<CString> arr;
+	std::vector<double> pct;
+	void OnProgress(const CString& s, double d) override
+	{
+		arr.push_back(s);
+		pct.push_back(d);
+	}
+};
+} // namespace paint_sheet_test
+
+TEST_F(PaintDetailSheet, EachPageReportsItsDrawingsInOrder)
+{
+	ASSERT_NE(m_pSheet, nullptr);
+	CDrawPageMng* pMng = m_pStd->GetPageManage();
+	paint_sheet_test::CPaintProgress sink;
+	pMng->SetProgressSink(&sink);
+	Draw(1);
+	const std::vector<CString> k1 = {"도각 출력중...",         "정면도(일반) 출력중...", "도장산출근거(일반) 출력중...",
+	                                 "정면도(단면) 출력중...", "도장산출근거(단면) 출력중...", "출력완료"};
+	const std::vector<double> p1 = {0, 30, 50, 70, 90, 100};
+	std::vector<CString> got;
+	std::vector<double> pct;
+	for (size_t i = 0; i < sink.arr.size(); ++i)
+		if (std::find(k1.begin(), k1.end(), sink.arr[i]) != k1.end())
+		{
+			got.push_back(sink.arr[i]);
+			pct.push_back(sink.pct[i]);
+		}
+	EXPECT_EQ(got, k1);
+	EXPECT_EQ(pct, p1);
+	pMng->SetProgressSink(nullptr);
+}
