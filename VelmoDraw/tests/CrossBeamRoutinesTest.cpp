@@ -438,3 +438,26 @@ TEST_F(CrossBeamRoutines, AScallopTooShortForTheFilletWeldIsShownAsAChamfer)
 	EXPECT_FALSE(RoutineHasPrefix(t, "R="));
 	EXPECT_TRUE(RoutineHasPrefix(t, "C="));
 }
+
+TEST_F(CrossBeamRoutines, TheKeyPlanHatchesABandOf600AcrossTheDetailedLineOnly)
+{
+	ASSERT_NE(m_pSheet, nullptr);
+	CPlateBasicIndex* pBx = CrossAt(0, velmo_test::kCrossSta);
+	// The page's scale over the key plan's horizontal scale.
+	const double f = m_pSheet->GetScale() / m_pStd->m_Options.GetCrossBeamScale(14);
+	auto bands = [&](int bSummary) {
+		CDavaro dom;
+		dom.SetScaleDim(m_pSheet->GetScale());
+		m_pSheet->DrawKeyPlan(&dom, 0.0, 0.0, bSummary ? nullptr : pBx, bSummary);
+		long n = 0;
+		for (CDrawObject* p : dom.GetObjectList(ETT_HATCH))
+		{
+			const std::vector<CDPoint> poly = static_cast<CObHatch*>(p)->GetPolygon(0);
+			if (poly.size() >= 4 && std::fabs((poly[0] - poly[1]).GetLength() - 600 * f) < 1e-6)
+				++n;
+		}
+		return n;
+	};
+	EXPECT_EQ(bands(0), 1);
+	EXPECT_EQ(bands(1), 0);
+}
