@@ -141,6 +141,7 @@ void CopySheetOptions(COptionStd& opt, CSheetOptions& o)
 	o.m_bCrossBeamKeyPlanKeyDimension = opt.m_bCrossBeamKeyPlanKeyDimension;
 	o.m_bCrossBeamKeyPlanDirection = opt.m_bCrossBeamKeyPlanDirection;
 	o.m_bCrossBeamKeyPlanOneLine = opt.m_bCrossBeamKeyPlanOneLine;
+	o.m_bCrossBeamKeyPlanRover = opt.m_bCrossBeamKeyPlanRover;
 	o.m_bCrossBeamDimTableSplice = opt.m_bCrossBeamDimTableSplice;
 	o.m_bCrossBeamDimTableJiJumMark = opt.m_bCrossBeamDimTableJiJumMark;
 	o.m_bCrossBeamDimTableCross = opt.m_bCrossBeamDimTableCross;
@@ -156,4 +157,26 @@ void CopySheetOptions(COptionStd& opt, CSheetOptions& o)
 	for (int i = 0; i < (int)opt.m_arrCrossBeamScale.GetSize(); ++i)
 		o.m_arrCrossBeamScale.push_back(COptionStd::GetScaleAt(opt.m_arrCrossBeamScale, i, 0.0));  // <= 0 takes the default
 	// End of the cross-beam detail page.
+
+	// Painting detail page.
+	o.m_bPaintGirGen = opt.m_bPaintGirGen;
+	o.m_bPaintGirGenFront = opt.m_bPaintGirGenFront;
+	o.m_bPaintGirGenTable = opt.m_bPaintGirGenTable;
+	o.m_bPaintSection = opt.m_bPaintSection;
+	o.m_bPaintSectionFront = opt.m_bPaintSectionFront;
+	o.m_bPaintSectionTable = opt.m_bPaintSectionTable;
+	o.m_bPaintSplice = opt.m_bPaintSplice;
+	o.m_bPaintSpliceUp = opt.m_bPaintSpliceUp;
+	o.m_bPaintSpliceWeb = opt.m_bPaintSpliceWeb;
+	o.m_bPaintSpliceDown = opt.m_bPaintSpliceDown;
+	o.m_bPaintSpliceTable = opt.m_bPaintSpliceTable;
+	o.m_bPaintCross = opt.m_bPaintCross;
+	o.m_bPaintCrossFront = opt.m_bPaintCrossFront;
+	o.m_bPaintCrossPlan = opt.m_bPaintCrossPlan;
+	o.m_bPaintCrossTable = opt.m_bPaintCrossTable;
+	o.m_dPaintScaleGirGen = opt.m_dPaintScaleGirGen;
+	o.m_dPaintScaleSection = opt.m_dPaintScaleSection;
+	o.m_dPaintScaleSplice = opt.m_dPaintScaleSplice;
+	o.m_dPaintScaleCross = opt.m_dPaintScaleCross;
+	// End of the painting detail page.
 }

@@ -192,6 +192,7 @@ struct CSheetOptions
 	long m_bCrossBeamKeyPlanKeyDimension = 1;
 	long m_bCrossBeamKeyPlanDirection = 1;
 	long m_bCrossBeamKeyPlanOneLine = 1;
+	long m_bCrossBeamKeyPlanRover = 0;    // the key plan turned a quarter
 	long m_nCrossBeamType = 1;            // 0 by dimension set, else along the first girder
 	long m_bCrossBeamDimTableSplice = 1;
 	long m_bCrossBeamDimTableJiJumMark = 1;
@@ -222,4 +223,27 @@ struct CSheetOptions
 		return m_arrCrossBeamScale[(size_t)i];
 	}
 	// End of the cross-beam detail page.
+
+	// Painting detail page ("도장 상세도"), by the option store's names; a
+	// scale of 0 or below draws at 20.
+	long m_bPaintGirGen = 1;
+	long m_bPaintGirGenFront = 1;
+	long m_bPaintGirGenTable = 1;
+	long m_bPaintSection = 1;
+	long m_bPaintSectionFront = 1;
+	long m_bPaintSectionTable = 1;
+	long m_bPaintSplice = 1;
+	long m_bPaintSpliceUp = 1;
+	long m_bPaintSpliceWeb = 1;
+	long m_bPaintSpliceDown = 1;
+	long m_bPaintSpliceTable = 1;
+	long m_bPaintCross = 1;
+	long m_bPaintCrossFront = 1;
+	long m_bPaintCrossPlan = 1;
+	long m_bPaintCrossTable = 1;
+	double m_dPaintScaleGirGen = 20.0;
+	double m_dPaintScaleSection = 20.0;
+	double m_dPaintScaleSplice = 20.0;
+	double m_dPaintScaleCross = 20.0;
+	// End of the painting detail page.
 };

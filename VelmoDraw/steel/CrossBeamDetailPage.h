@@ -22,40 +22,45 @@
 //   CrossBeamDetailPages.cpp     the two detail page layouts;
 //   CrossBeamDetailEnds.cpp      end details and reinforcing-plate joints;
 //   CrossBeamDetailViews.cpp     front view, plans, bracket and stiffener details;
-//   CrossBeamDetailRoutines.cpp  key plan, material tables, dimensions and labels.
+//   CrossBeamDimFront.cpp        front-view chains, slope mark, bolted ends, welds;
+//   CrossBeamMemberList.cpp      member texts of the front view and the plans;
+//   CrossBeamDetails.cpp         bracket plan, stiffener, slab anchor and plate details;
+//   CrossBeamDimPlan.cpp         plan-view chains;
+//   CrossBeamKeyPlan.cpp         key plan and the summary page's marks;
+//   CrossBeamTables.cpp          material tables;
+//   CrossBeamChains.h/.cpp       the chains' segments and the piece counts.
 //
-// The routines of CrossBeamDetailRoutines.cpp and the older names they answer to:
+// The routines and the older names they answer to (with their file):
 //
 //   older name                      routine here
-//   DrawCRBeamKeyPlan               DrawKeyPlan (DrawKeyPlanMarks on the summary page)
-//   DrawCRBeamJewonBM               DrawMaterialTable
-//   DrawCRBeamSectionBM             DrawSectionMaterialTable
-//   DrawCRBeamSlabAnchor            DrawSlabAnchorDetail
-//   DrawCRBeamBracketPlate          DrawBracketStiffPlateDetail with DimBracketStiffPlate
-//   DimCRBeamGassetSangse           DimBracketPlan
-//   DimCRBeamVStiffSangse           DimVStiffDetail
-//   DimCRBeamFrontAnchorVStiff      DimFrontTop
-//   DimCRBeamSheetFrontLeft         DimFrontLeft
-//   DimCRBeamSheetFrontRight        DimFrontRight
-//   DrawCRBeamFrontSlopeText        DrawFrontSlopeMark
-//   DimCRBeamFrontGusset            DimBoltedEndFront
-//   DimCRBeamFrontSupportPlateOne   DimBracketEdgeStt
-//   DimCRBeamFrontSupportPlateTwo   DimBracketEdgeEnd
-//   DrawCRBeamFrontWeldMark         DrawWeldMarkFront
-//   DrawCRBeamFrontLabel            DrawFrontMemberTextsAll
-//   DrawCRBeamFrontPieceLabel       DrawFrontMemberList
-//   DimCRBeamPlanAnchorVStiff       DimPlanChains
-//   DimCRBeamPlanBracket            DimPlanBracketBolts
-//   DimCRBeamPlanLeft               DimPlanFlangeGauge
-//   DrawCRBeamPlanLabel             DrawPlanMemberTexts
-//   DrawCRBeamPlanUpperLabel        DrawUpperFaceTexts
-//   DrawCRBeamPlanLowerLabel        DrawLowerFaceTexts
+//   DrawCRBeamKeyPlan               DrawKeyPlan (DrawKeyPlanMarks on the summary page)   KeyPlan
+//   DrawCRBeamJewonBM               DrawMaterialTable                                    Tables
+//   DrawCRBeamSectionBM             DrawSectionMaterialTable                             Tables
+//   DrawCRBeamSlabAnchor            DrawSlabAnchorDetail                                 Details
+//   DrawCRBeamBracketPlate          DrawBracketStiffPlateDetail with DimBracketStiffPlate Details
+//   DimCRBeamGassetSangse           DimBracketPlan                                       Details
+//   DimCRBeamVStiffSangse           DimVStiffDetail                                      Details
+//   DimCRBeamFrontAnchorVStiff      DimFrontTop                                          DimFront
+//   DimCRBeamSheetFrontLeft         DimFrontLeft                                         DimFront
+//   DimCRBeamSheetFrontRight        DimFrontRight                                        DimFront
+//   DrawCRBeamFrontSlopeText        DrawFrontSlopeMark                                   DimFront
+//   DimCRBeamFrontGusset            DimBoltedEndFront                                    DimFront
+//   DimCRBeamFrontSupportPlateOne   DimBracketEdgeStt                                    DimFront
+//   DimCRBeamFrontSupportPlateTwo   DimBracketEdgeEnd                                    DimFront
+//   DrawCRBeamFrontWeldMark         DrawWeldMarkFront                                    DimFront
+//   DrawCRBeamFrontLabel            DrawFrontMemberTextsAll                              MemberList
+//   DrawCRBeamFrontPieceLabel       DrawFrontMemberList                                  MemberList
+//   DimCRBeamPlanAnchorVStiff       DimPlanChains                                        DimPlan
+//   DimCRBeamPlanBracket            DimPlanBracketBolts                                  DimPlan
+//   DimCRBeamPlanLeft               DimPlanFlangeGauge                                   DimPlan
+//   DrawCRBeamPlanLabel             DrawPlanMemberTexts                                  MemberList
+//   DrawCRBeamPlanUpperLabel        DrawUpperFaceTexts                                   MemberList
+//   DrawCRBeamPlanLowerLabel        DrawLowerFaceTexts                                   MemberList
 //
 // Where a pair is not one to one, the routine here decides what is drawn and
-// the page decides when and where.  Their bodies are the least ones for now:
-// the key plan draws the girder centre lines and a tick per cross beam (a
-// circle at the page's own), the material tables their header row, the
-// dimension, label and weld routines nothing.
+// the page decides when and where.  A routine given a Bx without a cross
+// beam draws nothing.  The material tables never write the quantity
+// creator's lists: they copy the rows they need into lists of their own.
 
 #include <Drovan/DrawPage.h>
 
@@ -130,7 +135,7 @@ public:
 	void DrawSectionMaterialTable(CDavaro* pDom, CPlateBasicIndex* pBx);
 	void DrawSlabAnchorDetail(CDavaro* pDom, CPlateBasicIndex* pBx);
 	void DrawBracketStiffPlateDetail(CDavaro* pDom, CPlateBasicIndex* pBx, int bLeft);
-	void DimBracketStiffPlate(CDavaro* pDom, CPlateBasicIndex* pBx, int bLeft);
+	void DimBracketStiffPlate(CDavaro* pDom, CPlateBasicIndex* pBx, double dLength, double dThick, int bLeft);
 	void DimBracketPlan(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper);
 	void DimVStiffDetail(CDavaro* pDom, CPlateBasicIndex* pBx);
 	void DimFrontTop(CDavaro* pDom, CPlateBasicIndex* pBx);

@@ -46,6 +46,17 @@
 //   "도장집계표 LINE 수"                    m_nBMPaintLineCount
 //   "용접집계표 테이블 수"                  m_nBMWeldTableCount
 //   "용접집계표 LINE 수"                    m_nBMWeldLineCount
+//
+// Painting detail sheet ("도장 상세도"): option key, field (the sheet reads
+// them under the same names in CSheetOptions).
+//   bGirGen, bGirGenFront, bGirGenTable     m_bPaintGirGen, m_bPaintGirGenFront, m_bPaintGirGenTable
+//   bSection, bSectionFront, bSectionTable  m_bPaintSection, m_bPaintSectionFront, m_bPaintSectionTable
+//   bSplice, bSpliceUp, bSpliceWeb          m_bPaintSplice, m_bPaintSpliceUp, m_bPaintSpliceWeb
+//   bSpliceDown, bSpliceTable               m_bPaintSpliceDown, m_bPaintSpliceTable
+//   bCross, bCrossFront, bCrossPlan         m_bPaintCross, m_bPaintCrossFront, m_bPaintCrossPlan
+//   bCrossTable                             m_bPaintCrossTable
+//   "거더일반", "단면도", "현장이음", "가로보"  m_dPaintScaleGirGen, m_dPaintScaleSection,
+//                                           m_dPaintScaleSplice, m_dPaintScaleCross
 
 #include "VelmoUI/option/OptionFields.h"
 

@@ -1,0 +1,163 @@
+// The plan view's chains on the cross-beam detail pages: the three chains
+// along the beam, the bolts of a bracket flange splice and the flange
+// width at that splice.
+#include "VelmoDraw/steel/CrossBeamDetailPage.h"
+#include "VelmoDraw/steel/CrossBeamChains.h"
+
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/crossmember/PlateCrossBeam.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoDBDraw/foundation/dimension/DimDavaroEx.h"
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
+
+#include <Trasso/LineInfo.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace cross_beam_dim_plan
+{
+using namespace cross_beam_chains;
+
+struct PlanFrame
+{
+	CPlateCrossBeam* c = nullptr;
+	CPlateGirderApp* G = nullptr;
+	CPlateGirderApp* GR = nullptr;
+	CPlateBasicIndex* pBxR = nullptr;
+	double tw = 0, tw2 = 0, Wp = 0;
+};
+
+bool Make(CCrossBeamDetailPage& page, CPlateBasicIndex* pBx, PlanFrame& f)
+{
+	f.c = CCrossBeamDetailPage::CrossBeamOf(pBx);
+	CDararIzidurApp* pBridge = page.GetBridge();
+	if (f.c == nullptr || pBridge == nullptr || pBx->GetGirder() == nullptr)
+		return false;
+	f.G = pBx->GetGirder();
+	const long nG = pBx->GetNumberGirder();
+	if (nG + 1 >= pBridge->GetGirdersu())
+		return false;
+	f.GR = pBridge->GetGirder(nG + 1);
+	f.pBxR = f.G->GetBxMatchByCrossBeam(pBx, f.GR);
+	if (f.pBxR == nullptr)
+		return false;
+	f.tw = f.G->GetThickFactByStation(pBx->GetStation(), 2);
+	f.tw2 = f.GR->GetThickFactByStation(f.pBxR->GetStation(), 2);
+	f.Wp = f.G->GetDisPlanPlateWebToWeb(pBx);
+	return true;
+}
+
+CString Fmt(const char* fmt, double d)
+{
+	CString s;
+	s.Format(fmt, d);
+	return s;
+}
+} // namespace cross_beam_dim_plan
+
+void CCrossBeamDetailPage::DimPlanChains(CDavaro* pDom, CPlateBasicIndex* pBx)
+{
+	using namespace cross_beam_dim_plan;
+	PlanFrame f;
+	if (pDom == nullptr || !Make(*this, pBx, f))
+		return;
+	const CPlateCrossBeam& c = *f.c;
+	const double W = f.G->GetDisFrontPlateWebToWeb(pBx);
+	const double Lsp = 2 * (c.sB * c.sC + c.sA) + c.sC1;
+	const double S = c.m_bBracketLeft ? c.m_P + Lsp / 2 : c.GetLengthGirWebToCrWeb(1);
+	const double E = c.m_bBracketRight ? c.m_P + Lsp / 2 : c.GetLengthGirWebToCrWeb(0);
+	const double k1 = f.G->GetLengthSharpOnBx(pBx, 1), k2 = f.GR->GetLengthSharpOnBx(f.pBxR, 0);
+	auto spacings = [](const double* p, long n, long nMax) {
+		std::vector<double> v;
+		for (long i = 0; i < std::min(n, nMax); ++i)
+			v.push_back(p[i]);
+		return v;
+	};
+	CDimDavaroEx d(pDom);
+	d.SetScaleDim(pDom->GetScaleDim());
+	Env(GetStd()->GetDataManage(), &d, 40);
+	const CDPoint base(-f.tw / 2, c.m_uM);
+	d.DimBasePoint(base, 1);
+	DrawChain(d, "TOP", base, 1, 0, Fmt("ANCHOR BAR %0.lf", f.tw),
+	          EndToEndChain(f.tw, S, spacings(c.m_dAnchorDis, c.m_nAnchorsu, CPlateCrossBeam::kMaxAnchor), W, E,
+	                        f.tw2));
+	DrawChain(d, "TOP", base, 2, 0, Fmt("V-STIFFNER %0.lf", f.tw),
+	          EndToEndChain(f.tw, S, spacings(c.m_dVStiffDis, c.m_nVStiffsu, CPlateCrossBeam::kMaxVStiff), W, E,
+	                        f.tw2));
+	DrawChain(d, "TOP", base, 3, 0, Num(f.tw),
+	          PlanWidthChain(f.tw, k1, f.Wp, c.m_P, c.m_bBracketLeft != 0, c.m_bBracketRight != 0, k2, f.tw2));
+	*pDom << d;
+}
+
+void CCrossBeamDetailPage::DimPlanBracketBolts(CDavaro* pDom, CPlateBasicIndex* pBx)
+{
+	using namespace cross_beam_dim_plan;
+	PlanFrame f;
+	if (pDom == nullptr || !Make(*this, pBx, f))
+		return;
+	const CPlateCrossBeam& c = *f.c;
+	if (!c.m_bBracketLeft && !c.m_bBracketRight)
+		return;
+	CDPoint vAz(1, 0);
+	if (f.G->GetLine())
+		vAz = f.G->GetLine()->GetAngleAzimuth(pBx->GetStation());
+	double th = atan2(vAz.y, vAz.x);
+	if (th < 0)
+		th += 2 * M_PI;
+	const double m = M_PI / 2 - th;
+	const double cm = std::fabs(cos(m)) > 1e-12 ? cos(m) : 1e-12;
+	const double xs = c.m_bBracketLeft ? std::fabs(c.m_P / cm) : f.Wp - std::fabs(c.m_P / cm);
+	CDimDavaroEx d(pDom);
+	d.SetScaleDim(pDom->GetScaleDim());
+	Env(GetStd()->GetDataManage(), &d, 40);
+	const CDPoint p0(xs - c.uA - c.uB * c.uC - c.uC1 / 2, -c.m_uM);
+	Chain along{Bare(c.uA)};
+	if (c.uC != c.uC1)
+	{
+		along.push_back(Pitch(c.uB, c.uC));
+		along.push_back(Len(c.uC1));
+		along.push_back(Pitch(c.uB, c.uC));
+	}
+	else
+		along.push_back(Pitch(2 * c.uB + 1, c.uC));
+	along.push_back(Closing(c.uA));
+	DrawChain(d, "BOTTOM", p0, 1, 0, Num(c.uA), along);
+	DrawChain(d, "BOTTOM", p0, 2, 0, CString(), Chain{Len(2 * (c.uC1 / 2 + c.uB * c.uC + c.uA))});
+	Chain across{Bare(c.uD)};
+	if (c.uE == 0)
+		across.push_back(Len(2 * c.m_uM - 2 * c.uD));
+	else if (c.uE == 1)
+	{
+		across.push_back(Len(c.uF));
+		across.push_back(Len(2 * c.m_uM - 2 * c.uD - 2 * c.uF));
+		across.push_back(Len(c.uF));
+	}
+	else
+	{
+		across.push_back(Pitch(c.uE, c.uF));
+		across.push_back(Len(2 * c.m_uM - 2 * c.uD - 2 * c.uE * c.uF));
+		across.push_back(Pitch(c.uE, c.uF));
+	}
+	across.push_back(Len(c.uD));
+	DrawChain(d, "RIGHT", CDPoint(xs + c.uC1 / 2 + c.uB * c.uC + c.uA, -c.m_uM), 1, 0, Num(c.uD), across);
+	*pDom << d;
+}
+
+void CCrossBeamDetailPage::DimPlanFlangeGauge(CDavaro* pDom, CPlateBasicIndex* pBx)
+{
+	using namespace cross_beam_dim_plan;
+	PlanFrame f;
+	if (pDom == nullptr || !Make(*this, pBx, f))
+		return;
+	const CPlateCrossBeam& c = *f.c;
+	const double x0 = c.m_bBracketLeft ? c.m_P : f.Wp - c.m_P;
+	CDimDavaroEx d(pDom);
+	d.SetScaleDim(pDom->GetScaleDim());
+	Env(GetStd()->GetDataManage(), &d, 40);
+	const double a = c.m_uM - c.m_T3 / 2;
+	DrawChain(d, "LEFT", CDPoint(x0 - (c.uB * c.uC + c.uC1 / 2 + c.uA), -c.m_uM), 0, 0, CString(),
+	          Chain{Len(a), Seg{c.m_T3, CString(), Num(c.m_T3), 0}, Len(a)});
+	*pDom << d;
+}

@@ -1,0 +1,463 @@
+// The routines of the cross-beam detail pages: the chains' segments, the
+// member texts' counts, the key-plan marks and the material tables,
+// on the cross-member drawer's bridge.
+#include "VelmoDraw/steel/CrossBeamChains.h"
+#include "VelmoDraw/steel/CrossBeamDetailPage.h"
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
+
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoDBDraw/crossmember/tests/CrossFixture.h"
+
+#include <Drovan/DrawPageMng.h>
+#include <Steelrol/BMCreator.h>
+
+#include <Davaro/Davaro.h>
+#include <Davaro/DrawEntities.h>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+namespace cross_routines_test
+{
+
+class CLineBMCreator : public CBMCreator
+{
+public:
+	using CBMCreator::CBMCreator;
+	void Fill(std::map<long, std::vector<CBMRecord>> lists) { SwapIn(std::move(lists)); }
+};
+
+CBMRecord LineRecord(long nGirder, double dSta, const char* szName, long nMark, long nQty, double dWeight)
+{
+	CBMRecord r;
+	r.m_nGirder = nGirder;
+	r.m_dStationRec = dSta;
+	r.m_nFirstClass = BM_CLASS_CROSS;
+	r.m_nMarkBuje = nMark;
+	r.m_strSubEleName = szName;
+	r.m_strMaterial = "SM490";
+	r.m_dWidth = 300;
+	r.m_dThick = 12;
+	r.m_dLength = 1000;
+	r.m_nQty = nQty;
+	r.m_dUWeight = 7.85;
+	r.m_dTWeight = dWeight;
+	return r;
+}
+
+std::vector<CString> RoutineTexts(const CDavaroBase& dom)
+{
+	std::vector<CString> v;
+	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+		v.push_back(static_cast<CObText*>(p)->m_sText);
+	return v;
+}
+
+bool RoutineHas(const std::vector<CString>& v, const CString& s)
+{
+	for (const CString& t : v)
+		if (t == s)
+			return true;
+	return false;
+}
+
+bool RoutineHasPrefix(const std::vector<CString>& v, const CString& s)
+{
+	for (const CString& t : v)
+		if (t.Find(s) == 0)
+			return true;
+	return false;
+}
+
+CString RoutineDump(const CBMRecordList* p)
+{
+	std::ostringstream os;
+	if (p == nullptr)
+		return "";
+	POSITION pos = p->GetHeadPosition();
+	while (pos)
+	{
+		const CBMRecord* r = p->GetNext(pos);
+		os << r->m_nGirder << ' ' << r->m_dStationRec << ' ' << (LPCTSTR)r->m_strSubEleName << ' ' << r->m_nQty << ' '
+		   << r->m_dTWeight << '\n';
+	}
+	return os.str().c_str();
+}
+} // namespace cross_routines_test
+
+using namespace cross_routines_test;
+
+TEST(CrossBeamChainsTest, EveryEndToEndChainClosesOnTheWebToWebDistancePlusBothWebs)
+{
+	struct Case
+	{
+		std::vector<double> spacings;
+		double EL, ER;
+	} cases[] = {{{}, 640, 640}, {{300, 400}, 640, 640}, {{}, 250, 640}, {{500, 600, 600}, 250, 250}};
+	for (const Case& c : cases)
+	{
+		const cross_beam_chains::Chain ch = cross_beam_chains::EndToEndChain(12, c.EL, c.spacings, 6000, c.ER, 14);
+		EXPECT_DOUBLE_EQ(cross_beam_chains::Sum(ch), 12 + 6000 + 14);
+		EXPECT_EQ(ch.size(), c.spacings.size() + 5);
+		// The first web's text is the chain's start text.
+		EXPECT_TRUE(ch.front().upper.IsEmpty());
+	}
+	// No anchors: tL, EL, the rest, ER, tR.
+	const cross_beam_chains::Chain ch = cross_beam_chains::EndToEndChain(12, 640, {}, 6000, 250, 14);
+	ASSERT_EQ(ch.size(), 5u);
+	EXPECT_DOUBLE_EQ(ch[2].len, 6000 - 640 - 250);
+	EXPECT_EQ(ch[2].upper, CProgramSettingMng::Comma(6000 - 640 - 250));
+}
+
+TEST(CrossBeamChainsTest, ThePlanWidthChainSplitsTheMiddleByTheBrackets)
+{
+	struct Case
+	{
+		bool bL, bR;
+		size_t nSegs;
+	} cases[] = {{false, false, 5}, {true, false, 6}, {false, true, 6}, {true, true, 7}};
+	for (const Case& c : cases)
+	{
+		const cross_beam_chains::Chain ch = cross_beam_chains::PlanWidthChain(12, 140, 5900, 600, c.bL, c.bR, 150, 14);
+		EXPECT_EQ(ch.size(), c.nSegs) << c.bL << c.bR;
+		EXPECT_DOUBLE_EQ(cross_beam_chains::Sum(ch), 12 + 5900 + 14) << c.bL << c.bR;
+	}
+}
+
+TEST(CrossBeamChainsTest, TheSideChainClosesOnTheGirderDepthWithAndWithoutADrop)
+{
+	for (double LH : {300.0, 0.0, -5.0})
+	{
+		const cross_beam_chains::Chain ch = cross_beam_chains::SideChain(20, 2000, LH, 14, 1000, 12, 22);
+		EXPECT_DOUBLE_EQ(cross_beam_chains::Sum(ch), 20 + 2000 + 22) << LH;
+		EXPECT_EQ(ch.size(), LH > 0 ? 7u : 5u) << LH;
+	}
+	// The drop is the top segment under the upper flange.
+	EXPECT_EQ(cross_beam_chains::SideChain(20, 2000, 300, 14, 1000, 12, 22)[5].upper, CProgramSettingMng::Comma(300));
+}
+
+TEST(CrossBeamChainsTest, BoltCountsOfTheFrontListAndOfThePlanFaces)
+{
+	struct Case
+	{
+		long sB, sE, wE, tlE;
+		bool bL, bR, bPlate;
+		long n;
+	} front[] = {
+	    {3, 5, 4, 2, true, true, false, 96},  // 2 x 2(5+1)(3+1)
+	    {3, 5, 4, 2, true, false, false, 53}, // 48 + 5
+	    {3, 5, 4, 2, false, true, true, 56},  // 48 + 5 + 3
+	    {3, 5, 4, 2, false, false, false, 10},
+	    {3, 5, 4, 2, false, false, true, 16},
+	};
+	for (const Case& c : front)
+		EXPECT_EQ(cross_beam_chains::FrontBoltCount(c.sB, c.sE, c.wE, c.tlE, c.bL, c.bR, c.bPlate), c.n) << c.n;
+	EXPECT_EQ(cross_beam_chains::PlanBoltCount(3, 1, true, false), 32);
+	EXPECT_EQ(cross_beam_chains::PlanBoltCount(3, 1, false, true), 32);
+	EXPECT_EQ(cross_beam_chains::PlanBoltCount(3, 1, true, true), 64);
+	EXPECT_EQ(cross_beam_chains::PlanBoltCount(3, 1, false, false), 0);
+}
+
+TEST(CrossBeamChainsTest, KeyPlanMarksKeepTwoDigits)
+{
+	EXPECT_EQ(cross_beam_chains::KeyPlanMark(0, 1), "1CR01");
+	EXPECT_EQ(cross_beam_chains::KeyPlanMark(0, 9), "1CR09");
+	EXPECT_EQ(cross_beam_chains::KeyPlanMark(0, 10), "1CR10");
+	EXPECT_EQ(cross_beam_chains::KeyPlanMark(2, 12), "3CR12");
+}
+
+TEST(CrossBeamChainsTest, TheStiffeningPlateLengthChainSumsToTheLengthWhateverDrops)
+{
+	struct Case
+	{
+		long n;
+		double a5, a8;
+		size_t nSegs;
+	} cases[] = {{0, 40, 30, 5}, {0, 0, 30, 4}, {0, 40, 0, 4}, {0, 0, 0, 3}, {2, 40, 30, 2}};
+	for (const Case& c : cases)
+	{
+		const double a9 = c.n == 0 ? 25 : 0;
+		const cross_beam_chains::Chain ch = cross_beam_chains::StiffPlateLengthChain(c.n, 800, c.a5, 60, c.a8, a9);
+		EXPECT_EQ(ch.size(), c.nSegs);
+		EXPECT_DOUBLE_EQ(cross_beam_chains::Sum(ch), 800) << c.n << " " << c.a5 << " " << c.a8;
+	}
+}
+
+class CrossBeamRoutines : public velmo_test::CCrossFixture
+{
+protected:
+	void SetUp() override
+	{
+		CCrossFixture::SetUp();
+		m_pBM = std::make_unique<CLineBMCreator>(DM());
+		DM()->SetBMStandard(m_pBM.get());
+		m_pStd = std::make_unique<CVelmoDrawStd>(DM());
+		m_pStd->GetPageManage()->InitPage();
+		DM()->GetOwnGlobalOption()->SetPointValueOfGangJae(2);
+		for (long i = 0; i < 18 && m_pSheet == nullptr; ++i)
+			m_pSheet = dynamic_cast<CCrossBeamDetailPage*>(m_pStd->GetPageManage()->GetPage(i));
+	}
+	void TearDown() override
+	{
+		DM()->SetBMStandard(nullptr);
+		m_pStd.reset();
+		m_pBM.reset();
+		CCrossFixture::TearDown();
+	}
+	std::unique_ptr<CLineBMCreator> m_pBM;
+	std::unique_ptr<CVelmoDrawStd> m_pStd;
+	CCrossBeamDetailPage* m_pSheet = nullptr;
+};
+
+TEST_F(CrossBeamRoutines, TheMemberListCountsTheSpliceBoltsOfBothBrackets)
+{
+	ASSERT_NE(m_pSheet, nullptr);
+	CPlateBasicIndex* pBx = CrossAt(0, 40000.0);
+	ASSERT_NE(pBx, nullptr);
+	CPlateCrossBeam* pC = pBx->GetSection()->GetCrossBeam();
+	ASSERT_TRUE(pC->m_bBracketLeft && pC->m_bBracketRight);
+	pC->sB = 3;
+	pC->sE = 5;
+	CDavaro dom;
+	dom.SetScaleDim(30);
+	m_pSheet->DrawFrontMemberList(&dom, pBx);
+	const std::vector<CString> t = RoutineTexts(dom);
+	EXPECT_TRUE(RoutineHasPrefix(t, "96-H.T.B M")) << t.size();
+	EXPECT_TRUE(RoutineHasPrefix(t, "1-WEB PL."));
+	EXPECT_TRUE(RoutineHasPrefix(t, "3-STIFF PL."));
+	EXPECT_TRUE(RoutineHasPrefix(t, "4-SPL PL."));
+	// The list grows downwards on one x.
+	std::vector<CObText*> objs;
+	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+		objs.push_back(static_cast<CObText*>(p));
+	ASSERT_GE(objs.size(), 3u);
+	for (size_t i = 1; i < objs.size(); ++i)
+	{
+		EXPECT_DOUBLE_EQ(objs[i]->m_Pos.x, objs[0]->m_Pos.x);
+		EXPECT_LT(objs[i]->m_Pos.y, objs[i - 1]->m_Pos.y);
+	}
+}
+
+TEST_F(CrossBeamRoutines, ThePlanTextsCountFlangeBoltsPerBracket)
+{
+	ASSERT_NE(m_pSheet, nullptr);
+	struct Case
+	{
+		double dSta;
+		CString sBolts;
+	} cases[] = {{60000.0, "32-H.T.B M"}, {40000.0, "64-H.T.B M"}};
+	for (const Case& c : cases)
+	{
+		CPlateBasicIndex* pBx = CrossAt(0, c.dSta);
+		ASSERT_NE(pBx, nullptr);
+		CPlateCrossBeam* pC = pBx->GetSection()->GetCrossBeam();
+		pC->uB = 3;
+		pC->uE = 1;
+		CDavaro dom;
+		dom.SetScaleDim(30);
+		m_pSheet->DrawPlanMemberTexts(&dom, pBx);
+		EXPECT_TRUE(RoutineHasPrefix(RoutineTexts(dom), c.sBolts)) << c.dSta;
+	}
+	// Bolted at both ends: each face only its flange line.
+	CDavaro dom;
+	m_pSheet->DrawPlanMemberTexts(&dom, CrossAt(0, velmo_test::kPlanNoBracketSta));
+	const std::vector<CString> t = RoutineTexts(dom);
+	EXPECT_EQ(t.size(), 4u);
+	EXPECT_FALSE(RoutineHasPrefix(t, "1-SPL") || RoutineHasPrefix(t, "2-SPL"));
+}
+
+TEST_F(CrossBeamRoutines, ABracingSetDrawsNothingInAnyRoutine)
+{
+	ASSERT_NE(m_pSheet, nullptr);
+	CPlateBasicIndex* pBx = nullptr;
+	for (CPlateBasicIndex* p : velmo_test::plan_members::CrossBx(Girder(0)))
+		if (p->GetStation() == velmo_test::kPlanVBracingSta)
+			pBx = p;
+	ASSERT_NE(pBx, nullptr);
+	CDavaro dom;
+	CCrossBeamDetailPage& s = *m_pSheet;
+	s.DimFrontTop(&dom, pBx);
+	s.DimFrontLeft(&dom, pBx);
+	s.DimFrontRight(&dom, pBx);
+	s.DrawFrontSlopeMark(&dom, pBx);
+	s.DrawFrontMemberList(&dom, pBx);
+	s.DimBoltedEndFront(&dom, pBx);
+	s.DrawWeldMarkFront(&dom, pBx);
+	s.DimPlanChains(&dom, pBx);
+	s.DimPlanBracketBolts(&dom, pBx);
+	s.DimPlanFlangeGauge(&dom, pBx);
+	s.DrawPlanMemberTexts(&dom, pBx);
+	s.DrawUpperFaceTexts(&dom, pBx);
+	s.DimBracketPlan(&dom, pBx, 1);
+	s.DimVStiffDetail(&dom, pBx);
+	s.DrawSlabAnchorDetail(&dom, pBx);
+	s.DrawBracketStiffPlateDetail(&dom, pBx, 1);
+	EXPECT_EQ(dom.GetEttCount(), 0);
+}
+
+TEST_F(CrossBeamRoutines, TheFrontTopChainsWriteTheirStartTextsAndTheRemainder)
+{
+	ASSERT_NE(m_pSheet, nullptr);
+	CPlateBasicIndex* pBx = CrossAt(0, velmo_test::kCrossSta);
+	CPlateCrossBeam* pC = pBx->GetSection()->GetCrossBeam();
+	pC->m_nAnchorsu = 0;
+	CDavaro dom;
+	dom.SetScaleDim(30);
+	m_pSheet->DimFrontTop(&dom, pBx);
+	const std::vector<CString> t = RoutineTexts(dom);
+	EXPECT_TRUE(RoutineHasPrefix(t, "ANCHOR BAR "));
+	EXPECT_TRUE(RoutineHasPrefix(t, "V-STIFFNER "));
+	// The stiffener spacings stand on level 2.
+	EXPECT_TRUE(RoutineHas(t, CProgramSettingMng::Comma(500)));
+	EXPECT_TRUE(RoutineHas(t, CProgramSettingMng::Comma(600)));
+}
+
+TEST_F(CrossBeamRoutines, TheMaterialTableScalesWithThePageAndSumsWithTheWeightDecimals)
+{
+	ASSERT_NE(m_pSheet, nullptr);
+	CPlateBasicIndex* pBx = CrossAt(0, velmo_test::kCrossSta);
+	// No rows: the header and "소 계" with 0 in two decimals.
+	{
+		CDavaro dom;
+		m_pSheet->DrawMaterialTable(&dom, pBx);
+		const std::vector<CString> t = RoutineTexts(dom);
+		EXPECT_TRUE(RoutineHas(t, "부재명"));
+		EXPECT_TRUE(RoutineHas(t, "소 계"));
+		EXPECT_TRUE(RoutineHas(t, "0.00"));
+		// The first column is 35 x 30 wide: a vertical grid line stands there.
+		bool bLine = false;
+		for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+		{
+			const CObLine* l = static_cast<CObLine*>(p);
+			if (std::fabs(l->m_SttPoint.x - 1050) < 1e-6 && std::fabs(l->m_EndPoint.x - 1050) < 1e-6)
+				bLine = true;
+		}
+		EXPECT_TRUE(bLine);
+	}
+	const double sta = pBx->GetStation();
+	m_pBM->Fill({{BM_LIST_DETAIL, {LineRecord(0, sta, "복부판", 27, 1, 100.25), LineRecord(0, sta, "보강재", 36, 3, 20.5)}}});
+	CDavaro dom;
+	m_pSheet->DrawMaterialTable(&dom, pBx);
+	const std::vector<CString> t = RoutineTexts(dom);
+	EXPECT_TRUE(RoutineHas(t, "복부판"));
+	EXPECT_TRUE(RoutineHas(t, "보강재"));
+	EXPECT_TRUE(RoutineHas(t, "120.75"));
+}
+
+TEST_F(CrossBeamRoutines, TheLineTableMergesTheLineDropsEmptyRowsAndLeavesTheCreatorAlone)
+{
+	ASSERT_NE(m_pSheet, nullptr);
+	CPlateBasicIndex* pBx = CrossAt(0, velmo_test::kCrossSta);
+	std::vector<CBMRecord> detail;
+	for (long g = 0; g + 1 < Bridge()->GetGirdersu(); ++g)
+	{
+		CPlateBasicIndex* p = pBx->GetBxMatchByCrossBeam(Girder(g), 0);
+		ASSERT_NE(p, nullptr);
+		detail.push_back(LineRecord(g, p->GetStation(), "복부판", 27, 1, 100));
+		detail.push_back(LineRecord(g, p->GetStation(), "빈판", 99, 0, 0));
+	}
+	m_pBM->Fill({{BM_LIST_DETAIL, detail}});
+	const CString sBefore = RoutineDump(m_pBM->GetList(BM_LIST_DETAIL)) + "|" + RoutineDump(m_pBM->GetListCrossBeam());
+	std::vector<CString> first;
+	for (int k = 0; k < 2; ++k)
+	{
+		CDavaro dom;
+		m_pSheet->DrawSectionMaterialTable(&dom, pBx);
+		const std::vector<CString> t = RoutineTexts(dom);
+		EXPECT_TRUE(RoutineHas(t, "복부판"));
+		EXPECT_FALSE(RoutineHas(t, "빈판"));
+		// One merged row of all girders' webs.
+		CString sQty;
+		sQty.Format("%d", (int)(Bridge()->GetGirdersu() - 1));
+		EXPECT_TRUE(RoutineHas(t, sQty));
+		if (k == 0)
+			first = t;
+		else
+			EXPECT_EQ(t, first);
+	}
+	EXPECT_EQ(RoutineDump(m_pBM->GetList(BM_LIST_DETAIL)) + "|" + RoutineDump(m_pBM->GetListCrossBeam()), sBefore);
+}
+
+TEST_F(CrossBeamRoutines, AStiffenerDownToTheLowerFlangeHasNoSnipeButALowerCornerLeader)
+{
+	ASSERT_NE(m_pSheet, nullptr);
+	CPlateBasicIndex* pBx = CrossAt(0, velmo_test::kCrossSta);
+	CPlateCrossBeam* pC = pBx->GetSection()->GetCrossBeam();
+	struct Case
+	{
+		double vL;
+		long nLeaders, nSnipeMarks;
+	} cases[] = {{400.0, 1, 2}, {pC->m_H, 2, 0}};
+	for (const Case& c : cases)
+	{
+		pC->m_vL = c.vL;
+		CDavaro dom;
+		dom.SetScaleDim(10);
+		m_pSheet->DimVStiffDetail(&dom, pBx);
+		long nTyp = 0, nOne = 0;
+		for (const CString& s : RoutineTexts(dom))
+		{
+			nTyp += s == "(TYP.)";
+			nOne += s == "1";
+		}
+		EXPECT_EQ(nTyp, c.nLeaders) << c.vL;
+		EXPECT_EQ(nOne, c.nSnipeMarks) << c.vL;
+	}
+}
+
+TEST_F(CrossBeamRoutines, TheSideChainsLabelTheirOwnDrop)
+{
+	ASSERT_NE(m_pSheet, nullptr);
+	CPlateBasicIndex* pBx = CrossAt(0, velmo_test::kCrossSta);
+	CPlateCrossBeam* pC = pBx->GetSection()->GetCrossBeam();
+	pC->m_LH = 310.0;
+	pC->m_RH = 290.0;
+	CDavaro left, right;
+	left.SetScaleDim(30);
+	right.SetScaleDim(30);
+	m_pSheet->DimFrontLeft(&left, pBx);
+	m_pSheet->DimFrontRight(&right, pBx);
+	EXPECT_TRUE(RoutineHas(RoutineTexts(left), CProgramSettingMng::Comma(310)));
+	EXPECT_FALSE(RoutineHas(RoutineTexts(left), CProgramSettingMng::Comma(290)));
+	EXPECT_TRUE(RoutineHas(RoutineTexts(right), CProgramSettingMng::Comma(290)));
+}
+
+TEST_F(CrossBeamRoutines, AScallopTooShortForTheFilletWeldIsShownAsAChamfer)
+{
+	ASSERT_NE(m_pSheet, nullptr);
+	CPlateBasicIndex* pBx = CrossAt(0, velmo_test::kCrossSta);
+	DM()->GetOwnGlobalOption()->SetDesignMinLenOfFilletWeld(1.0e6);
+	CDavaro dom;
+	dom.SetScaleDim(10);
+	m_pSheet->DimVStiffDetail(&dom, pBx);
+	const std::vector<CString> t = RoutineTexts(dom);
+	EXPECT_FALSE(RoutineHasPrefix(t, "R="));
+	EXPECT_TRUE(RoutineHasPrefix(t, "C="));
+}
+
+TEST_F(CrossBeamRoutines, TheKeyPlanHatchesABandOf600AcrossTheDetailedLineOnly)
+{
+	ASSERT_NE(m_pSheet, nullptr);
+	CPlateBasicIndex* pBx = CrossAt(0, velmo_test::kCrossSta);
+	// The page's scale over the key plan's horizontal scale.
+	const double f = m_pSheet->GetScale() / m_pStd->m_Options.GetCrossBeamScale(14);
+	auto bands = [&](int bSummary) {
+		CDavaro dom;
+		dom.SetScaleDim(m_pSheet->GetScale());
+		m_pSheet->DrawKeyPlan(&dom, 0.0, 0.0, bSummary ? nullptr : pBx, bSummary);
+		long n = 0;
+		for (CDrawObject* p : dom.GetObjectList(ETT_HATCH))
+		{
+			const std::vector<CDPoint> poly = static_cast<CObHatch*>(p)->GetPolygon(0);
+			if (poly.size() >= 4 && std::fabs((poly[0] - poly[1]).GetLength() - 600 * f) < 1e-6)
+				++n;
+		}
+		return n;
+	};
+	EXPECT_EQ(bands(0), 1);
+	EXPECT_EQ(bands(1), 0);
+}
