@@ -110,7 +110,7 @@ std::vector<const OUT_MOVE_PART*> PartsOf(const COutMovePoint* pMove, long nID)
 	return v;
 }
 
-std::vector<CString> Texts(const CDavaro& dom)
+std::vector<CString> PageTexts(const CDavaro& dom)
 {
 	std::vector<CString> v;
 	for (const velmo_test::EntityRow& r : velmo_test::ListEntities(dom))
@@ -389,7 +389,7 @@ TEST_F(VBracingDetailSheet, TheMaterialTableMergesTheLineAndLeavesTheCreatorsLis
 		CDavaro dom;
 		dom.SetScaleDim(S());
 		Sheet()->DrawMaterialTable(&dom, VBx(0));
-		return Texts(dom);
+		return PageTexts(dom);
 	};
 	const std::vector<CString> first = table();
 	const std::vector<CString> second = table();
@@ -409,7 +409,7 @@ TEST_F(VBracingDetailSheet, TheMaterialTableMergesTheLineAndLeavesTheCreatorsLis
 	CDavaro dom;
 	dom.SetScaleDim(30.0);
 	Sheet()->DrawMaterialTable(&dom, VBx(0));
-	const std::vector<CString> empty = Texts(dom);
+	const std::vector<CString> empty = PageTexts(dom);
 	EXPECT_EQ(std::count(empty.begin(), empty.end(), CString("소 계")), 1);
 	EXPECT_EQ(std::count(empty.begin(), empty.end(), CString("0.00")), 1);
 	EXPECT_EQ(std::count(empty.begin(), empty.end(), CString("부재명")), 1);
@@ -439,7 +439,7 @@ TEST_F(VBracingDetailSheet, TheNotesHoldFiftyOneLinesInTwentyNotesWithTheGrades)
 	CDavaro dom;
 	dom.SetScaleDim(25.0);
 	Sheet()->DrawNoteTable(&dom);
-	const std::vector<CString> texts = Texts(dom);
+	const std::vector<CString> texts = PageTexts(dom);
 	long nNumbers = 0;
 	for (long k = 1; k <= 25; ++k)
 		nNumbers += (long)std::count(texts.begin(), texts.end(), CProgramSettingMng::Comma((double)k) + ". ");
@@ -458,7 +458,7 @@ TEST_F(VBracingDetailSheet, EveryPageWritesACleanDxfWithItsTitle)
 	ASSERT_EQ(n, 2);
 	AuditEveryPage(*m_pStd, First(), n, "vbracing-sheet");
 	Draw(1);
-	const std::vector<CString> texts = Texts(*m_pStd->GetDavaro(First()));
+	const std::vector<CString> texts = PageTexts(*m_pStd->GetDavaro(First()));
 	EXPECT_NE(std::find(texts.begin(), texts.end(), CString("수직브레이싱 상세도 (1/2)")), texts.end());
 }
 
@@ -500,14 +500,20 @@ TEST_F(HBracingDetailSheet, TheGussetListKeepsOneDetailPerGirderAndPlatesSupport
 		auto* a = static_cast<CHBracingGusset*>(L.GetAt(i));
 		EXPECT_TRUE(a->IsReal()) << i;
 		if (!a->GetBx()->IsJijum())
+		{
 			bOthers = TRUE;
+		}
 		else
+		{
 			EXPECT_FALSE(bOthers) << "a support after a span gusset at " << i;
+		}
 		for (long j = 0; j < i; ++j)
 		{
 			auto* b = static_cast<CHBracingGusset*>(L.GetAt(j));
 			if (a->GetBx()->GetNumberGirder() == b->GetBx()->GetNumberGirder())
+			{
 				EXPECT_FALSE(a->IsSamePlateJewon(b)) << i << " " << j;
+			}
 		}
 	}
 	// Equal plates on another girder keep their own detail.
@@ -598,7 +604,9 @@ TEST_F(HBracingDetailSheet, PlanRangesChainAlongEveryGirderAndEndAtItsEnd)
 				ASSERT_NE(e, nullptr) << nMode << " " << g << " " << b;
 				EXPECT_LE(a->GetStation(), e->GetStation()) << nMode << " " << g << " " << b;
 				if (b < P)
+				{
 					EXPECT_EQ(e, Sheet()->GetBxSttOnPage(g, b + 1)) << nMode << " " << g << " " << b;
+				}
 			}
 			EXPECT_EQ(Sheet()->GetBxEndOnPage(g, P), pEnd) << nMode << " " << g;
 		}
@@ -615,7 +623,7 @@ TEST_F(HBracingDetailSheet, DetailSlotsAndPlanMarks)
 	const double s = Sheet()->GetScale();
 	COutMovePoint* pMove = Draw(nPlan + 1);
 	CDavaro* pPage = m_pStd->GetDavaro(First() + nPlan);
-	const std::vector<CString> texts = Texts(*pPage);
+	const std::vector<CString> texts = PageTexts(*pPage);
 	auto slot = [&](long id) { return PartsOf(pMove, id); };
 	ASSERT_EQ(slot(150).size(), 1u);
 	ASSERT_EQ(slot(154).size(), 1u);
@@ -635,7 +643,7 @@ TEST_F(HBracingDetailSheet, DetailSlotsAndPlanMarks)
 		pMove = Draw(b);
 		EXPECT_EQ(PartsOf(pMove, 100).size(), 1u);
 		EXPECT_EQ(PartsOf(pMove, 101).size(), 1u);
-		for (const CString& t : Texts(*m_pStd->GetDavaro(First() + b - 1)))
+		for (const CString& t : PageTexts(*m_pStd->GetDavaro(First() + b - 1)))
 			for (long k = 0; k < n; ++k)
 			{
 				CString sMark;
