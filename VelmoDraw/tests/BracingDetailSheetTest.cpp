@@ -289,6 +289,13 @@ TEST_F(VBracingDetailSheet, PartsStandWhereTheCursorsPutThem)
 	ASSERT_EQ(front.size(), 1u);
 	EXPECT_NEAR(plan[0]->m_rtExt.bottom, H - 80 * s, 1e-6);
 	EXPECT_NEAR(front[0]->m_rtExt.bottom, plan[0]->m_rtExt.top - 40 * s, 1e-6);
+	// Every part of the page has drawn something.
+	for (long id : {10L, 20L, 22L, 31L, 32L, 33L, 34L, 35L, 41L, 42L, 50L, 140L, 110L})
+		for (const OUT_MOVE_PART* p : PartsOf(pMove, id))
+		{
+			EXPECT_GT(p->m_rtExt.right - p->m_rtExt.left, 0.0) << id << " " << (LPCTSTR)p->m_sName;
+			EXPECT_GT(p->m_rtExt.bottom - p->m_rtExt.top, 0.0) << id << " " << (LPCTSTR)p->m_sName;
+		}
 	// The material table's upper-left corner 60 s under the border's top.
 	auto table = PartsOf(pMove, 110);
 	ASSERT_EQ(table.size(), 1u);
@@ -345,13 +352,16 @@ TEST_F(VBracingDetailSheet, ProgressFollowsThePartsAndAStopKeepsWhatWasDrawn)
 	    {"단면A-A 출력중 ...", 75},  {"단면B-B 출력중 ...", 80},   {"요약도 출력중...", 85},
 	    {"슬래브앵커 상세 출력중...", 90}, {"재료표 출력중...", 95}, {"노트사항 출력중...", 100},
 	    {"출력완료", 100}};
-	// The page manager may report a line of its own before the sheet's.
-	ASSERT_GE(log.arr.size(), kExpected.size());
-	const size_t k0 = log.arr.size() - kExpected.size();
+	// The border's note on a missing border file is the page manager's, not a part's.
+	std::vector<std::pair<CString, double>> got;
+	for (size_t i = 0; i < log.arr.size(); ++i)
+		if (log.arr[i].Find("도각 파일") != 0)
+			got.emplace_back(log.arr[i], log.pct[i]);
+	ASSERT_EQ(got.size(), kExpected.size());
 	for (size_t i = 0; i < kExpected.size(); ++i)
 	{
-		EXPECT_EQ(log.arr[k0 + i], kExpected[i].first) << i;
-		EXPECT_DOUBLE_EQ(log.pct[k0 + i], kExpected[i].second) << i;
+		EXPECT_EQ(got[i].first, kExpected[i].first) << i;
+		EXPECT_DOUBLE_EQ(got[i].second, kExpected[i].second) << i;
 	}
 
 	// A stop asked for while detail 2 is drawn ends the page before detail 3.
