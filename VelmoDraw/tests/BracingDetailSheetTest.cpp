@@ -35,7 +35,7 @@
 namespace bracing_sheet_test
 {
 template <class T>
-T* FindSheet(CVelmoDrawStd& std)
+T* FindBracingSheet(CVelmoDrawStd& std)
 {
 	CDrawPageMng* pMng = std.GetPageManage();
 	for (long i = 0; i < 18; ++i)
@@ -59,7 +59,7 @@ struct CProgressLog : public CDrawProgressSink
 	}
 };
 
-class CHandBMCreator : public CBMCreator
+class CBracingBMCreator : public CBMCreator
 {
 public:
 	using CBMCreator::CBMCreator;
@@ -151,7 +151,7 @@ protected:
 	void SetUp() override
 	{
 		CCrossDetailFixture::SetUp();
-		m_pBM = std::make_unique<CHandBMCreator>(DM());
+		m_pBM = std::make_unique<CBracingBMCreator>(DM());
 		DM()->SetBMStandard(m_pBM.get());
 		DM()->GetOwnGlobalOption()->SetPointValueOfGangJae(2);
 		m_pStd = std::make_unique<CVelmoDrawStd>(DM());
@@ -163,7 +163,7 @@ protected:
 		DM()->SetBMStandard(nullptr);
 		CCrossDetailFixture::TearDown();
 	}
-	CVBracingDetailPage* Sheet() { return FindSheet<CVBracingDetailPage>(*m_pStd); }
+	CVBracingDetailPage* Sheet() { return FindBracingSheet<CVBracingDetailPage>(*m_pStd); }
 	CSheetOptions& O() { return m_pStd->m_Options; }
 	long First() { return Sheet()->GetSttPage() + 1; }
 	COutMovePoint* Draw(long nPage = 1)
@@ -192,7 +192,7 @@ protected:
 	{
 		CrossAt(0, dSta)->GetSection()->SetenDetType(CSection::SECDET_VBRACING);
 	}
-	std::unique_ptr<CHandBMCreator> m_pBM;
+	std::unique_ptr<CBracingBMCreator> m_pBM;
 	std::unique_ptr<CVelmoDrawStd> m_pStd;
 };
 
@@ -484,7 +484,7 @@ protected:
 		m_pStd = std::make_unique<CVelmoDrawStd>(DM());
 		m_pStd->GetPageManage()->InitPage();
 	}
-	CHBracingDetailPage* Sheet() { return FindSheet<CHBracingDetailPage>(*m_pStd); }
+	CHBracingDetailPage* Sheet() { return FindBracingSheet<CHBracingDetailPage>(*m_pStd); }
 	CSheetOptions& O() { return m_pStd->m_Options; }
 	long First() { return Sheet()->GetSttPage() + 1; }
 	COutMovePoint* Draw(long nPage)
