@@ -67,17 +67,17 @@ void CHBracingDetailPage::Progress(const CString& sText, double dPercent)
 		m_pStd->GetPageManage()->SetProgressData(sText, dPercent);
 }
 
-CDRect CHBracingDetailPage::PlacePart(CDavaro* pDom, CDavaro& part, long nID, const CString& sName)
+CDRect CHBracingDetailPage::PlaceItem(CDavaro* pDom, CDavaro& item, long nID, const CString& sName)
 {
 	COutMovePoint* pMove = m_pStd->GetMovePoint(m_pStd->m_nCurPage);
 	const CDPoint off = pMove ? pMove->GetPoint(nID) : CDPoint(0, 0);
-	part.Move(off.x, off.y);
-	part.SetCalcExtRect();
-	const CDRect ext = part.GetExtRect();
-	GetStd()->ChangeSeperateLayer(&part);
+	item.Move(off.x, off.y);
+	item.SetCalcExtRect();
+	const CDRect ext = item.GetExtRect();
+	GetStd()->ChangeSeperateLayer(&item);
 	if (pMove)
-		pMove->AddMPE(&part, ext, nID, sName, 0, 0);
-	*pDom << part;
+		pMove->AddMPE(&item, ext, nID, sName, 0, 0);
+	*pDom << item;
 	return ext;
 }
 
@@ -287,10 +287,10 @@ void CHBracingDetailPage::DrawCurrentPage()
 			work.SetCalcExtRect();
 			const CDRect R0 = work.GetExtRect();
 			work.Move(80 * s - R0.left, H - 80 * s - R0.bottom);
-			const CDRect R = PlacePart(pPage, work, 100, "평면도");
+			const CDRect R = PlaceItem(pPage, work, 100, "평면도");
 			CVelmoDrawStandard titler(GetData());
 			titler.AddTitleOnDom(&work, s, R, "평 면 도", 1, 1, 0, 0, CString(), 1, 0.0);
-			PlacePart(pPage, work, 101, "평면도 제목");
+			PlaceItem(pPage, work, 101, "평면도 제목");
 		}
 	}
 	else if (o.m_bHBracingDetail != 0)

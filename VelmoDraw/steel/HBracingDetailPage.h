@@ -5,7 +5,7 @@
 // detail pages of the horizontal-bracing gussets, eight to a page, numbered
 // "상세 1", "상세 2", ... and marked with their numbers on the plan.
 //
-// Movable parts: 100/101 the plan and its title; on a detail page slot i
+// Movable views: 100/101 the plan and its title; on a detail page slot i
 // (0 to 7) 150 + i the detail and 160 + i its title.
 //
 // The page count follows girder 0.  On another girder a range lookup that
@@ -69,8 +69,8 @@ public:
 	void Env(CDavaro* pDom, long nElement) const;
 	void CheckStop();
 	void Progress(const CString& sText, double dPercent);
-	// Places a drawn part: stored offset, layers, registration, merge.
-	CDRect PlacePart(CDavaro* pDom, CDavaro& part, long nID, const CString& sName);
+	// Places a drawn view: stored offset, layers, registration, merge.
+	CDRect PlaceItem(CDavaro* pDom, CDavaro& item, long nID, const CString& sName);
 	// The height of the page's sheet border at the sheet scale.
 	double SheetHeight(CDavaro* pDom) const;
 

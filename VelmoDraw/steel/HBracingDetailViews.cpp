@@ -213,8 +213,8 @@ void CHBracingDetailPage::DrawDetails(CDavaro* pDom, long nSubPage)
 		CString sName, sTitleName;
 		sName.Format("상세 %d", (int)(k + 1));
 		sTitleName.Format("상세 %d 제목", (int)(k + 1));
-		PlacePart(pDom, C, 150 + i, sName);
+		PlaceItem(pDom, C, 150 + i, sName);
 		titler.AddTitleOnDom(&C, p, R, sName, 1, 1, 0, 0, CString(), 1, 0.0);
-		PlacePart(pDom, C, 160 + i, sTitleName);
+		PlaceItem(pDom, C, 160 + i, sTitleName);
 	}
 }

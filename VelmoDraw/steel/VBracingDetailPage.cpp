@@ -143,14 +143,14 @@ double CVBracingDetailPage::GetScale()
 
 namespace VBracingPageLayout
 {
-// One part of the page as the layout table gives it.
-struct Part
+// One view of the page as the layout table gives it.
+struct Item
 {
 	long nID;
 	const char* sName;
 	long nTitleID;
 	const char* sTitleName;
-	double dScale;       // drawing scale of the part
+	double dScale;       // drawing scale of the view
 	double dTitleScale;  // scale written under the title
 	int nKind;           // 0 plain, 1 a plan (turned), 2 the key plan (rescales itself)
 };
@@ -158,7 +158,7 @@ struct Part
 
 void CVBracingDetailPage::DrawCurrentPage()
 {
-	using VBracingPageLayout::Part;
+	using VBracingPageLayout::Item;
 	CVelmoDrawStd* pStd = GetStd();
 	if (pStd == nullptr)
 		return;
@@ -211,32 +211,32 @@ void CVBracingDetailPage::DrawCurrentPage()
 		*pPage << work;
 		return R;
 	};
-	// Draws, turns, rescales and places one part with its upper-left corner
+	// Draws, turns, rescales and places one view with its upper-left corner
 	// on at; w and h are its size as placed (before the stored offset).
-	auto drawPart = [&](const Part& part, CDPoint at, const std::function<void(CDavaro*)>& draw, double& w,
+	auto drawItem = [&](const Item& item, CDPoint at, const std::function<void(CDavaro*)>& draw, double& w,
 	                    double& h) {
-		work.SetScaleDim(part.dScale);
+		work.SetScaleDim(item.dScale);
 		draw(&work);
 		work.SetScaleDim(s);
-		if (part.nKind == 1 && pBx != nullptr)
+		if (item.nKind == 1 && pBx != nullptr)
 		{
 			const CDPoint c = pBx->GetGirder()->GetXyGirderDis(pBx->GetStation(), 0.0, CDPoint(0, 1));
 			work.Rotate(M_PI / 2 - PlanAngleAt(pBx), c.x, c.y);
 		}
-		if (part.nKind != 2)
-			work.RedrawByScale(s / part.dScale, 1);
+		if (item.nKind != 2)
+			work.RedrawByScale(s / item.dScale, 1);
 		work.SetCalcExtRect();
 		const CDRect R0 = work.GetExtRect();
 		w = R0.right - R0.left;
 		h = R0.bottom - R0.top;
 		work.Move(at.x, at.y);
-		work.Move(-R0.left, (part.nKind == 2 ? 30 * s : 0.0) - R0.bottom);
-		CDRect R = place(part.nID, part.sName);
-		if (part.nKind == 2)
+		work.Move(-R0.left, (item.nKind == 2 ? 30 * s : 0.0) - R0.bottom);
+		CDRect R = place(item.nID, item.sName);
+		if (item.nKind == 2)
 			R.bottom -= 30 * s;
 		work.SetScaleDim(s);
-		titler.AddTitleOnDom(&work, part.dTitleScale, R, part.sName, 1, 1, 0, 0, CString(), 1, 0.0);
-		place(part.nTitleID, part.sTitleName);
+		titler.AddTitleOnDom(&work, item.dTitleScale, R, item.sName, 1, 1, 0, 0, CString(), 1, 0.0);
+		place(item.nTitleID, item.sTitleName);
 	};
 
 	const double s2 = VScale(2), s3 = VScale(3), s4 = VScale(4), s5 = VScale(5), s6 = VScale(6);
@@ -246,7 +246,7 @@ void CVBracingDetailPage::DrawCurrentPage()
 	if (o.m_bVBracingPlan != 0 && bInList)
 	{
 		Progress("평면도 출력중 ...", 40);
-		drawPart({20, "평면도(상면)", 21, "평면도 제목(상면)", s3, s3, 1}, CDPoint(colX, colY),
+		drawItem({20, "평면도(상면)", 21, "평면도 제목(상면)", s3, s3, 1}, CDPoint(colX, colY),
 		         [&](CDavaro* d) { DrawPlan(d, pBx, 1); }, w, h);
 		colY -= h + 40 * s;
 	}
@@ -255,7 +255,7 @@ void CVBracingDetailPage::DrawCurrentPage()
 	Progress("횡단면도 출력중 ...", 30);
 	if (o.m_bVBracingFront != 0 && bInList)
 	{
-		drawPart({10, "횡단면도", 11, "횡단면도 제목", s2, s2, 0}, CDPoint(colX, colY),
+		drawItem({10, "횡단면도", 11, "횡단면도 제목", s2, s2, 0}, CDPoint(colX, colY),
 		         [&](CDavaro* d) { DrawFront(d, pBx); }, w, h);
 		colY -= h + 40 * s;
 	}
@@ -263,7 +263,7 @@ void CVBracingDetailPage::DrawCurrentPage()
 	if (o.m_bVBracingPlan != 0 && bInList)
 	{
 		Progress("평면도 출력중 ...", 40);
-		drawPart({22, "평면도(하면)", 23, "평면도 제목(하면)", s3, s3, 1}, CDPoint(colX, colY),
+		drawItem({22, "평면도(하면)", 23, "평면도 제목(하면)", s3, s3, 1}, CDPoint(colX, colY),
 		         [&](CDavaro* d) { DrawPlan(d, pBx, 0); }, w, h);
 		colY -= h + 40 * s;
 	}
@@ -280,9 +280,9 @@ void CVBracingDetailPage::DrawCurrentPage()
 			CString sText;
 			sText.Format("상세도 %d 출력중 ...", (int)k);
 			Progress(sText, kPct[k - 1]);
-			const Part part{30 + k, kName[k - 1], 31 + k, kTitle[k - 1], s4, s4, 0};
+			const Item item{30 + k, kName[k - 1], 31 + k, kTitle[k - 1], s4, s4, 0};
 			const CDPoint at = k <= 3 ? CDPoint(colX, colY) : CDPoint(rowX, rowY);
-			drawPart(part, at, [&](CDavaro* d) { DrawDetail(d, pBx, k); }, w, h);
+			drawItem(item, at, [&](CDavaro* d) { DrawDetail(d, pBx, k); }, w, h);
 			if (k == 1)
 			{
 				rowX = colX;
@@ -298,12 +298,12 @@ void CVBracingDetailPage::DrawCurrentPage()
 		}
 		CheckStop();
 		Progress("단면A-A 출력중 ...", 75);
-		drawPart({41, "단면A-A", 42, "단면A-A 제목", s4, s4, 0}, CDPoint(rowX, rowY),
+		drawItem({41, "단면A-A", 42, "단면A-A 제목", s4, s4, 0}, CDPoint(rowX, rowY),
 		         [&](CDavaro* d) { DrawSectionAA(d, pBx); }, w, h);
 		rowX += w + 30 * s;
 		CheckStop();
 		Progress("단면B-B 출력중 ...", 80);
-		drawPart({42, "단면B-B", 43, "단면B-B 제목", s4, s4, 0}, CDPoint(rowX, rowY),
+		drawItem({42, "단면B-B", 43, "단면B-B 제목", s4, s4, 0}, CDPoint(rowX, rowY),
 		         [&](CDavaro* d) { DrawSectionBB(d, pBx); }, w, h);
 		rowX += w + 30 * s;
 	}
@@ -312,14 +312,14 @@ void CVBracingDetailPage::DrawCurrentPage()
 	{
 		CheckStop();
 		Progress("요약도 출력중...", 85);
-		drawPart({140, "요약도 상세", 141, "요약도 상세 제목", s, s6, 2}, CDPoint(rowX, rowY),
+		drawItem({140, "요약도 상세", 141, "요약도 상세 제목", s, s6, 2}, CDPoint(rowX, rowY),
 		         [&](CDavaro* d) { DrawKeyPlan(d, pBx); }, w, h);
 	}
 	// 12 slab anchor detail
 	if (o.m_bVBracingAnchorBarDetail != 0 && pVb != nullptr && pVb->m_nAnchorsu > 0)
 	{
 		Progress("슬래브앵커 상세 출력중...", 90);
-		drawPart({50, "슬래브앵커 상세", 51, "슬래브앵커 상세 제목", s5, s5, 0}, anchor,
+		drawItem({50, "슬래브앵커 상세", 51, "슬래브앵커 상세 제목", s5, s5, 0}, anchor,
 		         [&](CDavaro* d) { DrawAnchorBarDetail(d, pBx); }, w, h);
 	}
 	// 13 material table at the upper right

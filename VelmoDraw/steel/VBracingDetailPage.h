@@ -2,13 +2,13 @@
 // The vertical-bracing detail sheet ("수직 브레이싱 상세도"): one page per
 // transverse line of vertical bracings, found at the Bx of girder 0 that
 // carry one (the supports' lines first, then the others, each in Bx order;
-// equal lines are not grouped).  A page shows, each part by its option: the
+// equal lines are not grouped).  A page shows, each view by its option: the
 // upper plan, the front view with the member list and the lower plan in a
 // column at the upper left, details 1 to 5 and sections A-A and B-B below,
 // the key plan, the slab anchor detail, the material table of the line at
 // the upper right and the note table.
 //
-// Movable parts (the ids key the offsets the person stores by dragging):
+// Movable views (the ids key the offsets the person stores by dragging):
 //   10/11 front view and title, 20/21 upper plan, 22/23 lower plan,
 //   31 detail 1, 32 its title AND detail 2, 33 detail 2's title AND detail 3,
 //   34 detail 3's title AND detail 4, 35 detail 4's title AND detail 5,
@@ -60,7 +60,7 @@ public:
 	// The note lines, rebuilt before the notes are drawn.
 	CStringArray m_arrNote;
 
-	// ---- parts; each draws into a child of pDom and merges it at the end
+	// ---- views; each draws into a child of pDom and merges it at the end
 	// (nothing when the Bx holds no vertical bracing).
 	void DrawPlan(CDavaro* pDom, CPlateBasicIndex* pBx, int bUpper);
 	void DrawFront(CDavaro* pDom, CPlateBasicIndex* pBx);
@@ -70,7 +70,7 @@ public:
 	void DrawSectionBB(CDavaro* pDom, CPlateBasicIndex* pBx);
 	void DrawKeyPlan(CDavaro* pDom, CPlateBasicIndex* pBx);
 	void DrawAnchorBarDetail(CDavaro* pDom, CPlateBasicIndex* pBx);
-	// The rows of the line's bracings, merged to one per distinct piece, in
+	// The rows of the line's bracings, merged to one per distinct plate, in
 	// a list of the table's own (the quantity creator's lists are only read).
 	void DrawMaterialTable(CDavaro* pDom, CPlateBasicIndex* pBx);
 	void MakeNoteText();

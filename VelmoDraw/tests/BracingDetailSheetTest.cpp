@@ -1,5 +1,5 @@
 // The vertical- and horizontal-bracing detail sheets on the cross-member
-// drawer's bridge: paging and titles, the page layout and its shared part
+// drawer's bridge: paging and titles, the page layout and its shared view
 // numbers, progress and stop, the material and note tables (the quantity
 // creator's lists only read), the gusset list, the plan ranges and the
 // detail slots, and the DXF of every page.
@@ -66,8 +66,8 @@ public:
 	void Fill(std::map<long, std::vector<CBMRecord>> lists) { SwapIn(std::move(lists)); }
 };
 
-// A vertical-bracing piece of girder nGirder at the station.
-CBMRecord Piece(long nGirder, double dSta, long nMark, const char* szName, double dWidth, long nQty, double dWeight)
+// A vertical-bracing row of girder nGirder at the station.
+CBMRecord BracingRow(long nGirder, double dSta, long nMark, const char* szName, double dWidth, long nQty, double dWeight)
 {
 	CBMRecord r;
 	r.m_nGirder = nGirder;
@@ -100,7 +100,7 @@ std::string Dump(const CBMRecordList* p)
 	return o.str();
 }
 
-std::vector<const OUT_MOVE_PART*> PartsOf(const COutMovePoint* pMove, long nID)
+std::vector<const OUT_MOVE_PART*> ItemsOf(const COutMovePoint* pMove, long nID)
 {
 	std::vector<const OUT_MOVE_PART*> v;
 	if (pMove)
@@ -242,25 +242,25 @@ TEST_F(VBracingDetailSheet, ScalesOfZeroOrBelowReadTheirDefaults)
 		EXPECT_DOUBLE_EQ(Sheet()->VScale(k), kDefault[k]) << k;
 	O().m_arrVBracingScale.clear();
 	EXPECT_DOUBLE_EQ(Sheet()->VScale(4), 10.0);
-	// Every part still draws (no division by a zero scale).
+	// Every view still draws (no division by a zero scale).
 	O().m_bVBracingNote = 1;
 	COutMovePoint* pMove = Draw();
 	for (long id : {10L, 20L, 31L, 41L, 50L, 140L, 110L, 80L})
-		EXPECT_FALSE(PartsOf(pMove, id).empty()) << id;
+		EXPECT_FALSE(ItemsOf(pMove, id).empty()) << id;
 }
 
-TEST_F(VBracingDetailSheet, PartsStandWhereTheCursorsPutThem)
+TEST_F(VBracingDetailSheet, ViewsStandWhereTheCursorsPutThem)
 {
 	const double s = S();
 	const double H = BorderHeight();
 	// Details off: the key plan at (0, 30 s), the slab anchor detail at (0, 0).
 	O().m_bVBracingDetail = 0;
 	COutMovePoint* pMove = Draw();
-	auto key = PartsOf(pMove, 140);
+	auto key = ItemsOf(pMove, 140);
 	ASSERT_EQ(key.size(), 1u);
 	EXPECT_NEAR(key[0]->m_rtExt.left, 0.0, 1e-6);
 	EXPECT_NEAR(key[0]->m_rtExt.bottom, 30 * s, 1e-6);
-	auto anchor = PartsOf(pMove, 50);
+	auto anchor = ItemsOf(pMove, 50);
 	ASSERT_EQ(anchor.size(), 1u);
 	EXPECT_NEAR(anchor[0]->m_rtExt.left, 0.0, 1e-6);
 	EXPECT_NEAR(anchor[0]->m_rtExt.bottom, 0.0, 1e-6);
@@ -269,13 +269,13 @@ TEST_F(VBracingDetailSheet, PartsStandWhereTheCursorsPutThem)
 	O().m_bVBracingDetail = 1;
 	O().m_bVBracingPlan = O().m_bVBracingFront = 0;
 	pMove = Draw();
-	auto d1 = PartsOf(pMove, 31);
+	auto d1 = ItemsOf(pMove, 31);
 	ASSERT_EQ(d1.size(), 1u);
 	EXPECT_NEAR(d1[0]->m_rtExt.left, 80 * s, 1e-6);
 	EXPECT_NEAR(d1[0]->m_rtExt.bottom, H - 80 * s, 1e-6);
 	// Details 4, 5 and the sections run along the row under detail 1.
 	const double yRow = d1[0]->m_rtExt.top - 60 * s;
-	auto d4 = PartsOf(pMove, 34);
+	auto d4 = ItemsOf(pMove, 34);
 	ASSERT_EQ(d4.size(), 2u);  // detail 3's title and detail 4
 	EXPECT_NEAR(d4[1]->m_rtExt.left, 80 * s, 1e-6);
 	EXPECT_NEAR(d4[1]->m_rtExt.bottom, yRow, 1e-6);
@@ -283,43 +283,43 @@ TEST_F(VBracingDetailSheet, PartsStandWhereTheCursorsPutThem)
 	// All on: the front view stands under the upper plan.
 	O().m_bVBracingPlan = O().m_bVBracingFront = 1;
 	pMove = Draw();
-	auto plan = PartsOf(pMove, 20);
-	auto front = PartsOf(pMove, 10);
+	auto plan = ItemsOf(pMove, 20);
+	auto front = ItemsOf(pMove, 10);
 	ASSERT_EQ(plan.size(), 1u);
 	ASSERT_EQ(front.size(), 1u);
 	EXPECT_NEAR(plan[0]->m_rtExt.bottom, H - 80 * s, 1e-6);
 	EXPECT_NEAR(front[0]->m_rtExt.bottom, plan[0]->m_rtExt.top - 40 * s, 1e-6);
-	// Every part of the page has drawn something.
+	// Every view of the page has drawn something.
 	for (long id : {10L, 20L, 22L, 31L, 32L, 33L, 34L, 35L, 41L, 42L, 50L, 140L, 110L})
-		for (const OUT_MOVE_PART* p : PartsOf(pMove, id))
+		for (const OUT_MOVE_PART* p : ItemsOf(pMove, id))
 		{
 			EXPECT_GT(p->m_rtExt.right - p->m_rtExt.left, 0.0) << id << " " << (LPCTSTR)p->m_sName;
 			EXPECT_GT(p->m_rtExt.bottom - p->m_rtExt.top, 0.0) << id << " " << (LPCTSTR)p->m_sName;
 		}
 	// The material table's upper-left corner 60 s under the border's top.
-	auto table = PartsOf(pMove, 110);
+	auto table = ItemsOf(pMove, 110);
 	ASSERT_EQ(table.size(), 1u);
 	EXPECT_NEAR(table[0]->m_rtExt.bottom, H - 60 * s, 1e-6);
 }
 
-TEST_F(VBracingDetailSheet, SharedNumbersMoveATitleWithTheNextPartAndAnchorsDecideTheSlabDetail)
+TEST_F(VBracingDetailSheet, SharedNumbersMoveATitleWithTheNextViewAndAnchorsDecideTheSlabDetail)
 {
 	COutMovePoint* pMove = Draw();
-	auto base32 = PartsOf(pMove, 32);
-	auto base42 = PartsOf(pMove, 42);
+	auto base32 = ItemsOf(pMove, 32);
+	auto base42 = ItemsOf(pMove, 42);
 	ASSERT_EQ(base32.size(), 2u);  // detail 1's title, detail 2
 	ASSERT_EQ(base42.size(), 2u);  // section A-A's title, section B-B
 	const CDRect t1 = base32[0]->m_rtExt, d2 = base32[1]->m_rtExt;
 	const CDRect tA = base42[0]->m_rtExt, bB = base42[1]->m_rtExt;
-	EXPECT_EQ(PartsOf(pMove, 50).size(), 1u);
-	EXPECT_EQ(PartsOf(pMove, 51).size(), 1u);
+	EXPECT_EQ(ItemsOf(pMove, 50).size(), 1u);
+	EXPECT_EQ(ItemsOf(pMove, 51).size(), 1u);
 
 	const CDPoint off(700.0, -300.0);
 	pMove->SetPoint(32, off);
 	pMove->SetPoint(42, off);
 	pMove = Draw();
-	auto moved32 = PartsOf(pMove, 32);
-	auto moved42 = PartsOf(pMove, 42);
+	auto moved32 = ItemsOf(pMove, 32);
+	auto moved42 = ItemsOf(pMove, 42);
 	ASSERT_EQ(moved32.size(), 2u);
 	ASSERT_EQ(moved42.size(), 2u);
 	EXPECT_NEAR(moved32[0]->m_rtExt.left - t1.left, off.x, 1e-6);
@@ -332,11 +332,11 @@ TEST_F(VBracingDetailSheet, SharedNumbersMoveATitleWithTheNextPartAndAnchorsDeci
 	// A bracing without slab anchors registers neither 50 nor 51.
 	Vb()->m_nAnchorsu = 0;
 	pMove = Draw();
-	EXPECT_TRUE(PartsOf(pMove, 50).empty());
-	EXPECT_TRUE(PartsOf(pMove, 51).empty());
+	EXPECT_TRUE(ItemsOf(pMove, 50).empty());
+	EXPECT_TRUE(ItemsOf(pMove, 51).empty());
 }
 
-TEST_F(VBracingDetailSheet, ProgressFollowsThePartsAndAStopKeepsWhatWasDrawn)
+TEST_F(VBracingDetailSheet, ProgressFollowsTheViewsAndAStopKeepsWhatWasDrawn)
 {
 	O().m_bVBracingNote = 1;
 	CDrawPageMng* pMng = m_pStd->GetPageManage();
@@ -352,7 +352,7 @@ TEST_F(VBracingDetailSheet, ProgressFollowsThePartsAndAStopKeepsWhatWasDrawn)
 	    {"단면A-A 출력중 ...", 75},  {"단면B-B 출력중 ...", 80},   {"요약도 출력중...", 85},
 	    {"슬래브앵커 상세 출력중...", 90}, {"재료표 출력중...", 95}, {"노트사항 출력중...", 100},
 	    {"출력완료", 100}};
-	// The border's note on a missing border file is the page manager's, not a part's.
+	// The border's note on a missing border file is the page manager's, not a view's.
 	std::vector<std::pair<CString, double>> got;
 	for (size_t i = 0; i < log.arr.size(); ++i)
 		if (log.arr[i].Find("도각 파일") != 0)
@@ -373,11 +373,11 @@ TEST_F(VBracingDetailSheet, ProgressFollowsThePartsAndAStopKeepsWhatWasDrawn)
 	pMng->SetProgressSink(nullptr);
 	COutMovePoint* pMove = m_pStd->GetMovePoint(First());
 	for (long id : {20L, 10L, 22L, 31L})
-		EXPECT_FALSE(PartsOf(pMove, id).empty()) << id;
-	EXPECT_EQ(PartsOf(pMove, 32).size(), 2u);  // detail 1's title and detail 2
-	EXPECT_EQ(PartsOf(pMove, 33).size(), 1u);  // detail 2's title, no detail 3
+		EXPECT_FALSE(ItemsOf(pMove, id).empty()) << id;
+	EXPECT_EQ(ItemsOf(pMove, 32).size(), 2u);  // detail 1's title and detail 2
+	EXPECT_EQ(ItemsOf(pMove, 33).size(), 1u);  // detail 2's title, no detail 3
 	for (long id : {34L, 41L, 140L, 110L, 80L})
-		EXPECT_TRUE(PartsOf(pMove, id).empty()) << id;
+		EXPECT_TRUE(ItemsOf(pMove, id).empty()) << id;
 }
 
 TEST_F(VBracingDetailSheet, TheMaterialTableMergesTheLineAndLeavesTheCreatorsListsAlone)
@@ -387,10 +387,10 @@ TEST_F(VBracingDetailSheet, TheMaterialTableMergesTheLineAndLeavesTheCreatorsLis
 	ASSERT_NE(pBx1, nullptr);
 	const double dSta1 = pBx1->GetStation();
 	std::map<long, std::vector<CBMRecord>> lists;
-	lists[BM_LIST_DETAIL] = {Piece(0, dSta, 7, "상현재", 75, 1, 10.0), Piece(1, dSta1, 7, "상현재", 75, 1, 10.0),
-	                         Piece(0, dSta, 8, "가세트", 300, 2, 5.5), Piece(1, dSta1, 9, "빈 부재", 50, 0, 0.0),
-	                         // not a vertical bracing piece, and another line
-	                         Piece(0, dSta, 3, "가로보", 100, 1, 99.0), Piece(0, 60000.0, 7, "상현재", 75, 1, 10.0)};
+	lists[BM_LIST_DETAIL] = {BracingRow(0, dSta, 7, "상현재", 75, 1, 10.0), BracingRow(1, dSta1, 7, "상현재", 75, 1, 10.0),
+	                         BracingRow(0, dSta, 8, "가세트", 300, 2, 5.5), BracingRow(1, dSta1, 9, "빈 부재", 50, 0, 0.0),
+	                         // not a vertical bracing row, and another line
+	                         BracingRow(0, dSta, 3, "가로보", 100, 1, 99.0), BracingRow(0, 60000.0, 7, "상현재", 75, 1, 10.0)};
 	m_pBM->Fill(lists);
 	const std::string sBefore = Dump(m_pBM->GetList(BM_LIST_DETAIL));
 	O().m_arrVBracingScale[2] = 30.0;
@@ -634,7 +634,7 @@ TEST_F(HBracingDetailSheet, DetailSlotsAndPlanMarks)
 	COutMovePoint* pMove = Draw(nPlan + 1);
 	CDavaro* pPage = m_pStd->GetDavaro(First() + nPlan);
 	const std::vector<CString> texts = PageTexts(*pPage);
-	auto slot = [&](long id) { return PartsOf(pMove, id); };
+	auto slot = [&](long id) { return ItemsOf(pMove, id); };
 	ASSERT_EQ(slot(150).size(), 1u);
 	ASSERT_EQ(slot(154).size(), 1u);
 	EXPECT_EQ(slot(150)[0]->m_sName, "상세 1");
@@ -651,8 +651,8 @@ TEST_F(HBracingDetailSheet, DetailSlotsAndPlanMarks)
 	for (long b = 1; b <= nPlan; ++b)
 	{
 		pMove = Draw(b);
-		EXPECT_EQ(PartsOf(pMove, 100).size(), 1u);
-		EXPECT_EQ(PartsOf(pMove, 101).size(), 1u);
+		EXPECT_EQ(ItemsOf(pMove, 100).size(), 1u);
+		EXPECT_EQ(ItemsOf(pMove, 101).size(), 1u);
 		for (const CString& t : PageTexts(*m_pStd->GetDavaro(First() + b - 1)))
 			for (long k = 0; k < n; ++k)
 			{
