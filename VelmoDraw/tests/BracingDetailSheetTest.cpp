@@ -27,6 +27,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -378,6 +379,62 @@ TEST_F(VBracingDetailSheet, ProgressFollowsTheViewsAndAStopKeepsWhatWasDrawn)
 	EXPECT_EQ(ItemsOf(pMove, 33).size(), 1u);  // detail 2's title, no detail 3
 	for (long id : {34L, 41L, 140L, 110L, 80L})
 		EXPECT_TRUE(ItemsOf(pMove, id).empty()) << id;
+}
+
+TEST_F(VBracingDetailSheet, TheMemberListCountsTheBoltsAndACrossBeamBxDrawsNothing)
+{
+	{
+		CDavaro dom;
+		dom.SetScaleDim(25.0);
+		Sheet()->DrawMemberText(&dom, VBx(0));
+		const std::vector<CString> texts = PageTexts(dom);
+		ASSERT_EQ(texts.size(), 8u);
+		EXPECT_EQ(texts[0].Find("1-L "), 0);
+		EXPECT_EQ(texts[1].Find("2-Guss.PL "), 0);
+		EXPECT_EQ(texts[3].Find("1-Guss.PL "), 0);
+		// Bolt rows 3 and 2 by default: 2 x (3 + 2) + 4.
+		EXPECT_EQ(texts[7].Find("14-H.T.B M"), 0) << (LPCTSTR)texts[7];
+		Vb()->m_uB = 4;
+		CDavaro dom2;
+		dom2.SetScaleDim(25.0);
+		Sheet()->DrawMemberText(&dom2, VBx(0));
+		EXPECT_EQ(PageTexts(dom2)[7].Find("16-H.T.B M"), 0);
+	}
+	// Every view routine given a cross beam's Bx (or none) draws nothing.
+	CPlateBasicIndex* pCross = CrBx(0);
+	ASSERT_NE(pCross, nullptr);
+	for (CPlateBasicIndex* pBx : {pCross, (CPlateBasicIndex*)nullptr})
+	{
+		const std::vector<std::function<void(CDavaro*)>> routines = {
+		    [&](CDavaro* d) { Sheet()->DrawPlan(d, pBx, 1); },
+		    [&](CDavaro* d) { Sheet()->DrawFront(d, pBx); },
+		    [&](CDavaro* d) { Sheet()->DrawMemberText(d, pBx); },
+		    [&](CDavaro* d) { Sheet()->DrawDetail(d, pBx, 1); },
+		    [&](CDavaro* d) { Sheet()->DrawDetail(d, pBx, 5); },
+		    [&](CDavaro* d) { Sheet()->DrawSectionAA(d, pBx); },
+		    [&](CDavaro* d) { Sheet()->DrawSectionBB(d, pBx); },
+		    [&](CDavaro* d) { Sheet()->DrawAnchorBarDetail(d, pBx); }};
+		for (size_t i = 0; i < routines.size(); ++i)
+		{
+			CDavaro dom;
+			dom.SetScaleDim(10.0);
+			routines[i](&dom);
+			EXPECT_EQ(dom.GetEttCount(), 0) << i << (pBx ? " cross beam" : " none");
+		}
+	}
+	// A line whose last pair holds a cross beam: details 3 and 4 stay empty, 1 and 5 draw.
+	const long nG = Bridge()->GetGirdersu();
+	ASSERT_GE(nG, 3);
+	CPlateBasicIndex* pLast = VBx(0)->GetBxMatchByCrossBeam(Girder(nG - 2), 0);
+	ASSERT_NE(pLast, nullptr);
+	pLast->GetSection()->SetenDetType(CSection::SECDET_CROSSBEAM);
+	for (long k : {1L, 3L, 4L, 5L})
+	{
+		CDavaro dom;
+		dom.SetScaleDim(10.0);
+		Sheet()->DrawDetail(&dom, VBx(0), k);
+		EXPECT_EQ(dom.GetEttCount() > 0, k == 1 || k == 5) << k;
+	}
 }
 
 TEST_F(VBracingDetailSheet, TheMaterialTableMergesTheLineAndLeavesTheCreatorsListsAlone)
