@@ -595,6 +595,50 @@ TEST_F(HBracingDetailSheet, TheGussetListKeepsOneDetailPerGirderAndPlatesSupport
 	EXPECT_GT(nGirders, 1);
 }
 
+TEST_F(HBracingDetailSheet, EqualPlatesShareADetailOnOneGirderAndNotAcrossGirders)
+{
+	Sheet()->CalcPageCount();
+	const CObArray& L = Sheet()->m_arrGusset;
+	auto listed = [&](CHBracingGusset* p) {
+		for (long i = 0; i < L.GetSize(); ++i)
+			if (L.GetAt(i) == p)
+				return true;
+		return false;
+	};
+	long nShared = 0, nOwn = 0;
+	for (long g = 0; g < Bridge()->GetGirdersu(); ++g)
+	{
+		CPlateBxFinder finder(Girder(g));
+		for (CPlateBasicIndex* p = finder.GetBxFirst(BX_HBRACINGGUSSET); p; p = finder.GetBxNext())
+		{
+			CHBracingGusset* pGu = p->GetHBracingGusset();
+			if (pGu == nullptr || !pGu->IsReal() || listed(pGu))
+				continue;
+			// Left out: a listed gusset of the same girder has the same plates.
+			bool bSameGirder = false;
+			for (long i = 0; i < L.GetSize(); ++i)
+			{
+				auto* q = static_cast<CHBracingGusset*>(L.GetAt(i));
+				bSameGirder = bSameGirder || (q->GetBx()->GetNumberGirder() == g && q->IsSamePlateJewon(pGu));
+			}
+			EXPECT_TRUE(bSameGirder) << g << " " << p->GetStation();
+			++nShared;
+		}
+		for (long i = 0; i < L.GetSize(); ++i)
+		{
+			auto* a = static_cast<CHBracingGusset*>(L.GetAt(i));
+			for (long j = 0; j < L.GetSize(); ++j)
+			{
+				auto* b = static_cast<CHBracingGusset*>(L.GetAt(j));
+				if (a->GetBx()->GetNumberGirder() == g && b->GetBx()->GetNumberGirder() != g && a->IsSamePlateJewon(b))
+					++nOwn;
+			}
+		}
+	}
+	EXPECT_GT(nShared, 0);  // the fixture repeats plates on a girder
+	EXPECT_GT(nOwn, 0);     // and across girders, where each keeps its detail
+}
+
 TEST_F(HBracingDetailSheet, PageCountsFollowTheDivisionAndTheDetailCount)
 {
 	Sheet()->CalcPageCount();
