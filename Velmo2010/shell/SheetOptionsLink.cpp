@@ -179,4 +179,30 @@ void CopySheetOptions(COptionStd& opt, CSheetOptions& o)
 	o.m_dPaintScaleSplice = opt.m_dPaintScaleSplice;
 	o.m_dPaintScaleCross = opt.m_dPaintScaleCross;
 	// End of the painting detail page.
+
+	// Vertical- and horizontal-bracing detail pages.
+	o.m_bVBracingPlan = opt.m_bVBracingPlan;
+	o.m_bVBracingFront = opt.m_bVBracingFront;
+	o.m_bVBracingDetail = opt.m_bVBracingDetail;
+	o.m_bVBracingAnchorBarDetail = opt.m_bVBracingAnchorBarDetail;
+	o.m_bVBracingBm = opt.m_bVBracingBm;
+	o.m_bVBracingKeyPlan = opt.m_bVBracingKeyPlan;
+	o.m_bVBracingNote = opt.m_bVBracingNote;
+	o.m_bVBracingDimTableDimension = opt.m_bVBracingDimTableDimension;
+	o.m_bVBracingKeyPlanSplice = opt.m_bVBracingKeyPlanSplice;
+	o.m_bVBracingKeyPlanJijumMark = opt.m_bVBracingKeyPlanJijumMark;
+	o.m_bVBracingKeyPlanCross = opt.m_bVBracingKeyPlanCross;
+	o.m_bVBracingKeyPlanKeyDimension = opt.m_bVBracingKeyPlanKeyDimension;
+	o.m_bVBracingKeyPlanDirection = opt.m_bVBracingKeyPlanDirection;
+	o.m_bVBracingKeyPlanOneLine = opt.m_bVBracingKeyPlanOneLine;
+	o.m_bVBracingKeyPlanRover = opt.m_bVBracingKeyPlanRover;
+	o.m_arrVBracingScale.clear();
+	for (int i = 0; i < (int)opt.m_arrVBracingScale.GetSize(); ++i)
+		o.m_arrVBracingScale.push_back(COptionStd::GetScaleAt(opt.m_arrVBracingScale, i, 0.0));  // <= 0 takes the default
+	o.m_bHBracingPlan = opt.m_bHBracingPlan;
+	o.m_bHBracingDetail = opt.m_bHBracingDetail;
+	o.m_arrHBracingScale.clear();
+	for (int i = 0; i < (int)opt.m_arrHBracingScale.GetSize(); ++i)
+		o.m_arrHBracingScale.push_back(COptionStd::GetScaleAt(opt.m_arrHBracingScale, i, 0.0));
+	// End of the bracing detail pages.
 }

@@ -246,4 +246,49 @@ struct CSheetOptions
 	double m_dPaintScaleSplice = 20.0;
 	double m_dPaintScaleCross = 20.0;
 	// End of the painting detail page.
+
+	// Vertical- and horizontal-bracing detail pages ("수직 브레이싱 상세도",
+	// "수평브레이싱 상세도"), by the option store's names.
+	long m_bVBracingPlan = 1;
+	long m_bVBracingFront = 1;
+	long m_bVBracingDetail = 1;
+	long m_bVBracingAnchorBarDetail = 1;
+	long m_bVBracingBm = 1;
+	long m_bVBracingKeyPlan = 1;
+	long m_bVBracingNote = 0;
+	long m_bVBracingDimTableDimension = 1;   // dimensions of the front view, details and sections
+	long m_bVBracingKeyPlanSplice = 1;
+	long m_bVBracingKeyPlanJijumMark = 1;
+	long m_bVBracingKeyPlanCross = 1;
+	long m_bVBracingKeyPlanKeyDimension = 1;
+	long m_bVBracingKeyPlanDirection = 1;
+	long m_bVBracingKeyPlanOneLine = 1;
+	long m_bVBracingKeyPlanRover = 0;
+	// Dimension-table plan horizontal and vertical, "정면도", "평면도",
+	// "수직브레이싱 상세", "슬래브 앵커 상세", key plan horizontal and vertical.
+	std::vector<double> m_arrVBracingScale = {300, 300, 25, 25, 10, 10, 500, 500};
+	long m_bHBracingPlan = 1;
+	long m_bHBracingDetail = 1;
+	// "평면도", "상세도", "요약도(수평)", "요약도(수직)".
+	std::vector<double> m_arrHBracingScale = {50, 10, 500, 500};
+
+	// An entry of 0 or below, or one past the end, reads its default.
+	static double ScaleOrDefault(const std::vector<double>& arr, const double* pDefault, int nDefault, int i)
+	{
+		const double d = (i >= 0 && i < nDefault) ? pDefault[i] : 100.0;
+		if (i < 0 || i >= (int)arr.size() || !(arr[(size_t)i] > 0))
+			return d;
+		return arr[(size_t)i];
+	}
+	double GetVBracingScale(int i) const
+	{
+		static const double k[8] = {300, 300, 25, 25, 10, 10, 500, 500};
+		return ScaleOrDefault(m_arrVBracingScale, k, 8, i);
+	}
+	double GetHBracingScale(int i) const
+	{
+		static const double k[4] = {50, 10, 500, 500};
+		return ScaleOrDefault(m_arrHBracingScale, k, 4, i);
+	}
+	// End of the bracing detail pages.
 };

@@ -1,7 +1,345 @@
 #include "VelmoDraw/steel/VBracingDetailPage.h"
 
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoData/crossmember/VBracing.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoDraw/sheets/SheetOptions.h"
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
+#include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
+
+#include <DelvoConfig/DelvoOptionStd.h>
+#include <Drovan/DrawDogak.h>
+#include <Drovan/DrawPageMng.h>
+#include <Drovan/OutMovePoint.h>
+#include <Trasso/LineInfo.h>
+
+#include <Davaro/Davaro.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
+
+CVBracingDetailPage::CVBracingDetailPage() = default;
+
+CVBracingDetailPage::~CVBracingDetailPage()
+{
+	// The bracings belong to the bridge.
+	m_arrVBracing.RemoveAll();
+	m_arrNote.RemoveAll();
+}
+
+CVelmoDrawStd* CVBracingDetailPage::GetStd() const { return static_cast<CVelmoDrawStd*>(m_pStd); }
+
+CDataManage* CVBracingDetailPage::GetData() const { return GetStd() ? GetStd()->GetDataManage() : nullptr; }
+
+CDararIzidurApp* CVBracingDetailPage::GetBridge() const { return GetStd() ? GetStd()->m_pBridge : nullptr; }
+
+const CSheetOptions& CVBracingDetailPage::Opt() const
+{
+	static const CSheetOptions kDefaults;
+	return GetStd() ? GetStd()->GetOptions() : kDefaults;
+}
+
+long CVBracingDetailPage::GetPageInSheet() const { return m_pStd ? m_pStd->m_nCurPage - m_nSttPage : 1; }
+
+double CVBracingDetailPage::VScale(int k) const { return Opt().GetVBracingScale(k); }
+
+void CVBracingDetailPage::Env(CDavaro* pDom, long nElement) const
+{
+	CDataManage* pData = GetData();
+	if (pData && pData->GetOptionStd())
+		pData->GetOptionStd()->SetEnvType(pDom, nElement, 0, -1);
+}
+
+void CVBracingDetailPage::CheckStop()
+{
+	if (m_pStd && m_pStd->GetPageManage() && m_pStd->GetPageManage()->IsStop())
+		throw new CException;
+}
+
+void CVBracingDetailPage::Progress(const CString& sText, double dPercent)
+{
+	if (m_pStd && m_pStd->GetPageManage())
+		m_pStd->GetPageManage()->SetProgressData(sText, dPercent);
+}
+
+CVBracing* CVBracingDetailPage::VBracingOf(CPlateBasicIndex* pBx)
+{
+	if (pBx == nullptr)
+		return nullptr;
+	CSection* pSec = pBx->GetSection();
+	if (pSec == nullptr || pSec->GetenDetType() != CSection::SECDET_VBRACING)
+		return nullptr;
+	return pSec->GetVBracing();
+}
+
+double CVBracingDetailPage::PlanAngleAt(CPlateBasicIndex* pBx) const
+{
+	CDararIzidurApp* pBridge = GetBridge();
+	if (pBx == nullptr || pBridge == nullptr || pBridge->GetGirdersu() < 1)
+		return 0.0;
+	CPlateGirderApp* G = pBridge->GetGirder(0);
+	if (G == nullptr || G->GetLine() == nullptr)
+		return 0.0;
+	const CDPoint v = G->GetLine()->GetAngleAzimuth(pBx->GetStation());
+	const double len = std::hypot(v.x, v.y);
+	if (!(len > 0))
+		return 0.0;
+	double a = std::acos(std::max(-1.0, std::min(1.0, v.x / len)));
+	if (v.y < 0)
+		a = 2 * M_PI - a;
+	return a;
+}
+
+void CVBracingDetailPage::MakeVBracingList()
+{
+	m_arrVBracing.RemoveAll();
+	CDararIzidurApp* pBridge = GetBridge();
+	if (pBridge == nullptr || pBridge->GetGirdersu() < 1)
+		return;
+	std::vector<CVBracing*> T;
+	CPlateBxFinder finder(pBridge->GetGirder(0));
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING, nullptr, nullptr, 1, 1); pBx;
+	     pBx = finder.GetBxNext(1))
+		if (CVBracing* pVb = VBracingOf(pBx))
+			T.push_back(pVb);
+	for (int bJijum : {1, 0})
+		for (CVBracing* pVb : T)
+		{
+			CPlateBasicIndex* pBx = pVb->GetBx();
+			const int bAt = (pBx != nullptr && pBx->IsJijum()) ? 1 : 0;
+			if (bAt == bJijum)
+				m_arrVBracing.Add(pVb);
+		}
+}
+
 int CVBracingDetailPage::CalcPageCount()
 {
-	m_nPage = 0;
-	return 0;
+	MakeVBracingList();
+	m_nPage = (long)m_arrVBracing.GetSize();
+	return (int)m_nPage;
+}
+
+CString CVBracingDetailPage::GetTitle()
+{
+	const long m = CalcPageCount();
+	if (m < 2)
+		return "수직브레이싱 상세도";
+	CString s;
+	s.Format("수직브레이싱 상세도 (%d/%d)", (int)GetPageInSheet(), (int)m);
+	return s;
+}
+
+double CVBracingDetailPage::GetScale()
+{
+	m_dScale = VScale(2);
+	return m_dScale;
+}
+
+namespace VBracingPageLayout
+{
+// One view of the page as the layout table gives it.
+struct Item
+{
+	long nID;
+	const char* sName;
+	long nTitleID;
+	const char* sTitleName;
+	double dScale;       // drawing scale of the view
+	double dTitleScale;  // scale written under the title
+	int nKind;           // 0 plain, 1 a plan (turned), 2 the key plan (rescales itself)
+};
+} // namespace VBracingPageLayout
+
+void CVBracingDetailPage::DrawCurrentPage()
+{
+	using VBracingPageLayout::Item;
+	CVelmoDrawStd* pStd = GetStd();
+	if (pStd == nullptr)
+		return;
+	const CSheetOptions& o = Opt();
+	const long nCur = pStd->m_nCurPage;
+	COutMovePoint* pMove = pStd->GetMovePoint(nCur);
+	const long n = GetPageInSheet();
+	const double s = GetScale();
+	CDavaro* pPage = pStd->GetDavaro(nCur);
+	pPage->SetScaleDim(s);
+	CVelmoDrawStandard titler(GetData());
+	std::unique_ptr<CDavaro> pWork(new CDavaro(pPage));
+	CDavaro& work = *pWork;
+	work.SetScaleDim(s);
+
+	Progress("도각 출력중...", 0);
+	const CString sTitle = GetTitle();
+	CString sBridge;
+	if (CDararIzidurApp* pBridge = GetBridge())
+		sBridge = pBridge->m_sNameBridge;
+	const CString sDogak = pStd->GetDogakName().IsEmpty() ? o.m_Gen_DogakFile : pStd->GetDogakName();
+	pStd->GetDogak()->Add(&work, nCur, s, sDogak, o.m_Gen_DrawingNoPrefix, o.m_Gen_NumberInTitle ? sTitle : CString(),
+	                      0, IsDxfOut() ? o.m_Gen_XRefDogakFile : CString(), 1);
+	pStd->GetDogak()->AddTitle(&work, sBridge, sTitle, 0);
+	pStd->AddMaterial(&work, s);
+	pStd->AddJubujebubuje(&work, s);
+	*pPage << work;
+	pPage->SetCalcExtRect();
+	const CDRect rPage = pPage->GetExtRect();
+	const double W = rPage.right - rPage.left;
+	const double H = rPage.bottom - rPage.top;
+
+	double colX = 80 * s, colY = H - 80 * s;
+	double rowX = 0, rowY = 0;
+	CDPoint anchor(0, 0);
+
+	const BOOL bInList = n - 1 >= 0 && n - 1 < (long)m_arrVBracing.GetSize();
+	CVBracing* pVb = bInList ? static_cast<CVBracing*>(m_arrVBracing.GetAt(n - 1)) : nullptr;
+	CPlateBasicIndex* pBx = pVb ? pVb->GetBx() : nullptr;
+
+	auto offset = [&](long nID) { return pMove ? pMove->GetPoint(nID) : CDPoint(0, 0); };
+	auto place = [&](long nID, const CString& sName) {
+		const CDPoint d = offset(nID);
+		work.Move(d.x, d.y);
+		work.SetCalcExtRect();
+		const CDRect R = work.GetExtRect();
+		pStd->ChangeSeperateLayer(&work);
+		if (pMove)
+			pMove->AddMPE(&work, R, nID, sName, 0, 0);
+		*pPage << work;
+		return R;
+	};
+	// Draws, turns, rescales and places one view with its upper-left corner
+	// on at; w and h are its size as placed (before the stored offset).
+	auto drawItem = [&](const Item& item, CDPoint at, const std::function<void(CDavaro*)>& draw, double& w,
+	                    double& h) {
+		work.SetScaleDim(item.dScale);
+		draw(&work);
+		work.SetScaleDim(s);
+		if (item.nKind == 1 && pBx != nullptr)
+		{
+			const CDPoint c = pBx->GetGirder()->GetXyGirderDis(pBx->GetStation(), 0.0, CDPoint(0, 1));
+			work.Rotate(M_PI / 2 - PlanAngleAt(pBx), c.x, c.y);
+		}
+		if (item.nKind != 2)
+			work.RedrawByScale(s / item.dScale, 1);
+		work.SetCalcExtRect();
+		const CDRect R0 = work.GetExtRect();
+		w = R0.right - R0.left;
+		h = R0.bottom - R0.top;
+		work.Move(at.x, at.y);
+		work.Move(-R0.left, (item.nKind == 2 ? 30 * s : 0.0) - R0.bottom);
+		CDRect R = place(item.nID, item.sName);
+		if (item.nKind == 2)
+			R.bottom -= 30 * s;
+		work.SetScaleDim(s);
+		titler.AddTitleOnDom(&work, item.dTitleScale, R, item.sName, 1, 1, 0, 0, CString(), 1, 0.0);
+		place(item.nTitleID, item.sTitleName);
+	};
+
+	const double s2 = VScale(2), s3 = VScale(3), s4 = VScale(4), s5 = VScale(5), s6 = VScale(6);
+	double w = 0, h = 0;
+
+	// 1 upper plan
+	if (o.m_bVBracingPlan != 0 && bInList)
+	{
+		Progress("평면도 출력중 ...", 40);
+		drawItem({20, "평면도(상면)", 21, "평면도 제목(상면)", s3, s3, 1}, CDPoint(colX, colY),
+		         [&](CDavaro* d) { DrawPlan(d, pBx, 1); }, w, h);
+		colY -= h + 40 * s;
+	}
+	// 2 front view
+	CheckStop();
+	Progress("횡단면도 출력중 ...", 30);
+	if (o.m_bVBracingFront != 0 && bInList)
+	{
+		drawItem({10, "횡단면도", 11, "횡단면도 제목", s2, s2, 0}, CDPoint(colX, colY),
+		         [&](CDavaro* d) { DrawFront(d, pBx); }, w, h);
+		colY -= h + 40 * s;
+	}
+	// 3 lower plan
+	if (o.m_bVBracingPlan != 0 && bInList)
+	{
+		Progress("평면도 출력중 ...", 40);
+		drawItem({22, "평면도(하면)", 23, "평면도 제목(하면)", s3, s3, 1}, CDPoint(colX, colY),
+		         [&](CDavaro* d) { DrawPlan(d, pBx, 0); }, w, h);
+		colY -= h + 40 * s;
+	}
+	if (o.m_bVBracingDetail != 0)
+	{
+		// 4 to 6: details 1 to 3 along the column's row.
+		static const char* kName[5] = {"상세도 1", "상세도 2", "상세도 3", "상세도 4", "상세도 5"};
+		static const char* kTitle[5] = {"상세도 1 제목", "상세도 2 제목", "상세도 3 제목", "상세도 4 제목",
+		                                "상세도 5 제목"};
+		static const double kPct[5] = {50, 55, 60, 65, 70};
+		for (long k = 1; k <= 5; ++k)
+		{
+			CheckStop();
+			CString sText;
+			sText.Format("상세도 %d 출력중 ...", (int)k);
+			Progress(sText, kPct[k - 1]);
+			const Item item{30 + k, kName[k - 1], 31 + k, kTitle[k - 1], s4, s4, 0};
+			const CDPoint at = k <= 3 ? CDPoint(colX, colY) : CDPoint(rowX, rowY);
+			drawItem(item, at, [&](CDavaro* d) { DrawDetail(d, pBx, k); }, w, h);
+			if (k == 1)
+			{
+				rowX = colX;
+				rowY = colY - (h + 60 * s);
+				colX += w + 40 * s;
+			}
+			else if (k == 2)
+				colX += w + 40 * s;
+			else if (k == 3)
+				anchor = CDPoint(colX + w + 40 * s, colY);
+			else
+				rowX += w + 30 * s;
+		}
+		CheckStop();
+		Progress("단면A-A 출력중 ...", 75);
+		drawItem({41, "단면A-A", 42, "단면A-A 제목", s4, s4, 0}, CDPoint(rowX, rowY),
+		         [&](CDavaro* d) { DrawSectionAA(d, pBx); }, w, h);
+		rowX += w + 30 * s;
+		CheckStop();
+		Progress("단면B-B 출력중 ...", 80);
+		drawItem({42, "단면B-B", 43, "단면B-B 제목", s4, s4, 0}, CDPoint(rowX, rowY),
+		         [&](CDavaro* d) { DrawSectionBB(d, pBx); }, w, h);
+		rowX += w + 30 * s;
+	}
+	// 11 key plan
+	if (o.m_bVBracingKeyPlan != 0)
+	{
+		CheckStop();
+		Progress("요약도 출력중...", 85);
+		drawItem({140, "요약도 상세", 141, "요약도 상세 제목", s, s6, 2}, CDPoint(rowX, rowY),
+		         [&](CDavaro* d) { DrawKeyPlan(d, pBx); }, w, h);
+	}
+	// 12 slab anchor detail
+	if (o.m_bVBracingAnchorBarDetail != 0 && pVb != nullptr && pVb->m_nAnchorsu > 0)
+	{
+		Progress("슬래브앵커 상세 출력중...", 90);
+		drawItem({50, "슬래브앵커 상세", 51, "슬래브앵커 상세 제목", s5, s5, 0}, anchor,
+		         [&](CDavaro* d) { DrawAnchorBarDetail(d, pBx); }, w, h);
+	}
+	// 13 material table at the upper right
+	if (o.m_bVBracingBm != 0)
+	{
+		Progress("재료표 출력중...", 95);
+		DrawMaterialTable(&work, pBx);
+		work.SetCalcExtRect();
+		const CDRect R = work.GetExtRect();
+		work.Move(W - (R.right - R.left) - 20 * s, H - 60 * s);
+		place(110, "재료표");
+	}
+	// 14 notes
+	if (o.m_bVBracingNote != 0)
+	{
+		CheckStop();
+		Progress("노트사항 출력중...", 100);
+		MakeNoteText();
+		DrawNote(&work, n);
+		place(80, "노트사항");
+	}
+	Progress("출력완료", 100);
 }

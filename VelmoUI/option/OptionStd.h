@@ -57,6 +57,30 @@
 //   bCrossTable                             m_bPaintCrossTable
 //   "거더일반", "단면도", "현장이음", "가로보"  m_dPaintScaleGirGen, m_dPaintScaleSection,
 //                                           m_dPaintScaleSplice, m_dPaintScaleCross
+//
+// Vertical- and horizontal-bracing detail sheets: option key, field (the
+// sheets read them under the same names in CSheetOptions; the plan division
+// and its unit are the girder general page's m_nGeneralDivDom, key
+// "DIV_DOM", and m_nGeneralOutUnitCount, row "출력단위 개수").
+//   VBracing_Plan                          m_bVBracingPlan
+//   VBracing_Front                         m_bVBracingFront
+//   VBracing_Detail                        m_bVBracingDetail
+//   VBracing_AnchorBarDetail               m_bVBracingAnchorBarDetail
+//   VBracing_BM                            m_bVBracingBm
+//   VBracing_KeyPlan                       m_bVBracingKeyPlan
+//   VBracing_Note                          m_bVBracingNote
+//   VBracing_bDimension                    m_bVBracingDimTableDimension
+//   VBracing_SPLICE                        m_bVBracingKeyPlanSplice
+//   VBracing_JIJUMMARK                     m_bVBracingKeyPlanJijumMark
+//   VBracing_CROSS                         m_bVBracingKeyPlanCross
+//   VBracing_KEYDIMENSION                  m_bVBracingKeyPlanKeyDimension
+//   VBracing_DIRECTION                     m_bVBracingKeyPlanDirection
+//   VBracing_KEYPLAN_ONELINE               m_bVBracingKeyPlanOneLine
+//   VBracing_KEYPLAN_ROVER                 m_bVBracingKeyPlanRover
+//   (vertical-bracing scale grid, 8 rows)  m_arrVBracingScale
+//   HBracing_Plan                          m_bHBracingPlan
+//   HBracing_Detail                        m_bHBracingDetail
+//   (horizontal-bracing scale grid, 4 rows) m_arrHBracingScale
 
 #include "VelmoUI/option/OptionFields.h"
 

@@ -1,0 +1,220 @@
+// The horizontal-bracing sheet's plan with its detail marks and the gusset
+// details of a detail page.
+#include "VelmoDraw/steel/HBracingDetailPage.h"
+
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/HBracingGusset.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoDraw/sheets/SheetOptions.h"
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
+#include "VelmoDBDraw/crossmember/DrawHBracing.h"
+#include "VelmoDBDraw/foundation/VelmoDrawDimPyung.h"
+#include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
+#include "VelmoDBDraw/plan/DrawPyung.h"
+
+#include <Trasso/LineInfo.h>
+
+#include <Davaro/Davaro.h>
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace HBracingViews
+{
+// Degrees of a direction, 0 to 360; 0 for a direction of zero length.
+double AngleDeg(CDPoint v)
+{
+	const double len = std::hypot(v.x, v.y);
+	if (!(len > 0))
+		return 0.0;
+	double a = std::acos(std::max(-1.0, std::min(1.0, v.x / len)));
+	if (v.y < 0)
+		a = 2 * M_PI - a;
+	return a * 180.0 / M_PI;
+}
+} // namespace HBracingViews
+
+void CHBracingDetailPage::DrawPlan(CDavaro* pDom, long nPage)
+{
+	CDararIzidurApp* pBridge = GetBridge();
+	if (pDom == nullptr || pBridge == nullptr || pBridge->GetGirdersu() < 1)
+		return;
+	const long n = pBridge->GetGirdersu();
+	std::vector<std::pair<CPlateBasicIndex*, CPlateBasicIndex*>> r((size_t)n);
+	for (long g = 0; g < n; ++g)
+		r[(size_t)g] = {GetBxSttOnPage(g, nPage), GetBxEndOnPage(g, nPage)};
+	auto ok = [&](long g) { return r[(size_t)g].first != nullptr && r[(size_t)g].second != nullptr; };
+	CPlateBasicIndex* C1 = GetBxSttOnPage(-1, nPage);
+	CPlateBasicIndex* C2 = GetBxEndOnPage(-1, nPage);
+	if (!ok(0) || C1 == nullptr || C2 == nullptr)
+		return;
+	CDataManage* pData = GetData();
+	CVelmoDrawPyung pyung(pData);
+	CVelmoDrawDimPyung dimPyung(pData);
+	CDavaro C(pDom);
+	Env(&C, 22);
+	if (ok(n - 1))
+		pyung.DrawSlabByBx(&C, r[0].first, r[0].second, r[(size_t)n - 1].first, r[(size_t)n - 1].second);
+	pyung.DrawCenterLine(&C, -1, C1->GetStation(), C2->GetStation(), 1, 1, 1, 1);
+	for (long g = 0; g + 1 < n; ++g)
+		if (ok(g))
+		{
+			pyung.DrawHBracingCLWithenBx(&C, r[(size_t)g].first, r[(size_t)g].second, 0);
+			pyung.DrawCRBeamCLWithenBx(&C, r[(size_t)g].first, r[(size_t)g].second);
+		}
+	for (long g = 0; g < n; ++g)
+		if (ok(g))
+			pyung.DrawHBracingSpliceWithenBx(&C, r[(size_t)g].first, r[(size_t)g].second, 1, 0);
+	for (long g = 0; g < n; ++g)
+		if (ok(g))
+			pyung.DrawHBracingBeamWithenBx(&C, r[(size_t)g].first, r[(size_t)g].second, 1, 0);
+	for (long g = 0; g + 1 < n; ++g)
+		if (ok(g))
+			pyung.DrawCRBeamVBracingFlangeWithenBx(&C, r[(size_t)g].first, r[(size_t)g].second, 0, 0, 1);
+
+	Env(&C, 22);
+	const uint64_t kWebBreaks = BX_STT_GIRDER | BX_END_GIRDER | BX_CROSSBEAM_VBRACING | BX_UPPERFLANGE;
+	for (long g = 0; g < n; ++g)
+	{
+		if (!ok(g))
+			continue;
+		CPlateBasicIndex* L = r[(size_t)g].first;
+		CPlateBasicIndex* M = r[(size_t)g].second;
+		CPlateGirderApp* G = pBridge->GetGirder(g);
+		CPlateBxFinder finder(G);
+		CPlateBasicIndex* from = L;
+		for (CPlateBasicIndex* p = finder.GetBxFirst(kWebBreaks, L, M); p; p = finder.GetBxNext())
+		{
+			if (p != from)
+				pyung.DrawGirderWebWithenBx(&C, from, p, 1, 0, 2);
+			from = p;
+		}
+		if (from != M)
+			pyung.DrawGirderWebWithenBx(&C, from, M, 1, 0, 2);
+		pyung.DrawSpliceWebPyung(&C, L, M, 0, 0, 0);
+		pyung.DrawVStiffWithenBx(&C, L, M);
+		pyung.DrawJackUpWithenBx(&C, L, M);
+		pyung.DrawJiJumStiffWithenBx(&C, L, M, 1, 1);
+		const double tw = G->GetThickFactByStation(L->GetStation(), 2, 0);
+		for (CPlateBasicIndex* X : {L, M})
+			C.LineTo(G->GetXyGirderDis(X->GetStation(), -tw / 2, X->GetAngleSection()),
+			         G->GetXyGirderDis(X->GetStation(), tw / 2, X->GetAngleSection()));
+	}
+
+	Env(&C, 40);
+	struct Chain
+	{
+		int bLast;
+		int64_t nMask;
+		int a;
+		const char* sText;
+		long nLevel;
+	};
+	static const Chain kChains[] = {{0, 16, 1, "상부 플랜지 ", 2},
+	                                {0, 8, 1, "현 장 이 음 ", 3},
+	                                {0, 8192, 1, "총 길 이", 4},
+	                                {1, 4, 0, "가로보&수직브레이싱 ", 0},
+	                                {1, 32, 0, "하부 플랜지 ", 1}};
+	for (const Chain& c : kChains)
+	{
+		const long g = c.bLast ? n - 1 : 0;
+		if (ok(g))
+			dimPyung.DimPyungTotal(&C, r[(size_t)g].first, r[(size_t)g].second, c.nMask, c.a, 1, c.sText, c.nLevel, 1);
+	}
+	dimPyung.DrawDimHDan(&C, r[0].first, 1, 1, 1, 1);
+	dimPyung.DrawDimHDan(&C, r[0].second, 0, 1, 1, 1);
+
+	CPlateGirderApp* pCR = pBridge->GetGirder(-1);
+	const CDPoint org = pCR->GetXyGirderDis(C1->GetStation(), 0.0, CDPoint(0, 1));
+	const double dTurn = pyung.GetRotateAnglePyung(C1, C2);
+	auto turn = [&]() {
+		C.Move(-org.x, -org.y);
+		C.Rotate(dTurn, 0, 0);
+		*pDom << C;
+	};
+	turn();
+
+	// The marks of the detailed gussets that stand on this page.
+	for (long k = 0; k < (long)m_arrGusset.GetSize(); ++k)
+	{
+		auto* pGu = static_cast<CHBracingGusset*>(m_arrGusset.GetAt(k));
+		CPlateBasicIndex* pBx = pGu ? pGu->GetBx() : nullptr;
+		if (pBx == nullptr)
+			continue;
+		const long g = pBx->GetNumberGirder();
+		if (g < 0 || g >= n || !ok(g))
+			continue;
+		const double sta = pBx->GetStation();
+		if (sta < r[(size_t)g].first->GetStation() || sta > r[(size_t)g].second->GetStation())
+			continue;
+		CPlateGirderApp* G = pBridge->GetGirder(g);
+		const CDPoint p = G->GetXyGirderDis(sta, 0.0, CDPoint(0, 1));
+		CDPoint v = G->GetLine() ? G->GetLine()->GetAngleAzimuth(sta) : CDPoint(0, 0);
+		const double len = std::hypot(v.x, v.y);
+		if (len > 0)
+			v = v / len;
+		C.Circle(p, 700, 0, 0.0);
+		CString sText;
+		sText.Format("상세 %d", (int)(k + 1));
+		C.SetTextAngle(HBracingViews::AngleDeg(v));
+		C.TextOutA(p + CDPoint(-v.y, v.x) * 750, sText);
+		C.SetTextAngle(0);
+	}
+	turn();
+}
+
+void CHBracingDetailPage::DrawDetails(CDavaro* pDom, long nSubPage)
+{
+	if (pDom == nullptr)
+		return;
+	const long d = nSubPage - GetPlanPageCount() - 1;
+	if (d < 0)
+		return;
+	const double H = SheetHeight(pDom);
+	const double s = GetScale();
+	const double p = Opt().GetHBracingScale(1);
+	CVelmoDrawHBracing hb(GetData());
+	CVelmoDrawStandard titler(GetData());
+	for (long i = 0; i < m_nDetailsPerPage; ++i)
+	{
+		const long k = d * m_nDetailsPerPage + i;
+		if (k >= (long)m_arrGusset.GetSize())
+			break;
+		auto* pGu = static_cast<CHBracingGusset*>(m_arrGusset.GetAt(k));
+		CPlateBasicIndex* pBx = pGu ? pGu->GetBx() : nullptr;
+		CPlateGirderApp* G = pBx ? pBx->GetGirder() : nullptr;
+		long nIdx = -1;
+		if (G != nullptr)
+			for (long j = 0; j < G->GetQtyHGusset(1); ++j)
+				if (G->GetHBracingGussetInTotal(j) == pGu)
+				{
+					nIdx = j;
+					break;
+				}
+		CDavaro C(pDom);
+		C.SetScaleDim(p);
+		if (G != nullptr && nIdx >= 0)
+			hb.DrawInputHBracingBySangseType(&C, G, nIdx, 1, 0, 0, 0);
+		C.SetScaleDim(s);
+		C.RedrawByScale(s / p, 1);
+		C.SetCalcExtRect();
+		const CDRect R0 = C.GetExtRect();
+		const double w = R0.right - R0.left, h = R0.bottom - R0.top;
+		C.Move(-R0.left, -R0.bottom);
+		const long c = i < 4 ? i : i - 4;
+		const double y = H - 100 * s - (i < 4 ? 0.0 : h + 40 * s);
+		C.Move(80 * s + c * (w + 20 * s), y);
+		C.SetCalcExtRect();
+		const CDRect R = C.GetExtRect();
+		CString sName, sTitleName;
+		sName.Format("상세 %d", (int)(k + 1));
+		sTitleName.Format("상세 %d 제목", (int)(k + 1));
+		PlaceItem(pDom, C, 150 + i, sName);
+		titler.AddTitleOnDom(&C, p, R, sName, 1, 1, 0, 0, CString(), 1, 0.0);
+		PlaceItem(pDom, C, 160 + i, sTitleName);
+	}
+}
