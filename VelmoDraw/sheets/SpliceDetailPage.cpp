@@ -158,7 +158,8 @@ CString CSpliceDetailPage::GetSpliceNumberText(CPlateBasicIndex* pBxRep)
 		if (pBx == nullptr)
 			continue;
 		CString sGirder;
-		sGirder.Format("G%d:", (int)(pBx->GetNumberGirderEx() + 1));
+		// The numbers carry the bridge's first girder and splice numbers already.
+		sGirder.Format("G%d:", (int)pBx->GetNumberGirderEx());
 		const int nGirderAt = sText.GetLength();
 		sText += sGirder;
 		BOOL bAny = FALSE;
@@ -170,7 +171,7 @@ CString CSpliceDetailPage::GetSpliceNumberText(CPlateBasicIndex* pBxRep)
 			bAny = TRUE;
 			const long q = pBx->GetNumberSpliceEx();
 			CString sSp;
-			sSp.Format("SP%d", (int)(q + 1));
+			sSp.Format("SP%d", (int)q);
 			if (q == nPrev + 1)
 			{
 				CPlateBasicIndex* pNext = finder.GetBxFixNext();
@@ -342,7 +343,7 @@ void CSpliceDetailPage::DrawCurrentPage()
 	double Y = H - 125 * s;
 	double xa = 0;
 	CVelmoDrawStandard std(pStd->GetDataManage());
-	// Registers the piece drawn in C and moves it into D.
+	// Registers what was drawn in C and moves it into D.
 	auto finish = [&](long nID, const CString& sName) {
 		C.SetCalcExtRect();
 		const CDPoint off = pMove->GetPoint(nID);

@@ -435,7 +435,7 @@ TEST_F(SpliceSheet, WithoutTheBottomFlangeTheNextDetailStacksBelow)
 	EXPECT_GT(l.right, 0.0);
 }
 
-TEST_F(SpliceSheet, AStopBeforeAPartLeavesThePiecesAlreadyDrawn)
+TEST_F(SpliceSheet, AStopBeforeADrawingLeavesWhatWasAlreadyMoved)
 {
 	m_pStd->GetPageManage()->RecountPages();
 	m_pStd->m_nCurPage = PageOf(1);
