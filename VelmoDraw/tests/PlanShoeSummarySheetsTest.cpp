@@ -368,6 +368,9 @@ TEST_F(SheetsB, SummaryPagesFollowTheDivision)
 	Opt().m_Summary_UnitCount = 0;
 	EXPECT_EQ(Summary()->CalcPageCount(), 12);
 	EXPECT_EQ(Opt().m_Summary_UnitCount, 1);
+	// A division the options do not offer pages like the whole girder.
+	Opt().m_Summary_DivDom = 7;
+	EXPECT_EQ(Summary()->CalcPageCount(), 4);
 	// The scale is the option's, kept as the page's.
 	Opt().m_Summary_Scale = 250;
 	EXPECT_EQ(ScaleOf(kSummaryFamily, 1), 250.0);
