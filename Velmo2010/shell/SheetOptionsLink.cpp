@@ -205,4 +205,43 @@ void CopySheetOptions(COptionStd& opt, CSheetOptions& o)
 	for (int i = 0; i < (int)opt.m_arrHBracingScale.GetSize(); ++i)
 		o.m_arrHBracingScale.push_back(COptionStd::GetScaleAt(opt.m_arrHBracingScale, i, 0.0));
 	// End of the bracing detail pages.
+
+	// General plan, bearing layout, section summary and field splice pages.
+	o.m_PlanGen_PlaneIp = opt.m_bPlanGenPlaneIp;
+	o.m_PlanGen_PlaneChain = opt.m_bPlanGenPlaneChain;
+	o.m_Shoe_bShoeCoord = opt.m_Shoe_bShoeCoord;
+	o.m_Shoe_bTableCoord = opt.m_Shoe_bTableCoord;
+	o.m_Shoe_bTableShoeBM = opt.m_Shoe_bTableShoeBM;
+	o.m_Shoe_bTableLegend = opt.m_Shoe_bTableLegend;
+	o.m_Elev_bTable = opt.m_Elev_bTable;
+	o.m_Elev_bSection = opt.m_Elev_bSection;
+	o.m_Elev_bShoeDetail = opt.m_Elev_bShoeDetail;
+	o.m_Shoe_bCoordZ = opt.m_Shoe_bCoordZ;
+	o.m_Shoe_bAngle = opt.m_Shoe_bAngle;
+	o.m_Shoe_bSttEndXY = opt.m_Shoe_bSttEndXY;
+	o.m_Shoe_bCLSttEndXY = opt.m_Shoe_bCLSttEndXY;
+	o.m_Shoe_bSpanCenter = opt.m_Shoe_bSpanCenter;
+	o.m_Shoe_bTotalCenter = opt.m_Shoe_bTotalCenter;
+	o.m_Shoe_Scale[0] = opt.m_dShoeScaleHor;
+	o.m_Shoe_Scale[1] = opt.m_dShoeScaleVer;
+	o.m_Shoe_Scale[2] = opt.m_dShoeScaleElevTable;
+	o.m_Shoe_Scale[3] = opt.m_dShoeScaleSection;
+	o.m_Shoe_Scale[4] = opt.m_dShoeScaleDetail;
+	o.m_Shoe_TableSupportCount = opt.m_nShoeTableSupportCount;
+	// A zero "출력단위 개수" is repaired in the store itself; it is saved with the options.
+	if (opt.m_nSummaryOutUnitCount == 0)
+		opt.m_nSummaryOutUnitCount = 1;
+	o.m_Summary_DivDom = opt.m_nSummaryDivDom;
+	o.m_Summary_UnitCount = opt.m_nSummaryOutUnitCount;
+	o.m_Summary_Scale = opt.m_dSummaryScale;
+	o.m_Summary_MomentSize = opt.m_dSummaryMomentSize;
+	o.m_Summary_GirderHeight = opt.m_dSummaryGirderHeight;
+	o.m_Splice_TopFlange = opt.m_bSpliceTopFlange;
+	o.m_Splice_WebFlange = opt.m_bSpliceWebFlange;
+	o.m_Splice_BottomFlange = opt.m_bSpliceBottomFlange;
+	o.m_Splice_Jewon = opt.m_nSpliceJewon;
+	o.m_Splice_AllGirder = opt.m_bSpliceAllGirder;
+	for (int i = 0; i < 3; ++i)
+		o.m_Splice_Scale[i] = COptionStd::GetScaleAt(opt.m_arrSpliceScale, i, 20.0);
+	// End of the general plan, bearing, summary and splice pages.
 }

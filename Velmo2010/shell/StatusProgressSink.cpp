@@ -48,3 +48,8 @@ void CStatusProgressSink::SetProgressPos(int nPos)
 	if (CProgressCtrl* p = Progress())
 		p->SetPos(nPos);
 }
+
+void* CStatusProgressSink::GetProgressWindow() const
+{
+	return m_pProgress ? static_cast<void*>(m_pProgress->GetSafeHwnd()) : nullptr;
+}

@@ -30,6 +30,7 @@ public:
 	void SetProgressPos(int nPos) override;
 
 	CProgressCtrl* GetProgressCtrl() const { return m_pProgress.get(); }
+	void* GetProgressWindow() const override;
 
 private:
 	CProgressCtrl* Progress();

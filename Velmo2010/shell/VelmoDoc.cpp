@@ -148,6 +148,7 @@ void CVelmoDoc::CreateModuleManagers()
 	m_pOptionStd = new COptionStd;
 	m_pDrawStd->m_pDomOptionStd = m_pOptionStd;
 	m_pDrawStd->m_fnSyncOptions = [this](CSheetOptions& o) { CopySheetOptions(*m_pOptionStd, o); };
+	m_pDrawStd->m_pCalcStd = m_pCalcStd;
 	m_optionHost.m_pOptionStd = m_pOptionStd;
 	m_optionHost.m_pDataManage = m_pDataManage;
 	m_optionHost.m_pSheetTitles = &m_arrSheetTitle;

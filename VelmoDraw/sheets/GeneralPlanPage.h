@@ -1,11 +1,67 @@
 #pragma once
-// The general plan sheet.  Registered with the page list now; it shows no
-// page until its drawing is built.
+// The general plan sheet: one page at 1:100 with the plan of the whole
+// superstructure (slab, centre line, bracing, cross beams, every girder with
+// its flange of the plan's half, splices, stiffeners, girder numbers, a
+// material label per girder, the plan dimension rows and the alignments).
+// No border, no title block and no movable parts.
 
 #include <Drovan/DrawPage.h>
+
+#include <DavaroGeo/DPoint.h>
+
+#include <vector>
+
+class CDavaro;
+class CVelmoDrawStd;
+class CDararIzidurApp;
+class CPlateBasicIndex;
+class CPlateGirderApp;
+
+namespace GeneralPlanHalves
+{
+// Girders drawn on a side (-1 upper half with top flanges, +1 lower half with
+// bottom flanges) of a plan of nGirders girders, in drawing order: the middle
+// girder of an odd count first, on both sides.
+std::vector<long> GirdersOfSide(long nGirders, long nSide);
+// Which flange girder n's label names: 1 top, 0 bottom, -1 the middle
+// girder of an odd count (bottom flange).
+long LabelSide(long nGirders, long n);
+} // namespace GeneralPlanHalves
 
 class CGeneralPlanPage : public CDrawPage
 {
 public:
+	~CGeneralPlanPage() override;
+
+	void DrawCurrentPage() override;
 	int CalcPageCount() override;
+	CString GetTitle() override;
+	double GetScale() override;
+
+	void DrawGeneralPlan(CDavaro* pDom, long nSubPage);
+	void DrawFlangeLabels(CDavaro* pDom, long nSubPage);
+	void DrawGirderFlangeLabel(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, long nSide);
+	void PlaceFlangeLabel(CDavaro* pDom, CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, long nSide,
+	                      double dLeader);
+	// TRUE when a stored range meets the closed interval (a shared end point meets).
+	BOOL IsRangeTaken(double dSttSta, double dEndSta) const;
+	void DrawLabelText(CDavaro* pDom, CDPoint xyAnchor, const CString& sUpper, const CString& sLower, BOOL bForward);
+
+	// Station ranges taken on the girder being labelled: its splices and its
+	// labels already placed (start, end).
+	struct TakenRange
+	{
+		double dStt;
+		double dEnd;
+	};
+	std::vector<TakenRange*> m_arrTakenRange;
+	void ClearTakenRange();
+
+private:
+	CVelmoDrawStd* GetStd() const;
+	CDararIzidurApp* GetBridge() const;
+	void Env(CDavaro* pDom, long nElement) const;
+	void DrawHalf(CDavaro* pPlan, long nSide);
+	void DrawGirderOfHalf(CDavaro* pPlan, long n, long nSide, BOOL bMiddle);
+	void DrawAlignments(CDavaro* pDom);
 };

@@ -291,4 +291,49 @@ struct CSheetOptions
 		return ScaleOrDefault(m_arrHBracingScale, k, 4, i);
 	}
 	// End of the bracing detail pages.
+
+	// General plan ("일반 평면도"): the alignment's IP lines and its IP
+	// names with the station chain.
+	BOOL m_PlanGen_PlaneIp = TRUE;
+	BOOL m_PlanGen_PlaneChain = TRUE;
+	// Bearing layout ("교량받침 배치도").
+	BOOL m_Shoe_bShoeCoord = TRUE;
+	BOOL m_Shoe_bTableCoord = TRUE;
+	BOOL m_Shoe_bTableShoeBM = TRUE;
+	BOOL m_Shoe_bTableLegend = TRUE;
+	BOOL m_Elev_bTable = TRUE;
+	BOOL m_Elev_bSection = TRUE;
+	BOOL m_Elev_bShoeDetail = TRUE;
+	BOOL m_Shoe_bCoordZ = TRUE;
+	BOOL m_Shoe_bAngle = TRUE;
+	BOOL m_Shoe_bSttEndXY = TRUE;
+	BOOL m_Shoe_bCLSttEndXY = TRUE;
+	BOOL m_Shoe_bSpanCenter = TRUE;
+	BOOL m_Shoe_bTotalCenter = TRUE;
+	// "슈배치도 수평", "슈배치도 수직", "ELEVATION 산출근거 테이블", "표준단면도", "교량받침상세".
+	double m_Shoe_Scale[5] = {300.0, 300.0, 100.0, 50.0, 10.0};
+	long m_Shoe_TableSupportCount = 4;   // "테이블 출력 지점 개수"; 0 or below: no coordinate table
+	// Section summary ("요약도").
+	long m_Summary_DivDom = 3;           // 0 spans, 1 field splices, 2 cross beams, 3 whole girder
+	long m_Summary_UnitCount = 1;        // "출력단위 개수"; 0 is repaired to 1
+	double m_Summary_Scale = 150.0;
+	double m_Summary_MomentSize = 5.0;
+	double m_Summary_GirderHeight = 1.8;
+	// Field splice details ("현장이음 상세도").
+	BOOL m_Splice_TopFlange = TRUE;
+	BOOL m_Splice_WebFlange = TRUE;
+	BOOL m_Splice_BottomFlange = TRUE;
+	long m_Splice_Jewon = 0;             // 0 material table, 1 member lists, 2 both
+	BOOL m_Splice_AllGirder = TRUE;      // "전체거더 출력": details kept apart per girder
+	double m_Splice_Scale[3] = {20.0, 20.0, 20.0}; // top, web, bottom; the first is the sheet's
+	double GetSpliceScale(int i) const
+	{
+		return (i >= 0 && i < 3 && m_Splice_Scale[i] > 0) ? m_Splice_Scale[i] : 20.0;
+	}
+	double GetShoeScale(int i) const
+	{
+		static const double k[5] = {300.0, 300.0, 100.0, 50.0, 10.0};
+		return (i >= 0 && i < 5) ? (m_Shoe_Scale[i] > 0 ? m_Shoe_Scale[i] : k[i]) : 100.0;
+	}
+	// End of the general plan, bearing, summary and splice pages.
 };

@@ -1,7 +1,276 @@
 #include "VelmoDraw/sheets/SummaryPage.h"
 
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoCalc/stress/FemStressCalc.h"
+#include "VelmoDBDraw/foundation/figures/VelmoDrawStandard.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
+
+#include <DelvoConfig/DelvoOptionStd.h>
+#include <Drovan/DrawDogak.h>
+#include <Drovan/DrawPageMng.h>
+#include <Drovan/OutMovePoint.h>
+
+#include <Davaro/Davaro.h>
+
+CSummaryPage::CSummaryPage() { m_dScale = 300.0; }
+
+CSummaryPage::~CSummaryPage() = default;
+
+CVelmoDrawStd* CSummaryPage::GetStd() const { return static_cast<CVelmoDrawStd*>(m_pStd); }
+
+CDararIzidurApp* CSummaryPage::GetBridge() const
+{
+	CVelmoDrawStd* pStd = GetStd();
+	if (pStd == nullptr)
+		return nullptr;
+	if (pStd->m_pBridge)
+		return pStd->m_pBridge;
+	return pStd->GetDataManage() ? pStd->GetDataManage()->GetBridge() : nullptr;
+}
+
+CVelmoCalcStd* CSummaryPage::GetCalcStd()
+{
+	if (GetStd()->m_pCalcStd)
+		return GetStd()->m_pCalcStd;
+	if (!m_pOwnCalcStd)
+		m_pOwnCalcStd = std::make_unique<CVelmoCalcStd>(GetStd()->GetDataManage());
+	return m_pOwnCalcStd.get();
+}
+
+long CSummaryPage::GetPagesPerGirder()
+{
+	CVelmoDrawStd* pStd = GetStd();
+	CDararIzidurApp* pBridge = GetBridge();
+	if (pStd == nullptr || pBridge == nullptr)
+		return 0;
+	pStd->GetOptions();
+	CSheetOptions& o = pStd->m_Options;
+	if (o.m_Summary_UnitCount == 0)
+		o.m_Summary_UnitCount = 1;
+	const long K = o.m_Summary_UnitCount > 0 ? o.m_Summary_UnitCount : 1;
+	CPlateGirderApp* pGir0 = pBridge->GetGirder(pBridge->GetGirdersu() > 0 ? 0 : -1);
+	long U = 0;
+	switch (o.m_Summary_DivDom)
+	{
+	case 0:
+		U = pBridge->m_nQtyJigan;
+		break;
+	case 1:
+		U = pGir0 ? pGir0->GetQtySplice(2) : 0;
+		break;
+	case 2:
+		U = pGir0 ? pGir0->GetQtyCrossBeamVBracing() : 0;
+		break;
+	default:
+		return 1;
+	}
+	if (U <= 0)
+		return 0;
+	return U / K + (U % K != 0 ? 1 : 0);
+}
+
 int CSummaryPage::CalcPageCount()
 {
-	m_nPage = 0;
-	return 0;
+	CDararIzidurApp* pBridge = GetBridge();
+	const long N = pBridge ? pBridge->GetGirdersu() : 0;
+	m_nPage = N > 0 ? GetPagesPerGirder() * N : 0;
+	return (int)m_nPage;
+}
+
+CString CSummaryPage::GetTitle()
+{
+	CString s;
+	s.Format("단 면 요 약 도 (%d/%d)", (int)(m_pStd->m_nCurPage - GetSttPage()), CalcPageCount());
+	return s;
+}
+
+double CSummaryPage::GetScale()
+{
+	CVelmoDrawStd* pStd = GetStd();
+	if (pStd)
+		m_dScale = pStd->GetOptions().m_Summary_Scale > 0 ? pStd->m_Options.m_Summary_Scale : 150.0;
+	return m_dScale;
+}
+
+BOOL CSummaryPage::GetGirderOfPage(long k, long& nG, long& nSubPage)
+{
+	CDararIzidurApp* pBridge = GetBridge();
+	const long N = pBridge ? pBridge->GetGirdersu() : 0;
+	const long nTotal = CalcPageCount();
+	if (N <= 0 || nTotal <= 0 || k < 1 || k > nTotal)
+		return FALSE;
+	const long G = nTotal / N;
+	if (G <= 0)
+		return FALSE;
+	nG = k / G - (k % G == 0 ? 1 : 0);
+	nSubPage = k - G * nG;
+	return TRUE;
+}
+
+CPlateBasicIndex* CSummaryPage::GetPageSttBx(long a, long nG)
+{
+	CDararIzidurApp* pBridge = GetBridge();
+	if (pBridge == nullptr)
+		return nullptr;
+	const CSheetOptions& o = GetStd()->m_Options;
+	const long K = o.m_Summary_UnitCount > 0 ? o.m_Summary_UnitCount : 1;
+	const long N = pBridge->GetGirdersu();
+	CPlateGirderApp* pGir = pBridge->GetGirder(nG >= 0 && nG < N ? nG : -1);
+	if (pGir == nullptr)
+		return nullptr;
+	CPlateBxFinder finder(pGir);
+	switch (o.m_Summary_DivDom)
+	{
+	case 0:
+		return a == 1 ? finder.GetBxFirst(BX_STT_GIRDER) : pGir->GetBxOnJijum((a - 1) * K);
+	case 1:
+		return pGir->GetBxBySpliceNoCenter((a - 1) * K);
+	case 2:
+		if (N > 1 && nG == N - 1)
+		{
+			CPlateBasicIndex* pLeft = pBridge->GetGirder(nG - 1)->GetBxByCrossNo((a - 1) * K);
+			return pLeft ? pLeft->GetBxMatchByCrossBeam(pGir, 0) : nullptr;
+		}
+		return pGir->GetBxByCrossNo((a - 1) * K);
+	default:
+		return finder.GetBxFirst(BX_STT_GIRDER);
+	}
+}
+
+CPlateBasicIndex* CSummaryPage::GetPageEndBx(long a, long nG)
+{
+	CDararIzidurApp* pBridge = GetBridge();
+	if (pBridge == nullptr)
+		return nullptr;
+	const CSheetOptions& o = GetStd()->m_Options;
+	const long K = o.m_Summary_UnitCount > 0 ? o.m_Summary_UnitCount : 1;
+	const long N = pBridge->GetGirdersu();
+	CPlateGirderApp* pGir = pBridge->GetGirder(nG >= 0 && nG < N ? nG : -1);
+	if (pGir == nullptr)
+		return nullptr;
+	CPlateBxFinder finder(pGir);
+	switch (o.m_Summary_DivDom)
+	{
+	case 0:
+		return a == GetPagesPerGirder() ? finder.GetBxLast(BX_END_GIRDER) : pGir->GetBxOnJijum(a * K);
+	case 1:
+		return pGir->GetBxBySpliceNoCenter(a * K);
+	case 2:
+		if (N > 1 && nG == N - 1)
+		{
+			CPlateBasicIndex* pLeft = pBridge->GetGirder(nG - 1)->GetBxByCrossNo(a * K);
+			return pLeft ? pLeft->GetBxMatchByCrossBeam(pGir, 0) : nullptr;
+		}
+		return pGir->GetBxByCrossNo(a * K);
+	default:
+		return finder.GetBxLast(BX_END_GIRDER);
+	}
+}
+
+void CSummaryPage::DrawMomentDiagram(CDavaro* pDom, long nG, double dSize, double dScale, CPlateBasicIndex* pBxStt,
+                                     CPlateBasicIndex* pBxEnd)
+{
+	CFemStressCalc stress(GetStd()->GetDataManage(), GetCalcStd());
+	CDavaro work(pDom);
+	work.SetScaleDim(dScale);
+	GetStd()->GetPageManage()->SetProgressData("부재력도 출력중...", 30);
+	stress.OutputOfMomentDiagram(&work, nG, dSize, dScale, pBxStt, pBxEnd, 0, 0);
+	*pDom << work;
+}
+
+void CSummaryPage::DrawSectionSummary(CDavaro* pDom, long nG, double dSize, double dScale, CPlateBasicIndex* pBxStt,
+                                      CPlateBasicIndex* pBxEnd)
+{
+	CFemStressCalc stress(GetStd()->GetDataManage(), GetCalcStd());
+	CDavaro work(pDom);
+	work.SetScaleDim(dScale);
+	GetStd()->GetPageManage()->SetProgressData("단면요약도 출력중...", 70);
+	stress.OutputOfSectionSummary(&work, nG, GetStd()->m_Options.m_Summary_GirderHeight, dSize, dScale, pBxStt,
+	                              pBxEnd, 0);
+	*pDom << work;
+}
+
+void CSummaryPage::DrawCurrentPage()
+{
+	CVelmoDrawStd* pStd = GetStd();
+	CDrawPageMng* pMng = pStd->GetPageManage();
+	const long P = pStd->m_nCurPage;
+	const long k = P - GetSttPage();
+	long nG = 0, a = 0;
+	// A bridge without girders or units has no page: nothing is drawn.
+	if (!GetGirderOfPage(k, nG, a))
+		return;
+	COutMovePoint* pMove = pStd->GetMovePoint(P);
+	const double dScale = GetScale();
+	const CSheetOptions& o = pStd->m_Options;
+	CDavaro* D = pStd->GetDavaro(P);
+	D->SetScaleDim(dScale);
+	CDavaro W(D);
+	pMng->SetProgressData("도각 출력중...", 0);
+	CString sBridge;
+	if (CDararIzidurApp* pBridge = GetBridge())
+		sBridge = pBridge->m_sNameBridge;
+	const CString sTitle = GetTitle();
+	const CString sDogak = pStd->GetDogakName().IsEmpty() ? o.m_Gen_DogakFile : pStd->GetDogakName();
+	pStd->GetDogak()->Add(&W, P, dScale, sDogak, o.m_Gen_DrawingNoPrefix, o.m_Gen_NumberInTitle ? sTitle : CString(), 0,
+	                      IsDxfOut() ? o.m_Gen_XRefDogakFile : CString(), TRUE);
+	pStd->GetDogak()->AddTitle(&W, sBridge, sTitle, 0);
+	pStd->AddMaterial(&W, dScale);
+	pStd->AddJubujebubuje(&W, dScale);
+	W.SetCalcExtRect();
+	const CDRect B = W.GetExtRect();
+	*D << W;
+
+	CPlateBasicIndex* pStt = GetPageSttBx(a, nG);
+	CPlateBasicIndex* pEnd = GetPageEndBx(a, nG);
+	const double s = D->GetScaleDim();
+	CVelmoDrawStandard std(pStd->GetDataManage());
+	auto env = [&](CDavaro* p, long n) {
+		if (pStd->m_pDelvoOptionStd)
+			pStd->m_pDelvoOptionStd->SetEnvType(p, n, 0, -1);
+	};
+	auto place = [&](CDavaro& part, long nID, const CString& sName, BOOL bSeparate) {
+		const CDPoint off = pMove->GetPoint(nID);
+		part.Move(off.x, off.y);
+		if (bSeparate)
+			pStd->ChangeSeperateLayer(&part);
+		part.SetCalcExtRect();
+		pMove->AddMPE(&part, part.GetExtRect(), nID, sName, 0, 0);
+		*D << part;
+	};
+
+	env(&W, 22);
+	DrawMomentDiagram(&W, nG, o.m_Summary_MomentSize, dScale, pStt, pEnd);
+	W.SetCalcExtRect();
+	CDRect E = W.GetExtRect();
+	const double dx = ((B.right - B.left) - (E.right - E.left)) / 2 - E.left;
+	W.Move(dx, 400 * s);
+	W.SetCalcExtRect();
+	const CDRect rtDiagram = W.GetExtRect();
+	place(W, 10, "부재력도", TRUE);
+	W.SetScaleDim(dScale);
+	if (rtDiagram.right > rtDiagram.left)
+	{
+		std.AddTitleOnDom(&W, dScale, rtDiagram, "부재력도", 1, 1, 0, 0, CString(), 0, 0.0);
+		place(W, 11, "부재력도 제목", FALSE);
+	}
+
+	env(&W, 22);
+	DrawSectionSummary(&W, nG, o.m_Summary_MomentSize, dScale, pStt, pEnd);
+	W.Move(dx, 200 * s);
+	W.SetCalcExtRect();
+	const CDRect rtSummary = W.GetExtRect();
+	place(W, 20, "단면요약도", TRUE);
+	W.SetScaleDim(dScale);
+	if (rtSummary.right > rtSummary.left)
+	{
+		std.AddTitleOnDom(&W, dScale, rtSummary, "단면요약도", 1, 1, 0, 0, CString(), 0, 0.0);
+		place(W, 21, "단면요약도 제목", FALSE);
+	}
+	pMng->SetProgressData("출력완료", 100);
 }

@@ -19,6 +19,7 @@ class COptionStd;
 class CDavaro;
 
 class CGridDavaroEx;
+class CVelmoCalcStd;
 
 namespace VelmoDrawStdTables
 {
@@ -67,6 +68,9 @@ public:
 	CDararIzidurApp* m_pBridge = nullptr;
 	void* m_pView = nullptr;
 	COptionStd* m_pDomOptionStd = nullptr;
+	// The calculation manager the section summary draws its diagrams with
+	// (the document's; the sheet makes its own while none is handed over).
+	CVelmoCalcStd* m_pCalcStd = nullptr;
 	// The options the sheets read (see SheetOptions.h), brought up to date
 	// from the project's option store by m_fnSyncOptions when the shell set it.
 	const CSheetOptions& GetOptions();

@@ -45,10 +45,11 @@ TEST(SheetManager, RegistersTheEighteenFamiliesInOrderAndANewProjectHasTheSectio
 	}
 	EXPECT_EQ(std.m_pDelvoOptionStd, dm.GetOptionStd());
 	pMng->InitPage();
-	// The sections page of the general sheet, the five other-detail pages
-	// and the painting sheet's two pages.
+	// The sections page of the general sheet, the five other-detail pages,
+	// the painting sheet's two pages, the two bearing layout pages and the
+	// general plan.
 	EXPECT_EQ(pMng->GetPage(0)->GetPage(), 1);
-	EXPECT_EQ(pMng->GetTotalPageCount(), 1 + 5 + 2);
+	EXPECT_EQ(pMng->GetTotalPageCount(), 1 + 5 + 2 + 2 + 1);
 	std.m_nCurPage = 1;
 	EXPECT_EQ(pMng->GetPage(0)->GetTitle(), "거 더 일 반 도");
 	EXPECT_DOUBLE_EQ(pMng->GetPage(0)->GetScale(), 50.0);

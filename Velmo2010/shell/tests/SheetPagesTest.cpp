@@ -72,10 +72,10 @@ TEST_F(SheetPagesTest, ANewProjectShowsTheGirderSectionsPage)
 	ASSERT_NE(pView, nullptr);
 	m_pDoc->SetModifiedFlag(FALSE);
 	m_pFrame->SendMessage(WM_COMMAND, ID_PAGE_DRAW);
-	// The sections page, the five other-detail pages and the painting
-	// sheet's two pages.
+	// The sections page, the five other-detail pages, the painting sheet's
+	// two pages, the two bearing layout pages and the general plan.
 	EXPECT_EQ(Mng()->GetPageCountOfIdx(0), 1);
-	EXPECT_EQ(Mng()->GetTotalPageCount(), 1 + 5 + 2);
+	EXPECT_EQ(Mng()->GetTotalPageCount(), 1 + 5 + 2 + 2 + 1);
 	EXPECT_EQ(Mng()->GetPagesSize(), 18);
 	EXPECT_FALSE(Mng()->IsPageModified(1));
 	EXPECT_GT(pView->GetDavaro()->GetEttCount(), 100);

@@ -36,3 +36,36 @@ BOOL CQzBaseDrawStd::InsertQzCadBlock(CDavaro* pDom, const CString& sName, const
 	}
 	return pDom->Insert(sName, pos, dScale) != nullptr;
 }
+
+namespace QzBaseDrawLocal
+{
+CObInsert* InsertFromStore(CDavaro* pDom, const CString& sName, CDPoint pos, double a, double b, int)
+{
+	const CDavaroBase* pBlock = CQzBaseDrawStd::GetQzCadSymbolDom()->GetBlock(sName);
+	if (pDom == nullptr || pBlock == nullptr)
+		return nullptr;
+	if (!pDom->IsExistBlock(sName))
+	{
+		CDavaroBase* pCopy = pBlock->CloneDrawing();
+		pCopy->SetBlockName(sName);
+		pDom->AddBlockArr(pCopy);
+	}
+	return pDom->Insert(sName, pos, a, b);
+}
+QZCAD_INSERT_ROUTINE g_fnInsert = &InsertFromStore;
+} // namespace QzBaseDrawLocal
+
+CObInsert* CQzBaseDrawStd::InsertQzCadBlock(CDavaro* pDom, const CString& sName, CDPoint pos, double a, double b, int n)
+{
+	return QzBaseDrawLocal::g_fnInsert(pDom, sName, pos, a, b, n);
+}
+
+CObInsert* CQzBaseDrawStd::InsertQzCadBlock(CDavaro* pDom, const CString& sName, double x, double y, double a, double b)
+{
+	return InsertQzCadBlock(pDom, sName, CDPoint(x, y), a, b, 0);
+}
+
+void CQzBaseDrawStd::SetInsertRoutine(QZCAD_INSERT_ROUTINE fn)
+{
+	QzBaseDrawLocal::g_fnInsert = fn ? fn : &QzBaseDrawLocal::InsertFromStore;
+}

@@ -9,6 +9,12 @@
 
 class CDavaro;
 class CDelvoOptionStd;
+class CObInsert;
+
+// The routine the point form of InsertQzCadBlock runs (the symbol block
+// drawings fill it in with their own steps).
+typedef CObInsert* (*QZCAD_INSERT_ROUTINE)(CDavaro* pDom, const CString& sName, CDPoint pos, double a, double b,
+                                           int n);
 
 class CQzBaseDrawStd
 {
@@ -34,6 +40,14 @@ public:
 	// block: nothing is drawn.  The store is only read, so a worker may
 	// insert while no thread changes the store.
 	static BOOL InsertQzCadBlock(CDavaro* pDom, const CString& sName, const CDPoint& pos, double dScale);
+	// The named block of the store inserted at the point with the scale a
+	// and the rotation b (radians); null when the store lacks the block.  The
+	// integer is handed on to the routine.
+	static CObInsert* InsertQzCadBlock(CDavaro* pDom, const CString& sName, CDPoint pos, double a, double b, int n);
+	// The same at (x, y), with 0 as the integer.
+	static CObInsert* InsertQzCadBlock(CDavaro* pDom, const CString& sName, double x, double y, double a, double b);
+	// Replaces the routine of the point form (null restores the store's insert).
+	static void SetInsertRoutine(QZCAD_INSERT_ROUTINE fn);
 
 private:
 	static BOOL m_bSymbolLoaded;

@@ -23,6 +23,8 @@ public:
 	virtual void ShowProgress(BOOL bShow) = 0;
 	virtual void SetProgressRange(int nLower, int nUpper) = 0;
 	virtual void SetProgressPos(int nPos) = 0;
+	// The window handle of the progress control; null while it is not made.
+	virtual void* GetProgressWindow() const { return nullptr; }
 };
 
 class CTStandard
@@ -52,6 +54,8 @@ public:
 	void ShowProgress(BOOL bShow);
 	void SetProgressRange(int nLower, int nUpper);
 	void SetProgressPos(int nPos);
+	// The handle of the embedded progress window, null while it is not created.
+	void* GetSafePgs() const { return m_pSink ? m_pSink->GetProgressWindow() : nullptr; }
 
 private:
 	IStatusSink* m_pSink = nullptr;

@@ -1,0 +1,453 @@
+// The drawings of one field splice detail: both flange splices in plan, the
+// web splice in elevation with its chains, the member lists and the bolt
+// counts.
+
+#include "VelmoDraw/sheets/SpliceDetailPage.h"
+
+#include "VelmoDBDraw/plan/DrawPyung.h"
+#include "VelmoDBDraw/section/DrawJong.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/girder/PlateSplice.h"
+#include "VelmoData/steeltable/SteelSection.h"
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
+
+#include <DelvoConfig/DelvoOptionStd.h>
+#include <DelvoConfig/ProgramSettingMng.h>
+
+#include <Davaro/Davaro.h>
+#include <Davaro/GridDavaro.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace SpliceDrawingsLocal
+{
+CString C(double v) { return CProgramSettingMng::Comma(v); }
+
+double HalfOfPlates(const CPlateSplice* p)
+{
+	const double Lu = 2 * (p->uA + p->uB * p->uC) + p->uC1;
+	const double Ld = 2 * (p->dA + p->dB * p->dC) + p->dC1;
+	const double Lm = 2 * (p->mA + p->mB * p->mC) + p->mC1;
+	const double Ls = 2 * (p->sA + p->sB * p->sC) + p->sC1;
+	return std::max({Lm, Lu, Ld, Ls}) / 2;
+}
+
+CString Fmt(const char* f, double a)
+{
+	CString s;
+	s.Format(f, a);
+	return s;
+}
+
+CString Fmt(const char* f, double a, double b)
+{
+	CString s;
+	s.Format(f, a, b);
+	return s;
+}
+
+CString Fmt(const char* f, double a, double b, double c)
+{
+	CString s;
+	s.Format(f, a, b, c);
+	return s;
+}
+
+CString Pitch(long n, double pitch)
+{
+	CString s;
+	s.Format("%d@%.f", (int)n, pitch);
+	return s;
+}
+
+double ThickOf(CPlateFactChain* p) { return p ? p->m_dThick : 0.0; }
+} // namespace SpliceDrawingsLocal
+
+void CSpliceDetailPage::DrawUpperFlangeDetail(CDavaro* pDom, CPlateBasicIndex* pBx, long nSlot)
+{
+	(void)nSlot;
+	DrawFlangeDetail(pDom, pBx, TRUE);
+}
+
+void CSpliceDetailPage::DrawLowerFlangeDetail(CDavaro* pDom, CPlateBasicIndex* pBx, long nSlot)
+{
+	(void)nSlot;
+	DrawFlangeDetail(pDom, pBx, FALSE);
+}
+
+void CSpliceDetailPage::DrawFlangeDetail(CDavaro* pDom, CPlateBasicIndex* pBx, BOOL bUpper)
+{
+	using namespace SpliceDrawingsLocal;
+	CPlateSplice* pSp = pBx ? pBx->GetSplice() : nullptr;
+	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
+	if (pSp == nullptr || pGir == nullptr)
+		return;
+	const double dPartScale = Opt().GetSpliceScale(bUpper ? 0 : 2);
+	CDavaro L(pDom);
+	L.SetScaleDim(dPartScale);
+	CVelmoDrawPyung pyung(GetStd()->GetDataManage());
+	if (bUpper)
+		pyung.DrawUpperFlangeSplice(&L, pBx, 0.0, 0.0, 0, 0, 1, 0);
+	else
+		pyung.DrawLowerFlangeSplice(&L, pBx, 0.0, 0.0, 0, 0, 1, 0);
+	const double half = HalfOfPlates(pSp);
+	const double sta = pBx->GetStation();
+	const double W = std::min(pGir->GetWidthOnStation(sta, bUpper, 0), pGir->GetWidthOnStation(sta, bUpper, 1));
+	const double A = bUpper ? pSp->uA : pSp->dA;
+	const long nB = bUpper ? pSp->uB : pSp->dB;
+	const double Cp = bUpper ? pSp->uC : pSp->dC;
+	const double C1 = bUpper ? pSp->uC1 : pSp->dC1;
+	const long nE = bUpper ? pSp->uE : pSp->dE;
+	const double F = bUpper ? pSp->uF : pSp->dF;
+	const double Wi = bUpper ? pSp->uW : pSp->dW;
+	const double Lf = 2 * (A + nB * Cp) + C1;
+	const double s = L.GetScaleDim();
+	Env(&L, 40);
+	const double e = (Wi - nE * F) / 2;
+	const double g = W - Wi - nE * F;
+	const CString sUp = nE > 1 ? Pitch(nE, F) : Fmt("%.f", F);
+	const CString sLo = nE > 1 ? Fmt("=%.f", nE * F) : CString();
+
+	L.SetDirection("RIGHT");
+	L.DimMoveTo(half + 7 * s, -W, 0, C(e), 0, 1);
+	L.DimLineTo(e, 0, CString(), 1);
+	L.DimLineToExtend(nE * F, 0, sUp, sLo, 1, 0);
+	L.DimLineTo(g, 0, C(g), 1);
+	L.DimLineToExtend(nE * F, 0, sUp, sLo, 1, 0);
+	L.DimLineToOver(e, 0, C(e), 1);
+	L.DimMoveTo(half + 8 * s, -W, 1, CString(), 0, 1);
+	L.DimLineTo(W, 1, C(W), 1);
+
+	L.SetDirection("BOTTOM");
+	const CString sPitch = Pitch(nB, Cp);
+	const CString sPitchLo = Fmt("=%.f", nB * Cp);
+	L.DimMoveTo(-Lf / 2, -W - 3 * s, 0, C(A), 0, 1);
+	L.DimLineTo(A, 0, CString(), 1);
+	L.DimLineToExtend(nB * Cp, 0, sPitch, sPitchLo, 1, 0);
+	L.DimLineTo(C1, 0, C(C1), 1);
+	L.DimLineToExtend(nB * Cp, 0, sPitch, sPitchLo, 1, 0);
+	L.DimLineToOver(A, 0, C(A), 1);
+	L.DimMoveTo(-Lf / 2, -W - 4 * s, 1, CString(), 0, 1);
+	L.DimLineTo(Lf, 1, C(Lf), 1);
+
+	L.SetDirection("LEFT");
+	L.DimMoveTo(-half - 7 * s, -W, 0, CString(), 0, 1);
+	L.DimLineTo(Wi, 0, C(Wi), 1);
+	L.DimLineToExtend(W - 2 * Wi, 0, CString(), C(W - 2 * Wi), 1, 0);
+	L.DimLineTo(Wi, 0, C(Wi), 1);
+
+	m_dLastRedraw[0] = GetScale() / dPartScale;
+	L.RedrawByScale(m_dLastRedraw[0], 1);
+	*pDom << L;
+}
+
+void CSpliceDetailPage::DrawWebDetail(CDavaro* pDom, CPlateBasicIndex* pBx, long nSlot)
+{
+	(void)nSlot;
+	if (pBx == nullptr || pBx->GetSplice() == nullptr)
+		return;
+	const double dWebScale = Opt().GetSpliceScale(1);
+	CDavaro L(pDom);
+	DrawWebElevation(&L, pBx);
+	L.SetScaleDim(dWebScale);
+	DimWebDetail(&L, pBx);
+	m_dLastRedraw[1] = GetScale() / dWebScale;
+	L.RedrawByScale(m_dLastRedraw[1], 1);
+	*pDom << L;
+}
+
+void CSpliceDetailPage::DrawWebElevation(CDavaro* pDom, CPlateBasicIndex* pBx)
+{
+	CPlateSplice* pSp = pBx ? pBx->GetSplice() : nullptr;
+	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
+	if (pSp == nullptr || pGir == nullptr)
+		return;
+	CDavaro E(pDom);
+	const double s = E.GetScaleDim();
+	const double Lu = 2 * (pSp->uA + pSp->uB * pSp->uC) + pSp->uC1;
+	const double Ld = 2 * (pSp->dA + pSp->dB * pSp->dC) + pSp->dC1;
+	const double Lf = std::max(Lu, Ld);
+	const double sta = pBx->GetStation();
+	const double H = pGir->GetHeightGirderByStaAng(sta, 0.0, CDPoint(0, 1), 1, 0);
+	Env(&E, 37);
+	for (double x : {Lf / 2 + 5 * s, -Lf / 2 - 5 * s})
+		E.CutLightning(x, -H - 4.5 * s, x, 4.5 * s, 1, 1.5);
+	CVelmoDrawJong jong(GetStd()->GetDataManage());
+	Env(&E, 22);
+	jong.DrawWebSplice(&E, pBx, 0.0, 0.0, 0, 1);
+	Env(&E, 22);
+	jong.DrawFlangeLineWeb(&E, pBx, 0.0, 0.0, 1);
+	const double tU = pGir->GetThickFactByStation(sta, 0, 0);
+	const double tL = pGir->GetThickFactByStation(sta, 1, 0);
+	Env(&E, 28);
+	for (long i = 0; i <= pSp->uB; ++i)
+		for (double sg : {1.0, -1.0})
+		{
+			const double x = sg * (pSp->uC1 / 2 + i * pSp->uC);
+			E.LineTo(x, s / 2 + pSp->uT + tU, x, -s / 2 - pSp->uT);
+		}
+	for (long i = 0; i <= pSp->dB; ++i)
+		for (double sg : {1.0, -1.0})
+		{
+			const double x = sg * (pSp->dC1 / 2 + i * pSp->dC);
+			E.LineTo(x, s / 2 + pSp->dT - H, x, -H - pSp->dT - tL - s / 2);
+		}
+	*pDom << E;
+}
+
+void CSpliceDetailPage::DimWebDetail(CDavaro* pDom, CPlateBasicIndex* pBx)
+{
+	using namespace SpliceDrawingsLocal;
+	CPlateSplice* p = pBx ? pBx->GetSplice() : nullptr;
+	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
+	if (p == nullptr || pGir == nullptr)
+		return;
+	CDavaro E(pDom);
+	Env(&E, 40);
+	const double s = E.GetScaleDim();
+	const double H = pGir->GetHeightGirderByStaAng(pBx->GetStation(), 0.0, CDPoint(0, 1), 1, 0);
+	const double tU = pGir->GetThickJewon(0, pBx, 0, 0, 0, 1, 1);
+	const double tL = pGir->GetThickJewon(1, pBx, 0, 0, 0, 1, 1);
+	const BOOL M = (p->mE * p->mB * p->mW * p->mF * p->mC) != 0;
+	const double half = HalfOfPlates(p);
+	const double c = (H - 2 * (p->mW + p->mG) - p->sW) / 2;
+	const double es = (p->sW - p->sE * p->sF - 2 * p->sE1 * p->sF1) / 2;
+	const double Lm = 2 * (p->mA + p->mB * p->mC) + p->mC1;
+	const double Ls = 2 * (p->sA + p->sB * p->sC) + p->sC1;
+
+	E.SetDirection("LEFT");
+	E.DimMoveTo(-half - 7 * s, -H, 0, C(p->mG), 0, 1);
+	if (M)
+	{
+		E.DimLineTo(p->mG, 0, CString(), 1);
+		if (p->mW != 0)
+			E.DimLineTo(p->mW, 0, C(p->mW), 1);
+		E.DimLineToExtend(c, 0, CString(), C(c), 1, 0);
+		E.DimLineTo(p->sW, 0, C(p->sW), 1);
+		E.DimLineToExtend(c, 0, CString(), C(c), 1, 0);
+		if (p->mW != 0)
+			E.DimLineTo(p->mW, 0, C(p->mW), 1);
+		E.DimLineToOver(p->mG, 0, C(p->mG), 1);
+	}
+	else
+	{
+		const double e1 = (H - p->sW) / 2;
+		E.DimLineTo(e1, 0, C(e1), 1);
+		E.DimLineTo(p->sW, 0, C(p->sW), 1);
+		E.DimLineTo(e1, 0, C(e1), 1);
+	}
+
+	const CString sOuter = Fmt("%.f@%.f=%.f", (double)p->sE1, p->sF1, p->sE1 * p->sF1);
+	const CString sInner = Fmt("%.f@%.f=%.f", (double)p->sE, p->sF, p->sE * p->sF);
+	E.SetDirection("RIGHT");
+	if (M)
+	{
+		const double d = c + es + p->mW - (p->mD - p->mG + p->mE * p->mF);
+		const CString sM = Fmt("%.f@%.f", (double)p->mE, p->mF);
+		const CString sMLo = Fmt("=%.f", p->mE * p->mF);
+		E.DimMoveTo(half + 7 * s, -H, 0, C(p->mD), 0, 1);
+		E.DimLineTo(p->mD, 0, CString(), 1);
+		E.DimLineToExtend(p->mE * p->mF, 0, sM, sMLo, 1, 0);
+		E.DimLineTo(d, 0, C(d), 1);
+		E.DimLineTo(p->sE1 * p->sF1, 0, sOuter, 1);
+		E.DimLineTo(p->sE * p->sF, 0, sInner, 1);
+		E.DimLineTo(p->sE1 * p->sF1, 0, sOuter, 1);
+		E.DimLineTo(d, 0, C(d), 1);
+		E.DimLineToExtend(p->mE * p->mF, 0, sM, sMLo, 1, 0);
+		E.DimLineToOver(p->mD, 0, C(p->mD), 1);
+	}
+	else
+	{
+		const double e2 = (H - p->sE * p->sF - 2 * p->sE1 * p->sF1) / 2;
+		E.DimMoveTo(half + 7 * s, -H, 0, CString(), 0, 1);
+		E.DimLineTo(e2, 0, C(e2), 1);
+		E.DimLineTo(p->sE1 * p->sF1, 0, sOuter, 1);
+		E.DimLineTo(p->sE * p->sF, 0, sInner, 1);
+		E.DimLineTo(p->sE1 * p->sF1, 0, sOuter, 1);
+		E.DimLineTo(e2, 0, C(e2), 1);
+	}
+	E.DimMoveTo(half + 8 * s, -H - tL, 1, C(tL), 0, 1);
+	E.DimLineTo(tL, 1, CString(), 1);
+	E.DimLineTo(H, 1, C(H), 1);
+	E.DimLineToOver(tU, 1, C(tU), 1);
+
+	if (M)
+	{
+		const CString sM = Fmt("%.f@%.f", (double)p->mB, p->mC);
+		const CString sMLo = Fmt("=%.f", p->mB * p->mC);
+		E.SetDirection("TOP");
+		E.DimMoveTo(-Lm / 2, tU + 50, 0, C(p->mA), 0, 1);
+		E.DimLineTo(p->mA, 0, CString(), 1);
+		E.DimLineToExtend(p->mB * p->mC, 0, sM, sMLo, 1, 0);
+		E.DimLineTo(p->mC1, 0, C(p->mC1), 1);
+		E.DimLineToExtend(p->mB * p->mC, 0, sM, sMLo, 1, 0);
+		E.DimLineToOver(p->mA, 0, C(p->mA), 1);
+		E.DimMoveTo(-Lm / 2, tU + 50, 1, CString(), 0, 1);
+		E.DimLineTo(Lm, 1, C(Lm), 1);
+	}
+
+	const CString sS = p->sB > 1 ? Fmt("%.f@%.f", (double)p->sB, p->sC) : Fmt("%.f", p->sC);
+	const CString sSLo = p->sB > 1 ? Fmt("=%.f", p->sB * p->sC) : CString();
+	const double yb = -H - tL - 50;
+	E.SetDirection("BOTTOM");
+	E.DimMoveTo(-Ls / 2, yb, 0, C(p->sA), 0, 1);
+	E.DimLineTo(p->sA, 0, CString(), 1);
+	E.DimLineToExtend(p->sB * p->sC, 0, sS, sSLo, 1, 0);
+	E.DimLineTo(p->sC1, 0, C(p->sC1), 1);
+	E.DimLineToExtend(p->sB * p->sC, 0, sS, sSLo, 1, 0);
+	E.DimLineToOver(p->sA, 0, C(p->sA), 1);
+	E.DimMoveTo(-Ls / 2, yb - s, 1, CString(), 0, 1);
+	E.DimLineTo(Ls, 1, C(Ls), 1);
+	*pDom << E;
+}
+
+long CSpliceDetailPage::GetBoltCount(CPlateBasicIndex* pBx, long nPart)
+{
+	CPlateSplice* p = pBx ? pBx->GetSplice() : nullptr;
+	if (p == nullptr)
+		return 0;
+	switch (nPart)
+	{
+	case 1:
+		return 4 * (p->uE + 1) * (p->uB + 1);
+	case -1:
+		return 4 * (p->dE + 1) * (p->dB + 1);
+	case 0:
+	{
+		long n = 2 * (p->sB + 1) * (p->sE + 2 * p->sE1 + 1);
+		// A web with moment plates (a web type other than the shear plate alone).
+		if (p->GetWebType() != 0)
+			n += 4 * (p->mE + 1) * (p->mB + 1);
+		return n;
+	}
+	default:
+		return 0;
+	}
+}
+
+std::vector<CSpliceDetailPage::JEWON_ITEM> CSpliceDetailPage::GetJewonItems(CPlateBasicIndex* pBx, long nPart)
+{
+	using namespace SpliceDrawingsLocal;
+	std::vector<JEWON_ITEM> out;
+	CPlateSplice* p = pBx ? pBx->GetSplice() : nullptr;
+	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
+	if (p == nullptr || pGir == nullptr)
+		return out;
+	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	const CString sBolt = p->GetZzsBoltSize();
+	auto plate = [](long n, double len, double t, double w) {
+		CString s;
+		s.Format("%d PL - %.f x %.f x %.f", (int)n, len, t, w);
+		return s;
+	};
+	auto bolt = [&](long n, double len) {
+		CString s;
+		s.Format("%d H.T.B - %s x %.f", (int)n, (LPCTSTR)sBolt, len);
+		return s;
+	};
+	BOOL bThicker = FALSE;
+	if (nPart != 0)
+	{
+		const BOOL bUpper = nPart == 1;
+		const double sta = pBx->GetStation();
+		const double W = std::min(pGir->GetWidthOnStation(sta, bUpper, 0), pGir->GetWidthOnStation(sta, bUpper, 1));
+		const double A = bUpper ? p->uA : p->dA;
+		const long nB = bUpper ? p->uB : p->dB;
+		const double Cp = bUpper ? p->uC : p->dC;
+		const double C1 = bUpper ? p->uC1 : p->dC1;
+		const double T = bUpper ? p->uT : p->dT;
+		const double Wi = bUpper ? p->uW : p->dW;
+		const double Lb = bUpper ? p->uL : p->dL;
+		const double Lf = 2 * (A + nB * Cp) + C1;
+		if (Lf != 0 && T != 0 && W != 0)
+			out.push_back({plate(1, Lf, T, W), bUpper ? 15L : 19L});
+		if (Lf != 0 && T != 0 && Wi != 0)
+			out.push_back({plate(2, Lf, T, Wi), bUpper ? 16L : 20L});
+		if (Lb > 0)
+			out.push_back({bolt(GetBoltCount(pBx, nPart), Lb), bUpper ? 18L : 22L});
+		if (pBx->IsFiller(bUpper ? BX_UPPERFLANGE : BX_LOWERFLANGE, bThicker))
+		{
+			const long nRow = bUpper ? 0 : 1;
+			const double tf = std::fabs(ThickOf(pBx->GetFactChain(nRow, 0)) - ThickOf(pBx->GetFactChain(nRow, 1)));
+			long nf = 0;
+			if (bUpper)
+				nf = (pOpt && pOpt->GetDesignHeigtBaseUpper()) ? 1 : 2;
+			else
+				nf = (pOpt && pOpt->GetDesignHeigtBaseLower()) ? 2 : 1;
+			if (tf != 0)
+				out.push_back({plate(nf, Lf / 2, tf, Wi), bUpper ? 17L : 21L});
+		}
+		return out;
+	}
+	const double Lm = 2 * (p->mA + p->mB * p->mC) + p->mC1;
+	const double Ls = 2 * (p->sA + p->sB * p->sC) + p->sC1;
+	if (Lm != 0 && p->mT != 0 && p->mW != 0)
+		out.push_back({plate(4, Lm, p->mT, p->mW), 23});
+	if (Ls != 0 && p->sT != 0 && p->sW != 0)
+		out.push_back({plate(2, Ls, p->sT, p->sW), 24});
+	if (p->sL > 0)
+		out.push_back({bolt(GetBoltCount(pBx, 0), p->sL), 26});
+	if (pBx->IsFiller(BX_WEB, bThicker))
+	{
+		const double tw = std::fabs(ThickOf(pBx->GetFactChain(2, 0)) - ThickOf(pBx->GetFactChain(2, 1))) / 2;
+		if (tw != 0)
+		{
+			if (Lm != 0 && p->mT != 0 && p->mW != 0)
+				out.push_back({plate(4, Lm / 2, tw, p->mW), 25});
+			if (Ls != 0 && p->sT != 0 && p->sW != 0)
+				out.push_back({plate(2, Ls / 2, tw, p->sW), 25});
+		}
+	}
+	return out;
+}
+
+void CSpliceDetailPage::DrawJewonList(CDavaro* pDom, CPlateBasicIndex* pBx, long nPart)
+{
+	CDavaro L(pDom);
+	L.SetScaleDim(20.0);
+	const double s = L.GetScaleDim();
+	CGridDavaroEx grid(&L);
+	Env(&grid, 32);
+	grid.SetColumnCount(1);
+	grid.SetRowCount(nPart == 0 ? 10 : 8);
+	grid.SetColumnWidth(0, 40 * s);
+	grid.SetRowHeightAll(5 * s);
+	CSteelSection* pSec = GetStd()->GetDataManage() ? GetStd()->GetDataManage()->GetSteelSection() : nullptr;
+	long r = 0;
+	for (const JEWON_ITEM& it : GetJewonItems(pBx, nPart))
+	{
+		if (r + 1 >= grid.GetRowCount())
+			break;
+		grid.SetTextMatrix(r++, 0, it.sText, 10);
+		grid.SetTextMatrix(r++, 0, "(" + (pSec ? pSec->GetMaterialByMarkBuje(it.nKind) : CString()) + ")", 12);
+	}
+	grid.Draw();
+	L << grid;
+	m_dLastRedraw[2] = GetScale() * 0.05;
+	L.RedrawByScale(m_dLastRedraw[2], 1);
+	*pDom << L;
+}
+
+void CSpliceDetailPage::DrawUpperJewon(CDavaro* pDom, CPlateBasicIndex* pBx, long nSlot)
+{
+	(void)nSlot;
+	DrawJewonList(pDom, pBx, 1);
+}
+
+void CSpliceDetailPage::DrawWebJewon(CDavaro* pDom, CPlateBasicIndex* pBx, long nSlot)
+{
+	(void)nSlot;
+	DrawJewonList(pDom, pBx, 0);
+}
+
+void CSpliceDetailPage::DrawLowerJewon(CDavaro* pDom, CPlateBasicIndex* pBx, long nSlot)
+{
+	(void)nSlot;
+	DrawJewonList(pDom, pBx, -1);
+}

@@ -1,0 +1,445 @@
+// The general plan, bearing layout and section summary sheets: page counts,
+// titles and scales, the half and label rules of the plan, the bearing
+// tables, the summary's page division, the registered parts, and every page
+// written out as DXF.
+#include "VelmoDraw/sheets/GeneralPlanPage.h"
+#include "VelmoDraw/sheets/ShoeLayoutPage.h"
+#include "VelmoDraw/sheets/SummaryPage.h"
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
+
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/bridge/Shoe.h"
+#include "VelmoData/girder/tests/GirderFixture.h"
+
+#include <Drovan/DrawDogak.h>
+#include <Drovan/DrawPageMng.h>
+#include <Drovan/OutMovePoint.h>
+
+#include <Davaro/Davaro.h>
+#include <Davaro/DrawEntities.h>
+
+#include "platform/Davaro/tests/EzdxfAudit.h"
+#include "testsupport/ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#ifndef VELMO_SOURCE_DIR
+#define VELMO_SOURCE_DIR "."
+#endif
+
+namespace plan_shoe_summary_test
+{
+constexpr long kSummaryFamily = 8, kShoeFamily = 9, kPlanFamily = 12;
+
+std::vector<CString> SheetTexts(const CDavaroBase& dom)
+{
+	std::vector<CString> out;
+	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+		out.push_back(static_cast<CObText*>(p)->m_sText);
+	return out;
+}
+
+long CountText(const std::vector<CString>& texts, const CString& s)
+{
+	long n = 0;
+	for (const CString& t : texts)
+		n += t == s ? 1 : 0;
+	return n;
+}
+
+long CountTextContaining(const std::vector<CString>& texts, const CString& s)
+{
+	long n = 0;
+	for (const CString& t : texts)
+		n += t.Find(s) >= 0 ? 1 : 0;
+	return n;
+}
+
+class SheetsB : public ::testing::Test
+{
+protected:
+	std::unique_ptr<CDataManage> m_pDM;
+	std::unique_ptr<CVelmoDrawStd> m_pStd;
+
+	void SetUp() override
+	{
+		m_pDM = std::make_unique<CDataManage>();
+		velmo_test::MakeSampleGirderBridge(*m_pDM, 90.0);
+		// Flange plates start at each girder's start and change at 50,000.
+		for (long g = 0; g < m_pDM->GetBridge()->GetGirdersu(); ++g)
+			for (double s : {velmo_test::kFixtureGirderStt, 50000.0})
+				velmo_test::AddFixtureBx(m_pDM->GetBridge()->GetGirder(g), s, BX_UPPERFLANGE | BX_LOWERFLANGE);
+		MakeStd();
+	}
+	void MakeStd()
+	{
+		m_pStd = std::make_unique<CVelmoDrawStd>(m_pDM.get());
+		m_pStd->m_pBridge = m_pDM->GetBridge();
+		m_pStd->SetDataFolder(VELMO_SOURCE_DIR "/data");
+		m_pStd->GetPageManage()->InitPage();
+	}
+	CDrawPageMng* Mng() { return m_pStd->GetPageManage(); }
+	CDrawPage* Family(long n) { return Mng()->GetPage(n); }
+	long PageOf(long nFamily, long a) { return Family(nFamily)->GetSttPage() + a; }
+	CString TitleOf(long nFamily, long a)
+	{
+		m_pStd->m_nCurPage = PageOf(nFamily, a);
+		return Family(nFamily)->GetTitle();
+	}
+	double ScaleOf(long nFamily, long a)
+	{
+		m_pStd->m_nCurPage = PageOf(nFamily, a);
+		return Family(nFamily)->GetScale();
+	}
+	CDavaro* Draw(long nFamily, long a)
+	{
+		const long p = PageOf(nFamily, a);
+		EXPECT_TRUE(Mng()->DrawPage(p)) << p << " " << (LPCTSTR)Mng()->GetLastFailure();
+		m_pStd->m_nCurPage = p;
+		return m_pStd->GetDavaro(p);
+	}
+	COutMovePoint* Moves(long nFamily, long a) { return m_pStd->GetMovePoint(PageOf(nFamily, a)); }
+	CGeneralPlanPage* Plan() { return dynamic_cast<CGeneralPlanPage*>(Family(kPlanFamily)); }
+	CShoeLayoutPage* Shoe() { return dynamic_cast<CShoeLayoutPage*>(Family(kShoeFamily)); }
+	CSummaryPage* Summary() { return dynamic_cast<CSummaryPage*>(Family(kSummaryFamily)); }
+	CSheetOptions& Opt() { return m_pStd->m_Options; }
+};
+} // namespace plan_shoe_summary_test
+
+using namespace plan_shoe_summary_test;
+
+TEST(GeneralPlanHalves, GirdersOfEachHalfAndTheirLabelSides)
+{
+	struct CASE
+	{
+		long N;
+		std::vector<long> upper, lower, sides;
+	};
+	const CASE cases[] = {
+	    {1, {0}, {0}, {-1}},
+	    {2, {0}, {1}, {1, 0}},
+	    {4, {0, 1}, {2, 3}, {1, 1, 0, 0}},
+	    {5, {2, 0, 1}, {2, 3, 4}, {1, 1, -1, 0, 0}},
+	};
+	for (const CASE& c : cases)
+	{
+		EXPECT_EQ(GeneralPlanHalves::GirdersOfSide(c.N, -1), c.upper) << c.N;
+		EXPECT_EQ(GeneralPlanHalves::GirdersOfSide(c.N, 1), c.lower) << c.N;
+		for (long n = 0; n < c.N; ++n)
+			EXPECT_EQ(GeneralPlanHalves::LabelSide(c.N, n), c.sides[(size_t)n]) << c.N << " " << n;
+	}
+	EXPECT_TRUE(GeneralPlanHalves::GirdersOfSide(0, -1).empty());
+}
+
+TEST(GeneralPlanLabels, RangesMeetAtSharedEndsAndTextsStandOnTheLeader)
+{
+	CGeneralPlanPage page;
+	EXPECT_FALSE(page.IsRangeTaken(0, 10));
+	page.m_arrTakenRange.push_back(new CGeneralPlanPage::TakenRange{10, 20});
+	const struct
+	{
+		double a, b;
+		BOOL bTaken;
+	} cases[] = {{20, 30, TRUE}, {20.001, 30, FALSE}, {0, 10, TRUE}, {0, 9.999, FALSE}, {12, 15, TRUE}, {0, 40, TRUE}};
+	for (const auto& c : cases)
+		EXPECT_EQ(page.IsRangeTaken(c.a, c.b), c.bTaken) << c.a << " " << c.b;
+
+	CDavaro dom;
+	dom.SetScaleDim(100);
+	const double h = dom.GetTextHeight(1);
+	const double L = std::max(dom.GetTextWidth("상 판"), dom.GetTextWidth("SM490"));
+	page.DrawLabelText(&dom, CDPoint(1000, 2000), "상 판", "SM490", TRUE);
+	std::map<CString, CDPoint> at;
+	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+		at[static_cast<CObText*>(p)->m_sText] = CDPoint(static_cast<CObText*>(p)->m_Pos.x, static_cast<CObText*>(p)->m_Pos.y);
+	ASSERT_EQ(at.size(), 2u);
+	EXPECT_NEAR(at["상 판"].x, 1000 + L / 2, 1e-6);
+	EXPECT_NEAR(at["상 판"].y, 2000 + 0.25 * h, 1e-6);
+	EXPECT_NEAR(at["SM490"].x, 1000 + L / 2, 1e-6);
+	EXPECT_NEAR(at["SM490"].y, 2000 - 1.25 * h, 1e-6);
+
+	CDavaro lower;
+	lower.SetScaleDim(100);
+	page.DrawLabelText(&lower, CDPoint(0, 0), CString(), "SM490", TRUE);
+	const std::vector<CDrawObject*> texts = lower.GetObjectList(ETT_TEXT);
+	ASSERT_EQ(texts.size(), 1u);
+	EXPECT_NEAR(static_cast<CObText*>(texts[0])->m_Pos.y, 0.25 * h, 1e-6);
+}
+
+TEST_F(SheetsB, GeneralPlanIsOnePageAtOneToHundredWithALabelPerGirder)
+{
+	ASSERT_NE(Plan(), nullptr);
+	EXPECT_EQ(Plan()->GetPage(), 1);
+	for (long a : {1, 2, 5})
+	{
+		EXPECT_EQ(TitleOf(kPlanFamily, a), "일반 평면도");
+		EXPECT_EQ(ScaleOf(kPlanFamily, a), 100.0);
+	}
+	const std::vector<CString> texts = SheetTexts(*Draw(kPlanFamily, 1));
+	EXPECT_EQ(CountText(texts, "상 판"), 2);
+	EXPECT_EQ(CountText(texts, "하 판"), 2);
+	EXPECT_GT(CountTextContaining(texts, "K+"), 0);
+	// No border and no movable parts.
+	EXPECT_TRUE(Moves(kPlanFamily, 1)->GetParts().empty());
+
+	Opt().m_PlanGen_PlaneIp = FALSE;
+	Opt().m_PlanGen_PlaneChain = FALSE;
+	const long nLinesOn = (long)m_pStd->GetDavaro(PageOf(kPlanFamily, 1))->GetObjectList(ETT_LINE).size();
+	CDavaro* pOff = Draw(kPlanFamily, 1);
+	EXPECT_EQ(CountTextContaining(SheetTexts(*pOff), "K+"), 0);
+	EXPECT_LT((long)pOff->GetObjectList(ETT_LINE).size(), nLinesOn);
+	EXPECT_GT((long)pOff->GetObjectList(ETT_LINE).size(), 0);
+}
+
+TEST_F(SheetsB, AStopRequestEndsTheGeneralPlanBeforeItDraws)
+{
+	m_pStd->m_nCurPage = PageOf(kPlanFamily, 1);
+	Mng()->RequestStop();
+	CDavaro* pDom = m_pStd->GetDavaro(PageOf(kPlanFamily, 1));
+	const long nBefore = pDom->GetEttCount();
+	try
+	{
+		Plan()->DrawCurrentPage();
+		ADD_FAILURE() << "no stop";
+	}
+	catch (CException* e)
+	{
+		delete e;
+	}
+	EXPECT_EQ(pDom->GetEttCount(), nBefore);
+}
+
+TEST_F(SheetsB, BearingLayoutPagesTitlesScalesAndTables)
+{
+	ASSERT_NE(Shoe(), nullptr);
+	EXPECT_EQ(Shoe()->GetPage(), 2);
+	EXPECT_EQ(TitleOf(kShoeFamily, 1), "교 량 받 침 배 치 도");
+	EXPECT_EQ(TitleOf(kShoeFamily, 2), "ELEVATION 산출근거도");
+	EXPECT_EQ(TitleOf(kShoeFamily, 3), "");
+	EXPECT_EQ(ScaleOf(kShoeFamily, 1), 300.0);
+	EXPECT_EQ(ScaleOf(kShoeFamily, 2), 100.0);
+	EXPECT_EQ(ScaleOf(kShoeFamily, 3), 0.0);
+
+	// 3 spans: one table of 4 supports; 5 spans: 4 and 2; none without a positive count.
+	EXPECT_EQ(Shoe()->GetCoordinateTableCount(), 1);
+	EXPECT_EQ(Shoe()->GetSupportsOfTable(0), 4);
+	m_pDM->GetBridge()->m_nQtyJigan = 5;
+	EXPECT_EQ(Shoe()->GetCoordinateTableCount(), 2);
+	EXPECT_EQ(Shoe()->GetSupportsOfTable(0), 4);
+	EXPECT_EQ(Shoe()->GetSupportsOfTable(1), 2);
+	EXPECT_EQ(Shoe()->GetSupportsOfTable(2), 0);
+	for (long r : {0L, -3L})
+	{
+		Opt().m_Shoe_TableSupportCount = r;
+		EXPECT_EQ(Shoe()->GetCoordinateTableCount(), 0) << r;
+	}
+	Opt().m_Shoe_TableSupportCount = 4;
+	EXPECT_EQ(2 * Shoe()->GetColumnsPerSupport() + 1, 11);
+	Opt().m_Shoe_bCoordZ = FALSE;
+	Opt().m_Shoe_bAngle = FALSE;
+	EXPECT_EQ(2 * Shoe()->GetColumnsPerSupport() + 1, 7);
+	m_pDM->GetBridge()->m_nQtyJigan = velmo_test::kFixtureSpans;
+
+	EXPECT_EQ(Shoe()->GetPlanDimSelection(), 0x3000);
+	Opt().m_Shoe_bSpanCenter = FALSE;
+	Opt().m_Shoe_bTotalCenter = FALSE;
+	EXPECT_EQ(Shoe()->GetPlanDimSelection(), 0);
+
+	const struct
+	{
+		long nKind;
+		const char* szText;
+		long nRow;
+	} kinds[] = {{0, "고정단", 0}, {4, "고정단", 0}, {2, "일방향", 1}, {3, "일방향", 1}, {1, "양방향", 2}, {7, "", -1}, {-1, "", -1}};
+	for (const auto& k : kinds)
+	{
+		EXPECT_EQ(CShoeLayoutPage::GetShoeKindText(k.nKind), k.szText) << k.nKind;
+		EXPECT_EQ(CShoeLayoutPage::GetShoeKindRow(k.nKind), k.nRow) << k.nKind;
+	}
+}
+
+TEST_F(SheetsB, BearingLayoutPagesRegisterTheirPartsAndTables)
+{
+	CDararIzidurApp* pBridge = m_pDM->GetBridge();
+	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+		for (long j = 0; j <= pBridge->m_nQtyJigan; ++j)
+		{
+			CShoe* pShoe = pBridge->GetGirder(g)->GetShoe(j);
+			pShoe->SetTon(g < 2 ? 300 : 500);
+			pShoe->SetH4(200);
+			pShoe->SetH3(0);
+			pShoe->SetH2(80);
+			pShoe->SetSolePlate_T(30);
+			pShoe->SetSolePlate_W(600);
+		}
+	pBridge->GetGirder(3)->GetShoe(2)->SetDir(7);
+	const std::vector<long> caps = Shoe()->GetCapacities();
+	ASSERT_EQ(caps, (std::vector<long>{300, 500}));
+
+	const std::vector<CString> t1 = SheetTexts(*Draw(kShoeFamily, 1));
+	for (long id : {100, 110, 120, 130, 131, 140, 141})
+		EXPECT_NE(Moves(kShoeFamily, 1)->FindPart(id), nullptr) << id;
+	EXPECT_EQ(Moves(kShoeFamily, 1)->FindPart(111), nullptr);
+	EXPECT_EQ(CountText(t1, "300 톤"), 1);
+	EXPECT_EQ(CountText(t1, "500 톤"), 1);
+	EXPECT_EQ(CountText(t1, "계"), 3);          // the column heading and the two sum rows
+	EXPECT_EQ(CountText(t1, "고정단"), 2);
+	EXPECT_EQ(CountText(t1, "교량받침 좌표"), 1);
+	EXPECT_EQ(CountText(t1, "SHOE"), 4);
+	EXPECT_EQ(CountText(t1, "Angle"), 4);
+	// Girder 4 (500 t) at P2 has kind 7: 16 bearings, 15 counted; 7 of 500 t.
+	EXPECT_EQ(CountText(t1, "8"), 1);
+	EXPECT_EQ(CountText(t1, "7"), 1);
+
+	Draw(kShoeFamily, 2);
+	for (long id : {10, 11, 20, 21, 30, 31})
+		EXPECT_NE(Moves(kShoeFamily, 2)->FindPart(id), nullptr) << id;
+	// The height chain labels every height that is not zero (the mortar is 0 here).
+	CDavaro chain;
+	chain.SetScaleDim(10);
+	Shoe()->DimBearingLevels(&chain, 0, 0);
+	const std::vector<CString> t2 = SheetTexts(chain);
+	for (const char* s : {"CON'C", "SHOE HEIGHT", "SOLE PLATE THK"})
+		EXPECT_EQ(CountText(t2, s), 1) << s;
+	EXPECT_EQ(CountText(t2, "MORTAR"), 0);
+	const double t = pBridge->GetGirder(0)->GetThickJewon(1, pBridge->GetGirder(0)->GetBxOnJijum(0), 0, 0, 0, 1, 1);
+	EXPECT_EQ(CountText(t2, "BOTTOM FLG. THK"), t != 0 ? 1 : 0);
+	for (const char* s : {"BASIC MORTAR 상면고", "SOLE PL 하단 EL", "(SHOE TOP EL)", "& SHOE 상단 EL", "SOLE PL", "SHOE"})
+		EXPECT_EQ(CountText(t2, s), 1) << s;
+}
+
+TEST_F(SheetsB, BearingPartsKeepTheUsersMoveAndPageTwoStandsAlone)
+{
+	// Page 2 first, on a fresh sheet: placed by the border, not by page 1's extent.
+	CDavaro* pDom = Draw(kShoeFamily, 2);
+	ASSERT_NE(pDom, nullptr);
+	EXPECT_EQ(Shoe()->m_rectDogak.right, 0.0);
+	const OUT_MOVE_PART* pTables = Moves(kShoeFamily, 2)->FindPart(10);
+	ASSERT_NE(pTables, nullptr);
+	m_pStd->m_nCurPage = PageOf(kShoeFamily, 2);
+	const CDRect R = m_pStd->GetDogak()->GetRectDraw(100.0);
+	EXPECT_NEAR((pTables->m_rtExt.left + pTables->m_rtExt.right) / 2, (R.left + R.right) / 2, 1.0);
+
+	Draw(kShoeFamily, 1);
+	const CDRect before = Moves(kShoeFamily, 1)->FindPart(130)->m_rtExt;
+	Moves(kShoeFamily, 1)->SetPoint(130, CDPoint(1000, -2000));
+	Draw(kShoeFamily, 1);
+	const CDRect after = Moves(kShoeFamily, 1)->FindPart(130)->m_rtExt;
+	EXPECT_NEAR(after.left - before.left, 1000, 1e-6);
+	EXPECT_NEAR(after.top - before.top, -2000, 1e-6);
+}
+
+TEST_F(SheetsB, SummaryPagesFollowTheDivision)
+{
+	ASSERT_NE(Summary(), nullptr);
+	Opt().m_Summary_DivDom = 3;
+	EXPECT_EQ(Summary()->CalcPageCount(), 4);
+	for (long k = 1; k <= 4; ++k)
+	{
+		CString s;
+		s.Format("단 면 요 약 도 (%d/4)", (int)k);
+		EXPECT_EQ(TitleOf(kSummaryFamily, k), s);
+		long g = -1, a = -1;
+		ASSERT_TRUE(Summary()->GetGirderOfPage(k, g, a));
+		EXPECT_EQ(g, k - 1);
+		EXPECT_EQ(a, 1);
+	}
+	Opt().m_Summary_DivDom = 0;
+	Opt().m_Summary_UnitCount = 2;
+	EXPECT_EQ(Summary()->CalcPageCount(), 8);
+	CPlateGirderApp* pGir = m_pDM->GetBridge()->GetGirder(1);
+	CPlateBxFinder finder(pGir);
+	EXPECT_EQ(Summary()->GetPageSttBx(1, 1), finder.GetBxFirst(BX_STT_GIRDER));
+	EXPECT_EQ(Summary()->GetPageEndBx(1, 1), pGir->GetBxOnJijum(2));
+	EXPECT_EQ(Summary()->GetPageSttBx(2, 1), pGir->GetBxOnJijum(2));
+	EXPECT_EQ(Summary()->GetPageEndBx(2, 1), finder.GetBxLast(BX_END_GIRDER));
+	Opt().m_Summary_UnitCount = 1;
+	EXPECT_EQ(Summary()->CalcPageCount(), 12);
+	long g = -1, a = -1;
+	ASSERT_TRUE(Summary()->GetGirderOfPage(4, g, a));
+	EXPECT_EQ(g, 1);
+	EXPECT_EQ(a, 1);
+	EXPECT_FALSE(Summary()->GetGirderOfPage(13, g, a));
+	// A zero unit count is repaired in the options before it divides.
+	Opt().m_Summary_UnitCount = 0;
+	EXPECT_EQ(Summary()->CalcPageCount(), 12);
+	EXPECT_EQ(Opt().m_Summary_UnitCount, 1);
+	// A division the options do not offer pages like the whole girder.
+	Opt().m_Summary_DivDom = 7;
+	EXPECT_EQ(Summary()->CalcPageCount(), 4);
+	// The scale is the option's, kept as the page's.
+	Opt().m_Summary_Scale = 250;
+	EXPECT_EQ(ScaleOf(kSummaryFamily, 1), 250.0);
+}
+
+TEST_F(SheetsB, SummaryDiagramsSitAboveThePageOriginWithOneShift)
+{
+	Opt().m_Summary_DivDom = 3;
+	Mng()->RecountPages();
+	Draw(kSummaryFamily, 2);
+	const OUT_MOVE_PART* p10 = Moves(kSummaryFamily, 2)->FindPart(10);
+	const OUT_MOVE_PART* p20 = Moves(kSummaryFamily, 2)->FindPart(20);
+	ASSERT_NE(p10, nullptr);
+	ASSERT_NE(p20, nullptr);
+	// The same drawings made alone, unshifted.
+	CDavaro* pPage = m_pStd->GetDavaro(PageOf(kSummaryFamily, 2));
+	CPlateBasicIndex* pStt = Summary()->GetPageSttBx(1, 1);
+	CPlateBasicIndex* pEnd = Summary()->GetPageEndBx(1, 1);
+	CDavaro m(pPage), sum(pPage);
+	Summary()->DrawMomentDiagram(&m, 1, Opt().m_Summary_MomentSize, 150, pStt, pEnd);
+	Summary()->DrawSectionSummary(&sum, 1, Opt().m_Summary_MomentSize, 150, pStt, pEnd);
+	m.SetCalcExtRect();
+	sum.SetCalcExtRect();
+	const double s = 150;
+	EXPECT_NEAR(p10->m_rtExt.top - m.GetExtRect().top, 400 * s, 1e-3);
+	EXPECT_NEAR(p20->m_rtExt.top - sum.GetExtRect().top, 200 * s, 1e-3);
+	EXPECT_NEAR(p10->m_rtExt.left - m.GetExtRect().left, p20->m_rtExt.left - sum.GetExtRect().left, 1e-3);
+}
+
+TEST(SummarySheet, ABridgeWithoutGirdersHasNoPageAndDrawsNothing)
+{
+	CDataManage dm;
+	CVelmoDrawStd std(&dm);
+	std.m_pBridge = dm.GetBridge();
+	std.GetPageManage()->InitPage();
+	CSummaryPage* pPage = dynamic_cast<CSummaryPage*>(std.GetPageManage()->GetPage(kSummaryFamily));
+	ASSERT_NE(pPage, nullptr);
+	for (long nDiv : {0L, 1L, 2L, 3L, 7L})
+	{
+		std.m_Options.m_Summary_DivDom = nDiv;
+		EXPECT_EQ(pPage->CalcPageCount(), 0) << nDiv;
+	}
+	std.m_nCurPage = pPage->GetSttPage() + 1;
+	pPage->DrawCurrentPage();
+	EXPECT_EQ(std.GetDavaro(std.m_nCurPage)->GetEttCount(), 0);
+}
+
+TEST_F(SheetsB, EveryPageOfTheThreeSheetsWritesADxfThatPassesTheAudit)
+{
+	velmo_test::ScratchDir dir("plan-shoe-summary");
+	Opt().m_Summary_DivDom = 3;
+	Mng()->RecountPages();
+	std::vector<long> pages;
+	for (long f : {kSummaryFamily, kShoeFamily, kPlanFamily})
+		for (long a = 1; a <= Family(f)->GetPage(); ++a)
+			pages.push_back(PageOf(f, a));
+	ASSERT_EQ(pages.size(), 4u + 2u + 1u);
+	CStringArray failed;
+	EXPECT_EQ(m_pStd->OutputPages(pages, dir.Path().c_str(), DRAW_OUT_DXF, failed), (long)pages.size());
+	long nFiles = 0;
+	for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
+	{
+		if (e.path().extension() != ".dxf")
+			continue;
+		++nFiles;
+		const EzdxfAuditResult a = RunEzdxfAudit(e.path());
+		if (a.bAvailable)
+			EXPECT_TRUE(a.Clean()) << e.path() << "\n" << a.sOutput;
+		std::filesystem::remove(e.path().parent_path() / (e.path().stem().string() + "_audit.py"));
+	}
+	EXPECT_EQ(nFiles, (long)pages.size());
+}

@@ -1,0 +1,482 @@
+// The field splice detail sheet: which splices share a detail, the pages and
+// titles, the labels, bolt counts, member lists, chains, the material table
+// from the bill, the layout switches, and the pages written out as DXF.
+#include "VelmoDraw/sheets/SpliceDetailPage.h"
+#include "VelmoDraw/sheets/VelmoDrawStd.h"
+
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
+#include "VelmoData/girder/PlateSplice.h"
+#include "VelmoData/girder/tests/GirderFixture.h"
+
+#include <Drovan/DrawPageMng.h>
+#include <Drovan/OutMovePoint.h>
+#include <Steelrol/BMCreator.h>
+#include <Steelrol/BMRecord.h>
+
+#include <Davaro/Davaro.h>
+#include <Davaro/DrawEntities.h>
+
+#include "platform/Davaro/tests/EzdxfAudit.h"
+#include "testsupport/ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#ifndef VELMO_SOURCE_DIR
+#define VELMO_SOURCE_DIR "."
+#endif
+
+namespace splice_sheet_test
+{
+constexpr long kSpliceFamily = 3;
+
+std::vector<CString> SpliceTexts(const CDavaroBase& dom)
+{
+	std::vector<CString> out;
+	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+		out.push_back(static_cast<CObText*>(p)->m_sText);
+	return out;
+}
+
+long CountSpliceText(const std::vector<CString>& texts, const CString& s)
+{
+	long n = 0;
+	for (const CString& t : texts)
+		n += t == s ? 1 : 0;
+	return n;
+}
+
+// A bill that hands out records of its own for every splice Bx.
+class CTestBill : public CBMCreator
+{
+public:
+	explicit CTestBill(CDataManage* pDM) : CBMCreator(pDM) {}
+	struct REC
+	{
+		const char* szName;
+		long nMark;
+		long nQty;
+		double dWeight;
+	};
+	std::vector<REC> m_recs;
+	void GetBMListByBxAndFlagSang(CBMRecordList& list, CPlateBasicIndex*, CPlateBasicIndex*, uint64_t, long, long,
+	                              long) override
+	{
+		for (const REC& r : m_recs)
+		{
+			CBMRecord* p = new CBMRecord;
+			p->m_strEleName = r.szName;
+			p->m_strSubEleName = "PL";
+			p->m_nMarkBuje = r.nMark;
+			p->m_nKindNumber = r.nMark;
+			p->m_nQty = r.nQty;
+			p->m_dTWeight = r.dWeight;
+			p->m_strMaterial = "SM490";
+			list.AddTail(p);
+		}
+	}
+};
+
+class SpliceSheet : public ::testing::Test
+{
+protected:
+	std::unique_ptr<CDataManage> m_pDM;
+	std::unique_ptr<CVelmoDrawStd> m_pStd;
+
+	// The sample bridge with bolted splices of equal data everywhere and
+	// equal girder heights; girder 0 gets three more splices (five in all).
+	void SetUp() override
+	{
+		m_pDM = std::make_unique<CDataManage>();
+		velmo_test::MakeSampleGirderBridge(*m_pDM, 90.0);
+		CDararIzidurApp* pBridge = m_pDM->GetBridge();
+		for (long g = 0; g < pBridge->GetGirdersu(); ++g)
+		{
+			CPlateGirderApp* pGir = pBridge->GetGirder(g);
+			if (g == 0)
+				for (double s : {20000.0, 50000.0, 90000.0})
+					velmo_test::AddFixtureBx(pGir, s, BX_SPLICE);
+			for (long j = 0; j <= velmo_test::kFixtureSpans; ++j)
+				pGir->m_dHeightOnJijum[j] = 2000.0;
+			pGir->MakeSplice(g == 0 ? 5 : 2);
+			pGir->SetLKPOS(LK_SPLICE);
+			pGir->SetPOSAndEachPointer();
+			for (CPlateSplice* p : Splices(g))
+				Fill(p, 50.0);
+		}
+		m_pStd = std::make_unique<CVelmoDrawStd>(m_pDM.get());
+		m_pStd->m_pBridge = pBridge;
+		m_pStd->SetDataFolder(VELMO_SOURCE_DIR "/data");
+		m_pStd->GetPageManage()->InitPage();
+	}
+	void TearDown() override { m_pDM->SetBMStandard(nullptr); }
+
+	static void Fill(CPlateSplice* p, double uA)
+	{
+		p->m_bSpliceBolt = 1;
+		p->enTypeNum = 0;
+		p->uA = uA, p->uB = 3, p->uC = 75, p->uC1 = 100, p->uE = 2, p->uF = 80, p->uW = 200, p->uT = 12, p->uL = 75;
+		p->dA = 50, p->dB = 3, p->dC = 75, p->dC1 = 100, p->dE = 2, p->dF = 80, p->dW = 200, p->dT = 12, p->dL = 75;
+		p->mA = 40, p->mB = 2, p->mC = 75, p->mC1 = 100, p->mD = 50, p->mE = 2, p->mF = 80, p->mG = 30, p->mW = 250,
+		p->mT = 10;
+		p->sA = 40, p->sB = 2, p->sC = 70, p->sC1 = 100, p->sE = 6, p->sF = 100, p->sE1 = 1, p->sF1 = 80, p->sW = 1000,
+		p->sT = 10, p->sL = 70;
+	}
+	std::vector<CPlateSplice*> Splices(long g)
+	{
+		std::vector<CPlateSplice*> out;
+		CPlateBxFinder finder(m_pDM->GetBridge()->GetGirder(g));
+		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_SPLICE); pBx; pBx = finder.GetBxNext())
+			if (pBx->GetSplice())
+				out.push_back(pBx->GetSplice());
+		return out;
+	}
+	CPlateBasicIndex* SpliceBx(long g, long i)
+	{
+		CPlateBxFinder finder(m_pDM->GetBridge()->GetGirder(g));
+		CPlateBasicIndex* pBx = finder.GetBxFirst(BX_SPLICE);
+		for (long k = 0; k < i && pBx; ++k)
+			pBx = finder.GetBxNext();
+		return pBx;
+	}
+	// Every splice its own detail except those listed, which share uA = 77.
+	void MakeDistinctExcept(const std::vector<std::pair<long, long>>& shared)
+	{
+		double uA = 100;
+		for (long g = 0; g < m_pDM->GetBridge()->GetGirdersu(); ++g)
+		{
+			const std::vector<CPlateSplice*> sp = Splices(g);
+			for (long i = 0; i < (long)sp.size(); ++i)
+			{
+				const bool bShared = std::find(shared.begin(), shared.end(), std::make_pair(g, i)) != shared.end();
+				Fill(sp[(size_t)i], bShared ? 77.0 : uA++);
+			}
+		}
+	}
+	CSpliceDetailPage* Page() { return dynamic_cast<CSpliceDetailPage*>(m_pStd->GetPageManage()->GetPage(kSpliceFamily)); }
+	CSheetOptions& Opt() { return m_pStd->m_Options; }
+	long PageOf(long a) { return Page()->GetSttPage() + a; }
+	CDavaro* Draw(long a)
+	{
+		m_pStd->GetPageManage()->RecountPages();
+		const long p = PageOf(a);
+		EXPECT_TRUE(m_pStd->GetPageManage()->DrawPage(p)) << (LPCTSTR)m_pStd->GetPageManage()->GetLastFailure();
+		m_pStd->m_nCurPage = p;
+		return m_pStd->GetDavaro(p);
+	}
+	COutMovePoint* Moves(long a) { return m_pStd->GetMovePoint(PageOf(a)); }
+};
+} // namespace splice_sheet_test
+
+using namespace splice_sheet_test;
+
+TEST_F(SpliceSheet, DetailsAreSharedBySpliceDataHeightAndGirder)
+{
+	ASSERT_NE(Page(), nullptr);
+	// All equal: one detail per girder, or one for the bridge.
+	EXPECT_EQ(Page()->CollectSpliceDetails(), 4);
+	Opt().m_Splice_AllGirder = FALSE;
+	EXPECT_EQ(Page()->CollectSpliceDetails(), 1);
+	// A splice that is not bolted, or lacks a flange splice, is never detailed.
+	MakeDistinctExcept({});
+	Splices(0)[0]->m_bSpliceBolt = 0;
+	Splices(0)[1]->dB = 0;
+	EXPECT_EQ(Page()->CollectSpliceDetails(), 9);
+	// Equal data on two girders: shared with bAllGirder clear, apart with it set.
+	MakeDistinctExcept({{0, 0}, {1, 0}});
+	EXPECT_EQ(Page()->CollectSpliceDetails(), 10);
+	EXPECT_EQ(Page()->GetSpliceNumberText(SpliceBx(0, 0)), "G1:SP1,G2:SP1");
+	Opt().m_Splice_AllGirder = TRUE;
+	EXPECT_EQ(Page()->CollectSpliceDetails(), 11);
+	EXPECT_EQ(Page()->GetSpliceNumberText(SpliceBx(0, 0)), "G1:SP1");
+	EXPECT_EQ(Page()->GetSpliceNumberText(SpliceBx(1, 0)), "G2:SP1");
+	// Equal data, different girder heights: two details.
+	Opt().m_Splice_AllGirder = FALSE;
+	for (long j = 0; j <= velmo_test::kFixtureSpans; ++j)
+		m_pDM->GetBridge()->GetGirder(1)->m_dHeightOnJijum[j] = 2100.0;
+	EXPECT_EQ(Page()->CollectSpliceDetails(), 11);
+}
+
+TEST_F(SpliceSheet, LabelsJoinRunsOfConsecutiveSplices)
+{
+	Opt().m_Splice_AllGirder = FALSE;
+	const struct
+	{
+		std::vector<std::pair<long, long>> shared;
+		const char* szText;
+	} cases[] = {
+	    {{{0, 0}, {0, 1}, {0, 2}, {0, 4}, {1, 1}}, "G1:SP1~SP3,SP5,G2:SP2"},
+	    {{{0, 0}, {0, 1}}, "G1:SP1~SP2"},
+	    {{{0, 0}, {0, 2}}, "G1:SP1,SP3"},
+	    {{{0, 1}, {0, 2}, {0, 3}}, "G1:SP2~SP4"},
+	    {{{0, 0}}, "G1:SP1"},
+	};
+	for (const auto& c : cases)
+	{
+		MakeDistinctExcept(c.shared);
+		Page()->CollectSpliceDetails();
+		EXPECT_EQ(Page()->GetSpliceNumberText(SpliceBx(c.shared[0].first, c.shared[0].second)), c.szText) << c.szText;
+	}
+}
+
+TEST_F(SpliceSheet, PagesHoldFourDetailsAndTitlesCountThem)
+{
+	Opt().m_Splice_AllGirder = FALSE;
+	// Five details: the shared one and four distinct.
+	MakeDistinctExcept({{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}, {1, 1}, {2, 0}});
+	ASSERT_EQ(Page()->CollectSpliceDetails(), 5);
+	EXPECT_EQ(Page()->CalcPageCount(), 2);
+	m_pStd->m_nCurPage = PageOf(1);
+	EXPECT_EQ(Page()->GetTitle(), "현장이음 상세도 (1/2)");
+	m_pStd->m_nCurPage = PageOf(2);
+	EXPECT_EQ(Page()->GetTitle(), "현장이음 상세도 (2/2)");
+	EXPECT_EQ(Page()->GetDetailBx(2, 0), Page()->m_arrDetailBx[4]);
+	EXPECT_EQ(Page()->GetDetailBx(2, 1), nullptr);
+	EXPECT_EQ(Page()->GetDetailBx(0, 3), nullptr);
+	// The second page has one column: one label, one of each plate part.
+	Draw(2);
+	EXPECT_NE(Moves(2)->FindPart(10), nullptr);
+	EXPECT_EQ(Moves(2)->FindPart(11), nullptr);
+	EXPECT_NE(Moves(2)->FindPart(80), nullptr);
+	EXPECT_EQ(Moves(2)->FindPart(81), nullptr);
+	// A page beyond the count draws nothing.
+	m_pStd->m_nCurPage = PageOf(3);
+	Page()->DrawCurrentPage();
+	EXPECT_EQ(m_pStd->GetDavaro(PageOf(3))->GetEttCount(), 0);
+
+	Opt().m_Splice_AllGirder = TRUE;
+	MakeDistinctExcept({{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {3, 0}, {3, 1}});
+	EXPECT_EQ(Page()->CalcPageCount(), 1);
+	m_pStd->m_nCurPage = PageOf(1);
+	EXPECT_EQ(Page()->GetTitle(), "현장이음 상세도");
+}
+
+TEST_F(SpliceSheet, BoltCountsAndMemberLists)
+{
+	CPlateBasicIndex* pBx = SpliceBx(1, 0);
+	CPlateSplice* p = pBx->GetSplice();
+	p->uE = 2, p->uB = 3;
+	EXPECT_EQ(Page()->GetBoltCount(pBx, 1), 48);
+	p->sB = 2, p->sE = 3, p->sE1 = 1;
+	p->SetWebType(0);
+	for (long m : {0L, 5L})
+	{
+		p->mE = m, p->mB = m;
+		EXPECT_EQ(Page()->GetBoltCount(pBx, 0), 36) << m;
+	}
+	p->SetWebType(1);
+	p->mE = 2, p->mB = 3;
+	EXPECT_EQ(Page()->GetBoltCount(pBx, 0), 36 + 4 * 3 * 4);
+	p->dE = 1, p->dB = 2;
+	EXPECT_EQ(Page()->GetBoltCount(pBx, -1), 4 * 2 * 3);
+	EXPECT_EQ(Page()->GetBoltCount(pBx, 2), 0);
+	EXPECT_EQ(Page()->GetBoltCount(nullptr, 1), 0);
+
+	// Items with a zero size are left out; the web lists moment and shear plates and bolts.
+	std::vector<CSpliceDetailPage::JEWON_ITEM> web = Page()->GetJewonItems(pBx, 0);
+	ASSERT_GE(web.size(), 3u);
+	EXPECT_EQ(web[0].nKind, 23);
+	EXPECT_EQ(web[1].nKind, 24);
+	EXPECT_EQ(web[2].nKind, 26);
+	p->mT = 0;
+	p->sL = 0;
+	web = Page()->GetJewonItems(pBx, 0);
+	ASSERT_GE(web.size(), 1u);
+	EXPECT_EQ(web[0].nKind, 24);
+	for (const auto& it : web)
+		EXPECT_NE(it.nKind, 26);
+	const std::vector<CSpliceDetailPage::JEWON_ITEM> top = Page()->GetJewonItems(pBx, 1);
+	ASSERT_GE(top.size(), 3u);
+	EXPECT_EQ(top[2].sText, "48 H.T.B - M22 x 75");
+}
+
+TEST_F(SpliceSheet, FillerLinesCountByTheHeightBase)
+{
+	CPlateBasicIndex* pBx = SpliceBx(1, 0);
+	// Both flanges change plate at the splice.
+	CPlateGirderApp* pGir = m_pDM->GetBridge()->GetGirder(1);
+	pBx->AddFlag(BX_UPPERFLANGE | BX_LOWERFLANGE);
+	pGir->MakeFactChain(2, 0);
+	pGir->MakeFactChain(2, 1);
+	pGir->MakeFactChain(1, 2);
+	for (long nRow = 0; nRow < 3; ++nRow)
+		pGir->SetLKPOS(nRow);
+	CPlateFactChain* pU0 = pBx->GetFactChain(0, 0);
+	CPlateFactChain* pU1 = pBx->GetFactChain(0, 1);
+	CPlateFactChain* pL0 = pBx->GetFactChain(1, 0);
+	CPlateFactChain* pL1 = pBx->GetFactChain(1, 1);
+	ASSERT_TRUE(pU0 && pU1 && pL0 && pL1);
+	ASSERT_NE(pU0, pU1);
+	ASSERT_NE(pL0, pL1);
+	auto filler = [&](long nPart) -> CString {
+		for (const auto& it : Page()->GetJewonItems(pBx, nPart))
+			if (it.nKind == (nPart == 1 ? 17 : 21))
+				return it.sText;
+		return CString();
+	};
+	pU0->m_dThick = pL0->m_dThick = 20;
+	pU1->m_dThick = pL1->m_dThick = 20;
+	EXPECT_EQ(filler(1), "");
+	EXPECT_EQ(filler(-1), "");
+	pU1->m_dThick = pL1->m_dThick = 26;
+	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	const struct
+	{
+		BOOL bUpper, bLower;
+		const char *szTop, *szBottom;
+	} cases[] = {{TRUE, TRUE, "1 PL", "2 PL"}, {FALSE, FALSE, "2 PL", "1 PL"}};
+	for (const auto& c : cases)
+	{
+		pOpt->SetDesignHeigtBaseUpper(c.bUpper);
+		pOpt->SetDesignHeigtBaseLower(c.bLower);
+		EXPECT_EQ(filler(1).Left(4), c.szTop);
+		EXPECT_EQ(filler(-1).Left(4), c.szBottom);
+	}
+}
+
+TEST_F(SpliceSheet, ChainsFollowTheSpliceData)
+{
+	CPlateBasicIndex* pBx = SpliceBx(1, 0);
+	CPlateSplice* p = pBx->GetSplice();
+	auto texts = [&](auto draw) {
+		CDavaro dom;
+		dom.SetScaleDim(20);
+		draw(&dom);
+		return SpliceTexts(dom);
+	};
+	// Transverse pitch: "2@80" over "=160"; with one pitch "80" alone.
+	std::vector<CString> t = texts([&](CDavaro* d) { Page()->DrawUpperFlangeDetail(d, pBx, 0); });
+	EXPECT_GE(CountSpliceText(t, "2@80"), 2);
+	EXPECT_GE(CountSpliceText(t, "=160"), 2);
+	EXPECT_GE(CountSpliceText(t, "3@75"), 2);
+	p->uE = 1;
+	t = texts([&](CDavaro* d) { Page()->DrawUpperFlangeDetail(d, pBx, 0); });
+	EXPECT_EQ(CountSpliceText(t, "1@80"), 0);
+	EXPECT_EQ(CountSpliceText(t, "=80"), 0);
+	EXPECT_GE(CountSpliceText(t, "80"), 2);
+	// Moment plates: the "TOP" chain with the moment plate pitches; without them none.
+	t = texts([&](CDavaro* d) { Page()->DimWebDetail(d, pBx); });
+	EXPECT_GE(CountSpliceText(t, "2@75"), 2);
+	p->mW = 0;
+	t = texts([&](CDavaro* d) { Page()->DimWebDetail(d, pBx); });
+	EXPECT_EQ(CountSpliceText(t, "2@75"), 0);
+	EXPECT_GE(CountSpliceText(t, "1@80=80"), 2);
+	// Zero dimensions draw, never fail.
+	p->uC = 0;
+	p->sC = 0;
+	p->mC = 0;
+	p->uE = 0;
+	p->sE = 0;
+	t = texts([&](CDavaro* d) { Page()->DrawWebDetail(d, pBx, 0); });
+	EXPECT_FALSE(t.empty());
+}
+
+TEST_F(SpliceSheet, LocalDrawingsAreRedrawnToTheSheetScale)
+{
+	CPlateBasicIndex* pBx = SpliceBx(1, 0);
+	CDavaro dom;
+	Opt().m_Splice_Scale[0] = 40;
+	Page()->DrawUpperJewon(&dom, pBx, 0);
+	EXPECT_DOUBLE_EQ(Page()->m_dLastRedraw[2], 2.0);
+	Opt().m_Splice_Scale[0] = 20;
+	Opt().m_Splice_Scale[1] = 10;
+	Page()->DrawWebDetail(&dom, pBx, 0);
+	EXPECT_DOUBLE_EQ(Page()->m_dLastRedraw[1], 2.0);
+}
+
+TEST_F(SpliceSheet, ListsAndTableByTheOption)
+{
+	CTestBill bill(m_pDM.get());
+	bill.m_recs = {{"WEB", 24, 0, 10.0}, {"WEB", 23, 2, 20.0}, {"FLANGE", 15, 1, 30.5}, {"OTHER", 18, 0, 99.0}};
+	m_pDM->SetBMStandard(&bill);
+	const struct
+	{
+		long nJewon;
+		bool bTable, bLists;
+	} cases[] = {{0, true, false}, {1, false, true}, {2, true, true}};
+	for (const auto& c : cases)
+	{
+		Opt().m_Splice_Jewon = c.nJewon;
+		Draw(1);
+		EXPECT_EQ(Moves(1)->FindPart(40) != nullptr, c.bTable) << c.nJewon;
+		for (long id : {170, 70, 100})
+			EXPECT_EQ(Moves(1)->FindPart(id) != nullptr, c.bLists) << c.nJewon << " " << id;
+	}
+	Opt().m_Splice_Jewon = 0;
+	const std::vector<CString> t = SpliceTexts(*Draw(1));
+	// Three kept records and the total row; the record of kind 18 with no count is left out.
+	EXPECT_EQ(CountSpliceText(t, "총중량 (G1:SP1~SP5)"), 1);
+	EXPECT_EQ(CountSpliceText(t, "WEB"), 4);  // merged: once in each of the four blocks
+	EXPECT_EQ(CountSpliceText(t, "OTHER"), 0);
+	EXPECT_EQ(CountSpliceText(t, "FLANGE"), 4);
+}
+
+TEST_F(SpliceSheet, WithoutTheBottomFlangeTheNextDetailStacksBelow)
+{
+	Opt().m_Splice_AllGirder = TRUE;
+	Draw(1);
+	const CDRect a = Moves(1)->FindPart(20)->m_rtExt;
+	const CDRect b = Moves(1)->FindPart(21)->m_rtExt;
+	EXPECT_GT(b.left, a.right);
+	Opt().m_Splice_BottomFlange = FALSE;
+	Draw(1);
+	const CDRect a2 = Moves(1)->FindPart(20)->m_rtExt;
+	const CDRect b2 = Moves(1)->FindPart(21)->m_rtExt;
+	EXPECT_NEAR(b2.left, a2.left, 1e-6);
+	EXPECT_LT(b2.bottom, a2.top);
+	// Labels stay at x = 0 before any bottom flange part.
+	EXPECT_EQ(Moves(1)->FindPart(80), nullptr);
+	const CDRect l = Moves(1)->FindPart(10)->m_rtExt;
+	EXPECT_LT(l.left, 0.0);
+	EXPECT_GT(l.right, 0.0);
+}
+
+TEST_F(SpliceSheet, AStopBeforeADrawingLeavesWhatWasAlreadyMoved)
+{
+	m_pStd->GetPageManage()->RecountPages();
+	m_pStd->m_nCurPage = PageOf(1);
+	m_pStd->GetPageManage()->RequestStop();
+	try
+	{
+		Page()->DrawCurrentPage();
+		ADD_FAILURE() << "no stop";
+	}
+	catch (CException* e)
+	{
+		delete e;
+	}
+	// The border went in before the first part.
+	EXPECT_GT(m_pStd->GetDavaro(PageOf(1))->GetEttCount(), 0);
+	EXPECT_EQ(Moves(1)->FindPart(20), nullptr);
+}
+
+TEST_F(SpliceSheet, EveryPageWritesADxfThatPassesTheAudit)
+{
+	CTestBill bill(m_pDM.get());
+	bill.m_recs = {{"복부판", 24, 0, 10.0}, {"상판", 15, 1, 30.5}};
+	m_pDM->SetBMStandard(&bill);
+	Opt().m_Splice_Jewon = 2;
+	Opt().m_Splice_AllGirder = FALSE;
+	MakeDistinctExcept({{0, 0}, {0, 1}, {0, 2}, {1, 1}});
+	m_pStd->GetPageManage()->RecountPages();
+	velmo_test::ScratchDir dir("splice-sheet");
+	std::vector<long> pages;
+	for (long a = 1; a <= Page()->GetPage(); ++a)
+		pages.push_back(PageOf(a));
+	ASSERT_EQ(pages.size(), 2u);
+	CStringArray failed;
+	EXPECT_EQ(m_pStd->OutputPages(pages, dir.Path().c_str(), DRAW_OUT_DXF, failed), (long)pages.size());
+	for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
+	{
+		if (e.path().extension() != ".dxf")
+			continue;
+		const EzdxfAuditResult a = RunEzdxfAudit(e.path());
+		if (a.bAvailable)
+			EXPECT_TRUE(a.Clean()) << e.path() << "\n" << a.sOutput;
+		std::filesystem::remove(e.path().parent_path() / (e.path().stem().string() + "_audit.py"));
+	}
+}
