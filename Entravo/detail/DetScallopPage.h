@@ -44,6 +44,7 @@ protected:
 	void DoDataExchange(CDataExchange* pDX) override;
 	DECLARE_MESSAGE_MAP()
 
+public:
 	// The two fixed sketches of the preview, each into a drawing of its own.
 	void DrawFieldWeldSketch(CDavaro* pDom);
 	void DrawVStiffSketch(CDavaro* pDom);
