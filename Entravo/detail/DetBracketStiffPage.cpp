@@ -22,12 +22,12 @@ namespace BracketStiffLayout
 const char* const kWeldHead[] = {"T", "S1", "S2", "S3", "W", "dA", "dB", "dC", "uA", "uB", "uC", "sT", "dD", "dE", "uD", "uE"};
 const char* const kBoltHead[] = {"T", "S1", "S2", "S3", "B", "H", "R", "W", "dA", "dB", "dC", "uA", "uB", "uC", "sT", "dD", "dE", "uD", "uE"};
 constexpr int kBoltB = 100, kBoltH = 101, kBoltR = 102, kHidden = -1;
-const int kWeldCols[2][16] = {
+const int kStiffWeldCols[2][16] = {
     {kStiffT, kStiffS1, kStiffS2, kStiffS3, kStiffW, kStiffdA, kStiffdB, kStiffdC, kStiffuA, kStiffuB, kStiffuC, kHidden,
      kHidden, kHidden, kHidden, kHidden},
     {kStiffT, kStiffS1, kHidden, kHidden, kHidden, kHidden, kStiffdB2, kStiffdC2, kHidden, kHidden, kHidden, kStiffsT,
      kStiffdD, kStiffdE, kStiffuD, kStiffuE}};
-const int kBoltCols[2][19] = {
+const int kStiffBoltCols[2][19] = {
     {kStiffT, kStiffS1, kStiffS2, kStiffS3, kBoltB, kBoltH, kBoltR, kStiffW, kStiffdA, kStiffdB, kStiffdC, kStiffuA,
      kStiffuB, kStiffuC, kHidden, kHidden, kHidden, kHidden, kHidden},
     {kStiffT, kStiffS1, kHidden, kHidden, kBoltB, kBoltH, kBoltR, kHidden, kHidden, kStiffdB2, kStiffdC2, kHidden,
@@ -104,8 +104,8 @@ int CDetBracketStiffPage::ColumnLabel(BOOL bBolt, int nForm, int nCol)
 {
 	const int f = nForm != 0 ? 1 : 0;
 	if (bBolt)
-		return nCol >= 1 && nCol <= 19 ? kBoltCols[f][nCol - 1] : kHidden;
-	return nCol >= 1 && nCol <= 16 ? kWeldCols[f][nCol - 1] : kHidden;
+		return nCol >= 1 && nCol <= 19 ? kStiffBoltCols[f][nCol - 1] : kHidden;
+	return nCol >= 1 && nCol <= 16 ? kStiffWeldCols[f][nCol - 1] : kHidden;
 }
 
 void CDetBracketStiffPage::LayoutGrid(CGridCtrl& grid, BOOL bBolt, int nForm)

@@ -31,7 +31,7 @@
 
 namespace CamberStepText
 {
-const char kTitle[] = "솟음량 상세";
+const char kCamberTitle[] = "솟음량 상세";
 const char kCaptionInput[] = "솟음도 입력";
 const char kCaptionReset[] = "솟음도 입력 초기화";
 const char kAskResetAll[] = "기존의 데이터를 모두 초기화시킵니다.\n계속 하시겠습니까 ?";
@@ -81,7 +81,7 @@ END_MESSAGE_MAP()
 CDetCamberDlg::CDetCamberDlg(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
 {
 	AfxRegisterStepTemplate(
-	    IDD, kTitle, 475, 196,
+	    IDD, kCamberTitle, 475, 196,
 	    {{IDC_RADIO_GIRDERLENGTH, "AUTORADIOBUTTON", "각 거더 중앙 실제 길이", 5, 4, 90, 10, WS_GROUP | WS_TABSTOP},
 	     {IDC_RADIO_LINEOFFSET, "AUTORADIOBUTTON", "선형 중심 이격 거리 기준 :", 98, 4, 98, 10, 0},
 	     {IDC_EDIT_LINEOFFSET, "EDITTEXT", "", 198, 2, 36, 13, WS_TABSTOP},
@@ -207,7 +207,7 @@ BOOL CDetCamberDlg::OnInitDialog()
 void CDetCamberDlg::SetDlgTitle()
 {
 	if (GetSafeHwnd() != nullptr)
-		SetWindowText(kTitle);
+		SetWindowText(kCamberTitle);
 }
 
 // ---- grid layout and data ---------------------------------------------------------------------
@@ -437,7 +437,7 @@ void CDetCamberDlg::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
 		// turn the girder back: the stored table stands.
 		if (dNew <= 0.0)
 		{
-			AfxMessageBoxCaption(kLengthRefused, kTitle, MB_OK | MB_ICONINFORMATION);
+			AfxMessageBoxCaption(kLengthRefused, kCamberTitle, MB_OK | MB_ICONINFORMATION);
 			SetDataInit();
 			return;
 		}

@@ -24,7 +24,7 @@ namespace
 {
 CCamber* Node(DetailProject& p, long g, long i) { return p.Bridge()->GetGirder(g)->GetCamberByNode(i); }
 
-double SumLengths(CGridCtrl& grid)
+double CamberLengthSum(CGridCtrl& grid)
 {
 	double d = 0.0;
 	for (int c = 1; c < grid.GetColumnCount(); ++c)
@@ -101,7 +101,7 @@ TEST(DetCamberDlg, InsertingHalvesTheFollowingSegmentAndDeletingHandsItsLengthOn
 	CDetCamberDlg* s = p.pCamber;
 	CGridCtrl& grid = s->GetGrid();
 	p.Click(s, CDetCamberDlg::IDC_RADIO_MM);
-	const double dTotal = SumLengths(grid);
+	const double dTotal = CamberLengthSum(grid);
 	const int nCols = grid.GetColumnCount();
 	const double dSeg = grid.GetTextMatrixDouble(1, 3);
 	Node(p, 0, 2)->SetCamberByType(0, 3, 7.0);
@@ -112,13 +112,13 @@ TEST(DetCamberDlg, InsertingHalvesTheFollowingSegmentAndDeletingHandsItsLengthOn
 	EXPECT_NEAR(grid.GetTextMatrixDouble(1, 3), dSeg / 2, 0.05);
 	EXPECT_NEAR(grid.GetTextMatrixDouble(1, 4), dSeg / 2, 0.05);
 	EXPECT_EQ(grid.GetTextMatrix(6, 3), grid.GetTextMatrix(6, 4));
-	EXPECT_NEAR(SumLengths(grid), dTotal, 0.1);
+	EXPECT_NEAR(CamberLengthSum(grid), dTotal, 0.1);
 	EXPECT_EQ(p.Bridge()->GetGirder(0)->GetQtyNodeCamber(), nCols);
 	const double dStaNext = Node(p, 0, 4)->GetCamberStation();
 	grid.DeleteColumnByMenu(3, TRUE);
 	ASSERT_EQ(grid.GetColumnCount(), nCols);
 	EXPECT_NEAR(Node(p, 0, 3)->GetCamberStation(), dStaNext, 0.1);
-	EXPECT_NEAR(SumLengths(grid), dTotal, 0.1);
+	EXPECT_NEAR(CamberLengthSum(grid), dTotal, 0.1);
 }
 
 TEST(DetCamberDlg, ALengthAtOrBelowZeroIsRefusedAndAChangedLengthMovesOnlyItsNeighbour)
@@ -126,7 +126,7 @@ TEST(DetCamberDlg, ALengthAtOrBelowZeroIsRefusedAndAChangedLengthMovesOnlyItsNei
 	DetailProject p(30025);
 	CDetCamberDlg* s = p.pCamber;
 	CGridCtrl& grid = s->GetGrid();
-	const double dTotal = SumLengths(grid);
+	const double dTotal = CamberLengthSum(grid);
 	const double d2 = grid.GetTextMatrixDouble(1, 2), d3 = grid.GetTextMatrixDouble(1, 3);
 	const double dSta = Node(p, 0, 1)->GetCamberStation();
 	for (const char* text : {"0", "-100"})
@@ -148,7 +148,7 @@ TEST(DetCamberDlg, ALengthAtOrBelowZeroIsRefusedAndAChangedLengthMovesOnlyItsNei
 	ASSERT_TRUE(grid.EditCell(1, 2, sNew, true));
 	grid.EndEdit(TRUE);
 	EXPECT_NEAR(grid.GetTextMatrixDouble(1, 3), d3 - 1000.0, 0.05);
-	EXPECT_NEAR(SumLengths(grid), dTotal, 0.1);
+	EXPECT_NEAR(CamberLengthSum(grid), dTotal, 0.1);
 }
 
 TEST(DetCamberDlg, WithoutReadResultsTheTakeOverSaysSo)

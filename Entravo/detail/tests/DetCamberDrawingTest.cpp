@@ -13,11 +13,13 @@
 #include <Davaro/DrawEntities.h>
 #include <DavaroRender/DavaroRenderer.h>
 
+#include <QColor>
 #include <QImage>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -62,7 +64,7 @@ std::vector<std::string> DrawingTexts(const CDavaro& dom)
 	return v;
 }
 
-int CountColour(const QImage& img, QRgb rgb)
+int CountShotColour(const QImage& img, QRgb rgb)
 {
 	int n = 0;
 	for (int y = 0; y < img.height(); ++y)
@@ -108,7 +110,7 @@ TEST(DetCamberDrawing, TheScallopSketchesShowTheWeldSymbolAndTheRadiusTexts)
 		EXPECT_NE(std::find(texts.begin(), texts.end(), s), texts.end()) << s;
 	const QImage img = CDavaroRenderer::RenderImage(p.dom, 800, 600);
 	ASSERT_FALSE(img.isNull());
-	EXPECT_GT(img.width() * img.height() - CountColour(img, img.pixel(0, 0)), 2000);
+	EXPECT_GT(img.width() * img.height() - CountShotColour(img, img.pixel(0, 0)), 2000);
 	// The field-weld sketch with its weld symbol against the same outline
 	// without it: the symbol adds drawn pixels.
 	auto* pPage = p.Page<CDetScallopPage>(12058);
@@ -126,7 +128,7 @@ TEST(DetCamberDrawing, TheScallopSketchesShowTheWeldSymbolAndTheRadiusTexts)
 	EXPECT_GT(weld.GetEttCount(), bare.GetEttCount() + 2);
 	const QImage a = CDavaroRenderer::RenderImage(weld, 400, 400);
 	const QImage b = CDavaroRenderer::RenderImage(bare, 400, 400);
-	EXPECT_LT(CountColour(a, a.pixel(0, 0)), CountColour(b, b.pixel(0, 0)));
+	EXPECT_LT(CountShotColour(a, a.pixel(0, 0)), CountShotColour(b, b.pixel(0, 0)));
 	if (const char* dir = std::getenv("VELMO_SCREENSHOT_DIR"))
 		img.save(QString(dir) + "/scallop-sketches.png");
 }
@@ -142,7 +144,7 @@ TEST(DetCamberDrawing, StepOnTheScallopPageShowsTreeGridsAndColours)
 	w->show();
 	const QImage shot = w->grab().toImage();
 	ASSERT_FALSE(shot.isNull());
-	EXPECT_GT(CountColour(shot, qRgb(225, 250, 250)), 3 * 6 * 120 * 10);
+	EXPECT_GT(CountShotColour(shot, qRgb(225, 250, 250)), 3 * 6 * 120 * 10);
 	auto* pPage = p.Page<CDetScallopPage>(12058);
 	EXPECT_TRUE(pPage->GetSafeHwnd()->isVisible());
 	for (UINT id : {13086u, 14324u, 50001u, 50002u, 50003u, 16158u})
@@ -151,6 +153,16 @@ TEST(DetCamberDrawing, StepOnTheScallopPageShowsTreeGridsAndColours)
 		EXPECT_TRUE(c->isVisible()) << id;
 		EXPECT_TRUE(w->rect().contains(c->geometry())) << id;
 	}
+	// The tree's pictures: coloured pixels beside each of the eight titles.
+	const QImage tree = p.pEtc->GetDlgItem(13086)->GetSafeHwnd()->grab().toImage();
+	int nColoured = 0;
+	for (int y = 0; y < tree.height(); ++y)
+		for (int x = 0; x < tree.width(); ++x)
+		{
+			const QColor c = tree.pixelColor(x, y);
+			nColoured += std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 60;
+		}
+	EXPECT_GT(nColoured, 8 * 6);
 	if (const char* dir = std::getenv("VELMO_SCREENSHOT_DIR"))
 		shot.save(QString(dir) + "/other-detail-30019-scallop.png");
 }
