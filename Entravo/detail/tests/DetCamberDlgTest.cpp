@@ -256,3 +256,30 @@ TEST(DetCamberDlg, AutoSymmetryOnlyTellsAndPreviousAtTheFirstGirderLeavesTheStep
 	p.Click(p.pCamber, IDC_BUTTON_PREV);
 	EXPECT_NE(p.std.GetCurruntDlg(), p.pCamber);
 }
+
+TEST(DetCamberDlg, AContinuousTUBridgeTakesFiveDeflectionsWithDelta5AtZero)
+{
+	DetailProject p(30024);
+	p.data.GetOwnGlobalOption()->SetDesignBridgeType(2);
+	p.Open(30025);
+	ASSERT_TRUE(p.Bridge()->IsTUContinuousSpan());
+	MakeResults(p);
+	CDetCamberDlg* s = p.pCamber;
+	s->SetCamberByFemResult();
+	EXPECT_TRUE(s->IsSameCamberAsFemResult());
+	CFemModelingCalc fem(&p.data, &p.calc);
+	long nFirst = 0, nLast = 0;
+	fem.GetJointRangeByGirder(1, nFirst, nLast);
+	CPlateBxFinder finder(p.Bridge()->GetGirder(1));
+	long k = 0;
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx; pBx = finder.GetBxNext(), ++k)
+	{
+		if (pBx->IsJijum())
+			continue;
+		CCamber* pCam = Node(p, 1, k);
+		EXPECT_NEAR(pCam->GetCamberByType(2, 3), -1000 * FakeDisp(1, 0, nFirst + k), 1e-9);
+		EXPECT_EQ(pCam->GetCamberByType(2, 4), 0.0);
+		EXPECT_NEAR(pCam->GetCamberByType(2, 5), -1000 * FakeDisp(1, 1, nFirst + k), 1e-9);
+		EXPECT_NEAR(pCam->GetCamberByType(2, 6), -1000 * FakeDisp(2, 0, nFirst + k), 1e-9);
+	}
+}
