@@ -66,8 +66,16 @@ void CDetBracketPlatePage::SetDataSave()
 		return;
 	for (int k = 0; k < 6; ++k)
 	{
-		BracketPlateR(*pBridge, k) = std::atof(m_Grid.GetTextMatrix(1, 1 + k));
-		BracketPlateC(*pBridge, k) = std::atof(m_Grid.GetTextMatrix(2, 1 + k));
+		double& dR = BracketPlateR(*pBridge, k);
+		double& dC = BracketPlateC(*pBridge, k);
+		// A hidden column shows its value rounded: unless its text was
+		// changed it keeps the stored value exactly (kinds 4 and 5 share
+		// their place with the girders' end-line break distances).
+		const BOOL bHidden = k >= 2;
+		if (!bHidden || m_Grid.GetTextMatrix(1, 1 + k) != Num("%.0f", dR))
+			dR = std::atof(m_Grid.GetTextMatrix(1, 1 + k));
+		if (!bHidden || m_Grid.GetTextMatrix(2, 1 + k) != Num("%.0f", dC))
+			dC = std::atof(m_Grid.GetTextMatrix(2, 1 + k));
 	}
 }
 

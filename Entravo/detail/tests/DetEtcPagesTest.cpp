@@ -159,6 +159,7 @@ TEST(DetBracketPlatePage, TwoColumnsShowAndTheHiddenFourAreSavedUnchanged)
 	pPage->SetDataDefault();
 	BracketPlateR(*b, 3) = 140.0;
 	BracketPlateC(*b, 2) = 12.0;
+	BracketPlateR(*b, 4) = 37.6;
 	pPage->SetDataInit();
 	for (int c = 1; c <= 6; ++c)
 		EXPECT_EQ(pPage->GetGrid().GetColumnWidth(c) > 0, c <= 2) << c;
@@ -168,6 +169,7 @@ TEST(DetBracketPlatePage, TwoColumnsShowAndTheHiddenFourAreSavedUnchanged)
 	EXPECT_EQ(BracketPlateR(*b, 0), 150.4);
 	EXPECT_EQ(BracketPlateR(*b, 3), 140.0);
 	EXPECT_EQ(BracketPlateC(*b, 2), 12.0);
+	EXPECT_EQ(BracketPlateR(*b, 4), 37.6);
 	// Shown whole, saved as shown at the next save.
 	pPage->SetDataInit();
 	EXPECT_EQ(pPage->GetGrid().GetTextMatrix(1, 1), CString("150"));
