@@ -347,7 +347,12 @@ void CDetCamberDlg::RecalcLengthRow(long nLengthBase, double dOffset)
 	CPlateGirderApp* pGir = Girder(m_nGirder);
 	if (pBridge == nullptr || pGir == nullptr)
 		return;
-	const double dStart = pGir->GetSSS(OFF_STT_GIRDER, 0.0);
+	// The length row is measured from the first support (the bearing) and
+	// its last column ends at the last support, as the table shows it; the
+	// girder's own ends would move every node by the end lengths at each
+	// switch of the base.
+	const double dStart = pGir->GetStationOnJijum(0);
+	const double dEnd = pGir->GetStationOnJijum(pBridge->m_nQtyJigan);
 	const long nCols = m_Grid.GetColumnCount();
 	std::vector<double> stations;
 	double sum = 0.0;
@@ -356,7 +361,7 @@ void CDetCamberDlg::RecalcLengthRow(long nLengthBase, double dOffset)
 		sum += m_Grid.GetTextMatrixDouble(1, c);
 		double dSta = 0.0;
 		if (c == nCols - 1)
-			dSta = pGir->GetSSS(OFF_END_GIRDER, 0.0);
+			dSta = dEnd;
 		else if (nLengthBase == 1 && pGir->GetLine() != nullptr)
 			dSta = pGir->GetLine()->GetStationByDisLength(dStart, sum, dOffset);
 		else

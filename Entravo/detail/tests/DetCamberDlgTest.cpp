@@ -283,3 +283,24 @@ TEST(DetCamberDlg, AContinuousTUBridgeTakesFiveDeflectionsWithDelta5AtZero)
 		EXPECT_NEAR(pCam->GetCamberByType(2, 6), -1000 * FakeDisp(2, 0, nFirst + k), 1e-9);
 	}
 }
+
+TEST(DetCamberDlg, SwitchingTheLengthBaseOnAStraightAlignmentKeepsTheNodes)
+{
+	DetailProject p(30025);
+	CDetCamberDlg* s = p.pCamber;
+	const long n = p.Bridge()->GetGirder(0)->GetQtyNodeCamber();
+	ASSERT_GT(n, 2);
+	std::vector<double> before;
+	for (long i = 0; i < n; ++i)
+		before.push_back(Node(p, 0, i)->GetCamberStation());
+	for (UINT id : {(UINT)CDetCamberDlg::IDC_RADIO_GIRDERLENGTH, (UINT)CDetCamberDlg::IDC_RADIO_LINEOFFSET})
+	{
+		s->CheckDlgButton(CDetCamberDlg::IDC_RADIO_GIRDERLENGTH, id == CDetCamberDlg::IDC_RADIO_GIRDERLENGTH);
+		s->CheckDlgButton(CDetCamberDlg::IDC_RADIO_LINEOFFSET, id == CDetCamberDlg::IDC_RADIO_LINEOFFSET);
+		p.Click(s, id);
+		EXPECT_EQ(s->GetLengthBase(), id == CDetCamberDlg::IDC_RADIO_GIRDERLENGTH ? 0 : 1);
+		EXPECT_EQ(detail_fields::CamberLengthBase(*p.Bridge()), s->GetLengthBase());
+		for (long i = 0; i < n; ++i)
+			EXPECT_NEAR(Node(p, 0, i)->GetCamberStation(), before[i], 1.0) << id << " " << i;
+	}
+}
