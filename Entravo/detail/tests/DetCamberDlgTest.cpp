@@ -304,3 +304,23 @@ TEST(DetCamberDlg, SwitchingTheLengthBaseOnAStraightAlignmentKeepsTheNodes)
 			EXPECT_NEAR(Node(p, 0, i)->GetCamberStation(), before[i], 1.0) << id << " " << i;
 	}
 }
+
+TEST(DetCamberDlg, ClearingAllAsksThenRebuildsEveryGirderInCmAlongTheOffsetLine)
+{
+	DetailProject p(30025);
+	CDetCamberDlg* s = p.pCamber;
+	p.Click(s, CDetCamberDlg::IDC_RADIO_MM);
+	Node(p, 2, 1)->SetCamberByType(0, 3, 9.0);
+	p.Bridge()->GetGirder(3)->MakeCamber(2);
+	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDNO; });
+	p.Click(s, CDetCamberDlg::IDC_BUTTON_RESETALL);
+	EXPECT_EQ(Node(p, 2, 1)->GetCamberByType(0, 3), 9.0);
+	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDYES; });
+	p.Click(s, CDetCamberDlg::IDC_BUTTON_RESETALL);
+	AfxSetMessageBoxHandler(nullptr);
+	EXPECT_EQ(detail_fields::GetCamberUnit(*p.Bridge()), 0);
+	EXPECT_EQ(detail_fields::CamberLengthBase(*p.Bridge()), 1);
+	EXPECT_EQ(Node(p, 2, 1)->GetCamberByType(0, 3), 0.0);
+	EXPECT_EQ(p.Bridge()->GetGirder(3)->GetQtyNodeCamber(), p.Bridge()->GetGirder(0)->GetQtyNodeCamber());
+	EXPECT_EQ(s->GetGrid().GetColumnCount(), p.Bridge()->GetGirder(0)->GetQtyNodeCamber() + 1);
+}
