@@ -75,7 +75,8 @@ TEST(BridgeWalkTest, ANewPlateGirderProjectWalksToTheDrawingsWithItsDefaults)
 	EXPECT_TRUE(data.GetBridge()->IsPlateGir());
 
 	std::vector<UINT> shown;
-	for (int i = 0; i < 70 && std.GetCurruntDlg() != nullptr; ++i)
+	// Steps that walk their own items (pages, girders) take a Next for each.
+	for (int i = 0; i < 200 && std.GetCurruntDlg() != nullptr; ++i)
 	{
 		if (shown.empty() || shown.back() != std.GetCurMenuID())
 			shown.push_back(std.GetCurMenuID());

@@ -1,0 +1,137 @@
+#include "Entravo/detail/DetBracketPlatePage.h"
+
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DetailStepFields.h"
+#include "VelmoDBDraw/section/DrawDanmyun.h"
+
+#include <Davaro/Davaro.h>
+#include <mfcwnd/AfxMsg.h>
+
+#include <cstdlib>
+
+using namespace detail_fields;
+
+namespace BracketPlatePageText
+{
+const char* const kBracketHead[] = {"구분", "가로보(상)", "가로보(하)", "세로보(상)", "세로보(하)", "외측가로보(상)", "외측가로보(하)"};
+// Kinds 4 and 5 share their stored place with the girders' end-line break
+// distances: the defaults leave them as they are.
+constexpr int kBracketKindsWithDefault = 4;
+}
+using namespace BracketPlatePageText;
+
+BEGIN_MESSAGE_MAP(CDetBracketPlatePage, CDetEtcPage)
+ON_NOTIFY(GVN_CELL_CHANGED_DATA, IDC_GRID, &CDetBracketPlatePage::OnCellChangedData)
+ON_NOTIFY(LVN_ITEMCHANGED, IDC_GRID, &CDetBracketPlatePage::OnCellChanged)
+END_MESSAGE_MAP()
+
+CDetBracketPlatePage::CDetBracketPlatePage(CGeneralBaseStd* pStd, CWnd* pDialog) : CDetEtcPage(IDD, pStd, pDialog)
+{
+	RegisterPage(IDD, 474, 84, {{IDC_GRID, "MFCGridCtrl", "", 0, 0, 474, 84, WS_TABSTOP}});
+}
+
+void CDetBracketPlatePage::DoDataExchange(CDataExchange* pDX)
+{
+	CDetEtcPage::DoDataExchange(pDX);
+	DDX_GridControl(pDX, IDC_GRID, m_Grid);
+}
+
+void CDetBracketPlatePage::OnPreInitDialog() { SetResize(IDC_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT); }
+
+void CDetBracketPlatePage::SetDataInit()
+{
+	CDararIzidurApp* pBridge = Bridge();
+	if (pBridge == nullptr)
+		return;
+	SetupGrid(m_Grid, 3, 7);
+	for (int c = 0; c < 7; ++c)
+	{
+		m_Grid.SetColumnWidth(c, c == 0 ? 50 : (c <= 2 ? 100 : 0));
+		m_Grid.SetTextMatrix(0, c, kBracketHead[c]);
+	}
+	m_Grid.SetTextMatrix(1, 0, "R");
+	m_Grid.SetTextMatrix(2, 0, "C");
+	for (int k = 0; k < 6; ++k)
+	{
+		m_Grid.SetTextMatrix(1, 1 + k, Num("%.0f", BracketPlateR(*pBridge, k)));
+		m_Grid.SetTextMatrix(2, 1 + k, Num("%.0f", BracketPlateC(*pBridge, k)));
+	}
+	m_Grid.SetFocusCell(1, 1);
+}
+
+void CDetBracketPlatePage::SetDataSave()
+{
+	CDararIzidurApp* pBridge = Bridge();
+	if (pBridge == nullptr || m_Grid.GetColumnCount() < 7)
+		return;
+	for (int k = 0; k < 6; ++k)
+	{
+		double& dR = BracketPlateR(*pBridge, k);
+		double& dC = BracketPlateC(*pBridge, k);
+		// A hidden column shows its value rounded: unless its text was
+		// changed it keeps the stored value exactly (kinds 4 and 5 share
+		// their place with the girders' end-line break distances).
+		const BOOL bHidden = k >= 2;
+		if (!bHidden || m_Grid.GetTextMatrix(1, 1 + k) != Num("%.0f", dR))
+			dR = std::atof(m_Grid.GetTextMatrix(1, 1 + k));
+		if (!bHidden || m_Grid.GetTextMatrix(2, 1 + k) != Num("%.0f", dC))
+			dC = std::atof(m_Grid.GetTextMatrix(2, 1 + k));
+	}
+}
+
+void CDetBracketPlatePage::SetDataDefault()
+{
+	CDararIzidurApp* pBridge = Bridge();
+	if (pBridge == nullptr)
+		return;
+	for (int k = 0; k < kBracketKindsWithDefault; ++k)
+	{
+		BracketPlateR(*pBridge, k) = 150.0;
+		BracketPlateC(*pBridge, k) = 15.0;
+	}
+}
+
+void CDetBracketPlatePage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
+{
+	(void)pNotifyStruct;
+	if (result != nullptr)
+		*result = 0;
+	const CCellID cell = m_Grid.GetFocusCell();
+	double d = 0.0;
+	if (cell.row >= 1 && cell.col >= 1 && !ReadDimension(m_Grid, cell.row, cell.col, d))
+	{
+		SetDataInit();
+		m_Grid.SetFocusCell(cell);
+		return;
+	}
+	SetDataSave();
+	DrawInputDavaroView(TRUE);
+}
+
+void CDetBracketPlatePage::OnCellChanged(NMHDR* pNotifyStruct, LRESULT* result)
+{
+	(void)pNotifyStruct;
+	if (result != nullptr)
+		*result = 0;
+	DrawInputDavaroView(TRUE);
+}
+
+void CDetBracketPlatePage::DrawInputDavaroView(BOOL bZoomAll)
+{
+	CDavaro* pView = ViewDrawing();
+	if (pView == nullptr || Bridge() == nullptr)
+		return;
+	pView->ClearEtt(TRUE, FALSE);
+	const CCellID cell = m_Grid.GetFocusCell();
+	const BOOL bValueCell = cell.row >= 1 && cell.row <= 2 && cell.col >= 1 && cell.col < m_Grid.GetColumnCount();
+	m_dPreviewR = bValueCell ? std::atof(m_Grid.GetTextMatrix(1, cell.col)) : 0.0;
+	m_dPreviewC = bValueCell ? std::atof(m_Grid.GetTextMatrix(2, cell.col)) : 0.0;
+	CDavaro D(pView);
+	CVelmoDrawDanmyun draw(DataManage());
+	draw.DrawInputBracket(&D, 0.0, 0.0, m_dPreviewR, m_dPreviewC);
+	*pView << D;
+	m_sMarked = bValueCell ? m_Grid.GetTextMatrix(cell.row, 0) : CString();
+	if (!m_sMarked.IsEmpty())
+		pView->STMakeCursor(m_sMarked);
+	ShowView(bZoomAll);
+}

@@ -1,0 +1,57 @@
+#pragma once
+// What the pages of the other-detail step share: the input manager and the
+// step that made them, the page template registered once, the grid set up
+// the way every page's grid is, and the reading of a dimension cell that
+// refuses a value at or below 0.
+
+#include "Entravo/framework/GeneralBaseDlg.h"
+#include "Entravo/framework/StackedPage.h"
+
+#include <mfcwnd/DialogTemplate.h>
+
+#include <vector>
+
+class CGeneralBaseStd;
+class CGeneralBaseDlg;
+class CDararIzidurApp;
+class CDataManage;
+class CDavaro;
+class CGridCtrl;
+class CPlateSangSeDo;
+
+class CDetEtcPage : public TStackedPage
+{
+public:
+	CDetEtcPage(UINT nIDD, CGeneralBaseStd* pStd, CWnd* pDialog);
+
+	// Every page has a grid; 0 when the page has none of its own.
+	BOOL HasWindow() const { return GetSafeHwnd() != nullptr; }
+
+	// Cell colours of the detail grids.
+	static constexpr COLORREF kEditableCell = RGB(225, 250, 250);
+	static constexpr COLORREF kReadOnlyCell = RGB(255, 242, 200);
+
+protected:
+	// A page template without caption, made a child of the step.
+	static void RegisterPage(UINT nIDD, int cx, int cy, std::vector<CDlgItemTemplate> items);
+	CDararIzidurApp* Bridge() const;
+	CDataManage* DataManage() const;
+	// The detail record of the centre-line girder (null without a bridge).
+	CPlateSangSeDo* CenterRecord() const;
+	// The drawing the input view shows.
+	CDavaro* ViewDrawing() const;
+	// Zooms the view to the whole drawing, or redraws it.
+	void ShowView(BOOL bZoomAll) const;
+	// Applies the configuration's style of a numbered drawing element.
+	void SetEnv(CDavaro* pDom, long nElement) const;
+	// Editable, not a list, drag and drop on, no row or column insertion,
+	// one fixed row and column, Enter moves on, rows 20 high.
+	static void SetupGrid(CGridCtrl& grid, int nRows, int nCols);
+	// The number of a cell (atof); a value at or below 0 is refused with a
+	// message and FALSE is returned.
+	static BOOL ReadDimension(CGridCtrl& grid, int nRow, int nCol, double& dValue);
+	static CString Num(const char* fmt, double d);
+
+	CGeneralBaseStd* m_pStd;
+	CWnd* m_pDialog;
+};

@@ -1,0 +1,126 @@
+#include "Entravo/detail/DetHStiffAttachPage.h"
+
+#include "Entravo/framework/GeneralBaseDlg.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DetailStepFields.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/girder/PlateSangSeDo.h"
+#include "VelmoDBDraw/section/DrawDanmyun.h"
+
+#include <Davaro/Davaro.h>
+#include <mfcwnd/AfxMsg.h>
+
+#include <cstdlib>
+
+using namespace detail_fields;
+
+BEGIN_MESSAGE_MAP(CDetHStiffAttachPage, CDetEtcPage)
+ON_NOTIFY(GVN_CELL_CHANGED_DATA, IDC_GRID, &CDetHStiffAttachPage::OnCellChangedData)
+ON_NOTIFY(LVN_ITEMCHANGED, IDC_GRID, &CDetHStiffAttachPage::OnCellChanged)
+END_MESSAGE_MAP()
+
+CDetHStiffAttachPage::CDetHStiffAttachPage(CGeneralBaseStd* pStd, CWnd* pDialog) : CDetEtcPage(IDD, pStd, pDialog)
+{
+	RegisterPage(IDD, 474, 78, {{IDC_GRID, "MFCGridCtrl", "", 0, 0, 474, 78, WS_TABSTOP}});
+}
+
+void CDetHStiffAttachPage::DoDataExchange(CDataExchange* pDX)
+{
+	CDetEtcPage::DoDataExchange(pDX);
+	DDX_GridControl(pDX, IDC_GRID, m_Grid);
+}
+
+void CDetHStiffAttachPage::OnPreInitDialog() { SetResize(IDC_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT); }
+
+void CDetHStiffAttachPage::SetDataInit()
+{
+	CPlateSangSeDo* pRec = CenterRecord();
+	if (pRec == nullptr)
+		return;
+	SetupGrid(m_Grid, 2, 4);
+	const char* const kHead[] = {"구분", "B", "D", "S"};
+	for (int c = 0; c < 4; ++c)
+	{
+		m_Grid.SetColumnWidth(c, 50);
+		m_Grid.SetTextMatrix(0, c, kHead[c]);
+	}
+	m_Grid.SetTextMatrix(1, 0, "간격");
+	m_Grid.SetTextMatrix(1, 1, Num("%g", HStiffAttachB(*pRec)));
+	m_Grid.SetTextMatrix(1, 2, Num("%g", HStiffAttachD(*pRec)));
+	m_Grid.SetTextMatrix(1, 3, Num("%g", HStiffAttachS(*pRec)));
+}
+
+void CDetHStiffAttachPage::SetDataSave()
+{
+	CPlateSangSeDo* pRec = CenterRecord();
+	if (pRec == nullptr || m_Grid.GetColumnCount() < 4)
+		return;
+	HStiffAttachB(*pRec) = std::atof(m_Grid.GetTextMatrix(1, 1));
+	HStiffAttachD(*pRec) = std::atof(m_Grid.GetTextMatrix(1, 2));
+	HStiffAttachS(*pRec) = std::atof(m_Grid.GetTextMatrix(1, 3));
+}
+
+void CDetHStiffAttachPage::SetDataDefault()
+{
+	if (CPlateSangSeDo* pRec = CenterRecord())
+	{
+		HStiffAttachB(*pRec) = 35.0;
+		HStiffAttachD(*pRec) = 10.0;
+		HStiffAttachS(*pRec) = 20.0;
+	}
+}
+
+void CDetHStiffAttachPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
+{
+	(void)pNotifyStruct;
+	if (result != nullptr)
+		*result = 0;
+	const CCellID cell = m_Grid.GetFocusCell();
+	double d = 0.0;
+	if (cell.row == 1 && cell.col >= 1 && !ReadDimension(m_Grid, cell.row, cell.col, d))
+	{
+		SetDataInit();
+		return;
+	}
+	SetDataSave();
+	DrawInputDavaroView(TRUE);
+}
+
+void CDetHStiffAttachPage::OnCellChanged(NMHDR* pNotifyStruct, LRESULT* result)
+{
+	(void)pNotifyStruct;
+	if (result != nullptr)
+		*result = 0;
+	const CCellID cell = m_Grid.GetFocusCell();
+	DrawInputDavaroView(TRUE);
+	if (cell.col >= 1 && cell.col < m_Grid.GetColumnCount())
+	{
+		m_sMarked = m_Grid.GetTextMatrix(1, cell.col);
+		if (CDavaro* pDom = ViewDrawing())
+			pDom->STMakeCursor(m_sMarked);
+	}
+}
+
+void CDetHStiffAttachPage::DrawInputDavaroView(BOOL bZoomAll)
+{
+	CDavaro* pView = ViewDrawing();
+	CDararIzidurApp* pBridge = Bridge();
+	if (pView == nullptr || pBridge == nullptr)
+		return;
+	CPlateGirderApp* pGir = pBridge->GetGirder(-1);
+	if (pGir == nullptr)
+		return;
+	CPlateBxFinder finderSp(pGir);
+	CPlateBasicIndex* pBxSplice = finderSp.GetBxFirst(BX_SPLICE);
+	CPlateBxFinder finderCr(pGir);
+	CPlateBasicIndex* pBxCross = finderCr.GetBxFirst(BX_CROSSBEAM_VBRACING);
+	pView->ClearEtt(TRUE, FALSE);
+	pView->SetScaleDim(15);
+	CDavaro D(pView);
+	CVelmoDrawDanmyun draw(DataManage());
+	draw.DrawInputHStiff(&D, pBxSplice, pBxCross, 15, true);
+	*pView << D;
+	ShowView(bZoomAll);
+}

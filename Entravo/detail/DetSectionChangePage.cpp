@@ -1,0 +1,130 @@
+#include "Entravo/detail/DetSectionChangePage.h"
+
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DetailStepFields.h"
+#include "VelmoData/girder/PlateSangSeDo.h"
+#include "VelmoDBDraw/section/DrawDanmyun.h"
+
+#include <Davaro/Davaro.h>
+#include <mfcwnd/AfxMsg.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+using namespace detail_fields;
+
+namespace SectionChangePageText
+{
+const char* const kTaperHead[] = {"구분", "W", "H", "W1", "H1"};
+}
+
+BEGIN_MESSAGE_MAP(CDetSectionChangePage, CDetEtcPage)
+ON_NOTIFY(GVN_CELL_CHANGED_DATA, IDC_GRID, &CDetSectionChangePage::OnCellChangedData)
+ON_NOTIFY(LVN_ITEMCHANGED, IDC_GRID, &CDetSectionChangePage::OnCellChanged)
+END_MESSAGE_MAP()
+
+CDetSectionChangePage::CDetSectionChangePage(CGeneralBaseStd* pStd, CWnd* pDialog) : CDetEtcPage(IDD, pStd, pDialog)
+{
+	RegisterPage(IDD, 474, 94, {{IDC_GRID, "MFCGridCtrl", "", 0, 0, 474, 94, WS_TABSTOP}});
+}
+
+void CDetSectionChangePage::DoDataExchange(CDataExchange* pDX)
+{
+	CDetEtcPage::DoDataExchange(pDX);
+	DDX_GridControl(pDX, IDC_GRID, m_Grid);
+}
+
+void CDetSectionChangePage::OnPreInitDialog() { SetResize(IDC_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT); }
+
+void CDetSectionChangePage::SetDataInit()
+{
+	CDararIzidurApp* pBridge = Bridge();
+	CPlateSangSeDo* pRec = CenterRecord();
+	if (pBridge == nullptr || pRec == nullptr)
+		return;
+	SetupGrid(m_Grid, 2, 5);
+	for (int c = 0; c < 5; ++c)
+	{
+		m_Grid.SetColumnWidth(c, 50);
+		m_Grid.SetTextMatrix(0, c, SectionChangePageText::kTaperHead[c]);
+	}
+	m_Grid.SetTextMatrix(1, 0, "비율");
+	m_Grid.SetTextMatrix(1, 1, Num("%g", TaperRatioW(*pRec)));
+	m_Grid.SetTextMatrix(1, 2, Num("%g", TaperRatioH(*pRec)));
+	m_Grid.SetTextMatrix(1, 3, Num("%g", TaperRatioW1(*pBridge)));
+	m_Grid.SetTextMatrix(1, 4, Num("%g", TaperRatioH1(*pBridge)));
+}
+
+void CDetSectionChangePage::SetDataSave()
+{
+	CDararIzidurApp* pBridge = Bridge();
+	CPlateSangSeDo* pRec = CenterRecord();
+	if (pBridge == nullptr || pRec == nullptr || m_Grid.GetColumnCount() < 5)
+		return;
+	TaperRatioW(*pRec) = std::atof(m_Grid.GetTextMatrix(1, 1));
+	TaperRatioH(*pRec) = std::atof(m_Grid.GetTextMatrix(1, 2));
+	TaperRatioW1(*pBridge) = std::atof(m_Grid.GetTextMatrix(1, 3));
+	TaperRatioH1(*pBridge) = std::atof(m_Grid.GetTextMatrix(1, 4));
+}
+
+void CDetSectionChangePage::SetDataDefault()
+{
+	CDararIzidurApp* pBridge = Bridge();
+	CPlateSangSeDo* pRec = CenterRecord();
+	if (pBridge == nullptr || pRec == nullptr)
+		return;
+	TaperRatioW(*pRec) = 2.5;
+	TaperRatioH(*pRec) = 1.0;
+	TaperRatioW1(*pBridge) = 2.5;
+	TaperRatioH1(*pBridge) = 1.0;
+}
+
+void CDetSectionChangePage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
+{
+	(void)pNotifyStruct;
+	if (result != nullptr)
+		*result = 0;
+	const CCellID cell = m_Grid.GetFocusCell();
+	double d = 0.0;
+	// A ratio at or below 0 would give a taper without run or rise.
+	if (cell.row == 1 && cell.col >= 1 && !ReadDimension(m_Grid, cell.row, cell.col, d))
+	{
+		SetDataInit();
+		return;
+	}
+	SetDataSave();
+	DrawInputDavaroView(TRUE);
+}
+
+void CDetSectionChangePage::OnCellChanged(NMHDR* pNotifyStruct, LRESULT* result)
+{
+	(void)pNotifyStruct;
+	if (result != nullptr)
+		*result = 0;
+	const CCellID cell = m_Grid.GetFocusCell();
+	DrawInputDavaroView(TRUE);
+	if (cell.col >= 1 && cell.col < 5)
+	{
+		m_sMarked = SectionChangePageText::kTaperHead[cell.col];
+		if (CDavaro* pDom = ViewDrawing())
+			pDom->STMakeCursor(m_sMarked);
+	}
+}
+
+void CDetSectionChangePage::DrawInputDavaroView(BOOL bZoomAll)
+{
+	CDavaro* pView = ViewDrawing();
+	if (pView == nullptr || Bridge() == nullptr)
+		return;
+	pView->ClearEtt(TRUE, FALSE);
+	CDavaro D(pView);
+	CVelmoDrawDanmyun draw(DataManage());
+	draw.DrawInputDanTaper(&D, 2.0);
+	D.SetCalcExtRect();
+	const CDRect rc = D.GetExtRect();
+	D.Move(rc.left, std::max(rc.top, rc.bottom));
+	*pView << D;
+	draw.DrawInputPlateWShift(&D, 2.0);
+	*pView << D;
+	ShowView(bZoomAll);
+}

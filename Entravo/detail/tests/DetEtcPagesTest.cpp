@@ -1,0 +1,257 @@
+// The pages of step 30019 on the sample bridge: defaults, where each value
+// is stored, the values a page does not show kept through its saves, the
+// refusal of a dimension at or below 0, and the previews' inputs.
+#include "Entravo/detail/tests/EtcStepFixture.h"
+
+#include "Entravo/detail/DetBracketPlatePage.h"
+#include "Entravo/detail/DetBracketStiffPage.h"
+#include "Entravo/detail/DetHStiffAttachPage.h"
+#include "Entravo/detail/DetScallopPage.h"
+#include "Entravo/detail/DetSectionChangePage.h"
+#include "VelmoData/bridge/HBracingRibTable.h"
+
+#include <Davaro/DrawEntities.h>
+#include <mfcwnd/AfxMsg.h>
+
+#include <gtest/gtest.h>
+
+using namespace etc_step_test;
+using namespace detail_fields;
+
+namespace
+{
+void ClickHBracingColumn(CDetScallopPage* pPage, int nCol)
+{
+	NM_GRIDVIEW nm;
+	nm.hdr.idFrom = CDetScallopPage::IDC_GRID_HBRACING;
+	nm.hdr.code = GVN_CELL_CLICK;
+	nm.iRow = 1;
+	nm.iColumn = nCol;
+	pPage->OnHBracingCellClick(&nm.hdr, nullptr);
+}
+}
+
+TEST(DetScallopPage, DefaultsGiveEveryGirderAndTheBridgeTheirValues)
+{
+	DetailProject p;
+	auto* pPage = p.Page<CDetScallopPage>(12058);
+	ASSERT_NE(pPage, nullptr);
+	pPage->SetDataDefault();
+	CDararIzidurApp* b = p.Bridge();
+	for (long g = -1; g < b->GetGirdersu(); ++g)
+	{
+		EXPECT_EQ(ScallopVStiffR(*p.Record(g), 0), 35.0) << g;
+		EXPECT_EQ(ScallopVStiffR(*p.Record(g), 1), 40.0) << g;
+		EXPECT_EQ(ScallopVStiffC(*p.Record(g), 0), 10.0) << g;
+		EXPECT_EQ(ScallopVStiffC(*p.Record(g), 1), 15.0) << g;
+	}
+	EXPECT_EQ(ScallopFieldWeldR(*b, 0), 40.0);
+	EXPECT_EQ(ScallopFieldWeldR(*b, 1), 50.0);
+	EXPECT_EQ(ScallopFieldWeldBaseT(*b), 25.0);
+	const double kA[] = {70, 80, 90}, kB[] = {50, 55, 65}, kR[] = {35, 35, 35}, kR2[] = {20, 20, 25};
+	for (long k = 0; k < 3; ++k)
+	{
+		EXPECT_EQ(hbracing_rib::m_dScallopHBracingA(*b, k), kA[k]);
+		EXPECT_EQ(hbracing_rib::m_dScallopHBracingB(*b, k), kB[k]);
+		EXPECT_EQ(hbracing_rib::m_dScallopHBracingR(*b, k), kR[k]);
+		EXPECT_EQ(hbracing_rib::m_dScallopHBracingR2(*b, k), kR2[k]);
+	}
+	EXPECT_EQ(ScallopCompressAtJijum(*b), 0);
+}
+
+TEST(DetScallopPage, EditsGoToEveryGirderAndKeepTheRibValuesItDoesNotShow)
+{
+	DetailProject p;
+	auto* pPage = p.Page<CDetScallopPage>(12058);
+	CDararIzidurApp* b = p.Bridge();
+	hbracing_rib::m_dScallopHBracingB(*b, 2) = 66.0;
+	hbracing_rib::m_dScallopHBracingR(*b, 0) = 33.0;
+	pPage->SetDataInit();
+	DetailProject::Type(pPage, pPage->GetGridVStiff(), 2, 2, "18");
+	for (long g = -1; g < b->GetGirdersu(); ++g)
+		EXPECT_EQ(ScallopVStiffC(*p.Record(g), 1), 18.0) << g;
+	DetailProject::Type(pPage, pPage->GetGridHBracing(), 2, 3, "28");
+	EXPECT_EQ(hbracing_rib::m_dScallopHBracingR2(*b, 2), 28.0);
+	EXPECT_EQ(hbracing_rib::m_dScallopHBracingB(*b, 2), 66.0);
+	EXPECT_EQ(hbracing_rib::m_dScallopHBracingR(*b, 0), 33.0);
+	// The reference thickness spans both columns; column 1 is what is saved.
+	EXPECT_EQ(pPage->GetGridFieldWeld().GetTextMatrix(2, 1), CString("25"));
+	pPage->GetGridFieldWeld().SetTextMatrix(2, 2, "99");
+	DetailProject::Type(pPage, pPage->GetGridFieldWeld(), 2, 1, "22");
+	EXPECT_EQ(ScallopFieldWeldBaseT(*b), 22.0);
+}
+
+TEST(DetScallopPage, AValueAtOrBelowZeroIsRefusedAndTheCellShowsTheStoredValue)
+{
+	DetailProject p;
+	auto* pPage = p.Page<CDetScallopPage>(12058);
+	for (const char* text : {"0", "-5", "abc"})
+	{
+		AfxClearRecordedMessages();
+		DetailProject::Type(pPage, pPage->GetGridVStiff(), 1, 1, text);
+		EXPECT_EQ(DetailProject::Messages().size(), 1u) << text;
+		EXPECT_EQ(ScallopVStiffR(*p.Record(1), 0), 35.0) << text;
+		EXPECT_EQ(pPage->GetGridVStiff().GetTextMatrix(1, 1), CString("35")) << text;
+	}
+}
+
+TEST(DetScallopPage, TheClickedColumnChoosesTheRibThicknessOfThePreview)
+{
+	DetailProject p;
+	auto* pPage = p.Page<CDetScallopPage>(12058);
+	EXPECT_EQ(pPage->GetPreviewThick(), 10.0);
+	ClickHBracingColumn(pPage, 3);
+	EXPECT_EQ(pPage->GetPreviewThick(), 24.0);
+	ClickHBracingColumn(pPage, 0);
+	EXPECT_EQ(pPage->GetPreviewThick(), 24.0);
+	ClickHBracingColumn(pPage, 2);
+	EXPECT_EQ(pPage->GetPreviewThick(), 14.0);
+	EXPECT_GT(p.dom.GetEttCount(), 0);
+}
+
+TEST(DetHStiffAttachPage, DefaultsAndEditsStayOnTheCentreLineRecord)
+{
+	DetailProject p;
+	auto* pPage = p.Page<CDetHStiffAttachPage>(12077);
+	const double dOwn = HStiffAttachD(*p.Record(0));
+	pPage->SetDataDefault();
+	pPage->SetDataInit();
+	EXPECT_EQ(HStiffAttachB(*p.Record(-1)), 35.0);
+	EXPECT_EQ(HStiffAttachD(*p.Record(-1)), 10.0);
+	EXPECT_EQ(HStiffAttachS(*p.Record(-1)), 20.0);
+	EXPECT_EQ(HStiffAttachD(*p.Record(0)), dOwn);
+	// Focusing "D" marks the text of its value.
+	pPage->GetGrid().SetFocusCell(1, 2);
+	pPage->OnCellChanged(nullptr, nullptr);
+	EXPECT_EQ(pPage->GetMarkedText(), CString("10"));
+	DetailProject::Type(pPage, pPage->GetGrid(), 1, 3, "24");
+	EXPECT_EQ(HStiffAttachS(*p.Record(-1)), 24.0);
+	DetailProject::Type(pPage, pPage->GetGrid(), 1, 3, "0");
+	EXPECT_EQ(HStiffAttachS(*p.Record(-1)), 24.0);
+	EXPECT_EQ(pPage->GetGrid().GetTextMatrix(1, 3), CString("24"));
+}
+
+TEST(DetSectionChangePage, WAndHGoToTheCentreLineRecordW1AndH1ToTheBridge)
+{
+	DetailProject p;
+	auto* pPage = p.Page<CDetSectionChangePage>(12076);
+	pPage->SetDataDefault();
+	pPage->SetDataInit();
+	const char* const kShown[] = {"2.5", "1", "2.5", "1"};
+	for (int c = 1; c <= 4; ++c)
+		EXPECT_EQ(pPage->GetGrid().GetTextMatrix(1, c), CString(kShown[c - 1])) << c;
+	const double dOwnW = TaperRatioW(*p.Record(1));
+	DetailProject::Type(pPage, pPage->GetGrid(), 1, 1, "3");
+	DetailProject::Type(pPage, pPage->GetGrid(), 1, 3, "4");
+	EXPECT_EQ(TaperRatioW(*p.Record(-1)), 3.0);
+	EXPECT_EQ(TaperRatioW(*p.Record(1)), dOwnW);
+	EXPECT_EQ(TaperRatioW1(*p.Bridge()), 4.0);
+	pPage->GetGrid().SetFocusCell(1, 4);
+	pPage->OnCellChanged(nullptr, nullptr);
+	EXPECT_EQ(pPage->GetMarkedText(), CString("H1"));
+}
+
+TEST(DetBracketPlatePage, TwoColumnsShowAndTheHiddenFourAreSavedUnchanged)
+{
+	DetailProject p;
+	auto* pPage = p.Page<CDetBracketPlatePage>(12072);
+	CDararIzidurApp* b = p.Bridge();
+	pPage->SetDataDefault();
+	BracketPlateR(*b, 3) = 140.0;
+	BracketPlateC(*b, 2) = 12.0;
+	BracketPlateR(*b, 4) = 37.6;
+	pPage->SetDataInit();
+	for (int c = 1; c <= 6; ++c)
+		EXPECT_EQ(pPage->GetGrid().GetColumnWidth(c) > 0, c <= 2) << c;
+	EXPECT_EQ(pPage->GetGrid().GetTextMatrix(1, 1), CString("150"));
+	EXPECT_EQ(pPage->GetGrid().GetTextMatrix(2, 2), CString("15"));
+	DetailProject::Type(pPage, pPage->GetGrid(), 1, 1, "150.4");
+	EXPECT_EQ(BracketPlateR(*b, 0), 150.4);
+	EXPECT_EQ(BracketPlateR(*b, 3), 140.0);
+	EXPECT_EQ(BracketPlateC(*b, 2), 12.0);
+	EXPECT_EQ(BracketPlateR(*b, 4), 37.6);
+	// Shown whole, saved as shown at the next save.
+	pPage->SetDataInit();
+	EXPECT_EQ(pPage->GetGrid().GetTextMatrix(1, 1), CString("150"));
+	pPage->SetDataSave();
+	EXPECT_EQ(BracketPlateR(*b, 0), 150.0);
+	// Focus on "C" of the lower plate: the preview takes those values.
+	BracketPlateC(*b, 1) = 18.0;
+	pPage->SetDataInit();
+	pPage->GetGrid().SetFocusCell(2, 2);
+	pPage->OnCellChanged(nullptr, nullptr);
+	EXPECT_EQ(pPage->GetMarkedText(), CString("C"));
+	EXPECT_EQ(pPage->GetPreviewC(), 18.0);
+	EXPECT_EQ(pPage->GetPreviewR(), 150.0);
+}
+
+TEST(DetBracketStiffPage, DefaultsAndTheFormChoiceOfOneTab)
+{
+	DetailProject p;
+	auto* pPage = p.Page<CDetBracketStiffPage>(12071);
+	CDararIzidurApp* b = p.Bridge();
+	pPage->SetDataDefault();
+	for (int t = 0; t < 3; ++t)
+	{
+		EXPECT_EQ(BracketStiffForm(*b, t, 0), 0);
+		EXPECT_EQ(BracketStiff(*b, t, 0, kStiffS2), 0.0);
+		EXPECT_EQ(BracketStiff(*b, t, 1, kStiffS2), 30.0);
+		EXPECT_EQ(BracketStiffBolt(*b, t, 2), 20.0);
+	}
+	BracketStiff(*b, 1, 0, kStiffW) = 111.0;
+	BracketStiff(*b, 1, 1, kStiffuA) = 95.0;
+	// Tab "P Type", then the inverted trapezoid.
+	pPage->GetTab().SetCurSel(1);
+	pPage->OnTabChanged(0, 0);
+	pPage->GetFormList().SetCurSel(1);
+	pPage->OnSelchangeForm();
+	EXPECT_EQ(BracketStiffForm(*b, 1, 0), 1);
+	EXPECT_EQ(BracketStiffForm(*b, 1, 1), 1);
+	EXPECT_EQ(BracketStiffForm(*b, 0, 0), 0);
+	EXPECT_EQ(BracketStiffForm(*b, 2, 1), 0);
+	CGridCtrl& weld = pPage->GetGridWeld();
+	for (int c : {3, 4, 5, 6, 9, 10, 11})
+		EXPECT_EQ(weld.GetColumnWidth(c), 0) << c;
+	for (int c : {7, 8, 12, 13, 14, 15, 16})
+		EXPECT_GT(weld.GetColumnWidth(c), 0) << c;
+	EXPECT_EQ(weld.GetTextMatrix(1, 8), CString("25"));  // dC' in the dC column
+	DetailProject::Type(pPage, weld, 1, 7, "33");
+	EXPECT_EQ(BracketStiff(*b, 1, 0, kStiffdB2), 33.0);
+	EXPECT_EQ(BracketStiff(*b, 1, 0, kStiffdB), 30.0);
+	EXPECT_EQ(BracketStiff(*b, 1, 0, kStiffW), 111.0);
+	EXPECT_EQ(BracketStiff(*b, 1, 1, kStiffuA), 95.0);
+	// Back to the general form: the kept values show again.
+	pPage->GetFormList().SetCurSel(0);
+	pPage->OnSelchangeForm();
+	EXPECT_EQ(weld.GetTextMatrix(1, 5), CString("111"));
+}
+
+TEST(DetBracketStiffPage, SwitchingTabsNeverWritesOneTabsCellsIntoAnother)
+{
+	DetailProject p;
+	auto* pPage = p.Page<CDetBracketStiffPage>(12071);
+	CDararIzidurApp* b = p.Bridge();
+	pPage->SetDataDefault();
+	BracketStiff(*b, 2, 1, kStiffT) = 16.0;
+	pPage->SetDataInit();
+	DetailProject::Type(pPage, pPage->GetGridBolt(), 1, 1, "12");
+	EXPECT_EQ(BracketStiff(*b, 0, 1, kStiffT), 12.0);
+	pPage->GetTab().SetCurSel(2);
+	pPage->OnTabChanged(0, 0);
+	EXPECT_EQ(BracketStiff(*b, 2, 1, kStiffT), 16.0);
+	EXPECT_EQ(pPage->GetGridBolt().GetTextMatrix(1, 1), CString("16"));
+	EXPECT_EQ(BracketStiff(*b, 0, 1, kStiffT), 12.0);
+}
+
+TEST(DetBracketStiffPage, ABridgeWithoutACrossBeamOfTheTabsSectionPreviewsNA)
+{
+	DetailProject p;
+	auto* pPage = p.Page<CDetBracketStiffPage>(12071);
+	pPage->GetTab().SetCurSel(2);
+	pPage->OnTabChanged(0, 0);
+	EXPECT_TRUE(pPage->IsPreviewEmpty());
+	bool bNA = false;
+	for (CDrawObject* o : p.dom.GetObjectList(ETT_TEXT))
+		bNA = bNA || static_cast<const CObText*>(o)->m_sText == "N/A";
+	EXPECT_TRUE(bNA);
+}
