@@ -30,22 +30,22 @@
 
 namespace HBracingStepLayout
 {
-const char* const kCaption = "수평브레이싱 상세";
-const char* const kAsk = "기존의 입력한 데이터가 모두 지워집니다.\n 계속 하시겠습니까";
-const char* const kAskCaption = "수평브레이싱 상세 입력 기본값";
-const char* const kHeads[CDetHBracingDlg::kCols] = {"구 분", "dis1", "W1", "gW1", "dis2", "W2", "gW2", "dis3",
+const char* const kHBCaption = "수평브레이싱 상세";
+const char* const kHBAsk = "기존의 입력한 데이터가 모두 지워집니다.\n 계속 하시겠습니까";
+const char* const kHBAskCaption = "수평브레이싱 상세 입력 기본값";
+const char* const kHBHeads[CDetHBracingDlg::kCols] = {"구 분", "dis1", "W1", "gW1", "dis2", "W2", "gW2", "dis3",
                                                     "W3", "gW3", "dis4", "W4", "gW4", "sA", "sB", "sC", "sD",
                                                     "sE", "sL"};
-constexpr double kPreviewScaleDim = 30.0;
-constexpr double kNoGussetTextHeight = 50.0;
-constexpr double kKeyPlanRadius = 1000.0;
+constexpr double kHBPreviewScaleDim = 30.0;
+constexpr double kHBNoGussetTextHeight = 50.0;
+constexpr double kHBKeyPlanRadius = 1000.0;
 // Allowance added to the member thickness for the bolt grip.
-constexpr double kBoltAllowance = 10.0;
-enum : long { kEnvFrame = 52, kEnvSection = 22 };
+constexpr double kHBBoltAllowance = 10.0;
+enum : long { kHBEnvFrame = 52, kHBEnvSection = 22 };
 // Defaults of the splice on a gusset (mm).
-constexpr double kGaugeWithMember = 20.0, kGaugeWithout = 100.0;
-constexpr double kSA = 40.0, kSC = 80.0, kSD = 40.0, kSL = 80.0;
-constexpr long kSB = 2;
+constexpr double kHBGaugeWithMember = 20.0, kHBGaugeWithout = 100.0;
+constexpr double kHBSA = 40.0, kHBSC = 80.0, kHBSD = 40.0, kHBSL = 80.0;
+constexpr long kHBSB = 2;
 }  // namespace HBracingStepLayout
 using namespace HBracingStepLayout;
 
@@ -74,7 +74,7 @@ CDetHBracingDlg::CDetHBracingDlg() : CGeneralBaseDlg(IDD)
 		return;
 	CDlgTemplate t;
 	t.nIDD = IDD;
-	t.caption = kCaption;
+	t.caption = kHBCaption;
 	t.style = WS_CHILD;
 	t.cx = 474;
 	t.cy = 232;
@@ -268,7 +268,7 @@ void CDetHBracingDlg::SetGridTitle()
 	m_Grid.SetColumnWidthAll(40);
 	m_Grid.SetColumnWidth(0, 50);
 	for (int c = 0; c < kCols; ++c)
-		m_Grid.SetTextMatrix(0, c, kHeads[c]);
+		m_Grid.SetTextMatrix(0, c, kHBHeads[c]);
 	for (long g = 0; g < pBridge->GetGirdersu(); ++g)
 	{
 		CString s;
@@ -398,13 +398,13 @@ void CDetHBracingDlg::SetDataDefaultGusset(long nG, long nPos)
 		const bool bMember = pGu->m_nMatch[i] != 0;
 		pGu->m_dis[i] = bMember ? -1.0 : 0.0;
 		pGu->m_W[i] = (bMember || pGu->IsReal(i / 2)) ? -1.0 : 0.0;
-		pGu->m_gW[i] = bMember ? kGaugeWithMember : kGaugeWithout;
+		pGu->m_gW[i] = bMember ? kHBGaugeWithMember : kHBGaugeWithout;
 	}
-	pGu->m_sA = kSA;
-	pGu->m_sB = kSB;
-	pGu->m_sC = kSC;
-	pGu->m_sD = kSD;
-	pGu->m_sL = kSL;
+	pGu->m_sA = kHBSA;
+	pGu->m_sB = kHBSB;
+	pGu->m_sC = kHBSC;
+	pGu->m_sD = kHBSD;
+	pGu->m_sL = kHBSL;
 	// The section kind of the bracing member decides sE.
 	CPlateBasicIndex* pBx = pGu->GetBxBracing();
 	CPlateBasicIndex* pGuBx = pGu->GetBx();
@@ -468,7 +468,7 @@ void CDetHBracingDlg::OnButtonDefaultAll()
 
 BOOL CDetHBracingDlg::AskOverwrite() const
 {
-	return AfxMessageBoxCaption(kAsk, kAskCaption, MB_YESNO | MB_ICONQUESTION) == IDYES;
+	return AfxMessageBoxCaption(kHBAsk, kHBAskCaption, MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 void CDetHBracingDlg::OnButtonSameAllGirder()
@@ -511,7 +511,7 @@ void CDetHBracingDlg::OnButtonBoltLength()
 	const bool bAngle = pData != nullptr && (pData->m_nType == 0 || pData->m_nType == 1);
 	const double t = pSec != nullptr ? pSec->GetBeamJewon(5, bAngle ? 2 : 3) : 0.0;
 	if (const CSteelBolt* pBolt = pBridge->GetDataManage()->GetSteelBolt())
-		pGu->m_sL = pBolt->GetBoltLength(pBx, CHBracingGusset::kMarkBujeBolt, pGu->m_ZzsBoltSize, t + kBoltAllowance);
+		pGu->m_sL = pBolt->GetBoltLength(pBx, CHBracingGusset::kMarkBujeBolt, pGu->m_ZzsBoltSize, t + kHBBoltAllowance);
 	SetDataInit();
 	SetDataSave();
 }
@@ -698,9 +698,9 @@ void CDetHBracingDlg::DrawInputDavaroView(BOOL bZoomAll)
 	};
 	if (!pGu->IsReal())
 	{
-		env(kEnvFrame);
+		env(kHBEnvFrame);
 		D.SetScaleDim(1);
-		D.SetTextHeight(kNoGussetTextHeight);
+		D.SetTextHeight(kHBNoGussetTextHeight);
 		D.TextOutA(0, 0, "이음판이 없습니다.");
 		D.SetCalcExtRect();
 		D.Rectangle(D.GetExtRect());
@@ -709,10 +709,10 @@ void CDetHBracingDlg::DrawInputDavaroView(BOOL bZoomAll)
 		return;
 	}
 	CPlateGirderApp* pGir = pBridge->GetGirder(m_nGirder);
-	D.SetScaleDim(kPreviewScaleDim);
+	D.SetScaleDim(kHBPreviewScaleDim);
 	if (GetCurTabNumber() == 1)
 	{
-		env(kEnvSection);
+		env(kHBEnvSection);
 		CVelmoDrawDanmyun drawSection(pData);
 		drawSection.DrawCRBeamFrontAllOnBx(&D, pGu->GetBx(), 0, 1, 1);
 		drawSection.DrawDanmyunEttOnBx(&D, pGu->GetBx(), 0, 1, 1);
@@ -727,7 +727,7 @@ void CDetHBracingDlg::DrawInputDavaroView(BOOL bZoomAll)
 		D.Move(-rc.right, -std::min(rc.top, rc.bottom));
 		*pView << D;
 		CDavaro E(pView);
-		E.SetScaleDim(kPreviewScaleDim);
+		E.SetScaleDim(kHBPreviewScaleDim);
 		drawHB.DrawInputHBracingBySangseType(&E, pGir, m_nPos, 0, 0, TRUE, 1);
 		E.SetScaleDim(2);
 		E.SetCalcExtRect();
@@ -745,7 +745,7 @@ void CDetHBracingDlg::DrawInputDavaroView(BOOL bZoomAll)
 			CVelmoDrawPyung drawPlan(pData);
 			drawPlan.DrawPyungOnAirialView(&K);
 			CVelmoDrawHBracing drawHB(pData);
-			drawHB.DrawOutLineOfCurHGusset(&K, pGir, m_nPos, kKeyPlanRadius);
+			drawHB.DrawOutLineOfCurHGusset(&K, pGir, m_nPos, kHBKeyPlanRadius);
 			const CDPoint a = pBridge->GetAngleBridgeCenter();
 			K.Rotate(CDPoint(0, 0), CDPoint(a.x, -a.y));
 			*pTV << K;

@@ -26,21 +26,21 @@
 
 namespace StudStepLayout
 {
-const char* const kCaption = "전단연결재 종방향 위치 상세";
-const char* const kNote1 = "* 전단연결재를 배치하기 위한 기준 간격을 설정합니다. 이 값들은 아래의 실제 전단연결재 "
+const char* const kStudCaption = "전단연결재 종방향 위치 상세";
+const char* const kStudNote1 = "* 전단연결재를 배치하기 위한 기준 간격을 설정합니다. 이 값들은 아래의 실제 전단연결재 "
                            "간격을 배치하기 위한 기준일 뿐 실제 데이터에는 영향을";
-const char* const kNote2 = "  주지 않습니다.  이 간격을 설정하시고 아래의 [기본값]을 클릭하시면 쉽게 전단연결재를 "
+const char* const kStudNote2 = "  주지 않습니다.  이 간격을 설정하시고 아래의 [기본값]을 클릭하시면 쉽게 전단연결재를 "
                            "배치할 수 있습니다.";
-constexpr UINT kNoteText1 = 13146;
-constexpr UINT kNoteText2 = 13147;
-constexpr int kRowHeight = 20;
-constexpr int kHeaderHeight = 22;
-constexpr int kLabelWidth = 80;
-constexpr int kBaseColWidth = 50;
-constexpr int kSpaceColWidth = 40;
+constexpr UINT kStudNoteText1 = 13146;
+constexpr UINT kStudNoteText2 = 13147;
+constexpr int kStudRowHeight = 20;
+constexpr int kStudHeaderHeight = 22;
+constexpr int kStudLabelWidth = 80;
+constexpr int kStudBaseColWidth = 50;
+constexpr int kStudSpaceColWidth = 40;
 // Element of the configuration for the preview's outline and the frame.
-constexpr long kEnvOutline = 22;
-constexpr int kTitleColour = 3;
+constexpr long kStudEnvOutline = 22;
+constexpr int kStudTitleColour = 3;
 }  // namespace StudStepLayout
 using namespace StudStepLayout;
 
@@ -83,7 +83,7 @@ CDetStudPositionDlg::CDetStudPositionDlg() : CGeneralBaseDlg(IDD)
 		return;
 	CDlgTemplate t;
 	t.nIDD = IDD;
-	t.caption = kCaption;
+	t.caption = kStudCaption;
 	t.style = WS_CHILD;
 	t.cx = 474;
 	t.cy = 250;
@@ -105,8 +105,8 @@ CDetStudPositionDlg::CDetStudPositionDlg() : CGeneralBaseDlg(IDD)
 	    {IDC_EDIT_STD_SPACE, "EDITTEXT", "", 173, 27, 30, 12, WS_TABSTOP},
 	    {IDC_CHECK_UPPER_FLANGE, "AUTOCHECKBOX", "공장이음 및 현장용접 상판적용", 208, 28, 110, 10, WS_TABSTOP},
 	    {IDC_CHECK_CROSSBEAM_STIFF, "AUTOCHECKBOX", "가로보연결 수직보강재", 320, 28, 84, 10, WS_TABSTOP},
-	    {kNoteText1, "LTEXT", kNote1, 2, 42, 470, 8, 0},
-	    {kNoteText2, "LTEXT", kNote2, 2, 51, 470, 8, 0},
+	    {kStudNoteText1, "LTEXT", kStudNote1, 2, 42, 470, 8, 0},
+	    {kStudNoteText2, "LTEXT", kStudNote2, 2, 51, 470, 8, 0},
 	    {IDC_GROUP_BASE, "GROUPBOX", "전단연결재 배치 기준 간격 ", 0, 61, 474, 72, 0},
 	    {IDC_GRID_BASE, "MFCGridCtrl", "", 4, 71, 466, 58, WS_TABSTOP},
 	    {IDC_GROUP_SPACE, "GROUPBOX", "전단연결재 배치 간격 ", 0, 134, 474, 82, 0},
@@ -239,10 +239,10 @@ void CDetStudPositionDlg::SetGridTitle()
 			grid.EnableReturnPass(TRUE, TRUE);
 		grid.SetFixedRowCount(1);
 		grid.SetFixedColumnCount(1);
-		grid.SetRowHeightAll(kRowHeight);
-		grid.SetRowHeight(0, kHeaderHeight);
-		grid.SetColumnWidthAll(k == 0 ? kBaseColWidth : kSpaceColWidth);
-		grid.SetColumnWidth(0, kLabelWidth);
+		grid.SetRowHeightAll(kStudRowHeight);
+		grid.SetRowHeight(0, kStudHeaderHeight);
+		grid.SetColumnWidthAll(k == 0 ? kStudBaseColWidth : kStudSpaceColWidth);
+		grid.SetColumnWidth(0, kStudLabelWidth);
 		grid.SetTextMatrix(0, 0, "(mm)");
 		for (int c = 1; c < grid.GetColumnCount(); ++c)
 			grid.SetTextMatrix(0, c, FormatThousands(c));
@@ -666,7 +666,7 @@ void CDetStudPositionDlg::DrawPreview(CDavaro* pView)
 		CDavaro D(pView);
 		D.SetScaleDim(1);
 		if (CDelvoOptionStd* pOpt = pData->GetOptionStd())
-			pOpt->SetEnvType(&D, kEnvOutline, 0, -1);
+			pOpt->SetEnvType(&D, kStudEnvOutline, 0, -1);
 		// The drawer reads the girder's runs: it is handed the grid's row
 		// for the drawing and the stored runs come back afterwards.
 		std::vector<double> keepSpace(pS->StudSpace(), pS->StudSpace() + kEntries);
@@ -698,7 +698,7 @@ void CDetStudPositionDlg::DrawPreview(CDavaro* pView)
 		const double dText = (pBxEnd->GetStation() - s0) / 100.0;
 		CString sTitle;
 		sTitle.Format("< Girder %ld >", g + 1);
-		D.SetTextColor(kTitleColour);
+		D.SetTextColor(kStudTitleColour);
 		D.SetTextHeight(dText);
 		const double w = D.GetTextWidth(sTitle);
 		D.TextOutA(rc.left + w / 2, std::min(rc.top, rc.bottom) - dText / 2, sTitle);

@@ -19,10 +19,10 @@
 
 namespace StudGridEditRules
 {
-constexpr uint64_t kBoundaryMask = BX_VSTIFF | BX_CROSSBEAM_VBRACING | BX_STT_GIRDER | BX_END_GIRDER;
+constexpr uint64_t kStudBoundaryMask = BX_VSTIFF | BX_CROSSBEAM_VBRACING | BX_STT_GIRDER | BX_END_GIRDER;
 
 // Whether the girder's row holds a text in the column.
-bool HasCell(CGridCtrl& grid, int nRow, int nCol)
+bool HasStudCell(CGridCtrl& grid, int nRow, int nCol)
 {
 	return nRow > 0 && nRow < grid.GetRowCount() && nCol > 0 && nCol < grid.GetColumnCount() &&
 	       !grid.GetTextMatrix(nRow, nCol).IsEmpty();
@@ -32,7 +32,7 @@ using namespace StudGridEditRules;
 
 CPlateBasicIndex* CDetStudPositionDlg::GetBxStiffNear(CPlateGirderApp* pGir, double dSta)
 {
-	return pGir != nullptr ? pGir->GetBxByStation(dSta, kBoundaryMask) : nullptr;
+	return pGir != nullptr ? pGir->GetBxByStation(dSta, kStudBoundaryMask) : nullptr;
 }
 
 double CDetStudPositionDlg::GetStationInGrid(CGridCtrl& grid, long nRow, long nCol) const
@@ -111,7 +111,7 @@ void CDetStudPositionDlg::MoveZoneBoundary(long nDir)
 			continue;
 		const int r = (int)GetRowOfGirder(g);
 		// The girder end cannot move: a girder without a following zone is passed over.
-		if (!HasCell(m_GridBase, r, col) || !HasCell(m_GridBase, r, col + 1))
+		if (!HasStudCell(m_GridBase, r, col) || !HasStudCell(m_GridBase, r, col + 1))
 			continue;
 		CPlateGirderApp* pGir = pBridge->GetGirder(g);
 		const double s1 = GetStationInGrid(m_GridBase, r, col);
@@ -123,7 +123,7 @@ void CDetStudPositionDlg::MoveZoneBoundary(long nDir)
 			CPlateBxFinder finder(pGir);
 			CPlateBasicIndex* pPrev = nullptr;
 			CPlateBasicIndex* pNext = nullptr;
-			for (CPlateBasicIndex* p = finder.GetBxFirst(kBoundaryMask); p != nullptr; p = finder.GetBxNext())
+			for (CPlateBasicIndex* p = finder.GetBxFirst(kStudBoundaryMask); p != nullptr; p = finder.GetBxNext())
 			{
 				if (p != pNear)
 				{
@@ -211,7 +211,7 @@ void CDetStudPositionDlg::OnCellInsertedBase(NMHDR* pNotifyStruct, LRESULT*)
 				insertCell(k);
 			}
 		// A girder whose row ends before the column has no zone to split.
-		if (!HasCell(m_GridBase, r, col + 1))
+		if (!HasStudCell(m_GridBase, r, col + 1))
 		{
 			removeCell(r);
 			removeCell(r + 1);
@@ -250,7 +250,7 @@ void CDetStudPositionDlg::OnCellDeletedBase(NMHDR* pNotifyStruct, LRESULT*)
 		if (!m_bSameZone && g != gFocus)
 			continue;
 		const int r = (int)GetRowOfGirder(g);
-		if (!HasCell(m_GridBase, r, col) || !HasCell(m_GridBase, r, col + 1))
+		if (!HasStudCell(m_GridBase, r, col) || !HasStudCell(m_GridBase, r, col + 1))
 			continue;
 		// The following zone takes over the deleted zone's length.
 		CString s;

@@ -26,33 +26,33 @@
 namespace StudLayoutRules
 {
 // Distances from a support that bound the reference zones.
-constexpr double kNearSupport = 5000.0;
-constexpr double kFarSupport = 10000.0;
+constexpr double kStudNearSupport = 5000.0;
+constexpr double kStudFarSupport = 10000.0;
 // Clear distance beyond a joint's plate, or at a plain joint.
-constexpr double kJointClear = 50.0;
+constexpr double kStudJointClear = 50.0;
 // Added to the run of a thickness-transition taper.
-constexpr double kTaperClear = 20.0;
+constexpr double kStudTaperClear = 20.0;
 // Smallest interval made from a leftover; a shorter stretch keeps none.
-constexpr double kMinInterval = 100.0;
-constexpr double kZoneTolerance = 1.0;
-constexpr double kStationTolerance = 0.001;
-constexpr uint64_t kStiffOrMember = BX_VSTIFF | BX_CROSSBEAM_VBRACING;
+constexpr double kStudMinInterval = 100.0;
+constexpr double kStudZoneTolerance = 1.0;
+constexpr double kStudStationTolerance = 0.001;
+constexpr uint64_t kStudStiffOrMember = BX_VSTIFF | BX_CROSSBEAM_VBRACING;
 
-double WalkCentreLine(const CPlateGirderApp* pGir, double dSta, double dLen)
+double StudWalkCentreLine(const CPlateGirderApp* pGir, double dSta, double dLen)
 {
 	const CLineInfo* pLine = pGir->GetLine();
 	return pLine != nullptr ? pLine->GetStationByDisLength(dSta, dLen, 0.0) : dSta + dLen;
 }
 
-double StationOfNearestStiff(const CPlateGirderApp* pGir, double dSta)
+double StudStationOfNearestStiff(const CPlateGirderApp* pGir, double dSta)
 {
-	const CPlateBasicIndex* pBx = pGir->GetBxByStation(dSta, kStiffOrMember);
+	const CPlateBasicIndex* pBx = pGir->GetBxByStation(dSta, kStudStiffOrMember);
 	return pBx != nullptr ? pBx->GetStation() : dSta;
 }
 
 // The slope ratio "W" of plate-size changes in the bridge-wide record: its
 // stored horizontal run of a thickness change.
-double TaperRatioW(const CDararIzidurApp* pBridge)
+double StudTaperRatioW(const CDararIzidurApp* pBridge)
 {
 	const CPlateSangSeDo* pS = pBridge->GetGirder(-1)->GetSangse();
 	return pS != nullptr ? pS->m_dFactDetail[0] : 0.0;
@@ -60,7 +60,7 @@ double TaperRatioW(const CDararIzidurApp* pBridge)
 
 // Appends a zone unless the list is full; with bTest only a zone of
 // positive length and spacing.
-void AddZone(CPlateSangSeDo* pS, int& n, double dLen, double dSpace, bool bTest)
+void StudAddZone(CPlateSangSeDo* pS, int& n, double dLen, double dSpace, bool bTest)
 {
 	if (n >= CDetStudPositionDlg::kEntries || (bTest && !(dLen > 0.0 && dSpace > 0.0)))
 		return;
@@ -89,25 +89,25 @@ void CDetStudPositionDlg::SetDataDefaultStudBase()
 		const double s = pGir->GetSSS(OFF_STT_GIRDER), b = pGir->GetSSS(OFF_STT_SHOE);
 		// A girder that starts at its bearing has no overhang zone; an empty
 		// one would end the list at once.
-		AddZone(pS, n, b - s, WalkCentreLine(pGir, s, b - s) - s, true);
+		StudAddZone(pS, n, b - s, StudWalkCentreLine(pGir, s, b - s) - s, true);
 		double c = b;
 		auto target = [&](double t, double dSpace) {
-			const double e = StationOfNearestStiff(pGir, t);
-			AddZone(pS, n, e - c, WalkCentreLine(pGir, c, dSpace) - c, true);
+			const double e = StudStationOfNearestStiff(pGir, t);
+			StudAddZone(pS, n, e - c, StudWalkCentreLine(pGir, c, dSpace) - c, true);
 			c = e;
 		};
 		for (long k = 0; k < nSpans; ++k)
 		{
 			const double sk = pGir->GetStationOnJijum(k), sk1 = pGir->GetStationOnJijum(k + 1);
 			const bool bFirst = k == 0, bLast = k == nSpans - 1;
-			target(WalkCentreLine(pGir, sk, kNearSupport), bFirst ? m_dMinSpace : m_dStdSpace);
-			target(WalkCentreLine(pGir, sk, kFarSupport), bFirst ? m_dMidSpace : m_dStdSpace);
-			target(WalkCentreLine(pGir, sk1, -kFarSupport), m_dStdSpace);
-			target(WalkCentreLine(pGir, sk1, -kNearSupport), bLast ? m_dMidSpace : m_dStdSpace);
+			target(StudWalkCentreLine(pGir, sk, kStudNearSupport), bFirst ? m_dMinSpace : m_dStdSpace);
+			target(StudWalkCentreLine(pGir, sk, kStudFarSupport), bFirst ? m_dMidSpace : m_dStdSpace);
+			target(StudWalkCentreLine(pGir, sk1, -kStudFarSupport), m_dStdSpace);
+			target(StudWalkCentreLine(pGir, sk1, -kStudNearSupport), bLast ? m_dMidSpace : m_dStdSpace);
 		}
 		target(pGir->GetStationOnJijum(nSpans), m_dMinSpace);
 		const double e = pGir->GetSSS(OFF_END_GIRDER);
-		AddZone(pS, n, e - c, WalkCentreLine(pGir, c, e - c) - c, false);
+		StudAddZone(pS, n, e - c, StudWalkCentreLine(pGir, c, e - c) - c, false);
 	}
 }
 
@@ -159,13 +159,13 @@ std::pair<double, double> CDetStudPositionDlg::GetStationClearOfJoint(CPlateBasi
 	if (pBx->IsState(BX_SPLICE))
 	{
 		const CPlateSplice* pSp = pBx->GetSplice();
-		g = kJointClear;
+		g = kStudJointClear;
 		if (pSp != nullptr && pSp->IsSPType())
-			g = pSp->GetuA() + pSp->GetuB() * pSp->GetuC() + pSp->GetuC1() / 2.0 + kJointClear;
+			g = pSp->GetuA() + pSp->GetuB() * pSp->GetuC() + pSp->GetuC1() / 2.0 + kStudJointClear;
 	}
 	else if (pBx->IsState(BX_UPPERFLANGE))
 	{
-		g = kJointClear;
+		g = kStudJointClear;
 		const CGlobarOption* pOpt = CDataManage::GetGlobalOption();
 		const long nBase = pOpt != nullptr ? pOpt->GetDesignHeigtBase() : -1;
 		const CPlateFactChain* p0 = pBx->GetFactChain(0, FALSE);
@@ -174,11 +174,11 @@ std::pair<double, double> CDetStudPositionDlg::GetStationClearOfJoint(CPlateBasi
 		{
 			const double t0 = p0->m_dThick, t1 = p1->m_dThick;
 			if ((nDir > 0 && t0 < t1) || (nDir < 0 && t0 >= t1))
-				g = std::max(kJointClear, std::fabs(t0 - t1) * TaperRatioW(Bridge()) + kTaperClear);
+				g = std::max(kStudJointClear, std::fabs(t0 - t1) * StudTaperRatioW(Bridge()) + kStudTaperClear);
 		}
 	}
 	else if (m_bCrossBeamStiff && pBx->IsState(BX_CROSSBEAM_VBRACING))
-		g = kJointClear;
+		g = kStudJointClear;
 	const double s = pBx->GetStation();
 	return {pGir->GetStationByActLength(s, nDir * g, 0.0), s + nDir * g};
 }
@@ -198,7 +198,7 @@ BOOL CDetStudPositionDlg::MakeStudPieceBetween(CPlateBasicIndex* pBxFrom, CPlate
 	// The first and last intervals take up the difference between the
 	// walked and the plain clear stations; a stretch that received no
 	// interval has none to adjust.
-	if (std::fabs(a - a0) > kStationTolerance && pieces.size() > nFirst)
+	if (std::fabs(a - a0) > kStudStationTolerance && pieces.size() > nFirst)
 	{
 		const CStudPiece p = pieces[nFirst];
 		pieces.erase(pieces.begin() + (long)nFirst);
@@ -206,7 +206,7 @@ BOOL CDetStudPositionDlg::MakeStudPieceBetween(CPlateBasicIndex* pBxFrom, CPlate
 			pieces.insert(pieces.begin() + (long)nFirst, CStudPiece{p.dSpace, p.dCount - 1});
 		pieces.insert(pieces.begin() + (long)nFirst, CStudPiece{p.dSpace - (a - a0), 1});
 	}
-	if (std::fabs(b - b0) > kStationTolerance && pieces.size() > nFirst)
+	if (std::fabs(b - b0) > kStudStationTolerance && pieces.size() > nFirst)
 	{
 		const CStudPiece p = pieces.back();
 		pieces.pop_back();
@@ -273,7 +273,7 @@ void CDetStudPositionDlg::FillStudSpaceForward(const std::vector<CStudZone>& zon
 	const double L = zones.back().dEnd;
 	double sum = 0.0;
 	for (const CStudZone& z : zones)
-		while (z.dEnd - kZoneTolerance > sum)
+		while (z.dEnd - kStudZoneTolerance > sum)
 		{
 			arr.push_back(z.dSpace);
 			sum += z.dSpace;
@@ -283,16 +283,16 @@ void CDetStudPositionDlg::FillStudSpaceForward(const std::vector<CStudZone>& zon
 	const double x = arr.back();
 	arr.pop_back();
 	const double d = L - (sum - x);
-	if (L < kMinInterval)
+	if (L < kStudMinInterval)
 		return;
-	if (arr.empty() || (d > x / 2.0 && d >= kMinInterval))
+	if (arr.empty() || (d > x / 2.0 && d >= kStudMinInterval))
 	{
 		arr.push_back(d);
 		return;
 	}
 	const double h = d + arr.back();
 	arr.pop_back();
-	if (h / 2.0 >= kMinInterval)
+	if (h / 2.0 >= kStudMinInterval)
 		arr.insert(arr.end(), 2, h / 2.0);
 	else
 		arr.push_back(h);
@@ -350,7 +350,7 @@ void CDetStudPositionDlg::FillStudSpaceBothEnds(const std::vector<CStudZone>& zo
 	}
 	const double r2 = half - sum2;
 	const double c = r1 + r2;
-	if (c < kMinInterval)
+	if (c < kStudMinInterval)
 	{
 		// Each neighbour of the middle takes half; a missing one takes nothing.
 		if (k >= 1)
@@ -358,7 +358,7 @@ void CDetStudPositionDlg::FillStudSpaceBothEnds(const std::vector<CStudZone>& zo
 		if (k < res.size())
 			res[k] += c / 2.0;
 	}
-	else if (c > (f + q) / 2.0 && c / 2.0 >= kMinInterval)
+	else if (c > (f + q) / 2.0 && c / 2.0 >= kStudMinInterval)
 		res.insert(res.begin() + (long)k, 2, c / 2.0);
 	else
 		res.insert(res.begin() + (long)k, c);

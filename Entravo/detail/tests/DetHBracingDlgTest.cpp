@@ -35,14 +35,14 @@ void BraceOnePanel(HBLayout& f, int nPanel, long nType)
 	f.pStep->OnButtonApply();
 }
 
-CDetHBracingDlg* Show(HBLayout& f)
+CDetHBracingDlg* ShowHBracingStep(HBLayout& f)
 {
 	auto* p = static_cast<CDetHBracingDlg*>(f.w.m_pStd->GetDlgOfMenuID(30023));
 	f.w.m_pFrame->Show(30023);
 	return p;
 }
 
-std::vector<CHBracingGusset*> Gussets(HBLayout& f)
+std::vector<CHBracingGusset*> AllHGussets(HBLayout& f)
 {
 	std::vector<CHBracingGusset*> v;
 	for (long g = 0; g < f.Bridge()->GetGirdersu(); ++g)
@@ -70,7 +70,7 @@ TEST(DetHBracingDlg, WCellsAreWritableOnTheSideThatHasMembers)
 	// Panel 2 as Λ: girder 1's middle gusset (index 3) has members on its
 	// right side only.
 	BraceOnePanel(f, 2, 1);
-	CDetHBracingDlg* p = Show(f);
+	CDetHBracingDlg* p = ShowHBracingStep(f);
 	p->m_nGirder = 0;
 	p->m_nPos = 3;
 	p->SetDataInit();
@@ -98,9 +98,9 @@ TEST(DetHBracingDlg, SameAllHBracingAsksAndCopiesTheCurrentGusset)
 {
 	HBLayout f(30012, {40000, 40000}, 3, 0, 2);
 	BraceOnePanel(f, 2, 2);
-	CDetHBracingDlg* p = Show(f);
+	CDetHBracingDlg* p = ShowHBracingStep(f);
 	std::vector<CHBracingGusset*> real;
-	for (CHBracingGusset* q : Gussets(f))
+	for (CHBracingGusset* q : AllHGussets(f))
 		if (q->IsReal())
 			real.push_back(q);
 	ASSERT_GE(real.size(), 2u);
@@ -145,7 +145,7 @@ TEST(DetHBracingDlg, NextAndPreviousWalkThePositionsThenTheSteps)
 {
 	HBLayout f(30012, {40000, 40000}, 3, 0, 2);
 	BraceOnePanel(f, 2, 1);
-	CDetHBracingDlg* p = Show(f);
+	CDetHBracingDlg* p = ShowHBracingStep(f);
 	CDetVBracingTypeDlg* pV = f.w.m_pStd->GetDetVBracingTypeDlg();
 	pV->m_nCurrentItem = 5;
 	p->m_nGirder = 0;
@@ -162,7 +162,7 @@ TEST(DetHBracingDlg, EditedGussetsComeBackAfterStoringTheProject)
 {
 	HBLayout f(30012, {40000, 40000}, 3, 0, 2);
 	BraceOnePanel(f, 2, 1);
-	CDetHBracingDlg* p = Show(f);
+	CDetHBracingDlg* p = ShowHBracingStep(f);
 	p->m_nGirder = 0;
 	p->m_nPos = 3;
 	p->SetDataInit();

@@ -20,7 +20,7 @@
 #include <memory>
 #include <vector>
 
-namespace
+namespace stud_layout_test
 {
 struct StudSample
 {
@@ -48,14 +48,15 @@ struct StudSample
 	CDetStudPositionDlg* pStep = nullptr;
 };
 
-double Sum(const std::vector<double>& v)
+double SumOfIntervals(const std::vector<double>& v)
 {
 	double s = 0.0;
 	for (double x : v)
 		s += x;
 	return s;
 }
-}  // namespace
+}  // namespace stud_layout_test
+using namespace stud_layout_test;
 
 TEST(StudLayout, ReferenceZonesSnapToTheStiffenersNearTheSupportDistances)
 {
@@ -172,7 +173,7 @@ TEST(StudLayout, LeftoversOfAForwardFill)
 		const std::vector<double> tail(arr.end() - (long)c.tail.size(), arr.end());
 		EXPECT_EQ(tail, c.tail) << c.dLength;
 		if (!c.tail.empty())
-			EXPECT_DOUBLE_EQ(Sum(arr), c.dLength);
+			EXPECT_DOUBLE_EQ(SumOfIntervals(arr), c.dLength);
 	}
 }
 
@@ -189,13 +190,13 @@ TEST(StudLayout, LeftoverLiesAtTheFarEndTheNearEndOrTheMiddle)
 	EXPECT_EQ(both.front(), 125.0);
 	EXPECT_EQ(both.back(), 125.0);
 	for (const auto* v : {&fwd, &back, &both})
-		EXPECT_DOUBLE_EQ(Sum(*v), 1060.0);
+		EXPECT_DOUBLE_EQ(SumOfIntervals(*v), 1060.0);
 	// Two zones filled from the far end keep their order along the stretch.
 	std::vector<double> mirrored;
 	CDetStudPositionDlg::FillStudSpaceBackward({{500, 125}, {1500, 250}}, mirrored);
 	EXPECT_EQ(mirrored.front(), 125.0);
 	EXPECT_EQ(mirrored.back(), 250.0);
-	EXPECT_DOUBLE_EQ(Sum(mirrored), 1500.0);
+	EXPECT_DOUBLE_EQ(SumOfIntervals(mirrored), 1500.0);
 }
 
 TEST(StudLayout, ListsAreCutAtEightHundredEntries)

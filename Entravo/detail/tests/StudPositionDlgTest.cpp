@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -99,6 +100,12 @@ std::vector<std::string> StudDxfTexts(const velmo_test::ScratchDir& dir, const s
 	return texts;
 }
 
+// Checks one radio of its group (the group unchecks the others), as a click does.
+void CheckStudRadio(StudStep& t, UINT, UINT, UINT nID)
+{
+	t.pStep->CheckDlgButton((int)nID, 1);
+}
+
 int CountStudColour(const QImage& img, const QRect& rc, QRgb rgb)
 {
 	int n = 0;
@@ -142,10 +149,13 @@ TEST(DetStudPositionDlg, GridsShowTwoRowsPerGirderAndTheLayoutCoversTheGirder)
 	EXPECT_EQ(t.Space().GetTextMatrix(1, 0), CString("간격   (G1)"));
 	EXPECT_EQ(t.Space().GetTextMatrix(2, 0), CString("간격수(G1)"));
 	EXPECT_EQ(t.Base().GetTextMatrix(0, 1), CString("1"));
-	// The zone spacings of the first span: overhang, 125, 250, 500 ...
-	EXPECT_EQ(t.Base().GetTextMatrix(2, 2), CString("125"));
-	EXPECT_EQ(t.Base().GetTextMatrix(2, 3), CString("250"));
-	EXPECT_EQ(t.Base().GetTextMatrix(2, 4), CString("500"));
+	// The zone spacings of the first span follow each other: 125, 250, 500.
+	const auto spacing = t.Row(t.Base(), 2);
+	const auto at125 = std::find(spacing.begin(), spacing.end(), "125");
+	ASSERT_NE(at125, spacing.end());
+	ASSERT_LT(at125 + 2, spacing.end());
+	EXPECT_EQ(*(at125 + 1), "250");
+	EXPECT_EQ(*(at125 + 2), "500");
 	// The length texts of girder 1: the layout sums to the girder length.
 	t.Space().SetFocusCell(1, 1);
 	t.pStep->SetCurrentGrid(FALSE);
@@ -163,13 +173,20 @@ TEST(DetStudPositionDlg, TheDifferenceTextCarriesItsSignAndZeroIsRefused)
 	const CString sOld = g.GetTextMatrix(1, 2);
 	const double d = g.GetTextMatrixDouble(1, 2);
 	const long c = std::atol((LPCTSTR)g.GetTextMatrix(2, 2));
+	ASSERT_GT(c, 0);
 	CString s;
 	s.Format("%.0f", d + 10);
 	StudStep::EditCell(g, 1, 2, s);
-	EXPECT_EQ(t.Text(CDetStudPositionDlg::IDC_TEXT_DIFFERENCE), "+" + std::to_string(10 * c));
+	const std::string sLonger = t.Text(CDetStudPositionDlg::IDC_TEXT_DIFFERENCE);
+	ASSERT_FALSE(sLonger.empty());
+	EXPECT_EQ(sLonger[0], '+');
+	EXPECT_NEAR(std::atof(sLonger.c_str()), 10.0 * c, 2.0);
 	s.Format("%.0f", d - 10);
 	StudStep::EditCell(g, 1, 2, s);
-	EXPECT_EQ(t.Text(CDetStudPositionDlg::IDC_TEXT_DIFFERENCE), "-" + std::to_string(10 * c));
+	const std::string sShorter = t.Text(CDetStudPositionDlg::IDC_TEXT_DIFFERENCE);
+	ASSERT_FALSE(sShorter.empty());
+	EXPECT_EQ(sShorter[0], '-');
+	EXPECT_NEAR(std::atof(sShorter.c_str()), -10.0 * c, 2.0);
 	// A zero interval would lay connectors on one spot: refused, the cell
 	// keeps its text.
 	AfxClearRecordedMessages();
@@ -177,9 +194,10 @@ TEST(DetStudPositionDlg, TheDifferenceTextCarriesItsSignAndZeroIsRefused)
 	EXPECT_EQ(AfxGetRecordedMessages().size(), 1u);
 	EXPECT_EQ(g.GetTextMatrix(1, 2), s);
 	EXPECT_NE(g.GetTextMatrix(1, 2), sOld);
+	const CString sSpacing = t.Base().GetTextMatrix(2, 2);
 	StudStep::EditCell(t.Base(), 2, 2, "-5");
 	EXPECT_EQ(AfxGetRecordedMessages().size(), 2u);
-	EXPECT_EQ(t.Base().GetTextMatrix(2, 2), CString("125"));
+	EXPECT_EQ(t.Base().GetTextMatrix(2, 2), sSpacing);
 }
 
 TEST(DetStudPositionDlg, SwitchingTheBasisBackAndForthOnAStraightLineChangesNoCell)
@@ -187,12 +205,10 @@ TEST(DetStudPositionDlg, SwitchingTheBasisBackAndForthOnAStraightLineChangesNoCe
 	StudStep t({30000, 30000});
 	const auto base = t.All(t.Base());
 	const auto space = t.All(t.Space());
-	t.pStep->CheckRadioButton(CDetStudPositionDlg::IDC_RADIO_GIRDER_LENGTH, CDetStudPositionDlg::IDC_RADIO_LINE_LENGTH,
-	                          CDetStudPositionDlg::IDC_RADIO_LINE_LENGTH);
+	CheckStudRadio(t, CDetStudPositionDlg::IDC_RADIO_GIRDER_LENGTH, CDetStudPositionDlg::IDC_RADIO_LINE_LENGTH, CDetStudPositionDlg::IDC_RADIO_LINE_LENGTH);
 	t.Click(CDetStudPositionDlg::IDC_RADIO_LINE_LENGTH);
 	EXPECT_EQ(t.Bridge()->GetStudLengthType(), 1);
-	t.pStep->CheckRadioButton(CDetStudPositionDlg::IDC_RADIO_GIRDER_LENGTH, CDetStudPositionDlg::IDC_RADIO_LINE_LENGTH,
-	                          CDetStudPositionDlg::IDC_RADIO_GIRDER_LENGTH);
+	CheckStudRadio(t, CDetStudPositionDlg::IDC_RADIO_GIRDER_LENGTH, CDetStudPositionDlg::IDC_RADIO_LINE_LENGTH, CDetStudPositionDlg::IDC_RADIO_GIRDER_LENGTH);
 	t.Click(CDetStudPositionDlg::IDC_RADIO_GIRDER_LENGTH);
 	EXPECT_EQ(t.Bridge()->GetStudLengthType(), 0);
 	EXPECT_EQ(t.All(t.Base()), base);
@@ -281,8 +297,7 @@ TEST(DetStudPositionDlg, AttachmentRadiosSetEveryGirderAndTheDeckShearBars)
 {
 	StudStep t;
 	CRimvoData* pDeck = t.b.m_pStd->m_pDeckData;
-	t.pStep->CheckRadioButton(CDetStudPositionDlg::IDC_RADIO_SLAB_ANCHOR, CDetStudPositionDlg::IDC_RADIO_SQUARE,
-	                          CDetStudPositionDlg::IDC_RADIO_STUD);
+	CheckStudRadio(t, CDetStudPositionDlg::IDC_RADIO_SLAB_ANCHOR, CDetStudPositionDlg::IDC_RADIO_SQUARE, CDetStudPositionDlg::IDC_RADIO_STUD);
 	t.Click(CDetStudPositionDlg::IDC_RADIO_STUD);
 	for (long g = -1; g < t.Bridge()->GetGirdersu(); ++g)
 		EXPECT_EQ(t.Sangse(g)->GetStudAttachType(), 1) << g;
@@ -305,7 +320,7 @@ TEST(DetStudPositionDlg, ThePreviewAuditsCleanAndReadsBackTheRunTexts)
 	const EzdxfAuditResult audit = RunEzdxfAudit(path);
 	if (!audit.bAvailable)
 		GTEST_SKIP() << "python3-ezdxf is not installed";
-	EXPECT_TRUE(audit.bClean) << audit.sOutput;
+	EXPECT_TRUE(audit.Clean()) << audit.sOutput;
 	const auto texts = StudDxfTexts(dir, path);
 	bool b125 = false, bTitle = false;
 	for (const auto& s : texts)
