@@ -127,7 +127,12 @@ TEST(DetHBracingDlg, SameAllHBracingAsksAndCopiesTheCurrentGusset)
 	for (CHBracingGusset* q : real)
 		nSame += q->m_sA == 55 ? 1 : 0;
 	EXPECT_EQ(nSame, 1) << "No leaves the others";
-	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDYES; });
+	CString sAsked, sCaption;
+	AfxSetMessageBoxHandler([&](const CString& s, const CString& c, UINT) {
+		sAsked = s;
+		sCaption = c;
+		return IDYES;
+	});
 	p->SendMessage(WM_COMMAND, MAKELONG(CDetHBracingDlg::IDC_BUTTON_SAME_ALL_HBRACING, BN_CLICKED), 0);
 	AfxSetMessageBoxHandler(nullptr);
 	for (size_t i = 0; i < real.size(); ++i)
@@ -136,9 +141,8 @@ TEST(DetHBracingDlg, SameAllHBracingAsksAndCopiesTheCurrentGusset)
 		EXPECT_EQ(real[i]->m_sB, 3) << i;
 		EXPECT_EQ(real[i]->GetBx(), bx[i]) << "each keeps its Bx";
 	}
-	const auto msgs = AfxGetRecordedMessages();
-	ASSERT_FALSE(msgs.empty());
-	EXPECT_EQ(msgs.back().text, CString("기존의 입력한 데이터가 모두 지워집니다.\n 계속 하시겠습니까"));
+	EXPECT_EQ(sAsked, CString("기존의 입력한 데이터가 모두 지워집니다.\n 계속 하시겠습니까"));
+	EXPECT_EQ(sCaption, CString("수평브레이싱 상세 입력 기본값"));
 }
 
 TEST(DetHBracingDlg, NextAndPreviousWalkThePositionsThenTheSteps)
@@ -160,6 +164,8 @@ TEST(DetHBracingDlg, NextAndPreviousWalkThePositionsThenTheSteps)
 
 TEST(DetHBracingDlg, EditedGussetsComeBackAfterStoringTheProject)
 {
+	// The loaded root outlives the walked one, whose end reaches the newest options.
+	std::unique_ptr<CDataManage> pLoaded;
 	HBLayout f(30012, {40000, 40000}, 3, 0, 2);
 	BraceOnePanel(f, 2, 1);
 	CDetHBracingDlg* p = ShowHBracingStep(f);
@@ -178,7 +184,7 @@ TEST(DetHBracingDlg, EditedGussetsComeBackAfterStoringTheProject)
 		ar.Close();
 	}
 	file.SeekToBegin();
-	auto pLoaded = std::make_unique<CDataManage>();
+	pLoaded = std::make_unique<CDataManage>();
 	{
 		CArchive ar(&file, CArchive::load);
 		pLoaded->Serialize(ar);

@@ -202,18 +202,11 @@ TEST(StudLayout, LeftoverLiesAtTheFarEndTheNearEndOrTheMiddle)
 TEST(StudLayout, ListsAreCutAtEightHundredEntries)
 {
 	StudSample t;
-	// 900 zones of alternating spacings give runs that never merge.
-	CPlateSangSeDo* pS = t.Sangse(2);
-	double dSum = 0.0;
-	for (int j = 0; j < CDetStudPositionDlg::kEntries; ++j)
-	{
-		const double d = j % 2 == 0 ? 111.0 : 112.0;
-		pS->StudBaseLength()[j] = d;
-		pS->StudBaseSpace()[j] = d;
-		dSum += d;
-	}
+	// Joints every 200 mm make two runs each: more than the list holds.
+	for (double s = 10100.0; s < 100000.0; s += 200.0)
+		velmo_test::AddFixtureBx(t.Girder(2), s, BX_SPLICE);
+	t.pStep->SetDataDefaultStudBase();
 	t.pStep->SetDataDefaultStudSpace();
 	const auto runs = t.Runs(2);
 	EXPECT_EQ(runs.size(), (size_t)CDetStudPositionDlg::kEntries);
-	EXPECT_GT(dSum, 0.0);
 }

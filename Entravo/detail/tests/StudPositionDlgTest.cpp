@@ -361,6 +361,8 @@ TEST(DetStudPositionDlg, TheStepShowsBothGridsInItsWindow)
 
 TEST(DetStudPositionDlg, EditedTablesAndFlagsComeBackAfterStoringTheProject)
 {
+	// The loaded root outlives the walked one, whose end reaches the newest options.
+	std::unique_ptr<CDataManage> pLoaded;
 	StudStep t({30000, 40000, 30000});
 	StudStep::EditCell(t.Base(), 2, 3, "300");
 	StudStep::EditCell(t.Space(), 3, 2, "120");
@@ -379,7 +381,7 @@ TEST(DetStudPositionDlg, EditedTablesAndFlagsComeBackAfterStoringTheProject)
 		ar.Close();
 	}
 	file.SeekToBegin();
-	auto pLoaded = std::make_unique<CDataManage>();
+	pLoaded = std::make_unique<CDataManage>();
 	{
 		CArchive ar(&file, CArchive::load);
 		pLoaded->Serialize(ar);
