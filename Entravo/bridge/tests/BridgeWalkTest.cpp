@@ -75,7 +75,9 @@ TEST(BridgeWalkTest, ANewPlateGirderProjectWalksToTheDrawingsWithItsDefaults)
 	EXPECT_TRUE(data.GetBridge()->IsPlateGir());
 
 	std::vector<UINT> shown;
-	for (int i = 0; i < 70 && std.GetCurruntDlg() != nullptr; ++i)
+	// The detail steps walk their members one Next at a time (the
+	// horizontal bracing step every gusset position of a girder).
+	for (int i = 0; i < 400 && std.GetCurruntDlg() != nullptr; ++i)
 	{
 		if (shown.empty() || shown.back() != std.GetCurMenuID())
 			shown.push_back(std.GetCurMenuID());
