@@ -378,7 +378,7 @@ void CDetHBracingDlg::SetDataSave()
 	}
 }
 
-void CDetHBracingDlg::RebuildPieces(CHBracingGusset* pGu)
+void CDetHBracingDlg::RebuildPlates(CHBracingGusset* pGu)
 {
 	if (pGu == nullptr || pGu->GetGirder() == nullptr || !pGu->IsReal())
 		return;
@@ -426,7 +426,7 @@ void CDetHBracingDlg::SetDataDefault()
 		for (long i = 0; i < pBridge->GetGirder(g)->GetQtyHGusset(1); ++i)
 		{
 			SetDataDefaultGusset(g, i);
-			RebuildPieces(GetGusset(g, i));
+			RebuildPlates(GetGusset(g, i));
 		}
 }
 
@@ -440,7 +440,7 @@ void CDetHBracingDlg::RefreshPosition()
 void CDetHBracingDlg::OnButtonRecommend()
 {
 	SetDataDefaultGusset(m_nGirder, m_nPos);
-	RebuildPieces(GetGusset(m_nGirder, m_nPos));
+	RebuildPlates(GetGusset(m_nGirder, m_nPos));
 	SetDataInit();
 	SetDataSave();
 	DrawInputDavaroView(FALSE);

@@ -66,7 +66,7 @@ public:
 	void InitPositionCombo();
 	void InitBoltSizeCombo();
 	void SetBoltSizeText();
-	void RebuildPieces(CHBracingGusset* pGu);
+	void RebuildPlates(CHBracingGusset* pGu);
 
 	void OnButtonAutoSplice();
 	void OnButtonAutoSpliceAll();

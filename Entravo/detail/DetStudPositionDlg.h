@@ -94,7 +94,7 @@ public:
 		double dEnd;    // from the start of the stretch being filled
 		double dSpace;
 	};
-	struct CStudPiece
+	struct CStudRun
 	{
 		double dSpace;
 		double dCount;
@@ -104,8 +104,8 @@ public:
 	void SetDataDefaultStudSpaceGirder(CPlateGirderApp* pGir);
 	// (walked station, plain station) clear of the joint at pBx in direction nDir.
 	std::pair<double, double> GetStationClearOfJoint(CPlateBasicIndex* pBx, long nDir) const;
-	BOOL MakeStudPieceBetween(CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo, std::vector<CStudPiece>& pieces) const;
-	void MakeStudPieceByBase(CPlateGirderApp* pGir, double a0, double b0, std::vector<CStudPiece>& pieces) const;
+	BOOL MakeStudRunsBetween(CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo, std::vector<CStudRun>& runs) const;
+	void MakeStudRunsByBase(CPlateGirderApp* pGir, double a0, double b0, std::vector<CStudRun>& runs) const;
 	static void FillStudSpaceForward(const std::vector<CStudZone>& zones, std::vector<double>& arr);
 	static void FillStudSpaceBackward(const std::vector<CStudZone>& zones, std::vector<double>& arr);
 	static void FillStudSpaceBothEnds(const std::vector<CStudZone>& zones, std::vector<double>& arr);

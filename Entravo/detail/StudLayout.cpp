@@ -130,7 +130,7 @@ void CDetStudPositionDlg::SetDataDefaultStudSpaceGirder(CPlateGirderApp* pGir)
 		dwMask |= BX_UPPERFLANGE;
 	if (m_bCrossBeamStiff && !bPlate)
 		dwMask |= BX_CROSSBEAM_VBRACING;
-	std::vector<CStudPiece> pieces;
+	std::vector<CStudRun> runs;
 	CPlateBxFinder finder(pGir);
 	CPlateBasicIndex* pFrom = finder.GetBxFirst(dwMask);
 	for (CPlateBasicIndex* pTo = pFrom ? finder.GetBxNext() : nullptr; pTo != nullptr; pTo = finder.GetBxNext())
@@ -141,14 +141,14 @@ void CDetStudPositionDlg::SetDataDefaultStudSpaceGirder(CPlateGirderApp* pGir)
 			if (nType != CSection::SECDET_CROSSBEAM && nType != CSection::SECDET_VSTIFF)
 				continue;
 		}
-		if (MakeStudPieceBetween(pFrom, pTo, pieces))
+		if (MakeStudRunsBetween(pFrom, pTo, runs))
 			pFrom = pTo;
 	}
-	const size_t nRuns = std::min(pieces.size(), (size_t)kEntries);
+	const size_t nRuns = std::min(runs.size(), (size_t)kEntries);
 	for (size_t j = 0; j < (size_t)kEntries; ++j)
 	{
-		pS->StudSpace()[j] = j < nRuns ? Round(pieces[j].dSpace, 0) : 0.0;
-		pS->StudSpaceCount()[j] = j < nRuns ? (long)pieces[j].dCount : 0;
+		pS->StudSpace()[j] = j < nRuns ? Round(runs[j].dSpace, 0) : 0.0;
+		pS->StudSpaceCount()[j] = j < nRuns ? (long)runs[j].dCount : 0;
 	}
 }
 
@@ -183,8 +183,8 @@ std::pair<double, double> CDetStudPositionDlg::GetStationClearOfJoint(CPlateBasi
 	return {pGir->GetStationByActLength(s, nDir * g, 0.0), s + nDir * g};
 }
 
-BOOL CDetStudPositionDlg::MakeStudPieceBetween(CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo,
-                                               std::vector<CStudPiece>& pieces) const
+BOOL CDetStudPositionDlg::MakeStudRunsBetween(CPlateBasicIndex* pBxFrom, CPlateBasicIndex* pBxTo,
+                                               std::vector<CStudRun>& runs) const
 {
 	const auto [a, a0] = GetStationClearOfJoint(pBxFrom, 1);
 	const auto [b, b0] = GetStationClearOfJoint(pBxTo, -1);
@@ -193,28 +193,28 @@ BOOL CDetStudPositionDlg::MakeStudPieceBetween(CPlateBasicIndex* pBxFrom, CPlate
 		return FALSE;
 	if (b <= a)
 		return TRUE;
-	const size_t nFirst = pieces.size();
-	MakeStudPieceByBase(pBxFrom->GetGirder(), a0, b0, pieces);
+	const size_t nFirst = runs.size();
+	MakeStudRunsByBase(pBxFrom->GetGirder(), a0, b0, runs);
 	// The first and last intervals take up the difference between the
 	// walked and the plain clear stations; a stretch that received no
 	// interval has none to adjust.
-	if (std::fabs(a - a0) > kStudStationTolerance && pieces.size() > nFirst)
+	if (std::fabs(a - a0) > kStudStationTolerance && runs.size() > nFirst)
 	{
-		const CStudPiece p = pieces[nFirst];
-		pieces.erase(pieces.begin() + (long)nFirst);
+		const CStudRun p = runs[nFirst];
+		runs.erase(runs.begin() + (long)nFirst);
 		if (p.dCount > 1)
-			pieces.insert(pieces.begin() + (long)nFirst, CStudPiece{p.dSpace, p.dCount - 1});
-		pieces.insert(pieces.begin() + (long)nFirst, CStudPiece{p.dSpace - (a - a0), 1});
+			runs.insert(runs.begin() + (long)nFirst, CStudRun{p.dSpace, p.dCount - 1});
+		runs.insert(runs.begin() + (long)nFirst, CStudRun{p.dSpace - (a - a0), 1});
 	}
-	if (std::fabs(b - b0) > kStudStationTolerance && pieces.size() > nFirst)
+	if (std::fabs(b - b0) > kStudStationTolerance && runs.size() > nFirst)
 	{
-		const CStudPiece p = pieces.back();
-		pieces.pop_back();
+		const CStudRun p = runs.back();
+		runs.pop_back();
 		if (p.dCount > 1)
-			pieces.push_back(CStudPiece{p.dSpace, p.dCount - 1});
-		pieces.push_back(CStudPiece{p.dSpace + (b - b0), 1});
+			runs.push_back(CStudRun{p.dSpace, p.dCount - 1});
+		runs.push_back(CStudRun{p.dSpace + (b - b0), 1});
 	}
-	CStudPiece across{c - b, 1};
+	CStudRun across{c - b, 1};
 	if (pBxTo->IsState(BX_SPLICE) && m_bSpliceCenter)
 	{
 		const CPlateSplice* pSp = pBxTo->GetSplice();
@@ -224,12 +224,12 @@ BOOL CDetStudPositionDlg::MakeStudPieceBetween(CPlateBasicIndex* pBxFrom, CPlate
 	else if (m_bCrossBeamStiff && pBxTo->IsState(BX_CROSSBEAM_VBRACING))
 		across = {(c - b) / 2.0, 2};
 	if (across.dSpace > 0.0)
-		pieces.push_back(across);
+		runs.push_back(across);
 	return TRUE;
 }
 
-void CDetStudPositionDlg::MakeStudPieceByBase(CPlateGirderApp* pGir, double a0, double b0,
-                                              std::vector<CStudPiece>& pieces) const
+void CDetStudPositionDlg::MakeStudRunsByBase(CPlateGirderApp* pGir, double a0, double b0,
+                                              std::vector<CStudRun>& runs) const
 {
 	const CPlateSangSeDo* pS = pGir->GetSangse();
 	if (pS == nullptr)
@@ -256,13 +256,13 @@ void CDetStudPositionDlg::MakeStudPieceByBase(CPlateGirderApp* pGir, double a0, 
 	else
 		FillStudSpaceBothEnds(zones, arr);
 	// Equal neighbours of this stretch become one run.
-	const size_t nStart = pieces.size();
+	const size_t nStart = runs.size();
 	for (double x : arr)
 	{
-		if (pieces.size() > nStart && pieces.back().dSpace == x)
-			pieces.back().dCount += 1;
+		if (runs.size() > nStart && runs.back().dSpace == x)
+			runs.back().dCount += 1;
 		else
-			pieces.push_back({x, 1});
+			runs.push_back({x, 1});
 	}
 }
 

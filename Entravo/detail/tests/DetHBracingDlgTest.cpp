@@ -7,6 +7,7 @@
 #include "Entravo/detailsplice/DetVBracingTypeDlg.h"
 #include "Entravo/layout/HBracingPositionDlg.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/crossmember/HBracingGusset.h"
 
 #include <mfc/AfxMessage.h>
@@ -194,4 +195,26 @@ TEST(DetHBracingDlg, EditedGussetsComeBackAfterStoringTheProject)
 	ASSERT_NE(pBack, nullptr);
 	EXPECT_EQ(pBack->m_sA, 45.0);
 	EXPECT_EQ(pBack->m_sC, 75.0);
+}
+
+TEST(DetHBracingDlg, WithComputedBoltLengthsSLIsReadOnlyAndTheHiddenButtonIsOff)
+{
+	HBLayout f(30012, {40000, 40000}, 3, 0, 2);
+	BraceOnePanel(f, 2, 1);
+	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	const BOOL bOld = pOpt->GetBoltLengthAuto();
+	pOpt->SetBoltLengthAuto(TRUE);
+	CDetHBracingDlg* p = ShowHBracingStep(f);
+	p->m_nGirder = 0;
+	p->m_nPos = 3;
+	p->SetDataInit();
+	CGridCtrl& g = p->GetGrid();
+	EXPECT_TRUE(g.GetItemState(1, 18) & GVIS_READONLY);
+	EXPECT_EQ(g.GetItemBkColour(1, 18), CDetHBracingDlg::kReadOnly);
+	CHBracingGusset* pGu = f.Bridge()->GetGirder(0)->GetHBracingGussetInTotal(3);
+	CString s;
+	s.Format("%.0f", pGu->GetSL());
+	EXPECT_EQ(g.GetTextMatrix(1, 18), s);
+	EXPECT_FALSE(p->GetDlgItem(CDetHBracingDlg::IDC_BUTTON_BOLT_LENGTH)->IsWindowEnabled());
+	pOpt->SetBoltLengthAuto(bOld);
 }
