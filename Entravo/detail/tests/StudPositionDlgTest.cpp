@@ -6,6 +6,7 @@
 #include "Entravo/detail/DetStudPositionDlg.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateSangSeDo.h"
 #include "platform/Davaro/tests/EzdxfAudit.h"
 #include "testsupport/ScratchDir.h"
@@ -404,4 +405,31 @@ TEST(DetStudPositionDlg, EditedTablesAndFlagsComeBackAfterStoringTheProject)
 			ASSERT_EQ(pC->StudSpaceCount()[j], pB->StudSpaceCount()[j]) << g << " " << j;
 		}
 	}
+}
+
+TEST(DetStudPositionDlg, AThirtyMetreGirderGetsItsZonesFromTheSupportsAndStiffeners)
+{
+	// Stiffeners every 1,300 mm, so that the targets fall between them.
+	StudStep t({30000}, 0, 1300.0);
+	CPlateGirderApp* pGir = t.Bridge()->GetGirder(0);
+	const CPlateSangSeDo* pS = t.Sangse(0);
+	const double s0 = pGir->GetSSS(OFF_STT_GIRDER), b = pGir->GetSSS(OFF_STT_SHOE);
+	const double e = pGir->GetSSS(OFF_END_GIRDER), j1 = pGir->GetStationOnJijum(1);
+	auto snap = [&](double s) {
+		CPlateBasicIndex* p = pGir->GetBxByStation(s, BX_VSTIFF | BX_CROSSBEAM_VBRACING);
+		return p != nullptr ? p->GetStation() : s;
+	};
+	// overhang, Smin to the stiffener nearest 5 m, Smid to the one nearest
+	// 10 m, Sbasic to the one nearest 10 m before the far support, Smid to
+	// the one nearest 5 m before it, Smin to the support's, overhang.
+	const double ends[] = {b, snap(b + 5000), snap(b + 10000), snap(j1 - 10000), snap(j1 - 5000), snap(j1), e};
+	const double spacing[] = {b - s0, 125, 250, 500, 250, 125, e - snap(j1)};
+	double x = s0;
+	for (int i = 0; i < 7; ++i)
+	{
+		EXPECT_NEAR(x + pS->StudBaseLength()[i], ends[i], 1e-6) << i;
+		EXPECT_NEAR(pS->StudBaseSpace()[i], spacing[i], 1e-6) << i;
+		x += pS->StudBaseLength()[i];
+	}
+	EXPECT_EQ(pS->StudBaseSpace()[7], 0.0);
 }
