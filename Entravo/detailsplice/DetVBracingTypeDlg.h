@@ -9,4 +9,7 @@ class CDetVBracingTypeDlg : public CPendingStepDlg
 public:
 	enum { IDD = 12067 };
 	CDetVBracingTypeDlg() : CPendingStepDlg(IDD, "수직브레이싱 상세") {}
+	// The bracing shown; the horizontal bracing step sets it back to the
+	// first when it moves back to this step.
+	long m_nCurrentItem = 0;
 };

@@ -298,6 +298,14 @@ public:
 	double m_dValueJ[4];
 	BYTE m_cValueJ;
 	BYTE m_cSwitchK[10];
+	// Stud position step under its own names (stored slots unchanged):
+	//   m_bStudSameZone    m_cSwitchK[7]  new bridge 1  edits apply to every girder
+	//   m_nStudLengthType  m_nValueL2     0             grid lengths: 0 along each
+	//                                                   girder, 1 station lengths
+	BOOL GetStudSameZone() const { return m_cSwitchK[7] != 0; }
+	void SetStudSameZone(BOOL b) { m_cSwitchK[7] = b ? 1 : 0; }
+	long GetStudLengthType() const { return m_nValueL2; }
+	void SetStudLengthType(long n) { m_nValueL2 = n; }
 	double m_dValueK[2];
 	double m_dValueM[3][3];  // [row j][column]
 	double m_dValueM2[3];

@@ -51,6 +51,44 @@ public:
 
 	CPlateGirderApp* GetGirder() const { return m_pGirder; }
 
+	// ---- shear connector layout under the stud step's names (stored slots
+	// unchanged):
+	//   name                      slot               default
+	//   m_nStudAttachType         m_bStudKind        0 (0 slab anchors, 1 studs, 2 square)
+	//   m_dStudMinSpace           m_dStudZone[1]     125
+	//   m_dStudMidSpace           m_dStudZone[3]     250
+	//   m_dStudStdSpace           m_dStudZone[5]     500
+	//   m_bStudCrossBeamStiff     m_bStudOption[0]   0
+	//   m_bStudUpperFlangeJoint   m_bStudOption[1]   0
+	//   m_bStudSpliceCenter       m_bStudOption[2]   0
+	//   m_dStudBaseLength[800]    m_dTableA          0 (reference zone lengths)
+	//   m_dStudBaseSpace[800]     m_dTableB          0 (reference zone spacings)
+	//   m_nStudSpaceCount[800]    m_nTableC          0 (layout run counts)
+	//   m_dStudSpace[800]         m_dTableD          0 (layout run intervals)
+	// (m_dStudSpace[20] of the record is the spacing across a row, another value.)
+	BYTE GetStudAttachType() const { return m_bStudKind; }
+	void SetStudAttachType(BYTE n) { m_bStudKind = n; }
+	double GetStudMinSpace() const { return m_dStudZone[1]; }
+	void SetStudMinSpace(double d) { m_dStudZone[1] = d; }
+	double GetStudMidSpace() const { return m_dStudZone[3]; }
+	void SetStudMidSpace(double d) { m_dStudZone[3] = d; }
+	double GetStudStdSpace() const { return m_dStudZone[5]; }
+	void SetStudStdSpace(double d) { m_dStudZone[5] = d; }
+	BYTE GetStudCrossBeamStiff() const { return m_bStudOption[0]; }
+	void SetStudCrossBeamStiff(BYTE b) { m_bStudOption[0] = b; }
+	BYTE GetStudUpperFlangeJoint() const { return m_bStudOption[1]; }
+	void SetStudUpperFlangeJoint(BYTE b) { m_bStudOption[1] = b; }
+	BYTE GetStudSpliceCenter() const { return m_bStudOption[2]; }
+	void SetStudSpliceCenter(BYTE b) { m_bStudOption[2] = b; }
+	double* StudBaseLength() { return m_dTableA; }
+	double* StudBaseSpace() { return m_dTableB; }
+	long* StudSpaceCount() { return m_nTableC; }
+	double* StudSpace() { return m_dTableD; }
+	const double* StudBaseLength() const { return m_dTableA; }
+	const double* StudBaseSpace() const { return m_dTableB; }
+	const long* StudSpaceCount() const { return m_nTableC; }
+	const double* StudSpace() const { return m_dTableD; }
+
 	// Detail plate outlines in the plate's own plane (mm); bodies in
 	// PlateSangSeDoPlates.cpp.
 	void CreatePieceObjStagingLinkGeneral(CPlatePieceObject* pPiece);

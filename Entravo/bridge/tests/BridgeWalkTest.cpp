@@ -75,8 +75,9 @@ TEST(BridgeWalkTest, ANewPlateGirderProjectWalksToTheDrawingsWithItsDefaults)
 	EXPECT_TRUE(data.GetBridge()->IsPlateGir());
 
 	std::vector<UINT> shown;
-	// Steps that walk their own items (pages, girders) take a Next for each.
-	for (int i = 0; i < 200 && std.GetCurruntDlg() != nullptr; ++i)
+	// Steps that walk their own items (pages, girders, every gusset position
+	// of a girder) take a Next for each.
+	for (int i = 0; i < 400 && std.GetCurruntDlg() != nullptr; ++i)
 	{
 		if (shown.empty() || shown.back() != std.GetCurMenuID())
 			shown.push_back(std.GetCurMenuID());

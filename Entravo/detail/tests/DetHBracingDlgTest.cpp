@@ -1,0 +1,220 @@
+// Step 30023 on bridges whose horizontal bracing step 30012 laid gussets:
+// validity, the grid's writable cells by side, defaults, the copy commands
+// with their question, Next and Previous, and a round trip of the edits.
+#include "Entravo/layout/tests/LayoutFixture.h"
+
+#include "Entravo/detail/DetHBracingDlg.h"
+#include "Entravo/detailsplice/DetVBracingTypeDlg.h"
+#include "Entravo/layout/HBracingPositionDlg.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/crossmember/HBracingGusset.h"
+
+#include <mfc/AfxMessage.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace layout_test;
+
+namespace hbracing_detail_test
+{
+using HBLayout = StepFixture<CHBracingPositionDlg>;
+
+// Only panel nPanel of the first girder pair braced with nType.
+void BraceOnePanel(HBLayout& f, int nPanel, long nType)
+{
+	CGridCtrl& g = f.Grid();
+	for (int r = 1; r < g.GetRowCount(); r += 2)
+		for (int c = 1; c < g.GetColumnCount(); ++c)
+		{
+			g.SetUserImage(r, c, c == nPanel && r == 1 ? (WPARAM)nType : 0);
+			g.SetTextMatrix(r + 1, c, "1");
+		}
+	f.pStep->OnButtonApply();
+}
+
+CDetHBracingDlg* ShowHBracingStep(HBLayout& f)
+{
+	auto* p = static_cast<CDetHBracingDlg*>(f.w.m_pStd->GetDlgOfMenuID(30023));
+	f.w.m_pFrame->Show(30023);
+	return p;
+}
+
+std::vector<CHBracingGusset*> AllHGussets(HBLayout& f)
+{
+	std::vector<CHBracingGusset*> v;
+	for (long g = 0; g < f.Bridge()->GetGirdersu(); ++g)
+		for (long i = 0; i < f.Bridge()->GetGirder(g)->GetQtyHGusset(1); ++i)
+			if (CHBracingGusset* p = f.Bridge()->GetGirder(g)->GetHBracingGussetInTotal(i))
+				v.push_back(p);
+	return v;
+}
+}  // namespace hbracing_detail_test
+using namespace hbracing_detail_test;
+
+TEST(DetHBracingDlg, ABridgeWithoutRealGussetsSkipsTheStep)
+{
+	HBLayout f(30012, {40000, 40000}, 3, 0, 2);
+	BraceOnePanel(f, 2, 0);
+	auto* p = static_cast<CDetHBracingDlg*>(f.w.m_pStd->GetDlgOfMenuID(30023));
+	EXPECT_FALSE(p->IsValid());
+	BraceOnePanel(f, 2, 1);
+	EXPECT_TRUE(p->IsValid());
+}
+
+TEST(DetHBracingDlg, WCellsAreWritableOnTheSideThatHasMembers)
+{
+	HBLayout f(30012, {40000, 40000}, 3, 0, 2);
+	// Panel 2 as Λ: girder 1's middle gusset (index 3) has members on its
+	// right side only.
+	BraceOnePanel(f, 2, 1);
+	CDetHBracingDlg* p = ShowHBracingStep(f);
+	p->m_nGirder = 0;
+	p->m_nPos = 3;
+	p->SetDataInit();
+	CGridCtrl& g = p->GetGrid();
+	ASSERT_EQ(g.GetColumnCount(), CDetHBracingDlg::kCols);
+	EXPECT_EQ(g.GetTextMatrix(0, 2), CString("W1"));
+	EXPECT_EQ(g.GetTextMatrix(0, 18), CString("sL"));
+	// Side 0 (W1, W2) read only, side 1 (W3, W4) writable.
+	for (int c : {2, 5})
+		EXPECT_TRUE(g.GetItemState(1, c) & GVIS_READONLY) << c;
+	for (int c : {8, 11})
+		EXPECT_FALSE(g.GetItemState(1, c) & GVIS_READONLY) << c;
+	EXPECT_EQ(g.GetItemBkColour(1, 2), CDetHBracingDlg::kReadOnly);
+	// Girder 3 has no real gusset at this position: dashes, read only.
+	EXPECT_EQ(g.GetTextMatrix(3, 13), CString("-"));
+	EXPECT_TRUE(g.GetItemState(3, 13) & GVIS_READONLY);
+	// The defaults of the step: sA 40, sB 2, sC 80, sD 40, sL 80.
+	EXPECT_EQ(g.GetTextMatrix(1, 13), CString("40"));
+	EXPECT_EQ(g.GetTextMatrix(1, 14), CString("2"));
+	EXPECT_EQ(g.GetTextMatrix(1, 15), CString("80"));
+	EXPECT_EQ(g.GetTextMatrix(1, 16), CString("40"));
+}
+
+TEST(DetHBracingDlg, SameAllHBracingAsksAndCopiesTheCurrentGusset)
+{
+	HBLayout f(30012, {40000, 40000}, 3, 0, 2);
+	BraceOnePanel(f, 2, 2);
+	CDetHBracingDlg* p = ShowHBracingStep(f);
+	std::vector<CHBracingGusset*> real;
+	for (CHBracingGusset* q : AllHGussets(f))
+		if (q->IsReal())
+			real.push_back(q);
+	ASSERT_GE(real.size(), 2u);
+	// Make the current one distinct.
+	CHBracingGusset* pSrc = nullptr;
+	for (long g = 0; g < f.Bridge()->GetGirdersu() && pSrc == nullptr; ++g)
+		for (long i = 0; i < f.Bridge()->GetGirder(g)->GetQtyHGusset(1); ++i)
+			if (f.Bridge()->GetGirder(g)->GetHBracingGussetInTotal(i)->IsReal())
+			{
+				p->m_nGirder = g;
+				p->m_nPos = i;
+				pSrc = f.Bridge()->GetGirder(g)->GetHBracingGussetInTotal(i);
+				break;
+			}
+	ASSERT_NE(pSrc, nullptr);
+	pSrc->m_sA = 55;
+	pSrc->m_sB = 3;
+	std::vector<CPlateBasicIndex*> bx;
+	for (CHBracingGusset* q : real)
+		bx.push_back(q->GetBx());
+	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDNO; });
+	p->SendMessage(WM_COMMAND, MAKELONG(CDetHBracingDlg::IDC_BUTTON_SAME_ALL_HBRACING, BN_CLICKED), 0);
+	int nSame = 0;
+	for (CHBracingGusset* q : real)
+		nSame += q->m_sA == 55 ? 1 : 0;
+	EXPECT_EQ(nSame, 1) << "No leaves the others";
+	CString sAsked, sCaption;
+	AfxSetMessageBoxHandler([&](const CString& s, const CString& c, UINT) {
+		sAsked = s;
+		sCaption = c;
+		return IDYES;
+	});
+	p->SendMessage(WM_COMMAND, MAKELONG(CDetHBracingDlg::IDC_BUTTON_SAME_ALL_HBRACING, BN_CLICKED), 0);
+	AfxSetMessageBoxHandler(nullptr);
+	for (size_t i = 0; i < real.size(); ++i)
+	{
+		EXPECT_EQ(real[i]->m_sA, 55.0) << i;
+		EXPECT_EQ(real[i]->m_sB, 3) << i;
+		EXPECT_EQ(real[i]->GetBx(), bx[i]) << "each keeps its Bx";
+	}
+	EXPECT_EQ(sAsked, CString("기존의 입력한 데이터가 모두 지워집니다.\n 계속 하시겠습니까"));
+	EXPECT_EQ(sCaption, CString("수평브레이싱 상세 입력 기본값"));
+}
+
+TEST(DetHBracingDlg, NextAndPreviousWalkThePositionsThenTheSteps)
+{
+	HBLayout f(30012, {40000, 40000}, 3, 0, 2);
+	BraceOnePanel(f, 2, 1);
+	CDetHBracingDlg* p = ShowHBracingStep(f);
+	CDetVBracingTypeDlg* pV = f.w.m_pStd->GetDetVBracingTypeDlg();
+	pV->m_nCurrentItem = 5;
+	p->m_nGirder = 0;
+	p->m_nPos = 1;
+	p->OnButtonPrev();
+	EXPECT_EQ(p->m_nPos, 0);
+	EXPECT_EQ(f.w.m_pStd->GetCurMenuID(), 30023u);
+	p->OnButtonPrev();
+	EXPECT_EQ(pV->m_nCurrentItem, 0);
+	EXPECT_NE(f.w.m_pStd->GetCurMenuID(), 30023u);
+}
+
+TEST(DetHBracingDlg, EditedGussetsComeBackAfterStoringTheProject)
+{
+	// The loaded root outlives the walked one, whose end reaches the newest options.
+	std::unique_ptr<CDataManage> pLoaded;
+	HBLayout f(30012, {40000, 40000}, 3, 0, 2);
+	BraceOnePanel(f, 2, 1);
+	CDetHBracingDlg* p = ShowHBracingStep(f);
+	p->m_nGirder = 0;
+	p->m_nPos = 3;
+	p->SetDataInit();
+	p->GetGrid().SetTextMatrix(1, 13, "45");
+	p->GetGrid().SetTextMatrix(1, 15, "75");
+	p->SetDataSave();
+	CHBracingGusset* pGu = f.Bridge()->GetGirder(0)->GetHBracingGussetInTotal(3);
+	ASSERT_EQ(pGu->m_sA, 45.0);
+	CMemFile file;
+	{
+		CArchive ar(&file, CArchive::store);
+		f.w.m_pData->Serialize(ar);
+		ar.Close();
+	}
+	file.SeekToBegin();
+	pLoaded = std::make_unique<CDataManage>();
+	{
+		CArchive ar(&file, CArchive::load);
+		pLoaded->Serialize(ar);
+		ar.Close();
+	}
+	CHBracingGusset* pBack = pLoaded->GetBridge()->GetGirder(0)->GetHBracingGussetInTotal(3);
+	ASSERT_NE(pBack, nullptr);
+	EXPECT_EQ(pBack->m_sA, 45.0);
+	EXPECT_EQ(pBack->m_sC, 75.0);
+}
+
+TEST(DetHBracingDlg, WithComputedBoltLengthsSLIsReadOnlyAndTheHiddenButtonIsOff)
+{
+	HBLayout f(30012, {40000, 40000}, 3, 0, 2);
+	BraceOnePanel(f, 2, 1);
+	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	const BOOL bOld = pOpt->GetBoltLengthAuto();
+	pOpt->SetBoltLengthAuto(TRUE);
+	CDetHBracingDlg* p = ShowHBracingStep(f);
+	p->m_nGirder = 0;
+	p->m_nPos = 3;
+	p->SetDataInit();
+	CGridCtrl& g = p->GetGrid();
+	EXPECT_TRUE(g.GetItemState(1, 18) & GVIS_READONLY);
+	EXPECT_EQ(g.GetItemBkColour(1, 18), CDetHBracingDlg::kReadOnly);
+	CHBracingGusset* pGu = f.Bridge()->GetGirder(0)->GetHBracingGussetInTotal(3);
+	CString s;
+	s.Format("%.0f", pGu->GetSL());
+	EXPECT_EQ(g.GetTextMatrix(1, 18), s);
+	EXPECT_FALSE(p->GetDlgItem(CDetHBracingDlg::IDC_BUTTON_BOLT_LENGTH)->IsWindowEnabled());
+	pOpt->SetBoltLengthAuto(bOld);
+}

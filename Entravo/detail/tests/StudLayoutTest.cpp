@@ -1,0 +1,212 @@
+// The stud step's reference zones and layout on the sample bridge (3 spans
+// of 30, 40 and 30 m, girders from 9,800 to 110,200, cross beams at the
+// supports and at 25,000, 60,000 and 95,000, field splices at 34,000 and
+// 70,000), worked without a window.
+#include "Entravo/framework/tests/EntravoTestApp.h"
+
+#include "Entravo/detail/DetStudPositionDlg.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/girder/PlateSangSeDo.h"
+#include "VelmoData/girder/PlateSplice.h"
+#include "VelmoData/girder/tests/GirderFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace stud_layout_test
+{
+struct StudSample
+{
+	StudSample()
+	{
+		EntravoApp();
+		velmo_test::MakeSampleGirderBridge(dm, 90.0);
+		calc = std::make_unique<CVelmoCalcStd>(&dm);
+		std = std::make_unique<CGeneralBaseStd>(&dm, calc.get());
+		pStep = static_cast<CDetStudPositionDlg*>(std->GetDlgOfMenuID(30027));
+	}
+	CPlateGirderApp* Girder(long g) { return dm.GetBridge()->GetGirder(g); }
+	CPlateSangSeDo* Sangse(long g) { return Girder(g)->GetSangse(); }
+	// Runs of girder g as (interval, count).
+	std::vector<std::pair<double, long>> Runs(long g)
+	{
+		std::vector<std::pair<double, long>> v;
+		for (int j = 0; j < CDetStudPositionDlg::kEntries && Sangse(g)->StudSpace()[j] >= 1.0; ++j)
+			v.emplace_back(Sangse(g)->StudSpace()[j], Sangse(g)->StudSpaceCount()[j]);
+		return v;
+	}
+	CDataManage dm;
+	std::unique_ptr<CVelmoCalcStd> calc;
+	std::unique_ptr<CGeneralBaseStd> std;
+	CDetStudPositionDlg* pStep = nullptr;
+};
+
+double SumOfIntervals(const std::vector<double>& v)
+{
+	double s = 0.0;
+	for (double x : v)
+		s += x;
+	return s;
+}
+}  // namespace stud_layout_test
+using namespace stud_layout_test;
+
+TEST(StudLayout, ReferenceZonesSnapToTheStiffenersNearTheSupportDistances)
+{
+	StudSample t;
+	for (double s : {14600.0, 20300.0, 29800.0, 35100.0, 44900.0, 50200.0, 69900.0, 75100.0, 99800.0, 105400.0})
+		velmo_test::AddFixtureBx(t.Girder(0), s, BX_VSTIFF);
+	t.pStep->SetDataDefaultStudBase();
+	// (length, spacing): overhang, first span Smin to the stiffener nearest
+	// 5 m, Smid to the one nearest 10 m, then Sbasic; the last span ends
+	// with Smid and Smin to the support; the overhang at the end.
+	const double expected[][2] = {{200, 200},   {4600, 125},  {5700, 250},  {9500, 500},  {5300, 500},
+	                              {9800, 500},  {5300, 500},  {19700, 500}, {5200, 500},  {4900, 500},
+	                              {15000, 500}, {4800, 500},  {5600, 250},  {4600, 125},  {200, 200}};
+	const CPlateSangSeDo* pS = t.Sangse(0);
+	for (size_t i = 0; i < std::size(expected); ++i)
+	{
+		EXPECT_NEAR(pS->StudBaseLength()[i], expected[i][0], 1e-6) << "zone " << i;
+		EXPECT_NEAR(pS->StudBaseSpace()[i], expected[i][1], 1e-6) << "zone " << i;
+	}
+	EXPECT_EQ(pS->StudBaseSpace()[std::size(expected)], 0.0);
+	double dTotal = 0.0;
+	for (size_t i = 0; i < std::size(expected); ++i)
+		dTotal += pS->StudBaseLength()[i];
+	EXPECT_NEAR(dTotal, 110200.0 - 9800.0, 1e-6);
+}
+
+TEST(StudLayout, JointsAreKeptClearAndTheRunsCoverTheGirder)
+{
+	struct Case
+	{
+		const char* name;
+		bool bBolted;
+		BOOL bSpliceCenter;
+		double dGap;  // clear distance each side of a splice
+	};
+	// A bolted splice: uA + uB x uC + uC1 / 2 + 50 = 40 + 3 x 75 + 90 / 2 + 50.
+	const Case cases[] = {{"welded joint", false, FALSE, 50.0},
+	                      {"bolted splice", true, FALSE, 360.0},
+	                      {"bolted splice, row at its centre", true, TRUE, 360.0}};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		StudSample t;
+		CPlateGirderApp* pGir = t.Girder(1);
+		pGir->MakeSplice(2);
+		pGir->SetLKPOS(LK_SPLICE);
+		for (double s : {34000.0, 70000.0})
+		{
+			CPlateBasicIndex* pBx = pGir->GetBxByStation(s, BX_SPLICE);
+			ASSERT_NE(pBx, nullptr);
+			ASSERT_NE(pBx->GetSplice(), nullptr);
+			CPlateSplice* pSp = pBx->GetSplice();
+			pSp->SetSPType(c.bBolted);
+			pSp->SetuA(40);
+			pSp->SetuB(3);
+			pSp->SetuC(75);
+			pSp->SetuC1(90);
+		}
+		t.pStep->m_bSpliceCenter = c.bSpliceCenter;
+		t.pStep->SetDataDefaultStudBase();
+		t.pStep->SetDataDefaultStudSpace();
+		const auto runs = t.Runs(1);
+		ASSERT_FALSE(runs.empty());
+		double x = 9800.0, dTotal = 0.0;
+		std::vector<double> ends;
+		for (const auto& [d, n] : runs)
+		{
+			EXPECT_EQ(d, std::floor(d)) << "whole millimetres";
+			EXPECT_GT(n, 0);
+			for (long k = 0; k < n; ++k)
+			{
+				x += d;
+				ends.push_back(x);
+			}
+			dTotal += d * n;
+		}
+		EXPECT_NEAR(dTotal, 110200.0 - 9800.0, 3.0);
+		// A connector row ends the stretch before each splice and starts the
+		// one after it; with the centre option one stands on the splice.
+		for (double s : {34000.0, 70000.0})
+		{
+			auto has = [&](double v) {
+				for (double e : ends)
+					if (std::fabs(e - v) <= 1.0)
+						return true;
+				return false;
+			};
+			EXPECT_TRUE(has(s - c.dGap)) << s;
+			EXPECT_TRUE(has(s + c.dGap)) << s;
+			EXPECT_EQ(has(s), c.bBolted && c.bSpliceCenter) << s;
+		}
+	}
+}
+
+TEST(StudLayout, LeftoversOfAForwardFill)
+{
+	struct Case
+	{
+		double dLength, dSpace;
+		std::vector<double> tail;  // the last intervals
+	};
+	const Case cases[] = {
+	    {125 * 4 + 60, 125, {125, 125, 125, 185}},  // 60 joins its neighbour: 92.5 each would be under 100
+	    {125 * 4 + 120, 125, {125, 125, 125, 125, 120}},  // 120 stays alone
+	    {200 * 3 + 50, 200, {200, 200, 125, 125}},  // 250 is split in two
+	    {60, 125, {}},                              // under 100: nothing
+	    {500, 125, {125, 125, 125, 125}},           // exact
+	};
+	for (const Case& c : cases)
+	{
+		std::vector<double> arr;
+		CDetStudPositionDlg::FillStudSpaceForward({{c.dLength, c.dSpace}}, arr);
+		ASSERT_GE(arr.size(), c.tail.size()) << c.dLength;
+		const std::vector<double> tail(arr.end() - (long)c.tail.size(), arr.end());
+		EXPECT_EQ(tail, c.tail) << c.dLength;
+		if (!c.tail.empty())
+			EXPECT_DOUBLE_EQ(SumOfIntervals(arr), c.dLength);
+	}
+}
+
+TEST(StudLayout, LeftoverLiesAtTheFarEndTheNearEndOrTheMiddle)
+{
+	const std::vector<CDetStudPositionDlg::CStudZone> zones = {{1060, 125}};
+	std::vector<double> fwd, back, both;
+	CDetStudPositionDlg::FillStudSpaceForward(zones, fwd);
+	CDetStudPositionDlg::FillStudSpaceBackward(zones, back);
+	CDetStudPositionDlg::FillStudSpaceBothEnds(zones, both);
+	// 1,060 = 8 x 125 + 60: the leftover is taken up by one neighbour.
+	EXPECT_EQ(fwd.back(), 185.0);
+	EXPECT_EQ(back.front(), 185.0);
+	EXPECT_EQ(both.front(), 125.0);
+	EXPECT_EQ(both.back(), 125.0);
+	for (const auto* v : {&fwd, &back, &both})
+		EXPECT_DOUBLE_EQ(SumOfIntervals(*v), 1060.0);
+	// Two zones filled from the far end keep their order along the stretch.
+	std::vector<double> mirrored;
+	CDetStudPositionDlg::FillStudSpaceBackward({{500, 125}, {1500, 250}}, mirrored);
+	EXPECT_EQ(mirrored.front(), 125.0);
+	EXPECT_EQ(mirrored.back(), 250.0);
+	EXPECT_DOUBLE_EQ(SumOfIntervals(mirrored), 1500.0);
+}
+
+TEST(StudLayout, ListsAreCutAtEightHundredEntries)
+{
+	StudSample t;
+	// Joints every 200 mm make two runs each: more than the list holds.
+	for (double s = 10100.0; s < 100000.0; s += 200.0)
+		velmo_test::AddFixtureBx(t.Girder(2), s, BX_SPLICE);
+	t.pStep->SetDataDefaultStudBase();
+	t.pStep->SetDataDefaultStudSpace();
+	const auto runs = t.Runs(2);
+	EXPECT_EQ(runs.size(), (size_t)CDetStudPositionDlg::kEntries);
+}

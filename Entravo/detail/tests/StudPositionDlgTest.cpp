@@ -1,0 +1,435 @@
+// Step 30027 opened on a walked bridge: the defaults of a new bridge, the
+// two grids, the length texts, the distance basis, refused input, the
+// editing commands and the preview written as DXF, and what a person sees.
+#include "Entravo/layout/tests/LayoutBridge.h"
+
+#include "Entravo/detail/DetStudPositionDlg.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/girder/PlateSangSeDo.h"
+#include "platform/Davaro/tests/EzdxfAudit.h"
+#include "testsupport/ScratchDir.h"
+
+#include <Davaro/Davaro.h>
+#include <XvGrid/GridCtrl.h>
+#include <mfc/AfxMessage.h>
+
+#include <QImage>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace stud_step_test
+{
+struct StudStep
+{
+	explicit StudStep(std::vector<double> spans = {30000}, long nBridgeType = 0, double dPanel = 1000.0)
+	    : b(std::move(spans), dPanel, nBridgeType)
+	{
+		pStep = static_cast<CDetStudPositionDlg*>(b.m_pStd->GetDlgOfMenuID(30027));
+		b.m_pFrame->Show(30027);
+		AfxClearRecordedMessages();
+	}
+	CDararIzidurApp* Bridge() { return b.Bridge(); }
+	CPlateSangSeDo* Sangse(long g) { return Bridge()->GetGirder(g)->GetSangse(); }
+	CGridCtrl& Base() { return pStep->GetGridBase(); }
+	CGridCtrl& Space() { return pStep->GetGridSpace(); }
+	std::vector<std::string> Row(CGridCtrl& g, int r)
+	{
+		std::vector<std::string> v;
+		for (int c = 1; c < g.GetColumnCount(); ++c)
+			v.push_back((LPCTSTR)g.GetTextMatrix(r, c));
+		return v;
+	}
+	std::vector<std::vector<std::string>> All(CGridCtrl& g)
+	{
+		std::vector<std::vector<std::string>> v;
+		for (int r = 1; r < g.GetRowCount(); ++r)
+			v.push_back(Row(g, r));
+		return v;
+	}
+	std::string Text(UINT nID)
+	{
+		CString s;
+		pStep->GetDlgItemText((int)nID, s);
+		return (LPCTSTR)s;
+	}
+	static void EditCell(CGridCtrl& g, int r, int c, const char* text)
+	{
+		g.SetFocusCell(r, c);
+		ASSERT_TRUE(g.EditCell(r, c, text, true));
+		g.EndEdit(TRUE);
+	}
+	void Click(UINT nID) { pStep->SendMessage(WM_COMMAND, MAKELONG(nID, BN_CLICKED), 0); }
+	LayoutBridge b;
+	CDetStudPositionDlg* pStep = nullptr;
+};
+
+std::vector<std::string> StudDxfTexts(const velmo_test::ScratchDir& dir, const std::string& dxf)
+{
+	const std::string script = dir.File("stud_texts.py");
+	{
+		std::ofstream s(script);
+		s << "import sys, ezdxf\n"
+		     "doc = ezdxf.readfile(sys.argv[1])\n"
+		     "for e in doc.modelspace():\n"
+		     "    if e.dxftype() == 'TEXT': print(e.dxf.text)\n"
+		     "    if e.dxftype() == 'DIMENSION': print(e.dxf.text)\n";
+	}
+	std::vector<std::string> texts;
+	FILE* p = popen(("/usr/bin/python3 " + script + " " + dxf + " 2>&1").c_str(), "r");
+	if (p == nullptr)
+		return texts;
+	char buf[1024];
+	while (fgets(buf, sizeof buf, p))
+	{
+		std::string l(buf);
+		while (!l.empty() && (l.back() == '\n' || l.back() == '\r'))
+			l.pop_back();
+		texts.push_back(l);
+	}
+	pclose(p);
+	return texts;
+}
+
+// Checks one radio of its group (the group unchecks the others), as a click does.
+void CheckStudRadio(StudStep& t, UINT, UINT, UINT nID)
+{
+	t.pStep->CheckDlgButton((int)nID, 1);
+}
+
+int CountStudColour(const QImage& img, const QRect& rc, QRgb rgb)
+{
+	int n = 0;
+	for (int y = std::max(0, rc.top()); y <= std::min(img.height() - 1, rc.bottom()); ++y)
+		for (int x = std::max(0, rc.left()); x <= std::min(img.width() - 1, rc.right()); ++x)
+			if ((img.pixel(x, y) & 0xFFFFFF) == (rgb & 0xFFFFFF))
+				++n;
+	return n;
+}
+}  // namespace stud_step_test
+using namespace stud_step_test;
+
+TEST(DetStudPositionDlg, ANewBridgeGetsTheDefaultSpacingsBasisAndAttachment)
+{
+	for (long nType : {0L, 2L})
+	{
+		SCOPED_TRACE(nType);
+		StudStep t({30000}, nType);
+		const CPlateSangSeDo* pS = t.Sangse(-1);
+		EXPECT_EQ(pS->GetStudMinSpace(), 125.0);
+		EXPECT_EQ(pS->GetStudMidSpace(), 250.0);
+		EXPECT_EQ(pS->GetStudStdSpace(), 500.0);
+		EXPECT_EQ(t.Bridge()->GetStudLengthType(), 0);
+		EXPECT_TRUE(t.Bridge()->GetStudSameZone());
+		for (long g = -1; g < t.Bridge()->GetGirdersu(); ++g)
+			EXPECT_EQ(t.Sangse(g)->GetStudAttachType(), nType == 2 ? 2 : 0) << g;
+		EXPECT_EQ(!t.pStep->GetDlgItem(CDetStudPositionDlg::IDC_RADIO_SQUARE)->GetSafeHwnd()->isHidden(), nType == 2);
+		EXPECT_EQ(t.pStep->GetCaption(), CString("전단연결재 종방향 위치 상세"));
+	}
+}
+
+TEST(DetStudPositionDlg, GridsShowTwoRowsPerGirderAndTheLayoutCoversTheGirder)
+{
+	StudStep t;
+	const long n = t.Bridge()->GetGirdersu();
+	ASSERT_EQ(t.Base().GetRowCount(), 2 * n + 1);
+	ASSERT_EQ(t.Space().GetRowCount(), 2 * n + 1);
+	EXPECT_EQ(t.Base().GetTextMatrix(0, 0), CString("(mm)"));
+	EXPECT_EQ(t.Base().GetTextMatrix(1, 0), CString("길이(G1)"));
+	EXPECT_EQ(t.Base().GetTextMatrix(2, 0), CString("간격(G1)"));
+	EXPECT_EQ(t.Space().GetTextMatrix(1, 0), CString("간격   (G1)"));
+	EXPECT_EQ(t.Space().GetTextMatrix(2, 0), CString("간격수(G1)"));
+	EXPECT_EQ(t.Base().GetTextMatrix(0, 1), CString("1"));
+	// The zone spacings of the first span follow each other: 125, 250, 500.
+	const auto spacing = t.Row(t.Base(), 2);
+	const auto at125 = std::find(spacing.begin(), spacing.end(), "125");
+	ASSERT_NE(at125, spacing.end());
+	ASSERT_LT(at125 + 2, spacing.end());
+	EXPECT_EQ(*(at125 + 1), "250");
+	EXPECT_EQ(*(at125 + 2), "500");
+	// The length texts of girder 1: the layout sums to the girder length.
+	t.Space().SetFocusCell(1, 1);
+	t.pStep->SetCurrentGrid(FALSE);
+	t.pStep->SetLengthInfo();
+	const double dGirder = std::atof(t.Text(CDetStudPositionDlg::IDC_TEXT_GIRDER_LENGTH).c_str());
+	const double dInput = std::atof(t.Text(CDetStudPositionDlg::IDC_TEXT_INPUT_LENGTH).c_str());
+	EXPECT_GT(dGirder, 30000.0);
+	EXPECT_NEAR(dInput, dGirder, 2.0);
+}
+
+TEST(DetStudPositionDlg, TheDifferenceTextCarriesItsSignAndZeroIsRefused)
+{
+	StudStep t;
+	CGridCtrl& g = t.Space();
+	const CString sOld = g.GetTextMatrix(1, 2);
+	const double d = g.GetTextMatrixDouble(1, 2);
+	const long c = std::atol((LPCTSTR)g.GetTextMatrix(2, 2));
+	ASSERT_GT(c, 0);
+	CString s;
+	s.Format("%.0f", d + 10);
+	StudStep::EditCell(g, 1, 2, s);
+	const std::string sLonger = t.Text(CDetStudPositionDlg::IDC_TEXT_DIFFERENCE);
+	ASSERT_FALSE(sLonger.empty());
+	EXPECT_EQ(sLonger[0], '+');
+	EXPECT_NEAR(std::atof(sLonger.c_str()), 10.0 * c, 2.0);
+	s.Format("%.0f", d - 10);
+	StudStep::EditCell(g, 1, 2, s);
+	const std::string sShorter = t.Text(CDetStudPositionDlg::IDC_TEXT_DIFFERENCE);
+	ASSERT_FALSE(sShorter.empty());
+	EXPECT_EQ(sShorter[0], '-');
+	EXPECT_NEAR(std::atof(sShorter.c_str()), -10.0 * c, 2.0);
+	// A zero interval would lay connectors on one spot: refused, the cell
+	// keeps its text.
+	AfxClearRecordedMessages();
+	StudStep::EditCell(g, 1, 2, "0");
+	EXPECT_EQ(AfxGetRecordedMessages().size(), 1u);
+	EXPECT_EQ(g.GetTextMatrix(1, 2), s);
+	EXPECT_NE(g.GetTextMatrix(1, 2), sOld);
+	const CString sSpacing = t.Base().GetTextMatrix(2, 2);
+	StudStep::EditCell(t.Base(), 2, 2, "-5");
+	EXPECT_EQ(AfxGetRecordedMessages().size(), 2u);
+	EXPECT_EQ(t.Base().GetTextMatrix(2, 2), sSpacing);
+}
+
+TEST(DetStudPositionDlg, SwitchingTheBasisBackAndForthOnAStraightLineChangesNoCell)
+{
+	StudStep t({30000, 30000});
+	const auto base = t.All(t.Base());
+	const auto space = t.All(t.Space());
+	CheckStudRadio(t, CDetStudPositionDlg::IDC_RADIO_GIRDER_LENGTH, CDetStudPositionDlg::IDC_RADIO_LINE_LENGTH, CDetStudPositionDlg::IDC_RADIO_LINE_LENGTH);
+	t.Click(CDetStudPositionDlg::IDC_RADIO_LINE_LENGTH);
+	EXPECT_EQ(t.Bridge()->GetStudLengthType(), 1);
+	CheckStudRadio(t, CDetStudPositionDlg::IDC_RADIO_GIRDER_LENGTH, CDetStudPositionDlg::IDC_RADIO_LINE_LENGTH, CDetStudPositionDlg::IDC_RADIO_GIRDER_LENGTH);
+	t.Click(CDetStudPositionDlg::IDC_RADIO_GIRDER_LENGTH);
+	EXPECT_EQ(t.Bridge()->GetStudLengthType(), 0);
+	EXPECT_EQ(t.All(t.Base()), base);
+	EXPECT_EQ(t.All(t.Space()), space);
+}
+
+TEST(DetStudPositionDlg, MovingInsertingAndDeletingZoneBoundaries)
+{
+	// Stiffeners every 2,000 mm on a 30 m span.
+	StudStep t({30000}, 0, 2000.0);
+	CGridCtrl& g = t.Base();
+	t.Bridge()->SetStudSameZone(FALSE);
+	t.pStep->SetDataInit();
+	const auto before = t.Row(g, 1);
+	const auto other = t.Row(g, 3);
+	// The first boundary (overhang to bearing) has the girder start before it.
+	g.SetFocusCell(1, 1);
+	t.Click(CDetStudPositionDlg::IDC_BUTTON_MOVE_LEFT);
+	EXPECT_EQ(t.Row(g, 1), before);
+	// The boundary after zone 2 moves to the next stiffener and zone 3
+	// still ends where it did.
+	const double l2 = g.GetTextMatrixDouble(1, 2), l3 = g.GetTextMatrixDouble(1, 3);
+	g.SetFocusCell(1, 2);
+	t.Click(CDetStudPositionDlg::IDC_BUTTON_MOVE_RIGHT);
+	EXPECT_DOUBLE_EQ(g.GetTextMatrixDouble(1, 2), l2 + 2000.0);
+	EXPECT_DOUBLE_EQ(g.GetTextMatrixDouble(1, 3), l3 - 2000.0);
+	EXPECT_EQ(t.Row(g, 3), other) << "girder 2 untouched without the same-zone flag";
+
+	// Inserting in zone 4 splits it at the stiffener nearest its middle;
+	// the new zone takes its spacing and the total stays.
+	double dTotal = 0.0;
+	for (int c = 1; c < g.GetColumnCount() && !g.GetTextMatrix(1, c).IsEmpty(); ++c)
+		dTotal += g.GetTextMatrixDouble(1, c);
+	const double l4 = g.GetTextMatrixDouble(1, 4);
+	const CString sp4 = g.GetTextMatrix(2, 4);
+	g.SetFocusCell(1, 4);
+	g.InsertColumnByMenu(4, FALSE);
+	EXPECT_EQ(g.GetTextMatrix(2, 4), sp4);
+	EXPECT_EQ(g.GetTextMatrix(2, 5), sp4);
+	EXPECT_NEAR(g.GetTextMatrixDouble(1, 4) + g.GetTextMatrixDouble(1, 5), l4, 1e-6);
+	EXPECT_GT(g.GetTextMatrixDouble(1, 4), 0.0);
+	EXPECT_GT(g.GetTextMatrixDouble(1, 5), 0.0);
+	// Deleting a zone gives its length to the next: the total stays.
+	g.SetFocusCell(1, 4);
+	g.DeleteColumnByMenu(4, FALSE);
+	double dAfter = 0.0;
+	for (int c = 1; c < g.GetColumnCount() && !g.GetTextMatrix(1, c).IsEmpty(); ++c)
+		dAfter += g.GetTextMatrixDouble(1, c);
+	EXPECT_NEAR(dAfter, dTotal, 1e-6);
+	EXPECT_EQ(t.Row(g, 1).size(), t.Row(g, 2).size());
+	EXPECT_NEAR(g.GetTextMatrixDouble(1, 4), l4, 1e-6);
+
+	// "자동대칭" drops the edits that were not applied.
+	t.Click(CDetStudPositionDlg::IDC_BUTTON_AUTO_SYMMETRY);
+	EXPECT_EQ(t.Row(g, 1), before);
+}
+
+TEST(DetStudPositionDlg, SameZoneMovesEveryGirderAndCopyToAllSaves)
+{
+	StudStep t({30000}, 0, 2000.0);
+	CGridCtrl& g = t.Base();
+	ASSERT_TRUE(t.Bridge()->GetStudSameZone());
+	const long n = t.Bridge()->GetGirdersu();
+	std::vector<double> l2;
+	for (long k = 0; k < n; ++k)
+		l2.push_back(g.GetTextMatrixDouble(2 * k + 1, 2));
+	g.SetFocusCell(1, 2);
+	t.Click(CDetStudPositionDlg::IDC_BUTTON_MOVE_RIGHT);
+	for (long k = 0; k < n; ++k)
+		EXPECT_GT(g.GetTextMatrixDouble(2 * k + 1, 2), l2[(size_t)k]) << k;
+
+	// The layout grid's first girder copied to all girders is stored at once.
+	CGridCtrl& s = t.Space();
+	StudStep::EditCell(s, 1, 1, "90");
+	s.SetFocusCell(1, 1);
+	t.pStep->SetCurrentGrid(FALSE);
+	t.Click(CDetStudPositionDlg::IDC_BUTTON_SAME_ALL_GIRDER);
+	for (long k = 0; k < n; ++k)
+	{
+		EXPECT_EQ(t.Row(s, 2 * k + 1), t.Row(s, 1)) << k;
+		EXPECT_EQ(t.Sangse(k)->StudSpace()[0], 90.0) << k;
+	}
+}
+
+TEST(DetStudPositionDlg, AttachmentRadiosSetEveryGirderAndTheDeckShearBars)
+{
+	StudStep t;
+	CRimvoData* pDeck = t.b.m_pStd->m_pDeckData;
+	CheckStudRadio(t, CDetStudPositionDlg::IDC_RADIO_SLAB_ANCHOR, CDetStudPositionDlg::IDC_RADIO_SQUARE, CDetStudPositionDlg::IDC_RADIO_STUD);
+	t.Click(CDetStudPositionDlg::IDC_RADIO_STUD);
+	for (long g = -1; g < t.Bridge()->GetGirdersu(); ++g)
+		EXPECT_EQ(t.Sangse(g)->GetStudAttachType(), 1) << g;
+	if (pDeck != nullptr)
+		EXPECT_EQ(pDeck->m_bInstallShearBar, 1);
+	t.Click(CDetStudPositionDlg::IDC_RADIO_SLAB_ANCHOR);
+	if (pDeck != nullptr)
+		EXPECT_EQ(pDeck->m_bInstallShearBar, 0);
+}
+
+TEST(DetStudPositionDlg, ThePreviewAuditsCleanAndReadsBackTheRunTexts)
+{
+	StudStep t({30000, 40000, 30000});
+	CDavaro dom;
+	t.pStep->DrawPreview(&dom);
+	ASSERT_GT(dom.GetEttCount(), 20);
+	velmo_test::ScratchDir dir("stud-preview");
+	const std::string path = dir.File("stud.dxf");
+	ASSERT_TRUE(dom.DxfOut(path.c_str()));
+	const EzdxfAuditResult audit = RunEzdxfAudit(path);
+	if (!audit.bAvailable)
+		GTEST_SKIP() << "python3-ezdxf is not installed";
+	EXPECT_TRUE(audit.Clean()) << audit.sOutput;
+	const auto texts = StudDxfTexts(dir, path);
+	bool b125 = false, bTitle = false;
+	for (const auto& s : texts)
+	{
+		b125 = b125 || s.find("125") != std::string::npos;
+		bTitle = bTitle || s == "< Girder 1 >";
+	}
+	EXPECT_TRUE(b125);
+	EXPECT_TRUE(bTitle);
+}
+
+TEST(DetStudPositionDlg, TheStepShowsBothGridsInItsWindow)
+{
+	StudStep t({30000, 40000, 30000});
+	QWidget* w = t.pStep->GetSafeHwnd();
+	ASSERT_NE(w, nullptr);
+	w->resize(w->sizeHint().expandedTo(w->size()));
+	w->show();
+	const QImage shot = w->grab().toImage();
+	ASSERT_FALSE(shot.isNull());
+	for (UINT id : {(UINT)CDetStudPositionDlg::IDC_GRID_BASE, (UINT)CDetStudPositionDlg::IDC_GRID_SPACE})
+	{
+		QWidget* c = t.pStep->GetDlgItem((int)id)->GetSafeHwnd();
+		ASSERT_TRUE(c->isVisible()) << id;
+		EXPECT_TRUE(w->rect().contains(c->geometry())) << id;
+		// Editable cells in their colour fill the grid's data rows.
+		EXPECT_GT(CountStudColour(shot, c->geometry(), qRgb(225, 250, 250)), 10 * 40 * 15) << id;
+	}
+	for (UINT id : {5004u, 16158u, 13413u, 13414u, 13415u, 13409u, 50001u, 50002u, 50003u})
+	{
+		QWidget* c = t.pStep->GetDlgItem((int)id)->GetSafeHwnd();
+		EXPECT_TRUE(c->isVisible()) << id;
+		EXPECT_TRUE(w->rect().contains(c->geometry())) << id;
+	}
+	if (const char* dir = std::getenv("VELMO_SCREENSHOT_DIR"))
+		shot.save(QString(dir) + "/stud-position-30027.png");
+}
+
+TEST(DetStudPositionDlg, EditedTablesAndFlagsComeBackAfterStoringTheProject)
+{
+	// The loaded root outlives the walked one, whose end reaches the newest options.
+	std::unique_ptr<CDataManage> pLoaded;
+	StudStep t({30000, 40000, 30000});
+	StudStep::EditCell(t.Base(), 2, 3, "300");
+	StudStep::EditCell(t.Space(), 3, 2, "120");
+	t.pStep->CheckDlgButton(CDetStudPositionDlg::IDC_CHECK_SAME_ZONE, 0);
+	t.Click(CDetStudPositionDlg::IDC_CHECK_SAME_ZONE);
+	t.pStep->CheckDlgButton(CDetStudPositionDlg::IDC_CHECK_SPLICE_CENTER, 1);
+	t.Click(CDetStudPositionDlg::IDC_CHECK_SPLICE_CENTER);
+	t.pStep->OnButtonApply();
+	CDararIzidurApp* b = t.Bridge();
+	ASSERT_EQ(t.Sangse(0)->StudBaseSpace()[2], 300.0);
+	ASSERT_EQ(t.Sangse(1)->StudSpace()[1], 120.0);
+	CMemFile file;
+	{
+		CArchive ar(&file, CArchive::store);
+		t.b.m_pData->Serialize(ar);
+		ar.Close();
+	}
+	file.SeekToBegin();
+	pLoaded = std::make_unique<CDataManage>();
+	{
+		CArchive ar(&file, CArchive::load);
+		pLoaded->Serialize(ar);
+		ar.Close();
+	}
+	CDararIzidurApp* c = pLoaded->GetBridge();
+	ASSERT_EQ(c->GetGirdersu(), b->GetGirdersu());
+	EXPECT_FALSE(c->GetStudSameZone());
+	EXPECT_EQ(c->GetStudLengthType(), b->GetStudLengthType());
+	for (long g = -1; g < b->GetGirdersu(); ++g)
+	{
+		const CPlateSangSeDo* pB = b->GetGirder(g)->GetSangse();
+		const CPlateSangSeDo* pC = c->GetGirder(g)->GetSangse();
+		EXPECT_EQ(pC->GetStudSpliceCenter(), 1) << g;
+		for (int j = 0; j < CDetStudPositionDlg::kEntries; ++j)
+		{
+			ASSERT_EQ(pC->StudBaseLength()[j], pB->StudBaseLength()[j]) << g << " " << j;
+			ASSERT_EQ(pC->StudBaseSpace()[j], pB->StudBaseSpace()[j]) << g << " " << j;
+			ASSERT_EQ(pC->StudSpace()[j], pB->StudSpace()[j]) << g << " " << j;
+			ASSERT_EQ(pC->StudSpaceCount()[j], pB->StudSpaceCount()[j]) << g << " " << j;
+		}
+	}
+}
+
+TEST(DetStudPositionDlg, AThirtyMetreGirderGetsItsZonesFromTheSupportsAndStiffeners)
+{
+	// Stiffeners every 1,300 mm, so that the targets fall between them.
+	StudStep t({30000}, 0, 1300.0);
+	CPlateGirderApp* pGir = t.Bridge()->GetGirder(0);
+	const CPlateSangSeDo* pS = t.Sangse(0);
+	const double s0 = pGir->GetSSS(OFF_STT_GIRDER), b = pGir->GetSSS(OFF_STT_SHOE);
+	const double e = pGir->GetSSS(OFF_END_GIRDER), j1 = pGir->GetStationOnJijum(1);
+	auto snap = [&](double s) {
+		CPlateBasicIndex* p = pGir->GetBxByStation(s, BX_VSTIFF | BX_CROSSBEAM_VBRACING);
+		return p != nullptr ? p->GetStation() : s;
+	};
+	// overhang, Smin to the stiffener nearest 5 m, Smid to the one nearest
+	// 10 m, Sbasic to the one nearest 10 m before the far support, Smid to
+	// the one nearest 5 m before it, Smin to the support's, overhang.
+	const double ends[] = {b, snap(b + 5000), snap(b + 10000), snap(j1 - 10000), snap(j1 - 5000), snap(j1), e};
+	const double spacing[] = {b - s0, 125, 250, 500, 250, 125, e - snap(j1)};
+	double x = s0;
+	for (int i = 0; i < 7; ++i)
+	{
+		EXPECT_NEAR(x + pS->StudBaseLength()[i], ends[i], 1e-6) << i;
+		EXPECT_NEAR(pS->StudBaseSpace()[i], spacing[i], 1e-6) << i;
+		x += pS->StudBaseLength()[i];
+	}
+	EXPECT_EQ(pS->StudBaseSpace()[7], 0.0);
+}
