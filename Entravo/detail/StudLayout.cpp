@@ -8,6 +8,7 @@
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/DetailStepFields.h"
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
@@ -55,7 +56,7 @@ double StudStationOfNearestStiff(const CPlateGirderApp* pGir, double dSta)
 double StudTaperRatioW(const CDararIzidurApp* pBridge)
 {
 	const CPlateSangSeDo* pS = pBridge->GetGirder(-1)->GetSangse();
-	return pS != nullptr ? pS->m_dFactDetail[0] : 0.0;
+	return pS != nullptr ? detail_fields::TaperRatioW(*pS) : 0.0;
 }
 
 // Appends a zone unless the list is full; with bTest only a zone of

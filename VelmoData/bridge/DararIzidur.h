@@ -298,6 +298,8 @@ public:
 	double m_dValueJ[4];
 	BYTE m_cValueJ;
 	BYTE m_cSwitchK[10];
+	// The other-detail and camber steps' values have their accessors and
+	// slot table in DetailStepFields.h.
 	// Stud position step under its own names (stored slots unchanged):
 	//   m_bStudSameZone    m_cSwitchK[7]  new bridge 1  edits apply to every girder
 	//   m_nStudLengthType  m_nValueL2     0             grid lengths: 0 along each

@@ -88,6 +88,7 @@ inline void SetCamberUnit(CDararIzidur& b, BYTE c)
 
 inline double& TaperRatioW(CPlateSangSeDo& r) { return r.m_dFactDetail[0]; }
 inline double& TaperRatioH(CPlateSangSeDo& r) { return r.m_dFactDetail[1]; }
+inline double TaperRatioW(const CPlateSangSeDo& r) { return r.m_dFactDetail[0]; }
 inline double& HStiffAttachB(CPlateSangSeDo& r) { return r.m_dHStiffDetail[0]; }
 inline double& HStiffAttachD(CPlateSangSeDo& r) { return r.m_dHStiffDetail[1]; }
 inline double& HStiffAttachS(CPlateSangSeDo& r) { return r.m_dHStiffDetail[2]; }

@@ -51,6 +51,9 @@ public:
 
 	CPlateGirderApp* GetGirder() const { return m_pGirder; }
 
+	// The taper ratios and stiffener attachment and scallop values of the
+	// other-detail step: accessors and slot table in
+	// VelmoData/bridge/DetailStepFields.h.
 	// ---- shear connector layout under the stud step's names (stored slots
 	// unchanged):
 	//   name                      slot               default

@@ -494,21 +494,37 @@ void CDavaro::GiSiText(double x, double y, double dAngleRad, const CString& sUpp
 	m_TextStyle.m_nAlignHorz = nKeep;
 }
 
-void CDavaro::CutLightning(double x1, double y1, double x2, double y2, double dSize)
+namespace
+{
+// Break line from (x1, y1) to (x2, y2) whose zig-zag is s drawing units high.
+void DrawBreakLine(CDavaro& dom, double x1, double y1, double x2, double y2, double s)
 {
 	const double dx = x2 - x1, dy = y2 - y1, len = std::hypot(dx, dy);
-	if (len == 0.0)
+	if (len == 0.0 || s == 0.0)
 		return;
 	const double ux = dx / len, uy = dy / len;
-	const double s = (dSize > 0.0 ? dSize : 3.0) * m_dScaleDim;
 	const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
 	// Zig-zag of the break line: half a size each way of the middle.
-	const double a = std::min(s / 2, len / 4);
-	LineTo(x1, y1, mx - ux * a, my - uy * a);
-	LineTo(mx - ux * a / 2 - uy * s, my - uy * a / 2 + ux * s);
-	LineTo(mx + ux * a / 2 + uy * s, my + uy * a / 2 - ux * s);
-	LineTo(mx + ux * a, my + uy * a);
-	LineTo(x2, y2);
+	const double a = std::min(std::fabs(s) / 2, len / 4);
+	dom.LineTo(x1, y1, mx - ux * a, my - uy * a);
+	dom.LineTo(mx - ux * a / 2 - uy * s, my - uy * a / 2 + ux * s);
+	dom.LineTo(mx + ux * a / 2 + uy * s, my + uy * a / 2 - ux * s);
+	dom.LineTo(mx + ux * a, my + uy * a);
+	dom.LineTo(x2, y2);
+}
+}  // namespace
+
+void CDavaro::CutLightningAnyDir(const CDPoint& p1, const CDPoint& p2, double dSize)
+{
+	if (dSize == 0.0)
+		CutLightning(p1, p2, 0.0);
+	else
+		DrawBreakLine(*this, p1.x, p1.y, p2.x, p2.y, dSize);
+}
+
+void CDavaro::CutLightning(double x1, double y1, double x2, double y2, double dSize)
+{
+	DrawBreakLine(*this, x1, y1, x2, y2, (dSize > 0.0 ? dSize : 3.0) * m_dScaleDim);
 }
 
 void CDavaro::CutLightning(double x1, double y1, double x2, double y2, long nKind, double dFactor)

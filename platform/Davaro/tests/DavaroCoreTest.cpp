@@ -717,3 +717,39 @@ TEST(DavaroCore, ABreakLineWithAKindAndFactorScalesTheDefaultZigZag)
 		peak = std::max(peak, std::fabs(v[i]));
 	EXPECT_NEAR(peak, 60.0, 1e-9);
 }
+
+// The any-direction break takes its size in drawing units: callers pass
+// "2 x the dimension scale" or "10 x s" themselves, so the scale must not be
+// applied a second time (at 1:75 that drew spikes metres long).
+TEST(DavaroCore, AnAnyDirectionBreakTakesItsSizeInDrawingUnits)
+{
+	const auto peak = [](const CDavaro& d) {
+		double y = 0.0;
+		for (CDrawObject* p : d.GetObjectList(ETT_LINE))
+		{
+			const auto* l = static_cast<CObLine*>(p);
+			y = std::max({y, std::fabs(l->m_SttPoint.y), std::fabs(l->m_EndPoint.y)});
+		}
+		return y;
+	};
+	struct Case
+	{
+		double scale, size, peak;
+	};
+	for (const Case& c : {Case{75.0, 150.0, 150.0}, Case{25.0, -50.0, 50.0}, Case{10.0, 0.0, 30.0}})
+	{
+		CDavaro dom;
+		dom.SetScaleDim(c.scale);
+		dom.CutLightningAnyDir(CDPoint(0.0, 0.0), CDPoint(10000.0, 0.0), c.size);
+		ASSERT_EQ(dom.GetObjectList(ETT_LINE).size(), 5u) << c.size;
+		EXPECT_NEAR(peak(dom), c.peak, 1e-9) << c.size;
+	}
+	// A negative size turns the first tooth to the other side.
+	CDavaro up, down;
+	up.CutLightningAnyDir(CDPoint(0.0, 0.0), CDPoint(1000.0, 0.0), 20.0);
+	down.CutLightningAnyDir(CDPoint(0.0, 0.0), CDPoint(1000.0, 0.0), -20.0);
+	const auto secondEnd = [](const CDavaro& d) {
+		return static_cast<CObLine*>(d.GetObjectList(ETT_LINE)[1])->m_EndPoint.y;
+	};
+	EXPECT_NEAR(secondEnd(up), -secondEnd(down), 1e-9);
+}

@@ -104,7 +104,10 @@ public:
 	// Break line from p1 to p2 with a zig-zag in the middle (dSize paper, 0 = default).
 	void CutLightning(double x1, double y1, double x2, double y2, double dSize = 0.0);
 	void CutLightning(const CDPoint& p1, const CDPoint& p2, double dSize = 0.0) { CutLightning(p1.x, p1.y, p2.x, p2.y, dSize); }
-	void CutLightningAnyDir(const CDPoint& p1, const CDPoint& p2, double dSize = 0.0) { CutLightning(p1, p2, dSize); }
+	// The same with dSize in drawing units, the dimension scale already
+	// applied by the caller (a negative size puts the zig-zag's first tooth on
+	// the other side; 0 draws the default paper size).
+	void CutLightningAnyDir(const CDPoint& p1, const CDPoint& p2, double dSize = 0.0);
 	// The same with the break's kind and size factor: nKind 0 is the one
 	// kind drawn (the zig-zag in the middle, as above; other kinds draw it
 	// too), dFactor the zig-zag's size as a multiple of the default 3 paper
