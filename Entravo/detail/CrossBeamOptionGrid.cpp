@@ -106,7 +106,8 @@ void CDetCrossBeamTypeDlg::InitOptionGridLayout()
 		g.SetCellType(r, 1, GVET_BUTTON);
 		g.SetTextMatrix(r, 1, "권고안");
 	}
-	detail_fit::StretchColumns(g);
+	// The item names keep their width; the settings share the rest.
+	detail_fit::StretchColumns(g, 1);
 }
 
 void CDetCrossBeamTypeDlg::SetOptionGridData()

@@ -6,11 +6,14 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace detail_fit
 {
@@ -30,6 +33,14 @@ int CaptionWidth(const QWidget* w)
 		return b->sizeHint().width();
 	if (const auto* b = qobject_cast<const QPushButton*>(w))
 		return b->fontMetrics().horizontalAdvance(PlainText(b->text())) + 6;
+	// A list box shows its longest choice beside its arrow.
+	if (const auto* c = qobject_cast<const QComboBox*>(w))
+	{
+		int n = 0;
+		for (int i = 0; i < c->count(); ++i)
+			n = std::max(n, c->fontMetrics().horizontalAdvance(c->itemText(i)));
+		return n == 0 ? 0 : n + c->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+	}
 	// A text of one line (its rectangle has no room for a second) must not
 	// wrap.
 	if (const auto* l = qobject_cast<const QLabel*>(w))
@@ -59,7 +70,7 @@ void FitCaptions(CWnd& wnd)
 	}
 }
 
-void StretchColumns(CGridCtrl& grid)
+void StretchColumns(CGridCtrl& grid, int nKeep)
 {
 	QWidget* pWnd = grid.GetSafeHwnd();
 	if (pWnd == nullptr)
@@ -77,15 +88,29 @@ void StretchColumns(CGridCtrl& grid)
 		avail = r.width() - (nHeight > r.height() ? pArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0);
 	}
 	const int n = grid.GetColumnCount();
-	int total = 0;
+	int total = 0, kept = 0;
 	for (int c = 0; c < n; ++c)
 		total += grid.GetColumnWidth(c);
+	// Narrowing, a kept column comes down to the width of its widest text.
+	for (int c = 0; c < nKeep && c < n; ++c)
+	{
+		int need = 0;
+		for (int r = 0; r < grid.GetRowCount(); ++r)
+			need = std::max(need, pWnd->fontMetrics().horizontalAdvance(QString::fromUtf8((LPCTSTR)grid.GetTextMatrix(r, c))));
+		const int w = avail < total ? std::min(grid.GetColumnWidth(c), need + 10) : grid.GetColumnWidth(c);
+		total += w - grid.GetColumnWidth(c);
+		grid.SetColumnWidth(c, w);
+		kept += w;
+	}
 	if (n == 0 || total <= 0 || avail <= 0 || total == avail)
 		return;
-	int used = 0;
-	for (int c = 0; c + 1 < n; ++c)
+	// Narrowing: the kept columns (labels) stay while the others have room.
+	const int first = avail < total && nKeep < n && avail - kept >= 30 * (n - nKeep) ? nKeep : 0;
+	const int from = first > 0 ? total - kept : total, to = first > 0 ? avail - kept : avail;
+	int used = first > 0 ? kept : 0;
+	for (int c = first; c + 1 < n; ++c)
 	{
-		const int w = grid.GetColumnWidth(c) * avail / total;
+		const int w = grid.GetColumnWidth(c) * to / from;
 		grid.SetColumnWidth(c, w);
 		used += w;
 	}

@@ -54,8 +54,10 @@ TEST(DetCrossBeamTypeDlg, PlateGirderDefaultsTitleAndButtons)
 		EXPECT_EQ(p->IsBracketStiff(), 0);
 		EXPECT_EQ(p->sF, 80);
 		EXPECT_GE(p->sE, 0);
-		// (the walked bridge's girders read no height at a few stations)
-		if (p->GetBx()->IsJijum() || p->m_H <= 0)
+		// The new bridge's girders have their first heights before the
+		// spans are laid out, so every cross beam has a web.
+		EXPECT_GT(p->m_H, 0);
+		if (p->GetBx()->IsJijum())
 			continue;
 		// Away from the supports the web splice bolts fit the web: rows of
 		// 80 with 40 at both ends and 80 to spare.
