@@ -308,7 +308,7 @@ TEST_F(JointDetailShellTest, TheCrossBeamStepShowsBothGridsAndThePreview)
 		return QColor(shot.pixel(at)).name();
 	};
 	// Member grid: an editable value; option grid: an editable count and
-	// the read-only spacing of a part that is off.
+	// the read-only setting of an option that is off.
 	CGridCtrl& g = pDlg->GetGrid();
 	ASSERT_GE(g.GetRowCount(), 2);
 	EXPECT_EQ(cellColour(g, 1, 1), QColor(225, 250, 250).name());
