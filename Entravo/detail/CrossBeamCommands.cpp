@@ -26,7 +26,7 @@ double ClearLength(CPlateCrossBeam* p, CPlateBasicIndex* b)
 	const double W = b->GetGirder()->GetDisFrontPlateWebToWeb(b);
 	const double GL = p->GetLengthGirWebToCrWeb(TRUE), GR = p->GetLengthGirWebToCrWeb(FALSE);
 	const double e = (p->sB * p->sC + p->sA) * 2 + p->sC1;
-	const BOOL L = p->m_bBracketLeft != 0, R = p->m_bBracketRight != 0;
+	const BOOL L = p->IsSpliceLeft() != 0, R = p->IsSpliceRight() != 0;
 	if (!L && !R)
 		return W - GL - GR;
 	if (!L && R)
@@ -75,16 +75,16 @@ LRESULT CDetCrossBeamTypeDlg::OnOptionChanged(WPARAM wParam, LPARAM lParam)
 		SetDataDefaultVStiffPos(b);
 	else if (lParam == 2)
 		SetDataDefaultAnchorPos(b);
-	else if (lParam == 11 && p->m_bBoltLengthCalc)
+	else if (lParam == 11 && p->IsUseBoltSpace())
 		ApplyBoltSpaceAll();
-	if ((p->m_nHStiffUppersu || p->m_nHStiffLowersu) && (p->m_hW == 0 || p->m_hT == 0))
+	if ((p->GetHStiffsuUpper() || p->GetHStiffsuLower()) && (p->m_hW == 0 || p->m_hT == 0))
 	{
 		p->m_hW = p->m_dM - p->m_vT / 2 - 10;
 		p->m_hT = p->m_vT;
 	}
 	SetDataDefaultLevel(b->GetNumberGirder(), b->GetNumberCrossBeam());
 	SetMemberGridData();
-	if (!p->m_bBracketBoard)
+	if (!p->IsBracketStiff())
 	{
 		p->m_tlH = p->m_trH = 0;
 		p->m_tlE = p->m_tlF = p->m_trE = p->m_trF = 0;
@@ -121,7 +121,7 @@ void CDetCrossBeamTypeDlg::SetDataDefaultVStiffPos(CPlateBasicIndex* b)
 	}
 	const double f = ClearLength(p, b);
 	for (long i = 0; i < std::min(p->m_nVStiffsu, CPlateCrossBeam::kMaxVStiff); ++i)
-		p->m_dVStiffDis[i] = f / (double)(p->m_nVStiffsu + 1);
+		p->SetVStiffPos(i, f / (double)(p->m_nVStiffsu + 1));
 }
 
 void CDetCrossBeamTypeDlg::SetDataDefaultAnchorPos(CPlateBasicIndex* b)
@@ -131,7 +131,7 @@ void CDetCrossBeamTypeDlg::SetDataDefaultAnchorPos(CPlateBasicIndex* b)
 		return;
 	const double f = ClearLength(p, b);
 	for (long i = 0; i < std::min(p->m_nAnchorsu, CPlateCrossBeam::kMaxAnchor); ++i)
-		p->m_dAnchorDis[i] = f / (double)(p->m_nAnchorsu + 1);
+		p->SetAnchorPos(i, f / (double)(p->m_nAnchorsu + 1));
 }
 
 void CDetCrossBeamTypeDlg::ApplyBoltSpaceAll()
@@ -149,7 +149,7 @@ void CDetCrossBeamTypeDlg::ApplyBoltSpaceAll()
 			CPlateCrossBeam* p = CrossBeamAt(pGir->GetBxCrossBeamOnly(j));
 			if (p == nullptr)
 				continue;
-			const double s = p->m_dBoltInterval;
+			const double s = p->GetBoltSpace();
 			if (s <= 0)
 				continue;
 			p->uC = p->dC = p->sC = p->sF = s;
@@ -159,7 +159,7 @@ void CDetCrossBeamTypeDlg::ApplyBoltSpaceAll()
 			p->sB = p->uB - 1;
 			p->sE = (long)((p->sW - 80) / p->sF);
 			p->m_wE = (long)((p->m_H - 80) / p->m_wF);
-			if (p->m_bBracketBoard)
+			if (p->IsBracketStiff())
 			{
 				p->m_tlF = p->m_trF = (long)s;
 				p->m_tlE = (long)((p->m_tlH - 80) / p->m_tlF);

@@ -129,20 +129,22 @@ void CDetCrossBeamTypeDlg::SetDataDefaultDimension(long a, long j)
 			InitSectionSizeCombo();
 			p->SetHSteelData();
 		}
-		p->m_bBracketLeft = p->m_bBracketRight = 0;
-		p->m_bBracketBoard = 1;
+		p->SetSpliceLeft(0);
+		p->SetSpliceRight(0);
+		p->SetBracketStiff(1);
 		m_nSlope = 0;
-		p->m_nLevelType = 0;
+		p->SetInclined(0);
 	}
 	else
 	{
-		p->m_bBracketLeft = p->m_bBracketRight = 1;
-		p->m_bBracketBoard = 0;
+		p->SetSpliceLeft(1);
+		p->SetSpliceRight(1);
+		p->SetBracketStiff(0);
 		m_nSlope = 1;
-		p->m_nLevelType = 1;
+		p->SetInclined(1);
 	}
-	p->m_bHunchTopConnect = p->GetType() != CPlateCrossBeam::TYPE_VSTIFF_CONNECTED && p->m_nLevelType && bJijum ? 1 : 0;
-	const BOOL bShortP = p->m_LH == 0 || p->m_RH == 0 || !p->m_bBracketLeft || !p->m_bBracketRight;
+	p->SetHunchTopJoint(p->GetType() != CPlateCrossBeam::TYPE_VSTIFF_CONNECTED && p->IsInclined() && bJijum ? 1 : 0);
+	const BOOL bShortP = p->m_LH == 0 || p->m_RH == 0 || !p->IsSpliceLeft() || !p->IsSpliceRight();
 	p->m_P = bShortP ? 800 : 500;
 	if (p->GetType() == CPlateCrossBeam::TYPE_VSTIFF_CONNECTED)
 	{
@@ -153,7 +155,7 @@ void CDetCrossBeamTypeDlg::SetDataDefaultDimension(long a, long j)
 	}
 	if (!R)
 	{
-		if (bJijum && p->m_bHunchTopConnect)
+		if (bJijum && p->IsHunchTopJoint())
 			p->m_H = hA - b->GetOffsetFromLowerFlange() - (p->m_P - (wA - tA) / 2) * y;
 		else
 			p->m_H = bJijum ? 0.4 * hA : 0.5 * hA;
@@ -253,14 +255,15 @@ void CDetCrossBeamTypeDlg::SetDataDefaultDimension(long a, long j)
 			p->sL = len(p->m_T3 + p->m_vTG);
 		else
 		{
-			p->sL = p->GetType() == CPlateCrossBeam::TYPE_FABRICATED && !p->m_bBracketLeft ? len(p->m_T3 + p->m_vTG)
+			p->sL = p->GetType() == CPlateCrossBeam::TYPE_FABRICATED && !p->IsSpliceLeft() ? len(p->m_T3 + p->m_vTG)
 			                                                                                : len(2 * p->sT + p->m_T3);
 			p->dL = len(2 * p->dT + p->m_T1);
 			p->uL = len(2 * p->uT + p->m_T2);
 		}
 	}
-	p->m_nHStiffUppersu = p->m_nHStiffLowersu = 0;
-	p->m_nStringer = 0;
+	p->SetHStiffsuUpper(0);
+	p->SetHStiffsuLower(0);
+	p->SetStringersu(0);
 	p->m_hW = p->m_hT = 0;
 	if (pBridge->IsSosuGir() && bJijum)
 		p->m_nVStiffsu = p->m_nAnchorsu = 3;
@@ -271,8 +274,8 @@ void CDetCrossBeamTypeDlg::SetDataDefaultDimension(long a, long j)
 	}
 	else if (R)
 		p->m_nVStiffsu = 0;
-	p->m_bBoltLengthCalc = 0;
-	p->m_dBoltInterval = 80;
+	p->SetUseBoltSpace(0);
+	p->SetBoltSpace(80);
 	p->m_cVStiffSide = 0;
 	p->sL1 = p->GetType() == CPlateCrossBeam::TYPE_VSTIFF_CONNECTED && !pBridge->IsPlateGir()
 	             ? p->GetFillerBoltLength(b, TRUE)
@@ -288,7 +291,7 @@ void CDetCrossBeamTypeDlg::SetDataDefaultDimension(long a, long j)
 		p->m_bConnectionPlate = bJijum || pBridge->IsTUGir() ? 0 : 1;
 	if (p->m_bConnectionPlate)
 	{
-		if (p->m_LH == 0 || p->m_RH == 0 || !p->m_bBracketLeft || !p->m_bBracketRight)
+		if (p->m_LH == 0 || p->m_RH == 0 || !p->IsSpliceLeft() || !p->IsSpliceRight())
 			p->m_P = 800;
 		p->m_uM = p->m_dM = 120;
 		p->m_uN = p->m_dN = 150;

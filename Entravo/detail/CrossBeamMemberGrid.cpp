@@ -68,7 +68,7 @@ std::vector<MemberGroup> MakeGroups(CPlateCrossBeam* p, CDataManage* pData)
 {
 	const long nType = p->GetType();
 	const MemberMark R0 = kMarkRolled, E = kMarkEdit;
-	const BOOL bSplice = p->m_bBracketLeft || p->m_bBracketRight;
+	const BOOL bSplice = p->IsSpliceLeft() || p->IsSpliceRight();
 	CPlateBasicIndex* b = p->GetBx();
 	CSteelBolt* pBolt = pData->GetSteelBolt();
 	const BOOL bAuto = CDataManage::GetGlobalOption() && CDataManage::GetGlobalOption()->GetBoltLengthAuto() && pBolt;
@@ -79,6 +79,8 @@ std::vector<MemberGroup> MakeGroups(CPlateCrossBeam* p, CDataManage* pData)
 	              ColD("H", p->m_H, "%.0f", R0), ColD("T1", p->m_T1, "%.0f", R0), ColD("T2", p->m_T2, "%.0f", R0),
 	              ColD("T3", p->m_T3, "%.0f", R0), ColD("vWG", p->m_vWG, "%g", E), ColD("vW1G", p->m_vW1G, "%g", E),
 	              ColD("vTG", p->m_vTG, "%g"), ColD("X", p->m_X, "%g")}});
+	// The position columns bind the stored spacings themselves (the values
+	// behind GetAnchorPos / GetVStiffPos), as every other column does.
 	MemberGroup anchors{"슬래브앵커", p->m_nAnchorsu > 0, {}};
 	for (long i = 0; i < std::min(p->m_nAnchorsu, CPlateCrossBeam::kMaxAnchor); ++i)
 	{
@@ -98,15 +100,15 @@ std::vector<MemberGroup> MakeGroups(CPlateCrossBeam* p, CDataManage* pData)
 		vst.cols.back().sym = s;
 	}
 	v.push_back(vst);
-	v.push_back({"수평보강재", p->m_nHStiffUppersu > 0 || p->m_nHStiffLowersu > 0,
+	v.push_back({"수평보강재", p->GetHStiffsuUpper() > 0 || p->GetHStiffsuLower() > 0,
 	             {ColD("hW", p->m_hW, "%.0f", E), ColD("hT", p->m_hT, "%.0f", E)}});
 	v.push_back({"볼트 연결시",
-	             !(p->m_bBracketLeft && p->m_bBracketRight),
+	             !(p->IsSpliceLeft() && p->IsSpliceRight()),
 	             {ColD("bL1", p->m_bL1, "%.0f", E), ColD("bL2", p->m_bL2, "%.0f", E), ColD("bL3", p->m_bL3, "%.0f"),
 	              ColD("bL4", p->m_bL4, "%.0f"), ColD("bR1", p->m_bR1, "%.0f"), ColD("bR2", p->m_bR2, "%.0f"),
 	              ColD("bR3", p->m_bR3, "%.0f"), ColD("bR4", p->m_bR4, "%.0f"), ColD("wB", p->m_wB, "%.0f"),
 	              ColD("wR", p->m_wR, "%.0f"), ColD("wH", p->m_wH, "%.0f"), ColL("wE", p->m_wE), ColL("wF", p->m_wF)}});
-	v.push_back({"브라켓 보강판", p->m_bBracketBoard != 0,
+	v.push_back({"브라켓 보강판", p->IsBracketStiff() != 0,
 	             {ColD("tlH", p->m_tlH, "%.0f", E), ColL("tlE", p->m_tlE, E), ColL("tlF", p->m_tlF), ColD("trH", p->m_trH, "%.0f"),
 	              ColL("trE", p->m_trE), ColL("trF", p->m_trF)}});
 	const BOOL bType12 = nType != CPlateCrossBeam::TYPE_ROLLED;
@@ -133,7 +135,7 @@ std::vector<MemberGroup> MakeGroups(CPlateCrossBeam* p, CDataManage* pData)
 	std::function<double()> sLget = [p] { return p->sL; };
 	if (bAuto)
 	{
-		if (nType == CPlateCrossBeam::TYPE_VSTIFF_CONNECTED || (nType == CPlateCrossBeam::TYPE_FABRICATED && p->m_bBracketLeft))
+		if (nType == CPlateCrossBeam::TYPE_VSTIFF_CONNECTED || (nType == CPlateCrossBeam::TYPE_FABRICATED && p->IsSpliceLeft()))
 			sLget = [p, autoLen] { return autoLen(2 * p->sT + p->m_T3); };
 		else
 			sLget = [p, autoLen] { return autoLen(p->m_T3 + p->m_vTG); };
@@ -159,7 +161,7 @@ std::vector<MemberGroup> MakeGroups(CPlateCrossBeam* p, CDataManage* pData)
 // Rows counted for the moment group: also for type 0, where it stays empty.
 bool MomentRowsCounted(CPlateCrossBeam* p)
 {
-	return (p->m_bBracketLeft || p->m_bBracketRight) && p->m_bMomentSplice;
+	return (p->IsSpliceLeft() || p->IsSpliceRight()) && p->m_bMomentSplice;
 }
 }
 using namespace CrossBeamMemberCols;
@@ -172,10 +174,10 @@ long CDetCrossBeamTypeDlg::GetMemberGridRowCount() const
 	long n = 2;
 	n += p->m_nAnchorsu > 0 ? 2 : 0;
 	n += p->m_nVStiffsu > 0 ? 2 : 0;
-	n += p->m_nHStiffUppersu > 0 || p->m_nHStiffLowersu > 0 ? 2 : 0;
-	n += !(p->m_bBracketLeft && p->m_bBracketRight) ? 2 : 0;
-	n += p->m_bBracketBoard ? 2 : 0;
-	if (p->m_bBracketLeft || p->m_bBracketRight)
+	n += p->GetHStiffsuUpper() > 0 || p->GetHStiffsuLower() > 0 ? 2 : 0;
+	n += !(p->IsSpliceLeft() && p->IsSpliceRight()) ? 2 : 0;
+	n += p->IsBracketStiff() ? 2 : 0;
+	if (p->IsSpliceLeft() || p->IsSpliceRight())
 		n += MomentRowsCounted(p) ? 8 : 6;
 	return n;
 }
@@ -186,7 +188,7 @@ long CDetCrossBeamTypeDlg::GetMemberGridColCount() const
 	if (p == nullptr)
 		return 0;
 	long n = std::max({16L, p->m_nAnchorsu + 1, p->m_nVStiffsu + 4});
-	if (p->m_bBracketLeft || p->m_bBracketRight)
+	if (p->IsSpliceLeft() || p->IsSpliceRight())
 		n = std::max(n, 18L);
 	return n;
 }

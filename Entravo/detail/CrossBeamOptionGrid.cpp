@@ -1,6 +1,7 @@
 // The cross-beam step's option grid: the optional parts of the current
 // cross beam, stored at once on every edit, with the "권고안" buttons.
 #include "Entravo/detail/DetCrossBeamTypeDlg.h"
+#include "Entravo/detail/DetailFit.h"
 #include "Entravo/detail/CrossBeamSizes.h"
 
 #include "Entravo/framework/GeneralBaseStd.h"
@@ -105,7 +106,8 @@ void CDetCrossBeamTypeDlg::InitOptionGridLayout()
 		g.SetCellType(r, 1, GVET_BUTTON);
 		g.SetTextMatrix(r, 1, "권고안");
 	}
-	g.ExpandColumnsToFit();
+	// The item names keep their width; the settings share the rest.
+	detail_fit::StretchColumns(g, 1);
 }
 
 void CDetCrossBeamTypeDlg::SetOptionGridData()
@@ -135,27 +137,27 @@ void CDetCrossBeamTypeDlg::SetOptionGridData()
 		t.Format("%ld단", n);
 		return t;
 	};
-	g.SetTextMatrix(kHStiffUpper, 2, tiers(p->m_nHStiffUppersu));
-	g.SetTextMatrix(kHStiffLower, 2, tiers(p->m_nHStiffLowersu));
-	const long L = p->m_bBracketLeft, R = p->m_bBracketRight;
+	g.SetTextMatrix(kHStiffUpper, 2, tiers(p->GetHStiffsuUpper()));
+	g.SetTextMatrix(kHStiffLower, 2, tiers(p->GetHStiffsuLower()));
+	const long L = p->IsSpliceLeft(), R = p->IsSpliceRight();
 	if ((L == 0 || L == 1) && (R == 0 || R == 1))
 		g.SetTextMatrix(kSplice, 1, L ? (R ? "양측적용" : "좌측적용") : (R ? "우측적용" : "없음"));
-	g.SetTextMatrix(kBracket, 2, ApplyText(p->m_bBracketBoard));
+	g.SetTextMatrix(kBracket, 2, ApplyText(p->IsBracketStiff()));
 	SetCellEditable(g, kBracket, 2, p->GetType() == CPlateCrossBeam::TYPE_VSTIFF_CONNECTED);
-	if (p->m_nFillerType >= 0 && p->m_nFillerType <= 2)
-		g.SetTextMatrix(kFiller, 1, p->m_nFillerType == 0 ? "없음" : p->m_nFillerType == 1 ? "한쪽면" : "양쪽면");
+	if (p->GetFiller() >= 0 && p->GetFiller() <= 2)
+		g.SetTextMatrix(kFiller, 1, p->GetFiller() == 0 ? "없음" : p->GetFiller() == 1 ? "한쪽면" : "양쪽면");
 	SetCellEditable(g, kMoment, 2, !(L || R));
 	g.SetTextMatrix(kMoment, 2, ApplyText(p->m_bMomentSplice));
 	g.SetTextMatrix(kConnection, 2,
-	                !p->m_bConnectionPlate ? "미적용" : p->m_bConnectionPlateOuter ? "외측적용" : "내외측적용");
+	                !p->m_bConnectionPlate ? "미적용" : p->IsConnectionOuter() ? "외측적용" : "내외측적용");
 	g.SetTextMatrix(kBolt, 1, p->GetZzsBoltSize());
-	g.SetTextMatrix(kBoltSpace, 1, ApplyText(p->m_bBoltLengthCalc));
-	SetCellEditable(g, kBoltSpace, 2, !p->m_bBoltLengthCalc);
-	s.Format("%.0f", p->m_dBoltInterval);
+	g.SetTextMatrix(kBoltSpace, 1, ApplyText(p->IsUseBoltSpace()));
+	SetCellEditable(g, kBoltSpace, 2, !p->IsUseBoltSpace());
+	s.Format("%.0f", p->GetBoltSpace());
 	g.SetTextMatrix(kBoltSpace, 2, s);
-	g.SetTextMatrix(kHunch, 2, ApplyText(p->m_bHunchTopConnect));
+	g.SetTextMatrix(kHunch, 2, ApplyText(p->IsHunchTopJoint()));
 	const BOOL bType2 = p->GetType() == CPlateCrossBeam::TYPE_VSTIFF_CONNECTED;
-	SetCellEditable(g, kHunch, 2, bType2 || !p->m_nLevelType);
+	SetCellEditable(g, kHunch, 2, bType2 || !p->IsInclined());
 	g.Invalidate();
 }
 
@@ -180,28 +182,28 @@ void CDetCrossBeamTypeDlg::GetOptionGridData()
 			p->m_cVStiffSide = 2;
 	}
 	p->m_nAnchorsu = GetCountFromText(g.GetTextMatrix(kAnchor, 1));
-	p->m_nHStiffUppersu = GetCountFromText(g.GetTextMatrix(kHStiffUpper, 2));
-	p->m_nHStiffLowersu = GetCountFromText(g.GetTextMatrix(kHStiffLower, 2));
+	p->SetHStiffsuUpper(GetCountFromText(g.GetTextMatrix(kHStiffUpper, 2)));
+	p->SetHStiffsuLower(GetCountFromText(g.GetTextMatrix(kHStiffLower, 2)));
 	// Counts outside what the records hold are kept within them.
 	p->m_nVStiffsu = std::max(0L, std::min(p->m_nVStiffsu, CPlateCrossBeam::kMaxVStiff));
 	p->m_nAnchorsu = std::max(0L, std::min(p->m_nAnchorsu, CPlateCrossBeam::kMaxAnchor));
 	const CString sSplice = g.GetTextMatrix(kSplice, 1);
-	if (sSplice == "없음")
-		p->m_bBracketLeft = p->m_bBracketRight = 0;
-	else if (sSplice == "좌측적용")
-		p->m_bBracketLeft = 1, p->m_bBracketRight = 0;
-	else if (sSplice == "우측적용")
-		p->m_bBracketLeft = 0, p->m_bBracketRight = 1;
-	else if (sSplice == "양측적용")
-		p->m_bBracketLeft = p->m_bBracketRight = 1;
-	p->m_bBracketBoard = (BYTE)IsApplyText(g.GetTextMatrix(kBracket, 2));
+	// Splice plates at neither, the left, the right or both ends.
+	static const char* const kSpliceChoice[] = {"없음", "좌측적용", "우측적용", "양측적용"};
+	for (int i = 0; i < 4; ++i)
+		if (sSplice == kSpliceChoice[i])
+		{
+			p->SetSpliceLeft(i & 1);
+			p->SetSpliceRight((i >> 1) & 1);
+		}
+	p->SetBracketStiff(IsApplyText(g.GetTextMatrix(kBracket, 2)));
 	const CString sFill = g.GetTextMatrix(kFiller, 1);
 	if (sFill == "없음")
-		p->m_nFillerType = 0;
+		p->SetFiller(0);
 	else if (sFill == "한쪽면")
-		p->m_nFillerType = 1;
+		p->SetFiller(1);
 	else if (sFill == "양쪽면")
-		p->m_nFillerType = 2;
+		p->SetFiller(2);
 	p->m_bMomentSplice = IsApplyText(g.GetTextMatrix(kMoment, 2));
 	const CString sConn = g.GetTextMatrix(kConnection, 2);
 	if (sConn == "미적용")
@@ -210,14 +212,14 @@ void CDetCrossBeamTypeDlg::GetOptionGridData()
 	{
 		p->m_bConnectionPlate = 1;
 		if (sConn == "내외측적용")
-			p->m_bConnectionPlateOuter = 0;
+			p->SetConnectionOuter(0);
 		else if (sConn == "외측적용")
-			p->m_bConnectionPlateOuter = 1;
+			p->SetConnectionOuter(1);
 	}
 	p->SetZzsBoltSize(g.GetTextMatrix(kBolt, 1));
-	p->m_bBoltLengthCalc = IsApplyText(g.GetTextMatrix(kBoltSpace, 1));
-	p->m_dBoltInterval = g.GetTextMatrixDouble(kBoltSpace, 2);
-	p->m_bHunchTopConnect = IsApplyText(g.GetTextMatrix(kHunch, 2));
+	p->SetUseBoltSpace(IsApplyText(g.GetTextMatrix(kBoltSpace, 1)));
+	p->SetBoltSpace(g.GetTextMatrixDouble(kBoltSpace, 2));
+	p->SetHunchTopJoint(IsApplyText(g.GetTextMatrix(kHunch, 2)));
 }
 
 CStringArray CDetCrossBeamTypeDlg::GetBoltSizeList() const
@@ -276,11 +278,11 @@ void CDetCrossBeamTypeDlg::OnOptionGridCheck(NMHDR* pNotifyStruct, LRESULT* resu
 	auto ask = [](const char* q) { return AfxMessageBox(q, MB_YESNO | MB_ICONQUESTION) == IDYES; };
 	if (r == kBracket && c == 1)
 	{
-		if (p->m_bBracketBoard)
+		if (p->IsBracketStiff())
 			RecommendBracketStiff();
 		else if (ask("브라켓 보강판이 적용되지 않았습니다. 브라켓 보강판을 설치하시겠습니까?"))
 		{
-			p->m_bBracketBoard = 1;
+			p->SetBracketStiff(1);
 			RecommendBracketStiff();
 		}
 	}
@@ -306,7 +308,7 @@ void CDetCrossBeamTypeDlg::OnOptionGridCheck(NMHDR* pNotifyStruct, LRESULT* resu
 	}
 	else if (r == kHunch && c == 1)
 	{
-		if (p->GetType() != CPlateCrossBeam::TYPE_VSTIFF_CONNECTED && p->m_nLevelType)
+		if (p->GetType() != CPlateCrossBeam::TYPE_VSTIFF_CONNECTED && p->IsInclined())
 			RecommendHunchTopJoint();
 	}
 	SetOptionGridData();
@@ -408,11 +410,11 @@ void CDetCrossBeamTypeDlg::RecommendHunchTopJoint()
 	CPlateBasicIndex* b = p ? p->GetBx() : nullptr;
 	if (b == nullptr)
 		return;
-	const long nOld = p->m_bHunchTopConnect;
-	p->m_bHunchTopConnect = p->GetType() != CPlateCrossBeam::TYPE_VSTIFF_CONNECTED && p->m_nLevelType && b->IsJijum() &&
+	const long nOld = p->IsHunchTopJoint();
+	p->SetHunchTopJoint(p->GetType() != CPlateCrossBeam::TYPE_VSTIFF_CONNECTED && p->IsInclined() && b->IsJijum() &&
 	                                !Bridge()->IsTUGir()
 	                            ? 1
-	                            : 0;
-	if (nOld != p->m_bHunchTopConnect)
+	                            : 0);
+	if (nOld != p->IsHunchTopJoint())
 		SetOptionGridData();
 }

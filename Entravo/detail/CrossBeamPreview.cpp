@@ -61,7 +61,7 @@ void CDetCrossBeamTypeDlg::DrawInputDavaroView(BOOL bZoomAll)
 		// The plan stands clear below the front view.
 		D.Move(0, rcFront.bottom - rcPlan.top + D.Always(5));
 		*pView << D;
-		if (!(m_pCrossBeam->m_bBracketLeft && m_pCrossBeam->m_bBracketRight))
+		if (!(m_pCrossBeam->IsSpliceLeft() && m_pCrossBeam->IsSpliceRight()))
 		{
 			drawCross.DrawInputCRBeamSangse(&D, bx);
 			*pView << D;

@@ -73,7 +73,7 @@ long CDetCrossBeamTypeDlg::GetCrossBeamZone(CPlateBasicIndex* pBx) const
 
 void CDetCrossBeamTypeDlg::SetLevelBySlope(CPlateCrossBeam* s, CPlateCrossBeam* t)
 {
-	if (s->m_nLevelType || s->GetBx() == nullptr || t->GetBx() == nullptr)
+	if (s->IsInclined() || s->GetBx() == nullptr || t->GetBx() == nullptr)
 		return;
 	double os = 0, ot = 0;
 	const double cs = SignedSlope(s, os), ct = SignedSlope(t, ot);
@@ -96,30 +96,30 @@ void CDetCrossBeamTypeDlg::CopyCrossBeamDetail(CPlateCrossBeam* s, CPlateCrossBe
 {
 	if (s == nullptr || t == nullptr || s == t)
 		return;
-	const double dBoltSpace = t->m_dBoltInterval;
+	const double dBoltSpace = t->GetBoltSpace();
 	*t <<= *s;
 	SetLevelBySlope(s, t);
-	t->m_bBracketLeft = s->m_bBracketLeft;
-	t->m_bBracketRight = s->m_bBracketRight;
-	t->m_bBoltLengthCalc = s->m_bBoltLengthCalc;
-	t->m_nFillerType = s->m_nFillerType;
+	t->SetSpliceLeft(s->IsSpliceLeft());
+	t->SetSpliceRight(s->IsSpliceRight());
+	t->SetUseBoltSpace(s->IsUseBoltSpace());
+	t->SetFiller(s->GetFiller());
 	t->m_bConnectionPlate = s->m_bConnectionPlate;
-	t->m_bConnectionPlateOuter = s->m_bConnectionPlateOuter;
-	t->m_bHunchTopConnect = s->m_bHunchTopConnect;
+	t->SetConnectionOuter(s->IsConnectionOuter());
+	t->SetHunchTopJoint(s->IsHunchTopJoint());
 	if (bVStiff && s->GetVStiff() != nullptr && t->GetVStiff() != nullptr)
 		*t->GetVStiff() = *s->GetVStiff();
 	if (bMoment)
 		t->m_bMomentSplice = s->m_bMomentSplice;
 	for (long i = 0; i < std::min(s->m_nAnchorsu, CPlateCrossBeam::kMaxAnchor); ++i)
-		t->m_dAnchorDis[i] = s->m_dAnchorDis[i];
+		t->SetAnchorPos(i, s->GetAnchorPos(i));
 	for (long i = 0; i < std::min(s->m_nVStiffsu, CPlateCrossBeam::kMaxVStiff); ++i)
-		t->m_dVStiffDis[i] = s->m_dVStiffDis[i];
+		t->SetVStiffPos(i, s->GetVStiffPos(i));
 	if (s->GetSteelMaterialData() && t->GetSteelMaterialData())
 	{
 		t->GetSteelMaterialData()->m_nType = s->GetSteelMaterialData()->m_nType;
 		t->GetSteelMaterialData()->m_nJewon = s->GetSteelMaterialData()->m_nJewon;
 	}
-	t->m_dBoltInterval = dBoltSpace;
+	t->SetBoltSpace(dBoltSpace);
 }
 
 void CDetCrossBeamTypeDlg::OnButtonSameAllGirder()

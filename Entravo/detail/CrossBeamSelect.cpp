@@ -135,7 +135,7 @@ void CDetCrossBeamTypeDlg::SetTypeFromCrossBeam()
 	if (m_pCrossBeam == nullptr)
 		return;
 	m_nType = (int)m_pCrossBeam->GetType();
-	m_nSlope = m_pCrossBeam->m_nLevelType ? 1 : 0;
+	m_nSlope = m_pCrossBeam->IsInclined() ? 1 : 0;
 	if (GetSafeHwnd() != nullptr)
 		UpdateData(FALSE);
 }
@@ -251,7 +251,7 @@ void CDetCrossBeamTypeDlg::OnRadioInclined()
 	CPlateBasicIndex* pBx = GetCurrentBx();
 	if (pBx == nullptr || m_pCrossBeam == nullptr)
 		return;
-	m_pCrossBeam->m_nLevelType = 1;
+	m_pCrossBeam->SetInclined(1);
 	m_nSlope = 1;
 	double y1, y2, y7;
 	HaunchLevels(pBx, y1, y2, y7);
@@ -279,7 +279,7 @@ void CDetCrossBeamTypeDlg::OnRadioLevel()
 			UpdateData(FALSE);
 		return;
 	}
-	m_pCrossBeam->m_nLevelType = 0;
+	m_pCrossBeam->SetInclined(0);
 	m_nSlope = 0;
 	double y1, y2, y7;
 	HaunchLevels(pBx, y1, y2, y7);
@@ -305,7 +305,7 @@ void CDetCrossBeamTypeDlg::SetDataDefaultLevel(long nG, long nCr)
 	CPlateBasicIndex* b2 = pGirB ? b->GetBxMatchByCrossBeam(pGirB, 0) : nullptr;
 	const double hA = pGirA->GetHeightGirderByStaAng(b->GetStation(), 0, CDPoint(0, 1), 1, 0);
 	const double hB = b2 ? pGirB->GetHeightGirderByStaAng(b2->GetStation(), 0, CDPoint(0, 1), 1, 0) : hA;
-	if (pCr->m_bHunchTopConnect)
+	if (pCr->IsHunchTopJoint())
 	{
 		pCr->m_LH = 0;
 		pCr->m_RH = 0;
@@ -320,7 +320,7 @@ void CDetCrossBeamTypeDlg::SetDataDefaultLevel(long nG, long nCr)
 			pCr->m_RH -= pCr->m_T1;
 		}
 	}
-	if (pCr->m_nLevelType)
+	if (pCr->IsInclined())
 		return;
 	double y1, y2, y7;
 	HaunchLevels(b, y1, y2, y7);

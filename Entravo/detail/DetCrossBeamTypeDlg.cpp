@@ -1,4 +1,5 @@
 #include "Entravo/detail/DetCrossBeamTypeDlg.h"
+#include "Entravo/detail/DetailFit.h"
 
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -118,6 +119,7 @@ void CDetCrossBeamTypeDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CDetCrossBeamTypeDlg::OnInitDialog()
 {
 	CGeneralBaseDlg::OnInitDialog();
+	detail_fit::FitCaptions(*this);
 	if (GetCurrentBx() == nullptr)
 		return TRUE;
 	if (m_pCrossBeam != nullptr)

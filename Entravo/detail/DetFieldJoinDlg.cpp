@@ -1,4 +1,5 @@
 #include "Entravo/detail/DetFieldJoinDlg.h"
+#include "Entravo/detail/DetailFit.h"
 
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
@@ -131,17 +132,6 @@ long CDetFieldJoinDlg::QtyBoltedSplice(long nG) const
 	return pGir != nullptr ? pGir->GetQtySplice(0) : 0;
 }
 
-BOOL CDetFieldJoinDlg::GetBridgeTypeByWidthHeight(const CDararIzidurApp* pBridge)
-{
-	return pBridge != nullptr && pBridge->m_cValueH5[1] != 0;
-}
-
-void CDetFieldJoinDlg::SetBridgeTypeByWidthHeight(CDararIzidurApp* pBridge, BOOL b)
-{
-	if (pBridge != nullptr)
-		pBridge->m_cValueH5[1] = b ? 1 : 0;
-}
-
 void CDetFieldJoinDlg::DoDataExchange(CDataExchange* pDX)
 {
 	CGeneralBaseDlg::DoDataExchange(pDX);
@@ -205,6 +195,7 @@ void CDetFieldJoinDlg::OnPreInitDialog()
 		for (UINT id : {IDC_BUTTON_BOLTLENGTH, IDC_BUTTON_BOLTLENGTH_ALL})
 			if (CWnd* p = GetDlgItem(id))
 				p->EnableWindow(FALSE);
+	detail_fit::FitCaptions(*this);
 }
 
 void CDetFieldJoinDlg::SetDataInit()
@@ -405,7 +396,8 @@ void CDetFieldJoinDlg::GetGridData(long nG, long nSp)
 	// An empty bolt size list gives no size: the splice keeps its own.
 	if (!m_strBolt.IsEmpty())
 		s.SetStrBoltSize(m_strBolt);
-	SetBridgeTypeByWidthHeight(Bridge(), m_bTypeByWidthHeight);
+	if (Bridge() != nullptr)
+		Bridge()->SetSpliceTypeByWidthHeight(m_bTypeByWidthHeight);
 	const double H = pBx->GetHeightGirderByBx(TRUE);
 	if ((double)s.mE * s.mW * s.mF * (double)s.mB * s.mC != 0.0)
 		s.SetMomentShearGap(s.mW + (s.sW - s.sE * s.sF - 2.0 * s.sE1 * s.sF1) / 2.0 +
@@ -417,7 +409,7 @@ void CDetFieldJoinDlg::GetGridData(long nG, long nSp)
 
 void CDetFieldJoinDlg::SetDataInitSplice()
 {
-	m_bTypeByWidthHeight = GetBridgeTypeByWidthHeight(Bridge());
+	m_bTypeByWidthHeight = Bridge() != nullptr && Bridge()->GetSpliceTypeByWidthHeight();
 	SetGridData(m_nGirder, m_nSplice);
 }
 

@@ -7,10 +7,8 @@
 // preview of the splice in plan and elevation.  Every grid edit goes into
 // the model at once.
 //
-// The bridge's same-type rule "상하판폭, 복부판 높이구분" has no accessor
-// of its own on the bridge; it is the second byte of the field-splice
-// step's pair (m_cSpliceTypeByWidthHeight = m_cValueH5[1]), read and
-// written through GetBridgeTypeByWidthHeight / SetBridgeTypeByWidthHeight.
+// The bridge's same-type rule "상하판폭, 복부판 높이구분" is read and
+// written through CDararIzidur::Get/SetSpliceTypeByWidthHeight.
 
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/stressout/PlateStressOut.h"
@@ -153,8 +151,6 @@ public:
 	CPlateBasicIndex* SpliceBx(long nG, long nSp) const;
 	CPlateSplice* Splice(long nG, long nSp) const;
 	long QtyBoltedSplice(long nG) const;
-	static BOOL GetBridgeTypeByWidthHeight(const CDararIzidurApp* pBridge);
-	static void SetBridgeTypeByWidthHeight(CDararIzidurApp* pBridge, BOOL b);
 	CGridCtrl& GetGrid() { return m_Grid; }
 	CXTFlatComboBox& GetPositionList() { return m_cbPosition; }
 	CXTFlatComboBox& GetBoltSizeList() { return m_cbBoltSize; }

@@ -287,6 +287,12 @@ public:
 	// thickness-and-width-fixed flag, m_nValueH2 the measure, m_dValueI1[0]
 	// the offset, m_dValueI1[1] the move distance, m_dValueI1[2] the common
 	// flange width.
+	// The field-splice step's same-type rule "상하판폭, 복부판 높이구분"
+	// (set: flange widths and girder height decide; clear: the plate
+	// thicknesses must agree too) is the second byte of the step's pair:
+	//   SpliceTypeByWidthHeight    m_cValueH5[1] (values H, fifth item, 0)
+	BOOL GetSpliceTypeByWidthHeight() const { return m_cValueH5[1] != 0; }
+	void SetSpliceTypeByWidthHeight(BOOL b) { m_cValueH5[1] = b ? 1 : 0; }
 	double m_dValueI1[4];
 	BYTE m_cValueI2[2];
 	double m_dValueI3;

@@ -85,6 +85,50 @@ public:
 	// The stringer count is read from m_nStringer itself.
 	long GetsuStringer() const { return 0; }
 
+	// The options of the cross-beam detail step under the names the step
+	// uses; the members keep their archive names (nothing stored changes):
+	//   SpliceLeft / SpliceRight   m_bBracketLeft / m_bBracketRight
+	//                              (splice plates at that end)
+	//   BracketStiff               m_bBracketBoard (bracket reinforcing plate)
+	//   Inclined                   m_nLevelType (0 level, 1 inclined)
+	//   Filler                     m_nFillerType (0 none, 1 one face, 2 both)
+	//   UseBoltSpace / BoltSpace   m_bBoltLengthCalc / m_dBoltInterval
+	//                              (base bolt spacing used, and its value)
+	//   ConnectionOuter            m_bConnectionPlateOuter (outer face only)
+	//   HunchTopJoint              m_bHunchTopConnect (joint at the haunch top)
+	//   HStiffsuUpper / Lower      m_nHStiffUppersu / m_nHStiffLowersu
+	//   VStiffPos / AnchorPos      m_dVStiffDis / m_dAnchorDis (index 0-8)
+	//   Stringersu                 m_nStringer (the int after the stiffener
+	//                              count, cleared by the defaults)
+	BOOL IsSpliceLeft() const { return m_bBracketLeft; }
+	void SetSpliceLeft(BOOL b) { m_bBracketLeft = b; }
+	BOOL IsSpliceRight() const { return m_bBracketRight; }
+	void SetSpliceRight(BOOL b) { m_bBracketRight = b; }
+	BOOL IsBracketStiff() const { return m_bBracketBoard; }
+	void SetBracketStiff(BOOL b) { m_bBracketBoard = (BYTE)(b ? 1 : 0); }
+	BOOL IsInclined() const { return m_nLevelType; }
+	void SetInclined(BOOL b) { m_nLevelType = b; }
+	long GetFiller() const { return m_nFillerType; }
+	void SetFiller(long n) { m_nFillerType = n; }
+	BOOL IsUseBoltSpace() const { return m_bBoltLengthCalc; }
+	void SetUseBoltSpace(BOOL b) { m_bBoltLengthCalc = b; }
+	double GetBoltSpace() const { return m_dBoltInterval; }
+	void SetBoltSpace(double d) { m_dBoltInterval = d; }
+	BOOL IsConnectionOuter() const { return m_bConnectionPlateOuter; }
+	void SetConnectionOuter(BOOL b) { m_bConnectionPlateOuter = b; }
+	BOOL IsHunchTopJoint() const { return m_bHunchTopConnect; }
+	void SetHunchTopJoint(BOOL b) { m_bHunchTopConnect = b; }
+	long GetHStiffsuUpper() const { return m_nHStiffUppersu; }
+	void SetHStiffsuUpper(long n) { m_nHStiffUppersu = n; }
+	long GetHStiffsuLower() const { return m_nHStiffLowersu; }
+	void SetHStiffsuLower(long n) { m_nHStiffLowersu = n; }
+	double GetVStiffPos(long i) const { return m_dVStiffDis[i]; }
+	void SetVStiffPos(long i, double d) { m_dVStiffDis[i] = d; }
+	double GetAnchorPos(long i) const { return m_dAnchorDis[i]; }
+	void SetAnchorPos(long i, double d) { m_dAnchorDis[i] = d; }
+	long GetStringersu() const { return m_nStringer; }
+	void SetStringersu(long n) { m_nStringer = n; }
+
 	// Depths of the horizontal stiffeners below the web top; return the
 	// tier count.
 	long GetHStiffUpperDistRate(double* pOut) const;

@@ -916,7 +916,13 @@ double CPlateGirderApp::GetValueBasicDefault(const CString& sKey) const
 	const long n = GetQtyJigan(m_pBridge);
 	if (pBridge == NULL || n == 0)
 		return 0.0;
-	const double L = GetSumJigan(m_pBridge, n) / n;
+	// A new bridge has its length and span count before its spans are laid
+	// out (the cross-section step comes before the span step): until then
+	// the bridge length stands in for the total span length.
+	double dTotal = GetSumJigan(m_pBridge, n);
+	if (dTotal <= 0.0)
+		dTotal = m_pBridge->GetLengthBridge();
+	const double L = dTotal / n;
 	const long nType = pBridge->GetBridgeType();
 	double H = 0.0, tw = 0.0, B = 0.0;
 	switch (nType)

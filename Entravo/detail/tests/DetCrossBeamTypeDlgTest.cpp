@@ -48,14 +48,16 @@ TEST(DetCrossBeamTypeDlg, PlateGirderDefaultsTitleAndButtons)
 	for (CPlateCrossBeam* p : beams)
 	{
 		EXPECT_EQ(p->GetType(), CPlateCrossBeam::TYPE_FABRICATED);
-		EXPECT_EQ(p->m_bBracketLeft, 1);
-		EXPECT_EQ(p->m_bBracketRight, 1);
-		EXPECT_EQ(p->m_nLevelType, 1);
-		EXPECT_EQ(p->m_bBracketBoard, 0);
+		EXPECT_EQ(p->IsSpliceLeft(), 1);
+		EXPECT_EQ(p->IsSpliceRight(), 1);
+		EXPECT_EQ(p->IsInclined(), 1);
+		EXPECT_EQ(p->IsBracketStiff(), 0);
 		EXPECT_EQ(p->sF, 80);
 		EXPECT_GE(p->sE, 0);
-		// (the walked bridge's girders read no height at a few stations)
-		if (p->GetBx()->IsJijum() || p->m_H <= 0)
+		// The new bridge's girders have their first heights before the
+		// spans are laid out, so every cross beam has a web.
+		EXPECT_GT(p->m_H, 0);
+		if (p->GetBx()->IsJijum())
 			continue;
 		// Away from the supports the web splice bolts fit the web: rows of
 		// 80 with 40 at both ends and 80 to spare.
@@ -101,7 +103,7 @@ TEST(DetCrossBeamTypeDlg, OptionGridStoresAtOnceAndDerivesValues)
 	CPlateCrossBeam* p = f.Beam();
 	ASSERT_NE(p, nullptr);
 	f.EditOption(3, 2, "2단");
-	EXPECT_EQ(p->m_nHStiffUppersu, 2);
+	EXPECT_EQ(p->GetHStiffsuUpper(), 2);
 	EXPECT_GE(f.pStep->FindGroupRow("수평보강재"), 0);
 
 	p->m_vW = 0;
@@ -113,7 +115,7 @@ TEST(DetCrossBeamTypeDlg, OptionGridStoresAtOnceAndDerivesValues)
 	EXPECT_EQ(p->m_vW, 180);
 	EXPECT_EQ(p->m_vT, 12);
 	EXPECT_EQ(p->m_vL, p->m_H - 50);
-	EXPECT_DOUBLE_EQ(p->m_dVStiffDis[0], p->m_dVStiffDis[2]);
+	EXPECT_DOUBLE_EQ(p->GetVStiffPos(0), p->GetVStiffPos(2));
 	EXPECT_EQ(f.Option().GetItemBkColour(1, 2), CDetCrossBeamTypeDlg::kEditable);
 
 	f.EditOption(2, 1, "3");
@@ -125,8 +127,8 @@ TEST(DetCrossBeamTypeDlg, OptionGridStoresAtOnceAndDerivesValues)
 
 	// One splice plate: 18 columns and the bolted connection; none: 16.
 	f.EditOption(5, 1, "좌측적용");
-	EXPECT_EQ(p->m_bBracketLeft, 1);
-	EXPECT_EQ(p->m_bBracketRight, 0);
+	EXPECT_EQ(p->IsSpliceLeft(), 1);
+	EXPECT_EQ(p->IsSpliceRight(), 0);
 	EXPECT_GE(f.pStep->FindGroupRow("볼트 연결시"), 0);
 	EXPECT_EQ(f.Grid().GetColumnCount(), 18);
 	f.EditOption(5, 1, "없음");
@@ -138,9 +140,9 @@ TEST(DetCrossBeamTypeDlg, OptionGridStoresAtOnceAndDerivesValues)
 	p->uA = 40;
 	p->uC1 = 85;
 	p->m_P = 500;
-	p->m_dBoltInterval = 80;
+	p->SetBoltSpace(80);
 	f.EditOption(11, 1, "적용");
-	EXPECT_EQ(p->m_bBoltLengthCalc, 1);
+	EXPECT_EQ(p->IsUseBoltSpace(), 1);
 	EXPECT_EQ(p->uB, 2);
 	EXPECT_EQ(p->sB, 1);
 }
@@ -150,7 +152,7 @@ TEST(DetCrossBeamTypeDlg, BracketRecommendationAsksFirst)
 	CrossBeamStep f;
 	CPlateCrossBeam* p = f.Beam();
 	ASSERT_NE(p, nullptr);
-	p->m_bBracketBoard = 0;
+	p->SetBracketStiff(0);
 	const double tlH = p->m_tlH;
 	CString sAsked;
 	AfxSetMessageBoxHandler([&sAsked](const CString& s, const CString&, UINT) {
@@ -164,7 +166,7 @@ TEST(DetCrossBeamTypeDlg, BracketRecommendationAsksFirst)
 	nm.iColumn = 1;
 	f.pStep->OnOptionGridCheck(&nm.hdr, nullptr);
 	AfxSetMessageBoxHandler(nullptr);
-	EXPECT_EQ(p->m_bBracketBoard, 0);
+	EXPECT_EQ(p->IsBracketStiff(), 0);
 	// Without a bracket reinforcing plate its values are cleared.
 	EXPECT_EQ(p->m_tlH, 0.0);
 	(void)tlH;

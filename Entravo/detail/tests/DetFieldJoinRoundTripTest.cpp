@@ -24,7 +24,7 @@ TEST(DetFieldJoinRoundTrip, EditedSplicesAndTheSameTypeChoiceComeBackEqual)
 	CDararIzidurApp* b = p.Bridge();
 	EXPECT_EQ(p.Splice(0, 0)->uA, 45.0);
 	EXPECT_EQ(p.Splice(0, 1)->dT, 14.0);
-	EXPECT_FALSE(CDetFieldJoinDlg::GetBridgeTypeByWidthHeight(b));
+	EXPECT_FALSE(b->GetSpliceTypeByWidthHeight());
 
 	CMemFile file;
 	{
@@ -41,7 +41,7 @@ TEST(DetFieldJoinRoundTrip, EditedSplicesAndTheSameTypeChoiceComeBackEqual)
 	}
 	CDararIzidurApp* c = pLoaded->GetBridge();
 	ASSERT_EQ(c->GetGirdersu(), b->GetGirdersu());
-	EXPECT_EQ(CDetFieldJoinDlg::GetBridgeTypeByWidthHeight(c), CDetFieldJoinDlg::GetBridgeTypeByWidthHeight(b));
+	EXPECT_EQ(c->GetSpliceTypeByWidthHeight(), b->GetSpliceTypeByWidthHeight());
 	for (long g = -1; g < b->GetGirdersu(); ++g)
 	{
 		CPlateGirderApp* pB = b->GetGirder(g);

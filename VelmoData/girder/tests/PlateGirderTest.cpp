@@ -368,6 +368,21 @@ TEST_F(CGirderFixture, DefaultDimensionsAndHeights)
 	EXPECT_DOUBLE_EQ(pGir->GetThickFactByStation(50000.0, 2), 10.0);
 }
 
+TEST_F(CGirderFixture, DefaultWebHeightBeforeTheSpansAreLaidOut)
+{
+	// A new bridge: 100 m long in two spans whose lengths are not laid out
+	// yet.  The first girder heights come from the bridge length; without
+	// that they were 0 at every support (cross beams then got H 0).
+	for (long i = 0; i < CDararIzidur::kMaxJigan; ++i)
+		Bridge()->m_dLengthJigan[i] = 0.0;
+	Bridge()->m_nQtyJigan = 2;
+	Bridge()->m_dLengthSlab = 100000.0 - Bridge()->m_dDisEnd[0] - Bridge()->m_dDisEnd[5];
+	EXPECT_DOUBLE_EQ(Girder(0)->GetValueBasicDefault("WEB_H"), 2300.0);
+	// Once the spans are there they decide: two of 40 m.
+	Bridge()->m_dLengthJigan[0] = Bridge()->m_dLengthJigan[1] = 40000.0;
+	EXPECT_DOUBLE_EQ(Girder(0)->GetValueBasicDefault("WEB_H"), 1800.0);
+}
+
 TEST_F(CGirderFixture, FilletWeldSizes)
 {
 	CPlateGirderApp* pGir = Girder(0);
