@@ -1318,10 +1318,29 @@ private:
 		double hi, lo;
 		Extremes(m_pp.rear[index], hi, lo);
 		const double rHi = m_vp.rearPos * hi + m_vp.rearNeg * lo, rLo = m_vp.rearPos * lo + m_vp.rearNeg * hi;
-		if (!WantMax(val + rHi) && !WantMin(val + rLo))
+		const bool wantMax = WantMax(val + rHi), wantMin = WantMin(val + rLo);
+		if (!wantMax && !wantMin)
 			return;
 		const double wlo = SumTerms(&m_pp.flat[at[1]], at[2] - at[1], m_row.il, m_row.pre);
 		const double whi = SumTerms(&m_pp.flat[at[2]], at[3] - at[2], m_row.il, m_row.pre);
+		// Only the extreme that may still beat the best value is looked for:
+		// the other one cannot, by its bound.
+		if (!wantMin)
+		{
+			double hiv = std::max(wlo, whi);
+			for (int k = pl.first; k <= pl.last; ++k)
+				hiv = std::max(hiv, Rear(k));
+			Keep(index, val + hiv, m_mn);
+			return;
+		}
+		if (!wantMax)
+		{
+			double lov = std::min(wlo, whi);
+			for (int k = pl.first; k <= pl.last; ++k)
+				lov = std::min(lov, Rear(k));
+			Keep(index, m_mx, val + lov);
+			return;
+		}
 		double hiv = std::max(wlo, whi), lov = std::min(wlo, whi);
 		for (int k = pl.first; k <= pl.last; ++k)
 		{
