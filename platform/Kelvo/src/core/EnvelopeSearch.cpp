@@ -701,6 +701,9 @@ struct LaneSearch::Scratch
 	};
 	std::vector<Order> order;
 	std::vector<std::vector<int>> jobOrder;
+	// Per vehicle part and response, the placements that gave the best
+	// maximum and minimum (-1: none yet), tried first on a like response.
+	std::vector<int> partSlot, hints;
 };
 
 LaneSearch::ScratchPtr LaneSearch::NewScratch() { return ScratchPtr(new Scratch); }
@@ -1057,9 +1060,9 @@ class PartSearch
 {
 public:
 	PartSearch(const std::vector<double>& s, const Vehicle& v, const LaneSearch::VehiclePlan& vp, size_t partIndex,
-	           Row& row, double& mx, double& mn, LaneSearch::Scratch& w)
+	           Row& row, double& mx, double& mn, LaneSearch::Scratch& w, const int* hintIn, int* hintOut)
 	    : m_s(s), m_v(v), m_vp(vp), m_part(vp.parts[partIndex]), m_pp(vp.pruned[partIndex]), m_row(row), m_mx(mx),
-	      m_mn(mn), m_w(w), m_stamp(++w.stamp),
+	      m_mn(mn), m_w(w), m_hintIn(hintIn), m_hintOut(hintOut), m_stamp(++w.stamp),
 	      m_margin(kBoundSlack * vp.weight * (1.0 + (s.back() - s.front())) * row.size),
 	      m_maxOpen(!(vp.plainAxles && row.top == 0.0)), m_minOpen(!(vp.plainAxles && row.bot == 0.0))
 	{
@@ -1090,6 +1093,15 @@ public:
 			return;
 		if (m_vp.uniform && !m_row.pre)
 			m_row.MakeIntegral(m_s);
+		// The placements best on a like response first: a value near the
+		// extreme early rules out more groups.
+		if (m_hintIn)
+		{
+			if (wantMax && m_hintIn[0] >= 0)
+				Placement(m_hintIn[0]);
+			if (wantMin && m_hintIn[1] >= 0 && m_hintIn[1] != m_hintIn[0])
+				Placement(m_hintIn[1]);
+		}
 		for (int k : {wantMax ? m_row.kTop : -1, wantMin ? m_row.kBot : -1})
 			for (int i = k < 0 ? 0 : m_pp.coverStart[k]; k >= 0 && i < m_pp.coverStart[k + 1]; ++i)
 				Visit(m_pp.cover[i]);
@@ -1300,17 +1312,35 @@ private:
 		const double val = SumTerms(&m_pp.flat[at[0]], at[1] - at[0], m_row.il, m_row.pre);
 		if (!pl.window)
 		{
-			m_mx = std::max(m_mx, val);
-			m_mn = std::min(m_mn, val);
+			Keep(index, val, val);
 			return;
 		}
 		double hi, lo;
 		Extremes(m_pp.rear[index], hi, lo);
 		const double rHi = m_vp.rearPos * hi + m_vp.rearNeg * lo, rLo = m_vp.rearPos * lo + m_vp.rearNeg * hi;
-		if (!WantMax(val + rHi) && !WantMin(val + rLo))
+		const bool wantMax = WantMax(val + rHi), wantMin = WantMin(val + rLo);
+		if (!wantMax && !wantMin)
 			return;
 		const double wlo = SumTerms(&m_pp.flat[at[1]], at[2] - at[1], m_row.il, m_row.pre);
 		const double whi = SumTerms(&m_pp.flat[at[2]], at[3] - at[2], m_row.il, m_row.pre);
+		// Only the extreme that may still beat the best value is looked for:
+		// the other one cannot, by its bound.
+		if (!wantMin)
+		{
+			double hiv = std::max(wlo, whi);
+			for (int k = pl.first; k <= pl.last; ++k)
+				hiv = std::max(hiv, Rear(k));
+			Keep(index, val + hiv, m_mn);
+			return;
+		}
+		if (!wantMax)
+		{
+			double lov = std::min(wlo, whi);
+			for (int k = pl.first; k <= pl.last; ++k)
+				lov = std::min(lov, Rear(k));
+			Keep(index, m_mx, val + lov);
+			return;
+		}
 		double hiv = std::max(wlo, whi), lov = std::min(wlo, whi);
 		for (int k = pl.first; k <= pl.last; ++k)
 		{
@@ -1318,8 +1348,22 @@ private:
 			hiv = std::max(hiv, y);
 			lov = std::min(lov, y);
 		}
-		m_mx = std::max(m_mx, val + hiv);
-		m_mn = std::min(m_mn, val + lov);
+		Keep(index, val + hiv, val + lov);
+	}
+
+	// The best values so far, with the placement that gave each.
+	void Keep(int index, double hi, double lo)
+	{
+		if (hi > m_mx)
+		{
+			m_mx = hi;
+			m_hintOut[0] = index;
+		}
+		if (lo < m_mn)
+		{
+			m_mn = lo;
+			m_hintOut[1] = index;
+		}
 	}
 
 	// Between two neighbouring break points every item stays on one
@@ -1373,6 +1417,8 @@ private:
 	double& m_mx;
 	double& m_mn;
 	LaneSearch::Scratch& m_w;
+	const int* m_hintIn;
+	int* m_hintOut;
 	const std::uint64_t m_stamp;
 	const double m_margin;
 	// Axles of positive loads on a line of one sign give values of that
@@ -1422,6 +1468,16 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 			w.rows.push_back(r);
 	}
 	const int nr = (int)w.rows.size();
+	// Where each vehicle part keeps its best placements per response.
+	int slots = 0;
+	w.partSlot.assign(m_plans.size(), -1);
+	for (size_t vi = 0; vi < m_plans.size(); ++vi)
+		if (m_plans[vi])
+		{
+			w.partSlot[vi] = slots;
+			slots += (int)m_plans[vi]->parts.size();
+		}
+	w.hints.assign((size_t)slots * bs * 2, -1);
 	// Running integrals, for a vehicle with a uniform part, are taken
 	// when its search first needs them (most lines never do: the other
 	// vehicles' values already rule it out).
@@ -1561,7 +1617,14 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 				}
 				const VehiclePlan& vp = *m_plans[vi];
 				for (size_t k = 0; k < vp.parts.size(); ++k)
-					PartSearch(m_s, veh, vp, k, row, mx, mn, w).Run();
+				{
+					// A like response: the same force one station back, else
+					// the response searched before.
+					int* hints = &w.hints[((size_t)(w.partSlot[vi] + (int)k) * bs) * 2];
+					const int like = r >= kForces ? r - kForces : (q > 0 ? w.rows[q - 1] : -1);
+					PartSearch(m_s, veh, vp, k, row, mx, mn, w, like >= 0 ? hints + 2 * like : nullptr, hints + 2 * r)
+					    .Run();
+				}
 			}
 			mxs[job][r] = mx;
 			mns[job][r] = mn;
