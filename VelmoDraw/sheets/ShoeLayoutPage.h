@@ -1,6 +1,6 @@
 #pragma once
 // The bearing layout sheet, two pages:
-//   1 "교 량 받 침 배 치 도": the bearing plan (part 100), the coordinate tables
+//   1 "교 량 받 침 배 치 도": the bearing plan (movable 100), the coordinate tables
 //     (110 + i, their title 120), the summary table (130, 131) and the
 //     legend (140, 141);
 //   2 "ELEVATION 산출근거도": the elevation tables (10, 11), the standard

@@ -28,7 +28,7 @@
 //   CrossBeamDimPlan.cpp         plan-view chains;
 //   CrossBeamKeyPlan.cpp         key plan and the summary page's marks;
 //   CrossBeamTables.cpp          material tables;
-//   CrossBeamChains.h/.cpp       the chains' segments and the piece counts.
+//   CrossBeamChains.h/.cpp       the chains' segments and the bolt and plate counts.
 //
 // The routines and the older names they answer to (with their file):
 //
