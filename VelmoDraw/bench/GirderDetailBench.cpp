@@ -15,79 +15,14 @@
 #include <memory>
 #include <string>
 
+// The 6-girder, 5-span bridge of the cross-beam detail benchmark.
+namespace cross_detail_bench
+{
+void BuildWideBridge(CDataManage& dm);
+}
+
 namespace girder_detail_bench
 {
-constexpr long kWideGirders = 6;
-constexpr long kWideSpans = 5;
-constexpr double kWideSpan = 30000.0;
-constexpr double kWideGirderSpacing = 2400.0;
-
-void AddWideGirderBx(CPlateGirderApp* pGir)
-{
-	const double dStt = velmo_test::kFixtureSupportSta[0];
-	velmo_test::AddFixtureBx(pGir, dStt - 200.0, BX_STT_GIRDER | BX_STT_JOINT | BX_STT_SLAB);
-	// A cross beam at every support and at each span's middle.
-	long nCol = 0;
-	for (long i = 0; i <= 2 * kWideSpans; ++i)
-	{
-		const double dSta = dStt + i * kWideSpan / 2;
-		velmo_test::AddFixtureBx(pGir, dSta, BX_CROSSBEAM_VBRACING | (i % 2 == 0 ? BX_JIJUM : 0), nCol++);
-	}
-	for (long j = 0; j < kWideSpans - 1; ++j)
-		velmo_test::AddFixtureBx(pGir, dStt + (j + 0.8) * kWideSpan, BX_SPLICE);
-	velmo_test::AddFixtureBx(pGir, dStt + kWideSpans * kWideSpan + 200.0, BX_END_GIRDER | BX_END_JOINT | BX_END_SLAB);
-}
-
-void BuildWideBridge(CDataManage& dm)
-{
-	velmo_test::MakeSampleGirderBridge(dm, 90.0);
-	CDararIzidurApp* pBridge = dm.GetBridge();
-	pBridge->m_nQtyJigan = kWideSpans;
-	pBridge->m_dLengthSlab = kWideSpans * kWideSpan + 600.0;
-	pBridge->m_dWidthSlabLeft = 1200.0;
-	pBridge->m_dWidthSlabRight = 1200.0;
-	pBridge->SetLengthHDanByLine(1, (kWideGirders - 1) * kWideGirderSpacing + 2400.0 - 900.0);
-	for (long j = 0; j <= kWideSpans; ++j)
-	{
-		pBridge->m_strJijumName[j] = j == 0 ? "A1" : (j == kWideSpans ? "A2" : ("P" + std::to_string(j)).c_str());
-		pBridge->m_vAngJijum[j] = CDPoint(0.0, 1.0);
-		pBridge->m_dJijumRowA[j][0] = 300.0;
-		pBridge->m_dJijumRowA[j][1] = 400.0;
-		pBridge->m_nJijumRowACount[j] = 2;
-		pBridge->GetPierInfo(j)->SetAbut(j == 0 || j == kWideSpans);
-		pBridge->GetPierInfo(j)->SetNumberPier(j);
-	}
-	for (long i = 0; i < kWideSpans; ++i)
-		pBridge->m_dLengthJigan[i] = kWideSpan;
-	// Girders of their own: the sample bridge's Bx are dropped first.
-	pBridge->MakeGirder(0);
-	pBridge->MakeGirder(kWideGirders);
-	AddWideGirderBx(pBridge->GetGirder(-1));
-	for (long g = 0; g < kWideGirders; ++g)
-	{
-		CPlateGirderApp* pGir = pBridge->GetGirder(g);
-		pGir->m_dGirderCenter = (g - (kWideGirders - 1) / 2.0) * kWideGirderSpacing;
-		AddWideGirderBx(pGir);
-		pGir->SetLKPOS(LK_CROSSBEAM);
-		for (long i = 0; i <= 2 * kWideSpans; ++i)
-		{
-			CSection* pSec = new CSection;
-			pSec->SetenType(i == 0 || i == 2 * kWideSpans ? 0 : (i % 2 == 0 ? 1 : 5));
-			pSec->SetenDetType(0);
-			pGir->m_CrossSectionArr.Add(pSec);
-		}
-		pGir->SetPOSAndEachPointer();
-		for (long j = 0; j <= kWideSpans; ++j)
-		{
-			pGir->m_dHeightOnJijum[j] = 2000.0;
-			pGir->GetShoe(j)->SetDisShoeFrWeb(250.0);
-			pGir->GetShoe(j)->SetDir(1);
-		}
-	}
-	for (long g = 0; g < kWideGirders; ++g)
-		pBridge->GetGirder(g)->SetBxPosMatchCross();
-	pBridge->MakeSlab();
-}
 
 struct BRIDGE_SHEETS
 {
@@ -103,7 +38,7 @@ BRIDGE_SHEETS* Sheets(bool bWide)
 	{
 		b.pDM = std::make_unique<CDataManage>();
 		if (bWide)
-			BuildWideBridge(*b.pDM);
+			cross_detail_bench::BuildWideBridge(*b.pDM);
 		else
 			velmo_test::MakeSampleGirderBridge(*b.pDM, 90.0);
 		b.pStd = std::make_unique<CVelmoDrawStd>(b.pDM.get());
