@@ -186,14 +186,7 @@ void CAlignmentDataPage::DrawCurrentPage()
 	pPage->SetScaleDim(dScale);
 	std::unique_ptr<CDavaro> pWork(new CDavaro(pPage));
 	pMng->SetProgressData("도각 출력중...", 0);
-	CString sBridge;
-	if (pStd->m_pBridge)
-		sBridge = pStd->m_pBridge->m_sNameBridge;
-	const CString sDogak = pStd->GetDogakName().IsEmpty() ? o.m_Gen_DogakFile : pStd->GetDogakName();
-	pStd->GetDogak()->Add(pWork.get(), pStd->m_nCurPage, dScale, sDogak, o.m_Gen_DrawingNoPrefix,
-	                      o.m_Gen_NumberInTitle ? GetTitle() : CString(), 0,
-	                      IsDxfOut() ? o.m_Gen_XRefDogakFile : CString(), 1);
-	pStd->GetDogak()->AddTitle(pWork.get(), sBridge, GetTitle(), 0);
+	pStd->AddDogakAndTitle(pWork.get(), pStd->m_nCurPage, dScale, GetTitle(), o, IsDxfOut());
 
 	const long L = GetLineCount();
 	long nKind = -1, nIndex = 0;

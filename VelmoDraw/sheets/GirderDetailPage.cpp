@@ -312,14 +312,7 @@ void CGirderDetailPage::DrawCurrentPage()
 	pMng->SetProgressData("도각 출력중...", 0);
 
 	// 2. The frame.
-	CString sBridge;
-	if (CDararIzidurApp* pBridge = GetBridge())
-		sBridge = pBridge->m_sNameBridge;
-	const CString sDogak = pStd->GetDogakName().IsEmpty() ? o.m_Gen_DogakFile : pStd->GetDogakName();
-	pStd->GetDogak()->Add(pWork.get(), pStd->m_nCurPage, s, sDogak, o.m_Gen_DrawingNoPrefix,
-	                      o.m_Gen_NumberInTitle ? GetTitle() : CString(), 0,
-	                      IsDxfOut() ? o.m_Gen_XRefDogakFile : CString(), 1);
-	pStd->GetDogak()->AddTitle(pWork.get(), sBridge, GetTitle(), 0);
+	pStd->AddDogakAndTitle(pWork.get(), pStd->m_nCurPage, s, GetTitle(), o, IsDxfOut());
 	pStd->AddMaterial(pWork.get(), s);
 	pStd->AddJubujebubuje(pWork.get(), s);
 	pWork->SetCalcExtRect();

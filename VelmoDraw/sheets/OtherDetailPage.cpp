@@ -234,14 +234,7 @@ void COtherDetailPage::DrawCurrentPage()
 	const double s = pWork->GetScaleDim();
 
 	pMng->SetProgressData("도각 출력중...", 0);
-	CString sBridge;
-	if (CDararIzidurApp* pBridge = GetBridge())
-		sBridge = pBridge->m_sNameBridge;
-	const CString sDogak = pStd->GetDogakName().IsEmpty() ? o.m_Gen_DogakFile : pStd->GetDogakName();
-	pStd->GetDogak()->Add(pWork.get(), pStd->m_nCurPage, dScale, sDogak, o.m_Gen_DrawingNoPrefix,
-	                      o.m_Gen_NumberInTitle ? GetTitle() : CString(), 0,
-	                      IsDxfOut() ? o.m_Gen_XRefDogakFile : CString(), 1);
-	pStd->GetDogak()->AddTitle(pWork.get(), sBridge, GetTitle(), 0);
+	pStd->AddDogakAndTitle(pWork.get(), pStd->m_nCurPage, dScale, GetTitle(), o, IsDxfOut());
 	*pPage << *pWork;
 
 	// A broken installation shows in the progress text: it names the file.

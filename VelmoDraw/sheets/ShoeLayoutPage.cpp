@@ -232,14 +232,8 @@ CDavaro* CShoeLayoutPage::AddBorder(long P, BOOL bFirst)
 	D->SetScaleDim(dScale);
 	CDavaro W(D);
 	pStd->GetPageManage()->SetProgressData("도각 출력중...", 0);
-	CString sBridge;
-	if (CDararIzidurApp* pBridge = GetBridge())
-		sBridge = pBridge->m_sNameBridge;
 	const CString sTitle = GetTitle();
-	const CString sDogak = pStd->GetDogakName().IsEmpty() ? o.m_Gen_DogakFile : pStd->GetDogakName();
-	pStd->GetDogak()->Add(&W, P, dScale, sDogak, o.m_Gen_DrawingNoPrefix, o.m_Gen_NumberInTitle ? sTitle : CString(), 0,
-	                      IsDxfOut() ? o.m_Gen_XRefDogakFile : CString(), TRUE);
-	pStd->GetDogak()->AddTitle(&W, sBridge, sTitle, 0);
+	pStd->AddDogakAndTitle(&W, P, dScale, sTitle, o, IsDxfOut());
 	*D << W;
 	if (bFirst)
 		m_rectDogak = ShoeLayoutLocal::ExtOf(*D);

@@ -323,14 +323,8 @@ void CSpliceDetailPage::DrawCurrentPage()
 	CDavaro C(D);
 	pMng->SetProgressData("도각 출력중...", 0);
 	Env(&C, 0);
-	CString sBridge;
-	if (CDararIzidurApp* pBridge = GetBridge())
-		sBridge = pBridge->m_sNameBridge;
 	const CString sTitle = GetTitle();
-	const CString sDogak = pStd->GetDogakName().IsEmpty() ? o.m_Gen_DogakFile : pStd->GetDogakName();
-	pStd->GetDogak()->Add(&C, P, dScale, sDogak, o.m_Gen_DrawingNoPrefix, o.m_Gen_NumberInTitle ? sTitle : CString(), 0,
-	                      IsDxfOut() ? o.m_Gen_XRefDogakFile : CString(), TRUE);
-	pStd->GetDogak()->AddTitle(D, sBridge, sTitle, 0);
+	pStd->AddDogakAndTitle(&C, P, dScale, sTitle, o, IsDxfOut(), D);
 	pStd->AddMaterial(&C, dScale);
 	pStd->AddJubujebubuje(&C, dScale);
 	*D << C;

@@ -212,14 +212,8 @@ void CSummaryPage::DrawCurrentPage()
 	D->SetScaleDim(dScale);
 	CDavaro W(D);
 	pMng->SetProgressData("도각 출력중...", 0);
-	CString sBridge;
-	if (CDararIzidurApp* pBridge = GetBridge())
-		sBridge = pBridge->m_sNameBridge;
 	const CString sTitle = GetTitle();
-	const CString sDogak = pStd->GetDogakName().IsEmpty() ? o.m_Gen_DogakFile : pStd->GetDogakName();
-	pStd->GetDogak()->Add(&W, P, dScale, sDogak, o.m_Gen_DrawingNoPrefix, o.m_Gen_NumberInTitle ? sTitle : CString(), 0,
-	                      IsDxfOut() ? o.m_Gen_XRefDogakFile : CString(), TRUE);
-	pStd->GetDogak()->AddTitle(&W, sBridge, sTitle, 0);
+	pStd->AddDogakAndTitle(&W, P, dScale, sTitle, o, IsDxfOut());
 	pStd->AddMaterial(&W, dScale);
 	pStd->AddJubujebubuje(&W, dScale);
 	W.SetCalcExtRect();

@@ -136,6 +136,18 @@ CString CVelmoDrawStd::GetDesignLoadText() const
 	return s;
 }
 
+void CVelmoDrawStd::AddDogakAndTitle(CDavaro* pDom, long nPage, double dScale, const CString& sTitle,
+                                     const CSheetOptions& o, BOOL bDxfOut, CDavaro* pTitleDom)
+{
+	CString sBridge;
+	if (CDararIzidurApp* pBridge = m_pBridge ? m_pBridge : (m_pDataManage ? m_pDataManage->GetBridge() : nullptr))
+		sBridge = pBridge->m_sNameBridge;
+	const CString sDogak = GetDogakName().IsEmpty() ? o.m_Gen_DogakFile : GetDogakName();
+	GetDogak()->Add(pDom, nPage, dScale, sDogak, o.m_Gen_DrawingNoPrefix, o.m_Gen_NumberInTitle ? sTitle : CString(), 0,
+	                bDxfOut ? o.m_Gen_XRefDogakFile : CString(), 1);
+	GetDogak()->AddTitle(pTitleDom ? pTitleDom : pDom, sBridge, sTitle, 0);
+}
+
 void CVelmoDrawStd::AddMaterial(CDavaro* pDom, double dScale)
 {
 	const double s = dScale;

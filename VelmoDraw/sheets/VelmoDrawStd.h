@@ -43,6 +43,13 @@ public:
 	CDataManage* GetDataManage() const { return m_pDataManage; }
 	COptionStd* GetDomOptionStd() const { return m_pDomOptionStd; }
 
+	// Border and title block of page nPage drawn on pDom at dScale: the
+	// border file the shell handed over (SetInitDogak) wins over the
+	// options' default, the number field carries sTitle when the options ask
+	// for it, a DXF output refers to the external border file; the bridge's
+	// name and sTitle fill the title block, drawn on pTitleDom when given.
+	void AddDogakAndTitle(CDavaro* pDom, long nPage, double dScale, const CString& sTitle, const CSheetOptions& o,
+	                      BOOL bDxfOut, CDavaro* pTitleDom = nullptr);
 	// Design-basis table: upper edge of the drawable area, right edge − 207·s
 	// (movable part 1100).
 	void AddMaterial(CDavaro* pDom, double dScale);

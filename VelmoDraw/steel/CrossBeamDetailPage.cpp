@@ -220,14 +220,7 @@ void CCrossBeamDetailPage::DrawCurrentPage()
 
 	// Border and title block; GetTitle recounts, so the list below is current.
 	const CString sTitle = GetTitle();
-	CString sBridge;
-	if (CDararIzidurApp* pBridge = GetBridge())
-		sBridge = pBridge->m_sNameBridge;
-	const CString sDogak = pStd->GetDogakName().IsEmpty() ? o.m_Gen_DogakFile : pStd->GetDogakName();
-	pStd->GetDogak()->Add(pWork.get(), pStd->m_nCurPage, S, sDogak, o.m_Gen_DrawingNoPrefix,
-	                      o.m_Gen_NumberInTitle ? sTitle : CString(), 0,
-	                      IsDxfOut() ? o.m_Gen_XRefDogakFile : CString(), 1);
-	pStd->GetDogak()->AddTitle(pWork.get(), sBridge, sTitle, 0);
+	pStd->AddDogakAndTitle(pWork.get(), pStd->m_nCurPage, S, sTitle, o, IsDxfOut());
 	pStd->AddMaterial(pWork.get(), S);
 	pStd->AddJubujebubuje(pWork.get(), S);
 	pWork->SetCalcExtRect();

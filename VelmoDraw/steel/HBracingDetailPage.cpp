@@ -257,13 +257,7 @@ void CHBracingDetailPage::DrawCurrentPage()
 	work.SetScaleDim(s);
 	Progress("도각 출력중...", 0);
 	const CString sTitle = GetTitle();
-	CString sBridge;
-	if (CDararIzidurApp* pBridge = GetBridge())
-		sBridge = pBridge->m_sNameBridge;
-	const CString sDogak = pStd->GetDogakName().IsEmpty() ? o.m_Gen_DogakFile : pStd->GetDogakName();
-	pStd->GetDogak()->Add(&work, nCur, s, sDogak, o.m_Gen_DrawingNoPrefix, o.m_Gen_NumberInTitle ? sTitle : CString(),
-	                      0, IsDxfOut() ? o.m_Gen_XRefDogakFile : CString(), 1);
-	pStd->GetDogak()->AddTitle(&work, sBridge, sTitle, 0);
+	pStd->AddDogakAndTitle(&work, nCur, s, sTitle, o, IsDxfOut());
 	pStd->AddMaterial(&work, s);
 	pStd->AddJubujebubuje(&work, s);
 	*pPage << work;

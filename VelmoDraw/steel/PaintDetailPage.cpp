@@ -86,14 +86,7 @@ void CPaintDetailPage::DrawCurrentPage()
 	Progress("도각 출력중...", 0);
 
 	const CString sTitle = GetTitle();
-	CString sBridge;
-	if (CDararIzidurApp* pBridge = GetBridge())
-		sBridge = pBridge->m_sNameBridge;
-	const CString sDogak = pStd->GetDogakName().IsEmpty() ? o.m_Gen_DogakFile : pStd->GetDogakName();
-	pStd->GetDogak()->Add(pSheet.get(), pStd->m_nCurPage, s, sDogak, o.m_Gen_DrawingNoPrefix,
-	                      o.m_Gen_NumberInTitle ? sTitle : CString(), 0,
-	                      IsDxfOut() ? o.m_Gen_XRefDogakFile : CString(), 1);
-	pStd->GetDogak()->AddTitle(pSheet.get(), sBridge, sTitle, 0);
+	pStd->AddDogakAndTitle(pSheet.get(), pStd->m_nCurPage, s, sTitle, o, IsDxfOut());
 	pStd->AddMaterial(pSheet.get(), s);
 	pStd->AddJubujebubuje(pSheet.get(), s);
 

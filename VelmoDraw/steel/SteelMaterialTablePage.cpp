@@ -344,14 +344,7 @@ void CSteelMaterialTablePage::DrawCurrentPage()
 
 	// The title recounts the tables: the page is drawn from a fresh count.
 	const CString sTitle = GetTitle();
-	CString sBridge;
-	if (CDararIzidurApp* pBridge = GetBridge())
-		sBridge = pBridge->m_sNameBridge;
-	const CString sDogak = pStd->GetDogakName().IsEmpty() ? o.m_Gen_DogakFile : pStd->GetDogakName();
-	pStd->GetDogak()->Add(pWork.get(), p, s, sDogak, o.m_Gen_DrawingNoPrefix,
-	                      o.m_Gen_NumberInTitle ? sTitle : CString(), 0,
-	                      IsDxfOut() ? o.m_Gen_XRefDogakFile : CString(), 1);
-	pStd->GetDogak()->AddTitle(pWork.get(), sBridge, sTitle, 0);
+	pStd->AddDogakAndTitle(pWork.get(), p, s, sTitle, o, IsDxfOut());
 	*pPage << *pWork;
 
 	long k = 0;
