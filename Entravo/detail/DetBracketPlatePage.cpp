@@ -96,16 +96,7 @@ void CDetBracketPlatePage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* resu
 	(void)pNotifyStruct;
 	if (result != nullptr)
 		*result = 0;
-	const CCellID cell = m_Grid.GetFocusCell();
-	double d = 0.0;
-	if (cell.row >= 1 && cell.col >= 1 && !ReadDimension(m_Grid, cell.row, cell.col, d))
-	{
-		SetDataInit();
-		m_Grid.SetFocusCell(cell);
-		return;
-	}
-	SetDataSave();
-	DrawInputDavaroView(TRUE);
+	StoreDimensionCell(m_Grid, 1, m_Grid.GetRowCount() - 1);
 }
 
 void CDetBracketPlatePage::OnCellChanged(NMHDR* pNotifyStruct, LRESULT* result)

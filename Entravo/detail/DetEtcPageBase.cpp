@@ -102,6 +102,21 @@ BOOL CDetEtcPage::ReadDimension(CGridCtrl& grid, int nRow, int nCol, double& dVa
 	return TRUE;
 }
 
+void CDetEtcPage::StoreDimensionCell(CGridCtrl& grid, int nFirstRow, int nLastRow)
+{
+	const CCellID cell = grid.GetFocusCell();
+	double d = 0.0;
+	if (cell.row >= nFirstRow && cell.row <= nLastRow && cell.col >= 1 &&
+	    !ReadDimension(grid, cell.row, cell.col, d))
+	{
+		SetDataInit();
+		grid.SetFocusCell(cell);
+		return;
+	}
+	SetDataSave();
+	DrawInputDavaroView(TRUE);
+}
+
 CString CDetEtcPage::Num(const char* fmt, double d)
 {
 	CString s;

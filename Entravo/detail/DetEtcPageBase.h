@@ -51,6 +51,11 @@ protected:
 	// message and FALSE is returned.
 	static BOOL ReadDimension(CGridCtrl& grid, int nRow, int nCol, double& dValue);
 	static CString Num(const char* fmt, double d);
+	// After an edit of a cell in rows nFirstRow..nLastRow (from column 1) of
+	// the page's grid: a value at or below 0 is refused, the page reloaded
+	// from the model and the cell focused again; otherwise the page is stored
+	// and the view redrawn.
+	void StoreDimensionCell(CGridCtrl& grid, int nFirstRow, int nLastRow);
 
 	CGeneralBaseStd* m_pStd;
 	CWnd* m_pDialog;

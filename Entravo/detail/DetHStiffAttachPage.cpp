@@ -77,15 +77,7 @@ void CDetHStiffAttachPage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* resu
 	(void)pNotifyStruct;
 	if (result != nullptr)
 		*result = 0;
-	const CCellID cell = m_Grid.GetFocusCell();
-	double d = 0.0;
-	if (cell.row == 1 && cell.col >= 1 && !ReadDimension(m_Grid, cell.row, cell.col, d))
-	{
-		SetDataInit();
-		return;
-	}
-	SetDataSave();
-	DrawInputDavaroView(TRUE);
+	StoreDimensionCell(m_Grid, 1, 1);
 }
 
 void CDetHStiffAttachPage::OnCellChanged(NMHDR* pNotifyStruct, LRESULT* result)

@@ -84,16 +84,8 @@ void CDetSectionChangePage::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* res
 	(void)pNotifyStruct;
 	if (result != nullptr)
 		*result = 0;
-	const CCellID cell = m_Grid.GetFocusCell();
-	double d = 0.0;
 	// A ratio at or below 0 would give a taper without run or rise.
-	if (cell.row == 1 && cell.col >= 1 && !ReadDimension(m_Grid, cell.row, cell.col, d))
-	{
-		SetDataInit();
-		return;
-	}
-	SetDataSave();
-	DrawInputDavaroView(TRUE);
+	StoreDimensionCell(m_Grid, 1, 1);
 }
 
 void CDetSectionChangePage::OnCellChanged(NMHDR* pNotifyStruct, LRESULT* result)
