@@ -53,11 +53,7 @@ CVelmoDrawStd* CCamberPage::GetStd() const { return static_cast<CVelmoDrawStd*>(
 CDararIzidurApp* CCamberPage::GetBridge() const
 {
 	CVelmoDrawStd* pStd = GetStd();
-	if (pStd == nullptr)
-		return nullptr;
-	if (pStd->m_pBridge)
-		return pStd->m_pBridge;
-	return pStd->GetDataManage() ? pStd->GetDataManage()->GetBridge() : nullptr;
+	return pStd ? pStd->GetDrawnBridge() : nullptr;
 }
 
 CSheetOptions& CCamberPage::Opt() const

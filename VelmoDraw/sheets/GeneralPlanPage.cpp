@@ -66,11 +66,7 @@ CVelmoDrawStd* CGeneralPlanPage::GetStd() const { return static_cast<CVelmoDrawS
 CDararIzidurApp* CGeneralPlanPage::GetBridge() const
 {
 	CVelmoDrawStd* pStd = GetStd();
-	if (pStd == nullptr)
-		return nullptr;
-	if (pStd->m_pBridge)
-		return pStd->m_pBridge;
-	return pStd->GetDataManage() ? pStd->GetDataManage()->GetBridge() : nullptr;
+	return pStd ? pStd->GetDrawnBridge() : nullptr;
 }
 
 void CGeneralPlanPage::Env(CDavaro* pDom, long nElement) const

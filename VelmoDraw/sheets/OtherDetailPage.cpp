@@ -64,11 +64,7 @@ CVelmoDrawStd* COtherDetailPage::GetStd() const { return static_cast<CVelmoDrawS
 CDararIzidurApp* COtherDetailPage::GetBridge() const
 {
 	CVelmoDrawStd* pStd = GetStd();
-	if (pStd == nullptr)
-		return nullptr;
-	if (pStd->m_pBridge)
-		return pStd->m_pBridge;
-	return pStd->GetDataManage() ? pStd->GetDataManage()->GetBridge() : nullptr;
+	return pStd ? pStd->GetDrawnBridge() : nullptr;
 }
 
 CPlateGirderApp* COtherDetailPage::GetGirder0() const

@@ -47,11 +47,7 @@ CVelmoDrawStd* CShoeLayoutPage::GetStd() const { return static_cast<CVelmoDrawSt
 CDararIzidurApp* CShoeLayoutPage::GetBridge() const
 {
 	CVelmoDrawStd* pStd = GetStd();
-	if (pStd == nullptr)
-		return nullptr;
-	if (pStd->m_pBridge)
-		return pStd->m_pBridge;
-	return pStd->GetDataManage() ? pStd->GetDataManage()->GetBridge() : nullptr;
+	return pStd ? pStd->GetDrawnBridge() : nullptr;
 }
 
 const CSheetOptions& CShoeLayoutPage::Opt() const { return GetStd()->GetOptions(); }

@@ -35,11 +35,7 @@ CVelmoDrawStd* CSpliceDetailPage::GetStd() const { return static_cast<CVelmoDraw
 CDararIzidurApp* CSpliceDetailPage::GetBridge() const
 {
 	CVelmoDrawStd* pStd = GetStd();
-	if (pStd == nullptr)
-		return nullptr;
-	if (pStd->m_pBridge)
-		return pStd->m_pBridge;
-	return pStd->GetDataManage() ? pStd->GetDataManage()->GetBridge() : nullptr;
+	return pStd ? pStd->GetDrawnBridge() : nullptr;
 }
 
 const CSheetOptions& CSpliceDetailPage::Opt() const

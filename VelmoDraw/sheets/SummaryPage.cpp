@@ -26,11 +26,7 @@ CVelmoDrawStd* CSummaryPage::GetStd() const { return static_cast<CVelmoDrawStd*>
 CDararIzidurApp* CSummaryPage::GetBridge() const
 {
 	CVelmoDrawStd* pStd = GetStd();
-	if (pStd == nullptr)
-		return nullptr;
-	if (pStd->m_pBridge)
-		return pStd->m_pBridge;
-	return pStd->GetDataManage() ? pStd->GetDataManage()->GetBridge() : nullptr;
+	return pStd ? pStd->GetDrawnBridge() : nullptr;
 }
 
 CVelmoCalcStd* CSummaryPage::GetCalcStd()

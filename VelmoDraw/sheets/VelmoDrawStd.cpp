@@ -136,11 +136,18 @@ CString CVelmoDrawStd::GetDesignLoadText() const
 	return s;
 }
 
+CDararIzidurApp* CVelmoDrawStd::GetDrawnBridge() const
+{
+	if (m_pBridge != nullptr)
+		return m_pBridge;
+	return m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
+}
+
 void CVelmoDrawStd::AddDogakAndTitle(CDavaro* pDom, long nPage, double dScale, const CString& sTitle,
                                      const CSheetOptions& o, BOOL bDxfOut, CDavaro* pTitleDom)
 {
 	CString sBridge;
-	if (CDararIzidurApp* pBridge = m_pBridge ? m_pBridge : (m_pDataManage ? m_pDataManage->GetBridge() : nullptr))
+	if (CDararIzidurApp* pBridge = GetDrawnBridge())
 		sBridge = pBridge->m_sNameBridge;
 	const CString sDogak = GetDogakName().IsEmpty() ? o.m_Gen_DogakFile : GetDogakName();
 	GetDogak()->Add(pDom, nPage, dScale, sDogak, o.m_Gen_DrawingNoPrefix, o.m_Gen_NumberInTitle ? sTitle : CString(), 0,

@@ -41,6 +41,8 @@ public:
 	const CCmdTable* GetCmdTable() const { return &m_cmdTable; }
 
 	CDataManage* GetDataManage() const { return m_pDataManage; }
+	// The bridge the sheets draw: the one handed over, else the project's.
+	CDararIzidurApp* GetDrawnBridge() const;
 	COptionStd* GetDomOptionStd() const { return m_pDomOptionStd; }
 
 	// Border and title block of page nPage drawn on pDom at dScale: the

@@ -96,11 +96,7 @@ CVelmoDrawStd* CSteelMaterialTablePage::GetStd() const
 CDararIzidurApp* CSteelMaterialTablePage::GetBridge() const
 {
 	CVelmoDrawStd* pStd = GetStd();
-	if (!pStd)
-		return nullptr;
-	if (pStd->m_pBridge)
-		return pStd->m_pBridge;
-	return pStd->GetDataManage() ? pStd->GetDataManage()->GetBridge() : nullptr;
+	return pStd ? pStd->GetDrawnBridge() : nullptr;
 }
 
 const CSheetOptions& CSteelMaterialTablePage::Opt() const
