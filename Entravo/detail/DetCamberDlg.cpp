@@ -31,6 +31,17 @@
 
 namespace CamberStepText
 {
+// The camber nodes of a girder stand at its cross beams and vertical
+// bracings, in station order.
+std::vector<CPlateBasicIndex*> CamberNodeBxs(CPlateGirderApp* pGir)
+{
+	std::vector<CPlateBasicIndex*> bxs;
+	CPlateBxFinder finder(pGir);
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING, nullptr, nullptr, TRUE, TRUE); pBx != nullptr;
+	     pBx = finder.GetBxNext())
+		bxs.push_back(pBx);
+	return bxs;
+}
 const char kCamberTitle[] = "솟음량 상세";
 const char kCaptionInput[] = "솟음도 입력";
 const char kCaptionReset[] = "솟음도 입력 초기화";
@@ -330,15 +341,11 @@ void CDetCamberDlg::ResetStationByCrossBeam(long nG)
 	CPlateGirderApp* pGir = Girder(nG);
 	if (pGir == nullptr)
 		return;
-	std::vector<double> stations;
-	CPlateBxFinder finder(pGir);
-	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING, nullptr, nullptr, TRUE, TRUE); pBx != nullptr;
-	     pBx = finder.GetBxNext())
-		stations.push_back(pBx->GetStation());
-	pGir->MakeCamber((long)stations.size());
-	for (size_t k = 0; k < stations.size(); ++k)
+	const std::vector<CPlateBasicIndex*> bxs = CamberStepText::CamberNodeBxs(pGir);
+	pGir->MakeCamber((long)bxs.size());
+	for (size_t k = 0; k < bxs.size(); ++k)
 		if (CCamber* pCam = pGir->GetCamberByNode((long)k))
-			pCam->SetCamberStation(stations[k]);
+			pCam->SetCamberStation(bxs[k]->GetStation());
 }
 
 void CDetCamberDlg::RecalcLengthRow(long nLengthBase, double dOffset)
@@ -752,11 +759,7 @@ void CDetCamberDlg::SetCamberByFemResult()
 			continue;
 		long nFirst = 0, nLast = 0;
 		fem.GetJointRangeByGirder(g, nFirst, nLast);
-		std::vector<CPlateBasicIndex*> bxs;
-		CPlateBxFinder finder(pGir);
-		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING, nullptr, nullptr, TRUE, TRUE);
-		     pBx != nullptr; pBx = finder.GetBxNext())
-			bxs.push_back(pBx);
+		const std::vector<CPlateBasicIndex*> bxs = CamberStepText::CamberNodeBxs(pGir);
 		// A girder whose nodes are not at its cross beams ends the take-over;
 		// the girders before it keep their new values.
 		if ((long)bxs.size() != pGir->GetQtyNodeCamber())
@@ -803,11 +806,7 @@ BOOL CDetCamberDlg::IsSameCamberAsFemResult()
 			continue;
 		long nFirst = 0, nLast = 0;
 		fem.GetJointRangeByGirder(g, nFirst, nLast);
-		std::vector<CPlateBasicIndex*> bxs;
-		CPlateBxFinder finder(pGir);
-		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING, nullptr, nullptr, TRUE, TRUE);
-		     pBx != nullptr; pBx = finder.GetBxNext())
-			bxs.push_back(pBx);
+		const std::vector<CPlateBasicIndex*> bxs = CamberStepText::CamberNodeBxs(pGir);
 		if ((long)bxs.size() != pGir->GetQtyNodeCamber())
 			return FALSE;
 		BOOL bGirderSame = TRUE;

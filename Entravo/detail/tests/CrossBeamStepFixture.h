@@ -6,6 +6,7 @@
 #include "Entravo/bridge/tests/WalkedBridge.h"
 
 #include "Entravo/detail/DetCrossBeamTypeDlg.h"
+#include "Entravo/layout/tests/LayoutFixture.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/crossmember/PlateCrossBeam.h"
@@ -39,30 +40,10 @@ struct CrossBeamStep
 	void AddCrossMembers(long nDiv, long nVBracingAt)
 	{
 		CDararIzidurApp* b = Bridge();
+		layout_test::AddCrossMembersEvenly(b, nDiv);
 		for (long g = -1; g < b->GetGirdersu(); ++g)
 		{
 			CPlateGirderApp* pGir = b->GetGirder(g);
-			long nCol = 0;
-			auto add = [&](double dSta) {
-				CPlateBasicIndex bx;
-				bx.SetStation(dSta);
-				bx.SetAngle(CDPoint(0, 1));
-				bx.AddFlag(BX_CROSSBEAM_VBRACING);
-				bx.SetMatchCol(nCol++);
-				pGir->InsertBx(&bx);
-			};
-			for (long j = 0; j < b->m_nQtyJigan; ++j)
-			{
-				const double s0 = pGir->GetStationOnJijum(j), s1 = pGir->GetStationOnJijum(j + 1);
-				for (long k = 0; k < nDiv; ++k)
-					add(s0 + (s1 - s0) * (double)k / (double)nDiv);
-			}
-			add(pGir->GetStationOnJijum(b->m_nQtyJigan));
-			pGir->MakeCrossSection(nCol);
-			pGir->SetLKPOS(LK_CROSSBEAM);
-			pGir->MakeBracing(nCol);
-			pGir->SetLKPOS(LK_BRACING);
-			pGir->SetPOSAndEachPointer();
 			CPlateBxFinder finder(pGir);
 			long n = 0;
 			for (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); p != nullptr; p = finder.GetBxNext())

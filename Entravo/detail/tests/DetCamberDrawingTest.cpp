@@ -30,31 +30,6 @@ using namespace etc_step_test;
 
 namespace
 {
-std::vector<std::string> DxfTexts(const velmo_test::ScratchDir& dir, const std::string& dxf)
-{
-	const std::string script = dir.File("texts.py");
-	{
-		std::ofstream s(script);
-		s << "import sys, ezdxf\n"
-		     "doc = ezdxf.readfile(sys.argv[1])\n"
-		     "for e in doc.modelspace():\n"
-		     "    if e.dxftype() in ('TEXT', 'MTEXT'): print(e.dxf.text)\n";
-	}
-	std::vector<std::string> texts;
-	FILE* p = popen(("/usr/bin/python3 " + script + " " + dxf + " 2>&1").c_str(), "r");
-	if (p == nullptr)
-		return texts;
-	char buf[1024];
-	while (fgets(buf, sizeof buf, p))
-	{
-		std::string l(buf);
-		while (!l.empty() && (l.back() == '\n' || l.back() == '\r'))
-			l.pop_back();
-		texts.push_back(l);
-	}
-	pclose(p);
-	return texts;
-}
 
 std::vector<std::string> DrawingTexts(const CDavaro& dom)
 {
@@ -91,7 +66,7 @@ TEST(DetCamberDrawing, TheCamberDiagramAuditsCleanAndCarriesItsTexts)
 	if (!audit.bAvailable)
 		GTEST_SKIP() << "python3-ezdxf is not installed";
 	EXPECT_TRUE(audit.Clean()) << audit.sOutput;
-	const std::vector<std::string> texts = DxfTexts(dir, path);
+	const std::vector<std::string> texts = ReadEzdxfTexts(path);
 	for (const std::string& s : inDrawing)
 		if (!s.empty() && s.find_first_not_of(' ') != std::string::npos)
 		{

@@ -17,34 +17,6 @@
 #include <string>
 #include <vector>
 
-namespace splice_preview_test
-{
-std::vector<std::string> SpliceDxfTexts(const velmo_test::ScratchDir& dir, const std::string& dxf)
-{
-	const std::string script = dir.File("splice_texts.py");
-	{
-		std::ofstream s(script);
-		s << "import sys, ezdxf\n"
-		     "doc = ezdxf.readfile(sys.argv[1])\n"
-		     "for e in doc.modelspace():\n"
-		     "    if e.dxftype() == 'TEXT': print(e.dxf.text)\n";
-	}
-	std::vector<std::string> texts;
-	FILE* p = popen(("/usr/bin/python3 " + script + " " + dxf + " 2>&1").c_str(), "r");
-	if (p == nullptr)
-		return texts;
-	char buf[1024];
-	while (fgets(buf, sizeof buf, p))
-	{
-		std::string l(buf);
-		while (!l.empty() && (l.back() == '\n' || l.back() == '\r'))
-			l.pop_back();
-		texts.push_back(l);
-	}
-	pclose(p);
-	return texts;
-}
-}
 using namespace splice_step_test;
 
 TEST(SplicePreviewDrawing, ThePreviewAuditsCleanCarriesTheSymbolsAndMarksTheFocusedText)
@@ -60,7 +32,7 @@ TEST(SplicePreviewDrawing, ThePreviewAuditsCleanCarriesTheSymbolsAndMarksTheFocu
 	if (!audit.bAvailable)
 		GTEST_SKIP() << "python3-ezdxf is not installed";
 	EXPECT_TRUE(audit.Clean()) << audit.sOutput;
-	const std::vector<std::string> texts = splice_preview_test::SpliceDxfTexts(dir, path);
+	const std::vector<std::string> texts = ReadEzdxfTexts(path);
 	for (const char* s : {"sE@sF", "sA", "uB@uC"})
 		EXPECT_NE(std::find(texts.begin(), texts.end(), s), texts.end()) << s;
 

@@ -74,32 +74,6 @@ struct StudStep
 	CDetStudPositionDlg* pStep = nullptr;
 };
 
-std::vector<std::string> StudDxfTexts(const velmo_test::ScratchDir& dir, const std::string& dxf)
-{
-	const std::string script = dir.File("stud_texts.py");
-	{
-		std::ofstream s(script);
-		s << "import sys, ezdxf\n"
-		     "doc = ezdxf.readfile(sys.argv[1])\n"
-		     "for e in doc.modelspace():\n"
-		     "    if e.dxftype() == 'TEXT': print(e.dxf.text)\n"
-		     "    if e.dxftype() == 'DIMENSION': print(e.dxf.text)\n";
-	}
-	std::vector<std::string> texts;
-	FILE* p = popen(("/usr/bin/python3 " + script + " " + dxf + " 2>&1").c_str(), "r");
-	if (p == nullptr)
-		return texts;
-	char buf[1024];
-	while (fgets(buf, sizeof buf, p))
-	{
-		std::string l(buf);
-		while (!l.empty() && (l.back() == '\n' || l.back() == '\r'))
-			l.pop_back();
-		texts.push_back(l);
-	}
-	pclose(p);
-	return texts;
-}
 
 // Checks one radio of its group (the group unchecks the others), as a click does.
 void CheckStudRadio(StudStep& t, UINT, UINT, UINT nID)
@@ -322,7 +296,7 @@ TEST(DetStudPositionDlg, ThePreviewAuditsCleanAndReadsBackTheRunTexts)
 	if (!audit.bAvailable)
 		GTEST_SKIP() << "python3-ezdxf is not installed";
 	EXPECT_TRUE(audit.Clean()) << audit.sOutput;
-	const auto texts = StudDxfTexts(dir, path);
+	const auto texts = ReadEzdxfTexts(path);
 	bool b125 = false, bTitle = false;
 	for (const auto& s : texts)
 	{

@@ -17,6 +17,41 @@
 
 namespace layout_test
 {
+// Cross members at every support and nDiv - 1 between, the same columns on
+// every girder (the centre-line girder too), each with its member set and
+// bracing record; returns the number per girder.
+inline long AddCrossMembersEvenly(CDararIzidurApp* b, long nDiv)
+{
+	long nCount = 0;
+	for (long g = -1; g < b->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = b->GetGirder(g);
+		long nCol = 0;
+		auto add = [&](double dSta) {
+			CPlateBasicIndex bx;
+			bx.SetStation(dSta);
+			bx.SetAngle(CDPoint(0, 1));
+			bx.AddFlag(BX_CROSSBEAM_VBRACING);
+			bx.SetMatchCol(nCol++);
+			pGir->InsertBx(&bx);
+		};
+		for (long j = 0; j < b->m_nQtyJigan; ++j)
+		{
+			const double s0 = pGir->GetStationOnJijum(j), s1 = pGir->GetStationOnJijum(j + 1);
+			for (long k = 0; k < nDiv; ++k)
+				add(s0 + (s1 - s0) * (double)k / (double)nDiv);
+		}
+		add(pGir->GetStationOnJijum(b->m_nQtyJigan));
+		pGir->MakeCrossSection(nCol);
+		pGir->SetLKPOS(LK_CROSSBEAM);
+		pGir->MakeBracing(nCol);
+		pGir->SetLKPOS(LK_BRACING);
+		pGir->SetPOSAndEachPointer();
+		nCount = nCol;
+	}
+	return nCount;
+}
+
 template <class TStep>
 struct StepFixture
 {
@@ -57,33 +92,7 @@ struct StepFixture
 	void AddCrossMembers(long nDiv)
 	{
 		CDararIzidurApp* b = Bridge();
-		long nCount = 0;
-		for (long g = -1; g < b->GetGirdersu(); ++g)
-		{
-			CPlateGirderApp* pGir = b->GetGirder(g);
-			long nCol = 0;
-			auto add = [&](double dSta) {
-				CPlateBasicIndex bx;
-				bx.SetStation(dSta);
-				bx.SetAngle(CDPoint(0, 1));
-				bx.AddFlag(BX_CROSSBEAM_VBRACING);
-				bx.SetMatchCol(nCol++);
-				pGir->InsertBx(&bx);
-			};
-			for (long j = 0; j < b->m_nQtyJigan; ++j)
-			{
-				const double s0 = pGir->GetStationOnJijum(j), s1 = pGir->GetStationOnJijum(j + 1);
-				for (long k = 0; k < nDiv; ++k)
-					add(s0 + (s1 - s0) * (double)k / (double)nDiv);
-			}
-			add(pGir->GetStationOnJijum(b->m_nQtyJigan));
-			pGir->MakeCrossSection(nCol);
-			pGir->SetLKPOS(LK_CROSSBEAM);
-			pGir->MakeBracing(nCol);
-			pGir->SetLKPOS(LK_BRACING);
-			pGir->SetPOSAndEachPointer();
-			nCount = nCol;
-		}
+		const long nCount = AddCrossMembersEvenly(b, nDiv);
 		b->m_GridA.SetSize(2 * (int)b->GetGirdersu() + 2, (int)nCount);
 	}
 	CGridCtrl& Grid() { return pStep->GetGrid(); }

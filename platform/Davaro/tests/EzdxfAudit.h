@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 struct EzdxfAuditResult
 {
@@ -51,4 +52,37 @@ inline EzdxfAuditResult RunEzdxfAudit(const std::filesystem::path& dxf)
 	r.nExit = pclose(p);
 	r.bAvailable = r.sOutput.find("No module named 'ezdxf'") == std::string::npos;
 	return r;
+}
+
+// The texts of the file's model space as the independent reader gives them,
+// one per TEXT, MTEXT and DIMENSION entity (a dimension's own text, "<>"
+// when it shows its measurement); empty without Python or ezdxf.
+inline std::vector<std::string> ReadEzdxfTexts(const std::filesystem::path& dxf)
+{
+	std::vector<std::string> texts;
+	const char* py = "/usr/bin/python3";
+	if (!std::filesystem::exists(py))
+		return texts;
+	const auto script = dxf.parent_path() / (dxf.stem().string() + "_texts.py");
+	{
+		std::ofstream s(script);
+		s << "import sys, ezdxf\n"
+		     "doc = ezdxf.readfile(sys.argv[1])\n"
+		     "for e in doc.modelspace():\n"
+		     "    if e.dxftype() in ('TEXT', 'MTEXT', 'DIMENSION'): print(e.dxf.text)\n";
+	}
+	const std::string cmd = std::string(py) + " " + script.string() + " " + dxf.string() + " 2>&1";
+	FILE* p = popen(cmd.c_str(), "r");
+	if (!p)
+		return texts;
+	char buf[1024];
+	while (fgets(buf, sizeof buf, p))
+	{
+		std::string l(buf);
+		while (!l.empty() && (l.back() == '\n' || l.back() == '\r'))
+			l.pop_back();
+		texts.push_back(l);
+	}
+	pclose(p);
+	return texts;
 }
