@@ -1,7 +1,7 @@
 #include "Entravo/bridge/JijumAngleDlg.h"
 
 #include "Entravo/framework/GeneralBaseStd.h"
-#include "Entravo/girderdesign/ShoeZapyoDlg.h"
+#include "Entravo/calc/ShoeZapyoDlg.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"

@@ -1,6 +1,6 @@
 #include "Entravo/detail/DetCamberDlg.h"
 
-#include "Entravo/detailsplice/DetVStiffJewonDlg.h"
+#include "Entravo/detail/DetVStiffJewonDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoCalc/analysis/FemModelingCalc.h"

@@ -1,6 +1,6 @@
 #include "Entravo/detail/DetHBracingDlg.h"
 
-#include "Entravo/detailsplice/DetVBracingTypeDlg.h"
+#include "Entravo/detail/DetVBracingTypeDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/TotalViewDlg.h"
 #include "VelmoData/bridge/DararIzidurApp.h"

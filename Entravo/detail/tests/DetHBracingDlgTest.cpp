@@ -4,7 +4,7 @@
 #include "Entravo/layout/tests/LayoutFixture.h"
 
 #include "Entravo/detail/DetHBracingDlg.h"
-#include "Entravo/detailsplice/DetVBracingTypeDlg.h"
+#include "Entravo/detail/DetVBracingTypeDlg.h"
 #include "Entravo/layout/HBracingPositionDlg.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"

@@ -1,4 +1,4 @@
-#include "Entravo/girderdesign/ShoeZapyoDlg.h"
+#include "Entravo/calc/ShoeZapyoDlg.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 
