@@ -55,9 +55,9 @@ velmo_layer(XvControlBarWidgets platform/XvControlBar/widgets   QT  LINKS XvCont
 velmo_layer(Pontavo             platform/Pontavo                    LINKS mfc DavaroGeo Trasso Davaro)
 velmo_layer(Sharvo              platform/Sharvo                     LINKS mfc DavaroGeo Trasso Davaro Pontavo)
 velmo_layer(HexmoLink           platform/HexmoLink                  LINKS mfc)
-velmo_layer(Rulbor              platform/Rulbor                 QT  LINKS mfc mfcwnd)
 velmo_layer(mfcwnd              platform/mfcwnd                 QT  LINKS mfc)
 velmo_layer(Xtreme              platform/Xtreme                 QT  LINKS mfc mfcwnd)
+velmo_layer(Rulbor              platform/Rulbor                 QT  LINKS mfc mfcwnd)
 
 # The program's own libraries.
 velmo_layer(VelmoData           VelmoData                           LINKS common mfc Trasso DelvoConfig QzBaseConc)
@@ -70,7 +70,7 @@ velmo_layer(VelmoCalc           VelmoCalc                           LINKS VelmoD
 velmo_layer(Entravo             Entravo                         QT  LINKS VelmoData VelmoDBDraw VelmoCalc
                                                                           QzBaseDesignWidgets DelvoConfigWidgets
                                                                           mfcwnd Xtreme XvGridWidgets XvControlBarWidgets
-                                                                          TabwerkWidgets KelvoView Steelrol QZDBControl)
+                                                                          TabwerkWidgets KelvoView Steelrol QZDBControl Rulbor)
 velmo_layer(VelmoDraw           VelmoDraw                           LINKS VelmoData VelmoDBDraw VelmoCalc Drovan Steelrol)
 velmo_layer(VelmoUI             VelmoUI                         QT  LINKS VelmoData VelmoDBDraw
                                                                           mfcwnd Xtreme XvControlBarWidgets XvGridWidgets)

@@ -1,8 +1,14 @@
 #pragma once
 // "볼트 배치 간격 옵션 (mm)": the web splice type and six bolt spacings of
-// the field splices, applied to the chosen splice or to every splice of
-// every girder; the calling step is refilled and redrawn after applying.
+// the field splices.  Applying recomputes the bolt counts and plate sizes of
+// the flange and web splice plates of the chosen splice, or of every bolted
+// splice of every girder, from the girder's plate widths and height; the
+// calling step is refilled and redrawn after each apply.
+#include <XvGrid/GridCtrl.h>
+
 #include <mfcwnd/Dialog.h>
+
+#include <array>
 
 class CGeneralBaseStd;
 class CGeneralBaseDlg;
@@ -14,31 +20,38 @@ public:
 	enum { IDD = 12006 };
 	enum : UINT
 	{
-		IDC_RADIO_TYPE0 = 13010,
-		IDC_RADIO_TYPE1 = 13011,
-		IDC_RADIO_TYPE2 = 13012,
-		IDC_EDIT_FLANGE_ALONG = 13020,
-		IDC_EDIT_FLANGE_ACROSS = 13021,
-		IDC_EDIT_WEB_ALONG = 13022,
-		IDC_EDIT_WEB_VERTICAL = 13023,
-		IDC_EDIT_EDGE = 13024,
-		IDC_EDIT_CENTER = 13025,
-		IDC_BUTTON_APPLY_ONE = 13030,
-		IDC_BUTTON_APPLY_ALL = 13031
+		IDC_GRID_SPACING = 13787,
+		IDC_RADIO_TYPE0 = 14346,
+		IDC_RADIO_TYPE1 = 14000,
+		IDC_RADIO_TYPE2 = 13705,
+		IDC_BUTTON_APPLY_SELECTED = 13410,
+		IDC_BUTTON_APPLY_ALLGIRDER = 14371,
+		IDC_BUTTON_DEFAULT = 14005
 	};
+	static constexpr int kValues = 6;
 
 	CBoltSpacingOptionDlg(CGeneralBaseStd* pStd, long nG, long nSp, CGeneralBaseDlg* pStep);
 
-	// Applies the values to the given splice, or to every bolted splice.
-	void ApplyTo(BOOL bAll);
-	void OnButtonApplyOne();
-	void OnButtonApplyAll();
+	// Recomputes the plates of splice nSp of girder nG; nothing without
+	// the splice.
+	void ApplyBoltSpacing(long nG, long nSp);
+	void OnButtonApplySelected();
+	void OnButtonApplyAllGirder();
+	void OnButtonDefault();
+	void OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result);
+	BOOL PreTranslateMessage(MSG* pMsg) override;
 
+	CGridCtrl& GetGrid() { return m_Grid; }
+	// The option values in grid order.
+	double GetValue(int i) const { return *Values()[i]; }
+
+	// The arrangement type: 0 single web plate, 1 moment and shear plates
+	// apart, 2 connected.
 	int m_nWebType = 0;
-	double m_dFlangeAlong = 85.0;
-	double m_dFlangeAcross = 75.0;
-	double m_dWebAlong = 85.0;
-	double m_dWebVertical = 100.0;
+	double m_dFlangeAlong = 0.0;  // ↔ along the girder
+	double m_dFlangeAcross = 0.0; // ↕ across the flange
+	double m_dWebAlong = 0.0;     // ↔ along the girder
+	double m_dWebVertical = 0.0;  // ↕ up the web
 	double m_dEdge = 40.0;
 	double m_dCenter = 100.0;
 
@@ -48,7 +61,17 @@ protected:
 	DECLARE_MESSAGE_MAP()
 
 private:
-	void ApplyToSplice(CPlateSplice* pSp) const;
+	void SetGridTitle();
+	void SetGridData();
+	// Takes the grid's values; a spacing at or below 0 or a negative
+	// distance is refused with a message, the grid shows the kept values
+	// again and FALSE is returned.
+	BOOL ReadGrid();
+	void AfterApply();
+	std::array<const double*, kValues> Values() const;
+	std::array<double*, kValues> Values();
+
+	CGridCtrl m_Grid;
 	CGeneralBaseStd* m_pStd;
 	long m_nG;
 	long m_nSp;

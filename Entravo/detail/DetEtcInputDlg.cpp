@@ -2,10 +2,12 @@
 
 #include "Entravo/detail/DetBracketPlatePage.h"
 #include "Entravo/detail/DetBracketStiffPage.h"
-#include "Entravo/detail/DetEtcPlaceholderPages.h"
 #include "Entravo/detail/DetHStiffAttachPage.h"
 #include "Entravo/detail/DetScallopPage.h"
 #include "Entravo/detail/DetSectionChangePage.h"
+#include "Entravo/detail/DetShoePage.h"
+#include "Entravo/detail/DetShoringRingPage.h"
+#include "Entravo/detail/DetSlabAnchorPage.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/StackedPage.h"
 

@@ -1,21 +1,174 @@
 #include "Entravo/detail/SpliceCheckResultDlg.h"
 
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "VelmoData/bridge/CalcData.h"
+#include "VelmoData/bridge/DataManage.h"
+
+#include <mfc/AfxMessage.h>
+#include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/DataExchange.h>
 #include <mfcwnd/DialogTemplate.h>
 
-CSpliceCheckResultDlg::CSpliceCheckResultDlg(CGeneralBaseStd* pStd, long nG, long nSp, CWnd* pParent)
-    : CDialog(IDD, pParent), m_pStd(pStd), m_nG(nG), m_nSp(nSp)
+#include <QString>
+
+#include <cstdlib>
+
+using V = CSpliceCheckResultDlg;
+
+namespace SpliceCheckLayout
+{
+const char* const kNoResults = "구조해석 Data가 없습니다.\n모델링 실행 또는 결과파일을 읽어주십시오.";
+// Markers of the report's lines and the character offsets of the numbers
+// they stand by.
+const char* const kSectionMark = "검토단면 :";
+const char* const kPositiveMark = "정";
+const char* const kRowMark = "열 :";
+const char* const kRowForceMark = "N/EA";
+constexpr long kRowForceBefore = 10;
+const char* const kShearMark = "ρs =";
+const char* const kShearForceMark = "EA  =";
+constexpr long kShearForceAfter = 7;
+const char* const kComposeMark = "√( ρP²+ ρs ²)";
+const char* const kComposeForceMark = ") =";
+constexpr long kComposeForceAfter = 5;
+const char* const kPlateStressMark = "f sa";
+constexpr long kPlateStressBefore = 16;
+
+// One line of the dialog: label, value text, unit and judgement.
+struct Row
+{
+	const char* label;
+	UINT nLabelID;
+	UINT nValueID;
+	const char* unit;
+	UINT nUnitID;
+	UINT nJudgeID;
+};
+struct Group
+{
+	const char* title;
+	int x;      // left edge, dialog units
+	int y;      // top of the title
+	int label;  // width of the labels
+	const Row* rows;
+	int nRows;
+};
+constexpr UINT kNone = (UINT)-1;
+const Row kUpperRows[] = {{"    상부플랜지최대응력", kNone, 13077, "MPa", kNone, 0},
+                          {"1. 필요 볼트 수    ", kNone, 13082, "EA", kNone, 13080},
+                          {"    사용 볼트 수         ", kNone, 13081, "EA", kNone, 0},
+                          {"2. 이음판 필요 단면적  ", kNone, 13076, "mm²", kNone, 13072},
+                          {"    이음판 사용 단면적  ", kNone, 13073, "mm²", kNone, 0},
+                          {"3. 이음판 허용응력    ", kNone, 13078, "MPa", kNone, 13070},
+                          {"    이음판 응력  ", kNone, 13071, "MPa", kNone, 0},
+                          {"4. 볼트의 허용 전단력", kNone, 13079, "N/EA", kNone, 13074},
+                          {"    볼트의 합성응력", kNone, 13075, "N/EA", kNone, 0}};
+const Row kLowerRows[] = {{"    하부플랜지최대응력", kNone, 13694, "MPa", kNone, 0},
+                          {"1. 필요 볼트 수    ", kNone, 13699, "EA", kNone, 13697},
+                          {"    사용 볼트 수        ", kNone, 13698, "EA", kNone, 0},
+                          {"2. 이음판 필요 단면적   ", kNone, 13693, "mm²", kNone, 13689},
+                          {"    이음판 사용 단면적", kNone, 13690, "mm²", kNone, 0},
+                          {"3. 이음판 허용응력 ", kNone, 13695, "MPa", kNone, 13687},
+                          {"    이음판 응력 ", kNone, 13688, "MPa", kNone, 0},
+                          {"4. 볼트의 허용 전단력", kNone, 13696, "N/EA", kNone, 13691},
+                          {"    볼트의 합성응력", kNone, 13692, "N/EA", kNone, 0}};
+const Row kWebRows[] = {{"   볼트 1개의 허용 전단력  ", kNone, 13031, "N/EA", kNone, 0},
+                        {"     제1열 볼트의 작용 전단력", 13028, 13048, "N/EA", 13022, 13047},
+                        {"     제2열 볼트의 작용 전단력", 13027, 13046, "N/EA", 13021, 13045},
+                        {"     제3열 볼트의 작용 전단력", 13026, 13044, "N/EA", 13020, 13043},
+                        {"     제4열 볼트의 작용 전단력", 13025, 13042, "N/EA", 13019, 13041},
+                        {"     제5열 볼트의 작용 전단력", 13024, 13040, "N/EA", 13018, 13039},
+                        {"     제6열 볼트의 작용 전단력", 13023, 13038, "N/EA", 13017, 13037},
+                        {"2. 전단에 의한 볼트의 전단력", kNone, 13030, "N/EA", kNone, 13029},
+                        {"3. 합성작용에 의한 볼트 전단력", kNone, 13033, "N/EA", kNone, 13032},
+                        {"4. 이음판의 허용응력    ", kNone, 13034, "MPa", kNone, 0},
+                        {"    상부 이음판의 작용 응력     ", kNone, 13016, "MPa", kNone, 13015},
+                        {"    하부 이음판의 작용 응력    ", kNone, 13036, "MPa", kNone, 13035}};
+const Row kTensionRows[] = {{"인장부 플랜지 모재 허용응력", kNone, 13799, "MPa", kNone, 0},
+                            {"인장부 플랜지 모재 작용응력 ", kNone, 13798, "MPa", kNone, 13797}};
+constexpr int kRowHeight = 11;
+const Group kGroups[] = {{"◈ 상부 현장이음 해석 결과", 4, 4, 96, kUpperRows, 9},
+                         {"◈  하부 현장이음 해석 결과", 4, 122, 96, kLowerRows, 9},
+                         {"◈  복부판 현장이음 해석 결과", 190, 4, 110, kWebRows, 12},
+                         {"◈ 인장부 플랜지 모재 응력검토", 190, 155, 110, kTensionRows, 2}};
+constexpr int kValueWidth = 36, kUnitWidth = 20, kJudgeWidth = 18;
+}
+using namespace SpliceCheckLayout;
+
+const CSpliceCheckResultDlg::ValueText CSpliceCheckResultDlg::kValueTexts[] = {
+    {13077, V::kSu, "%.1f"},           {13082, V::kReqBoltUp, "%.1f"},     {13081, V::kUseBoltUp, "%g"},
+    {13076, V::kReqAreaUp, "%.2f"},    {13073, V::kUseAreaUp, "%.2f"},     {13078, V::kSafu, "%.2f"},
+    {13071, V::kStressUp, "%.2f"},     {13079, V::kBoltAllow, "%.2f"},     {13075, V::kBoltActUp, "%.2f"},
+    {13694, V::kSl, "%.1f"},           {13699, V::kReqBoltDn, "%.1f"},     {13698, V::kUseBoltDn, "%g"},
+    {13693, V::kReqAreaDn, "%.2f"},    {13690, V::kUseAreaDn, "%.2f"},     {13695, V::kSafu, "%.2f"},
+    {13688, V::kStressDn, "%.2f"},     {13696, V::kBoltAllow, "%.2f"},     {13692, V::kBoltActDn, "%.2f"},
+    {13031, V::kBoltAllow, "%.2f"},    {13048, V::kRow1, "%.2f"},          {13046, V::kRow1 + 1, "%.2f"},
+    {13044, V::kRow1 + 2, "%.2f"},     {13042, V::kRow1 + 3, "%.2f"},      {13040, V::kRow1 + 4, "%.2f"},
+    {13038, V::kRow1 + 5, "%.2f"},     {13030, V::kShearBolt, "%.2f"},     {13033, V::kComposeBolt, "%.2f"},
+    {13034, V::kSafu, "%.2f"},         {13016, V::kWebStressUp, "%.2f"},   {13036, V::kWebStressDn, "%.2f"},
+    {13799, V::kSafu, "%.2f"},         {13798, V::kTensionFlange, "%.2f"}};
+const int CSpliceCheckResultDlg::kValueTextCount = (int)(sizeof(kValueTexts) / sizeof(kValueTexts[0]));
+
+// The flange checks are N.G. only when the value exceeds its limit; a web
+// bolt row is O.K. only below its limit.
+const CSpliceCheckResultDlg::Judgement CSpliceCheckResultDlg::kJudgements[kJudgementCount] = {
+    {13080, V::kReqBoltUp, V::kUseBoltUp, false},  {13072, V::kReqAreaUp, V::kUseAreaUp, false},
+    {13070, V::kStressUp, V::kSafu, false},        {13074, V::kBoltActUp, V::kBoltAllow, false},
+    {13697, V::kReqBoltDn, V::kUseBoltDn, false},  {13689, V::kReqAreaDn, V::kUseAreaDn, false},
+    {13687, V::kStressDn, V::kSafu, false},        {13691, V::kBoltActDn, V::kBoltAllow, false},
+    {13047, V::kRow1, V::kBoltAllow, true},        {13045, V::kRow1 + 1, V::kBoltAllow, true},
+    {13043, V::kRow1 + 2, V::kBoltAllow, true},    {13041, V::kRow1 + 3, V::kBoltAllow, true},
+    {13039, V::kRow1 + 4, V::kBoltAllow, true},    {13037, V::kRow1 + 5, V::kBoltAllow, true},
+    {13029, V::kShearBolt, V::kBoltAllow, false},  {13032, V::kComposeBolt, V::kBoltAllow, false},
+    {13015, V::kWebStressUp, V::kSafu, false},     {13035, V::kWebStressDn, V::kSafu, false},
+    {13797, V::kTensionFlange, V::kSafu, false}};
+
+BEGIN_MESSAGE_MAP(CSpliceCheckResultDlg, CDialog)
+ON_BN_CLICKED(CSpliceCheckResultDlg::IDC_BUTTON_TEXTOUT, &CSpliceCheckResultDlg::OnButtonTextOut)
+END_MESSAGE_MAP()
+
+void CSpliceCheckResultDlg::RegisterTemplate()
 {
 	if (AfxFindDialogTemplate(IDD) != nullptr)
 		return;
 	CDlgTemplate t;
 	t.nIDD = IDD;
 	t.caption = " 현장이음 해석 결과";
-	t.cx = 320;
-	t.cy = 240;
-	t.items = {{IDC_EDIT_RESULT, "EDITTEXT", "", 5, 5, 310, 208,
-	            ES_MULTILINE | ES_READONLY | WS_VSCROLL | WS_TABSTOP},
-	           {IDOK, "DEFPUSHBUTTON", "확 인", 277, 220, 38, 14, WS_TABSTOP}};
+	t.cx = 377;
+	t.cy = 256;
+	for (const Group& g : kGroups)
+	{
+		t.items.push_back({kNone, "LTEXT", g.title, g.x, g.y, 180, 9, 0});
+		for (int i = 0; i < g.nRows; ++i)
+		{
+			const Row& r = g.rows[i];
+			const int y = g.y + 12 + i * kRowHeight;
+			const int xValue = g.x + g.label, xUnit = xValue + kValueWidth + 2, xJudge = xUnit + kUnitWidth;
+			t.items.push_back({r.nLabelID, "LTEXT", r.label, g.x, y, g.label, 9, 0});
+			t.items.push_back({r.nValueID, "RTEXT", "", xValue, y, kValueWidth, 9, 0});
+			t.items.push_back({r.nUnitID, "LTEXT", r.unit, xUnit, y, kUnitWidth, 9, 0});
+			if (r.nJudgeID != 0)
+				t.items.push_back({r.nJudgeID, "Forms.Label.1", "", xJudge, y, kJudgeWidth, 9, 0});
+		}
+	}
+	t.items.push_back({IDC_BUTTON_EXCEL, "PUSHBUTTON", "EXCEL 출력", 120, 236, 55, 14, WS_TABSTOP});
+	t.items.push_back({IDC_BUTTON_PRINT, "PUSHBUTTON", "인  쇄", 180, 236, 50, 14, WS_TABSTOP});
+	t.items.push_back({IDC_BUTTON_TEXTOUT, "PUSHBUTTON", "TEXT 출력", 250, 236, 55, 14, WS_TABSTOP});
+	t.items.push_back({IDOK, "DEFPUSHBUTTON", "닫기", 315, 236, 55, 14, WS_TABSTOP});
 	AfxRegisterDialogTemplate(t);
+}
+
+CSpliceCheckResultDlg::CSpliceCheckResultDlg(CGeneralBaseStd* pStd, long nG, long nSp, CWnd* pParent)
+    : CDialog(IDD, pParent), m_pStd(pStd), m_nG(nG), m_nSp(nSp)
+{
+	RegisterTemplate();
+}
+
+void CSpliceCheckResultDlg::DoDataExchange(CDataExchange* pDX)
+{
+	CDialog::DoDataExchange(pDX);
+	for (int i = 0; i < kJudgementCount; ++i)
+		DDX_Control(pDX, (int)kJudgements[i].nID, m_labels[i]);
 }
 
 CString CSpliceCheckResultDlg::GetCaptionText() const
@@ -25,28 +178,205 @@ CString CSpliceCheckResultDlg::GetCaptionText() const
 	return s;
 }
 
-CString CSpliceCheckResultDlg::GetResultText() const
+void CSpliceCheckResultDlg::RunCheck(CStringArray& arrLines, CPlateStressOut::Results& mapValues) const
 {
-	CStringArray lines;
-	CPlateStressOut::Results values;
 	if (m_fnCheck)
-		m_fnCheck(lines, m_nG, m_nSp, values);
+		m_fnCheck(arrLines, m_nG, m_nSp, mapValues);
 	else
 	{
 		CPlateStressOut out(m_pStd);
-		out.SpliceCheckOutput(lines, m_nG, m_nSp, values);
+		out.SpliceCheckOutput(arrLines, m_nG, m_nSp, mapValues);
 	}
-	CString sText;
-	for (int i = 0; i < lines.GetSize(); ++i)
-		sText += lines[i] + "\r\n";
-	return sText;
+}
+
+BOOL CSpliceCheckResultDlg::FindText(const CString& sText, long& nLine, long& nPos) const
+{
+	const QString needle = QString::fromUtf8((LPCTSTR)sText);
+	for (long i = nLine < 0 ? 0 : nLine; i < (long)m_arrLines.GetSize(); ++i)
+	{
+		const QString line = QString::fromUtf8((LPCTSTR)m_arrLines[i]);
+		const long from = i == nLine ? nPos : 0;
+		const long at = from <= line.size() ? (long)line.indexOf(needle, (qsizetype)from) : -1;
+		if (at >= 0)
+		{
+			nLine = i;
+			nPos = at;
+			return TRUE;
+		}
+	}
+	return FALSE;
+}
+
+double CSpliceCheckResultDlg::NumberAt(long nLine, long nPos, long nOffset) const
+{
+	if (nLine < 0 || nLine >= (long)m_arrLines.GetSize())
+		return 0.0;
+	const QString line = QString::fromUtf8((LPCTSTR)m_arrLines[nLine]);
+	const long at = std::max(0L, nPos + nOffset);
+	if (at >= line.size())
+		return 0.0;
+	return std::atof(line.mid((qsizetype)at).toUtf8().constData());
+}
+
+void CSpliceCheckResultDlg::ReadCheckResult()
+{
+	for (double& d : m_dValue)
+		d = 0.0;
+	m_bPositive = FALSE;
+	m_arrLines.RemoveAll();
+	CPlateStressOut::Results map;
+	RunCheck(m_arrLines, map);
+	long nSecLine = 0, nSecPos = 0;
+	if (!FindText(kSectionMark, nSecLine, nSecPos))
+		return;
+	m_bPositive = m_arrLines[nSecLine].Find(kPositiveMark) >= 0;
+	auto mapValue = [&map](const char* key) { return CPlateStressOut::Value(map, key); };
+	m_dValue[kSafu] = mapValue("Safu");
+	m_dValue[kBoltAllow] = mapValue("BOLT_ALLOW_STRESS");
+	m_dValue[kSu] = mapValue("Su");
+	m_dValue[kStressUp] = mapValue("SPLICE_STRESS_UP");
+	m_dValue[kReqBoltUp] = mapValue("REQ_BOLTSU_UP");
+	m_dValue[kUseBoltUp] = mapValue("USE_BOLTSU_UP");
+	// "USE_AS_*" holds the area the splice plates need, "REQ_AS_*" the net
+	// area they have.
+	m_dValue[kUseAreaUp] = mapValue("REQ_AS_UP");
+	m_dValue[kReqAreaUp] = mapValue("USE_AS_UP");
+	m_dValue[kBoltActUp] = mapValue("BOLT_ACTING_STRESS_UP");
+	m_dValue[kSl] = mapValue("Sl");
+	m_dValue[kStressDn] = mapValue("SPLICE_STRESS_DN");
+	m_dValue[kReqBoltDn] = mapValue("REQ_BOLTSU_DN");
+	m_dValue[kUseBoltDn] = mapValue("USE_BOLTSU_DN");
+	m_dValue[kUseAreaDn] = mapValue("REQ_AS_DN");
+	m_dValue[kReqAreaDn] = mapValue("USE_AS_DN");
+	m_dValue[kBoltActDn] = mapValue("BOLT_ACTING_STRESS_DN");
+	m_dValue[kTensionFlange] = mapValue(m_bPositive ? "인장모재작용응력_DN" : "인장모재작용응력_UP");
+
+	long nLine = nSecLine, nPos = nSecPos;
+	for (int i = 0; i < kBoltRows; ++i)
+	{
+		if (!FindText(kRowMark, nLine, nPos))
+		{
+			for (int k = i; k < kBoltRows; ++k)
+				m_dValue[kRow1 + k] = -1.0;
+			break;
+		}
+		if (!FindText(kRowForceMark, nLine, nPos))
+			return;
+		m_dValue[kRow1 + i] = NumberAt(nLine, nPos, -kRowForceBefore);
+		nPos += 1;
+	}
+
+	nLine = nSecLine;
+	nPos = nSecPos;
+	if (!FindText(kShearMark, nLine, nPos) || !FindText(kShearForceMark, nLine, nPos))
+		return;
+	m_dValue[kShearBolt] = NumberAt(nLine, nPos, kShearForceAfter);
+	if (!FindText(kComposeMark, nLine, nPos) || !FindText(kComposeForceMark, nLine, nPos))
+		return;
+	m_dValue[kComposeBolt] = NumberAt(nLine, nPos, kComposeForceAfter);
+	if (!FindText(kPlateStressMark, nLine, nPos))
+		return;
+	m_dValue[kWebStressUp] = NumberAt(nLine, nPos, -kPlateStressBefore);
+	nPos += 1;
+	if (!FindText(kPlateStressMark, nLine, nPos))
+		return;
+	m_dValue[kWebStressDn] = NumberAt(nLine, nPos, -kPlateStressBefore);
+	m_dValue[kComposeBolt] = mapValue("WEB_COMPOSE_STRESS");
+	m_dValue[kWebStressUp] = mapValue("UP_WEB_STRESS");
+	m_dValue[kWebStressDn] = mapValue("DN_WEB_STRESS");
+}
+
+CString CSpliceCheckResultDlg::GetValueText(UINT nID) const
+{
+	for (const ValueText& v : kValueTexts)
+		if (v.nID == nID)
+		{
+			const BOOL bRow = v.nValue >= kRow1 && v.nValue <= kRow6;
+			if (bRow && m_dValue[v.nValue] < 0.0)
+				return CString();
+			CString s;
+			s.Format(v.pszFormat, m_dValue[v.nValue]);
+			return s;
+		}
+	return CString();
+}
+
+BOOL CSpliceCheckResultDlg::IsOK(UINT nID) const
+{
+	for (const Judgement& j : kJudgements)
+		if (j.nID == nID)
+		{
+			const double value = m_dValue[j.nValue], limit = m_dValue[j.nLimit];
+			return j.bStrict ? limit > value : limit >= value;
+		}
+	return FALSE;
+}
+
+CLabelControl* CSpliceCheckResultDlg::GetJudgementLabel(UINT nID)
+{
+	for (int i = 0; i < kJudgementCount; ++i)
+		if (kJudgements[i].nID == nID)
+			return m_labels[i].GetSafeHwnd() != nullptr ? &m_labels[i] : nullptr;
+	return nullptr;
+}
+
+void CSpliceCheckResultDlg::ShowValues()
+{
+	if (GetSafeHwnd() == nullptr)
+		return;
+	for (const ValueText& v : kValueTexts)
+		if (CWnd* p = GetDlgItem((int)v.nID))
+			p->SetWindowText(GetValueText(v.nID));
+}
+
+void CSpliceCheckResultDlg::ShowJudgement()
+{
+	if (GetSafeHwnd() == nullptr)
+		return;
+	for (const Judgement& j : kJudgements)
+	{
+		CLabelControl* pLabel = GetJudgementLabel(j.nID);
+		if (pLabel == nullptr)
+			continue;
+		// A bolt row the web splice does not have keeps an empty judgement.
+		if (j.nValue >= kRow1 && j.nValue <= kRow6 && m_dValue[j.nValue] < 0.0)
+			continue;
+		const BOOL bOK = IsOK(j.nID);
+		pLabel->SetCaption(bOK ? "O.K." : "N.G.");
+		pLabel->SetForeColor(bOK ? kColorOK : kColorNG);
+	}
+	for (int i = 0; i < kBoltRows; ++i)
+	{
+		const BOOL bThere = m_dValue[kRow1 + i] >= 0.0;
+		for (UINT nID : {kWebRows[1 + i].nLabelID, kWebRows[1 + i].nUnitID})
+			if (CWnd* p = GetDlgItem((int)nID))
+				p->EnableWindow(bThere);
+	}
 }
 
 BOOL CSpliceCheckResultDlg::OnInitDialog()
 {
 	CDialog::OnInitDialog();
+	for (UINT nID : {(UINT)IDC_BUTTON_EXCEL, (UINT)IDC_BUTTON_PRINT})
+		if (CWnd* p = GetDlgItem((int)nID))
+			p->ShowWindow(SW_HIDE);
 	SetWindowText(GetCaptionText());
-	if (CWnd* p = GetDlgItem(IDC_EDIT_RESULT))
-		p->SetWindowText(GetResultText());
+	ReadCheckResult();
+	ShowValues();
+	ShowJudgement();
 	return TRUE;
+}
+
+void CSpliceCheckResultDlg::OnButtonTextOut()
+{
+	CDataManage* pData = m_pStd != nullptr ? m_pStd->GetDataManage() : nullptr;
+	if (pData == nullptr || pData->GetCalcData() == nullptr || !pData->GetCalcData()->IsFrameResultPresent())
+	{
+		AfxMessageBox(kNoResults, MB_OK);
+		return;
+	}
+	CStringArray lines;
+	CPlateStressOut::Results map;
+	RunCheck(lines, map);
+	m_pStd->OutputViewOnAView(lines);
 }

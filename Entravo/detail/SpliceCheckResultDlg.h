@@ -1,7 +1,13 @@
 #pragma once
-// " 현장이음 해석 결과": the field splice check of one splice as text lines.
+// " 현장이음 해석 결과": the design check of one field splice — bolts, plate
+// areas and stresses of the flange splices, the bolt force of every bolt row
+// of the web splice, the web plate stresses and the tension flange's base
+// metal — each judged "O.K." or "N.G.".  The values come from the splice
+// check of the stress report, partly from its value map and partly read at
+// fixed character offsets of its text lines.
 #include "Entravo/stressout/PlateStressOut.h"
 
+#include <mfcwnd/CommonControls.h>
 #include <mfcwnd/Dialog.h>
 
 #include <functional>
@@ -14,27 +20,112 @@ public:
 	enum { IDD = 12005 };
 	enum : UINT
 	{
-		IDC_EDIT_RESULT = 13001
+		IDC_BUTTON_EXCEL = 13385,
+		IDC_BUTTON_PRINT = 13387,
+		IDC_BUTTON_TEXTOUT = 13384
 	};
+	// The result values.
+	enum Value : int
+	{
+		kSu,
+		kReqBoltUp,
+		kUseBoltUp,
+		kReqAreaUp,
+		kUseAreaUp,
+		kSafu,
+		kStressUp,
+		kBoltAllow,
+		kBoltActUp,
+		kSl,
+		kReqBoltDn,
+		kUseBoltDn,
+		kReqAreaDn,
+		kUseAreaDn,
+		kStressDn,
+		kBoltActDn,
+		kRow1,
+		kRow6 = kRow1 + 5,
+		kShearBolt,
+		kComposeBolt,
+		kWebStressUp,
+		kWebStressDn,
+		kTensionFlange,
+		kValueCount
+	};
+	static constexpr int kBoltRows = 6;
+	// Judgement colours (COLORREF): dark blue and red.
+	static constexpr long kColorOK = 0x800000;
+	static constexpr long kColorNG = 255;
+	// One value text: control, value, format.
+	struct ValueText
+	{
+		UINT nID;
+		int nValue;
+		const char* pszFormat;
+	};
+	// One judgement: O.K. when the limit is at least the value (bStrict:
+	// when it exceeds it).
+	struct Judgement
+	{
+		UINT nID;
+		int nValue;
+		int nLimit;
+		bool bStrict;
+	};
+	static const ValueText kValueTexts[];
+	static const int kValueTextCount;
+	static constexpr int kJudgementCount = 19;
+	static const Judgement kJudgements[kJudgementCount];
+
 	using SpliceCheck = std::function<void(CStringArray&, long, long, CPlateStressOut::Results&)>;
 
 	CSpliceCheckResultDlg(CGeneralBaseStd* pStd, long nG, long nSp, CWnd* pParent = nullptr);
-	void SetGirderSplice(long nG, long nSp)
+	void SetSplice(long nG, long nSp)
 	{
 		m_nG = nG;
 		m_nSp = nSp;
 	}
+	void SetGirderSplice(long nG, long nSp) { SetSplice(nG, nSp); }
+	// The report's splice check (the stress report unless given).
 	void SetSpliceCheck(SpliceCheck fn) { m_fnCheck = std::move(fn); }
-	// The check's lines, one text.
-	CString GetResultText() const;
+
+	// Runs the splice check and takes the values from its map and lines.
+	void ReadCheckResult();
+	// From (nLine, nPos) on: the text at or after character nPos of that
+	// line or anywhere in a later line.  TRUE with the match's line and
+	// character position.
+	BOOL FindText(const CString& sText, long& nLine, long& nPos) const;
+	void ShowValues();
+	void ShowJudgement();
+	void OnButtonTextOut();
+
+	double GetValue(int nValue) const { return m_dValue[nValue]; }
+	BOOL IsPositiveSection() const { return m_bPositive; }
+	const CStringArray& GetLines() const { return m_arrLines; }
 	CString GetCaptionText() const;
+	// The text a value control shows; empty for a bolt row that is not there.
+	CString GetValueText(UINT nID) const;
+	// The judgement of a label: TRUE for O.K.
+	BOOL IsOK(UINT nID) const;
+	CLabelControl* GetJudgementLabel(UINT nID);
 
 protected:
 	BOOL OnInitDialog() override;
+	void DoDataExchange(CDataExchange* pDX) override;
+	DECLARE_MESSAGE_MAP()
 
 private:
+	void RunCheck(CStringArray& arrLines, CPlateStressOut::Results& mapValues) const;
+	// The number at nOffset characters from nPos of line nLine.
+	double NumberAt(long nLine, long nPos, long nOffset) const;
+	static void RegisterTemplate();
+
 	CGeneralBaseStd* m_pStd;
 	long m_nG;
 	long m_nSp;
 	SpliceCheck m_fnCheck;
+	CStringArray m_arrLines;
+	double m_dValue[kValueCount] = {};
+	BOOL m_bPositive = FALSE;
+	CLabelControl m_labels[kJudgementCount];
 };

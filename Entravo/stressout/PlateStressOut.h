@@ -33,6 +33,17 @@ public:
 
 	CGeneralBaseStd* GetStd() const { return m_pStd; }
 
+	// Lines of the splice check that the splice-check dialog reads at fixed
+	// character offsets: a row force in the ten characters before "N/EA",
+	// the shear bolt force 7 characters after "EA  =", the combined force 5
+	// characters after ") =", a web plate stress in the 16 characters
+	// before "f sa".  The splice check writes these lines through them.
+	static CString SpliceSectionLine(BOOL bPositive);
+	static CString SpliceBoltRowLine(long nRow, double dForce);
+	static CString SpliceShearLine(long nBolts, double dForce);
+	static CString SpliceComposeLine(double dForce);
+	static CString SplicePlateStressLine(BOOL bUpper, double dStress, double dAllow);
+
 private:
 	CGeneralBaseStd* m_pStd;
 };

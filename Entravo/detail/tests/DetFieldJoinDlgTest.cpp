@@ -533,12 +533,14 @@ TEST(DetFieldJoinDlg, BoltSpacingPopupAppliesToOneOrEverySplice)
 	dlg.m_nWebType = 2;
 	dlg.m_dEdge = 45.0;
 	dlg.m_dWebVertical = 90.0;
-	dlg.ApplyTo(FALSE);
+	dlg.ApplyBoltSpacing(0, 1);
 	EXPECT_EQ(p.Splice(0, 1)->GetWebSpliceType(), 2);
 	EXPECT_EQ(p.Splice(0, 1)->sA, 45.0);
 	EXPECT_EQ(p.Splice(0, 1)->sF, 90.0);
 	EXPECT_NE(p.Splice(1, 1)->sA, 45.0);
-	dlg.ApplyTo(TRUE);
+	for (long g = 0; g < p.Bridge()->GetGirdersu(); ++g)
+		for (long j = 0; j < p.Bridge()->GetGirder(g)->GetQtySplice(2); ++j)
+			dlg.ApplyBoltSpacing(g, j);
 	EXPECT_EQ(p.Splice(3, 0)->uA, 45.0);
 	EXPECT_EQ(p.Splice(3, 0)->GetWebSpliceType(), 2);
 }

@@ -20,6 +20,7 @@
 #include <Davaro/Davaro.h>
 #include <mfc/AfxMessage.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,12 +28,15 @@ namespace etc_step_test
 {
 struct DetailProject
 {
-	explicit DetailProject(UINT nCommand = 30019)
+	// fnShape changes the bridge before the step opens (span count, kind).
+	explicit DetailProject(UINT nCommand = 30019, std::function<void(CDataManage&)> fnShape = {})
 	{
 		EntravoApp();
 		velmo_test::MakeSampleGirderBridge(data, 90.0);
 		for (long g = -1; g < data.GetBridge()->GetGirdersu(); ++g)
 			LayoutBridge::Rebuild(data.GetBridge()->GetGirder(g), 1250.0);
+		if (fnShape)
+			fnShape(data);
 		dom.SetDrawArea(CDRect(0, 0, 800, 600));
 		for (UINT id : {30019u, 30025u})
 			std.GetDlgOfMenuID(id)->SetView(nullptr, &dom);

@@ -1,0 +1,340 @@
+// The two popups of the field splice step on the sample bridge: the bolt
+// spacing options recomputing the plates of one or every splice, and the
+// splice check result read from a report written as the stress report
+// writes it (fake reports in a table of cases), with its picture.
+#include "Entravo/detail/tests/SpliceStepFixture.h"
+
+#include "Entravo/detail/BoltSpacingOptionDlg.h"
+#include "Entravo/detail/SpliceCheckResultDlg.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+
+using namespace splice_step_test;
+
+namespace splice_popup_test
+{
+// Runs a modal dialog, doing fn while it is open, then closes it.
+template <class TDlg, class Fn>
+void RunOpen(TDlg& dlg, Fn fn)
+{
+	QTimer::singleShot(0, [&] {
+		fn();
+		dlg.EndDialog(IDCANCEL);
+	});
+	dlg.DoModal();
+}
+
+// A splice check report: the lines a check writes and its values.
+struct FakeReport
+{
+	bool bSection = true;
+	bool bPositive = true;
+	std::vector<double> rows = {1000.0, 2000.0, 3000.0, 4000.0, 5000.0, 6000.0};
+	double dShear = 700.0;
+	double dCompose = 800.0, dUpper = 90.0, dLower = 95.0;
+	std::map<std::string, double> map = {{"Safu", 210.0},
+	                                     {"BOLT_ALLOW_STRESS", 48000.0},
+	                                     {"REQ_BOLTSU_UP", 10.0},
+	                                     {"USE_BOLTSU_UP", 12.0},
+	                                     {"REQ_BOLTSU_DN", 14.0},
+	                                     {"USE_BOLTSU_DN", 12.0},
+	                                     {"USE_AS_UP", 3000.0},
+	                                     {"REQ_AS_UP", 3600.0},
+	                                     {"인장모재작용응력_UP", 111.0},
+	                                     {"인장모재작용응력_DN", 222.0},
+	                                     {"WEB_COMPOSE_STRESS", 810.0},
+	                                     {"UP_WEB_STRESS", 91.0},
+	                                     {"DN_WEB_STRESS", 96.0}};
+
+	CSpliceCheckResultDlg::SpliceCheck Check() const
+	{
+		return [r = *this](CStringArray& lines, long, long, CPlateStressOut::Results& m) {
+			lines.Add("현장이음 검토");
+			if (r.bSection)
+				lines.Add(CPlateStressOut::SpliceSectionLine(r.bPositive));
+			lines.Add("   복부판 볼트");
+			for (size_t i = 0; i < r.rows.size(); ++i)
+				lines.Add(CPlateStressOut::SpliceBoltRowLine((long)i + 1, r.rows[i]));
+			lines.Add(CPlateStressOut::SpliceShearLine(12, r.dShear));
+			lines.Add(CPlateStressOut::SpliceComposeLine(r.dCompose));
+			lines.Add(CPlateStressOut::SplicePlateStressLine(TRUE, r.dUpper, 210.0));
+			lines.Add(CPlateStressOut::SplicePlateStressLine(FALSE, r.dLower, 210.0));
+			m = r.map;
+		};
+	}
+};
+}
+using namespace splice_popup_test;
+
+TEST(BoltSpacingOptionDlg, FlangeAndWebPlatesFollowTheSpacingsAndTheType)
+{
+	struct Case
+	{
+		const char* what;
+		double flangeWidth, edge, spacing;
+		long uE;
+		double uF, uW;
+	};
+	// Half a 300 flange less two edges and the 20 beside the web holds no
+	// pitch of 100: no bolts across, the plate is the two edges.
+	const Case cases[] = {{"300 / 40 / 100", 300.0, 40.0, 100.0, 0, 0.0, 80.0},
+	                      {"600 / 40 / 75", 600.0, 40.0, 75.0, 2, 75.0, 230.0},
+	                      {"600 / 50 / 60", 600.0, 50.0, 60.0, 3, 60.0, 280.0}};
+	for (const Case& k : cases)
+	{
+		SpliceProject p;
+		SpliceProject::SetChain(p.Splice(0, 0)->GetBx(), 0, k.flangeWidth, 0.0);
+		CBoltSpacingOptionDlg dlg(&p.std, 0, 0, p.pStep);
+		dlg.m_dEdge = k.edge;
+		dlg.m_dFlangeAcross = k.spacing;
+		dlg.m_dWebVertical = 100.0;
+		dlg.m_nWebType = 0;
+		dlg.ApplyBoltSpacing(0, 0);
+		const CPlateSplice& s = *p.Splice(0, 0);
+		EXPECT_EQ(s.uE, k.uE) << k.what;
+		EXPECT_EQ(s.uF, k.uF) << k.what;
+		EXPECT_EQ(s.uW, k.uW) << k.what;
+		EXPECT_EQ(s.uA, k.edge) << k.what;
+		// The web rows fill the height less the edges and 100 at most.
+		const double H = p.Bridge()->GetGirder(0)->GetHeightGirderByStaAng(s.GetBx()->GetStation(), 0.0,
+		                                                                    CDPoint(0, 1), TRUE, FALSE);
+		EXPECT_LE(s.sE * 100.0, H - 2.0 * k.edge - 100.0 + 1.0) << k.what;
+		EXPECT_GT((s.sE + 1) * 100.0, H - 2.0 * k.edge - 100.0 - 1.0) << k.what;
+		EXPECT_EQ(s.sW, s.sE * 100.0 + 2.0 * k.edge) << k.what;
+	}
+}
+
+TEST(BoltSpacingOptionDlg, TheTypeDecidesTheMomentPlate)
+{
+	SpliceProject p;
+	CPlateSplice& s = *p.Splice(1, 0);
+	s.SetsT(12.0);
+	s.SetmT(16.0);
+	s.SetsB(3);
+	s.SetmB(0);
+	CBoltSpacingOptionDlg dlg(&p.std, 1, 0, p.pStep);
+	dlg.m_dEdge = 40.0;
+	dlg.m_dWebVertical = 80.0;
+	dlg.m_nWebType = 1;
+	dlg.ApplyBoltSpacing(1, 0);
+	// Separate plates keep a moment plate thickness of their own.
+	EXPECT_EQ(s.mT, 16.0);
+	EXPECT_EQ(s.mB, 4);
+	EXPECT_EQ(s.mE, 2);
+	EXPECT_EQ(s.mW, 2 * 80.0 + 2 * 40.0);
+	EXPECT_EQ(s.mD, s.mG + s.mA);
+	EXPECT_GT(s.mG, 0.0);
+	dlg.m_nWebType = 2;
+	dlg.ApplyBoltSpacing(1, 0);
+	EXPECT_EQ(s.mT, 12.0);
+	EXPECT_EQ(s.sW, s.sE * 80.0 + 2.0 * (80.0 - 40.0));
+	dlg.m_nWebType = 0;
+	dlg.ApplyBoltSpacing(1, 0);
+	for (double v : {s.mC, s.mC1, s.mA, s.mT, s.mD, s.mG, s.mW, s.mF})
+		EXPECT_EQ(v, 0.0);
+	EXPECT_EQ(s.mB, 0);
+	EXPECT_EQ(s.mE, 0);
+	EXPECT_EQ(s.GetWebSpliceType(), 0);
+}
+
+TEST(BoltSpacingOptionDlg, ButtonsApplyDefaultsAndRefuseASpacingOfZero)
+{
+	SpliceProject p;
+	p.Splice(0, 1)->SetWebSpliceType(1);
+	CBoltSpacingOptionDlg dlg(&p.std, 0, 1, p.pStep);
+	std::vector<std::string> messages;
+	RunOpen(dlg, [&] {
+		CGridCtrl& g = dlg.GetGrid();
+		ASSERT_EQ(g.GetColumnCount(), 6);
+		EXPECT_EQ(g.GetTextMatrix(0, 0), CString("상하판\n↔"));
+		// Defaults fill the grid only: the radio and the splices stay.
+		const double sABefore = p.Splice(0, 1)->sA;
+		dlg.SendMessage(WM_COMMAND, MAKELONG(CBoltSpacingOptionDlg::IDC_BUTTON_DEFAULT, BN_CLICKED), 0);
+		EXPECT_EQ(g.GetTextMatrix(1, 0), CString("100"));
+		EXPECT_EQ(g.GetTextMatrix(1, 5), CString("100"));
+		EXPECT_GE(g.GetTextMatrixDouble(1, 4), 40.0);
+		EXPECT_EQ(dlg.m_nWebType, 1);
+		EXPECT_EQ(p.Splice(0, 1)->sA, sABefore);
+		// A spacing of 0 would divide by nothing: refused, nothing applied.
+		g.SetTextMatrix(1, 3, "0");
+		dlg.SendMessage(WM_COMMAND, MAKELONG(CBoltSpacingOptionDlg::IDC_BUTTON_APPLY_SELECTED, BN_CLICKED), 0);
+		messages = SpliceProject::Messages();
+		EXPECT_EQ(g.GetTextMatrix(1, 3), CString("100"));
+		EXPECT_EQ(p.Splice(0, 1)->sA, sABefore);
+		// The defaults applied to every splice of every girder.
+		g.SetTextMatrix(1, 4, "45");
+		dlg.SendMessage(WM_COMMAND, MAKELONG(CBoltSpacingOptionDlg::IDC_BUTTON_APPLY_ALLGIRDER, BN_CLICKED), 0);
+	});
+	ASSERT_EQ(messages.size(), 1u);
+	EXPECT_EQ(messages[0], "볼트 간격은 0 보다 큰 값을 입력하십시오.");
+	for (long g = 0; g < p.Bridge()->GetGirdersu(); ++g)
+		for (long j = 0; j < p.Bridge()->GetGirder(g)->GetQtySplice(2); ++j)
+		{
+			EXPECT_EQ(p.Splice(g, j)->sA, 45.0) << g << " " << j;
+			EXPECT_EQ(p.Splice(g, j)->GetWebSpliceType(), 1) << g << " " << j;
+		}
+}
+
+TEST(SpliceCheckResultDlg, ValuesAndJudgementsOfFakeReports)
+{
+	SpliceProject p;
+	struct Case
+	{
+		const char* what;
+		FakeReport report;
+		std::map<int, double> values;
+		std::map<UINT, BOOL> ok;
+	};
+	std::vector<Case> cases;
+	{
+		Case c{"row force equal to the allowable", {}, {}, {}};
+		c.report.rows[1] = 48000.0;
+		c.report.map["REQ_BOLTSU_UP"] = 12.0;
+		c.values = {{CSpliceCheckResultDlg::kRow1 + 1, 48000.0}, {CSpliceCheckResultDlg::kReqBoltUp, 12.0}};
+		// Web row 2 is N.G. at its limit; the upper flange bolts O.K. at theirs.
+		c.ok = {{13045, FALSE}, {13047, TRUE}, {13080, TRUE}, {13697, FALSE}, {13072, TRUE}};
+		cases.push_back(c);
+	}
+	{
+		Case c{"a row force in the ten characters before N/EA", {}, {}, {}};
+		c.report.rows[0] = 123.45;
+		c.report.dShear = 4321.5;
+		c.values = {{CSpliceCheckResultDlg::kRow1, 123.45},
+		            {CSpliceCheckResultDlg::kShearBolt, 4321.5},
+		            {CSpliceCheckResultDlg::kComposeBolt, 810.0},
+		            {CSpliceCheckResultDlg::kWebStressUp, 91.0},
+		            {CSpliceCheckResultDlg::kWebStressDn, 96.0},
+		            {CSpliceCheckResultDlg::kTensionFlange, 222.0}};
+		cases.push_back(c);
+	}
+	{
+		Case c{"three bolt rows", {}, {}, {}};
+		c.report.rows = {100.0, 200.0, 300.0};
+		c.values = {{CSpliceCheckResultDlg::kRow1 + 2, 300.0},
+		            {CSpliceCheckResultDlg::kRow1 + 3, -1.0},
+		            {CSpliceCheckResultDlg::kRow6, -1.0}};
+		cases.push_back(c);
+	}
+	{
+		Case c{"negative-moment section", {}, {}, {}};
+		c.report.bPositive = false;
+		c.report.map["인장모재작용응력_UP"] = 250.0;
+		c.values = {{CSpliceCheckResultDlg::kTensionFlange, 250.0}};
+		c.ok = {{13797, FALSE}};
+		cases.push_back(c);
+	}
+	{
+		Case c{"no section line", {}, {}, {}};
+		c.report.bSection = false;
+		for (int v = 0; v < CSpliceCheckResultDlg::kValueCount; ++v)
+			c.values[v] = 0.0;
+		for (int i = 0; i < CSpliceCheckResultDlg::kJudgementCount; ++i)
+		{
+			const auto& j = CSpliceCheckResultDlg::kJudgements[i];
+			c.ok[j.nID] = !j.bStrict;
+		}
+		cases.push_back(c);
+	}
+	for (const Case& k : cases)
+	{
+		CSpliceCheckResultDlg dlg(&p.std, 0, 1, nullptr);
+		dlg.SetSpliceCheck(k.report.Check());
+		dlg.ReadCheckResult();
+		for (const auto& [v, d] : k.values)
+			EXPECT_DOUBLE_EQ(dlg.GetValue(v), d) << k.what << " value " << v;
+		for (const auto& [id, bOK] : k.ok)
+			EXPECT_EQ(dlg.IsOK(id), bOK) << k.what << " label " << id;
+	}
+}
+
+TEST(SpliceCheckResultDlg, TheDialogShowsTitleValuesColoursAndGreyedRows)
+{
+	SpliceProject p;
+	FakeReport r;
+	r.rows = {1000.0, 48000.0, 3000.0};
+	CSpliceCheckResultDlg dlg(&p.std, 0, 0, nullptr);
+	dlg.SetSplice(0, 0);
+	dlg.SetSpliceCheck(r.Check());
+	QImage shot;
+	RunOpen(dlg, [&] {
+		QWidget* w = dlg.GetSafeHwnd();
+		ASSERT_NE(w, nullptr);
+		EXPECT_EQ(w->windowTitle().toStdString(), "현장 이음 [SP1] 해석 결과");
+		auto text = [&](UINT id) {
+			CString s;
+			dlg.GetDlgItem((int)id)->GetWindowText(s);
+			return std::string((LPCTSTR)s);
+		};
+		EXPECT_EQ(text(13048), "1000.00");
+		EXPECT_EQ(text(13046), "48000.00");
+		EXPECT_EQ(text(13042), "");
+		EXPECT_EQ(text(13081), "12");
+		EXPECT_EQ(text(13076), "3000.00");
+		EXPECT_EQ(text(13073), "3600.00");
+		EXPECT_EQ(dlg.GetJudgementLabel(13047)->GetCaption(), CString("O.K."));
+		EXPECT_EQ(dlg.GetJudgementLabel(13047)->GetForeColor(), CSpliceCheckResultDlg::kColorOK);
+		EXPECT_EQ(dlg.GetJudgementLabel(13045)->GetCaption(), CString("N.G."));
+		EXPECT_EQ(dlg.GetJudgementLabel(13045)->GetForeColor(), CSpliceCheckResultDlg::kColorNG);
+		EXPECT_EQ(dlg.GetJudgementLabel(13041)->GetCaption(), CString(""));
+		for (UINT id : {13025u, 13024u, 13023u, 13019u, 13018u, 13017u})
+			EXPECT_FALSE(dlg.GetDlgItem((int)id)->IsWindowEnabled()) << id;
+		for (UINT id : {13028u, 13026u, 13022u, 13020u})
+			EXPECT_TRUE(dlg.GetDlgItem((int)id)->IsWindowEnabled()) << id;
+		EXPECT_FALSE(dlg.GetDlgItem(CSpliceCheckResultDlg::IDC_BUTTON_EXCEL)->GetSafeHwnd()->isVisible());
+		w->show();
+		// Nothing clipped: every text fits its place inside the window.
+		for (QLabel* l : w->findChildren<QLabel*>())
+		{
+			if (l->text().isEmpty())
+				continue;
+			EXPECT_TRUE(w->rect().contains(l->geometry())) << l->text().toStdString();
+			EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width() + 1) << l->text().toStdString();
+		}
+		shot = w->grab().toImage();
+		// The red N.G. and the dark blue O.K. within their labels.
+		auto hasColour = [&](UINT id, QRgb want) {
+			const QRect rc = dlg.GetDlgItem((int)id)->GetSafeHwnd()->geometry();
+			const qreal k = shot.devicePixelRatio();
+			for (int y = (int)(rc.top() * k); y < (int)(rc.bottom() * k); ++y)
+				for (int x = (int)(rc.left() * k); x < (int)(rc.right() * k); ++x)
+				{
+					const QColor c = shot.pixelColor(x, y);
+					if (std::abs(c.red() - qRed(want)) < 60 && std::abs(c.green() - qGreen(want)) < 60 &&
+					    std::abs(c.blue() - qBlue(want)) < 60 && c != QColor(w->palette().window().color()))
+						return true;
+				}
+			return false;
+		};
+		EXPECT_TRUE(hasColour(13045, qRgb(255, 0, 0)));
+		EXPECT_TRUE(hasColour(13047, qRgb(0, 0, 128)));
+		// The Korean group title is drawn.
+		int dark = 0;
+		for (int y = 0; y < (int)(20 * shot.devicePixelRatio()); ++y)
+			for (int x = 0; x < shot.width() / 3; ++x)
+				if (qGray(shot.pixel(x, y)) < 100)
+					++dark;
+		EXPECT_GT(dark, 30);
+	});
+	ASSERT_FALSE(shot.isNull());
+	if (const char* dir = std::getenv("VELMO_SCREENSHOT_DIR"))
+		shot.save(QString(dir) + "/splice-check-12005.png");
+}
+
+TEST(SpliceCheckResultDlg, TextOutWithoutResultsShowsTheMessageOnly)
+{
+	SpliceProject p;
+	CSpliceCheckResultDlg dlg(&p.std, 0, 0, nullptr);
+	dlg.SetSpliceCheck(FakeReport().Check());
+	dlg.OnButtonTextOut();
+	const auto m = SpliceProject::Messages();
+	ASSERT_EQ(m.size(), 1u);
+	EXPECT_EQ(m[0], "구조해석 Data가 없습니다.\n모델링 실행 또는 결과파일을 읽어주십시오.");
+}
