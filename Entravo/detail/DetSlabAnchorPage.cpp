@@ -220,7 +220,19 @@ void CDetSlabAnchorPage::SetDataDefault()
 
 BOOL CDetSlabAnchorPage::CheckCell(int nCol)
 {
-	const double d = std::atof(m_Grid.GetTextMatrix(kValueRow, nCol));
+	const CString sText = m_Grid.GetTextMatrix(kValueRow, nCol);
+	if (nCol == kColAnchorType)
+	{
+		const int nType = sText.IsEmpty() ? 0 : std::atoi((LPCTSTR)sText.Right(1));
+		if (nType < 1 || nType > 4)
+		{
+			AfxMessageBox("설치방법은 TYPE1 ~ TYPE4 중에서 선택하십시오.", MB_OK | MB_ICONINFORMATION);
+			return FALSE;
+		}
+		return TRUE;
+	}
+	const BOOL bDiameter = nCol == kColAnchorDia || nCol == kColStudDia;
+	const double d = bDiameter ? ReadDiameter(sText) : std::atof(sText);
 	if (nCol == kColCount)
 	{
 		if (d < 1.0 || d >= kMaxStuds + 1.0)
@@ -230,7 +242,7 @@ BOOL CDetSlabAnchorPage::CheckCell(int nCol)
 		}
 		return TRUE;
 	}
-	if (nCol != kColAnchorType && d < 0.0)
+	if (d < 0.0)
 	{
 		AfxMessageBox("0 보다 작은 값은 입력할 수 없습니다.", MB_OK | MB_ICONINFORMATION);
 		return FALSE;

@@ -379,6 +379,17 @@ TEST(DetSlabAnchorPage, EditsReachEveryGirderAndACountTheRecordCannotHoldIsRefus
 			EXPECT_EQ(k.value(*p.Record(gi)), k.expected) << k.text << " " << gi;
 	}
 	EXPECT_TRUE(DetailProject::Messages().empty());
+	// A negative diameter or a type the anchor does not have is refused.
+	for (const auto& [col, text] : {std::pair<int, const char*>{0, "D-13"}, {1, "TYPE 7"}, {7, "-140"}})
+	{
+		AfxClearRecordedMessages();
+		DetailProject::Type(pPage, g, 2, col, text);
+		EXPECT_EQ(DetailProject::Messages().size(), 1u) << text;
+	}
+	EXPECT_EQ(p.Record(1)->m_dSlabAnchor[3], 25.0);
+	EXPECT_EQ(p.Record(1)->m_bSlabAnchorOption, 0);
+	EXPECT_EQ(p.Record(1)->m_dStud[1], 140.0);
+	EXPECT_EQ(g.GetTextMatrix(2, 1), CString("TYPE 1"));
 	// One stud leaves no spacing column; seven add columns of the stored spacings.
 	DetailProject::Type(pPage, g, 2, 6, "1");
 	EXPECT_EQ(g.GetColumnCount(), 9);
@@ -481,4 +492,32 @@ TEST(DetEtcBearingPagesRoundTrip, EditedBearingsAndDetailRecordsComeBackEqual)
 			EXPECT_EQ(y.m_dStagingRing[i], x.m_dStagingRing[i]);
 	}
 	EXPECT_EQ(c->GetGirder(-1)->GetSangse()->m_dStagingRing[CDetShoringRingPage::kB], 66.0);
+}
+
+TEST(DetEtcBearingPages, EachPageDrawsItsPreviewAndTheBearingPageNamesItsGirder)
+{
+	long nPlate = 0;
+	for (bool bTU : {false, true})
+	{
+		DetailProject p(30019, bTU ? std::function<void(CDataManage&)>(TurnoverGirders) : nullptr);
+		p.Bridge()->m_sNameBridge = "시험교";
+		auto* pShoe = p.Page<CDetShoePage>(CDetShoePage::IDD);
+		pShoe->GetGrid().SetFocusCell(3, 2);
+		pShoe->SetDataDefault();
+		CString sTitle;
+		pShoe->GetWindowText(sTitle);
+		EXPECT_EQ(sTitle.Find("시험교 - 교좌받침 상세 [G3"), 0) << (LPCTSTR)sTitle;
+		pShoe->DrawInputDavaroView(TRUE);
+		EXPECT_GT(p.dom.GetEttCount(), 10) << bTU;
+		p.Page<CDetShoringRingPage>(CDetShoringRingPage::IDD)->DrawInputDavaroView(TRUE);
+		EXPECT_GT(p.dom.GetEttCount(), 5) << bTU;
+		p.Page<CDetSlabAnchorPage>(CDetSlabAnchorPage::IDD)->DrawInputDavaroView(TRUE);
+		const long n = p.dom.GetEttCount();
+		EXPECT_GT(n, 10) << bTU;
+		// The TU preview adds the section with its square connectors.
+		if (bTU)
+			EXPECT_GT(n, nPlate);
+		else
+			nPlate = n;
+	}
 }
