@@ -12,6 +12,7 @@
 #include "VelmoData/crossmember/PlateFactChain.h"
 
 #include <Rulbor/DlgBearingDB.h>
+#include <mfcwnd/Menu.h>
 
 #include <QApplication>
 #include <QTimer>
@@ -253,6 +254,12 @@ TEST(DetShoePage, TheCatalogueGivesPlanSizesAndHeightToLikeBearings)
 	auto* pPage = p.Page<CDetShoePage>(CDetShoePage::IDD);
 	CWnd* pRef = pPage->GetDlgItem(CDetShoePage::IDC_BUTTON_REFERENCE);
 	EXPECT_FALSE(pRef->IsWindowEnabled());
+	// The button drops down the bearing kinds of the manager's menu.
+	CMenu* pMenu = pPage->GetCatalogueButton().GetMenu();
+	ASSERT_NE(pMenu, nullptr);
+	EXPECT_EQ(pMenu, p.std.GetBearingMenu()->GetSubMenu(0));
+	EXPECT_EQ(pMenu->GetMenuItemID(0), 21110u);
+	EXPECT_EQ(pMenu->GetMenuItemID(1), 21078u);
 	pPage->GetCatalogueButton().PickCommand(21083);
 	CString sName;
 	pPage->GetCatalogueButton().GetWindowText(sName);
