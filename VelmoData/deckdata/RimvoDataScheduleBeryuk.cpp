@@ -12,6 +12,7 @@
 #include "common/text/Rounding.h"
 
 #include <algorithm>
+#include <deque>
 #include <initializer_list>
 #include <stdexcept>
 #include <vector>
@@ -93,7 +94,7 @@ private:
 	};
 	CRimvoData& m_d;
 	long m_nCycle;
-	std::vector<Entry> m_cache;
+	std::deque<Entry> m_cache;  // the pointers handed out stay valid as it grows
 };
 }  // namespace deck_schedule_beryuk
 

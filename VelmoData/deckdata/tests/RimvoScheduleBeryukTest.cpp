@@ -48,10 +48,10 @@ TEST(RimvoScheduleBeryuk, MarksOfOneCycleWithAndWithoutTheSecondLowerLayer)
 	{
 		SCOPED_TRACE(bSecond);
 		CScheduleFakeDeck f;
-		UseThreeDiameters(f.m_deck);
 		DeckStoreOptions o;
 		o.bSecondLowerLayer = bSecond;
 		f.Fill(o);
+		UseThreeDiameters(f.m_deck);
 		f.m_deck.MakeRebarJewon();
 		const std::vector<std::string> expected =
 		    bSecond ? std::vector<std::string>{"BTL", "BT", "BTR", "BL1", "B1", "BR1", "BL2", "B2", "BR2", "BL3", "B3",

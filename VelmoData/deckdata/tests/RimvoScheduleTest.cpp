@@ -241,12 +241,14 @@ TEST(RimvoScheduleMain, OneCycleNamesMarksTypesAndLengths)
 	f.m_deck.MakeRebarJewon();
 	const auto& list = f.m_deck.m_arrRebarJewon;
 	// T = 0: the upper bars are straight at the edge (B = 0), the lower
-	// ones carry the 100 leg; end-zone counts cover both slab ends.
+	// ones carry the 100 leg; end-zone counts cover both slab ends.  The
+	// outer end-zone upper bars are type 2 whatever T is, the general ones
+	// follow T.
 	const MainBarCase cases[] = {
 	    {"단부상면1", "1", 2, 3950, 0, 6},   {"단부상면2", "2", 1, 3000, 0, 6},  {"단부상면3", "3", 2, 3950, 0, 6},
 	    {"단부하면1", "4", 2, 3950, 100, 6}, {"단부하면2", "5", 1, 3000, 0, 6},  {"단부하면3", "6", 2, 3950, 100, 6},
 	    {"단부헌치부주철근", "7", 1, 9900, 0, 2}, {"신축이음하면주철근", "8", 1, 9900, 0, 14},
-	    {"일반부상면1", "9", 2, 3950, 0, 3}, {"일반부상면2", "10", 1, 3000, 0, 3}, {"일반부상면3", "11", 2, 3950, 0, 3},
+	    {"일반부상면1", "9", 1, 3950, 0, 3}, {"일반부상면2", "10", 1, 3000, 0, 3}, {"일반부상면3", "11", 1, 3950, 0, 3},
 	};
 	for (const MainBarCase& c : cases)
 	{
