@@ -60,14 +60,16 @@ TEST(BMDeckScheduleBook, RebuiltScheduleFillsTheRebarSheetAndLibreOfficeAgrees)
 	velmo_test::FillDeckStores(*pDeck);
 	pDeck->MakeRebarJewon();
 	ASSERT_GT(pDeck->m_arrRebarJewon.GetSize(), 10);
-	std::set<std::string> dias;
+	// Diameters of the main bars and of the other bars.
+	std::set<std::string> dias[2];
 	for (INT_PTR i = 0; i < pDeck->m_arrRebarJewon.GetSize(); ++i)
 	{
 		const CRebar* p = pDeck->m_arrRebarJewon.GetAt(i);
 		if (p->m_dDia > 0.0 && CVelmoBMXL::GetRebarTableDiaIndex(p->GetStringDia()) >= 0)
-			dias.insert(std::string(p->GetStringDia()));
+			dias[p->m_bMainRebar ? 0 : 1].insert(std::string(p->GetStringDia()));
 	}
-	ASSERT_GE(dias.size(), 3u);
+	ASSERT_GE(dias[0].size(), 2u);
+	ASSERT_GE(dias[1].size(), 2u);
 
 	CBMCreator steel(&dm);
 	CPaintCreator paint(&dm);
@@ -94,21 +96,28 @@ TEST(BMDeckScheduleBook, RebuiltScheduleFillsTheRebarSheetAndLibreOfficeAgrees)
 	const std::filesystem::path saved = file.string() + "x";
 	ASSERT_TRUE(std::filesystem::exists(saved));
 
-	// Every diameter of the schedule has a slab weight on the rebar sheet.
+	// Every diameter of the schedule has a slab weight on the rebar sheet:
+	// main bars in the first table, the others in the second.
 	CXLBook book;
 	book.LoadXlsx(saved.string());
 	const int nSheet = book.FindSheet("철근집계표");
 	ASSERT_GE(nSheet, 0);
-	for (const std::string& d : dias)
-	{
-		SCOPED_TRACE(d);
-		long nRow = -1;
-		for (int r = 0; r < book.GetSheet(nSheet).GetRowCount() && nRow < 0; ++r)
-			if (book.GetDisplayText(nSheet, r, 0) == d)
-				nRow = r;
-		ASSERT_GE(nRow, 0);
-		EXPECT_GT(std::atof(book.GetDisplayText(nSheet, nRow, 1).c_str()), 0.0);
-	}
+	int nOtherTable = -1;
+	for (int r = 0; r < book.GetSheet(nSheet).GetRowCount() && nOtherTable < 0; ++r)
+		if (book.GetDisplayText(nSheet, r, 0) == "슬래브 철근 집계표 (기타철근)")
+			nOtherTable = r;
+	ASSERT_GT(nOtherTable, 0);
+	for (int t = 0; t < 2; ++t)
+		for (const std::string& d : dias[t])
+		{
+			SCOPED_TRACE(d + (t == 0 ? " main" : " other"));
+			long nRow = -1;
+			for (int r = t == 0 ? 0 : nOtherTable; r < book.GetSheet(nSheet).GetRowCount() && nRow < 0; ++r)
+				if (book.GetDisplayText(nSheet, r, 0) == d)
+					nRow = r;
+			ASSERT_GE(nRow, 0);
+			EXPECT_GT(std::atof(book.GetDisplayText(nSheet, nRow, 1).c_str()), 0.0);
+		}
 
 	// LibreOffice computes every formula of the book to our values.
 	const auto sub = dir.Path() / "lo";
