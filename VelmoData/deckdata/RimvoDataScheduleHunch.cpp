@@ -7,8 +7,6 @@
 #include "VelmoData/deckdata/RimvoData.h"
 #include "VelmoData/deckdata/RimvoScheduleTools.h"
 
-#include "common/text/Rounding.h"
-
 #include <QzBaseConc/TwinVector.h>
 
 #include <algorithm>
@@ -36,9 +34,11 @@ double Seg(const CDPointArray& p, INT_PTR i)
 	return Dist(p[i], p[i + 1]);
 }
 
+// Direction angle in degrees, 0 to 360; the bend angle built from it is
+// rounded when it is written.
 double Ang(const CDPoint& v)
 {
-	return Round(v.Unit().GetAngleDegree(), 0);
+	return v.Unit().GetAngleDegree();
 }
 }  // namespace deck_schedule_hunch
 
