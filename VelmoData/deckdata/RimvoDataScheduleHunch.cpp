@@ -1,5 +1,5 @@
 // The deck bar schedule: the general-zone lower main bars of a haunched
-// deck, made of the named pieces of the cross section, and the skew-zone
+// deck, made of the named shapes of the cross section, and the skew-zone
 // bars of skewed slab ends.
 
 #include "VelmoData/deckdata/DeckRebarNames.h"
@@ -93,7 +93,7 @@ void CRimvoData::MakeRebarJewon_Main_GenLowerAtHunch(RebarSchedule* pList)
 		{
 			const _REBAR_SHAPE* pCant =
 			    FindShape(shapes, bLeft ? deck_names::kShapeLeftCantTop : deck_names::kShapeRightCantTop, &nCant);
-			// Both pieces count the bars of the cantilever piece.
+			// Both bars count the plan bars of the cantilever shape.
 			const long nEa = pCant != nullptr ? countAt(nCant) : 0;
 			ScheduleBar girder, cant;
 			bool bGirder = false, bCant = false;

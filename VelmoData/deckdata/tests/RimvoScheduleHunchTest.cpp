@@ -16,8 +16,8 @@ CScheduleFakeDeck* MakeHunchDeck(CScheduleFakeDeck& f, long nGirders, bool bSep)
 {
 	f.m_pBridge->m_nGirders = nGirders;
 	DeckStoreOptions o;
-	o.bHunchPieces = true;
-	o.bSepCantPieces = bSep;
+	o.bHunchShapes = true;
+	o.bSepCantShapes = bSep;
 	f.Fill(o);
 	f.m_deck.m_bDivideMainAtCantHunch = bSep ? 1 : 0;
 	return &f;
@@ -122,7 +122,7 @@ TEST(RimvoScheduleHunch, GirderCountHunchAndShortFirstSegment)
 	}
 }
 
-TEST(RimvoScheduleHunch, SeparateCantileverPiecesShareOneMarkPerSide)
+TEST(RimvoScheduleHunch, SeparateCantileverShapesShareOneMarkPerSide)
 {
 	CScheduleFakeDeck f;
 	MakeHunchDeck(f, 4, true);
@@ -143,7 +143,7 @@ TEST(RimvoScheduleHunch, SeparateCantileverPiecesShareOneMarkPerSide)
 	EXPECT_EQ(FindRebarByName(list, "일반부외측캔틸레버하면좌측")->m_nTypeRebar, 2);
 }
 
-TEST(RimvoScheduleHunch, AMissingPieceSkipsItsBarOnly)
+TEST(RimvoScheduleHunch, AMissingNamedShapeSkipsItsBarOnly)
 {
 	CScheduleFakeDeck f;
 	MakeHunchDeck(f, 4, false);
