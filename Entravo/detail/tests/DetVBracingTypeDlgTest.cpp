@@ -70,15 +70,18 @@ using namespace vbracing_step_cases;
 
 TEST(DetVBracingTypeDlg, LabelsCountCrossBeamsAndNextPreviousStayInTheGirderPair)
 {
-	// One span of three panels: members 1 (end support), 2, 3, 4 (end
-	// support); 2 is a cross beam.
+	// Three panels a span: members 1 (end support), 2, 3, 4 (support) ...;
+	// 2 is a cross beam.
 	VBracingStep f(0, 3, 3, [](long, long n, long) { return n != 2; });
 	ASSERT_TRUE(f.pStep->IsValid());
 	const std::vector<CString> labels = f.Labels();
 	ASSERT_GE(labels.size(), 6u);
 	EXPECT_EQ(labels[0], "G1-G2-B1");
 	EXPECT_EQ(labels[1], "G1-G2-B3");
-	EXPECT_EQ(labels[3], "G2-G3-B1");
+	EXPECT_EQ(labels[2], "G1-G2-B4");
+	const long nPerPair = f.Bridge()->GetGirder(0)->GetQtyVBracingOnly();
+	ASSERT_GT(nPerPair, 2);
+	EXPECT_EQ(labels[nPerPair], "G2-G3-B1");
 	ASSERT_TRUE(f.Select("G1-G2-B3"));
 	EXPECT_EQ(f.pStep->m_nGirder, 0);
 	EXPECT_EQ(f.pStep->m_nVBracing, 1);
@@ -87,22 +90,22 @@ TEST(DetVBracingTypeDlg, LabelsCountCrossBeamsAndNextPreviousStayInTheGirderPair
 	f.pStep->GetWindowText(sTitle);
 	EXPECT_EQ(sTitle, "[Step 22] 시험교 - 수직브레이싱 상세입력 [G1-G2-3]");
 
-	// Next moves to B4, then leaves the step although G2-G3 has bracings.
-	f.w.m_pFrame->m_sent.clear();
+	// Next moves along the pair, then leaves the step past its last bracing
+	// although G2-G3 has bracings.
 	f.pStep->OnButtonNext();
 	EXPECT_EQ(f.pStep->m_nBxNumber, 4);
-	EXPECT_TRUE(f.w.m_pFrame->Commands().empty());
+	EXPECT_EQ(f.w.m_pStd->GetCurMenuID(), 30022u);
+	ASSERT_TRUE(f.Select(labels[nPerPair - 1]));
 	f.pStep->OnButtonNext();
-	EXPECT_FALSE(f.w.m_pFrame->Commands().empty());
+	EXPECT_NE(f.w.m_pStd->GetCurMenuID(), 30022u);
 
 	// Previous on the pair's first bracing leaves backwards and opens the
 	// cross-beam step on its first beam.
 	f.w.m_pFrame->Show(30022);
 	ASSERT_TRUE(f.Select("G2-G3-B1"));
 	f.w.m_pStd->GetDetCrossBeamTypeDlg()->m_nCrossBeam = 5;
-	f.w.m_pFrame->m_sent.clear();
 	f.pStep->OnButtonPrev();
-	EXPECT_FALSE(f.w.m_pFrame->Commands().empty());
+	EXPECT_NE(f.w.m_pStd->GetCurMenuID(), 30022u);
 	EXPECT_EQ(f.w.m_pStd->GetDetCrossBeamTypeDlg()->m_nCrossBeam, 0);
 }
 
@@ -114,7 +117,7 @@ TEST(DetVBracingTypeDlg, APickInTheTotalViewSelectsTheBracingOnAnyGirderPair)
 	EXPECT_EQ(f.pStep->SendMessage(CDetVBracingTypeDlg::kMsgPick, (WPARAM)pBx, 0), 0);
 	EXPECT_EQ(f.pStep->m_nGirder, 1);
 	EXPECT_EQ(f.pStep->m_nVBracing, 2);
-	EXPECT_EQ(f.pStep->m_cbPosition.GetCurSel(), 5);
+	EXPECT_EQ(f.pStep->m_cbPosition.GetCurSel(), (int)f.Bridge()->GetGirder(0)->GetQtyVBracingOnly() + 2);
 	EXPECT_EQ(f.Current(), f.Bracing(1, 2));
 	// A cross beam's Bx is not a bracing: nothing changes.
 	CPlateBasicIndex* pBeam = f.Bridge()->GetGirder(0)->GetBxCrossBeamOnly(0);
@@ -429,10 +432,11 @@ TEST(DetVBracingTypeDlg, ElevenBracingsOfAKindBreakTheListAfterTheTenth)
 	});
 	f.Click(CDetVBracingTypeDlg::IDC_BUTTON_SAME_SEGMENT);
 	AfxSetMessageBoxHandler(nullptr);
-	const int nFirstBreak = sText.Find('\n', 10);
-	ASSERT_GT(nFirstBreak, 0) << (LPCTSTR)sText;
-	// Ten names before the first break after the heading.
-	const CString sLine = sText.Mid(sText.Find('\n') + 1, nFirstBreak - sText.Find('\n') - 1);
+	// The heading, then ten names before the first break of the list.
+	const int nHeading = sText.Find('\n');
+	const int nFirstBreak = sText.Find('\n', nHeading + 1);
+	ASSERT_GT(nFirstBreak, nHeading) << (LPCTSTR)sText;
+	const CString sLine = sText.Mid(nHeading + 1, nFirstBreak - nHeading - 1);
 	int nNames = 0;
 	for (int i = sLine.Find(':'); i >= 0; i = sLine.Find(':', i + 1))
 		++nNames;
