@@ -52,10 +52,11 @@ void BM_VBracingDefaultsAll(benchmark::State& state, std::vector<double> spans, 
 		b.pStep->SetDataDefault();
 }
 }  // namespace vbracing_detail_bench
+using vbracing_detail_bench::BM_VBracingDefaultsAll;
 
-BENCHMARK_CAPTURE(vbracing_detail_bench::BM_VBracingDefaultsAll, ThreeSpansFourGirders,
+BENCHMARK_CAPTURE(BM_VBracingDefaultsAll, ThreeSpansFourGirders,
                   std::vector<double>{40000, 50000, 40000}, 4)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(vbracing_detail_bench::BM_VBracingDefaultsAll, FiveSpansSixGirders,
+BENCHMARK_CAPTURE(BM_VBracingDefaultsAll, FiveSpansSixGirders,
                   std::vector<double>{30000, 35000, 35000, 35000, 30000}, 6)
     ->Unit(benchmark::kMillisecond);

@@ -31,12 +31,12 @@ using namespace vbracing_step_test;
 
 namespace vbracing_drawing_cases
 {
-bool EndsAndThird(long, long n, long nSupport)
+bool VBEndsAndThird(long, long n, long nSupport)
 {
 	return nSupport == 0 || n == 3;
 }
 
-long CountColour(const QImage& img, QRgb rgb)
+long VBCountColour(const QImage& img, QRgb rgb)
 {
 	long n = 0;
 	for (int y = 0; y < img.height(); ++y)
@@ -49,7 +49,7 @@ using namespace vbracing_drawing_cases;
 
 TEST(DetVBracingDrawing, FrontViewAuditsCleanAndRendersDrawnPixels)
 {
-	VBracingStep f(0, 3, 3, EndsAndThird);
+	VBracingStep f(0, 3, 3, VBEndsAndThird);
 	ASSERT_TRUE(f.Select("G1-G2-B1"));
 	ASSERT_EQ(f.Current()->GetType(), 1);
 	CDavaro dom;
@@ -70,7 +70,7 @@ TEST(DetVBracingDrawing, FrontViewAuditsCleanAndRendersDrawnPixels)
 	}
 	const QImage img = CDavaroRenderer::RenderImage(dom, 800, 600);
 	ASSERT_FALSE(img.isNull());
-	const long nWhite = CountColour(img, qRgb(255, 255, 255));
+	const long nWhite = VBCountColour(img, qRgb(255, 255, 255));
 	EXPECT_GT((long)img.width() * img.height() - nWhite, 500);
 	if (const char* d = std::getenv("VELMO_SCREENSHOT_DIR"))
 		img.save(QString(d) + "/vbracing-front-30022.png");
@@ -78,7 +78,7 @@ TEST(DetVBracingDrawing, FrontViewAuditsCleanAndRendersDrawnPixels)
 
 TEST(DetVBracingDrawing, CrossSectionTabLabelsEveryGirderPair)
 {
-	VBracingStep f(0, 3, 3, EndsAndThird);
+	VBracingStep f(0, 3, 3, VBEndsAndThird);
 	CDavaro dom;
 	f.pStep->SetView(nullptr, &dom);
 	f.pStep->SetCurTabNumber(1);
@@ -101,7 +101,7 @@ TEST(DetVBracingDrawing, CrossSectionTabLabelsEveryGirderPair)
 
 TEST(DetVBracingDrawing, ScreenshotShowsTheGridInItsColoursInsideTheWindow)
 {
-	VBracingStep f(0, 3, 3, EndsAndThird);
+	VBracingStep f(0, 3, 3, VBEndsAndThird);
 	ASSERT_NE(f.Current(), nullptr);
 	f.pStep->m_bSymmetric = 1;
 	f.pStep->UpdateData(FALSE);
@@ -114,8 +114,8 @@ TEST(DetVBracingDrawing, ScreenshotShowsTheGridInItsColoursInsideTheWindow)
 	const QImage shot = w->grab().toImage();
 	ASSERT_FALSE(shot.isNull());
 	// Editable value cells and the locked right-hand cells, in their colours.
-	EXPECT_GT(CountColour(shot, qRgb(225, 250, 250)), 20 * 20 * 10);
-	EXPECT_GT(CountColour(shot, qRgb(255, 242, 200)), 8 * 20 * 10);
+	EXPECT_GT(VBCountColour(shot, qRgb(225, 250, 250)), 20 * 20 * 10);
+	EXPECT_GT(VBCountColour(shot, qRgb(255, 242, 200)), 8 * 20 * 10);
 	for (UINT id : {13787u, 14013u, 14023u, 14022u, 14033u, 14040u, 13615u, 14366u, 14370u, 14339u, 14019u, 14329u,
 	                50001u, 50002u, 50003u, 16158u})
 	{
@@ -135,7 +135,7 @@ TEST(DetVBracingDrawing, EditedBracingsAndTheirStiffenersComeBackEqual)
 	// The newest project answers the global options: the one read back
 	// outlives the walked one.
 	std::unique_ptr<CDataManage> pLoaded;
-	VBracingStep f(0, 3, 3, EndsAndThird);
+	VBracingStep f(0, 3, 3, VBEndsAndThird);
 	ASSERT_TRUE(f.Select("G1-G2-B3"));
 	f.pStep->m_bSymmetric = 0;
 	f.pStep->UpdateData(FALSE);

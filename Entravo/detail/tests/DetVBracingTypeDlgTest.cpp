@@ -30,7 +30,7 @@ CString VBFormatForTest(double d)
 }
 
 // The catalogue entry of group nType whose first dimension is dH.
-bool SetMemberSection(VBracingStep& f, CVBracing* v, long k, long nType, double dH)
+bool VBSetMemberSection(VBracingStep& f, CVBracing* v, long k, long nType, double dH)
 {
 	CSteelMaterial* pSteel = f.w.m_pData->GetSteelMaterial();
 	for (long i = 0; i < pSteel->GetSizeJewon(nType); ++i)
@@ -47,17 +47,17 @@ bool SetMemberSection(VBracingStep& f, CVBracing* v, long k, long nType, double 
 }
 
 // Bracings only at end supports and at the third cross member of each girder.
-bool ThirdAndEnds(long, long n, long nSupport)
+bool VBThirdAndEnds(long, long n, long nSupport)
 {
 	return nSupport == 0 || n == 3;
 }
 
-bool NoBracing(long, long, long)
+bool VBNoBracing(long, long, long)
 {
 	return false;
 }
 
-bool Finite(const CVBracing& v)
+bool VBFiniteOutline(const CVBracing& v)
 {
 	for (double d : {v.m_uL1, v.m_uL2, v.m_uL4, v.m_uR2, v.m_uR4, v.m_dL1, v.m_dL4, v.m_dR1, v.m_dR4, v.m_C1,
 	                 v.m_C2, v.m_C3, v.m_C4, v.m_S})
@@ -128,7 +128,7 @@ TEST(DetVBracingTypeDlg, APickInTheTotalViewSelectsTheBracingOnAnyGirderPair)
 
 TEST(DetVBracingTypeDlg, WithoutBracingsTheStepIsSkippedAndEveryHandlerDoesNothing)
 {
-	VBracingStep f(0, 3, 3, NoBracing, false);
+	VBracingStep f(0, 3, 3, VBNoBracing, false);
 	CDetVBracingTypeDlg* p = f.pStep;
 	EXPECT_FALSE(p->IsValid());
 	// The window is made even so; no handler may reach a bracing.
@@ -184,7 +184,7 @@ TEST(DetVBracingTypeDlg, SymmetricLocksTheRightHandCellsAndCopiesTheLeftOnSave)
 
 TEST(DetVBracingTypeDlg, GridBlocksFollowTheAnchorCountTheTypeAndTheGussets)
 {
-	VBracingStep f(0, 3, 3, ThirdAndEnds);
+	VBracingStep f(0, 3, 3, VBThirdAndEnds);
 	ASSERT_TRUE(f.Select("G1-G2-B1"));
 	CVBracing* v = f.Current();
 	ASSERT_NE(v, nullptr);
@@ -244,12 +244,12 @@ TEST(DetVBracingTypeDlg, BadCellTextsAreRefusedOrReadAsZero)
 
 TEST(DetVBracingTypeDlg, GussetOutlinesOfAngleAndChannelChords)
 {
-	VBracingStep f(0, 3, 3, ThirdAndEnds);
+	VBracingStep f(0, 3, 3, VBThirdAndEnds);
 	ASSERT_TRUE(f.Select("G1-G2-B1"));
 	CVBracing* v = f.Current();
 	ASSERT_EQ(v->GetType(), 1);
-	ASSERT_TRUE(SetMemberSection(f, v, 0, CSteelMaterialData::STEELTYPE_LSAME, 100.0));
-	ASSERT_TRUE(SetMemberSection(f, v, 1, CSteelMaterialData::STEELTYPE_LSAME, 100.0));
+	ASSERT_TRUE(VBSetMemberSection(f, v, 0, CSteelMaterialData::STEELTYPE_LSAME, 100.0));
+	ASSERT_TRUE(VBSetMemberSection(f, v, 1, CSteelMaterialData::STEELTYPE_LSAME, 100.0));
 	v->m_c1LG = v->m_c1RG = -1.0;
 	f.pStep->CalcSpliceShape(0, 0);
 	EXPECT_DOUBLE_EQ(v->m_C1, 80.0);
@@ -261,10 +261,10 @@ TEST(DetVBracingTypeDlg, GussetOutlinesOfAngleAndChannelChords)
 	EXPECT_DOUBLE_EQ(v->m_dL2, 80.0);
 	EXPECT_DOUBLE_EQ(v->m_dLG, v->m_dL4 - 15.0);
 	EXPECT_FALSE(v->m_bBoltIntervalApply);
-	EXPECT_TRUE(Finite(*v));
+	EXPECT_TRUE(VBFiniteOutline(*v));
 
 	// A channel upper chord of height 150 sets the upper gussets from it.
-	ASSERT_TRUE(SetMemberSection(f, v, 0, CSteelMaterialData::STEELTYPE_C, 150.0));
+	ASSERT_TRUE(VBSetMemberSection(f, v, 0, CSteelMaterialData::STEELTYPE_C, 150.0));
 	f.pStep->CalcSpliceShape(0, 0);
 	EXPECT_DOUBLE_EQ(v->m_uL1, 130.0);
 	EXPECT_DOUBLE_EQ(v->m_uR1, 130.0);
@@ -285,12 +285,12 @@ TEST(DetVBracingTypeDlg, GussetOutlinesOfAngleAndChannelChords)
 	EXPECT_EQ(w->m_dC, 80);
 	EXPECT_DOUBLE_EQ(w->m_uLG, w->m_uL4 - 20.0);
 	EXPECT_DOUBLE_EQ(w->m_dL4, w->m_dLG + 20.0);
-	EXPECT_TRUE(Finite(*w));
+	EXPECT_TRUE(VBFiniteOutline(*w));
 }
 
 TEST(DetVBracingTypeDlg, ParallelConstructionLinesLeaveFiniteValuesAndNoMessage)
 {
-	VBracingStep f(0, 3, 3, ThirdAndEnds);
+	VBracingStep f(0, 3, 3, VBThirdAndEnds);
 	ASSERT_TRUE(f.Select("G1-G2-B3"));
 	CVBracing* v = f.Current();
 	// The lower chord's work line on the upper one: the diagonals lie
@@ -299,13 +299,13 @@ TEST(DetVBracingTypeDlg, ParallelConstructionLinesLeaveFiniteValuesAndNoMessage)
 	v->m_LH2 = H - v->m_LH1;
 	v->m_RH2 = H - v->m_RH1;
 	f.pStep->CalcSpliceShape(0, f.pStep->m_nVBracing);
-	EXPECT_TRUE(Finite(*v));
+	EXPECT_TRUE(VBFiniteOutline(*v));
 	EXPECT_TRUE(AfxGetRecordedMessages().empty());
 }
 
 TEST(DetVBracingTypeDlg, DefaultsPlaceTheFrameTwiceAndImposeTheBasicSpacing)
 {
-	VBracingStep f(0, 3, 3, ThirdAndEnds, false);
+	VBracingStep f(0, 3, 3, VBThirdAndEnds, false);
 	CDararIzidurApp* b = f.Bridge();
 	CVBracing* v = f.pStep->GetVBracingOf(0, 1);
 	ASSERT_NE(v, nullptr);
@@ -369,7 +369,7 @@ TEST(DetVBracingTypeDlg, SlabAnchorsShareTheUpperChordEqually)
 
 TEST(DetVBracingTypeDlg, CopiesReachTheSameCrossSectionOrTheSameKind)
 {
-	VBracingStep f(0, 3, 3, ThirdAndEnds);
+	VBracingStep f(0, 3, 3, VBThirdAndEnds);
 	ASSERT_TRUE(f.Select("G1-G2-B3"));
 	CVBracing* v = f.Current();
 	CVBracing* target = f.Bracing(1, 1);
@@ -408,7 +408,7 @@ TEST(DetVBracingTypeDlg, CopiesReachTheSameCrossSectionOrTheSameKind)
 
 TEST(DetVBracingTypeDlg, TheOnlyBracingOfItsKindHasNothingToCopyTo)
 {
-	VBracingStep f(0, 2, 3, ThirdAndEnds);
+	VBracingStep f(0, 2, 3, VBThirdAndEnds);
 	ASSERT_TRUE(f.Select("G1-G2-B3"));
 	CString sText;
 	AfxSetMessageBoxHandler([&](const CString& s, const CString&, UINT) {
@@ -445,7 +445,7 @@ TEST(DetVBracingTypeDlg, ElevenBracingsOfAKindBreakTheListAfterTheTenth)
 
 TEST(DetVBracingTypeDlg, LevelChordsAndTheGirderStiffenersAtTheBracing)
 {
-	VBracingStep f(0, 2, 3, ThirdAndEnds);
+	VBracingStep f(0, 2, 3, VBThirdAndEnds);
 	ASSERT_TRUE(f.Select("G1-G2-B3"));
 	CVBracing* v = f.Current();
 	// Girders of equal height, tops at different levels across the slope:
@@ -479,7 +479,7 @@ TEST(DetVBracingTypeDlg, LevelChordsAndTheGirderStiffenersAtTheBracing)
 
 TEST(DetVBracingTypeDlg, MiddlePairsSetOnlyTheFacesTowardTheBracing)
 {
-	VBracingStep f(0, 4, 3, ThirdAndEnds);
+	VBracingStep f(0, 4, 3, VBThirdAndEnds);
 	CVBracing* v = f.Bracing(1, 1);
 	ASSERT_NE(v, nullptr);
 	v->m_vW1G = 90.0;
@@ -492,7 +492,7 @@ TEST(DetVBracingTypeDlg, MiddlePairsSetOnlyTheFacesTowardTheBracing)
 
 TEST(DetVBracingTypeDlg, TUGirderGapsTowardABracingAwayFromSupportsAreAtLeastFifty)
 {
-	VBracingStep f(2, 3, 3, ThirdAndEnds);
+	VBracingStep f(2, 3, 3, VBThirdAndEnds);
 	ASSERT_TRUE(f.Bridge()->IsTUGir());
 	CVBracing* v = f.Bracing(0, 1);
 	ASSERT_NE(v, nullptr);
