@@ -89,6 +89,13 @@ TEST(DetVBracingTypeDlg, LabelsCountCrossBeamsAndNextPreviousStayInTheGirderPair
 	CString sTitle;
 	f.pStep->GetWindowText(sTitle);
 	EXPECT_EQ(sTitle, "[Step 22] 시험교 - 수직브레이싱 상세입력 [G1-G2-3]");
+	// A bridge without a name leaves the title as it is.
+	f.Bridge()->m_sNameBridge = "";
+	ASSERT_TRUE(f.Select("G1-G2-B4"));
+	f.pStep->GetWindowText(sTitle);
+	EXPECT_EQ(sTitle, "[Step 22] 시험교 - 수직브레이싱 상세입력 [G1-G2-3]");
+	f.Bridge()->m_sNameBridge = "시험교";
+	ASSERT_TRUE(f.Select("G1-G2-B3"));
 
 	// Next moves along the pair, then leaves the step past its last bracing
 	// although G2-G3 has bracings.
@@ -262,6 +269,13 @@ TEST(DetVBracingTypeDlg, GussetOutlinesOfAngleAndChannelChords)
 	EXPECT_DOUBLE_EQ(v->m_dLG, v->m_dL4 - 15.0);
 	EXPECT_FALSE(v->m_bBoltIntervalApply);
 	EXPECT_TRUE(VBFiniteOutline(*v));
+	// Weld lengths asked to be computed (-1) are taken as 150.
+	const double C3 = v->m_C3, dL4 = v->m_dL4, dR1 = v->m_dR1;
+	v->m_c1LG = v->m_c1RG = 150.0;
+	f.pStep->CalcSpliceShape(0, 0);
+	EXPECT_DOUBLE_EQ(v->m_C3, C3);
+	EXPECT_DOUBLE_EQ(v->m_dL4, dL4);
+	EXPECT_DOUBLE_EQ(v->m_dR1, dR1);
 
 	// A channel upper chord of height 150 sets the upper gussets from it.
 	ASSERT_TRUE(VBSetMemberSection(f, v, 0, CSteelMaterialData::STEELTYPE_C, 150.0));
@@ -325,6 +339,16 @@ TEST(DetVBracingTypeDlg, DefaultsPlaceTheFrameTwiceAndImposeTheBasicSpacing)
 	EXPECT_EQ(v->m_vTG, 12.0);
 	// The girder stiffeners at the bracing took the gusset-stiffener sizes.
 	EXPECT_EQ(v->GetVStiff()->m_dWidth[1], 150.0);
+	// Away from supports the upper chord's work line is 150 deep; at an end
+	// support it is the chord's centroid (half its depth here).
+	EXPECT_EQ(v->m_LH1, 150.0);
+	CVBracing* pEnd = f.pStep->GetVBracingOf(0, 0);
+	ASSERT_TRUE(pEnd->GetBx()->IsJijum());
+	CDataManage::GetGlobalOption()->SetInstallBeamAtCenter(FALSE);
+	f.pStep->SetDataDefaultVBracing(0, 0);
+	const double hU = pEnd->GetBx()->GetSection()->GetBeamBaseHeight(0, 1, 1);
+	EXPECT_DOUBLE_EQ(pEnd->m_LH1, hU / 2.0);
+	EXPECT_DOUBLE_EQ(pEnd->m_RH1, hU / 2.0);
 
 	// Bolt length automatic: the catalogue's length for the grip T + vTG.
 	CDataManage::GetGlobalOption()->SetBoltLengthAuto(TRUE);
