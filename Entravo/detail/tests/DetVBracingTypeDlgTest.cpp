@@ -559,3 +559,29 @@ TEST(DetVBracingTypeDlg, ASectionGroupBeyondTheFourIsRefused)
 	EXPECT_EQ(v->GetSteelMaterialData(0)->m_nType, 2);
 	EXPECT_GT(f.pStep->m_cbSectionSize[0].GetCount(), 0);
 }
+
+TEST(DetVBracingTypeDlg, DrawingTextsFocusTheCellUnderTheirTitle)
+{
+	VBracingStep f;
+	ASSERT_NE(f.Current(), nullptr);
+	f.pStep->m_bSymmetric = 0;
+	f.pStep->UpdateData(FALSE);
+	f.pStep->OnCheckSymmetric();
+	f.pStep->m_nSlabAnchor = 2;
+	f.pStep->UpdateData(FALSE);
+	f.pStep->OnSelchangeSlabAnchor();
+	struct Case
+	{
+		const char* name;
+		int row, col;
+	};
+	for (const Case& c : {Case{"uR3", 3, 11}, Case{"uB@uC", 3, 6}, Case{"dB@dC", 5, 6}, Case{"vHR", 1, 10},
+	                      Case{"C4", 7, 4}, Case{"c2RG", 9, 4}, Case{"A2", 11, 2}, Case{"sL", 1, 14}})
+	{
+		EXPECT_TRUE(f.pStep->IsFocusItem(c.name)) << c.name;
+		f.pStep->SetFocusItem(c.name);
+		EXPECT_EQ(f.Grid().GetFocusCell(), CCellID(c.row, c.col)) << c.name;
+		f.Grid().EndEdit(FALSE);
+	}
+	EXPECT_FALSE(f.pStep->IsFocusItem("xyz"));
+}
