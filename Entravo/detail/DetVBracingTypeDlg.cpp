@@ -268,6 +268,8 @@ CString CDetVBracingTypeDlg::GetTabTitle(long nTab)
 void CDetVBracingTypeDlg::FillPositionCombo()
 {
 	CDararIzidurApp* pBridge = Bridge();
+	// The members of the last visit may have been rebuilt by the layout steps.
+	m_pVBracing = nullptr;
 	if (pBridge == nullptr || m_cbPosition.GetSafeHwnd() == nullptr)
 		return;
 	m_cbPosition.ResetContent();

@@ -472,14 +472,17 @@ TEST(DetVBracingTypeDlg, LevelChordsAndTheGirderStiffenersAtTheBracing)
 	VBracingStep f(0, 2, 3, VBThirdAndEnds);
 	ASSERT_TRUE(f.Select("G1-G2-B3"));
 	CVBracing* v = f.Current();
-	// Girders of equal height, tops at different levels across the slope:
-	// "수평" levels the upper chord and keeps the chord distance.
-	v->m_LH1 = v->m_RH1 = 150.0;
-	v->m_LH2 = v->m_RH2 = 200.0;
+	// Girders of equal height, chord work lines deeper at the right end:
+	// "수평" levels the upper chord and evens the chord distance.
+	v->m_LH1 = 150.0;
+	v->m_RH1 = 170.0;
+	v->m_LH2 = 200.0;
+	v->m_RH2 = 220.0;
 	v->m_nLevelType = 1;
 	f.pStep->ReadBracingOptions();
 	f.pStep->SetDataInit();
 	const double g0 = v->GetGiulFrameLine(TRUE);
+	ASSERT_GT(std::fabs(g0), 1e-4);
 	f.pStep->m_nArrange = 0;
 	f.pStep->UpdateData(FALSE);
 	f.pStep->OnRadioHorizontal();
@@ -488,6 +491,19 @@ TEST(DetVBracingTypeDlg, LevelChordsAndTheGirderStiffenersAtTheBracing)
 	const CDPoint P0 = v->GetPointFrame(0), P1 = v->GetPointFrame(1);
 	const CDPoint P2 = v->GetPointFrame(2), P3 = v->GetPointFrame(3);
 	EXPECT_NEAR(P0.y - P1.y, P2.y - P3.y, 1e-6);
+
+	// "경사" gives the higher side the lower side's depths.
+	v->m_LH1 = 120.0;
+	v->m_RH1 = 180.0;
+	v->m_LH2 = 210.0;
+	v->m_RH2 = 230.0;
+	f.pStep->m_nArrange = 1;
+	f.pStep->UpdateData(FALSE);
+	f.pStep->OnRadioInclined();
+	EXPECT_EQ(v->m_nLevelType, 1);
+	EXPECT_EQ(v->m_LH1, v->m_RH1);
+	EXPECT_EQ(v->m_LH2, v->m_RH2);
+	EXPECT_TRUE(v->m_LH1 == 120.0 || v->m_LH1 == 180.0);
 
 	// Two girders: the one bracing sets both outer faces to vW1G.
 	v->m_vW1G = 90.0;
