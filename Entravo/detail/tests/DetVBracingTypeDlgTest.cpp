@@ -601,3 +601,15 @@ TEST(DetVBracingTypeDlg, DrawingTextsFocusTheCellUnderTheirTitle)
 	}
 	EXPECT_FALSE(f.pStep->IsFocusItem("xyz"));
 }
+
+TEST(DetVBracingTypeDlg, AllDefaultsResetEveryBracingAndInputDoneMovesOn)
+{
+	VBracingStep f;
+	for (CVBracing* p : f.All())
+		p->m_vWG = 99.0;
+	f.Click(CDetVBracingTypeDlg::IDC_BUTTON_DEFAULT_ALL);
+	for (CVBracing* p : f.All())
+		EXPECT_EQ(p->m_vWG, 150.0);
+	f.Click(CDetVBracingTypeDlg::IDC_BUTTON_INPUT_DONE);
+	EXPECT_NE(f.w.m_pStd->GetCurMenuID(), 30022u);
+}
