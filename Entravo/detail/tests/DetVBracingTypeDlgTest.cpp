@@ -206,6 +206,14 @@ TEST(DetVBracingTypeDlg, GridBlocksFollowTheAnchorCountTheTypeAndTheGussets)
 	EXPECT_EQ(f.Grid().GetTextMatrix(1, 9), "");
 	EXPECT_EQ(f.Grid().GetTextMatrix(0, 11), "S");
 	EXPECT_EQ(f.Grid().GetTextMatrix(0, 14), "sL");
+	// At a support vW1G is locked; sL is locked while bolt lengths are computed.
+	EXPECT_TRUE(f.Grid().GetItemState(1, 6) & GVIS_READONLY);
+	CDataManage::GetGlobalOption()->SetBoltLengthAuto(FALSE);
+	f.pStep->SetDataInit();
+	EXPECT_FALSE(f.Grid().GetItemState(1, 14) & GVIS_READONLY);
+	CDataManage::GetGlobalOption()->SetBoltLengthAuto(TRUE);
+	f.pStep->SetDataInit();
+	EXPECT_TRUE(f.Grid().GetItemState(1, 14) & GVIS_READONLY);
 
 	f.pStep->m_nSlabAnchor = 2;
 	f.pStep->UpdateData(FALSE);
@@ -223,6 +231,7 @@ TEST(DetVBracingTypeDlg, GridBlocksFollowTheAnchorCountTheTypeAndTheGussets)
 	ASSERT_TRUE(f.Select("G1-G2-B3"));
 	EXPECT_EQ(f.Current()->GetType(), 0);
 	EXPECT_EQ(f.Grid().GetTextMatrix(6, 0), "하현재중앙");
+	EXPECT_FALSE(f.Grid().GetItemState(1, 6) & GVIS_READONLY);
 }
 
 TEST(DetVBracingTypeDlg, BadCellTextsAreRefusedOrReadAsZero)
