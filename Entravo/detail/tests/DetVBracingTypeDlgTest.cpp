@@ -5,6 +5,7 @@
 
 #include "Entravo/detail/DetCrossBeamTypeDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/layout/HBracingPositionDlg.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/crossmember/HBracingGusset.h"
@@ -621,4 +622,75 @@ TEST(DetVBracingTypeDlg, AllDefaultsResetEveryBracingAndInputDoneMovesOn)
 		EXPECT_EQ(p->m_vWG, 150.0);
 	f.Click(CDetVBracingTypeDlg::IDC_BUTTON_INPUT_DONE);
 	EXPECT_NE(f.w.m_pStd->GetCurMenuID(), 30022u);
+}
+
+namespace vbracing_gusset_cases
+{
+// Gussets of the horizontal bracing on every cross frame of the first span,
+// laid by the layout step; every member set then turned into a bracing.
+struct HBracedBridge
+{
+	HBracedBridge() : f(30012, {40000, 40000}, 3, 0, 2)
+	{
+		CGridCtrl& g = f.Grid();
+		for (int r = 1; r < g.GetRowCount(); r += 2)
+			for (int c = 1; c < g.GetColumnCount(); ++c)
+			{
+				g.SetUserImage(r, c, 1);
+				g.SetTextMatrix(r + 1, c, "1");
+			}
+		f.pStep->OnButtonApply();
+		CDararIzidurApp* b = f.Bridge();
+		for (long gi = -1; gi < b->GetGirdersu(); ++gi)
+		{
+			CPlateBxFinder finder(b->GetGirder(gi));
+			for (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); p != nullptr; p = finder.GetBxNext())
+				if (CSection* pSec = p->GetSection())
+					pSec->SetenDetType(CSection::SECDET_VBRACING);
+			b->GetGirder(gi)->SetPOSAndEachPointer();
+		}
+		pStep = f.w.m_pStd->GetDetVBracingTypeDlg();
+		f.w.m_pFrame->Show(30022);
+	}
+	layout_test::StepFixture<CHBracingPositionDlg> f;
+	CDetVBracingTypeDlg* pStep = nullptr;
+};
+}  // namespace vbracing_gusset_cases
+
+TEST(DetVBracingTypeDlg, GussetColumnsEditTheHorizontalBracingGussetsOfBothGirders)
+{
+	vbracing_gusset_cases::HBracedBridge h;
+	CDetVBracingTypeDlg* p = h.pStep;
+	// The first bracing whose Bx has a gusset on both girders.
+	bool bFound = false;
+	for (int i = 0; i < p->m_cbPosition.GetCount() && !bFound; ++i)
+	{
+		p->m_cbPosition.SetCurSel(i);
+		p->OnSelchangePosition();
+		CPlateBasicIndex* pBx = p->GetCurrentBx();
+		CPlateBasicIndex* pMatch = p->GetMatchBx(pBx);
+		bFound = pBx != nullptr && pBx->GetHBracingGusset() != nullptr && pMatch != nullptr &&
+		         pMatch->GetHBracingGusset() != nullptr;
+	}
+	if (!bFound)
+		GTEST_SKIP() << "no cross frame with gussets on both girders";
+	CHBracingGusset* pL = p->GetCurrentBx()->GetHBracingGusset();
+	CHBracingGusset* pR = p->GetMatchBx(p->GetCurrentBx())->GetHBracingGusset();
+	CGridCtrl& g = p->GetGrid();
+	EXPECT_EQ(g.GetTextMatrix(0, 8), "vT");
+	EXPECT_NE(g.GetTextMatrix(1, 8), "");
+	EXPECT_FALSE(g.GetItemState(1, 8) & GVIS_READONLY);
+	auto edit = [&](int c, const char* s) {
+		g.SetFocusCell(1, c);
+		ASSERT_TRUE(g.EditCell(1, c, s, true));
+		g.EndEdit(TRUE);
+	};
+	edit(8, "14");
+	edit(9, "333");
+	edit(10, "344");
+	// The thickness goes to both gussets, each height to its own.
+	EXPECT_EQ(pL->m_dT, 14.0);
+	EXPECT_EQ(pR->m_dT, 14.0);
+	EXPECT_EQ(pL->m_dHeight, 333.0);
+	EXPECT_EQ(pR->m_dHeight, 344.0);
 }
