@@ -1,0 +1,696 @@
+// Step 30022 on walked bridges with cross beams and vertical bracings:
+// labels and navigation, the grid's blocks and locks, the gusset outlines,
+// defaults, copies, chord arrangement and the girder stiffeners.
+#include "Entravo/detail/tests/VBracingStepFixture.h"
+
+#include "Entravo/detail/DetCrossBeamTypeDlg.h"
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/layout/HBracingPositionDlg.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/crossmember/HBracingGusset.h"
+#include "VelmoData/crossmember/VStiff.h"
+#include "VelmoData/steeltable/SteelBolt.h"
+#include "VelmoData/steeltable/SteelMaterial.h"
+#include "VelmoData/steeltable/SteelMaterialData.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+using namespace vbracing_step_test;
+
+namespace vbracing_step_cases
+{
+CString VBFormatForTest(double d)
+{
+	CString s;
+	s.Format("%.0f", d);
+	return s;
+}
+
+// The catalogue entry of group nType whose first dimension is dH.
+bool VBSetMemberSection(VBracingStep& f, CVBracing* v, long k, long nType, double dH)
+{
+	CSteelMaterial* pSteel = f.w.m_pData->GetSteelMaterial();
+	for (long i = 0; i < pSteel->GetSizeJewon(nType); ++i)
+		if (const CSteelMaterialData* p = pSteel->GetMatData(nType, i); p != nullptr && p->m_dH == dH)
+		{
+			CSteelMaterialData row;
+			row <<= *p;
+			row.m_nType = nType;
+			row.m_nJewon = i;
+			v->SetSteelMaterialData(&row, k);
+			return true;
+		}
+	return false;
+}
+
+// Bracings only at end supports and at the third cross member of each girder.
+bool VBThirdAndEnds(long, long n, long nSupport)
+{
+	return nSupport == 0 || n == 3;
+}
+
+bool VBNoBracing(long, long, long)
+{
+	return false;
+}
+
+bool VBFiniteOutline(const CVBracing& v)
+{
+	for (double d : {v.m_uL1, v.m_uL2, v.m_uL4, v.m_uR2, v.m_uR4, v.m_dL1, v.m_dL4, v.m_dR1, v.m_dR4, v.m_C1,
+	                 v.m_C2, v.m_C3, v.m_C4, v.m_S})
+		if (!std::isfinite(d))
+			return false;
+	return true;
+}
+}  // namespace vbracing_step_cases
+using namespace vbracing_step_cases;
+
+TEST(DetVBracingTypeDlg, LabelsCountCrossBeamsAndNextPreviousStayInTheGirderPair)
+{
+	// Three panels a span: members 1 (end support), 2, 3, 4 (support) ...;
+	// 2 is a cross beam.
+	VBracingStep f(0, 3, 3, [](long, long n, long) { return n != 2; });
+	ASSERT_TRUE(f.pStep->IsValid());
+	const std::vector<CString> labels = f.Labels();
+	ASSERT_GE(labels.size(), 6u);
+	EXPECT_EQ(labels[0], "G1-G2-B1");
+	EXPECT_EQ(labels[1], "G1-G2-B3");
+	EXPECT_EQ(labels[2], "G1-G2-B4");
+	const long nPerPair = f.Bridge()->GetGirder(0)->GetQtyVBracingOnly();
+	ASSERT_GT(nPerPair, 2);
+	EXPECT_EQ(labels[nPerPair], "G2-G3-B1");
+	ASSERT_TRUE(f.Select("G1-G2-B3"));
+	EXPECT_EQ(f.pStep->m_nGirder, 0);
+	EXPECT_EQ(f.pStep->m_nVBracing, 1);
+	EXPECT_EQ(f.pStep->m_nBxNumber, 3);
+	CString sTitle;
+	f.pStep->GetWindowText(sTitle);
+	EXPECT_EQ(sTitle, "[Step 22] 시험교 - 수직브레이싱 상세입력 [G1-G2-3]");
+	// A bridge without a name leaves the title as it is.
+	f.Bridge()->m_sNameBridge = "";
+	ASSERT_TRUE(f.Select("G1-G2-B4"));
+	f.pStep->GetWindowText(sTitle);
+	EXPECT_EQ(sTitle, "[Step 22] 시험교 - 수직브레이싱 상세입력 [G1-G2-3]");
+	f.Bridge()->m_sNameBridge = "시험교";
+	ASSERT_TRUE(f.Select("G1-G2-B3"));
+
+	// Next moves along the pair, then leaves the step past its last bracing
+	// although G2-G3 has bracings.
+	f.pStep->OnButtonNext();
+	EXPECT_EQ(f.pStep->m_nBxNumber, 4);
+	EXPECT_EQ(f.w.m_pStd->GetCurMenuID(), 30022u);
+	ASSERT_TRUE(f.Select(labels[nPerPair - 1]));
+	f.pStep->OnButtonNext();
+	EXPECT_NE(f.w.m_pStd->GetCurMenuID(), 30022u);
+
+	// Previous on the pair's first bracing leaves backwards and opens the
+	// cross-beam step on its first beam.
+	f.w.m_pFrame->Show(30022);
+	ASSERT_TRUE(f.Select("G2-G3-B1"));
+	f.w.m_pStd->GetDetCrossBeamTypeDlg()->m_nCrossBeam = 5;
+	f.pStep->OnButtonPrev();
+	EXPECT_NE(f.w.m_pStd->GetCurMenuID(), 30022u);
+	EXPECT_EQ(f.w.m_pStd->GetDetCrossBeamTypeDlg()->m_nCrossBeam, 0);
+}
+
+TEST(DetVBracingTypeDlg, APickInTheTotalViewSelectsTheBracingOnAnyGirderPair)
+{
+	VBracingStep f(0, 3, 3, [](long, long n, long) { return n != 2; });
+	CPlateBasicIndex* pBx = f.Bridge()->GetGirder(1)->GetBxVBracingOnly(2);
+	ASSERT_NE(pBx, nullptr);
+	EXPECT_EQ(f.pStep->SendMessage(CDetVBracingTypeDlg::kMsgPick, (WPARAM)pBx, 0), 0);
+	EXPECT_EQ(f.pStep->m_nGirder, 1);
+	EXPECT_EQ(f.pStep->m_nVBracing, 2);
+	EXPECT_EQ(f.pStep->m_cbPosition.GetCurSel(), (int)f.Bridge()->GetGirder(0)->GetQtyVBracingOnly() + 2);
+	EXPECT_EQ(f.Current(), f.Bracing(1, 2));
+	// A cross beam's Bx is not a bracing: nothing changes.
+	CPlateBasicIndex* pBeam = f.Bridge()->GetGirder(0)->GetBxCrossBeamOnly(0);
+	ASSERT_NE(pBeam, nullptr);
+	f.pStep->SendMessage(CDetVBracingTypeDlg::kMsgPick, (WPARAM)pBeam, 0);
+	EXPECT_EQ(f.pStep->m_nGirder, 1);
+}
+
+TEST(DetVBracingTypeDlg, WithoutBracingsTheStepIsSkippedAndEveryHandlerDoesNothing)
+{
+	VBracingStep f(0, 3, 3, VBNoBracing, false);
+	CDetVBracingTypeDlg* p = f.pStep;
+	EXPECT_FALSE(p->IsValid());
+	// The window is made even so; no handler may reach a bracing.
+	p->SetParentStd(f.w.m_pStd.get());
+	p->SetDataDefault();
+	p->SetDataInit();
+	p->SetDataSave();
+	p->OnButtonRecommend();
+	p->OnButtonSpliceShape();
+	p->OnRadioHorizontal();
+	p->OnRadioInclined();
+	p->OnButtonBoltLength();
+	p->OnSelchangeSlabAnchor();
+	p->OnCheckSymmetric();
+	p->OnButtonSameSegment();
+	p->CopyToSameCrossSection();
+	p->OnSelchangeSectionType(0);
+	p->DrawInputDavaroView(FALSE);
+	EXPECT_EQ(p->GetCurrentVBracing(), nullptr);
+	EXPECT_TRUE(AfxGetRecordedMessages().empty());
+}
+
+TEST(DetVBracingTypeDlg, SymmetricLocksTheRightHandCellsAndCopiesTheLeftOnSave)
+{
+	VBracingStep f;
+	CVBracing* v = f.Current();
+	ASSERT_NE(v, nullptr);
+	f.pStep->m_bSymmetric = 1;
+	f.pStep->UpdateData(FALSE);
+	f.pStep->OnCheckSymmetric();
+	EXPECT_TRUE(f.Grid().GetItemState(3, 10) & GVIS_READONLY);
+	EXPECT_EQ(f.Grid().GetItemBkColour(3, 10), CDetVBracingTypeDlg::kReadOnly);
+	EXPECT_EQ(f.Grid().GetItemBkColour(3, 2), CDetVBracingTypeDlg::kEditable);
+	EXPECT_EQ(f.Grid().GetTextMatrix(2, 10), "uR2");
+	// A locked cell takes no edit; the save mirrors uL2 into it.
+	EXPECT_FALSE(f.Grid().EditCell(3, 10, "999", true));
+	f.EditCell(3, 2, "133");
+	EXPECT_EQ(v->m_uL2, 133.0);
+	EXPECT_EQ(v->m_uR2, 133.0);
+	EXPECT_EQ(f.Grid().GetTextMatrix(3, 10), "133");
+	EXPECT_EQ(v->m_C4, v->m_C3);
+	EXPECT_EQ(v->m_c2LG, v->m_c1RG);
+
+	// Off: the right-hand cells are the user's again.
+	f.pStep->m_bSymmetric = 0;
+	f.pStep->UpdateData(FALSE);
+	f.pStep->OnCheckSymmetric();
+	EXPECT_FALSE(f.Grid().GetItemState(3, 10) & GVIS_READONLY);
+	f.EditCell(3, 10, "140");
+	EXPECT_EQ(v->m_uR2, 140.0);
+	EXPECT_EQ(v->m_uL2, 133.0);
+}
+
+TEST(DetVBracingTypeDlg, GridBlocksFollowTheAnchorCountTheTypeAndTheGussets)
+{
+	VBracingStep f(0, 3, 3, VBThirdAndEnds);
+	ASSERT_TRUE(f.Select("G1-G2-B1"));
+	CVBracing* v = f.Current();
+	ASSERT_NE(v, nullptr);
+	EXPECT_EQ(v->GetType(), 1);
+	EXPECT_EQ(f.Grid().GetRowCount(), 10);
+	EXPECT_EQ(f.Grid().GetColumnCount(), 15);
+	EXPECT_EQ(f.Grid().GetTextMatrix(6, 0), "상현재중앙");
+	EXPECT_EQ(f.Grid().GetTextMatrix(0, 0), "공통");
+	// No horizontal bracing in this bridge: the gusset cells stay empty and
+	// S, T, gW and sL keep their columns.
+	EXPECT_EQ(f.Grid().GetTextMatrix(1, 8), "");
+	EXPECT_EQ(f.Grid().GetTextMatrix(1, 9), "");
+	EXPECT_EQ(f.Grid().GetTextMatrix(0, 11), "S");
+	EXPECT_EQ(f.Grid().GetTextMatrix(0, 14), "sL");
+	// At a support vW1G is locked; sL is locked while bolt lengths are computed.
+	EXPECT_TRUE(f.Grid().GetItemState(1, 6) & GVIS_READONLY);
+	CDataManage::GetGlobalOption()->SetBoltLengthAuto(FALSE);
+	f.pStep->SetDataInit();
+	EXPECT_FALSE(f.Grid().GetItemState(1, 14) & GVIS_READONLY);
+	CDataManage::GetGlobalOption()->SetBoltLengthAuto(TRUE);
+	f.pStep->SetDataInit();
+	EXPECT_TRUE(f.Grid().GetItemState(1, 14) & GVIS_READONLY);
+
+	f.pStep->m_nSlabAnchor = 2;
+	f.pStep->UpdateData(FALSE);
+	f.pStep->OnSelchangeSlabAnchor();
+	ASSERT_EQ(f.Grid().GetRowCount(), 12);
+	EXPECT_EQ(f.Grid().GetTextMatrix(10, 0), "슬래브앵커");
+	EXPECT_EQ(f.Grid().GetTextMatrix(10, 1), "A1");
+	EXPECT_EQ(f.Grid().GetTextMatrix(10, 2), "A2");
+	EXPECT_EQ(f.Grid().GetTextMatrix(10, 3), "");
+	f.pStep->m_nSlabAnchor = 0;
+	f.pStep->UpdateData(FALSE);
+	f.pStep->OnSelchangeSlabAnchor();
+	EXPECT_EQ(f.Grid().GetRowCount(), 10);
+
+	ASSERT_TRUE(f.Select("G1-G2-B3"));
+	EXPECT_EQ(f.Current()->GetType(), 0);
+	EXPECT_EQ(f.Grid().GetTextMatrix(6, 0), "하현재중앙");
+	EXPECT_FALSE(f.Grid().GetItemState(1, 6) & GVIS_READONLY);
+}
+
+TEST(DetVBracingTypeDlg, BadCellTextsAreRefusedOrReadAsZero)
+{
+	VBracingStep f;
+	CVBracing* v = f.Current();
+	ASSERT_NE(v, nullptr);
+	const double dLH1 = v->m_LH1;
+	f.Grid().SetTextMatrix(3, 1, "77");
+	f.EditCell(1, 1, "-5");
+	ASSERT_EQ(AfxGetRecordedMessages().size(), 1u);
+	EXPECT_EQ(v->m_LH1, dLH1);
+	EXPECT_EQ(f.Grid().GetTextMatrix(1, 1), VBFormatForTest(dLH1));
+	// The other cell keeps what was typed into it.
+	EXPECT_EQ(f.Grid().GetTextMatrix(3, 1), "77");
+	// A weld length may be negative: it asks for the computed length.
+	AfxClearRecordedMessages();
+	f.pStep->m_bSymmetric = 0;
+	f.pStep->UpdateData(FALSE);
+	f.pStep->OnCheckSymmetric();
+	f.EditCell(9, 3, "-1");
+	EXPECT_TRUE(AfxGetRecordedMessages().empty());
+	f.EditCell(1, 12, "abc");
+	EXPECT_EQ(v->m_T, 0.0);
+}
+
+TEST(DetVBracingTypeDlg, GussetOutlinesOfAngleAndChannelChords)
+{
+	VBracingStep f(0, 3, 3, VBThirdAndEnds);
+	ASSERT_TRUE(f.Select("G1-G2-B1"));
+	CVBracing* v = f.Current();
+	ASSERT_EQ(v->GetType(), 1);
+	ASSERT_TRUE(VBSetMemberSection(f, v, 0, CSteelMaterialData::STEELTYPE_LSAME, 100.0));
+	ASSERT_TRUE(VBSetMemberSection(f, v, 1, CSteelMaterialData::STEELTYPE_LSAME, 100.0));
+	v->m_c1LG = v->m_c1RG = -1.0;
+	f.pStep->CalcSpliceShape(0, 0);
+	EXPECT_DOUBLE_EQ(v->m_C1, 80.0);
+	EXPECT_DOUBLE_EQ(v->m_uL1, 80.0);
+	EXPECT_DOUBLE_EQ(v->m_uL2, 120.0);
+	EXPECT_EQ(v->m_uB, 1);
+	EXPECT_EQ(v->m_uC, 80);
+	EXPECT_EQ(v->m_dB, 3);
+	EXPECT_DOUBLE_EQ(v->m_dL2, 80.0);
+	EXPECT_DOUBLE_EQ(v->m_dLG, v->m_dL4 - 15.0);
+	EXPECT_FALSE(v->m_bBoltIntervalApply);
+	EXPECT_TRUE(VBFiniteOutline(*v));
+	// Weld lengths asked to be computed (-1) are taken as 150.
+	const double C3 = v->m_C3, dL4 = v->m_dL4, dR1 = v->m_dR1;
+	v->m_c1LG = v->m_c1RG = 150.0;
+	f.pStep->CalcSpliceShape(0, 0);
+	EXPECT_DOUBLE_EQ(v->m_C3, C3);
+	EXPECT_DOUBLE_EQ(v->m_dL4, dL4);
+	EXPECT_DOUBLE_EQ(v->m_dR1, dR1);
+
+	// A channel upper chord of height 150 sets the upper gussets from it.
+	ASSERT_TRUE(VBSetMemberSection(f, v, 0, CSteelMaterialData::STEELTYPE_C, 150.0));
+	f.pStep->CalcSpliceShape(0, 0);
+	EXPECT_DOUBLE_EQ(v->m_uL1, 130.0);
+	EXPECT_DOUBLE_EQ(v->m_uR1, 130.0);
+	EXPECT_DOUBLE_EQ(v->m_uL2, 120.0);
+	EXPECT_DOUBLE_EQ(v->m_uR2, 120.0);
+	EXPECT_DOUBLE_EQ(v->m_C1, 150.0);
+
+	// A general bracing: fixed bolt rows whatever the dimensions.
+	ASSERT_TRUE(f.Select("G1-G2-B3"));
+	CVBracing* w = f.Current();
+	ASSERT_EQ(w->GetType(), 0);
+	w->m_uB = 7;
+	w->m_dC = 55;
+	f.pStep->CalcSpliceShape(0, f.pStep->m_nVBracing);
+	EXPECT_EQ(w->m_uB, 3);
+	EXPECT_EQ(w->m_uC, 80);
+	EXPECT_EQ(w->m_dB, 2);
+	EXPECT_EQ(w->m_dC, 80);
+	EXPECT_DOUBLE_EQ(w->m_uLG, w->m_uL4 - 20.0);
+	EXPECT_DOUBLE_EQ(w->m_dL4, w->m_dLG + 20.0);
+	EXPECT_TRUE(VBFiniteOutline(*w));
+}
+
+TEST(DetVBracingTypeDlg, ParallelConstructionLinesLeaveFiniteValuesAndNoMessage)
+{
+	VBracingStep f(0, 3, 3, VBThirdAndEnds);
+	ASSERT_TRUE(f.Select("G1-G2-B3"));
+	CVBracing* v = f.Current();
+	// The lower chord's work line on the upper one: the diagonals lie
+	// along the chords and every construction with them is parallel.
+	const double H = f.Bridge()->GetGirder(0)->GetHeightGirderByStaAng(v->GetBx()->GetStation());
+	v->m_LH2 = H - v->m_LH1;
+	v->m_RH2 = H - v->m_RH1;
+	f.pStep->CalcSpliceShape(0, f.pStep->m_nVBracing);
+	EXPECT_TRUE(VBFiniteOutline(*v));
+	EXPECT_TRUE(AfxGetRecordedMessages().empty());
+}
+
+TEST(DetVBracingTypeDlg, DefaultsPlaceTheFrameTwiceAndImposeTheBasicSpacing)
+{
+	VBracingStep f(0, 3, 3, VBThirdAndEnds, false);
+	CDararIzidurApp* b = f.Bridge();
+	CVBracing* v = f.pStep->GetVBracingOf(0, 1);
+	ASSERT_NE(v, nullptr);
+	f.pStep->SetParentStd(f.w.m_pStd.get());
+	ASSERT_EQ(v->m_uL3, 100.0);
+	CPlateBasicIndex* pBx = v->GetBx();
+	const double tw = b->GetGirder(0)->GetThickFactByStation(pBx->GetStation(), 2, 0);
+	const double w1 = v->GetVStiff()->m_dWidth[1];
+	CDataManage::GetGlobalOption()->SetBoltLengthAuto(FALSE);
+	f.pStep->SetDataDefaultVBracing(0, 1);
+	EXPECT_DOUBLE_EQ(v->m_uL3, 80.0);
+	EXPECT_DOUBLE_EQ(v->m_S, tw / 2.0 + w1 - 40.0);
+	EXPECT_EQ(v->m_sL, 80.0);
+	EXPECT_EQ(v->m_nLevelType, 1);
+	EXPECT_EQ(v->m_ZzsBoltSize, "M22");
+	EXPECT_EQ(v->m_vWG, 150.0);
+	EXPECT_EQ(v->m_vTG, 12.0);
+	// The girder stiffeners at the bracing took the gusset-stiffener sizes.
+	EXPECT_EQ(v->GetVStiff()->m_dWidth[1], 150.0);
+	// Away from supports the upper chord's work line is 150 deep; at an end
+	// support it is the chord's centroid (half its depth here).
+	EXPECT_EQ(v->m_LH1, 150.0);
+	CVBracing* pEnd = f.pStep->GetVBracingOf(0, 0);
+	ASSERT_TRUE(pEnd->GetBx()->IsJijum());
+	CDataManage::GetGlobalOption()->SetInstallBeamAtCenter(FALSE);
+	f.pStep->SetDataDefaultVBracing(0, 0);
+	const double hU = pEnd->GetBx()->GetSection()->GetBeamBaseHeight(0, 1, 1);
+	EXPECT_DOUBLE_EQ(pEnd->m_LH1, hU / 2.0);
+	EXPECT_DOUBLE_EQ(pEnd->m_RH1, hU / 2.0);
+
+	// Bolt length automatic: the catalogue's length for the grip T + vTG.
+	CDataManage::GetGlobalOption()->SetBoltLengthAuto(TRUE);
+	f.pStep->SetDataDefaultVBracing(0, 1);
+	const double sL = f.w.m_pData->GetSteelBolt()->GetBoltLength(pBx, 11, "M22", v->m_T + v->m_vTG);
+	EXPECT_EQ(v->m_sL, sL);
+	CDataManage::GetGlobalOption()->SetBoltLengthAuto(FALSE);
+
+	// "기본간격" 90 on every bracing of the bridge.
+	f.w.m_pFrame->Show(30022);
+	f.pStep->CheckDlgButton(CDetVBracingTypeDlg::IDC_CHECK_BASIC_SPACING, 1);
+	f.pStep->SetDlgItemText(CDetVBracingTypeDlg::IDC_EDIT_BASIC_SPACING, "90");
+	f.pStep->OnCheckBasicSpacing();
+	for (CVBracing* p : f.All())
+	{
+		EXPECT_EQ(p->m_uC, 90);
+		EXPECT_EQ(p->m_dC, 90);
+		EXPECT_EQ(p->m_uB, 3);
+		EXPECT_EQ(p->m_dB, 2);
+		EXPECT_TRUE(p->m_bBoltIntervalApply);
+	}
+	// Every later save repeats it while the box stays on.
+	f.EditCell(3, 7, "70");
+	EXPECT_EQ(f.Current()->m_uC, 90);
+}
+
+TEST(DetVBracingTypeDlg, SlabAnchorsShareTheUpperChordEqually)
+{
+	VBracingStep f;
+	CVBracing* v = f.Current();
+	ASSERT_NE(v, nullptr);
+	f.pStep->m_nSlabAnchor = 3;
+	f.pStep->UpdateData(FALSE);
+	f.pStep->OnSelchangeSlabAnchor();
+	const double L = v->GetLengthBeam(CVBracing::BEAM_UPPER);
+	ASSERT_GT(L, 0.0);
+	EXPECT_EQ(v->m_nAnchorsu, 3);
+	for (int i = 0; i < 3; ++i)
+		EXPECT_DOUBLE_EQ(v->m_dAnchorDis[i], L / 4.0) << i;
+	EXPECT_EQ(f.Grid().GetTextMatrix(11, 3), VBFormatForTest(L / 4.0));
+}
+
+TEST(DetVBracingTypeDlg, CopiesReachTheSameCrossSectionOrTheSameKind)
+{
+	VBracingStep f(0, 3, 3, VBThirdAndEnds);
+	ASSERT_TRUE(f.Select("G1-G2-B3"));
+	CVBracing* v = f.Current();
+	CVBracing* target = f.Bracing(1, 1);
+	ASSERT_NE(target, nullptr);
+	f.EditCell(3, 4, "321");
+	f.pStep->m_nSlabAnchor = 2;
+	f.pStep->UpdateData(FALSE);
+	f.pStep->OnSelchangeSlabAnchor();
+	target->m_nAnchorsu = 4;
+	for (double& d : target->m_dAnchorDis)
+		d = 11.0;
+	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDYES; });
+	f.Click(CDetVBracingTypeDlg::IDC_BUTTON_SAME_ALL_GIRDER);
+	EXPECT_EQ(target->m_uL4, 321.0);
+	EXPECT_EQ(target->m_nAnchorsu, 2);
+	EXPECT_EQ(target->m_dAnchorDis[0], v->m_dAnchorDis[0]);
+	// Values past the copied count stay the target's.
+	EXPECT_EQ(target->m_dAnchorDis[3], 11.0);
+	// The end-support bracings are untouched.
+	EXPECT_NE(f.Bracing(0, 0)->m_uL4, 321.0);
+
+	// The only general bracing of each pair is matched by the other pair's:
+	// "동일구간" lists it and copies on Yes.
+	CString sAsked;
+	AfxSetMessageBoxHandler([&](const CString& s, const CString&, UINT) {
+		sAsked = s;
+		return IDYES;
+	});
+	f.EditCell(3, 4, "300");
+	f.Click(CDetVBracingTypeDlg::IDC_BUTTON_SAME_SEGMENT);
+	EXPECT_EQ(sAsked.Find("< 일반부 >\n"), 0) << (LPCTSTR)sAsked;
+	EXPECT_GE(sAsked.Find("G2 - G3 : B3"), 0) << (LPCTSTR)sAsked;
+	EXPECT_EQ(target->m_uL4, 300.0);
+	AfxSetMessageBoxHandler(nullptr);
+}
+
+TEST(DetVBracingTypeDlg, TheOnlyBracingOfItsKindHasNothingToCopyTo)
+{
+	VBracingStep f(0, 2, 3, VBThirdAndEnds);
+	ASSERT_TRUE(f.Select("G1-G2-B3"));
+	CString sText;
+	AfxSetMessageBoxHandler([&](const CString& s, const CString&, UINT) {
+		sText = s;
+		return IDOK;
+	});
+	f.Click(CDetVBracingTypeDlg::IDC_BUTTON_SAME_SEGMENT);
+	AfxSetMessageBoxHandler(nullptr);
+	EXPECT_EQ(sText, "동일 구간의 같은 타입이 없읍니다.");
+}
+
+TEST(DetVBracingTypeDlg, ElevenBracingsOfAKindBreakTheListAfterTheTenth)
+{
+	// Three spans of four panels on three girders: 2 x 11 general bracings.
+	VBracingStep f(0, 3, 4, [](long, long, long nSupport) { return nSupport != 0; });
+	ASSERT_TRUE(f.Select("G1-G2-B2"));
+	CString sText;
+	AfxSetMessageBoxHandler([&](const CString& s, const CString&, UINT) {
+		sText = s;
+		return IDNO;
+	});
+	f.Click(CDetVBracingTypeDlg::IDC_BUTTON_SAME_SEGMENT);
+	AfxSetMessageBoxHandler(nullptr);
+	// The heading, then ten names before the first break of the list.
+	const int nHeading = sText.Find('\n');
+	const int nFirstBreak = sText.Find('\n', nHeading + 1);
+	ASSERT_GT(nFirstBreak, nHeading) << (LPCTSTR)sText;
+	const CString sLine = sText.Mid(nHeading + 1, nFirstBreak - nHeading - 1);
+	int nNames = 0;
+	for (int i = sLine.Find(':'); i >= 0; i = sLine.Find(':', i + 1))
+		++nNames;
+	EXPECT_EQ(nNames, 10) << (LPCTSTR)sText;
+}
+
+TEST(DetVBracingTypeDlg, LevelChordsAndTheGirderStiffenersAtTheBracing)
+{
+	VBracingStep f(0, 2, 3, VBThirdAndEnds);
+	ASSERT_TRUE(f.Select("G1-G2-B3"));
+	CVBracing* v = f.Current();
+	// Girders of equal height, chord work lines deeper at the right end:
+	// "수평" levels the upper chord and evens the chord distance.
+	v->m_LH1 = 150.0;
+	v->m_RH1 = 170.0;
+	v->m_LH2 = 200.0;
+	v->m_RH2 = 220.0;
+	v->m_nLevelType = 1;
+	f.pStep->ReadBracingOptions();
+	f.pStep->SetDataInit();
+	const double g0 = v->GetGiulFrameLine(TRUE);
+	ASSERT_GT(std::fabs(g0), 1e-4);
+	f.pStep->m_nArrange = 0;
+	f.pStep->UpdateData(FALSE);
+	f.pStep->OnRadioHorizontal();
+	EXPECT_EQ(v->m_nLevelType, 0);
+	EXPECT_NEAR(v->GetGiulFrameLine(TRUE), 0.0, 1e-9) << "slope before " << g0;
+	const CDPoint P0 = v->GetPointFrame(0), P1 = v->GetPointFrame(1);
+	const CDPoint P2 = v->GetPointFrame(2), P3 = v->GetPointFrame(3);
+	EXPECT_NEAR(P0.y - P1.y, P2.y - P3.y, 1e-6);
+
+	// "경사" gives the higher side the lower side's depths.
+	v->m_LH1 = 120.0;
+	v->m_RH1 = 180.0;
+	v->m_LH2 = 210.0;
+	v->m_RH2 = 230.0;
+	f.pStep->m_nArrange = 1;
+	f.pStep->UpdateData(FALSE);
+	f.pStep->OnRadioInclined();
+	EXPECT_EQ(v->m_nLevelType, 1);
+	EXPECT_EQ(v->m_LH1, v->m_RH1);
+	EXPECT_EQ(v->m_LH2, v->m_RH2);
+	EXPECT_TRUE(v->m_LH1 == 120.0 || v->m_LH1 == 180.0);
+
+	// Two girders: the one bracing sets both outer faces to vW1G.
+	v->m_vW1G = 90.0;
+	v->m_vWG = 140.0;
+	f.pStep->SetGirderVStiffByBracing(v->GetBx());
+	CVStiff* SL = v->GetBx()->GetSection()->GetVStiff();
+	CVStiff* SR = f.pStep->GetMatchBx(v->GetBx())->GetSection()->GetVStiff();
+	EXPECT_EQ(SL->m_dWidth[0], 90.0);
+	EXPECT_EQ(SL->m_dWidth[1], 140.0);
+	EXPECT_EQ(SR->m_dWidth[0], 140.0);
+	EXPECT_EQ(SR->m_dWidth[1], 90.0);
+}
+
+TEST(DetVBracingTypeDlg, MiddlePairsSetOnlyTheFacesTowardTheBracing)
+{
+	VBracingStep f(0, 4, 3, VBThirdAndEnds);
+	CVBracing* v = f.Bracing(1, 1);
+	ASSERT_NE(v, nullptr);
+	v->m_vW1G = 90.0;
+	CVStiff* SL = v->GetBx()->GetSection()->GetVStiff();
+	SL->m_dWidth[0] = 33.0;
+	f.pStep->SetGirderVStiffByBracing(v->GetBx());
+	EXPECT_EQ(SL->m_dWidth[0], 33.0);
+	EXPECT_EQ(SL->m_dWidth[1], v->m_vWG);
+}
+
+TEST(DetVBracingTypeDlg, TUGirderGapsTowardABracingAwayFromSupportsAreAtLeastFifty)
+{
+	VBracingStep f(2, 3, 3, VBThirdAndEnds);
+	ASSERT_TRUE(f.Bridge()->IsTUGir());
+	CVBracing* v = f.Bracing(0, 1);
+	ASSERT_NE(v, nullptr);
+	ASSERT_FALSE(v->GetBx()->IsJijum());
+	f.pStep->SetGirderVStiffByBracing(v->GetBx());
+	CVStiff* SL = v->GetBx()->GetSection()->GetVStiff();
+	CVStiff* SR = f.pStep->GetMatchBx(v->GetBx())->GetSection()->GetVStiff();
+	EXPECT_GE(SL->m_dGap[2], 50.0);
+	EXPECT_GE(SR->m_dGap[0], 50.0);
+}
+
+TEST(DetVBracingTypeDlg, DesignCheckWithoutResultsOnlyTellsSo)
+{
+	VBracingStep f;
+	f.Click(CDetVBracingTypeDlg::IDC_BUTTON_DESIGN_CHECK);
+	const auto msgs = AfxGetRecordedMessages();
+	ASSERT_EQ(msgs.size(), 1u);
+	EXPECT_EQ(msgs[0].text, "구조해석 Data가 없습니다.\n모델링 실행 또는 결과파일을 읽어주십시오.");
+}
+
+TEST(DetVBracingTypeDlg, ASectionGroupBeyondTheFourIsRefused)
+{
+	VBracingStep f;
+	CVBracing* v = f.Current();
+	ASSERT_NE(v, nullptr);
+	const long nOld = v->GetSteelMaterialData(0)->m_nType;
+	CComboBox& cb = f.pStep->m_cbSectionType[0];
+	ASSERT_EQ(cb.GetCount(), 4);
+	// A fifth entry would be a guard's case: the message names it.
+	cb.AddString("H 형강");
+	cb.SetCurSel(4);
+	f.pStep->OnSelchangeSectionType(0);
+	ASSERT_EQ(AfxGetRecordedMessages().size(), 1u);
+	EXPECT_EQ(AfxGetRecordedMessages()[0].text, "수직브레이싱에서 사용할 수 없는 타입입니다.");
+	EXPECT_EQ(v->GetSteelMaterialData(0)->m_nType, nOld);
+	EXPECT_EQ(cb.GetCurSel(), (int)nOld);
+	// A channel: the group default's size is listed and stored.
+	cb.SetCurSel(2);
+	f.pStep->OnSelchangeSectionType(0);
+	EXPECT_EQ(v->GetSteelMaterialData(0)->m_nType, 2);
+	EXPECT_GT(f.pStep->m_cbSectionSize[0].GetCount(), 0);
+}
+
+TEST(DetVBracingTypeDlg, DrawingTextsFocusTheCellUnderTheirTitle)
+{
+	VBracingStep f;
+	ASSERT_NE(f.Current(), nullptr);
+	f.pStep->m_bSymmetric = 0;
+	f.pStep->UpdateData(FALSE);
+	f.pStep->OnCheckSymmetric();
+	f.pStep->m_nSlabAnchor = 2;
+	f.pStep->UpdateData(FALSE);
+	f.pStep->OnSelchangeSlabAnchor();
+	struct Case
+	{
+		const char* name;
+		int row, col;
+	};
+	for (const Case& c : {Case{"uR3", 3, 11}, Case{"uB@uC", 3, 6}, Case{"dB@dC", 5, 6}, Case{"vHR", 1, 10},
+	                      Case{"C4", 7, 4}, Case{"c2RG", 9, 4}, Case{"A2", 11, 2}, Case{"sL", 1, 14}})
+	{
+		EXPECT_TRUE(f.pStep->IsFocusItem(c.name)) << c.name;
+		f.pStep->SetFocusItem(c.name);
+		EXPECT_EQ(f.Grid().GetFocusCell(), CCellID(c.row, c.col)) << c.name;
+		f.Grid().EndEdit(FALSE);
+	}
+	EXPECT_FALSE(f.pStep->IsFocusItem("xyz"));
+}
+
+TEST(DetVBracingTypeDlg, AllDefaultsResetEveryBracingAndInputDoneMovesOn)
+{
+	VBracingStep f;
+	for (CVBracing* p : f.All())
+		p->m_vWG = 99.0;
+	f.Click(CDetVBracingTypeDlg::IDC_BUTTON_DEFAULT_ALL);
+	for (CVBracing* p : f.All())
+		EXPECT_EQ(p->m_vWG, 150.0);
+	f.Click(CDetVBracingTypeDlg::IDC_BUTTON_INPUT_DONE);
+	EXPECT_NE(f.w.m_pStd->GetCurMenuID(), 30022u);
+}
+
+namespace vbracing_gusset_cases
+{
+// Gussets of the horizontal bracing on every cross frame of the first span,
+// laid by the layout step; every member set then turned into a bracing.
+struct HBracedBridge
+{
+	HBracedBridge() : f(30012, {40000, 40000}, 3, 0, 2)
+	{
+		CGridCtrl& g = f.Grid();
+		for (int r = 1; r < g.GetRowCount(); r += 2)
+			for (int c = 1; c < g.GetColumnCount(); ++c)
+			{
+				g.SetUserImage(r, c, 1);
+				g.SetTextMatrix(r + 1, c, "1");
+			}
+		f.pStep->OnButtonApply();
+		CDararIzidurApp* b = f.Bridge();
+		for (long gi = -1; gi < b->GetGirdersu(); ++gi)
+		{
+			CPlateBxFinder finder(b->GetGirder(gi));
+			for (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); p != nullptr; p = finder.GetBxNext())
+				if (CSection* pSec = p->GetSection())
+					pSec->SetenDetType(CSection::SECDET_VBRACING);
+			b->GetGirder(gi)->SetPOSAndEachPointer();
+		}
+		pStep = f.w.m_pStd->GetDetVBracingTypeDlg();
+		f.w.m_pFrame->Show(30022);
+	}
+	layout_test::StepFixture<CHBracingPositionDlg> f;
+	CDetVBracingTypeDlg* pStep = nullptr;
+};
+}  // namespace vbracing_gusset_cases
+
+TEST(DetVBracingTypeDlg, GussetColumnsEditTheHorizontalBracingGussetsOfBothGirders)
+{
+	vbracing_gusset_cases::HBracedBridge h;
+	CDetVBracingTypeDlg* p = h.pStep;
+	// The first bracing whose Bx has a gusset on both girders.
+	bool bFound = false;
+	for (int i = 0; i < p->m_cbPosition.GetCount() && !bFound; ++i)
+	{
+		p->m_cbPosition.SetCurSel(i);
+		p->OnSelchangePosition();
+		CPlateBasicIndex* pBx = p->GetCurrentBx();
+		CPlateBasicIndex* pMatch = p->GetMatchBx(pBx);
+		bFound = pBx != nullptr && pBx->GetHBracingGusset() != nullptr && pMatch != nullptr &&
+		         pMatch->GetHBracingGusset() != nullptr;
+	}
+	if (!bFound)
+		GTEST_SKIP() << "no cross frame with gussets on both girders";
+	CHBracingGusset* pL = p->GetCurrentBx()->GetHBracingGusset();
+	CHBracingGusset* pR = p->GetMatchBx(p->GetCurrentBx())->GetHBracingGusset();
+	CGridCtrl& g = p->GetGrid();
+	EXPECT_EQ(g.GetTextMatrix(0, 8), "vT");
+	EXPECT_NE(g.GetTextMatrix(1, 8), "");
+	EXPECT_FALSE(g.GetItemState(1, 8) & GVIS_READONLY);
+	auto edit = [&](int c, const char* s) {
+		g.SetFocusCell(1, c);
+		ASSERT_TRUE(g.EditCell(1, c, s, true));
+		g.EndEdit(TRUE);
+	};
+	edit(8, "14");
+	edit(9, "333");
+	edit(10, "344");
+	// The thickness goes to both gussets, each height to its own.
+	EXPECT_EQ(pL->m_dT, 14.0);
+	EXPECT_EQ(pR->m_dT, 14.0);
+	EXPECT_EQ(pL->m_dHeight, 333.0);
+	EXPECT_EQ(pR->m_dHeight, 344.0);
+}
