@@ -77,7 +77,7 @@ std::vector<_REBAR_PLAN> PlansOfZone(const std::vector<_REBAR_PLAN>& plans, int 
 	return out;
 }
 
-// Every (cycle, shape) of a section that takes part on the face, in order.
+// Every (cycle, shape) of a section that is used on the face, in order.
 template <class Fn>
 void ForEachShapeInCycles(CRimvoData& deck, long nSection, BOOL bUpper, Fn fn)
 {
@@ -100,8 +100,8 @@ CDPointArray RunOf(CRimvoData& deck, long nSection, BOOL bUpper)
 }
 
 // The lower face without slab hunches (or of a single girder) is simple;
-// it has a taper when the start part is thickened or, with a flat start
-// part, when its end-zone bars differ from the general ones.
+// it has a taper when the slab start is thickened or, with a flat slab
+// start, when its end-zone bars differ from the general ones.
 bool IsLowerSimple(const CRimvoData& deck, const CRimvoBridge& bridge)
 {
 	return !deck.IsBridgeHasSlabHunch() || (!deck.IsBridgeHasOutBracket() && bridge.GetGirdersu() == 1);
@@ -210,7 +210,7 @@ void CRimvoData::MakeRebarMarkPosPlanMainDiv(long nJigan, BOOL bUpper, MarkList&
 		});
 		return;
 	}
-	// The lower face over the girders: the outer girder's pieces of every
+	// The lower face over the girders: the outer girder bars of every
 	// general-zone cycle form one group.
 	CTwinVectorArray tvs;
 	const long nCycles = GetRebarCycleSuBySection(SECTION_CEN);

@@ -45,7 +45,7 @@ inline CDoubleArray RunningSums(const CDPointArray& run, bool bZeroInFront)
 	return out;
 }
 
-// The per-shape use values of a cycle for the face: a shape takes part
+// The per-shape use values of a cycle for the face: a shape is used
 // when its value, truncated, is not 0.
 inline const CDoubleArray& ShapeUse(const _REBAR_CYCLE& cycle, BOOL bUpper)
 {

@@ -68,7 +68,7 @@ inline _REBAR_PLAN PlanBar(int nZone, int nCycle, int nShape, double dSta, doubl
 	return pl;
 }
 
-// A cycle whose shapes take part on the upper and lower face by the values
+// A cycle whose shapes are used on the upper and lower face by the values
 // given.
 inline _REBAR_CYCLE Cycle(std::initializer_list<double> up, std::initializer_list<double> dn)
 {

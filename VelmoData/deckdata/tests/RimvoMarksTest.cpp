@@ -225,7 +225,7 @@ TEST_F(RimvoMainMarks, GroupsByTheSideOfTheDividingLine)
 	AddSplitBars(0, 0, 1, -4950, 4950);  // starts on the dividing line: a quarter
 	AddSplitBars(0, 0, 2, 100, 4950);    // right half: not on the upper face
 	AddBars(0, 0, 3, -4950, -100, {13000, 14000, 15000});  // inside the cut: not drawn
-	AddSplitBars(0, 0, 4, -4950, -100);  // 0.6 does not take part
+	AddSplitBars(0, 0, 4, -4950, -100);  // 0.6 is not used
 	CRimvoData::MarkList list;
 	m_deck.MakeRebarMarkPosPlanMain(0, TRUE, list);
 	ASSERT_EQ(NamesOf(list), (std::vector<std::string>{"전체상면STT1-1Cycle", "전체상면END1-1Cycle",
@@ -419,7 +419,7 @@ TEST_F(RimvoMarks, DetailViews)
 	m_deck.m_dMarkPos[0] = 2000.0;
 	m_deck.m_dMarkPos[3] = 2000.0;
 	m_deck.m_dMarkPos[4] = 3000.0;
-	// Slab-end views at the start and the end; the start part is flat and
+	// Slab-end views at the start and the end; the slab start is flat and
 	// there are no skew bars: entries without points, counted from 0.
 	m_deck.m_arrMarkPosSangseDanbu.Add(CVector(2000, -4000, -1));
 	m_deck.m_arrMarkPosSangseDanbu.Add(CVector(30000, -4000, 1));
