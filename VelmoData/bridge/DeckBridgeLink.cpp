@@ -373,3 +373,54 @@ CRimvoBridge::CrossBeamInfo CDeckBridgeLink::GetCrossBeamInfo(CPlateBasicIndex* 
 	info.dTopOffset[1] = pCB->m_RH;
 	return info;
 }
+
+// ---- What the bar schedule reads besides.
+
+double CDeckBridgeLink::GetThickSlabLeft() const
+{
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
+	return pDB ? pDB->m_dSlab[0] : 0.0;
+}
+
+double CDeckBridgeLink::GetSttExpansionJointHeight() const
+{
+	const CGlobarOption* pOpt = m_pDataManage ? m_pDataManage->GetOwnGlobalOption() : nullptr;
+	if (pOpt == nullptr)
+		pOpt = CDataManage::GetGlobalOption();
+	return pOpt ? pOpt->GetSttExpansionJointHeight() : 0.0;
+}
+
+double CDeckBridgeLink::GetThickSlabAndPaveByDis(CPlateBasicIndex* pBx, double dDis) const
+{
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
+	return pDB && pBx ? pDB->GetThickSlabAndPaveByDis(pBx, dDis, 0) : 0.0;
+}
+
+double CDeckBridgeLink::GetDisFrontPlateWebToWeb(long nG, CPlateBasicIndex* pBx) const
+{
+	CPlateGirderApp* pGir = Girder(nG);
+	return pGir && pBx ? pGir->GetDisFrontPlateWebToWeb(pBx) : 0.0;
+}
+
+// The flange projection is read at the girder's own Bx of the cross beam.
+double CDeckBridgeLink::GetLengthSharpOnBx(long nG, CPlateBasicIndex* pBx) const
+{
+	CPlateGirderApp* pGir = Girder(nG);
+	if (pGir == nullptr || pBx == nullptr)
+		return 0.0;
+	CPlateBasicIndex* pOwn = pBx->GetGirder() == pGir ? pBx : pGir->GetBxMatchByCrossBeam(pBx, pGir);
+	return pOwn ? pGir->GetLengthSharpOnBx(pOwn, TRUE) : 0.0;
+}
+
+double CDeckBridgeLink::GetThickWebAtBx(long nG, CPlateBasicIndex* pBx) const
+{
+	CPlateGirderApp* pGir = Girder(nG);
+	return pGir && pBx ? pGir->GetThickFactByStation(pBx->GetStation(), 2, 0) : 0.0;
+}
+
+// The cross beams keep no slab-hunch width of their own yet: every cross
+// beam takes the default extra width of 100.
+double CDeckBridgeLink::GetWidthSlabHunchCB(CPlateBasicIndex* pBx) const
+{
+	return GetCrossBeamInfo(pBx).bHasCrossBeam ? 100.0 : 0.0;
+}

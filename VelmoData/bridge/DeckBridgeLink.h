@@ -61,6 +61,13 @@ public:
 	long GetBxSelfCount(CPlateBasicIndex* pBx) const override;
 	long GetNumberJijumByBx(CPlateBasicIndex* pBx) const override;
 	CrossBeamInfo GetCrossBeamInfo(CPlateBasicIndex* pBx) const override;
+	double GetThickSlabLeft() const override;
+	double GetSttExpansionJointHeight() const override;
+	double GetThickSlabAndPaveByDis(CPlateBasicIndex* pBx, double dDis) const override;
+	double GetDisFrontPlateWebToWeb(long nG, CPlateBasicIndex* pBx) const override;
+	double GetLengthSharpOnBx(long nG, CPlateBasicIndex* pBx) const override;
+	double GetThickWebAtBx(long nG, CPlateBasicIndex* pBx) const override;
+	double GetWidthSlabHunchCB(CPlateBasicIndex* pBx) const override;
 
 private:
 	CPlateGirderApp* Girder(long nG) const;

@@ -2,6 +2,7 @@
 
 #include "VelmoData/deckdata/RimvoBridge.h"
 #include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/deckdata/DeckRebarNames.h"
 #include "VelmoData/deckdata/RimvoQueryTools.h"
 
 #include <Trasso/LineInfo.h>
@@ -68,9 +69,9 @@ CycleLengths LengthsOf(const Shapes* left, const Shapes* right, bool bFirst, boo
 	CycleLengths c;
 	if (bFirst || bLast)
 	{
-		const char* up = bFirst ? "시점부상부" : "종점부상부";
-		const char* low1 = bFirst ? "시점부하부(1)" : "종점부하부(1)";
-		const char* low2 = bFirst ? "시점부하부(2)" : "종점부하부(2)";
+		const char* up = bFirst ? deck_names::kShapeSttUpper : deck_names::kShapeEndUpper;
+		const char* low1 = bFirst ? deck_names::kShapeSttLower1 : deck_names::kShapeEndLower1;
+		const char* low2 = bFirst ? deck_names::kShapeSttLower2 : deck_names::kShapeEndLower2;
 		if (nType == 0)
 		{
 			c.d[0] = Span(Named(left, up), 1, 2);
@@ -92,7 +93,7 @@ CycleLengths LengthsOf(const Shapes* left, const Shapes* right, bool bFirst, boo
 		return c;
 	}
 	CString sName;
-	sName.Format(nType == 0 ? "지점부상부(%d)" : "지점부하부(%d)", static_cast<int>(nJijum));
+	sName.Format(nType == 0 ? deck_names::kFmtShapeSupportUpper : deck_names::kFmtShapeSupportLower, static_cast<int>(nJijum));
 	const CDPointArray* L = Named(left, sName);
 	const CDPointArray* R = Named(right, sName);
 	c.d[0] = Span(L, 0, 1);

@@ -137,4 +137,21 @@ public:
 	virtual long GetBxSelfCount(CPlateBasicIndex* pBx) const = 0;
 	virtual long GetNumberJijumByBx(CPlateBasicIndex* pBx) const = 0;
 	virtual CrossBeamInfo GetCrossBeamInfo(CPlateBasicIndex* pBx) const = 0;
+
+	// What the bar schedule reads besides; a link that does not answer
+	// gives 0.  Slab thickness at the left slab edge (T1).
+	virtual double GetThickSlabLeft() const { return 0.0; }
+	// Expansion-joint height at the bridge start (design option).
+	virtual double GetSttExpansionJointHeight() const { return 0.0; }
+	// Slab and pavement thickness at the transverse offset at the Bx.
+	virtual double GetThickSlabAndPaveByDis(CPlateBasicIndex*, double) const { return 0.0; }
+	// At the cross beam of pBx (a Bx of girder nG): the clear distance
+	// between the webs of nG and its right neighbour, the upper flange
+	// projection of girder nG towards the cross beam, the web thickness of
+	// girder nG.
+	virtual double GetDisFrontPlateWebToWeb(long, CPlateBasicIndex*) const { return 0.0; }
+	virtual double GetLengthSharpOnBx(long, CPlateBasicIndex*) const { return 0.0; }
+	virtual double GetThickWebAtBx(long, CPlateBasicIndex*) const { return 0.0; }
+	// Extra slab-hunch width over the cross beam at pBx.
+	virtual double GetWidthSlabHunchCB(CPlateBasicIndex*) const { return 0.0; }
 };

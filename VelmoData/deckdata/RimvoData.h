@@ -316,7 +316,7 @@ public:
 	// Rebar records, spacing lists and mark positions.
 	CRebar* GetRebarByName(CString sName) const;
 	// Lap length and number of laps (at most 20) of a bar longer than
-	// m_dLengthRebarMax; equal length pairs lose their first value.
+	// m_dLengthRebarMax; a Min length equal to its full length is cleared.
 	void SetLengthRebar(CRebar* pRB, long nUnused1, double dCover, double dCTC, long nUnused2 = 0, long nUnused3 = 0);
 	long GetSuRebarArray(CDPointArray* pArr, BOOL bAll) const;
 	double GetLengthByCTCAndRebarsu(CDPointArray arr) const;
@@ -575,6 +575,77 @@ public:
 	void CalcCTCBogangRebarAtCrossBeam();
 	void CalcCTCBogangRebarAtStringer() {}
 	void CalcCTCBogangRebarAtOutBrk() { m_arrCTCBogangOutBrk.RemoveAll(); }
+
+	// ---- Bar schedule (RimvoDataSchedule.cpp: driver and main bars;
+	// RimvoDataScheduleHunch.cpp: haunched lower and skew-zone bars;
+	// RimvoDataScheduleBeryuk.cpp: distribution bars;
+	// RimvoDataScheduleOther.cpp: cross-beam and other bars).  Nothing here reports to the user; a
+	// missing cycle, shape, spacing entry or plan bar gives no bar for that
+	// part of the deck.
+	using RebarSchedule = CSafetyTypedPtrArray<CObArray, CRebar*>;
+	// Rebuilds the deck schedule (m_arrRebarJewon) and the barrier schedule
+	// (m_arrRebarJewonGuard) from the spacing tables, cycles, shapes and
+	// plan bars.  Both are built in local lists and swapped in at the end:
+	// an exception of a generator leaves the previous schedules whole.
+	// Locked bars are kept and merged back by mark: every regenerated bar of
+	// that mark (exact byte comparison) is overwritten by the locked bar, so
+	// two different regenerated bars may become two copies of one locked
+	// bar; a locked bar whose mark no longer occurs is appended at the end.
+	// The barrier bars are made only for m_nOptionJewon 0 and 1.  The
+	// schedules are neither sorted nor renumbered; m_nMarkCounter starts at
+	// 1 on every rebuild.
+	void MakeRebarJewon();
+	// The generators append to the list they are given, in the schedule's
+	// order; a derived deck may replace one (virtual).  Each one catches the std::out_of_range of a cycle number
+	// beyond a store and then adds no bar for that cycle.
+	virtual void MakeRebarJewon_Main_Danbu(RebarSchedule* pList);
+	virtual void MakeRebarJewon_Main_GenNoHunch(RebarSchedule* pList);
+	// Named pieces that are missing or too short skip their bar only.
+	virtual void MakeRebarJewon_Main_GenLowerAtHunch(RebarSchedule* pList);
+	// A skew direction parallel to the alignment (skew factor 0) gives no
+	// skew bars at that end.
+	virtual void MakeRebarJewon_Skew(RebarSchedule* pList, BOOL bStt);
+	virtual void MakeRebarJewon_SkewMainRebar(RebarSchedule* pList, BOOL bStt);
+	// Distribution bars of one distribution cycle; an end-zone bar whose
+	// shapes are missing or too short is skipped (no record).
+	virtual void MakeRebarJewon_Beryuk(RebarSchedule* pList, long nCycle);
+	virtual void MakeRebarJewon_CrossBeam(RebarSchedule* pList);
+	virtual void MakeRebarJewon_Etc(RebarSchedule* pList);
+	// Stringer bars are not made: a deck with stringers and a slab hunch
+	// gets none.
+	void MakeRebarJewon_Stringer(RebarSchedule*) {}
+	// Barrier bars of schedule type nType; appends nothing until the
+	// barrier bar positions are built.
+	virtual void MakeRebarJewon_GuardFence(RebarSchedule* pList, int nType);
+
+	// One generated bar as a generator describes it.  Lengths and angles
+	// are rounded half up to whole millimetres (degrees) when written.
+	struct ScheduleBar
+	{
+		CString sName;
+		CString sMark;
+		long nType = 1;
+		double dDia = 0.0;
+		long bMain = 0;
+		double dFy = -1.0;  // kgf/cm2; below 0 the deck's m_dFy x 100
+		double dLen[4] = {};     // A to D
+		double dLenMin[4] = {};  // Min A to Min D
+		double dRadius = 0.0;
+		double dX1 = 0.0;
+		double dX2 = 0.0;
+		bool bSplice = false;  // lap splices by SetLengthRebar with the cover and spacing
+		double dCover = 0.0;
+		double dCTC = 0.0;
+		long nGroup = 0;
+		long nEa = 0;
+	};
+	// Writes the bar as a new record in the shared order (name, mark, main
+	// flag, yield strength, type, diameter, lengths, add rate, lap splices,
+	// group, count) and appends it when its count is above 0.  TRUE when
+	// appended.
+	BOOL AddScheduleRebar(RebarSchedule* pList, const ScheduleBar& bar);
+	// "%d" for a single-cycle section, else "%d-%d" with the 1-based cycle.
+	static CString FormatScheduleMark(long nNumber, long nCycle, BOOL bSingleCycle);
 
 	// Formwork setting of the deck quantities (0 the general formwork);
 	// the bill of materials' own, not stored.

@@ -4,6 +4,7 @@
 
 #include "VelmoData/deckdata/RimvoBridge.h"
 #include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/deckdata/DeckRebarNames.h"
 #include "VelmoData/deckdata/RimvoQueryTools.h"
 
 #include "common/geometry/Intersect.h"
@@ -34,7 +35,7 @@ constexpr double kSectionShift = 22.5;
 
 bool IsSlabEndShape(const CString& sName)
 {
-	return sName.Find("시점부") >= 0 || sName.Find("종점부") >= 0;
+	return sName.Find(deck_names::kAtSlabStart) >= 0 || sName.Find(deck_names::kAtSlabEnd) >= 0;
 }
 }  // namespace rimvo_utility
 

@@ -3,6 +3,7 @@
 
 #include "VelmoData/deckdata/RimvoBridge.h"
 #include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/deckdata/DeckRebarNames.h"
 #include "VelmoData/deckdata/RimvoQueryTools.h"
 
 #include <QzBaseConc/RebarPlacing.h>
@@ -99,9 +100,10 @@ void CRimvoData::SetLengthRebar(CRebar* pRB, long, double dCover, double dCTC, l
 	                       {&pRB->m_dLengthB, &pRB->m_dLengthMinB},
 	                       {&pRB->m_dLengthC, &pRB->m_dLengthMinC},
 	                       {&pRB->m_dLengthD, &pRB->m_dLengthMinD}};
+	// A bar of fixed length keeps its length and loses the Min value.
 	for (auto& pr : pairs)
 		if (*pr[1] == *pr[0])
-			*pr[0] = 0.0;
+			*pr[1] = 0.0;
 }
 
 long CRimvoData::GetSuRebarArray(CDPointArray* pArr, BOOL bAll) const
@@ -362,7 +364,7 @@ BOOL CRimvoData::DeleteRebar(CString sMark)
 			CRebar* pRB = pList->GetAt(i);
 			if (pRB == nullptr || std::strcmp(pRB->m_sMark, sMark) != 0)
 				continue;
-			if (std::strncmp(pRB->m_sMark, "ADD", 3) == 0)
+			if (std::strncmp(pRB->m_sMark, deck_names::kAddedMarkPrefix, std::strlen(deck_names::kAddedMarkPrefix)) == 0)
 				--m_nCountAddRebar;
 			// A barrier bar (kind 4) lives in the barrier list, any other in
 			// the deck list; the record leaves the list that holds it, so a
@@ -384,8 +386,8 @@ BOOL CRimvoData::AddRebar(int nKind)
 	pRB->m_nTypeRebar = 1;
 	pRB->m_dRateAdd = m_AddRate.GetOneAddRate(16.0, 1);
 	pRB->m_nGroup = nKind;
-	pRB->m_sDescription = "추가철근";
-	pRB->m_sMark.Format("ADD%d", m_nCountAddRebar);
+	pRB->m_sDescription = deck_names::kAddedBar;
+	pRB->m_sMark.Format(deck_names::kFmtAddedMark, m_nCountAddRebar);
 	(nKind == 4 ? m_arrRebarJewonGuard : m_arrRebarJewon).Add(pRB);
 	return TRUE;
 }

@@ -1,6 +1,7 @@
 // The rebar cycle and shape stores of the deck data.
 
 #include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/deckdata/DeckRebarNames.h"
 
 #include <stdexcept>
 
@@ -222,7 +223,7 @@ CRimvoData::ShapeList CRimvoData::GetNewRebarShapeArrByJongBasePos(long nJongBas
 	const ShapeList* pList = GetRebarShapeArrByJongBasePos(nJongBasePos, nCycle);
 	if (pList == nullptr)
 		return result;
-	const char* szLayer = bUpper ? "상" : "하";
+	const char* szLayer = bUpper ? deck_names::kUpperFace : deck_names::kLowerFace;
 	for (const _REBAR_SHAPE& s : *pList)
 		if (s.m_sName.Find(szLayer) >= 0)
 			result.push_back(s);

@@ -113,10 +113,11 @@ TEST(RimvoQueryLists, LapCountOfLongBars)
 	rb.m_dLengthMinA = 0.0;
 	d.SetLengthRebar(&rb, 0, 60.0, 150.0);
 	EXPECT_EQ(rb.m_nJoint, 20);
-	// An equal pair loses its first value.
+	// An equal pair keeps its length and loses the Min value.
 	rb.m_dLengthC = rb.m_dLengthMinC = 300.0;
 	d.SetLengthRebar(&rb, 0, 60.0, 150.0);
-	EXPECT_DOUBLE_EQ(rb.m_dLengthC, 0.0);
+	EXPECT_DOUBLE_EQ(rb.m_dLengthC, 300.0);
+	EXPECT_DOUBLE_EQ(rb.m_dLengthMinC, 0.0);
 }
 
 TEST(RimvoQueryLists, SearchDeleteAndAddByMark)

@@ -1,0 +1,134 @@
+#pragma once
+// Bar, shape and mark names of the deck rebar data.  They are keys compared
+// byte for byte (UTF-8, plain equality): the generators write them, the
+// schedule, the marks and the drawings look them up.  Every deck source that
+// writes or looks up such a name takes it from here.  Formats carry 1-based
+// span, girder, shape and cycle numbers.
+
+namespace deck_names
+{
+// ---- Faces and shape names of the longitudinal (distribution-bar) shapes.
+inline constexpr const char* kUpperFace = "상";
+inline constexpr const char* kLowerFace = "하";
+inline constexpr const char* kAtSlabStart = "시점부";
+inline constexpr const char* kAtSlabEnd = "종점부";
+inline constexpr const char* kShapeSttUpper = "시점부상부";
+inline constexpr const char* kShapeEndUpper = "종점부상부";
+inline constexpr const char* kShapeSttLower1 = "시점부하부(1)";
+inline constexpr const char* kShapeEndLower1 = "종점부하부(1)";
+inline constexpr const char* kShapeSttLower2 = "시점부하부(2)";
+inline constexpr const char* kShapeEndLower2 = "종점부하부(2)";
+inline constexpr const char* kFmtShapeGenUpper = "일반부상부(%d)";      // span
+inline constexpr const char* kFmtShapeGenLower = "일반부하부(%d)";      // span
+inline constexpr const char* kFmtShapeSupportUpper = "지점부상부(%d)";  // intermediate support
+inline constexpr const char* kFmtShapeSupportLower = "지점부하부(%d)";  // intermediate support
+
+// ---- Named pieces of the general-zone lower main bars of a haunched deck.
+inline constexpr const char* kShapeLeftGirderTop = "좌측거더상면";
+inline constexpr const char* kShapeRightGirderTop = "우측거더상면";
+inline constexpr const char* kShapeLeftCantTop = "좌측캔틸레버상면";
+inline constexpr const char* kShapeRightCantTop = "우측캔틸레버상면";
+inline constexpr const char* kFmtShapeGirderTop = "G%d상면";  // interior girder
+inline constexpr const char* kShapeCrossBeamTopAll = "가로보상부전체";
+
+// ---- Bars added by hand in the bar list.
+inline constexpr const char* kAddedBar = "추가철근";
+inline constexpr const char* kFmtAddedMark = "ADD%d";
+inline constexpr const char* kAddedMarkPrefix = "ADD";
+
+// ---- Marks of generated bars: running number, or number and cycle.
+inline constexpr const char* kFmtMark = "%d";
+inline constexpr const char* kFmtMarkCycle = "%d-%d";
+
+// ---- End-zone and general-zone main bars (shape number, cycle).
+inline constexpr const char* kFmtDanUpper = "단부상면%d";
+inline constexpr const char* kFmtDanUpperCycle = "단부상면%d-%dCycle";
+inline constexpr const char* kFmtDanLower = "단부하면%d";
+inline constexpr const char* kFmtDanLowerCycle = "단부하면%d-%dCycle";
+inline constexpr const char* kFmtGenUpper = "일반부상면%d";
+inline constexpr const char* kFmtGenUpperCycle = "일반부상면%d-%dCycle";
+inline constexpr const char* kFmtGenLower = "일반부하면%d";
+inline constexpr const char* kFmtGenLowerCycle = "일반부하면%d-%dCycle";
+inline constexpr const char* kDanHunchMain = "단부헌치부주철근";
+inline constexpr const char* kSinchukLowerMain = "신축이음하면주철근";
+
+// ---- Lower main bars of a haunched deck.
+inline constexpr const char* kGenOuterGirderLowerLeft = "일반부외측거더하면좌측";
+inline constexpr const char* kGenOuterGirderLowerRight = "일반부외측거더하면우측";
+inline constexpr const char* kGenOuterCantLowerLeft = "일반부외측캔틸레버하면좌측";
+inline constexpr const char* kGenOuterCantLowerRight = "일반부외측캔틸레버하면우측";
+inline constexpr const char* kGenCenterCrossBeamLower = "일반부중앙가로보부하면";
+inline constexpr const char* kGenCenterGirderLower = "일반부중앙거더하면";
+
+// ---- Skew reinforcing bars (shape number, cycle) and skew main bars.
+inline constexpr const char* kFmtSkewSttUpper = "시점사보강상면%d";
+inline constexpr const char* kFmtSkewSttUpperCycle = "시점사보강상면%d-%dCycle";
+inline constexpr const char* kFmtSkewSttLower = "시점사보강하면%d";
+inline constexpr const char* kFmtSkewSttLowerCycle = "시점사보강하면%d-%dCycle";
+inline constexpr const char* kFmtSkewEndUpper = "종점사보강상면%d";
+inline constexpr const char* kFmtSkewEndUpperCycle = "종점사보강상면%d-%dCycle";
+inline constexpr const char* kFmtSkewEndLower = "종점사보강하면%d";
+inline constexpr const char* kFmtSkewEndLowerCycle = "종점사보강하면%d-%dCycle";
+inline constexpr const char* kSkewMainSttUpper = "시점사각주철근상면";
+inline constexpr const char* kSkewMainSttLower = "시점사각주철근하면";
+inline constexpr const char* kSkewMainEndUpper = "종점사각주철근상면";
+inline constexpr const char* kSkewMainEndLower = "종점사각주철근하면";
+
+// ---- Distribution bars.  End zone: family A (first lower layer), B
+// (upper), C (second lower layer); general zone per span; supports.
+inline constexpr const char* kBeryukDanLowerL1 = "배력단부하면L1";
+inline constexpr const char* kBeryukDanLower1 = "배력단부하면1";
+inline constexpr const char* kBeryukDanLowerR1 = "배력단부하면R1";
+inline constexpr const char* kMarkBeryukTaperL = "BTL";
+inline constexpr const char* kMarkBeryukTaper = "BT";
+inline constexpr const char* kMarkBeryukTaperR = "BTR";
+inline constexpr const char* kBeryukDanUpperL = "배력단부상면L";
+inline constexpr const char* kBeryukDanUpper = "배력단부상면";
+inline constexpr const char* kBeryukDanUpperR = "배력단부상면R";
+inline constexpr const char* kFmtBeryukDanUpperLCycle = "배력단부상면L%dCycle";
+inline constexpr const char* kFmtBeryukDanUpperCycle = "배력단부상면%dCycle";
+inline constexpr const char* kFmtBeryukDanUpperRCycle = "배력단부상면R%dCycle";
+inline constexpr const char* kBeryukDanLower2L = "배력단부하면2L";
+inline constexpr const char* kBeryukDanLower2 = "배력단부하면2";
+inline constexpr const char* kBeryukDanLower2R = "배력단부하면2R";
+inline constexpr const char* kFmtBeryukDanLower2LCycle = "배력단부하면2L-%dCycle";
+inline constexpr const char* kFmtBeryukDanLower2Cycle = "배력단부하면2-%dCycle";
+inline constexpr const char* kFmtBeryukDanLower2RCycle = "배력단부하면2R-%dCycle";
+inline constexpr const char* kFmtBeryukGenUpperL = "배력일반부상면L%d";  // span
+inline constexpr const char* kFmtBeryukGenUpper = "배력일반부상면%d";
+inline constexpr const char* kFmtBeryukGenUpperR = "배력일반부상면R%d";
+inline constexpr const char* kFmtBeryukGenUpperLCycle = "배력일반부상면L%d-%dCycle";  // span, cycle
+inline constexpr const char* kFmtBeryukGenUpperCycle = "배력일반부상면%d-%dCycle";
+inline constexpr const char* kFmtBeryukGenUpperRCycle = "배력일반부상면R%d-%dCycle";
+inline constexpr const char* kFmtBeryukGenLowerL = "배력일반부하면L%d";
+inline constexpr const char* kFmtBeryukGenLower = "배력일반부하면%d";
+inline constexpr const char* kFmtBeryukGenLowerR = "배력일반부하면R%d";
+inline constexpr const char* kFmtBeryukGenLowerLCycle = "배력일반부하면L%d-%dCycle";
+inline constexpr const char* kFmtBeryukGenLowerCycle = "배력일반부하면%d-%dCycle";
+inline constexpr const char* kFmtBeryukGenLowerRCycle = "배력일반부하면R%d-%dCycle";
+inline constexpr const char* kFmtBeryukSupportUpper = "배력지점부상면%d";  // support
+inline constexpr const char* kFmtBeryukSupportUpperCycle = "배력지점부상면%d-%dCycle";
+inline constexpr const char* kFmtBeryukSupportLower = "배력지점부하면%d";
+inline constexpr const char* kFmtBeryukSupportLowerCycle = "배력지점부하면%d-%dCycle";
+// Distribution-bar marks: left, centre, right (number) and with the cycle.
+inline constexpr const char* kFmtMarkBeryukL = "BL%d";
+inline constexpr const char* kFmtMarkBeryuk = "B%d";
+inline constexpr const char* kFmtMarkBeryukR = "BR%d";
+inline constexpr const char* kFmtMarkBeryukLCycle = "BL%d-%d";
+inline constexpr const char* kFmtMarkBeryukCycle = "B%d-%d";
+inline constexpr const char* kFmtMarkBeryukRCycle = "BR%d-%d";
+
+// ---- Cross-beam reinforcing bars and the other bars (fixed marks).
+inline constexpr const char* kCrossBeamHunchBar = "가로보헌치보강";
+inline constexpr const char* kCrossBeamLowerBar = "가로보하면보강";
+inline constexpr const char* kCrossBeamUpperBar = "가로보상면보강";
+inline constexpr const char* kMarkC1 = "C1";
+inline constexpr const char* kMarkC2 = "C2";
+inline constexpr const char* kMarkC3 = "C3";
+inline constexpr const char* kSpacerBar = "간격재";
+inline constexpr const char* kMarkSpacer = "ST";
+inline constexpr const char* kShearBar = "전단보강철근";
+inline constexpr const char* kMarkShear = "S";
+inline constexpr const char* kDrainBar = "배수구보강철근";
+inline constexpr const char* kMarkDrain = "B";
+}  // namespace deck_names
