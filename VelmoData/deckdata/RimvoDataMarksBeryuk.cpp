@@ -5,7 +5,7 @@
 // groups of further cycles move along the side line so that they stand
 // apart on the drawing.
 
-#include "VelmoData/deckdata/DeckMarkNames.h"
+#include "VelmoData/deckdata/DeckRebarNames.h"
 #include "VelmoData/deckdata/RimvoBridge.h"
 #include "VelmoData/deckdata/RimvoData.h"
 #include "VelmoData/deckdata/RimvoMarkTools.h"

@@ -3,7 +3,7 @@
 // bars at a slab end and the main bars of a cantilever.  Only the bars seen
 // inside a view's circle are labelled.
 
-#include "VelmoData/deckdata/DeckMarkNames.h"
+#include "VelmoData/deckdata/DeckRebarNames.h"
 #include "VelmoData/deckdata/RimvoBridge.h"
 #include "VelmoData/deckdata/RimvoData.h"
 #include "VelmoData/deckdata/RimvoMarkTools.h"

@@ -1,7 +1,7 @@
 // Plan marks of the main bars (one group per cycle and shape, split at the
 // span's drawing cut) and of the skew zones at the slab ends.
 
-#include "VelmoData/deckdata/DeckMarkNames.h"
+#include "VelmoData/deckdata/DeckRebarNames.h"
 #include "VelmoData/deckdata/RimvoBridge.h"
 #include "VelmoData/deckdata/RimvoData.h"
 #include "VelmoData/deckdata/RimvoMarkTools.h"

@@ -1,15 +1,13 @@
 // The plan marks of the deck on the fake bridge: the placement rules, the
 // span slots, and each mark family's groups, names and points.
 
-#include "VelmoData/deckdata/DeckMarkNames.h"
+#include "VelmoData/deckdata/DeckRebarNames.h"
 #include "VelmoData/deckdata/tests/RimvoMarksFixture.h"
 
 #include <cmath>
 #include <string>
 
-using namespace rimvo_marks_test;
-
-namespace
+namespace rimvo_marks_test
 {
 // The y of every point (the fake's offset is -y).
 std::vector<double> Ys(const CDPointArray& pts)
@@ -33,7 +31,6 @@ void ExpectPoint(const CDPoint& got, double x, double y)
 	EXPECT_NEAR(got.x, x, 1e-6);
 	EXPECT_NEAR(got.y, y, 1e-6);
 }
-}  // namespace
 
 TEST_F(RimvoMarks, OffsetsAndSidesOfPlanPoints)
 {
@@ -550,3 +547,4 @@ TEST(RimvoMarkNames, EveryPatternWithItsNumbers)
 	for (const auto& [got, want] : cases)
 		EXPECT_EQ(got, want);
 }
+}  // namespace rimvo_marks_test
