@@ -11,6 +11,7 @@
 #include <Davaro/Davaro.h>
 #include <DavaroRender/DavaroRenderer.h>
 #include <QzBaseConc/TwinVectorArray.h>
+#include <Trasso/LineInfo.h>
 
 #include <QGuiApplication>
 #include <QImage>
@@ -126,6 +127,9 @@ TEST_F(DeckPlanMarksPicture, MarksOfTheFirstSpanLieOnTheirBars)
 	const CRimvoData::MarkList& list = m_pDeck->m_arrMarkPosPlan[0];
 	ASSERT_FALSE(list.empty());
 
+	const CRimvoBridge* p = m_pDeck->GetBridgeLink();
+	const CLineInfo* pLine = p->GetLine();
+	const double dSpanEnd = p->GetStationOnJijum(-1, 1);
 	CDavaro dom;
 	std::vector<CDPoint> chosen;
 	long nMainMarks = 0;
@@ -133,10 +137,15 @@ TEST_F(DeckPlanMarksPicture, MarksOfTheFirstSpanLieOnTheirBars)
 	{
 		const std::string name(static_cast<const char*>(sName));
 		const CTwinVectorArray lines = PlanMarksGroupLines(*m_pDeck, name);
+		// The bars of the first span only: up to its end support.
 		for (INT_PTR i = 0; i < lines.GetSize(); ++i)
 		{
 			const CTwinVector& tv = lines.GetAt(i);
-			dom.LineTo(tv.m_v1.x, tv.m_v1.y, tv.m_v2.x, tv.m_v2.y);
+			double sta = 0.0;
+			pLine->GetStationMatchVerticalByXy(CDPoint((tv.m_v1.x + tv.m_v2.x) / 2.0, (tv.m_v1.y + tv.m_v2.y) / 2.0),
+			                                   sta);
+			if (sta <= dSpanEnd)
+				dom.LineTo(tv.m_v1.x, tv.m_v1.y, tv.m_v2.x, tv.m_v2.y);
 		}
 		for (INT_PTR k = 0; k < pts.GetSize(); ++k)
 		{
