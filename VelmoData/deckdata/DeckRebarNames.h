@@ -23,7 +23,7 @@ inline constexpr const char* kFmtShapeGenLower = "일반부하부(%d)";      // 
 inline constexpr const char* kFmtShapeSupportUpper = "지점부상부(%d)";  // intermediate support
 inline constexpr const char* kFmtShapeSupportLower = "지점부하부(%d)";  // intermediate support
 
-// ---- Named pieces of the general-zone lower main bars of a haunched deck.
+// ---- Named shapes of the general-zone lower main bars of a haunched deck.
 inline constexpr const char* kShapeLeftGirderTop = "좌측거더상면";
 inline constexpr const char* kShapeRightGirderTop = "우측거더상면";
 inline constexpr const char* kShapeLeftCantTop = "좌측캔틸레버상면";

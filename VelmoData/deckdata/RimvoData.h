@@ -579,9 +579,9 @@ public:
 	// ---- Bar schedule (RimvoDataSchedule.cpp: driver and main bars;
 	// RimvoDataScheduleHunch.cpp: haunched lower and skew-zone bars;
 	// RimvoDataScheduleBeryuk.cpp: distribution bars;
-	// RimvoDataScheduleOther.cpp: cross-beam and other bars).  Nothing here reports to the user; a
-	// missing cycle, shape, spacing entry or plan bar gives no bar for that
-	// part of the deck.
+	// RimvoDataScheduleOther.cpp: cross-beam and other bars).  Nothing
+	// here reports to the user; a missing cycle, shape, spacing entry or
+	// plan bar gives no bar for that stretch of the deck.
 	using RebarSchedule = CSafetyTypedPtrArray<CObArray, CRebar*>;
 	// Rebuilds the deck schedule (m_arrRebarJewon) and the barrier schedule
 	// (m_arrRebarJewonGuard) from the spacing tables, cycles, shapes and
@@ -600,7 +600,7 @@ public:
 	// beyond a store and then adds no bar for that cycle.
 	virtual void MakeRebarJewon_Main_Danbu(RebarSchedule* pList);
 	virtual void MakeRebarJewon_Main_GenNoHunch(RebarSchedule* pList);
-	// Named pieces that are missing or too short skip their bar only.
+	// A named shape that is missing or too short skips its bar only.
 	virtual void MakeRebarJewon_Main_GenLowerAtHunch(RebarSchedule* pList);
 	// A skew direction parallel to the alignment (skew factor 0) gives no
 	// skew bars at that end.

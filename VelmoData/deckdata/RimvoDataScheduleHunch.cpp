@@ -1,13 +1,11 @@
 // The deck bar schedule: the general-zone lower main bars of a haunched
-// deck, made of the named pieces of the cross section, and the skew-zone
+// deck, made of the named shapes of the cross section, and the skew-zone
 // bars of skewed slab ends.
 
 #include "VelmoData/deckdata/DeckRebarNames.h"
 #include "VelmoData/deckdata/RimvoBridge.h"
 #include "VelmoData/deckdata/RimvoData.h"
 #include "VelmoData/deckdata/RimvoScheduleTools.h"
-
-#include "common/text/Rounding.h"
 
 #include <QzBaseConc/TwinVector.h>
 
@@ -36,9 +34,11 @@ double Seg(const CDPointArray& p, INT_PTR i)
 	return Dist(p[i], p[i + 1]);
 }
 
+// Direction angle in degrees, 0 to 360; the bend angle built from it is
+// rounded when it is written.
 double Ang(const CDPoint& v)
 {
-	return Round(v.Unit().GetAngleDegree(), 0);
+	return v.Unit().GetAngleDegree();
 }
 }  // namespace deck_schedule_hunch
 
@@ -93,7 +93,7 @@ void CRimvoData::MakeRebarJewon_Main_GenLowerAtHunch(RebarSchedule* pList)
 		{
 			const _REBAR_SHAPE* pCant =
 			    FindShape(shapes, bLeft ? deck_names::kShapeLeftCantTop : deck_names::kShapeRightCantTop, &nCant);
-			// Both pieces count the bars of the cantilever piece.
+			// Both bars count the plan bars of the cantilever shape.
 			const long nEa = pCant != nullptr ? countAt(nCant) : 0;
 			ScheduleBar girder, cant;
 			bool bGirder = false, bCant = false;

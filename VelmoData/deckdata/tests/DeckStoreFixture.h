@@ -4,12 +4,12 @@
 //   - main-bar cycles and section shapes (end zone, general zone, the two
 //     skew zones), left to right across the slab, upper and lower face;
 //   - on a deck with slab hunches the general-zone lower shapes of the
-//     first cycle as named pieces ("좌측거더상면", "G%d상면", ...);
+//     first cycle as named shapes ("좌측거더상면", "G%d상면", ...);
 //   - distribution cycles and longitudinal shapes at base positions 1 to
 //     4 (slab-end shapes, one general shape per span, one support shape per
 //     intermediate support);
 //   - plan bars: every shape of every cycle gets nPlanBars lines in each end
-//     zone and in the general zone, in the full-width list (width part 0)
+//     zone and in the general zone, in the full-width list (index 0)
 //     and the end-zone lists, plus skew-zone main bars and skew bars;
 //   - the spacing tables from the deck's own spacing calculation, the
 //     diameters and spacings the user would enter, and hand-set
@@ -36,8 +36,8 @@ struct DeckStoreOptions
 	long nMainCycles = 1;         // cycles of each main-bar section
 	long nBeryukCycles = 1;       // distribution cycles
 	bool bSecondLowerLayer = false;  // second lower distribution layer at the slab ends
-	bool bHunchPieces = false;    // general-zone lower shapes as named hunch pieces
-	bool bSepCantPieces = false;  // the outer girder pieces without the cantilever (4 points)
+	bool bHunchShapes = false;    // general-zone lower shapes as named hunch shapes
+	bool bSepCantShapes = false;  // the outer girder shapes without the cantilever (4 points)
 	long nPlanBars = 3;           // plan bars per shape, cycle and zone
 	long nSkewPlanBars = 3;       // skew-zone main bars per end and face, on a skewed deck
 	bool bSkewPlanAlways = false; // the skew-zone plan bars on a square deck too
@@ -123,9 +123,9 @@ inline CRimvoData::ShapeList MakeMainSectionShapes(double dL, double dR, double 
 }
 
 // The general-zone lower shapes of a haunched deck with nGirders girders
-// (upper shapes as in MakeMainSectionShapes).  Piece order: left
+// (upper shapes as in MakeMainSectionShapes).  Shape order: left
 // cantilever, left girder, interior girders, right girder, right
-// cantilever, the whole cross-beam piece.
+// cantilever, the whole cross-beam shape.
 inline CRimvoData::ShapeList MakeHunchSectionShapes(double dL, double dR, long nGirders, bool bSepCant)
 {
 	CRimvoData::ShapeList s = MakeMainSectionShapes(dL, dR, 19.0, 16.0);
@@ -293,8 +293,8 @@ inline void FillDeckStores(CRimvoData& d, const DeckStoreOptions& o = DeckStoreO
 		for (long c = 0; c < o.nMainCycles; ++c)
 		{
 			d.AddRebarCycleBySection(sec, _REBAR_CYCLE());
-			if (sec == SECTION_CEN && c == 0 && o.bHunchPieces)
-				d.AddRebarShapeArrAtSection(sec, MakeHunchSectionShapes(dL, dR, nGirders, o.bSepCantPieces));
+			if (sec == SECTION_CEN && c == 0 && o.bHunchShapes)
+				d.AddRebarShapeArrAtSection(sec, MakeHunchSectionShapes(dL, dR, nGirders, o.bSepCantShapes));
 			else
 				d.AddRebarShapeArrAtSection(sec, MakeMainSectionShapes(dL, dR, c % 2 ? 16.0 : 19.0, 16.0));
 		}

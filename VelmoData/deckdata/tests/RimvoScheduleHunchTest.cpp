@@ -16,8 +16,8 @@ CScheduleFakeDeck* MakeHunchDeck(CScheduleFakeDeck& f, long nGirders, bool bSep)
 {
 	f.m_pBridge->m_nGirders = nGirders;
 	DeckStoreOptions o;
-	o.bHunchPieces = true;
-	o.bSepCantPieces = bSep;
+	o.bHunchShapes = true;
+	o.bSepCantShapes = bSep;
 	f.Fill(o);
 	f.m_deck.m_bDivideMainAtCantHunch = bSep ? 1 : 0;
 	return &f;
@@ -122,7 +122,7 @@ TEST(RimvoScheduleHunch, GirderCountHunchAndShortFirstSegment)
 	}
 }
 
-TEST(RimvoScheduleHunch, SeparateCantileverPiecesShareOneMarkPerSide)
+TEST(RimvoScheduleHunch, SeparateCantileverShapesShareOneMarkPerSide)
 {
 	CScheduleFakeDeck f;
 	MakeHunchDeck(f, 4, true);
@@ -143,7 +143,7 @@ TEST(RimvoScheduleHunch, SeparateCantileverPiecesShareOneMarkPerSide)
 	EXPECT_EQ(FindRebarByName(list, "일반부외측캔틸레버하면좌측")->m_nTypeRebar, 2);
 }
 
-TEST(RimvoScheduleHunch, AMissingPieceSkipsItsBarOnly)
+TEST(RimvoScheduleHunch, AMissingNamedShapeSkipsItsBarOnly)
 {
 	CScheduleFakeDeck f;
 	MakeHunchDeck(f, 4, false);
@@ -405,4 +405,30 @@ TEST(RimvoScheduleOther, SpacerShearAndDrainBars)
 	ASSERT_NE(FindRebarByName(list, "배수구보강철근"), nullptr);
 	EXPECT_EQ(FindRebarByName(list, "배수구보강철근")->m_nEa, 1 * 2 * 2 * 8);
 	EXPECT_EQ(FindRebarByName(list, "배수구보강철근")->m_nTypeRebar, 1);
+}
+
+// The sample bridge turned to 60 degrees: skew bars are measured along the
+// skewed end, lengths divided by the sine of the skew.
+class RimvoScheduleSkewBridge : public CSkewDeckFixture
+{
+};
+
+TEST_F(RimvoScheduleSkewBridge, SkewBarsOfTheSkewedSampleBridge)
+{
+	FillDeckStores(*m_pDeck);
+	SetSkewTables(*m_pDeck, 7);
+	const CRimvoBridge* p = m_pDeck->GetBridgeLink();
+	ASSERT_NE(p, nullptr);
+	const double s = std::fabs(p->GetAngleStt(-1).y);
+	ASSERT_GT(s, 0.1);
+	ASSERT_LT(s, 0.99);
+	m_pDeck->MakeRebarJewon();
+	const auto& list = m_pDeck->m_arrRebarJewon;
+	const CRebar* pSkew = FindRebarByName(list, "시점사보강상면1");
+	ASSERT_NE(pSkew, nullptr);
+	EXPECT_EQ(pSkew->m_dLengthA, std::floor(4650.0 / s + 0.5));  // the edge leg to x -1000, over the skew
+	EXPECT_EQ(pSkew->m_nEa, 7);
+	// The skewed deck's skew-zone plan bars give both skew main bars.
+	EXPECT_NE(FindRebarByName(list, "시점사각주철근상면"), nullptr);
+	EXPECT_NE(FindRebarByName(list, "종점사각주철근하면"), nullptr);
 }

@@ -107,11 +107,11 @@ TEST_F(RimvoSchedule, LockedBarsReplaceEveryRowOfTheirMarkOrAreAppended)
 
 TEST(RimvoScheduleFake, TwoRegeneratedRowsOfOneLockedMarkBothBecomeTheLockedBar)
 {
-	// The outer girder and cantilever pieces of one side share a mark.
+	// The outer girder and cantilever bars of one side share a mark.
 	CScheduleFakeDeck f;
 	DeckStoreOptions o;
-	o.bHunchPieces = true;
-	o.bSepCantPieces = true;
+	o.bHunchShapes = true;
+	o.bSepCantShapes = true;
 	f.Fill(o);
 	f.m_deck.m_bDivideMainAtCantHunch = 1;
 	f.m_deck.MakeRebarJewon();
