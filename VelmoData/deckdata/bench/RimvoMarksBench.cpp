@@ -27,7 +27,7 @@ void BM_MakeRebarMarkPosPlanAllSpans(benchmark::State& state)
 	o.nMainCycles = 2;
 	o.nBeryukCycles = 2;
 	o.bSecondLowerLayer = true;
-	o.bHunchPieces = true;
+	o.bHunchShapes = true;
 	o.nPlanBars = 28;  // 2 cycles x 3 zones x 3 shapes x 28 = 504 bars per face
 	o.nSkewPlanBars = 500;
 	f.Fill(o);
