@@ -371,6 +371,33 @@ TEST_F(RimvoMarks, SlabEndStripsAndCycles)
 	EXPECT_EQ(std::string(lower[0].first), "배력단부하면2END-1Cycle");
 }
 
+TEST_F(RimvoMarks, SlabEndMarksFollowTheSkewedEndWhereSkewBarsLie)
+{
+	// The slab start turned to 60 degrees; the fake's slab-end corners lie
+	// on the line x = 1000 (left corner first), so the bars of the corner
+	// run across along it, spread by 1 / sin 60.
+	const double sin60 = std::sqrt(0.75);
+	m_pFake->m_vAngStt = CDPoint(0.5, sin60);
+	m_deck.m_arrCTCBeryukDan[0] = Points({CDPoint(13, 200)});
+	m_deck.m_arrCTCSabogang[0] = Points({CDPoint(10, 125)});
+	m_deck.m_arrRebarCycleJongLeft.resize(1);
+	CRimvoData::MarkList list;
+	m_deck.MakeRebarMarkPosPlanBeryukDanAtSkew(list, TRUE, TRUE, 50.0);
+	ASSERT_EQ(NamesOf(list), std::vector<std::string>{"배력단부상면STT"});
+	const CDPointArray& pts = list[0].second;
+	ASSERT_EQ(pts.GetSize(), 14);
+	for (INT_PTR i = 0; i < pts.GetSize(); ++i)
+	{
+		EXPECT_NEAR(pts.GetAt(i).x, pts.GetAt(0).x, 1e-6);
+		EXPECT_NEAR(pts.GetAt(0).y - pts.GetAt(i).y, 200.0 * static_cast<double>(i) / sin60, 1e-6) << i;
+	}
+	// Without skew bars at the corner the upper face appends nothing here.
+	m_deck.m_arrCTCSabogang[0].RemoveAll();
+	list.clear();
+	m_deck.MakeRebarMarkPosPlanBeryukDanAtSkew(list, TRUE, TRUE, 50.0);
+	EXPECT_TRUE(list.empty());
+}
+
 TEST_F(RimvoMarks, GeneralAndSupportGroupsOfThreeSpans)
 {
 	m_pFake->MakeThreeSpans();
