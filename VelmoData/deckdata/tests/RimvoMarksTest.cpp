@@ -438,6 +438,37 @@ TEST_F(RimvoMarks, GeneralAndSupportGroupsOfThreeSpans)
 	EXPECT_NEAR(two[2].second.GetAt(0).y, 4950.0 - 300.0, 1e-6);
 }
 
+TEST_F(RimvoMarks, GeneralZonePassesOverSeveralCycles)
+{
+	// Support runs of twice the general count make every second cycle a
+	// pass of its own: 4 cycles, stride D = 2, passes w = 2 (records 0, 2).
+	m_pFake->MakeThreeSpans();
+	m_deck.m_arrCTCBeryukCen[0] = Points({CDPoint(4, 300)});
+	m_deck.m_arrCTCBeryukJijum[0] = Points({CDPoint(9, 150)});
+	m_deck.m_arrCTCMainRebar[0] = Points({CDPoint(100, 250)});
+	m_deck.m_arrRebarCycleJongLeft.resize(4);
+	CRimvoData::MarkList list;
+	m_deck.MakeRebarMarkPosPlanBeryukGen(0, list, TRUE, 50.0);
+	ASSERT_EQ(NamesOf(list), (std::vector<std::string>{"배력일반부상면1-1Cycle", "배력일반부상면1-3Cycle"}));
+	// Pass 0 keeps the bars 0, 2, 4 of the strip, pass 1 the bars 1, 3.
+	ExpectYs(list[0].second, {4950, 4350, 3750});
+	ExpectYs(list[1].second, {4650, 4050});
+
+	// A record whose general shape is not placed gives its pass no entry.
+	_REBAR_SHAPE placed, notPlaced;
+	placed.m_sName = notPlaced.m_sName = "일반부상부(1)";
+	placed.m_nValue1 = 1;
+	for (int k = 0; k < 4; ++k)
+		m_deck.AddRebarShapeArrAtJongBasePos(JONGBASEPOS_SLABLEFT, {k == 2 ? notPlaced : placed});
+	list.clear();
+	m_deck.MakeRebarMarkPosPlanBeryukGen(0, list, TRUE, 50.0);
+	EXPECT_EQ(NamesOf(list), std::vector<std::string>{"배력일반부상면1-1Cycle"});
+	// Middle spans get no general-zone marks.
+	list.clear();
+	m_deck.MakeRebarMarkPosPlanBeryukGen(1, list, TRUE, 50.0);
+	EXPECT_TRUE(list.empty());
+}
+
 TEST_F(RimvoMarks, DetailViews)
 {
 	m_deck.m_dMarkPos[0] = 2000.0;
