@@ -295,6 +295,34 @@ void CDeckBridgeLink::GetHunchXyDom(CPlateBasicIndex* pBx, CDPoint* pts10, BOOL 
 	pBx->GetGirder()->GetHunchXyDom(pBx, pts10, 0, 0, bTU);
 }
 
+CPlateBasicIndex* CDeckBridgeLink::GetCrossBeamBxByNo(long nG, long n) const
+{
+	CPlateGirderApp* pGir = Girder(nG);
+	const CSection* pSec = pGir ? pGir->GetSectionCRandVBByNo(n) : nullptr;
+	if (pSec == nullptr || pSec->GetCrossBeam() == nullptr)
+		return nullptr;
+	return pSec->GetBx();
+}
+
+double CDeckBridgeLink::GetStationCenterLine(long nG, double dSta, double dDis, CDPoint vAng) const
+{
+	CPlateGirderApp* pGir = Girder(nG);
+	return pGir ? pGir->GetStationCenterLine(dSta, dDis, vAng) : dSta;
+}
+
+double CDeckBridgeLink::GetWidthCrossBeamFlangeLower(CPlateBasicIndex* pBx) const
+{
+	if (pBx == nullptr || pBx->GetGirder() == nullptr)
+		return 0.0;
+	return pBx->GetGirder()->GetWidthCrossBeamFlangeLower(pBx, 0);
+}
+
+CDPoint CDeckBridgeLink::GetAngleOffset(long nG, double dSta, CDPoint vAng, double dLen) const
+{
+	CPlateGirderApp* pGir = Girder(nG);
+	return pGir ? pGir->GetAngleOffset(dSta, vAng, dLen) : vAng;
+}
+
 double CDeckBridgeLink::GetBxStation(CPlateBasicIndex* pBx) const
 {
 	return pBx ? pBx->GetStation() : 0.0;

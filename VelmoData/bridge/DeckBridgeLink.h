@@ -49,6 +49,10 @@ public:
 	CDPoint GetXyPlanSlabCrossbeamBase(CPlateBasicIndex* pBx, BOOL bFirst) const override;
 	BOOL IsCrossBeamBxHasHunch(CPlateBasicIndex* pBx) const override;
 	void GetHunchXyDom(CPlateBasicIndex* pBx, CDPoint* pts10, BOOL bTU) const override;
+	CPlateBasicIndex* GetCrossBeamBxByNo(long nG, long n) const override;
+	double GetStationCenterLine(long nG, double dSta, double dDis, CDPoint vAng) const override;
+	double GetWidthCrossBeamFlangeLower(CPlateBasicIndex* pBx) const override;
+	CDPoint GetAngleOffset(long nG, double dSta, CDPoint vAng, double dLen) const override;
 
 	double GetBxStation(CPlateBasicIndex* pBx) const override;
 	CDPoint GetBxAngle(CPlateBasicIndex* pBx) const override;

@@ -111,6 +111,23 @@ public:
 	// Ten haunch points of the girder's cross section at pBx.
 	virtual void GetHunchXyDom(CPlateBasicIndex* pBx, CDPoint* pts10, BOOL bTU) const = 0;
 
+	// Queries of the plan marks.  A stand-in that does not answer them keeps
+	// these answers: no cross beam by number, the skew station of the
+	// girder line, no lower flange and the direction unchanged.
+	// The Bx of girder nG's n-th cross-beam or bracing section when that
+	// section holds a cross beam; null otherwise.
+	virtual CPlateBasicIndex* GetCrossBeamBxByNo(long, long) const { return nullptr; }
+	// Alignment station of the point at dDis from the girder line at dSta
+	// along vAng.
+	virtual double GetStationCenterLine(long nG, double dSta, double dDis, CDPoint vAng) const
+	{
+		return GetStationBySc(nG, dSta, dDis, vAng);
+	}
+	// Lower flange width of the cross beam at the Bx.
+	virtual double GetWidthCrossBeamFlangeLower(CPlateBasicIndex*) const { return 0.0; }
+	// The direction vAng given at dSta carried to the station dLen away.
+	virtual CDPoint GetAngleOffset(long, double, CDPoint vAng, double) const { return vAng; }
+
 	// Bx queries.
 	virtual double GetBxStation(CPlateBasicIndex* pBx) const = 0;
 	virtual CDPoint GetBxAngle(CPlateBasicIndex* pBx) const = 0;

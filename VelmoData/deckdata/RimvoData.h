@@ -138,6 +138,9 @@ public:
 	static constexpr int kOlderBlockVersion = 2;
 	// Mark lists kept in m_arrMarkPosPlan.
 	static constexpr int kMarkPlanLists = 20;
+	// Spans that get plan marks: 0 to 19.  On a bridge of more spans the
+	// deck plan can say that marks are shown for the first spans only.
+	static constexpr int kMaxMarkSpans = kMarkPlanLists;
 
 	explicit CRimvoData(CDataManage* pDataManage);
 	virtual ~CRimvoData();
@@ -428,6 +431,79 @@ public:
 	void GetPointArrInCircle(CDPointArray& arr, CDPoint xyCen, double dRadius) const;
 	double GetPointByOffsetAndCTC(CDPointArray arr, double dPos) const;
 	// ---- end of the slab and bar-layout queries
+
+	// ---- Plan mark positions (RimvoDataMarks.cpp, RimvoDataMarksMain.cpp,
+	// RimvoDataMarksBeryuk.cpp, RimvoDataMarksDetail.cpp).  The deck plan
+	// asks for one span's marks right before it labels that span, then
+	// looks each group up by its mark name (DeckRebarNames.h).  Plan points
+	// in the alignment's plane; offsets from the alignment negative to the
+	// left.  The upper face is labelled in the left half of the plan from
+	// the left side line, the lower face in the right half from the right
+	// side line.  Missing plan bars, cycles or spacing runs give no entry
+	// or an entry without points; nothing here reports an error.
+	using MarkList = std::vector<std::pair<CString, CDPointArray>>;
+	// Rebuilds the list of span nJigan as a whole (the lists of the other
+	// spans stay); dScale is the dimension scale of the drawing, which
+	// moves the groups of further cycles apart.  A span index below 0, not
+	// below the bridge's span count or not below kMaxMarkSpans stores
+	// nothing.
+	void MakeRebarMarkPosPlan(long nJigan, double dScale);
+	// A copy of the points of the last entry named sName of span nJigan's
+	// list; empty when there is none or the index has no list.
+	CDPointArray GetArrMarkPosPlanByName(long nJigan, CString sName) const;
+	// Signed offset of the point from the alignment; 0 within 1.0 of it.
+	double GetDistByXyPos(CDPoint xy) const;
+	// -1 left of the slab's dividing line, 1 right of it, 0 within 1.0.
+	long GetXyPosIDWhereInSlabHDan(CDPoint xy) const;
+	// The point of the bar line at offset dDist from the alignment, reached
+	// along the bar's own direction; the first point of a bar that runs
+	// along the alignment.
+	CDPoint GetXyPosByTwinVectorAndDist(const CTwinVector& tv, double dDist) const;
+	// One mark per bar line, halfway between the two distribution bars
+	// nearest to the point at the fraction dRatio of the bar, measured from
+	// the left (bLeft) or right side line along the spacing run.
+	CDPointArray GetMarkPosArr(CTwinVectorArray* pArrTv, CDPointArray arrCTC, double dRatio, BOOL bLeft) const;
+	// The first point of each bar line moved along the bar to the midpoint
+	// of the run nearest to dLen; bars shorter than that get no mark.
+	CDPointArray GetMarkPosArrByLenFrStt(CTwinVectorArray* pArrTv, CDPointArray arrCTC, double dLen, BOOL) const;
+	// TRUE when the points lie strictly nearer than dRadius.
+	BOOL IsPointInCircle(CDPoint a, CDPoint b, double dRadius) const;
+	// Main bars: the groups of every cycle and shape of the face, split at
+	// the span's drawing cut where the plan is divided.
+	void MakeRebarMarkPosPlanMain(long nJigan, BOOL bUpper, MarkList& list);
+	void MakeRebarMarkPosPlanMainNoDiv(long nJigan, BOOL bUpper, MarkList& list);
+	void MakeRebarMarkPosPlanMainDiv(long nJigan, BOOL bUpper, MarkList& list);
+	void MakeRebarMarkPosPlanMainLowerEtc(long nJigan, MarkList& list);
+	// Skew reinforcing bars and skew-zone main bars of the first and last
+	// span.
+	void MakeRebarMarkPosPlanSkew(long nJigan, MarkList& list);
+	// Marks about 1000 inside the side line, only on bars that reach there.
+	CDPointArray GetMarkPosArrAtMainSkew(CTwinVectorArray* pArrTv, CDPointArray arrCTC, BOOL bLeft,
+	                                     BOOL bToSecond) const;
+	// Distribution bars at one corner of the slab (slab end and face), with
+	// or without skew reinforcing bars there.
+	void MakeRebarMarkPosPlanBeryukDanAtNoSkew(MarkList& list, BOOL bStt, BOOL bUpper, double dScale);
+	void MakeRebarMarkPosPlanBeryukDanAtSkew(MarkList& list, BOOL bStt, BOOL bUpper, double dScale);
+	// Distribution bars of the general zone (first and last span) and over
+	// the intermediate supports (3000 inside the neighbouring spans).
+	void MakeRebarMarkPosPlanBeryukGen(long nJigan, MarkList& list, BOOL bUpper, double dScale);
+	void MakeRebarMarkPosPlanBeryukJijum(long nJigan, MarkList& list, BOOL bUpper, double dScale);
+	// One group from the base point along vDir: the base point, then the
+	// bars of the run up to the slab middle, those of cycle nCycle kept.
+	void MakeRebarMarkPosPlanBeryukSub(MarkList& list, CDPoint xyBase, CDPoint vDir, CDPointArray arrCTC,
+	                                   CString sName, long nCycle, BOOL bForward, double dScale);
+	// Detail views picked on the plan: cross beams, slab ends, cantilevers.
+	void MakeRebarMarkPosPlanCross(long nJigan, MarkList& list, double dScale);
+	void MakeRebarMarkPosPlanSangseDanbu(long nJigan, MarkList& list);
+	void MakeRebarMarkPosPlanSangseCant(long nJigan, MarkList& list);
+	// The point of each bar line dDist inside the left (bLeft) or right
+	// side line.
+	CDPointArray GetMarkPosArrAtSangCant(CTwinVectorArray* pArrTv, double dDist, BOOL bLeft) const;
+	// Stringers and outer brackets carry no marks of their own.
+	void MakeRebarMarkPosPlanStringer(long, MarkList&, double) {}
+	void MakeRebarMarkPosPlanStringerSub(MarkList&, long, long, double) {}
+	void MakeRebarMarkPosPlanOutBrk(long, MarkList&, double) {}
+	// ---- end of the plan mark positions
 
 	// ---- Deck rebar utilities (RimvoDataUtility.cpp).  Only
 	// SetCTCBeryukRebar writes the deck data; the copy operations write the
@@ -735,7 +811,7 @@ public:
 	CAddRate m_AddRate;
 
 	// Group 13: mark positions and plan lists.
-	std::vector<std::pair<CString, CDPointArray>> m_arrMarkPosPlan[kMarkPlanLists];
+	MarkList m_arrMarkPosPlan[kMarkPlanLists];
 	int m_nMarkCounter = 1;  // not stored
 	CDoubleArray m_arrLengthPlanCut;
 	CDPointArray m_arrPointOption1;
