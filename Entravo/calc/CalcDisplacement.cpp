@@ -101,7 +101,8 @@ BOOL CCalcDisplacement::OnInitDialog()
 	if (CWnd* p = GetDlgItem(IDC_BUTTON_TOTEXT))
 		p->ShowWindow(SW_HIDE);
 	SetResize(13167, 0, 0, 0, 0.5);
-	for (UINT id : {IDC_COMBO_GIRDER, IDC_COMBO_SPAN, 13156u, IDC_COMBO_LOAD, 13145u, 13134u, IDC_EDIT_MAX, IDC_EDIT_ALLOW})
+	for (UINT id : {(UINT)IDC_COMBO_GIRDER, (UINT)IDC_COMBO_SPAN, 13156u, (UINT)IDC_COMBO_LOAD, 13145u, 13134u, (UINT)IDC_EDIT_MAX,
+	                (UINT)IDC_EDIT_ALLOW})
 		SetResize(id, 0, 0, 0, 0);
 	SetResize(IDC_BUTTON_READFILE, 0, 1, 0, 1);
 	SetResize(IDC_BUTTON_TOTEXT, 1, 1, 1, 1);

@@ -412,7 +412,7 @@ void CCalcFatigue::CheckBending()
 	    bSupport ? Detail{dYvsu - tu, CAT_C} : Detail{dYvsl + tl + dGap, CAT_C},
 	    Detail{dYvsu - tu - hs, CAT_E},
 	    bSupport ? Detail{dYvsu, CAT_C}
-	             : Detail{dYvsl + dGussetH - dGussetT, BracketPlateR(*pBridge, 1) >= 50.0 ? (long)CAT_D : (long)CAT_E}};
+	             : Detail{dYvsl + dGussetH - dGussetT, detail_fields::BracketPlateR(*pBridge, 1) >= 50.0 ? (long)CAT_D : (long)CAT_E}};
 	CGridCtrl& grid = m_gridBending;
 	CString s;
 	for (long i = 0; i < 4; ++i)

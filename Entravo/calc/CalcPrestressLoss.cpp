@@ -104,12 +104,12 @@ BOOL CCalcPrestressLoss::StoreInputs()
 		CString s;
 		s.Format("%g", pCalc->m_dTendonCTC);
 		m_editCTC.SetWindowText(s);
-		s.Format("%d", pCalc->m_nStrandsPerSet);
+		s.Format("%d", pCalc->m_Tendon.m_nStrandsPerSet);
 		m_editStrands.SetWindowText(s);
 		return FALSE;
 	}
 	pCalc->m_dTendonCTC = dCTC;
-	pCalc->m_nStrandsPerSet = (int)dStrands;
+	pCalc->m_Tendon.m_nStrandsPerSet = (int)dStrands;
 	return TRUE;
 }
 
@@ -128,7 +128,7 @@ void CCalcPrestressLoss::SetDataInit()
 	CString s;
 	s.Format("%g", pCalc->m_dTendonCTC);
 	m_editCTC.SetWindowText(s);
-	s.Format("%d", pCalc->m_nStrandsPerSet);
+	s.Format("%d", pCalc->m_Tendon.m_nStrandsPerSet);
 	m_editStrands.SetWindowText(s);
 	m_richReport.SetSel(0, -1);
 	m_richReport.ReplaceSel("");
@@ -143,7 +143,7 @@ void CCalcPrestressLoss::SetDataDefault()
 	if (CCalcData* pCalc = CalcData())
 	{
 		pCalc->m_dTendonCTC = kDefaultCTC;
-		pCalc->m_nStrandsPerSet = (int)kDefaultStrands;
+		pCalc->m_Tendon.m_nStrandsPerSet = (int)kDefaultStrands;
 	}
 }
 
