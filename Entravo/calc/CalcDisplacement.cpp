@@ -25,9 +25,9 @@
 
 namespace DisplaceStepText
 {
-const char kNoFrameResult[] = "구조해석 Data가 없습니다.\n모델링 실행 또는 결과파일을 읽어주십시오.";
-const char kReadResultFirst[] = "계산결과를 먼저 불러오셔야 합니다";
-const char kFileMismatch[] = "File의 내용이 현재 Data와 일치하지 않습니다.";
+const char kDisplaceNoResult[] = "구조해석 Data가 없습니다.\n모델링 실행 또는 결과파일을 읽어주십시오.";
+const char kDisplaceReadFirst[] = "계산결과를 먼저 불러오셔야 합니다";
+const char kDisplaceMismatch[] = "File의 내용이 현재 Data와 일치하지 않습니다.";
 
 BOOL IsEnvelopeCase(const CString& szName) { return szName.Find("MAX") >= 0 || szName.Find("MIN") >= 0; }
 
@@ -174,7 +174,7 @@ void CCalcDisplacement::OnPreInitDialog()
 void CCalcDisplacement::SetDataDefault()
 {
 	if (!IsFrameResult())
-		AfxMessageBoxCaption(kNoFrameResult, "WARNING", MB_OK | MB_ICONINFORMATION);
+		AfxMessageBoxCaption(kDisplaceNoResult, "WARNING", MB_OK | MB_ICONINFORMATION);
 }
 
 void CCalcDisplacement::SetComboData()
@@ -428,7 +428,7 @@ void CCalcDisplacement::OnSDisplaceReadfile()
 {
 	if (!IsFrameResult())
 	{
-		AfxMessageBox(kReadResultFirst, MB_OK | MB_ICONWARNING);
+		AfxMessageBox(kDisplaceReadFirst, MB_OK | MB_ICONWARNING);
 		return;
 	}
 	CFileDialogRequest req;
@@ -446,7 +446,7 @@ void CCalcDisplacement::OnSDisplaceReadfile()
 			DrawInputDavaroView(FALSE);
 		}
 		else
-			AfxMessageBoxCaption(kFileMismatch, "ERROR", MB_OK | MB_ICONWARNING);
+			AfxMessageBoxCaption(kDisplaceMismatch, "ERROR", MB_OK | MB_ICONWARNING);
 	}
 	Calc_Displacement();
 }

@@ -395,6 +395,10 @@ void CCalcFatigue::CheckBending()
 	const BOOL bNoMember = pBx->GetSection() == nullptr && pBx->GetSectionLeft() == nullptr;
 	if (bNoMember && pBridge->GetGirdersu() > 1)
 		return;
+	// A section without a moment of inertia (a cracked section without deck
+	// rebar) cannot be checked: no row rather than a range of NaN passed as "OK".
+	if (!std::isfinite(dIv) || dIv <= 0.0)
+		return;
 
 	// Without a member set (one girder) there is no vertical stiffener: its
 	// gaps count as 0.
@@ -489,6 +493,8 @@ void CCalcFatigue::CheckShear()
 		stress.GetSectionStress(nG, dSta, 1, 0.0, 0);
 		dIv = stress.GetMapValueSecStress("Irv");
 	}
+	if (!std::isfinite(dIv) || dIv <= 0.0)
+		return;
 	const double tu = pGir->GetThickFactByStation(dSta, 0, FALSE);
 	const double tl = pGir->GetThickFactByStation(dSta, 1, FALSE);
 	const double tw = pGir->GetThickFactByStation(dSta, 2, FALSE);

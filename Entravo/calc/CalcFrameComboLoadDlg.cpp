@@ -17,25 +17,25 @@
 
 namespace FrameComboText
 {
-const char* const kTabTexts[4] = {"합성전 사하중", "합성후 사하중", "활하중", "지점침하"};
-const char kNoCombo[] = "하중조합이 존재하지 않습니다.";
-const char kInUse[] = "\n%s는 위의 하중조합에서 사용중입니다. 먼저 위의 조합에서 제거해야 합니다.";
+const char* const kComboTabTexts[4] = {"합성전 사하중", "합성후 사하중", "활하중", "지점침하"};
+const char kComboNone[] = "하중조합이 존재하지 않습니다.";
+const char kComboInUse[] = "\n%s는 위의 하중조합에서 사용중입니다. 먼저 위의 조합에서 제거해야 합니다.";
 const char kSelectCombo[] = "하중조합을 선택하여 주십시요.";
 const char kSelectLoad[] = "제거할 하중을 선택하여 주십시요.";
 const char kAskEmpty[] = "Load Combination - %s \n 포함된 하중이 없습니다. 삭제하시겠습니까? ";
 const char kAskEmptyCaption[] = "삭제 확인";
 const char kNameTaken[] = "\"%s\" 이름의 하중조합이 이미 있습니다.\n다른 이름을 입력하십시오.";
-constexpr COLORREF kGridBk = RGB(225, 250, 250);
-constexpr COLORREF kNameBk = RGB(255, 243, 200);
-constexpr COLORREF kAvailableBk = RGB(255, 242, 200);
+constexpr COLORREF kComboGridBk = RGB(225, 250, 250);
+constexpr COLORREF kComboNameBk = RGB(255, 243, 200);
+constexpr COLORREF kComboAvailableBk = RGB(255, 242, 200);
 
-void SetupGrid(CGridCtrl& grid, int nRows, int nCols)
+void SetupComboGrid(CGridCtrl& grid, int nRows, int nCols)
 {
 	grid.DeleteAllItems();
 	grid.EnableReturnPass(TRUE);
 	grid.EnableInsertRow(FALSE);
 	grid.EnableInsertCol(FALSE);
-	grid.SetTextBkColor(kGridBk);
+	grid.SetTextBkColor(kComboGridBk);
 	grid.SetRowResize(TRUE);
 	grid.SetColumnResize(TRUE);
 	grid.SetGridLines(3);
@@ -106,7 +106,7 @@ void CCalcFrameComboLoadDlg::OnPreInitDialog()
 {
 	m_ctlTab.DeleteAllItems();
 	for (int i = 0; i < 4; ++i)
-		m_ctlTab.InsertItem(i, kTabTexts[i]);
+		m_ctlTab.InsertItem(i, kComboTabTexts[i]);
 	m_ctlTab.SetCurSel(2);
 	m_nSelected = 0;
 	SetResize(IDC_TAB, 0, 0, 1, 1);
@@ -221,7 +221,7 @@ void CCalcFrameComboLoadDlg::SetGridCombo()
 	CFEMManage* pFem = GetCurrentModel();
 	const long nCombo = pFem != nullptr ? pFem->GetComboSize() : 0;
 	CGridCtrl& grid = m_gridCombo;
-	SetupGrid(grid, nCombo + 1, 5);
+	SetupComboGrid(grid, nCombo + 1, 5);
 	grid.SetColumnWidth(1, 80);
 	grid.SetColumnWidth(2, 80);
 	grid.SetColumnWidth(3, 280);
@@ -254,7 +254,7 @@ void CCalcFrameComboLoadDlg::SetGridLoad()
 	const CCombo* pCombo = pFem != nullptr ? pFem->GetCombo(m_nSelected) : nullptr;
 	const long nLoad = pCombo != nullptr ? (long)pCombo->m_Member.size() : 0;
 	CGridCtrl& grid = m_gridLoad;
-	SetupGrid(grid, nLoad + 1, 3);
+	SetupComboGrid(grid, nLoad + 1, 3);
 	grid.SetColumnWidth(1, 100);
 	grid.SetColumnWidth(2, 100);
 	grid.SetTextMatrix(0, 0, "순번");
@@ -267,7 +267,7 @@ void CCalcFrameComboLoadDlg::SetGridLoad()
 		grid.SetTextMatrix(r, 1, m.m_szName);
 		grid.SetTextMatrix(r, 2, "%.3f", m.m_dFactor);
 		grid.SetItemState(r, 1, GVIS_READONLY);
-		grid.SetItemBkColour(r, 1, kNameBk);
+		grid.SetItemBkColour(r, 1, kComboNameBk);
 	}
 	if (pFem != nullptr && pFem->GetComboSize() > 0)
 		grid.ExpandColumnsToFit();
@@ -303,7 +303,7 @@ void CCalcFrameComboLoadDlg::SetGridAvailable()
 		}
 	}
 	CGridCtrl& grid = m_gridAvailable;
-	SetupGrid(grid, (int)rows.size() + 1, 3);
+	SetupComboGrid(grid, (int)rows.size() + 1, 3);
 	grid.SetColumnWidth(1, 80);
 	grid.SetColumnWidth(2, 120);
 	grid.SetTextMatrix(0, 0, "순번");
@@ -319,7 +319,7 @@ void CCalcFrameComboLoadDlg::SetGridAvailable()
 		for (int c = 1; c <= 2; ++c)
 		{
 			grid.SetItemState(r, c, GVIS_READONLY);
-			grid.SetItemBkColour(r, c, kAvailableBk);
+			grid.SetItemBkColour(r, c, kComboAvailableBk);
 		}
 		m_availableKind.push_back(rows[i].nKind);
 	}
@@ -437,7 +437,7 @@ void CCalcFrameComboLoadDlg::OnButtonDeleteCombo()
 		return;
 	if (pFem->GetComboSize() == 0 || pFem->GetCombo(m_nSelected) == nullptr)
 	{
-		AfxMessageBox(kNoCombo, MB_OK);
+		AfxMessageBox(kComboNone, MB_OK);
 		return;
 	}
 	const CString szName = pFem->GetCombo(m_nSelected)->m_szName;
@@ -448,7 +448,7 @@ void CCalcFrameComboLoadDlg::OnButtonDeleteCombo()
 	if (!szUsers.IsEmpty())
 	{
 		CString szTail;
-		szTail.Format(kInUse, (LPCTSTR)szName);
+		szTail.Format(kComboInUse, (LPCTSTR)szName);
 		AfxMessageBox(szUsers + szTail, MB_OK);
 		return;
 	}

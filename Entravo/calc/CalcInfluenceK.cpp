@@ -29,8 +29,8 @@
 
 namespace InfluenceStepText
 {
-const char kWriteFailed[] = "%s 파일을 쓸 수 없습니다.";
-const char kCaseName[] = "LC1";
+const char kInfluenceWriteFailed[] = "%s 파일을 쓸 수 없습니다.";
+const char kInfluenceCase[] = "LC1";
 
 // The moment at the start of an element for the case; FALSE without a result.
 BOOL StartMoment(CFEMManage* pFem, long nElem, long nCase, double& dValue)
@@ -129,7 +129,7 @@ void CCalcInfluenceK::SetDataInit()
 		CFEMManage* pFem = pCalcStd->GetInfluenceFemData(i);
 		if (pFem == nullptr || pFem->GetElementSize() == 0)
 			break;
-		const long nCase = pFem->GetLoadCaseIndex(kCaseName);
+		const long nCase = pFem->GetLoadCaseIndex(kInfluenceCase);
 		const long nElems = pFem->GetElementSize();
 		for (long e = 0; e < nElems && e + 1 <= nJoints; ++e)
 		{
@@ -175,7 +175,7 @@ void CCalcInfluenceK::DrawInfluenceLine(CDavaro* pDom, long nG)
 	CDavaro& D = *pDom;
 	const double h = D.Always(1.5);
 	const double yB = -(D.Always(50.0) + D.GetScaleDim() * (D.GetDimExe() + D.GetDimExo() + D.GetDimVLen()));
-	const long nCase = pFem->GetLoadCaseIndex(kCaseName);
+	const long nCase = pFem->GetLoadCaseIndex(kInfluenceCase);
 	CString s;
 	for (double y : {0.0, yB})
 	{
@@ -313,6 +313,13 @@ void CCalcInfluenceK::OnGridRowChanged(NMHDR*, LRESULT* result)
 		SelectGirder(nRow - 1);
 }
 
+void CCalcInfluenceK::SetFileName(const CString& s)
+{
+	m_szFileName = s;
+	if (GetSafeHwnd() != nullptr)
+		UpdateData(FALSE);
+}
+
 void CCalcInfluenceK::OnButtonRecalc()
 {
 	SetDataInit();
@@ -337,7 +344,7 @@ BOOL CCalcInfluenceK::WriteInputFiles()
 		if (!pFem->SaveAsSap2000(szPath))
 		{
 			CString szMsg;
-			szMsg.Format(kWriteFailed, (LPCTSTR)szPath);
+			szMsg.Format(kInfluenceWriteFailed, (LPCTSTR)szPath);
 			AfxMessageBox(szMsg, MB_OK | MB_ICONWARNING);
 			return FALSE;
 		}

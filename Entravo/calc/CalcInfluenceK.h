@@ -40,7 +40,8 @@ public:
 	void SelectGirder(long nG);
 	long GetGirder() const { return m_nGirder; }
 	const CString& GetFileName() const { return m_szFileName; }
-	void SetFileName(const CString& s) { m_szFileName = s; }
+	// Sets the file name as typed into its edit.
+	void SetFileName(const CString& s);
 	CGridCtrl& GetGrid() { return m_Grid; }
 	// The paths the last "SAP Input 생성" wrote.
 	const CStringArray& GetWrittenFiles() const { return m_arrWritten; }

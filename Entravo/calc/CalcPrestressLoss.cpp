@@ -17,8 +17,8 @@
 
 namespace PrestressLossText
 {
-const char* const kSectionNames[3] = {"좌측 캔틸레버부", "우측 캔틸레버부", "중앙부 바닥판"};
-const char kBadInput[] = "간격과 Set당 PS강선 개수는 0보다 큰 숫자로 입력하십시오.";
+const char* const kPrestressSections[3] = {"좌측 캔틸레버부", "우측 캔틸레버부", "중앙부 바닥판"};
+const char kPrestressBadInput[] = "간격과 Set당 PS강선 개수는 0보다 큰 숫자로 입력하십시오.";
 
 // The number of a whole text; FALSE when it is not one number.
 BOOL ReadNumber(const CString& szText, double& dValue)
@@ -67,7 +67,7 @@ BOOL CCalcPrestressLoss::OnInitDialog()
 	CGeneralBaseDlg::OnInitDialog();
 	m_ctlTab.DeleteAllItems();
 	for (int i = 0; i < 3; ++i)
-		m_ctlTab.InsertItem(i, kSectionNames[i]);
+		m_ctlTab.InsertItem(i, kPrestressSections[i]);
 	m_ctlTab.SetCurSel(0);
 	SetResize(IDC_TAB, 0, 0, 1, 0);
 	SetResize(IDC_RICHEDIT, 0, 0, 1, 1);
@@ -100,7 +100,7 @@ BOOL CCalcPrestressLoss::StoreInputs()
 	                 dStrands == std::floor(dStrands);
 	if (!bOk)
 	{
-		AfxMessageBox(kBadInput, MB_OK | MB_ICONWARNING);
+		AfxMessageBox(kPrestressBadInput, MB_OK | MB_ICONWARNING);
 		CString s;
 		s.Format("%g", pCalc->m_dTendonCTC);
 		m_editCTC.SetWindowText(s);

@@ -40,7 +40,7 @@ struct DisplaceStep : CalcProject
 	CFEMManage* Live() { return calc.GetModelingFemData(3); }
 };
 
-std::vector<const CObText*> Texts(const CDavaro& dom)
+std::vector<const CObText*> DisplaceTexts(const CDavaro& dom)
 {
 	std::vector<const CObText*> v;
 	for (CDrawObject* o : dom.GetObjectList(ETT_TEXT))
@@ -158,7 +158,7 @@ TEST(CalcDisplacement, TheDeflectedShapeLeavesTheAxisBetweenSupportsAndAuditsCle
 	EXPECT_GT(dOff, 1000.0);
 	// One label per span, numbered from 1.
 	std::vector<std::string> labels;
-	for (const CObText* t : Texts(dom))
+	for (const CObText* t : DisplaceTexts(dom))
 		if (t->m_sText.Find("δ") >= 0)
 			labels.push_back((LPCTSTR)t->m_sText);
 	ASSERT_EQ(labels.size(), 3u);

@@ -94,16 +94,26 @@ TEST(CalcFatigue, ChecksOnTheSolvedBridgeFillTheGridsWithTheTableValues)
 	auto* s = p.Step<CCalcFatigue>(30053);
 	EXPECT_EQ(s->GetCycle(0), CString("200만회"));
 	CGridCtrl& bend = s->GetGridBending();
+	// The positive-moment search of the frame models finds no joint of the
+	// first region on this bridge: the grid keeps its empty rows.
+	ASSERT_EQ(bend.GetRowCount(), 8);
+	EXPECT_TRUE(bend.GetTextMatrix(2, 5).IsEmpty());
+	// Over the interior supports without deck rebar the cracked section has
+	// no moment of inertia: no row is filled rather than a NaN range "OK".
+	s->GetComboPosition().SetCurSel(1);
+	s->OnSelchangePosition();
+	ASSERT_EQ(bend.GetRowCount(), 8);
+	EXPECT_TRUE(bend.GetTextMatrix(2, 10).IsEmpty());
+	// With rebar: the four details of the support region.
+	p.data.GetCalcData()->SetRebarArea(1500.0, 1000.0);
+	s->OnSelchangePosition();
 	ASSERT_EQ(bend.GetRowCount(), 6);
-	const char* cats[4] = {"B", "C", "E", nullptr};
+	const char* cats[4] = {"B", "C", "E", "C"};
 	for (int i = 0; i < 4; ++i)
 	{
 		const int r = i + 2;
 		const CString szCat = bend.GetTextMatrix(r, 7);
-		if (cats[i] != nullptr)
-		{
-			EXPECT_EQ(szCat, CString(cats[i])) << r;
-		}
+		EXPECT_EQ(szCat, CString(cats[i])) << r;
 		long nCat = -1;
 		for (long c = 0; c < 8; ++c)
 			if (CCalcFatigue::GetCategoryName(c) == szCat)

@@ -223,7 +223,7 @@ TEST(CalcFrameComboLoadDlg, LoadsTakeTheirKindFromTheirSourceAndTheLiveFlagFromT
 TEST(CalcFrameComboLoadDlg, DeletionAndMovesActOnTheSelectedRowAndNewNamesStayUnique)
 {
 	ComboStep p;
-	CFEMManage* pFem = p.EmptyTab(3);
+	CFEMManage* pFem = p.EmptyTab(1);
 	p.Click(p.s, CCalcFrameComboLoadDlg::IDC_BUTTON_ADDCOMBO);
 	p.Click(p.s, CCalcFrameComboLoadDlg::IDC_BUTTON_ADDCOMBO);
 	p.s->SelectCombo(0);

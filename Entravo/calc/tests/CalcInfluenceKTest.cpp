@@ -17,7 +17,7 @@ using namespace calc_step_test;
 
 namespace
 {
-std::vector<std::string> DrawingTexts(const CDavaro& dom)
+std::vector<std::string> InfluenceTexts(const CDavaro& dom)
 {
 	std::vector<std::string> v;
 	for (CDrawObject* o : dom.GetObjectList(ETT_TEXT))
@@ -25,7 +25,7 @@ std::vector<std::string> DrawingTexts(const CDavaro& dom)
 	return v;
 }
 
-bool Has(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+bool HasInfluenceText(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
 
 TEST(CalcInfluenceK, EveryGirderRowEndsWithTheUnitMomentAndThePreviewFollowsTheRow)
 {
@@ -54,15 +54,15 @@ TEST(CalcInfluenceK, EveryGirderRowEndsWithTheUnitMomentAndThePreviewFollowsTheR
 	p.Click(s, CCalcInfluenceK::IDC_BUTTON_RECALC);
 	EXPECT_EQ(grid.GetTextMatrix(4, nJoints), CString("1.000"));
 
-	EXPECT_TRUE(Has(DrawingTexts(p.dom), "거더 1 영향선"));
+	EXPECT_TRUE(HasInfluenceText(InfluenceTexts(p.dom), "거더 1 영향선"));
 	grid.SetFocusCell(3, 1);
 	s->OnGridRowChanged(nullptr, nullptr);
 	EXPECT_EQ(s->GetGirder(), 2);
-	const std::vector<std::string> texts = DrawingTexts(p.dom);
-	EXPECT_TRUE(Has(texts, "거더 3 영향선"));
-	EXPECT_FALSE(Has(texts, "거더 1 영향선"));
+	const std::vector<std::string> texts = InfluenceTexts(p.dom);
+	EXPECT_TRUE(HasInfluenceText(texts, "거더 3 영향선"));
+	EXPECT_FALSE(HasInfluenceText(texts, "거더 1 영향선"));
 	for (const char* t : {"1N·m", "  ⓐ INPUT", "  ⓑ OUTPUT"})
-		EXPECT_TRUE(Has(texts, t)) << t;
+		EXPECT_TRUE(HasInfluenceText(texts, t)) << t;
 }
 
 TEST(CalcInfluenceK, InputFilesKeepDottedFoldersAndAFailedWriteNamesTheFile)
