@@ -11,8 +11,12 @@
 #include <Kelvo/MovingLoad.h>
 #include <mfcwnd/AfxMsg.h>
 
+#include <QImage>
+#include <QWidget>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 using namespace calc_step_test;
 
@@ -315,5 +319,68 @@ TEST(CalcFrameComboLoadDlg, ARunSolvesTheEditedCombination)
 	}
 	EXPECT_GT(dLargest, 0.0);
 	EXPECT_LE(dDiff, 1e-9 * dLargest);
+}
+}
+
+namespace
+{
+int CountComboShotColour(const QImage& img, QRgb rgb)
+{
+	int n = 0;
+	for (int y = 0; y < img.height(); ++y)
+		for (int x = 0; x < img.width(); ++x)
+			n += (img.pixel(x, y) & 0xFFFFFF) == (rgb & 0xFFFFFF);
+	return n;
+}
+
+TEST(CalcFrameComboLoadDlg, DefaultsButtonRebuildsTheModelsAndDropsResults)
+{
+	ComboStep p;
+	p.Solve();
+	CFEMManage* pFem = p.EmptyTab(1);
+	p.Click(p.s, CCalcFrameComboLoadDlg::IDC_BUTTON_ADDCOMBO);
+	ASSERT_GT(p.calc.GetSizeModelingResult(), 0);
+	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDCANCEL; });
+	p.Click(p.s, IDC_BUTTON_RECOMMEND);
+	AfxSetMessageBoxHandler(nullptr);
+	EXPECT_EQ(p.calc.GetSizeModelingResult(), 0);
+	EXPECT_EQ(p.data.GetCalcData()->GetFrameResultFlag(0), 0);
+	EXPECT_EQ(p.data.GetCalcData()->GetFrameResultFlag(1), 0);
+	pFem = p.s->GetCurrentModel();
+	for (long i = 0; i < pFem->GetComboSize(); ++i)
+		EXPECT_NE(pFem->GetCombo(i)->m_szName, CString("USER1"));
+}
+
+TEST(CalcFrameComboLoadDlg, TheStepShowsItsTabsGridsAndButtons)
+{
+	ComboStep p;
+	QWidget* w = p.s->GetSafeHwnd();
+	ASSERT_NE(w, nullptr);
+	w->resize(w->sizeHint().expandedTo(QSize(1000, 480)));
+	w->show();
+	const QImage shot = w->grab().toImage();
+	ASSERT_FALSE(shot.isNull());
+	// The three grids' cells in their background colour.
+	EXPECT_GT(CountComboShotColour(shot, qRgb(225, 250, 250)), 2000);
+	for (UINT id : {(UINT)CCalcFrameComboLoadDlg::IDC_TAB, (UINT)CCalcFrameComboLoadDlg::IDC_GRID_COMBO,
+	                (UINT)CCalcFrameComboLoadDlg::IDC_GRID_LOAD, (UINT)CCalcFrameComboLoadDlg::IDC_GRID_AVAILABLE,
+	                (UINT)CCalcFrameComboLoadDlg::IDC_BUTTON_ADDCOMBO, (UINT)CCalcFrameComboLoadDlg::IDC_BUTTON_DELCOMBO,
+	                (UINT)CCalcFrameComboLoadDlg::IDC_BUTTON_ADDLOAD, (UINT)CCalcFrameComboLoadDlg::IDC_BUTTON_DELLOAD,
+	                50001u, 50002u, 50003u})
+	{
+		QWidget* c = p.s->GetDlgItem((int)id)->GetSafeHwnd();
+		EXPECT_TRUE(c->isVisible()) << id;
+		EXPECT_TRUE(w->rect().contains(c->geometry())) << id;
+	}
+	// The Korean tab and heading texts draw ink (no empty boxes of a missing font).
+	QWidget* tab = p.s->GetDlgItem(CCalcFrameComboLoadDlg::IDC_TAB)->GetSafeHwnd();
+	const QImage t = tab->grab().toImage();
+	int nInk = 0;
+	for (int y = 0; y < t.height(); ++y)
+		for (int x = 0; x < t.width(); ++x)
+			nInk += qGray(t.pixel(x, y)) < 100;
+	EXPECT_GT(nInk, 4 * 20);
+	if (const char* dir = std::getenv("VELMO_SCREENSHOT_DIR"))
+		shot.save(QString(dir) + "/combination-step.png");
 }
 }
