@@ -501,10 +501,17 @@ void CCalcFrameComboLoadDlg::OnButtonRemoveLoad()
 	SetGridLoad();
 }
 
+BOOL CCalcFrameComboLoadDlg::IsLoadRowFocused() const
+{
+	CWnd* pFocus = CWnd::GetFocus();
+	return pFocus != nullptr && m_gridLoad.GetSafeHwnd() != nullptr &&
+	       pFocus->GetSafeHwnd() == m_gridLoad.GetSafeHwnd() && m_gridLoad.GetFocusCell().row >= 1;
+}
+
 void CCalcFrameComboLoadDlg::OnButtonUp()
 {
 	CFEMManage* pFem = GetCurrentModel();
-	if (pFem == nullptr || m_nSelected <= 0 || m_nSelected >= pFem->GetComboSize())
+	if (pFem == nullptr || m_nSelected <= 0 || m_nSelected >= pFem->GetComboSize() || IsLoadRowFocused())
 		return;
 	if (HasMember(*pFem->GetCombo(m_nSelected), pFem->GetCombo(m_nSelected - 1)->m_szName))
 		return;
@@ -517,7 +524,7 @@ void CCalcFrameComboLoadDlg::OnButtonUp()
 void CCalcFrameComboLoadDlg::OnButtonDown()
 {
 	CFEMManage* pFem = GetCurrentModel();
-	if (pFem == nullptr || m_nSelected < 0 || m_nSelected + 1 >= pFem->GetComboSize())
+	if (pFem == nullptr || m_nSelected < 0 || m_nSelected + 1 >= pFem->GetComboSize() || IsLoadRowFocused())
 		return;
 	if (HasMember(*pFem->GetCombo(m_nSelected + 1), pFem->GetCombo(m_nSelected)->m_szName))
 		return;

@@ -77,6 +77,9 @@ private:
 	void SetGridLoad();
 	void SetGridAvailable();
 	void WriteComboGrid();
+	// A load row of the selected combination has the keyboard focus: the
+	// arrows then leave the combinations in place.
+	BOOL IsLoadRowFocused() const;
 
 	CXTTabCtrl m_ctlTab;
 	CGridCtrl m_gridCombo;

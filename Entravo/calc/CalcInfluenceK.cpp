@@ -2,6 +2,7 @@
 
 #include "Entravo/calc/CalcFileNames.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "common/text/NumberText.h"
 #include "Entravo/framework/StepTemplate.h"
 #include "VelmoCalc/analysis/FemHLLCalc.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
@@ -267,10 +268,11 @@ void CCalcInfluenceK::DrawInfluenceLine(CDavaro* pDom, long nG)
 	{
 		const double a = std::clamp(stations[i - 1], s0, s1);
 		const double b = std::clamp(stations[i], s0, s1);
-		const double dTrue = stations[i] - stations[i - 1];
-		s.Format("%.0f", dTrue);
+		// A point outside the cross-beam range is drawn at its end and the
+		// dimension keeps the true length as its text.
+		const BOOL bCut = a != stations[i - 1] || b != stations[i];
 		if (b - a > 0.0)
-			D.DimLineTo(b - a, 0, s);
+			D.DimLineTo(b - a, 0, bCut ? FormatDimValue(stations[i] - stations[i - 1]) : CString());
 	}
 	// Captions.
 	D.SetScaleDim(dOldScale * 1.2);
