@@ -11,6 +11,7 @@
 
 class CGeneralBaseStd;
 class CPlateBasicIndex;
+class CXvRichEdit;
 
 class CPlateStressOut
 {
@@ -30,6 +31,12 @@ public:
 	void SectionCheckOutput(CStringArray& arrLines, CPlateBasicIndex* pBx, Results& mapValues);
 	// The field splice check of the nSp-th bolted splice of girder nG.
 	void SpliceCheckOutput(CStringArray& arrLines, long nG, long nSp, Results& mapValues);
+
+	// The check of the vertical stiffener at the Bx.
+	void CheckVStiff(CStringArray& arrLines, CPlateBasicIndex* pBx);
+	// The prestress losses of deck section nSection (0 left cantilever,
+	// 1 right cantilever, 2 central slab), written into the control.
+	void SlabSectionPrestress(long nSection, CXvRichEdit& ctlReport);
 
 	CGeneralBaseStd* GetStd() const { return m_pStd; }
 

@@ -310,6 +310,12 @@ CCombo* CFEMManage::AddCombo(CString szName, CString szMember, long nType, long 
 
 CCombo* CFEMManage::GetCombo(const CString& szName) const { return FindByName(m_Combo, szName); }
 
+CCombo* CFEMManage::AppendCombo(const CCombo& combo)
+{
+	m_Combo.push_back(std::make_unique<CCombo>(combo));
+	return m_Combo.back().get();
+}
+
 void CFEMManage::RemoveCombo(long i)
 {
 	if (i >= 0 && i < GetComboSize())
@@ -501,11 +507,12 @@ void CFEMManage::Serialize(CArchive& ar)
 
 void CFEMManage::SerializeBody(CArchive& ar)
 {
+	int nVersion = kArchiveVersion;
 	if (ar.IsStoring())
 		ar << (int)kArchiveVersion;
 	else
 	{
-		int nVersion = 0;
+		nVersion = 0;
 		ar >> nVersion;
 		if (nVersion < 1 || nVersion > kArchiveVersion)
 			AfxThrowArchiveException(CArchiveException::badSchema, NULL, "frame model version");
@@ -545,7 +552,22 @@ void CFEMManage::SerializeBody(CArchive& ar)
 	IoOwned(ar, m_TDNProfile, kMaxList);
 	IoOwned(ar, m_TDNPrestress, kMaxList);
 	IoOwned(ar, m_Stage, kMaxList);
-	IoOwned(ar, m_Combo, kMaxList);
+	if (ar.IsStoring())
+	{
+		WriteCount(ar, m_Combo.size());
+		for (auto& p : m_Combo)
+			p->Serialize(ar);
+	}
+	else
+	{
+		const int n = ReadCount(ar, kMaxList);
+		m_Combo.clear();
+		for (int i = 0; i < n; ++i)
+		{
+			m_Combo.push_back(std::make_unique<CCombo>());
+			m_Combo.back()->Serialize(ar, nVersion);
+		}
+	}
 	IoOwned(ar, m_Lane, kMaxList);
 	IoOwned(ar, m_Vehicle, kMaxList);
 	IoOwned(ar, m_VehicleClass, kMaxList);

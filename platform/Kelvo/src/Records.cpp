@@ -1,6 +1,7 @@
 // Load, result, joint, element, section and moving-load records, with their
 // archive forms.
 #include <Kelvo/Element.h>
+#include <Kelvo/FEMManage.h>
 #include <Kelvo/FrameSection.h>
 #include <Kelvo/Joint.h>
 #include <Kelvo/ModelRecords.h>
@@ -291,6 +292,13 @@ void CFrameSection::HShape(double h, double bu, double tw, double tu, double bl,
 
 void CCombo::Serialize(CArchive& ar)
 {
+	Serialize(ar, CFEMManage::kArchiveVersion);
+}
+
+void CCombo::Serialize(CArchive& ar, int nVersion)
+{
+	if (ar.IsStoring())
+		nVersion = CFEMManage::kArchiveVersion;
 	Io(ar, m_szName);
 	IoLong(ar, m_nType);
 	IoSize(ar, m_Member, kMaxList);
@@ -302,6 +310,18 @@ void CCombo::Serialize(CArchive& ar)
 		Io(ar, m.m_nFlag);
 		if (ar.IsLoading() && (m.m_nKind < COMBO_MEMBER_CASE || m.m_nKind > COMBO_MEMBER_MOVING))
 			AfxThrowArchiveException(CArchiveException::badData, NULL, "combination member kind");
+	}
+	if (nVersion >= 2)
+	{
+		Io(ar, m_szDescription);
+		Io(ar, m_nApply);
+		Io(ar, m_nLive);
+	}
+	else
+	{
+		m_szDescription.Empty();
+		m_nApply = 1;
+		m_nLive = 0;
 	}
 }
 

@@ -23,7 +23,7 @@ class CFEMManage
 {
 public:
 	// Archive layout version (first int32 of Serialize).
-	static constexpr int kArchiveVersion = 1;
+	static constexpr int kArchiveVersion = 2;  // 2: combination description, applied and live flags
 
 	// Header.
 	CString m_szVersion;        // "4.3.0" frame models, "7.2.0" the deck cantilever
@@ -136,6 +136,9 @@ public:
 
 	// Combinations: the first call for a name creates it, later calls add members.
 	CCombo* AddCombo(CString szName, CString szMember, long nType, long nKind, double dFactor, int nFlag);
+	// Appends a copy of the combination at the end of the list as it is,
+	// members or none, even when its name is taken; returns the stored one.
+	CCombo* AppendCombo(const CCombo& combo);
 	CCombo* GetCombo(const CString& szName) const;
 	long GetComboSize() const { return (long)m_Combo.size(); }
 	CCombo* GetCombo(long i) const { return i >= 0 && i < GetComboSize() ? m_Combo[i].get() : nullptr; }

@@ -30,8 +30,20 @@ public:
 	CString m_szName;
 	long m_nType = COMBO_ADD;
 	std::vector<Member> m_Member;
+	// Shown and stored for the user; the solver takes every combination.
+	CString m_szDescription;
+	int m_nApply = 1;  // the "applied" check of the combination list
+	int m_nLive = 0;   // 1 when its loads were added on the live-load model
+
+	CCombo() = default;
+	CCombo(const CString& szName, long nType, int nApply, int nLive)
+		: m_szName(szName), m_nType(nType), m_nApply(nApply), m_nLive(nLive) {}
 
 	BOOL IsAdd() const { return m_nType == COMBO_ADD; }
+	// Stores the current layout; loads the layout of the frame model's
+	// archive version (version 1 has no description, applied or live flag:
+	// they read as empty, 1 and 0).
+	void Serialize(CArchive& ar, int nVersion);
 	void Serialize(CArchive& ar);
 };
 

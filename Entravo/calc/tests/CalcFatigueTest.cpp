@@ -1,0 +1,148 @@
+// Step 30053: the allowable stress ranges by road type, structure type and
+// detail category, the fillet weld size, the section positions by span
+// count, the structure type of a one-girder bridge, and the bending and
+// shear checks on the solved sample bridge.
+#include "Entravo/calc/CalcFatigue.h"
+#include "Entravo/calc/tests/CalcStepFixture.h"
+
+#include <cstdlib>
+
+using namespace calc_step_test;
+
+namespace
+{
+TEST(CalcFatigue, AllowableRangesFollowRoadStructureAndCategory)
+{
+	struct Case
+	{
+		long nCat, nRoad, nStructure;
+		double dDB, dDL;
+	};
+	const Case cases[] = {
+	    {CCalcFatigue::CAT_C, 0, 0, 91, 147},  {CCalcFatigue::CAT_C, 1, 1, 196, 196},
+	    {CCalcFatigue::CAT_F, 0, 0, 63, 84},   {CCalcFatigue::CAT_F, 0, 1, 49, 63},
+	    {CCalcFatigue::CAT_A, 1, 0, 442, 442}, {CCalcFatigue::CAT_E2, 0, 1, 28, 49},
+	    {CCalcFatigue::CAT_B2, 0, 0, 101, 161}, {CCalcFatigue::CAT_D, 1, 1, 154, 154},
+	};
+	for (const Case& c : cases)
+	{
+		EXPECT_EQ(CCalcFatigue::GetAllowRange(c.nCat, c.nRoad, c.nStructure, FALSE), c.dDB) << c.nCat << c.nRoad << c.nStructure;
+		EXPECT_EQ(CCalcFatigue::GetAllowRange(c.nCat, c.nRoad, c.nStructure, TRUE), c.dDL) << c.nCat << c.nRoad << c.nStructure;
+	}
+	EXPECT_EQ(CCalcFatigue::GetCategoryName(CCalcFatigue::CAT_B2), CString("B'"));
+	EXPECT_EQ(CCalcFatigue::GetCycleText(0, 0), CString("200만회"));
+	EXPECT_EQ(CCalcFatigue::GetCycleText(1, 2), CString("50만회 이상"));
+	// The fillet weld: √(2 max(t, tw)) rounded up, at least 6.
+	EXPECT_EQ(CCalcFatigue::GetFilletSize(16.0, 12.0), 6.0);
+	EXPECT_EQ(CCalcFatigue::GetFilletSize(22.0, 12.0), 7.0);
+	EXPECT_EQ(CCalcFatigue::GetFilletSize(12.0, 32.0), 8.0);
+	// Only a larger range fails.
+	EXPECT_EQ(CCalcFatigue::GetVerdict(91.0, 91.0), CString("OK"));
+	EXPECT_EQ(CCalcFatigue::GetVerdict(91.001, 91.0), CString("NG"));
+}
+
+TEST(CalcFatigue, SectionPositionsFollowTheSpansAndOneGirderIsNonRedundant)
+{
+	struct Case
+	{
+		long nSpans;
+		int nPositions;
+	};
+	for (const Case& c : {Case{1, 1}, Case{2, 2}, Case{3, 3}})
+	{
+		CalcProject p;
+		p.Bridge()->m_nQtyJigan = c.nSpans;
+		p.Open(30053);
+		auto* s = p.Step<CCalcFatigue>(30053);
+		EXPECT_EQ(s->GetComboPosition().GetCount(), c.nPositions);
+		CString szFirst;
+		s->GetComboPosition().GetLBText(0, szFirst);
+		EXPECT_EQ(szFirst, CString("단면 1"));
+		EXPECT_EQ(s->GetStructure(), 0);
+	}
+	CalcProject one;
+	one.Bridge()->MakeGirder(1);
+	one.Open(30053);
+	auto* s = one.Step<CCalcFatigue>(30053);
+	EXPECT_EQ(s->GetStructure(), 1);
+	EXPECT_EQ(s->GetComboStructure().GetCurSel(), 1);
+	EXPECT_EQ(one.data.GetCalcData()->m_nFatigueStructure, 1);
+}
+
+TEST(CalcFatigue, WithoutResultsTheGridsShowTheirHeadersOnly)
+{
+	CalcProject p;
+	p.BuildModels();
+	p.Open(30053);
+	auto* s = p.Step<CCalcFatigue>(30053);
+	for (long i = 0; i < 3; ++i)
+		EXPECT_TRUE(s->GetCycle(i).IsEmpty());
+	EXPECT_EQ(s->GetGridBending().GetTextMatrix(0, 3), CString("Iv (mm4)"));
+	for (int r = 2; r < s->GetGridBending().GetRowCount(); ++r)
+		EXPECT_TRUE(s->GetGridBending().GetTextMatrix(r, 5).IsEmpty());
+	EXPECT_EQ(s->GetGridShearUpper().GetTextMatrix(0, 2), CString("tu\n(㎜)"));
+	EXPECT_EQ(s->GetGridShearLower().GetTextMatrix(0, 5), CString("Yvsl\n(mm)"));
+	EXPECT_TRUE(s->GetGridShearUpper().GetTextMatrix(1, 12).IsEmpty());
+}
+
+TEST(CalcFatigue, ChecksOnTheSolvedBridgeFillTheGridsWithTheTableValues)
+{
+	CalcProject p;
+	p.BuildModels();
+	p.Solve();
+	p.Open(30053);
+	auto* s = p.Step<CCalcFatigue>(30053);
+	EXPECT_EQ(s->GetCycle(0), CString("200만회"));
+	CGridCtrl& bend = s->GetGridBending();
+	// The positive-moment search of the frame models finds no joint of the
+	// first region on this bridge: the grid keeps its empty rows.
+	ASSERT_EQ(bend.GetRowCount(), 8);
+	EXPECT_TRUE(bend.GetTextMatrix(2, 5).IsEmpty());
+	// Over the interior supports without deck rebar the cracked section has
+	// no moment of inertia: no row is filled rather than a NaN range "OK".
+	s->GetComboPosition().SetCurSel(1);
+	s->OnSelchangePosition();
+	ASSERT_EQ(bend.GetRowCount(), 8);
+	EXPECT_TRUE(bend.GetTextMatrix(2, 10).IsEmpty());
+	// With rebar: the four details of the support region.
+	p.data.GetCalcData()->SetRebarArea(1500.0, 1000.0);
+	s->OnSelchangePosition();
+	ASSERT_EQ(bend.GetRowCount(), 6);
+	const char* cats[4] = {"B", "C", "E", "C"};
+	for (int i = 0; i < 4; ++i)
+	{
+		const int r = i + 2;
+		const CString szCat = bend.GetTextMatrix(r, 7);
+		EXPECT_EQ(szCat, CString(cats[i])) << r;
+		long nCat = -1;
+		for (long c = 0; c < 8; ++c)
+			if (CCalcFatigue::GetCategoryName(c) == szCat)
+				nCat = c;
+		ASSERT_GE(nCat, 0) << r;
+		EXPECT_EQ(std::atof(bend.GetTextMatrix(r, 8)), CCalcFatigue::GetAllowRange(nCat, 0, 0, FALSE));
+		EXPECT_EQ(std::atof(bend.GetTextMatrix(r, 9)), CCalcFatigue::GetAllowRange(nCat, 0, 0, TRUE));
+		const BOOL bNG = std::atof(bend.GetTextMatrix(r, 5)) > std::atof(bend.GetTextMatrix(r, 8)) ||
+		                 std::atof(bend.GetTextMatrix(r, 6)) > std::atof(bend.GetTextMatrix(r, 9));
+		EXPECT_EQ(bend.GetTextMatrix(r, 10), CString(bNG ? "NG" : "OK")) << r;
+	}
+	EXPECT_EQ(bend.GetTextMatrix(2, 0), CString("①"));
+	EXPECT_EQ(bend.GetTextMatrix(5, 0), CString("④"));
+	EXPECT_GT(std::atof(bend.GetTextMatrix(2, 1)), 0.0);
+	EXPECT_GT(std::atof(bend.GetTextMatrix(2, 3)), 0.0);
+	for (CGridCtrl* g : {&s->GetGridShearUpper(), &s->GetGridShearLower()})
+	{
+		EXPECT_GE(std::atof(g->GetTextMatrix(1, 8)), 6.0);
+		EXPECT_EQ(g->GetTextMatrix(1, 11), CString("63"));
+		EXPECT_EQ(g->GetTextMatrix(2, 11), CString("84"));
+		EXPECT_FALSE(g->GetTextMatrix(1, 12).IsEmpty());
+	}
+	// Road type 1 and a non-redundant structure: the category limits follow.
+	s->GetComboRoad().SetCurSel(1);
+	s->GetComboStructure().SetCurSel(1);
+	s->OnSelchangeType();
+	EXPECT_EQ(p.data.GetCalcData()->m_nFatigueRoad, 1);
+	EXPECT_EQ(s->GetCycle(1), CString("10만회"));
+	EXPECT_EQ(s->GetGridShearUpper().GetTextMatrix(1, 11), CString("84"));
+	EXPECT_EQ(s->GetGridShearUpper().GetTextMatrix(2, 11), CString("84"));
+}
+}
