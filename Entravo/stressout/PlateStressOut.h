@@ -31,6 +31,12 @@ public:
 	// The field splice check of the nSp-th bolted splice of girder nG.
 	void SpliceCheckOutput(CStringArray& arrLines, long nG, long nSp, Results& mapValues);
 
+	// Listings of the frame-model results: element forces, support
+	// reactions and cambers.
+	void ElementForceOutput(CStringArray& arrLines);
+	void NodeReactionOutput(CStringArray& arrLines);
+	void NodeCamberOutput(CStringArray& arrLines);
+
 	CGeneralBaseStd* GetStd() const { return m_pStd; }
 
 private:
