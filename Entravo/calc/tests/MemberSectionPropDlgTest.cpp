@@ -3,6 +3,8 @@
 #include "Entravo/calc/MemberSectionPropDlg.h"
 #include "Entravo/calc/tests/ModelingResultFixture.h"
 
+#include "VelmoData/bridge/DararIzidurApp.h"
+
 #include <Kelvo/Element.h>
 
 #include <QTimer>
@@ -41,7 +43,8 @@ Shown Open(CGeneralBaseStd* pStd)
 		s.nStage = dlg.GetStage();
 		s.nRows = dlg.GetGrid().GetRowCount();
 		s.before = Cells(dlg.GetGrid());
-		dlg.CheckDlgButton(CMemberSectionPropDlg::IDC_RADIO_BEFORE, 0);
+		for (UINT id : {13601u, 13599u, 13600u})
+			dlg.CheckDlgButton((int)id, 0);
 		dlg.CheckDlgButton(CMemberSectionPropDlg::IDC_RADIO_AFTER, 1);
 		dlg.SendMessage(WM_COMMAND, MAKELONG(CMemberSectionPropDlg::IDC_RADIO_AFTER, BN_CLICKED), 0);
 		s.after = Cells(dlg.GetGrid());
@@ -92,4 +95,27 @@ TEST(MemberSectionPropDlg, GirderRowsByStageAndCrossBeamRowsWithoutWidths)
 	// A model without elements: the title row only.
 	pFEM->RemoveAllData();
 	EXPECT_EQ(Open(&p.std).nRows, 1);
+}
+
+TEST(MemberSectionPropDlg, ATUGirderBridgeOpensAtTheSteelStage)
+{
+	EntravoApp();
+	CDataManage data;
+	CVelmoCalcStd calc(&data);
+	velmo_test::BuildBridge(data);
+	velmo_test::GivePlates(data);
+	velmo_test::RunTransverse(data, calc);
+	CFemModelingCalc(&data, &calc).MakeFrameModeling();
+	ASSERT_TRUE(data.GetBridge()->IsTUGir());
+	CGeneralBaseStd std(&data, &calc);
+	const Shown s = Open(&std);
+	EXPECT_EQ(s.nStage, CMemberSectionPropDlg::kBeforeSteel);
+	ASSERT_GT(s.nRows, 2);
+	CFEMManage* pFEM = calc.GetModelingFemData(0);
+	for (long k = 0; k < pFEM->GetElementSize(); ++k)
+		if (pFEM->GetElement((WORD)k)->m_nFlag & ELEMENT_GIRDER)
+		{
+			EXPECT_EQ(s.before[2 * k + 1][4], CString("0.00")) << k;
+			EXPECT_GT(atof(s.after[2 * k + 1][4]), 1.0) << k;
+		}
 }

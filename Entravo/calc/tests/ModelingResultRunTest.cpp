@@ -7,8 +7,11 @@
 
 #include <Kelvo/FEMAnalysis.h>
 #include <Kelvo/SolverDriver.h>
+#include <Tabwerk/XvRichEdit.h>
 #include <mfcwnd/FileDialog.h>
+#include <mfcwnd/UserFolder.h>
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -228,6 +231,7 @@ TEST(ModelingResultRun, MidasSwitchesTheButtonsAndItsResultFilesReadBack)
 	p.Click(CCalcModelingResult::IDC_BUTTON_MAKEINPUT);
 	for (long i = 1; i <= 4; ++i)
 		EXPECT_TRUE(QFile::exists(QString::fromUtf8((LPCTSTR)PathToPathNum(p.Base(), i, "mct")))) << i;
+	CResultTextWnd::CloseAll();
 	for (long i = 0; i < 4; ++i)
 	{
 		CString err;
@@ -256,4 +260,30 @@ TEST(ModelingResultRun, ARunWithoutFrameModelsQueuesNothingAndListingsNeedResult
 	EXPECT_EQ(p.Messages(), std::vector<std::string>{CCalcModelingResult::kNoResultData});
 	EXPECT_FALSE(p.pStep->GetResultDlg().IsRunning());
 	EXPECT_EQ(p.pStep->GetResultDlg().GetLines().GetSize(), 0);
+}
+
+TEST(ModelingResultRun, ANeverSavedProjectWritesItsInputIntoTheUserDataFolder)
+{
+	ResultProject p;
+	velmo_test::ScratchDir user("velmo-user"), elsewhere("velmo-cwd");
+	const CString previous = AfxGetUserDataFolder();
+	const QString cwd = QDir::currentPath();
+	AfxSetUserDataFolder(user.Path().string().c_str());
+	QDir::setCurrent(QString::fromStdString(elsewhere.Path().string()));
+	p.doc.SetPathName("", FALSE);
+	CResultTextWnd::CloseAll();
+	p.Click(CCalcModelingResult::IDC_BUTTON_MAKEINPUT);
+	QDir::setCurrent(cwd);
+	AfxSetUserDataFolder(previous);
+	for (const char* name : {"01.s2k", "02.s2k", "03.s2k", "04.s2k"})
+	{
+		EXPECT_TRUE(QFile::exists(QString::fromStdString(user.File(name)))) << name;
+		EXPECT_FALSE(QFile::exists(QString::fromStdString(elsewhere.File(name)))) << name;
+	}
+	// The written files are listed in the text window, the first shown.
+	CResultTextWnd* pText = CResultTextWnd::GetMyselfWindow();
+	ASSERT_NE(pText, nullptr);
+	EXPECT_EQ(pText->GetFileList().GetSize(), 4);
+	EXPECT_EQ(pText->GetPath(), CString(user.File("01.s2k").c_str()));
+	CResultTextWnd::CloseAll();
 }

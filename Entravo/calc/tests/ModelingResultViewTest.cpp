@@ -143,6 +143,32 @@ TEST_F(ModelingResultView, TheViewIsToldTheKindTheCaseAndTheLabels)
 	s->SetDataSave();
 	EXPECT_EQ(p.calc.GetMemberForceScale(), 1);
 	p.ChooseKind(CCalcModelingResult::IDC_RADIO_MOMENT33);
+
+	// A grid row chooses its analysis; the title row changes nothing.
+	NM_GRIDVIEW nm;
+	nm.iRow = 3;
+	nm.iColumn = 1;
+	s->OnCellChangedRow(&nm.hdr, nullptr);
+	EXPECT_EQ(s->GetCurrentType(), 3);
+	EXPECT_EQ(pDraw->GetFEMManage(), p.Model(2));
+	nm.iRow = 0;
+	s->OnCellChangedRow(&nm.hdr, nullptr);
+	EXPECT_EQ(s->GetCurrentType(), 3);
+	nm.iRow = 1;
+	s->OnCellChangedRow(&nm.hdr, nullptr);
+	EXPECT_EQ(s->GetCurrentType(), 0);
+
+	// The background colour goes to the view; the picture is saved by the frame (1074).
+	CXTColorPicker* pPicker = dynamic_cast<CXTColorPicker*>(
+	    CWnd::FromHandlePermanent(s->GetDlgItem(CCalcModelingResult::IDC_COLOR_BACK)->GetSafeHwnd()));
+	ASSERT_NE(pPicker, nullptr);
+	pPicker->ChooseColor(RGB(10, 20, 30));
+	EXPECT_EQ(pDraw->GetBkColor(), RGB(10, 20, 30));
+	pPicker->ChooseColor(RGB(255, 255, 255));
+	p.frame.m_sent.clear();
+	p.Click(CCalcModelingResult::IDC_BUTTON_SAVEIMAGE);
+	EXPECT_EQ(p.frame.m_sent.size(), 1u);
+	EXPECT_EQ(p.frame.m_sent[0].first, 1074u);
 }
 
 TEST_F(ModelingResultView, TextSizesSetTheLabelHeightsAndRefuseBadText)
