@@ -23,7 +23,7 @@
 #include <cstdio>
 #include <vector>
 
-namespace
+namespace frame_result_bench
 {
 double Ms(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b)
 {
@@ -84,5 +84,6 @@ void FrameResultRun(benchmark::State& state)
 	}
 }
 }
+using namespace frame_result_bench;
 
 BENCHMARK(FrameResultRun)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -13,7 +13,7 @@
 
 using namespace modeling_result_test;
 
-namespace
+namespace member_prop_test
 {
 struct Shown
 {
@@ -54,6 +54,7 @@ Shown Open(CGeneralBaseStd* pStd)
 	return s;
 }
 }
+using namespace member_prop_test;
 
 TEST(MemberSectionPropDlg, GirderRowsByStageAndCrossBeamRowsWithoutWidths)
 {

@@ -21,7 +21,7 @@
 
 using namespace modeling_result_test;
 
-namespace
+namespace frame_result_run_test
 {
 bool HasResults(CFEMManage* p) { return p != nullptr && p->GetTotalResultSize(2) != 0; }
 
@@ -31,6 +31,7 @@ void CopyFile(const CString& from, const CString& to)
 	ASSERT_TRUE(QFile::copy(QString::fromUtf8((LPCTSTR)from), QString::fromUtf8((LPCTSTR)to))) << from.GetString();
 }
 }
+using namespace frame_result_run_test;
 
 TEST(ModelingResultRun, TheRunQueuesEveryModelReadsTheResultsAndMatchesADirectSolve)
 {

@@ -17,7 +17,7 @@
 
 using namespace modeling_result_test;
 
-namespace
+namespace frame_result_view_test
 {
 // The one solved project the tests of this file share (a run takes time).
 class ModelingResultView : public ::testing::Test
@@ -48,6 +48,7 @@ int CountColour(const QImage& img, QRgb rgb)
 	return n;
 }
 }
+using namespace frame_result_view_test;
 
 TEST_F(ModelingResultView, TheSummaryModelCarriesTheTotalExtremesOfTheFirstAnalysis)
 {

@@ -13,7 +13,7 @@
 
 using namespace modeling_result_test;
 
-namespace
+namespace run_window_test
 {
 class COwnerStub : public CWnd
 {
@@ -38,6 +38,7 @@ std::vector<std::string> Lines(const CResultDlg& dlg)
 
 BOOL CloseEnabled(CResultDlg& dlg) { return dlg.GetDlgItem(IDOK)->IsWindowEnabled(); }
 }
+using namespace run_window_test;
 
 TEST(ResultDlg, AWordThatNamesNoJobWritesAnErrorAndTheQueueStops)
 {
