@@ -93,6 +93,12 @@ void CCalcModelingResult::OnButtonAutoRun()
 		AfxMessageBox(kNoResultData);
 		return;
 	}
+	// A run still going keeps its queue: the window is shown again instead.
+	if (m_ResultDlg.IsRunning())
+	{
+		m_ResultDlg.ShowWindow(SW_SHOW);
+		return;
+	}
 	if (AfxMessageBoxCaption(kAskRun, kAskRunCaption, MB_YESNO | MB_ICONQUESTION) != IDYES)
 		return;
 	SetFileName();

@@ -15,14 +15,14 @@ using namespace modeling_result_test;
 
 namespace member_prop_test
 {
-struct Shown
+struct ShownProps
 {
 	int nStage = -1;
 	int nRows = 0;
 	std::vector<std::vector<CString>> before, after;
 };
 
-std::vector<std::vector<CString>> Cells(CGridCtrl& g)
+std::vector<std::vector<CString>> PropCells(CGridCtrl& g)
 {
 	std::vector<std::vector<CString>> v;
 	for (int r = 0; r < g.GetRowCount(); ++r)
@@ -34,20 +34,20 @@ std::vector<std::vector<CString>> Cells(CGridCtrl& g)
 	return v;
 }
 
-Shown Open(CGeneralBaseStd* pStd)
+ShownProps OpenProps(CGeneralBaseStd* pStd)
 {
 	CMemberSectionPropDlg dlg;
 	dlg.m_pStd = pStd;
-	Shown s;
+	ShownProps s;
 	QTimer::singleShot(0, [&] {
 		s.nStage = dlg.GetStage();
 		s.nRows = dlg.GetGrid().GetRowCount();
-		s.before = Cells(dlg.GetGrid());
+		s.before = PropCells(dlg.GetGrid());
 		for (UINT id : {13601u, 13599u, 13600u})
 			dlg.CheckDlgButton((int)id, 0);
 		dlg.CheckDlgButton(CMemberSectionPropDlg::IDC_RADIO_AFTER, 1);
 		dlg.SendMessage(WM_COMMAND, MAKELONG(CMemberSectionPropDlg::IDC_RADIO_AFTER, BN_CLICKED), 0);
-		s.after = Cells(dlg.GetGrid());
+		s.after = PropCells(dlg.GetGrid());
 		dlg.SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
 	});
 	EXPECT_EQ(dlg.DoModal(), IDOK);
@@ -62,7 +62,7 @@ TEST(MemberSectionPropDlg, GirderRowsByStageAndCrossBeamRowsWithoutWidths)
 	CFEMManage* pFEM = p.calc.GetModelingFemData(0);
 	const long n = pFEM->GetElementSize();
 	ASSERT_GT(n, 0);
-	const Shown s = Open(&p.std);
+	const ShownProps s = OpenProps(&p.std);
 	EXPECT_EQ(s.nStage, CMemberSectionPropDlg::kBefore);
 	ASSERT_EQ(s.nRows, 2 * n + 1);
 	EXPECT_EQ(s.before[0][2], CString("단면적(As)"));
@@ -95,7 +95,7 @@ TEST(MemberSectionPropDlg, GirderRowsByStageAndCrossBeamRowsWithoutWidths)
 
 	// A model without elements: the title row only.
 	pFEM->RemoveAllData();
-	EXPECT_EQ(Open(&p.std).nRows, 1);
+	EXPECT_EQ(OpenProps(&p.std).nRows, 1);
 }
 
 TEST(MemberSectionPropDlg, ATUGirderBridgeOpensAtTheSteelStage)
@@ -109,7 +109,7 @@ TEST(MemberSectionPropDlg, ATUGirderBridgeOpensAtTheSteelStage)
 	CFemModelingCalc(&data, &calc).MakeFrameModeling();
 	ASSERT_TRUE(data.GetBridge()->IsTUGir());
 	CGeneralBaseStd std(&data, &calc);
-	const Shown s = Open(&std);
+	const ShownProps s = OpenProps(&std);
 	EXPECT_EQ(s.nStage, CMemberSectionPropDlg::kBeforeSteel);
 	ASSERT_GT(s.nRows, 2);
 	CFEMManage* pFEM = calc.GetModelingFemData(0);

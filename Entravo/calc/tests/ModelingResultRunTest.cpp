@@ -41,6 +41,10 @@ TEST(ModelingResultRun, TheRunQueuesEveryModelReadsTheResultsAndMatchesADirectSo
 	p.Click(CCalcModelingResult::IDC_BUTTON_AUTORUN);
 	EXPECT_TRUE(p.Said("SAP 자동실행을 하겠습니까?"));
 	CResultDlg& run = p.pStep->GetResultDlg();
+	// A second press while the queue runs starts nothing more.
+	AfxClearRecordedMessages();
+	p.Click(CCalcModelingResult::IDC_BUTTON_AUTORUN);
+	EXPECT_TRUE(p.Messages().empty());
 	run.WaitUntilIdle();
 	// The jobs in order, each line of a command followed by its own output.
 	std::vector<std::string> commands;

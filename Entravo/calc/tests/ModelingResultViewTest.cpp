@@ -38,7 +38,7 @@ protected:
 };
 ResultProject* ModelingResultView::s_pProject = nullptr;
 
-int CountColour(const QImage& img, QRgb rgb)
+int CountFrameResultColour(const QImage& img, QRgb rgb)
 {
 	int n = 0;
 	for (int y = 0; y < img.height(); ++y)
@@ -211,7 +211,7 @@ TEST_F(ModelingResultView, TheStepAndTheRunWindowShowTheirTexts)
 	const QImage shot = w->grab().toImage();
 	ASSERT_FALSE(shot.isNull());
 	// The grid's four data rows stand on the grid's cell colour.
-	EXPECT_GT(CountColour(shot, qRgb(225, 250, 250)), 4 * 20 * 200);
+	EXPECT_GT(CountFrameResultColour(shot, qRgb(225, 250, 250)), 4 * 20 * 200);
 	for (UINT id : {(UINT)IDC_GRID, (UINT)CCalcModelingResult::IDC_BUTTON_AUTORUN, (UINT)CCalcModelingResult::IDC_BUTTON_JOINTVIEW,
 	                (UINT)CCalcModelingResult::IDC_RADIO_REACTION, (UINT)CCalcModelingResult::IDC_SLIDER_TRANS, (UINT)IDC_BUTTON_NEXT})
 	{

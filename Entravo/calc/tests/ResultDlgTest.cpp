@@ -28,7 +28,7 @@ public:
 	std::vector<UINT> m_got;
 };
 
-std::vector<std::string> Lines(const CResultDlg& dlg)
+std::vector<std::string> RunWindowLines(const CResultDlg& dlg)
 {
 	std::vector<std::string> v;
 	for (INT_PTR i = 0; i < dlg.GetLines().GetSize(); ++i)
@@ -50,7 +50,7 @@ TEST(ResultDlg, AWordThatNamesNoJobWritesAnErrorAndTheQueueStops)
 	dlg.m_listPending.AddTail("Sapre later.s2k");
 	EXPECT_FALSE(CloseEnabled(dlg));
 	dlg.WaitUntilIdle();
-	EXPECT_EQ(Lines(dlg), (std::vector<std::string>{"notepad result.txt",
+	EXPECT_EQ(RunWindowLines(dlg), (std::vector<std::string>{"notepad result.txt",
 	                                                "* E R R O R * notepad result.txt : not a solver job",
 	                                                "모델링에 에러가 존재합니다."}));
 	EXPECT_TRUE(dlg.m_bError);
@@ -101,7 +101,7 @@ TEST(ResultDlg, AStopEndsTheQueueAfterTheRunningJobAndInputWordsAreIgnored)
 	EXPECT_TRUE(dlg.IsRunning());
 	dlg.AddCommand(2, "");
 	dlg.WaitUntilIdle();
-	const std::vector<std::string> lines = Lines(dlg);
+	const std::vector<std::string> lines = RunWindowLines(dlg);
 	ASSERT_EQ(lines.size(), 2u);
 	EXPECT_EQ(lines[0], "Sapre m 01.s2k");
 	EXPECT_EQ(lines[1].find("m 01.s2k : joints "), 0u) << lines[1];
