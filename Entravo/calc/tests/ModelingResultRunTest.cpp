@@ -3,10 +3,13 @@
 // the reading of picked files, dropping results and the MIDAS files.
 #include "Entravo/calc/tests/ModelingResultFixture.h"
 
+#include "Entravo/detail/DetCamberDlg.h"
 #include "VelmoCalc/analysis/ResultArray.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
 
 #include <Kelvo/FEMAnalysis.h>
 #include <Kelvo/SolverDriver.h>
+#include <KelvoView/FEMDraw.h>
 #include <Tabwerk/XvRichEdit.h>
 #include <mfcwnd/FileDialog.h>
 #include <mfcwnd/UserFolder.h>
@@ -59,8 +62,11 @@ TEST(ModelingResultRun, TheRunQueuesEveryModelReadsTheResultsAndMatchesADirectSo
 	EXPECT_EQ(p.data.GetCalcData()->GetFrameResultFlag(1), 1);
 	EXPECT_EQ(p.data.GetCalcData()->GetFrameResultFlag(0), 0);
 
+	AfxClearRecordedMessages();
 	run.OnOK();
 	EXPECT_EQ(p.data.GetCalcData()->GetFrameResultFlag(0), 1);
+	// The camber step held other values: the question came (and Yes took them over).
+	EXPECT_TRUE(p.Said("솟음량에 입력한 파일의 결과가 틀립니다"));
 	CGridCtrl& grid = p.pStep->GetGrid();
 	ASSERT_EQ(grid.GetRowCount(), 5);
 	const char* names[] = {"합성전 사하중", "합성후 사하중", "활하중", "지점침하"};
@@ -143,11 +149,20 @@ TEST(ModelingResultRun, ReadingFindsEveryModelsFileFromThePickedOneOrChangesNoth
 	ASSERT_EQ(p.data.GetCalcData()->GetFrameResultFlag(0), 1);
 	const CString base = p.Base();
 
-	// A picked model-03 file reads 01 first.
+	// A picked model-03 file reads 01 first; the camber step holds these
+	// results already, so nothing is asked.
+	auto* pCamber = dynamic_cast<CDetCamberDlg*>(p.std.GetDlgOfIDD(CDetCamberDlg::IDD));
+	ASSERT_NE(pCamber, nullptr);
+	for (long g = -1; g < p.data.GetBridge()->GetGirdersu(); ++g)
+		pCamber->ResetStationByCrossBeam(g);
+	pCamber->SetCamberByFemResult();
+	ASSERT_TRUE(pCamber->IsSameCamberAsFemResult());
+	AfxClearRecordedMessages();
 	EXPECT_TRUE(p.pStep->ReadOutFile(PathToPathNum(base, 3, "OUT"), TRUE));
 	ASSERT_EQ(p.calc.GetResultFileNames().GetSize(), 4);
 	EXPECT_EQ(p.calc.GetResultFileNames()[0], PathToPathNum(base, 1, "OUT"));
 	EXPECT_EQ(p.data.GetCalcData()->GetResultFileList().GetSize(), 4);
+	EXPECT_TRUE(p.Messages().empty());
 
 	// A name without model digits loses its last two letters.
 	AfxClearRecordedMessages();
@@ -291,4 +306,12 @@ TEST(ModelingResultRun, ANeverSavedProjectWritesItsInputIntoTheUserDataFolder)
 	EXPECT_EQ(pText->GetFileList().GetSize(), 4);
 	EXPECT_EQ(pText->GetPath(), CString(user.File("01.s2k").c_str()));
 	CResultTextWnd::CloseAll();
+}
+
+TEST(ModelingResultRun, LeavingBackwardsSetsTheViewsForceTypeBackToTheFirst)
+{
+	ResultProject p;
+	p.std.GetFEMDraw()->SetViewForceType(5);
+	p.pStep->OnButtonPrev();
+	EXPECT_EQ(p.std.GetFEMDraw()->GetViewForceType(), 0);
 }
