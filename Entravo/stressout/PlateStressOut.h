@@ -27,6 +27,12 @@ public:
 
 	explicit CPlateStressOut(CGeneralBaseStd* pStd) : m_pStd(pStd) {}
 
+	// Listings of the frame-model results: element forces, support
+	// reactions and cambers.
+	void ElementForceOutput(CStringArray& arrLines);
+	void NodeReactionOutput(CStringArray& arrLines);
+	void NodeCamberOutput(CStringArray& arrLines);
+
 	// The section check of the member set at the Bx.
 	void SectionCheckOutput(CStringArray& arrLines, CPlateBasicIndex* pBx, Results& mapValues);
 	// The field splice check of the nSp-th bolted splice of girder nG.

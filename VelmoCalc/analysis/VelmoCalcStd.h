@@ -123,6 +123,18 @@ public:
 	// sections of the kind-0 model; equal sections share one number.
 	void SetExtraDanmyun(CSectionJewon& Jewon);
 
+	// The frame-result step's two display values, kept in the two reserved
+	// fields of the archive: the member-force scale (0 to 10) and the
+	// transparency (0.0 to 1.0).
+	long GetMemberForceScale() const { return m_nReservedOption; }
+	void SetMemberForceScale(long n) { m_nReservedOption = (int)n; }
+	double GetTransparency() const { return m_dReservedFactor; }
+	void SetTransparency(double d) { m_dReservedFactor = d; }
+	// The result files read last, one name per analysis position (the
+	// reserved text list of the archive).
+	CStringArray& GetResultFileNames() { return m_arrReservedText; }
+	const CStringArray& GetResultFileNames() const { return m_arrReservedText; }
+
 	// The deck cantilever's force and reaction tables (first cantilever model).
 	void GetCantileverElementForceOutput(CStringArray& arr) const;
 	void GetCantileverNodeReactionOutput(CStringArray& arr) const;

@@ -193,6 +193,9 @@ public:
 		if (i >= 0 && i < 2)
 			m_nThreeB[1 + i] = n;
 	}
+	// The names of the result files read last (emptied at the start of every
+	// reading and when results are dropped); not stored.
+	CStringArray& GetResultFileList() { return m_arrResultFile; }
 	// Whether the frame analysis results are present (the first result flag).
 	BOOL IsFrameResultPresent() const { return GetFrameResultFlag(0) != 0; }
 	// The stations (whole mm) where a girder's moment changes sign, filled
@@ -406,6 +409,7 @@ public:
 	CDWordArray m_nFlagsB;
 	CDWordArray m_nSignChangesAll;  // not stored
 	CVectorArray m_Points[kPointLists];
+	CStringArray m_arrResultFile;  // not stored
 	int m_nFatigueRoad;        // not stored
 	int m_nFatigueStructure;   // not stored
 	int m_nThreeB[3];

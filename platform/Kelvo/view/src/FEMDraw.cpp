@@ -87,6 +87,12 @@ void CFEMDraw::InsertDavaroPoint()
 	}
 }
 
+int CFEMDraw::GetTextPixels(int nKind, double dScale) const
+{
+	const double d = GetTextHeight(nKind) * dScale;
+	return (int)std::clamp(std::lround(d), (long)kMinTextPixels, (long)kMaxTextPixels);
+}
+
 void CFEMDraw::Attach(CDavaroView* pView)
 {
 	if (!pView)
@@ -116,6 +122,12 @@ void CFEMDraw::Paint(QPainter& painter, const QRect& rect) const
 	const long nj = fem.GetJointSize(), ne = fem.GetElementSize();
 	const long set = m_nLoadCase;
 	const QColor ink = (qGray(ToQColor(m_crBk).rgb()) < 128) ? QColor(230, 230, 230) : QColor(40, 40, 40);
+	const QFont baseFont = painter.font();
+	auto useText = [&](int nKind) {
+		QFont f = baseFont;
+		f.setPixelSize(GetTextPixels(nKind, scale));
+		painter.setFont(f);
+	};
 
 	// Members.
 	if (GetFlag(1))
@@ -161,6 +173,7 @@ void CFEMDraw::Paint(QPainter& painter, const QRect& rect) const
 		}
 		if (GetFlag(8))
 		{
+			useText(kTextDataValue);
 			painter.setPen(QColor(220, 40, 40));
 			for (long j = 0; j < nj; ++j)
 			{
@@ -212,11 +225,14 @@ void CFEMDraw::Paint(QPainter& painter, const QRect& rect) const
 			painter.drawPath(path);
 			painter.setBrush(Qt::NoBrush);
 			if (GetFlag(13))
+				useText(kTextDataValue);
+			if (GetFlag(13))
 				for (int p : {0, r->GetPointSize() - 1})
 					painter.drawText(p0 + d * r->GetRatio(p) + n * (r->GetForce(p, comp) * k),
 					                 Value(r->GetForce(p, comp), m_nLegendPow));
 		}
 		// Legend: the extreme values of the component.
+		painter.setFont(baseFont);
 		painter.setPen(ink);
 		painter.drawText(rect.adjusted(6, 6, -6, -6), Qt::AlignLeft | Qt::AlignTop,
 		                 QString("MAX %1\nMIN %2").arg(Value(hi, m_nLegendPow), Value(lo, m_nLegendPow)));
@@ -245,15 +261,18 @@ void CFEMDraw::Paint(QPainter& painter, const QRect& rect) const
 				painter.setPen(QPen(QColor(0, 120, 0), 1.6));
 				const QPointF tail = s + QPointF(0, 30);
 				painter.drawLine(tail, s);
+				useText(kTextDataValue);
 				painter.drawText(tail + QPointF(3, 12), Value(r->m_vForce.z, m_nLegendPow));
 			}
 		}
 	}
 	// Numbers.
 	painter.setPen(ink);
+	useText(kTextJointNumber);
 	if (GetFlag(3))
 		for (long j = 0; j < nj; ++j)
 			painter.drawText(screen(fem.GetJoint((WORD)j)->m_vPoint) + QPointF(4, -4), QString::number(j + 1));
+	useText(kTextElementNumber);
 	if (GetFlag(7))
 		for (long e = 0; e < ne; ++e)
 		{

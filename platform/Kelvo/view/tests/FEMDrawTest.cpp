@@ -116,3 +116,42 @@ TEST(FEMDraw, PaintsModelDeformedShapeAndDiagram)
 	view.render(&img);
 	EXPECT_GT(Inked(img, bk), 200);
 }
+
+TEST(FEMDraw, LabelHeightsFollowTheirKindWithinReadableBounds)
+{
+	CFEMDraw draw;
+	struct Case
+	{
+		int nKind;
+		double dHeight, dScale;
+		int nPixels;
+	};
+	// Scale in pixels per model unit; 0.2 on a long model stays readable.
+	const Case cases[] = {{CFEMDraw::kTextJointNumber, 0.2, 10.0, CFEMDraw::kMinTextPixels},
+	                      {CFEMDraw::kTextDataValue, 0.5, 40.0, 20},
+	                      {CFEMDraw::kTextElementNumber, 3.0, 40.0, CFEMDraw::kMaxTextPixels}};
+	for (const Case& c : cases)
+	{
+		draw.SetTextHeight(c.nKind, c.dHeight);
+		EXPECT_EQ(draw.GetTextPixels(c.nKind, c.dScale), c.nPixels) << c.nKind;
+	}
+	// A height of 0 or less, or a kind that does not exist, changes nothing.
+	draw.SetTextHeight(CFEMDraw::kTextDataValue, 0.0);
+	draw.SetTextHeight(CFEMDraw::kTextDataValue, -1.0);
+	draw.SetTextHeight(CFEMDraw::kTextKinds, 1.0);
+	EXPECT_DOUBLE_EQ(draw.GetTextHeight(CFEMDraw::kTextDataValue), 0.5);
+	EXPECT_DOUBLE_EQ(CFEMDraw().GetTextHeight(CFEMDraw::kTextJointNumber), 0.2);
+
+	// Larger joint numbers put more ink on the picture.
+	CFEMManage fem;
+	Build(fem);
+	draw.ChangeFEM(&fem);
+	draw.SetViewAxis('y');
+	draw.SetBkColor(RGB(0, 0, 0));
+	draw.SetFlag(1, FALSE);
+	draw.SetFlag(3, TRUE);
+	draw.SetTextHeight(CFEMDraw::kTextJointNumber, 0.01);
+	const int small = Inked(Render(draw), qRgb(0, 0, 0));
+	draw.SetTextHeight(CFEMDraw::kTextJointNumber, 1.0);
+	EXPECT_GT(Inked(Render(draw), qRgb(0, 0, 0)), small + 100);
+}

@@ -4,6 +4,7 @@
 
 #include <mfc/File.h>
 
+#include <QComboBox>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -154,6 +155,39 @@ void CXvRichEdit::Show()
 
 namespace
 {
+// The text view with the file list above its text.
+class CResultTextView : public QPlainTextEdit
+{
+public:
+	CResultTextView()
+	{
+		m_pFiles = new QComboBox(this);
+		m_pFiles->hide();
+	}
+	QComboBox* Files() const { return m_pFiles; }
+	void ShowFiles(bool bShow)
+	{
+		m_pFiles->setVisible(bShow);
+		setViewportMargins(0, bShow ? m_pFiles->sizeHint().height() : 0, 0, 0);
+		Place();
+	}
+
+protected:
+	void resizeEvent(QResizeEvent* e) override
+	{
+		QPlainTextEdit::resizeEvent(e);
+		Place();
+	}
+
+private:
+	void Place()
+	{
+		const QRect r = contentsRect();
+		m_pFiles->setGeometry(r.left(), r.top(), r.width(), m_pFiles->sizeHint().height());
+	}
+	QComboBox* m_pFiles;
+};
+
 std::unique_ptr<CResultTextWnd>& TheResultWindow()
 {
 	static std::unique_ptr<CResultTextWnd> wnd;
@@ -176,7 +210,10 @@ CResultTextWnd* CResultTextWnd::Open(LPCTSTR lpszPath)
 	if (!wnd || wnd->GetSafeHwnd() == nullptr)
 	{
 		wnd = std::make_unique<CResultTextWnd>();
-		auto* view = new QPlainTextEdit;
+		auto* view = new CResultTextView;
+		CResultTextWnd* pWnd = wnd.get();
+		QObject::connect(view->Files(), QOverload<int>::of(&QComboBox::activated), view,
+		                 [pWnd](int i) { pWnd->ShowFile(i); });
 		view->setReadOnly(true);
 		view->setLineWrapMode(QPlainTextEdit::NoWrap);
 		QFont font("NanumGothicCoding");
@@ -187,10 +224,69 @@ CResultTextWnd* CResultTextWnd::Open(LPCTSTR lpszPath)
 		view->resize(900, 600);
 		wnd->AttachOwned(view);
 	}
+	// A window hidden since the last files starts a new list.
+	if (!wnd->IsWindowVisible())
+		wnd->m_arrFiles.RemoveAll();
 	if (!wnd->Load(lpszPath))
 		return nullptr;
+	const CString szPath = lpszPath;
+	BOOL bListed = FALSE;
+	for (INT_PTR i = 0; i < wnd->m_arrFiles.GetSize() && !bListed; ++i)
+		bListed = wnd->m_arrFiles[i] == szPath;
+	if (!bListed)
+		wnd->m_arrFiles.Add(szPath);
+	wnd->UpdateFileList();
 	wnd->ShowWindow(SW_SHOW);
 	return wnd.get();
+}
+
+CResultTextWnd* CResultTextWnd::Open(const CStringArray& arrPaths)
+{
+	CResultTextWnd* pFirst = nullptr;
+	for (INT_PTR i = arrPaths.GetSize() - 1; i >= 0; --i)
+		if (CResultTextWnd* p = Open(arrPaths[i]))
+			pFirst = p;
+	if (pFirst == nullptr)
+		return nullptr;
+	// Listed in the order given, the first shown.
+	for (INT_PTR i = 0; i < arrPaths.GetSize(); ++i)
+		for (INT_PTR k = 0; k < pFirst->m_arrFiles.GetSize(); ++k)
+			if (pFirst->m_arrFiles[k] == arrPaths[i])
+			{
+				pFirst->m_arrFiles.RemoveAt(k);
+				break;
+			}
+	for (INT_PTR i = 0; i < arrPaths.GetSize(); ++i)
+		pFirst->m_arrFiles.Add(arrPaths[i]);
+	pFirst->UpdateFileList();
+	return pFirst;
+}
+
+BOOL CResultTextWnd::ShowFile(int i)
+{
+	if (i < 0 || i >= m_arrFiles.GetSize())
+		return FALSE;
+	const BOOL bOk = Load(m_arrFiles[i]);
+	UpdateFileList();
+	return bOk;
+}
+
+void CResultTextWnd::UpdateFileList()
+{
+	auto* v = dynamic_cast<CResultTextView*>(m_hWnd);
+	if (v == nullptr)
+		return;
+	QComboBox* pFiles = v->Files();
+	pFiles->clear();
+	int nCurrent = 0;
+	for (INT_PTR i = 0; i < m_arrFiles.GetSize(); ++i)
+	{
+		pFiles->addItem(QStr(m_arrFiles[i]));
+		if (m_arrFiles[i] == m_strPath)
+			nCurrent = (int)i;
+	}
+	pFiles->setCurrentIndex(nCurrent);
+	v->ShowFiles(m_arrFiles.GetSize() > 1);
 }
 
 BOOL CResultTextWnd::Load(LPCTSTR lpszPath)

@@ -74,3 +74,43 @@ TEST(ResultWindowTest, ShowsACodePage949ListingAligned)
 	EXPECT_EQ(CResultTextWnd::Open("/no/such/Result.Out"), nullptr);
 	CResultTextWnd::CloseAll();
 }
+
+TEST(ResultWindowTest, SeveralFilesAreListedAtTheTopWithTheFirstShown)
+{
+	App();
+	const velmo_test::ScratchDir scratch("tabwerk-files");
+	CStringArray paths;
+	for (const char* name : {"a01.s2k", "a02.s2k", "a03.s2k"})
+	{
+		QFile f(QString::fromStdString(scratch.File(name)));
+		ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+		f.write(QByteArray("file ") + name);
+		paths.Add(scratch.File(name).c_str());
+	}
+	CResultTextWnd::CloseAll();
+	CResultTextWnd* wnd = CResultTextWnd::Open(paths);
+	ASSERT_NE(wnd, nullptr);
+	ASSERT_EQ(wnd->GetFileList().GetSize(), 3);
+	for (int i = 0; i < 3; ++i)
+		EXPECT_EQ(wnd->GetFileList()[i], paths[i]);
+	EXPECT_EQ(wnd->GetPath(), paths[0]);
+	EXPECT_EQ(wnd->GetText(), CString("file a01.s2k"));
+	EXPECT_TRUE(wnd->ShowFile(2));
+	EXPECT_EQ(wnd->GetText(), CString("file a03.s2k"));
+	EXPECT_FALSE(wnd->ShowFile(3));
+
+	// One more file joins the list; a hidden window starts a new list.
+	const std::string extra = scratch.File("Result.Out");
+	{
+		QFile f(QString::fromStdString(extra));
+		ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+		f.write("listing");
+	}
+	EXPECT_EQ(CResultTextWnd::Open(extra.c_str()), wnd);
+	EXPECT_EQ(wnd->GetFileList().GetSize(), 4);
+	EXPECT_EQ(wnd->GetText(), CString("listing"));
+	wnd->ShowWindow(SW_HIDE);
+	CResultTextWnd::Open(extra.c_str());
+	EXPECT_EQ(wnd->GetFileList().GetSize(), 1);
+	CResultTextWnd::CloseAll();
+}

@@ -62,6 +62,21 @@ public:
 	void SetViewAxis(char c);
 	char GetViewAxis() const { return m_cAxis; }
 
+	// Labels with a text height of their own, in model units (default 0.2).
+	// A label is never drawn smaller than kMinTextPixels nor larger than
+	// kMaxTextPixels, so that a small height stays readable on a long model.
+	enum { kTextJointNumber = 0, kTextDataValue = 1, kTextElementNumber = 2, kTextKinds = 3 };
+	static constexpr int kMinTextPixels = 8;
+	static constexpr int kMaxTextPixels = 48;
+	void SetTextHeight(int nKind, double dHeight)
+	{
+		if (nKind >= 0 && nKind < kTextKinds && dHeight > 0.0)
+			m_dTextHeight[nKind] = dHeight;
+	}
+	double GetTextHeight(int nKind) const { return nKind >= 0 && nKind < kTextKinds ? m_dTextHeight[nKind] : 0.0; }
+	// The pixel size of a label of that kind at a scale in pixels per model unit.
+	int GetTextPixels(int nKind, double dScale) const;
+
 	// Puts the view in GL mode with this state as its painter.
 	void Attach(CDavaroView* pView);
 	void Paint(QPainter& painter, const QRect& rect) const;
@@ -85,5 +100,6 @@ private:
 	double m_dDispScale = 100.0;
 	COLORREF m_crBk = RGB(255, 255, 255);
 	char m_cAxis = 'd';
+	double m_dTextHeight[kTextKinds] = {0.2, 0.2, 0.2};
 	double m_dMinU = 0.0, m_dMaxU = 0.0, m_dMinV = 0.0, m_dMaxV = 0.0;
 };

@@ -64,7 +64,13 @@ class CResultTextWnd : public CWnd
 public:
 	// Opens (or shows again) the one window of the process on the file;
 	// returns it, or null when the file cannot be read (a message says why).
+	// While the window stays shown, every file opened joins the file list at
+	// its top (shown once it holds two files); choosing a name in the list
+	// shows that file.
 	static CResultTextWnd* Open(LPCTSTR lpszPath);
+	// Several files (one per model or girder): listed in this order after
+	// the files already listed, the first of them shown.
+	static CResultTextWnd* Open(const CStringArray& arrPaths);
 	// The open window, or null.
 	static CResultTextWnd* GetMyselfWindow();
 	static void CloseAll();
@@ -72,7 +78,13 @@ public:
 	CString GetPath() const { return m_strPath; }
 	CString GetText() const;
 	BOOL Load(LPCTSTR lpszPath);
+	// The files opened since the window was shown, the first shown first.
+	const CStringArray& GetFileList() const { return m_arrFiles; }
+	// Shows file i of the list.
+	BOOL ShowFile(int i);
 
 private:
+	void UpdateFileList();
 	CString m_strPath;
+	CStringArray m_arrFiles;
 };
