@@ -30,6 +30,8 @@ public:
 	void SectionCheckOutput(CStringArray& arrLines, CPlateBasicIndex* pBx, Results& mapValues);
 	// The field splice check of the nSp-th bolted splice of girder nG.
 	void SpliceCheckOutput(CStringArray& arrLines, long nG, long nSp, Results& mapValues);
+	// The check of the vertical stiffener at the Bx.
+	void CheckVStiff(CStringArray& arrLines, CPlateBasicIndex* pBx);
 
 	CGeneralBaseStd* GetStd() const { return m_pStd; }
 
