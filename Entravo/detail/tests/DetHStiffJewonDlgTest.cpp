@@ -55,7 +55,10 @@ TEST(DetHStiffJewonDlg, AProjectNeverAppliedShowsOneSegmentOfTheFallbackValues)
 	ASSERT_EQ(g.GetRowCount(), 6 * 4 + 1);
 	EXPECT_EQ(Column(g, 0, 1), (std::vector<std::string>{"양측", "1", "2", "150", "12"}));
 	EXPECT_EQ(Column(g, 2, 1), (std::vector<std::string>{"우측", "1", "2", "150", "12"}));
-	EXPECT_EQ(g.GetTextMatrix(1, 0), CString("간격    (G1)"));
+	// Girders are named from the project's first girder number.
+	CString sTitle;
+	sTitle.Format("간격    (G%ld)", p.Bridge()->GetNumberStartGirder() + 1);
+	EXPECT_EQ(g.GetTextMatrix(1, 0), sTitle);
 	// The one segment runs the whole girder and its length cell is locked.
 	EXPECT_NEAR(p.pH->GetEndStation(1, 1), p.Girder(0)->GetSSS(OFF_END_GIRDER), 1.0);
 	EXPECT_NE(g.GetItemState(1, 1) & GVIS_READONLY, 0);
