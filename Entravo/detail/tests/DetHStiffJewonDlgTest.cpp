@@ -5,6 +5,7 @@
 #include "Entravo/detail/tests/StiffenerStepFixture.h"
 
 #include "Entravo/detail/HStiffOptions.h"
+#include "VelmoData/girder/RangePress.h"
 
 #include <gtest/gtest.h>
 
@@ -371,4 +372,47 @@ TEST(DetHStiffJewonDlg, MinimumLengthProposalTakesWOfTheFocusedSegment)
 	p.Click(p.pH, CDetHStiffJewonDlg::IDC_BUTTON_MIN_LENGTH);
 	// 2 x (180 - 10) + 10.
 	EXPECT_EQ(p.pH->m_sMinLength, CString("350"));
+}
+
+TEST(DetHStiffJewonDlg, TurnoverGirdersDefaultToNoStiffeners)
+{
+	StiffProject p(30026, 2);
+	ASSERT_TRUE(p.Bridge()->IsTUGir());
+	CGridCtrl& g = p.pH->GetGrid();
+	EXPECT_EQ(Column(g, 0, 1), (std::vector<std::string>{"양측", "0", "0", "0", "0"}));
+	EXPECT_NE(g.GetItemState(1, 1) & GVIS_READONLY, 0);
+	for (const CWebHStiff* h : Records(p, 2))
+		for (int i = 0; i < CWebHStiff::kRows; ++i)
+			EXPECT_EQ(h->m_dHeight[0][i] + h->m_dHeight[1][i], 0.0);
+}
+
+TEST(DetHStiffJewonDlg, APanelWhoseUpperWebIsInTensionGetsNoUpperRows)
+{
+	StiffProject p(30026);
+	// The upper web of girder 1 is in tension over its first 20 m.
+	CRangePress* pRange = p.Girder(0)->GetRangePress();
+	pRange->MakeArray(2, TRUE);
+	pRange->GetRange(TRUE, 0)->m_dLength = 20000;
+	pRange->GetRange(TRUE, 0)->m_bCompress = FALSE;
+	pRange->GetRange(TRUE, 1)->m_dLength = 1e7;
+	pRange->GetRange(TRUE, 1)->m_bCompress = TRUE;
+	p.pH->OnButtonApply();
+	const std::vector<CWebHStiff*> recs = Records(p, 0);
+	const CWebHStiff* pTension = recs[2];
+	EXPECT_EQ(pTension->GetTotalDansu(TRUE, TRUE), 1);
+	EXPECT_EQ(pTension->m_dHeight[0][0], 0.0);
+	EXPECT_NE(pTension->m_dHeight[0][3], 0.0);
+	EXPECT_NEAR(recs.back()->m_dHeight[0][0], 0.20, 1e-12);
+}
+
+TEST(DetHStiffJewonDlg, BothPreviewTabsDraw)
+{
+	StiffProject p(30026);
+	for (long nTab : {0L, 1L})
+	{
+		p.pH->OnSelChangedTab(nTab);
+		EXPECT_GT(p.dom.GetEttCount(), 0) << nTab;
+	}
+	EXPECT_EQ(p.pH->GetTabTitle(0), CString("평면도"));
+	EXPECT_EQ(p.pH->GetTabTitle(1), CString("종단면도"));
 }

@@ -241,3 +241,45 @@ TEST(DetVStiffJewonDlg, CancellingTheRepresentativePopupChangesNothing)
 	EXPECT_EQ(p.Bridge()->GetVStiffSectionValue(2), before);
 	EXPECT_EQ(p.pV->m_bOneSided, 0);
 }
+
+TEST(DetVStiffJewonDlg, APickedStiffenerBecomesTheCurrentPositionAndGirder)
+{
+	StiffProject p;
+	CPlateBasicIndex* pBx = p.pV->GetVStiffBx(2, 6);
+	p.pV->SendMessage(CDetVStiffJewonDlg::kMsgPick, (WPARAM)pBx, 0);
+	EXPECT_EQ(p.pV->m_nCurPos, 6);
+	EXPECT_EQ(p.pV->m_nGirder, 2);
+	EXPECT_EQ(p.pV->GetGrid().GetFocusCell(), CCellID(3, 1));
+	// A Bx that is no stiffener keeps the position.
+	p.pV->SendMessage(CDetVStiffJewonDlg::kMsgPick, (WPARAM)p.Bx(0, BX_STT_GIRDER)[0], 0);
+	EXPECT_EQ(p.pV->m_nCurPos, 6);
+	p.pV->SendMessage(CDetVStiffJewonDlg::kMsgPick, 0, 0);
+	EXPECT_EQ(p.pV->m_nCurPos, 6);
+}
+
+TEST(DetVStiffJewonDlg, PositionListNamesStiffenersAfterTheirCrossMember)
+{
+	StiffProject p;
+	CComboBox& cb = p.pV->m_cbPosition;
+	ASSERT_EQ(cb.GetCount(), p.Girder(0)->GetQtyVStiff());
+	CString s;
+	// The sample bridge has a cross beam at every support: the stiffeners
+	// count from 1 after each.
+	cb.GetLBText(0, s);
+	EXPECT_EQ(s, CString("수직보강재-C1-1"));
+	cb.GetLBText(2, s);
+	EXPECT_EQ(s, CString("수직보강재-C1-3"));
+	int nAfterSecond = -1;
+	for (int i = 0; i < cb.GetCount() && nAfterSecond < 0; ++i)
+	{
+		cb.GetLBText(i, s);
+		if (s == "수직보강재-C2-1")
+			nAfterSecond = i;
+	}
+	EXPECT_GT(nAfterSecond, 2);
+	for (long nTab : {0L, 1L})
+	{
+		p.pV->OnSelChangedTab(nTab);
+		EXPECT_GT(p.dom.GetEttCount(), 0) << nTab;
+	}
+}
