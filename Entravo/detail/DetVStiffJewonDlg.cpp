@@ -36,6 +36,7 @@ namespace VStiffStepLayout
 const char* const kVSCaption = "수직보강재 상세";
 const char* const kVSAsk = "기존의 입력한 데이터가 모두 지워집니다.\n 계속 하시겠습니까";
 const char* const kVSAskCaption = "수직보강재 상세 입력 기본값";
+const char* const kVSNegative = "음수는 입력할 수 없습니다.";
 const char* const kVSNoResults = "구조해석 Data가 없습니다.\n모델링 실행 또는 결과파일을 읽어주십시오.";
 const char* const kVSHeads[CDetVStiffJewonDlg::kCols] = {"구 분", "LW", "LT", "LG", "LH", "RW",
                                                        "RT",    "RG", "RH", "vT", "vH"};
@@ -198,7 +199,8 @@ void CDetVStiffJewonDlg::InitPositionCombo()
 		const long nType = pSec != nullptr ? pSec->GetenDetType() : -1;
 		if (nType == CSection::SECDET_CROSSBEAM || nType == CSection::SECDET_VBRACING)
 		{
-			sPrefix = nType == CSection::SECDET_CROSSBEAM ? "C" : "B";
+			const char* pszKind = nType == CSection::SECDET_CROSSBEAM ? "C" : "B";
+			sPrefix = CString(pszKind);
 			++n;
 			k = 0;
 			continue;
@@ -558,6 +560,14 @@ void CDetVStiffJewonDlg::OnCheckTotalView()
 
 void CDetVStiffJewonDlg::OnGridChanged(NMHDR*, LRESULT*)
 {
+	// Plate sizes are never negative: the cell shows the model's value again.
+	const CCellID cell = m_Grid.GetFocusCell();
+	if (cell.row >= 1 && cell.col >= 1 && m_Grid.GetTextMatrixDouble(cell.row, cell.col) < 0.0)
+	{
+		AfxMessageBox(kVSNegative, MB_OK | MB_ICONWARNING);
+		SetDataInit();
+		return;
+	}
 	SetDataSave();
 	SetDataInit();
 	RunTimerDraw(FALSE, (int)kRedrawTimer);

@@ -151,6 +151,22 @@ TEST(DetVStiffJewonDlg, CopiesAskFirstAndReachEveryGirderOrEveryStiffener)
 	EXPECT_EQ(p.pV->GetVStiff(2, 7)->m_dThick[1], 17.0);
 }
 
+TEST(DetVStiffJewonDlg, ANegativeSizeIsRefusedAndTheModelKept)
+{
+	StiffProject p;
+	const double w = p.pV->GetVStiff(1, 0)->m_dWidth[0];
+	CGridCtrl& g = p.pV->GetGrid();
+	StiffProject::Type(p.pV, g, 2, 1, "-100");
+	ASSERT_EQ(p.Messages().size(), 1u);
+	EXPECT_EQ(p.Messages()[0], "음수는 입력할 수 없습니다.");
+	EXPECT_EQ(p.pV->GetVStiff(1, 0)->m_dWidth[0], w);
+	EXPECT_EQ(g.GetTextMatrixDouble(2, 1), w);
+	AfxClearRecordedMessages();
+	StiffProject::Type(p.pV, g, 2, 1, "190");
+	EXPECT_TRUE(p.Messages().empty());
+	EXPECT_EQ(p.pV->GetVStiff(1, 0)->m_dWidth[0], 190.0);
+}
+
 TEST(DetVStiffJewonDlg, DesignCheckWithoutResultsSaysSo)
 {
 	StiffProject p;

@@ -50,7 +50,9 @@ TEST(StiffenerStepOutput, TheHorizontalStiffenerFrontAuditsCleanAndDraws)
 	ASSERT_TRUE(dom.DxfOut(path.c_str()));
 	const EzdxfAuditResult audit = RunEzdxfAudit(path);
 	if (audit.bAvailable)
+	{
 		EXPECT_TRUE(audit.Clean()) << audit.sOutput;
+	}
 	const QImage img = CDavaroRenderer::RenderImage(dom, 400, 300);
 	ASSERT_FALSE(img.isNull());
 	const QRgb bg = img.pixel(0, 0);
