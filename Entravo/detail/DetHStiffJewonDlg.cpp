@@ -154,7 +154,10 @@ CString CDetHStiffJewonDlg::GetTabTitle(long nTab)
 
 BOOL CDetHStiffJewonDlg::OnInitDialog()
 {
+	// The controls are filled here: their change handlers wait.
+	m_bShowing = TRUE;
 	CGeneralBaseDlg::OnInitDialog();
+	m_bShowing = FALSE;
 	SetResize(IDC_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
 	for (UINT nID : {13270u, 13013u, 13012u, 13730u, 13269u, 13010u, 13011u, 13268u, 13724u, 13727u, 13726u, 13725u,
 	                 13345u, 13346u, 13347u, 13721u, 13344u, 13722u, 13006u, 13007u, 13271u})
@@ -344,9 +347,18 @@ void CDetHStiffJewonDlg::InitOptions()
 		m_sFixed[i].Format("%g", FixedDepth(b, i));
 	m_sJackupMin.Format("%g", JackupMinLength(b));
 	m_sDistance.Format("%g", MeasureDistance(b));
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(FALSE);
+	ShowMembers();
 	EnableOptionControls();
+}
+
+void CDetHStiffJewonDlg::ShowMembers()
+{
+	if (GetSafeHwnd() == nullptr)
+		return;
+	const BOOL bOld = m_bShowing;
+	m_bShowing = TRUE;
+	UpdateData(FALSE);
+	m_bShowing = bOld;
 }
 
 void CDetHStiffJewonDlg::InitGirderRows(long nG)
@@ -665,6 +677,6 @@ void CDetHStiffJewonDlg::OnCheckSameSegments()
 
 void CDetHStiffJewonDlg::OnChangeOffset()
 {
-	if (GetSafeHwnd() != nullptr)
+	if (GetSafeHwnd() != nullptr && !m_bShowing)
 		UpdateData(TRUE);
 }

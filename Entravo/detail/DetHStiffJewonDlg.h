@@ -150,6 +150,9 @@ protected:
 	DECLARE_MESSAGE_MAP()
 
 private:
+	// The members into the controls; the edits' change handlers wait.
+	void ShowMembers();
+	BOOL m_bShowing = FALSE;
 	// The options from the bridge into the members and controls.
 	void InitOptions();
 	// One girder's rows from its panel records.

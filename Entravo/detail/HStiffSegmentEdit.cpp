@@ -245,7 +245,7 @@ void CDetHStiffJewonDlg::OnGridAfterDeleteCol(NMHDR*, LRESULT*)
 void CDetHStiffJewonDlg::OnChangeMeasureBase()
 {
 	CDararIzidurApp* pBridge = Bridge();
-	if (pBridge == nullptr)
+	if (pBridge == nullptr || m_bShowing)
 		return;
 	const int nOldBase = m_nMeasureBase;
 	double dOldDistance = Distance();
@@ -305,6 +305,5 @@ void CDetHStiffJewonDlg::OnButtonMinLength()
 	if (D == 0.0)
 		D = kDefaultEndWidth;
 	m_sMinLength.Format("%g", 2 * (w - D) + kMinLengthAdd);
-	if (GetSafeHwnd() != nullptr)
-		UpdateData(FALSE);
+	ShowMembers();
 }

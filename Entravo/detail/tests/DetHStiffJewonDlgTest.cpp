@@ -416,3 +416,30 @@ TEST(DetHStiffJewonDlg, BothPreviewTabsDraw)
 	EXPECT_EQ(p.pH->GetTabTitle(0), CString("평면도"));
 	EXPECT_EQ(p.pH->GetTabTitle(1), CString("종단면도"));
 }
+
+TEST(DetHStiffJewonDlg, TheOptionsShowWhatTheBridgeHolds)
+{
+	StiffProject p(30026);
+	CDararIzidurApp& b = *p.Bridge();
+	hstiff_options::MeasureDistance(b) = 1234.0;
+	hstiff_options::FixedDepth(b, 2) = 300.0;
+	hstiff_options::JackupMinLength(b) = 77.0;
+	hstiff_options::OffsetClearance(b) = 60;
+	hstiff_options::MinLength(b) = 140.0;
+	p.pH->SetDataInit();
+	CString s;
+	const std::pair<UINT, const char*> shown[] = {{CDetHStiffJewonDlg::IDC_EDIT_BASE_DISTANCE, "1234"},
+	                                              {CDetHStiffJewonDlg::IDC_EDIT_FIXED_3, "300"},
+	                                              {CDetHStiffJewonDlg::IDC_EDIT_JACKUP_MIN, "77"},
+	                                              {CDetHStiffJewonDlg::IDC_EDIT_OFFSET, "60"},
+	                                              {CDetHStiffJewonDlg::IDC_EDIT_MIN_LENGTH, "140"}};
+	for (const auto& [id, text] : shown)
+	{
+		p.pH->GetDlgItemText((int)id, s);
+		EXPECT_EQ(s, CString(text)) << id;
+	}
+	// Saved back unchanged.
+	p.pH->SetDataSave();
+	EXPECT_EQ(hstiff_options::MeasureDistance(b), 1234.0);
+	EXPECT_EQ(hstiff_options::JackupMinLength(b), 77.0);
+}
