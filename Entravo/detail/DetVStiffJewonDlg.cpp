@@ -67,7 +67,7 @@ ON_BN_CLICKED(IDC_CHECK_RING_LOWER, &CDetVStiffJewonDlg::OnCheckRingLower)
 ON_BN_CLICKED(IDC_CHECK_TOTALVIEW, &CDetVStiffJewonDlg::OnCheckTotalView)
 ON_CBN_SELCHANGE(IDC_COMBO_POSITION, &CDetVStiffJewonDlg::OnSelchangePosition)
 ON_NOTIFY(GVN_CELL_CHANGED_DATA, IDC_GRID, &CDetVStiffJewonDlg::OnGridChanged)
-ON_NOTIFY(GVN_CELL_CLICK, IDC_GRID, &CDetVStiffJewonDlg::OnGridClick)
+ON_NOTIFY(GVN_ROW_CHANGED, IDC_GRID, &CDetVStiffJewonDlg::OnGridClick)
 ON_MESSAGE(kMsgPick, &CDetVStiffJewonDlg::OnPickVStiff)
 END_MESSAGE_MAP()
 
