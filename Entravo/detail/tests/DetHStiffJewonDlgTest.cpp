@@ -443,3 +443,32 @@ TEST(DetHStiffJewonDlg, TheOptionsShowWhatTheBridgeHolds)
 	EXPECT_EQ(hstiff_options::MeasureDistance(b), 1234.0);
 	EXPECT_EQ(hstiff_options::JackupMinLength(b), 77.0);
 }
+
+TEST(DetHStiffJewonDlg, SymmetryOnAFortyMetreGirder)
+{
+	// One 40 m span, a stiffener every metre from the girder start.
+	LayoutBridge lb({40000.0}, 1000.0);
+	lb.m_pFrame->Show(30026);
+	auto* p = static_cast<CDetHStiffJewonDlg*>(lb.m_pStd->GetDlgOfMenuID(30026));
+	CPlateGirderApp* pGir = lb.Bridge()->GetGirder(0);
+	const double s0 = pGir->GetSSS(OFF_STT_GIRDER), s1 = pGir->GetSSS(OFF_END_GIRDER);
+	p->SetGridFrame(4);
+	p->SetStationToCell(1, 1, s0 + 10000.0);
+	p->SetStationToCell(1, 2, s0 + 15000.0);
+	p->SetStationToCell(1, 3, s1);
+	p->GetGrid().SetFocusCell(1, 1);
+	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
+	p->OnButtonSymmetry();
+	AfxSetMessageBoxHandler(nullptr);
+	const double L = s1 - s0;
+	// The mirror points fall on the stiffener nearest them.
+	const double e[4] = {10000.0, 15000.0, L - 15000.0, L - 10000.0};
+	for (int c = 1; c <= 4; ++c)
+		EXPECT_NEAR(p->GetEndStation(1, c) - s0, e[c - 1], 500.0) << c;
+	EXPECT_NEAR(p->GetEndStation(1, 5), s1, 1.0);
+	// Asked nothing with a single data column.
+	AfxClearRecordedMessages();
+	p->SetGridFrame(2);
+	p->OnButtonSymmetry();
+	EXPECT_TRUE(AfxGetRecordedMessages().empty());
+}
