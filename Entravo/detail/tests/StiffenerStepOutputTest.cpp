@@ -147,3 +147,29 @@ TEST(StiffenerStepOutput, EditedStiffenersComeBackAfterStoringTheProject)
 		EXPECT_EQ(hb->m_dEndCut[0][i], h->m_dEndCut[0][i]) << i;
 	}
 }
+
+TEST(StiffenerStepOutput, TheVerticalStiffenerStepShowsItsControlsInsideTheWindow)
+{
+	StiffProject p(30024);
+	QWidget* w = p.pV->GetSafeHwnd();
+	ASSERT_NE(w, nullptr);
+	w->resize(w->sizeHint().expandedTo(w->size()));
+	w->show();
+	const QImage shot = w->grab().toImage();
+	ASSERT_FALSE(shot.isNull());
+	// Eight editable columns on four girders; vT and vH locked without gussets.
+	EXPECT_GT(stiff_output_test::CountStiffColour(shot, qRgb(225, 250, 250)), 8 * 4 * 30 * 12);
+	EXPECT_GT(stiff_output_test::CountStiffColour(shot, qRgb(255, 242, 200)), 2 * 4 * 30 * 12);
+	for (UINT id : {13787u, 14030u, 14088u, 13623u, 13594u, 13578u, 14156u, 14157u, 14270u, 14272u, 14271u, 13053u,
+	                50002u})
+	{
+		CWnd* pItem = p.pV->GetDlgItem((int)id);
+		ASSERT_NE(pItem, nullptr) << id;
+		QWidget* c = pItem->GetSafeHwnd();
+		EXPECT_TRUE(c->isVisible()) << id;
+		EXPECT_TRUE(w->rect().contains(c->geometry())) << id;
+	}
+	EXPECT_FALSE(p.pV->GetDlgItem(14313)->GetSafeHwnd()->isVisible());
+	if (const char* dir = std::getenv("VELMO_SCREENSHOT_DIR"))
+		shot.save(QString(dir) + "/vstiff-30024.png");
+}
