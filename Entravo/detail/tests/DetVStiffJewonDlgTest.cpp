@@ -299,3 +299,20 @@ TEST(DetVStiffJewonDlg, PositionListNamesStiffenersAfterTheirCrossMember)
 		EXPECT_GT(p.dom.GetEttCount(), 0) << nTab;
 	}
 }
+
+TEST(DetVStiffJewonDlg, TurnoverGirdersDefaultToSymmetricOneSidedStiffeners)
+{
+	StiffProject p(30024, 2);
+	ASSERT_TRUE(p.Bridge()->IsTUGir());
+	EXPECT_EQ(p.Bridge()->m_nValueL0, 3);
+	EXPECT_EQ(p.pV->m_bOneSided, 1);
+	EXPECT_EQ(p.pV->m_nOneSidedMode, 2);
+	// Turnover representative sections 250 x 22; girders 1, 2 right face, 3, 4 left.
+	const CVStiff* v0 = p.pV->GetVStiff(0, 3);
+	const CVStiff* v3 = p.pV->GetVStiff(3, 3);
+	EXPECT_EQ(v0->m_dWidth[0], 0.0);
+	EXPECT_EQ(v0->m_dWidth[1], 250.0);
+	EXPECT_EQ(v0->m_dThick[1], 22.0);
+	EXPECT_EQ(v3->m_dWidth[0], 250.0);
+	EXPECT_EQ(v3->m_dWidth[1], 0.0);
+}
