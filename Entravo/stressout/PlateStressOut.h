@@ -37,7 +37,6 @@ public:
 	void SectionCheckOutput(CStringArray& arrLines, CPlateBasicIndex* pBx, Results& mapValues);
 	// The field splice check of the nSp-th bolted splice of girder nG.
 	void SpliceCheckOutput(CStringArray& arrLines, long nG, long nSp, Results& mapValues);
-
 	// The check of the vertical stiffener at the Bx.
 	void CheckVStiff(CStringArray& arrLines, CPlateBasicIndex* pBx);
 	// The prestress losses of deck section nSection (0 left cantilever,

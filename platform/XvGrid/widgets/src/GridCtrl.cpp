@@ -1007,6 +1007,16 @@ int CGridCtrl::GetValidCol() const
 	return -1;
 }
 
+int CGridCtrl::GetValidCol(int nRow, int nFrom) const
+{
+	if (nRow < 0 || nRow >= GetRowCount() || nFrom < 0)
+		return 0;
+	int n = 0;
+	for (int c = nFrom; c < GetColumnCount() && !GetTextMatrix(nRow, c).IsEmpty(); ++c)
+		++n;
+	return n;
+}
+
 BOOL CGridCtrl::IsCellFixed(int nRow, int nCol) const
 {
 	const CGridCell* cell = GetCell(nRow, nCol);

@@ -800,3 +800,20 @@ TEST_F(GridTest, EveryNotificationOfTheSettingsPagesComesFromItsGesture)
 	// The 16-bit form of the focus notification is the 65435 older texts give.
 	EXPECT_EQ(LVN_ITEMCHANGED & 0xFFFF, 65435);
 }
+
+TEST_F(GridTest, ValidColumnsOfARowCountUpToTheFirstEmptyCell)
+{
+	g().SetColumnCount(6);
+	const int nCols = g().GetColumnCount();
+	for (int c = 0; c < nCols; ++c)
+		g().SetTextMatrix(2, c, c < 3 ? "x" : "");
+	EXPECT_EQ(g().GetValidCol(2, 0), 3);
+	EXPECT_EQ(g().GetValidCol(2, 1), 2);
+	// A text after the gap is not counted; rows outside the grid have none.
+	g().SetTextMatrix(2, nCols - 1, "y");
+	EXPECT_EQ(g().GetValidCol(2, 0), 3);
+	g().SetTextMatrix(2, 0, "");
+	EXPECT_EQ(g().GetValidCol(2, 0), 0);
+	EXPECT_EQ(g().GetValidCol(-1, 0), 0);
+	EXPECT_EQ(g().GetValidCol(g().GetRowCount(), 0), 0);
+}

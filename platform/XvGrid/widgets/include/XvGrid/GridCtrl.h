@@ -370,6 +370,9 @@ public:
 	CString GetLastChangeData() const { return m_strLastChange; }
 	// The first column that is not fixed and not hidden.
 	int GetValidCol() const;
+	// The number of cells of row nRow that hold a text, counted from column
+	// nFrom up to the first empty cell (the title column counts with nFrom 0).
+	int GetValidCol(int nRow, int nFrom) const;
 
 	// ---- person's gestures (the window calls these; tests may too) -----------------------
 	// Starts editing the cell (F2, double click, a typed character).

@@ -1,0 +1,318 @@
+// Step 30024 on the sample bridge: default plates, the web side each girder
+// records, the grid's H cells, the shoring-ring checks, Next and Previous,
+// the copy commands, representative sections by moment zone and the
+// one-sided arrangements.
+#include "Entravo/detail/tests/StiffenerStepFixture.h"
+
+#include "Entravo/detail/DetHBracingDlg.h"
+#include "Entravo/detail/DetVBracingTypeDlg.h"
+#include "VelmoData/bridge/CalcData.h"
+#include "Entravo/layout/VStiffSectionDlg.h"
+#include "VelmoData/girder/RangePress.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace stiff_step_test;
+
+TEST(DetVStiffJewonDlg, DefaultPlatesFollowTheGirderHeight)
+{
+	StiffProject p;
+	struct Case
+	{
+		double H, W, T;
+	};
+	// W = H / 30 + 50 up to 10 mm, T = W / 13 up to 1 mm.
+	for (const Case& c : {Case{1500, 100, 8}, Case{2000, 120, 10}, Case{2600, 140, 11}})
+	{
+		CVStiff v;
+		p.pV->SetDefaultDimensions(&v, c.H);
+		EXPECT_EQ(v.m_dWidth[0], c.W) << c.H;
+		EXPECT_EQ(v.m_dWidth[1], c.W) << c.H;
+		EXPECT_EQ(v.m_dThick[0], c.T) << c.H;
+		EXPECT_EQ(v.m_dThick[1], c.T) << c.H;
+		EXPECT_EQ(v.m_dCut[0], 20.0);
+		EXPECT_EQ(v.m_dGap[1], 0.0);
+	}
+	// The step's first visit gave every stiffener the plates of its height.
+	CPlateBasicIndex* pBx = p.Bx(1, BX_VSTIFF)[3];
+	const double H = p.Girder(1)->GetHeightGirderByStaAng(pBx->GetStation(), 0.0, pBx->GetAngle());
+	CVStiff ref;
+	p.pV->SetDefaultDimensions(&ref, H);
+	EXPECT_EQ(pBx->GetSection()->GetVStiff()->m_dWidth[0], ref.m_dWidth[0]);
+	EXPECT_EQ(pBx->GetSection()->GetVStiff()->m_dThick[1], ref.m_dThick[1]);
+}
+
+TEST(DetVStiffJewonDlg, SavingRecordsTheWebSideOfEachGirder)
+{
+	StiffProject p;
+	CGridCtrl& g = p.pV->GetGrid();
+	struct Case
+	{
+		const char *LW, *RW;
+		int nSide;
+	};
+	for (const Case& c : {Case{"150", "0", 1}, Case{"0", "150", 2}, Case{"150", "150", 0}, Case{"0", "0", 1}})
+	{
+		p.pV->SetDataInit();
+		g.SetTextMatrix(2, 1, c.LW);
+		g.SetTextMatrix(2, 5, c.RW);
+		p.pV->SetDataSave();
+		EXPECT_EQ(p.Girder(1)->m_nStiffSide, c.nSide) << c.LW << " " << c.RW;
+		EXPECT_EQ(p.pV->GetVStiff(1, 0)->m_dWidth[0], std::atof(c.LW));
+	}
+}
+
+TEST(DetVStiffJewonDlg, AFaceWithoutThicknessShowsNoHAndTurnoverGirdersKeepTheInsulationGap)
+{
+	StiffProject p;
+	CVStiff* v = p.pV->GetVStiff(0, 2);
+	v->m_dThick[0] = 0.0;
+	v->m_dGap[1] = 35.0;
+	v->m_dThick[1] = 12.0;
+	v->m_dGap[3] = 35.0;
+	p.pV->m_nCurPos = 2;
+	p.pV->SetDataInit();
+	EXPECT_EQ(p.pV->GetGrid().GetTextMatrix(1, 4), CString("0"));
+	EXPECT_EQ(p.pV->GetGrid().GetTextMatrix(1, 8), CString("35"));
+	// Plate girders: no upper gap; turnover girders: the global value, on
+	// every save.
+	p.pV->SetDataSave();
+	EXPECT_EQ(v->m_dGap[0], 0.0);
+	p.data.GetOwnGlobalOption()->SetDesignBridgeType(2);
+	p.data.GetOwnGlobalOption()->SetInsulationVStiffUF(30.0);
+	p.pV->SetDataSave();
+	EXPECT_EQ(v->m_dGap[0], 30.0);
+	EXPECT_EQ(v->m_dGap[2], 30.0);
+}
+
+TEST(DetVStiffJewonDlg, ShoringRingChecksShowAndSetTheFlagsOfTheCurrentStiffener)
+{
+	StiffProject p;
+	p.pV->GetVStiff(0, 1)->m_nReserved[1] = 1;
+	p.pV->m_nCurPos = 1;
+	p.pV->SetDataInit();
+	EXPECT_EQ(p.pV->m_bRingLower, 1);
+	EXPECT_EQ(p.pV->m_bRingUpper, 0);
+	// A click on "상부" sets the upper flag and leaves the lower one shown.
+	p.pV->CheckDlgButton(CDetVStiffJewonDlg::IDC_CHECK_RING_UPPER, 1);
+	p.Click(p.pV, CDetVStiffJewonDlg::IDC_CHECK_RING_UPPER);
+	EXPECT_EQ(p.pV->GetVStiff(0, 1)->m_nReserved[0], 1);
+	EXPECT_EQ(p.pV->GetVStiff(0, 1)->m_nReserved[1], 1);
+	p.pV->m_nCurPos = 0;
+	p.pV->SetDataInit();
+	EXPECT_EQ(p.pV->m_bRingLower, 0);
+}
+
+TEST(DetVStiffJewonDlg, NextAndPreviousWalkThePositionsThenLeaveTheStep)
+{
+	StiffProject p;
+	const long nLast = p.Girder(0)->GetQtyVStiff() - 1;
+	ASSERT_GT(nLast, 2);
+	p.pV->m_nCurPos = nLast;
+	p.pV->OnButtonNext();
+	EXPECT_NE(p.std.GetCurMenuID(), 30024u);
+
+	p.frame.Show(30024);
+	auto* pH = dynamic_cast<CDetHBracingDlg*>(p.std.GetDlgOfIDD(CDetHBracingDlg::IDD));
+	ASSERT_NE(pH, nullptr);
+	pH->m_nPos = 4;
+	p.std.GetDetVBracingTypeDlg()->m_nCurrentItem = 3;
+	p.pV->m_nCurPos = 1;
+	p.pV->OnButtonPrev();
+	EXPECT_EQ(p.pV->m_nCurPos, 0);
+	EXPECT_EQ(p.std.GetCurMenuID(), 30024u);
+	p.pV->OnButtonPrev();
+	EXPECT_EQ(pH->m_nPos, 0);
+	EXPECT_EQ(p.std.GetDetVBracingTypeDlg()->m_nCurrentItem, 0);
+	EXPECT_NE(p.std.GetCurMenuID(), 30024u);
+}
+
+TEST(DetVStiffJewonDlg, CopiesAskFirstAndReachEveryGirderOrEveryStiffener)
+{
+	StiffProject p;
+	CVStiff* pSrc = p.pV->GetVStiff(0, 1);
+	pSrc->m_dWidth[0] = 222.0;
+	pSrc->m_dThick[1] = 17.0;
+	p.pV->m_nCurPos = 1;
+	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDNO; });
+	p.Click(p.pV, CDetVStiffJewonDlg::IDC_BUTTON_SAME_ALL_GIRDER);
+	EXPECT_NE(p.pV->GetVStiff(3, 1)->m_dWidth[0], 222.0);
+	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDYES; });
+	p.Click(p.pV, CDetVStiffJewonDlg::IDC_BUTTON_SAME_ALL_GIRDER);
+	EXPECT_EQ(p.pV->GetVStiff(3, 1)->m_dWidth[0], 222.0);
+	EXPECT_NE(p.pV->GetVStiff(3, 2)->m_dWidth[0], 222.0);
+	p.Click(p.pV, CDetVStiffJewonDlg::IDC_BUTTON_SAME_ALL_VSTIFF);
+	EXPECT_EQ(p.pV->GetVStiff(3, 5)->m_dWidth[0], 222.0);
+	EXPECT_EQ(p.pV->GetVStiff(2, 7)->m_dThick[1], 17.0);
+}
+
+TEST(DetVStiffJewonDlg, ANegativeSizeIsRefusedAndTheModelKept)
+{
+	StiffProject p;
+	const double w = p.pV->GetVStiff(1, 0)->m_dWidth[0];
+	CGridCtrl& g = p.pV->GetGrid();
+	StiffProject::Type(p.pV, g, 2, 1, "-100");
+	ASSERT_EQ(p.Messages().size(), 1u);
+	EXPECT_EQ(p.Messages()[0], "음수는 입력할 수 없습니다.");
+	EXPECT_EQ(p.pV->GetVStiff(1, 0)->m_dWidth[0], w);
+	EXPECT_EQ(g.GetTextMatrixDouble(2, 1), w);
+	AfxClearRecordedMessages();
+	StiffProject::Type(p.pV, g, 2, 1, "190");
+	EXPECT_TRUE(p.Messages().empty());
+	EXPECT_EQ(p.pV->GetVStiff(1, 0)->m_dWidth[0], 190.0);
+}
+
+TEST(DetVStiffJewonDlg, DesignCheckWithoutResultsSaysSo)
+{
+	StiffProject p;
+	p.Click(p.pV, CDetVStiffJewonDlg::IDC_BUTTON_DESIGN_CHECK);
+	ASSERT_EQ(p.Messages().size(), 1u);
+	EXPECT_EQ(p.Messages()[0], "구조해석 Data가 없습니다.\n모델링 실행 또는 결과파일을 읽어주십시오.");
+}
+
+TEST(DetVStiffJewonDlg, RepresentativeSectionsFollowTheMomentZones)
+{
+	StiffProject p;
+	CDararIzidurApp* b = p.Bridge();
+	// General: H gap 40, G 20, W 160, T 13; negative moment: W 200, T 16.
+	const double v[6] = {40, 20, 160, 13, 200, 16};
+	for (int i = 0; i < 6; ++i)
+		b->SetVStiffSectionValue(i, v[i]);
+	// Girder 1's lower web is compressed from 20 m to 30 m of its length.
+	CRangePress* pRange = p.Girder(0)->GetRangePress();
+	pRange->MakeArray(3, FALSE);
+	const double len[3] = {20000, 10000, 1e7};
+	for (long i = 0; i < 3; ++i)
+	{
+		pRange->GetRange(FALSE, i)->m_dLength = len[i];
+		pRange->GetRange(FALSE, i)->m_bCompress = i == 1;
+	}
+	p.pV->WriteArrangement(CDetVStiffJewonDlg::kBothFaces);
+	const double s0 = p.Girder(0)->GetSSS(OFF_STT_GIRDER);
+	int nNeg = 0, nGen = 0;
+	for (CPlateBasicIndex* pBx : p.Bx(0, BX_VSTIFF))
+	{
+		const CVStiff* s = pBx->GetSection()->GetVStiff();
+		const double x = pBx->GetStation() - s0;
+		const bool bNeg = x >= 20000 && x < 30000;
+		(bNeg ? nNeg : nGen)++;
+		EXPECT_EQ(s->m_dWidth[0], bNeg ? 200.0 : 160.0) << x;
+		EXPECT_EQ(s->m_dThick[1], bNeg ? 16.0 : 13.0) << x;
+		EXPECT_EQ(s->m_dGap[1], bNeg ? 0.0 : 40.0) << x;
+		EXPECT_EQ(s->m_dGap[3], bNeg ? 0.0 : 40.0) << x;
+		EXPECT_EQ(s->m_dCut[0], 20.0);
+	}
+	EXPECT_GT(nNeg, 3);
+	EXPECT_GT(nGen, 3);
+}
+
+TEST(DetVStiffJewonDlg, OneSidedPlacementAndItsCheck)
+{
+	StiffProject p;
+	auto faces = [&](long g) {
+		const CVStiff* s = p.pV->GetVStiff(g, 4);
+		return std::make_pair(s->m_dWidth[0] > 0.0, s->m_dWidth[1] > 0.0);
+	};
+	// Symmetric: girders 1 and 2 of four on the right face, 3 and 4 on the left.
+	p.pV->CheckDlgButton(CDetVStiffJewonDlg::IDC_CHECK_ONESIDE, 1);
+	p.Click(p.pV, CDetVStiffJewonDlg::IDC_CHECK_ONESIDE);
+	EXPECT_EQ(p.pV->m_nOneSidedMode, 2);
+	EXPECT_EQ(faces(0), std::make_pair(false, true));
+	EXPECT_EQ(faces(1), std::make_pair(false, true));
+	EXPECT_EQ(faces(2), std::make_pair(true, false));
+	EXPECT_EQ(faces(3), std::make_pair(true, false));
+	// A face without a stiffener has the girder height as its upper gap.
+	const CPlateBasicIndex* pBx = p.pV->GetVStiffBx(0, 4);
+	EXPECT_NEAR(p.pV->GetVStiff(0, 4)->m_dGap[0],
+	            p.Girder(0)->GetHeightGirderByStaAng(pBx->GetStation(), 0.0, pBx->GetAngle()), 1e-9);
+	EXPECT_EQ(p.Girder(0)->m_nStiffSide, 2);
+	// Unchecked: both faces at once, on every stiffener.
+	p.pV->CheckDlgButton(CDetVStiffJewonDlg::IDC_CHECK_ONESIDE, 0);
+	p.Click(p.pV, CDetVStiffJewonDlg::IDC_CHECK_ONESIDE);
+	for (long g = 0; g < 4; ++g)
+		EXPECT_EQ(faces(g), std::make_pair(true, true)) << g;
+	EXPECT_EQ(p.Girder(0)->m_nStiffSide, 0);
+}
+
+TEST(DetVStiffJewonDlg, CancellingTheRepresentativePopupChangesNothing)
+{
+	StiffProject p;
+	const double w = p.pV->GetVStiff(1, 3)->m_dWidth[0];
+	const double before = p.Bridge()->GetVStiffSectionValue(2);
+	bool bShown = false;
+	QTimer::singleShot(0, [&] {
+		CWnd* pDlg = CWnd::FromHandlePermanent(QApplication::activeModalWidget());
+		bShown = dynamic_cast<CVStiffSectionDlg*>(pDlg) != nullptr;
+		if (pDlg != nullptr)
+			pDlg->SendMessage(WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
+	});
+	p.Click(p.pV, CDetVStiffJewonDlg::IDC_BUTTON_REPRESENTATIVE);
+	EXPECT_TRUE(bShown);
+	EXPECT_EQ(p.pV->GetVStiff(1, 3)->m_dWidth[0], w);
+	EXPECT_EQ(p.Bridge()->GetVStiffSectionValue(2), before);
+	EXPECT_EQ(p.pV->m_bOneSided, 0);
+}
+
+TEST(DetVStiffJewonDlg, APickedStiffenerBecomesTheCurrentPositionAndGirder)
+{
+	StiffProject p;
+	CPlateBasicIndex* pBx = p.pV->GetVStiffBx(2, 6);
+	p.pV->SendMessage(CDetVStiffJewonDlg::kMsgPick, (WPARAM)pBx, 0);
+	EXPECT_EQ(p.pV->m_nCurPos, 6);
+	EXPECT_EQ(p.pV->m_nGirder, 2);
+	EXPECT_EQ(p.pV->GetGrid().GetFocusCell(), CCellID(3, 1));
+	// A Bx that is no stiffener keeps the position.
+	p.pV->SendMessage(CDetVStiffJewonDlg::kMsgPick, (WPARAM)p.Bx(0, BX_STT_GIRDER)[0], 0);
+	EXPECT_EQ(p.pV->m_nCurPos, 6);
+	p.pV->SendMessage(CDetVStiffJewonDlg::kMsgPick, 0, 0);
+	EXPECT_EQ(p.pV->m_nCurPos, 6);
+}
+
+TEST(DetVStiffJewonDlg, PositionListNamesStiffenersAfterTheirCrossMember)
+{
+	StiffProject p;
+	CComboBox& cb = p.pV->m_cbPosition;
+	ASSERT_EQ(cb.GetCount(), p.Girder(0)->GetQtyVStiff());
+	CString s;
+	// The sample bridge has a cross beam at every support: the stiffeners
+	// count from 1 after each.
+	cb.GetLBText(0, s);
+	EXPECT_EQ(s, CString("수직보강재-C1-1"));
+	cb.GetLBText(2, s);
+	EXPECT_EQ(s, CString("수직보강재-C1-3"));
+	int nAfterSecond = -1;
+	for (int i = 0; i < cb.GetCount() && nAfterSecond < 0; ++i)
+	{
+		cb.GetLBText(i, s);
+		if (s == "수직보강재-C2-1")
+			nAfterSecond = i;
+	}
+	EXPECT_GT(nAfterSecond, 2);
+	for (long nTab : {0L, 1L})
+	{
+		p.pV->OnSelChangedTab(nTab);
+		EXPECT_GT(p.dom.GetEttCount(), 0) << nTab;
+	}
+}
+
+TEST(DetVStiffJewonDlg, TurnoverGirdersDefaultToSymmetricOneSidedStiffeners)
+{
+	StiffProject p(30024, 2);
+	ASSERT_TRUE(p.Bridge()->IsTUGir());
+	EXPECT_EQ(p.Bridge()->m_nValueL0, 3);
+	EXPECT_EQ(p.pV->m_bOneSided, 1);
+	EXPECT_EQ(p.pV->m_nOneSidedMode, 2);
+	// Turnover representative sections 250 x 22; girders 1, 2 right face, 3, 4 left.
+	const CVStiff* v0 = p.pV->GetVStiff(0, 3);
+	const CVStiff* v3 = p.pV->GetVStiff(3, 3);
+	EXPECT_EQ(v0->m_dWidth[0], 0.0);
+	EXPECT_EQ(v0->m_dWidth[1], 250.0);
+	EXPECT_EQ(v0->m_dThick[1], 22.0);
+	EXPECT_EQ(v3->m_dWidth[0], 250.0);
+	EXPECT_EQ(v3->m_dWidth[1], 0.0);
+}
