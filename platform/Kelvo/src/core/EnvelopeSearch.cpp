@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace KelvoCore {
 
@@ -704,6 +705,10 @@ struct LaneSearch::Scratch
 	// Per vehicle part and response, the placements that gave the best
 	// maximum and minimum (-1: none yet), tried first on a like response.
 	std::vector<int> partSlot, hints;
+	// Per response searched: the earlier one of the block whose line is the
+	// same, value for value (-1: none); the table that finds them.
+	std::vector<int> same, lineTable;
+	std::vector<std::uint64_t> lineKey;
 };
 
 LaneSearch::ScratchPtr LaneSearch::NewScratch() { return ScratchPtr(new Scratch); }
@@ -929,6 +934,32 @@ void LaneSearch::Exhaustive(const InfluenceBlock& blk, const std::vector<const s
 }
 
 namespace EnvelopeSearchDetail {
+
+// A key of a line's values at every kKeyStride-th load point and at its
+// last one, bit for bit, and of its lane load kind (lines of equal keys are
+// compared in full).
+constexpr int kKeyStride = 8;
+
+std::uint64_t LineKey(const double* x, int n, bool shear)
+{
+	constexpr std::uint64_t kMul = 0x100000001b3ull;
+	std::uint64_t h[2] = {0xcbf29ce484222325ull, shear ? 0x9e3779b97f4a7c15ull : 0x84222325cbf29ce4ull};
+	int i = 0;
+	for (; i + kKeyStride < n; i += 2 * kKeyStride)
+		for (int k = 0; k < 2; ++k)
+		{
+			std::uint64_t b;
+			std::memcpy(&b, x + i + k * kKeyStride, sizeof b);
+			h[k] = (h[k] ^ b) * kMul;
+		}
+	if (n > 0)
+	{
+		std::uint64_t b;
+		std::memcpy(&b, x + n - 1, sizeof b);
+		h[0] = (h[0] ^ b) * kMul;
+	}
+	return (h[0] ^ (h[1] >> 29) ^ (h[1] << 35)) * kMul;
+}
 
 inline double SumTerms(const Term* t, int n, const double* il, const double* pre)
 {
@@ -1468,6 +1499,42 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 			w.rows.push_back(r);
 	}
 	const int nr = (int)w.rows.size();
+	// A response whose line is the same as one searched before, value for
+	// value and of the same lane load kind (the shear or torque at the
+	// stations of an element no load stands on), takes its extremes: the
+	// search depends on nothing else.
+	w.same.assign(nr, -1);
+	{
+		int size = 16;
+		while (size < 2 * nr)
+			size *= 2;
+		w.lineTable.assign(size, -1);
+		w.lineKey.resize(nr);
+		for (int q = 0; q < nr; ++q)
+		{
+			const int r = w.rows[q];
+			const double* x = &blk.ilr[(size_t)r * nv];
+			const bool shear = blk.shear[r] != 0;
+			const std::uint64_t key = LineKey(x, nv, shear);
+			w.lineKey[q] = key;
+			for (int slot = int(key & (size - 1));; slot = (slot + 1) & (size - 1))
+			{
+				const int o = w.lineTable[slot];
+				if (o < 0)
+				{
+					w.lineTable[slot] = q;
+					break;
+				}
+				const int ro = w.rows[o];
+				if (w.lineKey[o] == key && (blk.shear[ro] != 0) == shear &&
+				    std::memcmp(&blk.ilr[(size_t)ro * nv], x, sizeof(double) * nv) == 0)
+				{
+					w.same[q] = o;
+					break;
+				}
+			}
+		}
+	}
 	// Where each vehicle part keeps its best placements per response.
 	int slots = 0;
 	w.partSlot.assign(m_plans.size(), -1);
@@ -1512,6 +1579,20 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 	for (int q = 0; q < nr; ++q)
 	{
 		const int r = w.rows[q];
+		if (w.same[q] >= 0)
+		{
+			const int ro = w.rows[w.same[q]];
+			for (size_t job = 0; job < jobs.size(); ++job)
+			{
+				mxs[job][r] = mxs[job][ro];
+				mns[job][r] = mns[job][ro];
+			}
+			// Its best placements, for the responses that take hints from it.
+			for (int slot = 0; slot < slots; ++slot)
+				for (int k = 0; k < 2; ++k)
+					w.hints[((size_t)slot * bs + r) * 2 + k] = w.hints[((size_t)slot * bs + ro) * 2 + k];
+			continue;
+		}
 		Row row;
 		row.il = &blk.ilr[(size_t)r * nv];
 		row.shear = blk.shear[r] != 0;
