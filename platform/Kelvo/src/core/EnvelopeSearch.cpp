@@ -1699,10 +1699,11 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 				const VehiclePlan& vp = *m_plans[vi];
 				for (size_t k = 0; k < vp.parts.size(); ++k)
 				{
-					// A like response: the same force one station back, else
-					// the response searched before.
+					// A like response: the caller's, else the same force one
+					// station back, else the response searched before.
 					int* hints = &w.hints[((size_t)(w.partSlot[vi] + (int)k) * bs) * 2];
-					const int like = r >= kForces ? r - kForces : (q > 0 ? w.rows[q - 1] : -1);
+					const int like =
+					    blk.like ? blk.like[r] : (r >= kForces ? r - kForces : (q > 0 ? w.rows[q - 1] : -1));
 					PartSearch(m_s, veh, vp, k, row, mx, mn, w, like >= 0 ? hints + 2 * like : nullptr, hints + 2 * r)
 					    .Run();
 				}

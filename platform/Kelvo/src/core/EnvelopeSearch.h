@@ -40,7 +40,10 @@ namespace KelvoCore {
 // exhaustive search also point by point (il[i * rows + r]) with their
 // running integrals (same layout); per response, whether the lane load
 // takes its shear concentrated load; the rows that may be nonzero (null:
-// all; the pruned search leaves the others at zero without reading them).
+// all; the pruned search leaves the others at zero without reading them);
+// per response, an earlier one of the block whose best placements the
+// pruned search tries first (-1: none; null: the same force one station
+// back).
 struct InfluenceBlock
 {
 	int rows = 0;
@@ -49,6 +52,7 @@ struct InfluenceBlock
 	const double* pre = nullptr;
 	const char* shear = nullptr;
 	const char* live = nullptr;
+	const int* like = nullptr;
 };
 
 class LaneSearch

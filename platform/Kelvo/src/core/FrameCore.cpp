@@ -1164,6 +1164,7 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 			std::vector<double> il, ilr, pre;
 			std::vector<std::vector<double>> mx, mn;
 			std::vector<char> shear, live;
+			std::vector<int> like;
 			const LaneSearch::ScratchPtr scratch = LaneSearch::NewScratch();
 			for (;;)
 			{
@@ -1183,6 +1184,29 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 					ilr.resize((size_t)nv * bs);
 				shear.assign(bs, 0);
 				live.assign(bs, 0);
+				// The response whose best placements are tried first: the
+				// same value of the joint before, the same force one station
+				// back (at the first station, of the element before).
+				like.assign(bs, -1);
+				{
+					int c = 0, prevJoint = -1, prevElem = -1;
+					for (const Unit& u : units)
+					{
+						if (u.joint >= 0)
+						{
+							for (int k = 0; k < kJointValues && prevJoint >= 0; ++k)
+								like[c + k] = prevJoint + k;
+							prevJoint = c;
+							c += kJointValues;
+							continue;
+						}
+						for (int o = 0; o < kElemValues; ++o)
+							like[c + o] = o >= kForces ? c + o - kForces
+							                           : (prevElem >= 0 ? prevElem + o + kElemValues - kForces : -1);
+						prevElem = c;
+						c += kElemValues;
+					}
+				}
 				auto put = [&](int first, int count, int i, const double* v) {
 					for (int k = 0; k < count; ++k)
 						ilr[(size_t)(first + k) * nv + i] = v[k];
@@ -1326,6 +1350,7 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 				block.ilr = ilr.data();
 				block.shear = shear.data();
 				block.live = live.data();
+				block.like = like.data();
 				if (m_exhaustive)
 				{
 					// Point by point for the vectorised search.
