@@ -44,6 +44,16 @@ std::vector<double> ItemPositions(const std::vector<double>& s)
 	return out;
 }
 
+// The interval of the lane's load points holding position q (-1: off the
+// lane).
+int LineInterval(const std::vector<double>& s, double q)
+{
+	const int n = (int)s.size();
+	if (n < 2 || q < s.front() || q > s.back())
+		return -1;
+	return std::clamp(int(std::upper_bound(s.begin(), s.end(), q) - s.begin()) - 1, 0, n - 2);
+}
+
 // A term of a response combination: weight x row of the block (16 bytes:
 // the searches read many).
 struct Term
@@ -497,6 +507,11 @@ struct PrunedPart
 	// The clusters whose anchor may stand in run j of kRun load points:
 	// runCover[runCoverStart[j] .. runCoverStart[j + 1]).
 	std::vector<int> runCoverStart, runCover;
+	// For a vehicle with a uniform part, per placement k followed by the
+	// next break point and per item: the intervals of the line (-1: off
+	// the lane) where the item and the end before it stand midway between
+	// the two: betweenAt[(k * nItems + item) * 2 + 0 or 1].
+	std::vector<int> betweenAt;
 };
 
 PrunedPart GroupPart(const std::vector<double>& s, const PlanPart& part, bool between, int anchor, int nItems,
@@ -758,6 +773,32 @@ LaneSearch::LaneSearch(const std::vector<double>& s, const std::vector<Vehicle>&
 			for (Placement& p : part.placements)
 				std::vector<Placement::Spot>().swap(p.spots);
 		}
+		if (vp->between)
+			for (size_t pi = 0; pi < vp->parts.size(); ++pi)
+			{
+				const std::vector<Placement>& list = vp->parts[pi].placements;
+				PrunedPart& pp = vp->pruned[pi];
+				pp.betweenAt.assign(list.size() * v.items.size() * 2, -1);
+				for (size_t i = 0; i + 1 < list.size(); ++i)
+				{
+					if (!list[i].next)
+						continue;
+					const double xm = 0.5 * (list[i].x + list[i + 1].x);
+					for (size_t k = 0; k < v.items.size(); ++k)
+					{
+						int* at = &pp.betweenAt[(i * v.items.size() + k) * 2];
+						const double q = xm - list[i].dir * vp->off[k];
+						if (!v.items[k].uniform || k == 0)
+						{
+							at[0] = LineInterval(s, q);
+							continue;
+						}
+						const double prev = xm - list[i].dir * vp->off[k - 1];
+						at[0] = LineInterval(s, std::min(q, prev));
+						at[1] = LineInterval(s, std::max(q, prev));
+					}
+				}
+			}
 		m_plans[vi] = std::move(vp);
 	}
 }
@@ -1011,14 +1052,12 @@ struct Row
 	}
 };
 
-// Ordinate and slope at lane position q (zero off the lane).
-void LineAt(const std::vector<double>& s, const double* il, double q, double& y, double& slope)
+// Ordinate and slope at lane position q in interval i (zero off the lane).
+void LineAt(const std::vector<double>& s, const double* il, double q, int i, double& y, double& slope)
 {
 	y = slope = 0.0;
-	const int n = (int)s.size();
-	if (n < 2 || q < s.front() || q > s.back())
+	if (i < 0)
 		return;
-	const int i = std::clamp(int(std::upper_bound(s.begin(), s.end(), q) - s.begin()) - 1, 0, n - 2);
 	const double h = s[i + 1] - s[i];
 	if (!(h > 0.0))
 	{
@@ -1405,6 +1444,7 @@ private:
 		const EnvelopeSearchDetail::Placement& a = m_part.placements[i];
 		const EnvelopeSearchDetail::Placement& b = m_part.placements[i + 1];
 		const double xm = 0.5 * (a.x + b.x);
+		const int* at = &m_pp.betweenAt[(size_t)i * m_pp.nItems * 2];
 		double slope = 0.0, curve = 0.0;
 		for (size_t k = 0; k < m_v.items.size(); ++k)
 		{
@@ -1415,13 +1455,13 @@ private:
 			double y0, dy0, y1, dy1;
 			if (!it.uniform)
 			{
-				LineAt(m_s, m_row.il, q, y0, dy0);
+				LineAt(m_s, m_row.il, q, at[2 * k], y0, dy0);
 				slope += it.load * dy0;
 				continue;
 			}
 			const double prev = xm - a.dir * m_vp.off[k - 1];
-			LineAt(m_s, m_row.il, std::min(q, prev), y0, dy0);
-			LineAt(m_s, m_row.il, std::max(q, prev), y1, dy1);
+			LineAt(m_s, m_row.il, std::min(q, prev), at[2 * k], y0, dy0);
+			LineAt(m_s, m_row.il, std::max(q, prev), at[2 * k + 1], y1, dy1);
 			slope += it.load * (y1 - y0);
 			curve += it.load * (dy1 - dy0);
 		}
