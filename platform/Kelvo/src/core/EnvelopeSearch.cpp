@@ -419,7 +419,7 @@ constexpr int kRun = 4;
 constexpr int kRunsWide = 8;
 // A stretch of at most this many load points is bounded from its own
 // ordinates, a longer one from the runs it meets.
-constexpr int kShortStretch = 6;
+constexpr int kShortStretch = 2;
 
 // The load points whose ordinates bound a load standing somewhere on a
 // stretch of lane (zero where it reaches off the lane), and the range of
