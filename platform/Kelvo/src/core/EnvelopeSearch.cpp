@@ -1235,8 +1235,6 @@ private:
 		if (WantMax(rMax) || WantMin(rMin))
 			return false;
 		const double wa = m_vp.itemWeight[a];
-		std::vector<LaneSearch::Scratch::Order>& order = m_w.order;
-		order.clear();
 		const int runs = (int)m_pp.runCoverStart.size() - 1;
 		for (int j = 0; j < runs; ++j)
 		{
@@ -1261,16 +1259,12 @@ private:
 				if (m_w.seenCluster[c] == m_stamp)
 					continue;
 				m_w.seenCluster[c] = m_stamp;
-				order.push_back({0.0, c, 0.0, 0.0});
+				const Cluster& cl = m_pp.clusters[c];
+				if (!Promising(cl.items))
+					continue;
+				for (int b = cl.first; b < cl.last; ++b)
+					Visit(b);
 			}
-		}
-		for (const LaneSearch::Scratch::Order& o : order)
-		{
-			const Cluster& cl = m_pp.clusters[o.index];
-			if (!Promising(cl.items))
-				continue;
-			for (int b = cl.first; b < cl.last; ++b)
-				Visit(b);
 		}
 		return true;
 	}
