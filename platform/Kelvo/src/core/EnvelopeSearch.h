@@ -6,7 +6,8 @@
 //  - Exhaustive: every placement evaluated for every response, vectorised
 //    across the responses;
 //  - Pruned: response by response, lines that are zero everywhere skipped,
-//    and the placements grouped by direction and the load point where
+//    a line equal value for value to one searched before in the block
+//    given that one's extremes, and the placements grouped by direction and the load point where
 //    their heaviest item stands.  A group's bound puts every item at the
 //    extreme ordinate of the stretch it can touch in the group; groups are
 //    bounded in runs (and runs of runs) first, and a group or run whose

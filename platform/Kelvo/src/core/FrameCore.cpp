@@ -1300,11 +1300,19 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 								actRow[nAct++] = Ut.col(eqn).data();
 							}
 						}
+						// Per force: its coefficients and rows, so that a force
+						// whose line is built the same way as one station back
+						// (shear, torque and axial force of an element no load
+						// stands between) copies that line.
+						double coefs[kElemValues][12];
+						const double* srcs[kElemValues][12];
+						int counts[kElemValues];
 						for (int o = 0; o < kElemValues; ++o)
 						{
-							double coef[12];
-							int nc = 0;
-							const double* src[12];
+							double* coef = coefs[o];
+							int& nc = counts[o];
+							nc = 0;
+							const double** src = srcs[o];
 							for (int t = 0; t < nAct; ++t)
 								if (A(o, actCol[t]) != 0.0)
 								{
@@ -1312,6 +1320,15 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 									src[nc++] = actRow[t];
 								}
 							double* line = &ilr[(size_t)(col + o) * nv];
+							if (nc > 0 && o >= kForces && counts[o - kForces] == nc &&
+							    std::equal(coef, coef + nc, coefs[o - kForces]) &&
+							    std::equal(src, src + nc, srcs[o - kForces]))
+							{
+								const double* from = &ilr[(size_t)(col + o - kForces) * nv];
+								std::copy(from, from + nv, line);
+								live[col + o] = 1;
+								continue;
+							}
 							if (nc == 0)
 							{
 								// Only the loads on the element itself move it.
