@@ -546,25 +546,19 @@ struct Solver::Impl
 		{
 			int p0, p1;
 			span(i, p0, p1);
-			double t[nc];
-			bool any = false;
-			for (int c = 0; c < nc; ++c)
-			{
-				t[c] = x[(size_t)i * nc + c];
-				any = any || t[c] != 0.0;
-			}
-			if (!any)
-				continue;
-			live[root[i]] = 1;
 			// A zero entry skips its column, as the factorisation's solve
 			// does; the columns two at a time.
 			Pair tp[nc / 2];
-			PairMask keep[nc / 2];
+			PairMask keep[nc / 2], any = {0, 0};
 			for (int c = 0; c < nc / 2; ++c)
 			{
-				tp[c] = Pair{t[2 * c], t[2 * c + 1]};
+				tp[c] = LoadPair(&x[(size_t)i * nc + 2 * c]);
 				keep[c] = tp[c] != 0.0;
+				any |= keep[c];
 			}
+			if (!(any[0] | any[1]))
+				continue;
+			live[root[i]] = 1;
 			for (int p = p0; p < p1; ++p)
 			{
 				double* row = &x[(size_t)inner[p] * nc];
@@ -1133,18 +1127,42 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 			for (std::thread& t : pool)
 				t.join();
 		}
-		if (!Ut.allFinite())
-		{
-			error = "The influence lines are not finite";
-			return false;
-		}
 		// Equations the lane's loads move (a flat grillage under vertical
-		// loads leaves its in-plane ones at zero), and the load points
-		// standing on each element.
+		// loads leaves its in-plane ones at zero), in the same sweep as the
+		// check that every value is finite; the load points standing on
+		// each element.
 		std::vector<char> moved(s.nFree, 0);
-		for (int eqn = 0; eqn < s.nFree; ++eqn)
-			for (int i = 0; i < nv && !moved[eqn]; ++i)
-				moved[eqn] = Ut(i, eqn) != 0.0;
+		{
+			typedef double Pair __attribute__((vector_size(16)));
+			typedef long long PairMask __attribute__((vector_size(16)));
+			const Pair top = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+			PairMask bad = {0, 0};
+			for (int eqn = 0; eqn < s.nFree; ++eqn)
+			{
+				const double* u = Ut.col(eqn).data();
+				PairMask nonzero = {0, 0};
+				int i = 0;
+				for (; i + 2 <= nv; i += 2)
+				{
+					Pair p;
+					std::memcpy(&p, u + i, sizeof p);
+					nonzero |= p != 0.0;
+					bad |= ~((p <= top) & (p >= -top));
+				}
+				bool any = (nonzero[0] | nonzero[1]) != 0;
+				for (; i < nv; ++i)
+				{
+					any = any || u[i] != 0.0;
+					bad[0] |= !std::isfinite(u[i]);
+				}
+				moved[eqn] = any;
+			}
+			if (bad[0] | bad[1])
+			{
+				error = "The influence lines are not finite";
+				return false;
+			}
+		}
 		std::vector<std::vector<int>> onElem(ne);
 		for (int i = 0; i < nv; ++i)
 			if (vs[i].elem >= 0)
