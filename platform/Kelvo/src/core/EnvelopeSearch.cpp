@@ -507,7 +507,7 @@ struct PrunedPart
 	// The clusters whose anchor may stand in run j of kRun load points:
 	// runCover[runCoverStart[j] .. runCoverStart[j + 1]).
 	std::vector<int> runCoverStart, runCover;
-	// For a vehicle with a uniform part, per placement k followed by the
+	// For a vehicle with a uniform load, per placement k followed by the
 	// next break point and per item: the intervals of the line (-1: off
 	// the lane) where the item and the end before it stand midway between
 	// the two: betweenAt[(k * nItems + item) * 2 + 0 or 1].
