@@ -497,6 +497,9 @@ struct PrunedPart
 	// terms are flat[rearAt[k] .. rearAt[k + 1]).
 	std::vector<Term> flat;
 	std::vector<int> at, rearAt;
+	// Per placement: the break points of its window (first > last: none
+	// inside), or first = -1 for a placement without a window.
+	std::vector<std::pair<int, int>> window;
 	std::vector<Range> ranges;  // items per bucket and per cluster
 	int nItems = 0;
 	// A placement index, or ~k: the places between placement k and k + 1.
@@ -624,6 +627,8 @@ PrunedPart GroupPart(const std::vector<double>& s, const PlanPart& part, bool be
 		out.flat.insert(out.flat.end(), t.begin(), t.end());
 	}
 	out.rearAt.push_back((int)out.flat.size());
+	for (const Placement& p : part.placements)
+		out.window.emplace_back(p.window ? p.first : -1, p.last);
 	out.rear.resize(part.placements.size());
 	for (size_t i = 0; i < part.placements.size(); ++i)
 	{
@@ -1371,10 +1376,10 @@ private:
 
 	void Placement(int index)
 	{
-		const EnvelopeSearchDetail::Placement& pl = m_part.placements[index];
+		const auto [first, last] = m_pp.window[index];
 		const int* at = &m_pp.at[3 * index];
 		const double val = SumTerms(&m_pp.flat[at[0]], at[1] - at[0], m_row.il, m_row.pre);
-		if (!pl.window)
+		if (first < 0)
 		{
 			Keep(index, val, val);
 			return;
@@ -1392,7 +1397,7 @@ private:
 		if (!wantMin)
 		{
 			double hiv = std::max(wlo, whi);
-			for (int k = pl.first; k <= pl.last; ++k)
+			for (int k = first; k <= last; ++k)
 				hiv = std::max(hiv, Rear(k));
 			Keep(index, val + hiv, m_mn);
 			return;
@@ -1400,13 +1405,13 @@ private:
 		if (!wantMax)
 		{
 			double lov = std::min(wlo, whi);
-			for (int k = pl.first; k <= pl.last; ++k)
+			for (int k = first; k <= last; ++k)
 				lov = std::min(lov, Rear(k));
 			Keep(index, m_mx, val + lov);
 			return;
 		}
 		double hiv = std::max(wlo, whi), lov = std::min(wlo, whi);
-		for (int k = pl.first; k <= pl.last; ++k)
+		for (int k = first; k <= last; ++k)
 		{
 			const double y = Rear(k);
 			hiv = std::max(hiv, y);
