@@ -1,5 +1,6 @@
 // The pruned moving-load search against the exhaustive one it replaces,
 // and the tank (a uniform patch) against closed forms.
+#include "platform/Kelvo/src/core/EnvelopeSearch.h"
 #include "platform/Kelvo/src/core/FrameCore.h"
 
 #include <gtest/gtest.h>
@@ -450,4 +451,58 @@ TEST(EnvelopeSearch, JobsOfSeveralVehiclesEqualTheExhaustiveSearch)
 			}
 		}
 	}
+}
+
+TEST(EnvelopeSearch, EqualLinesOfEitherLaneLoadKindKeepTheirOwnExtremes)
+{
+	// The pruned search gives a line equal to one searched before that
+	// one's extremes, but only for the same lane load kind: the shear
+	// concentrated load differs from the moment one.  Rows: a two-span line,
+	// the same as a shear line, the same again, and a line of one span.
+	std::vector<double> s;
+	for (int i = 0; i <= 120; ++i)
+		s.push_back(0.25 * i);
+	const int nv = (int)s.size(), rows = 4;
+	auto twoSpan = [](double x) { return x < 15.0 ? x * (15.0 - x) / 30.0 : -0.3 * (x - 15.0) * (30.0 - x) / 15.0; };
+	auto oneSpan = [](double x) { return x < 15.0 ? 0.0 : (x - 15.0) / 15.0 - 0.5; };
+	std::vector<double> ilr((size_t)rows * nv), il((size_t)rows * nv), pre((size_t)rows * nv, 0.0);
+	for (int i = 0; i < nv; ++i)
+	{
+		const double line[rows] = {twoSpan(s[i]), twoSpan(s[i]), twoSpan(s[i]), oneSpan(s[i])};
+		for (int r = 0; r < rows; ++r)
+		{
+			ilr[(size_t)r * nv + i] = line[r];
+			il[(size_t)i * rows + r] = line[r];
+		}
+	}
+	for (int i = 0; i + 1 < nv; ++i)
+		for (int r = 0; r < rows; ++r)
+			pre[(size_t)(i + 1) * rows + r] = pre[(size_t)i * rows + r] +
+			                                  0.5 * (s[i + 1] - s[i]) * (il[(size_t)i * rows + r] + il[(size_t)(i + 1) * rows + r]);
+	const char shear[rows] = {0, 1, 0, 1};
+	const char live[rows] = {1, 1, 1, 1};
+	InfluenceBlock blk;
+	blk.rows = rows;
+	blk.ilr = ilr.data();
+	blk.il = il.data();
+	blk.pre = pre.data();
+	blk.shear = shear;
+	blk.live = live;
+	const std::vector<Vehicle> vehicles = {DB(), DL()};
+	const std::vector<int> dl = {1}, both = {0, 1};
+	const LaneSearch search(s, vehicles, both);
+	const std::vector<const std::vector<int>*> jobs = {&dl, &both};
+	std::vector<std::vector<double>> mx, mn, fx, fn;
+	const LaneSearch::ScratchPtr w = LaneSearch::NewScratch();
+	search.Pruned(blk, jobs, mx, mn, *w);
+	search.Exhaustive(blk, jobs, fx, fn, *w);
+	for (size_t q = 0; q < jobs.size(); ++q)
+		for (int r = 0; r < rows; ++r)
+		{
+			EXPECT_EQ(mx[q][r], fx[q][r]) << "job " << q << " row " << r;
+			EXPECT_EQ(mn[q][r], fn[q][r]) << "job " << q << " row " << r;
+		}
+	// The lane load alone: the shear line takes the larger concentrated load.
+	EXPECT_GT(mx[0][1], mx[0][0]);
+	EXPECT_EQ(mx[0][2], mx[0][0]);
 }

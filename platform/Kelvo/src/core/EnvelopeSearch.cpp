@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace KelvoCore {
 
@@ -41,6 +42,16 @@ std::vector<double> ItemPositions(const std::vector<double>& s)
 			out[i] = s[i];
 	}
 	return out;
+}
+
+// The interval of the lane's load points holding position q (-1: off the
+// lane).
+int LineInterval(const std::vector<double>& s, double q)
+{
+	const int n = (int)s.size();
+	if (n < 2 || q < s.front() || q > s.back())
+		return -1;
+	return std::clamp(int(std::upper_bound(s.begin(), s.end(), q) - s.begin()) - 1, 0, n - 2);
 }
 
 // A term of a response combination: weight x row of the block (16 bytes:
@@ -408,7 +419,7 @@ constexpr int kRun = 4;
 constexpr int kRunsWide = 8;
 // A stretch of at most this many load points is bounded from its own
 // ordinates, a longer one from the runs it meets.
-constexpr int kShortStretch = 6;
+constexpr int kShortStretch = 2;
 
 // The load points whose ordinates bound a load standing somewhere on a
 // stretch of lane (zero where it reaches off the lane), and the range of
@@ -486,6 +497,9 @@ struct PrunedPart
 	// terms are flat[rearAt[k] .. rearAt[k + 1]).
 	std::vector<Term> flat;
 	std::vector<int> at, rearAt;
+	// Per placement: the break points of its window (first > last: none
+	// inside), or first = -1 for a placement without a window.
+	std::vector<std::pair<int, int>> window;
 	std::vector<Range> ranges;  // items per bucket and per cluster
 	int nItems = 0;
 	// A placement index, or ~k: the places between placement k and k + 1.
@@ -496,6 +510,11 @@ struct PrunedPart
 	// The clusters whose anchor may stand in run j of kRun load points:
 	// runCover[runCoverStart[j] .. runCoverStart[j + 1]).
 	std::vector<int> runCoverStart, runCover;
+	// For a vehicle with a uniform load, per placement k followed by the
+	// next break point and per item: the intervals of the line (-1: off
+	// the lane) where the item and the end before it stand midway between
+	// the two: betweenAt[(k * nItems + item) * 2 + 0 or 1].
+	std::vector<int> betweenAt;
 };
 
 PrunedPart GroupPart(const std::vector<double>& s, const PlanPart& part, bool between, int anchor, int nItems,
@@ -608,6 +627,8 @@ PrunedPart GroupPart(const std::vector<double>& s, const PlanPart& part, bool be
 		out.flat.insert(out.flat.end(), t.begin(), t.end());
 	}
 	out.rearAt.push_back((int)out.flat.size());
+	for (const Placement& p : part.placements)
+		out.window.emplace_back(p.window ? p.first : -1, p.last);
 	out.rear.resize(part.placements.size());
 	for (size_t i = 0; i < part.placements.size(); ++i)
 	{
@@ -704,6 +725,10 @@ struct LaneSearch::Scratch
 	// Per vehicle part and response, the placements that gave the best
 	// maximum and minimum (-1: none yet), tried first on a like response.
 	std::vector<int> partSlot, hints;
+	// Per response searched: the earlier one of the block whose line is the
+	// same, value for value (-1: none); the table that finds them.
+	std::vector<int> same, lineTable;
+	std::vector<std::uint64_t> lineKey;
 };
 
 LaneSearch::ScratchPtr LaneSearch::NewScratch() { return ScratchPtr(new Scratch); }
@@ -753,6 +778,32 @@ LaneSearch::LaneSearch(const std::vector<double>& s, const std::vector<Vehicle>&
 			for (Placement& p : part.placements)
 				std::vector<Placement::Spot>().swap(p.spots);
 		}
+		if (vp->between)
+			for (size_t pi = 0; pi < vp->parts.size(); ++pi)
+			{
+				const std::vector<Placement>& list = vp->parts[pi].placements;
+				PrunedPart& pp = vp->pruned[pi];
+				pp.betweenAt.assign(list.size() * v.items.size() * 2, -1);
+				for (size_t i = 0; i + 1 < list.size(); ++i)
+				{
+					if (!list[i].next)
+						continue;
+					const double xm = 0.5 * (list[i].x + list[i + 1].x);
+					for (size_t k = 0; k < v.items.size(); ++k)
+					{
+						int* at = &pp.betweenAt[(i * v.items.size() + k) * 2];
+						const double q = xm - list[i].dir * vp->off[k];
+						if (!v.items[k].uniform || k == 0)
+						{
+							at[0] = LineInterval(s, q);
+							continue;
+						}
+						const double prev = xm - list[i].dir * vp->off[k - 1];
+						at[0] = LineInterval(s, std::min(q, prev));
+						at[1] = LineInterval(s, std::max(q, prev));
+					}
+				}
+			}
 		m_plans[vi] = std::move(vp);
 	}
 }
@@ -930,6 +981,32 @@ void LaneSearch::Exhaustive(const InfluenceBlock& blk, const std::vector<const s
 
 namespace EnvelopeSearchDetail {
 
+// A key of a line's values at every kKeyStride-th load point and at its
+// last one, bit for bit, and of its lane load kind (lines of equal keys are
+// compared in full).
+constexpr int kKeyStride = 8;
+
+std::uint64_t LineKey(const double* x, int n, bool shear)
+{
+	constexpr std::uint64_t kMul = 0x100000001b3ull;
+	std::uint64_t h[2] = {0xcbf29ce484222325ull, shear ? 0x9e3779b97f4a7c15ull : 0x84222325cbf29ce4ull};
+	int i = 0;
+	for (; i + kKeyStride < n; i += 2 * kKeyStride)
+		for (int k = 0; k < 2; ++k)
+		{
+			std::uint64_t b;
+			std::memcpy(&b, x + i + k * kKeyStride, sizeof b);
+			h[k] = (h[k] ^ b) * kMul;
+		}
+	if (n > 0)
+	{
+		std::uint64_t b;
+		std::memcpy(&b, x + n - 1, sizeof b);
+		h[0] = (h[0] ^ b) * kMul;
+	}
+	return (h[0] ^ (h[1] >> 29) ^ (h[1] << 35)) * kMul;
+}
+
 inline double SumTerms(const Term* t, int n, const double* il, const double* pre)
 {
 	// The same products and additions, in the same order, as the
@@ -980,14 +1057,12 @@ struct Row
 	}
 };
 
-// Ordinate and slope at lane position q (zero off the lane).
-void LineAt(const std::vector<double>& s, const double* il, double q, double& y, double& slope)
+// Ordinate and slope at lane position q in interval i (zero off the lane).
+void LineAt(const std::vector<double>& s, const double* il, double q, int i, double& y, double& slope)
 {
 	y = slope = 0.0;
-	const int n = (int)s.size();
-	if (n < 2 || q < s.front() || q > s.back())
+	if (i < 0)
 		return;
-	const int i = std::clamp(int(std::upper_bound(s.begin(), s.end(), q) - s.begin()) - 1, 0, n - 2);
 	const double h = s[i + 1] - s[i];
 	if (!(h > 0.0))
 	{
@@ -1165,8 +1240,6 @@ private:
 		if (WantMax(rMax) || WantMin(rMin))
 			return false;
 		const double wa = m_vp.itemWeight[a];
-		std::vector<LaneSearch::Scratch::Order>& order = m_w.order;
-		order.clear();
 		const int runs = (int)m_pp.runCoverStart.size() - 1;
 		for (int j = 0; j < runs; ++j)
 		{
@@ -1191,16 +1264,12 @@ private:
 				if (m_w.seenCluster[c] == m_stamp)
 					continue;
 				m_w.seenCluster[c] = m_stamp;
-				order.push_back({0.0, c, 0.0, 0.0});
+				const Cluster& cl = m_pp.clusters[c];
+				if (!Promising(cl.items))
+					continue;
+				for (int b = cl.first; b < cl.last; ++b)
+					Visit(b);
 			}
-		}
-		for (const LaneSearch::Scratch::Order& o : order)
-		{
-			const Cluster& cl = m_pp.clusters[o.index];
-			if (!Promising(cl.items))
-				continue;
-			for (int b = cl.first; b < cl.last; ++b)
-				Visit(b);
 		}
 		return true;
 	}
@@ -1307,10 +1376,10 @@ private:
 
 	void Placement(int index)
 	{
-		const EnvelopeSearchDetail::Placement& pl = m_part.placements[index];
+		const auto [first, last] = m_pp.window[index];
 		const int* at = &m_pp.at[3 * index];
 		const double val = SumTerms(&m_pp.flat[at[0]], at[1] - at[0], m_row.il, m_row.pre);
-		if (!pl.window)
+		if (first < 0)
 		{
 			Keep(index, val, val);
 			return;
@@ -1328,7 +1397,7 @@ private:
 		if (!wantMin)
 		{
 			double hiv = std::max(wlo, whi);
-			for (int k = pl.first; k <= pl.last; ++k)
+			for (int k = first; k <= last; ++k)
 				hiv = std::max(hiv, Rear(k));
 			Keep(index, val + hiv, m_mn);
 			return;
@@ -1336,13 +1405,13 @@ private:
 		if (!wantMax)
 		{
 			double lov = std::min(wlo, whi);
-			for (int k = pl.first; k <= pl.last; ++k)
+			for (int k = first; k <= last; ++k)
 				lov = std::min(lov, Rear(k));
 			Keep(index, m_mx, val + lov);
 			return;
 		}
 		double hiv = std::max(wlo, whi), lov = std::min(wlo, whi);
-		for (int k = pl.first; k <= pl.last; ++k)
+		for (int k = first; k <= last; ++k)
 		{
 			const double y = Rear(k);
 			hiv = std::max(hiv, y);
@@ -1374,6 +1443,7 @@ private:
 		const EnvelopeSearchDetail::Placement& a = m_part.placements[i];
 		const EnvelopeSearchDetail::Placement& b = m_part.placements[i + 1];
 		const double xm = 0.5 * (a.x + b.x);
+		const int* at = &m_pp.betweenAt[(size_t)i * m_pp.nItems * 2];
 		double slope = 0.0, curve = 0.0;
 		for (size_t k = 0; k < m_v.items.size(); ++k)
 		{
@@ -1384,13 +1454,13 @@ private:
 			double y0, dy0, y1, dy1;
 			if (!it.uniform)
 			{
-				LineAt(m_s, m_row.il, q, y0, dy0);
+				LineAt(m_s, m_row.il, q, at[2 * k], y0, dy0);
 				slope += it.load * dy0;
 				continue;
 			}
 			const double prev = xm - a.dir * m_vp.off[k - 1];
-			LineAt(m_s, m_row.il, std::min(q, prev), y0, dy0);
-			LineAt(m_s, m_row.il, std::max(q, prev), y1, dy1);
+			LineAt(m_s, m_row.il, std::min(q, prev), at[2 * k], y0, dy0);
+			LineAt(m_s, m_row.il, std::max(q, prev), at[2 * k + 1], y1, dy1);
 			slope += it.load * (y1 - y0);
 			curve += it.load * (dy1 - dy0);
 		}
@@ -1468,6 +1538,42 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 			w.rows.push_back(r);
 	}
 	const int nr = (int)w.rows.size();
+	// A response whose line is the same as one searched before, value for
+	// value and of the same lane load kind (the shear or torque at the
+	// stations of an element no load stands on), takes its extremes: the
+	// search depends on nothing else.
+	w.same.assign(nr, -1);
+	{
+		int size = 16;
+		while (size < 2 * nr)
+			size *= 2;
+		w.lineTable.assign(size, -1);
+		w.lineKey.resize(nr);
+		for (int q = 0; q < nr; ++q)
+		{
+			const int r = w.rows[q];
+			const double* x = &blk.ilr[(size_t)r * nv];
+			const bool shear = blk.shear[r] != 0;
+			const std::uint64_t key = LineKey(x, nv, shear);
+			w.lineKey[q] = key;
+			for (int slot = int(key & (size - 1));; slot = (slot + 1) & (size - 1))
+			{
+				const int o = w.lineTable[slot];
+				if (o < 0)
+				{
+					w.lineTable[slot] = q;
+					break;
+				}
+				const int ro = w.rows[o];
+				if (w.lineKey[o] == key && (blk.shear[ro] != 0) == shear &&
+				    std::memcmp(&blk.ilr[(size_t)ro * nv], x, sizeof(double) * nv) == 0)
+				{
+					w.same[q] = o;
+					break;
+				}
+			}
+		}
+	}
 	// Where each vehicle part keeps its best placements per response.
 	int slots = 0;
 	w.partSlot.assign(m_plans.size(), -1);
@@ -1512,6 +1618,20 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 	for (int q = 0; q < nr; ++q)
 	{
 		const int r = w.rows[q];
+		if (w.same[q] >= 0)
+		{
+			const int ro = w.rows[w.same[q]];
+			for (size_t job = 0; job < jobs.size(); ++job)
+			{
+				mxs[job][r] = mxs[job][ro];
+				mns[job][r] = mns[job][ro];
+			}
+			// Its best placements, for the responses that take hints from it.
+			for (int slot = 0; slot < slots; ++slot)
+				for (int k = 0; k < 2; ++k)
+					w.hints[((size_t)slot * bs + r) * 2 + k] = w.hints[((size_t)slot * bs + ro) * 2 + k];
+			continue;
+		}
 		Row row;
 		row.il = &blk.ilr[(size_t)r * nv];
 		row.shear = blk.shear[r] != 0;
@@ -1618,10 +1738,11 @@ void LaneSearch::Pruned(const InfluenceBlock& blk, const std::vector<const std::
 				const VehiclePlan& vp = *m_plans[vi];
 				for (size_t k = 0; k < vp.parts.size(); ++k)
 				{
-					// A like response: the same force one station back, else
-					// the response searched before.
+					// A like response: the caller's, else the same force one
+					// station back, else the response searched before.
 					int* hints = &w.hints[((size_t)(w.partSlot[vi] + (int)k) * bs) * 2];
-					const int like = r >= kForces ? r - kForces : (q > 0 ? w.rows[q - 1] : -1);
+					const int like =
+					    blk.like ? blk.like[r] : (r >= kForces ? r - kForces : (q > 0 ? w.rows[q - 1] : -1));
 					PartSearch(m_s, veh, vp, k, row, mx, mn, w, like >= 0 ? hints + 2 * like : nullptr, hints + 2 * r)
 					    .Run();
 				}

@@ -6,7 +6,8 @@
 //  - Exhaustive: every placement evaluated for every response, vectorised
 //    across the responses;
 //  - Pruned: response by response, lines that are zero everywhere skipped,
-//    and the placements grouped by direction and the load point where
+//    a line equal value for value to one searched before in the block
+//    given that one's extremes, and the placements grouped by direction and the load point where
 //    their heaviest item stands.  A group's bound puts every item at the
 //    extreme ordinate of the stretch it can touch in the group; groups are
 //    bounded in runs (and runs of runs) first, and a group or run whose
@@ -40,7 +41,10 @@ namespace KelvoCore {
 // exhaustive search also point by point (il[i * rows + r]) with their
 // running integrals (same layout); per response, whether the lane load
 // takes its shear concentrated load; the rows that may be nonzero (null:
-// all; the pruned search leaves the others at zero without reading them).
+// all; the pruned search leaves the others at zero without reading them);
+// per response, an earlier one of the block whose best placements the
+// pruned search tries first (-1: none; null: the same force one station
+// back).
 struct InfluenceBlock
 {
 	int rows = 0;
@@ -49,6 +53,7 @@ struct InfluenceBlock
 	const double* pre = nullptr;
 	const char* shear = nullptr;
 	const char* live = nullptr;
+	const int* like = nullptr;
 };
 
 class LaneSearch

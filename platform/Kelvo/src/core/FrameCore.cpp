@@ -546,25 +546,19 @@ struct Solver::Impl
 		{
 			int p0, p1;
 			span(i, p0, p1);
-			double t[nc];
-			bool any = false;
-			for (int c = 0; c < nc; ++c)
-			{
-				t[c] = x[(size_t)i * nc + c];
-				any = any || t[c] != 0.0;
-			}
-			if (!any)
-				continue;
-			live[root[i]] = 1;
 			// A zero entry skips its column, as the factorisation's solve
 			// does; the columns two at a time.
 			Pair tp[nc / 2];
-			PairMask keep[nc / 2];
+			PairMask keep[nc / 2], any = {0, 0};
 			for (int c = 0; c < nc / 2; ++c)
 			{
-				tp[c] = Pair{t[2 * c], t[2 * c + 1]};
+				tp[c] = LoadPair(&x[(size_t)i * nc + 2 * c]);
 				keep[c] = tp[c] != 0.0;
+				any |= keep[c];
 			}
+			if (!(any[0] | any[1]))
+				continue;
+			live[root[i]] = 1;
 			for (int p = p0; p < p1; ++p)
 			{
 				double* row = &x[(size_t)inner[p] * nc];
@@ -1133,18 +1127,42 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 			for (std::thread& t : pool)
 				t.join();
 		}
-		if (!Ut.allFinite())
-		{
-			error = "The influence lines are not finite";
-			return false;
-		}
 		// Equations the lane's loads move (a flat grillage under vertical
-		// loads leaves its in-plane ones at zero), and the load points
-		// standing on each element.
+		// loads leaves its in-plane ones at zero), in the same sweep as the
+		// check that every value is finite; the load points standing on
+		// each element.
 		std::vector<char> moved(s.nFree, 0);
-		for (int eqn = 0; eqn < s.nFree; ++eqn)
-			for (int i = 0; i < nv && !moved[eqn]; ++i)
-				moved[eqn] = Ut(i, eqn) != 0.0;
+		{
+			typedef double Pair __attribute__((vector_size(16)));
+			typedef long long PairMask __attribute__((vector_size(16)));
+			const Pair top = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+			PairMask bad = {0, 0};
+			for (int eqn = 0; eqn < s.nFree; ++eqn)
+			{
+				const double* u = Ut.col(eqn).data();
+				PairMask nonzero = {0, 0};
+				int i = 0;
+				for (; i + 2 <= nv; i += 2)
+				{
+					Pair p;
+					std::memcpy(&p, u + i, sizeof p);
+					nonzero |= p != 0.0;
+					bad |= ~((p <= top) & (p >= -top));
+				}
+				bool any = (nonzero[0] | nonzero[1]) != 0;
+				for (; i < nv; ++i)
+				{
+					any = any || u[i] != 0.0;
+					bad[0] |= !std::isfinite(u[i]);
+				}
+				moved[eqn] = any;
+			}
+			if (bad[0] | bad[1])
+			{
+				error = "The influence lines are not finite";
+				return false;
+			}
+		}
 		std::vector<std::vector<int>> onElem(ne);
 		for (int i = 0; i < nv; ++i)
 			if (vs[i].elem >= 0)
@@ -1164,6 +1182,7 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 			std::vector<double> il, ilr, pre;
 			std::vector<std::vector<double>> mx, mn;
 			std::vector<char> shear, live;
+			std::vector<int> like;
 			const LaneSearch::ScratchPtr scratch = LaneSearch::NewScratch();
 			for (;;)
 			{
@@ -1183,6 +1202,29 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 					ilr.resize((size_t)nv * bs);
 				shear.assign(bs, 0);
 				live.assign(bs, 0);
+				// The response whose best placements are tried first: the
+				// same value of the joint before, the same force one station
+				// back (at the first station, of the element before).
+				like.assign(bs, -1);
+				{
+					int c = 0, prevJoint = -1, prevElem = -1;
+					for (const Unit& u : units)
+					{
+						if (u.joint >= 0)
+						{
+							for (int k = 0; k < kJointValues && prevJoint >= 0; ++k)
+								like[c + k] = prevJoint + k;
+							prevJoint = c;
+							c += kJointValues;
+							continue;
+						}
+						for (int o = 0; o < kElemValues; ++o)
+							like[c + o] = o >= kForces ? c + o - kForces
+							                           : (prevElem >= 0 ? prevElem + o + kElemValues - kForces : -1);
+						prevElem = c;
+						c += kElemValues;
+					}
+				}
 				auto put = [&](int first, int count, int i, const double* v) {
 					for (int k = 0; k < count; ++k)
 						ilr[(size_t)(first + k) * nv + i] = v[k];
@@ -1276,11 +1318,19 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 								actRow[nAct++] = Ut.col(eqn).data();
 							}
 						}
+						// Per force: its coefficients and rows, so that a force
+						// whose line is built the same way as one station back
+						// (shear, torque and axial force of an element no load
+						// stands between) copies that line.
+						double coefs[kElemValues][12];
+						const double* srcs[kElemValues][12];
+						int counts[kElemValues];
 						for (int o = 0; o < kElemValues; ++o)
 						{
-							double coef[12];
-							int nc = 0;
-							const double* src[12];
+							double* coef = coefs[o];
+							int& nc = counts[o];
+							nc = 0;
+							const double** src = srcs[o];
 							for (int t = 0; t < nAct; ++t)
 								if (A(o, actCol[t]) != 0.0)
 								{
@@ -1288,6 +1338,15 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 									src[nc++] = actRow[t];
 								}
 							double* line = &ilr[(size_t)(col + o) * nv];
+							if (nc > 0 && o >= kForces && counts[o - kForces] == nc &&
+							    std::equal(coef, coef + nc, coefs[o - kForces]) &&
+							    std::equal(src, src + nc, srcs[o - kForces]))
+							{
+								const double* from = &ilr[(size_t)(col + o - kForces) * nv];
+								std::copy(from, from + nv, line);
+								live[col + o] = 1;
+								continue;
+							}
 							if (nc == 0)
 							{
 								// Only the loads on the element itself move it.
@@ -1326,6 +1385,7 @@ bool Solver::Envelopes(const std::vector<Lane>& lanes, const std::vector<Vehicle
 				block.ilr = ilr.data();
 				block.shear = shear.data();
 				block.live = live.data();
+				block.like = like.data();
 				if (m_exhaustive)
 				{
 					// Point by point for the vectorised search.
