@@ -59,7 +59,10 @@ void CPlateStressOut::StressCheckCoefOutput(CStringArray& arrLines, long nG, dou
 
 	d.bPositive = stress.IsPositive(4, nG, dSta) ? TRUE : FALSE;
 	stress.GetSectionStress(nG, dSta, 1, 0.0, 0);
-	modeling.GetSectionCoefficient(nG, dSta, 0, 0.0, 0);
+	// The section the stresses were computed on: with the effective slab
+	// width (the full width would print section values the stresses
+	// beside them do not come from).
+	modeling.GetSectionCoefficient(nG, dSta, 1, 0.0, 0);
 	d.bHybrid = pBx->IsHybrid() ? TRUE : FALSE;
 	for (const auto& kv : stress.m_mapSecStress)
 		d.mapStress[std::string((LPCTSTR)kv.first)] = kv.second;
