@@ -6,6 +6,7 @@
 #include "VelmoCalc/analysis/FemModelingCalc.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoCalc/tests/CalcFixture.h"
+#include "VelmoCalc/tests/StressFixture.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
@@ -27,6 +28,8 @@ struct SolvedSample
 		EntravoApp();
 		velmo_test::MakeSampleGirderBridge(dm, 90.0);
 		velmo_test::GivePlates(dm);
+		velmo_test::GiveGrades(dm, "SM490", "SM490");
+		dm.GetBridge()->m_dCrossBeamTerm = velmo_test::kCrossBeamSpacing;
 		velmo_test::RunTransverse(dm, calc);
 		CFemModelingCalc fem(&dm, &calc);
 		fem.MakeFrameModeling();

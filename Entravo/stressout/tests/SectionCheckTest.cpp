@@ -5,9 +5,12 @@
 #include "Entravo/framework/tests/EntravoTestApp.h"
 #include "Entravo/stressout/PlateStressOut.h"
 #include "Entravo/stressout/SectionCheckData.h"
+#include "VelmoCalc/analysis/FemHLLCalc.h"
 #include "VelmoCalc/analysis/FemModelingCalc.h"
+#include "VelmoCalc/stress/FemStressCalc.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoCalc/tests/CalcFixture.h"
+#include "VelmoCalc/tests/StressFixture.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -378,8 +381,27 @@ struct SolvedBridge
 		EntravoApp();
 		velmo_test::MakeSampleGirderBridge(dm, 90.0);
 		velmo_test::GivePlates(dm);
+		velmo_test::GiveGrades(dm, "SM490", "SM490");
+		dm.GetBridge()->m_dCrossBeamTerm = velmo_test::kCrossBeamSpacing;
 		dm.GetCalcData()->SetWindLoad(bWind ? 1 : 0);
-		velmo_test::RunTransverse(dm, calc);
+		// Deck rebar over the supports (mm²/m) and its covers (mm).
+		dm.GetCalcData()->SetRebarArea(2000.0, 1500.0);
+		dm.GetCalcData()->m_dCover[0] = 60.0;
+		dm.GetCalcData()->m_dCover[1] = 50.0;
+		// Noise barriers on both cantilevers carry the wind load.
+		for (int k = 0; bWind && k < 2; ++k)
+		{
+			dm.GetCalcData()->m_PartTable[k].m_nSoundWall = 1;
+			dm.GetCalcData()->m_PartTable[k].m_dSoundWall[0] = 4000.0;
+			dm.GetCalcData()->m_PartTable[k].m_dSoundWall[1] = 3000.0;
+			dm.GetCalcData()->m_PartTable[k].m_dSoundWall[2] = 250.0;
+		}
+		{
+			CFemHLLCalc hll(&dm, &calc);
+			hll.RunCrossAnalysis();
+			if (bWind)
+				hll.RunWindAnalysis();
+		}
 		CFemModelingCalc fem(&dm, &calc);
 		EXPECT_TRUE(fem.MakeFrameModeling()) << fem.GetLastError().GetString();
 		for (long i = 0; i < fem.GetFrameAnalysisSize(); ++i)
@@ -394,6 +416,8 @@ struct SolvedBridge
 		fem.MakeMaxMinForceDL();
 		fem.MakeMaxMinForceMTY();
 		fem.MakeMaxMinForcePeople();
+		if (bWind)
+			fem.MakeMaxMinForceWind();
 		pStd = std::make_unique<CGeneralBaseStd>(&dm, &calc);
 	}
 };
@@ -420,6 +444,8 @@ TEST(SectionCheckOnBridge, WholeCheckAtMidSpanHoldsEverySubHeading)
 	}
 	EXPECT_EQ(StartingWith(v, "  (7) 전단 및 비틀림    복부 사용강재 : ").empty(), false);
 	EXPECT_EQ(v.back(), "");
+	for (const auto& l : v)
+		EXPECT_TRUE(l.find("nan") == std::string::npos && l.find("inf") == std::string::npos) << l;
 	// The last sub-heading is the yield check.
 	std::string sLastHeading;
 	for (const auto& l : v)
@@ -482,4 +508,35 @@ TEST(SectionCheckOnBridge, HeadingNamesThePreviousJointAndANonCompositeBridgeSto
 	out.StressCheckCoefOutput(arr, 0, dSta, 1);
 	ASSERT_EQ(arr.GetSize(), 2);
 	EXPECT_EQ(std::string((LPCTSTR)arr[1]), "");
+}
+
+TEST(SectionCheckOnBridge, WindOverASupportGivesTheRebarVariant)
+{
+	SolvedBridge b(true);
+	CFemStressCalc stress(&b.dm, &b.calc);
+	double dSta = 0.0;
+	for (double s = 30000.0; s <= 50000.0 && dSta == 0.0; s += 250.0)
+		if (!stress.IsPositive(4, 1, s))
+			dSta = s;
+	ASSERT_GT(dSta, 0.0) << "no negative-moment section near the first pier";
+	CPlateStressOut out(b.pStd.get());
+	CStringArray arr;
+	out.StressCheckCoefOutput(arr, 1, dSta, 1);
+	const auto v = Lines(arr);
+	const char* headings[] = {"  (3) 활하중", "  (4) 풍하중 - 활하중 비재하시의 풍하중에 의한 응력값으로 활하중 재하시에는 계산된 값의 1/2을 적용",
+	                          "  (5) Creep", "  (6) 건조수축", "  (7) 온 도 차", "  (9) 조합응력의 검토",
+	                          "  (10) 합성응력의 검토", "  (11) 항복에 대한 안전도 검사", "   ① 상부바닥판 REBAR"};
+	long nLast = -1;
+	for (const char* h : headings)
+	{
+		const long n = IndexOf(v, h);
+		EXPECT_GT(n, nLast) << h;
+		nLast = n;
+	}
+	EXPECT_TRUE(Has(v, " ┃                  ┃              RE-BAR                  ┃                        STEEL                         ┃"));
+	EXPECT_FALSE(StartingWith(v, " ┃1+2+3+1/2(4)+5+6-7┃").empty());
+	EXPECT_FALSE(StartingWith(v, " ┃ tc  : 교축방향 철근의 피복두께(상부,하부)").empty());
+	EXPECT_TRUE(Has(v, "   fta = 160.000 MPa"));
+	for (const auto& l : v)
+		EXPECT_TRUE(l.find("nan") == std::string::npos && l.find("inf") == std::string::npos) << l;
 }
