@@ -15,20 +15,20 @@ using namespace section_check_text;
 namespace section_check_combos
 {
 // Stresses of a combination: deck upper and lower, steel upper and lower.
-struct Cells
+struct ComboCells
 {
 	double du = 0.0, dl = 0.0, fu = 0.0, fl = 0.0;
-	Cells operator+(const Cells& o) const { return {du + o.du, dl + o.dl, fu + o.fu, fl + o.fl}; }
-	Cells operator-(const Cells& o) const { return {du - o.du, dl - o.dl, fu - o.fu, fl - o.fl}; }
-	Cells Half() const { return {du / 2.0, dl / 2.0, fu / 2.0, fl / 2.0}; }
+	ComboCells operator+(const ComboCells& o) const { return {du + o.du, dl + o.dl, fu + o.fu, fl + o.fl}; }
+	ComboCells operator-(const ComboCells& o) const { return {du - o.du, dl - o.dl, fu - o.fu, fl - o.fl}; }
+	ComboCells Half() const { return {du / 2.0, dl / 2.0, fu / 2.0, fl / 2.0}; }
 };
 
 // One printed row: its label, stresses, whether the warping term enters its
 // steel cells, and the factors of the deck, upper and lower allowables.
-struct Row
+struct ComboRow
 {
 	const char* pszLabel;
-	Cells c;
+	ComboCells c;
 	bool bWarping;
 	double kd, ku, kl;
 };
@@ -47,28 +47,28 @@ void CPlateStressOut::SectionCheckCombinations(CStringArray& arrLines, SectionCh
 	const bool bWind = d.bWind != FALSE;
 	auto S = [&](const char* k) { return d.Sec(k); };
 
-	const Cells dead{0.0, 0.0, S("Sigma_su"), S("Sigma_sl")};
-	const Cells post{S("Sigma_vcu"), S("Sigma_vcl"), S("Sigma_vsu"), S("Sigma_vsl")};
-	const Cells live{S("Sigma_vcu_l"), S("Sigma_vcl_l"), S("Sigma_vsu_l"), S("Sigma_vsl_l")};
-	const Cells creep{S("Sigma_cu1"), S("Sigma_cl1"), S("Sigma_vsu1"), S("Sigma_vsl1")};
-	const Cells shrink{S("Sigma_cu2"), S("Sigma_cl2"), S("Sigma_vsu2"), S("Sigma_vsl2")};
-	const Cells temp{S("Sigma_cut"), S("Sigma_clt"), S("Sigma_sut"), S("Sigma_slt")};
-	const Cells r123 = dead + post + live;
-	const Cells r1235 = r123 + creep;
-	const Cells r12356 = r1235 + shrink;
-	const Cells rPlusT = r12356 + temp;
-	const Cells rMinusT = r12356 - temp;
+	const ComboCells dead{0.0, 0.0, S("Sigma_su"), S("Sigma_sl")};
+	const ComboCells post{S("Sigma_vcu"), S("Sigma_vcl"), S("Sigma_vsu"), S("Sigma_vsl")};
+	const ComboCells live{S("Sigma_vcu_l"), S("Sigma_vcl_l"), S("Sigma_vsu_l"), S("Sigma_vsl_l")};
+	const ComboCells creep{S("Sigma_cu1"), S("Sigma_cl1"), S("Sigma_vsu1"), S("Sigma_vsl1")};
+	const ComboCells shrink{S("Sigma_cu2"), S("Sigma_cl2"), S("Sigma_vsu2"), S("Sigma_vsl2")};
+	const ComboCells temp{S("Sigma_cut"), S("Sigma_clt"), S("Sigma_sut"), S("Sigma_slt")};
+	const ComboCells r123 = dead + post + live;
+	const ComboCells r1235 = r123 + creep;
+	const ComboCells r12356 = r1235 + shrink;
+	const ComboCells rPlusT = r12356 + temp;
+	const ComboCells rMinusT = r12356 - temp;
 
 	// Factors of the allowables: concrete table, rebar table.
 	const double kCreepU = bConc ? 1.15 : 1.0;
 	const double kTempD = 1.15, kTempU = bConc ? 1.3 : 1.15, kTempL = 1.15;
 	const double kDeadWind = bConc ? 1.2 : 1.25;
 
-	std::vector<Row> rows;
+	std::vector<ComboRow> rows;
 	if (bWind)
 	{
-		const Cells wind{S("Sigma_vcu_w"), S("Sigma_vcl_w"), S("Sigma_vsu_w"), S("Sigma_vsl_w")};
-		const Cells halfWind = wind.Half();
+		const ComboCells wind{S("Sigma_vcu_w"), S("Sigma_vcl_w"), S("Sigma_vsu_w"), S("Sigma_vsl_w")};
+		const ComboCells halfWind = wind.Half();
 		rows = {
 		    {"1", dead, false, 1.0, 1.0, 1.0},
 		    {"1+2+3", r123, bConc, 1.0, 1.0, 1.0},
@@ -117,7 +117,7 @@ void CPlateStressOut::SectionCheckCombinations(CStringArray& arrLines, SectionCh
 
 	for (size_t r = 0; r < rows.size(); ++r)
 	{
-		const Row& row = rows[r];
+		const ComboRow& row = rows[r];
 		const bool bFirst = r == 0;
 		const double fu = row.c.fu + (row.bWarping ? dWarpU : 0.0);
 		const double fl = row.c.fl + (row.bWarping ? dWarpL : 0.0);

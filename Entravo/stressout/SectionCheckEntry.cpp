@@ -81,10 +81,10 @@ void CPlateStressOut::StressCheckCoefOutput(CStringArray& arrLines, long nG, dou
 	d.dAlpha = pCalc->GetThermalExpansion();
 	d.dFck = pCalc->m_dFck;
 	d.dSlabWidth = modeling.GetEffectWidthSlab(nG, dSta);
-	for (long nPart = 0; nPart < 3; ++nPart)
+	for (long nPlate = 0; nPlate < 3; ++nPlate)
 	{
-		general.GetMaterial(pBx, nPart, d.sGrade[nPart][0], d.sGrade[nPart][1]);
-		d.dThick[nPart] = pGir->GetThickFactByStation(dSta, nPart, 0);
+		general.GetMaterial(pBx, nPlate, d.sGrade[nPlate][0], d.sGrade[nPlate][1]);
+		d.dThick[nPlate] = pGir->GetThickFactByStation(dSta, nPlate, 0);
 	}
 	d.sUpperGradeName = pBridge->GetMaterial(0, pBx, 0, 0);
 	d.dWidthUp = pGir->GetWidthOnStation(dSta, 1, 1);
@@ -108,9 +108,9 @@ void CPlateStressOut::SectionCheckConditions(CStringArray& arrLines, SectionChec
 	CString s;
 	arrLines.Add(kConditionsTitle);
 	arrLines.Add("");
-	for (long nPart = 0; nPart < 3; ++nPart)
+	for (long nPlate = 0; nPlate < 3; ++nPlate)
 	{
-		s.Format(kConditionLines[nPart], (LPCTSTR)d.sGrade[nPart][0], (LPCTSTR)d.sGrade[nPart][1]);
+		s.Format(kConditionLines[nPlate], (LPCTSTR)d.sGrade[nPlate][0], (LPCTSTR)d.sGrade[nPlate][1]);
 		arrLines.Add(s);
 	}
 	const double dims[] = {H, d.dSlabWidth, Bu, Bl, Tc, Th, Tu, Tl, Tw, d.Sec("K")};

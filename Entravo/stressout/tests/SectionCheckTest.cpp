@@ -243,7 +243,7 @@ TEST(SectionCheck, ShearChecksFailAtTheAllowable)
 	ASSERT_GT(va, 0.0);
 	d.mapStress["Nu_Web"] = va;
 	d.mapStress["Nu_FL"] = va - 1.0;
-	d.mapStress["Nut_FL_w"] = 10.0 * va;  // not part of the wind check
+	d.mapStress["Nut_FL_w"] = 10.0 * va;  // not in the wind check
 	d.mapStress["Nu_wl"] = 1.25 * va;
 	arr.RemoveAll();
 	CPlateStressOut::SectionCheckShearTorsion(arr, d);
