@@ -503,6 +503,11 @@ TEST(SectionCheckOnBridge, HeadingNamesThePreviousJointAndANonCompositeBridgeSto
 	sExpected.Format("< 단면 응력 검토 >  거더1, 절점%d", nJoint + 1);
 	EXPECT_EQ(std::string((LPCTSTR)arr[0]), std::string((LPCTSTR)sExpected));
 
+	// A station beyond the girder's end is checked at its last Bx.
+	arr.RemoveAll();
+	out.StressCheckCoefOutput(arr, 0, 200000.0, 1);
+	EXPECT_GT(arr.GetSize(), 100);
+
 	b.dm.GetBridge()->m_nNonComposite = 1;
 	arr.RemoveAll();
 	out.StressCheckCoefOutput(arr, 0, dSta, 1);
