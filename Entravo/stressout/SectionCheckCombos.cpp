@@ -1,0 +1,317 @@
+// The girder section stress check: the load-combination tables with the
+// governing row of each steel edge, the combined normal and shear check and
+// the safety check against yield.
+
+#include "Entravo/stressout/PlateStressOut.h"
+#include "Entravo/stressout/SectionCheckData.h"
+#include "Entravo/stressout/SectionCheckText.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+using namespace section_check_text;
+
+namespace section_check_combos
+{
+// Stresses of a combination: deck upper and lower, steel upper and lower.
+struct ComboCells
+{
+	double du = 0.0, dl = 0.0, fu = 0.0, fl = 0.0;
+	ComboCells operator+(const ComboCells& o) const { return {du + o.du, dl + o.dl, fu + o.fu, fl + o.fl}; }
+	ComboCells operator-(const ComboCells& o) const { return {du - o.du, dl - o.dl, fu - o.fu, fl - o.fl}; }
+	ComboCells Half() const { return {du / 2.0, dl / 2.0, fu / 2.0, fl / 2.0}; }
+};
+
+// One printed row: its label, stresses, whether the warping term enters its
+// steel cells, and the factors of the deck, upper and lower allowables.
+struct ComboRow
+{
+	const char* pszLabel;
+	ComboCells c;
+	bool bWarping;
+	double kd, ku, kl;
+};
+
+double Ratio2(double f, double fa)
+{
+	const double r = f / fa;
+	return r * r;
+}
+}  // namespace section_check_combos
+
+void CPlateStressOut::SectionCheckCombinations(CStringArray& arrLines, SectionCheckData& d)
+{
+	using namespace section_check_combos;
+	const bool bConc = d.bPositive != FALSE;
+	const bool bWind = d.bWind != FALSE;
+	auto S = [&](const char* k) { return d.Sec(k); };
+
+	const ComboCells dead{0.0, 0.0, S("Sigma_su"), S("Sigma_sl")};
+	const ComboCells post{S("Sigma_vcu"), S("Sigma_vcl"), S("Sigma_vsu"), S("Sigma_vsl")};
+	const ComboCells live{S("Sigma_vcu_l"), S("Sigma_vcl_l"), S("Sigma_vsu_l"), S("Sigma_vsl_l")};
+	const ComboCells creep{S("Sigma_cu1"), S("Sigma_cl1"), S("Sigma_vsu1"), S("Sigma_vsl1")};
+	const ComboCells shrink{S("Sigma_cu2"), S("Sigma_cl2"), S("Sigma_vsu2"), S("Sigma_vsl2")};
+	const ComboCells temp{S("Sigma_cut"), S("Sigma_clt"), S("Sigma_sut"), S("Sigma_slt")};
+	const ComboCells r123 = dead + post + live;
+	const ComboCells r1235 = r123 + creep;
+	const ComboCells r12356 = r1235 + shrink;
+	const ComboCells rPlusT = r12356 + temp;
+	const ComboCells rMinusT = r12356 - temp;
+
+	// Factors of the allowables: concrete table, rebar table.
+	const double kCreepU = bConc ? 1.15 : 1.0;
+	const double kTempD = 1.15, kTempU = bConc ? 1.3 : 1.15, kTempL = 1.15;
+	const double kDeadWind = bConc ? 1.2 : 1.25;
+
+	std::vector<ComboRow> rows;
+	if (bWind)
+	{
+		const ComboCells wind{S("Sigma_vcu_w"), S("Sigma_vcl_w"), S("Sigma_vsu_w"), S("Sigma_vsl_w")};
+		const ComboCells halfWind = wind.Half();
+		rows = {
+		    {"1", dead, false, 1.0, 1.0, 1.0},
+		    {"1+2+3", r123, bConc, 1.0, 1.0, 1.0},
+		    {"1+2+3+5", r1235, false, 1.0, kCreepU, 1.0},
+		    {"1+2+3+5+6", r12356, false, 1.0, kCreepU, 1.0},
+		    {"1+2+3+5+6+7", rPlusT, false, kTempD, kTempU, kTempL},
+		    {"1+2+3+5+6-7", rMinusT, false, kTempD, kTempU, kTempL},
+		    {"1+2+4", dead + post + wind, false, kDeadWind, kDeadWind, kDeadWind},
+		    {"1+2+3+1/2(4)", r123 + halfWind, false, 1.25, 1.25, 1.25},
+		    {"1+2+3+1/2(4)+5", r1235 + halfWind, false, 1.25, 1.25, 1.25},
+		    {"1+2+3+1/2(4)+5+6", r12356 + halfWind, false, 1.25, 1.25, 1.25},
+		    {"1+2+3+1/2(4)+5+6+7", rPlusT + halfWind, false, 1.35, 1.35, 1.35},
+		    {"1+2+3+1/2(4)+5+6-7", rMinusT + halfWind, false, 1.35, 1.35, 1.35},
+		};
+	}
+	else
+	{
+		rows = {
+		    {"1", dead, false, 1.0, 1.0, 1.0},
+		    {"1+2+3", r123, true, 1.0, 1.0, 1.0},
+		    {"1+2+3+4", r1235, true, 1.0, kCreepU, 1.0},
+		    {"1+2+3+4+5", r12356, true, 1.0, kCreepU, 1.0},
+		    {"1+2+3+4+5+6", rPlusT, true, kTempD, kTempU, kTempL},
+		    {"1+2+3+4+5-6", rMinusT, true, kTempD, kTempU, kTempL},
+		};
+	}
+
+	// The warping normal stress by the sign of the steel edge's stress
+	// after composite action, only while the warping parameter is below 10.
+	double dWarpU = 0.0, dWarpL = 0.0;
+	if (d.Co("WarpingAlpha") < 10.0)
+	{
+		const double Fw = S("Fw");
+		const double su = post.fu + live.fu, sl = post.fl + live.fl;
+		dWarpU = su > 0.0 ? Fw : (su < 0.0 ? -Fw : 0.0);
+		dWarpL = sl > 0.0 ? Fw : (sl < 0.0 ? -Fw : 0.0);
+	}
+
+	const char* const* ppHead = bWind ? (bConc ? kWindHeadConc : kWindHeadRebar) : (bConc ? kPlainHeadConc : kPlainHeadRebar);
+	for (int i = 0; i < 7; ++i)
+		arrLines.Add(ppHead[i]);
+	const char* pszSep = ppHead[6];
+	const int nLabel = bWind ? 18 : 12;
+	const char* pszDeckAllow = bWind && bConc ? "%9.3f ┃" : "%9.3f  ┃";
+	const double faUpper = bConc ? d.dFca : d.dFta, faLower = bConc ? d.dFta : d.dFca;
+
+	for (size_t r = 0; r < rows.size(); ++r)
+	{
+		const ComboRow& row = rows[r];
+		const bool bFirst = r == 0;
+		const double fu = row.c.fu + (row.bWarping ? dWarpU : 0.0);
+		const double fl = row.c.fl + (row.bWarping ? dWarpL : 0.0);
+		double dDeckAllow = d.dFtaSlab * row.kd;
+		if (bConc)
+			dDeckAllow = bFirst ? d.dFcaSlab
+			                    : ((row.c.du > 0.0 && row.c.dl > 0.0) ? d.dFcaSlab : d.dFtaSlab) * row.kd;
+		const double faU = faUpper * row.ku, faL = faLower * row.kl;
+
+		CString sLabel(row.pszLabel);
+		while (sLabel.GetLength() < nLabel)
+			sLabel += ' ';
+		CString sLine = " ┃" + sLabel + "┃", sCell;
+		if (bFirst)
+			sLine += "            ┃            ┃";
+		else
+		{
+			sCell.Format("%9.3f   ┃%9.3f   ┃", row.c.du, row.c.dl);
+			sLine += sCell;
+		}
+		sCell.Format(pszDeckAllow, dDeckAllow);
+		sLine += sCell;
+		sCell.Format("%9.3f   ┃%9.3f   ┃%9.3f   ┃%9.3f   ┃", fu, fl, faU, faL);
+		sLine += sCell;
+		arrLines.Add(sLine);
+		arrLines.Add(r + 1 < rows.size() ? pszSep : (bWind ? kWindBottom : kPlainBottom));
+
+		// The governing row of each edge: strictly larger (f / fa)² only.
+		if (bFirst)
+		{
+			d.dGovUp[0] = fu;
+			d.dGovUp[1] = faU;
+			d.dGovDn[0] = fl;
+			d.dGovDn[1] = faL;
+			continue;
+		}
+		if (Ratio2(fu, faU) > Ratio2(d.dGovUp[0], d.dGovUp[1]))
+		{
+			d.dGovUp[0] = fu;
+			d.dGovUp[1] = faU;
+		}
+		if (Ratio2(fl, faL) > Ratio2(d.dGovDn[0], d.dGovDn[1]))
+		{
+			d.dGovDn[0] = fl;
+			d.dGovDn[1] = faL;
+		}
+	}
+	arrLines.Add(kSignNote);
+	arrLines.Add("");
+	arrLines.Add("");
+}
+
+void CPlateStressOut::SectionCheckCombined(CStringArray& arrLines, SectionCheckData& d)
+{
+	CString s;
+	s.Format(kHeadCombined, d.nCounter++);
+	arrLines.Add(s);
+	arrLines.Add("");
+	const double v = d.Sec("Tau_shear"), va = d.dShearAllow;
+	for (int nEdge = 0; nEdge < 2; ++nEdge)
+	{
+		const double* pGov = nEdge == 0 ? d.dGovUp : d.dGovDn;
+		arrLines.Add(nEdge == 0 ? kUpperEdge : kLowerEdge);
+		arrLines.Add(d.bHybrid ? kFormulaHybrid : kFormulaPlain);
+		const double f = pGov[0], fa = pGov[1];
+		const double dRatio = (f / fa) * (f / fa) + (v / va) * (v / va);
+		// At most 1.2 passes; a zero allowable gives no finite ratio and fails.
+		s.Format(dRatio <= 1.2 ? kCombinedOk : kCombinedNg, f, fa, v, va, dRatio);
+		arrLines.Add(s);
+		arrLines.Add("");
+		if (nEdge == 1)
+			arrLines.Add("");
+	}
+}
+
+void CPlateStressOut::SectionCheckYield(CStringArray& arrLines, SectionCheckData& d)
+{
+	CString s;
+	s.Format(kHeadYield, d.nCounter++);
+	arrLines.Add(s);
+	arrLines.Add("");
+	const bool bWind = d.bWind != FALSE, bPos = d.bPositive != FALSE;
+	if (bWind)
+		for (const char* psz : kYieldWindText)
+			arrLines.Add(psz);
+	else
+		for (const char* psz : kYieldPlainText)
+			arrLines.Add(psz);
+	arrLines.Add("");
+
+	const double R = d.Sec("HyR_Pos");
+	const double Md = d.Sec("MomentPostDead"), n = d.Sec("N");
+	const double fy = SectionCheckYieldStress(d.sUpperGradeName);
+	struct Place
+	{
+		const char* pszHeading;
+		bool bDeck;
+		double p, dd, v, w, c1, c2, t;
+		bool bPlusT;
+		double dLimit;
+		int nMinusFormula;
+	};
+	const double Iv = d.Co("Iv33"), Irv = d.Sec("Irv");
+	const double dDeckPost = bPos ? Md / Iv * d.Co("Yvcu") / n : Md / Irv * d.Sec("Yvru");
+	const double dUpPost = bPos ? Md / Iv * d.Co("Yvsu") : Md / Irv * d.Sec("Yvsu");
+	const double dDnPost = bPos ? Md / Iv * d.Co("Yvsl") : Md / Irv * d.Sec("Yvsl");
+	const Place places[3] = {
+	    {bPos ? kPlaceDeckPos : kPlaceDeckNeg, true, 0.0, dDeckPost, d.Sec("Sigma_vcu_l"), d.Sec("Sigma_vcu_w"),
+	     d.Sec("Sigma_cu1"), d.Sec("Sigma_cu2"), std::fabs(d.Sec("Sigma_cut")), bPos,
+	     bPos ? d.dFck * 3.0 / 5.0 * R : 400.0 * R, 1},
+	    {kPlaceUpper, false, d.Sec("Sigma_su"), dUpPost, d.Sec("Sigma_vsu_l"), d.Sec("Sigma_vsu_w"),
+	     d.Sec("Sigma_vsu1"), d.Sec("Sigma_vsu2"), std::fabs(d.Sec("Sigma_sut")), bPos, fy * R, 3},
+	    {kPlaceLower, false, d.Sec("Sigma_sl"), dDnPost, d.Sec("Sigma_vsl_l"), d.Sec("Sigma_vsl_w"),
+	     d.Sec("Sigma_vsl1"), d.Sec("Sigma_vsl2"), std::fabs(d.Sec("Sigma_slt")), !bPos, fy * R, 4},
+	};
+
+	for (const Place& pl : places)
+	{
+		arrLines.Add(pl.pszHeading);
+		if (bWind)
+			arrLines.Add(kYieldWindText[0]);
+		else
+		{
+			if (!pl.bDeck)
+			{
+				s.Format(kValPreDead, pl.p);
+				arrLines.Add(s);
+			}
+			s.Format(kValPostDead, pl.dd);
+			arrLines.Add(s);
+			s.Format(kValPostLive, pl.v);
+			arrLines.Add(s);
+		}
+		const double D = pl.bDeck ? 1.3 * pl.dd : 1.3 * (pl.p + pl.dd);
+		const double st = pl.bPlusT ? pl.t : -pl.t;
+		const int nFormula = pl.bPlusT ? (pl.bDeck ? 0 : 2) : pl.nMinusFormula;
+
+		// One check: its formula line, then Σf and the verdict in one line.
+		auto check = [&](int nCheck, double dSum) {
+			const char* pszF = kYieldFormula[nCheck][nFormula];
+			const double p = pl.p, dd = pl.dd, v = pl.v, w = pl.w, c1 = pl.c1, c2 = pl.c2, t = pl.t;
+			CString f;
+			switch (nCheck)
+			{
+			case 0:
+				if (pl.bDeck)
+					f.Format(pszF, dd, v, c1, c2, t);
+				else
+					f.Format(pszF, p, dd, v, c1, c2, t);
+				break;
+			case 1:
+				if (pl.bDeck)
+					f.Format(pszF, dd, v, t);
+				else
+					f.Format(pszF, p, dd, v, t);
+				break;
+			case 2:
+				if (pl.bDeck)
+					f.Format(pszF, dd, w, c1, c2, t);
+				else
+					f.Format(pszF, p, dd, w, c1, c2, t);
+				break;
+			default:
+				if (pl.bDeck)
+					f.Format(pszF, dd, v, w, c1, c2, t);
+				else
+					f.Format(pszF, p, dd, v, w, c1, c2, t);
+				break;
+			}
+			arrLines.Add(f);
+			// Equality fails: |Σf| must stay below the limit.
+			const bool bOk = std::fabs(dSum) < pl.dLimit;
+			CString sCmp;
+			if (pl.bDeck && bPos)
+				sCmp = CString(bOk ? kCmpDeckLess : kCmpDeckNotLess) + (d.bHybrid ? kCmpDeckR : "") + kCmpDeckFck;
+			else
+				sCmp = CString(bOk ? kCmpFyLess : kCmpFyNotLess) + (d.bHybrid ? kCmpFyR : "");
+			CString sSum, sVerdict;
+			sSum.Format(kYieldSum, dSum);
+			sVerdict.Format(kYieldVerdict[nCheck][bOk ? 0 : 1], (LPCTSTR)sCmp, pl.dLimit);
+			arrLines.Add(sSum + sVerdict);
+		};
+		check(0, D + 2.15 * pl.v + pl.c1 + pl.c2 + st);
+		check(1, D + 2.15 * pl.v + st);
+		arrLines.Add("");
+		if (bWind)
+		{
+			arrLines.Add(kWindLoaded);
+			check(2, D + 1.3 * pl.w + pl.c1 + pl.c2 + st);
+			check(3, D + 2.15 * pl.v + 1.3 * pl.w / 2.0 + pl.c1 + pl.c2 + st);
+			if (pl.bDeck)
+				arrLines.Add("");
+		}
+		if (!pl.bDeck)
+			arrLines.Add("");
+	}
+}

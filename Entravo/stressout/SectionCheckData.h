@@ -1,0 +1,65 @@
+#pragma once
+// The quantities the sections of the girder section stress check share:
+// read once at the entry from the design data, the girder and the two
+// result maps, then only read by the sections, plus the allowables and
+// governing rows the earlier sections leave for the later ones.  Tests fill
+// it directly to check one section on chosen values.
+
+#include "Entravo/stressout/PlateStressOut.h"
+
+#include <map>
+#include <string>
+
+struct CPlateStressOut::SectionCheckData
+{
+	// The section-stress and section-coefficient maps of the section; a key
+	// the calculation did not fill reads 0.
+	std::map<std::string, double> mapStress;
+	std::map<std::string, double> mapCoef;
+	double Sec(const char* pszKey) const
+	{
+		auto it = mapStress.find(pszKey);
+		return it != mapStress.end() ? it->second : 0.0;
+	}
+	double Co(const char* pszKey) const
+	{
+		auto it = mapCoef.find(pszKey);
+		return it != mapCoef.end() ? it->second : 0.0;
+	}
+
+	// Variants of the report.
+	BOOL bWind = FALSE;
+	BOOL bPositive = TRUE;
+	BOOL bHybrid = FALSE;
+	// Local buckling of the compression flange prevented (design option).
+	BOOL bBucklingPrevented = FALSE;
+	// Number of the next "(n)" sub-heading.
+	long nCounter = 3;
+
+	// Design data: moduli (MPa), expansion coefficient, concrete strength.
+	double dEs = 210000.0;
+	double dEc = 0.0;
+	double dAlpha = 0.0;
+	double dFck = 27.0;
+	// Effective slab width (mm).
+	double dSlabWidth = 0.0;
+
+	// Steel grade of the upper flange, the lower flange and the web in the
+	// two texts the report prints one after the other.
+	CString sGrade[3][2];
+	// The grade name of the upper flange the yield check takes fy from.
+	CString sUpperGradeName;
+	// Plate thicknesses at the station (upper flange, lower flange, web) and
+	// the flange widths, mm.
+	double dThick[3] = {0.0, 0.0, 0.0};
+	double dWidthUp = 0.0;
+	double dWidthDn = 0.0;
+
+	// Handed on: the allowable shear of the web, the allowables of the
+	// tension and compression flange and of the slab (already times R), and
+	// the governing (f, fa) of each steel edge.
+	double dShearAllow = 0.0;
+	double dFta = 0.0, dFca = 0.0, dFcaSlab = 0.0, dFtaSlab = 0.0;
+	double dGovUp[2] = {0.0, 0.0};
+	double dGovDn[2] = {0.0, 0.0};
+};

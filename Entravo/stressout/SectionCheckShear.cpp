@@ -1,0 +1,196 @@
+// The girder section stress check: shear, pure and warping torsion of the
+// web and flanges against the allowable shear, and the allowable stresses
+// of the flanges and the slab.
+
+#include "Entravo/stressout/PlateStressOut.h"
+#include "Entravo/stressout/SectionCheckData.h"
+#include "Entravo/stressout/SectionCheckText.h"
+#include "VelmoCalc/stress/AllowStress.h"
+
+#include <string>
+
+using namespace section_check_text;
+
+namespace section_check_shear
+{
+// The twelve lines of a wind block: the lines without wind with their keys
+// given the suffix, the first line and the warping lines in the block's own
+// texts, and the warping normal stress last.
+void WriteWindBlock(CStringArray& arrLines, const CPlateStressOut::SectionCheckData& d, const char* pszSuffix,
+                    const char* pszMt, const char* pszTwa)
+{
+	CString s;
+	for (size_t i = 0; i < std::size(kShearLines); ++i)
+	{
+		const FormulaLine& f = kShearLines[i];
+		const char* pszText = f.pszText;
+		if (i == 0)
+			pszText = pszMt;
+		else if (i == 4)
+			pszText = kWindMwa;
+		else if (i == 5)
+			pszText = pszTwa;
+		const double v = f.cMap == 'C' ? d.Co(f.pszKey) : d.Sec((std::string(f.pszKey) + pszSuffix).c_str());
+		s.Format(pszText, v);
+		arrLines.Add(s);
+	}
+	s.Format(kShearFw[0].pszText, d.Sec((std::string("Fw") + pszSuffix).c_str()));
+	arrLines.Add(s);
+}
+
+void WriteWindCheck(CStringArray& arrLines, const CPlateStressOut::SectionCheckData& d, const char* pszSuffix,
+                    double dAllow)
+{
+	const std::string sfx(pszSuffix);
+	const bool bOk = d.Sec(("Nu" + sfx).c_str()) < dAllow && d.Sec(("Nut_Web" + sfx).c_str()) < dAllow &&
+	                 d.Sec(("Nuw" + sfx).c_str()) < dAllow;
+	CString s;
+	s.Format(bOk ? kWindCheckOk : kWindCheckNg, dAllow);
+	arrLines.Add(s);
+}
+
+// The value of a table row; 0 where the grade has no row there.
+double RowValue(const CAllowStress& table, const CString& sGrade, double dThick)
+{
+	const _ALLOWSTRESS* pRow = table.GetRow(sGrade, dThick);
+	return pRow ? pRow->m_dAllow : 0.0;
+}
+
+// Allowable compression of the slab reinforcement by its grade (MPa).
+double RebarCompression(const char* pszGrade)
+{
+	const CString s(pszGrade);
+	if (s == "SD30")
+		return 150.0;
+	if (s == "SD35")
+		return 175.0;
+	return 180.0;
+}
+}  // namespace section_check_shear
+
+void CPlateStressOut::SectionCheckShearTorsion(CStringArray& arrLines, SectionCheckData& d)
+{
+	using namespace section_check_shear;
+	const CAllowStress shear(0, 2);
+	const double dAllow = RowValue(shear, d.sGrade[2][0], d.dThick[2]);
+	d.dShearAllow = dAllow;
+
+	CString s;
+	s.Format(kHeadShear, d.nCounter++, (LPCTSTR)d.sGrade[2][0], (LPCTSTR)d.sGrade[2][1]);
+	arrLines.Add(s);
+	arrLines.Add("");
+	if (d.bWind)
+		arrLines.Add(kNoWindShear);
+	for (const FormulaLine& f : kShearLines)
+	{
+		s.Format(f.pszText, f.cMap == 'C' ? d.Co(f.pszKey) : d.Sec(f.pszKey));
+		arrLines.Add(s);
+	}
+	// Equality fails: the value must stay below the allowable.
+	const double dWeb = d.Sec("Nu_Web"), dFlange = d.Sec("Nu_FL");
+	s.Format(dWeb < dAllow ? kWebOk : kWebNg, dWeb, dAllow);
+	arrLines.Add(s);
+	s.Format(dFlange < dAllow ? kFlangeOk : kFlangeNg, dFlange, dAllow);
+	arrLines.Add(s);
+	s.Format(kShearFw[0].pszText, d.Sec("Fw"));
+	arrLines.Add(s);
+
+	if (d.bWind)
+	{
+		arrLines.Add("");
+		arrLines.Add(kWindShear);
+		arrLines.Add(kWithoutLive);
+		WriteWindBlock(arrLines, d, "_w", kWindMtNoLive, kWindTwaNoLive);
+		WriteWindCheck(arrLines, d, "_w", 1.2 * dAllow);
+		arrLines.Add(kWithLive);
+		WriteWindBlock(arrLines, d, "_wl", kWindMtLive, kWindTwaLive);
+		WriteWindCheck(arrLines, d, "_wl", 1.25 * dAllow);
+	}
+	arrLines.Add("");
+	arrLines.Add("");
+}
+
+void CPlateStressOut::SectionCheckAllowables(CStringArray& arrLines, SectionCheckData& d)
+{
+	using namespace section_check_shear;
+	CString s;
+	s.Format(kHeadCombine, d.nCounter++);
+	arrLines.Add(s);
+	arrLines.Add("");
+
+	// The compression flange is the upper one in a positive-moment section.
+	const long nComp = d.bPositive ? 0 : 1, nTens = d.bPositive ? 1 : 0;
+	const CString& sCompGrade = d.sGrade[nComp][0];
+	const double dCompThick = d.dThick[nComp];
+
+	// The local-buckling rule of the compression flange's grade and range.
+	CAllowStress buckling(4, 0);
+	const double dFlangeT = d.Co(d.bPositive ? "FLANGE_T_UP" : "FLANGE_T_DN");
+	const double dWidth = d.bPositive ? d.dWidthUp : d.dWidthDn;
+	buckling.SetAllowBuckling(dFlangeT, (dWidth - d.dThick[2]) / 2.0);
+	const _ALLOWSTRESS* pRule = buckling.GetRow(sCompGrade, dCompThick);
+	const double dLimit1 = pRule ? pRule->m_dCoef2 : 0.0;
+	const double dCoef = pRule ? pRule->m_dCoef3 : 0.0;
+	const double dLimit2 = pRule ? pRule->m_dCoef4 : 0.0;
+
+	const CAllowStress tension(1, 0);
+	const double dFta = RowValue(tension, d.sGrade[nTens][0], d.dThick[nTens]);
+	// The compression allowable unreduced: the tension table when local
+	// buckling is prevented, else the compression table without buckling
+	// data.  A negative-moment section takes the same tables for the lower
+	// flange.
+	const CAllowStress compression(4, 0);
+	const double dFca = d.bBucklingPrevented ? RowValue(tension, sCompGrade, dCompThick)
+	                                         : RowValue(compression, sCompGrade, dCompThick);
+
+	arrLines.Add("");
+	s.Format(d.bPositive ? kTensionPos : kTensionNeg, (LPCTSTR)d.sGrade[nTens][0], (LPCTSTR)d.sGrade[nTens][1]);
+	arrLines.Add(s);
+	s.Format(kFtaLine, dFta);
+	arrLines.Add(s);
+	arrLines.Add("");
+	s.Format(d.bPositive ? kCompPos : kCompNeg, (LPCTSTR)d.sGrade[nComp][0], (LPCTSTR)d.sGrade[nComp][1]);
+	arrLines.Add(s);
+	s.Format(kRule1, dLimit1);
+	arrLines.Add(s);
+	s.Format(kRule2, dLimit2, dLimit1, dCoef);
+	arrLines.Add(s);
+	s.Format(d.bPositive ? kUsedTu : kUsedTl, dFlangeT);
+	arrLines.Add(s);
+	if (d.bPositive)
+		arrLines.Add(kSlabPrevents);
+	s.Format(kFcaLine, dFca);
+	arrLines.Add(s);
+	arrLines.Add("");
+
+	double dFcaSlab = 0.0, dFtaSlab = 0.0;
+	if (d.bPositive)
+	{
+		dFcaSlab = 0.4 * d.dFck;
+		dFtaSlab = 0.07 * d.dFck;
+		arrLines.Add(kConcTitle);
+		s.Format(kConcFca, dFcaSlab);
+		arrLines.Add(s);
+		s.Format(kConcFta, dFtaSlab);
+		arrLines.Add(s);
+	}
+	else
+	{
+		dFtaSlab = 160.0;
+		dFcaSlab = RebarCompression("SD40");
+		arrLines.Add(kRebarTitle);
+		s.Format(kRebarFta, dFtaSlab);
+		arrLines.Add(s);
+		s.Format(kRebarFca, dFcaSlab);
+		arrLines.Add(s);
+	}
+	arrLines.Add("");
+	arrLines.Add("");
+
+	// Printed unreduced, handed on times the hybrid factor.
+	const double R = d.Sec("HyR_Pos");
+	d.dFta = dFta * R;
+	d.dFca = dFca * R;
+	d.dFcaSlab = dFcaSlab * R;
+	d.dFtaSlab = dFtaSlab * R;
+}

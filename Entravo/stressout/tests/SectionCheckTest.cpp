@@ -1,0 +1,547 @@
+// The girder section stress check: each section on chosen map values, and
+// the whole check on the solved sample bridge.
+
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/tests/EntravoTestApp.h"
+#include "Entravo/stressout/PlateStressOut.h"
+#include "Entravo/stressout/SectionCheckData.h"
+#include "VelmoCalc/analysis/FemHLLCalc.h"
+#include "VelmoCalc/analysis/FemModelingCalc.h"
+#include "VelmoCalc/stress/FemStressCalc.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoCalc/tests/CalcFixture.h"
+#include "VelmoCalc/tests/StressFixture.h"
+#include "VelmoData/bridge/CalcData.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+
+#include <Kelvo/FEMAnalysis.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace section_check_test
+{
+using Data = CPlateStressOut::SectionCheckData;
+
+std::vector<std::string> Lines(const CStringArray& arr)
+{
+	std::vector<std::string> v;
+	for (INT_PTR i = 0; i < arr.GetSize(); ++i)
+		v.emplace_back((LPCTSTR)arr[i]);
+	return v;
+}
+
+bool Has(const std::vector<std::string>& v, const std::string& s)
+{
+	for (const auto& l : v)
+		if (l == s)
+			return true;
+	return false;
+}
+
+long IndexOf(const std::vector<std::string>& v, const std::string& s)
+{
+	for (size_t i = 0; i < v.size(); ++i)
+		if (v[i] == s)
+			return (long)i;
+	return -1;
+}
+
+// The first line that begins with the prefix.
+std::string StartingWith(const std::vector<std::string>& v, const std::string& prefix)
+{
+	for (const auto& l : v)
+		if (l.compare(0, prefix.size(), prefix) == 0)
+			return l;
+	return {};
+}
+
+// The number after the last "=" of a formula line.
+double LastValue(const std::string& s)
+{
+	const size_t n = s.rfind('=');
+	return n == std::string::npos ? NAN : std::atof(s.c_str() + n + 1);
+}
+
+// A section with grades and plates a check can read: SM490 flanges and web.
+Data Section(bool bPositive, bool bWind)
+{
+	Data d;
+	d.bPositive = bPositive;
+	d.bWind = bWind;
+	for (auto& g : d.sGrade)
+	{
+		g[0] = "SM490";
+		g[1] = "";
+	}
+	d.sUpperGradeName = "SM490";
+	d.dThick[0] = 20.0;
+	d.dThick[1] = 24.0;
+	d.dThick[2] = 12.0;
+	d.dWidthUp = 400.0;
+	d.dWidthDn = 500.0;
+	d.mapCoef["FLANGE_T_UP"] = 20.0;
+	d.mapCoef["FLANGE_T_DN"] = 24.0;
+	d.mapStress["HyR_Pos"] = 1.0;
+	return d;
+}
+}  // namespace section_check_test
+using namespace section_check_test;
+
+TEST(SectionCheck, SubHeadingNumbersFollowTheWindFlag)
+{
+	for (bool bWind : {false, true})
+	{
+		Data d = Section(true, bWind);
+		CStringArray arr;
+		CPlateStressOut::SectionCheckLoadStresses(arr, d);
+		const auto v = Lines(arr);
+		EXPECT_TRUE(Has(v, "  (3) 활하중")) << bWind;
+		EXPECT_EQ(Has(v, "  (4) 풍하중 - 활하중 비재하시의 풍하중에 의한 응력값으로 활하중 재하시에는 계산된 값의 1/2을 적용"), bWind);
+		EXPECT_TRUE(Has(v, bWind ? "  (5) Creep" : "  (4) Creep"));
+		EXPECT_TRUE(Has(v, bWind ? "  (7) 온 도 차" : "  (6) 온 도 차"));
+		EXPECT_EQ(d.nCounter, bWind ? 8 : 7);
+	}
+}
+
+TEST(SectionCheck, FormulaLinesPrintTheirKeysAndTheTwoOpenValues)
+{
+	for (bool bPositive : {true, false})
+	{
+		Data d = Section(bPositive, false);
+		d.mapStress["Sigma_vcu_l"] = 1.25;
+		d.mapStress["CreepCoef1"] = 2.0;
+		d.mapStress["n1"] = 12.345;
+		d.mapStress["Mt"] = 999.0;  // the torsion sum, not the temperature moment
+		d.mapStress["P1"] = 1000.0;
+		d.mapStress["K"] = 0.8;
+		d.mapCoef["dvc"] = 150.5;
+		d.mapCoef["K"] = 11.0;
+		d.mapCoef["Kv"] = 4321.0;
+		CStringArray arr;
+		CPlateStressOut::SectionCheckLoadStresses(arr, d);
+		const auto v = Lines(arr);
+		EXPECT_TRUE(Has(v, " Mt = P1 × dvc = 150500.000 N.mm"));
+		EXPECT_TRUE(Has(v, " K    = K + B × (Tc / n)³/ 3   = 4321.000 mm⁴"));
+		if (bPositive)
+		{
+			EXPECT_TRUE(Has(v, " fvcu = Mv·Yvcu / (n·Iv)     = 1.250 MPa"));
+			EXPECT_TRUE(Has(v, " Φ1 = 2"));
+			EXPECT_TRUE(Has(v, " n1  = n ×( 1 + Φ1/2 )            = 12 "));
+		}
+		else
+		{
+			EXPECT_TRUE(Has(v, " fvru = Mv·Yvru / Irv         = 1.250 MPa"));
+			EXPECT_EQ(StartingWith(v, " Φ1"), "");
+			EXPECT_TRUE(Has(v, " n1 = n ×( 1 + Φ1/2 ) = 12.345"));
+		}
+	}
+}
+
+TEST(SectionCheck, DesignConditionRowsAndSectionTableByVariant)
+{
+	const struct
+	{
+		bool bPositive, bWind, bHybrid;
+		size_t nCondRows, nPropRows;
+	} cases[] = {
+	    {true, false, false, 16, 5}, {false, false, false, 17, 8}, {true, true, true, 19, 5}, {false, true, false, 20, 8}};
+	for (const auto& c : cases)
+	{
+		Data d = Section(c.bPositive, c.bWind);
+		d.bHybrid = c.bHybrid;
+		d.mapStress["CreepCoef2"] = 4.0;
+		d.mapStress["HyR_Pos"] = 0.95;
+		CStringArray arr;
+		CPlateStressOut::SectionCheckConditions(arr, d);
+		const auto v = Lines(arr);
+		size_t nRows = 0, nTables = 0, nProp = 0;
+		int nWidth = 0;
+		for (const auto& l : v)
+		{
+			if (l.rfind(" ┏", 0) == 0)
+			{
+				++nTables;
+				nWidth = GetCp949Length(l.c_str());
+			}
+			else if (l.rfind(" ┃", 0) == 0 && nTables == 1)
+				++nRows;
+			else if (l.rfind(" ┃", 0) == 0 && nTables == 2)
+				++nProp;
+			// Every line of the design-condition box and every frame line has
+			// the width of its top line.
+			if ((l.rfind(" ┃", 0) == 0 && nTables == 1) || l.rfind(" ┣", 0) == 0 || l.rfind(" ┗", 0) == 0)
+			{
+				EXPECT_EQ(GetCp949Length(l.c_str()), nWidth) << l;
+			}
+		}
+		EXPECT_EQ(nRows, c.nCondRows + 1) << c.bPositive << c.bWind;  // and the header row
+		EXPECT_EQ(nProp, c.nPropRows + 1);
+		EXPECT_EQ(Has(v, "\t\t\t\t\t                     R    =  0.950    (하이브리드 계수)"), c.bHybrid);
+		EXPECT_TRUE(Has(v, " ┃ Φ2 : 건조수축에의한 크리이프계수                          ┃        ┃              4   ┃"));
+		const std::string sLast = v.back();
+		EXPECT_EQ(sLast.find(" , Ar = ") != std::string::npos, !c.bPositive) << sLast;
+	}
+}
+
+TEST(SectionCheck, AllowablesOfFlangesAndSlab)
+{
+	// Positive: concrete allowables from fck; SS400 upper flange rule lines.
+	Data d = Section(true, false);
+	d.sGrade[0][0] = "SS400";
+	d.dFck = 27.0;
+	d.mapStress["HyR_Pos"] = 0.9;
+	CStringArray arr;
+	CPlateStressOut::SectionCheckAllowables(arr, d);
+	auto v = Lines(arr);
+	EXPECT_TRUE(Has(v, "  (3) 조합응력의 검토"));
+	EXPECT_TRUE(Has(v, " # 인장 (하부)플랜지의 허용응력 (SM490 사용)"));
+	EXPECT_TRUE(Has(v, " # 압축 (상부)플랜지의 허용응력 (SS400 사용)"));
+	EXPECT_TRUE(Has(v, "     b / 13.1 ≤ tu                   이면, fca = 140 MPa"));
+	EXPECT_TRUE(Has(v, "     b / 16.0 ≤ tu < b / 13.1        이면, fca = 24000(t/b)²MPa"));
+	EXPECT_TRUE(Has(v, "   fca = 0.4  × f ck = 10.800 MPa"));
+	EXPECT_TRUE(Has(v, "   fta = 0.07 × f ck = 1.890 MPa"));
+	// Printed unreduced, handed on times R.
+	EXPECT_TRUE(Has(v, "    따라서,  fca = 140.000 MPa"));
+	EXPECT_NEAR(d.dFca, 140.0 * 0.9, 1e-9);
+	EXPECT_NEAR(d.dFcaSlab, 10.8 * 0.9, 1e-9);
+
+	// Negative: the reinforcement's allowables, the lower flange in compression.
+	d = Section(false, false);
+	d.sGrade[1][0] = "SM520";
+	arr.RemoveAll();
+	CPlateStressOut::SectionCheckAllowables(arr, d);
+	v = Lines(arr);
+	EXPECT_TRUE(Has(v, " # 인장 (상부)플랜지의 허용응력 (SM490 사용)"));
+	EXPECT_TRUE(Has(v, " # 압축 (하부)플랜지의 허용응력 (SM520 사용)"));
+	EXPECT_TRUE(Has(v, "    사용 Tl = 24.000 mm"));
+	EXPECT_TRUE(Has(v, "   fta = 160.000 MPa"));
+	EXPECT_TRUE(Has(v, "   fca = 180.000 MPa"));
+	EXPECT_FALSE(Has(v, "    콘크리트 슬래브에 의해 판의 국부좌굴이 충분히 방지된 경우이므로"));
+
+	// A grade without a table row prints 0 and does not fail hard.
+	d = Section(true, false);
+	d.sGrade[0][0] = "NOSUCH";
+	arr.RemoveAll();
+	CPlateStressOut::SectionCheckAllowables(arr, d);
+	v = Lines(arr);
+	EXPECT_TRUE(Has(v, "    따라서,  fca = 0.000 MPa"));
+	EXPECT_EQ(d.dFca, 0.0);
+}
+
+TEST(SectionCheck, ShearChecksFailAtTheAllowable)
+{
+	Data d = Section(true, true);
+	CStringArray arr;
+	CPlateStressOut::SectionCheckShearTorsion(arr, d);
+	const double va = d.dShearAllow;
+	ASSERT_GT(va, 0.0);
+	d.mapStress["Nu_Web"] = va;
+	d.mapStress["Nu_FL"] = va - 1.0;
+	d.mapStress["Nut_FL_w"] = 10.0 * va;  // not in the wind check
+	d.mapStress["Nu_wl"] = 1.25 * va;
+	arr.RemoveAll();
+	CPlateStressOut::SectionCheckShearTorsion(arr, d);
+	const auto v = Lines(arr);
+	EXPECT_NE(StartingWith(v, "     υweb ").find("N.G"), std::string::npos);
+	EXPECT_NE(StartingWith(v, "     υflange").find("O.K"), std::string::npos);
+	std::vector<std::string> checks;
+	for (const auto& l : v)
+		if (l.find("υ,υt,υw") != std::string::npos)
+			checks.push_back(l);
+	ASSERT_EQ(checks.size(), 2u);
+	EXPECT_NE(checks[0].find("O.K"), std::string::npos);
+	EXPECT_NE(checks[1].find("N.G"), std::string::npos);
+	EXPECT_TRUE(Has(v, "- 풍하중 비재하시의 전단응력"));
+}
+
+TEST(SectionCheck, CombinationTablesGoverningRowsAndCombinedCheck)
+{
+	// Without wind, concrete table.  Lower edge: rows 1 and 1+2+3 give the
+	// same (f/fa)² with opposite signs, so the earlier row stays; upper
+	// edge: the creep row governs.
+	Data d = Section(true, false);
+	d.dFca = 100.0;
+	d.dFta = 200.0;
+	d.dFcaSlab = 10.0;
+	d.dFtaSlab = 2.0;
+	d.mapStress["Sigma_su"] = 10.0;
+	d.mapStress["Sigma_sl"] = -20.0;
+	d.mapStress["Sigma_vsu"] = 30.0;
+	d.mapStress["Sigma_vsl"] = 40.0;
+	d.mapStress["Sigma_vsu1"] = 20.0;
+	d.mapStress["Sigma_vcu"] = 1.0;
+	d.mapStress["Sigma_vcl"] = -0.5;  // deck lower in tension: tension allowable
+	d.mapCoef["WarpingAlpha"] = 10.0;  // no warping term
+	d.mapStress["Fw"] = 5.0;
+	CStringArray arr;
+	CPlateStressOut::SectionCheckCombinations(arr, d);
+	auto v = Lines(arr);
+	EXPECT_TRUE(Has(v, " ┃1           ┃            ┃            ┃   10.000  ┃   10.000   ┃  -20.000   ┃  100.000   ┃  200.000   ┃"));
+	EXPECT_TRUE(Has(v, " ┃1+2+3       ┃    1.000   ┃   -0.500   ┃    2.000  ┃   40.000   ┃   20.000   ┃  100.000   ┃  200.000   ┃"));
+	EXPECT_TRUE(Has(v, "    주) 압축응력을 정(+), 인장응력을 부(-)로 하였음."));
+	EXPECT_DOUBLE_EQ(d.dGovUp[0], 60.0);
+	EXPECT_NEAR(d.dGovUp[1], 115.0, 1e-9);
+	EXPECT_DOUBLE_EQ(d.dGovDn[0], -20.0);  // the earlier of two equal rows
+	EXPECT_DOUBLE_EQ(d.dGovDn[1], 200.0);
+	// The frame lines of the table have the width of its top line.
+	const int nWidth = GetCp949Length(StartingWith(v, " ┏").c_str());
+	for (const auto& l : v)
+		if (l.rfind(" ┣", 0) == 0 || l.rfind(" ┗", 0) == 0)
+		{
+			EXPECT_EQ(GetCp949Length(l.c_str()), nWidth) << l;
+		}
+
+	// A warping parameter below 10 adds Fw by the sign of the composite stress.
+	d.mapCoef["WarpingAlpha"] = 9.99;
+	arr.RemoveAll();
+	CPlateStressOut::SectionCheckCombinations(arr, d);
+	v = Lines(arr);
+	EXPECT_TRUE(Has(v, " ┃1+2+3       ┃    1.000   ┃   -0.500   ┃    2.000  ┃   45.000   ┃   25.000   ┃  100.000   ┃  200.000   ┃"));
+
+	// The combined check: a ratio of 1.2 passes, above it fails.
+	d.dShearAllow = 100.0;
+	// A shear stress whose ratio makes the sum exactly 1.2 in doubles.
+	double dTau = 100.0 * std::sqrt(0.2);
+	for (int i = 0; i < 64 && 1.0 + (dTau / 100.0) * (dTau / 100.0) != 1.2; ++i)
+		dTau = std::nextafter(dTau, 1.0 + (dTau / 100.0) * (dTau / 100.0) < 1.2 ? 100.0 : 0.0);
+	ASSERT_EQ(1.0 + (dTau / 100.0) * (dTau / 100.0), 1.2);
+	d.mapStress["Tau_shear"] = dTau;
+	const double f = 100.0;
+	d.dGovUp[0] = f;
+	d.dGovUp[1] = 100.0;
+	d.dGovDn[0] = 120.0;
+	d.dGovDn[1] = 100.0;
+	d.nCounter = 9;
+	arr.RemoveAll();
+	CPlateStressOut::SectionCheckCombined(arr, d);
+	v = Lines(arr);
+	EXPECT_EQ(v[0], "  (9) 합성응력의 검토");
+	EXPECT_TRUE(Has(v, "         =  (100.000/100.000)² + (44.721/100.000)² = 1.2000 < 1.2 ---- O.K"));
+	EXPECT_TRUE(Has(v, "         =  (120.000/100.000)² + (44.721/100.000)² = 1.6400 ≥1.2 ---- N.G"));
+}
+
+TEST(SectionCheck, YieldStressOfGradeGroups)
+{
+	const struct
+	{
+		const char* grade;
+		double fy;
+	} cases[] = {{"SM520C", 360.0}, {"SM400C", 240.0}, {"SM490B", 320.0}, {"SM570", 460.0},
+	             {"HSB500", 320.0}, {"SS400", 240.0},  {"SMA50W", 360.0}, {"", 320.0}};
+	for (const auto& c : cases)
+		EXPECT_EQ(CPlateStressOut::SectionCheckYieldStress(c.grade), c.fy) << c.grade;
+}
+
+TEST(SectionCheck, YieldCheckFailsAtTheLimit)
+{
+	// Upper flange of a positive section: Σf of check B = 1.3 × (p + 0) +
+	// 2.15 × v + t = 240 with SS400 (fy 240).
+	Data d = Section(true, false);
+	d.sUpperGradeName = "SS400";
+	d.mapStress["Sigma_su"] = 100.0;
+	d.mapStress["Sigma_vsu_l"] = 20.0;
+	d.mapStress["Sigma_sut"] = -(240.0 - 130.0 - 43.0);
+	d.mapCoef["Iv33"] = 1.0;
+	d.mapStress["N"] = 8.0;
+	CStringArray arr;
+	CPlateStressOut::SectionCheckYield(arr, d);
+	const auto v = Lines(arr);
+	const long n = IndexOf(v, "   ② 강재 주형 상판");
+	ASSERT_GE(n, 0);
+	EXPECT_EQ(v[(size_t)n + 1], "     합성전 고정하중 응력 = 100.000 MPa");
+	EXPECT_EQ(v[(size_t)n + 6], "     Σf = 1.3 × (100.000 + 0.000) + 2.15 × 20.000 + (67.000)");
+	EXPECT_EQ(v[(size_t)n + 7], "         = 240.000 MPa   ≥ f y = 240.00 MPa  -------- N.G (크리프,건조수축 제외시)");
+	// The deck check of a hybrid positive section names R × f ck.
+	d.bHybrid = TRUE;
+	d.mapStress["HyR_Pos"] = 0.5;
+	arr.RemoveAll();
+	CPlateStressOut::SectionCheckYield(arr, d);
+	const auto w = Lines(arr);
+	EXPECT_NE(StartingWith(w, "         = 0.000 MPa   <  (3/5)R × f ck = 8.10 MPa  -------- O.K").size(), 0u);
+	EXPECT_EQ(w.back(), "");
+}
+
+namespace section_check_test
+{
+// The sample bridge with its frame models solved in process and the result
+// summaries made, and the input manager the writer works through.
+struct SolvedBridge
+{
+	CDataManage dm;
+	CVelmoCalcStd calc{&dm};
+	std::unique_ptr<CGeneralBaseStd> pStd;
+	explicit SolvedBridge(bool bWind = false)
+	{
+		EntravoApp();
+		velmo_test::MakeSampleGirderBridge(dm, 90.0);
+		velmo_test::GivePlates(dm);
+		velmo_test::GiveGrades(dm, "SM490", "SM490");
+		dm.GetBridge()->m_dCrossBeamTerm = velmo_test::kCrossBeamSpacing;
+		dm.GetCalcData()->SetWindLoad(bWind ? 1 : 0);
+		// Deck rebar over the supports (mm²/m) and its covers (mm).
+		dm.GetCalcData()->SetRebarArea(2000.0, 1500.0);
+		dm.GetCalcData()->m_dCover[0] = 60.0;
+		dm.GetCalcData()->m_dCover[1] = 50.0;
+		// Noise barriers on both cantilevers carry the wind load.
+		for (int k = 0; bWind && k < 2; ++k)
+		{
+			dm.GetCalcData()->m_PartTable[k].m_nSoundWall = 1;
+			dm.GetCalcData()->m_PartTable[k].m_dSoundWall[0] = 4000.0;
+			dm.GetCalcData()->m_PartTable[k].m_dSoundWall[1] = 3000.0;
+			dm.GetCalcData()->m_PartTable[k].m_dSoundWall[2] = 250.0;
+		}
+		{
+			CFemHLLCalc hll(&dm, &calc);
+			hll.RunCrossAnalysis();
+			if (bWind)
+				hll.RunWindAnalysis();
+		}
+		CFemModelingCalc fem(&dm, &calc);
+		EXPECT_TRUE(fem.MakeFrameModeling()) << fem.GetLastError().GetString();
+		for (long i = 0; i < fem.GetFrameAnalysisSize(); ++i)
+		{
+			CFEMAnalysis run(nullptr, calc.GetModelingFemData(calc.GetAnalysisTypeByIndex(i)));
+			EXPECT_TRUE(run.RunFemAnalysisOnASolver()) << run.GetErrorText().GetString();
+		}
+		fem.MakeResultData();
+		fem.MakeSummaryOfElementForce();
+		fem.MakeSummaryOfJointForce();
+		fem.MakeMaxMinForceDB();
+		fem.MakeMaxMinForceDL();
+		fem.MakeMaxMinForceMTY();
+		fem.MakeMaxMinForcePeople();
+		if (bWind)
+			fem.MakeMaxMinForceWind();
+		pStd = std::make_unique<CGeneralBaseStd>(&dm, &calc);
+	}
+};
+}  // namespace section_check_test
+
+TEST(SectionCheckOnBridge, WholeCheckAtMidSpanHoldsEverySubHeading)
+{
+	SolvedBridge b;
+	CPlateStressOut out(b.pStd.get());
+	CStringArray arr;
+	out.StressCheckCoefOutput(arr, 1, 60000.0, 1);
+	const auto v = Lines(arr);
+	ASSERT_GT(v.size(), 100u);
+	EXPECT_EQ(v[0].rfind("< 단면 응력 검토 >  거더2, 절점", 0), 0u) << v[0];
+	const char* headings[] = {"1) 단면 가정 및 설계조건 ", "2) 응력 검토", "  (1) 합성전", "  (2) 합성후",
+	                          "  (3) 활하중", "  (4) Creep", "  (5) 건조수축", "  (6) 온 도 차",
+	                          "  (8) 조합응력의 검토", "  (9) 합성응력의 검토", "  (10) 항복에 대한 안전도 검사"};
+	long nLast = -1;
+	for (const char* h : headings)
+	{
+		const long n = IndexOf(v, h);
+		EXPECT_GT(n, nLast) << h;
+		nLast = n;
+	}
+	EXPECT_EQ(StartingWith(v, "  (7) 전단 및 비틀림    복부 사용강재 : ").empty(), false);
+	EXPECT_EQ(v.back(), "");
+	for (const auto& l : v)
+		EXPECT_TRUE(l.find("nan") == std::string::npos && l.find("inf") == std::string::npos) << l;
+	// The last sub-heading is the yield check.
+	std::string sLastHeading;
+	for (const auto& l : v)
+		if (l.rfind("  (", 0) == 0)
+			sLastHeading = l;
+	EXPECT_EQ(sLastHeading, "  (10) 항복에 대한 안전도 검사");
+
+	// A positive section: the live-load stress of the steel top equals
+	// M·Yvsu/Iv from the printed values, to the printed precision.
+	ASSERT_FALSE(StartingWith(v, " fvcu = Mv·Yvcu").empty());
+	std::string sMv = StartingWith(v, " ┃ Mv  :");
+	sMv = sMv.substr(0, sMv.rfind("   ┃"));
+	const double dMv = std::atof(sMv.substr(sMv.rfind("┃") + std::string("┃").size()).c_str());
+	const double dYvsu = LastValue(StartingWith(v, " Yvsu = Yvcu - H2 + Tu"));
+	const double dIv = LastValue(StartingWith(v, " Iv = Is + Ic/n"));
+	const double dFvsu = LastValue(StartingWith(v, " fvsu = Mv·Yvsu / Iv"));
+	ASSERT_GT(std::fabs(dMv), 1.0);
+	ASSERT_GT(dIv, 0.0);
+	const double dExpected = dMv * 1.0e6 * dYvsu / dIv;
+	// Mv is printed to 0.0005 kN·m, which moves the quotient by far less
+	// than the printed 0.0005 MPa.
+	EXPECT_NEAR(dFvsu, dExpected, 0.0005 + std::fabs(dExpected) * 0.0005 / std::fabs(dMv)) << dMv << " " << dYvsu << " " << dIv;
+}
+
+TEST(SectionCheckOnBridge, HeadingNamesThePreviousJointAndANonCompositeBridgeStops)
+{
+	SolvedBridge b;
+	CPlateStressOut out(b.pStd.get());
+	CFemModelingCalc fem(&b.dm, &b.calc);
+	// A station just before a joint: its joint ratio is negative.
+	double dSta = 0.0, dRatio = 0.0;
+	long nJoint = -1;
+	for (double s = 20000.0; s < 40000.0; s += 250.0)
+	{
+		double r = 0.0;
+		const long j = fem.GetJointNoByStation(0, s, r);
+		if (r < 0.0)
+		{
+			dSta = s;
+			dRatio = r;
+			nJoint = j;
+			break;
+		}
+	}
+	ASSERT_GE(nJoint, 1);
+	double dElemRatio = 0.0;
+	const long nElem = fem.GetElemNoAndRatio(0, dSta, dElemRatio);
+	CString sExpected;
+	sExpected.Format("< 단면 응력 검토 >  거더1, 절점%d 으로부터 %.3fm", nJoint, fem.GetElemLength(nElem, 0) * (dRatio + 1.0));
+	CStringArray arr;
+	out.StressCheckCoefOutput(arr, 0, dSta, 1);
+	EXPECT_EQ(std::string((LPCTSTR)arr[0]), std::string((LPCTSTR)sExpected));
+	arr.RemoveAll();
+	out.StressCheckCoefOutput(arr, 0, dSta, 0);
+	sExpected.Format("< 단면 응력 검토 >  거더1, 절점%d", nJoint + 1);
+	EXPECT_EQ(std::string((LPCTSTR)arr[0]), std::string((LPCTSTR)sExpected));
+
+	// A station beyond the girder's end is checked at its last Bx.
+	arr.RemoveAll();
+	out.StressCheckCoefOutput(arr, 0, 200000.0, 1);
+	EXPECT_GT(arr.GetSize(), 100);
+
+	b.dm.GetBridge()->m_nNonComposite = 1;
+	arr.RemoveAll();
+	out.StressCheckCoefOutput(arr, 0, dSta, 1);
+	ASSERT_EQ(arr.GetSize(), 2);
+	EXPECT_EQ(std::string((LPCTSTR)arr[1]), "");
+}
+
+TEST(SectionCheckOnBridge, WindOverASupportGivesTheRebarVariant)
+{
+	SolvedBridge b(true);
+	CFemStressCalc stress(&b.dm, &b.calc);
+	double dSta = 0.0;
+	for (double s = 30000.0; s <= 50000.0 && dSta == 0.0; s += 250.0)
+		if (!stress.IsPositive(4, 1, s))
+			dSta = s;
+	ASSERT_GT(dSta, 0.0) << "no negative-moment section near the first pier";
+	CPlateStressOut out(b.pStd.get());
+	CStringArray arr;
+	out.StressCheckCoefOutput(arr, 1, dSta, 1);
+	const auto v = Lines(arr);
+	const char* headings[] = {"  (3) 활하중", "  (4) 풍하중 - 활하중 비재하시의 풍하중에 의한 응력값으로 활하중 재하시에는 계산된 값의 1/2을 적용",
+	                          "  (5) Creep", "  (6) 건조수축", "  (7) 온 도 차", "  (9) 조합응력의 검토",
+	                          "  (10) 합성응력의 검토", "  (11) 항복에 대한 안전도 검사", "   ① 상부바닥판 REBAR"};
+	long nLast = -1;
+	for (const char* h : headings)
+	{
+		const long n = IndexOf(v, h);
+		EXPECT_GT(n, nLast) << h;
+		nLast = n;
+	}
+	EXPECT_TRUE(Has(v, " ┃                  ┃              RE-BAR                  ┃                        STEEL                         ┃"));
+	EXPECT_FALSE(StartingWith(v, " ┃1+2+3+1/2(4)+5+6-7┃").empty());
+	EXPECT_FALSE(StartingWith(v, " ┃ tc  : 교축방향 철근의 피복두께(상부,하부)").empty());
+	EXPECT_TRUE(Has(v, "   fta = 160.000 MPa"));
+	for (const auto& l : v)
+		EXPECT_TRUE(l.find("nan") == std::string::npos && l.find("inf") == std::string::npos) << l;
+}
