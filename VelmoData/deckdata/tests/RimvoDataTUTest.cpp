@@ -1,6 +1,8 @@
 #include "VelmoData/deckdata/tests/TUDeckFixture.h"
 
+#include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/deckdata/DeckRebarNames.h"
+#include "VelmoData/crossmember/PlateFactChain.h"
 
 #include "platform/mfc/tests/ArchiveBytes.h"
 
@@ -513,4 +515,27 @@ TEST_F(CTUDeckFixture, LongitudinalShapesFollowTheFlange)
 	EXPECT_NEAR(u[1].y, zs - 225.0 + 70.0, 1e-6);
 	EXPECT_NEAR(u[2].y, ze - 225.0 + 70.0, 1e-6);
 	EXPECT_NEAR(u[3].y, corner[1].y, 1e-6);
+}
+
+TEST_F(CTUDeckFixture, LargestWebThicknessOfAChangingWeb)
+{
+	// No web plates: 0.
+	EXPECT_EQ(m_pTU->GetMaxWebT(0), 0.0);
+	// Web 12, 14, 12 between the splices of girder 1.
+	CPlateGirderApp* pGir = m_pBridge->GetGirder(0);
+	CPlateBxFinder finder(pGir);
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_SPLICE); pBx; pBx = finder.GetBxNext())
+		pBx->AddFlag(BX_WEB);
+	pGir->MakeFactChain(3, 2);
+	pGir->SetLKPOS(2);
+	const double kThick[3] = {12.0, 14.0, 12.0};
+	for (long i = 0; i < 3; ++i)
+		static_cast<CPlateFactChain*>(pGir->GetFactChain(2, i))->m_dThick = kThick[i];
+	pGir->SetPOSAndEachPointer();
+	EXPECT_EQ(m_pTU->GetMaxWebT(0), 14.0);
+	// The open stirrup leaves the widest web between its ends.
+	m_pTU->MakeShapeStrupRebarTU();
+	const CDPointArray gen = m_pTU->GetRebarShapeByStrupName(0, "스트럽일반_G1");
+	ASSERT_EQ(gen.GetSize(), 6);
+	EXPECT_NEAR(gen[5].x - gen[0].x, 14.0, 1e-9);
 }
