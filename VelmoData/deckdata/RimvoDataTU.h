@@ -132,7 +132,7 @@ public:
 	CTwinVectorArray m_tvArrPlanHunchEnd[kMaxGirders];
 	CTwinVectorArray m_tvArrPlanSabogangStt[kMaxGirders];
 	CTwinVectorArray m_tvArrPlanSabogangEnd[kMaxGirders];
-	// Slot 3g: bars the chamfer leaves whole, 3g + 1: pieces of cut bars,
+	// Slot 3g: bars the chamfer leaves whole, 3g + 1: halves of cut bars,
 	// 3g + 2: the chamfer line.
 	CTwinVectorArray m_tvArrPlanChamferStt[3 * kMaxGirders];
 	CTwinVectorArray m_tvArrPlanChamferEnd[3 * kMaxGirders];

@@ -155,7 +155,7 @@ void CRimvoDataTU::MakePlanSabogangRebarTU()
 			const CDPoint C = p->GetXyGirderDis(g, s0, 0.0, A);
 			const CDPoint P = p->GetXyGirderDis(g, s0, offR, D2);
 			const CDPoint U = (fA && bStt) || (fB && !bStt) ? P : R;
-			CTwinVectorArray whole, pieces, line;
+			CTwinVectorArray whole, halves, line;
 			for (INT_PTR i = 0; i < bars.GetSize(); ++i)
 			{
 				const CDPoint Q1(bars.GetAt(i).m_v1.x, bars.GetAt(i).m_v1.y);
@@ -168,18 +168,18 @@ void CRimvoDataTU::MakePlanSabogangRebarTU()
 				}
 				if (fA)
 				{
-					pieces.Add(bStt ? Bar(Q1, X) : Bar(R, X));
-					pieces.Add(bStt ? Bar(X, P) : Bar(X, Q2));
+					halves.Add(bStt ? Bar(Q1, X) : Bar(R, X));
+					halves.Add(bStt ? Bar(X, P) : Bar(X, Q2));
 				}
 				else
 				{
-					pieces.Add(bStt ? Bar(R, X) : Bar(Q1, X));
-					pieces.Add(bStt ? Bar(X, Q2) : Bar(X, P));
+					halves.Add(bStt ? Bar(R, X) : Bar(Q1, X));
+					halves.Add(bStt ? Bar(X, Q2) : Bar(X, P));
 				}
 			}
 			line.Add(Bar(U, C));
 			pCham[3 * g] = whole;
-			pCham[3 * g + 1] = pieces;
+			pCham[3 * g + 1] = halves;
 			pCham[3 * g + 2] = line;
 		}
 	}

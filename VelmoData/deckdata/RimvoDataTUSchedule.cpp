@@ -243,7 +243,7 @@ void CRimvoDataTU::BuildRebarsOfGirder(long g, long)
 			add(r);
 		}
 	}
-	// 9, 10. Skew-parallel bars, or the chamfer pieces and whole bars.
+	// 9, 10. Skew-parallel bars, or the halves of cut bars and the whole bars.
 	auto skewRows = [&](bool bStt) {
 		const bool bCham = bStt ? bChamStt : bChamEnd;
 		if (!bCham)
@@ -259,13 +259,13 @@ void CRimvoDataTU::BuildRebarsOfGirder(long g, long)
 			return;
 		}
 		const CTwinVectorArray* pCham = bStt ? m_tvArrPlanChamferStt : m_tvArrPlanChamferEnd;
-		const CTwinVectorArray& pieces = pCham[3 * g + 1];
-		if (pieces.GetSize() > 0)
+		const CTwinVectorArray& halves = pCham[3 * g + 1];
+		if (halves.GetSize() > 0)
 		{
 			BarRow r{bStt ? kFmtTUBarSkewStt1 : kFmtTUBarSkewEnd1, 1, m_dDiaSabogang};
-			r.dA = BarLength(pieces.GetAt(pieces.GetSize() - 1));
-			r.dMinA = BarLength(pieces.GetAt(0));
-			r.nCount = static_cast<long>(pieces.GetSize());
+			r.dA = BarLength(halves.GetAt(halves.GetSize() - 1));
+			r.dMinA = BarLength(halves.GetAt(0));
+			r.nCount = static_cast<long>(halves.GetSize());
 			r.dCover = Dc;
 			r.dCTC = S / 4.0;
 			add(r);

@@ -67,7 +67,7 @@ TEST_F(TUBindConcPlanPicture, MarksOfGirderOneLieOnTheirBars)
 	if (QGuiApplication::instance() == nullptr)
 		app = std::make_unique<QGuiApplication>(argc, argv);
 
-	// A chamfer angle of 90 cuts the square ends: skew bars, their pieces
+	// A chamfer angle of 90 cuts the square ends: skew bars, their cut halves
 	// and the chamfer line are drawn too.
 	m_pBridge->SetGirderEndChamferAngle(90.0);
 	m_pTU->MakeDimArr();

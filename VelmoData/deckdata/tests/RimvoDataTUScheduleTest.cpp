@@ -139,7 +139,7 @@ TEST_F(CTUScheduleFixture, DivisionsAnchorsAndChamferedEnds)
 		std::vector<std::string> names;
 		for (const CRebar* p : bars)
 			names.push_back(p->m_sDescription.GetString());
-		// Chamfer pieces may be absent when the cut crosses no bar.
+		// Cut halves may be absent when the cut crosses no bar.
 		if (c.dAlpha < 90.0)
 			EXPECT_EQ(names, c.names);
 		for (size_t i = 0; i < bars.size(); ++i)

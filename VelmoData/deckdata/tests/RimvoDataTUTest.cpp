@@ -229,7 +229,7 @@ TEST(RimvoDataTU, LandedClassVersionZeroLoadsTheDefaults)
 TEST(RimvoDataTU, OlderInnerVersionsAndAnchorNames)
 {
 	// Inner version 2: no hunch settings (hunch count 0, anchors kept), old
-	// anchor names renamed by girder part, current names unchanged.
+	// anchor names renamed after their girder, current names unchanged.
 	CRimvoDataTU d(nullptr);
 	d.m_dCoverHunch = 44.0;
 	LoadBytes(HandMadeInner(2, {"앵커철근_좌G1", "앵커철근_우G1", "앵커철근_G1_1", "스트럽일반_G1"}),
@@ -440,9 +440,9 @@ TEST_F(CTUDeckFixture, SkewBarsChamferCutAndHunchBars)
 		m_pTU->MakePlanSabogangRebarTU();
 		const long nBars = std::max(1L, nQty);
 		const INT_PTR nWhole = m_pTU->m_tvArrPlanChamferStt[0].GetSize();
-		const INT_PTR nPieces = m_pTU->m_tvArrPlanChamferStt[1].GetSize();
-		EXPECT_EQ(nWhole + nPieces / 2, nBars);
-		EXPECT_EQ(nPieces % 2, 0);
+		const INT_PTR nHalves = m_pTU->m_tvArrPlanChamferStt[1].GetSize();
+		EXPECT_EQ(nWhole + nHalves / 2, nBars);
+		EXPECT_EQ(nHalves % 2, 0);
 		ASSERT_EQ(m_pTU->m_tvArrPlanChamferStt[2].GetSize(), 1);
 		EXPECT_EQ(m_pTU->m_tvArrPlanChamferEnd[2].GetSize(), 1);
 	}
