@@ -12,7 +12,7 @@
 
 using velmo_test::CTUDeckFixture;
 
-namespace
+namespace rimvo_tu_schedule_test
 {
 // Deck data whose lap rule fails, to show the strength is put back.
 class CThrowingLapDeck : public CRimvoData
@@ -56,7 +56,9 @@ protected:
 		return out;
 	}
 };
-}  // namespace
+}  // namespace rimvo_tu_schedule_test
+
+using namespace rimvo_tu_schedule_test;
 
 TEST_F(CTUScheduleFixture, GirderOneListsElevenBarsInOrder)
 {
@@ -371,4 +373,56 @@ TEST_F(CTUDeckFixture, CrossSectionMarks)
 	m_pTU->m_arrMarkPos[0].clear();
 	EXPECT_NO_THROW(m_pTU->MakeRebarMarkPosCrossTU(0, 50.0));
 	EXPECT_EQ(m_pTU->GetArrMarkPosByNameTU(0, "스트럽일반_G1").GetSize(), 0);
+}
+
+TEST_F(CTUScheduleFixture, SkewedStartGetsSkewBarsTheirRowAndMarks)
+{
+	const double a = 60.0 * M_PI / 180.0;
+	m_pBridge->m_vAngJijum[0] = CDPoint(std::cos(a), std::sin(a));
+	m_pBridge->GetGirder(-1)->SetBxPosMatchCross();
+	for (long g = 0; g < m_pBridge->GetGirdersu(); ++g)
+		m_pBridge->GetGirder(g)->SetBxPosMatchCross();
+	ASSERT_TRUE(m_pDeck->IsSkewStt());
+	ASSERT_FALSE(m_pDeck->IsSkewEnd());
+	// A chamfer angle below the skew: the start is skewed, not chamfered.
+	m_pBridge->SetGirderEndChamferAngle(45.0);
+	// The skew triangle shortens the bar range at the start only.
+	const double tri = m_pTU->GetLengthSkewTriangle(0, TRUE);
+	EXPECT_GT(tri, 0.0);
+	EXPECT_EQ(m_pTU->GetLengthSkewTriangle(0, FALSE), 0.0);
+	EXPECT_NEAR(m_pTU->GetStaMainRebarExceptSkew(TRUE, 0), m_pTU->GetStaMainRebar(TRUE, 0, FALSE) + tri, 1e-9);
+	Generate();
+	const CTwinVectorArray& skew = m_pTU->m_tvArrPlanSabogangStt[0];
+	ASSERT_EQ(skew.GetSize(), 10);
+	EXPECT_EQ(m_pTU->m_tvArrPlanSabogangEnd[0].GetSize(), 0);
+	// Every skew bar runs along the skewed start line, half a basic spacing
+	// apart.
+	const CDPoint d0 = skew.GetAt(0).GetXyDir();
+	const CDPoint d9 = skew.GetAt(9).GetXyDir();
+	EXPECT_NEAR(std::fabs(d0.x * d9.y - d0.y * d9.x), 0.0, 1e-9);
+	EXPECT_GT(std::fabs(d0.x), 0.1);
+	const CRebar* pSkew = m_pTU->GetRebarByName("사보강철근시점_G1");
+	ASSERT_NE(pSkew, nullptr);
+	EXPECT_EQ(pSkew->m_nEa, 10);
+	EXPECT_EQ(m_pTU->GetRebarByName("사보강철근종점_G1"), nullptr);
+	m_pTU->MakeRebarMarkPosPlanTU(0, 50.0);
+	EXPECT_EQ(m_pTU->GetArrMarkPosByNameTU(0, "사보강철근_G1_시점").GetSize(), 10);
+	EXPECT_EQ(m_pTU->GetArrMarkPosByNameTU(0, "사보강철근_G1_종점").GetSize(), 0);
+	EXPECT_EQ(m_pTU->GetArrMarkPosByNameTU(0, "스트럽단부_G1_시점").GetSize(), 1);
+
+	// With the chamfer angle at the skew (60) the start is chamfered: the
+	// end stirrup comes in halves, the first along the skewed end.
+	m_pBridge->SetGirderEndChamferAngle(60.0);
+	Generate();
+	EXPECT_EQ(m_pTU->GetRebarByName("사보강철근시점_G1"), nullptr);
+	const CRebar* pHalf1 = m_pTU->GetRebarByName("스트럽단부_G1_시점1");
+	const CRebar* pHalf2 = m_pTU->GetRebarByName("스트럽단부_G1_시점2");
+	ASSERT_NE(pHalf1, nullptr);
+	ASSERT_NE(pHalf2, nullptr);
+	EXPECT_EQ(pHalf1->m_dLengthA, std::floor(730.0 / std::sin(a) + 0.5));
+	EXPECT_EQ(pHalf2->m_dLengthA, 730.0);
+	EXPECT_EQ(m_pTU->m_tvArrPlanChamferStt[2].GetSize(), 1);
+	EXPECT_EQ(m_pTU->m_tvArrPlanChamferEnd[2].GetSize(), 0);
+	const INT_PTR nCut = m_pTU->m_tvArrPlanChamferStt[1].GetSize();
+	EXPECT_EQ(m_pTU->m_tvArrPlanChamferStt[0].GetSize() + nCut / 2, 10);
 }

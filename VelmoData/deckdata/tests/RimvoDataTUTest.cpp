@@ -16,9 +16,9 @@ using velmo_test::LoadBytes;
 using velmo_test::LoadErrorCause;
 using velmo_test::StoreBytes;
 
-namespace
+namespace rimvo_tu_test
 {
-_REBAR_SHAPE NamedShape(const char* szName, double x)
+_REBAR_SHAPE TUNamedShape(const char* szName, double x)
 {
 	_REBAR_SHAPE s;
 	s.m_xyArrShape.Add(CDPoint(x, 1.0));
@@ -28,7 +28,7 @@ _REBAR_SHAPE NamedShape(const char* szName, double x)
 	return s;
 }
 
-CRebar* Bar(const char* szMark, long nEa)
+CRebar* TUBar(const char* szMark, long nEa)
 {
 	CRebar* p = new CRebar;
 	p->m_sMark = szMark;
@@ -40,10 +40,10 @@ CRebar* Bar(const char* szMark, long nEa)
 }
 
 // Every stored member set to a value that differs from its default.
-void FillTU(CRimvoDataTU& d)
+void FillTUData(CRimvoDataTU& d)
 {
-	d.m_arrRebarJewonTU.Add(Bar("1-1", 3));
-	d.m_arrRebarJewonTU.Add(Bar("2-1", 4));
+	d.m_arrRebarJewonTU.Add(TUBar("1-1", 3));
+	d.m_arrRebarJewonTU.Add(TUBar("2-1", 4));
 	d.m_nQtyAddRebar = 5;
 	for (int k = 0; k < CRimvoDataTU::kMaxGirders; ++k)
 	{
@@ -59,8 +59,8 @@ void FillTU(CRimvoDataTU& d)
 		d.m_tvArrPlanChamferStt[i].Add(CTwinVector(CVector(i, 11, 0), CVector(i, 12, 0)));
 		d.m_tvArrPlanChamferEnd[i].Add(CTwinVector(CVector(i, 13, 0), CVector(i, 14, 0)));
 	}
-	d.m_arrRebarShapeJong.push_back({NamedShape("배력철근_좌상모서리G1", 0.0)});
-	d.m_arrRebarShapeStrup.push_back({NamedShape("스트럽일반_G1", 1.0), NamedShape("앵커철근_G1_1", 2.0)});
+	d.m_arrRebarShapeJong.push_back({TUNamedShape("배력철근_좌상모서리G1", 0.0)});
+	d.m_arrRebarShapeStrup.push_back({TUNamedShape("스트럽일반_G1", 1.0), TUNamedShape("앵커철근_G1_1", 2.0)});
 	d.m_dCTCBasic = 250.0;
 	d.m_dLengthEndZone = 900.0;
 	d.m_nQtySabogang = 7;
@@ -91,7 +91,7 @@ void FillTU(CRimvoDataTU& d)
 // The bytes of a version-1 record of inner version nInner with the given
 // cross-section shape names, written field by field as an older program
 // would.
-std::vector<BYTE> HandMadeInner(int nInner, std::initializer_list<const char*> strupNames)
+std::vector<BYTE> HandMadeTUInner(int nInner, std::initializer_list<const char*> strupNames)
 {
 	return StoreBytes([&](CArchive& ar) {
 		ar << 1;  // class version
@@ -110,7 +110,7 @@ std::vector<BYTE> HandMadeInner(int nInner, std::initializer_list<const char*> s
 		ar << 1 << static_cast<int>(strupNames.size());
 		for (const char* sz : strupNames)
 		{
-			_REBAR_SHAPE s = NamedShape(sz, 0.0);
+			_REBAR_SHAPE s = TUNamedShape(sz, 0.0);
 			s.Serialize(ar);
 		}
 		ar << 300.0 << 700.0 << 5 << 4;
@@ -124,7 +124,9 @@ std::vector<BYTE> HandMadeInner(int nInner, std::initializer_list<const char*> s
 				empty.Serialize(ar, 0);
 	});
 }
-}  // namespace
+}  // namespace rimvo_tu_test
+
+using namespace rimvo_tu_test;
 
 TEST(RimvoDataTU, DefaultsOfANewObject)
 {
@@ -150,7 +152,7 @@ TEST(RimvoDataTU, DefaultsOfANewObject)
 	EXPECT_EQ(d.m_dHeightAnchor, 32.0);
 	EXPECT_EQ(d.m_dDistAnchor, 600.0);
 	// SetDataDefault restores the entered values.
-	FillTU(d);
+	FillTUData(d);
 	d.SetDataDefault();
 	EXPECT_EQ(d.m_dCTCBasic, 200.0);
 	EXPECT_EQ(d.m_nQtyAnchor, 2);
@@ -161,15 +163,15 @@ TEST(RimvoDataTU, DefaultsOfANewObject)
 TEST(RimvoDataTU, ArchiveRoundTripKeepsEveryMember)
 {
 	CRimvoDataTU src(nullptr);
-	FillTU(src);
+	FillTUData(src);
 	const std::vector<BYTE> bytes = StoreBytes([&](CArchive& ar) { src.Serialize(ar); });
 	CRimvoDataTU dst(nullptr);
 	// Held lists are replaced, not extended; the mark lists stay.
-	dst.m_arrRebarShapeStrup.push_back({NamedShape("old", 9.0)});
-	dst.m_arrRebarShapeStrup.push_back({NamedShape("older", 9.0)});
-	dst.m_arrRebarJewonTU.Add(Bar("x", 1));
-	dst.m_arrRebarJewonTU.Add(Bar("y", 1));
-	dst.m_arrRebarJewonTU.Add(Bar("z", 1));
+	dst.m_arrRebarShapeStrup.push_back({TUNamedShape("old", 9.0)});
+	dst.m_arrRebarShapeStrup.push_back({TUNamedShape("older", 9.0)});
+	dst.m_arrRebarJewonTU.Add(TUBar("x", 1));
+	dst.m_arrRebarJewonTU.Add(TUBar("y", 1));
+	dst.m_arrRebarJewonTU.Add(TUBar("z", 1));
 	dst.m_arrMarkPos[0].emplace_back("kept", CDPointArray());
 	LoadBytes(bytes, [&](CArchive& ar) { dst.Serialize(ar); });
 
@@ -232,7 +234,7 @@ TEST(RimvoDataTU, OlderInnerVersionsAndAnchorNames)
 	// anchor names renamed after their girder, current names unchanged.
 	CRimvoDataTU d(nullptr);
 	d.m_dCoverHunch = 44.0;
-	LoadBytes(HandMadeInner(2, {"앵커철근_좌G1", "앵커철근_우G1", "앵커철근_G1_1", "스트럽일반_G1"}),
+	LoadBytes(HandMadeTUInner(2, {"앵커철근_좌G1", "앵커철근_우G1", "앵커철근_G1_1", "스트럽일반_G1"}),
 	          [&](CArchive& ar) { d.Serialize(ar); });
 	EXPECT_EQ(d.m_nQtyHunch, 0);
 	EXPECT_EQ(d.m_nQtyAnchor, 2);
@@ -254,7 +256,7 @@ TEST(RimvoDataTU, OlderInnerVersionsAndAnchorNames)
 	// 4 are absent and emptied.
 	CRimvoDataTU e(nullptr);
 	e.m_tvArrPlanHunchStt[0].Add(CTwinVector());
-	LoadBytes(HandMadeInner(3, {}), [&](CArchive& ar) { e.Serialize(ar); });
+	LoadBytes(HandMadeTUInner(3, {}), [&](CArchive& ar) { e.Serialize(ar); });
 	EXPECT_EQ(e.m_nQtyHunch, 5);
 	EXPECT_EQ(e.m_nQtyAnchor, 1);
 	EXPECT_EQ(e.m_dCTCHunch, 90.0);
@@ -273,7 +275,7 @@ TEST(RimvoDataTU, DamagedArchivesAreRefused)
 	                         [&](CArchive& ar) { d.Serialize(ar); }),
 	          CArchiveException::badData);
 	CRimvoDataTU src(nullptr);
-	FillTU(src);
+	FillTUData(src);
 	std::vector<BYTE> cut = StoreBytes([&](CArchive& ar) { src.Serialize(ar); });
 	cut.resize(cut.size() / 2);
 	EXPECT_NE(LoadErrorCause(cut, [&](CArchive& ar) { d.Serialize(ar); }), -1);
