@@ -143,7 +143,9 @@ TEST_F(CTUScheduleFixture, DivisionsAnchorsAndChamferedEnds)
 			names.push_back(p->m_sDescription.GetString());
 		// Cut halves may be absent when the cut crosses no bar.
 		if (c.dAlpha < 90.0)
+		{
 			EXPECT_EQ(names, c.names);
+		}
 		for (size_t i = 0; i < bars.size(); ++i)
 		{
 			CString mark;
