@@ -428,3 +428,24 @@ TEST_F(CTUScheduleFixture, SkewedStartGetsSkewBarsTheirRowAndMarks)
 	const INT_PTR nCut = m_pTU->m_tvArrPlanChamferStt[1].GetSize();
 	EXPECT_EQ(m_pTU->m_tvArrPlanChamferStt[0].GetSize() + nCut / 2, 10);
 }
+
+TEST_F(CTUScheduleFixture, ChamferedSkewedEndListsTheSkewedHalfSecond)
+{
+	const double a = 60.0 * M_PI / 180.0;
+	m_pBridge->m_vAngJijum[3] = CDPoint(std::cos(a), std::sin(a));
+	m_pBridge->GetGirder(-1)->SetBxPosMatchCross();
+	for (long g = 0; g < m_pBridge->GetGirdersu(); ++g)
+		m_pBridge->GetGirder(g)->SetBxPosMatchCross();
+	ASSERT_TRUE(m_pDeck->IsSkewEnd());
+	EXPECT_GT(m_pTU->GetLengthSkewTriangle(0, FALSE), 0.0);
+	Generate();
+	const CRebar* pHalf1 = m_pTU->GetRebarByName("스트럽단부_G1_종점1");
+	const CRebar* pHalf2 = m_pTU->GetRebarByName("스트럽단부_G1_종점2");
+	ASSERT_NE(pHalf1, nullptr);
+	ASSERT_NE(pHalf2, nullptr);
+	EXPECT_EQ(pHalf1->m_dLengthA, 730.0);
+	EXPECT_EQ(pHalf2->m_dLengthA, std::floor(730.0 / std::sin(a) + 0.5));
+	EXPECT_NE(m_pTU->GetRebarByName("스트럽단부_G1_시점"), nullptr);
+	m_pTU->MakeRebarMarkPosPlanTU(0, 50.0);
+	EXPECT_EQ(m_pTU->GetArrMarkPosByNameTU(0, "스트럽단부_G1_종점2").GetSize(), 1);
+}
