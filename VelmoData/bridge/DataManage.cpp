@@ -59,6 +59,9 @@ CDataManage::CDataManage()
 	// bridge and cannot include it).
 	m_pDeckData->SetBridgeLink(std::make_shared<CDeckBridgeLink>(this));
 	m_pDeckDataTU = new CRimvoDataTU(this);
+	// The TU deck data reads the bridge and the deck data the same way.
+	m_pDeckDataTU->SetDeckData(m_pDeckData);
+	m_pDeckDataTU->SetBridgeLink(std::make_shared<CDeckBridgeLink>(this));
 	m_pSteel = new CSteel();
 	m_pSteelMaterial = new CSteelMaterial();
 	m_pSteelSection = new CSteelSection();

@@ -1,5 +1,6 @@
 #include "VelmoData/bridge/DeckBridgeLink.h"
 
+#include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
@@ -9,6 +10,8 @@
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/girder/PlateSangSeDo.h"
+
+#include <Trasso/LineInfoApp.h>
 
 #include <algorithm>
 #include <cmath>
@@ -423,4 +426,81 @@ double CDeckBridgeLink::GetThickWebAtBx(long nG, CPlateBasicIndex* pBx) const
 double CDeckBridgeLink::GetWidthSlabHunchCB(CPlateBasicIndex* pBx) const
 {
 	return GetCrossBeamInfo(pBx).bHasCrossBeam ? 100.0 : 0.0;
+}
+
+// ---- The TU deck data's queries.
+
+CRimvoBridge::BindConcDims CDeckBridgeLink::GetBindConcDims() const
+{
+	BindConcDims d;
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
+	if (pDB == nullptr)
+		return d;
+	d.dB = pDB->m_dWidthBindConc;
+	d.dH = pDB->m_dHeightBindConc;
+	d.dS1 = pDB->m_dDepthBindConcEmbed;
+	d.dS2 = pDB->m_dDepthGirderEmbed;
+	d.dT = pDB->m_dSlab[1];
+	d.dC1 = pDB->m_dLengthBindConcStt;
+	d.dC2 = pDB->m_dLengthBindConcEnd;
+	return d;
+}
+
+double CDeckBridgeLink::GetGirderEndChamferAngle() const
+{
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
+	return pDB ? pDB->GetGirderEndChamferAngle() : 0.0;
+}
+
+double CDeckBridgeLink::GetFckBindConc() const
+{
+	CCalcData* pCalc = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
+	return pCalc ? pCalc->GetFckBindConc() : 0.0;
+}
+
+CLineInfo* CDeckBridgeLink::GetLineByName(const CString& sName) const
+{
+	CLineInfoApp* pApp = m_pDataManage ? m_pDataManage->GetLineInfoApp() : nullptr;
+	if (pApp == nullptr)
+		return nullptr;
+	for (long i = 0; i < pApp->GetLinesu(); ++i)
+	{
+		CLineInfo* pLine = pApp->GetLine(i);
+		if (pLine && pLine->GetNameLineEach() == sName)
+			return pLine;
+	}
+	return nullptr;
+}
+
+CPlateBasicIndex* CDeckBridgeLink::GetBxGirderEnd(long nG, BOOL bStt) const
+{
+	CPlateGirderApp* pGir = Girder(nG);
+	if (pGir == nullptr)
+		return nullptr;
+	CPlateBxFinder finder(pGir);
+	return finder.GetBxFirst(bStt ? BX_STT_GIRDER : BX_END_GIRDER);
+}
+
+double CDeckBridgeLink::GetElevationFlangeCamber(long nG, double dSta) const
+{
+	CPlateGirderApp* pGir = Girder(nG);
+	return pGir ? pGir->GetElevationFlangeCamber(dSta, 0.0, CDPoint(0.0, 1.0), TRUE) : 0.0;
+}
+
+double CDeckBridgeLink::GetElevationDomForExtLine(long nG, CPlateBasicIndex* pBx) const
+{
+	CPlateGirderApp* pGir = Girder(nG);
+	return pGir && pBx ? pGir->GetElevationDomForExtLine(pBx) : 0.0;
+}
+
+std::vector<double> CDeckBridgeLink::GetWebThicknessesAtChanges(long nG) const
+{
+	std::vector<double> out;
+	CPlateGirderApp* pGir = Girder(nG);
+	if (pGir == nullptr)
+		return out;
+	CPlateBxFinder finder(pGir);
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_WEB, nullptr, nullptr, TRUE, TRUE); pBx; pBx = finder.GetBxNext())
+		out.push_back(pGir->GetThickFactByStation(pBx->GetStation(), 2));
+	return out;
 }

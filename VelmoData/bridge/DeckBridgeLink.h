@@ -68,6 +68,14 @@ public:
 	double GetLengthSharpOnBx(long nG, CPlateBasicIndex* pBx) const override;
 	double GetThickWebAtBx(long nG, CPlateBasicIndex* pBx) const override;
 	double GetWidthSlabHunchCB(CPlateBasicIndex* pBx) const override;
+	BindConcDims GetBindConcDims() const override;
+	double GetGirderEndChamferAngle() const override;
+	double GetFckBindConc() const override;
+	CLineInfo* GetLineByName(const CString& sName) const override;
+	CPlateBasicIndex* GetBxGirderEnd(long nG, BOOL bStt) const override;
+	double GetElevationFlangeCamber(long nG, double dSta) const override;
+	double GetElevationDomForExtLine(long nG, CPlateBasicIndex* pBx) const override;
+	std::vector<double> GetWebThicknessesAtChanges(long nG) const override;
 
 private:
 	CPlateGirderApp* Girder(long nG) const;

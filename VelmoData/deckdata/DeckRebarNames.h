@@ -201,3 +201,82 @@ inline constexpr const char* kPlanCrossBeamUpper = "가로보상면보강";
 inline constexpr const char* kFmtPlanDetailSlabEnd = "배력단부하면1-%d";
 inline constexpr const char* kFmtPlanDetailCant = "캔틸레버상세%d_주철근%dCycle";
 }  // namespace deck_names
+
+// ---- Binding concrete of TU girders: %d the girder number from 1 (then the
+// anchor number from 1).  Shapes of the longitudinal and cross sections.
+namespace deck_names
+{
+inline constexpr const char* kFmtTUShapeCornerUpL = "배력철근_좌상모서리G%d";
+inline constexpr const char* kFmtTUShapeCornerUpR = "배력철근_우상모서리G%d";
+inline constexpr const char* kFmtTUShapeCornerDnL = "배력철근_좌하모서리G%d";
+inline constexpr const char* kFmtTUShapeCornerDnR = "배력철근_우하모서리G%d";
+inline constexpr const char* kFmtTUShapeSideL = "배력철근_좌측면G%d";
+inline constexpr const char* kFmtTUShapeSideR = "배력철근_우측면G%d";
+inline constexpr const char* kFmtTUShapeTopL = "배력철근_상부좌G%d";
+inline constexpr const char* kFmtTUShapeTopMid = "배력철근_상부거더중간G%d";
+inline constexpr const char* kFmtTUShapeTopR = "배력철근_상부우G%d";
+inline constexpr const char* kFmtTUShapeBottomL = "배력철근_하부좌G%d";
+inline constexpr const char* kFmtTUShapeBottomMid = "배력철근_하부거더중간G%d";
+inline constexpr const char* kFmtTUShapeBottomR = "배력철근_하부우G%d";
+inline constexpr const char* kFmtTUStrupGeneral = "스트럽일반_G%d";
+inline constexpr const char* kFmtTUStrupEnd = "스트럽단부_G%d";
+inline constexpr const char* kFmtTUShapeAnchor = "앵커철근_G%d_%d";
+// Bars of the bar list (their descriptions; the plan marks of the end
+// stirrups and hunch bars carry the same names).
+inline constexpr const char* kFmtTUBarStrupEndStt = "스트럽단부_G%d_시점";
+inline constexpr const char* kFmtTUBarStrupEndStt1 = "스트럽단부_G%d_시점1";
+inline constexpr const char* kFmtTUBarStrupEndStt2 = "스트럽단부_G%d_시점2";
+inline constexpr const char* kFmtTUBarStrupEndEnd = "스트럽단부_G%d_종점";
+inline constexpr const char* kFmtTUBarStrupEndEnd1 = "스트럽단부_G%d_종점1";
+inline constexpr const char* kFmtTUBarStrupEndEnd2 = "스트럽단부_G%d_종점2";
+inline constexpr const char* kFmtTUBarSideEnd = "측면철근단부_G%d";
+inline constexpr const char* kFmtTUBarSideGeneral = "측면철근일반_G%d";
+inline constexpr const char* kFmtTUBarBottom = "하면철근_G%d";
+inline constexpr const char* kFmtTUBarCorner = "모서리철근_G%d";
+inline constexpr const char* kFmtTUBarTop = "상면철근_G%d";
+inline constexpr const char* kFmtTUBarSkewStt = "사보강철근시점_G%d";
+inline constexpr const char* kFmtTUBarSkewStt1 = "사보강철근시점1_G%d";
+inline constexpr const char* kFmtTUBarSkewStt2 = "사보강철근시점2_G%d";
+inline constexpr const char* kFmtTUBarSkewEnd = "사보강철근종점_G%d";
+inline constexpr const char* kFmtTUBarSkewEnd1 = "사보강철근종점1_G%d";
+inline constexpr const char* kFmtTUBarSkewEnd2 = "사보강철근종점2_G%d";
+inline constexpr const char* kFmtTUBarAnchor = "앵커철근_G%d";
+inline constexpr const char* kFmtTUBarHunchStt = "헌치철근시점_G%d";
+inline constexpr const char* kFmtTUBarHunchEnd = "헌치철근종점_G%d";
+// Marks: running number, girder number; bars added by hand.
+inline constexpr const char* kFmtTUBarMark = "%d-%d";
+inline constexpr const char* kFmtTUBarAddedMark = "ADD%d";
+inline constexpr const char* kTUBarAddedName = "추가철근";
+// Plan marks.
+inline constexpr const char* kFmtTUMarkStrupUpStt = "스트럽일반_G%d_시점상";
+inline constexpr const char* kFmtTUMarkStrupUpEnd = "스트럽일반_G%d_종점상";
+inline constexpr const char* kFmtTUMarkStrupDnStt = "스트럽일반_G%d_시점하";
+inline constexpr const char* kFmtTUMarkStrupDnEnd = "스트럽일반_G%d_종점하";
+inline constexpr const char* kFmtTUMarkBottomStt = "하부철근_G%d_시점";
+inline constexpr const char* kFmtTUMarkBottomEnd = "하부철근_G%d_종점";
+inline constexpr const char* kFmtTUMarkTopStt = "상부철근_G%d_시점";
+inline constexpr const char* kFmtTUMarkTopEnd = "상부철근_G%d_종점";
+inline constexpr const char* kFmtTUMarkCornerStt = "모서리철근_G%d_시점";
+inline constexpr const char* kFmtTUMarkCornerEnd = "모서리철근_G%d_종점";
+inline constexpr const char* kFmtTUMarkSkewStt = "사보강철근_G%d_시점";
+inline constexpr const char* kFmtTUMarkSkewStt1 = "사보강철근_G%d_시점1";
+inline constexpr const char* kFmtTUMarkSkewStt2 = "사보강철근_G%d_시점2";
+inline constexpr const char* kFmtTUMarkSkewEnd = "사보강철근_G%d_종점";
+inline constexpr const char* kFmtTUMarkSkewEnd1 = "사보강철근_G%d_종점1";
+inline constexpr const char* kFmtTUMarkSkewEnd2 = "사보강철근_G%d_종점2";
+// Longitudinal-section marks.
+inline constexpr const char* kFmtTUMarkJongHunchStt = "헌치철근종단_G%d_시점";
+inline constexpr const char* kFmtTUMarkJongHunchEnd = "헌치철근종단_G%d_종점";
+inline constexpr const char* kFmtTUMarkJongStrupStt = "스트럽일반_G%d_시점";
+inline constexpr const char* kFmtTUMarkJongStrupEnd = "스트럽일반_G%d_종점";
+inline constexpr const char* kFmtTUMarkJongAnchorStt = "앵커철근_G%d_시점";
+inline constexpr const char* kFmtTUMarkJongAnchorEnd = "앵커철근_G%d_종점";
+inline constexpr const char* kFmtTUMarkJongSideGenStt = "측면철근일반_G%d_시점";
+inline constexpr const char* kFmtTUMarkJongSideGenEnd = "측면철근일반_G%d_종점";
+inline constexpr const char* kFmtTUMarkJongSideEndStt = "측면철근단부_G%d_시점";
+inline constexpr const char* kFmtTUMarkJongSideEndEnd = "측면철근단부_G%d_종점";
+// Cross-section marks (besides kFmtTUStrupGeneral, kFmtTUBarAnchor,
+// kFmtTUBarTop, kFmtTUBarBottom and kFmtTUBarCorner).
+inline constexpr const char* kFmtTUMarkCrossHunch = "헌치철근횡단_G%d";
+inline constexpr const char* kFmtTUMarkCrossSide = "측면철근_G%d";
+}  // namespace deck_names

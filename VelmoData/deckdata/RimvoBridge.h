@@ -154,4 +154,36 @@ public:
 	virtual double GetThickWebAtBx(long, CPlateBasicIndex*) const { return 0.0; }
 	// Extra slab-hunch width over the cross beam at pBx.
 	virtual double GetWidthSlabHunchCB(CPlateBasicIndex*) const { return 0.0; }
+
+	// What the TU deck data reads besides; a link that does not answer
+	// gives no line, no Bx and 0.  The binding concrete of the TU girders:
+	// width b, thickness h, embedment in the slab S1, depth below the
+	// flange top S2, slab base thickness T, protrusions C1 and C2.
+	struct BindConcDims
+	{
+		double dB = 0.0;
+		double dH = 0.0;
+		double dS1 = 0.0;
+		double dS2 = 0.0;
+		double dT = 0.0;
+		double dC1 = 0.0;
+		double dC2 = 0.0;
+	};
+	virtual BindConcDims GetBindConcDims() const { return {}; }
+	// Girder-end chamfer angle in degrees.
+	virtual double GetGirderEndChamferAngle() const { return 0.0; }
+	// Binding-concrete strength of the calculation data (kgf/cm²).
+	virtual double GetFckBindConc() const { return 0.0; }
+	// The alignment named sName in the project's alignment set; null when
+	// there is none.
+	virtual CLineInfo* GetLineByName(const CString&) const { return nullptr; }
+	// The girder's first Bx at its start (bStt) or end.
+	virtual CPlateBasicIndex* GetBxGirderEnd(long, BOOL) const { return nullptr; }
+	// Elevation of the girder's upper flange top (camber included) on the
+	// girder line at the station.
+	virtual double GetElevationFlangeCamber(long, double) const { return 0.0; }
+	// Slab underside elevation over the girder at the Bx.
+	virtual double GetElevationDomForExtLine(long, CPlateBasicIndex*) const { return 0.0; }
+	// Web thicknesses of the girder at each of its web-change Bx, in order.
+	virtual std::vector<double> GetWebThicknessesAtChanges(long) const { return {}; }
 };

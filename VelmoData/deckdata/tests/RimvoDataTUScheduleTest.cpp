@@ -1,0 +1,451 @@
+#include "VelmoData/deckdata/tests/TUDeckFixture.h"
+
+#include "VelmoData/bridge/DeckBridgeLink.h"
+#include "VelmoData/deckdata/DeckRebarNames.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using velmo_test::CTUDeckFixture;
+
+namespace rimvo_tu_schedule_test
+{
+// Deck data whose lap rule fails, to show the strength is put back.
+class CThrowingLapDeck : public CRimvoData
+{
+public:
+	CThrowingLapDeck() : CRimvoData(nullptr) {}
+	double GetValueJoint(double, double, double, long, double, double, long, long) override
+	{
+		throw std::runtime_error("lap rule failed");
+	}
+};
+
+class CTUScheduleFixture : public CTUDeckFixture
+{
+protected:
+	// Girder 1 with 69 transverse bars and everything else generated.
+	void Generate()
+	{
+		m_pTU->MakeDimArr();
+		m_pTU->m_arrDimJong[0].RemoveAll();
+		for (CDPoint p : {CDPoint(8, 100), CDPoint(52, 200), CDPoint(8, 100)})
+			m_pTU->m_arrDimJong[0].Add(p);
+		m_pTU->MakePlanMainRebarTU();
+		m_pTU->MakePlanSabogangRebarTU();
+		m_pTU->MakePlanHunchRebarTU();
+		m_pTU->MakeShapeBeryukRebarTU();
+		m_pTU->MakeShapeStrupRebarTU();
+		m_pTU->MakeRebarJewonTU();
+	}
+	std::vector<const CRebar*> BarsOfGirder(int nGirder) const
+	{
+		std::vector<const CRebar*> out;
+		const CString suffix = "-" + CString(std::to_string(nGirder).c_str());
+		for (INT_PTR i = 0; i < m_pTU->m_arrRebarJewonTU.GetSize(); ++i)
+		{
+			const CRebar* p = m_pTU->m_arrRebarJewonTU.GetAt(i);
+			const CString& m = p->m_sMark;
+			if (m.GetLength() > suffix.GetLength() && m.Right(suffix.GetLength()) == suffix)
+				out.push_back(p);
+		}
+		return out;
+	}
+};
+}  // namespace rimvo_tu_schedule_test
+
+using namespace rimvo_tu_schedule_test;
+
+TEST_F(CTUScheduleFixture, GirderOneListsElevenBarsInOrder)
+{
+	Generate();
+	const std::vector<const CRebar*> bars = BarsOfGirder(1);
+	struct Row
+	{
+		const char* name;
+		long nType;
+		long nEa;
+	};
+	const long nAnchors = static_cast<long>(std::trunc(m_pTU->GetRangeMainRebar(0) / 200.0)) * 2;
+	const Row rows[] = {
+	    {"스트럽일반_G1", 16, 67},   {"스트럽단부_G1_시점", 17, 1}, {"스트럽단부_G1_종점", 17, 1},
+	    {"측면철근단부_G1", 4, 2},   {"측면철근일반_G1", 1, 2},    {"하면철근_G1", 3, 6},
+	    {"모서리철근_G1", 1, 4},     {"상면철근_G1", 1, 7},        {"앵커철근_G1", 17, nAnchors},
+	    {"헌치철근시점_G1", 1, 18},  {"헌치철근종점_G1", 1, 18},
+	};
+	ASSERT_EQ(bars.size(), std::size(rows));
+	for (size_t i = 0; i < bars.size(); ++i)
+	{
+		SCOPED_TRACE(rows[i].name);
+		CString mark;
+		mark.Format("%d-1", static_cast<int>(i + 1));
+		EXPECT_EQ(bars[i]->m_sMark, mark);
+		EXPECT_EQ(bars[i]->m_sDescription, CString(rows[i].name));
+		EXPECT_EQ(bars[i]->m_nTypeRebar, rows[i].nType);
+		EXPECT_EQ(bars[i]->m_nEa, rows[i].nEa);
+		EXPECT_EQ(bars[i]->m_nGroup, 5);
+		EXPECT_EQ(bars[i]->m_dFy, m_pDeck->m_dFy * 100.0);
+	}
+	// End stirrup: the inner width and height; end side bars b - 2 Sc, EZ.
+	EXPECT_EQ(bars[1]->m_dLengthA, 1600.0 - 140.0);
+	EXPECT_EQ(bars[1]->m_dLengthB, 450.0 - 140.0);
+	EXPECT_EQ(bars[1]->m_dLengthC, 100.0);
+	EXPECT_EQ(bars[3]->m_dLengthB, 800.0);
+	// The corner bars: both sides equally long, so no shorter length stays.
+	EXPECT_EQ(bars[6]->m_dLengthA, std::floor(100500.0 - 1600.0 + 0.5));
+	EXPECT_EQ(bars[6]->m_dLengthMinA, 0.0);
+	// The second girder's marks start again at 1.
+	const std::vector<const CRebar*> second = BarsOfGirder(2);
+	ASSERT_FALSE(second.empty());
+	EXPECT_EQ(second[0]->m_sMark, CString("1-2"));
+	EXPECT_EQ(second[0]->m_sDescription, CString("스트럽일반_G2"));
+	EXPECT_GT(m_pTU->GetRebarWeightTotal(), 0.0);
+	EXPECT_NEAR(m_pTU->GetAreaSlab(), (110300.0 - 9700.0) * 1600.0, 1e-3);
+}
+
+TEST_F(CTUScheduleFixture, DivisionsAnchorsAndChamferedEnds)
+{
+	struct Case
+	{
+		long E;
+		long nAnchor;
+		double dAlpha;
+		std::vector<std::string> names;
+	};
+	const Case cases[] = {
+	    {7, 2, 60.0,
+	     {"스트럽일반_G1", "스트럽단부_G1_시점", "스트럽단부_G1_종점", "측면철근단부_G1", "측면철근일반_G1", "하면철근_G1",
+	      "모서리철근_G1", "상면철근_G1", "앵커철근_G1", "헌치철근시점_G1", "헌치철근종점_G1"}},
+	    // E 1: no bottom and no top bars; the later bars close up.
+	    {1, 1, 60.0,
+	     {"스트럽일반_G1", "스트럽단부_G1_시점", "스트럽단부_G1_종점", "측면철근단부_G1", "측면철근일반_G1",
+	      "모서리철근_G1", "앵커철근_G1", "헌치철근시점_G1", "헌치철근종점_G1"}},
+	    // α 90 at square ends: both ends chamfered, stirrups in halves.
+	    {8, 0, 90.0,
+	     {"스트럽일반_G1", "스트럽단부_G1_시점1", "스트럽단부_G1_시점2", "스트럽단부_G1_종점1", "스트럽단부_G1_종점2",
+	      "측면철근단부_G1", "측면철근일반_G1", "하면철근_G1", "모서리철근_G1", "상면철근_G1", "사보강철근시점1_G1",
+	      "사보강철근시점2_G1", "사보강철근종점1_G1", "사보강철근종점2_G1", "헌치철근시점_G1", "헌치철근종점_G1"}},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.E);
+		m_pTU->m_nDivJong = c.E;
+		m_pTU->m_nQtyAnchor = c.nAnchor;
+		m_pBridge->SetGirderEndChamferAngle(c.dAlpha);
+		Generate();
+		const std::vector<const CRebar*> bars = BarsOfGirder(1);
+		std::vector<std::string> names;
+		for (const CRebar* p : bars)
+			names.push_back(p->m_sDescription.GetString());
+		// Cut halves may be absent when the cut crosses no bar.
+		if (c.dAlpha < 90.0)
+		{
+			EXPECT_EQ(names, c.names);
+		}
+		for (size_t i = 0; i < bars.size(); ++i)
+		{
+			CString mark;
+			mark.Format("%d-1", static_cast<int>(i + 1));
+			EXPECT_EQ(bars[i]->m_sMark, mark);
+		}
+		if (c.E == 7)
+		{
+			EXPECT_EQ(bars[5]->m_nEa, 6);
+			EXPECT_EQ(bars[7]->m_nEa, 6);
+		}
+		if (c.nAnchor == 1)
+		{
+			const CRebar* a = m_pTU->GetRebarByName("앵커철근_G1");
+			ASSERT_NE(a, nullptr);
+			EXPECT_EQ(a->m_nTypeRebar, 3);
+			EXPECT_EQ(a->m_nEa, static_cast<long>(std::trunc(m_pTU->GetRangeMainRebar(0) / 200.0)));
+		}
+		if (c.dAlpha == 90.0)
+		{
+			for (const char* half : {"스트럽단부_G1_시점1", "스트럽단부_G1_시점2", "스트럽단부_G1_종점1", "스트럽단부_G1_종점2"})
+			{
+				const CRebar* p = m_pTU->GetRebarByName(half);
+				ASSERT_NE(p, nullptr) << half;
+				EXPECT_EQ(p->m_dLengthA, (1600.0 - 140.0) / 2.0) << half;
+			}
+			EXPECT_EQ(m_pTU->GetRebarByName("앵커철근_G1"), nullptr);
+		}
+	}
+}
+
+TEST_F(CTUScheduleFixture, HandAddedBarsAndTheDeckStrength)
+{
+	const double dWeight0 = m_pTU->GetRebarWeightTotal();
+	ASSERT_TRUE(m_pTU->AddRebar());
+	ASSERT_TRUE(m_pTU->AddRebar());
+	ASSERT_EQ(m_pTU->m_arrRebarJewonTU.GetSize(), 2);
+	EXPECT_EQ(m_pTU->m_arrRebarJewonTU.GetAt(0)->m_sMark, CString("ADD1"));
+	EXPECT_EQ(m_pTU->m_arrRebarJewonTU.GetAt(1)->m_sMark, CString("ADD2"));
+	EXPECT_EQ(m_pTU->m_arrRebarJewonTU.GetAt(1)->m_sDescription, CString("추가철근"));
+	EXPECT_EQ(m_pTU->m_arrRebarJewonTU.GetAt(1)->m_nEa, 0);
+	EXPECT_EQ(m_pTU->GetRebarWeightTotal(), dWeight0);
+
+	m_pDeck->m_dFck = 2.4;
+	Generate();
+	EXPECT_EQ(m_pDeck->m_dFck, 2.4);
+	EXPECT_EQ(m_pTU->GetRebarByName("추가철근"), nullptr);
+	m_pTU->AddRebar();
+	EXPECT_EQ(m_pTU->m_arrRebarJewonTU.GetAt(m_pTU->m_arrRebarJewonTU.GetSize() - 1)->m_sMark, CString("ADD3"));
+
+	// A run that fails half way still puts the strength back.
+	CThrowingLapDeck deck;
+	deck.SetBridgeLink(std::make_shared<CDeckBridgeLink>(m_pDM.get()));
+	deck.m_pDB = m_pBridge;
+	deck.m_dFck = 3.3;
+	m_pTU->SetDeckData(&deck);
+	EXPECT_THROW(m_pTU->MakeRebarJewonTU(), std::runtime_error);
+	EXPECT_EQ(deck.m_dFck, 3.3);
+	m_pTU->SetDeckData(m_pDeck);
+}
+
+TEST_F(CTUScheduleFixture, ShapesOlderThanTheGirdersAreRebuilt)
+{
+	Generate();
+	m_pTU->m_arrRebarShapeStrup.resize(1);
+	m_pTU->MakeRebarJewonTU();
+	EXPECT_EQ(m_pTU->m_arrRebarShapeStrup.size(), 4u);
+	EXPECT_NE(m_pTU->GetRebarByName("스트럽단부_G4_시점"), nullptr);
+}
+
+// ---- Mark positions.
+
+TEST_F(CTUDeckFixture, PlanMarksOfTheGeneralStirrupsAndLongitudinalBars)
+{
+	LayOutBars(0, 21);
+	m_pTU->MakeRebarMarkPosPlanTU(0, 50.0);
+	const CTwinVectorArray& bars = m_pTU->m_tvArrPlanMain[0];
+	const CDPointArray dn = m_pTU->GetArrMarkPosByNameTU(0, "스트럽일반_G1_시점하");
+	const CDPointArray dnEnd = m_pTU->GetArrMarkPosByNameTU(0, "스트럽일반_G1_종점하");
+	ASSERT_EQ(dn.GetSize(), 2);
+	ASSERT_EQ(dnEnd.GetSize(), 2);
+	EXPECT_NEAR(dn[0].x, bars.GetAt(1).m_v1.x, 1e-6);
+	EXPECT_NEAR(dn[1].x, bars.GetAt(2).m_v1.x, 1e-6);
+	EXPECT_NEAR(dnEnd[0].x, bars.GetAt(19).m_v1.x, 1e-6);
+	EXPECT_NEAR(dnEnd[1].x, bars.GetAt(18).m_v1.x, 1e-6);
+	// Half a division in from the right edge line (offset -4,500 + 730).
+	const double aG = (1600.0 - 140.0) / 8.0;
+	EXPECT_NEAR(dn[0].y, -(-4500.0 + 730.0 - aG / 2.0), 1e-6);
+	// Bottom bars at 3, 2 and 1 divisions from the right edge line.
+	const CDPointArray bottom = m_pTU->GetArrMarkPosByNameTU(0, "하부철근_G1_시점");
+	ASSERT_EQ(bottom.GetSize(), 3);
+	for (int k = 0; k < 3; ++k)
+		EXPECT_NEAR(bottom[k].y, -(-4500.0 + 730.0 - (3 - k) * aG), 1e-6);
+	// Top bars from the middle outwards on the left half.
+	const CDPointArray top = m_pTU->GetArrMarkPosByNameTU(0, "상부철근_G1_시점");
+	ASSERT_EQ(top.GetSize(), 3);
+	EXPECT_NEAR(top[0].y, -(-4500.0 - 730.0 + 3 * aG), 1e-6);
+	EXPECT_NEAR(top[2].y, -(-4500.0 - 730.0 + aG), 1e-6);
+	// Square ends with α 60: one end stirrup entry per end.
+	EXPECT_EQ(m_pTU->GetArrMarkPosByNameTU(0, "스트럽단부_G1_시점").GetSize(), 1);
+	EXPECT_EQ(m_pTU->GetArrMarkPosByNameTU(0, "스트럽단부_G1_종점").GetSize(), 1);
+	EXPECT_EQ(m_pTU->GetArrMarkPosByNameTU(0, "스트럽단부_G1_시점1").GetSize(), 0);
+
+	// A second run without emptying doubles the list; the look-up answers
+	// the latest.
+	const size_t nEntries = m_pTU->m_arrMarkPos[0].size();
+	LayOutBars(0, 41);
+	m_pTU->MakeRebarMarkPosPlanTU(0, 50.0);
+	EXPECT_EQ(m_pTU->m_arrMarkPos[0].size(), 2 * nEntries);
+	const CDPointArray corner = m_pTU->GetArrMarkPosByNameTU(0, "모서리철근_G1_종점");
+	ASSERT_EQ(corner.GetSize(), 2);
+	// 41 bars: c = 2, so the end entry lies between bars 38 and 37.
+	const double xMid = (m_pTU->m_tvArrPlanMain[0].GetAt(38).m_v1.x + m_pTU->m_tvArrPlanMain[0].GetAt(37).m_v1.x) / 2.0;
+	EXPECT_NEAR(corner[0].x, xMid, 1e-6);
+}
+
+TEST_F(CTUDeckFixture, PlanMarksWithFewBarsAndHunchCounts)
+{
+	for (long nBars : {0L, 1L, 3L})
+	{
+		SCOPED_TRACE(nBars);
+		m_pTU->m_arrMarkPos[0].clear();
+		if (nBars == 0)
+		{
+			m_pTU->m_arrDimJong[0].RemoveAll();
+			m_pTU->m_tvArrPlanMain[0].RemoveAll();
+		}
+		else
+			LayOutBars(0, nBars);
+		m_pTU->MakeRebarMarkPosPlanTU(0, 50.0);
+		m_pTU->MakeRebarMarkPosJongTU(0, 50.0);
+		EXPECT_EQ(m_pTU->GetArrMarkPosByNameTU(0, "상부철근_G1_시점").GetSize(), 0);
+		EXPECT_EQ(m_pTU->GetArrMarkPosByNameTU(0, "스트럽일반_G1_시점상").GetSize(), 0);
+		EXPECT_FALSE(m_pTU->m_arrMarkPos[0].empty());
+	}
+	// Hunch marks in the longitudinal section: at most three per end.
+	LayOutBars(0, 41);
+	for (const auto& [nQty, nPts] : {std::pair{9L, 3}, std::pair{2L, 2}, std::pair{0L, 0}})
+	{
+		m_pTU->m_arrMarkPos[0].clear();
+		m_pTU->m_nQtyHunch = nQty;
+		m_pTU->MakeRebarMarkPosJongTU(0, 50.0);
+		EXPECT_EQ(m_pTU->GetArrMarkPosByNameTU(0, "헌치철근종단_G1_시점").GetSize(), nPts);
+		EXPECT_EQ(m_pTU->GetArrMarkPosByNameTU(0, "헌치철근종단_G1_종점").GetSize(), nPts);
+	}
+	// Steps between bars: none for a step of 0 or for coinciding bars.
+	const CTwinVector a(CVector(0, 0, 0), CVector(0, 250, 0));
+	const CTwinVector b(CVector(10, 0, 0), CVector(10, 250, 0));
+	EXPECT_EQ(m_pTU->GetXyArrPosByTwinVectorAndDist(a, b, 0.0).GetSize(), 0);
+	EXPECT_EQ(m_pTU->GetXyArrPosByTwinVectorAndDist(a, b, 100.0).GetSize(), 4);
+	EXPECT_EQ(m_pTU->GetXyArrPosByTwinVectorAndDist(a, b, 125.0).GetSize(), 3);
+	const CTwinVector dot(CVector(5, 5, 0), CVector(5, 5, 0));
+	EXPECT_EQ(m_pTU->GetXyArrPosByTwinVectorAndDist(dot, dot, 10.0).GetSize(), 0);
+}
+
+TEST_F(CTUDeckFixture, LongitudinalSectionWalkWithFortyBars)
+{
+	LayOutBars(0, 40);
+	m_pTU->MakeRebarMarkPosJongTU(0, 50.0);
+	const double x0 = m_pTU->GetStaMainRebar(TRUE, 0, FALSE);
+	auto barAt = [&](double x) { return (x - x0) / 100.0; };
+	// The end walk counts back from the last bar station of the girder.
+	const double xE = m_pTU->GetStaMainRebar(FALSE, 0, FALSE);
+	auto barAtEnd = [&](double x) { return 39.0 - (xE - x) / 100.0; };
+	const CDPointArray anchors = m_pTU->GetArrMarkPosByNameTU(0, "앵커철근_G1_시점");
+	ASSERT_EQ(anchors.GetSize(), 3);
+	EXPECT_NEAR(barAt(anchors[0].x), 2.0, 1e-6);
+	EXPECT_NEAR(barAt(anchors[2].x), 4.0, 1e-6);
+	const CDPointArray strups = m_pTU->GetArrMarkPosByNameTU(0, "스트럽일반_G1_시점");
+	ASSERT_EQ(strups.GetSize(), 6);
+	EXPECT_NEAR(barAt(strups[0].x), 9.0, 1e-6);
+	EXPECT_NEAR(barAt(strups[5].x), 11.0, 1e-6);
+	const CDPointArray side = m_pTU->GetArrMarkPosByNameTU(0, "측면철근일반_G1_시점");
+	ASSERT_EQ(side.GetSize(), 1);
+	EXPECT_NEAR(barAt(side[0].x), 13.0 + 1.0, 1e-6);  // half a basic spacing (200) past bar 13
+	const CDPointArray endAnchors = m_pTU->GetArrMarkPosByNameTU(0, "앵커철근_G1_종점");
+	ASSERT_EQ(endAnchors.GetSize(), 4);
+	EXPECT_NEAR(barAtEnd(endAnchors[0].x), 38.0, 1e-6);
+	EXPECT_NEAR(barAtEnd(endAnchors[3].x), 35.0, 1e-6);
+	const CDPointArray endStrups = m_pTU->GetArrMarkPosByNameTU(0, "스트럽일반_G1_종점");
+	ASSERT_EQ(endStrups.GetSize(), 6);
+	EXPECT_NEAR(barAtEnd(endStrups[0].x), 30.0, 1e-6);
+	EXPECT_NEAR(barAtEnd(endStrups[4].x), 28.0, 1e-6);
+	EXPECT_EQ(m_pTU->GetArrMarkPosByNameTU(0, "측면철근단부_G1_종점").GetSize(), 1);
+}
+
+TEST_F(CTUDeckFixture, CrossSectionMarks)
+{
+	m_pTU->MakeShapeStrupRebarTU();
+	const double aG = (1600.0 - 140.0) / 8.0;
+	const double X0 = -4500.0, R = X0 + 730.0, L = X0 - 730.0;
+	struct Case
+	{
+		long E;
+		std::vector<double> k;
+	};
+	for (const Case& c : {Case{8, {1, 2, 3}}, Case{4, {1, 3}}, Case{6, {1, 2}}, Case{2, {2, 3}}})
+	{
+		SCOPED_TRACE(c.E);
+		m_pTU->m_arrMarkPos[0].clear();
+		m_pTU->m_nDivJong = c.E;
+		m_pTU->MakeRebarMarkPosCrossTU(0, 50.0);
+		EXPECT_EQ(m_pTU->m_arrMarkPos[0].size(), 7u);
+		const double a = (1600.0 - 140.0) / c.E;
+		const CDPointArray bottom = m_pTU->GetArrMarkPosByNameTU(0, "하면철근_G1");
+		ASSERT_EQ(bottom.GetSize(), static_cast<INT_PTR>(c.k.size()));
+		for (size_t i = 0; i < c.k.size(); ++i)
+			EXPECT_NEAR(bottom[i].x, R - c.k[i] * a, 1e-9);
+	}
+	m_pTU->m_arrMarkPos[0].clear();
+	m_pTU->m_nDivJong = 8;
+	m_pTU->MakeRebarMarkPosCrossTU(0, 50.0);
+	const CDPointArray st = m_pTU->GetArrMarkPosByNameTU(0, "스트럽일반_G1");
+	ASSERT_EQ(st.GetSize(), 1);
+	EXPECT_NEAR(st[0].x, L + aG / 2.0, 1e-9);
+	const CDPointArray an = m_pTU->GetArrMarkPosByNameTU(0, "앵커철근_G1");
+	ASSERT_EQ(an.GetSize(), 1);
+	EXPECT_NEAR(an[0].x, X0 - 480.0 + 90.0, 1e-9);
+	// Without anchors the entry has no point.
+	m_pTU->m_nQtyAnchor = 0;
+	m_pTU->MakeShapeStrupRebarTU();
+	m_pTU->m_arrMarkPos[0].clear();
+	m_pTU->MakeRebarMarkPosCrossTU(0, 50.0);
+	EXPECT_EQ(m_pTU->GetArrMarkPosByNameTU(0, "앵커철근_G1").GetSize(), 0);
+	// Shapes never built: entries without points, no exception.
+	m_pTU->m_arrRebarShapeStrup.clear();
+	m_pTU->m_arrMarkPos[0].clear();
+	EXPECT_NO_THROW(m_pTU->MakeRebarMarkPosCrossTU(0, 50.0));
+	EXPECT_EQ(m_pTU->GetArrMarkPosByNameTU(0, "스트럽일반_G1").GetSize(), 0);
+}
+
+TEST_F(CTUScheduleFixture, SkewedStartGetsSkewBarsTheirRowAndMarks)
+{
+	const double a = 60.0 * M_PI / 180.0;
+	m_pBridge->m_vAngJijum[0] = CDPoint(std::cos(a), std::sin(a));
+	m_pBridge->GetGirder(-1)->SetBxPosMatchCross();
+	for (long g = 0; g < m_pBridge->GetGirdersu(); ++g)
+		m_pBridge->GetGirder(g)->SetBxPosMatchCross();
+	ASSERT_TRUE(m_pDeck->IsSkewStt());
+	ASSERT_FALSE(m_pDeck->IsSkewEnd());
+	// A chamfer angle below the skew: the start is skewed, not chamfered.
+	m_pBridge->SetGirderEndChamferAngle(45.0);
+	// The skew triangle shortens the bar range at the start only.
+	const double tri = m_pTU->GetLengthSkewTriangle(0, TRUE);
+	EXPECT_GT(tri, 0.0);
+	EXPECT_EQ(m_pTU->GetLengthSkewTriangle(0, FALSE), 0.0);
+	EXPECT_NEAR(m_pTU->GetStaMainRebarExceptSkew(TRUE, 0), m_pTU->GetStaMainRebar(TRUE, 0, FALSE) + tri, 1e-9);
+	Generate();
+	const CTwinVectorArray& skew = m_pTU->m_tvArrPlanSabogangStt[0];
+	ASSERT_EQ(skew.GetSize(), 10);
+	EXPECT_EQ(m_pTU->m_tvArrPlanSabogangEnd[0].GetSize(), 0);
+	// Every skew bar runs along the skewed start line, half a basic spacing
+	// apart.
+	const CDPoint d0 = skew.GetAt(0).GetXyDir();
+	const CDPoint d9 = skew.GetAt(9).GetXyDir();
+	EXPECT_NEAR(std::fabs(d0.x * d9.y - d0.y * d9.x), 0.0, 1e-9);
+	EXPECT_GT(std::fabs(d0.x), 0.1);
+	const CRebar* pSkew = m_pTU->GetRebarByName("사보강철근시점_G1");
+	ASSERT_NE(pSkew, nullptr);
+	EXPECT_EQ(pSkew->m_nEa, 10);
+	EXPECT_EQ(m_pTU->GetRebarByName("사보강철근종점_G1"), nullptr);
+	m_pTU->MakeRebarMarkPosPlanTU(0, 50.0);
+	EXPECT_EQ(m_pTU->GetArrMarkPosByNameTU(0, "사보강철근_G1_시점").GetSize(), 10);
+	EXPECT_EQ(m_pTU->GetArrMarkPosByNameTU(0, "사보강철근_G1_종점").GetSize(), 0);
+	EXPECT_EQ(m_pTU->GetArrMarkPosByNameTU(0, "스트럽단부_G1_시점").GetSize(), 1);
+
+	// With the chamfer angle at the skew (60) the start is chamfered: the
+	// end stirrup comes in halves, the first along the skewed end.
+	m_pBridge->SetGirderEndChamferAngle(60.0);
+	Generate();
+	EXPECT_EQ(m_pTU->GetRebarByName("사보강철근시점_G1"), nullptr);
+	const CRebar* pHalf1 = m_pTU->GetRebarByName("스트럽단부_G1_시점1");
+	const CRebar* pHalf2 = m_pTU->GetRebarByName("스트럽단부_G1_시점2");
+	ASSERT_NE(pHalf1, nullptr);
+	ASSERT_NE(pHalf2, nullptr);
+	EXPECT_EQ(pHalf1->m_dLengthA, std::floor(730.0 / std::sin(a) + 0.5));
+	EXPECT_EQ(pHalf2->m_dLengthA, 730.0);
+	EXPECT_EQ(m_pTU->m_tvArrPlanChamferStt[2].GetSize(), 1);
+	EXPECT_EQ(m_pTU->m_tvArrPlanChamferEnd[2].GetSize(), 0);
+	const INT_PTR nCut = m_pTU->m_tvArrPlanChamferStt[1].GetSize();
+	EXPECT_EQ(m_pTU->m_tvArrPlanChamferStt[0].GetSize() + nCut / 2, 10);
+}
+
+TEST_F(CTUScheduleFixture, ChamferedSkewedEndListsTheSkewedHalfSecond)
+{
+	const double a = 60.0 * M_PI / 180.0;
+	m_pBridge->m_vAngJijum[3] = CDPoint(std::cos(a), std::sin(a));
+	m_pBridge->GetGirder(-1)->SetBxPosMatchCross();
+	for (long g = 0; g < m_pBridge->GetGirdersu(); ++g)
+		m_pBridge->GetGirder(g)->SetBxPosMatchCross();
+	ASSERT_TRUE(m_pDeck->IsSkewEnd());
+	EXPECT_GT(m_pTU->GetLengthSkewTriangle(0, FALSE), 0.0);
+	Generate();
+	const CRebar* pHalf1 = m_pTU->GetRebarByName("스트럽단부_G1_종점1");
+	const CRebar* pHalf2 = m_pTU->GetRebarByName("스트럽단부_G1_종점2");
+	ASSERT_NE(pHalf1, nullptr);
+	ASSERT_NE(pHalf2, nullptr);
+	EXPECT_EQ(pHalf1->m_dLengthA, 730.0);
+	EXPECT_EQ(pHalf2->m_dLengthA, std::floor(730.0 / std::sin(a) + 0.5));
+	EXPECT_NE(m_pTU->GetRebarByName("스트럽단부_G1_시점"), nullptr);
+	m_pTU->MakeRebarMarkPosPlanTU(0, 50.0);
+	EXPECT_EQ(m_pTU->GetArrMarkPosByNameTU(0, "스트럽단부_G1_종점2").GetSize(), 1);
+}
