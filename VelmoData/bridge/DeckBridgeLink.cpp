@@ -1,5 +1,6 @@
 #include "VelmoData/bridge/DeckBridgeLink.h"
 
+#include "VelmoData/bridge/CentSeparation.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
@@ -423,4 +424,19 @@ double CDeckBridgeLink::GetThickWebAtBx(long nG, CPlateBasicIndex* pBx) const
 double CDeckBridgeLink::GetWidthSlabHunchCB(CPlateBasicIndex* pBx) const
 {
 	return GetCrossBeamInfo(pBx).bHasCrossBeam ? 100.0 : 0.0;
+}
+
+long CDeckBridgeLink::GetGuardFencesu() const
+{
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
+	return pDB ? pDB->GetGuardFencesu() : 0;
+}
+
+CGuardFenceRebar* CDeckBridgeLink::GetGuardFenceRebar(long n) const
+{
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
+	if (pDB == nullptr || n < 0 || n >= pDB->GetGuardFencesu())
+		return nullptr;
+	const CCentSeparation* pGF = pDB->GetGuardFence(n);
+	return pGF ? pGF->GetRebar() : nullptr;
 }

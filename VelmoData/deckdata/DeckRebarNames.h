@@ -201,3 +201,13 @@ inline constexpr const char* kPlanCrossBeamUpper = "가로보상면보강";
 inline constexpr const char* kFmtPlanDetailSlabEnd = "배력단부하면1-%d";
 inline constexpr const char* kFmtPlanDetailCant = "캔틸레버상세%d_주철근%dCycle";
 }  // namespace deck_names
+
+// ---- Barrier bar schedule: mark (barrier mark text, barrier number from 1,
+// bar number from 1) and the descriptions with the barrier number.
+namespace deck_names
+{
+inline constexpr const char* kFmtGuardMark = "%s%d-%d";
+inline constexpr const char* kFmtGuardMain = "주철근(방호벽%d)";
+inline constexpr const char* kFmtGuardDist = "배력철근(방호벽%d)";
+inline constexpr const char* kFmtGuardShear = "전단철근(방호벽%d)";
+}  // namespace deck_names

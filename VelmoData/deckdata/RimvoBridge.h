@@ -17,6 +17,8 @@
 class CPlateBasicIndex;
 class CLineInfo;
 
+class CGuardFenceRebar;
+
 class CRimvoBridge
 {
 public:
@@ -154,4 +156,9 @@ public:
 	virtual double GetThickWebAtBx(long, CPlateBasicIndex*) const { return 0.0; }
 	// Extra slab-hunch width over the cross beam at pBx.
 	virtual double GetWidthSlabHunchCB(CPlateBasicIndex*) const { return 0.0; }
+
+	// The concrete barriers of the bridge, left to right, and the
+	// reinforcement each one owns (nullptr outside the list).
+	virtual long GetGuardFencesu() const { return 0; }
+	virtual CGuardFenceRebar* GetGuardFenceRebar(long) const { return nullptr; }
 };
