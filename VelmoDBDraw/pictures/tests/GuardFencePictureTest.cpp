@@ -8,6 +8,7 @@
 #include <Davaro/Davaro.h>
 #include <DavaroRender/DavaroRenderer.h>
 
+#include <QGuiApplication>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 namespace guard_fence_picture
 {
@@ -35,6 +37,13 @@ int GuardDarkest(const QImage& img, QPointF at)
 
 TEST(GuardFencePicture, DistributionDotsAreDrawnAtTheirPlaces)
 {
+	int argc = 1;
+	char arg0[] = "pictures";
+	char* argv[] = {arg0, nullptr};
+	std::unique_ptr<QGuiApplication> app;
+	if (QGuiApplication::instance() == nullptr)
+		app = std::make_unique<QGuiApplication>(argc, argv);
+
 	CGuardFenceRebar g;
 	velmo_test::MakeGuardFence(g, 1, velmo_test::GuardOutlineSix());
 	CDavaro dom;
