@@ -20,10 +20,7 @@ using velmo_test::GuardOutlineEight;
 using velmo_test::GuardOutlineFour;
 using velmo_test::GuardOutlineSix;
 using velmo_test::GuardOutlineSixMirrored;
-using velmo_test::LoadBytes;
-using velmo_test::LoadErrorCause;
 using velmo_test::MakeGuardFence;
-using velmo_test::StoreBytes;
 
 namespace guard_fence_test
 {
@@ -51,7 +48,7 @@ void FillAll(CGuardFenceRebar& g)
 	g.SetFck(270.0);
 }
 
-void ExpectSamePoints(const CDPointArray& a, const CDPointArray& b)
+void ExpectSameGuardPoints(const CDPointArray& a, const CDPointArray& b)
 {
 	ASSERT_EQ(a.GetSize(), b.GetSize());
 	for (INT_PTR i = 0; i < a.GetSize(); ++i)
@@ -72,13 +69,13 @@ void ExpectSameRecord(const CGuardFenceRebar& a, const CGuardFenceRebar& b)
 	EXPECT_EQ(a.GetHeightMainBarLower(), b.GetHeightMainBarLower());
 	EXPECT_EQ(a.GetDistRebarDia(), b.GetDistRebarDia());
 	for (int k = 0; k < 3; ++k)
-		ExpectSamePoints(a.GetDistBarDimInfo(k), b.GetDistBarDimInfo(k));
+		ExpectSameGuardPoints(a.GetDistBarDimInfo(k), b.GetDistBarDimInfo(k));
 	EXPECT_EQ(a.GetShearRebarDia(), b.GetShearRebarDia());
-	ExpectSamePoints(a.GetShearBarDimInfo(), b.GetShearBarDimInfo());
+	ExpectSameGuardPoints(a.GetShearBarDimInfo(), b.GetShearBarDimInfo());
 	EXPECT_EQ(a.GetCntMainBarSet(), b.GetCntMainBarSet());
 	EXPECT_EQ(a.GetTypeShearBar(), b.GetTypeShearBar());
 	EXPECT_EQ(a.GetCover(), b.GetCover());
-	ExpectSamePoints(a.GetConcPosition(), b.GetConcPosition());
+	ExpectSameGuardPoints(a.GetConcPosition(), b.GetConcPosition());
 	EXPECT_STREQ(a.GetTextMark(), b.GetTextMark());
 }
 
@@ -86,7 +83,7 @@ void ExpectSameRecord(const CGuardFenceRebar& a, const CGuardFenceRebar& b)
 // then fy for version 1.
 std::vector<BYTE> OldFullBytes(int nVersion)
 {
-	return StoreBytes([&](CArchive& ar) {
+	return velmo_test::StoreBytes([&](CArchive& ar) {
 		ar << nVersion << 1 << 150.0;
 		for (int i = 0; i < 5; ++i)
 			ar << 16.0;
@@ -115,7 +112,7 @@ TEST(GuardFenceRebar, ArchiveRoundTripsEveryMember)
 	CGuardFenceRebar fresh, back;
 	back.SetFy(1.0);
 	back.SetFck(2.0);
-	LoadBytes(StoreBytes([&](CArchive& ar) { fresh.Serialize(ar); }), [&](CArchive& ar) { back.Serialize(ar); });
+	velmo_test::LoadBytes(velmo_test::StoreBytes([&](CArchive& ar) { fresh.Serialize(ar); }), [&](CArchive& ar) { back.Serialize(ar); });
 	EXPECT_EQ(back.GetTypePlacingRebar(), 0);
 	EXPECT_EQ(back.GetConcPosition().GetSize(), 0);
 	EXPECT_EQ(back.GetDistBarDimInfo(0).GetSize(), 0);
@@ -127,7 +124,7 @@ TEST(GuardFenceRebar, ArchiveRoundTripsEveryMember)
 	FillAll(full);
 	// Reading replaces longer arrays the target already holds.
 	read.SetConcPosition(GuardOutline({{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}}));
-	LoadBytes(StoreBytes([&](CArchive& ar) { full.Serialize(ar); }), [&](CArchive& ar) { read.Serialize(ar); });
+	velmo_test::LoadBytes(velmo_test::StoreBytes([&](CArchive& ar) { full.Serialize(ar); }), [&](CArchive& ar) { read.Serialize(ar); });
 	ExpectSameRecord(full, read);
 	EXPECT_EQ(read.GetFy(), 4000.0);
 	EXPECT_EQ(read.GetFck(), 270.0);
@@ -138,7 +135,7 @@ TEST(GuardFenceRebar, ArchiveReadsEarlierVersionsAndRefusesLaterOnes)
 	// The earlier short form: mark, shear kind, sets; the rest stays.
 	CGuardFenceRebar g;
 	FillAll(g);
-	LoadBytes(StoreBytes([](CArchive& ar) { ar << 2 << CString("GF1") << 3 << 2; }),
+	velmo_test::LoadBytes(velmo_test::StoreBytes([](CArchive& ar) { ar << 2 << CString("GF1") << 3 << 2; }),
 	          [&](CArchive& ar) { g.Serialize(ar); });
 	EXPECT_STREQ(g.GetTextMark(), "GF1");
 	EXPECT_EQ(g.GetTypeShearBar(), 3);
@@ -159,7 +156,7 @@ TEST(GuardFenceRebar, ArchiveReadsEarlierVersionsAndRefusesLaterOnes)
 		CGuardFenceRebar h;
 		h.SetFy(4000.0);
 		h.SetFck(270.0);
-		LoadBytes(OldFullBytes(c.nVersion), [&](CArchive& ar) { h.Serialize(ar); });
+		velmo_test::LoadBytes(OldFullBytes(c.nVersion), [&](CArchive& ar) { h.Serialize(ar); });
 		EXPECT_EQ(h.GetTypePlacingRebar(), 1) << c.nVersion;
 		EXPECT_STREQ(h.GetTextMark(), "OLD") << c.nVersion;
 		EXPECT_EQ(h.GetConcPosition().GetSize(), 6) << c.nVersion;
@@ -168,12 +165,12 @@ TEST(GuardFenceRebar, ArchiveReadsEarlierVersionsAndRefusesLaterOnes)
 	}
 
 	CGuardFenceRebar later;
-	EXPECT_EQ(LoadErrorCause(StoreBytes([](CArchive& ar) { ar << 4; }), [&](CArchive& ar) { later.Serialize(ar); }),
+	EXPECT_EQ(velmo_test::LoadErrorCause(velmo_test::StoreBytes([](CArchive& ar) { ar << 4; }), [&](CArchive& ar) { later.Serialize(ar); }),
 	          CArchiveException::badSchema);
 	std::vector<BYTE> damaged = OldFullBytes(1);
 	damaged.resize(damaged.size() / 2);
 	CGuardFenceRebar cut;
-	EXPECT_NE(LoadErrorCause(damaged, [&](CArchive& ar) { cut.Serialize(ar); }), -1);
+	EXPECT_NE(velmo_test::LoadErrorCause(damaged, [&](CArchive& ar) { cut.Serialize(ar); }), -1);
 }
 
 TEST(GuardFenceRebar, AssignmentKeepsTheTargetsStrengths)
@@ -544,7 +541,7 @@ TEST(GuardFenceRebarBars, DistributionAndShearBarsOfTheDefaults)
 	// Type 2 defaults its two lists alike and places dots on all three bars.
 	CGuardFenceRebar t2;
 	MakeGuardFence(t2, 2, GuardOutlineSix());
-	ExpectSamePoints(t2.GetDistBarDimInfo(0), t2.GetDistBarDimInfo(1));
+	ExpectSameGuardPoints(t2.GetDistBarDimInfo(0), t2.GetDistBarDimInfo(1));
 	CDPointArray front, back;
 	t2.GetPosDistRebarType2(front, back);
 	EXPECT_GE(front.GetSize(), 3);

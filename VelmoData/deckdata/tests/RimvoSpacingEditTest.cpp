@@ -15,9 +15,9 @@
 
 namespace rimvo_spacing_edit_test
 {
-using Table = std::vector<CDPoint>;
+using EditTable = std::vector<CDPoint>;
 
-CDPointArray Make(const Table& t)
+CDPointArray MakeEditTable(const EditTable& t)
 {
 	CDPointArray a;
 	for (const CDPoint& p : t)
@@ -25,7 +25,7 @@ CDPointArray Make(const Table& t)
 	return a;
 }
 
-void ExpectTable(const CDPointArray& got, const CDPointArray& want, const char* what)
+void ExpectEditTable(const CDPointArray& got, const CDPointArray& want, const char* what)
 {
 	ASSERT_EQ(got.GetSize(), want.GetSize()) << what;
 	for (INT_PTR i = 0; i < want.GetSize(); ++i)
@@ -92,33 +92,33 @@ using namespace rimvo_spacing_edit_test;
 TEST_F(RimvoSpacingEdit, StraightAlignmentCopiesTheEditedTable)
 {
 	ASSERT_FALSE(m_deck.IsBridgeHasCurveLine());
-	const CDPointArray edited = Make({{10, 100}, {0, 150}, {132, 200}, {16, 100}});
+	const CDPointArray edited = MakeEditTable({{10, 100}, {0, 150}, {132, 200}, {16, 100}});
 	for (const int nInstall : {0, 1})
 	{
 		m_deck.m_bInstallMainRebarAtBlockOut = nInstall;
 		m_deck.m_arrCTCMainRebar[2] = edited;
 		m_deck.CalcCTCMainRebarBySlabCentCTCBySlabUpper();
 		for (int s = 0; s < 3; ++s)
-			ExpectTable(m_deck.m_arrCTCMainRebar[s], edited, "centre edit");
+			ExpectEditTable(m_deck.m_arrCTCMainRebar[s], edited, "centre edit");
 		if (nInstall)
 			for (int s = 0; s < 3; ++s)
-				ExpectTable(m_deck.m_arrCTCMainRebar[3 + s], m_deck.m_arrCTCMainRebar[s], "installed");
+				ExpectEditTable(m_deck.m_arrCTCMainRebar[3 + s], m_deck.m_arrCTCMainRebar[s], "installed");
 		else
 			EXPECT_GT(m_deck.m_arrCTCMainRebar[3].GetSize(), edited.GetSize());
 
 		// The left table as typed; right and centre follow it.
-		const CDPointArray left = Make({{5, 100}, {140, 200}, {6, 100}});
+		const CDPointArray left = MakeEditTable({{5, 100}, {140, 200}, {6, 100}});
 		m_deck.m_arrCTCMainRebar[0] = left;
 		m_deck.m_arrCTCMainRebar[1] = edited;
 		m_deck.m_arrCTCMainRebar[2] = edited;
 		m_deck.CalcCTCMainRebarBySlabLeftRighCTCBySlabUpper(TRUE);
-		ExpectTable(m_deck.m_arrCTCMainRebar[0], left, "left as typed");
-		ExpectTable(m_deck.m_arrCTCMainRebar[1], left, "right from the left");
+		ExpectEditTable(m_deck.m_arrCTCMainRebar[0], left, "left as typed");
+		ExpectEditTable(m_deck.m_arrCTCMainRebar[1], left, "right from the left");
 		CDPointArray l(m_deck.m_arrCTCMainRebar[0]), r(m_deck.m_arrCTCMainRebar[1]);
-		ExpectTable(m_deck.m_arrCTCMainRebar[2], m_deck.GetDimArrCenByLeftRight(l, r), "centre");
+		ExpectEditTable(m_deck.m_arrCTCMainRebar[2], m_deck.GetDimArrCenByLeftRight(l, r), "centre");
 		if (nInstall)
 			for (int s = 0; s < 3; ++s)
-				ExpectTable(m_deck.m_arrCTCMainRebar[3 + s], m_deck.m_arrCTCMainRebar[s], "installed after edge edit");
+				ExpectEditTable(m_deck.m_arrCTCMainRebar[3 + s], m_deck.m_arrCTCMainRebar[s], "installed after edge edit");
 	}
 }
 
@@ -126,10 +126,10 @@ TEST_F(RimvoSpacingEdit, CurvedAlignmentCorrectsSquareEndsOnly)
 {
 	Use(std::make_shared<CCurvedEditFake>());
 	ASSERT_TRUE(m_deck.IsBridgeHasCurveLine());
-	const CDPointArray edited = Make({{1, 150}, {10, 100}, {130, 200}, {16, 100}});
+	const CDPointArray edited = MakeEditTable({{1, 150}, {10, 100}, {130, 200}, {16, 100}});
 	m_deck.m_arrCTCMainRebar[2] = edited;
 	m_deck.CalcCTCMainRebarBySlabCentCTCBySlabUpper();
-	ExpectTable(m_deck.m_arrCTCMainRebar[2], edited, "centre as typed");
+	ExpectEditTable(m_deck.m_arrCTCMainRebar[2], edited, "centre as typed");
 	const rimvo_spacing_tools::SpacingFrame f(m_deck);
 	const CDPointArray d = Uncorrected(edited, (f.L + f.R) / 2.0, true);
 	ASSERT_GT(d.GetSize(), 1);
@@ -160,9 +160,9 @@ TEST(RimvoSpacingEditEnds, CorrectionsOfTheEndPairs)
 	using rimvo_spacing_tools::CorrectEndsAfterEdit;
 	struct Case
 	{
-		Table in;
+		EditTable in;
 		bool bStt, bEnd;
-		Table want;
+		EditTable want;
 	};
 	const Case cases[] = {
 	    {{{1, 200}, {10, 250}, {3, 200}}, true, true, {{1, 190}, {10, 250}, {2, 200}, {1, 180}}},
@@ -177,5 +177,5 @@ TEST(RimvoSpacingEditEnds, CorrectionsOfTheEndPairs)
 	    {{}, true, true, {}},
 	};
 	for (const Case& c : cases)
-		ExpectTable(CorrectEndsAfterEdit(Make(c.in), c.bStt, c.bEnd, 10.0, 20.0), Make(c.want), "ends");
+		ExpectEditTable(CorrectEndsAfterEdit(MakeEditTable(c.in), c.bStt, c.bEnd, 10.0, 20.0), MakeEditTable(c.want), "ends");
 }
