@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 using velmo_test::GuardOutline;
 using velmo_test::GuardOutlineEight;
@@ -634,4 +636,69 @@ TEST(GuardFenceRebarDrawing, TypeOneSectionToDxf)
 	EXPECT_NE(texts.find("4@150=600"), std::string::npos) << texts;
 	EXPECT_EQ(RunEzdxfAudit(emptyPath).Count("LINE"), -1);
 	EXPECT_EQ(RunEzdxfAudit(emptyPath).Count("DIMENSION"), -1);
+}
+
+namespace guard_fence_test
+{
+// The dimension texts of the file (the writer draws a chain as lines, end
+// marks and texts): the x of each text and the length it shows.
+std::vector<std::pair<double, double>> DxfDimLines(const std::filesystem::path& dxf)
+{
+	const auto script = dxf.parent_path() / "dims.py";
+	{
+		std::ofstream s(script);
+		s << "import sys, ezdxf\n"
+		     "doc = ezdxf.readfile(sys.argv[1])\n"
+		     "for e in doc.modelspace().query('TEXT'):\n"
+		     "    print(round(e.dxf.insert.x, 1), e.dxf.text.replace(',', ''))\n";
+	}
+	std::vector<std::pair<double, double>> out;
+	const std::string cmd = "/usr/bin/python3 " + script.string() + " " + dxf.string() + " 2>/dev/null";
+	if (FILE* p = popen(cmd.c_str(), "r"))
+	{
+		double x = 0.0, m = 0.0;
+		while (fscanf(p, "%lf %lf", &x, &m) == 2)
+			out.emplace_back(x, m);
+		pclose(p);
+	}
+	return out;
+}
+}  // namespace guard_fence_test
+
+TEST(GuardFenceRebarDrawing, ConcreteChainSpansAddUpToTheirHeight)
+{
+	for (const bool bMirrored : {false, true})
+	{
+		CGuardFenceRebar g;
+		MakeGuardFence(g, 1, bMirrored ? GuardOutlineSixMirrored() : GuardOutlineSix());
+		CDavaro dom;
+		g.DimConc(&dom);
+		const velmo_test::ScratchDir scratch("velmo-guardchain");
+		const auto path = scratch.Path() / "chain.dxf";
+		ASSERT_TRUE(dom.DxfOut(path.c_str()));
+		const EzdxfAuditResult a = RunEzdxfAudit(path);
+		if (!a.bAvailable)
+			GTEST_SKIP() << "python3-ezdxf is not installed";
+		const auto dims = DxfDimLines(path);
+		ASSERT_EQ(dims.size(), 4u) << bMirrored << a.sOutput;
+		// Three spans on one level, one on the next: the texts of the first
+		// add up to the second, the barrier's height.
+		double dLevel1 = 0.0, dLevel2 = 0.0;
+		int nLevel1 = 0;
+		for (const auto& d : dims)
+		{
+			if (d.first == dims[0].first)
+			{
+				dLevel1 += d.second;
+				++nLevel1;
+			}
+			else
+				dLevel2 += d.second;
+		}
+		EXPECT_EQ(nLevel1 == 1 ? 3 : nLevel1, 3) << a.sOutput;
+		if (nLevel1 == 1)
+			std::swap(dLevel1, dLevel2);
+		EXPECT_NEAR(dLevel1, dLevel2, 1e-6);
+		EXPECT_NEAR(dLevel2, 1080.0, 1e-6);
+	}
 }
