@@ -634,6 +634,8 @@ TEST(GuardFenceRebarDrawing, TypeOneSectionToDxf)
 	const std::string texts = DxfDimTexts(path);
 	EXPECT_NE(texts.find("300"), std::string::npos) << texts;
 	EXPECT_NE(texts.find("4@150=600"), std::string::npos) << texts;
+	// The default distribution runs: toe, lower slope, four of 165, the rest.
+	EXPECT_NE(texts.find("4@165=660"), std::string::npos) << texts;
 	EXPECT_EQ(RunEzdxfAudit(emptyPath).Count("LINE"), -1);
 	EXPECT_EQ(RunEzdxfAudit(emptyPath).Count("DIMENSION"), -1);
 }
