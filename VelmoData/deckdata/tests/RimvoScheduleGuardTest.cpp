@@ -3,6 +3,9 @@
 // a barrier without an arrangement.
 #include "VelmoData/deckdata/GuardFenceRebar.h"
 #include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/bridge/CentSeparation.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/deckdata/tests/DeckFixture.h"
 #include "VelmoData/deckdata/tests/GuardFenceRebarFixture.h"
 #include "VelmoData/deckdata/tests/ScheduleFakeBridge.h"
 
@@ -193,4 +196,38 @@ TEST(RimvoScheduleGuard, BarrierWithoutArrangementEndsTheRun)
 	z.Add(1).SetMainRebarCTC(0.0);
 	for (const CRebar* r : z.Run(0))
 		EXPECT_STREQ(r->m_sDescription, "배력철근(방호벽1)");
+}
+
+using RimvoScheduleGuardOnBridge = velmo_test::CDeckFixture;
+
+// Through the data root's link: the barriers of the sample bridge, the
+// first given a type-3 arrangement, the second none (ends the run).
+TEST_F(RimvoScheduleGuardOnBridge, ReadsTheBarriersOfTheBridge)
+{
+	CDararIzidurApp* pBridge = m_pDM->GetBridge();
+	if (pBridge->GetGuardFencesu() < 2)
+	{
+		CStringArray sTypes;
+		sTypes.Add("방호벽(좌)");
+		sTypes.Add("방호벽(우)");
+		pBridge->MakeGuardFence(2, sTypes);
+	}
+	ASSERT_EQ(m_pDeck->GetBridgeLink()->GetGuardFencesu(), pBridge->GetGuardFencesu());
+	CGuardFenceRebar* pFirst = m_pDeck->GetBridgeLink()->GetGuardFenceRebar(0);
+	ASSERT_EQ(pFirst, pBridge->GetGuardFence(0)->GetRebar());
+	EXPECT_EQ(m_pDeck->GetBridgeLink()->GetGuardFenceRebar(-1), nullptr);
+	EXPECT_EQ(m_pDeck->GetBridgeLink()->GetGuardFenceRebar(pBridge->GetGuardFencesu()), nullptr);
+	velmo_test::MakeGuardFence(*pFirst, 3, velmo_test::GuardOutlineEight());
+
+	m_pDeck->m_nOptionJewon = 0;
+	m_pDeck->MakeRebarJewon();
+	const CRimvoData::RebarSchedule& guard = m_pDeck->m_arrRebarJewonGuard;
+	ASSERT_EQ(guard.GetSize(), 1);
+	EXPECT_STREQ(guard.GetAt(0)->m_sMark, "G1-1");
+	EXPECT_EQ(guard.GetAt(0)->m_nGroup, 4);
+	EXPECT_EQ(guard.GetAt(0)->m_dEa, std::round(m_pDeck->GetLengthSlabTotal(1) / 450.0));
+	// Other modes build no barrier records.
+	m_pDeck->m_nOptionJewon = 2;
+	m_pDeck->MakeRebarJewon();
+	EXPECT_EQ(m_pDeck->m_arrRebarJewonGuard.GetSize(), 0);
 }
