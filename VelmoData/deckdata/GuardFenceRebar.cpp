@@ -1,5 +1,22 @@
 #include "VelmoData/deckdata/GuardFenceRebar.h"
 
+#include <cmath>
+
+namespace guard_fence_record
+{
+// More spaces than any barrier holds: a run count above it can only come
+// from a damaged file (the bar positions would walk it step by step).
+constexpr double kMaxRunCount = 100000.0;
+
+bool RunsSound(const CDPointArray& runs)
+{
+	for (INT_PTR i = 0; i < runs.GetSize(); ++i)
+		if (!std::isfinite(runs[i].x) || !std::isfinite(runs[i].y) || std::fabs(runs[i].x) > kMaxRunCount)
+			return false;
+	return true;
+}
+}  // namespace guard_fence_record
+
 CGuardFenceRebar::CGuardFenceRebar() = default;
 
 CGuardFenceRebar::~CGuardFenceRebar() = default;
@@ -75,6 +92,11 @@ void CGuardFenceRebar::Serialize(CArchive& ar)
 	m_nCntMainBarSet = nSets;
 	m_nTypeShearBar = nKind;
 	m_arrConcPosition.Serialize(ar);
+	for (const CDPointArray& runs : m_arrDistBarDimInfo)
+		if (!guard_fence_record::RunsSound(runs))
+			AfxThrowArchiveException(CArchiveException::badData);
+	if (!guard_fence_record::RunsSound(m_arrShearBarDimInfo))
+		AfxThrowArchiveException(CArchiveException::badData);
 	ar >> m_strTextMark;
 	if (nVersion > 0)
 		ar >> m_dFy;

@@ -169,6 +169,13 @@ TEST(GuardFenceRebar, ArchiveReadsEarlierVersionsAndRefusesLaterOnes)
 	CGuardFenceRebar later;
 	EXPECT_EQ(velmo_test::LoadErrorCause(velmo_test::StoreBytes([](CArchive& ar) { ar << 4; }), [&](CArchive& ar) { later.Serialize(ar); }),
 	          CArchiveException::badSchema);
+	// A run of more spaces than any barrier holds can only be damage.
+	CGuardFenceRebar huge, hugeRead;
+	FillAll(huge);
+	huge.SetShearBarDimInfo(GuardOutline({{1e12, 150}}));
+	EXPECT_EQ(velmo_test::LoadErrorCause(velmo_test::StoreBytes([&](CArchive& ar) { huge.Serialize(ar); }),
+	                                     [&](CArchive& ar) { hugeRead.Serialize(ar); }),
+	          CArchiveException::badData);
 	std::vector<BYTE> damaged = OldFullBytes(1);
 	damaged.resize(damaged.size() / 2);
 	CGuardFenceRebar cut;
