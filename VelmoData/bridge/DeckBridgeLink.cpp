@@ -1,6 +1,7 @@
 #include "VelmoData/bridge/DeckBridgeLink.h"
 
 #include "VelmoData/bridge/CalcData.h"
+#include "VelmoData/bridge/CentSeparation.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
@@ -503,4 +504,19 @@ std::vector<double> CDeckBridgeLink::GetWebThicknessesAtChanges(long nG) const
 	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_WEB, nullptr, nullptr, TRUE, TRUE); pBx; pBx = finder.GetBxNext())
 		out.push_back(pGir->GetThickFactByStation(pBx->GetStation(), 2));
 	return out;
+}
+
+long CDeckBridgeLink::GetGuardFencesu() const
+{
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
+	return pDB ? pDB->GetGuardFencesu() : 0;
+}
+
+CGuardFenceRebar* CDeckBridgeLink::GetGuardFenceRebar(long n) const
+{
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
+	if (pDB == nullptr || n < 0 || n >= pDB->GetGuardFencesu())
+		return nullptr;
+	const CCentSeparation* pGF = pDB->GetGuardFence(n);
+	return pGF ? pGF->GetRebar() : nullptr;
 }

@@ -76,6 +76,8 @@ public:
 	double GetElevationFlangeCamber(long nG, double dSta) const override;
 	double GetElevationDomForExtLine(long nG, CPlateBasicIndex* pBx) const override;
 	std::vector<double> GetWebThicknessesAtChanges(long nG) const override;
+	long GetGuardFencesu() const override;
+	CGuardFenceRebar* GetGuardFenceRebar(long n) const override;
 
 private:
 	CPlateGirderApp* Girder(long nG) const;

@@ -279,4 +279,12 @@ inline constexpr const char* kFmtTUMarkJongSideEndEnd = "측면철근단부_G%d_
 // kFmtTUBarTop, kFmtTUBarBottom and kFmtTUBarCorner).
 inline constexpr const char* kFmtTUMarkCrossHunch = "헌치철근횡단_G%d";
 inline constexpr const char* kFmtTUMarkCrossSide = "측면철근_G%d";
+// ---- Barrier bar schedule: mark (barrier mark text, barrier number from 1,
+// bar number from 1) and the descriptions with the barrier number.
+namespace deck_names
+{
+inline constexpr const char* kFmtGuardMark = "%s%d-%d";
+inline constexpr const char* kFmtGuardMain = "주철근(방호벽%d)";
+inline constexpr const char* kFmtGuardDist = "배력철근(방호벽%d)";
+inline constexpr const char* kFmtGuardShear = "전단철근(방호벽%d)";
 }  // namespace deck_names

@@ -1,8 +1,23 @@
 #include "VelmoData/deckdata/GuardFenceRebar.h"
 
-CGuardFenceRebar::CGuardFenceRebar() : m_nTypeShearBar(0), m_nCntMainBarSet(0)
+#include <cmath>
+
+namespace guard_fence_record
 {
+// More spaces than any barrier holds: a run count above it can only come
+// from a damaged file (the bar positions would walk it step by step).
+constexpr double kMaxRunCount = 100000.0;
+
+bool RunsSound(const CDPointArray& runs)
+{
+	for (INT_PTR i = 0; i < runs.GetSize(); ++i)
+		if (!std::isfinite(runs[i].x) || !std::isfinite(runs[i].y) || std::fabs(runs[i].x) > kMaxRunCount)
+			return false;
+	return true;
 }
+}  // namespace guard_fence_record
+
+CGuardFenceRebar::CGuardFenceRebar() = default;
 
 CGuardFenceRebar::~CGuardFenceRebar() = default;
 
@@ -10,10 +25,24 @@ CGuardFenceRebar& CGuardFenceRebar::operator=(const CGuardFenceRebar& src)
 {
 	if (this == &src)
 		return *this;
-	m_sTextMark = src.m_sTextMark;
-	m_nTypeShearBar = src.m_nTypeShearBar;
+	m_nTypePlacingRebar = src.m_nTypePlacingRebar;
+	m_dMainRebarCTC = src.m_dMainRebarCTC;
+	for (int i = 0; i < kMainDiaCount; ++i)
+		m_dMainRebarDia[i] = src.m_dMainRebarDia[i];
+	m_dWidthMainBarLower = src.m_dWidthMainBarLower;
+	m_dHeightMainBarUpper = src.m_dHeightMainBarUpper;
+	m_dHeightMainBarLower = src.m_dHeightMainBarLower;
+	m_dDistRebarDia = src.m_dDistRebarDia;
+	for (int k = 0; k < kDistListCount; ++k)
+		m_arrDistBarDimInfo[k] = src.m_arrDistBarDimInfo[k];
+	m_dShearRebarDia = src.m_dShearRebarDia;
+	m_arrShearBarDimInfo = src.m_arrShearBarDimInfo;
 	m_nCntMainBarSet = src.m_nCntMainBarSet;
-	m_dFck = src.m_dFck;
+	m_nTypeShearBar = src.m_nTypeShearBar;
+	m_dCover = src.m_dCover;
+	m_arrConcPosition = src.m_arrConcPosition;
+	m_strTextMark = src.m_strTextMark;
+	// The strengths stay the target's own.
 	return *this;
 }
 
@@ -21,12 +50,254 @@ void CGuardFenceRebar::Serialize(CArchive& ar)
 {
 	if (ar.IsStoring())
 	{
-		ar << static_cast<int>(kVersion) << m_sTextMark;
-		ar << static_cast<int>(m_nTypeShearBar) << static_cast<int>(m_nCntMainBarSet);
+		ar << static_cast<int>(kVersion) << static_cast<int>(m_nTypePlacingRebar) << m_dMainRebarCTC;
+		for (double d : m_dMainRebarDia)
+			ar << d;
+		ar << m_dWidthMainBarLower << m_dHeightMainBarUpper << m_dHeightMainBarLower << m_dDistRebarDia;
+		for (CDPointArray& runs : m_arrDistBarDimInfo)
+			runs.Serialize(ar);
+		ar << m_dShearRebarDia;
+		m_arrShearBarDimInfo.Serialize(ar);
+		ar << static_cast<int>(m_nCntMainBarSet) << static_cast<int>(m_nTypeShearBar) << m_dCover;
+		m_arrConcPosition.Serialize(ar);
+		ar << m_strTextMark << m_dFy << m_dFck;
 		return;
 	}
-	int nVersion = 0, nType = 0, nCnt = 0;
-	ar >> nVersion >> m_sTextMark >> nType >> nCnt;
-	m_nTypeShearBar = nType;
-	m_nCntMainBarSet = nCnt;
+	int nVersion = 0;
+	ar >> nVersion;
+	if (nVersion < 0 || nVersion > kVersion)
+		AfxThrowArchiveException(CArchiveException::badSchema);
+	if (nVersion == 2)
+	{
+		// The earlier short form: mark, shear kind, sets; the rest keeps its values.
+		CString sMark;
+		int nKind = 0, nSets = 0;
+		ar >> sMark >> nKind >> nSets;
+		m_strTextMark = sMark;
+		m_nTypeShearBar = nKind;
+		m_nCntMainBarSet = nSets;
+		return;
+	}
+	int nType = 0, nSets = 0, nKind = 0;
+	ar >> nType >> m_dMainRebarCTC;
+	m_nTypePlacingRebar = nType;
+	for (double& d : m_dMainRebarDia)
+		ar >> d;
+	ar >> m_dWidthMainBarLower >> m_dHeightMainBarUpper >> m_dHeightMainBarLower >> m_dDistRebarDia;
+	for (CDPointArray& runs : m_arrDistBarDimInfo)
+		runs.Serialize(ar);
+	ar >> m_dShearRebarDia;
+	m_arrShearBarDimInfo.Serialize(ar);
+	ar >> nSets >> nKind >> m_dCover;
+	m_nCntMainBarSet = nSets;
+	m_nTypeShearBar = nKind;
+	m_arrConcPosition.Serialize(ar);
+	for (const CDPointArray& runs : m_arrDistBarDimInfo)
+		if (!guard_fence_record::RunsSound(runs))
+			AfxThrowArchiveException(CArchiveException::badData);
+	if (!guard_fence_record::RunsSound(m_arrShearBarDimInfo))
+		AfxThrowArchiveException(CArchiveException::badData);
+	ar >> m_strTextMark;
+	if (nVersion > 0)
+		ar >> m_dFy;
+	// Version 1 has no barrier concrete strength; version 2 is read above.
+	if (nVersion > 2)
+		ar >> m_dFck;
+}
+
+void CGuardFenceRebar::SetMainRebarDia(int i, double d)
+{
+	if (i >= 0 && i < kMainDiaCount)
+		m_dMainRebarDia[i] = d;
+}
+
+double CGuardFenceRebar::GetMainRebarDia(int i) const
+{
+	return i >= 0 && i < kMainDiaCount ? m_dMainRebarDia[i] : 0.0;
+}
+
+void CGuardFenceRebar::SetDistBarDimInfo(int k, const CDPointArray& runs)
+{
+	if (k >= 0 && k < kDistListCount)
+		m_arrDistBarDimInfo[k] = runs;
+}
+
+CDPointArray CGuardFenceRebar::GetDistBarDimInfo(int k) const
+{
+	return k >= 0 && k < kDistListCount ? m_arrDistBarDimInfo[k] : CDPointArray();
+}
+
+// ---- Defaults.
+
+void CGuardFenceRebar::SetDataDefault(int)
+{
+	m_strTextMark = "G";
+	m_dFy = 3000.0;
+	m_dFck = 240.0;
+	switch (m_nTypePlacingRebar)
+	{
+	case 1: SetDataDefaultType1(); break;
+	case 2: SetDataDefaultType2(); break;
+	case 3: SetDataDefaultType3(); break;
+	case 4: SetDataDefaultType4(); break;
+	case 5: SetDataDefaultType5(); break;
+	case 6: SetDataDefaultType6(); break;
+	case 7: SetDataDefaultType7(); break;
+	default: break;
+	}
+}
+
+// Spacing, main diameters of the type, leg, embedment, distribution and
+// shear diameters and cover: the fields every type but 3 sets.
+void CGuardFenceRebar::ApplyDefaultCommon(double dCTC, double dDia, double dWidth, double dEmbed, double dDistDia,
+                                          double dShearDia, double dCover)
+{
+	m_dMainRebarCTC = dCTC;
+	const int n = GetCntMainRebar();
+	for (int i = 0; i < n && i < kMainDiaCount; ++i)
+		m_dMainRebarDia[i] = dDia;
+	m_dWidthMainBarLower = dWidth;
+	m_dHeightMainBarLower = dEmbed;
+	m_dDistRebarDia = dDistDia;
+	m_dShearRebarDia = dShearDia;
+	m_dCover = dCover;
+}
+
+void CGuardFenceRebar::SetDataDefaultType1()
+{
+	ApplyDefaultCommon(150.0, 16.0, 100.0, 100.0, 16.0, 16.0, 50.0);
+	m_nCntMainBarSet = 2;
+	m_nTypeShearBar = 3;
+	m_arrDistBarDimInfo[0] = GetDftDistBarDimInfoType1();
+	m_arrShearBarDimInfo = GetDftShearBarDimInfoType1();
+}
+
+void CGuardFenceRebar::SetDataDefaultType2()
+{
+	ApplyDefaultCommon(150.0, 16.0, 100.0, 100.0, 16.0, 16.0, 50.0);
+	const INT_PTR n = m_arrConcPosition.GetSize();
+	if (n > 5)
+	{
+		const CDPointArray& o = m_arrConcPosition;
+		m_dHeightMainBarUpper = GetDirection() == 0 ? o[4].y - 200.0 - o[5].y : o[1].y - 200.0 - o[0].y;
+	}
+	else
+		m_dHeightMainBarUpper = 100.0;
+	m_nCntMainBarSet = 2;
+	m_nTypeShearBar = 3;
+	GetDftDistBarDimInfoType2(m_arrDistBarDimInfo[0], m_arrDistBarDimInfo[1]);
+	m_arrShearBarDimInfo = GetDftShearBarDimInfoType2();
+}
+
+void CGuardFenceRebar::SetDataDefaultType3()
+{
+	m_dMainRebarCTC = 450.0;
+	m_dMainRebarDia[0] = 25.0;
+	m_dHeightMainBarLower = 150.0;
+	m_dHeightMainBarUpper = 100.0;
+}
+
+void CGuardFenceRebar::SetDataDefaultType4()
+{
+	ApplyDefaultCommon(150.0, 16.0, 100.0, 100.0, 16.0, 16.0, 50.0);
+	GetDftDistBarDimInfoType4(m_arrDistBarDimInfo[0], m_arrDistBarDimInfo[1]);
+}
+
+void CGuardFenceRebar::SetDataDefaultType5()
+{
+	ApplyDefaultCommon(200.0, 13.0, 200.0, 190.0, 13.0, 13.0, 50.0);
+	m_nCntMainBarSet = 2;
+	m_nTypeShearBar = 3;
+	m_arrDistBarDimInfo[0] = GetDftDistBarDimInfoType5();
+	m_arrShearBarDimInfo = GetDftShearBarDimInfoType5();
+}
+
+void CGuardFenceRebar::SetDataDefaultType6()
+{
+	ApplyDefaultCommon(150.0, 13.0, 100.0, 100.0, 13.0, 13.0, 50.0);
+	m_nCntMainBarSet = 2;
+	m_nTypeShearBar = 1;
+	m_arrDistBarDimInfo[0] = GetDftDistBarDimInfoType6();
+	m_arrShearBarDimInfo = GetDftShearBarDimInfoType6();
+}
+
+void CGuardFenceRebar::SetDataDefaultType7()
+{
+	ApplyDefaultCommon(200.0, 13.0, 100.0, 100.0, 13.0, 13.0, 40.0);
+	m_nCntMainBarSet = 2;
+	m_nTypeShearBar = 2;
+	m_arrDistBarDimInfo[0] = GetDftDistBarDimInfoType7();
+	m_arrShearBarDimInfo = GetDftShearBarDimInfoType7();
+}
+
+// ---- Texts and counts.
+
+CString CGuardFenceRebar::GetRebarType() const
+{
+	return m_dFy >= 4000.0 ? CString("H") : CString("D");
+}
+
+CString CGuardFenceRebar::GetTextMainBarDia(int i) const
+{
+	CString s;
+	s.Format("%s%0.0f", static_cast<const char*>(GetRebarType()), GetMainRebarDia(i));
+	return s;
+}
+
+CString CGuardFenceRebar::GetTextDistBarDia() const
+{
+	CString s;
+	s.Format("%s%0.0f", static_cast<const char*>(GetRebarType()), m_dDistRebarDia);
+	return s;
+}
+
+CString CGuardFenceRebar::GetTextShearBarDia() const
+{
+	CString s;
+	s.Format("%s%0.0f", static_cast<const char*>(GetRebarType()), m_dShearRebarDia);
+	return s;
+}
+
+int CGuardFenceRebar::GetCntMainRebar() const
+{
+	switch (m_nTypePlacingRebar)
+	{
+	case 1: case 2: case 6: case 7: return 3;
+	case 3: case 4: return 1;
+	case 5: return 4;
+	default: return 0;
+	}
+}
+
+int CGuardFenceRebar::GetCntRebarWidth() const
+{
+	switch (m_nTypePlacingRebar)
+	{
+	case 1: case 2: case 4: case 5: case 6: case 7: return 1;
+	default: return 0;
+	}
+}
+
+int CGuardFenceRebar::GetCntRebarHeight() const
+{
+	switch (m_nTypePlacingRebar)
+	{
+	case 2: case 3: return 2;
+	case 1: case 4: case 5: case 6: case 7: return 1;
+	default: return 0;
+	}
+}
+
+int CGuardFenceRebar::GetDirection() const
+{
+	if (m_nTypePlacingRebar == 3 || m_nTypePlacingRebar == 4 || m_arrConcPosition.GetSize() == 0)
+		return -1;
+	if (m_arrConcPosition.GetSize() < 3)
+		return 0;
+	return m_arrConcPosition[1].y == m_arrConcPosition[2].y ? 1 : 0;
+}
+
+double CGuardFenceRebar::GetHeightGround() const
+{
+	return m_arrConcPosition.GetSize() > 0 ? m_arrConcPosition[0].y : 0.0;
 }

@@ -17,6 +17,8 @@
 class CPlateBasicIndex;
 class CLineInfo;
 
+class CGuardFenceRebar;
+
 class CRimvoBridge
 {
 public:
@@ -186,4 +188,8 @@ public:
 	virtual double GetElevationDomForExtLine(long, CPlateBasicIndex*) const { return 0.0; }
 	// Web thicknesses of the girder at each of its web-change Bx, in order.
 	virtual std::vector<double> GetWebThicknessesAtChanges(long) const { return {}; }
+	// The concrete barriers of the bridge, left to right, and the
+	// reinforcement each one owns (nullptr outside the list).
+	virtual long GetGuardFencesu() const { return 0; }
+	virtual CGuardFenceRebar* GetGuardFenceRebar(long) const { return nullptr; }
 };

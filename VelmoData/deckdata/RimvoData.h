@@ -558,6 +558,16 @@ public:
 	// less leave the affected table empty.
 	void CalcCTCMainRebar();
 	void CalcCTCMainRebarBySlabHDanPos();
+	// After an edit of the centre (or the left or right, bLeft) plain table:
+	// the edited table stays as typed, the other plain tables are measured
+	// again from the same bar stations, then the block-out tables follow.
+	void CalcCTCMainRebarBySlabCentCTCBySlabUpper();
+	void CalcCTCMainRebarBySlabLeftRighCTCBySlabUpper(BOOL bLeft);
+	// The table of the left (bLeftTarget) or right edge from a source table
+	// on the line at offset dOffset, with the curve corrections of the ends.
+	CDPointArray DeriveCTCMainRebarForEdge(const CDPointArray& source, double dOffset, BOOL bLeftTarget) const;
+	// The three tables with the block-out bars from the plain tables.
+	void RebuildCTCMainRebarAtBlockOut();
 	void CalcCTCMainRebarByMaxRadius();
 	CDPointArray CalcCTCMainRebarBase(long nRuns, long nRun, double dLength) const;
 	void CalcCTCMainRebarAtSinchuk(BOOL bStt, CDPointArray& arrLeft, CDPointArray& arrRight) const;
@@ -638,11 +648,17 @@ public:
 		double dCTC = 0.0;
 		long nGroup = 0;
 		long nEa = 0;
+		// Barrier bars: the real count (m_dEa), leg E and the lap fields
+		// the barrier schedule computes itself.
+		double dEa = 0.0;
+		double dLenE = 0.0;
+		double dLengthJoint = 0.0;
+		long nJoint = 0;
 	};
 	// Writes the bar as a new record in the shared order (name, mark, main
 	// flag, yield strength, type, diameter, lengths, add rate, lap splices,
-	// group, count) and appends it when its count is above 0.  TRUE when
-	// appended.
+	// group, count) and appends it when its count (whole or real) is above
+	// 0.  TRUE when appended.
 	BOOL AddScheduleRebar(RebarSchedule* pList, const ScheduleBar& bar);
 	// "%d" for a single-cycle section, else "%d-%d" with the 1-based cycle.
 	static CString FormatScheduleMark(long nNumber, long nCycle, BOOL bSingleCycle);

@@ -83,7 +83,7 @@ CString CRimvoData::FormatScheduleMark(long nNumber, long nCycle, BOOL bSingleCy
 
 BOOL CRimvoData::AddScheduleRebar(RebarSchedule* pList, const ScheduleBar& bar)
 {
-	if (pList == nullptr || bar.nEa <= 0)
+	if (pList == nullptr || (bar.nEa <= 0 && !(bar.dEa > 0.0)))
 		return FALSE;
 	auto pRB = std::make_unique<CRebar>();
 	pRB->m_sDescription = bar.sName;
@@ -105,8 +105,15 @@ BOOL CRimvoData::AddScheduleRebar(RebarSchedule* pList, const ScheduleBar& bar)
 	pRB->m_dRateAdd = m_AddRate.GetOneAddRate(pRB->m_dDia, pRB->m_bMainRebar);
 	if (bar.bSplice)
 		SetLengthRebar(pRB.get(), 1, bar.dCover, bar.dCTC, 2, 1);
+	pRB->m_dLengthE = Round(bar.dLenE, 0);
+	if (bar.nJoint != 0 || bar.dLengthJoint != 0.0)
+	{
+		pRB->m_dLengthJoint = bar.dLengthJoint;
+		pRB->m_nJoint = bar.nJoint;
+	}
 	pRB->m_nGroup = bar.nGroup;
 	pRB->m_nEa = bar.nEa;
+	pRB->m_dEa = bar.dEa;
 	pList->Add(pRB.release());
 	return TRUE;
 }
@@ -197,10 +204,6 @@ void CRimvoData::MakeRebarJewon()
 	TakeRows(m_arrRebarJewonGuard, guard);
 }
 
-void CRimvoData::MakeRebarJewon_GuardFence(RebarSchedule*, int)
-{
-	// The barrier bar positions and counts are not built yet: no bars.
-}
 
 // ---- End-zone and general-zone main bars.
 

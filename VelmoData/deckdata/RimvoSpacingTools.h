@@ -49,4 +49,7 @@ struct MainRunTables
 	CDPointArray left, right;
 	CDPointArray jLS, jRS, jLE, jRE;
 };
+// The end-cover corrections of a table derived after an edit on a curved
+// alignment (bStt, bEnd: the end is square and gets its correction).
+CDPointArray CorrectEndsAfterEdit(const CDPointArray& d, bool bStt, bool bEnd, double mS, double mE);
 }  // namespace rimvo_spacing_tools

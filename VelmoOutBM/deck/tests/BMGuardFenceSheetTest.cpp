@@ -148,7 +148,8 @@ TEST_F(BMGuardFenceSheetTest, TwoBarriersOfEqualAreaGiveOneSheetAndOneLine)
 	EXPECT_EQ(xl.GetXL("X5"), "211.000");
 	EXPECT_EQ(xl.GetXL("AG10"), "0");
 	EXPECT_EQ(xl.GetXL("AG12"), "230");
-	EXPECT_EQ(xl.GetXL("A22"), "(19-21-15)");
+	// A new barrier record holds fck 240 kgf/cm².
+	EXPECT_EQ(xl.GetXL("A22"), "(19-24-15)");
 	EXPECT_EQ(xl.GetXL("A32"), "(합판3회)");
 	EXPECT_EQ(Ref("CON_BUY"), "='방호벽A1'!AN24");
 	EXPECT_EQ(Ref("CON_PLC"), "='방호벽A1'!AN28");

@@ -1,0 +1,233 @@
+// The barrier bar schedule: records per barrier by arrangement type,
+// counts of the two modes, the distribution bar's own lap and the stop at
+// a barrier without an arrangement.
+#include "VelmoData/deckdata/GuardFenceRebar.h"
+#include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/bridge/CentSeparation.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/deckdata/tests/DeckFixture.h"
+#include "VelmoData/deckdata/tests/GuardFenceRebarFixture.h"
+#include "VelmoData/deckdata/tests/ScheduleFakeBridge.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace guard_schedule_test
+{
+class CGuardFakeBridge : public velmo_test::CScheduleFakeBridge
+{
+public:
+	long GetGuardFencesu() const override { return static_cast<long>(m_fences.size()); }
+	CGuardFenceRebar* GetGuardFenceRebar(long n) const override
+	{
+		return n >= 0 && n < GetGuardFencesu() ? m_fences[static_cast<size_t>(n)].get() : nullptr;
+	}
+	std::vector<std::unique_ptr<CGuardFenceRebar>> m_fences;
+};
+
+struct GuardDeck
+{
+	GuardDeck()
+	{
+		m_deck.SetBridgeLink(m_pBridge);
+		m_deck.m_pDB = reinterpret_cast<CDararIzidurApp*>(&m_tag);
+		m_deck.SetSlabLengths([](long, long) { return 30000.0; });
+	}
+	CGuardFenceRebar& Add(int nType)
+	{
+		m_pBridge->m_fences.push_back(std::make_unique<CGuardFenceRebar>());
+		CGuardFenceRebar& g = *m_pBridge->m_fences.back();
+		const CDPointArray outline = nType == 3   ? velmo_test::GuardOutlineEight()
+		                             : nType == 4 ? velmo_test::GuardOutlineFour()
+		                                          : velmo_test::GuardOutlineSix();
+		velmo_test::MakeGuardFence(g, nType, outline);
+		return g;
+	}
+	std::vector<const CRebar*> Run(int nMode)
+	{
+		for (INT_PTR i = 0; i < m_list.GetSize(); ++i)
+			delete m_list.GetAt(i);
+		m_list.RemoveAll();
+		m_deck.MakeRebarJewon_GuardFence(&m_list, nMode);
+		std::vector<const CRebar*> rows;
+		for (INT_PTR i = 0; i < m_list.GetSize(); ++i)
+			rows.push_back(m_list.GetAt(i));
+		return rows;
+	}
+
+	std::shared_ptr<CGuardFakeBridge> m_pBridge = std::make_shared<CGuardFakeBridge>();
+	CRimvoData m_deck{nullptr};
+	CRimvoData::RebarSchedule m_list;
+	int m_tag = 0;
+};
+}  // namespace guard_schedule_test
+
+using guard_schedule_test::GuardDeck;
+
+TEST(RimvoScheduleGuard, TypeOneBarrierOverTheWholeSlab)
+{
+	GuardDeck d;
+	CGuardFenceRebar& g = d.Add(1);
+	ASSERT_STREQ(g.GetTextMark(), "G");
+	ASSERT_EQ(g.GetMainRebarCTC(), 150.0);
+	const std::vector<const CRebar*> rows = d.Run(0);
+	const long nShear = g.GetCntShearRebar();
+	ASSERT_GT(nShear, 0);
+	ASSERT_EQ(rows.size(), static_cast<size_t>(4 + nShear));
+	const char* marks[] = {"G1-1", "G1-2", "G1-3", "G1-4"};
+	const long shapes[] = {45, 3, 2, 1};
+	for (int i = 0; i < 4; ++i)
+	{
+		EXPECT_STREQ(rows[i]->m_sMark, marks[i]);
+		EXPECT_EQ(rows[i]->m_nTypeRebar, shapes[i]) << i;
+		EXPECT_EQ(rows[i]->m_nGroup, 4) << i;
+		EXPECT_EQ(rows[i]->m_bMainRebar, 0) << i;
+		EXPECT_EQ(rows[i]->m_dFy, 3000.0) << i;
+	}
+	for (int i = 0; i < 3; ++i)
+	{
+		EXPECT_EQ(rows[i]->m_dEa, 200.0) << i;
+		EXPECT_STREQ(rows[i]->m_sDescription, "주철근(방호벽1)");
+	}
+	const CDPointArray n = g.GetPosMainRebarType1();
+	EXPECT_EQ(rows[0]->m_dLengthA, std::round((n[1] - n[0]).GetLength()));
+	EXPECT_EQ(rows[1]->m_dLengthB, 100.0);
+	EXPECT_EQ(rows[2]->m_dLengthB, std::round((n[7] - n[6]).GetLength()));
+
+	const CRebar* dist = rows[3];
+	EXPECT_STREQ(dist->m_sDescription, "배력철근(방호벽1)");
+	EXPECT_EQ(dist->m_dLengthA, 30000.0);
+	EXPECT_EQ(dist->m_nJoint, 3);
+	const double J = d.m_deck.GetValueJoint(d.m_deck.m_dFck * 100.0, 3000.0, 16.0, 1, 5.0, 15.0, 2, 1);
+	EXPECT_GT(J, 0.0);
+	EXPECT_EQ(dist->m_dLengthJoint, J);
+	EXPECT_EQ(dist->m_dEa, g.GetCntDistRebar());
+
+	for (long k = 0; k < nShear; ++k)
+	{
+		const CRebar* s = rows[4 + k];
+		CString want;
+		want.Format("G1-%ld", 5 + k);
+		EXPECT_STREQ(s->m_sMark, want);
+		EXPECT_STREQ(s->m_sDescription, "전단철근(방호벽1)");
+		EXPECT_EQ(s->m_nTypeRebar, 18);  // the default kind 3
+		EXPECT_EQ(s->m_dLengthA, std::round(16.0 + 16.0 + 150.0));
+		EXPECT_EQ(s->m_dLengthB, s->m_dLengthC);
+		EXPECT_EQ(s->m_dEa, 50.0);  // 30000 / (2 sets x 150 x 2)
+	}
+}
+
+TEST(RimvoScheduleGuard, PerMetreCountsStayReal)
+{
+	GuardDeck d;
+	d.Add(1);
+	const std::vector<const CRebar*> rows = d.Run(1);
+	ASSERT_GE(rows.size(), 4u);
+	for (int i = 0; i < 3; ++i)
+		EXPECT_DOUBLE_EQ(rows[i]->m_dEa, 1000.0 / 150.0) << i;
+	const double J = d.m_deck.GetValueJoint(d.m_deck.m_dFck * 100.0, 3000.0, 16.0, 1, 5.0, 15.0, 2, 1);
+	EXPECT_EQ(rows[3]->m_dLengthA, std::round(1000.0 + J / 8.0));
+	EXPECT_EQ(rows[3]->m_nJoint, 0);
+	EXPECT_EQ(rows[3]->m_dLengthJoint, 0.0);
+}
+
+TEST(RimvoScheduleGuard, RecordsByArrangementType)
+{
+	struct Case
+	{
+		int nType;
+		std::vector<const char*> marks;  // the records without shear ties
+		bool bShear;
+	};
+	const Case cases[] = {{3, {"G1-1"}, false},
+	                      {4, {"G1-1", "G1-2"}, false},
+	                      {2, {"G1-1", "G1-2", "G1-3", "G1-4"}, true},
+	                      {5, {"G1-1", "G1-2", "G1-3", "G1-4", "G1-5"}, true},
+	                      {6, {"G1-1", "G1-2", "G1-3", "G1-4"}, true},
+	                      {7, {"G1-1", "G1-2", "G1-3", "G1-4"}, true}};
+	for (const Case& c : cases)
+	{
+		GuardDeck d;
+		CGuardFenceRebar& g = d.Add(c.nType);
+		const std::vector<const CRebar*> rows = d.Run(0);
+		const size_t nShear = c.bShear ? static_cast<size_t>(g.GetCntShearRebar()) : 0u;
+		ASSERT_EQ(rows.size(), c.marks.size() + nShear) << c.nType;
+		for (size_t i = 0; i < c.marks.size(); ++i)
+			EXPECT_STREQ(rows[i]->m_sMark, c.marks[i]) << c.nType;
+		if (c.nType == 7)
+		{
+			// Leg A of the first bar as measured, not rounded.
+			const CDPointArray p = g.GetPosMainRebarType7();
+			EXPECT_EQ(rows[0]->m_dLengthA, (p[9] - p[4]).GetLength());
+		}
+		if (c.nType == 6)
+		{
+			EXPECT_EQ(rows[0]->m_dLengthE, 50.0);
+		}
+	}
+}
+
+TEST(RimvoScheduleGuard, BarrierWithoutArrangementEndsTheRun)
+{
+	GuardDeck d;
+	d.Add(0);
+	d.Add(1);
+	EXPECT_TRUE(d.Run(0).empty());
+
+	// A later barrier without arrangement keeps the records before it; the
+	// second barrier's marks carry its number.
+	GuardDeck e;
+	e.Add(3);
+	e.Add(3).SetTextMark("W");
+	e.Add(0);
+	e.Add(1);
+	const std::vector<const CRebar*> rows = e.Run(0);
+	ASSERT_EQ(rows.size(), 2u);
+	EXPECT_STREQ(rows[0]->m_sMark, "G1-1");
+	EXPECT_STREQ(rows[1]->m_sMark, "W2-1");
+	EXPECT_STREQ(rows[1]->m_sDescription, "주철근(방호벽2)");
+
+	// No spacing: no main or shear records, no division by zero.
+	GuardDeck z;
+	z.Add(1).SetMainRebarCTC(0.0);
+	for (const CRebar* r : z.Run(0))
+		EXPECT_STREQ(r->m_sDescription, "배력철근(방호벽1)");
+}
+
+using RimvoScheduleGuardOnBridge = velmo_test::CDeckFixture;
+
+// Through the data root's link: the barriers of the sample bridge, the
+// first given a type-3 arrangement, the second none (ends the run).
+TEST_F(RimvoScheduleGuardOnBridge, ReadsTheBarriersOfTheBridge)
+{
+	CDararIzidurApp* pBridge = m_pDM->GetBridge();
+	if (pBridge->GetGuardFencesu() < 2)
+	{
+		CStringArray sTypes;
+		sTypes.Add("방호벽(좌)");
+		sTypes.Add("방호벽(우)");
+		pBridge->MakeGuardFence(2, sTypes);
+	}
+	ASSERT_EQ(m_pDeck->GetBridgeLink()->GetGuardFencesu(), pBridge->GetGuardFencesu());
+	CGuardFenceRebar* pFirst = m_pDeck->GetBridgeLink()->GetGuardFenceRebar(0);
+	ASSERT_EQ(pFirst, pBridge->GetGuardFence(0)->GetRebar());
+	EXPECT_EQ(m_pDeck->GetBridgeLink()->GetGuardFenceRebar(-1), nullptr);
+	EXPECT_EQ(m_pDeck->GetBridgeLink()->GetGuardFenceRebar(pBridge->GetGuardFencesu()), nullptr);
+	velmo_test::MakeGuardFence(*pFirst, 3, velmo_test::GuardOutlineEight());
+
+	m_pDeck->m_nOptionJewon = 0;
+	m_pDeck->MakeRebarJewon();
+	const CRimvoData::RebarSchedule& guard = m_pDeck->m_arrRebarJewonGuard;
+	ASSERT_EQ(guard.GetSize(), 1);
+	EXPECT_STREQ(guard.GetAt(0)->m_sMark, "G1-1");
+	EXPECT_EQ(guard.GetAt(0)->m_nGroup, 4);
+	EXPECT_EQ(guard.GetAt(0)->m_dEa, std::round(m_pDeck->GetLengthSlabTotal(1) / 450.0));
+	// Other modes build no barrier records.
+	m_pDeck->m_nOptionJewon = 2;
+	m_pDeck->MakeRebarJewon();
+	EXPECT_EQ(m_pDeck->m_arrRebarJewonGuard.GetSize(), 0);
+}
