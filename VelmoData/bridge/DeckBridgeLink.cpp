@@ -424,3 +424,15 @@ double CDeckBridgeLink::GetWidthSlabHunchCB(CPlateBasicIndex* pBx) const
 {
 	return GetCrossBeamInfo(pBx).bHasCrossBeam ? 100.0 : 0.0;
 }
+
+double CDeckBridgeLink::GetWidthBindConc() const
+{
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
+	return pDB ? pDB->m_dWidthBindConc : 1600.0;
+}
+
+double CDeckBridgeLink::GetDisGirderToGirder(long nG, CPlateBasicIndex* pBx) const
+{
+	CPlateGirderApp* pGir = Girder(nG);
+	return pGir ? pGir->GetDisGirderToGirder(pBx) : 0.0;
+}

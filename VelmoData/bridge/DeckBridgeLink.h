@@ -68,6 +68,8 @@ public:
 	double GetLengthSharpOnBx(long nG, CPlateBasicIndex* pBx) const override;
 	double GetThickWebAtBx(long nG, CPlateBasicIndex* pBx) const override;
 	double GetWidthSlabHunchCB(CPlateBasicIndex* pBx) const override;
+	double GetWidthBindConc() const override;
+	double GetDisGirderToGirder(long nG, CPlateBasicIndex* pBx) const override;
 
 private:
 	CPlateGirderApp* Girder(long nG) const;

@@ -154,4 +154,10 @@ public:
 	virtual double GetThickWebAtBx(long, CPlateBasicIndex*) const { return 0.0; }
 	// Extra slab-hunch width over the cross beam at pBx.
 	virtual double GetWidthSlabHunchCB(CPlateBasicIndex*) const { return 0.0; }
+
+	// What the bar layout generation reads besides; a link that does not
+	// answer gives these.  Width of a turnover girder's restraint concrete.
+	virtual double GetWidthBindConc() const { return 1600.0; }
+	// Distance from girder nG to its right neighbour at the Bx.
+	virtual double GetDisGirderToGirder(long, CPlateBasicIndex*) const { return 0.0; }
 };
