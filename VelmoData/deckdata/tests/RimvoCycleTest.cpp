@@ -4,6 +4,7 @@
 #include "VelmoData/deckdata/DeckRebarNames.h"
 #include "VelmoData/deckdata/RimvoBridge.h"
 #include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/deckdata/tests/DeckFixture.h"
 
 #include <gtest/gtest.h>
@@ -525,5 +526,105 @@ TEST_F(BeryukCycles, ZeroMomentPointsSetTheSupportReach)
 	EXPECT_NEAR(B.m_dArrJointUp.GetAt(2), 6000.0 + T3 / 2.0, 1.0);
 	EXPECT_NEAR(B.m_dArrJointUp.GetAt(5), 8000.0 + T3 / 2.0, 1.0);
 	EXPECT_NEAR(B.m_dArrJointUp.GetAt(6), 4000.0 + T3 / 2.0, 1.0);
+}
+}  // namespace rimvo_cycle_test
+
+// ---- Skewed and turnover-girder bridges
+
+namespace rimvo_cycle_test
+{
+class SkewMainCycles : public velmo_test::CSkewDeckFixture
+{
+protected:
+	void SetUp() override
+	{
+		CSkewDeckFixture::SetUp();
+		SetDeckValues(*m_pDeck);
+	}
+};
+
+TEST_F(SkewMainCycles, SkewZoneJointsAdvanceByTheSkewFactor)
+{
+	const double s = std::fabs(m_pDeck->GetBridgeLink()->GetAAA(-1, 1).y);
+	ASSERT_NEAR(s, std::sin(M_PI / 3.0), 1e-6);
+	// The upper layer of the skew zones laps as top bars (type 3).
+	const double JC = m_pDeck->GetJointLengthAtHDan(SECTION_SKEW_STT, TRUE, 2);
+	ASSERT_NEAR(JC, m_pDeck->GetValueJoint(270.0, 4000.0, 19.0, 3, 6.0, 6.25, 2, 1), 1e-9);
+	m_pDeck->m_dLengthRebarMax = 4000.0;
+	m_pDeck->MakeCycleMainRebar(SECTION_SKEW_STT);
+	const _REBAR_CYCLE& c1 = *m_pDeck->GetRebarCycleBySection(SECTION_SKEW_STT, 0);
+	const _REBAR_CYCLE& c2 = *m_pDeck->GetRebarCycleBySection(SECTION_SKEW_STT, 1);
+	ASSERT_GE(c1.m_dArrJointUp.GetSize(), 2);
+	EXPECT_NEAR(c1.m_dArrJointUp.GetAt(0), s * 4000.0 - JC * s / 2.0, 1e-6);
+	EXPECT_NEAR(c1.m_dArrJointUp.GetAt(1), s * (4000.0 - JC), 1e-6);
+	// Cycle 2 staggers by (JC + 600) s; no side joints in the skew zones.
+	EXPECT_NEAR(c1.m_dArrJointUp.GetAt(0) - c2.m_dArrJointUp.GetAt(0), (JC + 600.0) * s, 1e-6);
+	// Four cycles mirror over the width measured square to the skew.
+	const double first = c1.m_dArrJointUp.GetAt(0);
+	m_pDeck->MakeCycleMainRebar4Cy(SECTION_SKEW_STT);
+	ASSERT_EQ(m_pDeck->GetRebarCycleSuBySection(SECTION_SKEW_STT), 4);
+	const double W4 = m_pDeck->GetBridgeLink()->GetWidthAct(m_pDeck->GetStationBySection(SECTION_SKEW_STT)) -
+	                  2.0 * 50.0 / s;
+	const _REBAR_CYCLE& c3 = *m_pDeck->GetRebarCycleBySection(SECTION_SKEW_STT, 2);
+	EXPECT_NEAR(Sum(c3.m_dArrJointUp) + first, W4, 1e-6);
+}
+
+class TUMainCycles : public velmo_test::CDeckFixture
+{
+protected:
+	void SetUp() override
+	{
+		CDeckFixture::SetUp();
+		SetDeckValues(*m_pDeck);
+		m_pDM->GetOwnGlobalOption()->SetDesignBridgeType(2);
+		m_pDM->GetBridge()->m_dWidthBindConc = 1600.0;
+		ASSERT_TRUE(m_pDeck->GetBridgeLink()->IsTUGir());
+	}
+};
+
+TEST_F(TUMainCycles, LowerBarsStopAtTheRestraintConcrete)
+{
+	m_pDeck->MakeCycleMainRebar(SECTION_DAN);
+	const _REBAR_CYCLE& c = *m_pDeck->GetRebarCycleBySection(SECTION_DAN, 0);
+	// Four girders: cantilever, then restraint band and bay three times,
+	// the last band and the right cantilever.
+	ExpectVals(c.m_dArrValue4, {1, 0, 1, 0, 1, 0, 1, 0, 1}, "flags");
+	ASSERT_EQ(c.m_dArrJointDn.GetSize(), 8);
+	for (long k : {1L, 3L, 5L, 7L})
+		EXPECT_NEAR(c.m_dArrJointDn.GetAt(k), 1600.0 + 100.0, 1e-6) << k;
+	for (long k : {2L, 4L, 6L})
+		EXPECT_NEAR(c.m_dArrJointDn.GetAt(k), 3000.0 - 1700.0, 1e-6) << k;
+	EXPECT_EQ(c.m_dArrValue2.GetSize(), 9);
+	// The general zone keeps the ordinary rule.
+	m_pDeck->MakeCycleMainRebar(SECTION_CEN);
+	EXPECT_EQ(m_pDeck->GetRebarCycleBySection(SECTION_CEN, 0)->m_dArrValue4.GetSize(), 2);
+}
+
+TEST_F(TUMainCycles, EndZoneLowerSpacingSkipsTheRestraintBands)
+{
+	for (int r : {1, 3, 5, 7, 8, 9})
+		for (int k = 0; k < 3; ++k)
+			m_pDeck->m_dCTCRebar[r][k] = 250.0;
+	m_pDeck->m_nTypeRemainDim = 2;
+	m_pDeck->MakeDimArrAtDanbu();
+	const CDPointArray& dn = *m_pDeck->GetCTCBeryukRebar(SECTION_DAN, FALSE);
+	ASSERT_GT(dn.GetSize(), 0);
+	double x = m_pDeck->GetSideBarDistFromCenterGir(SECTION_DAN, TRUE);
+	bool bWide = false;
+	for (long i = 0; i < dn.GetSize(); ++i)
+		for (long n = 0; n < static_cast<long>(dn.GetAt(i).x); ++n)
+		{
+			x += dn.GetAt(i).y;
+			bWide = bWide || dn.GetAt(i).y > 1600.0;
+			for (double g : {-4500.0, -1500.0, 1500.0, 4500.0})
+				EXPECT_FALSE(x >= g - 800.0 && x <= g + 800.0) << x;
+		}
+	EXPECT_TRUE(bWide);  // a spacing across a band takes the skipped ones
+	// The upper layer keeps every bar.
+	const CDPointArray& up = *m_pDeck->GetCTCBeryukRebar(SECTION_DAN, TRUE);
+	double w = 0.0;
+	for (long i = 0; i < up.GetSize(); ++i)
+		w += up.GetAt(i).x * up.GetAt(i).y;
+	EXPECT_NEAR(w, 11400.0, 1e-6);
 }
 }  // namespace rimvo_cycle_test
