@@ -1,0 +1,172 @@
+// The bar layout makers run in the input steps' order on the sample
+// bridges (square, skewed 60 degrees, turnover girders): every number they
+// store is finite, a second pass stores the same, and the project file
+// carries the stores unchanged.  The main-bar section shapes are made by
+// hand here, as the shape step would leave them.
+
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/deckdata/RimvoBridge.h"
+#include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/deckdata/tests/DeckStoreFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace rimvo_layout_pass_test
+{
+enum class Kind
+{
+	kSquare,
+	kSkew,
+	kTU,
+};
+
+void PrepareDeck(CDataManage& dm, Kind kind)
+{
+	velmo_test::MakeSampleGirderBridge(dm, kind == Kind::kSkew ? 60.0 : 90.0);
+	CRimvoData* d = velmo_test::PlaceDeckOnBridge(dm);
+	if (kind == Kind::kTU)
+	{
+		dm.GetOwnGlobalOption()->SetDesignBridgeType(2);
+		dm.GetBridge()->m_dWidthBindConc = 1600.0;
+	}
+	velmo_test::SetDeckBarInputs(*d);
+	d->m_dLengthMainCantExt = 600.0;
+	d->m_dWidthBeryukRangeAdd = 1000.0;
+	d->m_dWidthGirderRange = 1000.0;
+	d->m_dOption5 = 200.0;
+	d->m_nTypeRemainDim = 2;
+	d->m_nOptionJujangRebar = 0;
+	d->m_dLengthDanbuStt = d->m_dLengthDanbuEnd = 1500.0;
+	d->m_dDiaSabogang[0] = d->m_dDiaSabogang[1] = 16.0;
+	d->m_arrCTCSinchuk.RemoveAll();
+	d->m_arrCTCSinchuk.Add(CDPoint(2, 150.0));
+}
+
+// The makers in the steps' order; the shapes of every main cycle by hand.
+void RunPass(CRimvoData& d, bool bStrength)
+{
+	d.MakeDimArrAtDanbu();
+	if (bStrength)
+		d.MakeDimArrAtCenterStrength();
+	else
+		d.MakeDimArrAtCenterExperience();
+	d.MakeDimArrAtJijum();
+	d.MakeCycleBeryukRebar(CDoubleArray(), CDoubleArray());
+	for (long nSection = SECTION_DAN; nSection <= SECTION_PIER; ++nSection)
+	{
+		d.MakeCycleMainRebar(nSection);
+		d.RemoveRebarShapeBySection(nSection);
+		const double dL = d.GetSideBarDistFromCenterGir(nSection, TRUE);
+		const double dR = d.GetSideBarDistFromCenterGir(nSection, FALSE);
+		for (long c = 0; c < d.GetRebarCycleSuBySection(nSection); ++c)
+			d.AddRebarShapeArrAtSection(nSection, velmo_test::MakeMainSectionShapes(dL, dR, 19.0, 16.0));
+	}
+	d.CalcCTCMainRebar();
+	d.CalcCTCSinchukRebar();
+	d.MakePlanMainRebar();
+}
+
+bool Finite(const CDoubleArray& a)
+{
+	for (long i = 0; i < a.GetSize(); ++i)
+		if (!std::isfinite(a.GetAt(i)))
+			return false;
+	return true;
+}
+
+bool Finite(const CDPointArray& a)
+{
+	for (long i = 0; i < a.GetSize(); ++i)
+		if (!std::isfinite(a.GetAt(i).x) || !std::isfinite(a.GetAt(i).y))
+			return false;
+	return true;
+}
+
+bool Finite(const std::vector<_REBAR_PLAN>& list)
+{
+	for (const _REBAR_PLAN& r : list)
+		for (const CVector* v : {&r.m_tvLine.m_v1, &r.m_tvLine.m_v2})
+			if (!std::isfinite(v->x) || !std::isfinite(v->y) || !std::isfinite(v->z))
+				return false;
+	return true;
+}
+
+// One sweep over every store the makers write.
+void ExpectAllFinite(CRimvoData& d)
+{
+	auto cycles = [](CRimvoData::CycleStore* pStore) {
+		if (pStore == nullptr)
+			return;
+		for (const _REBAR_CYCLE& c : *pStore)
+			for (const CDoubleArray* a :
+			     {&c.m_dArrJointUp, &c.m_dArrJointDn, &c.m_dArrValue1, &c.m_dArrValue2, &c.m_dArrValue3, &c.m_dArrValue4})
+				EXPECT_TRUE(Finite(*a));
+	};
+	for (long s = 0; s <= 4; ++s)
+		cycles(d.GetRebarCycleBySection(s));
+	for (long p = 0; p <= 5; ++p)
+		cycles(d.GetRebarCycleByJongBasePos(p));
+	for (long s : {SECTION_DAN, SECTION_CEN, SECTION_PIER})
+		for (int bUpper = 0; bUpper < 2; ++bUpper)
+			EXPECT_TRUE(Finite(*d.GetCTCBeryukRebar(s, bUpper))) << s;
+	for (long w = -1; w <= 1; ++w)
+		for (int b = 0; b < 2; ++b)
+		{
+			EXPECT_TRUE(Finite(*d.GetMainRebarArr(b, w)));
+			EXPECT_TRUE(Finite(*d.GetMainRebarArrUnderSinChuk(b, w)));
+		}
+}
+
+class LayoutPass : public ::testing::TestWithParam<std::tuple<Kind, bool>>
+{
+};
+
+TEST_P(LayoutPass, FiniteRepeatableAndCarriedByTheProjectFile)
+{
+	const auto [kind, bStrength] = GetParam();
+	CDataManage dm;
+	PrepareDeck(dm, kind);
+	CRimvoData& d = *dm.GetDeckData();
+	std::vector<CString> told;
+	d.SetNotifier([&](const CString& s) { told.push_back(s); });
+	RunPass(d, bStrength);
+	// Without analysis results the quarter-span rule is announced once.
+	EXPECT_EQ(told.size(), 1u);
+	for (long s = SECTION_DAN; s <= SECTION_PIER; ++s)
+		EXPECT_EQ(d.GetRebarCycleSuBySection(s), 2) << s;
+	for (long p = 0; p <= 5; ++p)
+		EXPECT_GT(d.GetRebarCycleSuByJongBasePos(p), 0) << p;
+	EXPECT_FALSE(d.GetMainRebarArr(TRUE, 0)->empty());
+	EXPECT_FALSE(d.GetMainRebarArrUnderSinChuk(TRUE, 0)->empty());
+	ExpectAllFinite(d);
+
+	// The bar schedule reads the generated stores: every row is counted and
+	// measured in whole millimetres.
+	d.MakeRebarJewon();
+	EXPECT_GT(d.m_arrRebarJewon.GetSize(), 0);
+	for (long i = 0; i < d.m_arrRebarJewon.GetSize(); ++i)
+	{
+		const CRebar* pRB = d.m_arrRebarJewon.GetAt(i);
+		EXPECT_GT(pRB->m_nEa, 0) << pRB->m_sMark;
+		for (double len : {pRB->m_dLengthA, pRB->m_dLengthB, pRB->m_dLengthC, pRB->m_dLengthD})
+			EXPECT_EQ(len, std::round(len)) << pRB->m_sMark;
+	}
+
+	const std::vector<BYTE> first = velmo_test::StoreRoot(dm);
+	RunPass(d, bStrength);
+	EXPECT_TRUE(velmo_test::StoreRoot(dm) == first) << "a second pass changed the stores";
+
+	CDataManage loaded;
+	velmo_test::LoadRoot(loaded, first);
+	EXPECT_TRUE(velmo_test::StoreRoot(loaded) == first) << "the project file lost a store";
+	EXPECT_EQ(loaded.GetDeckData()->GetMainRebarArr(FALSE, -1)->size(), d.GetMainRebarArr(FALSE, -1)->size());
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleBridges, LayoutPass,
+                         ::testing::Values(std::make_tuple(Kind::kSquare, false), std::make_tuple(Kind::kSquare, true),
+                                           std::make_tuple(Kind::kSkew, false), std::make_tuple(Kind::kTU, false)));
+}  // namespace rimvo_layout_pass_test
