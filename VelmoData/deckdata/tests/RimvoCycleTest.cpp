@@ -628,3 +628,33 @@ TEST_F(TUMainCycles, EndZoneLowerSpacingSkipsTheRestraintBands)
 	EXPECT_NEAR(w, 11400.0, 1e-6);
 }
 }  // namespace rimvo_cycle_test
+
+namespace rimvo_cycle_test
+{
+TEST_F(MainCycles, HaunchedGeneralSectionLeavesTheLowerBarsToTheShapes)
+{
+	m_pDM->GetBridge()->m_dSlab[3] = 50.0;
+	ASSERT_TRUE(m_pDeck->IsBridgeHasSlabHunch());
+	m_pDeck->m_dDiaRebar[6][0] = 22.0;  // general lower left
+	m_pDeck->m_dDiaRebar[6][1] = 16.0;  // general lower right
+	const long n = m_pDeck->GetsuMainRebarShapeAtCen();
+	ASSERT_GE(n, 3);
+	for (long nSection : {SECTION_CEN, SECTION_PIER})
+	{
+		SCOPED_TRACE(nSection);
+		m_pDeck->MakeCycleMainRebar(nSection);
+		const _REBAR_CYCLE& c = *m_pDeck->GetRebarCycleBySection(nSection, 0);
+		ExpectVals(c.m_dArrJointDn, std::vector<double>(static_cast<size_t>(n - 1), 0.0), "lengths");
+		ExpectVals(c.m_dArrValue4, std::vector<double>(static_cast<size_t>(n), 1.0), "flags");
+		ASSERT_EQ(c.m_dArrValue2.GetSize(), n);
+		EXPECT_EQ(c.m_dArrValue2.GetAt(0), 22.0);
+		EXPECT_EQ(c.m_dArrValue2.GetAt(n - 2), 16.0);
+		EXPECT_EQ(c.m_dArrValue2.GetAt(n - 1), 19.0);
+		// The upper layer keeps its walked joints.
+		EXPECT_EQ(c.m_dArrJointUp.GetSize(), 1);
+	}
+	// The end zone is not haunched: the ordinary mirrored rule.
+	m_pDeck->MakeCycleMainRebar(SECTION_DAN);
+	EXPECT_EQ(m_pDeck->GetRebarCycleBySection(SECTION_DAN, 0)->m_dArrJointDn.GetSize(), 1);
+}
+}  // namespace rimvo_cycle_test
