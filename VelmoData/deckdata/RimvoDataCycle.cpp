@@ -50,9 +50,9 @@ CDoubleArray LengthsFromPositions(std::vector<double> P)
 	return out;
 }
 
-// Diameters of the pieces of a bar line of nLengths joints: the left
+// Diameters of the bars of a bar line of nLengths joints: the left
 // diameter first, the right last and the centre one between.
-CDoubleArray PieceDiameters(long nLengths, double dLeft, double dRight, double dCentre)
+CDoubleArray BarDiameters(long nLengths, double dLeft, double dRight, double dCentre)
 {
 	CDoubleArray out;
 	for (long k = 0; k <= nLengths; ++k)
@@ -150,7 +150,7 @@ void CRimvoData::MakeCycleMainRebar(long nSection)
 		return l;
 	};
 	auto diameters = [&](long nLengths, long c, int bUpper) {
-		return PieceDiameters(nLengths, GetRebarDiaBySection(nSection, 0, c, bUpper),
+		return BarDiameters(nLengths, GetRebarDiaBySection(nSection, 0, c, bUpper),
 		                      GetRebarDiaBySection(nSection, 1, c, bUpper), GetRebarDiaBySection(nSection, 2, c, bUpper));
 	};
 
@@ -232,7 +232,7 @@ void CRimvoData::MakeCycleMainRebar(long nSection)
 			}
 			len.Add(b + 2.0 * cs);
 			cy.m_dArrJointDn = len;
-			cy.m_dArrValue2 = PieceDiameters(len.GetSize(), dL, dR, dC);
+			cy.m_dArrValue2 = BarDiameters(len.GetSize(), dL, dR, dC);
 			CDoubleArray flags;
 			for (long k = 0; k <= len.GetSize(); ++k)
 				flags.Add(k % 2 == 0 ? 1.0 : 0.0);
@@ -272,7 +272,7 @@ void CRimvoData::MakeCycleMainRebar(long nSection)
 			pos += s * (Lmax - dn.JC);
 		}
 		cy.m_dArrJointDn = LengthsFromPositions(P);
-		cy.m_dArrValue2 = PieceDiameters(cy.m_dArrJointDn.GetSize(), dL, dR, dC);
+		cy.m_dArrValue2 = BarDiameters(cy.m_dArrJointDn.GetSize(), dL, dR, dC);
 		cy.m_dArrValue4 = Filled(cy.m_dArrJointDn.GetSize() + 1, 1.0);
 	}
 
@@ -404,7 +404,7 @@ struct SupportReach
 	double dBeforeB[2] = {0.0, 0.0}, dAfterB[2] = {0.0, 0.0};
 };
 
-CDoubleArray PiecesFrom(std::vector<double> P)
+CDoubleArray LengthsBetween(std::vector<double> P)
 {
 	std::stable_sort(P.begin(), P.end());
 	CDoubleArray out;
@@ -545,10 +545,10 @@ void CRimvoData::MakeCycleBeryukRebar(CDoubleArray R0, CDoubleArray R1)
 		}
 	}
 	_REBAR_CYCLE cycA[3], cycB[3];  // positions 0, 1, 2
-	cycA[0].m_dArrJointUp = PiecesFrom(AUp);
-	cycA[0].m_dArrJointDn = PiecesFrom(ADn);
-	cycB[0].m_dArrJointUp = PiecesFrom(BUp);
-	cycB[0].m_dArrJointDn = PiecesFrom(BDn);
+	cycA[0].m_dArrJointUp = LengthsBetween(AUp);
+	cycA[0].m_dArrJointDn = LengthsBetween(ADn);
+	cycB[0].m_dArrJointUp = LengthsBetween(BUp);
+	cycB[0].m_dArrJointDn = LengthsBetween(BDn);
 
 	// Slab left and right: the centre's support reaches carried to the side
 	// line along the joint lines of the placing option.
@@ -600,8 +600,8 @@ void CRimvoData::MakeCycleBeryukRebar(CDoubleArray R0, CDoubleArray R1)
 				A.insert(A.end(), {g - dA[o], g, g + dA[o + 1]});
 				B.insert(B.end(), {g - dB[o], g, g + dB[o + 1]});
 			}
-			(bUpper ? cycA[nPos].m_dArrJointUp : cycA[nPos].m_dArrJointDn) = PiecesFrom(A);
-			(bUpper ? cycB[nPos].m_dArrJointUp : cycB[nPos].m_dArrJointDn) = PiecesFrom(B);
+			(bUpper ? cycA[nPos].m_dArrJointUp : cycA[nPos].m_dArrJointDn) = LengthsBetween(A);
+			(bUpper ? cycB[nPos].m_dArrJointUp : cycB[nPos].m_dArrJointDn) = LengthsBetween(B);
 		}
 	}
 

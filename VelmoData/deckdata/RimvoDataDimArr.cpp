@@ -18,7 +18,7 @@
 namespace rimvo_dimarr
 {
 // A leftover up to this width is merged with its neighbour.
-constexpr double kOwnPieceMin = 80.0;
+constexpr double kOwnSpaceMin = 80.0;
 // Steps of the strength walk within one interval.
 constexpr int kMaxWalkSteps = 10000;
 constexpr double kEps = 1.0e-6;
@@ -156,7 +156,7 @@ void CRimvoData::MakeDimArrAtSection(long nSection, CDPointArray& arr, int bUppe
 	else if (m_nTypeRemainDim == 2)
 	{
 		const double h = r / 2.0;
-		if (h > kOwnPieceMin)
+		if (h > kOwnSpaceMin)
 		{
 			out.Add(CDPoint(1, h));
 			out.Add(CDPoint(nL, sL));
@@ -175,7 +175,7 @@ void CRimvoData::MakeDimArrAtSection(long nSection, CDPointArray& arr, int bUppe
 	}
 	else if (m_nTypeRemainDim == 0)
 	{
-		if (r > kOwnPieceMin)
+		if (r > kOwnSpaceMin)
 		{
 			out.Add(CDPoint(1, r));
 			out.Add(CDPoint(nL, sL));
@@ -192,7 +192,7 @@ void CRimvoData::MakeDimArrAtSection(long nSection, CDPointArray& arr, int bUppe
 	{
 		out.Add(CDPoint(nL, sL));
 		out.Add(CDPoint(nC, sC));
-		if (r > kOwnPieceMin)
+		if (r > kOwnSpaceMin)
 		{
 			out.Add(CDPoint(nR, sR));
 			out.Add(CDPoint(1, r));
@@ -315,7 +315,7 @@ double CRimvoData::MakeDimArrAtCenterStrengthUp(long nSection, CDPointArray& arr
 	if (m_nTypeRemainDim == 2)
 	{
 		const double h = d / 2.0;
-		if (h > kOwnPieceMin || n == 0)
+		if (h > kOwnSpaceMin || n == 0)
 		{
 			InsertFront(out, CDPoint(1, h));
 			out.Add(CDPoint(1, h));
@@ -334,7 +334,7 @@ double CRimvoData::MakeDimArrAtCenterStrengthUp(long nSection, CDPointArray& arr
 	}
 	else if (m_nTypeRemainDim == 0)
 	{
-		if (d > kOwnPieceMin || n == 0)
+		if (d > kOwnSpaceMin || n == 0)
 		{
 			InsertFront(out, CDPoint(1, d));
 			ret = d;
@@ -349,7 +349,7 @@ double CRimvoData::MakeDimArrAtCenterStrengthUp(long nSection, CDPointArray& arr
 	}
 	else if (m_nTypeRemainDim == 1)
 	{
-		if (d > kOwnPieceMin || n == 0)
+		if (d > kOwnSpaceMin || n == 0)
 		{
 			out.Add(CDPoint(1, d));
 			ret = d;

@@ -1,6 +1,6 @@
 // Main bars in plan: every bar of the spacing runs, walked from the slab
-// start along two reference lines, turned into one plan segment per piece
-// of its section shape; and the bars under the expansion joints, parallel
+// start along two reference lines, turned into one plan segment per
+// length of its section shape; and the bars under the expansion joints, parallel
 // to the slab ends.
 
 #include "VelmoData/deckdata/RimvoBridge.h"
@@ -32,7 +32,7 @@ bool OnAxisSegment(double p, double a, double b)
 	return GetXySegmentAndLine(CDPoint(a, 0.0), CDPoint(b, 0.0), CDPoint(p, 0.0), CDPoint(0.0, 1.0), &out) > 0;
 }
 
-// The part of the piece's interval x0..xn between the two line offsets;
+// The part of the bar's interval x0..xn between the two line offsets;
 // false when fewer than two bounds remain.
 bool ClipToLines(double x0, double xn, double oA, double oB, double& xa, double& xb)
 {

@@ -88,7 +88,7 @@ TEST_F(MainCycles, GeneralSectionStaggersTheCentralJointOfTheSecondCycle)
 	ExpectVals(Cycle(0).m_dArrValue3, {1.0, 1.0}, "flags");
 	ExpectVals(Cycle(1).m_dArrValue4, {1.0, 1.0}, "lower flags");
 
-	// A bar line shorter than Lmax has no joint: one piece, the left diameter.
+	// A bar line shorter than Lmax has no joint: one bar, the left diameter.
 	m_pDeck->m_dLengthRebarMax = 12000.0;
 	m_pDeck->m_dDiaRebar[0][0] = 22.0;  // general upper left
 	m_pDeck->m_dDiaRebar[0][1] = 22.0;  // and right: no side joint decided by a difference
@@ -113,7 +113,7 @@ TEST_F(MainCycles, LeftDiameterAddsTheSideJoint)
 	ASSERT_GE(Cycle(0).m_dArrJointUp.GetSize(), 2);
 	EXPECT_NEAR(Cycle(0).m_dArrJointUp.GetAt(0), CL, 1e-6);
 	EXPECT_NEAR(Cycle(1).m_dArrJointUp.GetAt(0), CL + JL + 600.0, 1e-6);
-	// The first piece takes the left diameter, the others the centre one.
+	// The first bar takes the left diameter, the others the centre one.
 	EXPECT_EQ(Cycle(0).m_dArrValue1.GetAt(0), 22.0);
 	EXPECT_EQ(Cycle(0).m_dArrValue1.GetAt(1), 19.0);
 	EXPECT_EQ(Cycle(0).m_dArrValue1.GetSize(), Cycle(0).m_dArrJointUp.GetSize() + 1);
@@ -218,7 +218,7 @@ TEST_F(MainCycles, BadInputLeavesTheStoredCycles)
 	EXPECT_EQ(Vals(Cycle(0).m_dArrJointUp), up1);
 }
 
-TEST_F(MainCycles, EveryPieceHasADiameterAndAFlagInEverySection)
+TEST_F(MainCycles, EveryBarHasADiameterAndAFlagInEverySection)
 {
 	m_pDeck->m_dDiaRebar[1][0] = 22.0;  // end-zone upper left differs
 	m_pDeck->m_dDiaRebar[0][1] = 16.0;  // general upper right differs
@@ -433,17 +433,17 @@ TEST_F(BeryukCycles, QuarterSpanRuleWithoutResults)
 	const double T3 = m_pDeck->GetValueJoint(270.0, 4000.0, 16.0, 1, 6.0, 25.0, 2, 1);
 	const _REBAR_CYCLE& A = *m_pDeck->GetRebarCycleByJongBasePos(JONGBASEPOS_SLABCENTER, 0);
 	const _REBAR_CYCLE& B = *m_pDeck->GetRebarCycleByJongBasePos(JONGBASEPOS_SLABCENTER, 1);
-	// Pieces: end, span 1, before P1, after P1, span 2, before P2, after P2,
+	// Bars: end, span 1, before P1, after P1, span 2, before P2, after P2,
 	// span 3, end.
 	ASSERT_EQ(A.m_dArrJointUp.GetSize(), 9);
 	EXPECT_NEAR(A.m_dArrJointUp.GetAt(2), 5.0 * 30000.0 / 16.0 - T3 / 2.0, 1.0);
 	EXPECT_NEAR(A.m_dArrJointUp.GetAt(3), 5.0 * 40000.0 / 16.0 - T3 / 2.0, 1.0);
 	EXPECT_NEAR(B.m_dArrJointUp.GetAt(2), 30000.0 / 4.0 + T3 / 2.0, 1.0);
 	EXPECT_NEAR(B.m_dArrJointUp.GetAt(3), 40000.0 / 4.0 + T3 / 2.0, 1.0);
-	// The pieces add up to the guide lines.
+	// The bars add up to the guide lines.
 	const CDPointArray gu = m_pDeck->GetXyArrGuideLineForBeryukRebar(JONGBASEPOS_SLABCENTER, TRUE);
 	EXPECT_NEAR(Sum(A.m_dArrJointUp), std::fabs(gu.GetAt(gu.GetSize() - 1).x - gu.GetAt(0).x), 1e-6);
-	// Diameters: one per piece, end / general / support.
+	// Diameters: one per bar, end / general / support.
 	EXPECT_EQ(A.m_dArrValue1.GetSize(), A.m_dArrJointUp.GetSize());
 	EXPECT_EQ(A.m_dArrValue3.GetSize(), 0);
 	// Cycles A and B alternate in the table's order.

@@ -83,7 +83,7 @@ TEST_F(PlanMainBars, OneRecordPerBarZonesAndCyclesInTurn)
 	{
 		SCOPED_TRACE(nWidth);
 		const std::vector<_REBAR_PLAN>& list = *m_pDeck->GetMainRebarArr(TRUE, nWidth);
-		// 10 spacings: 11 bars, one piece each (the others lie outside the
+		// 10 spacings: 11 bars, one record each (the others lie outside the
 		// lines or are not placed).
 		ASSERT_EQ(list.size(), 11u);
 		for (size_t z = 0; z < list.size(); ++z)
