@@ -6,10 +6,12 @@
 #include "VelmoData/deckdata/RimvoData.h"
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/deckdata/tests/DeckFixture.h"
+#include "VelmoData/deckdata/tests/RimvoQueryFake.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace rimvo_cycle_test
@@ -656,5 +658,76 @@ TEST_F(MainCycles, HaunchedGeneralSectionLeavesTheLowerBarsToTheShapes)
 	// The end zone is not haunched: the ordinary mirrored rule.
 	m_pDeck->MakeCycleMainRebar(SECTION_DAN);
 	EXPECT_EQ(m_pDeck->GetRebarCycleBySection(SECTION_DAN, 0)->m_dArrJointDn.GetSize(), 1);
+}
+}  // namespace rimvo_cycle_test
+
+// ---- One span (the deck query tests' fake bridge)
+
+
+namespace rimvo_cycle_test
+{
+class OneSpanBeryukCycles : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		m_deck.SetBridgeLink(std::make_shared<deck_query_test::CFakeDeckBridge>());
+		m_deck.m_pDB = reinterpret_cast<CDararIzidurApp*>(&m_tag);
+		ASSERT_EQ(m_deck.GetBridgeLink()->GetQtyJigan(), 1);
+		SetDeckValues(m_deck);
+		for (int r : {4, 5, 10, 11})
+			for (int k = 0; k < 3; ++k)
+				m_deck.m_dDiaRebar[r][k] = 16.0;
+		for (int r : {1, 3, 5, 7, 8, 9})
+			for (int k = 0; k < 3; ++k)
+				m_deck.m_dCTCRebar[r][k] = 250.0;
+		for (int L = 0; L < 2; ++L)
+		{
+			m_deck.m_arrCTCBeryukCen[L].Add(CDPoint(10, 300.0));
+			m_deck.m_arrCTCBeryukDan[L].Add(CDPoint(10, 300.0));
+		}
+	}
+	CRimvoData m_deck{nullptr};
+	int m_tag = 0;
+};
+
+TEST_F(OneSpanBeryukCycles, JointsAtTheSlabEndsOnly)
+{
+	m_deck.MakeCycleBeryukRebar(CDoubleArray(), CDoubleArray());
+	const double up = m_deck.GetValueJoint(270.0, 4000.0, 16.0, 1, 6.0, 25.0, 2, 1);
+	const double dn = m_deck.GetValueJoint(270.0, 4000.0, 16.0, 1, 4.0, 25.0, 2, 1);
+	const double Ce = (up + dn) / 2.0 + 600.0;
+	const CDPointArray joints = m_deck.GetDanbuJointPos();
+	ASSERT_EQ(joints.GetSize(), 3);
+	// Multiple 1 on one span: cycles A and B, equal here.
+	for (long nPos : {JONGBASEPOS_SLABLEFT, JONGBASEPOS_SLABRIGHT, JONGBASEPOS_SLABCENTER})
+	{
+		SCOPED_TRACE(nPos);
+		ASSERT_EQ(m_deck.GetRebarCycleSuByJongBasePos(nPos), 2);
+		const CDPoint j = joints.GetAt(nPos == JONGBASEPOS_SLABLEFT ? 0 : (nPos == JONGBASEPOS_SLABRIGHT ? 1 : 2));
+		auto len = [&](int bUpper) {
+			const CDPointArray g = m_deck.GetXyArrGuideLineForBeryukRebar(nPos, bUpper);
+			return std::fabs(g.GetAt(g.GetSize() - 1).x - g.GetAt(0).x);
+		};
+		const double Lu = len(TRUE), Ld = len(FALSE);
+		for (long c = 0; c < 2; ++c)
+		{
+			const _REBAR_CYCLE& cy = *m_deck.GetRebarCycleByJongBasePos(nPos, c);
+			ExpectVals(cy.m_dArrJointUp, {j.x, Lu - j.x - j.y, j.y}, "upper");
+			ExpectVals(cy.m_dArrJointDn, {j.x + Ce, Ld - j.x - j.y - 2.0 * Ce, j.y + Ce}, "lower");
+		}
+	}
+	// Positions 3 and 4 (and 5 over the cross beams) as many as position 1.
+	for (long nPos = JONGBASEPOS_SLABLC; nPos <= JONGBASEPOS_ONCB; ++nPos)
+		EXPECT_EQ(m_deck.GetRebarCycleSuByJongBasePos(nPos), 2) << nPos;
+
+	// Twice the end-zone bars: cycle A twice.
+	for (int L = 0; L < 2; ++L)
+	{
+		m_deck.m_arrCTCBeryukDan[L].RemoveAll();
+		m_deck.m_arrCTCBeryukDan[L].Add(CDPoint(21, 150.0));
+	}
+	m_deck.MakeCycleBeryukRebar(CDoubleArray(), CDoubleArray());
+	EXPECT_EQ(m_deck.GetRebarCycleSuByJongBasePos(JONGBASEPOS_SLABCENTER), 2);
 }
 }  // namespace rimvo_cycle_test
