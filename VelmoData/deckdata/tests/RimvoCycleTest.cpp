@@ -1,10 +1,10 @@
 // Main-bar and distribution-bar cycles and the distribution-bar spacing
 // runs, on the sample bridge (slab from -5,700 to +5,800).
 
+#include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/deckdata/DeckRebarNames.h"
 #include "VelmoData/deckdata/RimvoBridge.h"
 #include "VelmoData/deckdata/RimvoData.h"
-#include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/deckdata/tests/DeckFixture.h"
 #include "VelmoData/deckdata/tests/RimvoQueryFake.h"
 
