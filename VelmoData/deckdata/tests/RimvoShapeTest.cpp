@@ -270,3 +270,179 @@ TEST_F(RimvoShapeOnFake, UpperTypeAndCentrePlacementShapeTheHaunchBars)
 			EXPECT_LE((*pList)[0].m_xyArrShape.GetAt(k - 1).x, (*pList)[0].m_xyArrShape.GetAt(k).x);
 }
 }  // namespace rimvo_shape_test
+
+namespace rimvo_shape_test
+{
+// Distribution cycle of a base position: piece lengths of both layers.
+_REBAR_CYCLE BeryukCycle(const std::vector<double>& up, const std::vector<double>& dn)
+{
+	_REBAR_CYCLE c;
+	for (double d : up)
+	{
+		c.m_dArrJointUp.Add(d);
+		c.m_dArrValue1.Add(19.0);
+	}
+	for (double d : dn)
+	{
+		c.m_dArrJointDn.Add(d);
+		c.m_dArrValue2.Add(19.0);
+	}
+	return c;
+}
+
+// Piece lengths of a guide line of length dLen over nSpans spans: the end
+// bars x and y, per support a bar 2a around it, the span bars between.
+std::vector<double> Pieces(double dLen, long nSpans, double x, double y, double a)
+{
+	if (nSpans <= 1)
+		return {x, dLen - x - y, y};
+	std::vector<double> out{x};
+	const double span = dLen / nSpans;
+	double at = x;
+	for (long k = 1; k < nSpans; ++k)
+	{
+		const double s = span * k;
+		out.push_back(s - a - at);
+		out.push_back(a);
+		out.push_back(a);
+		at = s + a;
+	}
+	out.push_back(dLen - y - at);
+	out.push_back(y);
+	return out;
+}
+
+double LengthOf(const CDPointArray& g)
+{
+	return g.GetAt(g.GetSize() - 1).x - g.GetAt(0).x;
+}
+
+class RimvoBeryukShapeOnFake : public RimvoShapeOnFake
+{
+protected:
+	// Fills nCycles equal cycles at the slab centre position.
+	void FillCycles(long nCycles)
+	{
+		const double lu = LengthOf(m_deck.GetXyArrGuideLineForBeryukRebar(JONGBASEPOS_SLABCENTER, TRUE));
+		const double ld = LengthOf(m_deck.GetXyArrGuideLineForBeryukRebar(JONGBASEPOS_SLABCENTER, FALSE));
+		const long n = m_pFake->m_nSpans;
+		m_deck.RemoveRebarCycleByJongBasePos(JONGBASEPOS_SLABCENTER);
+		for (long c = 0; c < nCycles; ++c)
+			m_deck.AddRebarCycleByJongBasePos(JONGBASEPOS_SLABCENTER,
+			                                  BeryukCycle(Pieces(lu, n, 2000.0, 2500.0, 1500.0),
+			                                              Pieces(ld, n, 2000.0, 2500.0, 1500.0)));
+	}
+	// Support-zone runs n times as dense as the general zone (end zone on
+	// one span).
+	void SetBesu(long nTimes)
+	{
+		m_deck.m_arrCTCBeryukCen[0].RemoveAll();
+		m_deck.m_arrCTCBeryukCen[0].Add(CDPoint(9.0, 300.0));
+		CDPointArray dense;
+		dense.Add(CDPoint(10.0 * nTimes - 1.0, 300.0 / nTimes));
+		m_deck.m_arrCTCBeryukJijum[0] = dense;
+		m_deck.m_arrCTCBeryukDan[0] = dense;
+	}
+};
+
+TEST_F(RimvoBeryukShapeOnFake, SpanBarsArePlacedByTheDensityTable)
+{
+	struct Case
+	{
+		long nSpans, nBesu;
+		int nOpt;
+		std::vector<int> expected;  // cycles 0 to 5
+	};
+	const Case cases[] = {
+	    {1, 2, 0, {1, 0, 0, 0, 0, 0}}, {1, 1, 0, {1, 1, 1, 1, 1, 1}}, {1, 3, 1, {1, 1, 1, 1, 1, 1}},
+	    {3, 1, 0, {1, 0, 0, 0, 0, 0}}, {3, 2, 0, {1, 0, 1, 0, 1, 0}}, {3, 2, 1, {1, 0, 0, 0, 0, 0}},
+	    {3, 3, 0, {1, 0, 0, 0, 0, 0}}, {3, 3, 1, {1, 0, 0, 1, 0, 0}}, {3, 4, 0, {0, 0, 0, 0, 0, 0}},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(testing::Message() << c.nSpans << " spans, " << c.nBesu << " times, option " << c.nOpt);
+		m_pFake->m_nSpans = c.nSpans;
+		SetBesu(c.nBesu);
+		ASSERT_EQ(m_deck.GetBesu(0, 1), c.nBesu);
+		m_deck.m_nOptionJujangRebar = c.nOpt;
+		std::vector<int> got;
+		for (long k = 0; k < 6; ++k)
+			got.push_back(m_deck.IsInstallBeryukRebarAtCenter(k));
+		EXPECT_EQ(got, c.expected);
+	}
+}
+
+// One span: the two end bars and one span bar lapped by lambdaA at both
+// joints; without end tapers the first lower end bars hold no points and
+// the second ones start at the guide's ends; upper shapes come first.
+TEST_F(RimvoBeryukShapeOnFake, OneSpanShapesLapAtBothEndJoints)
+{
+	m_pFake->m_nSpans = 1;
+	SetBesu(1);
+	FillCycles(1);
+	m_deck.MakeShapeBeryukRebar();
+	std::vector<_REBAR_SHAPE> up, dn;
+	m_deck.MakeShapeBeryukRebarUp(JONGBASEPOS_SLABCENTER, 0, up);
+	m_deck.MakeShapeBeryukRebarDn(JONGBASEPOS_SLABCENTER, 0, dn);
+	ASSERT_EQ(up.size(), 3u);
+	EXPECT_EQ(NamesOf(up), (std::vector<std::string>{"시점부상부", "일반부상부(1)", "종점부상부"}));
+	const CDPointArray J = m_deck.GetXyArrJointPosAtJongBasePos(JONGBASEPOS_SLABCENTER, 0, TRUE);
+	const double lA = m_deck.GetLapLength(19.0, 1, m_deck.m_dCoverUp, 250.0);
+	EXPECT_NEAR(Last(up[0]).x, J.GetAt(1).x + lA / 2.0, 1e-6);
+	EXPECT_NEAR(First(up[1]).x, J.GetAt(1).x - lA / 2.0, 1e-6);
+	EXPECT_NEAR(Last(up[1]).x, J.GetAt(J.GetSize() - 2).x + lA / 2.0, 1e-6);
+	EXPECT_NEAR(Last(up[2]).x, J.GetAt(J.GetSize() - 2).x - lA / 2.0, 1e-6);
+	EXPECT_EQ(up[1].m_nValue1, 1);
+
+	const CDPointArray g = m_deck.GetXyArrGuideLineForBeryukRebar(JONGBASEPOS_SLABCENTER, FALSE);
+	auto find = [&](const char* sz) -> const _REBAR_SHAPE* {
+		for (const _REBAR_SHAPE& s : dn)
+			if (s.m_sName == sz)
+				return &s;
+		return nullptr;
+	};
+	ASSERT_NE(find(deck_names::kShapeSttLower1), nullptr);
+	ASSERT_NE(find(deck_names::kShapeEndLower1), nullptr);
+	ASSERT_NE(find(deck_names::kShapeSttLower2), nullptr);
+	EXPECT_EQ(find(deck_names::kShapeSttLower1)->m_xyArrShape.GetSize(), 0);
+	EXPECT_EQ(find(deck_names::kShapeEndLower1)->m_xyArrShape.GetSize(), 0);
+	EXPECT_DOUBLE_EQ(First(*find(deck_names::kShapeSttLower2)).x, g.GetAt(0).x);
+	EXPECT_NE(find("일반부하부(1)"), nullptr);
+
+	ASSERT_EQ(m_deck.m_arrRebarShapeJongCenter.size(), 1u);
+	const auto& entry = m_deck.m_arrRebarShapeJongCenter[0];
+	ASSERT_EQ(entry.size(), up.size() + dn.size());
+	for (size_t i = 0; i < up.size(); ++i)
+		EXPECT_EQ(entry[i].m_sName, up[i].m_sName);
+}
+
+// Three spans: start, two supports, end and three span bars per cycle;
+// the span bars of a cycle without them carry flag 0.
+TEST_F(RimvoBeryukShapeOnFake, ThreeSpansMarkTheAbsentSpanBars)
+{
+	m_pFake->m_nSpans = 3;
+	SetBesu(2);
+	m_deck.m_nOptionJujangRebar = 0;
+	FillCycles(3);
+	m_deck.MakeShapeBeryukRebar();
+	ASSERT_EQ(m_deck.m_arrRebarShapeJongCenter.size(), 3u);
+	for (long c = 0; c < 3; ++c)
+	{
+		SCOPED_TRACE(c);
+		std::vector<_REBAR_SHAPE> up;
+		m_deck.MakeShapeBeryukRebarUp(JONGBASEPOS_SLABCENTER, c, up);
+		ASSERT_EQ(up.size(), 7u);
+		int nSpanBars = 0;
+		for (const _REBAR_SHAPE& s : up)
+			if (std::string(static_cast<const char*>(s.m_sName)).rfind("일반부상부", 0) == 0)
+			{
+				++nSpanBars;
+				EXPECT_EQ(s.m_nValue1, c == 1 ? 0 : 1);
+			}
+		EXPECT_EQ(nSpanBars, 3);
+		// Left to right by the middle of each bar.
+		for (size_t i = 1; i < up.size(); ++i)
+			EXPECT_LE((First(up[i - 1]).x + Last(up[i - 1]).x), (First(up[i]).x + Last(up[i]).x));
+	}
+}
+}  // namespace rimvo_shape_test
