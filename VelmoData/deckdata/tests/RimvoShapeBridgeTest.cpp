@@ -206,6 +206,27 @@ TEST_F(ShapeOnSkewSampleBridge, WholePassIsFiniteAndRepeatable)
 		EXPECT_TRUE(m_pDeck->GetMainRebarArrAtSkew(bStt, FALSE, -1)->empty());
 		EXPECT_TRUE(m_pDeck->GetMainRebarArrAtSkew(bStt, TRUE, 1)->empty());
 	}
+	// Every skew-triangle bar lies on the slab side of its cut line (the
+	// block-out edge for the upper layer, the slab end for the lower).
+	const CRimvoBridge* pLink = m_pDeck->GetBridgeLink();
+	for (int bStt = 0; bStt < 2; ++bStt)
+		for (int bUpper = 0; bUpper < 2; ++bUpper)
+		{
+			CDPoint cut[4], far[4];
+			ASSERT_TRUE(pLink->GetXySss(bUpper ? (bStt ? 2 : 10) : (bStt ? 1 : 9), cut));
+			ASSERT_TRUE(pLink->GetXySss(bStt ? 9 : 1, far));
+			const CDPoint dir = cut[3] - cut[0];
+			auto side = [&](CDPoint q) {
+				const CDPoint r = q - cut[0];
+				return (dir.x * r.y - dir.y * r.x) / std::sqrt(dir.x * dir.x + dir.y * dir.y);
+			};
+			const double inward = side((far[0] + far[3]) / 2.0);
+			for (long w = -1; w <= 1; ++w)
+				for (const _REBAR_PLAN& r : *m_pDeck->GetMainRebarArrAtSkew(bStt, bUpper, w))
+					for (CDPoint q : {CDPoint(r.m_tvLine.m_v1.x, r.m_tvLine.m_v1.y),
+					                  CDPoint(r.m_tvLine.m_v2.x, r.m_tvLine.m_v2.y)})
+						EXPECT_GT(side(q) * (inward > 0.0 ? 1.0 : -1.0), -1e-3);
+		}
 	// Skew section laps shrink by the end's |y| (sin 60 degrees): the upper
 	// type-3 D19 lap of 950 becomes 822.7 at each joint.
 	const auto up = m_pDeck->GetNewRebarShapeArrBySection(SECTION_SKEW_STT, 0, TRUE);
