@@ -17,12 +17,12 @@
 
 namespace rimvo_plan_skew
 {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kSkewEndPi = 3.14159265358979323846;
 
 // Direction angle in degrees, 0 to 360.
-double AngleDeg(CDPoint v)
+double EndLineAngleDeg(CDPoint v)
 {
-	double a = std::atan2(v.y, v.x) * 180.0 / kPi;
+	double a = std::atan2(v.y, v.x) * 180.0 / kSkewEndPi;
 	if (a < 0.0)
 		a += 360.0;
 	return a;
@@ -125,7 +125,7 @@ void CRimvoData::MakePlanMainRebarSkew()
 			const double sign = bStt ? 1.0 : -1.0;
 			const double SL = bStt ? SLs : SLe, SR = bStt ? SRs : SRe, M = bStt ? Ms : Me;
 			const CDPoint vEnd = p->GetAAA(-1, bStt ? 1 : 9);
-			const double a = AngleDeg(vEnd);
+			const double a = EndLineAngleDeg(vEnd);
 			const bool bSkew = bStt ? IsSkewStt() : IsSkewEnd();
 			const CDoubleArray lists[3] = {Expand(m_arrCTCMainRebarSkew[4 * 0 + 2 * layer + side]),
 			                               Expand(m_arrCTCMainRebarSkew[4 * 1 + 2 * layer + side]),

@@ -61,7 +61,9 @@ class CTUFakeBridge : public CFakeDeckBridge
 {
 public:
 	BOOL IsTUGir() const override { return m_bTU; }
+	BOOL IsCantileverHunch() const override { return m_bCantHunch; }
 	BOOL m_bTU = TRUE;
+	BOOL m_bCantHunch = FALSE;
 };
 
 class RimvoShapeOnFake : public ::testing::Test
@@ -444,5 +446,54 @@ TEST_F(RimvoBeryukShapeOnFake, ThreeSpansMarkTheAbsentSpanBars)
 		for (size_t i = 1; i < up.size(); ++i)
 			EXPECT_LE((First(up[i - 1]).x + Last(up[i - 1]).x), (First(up[i]).x + Last(up[i]).x));
 	}
+}
+
+// The cross-beam bar of the central placement ends a development length
+// beyond the haunch: "헌치 상단부 기준" from the haunch top, "헌치 하단부
+// 기준" from the haunch corner; "복부판 내측기준" takes the ends of the
+// haunch-bottom basis.
+TEST_F(RimvoShapeOnFake, AnchorageBasisSetsTheCrossBeamBarEnds)
+{
+	m_deck.AddRebarCycleBySection(SECTION_CEN, MainCycle({}, {19}, {1}, {}, {19}, {1}));
+	m_deck.m_nTypeMainLowerCenter = 1;
+	const double La = m_deck.GetValueSettle(270.0, 4000.0, 19.0, 1, 4.0, m_deck.GetCTCMainForJoint(0, 0, SECTION_CEN) * 0.1,
+	                                        2, 1);
+	EXPECT_DOUBLE_EQ(La, 570.0);
+	CDPoint b[10];
+	m_pFake->GetHunchXyDom(nullptr, b, FALSE);
+	const double expected[] = {b[4].x - La, b[3].x - La, b[3].x - La};
+	for (int nBasis = 0; nBasis < 3; ++nBasis)
+	{
+		SCOPED_TRACE(nBasis);
+		m_deck.m_nTypeAnchorBase = nBasis;
+		std::vector<_REBAR_SHAPE> bar;
+		m_deck.MakeShapeMainRebarAtUpperCbStgWithoutCycle(SECTION_CEN, 0, bar);
+		ASSERT_EQ(bar.size(), 1u);
+		EXPECT_NEAR(First(bar[0]).x, expected[nBasis], 1e-6);
+		EXPECT_NEAR(First(bar[0]).y, b[4].y + m_deck.m_dCoverDn, 1e-6);
+	}
+}
+
+// With cantilever haunches and the bars divided there, each outer girder
+// bar starts on the upper bar line and a separate cantilever bar reaches a
+// development length past the start of the cantilever haunch.
+TEST_F(RimvoShapeOnFake, DividedCantileverHaunchAddsCantileverBars)
+{
+	m_pFake->m_bCantHunch = TRUE;
+	m_deck.m_bDivideMainAtCantHunch = 1;
+	m_deck.AddRebarCycleBySection(SECTION_CEN, MainCycle({}, {19}, {1}, {}, {19}, {1}));
+	std::vector<_REBAR_SHAPE> bars;
+	m_deck.MakeShapeMainRebarAtUpperGirderWithoutCycle(SECTION_CEN, 0, bars);
+	EXPECT_EQ(NamesOf(bars), (std::vector<std::string>{"좌측거더상면", "좌측캔틸레버상면", "우측거더상면", "우측캔틸레버상면"}));
+	ASSERT_EQ(bars.size(), 4u);
+	CDPoint c[8];
+	m_pFake->GetXyFrontCantilever(nullptr, c, TRUE);
+	const double La = m_deck.GetValueSettle(270.0, 4000.0, 19.0, 1, 4.0, m_deck.GetCTCMainForJoint(0, 0, SECTION_CEN) * 0.1,
+	                                        2, 1);
+	const CDPoint R(c[1].x, c[1].y + m_deck.m_dCoverDn);
+	const CDPoint u = (c[1] - c[0]) / std::sqrt((c[1] - c[0]).x * (c[1] - c[0]).x + (c[1] - c[0]).y * (c[1] - c[0]).y);
+	EXPECT_NEAR(Last(bars[1]).x, (R + u * La).x, 1e-6);
+	EXPECT_NEAR(Last(bars[1]).y, (R + u * La).y, 1e-6);
+	EXPECT_EQ(bars[1].m_xyArrShape.GetSize(), 4);
 }
 }  // namespace rimvo_shape_test
