@@ -8,6 +8,8 @@
 #include "VelmoData/deckdata/tests/DeckFixture.h"
 #include "VelmoData/deckdata/tests/DeckStoreFixture.h"
 
+#include "platform/mfc/tests/ArchiveBytes.h"
+
 #include <QzBaseConc/TwinVector.h>
 
 #include <gtest/gtest.h>
@@ -260,5 +262,17 @@ TEST_F(ShapeOnSampleBridge, HaunchedGeneralSectionNamesTheGirderBars)
 	for (const _REBAR_SHAPE& s : dn)
 		for (INT_PTR k = 0; k < s.m_xyArrShape.GetSize(); ++k)
 			EXPECT_TRUE(std::isfinite(s.m_xyArrShape.GetAt(k).x) && std::isfinite(s.m_xyArrShape.GetAt(k).y));
+}
+
+// The generated stores travel in the deck archive unchanged.
+TEST_F(ShapeOnSkewSampleBridge, GeneratedStoresRoundTripThroughTheArchive)
+{
+	CheckWholePass(*m_pDeck);
+	const std::vector<BYTE> bytes = velmo_test::StoreBytes([&](CArchive& ar) { m_pDeck->Serialize(ar); });
+	CRimvoData copy(nullptr);
+	velmo_test::LoadBytes(bytes, [&](CArchive& ar) { copy.Serialize(ar); });
+	EXPECT_EQ(Sweep(copy), Sweep(*m_pDeck));
+	for (long s = SECTION_DAN; s <= SECTION_PIER; ++s)
+		EXPECT_EQ(copy.GetRebarCycleSuBySection(s), m_pDeck->GetRebarCycleSuBySection(s));
 }
 }  // namespace rimvo_shape_bridge_test
