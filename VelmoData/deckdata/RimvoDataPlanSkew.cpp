@@ -91,14 +91,15 @@ CDoubleArray Expand(const CDPointArray& runs)
 void CRimvoData::MakePlanMainRebarSkew()
 {
 	using namespace rimvo_plan_skew;
-	for (int s = 0; s < 2; ++s)
-		for (int w = 0; w < 3; ++w)
-			for (int l = 0; l < 2; ++l)
-				m_arrRebarPlanSkew[s][w][l].clear();
+	// Without a bridge or alignment the lists stay as they are.
 	const CRimvoBridge* p = GetBridgeLink();
 	CLineInfo* pLine = p ? p->GetLine() : nullptr;
 	if (pLine == nullptr)
 		return;
+	for (int s = 0; s < 2; ++s)
+		for (int w = 0; w < 3; ++w)
+			for (int l = 0; l < 2; ++l)
+				m_arrRebarPlanSkew[s][w][l].clear();
 
 	const double dL = GetSideBarDistFromCenterGir(SECTION_SKEW_STT, TRUE);
 	const double dR = GetSideBarDistFromCenterGir(SECTION_SKEW_STT, FALSE);
@@ -224,14 +225,15 @@ void CRimvoData::MakePlanMainRebarSkew()
 void CRimvoData::MakePlanSabogang()
 {
 	using namespace rimvo_plan_skew;
-	for (int s = 0; s < 2; ++s)
-		for (int w = 0; w < 3; ++w)
-			for (int l = 0; l < 2; ++l)
-				m_arrRebarPlanSabogang[s][w][l].clear();
+	// Without a bridge or alignment the lists stay as they are.
 	const CRimvoBridge* p = GetBridgeLink();
 	CLineInfo* pLine = p ? p->GetLine() : nullptr;
 	if (pLine == nullptr)
 		return;
+	for (int s = 0; s < 2; ++s)
+		for (int w = 0; w < 3; ++w)
+			for (int l = 0; l < 2; ++l)
+				m_arrRebarPlanSabogang[s][w][l].clear();
 	const double CAs = GetLengthCoverSd(TRUE, 1), CBs = GetLengthCoverSd(TRUE, 2);
 	const double CAe = GetLengthCoverSd(FALSE, 1), CBe = GetLengthCoverSd(FALSE, 2);
 	const bool bBlockOutBars = m_bInstallMainRebarAtBlockOut != 0;

@@ -83,6 +83,10 @@ void CRimvoData::MakeShapeMainRebar(long nSection)
 		return;
 	const bool bHunchLower = (nSection == SECTION_CEN || nSection == SECTION_PIER) && IsBridgeHasSlabHunch() &&
 	                         p->GetGirdersu() > 1;
+	// A section without slab lines keeps its shapes.
+	if (GetXyArrGuideLineForMainRebar(nSection, TRUE).GetSize() < 2 ||
+	    (!bHunchLower && GetXyArrGuideLineForMainRebar(nSection, FALSE).GetSize() < 2))
+		return;
 	// Built aside and swapped in: the stored shapes stay whole until every
 	// cycle is made.
 	ShapeStore built;

@@ -122,6 +122,10 @@ void CRimvoData::MakeShapeBeryukRebar()
 	{
 		if (!IsCycleValidJong(pos))
 			break;
+		// A position without slab lines keeps its shapes.
+		if (GetXyArrGuideLineForBeryukRebar(pos, TRUE).GetSize() < 2 ||
+		    GetXyArrGuideLineForBeryukRebar(pos, FALSE).GetSize() < 2)
+			continue;
 		ShapeStore built;
 		const long nCycles = GetRebarCycleSuByJongBasePos(pos);
 		for (long c = 0; c < nCycles; ++c)

@@ -62,6 +62,11 @@ class CTUFakeBridge : public CFakeDeckBridge
 public:
 	BOOL IsTUGir() const override { return m_bTU; }
 	BOOL IsCantileverHunch() const override { return m_bCantHunch; }
+	std::vector<CDPoint> GetXySlabAct(double dSta) const override
+	{
+		return m_bNoSlab ? std::vector<CDPoint>() : CFakeDeckBridge::GetXySlabAct(dSta);
+	}
+	BOOL m_bNoSlab = FALSE;
 	BOOL m_bTU = TRUE;
 	BOOL m_bCantHunch = FALSE;
 };
@@ -177,13 +182,25 @@ TEST_F(RimvoShapeOnFake, SkewSectionShrinksTheLaps)
 	EXPECT_NEAR(overlap, 822.7, 0.05);
 }
 
-// Without cycles, or for a section outside 0 to 4, nothing changes.
+// Without cycles, slab lines or a bridge, or for a section outside 0 to
+// 4, nothing changes.
 TEST_F(RimvoShapeOnFake, SectionWithoutCyclesKeepsItsShapes)
 {
 	std::vector<_REBAR_SHAPE> kept(1);
 	kept[0].m_sName = "kept";
 	m_deck.AddRebarShapeArrAtSection(SECTION_DAN, kept);
 	m_deck.MakeShapeMainRebar(SECTION_DAN);
+	// With cycles but without slab lines, or without a bridge, the same.
+	m_deck.AddRebarCycleBySection(SECTION_DAN, MainCycle({}, {19}, {1}, {}, {19}, {1}));
+	m_pFake->m_bNoSlab = TRUE;
+	m_deck.MakeShapeMainRebar(SECTION_DAN);
+	m_pFake->m_bNoSlab = FALSE;
+	m_deck.m_pDB = nullptr;
+	m_deck.MakeShapeMainRebar(SECTION_DAN);
+	m_deck.GetSabogangArr(TRUE, TRUE, 0)->push_back(_REBAR_PLAN());
+	m_deck.MakePlanSabogang();
+	m_deck.MakePlanMainRebarSkew();
+	EXPECT_EQ(m_deck.GetSabogangArr(TRUE, TRUE, 0)->size(), 1u);
 	m_deck.MakeShapeMainRebar(7);
 	m_deck.MakeShapeMainRebar(-1);
 	ASSERT_NE(m_deck.GetRebarShapeArrBySection(SECTION_DAN, 0), nullptr);
