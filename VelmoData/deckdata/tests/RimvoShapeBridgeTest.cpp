@@ -275,4 +275,22 @@ TEST_F(ShapeOnSkewSampleBridge, GeneratedStoresRoundTripThroughTheArchive)
 	for (long s = SECTION_DAN; s <= SECTION_PIER; ++s)
 		EXPECT_EQ(copy.GetRebarCycleSuBySection(s), m_pDeck->GetRebarCycleSuBySection(s));
 }
+
+// The bar schedule reads the generated shapes: every row it makes from
+// them has a count above 0 and whole-millimetre lengths.
+TEST_F(ShapeOnSampleBridge, ScheduleReadsTheGeneratedShapes)
+{
+	CheckWholePass(*m_pDeck);
+	m_pDeck->CalcCTCMainRebar();
+	m_pDeck->MakeRebarJewon();
+	ASSERT_GT(m_pDeck->m_arrRebarJewon.GetSize(), 0);
+	for (INT_PTR i = 0; i < m_pDeck->m_arrRebarJewon.GetSize(); ++i)
+	{
+		const CRebar* pRB = m_pDeck->m_arrRebarJewon.GetAt(i);
+		SCOPED_TRACE(static_cast<const char*>(pRB->m_sDescription));
+		EXPECT_GT(pRB->m_nEa, 0);
+		for (double len : {pRB->m_dLengthA, pRB->m_dLengthB, pRB->m_dLengthC, pRB->m_dLengthD})
+			EXPECT_EQ(len, std::round(len));
+	}
+}
 }  // namespace rimvo_shape_bridge_test
