@@ -201,8 +201,8 @@ inline constexpr const char* kPlanCrossBeamUpper = "가로보상면보강";
 inline constexpr const char* kFmtPlanDetailSlabEnd = "배력단부하면1-%d";
 inline constexpr const char* kFmtPlanDetailCant = "캔틸레버상세%d_주철근%dCycle";
 
-// ---- Main-bar pieces of a section and the skew-zone plan bars (piece
-// number from 1; the restraint-concrete pieces of a TU deck count apart).
+// ---- Main bars of a section and the skew-zone plan bars (bar
+// number from 1; the restraint-concrete bars of a TU deck count apart).
 inline constexpr const char* kFmtShapeMainUpper = "상부%d";
 inline constexpr const char* kFmtShapeMainLower = "하부%d";
 inline constexpr const char* kFmtShapeMainBindConc = "주철근구속콘크리트부%d";

@@ -655,7 +655,7 @@ public:
 	// Rebuilds the shapes of every cycle of the section (upper layer, then
 	// lower); a section without cycles keeps its shapes.
 	void MakeShapeMainRebar(long nSection);
-	// Appends the pieces of one layer of one cycle, cut at the cycle's
+	// Appends the bars of one layer of one cycle, cut at the cycle's
 	// joints with half laps each side.
 	void MakeShapeMainRebarBySlabOutLine(long nSection, long nCycle, int bUpper, ShapeList& shapes);
 	// Appends the fixed lower bars of a haunched section, left to right,

@@ -135,7 +135,7 @@ void CRimvoData::MakePlanMainRebarSkew()
 			{
 				if ((w == -1 && !bUpper) || (w == 1 && bUpper))
 					continue;
-				// Lines A and B of the width part: offset, reference station,
+				// Lines A and B of the width zone: offset, reference station,
 				// first-bar length and spacing list.
 				struct LineOf
 				{
@@ -187,8 +187,8 @@ void CRimvoData::MakePlanMainRebarSkew()
 					const CDPoint PA = pLine->GetXyLineDis(tA, A.dOff), PB = pLine->GetXyLineDis(tB, B.dOff);
 					CDPoint X;
 					const bool bCross = GetXySegmentIntersect(c0, c3, PA, PB, &X) != 0;
-					// The cutting table: which piece of the bar stays, by slab
-					// end, angle, width part and crossing; lower bars reversed.
+					// The cutting table: which stretch of the bar stays, by slab
+					// end, angle, width zone and crossing; lower bars reversed.
 					const bool bObtuse = a > 90.0;
 					const bool bHalfLeft = w == -1;
 					const bool bEarly = i < 5;

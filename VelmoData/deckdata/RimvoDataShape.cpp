@@ -1,5 +1,5 @@
 // Main-bar shapes of the deck sections: each layer of each cycle cut into
-// the cycle's pieces along the slab outline, with half laps either side of
+// the cycle's bars along the slab outline, with half laps either side of
 // every joint and vertical legs at the slab edges.  The fixed lower bars of
 // a haunched section live in RimvoDataShapeHunch.cpp.
 
@@ -14,7 +14,7 @@
 namespace rimvo_main_shape
 {
 // Value i of the list, 0 past its end (a cycle whose diameter or flag list
-// is shorter than its pieces gives those pieces 0).
+// is shorter than its bars gives those bars 0).
 double ValueAt(const CDoubleArray& arr, long i)
 {
 	return (i >= 0 && i < arr.GetSize()) ? arr.GetAt(i) : 0.0;
@@ -52,8 +52,8 @@ LayerLists LayerOf(const _REBAR_CYCLE& cy, int bUpper)
 	return {&cy.m_dArrJointDn, &cy.m_dArrValue2, &cy.m_dArrValue4};
 }
 
-// The TU rule can lay the pieces end to end: at least one joint, enough
-// guide points for every middle piece and no piece direction without an x
+// The TU rule can lay the bars end to end: at least one joint, enough
+// guide points for every middle bar and no bar direction without an x
 // component.
 bool CanLayEndToEnd(const CDPointArray& g, long n, double dSide)
 {
@@ -159,7 +159,7 @@ void CRimvoData::MakeShapeMainRebarBySlabOutLine(long nSection, long nCycle, int
 	const bool bTU = p->IsTUGir() && !bUpper && bEndSection;
 	if (bTU && CanLayEndToEnd(g, n, m_dCoverSd))
 	{
-		// Restraint concrete of a TU deck: pieces end to end, no laps.
+		// Restraint concrete of a TU deck: bars end to end, no laps.
 		CDPoint E(0.0, 0.0);
 		for (long i = 0; i < n; ++i)
 		{
@@ -277,14 +277,14 @@ void CRimvoData::MakeShapeMainRebarLowerHasSlabHunch(long nSection, long nCycle,
 		MakeShapeMainRebarAtUpperCbStgWithoutCycle(nSection, nCycle, list);
 	SortRebarShapesByMidX(list);
 	// The cycle's lower diameters and flags go to the bars left to right;
-	// bars beyond its last lower piece take the centre diameter of the
+	// bars beyond its last lower bar take the centre diameter of the
 	// cycle and are placed.
 	const _REBAR_CYCLE& cy = *GetRebarCycleBySection(nSection, nCycle);
-	const long nPieces = static_cast<long>(cy.m_dArrValue2.GetSize());
+	const long nLowerBars = static_cast<long>(cy.m_dArrValue2.GetSize());
 	for (long j = 0; j < static_cast<long>(list.size()); ++j)
 	{
 		_REBAR_SHAPE& s = list[j];
-		if (j < nPieces)
+		if (j < nLowerBars)
 		{
 			s.m_dValue = cy.m_dArrValue2.GetAt(j);
 			s.m_nValue1 = static_cast<int>(ValueAt(cy.m_dArrValue4, j));

@@ -74,7 +74,7 @@ CDoubleArray BenchValues(const std::vector<double>& v)
 	return a;
 }
 
-std::vector<double> BenchPieces(double dLen, long nSpans)
+std::vector<double> BenchBarLengths(double dLen, long nSpans)
 {
 	std::vector<double> out{2000.0};
 	double at = 2000.0;
@@ -122,8 +122,8 @@ void FillBenchInputs(CRimvoData* d)
 		for (long c = 0; c < 3; ++c)
 		{
 			_REBAR_CYCLE cy;
-			cy.m_dArrJointUp = BenchValues(BenchPieces(gu.GetAt(gu.GetSize() - 1).x - gu.GetAt(0).x, kSpans));
-			cy.m_dArrJointDn = BenchValues(BenchPieces(gd.GetAt(gd.GetSize() - 1).x - gd.GetAt(0).x, kSpans));
+			cy.m_dArrJointUp = BenchValues(BenchBarLengths(gu.GetAt(gu.GetSize() - 1).x - gu.GetAt(0).x, kSpans));
+			cy.m_dArrJointDn = BenchValues(BenchBarLengths(gd.GetAt(gd.GetSize() - 1).x - gd.GetAt(0).x, kSpans));
 			d->AddRebarCycleByJongBasePos(pos, cy);
 		}
 	}

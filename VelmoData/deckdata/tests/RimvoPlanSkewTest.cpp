@@ -36,7 +36,7 @@ protected:
 		m_deck.SetBridgeLink(m_pFake);
 		m_deck.m_pDB = reinterpret_cast<CDararIzidurApp*>(&m_tag);
 	}
-	// Counts of the twelve skew-triangle lists, [start][upper][width part].
+	// Counts of the twelve skew-triangle lists, [start][upper][width zone].
 	std::vector<size_t> SkewCounts()
 	{
 		std::vector<size_t> out;
@@ -98,10 +98,10 @@ TEST_F(RimvoPlanSkewOnFake, SquareEndsFollowTheCuttingTable)
 		EXPECT_EQ(r.m_nZone, 1);
 }
 
-// Skew reinforcing bars: (3, 200) gives four bars per width part at
+// Skew reinforcing bars: (3, 200) gives four bars per width zone at
 // W + C, +200, +400, +600 from the slab end along each line (the
 // block-out width only for the upper layer), cycles in turn, a full-width
-// piece cut at the centre line in the half parts, lower bars reversed.
+// bar cut at the centre line in the half zones, lower bars reversed.
 TEST_F(RimvoPlanSkewOnFake, SkewReinforcingBarsRunParallelToTheEnd)
 {
 	const double dL = m_deck.GetSideBarDistFromCenterGir(SECTION_SKEW_STT, TRUE);
@@ -130,7 +130,7 @@ TEST_F(RimvoPlanSkewOnFake, SkewReinforcingBarsRunParallelToTheEnd)
 	for (int bUpper = 1; bUpper >= 0; --bUpper)
 		for (long w = -1; w <= 1; ++w)
 		{
-			SCOPED_TRACE(testing::Message() << "upper " << bUpper << " width part " << w);
+			SCOPED_TRACE(testing::Message() << "upper " << bUpper << " width zone " << w);
 			const auto& bars = *m_deck.GetSabogangArr(TRUE, bUpper, w);
 			ASSERT_EQ(bars.size(), 4u);
 			for (size_t j = 0; j < bars.size(); ++j)

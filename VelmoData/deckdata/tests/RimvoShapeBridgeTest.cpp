@@ -30,7 +30,7 @@ CDoubleArray Values(const std::vector<double>& v)
 }
 
 // Main cycles of every section: two cycles, the upper layer in three
-// pieces, the lower in two (one absent piece in the second cycle).
+// bars, the lower in two (one absent bar in the second cycle).
 void FillMainCycles(CRimvoData& d)
 {
 	for (long s = SECTION_DAN; s <= SECTION_PIER; ++s)
@@ -50,7 +50,7 @@ void FillMainCycles(CRimvoData& d)
 	}
 }
 
-std::vector<double> Pieces(double dLen, long nSpans)
+std::vector<double> BarLengths(double dLen, long nSpans)
 {
 	std::vector<double> out{2000.0};
 	double at = 2000.0;
@@ -79,8 +79,8 @@ void FillBeryukCycles(CRimvoData& d, long nSpans)
 		for (long c = 0; c < 2; ++c)
 		{
 			_REBAR_CYCLE cy;
-			cy.m_dArrJointUp = Values(Pieces(gu.GetAt(gu.GetSize() - 1).x - gu.GetAt(0).x, nSpans));
-			cy.m_dArrJointDn = Values(Pieces(gd.GetAt(gd.GetSize() - 1).x - gd.GetAt(0).x, nSpans));
+			cy.m_dArrJointUp = Values(BarLengths(gu.GetAt(gu.GetSize() - 1).x - gu.GetAt(0).x, nSpans));
+			cy.m_dArrJointDn = Values(BarLengths(gd.GetAt(gd.GetSize() - 1).x - gd.GetAt(0).x, nSpans));
 			d.AddRebarCycleByJongBasePos(pos, cy);
 		}
 	}
@@ -179,7 +179,7 @@ TEST_F(ShapeOnSampleBridge, WholePassIsFiniteAndRepeatable)
 {
 	CheckWholePass(*m_pDeck);
 	// Skew reinforcing bars also at a square end: five bar lines per list
-	// (the alignment runs along x), 150 apart, each of one or more pieces.
+	// (the alignment runs along x), 150 apart, each of one or more bars.
 	for (int bStt = 0; bStt < 2; ++bStt)
 		for (int bUpper = 0; bUpper < 2; ++bUpper)
 			for (long w = -1; w <= 1; ++w)
@@ -254,7 +254,7 @@ TEST_F(ShapeOnSampleBridge, HaunchedGeneralSectionNamesTheGirderBars)
 		const CDPointArray& q = dn[i].m_xyArrShape;
 		EXPECT_LE(p.GetAt(0).x + p.GetAt(p.GetSize() - 1).x, q.GetAt(0).x + q.GetAt(q.GetSize() - 1).x);
 	}
-	// Two lower pieces in the cycle: the first two bars take them, the rest
+	// Two lower bars in the cycle: the first two bars take them, the rest
 	// the centre lower diameter.
 	ASSERT_EQ(dn.size(), 5u);
 	EXPECT_DOUBLE_EQ(dn[0].m_dValue, 16.0);

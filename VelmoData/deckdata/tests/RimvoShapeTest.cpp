@@ -109,11 +109,11 @@ TEST_F(RimvoShapeOnFake, LapRuleGivesTheDocumentedLaps)
 	EXPECT_DOUBLE_EQ(Lap19(3), 950.0);
 }
 
-// One piece runs from leg to leg along the whole guide line; three pieces
+// One bar runs from leg to leg along the whole guide line; three bars
 // overlap by half laps either side of each joint, the last one listed from
 // the right edge leftward; joint distances out of order give the same
 // joints as sorted ones.
-TEST_F(RimvoShapeOnFake, UpperPiecesFollowTheJointsWithHalfLaps)
+TEST_F(RimvoShapeOnFake, UpperBarsFollowTheJointsWithHalfLaps)
 {
 	m_pFake->m_dims.dHh = 0.0;  // no haunches: the lower layer is cut by the cycle too
 	const CDPointArray g = m_deck.GetXyArrGuideLineForMainRebar(SECTION_CEN, TRUE);
@@ -154,7 +154,7 @@ TEST_F(RimvoShapeOnFake, UpperPiecesFollowTheJointsWithHalfLaps)
 		EXPECT_NEAR(Last(three[1]).x, j1 + half, 1e-6);
 		EXPECT_NEAR(First(three[2]).x, gN.x, 1e-6);  // from the right edge
 		EXPECT_NEAR(Last(three[2]).x, j1 - half, 1e-6);
-		// The absent middle piece is stored with its flag.
+		// The absent middle bar is stored with its flag.
 		EXPECT_EQ(three[1].m_nValue1, 0);
 		EXPECT_EQ(three[2].m_nValue1, 1);
 		EXPECT_EQ(three[2].m_nValue2, 1);
@@ -207,10 +207,10 @@ TEST_F(RimvoShapeOnFake, SectionWithoutCyclesKeepsItsShapes)
 	EXPECT_EQ(NamesOf(*m_deck.GetRebarShapeArrBySection(SECTION_DAN, 0))[0], "kept");
 }
 
-// On a TU deck the lower pieces of the end section lie end to end and
+// On a TU deck the lower bars of the end section lie end to end and
 // alternate between the bays and the restraint concrete; a lower layer
-// without joints falls back to the ordinary single piece.
-TEST_F(RimvoShapeOnFake, TULowerPiecesAlternateNamesEndToEnd)
+// without joints falls back to the ordinary single bar.
+TEST_F(RimvoShapeOnFake, TULowerBarsAlternateNamesEndToEnd)
 {
 	m_pFake->m_bTU = TRUE;
 	m_deck.AddRebarCycleBySection(SECTION_DAN,
@@ -225,7 +225,7 @@ TEST_F(RimvoShapeOnFake, TULowerPiecesAlternateNamesEndToEnd)
 		EXPECT_DOUBLE_EQ(First(dn[i]).x, Last(dn[i - 1]).x);
 		EXPECT_DOUBLE_EQ(First(dn[i]).y, Last(dn[i - 1]).y);
 	}
-	EXPECT_DOUBLE_EQ(Last(dn[3]).x, Last(dn[2]).x);  // the last piece ends where the previous one ended
+	EXPECT_DOUBLE_EQ(Last(dn[3]).x, Last(dn[2]).x);  // the last bar ends where the previous one ended
 	EXPECT_EQ(dn[1].m_nValue1, 0);
 	for (const _REBAR_SHAPE& s : dn)
 		for (INT_PTR k = 0; k < s.m_xyArrShape.GetSize(); ++k)
@@ -238,7 +238,7 @@ TEST_F(RimvoShapeOnFake, TULowerPiecesAlternateNamesEndToEnd)
 
 // A haunched general section with two girders: the fixed girder and
 // cross-beam bars, sorted left to right, take the cycle's lower diameters
-// by position; bars beyond the cycle's pieces take its centre diameter and
+// by position; bars beyond the cycle's bars take its centre diameter and
 // are placed.
 TEST_F(RimvoShapeOnFake, HaunchedGeneralSectionUsesTheFixedLowerBars)
 {
@@ -292,7 +292,7 @@ TEST_F(RimvoShapeOnFake, UpperTypeAndCentrePlacementShapeTheHaunchBars)
 
 namespace rimvo_shape_test
 {
-// Distribution cycle of a base position: piece lengths of both layers.
+// Distribution cycle of a base position: bar lengths of both layers.
 _REBAR_CYCLE BeryukCycle(const std::vector<double>& up, const std::vector<double>& dn)
 {
 	_REBAR_CYCLE c;
@@ -309,9 +309,9 @@ _REBAR_CYCLE BeryukCycle(const std::vector<double>& up, const std::vector<double
 	return c;
 }
 
-// Piece lengths of a guide line of length dLen over nSpans spans: the end
+// Bar lengths of a guide line of length dLen over nSpans spans: the end
 // bars x and y, per support a bar 2a around it, the span bars between.
-std::vector<double> Pieces(double dLen, long nSpans, double x, double y, double a)
+std::vector<double> BarLengths(double dLen, long nSpans, double x, double y, double a)
 {
 	if (nSpans <= 1)
 		return {x, dLen - x - y, y};
@@ -348,8 +348,8 @@ protected:
 		m_deck.RemoveRebarCycleByJongBasePos(JONGBASEPOS_SLABCENTER);
 		for (long c = 0; c < nCycles; ++c)
 			m_deck.AddRebarCycleByJongBasePos(JONGBASEPOS_SLABCENTER,
-			                                  BeryukCycle(Pieces(lu, n, 2000.0, 2500.0, 1500.0),
-			                                              Pieces(ld, n, 2000.0, 2500.0, 1500.0)));
+			                                  BeryukCycle(BarLengths(lu, n, 2000.0, 2500.0, 1500.0),
+			                                              BarLengths(ld, n, 2000.0, 2500.0, 1500.0)));
 	}
 	// Support-zone runs n times as dense as the general zone (end zone on
 	// one span).
