@@ -151,4 +151,63 @@ TEST_F(RimvoPlanSkewOnFake, SkewReinforcingBarsRunParallelToTheEnd)
 		for (long w = -1; w <= 1; ++w)
 			EXPECT_TRUE(m_deck.GetSabogangArr(FALSE, bUpper, w)->empty());
 }
+
+// The fake with its slab-start lines turned to the start direction.
+class CSkewStartBridge : public CFakeDeckBridge
+{
+public:
+	bool GetXySss(long nKind, CDPoint* pts) const override
+	{
+		const CDPoint v = GetAAA(-1, nKind);
+		for (int i = 0; i < 4; ++i)
+		{
+			const double d = -5000.0 + i * 10000.0 / 3.0;
+			pts[i] = CDPoint(StaOfKind(nKind) + d * v.x / v.y, -d);
+		}
+		return true;
+	}
+};
+
+// A skewed start: at 120 degrees the full-width bars keep their left-line
+// end (upper from it, lower to it); at 60 degrees their right-line end
+// (upper to it, lower from it); the left half keeps the left-line end in
+// both.
+TEST(RimvoPlanSkewAtSkewedStart, CuttingTableKeepsTheLineEndOfTheAngle)
+{
+	for (double dDeg : {120.0, 60.0})
+	{
+		SCOPED_TRACE(dDeg);
+		auto pFake = std::make_shared<CSkewStartBridge>();
+		const double a = dDeg * 3.14159265358979323846 / 180.0;
+		pFake->m_vAngStt = CDPoint(std::cos(a), std::sin(a));
+		CRimvoData deck(nullptr);
+		int tag = 0;
+		deck.SetBridgeLink(pFake);
+		deck.m_pDB = reinterpret_cast<CDararIzidurApp*>(&tag);
+		ASSERT_TRUE(deck.IsSkewStt());
+		for (CDPointArray& arr : deck.m_arrCTCMainRebarSkew)
+			arr.Add(CDPoint(12.0, 250.0));
+		deck.MakePlanMainRebarSkew();
+		const double dL = deck.GetSideBarDistFromCenterGir(SECTION_SKEW_STT, TRUE);
+		const double dR = deck.GetSideBarDistFromCenterGir(SECTION_SKEW_STT, FALSE);
+		const bool bObtuse = dDeg > 90.0;
+		const auto& up = *deck.GetMainRebarArrAtSkew(TRUE, TRUE, 0);
+		const auto& dn = *deck.GetMainRebarArrAtSkew(TRUE, FALSE, 0);
+		const auto& half = *deck.GetMainRebarArrAtSkew(TRUE, TRUE, -1);
+		ASSERT_FALSE(up.empty());
+		ASSERT_FALSE(dn.empty());
+		ASSERT_FALSE(half.empty());
+		for (const _REBAR_PLAN& r : up)
+			EXPECT_NEAR(bObtuse ? -Start(r).y : -End(r).y, bObtuse ? dL : dR, 1e-6);
+		for (const _REBAR_PLAN& r : dn)
+			EXPECT_NEAR(bObtuse ? -End(r).y : -Start(r).y, bObtuse ? dL : dR, 1e-6);
+		for (const _REBAR_PLAN& r : half)
+		{
+			if (bObtuse)
+				EXPECT_NEAR(-Start(r).y, dL, 1e-6);
+			else
+				EXPECT_NEAR(-End(r).y, (dL + dR) / 2.0, 1e-6);
+		}
+	}
+}
 }  // namespace rimvo_plan_skew_test
