@@ -513,4 +513,57 @@ TEST_F(RimvoShapeOnFake, DividedCantileverHaunchAddsCantileverBars)
 	EXPECT_NEAR(Last(bars[1]).y, (R + u * La).y, 1e-6);
 	EXPECT_EQ(bars[1].m_xyArrShape.GetSize(), 4);
 }
+
+// With end tapers the first lower end bar follows the taper: from the
+// block-out corner (A1 plus the block-out width in, at the block-out depth)
+// or, with the distribution bars in the block-out, from 100 above the
+// slab underside at the slab end; the span bar after it starts a lap
+// before the first joint.
+TEST_F(RimvoBeryukShapeOnFake, EndTaperShapesTheFirstLowerBars)
+{
+	m_pFake->m_nSpans = 1;
+	m_pFake->m_dims.dDs = m_pFake->m_dims.dDe = 100.0;
+	m_pFake->m_dims.dLs = m_pFake->m_dims.dLe = 1000.0;
+	m_deck.m_dLengthBeryukDanbu[0][0] = 300.0;  // A1
+	SetBesu(1);
+	FillCycles(1);
+	const CDPointArray g = m_deck.GetXyArrGuideLineForBeryukRebar(JONGBASEPOS_SLABCENTER, FALSE);
+	const CDPointArray J = m_deck.GetXyArrJointPosAtJongBasePos(JONGBASEPOS_SLABCENTER, 0, FALSE);
+	const double lA = m_deck.GetLapLength(19.0, 1, m_deck.m_dCoverDn, 250.0);
+	const double T = m_pFake->m_dims.dT;
+	struct Case
+	{
+		int bInBlockOut;
+		INT_PTR nPoints;
+		CDPoint first;
+	};
+	const double bS = m_deck.GetWidthBlockOut(TRUE, JONGBASEPOS_SLABCENTER);
+	const Case cases[] = {
+	    {0, 5, CDPoint(g.GetAt(0).x + 300.0 + bS, -m_deck.m_dCoverUp)},
+	    {1, 4, CDPoint(g.GetAt(0).x, 100.0 - (T + 100.0))},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.bInBlockOut);
+		m_deck.m_bInstallBeryukAtBlockOut = c.bInBlockOut;
+		std::vector<_REBAR_SHAPE> dn;
+		m_deck.MakeShapeBeryukRebarDn(JONGBASEPOS_SLABCENTER, 0, dn);
+		const _REBAR_SHAPE* pStt = nullptr;
+		const _REBAR_SHAPE* pSpan = nullptr;
+		for (const _REBAR_SHAPE& s : dn)
+		{
+			if (s.m_sName == deck_names::kShapeSttLower1)
+				pStt = &s;
+			if (s.m_sName == "일반부하부(1)")
+				pSpan = &s;
+		}
+		ASSERT_NE(pStt, nullptr);
+		ASSERT_NE(pSpan, nullptr);
+		ASSERT_EQ(pStt->m_xyArrShape.GetSize(), c.nPoints);
+		EXPECT_NEAR(First(*pStt).x, c.first.x, 1e-6);
+		EXPECT_NEAR(First(*pStt).y, c.first.y, 1e-6);
+		EXPECT_NEAR(Last(*pStt).y, -m_deck.m_dCoverUp, 1e-6);  // climbs to the upper bar level
+		EXPECT_NEAR(First(*pSpan).x, J.GetAt(1).x - lA / 2.0, 1e-6);
+	}
+}
 }  // namespace rimvo_shape_test
