@@ -8,6 +8,7 @@
 #include "VelmoData/crossmember/PlateCrossBeam.h"
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/girder/PlateGirderAppDeck.h"
 #include "VelmoData/girder/PlateSangSeDo.h"
 
 #include <algorithm>
@@ -293,6 +294,30 @@ void CDeckBridgeLink::GetHunchXyDom(CPlateBasicIndex* pBx, CDPoint* pts10, BOOL 
 	if (pBx == nullptr || pBx->GetGirder() == nullptr)
 		return;
 	pBx->GetGirder()->GetHunchXyDom(pBx, pts10, 0, 0, bTU);
+}
+
+double CDeckBridgeLink::GetSlabHunchSlope() const
+{
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
+	return pDB ? girder_deck::HunchSlope(pDB) : 3.0;
+}
+
+double CDeckBridgeLink::GetBlockOutDepthBelowSlab(BOOL bStt) const
+{
+	const CGlobarOption* pOpt = m_pDataManage ? m_pDataManage->GetOwnGlobalOption() : nullptr;
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
+	if (pOpt == nullptr || pDB == nullptr)
+		return 0.0;
+	const double h = bStt ? pOpt->GetSttExpansionJointHeight() : pOpt->GetEndExpansionJointHeight();
+	return h - pDB->GetThickPave();
+}
+
+CDPoint CDeckBridgeLink::GetMatchRebarPointDom(CPlateBasicIndex* pBx, CDPoint pt, double dSlope, double dCover) const
+{
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
+	if (pDB == nullptr || pBx == nullptr)
+		return pt;
+	return pDB->GetMatchRebarPointDom(pBx, pt, dSlope, dCover, 0);
 }
 
 CPlateBasicIndex* CDeckBridgeLink::GetCrossBeamBxByNo(long nG, long n) const

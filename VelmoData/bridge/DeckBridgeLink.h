@@ -49,6 +49,9 @@ public:
 	CDPoint GetXyPlanSlabCrossbeamBase(CPlateBasicIndex* pBx, BOOL bFirst) const override;
 	BOOL IsCrossBeamBxHasHunch(CPlateBasicIndex* pBx) const override;
 	void GetHunchXyDom(CPlateBasicIndex* pBx, CDPoint* pts10, BOOL bTU) const override;
+	double GetSlabHunchSlope() const override;
+	double GetBlockOutDepthBelowSlab(BOOL bStt) const override;
+	CDPoint GetMatchRebarPointDom(CPlateBasicIndex* pBx, CDPoint pt, double dSlope, double dCover) const override;
 	CPlateBasicIndex* GetCrossBeamBxByNo(long nG, long n) const override;
 	double GetStationCenterLine(long nG, double dSta, double dDis, CDPoint vAng) const override;
 	double GetWidthCrossBeamFlangeLower(CPlateBasicIndex* pBx) const override;

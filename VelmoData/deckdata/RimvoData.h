@@ -708,6 +708,39 @@ private:
 
 public:
 	// ---- end of the bar layout generation
+	// ---- Bar shapes of the sections and base positions and the skew-zone
+	// plan bars (RimvoDataShape.cpp, RimvoDataShapeHunch.cpp,
+	// RimvoDataShapeBeryuk.cpp, RimvoDataPlanSkew.cpp).  They read the
+	// stored cycles and replace only their own stores; without a bridge, a
+	// cycle or a guide line they leave them as they were.
+	// Rebuilds the shapes of every cycle of the section (upper layer, then
+	// lower); a section without cycles keeps its shapes.
+	void MakeShapeMainRebar(long nSection);
+	// Appends the bars of one layer of one cycle, cut at the cycle's
+	// joints with half laps each side.
+	void MakeShapeMainRebarBySlabOutLine(long nSection, long nCycle, int bUpper, ShapeList& shapes);
+	// Appends the fixed lower bars of a haunched section, left to right,
+	// with the cycle's lower diameters and flags by position.
+	void MakeShapeMainRebarLowerHasSlabHunch(long nSection, long nCycle, ShapeList& shapes);
+	void MakeShapeMainRebarAtUpperGirderWithoutCycle(long nSection, long nCycle, ShapeList& shapes);
+	void MakeShapeMainRebarAtUpperCbStgWithoutCycle(long nSection, long nCycle, ShapeList& shapes);
+	// 1 when the span bars of the distribution cycle are placed.
+	int IsInstallBeryukRebarAtCenter(long nCycle) const;
+	// Rebuilds the distribution shapes of every base position (up to the
+	// first one without cycles); upper shapes precede lower ones.
+	void MakeShapeBeryukRebar();
+	void MakeShapeBeryukRebarUp(long nJongBasePos, long nCycle, ShapeList& shapes);
+	void MakeShapeBeryukRebarDn(long nJongBasePos, long nCycle, ShapeList& shapes);
+	// The skew-triangle main bars at both slab ends (twelve lists).
+	void MakePlanMainRebarSkew();
+	// The skew reinforcing bars at both slab ends (twelve lists).
+	void MakePlanSabogang();
+	// The lap of a bar of diameter dDia by the deck's strengths.
+	double GetLapLength(double dDia, long nType, double dCover, double dCTC)
+	{
+		return GetValueJoint(m_dFck * 100.0, m_dFy * 100.0, dDia, nType, dCover * 0.1, dCTC * 0.1, 2, 1);
+	}
+	// ---- end of the bar shapes and skew-zone plan bars
 
 	// Formwork setting of the deck quantities (0 the general formwork);
 	// the bill of materials' own, not stored.
