@@ -5,8 +5,8 @@
 
 #include "VelmoData/deckdata/RimvoBridge.h"
 #include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/deckdata/RimvoPlanTools.h"
 
-#include "common/geometry/Intersect.h"
 #include <QzBaseConc/RebarPlacing.h>
 #include <Trasso/LineInfo.h>
 
@@ -25,44 +25,6 @@ struct WalkLine
 	const CDoubleArray* pSpaces = nullptr;
 };
 
-// p lies on the segment a-b of the x axis (ends included).
-bool OnAxisSegment(double p, double a, double b)
-{
-	CDPoint out;
-	return GetXySegmentAndLine(CDPoint(a, 0.0), CDPoint(b, 0.0), CDPoint(p, 0.0), CDPoint(0.0, 1.0), &out) > 0;
-}
-
-// The part of the bar's interval x0..xn between the two line offsets;
-// false when fewer than two bounds remain.
-bool ClipToLines(double x0, double xn, double oA, double oB, double& xa, double& xb)
-{
-	std::vector<double> v;
-	if (OnAxisSegment(x0, oA, oB))
-		v.push_back(x0);
-	if (OnAxisSegment(xn, oA, oB))
-		v.push_back(xn);
-	if (OnAxisSegment(oA, x0, xn))
-		v.push_back(oA);
-	if (OnAxisSegment(oB, x0, xn))
-		v.push_back(oB);
-	bool bSwapped = true;
-	while (bSwapped)
-	{
-		bSwapped = false;
-		for (size_t i = 0; i + 1 < v.size(); ++i)
-			if (v[i] > v[i + 1])
-			{
-				std::swap(v[i], v[i + 1]);
-				bSwapped = true;
-			}
-	}
-	if (v.size() < 2)
-		return false;
-	xa = v.front();
-	xb = v.back();
-	return true;
-}
-
 CTwinVector PlanSegment(CDPoint a, CDPoint b, double z)
 {
 	CTwinVector tv;
@@ -75,6 +37,7 @@ CTwinVector PlanSegment(CDPoint a, CDPoint b, double z)
 void CRimvoData::MakePlanMainRebar()
 {
 	using namespace rimvo_plan_main;
+	using rimvo_plan_tools::ClipToLines;
 	const CRimvoBridge* p = GetBridgeLink();
 	CLineInfo* pLine = p ? p->GetLine() : nullptr;
 	if (pLine == nullptr || p->GetGirdersu() < 1)

@@ -5,6 +5,7 @@
 #include "VelmoData/deckdata/DeckRebarNames.h"
 #include "VelmoData/deckdata/RimvoBridge.h"
 #include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/deckdata/RimvoPlanTools.h"
 
 #include "common/geometry/Tangent.h"
 #include <DavaroGeo/LineIntersect.h>
@@ -26,47 +27,6 @@ double EndLineAngleDeg(CDPoint v)
 	if (a < 0.0)
 		a += 360.0;
 	return a;
-}
-
-// v lies between lo and hi (either order), the ends counting when they
-// round to the same value at 4 decimals.
-bool Between(double v, double lo, double hi)
-{
-	auto r4 = [](double x) { return std::round(x * 10000.0) / 10000.0; };
-	if (r4(v) == r4(lo) || r4(v) == r4(hi))
-		return true;
-	return (lo - v) * (hi - v) <= 0.0;
-}
-
-// The x interval [x0, xn] of a shape clipped to the interval between oA and
-// oB: false when fewer than two values fall in both.
-bool ClipInterval(double x0, double xn, double oA, double oB, double& xa, double& xb)
-{
-	std::vector<double> v;
-	if (Between(x0, oA, oB))
-		v.push_back(x0);
-	if (Between(xn, oA, oB))
-		v.push_back(xn);
-	if (Between(oA, x0, xn))
-		v.push_back(oA);
-	if (Between(oB, x0, xn))
-		v.push_back(oB);
-	bool bSwapped = true;
-	while (bSwapped)
-	{
-		bSwapped = false;
-		for (size_t i = 0; i + 1 < v.size(); ++i)
-			if (v[i] > v[i + 1])
-			{
-				std::swap(v[i], v[i + 1]);
-				bSwapped = true;
-			}
-	}
-	if (v.size() < 2)
-		return false;
-	xa = v.front();
-	xb = v.back();
-	return true;
 }
 
 _REBAR_PLAN MakePlan(int nZone, int nCycle, int nShape, const CString& sName, CDPoint a, CDPoint b)
@@ -293,7 +253,7 @@ void CRimvoData::MakePlanSabogang()
 							const double x0 = sh.m_xyArrShape.GetAt(0).x;
 							const double xn = sh.m_xyArrShape.GetAt(sh.m_xyArrShape.GetSize() - 1).x;
 							double xa = 0.0, xb = 0.0;
-							if (!ClipInterval(x0, xn, oA, oB, xa, xb))
+							if (!rimvo_plan_tools::ClipToLines(x0, xn, oA, oB, xa, xb))
 								continue;
 							const double fa = Bogan(oA, oB, 0.0, 1.0, xa), fb = Bogan(oA, oB, 0.0, 1.0, xb);
 							const CDPoint Q1 = PA + e * (len * fa), Q2 = PA + e * (len * fb);

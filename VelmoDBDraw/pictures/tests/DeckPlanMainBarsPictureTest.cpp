@@ -5,6 +5,7 @@
 // bar rows at the cover plus the block-out from the slab ends.
 #include "VelmoData/deckdata/RimvoBridge.h"
 #include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/deckdata/tests/DeckLayoutPass.h"
 #include "VelmoData/deckdata/tests/DeckStoreFixture.h"
 #include "platform/Davaro/tests/EzdxfAudit.h"
 #include "testsupport/ScratchDir.h"
@@ -68,19 +69,9 @@ TEST_F(DeckPlanMainBarsPicture, BarsLieInsideTheSlabFromCoverToCover)
 	CRimvoData& d = *m_pDeck;
 	velmo_test::SetDeckBarInputs(d);
 	d.m_dLengthDanbuStt = d.m_dLengthDanbuEnd = 1500.0;
-	for (long nSection = SECTION_DAN; nSection <= SECTION_PIER; ++nSection)
-	{
-		d.MakeCycleMainRebar(nSection);
-		d.RemoveRebarShapeBySection(nSection);
-		const double dL = d.GetSideBarDistFromCenterGir(nSection, TRUE);
-		const double dR = d.GetSideBarDistFromCenterGir(nSection, FALSE);
-		for (long c = 0; c < d.GetRebarCycleSuBySection(nSection); ++c)
-			d.AddRebarShapeArrAtSection(nSection, velmo_test::MakeMainSectionShapes(dL, dR, 19.0, 16.0));
-	}
-	d.CalcCTCMainRebar();
-	d.m_arrCTCSinchuk.RemoveAll();
-	d.m_arrCTCSinchuk.Add(CDPoint(2, 150.0));
-	d.MakePlanMainRebar();
+	// The whole layout as the input steps make it: generated cycles and
+	// section shapes feed the plan bars.
+	velmo_test::RunDeckLayoutPass(d);
 	const std::vector<_REBAR_PLAN>& bars = *d.GetMainRebarArr(TRUE, 0);
 	ASSERT_GT(bars.size(), 10u);
 

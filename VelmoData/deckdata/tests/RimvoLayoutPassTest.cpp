@@ -1,12 +1,14 @@
 // The bar layout makers run in the input steps' order on the sample
-// bridges (square, skewed 60 degrees, turnover girders): every number they
-// store is finite, a second pass stores the same, and the project file
-// carries the stores unchanged.  The main-bar section shapes are made by
-// hand here, as the shape step would leave them.
+// bridges (square, skewed 60 degrees, haunched, turnover girders): every
+// number they store is finite, a second pass stores the same, the project
+// file carries the stores unchanged, and the bar schedule finds every shape
+// it asks for by name.
 
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/deckdata/RimvoBridge.h"
+#include "VelmoData/deckdata/DeckRebarNames.h"
 #include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/deckdata/tests/DeckLayoutPass.h"
 #include "VelmoData/deckdata/tests/DeckStoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -21,12 +23,15 @@ enum class Kind
 {
 	kSquare,
 	kSkew,
+	kHaunch,
 	kTU,
 };
 
 void PrepareDeck(CDataManage& dm, Kind kind)
 {
 	velmo_test::MakeSampleGirderBridge(dm, kind == Kind::kSkew ? 60.0 : 90.0);
+	if (kind == Kind::kHaunch)
+		dm.GetBridge()->m_dSlab[3] = 50.0;  // haunch height; the slope stays 1 : 3
 	CRimvoData* d = velmo_test::PlaceDeckOnBridge(dm);
 	if (kind == Kind::kTU)
 	{
@@ -41,33 +46,16 @@ void PrepareDeck(CDataManage& dm, Kind kind)
 	d->m_nTypeRemainDim = 2;
 	d->m_nOptionJujangRebar = 0;
 	d->m_dLengthDanbuStt = d->m_dLengthDanbuEnd = 1500.0;
+	d->m_dSkewValue[0] = d->m_dSkewValue[2] = 2500.0;  // skew reinforcing reach at each end
+	d->m_dSkewValue[1] = d->m_dSkewValue[3] = 3000.0;
 	d->m_dDiaSabogang[0] = d->m_dDiaSabogang[1] = 16.0;
 	d->m_arrCTCSinchuk.RemoveAll();
 	d->m_arrCTCSinchuk.Add(CDPoint(2, 150.0));
 }
 
-// The makers in the steps' order; the shapes of every main cycle by hand.
 void RunPass(CRimvoData& d, bool bStrength)
 {
-	d.MakeDimArrAtDanbu();
-	if (bStrength)
-		d.MakeDimArrAtCenterStrength();
-	else
-		d.MakeDimArrAtCenterExperience();
-	d.MakeDimArrAtJijum();
-	d.MakeCycleBeryukRebar(CDoubleArray(), CDoubleArray());
-	for (long nSection = SECTION_DAN; nSection <= SECTION_PIER; ++nSection)
-	{
-		d.MakeCycleMainRebar(nSection);
-		d.RemoveRebarShapeBySection(nSection);
-		const double dL = d.GetSideBarDistFromCenterGir(nSection, TRUE);
-		const double dR = d.GetSideBarDistFromCenterGir(nSection, FALSE);
-		for (long c = 0; c < d.GetRebarCycleSuBySection(nSection); ++c)
-			d.AddRebarShapeArrAtSection(nSection, velmo_test::MakeMainSectionShapes(dL, dR, 19.0, 16.0));
-	}
-	d.CalcCTCMainRebar();
-	d.CalcCTCSinchukRebar();
-	d.MakePlanMainRebar();
+	velmo_test::RunDeckLayoutPass(d, bStrength);
 }
 
 bool Finite(const CDoubleArray& a)
@@ -118,6 +106,64 @@ void ExpectAllFinite(CRimvoData& d)
 		{
 			EXPECT_TRUE(Finite(*d.GetMainRebarArr(b, w)));
 			EXPECT_TRUE(Finite(*d.GetMainRebarArrUnderSinChuk(b, w)));
+			for (int bStt = 0; bStt < 2; ++bStt)
+			{
+				EXPECT_TRUE(Finite(*d.GetMainRebarArrAtSkew(bStt, b, w)));
+				EXPECT_TRUE(Finite(*d.GetSabogangArr(bStt, b, w)));
+			}
+		}
+	for (const auto* pStore : {&d.m_arrRebarShapeDan, &d.m_arrRebarShapeCen, &d.m_arrRebarShapeJijum,
+	                           &d.m_arrRebarShapeSkewStt, &d.m_arrRebarShapeSkewEnd, &d.m_arrRebarShapeJongLeft,
+	                           &d.m_arrRebarShapeJongRight, &d.m_arrRebarShapeJongCenter, &d.m_arrRebarShapeJongLC,
+	                           &d.m_arrRebarShapeJongRC, &d.m_arrRebarShapeJongOnCB})
+		for (const auto& list : *pStore)
+			for (const _REBAR_SHAPE& sh : list)
+			{
+				EXPECT_TRUE(std::isfinite(sh.m_dValue)) << static_cast<const char*>(sh.m_sName);
+				EXPECT_TRUE(Finite(sh.m_xyArrShape)) << static_cast<const char*>(sh.m_sName);
+				EXPECT_TRUE(Finite(sh.m_xyArrSub)) << static_cast<const char*>(sh.m_sName);
+			}
+}
+
+bool HasShape(const CRimvoData::ShapeList* pList, const CString& sName)
+{
+	if (pList == nullptr)
+		return false;
+	for (const _REBAR_SHAPE& s : *pList)
+		if (s.m_sName == sName)
+			return true;
+	return false;
+}
+
+// Every distribution shape the bar schedule asks for by name (base
+// positions 1 to 4, every cycle) is stored: the end shapes of both layers,
+// one per span and one per inner support.
+void ExpectScheduleNamesFound(CRimvoData& d, long nSpans)
+{
+	auto fmt = [](const char* szFmt, long n) {
+		CString s;
+		s.Format(szFmt, static_cast<int>(n));
+		return s;
+	};
+	for (long pos = 1; pos <= 4; ++pos)
+		for (long c = 0; c < d.GetRebarCycleSuByJongBasePos(pos); ++c)
+		{
+			const CRimvoData::ShapeList* pList = d.GetRebarShapeArrByJongBasePos(pos, c);
+			std::vector<CString> names{deck_names::kShapeSttUpper,   deck_names::kShapeEndUpper,
+			                           deck_names::kShapeSttLower1,  deck_names::kShapeEndLower1,
+			                           deck_names::kShapeSttLower2,  deck_names::kShapeEndLower2};
+			for (long j = 1; j <= nSpans; ++j)
+			{
+				names.push_back(fmt(deck_names::kFmtShapeGenUpper, j));
+				names.push_back(fmt(deck_names::kFmtShapeGenLower, j));
+			}
+			for (long j = 1; j < nSpans; ++j)
+			{
+				names.push_back(fmt(deck_names::kFmtShapeSupportUpper, j));
+				names.push_back(fmt(deck_names::kFmtShapeSupportLower, j));
+			}
+			for (const CString& n : names)
+				EXPECT_TRUE(HasShape(pList, n)) << "position " << pos << " cycle " << c << ": " << static_cast<const char*>(n);
 		}
 }
 
@@ -142,7 +188,19 @@ TEST_P(LayoutPass, FiniteRepeatableAndCarriedByTheProjectFile)
 		EXPECT_GT(d.GetRebarCycleSuByJongBasePos(p), 0) << p;
 	EXPECT_FALSE(d.GetMainRebarArr(TRUE, 0)->empty());
 	EXPECT_FALSE(d.GetMainRebarArrUnderSinChuk(TRUE, 0)->empty());
+	for (long s = SECTION_DAN; s <= SECTION_PIER; ++s)
+		for (long c = 0; c < d.GetRebarCycleSuBySection(s); ++c)
+		{
+			EXPECT_FALSE(d.GetNewRebarShapeArrBySection(s, c, TRUE).empty()) << s;
+			EXPECT_FALSE(d.GetNewRebarShapeArrBySection(s, c, FALSE).empty()) << s;
+		}
+	for (int bStt = 0; bStt < 2; ++bStt)
+		for (int b = 0; b < 2; ++b)
+			EXPECT_FALSE(d.GetSabogangArr(bStt, b, 0)->empty());
+	if (kind == Kind::kSkew)
+		EXPECT_FALSE(d.GetMainRebarArrAtSkew(TRUE, TRUE, 0)->empty());
 	ExpectAllFinite(d);
+	ExpectScheduleNamesFound(d, dm.GetBridge()->m_nQtyJigan);
 
 	// The bar schedule reads the generated stores: every row is counted and
 	// measured in whole millimetres.
@@ -168,5 +226,6 @@ TEST_P(LayoutPass, FiniteRepeatableAndCarriedByTheProjectFile)
 
 INSTANTIATE_TEST_SUITE_P(SampleBridges, LayoutPass,
                          ::testing::Values(std::make_tuple(Kind::kSquare, false), std::make_tuple(Kind::kSquare, true),
-                                           std::make_tuple(Kind::kSkew, false), std::make_tuple(Kind::kTU, false)));
+                                           std::make_tuple(Kind::kSkew, false), std::make_tuple(Kind::kHaunch, false),
+                                           std::make_tuple(Kind::kTU, false)));
 }  // namespace rimvo_layout_pass_test

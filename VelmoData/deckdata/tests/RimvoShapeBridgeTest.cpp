@@ -50,23 +50,6 @@ void FillMainCycles(CRimvoData& d)
 	}
 }
 
-std::vector<double> BarLengths(double dLen, long nSpans)
-{
-	std::vector<double> out{2000.0};
-	double at = 2000.0;
-	for (long k = 1; k < nSpans; ++k)
-	{
-		const double s = dLen * k / nSpans;
-		out.push_back(s - 1500.0 - at);
-		out.push_back(1500.0);
-		out.push_back(1500.0);
-		at = s + 1500.0;
-	}
-	out.push_back(dLen - 2500.0 - at);
-	out.push_back(2500.0);
-	return out;
-}
-
 void FillBeryukCycles(CRimvoData& d, long nSpans)
 {
 	for (long pos = JONGBASEPOS_SLABCENTER; pos <= JONGBASEPOS_ONCB; ++pos)
@@ -79,8 +62,10 @@ void FillBeryukCycles(CRimvoData& d, long nSpans)
 		for (long c = 0; c < 2; ++c)
 		{
 			_REBAR_CYCLE cy;
-			cy.m_dArrJointUp = Values(BarLengths(gu.GetAt(gu.GetSize() - 1).x - gu.GetAt(0).x, nSpans));
-			cy.m_dArrJointDn = Values(BarLengths(gd.GetAt(gd.GetSize() - 1).x - gd.GetAt(0).x, nSpans));
+			cy.m_dArrJointUp =
+			    velmo_test::BeryukCycleLengths(gu.GetAt(gu.GetSize() - 1).x - gu.GetAt(0).x, nSpans);
+			cy.m_dArrJointDn =
+			    velmo_test::BeryukCycleLengths(gd.GetAt(gd.GetSize() - 1).x - gd.GetAt(0).x, nSpans);
 			d.AddRebarCycleByJongBasePos(pos, cy);
 		}
 	}
