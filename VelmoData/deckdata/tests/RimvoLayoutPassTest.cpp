@@ -1,5 +1,5 @@
 // The bar layout makers run in the input steps' order on the sample
-// bridges (square, skewed 60 degrees, haunched, turnover girders): every
+// bridges (square, skewed 60 degrees, haunched, one span, turnover girders): every
 // number they store is finite, a second pass stores the same, the project
 // file carries the stores unchanged, and the bar schedule finds every shape
 // it asks for by name.
@@ -8,6 +8,7 @@
 #include "VelmoData/deckdata/RimvoBridge.h"
 #include "VelmoData/deckdata/DeckRebarNames.h"
 #include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/deckdata/bench/DeckBenchBridge.h"
 #include "VelmoData/deckdata/tests/DeckLayoutPass.h"
 #include "VelmoData/deckdata/tests/DeckStoreFixture.h"
 
@@ -24,12 +25,16 @@ enum class Kind
 	kSquare,
 	kSkew,
 	kHaunch,
+	kOneSpan,
 	kTU,
 };
 
 void PrepareDeck(CDataManage& dm, Kind kind)
 {
-	velmo_test::MakeSampleGirderBridge(dm, kind == Kind::kSkew ? 60.0 : 90.0);
+	if (kind == Kind::kOneSpan)
+		velmo_bench::MakeSpansGirderBridge(dm, 1, 4, 90.0, false);
+	else
+		velmo_test::MakeSampleGirderBridge(dm, kind == Kind::kSkew ? 60.0 : 90.0);
 	if (kind == Kind::kHaunch)
 		dm.GetBridge()->m_dSlab[3] = 50.0;  // haunch height; the slope stays 1 : 3
 	CRimvoData* d = velmo_test::PlaceDeckOnBridge(dm);
@@ -182,8 +187,10 @@ TEST_P(LayoutPass, FiniteRepeatableAndCarriedByTheProjectFile)
 	RunPass(d, bStrength);
 	// Without analysis results the quarter-span rule is announced once.
 	EXPECT_EQ(told.size(), 1u);
+	// A deck of one span has no inner support and no support section.
+	const bool bOneSpan = dm.GetBridge()->m_nQtyJigan == 1;
 	for (long s = SECTION_DAN; s <= SECTION_PIER; ++s)
-		EXPECT_EQ(d.GetRebarCycleSuBySection(s), 2) << s;
+		EXPECT_EQ(d.GetRebarCycleSuBySection(s), s == SECTION_PIER && bOneSpan ? 0 : 2) << s;
 	for (long p = 0; p <= 5; ++p)
 		EXPECT_GT(d.GetRebarCycleSuByJongBasePos(p), 0) << p;
 	EXPECT_FALSE(d.GetMainRebarArr(TRUE, 0)->empty());
@@ -227,5 +234,6 @@ TEST_P(LayoutPass, FiniteRepeatableAndCarriedByTheProjectFile)
 INSTANTIATE_TEST_SUITE_P(SampleBridges, LayoutPass,
                          ::testing::Values(std::make_tuple(Kind::kSquare, false), std::make_tuple(Kind::kSquare, true),
                                            std::make_tuple(Kind::kSkew, false), std::make_tuple(Kind::kHaunch, false),
+                                           std::make_tuple(Kind::kOneSpan, false),
                                            std::make_tuple(Kind::kTU, false)));
 }  // namespace rimvo_layout_pass_test
