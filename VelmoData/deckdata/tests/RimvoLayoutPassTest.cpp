@@ -169,7 +169,17 @@ void ExpectScheduleNamesFound(CRimvoData& d, long nSpans)
 			}
 			for (const CString& n : names)
 				EXPECT_TRUE(HasShape(pList, n)) << "position " << pos << " cycle " << c << ": " << static_cast<const char*>(n);
-		}
+		}	// A haunched deck: the girder and cross-beam bars the schedule reads from
+	// the general section's first lower cycle.
+	if (!d.IsBridgeHasSlabHunch())
+		return;
+	const CRimvoData::ShapeList dn = d.GetNewRebarShapeArrBySection(SECTION_CEN, 0, FALSE);
+	std::vector<CString> names{deck_names::kShapeLeftGirderTop, deck_names::kShapeRightGirderTop,
+	                           deck_names::kShapeCrossBeamTopAll};
+	for (long g = 1; g + 1 < d.GetBridgeLink()->GetGirdersu(); ++g)
+		names.push_back(fmt(deck_names::kFmtShapeGirderTop, g));
+	for (const CString& n : names)
+		EXPECT_TRUE(HasShape(&dn, n)) << static_cast<const char*>(n);
 }
 
 class LayoutPass : public ::testing::TestWithParam<std::tuple<Kind, bool>>
