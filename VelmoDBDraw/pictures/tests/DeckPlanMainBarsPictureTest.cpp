@@ -67,8 +67,7 @@ TEST_F(DeckPlanMainBarsPicture, BarsLieInsideTheSlabFromCoverToCover)
 		app = std::make_unique<QGuiApplication>(argc, argv);
 
 	CRimvoData& d = *m_pDeck;
-	velmo_test::SetDeckBarInputs(d);
-	d.m_dLengthDanbuStt = d.m_dLengthDanbuEnd = 1500.0;
+	velmo_test::SetDeckLayoutInputs(d);
 	// The whole layout as the input steps make it: generated cycles and
 	// section shapes feed the plan bars.
 	velmo_test::RunDeckLayoutPass(d);

@@ -17,17 +17,7 @@ void BM_BarLayoutPass(benchmark::State& state)
 	velmo_bench::MakeWideSkewedCurvedBridge(dm);
 	dm.GetBridge()->m_dSlab[3] = 50.0;
 	CRimvoData* pDeck = velmo_test::PlaceDeckOnBridge(dm);
-	velmo_test::SetDeckBarInputs(*pDeck);
-	pDeck->m_dLengthDanbuStt = pDeck->m_dLengthDanbuEnd = 1500.0;
-	pDeck->m_dSkewValue[0] = pDeck->m_dSkewValue[2] = 2500.0;
-	pDeck->m_dSkewValue[1] = pDeck->m_dSkewValue[3] = 3000.0;
-	pDeck->m_dLengthMainCantExt = 600.0;
-	pDeck->m_dWidthBeryukRangeAdd = 1000.0;
-	pDeck->m_dWidthGirderRange = 1000.0;
-	pDeck->m_dOption5 = 200.0;
-	pDeck->m_nTypeRemainDim = 2;
-	pDeck->m_nOptionJujangRebar = 0;
-	pDeck->m_dDiaSabogang[0] = pDeck->m_dDiaSabogang[1] = 16.0;
+	velmo_test::SetDeckLayoutInputs(*pDeck);
 	for (auto _ : state)
 	{
 		velmo_test::RunDeckLayoutPass(*pDeck, true);

@@ -26,6 +26,7 @@ enum class Kind
 	kSkew,
 	kHaunch,
 	kOneSpan,
+	kWide,  // the benchmark's bridge: six girders, five spans, 60 degrees, curved, haunched
 	kTU,
 };
 
@@ -33,9 +34,11 @@ void PrepareDeck(CDataManage& dm, Kind kind)
 {
 	if (kind == Kind::kOneSpan)
 		velmo_bench::MakeSpansGirderBridge(dm, 1, 4, 90.0, false);
+	else if (kind == Kind::kWide)
+		velmo_bench::MakeWideSkewedCurvedBridge(dm);
 	else
 		velmo_test::MakeSampleGirderBridge(dm, kind == Kind::kSkew ? 60.0 : 90.0);
-	if (kind == Kind::kHaunch)
+	if (kind == Kind::kHaunch || kind == Kind::kWide)
 		dm.GetBridge()->m_dSlab[3] = 50.0;  // haunch height; the slope stays 1 : 3
 	CRimvoData* d = velmo_test::PlaceDeckOnBridge(dm);
 	if (kind == Kind::kTU)
@@ -43,19 +46,7 @@ void PrepareDeck(CDataManage& dm, Kind kind)
 		dm.GetOwnGlobalOption()->SetDesignBridgeType(2);
 		dm.GetBridge()->m_dWidthBindConc = 1600.0;
 	}
-	velmo_test::SetDeckBarInputs(*d);
-	d->m_dLengthMainCantExt = 600.0;
-	d->m_dWidthBeryukRangeAdd = 1000.0;
-	d->m_dWidthGirderRange = 1000.0;
-	d->m_dOption5 = 200.0;
-	d->m_nTypeRemainDim = 2;
-	d->m_nOptionJujangRebar = 0;
-	d->m_dLengthDanbuStt = d->m_dLengthDanbuEnd = 1500.0;
-	d->m_dSkewValue[0] = d->m_dSkewValue[2] = 2500.0;  // skew reinforcing reach at each end
-	d->m_dSkewValue[1] = d->m_dSkewValue[3] = 3000.0;
-	d->m_dDiaSabogang[0] = d->m_dDiaSabogang[1] = 16.0;
-	d->m_arrCTCSinchuk.RemoveAll();
-	d->m_arrCTCSinchuk.Add(CDPoint(2, 150.0));
+	velmo_test::SetDeckLayoutInputs(*d);
 }
 
 void RunPass(CRimvoData& d, bool bStrength)
@@ -214,7 +205,7 @@ TEST_P(LayoutPass, FiniteRepeatableAndCarriedByTheProjectFile)
 	for (int bStt = 0; bStt < 2; ++bStt)
 		for (int b = 0; b < 2; ++b)
 			EXPECT_FALSE(d.GetSabogangArr(bStt, b, 0)->empty());
-	if (kind == Kind::kSkew)
+	if (kind == Kind::kSkew || kind == Kind::kWide)
 		EXPECT_FALSE(d.GetMainRebarArrAtSkew(TRUE, TRUE, 0)->empty());
 	ExpectAllFinite(d);
 	ExpectScheduleNamesFound(d, dm.GetBridge()->m_nQtyJigan);
@@ -245,5 +236,6 @@ INSTANTIATE_TEST_SUITE_P(SampleBridges, LayoutPass,
                          ::testing::Values(std::make_tuple(Kind::kSquare, false), std::make_tuple(Kind::kSquare, true),
                                            std::make_tuple(Kind::kSkew, false), std::make_tuple(Kind::kHaunch, false),
                                            std::make_tuple(Kind::kOneSpan, false),
+                                           std::make_tuple(Kind::kWide, true),
                                            std::make_tuple(Kind::kTU, false)));
 }  // namespace rimvo_layout_pass_test
