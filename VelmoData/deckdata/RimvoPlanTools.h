@@ -1,5 +1,5 @@
 #pragma once
-// What the plan bar makers share: the part of a section bar's interval that
+// What the plan bar makers share: the stretch of a section bar's interval that
 // lies between two reference-line offsets.
 
 #include "common/geometry/Intersect.h"
@@ -16,7 +16,7 @@ inline bool OnAxisSegment(double p, double a, double b)
 	return GetXySegmentAndLine(CDPoint(a, 0.0), CDPoint(b, 0.0), CDPoint(p, 0.0), CDPoint(0.0, 1.0), &out) > 0;
 }
 
-// The part of the bar's interval x0..xn between the line offsets oA and oB:
+// The stretch of the bar's interval x0..xn between the line offsets oA and oB:
 // the four end tests, sorted by exchange; false when fewer than two bounds
 // remain.
 inline bool ClipToLines(double x0, double xn, double oA, double oB, double& xa, double& xb)
