@@ -10,6 +10,7 @@
 #include "VelmoData/crossmember/PlateCrossBeam.h"
 #include "VelmoData/crossmember/Section.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/girder/PlateGirderAppDeck.h"
 #include "VelmoData/girder/PlateSangSeDo.h"
 
 #include <Trasso/LineInfoApp.h>
@@ -299,6 +300,30 @@ void CDeckBridgeLink::GetHunchXyDom(CPlateBasicIndex* pBx, CDPoint* pts10, BOOL 
 	pBx->GetGirder()->GetHunchXyDom(pBx, pts10, 0, 0, bTU);
 }
 
+double CDeckBridgeLink::GetSlabHunchSlope() const
+{
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
+	return pDB ? girder_deck::HunchSlope(pDB) : 3.0;
+}
+
+double CDeckBridgeLink::GetBlockOutDepthBelowSlab(BOOL bStt) const
+{
+	const CGlobarOption* pOpt = m_pDataManage ? m_pDataManage->GetOwnGlobalOption() : nullptr;
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
+	if (pOpt == nullptr || pDB == nullptr)
+		return 0.0;
+	const double h = bStt ? pOpt->GetSttExpansionJointHeight() : pOpt->GetEndExpansionJointHeight();
+	return h - pDB->GetThickPave();
+}
+
+CDPoint CDeckBridgeLink::GetMatchRebarPointDom(CPlateBasicIndex* pBx, CDPoint pt, double dSlope, double dCover) const
+{
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
+	if (pDB == nullptr || pBx == nullptr)
+		return pt;
+	return pDB->GetMatchRebarPointDom(pBx, pt, dSlope, dCover, 0);
+}
+
 CPlateBasicIndex* CDeckBridgeLink::GetCrossBeamBxByNo(long nG, long n) const
 {
 	CPlateGirderApp* pGir = Girder(nG);
@@ -519,4 +544,16 @@ CGuardFenceRebar* CDeckBridgeLink::GetGuardFenceRebar(long n) const
 		return nullptr;
 	const CCentSeparation* pGF = pDB->GetGuardFence(n);
 	return pGF ? pGF->GetRebar() : nullptr;
+}
+
+double CDeckBridgeLink::GetWidthBindConc() const
+{
+	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
+	return pDB ? pDB->m_dWidthBindConc : 1600.0;
+}
+
+double CDeckBridgeLink::GetDisGirderToGirder(long nG, CPlateBasicIndex* pBx) const
+{
+	CPlateGirderApp* pGir = Girder(nG);
+	return pGir ? pGir->GetDisGirderToGirder(pBx) : 0.0;
 }

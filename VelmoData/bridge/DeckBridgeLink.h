@@ -49,6 +49,9 @@ public:
 	CDPoint GetXyPlanSlabCrossbeamBase(CPlateBasicIndex* pBx, BOOL bFirst) const override;
 	BOOL IsCrossBeamBxHasHunch(CPlateBasicIndex* pBx) const override;
 	void GetHunchXyDom(CPlateBasicIndex* pBx, CDPoint* pts10, BOOL bTU) const override;
+	double GetSlabHunchSlope() const override;
+	double GetBlockOutDepthBelowSlab(BOOL bStt) const override;
+	CDPoint GetMatchRebarPointDom(CPlateBasicIndex* pBx, CDPoint pt, double dSlope, double dCover) const override;
 	CPlateBasicIndex* GetCrossBeamBxByNo(long nG, long n) const override;
 	double GetStationCenterLine(long nG, double dSta, double dDis, CDPoint vAng) const override;
 	double GetWidthCrossBeamFlangeLower(CPlateBasicIndex* pBx) const override;
@@ -78,6 +81,8 @@ public:
 	std::vector<double> GetWebThicknessesAtChanges(long nG) const override;
 	long GetGuardFencesu() const override;
 	CGuardFenceRebar* GetGuardFenceRebar(long n) const override;
+	double GetWidthBindConc() const override;
+	double GetDisGirderToGirder(long nG, CPlateBasicIndex* pBx) const override;
 
 private:
 	CPlateGirderApp* Girder(long nG) const;

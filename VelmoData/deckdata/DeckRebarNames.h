@@ -200,6 +200,19 @@ inline constexpr const char* kPlanCrossBeamHunch = "가로보헌치보강";
 inline constexpr const char* kPlanCrossBeamUpper = "가로보상면보강";
 inline constexpr const char* kFmtPlanDetailSlabEnd = "배력단부하면1-%d";
 inline constexpr const char* kFmtPlanDetailCant = "캔틸레버상세%d_주철근%dCycle";
+// ---- Bar layout generation: the generators' messages.
+inline constexpr const char* kMsgBeryukSpacingZero = "배력철근 간격이 0입니다.";
+inline constexpr const char* kMsgBeryukNoModelResult =
+    "모델링결과 파일을 읽은 후 지점보강철근 이음위치를 계산할 수 있습니다.\n지간길이의 1/4로 이음위치를 설정합니다.";
+inline constexpr const char* kMsgBeryukBadModelResult = "모델링결과 파일이 비정상적입니다.";
+
+// ---- Main bars of a section and the skew-zone plan bars (bar
+// number from 1; the restraint-concrete bars of a TU deck count apart).
+inline constexpr const char* kFmtShapeMainUpper = "상부%d";
+inline constexpr const char* kFmtShapeMainLower = "하부%d";
+inline constexpr const char* kFmtShapeMainBindConc = "주철근구속콘크리트부%d";
+inline constexpr const char* kShapeMainUpperFirst = "상부1";
+inline constexpr const char* kShapeMainLowerFirst = "하부1";
 }  // namespace deck_names
 
 // ---- Binding concrete of TU girders: %d the girder number from 1 (then the

@@ -130,6 +130,19 @@ public:
 	// The direction vAng given at dSta carried to the station dLen away.
 	virtual CDPoint GetAngleOffset(long, double, CDPoint vAng, double) const { return vAng; }
 
+	// Main-bar shapes over the girders: the slab-haunch slope number k (the
+	// haunch rises 1 in k), whether the cantilevers have slab haunches, and
+	// where the line through pt with slope dSlope (vertical for 0) meets
+	// the upper bar line (slab top lowered by dCover) at the Bx.  A link
+	// that does not answer gives 1 : 3, no cantilever haunches and pt.
+	virtual double GetSlabHunchSlope() const { return 3.0; }
+	virtual BOOL IsCantileverHunch() const { return FALSE; }
+	virtual CDPoint GetMatchRebarPointDom(CPlateBasicIndex*, CDPoint pt, double, double) const { return pt; }
+	// Depth of the expansion-joint block-out at the slab start (bStt) or end
+	// below the slab top (the option's depth less the pavement); 0 unless
+	// answered.
+	virtual double GetBlockOutDepthBelowSlab(BOOL) const { return 0.0; }
+
 	// Bx queries.
 	virtual double GetBxStation(CPlateBasicIndex* pBx) const = 0;
 	virtual CDPoint GetBxAngle(CPlateBasicIndex* pBx) const = 0;
@@ -192,4 +205,9 @@ public:
 	// reinforcement each one owns (nullptr outside the list).
 	virtual long GetGuardFencesu() const { return 0; }
 	virtual CGuardFenceRebar* GetGuardFenceRebar(long) const { return nullptr; }
+	// What the bar layout generation reads besides; a link that does not
+	// answer gives these.  Width of a turnover girder's restraint concrete.
+	virtual double GetWidthBindConc() const { return 1600.0; }
+	// Distance from girder nG to its right neighbour at the Bx.
+	virtual double GetDisGirderToGirder(long, CPlateBasicIndex*) const { return 0.0; }
 };

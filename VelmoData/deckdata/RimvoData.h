@@ -663,6 +663,101 @@ public:
 	// "%d" for a single-cycle section, else "%d-%d" with the 1-based cycle.
 	static CString FormatScheduleMark(long nNumber, long nCycle, BOOL bSingleCycle);
 
+	// ---- Bar layout generation: main-bar cycles (RimvoDataCycle.cpp) and
+	// the distribution-bar spacing runs (RimvoDataDimArr.cpp).  Every
+	// maker builds into local lists and swaps them in at the end: a bridge
+	// without girders, without a Bx at the section or without a slab width
+	// leaves the stores as they were.
+	// Messages of the generators go to the notifier the caller installs
+	// (the input steps show a box); without one nothing is shown.
+	using NotifyFn = std::function<void(const CString&)>;
+	void SetNotifier(NotifyFn fn) { m_fnNotify = std::move(fn); }
+	void Notify(const CString& sText) const
+	{
+		if (m_fnNotify)
+			m_fnNotify(sText);
+	}
+	// Cycles 1 and 2 of the section, both layers.
+	void MakeCycleMainRebar(long nSection);
+	// Two cycles stored: appends cycle 3 (cycle 1 mirrored about the slab
+	// centre) and cycle 4 (a copy of cycle 2); more than two: keeps the
+	// first two; fewer than two: changes nothing.
+	void MakeCycleMainRebar4Cy(long nSection);
+	// Keeps only the first cycle.
+	void MakeCycleMainRebar1Cy(long nSection);
+	// Moves stored joints where a bar with the laps of the stored diameters
+	// would exceed m_dLengthRebarMax; visits at most the stored cycles.
+	void MakeCycleMainRebarReCalc(long nSection);
+	// Distribution-bar cycles of base positions 0 to 2 from the slab-end
+	// joints, the laps and the zero-moment points of the first (R0) and the
+	// last girder (R1): three per span (the point next to the start
+	// support, the one next to the end support, the end support).  Lists
+	// shorter than three per span fall back to the quarter-span rule and
+	// tell the notifier; lists of unequal size tell it and change nothing.
+	// Ends with MakeCycleBeryukRebar_LC_RC.
+	void MakeCycleBeryukRebar(CDoubleArray R0, CDoubleArray R1);
+	// Positions 3, 4 (and 5 with cross beams) interpolated between 1 and 2.
+	void MakeCycleBeryukRebar_LC_RC();
+	// Distribution-bar spacing runs of a zone (0 end, 1 general, 4 support),
+	// normalised and stored for both layers.  A spacing of 0 or less in the
+	// zone leaves its arrays unchanged and tells the notifier.
+	void MakeDimArrAtDanbu();
+	void MakeDimArrAtCenterExperience();
+	void MakeDimArrAtCenterStrength();
+	void MakeDimArrAtJijum();
+	void MakeDimArrAtSection(long nSection, CDPointArray& arr, int bUpper);
+	void MakeDimArrAtSectionTU(long nSection, CDPointArray& arr, int bUpper);
+	double MakeDimArrAtCenterStrengthUp(long nSection, CDPointArray& arr);
+	void MakeDimArrAtCenterStrengthDn(long nSection, CDPointArray& arr, double dL);
+	// The zone's distribution spacing of the layer and part (0 left, 1
+	// right, 2 centre); 0 for another zone or part.
+	double GetCTCBeryukByZone(long nSection, int bUpper, long nPart) const;
+	// Main bars in plan for the three width parts of both layers, then the
+	// bars under the expansion joints.  Unequal or empty spacing lists of a
+	// layer stop it there: the lists made before stay, the later ones stay
+	// empty and the expansion-joint lists keep their content.
+	void MakePlanMainRebar();
+	void MakePlanUnderSinchuk();
+
+private:
+	NotifyFn m_fnNotify;
+
+public:
+	// ---- end of the bar layout generation
+	// ---- Bar shapes of the sections and base positions and the skew-zone
+	// plan bars (RimvoDataShape.cpp, RimvoDataShapeHunch.cpp,
+	// RimvoDataShapeBeryuk.cpp, RimvoDataPlanSkew.cpp).  They read the
+	// stored cycles and replace only their own stores; without a bridge, a
+	// cycle or a guide line they leave them as they were.
+	// Rebuilds the shapes of every cycle of the section (upper layer, then
+	// lower); a section without cycles keeps its shapes.
+	void MakeShapeMainRebar(long nSection);
+	// Appends the bars of one layer of one cycle, cut at the cycle's
+	// joints with half laps each side.
+	void MakeShapeMainRebarBySlabOutLine(long nSection, long nCycle, int bUpper, ShapeList& shapes);
+	// Appends the fixed lower bars of a haunched section, left to right,
+	// with the cycle's lower diameters and flags by position.
+	void MakeShapeMainRebarLowerHasSlabHunch(long nSection, long nCycle, ShapeList& shapes);
+	void MakeShapeMainRebarAtUpperGirderWithoutCycle(long nSection, long nCycle, ShapeList& shapes);
+	void MakeShapeMainRebarAtUpperCbStgWithoutCycle(long nSection, long nCycle, ShapeList& shapes);
+	// 1 when the span bars of the distribution cycle are placed.
+	int IsInstallBeryukRebarAtCenter(long nCycle) const;
+	// Rebuilds the distribution shapes of every base position (up to the
+	// first one without cycles); upper shapes precede lower ones.
+	void MakeShapeBeryukRebar();
+	void MakeShapeBeryukRebarUp(long nJongBasePos, long nCycle, ShapeList& shapes);
+	void MakeShapeBeryukRebarDn(long nJongBasePos, long nCycle, ShapeList& shapes);
+	// The skew-triangle main bars at both slab ends (twelve lists).
+	void MakePlanMainRebarSkew();
+	// The skew reinforcing bars at both slab ends (twelve lists).
+	void MakePlanSabogang();
+	// The lap of a bar of diameter dDia by the deck's strengths.
+	double GetLapLength(double dDia, long nType, double dCover, double dCTC)
+	{
+		return GetValueJoint(m_dFck * 100.0, m_dFy * 100.0, dDia, nType, dCover * 0.1, dCTC * 0.1, 2, 1);
+	}
+	// ---- end of the bar shapes and skew-zone plan bars
+
 	// Formwork setting of the deck quantities (0 the general formwork);
 	// the bill of materials' own, not stored.
 	int m_nFormworkType = 0;

@@ -235,6 +235,27 @@ inline CRimvoData::ShapeList MakeBeryukShapes(double dLen, long nSpans, bool bSe
 	return s;
 }
 
+// Distribution-bar lengths of one cycle over a guide line of length dLen
+// and nSpans spans: 2,000 at the start, a 1,500 + 1,500 pair at each inner
+// support, 2,500 at the end, the span bars filling between.
+inline CDoubleArray BeryukCycleLengths(double dLen, long nSpans)
+{
+	CDoubleArray out;
+	out.Add(2000.0);
+	double at = 2000.0;
+	for (long k = 1; k < nSpans; ++k)
+	{
+		const double s = dLen * k / nSpans;
+		out.Add(s - 1500.0 - at);
+		out.Add(1500.0);
+		out.Add(1500.0);
+		at = s + 1500.0;
+	}
+	out.Add(dLen - 2500.0 - at);
+	out.Add(2500.0);
+	return out;
+}
+
 // Empties every cycle, shape and plan store of the deck.
 inline void ClearDeckStores(CRimvoData& d)
 {
