@@ -76,7 +76,7 @@ const int* CDetShoringRingPage::Slots(long nType, int& nCount)
 void CDetShoringRingPage::SetGridTitle()
 {
 	int nCount = 0;
-	const int* slots = Slots(m_nType, nCount);
+	const int* pSlot = Slots(m_nType, nCount);
 	SetupGrid(m_Grid, 2, nCount + 1);
 	m_Grid.SetListMode(FALSE);
 	m_Grid.EnableDragAndDrop(TRUE);
@@ -86,7 +86,7 @@ void CDetShoringRingPage::SetGridTitle()
 	{
 		m_Grid.SetColumnWidth(c, 50);
 		if (c > 0)
-			m_Grid.SetTextMatrix(0, c, kSlotTitles[slots[c - 1]]);
+			m_Grid.SetTextMatrix(0, c, kSlotTitles[pSlot[c - 1]]);
 	}
 }
 
@@ -100,9 +100,9 @@ void CDetShoringRingPage::SetDataInit()
 	if (m_cbType.GetSafeHwnd() != nullptr)
 		m_cbType.SetCurSel((int)m_nType);
 	int nCount = 0;
-	const int* slots = Slots(m_nType, nCount);
+	const int* pSlot = Slots(m_nType, nCount);
 	for (int c = 1; c <= nCount; ++c)
-		m_Grid.SetTextMatrix(1, c, Num("%g", pRec->m_dStagingRing[slots[c - 1]]));
+		m_Grid.SetTextMatrix(1, c, Num("%g", pRec->m_dStagingRing[pSlot[c - 1]]));
 	if (m_Grid.GetSafeHwnd() != nullptr)
 		m_Grid.Invalidate();
 }
@@ -114,11 +114,11 @@ void CDetShoringRingPage::SetDataSave()
 		return;
 	pRec->m_bStagingRingType = (BYTE)m_nType;
 	int nCount = 0;
-	const int* slots = Slots(m_nType, nCount);
+	const int* pSlot = Slots(m_nType, nCount);
 	// The grid may still hold the other type's layout (before the first
 	// fill): only the columns it has are read.
 	for (int c = 1; c <= nCount && c < m_Grid.GetColumnCount(); ++c)
-		pRec->m_dStagingRing[slots[c - 1]] = m_Grid.GetTextMatrixDouble(1, c);
+		pRec->m_dStagingRing[pSlot[c - 1]] = m_Grid.GetTextMatrixDouble(1, c);
 }
 
 void CDetShoringRingPage::SetDataDefault()
