@@ -58,7 +58,7 @@ CString JobPath(const CString& szWorkDir, const CString& szArg)
 	return dir + szArg;
 }
 
-QString QStr(const CString& s) { return QString::fromUtf8((LPCTSTR)s); }
+QString ResultDlgQStr(const CString& s) { return QString::fromUtf8((LPCTSTR)s); }
 }  // namespace ResultDlgText
 using namespace ResultDlgText;
 
@@ -75,7 +75,7 @@ void GetDirectoryName(CString& szResult, const CString& szPath)
 
 void GetFileName(CString& szResult, const CString& szPath)
 {
-	szResult = QFileInfo(QStr(szPath)).fileName().toUtf8().constData();
+	szResult = QFileInfo(ResultDlgQStr(szPath)).fileName().toUtf8().constData();
 }
 
 void SeperateStr(CString& szText, CStringArray& arrLines)

@@ -151,7 +151,7 @@ constexpr long kSupportBit = 4;
 constexpr double kReactionRowLimit = 0.1;
 constexpr long kMaxLanes = 20;
 
-void AddHeader(CStringArray& arrLines, const FrameTable& t)
+void AddListingHeader(CStringArray& arrLines, const FrameTable& t)
 {
 	arrLines.Add(t.top);
 	arrLines.Add(t.header1);
@@ -159,7 +159,7 @@ void AddHeader(CStringArray& arrLines, const FrameTable& t)
 	arrLines.Add(t.separator);
 }
 
-CString Cell(const char* pszFormat, double d)
+CString ListingCell(const char* pszFormat, double d)
 {
 	CString s;
 	s.Format(pszFormat, d);
@@ -236,7 +236,7 @@ void AddForceRow(CStringArray& arrLines, const CFrameResults& r, const CElement*
 	const long e = pElem->m_nIdx;
 	const long nJoint = nStation == kStationStart ? pElem->m_nJStt : pElem->m_nJEnd;
 	auto val = [&](long nAnalysis, int nKind) {
-		return Cell("%9.3lf", Round(r.Force(nAnalysis, e, nKind, nComp, nStation), 3));
+		return ListingCell("%9.3lf", Round(r.Force(nAnalysis, e, nKind, nComp, nStation), 3));
 	};
 	CString szMember = "    ", szJoint;
 	if (nStation == kStationStart)
@@ -246,8 +246,8 @@ void AddForceRow(CStringArray& arrLines, const CFrameResults& r, const CElement*
 	const CString szDeck = r.m_bTU && r.HasElement(1, e) ? val(1, kDeck) : val(0, kDeck);
 	const CString szPost = val(2, kPostDead), szLiveMax = val(3, kLiveMax), szLiveMin = val(3, kLiveMin);
 	const CString szSetMax = val(4, kSettleMax), szSetMin = val(4, kSettleMin);
-	const CString szTotMax = Cell("%11.3lf", Round(r.Force(0, e, kTotalForceMax, nComp, nStation), 3));
-	const CString szTotMin = Cell("%11.3lf", Round(r.Force(0, e, kTotalForceMin, nComp, nStation), 3));
+	const CString szTotMax = ListingCell("%11.3lf", Round(r.Force(0, e, kTotalForceMax, nComp, nStation), 3));
+	const CString szTotMin = ListingCell("%11.3lf", Round(r.Force(0, e, kTotalForceMin, nComp, nStation), 3));
 	const CString szName = r.SupportName(nJoint);
 	CString szRow;
 	if (r.m_bTU)
@@ -294,7 +294,7 @@ ReactionRow DeadReactions(const CFrameResults& r, long nJoint)
 void AddReactionRow(CStringArray& arrLines, const CFrameResults& r, long nJoint, const ReactionRow& v, long nShoe)
 {
 	CJoint* pJoint = r.Model()->GetJoint((WORD)nJoint);
-	auto cell = [](double d) { return Cell("%8.3lf", Round(d, 3)); };
+	auto cell = [](double d) { return ListingCell("%8.3lf", Round(d, 3)); };
 	const CString szTotMax = cell(v.steel + v.constraint + v.turning + v.deck + v.post + v.liveMax + v.setMax);
 	const CString szTotMin = cell(v.steel + v.constraint + v.turning + v.deck + v.post + v.liveMin + v.setMin);
 	if (!(std::fabs(std::atof((LPCTSTR)szTotMax)) > kReactionRowLimit))
@@ -342,7 +342,7 @@ void AddReactionTables(CStringArray& arrLines, const CFrameResults& r, long nTyp
 		CString sz;
 		sz.Format("   < %s >\r\n", (LPCTSTR)r.m_pBridge->m_strJijumName[p]);
 		arrLines.Add(sz);
-		AddHeader(arrLines, t);
+		AddListingHeader(arrLines, t);
 		ForEachSupportJoint(r, p, [&](long j, CJoint* pJoint) {
 			ReactionRow v = DeadReactions(r, j);
 			long nShoe = -1;
@@ -403,7 +403,7 @@ void CPlateStressOut::ElementForceOutput(CStringArray& arrLines)
 	for (const auto& c : comps)
 	{
 		arrLines.Add(c.pszTitle);
-		AddHeader(arrLines, t);
+		AddListingHeader(arrLines, t);
 		for (long e = 0; e < pFEM->GetElementSize(); ++e)
 		{
 			CElement* pElem = pFEM->GetElement((WORD)e);
@@ -467,13 +467,13 @@ void CPlateStressOut::NodeDisplaceOutput(CStringArray& arrLines)
 	if (r.Model() == nullptr || r.m_pBridge == nullptr)
 		return;
 	arrLines.Add("  << 처짐량집계 >>\r\n");
-	auto cell = [](double d) { return Cell("%8.3lf", d); };
+	auto cell = [](double d) { return ListingCell("%8.3lf", d); };
 	for (long g = 0; g < r.m_pBridge->GetGirdersu(); ++g)
 	{
 		CString sz;
 		sz.Format(kDisplaceGirder, (int)g + 1);
 		arrLines.Add(sz);
-		AddHeader(arrLines, kDisplace);
+		AddListingHeader(arrLines, kDisplace);
 		long nFirst = 0, nLast = -1;
 		r.m_fem.GetJointRangeByGirder(g, nFirst, nLast);
 		for (long j = nFirst; j <= nLast; ++j)
@@ -508,7 +508,7 @@ void CPlateStressOut::NodeCamberOutput(CStringArray& arrLines)
 	// The camber unit: 1 mm (values as stored), 0 cm.
 	const double dScale = detail_fields::GetCamberUnit(*r.m_pBridge) == 0 ? 0.1 : 1.0;
 	const long nBridgeType = r.m_pBridge->GetBridgeType();
-	auto cell = [dScale](double d) { return Cell("%8.3lf", d * dScale); };
+	auto cell = [dScale](double d) { return ListingCell("%8.3lf", d * dScale); };
 	long nPrevGirder = -1;
 	BOOL bOpen = FALSE;
 	for (long j = 0; j < pFEM->GetJointSize(); ++j)
@@ -534,7 +534,7 @@ void CPlateStressOut::NodeCamberOutput(CStringArray& arrLines)
 			CString sz;
 			sz.Format(" < Girder %d >", (int)g + 1);
 			arrLines.Add(sz);
-			AddHeader(arrLines, t);
+			AddListingHeader(arrLines, t);
 			nPrevGirder = g;
 			bOpen = TRUE;
 		}

@@ -41,14 +41,14 @@ std::vector<std::string> RunWindowLines(const CResultDlg& dlg)
 
 BOOL CloseEnabled(CResultDlg& dlg) { return dlg.GetDlgItem(IDOK)->IsWindowEnabled(); }
 
-CString Caption(CResultDlg& dlg)
+CString RunCaption(CResultDlg& dlg)
 {
 	CString sz;
 	dlg.GetWindowText(sz);
 	return sz;
 }
 
-bool Said(const char* text, UINT nIcon)
+bool RunWindowSaid(const char* text, UINT nIcon)
 {
 	for (const auto& m : AfxGetRecordedMessages())
 		if (m.text == text && (m.nType & nIcon) == nIcon)
@@ -75,7 +75,7 @@ struct TwoModels
 	bool ok = true;
 };
 
-const std::vector<std::string> kSeparator = {"", CResultDlg::kSeparator, ""};
+const std::vector<std::string> kRunSeparator = {"", CResultDlg::kSeparator, ""};
 }  // namespace run_window_test
 using namespace run_window_test;
 
@@ -99,14 +99,14 @@ TEST(ResultDlg, TwoModelsRunInOrderWithASeparatorAfterEachJob)
 	for (size_t k = 0; k < 4; ++k)
 	{
 		EXPECT_EQ(lines[5 * k], kJobs[k]);
-		EXPECT_EQ(std::vector<std::string>(lines.begin() + 5 * k + 2, lines.begin() + 5 * k + 5), kSeparator) << k;
+		EXPECT_EQ(std::vector<std::string>(lines.begin() + 5 * k + 2, lines.begin() + 5 * k + 5), kRunSeparator) << k;
 	}
 	EXPECT_EQ(lines[1].find("m01.s2k : joints "), 0u) << lines[1];
 	EXPECT_EQ(lines[6], "m01.OUT : analysis complete");
 	EXPECT_TRUE(m.Exists(0, ".OUT"));
 	EXPECT_TRUE(m.Exists(1, ".OUT"));
 	EXPECT_FALSE(dlg.m_bError);
-	EXPECT_EQ(Caption(dlg), CString("Sap2000 Stop !"));
+	EXPECT_EQ(RunCaption(dlg), CString("Sap2000 Stop !"));
 	EXPECT_TRUE(CloseEnabled(dlg));
 	EXPECT_TRUE(AfxGetRecordedMessages().empty());
 	// The list shows every line, the last one current.
@@ -140,9 +140,9 @@ TEST(ResultDlg, AnErrorInTheFirstJobStopsTheQueueWithTheErrorBox)
 		const std::vector<std::string> lines = RunWindowLines(dlg);
 		ASSERT_GE(lines.size(), 4u);
 		EXPECT_NE(lines[lines.size() - 4].find("* E R R O R *"), std::string::npos) << szCommand;
-		EXPECT_TRUE(Said("모델링에 에러가 존재합니다.", MB_ICONERROR)) << szCommand;
+		EXPECT_TRUE(RunWindowSaid("모델링에 에러가 존재합니다.", MB_ICONERROR)) << szCommand;
 		EXPECT_FALSE(m.Exists(0, ".OUT")) << szCommand;
-		EXPECT_EQ(Caption(dlg), CString(" 실행 결과창"));
+		EXPECT_EQ(RunCaption(dlg), CString(" 실행 결과창"));
 		EXPECT_TRUE(CloseEnabled(dlg));
 		// The next line was taken at the end; the rest stay until the window closes.
 		EXPECT_EQ(dlg.m_listPending.GetCount(), 1);
@@ -176,8 +176,8 @@ TEST(ResultDlg, MarkersSetTheFlagsAndWarningsShowTheirBoxAtTheEnd)
 	                                                         "second * W A R N I N G *", "  * W A R N I N G * 3 joints"}));
 	EXPECT_TRUE(AfxGetRecordedMessages().empty());
 	dlg.OnCopyData(1, "End");
-	EXPECT_TRUE(Said("모델링에 경고 메세지가 존재합니다.", MB_ICONINFORMATION));
-	EXPECT_EQ(Caption(dlg), CString("Sap2000 Stop !"));
+	EXPECT_TRUE(RunWindowSaid("모델링에 경고 메세지가 존재합니다.", MB_ICONINFORMATION));
+	EXPECT_EQ(RunCaption(dlg), CString("Sap2000 Stop !"));
 	// A stray 1057 with nothing queued does nothing.
 	EXPECT_EQ(dlg.SendMessage(CResultDlg::WM_STDIO_COMMAND, 1, 0), 0);
 	EXPECT_FALSE(dlg.IsRunning());

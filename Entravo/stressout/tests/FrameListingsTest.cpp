@@ -33,7 +33,7 @@ namespace frame_listings_test
 {
 using Lines = std::vector<std::string>;
 
-Lines ToLines(const CStringArray& arr)
+Lines ListingToLines(const CStringArray& arr)
 {
 	Lines v;
 	for (INT_PTR i = 0; i < arr.GetSize(); ++i)
@@ -46,18 +46,18 @@ Lines Listing(CGeneralBaseStd& std, void (CPlateStressOut::*pWrite)(CStringArray
 	CStringArray arr;
 	CPlateStressOut out(&std);
 	(out.*pWrite)(arr);
-	return ToLines(arr);
+	return ListingToLines(arr);
 }
 
 // The width in code-page-949 columns without trailing blanks and line ends.
-int Columns(std::string s)
+int Cp949Columns(std::string s)
 {
 	while (!s.empty() && (s.back() == ' ' || s.back() == '\r' || s.back() == '\n'))
 		s.pop_back();
 	return GetCp949Length(s.c_str());
 }
 
-bool StartsWith(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
+bool ListingStartsWith(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
 
 // Every line from a table's top to its bottom is as wide as the top; the
 // number of tables.
@@ -66,15 +66,15 @@ int ExpectTablesAligned(const Lines& lines, const char* pszName)
 	int nTables = 0, nWidth = -1;
 	for (size_t i = 0; i < lines.size(); ++i)
 	{
-		if (StartsWith(lines[i], "┏"))
+		if (ListingStartsWith(lines[i], "┏"))
 		{
-			nWidth = Columns(lines[i]);
+			nWidth = Cp949Columns(lines[i]);
 			++nTables;
 		}
 		if (nWidth < 0)
 			continue;
-		EXPECT_EQ(Columns(lines[i]), nWidth) << pszName << " line " << i << ": " << lines[i];
-		if (StartsWith(lines[i], "┗"))
+		EXPECT_EQ(Cp949Columns(lines[i]), nWidth) << pszName << " line " << i << ": " << lines[i];
+		if (ListingStartsWith(lines[i], "┗"))
 			nWidth = -1;
 	}
 	EXPECT_EQ(nWidth, -1) << pszName << ": a table is not closed";
@@ -172,7 +172,7 @@ TEST_F(FrameListings, MemberForcesListMainGirderElementsOnlyAtBothEnds)
 	const Lines force = Listing(b.std, &CPlateStressOut::ElementForceOutput);
 	long nRows = 0;
 	for (const std::string& s : force)
-		if (StartsWith(s, "┃") && !StartsWith(s, "┃부재") && !StartsWith(s, "┃번호"))
+		if (ListingStartsWith(s, "┃") && !ListingStartsWith(s, "┃부재") && !ListingStartsWith(s, "┃번호"))
 		{
 			++nRows;
 			const std::string szMember = s.substr(std::string("┃").size(), 4);
@@ -251,7 +251,7 @@ TEST_F(FrameListings, ResultOutHoldsTheTablesInCodePage949)
 	// the table: top, headers, separator and the first row, one byte per column.
 	EXPECT_EQ(rows[1], QByteArray("\r"));
 	const qsizetype nTop = rows[3].trimmed().size();
-	EXPECT_EQ(nTop, Columns(arr[2].GetString()));
+	EXPECT_EQ(nTop, Cp949Columns(arr[2].GetString()));
 	for (int i = 4; i < 8; ++i)
 		EXPECT_EQ(rows[i].trimmed().size(), nTop) << i;
 	EXPECT_TRUE(rows[3].endsWith('\r'));
@@ -311,7 +311,7 @@ Lines SummaryRows(const Lines& reaction)
 	for (const std::string& s : reaction)
 	{
 		bIn = bIn || s.find("최대 반력 집계") != std::string::npos;
-		if (bIn && StartsWith(s, "┃ G"))
+		if (bIn && ListingStartsWith(s, "┃ G"))
 			rows.push_back(s);
 	}
 	return rows;
