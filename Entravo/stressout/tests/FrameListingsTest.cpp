@@ -227,10 +227,13 @@ TEST_F(FrameListings, ReactionCasesOfFourGirdersAreTheFourVehicleLoads)
 TEST_F(FrameListings, ResultOutHoldsTheTablesInCodePage949)
 {
 	SolvedBridge& b = Solved();
+	velmo_test::ScratchDir dir("velmo-result-out");
+	AfxSetUserDataFolder(dir.Path().string().c_str());
 	CStringArray arr;
 	CPlateStressOut(&b.std).ElementForceOutput(arr);
 	b.std.OutputViewOnAView(arr);
-	const CString szPath = AfxGetUserDataFile("Result.Out");
+	AfxSetUserDataFolder("");
+	const CString szPath = dir.File("Result.Out").c_str();
 	// The text window shows the listing as written.
 	CResultTextWnd* pWnd = CResultTextWnd::GetMyselfWindow();
 	ASSERT_NE(pWnd, nullptr);
@@ -245,7 +248,6 @@ TEST_F(FrameListings, ResultOutHoldsTheTablesInCodePage949)
 	ASSERT_TRUE(file.open(QIODevice::ReadOnly));
 	const QList<QByteArray> rows = file.readAll().split('\n');
 	file.close();
-	QFile::remove(QString::fromUtf8((LPCTSTR)szPath));
 	ASSERT_GT(rows.size(), 8);
 	// The title's own line end leaves an empty line; then the sub-title and
 	// the table: top, headers, separator and the first row, one byte per column.
