@@ -414,3 +414,48 @@ TEST(FrameListingsInjected, CamberInCentimetresDividesEveryValueByTen)
 			EXPECT_NE(row.find("   1.234     2.000 ┃    0.000 ┃    0.500 ┃    0.000 ┃    3.234 ┃"), std::string::npos) << row;
 	}
 }
+
+TEST(FrameListingsTurnover, TwoGirderTablesLineUpAndOuterLoadsComeInTheRightPass)
+{
+	EntravoApp();
+	CDataManage data;
+	CVelmoCalcStd calc(&data);
+	const double dStt = velmo_test::kFixtureSupportSta[0];
+	const double dLen = velmo_test::kFixtureSupportSta[velmo_test::kFixtureSpans] - dStt;
+	std::vector<double> sta;
+	for (int i = 0; i <= 12; ++i)
+		sta.push_back(dStt + dLen * i / 12.0);
+	velmo_test::MakeVariantBridge(data, 2, 3, sta);
+	ASSERT_TRUE(data.GetBridge()->IsTUGir());
+	velmo_test::RunTransverse(data, calc);
+	CFemModelingCalc fem(&data, &calc);
+	fem.MakeFrameModeling();
+	for (long i = 0; i < calc.GetSizeModelingFemData(); ++i)
+		ASSERT_TRUE(CFEMAnalysis(nullptr, calc.GetModelingFemData(calc.GetAnalysisTypeByIndex(i))).RunFemAnalysisOnASolver());
+	fem.MakeResultData();
+	fem.MakeSummaryOfElementForce();
+	fem.MakeSummaryOfJointForce();
+	fem.MakeMaxMinForceDB();
+	fem.MakeMaxMinForceDL();
+	fem.MakeMaxMinForceMTY();
+	fem.MakeMaxMinForcePeople();
+	fem.MakeMaxMinForceWind();
+	CGeneralBaseStd std(&data, &calc);
+
+	const Lines force = Listing(std, &CPlateStressOut::ElementForceOutput);
+	EXPECT_EQ(ExpectTablesAligned(force, "TU members"), 3);
+	EXPECT_NE(force[4].find("강재자중 구속콘자중  180˚터닝  바닥판"), std::string::npos) << force[4];
+	const Lines reaction = Listing(std, &CPlateStressOut::NodeReactionOutput);
+	EXPECT_GE(ExpectTablesAligned(reaction, "TU reactions"), 2 * 4);
+	EXPECT_EQ(ExpectTablesAligned(Listing(std, &CPlateStressOut::NodeDisplaceOutput), "TU deflections"), 2);
+	EXPECT_EQ(ExpectTablesAligned(Listing(std, &CPlateStressOut::NodeCamberOutput), "TU camber"), 2);
+	// The sidewalk and wind cases belong to the pass of side 1 (two girders).
+	bool bRightPass = false;
+	for (const std::string& s : reaction)
+	{
+		bRightPass = bRightPass || s.find("우측 최대인 경우") != std::string::npos;
+		if (s.find("보도 하중") != std::string::npos || s.find("풍하중") != std::string::npos)
+			EXPECT_TRUE(bRightPass) << s;
+	}
+	EXPECT_TRUE(bRightPass);
+}
