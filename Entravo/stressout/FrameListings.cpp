@@ -121,10 +121,10 @@ const FrameTable kDisplace = {
 // Result kinds of the condensed result tables.
 enum : int
 {
-	kSteel = 0,
+	kKindSteel = 0,
 	kConstraintConcrete = 3,
 	kTurning = 4,
-	kDeck = 5,
+	kKindDeck = 5,
 	kPostDead = 6,
 	kLiveMax = 7,
 	kLiveMin = 8,
@@ -138,9 +138,9 @@ enum : int
 // Element force components and stations.
 enum : int
 {
-	kMoment = 4,
-	kShear = 0,
-	kTorsion = 5,
+	kCompMoment = 4,
+	kCompShear = 0,
+	kCompTorsion = 5,
 	kStationStart = 0,
 	kStationEnd = 4
 };
@@ -242,8 +242,8 @@ void AddForceRow(CStringArray& arrLines, const CFrameResults& r, const CElement*
 	if (nStation == kStationStart)
 		szMember.Format("%4d", (int)e + 1);
 	szJoint.Format("%4d", (int)nJoint + 1);
-	const CString szSteel = val(0, kSteel);
-	const CString szDeck = r.m_bTU && r.HasElement(1, e) ? val(1, kDeck) : val(0, kDeck);
+	const CString szSteel = val(0, kKindSteel);
+	const CString szDeck = r.m_bTU && r.HasElement(1, e) ? val(1, kKindDeck) : val(0, kKindDeck);
 	const CString szPost = val(2, kPostDead), szLiveMax = val(3, kLiveMax), szLiveMin = val(3, kLiveMin);
 	const CString szSetMax = val(4, kSettleMax), szSetMin = val(4, kSettleMin);
 	const CString szTotMax = ListingCell("%11.3lf", Round(r.Force(0, e, kTotalForceMax, nComp, nStation), 3));
@@ -274,15 +274,15 @@ struct ReactionRow
 ReactionRow DeadReactions(const CFrameResults& r, long nJoint)
 {
 	ReactionRow v;
-	v.steel = r.Reaction(0, nJoint, kSteel);
+	v.steel = r.Reaction(0, nJoint, kKindSteel);
 	if (r.m_bTU)
 	{
 		v.constraint = r.Reaction(1, nJoint, kConstraintConcrete);
 		v.turning = r.Reaction(1, nJoint, kTurning);
-		v.deck = r.Reaction(1, nJoint, kDeck);
+		v.deck = r.Reaction(1, nJoint, kKindDeck);
 	}
 	else
-		v.deck = r.Reaction(0, nJoint, kDeck);
+		v.deck = r.Reaction(0, nJoint, kKindDeck);
 	v.post = r.Reaction(2, nJoint, kPostDead);
 	v.setMax = r.Reaction(4, nJoint, kSettleMax);
 	v.setMin = r.Reaction(4, nJoint, kSettleMin);
@@ -399,7 +399,7 @@ void CPlateStressOut::ElementForceOutput(CStringArray& arrLines)
 	{
 		int nComp;
 		const char* pszTitle;
-	} comps[] = {{kMoment, " < BENDING MOMENT (kN.m) >"}, {kShear, " < SHEAR FORCE (kN) >"}, {kTorsion, " < TORSION MOMENT (kN.m) >"}};
+	} comps[] = {{kCompMoment, " < BENDING MOMENT (kN.m) >"}, {kCompShear, " < SHEAR FORCE (kN) >"}, {kCompTorsion, " < TORSION MOMENT (kN.m) >"}};
 	for (const auto& c : comps)
 	{
 		arrLines.Add(c.pszTitle);
@@ -485,8 +485,8 @@ void CPlateStressOut::NodeDisplaceOutput(CStringArray& arrLines)
 			const double dTotMin = r.Displace(0, j, kTotalDispMin);
 			const char* pszVerdict = std::fabs(dTotMin) >= dAllow ? "N.G." : "O.K.";
 			CString szRow;
-			szRow.Format(kDisplace.row, (LPCTSTR)r.SupportName(j), (int)j + 1, (LPCTSTR)cell(r.Displace(0, j, kSteel)),
-			             (LPCTSTR)cell(r.Displace(0, j, kDeck)), (LPCTSTR)cell(r.Displace(2, j, kPostDead)),
+			szRow.Format(kDisplace.row, (LPCTSTR)r.SupportName(j), (int)j + 1, (LPCTSTR)cell(r.Displace(0, j, kKindSteel)),
+			             (LPCTSTR)cell(r.Displace(0, j, kKindDeck)), (LPCTSTR)cell(r.Displace(2, j, kPostDead)),
 			             (LPCTSTR)cell(r.Displace(3, j, kLiveMax)), (LPCTSTR)cell(r.Displace(3, j, kLiveMin)),
 			             (LPCTSTR)cell(r.Displace(4, j, kSettleMax)), (LPCTSTR)cell(r.Displace(4, j, kSettleMin)),
 			             (LPCTSTR)cell(r.Displace(0, j, kTotalDispMax)), (LPCTSTR)cell(dTotMin), (LPCTSTR)cell(dAllow),
