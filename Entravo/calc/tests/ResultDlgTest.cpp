@@ -190,8 +190,13 @@ TEST(ResultDlg, TheCaptionBoxHidesARunningQueueAndClosesAnEndedOne)
 	CResultDlg dlg;
 	dlg.m_szWorkDir = m.dir.Path().string().c_str();
 	ASSERT_TRUE(dlg.Create(nullptr, &owner));
+	dlg.SetBtnText("확 인");
 	dlg.AddCommand(1, "Sapgo m01");
 	EXPECT_TRUE(dlg.IsWindowVisible());
+	// The button takes the text given for the next showing.
+	CString szButton;
+	dlg.GetDlgItem(IDOK)->GetWindowText(szButton);
+	EXPECT_EQ(szButton, CString("확 인"));
 	// The close button is off while the job runs; the caption's box only hides.
 	dlg.OnOK();
 	dlg.OnCancel();
