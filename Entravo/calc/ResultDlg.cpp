@@ -2,9 +2,14 @@
 
 #include <Kelvo/FEMManage.h>
 #include <Kelvo/SolverDriver.h>
+#include <mfc/AfxMessage.h>
+#include <mfcwnd/DC.h>
 #include <mfcwnd/DataExchange.h>
 #include <mfcwnd/DialogTemplate.h>
 #include <mfcwnd/Wnd.h>
+
+#include <QFileInfo>
+#include <QWidget>
 
 #include <chrono>
 
@@ -15,9 +20,16 @@ const char kCaptionStopped[] = "Sap2000 Stop !";
 const char kClose[] = "닫 기";
 const char kErrorEnd[] = "모델링에 에러가 존재합니다.";
 const char kWarningEnd[] = "모델링에 경고 메세지가 존재합니다.";
+const char kStart[] = "Start";
+const char kEnd[] = "End";
+// Written to a job that still reads its input when the person closes.
+const char kProgramEnd[] = "<프로그램 종료>";
 // The two jobs of the driver.
 const char kReadJob[] = "Sapre";
 const char kSolveJob[] = "Sapgo";
+
+// Command kinds.
+constexpr UINT kStart1 = 1, kInput2 = 2, kInput3 = 3;
 
 void RegisterTemplate()
 {
@@ -26,10 +38,12 @@ void RegisterTemplate()
 	CDlgTemplate t;
 	t.nIDD = CResultDlg::IDD;
 	t.caption = kCaption;
-	t.cx = 330;
-	t.cy = 190;
-	t.items = {{CResultDlg::IDC_LIST_OUTPUT, "LISTBOX", "", 5, 5, 320, 160, WS_VSCROLL | WS_TABSTOP},
-	           {IDOK, "DEFPUSHBUTTON", kClose, 265, 170, 60, 15, WS_TABSTOP}};
+	t.face = "굴림체";
+	t.pointSize = 9;
+	t.cx = 405;
+	t.cy = 237;
+	t.items = {{IDOK, "DEFPUSHBUTTON", kClose, 156, 216, 94, 18, WS_TABSTOP},
+	           {CResultDlg::IDC_LIST_OUTPUT, "LISTBOX", "", 7, 7, 391, 203, WS_VSCROLL | WS_BORDER | WS_TABSTOP}};
 	AfxRegisterDialogTemplate(t);
 }
 
@@ -43,16 +57,155 @@ CString JobPath(const CString& szWorkDir, const CString& szArg)
 		dir += "/";
 	return dir + szArg;
 }
-}
+
+QString ResultDlgQStr(const CString& s) { return QString::fromUtf8((LPCTSTR)s); }
+}  // namespace ResultDlgText
 using namespace ResultDlgText;
 
-CResultDlg::CResultDlg(CWnd* pParent) : CDialog(IDD, pParent) { RegisterTemplate(); }
+// ---- free functions --------------------------------------------------------------------------
+
+void GetDirectoryName(CString& szResult, const CString& szPath)
+{
+	const int n = szPath.ReverseFind('/');
+	szResult = n < 0 ? CString() : szPath.Left(n);
+	// The root keeps its separator; any other folder loses a trailing one.
+	if (n == 0)
+		szResult = "/";
+}
+
+void GetFileName(CString& szResult, const CString& szPath)
+{
+	szResult = QFileInfo(ResultDlgQStr(szPath)).fileName().toUtf8().constData();
+}
+
+void SeperateStr(CString& szText, CStringArray& arrLines)
+{
+	const CString sz = szText;
+	int nStart = 0;
+	const int nLen = sz.GetLength();
+	for (int i = 0; i <= nLen; ++i)
+	{
+		if (i < nLen && sz[i] != '\r' && sz[i] != '\n')
+			continue;
+		if (i > nStart)
+			arrLines.Add(sz.Mid(nStart, i - nStart));
+		nStart = i + 1;
+	}
+}
+
+// ---- the output list -------------------------------------------------------------------------
+
+CColorListBox::CColorListBox() { m_brBack.CreateSolidBrush(kBackColor); }
+
+CBrush* CColorListBox::CtlColor(CDC* pDC, UINT nCtlColor)
+{
+	(void)nCtlColor;
+	if (pDC != nullptr)
+	{
+		pDC->SetTextColor(kTextColor);
+		pDC->SetBkMode(TRANSPARENT);
+	}
+	return &m_brBack;
+}
+
+int CColorListBox::AppendLine(LPCTSTR lpszLine)
+{
+	const int n = InsertString(GetCount(), lpszLine);
+	SetCurSel(n);
+	return n;
+}
+
+// ---- the job runner --------------------------------------------------------------------------
+
+CReDir::CReDir(CResultDlg* pOwner) : m_pOwner(pOwner) {}
+
+CReDir::~CReDir()
+{
+	m_pAlive->store(false);
+	m_bStop.store(true);
+	Join();
+}
+
+void CReDir::Join()
+{
+	if (m_worker.joinable() && m_worker.get_id() != std::this_thread::get_id())
+		m_worker.join();
+}
+
+BOOL CReDir::Open(const CString& szCommand, const CString& szWorkDir)
+{
+	if (m_bRunning.load())
+		return FALSE;
+	// The previous job has posted its end; its thread is finishing.
+	Join();
+	m_bStop.store(false);
+	m_bRunning.store(true);
+	OnChildStarted(szCommand);
+	m_worker = std::thread([this, szCommand, szWorkDir] {
+		// Output goes out line by line; empty lines are skipped.
+		CResultDlg::RunJob(szWorkDir, szCommand, [this](const CString& sz) {
+			CStringArray arrParcels;
+			CString szCopy = sz;
+			SeperateStr(szCopy, arrParcels);
+			for (INT_PTR i = 0; i < arrParcels.GetSize() && !m_bStop.load(); ++i)
+				OnChildStdOutWrite(arrParcels[i]);
+		});
+		m_bRunning.store(false);
+		OnChildTerminate();
+	});
+	return TRUE;
+}
+
+void CReDir::Close() { m_bStop.store(true); }
+
+void CReDir::OnChildStarted(LPCTSTR lpszCommand)
+{
+	(void)lpszCommand;
+	OnChildWrite(1, kStart);
+}
+
+void CReDir::OnChildStdOutWrite(LPCTSTR lpszText) { OnChildWrite(2, lpszText); }
+
+void CReDir::OnChildStdErrWrite(LPCTSTR lpszText) { OnChildWrite(3, lpszText); }
+
+void CReDir::OnChildTerminate()
+{
+	auto pAlive = m_pAlive;
+	CResultDlg* pOwner = m_pOwner;
+	AfxPostToGuiThread([pAlive, pOwner] {
+		if (pAlive->load())
+			pOwner->AddCommand(kInput2, "");
+	});
+	OnChildWrite(1, kEnd);
+}
+
+void CReDir::OnChildWrite(UINT nKind, LPCTSTR lpszText)
+{
+	auto pAlive = m_pAlive;
+	CResultDlg* pOwner = m_pOwner;
+	const CString szText = lpszText != nullptr ? lpszText : "";
+	AfxPostToGuiThread([pAlive, pOwner, nKind, szText] {
+		if (pAlive->load())
+			pOwner->OnCopyData(nKind, szText);
+	});
+}
+
+// ---- the window ------------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CResultDlg, CDialog)
+ON_MESSAGE(CResultDlg::WM_STDIO_COMMAND, &CResultDlg::OnStdioCommand)
+END_MESSAGE_MAP()
+
+CResultDlg::CResultDlg(CWnd* pParent) : CDialog(IDD, pParent), m_pReDir(std::make_unique<CReDir>(this))
+{
+	RegisterTemplate();
+}
 
 CResultDlg::~CResultDlg()
 {
-	m_pAlive->store(false);
-	if (m_worker.joinable())
-		m_worker.join();
+	// The runner goes first: its worker is joined before any member of the
+	// window is destroyed.
+	m_pReDir.reset();
 }
 
 void CResultDlg::DoDataExchange(CDataExchange* pDX)
@@ -64,15 +217,35 @@ void CResultDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CResultDlg::OnInitDialog()
 {
 	CDialog::OnInitDialog();
+	if (QWidget* w = GetSafeHwnd())
+		w->setWindowFlag(Qt::Tool, true);
+	m_ctlList.RefreshColors();
 	for (INT_PTR i = 0; i < m_arrLines.GetSize(); ++i)
-		m_ctlList.AddString(m_arrLines[i]);
+		m_ctlList.AppendLine(m_arrLines[i]);
 	return TRUE;
 }
 
-BOOL CResultDlg::Create(CWnd* pParent, CWnd* pOwner)
+BOOL CResultDlg::Create(CWnd* pParent, CWnd* pNotify)
 {
-	m_pOwner = pOwner;
+	m_pOwner = pNotify;
 	return CDialog::Create(IDD, pParent);
+}
+
+void CResultDlg::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+	(void)nStatus;
+	if (bShow && GetSafeHwnd() != nullptr)
+		if (CWnd* pClose = GetDlgItem(IDOK))
+			pClose->SetWindowText(m_szBtnText);
+}
+
+void CResultDlg::ShowRunWindow()
+{
+	if (GetSafeHwnd() == nullptr || IsWindowVisible())
+		return;
+	CenterWindow();
+	ShowWindow(SW_SHOW);
+	OnShowWindow(TRUE, 0);
 }
 
 void CResultDlg::ClearOutput()
@@ -86,98 +259,112 @@ void CResultDlg::AddLine(const CString& sz)
 {
 	m_arrLines.Add(sz);
 	if (m_ctlList.GetSafeHwnd() != nullptr)
-	{
-		const int n = m_ctlList.AddString(sz);
-		m_ctlList.SetCurSel(n);
-	}
-	if (sz.Find(kErrorMark) >= 0)
-		m_bError = TRUE;
-	if (sz.Find(kWarningMark) >= 0)
-		m_bWarning = TRUE;
+		m_ctlList.AppendLine(sz);
 }
 
 void CResultDlg::AddCommand(UINT nKind, LPCSTR lpszText)
 {
-	const CString szText = lpszText != nullptr ? lpszText : "";
+	if (GetSafeHwnd() != nullptr)
+		if (CWnd* pClose = GetDlgItem(IDOK))
+		{
+			if (nKind == kCommandEnableClose)
+			{
+				pClose->EnableWindow(TRUE);
+				pClose->SetFocus();
+			}
+			else if (nKind == kStart1)
+				pClose->EnableWindow(FALSE);
+		}
+	{
+		std::lock_guard<std::recursive_mutex> lock(m_lockQueue);
+		m_listCommand.AddTail(lpszText != nullptr ? lpszText : "");
+	}
+	OnStdioCommand(nKind, 0);
+}
+
+LRESULT CResultDlg::OnStdioCommand(WPARAM wParam, LPARAM lParam)
+{
+	(void)lParam;
+	std::lock_guard<std::recursive_mutex> lock(m_lockQueue);
+	// Nothing queued (a stray 1057): nothing to do.
+	if (m_listCommand.IsEmpty())
+		return 0;
+	const CString szText = m_listCommand.RemoveHead();
+	switch ((UINT)wParam)
+	{
+	case kStart1:
+		m_bRunning = TRUE;
+		ShowRunWindow();
+		// One job at a time: a command given while one runs waits first in line.
+		if (m_pReDir->IsChildRunning())
+			m_listPending.AddHead(szText);
+		else if (m_pReDir->Open(szText, m_szWorkDir))
+			m_szCommand = szText;
+		break;
+	case kInput2:
+		if (szText.IsEmpty())
+			m_pReDir->Close();
+		else
+			m_pReDir->WriteChildStdIn(szText);
+		AddCommand(kCommandEnableClose, "");
+		break;
+	case kInput3: m_pReDir->WriteChildStdIn(szText); break;
+	default: break;
+	}
+	return 0;
+}
+
+void CResultDlg::OnCopyData(UINT nKind, const CString& szText)
+{
 	switch (nKind)
 	{
-	case 1:
-		if (GetSafeHwnd() != nullptr)
-		{
-			SetWindowText(kCaption);
-			if (CWnd* pClose = GetDlgItem(IDOK))
-				pClose->EnableWindow(FALSE);
-			if (!IsWindowVisible())
-			{
-				CenterWindow();
-				ShowWindow(SW_SHOW);
-			}
-		}
-		m_bStopRequested = FALSE;
-		if (m_bRunning)
-			m_listPending.AddHead(szText);
-		else
-			Start(szText);
-		break;
 	case 2:
-		if (szText.IsEmpty() && m_bRunning)
-			m_bStopRequested = TRUE;
+		if (szText.Find(kErrorMark) >= 0)
+			m_bError = TRUE;
+		else if (szText.Find(kWarningMark) >= 0)
+			m_bWarning = TRUE;
+		AddLine(szText);
+		break;
+	case 3:
+	{
+		CStringArray arr;
+		CString sz = szText;
+		SeperateStr(sz, arr);
+		for (INT_PTR i = 0; i < arr.GetSize(); ++i)
+			AddLine(arr[i]);
+		break;
+	}
+	case 1:
+		if (szText == kEnd)
+			OnJobEnd();
 		break;
 	default: break;
 	}
 }
 
-void CResultDlg::Start(const CString& szCommand)
+void CResultDlg::OnJobEnd()
 {
-	if (m_worker.joinable())
-		m_worker.join();
-	m_bRunning = TRUE;
-	AddLine(szCommand);
-	auto pAlive = m_pAlive;
-	const CString szDir = m_szWorkDir;
-	m_worker = std::thread([this, pAlive, szDir, szCommand] {
-		RunJob(szDir, szCommand, [this, pAlive](const CString& sz) {
-			AfxPostToGuiThread([this, pAlive, sz] {
-				if (pAlive->load())
-					AddLine(sz);
-			});
-		});
-		AfxPostToGuiThread([this, pAlive] {
-			if (pAlive->load())
-				OnJobDone();
-		});
-	});
-}
-
-void CResultDlg::OnJobDone()
-{
-	if (m_worker.joinable())
-		m_worker.join();
-	m_bRunning = FALSE;
-	if (m_bError || m_bStopRequested || m_listPending.IsEmpty())
+	AddLine("");
+	AddLine(kSeparator);
+	AddLine("");
+	const CString szNext = m_listPending.IsEmpty() ? CString() : m_listPending.RemoveHead();
+	if (m_bError)
 	{
-		EndQueue();
+		// The pending lines stay until the window is closed.
+		m_bRunning = FALSE;
+		AfxMessageBox(kErrorEnd, MB_OK | MB_ICONERROR);
 		return;
 	}
-	Start(m_listPending.RemoveHead());
-}
-
-void CResultDlg::EndQueue()
-{
-	m_listPending.RemoveAll();
-	m_bStopRequested = FALSE;
-	if (m_bError)
-		AddLine(kErrorEnd);
-	else
+	if (szNext.IsEmpty())
 	{
+		m_bRunning = FALSE;
 		if (GetSafeHwnd() != nullptr)
 			SetWindowText(kCaptionStopped);
 		if (m_bWarning)
-			AddLine(kWarningEnd);
+			AfxMessageBox(kWarningEnd, MB_OK | MB_ICONINFORMATION);
+		return;
 	}
-	if (GetSafeHwnd() != nullptr)
-		if (CWnd* pClose = GetDlgItem(IDOK))
-			pClose->EnableWindow(TRUE);
+	AddCommand(kStart1, szNext);
 }
 
 void CResultDlg::WaitUntilIdle()
@@ -193,30 +380,43 @@ void CResultDlg::WaitUntilIdle()
 
 void CResultDlg::OnOK()
 {
-	if (m_bRunning)
+	// The close button is off while a job runs and until its end is handled.
+	CWnd* pClose = GetSafeHwnd() != nullptr ? GetDlgItem(IDOK) : nullptr;
+	if (m_pReDir->IsChildRunning() || (pClose != nullptr && !pClose->IsWindowEnabled()))
 		return;
 	m_listPending.RemoveAll();
+	AddCommand(kInput2, kProgramEnd);
+	m_bRunning = FALSE;
+	CWnd* pNotify = m_pOwner != nullptr ? m_pOwner : GetParent();
+	if (pNotify != nullptr)
+		pNotify->SendMessage(WM_CALC_OK, 0, 0);
 	if (GetSafeHwnd() != nullptr)
 		ShowWindow(SW_HIDE);
-	if (m_pOwner != nullptr)
-		m_pOwner->SendMessage(WM_CALC_OK, 0, 0);
 }
 
 void CResultDlg::OnCancel()
 {
 	if (m_bRunning)
 	{
-		ShowWindow(SW_HIDE);
+		if (GetSafeHwnd() != nullptr)
+			ShowWindow(SW_HIDE);
 		return;
 	}
 	OnOK();
 }
 
 BOOL CResultDlg::RunJob(const CString& szWorkDir, const CString& szCommand,
-                        const std::function<void(const CString&)>& emit)
+                        const std::function<void(const CString&)>& fnLine)
 {
 	CString szWord = szCommand, szArg;
 	szWord.Trim();
+	if (szWord.IsEmpty())
+	{
+		fnLine(CString(kErrorMark) + " : empty command");
+		return FALSE;
+	}
+	// The job's first line names it, as the solver's banner did.
+	fnLine(szWord);
 	const int nBlank = szWord.Find(' ');
 	if (nBlank >= 0)
 	{
@@ -230,12 +430,12 @@ BOOL CResultDlg::RunJob(const CString& szWorkDir, const CString& szCommand,
 		CFEMManage fem;
 		if (!CSolverDriver::ReadSap2000Input(JobPath(szWorkDir, szArg), fem, szError))
 		{
-			emit(CString(kErrorMark) + " " + szArg + " : " + szError);
+			fnLine(CString(kErrorMark) + " " + szArg + " : " + szError);
 			return FALSE;
 		}
 		sz.Format("%s : joints %ld, elements %ld, load cases %ld", (LPCTSTR)szArg, fem.GetJointSize(),
 		          fem.GetElementSize(), fem.GetLoadCaseSize());
-		emit(sz);
+		fnLine(sz);
 		return TRUE;
 	}
 	if (szWord == kSolveJob && !szArg.IsEmpty())
@@ -243,12 +443,12 @@ BOOL CResultDlg::RunJob(const CString& szWorkDir, const CString& szCommand,
 		const CString szBase = JobPath(szWorkDir, szArg);
 		if (!CSolverDriver::RunSap2000Input(szBase + ".s2k", szBase + ".OUT", szError))
 		{
-			emit(CString(kErrorMark) + " " + szArg + " : " + szError);
+			fnLine(CString(kErrorMark) + " " + szArg + " : " + szError);
 			return FALSE;
 		}
-		emit(szArg + ".OUT : analysis complete");
+		fnLine(szArg + ".OUT : analysis complete");
 		return TRUE;
 	}
-	emit(CString(kErrorMark) + " " + szCommand + " : not a solver job");
+	fnLine(CString(kErrorMark) + " " + szCommand + " : not a solver job");
 	return FALSE;
 }

@@ -1,8 +1,19 @@
 #pragma once
-// The text report of the stress checks of the girder members.  Built on the
-// stack for each use with the input manager.  Until the report's checks are
-// written, each check writes one line saying there is no result and leaves
-// the value map empty.
+// The text report of analysis results and design checks.  The writer owns no
+// data: it is built on the caller's stack with the input manager for one
+// print request, reads the data model and the calculation results through
+// it, appends report text to the output the caller passes in (lines to a
+// CStringArray, each written later followed by CR LF; or coloured runs to a
+// CXvRichEdit) and is destroyed.  Every calculation object it needs lives
+// on its own stack for the length of one operation.
+//
+// Listings draw their tables with the code-page-949 box characters; the
+// "%s" widths of CString::Format count code-page-949 bytes, so the rows line
+// up with their headers in the written "Result.Out".
+//
+// Operations whose checks are not yet written append the one line
+// "검토 결과 없음" (rich-text ones as a text run) and leave the value map
+// empty.
 
 #include <mfc/Afx.h>
 
@@ -12,6 +23,8 @@
 class CGeneralBaseStd;
 class CPlateBasicIndex;
 class CXvRichEdit;
+class CCrossBeamVerStiff;
+class CCrossBeamHorStiff;
 
 class CPlateStressOut
 {
@@ -26,22 +39,83 @@ public:
 	}
 
 	explicit CPlateStressOut(CGeneralBaseStd* pStd) : m_pStd(pStd) {}
+	virtual ~CPlateStressOut() = default;
+	CPlateStressOut(const CPlateStressOut&) = default;
+	CPlateStressOut& operator=(const CPlateStressOut&) = default;
 
-	// Listings of the frame-model results: element forces, support
-	// reactions and cambers.
+	// ---- frame-analysis listings (kN, kN.m; deflections in the model's m) ----
 	void ElementForceOutput(CStringArray& arrLines);
 	void NodeReactionOutput(CStringArray& arrLines);
+	void NodeDisplaceOutput(CStringArray& arrLines);
 	void NodeCamberOutput(CStringArray& arrLines);
 
-	// The section check of the member set at the Bx.
-	void SectionCheckOutput(CStringArray& arrLines, CPlateBasicIndex* pBx, Results& mapValues);
-	// The field splice check of the nSp-th bolted splice of girder nG.
-	void SpliceCheckOutput(CStringArray& arrLines, long nG, long nSp, Results& mapValues);
-	// The check of the vertical stiffener at the Bx.
-	void CheckVStiff(CStringArray& arrLines, CPlateBasicIndex* pBx);
+	// ---- deck slab: dead load, loads, combinations and checks ----
+	void SlabSectionOutput(CStringArray& arrLines);
+	void SlabSectionOutputLeft(CStringArray& arrLines);
+	void SlabSectionOutputRight(CStringArray& arrLines);
+	void SlabSectionOutputCenter(CStringArray& arrLines);
+	void SlabSectionOutputReview(CStringArray& arrLines);
+	void Output_DeadLoad(CStringArray& arrLines, long nSide);
+	void SlabRebarOutput(CStringArray& arrLines, long nSide);
+	void Output_MoveLoad(int bLeft, CXvRichEdit& ctlReport);
+	void Output_MoveLoadCenter(CXvRichEdit& ctlReport);
+	void Output_WindLoad(long nSide, CXvRichEdit& ctlReport);
+	void Output_CollisionLoad(long nSide, CXvRichEdit& ctlReport);
+	void Output_CentriodLoad(long nSide, CXvRichEdit& ctlReport);
+	void OutPut_CentriodLoadCenter(CXvRichEdit& ctlReport);
+	void Output_TotalCombinationLoad(long nSide, CXvRichEdit& ctlReport);
+	void Output_SlabThickness(long nSide, CXvRichEdit& ctlReport);
+	void Output_SlabThickness_Tendon(CXvRichEdit& ctlReport);
 	// The prestress losses of deck section nSection (0 left cantilever,
 	// 1 right cantilever, 2 central slab), written into the control.
 	void SlabSectionPrestress(long nSection, CXvRichEdit& ctlReport);
+	void SlabPrestresscheck(long nSide, CXvRichEdit& ctlReport);
+	void Output_RebarQtyExperienceCheck(CXvRichEdit& ctlReport);
+	void Output_UltimateLoad(long nSide, CXvRichEdit& ctlReport);
+	void SeekFlange_Web(double& dFlange, double& dWeb);
+	void Output_UltimateLoadCheck(long nSide, CXvRichEdit& ctlReport);
+	void Output_FixingPlate(CXvRichEdit& ctlReport);
+	void Output_RebarQtyCheck(long nSide, CXvRichEdit& ctlReport, long nOption);
+	void Output_InnerFloor(CXvRichEdit& ctlReport);
+	void Output_DroopReview(long nSide, CXvRichEdit& ctlReport);
+	void Output_CrackReview(long nSide, CXvRichEdit& ctlReport);
+
+	// ---- girder deflection ----
+	void Output_GiJumReview(CStringArray& arrLines);
+	void Output_NodeDisplaceCheck(CStringArray& arrLines);
+
+	// ---- field splices ----
+	void SpliceCheckOutput(CStringArray& arrLines, Results& mapValues);
+	// The field splice check of the nSp-th bolted splice of girder nG.
+	void SpliceCheckOutput(CStringArray& arrLines, long nG, long nSp, Results& mapValues);
+	void SpliceFlangeCheckUp(CStringArray& arrLines, long nG, long nSp, double dSs, double dSv, double dFs, double dFa,
+	                         double dRhoA, double dHole, Results& mapValues);
+	void SpliceFlangeCheckLo(CStringArray& arrLines, long nG, long nSp, double dSs, double dSv, double dFs, double dFa,
+	                         double dRhoA, double dHole, Results& mapValues);
+	void SpliceWebCheck(CStringArray& arrLines, long nG, long nSp, double dSs, double dSv, double dMs, double dMv,
+	                    double dFu, double dFl, double dFa, double dRhoA, Results& mapValues);
+	void MakeIoTable(CStringArray& arrLines, double (*pTable)[8], int nRows, int nOption);
+
+	// ---- girder section stress check (its own block, below) ----
+
+	// ---- cross members and stiffeners ----
+	void StressCheckVBracingJijumOutput(CStringArray& arrLines, CPlateBasicIndex* pBx);
+	void StressCheckVBracingGenOutput(CStringArray& arrLines, CPlateBasicIndex* pBx);
+	void StressCheckEndCrossBeamGeneralType(CStringArray& arrLines, CPlateBasicIndex* pBx, Results& mapValues);
+	void StressCheckEndCrossBeamVBracingType(CStringArray& arrLines, CPlateBasicIndex* pBx, Results& mapValues);
+	void VerStiff(CStringArray& arrLines, CCrossBeamVerStiff* pVStiff, long nOption);
+	void HorStiff(CStringArray& arrLines, CCrossBeamHorStiff* pHStiff);
+	void StressCheckCenterCrossBeamGeneralType(CStringArray& arrLines, CPlateBasicIndex* pBx, Results& mapValues);
+	void StressCheckCenterCrossBeamVBracingType(CStringArray& arrLines, CPlateBasicIndex* pBx, Results& mapValues);
+	// The section check of the member set at the Bx.
+	void SectionCheckOutput(CStringArray& arrLines, CPlateBasicIndex* pBx, Results& mapValues);
+	// The check of the vertical stiffener at the Bx.
+	void CheckVStiff(CStringArray& arrLines, CPlateBasicIndex* pBx);
+	void Output_WeldReview(long nSection, CXvRichEdit& ctlReport, int bSupport);
+
+	// "            ...O.K\n" in blue when bOK, else "            ...N.G\n" in
+	// red, then n - 1 further line ends in the same run.
+	void FillOnOKorNG(CXvRichEdit& ctlReport, int bOK, long n);
 
 	// ---- girder section stress check (SectionCheck*.cpp) ----
 	// The working-stress check of girder nG (0-based) at station dSta (the
@@ -75,6 +149,11 @@ public:
 	static CString SpliceShearLine(long nBolts, double dForce);
 	static CString SpliceComposeLine(double dForce);
 	static CString SplicePlateStressLine(BOOL bUpper, double dStress, double dAllow);
+
+	// Colours of the rich-text runs (COLORREF: red in the low byte).
+	static constexpr unsigned long kColorBlack = 0x000000;
+	static constexpr unsigned long kColorRed = 0x0000FF;
+	static constexpr unsigned long kColorBlue = 0xFF0000;
 
 private:
 	CGeneralBaseStd* m_pStd;

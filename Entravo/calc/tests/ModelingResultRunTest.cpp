@@ -129,7 +129,9 @@ TEST(ModelingResultRun, AFaultInOneModelsInputStopsTheRunAndNothingIsRead)
 	for (INT_PTR i = 0; i < run.GetLines().GetSize(); ++i)
 		bErrorLine = bErrorLine || run.GetLines()[i].Find("* E R R O R *") >= 0;
 	EXPECT_TRUE(bErrorLine);
-	EXPECT_EQ(run.GetLines()[run.GetLines().GetSize() - 1], CString("모델링에 에러가 존재합니다."));
+	// The error box, and the separator closes the failed job.
+	EXPECT_TRUE(p.Said("모델링에 에러가 존재합니다."));
+	EXPECT_EQ(run.GetLines()[run.GetLines().GetSize() - 2], CString(CResultDlg::kSeparator));
 	// The queue stopped: model 04 was never started.
 	for (INT_PTR i = 0; i < run.GetLines().GetSize(); ++i)
 		EXPECT_EQ(run.GetLines()[i].Find("Main_Bridge04"), -1);

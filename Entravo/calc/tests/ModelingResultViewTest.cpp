@@ -248,13 +248,18 @@ TEST_F(ModelingResultView, TheStepAndTheRunWindowShowTheirTexts)
 	QWidget* list = run.m_ctlList.GetSafeHwnd();
 	EXPECT_TRUE(r->rect().contains(list->geometry()));
 	EXPECT_TRUE(r->rect().contains(run.GetDlgItem(IDOK)->GetSafeHwnd()->geometry()));
-	// Dark text pixels of the lines in the list.
-	int nInk = 0;
-	const QRect lr = list->geometry();
+	// Green text pixels of the lines on the list's black ground.
+	int nInk = 0, nBlack = 0;
+	const QRect lr = list->geometry().adjusted(2, 2, -2, -2);
 	for (int y = lr.top(); y < lr.bottom(); ++y)
 		for (int x = lr.left(); x < lr.right(); ++x)
-			nInk += qGray(runShot.pixel(x, y)) < 100 ? 1 : 0;
+		{
+			const QColor c = runShot.pixelColor(x, y);
+			nInk += c.green() > 150 && c.red() < 100 && c.blue() < 100 ? 1 : 0;
+			nBlack += qGray(c.rgb()) < 20 ? 1 : 0;
+		}
 	EXPECT_GT(nInk, 500);
+	EXPECT_GT(nBlack, lr.width() * lr.height() / 3);
 	if (const char* dir = std::getenv("VELMO_SCREENSHOT_DIR"))
 	{
 		shot.save(QString(dir) + "/frame-result-30047.png");

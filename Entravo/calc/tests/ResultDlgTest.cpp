@@ -1,6 +1,7 @@
-// The run window: jobs of the solver driver in order, a word that names no
-// job, the stop after the running job, the caption's close box while a job
-// runs and the end-of-run message to the owner.
+// The run window: driver jobs in order with the separator after each, the
+// markers and their boxes, the error stop, the caption's close box before
+// and after the end, the one notice per close, deleting the window during a
+// job, and the path and line helpers.
 #include "Entravo/calc/ResultDlg.h"
 #include "Entravo/calc/tests/ModelingResultFixture.h"
 
@@ -8,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace modeling_result_test;
@@ -37,36 +40,163 @@ std::vector<std::string> RunWindowLines(const CResultDlg& dlg)
 }
 
 BOOL CloseEnabled(CResultDlg& dlg) { return dlg.GetDlgItem(IDOK)->IsWindowEnabled(); }
+
+CString RunCaption(CResultDlg& dlg)
+{
+	CString sz;
+	dlg.GetWindowText(sz);
+	return sz;
 }
+
+bool RunWindowSaid(const char* text, UINT nIcon)
+{
+	for (const auto& m : AfxGetRecordedMessages())
+		if (m.text == text && (m.nType & nIcon) == nIcon)
+			return true;
+	return false;
+}
+
+// Two frame models of the sample bridge as solver inputs in a scratch folder.
+struct TwoModels
+{
+	TwoModels()
+	{
+		EntravoApp();
+		MakeFrameModels(data, calc);
+		for (int i = 0; i < 2; ++i)
+			ok = ok && calc.GetModelingFemData(calc.GetAnalysisTypeByIndex(i))->SaveAsSap2000(File(i, ".s2k"));
+		AfxClearRecordedMessages();
+	}
+	CString File(int i, const char* ext) const { return dir.File("m0" + std::to_string(i + 1) + ext).c_str(); }
+	bool Exists(int i, const char* ext) const { return QFile::exists(QString::fromUtf8((LPCTSTR)File(i, ext))); }
+	velmo_test::ScratchDir dir{"velmo-run-window"};
+	CDataManage data;
+	CVelmoCalcStd calc{&data};
+	bool ok = true;
+};
+
+const std::vector<std::string> kRunSeparator = {"", CResultDlg::kSeparator, ""};
+}  // namespace run_window_test
 using namespace run_window_test;
 
-TEST(ResultDlg, AWordThatNamesNoJobWritesAnErrorAndTheQueueStops)
+TEST(ResultDlg, TwoModelsRunInOrderWithASeparatorAfterEachJob)
 {
-	EntravoApp();
+	TwoModels m;
+	ASSERT_TRUE(m.ok);
 	COwnerStub owner;
 	CResultDlg dlg;
+	dlg.m_szWorkDir = m.dir.Path().string().c_str();
 	ASSERT_TRUE(dlg.Create(nullptr, &owner));
-	dlg.AddCommand(1, "notepad result.txt");
-	dlg.m_listPending.AddTail("Sapre later.s2k");
+	dlg.AddCommand(1, "Sapre m01.s2k");
+	for (const char* sz : {"Sapgo m01", "Sapre m02.s2k", "Sapgo m02"})
+		dlg.m_listPending.AddTail(sz);
+	EXPECT_TRUE(dlg.IsWindowVisible());
 	EXPECT_FALSE(CloseEnabled(dlg));
 	dlg.WaitUntilIdle();
-	EXPECT_EQ(RunWindowLines(dlg), (std::vector<std::string>{"notepad result.txt",
-	                                                "* E R R O R * notepad result.txt : not a solver job",
-	                                                "모델링에 에러가 존재합니다."}));
-	EXPECT_TRUE(dlg.m_bError);
-	EXPECT_TRUE(dlg.m_listPending.IsEmpty());
+	const std::vector<std::string> lines = RunWindowLines(dlg);
+	ASSERT_EQ(lines.size(), 4u * 5u);
+	const char* const kJobs[] = {"Sapre m01.s2k", "Sapgo m01", "Sapre m02.s2k", "Sapgo m02"};
+	for (size_t k = 0; k < 4; ++k)
+	{
+		EXPECT_EQ(lines[5 * k], kJobs[k]);
+		EXPECT_EQ(std::vector<std::string>(lines.begin() + 5 * k + 2, lines.begin() + 5 * k + 5), kRunSeparator) << k;
+	}
+	EXPECT_EQ(lines[1].find("m01.s2k : joints "), 0u) << lines[1];
+	EXPECT_EQ(lines[6], "m01.OUT : analysis complete");
+	EXPECT_TRUE(m.Exists(0, ".OUT"));
+	EXPECT_TRUE(m.Exists(1, ".OUT"));
+	EXPECT_FALSE(dlg.m_bError);
+	EXPECT_EQ(RunCaption(dlg), CString("Sap2000 Stop !"));
 	EXPECT_TRUE(CloseEnabled(dlg));
-	EXPECT_TRUE(owner.m_got.empty());
+	EXPECT_TRUE(AfxGetRecordedMessages().empty());
+	// The list shows every line, the last one current.
+	EXPECT_EQ(dlg.m_ctlList.GetCount(), 20);
+	EXPECT_EQ(dlg.m_ctlList.GetCurSel(), 19);
+	// The close button tells the owner exactly once.
+	dlg.OnOK();
+	EXPECT_EQ(owner.m_got, (std::vector<UINT>{CResultDlg::WM_CALC_OK}));
+	EXPECT_FALSE(dlg.IsWindowVisible());
+	EXPECT_EQ(CResultDlg::WM_CALC_OK, 1058u);
 }
 
-TEST(ResultDlg, TheCaptionBoxHidesARunningQueueAndEachCloseTellsTheOwnerOnce)
+TEST(ResultDlg, AnErrorInTheFirstJobStopsTheQueueWithTheErrorBox)
 {
-	EntravoApp();
+	TwoModels m;
 	COwnerStub owner;
 	CResultDlg dlg;
+	dlg.m_szWorkDir = m.dir.Path().string().c_str();
 	ASSERT_TRUE(dlg.Create(nullptr, &owner));
-	dlg.AddCommand(1, "Sapre missing.s2k");
+	for (const char* szCommand : {"Sapre missing.s2k", "notepad result.txt", "", "Sapgo"})
+	{
+		AfxClearRecordedMessages();
+		dlg.ClearOutput();
+		dlg.m_bError = FALSE;
+		dlg.m_listPending.RemoveAll();
+		dlg.AddCommand(1, szCommand);
+		dlg.m_listPending.AddTail("Sapgo m01");
+		dlg.m_listPending.AddTail("Sapgo m02");
+		dlg.WaitUntilIdle();
+		EXPECT_TRUE(dlg.m_bError) << szCommand;
+		const std::vector<std::string> lines = RunWindowLines(dlg);
+		ASSERT_GE(lines.size(), 4u);
+		EXPECT_NE(lines[lines.size() - 4].find("* E R R O R *"), std::string::npos) << szCommand;
+		EXPECT_TRUE(RunWindowSaid("모델링에 에러가 존재합니다.", MB_ICONERROR)) << szCommand;
+		EXPECT_FALSE(m.Exists(0, ".OUT")) << szCommand;
+		EXPECT_EQ(RunCaption(dlg), CString(" 실행 결과창"));
+		EXPECT_TRUE(CloseEnabled(dlg));
+		// The next line was taken at the end; the rest stay until the window closes.
+		EXPECT_EQ(dlg.m_listPending.GetCount(), 1);
+	}
+	const std::vector<std::string> lines = RunWindowLines(dlg);
+	EXPECT_EQ(lines[0], "Sapgo");
+	EXPECT_TRUE(owner.m_got.empty());
+	dlg.OnOK();
+	EXPECT_TRUE(dlg.m_listPending.IsEmpty());
+	EXPECT_EQ(owner.m_got.size(), 1u);
+}
+
+TEST(ResultDlg, MarkersSetTheFlagsAndWarningsShowTheirBoxAtTheEnd)
+{
+	EntravoApp();
+	AfxClearRecordedMessages();
+	CResultDlg dlg;
+	ASSERT_TRUE(dlg.Create(nullptr, nullptr));
+	// Both markers: the error flag only.
+	dlg.OnCopyData(2, "x * W A R N I N G * and * E R R O R *");
+	EXPECT_TRUE(dlg.m_bError);
+	EXPECT_FALSE(dlg.m_bWarning);
+	// The standard-error blocks are split and not scanned.
+	dlg.m_bError = FALSE;
+	dlg.OnCopyData(3, "first\r\n\r\nsecond * W A R N I N G *\n");
+	EXPECT_FALSE(dlg.m_bWarning);
+	dlg.OnCopyData(2, "  * W A R N I N G * 3 joints");
+	EXPECT_TRUE(dlg.m_bWarning);
+	dlg.OnCopyData(1, "Start");
+	EXPECT_EQ(RunWindowLines(dlg), (std::vector<std::string>{"x * W A R N I N G * and * E R R O R *", "first",
+	                                                         "second * W A R N I N G *", "  * W A R N I N G * 3 joints"}));
+	EXPECT_TRUE(AfxGetRecordedMessages().empty());
+	dlg.OnCopyData(1, "End");
+	EXPECT_TRUE(RunWindowSaid("모델링에 경고 메세지가 존재합니다.", MB_ICONINFORMATION));
+	EXPECT_EQ(RunCaption(dlg), CString("Sap2000 Stop !"));
+	// A stray 1057 with nothing queued does nothing.
+	EXPECT_EQ(dlg.SendMessage(CResultDlg::WM_STDIO_COMMAND, 1, 0), 0);
+	EXPECT_FALSE(dlg.IsRunning());
+}
+
+TEST(ResultDlg, TheCaptionBoxHidesARunningQueueAndClosesAnEndedOne)
+{
+	TwoModels m;
+	COwnerStub owner;
+	CResultDlg dlg;
+	dlg.m_szWorkDir = m.dir.Path().string().c_str();
+	ASSERT_TRUE(dlg.Create(nullptr, &owner));
+	dlg.SetBtnText("확 인");
+	dlg.AddCommand(1, "Sapgo m01");
 	EXPECT_TRUE(dlg.IsWindowVisible());
+	// The button takes the text given for the next showing.
+	CString szButton;
+	dlg.GetDlgItem(IDOK)->GetWindowText(szButton);
+	EXPECT_EQ(szButton, CString("확 인"));
 	// The close button is off while the job runs; the caption's box only hides.
 	dlg.OnOK();
 	dlg.OnCancel();
@@ -75,40 +205,60 @@ TEST(ResultDlg, TheCaptionBoxHidesARunningQueueAndEachCloseTellsTheOwnerOnce)
 	EXPECT_TRUE(owner.m_got.empty());
 	dlg.WaitUntilIdle();
 	EXPECT_TRUE(CloseEnabled(dlg));
-	dlg.OnOK();
+	// After the end the caption's box is the close button: one notice.
+	dlg.OnCancel();
 	EXPECT_EQ(owner.m_got, (std::vector<UINT>{CResultDlg::WM_CALC_OK}));
-	dlg.OnOK();
-	EXPECT_EQ(owner.m_got.size(), 2u);
-	EXPECT_EQ(CResultDlg::WM_CALC_OK, 1058u);
 }
 
-TEST(ResultDlg, AStopEndsTheQueueAfterTheRunningJobAndInputWordsAreIgnored)
+TEST(ResultDlg, DeletingTheWindowDuringAJobStopsItSafely)
 {
-	EntravoApp();
-	CDataManage data;
-	CVelmoCalcStd calc(&data);
-	MakeFrameModels(data, calc);
-	velmo_test::ScratchDir dir("velmo-run-window");
-	ASSERT_TRUE(calc.GetModelingFemData(0)->SaveAsSap2000(dir.File("m 01.s2k").c_str()));
-	COwnerStub owner;
-	CResultDlg dlg;
-	dlg.m_szWorkDir = dir.Path().string().c_str();
-	ASSERT_TRUE(dlg.Create(nullptr, &owner));
-	dlg.AddCommand(1, "Sapre m 01.s2k");
-	dlg.m_listPending.AddTail("Sapgo m 01");
-	dlg.AddCommand(3, "y");
-	dlg.AddCommand(2, "<프로그램 종료>");
-	EXPECT_TRUE(dlg.IsRunning());
-	dlg.AddCommand(2, "");
-	dlg.WaitUntilIdle();
-	const std::vector<std::string> lines = RunWindowLines(dlg);
-	ASSERT_EQ(lines.size(), 2u);
-	EXPECT_EQ(lines[0], "Sapre m 01.s2k");
-	EXPECT_EQ(lines[1].find("m 01.s2k : joints "), 0u) << lines[1];
-	EXPECT_FALSE(dlg.m_bError);
-	CString caption;
-	dlg.GetWindowText(caption);
-	EXPECT_EQ(caption, CString("Sap2000 Stop !"));
-	EXPECT_TRUE(dlg.m_listPending.IsEmpty());
-	EXPECT_FALSE(QFile::exists(QString::fromUtf8((LPCTSTR)dir.File("m 01.OUT").c_str())));
+	TwoModels m;
+	for (int nWait : {0, 5})
+	{
+		auto pDlg = std::make_unique<CResultDlg>();
+		pDlg->m_szWorkDir = m.dir.Path().string().c_str();
+		ASSERT_TRUE(pDlg->Create(nullptr, nullptr));
+		pDlg->AddCommand(1, "Sapgo m01");
+		pDlg->m_listPending.AddTail("Sapgo m02");
+		std::this_thread::sleep_for(std::chrono::milliseconds(nWait));
+		pDlg.reset();
+		// Notices already posted find no window.
+		for (int i = 0; i < 20; ++i)
+		{
+			PumpMessages();
+			std::this_thread::sleep_for(std::chrono::milliseconds(1));
+		}
+	}
+	EXPECT_FALSE(m.Exists(1, ".OUT"));
+}
+
+TEST(ResultDlg, PathAndLineHelpers)
+{
+	const struct
+	{
+		const char* path;
+		const char* folder;
+		const char* name;
+	} paths[] = {{"/work/run/m01.s2k", "/work/run", "m01.s2k"},
+	             {"m01.s2k", "", "m01.s2k"},
+	             {"/m01.s2k", "/", "m01.s2k"},
+	             {"run dir/Main Bridge01.OUT", "run dir", "Main Bridge01.OUT"},
+	             {"/work/run/", "/work/run", ""}};
+	for (const auto& p : paths)
+	{
+		CString szFolder, szName;
+		GetDirectoryName(szFolder, p.path);
+		GetFileName(szName, p.path);
+		EXPECT_EQ(szFolder, CString(p.folder)) << p.path;
+		EXPECT_EQ(szName, CString(p.name)) << p.path;
+	}
+	CStringArray arr;
+	arr.Add("kept");
+	CString sz = "\r\n one\r\n\r\ntwo\nthree\r";
+	SeperateStr(sz, arr);
+	ASSERT_EQ(arr.GetSize(), 4);
+	EXPECT_EQ(arr[1], CString(" one"));
+	EXPECT_EQ(arr[2], CString("two"));
+	EXPECT_EQ(arr[3], CString("three"));
+	EXPECT_EQ(sz, CString("\r\n one\r\n\r\ntwo\nthree\r"));
 }
