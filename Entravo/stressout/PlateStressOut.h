@@ -43,6 +43,26 @@ public:
 	// 1 right cantilever, 2 central slab), written into the control.
 	void SlabSectionPrestress(long nSection, CXvRichEdit& ctlReport);
 
+	// ---- girder section stress check (SectionCheck*.cpp) ----
+	// The working-stress check of girder nG (0-based) at station dSta (the
+	// unit of the Bx stations): appends the report lines.  With nWithOffset
+	// the heading names the frame joint at or before the section and the
+	// distance from it, else the nearest joint only.
+	void StressCheckCoefOutput(CStringArray& arrLines, long nG, double dSta, int nWithOffset);
+	// The quantities the sections of the check share, read once at the
+	// entry (SectionCheckData.h).  Each section appends its lines and the
+	// allowables and combination results the later sections use.
+	struct SectionCheckData;
+	static void SectionCheckConditions(CStringArray& arrLines, SectionCheckData& d);
+	static void SectionCheckLoadStresses(CStringArray& arrLines, SectionCheckData& d);
+	static void SectionCheckShearTorsion(CStringArray& arrLines, SectionCheckData& d);
+	static void SectionCheckAllowables(CStringArray& arrLines, SectionCheckData& d);
+	static void SectionCheckCombinations(CStringArray& arrLines, SectionCheckData& d);
+	static void SectionCheckCombined(CStringArray& arrLines, SectionCheckData& d);
+	static void SectionCheckYield(CStringArray& arrLines, SectionCheckData& d);
+	// The yield stress (MPa) the yield check takes for a steel grade name.
+	static double SectionCheckYieldStress(const CString& sGrade);
+
 	CGeneralBaseStd* GetStd() const { return m_pStd; }
 
 	// Lines of the splice check that the splice-check dialog reads at fixed
