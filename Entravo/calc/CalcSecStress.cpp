@@ -11,6 +11,7 @@
 #include "common/text/StationText.h"
 
 #include <Davaro/Davaro.h>
+#include <DavaroView/DavaroView.h>
 #include <Kelvo/Element.h>
 #include <Kelvo/FEMManage.h>
 #include <KelvoView/FEMDraw.h>
