@@ -15,6 +15,7 @@
 #include <DavaroRender/DavaroRenderer.h>
 
 #include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -135,8 +136,8 @@ TEST_F(SecOutlineStep, TheQuestionDecidesWhetherTheSectionIsAddedAndChecked)
 	EXPECT_NEAR(Data()->GetUserSectionStation(0), dWant, 1e-6);
 	EXPECT_EQ(s->GetGrid().GetRowCount(), 2);
 	EXPECT_EQ(s->GetGrid().GetTextMatrix(1, 0), CString("    추가단면1"));
-	EXPECT_EQ(s->GetGrid().GetTextMatrix(1, 1).Left(3), CString("절점"));
-	EXPECT_EQ(s->GetGrid().GetTextMatrix(1, 2).Left(4), CString("STA."));
+	EXPECT_EQ(s->GetGrid().GetTextMatrix(1, 1).Find("절점 "), 0);
+	EXPECT_EQ(s->GetGrid().GetTextMatrix(1, 2).Find("STA."), 0);
 	EXPECT_TRUE(s->GetDlgItem(CCalcSecOutline::IDC_BUTTON_CHECK)->IsWindowEnabled());
 }
 

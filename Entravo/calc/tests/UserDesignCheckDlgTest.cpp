@@ -6,6 +6,7 @@
 #include "testsupport/ScratchDir.h"
 
 #include <Tabwerk/XLControl.h>
+#include <Tabwerk/XLRangeView.h>
 #include <Tabwerk/XvRichEdit.h>
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/FileDialog.h>
@@ -191,8 +192,15 @@ TEST(UserDesignCheckDlg, TheSaveKeepsTheUsedSheetsWhichLibreOfficeRecalculates)
 	{
 		if (!line.empty() && line.back() == '\r')
 			line.pop_back();
-		const std::string theirs = line.substr(line.find(',') + 1);
-		EXPECT_DOUBLE_EQ(std::stod(theirs), std::stod(ours[(size_t)r])) << r;
+		std::string theirs = line.substr(line.find(',') + 1);
+		if (theirs.size() >= 2 && theirs.front() == '"' && theirs.back() == '"')
+			theirs = theirs.substr(1, theirs.size() - 2);
+		char* pEnd = nullptr;
+		const double dTheirs = std::strtod(theirs.c_str(), &pEnd);
+		ASSERT_TRUE(!theirs.empty() && *pEnd == '\0') << r << " gives " << theirs;
+		const double dOurs = std::strtod(ours[(size_t)r].c_str(), &pEnd);
+		ASSERT_TRUE(!ours[(size_t)r].empty() && *pEnd == '\0') << r << " is " << ours[(size_t)r];
+		EXPECT_DOUBLE_EQ(dTheirs, dOurs) << r;
 		++r;
 	}
 	EXPECT_EQ(r, 120);
