@@ -562,6 +562,7 @@ void CCalcSecOutline::OnButtonSectionCheck()
 void CCalcSecOutline::RunSectionCheck(long nG, double dSta)
 {
 	CPlateStressOut out(m_pStd);
+	m_arrLastReport.RemoveAll();
 	CDararIzidurApp* pBridge = m_pStd->GetBridge();
 	if (pBridge != nullptr && pBridge->IsTUGir())
 	{
@@ -586,7 +587,6 @@ void CCalcSecOutline::RunSectionCheck(long nG, double dSta)
 		dlg.DoModal();
 		return;
 	}
-	m_arrLastReport.RemoveAll();
 	out.StressCheckCoefOutput(m_arrLastReport, nG, dSta, 1);
 	m_pStd->OutputViewOnAView(m_arrLastReport);
 }

@@ -7,6 +7,7 @@
 
 #include "VelmoCalc/analysis/FemModelingCalc.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "platform/mfc/tests/ArchiveBytes.h"
@@ -42,6 +43,8 @@ protected:
 	void SetUp() override
 	{
 		ResultProject& p = *s_pProject;
+		// A project of a test of its own may have taken the main window away.
+		AfxSetMainWnd(&p.frame);
 		CCalcData* pData = p.data.GetCalcData();
 		while (pData->GetSizeAddCheckSection() > 0)
 			pData->RemoveUserSection(0);
@@ -288,4 +291,24 @@ TEST_F(SecOutlineStep, TheStepDrawsTheMomentDiagramAboveTheSectionOutline)
 		s->GetSafeHwnd()->grab().toImage().save(QString(dir) + "/section-outline-30050.png");
 	}
 	s->SetView(nullptr, nullptr);
+}
+
+// A TU-girder bridge checks in a workbook on the report template through
+// the main window; while the report writes no rows the step says so and
+// shows no window.
+TEST_F(SecOutlineStep, ATUGirderCheckWithNoRowsWrittenSaysSo)
+{
+	ResultProject p;  // the global option follows the project made last
+	p.data.GetOwnGlobalOption()->SetDesignBridgeType(2);
+	p.frame.Show(30050);
+	auto* pStep = static_cast<CCalcSecOutline*>(p.std.GetDlgOfIDD(CCalcSecOutline::IDD));
+	ASSERT_TRUE(p.data.GetBridge()->IsTUGir());
+	const size_t nSent = p.frame.m_sent.size();
+	AfxClearRecordedMessages();
+	pStep->RunSectionCheck(1, 60000.0);
+	ASSERT_EQ(AfxGetRecordedMessages().size(), 1u);
+	EXPECT_EQ(AfxGetRecordedMessages()[0].text, CString(CCalcSecOutline::kNoUserCheck));
+	ASSERT_EQ(p.frame.m_sent.size(), nSent + 1);
+	EXPECT_EQ(p.frame.m_sent.back().first, (UINT)(WM_USER + 200));
+	EXPECT_EQ(pStep->GetLastReport().GetSize(), 0);
 }
