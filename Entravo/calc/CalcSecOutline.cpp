@@ -263,7 +263,6 @@ void CCalcSecOutline::EnableSectionButtons(BOOL bEnable)
 
 void CCalcSecOutline::SetDataInit()
 {
-	using namespace SecOutlineText;
 	CCalcData* pData = CalcData();
 	CVelmoCalcStd* pCalc = CalcStd();
 	if (pData == nullptr || pCalc == nullptr || GetSafeHwnd() == nullptr)
@@ -307,11 +306,11 @@ void CCalcSecOutline::SetDataInit()
 	}
 	for (int c = 0; c < 3; ++c)
 	{
-		m_Grid.SetTextMatrix(0, c, kGridTitles[c]);
-		m_Grid.SetColumnWidth(c, kGridWidths[c]);
+		m_Grid.SetTextMatrix(0, c, SecOutlineText::kGridTitles[c]);
+		m_Grid.SetColumnWidth(c, SecOutlineText::kGridWidths[c]);
 	}
 	m_Grid.SetFixedRowCount(1);
-	m_Grid.SetRowHeightAll(kRowHeight);
+	m_Grid.SetRowHeightAll(SecOutlineText::kRowHeight);
 	m_Grid.Invalidate();
 	SetDlgItemText(IDC_STATIC_COUNT, m_szCount);
 }

@@ -204,11 +204,10 @@ std::vector<CCalcSecStress::Rows> CCalcSecStress::ComputeRows(std::vector<bool>&
 
 BOOL CCalcSecStress::OnButtonCalc()
 {
-	using namespace SecStressText;
 	CVelmoCalcStd* pCalc = CalcStd();
 	if (pCalc == nullptr)
 		return FALSE;
-	Status(kCalculating, 0, TRUE);
+	Status(SecStressText::kCalculating, 0, TRUE);
 	if (pCalc->GetSizeModelingResult() == 0)
 	{
 		AfxMessageBox(kNoResults, MB_OK);
@@ -221,7 +220,7 @@ BOOL CCalcSecStress::OnButtonCalc()
 		CDararIzidurApp* pBridge = m_pStd->GetBridge();
 		fem.GetElemRangeByGirder(pBridge != nullptr ? pBridge->GetQtyGirder() - 1 : 0, nFirst, nLast);
 	}
-	Status(kCalculating, 0, TRUE, (int)nLast);
+	Status(SecStressText::kCalculating, 0, TRUE, (int)nLast);
 	// Every row is computed before the model is touched, so that a failure
 	// on the way leaves the model of the last calculation.
 	std::vector<bool> arrGirder;
@@ -232,7 +231,7 @@ BOOL CCalcSecStress::OnButtonCalc()
 	CFEMManage* pFEM = pCalc->GetSectionStressData(0);
 	SetUpModel(pFEM);
 	pFEM->MakeElementLoadForce(1);
-	pFEM->m_szLCName.Add(kCaseName);
+	pFEM->m_szLCName.Add(SecStressText::kCaseName);
 	for (size_t n = 0; n < rows.size(); ++n)
 	{
 		if (!arrGirder[n])
