@@ -38,6 +38,7 @@ void CCalcModelingResult::DrawInputDavaroView(BOOL bZoomAll)
 	pDraw->SetRestraintScale(1.0);
 	pDraw->SetJointSize(0.2);
 	pDraw->SetGraientCountor(1);
+	pDraw->SetFlatCountor(0);
 	pDraw->SetFlag(12, TRUE);
 	pDraw->SetFlag(1, TRUE);
 	pDraw->SetFlag(3, m_bJointNo);

@@ -6,6 +6,7 @@
 #include "Velmo2010/shell/VelmoDoc.h"
 #include "Velmo2010/shell/exchange/BtxFile.h"
 
+#include "Entravo/calc/CalcSecOutline.h"
 #include "Entravo/framework/GeneralBaseDlg.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "VelmoCalc/analysis/FemCantileverCalc.h"
@@ -1069,6 +1070,22 @@ void CVelmoView::mousePressEvent(QMouseEvent* e)
 		}
 	}
 	CDavaroGLView::mousePressEvent(e);
+}
+
+void CVelmoView::mouseDoubleClickEvent(QMouseEvent* e)
+{
+	if (e->button() == Qt::LeftButton && m_pDoc != nullptr && m_pDoc->m_pGeneralBaseStd != nullptr)
+	{
+		CGeneralBaseDlg* pDlg = m_pDoc->m_pGeneralBaseStd->GetCurruntDlg();
+		if (pDlg != nullptr && pDlg->GetMenuID() == 30050)
+			if (auto* pOutline = dynamic_cast<CCalcSecOutline*>(pDlg))
+			{
+				const QPoint pt = e->position().toPoint();
+				pOutline->SetLButtonDblClk(0, CPoint(pt.x(), pt.y()));
+				return;
+			}
+	}
+	CDavaroGLView::mouseDoubleClickEvent(e);
 }
 
 void CVelmoView::mouseMoveEvent(QMouseEvent* e)

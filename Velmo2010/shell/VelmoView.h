@@ -111,6 +111,8 @@ protected:
 	void paintEvent(QPaintEvent* e) override;
 	void resizeEvent(QResizeEvent* e) override;
 	void mousePressEvent(QMouseEvent* e) override;
+	// A left double click goes to the section outline step while it is shown.
+	void mouseDoubleClickEvent(QMouseEvent* e) override;
 	void mouseMoveEvent(QMouseEvent* e) override;
 	void mouseReleaseEvent(QMouseEvent* e) override;
 	void contextMenuEvent(QContextMenuEvent* e) override;

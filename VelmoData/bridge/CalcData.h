@@ -253,8 +253,8 @@ public:
 	//   section type number)                     m_Points[3]
 	//   least / greatest spacing of check
 	//   sections (mm)                            m_dValue1000, m_dValue100000
-	//   user check sections: name, frame joint
-	//   number, distance from it (m)             m_sCheckName, m_nCheckNode, m_dCheckDis
+	//   user-added check sections: title, girder
+	//   index, station (mm)                      m_sCheckName, m_nCheckNode, m_dCheckDis
 	//   tank L1, B1, B2 (m)                      m_dTank[5], [6], [7]
 	//   tank trailer L1, L2, B1, B2 (m)          m_dTank[9], [10], [13], [14]
 	CVectorArray& GetSectionSpliceList() { return m_Points[0]; }
@@ -276,6 +276,25 @@ public:
 	double GetAddCheckSectionDis(long i) const
 	{
 		return i >= 0 && i < (long)m_dCheckDis.GetSize() ? m_dCheckDis.GetAt((int)i) : 0.0;
+	}
+	// The user-added check sections by name: the three lists always have
+	// the same length; section i is (title, girder, station in mm).
+	CString GetUserSectionTitle(long i) const { return i >= 0 && i < GetSizeAddCheckSection() ? m_sCheckName.GetAt((int)i) : CString(); }
+	long GetUserSectionGirder(long i) const { return GetAddCheckSectionJoint(i); }
+	double GetUserSectionStation(long i) const { return GetAddCheckSectionDis(i); }
+	void AddUserSection(const CString& szTitle, long nG, double dSta)
+	{
+		m_sCheckName.Add(szTitle);
+		m_nCheckNode.Add((DWORD)nG);
+		m_dCheckDis.Add(dSta);
+	}
+	void RemoveUserSection(long i)
+	{
+		if (i < 0 || i >= GetSizeAddCheckSection())
+			return;
+		m_sCheckName.RemoveAt((int)i);
+		m_nCheckNode.RemoveAt((int)i);
+		m_dCheckDis.RemoveAt((int)i);
 	}
 	double GetTankL1() const { return m_dTank[5]; }
 	double GetTankB1() const { return m_dTank[6]; }
@@ -400,8 +419,8 @@ public:
 	int m_nBeforeCheck[2];
 	int m_nV2;             // from 2
 	CStringArray m_sCheckName;
-	CDWordArray m_nCheckNode;
-	CDDWordArray m_dCheckDis;  // m
+	CDWordArray m_nCheckNode;  // girder index of a user-added section
+	CDDWordArray m_dCheckDis;  // its station, mm
 	double m_dValue1000;
 	double m_dValue100000;     // from 26
 	CDWordArray m_nLegacyInt;  // read from archives before 26 only

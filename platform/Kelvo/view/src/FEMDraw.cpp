@@ -28,6 +28,14 @@ QString Value(double d, int pow10)
 
 }  // namespace
 
+COLORREF CFEMDraw::GetContourColor(int nBand)
+{
+	// Blue through cyan, green and yellow to red.
+	static const COLORREF kBands[kContourBands] = {RGB(0, 0, 255),   RGB(0, 128, 255), RGB(0, 200, 200), RGB(0, 180, 0),
+	                                               RGB(150, 210, 0), RGB(255, 220, 0), RGB(255, 128, 0), RGB(255, 0, 0)};
+	return kBands[std::clamp(nBand, 0, kContourBands - 1)];
+}
+
 CFEMDraw::CFEMDraw()
 {
 	m_bFlag[1] = TRUE;
@@ -198,7 +206,27 @@ void CFEMDraw::Paint(QPainter& painter, const QRect& rect) const
 					hi = std::max(hi, f);
 				}
 		const double k = peak > 0.0 ? kDiagramShare * rect.height() * std::max(1L, m_nScaleGrade) / peak : 0.0;
-		for (long e = 0; e < ne; ++e)
+		for (long e = 0; m_bFlatCountor && e < ne; ++e)
+		{
+			// Flat contour: each stretch between two output points takes the
+			// band colour of its mean value.
+			const CElement* pE = fem.GetElement((WORD)e);
+			const CResultForce* r = pE->GetResultForce(set);
+			const CJoint* a = fem.GetJoint(pE->m_nJStt);
+			const CJoint* b = fem.GetJoint(pE->m_nJEnd);
+			if (!r || !a || !b || r->GetPointSize() < 2)
+				continue;
+			const QPointF p0 = screen(a->m_vPoint), p1 = screen(b->m_vPoint);
+			for (int p = 0; p + 1 < r->GetPointSize(); ++p)
+			{
+				const double f = 0.5 * (r->GetForce(p, comp) + r->GetForce(p + 1, comp));
+				int band = hi > lo ? (int)((f - lo) / (hi - lo) * kContourBands) : 0;
+				band = std::clamp(band, 0, kContourBands - 1);
+				painter.setPen(QPen(ToQColor(GetContourColor(band)), 4.0, Qt::SolidLine, Qt::FlatCap));
+				painter.drawLine(p0 + (p1 - p0) * r->GetRatio(p), p0 + (p1 - p0) * r->GetRatio(p + 1));
+			}
+		}
+		for (long e = 0; !m_bFlatCountor && e < ne; ++e)
 		{
 			const CElement* pE = fem.GetElement((WORD)e);
 			const CResultForce* r = pE->GetResultForce(set);

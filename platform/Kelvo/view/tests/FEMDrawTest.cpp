@@ -155,3 +155,44 @@ TEST(FEMDraw, LabelHeightsFollowTheirKindWithinReadableBounds)
 	draw.SetTextHeight(CFEMDraw::kTextJointNumber, 1.0);
 	EXPECT_GT(Inked(Render(draw), qRgb(0, 0, 0)), small + 100);
 }
+
+// The flat contour colours the members by the value bands of the shown
+// component: the least values blue, the greatest red, the diagram's fills
+// gone.
+TEST(FEMDraw, FlatContourColoursTheMembersByBand)
+{
+	CFEMManage fem;
+	Build(fem);
+	CFEMDraw draw;
+	draw.SetBkColor(RGB(255, 255, 255));
+	draw.ChangeFEM(&fem);
+	draw.SetViewAxis('y');
+	draw.SetFlag(1, TRUE);
+	draw.SetFlag(12, TRUE);
+	draw.SetViewForceType(1);
+	draw.SetFlatCountor(1);
+	EXPECT_EQ(draw.GetFlatCountor(0), 1);
+	const QImage img = Render(draw);
+	auto count = [&](COLORREF c) {
+		const QRgb want = qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+		int n = 0;
+		for (int y = 0; y < img.height(); ++y)
+			for (int x = 0; x < img.width(); ++x)
+				n += (img.pixel(x, y) & 0xFFFFFF) == (want & 0xFFFFFF);
+		return n;
+	};
+	int nBands = 0;
+	for (int i = 0; i < CFEMDraw::kContourBands; ++i)
+		nBands += count(CFEMDraw::GetContourColor(i)) > 10 ? 1 : 0;
+	EXPECT_GE(nBands, 3);
+	EXPECT_GT(count(CFEMDraw::GetContourColor(0)), 10);
+	EXPECT_GT(count(CFEMDraw::GetContourColor(CFEMDraw::kContourBands - 1)), 10);
+	// Without it the same component is the filled diagram again.
+	draw.SetFlatCountor(0);
+	const QImage plain = Render(draw);
+	int nRed = 0;
+	for (int y = 0; y < plain.height(); ++y)
+		for (int x = 0; x < plain.width(); ++x)
+			nRed += (plain.pixel(x, y) & 0xFFFFFF) == (qRgb(255, 0, 0) & 0xFFFFFF);
+	EXPECT_EQ(nRed, 0);
+}

@@ -1,5 +1,8 @@
 #include <Tabwerk/XvRichEdit.h>
 
+#include <Tabwerk/XLControl.h>
+#include <Tabwerk/XLRangeView.h>
+
 #include <mfcwnd/QtText.h>
 
 #include <mfc/File.h>
@@ -21,6 +24,46 @@ BOOL AfxInitRichEdit() { return TRUE; }
 namespace
 {
 QColor ToColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+// A range as an HTML table: the cells' texts, the merged cells spanning
+// their rows and columns, the column widths (points to pixels) and a thin
+// border round every cell.
+QString RangeHtml(const CXLRangeView& v)
+{
+	QString html = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" style=\"border-collapse:collapse\">";
+	for (int r = 0; r < v.m_nRows; ++r)
+	{
+		html += "<tr>";
+		for (int c = 0; c < v.m_nCols; ++c)
+		{
+			int nRowSpan = 1, nColSpan = 1;
+			bool bCovered = false;
+			for (const CXLRect& m : v.m_Merges)
+				if (m.Contains(r, c))
+				{
+					if (m.m_nRow1 == r && m.m_nCol1 == c)
+					{
+						nRowSpan = m.m_nRow2 - m.m_nRow1 + 1;
+						nColSpan = m.m_nCol2 - m.m_nCol1 + 1;
+					}
+					else
+						bCovered = true;
+				}
+			if (bCovered)
+				continue;
+			const int nWidth = c < (int)v.m_ColWidths.size() ? (int)(v.m_ColWidths[(size_t)c] * 96.0 / 72.0) : 64;
+			const CXLRangeView::CCell& cell = v.At(r, c);
+			html += QString("<td rowspan=\"%1\" colspan=\"%2\" width=\"%3\"%4>%5</td>")
+			            .arg(nRowSpan)
+			            .arg(nColSpan)
+			            .arg(nWidth)
+			            .arg(cell.m_bNumber ? " align=\"right\"" : "")
+			            .arg(QString::fromStdString(cell.m_strText).toHtmlEscaped());
+		}
+		html += "</tr>";
+	}
+	return html + "</table>";
+}
 }
 
 void CXvRichEdit::AddText(const char* lpszText, unsigned long crColor, long nFlags)
@@ -98,6 +141,35 @@ long CXvRichEdit::AutoURLDetect(BOOL bEnable)
 	return 0;
 }
 
+BOOL CXvRichEdit::InsetExcelObjectFromClipBoard(CXLControl* pXL, long nRow1, long nCol1, long nRow2, long nCol2, BOOL bSheet)
+{
+	if (pXL == nullptr)
+		return FALSE;
+	auto pView = std::make_shared<CXLRangeView>();
+	if (bSheet ? !pXL->GetSheetView(*pView) : !pXL->GetRangeView(nRow1, nCol1, nRow2, nCol2, *pView))
+		return FALSE;
+	CRichRun run;
+	run.nKind = CRichRun::kPicture;
+	run.nRow = bSheet ? 1 : nRow1;
+	run.nCol = bSheet ? 1 : nCol1;
+	run.nRows = pView->m_nRows;
+	run.nCols = pView->m_nCols;
+	run.pView = pView;
+	{
+		std::lock_guard<std::mutex> lock(m_mutex);
+		m_runs.push_back(std::move(run));
+		m_bAllSelected = false;
+	}
+	Show();
+	return TRUE;
+}
+
+BOOL CXvRichEdit::InsetExcelObjectFromFile(CXLControl* pXL, int nUnused)
+{
+	(void)nUnused;
+	return InsetExcelObjectFromClipBoard(pXL, 0, 0, 0, 0, TRUE);
+}
+
 CString CXvRichEdit::GetText() const
 {
 	std::lock_guard<std::mutex> lock(m_mutex);
@@ -145,6 +217,12 @@ void CXvRichEdit::Show()
 	QTextCursor c(t->document());
 	for (const CRichRun& r : runs)
 	{
+		if (r.nKind == CRichRun::kPicture && r.pView)
+		{
+			c.insertHtml(RangeHtml(*r.pView));
+			c.insertBlock();
+			continue;
+		}
 		QTextCharFormat f;
 		f.setForeground(ToColor(r.crColor));
 		c.insertText(QStr(r.sText), f);

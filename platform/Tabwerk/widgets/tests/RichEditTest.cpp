@@ -1,3 +1,5 @@
+#include <Tabwerk/XLControl.h>
+#include <Tabwerk/XLRangeView.h>
 #include <Tabwerk/XvRichEdit.h>
 
 #include <gtest/gtest.h>
@@ -9,7 +11,9 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextTable>
 
 #include <string>
 #include <thread>
@@ -113,4 +117,49 @@ TEST(ResultWindowTest, SeveralFilesAreListedAtTheTopWithTheFirstShown)
 	CResultTextWnd::Open(extra.c_str());
 	EXPECT_EQ(wnd->GetFileList().GetSize(), 1);
 	CResultTextWnd::CloseAll();
+}
+
+// A range of a book becomes one picture run: its place and size in the book,
+// the cells as shown, and in a window a table with the merged cells spanning.
+TEST(RichEditTest, ARangeOfABookIsOnePictureRun)
+{
+	App();
+	CXLControl xl;
+	ASSERT_TRUE(xl.NewXL());
+	xl.SetXL(0, 0, "제목", 0);
+	xl.SetMergeCell(0, 0, 0, 2);
+	for (int r = 1; r < 6; ++r)
+		for (int c = 0; c < 3; ++c)
+			xl.SetXL(r, c, std::to_string(10 * r + c).c_str(), 0);
+	auto* view = new QTextEdit;
+	CXvRichEdit edit;
+	edit.SubclassWindow(view);
+	EXPECT_FALSE(edit.InsetExcelObjectFromClipBoard(nullptr, 1, 1, 3, 3, FALSE));
+	ASSERT_TRUE(edit.InsetExcelObjectFromClipBoard(&xl, 2, 1, 4, 3, FALSE));
+	ASSERT_TRUE(edit.InsetExcelObjectFromFile(&xl, 0));
+	const std::vector<CRichRun> runs = edit.GetRuns();
+	ASSERT_EQ(runs.size(), 2u);
+	EXPECT_EQ(runs[0].nKind, CRichRun::kPicture);
+	EXPECT_EQ(runs[0].nRow, 2);
+	EXPECT_EQ(runs[0].nCol, 1);
+	EXPECT_EQ(runs[0].nRows, 3);
+	EXPECT_EQ(runs[0].nCols, 3);
+	EXPECT_EQ(runs[0].pView->At(0, 2).m_strText, "12");
+	EXPECT_EQ(runs[1].nRow, 1);
+	EXPECT_EQ(runs[1].nRows, 6);
+	EXPECT_EQ(runs[1].pView->At(0, 0).m_strText, "제목");
+	EXPECT_TRUE(edit.GetText().IsEmpty());
+	// The window: two tables; the whole sheet's first row is one merged cell.
+	QCoreApplication::processEvents();
+	std::vector<QTextTable*> tables;
+	for (QTextFrame* f : view->document()->rootFrame()->childFrames())
+		if (auto* t = qobject_cast<QTextTable*>(f))
+			tables.push_back(t);
+	ASSERT_EQ(tables.size(), 2u);
+	EXPECT_EQ(tables[0]->rows(), 3);
+	EXPECT_EQ(tables[1]->rows(), 6);
+	EXPECT_EQ(tables[1]->cellAt(0, 0).columnSpan(), 3);
+	EXPECT_TRUE(view->toPlainText().contains("42"));
+	edit.UnsubclassWindow();
+	delete view;
 }

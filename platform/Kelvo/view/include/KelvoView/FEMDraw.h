@@ -47,6 +47,13 @@ public:
 	void SetPickValueClear() { m_dPickValue = 0.0; }
 	double GetPickValue() const { return m_dPickValue; }
 	int GetFlatCountor(int) const { return m_bFlatCountor; }
+	// With the flat contour on, the member-force values colour the members
+	// themselves in bands (kContourBands colours from the least value to the
+	// greatest) instead of drawing a diagram across them.
+	void SetFlatCountor(int n) { m_bFlatCountor = n; }
+	static const int kContourBands = 8;
+	// The colour of band i (0 the least values).
+	static COLORREF GetContourColor(int nBand);
 	long GetScaleGrade() const { return m_nScaleGrade; }
 	void SetScaleGrade(long n) { m_nScaleGrade = n; }
 	CWordArray* GetSlectedElementArray() { return &m_arrSelectedElement; }

@@ -5,15 +5,26 @@
 
 #include <mfcwnd/Wnd.h>
 
+#include <memory>
 #include <mutex>
 #include <vector>
 
 BOOL AfxInitRichEdit();
 
+class CXLControl;
+struct CXLRangeView;
+
 struct CRichRun
 {
+	enum { kText = 0, kPicture = 1 };
 	CString sText;
 	COLORREF crColor = 0;
+	// A picture run: a range of a book as it is shown, drawn as a table of
+	// its cells' texts with their merges, widths and borders; its first row
+	// and column (from 1) and its size in the book.
+	int nKind = kText;
+	std::shared_ptr<const CXLRangeView> pView;
+	long nRow = 0, nCol = 0, nRows = 0, nCols = 0;
 };
 
 class CXvRichEdit : public CWnd
@@ -33,6 +44,15 @@ public:
 	// Links in the text become clickable; returns 0 as the control answers.
 	long AutoURLDetect(BOOL bEnable);
 	BOOL IsAutoURLDetect() const { return m_bAutoURL; }
+
+	// A picture of the cells r1..r2, c1..c2 (from 1) of the active sheet of
+	// the book, appended as one run (no clipboard is used).  bSheet takes
+	// the whole used range of the active sheet.  FALSE when the book gives
+	// no view (nothing is appended).
+	BOOL InsetExcelObjectFromClipBoard(CXLControl* pXL, long nRow1, long nCol1, long nRow2, long nCol2, BOOL bSheet);
+	// The used range of the active sheet as one picture run; nUnused is kept
+	// for the callers.
+	BOOL InsetExcelObjectFromFile(CXLControl* pXL, int nUnused);
 
 	CString GetText() const;
 	std::vector<CRichRun> GetRuns() const;
