@@ -292,6 +292,8 @@ inline constexpr const char* kFmtTUMarkJongSideEndEnd = "측면철근단부_G%d_
 // kFmtTUBarTop, kFmtTUBarBottom and kFmtTUBarCorner).
 inline constexpr const char* kFmtTUMarkCrossHunch = "헌치철근횡단_G%d";
 inline constexpr const char* kFmtTUMarkCrossSide = "측면철근_G%d";
+}  // namespace deck_names
+
 // ---- Barrier bar schedule: mark (barrier mark text, barrier number from 1,
 // bar number from 1) and the descriptions with the barrier number.
 namespace deck_names
