@@ -28,7 +28,7 @@ namespace section_check_test
 {
 using Data = CPlateStressOut::SectionCheckData;
 
-std::vector<std::string> Lines(const CStringArray& arr)
+std::vector<std::string> SectionLines(const CStringArray& arr)
 {
 	std::vector<std::string> v;
 	for (INT_PTR i = 0; i < arr.GetSize(); ++i)
@@ -100,7 +100,7 @@ TEST(SectionCheck, SubHeadingNumbersFollowTheWindFlag)
 		Data d = Section(true, bWind);
 		CStringArray arr;
 		CPlateStressOut::SectionCheckLoadStresses(arr, d);
-		const auto v = Lines(arr);
+		const auto v = SectionLines(arr);
 		EXPECT_TRUE(Has(v, "  (3) 활하중")) << bWind;
 		EXPECT_EQ(Has(v, "  (4) 풍하중 - 활하중 비재하시의 풍하중에 의한 응력값으로 활하중 재하시에는 계산된 값의 1/2을 적용"), bWind);
 		EXPECT_TRUE(Has(v, bWind ? "  (5) Creep" : "  (4) Creep"));
@@ -125,7 +125,7 @@ TEST(SectionCheck, FormulaLinesPrintTheirKeysAndTheTwoOpenValues)
 		d.mapCoef["Kv"] = 4321.0;
 		CStringArray arr;
 		CPlateStressOut::SectionCheckLoadStresses(arr, d);
-		const auto v = Lines(arr);
+		const auto v = SectionLines(arr);
 		EXPECT_TRUE(Has(v, " Mt = P1 × dvc = 150500.000 N.mm"));
 		EXPECT_TRUE(Has(v, " K    = K + B × (Tc / n)³/ 3   = 4321.000 mm⁴"));
 		if (bPositive)
@@ -159,7 +159,7 @@ TEST(SectionCheck, DesignConditionRowsAndSectionTableByVariant)
 		d.mapStress["HyR_Pos"] = 0.95;
 		CStringArray arr;
 		CPlateStressOut::SectionCheckConditions(arr, d);
-		const auto v = Lines(arr);
+		const auto v = SectionLines(arr);
 		size_t nRows = 0, nTables = 0, nProp = 0;
 		int nWidth = 0;
 		for (const auto& l : v)
@@ -198,7 +198,7 @@ TEST(SectionCheck, AllowablesOfFlangesAndSlab)
 	d.mapStress["HyR_Pos"] = 0.9;
 	CStringArray arr;
 	CPlateStressOut::SectionCheckAllowables(arr, d);
-	auto v = Lines(arr);
+	auto v = SectionLines(arr);
 	EXPECT_TRUE(Has(v, "  (3) 조합응력의 검토"));
 	EXPECT_TRUE(Has(v, " # 인장 (하부)플랜지의 허용응력 (SM490 사용)"));
 	EXPECT_TRUE(Has(v, " # 압축 (상부)플랜지의 허용응력 (SS400 사용)"));
@@ -216,7 +216,7 @@ TEST(SectionCheck, AllowablesOfFlangesAndSlab)
 	d.sGrade[1][0] = "SM520";
 	arr.RemoveAll();
 	CPlateStressOut::SectionCheckAllowables(arr, d);
-	v = Lines(arr);
+	v = SectionLines(arr);
 	EXPECT_TRUE(Has(v, " # 인장 (상부)플랜지의 허용응력 (SM490 사용)"));
 	EXPECT_TRUE(Has(v, " # 압축 (하부)플랜지의 허용응력 (SM520 사용)"));
 	EXPECT_TRUE(Has(v, "    사용 Tl = 24.000 mm"));
@@ -229,7 +229,7 @@ TEST(SectionCheck, AllowablesOfFlangesAndSlab)
 	d.sGrade[0][0] = "NOSUCH";
 	arr.RemoveAll();
 	CPlateStressOut::SectionCheckAllowables(arr, d);
-	v = Lines(arr);
+	v = SectionLines(arr);
 	EXPECT_TRUE(Has(v, "    따라서,  fca = 0.000 MPa"));
 	EXPECT_EQ(d.dFca, 0.0);
 }
@@ -247,7 +247,7 @@ TEST(SectionCheck, ShearChecksFailAtTheAllowable)
 	d.mapStress["Nu_wl"] = 1.25 * va;
 	arr.RemoveAll();
 	CPlateStressOut::SectionCheckShearTorsion(arr, d);
-	const auto v = Lines(arr);
+	const auto v = SectionLines(arr);
 	EXPECT_NE(StartingWith(v, "     υweb ").find("N.G"), std::string::npos);
 	EXPECT_NE(StartingWith(v, "     υflange").find("O.K"), std::string::npos);
 	std::vector<std::string> checks;
@@ -281,7 +281,7 @@ TEST(SectionCheck, CombinationTablesGoverningRowsAndCombinedCheck)
 	d.mapStress["Fw"] = 5.0;
 	CStringArray arr;
 	CPlateStressOut::SectionCheckCombinations(arr, d);
-	auto v = Lines(arr);
+	auto v = SectionLines(arr);
 	EXPECT_TRUE(Has(v, " ┃1           ┃            ┃            ┃   10.000  ┃   10.000   ┃  -20.000   ┃  100.000   ┃  200.000   ┃"));
 	EXPECT_TRUE(Has(v, " ┃1+2+3       ┃    1.000   ┃   -0.500   ┃    2.000  ┃   40.000   ┃   20.000   ┃  100.000   ┃  200.000   ┃"));
 	EXPECT_TRUE(Has(v, "    주) 압축응력을 정(+), 인장응력을 부(-)로 하였음."));
@@ -301,7 +301,7 @@ TEST(SectionCheck, CombinationTablesGoverningRowsAndCombinedCheck)
 	d.mapCoef["WarpingAlpha"] = 9.99;
 	arr.RemoveAll();
 	CPlateStressOut::SectionCheckCombinations(arr, d);
-	v = Lines(arr);
+	v = SectionLines(arr);
 	EXPECT_TRUE(Has(v, " ┃1+2+3       ┃    1.000   ┃   -0.500   ┃    2.000  ┃   45.000   ┃   25.000   ┃  100.000   ┃  200.000   ┃"));
 
 	// The combined check: a ratio of 1.2 passes, above it fails.
@@ -320,7 +320,7 @@ TEST(SectionCheck, CombinationTablesGoverningRowsAndCombinedCheck)
 	d.nCounter = 9;
 	arr.RemoveAll();
 	CPlateStressOut::SectionCheckCombined(arr, d);
-	v = Lines(arr);
+	v = SectionLines(arr);
 	EXPECT_EQ(v[0], "  (9) 합성응력의 검토");
 	EXPECT_TRUE(Has(v, "         =  (100.000/100.000)² + (44.721/100.000)² = 1.2000 < 1.2 ---- O.K"));
 	EXPECT_TRUE(Has(v, "         =  (120.000/100.000)² + (44.721/100.000)² = 1.6400 ≥1.2 ---- N.G"));
@@ -351,7 +351,7 @@ TEST(SectionCheck, YieldCheckFailsAtTheLimit)
 	d.mapStress["N"] = 8.0;
 	CStringArray arr;
 	CPlateStressOut::SectionCheckYield(arr, d);
-	const auto v = Lines(arr);
+	const auto v = SectionLines(arr);
 	const long n = IndexOf(v, "   ② 강재 주형 상판");
 	ASSERT_GE(n, 0);
 	EXPECT_EQ(v[(size_t)n + 1], "     합성전 고정하중 응력 = 100.000 MPa");
@@ -362,7 +362,7 @@ TEST(SectionCheck, YieldCheckFailsAtTheLimit)
 	d.mapStress["HyR_Pos"] = 0.5;
 	arr.RemoveAll();
 	CPlateStressOut::SectionCheckYield(arr, d);
-	const auto w = Lines(arr);
+	const auto w = SectionLines(arr);
 	EXPECT_NE(StartingWith(w, "         = 0.000 MPa   <  (3/5)R × f ck = 8.10 MPa  -------- O.K").size(), 0u);
 	EXPECT_EQ(w.back(), "");
 }
@@ -429,7 +429,7 @@ TEST(SectionCheckOnBridge, WholeCheckAtMidSpanHoldsEverySubHeading)
 	CPlateStressOut out(b.pStd.get());
 	CStringArray arr;
 	out.StressCheckCoefOutput(arr, 1, 60000.0, 1);
-	const auto v = Lines(arr);
+	const auto v = SectionLines(arr);
 	ASSERT_GT(v.size(), 100u);
 	EXPECT_EQ(v[0].rfind("< 단면 응력 검토 >  거더2, 절점", 0), 0u) << v[0];
 	const char* headings[] = {"1) 단면 가정 및 설계조건 ", "2) 응력 검토", "  (1) 합성전", "  (2) 합성후",
@@ -527,7 +527,7 @@ TEST(SectionCheckOnBridge, WindOverASupportGivesTheRebarVariant)
 	CPlateStressOut out(b.pStd.get());
 	CStringArray arr;
 	out.StressCheckCoefOutput(arr, 1, dSta, 1);
-	const auto v = Lines(arr);
+	const auto v = SectionLines(arr);
 	const char* headings[] = {"  (3) 활하중", "  (4) 풍하중 - 활하중 비재하시의 풍하중에 의한 응력값으로 활하중 재하시에는 계산된 값의 1/2을 적용",
 	                          "  (5) Creep", "  (6) 건조수축", "  (7) 온 도 차", "  (9) 조합응력의 검토",
 	                          "  (10) 합성응력의 검토", "  (11) 항복에 대한 안전도 검사", "   ① 상부바닥판 REBAR"};
