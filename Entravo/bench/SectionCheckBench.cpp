@@ -1,17 +1,10 @@
 // Time of the girder section stress check at every Bx of the solved 3-span,
 // 4-girder sample bridge.  Reported in milliseconds.
-#include "Entravo/framework/GeneralBaseStd.h"
-#include "Entravo/framework/tests/EntravoTestApp.h"
+#include "Entravo/bench/SolvedBridgeBench.h"
 #include "Entravo/stressout/PlateStressOut.h"
-#include "VelmoCalc/analysis/FemModelingCalc.h"
-#include "VelmoCalc/analysis/VelmoCalcStd.h"
-#include "VelmoCalc/tests/CalcFixture.h"
 #include "VelmoCalc/tests/StressFixture.h"
-#include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
-
-#include <Kelvo/FEMAnalysis.h>
 
 #include <benchmark/benchmark.h>
 
@@ -26,21 +19,12 @@ struct SolvedSample
 	SolvedSample()
 	{
 		EntravoApp();
-		velmo_test::MakeSampleGirderBridge(dm, 90.0);
-		velmo_test::GivePlates(dm);
+		solved_bridge_bench::MakeBenchBridge(dm, 0);
 		velmo_test::GiveGrades(dm, "SM490", "SM490");
 		dm.GetBridge()->m_dCrossBeamTerm = velmo_test::kCrossBeamSpacing;
 		velmo_test::RunTransverse(dm, calc);
 		CFemModelingCalc fem(&dm, &calc);
-		fem.MakeFrameModeling();
-		for (long i = 0; i < fem.GetFrameAnalysisSize(); ++i)
-		{
-			CFEMAnalysis run(nullptr, calc.GetModelingFemData(calc.GetAnalysisTypeByIndex(i)));
-			run.RunFemAnalysisOnASolver();
-		}
-		fem.MakeResultData();
-		fem.MakeSummaryOfElementForce();
-		fem.MakeSummaryOfJointForce();
+		solved_bridge_bench::SolveFrameModels(fem, calc);
 		fem.MakeMaxMinForceDB();
 		fem.MakeMaxMinForceDL();
 		fem.MakeMaxMinForceMTY();

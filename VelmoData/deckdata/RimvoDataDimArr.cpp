@@ -416,54 +416,56 @@ bool ZoneReady(const CRimvoData& d, long nSection)
 	const CRimvoBridge* p = d.GetBridgeLink();
 	return p != nullptr && p->GetGirdersu() > 0 && d.GetBxBySection(nSection, -1) != nullptr;
 }
+
+// Whether the zone of nSection can be laid out now; a zone whose spacings
+// are not all given says so.
+bool ZoneOpen(const CRimvoData& d, long nSection)
+{
+	if (!ZoneReady(d, nSection))
+		return false;
+	if (!ZoneSpacingsValid(d, nSection))
+	{
+		d.Notify(CString(deck_names::kMsgBeryukSpacingZero));
+		return false;
+	}
+	return true;
+}
+
+// Both layers of a zone from its own runs, stored together; at the ends of
+// a TU girder bridge the lower layer also takes the TU runs.
+void LayBothLayers(CRimvoData& d, long nSection, bool bTUBelow)
+{
+	CDPointArray up, dn;
+	d.MakeDimArrAtSection(nSection, up, TRUE);
+	d.MakeDimArrAtSection(nSection, dn, FALSE);
+	if (bTUBelow && d.GetBridgeLink()->IsTUGir())
+		d.MakeDimArrAtSectionTU(nSection, dn, FALSE);
+	d.SetCTCBeryukRebar(up, nSection, TRUE);
+	d.SetCTCBeryukRebar(dn, nSection, FALSE);
+}
 }  // namespace rimvo_dimarr
 
 void CRimvoData::MakeDimArrAtDanbu()
 {
 	using namespace rimvo_dimarr;
-	if (!ZoneReady(*this, SECTION_DAN))
+	if (!ZoneOpen(*this, SECTION_DAN))
 		return;
-	if (!ZoneSpacingsValid(*this, SECTION_DAN))
-	{
-		Notify(CString(deck_names::kMsgBeryukSpacingZero));
-		return;
-	}
-	CDPointArray up, dn;
-	MakeDimArrAtSection(SECTION_DAN, up, TRUE);
-	MakeDimArrAtSection(SECTION_DAN, dn, FALSE);
-	if (GetBridgeLink()->IsTUGir())
-		MakeDimArrAtSectionTU(SECTION_DAN, dn, FALSE);
-	SetCTCBeryukRebar(up, SECTION_DAN, TRUE);
-	SetCTCBeryukRebar(dn, SECTION_DAN, FALSE);
+	LayBothLayers(*this, SECTION_DAN, true);
 }
 
 void CRimvoData::MakeDimArrAtCenterExperience()
 {
 	using namespace rimvo_dimarr;
-	if (!ZoneReady(*this, SECTION_CEN))
+	if (!ZoneOpen(*this, SECTION_CEN))
 		return;
-	if (!ZoneSpacingsValid(*this, SECTION_CEN))
-	{
-		Notify(CString(deck_names::kMsgBeryukSpacingZero));
-		return;
-	}
-	CDPointArray up, dn;
-	MakeDimArrAtSection(SECTION_CEN, up, TRUE);
-	MakeDimArrAtSection(SECTION_CEN, dn, FALSE);
-	SetCTCBeryukRebar(up, SECTION_CEN, TRUE);
-	SetCTCBeryukRebar(dn, SECTION_CEN, FALSE);
+	LayBothLayers(*this, SECTION_CEN, false);
 }
 
 void CRimvoData::MakeDimArrAtCenterStrength()
 {
 	using namespace rimvo_dimarr;
-	if (!ZoneReady(*this, SECTION_CEN))
+	if (!ZoneOpen(*this, SECTION_CEN))
 		return;
-	if (!ZoneSpacingsValid(*this, SECTION_CEN))
-	{
-		Notify(CString(deck_names::kMsgBeryukSpacingZero));
-		return;
-	}
 	CDPointArray up, dn;
 	const double L = MakeDimArrAtCenterStrengthUp(SECTION_CEN, up);
 	MakeDimArrAtCenterStrengthDn(SECTION_CEN, dn, L);
@@ -476,16 +478,7 @@ void CRimvoData::MakeDimArrAtCenterStrength()
 void CRimvoData::MakeDimArrAtJijum()
 {
 	using namespace rimvo_dimarr;
-	if (!ZoneReady(*this, SECTION_PIER))
+	if (!ZoneOpen(*this, SECTION_PIER))
 		return;
-	if (!ZoneSpacingsValid(*this, SECTION_PIER))
-	{
-		Notify(CString(deck_names::kMsgBeryukSpacingZero));
-		return;
-	}
-	CDPointArray up, dn;
-	MakeDimArrAtSection(SECTION_PIER, up, TRUE);
-	MakeDimArrAtSection(SECTION_PIER, dn, FALSE);
-	SetCTCBeryukRebar(up, SECTION_PIER, TRUE);
-	SetCTCBeryukRebar(dn, SECTION_PIER, FALSE);
+	LayBothLayers(*this, SECTION_PIER, false);
 }

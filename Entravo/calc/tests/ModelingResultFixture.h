@@ -19,6 +19,8 @@
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/Document.h>
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -90,5 +92,24 @@ struct ResultProject
 	CGeneralBaseStd std{&data, &calc};
 	CStepFrameStub frame{&std};
 	CCalcModelingResult* pStep = nullptr;
+};
+
+// A suite whose tests share one project run and read once (a run takes
+// time); each suite that derives from it runs its own.
+class SolvedProjectSuite : public ::testing::Test
+{
+protected:
+	static void SetUpTestSuite()
+	{
+		s_pProject = new ResultProject;
+		s_pProject->RunAndRead();
+	}
+	static void TearDownTestSuite()
+	{
+		delete s_pProject;
+		s_pProject = nullptr;
+	}
+	static ResultProject& Solved() { return *s_pProject; }
+	inline static ResultProject* s_pProject = nullptr;
 };
 }

@@ -20,23 +20,9 @@ using namespace modeling_result_test;
 namespace frame_result_view_test
 {
 // The one solved project the tests of this file share (a run takes time).
-class ModelingResultView : public ::testing::Test
+class ModelingResultView : public SolvedProjectSuite
 {
-protected:
-	static void SetUpTestSuite()
-	{
-		s_pProject = new ResultProject;
-		s_pProject->RunAndRead();
-	}
-	static void TearDownTestSuite()
-	{
-		delete s_pProject;
-		s_pProject = nullptr;
-	}
-	static ResultProject& Solved() { return *s_pProject; }
-	static ResultProject* s_pProject;
 };
-ResultProject* ModelingResultView::s_pProject = nullptr;
 
 int CountFrameResultColour(const QImage& img, QRgb rgb)
 {

@@ -27,19 +27,9 @@ using namespace modeling_result_test;
 
 namespace sec_outline_step_test
 {
-class SecOutlineStep : public ::testing::Test
+class SecOutlineStep : public SolvedProjectSuite
 {
 protected:
-	static void SetUpTestSuite()
-	{
-		s_pProject = new ResultProject;
-		s_pProject->RunAndRead();
-	}
-	static void TearDownTestSuite()
-	{
-		delete s_pProject;
-		s_pProject = nullptr;
-	}
 	void SetUp() override
 	{
 		ResultProject& p = *s_pProject;
@@ -68,11 +58,9 @@ protected:
 		s->SetLButtonDblClk(0, CPoint(x, 0));
 	}
 	static void PressOK(CSecCheckPositionDlg* d) { d->SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0); }
-	static ResultProject* s_pProject;
 	CCalcSecOutline* s = nullptr;
 	std::vector<CString> m_said;
 };
-ResultProject* SecOutlineStep::s_pProject = nullptr;
 }  // namespace sec_outline_step_test
 using namespace sec_outline_step_test;
 

@@ -23,29 +23,16 @@ using namespace modeling_result_test;
 
 namespace sec_stress_step_test
 {
-class SecStressStep : public ::testing::Test
+class SecStressStep : public SolvedProjectSuite
 {
 protected:
-	static void SetUpTestSuite()
-	{
-		s_pProject = new ResultProject;
-		s_pProject->RunAndRead();
-	}
-	static void TearDownTestSuite()
-	{
-		delete s_pProject;
-		s_pProject = nullptr;
-	}
-	static ResultProject& Solved() { return *s_pProject; }
 	static CCalcSecStress* Show()
 	{
 		ResultProject& p = Solved();
 		p.frame.Show(30049);
 		return static_cast<CCalcSecStress*>(p.std.GetDlgOfIDD(CCalcSecStress::IDD));
 	}
-	static ResultProject* s_pProject;
 };
-ResultProject* SecStressStep::s_pProject = nullptr;
 }  // namespace sec_stress_step_test
 using namespace sec_stress_step_test;
 

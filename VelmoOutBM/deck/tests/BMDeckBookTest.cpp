@@ -6,6 +6,7 @@
 #include "VelmoOutBM/bm/tests/OutBMTestUtil.h"
 #include "VelmoOutBM/deck/BMQuantityCalc.h"
 #include "VelmoOutBM/deck/VelmoBMXL.h"
+#include "VelmoOutBM/deck/tests/LibreOfficeBookCheck.h"
 
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/GlobarOption.h"
@@ -34,31 +35,7 @@ using outbm_test::CPostLog;
 
 namespace
 {
-std::vector<std::string> SheetNames(const CXLBook& book)
-{
-	std::vector<std::string> names;
-	for (int i = 0; i < book.GetSheetCount(); ++i)
-		names.push_back(book.GetSheet(i).GetName());
-	return names;
-}
-
-// LibreOffice opens the book, computes every formula (a private profile that
-// always recalculates .xlsx files on load) and saves it again.
-bool Recalculate(const std::filesystem::path& dir, const std::filesystem::path& file)
-{
-	const auto profile = dir / "profile";
-	std::filesystem::create_directories(profile / "user");
-	std::ofstream(profile / "user" / "registrymodifications.xcu")
-		<< "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-		   "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" "
-		   "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
-		   "<item oor:path=\"/org.openoffice.Office.Calc/Formula/Load\"><prop oor:name=\"OOXMLRecalcMode\" "
-		   "oor:op=\"fuse\"><value>0</value></prop></item>\n</oor:items>\n";
-	const std::string cmd = "cd '" + dir.string() + "' && timeout 600 soffice -env:UserInstallation=file://" +
-							profile.string() + " --headless --norestore --nolockcheck --convert-to xlsx --outdir out '" +
-							file.string() + "' >/dev/null 2>&1";
-	return std::system(cmd.c_str()) == 0;
-}
+using deck_book_check::SheetNames;
 
 class BMDeckBookTest : public ::testing::Test
 {
@@ -142,46 +119,9 @@ protected:
 	}
 	void CrossCheck(const std::filesystem::path& saved)
 	{
-		const auto sub = saved.parent_path() / (saved.stem().string() + "-lo");
-		std::filesystem::create_directories(sub);
-		std::filesystem::copy_file(saved, sub / saved.filename());
-		ASSERT_TRUE(Recalculate(sub, sub / saved.filename())) << "LibreOffice (soffice) did not run";
-		CXLBook ours, theirs;
+		CXLBook ours;
 		ours.LoadXlsx(saved.string());
-		theirs.LoadXlsx((sub / "out" / saved.filename()).string());
-		ASSERT_EQ(SheetNames(ours), SheetNames(theirs));
-		int nFormulas = 0;
-		for (int s = 0; s < ours.GetSheetCount(); ++s)
-		{
-			const CXLSheet& a = ours.GetSheet(s);
-			const CXLSheet& b = theirs.GetSheet(s);
-			for (int r = 0; r < a.GetRowCount(); ++r)
-			{
-				const CXLRow* pRow = a.FindRow(r);
-				for (int c = 0; pRow && c < static_cast<int>(pRow->m_Cells.size()); ++c)
-				{
-					const CXLCellData& cell = pRow->m_Cells[c];
-					if (!cell.m_pFormula)
-						continue;
-					++nFormulas;
-					const CXLCellData* pOther = b.FindCell(r, c);
-					ASSERT_NE(pOther, nullptr) << a.GetName() << " row " << r + 1 << " col " << c;
-					const CXLValue& v = cell.m_Value;
-					const CXLValue& w = pOther->m_Value;
-					if (v.IsNumber() || w.IsNumber())
-					{
-						EXPECT_TRUE(v.IsNumber() && w.IsNumber())
-							<< a.GetName() << " row " << r + 1 << " col " << c << ": " << v.m_strText << " / "
-							<< w.m_strText;
-						EXPECT_NEAR(v.m_dNumber, w.m_dNumber, 1e-9 * (1 + std::fabs(v.m_dNumber)))
-							<< a.GetName() << " row " << r + 1 << " col " << c;
-					}
-					else
-						EXPECT_EQ(v.m_strText, w.m_strText) << a.GetName() << " row " << r + 1 << " col " << c;
-				}
-			}
-		}
-		EXPECT_GT(nFormulas, 100);
+		deck_book_check::ExpectLibreOfficeAgrees(ours, saved, saved.parent_path() / (saved.stem().string() + "-lo"));
 	}
 
 	// The sheet of a book and the first row whose column A reads szText.

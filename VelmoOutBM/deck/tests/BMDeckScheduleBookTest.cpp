@@ -7,6 +7,7 @@
 #include "VelmoOutBM/bm/tests/OutBMTestUtil.h"
 #include "VelmoOutBM/deck/BMQuantityCalc.h"
 #include "VelmoOutBM/deck/VelmoBMXL.h"
+#include "VelmoOutBM/deck/tests/LibreOfficeBookCheck.h"
 
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/deckdata/RimvoData.h"
@@ -29,27 +30,6 @@
 #include <string>
 
 using outbm_test::CPostLog;
-
-namespace deck_schedule_book_test
-{
-// LibreOffice opens the book with a private profile that recalculates
-// .xlsx files on load, and saves it again into dir/out.
-bool RecalculateWithLibreOffice(const std::filesystem::path& dir, const std::filesystem::path& file)
-{
-	const auto profile = dir / "profile";
-	std::filesystem::create_directories(profile / "user");
-	std::ofstream(profile / "user" / "registrymodifications.xcu")
-		<< "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-		   "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" "
-		   "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
-		   "<item oor:path=\"/org.openoffice.Office.Calc/Formula/Load\"><prop oor:name=\"OOXMLRecalcMode\" "
-		   "oor:op=\"fuse\"><value>0</value></prop></item>\n</oor:items>\n";
-	const std::string cmd = "cd '" + dir.string() + "' && timeout 600 soffice -env:UserInstallation=file://" +
-	                        profile.string() + " --headless --norestore --nolockcheck --convert-to xlsx --outdir out '" +
-	                        file.string() + "' >/dev/null 2>&1";
-	return std::system(cmd.c_str()) == 0;
-}
-}  // namespace deck_schedule_book_test
 
 TEST(BMDeckScheduleBook, RebuiltScheduleFillsTheRebarSheetAndLibreOfficeAgrees)
 {
@@ -120,45 +100,6 @@ TEST(BMDeckScheduleBook, RebuiltScheduleFillsTheRebarSheetAndLibreOfficeAgrees)
 		}
 
 	// LibreOffice computes every formula of the book to our values.
-	const auto sub = dir.Path() / "lo";
-	std::filesystem::create_directories(sub);
-	std::filesystem::copy_file(saved, sub / saved.filename());
-	ASSERT_TRUE(deck_schedule_book_test::RecalculateWithLibreOffice(sub, sub / saved.filename()))
-	    << "LibreOffice (soffice) did not run";
-	CXLBook theirs;
-	theirs.LoadXlsx((sub / "out" / saved.filename()).string());
-	ASSERT_EQ(book.GetSheetCount(), theirs.GetSheetCount());
-	int nFormulas = 0;
-	for (int s = 0; s < book.GetSheetCount(); ++s)
-	{
-		const CXLSheet& a = book.GetSheet(s);
-		const CXLSheet& b = theirs.GetSheet(s);
-		for (int r = 0; r < a.GetRowCount(); ++r)
-		{
-			const CXLRow* pRow = a.FindRow(r);
-			for (int col = 0; pRow && col < static_cast<int>(pRow->m_Cells.size()); ++col)
-			{
-				const CXLCellData& cell = pRow->m_Cells[col];
-				if (!cell.m_pFormula)
-					continue;
-				++nFormulas;
-				const CXLCellData* pOther = b.FindCell(r, col);
-				ASSERT_NE(pOther, nullptr) << a.GetName() << " row " << r + 1 << " col " << col;
-				const CXLValue& v = cell.m_Value;
-				const CXLValue& w = pOther->m_Value;
-				if (v.IsNumber() || w.IsNumber())
-				{
-					EXPECT_TRUE(v.IsNumber() && w.IsNumber()) << a.GetName() << " row " << r + 1 << " col " << col;
-					EXPECT_NEAR(v.m_dNumber, w.m_dNumber, 1e-9 * (1 + std::fabs(v.m_dNumber)))
-					    << a.GetName() << " row " << r + 1 << " col " << col;
-				}
-				else
-				{
-					EXPECT_EQ(v.m_strText, w.m_strText) << a.GetName() << " row " << r + 1 << " col " << col;
-				}
-			}
-		}
-	}
-	EXPECT_GT(nFormulas, 100);
+	deck_book_check::ExpectLibreOfficeAgrees(book, saved, dir.Path() / "lo");
 	CXLControl::RemoveTmpFiles();
 }
