@@ -371,12 +371,12 @@ namespace section_check_test
 {
 // The sample bridge with its frame models solved in process and the result
 // summaries made, and the input manager the writer works through.
-struct SolvedBridge
+struct SolvedSectionBridge
 {
 	CDataManage dm;
 	CVelmoCalcStd calc{&dm};
 	std::unique_ptr<CGeneralBaseStd> pStd;
-	explicit SolvedBridge(bool bWind = false)
+	explicit SolvedSectionBridge(bool bWind = false)
 	{
 		EntravoApp();
 		velmo_test::MakeSampleGirderBridge(dm, 90.0);
@@ -425,7 +425,7 @@ struct SolvedBridge
 
 TEST(SectionCheckOnBridge, WholeCheckAtMidSpanHoldsEverySubHeading)
 {
-	SolvedBridge b;
+	SolvedSectionBridge b;
 	CPlateStressOut out(b.pStd.get());
 	CStringArray arr;
 	out.StressCheckCoefOutput(arr, 1, 60000.0, 1);
@@ -472,7 +472,7 @@ TEST(SectionCheckOnBridge, WholeCheckAtMidSpanHoldsEverySubHeading)
 
 TEST(SectionCheckOnBridge, HeadingNamesThePreviousJointAndANonCompositeBridgeStops)
 {
-	SolvedBridge b;
+	SolvedSectionBridge b;
 	CPlateStressOut out(b.pStd.get());
 	CFemModelingCalc fem(&b.dm, &b.calc);
 	// A station just before a joint: its joint ratio is negative.
@@ -517,7 +517,7 @@ TEST(SectionCheckOnBridge, HeadingNamesThePreviousJointAndANonCompositeBridgeSto
 
 TEST(SectionCheckOnBridge, WindOverASupportGivesTheRebarVariant)
 {
-	SolvedBridge b(true);
+	SolvedSectionBridge b(true);
 	CFemStressCalc stress(&b.dm, &b.calc);
 	double dSta = 0.0;
 	for (double s = 30000.0; s <= 50000.0 && dSta == 0.0; s += 250.0)
