@@ -546,12 +546,6 @@ CGuardFenceRebar* CDeckBridgeLink::GetGuardFenceRebar(long n) const
 	return pGF ? pGF->GetRebar() : nullptr;
 }
 
-double CDeckBridgeLink::GetWidthBindConc() const
-{
-	CDararIzidurApp* pDB = deck_bridge_link::Bridge(m_pDataManage);
-	return pDB ? pDB->m_dWidthBindConc : 1600.0;
-}
-
 double CDeckBridgeLink::GetDisGirderToGirder(long nG, CPlateBasicIndex* pBx) const
 {
 	CPlateGirderApp* pGir = Girder(nG);

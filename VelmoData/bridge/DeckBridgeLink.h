@@ -81,7 +81,6 @@ public:
 	std::vector<double> GetWebThicknessesAtChanges(long nG) const override;
 	long GetGuardFencesu() const override;
 	CGuardFenceRebar* GetGuardFenceRebar(long n) const override;
-	double GetWidthBindConc() const override;
 	double GetDisGirderToGirder(long nG, CPlateBasicIndex* pBx) const override;
 
 private:

@@ -205,9 +205,8 @@ public:
 	// reinforcement each one owns (nullptr outside the list).
 	virtual long GetGuardFencesu() const { return 0; }
 	virtual CGuardFenceRebar* GetGuardFenceRebar(long) const { return nullptr; }
-	// What the bar layout generation reads besides; a link that does not
-	// answer gives these.  Width of a turnover girder's restraint concrete.
-	virtual double GetWidthBindConc() const { return 1600.0; }
-	// Distance from girder nG to its right neighbour at the Bx.
+	// Distance from girder nG to its right neighbour at the Bx (0 from a
+	// link that does not answer).  The bar layout reads the restraint-
+	// concrete width through GetBindConcDims.
 	virtual double GetDisGirderToGirder(long, CPlateBasicIndex*) const { return 0.0; }
 };

@@ -220,7 +220,7 @@ void CRimvoData::MakeCycleMainRebar(long nSection)
 		if (bTUCase)
 		{
 			// The lower bars stop at every girder's restraint concrete.
-			const double b = p->GetWidthBindConc();
+			const double b = p->GetBindConcDims().dB;
 			const double cs = m_dCoverSd;
 			CDoubleArray len;
 			len.Add(g.dCantLeft - 2.0 * cs);

@@ -217,7 +217,7 @@ void CRimvoData::MakeDimArrAtSectionTU(long nSection, CDPointArray& arr, int bUp
 	CRebarPlacing rp;
 	CDoubleArray spaces;
 	rp.ConvertOffsetPointArrayToOffsetDoubleArray(arr, spaces, 0);
-	const double b = p->GetWidthBindConc();
+	const double b = p->GetBindConcDims().dB;
 	std::vector<double> girders;
 	for (long g = 0; g < p->GetGirdersu(); ++g)
 		girders.push_back(p->GetGirderOffset(g));
