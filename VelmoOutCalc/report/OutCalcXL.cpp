@@ -306,7 +306,19 @@ CString CVelmoOutCalcXL::GetCellRef(CString strName)
 		strRef = s;
 	if (m_bKeepCell && m_mapKeepCell.Lookup(strName, s))
 		strRef = s;
+	if (strRef.IsEmpty())
+		++m_nUnknownCellRef;
 	return strRef;
+}
+
+BOOL CVelmoOutCalcXL::HasCellRef(const CString& strName) const
+{
+	CString s;
+	if (m_mapCell.Lookup(strName, s) && !s.IsEmpty())
+		return TRUE;
+	if (m_bUseSheetRef && m_mapSheetCell.Lookup(strName, s) && !s.IsEmpty())
+		return TRUE;
+	return m_bKeepCell && m_mapKeepCell.Lookup(strName, s) && !s.IsEmpty();
 }
 
 double CVelmoOutCalcXL::GetCellValue(CXLControl* pXL, CString strName)

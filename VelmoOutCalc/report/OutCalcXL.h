@@ -82,6 +82,13 @@ public:
 	virtual void SetKeepCellNames(long bOn);
 	virtual void AddCellAlias(CXLControl* pXL, CString strName, CString strAlias);
 
+	// Whether a name is registered, without counting a miss.
+	BOOL HasCellRef(const CString& strName) const;
+	// How many names GetCellRef did not find (a formula built from such a
+	// name is malformed); read by tests.
+	long GetUnknownCellRefCount() const { return m_nUnknownCellRef; }
+	void ResetUnknownCellRefCount() { m_nUnknownCellRef = 0; }
+
 	// The number format of nRows rows from the current row (nRows 0: the
 	// row above and the current row) over col1..col2.
 	void SetRangeNumberFormat(CXLControl* pXL, long* pRow, CString strCol1, CString strCol2, long nRows,
@@ -105,6 +112,8 @@ public:
 	long m_bKeepCell = 0;
 
 protected:
+	long m_nUnknownCellRef = 0;
+
 	// Alignment, font and name of a one-row writer over the range cell1..cell2.
 	void FinishRange(CXLControl* pXL, const CString& strCell1, const CString& strCell2, short nColor, short nSize,
 	                 long bBold, long nAlign, const CString& strName, BOOL bAlign, BOOL bFont);

@@ -1,12 +1,74 @@
 #pragma once
-// The section checks of chapter 4.7 and the section outline of 4.8.  Each
-// kind of check makes and lists its own sheets as the chapter is built;
-// until then a check adds no sheet.
+// The section checks of chapter 4.7 and the section outline of 4.8.
+//
+// One sheet per section kind (0 to 9: main sections, field splices, added,
+// variable-depth added and user-added sections, each positive then
+// negative), one block of rows per checked section.  Every cell goes
+// through the report's shared cell writer m_pCalcXL, never through this
+// object's own base part, so the names one block registers are the names
+// the later blocks read.  The blocks of one section talk only through
+// named cells: every value is a formula over the addresses of cells
+// written before it in the same section.
+//
+// The writer's vocabulary: a "style" is the shared writer's font colour
+// index (1 black, 3 red for inputs, grades and verdicts), a "colour" its
+// bold flag.
+//
+// The plate-girder chain of one section, in order: the title row, the
+// grades and the section picture, SectionResources (section data and the
+// gross section table), PreCompose, then the positive or negative chain
+// (composition, live and wind load, creep, shrinkage, temperature, shear,
+// the combination tables, the interaction and the safety checks) and, on a
+// hybrid section, SetHybridCoefficient last.  Blocks that are not built yet
+// write nothing and move no row.
 
 #include "VelmoOutCalc/report/OutCalcXL.h"
 
+#include <mfc/DDWordArray.h>
+
+#include <vector>
+
 class CXLControl;
 class CVelmoOutCalcStd;
+
+// Where a block puts the parts of its formula rows: the symbol over two
+// merged columns, "=", the symbolic text, "=" and the display formula,
+// "=" and the value over merged columns, the unit.
+struct SSectionRowColumns
+{
+	const char* szSymbol1 = "C";
+	const char* szSymbol2 = "D";
+	const char* szEqual = "E";
+	const char* szText = "F";
+	const char* szShowEqual = "L";
+	const char* szShow = "M";
+	const char* szValueEqual = "U";
+	const char* szValue1 = "V";
+	const char* szValue2 = "Y";
+	const char* szUnit = "Z";
+	// The text of the "=" cells: "=" or "'=" (shown as a plain "=").
+	const char* szEqualText = "=";
+};
+
+// One formula row of a block, written by WriteFormulaRow.  A display
+// formula (szShow) and its names are optional; a row without unit lets
+// its value cell advance the row.
+struct SSectionFormulaRow
+{
+	const char* szSymbol = "";
+	const char* szText = "";
+	const char* szShow = nullptr;
+	std::vector<const char*> arrShow;
+	const char* szValue = "";
+	std::vector<const char*> arrValue;
+	const char* szName = "";
+	const char* szUnit = nullptr;
+	long nDecimal = 1;
+	// Rows the unit cell (or the value cell without a unit) moves.
+	long nAdvance = 1;
+	// "0.000E+00" on the value cell.
+	bool bExponent = false;
+};
 
 class CXLSectionCheck : public CVelmoOutCalcXL
 {
@@ -14,19 +76,96 @@ public:
 	CXLSectionCheck(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}
 	~CXLSectionCheck() override = default;
 
-	// Kinds 0 to 9: positive and negative moment, at field splices,
-	// additional, varying-section additional and user-added sections, each
-	// positive then negative.
-	virtual void SectionCheck(long nKind, CStringArray& arrSheet) { (void)nKind; (void)arrSheet; }
+	// Writes the sheet of one section kind (0 to 9) and appends every sheet
+	// it opens to arrSheet; then sets the print area of the active sheet.
+	virtual void SectionCheck(long nKind, CStringArray& arrSheet);
 	// The section outline on the active sheet "4.8 단면요약도".
-	virtual void SectionOutLine() {}
-	// The user's own section check asked for from the main window.
-	virtual void SectionUserCheck() {}
+	virtual void SectionOutLine();
+	// The user's own check of girder nG at dSta asked for from the main
+	// window, into the open template book; the row the check ends on.
+	virtual long SectionUserCheck(long nG = 0, double dSta = 0.0);
 	virtual void SetXLControl(CXLControl* pXL) { m_pXL = pXL; }
+
+	// The checked sections of a kind: parallel lists of section numbers
+	// (from 1), girder indices and stations.
+	void GetSectionCheckData(CDWordArray& arrSection, CDWordArray& arrGirder, CDDWordArray& arrSta, long nKind,
+	                         int bPositive);
+
+	// Adds n to the row; n = 0 goes back to row 1.
+	void SetLines(long n);
 
 	CVelmoOutCalcStd* m_pStd;
 	long m_nRow = 1;
 	CXLControl* m_pXL = nullptr;
 	CVelmoOutCalcXL* m_pCalcXL;
 	CStringArray m_arrTitle;
+
+protected:
+	// The two drivers: plate girders row by row, TU girders from the
+	// template sheets.
+	virtual void SectionCheck_GenGirder(long nKind, CStringArray& arrSheet);
+	virtual void SectionCheck_TUGirder(long nKind, CStringArray& arrSheet);
+
+	// Check lists: every girder apart, or each section on its governing
+	// girder.
+	void GetSectionGirderClassify(CDWordArray& arrSection, CDWordArray& arrGirder, CDDWordArray& arrSta,
+	                              long nKind, int bPositive);
+	void GetSectionGirderNotClassify(CDWordArray& arrSection, CDWordArray& arrGirder, CDDWordArray& arrSta,
+	                                 long nKind, int bPositive);
+
+	// Section data, design conditions and the gross section table.
+	virtual void SectionResources(long nSection, long nG, double dSta, long nKind);
+	// The steel section before composition (both regions).
+	virtual void PreCompose(long nG, double dSta);
+
+	// Positive-moment chain.
+	virtual void PositivePoseCompose(long nG, double dSta);
+	virtual void PositiveLiveLoad(long nG, double dSta);
+	virtual void PositiveWindLoad(long nG, double dSta);
+	virtual void PositiveCreep(long nG, double dSta);
+	virtual void PositiveDryShrink(long nG, double dSta);
+	virtual void PositiveTemperature(long nG, double dSta);
+	virtual void PositiveCombinationStress(long nG, double dSta);
+	virtual void PositiveSafetyCheck(long nG, double dSta);
+
+	// Shared by both chains.
+	virtual void ShearStress(long nG, double dSta);
+	virtual void ComposeStress(long nG, double dSta);
+	virtual void SetHybridCoefficient(long nG, double dSta);
+
+	// Negative-moment chain.
+	virtual void NegativePoseCompose(long nG, double dSta);
+	virtual void NegativeLiveLoad(long nG, double dSta);
+	virtual void NegativeWindLoad(long nG, double dSta);
+	virtual void NegativeCreep(long nG, double dSta);
+	virtual void NegativeDryShrink(long nG, double dSta);
+	virtual void NegativeTemperature(long nG, double dSta);
+	virtual void NegativeCombinationStress(long nG, double dSta);
+	virtual void NegativeSafetyCheck(long nG, double dSta);
+
+	// The combination stress table and its blocks.
+	virtual void CombinationStressTable(long nG, double dSta, int bPositive);
+	void CombinationStressTableFrame(int bWind);
+	void CombinationStressTableConcRebar(int bWind, int bHybrid, int bConcrete);
+	void CombinationStressTableSteel(int bWind, int bConcrete);
+	void CombinationStressHybridCalc(int bWind, int bConcrete);
+	void CombinationStressCalc(int bWind, int bHybrid);
+
+	// TU girders: the value cells of one copied section block, and the
+	// negative template of continuous spans.
+	virtual void PositiveSection_TUGirder(long nSection, long nG, double dSta, long nKind);
+	virtual void NegativeSection_TUGirder(long nSection, long nG, double dSta, long nKind);
+	void SetTUContinousNegativeDLL();
+
+	// One formula row at m_nRow in the block's columns; moves the row as
+	// the row's advance says.
+	void WriteFormulaRow(const SSectionRowColumns& cols, const SSectionFormulaRow& row);
+
+	// True when the report driver was asked to stop.
+	BOOL IsStopRequested() const;
+
+private:
+	// The format with each "%s" replaced, in order, by the address of the
+	// named cell in the shared writer.
+	CString Formula(const char* szFormat, const std::vector<const char*>& arrName) const;
 };
