@@ -227,7 +227,8 @@ bool SharedKinds(const SListContext& c, CDWordArray& arrSection, CDWordArray& ar
 void CXLSectionCheck::GetSectionCheckData(CDWordArray& arrSection, CDWordArray& arrGirder, CDDWordArray& arrSta,
                                           long nKind, int bPositive)
 {
-	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	CDataManage* pDM = m_pStd != nullptr ? m_pStd->GetDataManage() : nullptr;
+	CGlobarOption* pOpt = pDM != nullptr ? pDM->GetOwnGlobalOption() : CDataManage::GetGlobalOption();
 	// The report option "SH4THGIR": every girder apart (not 0) or each
 	// section on its governing girder (0).
 	if (pOpt != nullptr && pOpt->m_nReportSheetGirder[3] != 0)

@@ -1,0 +1,594 @@
+// The section-check chapter on the plate-girder sample bridge (3 spans, 4
+// girders, one plate set) with injected frame results: the kind driver's
+// sheet, title rows, grades, progress, stop request and hybrid block; the
+// check lists; the section data and gross section table; the hybrid
+// coefficients on a hand-worked section.
+#include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/OutExcel.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/tests/ReportTestUtil.h"
+#include "VelmoOutCalc/section/XLSectionCheck.h"
+
+#include "VelmoCalc/tests/StressFixture.h"
+
+#include <Kelvo/Element.h>
+#include <Kelvo/FEMManage.h>
+#include <Kelvo/Joint.h>
+#include <Tabwerk/XLBook.h>
+#include <Tabwerk/XLControl.h>
+#include <VelmoCalc/deckdesign/CalcGeneral.h>
+#include <VelmoCalc/stress/DanMyunProp.h>
+#include <VelmoCalc/stress/FemStressCalc.h>
+#include <VelmoData/bridge/CalcData.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/GlobarOption.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace section_driver_test
+{
+// The writer with its protected blocks open to the tests, and a log of the
+// chain steps it ran.
+class CProbeCheck : public CXLSectionCheck
+{
+public:
+	using CXLSectionCheck::CXLSectionCheck;
+	using CXLSectionCheck::GetSectionGirderClassify;
+	using CXLSectionCheck::GetSectionGirderNotClassify;
+	using CXLSectionCheck::SectionResources;
+
+	std::vector<std::string> log;
+	// Step name after which the driver's stop flag is set.
+	std::string stopAfter;
+
+protected:
+	void Note(const char* sz)
+	{
+		log.push_back(sz);
+		if (stopAfter == sz)
+			m_pStd->GetVelmoOutExcel()->Abort(TRUE);
+	}
+	// The edge distances the hybrid block reads stand in for the blocks.
+	void PreCompose(long, double) override
+	{
+		Note("PreCompose");
+		m_pCalcXL->SetXLNumber(m_pXL, 1064.5, &m_nRow, "W", "Z", 0, 0, 9, 0, 6, "YSU", 1);
+		m_pCalcXL->SetXLNumber(m_pXL, -785.5, &m_nRow, "AA", "AA", 1, 0, 9, 0, 6, "YSL", 1);
+	}
+	void PositivePoseCompose(long, double) override
+	{
+		Note("PoseCompose");
+		m_pCalcXL->SetXLNumber(m_pXL, 318.1, &m_nRow, "W", "Z", 0, 0, 9, 0, 6, "YVSU", 1);
+		m_pCalcXL->SetXLNumber(m_pXL, -1531.9, &m_nRow, "AA", "AA", 1, 0, 9, 0, 6, "YVSL", 1);
+	}
+	void PositiveLiveLoad(long, double) override { Note("LiveLoad"); }
+	void PositiveWindLoad(long, double) override { Note("WindLoad"); }
+	void PositiveCreep(long, double) override { Note("Creep"); }
+	void PositiveDryShrink(long, double) override { Note("DryShrink"); }
+	void PositiveTemperature(long, double) override { Note("Temperature"); }
+	void ShearStress(long, double) override { Note("Shear"); }
+	void PositiveCombinationStress(long, double) override { Note("Combination"); }
+	void ComposeStress(long, double) override { Note("Compose"); }
+	void PositiveSafetyCheck(long, double) override { Note("Safety"); }
+	void NegativePoseCompose(long, double) override { Note("NegPoseCompose"); }
+
+public:
+	void SetHybridCoefficient(long nG, double dSta) override
+	{
+		Note("Hybrid");
+		CXLSectionCheck::SetHybridCoefficient(nG, dSta);
+	}
+};
+
+class SectionSheet : public velmo_test::StressBridge
+{
+protected:
+	void SetUp() override
+	{
+		report_test::TestApp();
+		velmo_test::StressBridge::SetUp();
+		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, calc.get(), nullptr);
+		pCalcXL = pStd->GetVelmoOutCalcXL();
+		pCheck = std::make_unique<CProbeCheck>(pStd.get(), pCalcXL);
+		ASSERT_TRUE(xl.NewXL());
+		pCheck->SetXLControl(&xl);
+		pStd->GetVelmoOutExcel()->m_nSheetNo = 1;
+		pStd->GetVelmoOutExcel()->m_nProgress = 10;
+		Option()->m_nReportSheetGirder[3] = 0;
+		// Positive moments everywhere: dead load 500 kN·m, live 800 / -100.
+		SetPostDeadAndLive(500.0, 800.0, -100.0);
+		GiveSectionRecords();
+		// The fixture's own user section is not one of these tests'.
+		while (Data()->GetSizeAddCheckSection() > 0)
+			Data()->RemoveUserSection(0);
+	}
+	// Section 1 from the first support to 40,000 on every girder, section 2
+	// from there on, as the stress preparation numbers them.
+	void GiveSectionRecords()
+	{
+		pStd->GetFemModelingCalc()->MakeMaxMinForceDB();
+		const long nGirders = dm.GetBridge()->GetGirdersu();
+		calc->m_vByundanInfo.assign((size_t)nGirders, {});
+		for (long g = 0; g < nGirders; ++g)
+		{
+			CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(g);
+			for (double dSta : {pGir->GetBxOnJijum(0)->GetStation(), 40000.0, pGir->GetBxOnJijum(3)->GetStation()})
+			{
+				CDanMyunProp rec(calc.get(), pGir->GetBxByStation(dSta, BX_CROSSBEAM_VBRACING));
+				rec.m_JewonRight.m_nIndex = dSta < 40000.0 ? 1 : 2;
+				rec.m_JewonRight.m_bUsed = 1;
+				calc->m_vByundanInfo[(size_t)g].push_back(rec);
+			}
+		}
+	}
+	void TearDown() override
+	{
+		// No formula of the chapter was built from a name nobody wrote.
+		EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
+	}
+
+	CGlobarOption* Option() { return dm.GetOwnGlobalOption(); }
+	CCalcData* Data() { return dm.GetCalcData(); }
+	std::string Text(const std::string& cell) { return std::string(xl.GetXL(cell.c_str())); }
+	std::string At(const char* col, long row) { return Text(col + std::to_string(row)); }
+	std::string Ref(const char* szName)
+	{
+		return pCalcXL->HasCellRef(szName) ? std::string(pCalcXL->GetCellRef(szName)) : std::string();
+	}
+	double Value(const char* szName)
+	{
+		xl.Recalculate();
+		const std::string ref = Ref(szName);
+		if (ref.empty())
+			return -12345.0;
+		long r = 0, c = 0;
+		size_t i = 0;
+		while (i < ref.size() && std::isalpha((unsigned char)ref[i]))
+			c = c * 26 + (std::toupper(ref[i++]) - 'A' + 1);
+		r = std::atol(ref.c_str() + i);
+		const CXLValue v = xl.GetBook()->GetValue(xl.GetActiveSheetIndex(), (int)r - 1, (int)c - 1);
+		return v.IsNumber() ? v.m_dNumber : -99999.0;
+	}
+	long RowOf(const char* szName) { return std::atol(Ref(szName).c_str() + 1); }
+	// The formula text of a named cell, empty for a constant.
+	std::string Formula(const char* szName)
+	{
+		const std::string ref = Ref(szName);
+		long c = 0;
+		size_t i = 0;
+		while (i < ref.size() && std::isalpha((unsigned char)ref[i]))
+			c = c * 26 + (std::toupper(ref[i++]) - 'A' + 1);
+		const CXLCellData* p =
+		    xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()).FindCell((int)std::atol(ref.c_str() + i) - 1, (int)c - 1);
+		return p != nullptr && p->m_pFormula ? std::string("=") : std::string();
+	}
+
+	std::unique_ptr<CVelmoOutCalcStd> pStd;
+	CVelmoOutCalcXL* pCalcXL = nullptr;
+	std::unique_ptr<CProbeCheck> pCheck;
+	CXLControl xl;
+	CStringArray arrSheet;
+};
+
+TEST_F(SectionSheet, PositiveKindOpensItsSheetWithHeadingTitleAndGrades)
+{
+	Option()->m_nReportSheetGirder[3] = 1;
+	pCheck->SectionCheck(0, arrSheet);
+	ASSERT_EQ(arrSheet.GetSize(), 1);
+	EXPECT_EQ(std::string(arrSheet[0]), "4.7 단면검토(정모멘트)");
+	EXPECT_EQ(std::string(xl.GetSheetName()), "4.7 단면검토(정모멘트)");
+	EXPECT_EQ(Text("B1"), "4.7 주 형 단 면 검 토");
+	EXPECT_EQ(Text("B2"), "< 거더 1 단면 - 1 >");
+	EXPECT_TRUE(report_test::IsMerged(xl, 1, 1, 1, 6));
+	EXPECT_EQ(Text("H2").rfind("절점 ", 0), 0u);
+	EXPECT_EQ(Text("B3"), "1) 단면가정 및 설계조건");
+	EXPECT_EQ(Text("N3"), "주부재사용강종 :");
+	EXPECT_EQ(Text("R3"), "상부플랜지");
+	EXPECT_EQ(Text("R4"), "하부플랜지");
+	EXPECT_EQ(Text("R5"), "복부판");
+	EXPECT_TRUE(report_test::IsMerged(xl, 2, 17, 2, 19));
+	// The grades as the deck calculation splits them.
+	EXPECT_EQ(Text("U3").rfind("SM490", 0), 0u);
+	EXPECT_EQ(Text("U5").rfind("SM490", 0), 0u);
+	// The last section's grade cells stay named.
+	EXPECT_EQ(Ref("STEELTYPEUP_LEFT").substr(0, 1), "U");
+	EXPECT_EQ(Ref("STEELTYPEWEB_RIGHT").substr(0, 1), "X");
+	// Eight sections (two on each girder), each through the chain in order.
+	const std::vector<std::string> chain = {"PreCompose", "PoseCompose", "LiveLoad", "WindLoad", "Creep",
+	                                        "DryShrink",  "Temperature", "Shear",    "Combination", "Compose",
+	                                        "Safety"};
+	ASSERT_EQ(pCheck->log.size(), 8 * chain.size());
+	EXPECT_EQ(std::vector<std::string>(pCheck->log.begin(), pCheck->log.begin() + 11), chain);
+	EXPECT_EQ(std::count(pCheck->log.begin(), pCheck->log.end(), "Hybrid"), 0);
+}
+
+TEST_F(SectionSheet, NegativeKindStartsOnRowOneAndEmptyKindAddsNoSheet)
+{
+	// All positive: the negative kind has nothing to check.
+	const long nSheets = xl.GetSheetsu();
+	pCheck->SectionCheck(1, arrSheet);
+	EXPECT_EQ(arrSheet.GetSize(), 0);
+	EXPECT_EQ(xl.GetSheetsu(), nSheets);
+	// All negative: its first title on row 1, no heading.
+	SetPostDeadAndLive(-500.0, 100.0, -800.0);
+	Option()->m_nReportSheetGirder[3] = 1;
+	pCheck->SectionCheck(1, arrSheet);
+	ASSERT_EQ(arrSheet.GetSize(), 1);
+	EXPECT_EQ(std::string(arrSheet[0]), "4.7 단면검토(부모멘트)");
+	EXPECT_EQ(Text("B1"), "< 거더 1 단면 - 1 >");
+	EXPECT_EQ(pCheck->log.front(), "PreCompose");
+	EXPECT_EQ(pCheck->log[1], "NegPoseCompose");
+	// The negative section's input table carries the covers.
+	EXPECT_FALSE(Ref("UPPER_PIBOK").empty());
+}
+
+TEST_F(SectionSheet, JointTextCountsFromOneAndMeasuresFromTheElementStart)
+{
+	// A user section inside an element of girder 0: the joint number from 1
+	// and the distance from the element's first joint, in m.
+	CFEMManage* pFEM = calc->GetModelingFemData(0);
+	CFemModelingCalc* pFem = pStd->GetFemModelingCalc();
+	const double dSta = 27500.0;
+	double r = 0;
+	const long e = pFem->GetElemNoAndRatio(0, dSta, r);
+	ASSERT_GE(e, 0);
+	ASSERT_GT(r, 0.0);
+	const CJoint* pJoint = pFEM->GetJoint(pFEM->GetElement((WORD)e)->m_nJStt);
+	const double dJointSta = calc->GetBxByJoint(pJoint)->GetStation();
+	Data()->AddUserSection("    추가단면1", 0, dSta);
+	pCheck->SectionCheck(8, arrSheet);
+	ASSERT_EQ(arrSheet.GetSize(), 1);
+	EXPECT_EQ(std::string(arrSheet[0]), "4.7 사용자추가단면검토(정모멘트)");
+	EXPECT_EQ(Text("B1"), " 4.7 사용자 추가단면부의 응력검토");
+	CString strExpected;
+	strExpected.Format("절점 %d 부터 %.3f m", (int)pFEM->GetElement((WORD)e)->m_nJStt + 1, (dSta - dJointSta) / 1000.0);
+	EXPECT_EQ(Text("H2"), std::string(strExpected));
+}
+
+TEST_F(SectionSheet, ProgressRisesTwoPerSectionAndStopEndsTheKindBetweenSteps)
+{
+	for (double s : {25000.0, 45000.0, 65000.0})
+		Data()->AddUserSection("    추가단면", 1, s);
+	pCheck->SectionCheck(8, arrSheet);
+	// P0 10, three sections: the last post is 10 + 2·2 + 2.
+	EXPECT_EQ(pStd->GetVelmoOutExcel()->GetProgress(), 16);
+	EXPECT_EQ(std::count(pCheck->log.begin(), pCheck->log.end(), "Safety"), 3);
+
+	// A stop set during step 3 of the first section: no step 4, no further
+	// section; the print area is still set and the sheet keeps its rows.
+	CProbeCheck stopped(pStd.get(), pCalcXL);
+	stopped.SetXLControl(&xl);
+	stopped.stopAfter = "WindLoad";
+	CStringArray arr2;
+	stopped.SectionCheck(8, arr2);
+	pStd->GetVelmoOutExcel()->Abort(FALSE);
+	EXPECT_EQ(stopped.log.back(), "WindLoad");
+	EXPECT_EQ(std::count(stopped.log.begin(), stopped.log.end(), "Creep"), 0);
+	EXPECT_EQ(arr2.GetSize(), 1);
+	EXPECT_EQ(Text("B2"), "< 거더 2 단면 - 1 >");
+}
+
+TEST_F(SectionSheet, HybridBlockFollowsTheSafetyCheckOnlyOnHybridSections)
+{
+	Data()->AddUserSection("    추가단면1", 0, 45000.0);
+	pCheck->SectionCheck(8, arrSheet);
+	EXPECT_EQ(std::count(pCheck->log.begin(), pCheck->log.end(), "Hybrid"), 0);
+	EXPECT_FALSE(pCalcXL->HasCellRef("Hy_Pre_A"));
+
+	velmo_test::GiveGrades(dm, "SM490Y", "SM490");
+	pCheck->log.clear();
+	CStringArray arr2;
+	pCheck->SectionCheck(8, arr2);
+	ASSERT_EQ(pCheck->log.size(), 12u);
+	EXPECT_EQ(pCheck->log[10], "Safety");
+	EXPECT_EQ(pCheck->log[11], "Hybrid");
+	// α over the grades of the sample plates (lower flange 24, web 12 mm).
+	EXPECT_NEAR(Value("Hy_Pre_A"), 315.0 / 355.0, 1e-9);
+}
+
+TEST_F(SectionSheet, NullControlTouchesNoSheet)
+{
+	const long nSheets = xl.GetSheetsu();
+	CProbeCheck check(pStd.get(), pCalcXL);
+	check.SectionCheck(0, arrSheet);
+	EXPECT_EQ(arrSheet.GetSize(), 0);
+	EXPECT_TRUE(check.log.empty());
+	EXPECT_EQ(xl.GetSheetsu(), nSheets);
+}
+
+// ---- check lists
+
+TEST_F(SectionSheet, CheckListsByGirderAndByGoverningGirder)
+{
+	CDWordArray sec, gir;
+	CDDWordArray sta;
+	pCheck->GetSectionGirderClassify(sec, gir, sta, 0, 1);
+	// Sections 1 and 2 on each of the 4 girders, girder by girder.
+	const long nGirders = dm.GetBridge()->GetGirdersu();
+	const long g = 2;
+	ASSERT_EQ(sec.GetSize(), g * nGirders);
+	for (long i = 0; i < (long)sec.GetSize(); ++i)
+	{
+		EXPECT_EQ((long)gir[i], i / g);
+		EXPECT_EQ((long)sec[i], i % g + 1);
+	}
+	CDWordArray sec0, gir0;
+	CDDWordArray sta0;
+	pCheck->GetSectionGirderNotClassify(sec0, gir0, sta0, 0, 1);
+	ASSERT_EQ(sec0.GetSize(), g);
+	EXPECT_EQ((long)sec0[0], 1);
+	EXPECT_EQ((long)sec0[1], 2);
+	// Everything positive: the negative kind lists nothing.
+	CDWordArray secN, girN;
+	CDDWordArray staN;
+	pCheck->GetSectionCheckData(secN, girN, staN, 1, 0);
+	EXPECT_EQ(secN.GetSize(), 0);
+}
+
+TEST_F(SectionSheet, UserSectionsKeepTheirPlaceAndNeedNoComposite)
+{
+	Data()->AddUserSection("    추가단면1", 0, 25000.0);
+	Data()->AddUserSection("    추가단면2", 2, 45000.0);
+	Data()->AddUserSection("    추가단면3", 3, 65000.0);
+	// Only the middle one lies in a negative region.
+	CFemStressCalc* pStress = pStd->GetFemStressCalc();
+	ASSERT_TRUE(pStress->IsPositive(4, 0, 25000.0));
+	dm.GetBridge()->m_nNonComposite = 1;
+	for (int bPositive : {1, 0})
+	{
+		CDWordArray sec, gir;
+		CDDWordArray sta;
+		pCheck->GetSectionCheckData(sec, gir, sta, bPositive ? 8 : 9, bPositive);
+		ASSERT_EQ(sec.GetSize(), bPositive ? 3 : 0);
+		if (bPositive)
+		{
+			EXPECT_EQ((long)sec[1], 2);
+			EXPECT_EQ((long)gir[1], 2);
+			EXPECT_EQ(sta[1], 45000.0);
+		}
+		// Not composite: main, added and variable-depth kinds list nothing.
+		for (long nKind : {0L, 4L, 6L})
+		{
+			CDWordArray s2, g2;
+			CDDWordArray t2;
+			pCheck->GetSectionCheckData(s2, g2, t2, nKind + (bPositive ? 0 : 1), bPositive);
+			EXPECT_EQ(s2.GetSize(), 0) << nKind;
+		}
+	}
+}
+
+// ---- section data and gross section table
+
+struct SResourceCase
+{
+	const char* szName;
+	int bWind;
+	bool bNegative;
+	long nDataRows;
+};
+
+class SectionData : public SectionSheet, public ::testing::WithParamInterface<SResourceCase>
+{
+};
+
+TEST_P(SectionData, RowsNamesAndTableOrder)
+{
+	const SResourceCase& c = GetParam();
+	Data()->SetWindLoad(c.bWind);
+	Data()->m_dConcConst[3] = 4.0;
+	dm.GetBridge()->m_dCrossBeamTerm = 5000.0;
+	if (c.bNegative)
+		SetPostDeadAndLive(-500.0, 100.0, -800.0);
+	pStd->GetVelmoOutExcel()->AddReportSheet(&xl, "t", 3, "굴림체", 2.0, 22.5, 9);
+	const long r = 5;
+	pCheck->m_nRow = r;
+	pCheck->SectionResources(1, 0, 45000.0, 0);
+
+	// Dimension list beside the picture; the flange widths stand one above
+	// the other in one column (a later block takes MAX over them).
+	EXPECT_EQ(At("S", r), "H");
+	EXPECT_EQ(Ref("WEB_H1"), "U" + std::to_string(r));
+	EXPECT_EQ(Ref("UP_FLANGE_W1"), "U" + std::to_string(r + 2));
+	EXPECT_EQ(Ref("DN_FLANGE_W1"), "U" + std::to_string(r + 3));
+	EXPECT_EQ(Value("UP_FLANGE_W1"), velmo_test::kPlateUpW);
+	EXPECT_EQ(Value("WEB_T1"), velmo_test::kPlateWebT);
+	// Input table: header on r + 11, data rows from r + 12.
+	EXPECT_EQ(At("B", r + 11), "구    분");
+	EXPECT_EQ(At("B", r + 12), "Es  : 강의 탄성계수");
+	for (const char* sz : {"MW", "SW", "MWT"})
+		EXPECT_EQ(pCalcXL->HasCellRef(sz), c.bWind != 0) << sz;
+	EXPECT_EQ(pCalcXL->HasCellRef("UPPER_PIBOK"), c.bNegative);
+	EXPECT_EQ(pCalcXL->HasCellRef("LOWER_PIBOK"), c.bNegative);
+	EXPECT_EQ(Value("G"), 81000.0);
+	EXPECT_EQ(Value("CREEP"), 4.0);
+	EXPECT_EQ(Text(Ref("CREEP")), "4");
+	EXPECT_EQ(Text(Ref("CROSSBEAM_TERM")), "5000");
+	EXPECT_EQ(Value("CROSSBEAM_TERM"), 5000.0);
+	EXPECT_EQ(RowOf("CROSSBEAM_TERM"), r + 11 + c.nDataRows);
+
+	// Gross section table from r + 13 + k.
+	const long t = r + 13 + c.nDataRows;
+	EXPECT_EQ(At("B", t), "단 면");
+	EXPECT_EQ(At("C", t + 1), " - UPPER FLANGE");
+	EXPECT_EQ(RowOf("TOTAL_AS"), t + 4);
+	for (const char* sz : {"WEB_Y", "WEB_AY", "WEB_ASY2"})
+	{
+		EXPECT_EQ(Value(sz), 0.0) << sz;
+		EXPECT_EQ(Formula(sz), "") << sz;
+	}
+	const double As = velmo_test::kPlateUpW * velmo_test::kPlateUpT + velmo_test::kPlateDnW * velmo_test::kPlateDnT +
+	                  velmo_test::kPlateWebT * Value("WEB_H1");
+	EXPECT_NEAR(Value("TOTAL_AS"), As, 1e-6);
+	if (c.bNegative)
+	{
+		EXPECT_EQ(At("B", t + 5), "UPPER RE-BAR");
+		EXPECT_EQ(At("B", t + 6), "LOWER RE-BAR");
+		EXPECT_EQ(At("B", t + 7), "RE-BAR 합계");
+		EXPECT_EQ(At("C", t + 8), " - RC SLAB");
+		EXPECT_EQ(RowOf("AR"), t + 9);
+		EXPECT_EQ(At("R", t + 9), "⇒ Ar");
+		EXPECT_TRUE(pCalcXL->HasCellRef("UP_REABR_ASY2"));
+		EXPECT_TRUE(pCalcXL->HasCellRef("TOT_REABR_ASY2"));
+		EXPECT_EQ(pCheck->m_nRow, t + 11);
+	}
+	else
+	{
+		EXPECT_EQ(At("C", t + 5), " - RC SLAB");
+		EXPECT_EQ(At("B", t + 6), "⇒ As");
+		EXPECT_FALSE(pCalcXL->HasCellRef("AR"));
+		EXPECT_FALSE(pCalcXL->HasCellRef("UP_REBAR_AS"));
+		EXPECT_EQ(At("R", t + 6), "");
+		EXPECT_EQ(pCheck->m_nRow, t + 8);
+	}
+	// One grade throughout: no hybrid frame.
+	for (const char* sz : {"Hy_Pre_Calc", "Hy_Pre_A", "Hy_Pre_R", "Hy_Pos_Calc", "Hy_Pos_R"})
+		EXPECT_FALSE(pCalcXL->HasCellRef(sz)) << sz;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SectionData,
+                         ::testing::Values(SResourceCase{"Positive", 0, false, 18},
+                                           SResourceCase{"PositiveWind", 1, false, 21},
+                                           SResourceCase{"Negative", 0, true, 19},
+                                           SResourceCase{"NegativeWind", 1, true, 22}),
+                         [](const auto& info) { return std::string(info.param.szName); });
+
+TEST_F(SectionSheet, HybridFrameIsReservedFourteenRowsDeep)
+{
+	velmo_test::GiveGrades(dm, "SM490Y", "SM490");
+	pStd->GetVelmoOutExcel()->AddReportSheet(&xl, "t", 3, "굴림체", 2.0, 22.5, 9);
+	pCheck->m_nRow = 5;
+	pCheck->SectionResources(1, 0, 45000.0, 0);
+	const long h = RowOf("Hy_Pre_A") - 2;
+	EXPECT_EQ(At("B", h), "하이브리드 계수");
+	EXPECT_EQ(Ref("Hy_Pre_A"), "R" + std::to_string(h + 2));
+	EXPECT_EQ(Ref("Hy_Pre_Calc"), "I" + std::to_string(h + 2));
+	EXPECT_EQ(Ref("Hy_Pre_R"), "R" + std::to_string(h + 5));
+	EXPECT_EQ(At("C", h + 7), "합성후");
+	EXPECT_EQ(Ref("Hy_Pos_A"), "R" + std::to_string(h + 8));
+	EXPECT_EQ(Ref("Hy_Pos_R"), "R" + std::to_string(h + 11));
+	EXPECT_EQ(pCheck->m_nRow, h + 14);
+}
+
+// ---- hybrid coefficients on a hand-worked section
+
+struct SHybridCase
+{
+	const char* szName;
+	const char* szFlange;
+	const char* szWeb;
+	double dFlangeT;
+	double dFyw, dFyf;
+};
+
+class HybridCoefficient : public SectionSheet, public ::testing::WithParamInterface<SHybridCase>
+{
+protected:
+	// The cells the coefficients read, by hand: H 1800, Tw 12, Bu 400,
+	// Tu 20, Bl 500, Tl as the case; Ysu 1064.5, Ysl -785.5, Yvsu 318.1,
+	// Yvsl -1531.9; the reserved frame at R20.
+	void WriteSection(double dTl)
+	{
+		pStd->GetVelmoOutExcel()->AddReportSheet(&xl, "h", 3, "굴림체", 2.0, 22.5, 9);
+		long r = 1;
+		auto put = [&](const char* szName, double v) {
+			pCalcXL->SetXLNumber(&xl, v, &r, "A", "A", 1, 0, 9, 0, 0, szName, 3);
+		};
+		put("WEB_B", 12);
+		put("WEB_T1", 12);
+		put("WEB_H", 1800);
+		put("UP_FLANGE_B", 400);
+		put("UP_FLANGE_H", 20);
+		put("DN_FLANGE_B", 500);
+		put("DN_FLANGE_H", dTl);
+		put("DN_FLANGE_T1", dTl);
+		put("YSU", 1064.5);
+		put("YSL", -785.5);
+		put("YVSU", 318.1);
+		put("YVSL", -1531.9);
+		long h = 20;
+		pCalcXL->SetXLText(&xl, "", &h, "R", "S", 0, 0, 9, 0, 6, "Hy_Pre_A", 5);
+	}
+};
+
+TEST_P(HybridCoefficient, YieldPointsAndCoefficients)
+{
+	const SHybridCase& c = GetParam();
+	velmo_test::GiveGrades(dm, c.szFlange, c.szWeb);
+	WriteSection(c.dFlangeT);
+	pCheck->SetHybridCoefficient(0, 45000.0);
+	const double a = std::min(c.dFyw / c.dFyf, 1.0);
+	EXPECT_NEAR(Value("Hy_Pre_A"), a, 1e-12);
+	// β on the farther edge's flange: upper before, lower after composition.
+	EXPECT_NEAR(Value("Hy_Pre_B"), 12.0 * 1800.0 / (400.0 * 20.0), 1e-9);
+	EXPECT_NEAR(Value("Hy_Pos_B"), 12.0 * 1800.0 / (500.0 * c.dFlangeT), 1e-9);
+	const double depth = 20.0 + 1800.0 + c.dFlangeT;
+	const double p = 1064.5 / depth, b = 2.7;
+	EXPECT_NEAR(Value("Hy_Pre_P"), p, 1e-9);
+	const double R = 1 - (p * b * (1 - a) * (1 - a) * (3 - p + p * a)) / (6 + b * p * (3 - p));
+	EXPECT_NEAR(Value("Hy_Pre_R"), R, 1e-9);
+	EXPECT_EQ(RowOf("Hy_Pos_A"), 26);
+	EXPECT_EQ(RowOf("Hy_Pos_R"), 29);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HybridCoefficient,
+                         ::testing::Values(SHybridCase{"Sm490WebOnSm490YFlange", "SM490Y", "SM490", 30.0, 315.0, 355.0},
+                                           SHybridCase{"ThickFlangeBand", "SM490Y", "SM490", 50.0, 315.0, 335.0},
+                                           SHybridCase{"SameYieldPoint", "SM490", "SM490", 30.0, 315.0, 315.0}),
+                         [](const auto& info) { return std::string(info.param.szName); });
+
+TEST_F(SectionSheet, HybridValuesOfTheHandWorkedSection)
+{
+	velmo_test::GiveGrades(dm, "SM490Y", "SM490");
+	long r = 1;
+	pStd->GetVelmoOutExcel()->AddReportSheet(&xl, "h", 3, "굴림체", 2.0, 22.5, 9);
+	auto put = [&](const char* szName, double v) {
+		pCalcXL->SetXLNumber(&xl, v, &r, "A", "A", 1, 0, 9, 0, 0, szName, 3);
+	};
+	for (auto [n, v] : std::vector<std::pair<const char*, double>>{
+	         {"WEB_B", 12}, {"WEB_T1", 12}, {"WEB_H", 1800}, {"UP_FLANGE_B", 400}, {"UP_FLANGE_H", 20},
+	         {"DN_FLANGE_B", 500}, {"DN_FLANGE_H", 30}, {"DN_FLANGE_T1", 30}, {"YSU", 1064.5}, {"YSL", -785.5},
+	         {"YVSU", 318.1}, {"YVSL", -1531.9}})
+		put(n, v);
+	// A check written before the coefficients refers to R by address.
+	long h = 20;
+	pCalcXL->SetXLText(&xl, "", &h, "R", "S", 0, 0, 9, 0, 6, "Hy_Pre_A", 5);
+	long q = 40;
+	pCalcXL->SetXLText(&xl, "=2*" + CString("R29"), &q, "B", "B", 0, 0, 9, 0, 0, "LATER", 5);
+	pCheck->SetHybridCoefficient(0, 45000.0);
+	EXPECT_NEAR(Value("Hy_Pre_A"), 0.88732, 5e-6);
+	EXPECT_NEAR(Value("Hy_Pre_B"), 2.7, 1e-12);
+	EXPECT_NEAR(Value("Hy_Pre_P"), 0.57541, 5e-6);
+	EXPECT_NEAR(Value("Hy_Pre_R"), 0.99407, 5e-6);
+	EXPECT_NEAR(Value("Hy_Pos_B"), 1.44, 1e-12);
+	EXPECT_NEAR(Value("Hy_Pos_P"), 0.82805, 5e-5);
+	EXPECT_NEAR(Value("Hy_Pos_R"), 0.99488, 5e-5);
+	EXPECT_EQ(Text("I20"), "315 / 355 =");
+	EXPECT_NEAR(Value("LATER"), 2 * Value("Hy_Pos_R"), 1e-12);
+}
+
+TEST_F(SectionSheet, HybridWithoutReservedFrameWritesNothing)
+{
+	pStd->GetVelmoOutExcel()->AddReportSheet(&xl, "h", 3, "굴림체", 2.0, 22.5, 9);
+	pCheck->SetHybridCoefficient(0, 45000.0);
+	EXPECT_FALSE(pCalcXL->HasCellRef("Hy_Pre_B"));
+	EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
+}
+
+TEST_F(SectionSheet, UnknownNamesAreCountedButNotProbes)
+{
+	EXPECT_FALSE(pCalcXL->HasCellRef("NOBODY"));
+	EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
+	EXPECT_EQ(std::string(pCalcXL->GetCellRef("NOBODY")), "");
+	EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 1);
+	pCalcXL->ResetUnknownCellRefCount();
+}
+}  // namespace section_driver_test
