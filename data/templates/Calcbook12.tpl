@@ -19,6 +19,10 @@ picture "풍좌_내측에서외측" A116 "pictures/wind-left-out.png" 300 120
 picture "풍우_외측에서내측" A125 "pictures/wind-right-in.png" 300 120
 picture "풍우_내측에서외측" A134 "pictures/wind-right-out.png" 300 120
 picture "작용하중의산정_합성전" A143 "pictures/slab-load-before.png" 300 120
+picture "단면검토_거더" A152 "pictures/check-section.png" 200 200
+picture "단면검토_거더_부" A167 "pictures/check-section-negative.png" 200 200
+picture "단면검토_응력검토" A182 "pictures/check-stress.png" 300 220
+picture "단면검토_응력검토_부" A198 "pictures/check-stress-negative.png" 300 220
 # connection pictures (make_connection_pictures.py)
 picture "Guesset_상하부1" D1 "pictures/guesset-1.png" 90 202.5
 picture "Guesset_상하부2" D12 "pictures/guesset-2.png" 90 202.5

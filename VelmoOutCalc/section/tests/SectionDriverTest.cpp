@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -590,5 +592,56 @@ TEST_F(SectionSheet, UnknownNamesAreCountedButNotProbes)
 	EXPECT_EQ(std::string(pCalcXL->GetCellRef("NOBODY")), "");
 	EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 1);
 	pCalcXL->ResetUnknownCellRefCount();
+}
+}  // namespace section_driver_test
+
+namespace section_driver_test
+{
+TEST_F(SectionSheet, SectionAndStressPicturesSitAtTheDriversCells)
+{
+	CXLControl pictures{0};
+	ASSERT_TRUE(pictures.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook12.dll", ""));
+	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+	pStd->GetVelmoOutExcel()->m_pPictureXL = &pictures;
+	Option()->m_nReportSheetGirder[3] = 1;
+	pCheck->SectionCheck(0, arrSheet);
+	SetPostDeadAndLive(-500.0, 100.0, -800.0);
+	pCheck->SectionCheck(1, arrSheet);
+	pStd->GetVelmoOutExcel()->m_pPictureXL = nullptr;
+	ASSERT_EQ(arrSheet.GetSize(), 2);
+	struct SPicture
+	{
+		const char* szSheet;
+		const char* szSection;
+		const char* szStress;
+	};
+	for (const SPicture& s : {SPicture{"4.7 단면검토(정모멘트)", "단면검토_거더", "단면검토_응력검토"},
+	                          SPicture{"4.7 단면검토(부모멘트)", "단면검토_거더_부", "단면검토_응력검토_부"}})
+	{
+		ASSERT_TRUE(xl.SetActiveSheet(s.szSheet));
+		const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+		ASSERT_GE(sheet.m_Pictures.size(), 2u);
+		const CXLPicture& section = sheet.m_Pictures[0];
+		const CXLPicture& stress = sheet.m_Pictures[1];
+		EXPECT_EQ(section.m_strName, s.szSection);
+		EXPECT_EQ(stress.m_strName, s.szStress);
+		// Beside the dimension list (its first row holds "H" in S), and one
+		// row below the stress heading.
+		EXPECT_EQ(section.m_nCol, 5);
+		EXPECT_EQ(At("S", section.m_nRow + 1), "H");
+		EXPECT_EQ(stress.m_nCol, 5);
+		EXPECT_EQ(At("B", stress.m_nRow), "2) 응 력 검 토");
+		for (const CXLPicture* p : {&section, &stress})
+		{
+			QImage img;
+			ASSERT_TRUE(img.loadFromData(p->m_pPng->data(), (int)p->m_pPng->size(), "PNG"));
+			long nInked = 0;
+			for (int y = 0; y < img.height(); ++y)
+				for (int x = 0; x < img.width(); ++x)
+					nInked += qGray(img.pixel(x, y)) < 128;
+			EXPECT_GT(nInked, 500) << p->m_strName;
+		}
+	}
+	CXLControl::RemoveTmpFiles();
 }
 }  // namespace section_driver_test

@@ -36,12 +36,17 @@ FONT = {
     "S": [[(4, 6), (0, 6), (0, 3), (4, 3), (4, 0), (0, 0)]],
     "T": [[(0, 6), (4, 6)], [(2, 6), (2, 0)]],
     "U": [[(0, 6), (0, 0), (4, 0), (4, 6)]],
+    "N": [[(0, 0), (0, 6), (4, 0), (4, 6)]],
+    "Y": [[(0, 6), (2, 3), (4, 6)], [(2, 3), (2, 0)]],
     "V": [[(0, 6), (2, 0), (4, 6)]],
     "W": [[(0, 6), (1, 0), (2, 4), (3, 0), (4, 6)]],
     "b": [[(0, 6), (0, 0), (4, 0), (4, 3), (0, 3)]],
     "c": [[(4, 3), (0, 3), (0, 0), (4, 0)]],
     "f": [[(4, 6), (2, 6), (2, 0)], [(1, 3), (4, 3)]],
     "h": [[(0, 6), (0, 0)], [(0, 3), (4, 3), (4, 0)]],
+    "l": [[(2, 6), (2, 0)]],
+    "u": [[(0, 3), (0, 0), (4, 0), (4, 3)]],
+    "v": [[(0, 3), (2, 0), (4, 3)]],
     "n": [[(0, 0), (0, 3), (4, 3), (4, 0)]],
     "s": [[(4, 3), (0, 3), (0, 2), (4, 1), (4, 0), (0, 0)]],
     "t": [[(2, 6), (2, 0), (4, 0)], [(0, 4), (4, 4)]],
@@ -131,6 +136,15 @@ class Canvas:
             self.line(x, y - 3, x, y + 3, 0.5)
             self.line(x - 2, y + 2, x + 2, y - 2, 0.8)
         self.text((x1 + x2) / 2, y - 2, label, size)
+
+    def vdim(self, x, y1, y2, label, size=7.0, left=False):
+        """A vertical dimension between y1 and y2 at x, labelled beside it."""
+        self.line(x, y1, x, y2, 0.5)
+        for y in (y1, y2):
+            self.line(x - 3, y, x + 3, y, 0.5)
+            self.line(x - 2, y + 2, x + 2, y - 2, 0.8)
+        w = len(label) * size
+        self.text(x - 3 - w if left else x + 4, (y1 + y2) / 2 + size / 2, label, size, False)
 
     def png(self, path):
         raw = b"".join(b"\x00" + bytes(self.px[r * self.w:(r + 1) * self.w]) for r in range(self.h))
@@ -290,6 +304,79 @@ def slab_load_before_composite():
     return c
 
 
+def check_section(negative):
+    """The composite plate girder of a checked section with the letters of
+    its dimension list (H, B, Bu, Bl, Tc, Th, Tu, Tl, Tw); the negative
+    moment section also shows the two layers of deck rebar and their covers
+    tcu, tcl.  Sized for the columns F to R beside the nine dimension rows."""
+    c = Canvas(200, 200)
+    x, top, tc, th = 96, 34, 18, 8
+    slab(c, 24, 168, top, tc)
+    c.poly([(x - 34, top + tc), (x - 26, top + tc + th), (x + 26, top + tc + th), (x + 34, top + tc)])
+    fu, tu, h, bl, tl = 52, 4, 112, 72, 6
+    yf = top + tc + th
+    c.rect(x - fu / 2, yf, x + fu / 2, yf + tu, 1.0)
+    c.rect(x - 2, yf + tu, x + 2, yf + tu + h, 1.0)
+    c.rect(x - bl / 2, yf + tu + h, x + bl / 2, yf + tu + h + tl, 1.0)
+    c.dim(24, 168, 14, "B")
+    c.dim(x - fu / 2, x + fu / 2, 26, "Bu")
+    c.dim(x - bl / 2, x + bl / 2, yf + tu + h + tl + 12, "Bl")
+    c.vdim(20, top, top + tc, "Tc", left=True)
+    c.vdim(x + 44, top + tc, yf, "Th")
+    c.vdim(x + 44, yf + tu, yf + tu + h, "H")
+    c.text(x - fu / 2 - 14, yf + 6, "Tu", 7)
+    c.text(x - bl / 2 - 14, yf + tu + h + 7, "Tl", 7)
+    c.text(x - 14, yf + h / 2, "Tw", 7)
+    if negative:
+        for yy in (top + 4, top + tc - 4):
+            for xx in range(30, 165, 12):
+                c.circle(xx, yy, 1.5, 0.8)
+        c.vdim(172, top, top + 4, "tcu", 6)
+        c.vdim(172, top + tc - 4, top + tc, "tcl", 6)
+    return c
+
+
+def check_stress(negative):
+    """The composite section with its neutral axes and the stress diagrams:
+    before composition about the steel axis (Ysu, Ysl), after composition
+    about the composite axis (Yvcu, Yvcl, Yvsu, Yvsl).  Ten rows high."""
+    c = Canvas(300, 220)
+    x, top, tc = 60, 20, 20
+    yl = top + tc + 6
+    h = 150
+    slab(c, 20, 100, top, tc)
+    c.rect(x - 22, yl, x + 22, yl + 4, 1.0)
+    c.rect(x - 2, yl + 4, x + 2, yl + 4 + h, 1.0)
+    c.rect(x - 28, yl + 4 + h, x + 28, yl + 10 + h, 1.0)
+    bottom = yl + 10 + h
+    if negative:
+        for xx in range(26, 98, 10):
+            c.circle(xx, top + 5, 1.5, 0.8)
+            c.circle(xx, top + tc - 5, 1.5, 0.8)
+    ns = yl + h * 0.58   # steel axis
+    nv = yl + h * 0.18   # composite axis
+    for y, label in ((ns, "N.A"), (nv, "N.A")):
+        c.line(10, y, 290, y, 0.5, dash=3)
+    c.text(12, ns - 3, "s", 6, False)
+    c.text(12, nv - 3, "v", 6, False)
+    # Distances before composition.
+    c.vdim(112, yl, ns, "Ysu", 6)
+    c.vdim(112, ns, bottom, "Ysl", 6)
+    # After composition.
+    c.vdim(150, top, nv, "Yvcu", 6)
+    c.vdim(182, yl, nv, "Yvsu", 6)
+    c.vdim(182, nv, bottom, "Yvsl", 6)
+    c.vdim(214, top + tc, nv, "Yvcl", 6)
+    # Stress diagrams: linear over the depth about each axis.
+    x0 = 262
+    c.line(x0, top, x0, bottom, 0.8)
+    c.poly([(x0, ns), (x0 - 22, yl), (x0, yl)], 0.8)
+    c.poly([(x0, ns), (x0 + 18, bottom), (x0, bottom)], 0.8)
+    c.poly([(x0, nv), (x0 - 30, top), (x0, top)], 0.6)
+    c.poly([(x0, nv), (x0 + 30, bottom), (x0, bottom)], 0.6)
+    return c
+
+
 # name in the picture book, file, drawer, height in rows of 15 pt
 PICTURES = [
     ("슬래브유효폭_외측", "slab-width-outer.png", lambda: slab_outer(False)),
@@ -308,6 +395,10 @@ PICTURES = [
     ("풍우_외측에서내측", "wind-right-in.png", lambda: wind(False, False)),
     ("풍우_내측에서외측", "wind-right-out.png", lambda: wind(False, True)),
     ("작용하중의산정_합성전", "slab-load-before.png", slab_load_before_composite),
+    ("단면검토_거더", "check-section.png", lambda: check_section(False)),
+    ("단면검토_거더_부", "check-section-negative.png", lambda: check_section(True)),
+    ("단면검토_응력검토", "check-stress.png", lambda: check_stress(False)),
+    ("단면검토_응력검토_부", "check-stress-negative.png", lambda: check_stress(True)),
 ]
 
 
