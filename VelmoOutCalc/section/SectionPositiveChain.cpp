@@ -11,10 +11,10 @@
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/DataManage.h>
 
-using namespace section_rows;
-
 namespace section_chain_rows
 {
+
+using namespace section_rows;
 
 // Symbol C:D, "=" E, text F, "=" K, shown values L, "=" V, value W:Z, unit AA.
 const RowLayout kSteelLayout = {"=", "E", "F", "K", "L", "V", "W", "Z", "AA"};
@@ -122,7 +122,6 @@ const FormulaRow kWindRows[] = {
 
 } // namespace section_chain_rows
 
-using namespace section_chain_rows;
 
 void CXLSectionCheck::WriteBlockTitle(const CString& strTitle)
 {
@@ -151,7 +150,7 @@ void CXLSectionCheck::PreCompose(long nG, double dSta)
 	const BOOL bComposite = pBridge == nullptr || pBridge->IsHapsung();
 	// The steel section always opens the section's numbering.
 	WriteBlockTitle(bComposite ? "(1) 합 성 전" : "(1) 1차 고정하중(강재자중)에 의한 응력");
-	CSectionRowWriter(*this).Rows(kSteelLayout, kSteelRows);
+	CSectionRowWriter(*this).Rows(section_chain_rows::kSteelLayout, section_chain_rows::kSteelRows);
 }
 
 void CXLSectionCheck::PositivePoseCompose(long nG, double dSta)
@@ -159,7 +158,7 @@ void CXLSectionCheck::PositivePoseCompose(long nG, double dSta)
 	(void)nG;
 	(void)dSta;
 	WriteBlockTitle(NextBlockTitle("(%d) 합 성 후"));
-	CSectionRowWriter(*this).Rows(kChainLayout, kCompositeRows);
+	CSectionRowWriter(*this).Rows(section_chain_rows::kChainLayout, section_chain_rows::kCompositeRows);
 }
 
 void CXLSectionCheck::PositiveLiveLoad(long nG, double dSta)
@@ -167,7 +166,7 @@ void CXLSectionCheck::PositiveLiveLoad(long nG, double dSta)
 	(void)nG;
 	(void)dSta;
 	WriteBlockTitle(NextBlockTitle("(%d) 활 하 중"));
-	CSectionRowWriter(*this).Rows(kChainLayout, kLiveRows);
+	CSectionRowWriter(*this).Rows(section_chain_rows::kChainLayout, section_chain_rows::kLiveRows);
 }
 
 void CXLSectionCheck::PositiveWindLoad(long nG, double dSta)
@@ -178,5 +177,5 @@ void CXLSectionCheck::PositiveWindLoad(long nG, double dSta)
 		return;
 	WriteBlockTitle(NextBlockTitle("(%d) 풍 하 중 - 활하중 비재하시의 풍하중에 의한 응력값으로 활하중 "
 	                               "재하시시에는 계산된 값의 1/2을 적용"));
-	CSectionRowWriter(*this).Rows(kChainLayout, kWindRows);
+	CSectionRowWriter(*this).Rows(section_chain_rows::kChainLayout, section_chain_rows::kWindRows);
 }

@@ -10,10 +10,10 @@
 
 #include <VelmoCalc/stress/FemStressCalc.h>
 
-using namespace section_rows;
-
 namespace section_time_rows
 {
+
+using namespace section_rows;
 
 const RowLayout kTimeLayout = {"=", "E", "F", "L", "M", "U", "V", "Y", "Z"};
 
@@ -105,7 +105,6 @@ const FormulaRow kTemperatureRows[] = {
 
 } // namespace section_time_rows
 
-using namespace section_time_rows;
 
 void CXLSectionCheck::PositiveCreep(long nG, double dSta)
 {
@@ -124,7 +123,7 @@ void CXLSectionCheck::PositiveCreep(long nG, double dSta)
 	w.Text("K =", "F", "F", 0, 1, 0);
 	w.Number(dK, "G", "I", 0, 3, 6, "K", 3);
 	w.Text("( 2차 부정정력으로 인한 영향고려 )", "J", "J", 1, 1, 0);
-	w.Rows(kTimeLayout, kCreepRows);
+	w.Rows(section_time_rows::kTimeLayout, section_time_rows::kCreepRows);
 }
 
 void CXLSectionCheck::PositiveDryShrink(long nG, double dSta)
@@ -132,7 +131,7 @@ void CXLSectionCheck::PositiveDryShrink(long nG, double dSta)
 	(void)nG;
 	(void)dSta;
 	WriteBlockTitle(NextBlockTitle("(%d) 건 조 수 축"));
-	CSectionRowWriter(*this).Rows(kTimeLayout, kShrinkRows);
+	CSectionRowWriter(*this).Rows(section_time_rows::kTimeLayout, section_time_rows::kShrinkRows);
 }
 
 void CXLSectionCheck::PositiveTemperature(long nG, double dSta)
@@ -140,5 +139,5 @@ void CXLSectionCheck::PositiveTemperature(long nG, double dSta)
 	(void)nG;
 	(void)dSta;
 	WriteBlockTitle(NextBlockTitle("(%d) 온 도 차"));
-	CSectionRowWriter(*this).Rows(kTimeLayout, kTemperatureRows);
+	CSectionRowWriter(*this).Rows(section_time_rows::kTimeLayout, section_time_rows::kTemperatureRows);
 }

@@ -20,8 +20,6 @@ long ColumnIndex(const char* szCol)
 
 } // namespace section_rows
 
-using namespace section_rows;
-
 CString CSectionRowWriter::Formula(const char* szFormat, const char* szNames) const
 {
 	// The names as one text, split at the blanks for the writer's helper.
@@ -59,20 +57,20 @@ void CSectionRowWriter::Scientific(const char* szCol)
 {
 	if (m_owner.m_pXL == nullptr)
 		return;
-	m_owner.m_pXL->SetNumberFormat(CXLControl::GetCellStr(m_owner.m_nRow - 1, ColumnIndex(szCol)), "0.000E+00");
+	m_owner.m_pXL->SetNumberFormat(CXLControl::GetCellStr(m_owner.m_nRow - 1, section_rows::ColumnIndex(szCol)), "0.000E+00");
 }
 
-void CSectionRowWriter::Rows(const RowLayout& layout, const FormulaRow* pRows, size_t nRows)
+void CSectionRowWriter::Rows(const section_rows::RowLayout& layout, const section_rows::FormulaRow* pRows, size_t nRows)
 {
 	for (size_t i = 0; i < nRows; ++i)
 		Row(layout, pRows[i]);
 }
 
-void CSectionRowWriter::Row(const RowLayout& L, const FormulaRow& r)
+void CSectionRowWriter::Row(const section_rows::RowLayout& L, const section_rows::FormulaRow& r)
 {
 	Text(r.symbol, "C", "D", 0, 0, 6);
 	Text(L.eq, L.eqCol, L.eqCol, 0, 0, 6);
-	if (r.flags & kThreeRows)
+	if (r.flags & section_rows::kThreeRows)
 	{
 		// Symbolic text; the shown values; the value with its unit in J.
 		Text(r.label, L.labelCol, L.labelCol, 1, 1, 0);
@@ -80,31 +78,31 @@ void CSectionRowWriter::Row(const RowLayout& L, const FormulaRow& r)
 		Text(Formula(r.display, r.displayNames), L.labelCol, L.labelCol, 1, 1, 0);
 		Text(L.eq, L.eqCol, L.eqCol, 0, 0, 6);
 		Text(Formula(r.value, r.valueNames), "F", "I", 0, 0, 6, r.name, r.decimals);
-		if (r.flags & kSci)
+		if (r.flags & section_rows::kSci)
 			Scientific("F");
 		Text(r.unit, "J", "J", 1, 0, 6);
 		return;
 	}
-	if (r.flags & kDisplayInLabel)
+	if (r.flags & section_rows::kDisplayInLabel)
 		Text(Formula(r.display, r.displayNames), L.labelCol, L.labelCol, 0, 1, 0);
 	else if (r.label != nullptr)
-		Text(r.label, L.labelCol, L.labelCol, (r.flags & kSplit) ? 1 : 0, 1, 0);
-	if (r.flags & kSplit)
+		Text(r.label, L.labelCol, L.labelCol, (r.flags & section_rows::kSplit) ? 1 : 0, 1, 0);
+	if (r.flags & section_rows::kSplit)
 	{
 		Text(L.eq, L.eqCol, L.eqCol, 0, 0, 6);
 		Text(Formula(r.display, r.displayNames), L.labelCol, L.labelCol, 0, 1, 0);
 	}
-	else if (r.display != nullptr && !(r.flags & kDisplayInLabel))
+	else if (r.display != nullptr && !(r.flags & section_rows::kDisplayInLabel))
 	{
 		Text(L.eq, L.dispEqCol, L.dispEqCol, 0, 0, 6);
-		if (r.flags & kPlainDisplay6)
+		if (r.flags & section_rows::kPlainDisplay6)
 			Text(Formula(r.display, r.displayNames), L.dispCol, L.dispCol, 0, 0, 0, "", 6);
 		else
 			Text(Formula(r.display, r.displayNames), L.dispCol, L.dispCol, 0, 1, 0);
 	}
 	for (size_t i = 0; i < r.extraCount; ++i)
 	{
-		const ExtraCell& e = r.extras[i];
+		const section_rows::ExtraCell& e = r.extras[i];
 		const CString s = e.names != nullptr ? Formula(e.text, e.names) : CString(e.text);
 		Text(s, e.col1, e.col2, 0, 0, e.align, "", e.decimals);
 	}
@@ -112,8 +110,8 @@ void CSectionRowWriter::Row(const RowLayout& L, const FormulaRow& r)
 	Text(Formula(r.value, r.valueNames), L.valCol1, L.valCol2, r.unit == nullptr ? 1 : 0, 0, 6, r.name, r.decimals);
 	if (r.unit == nullptr)
 		return;
-	if (r.flags & kSci)
+	if (r.flags & section_rows::kSci)
 		Scientific(L.valCol1);
-	Text(r.unit, L.unitCol, L.unitCol, (r.flags & kGap) ? 2 : 1, 1, 0);
+	Text(r.unit, L.unitCol, L.unitCol, (r.flags & section_rows::kGap) ? 2 : 1, 1, 0);
 }
 

@@ -14,10 +14,10 @@
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 
-using namespace section_rows;
-
 namespace section_shear_rows
 {
+
+using namespace section_rows;
 
 // Symbol C:D, "=" E, text F, "=" U, value V:Y, unit Z; the "=" cells carry
 // a leading apostrophe so the sheet shows them as text.
@@ -88,7 +88,7 @@ const FormulaRow kWindWithoutLiveRow[] = {
      "WIND_SHEAR_LIVELOAD", 3, "MPa", 0, nullptr, 0},
 };
 
-CString Joined(const char* a, const char* b)
+CString ShearPairNames(const char* a, const char* b)
 {
 	CString s(a);
 	s += " ";
@@ -98,7 +98,7 @@ CString Joined(const char* a, const char* b)
 
 void WriteWindCheck(CSectionRowWriter& w, const WindCheckRow& c)
 {
-	const CString pair = Joined(c.stress, c.allowName);
+	const CString pair = ShearPairNames(c.stress, c.allowName);
 	w.Text("υ", "H", "I", 0, 0, 6);
 	// The allowable stress first: the sign and the verdict read it.
 	w.Text(w.Formula(c.allowFormula, "ASHEAR"), "N", "P", 0, 0, 6, c.allowName, 0);
@@ -111,7 +111,6 @@ void WriteWindCheck(CSectionRowWriter& w, const WindCheckRow& c)
 
 } // namespace section_shear_rows
 
-using namespace section_shear_rows;
 
 double CXLSectionCheck::GetWebAllowShear(long nG, double dSta, CString& strGrade, CString& strSuffix)
 {
@@ -148,16 +147,16 @@ void CXLSectionCheck::ShearStress(long nG, double dSta)
 	if (bWind)
 		w.Text("- 풍하중 비재하시의 전단응력", "C", "C", 1, 1, 0);
 
-	w.Rows(kShearLayout, kTorsionRows);
-	for (const ShearCheckRow& c : kShearChecks)
+	w.Rows(section_shear_rows::kShearLayout, section_shear_rows::kTorsionRows);
+	for (const section_shear_rows::ShearCheckRow& c : section_shear_rows::kShearChecks)
 	{
-		const CString pair = Joined(c.name, c.allowName);
+		const CString pair = section_shear_rows::ShearPairNames(c.name, c.allowName);
 		w.Text(c.label, "E", "E", 0, 1, 0);
 		w.Text(w.Formula(R"~(="  "&%s&"  +  "&%s)~", c.addends), "H", "H", 0, 1, 0);
 		w.Text("'=", "L", "L", 0, 0, 6);
 		w.Text(w.Formula("=%s+%s", c.addends), "M", "O", 0, 0, 6, c.name, 1);
 		w.Text("MPa", "P", "P", 0, 1, 0);
-		if (&c == &kShearChecks[0])
+		if (&c == &section_shear_rows::kShearChecks[0])
 			w.Number(dAllow, "U", "V", 0, 3, 6, c.allowName, 0);
 		else
 			w.Text(w.Formula("=%s", "ASHEAR"), "U", "V", 0, 0, 6, c.allowName, 0);
@@ -167,14 +166,14 @@ void CXLSectionCheck::ShearStress(long nG, double dSta)
 		w.Text("'=", "T", "T", 0, 0, 6);
 		w.Text(w.Formula(R"~(=IF(%s<%s, "∴ O.K", "∴ N.G"))~", pair), "X", "X", 1, 3, 0);
 	}
-	w.Rows(kShearLayout, kWarpingNormalRow);
+	w.Rows(section_shear_rows::kShearLayout, section_shear_rows::kWarpingNormalRow);
 
 	if (bWind)
 	{
 		w.Text("- 풍하중 재하시의 전단응력", "C", "C", 1, 1, 0);
 		w.Text("· 활하중 비재하시", "D", "D", 1, 1, 0);
-		w.Rows(kWindShearLayout, kWindWithoutLiveRow);
-		WriteWindCheck(w, kWindChecks[0]);
+		w.Rows(section_shear_rows::kWindShearLayout, section_shear_rows::kWindWithoutLiveRow);
+		section_shear_rows::WriteWindCheck(w, section_shear_rows::kWindChecks[0]);
 		w.Text("· 활하중 재하시", "D", "D", 1, 1, 0);
 		w.Text("υ", "C", "D", 0, 0, 6);
 		w.Text("=", "E", "E", 0, 0, 6);
@@ -186,7 +185,7 @@ void CXLSectionCheck::ShearStress(long nG, double dSta)
 		                 "SS SSC SW SV WEB_AS MST MSCT MWT MVT WEB_T1 PRE_K"),
 		       "V", "Y", 0, 0, 6, "WIND_SHEAR_NONE_LIVELOAD", 1);
 		w.Text("MPa", "Z", "Z", 1, 1, 0);
-		WriteWindCheck(w, kWindChecks[1]);
+		section_shear_rows::WriteWindCheck(w, section_shear_rows::kWindChecks[1]);
 	}
 	SetLines(1);
 }
