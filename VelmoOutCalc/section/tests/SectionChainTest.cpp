@@ -48,7 +48,7 @@ public:
 };
 
 // The hand-worked section: mm, MPa, kN·m, kN.
-struct SectionInput
+struct ChainSectionInput
 {
 	double H = 1800, Tw = 12, Bu = 400, Tu = 20, Bl = 500, Tl = 30, B = 2500, Tc = 230, Th = 50;
 	double n = 8, Es = 210000, Ec = 26250, epsilon = 0.0002, alpha = 0.000012, creep = 4, t = 10;
@@ -96,7 +96,7 @@ protected:
 
 	// A new book with the section data in column AD, one cell a row, the
 	// flange widths in consecutive rows as the section data block lays them.
-	void NewSection(const SectionInput& s)
+	void NewSection(const ChainSectionInput& s)
 	{
 		ASSERT_TRUE(xl.NewXL());
 		xl.SetActiveSheet("Sheet1");
@@ -215,7 +215,7 @@ protected:
 
 TEST_F(SectionChainTest, HandWorkedSectionGivesTheValuesOfTheFormulas)
 {
-	NewSection(SectionInput{});
+	NewSection(ChainSectionInput{});
 	RunChain();
 	struct Case
 	{
@@ -274,6 +274,35 @@ TEST_F(SectionChainTest, HandWorkedSectionGivesTheValuesOfTheFormulas)
 	EXPECT_EQ(Shown("P1"), "1811250.0") << "the force keeps its one decimal";
 }
 
+// K is written once by the creep block; the creep, shrinkage and
+// temperature stresses all take it from that cell.
+TEST_F(SectionChainTest, TheOneCellKScalesTheSecondaryStressesOfThreeBlocks)
+{
+	NewSection(ChainSectionInput{});
+	RunChain();
+	const char* withK[] = {"FVSU1", "FVSL1", "FVCU1", "FVSU2", "FVSL2", "FVCU2", "FSUT", "FSLT", "FCUT"};
+	const char* withoutK[] = {"FVSU", "FVSL_LIVE", "P_PI", "P2", "P1"};
+	std::map<std::string, double> before;
+	for (const char* name : withK)
+		before[name] = Number(name);
+	for (const char* name : withoutK)
+		before[name] = Number(name);
+	xl.SetXL(pCell->GetCellRef("K"), "1", 0);
+	xl.Recalculate();
+	for (const char* name : withK)
+		EXPECT_GT(std::fabs(Number(name) - before[name]), 0.01) << name;
+	for (const char* name : withoutK)
+		EXPECT_EQ(Number(name), before[name]) << name;
+	// By hand with K = 1: the shrinkage force P2 = Es·εs·Ac/n2 at dc2 on
+	// the section with n2 = 24.
+	const double As = 44600, Ac = 575000, dv = 1209.507, n2 = 24;
+	const double Is = 2.408517e10, Ic = 2500 * std::pow(230.0, 3) / 12;
+	const double Av2 = As + Ac / n2, dc2 = dv * As / Av2, ds2 = dv - dc2;
+	const double Iv2 = Is + Ic / n2 + As * ds2 * ds2 + Ac / n2 * dc2 * dc2;
+	const double P2 = 210000 * 0.0002 * Ac / n2, Yv2su = dc2 + 115 - 280 + 20;
+	EXPECT_NEAR(Number("FVSU2"), P2 / Av2 + P2 * dc2 * Yv2su / Iv2, 0.01);
+}
+
 TEST_F(SectionChainTest, RowsAndNumberingOfTheBlocksWithAndWithoutWind)
 {
 	struct Case
@@ -295,7 +324,7 @@ TEST_F(SectionChainTest, RowsAndNumberingOfTheBlocksWithAndWithoutWind)
 	for (const Case& c : cases)
 	{
 		SetWind(c.wind);
-		NewSection(SectionInput{});
+		NewSection(ChainSectionInput{});
 		EXPECT_EQ(RunChain(), c.moved) << "wind " << c.wind;
 		ASSERT_EQ((size_t)pWriter->m_arrTitle.GetSize(), c.titles.size());
 		long r = 1;
@@ -324,7 +353,7 @@ TEST_F(SectionChainTest, RowsAndNumberingOfTheBlocksWithAndWithoutWind)
 
 TEST_F(SectionChainTest, SteelBlockEndsOnAnEmptyRowAndShowsItsSubstitutions)
 {
-	NewSection(SectionInput{});
+	NewSection(ChainSectionInput{});
 	pWriter->PreCompose(0, 20000.0);
 	xl.Recalculate();
 	EXPECT_EQ(pWriter->m_nRow, 14);
@@ -349,7 +378,7 @@ TEST_F(SectionChainTest, SteelBlockEndsOnAnEmptyRowAndShowsItsSubstitutions)
 
 	// Not composite: the same rows under the other title.
 	dm.GetBridge()->m_nNonComposite = 1;
-	NewSection(SectionInput{});
+	NewSection(ChainSectionInput{});
 	pWriter->PreCompose(0, 20000.0);
 	EXPECT_EQ(std::string(pWriter->m_arrTitle[0]), "(1) 1차 고정하중(강재자중)에 의한 응력");
 	EXPECT_EQ(pWriter->m_nRow, 14);
@@ -357,7 +386,7 @@ TEST_F(SectionChainTest, SteelBlockEndsOnAnEmptyRowAndShowsItsSubstitutions)
 
 TEST_F(SectionChainTest, ShownTextsKeepTheirSpellings)
 {
-	NewSection(SectionInput{});
+	NewSection(ChainSectionInput{});
 	RunChain();
 	struct Case
 	{
@@ -401,7 +430,7 @@ TEST_F(SectionChainTest, WarpingStaticalMomentTakesTheWiderFlange)
 	} cases[] = {{400, 500, "H·Tu·Bl²/16"}, {500, 400, "H·Tu·Bu²/16"}, {450, 450, "H·Tu·Bu²/16"}};
 	for (const Case& c : cases)
 	{
-		SectionInput s;
+		ChainSectionInput s;
 		s.Bu = c.Bu;
 		s.Bl = c.Bl;
 		NewSection(s);
@@ -426,7 +455,7 @@ TEST_F(SectionChainTest, AllowableShearFollowsTheWebThicknessReadBack)
 	for (const Case& c : cases)
 	{
 		webDecimals = c.decimals;
-		SectionInput s;
+		ChainSectionInput s;
 		s.Tw = c.Tw;
 		NewSection(s);
 		RunChain();
@@ -440,7 +469,7 @@ TEST_F(SectionChainTest, ShearChecksAreStrictAndAnUnknownGradeFails)
 {
 	SetWebGrade("SM490");
 	// Without torsion the web check is the shear force alone; υa is 110.
-	SectionInput s;
+	ChainSectionInput s;
 	s.Mst = s.Msct = s.Mvt = 0;
 	s.Ssc = s.Sv = 0;
 	struct Case
@@ -463,7 +492,7 @@ TEST_F(SectionChainTest, ShearChecksAreStrictAndAnUnknownGradeFails)
 
 	// A web steel the tables do not list.
 	SetWebGrade("XX999");
-	NewSection(SectionInput{});
+	NewSection(ChainSectionInput{});
 	RunChain();
 	EXPECT_EQ(Number("ASHEAR"), 0.0);
 	const long r = FindRow("E", "υweb    =");
@@ -474,7 +503,7 @@ TEST_F(SectionChainTest, ShearChecksAreStrictAndAnUnknownGradeFails)
 
 TEST_F(SectionChainTest, AGirderWithoutBxGivesNoGradeAndFailingChecks)
 {
-	NewSection(SectionInput{});
+	NewSection(ChainSectionInput{});
 	const std::vector<long> moved = RunChain(dm.GetBridge()->GetGirdersu() + 3, 20000.0);
 	EXPECT_EQ(moved.back(), 16);
 	EXPECT_EQ(Shown("STEELTYPE_WEB_LEFT"), "");
@@ -489,21 +518,21 @@ TEST_F(SectionChainTest, DivisionByZeroShowsErrorsInTheDependentCells)
 	struct Case
 	{
 		const char* what;
-		void (*zero)(SectionInput&);
+		void (*zero)(ChainSectionInput&);
 		std::vector<const char*> errors;
 		std::vector<const char*> numbers;
 	} cases[] = {
-	    {"modular ratio", [](SectionInput& s) { s.n = 0; },
+	    {"modular ratio", [](ChainSectionInput& s) { s.n = 0; },
 	     {"AV", "DVC", "YVCU", "IV", "FVCU", "FVSL", "FVSL_LIVE", "AV1", "FVCU1", "AV2", "FVSL2", "P1", "FSUT", "A",
 	      "SHEAR_TW"},
 	     {"IS", "PRE_K", "FSU", "TAU_S"}},
-	    {"cross-beam spacing", [](SectionInput& s) { s.L = 0; },
+	    {"cross-beam spacing", [](ChainSectionInput& s) { s.L = 0; },
 	     {"MWA", "TWA", "SHEAR_WF", "SHEAR_FLANGE", "FW"},
 	     {"A", "SHEAR_WEB", "POST_K"}},
 	};
 	for (const Case& c : cases)
 	{
-		SectionInput s;
+		ChainSectionInput s;
 		c.zero(s);
 		NewSection(s);
 		ASSERT_NO_THROW(RunChain()) << c.what;
@@ -523,7 +552,7 @@ TEST_F(SectionChainTest, WebThicknessReadBackIgnoresTheNumberLocale)
 {
 	SetWebGrade("SM490");
 	webDecimals = 1;
-	SectionInput s;
+	ChainSectionInput s;
 	s.Tw = 40.5;
 	NewSection(s);
 	RunChain();
@@ -551,7 +580,7 @@ TEST_F(SectionChainTest, WebThicknessReadBackIgnoresTheNumberLocale)
 TEST_F(SectionChainTest, LibreOfficeAgreesWithEveryValueOfTheBlocks)
 {
 	SetWind(true);
-	NewSection(SectionInput{});
+	NewSection(ChainSectionInput{});
 	RunChain();
 	velmo_test::ScratchDir scratch("section-chain");
 	ASSERT_TRUE(xl.SaveAs((scratch.Path() / "chain.xlsx").string().c_str()));
