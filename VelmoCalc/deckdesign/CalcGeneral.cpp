@@ -3,6 +3,8 @@
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
 
 #include <cmath>
@@ -44,4 +46,27 @@ void CCalcGeneral::GetMaterial(CPlateBasicIndex* pBx, long nMarkBuje, CString& s
 	if (!pFact)
 		return;
 	m_pDataManage->GetBridge()->GetRegulationSteelMaterial(nMarkBuje, pFact->m_strMaterial, sGrade, sSuffix);
+}
+
+CPlateBasicIndex* CCalcGeneral::GetCorrectBxIfTaper(long nG, double& dSta) const
+{
+	CDararIzidurApp* pBridge = m_pDataManage != nullptr ? m_pDataManage->GetBridge() : nullptr;
+	if (pBridge == nullptr || nG < 0 || nG >= pBridge->GetGirdersu())
+		return nullptr;
+	CPlateGirderApp* pGir = pBridge->GetGirder(nG);
+	CPlateBxFinder findStt(pGir);
+	CPlateBasicIndex* pStt = findStt.GetBxFirst(BX_STT_BENDING_UPPER);
+	CPlateBxFinder findEnd(pGir);
+	CPlateBasicIndex* pEnd = findEnd.GetBxFirst(BX_END_BENDING_UPPER);
+	if (pStt != nullptr && dSta == pStt->GetStation())
+	{
+		dSta -= 30.0;
+		return pGir->GetBxOnJijum(0);
+	}
+	if (pEnd != nullptr && dSta == pEnd->GetStation())
+	{
+		dSta += 30.0;
+		return pGir->GetBxOnJijum(pBridge->m_nQtyJigan);
+	}
+	return pGir->GetBxByStation(dSta, 0);
 }

@@ -28,6 +28,11 @@ public:
 	// Any other member kind: the grade of that row of the steel-section
 	// table, split the same way (empty beyond the table).
 	void GetMaterial(CPlateBasicIndex* pBx, long nMarkBuje, CString& sGrade, CString& sSuffix) const;
+	// A station on the start (end) of the girder's first upper-flange bend
+	// is moved 30 mm out of the taper, towards the first (last) support,
+	// whose Bx is answered; any other station stays and answers the
+	// girder's Bx there.  Null for a girder without Bx.
+	CPlateBasicIndex* GetCorrectBxIfTaper(long nG, double& dSta) const;
 
 	CDataManage* m_pDataManage;
 };

@@ -1,22 +1,316 @@
 // The check lists of the section kinds: which sections of which girders are
-// checked, at which stations, in which order.
+// checked, at which stations, in which order.  Main and added sections come
+// from the position where a section carries its largest absolute force;
+// field splices are checked on the girder whose splice carries the largest
+// force; variable-depth and user-added sections keep their own numbering.
 
 #include "VelmoOutCalc/section/XLSectionCheck.h"
+
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+
+#include <Kelvo/FEMManage.h>
+#include <VelmoCalc/analysis/FemModelingCalc.h>
+#include <VelmoCalc/analysis/VelmoCalcStd.h>
+#include <VelmoCalc/stress/FemStressCalc.h>
+#include <VelmoData/bridge/CalcData.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/GlobarOption.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace section_check_list
+{
+// The girder frame sections of frame model 0, in list order.
+std::vector<CFrameSection*> BasicSections(CVelmoCalcStd* pCalcStd)
+{
+	std::vector<CFrameSection*> arr;
+	CFEMManage* pFEM = pCalcStd != nullptr ? pCalcStd->GetModelingFemData(0) : nullptr;
+	if (pFEM != nullptr)
+		for (long i = 0; i < pFEM->GetFrameSectionSize(); ++i)
+			if (CFrameSection* p = pFEM->GetFrameSection(i); p != nullptr && p->m_nKind == 0)
+				arr.push_back(p);
+	return arr;
+}
+
+void Append(CDWordArray& arrSection, CDWordArray& arrGirder, CDDWordArray& arrSta, long nSec, long nG,
+            double dSta)
+{
+	arrSection.Add((DWORD)nSec);
+	arrGirder.Add((DWORD)nG);
+	arrSta.Add(dSta);
+}
+
+void Clear(CDWordArray& arrSection, CDWordArray& arrGirder, CDDWordArray& arrSta)
+{
+	arrSection.RemoveAll();
+	arrGirder.RemoveAll();
+	arrSta.RemoveAll();
+}
+
+bool IsListed(const CDWordArray& arrSection, long nSec)
+{
+	for (long i = 0; i < (long)arrSection.GetSize(); ++i)
+		if ((long)arrSection.GetAt(i) == nSec)
+			return true;
+	return false;
+}
+
+struct SListContext
+{
+	CDararIzidurApp* pBridge = nullptr;
+	CFemModelingCalc* pFem = nullptr;
+	CFemStressCalc* pStress = nullptr;
+	CVelmoCalcStd* pCalcStd = nullptr;
+	CCalcData* pCalcData = nullptr;
+
+	bool IsComposite() const { return pBridge != nullptr && pBridge->IsHapsung(); }
+	bool IsRegion(long nG, double dSta, int bPositive) const
+	{
+		return pStress != nullptr && (pStress->IsPositive(4, nG, dSta) != 0 ? 1 : 0) == (bPositive ? 1 : 0);
+	}
+	long Search(long nSec, long& nG, double& dSta) const
+	{
+		return pFem != nullptr ? pFem->GetMaxForcePositionOfSection(nSec, nG, dSta, 4, 2, 1) : -1;
+	}
+};
+
+SListContext MakeContext(CVelmoOutCalcStd* pStd)
+{
+	SListContext c;
+	if (pStd == nullptr)
+		return c;
+	c.pBridge = pStd->GetVelmoBridgeApp();
+	c.pFem = pStd->GetFemModelingCalc();
+	c.pStress = pStd->GetFemStressCalc();
+	c.pCalcStd = pStd->GetVelmoCalcStd();
+	c.pCalcData = pStd->GetDataManage() != nullptr ? pStd->GetDataManage()->GetCalcData() : nullptr;
+	return c;
+}
+
+// Kinds 2 and 3: one entry per splice number on the girder whose splice
+// carries the largest absolute force; the region is that of the reference
+// girder's splice.
+void SpliceList(const SListContext& c, CDWordArray& arrSection, CDWordArray& arrGirder, CDDWordArray& arrSta,
+                int bPositive)
+{
+	CDWordArray outSec, outGir;
+	CDDWordArray outSta;
+	const long nGirders = c.pBridge != nullptr ? c.pBridge->GetGirdersu() : 0;
+	long nRef = -1, nMost = 0;
+	for (long g = 0; g < nGirders; ++g)
+	{
+		const long n = c.pBridge->GetGirder(g)->GetQtySplice(2);
+		if (n > nMost)
+		{
+			nMost = n;
+			nRef = g;
+		}
+	}
+	for (long s = 0; s < nMost && c.pStress != nullptr; ++s)
+	{
+		CPlateBasicIndex* pRefBx = c.pBridge->GetGirder(nRef)->GetBxBySpliceNo(s);
+		if (pRefBx == nullptr)
+			continue;
+		const double dStaRef = pRefBx->GetStation();
+		long nG = nRef;
+		double dSta = dStaRef;
+		double dBest = c.pStress->GetElementForce(4, 0, nG, dSta, 4);
+		long nWin = nRef;
+		for (long f = 0; f < nGirders; ++f)
+		{
+			CPlateGirderApp* pGir = c.pBridge->GetGirder(f);
+			if (pGir->GetQtySplice(2) <= s)
+				continue;
+			CPlateBasicIndex* pBx = pGir->GetBxBySpliceNo(s);
+			if (pBx == nullptr)
+				continue;
+			long nF = f;
+			double dStaF = pBx->GetStation();
+			const double dForce = c.pStress->GetElementForce(4, 0, nF, dStaF, 4);
+			if (std::fabs(dForce) > std::fabs(dBest))
+			{
+				dBest = dForce;
+				nWin = f;
+			}
+		}
+		if (c.IsRegion(nRef, dStaRef, bPositive))
+		{
+			CPlateBasicIndex* pWinBx = c.pBridge->GetGirder(nWin)->GetBxBySpliceNo(s);
+			Append(outSec, outGir, outSta, s + 1, nWin, pWinBx != nullptr ? pWinBx->GetStation() : dStaRef);
+		}
+	}
+	Clear(arrSection, arrGirder, arrSta);
+	for (long i = 0; i < (long)outSec.GetSize(); ++i)
+		Append(arrSection, arrGirder, arrSta, (long)outSec[i], (long)outGir[i], outSta.GetAt((int)i));
+}
+
+// Kinds 6 and 7: the merged variable-depth positions, numbered by their
+// place in the merged list.
+void VariableDepthList(const SListContext& c, CDWordArray& arrSection, CDWordArray& arrGirder,
+                       CDDWordArray& arrSta, int bPositive)
+{
+	const bool bVariable = c.pBridge != nullptr && c.pBridge->IsByunDanInBridge();
+	if (!bVariable || !c.IsComposite() || c.pStress == nullptr)
+	{
+		Clear(arrSection, arrGirder, arrSta);
+		return;
+	}
+	CDWordArray arrGirA, arrGirB;
+	CDDWordArray arrStaA, arrStaB;
+	c.pStress->GetAddMaxForceSect(arrGirA, arrStaA);
+	// Compared with the kind's own sections, still empty here: nothing is
+	// dropped (the variable-depth positions are not compared with the main
+	// sections).
+	c.pStress->CompareMaterialRemoveDup(arrGirA, arrStaA, arrSection);
+	c.pStress->GetAddMinSect(arrGirB, arrStaB);
+	c.pStress->CompareMaterialRemoveDup(arrGirB, arrStaB, arrSection);
+	CDWordArray arrWork;
+	c.pStress->CompareHeightAddSect(arrGirA, arrStaA, arrGirB, arrStaB, arrWork);
+	Clear(arrSection, arrGirder, arrSta);
+	for (long i = 0; i < (long)arrGirA.GetSize(); ++i)
+	{
+		const long nG = (long)arrGirA[i];
+		const double dSta = arrStaA.GetAt((int)i);
+		if (c.IsRegion(nG, dSta, bPositive))
+			Append(arrSection, arrGirder, arrSta, i + 1, nG, dSta);
+	}
+}
+
+// Kinds 8 and 9: the user's sections, numbered by their place in the list.
+void UserList(const SListContext& c, CDWordArray& arrSection, CDWordArray& arrGirder, CDDWordArray& arrSta,
+              int bPositive)
+{
+	CDWordArray outSec, outGir;
+	CDDWordArray outSta;
+	const long n = c.pCalcData != nullptr ? c.pCalcData->GetSizeAddCheckSection() : 0;
+	for (long i = 0; i < n; ++i)
+	{
+		const long nG = c.pCalcData->GetUserSectionGirder(i);
+		const double dSta = c.pCalcData->GetUserSectionStation(i);
+		if (c.IsRegion(nG, dSta, bPositive))
+			Append(outSec, outGir, outSta, i + 1, nG, dSta);
+	}
+	Clear(arrSection, arrGirder, arrSta);
+	for (long i = 0; i < (long)outSec.GetSize(); ++i)
+		Append(arrSection, arrGirder, arrSta, (long)outSec[i], (long)outGir[i], outSta.GetAt((int)i));
+}
+
+// The kinds both builders share; false for the kinds each builds itself.
+bool SharedKinds(const SListContext& c, CDWordArray& arrSection, CDWordArray& arrGirder, CDDWordArray& arrSta,
+                 long nKind, int bPositive)
+{
+	switch (nKind)
+	{
+	case 2:
+	case 3:
+		SpliceList(c, arrSection, arrGirder, arrSta, bPositive);
+		return true;
+	case 6:
+	case 7:
+		VariableDepthList(c, arrSection, arrGirder, arrSta, bPositive);
+		return true;
+	case 8:
+	case 9:
+		UserList(c, arrSection, arrGirder, arrSta, bPositive);
+		return true;
+	default:
+		return false;
+	}
+}
+}  // namespace section_check_list
 
 void CXLSectionCheck::GetSectionCheckData(CDWordArray& arrSection, CDWordArray& arrGirder, CDDWordArray& arrSta,
                                           long nKind, int bPositive)
 {
-	GetSectionGirderClassify(arrSection, arrGirder, arrSta, nKind, bPositive);
+	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	// The report option "SH4THGIR": every girder apart (not 0) or each
+	// section on its governing girder (0).
+	if (pOpt != nullptr && pOpt->m_nReportSheetGirder[3] != 0)
+		GetSectionGirderClassify(arrSection, arrGirder, arrSta, nKind, bPositive);
+	else
+		GetSectionGirderNotClassify(arrSection, arrGirder, arrSta, nKind, bPositive);
 }
 
 void CXLSectionCheck::GetSectionGirderClassify(CDWordArray& arrSection, CDWordArray& arrGirder,
                                                CDDWordArray& arrSta, long nKind, int bPositive)
 {
-	(void)arrSection, (void)arrGirder, (void)arrSta, (void)nKind, (void)bPositive;
+	using namespace section_check_list;
+	const SListContext c = MakeContext(m_pStd);
+	if (SharedKinds(c, arrSection, arrGirder, arrSta, nKind, bPositive))
+		return;
+	const long nGirders = c.pBridge != nullptr ? c.pBridge->GetGirdersu() : 0;
+	const long nBasic = (long)BasicSections(c.pCalcStd).size();
+	if (nKind == 0 || nKind == 1)
+	{
+		for (long i = 0; i < nGirders; ++i)
+			for (long j = 1; j <= nBasic; ++j)
+			{
+				long nG = i;
+				double dSta = 0;
+				if (c.Search(j, nG, dSta) >= 0 && nG >= 0 && c.IsComposite() && c.IsRegion(nG, dSta, bPositive))
+					Append(arrSection, arrGirder, arrSta, j, nG, dSta);
+			}
+	}
+	else if (nKind == 4 || nKind == 5)
+	{
+		for (long i = 0; i < nGirders; ++i)
+		{
+			const long n = c.pCalcStd != nullptr ? c.pCalcStd->GetSizeByundanInfo(i) : 0;
+			for (long k = nBasic + 1; k <= n; ++k)
+			{
+				long nG = i;
+				double dSta = 0;
+				const long v = c.Search(k, nG, dSta);
+				if (v > 0 && nG >= 0 && c.IsComposite() && c.IsRegion(nG, dSta, bPositive))
+					Append(arrSection, arrGirder, arrSta, k, nG, dSta);
+			}
+		}
+	}
 }
 
 void CXLSectionCheck::GetSectionGirderNotClassify(CDWordArray& arrSection, CDWordArray& arrGirder,
                                                   CDDWordArray& arrSta, long nKind, int bPositive)
 {
-	(void)arrSection, (void)arrGirder, (void)arrSta, (void)nKind, (void)bPositive;
+	using namespace section_check_list;
+	const SListContext c = MakeContext(m_pStd);
+	if (SharedKinds(c, arrSection, arrGirder, arrSta, nKind, bPositive))
+		return;
+	const std::vector<CFrameSection*> arrBasic = BasicSections(c.pCalcStd);
+	const long nBasic = (long)arrBasic.size();
+	if (nKind == 0 || nKind == 1)
+	{
+		for (CFrameSection* pSec : arrBasic)
+		{
+			const long nSec = std::atol(pSec->m_szName);
+			long nG = -1;
+			double dSta = 0;
+			if (c.Search(nSec, nG, dSta) >= 0 && nG >= 0 && c.IsComposite() && c.IsRegion(nG, dSta, bPositive))
+				Append(arrSection, arrGirder, arrSta, nSec, nG, dSta);
+		}
+	}
+	else if (nKind == 4 || nKind == 5)
+	{
+		const long nGirders = c.pBridge != nullptr ? c.pBridge->GetGirdersu() : 0;
+		for (long i = 0; i < nGirders; ++i)
+		{
+			const long n = c.pCalcStd != nullptr ? c.pCalcStd->GetSizeByundanInfo(i) : 0;
+			for (long r = 0; r < n; ++r)
+			{
+				const long u = c.pCalcStd->GetIndexOnByundanInfo(i, r) + 1;
+				if (u < nBasic)
+					continue;
+				long nG = -1;
+				double dSta = 0;
+				const long v = c.Search(u, nG, dSta);
+				if (nG >= 0 && c.IsComposite() && c.IsRegion(nG, dSta, bPositive) && v > 0 &&
+				    !IsListed(arrSection, u))
+					Append(arrSection, arrGirder, arrSta, u, nG, dSta);
+			}
+		}
+	}
 }

@@ -1,6 +1,95 @@
-// The hybrid-girder coefficients filled into the frame the gross section
-// table keeps for them.
+// The hybrid-girder coefficients α, β, φ and R before and after composition,
+// written at the end of a hybrid section into the frame its gross section
+// table reserved.  The checks written before them refer to "Hy_Pre_R" and
+// "Hy_Pos_R" by address, so they take the values up once they are here.
 
 #include "VelmoOutCalc/section/XLSectionCheck.h"
 
-void CXLSectionCheck::SetHybridCoefficient(long nG, double dSta) { (void)nG, (void)dSta; }
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+
+#include <VelmoCalc/deckdesign/CalcGeneral.h>
+#include <VelmoCalc/stress/AllowStress.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <string>
+
+namespace section_hybrid
+{
+// The row of a cell address ("R57", "'sheet'!R57"): its trailing digits.
+long RowOfAddress(const CString& strRef)
+{
+	const std::string s(static_cast<LPCTSTR>(strRef));
+	size_t i = s.size();
+	while (i > 0 && std::isdigit(static_cast<unsigned char>(s[i - 1])))
+		--i;
+	return i < s.size() ? std::atol(s.c_str() + i) : 0;
+}
+
+// One state of the section: the names of its cells and of its edge
+// distances.
+struct SHybridState
+{
+	const char* szA;
+	const char* szB;
+	const char* szP;
+	const char* szR;
+	const char* szUpper;
+	const char* szLower;
+};
+const SHybridState kStates[2] = {
+    {"Hy_Pre_A", "Hy_Pre_B", "Hy_Pre_P", "Hy_Pre_R", "YSU", "YSL"},
+    {"Hy_Pos_A", "Hy_Pos_B", "Hy_Pos_P", "Hy_Pos_R", "YVSU", "YVSL"},
+};
+}  // namespace section_hybrid
+
+void CXLSectionCheck::SetHybridCoefficient(long nG, double dSta)
+{
+	using namespace section_hybrid;
+	// Without the reserved frame there is nowhere to write.
+	if (m_pStd == nullptr || !m_pCalcXL->HasCellRef("Hy_Pre_A"))
+		return;
+	CDararIzidurApp* pBridge = m_pStd->GetVelmoBridgeApp();
+	CCalcGeneral* pGeneral = m_pStd->GetCalcGeneral();
+	CPlateGirderApp* pGir = pBridge != nullptr ? pBridge->GetGirder(nG) : nullptr;
+	CPlateBasicIndex* pBx = pGir != nullptr ? pGir->GetBxByStation(dSta, 0) : nullptr;
+	CString strFlange, strWeb, strSuffix;
+	if (pGeneral != nullptr && pBx != nullptr)
+	{
+		pGeneral->GetMaterial(pBx, 1, strFlange, strSuffix);
+		pGeneral->GetMaterial(pBx, 2, strWeb, strSuffix);
+	}
+	const double dFlangeT = m_pCalcXL->GetCellValue(m_pXL, "DN_FLANGE_T1");
+	const double dWebT = m_pCalcXL->GetCellValue(m_pXL, "WEB_T1");
+	const CAllowStress flangeYield(6, 1);
+	const CAllowStress webYield(12, 2);
+	CString strFyf, strFyw;
+	strFyf.Format("%f", flangeYield.GetAllowStress(strFlange, dFlangeT));
+	strFyw.Format("%f", webYield.GetAllowStress(strWeb, dWebT));
+
+	long nRow = RowOfAddress(m_pCalcXL->GetCellRef("Hy_Pre_A"));
+	for (const SHybridState& s : kStates)
+	{
+		CString strCalc, strAlpha;
+		strCalc.Format("=%s&\" / \"&%s&\" =\"", (LPCTSTR)strFyw, (LPCTSTR)strFyf);
+		strAlpha.Format("=MIN(%s/%s, 1)", (LPCTSTR)strFyw, (LPCTSTR)strFyf);
+		m_pCalcXL->SetXLText(m_pXL, strCalc, &nRow, "I", "I", 0, 0, 9, 0, 0, "", 0);
+		m_pCalcXL->SetXLText(m_pXL, strAlpha, &nRow, "R", "S", 1, 0, 9, 0, 6, s.szA, 5);
+		m_pCalcXL->SetXLText(m_pXL,
+		                     Formula("=(%s*%s)/IF(ABS(%s)>ABS(%s),%s*%s,%s*%s)",
+		                             {"WEB_B", "WEB_H", s.szUpper, s.szLower, "UP_FLANGE_B", "UP_FLANGE_H",
+		                              "DN_FLANGE_B", "DN_FLANGE_H"}),
+		                     &nRow, "R", "S", 1, 0, 9, 0, 6, s.szB, 5);
+		m_pCalcXL->SetXLText(m_pXL,
+		                     Formula("=MAX(ABS(%s),ABS(%s))/(%s+%s+%s)",
+		                             {s.szUpper, s.szLower, "UP_FLANGE_H", "WEB_H", "DN_FLANGE_H"}),
+		                     &nRow, "R", "S", 1, 0, 9, 0, 6, s.szP, 3);
+		m_pCalcXL->SetXLText(m_pXL,
+		                     Formula("=1-(%s*%s*(1-%s)^2*(3-%s+%s*%s))/(6+%s*%s*(3-%s))",
+		                             {s.szP, s.szB, s.szA, s.szP, s.szP, s.szA, s.szB, s.szP, s.szP}),
+		                     &nRow, "R", "S", 3, 0, 9, 0, 6, s.szR, 3);
+	}
+}
