@@ -44,6 +44,7 @@ public:
 	using CXLSectionCheck::PositiveTemperature;
 	using CXLSectionCheck::PositiveWindLoad;
 	using CXLSectionCheck::PreCompose;
+	using CXLSectionCheck::SectionResources;
 	using CXLSectionCheck::ShearStress;
 };
 
@@ -543,6 +544,35 @@ TEST_F(SectionChainTest, DivisionByZeroShowsErrorsInTheDependentCells)
 		}
 		for (const char* name : c.numbers)
 			EXPECT_TRUE(Value(name).IsNumber()) << c.what << ": " << name;
+	}
+}
+
+// After the section data block of the chapter every name the chain reads
+// is registered, with and without the wind rows.
+TEST_F(SectionChainTest, TheChainReadsOnlyNamesTheSectionDataRegisters)
+{
+	for (bool bWind : {false, true})
+	{
+		SetWind(bWind);
+		ASSERT_TRUE(xl.NewXL());
+		xl.SetActiveSheet("Sheet1");
+		pCell->ClearCellNames();
+		pCell->ResetUnknownCellRefCount();
+		pWriter->m_pXL = &xl;
+		pWriter->m_nRow = 1;
+		pWriter->m_arrTitle.RemoveAll();
+		pWriter->SectionResources(1, 0, 20000.0, 0);
+		const long nStart = pWriter->m_nRow;
+		ASSERT_NO_THROW(RunChain());
+		EXPECT_EQ(pCell->GetUnknownCellRefCount(), 0) << "wind " << bWind;
+		EXPECT_EQ(pWriter->m_nRow - nStart, bWind ? 13 + 21 + 7 + 7 + 22 + 19 + 9 + 25 : 13 + 21 + 7 + 22 + 19 + 9 + 16);
+		// The flange widths of the section data stand in one column, one
+		// under the other, as the warping moment's range needs.
+		const std::string up(pCell->GetCellRef("UP_FLANGE_W1")), dn(pCell->GetCellRef("DN_FLANGE_W1"));
+		ASSERT_FALSE(up.empty());
+		EXPECT_EQ(up.substr(0, up.find_first_of("0123456789")), dn.substr(0, dn.find_first_of("0123456789")));
+		EXPECT_EQ(std::atoi(dn.c_str() + dn.find_first_of("0123456789")),
+		          std::atoi(up.c_str() + up.find_first_of("0123456789")) + 1);
 	}
 }
 
