@@ -2,9 +2,12 @@
 // The formula rows of the section-check blocks as data.  A block of the
 // stress check is a column of rows "symbol = symbolic text = shown values =
 // value unit"; each block keeps its rows in one table of FormulaRow and its
-// column places in one RowLayout, and WriteFormulaRows writes them through
-// the shared cell writer.  Every value is a formula whose "%s" take, in
-// order, the addresses of the named cells listed (space separated).
+// column places in one RowLayout, and CSectionRowWriter::Rows writes them
+// through the shared cell writer.  Every value is a formula whose "%s"
+// take, in order, the addresses of the named cells listed (space
+// separated), filled by the chapter writer's formula helper.  A row's
+// departures from its layout (an empty row after it, a formula over two or
+// three rows, shown values in the text column) are flags.
 
 #include <mfc/Afx.h>
 
