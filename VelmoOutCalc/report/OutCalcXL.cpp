@@ -328,7 +328,8 @@ double CVelmoOutCalcXL::GetCellValue(CXLControl* pXL, CString strName)
 	const CString strRef = GetCellRef(strName);
 	if (strRef.IsEmpty())
 		return 0;
-	return std::atof(pXL->GetXL(strRef));
+	// Foundation's parser: a comma-decimal process locale reads "40.5" alike.
+	return atof(pXL->GetXL(strRef));
 }
 
 void CVelmoOutCalcXL::ClearCellNames()

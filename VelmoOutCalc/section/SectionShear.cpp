@@ -1,6 +1,191 @@
-// The shear and torsion stresses of a checked section (both regions).
-// Not written yet: writes nothing and moves no row.
-
+// Shear and torsion of a plate-girder section (both moment regions): the
+// torsional moment, the warping quantities between two cross beams, the web
+// and flange shear stresses checked against the web steel's allowable shear
+// stress, the warping normal stress and, with the wind load, the two wind
+// combinations.  The allowable shear stress is the one number the block
+// takes from the code tables; everything else is a formula.
 #include "VelmoOutCalc/section/XLSectionCheck.h"
 
-void CXLSectionCheck::ShearStress(long nG, double dSta) { (void)nG, (void)dSta; }
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/section/SectionRows.h"
+
+#include <VelmoCalc/deckdesign/CalcGeneral.h>
+#include <VelmoCalc/stress/AllowStress.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+
+namespace section_shear_rows
+{
+
+using namespace section_rows;
+
+// Symbol C:D, "=" E, text F, "=" U, value V:Y, unit Z; the "=" cells carry
+// a leading apostrophe so the sheet shows them as text.
+const RowLayout kShearLayout = {"'=", "E", "F", "", "", "U", "V", "Y", "Z"};
+const RowLayout kWindShearLayout = {"=", "E", "F", "", "", "U", "V", "Y", "Z"};
+
+const FormulaRow kTorsionRows[] = {
+    {"Mt", "Mst + Msct + Mvt", nullptr, nullptr, "=(%s+%s+%s)*10^6", "MST MSCT MVT", "MT", 0, "N·mm", kSci, nullptr,
+     0},
+    {"Wn", "H·Bu/4", nullptr, nullptr, "=%s*%s/4", "WEB_H1 UP_FLANGE_W1", "WN", 0, "mm²", 0, nullptr, 0},
+    {"Iw", "(H²·(Tu·Bu³·Tb·Bl³))/(12·(Tu·Bu³+Tb·Bl³))", nullptr, nullptr,
+     "=(%s+(%s+%s)/2)^2*%s*%s^3*%s*%s^3/(12*(%s*%s^3+%s*%s^3))",
+     "WEB_H1 UP_FLANGE_T1 DN_FLANGE_T1 UP_FLANGE_T1 UP_FLANGE_W1 DN_FLANGE_T1 DN_FLANGE_W1 UP_FLANGE_T1 "
+     "UP_FLANGE_W1 DN_FLANGE_T1 DN_FLANGE_W1",
+     "LW", 0, "mm^6", kSci, nullptr, 0},
+    {"a", "L·√((G·K)/(Es·Iw))", nullptr, nullptr, "=%s*SQRT((%s*%s)/(%s*%s))", "CROSSBEAM_TERM G POST_K ES LW", "A", 0,
+     nullptr, 0, nullptr, 0},
+    {"Mwa", "(Mt/L)/(a/L)2·(2sinh(a/2)/sinh(a)-1)", nullptr, nullptr, "=(%s/%s)/(%s/%s)^2*(2*SINH(%s/2)/SINH(%s)-1)",
+     "MT CROSSBEAM_TERM A CROSSBEAM_TERM A A", "MWA", 0, "N·mm²", kSci, nullptr, 0},
+    {"Twa", "'-(Mt/L)/(a/L)·(1-cosh(a))/sinh(a))", nullptr, nullptr, "=-(%s/%s)/(%s/%s)*(1-COSH(%s))/SINH(%s)",
+     "MT CROSSBEAM_TERM A CROSSBEAM_TERM A A", "TWA", 0, "N·mm", kSci, nullptr, 0},
+    // The symbolic text names the wider flange.
+    {"Swa", nullptr, R"~(="H·Tu·"&IF(%s>%s,"Bl","Bu")&"²/16")~", "DN_FLANGE_W1 UP_FLANGE_W1", "=(%s*%s*MAX(%s:%s)^2)/16",
+     "WEB_H1 UP_FLANGE_T1 UP_FLANGE_W1 DN_FLANGE_W1", "SWA", 0, "mm⁴", kDisplayInLabel | kSci, nullptr, 0},
+    {"υ", "전단력에 의한 복부 전단응력 ; (Ss + Ssc + Sv) / As(Web)", nullptr, nullptr, "=FIXED(ABS(%s+%s+%s)*10^3/%s,1)",
+     "SS SSC SV WEB_AS", "SHEAR", 1, "MPa", 0, nullptr, 0},
+    {"υt", "순수비틀림에 의한 복부 전단응력 ; Mt·Tw / K", nullptr, nullptr, "=FIXED(ABS(%s)*%s/%s,1)", "MT WEB_T1 POST_K",
+     "SHEAR_TW", 1, "MPa", 0, nullptr, 0},
+    {"υt", "순수비틀림에 의한 플랜지 전단응력 ; Mt·Tu / K", nullptr, nullptr, "=FIXED(ABS(%s)*%s/%s,1)",
+     "MT UP_FLANGE_T1 POST_K", "SHEAR_TF", 1, "MPa", 0, nullptr, 0},
+    {"υw", "뒴비틀림에 의한 플랜지 전단응력 ; Twa·Sw / (Iw·Tu)", nullptr, nullptr, "=FIXED(ABS(%s)*%s/(%s*%s),1)",
+     "TWA SWA LW UP_FLANGE_T1", "SHEAR_WF", 1, "MPa", 0, nullptr, 0},
+};
+
+const FormulaRow kWarpingNormalRow[] = {
+    {"fw", "뒴비틀림에 의한 수직응력 ; Mwa·Wn / Iw", nullptr, nullptr, "=FIXED(ABS(%s)*%s/%s,1)", "MWA WN LW", "FW", 1,
+     "MPa", 0, nullptr, 0},
+};
+
+// A sum of two shear stresses against its allowable stress.
+struct ShearCheckRow
+{
+	const char* label;
+	const char* addends;   // the two names added
+	const char* name;      // the sum
+	const char* allowName;
+};
+const ShearCheckRow kShearChecks[] = {
+    {"υweb    =", "SHEAR SHEAR_TW", "SHEAR_WEB", "ASHEAR"},
+    {"υflange =", "SHEAR_TF SHEAR_WF", "SHEAR_FLANGE", "ASHEAR2"},
+};
+
+// A wind combination's shear stress against the raised allowable stress.
+struct WindCheckRow
+{
+	const char* stress;
+	const char* allowFormula;
+	const char* allowName;
+};
+const WindCheckRow kWindChecks[] = {
+    {"WIND_SHEAR_LIVELOAD", "=1.2*%s", "ASHEAR_WIND_LIVELOAD"},
+    {"WIND_SHEAR_NONE_LIVELOAD", "=1.25*%s", "ASHEAR_WIND_NONE_LIVELOAD"},
+};
+
+const FormulaRow kWindWithoutLiveRow[] = {
+    {"υ", "(Ss + Ssc + Sw) / Aw(Web) + (Mst + Msct + Mwt) ·Tw/K", nullptr, nullptr,
+     "=(%s+%s+%s)*1000/%s+(%s+%s+%s)*1000000*%s/%s", "SS SSC SW WEB_AS MST MSCT MWT WEB_T1 PRE_K",
+     "WIND_SHEAR_LIVELOAD", 3, "MPa", 0, nullptr, 0},
+};
+
+CString ShearPairNames(const char* a, const char* b)
+{
+	CString s(a);
+	s += " ";
+	s += b;
+	return s;
+}
+
+void WriteWindCheck(CSectionRowWriter& w, const WindCheckRow& c)
+{
+	const CString pair = ShearPairNames(c.stress, c.allowName);
+	w.Text("υ", "H", "I", 0, 0, 6);
+	// The allowable stress first: the sign and the verdict read it.
+	w.Text(w.Formula(c.allowFormula, "ASHEAR"), "N", "P", 0, 0, 6, c.allowName, 0);
+	w.Text("MPa", "Q", "Q", 0, 1, 0);
+	w.Text(w.Formula(R"~(=IF(%s<%s, "<", ">"))~", pair), "J", "J", 0, 3, 6);
+	w.Text("υa", "K", "L", 0, 0, 6);
+	w.Text("=", "M", "M", 0, 0, 6);
+	w.Text(w.Formula(R"~(=IF(%s<%s, "... O.K", "... N.G"))~", pair), "T", "T", 1, 3, 0);
+}
+
+} // namespace section_shear_rows
+
+
+double CXLSectionCheck::GetWebAllowShear(long nG, double dSta, CString& strGrade, CString& strSuffix)
+{
+	strGrade.Empty();
+	strSuffix.Empty();
+	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetVelmoBridgeApp() : nullptr;
+	CPlateGirderApp* pGir = pBridge != nullptr && nG >= 0 && nG < pBridge->GetGirdersu() ? pBridge->GetGirder(nG)
+	                                                                                      : nullptr;
+	CPlateBasicIndex* pBx = pGir != nullptr ? pGir->GetBxByStation(dSta, 0) : nullptr;
+	// A girder without a Bx has no grade: υa 0, every check reads N.G.
+	if (pBx == nullptr || m_pStd->GetCalcGeneral() == nullptr)
+		return 0.0;
+	m_pStd->GetCalcGeneral()->GetMaterial(pBx, 2, strGrade, strSuffix);
+	const double dThick = m_pCalcXL->GetCellValue(m_pXL, "WEB_T1");
+	const CAllowStress allow(0, 2);
+	return allow.GetAllowStress(strGrade, dThick);
+}
+
+void CXLSectionCheck::ShearStress(long nG, double dSta)
+{
+	CString strGrade, strSuffix;
+	const double dAllow = GetWebAllowShear(nG, dSta, strGrade, strSuffix);
+	const BOOL bWind = IsWindLoadApplied();
+	CSectionRowWriter w(*this);
+
+	const CString strTitle = NextBlockTitle("(%d) 전단 및 비틀림");
+	w.Text(strTitle, "B", "B", 0, 1, 0);
+	m_arrTitle.Add(strTitle);
+	w.Text("(", "G", "G", 0, 0, 2);
+	w.Text("복부강종 :", "H", "J", 0, 0, 6);
+	w.Text(strGrade, "K", "M", 0, 3, 6, "STEELTYPE_WEB_LEFT");
+	w.Text(strSuffix, "N", "N", 0, 3, 6, "STEELTYPE_WEB_RIGHT");
+	w.Text(")", "O", "O", 1, 1, 0);
+	if (bWind)
+		w.Text("- 풍하중 비재하시의 전단응력", "C", "C", 1, 1, 0);
+
+	w.Rows(section_shear_rows::kShearLayout, section_shear_rows::kTorsionRows);
+	for (const section_shear_rows::ShearCheckRow& c : section_shear_rows::kShearChecks)
+	{
+		const CString pair = section_shear_rows::ShearPairNames(c.name, c.allowName);
+		w.Text(c.label, "E", "E", 0, 1, 0);
+		w.Text(w.Formula(R"~(="  "&%s&"  +  "&%s)~", c.addends), "H", "H", 0, 1, 0);
+		w.Text("'=", "L", "L", 0, 0, 6);
+		w.Text(w.Formula("=%s+%s", c.addends), "M", "O", 0, 0, 6, c.name, 1);
+		w.Text("MPa", "P", "P", 0, 1, 0);
+		if (&c == &section_shear_rows::kShearChecks[0])
+			w.Number(dAllow, "U", "V", 0, 3, 6, c.allowName, 0);
+		else
+			w.Text(w.Formula("=%s", "ASHEAR"), "U", "V", 0, 0, 6, c.allowName, 0);
+		w.Text("MPa", "W", "W", 0, 1, 0);
+		w.Text(w.Formula(R"~(=IF(%s<%s, "<", ">"))~", pair), "Q", "Q", 0, 0, 6);
+		w.Text("υa", "R", "S", 0, 0, 6);
+		w.Text("'=", "T", "T", 0, 0, 6);
+		w.Text(w.Formula(R"~(=IF(%s<%s, "∴ O.K", "∴ N.G"))~", pair), "X", "X", 1, 3, 0);
+	}
+	w.Rows(section_shear_rows::kShearLayout, section_shear_rows::kWarpingNormalRow);
+
+	if (bWind)
+	{
+		w.Text("- 풍하중 재하시의 전단응력", "C", "C", 1, 1, 0);
+		w.Text("· 활하중 비재하시", "D", "D", 1, 1, 0);
+		w.Rows(section_shear_rows::kWindShearLayout, section_shear_rows::kWindWithoutLiveRow);
+		section_shear_rows::WriteWindCheck(w, section_shear_rows::kWindChecks[0]);
+		w.Text("· 활하중 재하시", "D", "D", 1, 1, 0);
+		w.Text("υ", "C", "D", 0, 0, 6);
+		w.Text("=", "E", "E", 0, 0, 6);
+		w.Text("(Ss + Ssc + Sw/2 + Sv) / Aw(Web)", "F", "F", 1, 1, 0);
+		w.Text("+", "E", "E", 0, 0, 6);
+		w.Text("(Mst + Msct + Mwt/2 + Mvt) ·Tw/K", "F", "F", 0, 1, 0);
+		w.Text("=", "U", "U", 0, 0, 6);
+		w.Text(w.Formula("=(%s+%s+%s/2+%s)*1000/%s+(%s+%s+%s/2+%s)*1000000*%s/%s",
+		                 "SS SSC SW SV WEB_AS MST MSCT MWT MVT WEB_T1 PRE_K"),
+		       "V", "Y", 0, 0, 6, "WIND_SHEAR_NONE_LIVELOAD", 1);
+		w.Text("MPa", "Z", "Z", 1, 1, 0);
+		section_shear_rows::WriteWindCheck(w, section_shear_rows::kWindChecks[1]);
+	}
+	SetLines(1);
+}

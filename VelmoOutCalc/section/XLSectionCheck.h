@@ -168,4 +168,16 @@ private:
 	// The format with each "%s" replaced, in order, by the address of the
 	// named cell in the shared writer.
 	CString Formula(const char* szFormat, const std::vector<const char*>& arrName) const;
+
+	// --- positive chain and shear block: row tables (SectionRows.h) ---
+	friend class CSectionRowWriter;
+	// Appends the title to m_arrTitle and writes it in B; the row advances.
+	void WriteBlockTitle(const CString& strTitle);
+	// The title format filled with the next block number.
+	CString NextBlockTitle(const char* szFormat) const;
+	BOOL IsWindLoadApplied() const;
+	// The allowable shear stress of the web steel of girder nG at dSta and
+	// its grade; 0 and empty texts where the girder has no Bx there.
+	double GetWebAllowShear(long nG, double dSta, CString& strGrade, CString& strSuffix);
+	// --- end of the positive chain's block ---
 };

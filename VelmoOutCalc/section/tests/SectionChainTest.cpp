@@ -1,0 +1,652 @@
+// The stress-check blocks of one plate-girder section in a positive-moment
+// region, from the steel section to shear and torsion, on a hand-worked
+// section: the section data and gross-section cells are written by the test
+// under the names the blocks read, then the blocks run in the driver's
+// order and the book is recalculated.
+#include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/tests/ReportTestUtil.h"
+#include "VelmoOutCalc/section/XLSectionCheck.h"
+
+#include <Tabwerk/XLBook.h>
+#include <Tabwerk/XLControl.h>
+#include <Tabwerk/XLValue.h>
+#include <VelmoData/bridge/CalcData.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/crossmember/PlateFactChain.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+#include <VelmoData/girder/tests/GirderFixture.h>
+#include <testsupport/ScratchDir.h>
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// The blocks are protected members of the chapter writer.
+class CChainUnderTest : public CXLSectionCheck
+{
+public:
+	using CXLSectionCheck::CXLSectionCheck;
+	using CXLSectionCheck::PositiveCreep;
+	using CXLSectionCheck::PositiveDryShrink;
+	using CXLSectionCheck::PositiveLiveLoad;
+	using CXLSectionCheck::PositivePoseCompose;
+	using CXLSectionCheck::PositiveTemperature;
+	using CXLSectionCheck::PositiveWindLoad;
+	using CXLSectionCheck::PreCompose;
+	using CXLSectionCheck::SectionResources;
+	using CXLSectionCheck::ShearStress;
+};
+
+// The hand-worked section: mm, MPa, kN·m, kN.
+struct ChainSectionInput
+{
+	double H = 1800, Tw = 12, Bu = 400, Tu = 20, Bl = 500, Tl = 30, B = 2500, Tc = 230, Th = 50;
+	double n = 8, Es = 210000, Ec = 26250, epsilon = 0.0002, alpha = 0.000012, creep = 4, t = 10;
+	double Ms = 1000, Msc = 500, Mv = 800, Mw = 300;
+	double Ss = 200, Ssc = 100, Sv = 150, Sw = 50;
+	double Mst = 10, Msct = 5, Mvt = 8, Mwt = 4;
+	double L = 6000;
+};
+
+class SectionChainTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		report_test::TestApp();
+		velmo_test::MakeSampleGirderBridge(dm, 90.0);
+		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, nullptr, nullptr);
+		pCell = pStd->GetVelmoOutCalcXL();
+		pWriter = std::make_unique<CChainUnderTest>(pStd.get(), pCell);
+		SetWind(false);
+	}
+	void TearDown() override
+	{
+		// No formula of the blocks was built from a name nobody registered.
+		EXPECT_EQ(pCell->GetUnknownCellRefCount(), 0);
+	}
+
+	// The web steel of girder 0 (one plate of each kind over the girder).
+	void SetWebGrade(const char* szGrade)
+	{
+		CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+		if (pGir->GetQtyFactChain(2) == 0)
+			for (long nRow = 0; nRow < 3; ++nRow)
+			{
+				pGir->MakeFactChain(1, nRow);
+				pGir->SetLKPOS(nRow);
+			}
+		CPlateBasicIndex* pBx = pGir->GetBxByStation(20000.0, 0);
+		ASSERT_NE(pBx, nullptr);
+		ASSERT_NE(pBx->GetFactChain(2, FALSE), nullptr);
+		pBx->GetFactChain(2, FALSE)->m_strMaterial = szGrade;
+	}
+	void SetWind(bool bWind) { dm.GetCalcData()->SetWindLoad(bWind ? 1 : 0); }
+	bool Wind() const { return dm.GetCalcData()->IsWindLoad() != 0; }
+
+	// A new book with the section data in column AD, one cell a row, the
+	// flange widths in consecutive rows as the section data block lays them.
+	void NewSection(const ChainSectionInput& s)
+	{
+		ASSERT_TRUE(xl.NewXL());
+		xl.SetActiveSheet("Sheet1");
+		pCell->ClearCellNames();
+		pWriter->m_pXL = &xl;
+		pWriter->m_nRow = 1;
+		pWriter->m_arrTitle.RemoveAll();
+		long r = 1;
+		auto put = [&](const char* name, double v, long dec) {
+			pCell->SetXLNumber(&xl, v, &r, "AD", "AD", 1, 3, 9, 0, 6, name, dec);
+		};
+		put("WEB_H1", s.H, 0);
+		put("SLAB_B1", s.B, 0);
+		put("UP_FLANGE_W1", s.Bu, 0);
+		put("DN_FLANGE_W1", s.Bl, 0);
+		put("SLAB_T1", s.Tc, 0);
+		put("HUNCH", s.Th, 0);
+		put("UP_FLANGE_T1", s.Tu, 0);
+		put("DN_FLANGE_T1", s.Tl, 0);
+		put("WEB_T1", s.Tw, webDecimals);
+		put("ES", s.Es, 0);
+		put("EC", s.Ec, 0);
+		put("EPSILONS", s.epsilon, 6);
+		put("ALPHA", s.alpha, 6);
+		put("CREEP", s.creep, 0);
+		put("N", s.n, 0);
+		put("TEMPARATURE", s.t, 0);
+		put("MS", s.Ms, 3);
+		put("MSC", s.Msc, 3);
+		if (Wind())
+			put("MW", s.Mw, 3);
+		put("MV", s.Mv, 3);
+		put("SS", s.Ss, 3);
+		put("SSC", s.Ssc, 3);
+		if (Wind())
+			put("SW", s.Sw, 3);
+		put("SV", s.Sv, 3);
+		put("MST", s.Mst, 3);
+		put("MSCT", s.Msct, 3);
+		if (Wind())
+			put("MWT", s.Mwt, 3);
+		put("MVT", s.Mvt, 3);
+		put("G", 81000, 0);
+		CString strL;
+		strL.Format("%.3f", s.L);
+		pCell->SetXLText(&xl, strL, &r, "AD", "AD", 1, 3, 9, 0, 6, "CROSSBEAM_TERM", 0);
+		// The gross section about the web's mid-height.
+		const double Au = s.Bu * s.Tu, Aw = s.H * s.Tw, Al = s.Bl * s.Tl;
+		const double Yu = (s.H + s.Tu) / 2, Yl = -(s.H + s.Tl) / 2;
+		put("UP_FLANGE_H", s.Tu, 0);
+		put("DN_FLANGE_H", s.Tl, 0);
+		put("WEB_H", s.H, 0);
+		put("WEB_AS", Aw, 0);
+		put("TOTAL_AS", Au + Aw + Al, 0);
+		put("TOTAL_AY", Au * Yu + Al * Yl, 0);
+		put("TOTAL_ASY2", Au * Yu * Yu + Al * Yl * Yl, 0);
+		put("TOTAL_IX", s.Bu * std::pow(s.Tu, 3) / 12 + s.Tw * std::pow(s.H, 3) / 12 + s.Bl * std::pow(s.Tl, 3) / 12, 0);
+		put("RC_SLAB_AS", s.B * s.Tc, 0);
+		put("RC_SLAB_IX", s.B * std::pow(s.Tc, 3) / 12, 0);
+		pCell->ResetUnknownCellRefCount();
+	}
+
+	// The blocks in the driver's order; the rows each one moved.
+	std::vector<long> RunChain(long nG = 0, double dSta = 20000.0)
+	{
+		std::vector<long> moved;
+		auto step = [&](void (CChainUnderTest::*f)(long, double)) {
+			const long r = pWriter->m_nRow;
+			(pWriter.get()->*f)(nG, dSta);
+			moved.push_back(pWriter->m_nRow - r);
+		};
+		step(&CChainUnderTest::PreCompose);
+		step(&CChainUnderTest::PositivePoseCompose);
+		step(&CChainUnderTest::PositiveLiveLoad);
+		step(&CChainUnderTest::PositiveWindLoad);
+		step(&CChainUnderTest::PositiveCreep);
+		step(&CChainUnderTest::PositiveDryShrink);
+		step(&CChainUnderTest::PositiveTemperature);
+		step(&CChainUnderTest::ShearStress);
+		xl.Recalculate();
+		return moved;
+	}
+
+	CXLValue Value(const char* name)
+	{
+		const std::string ref(pCell->GetCellRef(name));
+		int c = 0, i = 0;
+		for (; i < (int)ref.size() && ref[i] >= 'A' && ref[i] <= 'Z'; ++i)
+			c = c * 26 + (ref[i] - 'A' + 1);
+		return xl.GetBook()->GetValue(xl.GetActiveSheetIndex(), std::atoi(ref.c_str() + i) - 1, c - 1);
+	}
+	double Number(const char* name)
+	{
+		const CXLValue v = Value(name);
+		EXPECT_TRUE(v.IsNumber()) << name;
+		return v.m_dNumber;
+	}
+	std::string Shown(const char* name) { return std::string(xl.GetXL(pCell->GetCellRef(name))); }
+	std::string Text(const std::string& cell) { return std::string(xl.GetXL(cell.c_str())); }
+	// The first row from `from` whose cell in the column reads the text.
+	long FindRow(const std::string& col, const std::string& text, long from = 1)
+	{
+		for (long r = from; r < 400; ++r)
+			if (Text(col + std::to_string(r)) == text)
+				return r;
+		return 0;
+	}
+
+	CDataManage dm;
+	std::unique_ptr<CVelmoOutCalcStd> pStd;
+	CVelmoOutCalcXL* pCell = nullptr;
+	std::unique_ptr<CChainUnderTest> pWriter;
+	CXLControl xl{0};
+	long webDecimals = 0;
+};
+
+TEST_F(SectionChainTest, HandWorkedSectionGivesTheValuesOfTheFormulas)
+{
+	NewSection(ChainSectionInput{});
+	RunChain();
+	struct Case
+	{
+		const char* name;
+		double expected;
+		double tolerance;
+	} cases[] = {
+	    // Steel section before composition.
+	    {"IS'", 2.50166e10, 1e5},
+	    {"SIGMA_S", -144.507, 1e-3},
+	    {"IS", 2.40852e10, 1e5},
+	    {"YSU", 1064.507, 1e-3},
+	    {"YSL", -785.493, 1e-3},
+	    {"FSU", 44.2, 0.05},
+	    {"FSL", -32.6, 0.05},
+	    {"PRE_K", 6603466.7, 0.1},
+	    // Composite section.
+	    {"AV", 116475, 1e-6},
+	    {"DV", 1209.507, 1e-3},
+	    {"DVC", 463.1, 0.05},
+	    {"YVCU", 578.1, 0.05},
+	    {"YVSU", 318.1, 0.05},
+	    {"YVSL", -1531.9, 0.05},
+	    {"IV", 6.4664e10, 1e6},
+	    {"FVCU", 0.56, 0.005},
+	    {"FVSU", 2.46, 0.005},
+	    {"FVSL", -11.84, 0.005},
+	    {"POST_K", 1.27400e9, 1e4},
+	    // Live load.
+	    {"FVSL_LIVE", -18.95, 0.005},
+	    // Creep and shrinkage with φ2 = 4: n1 = 2n, Ec1 = Ec/2, n2 = 3n;
+	    // without an influence-line model K is 0.
+	    {"K", 0.0, 0.0},
+	    {"N1", 16, 1e-9},
+	    {"EC1", 13125, 1e-9},
+	    {"N2", 24, 1e-9},
+	    // Temperature difference.
+	    {"ET", 0.00012, 1e-15},
+	    {"P1", 1811250, 1e-6},
+	    // Warping.
+	    {"LW", 2.6486e14, 1e10},
+	    {"A", 8.17, 0.005},
+	};
+	for (const Case& c : cases)
+		EXPECT_NEAR(Number(c.name), c.expected, c.tolerance) << c.name;
+
+	// Pφ = Nc when the creep factor is 1.
+	EXPECT_NEAR(Number("P_PI"), Number("NC"), 1e-6 * std::fabs(Number("NC")));
+
+	// What the sheet shows: number formats of the value cells.
+	EXPECT_EQ(Shown("IS"), "2.409E+10");
+	EXPECT_EQ(Shown("FVCU"), "0.6");
+	EXPECT_EQ(Shown("A"), "8");
+	EXPECT_EQ(Shown("K"), "0.000");
+	EXPECT_EQ(Shown("ET"), "0.00012");
+	EXPECT_EQ(Shown("P1"), "1811250.0") << "the force keeps its one decimal";
+}
+
+// K is written once by the creep block; the creep, shrinkage and
+// temperature stresses all take it from that cell.
+TEST_F(SectionChainTest, TheOneCellKScalesTheSecondaryStressesOfThreeBlocks)
+{
+	NewSection(ChainSectionInput{});
+	RunChain();
+	const char* withK[] = {"FVSU1", "FVSL1", "FVCU1", "FVSU2", "FVSL2", "FVCU2", "FSUT", "FSLT", "FCUT"};
+	const char* withoutK[] = {"FVSU", "FVSL_LIVE", "P_PI", "P2", "P1"};
+	std::map<std::string, double> before;
+	for (const char* name : withK)
+		before[name] = Number(name);
+	for (const char* name : withoutK)
+		before[name] = Number(name);
+	xl.SetXL(pCell->GetCellRef("K"), "1", 0);
+	xl.Recalculate();
+	for (const char* name : withK)
+		EXPECT_GT(std::fabs(Number(name) - before[name]), 0.01) << name;
+	for (const char* name : withoutK)
+		EXPECT_EQ(Number(name), before[name]) << name;
+	// By hand with K = 1: the shrinkage force P2 = Es·εs·Ac/n2 at dc2 on
+	// the section with n2 = 24.
+	const double As = 44600, Ac = 575000, dv = 1209.507, n2 = 24;
+	const double Is = 2.408517e10, Ic = 2500 * std::pow(230.0, 3) / 12;
+	const double Av2 = As + Ac / n2, dc2 = dv * As / Av2, ds2 = dv - dc2;
+	const double Iv2 = Is + Ic / n2 + As * ds2 * ds2 + Ac / n2 * dc2 * dc2;
+	const double P2 = 210000 * 0.0002 * Ac / n2, Yv2su = dc2 + 115 - 280 + 20;
+	EXPECT_NEAR(Number("FVSU2"), P2 / Av2 + P2 * dc2 * Yv2su / Iv2, 0.01);
+}
+
+TEST_F(SectionChainTest, RowsAndNumberingOfTheBlocksWithAndWithoutWind)
+{
+	struct Case
+	{
+		bool wind;
+		std::vector<long> moved;
+		std::vector<std::string> titles;
+	} cases[] = {
+	    {false,
+	     {13, 21, 7, 0, 22, 19, 9, 16},
+	     {"(1) 합 성 전", "(2) 합 성 후", "(3) 활 하 중", "(4) 크리이프", "(5) 건 조 수 축", "(6) 온 도 차",
+	      "(7) 전단 및 비틀림"}},
+	    {true,
+	     {13, 21, 7, 7, 22, 19, 9, 25},
+	     {"(1) 합 성 전", "(2) 합 성 후", "(3) 활 하 중",
+	      "(4) 풍 하 중 - 활하중 비재하시의 풍하중에 의한 응력값으로 활하중 재하시시에는 계산된 값의 1/2을 적용",
+	      "(5) 크리이프", "(6) 건 조 수 축", "(7) 온 도 차", "(8) 전단 및 비틀림"}},
+	};
+	for (const Case& c : cases)
+	{
+		SetWind(c.wind);
+		NewSection(ChainSectionInput{});
+		EXPECT_EQ(RunChain(), c.moved) << "wind " << c.wind;
+		ASSERT_EQ((size_t)pWriter->m_arrTitle.GetSize(), c.titles.size());
+		long r = 1;
+		for (size_t i = 0; i < c.titles.size(); ++i)
+		{
+			EXPECT_EQ(std::string(pWriter->m_arrTitle[(int)i]), c.titles[i]);
+			// Each title stands in B of the row its block began on.
+			r = FindRow("B", c.titles[i], r);
+			EXPECT_NE(r, 0) << c.titles[i];
+		}
+		const char* windNames[] = {"FVCU_WIND", "NU_WIND", "WIND_SHEAR_LIVELOAD", "ASHEAR_WIND_NONE_LIVELOAD"};
+		for (const char* name : windNames)
+			EXPECT_EQ(pCell->HasCellRef(name) != FALSE, c.wind) << name;
+		if (c.wind)
+		{
+			EXPECT_NEAR(Number("ASHEAR_WIND_LIVELOAD"), 1.2 * Number("ASHEAR"), 1e-9);
+			EXPECT_NEAR(Number("ASHEAR_WIND_NONE_LIVELOAD"), 1.25 * Number("ASHEAR"), 1e-9);
+			// Ss + Ssc + Sw over the web, with the torsion of all three on the steel section.
+			const double dWind = (200 + 100 + 50) * 1000.0 / 21600 + (10 + 5 + 4) * 1e6 * 12 / 6603466.67;
+			EXPECT_NEAR(Number("WIND_SHEAR_LIVELOAD"), dWind, 1e-3);
+			EXPECT_EQ(Shown("WIND_SHEAR_LIVELOAD").find('.') + 4, Shown("WIND_SHEAR_LIVELOAD").size())
+			    << "three decimals: " << Shown("WIND_SHEAR_LIVELOAD");
+		}
+	}
+}
+
+TEST_F(SectionChainTest, SteelBlockEndsOnAnEmptyRowAndShowsItsSubstitutions)
+{
+	NewSection(ChainSectionInput{});
+	pWriter->PreCompose(0, 20000.0);
+	xl.Recalculate();
+	EXPECT_EQ(pWriter->m_nRow, 14);
+	for (char c = 'A'; c <= 'Z'; ++c)
+		EXPECT_EQ(Text(std::string(1, c) + "13"), "") << c << "13";
+	EXPECT_EQ(Text("AA13"), "");
+
+	// Ysl shows the positive sum; its value is the negative distance.
+	const long r = FindRow("C", "Ysl");
+	ASSERT_NE(r, 0);
+	EXPECT_EQ(Text("L" + std::to_string(r)), "1800 / 2  +  30  +  -144.5");
+	EXPECT_LT(Number("YSL"), 0.0);
+	// The steel sums beside Is'.
+	EXPECT_EQ(Text("L2"), "19183175000.0");
+	EXPECT_EQ(Text("P2"), "+");
+	// The torsion constant spans three rows with its value in F:I.
+	const long k = FindRow("C", "K");
+	ASSERT_NE(k, 0);
+	EXPECT_EQ(std::string(pCell->GetCellRef("PRE_K")), "F" + std::to_string(k + 2));
+	EXPECT_EQ(Text("J" + std::to_string(k + 2)), "mm⁴");
+	EXPECT_EQ(Text("F" + std::to_string(k + 1)), "⅓ · ( 400 × 20³ + 1800 × 12³+ 500 × 30³)");
+
+	// Not composite: the same rows under the other title.
+	dm.GetBridge()->m_nNonComposite = 1;
+	NewSection(ChainSectionInput{});
+	pWriter->PreCompose(0, 20000.0);
+	EXPECT_EQ(std::string(pWriter->m_arrTitle[0]), "(1) 1차 고정하중(강재자중)에 의한 응력");
+	EXPECT_EQ(pWriter->m_nRow, 14);
+}
+
+TEST_F(SectionChainTest, ShownTextsKeepTheirSpellings)
+{
+	NewSection(ChainSectionInput{});
+	RunChain();
+	struct Case
+	{
+		const char* symbolCol;
+		const char* symbol;
+		const char* col;
+		const char* text;
+	} cases[] = {
+	    // The composite torsion constant names n by its letter.
+	    {"C", "K", "F", "6603466.7 + 2500 × 230³/ 3 / N"},
+	    {"C", "n1", "M", "8 × (1 + 2 / 2 )"},
+	    {"C", "n2", "M", "8 × (1 + 4 / 2 )"},
+	    {"C", "ds1", "F", "dv - dc1 "},
+	    {"C", "Iv1", "F", "Is + Ic/n1 + As·ds1²+ Ac/n1·dc1²"},
+	    {"C", "Iw", "F", "(H²·(Tu·Bu³·Tb·Bl³))/(12·(Tu·Bu³+Tb·Bl³))"},
+	    {"C", "Mwa", "F", "(Mt/L)/(a/L)2·(2sinh(a/2)/sinh(a)-1)"},
+	    {"C", "Swa", "F", "H·Tu·Bl²/16"},
+	    {"C", "fw", "E", "="},
+	};
+	for (const Case& c : cases)
+	{
+		long r = FindRow(c.symbolCol, c.symbol);
+		// The composite section's K, not the steel section's.
+		if (std::string(c.symbol) == "K")
+			r = FindRow(c.symbolCol, c.symbol, r + 1);
+		ASSERT_NE(r, 0) << c.symbol;
+		if (std::string(c.symbol) == "K")
+			++r;
+		EXPECT_EQ(Text(c.col + std::to_string(r)), c.text) << c.symbol;
+	}
+	// The moment of the temperature force is not the live-load torsion.
+	EXPECT_NE(std::string(pCell->GetCellRef("MVT_T")), std::string(pCell->GetCellRef("MVT")));
+}
+
+TEST_F(SectionChainTest, WarpingStaticalMomentTakesTheWiderFlange)
+{
+	struct Case
+	{
+		double Bu, Bl;
+		const char* text;
+	} cases[] = {{400, 500, "H·Tu·Bl²/16"}, {500, 400, "H·Tu·Bu²/16"}, {450, 450, "H·Tu·Bu²/16"}};
+	for (const Case& c : cases)
+	{
+		ChainSectionInput s;
+		s.Bu = c.Bu;
+		s.Bl = c.Bl;
+		NewSection(s);
+		RunChain();
+		const long r = FindRow("C", "Swa");
+		ASSERT_NE(r, 0);
+		EXPECT_EQ(Text("F" + std::to_string(r)), c.text) << c.Bu << " " << c.Bl;
+		const double b = std::max(c.Bu, c.Bl);
+		EXPECT_NEAR(Number("SWA"), s.H * s.Tu * b * b / 16, 1e-6) << c.Bu << " " << c.Bl;
+	}
+}
+
+TEST_F(SectionChainTest, AllowableShearFollowsTheWebThicknessReadBack)
+{
+	SetWebGrade("SM490");
+	struct Case
+	{
+		double Tw;
+		long decimals;
+		double allow;
+	} cases[] = {{12, 0, 110}, {40.5, 1, 100}, {40, 0, 110}};
+	for (const Case& c : cases)
+	{
+		webDecimals = c.decimals;
+		ChainSectionInput s;
+		s.Tw = c.Tw;
+		NewSection(s);
+		RunChain();
+		EXPECT_EQ(Shown("STEELTYPE_WEB_LEFT"), "SM490");
+		EXPECT_EQ(Number("ASHEAR"), c.allow) << c.Tw;
+		EXPECT_EQ(Number("ASHEAR2"), c.allow) << "the flange is checked against the web's allowable stress";
+	}
+}
+
+TEST_F(SectionChainTest, ShearChecksAreStrictAndAnUnknownGradeFails)
+{
+	SetWebGrade("SM490");
+	// Without torsion the web check is the shear force alone; υa is 110.
+	ChainSectionInput s;
+	s.Mst = s.Msct = s.Mvt = 0;
+	s.Ssc = s.Sv = 0;
+	struct Case
+	{
+		double shear;  // MPa in the web
+		const char* sign;
+		const char* verdict;
+	} cases[] = {{109.9, "<", "∴ O.K"}, {110, ">", "∴ N.G"}, {110.1, ">", "∴ N.G"}};
+	for (const Case& c : cases)
+	{
+		s.Ss = c.shear * 21600 / 1000;
+		NewSection(s);
+		RunChain();
+		const long r = FindRow("E", "υweb    =");
+		ASSERT_NE(r, 0);
+		EXPECT_NEAR(Number("SHEAR_WEB"), c.shear, 1e-9);
+		EXPECT_EQ(Text("Q" + std::to_string(r)), c.sign) << c.shear;
+		EXPECT_EQ(Text("X" + std::to_string(r)), c.verdict) << c.shear;
+	}
+
+	// A web steel the tables do not list.
+	SetWebGrade("XX999");
+	NewSection(ChainSectionInput{});
+	RunChain();
+	EXPECT_EQ(Number("ASHEAR"), 0.0);
+	const long r = FindRow("E", "υweb    =");
+	ASSERT_NE(r, 0);
+	EXPECT_EQ(Text("X" + std::to_string(r)), "∴ N.G");
+	EXPECT_EQ(Text("X" + std::to_string(r + 1)), "∴ N.G");
+}
+
+TEST_F(SectionChainTest, AGirderWithoutBxGivesNoGradeAndFailingChecks)
+{
+	NewSection(ChainSectionInput{});
+	const std::vector<long> moved = RunChain(dm.GetBridge()->GetGirdersu() + 3, 20000.0);
+	EXPECT_EQ(moved.back(), 16);
+	EXPECT_EQ(Shown("STEELTYPE_WEB_LEFT"), "");
+	EXPECT_EQ(Number("ASHEAR"), 0.0);
+	const long r = FindRow("E", "υflange =");
+	ASSERT_NE(r, 0);
+	EXPECT_EQ(Text("X" + std::to_string(r)), "∴ N.G");
+}
+
+TEST_F(SectionChainTest, DivisionByZeroShowsErrorsInTheDependentCells)
+{
+	struct Case
+	{
+		const char* what;
+		void (*zero)(ChainSectionInput&);
+		std::vector<const char*> errors;
+		std::vector<const char*> numbers;
+	} cases[] = {
+	    {"modular ratio", [](ChainSectionInput& s) { s.n = 0; },
+	     {"AV", "DVC", "YVCU", "IV", "FVCU", "FVSL", "FVSL_LIVE", "AV1", "FVCU1", "AV2", "FVSL2", "P1", "FSUT", "A",
+	      "SHEAR_TW"},
+	     {"IS", "PRE_K", "FSU", "TAU_S"}},
+	    {"cross-beam spacing", [](ChainSectionInput& s) { s.L = 0; },
+	     {"MWA", "TWA", "SHEAR_WF", "SHEAR_FLANGE", "FW"},
+	     {"A", "SHEAR_WEB", "POST_K"}},
+	};
+	for (const Case& c : cases)
+	{
+		ChainSectionInput s;
+		c.zero(s);
+		NewSection(s);
+		ASSERT_NO_THROW(RunChain()) << c.what;
+		for (const char* name : c.errors)
+		{
+			const CXLValue v = Value(name);
+			EXPECT_TRUE(v.IsError() && v.m_nError == XLError::Div0) << c.what << ": " << name << " " << Shown(name);
+		}
+		for (const char* name : c.numbers)
+			EXPECT_TRUE(Value(name).IsNumber()) << c.what << ": " << name;
+	}
+}
+
+// After the section data block of the chapter every name the chain reads
+// is registered, with and without the wind rows.
+TEST_F(SectionChainTest, TheChainReadsOnlyNamesTheSectionDataRegisters)
+{
+	for (bool bWind : {false, true})
+	{
+		SetWind(bWind);
+		ASSERT_TRUE(xl.NewXL());
+		xl.SetActiveSheet("Sheet1");
+		pCell->ClearCellNames();
+		pCell->ResetUnknownCellRefCount();
+		pWriter->m_pXL = &xl;
+		pWriter->m_nRow = 1;
+		pWriter->m_arrTitle.RemoveAll();
+		pWriter->SectionResources(1, 0, 20000.0, 0);
+		const long nStart = pWriter->m_nRow;
+		ASSERT_NO_THROW(RunChain());
+		EXPECT_EQ(pCell->GetUnknownCellRefCount(), 0) << "wind " << bWind;
+		EXPECT_EQ(pWriter->m_nRow - nStart, bWind ? 13 + 21 + 7 + 7 + 22 + 19 + 9 + 25 : 13 + 21 + 7 + 22 + 19 + 9 + 16);
+		// The flange widths of the section data stand in one column, one
+		// under the other, as the warping moment's range needs.
+		const std::string up(pCell->GetCellRef("UP_FLANGE_W1")), dn(pCell->GetCellRef("DN_FLANGE_W1"));
+		ASSERT_FALSE(up.empty());
+		EXPECT_EQ(up.substr(0, up.find_first_of("0123456789")), dn.substr(0, dn.find_first_of("0123456789")));
+		EXPECT_EQ(std::atoi(dn.c_str() + dn.find_first_of("0123456789")),
+		          std::atoi(up.c_str() + up.find_first_of("0123456789")) + 1);
+	}
+}
+
+// The web thickness read back from the sheet picks the thickness range of
+// the allowable stress whatever the process's number format.
+TEST_F(SectionChainTest, WebThicknessReadBackIgnoresTheNumberLocale)
+{
+	SetWebGrade("SM490");
+	webDecimals = 1;
+	ChainSectionInput s;
+	s.Tw = 40.5;
+	NewSection(s);
+	RunChain();
+	const double dAllow = Number("ASHEAR");
+	const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+	const char* comma[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8"};
+	bool bSet = false;
+	for (const char* loc : comma)
+		if (std::setlocale(LC_NUMERIC, loc) != nullptr)
+		{
+			bSet = true;
+			break;
+		}
+	if (!bSet)
+		GTEST_SKIP() << "no comma-decimal locale installed";
+	NewSection(s);
+	RunChain();
+	const double dComma = Number("ASHEAR");
+	std::setlocale(LC_NUMERIC, saved.c_str());
+	EXPECT_EQ(dComma, dAllow);
+	EXPECT_EQ(dAllow, 100.0);
+}
+
+// A spreadsheet program computes the same values from the saved book.
+TEST_F(SectionChainTest, LibreOfficeAgreesWithEveryValueOfTheBlocks)
+{
+	SetWind(true);
+	NewSection(ChainSectionInput{});
+	RunChain();
+	velmo_test::ScratchDir scratch("section-chain");
+	ASSERT_TRUE(xl.SaveAs((scratch.Path() / "chain.xlsx").string().c_str()));
+	int status = 0;
+	const std::string log = report_test::ConvertWithLibreOffice(scratch.Path(), "chain.xlsx", &status);
+	ASSERT_EQ(status, 0) << log;
+	const auto rows = report_test::ReadCsv(scratch.Path() / "out" / "chain-Sheet1.csv");
+	CXLBook* pBook = xl.GetBook();
+	const CXLSheet& sheet = pBook->GetSheet(xl.GetActiveSheetIndex());
+	long nCompared = 0;
+	for (int r = 0; r < sheet.GetRowCount(); ++r)
+	{
+		const CXLRow* pRow = sheet.FindRow(r);
+		for (size_t c = 0; pRow && c < pRow->m_Cells.size(); ++c)
+		{
+			const CXLCellData& cell = pRow->m_Cells[c];
+			if (!cell.m_pFormula)
+				continue;
+			ASSERT_GT(rows.size(), (size_t)r);
+			ASSERT_GT(rows[r].size(), c) << "row " << r + 1;
+			const std::string theirs = rows[r][c];
+			if (cell.m_Value.m_nType == CXLValue::Number)
+			{
+				const double ours = cell.m_Value.m_dNumber;
+				EXPECT_NEAR(std::atof(theirs.c_str()), ours, 1e-6 * std::max(1.0, std::fabs(ours)))
+				    << "row " << r + 1 << " column " << c + 1;
+			}
+			// Tabwerk turns numbers below 1e-4 into exponent form inside
+			// texts ("1.2E-5" for α), where a spreadsheet writes 0.000012.
+			else if (cell.m_Value.m_nType == CXLValue::Text && cell.m_Value.m_strText.find("E-") == std::string::npos)
+				EXPECT_EQ(theirs, cell.m_Value.m_strText) << "row " << r + 1 << " column " << c + 1;
+			++nCompared;
+		}
+	}
+	EXPECT_GT(nCompared, 120);
+	CXLControl::RemoveTmpFiles();
+}
+
+} // namespace
