@@ -25,6 +25,7 @@
 #include <VelmoData/bridge/GlobarOption.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
 #include <VelmoData/girder/PlateGirderApp.h>
+#include <VelmoData/girder/PlateSplice.h>
 
 #include <gtest/gtest.h>
 
@@ -751,5 +752,71 @@ TEST_F(SectionSheet, LibreOfficeRecomputesTheMainSectionSheets)
 			EXPECT_GT(nHybrid, 0) << "the hybrid coefficients in R";
 	}
 	CXLControl::RemoveTmpFiles();
+}
+}  // namespace section_driver_test
+
+namespace section_driver_test
+{
+// Field splices (34,000 and 70,000 on every girder): titled by their mark,
+// bolted "Splice - n", welded "현장용접 - n"; a girder with more splices is
+// the reference, and a splice only it has is checked on it.
+TEST_F(SectionSheet, SplicesTitledByMarkAndListedOnTheReferenceGirder)
+{
+	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+	{
+		dm.GetBridge()->GetGirder(g)->MakeSplice(2);
+		dm.GetBridge()->GetGirder(g)->SetLKPOS(LK_SPLICE);
+	}
+	CPlateGirderApp* pGir0 = dm.GetBridge()->GetGirder(0);
+	ASSERT_EQ(pGir0->GetQtySplice(2), 2);
+	struct SCase
+	{
+		long bSecondBolted;
+		const char* szSecond;
+	};
+	for (const SCase& c : {SCase{1, "Splice - 2"}, SCase{0, "현장용접 - 1"}})
+	{
+		for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+		{
+			dm.GetBridge()->GetGirder(g)->GetSplice(0)->m_bSpliceBolt = 1;
+			dm.GetBridge()->GetGirder(g)->GetSplice(1)->m_bSpliceBolt = c.bSecondBolted;
+		}
+		CXLControl book;
+		ASSERT_TRUE(book.NewXL());
+		pCheck->SetXLControl(&book);
+		pStd->GetVelmoOutExcel()->m_nSheetNo = 1;
+		CStringArray arr;
+		pCheck->SectionCheck(2, arr);
+		ASSERT_EQ(arr.GetSize(), 1);
+		EXPECT_EQ(std::string(arr[0]), "4.7 단면검토(현장이음 정모멘트)");
+		EXPECT_EQ(std::string(book.GetXL("B1")), " 4.7 SPLICE부의 응력검토");
+		EXPECT_EQ(std::string(book.GetXL("B2")), "Splice - 1");
+		// The second section's title row follows the first section's chain.
+		bool bFound = false;
+		for (long r = 3; r < 400 && !bFound; ++r)
+			bFound = std::string(book.GetXL(("B" + std::to_string(r)).c_str())) == c.szSecond;
+		EXPECT_TRUE(bFound) << c.szSecond;
+	}
+	pCheck->SetXLControl(&xl);
+
+	// A third splice on girder 1 only: girder 1 becomes the reference and
+	// the third entry stands on it.
+	velmo_test::AddFixtureBx(dm.GetBridge()->GetGirder(1), 90000.0, BX_SPLICE);
+	dm.GetBridge()->GetGirder(1)->MakeSplice(3);
+	dm.GetBridge()->GetGirder(1)->SetLKPOS(LK_SPLICE);
+	ASSERT_EQ(dm.GetBridge()->GetGirder(1)->GetQtySplice(2), 3);
+	CDWordArray sec, gir;
+	CDDWordArray sta;
+	pCheck->GetSectionCheckData(sec, gir, sta, 2, 1);
+	ASSERT_EQ(sec.GetSize(), 3);
+	EXPECT_EQ((long)sec[2], 3);
+	EXPECT_EQ((long)gir[2], 1);
+	EXPECT_EQ(sta[2], 90000.0);
+	EXPECT_EQ(sta[0], 34000.0);
+	// Positive everywhere: nothing for the negative splice kind.
+	CDWordArray secN, girN;
+	CDDWordArray staN;
+	pCheck->GetSectionCheckData(secN, girN, staN, 3, 0);
+	EXPECT_EQ(secN.GetSize(), 0);
 }
 }  // namespace section_driver_test
