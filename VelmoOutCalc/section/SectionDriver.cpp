@@ -46,7 +46,7 @@ using StepFn = void (CXLSectionCheck::*)(long, double);
 // The plate labels and the names of their grade cells.
 struct SGradeRow
 {
-	long nPart;
+	long nPlate;
 	const char* szLabel;
 	const char* szLeft;
 	const char* szRight;
@@ -172,7 +172,7 @@ void CXLSectionCheck::SectionCheck_GenGirder(long nKind, CStringArray& arrSheet)
 		{
 			CString strMain, strSuffix;
 			if (pGeneral != nullptr)
-				pGeneral->GetMaterial(pBx, g.nPart, strMain, strSuffix);
+				pGeneral->GetMaterial(pBx, g.nPlate, strMain, strSuffix);
 			m_pCalcXL->SetXLText(m_pXL, g.szLabel, &m_nRow, "R", "T", 0, 0, 9, 0, 6, "", 3);
 			m_pCalcXL->SetXLText(m_pXL, strMain, &m_nRow, "U", "W", 0, 3, 9, 0, 6, g.szLeft, 3);
 			m_pCalcXL->SetXLText(m_pXL, strSuffix, &m_nRow, "X", "X", 1, 3, 9, 0, 6, g.szRight, 3);

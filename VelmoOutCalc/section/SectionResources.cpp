@@ -89,7 +89,7 @@ const SForce kForces[12] = {
     {"MSCT", "TorsionPostDead", 1e-6}, {"MWT", "TorsionWind", 1e-6},   {"MVT", "TorsionLive", 1e-6},
 };
 
-// One formula box of a part row: its columns, format, names and own name.
+// One formula box of a member row: its columns, format, names and own name.
 struct SBox
 {
 	const char* szCol1;
@@ -98,7 +98,7 @@ struct SBox
 	std::vector<const char*> arrName;
 	const char* szName;
 };
-struct SPartRow
+struct SMemberRow
 {
 	const char* szLabel;
 	short nLabelColor;
@@ -106,9 +106,9 @@ struct SPartRow
 	std::vector<SBox> arrBox;
 };
 
-const std::vector<SPartRow>& PlateRows()
+const std::vector<SMemberRow>& PlateRows()
 {
-	static const std::vector<SPartRow> rows = {
+	static const std::vector<SMemberRow> rows = {
 	    {" - UPPER FLANGE",
 	     0,
 	     "UP_FLANGE_QTY",
@@ -143,9 +143,9 @@ const std::vector<SPartRow>& PlateRows()
 	return rows;
 }
 
-const SPartRow& SlabRow()
+const SMemberRow& SlabRow()
 {
-	static const SPartRow row = {
+	static const SMemberRow row = {
 	    " - RC SLAB",
 	    1,
 	    "RC_SLAB_QTY",
@@ -302,7 +302,7 @@ void CXLSectionCheck::SectionResources(long nSection, long nG, double dSta, long
 	                      short nColor = 0) {
 		m_pCalcXL->SetXLTextSpan(m_pXL, strFormula, &m_nRow, c1, c2, 1, nColor, 9, 0, 6, szName, 0, 1, 2);
 	};
-	auto partRow = [&](const SPartRow& row) {
+	auto memberRow = [&](const SMemberRow& row) {
 		m_pCalcXL->SetXLTextSpan(m_pXL, "", &m_nRow, "B", "F", 1, 0, 9, 0, 0, "", 3, 1, 2);
 		m_pCalcXL->SetXLNumber(m_pXL, 1, &m_nRow, "B", "B", 0, 0, 9, 0, 6, row.szQty, 0);
 		m_pCalcXL->SetXLText(m_pXL, row.szLabel, &m_nRow, "C", "F", 0, row.nLabelColor, 9, 0, 0, "", 3);
@@ -315,8 +315,8 @@ void CXLSectionCheck::SectionResources(long nSection, long nG, double dSta, long
 		}
 		SetLines(1);
 	};
-	for (const SPartRow& row : PlateRows())
-		partRow(row);
+	for (const SMemberRow& row : PlateRows())
+		memberRow(row);
 
 	m_pCalcXL->SetXLTextSpan(m_pXL, "강단면 합계", &m_nRow, "B", "F", 1, 0, 9, 0, 6, "", 0, 1, 2);
 	formulaBox("G", "H", "", "", 1);
@@ -329,7 +329,7 @@ void CXLSectionCheck::SectionResources(long nSection, long nG, double dSta, long
 	SetLines(1);
 	if (!bPositive)
 		SetLines(3);  // kept for the rebar rows
-	partRow(SlabRow());
+	memberRow(SlabRow());
 
 	if (!bPositive)
 	{

@@ -5,7 +5,7 @@
 // variable-depth added and user-added sections, each positive then
 // negative), one block of rows per checked section.  Every cell goes
 // through the report's shared cell writer m_pCalcXL, never through this
-// object's own base part, so the names one block registers are the names
+// object's own base class, so the names one block registers are the names
 // the later blocks read.  The blocks of one section talk only through
 // named cells: every value is a formula over the addresses of cells
 // written before it in the same section.
