@@ -164,6 +164,15 @@ protected:
 		return v.IsNumber() ? v.m_dNumber : -99999.0;
 	}
 	long RowOf(const char* szName) { return std::atol(Ref(szName).c_str() + 1); }
+	void ExpectPrintArea(long nRow)
+	{
+		const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+		ASSERT_TRUE(sheet.m_PrintArea.has_value());
+		EXPECT_EQ(sheet.m_PrintArea->m_nRow1, 0);
+		EXPECT_EQ(sheet.m_PrintArea->m_nCol1, 0);
+		EXPECT_EQ(sheet.m_PrintArea->m_nRow2, nRow);
+		EXPECT_EQ(sheet.m_PrintArea->m_nCol2, 26);
+	}
 	// The formula text of a named cell, empty for a constant.
 	std::string Formula(const char* szName)
 	{
@@ -220,9 +229,13 @@ TEST_F(SectionSheet, NegativeKindStartsOnRowOneAndEmptyKindAddsNoSheet)
 {
 	// All positive: the negative kind has nothing to check.
 	const long nSheets = xl.GetSheetsu();
+	pCheck->m_nRow = 7;
 	pCheck->SectionCheck(1, arrSheet);
 	EXPECT_EQ(arrSheet.GetSize(), 0);
 	EXPECT_EQ(xl.GetSheetsu(), nSheets);
+	// The print area of the active sheet is set all the same: A1 to AA of
+	// the row below the writer's row.
+	ExpectPrintArea(7);
 	// All negative: its first title on row 1, no heading.
 	SetPostDeadAndLive(-500.0, 100.0, -800.0);
 	Option()->m_nReportSheetGirder[3] = 1;
@@ -277,6 +290,7 @@ TEST_F(SectionSheet, ProgressRisesTwoPerSectionAndStopEndsTheKindBetweenSteps)
 	stopped.SectionCheck(8, arr2);
 	pStd->GetVelmoOutExcel()->Abort(FALSE);
 	EXPECT_EQ(stopped.log.back(), "WindLoad");
+	ExpectPrintArea(stopped.m_nRow);
 	EXPECT_EQ(std::count(stopped.log.begin(), stopped.log.end(), "Creep"), 0);
 	EXPECT_EQ(arr2.GetSize(), 1);
 	EXPECT_EQ(Text("B2"), "< 거더 2 단면 - 1 >");
