@@ -504,14 +504,19 @@ TEST_F(SectionChainTest, ShearChecksAreStrictAndAnUnknownGradeFails)
 
 TEST_F(SectionChainTest, AGirderWithoutBxGivesNoGradeAndFailingChecks)
 {
-	NewSection(ChainSectionInput{});
-	const std::vector<long> moved = RunChain(dm.GetBridge()->GetGirdersu() + 3, 20000.0);
-	EXPECT_EQ(moved.back(), 16);
-	EXPECT_EQ(Shown("STEELTYPE_WEB_LEFT"), "");
-	EXPECT_EQ(Number("ASHEAR"), 0.0);
-	const long r = FindRow("E", "υflange =");
-	ASSERT_NE(r, 0);
-	EXPECT_EQ(Text("X" + std::to_string(r)), "∴ N.G");
+	SetWebGrade("SM490");
+	// No Bx to be found: a girder index beyond the bridge's girders.
+	for (long nG : {-1L, dm.GetBridge()->GetGirdersu() + 3})
+	{
+		NewSection(ChainSectionInput{});
+		const std::vector<long> moved = RunChain(nG, 20000.0);
+		EXPECT_EQ(moved.back(), 16) << nG;
+		EXPECT_EQ(Shown("STEELTYPE_WEB_LEFT"), "") << nG;
+		EXPECT_EQ(Number("ASHEAR"), 0.0) << nG;
+		const long r = FindRow("E", "υflange =");
+		ASSERT_NE(r, 0);
+		EXPECT_EQ(Text("X" + std::to_string(r)), "∴ N.G") << nG;
+	}
 }
 
 TEST_F(SectionChainTest, DivisionByZeroShowsErrorsInTheDependentCells)
