@@ -229,30 +229,3 @@ CString CXLSectionCheck::Formula(const char* szFormat, const std::vector<const c
 	}
 	return CString(out.c_str());
 }
-
-void CXLSectionCheck::WriteFormulaRow(const SSectionRowColumns& cols, const SSectionFormulaRow& row)
-{
-	m_pCalcXL->SetXLText(m_pXL, row.szSymbol, &m_nRow, cols.szSymbol1, cols.szSymbol2, 0, 0, 9, 0, 6, "", 3);
-	m_pCalcXL->SetXLText(m_pXL, cols.szEqualText, &m_nRow, cols.szEqual, cols.szEqual, 0, 0, 9, 0, 6, "", 3);
-	m_pCalcXL->SetXLText(m_pXL, row.szText, &m_nRow, cols.szText, cols.szText, 0, 1, 9, 0, 0, "", 3);
-	if (row.szShow != nullptr)
-	{
-		m_pCalcXL->SetXLText(m_pXL, cols.szEqualText, &m_nRow, cols.szShowEqual, cols.szShowEqual, 0, 0, 9, 0, 6,
-		                     "", 3);
-		m_pCalcXL->SetXLText(m_pXL, Formula(row.szShow, row.arrShow), &m_nRow, cols.szShow, cols.szShow, 0, 1, 9,
-		                     0, 0, "", 3);
-	}
-	m_pCalcXL->SetXLText(m_pXL, cols.szEqualText, &m_nRow, cols.szValueEqual, cols.szValueEqual, 0, 0, 9, 0, 6, "",
-	                     3);
-	const long nValueAdvance = row.szUnit == nullptr ? row.nAdvance : 0;
-	m_pCalcXL->SetXLText(m_pXL, Formula(row.szValue, row.arrValue), &m_nRow, cols.szValue1, cols.szValue2,
-	                     nValueAdvance, 0, 9, 0, 6, row.szName, row.nDecimal);
-	if (row.bExponent && m_pXL != nullptr)
-	{
-		const long nValueRow = m_nRow - nValueAdvance;
-		m_pXL->SetNumberFormat(CString(cols.szValue1) + CString(std::to_string(nValueRow).c_str()), "0.000E+00");
-	}
-	if (row.szUnit != nullptr)
-		m_pCalcXL->SetXLText(m_pXL, row.szUnit, &m_nRow, cols.szUnit, cols.szUnit, row.nAdvance, 1, 9, 0, 0, "",
-		                     3);
-}

@@ -31,45 +31,6 @@
 class CXLControl;
 class CVelmoOutCalcStd;
 
-// Where a block puts the parts of its formula rows: the symbol over two
-// merged columns, "=", the symbolic text, "=" and the display formula,
-// "=" and the value over merged columns, the unit.
-struct SSectionRowColumns
-{
-	const char* szSymbol1 = "C";
-	const char* szSymbol2 = "D";
-	const char* szEqual = "E";
-	const char* szText = "F";
-	const char* szShowEqual = "L";
-	const char* szShow = "M";
-	const char* szValueEqual = "U";
-	const char* szValue1 = "V";
-	const char* szValue2 = "Y";
-	const char* szUnit = "Z";
-	// The text of the "=" cells: "=" or "'=" (shown as a plain "=").
-	const char* szEqualText = "=";
-};
-
-// One formula row of a block, written by WriteFormulaRow.  A display
-// formula (szShow) and its names are optional; a row without unit lets
-// its value cell advance the row.
-struct SSectionFormulaRow
-{
-	const char* szSymbol = "";
-	const char* szText = "";
-	const char* szShow = nullptr;
-	std::vector<const char*> arrShow;
-	const char* szValue = "";
-	std::vector<const char*> arrValue;
-	const char* szName = "";
-	const char* szUnit = nullptr;
-	long nDecimal = 1;
-	// Rows the unit cell (or the value cell without a unit) moves.
-	long nAdvance = 1;
-	// "0.000E+00" on the value cell.
-	bool bExponent = false;
-};
-
 class CXLSectionCheck : public CVelmoOutCalcXL
 {
 public:
@@ -156,10 +117,6 @@ protected:
 	virtual void PositiveSection_TUGirder(long nSection, long nG, double dSta, long nKind);
 	virtual void NegativeSection_TUGirder(long nSection, long nG, double dSta, long nKind);
 	void SetTUContinousNegativeDLL();
-
-	// One formula row at m_nRow in the block's columns; moves the row as
-	// the row's advance says.
-	void WriteFormulaRow(const SSectionRowColumns& cols, const SSectionFormulaRow& row);
 
 	// True when the report driver was asked to stop.
 	BOOL IsStopRequested() const;
