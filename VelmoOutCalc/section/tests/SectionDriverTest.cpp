@@ -16,6 +16,7 @@
 #include <Kelvo/Joint.h>
 #include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
+#include <testsupport/ScratchDir.h>
 #include <VelmoCalc/deckdesign/CalcGeneral.h>
 #include <VelmoCalc/stress/DanMyunProp.h>
 #include <VelmoCalc/stress/FemStressCalc.h>
@@ -24,6 +25,7 @@
 #include <VelmoData/bridge/GlobarOption.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
 #include <VelmoData/girder/PlateGirderApp.h>
+#include <VelmoData/girder/PlateSplice.h>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +33,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -643,5 +646,177 @@ TEST_F(SectionSheet, SectionAndStressPicturesSitAtTheDriversCells)
 		}
 	}
 	CXLControl::RemoveTmpFiles();
+}
+}  // namespace section_driver_test
+
+namespace section_driver_test
+{
+// The writer as the report has it, with a stand-in for the negative
+// composite block (not written yet) that registers the torsion constant
+// the shear block reads.
+class CNegativeStandIn : public CXLSectionCheck
+{
+public:
+	using CXLSectionCheck::CXLSectionCheck;
+
+protected:
+	void NegativePoseCompose(long, double) override
+	{
+		m_pCalcXL->SetXLText(m_pXL, "=1.274E+09", &m_nRow, "V", "Y", 1, 0, 9, 0, 6, "POST_K", 1);
+	}
+};
+
+// The kind 0 and kind 1 sheets of the sample bridge, saved as .xlsx and
+// recomputed by LibreOffice: every formula cell (so every named value of
+// the section data, the gross section table, the hybrid coefficients and
+// the chain) comes out as Tabwerk computed it.
+TEST_F(SectionSheet, LibreOfficeRecomputesTheMainSectionSheets)
+{
+	// Negative moments over the first pier (30,000 to 50,000), where
+	// section 1 is checked; positive elsewhere (section 2 at the end).
+	CFEMManage* pFEM = calc->GetModelingFemData(0);
+	for (long e = 0; e < nElem; ++e)
+		for (int k = 0; k < 5; ++k)
+		{
+			CPlateBasicIndex* pBx = calc->GetBxByJoint(pFEM->GetJoint(pFEM->GetElement((WORD)e)->m_nJStt));
+			const bool bNeg = pBx != nullptr && pBx->GetStation() >= 30000.0 && pBx->GetStation() < 50000.0;
+			calc->GetModelingResult(2)->GetElementResult(e)->m_dValue[velmo_test::kSlotPostDead][velmo_test::kMoment][k] =
+			    bNeg ? -600.0 : 500.0;
+			calc->GetModelingResult(3)->GetElementResult(e)->m_dValue[velmo_test::kSlotLiveMax][velmo_test::kMoment][k] =
+			    bNeg ? 100.0 : 800.0;
+			calc->GetModelingResult(3)->GetElementResult(e)->m_dValue[velmo_test::kSlotLiveMin][velmo_test::kMoment][k] =
+			    bNeg ? -900.0 : -100.0;
+			calc->GetModelingResult(0)->GetElementResult(e)->m_dValue[velmo_test::kSlotSteel][velmo_test::kMoment][k] =
+			    bNeg ? -300.0 : 300.0;
+			calc->GetModelingResult(2)->GetElementResult(e)->m_dValue[velmo_test::kSlotPostDead][velmo_test::kShear][k] =
+			    150.0;
+			calc->GetModelingResult(2)->GetElementResult(e)->m_dValue[velmo_test::kSlotPostDead][velmo_test::kTorsion][k] =
+			    20.0;
+		}
+	GiveSectionRecords();
+	Data()->SetWindLoad(1);
+	Option()->m_nReportSheetGirder[3] = 1;
+	CNegativeStandIn check(pStd.get(), pCalcXL);
+	check.SetXLControl(&xl);
+	// A hybrid girder on the positive sheet; the negative chain is not
+	// written yet, so the negative sheet takes one grade throughout.
+	velmo_test::GiveGrades(dm, "SM490Y", "SM490");
+	check.SectionCheck(0, arrSheet);
+	velmo_test::GiveGrades(dm, "SM490", "SM490");
+	check.SectionCheck(1, arrSheet);
+	ASSERT_EQ(arrSheet.GetSize(), 2);
+	xl.Recalculate();
+
+	velmo_test::ScratchDir scratch("section-book");
+	ASSERT_TRUE(xl.SaveAs((scratch.Path() / "book.xlsx").string().c_str()));
+	int status = 0;
+	const std::string log = report_test::ConvertWithLibreOffice(scratch.Path(), "book.xlsx", &status);
+	ASSERT_EQ(status, 0) << log;
+	CXLBook* pBook = xl.GetBook();
+	for (long k = 0; k < 2; ++k)
+	{
+		const std::string strSheet(arrSheet[k]);
+		ASSERT_TRUE(xl.SetActiveSheet(strSheet.c_str()));
+		const auto rows = report_test::ReadCsv(scratch.Path() / "out" / ("book-" + strSheet + ".csv"));
+		ASSERT_FALSE(rows.empty()) << strSheet;
+		const CXLSheet& sheet = pBook->GetSheet(xl.GetActiveSheetIndex());
+		long nCompared = 0, nHybrid = 0;
+		for (int r = 0; r < sheet.GetRowCount(); ++r)
+		{
+			const CXLRow* pRow = sheet.FindRow(r);
+			for (size_t c = 0; pRow && c < pRow->m_Cells.size(); ++c)
+			{
+				const CXLCellData& cell = pRow->m_Cells[c];
+				if (!cell.m_pFormula)
+					continue;
+				ASSERT_GT(rows.size(), (size_t)r) << strSheet;
+				ASSERT_GT(rows[r].size(), c) << strSheet << " row " << r + 1;
+				const std::string theirs = rows[r][c];
+				if (cell.m_Value.m_nType == CXLValue::Number)
+				{
+					const double ours = cell.m_Value.m_dNumber;
+					EXPECT_NEAR(std::atof(theirs.c_str()), ours, 1e-6 * std::max(1.0, std::fabs(ours)))
+					    << strSheet << " row " << r + 1 << " column " << c + 1;
+				}
+				else if (cell.m_Value.m_nType == CXLValue::Text &&
+				         cell.m_Value.m_strText.find("E-") == std::string::npos)
+					EXPECT_EQ(theirs, cell.m_Value.m_strText) << strSheet << " row " << r + 1 << " column " << c + 1;
+				else if (cell.m_Value.m_nType == CXLValue::Error)
+					EXPECT_EQ(theirs.rfind("#", 0), 0u) << strSheet << " row " << r + 1 << " column " << c + 1;
+				nHybrid += c == 17 && cell.m_Value.m_nType == CXLValue::Number;
+				++nCompared;
+			}
+		}
+		EXPECT_GT(nCompared, 100) << strSheet;
+		if (k == 0)
+			EXPECT_GT(nHybrid, 0) << "the hybrid coefficients in R";
+	}
+	CXLControl::RemoveTmpFiles();
+}
+}  // namespace section_driver_test
+
+namespace section_driver_test
+{
+// Field splices (34,000 and 70,000 on every girder): titled by their mark,
+// bolted "Splice - n", welded "현장용접 - n"; a girder with more splices is
+// the reference, and a splice only it has is checked on it.
+TEST_F(SectionSheet, SplicesTitledByMarkAndListedOnTheReferenceGirder)
+{
+	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+	{
+		dm.GetBridge()->GetGirder(g)->MakeSplice(2);
+		dm.GetBridge()->GetGirder(g)->SetLKPOS(LK_SPLICE);
+	}
+	CPlateGirderApp* pGir0 = dm.GetBridge()->GetGirder(0);
+	ASSERT_EQ(pGir0->GetQtySplice(2), 2);
+	struct SCase
+	{
+		long bSecondBolted;
+		const char* szSecond;
+	};
+	for (const SCase& c : {SCase{1, "Splice - 2"}, SCase{0, "현장용접 - 1"}})
+	{
+		for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+		{
+			dm.GetBridge()->GetGirder(g)->GetSplice(0)->m_bSpliceBolt = 1;
+			dm.GetBridge()->GetGirder(g)->GetSplice(1)->m_bSpliceBolt = c.bSecondBolted;
+		}
+		CXLControl book;
+		ASSERT_TRUE(book.NewXL());
+		pCheck->SetXLControl(&book);
+		pStd->GetVelmoOutExcel()->m_nSheetNo = 1;
+		CStringArray arr;
+		pCheck->SectionCheck(2, arr);
+		ASSERT_EQ(arr.GetSize(), 1);
+		EXPECT_EQ(std::string(arr[0]), "4.7 단면검토(현장이음 정모멘트)");
+		EXPECT_EQ(std::string(book.GetXL("B1")), " 4.7 SPLICE부의 응력검토");
+		EXPECT_EQ(std::string(book.GetXL("B2")), "Splice - 1");
+		// The second section's title row follows the first section's chain.
+		bool bFound = false;
+		for (long r = 3; r < 400 && !bFound; ++r)
+			bFound = std::string(book.GetXL(("B" + std::to_string(r)).c_str())) == c.szSecond;
+		EXPECT_TRUE(bFound) << c.szSecond;
+	}
+	pCheck->SetXLControl(&xl);
+
+	// A third splice on girder 1 only: girder 1 becomes the reference and
+	// the third entry stands on it.
+	velmo_test::AddFixtureBx(dm.GetBridge()->GetGirder(1), 90000.0, BX_SPLICE);
+	dm.GetBridge()->GetGirder(1)->MakeSplice(3);
+	dm.GetBridge()->GetGirder(1)->SetLKPOS(LK_SPLICE);
+	ASSERT_EQ(dm.GetBridge()->GetGirder(1)->GetQtySplice(2), 3);
+	CDWordArray sec, gir;
+	CDDWordArray sta;
+	pCheck->GetSectionCheckData(sec, gir, sta, 2, 1);
+	ASSERT_EQ(sec.GetSize(), 3);
+	EXPECT_EQ((long)sec[2], 3);
+	EXPECT_EQ((long)gir[2], 1);
+	EXPECT_EQ(sta[2], 90000.0);
+	EXPECT_EQ(sta[0], 34000.0);
+	// Positive everywhere: nothing for the negative splice kind.
+	CDWordArray secN, girN;
+	CDDWordArray staN;
+	pCheck->GetSectionCheckData(secN, girN, staN, 3, 0);
+	EXPECT_EQ(secN.GetSize(), 0);
 }
 }  // namespace section_driver_test
