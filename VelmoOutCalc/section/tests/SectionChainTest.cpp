@@ -645,7 +645,9 @@ TEST_F(SectionChainTest, LibreOfficeAgreesWithEveryValueOfTheBlocks)
 				    << "row " << r + 1 << " column " << c + 1;
 			}
 			else if (cell.m_Value.m_nType == CXLValue::Text)
+			{
 				EXPECT_EQ(theirs, cell.m_Value.m_strText) << "row " << r + 1 << " column " << c + 1;
+			}
 			++nCompared;
 		}
 	}
