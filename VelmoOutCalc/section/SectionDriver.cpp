@@ -131,10 +131,13 @@ void CXLSectionCheck::SectionCheck_GenGirder(long nKind, CStringArray& arrSheet)
 		if (pDriver != nullptr)
 			pDriver->SetProgress(strProgress, nP0 + 2 * i);
 
-		CPlateGirderApp* pGir = pBridge != nullptr ? pBridge->GetGirder(nG) : nullptr;
+		// A girder index outside the bridge (a stale user section) has no
+		// section to check: the bridge would answer its spare girder.
+		const bool bGirder = pBridge != nullptr && nG >= 0 && nG < pBridge->GetGirdersu();
+		CPlateGirderApp* pGir = bGirder ? pBridge->GetGirder(nG) : nullptr;
 		CPlateBasicIndex* pBx = pGir != nullptr ? pGir->GetBxByStation(dStaSec, 0) : nullptr;
 		double dRatio = 0;
-		const long nElem = pFem != nullptr ? pFem->GetElemNoAndRatio(nG, dSta, dRatio) : -1;
+		const long nElem = pFem != nullptr && bGirder ? pFem->GetElemNoAndRatio(nG, dSta, dRatio) : -1;
 		CFEMManage* pFEM = pCalcStd != nullptr ? pCalcStd->GetModelingFemData(0) : nullptr;
 		CElement* pElem = nElem >= 0 && pFEM != nullptr ? pFEM->GetElement((WORD)nElem) : nullptr;
 

@@ -820,3 +820,56 @@ TEST_F(SectionSheet, SplicesTitledByMarkAndListedOnTheReferenceGirder)
 	EXPECT_EQ(secN.GetSize(), 0);
 }
 }  // namespace section_driver_test
+
+namespace section_driver_test
+{
+// A user section on a girder the frame model does not know: its title row
+// alone, no block, and the kind goes on with the next section.
+TEST_F(SectionSheet, SectionWithoutElementGetsItsTitleOnly)
+{
+	const int bPositive = pStd->GetFemStressCalc()->IsPositive(4, 99, 45000.0) != 0;
+	Data()->AddUserSection("    추가단면1", 99, 45000.0);
+	if (bPositive)
+		Data()->AddUserSection("    추가단면2", 0, 45000.0);
+	pCheck->SectionCheck(bPositive ? 8 : 9, arrSheet);
+	ASSERT_EQ(arrSheet.GetSize(), 1);
+	const long r = bPositive ? 2 : 1;
+	EXPECT_EQ(At("B", r), "< 거더 100 단면 - 1 >");
+	EXPECT_EQ(At("H", r), "");
+	if (bPositive)
+	{
+		EXPECT_EQ(At("B", r + 1), "< 거더 1 단면 - 2 >");
+		EXPECT_EQ(std::count(pCheck->log.begin(), pCheck->log.end(), "Safety"), 1);
+	}
+	else
+		EXPECT_TRUE(pCheck->log.empty());
+}
+
+// Without frame results no list has an entry and no sheet is made.
+TEST(SectionSheetWithoutResults, EveryKindListsNothing)
+{
+	report_test::TestApp();
+	CDataManage dm;
+	velmo_test::MakeSampleGirderBridge(dm, 90.0);
+	velmo_test::GivePlates(dm);
+	CVelmoCalcStd calc(&dm);
+	CVelmoOutCalcStd report(&dm, &calc, nullptr);
+	CXLControl xl;
+	ASSERT_TRUE(xl.NewXL());
+	CXLSectionCheck* pCheck = report.GetSectionCheck();
+	pCheck->SetXLControl(&xl);
+	while (dm.GetCalcData()->GetSizeAddCheckSection() > 0)
+		dm.GetCalcData()->RemoveUserSection(0);
+	CStringArray arrSheet;
+	for (long nKind = 0; nKind < 10; ++nKind)
+	{
+		CDWordArray sec, gir;
+		CDDWordArray sta;
+		pCheck->GetSectionCheckData(sec, gir, sta, nKind, nKind % 2 == 0);
+		EXPECT_EQ(sec.GetSize(), 0) << nKind;
+		pCheck->SectionCheck(nKind, arrSheet);
+	}
+	EXPECT_EQ(arrSheet.GetSize(), 0);
+	pCheck->SetXLControl(nullptr);
+}
+}  // namespace section_driver_test
