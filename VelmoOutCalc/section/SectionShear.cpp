@@ -64,10 +64,11 @@ struct ShearCheckRow
 	const char* addends;   // the two names added
 	const char* name;      // the sum
 	const char* allowName;
+	bool bTableValue;      // the allowable stress of the tables, else the web's cell
 };
 const ShearCheckRow kShearChecks[] = {
-    {"υweb    =", "SHEAR SHEAR_TW", "SHEAR_WEB", "ASHEAR"},
-    {"υflange =", "SHEAR_TF SHEAR_WF", "SHEAR_FLANGE", "ASHEAR2"},
+    {"υweb    =", "SHEAR SHEAR_TW", "SHEAR_WEB", "ASHEAR", true},
+    {"υflange =", "SHEAR_TF SHEAR_WF", "SHEAR_FLANGE", "ASHEAR2", false},
 };
 
 // A wind combination's shear stress against the raised allowable stress.
@@ -156,7 +157,7 @@ void CXLSectionCheck::ShearStress(long nG, double dSta)
 		w.Text("'=", "L", "L", 0, 0, 6);
 		w.Text(w.Formula("=%s+%s", c.addends), "M", "O", 0, 0, 6, c.name, 1);
 		w.Text("MPa", "P", "P", 0, 1, 0);
-		if (&c == &section_shear_rows::kShearChecks[0])
+		if (c.bTableValue)
 			w.Number(dAllow, "U", "V", 0, 3, 6, c.allowName, 0);
 		else
 			w.Text(w.Formula("=%s", "ASHEAR"), "U", "V", 0, 0, 6, c.allowName, 0);

@@ -400,6 +400,7 @@ TEST_F(SectionChainTest, ShownTextsKeepTheirSpellings)
 	    {"C", "K", "F", "6603466.7 + 2500 × 230³/ 3 / N"},
 	    {"C", "n1", "M", "8 × (1 + 2 / 2 )"},
 	    {"C", "n2", "M", "8 × (1 + 4 / 2 )"},
+	    {"C", "εt", "M", "0.000012 × 10"},
 	    {"C", "ds1", "F", "dv - dc1 "},
 	    {"C", "Iv1", "F", "Is + Ic/n1 + As·ds1²+ Ac/n1·dc1²"},
 	    {"C", "Iw", "F", "(H²·(Tu·Bu³·Tb·Bl³))/(12·(Tu·Bu³+Tb·Bl³))"},
@@ -504,14 +505,19 @@ TEST_F(SectionChainTest, ShearChecksAreStrictAndAnUnknownGradeFails)
 
 TEST_F(SectionChainTest, AGirderWithoutBxGivesNoGradeAndFailingChecks)
 {
-	NewSection(ChainSectionInput{});
-	const std::vector<long> moved = RunChain(dm.GetBridge()->GetGirdersu() + 3, 20000.0);
-	EXPECT_EQ(moved.back(), 16);
-	EXPECT_EQ(Shown("STEELTYPE_WEB_LEFT"), "");
-	EXPECT_EQ(Number("ASHEAR"), 0.0);
-	const long r = FindRow("E", "υflange =");
-	ASSERT_NE(r, 0);
-	EXPECT_EQ(Text("X" + std::to_string(r)), "∴ N.G");
+	SetWebGrade("SM490");
+	// No Bx to be found: a girder index beyond the bridge's girders.
+	for (long nG : {-1L, dm.GetBridge()->GetGirdersu() + 3})
+	{
+		NewSection(ChainSectionInput{});
+		const std::vector<long> moved = RunChain(nG, 20000.0);
+		EXPECT_EQ(moved.back(), 16) << nG;
+		EXPECT_EQ(Shown("STEELTYPE_WEB_LEFT"), "") << nG;
+		EXPECT_EQ(Number("ASHEAR"), 0.0) << nG;
+		const long r = FindRow("E", "υflange =");
+		ASSERT_NE(r, 0);
+		EXPECT_EQ(Text("X" + std::to_string(r)), "∴ N.G") << nG;
+	}
 }
 
 TEST_F(SectionChainTest, DivisionByZeroShowsErrorsInTheDependentCells)
@@ -638,10 +644,10 @@ TEST_F(SectionChainTest, LibreOfficeAgreesWithEveryValueOfTheBlocks)
 				EXPECT_NEAR(std::atof(theirs.c_str()), ours, 1e-6 * std::max(1.0, std::fabs(ours)))
 				    << "row " << r + 1 << " column " << c + 1;
 			}
-			// Tabwerk turns numbers below 1e-4 into exponent form inside
-			// texts ("1.2E-5" for α), where a spreadsheet writes 0.000012.
-			else if (cell.m_Value.m_nType == CXLValue::Text && cell.m_Value.m_strText.find("E-") == std::string::npos)
+			else if (cell.m_Value.m_nType == CXLValue::Text)
+			{
 				EXPECT_EQ(theirs, cell.m_Value.m_strText) << "row " << r + 1 << " column " << c + 1;
+			}
 			++nCompared;
 		}
 	}

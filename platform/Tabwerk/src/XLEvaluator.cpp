@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -18,6 +20,22 @@ CXLValue Err(XLError e) { return CXLValue::MakeError(e); }
 CXLValue Num(double d) {
   if (!std::isfinite(d)) return Err(XLError::Num);
   return CXLValue::MakeNumber(d);
+}
+
+// A number joined into a text, as a spreadsheet writes it: up to 15
+// significant digits and at most 20 decimals, small numbers down to 1E-9 in
+// plain decimals ("0.000012", where the C conversion gives "1.2E-5").
+std::string JoinedNumberText(double d) {
+  const double a = std::fabs(d);
+  if (!(a >= 1e-9 && a < 1e-4)) return XLNumberText(d);
+  const int exp10 = (int)std::floor(std::log10(a));
+  const int decimals = std::min(20, 14 - exp10);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, d);
+  std::string s = buf;
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  return s;
 }
 
 // Sums and differences that cancel to binary noise are zero, as in a
@@ -95,7 +113,7 @@ private:
   bool Number(const CXLNode& n, double& d, CXLValue& err) { return ToNumber(Eval(n), d, err); }
   static bool ToText(const CXLValue& v, std::string& s, CXLValue& err) {
     switch (v.m_nType) {
-      case CXLValue::Number: s = XLNumberText(v.m_dNumber); return true;
+      case CXLValue::Number: s = JoinedNumberText(v.m_dNumber); return true;
       case CXLValue::Bool: s = v.m_dNumber != 0 ? "TRUE" : "FALSE"; return true;
       case CXLValue::Empty: s.clear(); return true;
       case CXLValue::Text: s = v.m_strText; return true;
