@@ -6,6 +6,7 @@
 #include <mfc/Afx.h>
 
 #include <DavaroGeo/DPoint.h>
+#include <DavaroGeo/DoubleArray.h>
 
 class CDavaro;
 class CDelvoOptionStd;
@@ -20,6 +21,32 @@ class CQzBaseDrawStd
 {
 public:
 	static CDelvoOptionStd* m_pDelvoOptionStd;
+
+	// ---- automatic dimension row ------------------------------------------
+	// One continuous dimension row of the distances from xyStt along sDir
+	// ("TOP", "BOTTOM", "LEFT", "RIGHT"), drawn straight into pDom on level
+	// nDan with pDom's current element.  Texts: one entry per distance; "0"
+	// writes the number (Comma), "" writes nothing.  The three arrays are
+	// edited in place (padded with "0", zero distances and, with bSameSign,
+	// distances of the other sign than the first removed; reversed with
+	// absolute values when the first distance is negative, the row then
+	// starting the total before xyStt) and callers read them afterwards.
+	//  - dTextWidth: the width a label needs, -1 to measure each label;
+	//  - bTotal: a second row of the total one level further out from xyStt;
+	//  - bMerge: equal neighbouring distances form one run "%d@%s=%s";
+	//  - bSameSign: drop distances whose sign differs from the first's;
+	//  - bOverSingle: a single narrow distance puts its label at the start
+	//    instead of over-extending it.
+	// bAligned, bNumberLower and bStartAtExtreme belong to the point form of
+	// the deck drawings and have no meaning for distances; the six trailing
+	// values (90.0, 1, "", 0.0, "", 0 in every call) are accepted too.  All
+	// of these are unused.  No distances, or only zeros, draw nothing.
+	static void AutoDimCont(CDavaro* pDom, CDPoint xyStt, CDoubleArray& dArrDist, CStringArray& sArrUpper,
+	                        CStringArray& sArrLower, long nDan, CString sDir, double dTextWidth, BOOL bTotal,
+	                        BOOL bMerge, BOOL bSameSign, BOOL bOverSingle, BOOL bAligned = FALSE,
+	                        BOOL bNumberLower = FALSE, BOOL bStartAtExtreme = FALSE, double dUnusedAngle = 90.0,
+	                        long nUnused1 = 1, CString sUnused1 = CString(), double dUnused2 = 0.0,
+	                        CString sUnused2 = CString(), long nUnused3 = 0);
 	// The symbol store (made on first use, lives for the process).
 	static CDavaro* GetQzCadSymbolDom();
 	// Whether the store has been filled from the symbol file in this process.
