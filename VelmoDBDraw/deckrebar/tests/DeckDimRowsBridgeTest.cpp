@@ -262,3 +262,36 @@ TEST(DeckJongRows, LayersOrderLevelsAndLowerRowDepth)
 		EXPECT_LE(static_cast<CObLine*>(p)->m_SttPoint.y, dBottom + 1e-6);
 	EXPECT_FALSE(detail.GetObjectList(ETT_TEXT).empty());
 }
+
+namespace deck_dim_rows_bridge_test
+{
+// The gap along x between a left and a right row across the slab at the
+// slab start Bx: the left row stands at the earlier edge station, the right
+// row at the later one, so the skew opens the gap by the width × cot(skew).
+double GapBetweenRowsAcross(double dSkewDeg)
+{
+	DimRowsBridge b = MakeDimRowsBridge(dSkewDeg);
+	CPlateGirderApp* pGir = b.pBridge->GetGirder(0);
+	CPlateBasicIndex* pBx = pGir->GetBxByStation(pGir->GetSSS(OFF_STT_SLAB), BX_STT_SLAB);
+	EXPECT_NE(pBx, nullptr);
+	CDimDBDeckBasePlan plan(b.pDM.get());
+	CDavaro left, right;
+	plan.DimPyungHDan(&left, pBx, 7, 1, 2);
+	plan.DimPyungHDan(&right, pBx, 7, 0, 2);
+	double dLeftMax = -1e300, dRightMin = 1e300;
+	for (CDrawObject* p : left.GetObjectList(ETT_LINE))
+		dLeftMax = std::max({dLeftMax, static_cast<CObLine*>(p)->m_SttPoint.x, static_cast<CObLine*>(p)->m_EndPoint.x});
+	for (CDrawObject* p : right.GetObjectList(ETT_LINE))
+		dRightMin = std::min({dRightMin, static_cast<CObLine*>(p)->m_SttPoint.x, static_cast<CObLine*>(p)->m_EndPoint.x});
+	return dRightMin - dLeftMax;
+}
+} // namespace deck_dim_rows_bridge_test
+
+TEST(DeckPlanRows, SkewedSlabRowsAcrossStandAtTheOuterEdgeStations)
+{
+	const double dSquare = GapBetweenRowsAcross(90.0);
+	const double dSkew = GapBetweenRowsAcross(60.0);
+	// Slab width 11,500 at 60 degrees: 11,500 / tan 60 = 6,640 apart more.
+	EXPECT_GT(dSquare, 0.0);
+	EXPECT_NEAR(dSkew - dSquare, 11500.0 / std::tan(60.0 * M_PI / 180.0), 50.0);
+}
