@@ -179,7 +179,7 @@ public:
 	void DrawCuttingTvArray(CDavaro* pDom, CTwinVectorArray& tvArr, CDRect rect, BOOL bCutMark);
 	// The outline split around the horizontal band with break marks.
 	void DrawCuttingTvArrayHorRange(CDavaro* pDom, CTwinVectorArray& tvArr, CDRect rect, BOOL bCutMark);
-	// Each segment with its end part (start part with bStt) in line type 5.
+	// Each segment with its end length (start length with bStt) in line type 5.
 	void DrawTvArrWidthRound(CDavaro* pDom, CTwinVectorArray& tvArr, double dLenEnd, BOOL bStt);
 	// Line types 3 and 0 alternating (3 first with bFirstDash).
 	void DrawTvArrayWidthDashDot(CDavaro* pDom, CTwinVectorArray& tvArr, BOOL bFirstDash);

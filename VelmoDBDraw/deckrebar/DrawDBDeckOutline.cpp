@@ -1,5 +1,5 @@
 // Concrete outlines of the deck drawing base: clipped with break marks,
-// split around a band, with marked end parts or alternating line types,
+// split around a band, with marked end lengths or alternating line types,
 // trimmed by a polygon; the construction-joint symbols and the road centre
 // mark.
 #include "VelmoDBDraw/deckrebar/DrawDBDeck.h"

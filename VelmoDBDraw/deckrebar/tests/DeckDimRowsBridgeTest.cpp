@@ -175,7 +175,7 @@ TEST(DeckPlanRows, MainBarListsAndBlockOuts)
 	EXPECT_EQ(upper[upper.GetSize() - 1], CDPoint(1, 0));
 	ASSERT_EQ(lower.GetSize(), genLower.GetSize() + 2);
 	EXPECT_EQ(lower[0], CDPoint(1, dCover));
-	// A support Bx at the end adds no end part; every list starts at the
+	// A support Bx at the end adds nothing for the slab end; every list starts at the
 	// slab start whatever the start Bx.
 	CDPointArray fromSpan;
 	plan.GetDimArrayMainRebar(pGir->GetBxOnJijum(1), pGir->GetBxOnJijum(2), fromSpan, 0, 1, 0);

@@ -107,7 +107,7 @@ TEST(SegmentCut, HorizontalBandSplitsAboveAndBelow)
 	ExpectSegs(a, {{0, 600, 0, 1000}, {100, 600, 100, 1000}});
 	ExpectSegs(b, {{0, 0, 0, 400}, {100, 0, 100, 400}});
 
-	// Failures leave both parts empty.
+	// Failures leave both lists empty.
 	struct FailCase
 	{
 		const char* name;
