@@ -295,3 +295,65 @@ TEST(DeckPlanRows, SkewedSlabRowsAcrossStandAtTheOuterEdgeStations)
 	EXPECT_GT(dSquare, 0.0);
 	EXPECT_NEAR(dSkew - dSquare, 11500.0 / std::tan(60.0 * M_PI / 180.0), 50.0);
 }
+
+TEST(DeckPlanRows, JointEndCutsNoGroup)
+{
+	DimRowsBridge b = MakeDimRowsBridge();
+	CPlateGirderApp* pGir = b.pBridge->GetGirder(0);
+	CPlateBasicIndex* pBxStt = pGir->GetBxOnJijum(2);
+	CPlateBasicIndex* pBxJointEnd = pGir->GetBxByStation(pGir->GetSSS(OFF_END_SLAB), BX_END_SLAB);
+	ASSERT_NE(pBxJointEnd, nullptr);
+	ASSERT_TRUE(pBxJointEnd->IsState(BX_END_JOINT));
+	CDimDBDeckBasePlan plan(b.pDM.get());
+	// To a joint end the row is cut only where it enters the page; to the
+	// last support the long group is cut at both ends.
+	CDavaro toJoint, toSupport;
+	plan.DimPyungTotal(&toJoint, pBxStt, pBxJointEnd, 0x2, 0, 1, "", 1);
+	plan.DimPyungTotal(&toSupport, pBxStt, pGir->GetBxOnJijum(3), 0x2, 0, 1, "", 1);
+	EXPECT_EQ(CountCutSlashes(toJoint), 1);
+	EXPECT_EQ(CountCutSlashes(toSupport), 2);
+}
+
+namespace deck_dim_rows_bridge_test
+{
+// The upper and lower texts of one longitudinal row of the given groups
+// over the whole slab, with the drawing's text height.
+std::vector<std::string> JongRowTexts(DimRowsBridge& b, std::vector<CDPoint> groups, double dTextHeight)
+{
+	CDimDBDeckBaseJong jong(b.pDM.get());
+	CDPointArray dim;
+	CDoubleArray real;
+	for (const CDPoint& g : groups)
+	{
+		dim.Add(g);
+		real.Add(g.x * g.y);
+	}
+	CDavaro dom;
+	dom.SetTextHeight(dTextHeight);
+	jong.DimBaseJong(&dom, 0, 0, dim, real, "MAIN REBAR", TRUE, 1, TRUE);
+	return RowTexts(dom);
+}
+
+size_t CountOf(const std::vector<std::string>& v, const char* s) { return (size_t)std::count(v.begin(), v.end(), s); }
+} // namespace deck_dim_rows_bridge_test
+
+TEST(DeckJongRows, NarrowSinglesAlternateAndWideGroupsSplit)
+{
+	DimRowsBridge b = MakeDimRowsBridge();
+	// Three singles of 50 whose number is wider than 50: above, below
+	// (a blank label above), above.
+	const std::vector<std::string> singles = JongRowTexts(b, {{1, 50}, {1, 50}, {1, 50}}, 40);
+	EXPECT_EQ(CountOf(singles, "50"), 3u);
+	EXPECT_EQ(CountOf(singles, " "), 1u);
+	// 5 × 200: the full text is too wide, the short one fits.
+	const std::vector<std::string> split = JongRowTexts(b, {{5, 200}}, 150);
+	EXPECT_EQ(CountOf(split, "5@200"), 1u);
+	EXPECT_EQ(CountOf(split, "=1,000"), 1u);
+	// Even the short text is too wide: a blank label, the full text below.
+	const std::vector<std::string> below = JongRowTexts(b, {{5, 200}}, 300);
+	EXPECT_EQ(CountOf(below, "5@200=1,000"), 1u);
+	EXPECT_EQ(CountOf(below, "5@200"), 0u);
+	// A count of 1 writes the spacing alone.
+	const std::vector<std::string> one = JongRowTexts(b, {{1, 2000}}, 2.5);
+	EXPECT_EQ(CountOf(one, "2,000"), 1u);
+}
