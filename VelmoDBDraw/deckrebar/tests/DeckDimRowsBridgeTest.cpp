@@ -9,9 +9,7 @@
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/deckdata/RimvoBridge.h"
 #include "VelmoData/deckdata/RimvoData.h"
-#include "VelmoData/deckdata/tests/DeckFixture.h"
-#include "VelmoData/deckdata/tests/DeckLayoutPass.h"
-#include "VelmoData/girder/tests/GirderFixture.h"
+#include "VelmoDBDraw/deckrebar/tests/DeckDrawFixture.h"
 
 #include <Davaro/DrawEntities.h>
 #include <DelvoConfig/ProgramSettingMng.h>
@@ -34,16 +32,14 @@ struct DimRowsBridge
 	CRimvoData* pDeck = nullptr;
 };
 
-// The sample bridge with the bar layout as the input steps make it.
+// The sample bridge of the deck drawing tests with its generated deck data.
 DimRowsBridge MakeDimRowsBridge(double dSkewDeg = 90.0)
 {
+	velmo_test::DeckDrawBridge d = velmo_test::MakeGirderDeckDraw(dSkewDeg);
 	DimRowsBridge b;
-	b.pDM = std::make_unique<CDataManage>();
-	velmo_test::MakeSampleGirderBridge(*b.pDM, dSkewDeg);
-	b.pBridge = b.pDM->GetBridge();
-	b.pDeck = velmo_test::PlaceDeckOnBridge(*b.pDM);
-	velmo_test::SetDeckLayoutInputs(*b.pDeck);
-	velmo_test::RunDeckLayoutPass(*b.pDeck);
+	b.pBridge = d.pBridge;
+	b.pDeck = d.pDeck;
+	b.pDM = std::move(d.pDM);
 	return b;
 }
 

@@ -10,9 +10,7 @@
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/deckdata/RimvoData.h"
-#include "VelmoData/deckdata/tests/DeckFixture.h"
-#include "VelmoData/deckdata/tests/DeckLayoutPass.h"
-#include "VelmoData/girder/tests/GirderFixture.h"
+#include "VelmoDBDraw/deckrebar/tests/DeckDrawFixture.h"
 #include "platform/Davaro/tests/EzdxfAudit.h"
 #include "testsupport/ScratchDir.h"
 
@@ -60,12 +58,10 @@ TEST(DeckPlanRowsPicture, SpanPageRowsAreDrawnAndRead)
 	if (QGuiApplication::instance() == nullptr)
 		app = std::make_unique<QGuiApplication>(argc, argv);
 
-	CDataManage dm;
-	velmo_test::MakeSampleGirderBridge(dm, 90.0);
-	CRimvoData* pDeck = velmo_test::PlaceDeckOnBridge(dm);
-	velmo_test::SetDeckLayoutInputs(*pDeck);
-	velmo_test::RunDeckLayoutPass(*pDeck);
-	CDararIzidurApp* pBridge = dm.GetBridge();
+	velmo_test::DeckDrawBridge deck = velmo_test::MakeGirderDeckDraw();
+	CDataManage& dm = *deck.pDM;
+	CRimvoData* pDeck = deck.pDeck;
+	CDararIzidurApp* pBridge = deck.pBridge;
 	CPlateGirderApp* pGir = pBridge->GetGirder(0);
 	CPlateBasicIndex* pBxStt = pGir->GetBxOnJijum(1);
 	CPlateBasicIndex* pBxEnd = pGir->GetBxOnJijum(2);
