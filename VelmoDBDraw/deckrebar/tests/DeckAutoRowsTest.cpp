@@ -440,3 +440,24 @@ TEST(DeckOutlines, PolygonTrimAndMarks)
 	ExpectLine(lines[1], 45, 0, 45, -5);
 	ExpectLine(lines[4], 55, 0, 100, 0);
 }
+
+TEST(DeckAutoRows, DimensionSettingsAreCopiedOnlyWhenAsked)
+{
+	class CSettingDeck : public CDrawDBDeck
+	{
+	public:
+		using CDrawDBDeck::CDrawDBDeck;
+		void Ask(BOOL b) { m_bApplyDimSetting = b; }
+	} deck(nullptr);
+	CDavaro src, tgt;
+	src.SetScaleDim(80);
+	src.SetTextHeight(3.5);
+	src.SetDimLevelDis(12);
+	deck.ApplyDimSetting(&src, &tgt);
+	EXPECT_NE(tgt.GetScaleDim(), 80);
+	deck.Ask(TRUE);
+	deck.ApplyDimSetting(&src, &tgt);
+	EXPECT_EQ(tgt.GetScaleDim(), 80);
+	EXPECT_EQ(tgt.GetTextHeight(0), 3.5);
+	EXPECT_EQ(tgt.GetDimLevelDis(), 12);
+}

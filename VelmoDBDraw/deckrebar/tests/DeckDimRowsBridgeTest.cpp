@@ -218,6 +218,13 @@ TEST(DeckPlanRows, RowsAcrossTheSlab)
 	};
 	EXPECT_NEAR(textX(both).x, textX(alone).x, 1e-6);
 	EXPECT_NEAR(textX(both).y, textX(alone).y, 1e-6);
+
+	// A requested row whose list is empty draws nothing but keeps its level.
+	pLower->RemoveAll();
+	CDavaro emptyLower;
+	plan.DimPyungHDan(&emptyLower, pBx, 0x5, 1, 2);
+	EXPECT_EQ(RowTexts(emptyLower), RowTexts(alone));
+	EXPECT_NEAR(textX(emptyLower).x, textX(alone).x, 1e-6);
 }
 
 TEST(DeckJongRows, LayersOrderLevelsAndLowerRowDepth)
