@@ -4,8 +4,13 @@
 
 #include <DavaroGeo/DPointArray.h>
 #include <DavaroGeo/DoubleArray.h>
+#include <DavaroGeo/DRect.h>
+#include <QzBaseConc/TwinVectorArray.h>
 
 #include <vector>
+
+class CTwinVector;
+class CTwinVectorArray;
 
 class CRebarPlacing
 {
@@ -50,4 +55,55 @@ public:
 	// The point turned about the centre by dDegree, counter-clockwise for a
 	// positive angle.  The flag is accepted and not used.
 	CDPoint RotateXy(const CDPoint& pt, const CDPoint& centre, double dDegree, int nFlag) const;
+
+	// ---- segment clipping and edges ------------------------------------------
+	// Keeps what lies of the segments inside the area (a closed polygon given
+	// by its sides in order; at least three sides): each segment is cut at
+	// the area's sides and the stretches whose middle lies inside (on a side
+	// counts as inside) stay, in order.  bInside FALSE keeps what lies
+	// outside instead.  An area of fewer than three sides leaves the
+	// segments as they are.
+	void GetTvArrayByCrossVectorArrayArea(CTwinVectorArray& tvArr, const CTwinVectorArray& tvArrArea, BOOL bInside);
+	// Trims the segments by the infinite line p1 → p2.  nSide 0 keeps what
+	// lies left of the directed line (for an upward line: x ≤ line), 1 what
+	// lies right of it; a segment crossing the line is shortened to the kept
+	// side; a segment on the line is kept.  bTrim FALSE removes the
+	// segments not wholly on the kept side instead of shortening them.  The
+	// last flag is accepted and not used.  A line of zero length trims
+	// nothing.
+	void TrimVectorArrayByLine(CTwinVectorArray& tvArr, const CDPoint& p1, const CDPoint& p2, int nSide,
+	                           BOOL bTrim, BOOL bUnused);
+	// Splits the segments around the horizontal band between rect.top and
+	// rect.bottom (either order): the first list receives what lies above the band,
+	// the second what lies below; the band itself is left out.  Both are
+	// emptied first.  FALSE (both left empty) when the band has no height,
+	// when nothing of the segments lies inside it, or when either list
+	// would stay empty: the caller then draws the segments whole.  The flag
+	// and the gap are accepted and not used.
+	BOOL CuttingHorRange(const CTwinVectorArray& tvArr, const CDRect& rect, CTwinVectorArray& tvArrPart1,
+	                     CTwinVectorArray& tvArrPart2, BOOL bUnused = TRUE, double dUnusedGap = 100.0);
+	// An extreme point of the list by the edge code: 1 the largest x, of
+	// those the largest y; 2 the smallest x, of those the largest y... as:
+	//   1 right-top    2 left-top     4 left-bottom   8 right-bottom
+	//   16 top-right  32 top-left    64 bottom-left 128 bottom-right
+	// (codes 1 to 8 pick the extreme x and break ties by y; 16 to 128 pick
+	// the extreme y and break ties by x).  Another code or an empty list
+	// gives (0, 0).
+	CDPoint GetXyEdgePoint(const CDPointArray& points, long nCode) const;
+	// The segments' end points in order, for GetXyEdgePoint.
+	static void GetPointsOfTvArray(const CTwinVectorArray& tvArr, CDPointArray& points);
+	// TRUE when the two directions are parallel (same or opposite) within
+	// the tolerance on the cross product of their unit vectors.  A zero
+	// direction is parallel to nothing.
+	BOOL IsParallel(const CDPoint& xyDir1, const CDPoint& xyDir2, double dTolerance = 1e-5) const;
+	// Plan crossing points of the segments of tvArr with tv, appended to
+	// out in the segments' order (along each segment from its first point);
+	// returns how many were appended.  tv is a straight segment, or an arc
+	// when its first point has z = -1 and its second a negative z: the arc
+	// of radius -z that turns clockwise from the first point to the second
+	// the long way round (sweep of at least 180 degrees), as a circle cut
+	// open by a small gap.  Touching points count once; parallel overlapping
+	// segments give no point.  The flag is accepted and not used.
+	long GetXyMatchTvArrAndTv(const CTwinVectorArray& tvArr, const CTwinVector& tv, CDPointArray& out,
+	                          int nFlag) const;
 };

@@ -72,14 +72,75 @@ protected:
 	CDPoint m_ptCursor;
 };
 
+class CLineInfoApp;
+
+// Dimension rows in stations and offsets along an alignment.  A row starts
+// at the plan point of (station, offset) and each segment runs a length
+// further along the alignment:
+//  - the dimension line is parallel to the alignment at the row's level
+//    (the measured offset moved outwards by the drawing's level offset,
+//    GetLevelOffset, which is in paper units times the dimension scale;
+//    outwards is the left of the alignment, falling offset, for "TOP" and
+//    "LEFT" rows and the right, growing offset, for "BOTTOM" and "RIGHT"
+//    rows; offsets grow to the right as in CLineInfo::GetXyLineDis), drawn
+//    by CLineInfo::DrawLS with chords of 600;
+//  - extension lines stand square to the alignment, from the measured point
+//    (less the exo gap) to 1 paper unit beyond the dimension line;
+//  - each segment end carries the drawing's end mark (SetDimDotValue);
+//  - the upper text sits above the middle of the segment, turned with the
+//    alignment; an empty upper text means Comma of the length; the lower
+//    text below the line.
+// Kinds of a segment: 15 ordinary; 26 cut at the row start; 37 cut at the
+// row end; 48 cut at both ends.  A cut end has no extension line and no end
+// mark: the dimension line ends in a 45° slash 3 paper units long.
+// Without an alignment (null line) a station is x and an offset -y (the
+// right of +x lies below).
 class CDimLineDavaro : public CDavaro
 {
 public:
+	CDimLineDavaro() = default;
+	CDimLineDavaro(CDavaro* pParent, CLineInfoApp* pLine);
+
 	void SetBlockDot(int b) { m_bBlockDot = b; }
 	int IsBlockDot() const { return m_bBlockDot; }
 
+	CLineInfoApp* GetLineInfo() const { return m_pLine; }
+	void SetLineInfo(CLineInfoApp* pLine) { m_pLine = pLine; }
+
+	// Starts a row at (station, offset) on the given level.  The last two
+	// flags (side mark, extension line) are accepted for the callers; the
+	// kinds decide the extension lines.
+	void DimMoveToOnLine(double dSta, double dOffset, long nLevel, long bSideMark = 0, long bExtLine = 1);
+	// One segment to the station dLen further on (a negative length runs
+	// back).  Returns the new station.
+	double DimLineToOnLine(double dLen, const CString& sUpper, const CString& sLower, long nKind = 15,
+	                       long bSideMark = 0, long bExtLine = 1);
+	// The texts of the next segment are written beyond its end instead of
+	// over it (a narrow segment): upper above, lower below.  The integer and
+	// the double are accepted and not used.
+	void DimLineOverText(const CString& sUpper, const CString& sLower, int nUnused = 0, double dUnused = 0.0,
+	                     long bSideMark = 0, long bExtLine = 1);
+
+	// The row's state (for callers and checks).
+	double GetDimStation() const { return m_dDimSta; }
+	double GetDimOffset() const { return m_dDimOffset; }
+	long GetDimLevel() const { return m_nDimLevelOnLine; }
+
+	// Plan point of (station, offset): the alignment's, or (sta, offset).
+	CDPoint GetXyOnLine(double dSta, double dOffset) const;
+	// Unit direction of the alignment at the station ((1, 0) without one).
+	CDPoint GetDirOnLine(double dSta) const;
+
 private:
 	int m_bBlockDot = 0;
+	CLineInfoApp* m_pLine = nullptr;
+	double m_dDimSta = 0.0;
+	double m_dDimOffset = 0.0;
+	long m_nDimLevelOnLine = 0;
+	BOOL m_bRowStarted = FALSE;
+	BOOL m_bOverTextNext = FALSE;
+	CString m_sOverUpper;
+	CString m_sOverLower;
 };
 
 // A pile of a pile drawing: its kind, two texts, its list of lengths (each
