@@ -1,25 +1,17 @@
 #pragma once
-// The deck rebar plan drawer, made on the caller's stack with the data root
-// for one drawing task; it keeps nothing between calls.  Every operation
-// builds a child of the drawing it is given, draws there and appends the
-// child with <<; the bar lines take the element the caller set on the
-// drawing.  Missing data (no bridge, no deck data, a null Bx, a missing list
-// or bar record, an index out of range) draws nothing and reports nothing.
-// Sources by topic: DrawDBBaseRebarPlanBars.cpp (bars, support lines),
-// ...Zones.cpp (break lines, bubbles), ...Marks.cpp (main-bar marks),
-// ...MarksBeryuk.cpp (distribution and cross-beam marks), ...Haunch.cpp
-// (cross-beam haunch bars), ...Joints.cpp (laps, stud reinforcement),
-// DrawDBBaseRebarMarkPrimitives.cpp (the mark primitives).
+// The deck rebar plan drawer: built on the caller's stack with the data
+// root, it draws the bars, zones, laps, marks and haunch bars of the deck
+// plan of one span or face half per call.  It keeps nothing but the data
+// root; every operation builds its own child drawing from the target and
+// appends it with <<.
 
-#include <DavaroGeo/DPoint.h>
+#include <Davaro/Davaro.h>
 #include <DavaroGeo/DPointArray.h>
-#include <mfc/Afx.h>
 #include <mfc/Collections.h>
 
 #include <vector>
 
 class CDataManage;
-class CDavaro;
 class CPlateBasicIndex;
 class CVectorArray;
 struct _REBAR_PLAN;
@@ -30,19 +22,48 @@ public:
 	explicit CDrawDBBaseRebarPlan(CDataManage* pDataManage);
 	virtual ~CDrawDBBaseRebarPlan();
 
-	// ---- Mark primitives.  The point list is the bars' crossing points
-	// of the mark line; the symbol is "CSBNUM1" for a mark of at most three
-	// characters (a Korean character counts two), else "CSNUM1-KCFIT", with
-	// "RB_NO" and "RB_DIA" set.  Direction codes 0 to 7: 0 to 2 at the last
-	// point, 3 at the first, 4 to 7 at the middle of segment nSeg (-1 is
-	// segment 0).
+	CDataManage* GetDataManage() const { return m_pDataManage; }
+
+	// ---- mark primitives ---------------------------------------------------------
+	// Every rebar mark of the deck drawings: a mark line over the bars of a
+	// group and a leader from it to the mark symbol ("CSBNUM1" for a mark of
+	// at most 3 characters, counted as stored texts count them, a Korean
+	// character 2; "CSNUM1-KCFIT" for a longer one) with "RB_NO" = mark and
+	// "RB_DIA" = diameter text, inserted at the dimension scale.  Each call
+	// draws into a child of pDom in pDom's current style and appends it.
+	// Points are taken by value; fewer than 2 draw nothing.  A segment index
+	// k names the segment from point k to k + 1 (-1 is segment 0); an index
+	// without point k + 1 draws nothing.
+
+	// Count ticks (direction (1, 0)) at every point and the polyline through them.
 	void DrawRebarMarkLine(CDavaro* pDom, CDPointArray xyArr);
+	// Leader by the direction code (0 to 7): 0, 1, 2 straight on from the
+	// last point, 3 straight on from the first, 4 right of segment k, 5, 6,
+	// 7 left of it (the whole mark turns with the bar); d the leader length;
+	// bShift moves the symbol Always(20) back along the leader for codes 0,
+	// 1, 4, 5 (codes 2 and 6 always, 3 and 7 never); bReverse reverses the
+	// points first.  Other codes append an empty child.
 	void DrawRebarMark(CDavaro* pDom, CDPointArray xyArr, CString sMark, CString sDia, long nDir, BOOL bShift,
 	                   double dLenLeader, long nSeg, BOOL bReverse);
+	// DrawRebarMark with the anchor of codes 4 to 7 on the chord of the
+	// points where the perpendicular through the middle of guide segment k
+	// meets it (extended as needed; the guide midpoint when parallel).
 	void DrawRebarMark2(CDavaro* pDom, CDPointArray xyArr, CDPointArray xyGuide, CString sMark, CString sDia,
 	                    long nDir, BOOL bShift, double dLenLeader, long nSeg, BOOL bReverse);
+	// Leader unturned (0 along the last segment, 1 straight down, 6 and 7
+	// back along and along vAng from the middle of segment k, k used only
+	// from 2), the symbol alone turned by vAng about the leader end.
 	void DrawRebarMarkByAngle(CDavaro* pDom, CDPointArray xyArr, CString sMark, CString sDia, CDPoint vAng,
 	                          long nDir, double dLenLeader, long nSeg, BOOL bReverse);
+
+	// ---- The plan itself.  Sources by topic: DrawDBBaseRebarPlanBars.cpp
+	// (bars, support lines), ...Zones.cpp (break lines, bubbles),
+	// ...Marks.cpp (main-bar marks), ...MarksBeryuk.cpp (distribution and
+	// detail marks), ...Haunch.cpp (cross-beam haunch bars), ...Joints.cpp
+	// (laps, stud reinforcement).  Missing data (no bridge or deck data, a
+	// null Bx, a missing list or bar record, an index out of range) draws
+	// nothing and reports nothing; bar lines take the element the caller
+	// set on the drawing.
 
 	// ---- Bars in plan.  nPos -1 / +1 the two halves of a divided slab, 0
 	// the undivided one.

@@ -18,13 +18,20 @@ using namespace deck_plan_draw;
 
 namespace deck_plan_bars
 {
+// A support Bx: flagged as one or standing on a support section.
+bool IsSupportBx(CPlateBasicIndex* pBx)
+{
+	return pBx != nullptr && pBx->GetGirder() != nullptr && (pBx->IsState(BX_JIJUM) || pBx->IsJijum());
+}
+long SupportNumber(CPlateBasicIndex* pBx) { return pBx->GetGirder()->GetNumberJijumByBx(pBx); }
+
 // The Bx whose skew line is the support line: the slab-end joint Bx at the
 // first and the last support.
 CPlateBasicIndex* SupportLineBx(const PlanContext& c, CPlateBasicIndex* pBx)
 {
-	if (pBx == nullptr || !pBx->IsJijum() || pBx->GetGirder() == nullptr)
+	if (!IsSupportBx(pBx))
 		return pBx;
-	const long n = pBx->GetNumberJijum();
+	const long n = SupportNumber(pBx);
 	uint64_t mask = 0;
 	if (n == 0)
 		mask = BX_STT_JOINT;
@@ -74,7 +81,7 @@ std::vector<CPlateBasicIndex*> SupportsBetween(CPlateBasicIndex* pBxStt, CPlateB
 	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING | BX_JIJUM, pBxStt, pBxEnd); pBx != nullptr;
 	     pBx = finder.GetBxNext())
 	{
-		if (pBx->IsJijum())
+		if (IsSupportBx(pBx))
 			out.push_back(pBx);
 		if (pBx == pBxEnd)
 			break;
@@ -84,10 +91,6 @@ std::vector<CPlateBasicIndex*> SupportsBetween(CPlateBasicIndex* pBxStt, CPlateB
 }  // namespace deck_plan_bars
 
 using namespace deck_plan_bars;
-
-CDrawDBBaseRebarPlan::CDrawDBBaseRebarPlan(CDataManage* pDataManage) : m_pDataManage(pDataManage) {}
-
-CDrawDBBaseRebarPlan::~CDrawDBBaseRebarPlan() = default;
 
 int CDrawDBBaseRebarPlan::IsLeftOfJijumLine(CPlateBasicIndex* pBx, CDPoint p1, CDPoint p2, int bBoth)
 {
@@ -238,7 +241,7 @@ void CDrawDBBaseRebarPlan::DrawBeryukRebarOnCenter(CDavaro* pDom, CPlateBasicInd
 	const long nSpans = c.pLink->GetQtyJigan();
 	for (CPlateBasicIndex* pBx : SupportsBetween(pBxStt, pBxEnd))
 	{
-		const long n = pBx->GetNumberJijum();
+		const long n = SupportNumber(pBx);
 		if (pBx == pBxEnd || n >= nSpans)
 			break;
 		CVectorArray arr;
@@ -263,7 +266,7 @@ void CDrawDBBaseRebarPlan::DrawBeryukRebarOnJijum(CDavaro* pDom, CPlateBasicInde
 	{
 		const long nEdge = pBx == pBxStt ? 1 : (pBx == pBxEnd ? -1 : 0);
 		CVectorArray arr;
-		c.pDeck->GetBeryukRebarDistOnJijum(&arr, pBx->GetNumberJijum(), bUpper ? 0 : 1, nPos, nEdge);
+		c.pDeck->GetBeryukRebarDistOnJijum(&arr, SupportNumber(pBx), bUpper ? 0 : 1, nPos, nEdge);
 		for (INT_PTR i = 0; i < arr.GetSize(); ++i)
 		{
 			const CVector v = arr.GetAt(i);
