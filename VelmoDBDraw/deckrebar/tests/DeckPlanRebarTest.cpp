@@ -15,6 +15,7 @@
 
 #include <Davaro/Davaro.h>
 #include <Davaro/DrawEntities.h>
+#include <DelvoConfig/ProgramSettingMng.h>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,21 @@
 
 namespace deck_plan_rebar_test
 {
+// Every text of the drawing, dimension texts included.
+std::vector<CString> PlanTexts(const CDavaro& dom)
+{
+	std::vector<CString> out;
+	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+		out.push_back(static_cast<CObText*>(p)->m_sText);
+	for (CDrawObject* p : dom.GetObjectList(ETT_DIMENSION))
+		for (const CString& t : static_cast<CObDimension*>(p)->m_sText)
+			if (!t.IsEmpty())
+				out.push_back(t);
+	return out;
+}
+
+CDPoint PlanMidPoint(const CDPoint& a, const CDPoint& b) { return CDPoint((a.x + b.x) / 2, (a.y + b.y) / 2); }
+
 // The sample bridge with its whole bar layout generated.
 class DeckPlanRebar : public velmo_test::CDeckFixture
 {
@@ -273,5 +289,246 @@ TEST_F(DeckPlanRebar, LapSearchByLevelFindsWhatEveryPairFinds)
 				EXPECT_EQ(fast[i].z, slow[i].z);
 			}
 		}
+}
+
+// Zone lengths whose boundaries lie at the given stations.
+void SetZoneBoundaries(CRimvoData& d, double base, std::initializer_list<double> stations, double end)
+{
+	d.m_arrLengthPlanCut.RemoveAll();
+	double prev = base;
+	for (double s : stations)
+	{
+		d.m_arrLengthPlanCut.Add(s - prev);
+		prev = s;
+	}
+	d.m_arrLengthPlanCut.Add(end - prev);
+}
+
+struct TrimOut
+{
+	CPtrArray cut, cut2, cb, st, obk, sin, cant;
+	CDPointArray ptsCB, ptsST, ptsOBK;
+	CVectorArray vecSin, vecCant;
+	void Draw(CDrawDBBaseRebarPlan& plan, CDavaro* pDom, CPlateBasicIndex* pStt = nullptr,
+	          CPlateBasicIndex* pEnd = nullptr)
+	{
+		plan.DrawTrimLine(pDom, cut, cut2, cb, st, obk, sin, cant, ptsCB, ptsST, ptsOBK, vecSin, vecCant, pStt, pEnd);
+	}
+};
+
+TEST_F(DeckPlanRebar, BreakLinesAtZoneBoundariesBulgeByTurns)
+{
+	CDrawDBBaseRebarPlan plan(m_pDM.get());
+	const double base = Link()->GetSSS(-1, 1), end = Link()->GetSSS(-1, 9);
+	// One zone length: no break line.
+	m_pDeck->m_arrLengthPlanCut.RemoveAll();
+	m_pDeck->m_arrLengthPlanCut.Add(end - base);
+	{
+		TrimOut o;
+		CDavaro dom;
+		o.Draw(plan, &dom);
+		EXPECT_EQ(o.cut.GetSize(), 0);
+	}
+	SetZoneBoundaries(*m_pDeck, base, {12000.0, 36000.0, 44000.0, 76000.0, 84000.0, 106000.0}, end);
+	TrimOut o;
+	CDavaro dom;
+	dom.SetScaleDim(50.0);
+	o.Draw(plan, &dom);
+	ASSERT_EQ(o.cut.GetSize(), 6);
+	ASSERT_EQ(o.cut2.GetSize(), 6);
+	for (INT_PTR i = 0; i < 6; ++i)
+	{
+		const CObArc* pArc = static_cast<CObArc*>(o.cut[i]);
+		const CObArc* pArc2 = static_cast<CObArc*>(o.cut2[i]);
+		const double sta = std::initializer_list<double>{12000.0, 36000.0, 44000.0, 76000.0, 84000.0, 106000.0}.begin()[i];
+		// The chord lies at the boundary; the centre of a shallow arc lies
+		// far on the side away from its bulge, which alternates.
+		const double side = pArc->GetCenter().x - At(sta, 0.0).x;
+		EXPECT_EQ(side < 0.0, i % 2 == 0) << i;
+		// Both arcs meet in the middle (the break symbol).
+		const CDPoint mid1 = pArc->PointAt((pArc->GetStartAngle() + pArc->GetStartAngle() + pArc->GetSweep()) / 2.0);
+		const CDPoint mid2 = pArc2->PointAt((pArc2->GetStartAngle() + pArc2->GetStartAngle() + pArc2->GetSweep()) / 2.0);
+		EXPECT_NEAR(mid1.x, mid2.x, 1.0) << i;
+		EXPECT_NEAR(mid1.y, mid2.y, 1.0) << i;
+	}
+	// Bounded by supports 1 and 2: the boundaries at 40,000 and 80,000
+	// count, the ones outside do not.
+	SetZoneBoundaries(*m_pDeck, base, {12000.0, 40000.0, 60000.0, 80000.0, 90000.0, 106000.0}, end);
+	TrimOut b;
+	CDavaro dom2;
+	b.Draw(plan, &dom2, Support(1), Support(2));
+	EXPECT_EQ(b.cut.GetSize(), 3);
+}
+
+TEST_F(DeckPlanRebar, BubblesKeepTheirArraysAlignedAndTheirPointersValid)
+{
+	CDrawDBBaseRebarPlan plan(m_pDM.get());
+	const double base = Link()->GetSSS(-1, 1), end = Link()->GetSSS(-1, 9);
+	SetZoneBoundaries(*m_pDeck, base, {12000.0, 36000.0, 44000.0, 76000.0, 84000.0, 106000.0}, end);
+	m_pDM->GetBridge()->m_dSlab[3] = 100.0;  // a slab haunch
+	m_pDeck->m_dMarkPos[0] = 2000.0;
+	m_pDeck->m_dMarkPos[3] = 1000.0;
+	CDPoint sttLine[4];
+	ASSERT_TRUE(Link()->GetXySss(1, sttLine));
+	const CDPoint onStart = PlanMidPoint(sttLine[0], sttLine[3]);
+	// Joint bubbles: on the slab start line (half-moon), inside the
+	// outline but clear of the line (null entry), outside the outline.
+	m_pDeck->m_arrMarkPosSangseDanbu.RemoveAll();
+	m_pDeck->m_arrMarkPosSangseDanbu.Add(CVector(onStart.x, onStart.y, -1.0));
+	m_pDeck->m_arrMarkPosSangseDanbu.Add(CVector(onStart.x - 800.0, onStart.y, -1.0));
+	m_pDeck->m_arrMarkPosSangseDanbu.Add(CVector(onStart.x - 5000.0, onStart.y, -1.0));
+	// Cross-beam bubbles of girder 1: member set 0 (start line), the last
+	// (end line) and a middle one (full circle).
+	const long nLast = m_pDM->GetBridge()->GetGirder(1)->GetQtyCrossBeamVBracing() - 1;
+	CDPoint endLine[4];
+	ASSERT_TRUE(Link()->GetXySss(9, endLine));
+	m_pDeck->m_arrMarkPosCross.RemoveAll();
+	m_pDeck->m_arrPointOption1.RemoveAll();
+	m_pDeck->m_arrMarkPosCross.Add(onStart);
+	m_pDeck->m_arrPointOption1.Add(CDPoint(1, 0));
+	m_pDeck->m_arrMarkPosCross.Add(PlanMidPoint(endLine[0], endLine[3]));
+	m_pDeck->m_arrPointOption1.Add(CDPoint(1, nLast));
+	m_pDeck->m_arrMarkPosCross.Add(At(60000.0, -1500.0));
+	m_pDeck->m_arrPointOption1.Add(CDPoint(1, 3));
+
+	TrimOut o;
+	CDavaro dom;
+	o.Draw(plan, &dom);
+	ASSERT_EQ(o.sin.GetSize(), 2);
+	ASSERT_EQ(o.vecSin.GetSize(), 2);
+	ASSERT_NE(o.sin[0], nullptr);
+	EXPECT_EQ(o.sin[1], nullptr);
+	EXPECT_NEAR(o.vecSin.GetAt(1).x, onStart.x - 800.0, 1e-9);
+	const CObArc* pHalf = static_cast<CObArc*>(o.sin[0]);
+	EXPECT_FALSE(pHalf->IsCircle());
+	EXPECT_NEAR(std::fabs(pHalf->GetSweep()), 180.0, 1.0);
+	// The half-moon lies on the slab side of the start line.
+	const CDPoint m = pHalf->PointAt(pHalf->GetStartAngle() + pHalf->GetSweep() / 2.0);
+	EXPECT_GT(StationOf(m), base);
+
+	ASSERT_EQ(o.cb.GetSize(), 3);
+	ASSERT_EQ(o.ptsCB.GetSize(), 3);
+	ASSERT_NE(o.cb[0], nullptr);
+	ASSERT_NE(o.cb[1], nullptr);
+	EXPECT_FALSE(static_cast<CObArc*>(o.cb[0])->IsCircle());
+	EXPECT_FALSE(static_cast<CObArc*>(o.cb[1])->IsCircle());
+	EXPECT_LT(StationOf(static_cast<CObArc*>(o.cb[1])->PointAt(static_cast<CObArc*>(o.cb[1])->GetStartAngle() +
+	                                                          static_cast<CObArc*>(o.cb[1])->GetSweep() / 2.0)),
+	          end);
+	EXPECT_TRUE(static_cast<CObArc*>(o.cb[2])->IsCircle());
+	EXPECT_EQ(o.ptsCB[1].y, nLast);
+
+	// The entities stay where the pointers say after two moves.
+	const CVector c0 = pHalf->GetCenter();
+	const double r0 = pHalf->GetRadius();
+	CDavaro page;
+	page << dom;
+	CDavaro sheet;
+	sheet << page;
+	EXPECT_EQ(static_cast<CObArc*>(o.sin[0])->GetCenter().x, c0.x);
+	EXPECT_EQ(static_cast<CObArc*>(o.sin[0])->GetRadius(), r0);
+	bool bFound = false;
+	for (CDrawObject* p : sheet.GetObjectList(ETT_ARC))
+		bFound = bFound || p == o.sin[0];
+	EXPECT_TRUE(bFound);
+}
+
+TEST_F(DeckPlanRebar, OutlineWithoutBxRunsBeyondTheSlab)
+{
+	CDrawDBBaseRebarPlan plan(m_pDM.get());
+	const double base = Link()->GetSSS(-1, 1);
+	m_pDeck->m_dMarkPos[3] = 200.0;
+	m_pDeck->m_arrMarkPosSangseDanbu.RemoveAll();
+	// 990 before the slab start and 1,990 beyond its left edge: inside;
+	// 1,010 before it: outside.
+	const double left = Link()->GetDisSlabLeftAct(base - 990.0);
+	m_pDeck->m_arrMarkPosSangseDanbu.Add(CVector(At(base - 990.0, left - 1990.0).x, At(base - 990.0, left - 1990.0).y, -1));
+	m_pDeck->m_arrMarkPosSangseDanbu.Add(CVector(At(base - 1010.0, 0.0).x, At(base - 1010.0, 0.0).y, -1));
+	m_pDeck->m_arrMarkPosSangseDanbu.Add(CVector(At(base, left - 2010.0).x, At(base, left - 2010.0).y, -1));
+	TrimOut o;
+	CDavaro dom;
+	o.Draw(plan, &dom);
+	ASSERT_EQ(o.vecSin.GetSize(), 1);
+	EXPECT_EQ(o.sin[0], nullptr);  // its circle misses the start line
+}
+
+TEST_F(DeckPlanRebar, RemovalAlongOneBoundaryAndBadZones)
+{
+	CDrawDBBaseRebarPlan plan(m_pDM.get());
+	const double base = Link()->GetSSS(-1, 1), end = Link()->GetSSS(-1, 9);
+	SetZoneBoundaries(*m_pDeck, base, {12000.0, 36000.0}, end);
+	CDavaro dom;
+	dom.LineTo(At(20000.0, 0.0), At(30000.0, 0.0));
+	const long n0 = dom.GetEttCount();
+	plan.RemoveByLineFence(&dom, -1);
+	plan.RemoveByLineFence(&dom, 2);
+	EXPECT_EQ(dom.GetEttCount(), n0);
+	plan.RemoveByLineFence(nullptr, 0);
+}
+
+TEST_F(DeckPlanRebar, HaunchBarsOverAHaunchedCrossBeam)
+{
+	CDrawDBBaseRebarPlan plan(m_pDM.get());
+	m_pDeck->m_arrLengthPlanCut.RemoveAll();
+	// Without a haunch nothing is drawn.
+	CPlateBasicIndex* pMid = nullptr;
+	for (CPlateBasicIndex* pBx : Link()->GetBxList(0, CRimvoBridge::kBxCrossBeam))
+		if (std::fabs(Link()->GetBxStation(pBx) - 25000.0) < 1.0)
+			pMid = pBx;
+	ASSERT_NE(pMid, nullptr);
+	{
+		CDavaro dom;
+		plan.DrawBogangRebarAtCrossBeamBx(&dom, pMid, 0, 1);
+		plan.DimBogangRebarAtCrossBeamBx(&dom, pMid, 0, 1);
+		EXPECT_EQ(dom.GetEttCount(), 0);
+	}
+	m_pDM->GetBridge()->m_dSlab[3] = 100.0;
+	m_pDeck->CalcCTCBogangRebarAtCrossBeam();
+	if (!Link()->IsCrossBeamBxHasHunch(pMid))
+		GTEST_SKIP() << "the sample's cross beams carry no haunch";
+	CDoubleArray offsets;
+	m_pDeck->GetBoganRebarArrAtCrossBeam(offsets, pMid);
+	ASSERT_GT(offsets.GetSize(), 0);
+	const double lenA = m_pDeck->GetLengthCrossBeamHunchRebar(pMid, FALSE);
+	// nPos -1 reaches only toward lower stations, +1 only higher; the
+	// middle piece is whole in every case.
+	auto extent = [&](long nPos) {
+		CDavaro dom;
+		plan.DrawBogangRebarAtCrossBeamBx(&dom, pMid, nPos, 1);
+		double lo = 1e18, hi = -1e18;
+		for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+		{
+			if (CObLine* l = static_cast<CObLine*>(p))
+				for (const CVector& v : {l->m_SttPoint, l->m_EndPoint})
+				{
+					lo = std::min(lo, StationOf(CDPoint(v.x, v.y)));
+					hi = std::max(hi, StationOf(CDPoint(v.x, v.y)));
+				}
+		}
+		return std::make_pair(lo, hi);
+	};
+	const auto both = extent(0), low = extent(-1), high = extent(1);
+	EXPECT_NEAR(both.second - both.first, lenA, 5.0);
+	EXPECT_LT(low.first, 25000.0 - lenA / 4);
+	EXPECT_LT(low.second, 25000.0 + lenA / 4);
+	EXPECT_GT(high.second, 25000.0 + lenA / 4);
+	EXPECT_GT(high.first, 25000.0 - lenA / 4);
+	// The dimension: count and spacing with their total above, the record
+	// number from 1 below.
+	CDavaro dim;
+	plan.DimBogangRebarAtCrossBeamBx(&dim, pMid, 0, 1);
+	long nIndex = 0;
+	const CDPoint ctc = m_pDeck->GetCTCRebarAtCB(pMid, nIndex);
+	CString sUpper, sLower;
+	sUpper.Format("%.0f@%.0f=%s", ctc.x, ctc.y, (LPCTSTR)CProgramSettingMng::Comma(ctc.x * ctc.y));
+	sLower.Format("C%d", static_cast<int>(nIndex + 1));
+	bool bUpper = false, bLower = false;
+	for (const CString& t : PlanTexts(dim))
+	{
+		bUpper = bUpper || t == sUpper;
+		bLower = bLower || t == sLower;
+	}
+	EXPECT_TRUE(bUpper) << (LPCTSTR)sUpper;
+	EXPECT_TRUE(bLower) << (LPCTSTR)sLower;
 }
 }  // namespace deck_plan_rebar_test
