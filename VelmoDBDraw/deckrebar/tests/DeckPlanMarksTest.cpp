@@ -251,3 +251,76 @@ TEST_F(DeckPlanMarksOneSpan, EndZoneNamesByCycleCount)
 	}
 }
 }  // namespace deck_plan_marks_test
+
+namespace deck_plan_stud_test
+{
+// Stud reinforcement: each bar draws four lines (two legs per side), so the
+// line count tells how many bars a call placed.
+class DeckPlanStuds : public velmo_test::CBridgeFixture
+{
+protected:
+	void Make(long nSpans, long nGirders, int nDan, int nCen)
+	{
+		m_pDM = std::make_unique<CDataManage>();
+		velmo_bench::MakeSpansGirderBridge(*m_pDM, nSpans, nGirders, 90.0, false);
+		m_pDeck = velmo_test::PlaceDeckOnBridge(*m_pDM);
+		m_pDeck->m_bInstallShearBar = 1;
+		auto fill = [](CSupportRFBarSet& set, int n) {
+			set.RemoveRebarPos();
+			for (int i = 0; i < n; ++i)
+			{
+				CSupportRFBar bar;
+				bar.SetDataDefault(1);
+				CDPointArray studs;
+				studs.Add(CDPoint(0.0, 100.0 * i));
+				studs.Add(CDPoint(0.0, 100.0 * i + 150.0));
+				bar.SetPosStud(studs);
+				set.AddRFBar(bar);
+			}
+		};
+		fill(m_pDeck->m_SupportRFBarSetDan, nDan);
+		fill(m_pDeck->m_SupportRFBarSetCen, nCen);
+	}
+	long Bars(long nJigan)
+	{
+		CDavaro dom;
+		CDrawDBBaseRebarPlan(m_pDM.get()).DrawStudBogangRebarByJigan(&dom, nJigan);
+		return static_cast<long>(dom.GetObjectList(ETT_LINE).size()) / 4;
+	}
+	CRimvoData* m_pDeck = nullptr;
+};
+
+TEST_F(DeckPlanStuds, GirdersAndSidesThatGetStudBars)
+{
+	struct Case
+	{
+		long nSpans, nGirders;
+		int nDan, nCen;
+		long nJigan, nBars;
+	};
+	const Case cases[] = {
+	    {3, 4, 1, 0, 0, 4},  // girders 2 and 3, both sides, at the start
+	    {3, 4, 1, 0, 1, 0},  // a middle span has no slab end
+	    {3, 4, 1, 0, 2, 4},
+	    {3, 3, 1, 0, 0, 3},  // girder 1 side 0, girder 2 both sides
+	    {1, 4, 1, 0, 0, 8},  // one span: both ends, no inner support
+	    {1, 4, 0, 4, 0, 0},
+	    {3, 4, 0, 4, 0, 8},  // first span: only the half before support 1
+	    {3, 4, 0, 4, 1, 16},
+	};
+	for (const Case& c : cases)
+	{
+		Make(c.nSpans, c.nGirders, c.nDan, c.nCen);
+		EXPECT_EQ(Bars(c.nJigan), c.nBars) << c.nSpans << " spans " << c.nGirders << " girders span " << c.nJigan;
+	}
+	// The switch off: nothing.
+	Make(3, 4, 1, 4);
+	m_pDeck->m_bInstallShearBar = 0;
+	EXPECT_EQ(Bars(0), 0);
+	// The first span's inner-support call at its start draws nothing.
+	Make(3, 4, 0, 4);
+	CDavaro dom;
+	CDrawDBBaseRebarPlan(m_pDM.get()).DrawStudBogangRebarAtCenJijum(&dom, 2, 1, 0, 1);
+	EXPECT_EQ(dom.GetEttCount(), 0);
+}
+}  // namespace deck_plan_stud_test
