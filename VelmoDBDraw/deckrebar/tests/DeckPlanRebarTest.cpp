@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <tuple>
 
 namespace deck_plan_rebar_test
 {
@@ -530,5 +532,34 @@ TEST_F(DeckPlanRebar, HaunchBarsOverAHaunchedCrossBeam)
 	}
 	EXPECT_TRUE(bUpper) << (LPCTSTR)sUpper;
 	EXPECT_TRUE(bLower) << (LPCTSTR)sLower;
+}
+
+TEST_F(DeckPlanRebar, TheCallersSettingsStayAsTheyWere)
+{
+	CDrawDBBaseRebarPlan plan(m_pDM.get());
+	const double base = Link()->GetSSS(-1, 1), end = Link()->GetSSS(-1, 9);
+	SetZoneBoundaries(*m_pDeck, base, {12000.0, 36000.0, 44000.0, 76000.0, 84000.0, 106000.0}, end);
+	m_pDeck->MakeRebarJewon();
+	CDavaro dom;
+	dom.SetScaleDim(50.0);
+	dom.SetLayer("OWN", 3, "CONTINUOUS");
+	dom.SetDirection("LEFT");
+	auto state = [](const CDavaro& d) {
+		return std::make_tuple(std::string(static_cast<LPCTSTR>(d.GetsLayer())), d.GetLineColor(),
+		                       std::string(static_cast<LPCTSTR>(d.GetCurLType())), d.GetTextHeight(FALSE),
+		                       d.GetTextAngle(), d.GetDirection(), d.GetScaleDim());
+	};
+	const auto before = state(dom);
+	TrimOut o;
+	o.Draw(plan, &dom);
+	plan.DrawMainRebar(&dom, Support(1), Support(2), TRUE, -1, 0, 1);
+	plan.DrawMark(&dom, 1);
+	plan.DrawMarkSangseDanbu(&dom, 0);
+	plan.DrawMarkSangseCant(&dom, 1);
+	plan.DrawMarkCB_ST_OBK(&dom, 1);
+	plan.DrawSangseUnderSinchuk(&dom, 1, 0);
+	plan.DrawStudBogangRebarByJigan(&dom, 1);
+	EXPECT_EQ(state(dom), before);
+	EXPECT_GT(dom.GetEttCount(), 0);
 }
 }  // namespace deck_plan_rebar_test
