@@ -90,10 +90,10 @@ public:
 
 	// ---- Laps and stud reinforcement.
 	// Lap brackets of the list's bars between the two supports: bInOrder
-	// pairs the lap points as found, 0 pairs them per level by x.  Each
-	// level is sorted by x and only neighbours within the longest bar of
-	// the level are compared, which finds the same laps as comparing every
-	// bar with every other.
+	// pairs the lap points as found, 0 pairs them per level after sorting
+	// by x.  Laps form only between bars of one level, so each bar is
+	// compared with the bars of its own level alone (in list order), which
+	// finds the same laps as comparing every bar with every other.
 	void DrawJoint(CDavaro* pDom, std::vector<_REBAR_PLAN>* pList, CPlateBasicIndex* pBxStt,
 	               CPlateBasicIndex* pBxEnd, int bInOrder);
 	void DrawStudBogangRebarByJigan(CDavaro* pDom, long nJigan);

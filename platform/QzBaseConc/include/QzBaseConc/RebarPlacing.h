@@ -7,6 +7,9 @@
 
 #include <vector>
 
+class CTwinVector;
+class CTwinVectorArray;
+
 class CRebarPlacing
 {
 public:
@@ -50,4 +53,14 @@ public:
 	// The point turned about the centre by dDegree, counter-clockwise for a
 	// positive angle.  The flag is accepted and not used.
 	CDPoint RotateXy(const CDPoint& pt, const CDPoint& centre, double dDegree, int nFlag) const;
+	// Plan crossing points of the segments of tvArr with tv, appended to
+	// out in the segments' order (along each segment from its first point);
+	// returns how many were appended.  tv is a straight segment, or an arc
+	// when its first point has z = -1 and its second a negative z: the arc
+	// of radius -z that turns clockwise from the first point to the second
+	// the long way round (sweep of at least 180 degrees), as a circle cut
+	// open by a small gap.  Touching points count once; parallel overlapping
+	// segments give no point.  The flag is accepted and not used.
+	long GetXyMatchTvArrAndTv(const CTwinVectorArray& tvArr, const CTwinVector& tv, CDPointArray& out,
+	                          int nFlag) const;
 };
