@@ -3,6 +3,7 @@
 
 #include "VelmoDBDraw/deckrebar/DrawDBBaseRebarPlan.h"
 #include "VelmoDBDraw/deckrebar/DrawDBBaseRebarPlanTools.h"
+#include "VelmoDBDraw/deckrebar/DeckNameLookup.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/deckdata/DeckRebarNames.h"
@@ -79,7 +80,7 @@ void PlanMarkGroup(CDrawDBBaseRebarPlan& drawer, CDavaro* pDom, CDavaro& child, 
                    const CDPointArray& pos, const CString& sBar, long nDir, BOOL bShift, double dLen, long nSeg,
                    BOOL bReverse, bool bLineWithoutRecord)
 {
-	CRebar* pRB = pDeck->GetRebarByName(sBar);
+	CRebar* pRB = deck_lookup::FindRebar(pDeck, sBar);
 	if (pRB == nullptr && !bLineWithoutRecord)
 		return;
 	drawer.DrawRebarMarkLine(&child, pos);
@@ -127,7 +128,7 @@ void CDrawDBBaseRebarPlan::DrawMarkMainDiv(CDavaro* pDom, long nJigan, int bUppe
 	const long nSpans = c.pLink->GetQtyJigan();
 	const long E = pDeck->GetRebarCycleSuBySection(SECTION_DAN);
 	const long G = pDeck->GetRebarCycleSuBySection(SECTION_CEN);
-	auto positions = [&](const CString& s) { return pDeck->GetArrMarkPosPlanByName(nJigan, s); };
+	auto positions = [&](const CString& s) { return deck_lookup::FindMarkPos(pDeck, nJigan, s); };
 	auto lse = [&](const CDPointArray& p, int first, int stt) {
 		return p.GetSize() > 0 ? pDeck->GetLengthExtendToSlabSttEndFrPoint(p, m, first, stt) : 0.0;
 	};
@@ -220,10 +221,10 @@ void CDrawDBBaseRebarPlan::DrawMarkMainNoDiv(CDavaro* pDom, long nJigan, int bUp
 		{
 			const CString sBar = E == 1 ? Fmt(bUpper ? names::kFmtDanUpper : names::kFmtDanLower, i)
 			                            : Fmt(bUpper ? names::kFmtDanUpperCycle : names::kFmtDanLowerCycle, i, cn);
-			const CDPointArray ps = pDeck->GetArrMarkPosPlanByName(
+			const CDPointArray ps = deck_lookup::FindMarkPos(pDeck, 
 			    nJigan, Fmt(bUpper ? names::kFmtPlanMainAllUpperStt : names::kFmtPlanMainAllLowerStt, i, cn));
 			PlanMarkGroup(*this, pDom, child, pDeck, ps, sBar, 3, 1, lcen(ps, 0, 1), -1, 1, false);
-			const CDPointArray pe = pDeck->GetArrMarkPosPlanByName(
+			const CDPointArray pe = deck_lookup::FindMarkPos(pDeck, 
 			    nJigan, Fmt(bUpper ? names::kFmtPlanMainAllUpperEnd : names::kFmtPlanMainAllLowerEnd, i, cn));
 			PlanMarkGroup(*this, pDom, child, pDeck, pe, sBar, 2, 1, lcen(pe, 1, 0), -1, 1, false);
 		}
@@ -241,7 +242,7 @@ void CDrawDBBaseRebarPlan::DrawMarkMainLowerEtc(CDavaro* pDom, long nJigan)
 		c.pOpt->SetEnvType(&child, 40, 0, -1);
 	const double m = child.Always(5);
 	const long nG = c.pLink->GetGirdersu();
-	auto pos = [&](const char* s) { return pDeck->GetArrMarkPosPlanByName(nJigan, s); };
+	auto pos = [&](const char* s) { return deck_lookup::FindMarkPos(pDeck, nJigan, s); };
 	if (nG > 2)
 	{
 		PlanMarkGroup(*this, pDom, child, pDeck, pos(names::kPlanMainCenterGirderLowerStt),
@@ -277,7 +278,7 @@ void CDrawDBBaseRebarPlan::DrawMarkMainSkew(CDavaro* pDom, long nJigan, int bUpp
 		return p.GetSize() > 0 ? pDeck->GetLengthExtendToSlabSttEndFrPoint(p, m, first, stt) : 0.0;
 	};
 	auto mark = [&](const CString& s, long nDir, int first, int stt, BOOL bRev) {
-		const CDPointArray p = pDeck->GetArrMarkPosPlanByName(nJigan, s);
+		const CDPointArray p = deck_lookup::FindMarkPos(pDeck, nJigan, s);
 		PlanMarkGroup(*this, pDom, child, pDeck, p, s, nDir, 1, lse(p, first, stt), -1, bRev, false);
 	};
 	const long nSection = nJigan != 0 ? SECTION_SKEW_END : SECTION_SKEW_STT;
@@ -334,7 +335,7 @@ void CDrawDBBaseRebarPlan::DrawMarkSangseDanbu(CDavaro* pDom, long nJigan)
 			continue;
 		const bool bStt = v.z == -1.0;
 		const CDPoint a = c.pLine->GetAngleAzimuth(c.pLink->GetSSS(-1, bStt ? kSlabSttKind : kSlabEndKind));
-		const CDPointArray pos = pDeck->GetArrMarkPosPlanByName(nJigan, Fmt(names::kFmtPlanDetailSlabEnd, (int)b));
+		const CDPointArray pos = deck_lookup::FindMarkPos(pDeck, nJigan, Fmt(names::kFmtPlanDetailSlabEnd, (int)b));
 		double dLen = 0.0;
 		if (pos.GetSize() > 0)
 		{
@@ -343,7 +344,7 @@ void CDrawDBBaseRebarPlan::DrawMarkSangseDanbu(CDavaro* pDom, long nJigan)
 			two.Add(PlanAdd(pos[0], PlanMul(a, 100.0)));
 			dLen = pDeck->GetLengthExtendToSlabSttEndFrPoint(two, m, 1, bStt ? 1 : 0);
 		}
-		CRebar* pRB = pDeck->GetRebarByName(names::kBeryukDanLower1);
+		CRebar* pRB = deck_lookup::FindRebar(pDeck, names::kBeryukDanLower1);
 		if (pRB == nullptr)
 			continue;
 		DrawRebarMarkLine(&child, pos);
@@ -377,7 +378,7 @@ void CDrawDBBaseRebarPlan::DrawMarkSangseCant(CDavaro* pDom, long nJigan)
 		std::vector<CDPoint> all;
 		for (long cy = 1; cy <= K; ++cy)
 		{
-			const CDPointArray q = pDeck->GetArrMarkPosPlanByName(nJigan, Fmt(names::kFmtPlanDetailCant, d, (int)cy));
+			const CDPointArray q = deck_lookup::FindMarkPos(pDeck, nJigan, Fmt(names::kFmtPlanDetailCant, d, (int)cy));
 			for (INT_PTR i = 0; i < q.GetSize(); ++i)
 				all.push_back(q[i]);
 		}
@@ -399,8 +400,8 @@ void CDrawDBBaseRebarPlan::DrawMarkSangseCant(CDavaro* pDom, long nJigan)
 				sBar = G == 1 ? Fmt(names::kFmtGenUpper, u + 1) : Fmt(names::kFmtGenUpperCycle, u + 1, (int)cy);
 			else
 				sBar = names::kGenOuterGirderLowerLeft;
-			const CDPointArray Q = pDeck->GetArrMarkPosPlanByName(nJigan, Fmt(names::kFmtPlanDetailCant, d, (int)cy));
-			CRebar* pRB = pDeck->GetRebarByName(sBar);
+			const CDPointArray Q = deck_lookup::FindMarkPos(pDeck, nJigan, Fmt(names::kFmtPlanDetailCant, d, (int)cy));
+			CRebar* pRB = deck_lookup::FindRebar(pDeck, sBar);
 			if (pRB == nullptr)
 				continue;
 			DrawRebarMarkLine(&child, Q);

@@ -3,6 +3,7 @@
 
 #include "VelmoDBDraw/deckrebar/DrawDBBaseRebarPlan.h"
 #include "VelmoDBDraw/deckrebar/DrawDBBaseRebarPlanTools.h"
+#include "VelmoDBDraw/deckrebar/DeckNameLookup.h"
 
 #include "VelmoData/deckdata/DeckRebarNames.h"
 
@@ -81,10 +82,10 @@ void CDrawDBBaseRebarPlan::DrawMarkBeryuk(CDavaro* pDom, long nJigan)
 
 	// One group: the mark line, then the leader when the bar exists.
 	auto group = [&](const CString& sBar, const CString& sPos, auto leader) {
-		const CDPointArray pos = pDeck->GetArrMarkPosPlanByName(nJigan, sPos);
+		const CDPointArray pos = deck_lookup::FindMarkPos(pDeck, nJigan, sPos);
 		if (pos.GetSize() < 2)
 			return;
-		CRebar* pRB = pDeck->GetRebarByName(sBar);
+		CRebar* pRB = deck_lookup::FindRebar(pDeck, sBar);
 		DrawRebarMarkLine(&child, pos);
 		*pDom << child;
 		if (pRB == nullptr)
@@ -282,10 +283,10 @@ void CDrawDBBaseRebarPlan::DrawMarkCB_ST_OBK(CDavaro* pDom, long nJigan)
 	{
 		if (!g.bDraw)
 			continue;
-		const CDPointArray pos = pDeck->GetArrMarkPosPlanByName(nJigan, g.sName);
+		const CDPointArray pos = deck_lookup::FindMarkPos(pDeck, nJigan, g.sName);
 		if (pos.GetSize() < 2)
 			continue;
-		CRebar* pRB = pDeck->GetRebarByName(g.sName);
+		CRebar* pRB = deck_lookup::FindRebar(pDeck, g.sName);
 		DrawRebarMarkLine(&child, pos);
 		*pDom << child;
 		if (pRB == nullptr)
