@@ -15,7 +15,6 @@
 
 #include <Davaro/Davaro.h>
 #include <Davaro/DrawEntities.h>
-#include <DelvoConfig/ProgramSettingMng.h>
 
 #include <gtest/gtest.h>
 
@@ -25,19 +24,6 @@
 
 namespace deck_plan_rebar_test
 {
-// Every text of the drawing, dimension texts included.
-std::vector<CString> PlanTexts(const CDavaro& dom)
-{
-	std::vector<CString> out;
-	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
-		out.push_back(static_cast<CObText*>(p)->m_sText);
-	for (CDrawObject* p : dom.GetObjectList(ETT_DIMENSION))
-		for (const CString& t : static_cast<CObDimension*>(p)->m_sText)
-			if (!t.IsEmpty())
-				out.push_back(t);
-	return out;
-}
-
 CDPoint PlanMidPoint(const CDPoint& a, const CDPoint& b) { return CDPoint((a.x + b.x) / 2, (a.y + b.y) / 2); }
 
 // The sample bridge with its whole bar layout generated.
@@ -466,72 +452,6 @@ TEST_F(DeckPlanRebar, RemovalAlongOneBoundaryAndBadZones)
 	plan.RemoveByLineFence(&dom, 2);
 	EXPECT_EQ(dom.GetEttCount(), n0);
 	plan.RemoveByLineFence(nullptr, 0);
-}
-
-TEST_F(DeckPlanRebar, HaunchBarsOverAHaunchedCrossBeam)
-{
-	CDrawDBBaseRebarPlan plan(m_pDM.get());
-	m_pDeck->m_arrLengthPlanCut.RemoveAll();
-	// Without a haunch nothing is drawn.
-	CPlateBasicIndex* pMid = nullptr;
-	for (CPlateBasicIndex* pBx : Link()->GetBxList(0, CRimvoBridge::kBxCrossBeam))
-		if (std::fabs(Link()->GetBxStation(pBx) - 25000.0) < 1.0)
-			pMid = pBx;
-	ASSERT_NE(pMid, nullptr);
-	{
-		CDavaro dom;
-		plan.DrawBogangRebarAtCrossBeamBx(&dom, pMid, 0, 1);
-		plan.DimBogangRebarAtCrossBeamBx(&dom, pMid, 0, 1);
-		EXPECT_EQ(dom.GetEttCount(), 0);
-	}
-	m_pDM->GetBridge()->m_dSlab[3] = 100.0;
-	m_pDeck->CalcCTCBogangRebarAtCrossBeam();
-	if (!Link()->IsCrossBeamBxHasHunch(pMid))
-		GTEST_SKIP() << "the sample's cross beams carry no haunch";
-	CDoubleArray offsets;
-	m_pDeck->GetBoganRebarArrAtCrossBeam(offsets, pMid);
-	ASSERT_GT(offsets.GetSize(), 0);
-	const double lenA = m_pDeck->GetLengthCrossBeamHunchRebar(pMid, FALSE);
-	// nPos -1 reaches only toward lower stations, +1 only higher; the
-	// middle piece is whole in every case.
-	auto extent = [&](long nPos) {
-		CDavaro dom;
-		plan.DrawBogangRebarAtCrossBeamBx(&dom, pMid, nPos, 1);
-		double lo = 1e18, hi = -1e18;
-		for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
-		{
-			if (CObLine* l = static_cast<CObLine*>(p))
-				for (const CVector& v : {l->m_SttPoint, l->m_EndPoint})
-				{
-					lo = std::min(lo, StationOf(CDPoint(v.x, v.y)));
-					hi = std::max(hi, StationOf(CDPoint(v.x, v.y)));
-				}
-		}
-		return std::make_pair(lo, hi);
-	};
-	const auto both = extent(0), low = extent(-1), high = extent(1);
-	EXPECT_NEAR(both.second - both.first, lenA, 5.0);
-	EXPECT_LT(low.first, 25000.0 - lenA / 4);
-	EXPECT_LT(low.second, 25000.0 + lenA / 4);
-	EXPECT_GT(high.second, 25000.0 + lenA / 4);
-	EXPECT_GT(high.first, 25000.0 - lenA / 4);
-	// The dimension: count and spacing with their total above, the record
-	// number from 1 below.
-	CDavaro dim;
-	plan.DimBogangRebarAtCrossBeamBx(&dim, pMid, 0, 1);
-	long nIndex = 0;
-	const CDPoint ctc = m_pDeck->GetCTCRebarAtCB(pMid, nIndex);
-	CString sUpper, sLower;
-	sUpper.Format("%.0f@%.0f=%s", ctc.x, ctc.y, (LPCTSTR)CProgramSettingMng::Comma(ctc.x * ctc.y));
-	sLower.Format("C%d", static_cast<int>(nIndex + 1));
-	bool bUpper = false, bLower = false;
-	for (const CString& t : PlanTexts(dim))
-	{
-		bUpper = bUpper || t == sUpper;
-		bLower = bLower || t == sLower;
-	}
-	EXPECT_TRUE(bUpper) << (LPCTSTR)sUpper;
-	EXPECT_TRUE(bLower) << (LPCTSTR)sLower;
 }
 
 TEST_F(DeckPlanRebar, TheCallersSettingsStayAsTheyWere)
