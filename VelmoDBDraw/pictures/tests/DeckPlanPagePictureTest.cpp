@@ -138,8 +138,8 @@ TEST_F(DeckPlanPagePicture, SpanOnePageAsThePlanSheetDrawsIt)
 
 	const QImage img = CDavaroRenderer::RenderImage(page, kPageW, kPageH);
 	ASSERT_FALSE(img.isNull());
-	std::filesystem::create_directories("/work/wt/pics");
-	img.save("/work/wt/pics/dkplan-plan-page.png");
+	if (const char* shots = std::getenv("VELMO_SCREENSHOT_DIR"))
+		img.save(QString(shots) + "/dkplan-plan-page.png");
 	const QTransform t = CDavaroRenderer::FitTransform(page, kPageW, kPageH);
 	// The slab edge and a mark symbol's circle (radius 3.5 about (3.5, 0)
 	// of the block, at the insert's scale and rotation).
