@@ -445,12 +445,31 @@ TEST_F(DeckPlanRebar, RemovalAlongOneBoundaryAndBadZones)
 	CDrawDBBaseRebarPlan plan(m_pDM.get());
 	const double base = Link()->GetSSS(-1, 1), end = Link()->GetSSS(-1, 9);
 	SetZoneBoundaries(*m_pDeck, base, {12000.0, 36000.0}, end);
+	// The fence of boundary 0 runs from its bulge to the slab end, that of
+	// boundary 1 back to the slab start, both along the middle of the side
+	// bar lines: a bar across the slab beyond boundary 0 goes, one before
+	// it stays; for boundary 1 the other way round.
+	const double mid = (m_pDeck->GetDistByJongBase(1) + m_pDeck->GetDistByJongBase(2)) / 2.0;
+	auto bars = [&](CDavaro& dom) {
+		dom.LineTo(At(8000.0 + 0.0, mid - 2000.0), At(8000.0, mid + 2000.0));  // before boundary 0
+		dom.LineTo(At(20000.0, mid - 2000.0), At(20000.0, mid + 2000.0));      // between
+		dom.LineTo(At(50000.0, mid - 2000.0), At(50000.0, mid + 2000.0));      // beyond boundary 1
+	};
+	CDavaro dom0, dom1;
+	bars(dom0);
+	bars(dom1);
+	plan.RemoveByLineFence(&dom0, 0);
+	plan.RemoveByLineFence(&dom1, 1);
+	ASSERT_EQ(Lines(dom0).size(), 1u);
+	EXPECT_NEAR(StationOf(CDPoint(Lines(dom0)[0]->m_SttPoint.x, Lines(dom0)[0]->m_SttPoint.y)), 8000.0, 1.0);
+	ASSERT_EQ(Lines(dom1).size(), 2u);
+	EXPECT_NEAR(StationOf(CDPoint(Lines(dom1)[1]->m_SttPoint.x, Lines(dom1)[1]->m_SttPoint.y)), 50000.0, 1.0);
+	// Indices that are no boundary change nothing.
 	CDavaro dom;
-	dom.LineTo(At(20000.0, 0.0), At(30000.0, 0.0));
-	const long n0 = dom.GetEttCount();
+	bars(dom);
 	plan.RemoveByLineFence(&dom, -1);
 	plan.RemoveByLineFence(&dom, 2);
-	EXPECT_EQ(dom.GetEttCount(), n0);
+	EXPECT_EQ(dom.GetEttCount(), 3);
 	plan.RemoveByLineFence(nullptr, 0);
 }
 
