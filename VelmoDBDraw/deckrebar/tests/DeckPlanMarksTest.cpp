@@ -323,4 +323,29 @@ TEST_F(DeckPlanStuds, GirdersAndSidesThatGetStudBars)
 	CDrawDBBaseRebarPlan(m_pDM.get()).DrawStudBogangRebarAtCenJijum(&dom, 2, 1, 0, 1);
 	EXPECT_EQ(dom.GetEttCount(), 0);
 }
+
+TEST_F(DeckPlanStuds, DetailCutsTheSlabEndBarsByItsCircle)
+{
+	auto length = [](const CDavaro& dom) {
+		double d = 0.0;
+		for (CDrawObject* o : dom.GetObjectList(ETT_LINE))
+			d += static_cast<CObLine*>(o)->GetLength();
+		return d;
+	};
+	Make(3, 4, 1, 0);
+	CDavaro whole;
+	CDrawDBBaseRebarPlan(m_pDM.get()).DrawSangseStudBagang(&whole, 0);
+	ASSERT_GT(whole.GetEttCount(), 0);
+	// The girder-end dimension C at the start cuts the bars inside the
+	// detail circle away.
+	m_pDM->GetBridge()->SetGirderEndDim(0, 2, 100.0);
+	CDavaro cut;
+	CDrawDBBaseRebarPlan(m_pDM.get()).DrawSangseStudBagang(&cut, 0);
+	EXPECT_LT(length(cut), length(whole) - 1.0);
+	// Without stud reinforcement nothing is appended.
+	m_pDeck->m_bInstallShearBar = 0;
+	CDavaro none;
+	CDrawDBBaseRebarPlan(m_pDM.get()).DrawSangseStudBagang(&none, 0);
+	EXPECT_EQ(none.GetEttCount(), 0);
+}
 }  // namespace deck_plan_stud_test
