@@ -501,4 +501,32 @@ TEST_F(DeckPlanRebar, TheCallersSettingsStayAsTheyWere)
 	EXPECT_EQ(state(dom), before);
 	EXPECT_GT(dom.GetEttCount(), 0);
 }
+
+TEST_F(DeckPlanRebar, CantileverBubbleAndTheJointDetail)
+{
+	CDrawDBBaseRebarPlan plan(m_pDM.get());
+	const double base = Link()->GetSSS(-1, 1), end = Link()->GetSSS(-1, 9);
+	SetZoneBoundaries(*m_pDeck, base, {12000.0, 36000.0, 44000.0, 76000.0, 84000.0, 106000.0}, end);
+	// A cantilever bubble on the left slab edge at mid-span: the arc on the
+	// slab side of the line 300 outside the edge.
+	m_pDeck->m_dMarkPos[4] = 3000.0;
+	const double left = Link()->GetDisSlabLeftAct(60000.0);
+	m_pDeck->m_arrMarkPosSangseCant.RemoveAll();
+	m_pDeck->m_arrMarkPosSangseCant.Add(CVector(At(60000.0, left).x, At(60000.0, left).y, -1));
+	TrimOut o;
+	CDavaro dom;
+	o.Draw(plan, &dom);
+	ASSERT_EQ(o.cant.GetSize(), 1);
+	ASSERT_EQ(o.vecCant.GetSize(), 1);
+	const CObArc* pArc = static_cast<CObArc*>(o.cant[0]);
+	ASSERT_NE(pArc, nullptr);
+	const CDPoint m = pArc->PointAt(pArc->GetStartAngle() + pArc->GetSweep() / 2.0);
+	EXPECT_GT(m_pDeck->GetDistByXyPos(m), left - 300.0);  // on the slab side of the edge line
+	// The bars under the start joint, within the Draw zone at the start.
+	CDavaro detail;
+	plan.DrawSangseUnderSinchuk(&detail, 1, 0);
+	EXPECT_GT(detail.GetEttCount(), 0);
+	for (CObLine* l : Lines(detail))
+		EXPECT_LT(StationOf(CDPoint(l->m_SttPoint.x, l->m_SttPoint.y)), 12000.0 + 900.0);
+}
 }  // namespace deck_plan_rebar_test
