@@ -303,3 +303,31 @@ inline constexpr const char* kFmtGuardMain = "주철근(방호벽%d)";
 inline constexpr const char* kFmtGuardDist = "배력철근(방호벽%d)";
 inline constexpr const char* kFmtGuardShear = "전단철근(방호벽%d)";
 }  // namespace deck_names
+
+// ---- Names only the deck rebar plan drawer reads (CDrawDBBaseRebarPlan:
+// the distribution-bar and detail marks).
+namespace deck_names
+{
+// End-zone distribution bars: %s the strip letter ("L", "" or "R"), then
+// the cycle from 1.
+inline constexpr const char* kFmtBeryukDanUpperStrip = "배력단부상면%s";
+inline constexpr const char* kFmtBeryukDanUpperStripCycle = "배력단부상면%s%dCycle";
+inline constexpr const char* kFmtBeryukDanLower2Strip = "배력단부하면2%s";
+inline constexpr const char* kFmtBeryukDanLower2StripCycle = "배력단부하면2%s-%dCycle";
+// Mark lists of the first lower end-zone group; the generation keeps none
+// of these names today, so the group gets no mark in the plan.
+inline constexpr const char* kPlanBeryukDanLower1Stt = "배력단부하면1STT";
+inline constexpr const char* kPlanBeryukDanLower1End = "배력단부하면1END";
+// Main-bar mark lists and bars by face word ("상" or "하").
+inline constexpr const char* kFmtPlanMainGenFaceStt = "일반부%s면STT%d-%dCycle";
+inline constexpr const char* kFmtPlanMainGenFaceEnd = "일반부%s면END%d-%dCycle";
+inline constexpr const char* kFmtGenFace = "일반부%s면%d";
+inline constexpr const char* kFmtGenFaceCycle = "일반부%s면%d-%dCycle";
+// Outer-bracket and stringer reinforcing bars (bar and mark list alike).
+inline constexpr const char* kPlanOutBrkLower = "외측가로보하면보강";
+inline constexpr const char* kPlanOutBrkHunch = "외측가로보헌치보강";
+inline constexpr const char* kPlanOutBrkUpper = "외측가로보상면보강";
+inline constexpr const char* kPlanStringerLower = "세로보하면보강";
+inline constexpr const char* kPlanStringerHunch = "세로보헌치보강";
+inline constexpr const char* kPlanStringerUpper = "세로보상면보강";
+}  // namespace deck_names

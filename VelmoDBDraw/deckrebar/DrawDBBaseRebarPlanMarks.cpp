@@ -1,0 +1,418 @@
+// Marks of the main bars in the deck rebar plan: which position lists and
+// bar records of the deck data each mark reads, and with which leader.
+
+#include "VelmoDBDraw/deckrebar/DrawDBBaseRebarPlan.h"
+#include "VelmoDBDraw/deckrebar/DrawDBBaseRebarPlanTools.h"
+#include "VelmoDBDraw/deckrebar/DeckNameLookup.h"
+
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/deckdata/DeckRebarNames.h"
+
+#include "common/geometry/VectorArray.h"
+
+#include <Davaro/Davaro.h>
+#include <DelvoConfig/DelvoOptionStd.h>
+
+#include <algorithm>
+
+using namespace deck_plan_draw;
+namespace names = deck_names;
+
+namespace deck_plan_marks
+{
+CString Fmt(const char* f, int a)
+{
+	CString s;
+	s.Format(f, a);
+	return s;
+}
+CString Fmt(const char* f, int a, int b)
+{
+	CString s;
+	s.Format(f, a, b);
+	return s;
+}
+CString Fmt(const char* f, const char* t, int a, int b)
+{
+	CString s;
+	s.Format(f, t, a, b);
+	return s;
+}
+CString Fmt(const char* f, const char* t, int a)
+{
+	CString s;
+	s.Format(f, t, a);
+	return s;
+}
+
+// The 1-based bar positions flagged in the cycle's upper or lower list.
+std::vector<int> MarkedPositions(_REBAR_CYCLE* pCycle, int bUpper)
+{
+	std::vector<int> out;
+	if (pCycle == nullptr)
+		return out;
+	const CDoubleArray& flags = bUpper ? pCycle->m_dArrValue3 : pCycle->m_dArrValue4;
+	for (INT_PTR i = 0; i < flags.GetSize(); ++i)
+		if (static_cast<long>(flags[i]) != 0)
+			out.push_back(static_cast<int>(i + 1));
+	return out;
+}
+
+_REBAR_CYCLE* CycleAt(CRimvoData* pDeck, long nSection, long nCycle)
+{
+	if (nCycle < 0 || nCycle >= pDeck->GetRebarCycleSuBySection(nSection))
+		return nullptr;
+	return pDeck->GetRebarCycleBySection(nSection, nCycle);
+}
+
+bool BridgeGirderEndC(CDataManage* pDM)
+{
+	CDararIzidurApp* pBridge = pDM != nullptr ? pDM->GetBridge() : nullptr;
+	return pBridge != nullptr && pBridge->GetGirderEndDim(0, 2) > 0.0;
+}
+}  // namespace deck_plan_marks
+
+using namespace deck_plan_marks;
+
+namespace deck_plan_draw
+{
+void PlanMarkGroup(CDrawDBBaseRebarPlan& drawer, CDavaro* pDom, CDavaro& child, CRimvoData* pDeck,
+                   const CDPointArray& pos, const CString& sBar, long nDir, BOOL bShift, double dLen, long nSeg,
+                   BOOL bReverse, bool bLineWithoutRecord)
+{
+	CRebar* pRB = deck_lookup::FindRebar(pDeck, sBar);
+	if (pRB == nullptr && !bLineWithoutRecord)
+		return;
+	drawer.DrawRebarMarkLine(&child, pos);
+	*pDom << child;
+	if (pRB == nullptr)
+		return;
+	drawer.DrawRebarMark(&child, pos, pRB->m_sMark, pRB->GetStringDia(), nDir, bShift, dLen, nSeg, bReverse);
+	*pDom << child;
+}
+}  // namespace deck_plan_draw
+
+void CDrawDBBaseRebarPlan::DrawMark(CDavaro* pDom, long nJigan)
+{
+	const PlanContext c = GetPlanContext(m_pDataManage);
+	if (pDom == nullptr || !c.IsValid() || nJigan < 0 || nJigan >= c.pLink->GetQtyJigan())
+		return;
+	c.pDeck->MakeRebarMarkPosPlan(nJigan, pDom->GetScaleDim());
+	if (c.pDeck->IsSameMainRebarDanGen(TRUE))
+		DrawMarkMainNoDiv(pDom, nJigan, 1);
+	else
+		DrawMarkMainDiv(pDom, nJigan, 1);
+	const bool noBracket = !c.pDeck->IsBridgeHasOutBracket();
+	const bool simple = !c.pDeck->IsBridgeHasSlabHunch() || (noBracket && c.pLink->GetGirdersu() == 1);
+	const bool separate = BridgeGirderEndC(m_pDataManage) || !c.pDeck->IsSameMainRebarDanGen(FALSE);
+	if (simple && !separate)
+		DrawMarkMainNoDiv(pDom, nJigan, 0);
+	else
+		DrawMarkMainDiv(pDom, nJigan, 0);
+	DrawMarkMainLowerEtc(pDom, nJigan);
+	DrawMarkMainSkew(pDom, nJigan, 1);
+	DrawMarkMainSkew(pDom, nJigan, 0);
+	DrawMarkBeryuk(pDom, nJigan);
+}
+
+void CDrawDBBaseRebarPlan::DrawMarkMainDiv(CDavaro* pDom, long nJigan, int bUpper)
+{
+	const PlanContext c = GetPlanContext(m_pDataManage);
+	if (pDom == nullptr || !c.IsValid() || nJigan < 0 || nJigan >= c.pLink->GetQtyJigan())
+		return;
+	CRimvoData* pDeck = c.pDeck;
+	CDavaro child(pDom);
+	if (c.pOpt != nullptr)
+		c.pOpt->SetEnvType(&child, 40, 0, -1);
+	const double m = child.Always(5);
+	const long nSpans = c.pLink->GetQtyJigan();
+	const long E = pDeck->GetRebarCycleSuBySection(SECTION_DAN);
+	const long G = pDeck->GetRebarCycleSuBySection(SECTION_CEN);
+	auto positions = [&](const CString& s) { return deck_lookup::FindMarkPos(pDeck, nJigan, s); };
+	auto lse = [&](const CDPointArray& p, int first, int stt) {
+		return p.GetSize() > 0 ? pDeck->GetLengthExtendToSlabSttEndFrPoint(p, m, first, stt) : 0.0;
+	};
+	auto lcen = [&](const CDPointArray& p, int first, int stt) {
+		return p.GetSize() > 0 ? pDeck->GetLengthExtendToSlabCenFrPoint(p, nJigan, m, first, stt) : 0.0;
+	};
+	const char* fDanBar = bUpper ? names::kFmtDanUpper : names::kFmtDanLower;
+	const char* fDanBarCycle = bUpper ? names::kFmtDanUpperCycle : names::kFmtDanLowerCycle;
+	// End zone.
+	for (long cy = 0; cy < E; ++cy)
+	{
+		const std::vector<int> marked = MarkedPositions(CycleAt(pDeck, SECTION_DAN, cy), bUpper);
+		const int cn = static_cast<int>(cy + 1);
+		auto bar = [&](int i) { return E == 1 ? Fmt(fDanBar, i) : Fmt(fDanBarCycle, i, cn); };
+		if (nSpans <= 1)
+		{
+			for (int i : marked)
+			{
+				const CDPointArray p =
+				    positions(Fmt(bUpper ? names::kFmtPlanMainDanUpperStt : names::kFmtPlanMainDanLowerStt, i, cn));
+				PlanMarkGroup(*this, pDom, child, pDeck, p, bar(i), 2, 1, lse(p, 1, 1), -1, 1, false);
+			}
+			for (int i : marked)
+			{
+				const CDPointArray p =
+				    positions(Fmt(bUpper ? names::kFmtPlanMainDanUpperEnd : names::kFmtPlanMainDanLowerEnd, i, cn));
+				PlanMarkGroup(*this, pDom, child, pDeck, p, bar(i), 3, 1, lse(p, 0, 0), -1, 1, false);
+			}
+		}
+		else if (nJigan == 0 || nJigan == nSpans - 1)
+		{
+			for (int i : marked)
+			{
+				const CString s = Fmt(bUpper ? names::kFmtPlanMainDanUpper : names::kFmtPlanMainDanLower, i, cn);
+				const CDPointArray p = positions(s);
+				if (nJigan == 0)
+					PlanMarkGroup(*this, pDom, child, pDeck, p, s, 2, 1, lse(p, 1, 1), -1, 1, false);
+				else
+					PlanMarkGroup(*this, pDom, child, pDeck, p, s, 3, 1, lse(p, 0, 0), -1, 1, false);
+			}
+		}
+	}
+	// General zone.
+	const bool noBracket = !pDeck->IsBridgeHasOutBracket();
+	const bool simple = !pDeck->IsBridgeHasSlabHunch() || (noBracket && c.pLink->GetGirdersu() == 1);
+	const bool separate = BridgeGirderEndC(m_pDataManage) || !pDeck->IsSameMainRebarDanGen(FALSE);
+	const char* face = bUpper ? names::kUpperFace : names::kLowerFace;
+	for (long cy = 0; cy < G; ++cy)
+	{
+		const int cn = static_cast<int>(cy + 1);
+		if (!bUpper && !(simple && separate))
+		{
+			const CString sBar = c.pLink->GetGirdersu() == 1 ? names::kGenOuterGirderLowerLeft
+			                                                  : names::kGenOuterGirderLowerRight;
+			PlanMarkGroup(*this, pDom, child, pDeck, positions(names::kPlanMainOuterGirderLowerStt), sBar, 3, 0, m,
+			              -1, 1, true);
+			PlanMarkGroup(*this, pDom, child, pDeck, positions(names::kPlanMainOuterGirderLowerEnd), sBar, 2, 0, m,
+			              -1, 1, true);
+			continue;
+		}
+		for (int i : MarkedPositions(CycleAt(pDeck, SECTION_CEN, cy), bUpper))
+		{
+			const CString sBar = G == 1 ? Fmt(names::kFmtGenFace, face, i) : Fmt(names::kFmtGenFaceCycle, face, i, cn);
+			const CDPointArray ps = positions(Fmt(names::kFmtPlanMainGenFaceStt, face, i, cn));
+			PlanMarkGroup(*this, pDom, child, pDeck, ps, sBar, 3, 0, lcen(ps, 0, 1), -1, 1, false);
+			const CDPointArray pe = positions(Fmt(names::kFmtPlanMainGenFaceEnd, face, i, cn));
+			PlanMarkGroup(*this, pDom, child, pDeck, pe, sBar, 2, 0, lcen(pe, 1, 0), -1, 1, false);
+		}
+	}
+}
+
+void CDrawDBBaseRebarPlan::DrawMarkMainNoDiv(CDavaro* pDom, long nJigan, int bUpper)
+{
+	const PlanContext c = GetPlanContext(m_pDataManage);
+	if (pDom == nullptr || !c.IsValid() || nJigan < 0 || nJigan >= c.pLink->GetQtyJigan())
+		return;
+	CRimvoData* pDeck = c.pDeck;
+	CDavaro child(pDom);
+	if (c.pOpt != nullptr)
+		c.pOpt->SetEnvType(&child, 40, 0, -1);
+	const double m = child.Always(5);
+	const long E = pDeck->GetRebarCycleSuBySection(SECTION_DAN);
+	auto lcen = [&](const CDPointArray& p, int first, int stt) {
+		return p.GetSize() > 0 ? pDeck->GetLengthExtendToSlabCenFrPoint(p, nJigan, m, first, stt) : 0.0;
+	};
+	for (long cy = 0; cy < E; ++cy)
+	{
+		const int cn = static_cast<int>(cy + 1);
+		for (int i : MarkedPositions(CycleAt(pDeck, SECTION_DAN, cy), bUpper))
+		{
+			const CString sBar = E == 1 ? Fmt(bUpper ? names::kFmtDanUpper : names::kFmtDanLower, i)
+			                            : Fmt(bUpper ? names::kFmtDanUpperCycle : names::kFmtDanLowerCycle, i, cn);
+			const CDPointArray ps = deck_lookup::FindMarkPos(pDeck, 
+			    nJigan, Fmt(bUpper ? names::kFmtPlanMainAllUpperStt : names::kFmtPlanMainAllLowerStt, i, cn));
+			PlanMarkGroup(*this, pDom, child, pDeck, ps, sBar, 3, 1, lcen(ps, 0, 1), -1, 1, false);
+			const CDPointArray pe = deck_lookup::FindMarkPos(pDeck, 
+			    nJigan, Fmt(bUpper ? names::kFmtPlanMainAllUpperEnd : names::kFmtPlanMainAllLowerEnd, i, cn));
+			PlanMarkGroup(*this, pDom, child, pDeck, pe, sBar, 2, 1, lcen(pe, 1, 0), -1, 1, false);
+		}
+	}
+}
+
+void CDrawDBBaseRebarPlan::DrawMarkMainLowerEtc(CDavaro* pDom, long nJigan)
+{
+	const PlanContext c = GetPlanContext(m_pDataManage);
+	if (pDom == nullptr || !c.IsValid() || nJigan < 0 || nJigan >= c.pLink->GetQtyJigan())
+		return;
+	CRimvoData* pDeck = c.pDeck;
+	CDavaro child(pDom);
+	if (c.pOpt != nullptr)
+		c.pOpt->SetEnvType(&child, 40, 0, -1);
+	const double m = child.Always(5);
+	const long nG = c.pLink->GetGirdersu();
+	auto pos = [&](const char* s) { return deck_lookup::FindMarkPos(pDeck, nJigan, s); };
+	if (nG > 2)
+	{
+		PlanMarkGroup(*this, pDom, child, pDeck, pos(names::kPlanMainCenterGirderLowerStt),
+		              names::kGenCenterGirderLower, 3, 0, m, -1, 1, false);
+		PlanMarkGroup(*this, pDom, child, pDeck, pos(names::kPlanMainCenterGirderLowerEnd),
+		              names::kGenCenterGirderLower, 2, 0, m, -1, 1, false);
+	}
+	if (nG > 1)
+	{
+		PlanMarkGroup(*this, pDom, child, pDeck, pos(names::kPlanMainCrossBeamLowerStt),
+		              names::kGenCenterCrossBeamLower, 3, 0, m, -1, 1, false);
+		PlanMarkGroup(*this, pDom, child, pDeck, pos(names::kPlanMainCrossBeamLowerEnd),
+		              names::kGenCenterCrossBeamLower, 2, 0, m, -1, 1, false);
+	}
+}
+
+void CDrawDBBaseRebarPlan::DrawMarkMainSkew(CDavaro* pDom, long nJigan, int bUpper)
+{
+	const PlanContext c = GetPlanContext(m_pDataManage);
+	if (pDom == nullptr || !c.IsValid() || nJigan < 0 || nJigan >= c.pLink->GetQtyJigan())
+		return;
+	CRimvoData* pDeck = c.pDeck;
+	const long nSpans = c.pLink->GetQtyJigan();
+	const bool bFirst = nJigan == 0, bLast = nSpans == 1 || nJigan == nSpans - 1;
+	if (!bFirst && !bLast)
+		return;
+	CDavaro child(pDom);
+	if (c.pOpt != nullptr)
+		c.pOpt->SetEnvType(&child, 40, 0, -1);
+	const double m = child.Always(5);
+	const long E = pDeck->GetRebarCycleSuBySection(SECTION_DAN);
+	auto lse = [&](const CDPointArray& p, int first, int stt) {
+		return p.GetSize() > 0 ? pDeck->GetLengthExtendToSlabSttEndFrPoint(p, m, first, stt) : 0.0;
+	};
+	auto mark = [&](const CString& s, long nDir, int first, int stt, BOOL bRev) {
+		const CDPointArray p = deck_lookup::FindMarkPos(pDeck, nJigan, s);
+		PlanMarkGroup(*this, pDom, child, pDeck, p, s, nDir, 1, lse(p, first, stt), -1, bRev, false);
+	};
+	const long nSection = nJigan != 0 ? SECTION_SKEW_END : SECTION_SKEW_STT;
+	const long nCycles = pDeck->GetRebarCycleSuBySection(SECTION_SKEW_STT);
+	for (long cy = 0; cy < nCycles; ++cy)
+	{
+		if (cy >= pDeck->GetRebarCycleSuBySection(nSection))
+			break;
+		const int cn = static_cast<int>(cy + 1);
+		const std::vector<int> marked = MarkedPositions(CycleAt(pDeck, nSection, cy), bUpper);
+		if (bFirst)
+			for (int i : marked)
+			{
+				mark(E == 1 ? Fmt(names::kFmtPlanSkewSttUpper, i) : Fmt(names::kFmtPlanSkewSttUpperCycle, i, cn), 2, 1,
+				     1, 1);
+				mark(E == 1 ? Fmt(names::kFmtPlanSkewSttLower, i) : Fmt(names::kFmtPlanSkewSttLowerCycle, i, cn), 2, 1,
+				     1, 1);
+			}
+		if (bLast)
+			for (int i : marked)
+			{
+				mark(E == 1 ? Fmt(names::kFmtPlanSkewEndUpper, i) : Fmt(names::kFmtPlanSkewEndUpperCycle, i, cn), 3, 1,
+				     0, 0);
+				mark(E == 1 ? Fmt(names::kFmtPlanSkewEndLower, i) : Fmt(names::kFmtPlanSkewEndLowerCycle, i, cn), 3, 1,
+				     0, 0);
+			}
+	}
+	if (bFirst)
+	{
+		mark(names::kPlanSkewMainSttUpper, 2, 0, 1, 0);
+		mark(names::kPlanSkewMainSttLower, 2, 0, 1, 0);
+	}
+	if (bLast)
+	{
+		mark(names::kPlanSkewMainEndUpper, 3, 0, 0, 1);
+		mark(names::kPlanSkewMainEndLower, 3, 0, 0, 1);
+	}
+}
+
+void CDrawDBBaseRebarPlan::DrawMarkSangseDanbu(CDavaro* pDom, long nJigan)
+{
+	const PlanContext c = GetPlanContext(m_pDataManage);
+	if (pDom == nullptr || !c.IsValid() || nJigan < 0 || nJigan >= c.pLink->GetQtyJigan())
+		return;
+	CRimvoData* pDeck = c.pDeck;
+	CDavaro child(pDom);
+	if (c.pOpt != nullptr)
+		c.pOpt->SetEnvType(&child, 40, 0, -1);
+	const double m = child.Always(5);
+	for (INT_PTR b = 0; b < pDeck->m_arrMarkPosSangseDanbu.GetSize(); ++b)
+	{
+		const CVector v = pDeck->m_arrMarkPosSangseDanbu.GetAt(b);
+		if (!pDeck->IsPointInJigan(CDPoint(v.x, v.y), nJigan))
+			continue;
+		const bool bStt = v.z == -1.0;
+		const CDPoint a = c.pLine->GetAngleAzimuth(c.pLink->GetSSS(-1, bStt ? kSlabSttKind : kSlabEndKind));
+		const CDPointArray pos = deck_lookup::FindMarkPos(pDeck, nJigan, Fmt(names::kFmtPlanDetailSlabEnd, (int)b));
+		double dLen = 0.0;
+		if (pos.GetSize() > 0)
+		{
+			CDPointArray two;
+			two.Add(pos[0]);
+			two.Add(PlanAdd(pos[0], PlanMul(a, 100.0)));
+			dLen = pDeck->GetLengthExtendToSlabSttEndFrPoint(two, m, 1, bStt ? 1 : 0);
+		}
+		CRebar* pRB = deck_lookup::FindRebar(pDeck, names::kBeryukDanLower1);
+		if (pRB == nullptr)
+			continue;
+		DrawRebarMarkLine(&child, pos);
+		*pDom << child;
+		DrawRebarMarkByAngle(&child, pos, pRB->m_sMark, pRB->GetStringDia(), a, bStt ? 6 : 7, dLen,
+		                     static_cast<long>(pos.GetSize() / 2), 0);
+		*pDom << child;
+	}
+}
+
+void CDrawDBBaseRebarPlan::DrawMarkSangseCant(CDavaro* pDom, long nJigan)
+{
+	const PlanContext c = GetPlanContext(m_pDataManage);
+	if (pDom == nullptr || !c.IsValid() || nJigan < 0 || nJigan >= c.pLink->GetQtyJigan())
+		return;
+	CRimvoData* pDeck = c.pDeck;
+	CDavaro child(pDom);
+	if (c.pOpt != nullptr)
+		c.pOpt->SetEnvType(&child, 40, 0, -1);
+	const long E = pDeck->GetRebarCycleSuBySection(SECTION_DAN);
+	const long G = pDeck->GetRebarCycleSuBySection(SECTION_CEN);
+	for (INT_PTR b = 0; b < pDeck->m_arrMarkPosSangseCant.GetSize(); ++b)
+	{
+		const CVector v = pDeck->m_arrMarkPosSangseCant.GetAt(b);
+		if (!pDeck->IsPointInJigan(CDPoint(v.x, v.y), nJigan))
+			continue;
+		const int d = static_cast<int>(b + 1);
+		const bool bRight = v.z != -1.0;
+		const long nSection = pDeck->IsSameMainRebarDanGen() ? SECTION_DAN : SECTION_CEN;
+		const long K = pDeck->GetRebarCycleSuBySection(nSection);
+		std::vector<CDPoint> all;
+		for (long cy = 1; cy <= K; ++cy)
+		{
+			const CDPointArray q = deck_lookup::FindMarkPos(pDeck, nJigan, Fmt(names::kFmtPlanDetailCant, d, (int)cy));
+			for (INT_PTR i = 0; i < q.GetSize(); ++i)
+				all.push_back(q[i]);
+		}
+		std::stable_sort(all.begin(), all.end(), [](const CDPoint& a, const CDPoint& e) { return a.x < e.x; });
+		CDPointArray P;
+		for (const CDPoint& p : all)
+			P.Add(p);
+		for (long cy = 1; cy <= K; ++cy)
+		{
+			_REBAR_CYCLE* pCycle = CycleAt(pDeck, nSection, cy - 1);
+			if (pCycle == nullptr)
+				continue;
+			const int u = bRight ? static_cast<int>(pCycle->m_dArrValue3.GetSize()) - 1 : 0;
+			CString sBar;
+			if (nSection == SECTION_DAN)
+				sBar = E == 1 ? Fmt(bRight ? names::kFmtDanUpper : names::kFmtDanLower, u + 1)
+				              : Fmt(bRight ? names::kFmtDanUpperCycle : names::kFmtDanLowerCycle, u + 1, (int)cy);
+			else if (bRight)
+				sBar = G == 1 ? Fmt(names::kFmtGenUpper, u + 1) : Fmt(names::kFmtGenUpperCycle, u + 1, (int)cy);
+			else
+				sBar = names::kGenOuterGirderLowerLeft;
+			const CDPointArray Q = deck_lookup::FindMarkPos(pDeck, nJigan, Fmt(names::kFmtPlanDetailCant, d, (int)cy));
+			CRebar* pRB = deck_lookup::FindRebar(pDeck, sBar);
+			if (pRB == nullptr)
+				continue;
+			DrawRebarMarkLine(&child, Q);
+			*pDom << child;
+			const double dLen = Q.GetSize() > 0
+			                        ? pDeck->GetLengthExtendToSlabLeftRighFrPoint(Q[0], 10.0 * child.GetScaleDim(), !bRight)
+			                        : 0.0;
+			const long k = 2 * (cy - 1);
+			DrawRebarMark2(&child, Q, P, pRB->m_sMark, pRB->GetStringDia(), bRight ? 5 : 4, 0, dLen,
+			               k + static_cast<long>(Q.GetSize() / 4), 1);
+			*pDom << child;
+		}
+	}
+}

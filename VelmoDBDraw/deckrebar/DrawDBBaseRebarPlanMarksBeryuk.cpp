@@ -1,0 +1,298 @@
+// Marks of the distribution bars and of the cross-beam, stringer and
+// bracket reinforcement in the deck rebar plan.
+
+#include "VelmoDBDraw/deckrebar/DrawDBBaseRebarPlan.h"
+#include "VelmoDBDraw/deckrebar/DrawDBBaseRebarPlanTools.h"
+#include "VelmoDBDraw/deckrebar/DeckNameLookup.h"
+
+#include "VelmoData/deckdata/DeckRebarNames.h"
+
+#include "common/geometry/Intersect.h"
+#include "common/geometry/VectorArray.h"
+
+#include <Davaro/Davaro.h>
+#include <Davaro/DrawEntities.h>
+#include <DelvoConfig/DelvoOptionStd.h>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace deck_plan_draw;
+namespace names = deck_names;
+
+namespace deck_plan_marks_beryuk
+{
+CString FmtS(const char* f, const char* s)
+{
+	CString t;
+	t.Format(f, s);
+	return t;
+}
+CString FmtSD(const char* f, const char* s, int a)
+{
+	CString t;
+	t.Format(f, s, a);
+	return t;
+}
+CString FmtSDD(const char* f, const char* s, int a, int b)
+{
+	CString t;
+	t.Format(f, s, a, b);
+	return t;
+}
+CString FmtDD(const char* f, int a, int b)
+{
+	CString t;
+	t.Format(f, a, b);
+	return t;
+}
+CString FmtD(const char* f, int a)
+{
+	CString t;
+	t.Format(f, a);
+	return t;
+}
+constexpr double kBreakLenMax = 50000.0;
+}  // namespace deck_plan_marks_beryuk
+
+using namespace deck_plan_marks_beryuk;
+
+void CDrawDBBaseRebarPlan::DrawMarkBeryuk(CDavaro* pDom, long nJigan)
+{
+	const PlanContext c = GetPlanContext(m_pDataManage);
+	if (pDom == nullptr || !c.IsValid() || nJigan < 0 || nJigan >= c.pLink->GetQtyJigan())
+		return;
+	CRimvoData* pDeck = c.pDeck;
+	CDavaro child(pDom);
+	if (c.pOpt != nullptr)
+		c.pOpt->SetEnvType(&child, 40, 0, -1);
+	const long nSpans = c.pLink->GetQtyJigan();
+	const long nCyc = pDeck->GetRebarCycleSuByJongBasePos(JONGBASEPOS_SLABLEFT);
+	const bool bSingle = nCyc == 1;
+	const int nZoneCycles = static_cast<int>(std::min<long>(2, nCyc));
+	auto hasCant = [&](int bEnd, int bUpper) {
+		return pDeck->GetsuBeryukAtCantilever(0, bEnd, bUpper) > 0 || pDeck->GetsuBeryukAtCantilever(1, bEnd, bUpper) > 0;
+	};
+	auto azimuthAt = [&](const CDPoint& p) {
+		double s = 0.0;
+		c.pLine->GetStationMatchVerticalByXy(p, s, 0, 0);
+		return c.pLine->GetAngleAzimuth(s);
+	};
+	CDPoint az(1.0, 0.0);
+
+	// One group: the mark line, then the leader when the bar exists.
+	auto group = [&](const CString& sBar, const CString& sPos, auto leader) {
+		const CDPointArray pos = deck_lookup::FindMarkPos(pDeck, nJigan, sPos);
+		if (pos.GetSize() < 2)
+			return;
+		CRebar* pRB = deck_lookup::FindRebar(pDeck, sBar);
+		DrawRebarMarkLine(&child, pos);
+		*pDom << child;
+		if (pRB == nullptr)
+			return;
+		leader(pos, pRB->m_sMark, pRB->GetStringDia());
+		*pDom << child;
+	};
+	// The cantilever pass of an end-zone group.
+	auto endCantLeader = [&](bool bStt) {
+		return [&, bStt](const CDPointArray& pos, const CString& sMark, const CString& sDia) {
+			const long n = static_cast<long>(pos.GetSize());
+			const CDPoint mid = pos[n / 2];
+			const CDPoint a = azimuthAt(mid);
+			az = a;
+			CDPointArray two;
+			two.Add(mid);
+			two.Add(PlanAdd(mid, PlanMul(a, bStt ? 100.0 : -100.0)));
+			const double dLen = pDeck->GetLengthExtendToSlabSttEndFrPoint(two, child.Always(5), 1, bStt ? 1 : 0);
+			DrawRebarMarkByAngle(&child, pos, sMark, sDia, a, bStt ? 6 : 7, dLen, n / 2, 0);
+		};
+	};
+
+	auto endZone = [&](bool bStt) {
+		az = c.pLine->GetAngleAzimuth(c.pLink->GetStationOnJijum(-1, bStt ? 0 : nSpans));
+		const char* fPos = bStt ? names::kFmtPlanBeryukDanUpperStt : names::kFmtPlanBeryukDanUpperEnd;
+		const char* fPosCy = bStt ? names::kFmtPlanBeryukDanUpperSttCycle : names::kFmtPlanBeryukDanUpperEndCycle;
+		for (int cn = 1; cn <= nZoneCycles; ++cn)
+			for (int pass = 0; pass < 2; ++pass)
+			{
+				const char* side = pass == 0 ? names::kPlanStripLeft : names::kPlanStripCentre;
+				const CString sBar = bSingle ? FmtS(names::kFmtBeryukDanUpperStrip, side)
+				                             : FmtSD(names::kFmtBeryukDanUpperStripCycle, side, cn);
+				const CString sPos = bSingle ? FmtS(fPos, side) : FmtSD(fPosCy, side, cn);
+				if (pass == 1 && hasCant(1, 1))
+					group(sBar, sPos, endCantLeader(bStt));
+				else
+					group(sBar, sPos, [&](const CDPointArray& pos, const CString& sMark, const CString& sDia) {
+						const double dLen = pDeck->GetLengthExtendToSlabLeftRighFrPoint(pos[0], child.Always(5), 1);
+						DrawRebarMarkByAngle(&child, pos, sMark, sDia, az, 0, dLen, -1, 1);
+					});
+			}
+		// The first lower group: one pass, no cycles.
+		group(names::kBeryukDanLower1, bStt ? names::kPlanBeryukDanLower1Stt : names::kPlanBeryukDanLower1End,
+		      [&](const CDPointArray& pos, const CString& sMark, const CString& sDia) {
+			      const long n = static_cast<long>(pos.GetSize());
+			      const CDPoint a0 = c.pLine->GetAngleAzimuth(c.pLink->GetSSS(-1, kSlabSttKind));
+			      CDPointArray two;
+			      two.Add(pos[0]);
+			      two.Add(PlanAdd(pos[0], PlanMul(a0, 100.0)));
+			      const double dLen = pDeck->GetLengthExtendToSlabSttEndFrPoint(two, child.Always(5), 1, bStt ? 1 : 0);
+			      DrawRebarMarkByAngle(&child, pos, sMark, sDia, az, bStt ? 6 : 7, dLen, n / 2, bStt ? 0 : 1);
+		      });
+		const char* fPos2 = bStt ? names::kFmtPlanBeryukDanLowerStt : names::kFmtPlanBeryukDanLowerEnd;
+		const char* fPos2Cy = bStt ? names::kFmtPlanBeryukDanLowerSttCycle : names::kFmtPlanBeryukDanLowerEndCycle;
+		for (int cn = 1; cn <= nZoneCycles; ++cn)
+			for (int pass = 0; pass < 2; ++pass)
+			{
+				const char* side = pass == 0 ? names::kPlanStripLeft : names::kPlanStripCentre;
+				const CString sBar = bSingle ? FmtS(names::kFmtBeryukDanLower2Strip, side)
+				                             : FmtSD(names::kFmtBeryukDanLower2StripCycle, side, cn);
+				const CString sPos = bSingle ? FmtS(fPos2, side) : FmtSD(fPos2Cy, side, cn);
+				if (pass == 1 && hasCant(1, 0))
+					group(sBar, sPos, endCantLeader(bStt));
+				else
+					group(sBar, sPos, [&](const CDPointArray& pos, const CString& sMark, const CString& sDia) {
+						const double dLen = pDeck->GetLengthExtendToSlabLeftRighFrPoint(pos[0], child.Always(10), 0);
+						DrawRebarMark(&child, pos, sMark, sDia, 1, 0, dLen, -1, 1);
+					});
+			}
+	};
+
+	if (nSpans == 1 || nJigan == 0)
+		endZone(true);
+	if (nSpans == 1 || nJigan == nSpans - 1)
+		endZone(false);
+
+	// General zone: the break arc of the span from a scratch plan.
+	CDPoint x1(0.0, 0.0), x2(0.0, 0.0);
+	CObArc* pArc = nullptr;
+	CDavaro scratch(pDom);
+	{
+		CPtrArray cut, cut2, cb, st, obk, sin, cant;
+		CDPointArray pCB, pST, pOBK;
+		CVectorArray vS, vC;
+		DrawTrimLine(&scratch, cut, cut2, cb, st, obk, sin, cant, pCB, pST, pOBK, vS, vC, nullptr, nullptr);
+		if (cut.GetSize() > 0)
+			pArc = static_cast<CObArc*>(nJigan == 0 ? cut[0] : cut[cut.GetSize() - 1]);
+	}
+	auto breakLen = [&](const CDPoint& mid, const CDPoint& a) {
+		if (pArc != nullptr)
+		{
+			const CVector ctr = pArc->GetCenter();
+			GetXyLineAndArc(mid, PlanMul(a, nJigan == 0 ? 1.0 : -1.0), CDPoint(ctr.x, ctr.y), pArc->GetRadius(),
+			                pArc->GetStartAngle() * M_PI / 180.0, pArc->GetEndAngle() * M_PI / 180.0, &x1, &x2);
+		}
+		const CDPoint hit = x1.x != 0.0 ? x1 : x2;
+		const double d = PlanLen(PlanSub(hit, mid));
+		return d > kBreakLenMax ? 0.0 : d;
+	};
+	auto general = [&](int bUpper) {
+		const long nReal = pDeck->GetsuRealCycle(0, bUpper);
+		const long nStep = pDeck->GetBesu(0, bUpper);
+		const char* fName = bUpper ? names::kFmtPlanBeryukGenUpper : names::kFmtPlanBeryukGenLower;
+		const char* fNameCy = bUpper ? names::kFmtPlanBeryukGenUpperCycle : names::kFmtPlanBeryukGenLowerCycle;
+		for (long r = 0; r < nReal; ++r)
+		{
+			const int cn = static_cast<int>(1 + r * nStep);
+			for (int pass = 0; pass < 2; ++pass)
+			{
+				const char* side = pass == 0 ? (bUpper ? names::kPlanStripLeft : names::kPlanStripRight)
+				                             : names::kPlanStripCentre;
+				const int span = static_cast<int>(nJigan + 1);
+				const CString s = bSingle ? FmtSD(fName, side, span) : FmtSDD(fNameCy, side, span, cn);
+				if (pass == 1 && hasCant(0, bUpper))
+					group(s, s, [&](const CDPointArray& pos, const CString& sMark, const CString& sDia) {
+						const long n = static_cast<long>(pos.GetSize());
+						const CDPoint mid = pos[n / 2];
+						const CDPoint a = azimuthAt(mid);
+						DrawRebarMarkByAngle(&child, pos, sMark, sDia, a, nJigan == 0 ? 7 : 6, breakLen(mid, a), n / 2, 0);
+					});
+				else
+					group(s, s, [&](const CDPointArray& pos, const CString& sMark, const CString& sDia) {
+						const double dLen =
+						    pDeck->GetLengthExtendToSlabLeftRighFrPoint(pos[0], child.Always(bUpper ? 5 : 10), bUpper);
+						DrawRebarMark(&child, pos, sMark, sDia, bUpper ? 0 : 1, 0, dLen, -1, 1);
+					});
+			}
+		}
+	};
+	general(1);
+	general(0);
+
+	// Support zones.
+	if (nSpans > 1)
+	{
+		std::vector<int> supports;
+		if (nJigan == 0)
+			supports = {1};
+		else if (nJigan == nSpans - 1)
+			supports = {static_cast<int>(nJigan)};
+		else
+			supports = {static_cast<int>(nJigan), static_cast<int>(nJigan + 1)};
+		for (int n : supports)
+			for (int cn = 1; cn <= nZoneCycles; ++cn)
+			{
+				const CString sUp = bSingle ? FmtD(names::kFmtPlanBeryukSupportUpper, n)
+				                            : FmtDD(names::kFmtPlanBeryukSupportUpperCycle, n, cn);
+				group(sUp, sUp, [&](const CDPointArray& pos, const CString& sMark, const CString& sDia) {
+					const double dLen = pDeck->GetLengthExtendToSlabLeftRighFrPoint(pos[0], child.Always(5), 1);
+					DrawRebarMark(&child, pos, sMark, sDia, 0, 1, dLen, -1, 1);
+				});
+				const CString sDn = bSingle ? FmtD(names::kFmtPlanBeryukSupportLower, n)
+				                            : FmtDD(names::kFmtPlanBeryukSupportLowerCycle, n, cn);
+				group(sDn, sDn, [&](const CDPointArray& pos, const CString& sMark, const CString& sDia) {
+					const double dLen = pDeck->GetLengthExtendToSlabLeftRighFrPoint(pos[0], child.Always(10), 0);
+					DrawRebarMark(&child, pos, sMark, sDia, 1, 0, dLen, -1, 1);
+				});
+			}
+	}
+}
+
+void CDrawDBBaseRebarPlan::DrawMarkCB_ST_OBK(CDavaro* pDom, long nJigan)
+{
+	const PlanContext c = GetPlanContext(m_pDataManage);
+	if (pDom == nullptr || !c.IsValid() || nJigan < 0 || nJigan >= c.pLink->GetQtyJigan())
+		return;
+	CRimvoData* pDeck = c.pDeck;
+	CDavaro child(pDom);
+	if (c.pOpt != nullptr)
+		c.pOpt->SetEnvType(&child, 40, 0, -1);
+	struct Group
+	{
+		const char* sName;
+		bool bDraw;
+		long nDir;
+		BOOL bShift;
+		double dLen;
+		bool bMidSeg;  // segment n / 2, else the table's fixed segment
+		long nSeg;
+		BOOL bReverse;
+	};
+	const double dCB = pDeck->m_dMarkPos[0], dST = pDeck->m_dMarkPos[1], dOBK = pDeck->m_dMarkPos[2];
+	const Group groups[] = {
+	    {names::kPlanCrossBeamLower, true, 4, 1, child.Always(3) + 0.25 * dCB, false, 0, 1},
+	    {names::kPlanCrossBeamHunch, true, 1, 1, child.Always(5), false, -1, 0},
+	    {names::kPlanCrossBeamUpper, pDeck->m_bInstallC3 != 0, 1, 0, child.Always(5), false, -1, 0},
+	    {names::kPlanOutBrkLower, true, 4, 1, child.Always(3) + 0.25 * dOBK, false, 0, 1},
+	    {names::kPlanOutBrkHunch, true, 1, 1, child.Always(5), false, -1, 0},
+	    {names::kPlanOutBrkUpper, pDeck->m_bInstallOB3 != 0, 1, 0, child.Always(5), false, -1, 0},
+	    {names::kPlanStringerLower, true, 7, 0, child.Always(3) + 0.25 * dST, false, 0, 1},
+	    {names::kPlanStringerHunch, true, 4, 0, child.Always(3) + 0.25 * dST, true, 0, 1},
+	    {names::kPlanStringerUpper, pDeck->m_bInstallS3 != 0, 5, 0, child.Always(8) + 0.25 * dST, true, 0, 1},
+	};
+	for (const Group& g : groups)
+	{
+		if (!g.bDraw)
+			continue;
+		const CDPointArray pos = deck_lookup::FindMarkPos(pDeck, nJigan, g.sName);
+		if (pos.GetSize() < 2)
+			continue;
+		CRebar* pRB = deck_lookup::FindRebar(pDeck, g.sName);
+		DrawRebarMarkLine(&child, pos);
+		*pDom << child;
+		if (pRB == nullptr)
+			continue;
+		const long nSeg = g.bMidSeg ? static_cast<long>(pos.GetSize() / 2) : g.nSeg;
+		DrawRebarMark(&child, pos, pRB->m_sMark, pRB->GetStringDia(), g.nDir, g.bShift, g.dLen, nSeg, g.bReverse);
+		*pDom << child;
+	}
+}

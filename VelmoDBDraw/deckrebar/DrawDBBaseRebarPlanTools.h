@@ -1,0 +1,79 @@
+#pragma once
+// What the plan drawer's sources share: the objects a call reads through
+// the data root and a few small vector helpers.  Internal to the drawer.
+
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/deckdata/RimvoBridge.h"
+#include "VelmoData/deckdata/RimvoData.h"
+
+#include <DavaroGeo/DPoint.h>
+#include <Trasso/LineInfo.h>
+
+#include <cmath>
+
+class CDelvoOptionStd;
+
+namespace deck_plan_draw
+{
+// Slab-end kinds of the girder station queries.
+constexpr long kSlabSttKind = 1;
+constexpr long kSlabEndKind = 9;
+constexpr long kShoeSttKind = 4;
+constexpr long kShoeEndKind = 12;
+
+// The deck data, its bridge link and the alignment; every pointer null
+// when any of them is missing.
+struct PlanContext
+{
+	CRimvoData* pDeck = nullptr;
+	CRimvoBridge* pLink = nullptr;
+	CLineInfo* pLine = nullptr;
+	CDelvoOptionStd* pOpt = nullptr;
+	bool IsValid() const { return pDeck != nullptr && pLink != nullptr && pLine != nullptr; }
+};
+
+inline PlanContext GetPlanContext(CDataManage* pDM)
+{
+	PlanContext c;
+	if (pDM == nullptr)
+		return c;
+	c.pOpt = pDM->GetOptionStd();
+	c.pDeck = pDM->GetDeckData();
+	c.pLink = c.pDeck != nullptr ? c.pDeck->GetBridgeLink() : nullptr;
+	c.pLine = c.pLink != nullptr ? c.pLink->GetLine() : nullptr;
+	if (!c.IsValid())
+		c = PlanContext{nullptr, nullptr, nullptr, c.pOpt};
+	return c;
+}
+
+inline CDPoint PlanAdd(const CDPoint& a, const CDPoint& b) { return CDPoint(a.x + b.x, a.y + b.y); }
+inline CDPoint PlanSub(const CDPoint& a, const CDPoint& b) { return CDPoint(a.x - b.x, a.y - b.y); }
+inline CDPoint PlanMul(const CDPoint& a, double k) { return CDPoint(a.x * k, a.y * k); }
+inline double PlanLen(const CDPoint& a) { return std::hypot(a.x, a.y); }
+// The unit vector; the vector itself when its length is 0.
+inline CDPoint PlanUnit(const CDPoint& a)
+{
+	const double l = PlanLen(a);
+	return l > 0.0 ? CDPoint(a.x / l, a.y / l) : a;
+}
+inline CDPoint PlanMid(const CDPoint& a, const CDPoint& b) { return CDPoint((a.x + b.x) / 2, (a.y + b.y) / 2); }
+
+// The plan base station: the slab start on the alignment.
+inline double PlanBaseStation(const PlanContext& c) { return c.pLink->GetSSS(-1, kSlabSttKind); }
+// The plan end station: the slab end on the alignment.
+inline double PlanEndStation(const PlanContext& c) { return c.pLink->GetSSS(-1, kSlabEndKind); }
+}  // namespace deck_plan_draw
+
+struct _REBAR_PLAN;
+namespace deck_plan_draw
+{
+// Lap points of a plan bar list: for each bar in list order, the point
+// where the square through its first end meets the first other eligible
+// bar of its level (lengthened by 100 each way), then the same through its
+// second end (z = the level).  Bars are compared within their level only,
+// which gives the points of comparing every bar with every other.
+// eligible[i] says whether bar i may be lapped onto.
+std::vector<CVector> FindPlanJointPoints(const std::vector<_REBAR_PLAN>& list, const std::vector<bool>& eligible);
+// Levels closer than this count as one.
+constexpr double kJointLevelTol = 0.00005;
+}  // namespace deck_plan_draw

@@ -1,0 +1,351 @@
+// Which mark-position lists and bar records the plan marks read: hand-made
+// lists of two points at places of their own, so a group counts as marked
+// when a line of the drawing starts at its first point.
+#include "VelmoDBDraw/deckrebar/DrawDBBaseRebarPlan.h"
+
+#include "VelmoData/deckdata/DeckRebarNames.h"
+#include "VelmoData/deckdata/RimvoBridge.h"
+#include "VelmoData/deckdata/bench/DeckBenchBridge.h"
+#include "VelmoData/deckdata/tests/DeckFixture.h"
+
+#include "common/geometry/VectorArray.h"
+
+#include <Davaro/Davaro.h>
+#include <Davaro/DrawEntities.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace deck_plan_marks_test
+{
+CString PlanMarkName(const char* f, int a)
+{
+	CString s;
+	s.Format(f, a);
+	return s;
+}
+CString PlanMarkName(const char* f, int a, int b)
+{
+	CString s;
+	s.Format(f, a, b);
+	return s;
+}
+
+class PlanMarkStore
+{
+public:
+	explicit PlanMarkStore(CRimvoData& d) : m_d(d)
+	{
+		for (auto& list : m_d.m_arrMarkPosPlan)
+			list.clear();
+		m_d.m_arrRebarJewon.RemoveAll();
+	}
+	// A two-point list of the name on the span at a place of its own.
+	CDPoint List(long nJigan, const CString& sName)
+	{
+		const CDPoint p0(100000.0 + 1000.0 * m_nNext, 50000.0 + 37.0 * m_nNext);
+		++m_nNext;
+		CDPointArray pts;
+		pts.Add(p0);
+		pts.Add(CDPoint(p0.x + 10.0, p0.y + 300.0));
+		m_d.m_arrMarkPosPlan[nJigan].push_back({sName, pts});
+		return p0;
+	}
+	void Bar(const CString& sName)
+	{
+		auto* p = new CRebar;
+		p->m_sDescription = sName;
+		p->m_sMark = "M1";
+		p->m_dDia = 16.0;
+		m_d.m_arrRebarJewon.Add(p);
+	}
+	CDPoint Group(long nJigan, const CString& sList, const CString& sBar)
+	{
+		Bar(sBar);
+		return List(nJigan, sList);
+	}
+
+private:
+	CRimvoData& m_d;
+	int m_nNext = 0;
+};
+
+// A line of the drawing starts or ends at p.
+bool PlanMarked(const CDavaro& dom, const CDPoint& p)
+{
+	for (CDrawObject* o : dom.GetObjectList(ETT_LINE))
+	{
+		const CObLine* l = static_cast<CObLine*>(o);
+		for (const CVector& v : {l->m_SttPoint, l->m_EndPoint})
+			if (std::fabs(v.x - p.x) < 1e-6 && std::fabs(v.y - p.y) < 1e-6)
+				return true;
+	}
+	return false;
+}
+
+_REBAR_CYCLE PlanCycle(std::initializer_list<double> upper, std::initializer_list<double> lower)
+{
+	_REBAR_CYCLE c;
+	for (double v : upper)
+		c.m_dArrValue3.Add(v);
+	for (double v : lower)
+		c.m_dArrValue4.Add(v);
+	return c;
+}
+
+class DeckPlanMarks : public velmo_test::CDeckFixture
+{
+protected:
+	void SetCycles(long nSection, long nCycles, std::initializer_list<double> upper)
+	{
+		m_pDeck->RemoveRebarCycleBySection(nSection);
+		for (long i = 0; i < nCycles; ++i)
+			m_pDeck->AddRebarCycleBySection(nSection, PlanCycle(upper, upper));
+	}
+};
+
+TEST_F(DeckPlanMarks, EndZoneMarksOnlyOnTheFirstAndLastSpan)
+{
+	SetCycles(SECTION_DAN, 1, {1, 0, 1});
+	SetCycles(SECTION_CEN, 0, {});
+	PlanMarkStore store(*m_pDeck);
+	const CString s1 = PlanMarkName(deck_names::kFmtPlanMainDanUpper, 1, 1);
+	const CString s2 = PlanMarkName(deck_names::kFmtPlanMainDanUpper, 2, 1);  // position 2 is not flagged
+	CDPoint p1[3], p2[3];
+	for (long j = 0; j < 3; ++j)
+	{
+		p1[j] = store.Group(j, s1, s1);
+		p2[j] = store.Group(j, s2, s2);
+	}
+	CDrawDBBaseRebarPlan plan(m_pDM.get());
+	for (long j = 0; j < 3; ++j)
+	{
+		CDavaro dom;
+		plan.DrawMarkMainDiv(&dom, j, 1);
+		EXPECT_EQ(PlanMarked(dom, p1[j]), j != 1) << j;
+		EXPECT_FALSE(PlanMarked(dom, p2[j])) << j;
+	}
+}
+
+TEST_F(DeckPlanMarks, MissingRecordsAndListsDrawNoMark)
+{
+	SetCycles(SECTION_DAN, 0, {});
+	SetCycles(SECTION_CEN, 1, {1});
+	PlanMarkStore store(*m_pDeck);
+	// The lower face of a haunched deck: the outer-girder marks keep their
+	// line without a record; a general group without a record gets nothing.
+	m_pDM->GetBridge()->m_dSlab[3] = 100.0;
+	const CDPoint outer = store.List(1, deck_names::kPlanMainOuterGirderLowerStt);
+	CDavaro lower;
+	CDrawDBBaseRebarPlan plan(m_pDM.get());
+	plan.DrawMarkMainDiv(&lower, 1, 0);
+	EXPECT_TRUE(PlanMarked(lower, outer));
+	const CString sStt = PlanMarkName(deck_names::kFmtPlanMainGenUpperStt, 1, 1);
+	const CDPoint gen = store.List(1, sStt);
+	CDavaro upper;
+	plan.DrawMarkMainDiv(&upper, 1, 1);
+	EXPECT_FALSE(PlanMarked(upper, gen));
+	store.Bar(PlanMarkName(deck_names::kFmtGenUpper, 1));
+	CDavaro upper2;
+	plan.DrawMarkMainDiv(&upper2, 1, 1);
+	EXPECT_TRUE(PlanMarked(upper2, gen));
+	// A span out of range draws nothing.
+	CDavaro none;
+	plan.DrawMarkMainDiv(&none, 3, 1);
+	plan.DrawMark(&none, -1);
+	plan.DrawMarkBeryuk(&none, 7);
+	plan.DrawMarkCB_ST_OBK(&none, 3);
+	EXPECT_EQ(none.GetEttCount(), 0);
+}
+
+TEST_F(DeckPlanMarks, DistributionMarksBySpanAndSupport)
+{
+	m_pDeck->m_arrRebarCycleJongLeft.resize(1);  // one distribution cycle
+	PlanMarkStore store(*m_pDeck);
+	struct Case
+	{
+		long nJigan;
+		CString sName;
+		bool bMarked;
+	};
+	const std::vector<Case> cases = {
+	    {0, "배력단부상면LSTT", true},  {1, "배력단부상면LSTT", false}, {2, "배력단부상면LEND", true},
+	    {0, "배력단부상면LEND", false}, {1, "배력일반부상면L2", true},  {1, "배력일반부상면L1", false},
+	    {1, "배력지점부상면1", true},   {1, "배력지점부상면2", true},   {0, "배력지점부상면1", true},
+	    {0, "배력지점부상면2", false},  {2, "배력지점부상면2", true},   {2, "배력지점부상면1", false},
+	    {1, "배력일반부하면R2", true},  {1, "배력일반부하면L2", false},
+	};
+	std::vector<CDPoint> at;
+	for (const Case& c : cases)
+		at.push_back(store.List(c.nJigan, c.sName));
+	for (const char* bar : {"배력단부상면L", "배력일반부상면L2", "배력지점부상면1", "배력지점부상면2",
+	                        "배력일반부하면R2", "배력일반부상면L1"})
+		store.Bar(bar);
+	CDrawDBBaseRebarPlan plan(m_pDM.get());
+	CDavaro dom[3];
+	for (long j = 0; j < 3; ++j)
+		plan.DrawMarkBeryuk(&dom[j], j);
+	for (size_t i = 0; i < cases.size(); ++i)
+		EXPECT_EQ(PlanMarked(dom[cases[i].nJigan], at[i]), cases[i].bMarked) << (LPCTSTR)cases[i].sName;
+}
+
+TEST_F(DeckPlanMarks, DetailReinforcementGroupsFollowTheirSwitches)
+{
+	const char* names[] = {deck_names::kPlanCrossBeamLower, deck_names::kPlanCrossBeamHunch,
+	                       deck_names::kPlanCrossBeamUpper, deck_names::kPlanOutBrkLower,
+	                       deck_names::kPlanOutBrkHunch,     deck_names::kPlanOutBrkUpper,
+	                       deck_names::kPlanStringerLower,  deck_names::kPlanStringerHunch,
+	                       deck_names::kPlanStringerUpper};
+	PlanMarkStore store(*m_pDeck);
+	std::vector<CDPoint> at;
+	for (const char* n : names)
+		at.push_back(store.Group(1, n, n));
+	CDrawDBBaseRebarPlan plan(m_pDM.get());
+	for (int bOn : {0, 1})
+	{
+		m_pDeck->m_bInstallC3 = m_pDeck->m_bInstallS3 = m_pDeck->m_bInstallOB3 = bOn;
+		CDavaro dom;
+		plan.DrawMarkCB_ST_OBK(&dom, 1);
+		int nMarked = 0;
+		for (const CDPoint& p : at)
+			nMarked += PlanMarked(dom, p) ? 1 : 0;
+		EXPECT_EQ(nMarked, bOn ? 9 : 6);
+	}
+}
+
+// A one-span deck: its end-zone marks carry STT and END.
+class DeckPlanMarksOneSpan : public velmo_test::CBridgeFixture
+{
+protected:
+	void SetUp() override
+	{
+		m_pDM = std::make_unique<CDataManage>();
+		velmo_bench::MakeSpansGirderBridge(*m_pDM, 1, 4, 90.0, false);
+		m_pDeck = velmo_test::PlaceDeckOnBridge(*m_pDM);
+	}
+	CRimvoData* m_pDeck = nullptr;
+};
+
+TEST_F(DeckPlanMarksOneSpan, EndZoneNamesByCycleCount)
+{
+	ASSERT_EQ(m_pDeck->GetBridgeLink()->GetQtyJigan(), 1);
+	m_pDeck->RemoveRebarCycleBySection(SECTION_CEN);
+	for (long nCycles : {1L, 2L})
+	{
+		m_pDeck->RemoveRebarCycleBySection(SECTION_DAN);
+		for (long i = 0; i < nCycles; ++i)
+			m_pDeck->AddRebarCycleBySection(SECTION_DAN, PlanCycle({0, 0, 1}, {0, 0, 0}));
+		PlanMarkStore store(*m_pDeck);
+		const CString sBar = nCycles == 1 ? PlanMarkName(deck_names::kFmtDanUpper, 3)
+		                                  : PlanMarkName(deck_names::kFmtDanUpperCycle, 3, 2);
+		store.Bar(sBar);
+		const CDPoint stt = store.List(0, PlanMarkName(deck_names::kFmtPlanMainDanUpperStt, 3, static_cast<int>(nCycles)));
+		const CDPoint end = store.List(0, PlanMarkName(deck_names::kFmtPlanMainDanUpperEnd, 3, static_cast<int>(nCycles)));
+		CDavaro dom;
+		CDrawDBBaseRebarPlan(m_pDM.get()).DrawMarkMainDiv(&dom, 0, 1);
+		EXPECT_TRUE(PlanMarked(dom, stt)) << nCycles;
+		EXPECT_TRUE(PlanMarked(dom, end)) << nCycles;
+	}
+}
+}  // namespace deck_plan_marks_test
+
+namespace deck_plan_stud_test
+{
+// Stud reinforcement: each bar draws four lines (two legs per side), so the
+// line count tells how many bars a call placed.
+class DeckPlanStuds : public velmo_test::CBridgeFixture
+{
+protected:
+	void Make(long nSpans, long nGirders, int nDan, int nCen)
+	{
+		m_pDM = std::make_unique<CDataManage>();
+		velmo_bench::MakeSpansGirderBridge(*m_pDM, nSpans, nGirders, 90.0, false);
+		m_pDeck = velmo_test::PlaceDeckOnBridge(*m_pDM);
+		m_pDeck->m_bInstallShearBar = 1;
+		auto fill = [](CSupportRFBarSet& set, int n) {
+			set.RemoveRebarPos();
+			for (int i = 0; i < n; ++i)
+			{
+				CSupportRFBar bar;
+				bar.SetDataDefault(1);
+				CDPointArray studs;
+				studs.Add(CDPoint(0.0, 100.0 * i));
+				studs.Add(CDPoint(0.0, 100.0 * i + 150.0));
+				bar.SetPosStud(studs);
+				set.AddRFBar(bar);
+			}
+		};
+		fill(m_pDeck->m_SupportRFBarSetDan, nDan);
+		fill(m_pDeck->m_SupportRFBarSetCen, nCen);
+	}
+	long Bars(long nJigan)
+	{
+		CDavaro dom;
+		CDrawDBBaseRebarPlan(m_pDM.get()).DrawStudBogangRebarByJigan(&dom, nJigan);
+		return static_cast<long>(dom.GetObjectList(ETT_LINE).size()) / 4;
+	}
+	CRimvoData* m_pDeck = nullptr;
+};
+
+TEST_F(DeckPlanStuds, GirdersAndSidesThatGetStudBars)
+{
+	struct Case
+	{
+		long nSpans, nGirders;
+		int nDan, nCen;
+		long nJigan, nBars;
+	};
+	const Case cases[] = {
+	    {3, 4, 1, 0, 0, 4},  // girders 2 and 3, both sides, at the start
+	    {3, 4, 1, 0, 1, 0},  // a middle span has no slab end
+	    {3, 4, 1, 0, 2, 4},
+	    {3, 3, 1, 0, 0, 3},  // girder 1 side 0, girder 2 both sides
+	    {1, 4, 1, 0, 0, 8},  // one span: both ends, no inner support
+	    {1, 4, 0, 4, 0, 0},
+	    {3, 4, 0, 4, 0, 8},  // first span: only the half before support 1
+	    {3, 4, 0, 4, 1, 16},
+	};
+	for (const Case& c : cases)
+	{
+		Make(c.nSpans, c.nGirders, c.nDan, c.nCen);
+		EXPECT_EQ(Bars(c.nJigan), c.nBars) << c.nSpans << " spans " << c.nGirders << " girders span " << c.nJigan;
+	}
+	// The switch off: nothing.
+	Make(3, 4, 1, 4);
+	m_pDeck->m_bInstallShearBar = 0;
+	EXPECT_EQ(Bars(0), 0);
+	// The first span's inner-support call at its start draws nothing.
+	Make(3, 4, 0, 4);
+	CDavaro dom;
+	CDrawDBBaseRebarPlan(m_pDM.get()).DrawStudBogangRebarAtCenJijum(&dom, 2, 1, 0, 1);
+	EXPECT_EQ(dom.GetEttCount(), 0);
+}
+
+TEST_F(DeckPlanStuds, DetailCutsTheSlabEndBarsByItsCircle)
+{
+	auto length = [](const CDavaro& dom) {
+		double d = 0.0;
+		for (CDrawObject* o : dom.GetObjectList(ETT_LINE))
+			d += static_cast<CObLine*>(o)->GetLength();
+		return d;
+	};
+	Make(3, 4, 1, 0);
+	CDavaro whole;
+	CDrawDBBaseRebarPlan(m_pDM.get()).DrawSangseStudBagang(&whole, 0);
+	ASSERT_GT(whole.GetEttCount(), 0);
+	// The girder-end dimension C at the start cuts the bars inside the
+	// detail circle away.
+	m_pDM->GetBridge()->SetGirderEndDim(0, 2, 100.0);
+	CDavaro cut;
+	CDrawDBBaseRebarPlan(m_pDM.get()).DrawSangseStudBagang(&cut, 0);
+	EXPECT_LT(length(cut), length(whole) - 1.0);
+	// Without stud reinforcement nothing is appended.
+	m_pDeck->m_bInstallShearBar = 0;
+	CDavaro none;
+	CDrawDBBaseRebarPlan(m_pDM.get()).DrawSangseStudBagang(&none, 0);
+	EXPECT_EQ(none.GetEttCount(), 0);
+}
+}  // namespace deck_plan_stud_test
