@@ -1,0 +1,347 @@
+// Rebar marks of the deck cross section.  Bars are found by the names the
+// rebar generation gives them (DeckRebarNames.h); a name the deck does not
+// hold leaves out its mark only.
+#include "VelmoDBDraw/deckrebar/DrawDBFrontRebar.h"
+
+#include "VelmoDBDraw/deckrebar/DrawDBFrontRebarTools.h"
+
+#include "VelmoDBDraw/deckrebar/DeckNameLookup.h"
+
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/deckdata/DeckRebarNames.h"
+#include "VelmoData/deckdata/RimvoBridge.h"
+
+#include <Davaro/Davaro.h>
+#include <QzBaseDraw/ConcSymbol.h>
+#include <QzBaseDraw/MarkDavaro.h>
+
+#include <algorithm>
+#include <vector>
+
+using namespace front_rebar;
+
+namespace front_rebar_marks
+{
+namespace names = deck_names;
+
+// Settings of the spacer mark: text height (times the dimension scale),
+// text ratio, the two sizes and the flag.
+constexpr double kSpacerMarkHeight = 5.0;
+constexpr double kSpacerMarkRatio = 0.25;
+constexpr double kSpacerMarkSize1 = 4.0;
+constexpr double kSpacerMarkSize2 = 2.0;
+constexpr long kSpacerMarkFlag = 0;
+
+// Where a named shape takes its mark: the middle of points 1-2, 0-1, 2-3,
+// or 0.3 of the way from point 0 to point 1.
+enum
+{
+	kMid12,
+	kMid01,
+	kMid23,
+	kThird01
+};
+
+// Formats of the main-bar pieces of one layer by section.
+struct PieceNames
+{
+	const char* szOne;     // one cycle: piece number
+	const char* szCycles;  // several cycles: piece number, cycle
+};
+
+CString Name(const char* szFmt, long a)
+{
+	CString s;
+	s.Format(szFmt, static_cast<int>(a));
+	return s;
+}
+
+CString Name(const char* szFmt, long a, long b)
+{
+	CString s;
+	s.Format(szFmt, static_cast<int>(a), static_cast<int>(b));
+	return s;
+}
+
+CDPoint Mirrored(CDPoint p, int bMirror)
+{
+	if (bMirror)
+		p.x = -p.x;
+	return p;
+}
+
+CDPoint Mid(const CDPoint& a, const CDPoint& b) { return CDPoint((a.x + b.x) / 2.0, (a.y + b.y) / 2.0); }
+
+// The distribution-bar names of a section and layer (left, centre, right);
+// null where the section has none.
+struct BeryukNames
+{
+	CString sLeft, sCentre, sRight;
+	bool bAny = false;
+};
+
+BeryukNames GetBeryukNames(long nSection, BOOL bUpper, bool bOneCycle)
+{
+	BeryukNames n;
+	n.bAny = true;
+	if (nSection == SECTION_DAN)
+	{
+		if (!bUpper)
+		{
+			n.sLeft = names::kBeryukDanLowerL1;
+			n.sCentre = names::kBeryukDanLower1;
+			n.sRight = names::kBeryukDanLowerR1;
+		}
+		else if (bOneCycle)
+		{
+			n.sLeft = names::kBeryukDanUpperL;
+			n.sCentre = names::kBeryukDanUpper;
+			n.sRight = names::kBeryukDanUpperR;
+		}
+		else
+		{
+			n.sLeft = Name(names::kFmtBeryukDanUpperLCycle, 1);
+			n.sCentre = Name(names::kFmtBeryukDanUpperCycle, 1);
+			n.sRight = Name(names::kFmtBeryukDanUpperRCycle, 1);
+		}
+	}
+	else if (nSection == SECTION_CEN)
+	{
+		if (bOneCycle)
+		{
+			n.sLeft = Name(bUpper ? names::kFmtBeryukGenUpperL : names::kFmtBeryukGenLowerL, 1);
+			n.sCentre = Name(bUpper ? names::kFmtBeryukGenUpper : names::kFmtBeryukGenLower, 1);
+			n.sRight = Name(bUpper ? names::kFmtBeryukGenUpperR : names::kFmtBeryukGenLowerR, 1);
+		}
+		else
+		{
+			n.sLeft = Name(bUpper ? names::kFmtBeryukGenUpperLCycle : names::kFmtBeryukGenLowerLCycle, 1, 1);
+			n.sCentre = Name(bUpper ? names::kFmtBeryukGenUpperCycle : names::kFmtBeryukGenLowerCycle, 1, 1);
+			n.sRight = Name(bUpper ? names::kFmtBeryukGenUpperRCycle : names::kFmtBeryukGenLowerRCycle, 1, 1);
+		}
+	}
+	else if (nSection == SECTION_PIER)
+	{
+		if (bOneCycle)
+			n.sLeft = Name(bUpper ? names::kFmtBeryukSupportUpper : names::kFmtBeryukSupportLower, 1);
+		else
+			n.sLeft = Name(bUpper ? names::kFmtBeryukSupportUpperCycle : names::kFmtBeryukSupportLowerCycle, 1, 1);
+	}
+	else
+		n.bAny = false;
+	return n;
+}
+}  // namespace front_rebar_marks
+
+using namespace front_rebar_marks;
+
+void CDrawDBFrontRebar::DrawMarkMainRebar(CDavaro* pDomP, long nSection, long nCycle, int bMirror)
+{
+	if (!IsDrawable(pDomP, nSection))
+		return;
+	CRimvoData* pDeck = Deck();
+	CDararIzidurApp* pBridge = Bridge();
+	if (pDeck->m_arrRebarJewon.GetSize() == 0)
+		return;
+	CDavaro child(pDomP);
+	SetEnv(&child, kElemDim);
+	CConcSymbol sym(Opt());
+	const CDPoint vDir(0.0, 1.0);
+	const CRimvoData::CycleStore* pCycles = pDeck->GetRebarCycleBySection(nSection);
+	const bool bOneCycle = pCycles != nullptr && pCycles->size() == 1;
+
+	auto markLine = [&](CRebar* pRB, const CDPoint& pos, BOOL bUpper, int f) {
+		const CDPoint p = Mirrored(pos, bMirror);
+		if (bUpper)
+			sym.RebarMarkLineUpperEx(&child, p, pRB->m_sMark, pRB->GetStringDia(), pRB->GetLength(1, 0), 0, f, 0.0, 1,
+			                         0, CString(), 0, vDir);
+		else
+			sym.RebarMarkLineLowerEx(&child, p, pRB->m_sMark, pRB->GetStringDia(), pRB->GetLength(1, 0), 0, f, 0.0, 1,
+			                         0, CString(), 0, vDir);
+	};
+	// One layer's pieces: names from the formats, marks at the midpoints.
+	auto markPieces = [&](long nShapeSection, BOOL bUpper, const PieceNames& fmt, int f) {
+		CRimvoData::ShapeList shapes = ShapesOf(*pDeck, nShapeSection, nCycle, bUpper);
+		for (size_t k = 0; k < shapes.size(); ++k)
+		{
+			const long n = static_cast<long>(k) + 1;
+			const CString sName = bOneCycle ? Name(fmt.szOne, n) : Name(fmt.szCycles, n, nCycle + 1);
+			CRebar* pRB = deck_lookup::FindRebar(pDeck, sName);
+			if (pRB == nullptr || shapes[k].m_nValue1 == 0 || shapes[k].m_xyArrShape.GetSize() == 0)
+				continue;
+			markLine(pRB, pDeck->GetMidPointAtPolyLine(shapes[k].m_xyArrShape), bUpper, f);
+		}
+	};
+
+	switch (nSection)
+	{
+	case SECTION_DAN:
+		markPieces(SECTION_DAN, TRUE, {names::kFmtDanUpper, names::kFmtDanUpperCycle}, 0);
+		markPieces(SECTION_DAN, FALSE, {names::kFmtDanLower, names::kFmtDanLowerCycle}, 0);
+		break;
+	case SECTION_SKEW_STT:
+		markPieces(SECTION_SKEW_STT, TRUE, {names::kFmtSkewSttUpper, names::kFmtSkewSttUpperCycle}, 0);
+		markPieces(SECTION_SKEW_STT, FALSE, {names::kFmtSkewSttLower, names::kFmtSkewSttLowerCycle}, 0);
+		break;
+	case SECTION_SKEW_END:
+		markPieces(SECTION_SKEW_END, TRUE, {names::kFmtSkewEndUpper, names::kFmtSkewEndUpperCycle}, 0);
+		markPieces(SECTION_SKEW_END, FALSE, {names::kFmtSkewEndLower, names::kFmtSkewEndLowerCycle}, 0);
+		break;
+	default:  // the general and the support zone
+	{
+		if (pDeck->IsSameMainRebarDanGen(TRUE))
+			markPieces(SECTION_DAN, TRUE, {names::kFmtDanUpper, names::kFmtDanUpperCycle}, 0);
+		else
+			markPieces(SECTION_CEN, TRUE, {names::kFmtGenUpper, names::kFmtGenUpperCycle}, 0);
+
+		// The deck keeps no outer brackets: both sides answer none.
+		const BOOL bBrkL = pDeck->IsBridgeHasOutBracket();
+		const BOOL bBrkR = pDeck->IsBridgeHasOutBracket();
+		const long nGirders = pBridge->GetGirdersu();
+		const bool bNoHaunch =
+		    !pDeck->IsBridgeHasSlabHunch() || (!bBrkL && !bBrkR && nGirders == 1);
+		const double dTaper = pDeck->GetBridgeLink() ? pDeck->GetBridgeLink()->GetSlabDims().dDs : 0.0;
+		const bool bTaper = dTaper > 0.0 || (dTaper == 0.0 && !pDeck->IsSameMainRebarDanGen(FALSE));
+		if (bNoHaunch && bTaper)
+			markPieces(SECTION_CEN, FALSE, {names::kFmtGenLower, names::kFmtGenLowerCycle}, 1);
+
+		// Named bars of the haunched lower layer.
+		CRimvoData::ShapeList lower = ShapesOf(*pDeck, SECTION_CEN, nCycle, FALSE);
+		auto markNamed = [&](const char* szBar, const char* szShape, int nPosKind, int f) {
+			CRebar* pRB = deck_lookup::FindRebar(pDeck, szBar);
+			CDPointArray pts = pDeck->GetXyArrPoint(szShape, lower);
+			if (pRB == nullptr || pts.GetSize() == 0)
+				return;
+			const long nShape = pDeck->GetNoShapeAtHDanShapeArr(szShape, lower);
+			if (nShape < 0 || nShape >= static_cast<long>(lower.size()) || lower[nShape].m_nValue1 == 0)
+				return;
+			CDPoint pos;
+			if (nPosKind == kMid12 && pts.GetSize() > 2)
+				pos = Mid(pts.GetAt(1), pts.GetAt(2));
+			else if (nPosKind == kMid01 && pts.GetSize() > 1)
+				pos = Mid(pts.GetAt(0), pts.GetAt(1));
+			else if (nPosKind == kMid23 && pts.GetSize() > 3)
+				pos = Mid(pts.GetAt(2), pts.GetAt(3));
+			else if (nPosKind == kThird01 && pts.GetSize() > 1)
+				pos = pts.GetAt(0) + (pts.GetAt(1) - pts.GetAt(0)) * 0.3;
+			else
+				return;
+			markLine(pRB, pos, FALSE, f);
+		};
+		if (bBrkL && bBrkR)
+		{
+			markNamed(names::kGenOuterBeamHunch, names::kShapeOuterBeamHunchLeft, kMid23, 1);
+			markNamed(names::kGenOuterCrossBeamTop, names::kShapeOuterCrossBeamTopLeft, kThird01, 0);
+		}
+		else if (bBrkR)
+		{
+			markNamed(names::kGenOuterBeamHunchRight, names::kShapeOuterBeamHunchRight, kMid23, 0);
+			markNamed(names::kGenOuterCrossBeamTopRight, names::kShapeOuterCrossBeamTopRight, kThird01, 1);
+		}
+		else if (bBrkL)
+		{
+			markNamed(names::kGenOuterBeamHunchLeft, names::kShapeOuterBeamHunchLeft, kMid23, 1);
+			markNamed(names::kGenOuterCrossBeamTopLeft, names::kShapeOuterCrossBeamTopLeft, kThird01, 0);
+		}
+		const int fLeft = (bBrkL || bBrkR) ? 1 : 0;
+		markNamed(names::kGenOuterGirderLowerLeft, names::kShapeLeftGirderTop, kMid12, fLeft);
+		markNamed(names::kGenOuterGirderLowerRight, names::kShapeRightGirderTop, kMid12, 0);
+		if (nGirders >= 3)
+			markNamed(names::kGenCenterGirderLower, names::kShapeCenterGirderLower1, kMid12, 0);
+		if (pDeck->IsBridgeHasCrossBeam() && (pDeck->GetBridgeLink() ? pDeck->GetBridgeLink()->GetSlabDims().dHh : 0.0) > 0.0)
+			markNamed(names::kGenCenterCrossBeamLower, names::kShapeCrossBeamTopAll, kMid01, 0);
+		break;
+	}
+	}
+	*pDomP << child;
+}
+
+void CDrawDBFrontRebar::DrawMarkBeryukRebar(CDavaro* pDomP, long nSection, int bMirror)
+{
+	if (!IsDrawable(pDomP, nSection))
+		return;
+	CRimvoData* pDeck = Deck();
+	CDavaro child(pDomP);
+	SetEnv(&child, kElemDim);
+	CConcSymbol sym(Opt());
+	const bool bOneCycle = pDeck->GetRebarCycleSuByJongBasePos(JONGBASEPOS_SLABLEFT) == 1;
+	for (BOOL bUpper : {TRUE, FALSE})
+	{
+		const BeryukNames nm = GetBeryukNames(nSection, bUpper, bOneCycle);
+		if (!nm.bAny)
+			continue;
+		CDPointArray pts = BeryukPoints(*pDeck, nSection, bUpper, TRUE);
+		const int bEnd = nSection == SECTION_DAN ? 1 : 0;
+		long nL = pDeck->GetsuBeryukAtCantilever(0, bEnd, bUpper);
+		const long nC = pDeck->GetsuBeryukAtCantilever(2, bEnd, bUpper);
+		const long nR = pDeck->GetsuBeryukAtCantilever(1, bEnd, bUpper);
+		if (nSection == SECTION_PIER)
+			nL = 1;
+		auto markZone = [&](const CString& sName, long nFirst) {
+			CDPointArray taken;
+			for (long k = 0; k < 3; ++k)
+			{
+				const long i = nFirst + 2 * k;
+				if (i >= 0 && i < pts.GetSize())
+					taken.Add(Mirrored(pts.GetAt(i), bMirror));
+			}
+			CRebar* pRB = deck_lookup::FindRebar(pDeck, sName);
+			if (pRB != nullptr && taken.GetSize() > 0)
+				sym.RebarMarkPoint(&child, taken, pRB->m_sMark, pRB->GetStringDia(), bUpper ? 0 : 1, 0, 0.0, CString());
+		};
+		if (nL >= 1)
+			markZone(nm.sLeft, 0);
+		if (nSection != SECTION_PIER && nC >= 1)
+			markZone(nm.sCentre, nL);
+		if (nSection != SECTION_PIER && nR >= 1)
+			markZone(nm.sRight, nL + nC);
+	}
+	*pDomP << child;
+}
+
+void CDrawDBFrontRebar::DrawMarkShearRebar(CDavaro* pDomP, long nSection, int bMirror)
+{
+	if (!IsDrawable(pDomP, nSection))
+		return;
+	CRimvoData* pDeck = Deck();
+	CDPointArray xyTop, xyBot;
+	if (!GetShearRebarPoints(nSection, xyTop, xyBot))
+		return;
+	CRebar* pRB = deck_lookup::FindRebar(pDeck, deck_names::kSpacerBar);
+	if (pDeck->GetRebarCycleSuByJongBasePos(JONGBASEPOS_SLABLEFT) == 0 || pRB == nullptr)
+		return;
+	CDavaro child(pDomP);
+	SetEnv(&child, kElemDim);
+
+	const long B = static_cast<long>(std::min(xyTop.GetSize(), xyBot.GetSize()));
+	auto segment = [&](const CDPoint& a, const CDPoint& b) {
+		return CTwinVector(CVector(a.x, a.y, 0.0), CVector(b.x, b.y, 0.0));
+	};
+	CTwinVectorArray barLines, leaders;
+	if (bMirror)
+		for (long i = B / 3 - 1; i >= 0; --i)
+			barLines.Add(segment(Mirrored(xyTop.GetAt(i), TRUE), Mirrored(xyBot.GetAt(i), TRUE)));
+	else
+		for (long i = 0; i < B / 3; ++i)
+			barLines.Add(segment(xyTop.GetAt(i), xyBot.GetAt(i)));
+	auto leader = [&](const CDPointArray& pts) {
+		const CDPoint first = pts.GetAt(0);
+		const CDPoint last = pts.GetAt(pts.GetSize() - 1);
+		leaders.Add(segment(Mirrored(bMirror ? last : first, bMirror), Mirrored(bMirror ? first : last, bMirror)));
+	};
+	leader(xyTop);
+	leader(xyBot);
+
+	CMarkDavaro mark(&child, Opt());
+	mark.SetRebar(barLines, leaders);
+	mark.m_sMark = pRB->m_sMark;
+	mark.m_sDia = pRB->GetStringDia();
+	mark.m_dHeight = kSpacerMarkHeight * child.GetScaleDim();
+	mark.m_dRatio = kSpacerMarkRatio;
+	mark.m_dSize1 = kSpacerMarkSize1;
+	mark.m_dSize2 = kSpacerMarkSize2;
+	mark.m_nFlag = kSpacerMarkFlag;
+	mark.MarkRebar(1, 0, 0);
+	*pDomP << child;
+}
