@@ -14,6 +14,7 @@
 #include "VelmoData/deckdata/DeckRebarNames.h"
 #include "VelmoData/deckdata/RimvoBridge.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/girder/PlateGirderAppDeck.h"
 
 #include <Davaro/Davaro.h>
 #include <DavaroGeo/LineIntersect.h>
@@ -102,7 +103,9 @@ void CDrawDBFrontRebar::DrawSangseCrossBeam(CDavaro* pDomP)
 	GetHunchHeightsAtCrossBeam(pBx, m, o);
 	const CRimvoBridge::SlabDims dims = pDeck->GetBridgeLink() ? pDeck->GetBridgeLink()->GetSlabDims()
 	                                                           : CRimvoBridge::SlabDims();
-	const double T = dims.dWh;
+	// The haunch base reaches this far past each flange edge, as the
+	// girder's haunch outline takes it.
+	const double T = girder_deck::HunchExtension(pBridge);
 	const double E = dims.dT - dims.dHh;
 	const double P = pBridge->GetThickPave();
 	const double s = pDomP->GetScaleDim();

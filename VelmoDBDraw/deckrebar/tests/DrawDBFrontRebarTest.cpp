@@ -335,12 +335,13 @@ TEST(DrawDBFrontRebar, TextScaleFollowsTheSwitches)
 	EXPECT_DOUBLE_EQ(heightOf(1.5, 0, 0), h1);
 }
 
-// The slab-edge chains: with room for the protrusion five texts (bottom
-// cover, rest, protrusion, top cover, height); without it three segments
-// and the height.  Flag 0 turns every text by half a turn.
+// The slab-edge chains: with room for the protrusion four segments (bottom
+// cover, the rest written above and below, protrusion, top cover) and the
+// height; without it three segments and the height.  Flag 0 turns every text by half a turn.
 TEST(DrawDBFrontRebar, EdgeChainsWithAndWithoutRoom)
 {
 	FrontBridge b;
+	b.Bridge()->m_dSlab[0] = 250.0;  // the slab edge's depth (the sample's is 0)
 	CRimvoData& d = *b.deck;
 	CDrawDBFrontRebar drawer(b.dm);
 	for (double P : {50.0, 5000.0})
@@ -352,7 +353,7 @@ TEST(DrawDBFrontRebar, EdgeChainsWithAndWithoutRoom)
 			CDavaro target;
 			drawer.DimMainRebarLeft(&target, SECTION_CEN, bInput, 1.0);
 			const auto texts = ObjectsOf<CObText>(target, ETT_TEXT);
-			EXPECT_EQ(texts.size(), P < 100.0 ? 5u : 4u) << P;
+			EXPECT_EQ(texts.size(), P < 100.0 ? 6u : 4u) << P;
 			EXPECT_EQ(HasText(target, CommaOf(P)), P < 100.0) << P;
 			EXPECT_TRUE(HasText(target, CommaOf(d.m_dCoverUp)));
 			EXPECT_TRUE(HasText(target, CommaOf(d.m_dCoverDn)));
@@ -481,7 +482,7 @@ TEST(DrawDBFrontRebar, CrossBeamDetailGeometryMarksAndPavement)
 {
 	FrontBridge b(90.0, 100.0);
 	CDararIzidurApp* pBridge = b.Bridge();
-	pBridge->m_dSlab[4] = 50.0;
+	pBridge->m_dSlab[7] = 50.0;  // the haunch base's reach past the flange
 	CPlateBasicIndex* pBx = pBridge->GetGirder(0)->GetBxCrossBeamHasHunch();
 	ASSERT_NE(pBx, nullptr);
 	ASSERT_NE(pBx->GetSection(), nullptr);
