@@ -209,12 +209,15 @@ void CDrawDBFrontRebar::DrawMarkMainRebar(CDavaro* pDomP, long nSection, long nC
 		// Named bars of the haunched lower layer.
 		CRimvoData::ShapeList lower = ShapesOf(*pDeck, SECTION_CEN, nCycle, FALSE);
 		auto markNamed = [&](const char* szBar, const char* szShape, int nPosKind, int f) {
-			CRebar* pRB = deck_lookup::FindRebar(pDeck, szBar);
+			// The shape first: a deck without it (no haunch) has no such bar
+			// either, and asking for the bar would only report a miss.
 			CDPointArray pts = pDeck->GetXyArrPoint(szShape, lower);
-			if (pRB == nullptr || pts.GetSize() == 0)
-				return;
 			const long nShape = pDeck->GetNoShapeAtHDanShapeArr(szShape, lower);
-			if (nShape < 0 || nShape >= static_cast<long>(lower.size()) || lower[nShape].m_nValue1 == 0)
+			if (pts.GetSize() == 0 || nShape < 0 || nShape >= static_cast<long>(lower.size()) ||
+			    lower[nShape].m_nValue1 == 0)
+				return;
+			CRebar* pRB = deck_lookup::FindRebar(pDeck, szBar);
+			if (pRB == nullptr)
 				return;
 			CDPoint pos;
 			if (nPosKind == kMid12 && pts.GetSize() > 2)

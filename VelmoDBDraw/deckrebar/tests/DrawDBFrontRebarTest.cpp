@@ -3,6 +3,9 @@
 // marks, on the sample plate-girder bridge with its generated deck data and
 // on hand-filled stores where a single case needs them.
 #include "VelmoDBDraw/deckrebar/DrawDBFrontRebar.h"
+#include "VelmoDBDraw/deckrebar/DeckNameLookup.h"
+#include "VelmoDBDraw/deckrebar/DrawSpacer.h"
+#include "VelmoDBDraw/deckrebar/DrawSupportRFBar.h"
 #include "VelmoDBDraw/deckrebar/tests/DeckDrawFixture.h"
 
 #include "VelmoData/bridge/DataManage.h"
@@ -23,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -535,4 +539,141 @@ TEST(DrawDBFrontRebar, CrossBeamDetailGeometryMarksAndPavement)
 	EXPECT_FALSE(HasText(flat, "모르터"));
 	const auto solids = ObjectsOf<CObSolid>(flat, ETT_SOLID);
 	ASSERT_FALSE(solids.empty());
+}
+
+// The names the cross-section, spacer and support-bar marks ask for on the
+// sample bridge (square, its 60-degree variant and the haunched variant,
+// with the spacer record filled before the schedule is made): every miss is
+// one the data explains.
+TEST(DrawDBFrontRebar, MarksMissOnlyThePredictedNames)
+{
+	// Name -> why the generation keeps no such bar on these decks.
+	const std::map<std::string, const char*> predicted = {
+	    {deck_names::kBeryukDanLower1, "the lower end-zone family is made only for a deck with an end taper"},
+	    {deck_names::kShearBar, "made only when a support set holds bars; the mark then reads E2"},
+	};
+	for (int nKind = 0; nKind < 3; ++nKind)
+	{
+		FrontBridge b(nKind == 1 ? 60.0 : 90.0, nKind == 2 ? 100.0 : 0.0);
+		b.deck->m_Spacer.SetDataDefault(1);
+		b.deck->MakeRebarJewon();
+		deck_lookup::CDeckNameMissLog log;
+		CDrawDBFrontRebar drawer(b.dm);
+		CDavaro dom;
+		for (long nSection = SECTION_DAN; nSection <= SECTION_PIER; ++nSection)
+			for (int bMirror : {0, 1})
+			{
+				drawer.DrawMarkMainRebar(&dom, nSection, 0, bMirror);
+				drawer.DrawMarkBeryukRebar(&dom, nSection, bMirror);
+				drawer.DrawMarkShearRebar(&dom, nSection, bMirror);
+			}
+		drawer.DrawSangseCrossBeam(&dom);
+		CDrawSpacer(b.dm).MarkRebar(&dom);
+		CDrawSupportRFBar(b.dm).MarkRebar(&dom, 0);
+		for (const auto& [sName, nCount] : log.GetMissedNames())
+			EXPECT_TRUE(predicted.count(sName)) << "deck " << nKind << " missed " << sName << " " << nCount;
+		EXPECT_GT(MarkNumbers(dom).size(), 20u) << nKind;
+	}
+}
+
+// Three girders whose cross beams carry stringers: the general zone adds
+// six stringer-haunch dots per girder, the first beside its point with side
+// 7, the last with side 6, the others with side 0; the end zone adds none.
+TEST(DrawDBFrontRebar, StringerHaunchDots)
+{
+	velmo_test::DeckDrawBridge b = velmo_test::MakeStringerDeckDraw(2);
+	CRimvoData& d = *b.pDeck;
+	ASSERT_TRUE(d.IsBridgeHasStringer());
+	ASSERT_EQ(b.pBridge->GetGirdersu(), 3);
+	const BOOL bKeep = CQzBaseDrawStd::IsUseQzCadBlock();
+	CQzBaseDrawStd::SetUseQzCadBlock(TRUE);  // dots as inserts, to list them
+	CDrawDBFrontRebar drawer(b.pDM.get());
+	auto dotsOf = [&](long nSection) {
+		CDavaro dom;
+		drawer.DrawBeryukRebar(&dom, nSection);
+		std::vector<CDPoint> out;
+		for (const CObInsert* p : velmo_test::DeckDrawInserts(dom))
+			if (p->m_sBlockName == "CSBSEC1")
+				out.push_back(CDPoint(p->m_Pos.x, p->m_Pos.y));
+		return out;
+	};
+	auto barDots = [&](long nSection) {
+		size_t n = 0;
+		for (BOOL bUp : {TRUE, FALSE})
+		{
+			CDPointArray guide = d.GetXyArrGuideLineForMainRebar(nSection, bUp);
+			n += d.MakePointRebarArr(&guide, d.GetCTCBeryukRebar(nSection, bUp), TRUE, bUp).GetSize();
+		}
+		return n;
+	};
+	const std::vector<CDPoint> gen = dotsOf(SECTION_CEN);
+	const std::vector<CDPoint> end = dotsOf(SECTION_DAN);
+	CQzBaseDrawStd::SetUseQzCadBlock(bKeep);
+	EXPECT_EQ(end.size(), barDots(SECTION_DAN));
+	ASSERT_EQ(gen.size(), barDots(SECTION_CEN) + 18);
+
+	// The points the dots stand beside: outline points 12, 14, 17, 19, 22
+	// and 24 of each girder at the section, raised by the bottom cover.
+	std::vector<CDPoint> pts;
+	CPlateBasicIndex* pBxSec = d.GetBxBySection(SECTION_CEN, -1);
+	for (long g = 0; g < 3; ++g)
+	{
+		CPlateGirderApp* pGir = b.pBridge->GetGirder(g);
+		CDPoint outline[47];
+		pGir->GetHunchXyDom(pBxSec->GetBxMatchByCrossBeam(pGir, 0), outline, 1, 0, 0);
+		for (int k : {12, 14, 17, 19, 22, 24})
+			pts.push_back(CDPoint(outline[k].x, outline[k].y + d.m_dCoverDn));
+	}
+	const size_t n0 = gen.size() - 18;
+	for (size_t i = 0; i < 18; ++i)
+	{
+		const CDPoint off = i == 0 ? CDPoint(11.25, 11.25) : i == 17 ? CDPoint(-11.25, 11.25) : CDPoint(0, 11.25);
+		EXPECT_NEAR(gen[n0 + i].x, pts[i].x + off.x, 1e-6) << i;
+		EXPECT_NEAR(gen[n0 + i].y, pts[i].y + off.y, 1e-6) << i;
+	}
+}
+
+// Distribution-bar marks: each zone's mark leads to three bars, every second
+// one from the zone's first; mirrored they lead to the negated points.  The
+// spacer mark reads the spacer bar's mark, and a set count below 2 gives none.
+TEST(DrawDBFrontRebar, DistributionAndSpacerMarks)
+{
+	FrontBridge b;
+	CRimvoData& d = *b.deck;
+	d.m_Spacer.SetDataDefault(1);
+	d.MakeRebarJewon();
+	CDrawDBFrontRebar drawer(b.dm);
+	CDPointArray guide = d.GetXyArrGuideLineForMainRebar(SECTION_CEN, TRUE);
+	const CDPointArray dots = d.MakePointRebarArr(&guide, d.GetCTCBeryukRebar(SECTION_CEN, TRUE), TRUE, TRUE);
+	const long nL = d.GetsuBeryukAtCantilever(0, 0, TRUE);
+	ASSERT_GT(dots.GetSize(), nL + 5);
+	for (int bMirror : {0, 1})
+	{
+		CDavaro dom;
+		drawer.DrawMarkBeryukRebar(&dom, SECTION_CEN, bMirror);
+		ASSERT_FALSE(MarkNumbers(dom).empty());
+		// The centre zone starts at bar nL: leaders from bars nL, nL + 2, nL + 4.
+		for (long k : {nL, nL + 2, nL + 4})
+		{
+			CDPoint p = dots[k];
+			if (bMirror)
+				p.x = -p.x;
+			EXPECT_TRUE(HasLineEndAt(dom, p)) << k << " mirror " << bMirror;
+		}
+		CDPoint q = dots[nL + 1];
+		if (bMirror)
+			q.x = -q.x;
+		EXPECT_FALSE(HasLineEndAt(dom, q)) << "the bar between is not marked";
+	}
+
+	const CRebar* pSpacer = d.GetRebarByName(deck_names::kSpacerBar);
+	ASSERT_NE(pSpacer, nullptr);
+	d.m_Spacer.SetCntDistRebarSet(4);
+	CDavaro marked;
+	drawer.DrawMarkShearRebar(&marked, SECTION_CEN, 1);
+	EXPECT_EQ(MarkNumbers(marked), std::vector<std::string>{std::string(pSpacer->m_sMark)});
+	d.m_Spacer.SetCntDistRebarSet(1);
+	CDavaro none;
+	drawer.DrawMarkShearRebar(&none, SECTION_CEN, 1);
+	EXPECT_EQ(none.GetEttCount(), 0);
 }
