@@ -7,12 +7,15 @@
 #include "VelmoDBDraw/deckrebar/DrawDBFrontRebar.h"
 #include "VelmoDBDraw/deckrebar/DrawSpacer.h"
 #include "VelmoDBDraw/deckrebar/DrawSupportRFBar.h"
+#include "VelmoDBDraw/deckrebar/tests/DeckDrawFixture.h"
 #include "VelmoDBDraw/section/DrawDanmyun.h"
 
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/crossmember/PlateCrossBeam.h"
+#include "VelmoData/crossmember/Section.h"
 #include "VelmoData/deckdata/RimvoData.h"
 #include "VelmoData/deckdata/tests/DeckFixture.h"
 #include "VelmoData/deckdata/tests/DeckLayoutPass.h"
@@ -46,6 +49,10 @@ constexpr int kFrontPictureW = 1600;
 constexpr int kFrontPictureH = 1000;
 constexpr int kInk = 160;
 constexpr int kPaper = 230;
+// The sheets' scale of the cross section.
+constexpr double kFrontScale = 50.0;
+// The scale of the details (cross-beam detail, spacer, support bars).
+constexpr double kDetailScale = 20.0;
 
 int FrontDarkest(const QImage& img, QPointF at)
 {
@@ -60,17 +67,7 @@ int FrontDarkest(const QImage& img, QPointF at)
 	return g;
 }
 
-// The shipped symbol file in the process-wide store, as the shell loads it.
-void LoadFrontSymbols()
-{
-	if (CQzBaseDrawStd::IsQzCadSymbolLoaded())
-		return;
-	const char* src = std::getenv("VELMO_SOURCE_DIR");
-	ASSERT_NE(src, nullptr);
-	const std::string file = std::string(src) + "/data/BlockDavaro/QZCAD_Symbol.dxf";
-	ASSERT_TRUE(CQzBaseDrawStd::GetQzCadSymbolDom()->DxfIn(file.c_str()));
-	CQzBaseDrawStd::SetQzCadSymbolLoaded(TRUE);
-}
+void LoadFrontSymbols() { ASSERT_TRUE(velmo_test::LoadDeckSymbols()); }
 
 std::unique_ptr<QGuiApplication> FrontApp()
 {
@@ -235,14 +232,13 @@ TEST(DeckFrontPicture, PlateGirderCrossSection)
 {
 	auto app = FrontApp();
 	LoadFrontSymbols();
-	auto dm = std::make_unique<CDataManage>();
-	velmo_test::MakeSampleGirderBridge(*dm, 90.0);
-	CRimvoData* pDeck = velmo_test::PlaceDeckOnBridge(*dm);
-	velmo_test::SetDeckLayoutInputs(*pDeck);
-	velmo_test::RunDeckLayoutPass(*pDeck);
-	pDeck->MakeRebarJewon();
-	pDeck->m_Spacer.SetDataDefault(1);
+	velmo_test::DeckDrawBridge b = velmo_test::MakeGirderDeckDraw();
+	CDataManage* dm = b.pDM.get();
+	b.pBridge->m_dSlab[0] = 250.0;  // the slab edge's depth (the sample's is 0)
+	b.pDeck->m_Spacer.SetDataDefault(1);
+	velmo_test::GenerateDeckData(*b.pDeck);
 	CDavaro dom;
+	dom.SetScaleDim(kFrontScale);
 	DrawFrontSection(*dm, dom);
 	ExpectFrontDxf(dom, "front-section");
 	ExpectFrontSectionPixels(*dm, dom, "dkfront-cross-section");
@@ -252,18 +248,13 @@ TEST(DeckFrontPicture, TUCrossSection)
 {
 	auto app = FrontApp();
 	LoadFrontSymbols();
-	auto dm = std::make_unique<CDataManage>();
-	velmo_test::BuildBridge(*dm);
-	velmo_test::MakeTUGirderLines(*dm);
-	dm->GetOwnGlobalOption()->SetDesignBridgeType(2);
-	CRimvoData* pDeck = velmo_test::PlaceDeckOnBridge(*dm);
-	dm->GetDeckDataTU()->m_pDB = dm->GetBridge();
-	velmo_test::SetDeckLayoutInputs(*pDeck);
-	velmo_test::RunDeckLayoutPass(*pDeck);
-	pDeck->MakeRebarJewon();
-	pDeck->m_Spacer.SetDataDefault(1);
-	ASSERT_TRUE(dm->GetBridge()->IsTUGir());
+	velmo_test::DeckDrawBridge b = velmo_test::MakeTUDeckDraw();
+	CDataManage* dm = b.pDM.get();
+	b.pDeck->m_Spacer.SetDataDefault(1);
+	b.pDeck->MakeRebarJewon();
+	ASSERT_TRUE(b.pBridge->IsTUGir());
 	CDavaro dom;
+	dom.SetScaleDim(kFrontScale);
 	DrawFrontSection(*dm, dom);
 	ExpectFrontDxf(dom, "front-section-tu");
 	ExpectFrontSectionPixels(*dm, dom, "dkfront-cross-section-tu");
@@ -273,15 +264,18 @@ TEST(DeckFrontPicture, CrossBeamDetailOnTheHaunchedDeck)
 {
 	auto app = FrontApp();
 	LoadFrontSymbols();
-	auto dm = std::make_unique<CDataManage>();
-	velmo_test::MakeSampleGirderBridge(*dm, 90.0);
-	dm->GetBridge()->m_dSlab[3] = 50.0;
-	CRimvoData* pDeck = velmo_test::PlaceDeckOnBridge(*dm);
-	velmo_test::SetDeckLayoutInputs(*pDeck);
-	velmo_test::RunDeckLayoutPass(*pDeck);
-	pDeck->MakeRebarJewon();
+	velmo_test::DeckDrawBridge b = velmo_test::MakeHaunchedCrossBeamDeckDraw(100.0);
+	CDataManage* dm = b.pDM.get();
+	CRimvoData* pDeck = b.pDeck;
+	// A cross-beam flange half width of 150 and a haunch base reaching 50
+	// past it (the sample's are 0).
+	b.pBridge->m_dSlab[7] = 50.0;
+	CPlateBasicIndex* pBxCB = b.pBridge->GetGirder(0)->GetBxCrossBeamHasHunch();
+	ASSERT_NE(pBxCB, nullptr);
+	pBxCB->GetSection()->GetCrossBeam()->m_uM = 150.0;
 	CDavaro dom;
-	CDrawDBFrontRebar drawer(dm.get());
+	dom.SetScaleDim(kDetailScale);
+	CDrawDBFrontRebar drawer(dm);
 	drawer.DrawSangseCrossBeam(&dom);
 	ASSERT_GT(dom.GetEttCount(), 0);
 	ExpectFrontDxf(dom, "front-crossbeam");
@@ -322,6 +316,8 @@ TEST(DeckFrontPicture, SpacerViewsAndSupportSet)
 
 	CDrawSpacer spacer(dm.get());
 	CDavaro front, plan, place;
+	for (CDavaro* p : {&front, &plan, &place})
+		p->SetScaleDim(kDetailScale);
 	spacer.DrawFrontRebar(&front);
 	spacer.DimFrontRebar(&front, FALSE);
 	spacer.MarkRebar(&front);
@@ -353,6 +349,7 @@ TEST(DeckFrontPicture, SpacerViewsAndSupportSet)
 	set.SetDataDefault(1);
 	CDrawSupportRFBar support(dm.get());
 	CDavaro sup;
+	sup.SetScaleDim(kDetailScale);
 	support.DrawRebar(&sup, 0);
 	support.DimRebar(&sup, 0);
 	support.MarkRebar(&sup, 0);
