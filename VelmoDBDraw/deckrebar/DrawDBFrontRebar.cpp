@@ -14,8 +14,6 @@
 
 #include <cmath>
 
-using namespace front_rebar;
-
 namespace front_rebar_bars
 {
 // Points a stringer haunch outline gives its dots: the feet and tops of
@@ -30,7 +28,10 @@ constexpr long kSideAbove = 0;
 constexpr long kSideFirstStringer = 7;
 constexpr long kSideLastStringer = 6;
 
-bool IsDrawn(const _REBAR_SHAPE& s) { return s.m_nValue1 != 0; }
+bool IsDrawn(const _REBAR_SHAPE& s)
+{
+	return s.m_nValue1 != 0;
+}
 
 const CDPoint* FirstPoint(const _REBAR_SHAPE& s)
 {
@@ -79,17 +80,24 @@ CDPointArray CollectLapPoints(const CRimvoData::ShapeList& shapes)
 }
 }  // namespace front_rebar_bars
 
-using namespace front_rebar_bars;
-
 CDrawDBFrontRebar::CDrawDBFrontRebar(CDataManage* pDataManage) : m_pDataManage(pDataManage) {}
 
 CDrawDBFrontRebar::~CDrawDBFrontRebar() = default;
 
-CRimvoData* CDrawDBFrontRebar::Deck() const { return m_pDataManage ? m_pDataManage->GetDeckData() : nullptr; }
+CRimvoData* CDrawDBFrontRebar::Deck() const
+{
+	return m_pDataManage ? m_pDataManage->GetDeckData() : nullptr;
+}
 
-CDararIzidurApp* CDrawDBFrontRebar::Bridge() const { return m_pDataManage ? m_pDataManage->GetBridge() : nullptr; }
+CDararIzidurApp* CDrawDBFrontRebar::Bridge() const
+{
+	return m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
+}
 
-CDelvoOptionStd* CDrawDBFrontRebar::Opt() const { return m_pDataManage ? m_pDataManage->GetOptionStd() : nullptr; }
+CDelvoOptionStd* CDrawDBFrontRebar::Opt() const
+{
+	return m_pDataManage ? m_pDataManage->GetOptionStd() : nullptr;
+}
 
 void CDrawDBFrontRebar::SetEnv(CDavaro* pDom, long nElement) const
 {
@@ -105,7 +113,7 @@ void CDrawDBFrontRebar::SetLType(CDavaro* pDom, long nType) const
 
 BOOL CDrawDBFrontRebar::IsDrawable(CDavaro* pDomP, long nSection) const
 {
-	return pDomP != nullptr && Deck() != nullptr && Bridge() != nullptr && IsSection(nSection);
+	return pDomP != nullptr && Deck() != nullptr && Bridge() != nullptr && front_rebar::IsSection(nSection);
 }
 
 void CDrawDBFrontRebar::DrawMainRebar(CDavaro* pDomP, long nSection, long nCycle, int bJointThick, int bJoint,
@@ -138,17 +146,17 @@ void CDrawDBFrontRebar::DrawMainRebarLayer(CDavaro* pDomP, long nSection, long n
 		return;
 	CRimvoData* pDeck = Deck();
 	CDrawDBDeck deck(m_pDataManage);
-	CRimvoData::ShapeList shapes = ShapesOf(*pDeck, nSection, nCycle, bUpper);
+	CRimvoData::ShapeList shapes = front_rebar::ShapesOf(*pDeck, nSection, nCycle, bUpper);
 
 	CDavaro child(pDomP);
-	SetEnv(&child, kElemBar);
+	SetEnv(&child, front_rebar::kElemBar);
 	deck.DrawRebarShapeArr(&child, shapes, bJointThick, bUpper ? 0 : 1, nOption);
 	const bool bHaunchLower =
 	    !bUpper && (nSection == SECTION_CEN || nSection == SECTION_PIER) && pDeck->IsBridgeHasSlabHunch();
 	if (!bHaunchLower)
 	{
-		SetEnv(&child, kElemLap);
-		CDPointArray laps = CollectLapPoints(shapes);
+		SetEnv(&child, front_rebar::kElemLap);
+		CDPointArray laps = front_rebar_bars::CollectLapPoints(shapes);
 		if (bJoint && laps.GetSize() >= 2)
 		{
 			for (INT_PTR i = 0, j = 0; i + 1 < laps.GetSize(); i += 2, ++j)
@@ -157,18 +165,18 @@ void CDrawDBFrontRebar::DrawMainRebarLayer(CDavaro* pDomP, long nSection, long n
 				CDPoint b = laps.GetAt(i + 1);
 				if (bJointThick)
 				{
-					const double dy = j % 2 == 0 ? kLapOffset : -kLapOffset;
+					const double dy = j % 2 == 0 ? front_rebar::kLapOffset : -front_rebar::kLapOffset;
 					a.y += dy;
 					b.y += dy;
-					child.SetLineColor(kLapColour);
-					child.SetPLineThick(kLapThick);
+					child.SetLineColor(front_rebar::kLapColour);
+					child.SetPLineThick(front_rebar::kLapThick);
 					child.PMoveTo(a.x, a.y);
 					child.PLineTo(b.x, b.y);
 					child.PLineEnd();
 				}
 				else
 				{
-					const double dy = bUpper ? kLapOffset : -kLapOffset;
+					const double dy = bUpper ? front_rebar::kLapOffset : -front_rebar::kLapOffset;
 					child.LineTo(a.x, a.y + dy, b.x, b.y + dy);
 				}
 			}
@@ -187,9 +195,9 @@ void CDrawDBFrontRebar::DrawBeryukRebar(CDavaro* pDomP, long nSection)
 	CDavaro child(pDomP);
 	for (BOOL bUpper : {TRUE, FALSE})
 	{
-		CDPointArray pts = BeryukPoints(*pDeck, nSection, bUpper, TRUE);
+		CDPointArray pts = front_rebar::BeryukPoints(*pDeck, nSection, bUpper, TRUE);
 		for (INT_PTR i = 0; i < pts.GetSize(); ++i)
-			deck.DrawPointRebar(&child, pts.GetAt(i), kSideCentre, kDotInset);
+			deck.DrawPointRebar(&child, pts.GetAt(i), front_rebar_bars::kSideCentre, front_rebar::kDotInset);
 	}
 
 	CPlateBasicIndex* pBxSec = pDeck->GetBxBySection(nSection, -1);
@@ -202,15 +210,17 @@ void CDrawDBFrontRebar::DrawBeryukRebar(CDavaro* pDomP, long nSection)
 			CPlateBasicIndex* pBx = pGir ? pBxSec->GetBxMatchByCrossBeam(pGir, 0) : nullptr;
 			if (pBx == nullptr)
 				continue;
-			CDPoint outline[kHunchOutlinePoints];
+			CDPoint outline[front_rebar_bars::kHunchOutlinePoints];
 			pGir->GetHunchXyDom(pBx, outline, 1, 0, 0);
-			for (int k : kStringerPoints)
+			for (int k : front_rebar_bars::kStringerPoints)
 				dots.Add(CDPoint(outline[k].x, outline[k].y + pDeck->m_dCoverDn));
 		}
 		for (INT_PTR i = 0; i < dots.GetSize(); ++i)
 		{
-			const long nSide = i == 0 ? kSideFirstStringer : (i == dots.GetSize() - 1 ? kSideLastStringer : kSideAbove);
-			deck.DrawPointRebar(&child, dots.GetAt(i), nSide, kDotInset);
+			const long nSide =
+			    i == 0 ? front_rebar_bars::kSideFirstStringer
+			           : (i == dots.GetSize() - 1 ? front_rebar_bars::kSideLastStringer : front_rebar_bars::kSideAbove);
+			deck.DrawPointRebar(&child, dots.GetAt(i), nSide, front_rebar::kDotInset);
 		}
 	}
 	*pDomP << child;
@@ -221,7 +231,7 @@ BOOL CDrawDBFrontRebar::GetShearRebarPoints(long nSection, CDPointArray& xyTop, 
 	xyTop.RemoveAll();
 	xyBot.RemoveAll();
 	CRimvoData* pDeck = Deck();
-	if (pDeck == nullptr || !IsSection(nSection))
+	if (pDeck == nullptr || !front_rebar::IsSection(nSection))
 		return FALSE;
 	const long nStep = pDeck->m_Spacer.GetCntDistRebarSet() / 2;
 	if (nStep <= 0)
@@ -229,12 +239,12 @@ BOOL CDrawDBFrontRebar::GetShearRebarPoints(long nSection, CDPointArray& xyTop, 
 	CDPointArray all;
 	for (BOOL bUpper : {TRUE, FALSE})
 	{
-		CDPointArray pts = BeryukPoints(*pDeck, nSection, bUpper, FALSE);
+		CDPointArray pts = front_rebar::BeryukPoints(*pDeck, nSection, bUpper, FALSE);
 		for (INT_PTR i = 0; i < pts.GetSize(); ++i)
 			all.Add(CDPoint(pts.GetAt(i).x, 0.0));
 	}
 	CRebarPlacing placing;
-	placing.RemoveSamePoint(all, 1, kSamePosition);
+	placing.RemoveSamePoint(all, 1, front_rebar::kSamePosition);
 	// Exchange sort by x that stops after a pass without exchange.
 	for (bool bSwapped = true; bSwapped;)
 	{
@@ -266,7 +276,7 @@ void CDrawDBFrontRebar::DrawMainRebarShear(CDavaro* pDomP, long nSection)
 	CDPointArray xyTop, xyBot;
 	GetShearRebarPoints(nSection, xyTop, xyBot);
 	CDavaro child(pDomP);
-	SetEnv(&child, kElemSpacer);
+	SetEnv(&child, front_rebar::kElemSpacer);
 	for (INT_PTR i = 0; i < xyTop.GetSize() && i < xyBot.GetSize(); ++i)
 	{
 		SetLType(&child, i % 2 == 0 ? 0 : 9);
@@ -275,6 +285,9 @@ void CDrawDBFrontRebar::DrawMainRebarShear(CDavaro* pDomP, long nSection)
 	*pDomP << child;
 }
 
-long CDrawDBFrontRebar::DrawSangseStringer(CDavaro*) { return 0; }
+long CDrawDBFrontRebar::DrawSangseStringer(CDavaro*)
+{
+	return 0;
+}
 
 void CDrawDBFrontRebar::DrawSangseOutBracket(CDavaro*) {}

@@ -15,8 +15,6 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace front_rebar;
-
 namespace front_rebar_dims
 {
 // The rows above the section stand this far above the higher slab edge
@@ -32,7 +30,10 @@ const char* const kLabelBeryukCentre = "중앙배력근범위";
 const char* const kLabelBeryukRight = "우측배력근범위";
 const char* const kLabelGirder = "거더범위";
 
-CString Comma(double d) { return CProgramSettingMng::Comma(d); }
+CString Comma(double d)
+{
+	return CProgramSettingMng::Comma(d);
+}
 
 // One spacing group as one segment: "n@s" over "=n·s", or the spacing alone.
 void DimSpacingGroup(CDavaro& dom, const CDPoint& group, long nLevel)
@@ -77,16 +78,13 @@ void SortByX(CDPointArray& pts)
 }
 }  // namespace front_rebar_dims
 
-using namespace front_rebar_dims;
-
 void CDrawDBFrontRebar::SetTextHeight(CDavaro* pDom, double dScale) const
 {
 	if (pDom != nullptr && dScale != 1.0)
 		pDom->SetTextHeight(dScale * pDom->GetTextHeight(0));
 }
 
-void CDrawDBFrontRebar::DimMainRebarUp(CDavaro* pDomP, long nSection, double dScale, int bGirderRange,
-                                       int bBeryukRange)
+void CDrawDBFrontRebar::DimMainRebarUp(CDavaro* pDomP, long nSection, double dScale, int bGirderRange, int bBeryukRange)
 {
 	if (!IsDrawable(pDomP, nSection))
 		return;
@@ -96,7 +94,7 @@ void CDrawDBFrontRebar::DimMainRebarUp(CDavaro* pDomP, long nSection, double dSc
 	if (pBx == nullptr)
 		return;
 	CDavaro child(pDomP);
-	SetEnv(&child, kElemDim);
+	SetEnv(&child, front_rebar::kElemDim);
 	if (bGirderRange == 1 || bBeryukRange == 1)
 		SetTextHeight(&child, dScale);
 
@@ -105,15 +103,15 @@ void CDrawDBFrontRebar::DimMainRebarUp(CDavaro* pDomP, long nSection, double dSc
 	const double R = pBridge->GetDisSlabRightDom(pBx);
 	const double hL = pBridge->GetHeightSlabFromRoadCenterDom(pBx, L);
 	const double hR = pBridge->GetHeightSlabFromRoadCenterDom(pBx, R);
-	const double y0 = (hR >= hL ? hR : hL) + pBridge->GetThickPave() + kRowsAbove;
+	const double y0 = (hR >= hL ? hR : hL) + pBridge->GetThickPave() + front_rebar_dims::kRowsAbove;
 	const double dCover = pDeck->m_dCoverSd;
 
 	child.SetDirection("TOP");
-	DimSpacingRow(child, L, y0, dCover, pDeck->GetCTCBeryukRebar(nSection, TRUE));
+	front_rebar_dims::DimSpacingRow(child, L, y0, dCover, pDeck->GetCTCBeryukRebar(nSection, TRUE));
 	child.DimMoveTo(L, y0, 1, CString(), 0, 1);
-	child.DimLineTo(W, 1, Comma(W), 1);
+	child.DimLineTo(W, 1, front_rebar_dims::Comma(W), 1);
 
-	const double y1 = y0 - kRowsAbove;
+	const double y1 = y0 - front_rebar_dims::kRowsAbove;
 	CDPoint CL[4], CR[4];
 	pBridge->GetXyFrontCantilever(pBx, CL, 1);
 	pBridge->GetXyFrontCantilever(pBx, CR, 0);
@@ -123,13 +121,13 @@ void CDrawDBFrontRebar::DimMainRebarUp(CDavaro* pDomP, long nSection, double dSc
 	if (bBeryukRange)
 	{
 		child.DimMoveTo(L, y1, 0, CString(), 0, 1);
-		child.DimLineToExtend(a - L, 0, Comma(a - L), kLabelBeryukLeft, 1, 0);
-		child.DimLineToExtend(b - a, 0, Comma(b - a), kLabelBeryukCentre, 1, 0);
-		child.DimLineToExtend(R - b, 0, Comma(R - b), kLabelBeryukRight, 1, 0);
+		child.DimLineToExtend(a - L, 0, front_rebar_dims::Comma(a - L), front_rebar_dims::kLabelBeryukLeft, 1, 0);
+		child.DimLineToExtend(b - a, 0, front_rebar_dims::Comma(b - a), front_rebar_dims::kLabelBeryukCentre, 1, 0);
+		child.DimLineToExtend(R - b, 0, front_rebar_dims::Comma(R - b), front_rebar_dims::kLabelBeryukRight, 1, 0);
 		child.DimMoveTo(a - E, y1, 1, CString(), 0, 1);
-		child.DimLineTo(E, 1, Comma(E), 1);
+		child.DimLineTo(E, 1, front_rebar_dims::Comma(E), 1);
 		child.DimMoveTo(b, y1, 1, CString(), 0, 1);
-		child.DimLineTo(E, 1, Comma(E), 1);
+		child.DimLineTo(E, 1, front_rebar_dims::Comma(E), 1);
 	}
 	if (bGirderRange)
 	{
@@ -141,7 +139,7 @@ void CDrawDBFrontRebar::DimMainRebarUp(CDavaro* pDomP, long nSection, double dSc
 			if (pGir == nullptr)
 				continue;
 			child.DimMoveTo(pGir->m_dGirderCenter - G * 0.5, y1, 1, CString(), 0, 1);
-			child.DimLineToExtend(G, 1, Comma(G), kLabelGirder, 1, 0);
+			child.DimLineToExtend(G, 1, front_rebar_dims::Comma(G), front_rebar_dims::kLabelGirder, 1, 0);
 		}
 	}
 	*pDomP << child;
@@ -161,13 +159,13 @@ void CDrawDBFrontRebar::DimMainRebarLo(CDavaro* pDomP, long nSection, int bInput
 	if (pBx0 == nullptr || pBxN == nullptr || pGir0 == nullptr || pGirN == nullptr)
 		return;
 	CDavaro child(pDomP);
-	SetEnv(&child, kElemDim);
+	SetEnv(&child, front_rebar::kElemDim);
 	if (bInput)
 		SetTextHeight(&child, dScale);
 	const double L = pBridge->GetDisSlabLeftDom(pBx0);
-	const double y = std::min(pGirN->GetElevationDom(pBx0), pGir0->GetElevationDom(pBxN)) - kRowBelow;
+	const double y = std::min(pGirN->GetElevationDom(pBx0), pGir0->GetElevationDom(pBxN)) - front_rebar_dims::kRowBelow;
 	child.SetDirection("BOTTOM");
-	DimSpacingRow(child, L, y, pDeck->m_dCoverSd, pDeck->GetCTCBeryukRebar(nSection, FALSE));
+	front_rebar_dims::DimSpacingRow(child, L, y, pDeck->m_dCoverSd, pDeck->GetCTCBeryukRebar(nSection, FALSE));
 	*pDomP << child;
 }
 
@@ -191,16 +189,16 @@ void CDrawDBFrontRebar::DimMainRebarSide(CDavaro* pDomP, long nSection, int bInp
 	if (pBx == nullptr)
 		return;
 	CDavaro child(pDomP);
-	SetEnv(&child, kElemDim);
+	SetEnv(&child, front_rebar::kElemDim);
 	if (bInput)
 		SetTextHeight(&child, dScale);
 
-	CDPoint S[kSlabOutlinePoints];
+	CDPoint S[front_rebar_dims::kSlabOutlinePoints];
 	pBridge->GetXySlabAct(pBx->GetStation(), S);
 	CDPoint C[4];
 	pBridge->GetXyFrontCantilever(pBx, C, bLeft);
 	long n = pBridge->GetQtyHDanDom(pBx);
-	n = std::clamp<long>(n, 0, kSlabOutlinePoints - 1);
+	n = std::clamp<long>(n, 0, front_rebar_dims::kSlabOutlinePoints - 1);
 	const double H = (bLeft ? S[0].y : S[n].y) - C[0].y;
 
 	// The side chains read the protrusions directly: the general-zone set
@@ -214,18 +212,18 @@ void CDrawDBFrontRebar::DimMainRebarSide(CDavaro* pDomP, long nSection, int bInp
 	const double dRest = M - P;
 
 	child.SetDirection(bLeft ? "LEFT" : "RIGHT");
-	child.DimMoveTo(C[0].x, C[0].y, 0, Comma(dDn), 0, 1);
+	child.DimMoveTo(C[0].x, C[0].y, 0, front_rebar_dims::Comma(dDn), 0, 1);
 	child.DimLineTo(dDn, 0, CString(), 1);
 	if (dRest > 0)
 	{
-		child.DimLineToExtend(dRest, 0, CString(), Comma(dRest), 1, 0);
-		child.DimLineTo(P, 0, Comma(P), 1);
+		child.DimLineToExtend(dRest, 0, CString(), front_rebar_dims::Comma(dRest), 1, 0);
+		child.DimLineTo(P, 0, front_rebar_dims::Comma(P), 1);
 	}
 	else
-		child.DimLineTo(M, 0, Comma(M), 1);
-	child.DimLineToOver(dUp, 0, Comma(dUp), 1);
+		child.DimLineTo(M, 0, front_rebar_dims::Comma(M), 1);
+	child.DimLineToOver(dUp, 0, front_rebar_dims::Comma(dUp), 1);
 	child.DimMoveTo(C[0].x, C[0].y, 1, CString(), 0, 1);
-	child.DimLineTo(H, 1, Comma(H), 1);
+	child.DimLineTo(H, 1, front_rebar_dims::Comma(H), 1);
 
 	if (!bInput)
 		for (CDrawObject* p : child.GetObjectList(ETT_TEXT))
@@ -241,7 +239,7 @@ void CDrawDBFrontRebar::DimMainRebarJolib(CDavaro* pDomP, long nSection, long nC
 	if (!IsDrawable(pDomP, nSection))
 		return;
 	CDavaro child(pDomP);
-	SetEnv(&child, kElemDim);
+	SetEnv(&child, front_rebar::kElemDim);
 	SetTextHeight(&child, dScale);
 	DimMainRebarLeft(&child, nSection, bPieceRows, 1.0);
 	DimMainRebarRigh(&child, nSection, bPieceRows, 1.0);
@@ -251,11 +249,10 @@ void CDrawDBFrontRebar::DimMainRebarJolib(CDavaro* pDomP, long nSection, long nC
 	*pDomP << child;
 }
 
-void CDrawDBFrontRebar::DimMainRebarJolibLayer(CDavaro* pDom, long nSection, long nCycle, int bPieceRows,
-                                               BOOL bUpper)
+void CDrawDBFrontRebar::DimMainRebarJolibLayer(CDavaro* pDom, long nSection, long nCycle, int bPieceRows, BOOL bUpper)
 {
 	CRimvoData* pDeck = Deck();
-	CRimvoData::ShapeList shapes = ShapesOf(*pDeck, nSection, nCycle, bUpper);
+	CRimvoData::ShapeList shapes = front_rebar::ShapesOf(*pDeck, nSection, nCycle, bUpper);
 	if (shapes.empty())
 		return;
 	const CDPointArray& F = shapes.front().m_xyArrShape;
@@ -269,11 +266,12 @@ void CDrawDBFrontRebar::DimMainRebarJolibLayer(CDavaro* pDom, long nSection, lon
 		if (const CPlateGirderApp* pGir = Bridge()->GetGirder(-1))
 			g = std::fabs(pGir->GetAAA(nSection == SECTION_SKEW_STT ? OFF_STT_SLAB : OFF_END_SLAB, 0.0).y);
 	const bool bSkew = nSection == SECTION_SKEW_STT || nSection == SECTION_SKEW_END;
-	auto lengthText = [&](double v) {
+	auto lengthText = [&](double v)
+	{
 		if (!bSkew)
-			return Comma(v);
+			return front_rebar_dims::Comma(v);
 		CString s;
-		s.Format("%s(%s)", (LPCTSTR)Comma(v), (LPCTSTR)Comma(g != 0.0 ? v / g : v));
+		s.Format("%s(%s)", (LPCTSTR)front_rebar_dims::Comma(v), (LPCTSTR)front_rebar_dims::Comma(g != 0.0 ? v / g : v));
 		return s;
 	};
 
@@ -293,9 +291,9 @@ void CDrawDBFrontRebar::DimMainRebarJolibLayer(CDavaro* pDom, long nSection, lon
 			D = bUpper ? std::max(D, s.m_xyArrShape.GetAt(i).y) : std::min(D, s.m_xyArrShape.GetAt(i).y);
 	}
 	ends.Add(Z.GetAt(0));
-	SortByX(ends);
+	front_rebar_dims::SortByX(ends);
 
-	const _REBAR_CYCLE* pCycle = CycleOf(*pDeck, nSection, nCycle);
+	const _REBAR_CYCLE* pCycle = front_rebar::CycleOf(*pDeck, nSection, nCycle);
 	const CDoubleArray* pLengths = pCycle ? (bUpper ? &pCycle->m_dArrJointUp : &pCycle->m_dArrJointDn) : nullptr;
 	const INT_PTR K = pLengths ? pLengths->GetSize() : 0;
 

@@ -19,8 +19,6 @@
 #include <algorithm>
 #include <vector>
 
-using namespace front_rebar;
-
 namespace front_rebar_marks
 {
 namespace names = deck_names;
@@ -71,7 +69,10 @@ CDPoint Mirrored(CDPoint p, int bMirror)
 	return p;
 }
 
-CDPoint Mid(const CDPoint& a, const CDPoint& b) { return CDPoint((a.x + b.x) / 2.0, (a.y + b.y) / 2.0); }
+CDPoint Mid(const CDPoint& a, const CDPoint& b)
+{
+	return CDPoint((a.x + b.x) / 2.0, (a.y + b.y) / 2.0);
+}
 
 // The distribution-bar names of a section and layer (left, centre, right);
 // null where the section has none.
@@ -134,8 +135,6 @@ BeryukNames GetBeryukNames(long nSection, BOOL bUpper, bool bOneCycle)
 }
 }  // namespace front_rebar_marks
 
-using namespace front_rebar_marks;
-
 void CDrawDBFrontRebar::DrawMarkMainRebar(CDavaro* pDomP, long nSection, long nCycle, int bMirror)
 {
 	if (!IsDrawable(pDomP, nSection))
@@ -145,14 +144,15 @@ void CDrawDBFrontRebar::DrawMarkMainRebar(CDavaro* pDomP, long nSection, long nC
 	if (pDeck->m_arrRebarJewon.GetSize() == 0)
 		return;
 	CDavaro child(pDomP);
-	SetEnv(&child, kElemDim);
+	SetEnv(&child, front_rebar::kElemDim);
 	CConcSymbol sym(Opt());
 	const CDPoint vDir(0.0, 1.0);
 	const CRimvoData::CycleStore* pCycles = pDeck->GetRebarCycleBySection(nSection);
 	const bool bOneCycle = pCycles != nullptr && pCycles->size() == 1;
 
-	auto markLine = [&](CRebar* pRB, const CDPoint& pos, BOOL bUpper, int f) {
-		const CDPoint p = Mirrored(pos, bMirror);
+	auto markLine = [&](CRebar* pRB, const CDPoint& pos, BOOL bUpper, int f)
+	{
+		const CDPoint p = front_rebar_marks::Mirrored(pos, bMirror);
 		if (bUpper)
 			sym.RebarMarkLineUpperEx(&child, p, pRB->m_sMark, pRB->GetStringDia(), pRB->GetLength(1, 0), 0, f, 0.0, 1,
 			                         0, CString(), 0, vDir);
@@ -161,12 +161,14 @@ void CDrawDBFrontRebar::DrawMarkMainRebar(CDavaro* pDomP, long nSection, long nC
 			                         0, CString(), 0, vDir);
 	};
 	// One layer's pieces: names from the formats, marks at the midpoints.
-	auto markPieces = [&](long nShapeSection, BOOL bUpper, const PieceNames& fmt, int f) {
-		CRimvoData::ShapeList shapes = ShapesOf(*pDeck, nShapeSection, nCycle, bUpper);
+	auto markPieces = [&](long nShapeSection, BOOL bUpper, const front_rebar_marks::PieceNames& fmt, int f)
+	{
+		CRimvoData::ShapeList shapes = front_rebar::ShapesOf(*pDeck, nShapeSection, nCycle, bUpper);
 		for (size_t k = 0; k < shapes.size(); ++k)
 		{
 			const long n = static_cast<long>(k) + 1;
-			const CString sName = bOneCycle ? Name(fmt.szOne, n) : Name(fmt.szCycles, n, nCycle + 1);
+			const CString sName = bOneCycle ? front_rebar_marks::Name(fmt.szOne, n)
+			                                : front_rebar_marks::Name(fmt.szCycles, n, nCycle + 1);
 			CRebar* pRB = deck_lookup::FindRebar(pDeck, sName);
 			if (pRB == nullptr || shapes[k].m_nValue1 == 0 || shapes[k].m_xyArrShape.GetSize() == 0)
 				continue;
@@ -177,38 +179,38 @@ void CDrawDBFrontRebar::DrawMarkMainRebar(CDavaro* pDomP, long nSection, long nC
 	switch (nSection)
 	{
 	case SECTION_DAN:
-		markPieces(SECTION_DAN, TRUE, {names::kFmtDanUpper, names::kFmtDanUpperCycle}, 0);
-		markPieces(SECTION_DAN, FALSE, {names::kFmtDanLower, names::kFmtDanLowerCycle}, 0);
+		markPieces(SECTION_DAN, TRUE, {deck_names::kFmtDanUpper, deck_names::kFmtDanUpperCycle}, 0);
+		markPieces(SECTION_DAN, FALSE, {deck_names::kFmtDanLower, deck_names::kFmtDanLowerCycle}, 0);
 		break;
 	case SECTION_SKEW_STT:
-		markPieces(SECTION_SKEW_STT, TRUE, {names::kFmtSkewSttUpper, names::kFmtSkewSttUpperCycle}, 0);
-		markPieces(SECTION_SKEW_STT, FALSE, {names::kFmtSkewSttLower, names::kFmtSkewSttLowerCycle}, 0);
+		markPieces(SECTION_SKEW_STT, TRUE, {deck_names::kFmtSkewSttUpper, deck_names::kFmtSkewSttUpperCycle}, 0);
+		markPieces(SECTION_SKEW_STT, FALSE, {deck_names::kFmtSkewSttLower, deck_names::kFmtSkewSttLowerCycle}, 0);
 		break;
 	case SECTION_SKEW_END:
-		markPieces(SECTION_SKEW_END, TRUE, {names::kFmtSkewEndUpper, names::kFmtSkewEndUpperCycle}, 0);
-		markPieces(SECTION_SKEW_END, FALSE, {names::kFmtSkewEndLower, names::kFmtSkewEndLowerCycle}, 0);
+		markPieces(SECTION_SKEW_END, TRUE, {deck_names::kFmtSkewEndUpper, deck_names::kFmtSkewEndUpperCycle}, 0);
+		markPieces(SECTION_SKEW_END, FALSE, {deck_names::kFmtSkewEndLower, deck_names::kFmtSkewEndLowerCycle}, 0);
 		break;
 	default:  // the general and the support zone
 	{
 		if (pDeck->IsSameMainRebarDanGen(TRUE))
-			markPieces(SECTION_DAN, TRUE, {names::kFmtDanUpper, names::kFmtDanUpperCycle}, 0);
+			markPieces(SECTION_DAN, TRUE, {deck_names::kFmtDanUpper, deck_names::kFmtDanUpperCycle}, 0);
 		else
-			markPieces(SECTION_CEN, TRUE, {names::kFmtGenUpper, names::kFmtGenUpperCycle}, 0);
+			markPieces(SECTION_CEN, TRUE, {deck_names::kFmtGenUpper, deck_names::kFmtGenUpperCycle}, 0);
 
 		// The deck keeps no outer brackets: both sides answer none.
 		const BOOL bBrkL = pDeck->IsBridgeHasOutBracket();
 		const BOOL bBrkR = pDeck->IsBridgeHasOutBracket();
 		const long nGirders = pBridge->GetGirdersu();
-		const bool bNoHaunch =
-		    !pDeck->IsBridgeHasSlabHunch() || (!bBrkL && !bBrkR && nGirders == 1);
+		const bool bNoHaunch = !pDeck->IsBridgeHasSlabHunch() || (!bBrkL && !bBrkR && nGirders == 1);
 		const double dTaper = pDeck->GetBridgeLink() ? pDeck->GetBridgeLink()->GetSlabDims().dDs : 0.0;
 		const bool bTaper = dTaper > 0.0 || (dTaper == 0.0 && !pDeck->IsSameMainRebarDanGen(FALSE));
 		if (bNoHaunch && bTaper)
-			markPieces(SECTION_CEN, FALSE, {names::kFmtGenLower, names::kFmtGenLowerCycle}, 1);
+			markPieces(SECTION_CEN, FALSE, {deck_names::kFmtGenLower, deck_names::kFmtGenLowerCycle}, 1);
 
 		// Named bars of the haunched lower layer.
-		CRimvoData::ShapeList lower = ShapesOf(*pDeck, SECTION_CEN, nCycle, FALSE);
-		auto markNamed = [&](const char* szBar, const char* szShape, int nPosKind, int f) {
+		CRimvoData::ShapeList lower = front_rebar::ShapesOf(*pDeck, SECTION_CEN, nCycle, FALSE);
+		auto markNamed = [&](const char* szBar, const char* szShape, int nPosKind, int f)
+		{
 			// The shape first: a deck without it (no haunch) has no such bar
 			// either, and asking for the bar would only report a miss.
 			CDPointArray pts = pDeck->GetXyArrPoint(szShape, lower);
@@ -220,13 +222,13 @@ void CDrawDBFrontRebar::DrawMarkMainRebar(CDavaro* pDomP, long nSection, long nC
 			if (pRB == nullptr)
 				return;
 			CDPoint pos;
-			if (nPosKind == kMid12 && pts.GetSize() > 2)
-				pos = Mid(pts.GetAt(1), pts.GetAt(2));
-			else if (nPosKind == kMid01 && pts.GetSize() > 1)
-				pos = Mid(pts.GetAt(0), pts.GetAt(1));
-			else if (nPosKind == kMid23 && pts.GetSize() > 3)
-				pos = Mid(pts.GetAt(2), pts.GetAt(3));
-			else if (nPosKind == kThird01 && pts.GetSize() > 1)
+			if (nPosKind == front_rebar_marks::kMid12 && pts.GetSize() > 2)
+				pos = front_rebar_marks::Mid(pts.GetAt(1), pts.GetAt(2));
+			else if (nPosKind == front_rebar_marks::kMid01 && pts.GetSize() > 1)
+				pos = front_rebar_marks::Mid(pts.GetAt(0), pts.GetAt(1));
+			else if (nPosKind == front_rebar_marks::kMid23 && pts.GetSize() > 3)
+				pos = front_rebar_marks::Mid(pts.GetAt(2), pts.GetAt(3));
+			else if (nPosKind == front_rebar_marks::kThird01 && pts.GetSize() > 1)
 				pos = pts.GetAt(0) + (pts.GetAt(1) - pts.GetAt(0)) * 0.3;
 			else
 				return;
@@ -234,26 +236,37 @@ void CDrawDBFrontRebar::DrawMarkMainRebar(CDavaro* pDomP, long nSection, long nC
 		};
 		if (bBrkL && bBrkR)
 		{
-			markNamed(names::kGenOuterBeamHunch, names::kShapeOuterBeamHunchLeft, kMid23, 1);
-			markNamed(names::kGenOuterCrossBeamTop, names::kShapeOuterCrossBeamTopLeft, kThird01, 0);
+			markNamed(deck_names::kGenOuterBeamHunch, deck_names::kShapeOuterBeamHunchLeft, front_rebar_marks::kMid23,
+			          1);
+			markNamed(deck_names::kGenOuterCrossBeamTop, deck_names::kShapeOuterCrossBeamTopLeft,
+			          front_rebar_marks::kThird01, 0);
 		}
 		else if (bBrkR)
 		{
-			markNamed(names::kGenOuterBeamHunchRight, names::kShapeOuterBeamHunchRight, kMid23, 0);
-			markNamed(names::kGenOuterCrossBeamTopRight, names::kShapeOuterCrossBeamTopRight, kThird01, 1);
+			markNamed(deck_names::kGenOuterBeamHunchRight, deck_names::kShapeOuterBeamHunchRight,
+			          front_rebar_marks::kMid23, 0);
+			markNamed(deck_names::kGenOuterCrossBeamTopRight, deck_names::kShapeOuterCrossBeamTopRight,
+			          front_rebar_marks::kThird01, 1);
 		}
 		else if (bBrkL)
 		{
-			markNamed(names::kGenOuterBeamHunchLeft, names::kShapeOuterBeamHunchLeft, kMid23, 1);
-			markNamed(names::kGenOuterCrossBeamTopLeft, names::kShapeOuterCrossBeamTopLeft, kThird01, 0);
+			markNamed(deck_names::kGenOuterBeamHunchLeft, deck_names::kShapeOuterBeamHunchLeft,
+			          front_rebar_marks::kMid23, 1);
+			markNamed(deck_names::kGenOuterCrossBeamTopLeft, deck_names::kShapeOuterCrossBeamTopLeft,
+			          front_rebar_marks::kThird01, 0);
 		}
 		const int fLeft = (bBrkL || bBrkR) ? 1 : 0;
-		markNamed(names::kGenOuterGirderLowerLeft, names::kShapeLeftGirderTop, kMid12, fLeft);
-		markNamed(names::kGenOuterGirderLowerRight, names::kShapeRightGirderTop, kMid12, 0);
+		markNamed(deck_names::kGenOuterGirderLowerLeft, deck_names::kShapeLeftGirderTop, front_rebar_marks::kMid12,
+		          fLeft);
+		markNamed(deck_names::kGenOuterGirderLowerRight, deck_names::kShapeRightGirderTop, front_rebar_marks::kMid12,
+		          0);
 		if (nGirders >= 3)
-			markNamed(names::kGenCenterGirderLower, names::kShapeCenterGirderLower1, kMid12, 0);
-		if (pDeck->IsBridgeHasCrossBeam() && (pDeck->GetBridgeLink() ? pDeck->GetBridgeLink()->GetSlabDims().dHh : 0.0) > 0.0)
-			markNamed(names::kGenCenterCrossBeamLower, names::kShapeCrossBeamTopAll, kMid01, 0);
+			markNamed(deck_names::kGenCenterGirderLower, deck_names::kShapeCenterGirderLower1,
+			          front_rebar_marks::kMid12, 0);
+		if (pDeck->IsBridgeHasCrossBeam() &&
+		    (pDeck->GetBridgeLink() ? pDeck->GetBridgeLink()->GetSlabDims().dHh : 0.0) > 0.0)
+			markNamed(deck_names::kGenCenterCrossBeamLower, deck_names::kShapeCrossBeamTopAll,
+			          front_rebar_marks::kMid01, 0);
 		break;
 	}
 	}
@@ -266,28 +279,29 @@ void CDrawDBFrontRebar::DrawMarkBeryukRebar(CDavaro* pDomP, long nSection, int b
 		return;
 	CRimvoData* pDeck = Deck();
 	CDavaro child(pDomP);
-	SetEnv(&child, kElemDim);
+	SetEnv(&child, front_rebar::kElemDim);
 	CConcSymbol sym(Opt());
 	const bool bOneCycle = pDeck->GetRebarCycleSuByJongBasePos(JONGBASEPOS_SLABLEFT) == 1;
 	for (BOOL bUpper : {TRUE, FALSE})
 	{
-		const BeryukNames nm = GetBeryukNames(nSection, bUpper, bOneCycle);
+		const front_rebar_marks::BeryukNames nm = front_rebar_marks::GetBeryukNames(nSection, bUpper, bOneCycle);
 		if (!nm.bAny)
 			continue;
-		CDPointArray pts = BeryukPoints(*pDeck, nSection, bUpper, TRUE);
+		CDPointArray pts = front_rebar::BeryukPoints(*pDeck, nSection, bUpper, TRUE);
 		const int bEnd = nSection == SECTION_DAN ? 1 : 0;
 		long nL = pDeck->GetsuBeryukAtCantilever(0, bEnd, bUpper);
 		const long nC = pDeck->GetsuBeryukAtCantilever(2, bEnd, bUpper);
 		const long nR = pDeck->GetsuBeryukAtCantilever(1, bEnd, bUpper);
 		if (nSection == SECTION_PIER)
 			nL = 1;
-		auto markZone = [&](const CString& sName, long nFirst) {
+		auto markZone = [&](const CString& sName, long nFirst)
+		{
 			CDPointArray taken;
 			for (long k = 0; k < 3; ++k)
 			{
 				const long i = nFirst + 2 * k;
 				if (i >= 0 && i < pts.GetSize())
-					taken.Add(Mirrored(pts.GetAt(i), bMirror));
+					taken.Add(front_rebar_marks::Mirrored(pts.GetAt(i), bMirror));
 			}
 			CRebar* pRB = deck_lookup::FindRebar(pDeck, sName);
 			if (pRB != nullptr && taken.GetSize() > 0)
@@ -315,23 +329,25 @@ void CDrawDBFrontRebar::DrawMarkShearRebar(CDavaro* pDomP, long nSection, int bM
 	if (pDeck->GetRebarCycleSuByJongBasePos(JONGBASEPOS_SLABLEFT) == 0 || pRB == nullptr)
 		return;
 	CDavaro child(pDomP);
-	SetEnv(&child, kElemDim);
+	SetEnv(&child, front_rebar::kElemDim);
 
 	const long B = static_cast<long>(std::min(xyTop.GetSize(), xyBot.GetSize()));
-	auto segment = [&](const CDPoint& a, const CDPoint& b) {
-		return CTwinVector(CVector(a.x, a.y, 0.0), CVector(b.x, b.y, 0.0));
-	};
+	auto segment = [&](const CDPoint& a, const CDPoint& b)
+	{ return CTwinVector(CVector(a.x, a.y, 0.0), CVector(b.x, b.y, 0.0)); };
 	CTwinVectorArray barLines, leaders;
 	if (bMirror)
 		for (long i = B / 3 - 1; i >= 0; --i)
-			barLines.Add(segment(Mirrored(xyTop.GetAt(i), TRUE), Mirrored(xyBot.GetAt(i), TRUE)));
+			barLines.Add(segment(front_rebar_marks::Mirrored(xyTop.GetAt(i), TRUE),
+			                     front_rebar_marks::Mirrored(xyBot.GetAt(i), TRUE)));
 	else
 		for (long i = 0; i < B / 3; ++i)
 			barLines.Add(segment(xyTop.GetAt(i), xyBot.GetAt(i)));
-	auto leader = [&](const CDPointArray& pts) {
+	auto leader = [&](const CDPointArray& pts)
+	{
 		const CDPoint first = pts.GetAt(0);
 		const CDPoint last = pts.GetAt(pts.GetSize() - 1);
-		leaders.Add(segment(Mirrored(bMirror ? last : first, bMirror), Mirrored(bMirror ? first : last, bMirror)));
+		leaders.Add(segment(front_rebar_marks::Mirrored(bMirror ? last : first, bMirror),
+		                    front_rebar_marks::Mirrored(bMirror ? first : last, bMirror)));
 	};
 	leader(xyTop);
 	leader(xyBot);
@@ -340,11 +356,11 @@ void CDrawDBFrontRebar::DrawMarkShearRebar(CDavaro* pDomP, long nSection, int bM
 	mark.SetRebar(barLines, leaders);
 	mark.m_sMark = pRB->m_sMark;
 	mark.m_sDia = pRB->GetStringDia();
-	mark.m_dHeight = kSpacerMarkHeight * child.GetScaleDim();
-	mark.m_dRatio = kSpacerMarkRatio;
-	mark.m_dSize1 = kSpacerMarkSize1;
-	mark.m_dSize2 = kSpacerMarkSize2;
-	mark.m_nFlag = kSpacerMarkFlag;
+	mark.m_dHeight = front_rebar_marks::kSpacerMarkHeight * child.GetScaleDim();
+	mark.m_dRatio = front_rebar_marks::kSpacerMarkRatio;
+	mark.m_dSize1 = front_rebar_marks::kSpacerMarkSize1;
+	mark.m_dSize2 = front_rebar_marks::kSpacerMarkSize2;
+	mark.m_nFlag = front_rebar_marks::kSpacerMarkFlag;
 	mark.MarkRebar(1, 0, 0);
 	*pDomP << child;
 }

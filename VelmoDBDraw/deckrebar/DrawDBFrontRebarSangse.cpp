@@ -24,8 +24,6 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace front_rebar;
-
 namespace front_rebar_sangse
 {
 // The detail reaches this far beyond each haunch top.
@@ -45,7 +43,10 @@ constexpr double kNoteRun = 20.0;
 constexpr double kNoteBack = 3.0;
 const char* const kMortar = "모르터";
 
-CString Comma(double d) { return CProgramSettingMng::Comma(d); }
+CString Comma(double d)
+{
+	return CProgramSettingMng::Comma(d);
+}
 
 // "a~b" when the two differ, else "a".
 CString PairText(double a, double b)
@@ -68,8 +69,6 @@ double HeightToTopLine(const CDPoint& foot, const CDPoint& top1, const CDPoint& 
 }
 }  // namespace front_rebar_sangse
 
-using namespace front_rebar_sangse;
-
 void CDrawDBFrontRebar::GetHunchHeightsAtCrossBeam(CPlateBasicIndex* pBx, double& dM, double& dO) const
 {
 	dM = dO = 0.0;
@@ -77,13 +76,13 @@ void CDrawDBFrontRebar::GetHunchHeightsAtCrossBeam(CPlateBasicIndex* pBx, double
 	CPlateGirderApp* pGir = pBridge ? pBridge->GetGirder(0) : nullptr;
 	if (pBx == nullptr || pGir == nullptr)
 		return;
-	CDPoint outline[kHunchOutlinePoints];
+	CDPoint outline[front_rebar_sangse::kHunchOutlinePoints];
 	pGir->GetHunchXyDom(pBx, outline, 1, 0, 0);
-	const CDPoint& t4 = outline[kTopLeft];
-	const CDPoint& t5 = outline[kTopRight];
+	const CDPoint& t4 = outline[front_rebar_sangse::kTopLeft];
+	const CDPoint& t5 = outline[front_rebar_sangse::kTopRight];
 	const bool bCrossBeam = pBx->GetSection() != nullptr && pBx->GetSection()->GetCrossBeam() != nullptr;
-	dM = bCrossBeam ? HeightToTopLine(outline[kFootLeft], t4, t5) : 0.0;
-	dO = HeightToTopLine(outline[kFootRight], t4, t5);
+	dM = bCrossBeam ? front_rebar_sangse::HeightToTopLine(outline[front_rebar_sangse::kFootLeft], t4, t5) : 0.0;
+	dO = front_rebar_sangse::HeightToTopLine(outline[front_rebar_sangse::kFootRight], t4, t5);
 }
 
 void CDrawDBFrontRebar::DrawSangseCrossBeam(CDavaro* pDomP)
@@ -101,8 +100,8 @@ void CDrawDBFrontRebar::DrawSangseCrossBeam(CDavaro* pDomP)
 	const double A = pCB ? pCB->m_uM : 0.0;
 	double m = 0.0, o = 0.0;
 	GetHunchHeightsAtCrossBeam(pBx, m, o);
-	const CRimvoBridge::SlabDims dims = pDeck->GetBridgeLink() ? pDeck->GetBridgeLink()->GetSlabDims()
-	                                                           : CRimvoBridge::SlabDims();
+	const CRimvoBridge::SlabDims dims =
+	    pDeck->GetBridgeLink() ? pDeck->GetBridgeLink()->GetSlabDims() : CRimvoBridge::SlabDims();
 	// The haunch base reaches this far past each flange edge, as the
 	// girder's haunch outline takes it.
 	const double T = girder_deck::HunchExtension(pBridge);
@@ -110,10 +109,10 @@ void CDrawDBFrontRebar::DrawSangseCrossBeam(CDavaro* pDomP)
 	const double P = pBridge->GetThickPave();
 	const double s = pDomP->GetScaleDim();
 	const double w = std::fabs((m + o) / 2.0);
-	const double v = std::fabs((kHunchSlope * m + kHunchSlope * o) / 2.0);
+	const double v = std::fabs((front_rebar_sangse::kHunchSlope * m + front_rebar_sangse::kHunchSlope * o) / 2.0);
 	const double D = A + T;
 	const double K = D + v;
-	const double X = K + kDetailRun;
+	const double X = K + front_rebar_sangse::kDetailRun;
 	const double dCoverDn = pDeck->m_dCoverDn;
 	const double yL = w + dCoverDn;
 	const double yU = w + E - pDeck->m_dCoverUp;
@@ -122,26 +121,26 @@ void CDrawDBFrontRebar::DrawSangseCrossBeam(CDavaro* pDomP)
 	CDavaro child(pDomP);
 
 	// Outline, then the pavement as a solid.
-	SetEnv(&child, kElemOutline);
+	SetEnv(&child, front_rebar::kElemOutline);
 	child.MoveTo(0.0, 0.0);
 	child.LineToEx(-A, 0.0);
 	child.LineToEx(-T, 0.0);
 	child.LineToEx(-v, w);
-	child.LineToEx(-kDetailRun, 0.0);
+	child.LineToEx(-front_rebar_sangse::kDetailRun, 0.0);
 	child.MoveTo(0.0, 0.0);
 	child.LineToEx(A, 0.0);
 	child.LineToEx(T, 0.0);
 	child.LineToEx(v, w);
-	child.LineToEx(kDetailRun, 0.0);
+	child.LineToEx(front_rebar_sangse::kDetailRun, 0.0);
 	SetLType(&child, 0);
 	child.Solid(-X, w + E + P, X, w + E + P, X, w + E, -X, w + E);
 
-	SetEnv(&child, kElemBreak);
+	SetEnv(&child, front_rebar::kElemBreak);
 	child.CutLightning(-X, w - s, -X, w + E + P + s, 1, 1.0);
 	child.CutLightning(X, w - s, X, w + E + P + s, 1, 1.0);
 
 	// Bars: both layers, the haunch bar and the dots.
-	SetEnv(&child, kElemBar);
+	SetEnv(&child, front_rebar::kElemBar);
 	child.LineTo(-X, yL, X, yL);
 	child.LineTo(-X, yU, X, yU);
 	const CDPoint V(-D, dCoverDn);
@@ -151,8 +150,8 @@ void CDrawDBFrontRebar::DrawSangseCrossBeam(CDavaro* pDomP)
 	child.LineTo(B1, V);
 	child.LineTo(Xr, B2);
 	child.LineTo(V, Xr);
-	deck.DrawPointRebar(&child, V, 0, kDotInset);
-	deck.DrawPointRebar(&child, Xr, 0, kDotInset);
+	deck.DrawPointRebar(&child, V, 0, front_rebar::kDotInset);
+	deck.DrawPointRebar(&child, Xr, 0, front_rebar::kDotInset);
 	const double dSpacing = pDeck->m_dCTCRebar[0][2] / 2.0;
 	if (dSpacing > 0.0)
 	{
@@ -162,35 +161,43 @@ void CDrawDBFrontRebar::DrawSangseCrossBeam(CDavaro* pDomP)
 	}
 
 	// Dimensions on all four sides.
-	SetEnv(&child, kElemDim);
+	SetEnv(&child, front_rebar::kElemDim);
 	const CString sEmpty;
 	const double lo = std::min(m, o), hi = std::max(m, o);
 	child.SetDirection("TOP");
 	child.DimMoveTo(-K, w + E + P, 0, sEmpty, 0, 1);
-	child.DimLineTo(v, 0, PairText(kHunchSlope * m, kHunchSlope * o), 1);
-	child.DimLineToExtend(T, 0, sEmpty, Comma(T), 1, 0);
-	child.DimLineTo(A, 0, Comma(A), 1);
-	child.DimLineTo(A, 0, Comma(A), 1);
-	child.DimLineToExtend(T, 0, sEmpty, Comma(T), 1, 0);
-	child.DimLineTo(v, 0, PairText(kHunchSlope * m, kHunchSlope * o), 1);
+	child.DimLineTo(
+	    v, 0, front_rebar_sangse::PairText(front_rebar_sangse::kHunchSlope * m, front_rebar_sangse::kHunchSlope * o),
+	    1);
+	child.DimLineToExtend(T, 0, sEmpty, front_rebar_sangse::Comma(T), 1, 0);
+	child.DimLineTo(A, 0, front_rebar_sangse::Comma(A), 1);
+	child.DimLineTo(A, 0, front_rebar_sangse::Comma(A), 1);
+	child.DimLineToExtend(T, 0, sEmpty, front_rebar_sangse::Comma(T), 1, 0);
+	child.DimLineTo(
+	    v, 0, front_rebar_sangse::PairText(front_rebar_sangse::kHunchSlope * m, front_rebar_sangse::kHunchSlope * o),
+	    1);
 
 	child.SetDirection("RIGHT");
 	child.DimMoveTo(X, 0.0, 0, sEmpty, 0, 1);
-	child.DimLineTo(w, 0, PairText(lo, hi), 1);
-	child.DimLineToExtend(E, 0, sEmpty, Comma(E), 1, 0);
-	child.DimLineTo(P, 0, Comma(P), 1);
+	child.DimLineTo(w, 0, front_rebar_sangse::PairText(lo, hi), 1);
+	child.DimLineToExtend(E, 0, sEmpty, front_rebar_sangse::Comma(E), 1, 0);
+	child.DimLineTo(P, 0, front_rebar_sangse::Comma(P), 1);
 
 	child.SetDirection("BOTTOM");
 	child.DimMoveTo(-D - v, 0.0, 2, sEmpty, 0, 1);
-	child.DimLineTo(v, 2, PairText(kHunchSlope * lo, kHunchSlope * hi), 1);
-	child.DimLineToExtend(2 * D, 2, sEmpty, Comma(2 * D), 1, 0);
-	child.DimLineTo(v, 2, PairText(kHunchSlope * lo, kHunchSlope * hi), 1);
+	child.DimLineTo(
+	    v, 2, front_rebar_sangse::PairText(front_rebar_sangse::kHunchSlope * lo, front_rebar_sangse::kHunchSlope * hi),
+	    1);
+	child.DimLineToExtend(2 * D, 2, sEmpty, front_rebar_sangse::Comma(2 * D), 1, 0);
+	child.DimLineTo(
+	    v, 2, front_rebar_sangse::PairText(front_rebar_sangse::kHunchSlope * lo, front_rebar_sangse::kHunchSlope * hi),
+	    1);
 
 	child.SetDirection("LEFT");
 	child.DimMoveTo(-X, 0.0, 0, sEmpty, 0, 1);
-	child.DimLineTo(w, 0, PairText(lo, hi), 1);
-	child.DimLineToExtend(E, 0, sEmpty, Comma(E), 1, 0);
-	child.DimLineToOver(P, 0, Comma(P), 1);
+	child.DimLineTo(w, 0, front_rebar_sangse::PairText(lo, hi), 1);
+	child.DimLineToExtend(E, 0, sEmpty, front_rebar_sangse::Comma(E), 1, 0);
+	child.DimLineToOver(P, 0, front_rebar_sangse::Comma(P), 1);
 
 	// Marks of the three cross-beam bars.
 	CConcSymbol sym(Opt());
@@ -199,8 +206,8 @@ void CDrawDBFrontRebar::DrawSangseCrossBeam(CDavaro* pDomP)
 		sym.RebarMarkLineLowerEx(&child, CDPoint(-D - 1.5 * v, dCoverDn + 1.5 * w), pRB->m_sMark, pRB->GetStringDia(),
 		                         pRB->GetLength(1, 0), 0, 1, 0.0, 1, 0, CString(), 0, vDir);
 	if (CRebar* pRB = deck_lookup::FindRebar(pDeck, deck_names::kCrossBeamLowerBar))
-		sym.RebarMarkPointLower(&child, CDPoint(Xr.x, Xr.y + kDotInset), 2 * D, 0.0, pRB->m_sMark, pRB->GetStringDia(),
-		                        0, 0.0, CString());
+		sym.RebarMarkPointLower(&child, CDPoint(Xr.x, Xr.y + front_rebar::kDotInset), 2 * D, 0.0, pRB->m_sMark,
+		                        pRB->GetStringDia(), 0, 0.0, CString());
 	if (pDeck->m_bInstallC3)
 		if (CRebar* pRB = deck_lookup::FindRebar(pDeck, deck_names::kCrossBeamUpperBar))
 			sym.RebarMarkLineUpperEx(&child, CDPoint(-D - 1.5 * v, yU), pRB->m_sMark, pRB->GetStringDia(),
@@ -209,10 +216,11 @@ void CDrawDBFrontRebar::DrawSangseCrossBeam(CDavaro* pDomP)
 	if (P > 0.0)
 	{
 		child.SetDirection("TOP");
-		SetEnv(&child, kElemDim);
+		SetEnv(&child, front_rebar::kElemDim);
 		CString sNote;
-		sNote.Format("T = %smm", (LPCTSTR)Comma(P));
-		child.GiSiArrowExtend(X - kNoteBack * s, w + E + P, kNoteLeg * s, kNoteRun * s, 2, kMortar, sNote, 0);
+		sNote.Format("T = %smm", (LPCTSTR)front_rebar_sangse::Comma(P));
+		child.GiSiArrowExtend(X - front_rebar_sangse::kNoteBack * s, w + E + P, front_rebar_sangse::kNoteLeg * s,
+		                      front_rebar_sangse::kNoteRun * s, 2, front_rebar_sangse::kMortar, sNote, 0);
 	}
 	*pDomP << child;
 }

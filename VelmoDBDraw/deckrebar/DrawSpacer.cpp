@@ -51,8 +51,6 @@ double AngleOf(double x, double y)
 }
 }  // namespace draw_spacer
 
-using namespace draw_spacer;
-
 CDrawSpacer::CDrawSpacer(CDataManage* pDataManage) : m_pDataManage(pDataManage) {}
 
 CDrawSpacer::~CDrawSpacer() = default;
@@ -89,12 +87,13 @@ void CDrawSpacer::DrawFrontRebar(CDavaro* pDomP)
 	const double A = pSp->GetRebarLength_A(), B = pSp->GetRebarLength_B();
 	const double C = pSp->GetRebarLength_C(), D = pSp->GetRebarLength_D();
 	CDavaro child(pDomP);
-	SetEnv(&child, kElemSpacer);
+	SetEnv(&child, draw_spacer::kElemSpacer);
 	child.MoveTo(0.0, 0.0);
 	child.LineTo(-A, C);
 	child.LineTo(A + B, C);
 	child.LineTo(B, 0.0);
-	const double r1 = kHookLeftDeg * kPi / 180.0, r2 = kHookRightDeg * kPi / 180.0;
+	const double r1 = draw_spacer::kHookLeftDeg * draw_spacer::kPi / 180.0,
+	             r2 = draw_spacer::kHookRightDeg * draw_spacer::kPi / 180.0;
 	child.LineTo(0.0, 0.0, D * std::cos(r1), D * std::sin(r1));
 	child.LineTo(B, 0.0, B + D * std::cos(r2), D * std::sin(r2));
 	*pDomP << child;
@@ -107,14 +106,14 @@ void CDrawSpacer::DimFrontRebar(CDavaro* pDomP, BOOL bInput)
 		return;
 	const double A = pSp->GetRebarLength_A(), B = pSp->GetRebarLength_B(), C = pSp->GetRebarLength_C();
 	CDavaro child(pDomP);
-	SetEnv(&child, kElemDim);
+	SetEnv(&child, draw_spacer::kElemDim);
 	child.SetDirection("TOP");
 	child.DimMoveTo(-A, C, 0, CString(), 0, 1);
-	child.DimLineToExtend(A, 0, Number(A), bInput ? "A" : "", 1, 0);
-	child.DimLineToExtend(B, 0, Number(B), bInput ? "B" : "", 1, 0);
-	child.DimLineToExtend(A, 0, Number(A), bInput ? "A" : "", 1, 0);
+	child.DimLineToExtend(A, 0, draw_spacer::Number(A), bInput ? "A" : "", 1, 0);
+	child.DimLineToExtend(B, 0, draw_spacer::Number(B), bInput ? "B" : "", 1, 0);
+	child.DimLineToExtend(A, 0, draw_spacer::Number(A), bInput ? "A" : "", 1, 0);
 	child.DimMoveTo(-A, C, 1, CString(), 0, 1);
-	child.DimLineTo(2 * A + B, 1, Number(2 * A + B), 1);
+	child.DimLineTo(2 * A + B, 1, draw_spacer::Number(2 * A + B), 1);
 	*pDomP << child;
 
 	// The leg: vertical with its letter, or turned onto the leaning leg.
@@ -125,7 +124,7 @@ void CDrawSpacer::DimFrontRebar(CDavaro* pDomP, BOOL bInput)
 	else
 	{
 		child.DimLineToExtend(std::hypot(A, C), 0, CString(), CString(), 1, 0);
-		child.Rotate(AngleOf(A, C) - kPi / 2.0, A + B, 0.0);
+		child.Rotate(draw_spacer::AngleOf(A, C) - draw_spacer::kPi / 2.0, A + B, 0.0);
 	}
 	*pDomP << child;
 }
@@ -137,7 +136,7 @@ void CDrawSpacer::DrawPlanRebar(CDavaro* pDomP)
 		return;
 	const double A = pSp->GetRebarLength_A(), B = pSp->GetRebarLength_B(), D = pSp->GetRebarLength_D();
 	CDavaro child(pDomP);
-	SetEnv(&child, kElemSpacer);
+	SetEnv(&child, draw_spacer::kElemSpacer);
 	child.LineTo(-A, 0.0, A + B, 0.0);
 	child.LineTo(0.0, 0.0, 0.0, D);
 	child.LineTo(B, 0.0, B, -D);
@@ -151,13 +150,13 @@ void CDrawSpacer::DimPlanRebar(CDavaro* pDomP, BOOL bInput)
 		return;
 	const double A = pSp->GetRebarLength_A(), B = pSp->GetRebarLength_B(), D = pSp->GetRebarLength_D();
 	CDavaro child(pDomP);
-	SetEnv(&child, kElemDim);
+	SetEnv(&child, draw_spacer::kElemDim);
 	child.SetDirection("RIGHT");
 	child.DimMoveTo(A + B, -D, 0, CString(), 0, 1);
-	child.DimLineToExtend(D, 0, Number(D), bInput ? "D" : "", 1, 0);
-	child.DimLineToExtend(D, 0, Number(D), bInput ? "D" : "", 1, 0);
+	child.DimLineToExtend(D, 0, draw_spacer::Number(D), bInput ? "D" : "", 1, 0);
+	child.DimLineToExtend(D, 0, draw_spacer::Number(D), bInput ? "D" : "", 1, 0);
 	child.DimMoveTo(A + B, -D, 1, CString(), 0, 1);
-	child.DimLineTo(2 * D, 1, Number(2 * D), 1);
+	child.DimLineTo(2 * D, 1, draw_spacer::Number(2 * D), 1);
 	*pDomP << child;
 }
 
@@ -167,7 +166,7 @@ void CDrawSpacer::MarkRebar(CDavaro* pDomP)
 	if (pDomP == nullptr || pSp == nullptr)
 		return;
 	CDavaro child(pDomP);
-	SetEnv(&child, kElemDim);
+	SetEnv(&child, draw_spacer::kElemDim);
 	if (CRebar* pRB = deck_lookup::FindRebar(m_pDataManage->GetDeckData(), deck_names::kSpacerBar))
 	{
 		CConcSymbol sym(m_pDataManage->GetOptionStd());
@@ -185,11 +184,11 @@ void CDrawSpacer::DrawGridRebar(CDavaro* pDomP)
 	const long nx = pSp->GetCntMainRebarSet(), ny = pSp->GetCntDistRebarSet();
 	const double sx = GetSpaceX(), sy = GetSpaceY();
 	CDavaro child(pDomP);
-	SetEnv(&child, kElemBar);
+	SetEnv(&child, draw_spacer::kElemBar);
 	for (long i = 0; i <= nx + 1; ++i)
-		child.LineTo(i * sx, -kGridOverrun, i * sx, (ny + 2) * sy + kGridOverrun);
+		child.LineTo(i * sx, -draw_spacer::kGridOverrun, i * sx, (ny + 2) * sy + draw_spacer::kGridOverrun);
 	for (long i = 0; i <= ny + 1; ++i)
-		child.LineTo(-kGridOverrun, i * sy, (nx + 1) * sx + kGridOverrun, i * sy);
+		child.LineTo(-draw_spacer::kGridOverrun, i * sy, (nx + 1) * sx + draw_spacer::kGridOverrun, i * sy);
 	*pDomP << child;
 }
 
@@ -223,7 +222,7 @@ void CDrawSpacer::DrawPlanRebarEx(CDavaro* pDomP, CDPoint xy)
 	const double A = pSp->GetRebarLength_A(), B = pSp->GetRebarLength_B(), D = pSp->GetRebarLength_D();
 	const double h = (B + 2 * A) / 2.0;
 	CDavaro child(pDomP);
-	SetEnv(&child, kElemSpacer);
+	SetEnv(&child, draw_spacer::kElemSpacer);
 	child.LineTo(xy.x, xy.y - h, xy.x, xy.y + h);
 	child.LineTo(xy.x - D, xy.y - h + A, xy.x, xy.y - h + A);
 	child.LineTo(xy.x, xy.y + h - A, xy.x + D, xy.y + h - A);
@@ -236,7 +235,7 @@ void CDrawSpacer::DrawPlaceRebar(CDavaro* pDomP)
 		return;
 	CDavaro child(pDomP);
 	DrawGridRebar(&child);
-	SetEnv(&child, kElemSpacer);
+	SetEnv(&child, draw_spacer::kElemSpacer);
 	CDPointArray pos = GetPosPlanSpacer();
 	for (INT_PTR i = 0; i < pos.GetSize(); ++i)
 		DrawPlanRebarEx(&child, pos.GetAt(i));
@@ -256,12 +255,12 @@ void CDrawSpacer::DimPlaceRebar(CDavaro* pDomP)
 	const double sx = GetSpaceX(), sy = GetSpaceY();
 	const CDPoint p0 = pos.GetAt(0);
 	CDavaro child(pDomP);
-	SetEnv(&child, kElemDim);
+	SetEnv(&child, draw_spacer::kElemDim);
 	child.SetDirection("LEFT");
 	child.DimMoveTo(0.0, p0.y, 0, CString(), 0, 1);
-	child.DimLineTo(ny * sy, 0, Run(ny, sy), 1);
+	child.DimLineTo(ny * sy, 0, draw_spacer::Run(ny, sy), 1);
 	child.SetDirection("BOTTOM");
 	child.DimMoveTo(p0.x, 0.0, 0, CString(), 0, 1);
-	child.DimLineTo(nx * sx, 0, Run(nx, sx), 1);
+	child.DimLineTo(nx * sx, 0, draw_spacer::Run(nx, sx), 1);
 	*pDomP << child;
 }

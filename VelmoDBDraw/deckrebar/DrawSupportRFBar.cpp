@@ -21,8 +21,6 @@ constexpr double kStudRadius = 10.0;
 const char* const kMarkWithoutBar = "E2";
 }  // namespace draw_support_rf_bar
 
-using namespace draw_support_rf_bar;
-
 CDrawSupportRFBar::CDrawSupportRFBar(CDataManage* pDataManage) : m_pDataManage(pDataManage) {}
 
 CDrawSupportRFBar::~CDrawSupportRFBar() = default;
@@ -51,7 +49,7 @@ void CDrawSupportRFBar::DrawRebar(CDavaro* pDomP, int nType)
 	if (pDomP == nullptr || pSet == nullptr)
 		return;
 	CDavaro child(pDomP);
-	SetEnv(&child, kElemLap);
+	SetEnv(&child, draw_support_rf_bar::kElemLap);
 	pSet->DrawRebar(&child);
 	*pDomP << child;
 }
@@ -62,7 +60,7 @@ void CDrawSupportRFBar::DimRebar(CDavaro* pDomP, int nType)
 	if (pDomP == nullptr || pSet == nullptr)
 		return;
 	CDavaro child(pDomP);
-	SetEnv(&child, kElemDim);
+	SetEnv(&child, draw_support_rf_bar::kElemDim);
 	pSet->DimRebar(&child);
 	*pDomP << child;
 }
@@ -73,7 +71,7 @@ void CDrawSupportRFBar::DrawDetailCircle(CDavaro* pDomP, int nType)
 	if (pDomP == nullptr || pSet == nullptr || pSet->GetSize() == 0)
 		return;
 	CDavaro child(pDomP);
-	SetEnv(&child, kElemDetailCircle);
+	SetEnv(&child, draw_support_rf_bar::kElemDetailCircle);
 	pSet->GetAt(pSet->GetSize() - 1)->DrawDetailCircle(&child);
 	*pDomP << child;
 }
@@ -85,11 +83,11 @@ void CDrawSupportRFBar::DrawDetail(CDavaro* pDomP, int nType, double dx)
 		return;
 	const CSupportRFBar* pBar = pSet->GetAt(pSet->GetSize() - 1);
 	CDavaro child(pDomP);
-	SetEnv(&child, kElemLap);
+	SetEnv(&child, draw_support_rf_bar::kElemLap);
 	pBar->DrawDetail(&child, dx);
-	SetEnv(&child, kElemStud);
-	pBar->DrawStud(&child, kStudRadius, dx);
-	SetEnv(&child, kElemDim);
+	SetEnv(&child, draw_support_rf_bar::kElemStud);
+	pBar->DrawStud(&child, draw_support_rf_bar::kStudRadius, dx);
+	SetEnv(&child, draw_support_rf_bar::kElemDim);
 	pBar->MarkStud(&child, dx);
 	*pDomP << child;
 }
@@ -100,7 +98,7 @@ void CDrawSupportRFBar::DrawDetailCircleText(CDavaro* pDomP, int nType, const CS
 	if (pDomP == nullptr || pSet == nullptr || pSet->GetSize() == 0)
 		return;
 	CDavaro child(pDomP);
-	SetEnv(&child, kElemDim);
+	SetEnv(&child, draw_support_rf_bar::kElemDim);
 	pSet->GetAt(pSet->GetSize() - 1)->DrawDetailCircleText(&child, sText);
 	*pDomP << child;
 }
@@ -111,7 +109,7 @@ void CDrawSupportRFBar::MarkRebar(CDavaro* pDomP, int nType)
 	if (pDomP == nullptr || pSet == nullptr)
 		return;
 	CDavaro child(pDomP);
-	SetEnv(&child, kElemDim);
+	SetEnv(&child, draw_support_rf_bar::kElemDim);
 	CConcSymbol sym(m_pDataManage->GetOptionStd());
 	CDPointArray pos;
 	for (int i = 0; i < pSet->GetSize(); ++i)
@@ -123,7 +121,7 @@ void CDrawSupportRFBar::MarkRebar(CDavaro* pDomP, int nType)
 		pos.Add(mid);
 		sym.RebarCountMarkOne(&child, mid, CDPoint(1.0, 0.0));
 	}
-	CString sMark = kMarkWithoutBar;
+	CString sMark = draw_support_rf_bar::kMarkWithoutBar;
 	CString sDia = pSet->GetTextRebarDia();
 	if (CRebar* pRB = deck_lookup::FindRebar(m_pDataManage->GetDeckData(), deck_names::kShearBar))
 	{

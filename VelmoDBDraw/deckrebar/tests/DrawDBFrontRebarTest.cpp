@@ -111,9 +111,6 @@ std::vector<CObLine*> LinesOnLayer(const CDavaro& dom, const CString& sLayer)
 }
 
 CString CommaOf(double d) { return CProgramSettingMng::Comma(d); }
-}  // namespace front_rebar_test
-
-using namespace front_rebar_test;
 
 // Lap marks by piece layout and the two callers' switches.
 TEST(DrawDBFrontRebar, LapMarksFollowThePiecesAndTheSwitches)
@@ -405,8 +402,6 @@ TEST(DrawDBFrontRebar, AssemblyRowsInTheSkewZoneAndForOnePiece)
 	EXPECT_TRUE(HasText(target, CommaOf(5000 - -4990)));
 }
 
-namespace front_rebar_test
-{
 void AddFrontBar(CRimvoData& d, const CString& sName, const char* szMark)
 {
 	CRebar* pRB = new CRebar;
@@ -434,7 +429,6 @@ bool HasLineEndAt(const CDavaro& dom, const CDPoint& p)
 			return true;
 	return false;
 }
-}  // namespace front_rebar_test
 
 // One cycle in the general zone: the upper pieces are marked by
 // "일반부상면%d" from 1, each at its midpoint, or at the negated x when the
@@ -677,3 +671,4 @@ TEST(DrawDBFrontRebar, DistributionAndSpacerMarks)
 	drawer.DrawMarkShearRebar(&none, SECTION_CEN, 1);
 	EXPECT_EQ(none.GetEttCount(), 0);
 }
+}  // namespace front_rebar_test

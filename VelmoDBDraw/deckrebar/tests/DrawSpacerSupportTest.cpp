@@ -90,9 +90,6 @@ void FillSupportSet(CSupportRFBarSet& set, int nBars)
 	}
 	set.SetDataDefault(1);
 }
-}  // namespace spacer_support_test
-
-using namespace spacer_support_test;
 
 TEST(DrawSpacer, FrontViewAndItsDimensions)
 {
@@ -246,3 +243,4 @@ TEST(DrawSupportRFBar, MarkLineTicksAndTexts)
 	EXPECT_TRUE(Contains(MarkTextsOf(named), "S1"));
 	EXPECT_FALSE(Contains(MarkTextsOf(named), "E2"));
 }
+}  // namespace spacer_support_test

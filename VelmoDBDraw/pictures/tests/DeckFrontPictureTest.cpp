@@ -224,9 +224,6 @@ void ExpectFrontSectionPixels(CDataManage& dm, const CDavaro& dom, const char* s
 	const CDPoint between((dots[k].x + dots[k + 1].x) / 2.0, (dots[k].y + dots[k + 1].y) / 2.0 - 100.0);
 	EXPECT_GT(pic.At(between), kPaper) << "between two bars";
 }
-}  // namespace deck_front_picture
-
-using namespace deck_front_picture;
 
 TEST(DeckFrontPicture, PlateGirderCrossSection)
 {
@@ -359,3 +356,4 @@ TEST(DeckFrontPicture, SpacerViewsAndSupportSet)
 	EXPECT_LT(pic2.At((P[0] + P[1]) * 0.5), kInk) << "a bar leg";
 	EXPECT_GT(pic2.At(CDPoint(460.0, 150.0)), kPaper) << "inside the middle group";
 }
+}  // namespace deck_front_picture
