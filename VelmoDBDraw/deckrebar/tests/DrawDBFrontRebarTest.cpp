@@ -325,7 +325,10 @@ TEST(DrawDBFrontRebar, TextScaleFollowsTheSwitches)
 	auto heightOf = [&](double dScale, int bGir, int bBer) {
 		CDavaro target;
 		target.SetTextHeight(2.0);
+		const CString sLayer = target.GetsLayer();
 		drawer.DimMainRebarUp(&target, SECTION_CEN, dScale, bGir, bBer);
+		EXPECT_EQ(target.GetTextHeight(FALSE), 2.0) << "the caller's settings stay";
+		EXPECT_EQ(target.GetsLayer(), sLayer);
 		const auto texts = ObjectsOf<CObText>(target, ETT_TEXT);
 		return texts.empty() ? -1.0 : texts[0]->m_Style.m_dHeight;
 	};

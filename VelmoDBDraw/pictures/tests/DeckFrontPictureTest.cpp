@@ -231,7 +231,7 @@ TEST(DeckFrontPicture, PlateGirderCrossSection)
 	LoadFrontSymbols();
 	velmo_test::DeckDrawBridge b = velmo_test::MakeGirderDeckDraw();
 	CDataManage* dm = b.pDM.get();
-	b.pBridge->m_dSlab[0] = 250.0;  // the slab edge's depth (the sample's is 0)
+	b.pBridge->m_dSlab[0] = b.pBridge->m_dSlab[2] = 250.0;  // the slab edges' depth (the sample's are 0)
 	b.pDeck->m_Spacer.SetDataDefault(1);
 	velmo_test::GenerateDeckData(*b.pDeck);
 	CDavaro dom;
@@ -247,8 +247,9 @@ TEST(DeckFrontPicture, TUCrossSection)
 	LoadFrontSymbols();
 	velmo_test::DeckDrawBridge b = velmo_test::MakeTUDeckDraw();
 	CDataManage* dm = b.pDM.get();
+	b.pBridge->m_dSlab[0] = b.pBridge->m_dSlab[2] = 250.0;
 	b.pDeck->m_Spacer.SetDataDefault(1);
-	b.pDeck->MakeRebarJewon();
+	velmo_test::GenerateDeckData(*b.pDeck);
 	ASSERT_TRUE(b.pBridge->IsTUGir());
 	CDavaro dom;
 	dom.SetScaleDim(kFrontScale);
