@@ -295,6 +295,12 @@ TEST(DeckFrontPicture, CrossBeamDetailOnTheHaunchedDeck)
 	EXPECT_LT(pic.At(CDPoint(xMax * 0.8, yL)), kInk) << "the lower bars";
 	EXPECT_LT(pic.At(CDPoint(xMax * 0.8, yU)), kInk) << "the upper bars";
 	EXPECT_GT(pic.At(CDPoint(xMax * 0.8 + 37.0, (yL + yU) / 2.0)), kPaper) << "between the layers";
+	// The haunch bar's corner dot 11.25 above its corner (half the base, 200,
+	// in from the middle) and a mark symbol.
+	EXPECT_LT(pic.At(CDPoint(-200.0, pDeck->m_dCoverDn + 11.25)), kInk) << "the haunch corner dot";
+	CDPoint mark;
+	ASSERT_TRUE(FirstMarkPoint(dom, mark));
+	EXPECT_LT(pic.At(mark), kInk) << "a mark symbol";
 }
 
 TEST(DeckFrontPicture, SpacerViewsAndSupportSet)
