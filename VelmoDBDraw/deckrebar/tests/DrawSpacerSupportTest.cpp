@@ -3,6 +3,7 @@
 // deck bars.
 #include "VelmoDBDraw/deckrebar/DrawSpacer.h"
 #include "VelmoDBDraw/deckrebar/DrawSupportRFBar.h"
+#include "VelmoDBDraw/deckrebar/tests/DeckDrawFixture.h"
 
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/deckdata/DeckRebarNames.h"
@@ -22,13 +23,15 @@
 namespace spacer_support_test
 {
 // A data root whose deck holds the spacer record A 100, B 200, C 200,
-// D 100, the mesh spacings 250 and 200, and nothing else.
+// D 100, the mesh spacings 250 and 200, and nothing else; the symbol
+// library in the process-wide store (the marks are its blocks).
 struct SpacerDeck
 {
 	std::unique_ptr<CDataManage> dm = std::make_unique<CDataManage>();
 	CRimvoData* deck = dm->GetDeckData();
 	SpacerDeck()
 	{
+		EXPECT_TRUE(velmo_test::LoadDeckSymbols());
 		deck->m_Spacer.SetDataDefault(1);
 		deck->m_dCTCRebar[0][0] = 250.0;
 		deck->m_dCTCRebar[1][0] = 200.0;
