@@ -50,7 +50,7 @@ void AddIf(CDPointArray& out, const CDPoint* p)
 		out.Add(*p);
 }
 
-// Lap points in piece order: the inner end of each lapped neighbour pair.
+// Lap points in bar order: the inner end of each lapped neighbour pair.
 CDPointArray CollectLapPoints(const CRimvoData::ShapeList& shapes)
 {
 	CDPointArray out;

@@ -16,7 +16,7 @@
 // appends it with <<; the target's own element, line type, text and
 // dimension settings are the same afterwards.  A null target, a section
 // outside 0 to 4 or a missing Bx draws nothing.  Nothing is reported: a
-// missing list, shape or bar record leaves out that piece only.
+// missing list, shape or bar record leaves out that bar only.
 //
 // Sources by topic: DrawDBFrontRebar.cpp (bars), DrawDBFrontRebarDims.cpp
 // (dimension rows), DrawDBFrontRebarSangse.cpp (cross-beam detail),
@@ -72,10 +72,10 @@ public:
 	// 180 degrees.
 	void DimMainRebarLeft(CDavaro* pDomP, long nSection, int bInput, double dScale);
 	void DimMainRebarRigh(CDavaro* pDomP, long nSection, int bInput, double dScale);
-	// Assembly rows of the cycle's main bars: the pieces (bPieceRows), the
-	// laps and the total, upper and lower layer.  A layer without pieces
+	// Assembly rows of the cycle's main bars: the bars (bBarRows), the
+	// laps and the total, upper and lower layer.  A layer without bars
 	// gets no row.
-	void DimMainRebarJolib(CDavaro* pDomP, long nSection, long nCycle, int bPieceRows, double dScale);
+	void DimMainRebarJolib(CDavaro* pDomP, long nSection, long nCycle, int bBarRows, double dScale);
 	// The text-scale rule: dScale times the drawing's text height when
 	// dScale differs from 1.
 	void SetTextHeight(CDavaro* pDom, double dScale) const;
@@ -116,7 +116,7 @@ private:
 	// upper and lower guide lines; FALSE with step 0 or no position.
 	BOOL GetShearRebarPoints(long nSection, CDPointArray& xyTop, CDPointArray& xyBot) const;
 	void DimMainRebarSide(CDavaro* pDomP, long nSection, int bInput, double dScale, BOOL bLeft);
-	void DimMainRebarJolibLayer(CDavaro* pDom, long nSection, long nCycle, int bPieceRows, BOOL bUpper);
+	void DimMainRebarJolibLayer(CDavaro* pDom, long nSection, long nCycle, int bBarRows, BOOL bUpper);
 
 	CDataManage* m_pDataManage;  // not owned
 };

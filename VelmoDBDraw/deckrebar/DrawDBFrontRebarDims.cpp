@@ -234,22 +234,22 @@ void CDrawDBFrontRebar::DimMainRebarSide(CDavaro* pDomP, long nSection, int bInp
 	*pDomP << child;
 }
 
-void CDrawDBFrontRebar::DimMainRebarJolib(CDavaro* pDomP, long nSection, long nCycle, int bPieceRows, double dScale)
+void CDrawDBFrontRebar::DimMainRebarJolib(CDavaro* pDomP, long nSection, long nCycle, int bBarRows, double dScale)
 {
 	if (!IsDrawable(pDomP, nSection))
 		return;
 	CDavaro child(pDomP);
 	SetEnv(&child, front_rebar::kElemDim);
 	SetTextHeight(&child, dScale);
-	DimMainRebarLeft(&child, nSection, bPieceRows, 1.0);
-	DimMainRebarRigh(&child, nSection, bPieceRows, 1.0);
-	DimMainRebarJolibLayer(&child, nSection, nCycle, bPieceRows, TRUE);
+	DimMainRebarLeft(&child, nSection, bBarRows, 1.0);
+	DimMainRebarRigh(&child, nSection, bBarRows, 1.0);
+	DimMainRebarJolibLayer(&child, nSection, nCycle, bBarRows, TRUE);
 	if (!((nSection == SECTION_CEN || nSection == SECTION_PIER) && Deck()->IsBridgeHasSlabHunch()))
-		DimMainRebarJolibLayer(&child, nSection, nCycle, bPieceRows, FALSE);
+		DimMainRebarJolibLayer(&child, nSection, nCycle, bBarRows, FALSE);
 	*pDomP << child;
 }
 
-void CDrawDBFrontRebar::DimMainRebarJolibLayer(CDavaro* pDom, long nSection, long nCycle, int bPieceRows, BOOL bUpper)
+void CDrawDBFrontRebar::DimMainRebarJolibLayer(CDavaro* pDom, long nSection, long nCycle, int bBarRows, BOOL bUpper)
 {
 	CRimvoData* pDeck = Deck();
 	CRimvoData::ShapeList shapes = front_rebar::ShapesOf(*pDeck, nSection, nCycle, bUpper);
@@ -301,7 +301,7 @@ void CDrawDBFrontRebar::DimMainRebarJolibLayer(CDavaro* pDom, long nSection, lon
 	long nLevel = 1;
 	if (ends.GetSize() >= 3 && K >= 1)
 	{
-		if (bPieceRows)
+		if (bBarRows)
 		{
 			pDom->DimMoveTo(F.GetAt(0).x, D, nLevel, CString(), 0, 1);
 			double dSum = 0.0;

@@ -41,11 +41,11 @@ enum
 	kThird01
 };
 
-// Formats of the main-bar pieces of one layer by section.
-struct PieceNames
+// Formats of the main bars of one layer by section.
+struct BarNames
 {
-	const char* szOne;     // one cycle: piece number
-	const char* szCycles;  // several cycles: piece number, cycle
+	const char* szOne;     // one cycle: bar number
+	const char* szCycles;  // several cycles: bar number, cycle
 };
 
 CString Name(const char* szFmt, long a)
@@ -160,8 +160,8 @@ void CDrawDBFrontRebar::DrawMarkMainRebar(CDavaro* pDomP, long nSection, long nC
 			sym.RebarMarkLineLowerEx(&child, p, pRB->m_sMark, pRB->GetStringDia(), pRB->GetLength(1, 0), 0, f, 0.0, 1,
 			                         0, CString(), 0, vDir);
 	};
-	// One layer's pieces: names from the formats, marks at the midpoints.
-	auto markPieces = [&](long nShapeSection, BOOL bUpper, const front_rebar_marks::PieceNames& fmt, int f)
+	// One layer's bars: names from the formats, marks at the midpoints.
+	auto markBars = [&](long nShapeSection, BOOL bUpper, const front_rebar_marks::BarNames& fmt, int f)
 	{
 		CRimvoData::ShapeList shapes = front_rebar::ShapesOf(*pDeck, nShapeSection, nCycle, bUpper);
 		for (size_t k = 0; k < shapes.size(); ++k)
@@ -179,23 +179,23 @@ void CDrawDBFrontRebar::DrawMarkMainRebar(CDavaro* pDomP, long nSection, long nC
 	switch (nSection)
 	{
 	case SECTION_DAN:
-		markPieces(SECTION_DAN, TRUE, {deck_names::kFmtDanUpper, deck_names::kFmtDanUpperCycle}, 0);
-		markPieces(SECTION_DAN, FALSE, {deck_names::kFmtDanLower, deck_names::kFmtDanLowerCycle}, 0);
+		markBars(SECTION_DAN, TRUE, {deck_names::kFmtDanUpper, deck_names::kFmtDanUpperCycle}, 0);
+		markBars(SECTION_DAN, FALSE, {deck_names::kFmtDanLower, deck_names::kFmtDanLowerCycle}, 0);
 		break;
 	case SECTION_SKEW_STT:
-		markPieces(SECTION_SKEW_STT, TRUE, {deck_names::kFmtSkewSttUpper, deck_names::kFmtSkewSttUpperCycle}, 0);
-		markPieces(SECTION_SKEW_STT, FALSE, {deck_names::kFmtSkewSttLower, deck_names::kFmtSkewSttLowerCycle}, 0);
+		markBars(SECTION_SKEW_STT, TRUE, {deck_names::kFmtSkewSttUpper, deck_names::kFmtSkewSttUpperCycle}, 0);
+		markBars(SECTION_SKEW_STT, FALSE, {deck_names::kFmtSkewSttLower, deck_names::kFmtSkewSttLowerCycle}, 0);
 		break;
 	case SECTION_SKEW_END:
-		markPieces(SECTION_SKEW_END, TRUE, {deck_names::kFmtSkewEndUpper, deck_names::kFmtSkewEndUpperCycle}, 0);
-		markPieces(SECTION_SKEW_END, FALSE, {deck_names::kFmtSkewEndLower, deck_names::kFmtSkewEndLowerCycle}, 0);
+		markBars(SECTION_SKEW_END, TRUE, {deck_names::kFmtSkewEndUpper, deck_names::kFmtSkewEndUpperCycle}, 0);
+		markBars(SECTION_SKEW_END, FALSE, {deck_names::kFmtSkewEndLower, deck_names::kFmtSkewEndLowerCycle}, 0);
 		break;
 	default:  // the general and the support zone
 	{
 		if (pDeck->IsSameMainRebarDanGen(TRUE))
-			markPieces(SECTION_DAN, TRUE, {deck_names::kFmtDanUpper, deck_names::kFmtDanUpperCycle}, 0);
+			markBars(SECTION_DAN, TRUE, {deck_names::kFmtDanUpper, deck_names::kFmtDanUpperCycle}, 0);
 		else
-			markPieces(SECTION_CEN, TRUE, {deck_names::kFmtGenUpper, deck_names::kFmtGenUpperCycle}, 0);
+			markBars(SECTION_CEN, TRUE, {deck_names::kFmtGenUpper, deck_names::kFmtGenUpperCycle}, 0);
 
 		// The deck keeps no outer brackets: both sides answer none.
 		const BOOL bBrkL = pDeck->IsBridgeHasOutBracket();
@@ -205,7 +205,7 @@ void CDrawDBFrontRebar::DrawMarkMainRebar(CDavaro* pDomP, long nSection, long nC
 		const double dTaper = pDeck->GetBridgeLink() ? pDeck->GetBridgeLink()->GetSlabDims().dDs : 0.0;
 		const bool bTaper = dTaper > 0.0 || (dTaper == 0.0 && !pDeck->IsSameMainRebarDanGen(FALSE));
 		if (bNoHaunch && bTaper)
-			markPieces(SECTION_CEN, FALSE, {deck_names::kFmtGenLower, deck_names::kFmtGenLowerCycle}, 1);
+			markBars(SECTION_CEN, FALSE, {deck_names::kFmtGenLower, deck_names::kFmtGenLowerCycle}, 1);
 
 		// Named bars of the haunched lower layer.
 		CRimvoData::ShapeList lower = front_rebar::ShapesOf(*pDeck, SECTION_CEN, nCycle, FALSE);

@@ -28,7 +28,7 @@ constexpr double kLapThick = 20.0;
 
 inline bool IsSection(long nSection) { return nSection >= SECTION_DAN && nSection <= SECTION_PIER; }
 
-// The pieces of one layer of the section's cycle, or none.
+// The bars of one layer of the section's cycle, or none.
 inline CRimvoData::ShapeList ShapesOf(CRimvoData& deck, long nSection, long nCycle, int bUpper)
 {
 	try

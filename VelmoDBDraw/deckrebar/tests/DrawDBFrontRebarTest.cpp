@@ -57,7 +57,7 @@ struct FrontBridge
 	}
 };
 
-_REBAR_SHAPE Piece(std::initializer_list<CDPoint> pts, int bDrawn, int bUpper)
+_REBAR_SHAPE BarShape(std::initializer_list<CDPoint> pts, int bDrawn, int bUpper)
 {
 	_REBAR_SHAPE s;
 	for (const CDPoint& p : pts)
@@ -112,7 +112,7 @@ std::vector<CObLine*> LinesOnLayer(const CDavaro& dom, const CString& sLayer)
 
 CString CommaOf(double d) { return CProgramSettingMng::Comma(d); }
 
-// Lap marks by piece layout and the two callers' switches.
+// Lap marks by bar layout and the two callers' switches.
 TEST(DrawDBFrontRebar, LapMarksFollowThePiecesAndTheSwitches)
 {
 	FrontBridge b;
@@ -128,14 +128,14 @@ TEST(DrawDBFrontRebar, LapMarksFollowThePiecesAndTheSwitches)
 	const CDPoint a0(-5000, 0), a1(-5000, 100), a2(-1000, 100), b0(-1500, 100), b1(1500, 100), c0(5000, 0),
 	    c1(5000, 100), c2(1000, 100);
 	const std::vector<Case> cases = {
-	    {"one piece", {Piece({a0, a1, c1, c0}, 1, 1)}, 1, 1, 0, 0, {}},
-	    {"two lapped pieces, preview", {Piece({a0, a1, a2}, 1, 1), Piece({c0, c1, c2}, 1, 1)}, 1, 1, 1, 0, {15.0}},
-	    {"two lapped pieces, thin", {Piece({a0, a1, a2}, 1, 1), Piece({c0, c1, c2}, 1, 1)}, 0, 1, 0, 1, {15.0}},
-	    {"two lapped pieces, sheet", {Piece({a0, a1, a2}, 1, 1), Piece({c0, c1, c2}, 1, 1)}, 0, 0, 0, 0, {}},
-	    {"middle piece cleared",
-	     {Piece({a0, a1, a2}, 1, 1), Piece({b0, b1}, 0, 1), Piece({c0, c1, c2}, 1, 1)}, 1, 1, 0, 0, {}},
-	    {"three pieces, preview",
-	     {Piece({a0, a1, a2}, 1, 1), Piece({b0, b1}, 1, 1), Piece({c0, c1, c2}, 1, 1)}, 1, 1, 2, 0, {15.0, -15.0}},
+	    {"one bar", {BarShape({a0, a1, c1, c0}, 1, 1)}, 1, 1, 0, 0, {}},
+	    {"two lapped bars, preview", {BarShape({a0, a1, a2}, 1, 1), BarShape({c0, c1, c2}, 1, 1)}, 1, 1, 1, 0, {15.0}},
+	    {"two lapped bars, thin", {BarShape({a0, a1, a2}, 1, 1), BarShape({c0, c1, c2}, 1, 1)}, 0, 1, 0, 1, {15.0}},
+	    {"two lapped bars, sheet", {BarShape({a0, a1, a2}, 1, 1), BarShape({c0, c1, c2}, 1, 1)}, 0, 0, 0, 0, {}},
+	    {"middle bar cleared",
+	     {BarShape({a0, a1, a2}, 1, 1), BarShape({b0, b1}, 0, 1), BarShape({c0, c1, c2}, 1, 1)}, 1, 1, 0, 0, {}},
+	    {"three bars, preview",
+	     {BarShape({a0, a1, a2}, 1, 1), BarShape({b0, b1}, 1, 1), BarShape({c0, c1, c2}, 1, 1)}, 1, 1, 2, 0, {15.0, -15.0}},
 	};
 	for (const Case& c : cases)
 	{
@@ -171,9 +171,9 @@ TEST(DrawDBFrontRebar, HaunchedGeneralZoneLowerLayerHasNoLapMarks)
 	FrontBridge b(90.0, 50.0);
 	ASSERT_TRUE(b.deck->IsBridgeHasSlabHunch());
 	const CString sLap = b.LayerOf(11);
-	const CRimvoData::ShapeList shapes = {Piece({{-5000, 0}, {-5000, 100}, {-1000, 100}}, 1, 1),
-	                                      Piece({{5000, 0}, {5000, 100}, {1000, 100}}, 1, 1),
-	                                      Piece({{-5000, 0}, {-1000, 0}}, 1, 0), Piece({{5000, 0}, {1000, 0}}, 1, 0)};
+	const CRimvoData::ShapeList shapes = {BarShape({{-5000, 0}, {-5000, 100}, {-1000, 100}}, 1, 1),
+	                                      BarShape({{5000, 0}, {5000, 100}, {1000, 100}}, 1, 1),
+	                                      BarShape({{-5000, 0}, {-1000, 0}}, 1, 0), BarShape({{5000, 0}, {1000, 0}}, 1, 0)};
 	for (long nSection : {SECTION_CEN, SECTION_DAN})
 	{
 		SetSectionShapes(*b.deck, nSection, shapes);
@@ -369,15 +369,15 @@ TEST(DrawDBFrontRebar, EdgeChainsWithAndWithoutRoom)
 
 // The assembly rows: in the start skew zone a length reads with its length
 // along the skewed slab end in parentheses; in the general zone alone.  A
-// layer of one piece dimensions its total from its second point to its last.
+// layer of one bar dimensions its total from its second point to its last.
 TEST(DrawDBFrontRebar, AssemblyRowsInTheSkewZoneAndForOnePiece)
 {
 	FrontBridge b(30.0);
 	CRimvoData& d = *b.deck;
 	const double g = std::fabs(b.Bridge()->GetGirder(-1)->GetAAA(OFF_STT_SLAB, 0.0).y);
 	ASSERT_NEAR(g, 0.5, 1e-9);
-	const CRimvoData::ShapeList shapes = {Piece({{-5000, 0}, {-5000, 100}, {-1000, 100}}, 1, 1),
-	                                      Piece({{5000, 0}, {5000, 100}, {0, 100}}, 1, 1)};
+	const CRimvoData::ShapeList shapes = {BarShape({{-5000, 0}, {-5000, 100}, {-1000, 100}}, 1, 1),
+	                                      BarShape({{5000, 0}, {5000, 100}, {0, 100}}, 1, 1)};
 	_REBAR_CYCLE cycle;
 	cycle.m_dArrJointUp.Add(1000.0);
 	CDrawDBFrontRebar drawer(b.dm);
@@ -396,8 +396,8 @@ TEST(DrawDBFrontRebar, AssemblyRowsInTheSkewZoneAndForOnePiece)
 		EXPECT_TRUE(HasText(target, "U2-1"));
 	}
 
-	// One piece: the total from point 1 to the last point, no lap chain.
-	const CRimvoData::ShapeList one = {Piece({{-5000, 0}, {-4990, 100}, {4990, 100}, {5000, 0}}, 1, 1)};
+	// One bar: the total from point 1 to the last point, no lap chain.
+	const CRimvoData::ShapeList one = {BarShape({{-5000, 0}, {-4990, 100}, {4990, 100}, {5000, 0}}, 1, 1)};
 	d.RemoveRebarShapeBySection(SECTION_CEN);
 	d.AddRebarShapeArrAtSection(SECTION_CEN, one);
 	CDavaro target;
@@ -433,7 +433,7 @@ bool HasLineEndAt(const CDavaro& dom, const CDPoint& p)
 	return false;
 }
 
-// One cycle in the general zone: the upper pieces are marked by
+// One cycle in the general zone: the upper bars are marked by
 // "일반부상면%d" from 1, each at its midpoint, or at the negated x when the
 // caller has mirrored the section.  Without any bar record nothing is drawn.
 TEST(DrawDBFrontRebar, MainBarMarksByPieceNameAndMirror)
@@ -442,9 +442,9 @@ TEST(DrawDBFrontRebar, MainBarMarksByPieceNameAndMirror)
 	CRimvoData& d = *b.deck;
 	d.m_dDiaRebar[1][0] = d.m_dDiaRebar[0][0] + 3.0;  // the end zone differs from the general zone
 	ASSERT_FALSE(d.IsSameMainRebarDanGen(TRUE));
-	const CRimvoData::ShapeList shapes = {Piece({{-5000, 0}, {-5000, 100}, {-1000, 100}}, 1, 1),
-	                                      Piece({{-1500, 100}, {1500, 100}}, 1, 1),
-	                                      Piece({{5000, 0}, {5000, 100}, {1000, 100}}, 1, 1)};
+	const CRimvoData::ShapeList shapes = {BarShape({{-5000, 0}, {-5000, 100}, {-1000, 100}}, 1, 1),
+	                                      BarShape({{-1500, 100}, {1500, 100}}, 1, 1),
+	                                      BarShape({{5000, 0}, {5000, 100}, {1000, 100}}, 1, 1)};
 	SetSectionShapes(d, SECTION_CEN, shapes);
 	d.m_arrRebarJewon.RemoveAll();
 	CDrawDBFrontRebar drawer(b.dm);
