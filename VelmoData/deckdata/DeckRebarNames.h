@@ -331,3 +331,22 @@ inline constexpr const char* kPlanStringerLower = "세로보하면보강";
 inline constexpr const char* kPlanStringerHunch = "세로보헌치보강";
 inline constexpr const char* kPlanStringerUpper = "세로보상면보강";
 }  // namespace deck_names
+
+// ---- Names the cross-section, spacer and support-bar drawers read
+// (CDrawDBFrontRebar, CDrawSpacer, CDrawSupportRFBar) besides those above.
+namespace deck_names
+{
+// Lower main bars beside outer brackets and their shapes (left, right).
+inline constexpr const char* kGenOuterBeamHunch = "일반부외측빔헌치보강";
+inline constexpr const char* kGenOuterBeamHunchLeft = "일반부외측빔헌치보강(좌)";
+inline constexpr const char* kGenOuterBeamHunchRight = "일반부외측빔헌치보강(우)";
+inline constexpr const char* kGenOuterCrossBeamTop = "일반부외측가로보상부";
+inline constexpr const char* kGenOuterCrossBeamTopLeft = "일반부외측가로보상부(좌)";
+inline constexpr const char* kGenOuterCrossBeamTopRight = "일반부외측가로보상부(우)";
+inline constexpr const char* kShapeOuterBeamHunchLeft = "외측빔헌치보강(좌)";
+inline constexpr const char* kShapeOuterBeamHunchRight = "외측빔헌치보강(우)";
+inline constexpr const char* kShapeOuterCrossBeamTopLeft = "외측가로보상부(좌)";
+inline constexpr const char* kShapeOuterCrossBeamTopRight = "외측가로보상부(우)";
+// The first interior girder's lower bar shape of a haunched deck.
+inline constexpr const char* kShapeCenterGirderLower1 = "일반부중앙거더하면(1)";
+}  // namespace deck_names
