@@ -1,0 +1,412 @@
+// The longitudinal section of the deck: the choice of the main-bar mark
+// leaders, the section's bars, dots, spacers, rows and marks on the sample
+// bridge, and the bad input that draws nothing.
+#include "VelmoDBDraw/deckrebar/DrawDBBaseRebarJong.h"
+#include "VelmoDBDraw/deckrebar/DeckNameLookup.h"
+#include "VelmoDBDraw/deckrebar/tests/DeckDrawFixture.h"
+
+#include "VelmoData/deckdata/DeckRebarNames.h"
+
+#include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/deckdata/tests/DeckFixture.h"
+#include "VelmoData/deckdata/tests/DeckLayoutPass.h"
+
+#include <Davaro/Davaro.h>
+#include <Davaro/DrawEntities.h>
+
+#include <gtest/gtest.h>
+
+#include <QzBaseConc/Rebar.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace jong_drawer_test
+{
+// Bars at x = 100, 200, ... (count of them) on y = -60, shuffled so that
+// the rules must sort them.
+CDPointArray JongBarRow(long nCount)
+{
+	CDPointArray pts;
+	for (long i = nCount; i >= 1; --i)
+		pts.Add(CDPoint(100.0 * i, -60.0));
+	return pts;
+}
+
+std::vector<double> JongXs(const CDPointArray& pts)
+{
+	std::vector<double> xs;
+	for (long i = 0; i < pts.GetSize(); ++i)
+		xs.push_back(pts[i].x);
+	return xs;
+}
+std::vector<CObLine*> JongLines(const CDavaro& dom)
+{
+	std::vector<CObLine*> out;
+	for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+		out.push_back(static_cast<CObLine*>(p));
+	return out;
+}
+
+bool JongHasLine(const CDavaro& dom, CDPoint a, CDPoint b)
+{
+	for (CObLine* p : JongLines(dom))
+	{
+		const CDPoint s(p->m_SttPoint.x, p->m_SttPoint.y), e(p->m_EndPoint.x, p->m_EndPoint.y);
+		if (((s - a).GetLength() < 1e-6 && (e - b).GetLength() < 1e-6) ||
+		    ((s - b).GetLength() < 1e-6 && (e - a).GetLength() < 1e-6))
+			return true;
+	}
+	return false;
+}
+
+// The square sample bridge with the whole deck layout and bar schedule
+// generated, as the input steps leave it.
+class JongSection : public velmo_test::CDeckFixture
+{
+protected:
+	void SetUp() override
+	{
+		CDeckFixture::SetUp();
+		velmo_test::SetDeckLayoutInputs(*m_pDeck);
+		velmo_test::RunDeckLayoutPass(*m_pDeck);
+		m_pDeck->MakeRebarJewon();
+	}
+};
+}  // namespace jong_drawer_test
+
+using namespace jong_drawer_test;
+
+TEST_F(JongSection, SpacersStandAtEveryHalfSetCountUpperBar)
+{
+	CDrawDBBaseRebarJong jong(m_pDM.get());
+	const CDoubleArray xs = m_pDeck->GetRebarPosAtJongBasePos(TRUE, 0, TRUE, 0);
+	ASSERT_GT(xs.GetSize(), 10);
+	const double T = m_pDeck->m_dCoverUp;
+
+	// A set count of 1 gives step 0: nothing, not even an empty child.
+	m_pDeck->m_Spacer.SetCntMainRebarSet(1);
+	CDavaro none;
+	jong.DrawShearRebarAtJong(&none, 0);
+	EXPECT_EQ(none.GetEttCount(), 0);
+
+	// 4: a spacer at every second upper bar, from the top bar down.
+	m_pDeck->m_Spacer.SetCntMainRebarSet(4);
+	CDavaro dom;
+	jong.DrawShearRebarAtJong(&dom, 0);
+	const std::vector<CObLine*> lines = JongLines(dom);
+	ASSERT_EQ(static_cast<long>(lines.size()), (xs.GetSize() + 1) / 2);
+	for (size_t j = 0; j < lines.size(); ++j)
+	{
+		EXPECT_DOUBLE_EQ(lines[j]->m_SttPoint.x, xs[static_cast<long>(2 * j)]) << j;
+		EXPECT_DOUBLE_EQ(lines[j]->m_SttPoint.y, -T) << j;
+		EXPECT_LT(lines[j]->m_EndPoint.y, -T) << j;
+	}
+}
+
+TEST_F(JongSection, UpperLapsLieFifteenAboveOnTheSheetsAndAlternateInThePreviews)
+{
+	CDrawDBBaseRebarJong jong(m_pDM.get());
+	CRimvoData::ShapeList shapes = m_pDeck->GetNewRebarShapeArrByJongBasePos(0, 0, TRUE);
+	ASSERT_GE(shapes.size(), 2u);
+	ASSERT_TRUE(m_pDeck->IsInstallBeryukRebarAtCenter(0));
+	// The lap points: the first shape's end, each middle shape's ends, the
+	// last shape's start, in x order.
+	std::vector<CDPoint> laps;
+	for (size_t k = 0; k < shapes.size(); ++k)
+	{
+		const CDPointArray& p = shapes[k].m_xyArrShape;
+		if (k != 0)
+			laps.push_back(p[0]);
+		if (k + 1 != shapes.size())
+			laps.push_back(p[p.GetSize() - 1]);
+	}
+	std::stable_sort(laps.begin(), laps.end(), [](const CDPoint& a, const CDPoint& b) { return a.x < b.x; });
+	ASSERT_GE(laps.size(), 2u);
+
+	CDavaro sheet;
+	jong.DrawBeryukRebarUp(&sheet, 0, 0, 0);
+	for (size_t j = 0; j + 1 < laps.size(); j += 2)
+		EXPECT_TRUE(JongHasLine(sheet, CDPoint(laps[j].x, laps[j].y + 15.0), CDPoint(laps[j + 1].x, laps[j + 1].y + 15.0)))
+		    << j;
+	EXPECT_EQ(sheet.GetObjectList(ETT_POLYLINE).size(), 0u);
+
+	CDavaro preview;
+	jong.DrawBeryukRebarUp(&preview, 0, 0, 1);
+	const std::vector<CDrawObject*> polys = preview.GetObjectList(ETT_POLYLINE);
+	ASSERT_EQ(polys.size(), laps.size() / 2);
+	for (size_t j = 0; j < polys.size(); ++j)
+	{
+		const CObPolyLine* p = static_cast<const CObPolyLine*>(polys[j]);
+		ASSERT_EQ(p->m_Points.size(), 2u);
+		EXPECT_DOUBLE_EQ(p->m_Points[0].y, laps[2 * j].y + (j % 2 == 0 ? 15.0 : -15.0)) << j;
+		EXPECT_DOUBLE_EQ(p->m_dWidth, 20.0);
+	}
+}
+
+TEST_F(JongSection, CallerSettingsAndDataStayAsTheyWere)
+{
+	CDrawDBBaseRebarJong jong(m_pDM.get());
+	m_pDeck->m_Spacer.SetCntMainRebarSet(4);
+	CDavaro dom;
+	dom.SetLineColor(3);
+	dom.SetTextHeight(4.0);
+	dom.SetDirection("LEFT");
+	const size_t nShapes = m_pDeck->GetRebarShapeArrByJongBasePos(0, 0)->size();
+	jong.DrawBeryukRebarAtJong(&dom, 0, 0, 1);
+	jong.DrawShearRebarAtJong(&dom, 0);
+	jong.DimBeryukRebarAtJong(&dom, 0, 0, 1, 2.0);
+	jong.DimMainRebarAtJong(&dom, 0, 0);
+	EXPECT_GT(dom.GetEttCount(), 0);
+	EXPECT_EQ(dom.GetLineColor(), 3);
+	EXPECT_DOUBLE_EQ(dom.GetTextHeight(FALSE), 4.0);
+	EXPECT_EQ(m_pDeck->GetRebarShapeArrByJongBasePos(0, 0)->size(), nShapes);
+	// A position outside 0 to 5 and a span outside the bridge draw nothing.
+	CDavaro none;
+	jong.DrawBeryukRebarAtJong(&none, 6, 0, 0);
+	jong.DrawMainRebarAtJong(&none, -1);
+	jong.DrawMarkMainRebarAtJong(&none, 3, 0);
+	jong.DrawMarkBeryukRebarAtJong(&none, 0, -1, 0);
+	jong.DrawMarkShearRebar(&none, 3, 0);
+	EXPECT_EQ(none.GetEttCount(), 0);
+}
+
+TEST(DrawDBBaseRebarJongMarkLeaders, SpanRuleStartsAtFiveElevenths)
+{
+	struct Case
+	{
+		long nKept;
+		std::vector<double> xs;
+	};
+	// Bars 1 .. n all inside the span (0, 100 n + 50): seven kept start at
+	// index 3 and mark 3 and 5; eleven start at 11 x 0.4545... = 5.0.
+	const Case cases[] = {
+	    {7, {400.0, 600.0}},
+	    {11, {600.0, 800.0, 1000.0}},
+	    {1, {100.0}},
+	    {0, {}},
+	};
+	for (const Case& c : cases)
+	{
+		const CDPointArray got = CDrawDBBaseRebarJong::SelectMarkInSpan(JongBarRow(c.nKept), 0.0, 100.0 * c.nKept + 50.0, 22.5);
+		EXPECT_EQ(JongXs(got), c.xs) << c.nKept;
+		for (long i = 0; i < got.GetSize(); ++i)
+			EXPECT_DOUBLE_EQ(got[i].y, -60.0 + 22.5);
+	}
+	// Only the bars strictly inside the span count: 200 and 800 are its ends.
+	const CDPointArray inside = CDrawDBBaseRebarJong::SelectMarkInSpan(JongBarRow(9), 200.0, 800.0, -22.5);
+	EXPECT_EQ(JongXs(inside), (std::vector<double>{500.0, 700.0}));
+	EXPECT_DOUBLE_EQ(inside[0].y, -82.5);
+}
+
+TEST(DrawDBBaseRebarJongMarkLeaders, EndAndMiddleRulesStepByTheCycleCount)
+{
+	// One cycle: the first three bars of the zone; two cycles: the first,
+	// third and fifth; descending from the slab end likewise.
+	EXPECT_EQ(JongXs(CDrawDBBaseRebarJong::SelectMarkFrom(JongBarRow(8), TRUE, 0, 1, 0.0)),
+	          (std::vector<double>{100.0, 200.0, 300.0}));
+	EXPECT_EQ(JongXs(CDrawDBBaseRebarJong::SelectMarkFrom(JongBarRow(8), TRUE, 0, 2, 0.0)),
+	          (std::vector<double>{100.0, 300.0, 500.0}));
+	EXPECT_EQ(JongXs(CDrawDBBaseRebarJong::SelectMarkFrom(JongBarRow(8), FALSE, 0, 2, 0.0)),
+	          (std::vector<double>{800.0, 600.0, 400.0}));
+	// The general zone starts after the end-zone bars.
+	EXPECT_EQ(JongXs(CDrawDBBaseRebarJong::SelectMarkFrom(JongBarRow(8), TRUE, 6, 1, 0.0)),
+	          (std::vector<double>{700.0, 800.0}));
+	// The middle rule starts at count / 2.
+	EXPECT_EQ(JongXs(CDrawDBBaseRebarJong::SelectMarkMiddle(JongBarRow(5), TRUE, 1, 0.0)),
+	          (std::vector<double>{300.0, 400.0, 500.0}));
+	EXPECT_EQ(JongXs(CDrawDBBaseRebarJong::SelectMarkMiddle(JongBarRow(5), FALSE, 2, 0.0)),
+	          (std::vector<double>{300.0, 100.0}));
+	// A cycle count of 0 selects nothing.
+	EXPECT_EQ(CDrawDBBaseRebarJong::SelectMarkFrom(JongBarRow(5), TRUE, 0, 0, 0.0).GetSize(), 0);
+}
+
+TEST(DrawDBBaseRebarJongMarkLeaders, SideLetterByPosition)
+{
+	struct Case
+	{
+		long nPos;
+		const char* total;
+		const char* span;
+	};
+	const Case cases[] = {{0, "", ""}, {1, "L", "L"}, {2, "R", "R"}, {3, "", ""}, {4, "", ""}, {5, "L", ""}};
+	for (const Case& c : cases)
+	{
+		EXPECT_EQ(CDrawDBBaseRebarJong::GetSideLetter(c.nPos, TRUE), CString(c.total)) << c.nPos;
+		EXPECT_EQ(CDrawDBBaseRebarJong::GetSideLetter(c.nPos, FALSE), CString(c.span)) << c.nPos;
+	}
+}
+
+TEST(DrawDBBaseRebarJongBadInput, NoDataOrNoTargetDrawsNothing)
+{
+	CDrawDBBaseRebarJong jong(nullptr);
+	CDavaro dom;
+	jong.DrawBeryukRebarAtJong(&dom, 0, 0, 0);
+	jong.DrawMainRebarAtJong(&dom, 0);
+	jong.DrawShearRebarAtJong(&dom, 0);
+	jong.DimMainRebarAtJong(&dom, 0, 1);
+	jong.DimBeryukRebarAtJong(&dom, 0, 0, 1, 1.0);
+	jong.DrawMarkMainRebarAtJong(&dom, 0, 0);
+	jong.DrawMarkBeryukRebarAtJongTotal(&dom, 0, 0);
+	jong.DrawMarkShearRebar(&dom, 0, 0);
+	EXPECT_EQ(dom.GetEttCount(), 0);
+	jong.DrawBeryukRebarAtJong(nullptr, 0, 0, 0);
+}
+
+// ---- Names the marks look up, through the miss log of the name lookups.
+
+namespace jong_drawer_test
+{
+std::set<std::string> JongMissedNames(const deck_lookup::CDeckNameMissLog& log)
+{
+	std::set<std::string> out;
+	for (const auto& [name, n] : log.GetMissedNames())
+		out.insert(name);
+	return out;
+}
+
+// A deck whose bar list holds only an unrelated record: every mark name is
+// asked for and missed, so the miss log lists exactly the names asked.
+void JongKeepOnlyDummyBar(CRimvoData* pDeck)
+{
+	for (INT_PTR i = 0; i < pDeck->m_arrRebarJewon.GetSize(); ++i)
+		delete pDeck->m_arrRebarJewon.GetAt(i);
+	pDeck->m_arrRebarJewon.RemoveAll();
+	CRebar* pRB = new CRebar;
+	pRB->m_sDescription = "없는이름";
+	pDeck->m_arrRebarJewon.Add(pRB);
+}
+
+CRebar* JongAddBar(CRimvoData* pDeck, const char* szName, const char* szMark)
+{
+	CRebar* pRB = new CRebar;
+	pRB->m_sDescription = szName;
+	pRB->m_sMark = szMark;
+	pRB->m_dDia = 13.0;
+	pDeck->m_arrRebarJewon.Add(pRB);
+	return pRB;
+}
+}  // namespace jong_drawer_test
+
+TEST(DrawDBBaseRebarJongNames, DistributionNamesFollowTheCycleCount)
+{
+	velmo_test::DeckDrawBridge b = velmo_test::MakeGirderDeckDraw();
+	JongKeepOnlyDummyBar(b.pDeck);
+	CDrawDBBaseRebarJong jong(b.pDM.get());
+	CDavaro dom;
+	// One distribution cycle held for the left edge: no cycle suffix.
+	b.pDeck->m_arrRebarCycleJongLeft.resize(1);
+	ASSERT_EQ(b.pDeck->GetRebarCycleSuByJongBasePos(1), 1);
+	{
+		deck_lookup::CDeckNameMissLog log;
+		jong.DrawMarkBeryukRebarAtJong(&dom, 0, 1, 0);
+		const std::set<std::string> asked = JongMissedNames(log);
+		EXPECT_TRUE(asked.count("배력일반부상면2")) << "span 2 of the centre, no cycle suffix";
+		EXPECT_TRUE(asked.count("배력일반부하면2"));
+		EXPECT_TRUE(asked.count("배력지점부상면1"));
+		EXPECT_TRUE(asked.count("배력지점부상면2"));
+		EXPECT_FALSE(asked.count("배력단부상면")) << "a middle span marks no end zone";
+	}
+	// Two cycles: the cycle number joins the names, with and without hyphen.
+	b.pDeck->m_arrRebarCycleJongLeft.push_back(b.pDeck->m_arrRebarCycleJongLeft.front());
+	ASSERT_EQ(b.pDeck->GetRebarCycleSuByJongBasePos(1), 2);
+	ASSERT_NE(b.pDeck->GetRebarShapeArrByJongBasePos(0, 1), nullptr);
+	{
+		deck_lookup::CDeckNameMissLog log;
+		jong.DrawMarkBeryukRebarAtJongTotal(&dom, 1, 0);
+		const std::set<std::string> asked = JongMissedNames(log);
+		EXPECT_TRUE(asked.count("배력일반부상면2-2Cycle"));
+		EXPECT_TRUE(asked.count("배력단부상면2Cycle"));
+		EXPECT_TRUE(asked.count("배력단부하면2-2Cycle"));
+		EXPECT_TRUE(asked.count("배력단부하면1")) << "the first lower end-zone bar is never suffixed";
+	}
+}
+
+TEST(DrawDBBaseRebarJongNames, LeftPositionFallsBackToThePlainName)
+{
+	velmo_test::DeckDrawBridge b = velmo_test::MakeGirderDeckDraw();
+	JongKeepOnlyDummyBar(b.pDeck);
+	JongAddBar(b.pDeck, deck_names::kBeryukDanUpper, "B1");
+	b.pDeck->m_arrRebarCycleJongLeft.resize(1);
+	CDrawDBBaseRebarJong jong(b.pDM.get());
+	CDavaro dom;
+	deck_lookup::CDeckNameMissLog log;
+	jong.DrawMarkBeryukRebarAtJong(&dom, 0, 0, JONGBASEPOS_SLABLEFT);
+	const std::set<std::string> asked = JongMissedNames(log);
+	EXPECT_FALSE(asked.count("배력단부상면")) << "found as the fallback of the left name";
+	EXPECT_FALSE(asked.count("배력단부상면L")) << "the left name alone is no miss";
+	bool bMarked = false;
+	for (const CObInsert* p : velmo_test::DeckDrawInserts(dom))
+		bMarked = bMarked || velmo_test::DeckDrawAttrib(p, "RB_NO") == "B1";
+	EXPECT_TRUE(bMarked);
+}
+
+TEST(DrawDBBaseRebarJongNames, SectionZeroMissesOnlyThePredictedNames)
+{
+	velmo_test::DeckDrawBridge b = velmo_test::MakeGirderDeckDraw();
+	CDrawDBBaseRebarJong jong(b.pDM.get());
+	CDavaro dom;
+	deck_lookup::CDeckNameMissLog log;
+	const long nSpans = b.pBridge->m_nQtyJigan;
+	for (long s = 0; s < nSpans; ++s)
+	{
+		jong.DrawMarkMainRebarAtJong(&dom, s, 0);
+		jong.DrawMarkBeryukRebarAtJong(&dom, 0, s, 0);
+		jong.DrawMarkShearRebar(&dom, s, 0);
+	}
+	jong.DrawMarkBeryukRebarAtJongTotal(&dom, 0, 0);
+	// Reasons the data gives for each predicted miss:
+	const std::set<std::string> predicted = {
+	    // no spacer input on the sample deck: the schedule makes no spacer bar
+	    "간격재",
+	    // the sample slab has no end taper: the schedule makes neither the
+	    // bars under the expansion joints nor the first lower end-zone
+	    // distribution bar (its section shapes have no points either)
+	    "신축이음하면주철근",
+	    "배력단부하면1",
+	};
+	for (const std::string& name : JongMissedNames(log))
+		EXPECT_TRUE(predicted.count(name)) << "unexpected miss " << name;
+}
+
+TEST(DrawDBBaseRebarJongNames, OneSpanAsksForTheMissingSupportBar)
+{
+	velmo_test::DeckDrawBridge b = velmo_test::MakeOneSpanDeckDraw();
+	CDrawDBBaseRebarJong jong(b.pDM.get());
+	CDavaro dom;
+	deck_lookup::CDeckNameMissLog log;
+	jong.DrawMarkBeryukRebarAtJong(&dom, 0, 0, 0);
+	const std::set<std::string> asked = JongMissedNames(log);
+	// The per-span operation looks for support 1 even on one span, which
+	// has no interior support (one miss per face, in the cycle form of the
+	// deck's two cycles); the slab without taper has no first lower
+	// end-zone bar.
+	const std::set<std::string> predicted = {"배력지점부상면1-1Cycle", "배력지점부하면1-1Cycle", "배력단부하면1"};
+	ASSERT_EQ(b.pDeck->GetRebarCycleSuByJongBasePos(1), 2);
+	EXPECT_EQ(asked, predicted);
+	// Both end zones are marked on the one span.
+	EXPECT_GE(velmo_test::DeckDrawInserts(dom).size(), 2u);
+}
+
+TEST(DrawDBBaseRebarJongNames, SpacerSetCountOfOneGivesNoSpacerMarks)
+{
+	velmo_test::DeckDrawBridge b = velmo_test::MakeGirderDeckDraw();
+	JongAddBar(b.pDeck, deck_names::kSpacerBar, "S1");
+	CDrawDBBaseRebarJong jong(b.pDM.get());
+	b.pDeck->m_Spacer.SetCntMainRebarSet(1);
+	CDavaro none;
+	for (long s = 0; s < 3; ++s)
+		jong.DrawMarkShearRebar(&none, s, 0);
+	EXPECT_EQ(none.GetEttCount(), 0);
+	b.pDeck->m_Spacer.SetCntMainRebarSet(4);
+	for (long s = 0; s < 3; ++s)
+	{
+		CDavaro dom;
+		jong.DrawMarkShearRebar(&dom, s, 0);
+		const std::vector<const CObInsert*> ins = velmo_test::DeckDrawInserts(dom);
+		ASSERT_EQ(ins.size(), 1u) << s;
+		EXPECT_EQ(velmo_test::DeckDrawAttrib(ins[0], "RB_NO"), "S1");
+	}
+}
