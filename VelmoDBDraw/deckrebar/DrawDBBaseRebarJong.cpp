@@ -386,8 +386,12 @@ void CDrawDBBaseRebarJong::DrawShearRebarAtJong(CDavaro* pDom, long nJongBasePos
 	const long nStep = pDeck->m_Spacer.GetCntMainRebarSet() / 2;
 	if (nStep <= 0)
 		return;
+	// Each spacer stands straight under its upper bar, down to the lower
+	// guide line.
+	const CDoubleArray xs = pDeck->GetRebarPosAtJongBasePos(TRUE, nJongBasePos, TRUE, 0);
 	const CDPointArray top = GetUpperMainPoints(nJongBasePos, 0);
-	const CDPointArray bottom = GetLowerMainPoints(nJongBasePos, 0);
+	const CDPointArray bottom =
+	    pDeck->GetCDPointArrByDoubleLine(xs, pDeck->GetXyArrGuideLineForBeryukRebar(nJongBasePos, FALSE));
 	CDavaro child(pDom);
 	SetEnv(&child, kElemSpacer);
 	CDelvoOptionStd* pOpt = GetOpt();

@@ -102,6 +102,7 @@ TEST_F(JongSection, SpacersStandAtEveryHalfSetCountUpperBar)
 	{
 		EXPECT_DOUBLE_EQ(lines[j]->m_SttPoint.x, xs[static_cast<long>(2 * j)]) << j;
 		EXPECT_DOUBLE_EQ(lines[j]->m_SttPoint.y, -T) << j;
+		EXPECT_DOUBLE_EQ(lines[j]->m_EndPoint.x, xs[static_cast<long>(2 * j)]) << "straight down " << j;
 		EXPECT_LT(lines[j]->m_EndPoint.y, -T) << j;
 	}
 }
