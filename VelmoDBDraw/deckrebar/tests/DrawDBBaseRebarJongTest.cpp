@@ -5,6 +5,7 @@
 #include "VelmoDBDraw/deckrebar/DeckNameLookup.h"
 #include "VelmoDBDraw/deckrebar/tests/DeckDrawFixture.h"
 
+#include "VelmoData/bridge/GlobarOption.h"
 #include "VelmoData/deckdata/DeckRebarNames.h"
 
 #include "VelmoData/deckdata/RimvoData.h"
@@ -16,9 +17,12 @@
 
 #include <gtest/gtest.h>
 
+#include <DelvoConfig/ProgramSettingMng.h>
 #include <QzBaseConc/Rebar.h>
+#include <QzBaseDraw/QzBaseDrawStd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -410,4 +414,197 @@ TEST(DrawDBBaseRebarJongNames, SpacerSetCountOfOneGivesNoSpacerMarks)
 		ASSERT_EQ(ins.size(), 1u) << s;
 		EXPECT_EQ(velmo_test::DeckDrawAttrib(ins[0], "RB_NO"), "S1");
 	}
+}
+
+// ---- Dots of the main bars and the dimension rows.
+
+namespace jong_drawer_test
+{
+// Keeps the drawing option of the symbol blocks (dots as inserts) for one test.
+struct JongDotsAsInserts
+{
+	BOOL bWas = CQzBaseDrawStd::IsUseQzCadBlock();
+	JongDotsAsInserts() { CQzBaseDrawStd::SetUseQzCadBlock(TRUE); }
+	~JongDotsAsInserts() { CQzBaseDrawStd::SetUseQzCadBlock(bWas); }
+};
+
+bool JongHasDot(const CDavaro& dom, CDPoint p)
+{
+	for (const CObInsert* pIns : velmo_test::DeckDrawInserts(dom))
+		if (pIns->m_sBlockName == "CSBSEC1" && std::fabs(pIns->m_Pos.x - p.x) < 1e-6 &&
+		    std::fabs(pIns->m_Pos.y - p.y) < 1e-6)
+			return true;
+	return false;
+}
+
+// The texts of the drawing in order, with their points.
+std::vector<std::pair<std::string, CDPoint>> JongTexts(const CDavaro& dom, size_t nFrom = 0)
+{
+	std::vector<std::pair<std::string, CDPoint>> out;
+	const auto& list = dom.GetEttList();
+	for (size_t i = nFrom; i < list.size(); ++i)
+		if (list[i]->GetEttKind() == ETT_TEXT)
+		{
+			const CObText* t = static_cast<const CObText*>(list[i].get());
+			out.emplace_back(static_cast<const char*>(t->m_sText), CDPoint(t->m_Pos.x, t->m_Pos.y));
+		}
+	return out;
+}
+}  // namespace jong_drawer_test
+
+TEST(DrawDBBaseRebarJongDots, JointBarsNeedTheTaperAndTheBlockOut)
+{
+	JongDotsAsInserts blocks;
+	velmo_test::DeckDrawBridge b = velmo_test::MakeGirderDeckDraw();
+	ASSERT_TRUE(CQzBaseDrawStd::IsQzCadSymbolLoaded());
+	// A start taper of 100 and none at the end; block-outs 300 below the top.
+	b.pBridge->SetGirderEndDim(0, 2, 100.0);
+	b.pBridge->SetGirderEndDim(1, 2, 0.0);
+	b.pDM->GetOwnGlobalOption()->SetSttExpansionJointHeight(300.0 + b.pBridge->GetThickPave());
+	b.pDM->GetOwnGlobalOption()->SetEndExpansionJointHeight(300.0 + b.pBridge->GetThickPave());
+	b.pDeck->m_arrCTCSinchuk.RemoveAll();
+	b.pDeck->m_arrCTCSinchuk.Add(CDPoint(2.0, 150.0));
+	b.pDeck->m_arrCTCSinchuk.Add(CDPoint(0.0, 999.0));
+	const double T = b.pDeck->m_dCoverUp, E = b.pDeck->m_dCoverSd;
+	const double B1 = b.pDeck->GetWidthBlockOut(TRUE, 0);
+	const double L = b.pDeck->GetLengthSlabTotal(0);
+	ASSERT_GT(B1, 0.0);
+	const double yJoint = -(300.0 + T) + 11.25;
+
+	CDrawDBBaseRebarJong jong(b.pDM.get());
+	CDavaro dom;
+	jong.DrawMainRebarAtJong(&dom, 0);
+	for (const double x : {E, E + 150.0, E + 300.0})
+		EXPECT_TRUE(JongHasDot(dom, CDPoint(x, yJoint))) << x;
+	EXPECT_FALSE(JongHasDot(dom, CDPoint(E + 450.0, yJoint))) << "a group of count 0 adds no bar";
+	EXPECT_FALSE(JongHasDot(dom, CDPoint(L - E, yJoint))) << "no end taper: no end joint bars";
+	EXPECT_TRUE(JongHasDot(dom, CDPoint(B1 + E, -T + 11.25))) << "the first upper bar beyond the block-out";
+
+	// Bars placed in the block-outs: the upper bars start at the cover and
+	// no joint bars are drawn, but the outline keeps its block-outs.
+	CDavaro outline;
+	jong.DrawJDanSlab(&outline, 0);
+	b.pDeck->m_bInstallMainRebarAtBlockOut = 1;
+	CDavaro flat, outline2;
+	jong.DrawMainRebarAtJong(&flat, 0);
+	jong.DrawJDanSlab(&outline2, 0);
+	EXPECT_TRUE(JongHasDot(flat, CDPoint(E, -T + 11.25)));
+	for (const double x : {E, E + 150.0, E + 300.0})
+		EXPECT_FALSE(JongHasDot(flat, CDPoint(x, yJoint))) << x;
+	EXPECT_TRUE(JongHasLine(outline2, CDPoint(0.0, -300.0), CDPoint(0.0, 0.0)) ||
+	            JongHasLine(outline2, CDPoint(0.0, 0.0), CDPoint(B1, 0.0)));
+	EXPECT_EQ(outline.GetEttCount(), outline2.GetEttCount());
+
+	// A start taper of 0 omits the start joint bars although the block-out has width.
+	b.pDeck->m_bInstallMainRebarAtBlockOut = 0;
+	b.pBridge->SetGirderEndDim(0, 2, 0.0);
+	CDavaro noTaper;
+	jong.DrawMainRebarAtJong(&noTaper, 0);
+	EXPECT_FALSE(JongHasDot(noTaper, CDPoint(E, yJoint)));
+	EXPECT_TRUE(JongHasDot(noTaper, CDPoint(B1 + E, -T + 11.25)));
+}
+
+TEST(DrawDBBaseRebarJongRows, MainBarRowsWriteCountAtSpacingAndStandAtTheirFace)
+{
+	velmo_test::DeckDrawBridge b = velmo_test::MakeGirderDeckDraw();
+	b.pBridge->SetGirderEndDim(0, 2, 80.0);
+	CDrawDBBaseRebarJong jong(b.pDM.get());
+	for (const int bUpper : {1, 0})
+	{
+		const CDPointArray groups = b.pDeck->GetDimTotalAtJongBasePos(bUpper, 0, FALSE);
+		ASSERT_GT(groups.GetSize(), 1);
+		CDavaro dom;
+		jong.DimMainRebarAtJong(&dom, 0, bUpper);
+		std::vector<std::string> texts;
+		for (const auto& t : JongTexts(dom))
+			texts.push_back(t.first);
+		// Every group's text appears: the spacing alone for a count of 1.
+		for (long i = 0; i < groups.GetSize(); ++i)
+		{
+			if (groups[i].x <= 0.0 || groups[i].y <= 0.0)
+				continue;  // no length: the row leaves it out
+			CString s;
+			if (groups[i].x == 1.0)
+				s.Format("%.0f", groups[i].y);
+			else
+				s.Format("%.0f@%.0f", groups[i].x, groups[i].y);
+			EXPECT_NE(std::find(texts.begin(), texts.end(), std::string(static_cast<const char*>(s))), texts.end())
+			    << static_cast<const char*>(s);
+		}
+		// The upper row above the slab top, the lower row below the slab
+		// bottom at its start (thickness plus start taper).
+		const double yStart = bUpper ? 0.0 : -(b.pBridge->m_dSlab[1] + 80.0);
+		for (const auto& t : JongTexts(dom))
+		{
+			if (bUpper)
+				EXPECT_GT(t.second.y, yStart) << t.first;
+			else
+				EXPECT_LT(t.second.y, yStart) << t.first;
+		}
+	}
+}
+
+TEST(DrawDBBaseRebarJongRows, DistributionRowsByCycleRowFlag)
+{
+	velmo_test::DeckDrawBridge b = velmo_test::MakeGirderDeckDraw();
+	CDrawDBBaseRebarJong jong(b.pDM.get());
+	CRimvoData::ShapeList shapes = b.pDeck->GetNewRebarShapeArrByJongBasePos(0, 0, TRUE);
+	ASSERT_GE(shapes.size(), 2u);
+	// Two upper bars: the piece row reads B1 + E, the first bar to the lap,
+	// the lap, the second bar beyond it and B0 + E: five segments.
+	CRimvoData::ShapeList two = {shapes.front(), shapes.back()};
+	two[0].m_xyArrShape.RemoveAll();
+	two[0].m_xyArrShape.Add(CDPoint(350.0, -60.0));
+	two[0].m_xyArrShape.Add(CDPoint(6000.0, -60.0));
+	two[1].m_xyArrShape.RemoveAll();
+	two[1].m_xyArrShape.Add(CDPoint(5000.0, -60.0));
+	two[1].m_xyArrShape.Add(CDPoint(9000.0, -60.0));
+	two[0].m_nValue1 = two[1].m_nValue1 = 1;
+	two[0].m_bUpper = two[1].m_bUpper = 1;
+	b.pDeck->RemoveRebarShapeByJongBasePos(0);
+	b.pDeck->AddRebarShapeArrAtJongBasePos(0, two);
+	b.pDeck->AddRebarShapeArrAtJongBasePos(0, two);
+	ASSERT_EQ(b.pDeck->GetNewRebarShapeArrByJongBasePos(0, 0, TRUE).size(), 2u);
+	const double E = b.pDeck->m_dCoverSd;
+	const double B1 = b.pDeck->GetWidthBlockOut(TRUE, 0), B0 = b.pDeck->GetWidthBlockOut(FALSE, 0);
+
+	CDavaro dom;
+	jong.DimBeryukRebarAtJongUp(&dom, 0, 0, 0, 1.0);
+	std::vector<std::string> texts;
+	for (const auto& t : JongTexts(dom))
+		texts.push_back(t.first);
+	auto C = [](double d) { return std::string(static_cast<const char*>(CProgramSettingMng::Comma(d))); };
+	// Piece row at level 0, then the total row one level out.
+	const std::vector<std::string> expected = {C(B1 + E), C(4650.0), C(1000.0), C(3000.0), C(B0 + E),
+	                                           C(9000.0 - 350.0 + 2 * E + B0 + B1)};
+	EXPECT_EQ(texts, expected);
+
+	// With the cycle row the piece row moves one level out: the same texts
+	// stand further above.
+	CDavaro withCycle;
+	jong.DimBeryukRebarAtJongUp(&withCycle, 0, 0, 1, 1.0);
+	const auto t0 = JongTexts(dom), t1 = JongTexts(withCycle);
+	ASSERT_GT(t1.size(), t0.size());
+	const std::string first = C(B1 + E);
+	double y0 = 0.0, y1 = 0.0;
+	for (const auto& t : t0)
+		if (t.first == first)
+			y0 = t.second.y;
+	for (const auto& t : t1)
+		if (t.first == C(4650.0))
+			y1 = t.second.y;
+	EXPECT_GT(y1, y0);
+
+	// The lower piece row stays at level 2 whatever the flag.
+	CDavaro lowerA, lowerB;
+	jong.DimBeryukRebarAtJongDn(&lowerA, 0, 0, 0, 1.0);
+	jong.DimBeryukRebarAtJongDn(&lowerB, 0, 0, 1, 1.0);
+	const auto la = JongTexts(lowerA), lb = JongTexts(lowerB);
+	ASSERT_FALSE(la.empty());
+	ASSERT_GT(lb.size(), la.size());
+	EXPECT_DOUBLE_EQ(la.front().second.y, lb[lb.size() - la.size()].second.y);
+	// A count of nothing: the variable form draws nothing.
+	CDavaro none;
+	jong.DimBeryukRebarAtJongVariable(&none, 0, 1, 1.0);
+	EXPECT_EQ(none.GetEttCount(), 0);
 }
