@@ -3,6 +3,7 @@
 // type, the mark numbering, the ground line's line-type scale and the
 // barrier index outside the bridge.
 #include "VelmoDBDraw/deckrebar/DrawGuardFenceRebar.h"
+#include "VelmoDBDraw/deckrebar/tests/DeckDrawFixture.h"
 
 #include "VelmoData/bridge/CentSeparation.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -14,9 +15,11 @@
 #include <Davaro/Davaro.h>
 #include <Davaro/DrawEntities.h>
 #include <DelvoConfig/DelvoOptionStd.h>
+#include <QzBaseDraw/QzBaseDrawStd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -47,6 +50,7 @@ protected:
 	void SetUp() override
 	{
 		CDeckFixture::SetUp();
+		ASSERT_TRUE(velmo_test::LoadDeckSymbols());
 		CDararIzidurApp* pDB = m_pDM->GetBridge();
 		if (pDB->GetGuardFencesu() == 0)
 			pDB->MakeGuardWall(2);
@@ -104,4 +108,106 @@ TEST_F(GuardDrawer, BarsTakeTheirElementsInOneChild)
 		layers.insert(static_cast<const char*>(p->GetsLayer()));
 	EXPECT_TRUE(layers.count(static_cast<const char*>(sBar)));
 	EXPECT_TRUE(layers.count(static_cast<const char*>(sShear)));
+}
+
+TEST_F(GuardDrawer, DistributionSymbolsByArrangementType)
+{
+	const BOOL bWas = CQzBaseDrawStd::IsUseQzCadBlock();
+	CQzBaseDrawStd::SetUseQzCadBlock(TRUE);
+	CDrawGuardFenceRebar draw(m_pDM.get());
+	struct Case
+	{
+		int nType;
+		bool bSymbols;
+	};
+	for (const Case c : {Case{1, true}, Case{3, false}, Case{4, true}, Case{5, true}})
+	{
+		UseType(c.nType);
+		long nExpected = 0;
+		if (c.nType == 4)
+			for (const CDPointArray& l : m_pGuard->GetPosDistRebarType4())
+				nExpected += l.GetSize();
+		else if (c.bSymbols)
+		{
+			CDPointArray front, back;
+			m_pGuard->GetPosDistRebarNormal(front, back);
+			nExpected = front.GetSize() + back.GetSize();
+		}
+		CDavaro dom;
+		draw.DrawDistRebar(&dom, 0);
+		EXPECT_EQ(GuardInsertsOf(dom, "CSBSEC1"), nExpected) << c.nType;
+		EXPECT_EQ(nExpected > 0, c.bSymbols) << c.nType;
+	}
+	CQzBaseDrawStd::SetUseQzCadBlock(bWas);
+}
+
+TEST_F(GuardDrawer, MarksNumberMainThenDistributionThenShearBars)
+{
+	CDrawGuardFenceRebar draw(m_pDM.get());
+	auto mark = [](long n) { return "G1-" + std::to_string(n); };
+	// Type 1: main bars from 1, the distribution bar next, then one mark
+	// per shear bar.
+	UseType(1);
+	const long nMain = m_pGuard->GetCntMainRebar();
+	ASSERT_EQ(nMain, 3);
+	const long nShear = m_pGuard->GetPosShearRebarType1().GetSize() / 2;
+	ASSERT_GT(nShear, 0);
+	CDavaro dom;
+	draw.MarkRebar(&dom, 0);
+	std::vector<std::string> expected;
+	for (long k = 1; k <= nMain + 1 + nShear; ++k)
+		expected.push_back(mark(k));
+	std::vector<std::string> got = GuardMarkNumbers(dom);
+	std::sort(got.begin(), got.end());
+	std::sort(expected.begin(), expected.end());
+	EXPECT_EQ(got, expected);
+
+	// Type 3: one main bar and nothing else; type 4: one main bar and the
+	// distribution bars, no shear bars.
+	UseType(3);
+	CDavaro type3;
+	draw.MarkRebar(&type3, 0);
+	EXPECT_EQ(GuardMarkNumbers(type3), std::vector<std::string>{mark(1)});
+	UseType(4);
+	CDavaro type4;
+	draw.MarkRebar(&type4, 0);
+	EXPECT_EQ(GuardMarkNumbers(type4),
+	          (std::vector<std::string>{mark(1), mark(m_pGuard->GetCntMainRebar() + 1)}));
+
+	// The barrier number stands in the middle: the second barrier writes "G2-".
+	CGuardFenceRebar* pSecond = m_pDM->GetBridge()->GetGuardFence(1)->GetRebar();
+	velmo_test::MakeGuardFence(*pSecond, 3, velmo_test::GuardOutlineEight());
+	pSecond->SetTextMark("G");
+	CDavaro second;
+	draw.MarkRebar(&second, 1);
+	EXPECT_EQ(GuardMarkNumbers(second), std::vector<std::string>{"G2-1"});
+}
+
+TEST_F(GuardDrawer, OrientationMovesTheSideMarksAcross)
+{
+	CDrawGuardFenceRebar draw(m_pDM.get());
+	auto markX = [&](const CDavaro& dom, const char* szNo) {
+		for (CDrawObject* p : dom.GetObjectList(ETT_INSERT))
+			if (const CObAttdef* a = static_cast<CObInsert*>(p)->FindAttribute("RB_NO"))
+				if (a->m_sValue == szNo)
+					return static_cast<CObInsert*>(p)->m_Pos.x;
+		return 0.0;
+	};
+	velmo_test::MakeGuardFence(*m_pGuard, 1, velmo_test::GuardOutlineSix());
+	m_pGuard->SetTextMark("G");
+	const CDPointArray poly = m_pGuard->GetPosMainRebarType1();
+	ASSERT_GE(poly.GetSize(), 3);
+	const double xMid = (poly[1].x + poly[2].x) / 2.0;
+	CDavaro a;
+	draw.MarkMainRebar(&a, 0);
+	velmo_test::MakeGuardFence(*m_pGuard, 1, velmo_test::GuardOutlineSixMirrored());
+	m_pGuard->SetTextMark("G");
+	ASSERT_NE(m_pGuard->GetDirection(), 0);
+	const CDPointArray poly2 = m_pGuard->GetPosMainRebarType1();
+	const double xMid2 = (poly2[1].x + poly2[2].x) / 2.0;
+	CDavaro b2;
+	draw.MarkMainRebar(&b2, 0);
+	// Bar 1: side 1 (left) for orientation 0, side 0 (right) for 1.
+	EXPECT_LT(markX(a, "G1-1"), xMid);
+	EXPECT_GE(markX(b2, "G1-1"), xMid2);
 }
