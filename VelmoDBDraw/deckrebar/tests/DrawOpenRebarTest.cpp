@@ -11,6 +11,7 @@
 
 #include <Davaro/Davaro.h>
 #include <Davaro/DrawEntities.h>
+#include <DelvoConfig/ProgramSettingMng.h>
 #include <QzBaseConc/Rebar.h>
 
 #include <gtest/gtest.h>
@@ -162,4 +163,33 @@ TEST_F(OpenDrawer, MarkNeedsTheDrainBarRecordWhileBarsAndRowsDoNot)
 	other.DimRebar(&none, 1);
 	other.MarkRebar(&none);
 	EXPECT_EQ(none.GetEttCount(), 0);
+}
+
+TEST_F(OpenDrawer, DiagonalRowExtendsTheSegmentsOfOneSpacing)
+{
+	// On a square opening the corner bars cross the reference bar square,
+	// one spacing apart: those segments are written above and below (the
+	// extended form); on an oblong opening they cross at a slant, farther
+	// apart, and every segment is written once.
+	auto count = [](const CDavaro& dom, const CString& s) {
+		long n = 0;
+		for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+			n += static_cast<CObText*>(p)->m_sText == s ? 1 : 0;
+		return n;
+	};
+	CBoxOpenBar& box = m_pDeck->m_BoxOpenBar;
+	const CString sSpace = CProgramSettingMng::Comma(box.GetSpaceRebar());
+	CDrawOpenRebar draw(m_pDM.get());
+	draw.SetType(1);
+	CDavaro square;
+	draw.DimBoxDiagonalBar(&square);
+	const long nSquare = count(square, sSpace);
+	EXPECT_GT(nSquare, 0);
+	EXPECT_EQ(nSquare % 2, 0) << "each such segment writes its value twice";
+
+	box.SetWidthOpen(600.0);
+	CDavaro oblong;
+	draw.DimBoxDiagonalBar(&oblong);
+	EXPECT_GT(oblong.GetObjectList(ETT_TEXT).size(), 0u);
+	EXPECT_EQ(count(oblong, sSpace), 0);
 }
