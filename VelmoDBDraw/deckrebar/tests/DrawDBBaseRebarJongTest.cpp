@@ -608,3 +608,44 @@ TEST(DrawDBBaseRebarJongRows, DistributionRowsByCycleRowFlag)
 	jong.DimBeryukRebarAtJongVariable(&none, 0, 1, 1.0);
 	EXPECT_EQ(none.GetEttCount(), 0);
 }
+
+TEST(DrawDBBaseRebarJongRows, EndChainsCloseAtTheSlabTopWithTheirOwnJointDepths)
+{
+	velmo_test::DeckDrawBridge b = velmo_test::MakeGirderDeckDraw();
+	b.pBridge->SetGirderEndDim(0, 2, 100.0);
+	b.pBridge->SetGirderEndDim(1, 2, 60.0);
+	b.pDM->GetOwnGlobalOption()->SetSttExpansionJointHeight(300.0 + b.pBridge->GetThickPave());
+	b.pDM->GetOwnGlobalOption()->SetEndExpansionJointHeight(200.0 + b.pBridge->GetThickPave());
+	CDrawDBBaseRebarJong jong(b.pDM.get());
+	const double L = b.pDeck->GetLengthSlabTotal(0);
+	const double T = b.pDeck->m_dCoverUp, Bc = b.pDeck->m_dCoverDn, Ts = b.pBridge->m_dSlab[1];
+	auto C = [](double d) { return std::string(static_cast<const char*>(CProgramSettingMng::Comma(d))); };
+	struct Case
+	{
+		int bStt;
+		double x, H, J;
+	};
+	for (const Case c : {Case{1, 0.0, Ts + 100.0, 300.0}, Case{0, L, Ts + 60.0, 200.0}})
+	{
+		CDavaro dom;
+		jong.DimMainRebarAtJongSd(&dom, 0, c.bStt, 0, 0, 0);
+		std::multiset<std::string> texts;
+		for (const auto& t : JongTexts(dom))
+			texts.insert(t.first);
+		// Bottom cover, lower to upper bars under the block-out, the cover
+		// under it (below the line), the top cover beyond the chain's end.
+		EXPECT_TRUE(texts.count(C(Bc))) << c.bStt;
+		EXPECT_TRUE(texts.count(C(c.H - (Bc + T + c.J)))) << c.bStt;
+		EXPECT_GE(texts.count(C(T)), 2u) << c.bStt;
+		// The chain's last extension line lies on the slab top.
+		bool bTop = false;
+		for (CObLine* p : JongLines(dom))
+			bTop = bTop || (std::fabs(p->m_SttPoint.y) < 1e-6 && std::fabs(p->m_EndPoint.y) < 1e-6 &&
+			                std::fabs(std::min(std::fabs(p->m_SttPoint.x - c.x), std::fabs(p->m_EndPoint.x - c.x))) < 200.0);
+		EXPECT_TRUE(bTop) << c.bStt;
+		double yMin = 0.0;
+		for (CObLine* p : JongLines(dom))
+			yMin = std::min({yMin, p->m_SttPoint.y, p->m_EndPoint.y});
+		EXPECT_NEAR(yMin, -c.H, 1e-6) << c.bStt;
+	}
+}
