@@ -259,6 +259,44 @@ TEST(DeckJongPicture, LongitudinalSectionAtTheSlabCentre)
 	EXPECT_GT(JongDarkest(w.img, w.t.map(QPointF(xMid, -T - 100.0))), 200) << "inside the slab";
 }
 
+TEST(DeckJongPicture, LongitudinalSectionOfTheTUBridge)
+{
+	auto app = JongPictureApp();
+	JongUseBlocks blocks;
+	velmo_test::DeckDrawBridge b = velmo_test::MakeTUDeckDraw();
+	ASSERT_TRUE(b.pBridge->IsTUGir());
+	CDrawDBBaseRebarJong jong(b.pDM.get());
+	CDavaro dom;
+	dom.SetScaleDim(50.0);
+	jong.DrawBeryukRebarAtJong(&dom, 0, 0, 0);
+	jong.DrawMainRebarAtJong(&dom, 0);
+	jong.DimMainRebarAtJong(&dom, 0, 1);
+	jong.DimMainRebarAtJong(&dom, 0, 0);
+	jong.DimBeryukRebarAtJong(&dom, 0, 0, 1, 1.0);
+	for (long s = 0; s < b.pBridge->m_nQtyJigan; ++s)
+	{
+		jong.DrawMarkMainRebarAtJong(&dom, s, 0);
+		jong.DrawMarkBeryukRebarAtJong(&dom, 0, s, 0);
+	}
+	const CObInsert* pDot = JongFirstInsert(dom, "CSBSEC1");
+	ASSERT_NE(pDot, nullptr);
+	ASSERT_NE(JongFirstMark(dom), nullptr);
+	JongCheckDxf(dom, "deck-jong-section-tu");
+	const QImage img = JongRender(dom, "deck-jong-section-tu.png");
+	ASSERT_FALSE(img.isNull());
+	EXPECT_LT(JongDarkest(img, JongPixel(dom, CDPoint(pDot->m_Pos.x, pDot->m_Pos.y))), 160);
+
+	const CDoubleArray xs = b.pDeck->GetRebarPosAtJongBasePos(TRUE, 0, TRUE, 0);
+	ASSERT_GT(xs.GetSize(), 30);
+	const long k = 21;
+	const double xMid = (xs[k] + xs[k + 1]) / 2.0;
+	const JongWindow w = JongRenderWindow(dom, xMid - 2000.0, xMid + 2000.0, -250.0, "deck-jong-section-tu-detail.png");
+	const double T = b.pDeck->m_dCoverUp;
+	EXPECT_LT(JongDarkest(w.img, w.t.map(QPointF(xs[k], -T + 11.25))), 160) << "an upper dot";
+	EXPECT_LT(JongDarkest(w.img, w.t.map(QPointF(xMid, 0.0))), 160) << "the slab top";
+	EXPECT_GT(JongDarkest(w.img, w.t.map(QPointF(xMid, -T - 100.0))), 200) << "inside the slab";
+}
+
 TEST(DeckJongPicture, FirstBarrierWithMarksAndGroundLine)
 {
 	auto app = JongPictureApp();
