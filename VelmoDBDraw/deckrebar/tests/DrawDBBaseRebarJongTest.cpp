@@ -649,3 +649,31 @@ TEST(DrawDBBaseRebarJongRows, EndChainsCloseAtTheSlabTopWithTheirOwnJointDepths)
 		EXPECT_NEAR(yMin, -c.H, 1e-6) << c.bStt;
 	}
 }
+
+TEST(DrawDBBaseRebarJongNames, HaunchedSlabOnSeveralGirdersMarksTheOuterGirderBars)
+{
+	velmo_test::DeckDrawBridge b = velmo_test::MakeHaunchedCrossBeamDeckDraw();
+	ASSERT_TRUE(b.pDeck->IsBridgeHasSlabHunch());
+	ASSERT_GT(b.pBridge->GetGirdersu(), 1);
+	JongKeepOnlyDummyBar(b.pDeck);
+	CDrawDBBaseRebarJong jong(b.pDM.get());
+	struct Case
+	{
+		long nPos;
+		const char* asked;
+		const char* notAsked;
+	};
+	const Case cases[] = {{JONGBASEPOS_SLABLEFT, "일반부외측거더하면좌측", "일반부외측거더하면우측"},
+	                      {JONGBASEPOS_SLABCENTER, "일반부외측거더하면우측", "일반부외측거더하면좌측"},
+	                      {JONGBASEPOS_SLABRIGHT, "일반부외측거더하면우측", "일반부외측거더하면좌측"}};
+	for (const Case& c : cases)
+	{
+		CDavaro dom;
+		deck_lookup::CDeckNameMissLog log;
+		jong.DrawMarkMainRebarAtJong(&dom, 1, c.nPos);
+		const std::set<std::string> asked = JongMissedNames(log);
+		EXPECT_TRUE(asked.count(c.asked)) << c.nPos;
+		EXPECT_FALSE(asked.count(c.notAsked)) << c.nPos;
+		EXPECT_FALSE(asked.count("일반부하면1-1Cycle")) << "not the plain slab's name " << c.nPos;
+	}
+}
