@@ -18,21 +18,21 @@
 namespace jong_section
 {
 // Element styles of the section.
-constexpr long kElemOutline = 4;
-constexpr long kElemBar = 10;
-constexpr long kElemUpperLap = 11;
-constexpr long kElemSpacer = 16;
-constexpr long kElemSupport = 22;
+constexpr long kJongElemOutline = 4;
+constexpr long kJongElemBar = 10;
+constexpr long kJongElemUpperLap = 11;
+constexpr long kJongElemSpacer = 16;
+constexpr long kJongElemSupport = 22;
 // Lap marks stand this far off the bar line.
-constexpr double kLapOffset = 15.0;
+constexpr double kJongLapOffset = 15.0;
 // Dots are drawn this wide (the dot drawer's size argument).
-constexpr double kDotSize = 22.5;
+constexpr double kJongDotSize = 22.5;
 // Block name of the mark of a support that has no name.
-constexpr const char* kFmtUnnamedSupport = "JIJUM-%d";
+constexpr const char* kJongFmtUnnamedSupport = "JIJUM-%d";
 
 // Orders the points by x, ascending, swapping only strictly out-of-order
 // neighbours so that equal x keep their order.
-void SortByX(CDPointArray& pts)
+void JongSortByX(CDPointArray& pts)
 {
 	const long n = pts.GetSize();
 	for (long i = 0; i + 1 < n; ++i)
@@ -47,14 +47,14 @@ void SortByX(CDPointArray& pts)
 
 // Joins the points in pairs (0, 1), (2, 3), ...: a thick polyline off by
 // +15 and -15 alternating for the previews, else a plain line 15 above.
-void DrawLapPairs(CDavaro& dom, const CDPointArray& pts, int bInput)
+void JongDrawLapPairs(CDavaro& dom, const CDPointArray& pts, int bInput)
 {
 	for (long j = 0; 2 * j + 1 < pts.GetSize(); ++j)
 	{
 		CDPoint a = pts[2 * j], b = pts[2 * j + 1];
 		if (bInput)
 		{
-			const double dy = (j % 2 == 0) ? kLapOffset : -kLapOffset;
+			const double dy = (j % 2 == 0) ? kJongLapOffset : -kJongLapOffset;
 			a.y += dy;
 			b.y += dy;
 			const long nColor = dom.SetLineColor(7);
@@ -68,8 +68,8 @@ void DrawLapPairs(CDavaro& dom, const CDPointArray& pts, int bInput)
 		}
 		else
 		{
-			a.y += kLapOffset;
-			b.y += kLapOffset;
+			a.y += kJongLapOffset;
+			b.y += kJongLapOffset;
 			dom.LineTo(a.x, a.y, b.x, b.y);
 		}
 	}
@@ -158,7 +158,7 @@ void CDrawDBBaseRebarJong::DrawJDanSlab(CDavaro* pDom, long nJongBasePos)
 	CDavaro child(pDom);
 
 	// Outline, closed back to its first point.
-	SetEnv(&child, kElemOutline);
+	SetEnv(&child, kJongElemOutline);
 	const CDPointArray shape = pDeck->GetShapeSlabJongBasePos(nJongBasePos);
 	if (shape.GetSize() > 0)
 	{
@@ -203,13 +203,13 @@ void CDrawDBBaseRebarJong::DrawJDanSlab(CDavaro* pDom, long nJongBasePos)
 			pSym->SetScaleDim(40.0);
 			const double dSta = pGir->GetStationBySc(pBx->GetStation(), d, pBx->GetAngle());
 			const double x = pGir->GetLengthDimType(dStaStt, dSta, d, TRUE, 0);
-			SetEnv(pSym.get(), kElemSupport);
+			SetEnv(pSym.get(), kJongElemSupport);
 			const CString sName = pDB->m_strJijumName[i];
 			pSym->DrawSymbolJijumMark(0.0, 0.0, sName, 0.0, 1);
 			// A support without a name still needs a block name a CAD file accepts.
 			CString sBlock = sName;
 			if (sBlock.IsEmpty())
-				sBlock.Format(kFmtUnnamedSupport, static_cast<int>(i));
+				sBlock.Format(kJongFmtUnnamedSupport, static_cast<int>(i));
 			pSym->SetBlockName(sBlock);
 			double y = -dims.dT;
 			if (pBx->IsDanbuJijum())
@@ -231,7 +231,7 @@ void CDrawDBBaseRebarJong::DrawBeryukRebarUp(CDavaro* pDom, long nJongBasePos, l
 		return;
 	CRimvoData* pDeck = GetDeck();
 	CDavaro child(pDom);
-	SetEnv(&child, kElemBar);
+	SetEnv(&child, kJongElemBar);
 	CRimvoData::ShapeList shapes = pDeck->GetNewRebarShapeArrByJongBasePos(nJongBasePos, nCycle, TRUE);
 	if (shapes.empty())
 	{
@@ -242,7 +242,7 @@ void CDrawDBBaseRebarJong::DrawBeryukRebarUp(CDavaro* pDom, long nJongBasePos, l
 	deck.DrawRebarShapeArr(&child, shapes, bInput, 0, -1);
 	if (pDeck->IsInstallBeryukRebarAtCenter(nCycle))
 	{
-		SetEnv(&child, kElemUpperLap);
+		SetEnv(&child, kJongElemUpperLap);
 		CDPointArray laps;
 		const long n = static_cast<long>(shapes.size());
 		for (long k = 0; k < n; ++k)
@@ -260,8 +260,8 @@ void CDrawDBBaseRebarJong::DrawBeryukRebarUp(CDavaro* pDom, long nJongBasePos, l
 				laps.Add(p[p.GetSize() - 1]);
 			}
 		}
-		SortByX(laps);
-		DrawLapPairs(child, laps, bInput);
+		JongSortByX(laps);
+		JongDrawLapPairs(child, laps, bInput);
 	}
 	*pDom << child;
 }
@@ -272,7 +272,7 @@ void CDrawDBBaseRebarJong::DrawBeryukRebarDn(CDavaro* pDom, long nJongBasePos, l
 		return;
 	CRimvoData* pDeck = GetDeck();
 	CDavaro child(pDom);
-	SetEnv(&child, kElemBar);
+	SetEnv(&child, kJongElemBar);
 	CRimvoData::ShapeList shapes = pDeck->GetNewRebarShapeArrByJongBasePos(nJongBasePos, nCycle, FALSE);
 	if (shapes.empty())
 	{
@@ -313,8 +313,8 @@ void CDrawDBBaseRebarJong::DrawBeryukRebarDn(CDavaro* pDom, long nJongBasePos, l
 				laps.Add(p[p.GetSize() - 1]);
 			}
 		}
-		SortByX(laps);
-		DrawLapPairs(child, laps, bInput);
+		JongSortByX(laps);
+		JongDrawLapPairs(child, laps, bInput);
 	}
 	*pDom << child;
 }
@@ -326,7 +326,7 @@ void CDrawDBBaseRebarJong::DrawMainRebarAtJong(CDavaro* pDom, long nJongBasePos)
 	CRimvoData* pDeck = GetDeck();
 	const CRimvoBridge::SlabDims dims = GetLink()->GetSlabDims();
 	CDavaro child(pDom);
-	SetEnv(&child, kElemBar);
+	SetEnv(&child, kJongElemBar);
 	CDrawDBDeck deck(m_pDataManage);
 	const double T = pDeck->m_dCoverUp;
 	const double E = pDeck->m_dCoverSd;
@@ -342,28 +342,28 @@ void CDrawDBBaseRebarJong::DrawMainRebarAtJong(CDavaro* pDom, long nJongBasePos)
 			continue;
 		const double dSign = bStt ? 1.0 : -1.0;
 		CDPoint pt(bStt ? E : L - E, -(GetDepthBlockOut(bStt) + T));
-		deck.DrawPointRebar(&child, pt, 0, kDotSize);
+		deck.DrawPointRebar(&child, pt, 0, kJongDotSize);
 		for (long i = 0; i < pDeck->m_arrCTCSinchuk.GetSize(); ++i)
 		{
 			const CDPoint grp = pDeck->m_arrCTCSinchuk[i];
 			for (long k = 0; k < static_cast<long>(grp.x); ++k)
 			{
 				pt.x += dSign * grp.y;
-				deck.DrawPointRebar(&child, pt, 0, kDotSize);
+				deck.DrawPointRebar(&child, pt, 0, kJongDotSize);
 			}
 		}
 	}
 
 	// Upper layer.
-	deck.DrawPointRebar(&child, CDPoint(B1 + E, -T), 0, kDotSize);
+	deck.DrawPointRebar(&child, CDPoint(B1 + E, -T), 0, kJongDotSize);
 	const CDPointArray upper = GetUpperMainPoints(nJongBasePos, 0);
 	for (long i = 0; i < upper.GetSize(); ++i)
-		deck.DrawPointRebar(&child, upper[i], 0, kDotSize);
+		deck.DrawPointRebar(&child, upper[i], 0, kJongDotSize);
 
 	// Lower layer on the lower guide line.
 	const CDPointArray lower = GetLowerMainPoints(nJongBasePos, 0);
 	for (long i = 0; i < lower.GetSize(); ++i)
-		deck.DrawPointRebar(&child, lower[i], 1, kDotSize);
+		deck.DrawPointRebar(&child, lower[i], 1, kJongDotSize);
 
 	// Bars of the thickened slab ends.
 	if (pDeck->m_nOption2)
@@ -372,7 +372,7 @@ void CDrawDBBaseRebarJong::DrawMainRebarAtJong(CDavaro* pDom, long nJongBasePos)
 		{
 			const CDPointArray pts = pDeck->GetXyArrRebarJongPosAtDanHunch(bStt, nJongBasePos);
 			for (long i = 0; i < pts.GetSize(); ++i)
-				deck.DrawPointRebar(&child, pts[i], 0, kDotSize);
+				deck.DrawPointRebar(&child, pts[i], 0, kJongDotSize);
 		}
 	}
 	*pDom << child;
@@ -393,7 +393,7 @@ void CDrawDBBaseRebarJong::DrawShearRebarAtJong(CDavaro* pDom, long nJongBasePos
 	const CDPointArray bottom =
 	    pDeck->GetCDPointArrByDoubleLine(xs, pDeck->GetXyArrGuideLineForBeryukRebar(nJongBasePos, FALSE));
 	CDavaro child(pDom);
-	SetEnv(&child, kElemSpacer);
+	SetEnv(&child, kJongElemSpacer);
 	CDelvoOptionStd* pOpt = GetOpt();
 	for (long j = 0; j * nStep < bottom.GetSize() && j * nStep < top.GetSize(); ++j)
 	{

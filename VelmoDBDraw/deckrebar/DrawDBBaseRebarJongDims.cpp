@@ -19,15 +19,15 @@
 
 namespace jong_dims
 {
-constexpr long kElemDim = 40;
+constexpr long kJongDimElem = 40;
 
-CString CommaText(double d)
+CString JongCommaText(double d)
 {
 	return CProgramSettingMng::Comma(d);
 }
 
 // Ascending by x, swapping only strictly out-of-order neighbours.
-void SortPointsByX(CDPointArray& pts)
+void JongDimSortByX(CDPointArray& pts)
 {
 	const long n = pts.GetSize();
 	for (long i = 0; i + 1 < n; ++i)
@@ -49,7 +49,7 @@ void CDrawDBBaseRebarJong::DimMainRebarAtJong(CDavaro* pDom, long nJongBasePos, 
 		return;
 	CRimvoData* pDeck = GetDeck();
 	CDavaro child(pDom);
-	SetEnv(&child, kElemDim);
+	SetEnv(&child, kJongDimElem);
 
 	CDPointArray arrActual = pDeck->GetDimTotalAtJongBasePos(bUpper, nJongBasePos, TRUE);
 	CDPointArray arrDim = pDeck->GetDimTotalAtJongBasePos(bUpper, nJongBasePos, FALSE);
@@ -82,7 +82,7 @@ void CDrawDBBaseRebarJong::DimMainRebarAtJongSd(CDavaro* pDom, long nJongBasePos
 	CDararIzidurApp* pDB = GetBridge();
 	const CRimvoBridge::SlabDims dims = GetLink()->GetSlabDims();
 	CDavaro child(pDom);
-	SetEnv(&child, kElemDim);
+	SetEnv(&child, kJongDimElem);
 
 	const double T = pDeck->m_dCoverUp;
 	const double Bc = pDeck->m_dCoverDn;
@@ -96,22 +96,22 @@ void CDrawDBBaseRebarJong::DimMainRebarAtJongSd(CDavaro* pDom, long nJongBasePos
 	{
 		// Bottom cover, lower to upper bars under the block-out, cover under
 		// the block-out, the rest of the block-out, top cover.
-		child.DimMoveTo(x, -H, 1, CommaText(Bc), 0, 1);
+		child.DimMoveTo(x, -H, 1, JongCommaText(Bc), 0, 1);
 		child.DimLineTo(Bc, 1, CString());
 		const double dMid = H - (Bc + T + J);
-		child.DimLineTo(dMid, 1, CommaText(dMid));
-		child.DimLineToExtend(T, 1, CString(), CommaText(T));
+		child.DimLineTo(dMid, 1, JongCommaText(dMid));
+		child.DimLineToExtend(T, 1, CString(), JongCommaText(T));
 		child.DimLineTo(J - T, 1, CString());
-		child.DimLineToOver(T, 1, CommaText(T));
+		child.DimLineToOver(T, 1, JongCommaText(T));
 		*pDom << child;
 		return;
 	}
 
 	child.DimMoveTo(x, -H, 1, CString(), 0, 1);
-	child.DimLineTo(H, 1, CommaText(H));
-	child.DimLineToOver(P, 1, CommaText(P));
+	child.DimLineTo(H, 1, JongCommaText(H));
+	child.DimLineToOver(P, 1, JongCommaText(P));
 	child.DimMoveTo(x, -H, 2, CString(), 0, 1);
-	child.DimLineTo(H + P, 2, CommaText(H + P));
+	child.DimLineTo(H + P, 2, JongCommaText(H + P));
 	if (bStt && bTopRow)
 	{
 		// The bridge's slab-start lengths as they stand: the start gap and
@@ -123,9 +123,9 @@ void CDrawDBBaseRebarJong::DimMainRebarAtJongSd(CDavaro* pDom, long nJongBasePos
 		const double d2 = slabEnd.GetSize() >= 2 ? (slabEnd[1] - slabEnd[0]).GetLength() - d1 : 0.0;
 		const double d3 = 5.0 * pDB->m_dDisEnd[2];
 		child.DimMoveTo(0.0, P, 1, CString(), 0, 1);
-		child.DimLineTo(d1, 1, CommaText(d1));
-		child.DimLineTo(d2, 1, CommaText(d2));
-		child.DimLineTo(d3, 1, CommaText(d3));
+		child.DimLineTo(d1, 1, JongCommaText(d1));
+		child.DimLineTo(d2, 1, JongCommaText(d2));
+		child.DimLineTo(d3, 1, JongCommaText(d3));
 	}
 	if (bStt && bNote)
 	{
@@ -163,7 +163,7 @@ void CDrawDBBaseRebarJong::DimBeryukRebarAtJongUp(CDavaro* pDom, long nJongBaseP
 	if (shapes.empty() || shapes.front().m_xyArrShape.GetSize() == 0 || shapes.back().m_xyArrShape.GetSize() == 0)
 		return;
 	CDavaro child(pDom);
-	SetEnv(&child, kElemDim);
+	SetEnv(&child, kJongDimElem);
 	child.SetDirection("TOP");
 	if (dTextScale != 1.0)
 		child.SetTextHeight(dTextScale * child.GetTextHeight(FALSE));
@@ -194,44 +194,44 @@ void CDrawDBBaseRebarJong::DimBeryukRebarAtJongUp(CDavaro* pDom, long nJongBaseP
 		}
 	}
 	pts.Add(last[0]);
-	SortPointsByX(pts);
+	JongDimSortByX(pts);
 	const double x0 = first.x - E - B1;
 
 	long nLevel = 0;
 	if (bCycleRow)
 	{
 		child.DimMoveTo(x0, y, 0, CString(), 0, 1);
-		child.DimLineTo(B1, 0, CommaText(B1));
-		child.DimLineToExtend(E, 0, CString(), CommaText(E));
+		child.DimLineTo(B1, 0, JongCommaText(B1));
+		child.DimLineToExtend(E, 0, CString(), JongCommaText(E));
 		if (_REBAR_CYCLE* pCycle = pDeck->GetRebarCycleByJongBasePos(nJongBasePos, nCycle))
 		{
 			for (long i = 0; i < pCycle->m_dArrJointUp.GetSize(); ++i)
 			{
 				CString s;
 				s.Format("U%ld-%ld", i + 1, nCycle + 1);
-				child.DimLineToExtend(pCycle->m_dArrJointUp[i], 0, s, CommaText(pCycle->m_dArrJointUp[i]));
+				child.DimLineToExtend(pCycle->m_dArrJointUp[i], 0, s, JongCommaText(pCycle->m_dArrJointUp[i]));
 			}
 		}
-		child.DimLineToExtend(E, 0, CString(), CommaText(E));
-		child.DimLineTo(B0, 0, CommaText(B0));
+		child.DimLineToExtend(E, 0, CString(), JongCommaText(E));
+		child.DimLineTo(B0, 0, JongCommaText(B0));
 		nLevel = 1;
 	}
 
 	child.DimMoveTo(x0, y, nLevel, CString(), 0, 1);
-	child.DimLineTo(B1 + E, nLevel, CommaText(B1 + E));
+	child.DimLineTo(B1 + E, nLevel, JongCommaText(B1 + E));
 	for (long i = 1; i < pts.GetSize(); ++i)
 	{
 		const double d = pts[i].x - pts[i - 1].x;
-		child.DimLineTo(d, nLevel, CommaText(d));
+		child.DimLineTo(d, nLevel, JongCommaText(d));
 	}
-	child.DimLineTo(B0 + E, nLevel, CommaText(B0 + E));
+	child.DimLineTo(B0 + E, nLevel, JongCommaText(B0 + E));
 
 	if (last.GetSize() >= 2 && last[1].x > first.x)
 	{
 		++nLevel;
 		const double dTotal = last[1].x - first.x + 2.0 * E + B0 + B1;
 		child.DimMoveTo(x0, y, nLevel, CString(), 0, 1);
-		child.DimLineTo(dTotal, nLevel, CommaText(dTotal));
+		child.DimLineTo(dTotal, nLevel, JongCommaText(dTotal));
 	}
 	*pDom << child;
 }
@@ -247,7 +247,7 @@ void CDrawDBBaseRebarJong::DimBeryukRebarAtJongDn(CDavaro* pDom, long nJongBaseP
 	if (guide.GetSize() == 0)
 		return;
 	CDavaro child(pDom);
-	SetEnv(&child, kElemDim);
+	SetEnv(&child, kJongDimElem);
 	child.SetDirection("BOTTOM");
 	if (bCycleRow && dTextScale != 1.0)
 		child.SetTextHeight(dTextScale * child.GetTextHeight(FALSE));
@@ -273,30 +273,30 @@ void CDrawDBBaseRebarJong::DimBeryukRebarAtJongDn(CDavaro* pDom, long nJongBaseP
 	if (bCycleRow)
 	{
 		child.DimMoveTo(0.0, y, 1, CString(), 0, 1);
-		child.DimLineTo(C1, 1, CommaText(C1));
+		child.DimLineTo(C1, 1, JongCommaText(C1));
 		if (_REBAR_CYCLE* pCycle = pDeck->GetRebarCycleByJongBasePos(nJongBasePos, nCycle))
 		{
 			for (long i = 0; i < pCycle->m_dArrJointDn.GetSize(); ++i)
 			{
 				CString s;
 				s.Format("D%ld-%ld", i + 1, nCycle + 1);
-				child.DimLineToExtend(pCycle->m_dArrJointDn[i], 1, s, CommaText(pCycle->m_dArrJointDn[i]));
+				child.DimLineToExtend(pCycle->m_dArrJointDn[i], 1, s, JongCommaText(pCycle->m_dArrJointDn[i]));
 			}
 		}
-		child.DimLineTo(C0, 1, CommaText(C0));
+		child.DimLineTo(C0, 1, JongCommaText(C0));
 	}
 
 	// Piece row: texts alternate above and below.
 	const double d0 = xs[1] - xs[0];
-	child.DimMoveToExt(0.0, y, 2, CommaText(d0), CString(), 0);
+	child.DimMoveToExt(0.0, y, 2, JongCommaText(d0), CString(), 0);
 	child.DimLineTo(d0, 2, CString());
 	for (size_t i = 2; i < xs.size(); ++i)
 	{
 		const double d = xs[i] - xs[i - 1];
 		if (i % 2 == 1)
-			child.DimLineTo(d, 2, CommaText(d));
+			child.DimLineTo(d, 2, JongCommaText(d));
 		else
-			child.DimLineToExtend(d, 2, CString(), CommaText(d));
+			child.DimLineToExtend(d, 2, CString(), JongCommaText(d));
 	}
 	*pDom << child;
 }

@@ -17,22 +17,22 @@
 
 namespace jong_marks
 {
-constexpr long kElemMark = 40;
+constexpr long kJongMarkElem = 40;
 // Leaders start this far beyond the bar point (the dot lies 11.25 off it).
-constexpr double kLeaderOffset = 22.5;
+constexpr double kJongLeaderOffset = 22.5;
 // The spacer marks stand this far below the upper bars.
-constexpr double kSpacerDrop = 100.0;
+constexpr double kJongSpacerDrop = 100.0;
 // Start of the kept middle-span bars, as a share of their number.
-constexpr double kSpanStartShare = 0.45454545454545453;
+constexpr double kJongSpanStartShare = 0.45454545454545453;
 
-CString Fmt1(const char* fmt, long a)
+CString JongFmt1(const char* fmt, long a)
 {
 	CString s;
 	s.Format(fmt, static_cast<int>(a));
 	return s;
 }
 
-CString Fmt2(const char* fmt, long a, long b)
+CString JongFmt2(const char* fmt, long a, long b)
 {
 	CString s;
 	s.Format(fmt, static_cast<int>(a), static_cast<int>(b));
@@ -40,7 +40,7 @@ CString Fmt2(const char* fmt, long a, long b)
 }
 
 // Exchange sort by x that swaps only strictly out-of-order neighbours.
-void SortX(CDPointArray& pts, bool bAscending)
+void JongMarkSortX(CDPointArray& pts, bool bAscending)
 {
 	const long n = pts.GetSize();
 	for (long i = 0; i + 1 < n; ++i)
@@ -57,7 +57,7 @@ void SortX(CDPointArray& pts, bool bAscending)
 }
 
 // Every n-th point from the start index, at most three, moved by dy.
-CDPointArray TakeEvery(const CDPointArray& pts, long nStart, long nStep, double dy)
+CDPointArray JongTakeEvery(const CDPointArray& pts, long nStart, long nStep, double dy)
 {
 	CDPointArray out;
 	if (nStep <= 0 || nStart < 0)
@@ -68,39 +68,39 @@ CDPointArray TakeEvery(const CDPointArray& pts, long nStart, long nStep, double 
 }
 
 // The middle rule: sorted, from the middle index on.
-CDPointArray SelectMiddle(CDPointArray pts, bool bAscending, long nStep, double dy)
+CDPointArray JongSelectMiddle(CDPointArray pts, bool bAscending, long nStep, double dy)
 {
-	SortX(pts, bAscending);
-	return TakeEvery(pts, pts.GetSize() / 2, nStep, dy);
+	JongMarkSortX(pts, bAscending);
+	return JongTakeEvery(pts, pts.GetSize() / 2, nStep, dy);
 }
 
 // The end rule: sorted, from the given index on.
-CDPointArray SelectEnd(CDPointArray pts, bool bAscending, long nStart, long nStep, double dy)
+CDPointArray JongSelectEnd(CDPointArray pts, bool bAscending, long nStart, long nStep, double dy)
 {
-	SortX(pts, bAscending);
-	return TakeEvery(pts, nStart, nStep, dy);
+	JongMarkSortX(pts, bAscending);
+	return JongTakeEvery(pts, nStart, nStep, dy);
 }
 
 // The span rule: the points strictly inside the span, every second from
 // 5/11 of their number on.
-CDPointArray SelectSpan(CDPointArray pts, double xs, double xe, double dy)
+CDPointArray JongSelectSpan(CDPointArray pts, double xs, double xe, double dy)
 {
-	SortX(pts, true);
+	JongMarkSortX(pts, true);
 	CDPointArray kept;
 	for (long i = 0; i < pts.GetSize(); ++i)
 		if (pts[i].x > xs && pts[i].x < xe)
 			kept.Add(pts[i]);
-	const long nStart = static_cast<long>(static_cast<double>(kept.GetSize()) * kSpanStartShare);
-	return TakeEvery(kept, nStart, 2, dy);
+	const long nStart = static_cast<long>(static_cast<double>(kept.GetSize()) * kJongSpanStartShare);
+	return JongTakeEvery(kept, nStart, 2, dy);
 }
 
-CDPoint Lerp(const CDPoint& a, const CDPoint& b, double t)
+CDPoint JongLerp(const CDPoint& a, const CDPoint& b, double t)
 {
 	return CDPoint(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y));
 }
 
 // The names of one distribution-bar zone by side letter.
-struct SideNames
+struct JongSideNames
 {
 	const char* pLeft;
 	const char* pRight;
@@ -120,17 +120,17 @@ using namespace jong_marks;
 
 CDPointArray CDrawDBBaseRebarJong::SelectMarkMiddle(CDPointArray pts, BOOL bAscending, long nStep, double dy)
 {
-	return SelectMiddle(pts, bAscending != FALSE, nStep, dy);
+	return JongSelectMiddle(pts, bAscending != FALSE, nStep, dy);
 }
 
 CDPointArray CDrawDBBaseRebarJong::SelectMarkFrom(CDPointArray pts, BOOL bAscending, long nStart, long nStep, double dy)
 {
-	return SelectEnd(pts, bAscending != FALSE, nStart, nStep, dy);
+	return JongSelectEnd(pts, bAscending != FALSE, nStart, nStep, dy);
 }
 
 CDPointArray CDrawDBBaseRebarJong::SelectMarkInSpan(CDPointArray pts, double xs, double xe, double dy)
 {
-	return SelectSpan(pts, xs, xe, dy);
+	return JongSelectSpan(pts, xs, xe, dy);
 }
 
 void CDrawDBBaseRebarJong::DrawMarkMainRebarAtJong(CDavaro* pDom, long nJigan, long nJongBasePos)
@@ -144,7 +144,7 @@ void CDrawDBBaseRebarJong::DrawMarkMainRebarAtJong(CDavaro* pDom, long nJigan, l
 		return;
 	const CRimvoBridge::SlabDims dims = pLink->GetSlabDims();
 	CDavaro child(pDom);
-	SetEnv(&child, kElemMark);
+	SetEnv(&child, kJongMarkElem);
 	CConcSymbol sym(GetOpt());
 
 	const bool bFirst = nJigan == 0;
@@ -159,7 +159,7 @@ void CDrawDBBaseRebarJong::DrawMarkMainRebarAtJong(CDavaro* pDom, long nJigan, l
 	const double T = pDeck->m_dCoverUp;
 	const double E = pDeck->m_dCoverSd;
 	const double L = pDeck->GetLengthSlabTotal(nJongBasePos);
-	const double up = kLeaderOffset, dn = -kLeaderOffset;
+	const double up = kJongLeaderOffset, dn = -kJongLeaderOffset;
 
 	auto mark = [&](const CString& sName, const CDPointArray& pts, int nSide, int nDir) {
 		if (pts.GetSize() == 0)
@@ -170,7 +170,7 @@ void CDrawDBBaseRebarJong::DrawMarkMainRebarAtJong(CDavaro* pDom, long nJigan, l
 		sym.RebarMarkPoint(&child, pts, pRB->m_sMark, pRB->GetStringDia(), nSide, nDir, 0.0, CString());
 	};
 	auto cycName = [](long nCycles, const char* fmtOne, const char* fmtCycle) {
-		return nCycles == 1 ? Fmt1(fmtOne, 1) : Fmt2(fmtCycle, 1, 1);
+		return nCycles == 1 ? JongFmt1(fmtOne, 1) : JongFmt2(fmtCycle, 1, 1);
 	};
 
 	// Bars under the expansion joints.
@@ -182,7 +182,7 @@ void CDrawDBBaseRebarJong::DrawMarkMainRebarAtJong(CDavaro* pDom, long nJigan, l
 				continue;
 			const double dSign = bStt ? 1.0 : -1.0;
 			CDPointArray pts;
-			CDPoint pt(bStt ? E : L - E, -(GetDepthBlockOut(bStt) + T) + kLeaderOffset);
+			CDPoint pt(bStt ? E : L - E, -(GetDepthBlockOut(bStt) + T) + kJongLeaderOffset);
 			pts.Add(pt);
 			for (long i = 0; i < pDeck->m_arrCTCSinchuk.GetSize() && pts.GetSize() < 3; ++i)
 			{
@@ -204,44 +204,44 @@ void CDrawDBBaseRebarJong::DrawMarkMainRebarAtJong(CDavaro* pDom, long nJigan, l
 	// 1, 2: start skew bars, upper.
 	if (bFirst && Cs > 0)
 		mark(cycName(Cs, deck_names::kFmtSkewSttUpper, deck_names::kFmtSkewSttUpperCycle),
-		     SelectMiddle(GetUpperMainPoints(nJongBasePos, -2), true, Cs, up), 0, 0);
+		     JongSelectMiddle(GetUpperMainPoints(nJongBasePos, -2), true, Cs, up), 0, 0);
 	if (bFirst && Cm > 0)
-		mark(deck_names::kSkewMainSttUpper, SelectMiddle(GetUpperMainPoints(nJongBasePos, -1), true, Cm, up), 0, 0);
+		mark(deck_names::kSkewMainSttUpper, JongSelectMiddle(GetUpperMainPoints(nJongBasePos, -1), true, Cm, up), 0, 0);
 	// 3: end zones, upper.
 	if ((bFirst || bLast) && Cm > 0)
 		mark(cycName(Cm, deck_names::kFmtDanUpper, deck_names::kFmtDanUpperCycle),
-		     SelectEnd(U3, bFirst, 0, Cm, up), 0, bFirst ? 0 : 1);
+		     JongSelectEnd(U3, bFirst, 0, Cm, up), 0, bFirst ? 0 : 1);
 	// 4: general zone, upper, when it differs from the end zones.
 	if (!pDeck->IsSameMainRebarDanGen(TRUE) && Cg > 0)
 	{
 		const CString sName = cycName(Cg, deck_names::kFmtGenUpper, deck_names::kFmtGenUpperCycle);
 		if (bFirst)
-			mark(sName, SelectEnd(U3, true, nSttDan, Cg, up), 0, 0);
+			mark(sName, JongSelectEnd(U3, true, nSttDan, Cg, up), 0, 0);
 		else if (bLast)
-			mark(sName, SelectEnd(U3, false, nEndDan, Cg, up), 0, 1);
+			mark(sName, JongSelectEnd(U3, false, nEndDan, Cg, up), 0, 1);
 		else
-			mark(sName, SelectSpan(U3, xs, xe, up), 0, 0);
+			mark(sName, JongSelectSpan(U3, xs, xe, up), 0, 0);
 	}
 	// 5: middle spans of a deck whose general zone repeats the end zones.
 	if (pDeck->IsSameMainRebarDanGen(TRUE) && !bFirst && !bLast && Cm > 0)
-		mark(cycName(Cm, deck_names::kFmtDanUpper, deck_names::kFmtDanUpperCycle), SelectSpan(U3, xs, xe, up), 0, 0);
+		mark(cycName(Cm, deck_names::kFmtDanUpper, deck_names::kFmtDanUpperCycle), JongSelectSpan(U3, xs, xe, up), 0, 0);
 	// 6, 7: end skew bars, upper.
 	if (bLast && Cm > 0)
-		mark(deck_names::kSkewMainEndUpper, SelectMiddle(GetUpperMainPoints(nJongBasePos, 1), false, Cm, up), 0,
+		mark(deck_names::kSkewMainEndUpper, JongSelectMiddle(GetUpperMainPoints(nJongBasePos, 1), false, Cm, up), 0,
 		     nDirEndSide);
 	if (bLast && Cs > 0)
 		mark(cycName(Cs, deck_names::kFmtSkewEndUpper, deck_names::kFmtSkewEndUpperCycle),
-		     SelectMiddle(GetUpperMainPoints(nJongBasePos, 2), false, Cs, up), 0, nDirEndSide);
+		     JongSelectMiddle(GetUpperMainPoints(nJongBasePos, 2), false, Cs, up), 0, nDirEndSide);
 	// 8, 9: start skew bars, lower.
 	if (bFirst && Cs > 0)
 		mark(cycName(Cs, deck_names::kFmtSkewSttLower, deck_names::kFmtSkewSttLowerCycle),
-		     SelectMiddle(GetLowerMainPoints(nJongBasePos, -2), true, Cs, dn), 1, 0);
+		     JongSelectMiddle(GetLowerMainPoints(nJongBasePos, -2), true, Cs, dn), 1, 0);
 	if (bFirst && Cm > 0)
-		mark(deck_names::kSkewMainSttLower, SelectMiddle(GetLowerMainPoints(nJongBasePos, -1), true, Cm, dn), 1, 0);
+		mark(deck_names::kSkewMainSttLower, JongSelectMiddle(GetLowerMainPoints(nJongBasePos, -1), true, Cm, dn), 1, 0);
 	// 10: end zones, lower.
 	if ((bFirst || bLast) && Cm > 0)
 		mark(cycName(Cm, deck_names::kFmtDanLower, deck_names::kFmtDanLowerCycle),
-		     SelectEnd(D3, bFirst, 0, Cm, dn), 1, bFirst ? 1 : 0);
+		     JongSelectEnd(D3, bFirst, 0, Cm, dn), 1, bFirst ? 1 : 0);
 	// 11: general zone, lower.
 	{
 		const bool bPlain = !pDeck->IsBridgeHasSlabHunch() || (!pDeck->IsBridgeHasOutBracket() && pLink->GetGirdersu() == 1);
@@ -258,25 +258,25 @@ void CDrawDBBaseRebarJong::DrawMarkMainRebarAtJong(CDavaro* pDom, long nJigan, l
 		if (bDraw && Cg > 0)
 		{
 			if (bFirst)
-				mark(sName, SelectEnd(D3, true, nSttDan + 3, Cg, dn), 1, 0);
+				mark(sName, JongSelectEnd(D3, true, nSttDan + 3, Cg, dn), 1, 0);
 			else if (bLast)
-				mark(sName, SelectEnd(D3, false, nEndDan + 3, Cg, dn), 1, 1);
+				mark(sName, JongSelectEnd(D3, false, nEndDan + 3, Cg, dn), 1, 1);
 			else
-				mark(sName, SelectSpan(D3, xs, xe, dn), 1, 0);
+				mark(sName, JongSelectSpan(D3, xs, xe, dn), 1, 0);
 		}
 	}
 	// 12, 13: end skew bars, lower.
 	if (bLast && Cm > 0)
-		mark(deck_names::kSkewMainEndLower, SelectMiddle(GetLowerMainPoints(nJongBasePos, 1), false, Cm, dn), 1,
+		mark(deck_names::kSkewMainEndLower, JongSelectMiddle(GetLowerMainPoints(nJongBasePos, 1), false, Cm, dn), 1,
 		     nDirEndSide);
 	if (bLast && Cs > 0)
 		mark(cycName(Cs, deck_names::kFmtSkewEndLower, deck_names::kFmtSkewEndLowerCycle),
-		     SelectMiddle(GetLowerMainPoints(nJongBasePos, 2), false, Cs, dn), 1, nDirEndSide);
+		     JongSelectMiddle(GetLowerMainPoints(nJongBasePos, 2), false, Cs, dn), 1, nDirEndSide);
 	// 14: bars of the thickened slab ends.
 	if (pDeck->m_nOption2 && (bFirst || bLast))
 	{
 		const CDPointArray src = pDeck->GetXyArrRebarJongPosAtDanHunch(bFirst ? TRUE : FALSE, nJongBasePos);
-		mark(deck_names::kDanHunchMain, TakeEvery(src, 0, 1, up), 1, 0);
+		mark(deck_names::kDanHunchMain, JongTakeEvery(src, 0, 1, up), 1, 0);
 	}
 	*pDom << child;
 }
@@ -285,7 +285,7 @@ namespace jong_marks
 {
 // What the distribution-bar marks need: the deck, its shapes of the cycle,
 // the name rules of the position and the mark drawing.
-struct BeryukMarker
+struct JongBeryukMarker
 {
 	CRimvoData* pDeck;
 	CDavaro* pChild;
@@ -306,48 +306,48 @@ struct BeryukMarker
 	}
 	CRebar* UpperDan() const
 	{
-		const SideNames plain{deck_names::kBeryukDanUpperL, deck_names::kBeryukDanUpperR, deck_names::kBeryukDanUpper};
-		const SideNames cyc{deck_names::kFmtBeryukDanUpperLCycle, deck_names::kFmtBeryukDanUpperRCycle,
+		const JongSideNames plain{deck_names::kBeryukDanUpperL, deck_names::kBeryukDanUpperR, deck_names::kBeryukDanUpper};
+		const JongSideNames cyc{deck_names::kFmtBeryukDanUpperLCycle, deck_names::kFmtBeryukDanUpperRCycle,
 		                    deck_names::kFmtBeryukDanUpperCycle};
 		if (bSuffix)
-			return Find(Fmt1(cyc.Pick(sSide), F), Fmt1(cyc.pPlain, F));
+			return Find(JongFmt1(cyc.Pick(sSide), F), JongFmt1(cyc.pPlain, F));
 		return Find(plain.Pick(sSide), plain.pPlain);
 	}
 	CRebar* LowerDan1() const
 	{
-		const SideNames plain{deck_names::kBeryukDanLowerL1, deck_names::kBeryukDanLowerR1, deck_names::kBeryukDanLower1};
+		const JongSideNames plain{deck_names::kBeryukDanLowerL1, deck_names::kBeryukDanLowerR1, deck_names::kBeryukDanLower1};
 		return Find(plain.Pick(sSide), plain.pPlain);
 	}
 	CRebar* LowerDan2() const
 	{
-		const SideNames plain{deck_names::kBeryukDanLower2L, deck_names::kBeryukDanLower2R, deck_names::kBeryukDanLower2};
-		const SideNames cyc{deck_names::kFmtBeryukDanLower2LCycle, deck_names::kFmtBeryukDanLower2RCycle,
+		const JongSideNames plain{deck_names::kBeryukDanLower2L, deck_names::kBeryukDanLower2R, deck_names::kBeryukDanLower2};
+		const JongSideNames cyc{deck_names::kFmtBeryukDanLower2LCycle, deck_names::kFmtBeryukDanLower2RCycle,
 		                    deck_names::kFmtBeryukDanLower2Cycle};
 		if (bSuffix)
-			return Find(Fmt1(cyc.Pick(sSide), F), Fmt1(cyc.pPlain, F));
+			return Find(JongFmt1(cyc.Pick(sSide), F), JongFmt1(cyc.pPlain, F));
 		return Find(plain.Pick(sSide), plain.pPlain);
 	}
 	CRebar* General(bool bUpper, long i) const
 	{
-		const SideNames plain = bUpper ? SideNames{deck_names::kFmtBeryukGenUpperL, deck_names::kFmtBeryukGenUpperR,
+		const JongSideNames plain = bUpper ? JongSideNames{deck_names::kFmtBeryukGenUpperL, deck_names::kFmtBeryukGenUpperR,
 		                                           deck_names::kFmtBeryukGenUpper}
-		                               : SideNames{deck_names::kFmtBeryukGenLowerL, deck_names::kFmtBeryukGenLowerR,
+		                               : JongSideNames{deck_names::kFmtBeryukGenLowerL, deck_names::kFmtBeryukGenLowerR,
 		                                           deck_names::kFmtBeryukGenLower};
-		const SideNames cyc = bUpper ? SideNames{deck_names::kFmtBeryukGenUpperLCycle, deck_names::kFmtBeryukGenUpperRCycle,
+		const JongSideNames cyc = bUpper ? JongSideNames{deck_names::kFmtBeryukGenUpperLCycle, deck_names::kFmtBeryukGenUpperRCycle,
 		                                         deck_names::kFmtBeryukGenUpperCycle}
-		                             : SideNames{deck_names::kFmtBeryukGenLowerLCycle, deck_names::kFmtBeryukGenLowerRCycle,
+		                             : JongSideNames{deck_names::kFmtBeryukGenLowerLCycle, deck_names::kFmtBeryukGenLowerRCycle,
 		                                         deck_names::kFmtBeryukGenLowerCycle};
 		if (bSuffix)
-			return Find(Fmt2(cyc.Pick(sSide), i, F), Fmt2(cyc.pPlain, i, F));
-		return Find(Fmt1(plain.Pick(sSide), i), Fmt1(plain.pPlain, i));
+			return Find(JongFmt2(cyc.Pick(sSide), i, F), JongFmt2(cyc.pPlain, i, F));
+		return Find(JongFmt1(plain.Pick(sSide), i), JongFmt1(plain.pPlain, i));
 	}
 	CRebar* Support(bool bUpper, long i) const
 	{
 		if (bSuffix)
 			return deck_lookup::FindRebar(pDeck, 
-			    Fmt2(bUpper ? deck_names::kFmtBeryukSupportUpperCycle : deck_names::kFmtBeryukSupportLowerCycle, i, F));
+			    JongFmt2(bUpper ? deck_names::kFmtBeryukSupportUpperCycle : deck_names::kFmtBeryukSupportLowerCycle, i, F));
 		return deck_lookup::FindRebar(pDeck, 
-		    Fmt1(bUpper ? deck_names::kFmtBeryukSupportUpper : deck_names::kFmtBeryukSupportLower, i));
+		    JongFmt1(bUpper ? deck_names::kFmtBeryukSupportUpper : deck_names::kFmtBeryukSupportLower, i));
 	}
 	CDPointArray Points(const CString& sShape) const { return pDeck->GetXyArrPoint(sShape, *pShapes); }
 	void Mark(CRebar* pRB, const CDPoint& pt, bool bUpper) const
@@ -368,19 +368,19 @@ struct BeryukMarker
 	{
 		const CDPointArray p = Points(sShape);
 		if (p.GetSize() >= 3)
-			Mark(pRB, Lerp(p[1], p[2], t), true);
+			Mark(pRB, JongLerp(p[1], p[2], t), true);
 	}
 	void MarkLowerDan1(CRebar* pRB, const CString& sShape) const
 	{
 		const CDPointArray p = Points(sShape);
 		if (p.GetSize() >= 4)
-			Mark(pRB, pDeck->m_nTypeBeryukAtDanTaper ? Lerp(p[1], p[2], 0.5) : Lerp(p[2], p[3], 0.5), false);
+			Mark(pRB, pDeck->m_nTypeBeryukAtDanTaper ? JongLerp(p[1], p[2], 0.5) : JongLerp(p[2], p[3], 0.5), false);
 	}
 	void MarkFirstSegment(CRebar* pRB, const CString& sShape, bool bUpper) const
 	{
 		const CDPointArray p = Points(sShape);
 		if (p.GetSize() >= 2)
-			Mark(pRB, Lerp(p[0], p[1], 0.5), bUpper);
+			Mark(pRB, JongLerp(p[0], p[1], 0.5), bUpper);
 	}
 };
 }  // namespace jong_marks
@@ -397,21 +397,21 @@ void CDrawDBBaseRebarJong::DrawMarkBeryukRebarAtJongTotal(CDavaro* pDom, long nC
 		return;
 	const long N = GetLink()->GetQtyJigan();
 	CDavaro child(pDom);
-	SetEnv(&child, kElemMark);
+	SetEnv(&child, kJongMarkElem);
 	CConcSymbol sym(GetOpt());
-	const BeryukMarker m{pDeck, &child, &sym, pShapes, GetSideLetter(nJongBasePos, TRUE),
+	const JongBeryukMarker m{pDeck, &child, &sym, pShapes, GetSideLetter(nJongBasePos, TRUE),
 	                     pDeck->GetRebarCycleSuByJongBasePos(JONGBASEPOS_SLABLEFT) != 1, nCycle + 1};
 
 	CRebar* pUpperDan = m.UpperDan();
 	m.MarkUpperDan(pUpperDan, deck_names::kShapeSttUpper, 0.7);
 	m.MarkUpperDan(pUpperDan, deck_names::kShapeEndUpper, 0.7);
 	for (long i = 1; i <= N; ++i)
-		m.MarkFirstSegment(m.General(true, i), Fmt1(deck_names::kFmtShapeGenUpper, i), true);
+		m.MarkFirstSegment(m.General(true, i), JongFmt1(deck_names::kFmtShapeGenUpper, i), true);
 	for (long i = 1; i <= N - 1; ++i)
 	{
-		const CDPointArray p = m.Points(Fmt1(deck_names::kFmtShapeSupportUpper, i));
+		const CDPointArray p = m.Points(JongFmt1(deck_names::kFmtShapeSupportUpper, i));
 		if (p.GetSize() >= 3)
-			m.Mark(m.Support(true, i), Lerp(p[0], p[2], 0.4), true);
+			m.Mark(m.Support(true, i), JongLerp(p[0], p[2], 0.4), true);
 	}
 	CRebar* pLower1 = m.LowerDan1();
 	m.MarkLowerDan1(pLower1, deck_names::kShapeSttLower1);
@@ -422,12 +422,12 @@ void CDrawDBBaseRebarJong::DrawMarkBeryukRebarAtJongTotal(CDavaro* pDom, long nC
 	if (pDeck->IsInstallBeryukRebarAtDanHunch(nJongBasePos, FALSE, nCycle))
 		m.MarkFirstSegment(pLower2, deck_names::kShapeEndLower2, false);
 	for (long i = 1; i <= N; ++i)
-		m.MarkFirstSegment(m.General(false, i), Fmt1(deck_names::kFmtShapeGenLower, i), false);
+		m.MarkFirstSegment(m.General(false, i), JongFmt1(deck_names::kFmtShapeGenLower, i), false);
 	for (long i = 1; i <= N - 1; ++i)
 	{
-		const CDPointArray p = m.Points(Fmt1(deck_names::kFmtShapeSupportLower, i));
+		const CDPointArray p = m.Points(JongFmt1(deck_names::kFmtShapeSupportLower, i));
 		if (p.GetSize() >= 3)
-			m.Mark(m.Support(false, i), Lerp(p[0], p[2], 0.4), false);
+			m.Mark(m.Support(false, i), JongLerp(p[0], p[2], 0.4), false);
 	}
 	*pDom << child;
 }
@@ -444,9 +444,9 @@ void CDrawDBBaseRebarJong::DrawMarkBeryukRebarAtJong(CDavaro* pDom, long nCycle,
 	if (pShapes == nullptr || pShapes->empty())
 		return;
 	CDavaro child(pDom);
-	SetEnv(&child, kElemMark);
+	SetEnv(&child, kJongMarkElem);
 	CConcSymbol sym(GetOpt());
-	const BeryukMarker m{pDeck, &child, &sym, pShapes, GetSideLetter(nJongBasePos, FALSE),
+	const JongBeryukMarker m{pDeck, &child, &sym, pShapes, GetSideLetter(nJongBasePos, FALSE),
 	                     pDeck->GetRebarCycleSuByJongBasePos(JONGBASEPOS_SLABLEFT) != 1, nCycle + 1};
 	const bool bFirst = nJigan == 0;
 	const bool bLast = nJigan == N - 1;
@@ -459,10 +459,10 @@ void CDrawDBBaseRebarJong::DrawMarkBeryukRebarAtJong(CDavaro* pDom, long nCycle,
 	{
 		const CDPointArray p = m.Points(deck_names::kShapeEndUpper);
 		if (p.GetSize() >= 3)
-			sym.RebarMarkLineUpper(&child, Lerp(p[1], p[2], 0.5), pUpperDan->m_sMark, pUpperDan->GetStringDia(),
+			sym.RebarMarkLineUpper(&child, JongLerp(p[1], p[2], 0.5), pUpperDan->m_sMark, pUpperDan->GetStringDia(),
 			                       static_cast<int>(pUpperDan->GetLength(1, 0)), 0.0, 0, 0, CString(), CDPoint(0, 1), 0);
 	}
-	m.MarkFirstSegment(m.General(true, nJigan + 1), Fmt1(deck_names::kFmtShapeGenUpper, nJigan + 1), true);
+	m.MarkFirstSegment(m.General(true, nJigan + 1), JongFmt1(deck_names::kFmtShapeGenUpper, nJigan + 1), true);
 
 	// The supports of the span: at its start (the part right of the
 	// support) and at its end (the part left of it).
@@ -480,11 +480,11 @@ void CDrawDBBaseRebarJong::DrawMarkBeryukRebarAtJong(CDavaro* pDom, long nCycle,
 		for (const auto& [i, bAtStart] : supports)
 		{
 			const CDPointArray p = m.Points(
-			    Fmt1(bUpper ? deck_names::kFmtShapeSupportUpper : deck_names::kFmtShapeSupportLower, i));
+			    JongFmt1(bUpper ? deck_names::kFmtShapeSupportUpper : deck_names::kFmtShapeSupportLower, i));
 			CRebar* pRB = m.Support(bUpper, i);
 			if (p.GetSize() < 3 || pRB == nullptr)
 				continue;
-			m.Mark(pRB, bAtStart ? Lerp(p[2], p[1], 0.7) : Lerp(p[0], p[1], 0.7), bUpper);
+			m.Mark(pRB, bAtStart ? JongLerp(p[2], p[1], 0.7) : JongLerp(p[0], p[1], 0.7), bUpper);
 		}
 	};
 	markSupport(true);
@@ -502,7 +502,7 @@ void CDrawDBBaseRebarJong::DrawMarkBeryukRebarAtJong(CDavaro* pDom, long nCycle,
 		if (pDeck->IsInstallBeryukRebarAtDanHunch(nJongBasePos, FALSE, nCycle))
 			m.MarkFirstSegment(m.LowerDan2(), deck_names::kShapeEndLower2, false);
 	}
-	m.MarkFirstSegment(m.General(false, nJigan + 1), Fmt1(deck_names::kFmtShapeGenLower, nJigan + 1), false);
+	m.MarkFirstSegment(m.General(false, nJigan + 1), JongFmt1(deck_names::kFmtShapeGenLower, nJigan + 1), false);
 	markSupport(false);
 	*pDom << child;
 }
@@ -521,11 +521,11 @@ void CDrawDBBaseRebarJong::DrawMarkShearRebar(CDavaro* pDom, long nJigan, long n
 	const bool bFirst = nJigan == 0;
 	const bool bLast = nJigan == N - 1;
 	CDPointArray top = GetUpperMainPoints(nJongBasePos, 0);
-	SortX(top, !(bLast && N > 1));
+	JongMarkSortX(top, !(bLast && N > 1));
 
 	CDPointArray pts;
 	if (bFirst || bLast)
-		pts = TakeEvery(top, 0, D, -kSpacerDrop);
+		pts = JongTakeEvery(top, 0, D, -kJongSpacerDrop);
 	else
 	{
 		double xs = 0.0, xe = 0.0;
@@ -534,11 +534,11 @@ void CDrawDBBaseRebarJong::DrawMarkShearRebar(CDavaro* pDom, long nJigan, long n
 		for (long i = 0; i < top.GetSize(); i += D)
 			if (top[i].x > xs && top[i].x < xe)
 				kept.Add(top[i]);
-		pts = TakeEvery(kept, kept.GetSize() / 3, 1, -kSpacerDrop);
+		pts = JongTakeEvery(kept, kept.GetSize() / 3, 1, -kJongSpacerDrop);
 	}
 
 	CDavaro child(pDom);
-	SetEnv(&child, kElemMark);
+	SetEnv(&child, kJongMarkElem);
 	child.SetDirection("TOP");
 	if (CRebar* pRB = deck_lookup::FindRebar(pDeck, deck_names::kSpacerBar))
 	{

@@ -155,7 +155,7 @@ void CDrawDBDeck::MarkRadiusRebarInfoCycle(CDavaro* pDom, CRebarInfoCycle* pRC, 
 	if (!pDom || !pRC || pRC->m_R_Mid <= 0.0 || pRC->GetLengthMid(0) <= 0.0)
 		return;
 	const BOOL bRight = pRC->m_xyMid2.x > pRC->m_xyMid1.x;
-	const double dAngle = bRight ? -kPi / 4 : 5 * kPi / 4;
+	const double dAngle = bRight ? -DrawDBDeckCycleLocal::kPi / 4 : 5 * DrawDBDeckCycleLocal::kPi / 4;
 	const CDPoint xy = pRC->m_xyCen + CDPoint(std::cos(dAngle), std::sin(dAngle)) * pRC->m_R_Mid;
 	if (rectLimit.Width() != 0.0 && rectLimit.Height() != 0.0)
 	{

@@ -15,16 +15,16 @@
 
 namespace guard_fence_draw
 {
-constexpr long kElemMain = 10;
-constexpr long kElemShear = 11;
-constexpr long kElemDim = 40;
-constexpr long kElemGround = 42;
-constexpr double kGroundLTScale = 50.0;
-constexpr double kDistSymbolScale = 22.5;
-constexpr int kFormSide = 0;
-constexpr int kFormUpper = 1;
+constexpr long kGuardElemMain = 10;
+constexpr long kGuardElemShear = 11;
+constexpr long kGuardElemDim = 40;
+constexpr long kGuardElemGround = 42;
+constexpr double kGuardGroundLTScale = 50.0;
+constexpr double kGuardDistSymbolScale = 22.5;
+constexpr int kGuardFormSide = 0;
+constexpr int kGuardFormUpper = 1;
 
-CDPoint MidPoint(const CDPoint& a, const CDPoint& b)
+CDPoint GuardMidPoint(const CDPoint& a, const CDPoint& b)
 {
 	return CDPoint((a.x + b.x) / 2.0, (a.y + b.y) / 2.0);
 }
@@ -76,7 +76,7 @@ void CDrawGuardFenceRebar::DrawMainRebar(CDavaro* pDom, long nGuard)
 	if (pDom == nullptr || pRebar == nullptr)
 		return;
 	CDavaro child(pDom);
-	SetEnv(&child, kElemMain);
+	SetEnv(&child, kGuardElemMain);
 	pRebar->DrawMainRebar(&child);
 	*pDom << child;
 }
@@ -87,7 +87,7 @@ void CDrawGuardFenceRebar::DrawDistRebar(CDavaro* pDom, long nGuard)
 	if (pDom == nullptr || pRebar == nullptr)
 		return;
 	CDavaro child(pDom);
-	SetEnv(&child, kElemMain);
+	SetEnv(&child, kGuardElemMain);
 	CDPointArray front, back;
 	switch (pRebar->GetTypePlacingRebar())
 	{
@@ -115,7 +115,7 @@ void CDrawGuardFenceRebar::DrawDistRebar(CDavaro* pDom, CDPointArray arrPos)
 		return;
 	CDavaro child(pDom);
 	for (long i = 0; i < arrPos.GetSize(); ++i)
-		CQzBaseDrawStd::InsertQzCadBlock(&child, "CSBSEC1", arrPos[i], kDistSymbolScale, 0.0, 0);
+		CQzBaseDrawStd::InsertQzCadBlock(&child, "CSBSEC1", arrPos[i], kGuardDistSymbolScale, 0.0, 0);
 	*pDom << child;
 	arrPos.RemoveAll();
 }
@@ -126,7 +126,7 @@ void CDrawGuardFenceRebar::DrawShearRebar(CDavaro* pDom, long nGuard)
 	if (pDom == nullptr || pRebar == nullptr)
 		return;
 	CDavaro child(pDom);
-	SetEnv(&child, kElemShear);
+	SetEnv(&child, kGuardElemShear);
 	pRebar->DrawShearRebar(&child);
 	*pDom << child;
 }
@@ -137,7 +137,7 @@ void CDrawGuardFenceRebar::DimRebar(CDavaro* pDom, long nGuard)
 	if (pDom == nullptr || pRebar == nullptr)
 		return;
 	CDavaro child(pDom);
-	SetEnv(&child, kElemDim);
+	SetEnv(&child, kGuardElemDim);
 	pRebar->DimConc(&child);
 	*pDom << child;
 }
@@ -148,7 +148,7 @@ void CDrawGuardFenceRebar::DimMainRebar(CDavaro* pDom, long nGuard)
 	if (pDom == nullptr || pRebar == nullptr)
 		return;
 	CDavaro child(pDom);
-	SetEnv(&child, kElemDim);
+	SetEnv(&child, kGuardElemDim);
 	pRebar->DimMainRebar(&child);
 	*pDom << child;
 }
@@ -159,7 +159,7 @@ void CDrawGuardFenceRebar::DimDistRebar(CDavaro* pDom, long nGuard)
 	if (pDom == nullptr || pRebar == nullptr)
 		return;
 	CDavaro child(pDom);
-	SetEnv(&child, kElemDim);
+	SetEnv(&child, kGuardElemDim);
 	pRebar->DimDistBar(&child);
 	*pDom << child;
 }
@@ -170,7 +170,7 @@ void CDrawGuardFenceRebar::DimShearRebar(CDavaro* pDom, long nGuard)
 	if (pDom == nullptr || pRebar == nullptr)
 		return;
 	CDavaro child(pDom);
-	SetEnv(&child, kElemDim);
+	SetEnv(&child, kGuardElemDim);
 	pRebar->DimShearRebar(&child);
 	*pDom << child;
 }
@@ -180,9 +180,9 @@ void CDrawGuardFenceRebar::DrawGroundLine(CDavaro* pDom, long nGuard)
 	CGuardFenceRebar* pRebar = GetGuardRebar(nGuard);
 	if (pDom == nullptr || pRebar == nullptr)
 		return;
-	pDom->SetLTScale(kGroundLTScale);
+	pDom->SetLTScale(kGuardGroundLTScale);
 	CDavaro child(pDom);
-	SetEnv(&child, kElemGround);
+	SetEnv(&child, kGuardElemGround);
 	pRebar->DrawGoundLine(&child);
 	*pDom << child;
 }
@@ -223,7 +223,7 @@ void CDrawGuardFenceRebar::MarkMainByTable(CDavaro* pDom, long nGuard, const CDP
 	if (pDom == nullptr || pRebar == nullptr)
 		return;
 	CDavaro child(pDom);
-	SetEnv(&child, kElemDim);
+	SetEnv(&child, kGuardElemDim);
 	CConcSymbol sym(m_pDataManage ? m_pDataManage->GetOptionStd() : nullptr);
 	const int nDir = pRebar->GetDirection();
 	for (long m = 0; m < nMarks; ++m)
@@ -231,11 +231,11 @@ void CDrawGuardFenceRebar::MarkMainByTable(CDavaro* pDom, long nGuard, const CDP
 		const MainMark& mk = pMarks[m];
 		if (mk.i >= poly.GetSize() || mk.j >= poly.GetSize())
 			continue;
-		const CDPoint pt = MidPoint(poly[mk.i], poly[mk.j]);
+		const CDPoint pt = GuardMidPoint(poly[mk.i], poly[mk.j]);
 		const int nSide = nDir == 0 ? mk.nSide0 : mk.nSide1;
 		const CString sMark = GetMarkText(pRebar, nGuard, mk.nBar);
 		const CString sDia = pRebar->GetTextMainBarDia(static_cast<int>(mk.nBar - 1));
-		if (mk.nForm == kFormUpper)
+		if (mk.nForm == kGuardFormUpper)
 			sym.RebarMarkLineUpper(&child, pt, sMark, sDia, nSide, 0.0, 1, 0, CString(), CDPoint(0, 1), 0);
 		else
 			sym.RebarMarkLineSide(&child, pt, sMark, sDia, nSide, 0.0, 1, CString(), 1, 0);
@@ -248,7 +248,7 @@ void CDrawGuardFenceRebar::MarkMainRebarType1(CDavaro* pDom, long nGuard)
 	CGuardFenceRebar* pRebar = GetGuardRebar(nGuard);
 	if (pRebar == nullptr)
 		return;
-	static const MainMark marks[] = {{1, 1, 2, kFormSide, 1, 0}, {2, 4, 5, kFormUpper, 1, 0}, {3, 5, 6, kFormSide, 0, 1}};
+	static const MainMark marks[] = {{1, 1, 2, kGuardFormSide, 1, 0}, {2, 4, 5, kGuardFormUpper, 1, 0}, {3, 5, 6, kGuardFormSide, 0, 1}};
 	MarkMainByTable(pDom, nGuard, pRebar->GetPosMainRebarType1(), marks, 3);
 }
 
@@ -259,7 +259,7 @@ void CDrawGuardFenceRebar::MarkMainRebarType2(CDavaro* pDom, long nGuard)
 		return;
 	// One polyline per bar: bar 1 at its vertices 1 and 2, bars 2 and 3 at 0 and 1.
 	const std::vector<CDPointArray> bars = pRebar->GetPosMainRebarType2();
-	static const MainMark marks[] = {{1, 1, 2, kFormSide, 1, 0}, {2, 0, 1, kFormSide, 1, 0}, {3, 0, 1, kFormSide, 0, 1}};
+	static const MainMark marks[] = {{1, 1, 2, kGuardFormSide, 1, 0}, {2, 0, 1, kGuardFormSide, 1, 0}, {3, 0, 1, kGuardFormSide, 0, 1}};
 	CDavaro child(pDom);
 	for (size_t k = 0; k < bars.size() && k < 3; ++k)
 		MarkMainByTable(&child, nGuard, bars[k], &marks[k], 1);
@@ -271,7 +271,7 @@ void CDrawGuardFenceRebar::MarkMainRebarType3(CDavaro* pDom, long nGuard)
 	CGuardFenceRebar* pRebar = GetGuardRebar(nGuard);
 	if (pRebar == nullptr)
 		return;
-	static const MainMark marks[] = {{1, 0, 1, kFormSide, 0, 0}};
+	static const MainMark marks[] = {{1, 0, 1, kGuardFormSide, 0, 0}};
 	MarkMainByTable(pDom, nGuard, pRebar->GetPosMainRebarType3(), marks, 1);
 }
 
@@ -280,7 +280,7 @@ void CDrawGuardFenceRebar::MarkMainRebarType4(CDavaro* pDom, long nGuard)
 	CGuardFenceRebar* pRebar = GetGuardRebar(nGuard);
 	if (pRebar == nullptr)
 		return;
-	static const MainMark marks[] = {{1, 2, 3, kFormSide, 0, 0}};
+	static const MainMark marks[] = {{1, 2, 3, kGuardFormSide, 0, 0}};
 	MarkMainByTable(pDom, nGuard, pRebar->GetPosMainRebarType4(), marks, 1);
 }
 
@@ -289,10 +289,10 @@ void CDrawGuardFenceRebar::MarkMainRebarType5(CDavaro* pDom, long nGuard)
 	CGuardFenceRebar* pRebar = GetGuardRebar(nGuard);
 	if (pRebar == nullptr)
 		return;
-	static const MainMark marks[] = {{1, 2, 3, kFormSide, 1, 0},
-	                                 {2, 4, 5, kFormUpper, 1, 0},
-	                                 {3, 5, 6, kFormSide, 0, 1},
-	                                 {4, 3, 8, kFormSide, 1, 0}};
+	static const MainMark marks[] = {{1, 2, 3, kGuardFormSide, 1, 0},
+	                                 {2, 4, 5, kGuardFormUpper, 1, 0},
+	                                 {3, 5, 6, kGuardFormSide, 0, 1},
+	                                 {4, 3, 8, kGuardFormSide, 1, 0}};
 	MarkMainByTable(pDom, nGuard, pRebar->GetPosMainRebarType5(), marks, 4);
 }
 
@@ -301,7 +301,7 @@ void CDrawGuardFenceRebar::MarkMainRebarType6(CDavaro* pDom, long nGuard)
 	CGuardFenceRebar* pRebar = GetGuardRebar(nGuard);
 	if (pRebar == nullptr)
 		return;
-	static const MainMark marks[] = {{1, 3, 4, kFormSide, 1, 0}, {2, 5, 6, kFormSide, 0, 1}, {3, 3, 8, kFormSide, 0, 1}};
+	static const MainMark marks[] = {{1, 3, 4, kGuardFormSide, 1, 0}, {2, 5, 6, kGuardFormSide, 0, 1}, {3, 3, 8, kGuardFormSide, 0, 1}};
 	MarkMainByTable(pDom, nGuard, pRebar->GetPosMainRebarType6(), marks, 3);
 }
 
@@ -310,7 +310,7 @@ void CDrawGuardFenceRebar::MarkMainRebarType7(CDavaro* pDom, long nGuard)
 	CGuardFenceRebar* pRebar = GetGuardRebar(nGuard);
 	if (pRebar == nullptr)
 		return;
-	static const MainMark marks[] = {{1, 3, 4, kFormSide, 1, 0}, {2, 5, 6, kFormSide, 0, 1}, {3, 3, 8, kFormSide, 0, 1}};
+	static const MainMark marks[] = {{1, 3, 4, kGuardFormSide, 1, 0}, {2, 5, 6, kGuardFormSide, 0, 1}, {3, 3, 8, kGuardFormSide, 0, 1}};
 	MarkMainByTable(pDom, nGuard, pRebar->GetPosMainRebarType7(), marks, 3);
 }
 
@@ -343,10 +343,10 @@ void CDrawGuardFenceRebar::MarkDistRebar(CDavaro* pDom, long nGuard)
 	if (pts.GetSize() < 2)
 		return;
 	CDavaro child(pDom);
-	SetEnv(&child, kElemDim);
+	SetEnv(&child, kGuardElemDim);
 	CConcSymbol sym(m_pDataManage->GetOptionStd());
 	const CDPoint P0 = pts[0], P1 = pts[1];
-	const CDPoint M = MidPoint(P0, P1);
+	const CDPoint M = GuardMidPoint(P0, P1);
 	const double L = (P1 - P0).GetLength();
 	const bool bLeft = bType4 || pRebar->GetDirection() != 0;
 	const CDPoint pt(bLeft ? M.x - L / 2.0 : M.x + L / 2.0, M.y);
@@ -384,12 +384,12 @@ void CDrawGuardFenceRebar::MarkShearRebar(CDavaro* pDom, long nGuard)
 	default: return;
 	}
 	CDavaro child(pDom);
-	SetEnv(&child, kElemDim);
+	SetEnv(&child, kGuardElemDim);
 	CConcSymbol sym(m_pDataManage->GetOptionStd());
 	const CString sDia = pRebar->GetTextShearBarDia();
 	for (long i = 0; 2 * i + 1 < pts.GetSize(); ++i)
 	{
-		const CDPoint pt = MidPoint(pts[2 * i], pts[2 * i + 1]);
+		const CDPoint pt = GuardMidPoint(pts[2 * i], pts[2 * i + 1]);
 		const CString sMark = GetMarkText(pRebar, nGuard, pRebar->GetCntMainRebar() + 2 + i);
 		sym.RebarMarkLineLower(&child, pt, sMark, sDia, 0, child.Always(12), 1, 0, CString(), CDPoint(0, 1), 0);
 	}

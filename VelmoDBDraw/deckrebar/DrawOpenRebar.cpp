@@ -19,26 +19,26 @@
 
 namespace open_rebar_draw
 {
-constexpr long kElemOpen = 4;
-constexpr long kElemBar = 10;
-constexpr long kElemDim = 40;
-constexpr double kPi = 3.14159265358979323846;
+constexpr long kOpenElemOpen = 4;
+constexpr long kOpenElemBar = 10;
+constexpr long kOpenElemDim = 40;
+constexpr double kOpenPi = 3.14159265358979323846;
 
-CString ValueText(double d)
+CString OpenValueText(double d)
 {
 	CString s;
 	s.Format("%s", static_cast<const char*>(CProgramSettingMng::Comma(d)));
 	return s;
 }
 
-CDPoint Mid(const CDPoint& a, const CDPoint& b)
+CDPoint OpenMid(const CDPoint& a, const CDPoint& b)
 {
 	return CDPoint((a.x + b.x) / 2.0, (a.y + b.y) / 2.0);
 }
 
-double AngleDeg(const CDPoint& c, const CDPoint& p)
+double OpenAngleDeg(const CDPoint& c, const CDPoint& p)
 {
-	return std::atan2(p.y - c.y, p.x - c.x) * 180.0 / kPi;
+	return std::atan2(p.y - c.y, p.x - c.x) * 180.0 / kOpenPi;
 }
 }  // namespace open_rebar_draw
 
@@ -75,7 +75,7 @@ void CDrawOpenRebar::DrawOpen(CDavaro* pDom, int bName)
 	if (pDom == nullptr || pOpen == nullptr)
 		return;
 	CDavaro child(pDom);
-	SetEnvType(&child, kElemOpen);
+	SetEnvType(&child, kOpenElemOpen);
 	CDPoint c = pOpen->GetOpenCenter();
 	CDPoint a, b;
 	bool bFromBars = false;
@@ -93,7 +93,7 @@ void CDrawOpenRebar::DrawOpen(CDavaro* pDom, int bName)
 	if (pOpen->GetOpenType() == 0)
 	{
 		if (bFromBars)
-			c = Mid(a, b);
+			c = OpenMid(a, b);
 		child.Circle(c.x, c.y, pOpen->GetOpenRadius());
 	}
 	else
@@ -126,7 +126,7 @@ void CDrawOpenRebar::DrawRoundRebar(CDavaro* pDom)
 	if (pDom == nullptr || pDeck == nullptr)
 		return;
 	CDavaro child(pDom);
-	SetEnvType(&child, kElemBar);
+	SetEnvType(&child, kOpenElemBar);
 	std::vector<CDPointArray> list1, list2;
 	pDeck->m_RoundOpenBar.GetPosRebar(list1, list2);
 	DrawPosRoundRebar(&child, list1, 1);
@@ -140,7 +140,7 @@ void CDrawOpenRebar::DrawPosRoundRebar(CDavaro* pDom, std::vector<CDPointArray>&
 	if (pDom == nullptr || pDeck == nullptr)
 		return;
 	CDavaro child(pDom);
-	SetEnvType(&child, kElemBar);
+	SetEnvType(&child, kOpenElemBar);
 	const double R = pDeck->m_RoundOpenBar.GetRadius();
 	const double A = pDeck->m_RoundOpenBar.GetAngle();
 	for (const CDPointArray& bar : arrBars)
@@ -160,7 +160,7 @@ void CDrawOpenRebar::DrawBoxRebar(CDavaro* pDom)
 	if (pDom == nullptr || pDeck == nullptr)
 		return;
 	CDavaro child(pDom);
-	SetEnvType(&child, kElemBar);
+	SetEnvType(&child, kOpenElemBar);
 	const CBoxOpenBar& box = pDeck->m_BoxOpenBar;
 	for (int nSide = 0; nSide < 4; ++nSide)
 	{
@@ -203,33 +203,33 @@ void CDrawOpenRebar::DimRoundRebar(CDavaro* pDom, int)
 
 	{
 		CDavaro child(pDom);
-		SetEnvType(&child, kElemDim);
+		SetEnvType(&child, kOpenElemDim);
 		child.SetDirection("TOP");
 		child.DimMoveTo(P0, 0, CString(), 0, 1);
-		child.DimLineToExtend(La, 0, CString(), ValueText(La), 1, 0);
-		child.DimLineTo(Ll - La, 0, ValueText(Ll - La), 1);
-		child.Rotate(A / 2.0 * kPi / 180.0, P0.x, P0.y);
+		child.DimLineToExtend(La, 0, CString(), OpenValueText(La), 1, 0);
+		child.DimLineTo(Ll - La, 0, OpenValueText(Ll - La), 1);
+		child.Rotate(A / 2.0 * kOpenPi / 180.0, P0.x, P0.y);
 		*pDom << child;
 	}
 	{
 		CDavaro child(pDom);
-		SetEnvType(&child, kElemDim);
+		SetEnvType(&child, kOpenElemDim);
 		child.SetDirection("TOP");
 		child.DimMoveTo(P3, 0, CString(), 0, 1);
-		child.DimLineTo(Ll - La, 0, ValueText(Ll - La), 1);
-		child.DimLineToExtend(La, 0, CString(), ValueText(La), 1, 0);
-		child.Rotate(-A / 2.0 * kPi / 180.0, P3.x, P3.y);
+		child.DimLineTo(Ll - La, 0, OpenValueText(Ll - La), 1);
+		child.DimLineToExtend(La, 0, CString(), OpenValueText(La), 1, 0);
+		child.Rotate(-A / 2.0 * kOpenPi / 180.0, P3.x, P3.y);
 		*pDom << child;
 	}
 	{
 		CDavaro child(pDom);
-		SetEnvType(&child, kElemDim);
+		SetEnvType(&child, kOpenElemDim);
 		child.SetDirection("TOP");
 		const CDPoint c0 = round.GetOpenCenter();
 		const CDPoint c(c0.x, c0.y + static_cast<double>(list1.size() - 1) * round.GetSpaceForCalc());
 		const double R = round.GetRadius();
-		const double dStt = AngleDeg(c, P3);
-		double dSweep = AngleDeg(c, P2) - dStt;
+		const double dStt = OpenAngleDeg(c, P3);
+		double dSweep = OpenAngleDeg(c, P2) - dStt;
 		while (dSweep > 180.0)
 			dSweep -= 360.0;
 		while (dSweep <= -180.0)
@@ -237,7 +237,7 @@ void CDrawOpenRebar::DimRoundRebar(CDavaro* pDom, int)
 		CString sRadius;
 		sRadius.Format("R = %0.0f", R);
 		child.DimArcMoveTo(c.x, c.y, R, dStt, 0);
-		child.DimArcLineToExtend(dSweep, 0, ValueText(round.GetLengthArc()), sRadius);
+		child.DimArcLineToExtend(dSweep, 0, OpenValueText(round.GetLengthArc()), sRadius);
 		*pDom << child;
 	}
 }
@@ -285,7 +285,7 @@ void CDrawOpenRebar::DimBoxDiagonalBar(CDavaro* pDom)
 			}
 	}
 	CDavaro child(pDom);
-	SetEnvType(&child, kElemDim);
+	SetEnvType(&child, kOpenElemDim);
 	child.SetDirection("BOTTOM");
 	child.DimMoveTo(A, 0, CString(), 0, 1);
 	const double dSpace = box.GetSpaceRebar();
@@ -293,9 +293,9 @@ void CDrawOpenRebar::DimBoxDiagonalBar(CDavaro* pDom)
 	{
 		const double d = Round((pts[i + 1] - pts[i]).GetLength(), 2);
 		if (d == dSpace)
-			child.DimLineToExtend(d, 0, CString(), ValueText(d), 1, 0);
+			child.DimLineToExtend(d, 0, CString(), OpenValueText(d), 1, 0);
 		else
-			child.DimLineTo(d, 0, ValueText(d), 1);
+			child.DimLineTo(d, 0, OpenValueText(d), 1);
 	}
 	const CDPoint v = B - A;
 	child.Rotate(A, v.GetLength() > 0.0 ? v.Unit() : v);
@@ -328,16 +328,16 @@ void CDrawOpenRebar::DimBoxStraightBar(CDavaro* pDom)
 	const double y = n3 > 0 ? side3[2 * (n3 - 1) + 1].y : side2[2 * (n2 - 1) + 1].y;
 
 	CDavaro child(pDom);
-	SetEnvType(&child, kElemDim);
+	SetEnvType(&child, kOpenElemDim);
 	child.SetDirection("TOP");
 	child.DimMoveTo(a0.x, y, 0, CString(), 0, 1);
 	for (auto it = flags.begin(), next = std::next(it); next != flags.end(); ++it, ++next)
 	{
 		const double d = next->first - it->first;
 		if (next->second == 1)
-			child.DimLineTo(d, 0, ValueText(d), 1);
+			child.DimLineTo(d, 0, OpenValueText(d), 1);
 		else
-			child.DimLineToExtend(d, 0, CString(), ValueText(d), 1, 0);
+			child.DimLineToExtend(d, 0, CString(), OpenValueText(d), 1, 0);
 	}
 	*pDom << child;
 }
@@ -360,11 +360,11 @@ void CDrawOpenRebar::MarkRoundRebar(CDavaro* pDom)
 	if (list2.empty() || list2.back().GetSize() < 6)
 		return;
 	CDavaro child(pDom);
-	SetEnvType(&child, kElemDim);
+	SetEnvType(&child, kOpenElemDim);
 	if (CRebar* pRB = deck_lookup::FindRebar(pDeck, deck_names::kDrainBar))
 	{
 		CConcSymbol sym(nullptr);
-		const CDPoint pt = Mid(list2.back()[3], list2.back()[5]);
+		const CDPoint pt = OpenMid(list2.back()[3], list2.back()[5]);
 		sym.RebarMarkLineLower(&child, pt, pRB->m_sMark, pRB->GetStringDia(), 0, 0.0, 1, 0, CString(), CDPoint(0, 1), 0);
 	}
 	*pDom << child;
@@ -379,7 +379,7 @@ void CDrawOpenRebar::MarkBoxRebar(CDavaro* pDom)
 	if (ref.GetSize() < 2)
 		return;
 	CDavaro child(pDom);
-	SetEnvType(&child, kElemDim);
+	SetEnvType(&child, kOpenElemDim);
 	if (CRebar* pRB = deck_lookup::FindRebar(pDeck, deck_names::kDrainBar))
 	{
 		CConcSymbol sym(m_pDataManage->GetOptionStd());
