@@ -86,10 +86,9 @@ public:
 	// The spacers of span nJigan ("간격재").
 	void DrawMarkShearRebar(CDavaro* pDom, long nJigan, long nJongBasePos);
 
-	// The names of the distribution bars the marks look up (exposed for the
-	// tests): side letter "L", "R" or "" by position for the whole-slab
-	// (bTotal) or the per-span operation, and the bar of a zone with the
-	// plain-name fallback applied.
+	// The side letter of the distribution-bar names: "L", "R" or "" by
+	// position for the whole-slab (bTotal) or the per-span marks.  A bar
+	// missing under the lettered name is looked up under the plain one.
 	static CString GetSideLetter(long nJongBasePos, BOOL bTotal);
 	// The leader points of a main-bar mark group: at most three points,
 	// every nStep-th from the start, each moved by dy.  The middle rule

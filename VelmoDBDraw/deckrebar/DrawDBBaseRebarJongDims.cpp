@@ -286,7 +286,7 @@ void CDrawDBBaseRebarJong::DimBeryukRebarAtJongDn(CDavaro* pDom, long nJongBaseP
 		child.DimLineTo(C0, 1, JongCommaText(C0));
 	}
 
-	// Piece row: texts alternate above and below.
+	// Segment row: texts alternate above and below.
 	const double d0 = xs[1] - xs[0];
 	child.DimMoveToExt(0.0, y, 2, JongCommaText(d0), CString(), 0);
 	child.DimLineTo(d0, 2, CString());

@@ -464,8 +464,8 @@ void CDrawDBBaseRebarJong::DrawMarkBeryukRebarAtJong(CDavaro* pDom, long nCycle,
 	}
 	m.MarkFirstSegment(m.General(true, nJigan + 1), JongFmt1(deck_names::kFmtShapeGenUpper, nJigan + 1), true);
 
-	// The supports of the span: at its start (the part right of the
-	// support) and at its end (the part left of it).
+	// The supports of the span: at its start (the length right of the
+	// support) and at its end (the length left of it).
 	std::vector<std::pair<long, bool>> supports;  // support number, at the span's start
 	if (!bFirst && !bLast)
 	{

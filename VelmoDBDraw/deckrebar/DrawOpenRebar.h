@@ -1,7 +1,7 @@
 #pragma once
 // The drawer of a drain opening of the deck slab and the reinforcement
 // around it.  The bar kind chooses the deck data's record: 0 the round bars
-// (bent bars whose middle part is an arc round the opening), 1 the box bars
+// (bent bars whose middle is an arc round the opening), 1 the box bars
 // (straight bars along the sides and diagonal bars at the corners).
 //
 // Every drawing operation draws into a child drawing made from the target,

@@ -550,7 +550,7 @@ TEST(DrawDBBaseRebarJongRows, DistributionRowsByCycleRowFlag)
 	CDrawDBBaseRebarJong jong(b.pDM.get());
 	CRimvoData::ShapeList shapes = b.pDeck->GetNewRebarShapeArrByJongBasePos(0, 0, TRUE);
 	ASSERT_GE(shapes.size(), 2u);
-	// Two upper bars: the piece row reads B1 + E, the first bar to the lap,
+	// Two upper bars: the segment row reads B1 + E, the first bar to the lap,
 	// the lap, the second bar beyond it and B0 + E: five segments.
 	CRimvoData::ShapeList two = {shapes.front(), shapes.back()};
 	two[0].m_xyArrShape.RemoveAll();
@@ -574,12 +574,12 @@ TEST(DrawDBBaseRebarJongRows, DistributionRowsByCycleRowFlag)
 	for (const auto& t : JongTexts(dom))
 		texts.push_back(t.first);
 	auto C = [](double d) { return std::string(static_cast<const char*>(CProgramSettingMng::Comma(d))); };
-	// Piece row at level 0, then the total row one level out.
+	// Segment row at level 0, then the total row one level out.
 	const std::vector<std::string> expected = {C(B1 + E), C(4650.0), C(1000.0), C(3000.0), C(B0 + E),
 	                                           C(9000.0 - 350.0 + 2 * E + B0 + B1)};
 	EXPECT_EQ(texts, expected);
 
-	// With the cycle row the piece row moves one level out: the same texts
+	// With the cycle row the segment row moves one level out: the same texts
 	// stand further above.
 	CDavaro withCycle;
 	jong.DimBeryukRebarAtJongUp(&withCycle, 0, 0, 1, 1.0);
@@ -595,7 +595,7 @@ TEST(DrawDBBaseRebarJongRows, DistributionRowsByCycleRowFlag)
 			y1 = t.second.y;
 	EXPECT_GT(y1, y0);
 
-	// The lower piece row stays at level 2 whatever the flag.
+	// The lower segment row stays at level 2 whatever the flag.
 	CDavaro lowerA, lowerB;
 	jong.DimBeryukRebarAtJongDn(&lowerA, 0, 0, 0, 1.0);
 	jong.DimBeryukRebarAtJongDn(&lowerB, 0, 0, 1, 1.0);
