@@ -677,3 +677,30 @@ TEST(DrawDBBaseRebarJongNames, HaunchedSlabOnSeveralGirdersMarksTheOuterGirderBa
 		EXPECT_FALSE(asked.count("일반부하면1-1Cycle")) << "not the plain slab's name " << c.nPos;
 	}
 }
+
+TEST(DrawDBBaseRebarJongNames, OneSpanMarksTheJointBarsAtBothEnds)
+{
+	velmo_test::DeckDrawBridge b = velmo_test::MakeOneSpanDeckDraw();
+	JongAddBar(b.pDeck, deck_names::kSinchukLowerMain, "J1");
+	b.pDeck->m_arrCTCSinchuk.RemoveAll();
+	b.pDeck->m_arrCTCSinchuk.Add(CDPoint(4.0, 150.0));
+	const double L = b.pDeck->GetLengthSlabTotal(0);
+	CDrawDBBaseRebarJong jong(b.pDM.get());
+	auto jointMarks = [&]() {
+		CDavaro dom;
+		jong.DrawMarkMainRebarAtJong(&dom, 0, 0);
+		std::vector<double> xs;
+		for (const CObInsert* p : velmo_test::DeckDrawInserts(dom))
+			if (velmo_test::DeckDrawAttrib(p, "RB_NO") == "J1")
+				xs.push_back(p->m_Pos.x);
+		std::sort(xs.begin(), xs.end());
+		return xs;
+	};
+	const std::vector<double> xs = jointMarks();
+	ASSERT_EQ(xs.size(), 2u) << "the first span is also the last: start and end";
+	EXPECT_LT(xs[0], L / 2.0);
+	EXPECT_GT(xs[1], L / 2.0);
+	// Bars placed in the block-outs: no joint bars, no joint marks.
+	b.pDeck->m_bInstallMainRebarAtBlockOut = 1;
+	EXPECT_TRUE(jointMarks().empty());
+}
