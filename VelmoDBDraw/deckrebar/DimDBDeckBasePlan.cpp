@@ -26,6 +26,18 @@ CString Num(double d) { return CProgramSettingMng::Comma(d); }
 // The row writes the length for an empty upper text: a blank writes none.
 CString Upper(const CString& s) { return s.IsEmpty() ? CString(_T(" ")) : s; }
 
+// The skew of a Bx; at a slab end the slab end line's, which the girder
+// keeps even where its Bx were laid out square.
+CDPoint BxSkew(CPlateBasicIndex* pBx)
+{
+	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
+	if (pGir && pBx->IsState(BX_STT_SLAB))
+		return pGir->GetAAA(OFF_STT_SLAB);
+	if (pGir && pBx->IsState(BX_END_SLAB))
+		return pGir->GetAAA(OFF_END_SLAB);
+	return pBx ? pBx->GetAngle() : CDPoint(0, 1);
+}
+
 struct RowSegment
 {
 	double dLen;
@@ -359,8 +371,8 @@ void CDimDBDeckBasePlan::DimBasePlanEx(CDavaro* pDom, CPlateBasicIndex* pBxStt, 
 	const double dOff = GetRowOffset(pBxStt, bLeft);
 	const long s = bLeft ? 1 : 2;
 	const double S0 = pRow->GetStationBySc(pRow->GetSSS(OFF_STT_SLAB), dOff, pRow->GetAAA(OFF_STT_SLAB));
-	const double Sa = pFirst->GetStationBySc(pBxStt->GetStation(), dOff, pBxStt->GetAngle());
-	const double Sb = pFirst->GetStationBySc(pBxEnd->GetStation(), dOff, pBxEnd->GetAngle());
+	const double Sa = pFirst->GetStationBySc(pBxStt->GetStation(), dOff, BxSkew(pBxStt));
+	const double Sb = pFirst->GetStationBySc(pBxEnd->GetStation(), dOff, BxSkew(pBxEnd));
 	auto beyond = [&](double st, double len) { return pLine ? pLine->GetStationByDisLength(st, len, dOff) : st + len; };
 
 	CDimLineDavaro dim(pDom, pLine);
@@ -407,8 +419,8 @@ void CDimDBDeckBasePlan::DimBasePlan(CDavaro* pDom, CPlateBasicIndex* pBxStt, CP
 	CPlateGirderApp* pRow = GetRowGirder(bLeft);
 	const double dOff = GetRowOffset(pBxStt, bLeft);
 	const double S0 = pRow->GetStationBySc(pRow->GetSSS(OFF_STT_SLAB), dOff, pRow->GetAAA(OFF_STT_SLAB));
-	const double Sa = pFirst->GetStationBySc(pBxStt->GetStation(), dOff, pBxStt->GetAngle());
-	const double Sb = pFirst->GetStationBySc(pBxEnd->GetStation(), dOff, pBxEnd->GetAngle());
+	const double Sa = pFirst->GetStationBySc(pBxStt->GetStation(), dOff, BxSkew(pBxStt));
+	const double Sb = pFirst->GetStationBySc(pBxEnd->GetStation(), dOff, BxSkew(pBxEnd));
 
 	CDimLineDavaro dim(pDom, pLine);
 	dim.SetDirection(bLeft ? _T("TOP") : _T("BOTTOM"));
@@ -448,7 +460,7 @@ void CDimDBDeckBasePlan::DimBasePlanExSabogang(CDavaro* pDom, CPlateBasicIndex* 
 	CLineInfoApp* pLine = pDB->GetLineInfoApp();
 	CPlateGirderApp* pFirst = GetRowGirder(TRUE);
 	const double dOff = GetRowOffset(pBx, bLeft);
-	double S = pFirst->GetStationBySc(pBx->GetStation(), dOff, pBx->GetAngle());
+	double S = pFirst->GetStationBySc(pBx->GetStation(), dOff, BxSkew(pBx));
 	double dSign = 1.0;
 	if (pBx->IsState(BX_STT_JOINT))
 		S += pDB->m_dDisEnd[1];
@@ -538,9 +550,12 @@ void CDimDBDeckBasePlan::DimBaseHDanPyung(CDavaro* pDom, CPlateBasicIndex* pBx, 
 	CDimDavaroEx dim(pDB, pDom);
 	dim.SetDirection(bLeft ? _T("LEFT") : _T("RIGHT"));
 	CPlateGirderApp* pRef = pDB->GetGirder(-1);
-	const CDPoint vAng = pBx->GetAngle();
-	const double dGirOff = pBx->GetGirder() ? pBx->GetGirder()->m_dGirderCenter : 0.0;
-	const double S0 = pRef->GetStationBySc(pBx->GetStation(), -dGirOff, vAng);
+	const CDPoint vAng = BxSkew(pBx);
+	// The station on the alignment of the skew line through the Bx (the
+	// girder's own GetStationBySc takes lateral distances from the
+	// alignment, so the alignment itself is distance 0).
+	CPlateGirderApp* pBxGir = pBx->GetGirder() ? pBx->GetGirder() : pRef;
+	const double S0 = pBxGir->GetStationBySc(pBx->GetStation(), 0.0, vAng);
 	const double dLeftEdge = pDB->GetDisSlabLeftDom(pBx);
 	const double dRightEdge = pDB->GetDisSlabRightDom(pBx);
 	const double SL = pRef->GetStationBySc(S0, dLeftEdge, vAng);

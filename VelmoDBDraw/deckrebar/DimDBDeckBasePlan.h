@@ -63,7 +63,7 @@ public:
 	// Main-bar spacing list of one layer and side, always from the slab
 	// start: (1, block-out) for the upper layer, the cover or the first
 	// length, the start end-zone groups, the general groups, and with a slab
-	// or joint end at pBxEnd the end part mirrored.  Appends to arr.
+	// or joint end at pBxEnd the end mirrored.  Appends to arr.
 	void GetDimArrayMainRebar(CPlateBasicIndex* pBxStt, CPlateBasicIndex* pBxEnd, CDPointArray& arr, int bUpper,
 	                          int bLeft, int bActual);
 	// The real length of every dimension group: the sum of the next n
