@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -210,4 +211,35 @@ TEST_F(GuardDrawer, OrientationMovesTheSideMarksAcross)
 	// Bar 1: side 1 (left) for orientation 0, side 0 (right) for 1.
 	EXPECT_LT(markX(a, "G1-1"), xMid);
 	EXPECT_GE(markX(b2, "G1-1"), xMid2);
+}
+
+TEST_F(GuardDrawer, DistributionMarkNeedsTwoBarsOfTheBackFace)
+{
+	CDrawGuardFenceRebar draw(m_pDM.get());
+	CDPointArray front, back;
+	m_pGuard->GetPosDistRebarNormal(front, back);
+	ASSERT_GE(back.GetSize(), 2);
+	CDavaro dom;
+	draw.MarkDistRebar(&dom, 0);
+	EXPECT_EQ(GuardMarkNumbers(dom), std::vector<std::string>{"G1-4"});
+	// Two leaders from the first two bars of the back face meet at the mark.
+	long nLeaders = 0;
+	for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+	{
+		const CObLine* l = static_cast<const CObLine*>(p);
+		for (long i = 0; i < 2; ++i)
+			if (std::fabs(l->m_SttPoint.x - back[i].x) < 1e-6 && std::fabs(l->m_SttPoint.y - back[i].y) < 1e-6)
+				++nLeaders;
+	}
+	EXPECT_EQ(nLeaders, 2);
+
+	// One bar on the back face: no mark and no leaders.
+	CDPointArray one;
+	one.Add(CDPoint(1.0, 300.0));
+	m_pGuard->SetDistBarDimInfo(0, one);
+	m_pGuard->GetPosDistRebarNormal(front, back);
+	ASSERT_EQ(back.GetSize(), 1);
+	CDavaro none;
+	draw.MarkDistRebar(&none, 0);
+	EXPECT_EQ(none.GetEttCount(), 0);
 }
