@@ -1,0 +1,415 @@
+#include "VelmoDBDraw/deckrebar/DrawDBBaseRebarJong.h"
+
+#include "VelmoDBDraw/deckrebar/DrawDBDeck.h"
+#include "VelmoDBDraw/foundation/symbols/SymbolDom.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/deckdata/RimvoBridge.h"
+#include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+
+#include <Davaro/Davaro.h>
+#include <Davaro/DrawEntities.h>
+#include <DelvoConfig/DelvoOptionStd.h>
+
+#include <memory>
+
+namespace jong_section
+{
+// Element styles of the section.
+constexpr long kJongElemOutline = 4;
+constexpr long kJongElemBar = 10;
+constexpr long kJongElemUpperLap = 11;
+constexpr long kJongElemSpacer = 16;
+constexpr long kJongElemSupport = 22;
+// Lap marks stand this far off the bar line.
+constexpr double kJongLapOffset = 15.0;
+// Dots are drawn this wide (the dot drawer's size argument).
+constexpr double kJongDotSize = 22.5;
+// Block name of the mark of a support that has no name.
+constexpr const char* kJongFmtUnnamedSupport = "JIJUM-%d";
+
+// Orders the points by x, ascending, swapping only strictly out-of-order
+// neighbours so that equal x keep their order.
+void JongSortByX(CDPointArray& pts)
+{
+	const long n = pts.GetSize();
+	for (long i = 0; i + 1 < n; ++i)
+		for (long j = 0; j + 1 < n - i; ++j)
+			if (pts[j].x > pts[j + 1].x)
+			{
+				const CDPoint t = pts[j];
+				pts[j] = pts[j + 1];
+				pts[j + 1] = t;
+			}
+}
+
+// Joins the points in pairs (0, 1), (2, 3), ...: a thick polyline off by
+// +15 and -15 alternating for the previews, else a plain line 15 above.
+void JongDrawLapPairs(CDavaro& dom, const CDPointArray& pts, int bInput)
+{
+	for (long j = 0; 2 * j + 1 < pts.GetSize(); ++j)
+	{
+		CDPoint a = pts[2 * j], b = pts[2 * j + 1];
+		if (bInput)
+		{
+			const double dy = (j % 2 == 0) ? kJongLapOffset : -kJongLapOffset;
+			a.y += dy;
+			b.y += dy;
+			const long nColor = dom.SetLineColor(7);
+			const double dThick = dom.GetPLineThick();
+			dom.SetPLineThick(20.0);
+			dom.PMoveTo(a.x, a.y, 3, 0, 0);
+			dom.PLineTo(b.x, b.y);
+			dom.PLineEnd();
+			dom.SetPLineThick(dThick);
+			dom.SetLineColor(nColor);
+		}
+		else
+		{
+			a.y += kJongLapOffset;
+			b.y += kJongLapOffset;
+			dom.LineTo(a.x, a.y, b.x, b.y);
+		}
+	}
+}
+}  // namespace jong_section
+
+using namespace jong_section;
+
+CDrawDBBaseRebarJong::CDrawDBBaseRebarJong(CDataManage* pDataManage) : m_pDataManage(pDataManage) {}
+
+CDrawDBBaseRebarJong::~CDrawDBBaseRebarJong() = default;
+
+CRimvoData* CDrawDBBaseRebarJong::GetDeck() const
+{
+	return m_pDataManage ? m_pDataManage->GetDeckData() : nullptr;
+}
+
+CDararIzidurApp* CDrawDBBaseRebarJong::GetBridge() const
+{
+	return m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
+}
+
+CRimvoBridge* CDrawDBBaseRebarJong::GetLink() const
+{
+	CRimvoData* pDeck = GetDeck();
+	return pDeck ? pDeck->GetBridgeLink() : nullptr;
+}
+
+CDelvoOptionStd* CDrawDBBaseRebarJong::GetOpt() const
+{
+	return m_pDataManage ? m_pDataManage->GetOptionStd() : nullptr;
+}
+
+BOOL CDrawDBBaseRebarJong::IsReady(CDavaro* pDom, long nJongBasePos) const
+{
+	return pDom != nullptr && GetDeck() != nullptr && GetBridge() != nullptr && GetLink() != nullptr &&
+	       nJongBasePos >= JONGBASEPOS_SLABCENTER && nJongBasePos <= JONGBASEPOS_ONCB;
+}
+
+void CDrawDBBaseRebarJong::SetEnv(CDavaro* pDom, long nElement) const
+{
+	if (CDelvoOptionStd* pOpt = GetOpt())
+		pOpt->SetEnvType(pDom, nElement, 0, -1);
+}
+
+double CDrawDBBaseRebarJong::GetDepthBlockOut(BOOL bStt) const
+{
+	CRimvoBridge* pLink = GetLink();
+	return pLink ? pLink->GetBlockOutDepthBelowSlab(bStt) : 0.0;
+}
+
+CDPointArray CDrawDBBaseRebarJong::GetUpperMainPoints(long nJongBasePos, long nKind) const
+{
+	CDPointArray pts;
+	CRimvoData* pDeck = GetDeck();
+	const CDoubleArray xs = pDeck->GetRebarPosAtJongBasePos(TRUE, nJongBasePos, TRUE, nKind);
+	for (long i = 0; i < xs.GetSize(); ++i)
+		pts.Add(CDPoint(xs[i], -pDeck->m_dCoverUp));
+	return pts;
+}
+
+CDPointArray CDrawDBBaseRebarJong::GetLowerMainPoints(long nJongBasePos, long nKind) const
+{
+	CRimvoData* pDeck = GetDeck();
+	const CDoubleArray xs = pDeck->GetRebarPosAtJongBasePos(FALSE, nJongBasePos, TRUE, nKind);
+	return pDeck->GetCDPointArrByDoubleLine(xs, pDeck->GetXyArrGuideLineForBeryukRebar(nJongBasePos, FALSE));
+}
+
+void CDrawDBBaseRebarJong::DrawBeryukRebarAtJong(CDavaro* pDom, long nJongBasePos, long nCycle, int bInput)
+{
+	if (!IsReady(pDom, nJongBasePos))
+		return;
+	CDavaro child(pDom);
+	DrawJDanSlab(&child, nJongBasePos);
+	DrawBeryukRebarUp(&child, nJongBasePos, nCycle, bInput);
+	DrawBeryukRebarDn(&child, nJongBasePos, nCycle, bInput);
+	*pDom << child;
+}
+
+void CDrawDBBaseRebarJong::DrawJDanSlab(CDavaro* pDom, long nJongBasePos)
+{
+	if (!IsReady(pDom, nJongBasePos))
+		return;
+	CRimvoData* pDeck = GetDeck();
+	CDararIzidurApp* pDB = GetBridge();
+	CDavaro child(pDom);
+
+	// Outline, closed back to its first point.
+	SetEnv(&child, kJongElemOutline);
+	const CDPointArray shape = pDeck->GetShapeSlabJongBasePos(nJongBasePos);
+	if (shape.GetSize() > 0)
+	{
+		child.MoveTo(shape[0]);
+		for (long i = 1; i < shape.GetSize(); ++i)
+			child.LineTo(shape[i]);
+		child.LineTo(shape[0]);
+	}
+
+	// Block-outs at both slab ends.
+	const double L = pDeck->GetLengthSlabTotal(nJongBasePos);
+	child.Rectangle(0.0, 0.0, pDeck->GetWidthBlockOut(TRUE, nJongBasePos), -GetDepthBlockOut(TRUE));
+	child.Rectangle(L - pDeck->GetWidthBlockOut(FALSE, nJongBasePos), 0.0, L, -GetDepthBlockOut(FALSE));
+
+	// Support marks under the slab.
+	CPlateGirderApp* pGir = pDB->GetGirder(-1);
+	if (pGir != nullptr)
+	{
+		const double s0 = pGir->GetSSS(OFF_STT_SLAB, 0.0);
+		double d = 0.0;
+		if (nJongBasePos == JONGBASEPOS_SLABLEFT)
+			d = pDB->GetDisSlabLeftAct(s0);
+		else if (nJongBasePos == JONGBASEPOS_SLABRIGHT)
+			d = pDB->GetDisSlabRighAct(s0);
+		else if (nJongBasePos == JONGBASEPOS_SLABCENTER)
+		{
+			const double dLeft = pDB->GetDisSlabLeftAct(s0);
+			if (dLeft <= 0.0 && pDB->GetDisSlabRighAct(s0) >= 0.0)
+				d = dLeft + pDB->GetWidthAct(s0) * 0.5;
+			else
+				d = (pDeck->GetSideBarDistFromCenterGir(1, TRUE) + pDeck->GetSideBarDistFromCenterGir(1, FALSE)) / 2.0;
+		}
+		const double dStaStt = pGir->GetStationBySc(s0, d, pGir->GetAAA(OFF_STT_SLAB, 0.0));
+		const CRimvoBridge::SlabDims dims = GetLink()->GetSlabDims();
+		const long nSpans = pDB->m_nQtyJigan;
+		for (long i = 0; i <= nSpans && i < CDararIzidurApp::kMaxJijum; ++i)
+		{
+			CPlateBasicIndex* pBx = pGir->GetBxOnJijum(i);
+			if (pBx == nullptr)
+				continue;
+			auto pSym = std::make_unique<CSymbolDom>(&child, GetOpt(), nullptr);
+			pSym->SetScaleDim(40.0);
+			const double dSta = pGir->GetStationBySc(pBx->GetStation(), d, pBx->GetAngle());
+			const double x = pGir->GetLengthDimType(dStaStt, dSta, d, TRUE, 0);
+			SetEnv(pSym.get(), kJongElemSupport);
+			const CString sName = pDB->m_strJijumName[i];
+			pSym->DrawSymbolJijumMark(0.0, 0.0, sName, 0.0, 1);
+			// A support without a name still needs a block name a CAD file accepts.
+			CString sBlock = sName;
+			if (sBlock.IsEmpty())
+				sBlock.Format(kJongFmtUnnamedSupport, static_cast<int>(i));
+			pSym->SetBlockName(sBlock);
+			double y = -dims.dT;
+			if (pBx->IsDanbuJijum())
+				y -= (i == 0) ? dims.dDs : dims.dDe;
+			auto pInsert = std::make_unique<CObInsert>();
+			pInsert->m_sBlockName = sBlock;
+			pInsert->m_Pos = CVector(x, y, 0.0);
+			pInsert->m_dScaleX = pInsert->m_dScaleY = pInsert->m_dScaleZ = 1.0;
+			pInsert->m_dRotation = 0.0;
+			child.AddBlockAndInsert(pSym.release(), pInsert.release());
+		}
+	}
+	*pDom << child;
+}
+
+void CDrawDBBaseRebarJong::DrawBeryukRebarUp(CDavaro* pDom, long nJongBasePos, long nCycle, int bInput)
+{
+	if (!IsReady(pDom, nJongBasePos))
+		return;
+	CRimvoData* pDeck = GetDeck();
+	CDavaro child(pDom);
+	SetEnv(&child, kJongElemBar);
+	CRimvoData::ShapeList shapes = pDeck->GetNewRebarShapeArrByJongBasePos(nJongBasePos, nCycle, TRUE);
+	if (shapes.empty())
+	{
+		*pDom << child;
+		return;
+	}
+	CDrawDBDeck deck(m_pDataManage);
+	deck.DrawRebarShapeArr(&child, shapes, bInput, 0, -1);
+	if (pDeck->IsInstallBeryukRebarAtCenter(nCycle))
+	{
+		SetEnv(&child, kJongElemUpperLap);
+		CDPointArray laps;
+		const long n = static_cast<long>(shapes.size());
+		for (long k = 0; k < n; ++k)
+		{
+			const CDPointArray& p = shapes[k].m_xyArrShape;
+			if (p.GetSize() == 0)
+				continue;
+			if (k == 0)
+				laps.Add(p[p.GetSize() - 1]);
+			else if (k == n - 1)
+				laps.Add(p[0]);
+			else
+			{
+				laps.Add(p[0]);
+				laps.Add(p[p.GetSize() - 1]);
+			}
+		}
+		JongSortByX(laps);
+		JongDrawLapPairs(child, laps, bInput);
+	}
+	*pDom << child;
+}
+
+void CDrawDBBaseRebarJong::DrawBeryukRebarDn(CDavaro* pDom, long nJongBasePos, long nCycle, int bInput)
+{
+	if (!IsReady(pDom, nJongBasePos))
+		return;
+	CRimvoData* pDeck = GetDeck();
+	CDavaro child(pDom);
+	SetEnv(&child, kJongElemBar);
+	CRimvoData::ShapeList shapes = pDeck->GetNewRebarShapeArrByJongBasePos(nJongBasePos, nCycle, FALSE);
+	if (shapes.empty())
+	{
+		*pDom << child;
+		return;
+	}
+	CDrawDBDeck deck(m_pDataManage);
+	deck.DrawRebarShapeArr(&child, shapes, bInput, 0, -1);
+	if (pDeck->IsInstallBeryukRebarAtCenter(nCycle))
+	{
+		const CRimvoBridge::SlabDims dims = GetLink()->GetSlabDims();
+		const long n = static_cast<long>(shapes.size());
+		const bool bEndTaper = dims.dDe > 0.0;
+		long e = bEndTaper ? n - 1 : n;
+		long f = 1;
+		const bool bOnCB = nJongBasePos == JONGBASEPOS_ONCB;
+		if (!pDeck->IsInstallBeryukRebarAtDanHunch(nJongBasePos, TRUE, nCycle) || (dims.nFlagS == 1 && bOnCB))
+			f = 2;
+		if (!pDeck->IsInstallBeryukRebarAtDanHunch(nJongBasePos, FALSE, nCycle) || (dims.nFlagE == 1 && bOnCB))
+			--e;
+		CDPointArray laps;
+		for (long k = f; k < e; ++k)
+		{
+			const CDPointArray& p = shapes[k].m_xyArrShape;
+			if (p.GetSize() < 2)
+				continue;
+			if (k == f)
+				laps.Add(p[p.GetSize() - 1]);
+			else if (k == e - 1)
+			{
+				laps.Add(p[0]);
+				if (!bEndTaper)
+					laps.Add(p[p.GetSize() - 1]);
+			}
+			else
+			{
+				laps.Add(p[0]);
+				laps.Add(p[p.GetSize() - 1]);
+			}
+		}
+		JongSortByX(laps);
+		JongDrawLapPairs(child, laps, bInput);
+	}
+	*pDom << child;
+}
+
+void CDrawDBBaseRebarJong::DrawMainRebarAtJong(CDavaro* pDom, long nJongBasePos)
+{
+	if (!IsReady(pDom, nJongBasePos))
+		return;
+	CRimvoData* pDeck = GetDeck();
+	const CRimvoBridge::SlabDims dims = GetLink()->GetSlabDims();
+	CDavaro child(pDom);
+	SetEnv(&child, kJongElemBar);
+	CDrawDBDeck deck(m_pDataManage);
+	const double T = pDeck->m_dCoverUp;
+	const double E = pDeck->m_dCoverSd;
+	const BOOL bNoBlockOut = pDeck->m_bInstallMainRebarAtBlockOut;
+	const double B1 = bNoBlockOut ? 0.0 : pDeck->GetWidthBlockOut(TRUE, nJongBasePos);
+	const double L = pDeck->GetLengthSlabTotal(nJongBasePos);
+
+	// Bars under the expansion joints, from each slab end inwards.
+	for (const BOOL bStt : {TRUE, FALSE})
+	{
+		const double dTaper = bStt ? dims.dDs : dims.dDe;
+		if (dTaper <= 0.0 || bNoBlockOut)
+			continue;
+		const double dSign = bStt ? 1.0 : -1.0;
+		CDPoint pt(bStt ? E : L - E, -(GetDepthBlockOut(bStt) + T));
+		deck.DrawPointRebar(&child, pt, 0, kJongDotSize);
+		for (long i = 0; i < pDeck->m_arrCTCSinchuk.GetSize(); ++i)
+		{
+			const CDPoint grp = pDeck->m_arrCTCSinchuk[i];
+			for (long k = 0; k < static_cast<long>(grp.x); ++k)
+			{
+				pt.x += dSign * grp.y;
+				deck.DrawPointRebar(&child, pt, 0, kJongDotSize);
+			}
+		}
+	}
+
+	// Upper layer.
+	deck.DrawPointRebar(&child, CDPoint(B1 + E, -T), 0, kJongDotSize);
+	const CDPointArray upper = GetUpperMainPoints(nJongBasePos, 0);
+	for (long i = 0; i < upper.GetSize(); ++i)
+		deck.DrawPointRebar(&child, upper[i], 0, kJongDotSize);
+
+	// Lower layer on the lower guide line.
+	const CDPointArray lower = GetLowerMainPoints(nJongBasePos, 0);
+	for (long i = 0; i < lower.GetSize(); ++i)
+		deck.DrawPointRebar(&child, lower[i], 1, kJongDotSize);
+
+	// Bars of the thickened slab ends.
+	if (pDeck->m_nOption2)
+	{
+		for (const BOOL bStt : {TRUE, FALSE})
+		{
+			const CDPointArray pts = pDeck->GetXyArrRebarJongPosAtDanHunch(bStt, nJongBasePos);
+			for (long i = 0; i < pts.GetSize(); ++i)
+				deck.DrawPointRebar(&child, pts[i], 0, kJongDotSize);
+		}
+	}
+	*pDom << child;
+}
+
+void CDrawDBBaseRebarJong::DrawShearRebarAtJong(CDavaro* pDom, long nJongBasePos)
+{
+	if (!IsReady(pDom, nJongBasePos))
+		return;
+	CRimvoData* pDeck = GetDeck();
+	const long nStep = pDeck->m_Spacer.GetCntMainRebarSet() / 2;
+	if (nStep <= 0)
+		return;
+	// Each spacer stands straight under its upper bar, down to the lower
+	// guide line.
+	const CDoubleArray xs = pDeck->GetRebarPosAtJongBasePos(TRUE, nJongBasePos, TRUE, 0);
+	const CDPointArray top = GetUpperMainPoints(nJongBasePos, 0);
+	const CDPointArray bottom =
+	    pDeck->GetCDPointArrByDoubleLine(xs, pDeck->GetXyArrGuideLineForBeryukRebar(nJongBasePos, FALSE));
+	CDavaro child(pDom);
+	SetEnv(&child, kJongElemSpacer);
+	CDelvoOptionStd* pOpt = GetOpt();
+	for (long j = 0; j * nStep < bottom.GetSize() && j * nStep < top.GetSize(); ++j)
+	{
+		const long i = j * nStep;
+		if (pOpt)
+			pOpt->SetEnvLType(&child, j % 2 == 0 ? 0 : 9);
+		child.LineTo(top[i].x, top[i].y, bottom[i].x, bottom[i].y);
+	}
+	*pDom << child;
+}
+
+CString CDrawDBBaseRebarJong::GetSideLetter(long nJongBasePos, BOOL bTotal)
+{
+	if (nJongBasePos == JONGBASEPOS_SLABLEFT || (bTotal && nJongBasePos == JONGBASEPOS_ONCB))
+		return "L";
+	if (nJongBasePos == JONGBASEPOS_SLABRIGHT)
+		return "R";
+	return CString();
+}

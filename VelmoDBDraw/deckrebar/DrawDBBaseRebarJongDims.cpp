@@ -1,0 +1,302 @@
+// Dimension rows of the longitudinal section: main-bar spacing rows, the
+// vertical chains at the slab ends and the distribution-bar rows.
+
+#include "VelmoDBDraw/deckrebar/DimDBDeckBasePlan.h"
+#include "VelmoDBDraw/deckrebar/DrawDBBaseRebarJong.h"
+
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/deckdata/RimvoBridge.h"
+#include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+
+#include <Davaro/Davaro.h>
+#include <DelvoConfig/ProgramSettingMng.h>
+#include <QzBaseDraw/QzBaseDrawStd.h>
+
+#include <algorithm>
+
+namespace jong_dims
+{
+constexpr long kJongDimElem = 40;
+
+CString JongCommaText(double d)
+{
+	return CProgramSettingMng::Comma(d);
+}
+
+// Ascending by x, swapping only strictly out-of-order neighbours.
+void JongDimSortByX(CDPointArray& pts)
+{
+	const long n = pts.GetSize();
+	for (long i = 0; i + 1 < n; ++i)
+		for (long j = 0; j + 1 < n - i; ++j)
+			if (pts[j].x > pts[j + 1].x)
+			{
+				const CDPoint t = pts[j];
+				pts[j] = pts[j + 1];
+				pts[j + 1] = t;
+			}
+}
+}  // namespace jong_dims
+
+using namespace jong_dims;
+
+void CDrawDBBaseRebarJong::DimMainRebarAtJong(CDavaro* pDom, long nJongBasePos, int bUpper)
+{
+	if (!IsReady(pDom, nJongBasePos))
+		return;
+	CRimvoData* pDeck = GetDeck();
+	CDavaro child(pDom);
+	SetEnv(&child, kJongDimElem);
+
+	CDPointArray arrActual = pDeck->GetDimTotalAtJongBasePos(bUpper, nJongBasePos, TRUE);
+	CDPointArray arrDim = pDeck->GetDimTotalAtJongBasePos(bUpper, nJongBasePos, FALSE);
+	CDimDBDeckBasePlan plan(m_pDataManage);
+	CDoubleArray lengths = plan.GetDistArrReal(arrActual, arrDim);
+	CStringArray upper, lower;
+	for (long i = 0; i < arrDim.GetSize(); ++i)
+	{
+		CString s;
+		if (arrDim[i].x != 1.0)
+			s.Format("%.0f@%.0f", arrDim[i].x, arrDim[i].y);
+		else
+			s.Format("%.0f", arrDim[i].y);
+		upper.Add(s);
+		lower.Add(CString());
+	}
+	const CRimvoBridge::SlabDims dims = GetLink()->GetSlabDims();
+	const CDPoint start = bUpper ? CDPoint(0.0, 0.0) : CDPoint(0.0, -(dims.dT + dims.dDs));
+	CQzBaseDrawStd::AutoDimCont(&child, start, lengths, upper, lower, 1, bUpper ? "TOP" : "BOTTOM", -1.0, TRUE, FALSE,
+	                            FALSE, TRUE, FALSE, TRUE, TRUE, 90.0, 1, CString(), 0.0, CString(), 0);
+	*pDom << child;
+}
+
+void CDrawDBBaseRebarJong::DimMainRebarAtJongSd(CDavaro* pDom, long nJongBasePos, int bStt, int nTypeDepth, int bNote,
+                                                int bTopRow)
+{
+	if (!IsReady(pDom, nJongBasePos))
+		return;
+	CRimvoData* pDeck = GetDeck();
+	CDararIzidurApp* pDB = GetBridge();
+	const CRimvoBridge::SlabDims dims = GetLink()->GetSlabDims();
+	CDavaro child(pDom);
+	SetEnv(&child, kJongDimElem);
+
+	const double T = pDeck->m_dCoverUp;
+	const double Bc = pDeck->m_dCoverDn;
+	const double P = pDB->GetThickPave();
+	const double H = dims.dT + (bStt ? dims.dDs : dims.dDe);
+	const double J = GetDepthBlockOut(bStt);
+	const double x = bStt ? 0.0 : pDeck->GetLengthSlabTotal(nJongBasePos);
+	child.SetDirection(bStt ? "LEFT" : "RIGHT");
+
+	if (nTypeDepth == 0)
+	{
+		// Bottom cover, lower to upper bars under the block-out, cover under
+		// the block-out, the rest of the block-out, top cover.
+		child.DimMoveTo(x, -H, 1, JongCommaText(Bc), 0, 1);
+		child.DimLineTo(Bc, 1, CString());
+		const double dMid = H - (Bc + T + J);
+		child.DimLineTo(dMid, 1, JongCommaText(dMid));
+		child.DimLineToExtend(T, 1, CString(), JongCommaText(T));
+		child.DimLineTo(J - T, 1, CString());
+		child.DimLineToOver(T, 1, JongCommaText(T));
+		*pDom << child;
+		return;
+	}
+
+	child.DimMoveTo(x, -H, 1, CString(), 0, 1);
+	child.DimLineTo(H, 1, JongCommaText(H));
+	child.DimLineToOver(P, 1, JongCommaText(P));
+	child.DimMoveTo(x, -H, 2, CString(), 0, 1);
+	child.DimLineTo(H + P, 2, JongCommaText(H + P));
+	if (bStt && bTopRow)
+	{
+		// The bridge's slab-start lengths as they stand: the start gap and
+		// the slab-to-girder end, the first segment of the slab-end line and
+		// five times the start shoe distance.
+		child.SetDirection("TOP");
+		const double d1 = pDB->m_dDisEnd[0] + pDB->m_dDisEnd[1];
+		const CDPointArray slabEnd = pDeck->GetXyArrSlabEnd(0);
+		const double d2 = slabEnd.GetSize() >= 2 ? (slabEnd[1] - slabEnd[0]).GetLength() - d1 : 0.0;
+		const double d3 = 5.0 * pDB->m_dDisEnd[2];
+		child.DimMoveTo(0.0, P, 1, CString(), 0, 1);
+		child.DimLineTo(d1, 1, JongCommaText(d1));
+		child.DimLineTo(d2, 1, JongCommaText(d2));
+		child.DimLineTo(d3, 1, JongCommaText(d3));
+	}
+	if (bStt && bNote)
+	{
+		child.SetDirection("TOP");
+		const double B1 = pDeck->GetWidthBlockOut(TRUE, nJongBasePos);
+		child.GiSiArrowExtend(B1 * 0.5, J * 0.5, child.Always(10), child.Always(-35), 3, "무수축 콘크리트");
+		CString sPave;
+		sPave.Format("T = %.f mm", P);
+		child.GiSiArrowExtend(B1 + 500.0, J * 0.5, child.Always(5), child.Always(35), 1, "교면 포장", sPave);
+		CPlateGirderApp* pGir = pDB->GetGirder(-1);
+		CPlateBasicIndex* pBx = pGir ? pGir->GetBxOnJijum(0) : nullptr;
+		if (pBx != nullptr)
+			child.GiSiArrowExtend(pBx->GetStation(), -H - H / 3.0, child.Always(10), child.Always(30), 0,
+			                      "단지점 횡형");
+	}
+	*pDom << child;
+}
+
+void CDrawDBBaseRebarJong::DimBeryukRebarAtJong(CDavaro* pDom, long nJongBasePos, long nCycle, int bCycleRow,
+                                                double dTextScale)
+{
+	DimBeryukRebarAtJongUp(pDom, nJongBasePos, nCycle, bCycleRow, dTextScale);
+	DimBeryukRebarAtJongDn(pDom, nJongBasePos, nCycle, bCycleRow, dTextScale);
+}
+
+void CDrawDBBaseRebarJong::DimBeryukRebarAtJongVariable(CDavaro*, long, int, double) {}
+
+void CDrawDBBaseRebarJong::DimBeryukRebarAtJongUp(CDavaro* pDom, long nJongBasePos, long nCycle, int bCycleRow,
+                                                  double dTextScale)
+{
+	if (!IsReady(pDom, nJongBasePos))
+		return;
+	CRimvoData* pDeck = GetDeck();
+	CRimvoData::ShapeList shapes = pDeck->GetNewRebarShapeArrByJongBasePos(nJongBasePos, nCycle, TRUE);
+	if (shapes.empty() || shapes.front().m_xyArrShape.GetSize() == 0 || shapes.back().m_xyArrShape.GetSize() == 0)
+		return;
+	CDavaro child(pDom);
+	SetEnv(&child, kJongDimElem);
+	child.SetDirection("TOP");
+	if (dTextScale != 1.0)
+		child.SetTextHeight(dTextScale * child.GetTextHeight(FALSE));
+	const BOOL bNoBlockOut = pDeck->m_bInstallMainRebarAtBlockOut;
+	const double B1 = bNoBlockOut ? 0.0 : pDeck->GetWidthBlockOut(TRUE, nJongBasePos);
+	const double B0 = bNoBlockOut ? 0.0 : pDeck->GetWidthBlockOut(FALSE, nJongBasePos);
+	const double E = pDeck->m_dCoverSd;
+
+	const CDPoint first = shapes.front().m_xyArrShape[0];
+	const CDPointArray& last = shapes.back().m_xyArrShape;
+	const long n = static_cast<long>(shapes.size());
+	CDPointArray pts;
+	pts.Add(first);
+	double y = 0.0;
+	for (long k = 0; k < n; ++k)
+	{
+		const CDPointArray& p = shapes[k].m_xyArrShape;
+		if (shapes[k].m_nValue1 == 0 || p.GetSize() == 0)
+			continue;
+		for (long i = 0; i < p.GetSize(); ++i)
+			y = std::max(y, p[i].y);
+		if (k == 0 || k == n - 1)
+			pts.Add(p[p.GetSize() - 1]);
+		else
+		{
+			pts.Add(p[0]);
+			pts.Add(p[p.GetSize() - 1]);
+		}
+	}
+	pts.Add(last[0]);
+	JongDimSortByX(pts);
+	const double x0 = first.x - E - B1;
+
+	long nLevel = 0;
+	if (bCycleRow)
+	{
+		child.DimMoveTo(x0, y, 0, CString(), 0, 1);
+		child.DimLineTo(B1, 0, JongCommaText(B1));
+		child.DimLineToExtend(E, 0, CString(), JongCommaText(E));
+		if (_REBAR_CYCLE* pCycle = pDeck->GetRebarCycleByJongBasePos(nJongBasePos, nCycle))
+		{
+			for (long i = 0; i < pCycle->m_dArrJointUp.GetSize(); ++i)
+			{
+				CString s;
+				s.Format("U%ld-%ld", i + 1, nCycle + 1);
+				child.DimLineToExtend(pCycle->m_dArrJointUp[i], 0, s, JongCommaText(pCycle->m_dArrJointUp[i]));
+			}
+		}
+		child.DimLineToExtend(E, 0, CString(), JongCommaText(E));
+		child.DimLineTo(B0, 0, JongCommaText(B0));
+		nLevel = 1;
+	}
+
+	child.DimMoveTo(x0, y, nLevel, CString(), 0, 1);
+	child.DimLineTo(B1 + E, nLevel, JongCommaText(B1 + E));
+	for (long i = 1; i < pts.GetSize(); ++i)
+	{
+		const double d = pts[i].x - pts[i - 1].x;
+		child.DimLineTo(d, nLevel, JongCommaText(d));
+	}
+	child.DimLineTo(B0 + E, nLevel, JongCommaText(B0 + E));
+
+	if (last.GetSize() >= 2 && last[1].x > first.x)
+	{
+		++nLevel;
+		const double dTotal = last[1].x - first.x + 2.0 * E + B0 + B1;
+		child.DimMoveTo(x0, y, nLevel, CString(), 0, 1);
+		child.DimLineTo(dTotal, nLevel, JongCommaText(dTotal));
+	}
+	*pDom << child;
+}
+
+void CDrawDBBaseRebarJong::DimBeryukRebarAtJongDn(CDavaro* pDom, long nJongBasePos, long nCycle, int bCycleRow,
+                                                  double dTextScale)
+{
+	if (!IsReady(pDom, nJongBasePos))
+		return;
+	CRimvoData* pDeck = GetDeck();
+	const CRimvoBridge::SlabDims dims = GetLink()->GetSlabDims();
+	const CDPointArray guide = pDeck->GetXyArrGuideLineForBeryukRebar(nJongBasePos, FALSE);
+	if (guide.GetSize() == 0)
+		return;
+	CDavaro child(pDom);
+	SetEnv(&child, kJongDimElem);
+	child.SetDirection("BOTTOM");
+	if (bCycleRow && dTextScale != 1.0)
+		child.SetTextHeight(dTextScale * child.GetTextHeight(FALSE));
+
+	const double L = pDeck->GetLengthSlabTotal(nJongBasePos);
+	const double C1 = pDeck->GetLengthCoverSd(TRUE, 0);
+	const double C0 = pDeck->GetLengthCoverSd(FALSE, 0);
+	std::vector<double> xs = {0.0, C1, L - C0, L};
+	CRimvoData::ShapeList shapes = pDeck->GetNewRebarShapeArrByJongBasePos(nJongBasePos, nCycle, FALSE);
+	const long n = static_cast<long>(shapes.size());
+	const long nEnd = dims.dDe > 0.0 ? n - 1 : n;
+	for (long k = 1; k < nEnd; ++k)
+	{
+		const CDPointArray& p = shapes[k].m_xyArrShape;
+		if (shapes[k].m_nValue1 == 0 || p.GetSize() == 0)
+			continue;
+		xs.push_back(p[0].x);
+		xs.push_back(p[p.GetSize() - 1].x);
+	}
+	std::stable_sort(xs.begin(), xs.end());
+	const double y = guide[0].y;
+
+	if (bCycleRow)
+	{
+		child.DimMoveTo(0.0, y, 1, CString(), 0, 1);
+		child.DimLineTo(C1, 1, JongCommaText(C1));
+		if (_REBAR_CYCLE* pCycle = pDeck->GetRebarCycleByJongBasePos(nJongBasePos, nCycle))
+		{
+			for (long i = 0; i < pCycle->m_dArrJointDn.GetSize(); ++i)
+			{
+				CString s;
+				s.Format("D%ld-%ld", i + 1, nCycle + 1);
+				child.DimLineToExtend(pCycle->m_dArrJointDn[i], 1, s, JongCommaText(pCycle->m_dArrJointDn[i]));
+			}
+		}
+		child.DimLineTo(C0, 1, JongCommaText(C0));
+	}
+
+	// Segment row: texts alternate above and below.
+	const double d0 = xs[1] - xs[0];
+	child.DimMoveToExt(0.0, y, 2, JongCommaText(d0), CString(), 0);
+	child.DimLineTo(d0, 2, CString());
+	for (size_t i = 2; i < xs.size(); ++i)
+	{
+		const double d = xs[i] - xs[i - 1];
+		if (i % 2 == 1)
+			child.DimLineTo(d, 2, JongCommaText(d));
+		else
+			child.DimLineToExtend(d, 2, CString(), JongCommaText(d));
+	}
+	*pDom << child;
+}

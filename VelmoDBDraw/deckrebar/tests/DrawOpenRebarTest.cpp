@@ -1,0 +1,195 @@
+// The drain-opening drawer on hand-filled opening records: the opening
+// itself by kind, the round bars of seven points, the mark only with its
+// bar record, and the dimension forms of the box bars.
+#include "VelmoDBDraw/deckrebar/DrawOpenRebar.h"
+
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/deckdata/DeckRebarNames.h"
+#include "VelmoData/deckdata/OpenBar.h"
+#include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoData/deckdata/tests/DeckFixture.h"
+
+#include <Davaro/Davaro.h>
+#include <Davaro/DrawEntities.h>
+#include <DelvoConfig/ProgramSettingMng.h>
+#include <QzBaseConc/Rebar.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace open_drawer_test
+{
+std::vector<CObArc*> OpenArcs(const CDavaro& dom)
+{
+	std::vector<CObArc*> out;
+	for (CDrawObject* p : dom.GetObjectList(ETT_ARC))
+		out.push_back(static_cast<CObArc*>(p));
+	return out;
+}
+
+class OpenDrawer : public velmo_test::CDeckFixture
+{
+protected:
+	void SetUp() override
+	{
+		CDeckFixture::SetUp();
+		m_pDeck->m_RoundOpenBar.SetDataDefault(1);
+		m_pDeck->m_RoundOpenBar.SetOpenCenter(0.0, 0.0);
+		m_pDeck->m_RoundOpenBar.SetOpenType(0);
+		m_pDeck->m_RoundOpenBar.SetCntRebar(3);
+		m_pDeck->m_BoxOpenBar.SetDataDefault(1);
+		m_pDeck->m_BoxOpenBar.SetOpenCenter(0.0, 0.0);
+		m_pDeck->m_BoxOpenBar.SetOpenType(1);
+	}
+	// The drain bar record, as the bar schedule would hold it.
+	void AddDrainBar()
+	{
+		CRebar* pRB = new CRebar;
+		pRB->m_sDescription = deck_names::kDrainBar;
+		pRB->m_dDia = 13.0;
+		pRB->m_sMark = "W1";
+		m_pDeck->m_arrRebarJewon.Add(pRB);
+	}
+};
+}  // namespace open_drawer_test
+
+using namespace open_drawer_test;
+
+TEST_F(OpenDrawer, RoundBarsNeedSevenPointsAndTurnTheirArcsByTheFace)
+{
+	CDrawOpenRebar draw(m_pDM.get());
+	std::vector<CDPointArray> bars, mirrors;
+	m_pDeck->m_RoundOpenBar.GetPosRebar(bars, mirrors);
+	ASSERT_EQ(bars.front().GetSize(), 7);
+	std::vector<CDPointArray> list = {bars.front()};
+	CDPointArray six = bars.front();
+	six.RemoveAt(6);
+	list.push_back(six);
+
+	const double A = m_pDeck->m_RoundOpenBar.GetAngle();
+	for (const int bUpper : {1, 0})
+	{
+		CDavaro dom;
+		draw.DrawPosRoundRebar(&dom, list, bUpper);
+		EXPECT_EQ(dom.GetObjectList(ETT_LINE).size(), 2u) << bUpper;
+		const std::vector<CObArc*> arcs = OpenArcs(dom);
+		ASSERT_EQ(arcs.size(), 1u);
+		EXPECT_NEAR(arcs[0]->GetStartAngle(), (bUpper ? 90.0 : 270.0) - A / 2.0, 1e-9);
+		EXPECT_NEAR(arcs[0]->GetRadius(), m_pDeck->m_RoundOpenBar.GetRadius(), 1e-9);
+	}
+}
+
+TEST_F(OpenDrawer, OpeningStandsBetweenTheBarsOrAtItsStoredCentre)
+{
+	// Round bars: the circle's centre between the first upper bar's and the
+	// last lower bar's first points.
+	CDrawOpenRebar round(m_pDM.get());
+	std::vector<CDPointArray> list1, list2;
+	m_pDeck->m_RoundOpenBar.GetPosRebar(list1, list2);
+	CDavaro dom;
+	round.DrawOpen(&dom, 0);
+	std::vector<CObArc*> arcs = OpenArcs(dom);
+	ASSERT_EQ(arcs.size(), 1u);
+	EXPECT_TRUE(arcs[0]->IsCircle());
+	EXPECT_NEAR(arcs[0]->GetCenter().x, (list1.front()[0].x + list2.back()[0].x) / 2.0, 1e-9);
+	EXPECT_NEAR(arcs[0]->GetCenter().y, (list1.front()[0].y + list2.back()[0].y) / 2.0, 1e-9);
+	EXPECT_EQ(dom.GetObjectList(ETT_TEXT).size(), 0u);
+
+	// Box bars: the rectangle with both diagonals about the stored centre,
+	// and the name centred on it.
+	CBoxOpenBar& box = m_pDeck->m_BoxOpenBar;
+	box.SetOpenCenter(1000.0, 500.0);
+	box.SetNameOpenType("배수구");
+	CDrawOpenRebar boxDraw(m_pDM.get());
+	boxDraw.SetType(1);
+	CDavaro rect;
+	boxDraw.DrawOpen(&rect, 1);
+	const double W = box.GetWidthOpen(), L = box.GetLengthOpen();
+	std::vector<CDPoint> ends;
+	for (CDrawObject* p : rect.GetObjectList(ETT_LINE))
+	{
+		const CObLine* pLine = static_cast<const CObLine*>(p);
+		ends.push_back(CDPoint(pLine->m_SttPoint.x, pLine->m_SttPoint.y));
+		ends.push_back(CDPoint(pLine->m_EndPoint.x, pLine->m_EndPoint.y));
+	}
+	ASSERT_FALSE(ends.empty());
+	double xMin = 1e9, xMax = -1e9, yMin = 1e9, yMax = -1e9;
+	for (const CDPoint& p : ends)
+	{
+		xMin = std::min(xMin, p.x);
+		xMax = std::max(xMax, p.x);
+		yMin = std::min(yMin, p.y);
+		yMax = std::max(yMax, p.y);
+	}
+	EXPECT_DOUBLE_EQ(xMin, 1000.0 - W / 2.0);
+	EXPECT_DOUBLE_EQ(xMax, 1000.0 + W / 2.0);
+	EXPECT_DOUBLE_EQ(yMin, 500.0 - L / 2.0);
+	EXPECT_DOUBLE_EQ(yMax, 500.0 + L / 2.0);
+	const std::vector<CDrawObject*> texts = rect.GetObjectList(ETT_TEXT);
+	ASSERT_EQ(texts.size(), 1u);
+	EXPECT_EQ(static_cast<CObText*>(texts[0])->m_sText, "배수구");
+}
+
+TEST_F(OpenDrawer, MarkNeedsTheDrainBarRecordWhileBarsAndRowsDoNot)
+{
+	for (const int nType : {0, 1})
+	{
+		CDrawOpenRebar draw(m_pDM.get());
+		draw.SetType(nType);
+		CDavaro bars, rows, mark;
+		draw.DrawRebar(&bars);
+		draw.DimRebar(&rows, 1);
+		draw.MarkRebar(&mark);
+		EXPECT_GT(bars.GetEttCount(), 0) << nType;
+		EXPECT_GT(rows.GetEttCount(), 0) << nType;
+		EXPECT_EQ(mark.GetEttCount(), 0) << nType;
+	}
+	AddDrainBar();
+	for (const int nType : {0, 1})
+	{
+		CDrawOpenRebar draw(m_pDM.get());
+		draw.SetType(nType);
+		CDavaro mark;
+		draw.MarkRebar(&mark);
+		EXPECT_GT(mark.GetEttCount(), 0) << nType;
+	}
+	// Another kind draws nothing.
+	CDrawOpenRebar other(m_pDM.get());
+	other.SetType(2);
+	CDavaro none;
+	other.DrawRebar(&none);
+	other.DimRebar(&none, 1);
+	other.MarkRebar(&none);
+	EXPECT_EQ(none.GetEttCount(), 0);
+}
+
+TEST_F(OpenDrawer, DiagonalRowExtendsTheSegmentsOfOneSpacing)
+{
+	// On a square opening the corner bars cross the reference bar square,
+	// one spacing apart: those segments are written above and below (the
+	// extended form); on an oblong opening they cross at a slant, farther
+	// apart, and every segment is written once.
+	auto count = [](const CDavaro& dom, const CString& s) {
+		long n = 0;
+		for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+			n += static_cast<CObText*>(p)->m_sText == s ? 1 : 0;
+		return n;
+	};
+	CBoxOpenBar& box = m_pDeck->m_BoxOpenBar;
+	const CString sSpace = CProgramSettingMng::Comma(box.GetSpaceRebar());
+	CDrawOpenRebar draw(m_pDM.get());
+	draw.SetType(1);
+	CDavaro square;
+	draw.DimBoxDiagonalBar(&square);
+	const long nSquare = count(square, sSpace);
+	EXPECT_GT(nSquare, 0);
+	EXPECT_EQ(nSquare % 2, 0) << "each such segment writes its value twice";
+
+	box.SetWidthOpen(600.0);
+	CDavaro oblong;
+	draw.DimBoxDiagonalBar(&oblong);
+	EXPECT_GT(oblong.GetObjectList(ETT_TEXT).size(), 0u);
+	EXPECT_EQ(count(oblong, sSpace), 0);
+}
