@@ -40,7 +40,7 @@ TEST(StressOutFrame, ReportsNotYetWrittenSayThereIsNoResult)
 	CStringArray lines;
 	lines.Add("kept");
 	CPlateStressOut::Results values{{"Safu", 1.0}};
-	copy.SectionCheckOutput(lines, nullptr, values);
+	copy.StressCheckEndCrossBeamGeneralType(lines, nullptr, values);
 	copy.Output_NodeDisplaceCheck(lines);
 	ASSERT_EQ(lines.GetSize(), 3);
 	EXPECT_EQ(lines[0], CString("kept"));
