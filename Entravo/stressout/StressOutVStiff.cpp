@@ -89,6 +89,7 @@ const char* Sign(bool bPass, bool bPassIsLess = true) { return bPass == bPassIsL
 const char* Verdict(bool bPass) { return bPass ? "O.K" : "N.G"; }
 
 double Ratio(double x, double y) { return y != 0.0 ? x / y : 0.0; }
+double FiniteOrZero(double x) { return std::isfinite(x) ? x : 0.0; }
 }  // namespace stressout_vstiff
 
 void CPlateStressOut::VStiffCheckLines(CStringArray& arrLines, const VStiffInputs& in)
@@ -174,8 +175,9 @@ void CPlateStressOut::CheckVStiff(CStringArray& arrLines, CPlateBasicIndex* pBx)
 	       dTauAL = 0.0;
 	stress.GetFlangeStress(pBx->GetNumberGirder(), pBx->GetStation(), dSigmaU, dSigmaL, dSigmaAU, dSigmaAL, dTauU,
 	                       dTauL, dTauAU, dTauAL);
-	in.dF = bPositive ? dSigmaU : dSigmaL;
-	in.dTau = bPositive ? dTauU : dTauL;
+	// Without analysis results the stresses are not numbers: they read 0.
+	in.dF = stressout_vstiff::FiniteOrZero(bPositive ? dSigmaU : dSigmaL);
+	in.dTau = stressout_vstiff::FiniteOrZero(bPositive ? dTauU : dTauL);
 
 	in.dBvs = pV->m_dWidth[0] != 0.0 ? pV->m_dWidth[0] : pV->m_dWidth[1];
 	in.dTvs = pV->m_dThick[0] != 0.0 ? pV->m_dThick[0] : pV->m_dThick[1];

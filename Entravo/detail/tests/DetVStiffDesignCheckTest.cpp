@@ -3,6 +3,7 @@
 #include "Entravo/detail/tests/StiffenerStepFixture.h"
 #include "Entravo/stressout/PlateStressOut.h"
 #include "VelmoData/bridge/CalcData.h"
+#include "VelmoCalc/tests/CalcFixture.h"
 #include "VelmoData/steeltable/SteelSection.h"
 #include "testsupport/ScratchDir.h"
 
@@ -30,12 +31,19 @@ std::vector<std::string> CheckLines(const CStringArray& arr)
 		v.emplace_back((LPCTSTR)arr[i]);
 	return v;
 }
+std::string FormatWeb(double t)
+{
+	CString s;
+	s.Format("%.1f", t);
+	return (LPCTSTR)s;
+}
 }  // namespace vstiff_check_test
 
 TEST(DetVStiffDesignCheck, TheCheckReadsTheStiffenerAndTheWebAtTheBx)
 {
 	StiffProject p;
 	p.data.GetSteelSection()->SetSymbol(36, "SM490Y");
+	velmo_test::GiveGirderPlates(p.Girder(1));
 	CPlateBasicIndex* pBx = p.pV->GetVStiffBx(1, 2);
 	ASSERT_NE(pBx, nullptr);
 	CVStiff* pV = pBx->GetSection()->GetVStiff();
@@ -55,9 +63,7 @@ TEST(DetVStiffDesignCheck, TheCheckReadsTheStiffenerAndTheWebAtTheBx)
 	EXPECT_EQ(v[5], "   ·사용수직보강재 폭         : bvs = 140.0 mm");
 	EXPECT_EQ(v[6], "   ·사용 수직보강재의 두께    : tvs = 12.0 mm");
 	EXPECT_EQ(v[7], "   ·수직보강재의 간격         :   a = 1250.0 mm");
-	CString sWeb;
-	sWeb.Format("   ·복부판의 두께             :   t = %.1f mm", pBx->GetGirder()->GetThickJewon(2, pBx, 0, 0, 0, 1, 1));
-	EXPECT_EQ(v[9], (LPCTSTR)sWeb);
+	EXPECT_EQ(v[9], "   ·복부판의 두께             :   t = " + vstiff_check_test::FormatWeb(velmo_test::kPlateWebT) + " mm");
 	EXPECT_EQ(v[12], "   ·수직보강재를 생략할 수 있는 플랜지 순간격 : 60t");
 	// Without a stiffener (or a Bx) nothing is written.
 	CStringArray none;
@@ -85,6 +91,7 @@ TEST(DetVStiffDesignCheck, TheButtonWritesTheCheckToResultOutAndOpensIt)
 	p.data.GetCalcData()->SetFrameResultFlag(0, 1);
 	p.pV->m_nGirder = 1;
 	p.pV->m_nCurPos = 2;
+	p.Bridge()->SetVStiffSpacing(1250.0);
 	p.Click(p.pV, CDetVStiffJewonDlg::IDC_BUTTON_DESIGN_CHECK);
 	AfxSetUserDataFolder("");
 	QFile file(QString::fromStdString(path));
@@ -95,6 +102,10 @@ TEST(DetVStiffDesignCheck, TheButtonWritesTheCheckToResultOutAndOpensIt)
 	const QStringList rows = text.split("\r\n");
 	ASSERT_GT(rows.size(), 30);
 	EXPECT_EQ(rows[0], QString::fromUtf8("  < 수직 보강재 검토  SM 490 Y >"));
+	// The flag set without results (no plates either): the web stresses read 0.
+	EXPECT_EQ(rows[3], QString::fromUtf8("   ·복부판의 연섬유압축응력   :   f = 0.000 MPa"));
+	EXPECT_EQ(rows[4], QString::fromUtf8("   ·복부판의 전단응력         :  υ = 0.000 MPa"));
+	EXPECT_FALSE(text.contains("nan"));
 	CResultTextWnd* pWnd = CResultTextWnd::GetMyselfWindow();
 	ASSERT_NE(pWnd, nullptr);
 	EXPECT_NE(pWnd->GetText().Find("  ① 수직보강재의 사용여부 검토"), -1);
