@@ -16,6 +16,7 @@ TEST(StressOutFrame, VerdictRunsAreColouredAndEndWithTheirLineEnds)
 		COLORREF color;
 	} cases[] = {{1, 1, "            ...O.K\n", 0xFF0000},
 	             {0, 1, "            ...N.G\n", 255},
+	             {1, 2, "            ...O.K\n\n", 0xFF0000},
 	             {7, 3, "            ...O.K\n\n\n", 0xFF0000},
 	             {0, 0, "            ...N.G\n", 255}};
 	CPlateStressOut out(nullptr);
