@@ -113,7 +113,7 @@ public:
 	// The check of the vertical stiffener at the Bx.
 	void CheckVStiff(CStringArray& arrLines, CPlateBasicIndex* pBx);
 	// What the vertical-stiffener check reads at its Bx (mm, MPa): the
-	// three pieces of the stiffener grade ("SM", "490", "Y"), the rows of
+	// stiffener grade split in three ("SM", "490", "Y"), the rows of
 	// horizontal stiffeners, the web's compressive and shear stress, the
 	// stiffener width and thickness, the stiffener spacing, the clear web
 	// depth and the web thickness.
