@@ -1,6 +1,11 @@
 // The vertical-stiffener check: the lines built from the gathered values
-// (a table of cases at every limit of the five checks).
+// (a table of cases at every limit of the five checks) and the web
+// stresses it reads by the region of the moment.
 #include "Entravo/stressout/tests/StressOutDesignFixture.h"
+#include "Entravo/layout/tests/LayoutBridge.h"
+#include "VelmoCalc/stress/FemStressCalc.h"
+#include "VelmoCalc/tests/StressFixture.h"
+#include "VelmoData/crossmember/VStiff.h"
 
 #include <gtest/gtest.h>
 
@@ -159,5 +164,78 @@ TEST(StressOutVStiff, EveryCheckAtItsLimit)
 		const std::vector<std::string> v = StiffLines(in);
 		for (const char* s : c.lines)
 			EXPECT_TRUE(HasStiffLine(v, s)) << c.szName << ": " << s;
+	}
+}
+
+namespace stressout_vstiff_test
+{
+// The stress fixture's bridge with a stiffener member set at every
+// vertical-stiffener Bx.
+class VStiffRegion : public velmo_test::StressBridge
+{
+protected:
+	void MakeBridge() override
+	{
+		StressBridge::MakeBridge();
+		for (long g = -1; g < dm.GetBridge()->GetGirdersu(); ++g)
+			LayoutBridge::Rebuild(dm.GetBridge()->GetGirder(g), 1250.0);
+	}
+	void SetUp() override
+	{
+		EntravoApp();
+		StressBridge::SetUp();
+		for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+		{
+			CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(g);
+			pGir->MakeVStiffSection(pGir->GetQtyVStiff());
+			pGir->SetLKPOS(LK_VSTIFF);
+			CPlateBxFinder finder(pGir);
+			for (CPlateBasicIndex* p = finder.GetBxFirst(BX_VSTIFF); p != nullptr; p = finder.GetBxNext())
+				if (CSection* pSec = p->GetSection())
+				{
+					pSec->SetenType(4);
+					pSec->SetenDetType(CSection::SECDET_VSTIFF);
+				}
+			pGir->SetPOSAndEachPointer();
+		}
+		std = std::make_unique<CGeneralBaseStd>(&dm, calc.get());
+	}
+	// A stiffener Bx of girder 0 away from the supports.
+	CPlateBasicIndex* SpanStiffener()
+	{
+		CPlateBxFinder finder(dm.GetBridge()->GetGirder(0));
+		for (CPlateBasicIndex* p = finder.GetBxFirst(BX_VSTIFF); p != nullptr; p = finder.GetBxNext())
+			if (!p->IsJijum() && p->GetSection() && p->GetSection()->GetVStiff())
+				return p;
+		return nullptr;
+	}
+	std::unique_ptr<CGeneralBaseStd> std;
+};
+}  // namespace stressout_vstiff_test
+
+// The web stresses are the compression flange's: the upper flange's where
+// the summed total moment is positive, the lower flange's where it is not.
+TEST_F(VStiffRegion, TheRegionOfTheMomentChoosesTheWebStresses)
+{
+	CPlateBasicIndex* pBx = SpanStiffener();
+	ASSERT_NE(pBx, nullptr);
+	for (const double dSign : {1.0, -1.0})
+	{
+		SetPostDeadAndLive(dSign * 800.0, dSign * 1200.0, dSign * 100.0);
+		// The region is read from the summed total (model 0, slot 27).
+		FillAll(0, 27, velmo_test::kMoment, dSign * 2100.0);
+		CFemStressCalc stress(&dm, calc.get());
+		double su = 0, sl = 0, sau = 0, sal = 0, tu = 0, tl = 0, tau = 0, tal = 0;
+		stress.GetFlangeStress(pBx->GetNumberGirder(), pBx->GetStation(), su, sl, sau, sal, tu, tl, tau, tal);
+		ASSERT_NE(su, sl);
+		CString sF, sTau;
+		sF.Format("   ·복부판의 연섬유압축응력   :   f = %.3f MPa", dSign > 0 ? su : sl);
+		sTau.Format("   ·복부판의 전단응력         :  υ = %.3f MPa", dSign > 0 ? tu : tl);
+		CStringArray arr;
+		CPlateStressOut(std.get()).CheckVStiff(arr, pBx);
+		const std::vector<std::string> v = LinesOf(arr);
+		ASSERT_GT(v.size(), 5u);
+		EXPECT_EQ(v[3], (LPCTSTR)sF) << dSign;
+		EXPECT_EQ(v[4], (LPCTSTR)sTau) << dSign;
 	}
 }
