@@ -25,6 +25,7 @@ class CPlateBasicIndex;
 class CXvRichEdit;
 class CCrossBeamVerStiff;
 class CCrossBeamHorStiff;
+class CStressOutDesigns;
 
 class CPlateStressOut
 {
@@ -111,6 +112,21 @@ public:
 	void SectionCheckOutput(CStringArray& arrLines, CPlateBasicIndex* pBx, Results& mapValues);
 	// The check of the vertical stiffener at the Bx.
 	void CheckVStiff(CStringArray& arrLines, CPlateBasicIndex* pBx);
+	// What the vertical-stiffener check reads at its Bx (mm, MPa): the
+	// stiffener grade split in three ("SM", "490", "Y"), the rows of
+	// horizontal stiffeners, the web's compressive and shear stress, the
+	// stiffener width and thickness, the stiffener spacing, the clear web
+	// depth and the web thickness.
+	struct VStiffInputs
+	{
+		CString sGradeHead, sGradeNumber, sGradeTail;
+		long nRows = 0;
+		double dF = 0.0, dTau = 0.0, dBvs = 0.0, dTvs = 0.0, dA = 0.0, dB = 0.0, dT = 0.0;
+	};
+	// The lines of the vertical-stiffener check for those inputs.
+	static void VStiffCheckLines(CStringArray& arrLines, const VStiffInputs& in);
+	// The web-flange weld review of section nSection (bSupport 0) or the
+	// weld review of the support stiffeners (bSupport not 0).
 	void Output_WeldReview(long nSection, CXvRichEdit& ctlReport, int bSupport);
 
 	// "            ...O.K\n" in blue when bOK, else "            ...N.G\n" in
@@ -138,6 +154,10 @@ public:
 	static double SectionCheckYieldStress(const CString& sGrade);
 
 	CGeneralBaseStd* GetStd() const { return m_pStd; }
+	// The source of the cross-member designs and weld reviews (null: the
+	// designs of the calculation library); it outlives the writer.
+	void SetDesigns(const CStressOutDesigns* pDesigns) { m_pDesigns = pDesigns; }
+	const CStressOutDesigns& GetDesigns() const;
 
 	// Lines of the splice check that the splice-check dialog reads at fixed
 	// character offsets: a row force in the ten characters before "N/EA",
@@ -157,4 +177,5 @@ public:
 
 private:
 	CGeneralBaseStd* m_pStd;
+	const CStressOutDesigns* m_pDesigns = nullptr;
 };

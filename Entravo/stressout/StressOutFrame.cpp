@@ -52,7 +52,6 @@ STRESSOUT_RICH_STANDIN(Output_RebarQtyCheck(long, CXvRichEdit& ctlReport, long))
 STRESSOUT_RICH_STANDIN(Output_InnerFloor(CXvRichEdit& ctlReport))
 STRESSOUT_RICH_STANDIN(Output_DroopReview(long, CXvRichEdit& ctlReport))
 STRESSOUT_RICH_STANDIN(Output_CrackReview(long, CXvRichEdit& ctlReport))
-STRESSOUT_RICH_STANDIN(Output_WeldReview(long, CXvRichEdit& ctlReport, int))
 STRESSOUT_LINES_STANDIN(Output_GiJumReview(CStringArray& arrLines))
 STRESSOUT_LINES_STANDIN(Output_NodeDisplaceCheck(CStringArray& arrLines))
 STRESSOUT_MAP_STANDIN(SpliceCheckOutput(CStringArray& arrLines, Results& mapValues))
@@ -70,10 +69,6 @@ STRESSOUT_MAP_STANDIN(StressCheckEndCrossBeamGeneralType(CStringArray& arrLines,
 STRESSOUT_MAP_STANDIN(StressCheckEndCrossBeamVBracingType(CStringArray& arrLines, CPlateBasicIndex*, Results& mapValues))
 STRESSOUT_LINES_STANDIN(VerStiff(CStringArray& arrLines, CCrossBeamVerStiff*, long))
 STRESSOUT_LINES_STANDIN(HorStiff(CStringArray& arrLines, CCrossBeamHorStiff*))
-STRESSOUT_MAP_STANDIN(StressCheckCenterCrossBeamGeneralType(CStringArray& arrLines, CPlateBasicIndex*, Results& mapValues))
-STRESSOUT_MAP_STANDIN(StressCheckCenterCrossBeamVBracingType(CStringArray& arrLines, CPlateBasicIndex*, Results& mapValues))
-STRESSOUT_MAP_STANDIN(SectionCheckOutput(CStringArray& arrLines, CPlateBasicIndex*, Results& mapValues))
-STRESSOUT_LINES_STANDIN(CheckVStiff(CStringArray& arrLines, CPlateBasicIndex*))
 
 #undef STRESSOUT_LINES_STANDIN
 #undef STRESSOUT_MAP_STANDIN

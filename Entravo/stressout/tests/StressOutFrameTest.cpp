@@ -16,6 +16,7 @@ TEST(StressOutFrame, VerdictRunsAreColouredAndEndWithTheirLineEnds)
 		COLORREF color;
 	} cases[] = {{1, 1, "            ...O.K\n", 0xFF0000},
 	             {0, 1, "            ...N.G\n", 255},
+	             {1, 2, "            ...O.K\n\n", 0xFF0000},
 	             {7, 3, "            ...O.K\n\n\n", 0xFF0000},
 	             {0, 0, "            ...N.G\n", 255}};
 	CPlateStressOut out(nullptr);
@@ -40,7 +41,7 @@ TEST(StressOutFrame, ReportsNotYetWrittenSayThereIsNoResult)
 	CStringArray lines;
 	lines.Add("kept");
 	CPlateStressOut::Results values{{"Safu", 1.0}};
-	copy.SectionCheckOutput(lines, nullptr, values);
+	copy.StressCheckEndCrossBeamGeneralType(lines, nullptr, values);
 	copy.Output_NodeDisplaceCheck(lines);
 	ASSERT_EQ(lines.GetSize(), 3);
 	EXPECT_EQ(lines[0], CString("kept"));

@@ -1,0 +1,191 @@
+// The check of a main girder's vertical stiffeners at one stiffener
+// position: what the check reads at the Bx (web stresses of the section
+// stress calculation, the stiffener and web sizes of the bridge model) and
+// the five checks written from those values alone: need of stiffeners,
+// spacing with the web-panel buckling value, stiffness, least width and
+// least thickness.
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/stressout/PlateStressOut.h"
+#include "VelmoCalc/stress/FemStressCalc.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoData/crossmember/VStiff.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/girder/WebHStiff.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace stressout_vstiff
+{
+// The line formats of the check, in the order they are written.
+const char* const kTitle = "  < 수직 보강재 검토  %s %s %s >";
+const char* const kData[] = {
+    "   ·수평보강재의 사용 단수    :   n = %d",
+    "   ·복부판의 연섬유압축응력   :   f = %.3f MPa",
+    "   ·복부판의 전단응력         :  υ = %.3f MPa",
+    "   ·사용수직보강재 폭         : bvs = %.1f mm",
+    "   ·사용 수직보강재의 두께    : tvs = %.1f mm",
+    "   ·수직보강재의 간격         :   a = %.1f mm",
+    "   ·상하 양플랜지의 순간격    :   b = %.1f mm",
+    "   ·복부판의 두께             :   t = %.1f mm",
+};
+const char* const kNeedHead = "  ① 수직보강재의 사용여부 검토";
+const char* const kNeedLimit = "   ·수직보강재를 생략할 수 있는 플랜지 순간격 : %.0ft";
+const char* const kNeeded = "∴ 수직보강재필요!";
+const char* const kNotNeeded = "∴ 수직보강재필요없음!";
+const char* const kNeedLine = "      %.0f × t = %.1f mm  %s  b = %.1f mm";
+const char* const kConclusion = "      %s";
+const char* const kSpacingHead = "  ② 수직보강재의 간격검토            ( ☞ 도.설.기 3.8.5.1 )";
+const char* const kSpacingLine = "    a/b = %.1f / %.1f = %.1f   %s   3.0     ===> %s";
+
+// The web panel by rows of horizontal stiffeners and a/b: the limit of
+// a/b, the factors k1, k2, k3 above and at or below it, and the two lines.
+struct PanelRow
+{
+	double dLimit;
+	double k1, k2, k3;
+	const char* szCase;
+	const char* szFormula;
+};
+// [rows 0, 1, 2 or more][0 above the limit, 1 at or below]
+const PanelRow kPanel[3][2] = {
+    {{1.0, 3650, 810, 610, "   ·수평보강재를 %d단으로하고 a/b > 1 이므로",
+      "     (b/100t)⁴[(f/3650)²+ { υ / 810+610(b/a)²}²] = %.3f %s 1  ===> %s"},
+     {1.0, 3650, 610, 810, "   ·수평보강재를 %d단으로하고 a/b ≤ 1 이므로",
+      "     (b/100t)⁴[(f/3650)²+ { υ / 610+810(b/a)²}²] = %.3f %s 1  ===> %s"}},
+    {{0.8, 9500, 1270, 610, "   ·수평보강재를 %d단으로하고 ＞ 0.80 이므로",
+      "     (b/100t)⁴[(f/9500)²+ { υ / 1270+610(b/a)²}²] = %.3f %s 1  ===> %s"},
+     {0.8, 9500, 950, 810, "   ·수평보강재를 %d단으로하고 a/b ≤ 0.80 이므로",
+      "     (b/100t)⁴[(f/9500)²+ { υ / 950+810(b/a)²}²] = %.3f %s 1  ===> %s"}},
+    {{0.64, 31500, 1970, 610, "   ·수평보강재를 %d단으로하고 ＞ 0.64 이므로",
+      "     (b/100t)⁴[(f/31500)²+ { υ / 1970+610(b/a)²}²] = %.3f %s 1  ===> %s"},
+     {0.64, 31500, 1480, 810, "   ·수평보강재를 %d단으로하고 a/b ≤ 0.64 이므로",
+      "     (b/100t)⁴[(f/31500)²+ { υ / 1480+810(b/a)²}²] = %.3f %s 1  ===> %s"}},
+};
+
+const char* const kStiffHead = "  ③ 수직보강재의 강도 검토           ( ☞ 도.설.기 3.8.5.2 )";
+const char* const kStiffGamma = "        γ = 8.0 × ( b / a )²= 8.0 × ( %.3f / %.3f )² = %.3f";
+const char* const kStiffReq1 = "                   bt³                  %3.0f × %1.1f³";
+const char* const kStiffReq2 = "    I(req) =  ━━━━━━ × γ = ━━━━━━━━━━━ × %.3f = %.3f mm⁴";
+const char* const kStiffReq3 = "                  10.92                     10.92";
+const char* const kStiffUsed = "   I(used) = ⅓ × %.3f × %.3f³= %.3f mm⁴ %s  I(req)   ===> %s";
+const char* const kWidthHead = "  ④ 수직보강재 돌출각의 최소폭";
+const char* const kWidthLine = "      bmin = %.3f / 30 + 5 = %.3f mm   %s   bvs = %.3f mm   ===> %s";
+const char* const kThickHead = "  ⑤ 돌출각의 최소폭";
+const char* const kThickLine = "      tmin = %.3f / 13 = %.3f mm   %s   tvs = %.3f mm   ===> %s";
+
+template <class... Args>
+void Emit(CStringArray& arr, const char* szFormat, const Args&... args)
+{
+	CString s;
+	s.Format(szFormat, args...);
+	arr.Add(s);
+}
+
+// The sign and verdict of a check that passes when bPass.
+const char* Sign(bool bPass, bool bPassIsLess = true) { return bPass == bPassIsLess ? "<" : ">"; }
+const char* Verdict(bool bPass) { return bPass ? "O.K" : "N.G"; }
+
+double Ratio(double x, double y) { return y != 0.0 ? x / y : 0.0; }
+double FiniteOrZero(double x) { return std::isfinite(x) ? x : 0.0; }
+}  // namespace stressout_vstiff
+
+void CPlateStressOut::VStiffCheckLines(CStringArray& arrLines, const VStiffInputs& in)
+{
+	using namespace stressout_vstiff;
+	const double a = in.dA, b = in.dB, t = in.dT;
+	Emit(arrLines, kTitle, in.sGradeHead, in.sGradeNumber, in.sGradeTail);
+	arrLines.Add("");
+	const double dData[] = {in.dF, in.dTau, in.dBvs, in.dTvs, a, b, t};
+	Emit(arrLines, kData[0], in.nRows);
+	for (int i = 0; i < 7; ++i)
+		Emit(arrLines, kData[i + 1], dData[i]);
+	arrLines.Add("");
+
+	// Need of stiffeners: the clear depth against K times the web thickness.
+	const double K = in.sGradeNumber == "400" ? 70.0 : in.sGradeNumber == "490" ? 60.0 : 57.0;
+	arrLines.Add(kNeedHead);
+	Emit(arrLines, kNeedLimit, K);
+	const bool bNeeded = K * t < b;
+	Emit(arrLines, kNeedLine, K, K * t, bNeeded ? "<" : ">", b);
+	Emit(arrLines, kConclusion, bNeeded ? kNeeded : kNotNeeded);
+	arrLines.Add("");
+
+	// Spacing and the web panel.
+	const double dAB = Ratio(a, b);
+	arrLines.Add(kSpacingHead);
+	Emit(arrLines, kSpacingLine, a, b, dAB, Sign(dAB < 3.0), Verdict(dAB < 3.0));
+	const PanelRow* pRows = kPanel[std::clamp(in.nRows, 0L, 2L)];
+	const PanelRow& row = dAB > pRows[0].dLimit ? pRows[0] : pRows[1];
+	const double dBA2 = Ratio(b, a) * Ratio(b, a);
+	const double r = std::pow(Ratio(b, 100.0 * t), 4.0);
+	const double v = r * (std::pow(in.dF / row.k1, 2.0) + std::pow(in.dTau / (row.k2 + row.k3 * dBA2), 2.0));
+	Emit(arrLines, row.szCase, in.nRows);
+	Emit(arrLines, row.szFormula, v, Sign(v < 1.0), Verdict(v < 1.0));
+	arrLines.Add("");
+
+	// Stiffness.
+	const double dGamma = 8.0 * dBA2;
+	const double dIReq = b * t * t * t / 10.92 * dGamma;
+	const double dIUsed = 0.3333333333333333 * in.dTvs * in.dBvs * in.dBvs * in.dBvs;
+	arrLines.Add(kStiffHead);
+	Emit(arrLines, kStiffGamma, b, a, dGamma);
+	Emit(arrLines, kStiffReq1, b, t);
+	Emit(arrLines, kStiffReq2, dGamma, dIReq);
+	arrLines.Add(kStiffReq3);
+	const bool bStiff = dIUsed > dIReq;
+	Emit(arrLines, kStiffUsed, in.dTvs, in.dBvs, dIUsed, Sign(bStiff, false), Verdict(bStiff));
+	arrLines.Add("");
+
+	// Least width and thickness of the outstanding leg.
+	const double dBmin = b / 30.0 + 5.0;
+	arrLines.Add(kWidthHead);
+	Emit(arrLines, kWidthLine, b, dBmin, Sign(dBmin < in.dBvs), in.dBvs, Verdict(dBmin < in.dBvs));
+	arrLines.Add("");
+	const double dTmin = in.dBvs / 13.0;
+	arrLines.Add(kThickHead);
+	Emit(arrLines, kThickLine, in.dBvs, dTmin, Sign(dTmin < in.dTvs), in.dTvs, Verdict(dTmin < in.dTvs));
+}
+
+void CPlateStressOut::CheckVStiff(CStringArray& arrLines, CPlateBasicIndex* pBx)
+{
+	CSection* pSec = pBx ? pBx->GetSection() : nullptr;
+	CVStiff* pV = pSec ? pSec->GetVStiff() : nullptr;
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
+	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
+	if (pV == nullptr || pBridge == nullptr || pGir == nullptr)
+		return;
+	VStiffInputs in;
+	in.sGradeHead = pBridge->GetMaterialNumber(36, -1);
+	in.sGradeNumber = pBridge->GetMaterialNumber(36, 0);
+	in.sGradeTail = pBridge->GetMaterialNumber(36, 1);
+	if (const CWebHStiff* pH = pBx->GetWebHStiff())
+		for (BOOL bUpper : {FALSE, TRUE})
+			for (BOOL bLeft : {FALSE, TRUE})
+				in.nRows = std::max(in.nRows, pH->GetTotalDansu(bUpper, bLeft));
+
+	// Web stresses of the governing combination in the region of the moment.
+	CFemStressCalc stress(m_pStd->GetDataManage(), m_pStd->GetCalcStd());
+	long nG = pBx->GetNumberGirder();
+	double dSta = pBx->GetStation();
+	const BOOL bPositive = stress.GetElementForce(4, 2048, nG, dSta, pBx->IsJijum() ? 1 : 2) > 0.0;
+	double dSigmaU = 0.0, dSigmaL = 0.0, dSigmaAU = 0.0, dSigmaAL = 0.0, dTauU = 0.0, dTauL = 0.0, dTauAU = 0.0,
+	       dTauAL = 0.0;
+	stress.GetFlangeStress(pBx->GetNumberGirder(), pBx->GetStation(), dSigmaU, dSigmaL, dSigmaAU, dSigmaAL, dTauU,
+	                       dTauL, dTauAU, dTauAL);
+	// Without analysis results the stresses are not numbers: they read 0.
+	in.dF = stressout_vstiff::FiniteOrZero(bPositive ? dSigmaU : dSigmaL);
+	in.dTau = stressout_vstiff::FiniteOrZero(bPositive ? dTauU : dTauL);
+
+	in.dBvs = pV->m_dWidth[0] != 0.0 ? pV->m_dWidth[0] : pV->m_dWidth[1];
+	in.dTvs = pV->m_dThick[0] != 0.0 ? pV->m_dThick[0] : pV->m_dThick[1];
+	in.dA = pBridge->GetVStiffSpacing();
+	const double H = pGir->GetHeightGirderByStaAng(pBx->GetStation(), 0.0, CDPoint(0.0, 1.0), 1, 0);
+	in.dB = pV->GetVStiffHeight(TRUE, H);
+	if (in.dB == 0.0)
+		in.dB = pV->GetVStiffHeight(FALSE, H);
+	in.dT = pGir->GetThickJewon(2, pBx, 0, 0, 0, 1, 1);
+	VStiffCheckLines(arrLines, in);
+}

@@ -1,0 +1,258 @@
+// The intermediate V-bracing check driven by bracing results set by hand:
+// the member table, the wind and earthquake lines, each member's and each
+// gusset's verdicts at their limits.
+#include "Entravo/stressout/tests/StressOutDesignFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+using namespace stressout_design_test;
+
+namespace stressout_vbracing_test
+{
+void FillMember(CBracingJewon& j, long nType, double B, double H, double A, double rx, double rmin, double l)
+{
+	j.m_nType = nType;
+	j.m_dB = B;
+	j.m_dH = H;
+	j.m_dT1 = 10.0;
+	j.m_dArea = A;
+	j.m_dRx = rx;
+	j.m_dRy = rx;
+	j.m_dRmin = rmin;
+	j.m_dLength = l;
+}
+
+// A bracing whose every check passes: B/D 4, Ww 8.8 kN/m, Hw > He.
+void FillPassingBracing(CDesignVBracing& d)
+{
+	d.m_dFrameHeight = 1375.0;
+	d.m_dGirderSpace = 2750.0;
+	d.m_dTheta = std::atan(1.0);
+	FillMember(*d.m_pJewonUp, 0, 100.0, 75.0, 1500.0, 30.0, 20.0, 2750.0);
+	FillMember(*d.m_pJewonDg, 0, 90.0, 90.0, 1700.0, 27.5, 17.5, 1944.5);
+	FillMember(*d.m_pJewonLo, 0, 75.0, 75.0, 1400.0, 22.0, 14.5, 2750.0);
+	d.m_dBridgeWidth = 12000.0;
+	d.m_dBridgeHeight = 3000.0;
+	d.m_dBD = 4.0;
+	d.m_dWindLoadCalc = 9.6;
+	d.m_dWindLoad = 9.6;
+	d.m_dLambda = 5000.0;
+	d.m_dWindIncrease = 1.2;
+	d.m_dHw = 20000.0;
+	d.m_dHe = 12000.0;
+	d.m_dQuakeIncrease = 1.5;
+	d.m_dHorForce = 20000.0;
+	d.m_dN1 = -15000.0;
+	d.m_dN2 = 7071.0;
+	d.m_dN3 = -10000.0;
+	d.m_strUpMaterial = d.m_strDgMaterial = d.m_strLoMaterial = "SS400";
+	d.m_dUpSlender = d.m_dDgSlender = d.m_dLoSlender = 120.0;
+	d.m_dUpFca = d.m_dDgFca = d.m_dLoFca = 100.0;
+	d.m_dUpFcaGusset = d.m_dDgFcaGusset = d.m_dLoFcaGusset = 80.0;
+	d.m_dUpFc = d.m_dDgFc = d.m_dLoFc = 10.0;
+	d.m_dDgFta = 140.0;
+	d.m_dDgFt = 5.0;
+	d.m_dUpWeldAllow = d.m_dDgWeldAllow = d.m_dLoWeldAllow = 80.0;
+	d.m_dUpWeldLength = d.m_dDgWeldLength = d.m_dLoWeldLength = 300.0;
+	d.m_dUpWeldSize = d.m_dDgWeldSize = d.m_dLoWeldSize = 6.0;
+	d.m_dUpWeldStress = d.m_dDgWeldStress = d.m_dLoWeldStress = 40.0;
+	d.m_dUpForce = 90000.0;
+	d.m_dDgForce = 102000.0;
+	d.m_dLoForce = 84000.0;
+	d.m_dGpABWidth = 250.0;
+	d.m_dGpABThick = 10.0;
+	d.m_dGpABHeight = 300.0;
+	d.m_dGpABFa = 140.0;
+	d.m_dGpABForce = 150000.0;
+	d.m_strGpABBolt = "F10T";
+	d.m_dGpABBoltDia = 22.0;
+	d.m_dGpABBoltAllow = 48000.0;
+	d.m_dGpABBoltNeed = 3.125;
+	d.m_dGpABBoltUsed = 4.0;
+	d.m_dGpABAn = 1500.0;
+	d.m_dGpABStress = 100.0;
+	d.m_dGpCEBoltNeed = 1.75;
+	d.m_dGpCEBoltUsed = 2.0;
+	d.m_dGpCEFa = 140.0;
+	d.m_dGpCEStress = 50.0;
+	d.m_dGpDWeldAllow = 80.0;
+	d.m_dGpDWeldStress = 30.0;
+	d.m_dGpDShearAllow = 80.0;
+	d.m_dGpDShear = 20.0;
+}
+
+std::vector<std::string> BracingLines(CPlateStressOut out, CPlateBasicIndex* pBx)
+{
+	CStringArray arr;
+	CPlateStressOut::Results values;
+	out.StressCheckCenterCrossBeamVBracingType(arr, pBx, values);
+	return LinesOf(arr);
+}
+
+bool HasLine(const std::vector<std::string>& v, const std::string& s)
+{
+	for (const auto& l : v)
+		if (l == s)
+			return true;
+	return false;
+}
+}  // namespace stressout_vbracing_test
+using namespace stressout_vbracing_test;
+
+TEST(StressOutVBracing, TheBlockPrintsEachMemberWithItsOwnValues)
+{
+	SampleProject p;
+	CPlateBasicIndex* pBx = p.MemberBx(4, 1);
+	ASSERT_NE(pBx, nullptr);
+	SetDesigns designs;
+	FillPassingBracing(designs.bracing);
+	const std::vector<std::string> v = BracingLines(p.Writer(&designs), pBx);
+	ASSERT_GT(v.size(), 150u);
+	EXPECT_EQ(v.front(), "");
+	EXPECT_EQ(v.back(), "");
+	EXPECT_EQ(v[2], "    ·h = 1375.0 mm    ·a = 2750.0 mm    ·θ = 45.000°");
+	// The second leg before the first.
+	EXPECT_EQ(v[7], "       │   상현재   │ L -  75 X 100 X 10 │   1500.0 │     30.0 │     30.0 │     20.0 │   2750.0 │");
+	EXPECT_EQ(v[9], "       │   사  재   │ L -  90 X  90 X 10 │   1700.0 │     27.5 │     27.5 │     17.5 │   1944.5 │");
+	EXPECT_EQ(v[11], "       │   하현재   │ L -  75 X  75 X 10 │   1400.0 │     22.0 │     22.0 │     14.5 │   2750.0 │");
+	for (size_t i = 4; i <= 12; ++i)
+		EXPECT_EQ(GetCp949Length(v[i].c_str()), GetCp949Length(v[4].c_str())) << v[i];
+	for (const char* s : {
+	         "           B / D = 12.000 / 3.000 = 4.000 m",
+	         "            1 ≤ B / D < 8  이므로  Ww = [ 4.0 - 0.2 ( B / D ) ] D = 9.600 kN/m",
+	         "              Ww ≥ 6.0 kN/m    이므로 ∴ Ww = 9.600 kN/m",
+	         "         거더수         n = 4",
+	         "         Hw = 1/2·Ww·λ / 1.2 = 1/2 × 9.600 × 5.000 / 1.2 = 20.000 kN",
+	         "         Hw  >  He 이므로   H = 20.000 kN 적용",
+	         "      N1 = 3/4H    N2 = 1/4 H·secΘ    N3 = 1/2 H    secΘ = 1.414",
+	         "         N1 = -3/4H = -15.000 kN (압축)",
+	         "            ℓ/γmin = 2750.0 / 20.0 = 120.000  < 150      .... O.K  ( ☞ 도.설.기 3.4.1.4 )",
+	         "            ℓ/γx = 2750.0 / 30.0 = 91.667",
+	         "              fc = N1 / Ag = -15000.000 / 1500.0 = 10.000 MPa  <  fca'    .... O.K",
+	         "             Fillet 용접각장          : ΣL = 150.0 × 2EA = 300.000 mm",
+	         "             Fillet 용접목두께        :  a  = 6.0 / √2 = 4.243 mm",
+	         "             작용응력이 모재 전강도에 75%이하 이므로 모재강도의 75%를 적용한다.",
+	         "             N1' = 0.75 × 1500.0 × 80.000 = 90.000 kN",
+	         "            인장 T형강의 유효단면적     (도설 3.4.5)",
+	         "             fc = 10.0 MPa  <  0.75fca' = 60.0 MPa 이므로",
+	         "          Rh = N1' + N2'cosΘ = 90.000 + 102.000 × cosΘ = 0.000 kN",
+	         "          BOLT  F10T  M22  (1면마찰)   ρa = 48.0 kN",
+	         "          n = P / ρa = 150.000 / 48.0 = 3.1 EA → 4 개사용    .... O.K",
+	         "          An = ( 250 - 4 × 25 ) × 10 = 1500.0 mm²",
+	         "         f = P / An = 150000.000 / 1500.0 = 100.0 MPa  <  fa    .... O.K",
+	         "           υ = P / Ag = 20.000 MPa  <  υa    .... O.K",
+	     })
+		EXPECT_TRUE(HasLine(v, s)) << s;
+	// The two bolted gussets head their plate check with 5 and 7 blanks.
+	EXPECT_TRUE(HasLine(v, "     · Gusset Plate의 응력검토"));
+	EXPECT_TRUE(HasLine(v, "       · Gusset Plate의 응력검토"));
+}
+
+TEST(StressOutVBracing, LinesAtTheirLimits)
+{
+	SampleProject p;
+	CPlateBasicIndex* pBx = p.MemberBx(4, 1);
+	ASSERT_NE(pBx, nullptr);
+	using Change = std::function<void(CDesignVBracing&)>;
+	const struct
+	{
+		const char* szName;
+		Change change;
+		std::vector<const char*> present;
+		std::vector<const char*> absent;
+	} cases[] = {
+	    {"B/D 1", [](CDesignVBracing& d) { d.m_dBD = 1.0; },
+	     {"            1 ≤ B / D < 8  이므로  Ww = [ 4.0 - 0.2 ( B / D ) ] D = 9.600 kN/m"}, {"              재검토 요망"}},
+	    {"B/D 8", [](CDesignVBracing& d) { d.m_dBD = 8.0; }, {"              8 ≤ B / D   이므로  Ww = 2.4 ·D = 9.600 kN/m"}, {}},
+	    {"B/D below 1",
+	     [](CDesignVBracing& d) {
+		     d.m_dBD = 0.99;
+		     d.m_dWindLoadCalc = 0.0;
+		     d.m_dWindLoad = 6.0;
+	     },
+	     {"              재검토 요망", "              Ww < 6.0 kN/m    이므로 ∴ Ww = 6.000 kN/m"},
+	     {"            1 ≤ B / D < 8  이므로  Ww = [ 4.0 - 0.2 ( B / D ) ] D = 0.000 kN/m"}},
+	    {"Ww 6.0",
+	     [](CDesignVBracing& d) { d.m_dWindLoadCalc = d.m_dWindLoad = 6.0; },
+	     {"              Ww ≥ 6.0 kN/m    이므로 ∴ Ww = 6.000 kN/m"}, {}},
+	    {"Hw = He", [](CDesignVBracing& d) { d.m_dHe = d.m_dHw; }, {"         Hw  <  He 이므로   H = 20.000 kN 적용"}, {}},
+	    {"slenderness 150",
+	     [](CDesignVBracing& d) { d.m_dUpSlender = d.m_dDgSlender = d.m_dLoSlender = 150.0; },
+	     {"            ℓ/γmin = 2750.0 / 20.0 = 150.000  > 150      .... N.G  ( ☞ 도.설.기 3.4.1.4 )",
+	      "             ℓ/γmin = 1944.5 / 17.5 = 150.000  >  150    .... N.G  ( ☞ 도.설.기 3.4.1.4 )",
+	      "             ℓ/γmin = 2750.0 / 14.5 = 150.000  >  150    .... N.G  ( ☞ 도.설.기 3.4.1.4 )"},
+	     {}},
+	    {"fc = fca'",
+	     [](CDesignVBracing& d) { d.m_dUpFc = d.m_dDgFc = d.m_dLoFc = 80.0; },
+	     {"              fc = N1 / Ag = -15000.000 / 1500.0 = 80.000 MPa  >  fca'    .... N.G",
+	      "            fc = N2 / Ag = 80.000 MPa  >  fca'    .... N.G",
+	      "                fc = N3 / An = -10000.0 / 1400.0 = 80.000 MPa  >  fca'    .... N.G",
+	      "             작용응력이 모재 전강도에 75%이상 이므로 작용하중을 적용한다.", "             N1' = N1 = 90.000 kN"},
+	     {}},
+	    {"ft = fta, υ = υa",
+	     [](CDesignVBracing& d) {
+		     d.m_dDgFt = d.m_dDgFta;
+		     d.m_dUpWeldStress = d.m_dUpWeldAllow;
+		     d.m_dGpDShear = d.m_dGpDShearAllow;
+	     },
+	     {"            ft = N2 / An = 140.000 MPa  >  fta    .... N.G", "             υ = N1'/ a·ΣL = 80.000 MPa  >  υa    .... N.G",
+	      "           υ = P / Ag = 80.000 MPa  >  υa    .... N.G"},
+	     {}},
+	    // On 0.75·fca' the design force is the member force.
+	    {"fc = 0.75 fca'",
+	     [](CDesignVBracing& d) { d.m_dDgFc = d.m_dLoFc = 60.0; },
+	     {"             fc = 60.0 MPa  >  0.75fca' = 60.0 MPa 이므로", "             N2' = N2 = 102.000 kN",
+	      "             N3' = N3 = 84.000 kN"},
+	     {"             N2' = 0.75 × 1700.0 × 80.0 = 102.000 kN"}},
+	    {"bolts used = required",
+	     [](CDesignVBracing& d) { d.m_dGpABBoltNeed = 4.0; d.m_dGpABStress = 140.0; },
+	     {"          n = P / ρa = 150.000 / 48.0 = 4.0 EA → 4 개사용    .... N.G",
+	      "         f = P / An = 150000.000 / 1500.0 = 140.0 MPa  >  fa    .... N.G"},
+	     {}},
+	    {"cut T diagonal", [](CDesignVBracing& d) { d.m_pJewonDg->m_nType = 3; },
+	     {"            인장 L형강의 유효단면적     (도설 3.4.5)"}, {"            인장 T형강의 유효단면적     (도설 3.4.5)"}},
+	};
+	for (const auto& c : cases)
+	{
+		SetDesigns designs;
+		FillPassingBracing(designs.bracing);
+		c.change(designs.bracing);
+		const std::vector<std::string> v = BracingLines(p.Writer(&designs), pBx);
+		for (const char* s : c.present)
+			EXPECT_TRUE(HasLine(v, s)) << c.szName << ": " << s;
+		for (const char* s : c.absent)
+			EXPECT_FALSE(HasLine(v, s)) << c.szName << ": " << s;
+	}
+}
+
+TEST(StressOutVBracing, TheWindForceOfOneBracingFollowsTheGirderCount)
+{
+	SampleProject p;
+	CPlateBasicIndex* pBx = p.MemberBx(4, 1);
+	ASSERT_NE(pBx, nullptr);
+	SetDesigns designs;
+	FillPassingBracing(designs.bracing);
+	const struct
+	{
+		long nGirders;
+		const char* szLine;
+	} cases[] = {
+	    {2, "         Hw = Ww·λ / 1.2 = 9.600 × 5.000 / 1.2 = 20.000 kN"},
+	    {3, "         Hw = 1/2·Ww·λ / 1.2 = 1/2 × 9.600 × 5.000 / 1.2 = 20.000 kN"},
+	};
+	for (const auto& c : cases)
+	{
+		// The count is the input manager's bridge's.
+		CDataManage other;
+		other.GetBridge()->MakeGirder(c.nGirders);
+		CGeneralBaseStd std(&other, &p.calc);
+		CPlateStressOut out(&std);
+		out.SetDesigns(&designs);
+		const std::vector<std::string> v = BracingLines(out, pBx);
+		EXPECT_TRUE(HasLine(v, c.szLine)) << c.nGirders;
+		EXPECT_EQ(FindLine(v, "         Hw = ", 0), FindLine(v, c.szLine)) << c.nGirders;
+	}
+}
