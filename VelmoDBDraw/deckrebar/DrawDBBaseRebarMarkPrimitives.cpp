@@ -88,10 +88,9 @@ bool DrawMarkByCode(CDavaro& child, long nDir, CDPoint a, CDPoint t, double d, B
 }
 }  // namespace deck_mark_primitives
 
-using namespace deck_mark_primitives;
-
 void CDrawDBBaseRebarPlan::DrawRebarMarkLine(CDavaro* pDom, CDPointArray xyArr)
 {
+	using namespace deck_mark_primitives;
 	if (pDom == nullptr || xyArr.GetSize() < 2)
 		return;
 	CDavaro child(pDom);
@@ -106,6 +105,7 @@ void CDrawDBBaseRebarPlan::DrawRebarMarkLine(CDavaro* pDom, CDPointArray xyArr)
 void CDrawDBBaseRebarPlan::DrawRebarMark(CDavaro* pDom, CDPointArray xyArr, CString sMark, CString sDia, long nDir,
                                          BOOL bShift, double dLenLeader, long nSeg, BOOL bReverse)
 {
+	using namespace deck_mark_primitives;
 	if (pDom == nullptr || xyArr.GetSize() < 2)
 		return;
 	CDavaro child(pDom);
@@ -145,6 +145,7 @@ void CDrawDBBaseRebarPlan::DrawRebarMark2(CDavaro* pDom, CDPointArray xyArr, CDP
                                           CString sDia, long nDir, BOOL bShift, double dLenLeader, long nSeg,
                                           BOOL bReverse)
 {
+	using namespace deck_mark_primitives;
 	if (nDir < 4 || nDir > 7)
 	{
 		DrawRebarMark(pDom, xyArr, sMark, sDia, nDir, bShift, dLenLeader, nSeg, bReverse);
@@ -183,6 +184,7 @@ void CDrawDBBaseRebarPlan::DrawRebarMarkByAngle(CDavaro* pDom, CDPointArray xyAr
                                                 CDPoint vAng, long nDir, double dLenLeader, long nSeg,
                                                 BOOL bReverse)
 {
+	using namespace deck_mark_primitives;
 	if (pDom == nullptr || xyArr.GetSize() < 2)
 		return;
 	if (bReverse)

@@ -3,7 +3,7 @@
 // stack with the data root for one drawing task and lets it go.  It inserts
 // the CAD symbol blocks (bar dots "CSBSEC1", mark symbols "CSBNUM1" and
 // "CSNUM1-KCFIT") into a target drawing, fills their attributes, keeps a
-// mark filter and a group-code state, and draws the simple rebar pieces the
+// mark filter and a group-code state, and draws the simple rebar items the
 // drawers share: bar shapes as lines, bars cut by a section as dots, rows
 // of dots, pairs of points as lines, segment lists.
 //
@@ -89,7 +89,7 @@ public:
 	// The smaller left and top, the larger right and bottom of the two.
 	CDRect MergeRectAndRect(CDRect rect1, CDRect rect2) const;
 
-	// ---- rebar pieces ------------------------------------------------------------
+	// ---- rebar items -------------------------------------------------------------
 	// One line between consecutive points of every shape whose draw flag
 	// (m_nValue1) is set; the numbers are accepted for the callers.
 	void DrawRebarShapeArr(CDavaro* pDom, std::vector<_REBAR_SHAPE>& arrShape, int n1 = 0, int n2 = 0, long n3 = 0);
@@ -98,8 +98,8 @@ public:
 	// 4 left-down, 5 right-down, 6 left-up, 7 right-up; any other on the
 	// point).  dUnused is accepted for the callers (they pass 22.5).
 	void DrawPointRebar(CDavaro* pDom, CDPoint xy, long nSide, double dUnused = 22.5);
-	// Dots every dSpace from xyStt towards xyEnd (integer part of the
-	// length over the spacing, plus one positions) whose distance from the
+	// Dots every dSpace from xyStt towards xyEnd (as many positions as whole
+	// spacings fit in the length, plus one) whose distance from the
 	// start is at least dMinDist; the first and last dot positions go to
 	// the out points (untouched when none is drawn).  Returns the count; a
 	// spacing that is not positive or gives more than 100,000 positions

@@ -152,7 +152,7 @@ private:
 	void EntHead(const char* type, const CDrawObject* p, unsigned long owner, const char* subclass);
 	void TextEnt(const CObText* t, unsigned long owner);
 	// Width factor, alignment and alignment point of an attribute (in the
-	// text part); returns the vertical alignment written after the tag.
+	// text group); returns the vertical alignment written after the tag.
 	long AttribAlign(const CObAttdef* a);
 	void HatchEnt(const CObHatch* h, unsigned long owner);
 	void Objects();

@@ -53,16 +53,16 @@ void PlaceSymbol(CDavaro* pDom, CDPoint pt, const CString& sMark, const CString&
 }
 }  // namespace conc_symbol_marks
 
-using namespace conc_symbol_marks;
-
 CString CConcSymbol::GetMarkSymbolName(const CString& sMark)
 {
+	using namespace conc_symbol_marks;
 	return GetCp949Length(sMark) <= 3 ? CString(kShortSymbol) : CString(kLongSymbol);
 }
 
 CObInsert* CConcSymbol::InsertMarkSymbol(CDavaro* pDom, CDPoint pt, const CString& sMark, const CString& sDia,
                                          BOOL bLeft)
 {
+	using namespace conc_symbol_marks;
 	if (pDom == nullptr)
 		return nullptr;
 	const CString sName = GetMarkSymbolName(sMark);
@@ -76,6 +76,7 @@ CObInsert* CConcSymbol::InsertMarkSymbol(CDavaro* pDom, CDPoint pt, const CStrin
 
 void CConcSymbol::RebarCountMarkOne(CDavaro* pDom, CDPoint xy, CDPoint vDir)
 {
+	using namespace conc_symbol_marks;
 	if (pDom == nullptr)
 		return;
 	const double len = vDir.GetLength();
@@ -90,6 +91,7 @@ void CConcSymbol::RebarCountMarkOne(CDavaro* pDom, CDPoint xy, CDPoint vDir)
 void CConcSymbol::RebarMarkLineSide(CDavaro* pDom, CDPoint xy, const CString& sMark, const CString& sDia, long nSide,
                                     double dLength, int, const CString&, int, int)
 {
+	using namespace conc_symbol_marks;
 	if (pDom == nullptr)
 		return;
 	const double run = dLength > 0.0 ? dLength : pDom->Always(kSideRun);
@@ -123,6 +125,7 @@ void DrawUpperLower(CConcSymbol& sym, CDavaro* pDom, CDPoint xy, const CString& 
 void CConcSymbol::RebarMarkLineUpper(CDavaro* pDom, CDPoint xy, const CString& sMark, const CString& sDia,
                                      long nSide, double dLength, int, int, const CString&, CDPoint, int)
 {
+	using namespace conc_symbol_marks;
 	if (pDom)
 		DrawUpperLower(*this, pDom, xy, sMark, sDia, nSide, dLength, true, 1.0);
 }
@@ -130,6 +133,7 @@ void CConcSymbol::RebarMarkLineUpper(CDavaro* pDom, CDPoint xy, const CString& s
 void CConcSymbol::RebarMarkLineLower(CDavaro* pDom, CDPoint xy, const CString& sMark, const CString& sDia,
                                      long nSide, double dLength, int, int, const CString&, CDPoint, int)
 {
+	using namespace conc_symbol_marks;
 	if (pDom)
 		DrawUpperLower(*this, pDom, xy, sMark, sDia, nSide, dLength, true, -1.0);
 }
@@ -138,6 +142,7 @@ void CConcSymbol::RebarMarkLineUpperEx(CDavaro* pDom, CDPoint xy, const CString&
                                        double dLengthRebar, long nSide, int, double, int, int, const CString&, int,
                                        CDPoint)
 {
+	using namespace conc_symbol_marks;
 	if (pDom == nullptr)
 		return;
 	DrawUpperLower(*this, pDom, xy, sMark, sDia, nSide, 0.0, false, 1.0, dLengthRebar);
@@ -147,6 +152,7 @@ void CConcSymbol::RebarMarkLineLowerEx(CDavaro* pDom, CDPoint xy, const CString&
                                        double dLengthRebar, long nSide, int, double, int, int, const CString&, int,
                                        CDPoint)
 {
+	using namespace conc_symbol_marks;
 	if (pDom == nullptr)
 		return;
 	DrawUpperLower(*this, pDom, xy, sMark, sDia, nSide, 0.0, false, -1.0, dLengthRebar);
@@ -181,12 +187,14 @@ void DrawPointMark(CDavaro* pDom, const CDPointArray& pts, const CString& sMark,
 void CConcSymbol::RebarMarkPoint(CDavaro* pDom, const CDPointArray& pts, const CString& sMark, const CString& sDia,
                                  long nSide, int nDir, double, const CString&)
 {
+	using namespace conc_symbol_marks;
 	DrawPointMark(pDom, pts, sMark, sDia, nSide == 1, nDir);
 }
 
 void CConcSymbol::RebarMarkPointLower(CDavaro* pDom, CDPoint pt, double dWidth, double dHeight, const CString& sMark,
                                       const CString& sDia, int nDir, double, const CString&)
 {
+	using namespace conc_symbol_marks;
 	CDPointArray pts;
 	pts.Add(pt);
 	pts.Add(CDPoint(pt.x + dWidth, pt.y + dHeight));

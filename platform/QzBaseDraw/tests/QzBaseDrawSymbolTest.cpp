@@ -129,7 +129,9 @@ TEST(QzBaseDrawSymbol, FormLayerAndPrefixByFlags)
 		const CDavaroBase* pBlock = dom.GetBlock(c.name);
 		ASSERT_NE(pBlock, nullptr);
 		if (CString(c.name) == "CSBNUM1")
+		{
 			EXPECT_EQ(pBlock->GetEttList()[0]->GetsLayer(), CString(c.prefix) + "NUM") << "block layers renamed";
+		}
 	}
 }
 
