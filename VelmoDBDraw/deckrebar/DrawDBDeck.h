@@ -1,10 +1,21 @@
 #pragma once
 // The common helper of the deck rebar drawers: a drawer builds one on its
-// stack with the data root for one drawing task.  It owns a symbol drawing
-// holding the blocks of the CAD symbol library (the caller fills it through
-// GetQzCadSymbolDom) and inserts named symbols into a target drawing, as
-// block references or, for a symbol with an attribute-free variant
-// name + "-NOATTR" while blocks are not forced, drawn in place.
+// stack with the data root for one drawing task and lets it go.  It inserts
+// the CAD symbol blocks (bar dots "CSBSEC1", mark symbols "CSBNUM1" and
+// "CSNUM1-KCFIT") into a target drawing, fills their attributes, keeps a
+// mark filter and a group-code state, and draws the simple rebar pieces the
+// drawers share: bar shapes as lines, bars cut by a section as dots, rows
+// of dots, pairs of points as lines, segment lists.
+//
+// Symbols come from two stores: the helper's own symbol drawing (empty
+// unless a caller fills it through GetQzCadSymbolDom) and the process-wide
+// store of the base drawing library (filled by the document from the
+// shipped "QZCAD_Symbol.dxf").  A symbol is looked up in the own drawing
+// first, then in the process-wide store, so no symbol is silently lost
+// because nobody filled the own drawing.  Both run the one insertion
+// routine CQzBaseDrawStd::InsertSymbol.
+
+#include "VelmoData/deckdata/RebarRecords.h"
 
 #include <Davaro/Davaro.h>
 #include <DavaroGeo/DRect.h>
@@ -12,10 +23,15 @@
 #include <QzBaseConc/RebarInfoCycle.h>
 #include <QzBaseConc/RebarJoint.h>
 #include <QzBaseConc/TwinVectorArray.h>
+#include <DavaroGeo/DPointArray.h>
+#include <DavaroGeo/DRect.h>
+
+#include <vector>
 
 class CDataManage;
 class CDelvoOptionStd;
 class CObInsert;
+class CTwinVectorArray;
 
 class CDrawDBDeck
 {
@@ -23,21 +39,24 @@ public:
 	explicit CDrawDBDeck(CDataManage* pDataManage);
 	virtual ~CDrawDBDeck();
 	CDrawDBDeck(const CDrawDBDeck& src) = default;
+	// Copies every member, the symbol drawing by the drawing's own assignment.
 	CDrawDBDeck& operator=(const CDrawDBDeck& src) = default;
 
-	// The symbol drawing, empty after construction.
+	// ---- symbols -----------------------------------------------------------
+	// The own symbol drawing, empty after construction.
 	CDavaro* GetQzCadSymbolDom() { return &m_SymbolDom; }
+	// The use-block flag starts from the drawing option
+	// CQzBaseDrawStd::IsUseQzCadBlock(); when set, every symbol is a block
+	// insert.
 	BOOL IsUseQzCadBlock() const { return m_bUseQzCadBlock; }
 	void SetUseQzCadBlock(BOOL bUse) { m_bUseQzCadBlock = bUse; }
 
-	// Places the symbol at the point: with the use-block flag off, the flag
-	// bForceBlock 0 and a block name + "-NOATTR" in the symbol drawing, that
-	// block's entities are drawn into the drawing, scaled and moved to the
-	// point (the rotation does not apply), and null is returned.  Otherwise
-	// a block insert of the symbol (scale on all three axes, rotation in
-	// degrees) is added to the drawing and returned, with the attributes of
-	// the symbol drawing's template insert; null, with nothing added, when
-	// the symbol drawing holds no block of that name.
+	// Places the symbol at the point (CQzBaseDrawStd::InsertSymbol with the
+	// store that holds it, this helper's use-block flag and configuration
+	// object): drawn in place for a symbol with a "-NOATTR" variant while
+	// neither flag asks for a block (null returned), else a block insert
+	// with the template's attributes, owned by pDom.  Null and nothing
+	// added when neither store holds the symbol or pDom is null.
 	CObInsert* InsertQzCadBlock(CDavaro* pDom, const CString& sName, CDPoint pt, double dScale, double dRotation,
 	                            BOOL bForceBlock);
 	// Always a block insert: the point form with the force flag set.
@@ -46,6 +65,54 @@ public:
 	{
 		return InsertQzCadBlock(pDom, sName, CDPoint(x, y), dScale, dRotation, TRUE);
 	}
+	// The attribute sTag of the insert gets sValue; with the use-block flag
+	// clear and no insert (or one without attributes) every text of pDom
+	// equal to the tag is replaced instead (CQzBaseDrawStd::SetAttribWith).
+	void SetAttrib(CDavaro* pDom, CObInsert* pInsert, const CString& sTag, const CString& sValue);
+
+	// ---- states --------------------------------------------------------------
+	void InitCurGroupCode() { m_nCurGroupCode = 1; }
+	void SettingCurGroupCode(int n) { m_bSettingCurGroupCode = n; }
+	int GetCurGroupCode() const { return m_nCurGroupCode; }
+	int GetSettingCurGroupCode() const { return m_bSettingCurGroupCode; }
+	void SetMarkForMarkRebar(CString sMark) { m_sMarkForMarkRebar = sMark; }
+	// TRUE when the filter is empty or equals the mark (plain text equality).
+	BOOL IsMarkRebar(CString sMark) const;
+
+	// ---- small helpers ---------------------------------------------------------
+	// "EL. %.3f".
+	CString GetStringEL(double dEL) const;
+	// The station of the cutting line of the cut drawings: 0.
+	double GetStaCuttingOrg() const { return 0.0; }
+	BOOL IsDimByAngleLen() const { return FALSE; }
+	// TRUE for the kinds 0, 1, 3 and 4.
+	BOOL IsDrawByLineInfo(long nKind) const;
+	// The smaller left and top, the larger right and bottom of the two.
+	CDRect MergeRectAndRect(CDRect rect1, CDRect rect2) const;
+
+	// ---- rebar pieces ------------------------------------------------------------
+	// One line between consecutive points of every shape whose draw flag
+	// (m_nValue1) is set; the numbers are accepted for the callers.
+	void DrawRebarShapeArr(CDavaro* pDom, std::vector<_REBAR_SHAPE>& arrShape, int n1 = 0, int n2 = 0, long n3 = 0);
+	// The bar dot "CSBSEC1" at scale 25 from the process-wide store, moved
+	// 11.25 beside the point by the side (0 up, 1 down, 2 left, 3 right,
+	// 4 left-down, 5 right-down, 6 left-up, 7 right-up; any other on the
+	// point).  dUnused is accepted for the callers (they pass 22.5).
+	void DrawPointRebar(CDavaro* pDom, CDPoint xy, long nSide, double dUnused = 22.5);
+	// Dots every dSpace from xyStt towards xyEnd (integer part of the
+	// length over the spacing, plus one positions) whose distance from the
+	// start is at least dMinDist; the first and last dot positions go to
+	// the out points (untouched when none is drawn).  Returns the count.
+	long DrawPointRebarByLine(CDavaro* pDom, CDPoint xyStt, CDPoint xyEnd, double dSpace, long nSide,
+	                          double dMinDist, CDPoint& xyFirst, CDPoint& xyLast);
+	// Each segment as a line (CQzBaseDrawStd::DrawTvArray, numbers passed on).
+	void DrawTvArray(CDavaro* pDom, CTwinVectorArray& tvArr, int n1 = 0, int n2 = 0, unsigned n3 = 0);
+	// Lines from point 0 to 1, 2 to 3, ...  An odd last point is removed
+	// from the caller's array first (the array changes).
+	void DrawLineArray(CDavaro* pDom, CDPointArray& xyArr);
+
+	CDataManage* GetDataManage() const { return m_pDataManage; }
+	CDelvoOptionStd* GetOptionStd() const { return m_pOptStd; }
 
 	// ---- automatic dimension rows, rebar cycles and joints, outlines ---------
 	// (bodies in DrawDBDeckAutoDim.cpp, DrawDBDeckCycle.cpp and

@@ -1,4 +1,7 @@
 #include <QzBaseConc/RebarPlacing.h>
+#include <QzBaseConc/TwinVectorArray.h>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -101,4 +104,108 @@ CDPoint CRebarPlacing::RotateXy(const CDPoint& pt, const CDPoint& centre, double
 	const double c = std::cos(a), s = std::sin(a);
 	const double dx = pt.x - centre.x, dy = pt.y - centre.y;
 	return CDPoint(centre.x + dx * c - dy * s, centre.y + dx * s + dy * c);
+}
+
+namespace rebar_placing_match
+{
+constexpr double kMatchTol = 1e-9;
+constexpr double kPi = 3.14159265358979323846;
+
+// Crossing of the segments a-b and c-d (ends included); false when parallel.
+bool SegmentCross(CDPoint a, CDPoint b, CDPoint c, CDPoint d, CDPoint& out)
+{
+	const CDPoint r(b.x - a.x, b.y - a.y), s(d.x - c.x, d.y - c.y);
+	const double den = r.x * s.y - r.y * s.x;
+	const double lr = std::hypot(r.x, r.y), ls = std::hypot(s.x, s.y);
+	if (lr == 0.0 || ls == 0.0 || std::fabs(den) <= 1e-12 * lr * ls)
+		return false;
+	const double t = ((c.x - a.x) * s.y - (c.y - a.y) * s.x) / den;
+	const double u = ((c.x - a.x) * r.y - (c.y - a.y) * r.x) / den;
+	const double tolT = 1e-7, tolU = 1e-7;
+	if (t < -tolT || t > 1.0 + tolT || u < -tolU || u > 1.0 + tolU)
+		return false;
+	out = CDPoint(a.x + t * r.x, a.y + t * r.y);
+	return true;
+}
+
+// Angle of v in [0, 2 pi).
+double AngleOf(double x, double y)
+{
+	double a = std::atan2(y, x);
+	if (a < 0.0)
+		a += 2.0 * kPi;
+	return a;
+}
+}  // namespace rebar_placing_match
+
+long CRebarPlacing::GetXyMatchTvArrAndTv(const CTwinVectorArray& tvArr, const CTwinVector& tv, CDPointArray& out,
+                                         int) const
+{
+	using namespace rebar_placing_match;
+	long nAdded = 0;
+	const CDPoint p1(tv.m_v1.x, tv.m_v1.y), p2(tv.m_v2.x, tv.m_v2.y);
+	const bool bArc = tv.m_v1.z == -1.0 && tv.m_v2.z < 0.0;
+	CDPoint centre;
+	double r = 0.0, aStt = 0.0, sweep = 0.0;
+	if (bArc)
+	{
+		r = -tv.m_v2.z;
+		const double cx = p2.x - p1.x, cy = p2.y - p1.y;
+		const double chord = std::hypot(cx, cy);
+		if (chord == 0.0 || chord > 2.0 * r + kMatchTol)
+			return 0;
+		// Clockwise the long way: the centre lies left of the chord p1 -> p2.
+		const double h = std::sqrt(std::max(0.0, r * r - chord * chord / 4.0));
+		centre = CDPoint((p1.x + p2.x) / 2.0 - cy / chord * h, (p1.y + p2.y) / 2.0 + cx / chord * h);
+		aStt = AngleOf(p1.x - centre.x, p1.y - centre.y);
+		const double aEnd = AngleOf(p2.x - centre.x, p2.y - centre.y);
+		sweep = aStt - aEnd;  // clockwise sweep
+		if (sweep < 0.0)
+			sweep += 2.0 * kPi;
+	}
+	CDPoint last;
+	bool bHasLast = false;
+	auto append = [&](const CDPoint& p) {
+		if (bHasLast && std::hypot(p.x - last.x, p.y - last.y) < 1e-6)
+			return;
+		out.Add(p);
+		last = p;
+		bHasLast = true;
+		++nAdded;
+	};
+	for (INT_PTR i = 0; i < tvArr.GetSize(); ++i)
+	{
+		const CTwinVector& seg = tvArr.GetAt(i);
+		const CDPoint a(seg.m_v1.x, seg.m_v1.y), b(seg.m_v2.x, seg.m_v2.y);
+		if (!bArc)
+		{
+			CDPoint x;
+			if (SegmentCross(a, b, p1, p2, x))
+				append(x);
+			continue;
+		}
+		const double dx = b.x - a.x, dy = b.y - a.y;
+		const double qa = dx * dx + dy * dy;
+		if (qa == 0.0)
+			continue;
+		const double fx = a.x - centre.x, fy = a.y - centre.y;
+		const double qb = 2.0 * (fx * dx + fy * dy);
+		const double qc = fx * fx + fy * fy - r * r;
+		const double disc = qb * qb - 4.0 * qa * qc;
+		if (disc < 0.0)
+			continue;
+		const double sq = std::sqrt(disc);
+		for (double t : {(-qb - sq) / (2.0 * qa), (-qb + sq) / (2.0 * qa)})
+		{
+			if (t < -1e-9 || t > 1.0 + 1e-9)
+				continue;
+			const CDPoint x(a.x + t * dx, a.y + t * dy);
+			double off = aStt - AngleOf(x.x - centre.x, x.y - centre.y);
+			if (off < 0.0)
+				off += 2.0 * kPi;
+			if (off <= sweep + 1e-9 || off >= 2.0 * kPi - 1e-9)
+				append(x);
+		}
+	}
+	return nAdded;
 }

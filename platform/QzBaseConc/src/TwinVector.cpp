@@ -136,9 +136,19 @@ CArchive& operator>>(CArchive& ar, CTwinVector& tv)
 	return ar;
 }
 
-CDPoint CTwinVector::GetXyDir(int) const
+CDPoint CTwinVector::GetXyDir(int nDir) const
 {
-	const double dx = m_v2.x - m_v1.x, dy = m_v2.y - m_v1.y;
+	double dx = m_v2.x - m_v1.x, dy = m_v2.y - m_v1.y;
+	if (nDir == 1)
+	{
+		dx = -dx;
+		dy = -dy;
+	}
 	const double len = std::hypot(dx, dy);
 	return len == 0.0 ? CDPoint(0.0, 0.0) : CDPoint(dx / len, dy / len);
+}
+
+double CTwinVector::GetLength() const
+{
+	return std::hypot(m_v2.x - m_v1.x, m_v2.y - m_v1.y);
 }

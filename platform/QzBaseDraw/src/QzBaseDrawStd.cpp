@@ -1,10 +1,14 @@
 #include <QzBaseDraw/QzBaseDrawStd.h>
 
 #include <Davaro/Davaro.h>
+#include <DelvoConfig/DelvoOptionStd.h>
+#include <QzBaseConc/TwinVectorArray.h>
+
+#include <memory>
 
 CDelvoOptionStd* CQzBaseDrawStd::m_pDelvoOptionStd = nullptr;
 BOOL CQzBaseDrawStd::m_bSymbolLoaded = FALSE;
-BOOL CQzBaseDrawStd::m_bUseQzCadBlock = TRUE;
+BOOL CQzBaseDrawStd::m_bUseQzCadBlock = FALSE;
 
 CDavaro* CQzBaseDrawStd::GetQzCadSymbolDom()
 {
@@ -39,18 +43,36 @@ BOOL CQzBaseDrawStd::InsertQzCadBlock(CDavaro* pDom, const CString& sName, const
 
 namespace QzBaseDrawLocal
 {
-CObInsert* InsertFromStore(CDavaro* pDom, const CString& sName, CDPoint pos, double a, double b, int)
+// The elements whose layers a symbol insert may land on.
+constexpr long kSymbolElements[] = {45, 15, 14, 17, 18, 16, 47, 48, 43, 53, 54};
+const char* const kBarSectionBlock = "CSBSEC1";
+const char* const kBarLayer = "CS-BARX";
+const char* const kSymbolLayer = "CS-SYMB";
+const char* const kPlainSuffix = "-NOATTR";
+
+void ApplySymbolElements(CDelvoOptionStd* pOpt, CDavaro* pDom)
 {
-	const CDavaroBase* pBlock = CQzBaseDrawStd::GetQzCadSymbolDom()->GetBlock(sName);
-	if (pDom == nullptr || pBlock == nullptr)
-		return nullptr;
-	if (!pDom->IsExistBlock(sName))
+	for (long e : kSymbolElements)
+		pOpt->SetEnvType(pDom, e, 0, -1);
+}
+
+// The first insert of the store that names the block: it carries the
+// block's attribute definitions.
+const CObInsert* FindTemplateInsert(const CDavaro& store, const CString& sName)
+{
+	for (CDrawObject* p : store.GetObjectList(ETT_INSERT))
 	{
-		CDavaroBase* pCopy = pBlock->CloneDrawing();
-		pCopy->SetBlockName(sName);
-		pDom->AddBlockArr(pCopy);
+		const CObInsert* pIns = static_cast<const CObInsert*>(p);
+		if (pIns->m_sBlockName == sName)
+			return pIns;
 	}
-	return pDom->Insert(sName, pos, a, b);
+	return nullptr;
+}
+
+CObInsert* InsertFromStore(CDavaro* pDom, const CString& sName, CDPoint pos, double a, double b, int n)
+{
+	return CQzBaseDrawStd::InsertSymbol(CQzBaseDrawStd::GetQzCadSymbolDom(), CQzBaseDrawStd::IsUseQzCadBlock(),
+	                                    CQzBaseDrawStd::m_pDelvoOptionStd, pDom, sName, pos, a, b, n);
 }
 QZCAD_INSERT_ROUTINE g_fnInsert = &InsertFromStore;
 } // namespace QzBaseDrawLocal
@@ -68,4 +90,107 @@ CObInsert* CQzBaseDrawStd::InsertQzCadBlock(CDavaro* pDom, const CString& sName,
 void CQzBaseDrawStd::SetInsertRoutine(QZCAD_INSERT_ROUTINE fn)
 {
 	QzBaseDrawLocal::g_fnInsert = fn ? fn : &QzBaseDrawLocal::InsertFromStore;
+}
+
+BOOL CQzBaseDrawStd::HasSymbol(const CDavaro* pStore, const CString& sName)
+{
+	return pStore && (pStore->IsExistBlock(sName) || pStore->IsExistBlock(sName + QzBaseDrawLocal::kPlainSuffix));
+}
+
+CObInsert* CQzBaseDrawStd::InsertSymbol(const CDavaro* pStore, BOOL bUseBlock, CDelvoOptionStd* pOpt, CDavaro* pDom,
+                                        const CString& sName, CDPoint pos, double dScale, double dRotation,
+                                        BOOL bForce)
+{
+	using namespace QzBaseDrawLocal;
+	if (pStore == nullptr || pDom == nullptr)
+		return nullptr;
+	CString sPrefix;
+	if (pOpt)
+	{
+		ApplySymbolElements(pOpt, pDom);
+		sPrefix = pOpt->GetLayerPrefix();
+		pOpt->SetLayerPrefix(CString());
+		ApplySymbolElements(pOpt, pDom);
+		pOpt->SetLayerPrefix(sPrefix);
+	}
+	const CString sPlain = sName + kPlainSuffix;
+	if (!bUseBlock && !bForce && pStore->IsExistBlock(sPlain))
+	{
+		// Drawn in place: the plain block's entities, scaled and moved.
+		std::unique_ptr<CDavaroBase> pPlain(pStore->GetBlock(sPlain)->CloneDrawing());
+		if (pOpt)
+			pOpt->ChangeDomLastLayerNameForTondar(pPlain.get());
+		CDavaro child(pDom);
+		child += *pPlain;
+		child.RedrawByScale(dScale, TRUE);
+		child.Move(pos.x, pos.y, 0.0);
+		*pDom << child;
+		return nullptr;
+	}
+	const CDavaroBase* pBlock = pStore->GetBlock(sName);
+	if (pBlock == nullptr)
+		return nullptr;
+	auto pInsert = std::make_unique<CObInsert>();
+	pInsert->SetsLayer(sPrefix + (sName == kBarSectionBlock ? kBarLayer : kSymbolLayer));
+	pInsert->m_sBlockName = sName;
+	pInsert->m_Pos = CVector(pos.x, pos.y, 0.0);
+	pInsert->m_dScaleX = pInsert->m_dScaleY = pInsert->m_dScaleZ = dScale;
+	pInsert->m_dRotation = dRotation;
+	if (const CObInsert* pTemplate = FindTemplateInsert(*pStore, sName))
+	{
+		// Attribute places keep their offset from the insertion point, scaled.
+		const CVector base(pos.x, pos.y, 0.0);
+		for (const auto& pAtt : pTemplate->m_Attribs)
+		{
+			auto pCopy = std::make_unique<CObAttdef>(*pAtt);
+			pCopy->m_Pos = base + (pAtt->m_Pos - pTemplate->m_Pos) * dScale;
+			pCopy->m_Pos2 = base + (pAtt->m_Pos2 - pTemplate->m_Pos) * dScale;
+			pCopy->m_dHeight = pAtt->m_dHeight * dScale;
+			pInsert->m_Attribs.push_back(std::move(pCopy));
+		}
+	}
+	if (pOpt)
+		pOpt->ChangeLayerOnSet(pInsert.get());
+	if (pDom->IsExistBlock(sName))
+		return pDom->AddBlockAndInsert(nullptr, pInsert.release());
+	std::unique_ptr<CDavaroBase> pCopy(pBlock->CloneDrawing());
+	pCopy->SetBlockName(sName);
+	if (pOpt)
+		pOpt->ChangeDomLastLayerNameForTondar(pCopy.get());
+	return pDom->AddBlockAndInsert(pCopy.release(), pInsert.release());
+}
+
+void CQzBaseDrawStd::SetAttrib(CDavaro* pDom, CObInsert* pInsert, const CString& sTag, const CString& sValue)
+{
+	SetAttribWith(IsUseQzCadBlock(), pDom, pInsert, sTag, sValue);
+}
+
+void CQzBaseDrawStd::SetAttribWith(BOOL bUseBlock, CDavaro* pDom, CObInsert* pInsert, const CString& sTag,
+                                   const CString& sValue)
+{
+	if (!bUseBlock && (pInsert == nullptr || pInsert->m_Attribs.empty()))
+	{
+		if (pDom)
+			pDom->ReplaceString(sTag, sValue);
+		return;
+	}
+	if (pInsert == nullptr)
+		return;
+	for (auto& pAtt : pInsert->m_Attribs)
+		if (pAtt->m_sTag == sTag)
+		{
+			pAtt->m_sValue = sValue;
+			return;
+		}
+}
+
+void CQzBaseDrawStd::DrawTvArray(CDavaro* pDom, const CTwinVectorArray& tvArr, int, int, unsigned)
+{
+	if (pDom == nullptr)
+		return;
+	for (INT_PTR i = 0; i < tvArr.GetSize(); ++i)
+	{
+		const CTwinVector& tv = tvArr.GetAt(i);
+		pDom->LineTo(tv.m_v1.x, tv.m_v1.y, tv.m_v2.x, tv.m_v2.y, -1);
+	}
 }

@@ -9,6 +9,8 @@
 #include <map>
 
 class CDavaro;
+class CDavaroBase;
+class CDrawObject;
 
 // Style of one drawing element.
 struct DELVO_ELEMENT_STYLE
@@ -33,7 +35,8 @@ public:
 	explicit CDelvoOptionStd(long nOptionKind);
 	virtual ~CDelvoOptionStd();
 	CDelvoOptionStd(const CDelvoOptionStd& src)
-	    : m_ElementStyle(src.m_ElementStyle), m_nCurEnvType(src.GetEnvType()), m_nOptionKind(src.m_nOptionKind)
+	    : m_ElementStyle(src.m_ElementStyle), m_nCurEnvType(src.GetEnvType()), m_nOptionKind(src.m_nOptionKind),
+	      m_sLayerPrefix(src.m_sLayerPrefix)
 	{
 	}
 	CDelvoOptionStd& operator=(const CDelvoOptionStd& src)
@@ -41,6 +44,7 @@ public:
 		m_ElementStyle = src.m_ElementStyle;
 		m_nCurEnvType.store(src.GetEnvType(), std::memory_order_relaxed);
 		m_nOptionKind = src.m_nOptionKind;
+		m_sLayerPrefix = src.m_sLayerPrefix;
 		return *this;
 	}
 
@@ -84,6 +88,20 @@ public:
 	DELVO_ELEMENT_STYLE GetElementStyle(long nElement, long nVariant = 0) const;
 	void SetElementStyle(long nElement, const DELVO_ELEMENT_STYLE& style) { m_ElementStyle[nElement] = style; }
 
+	// Layer-name prefix of the symbol inserts ("" by default, not archived):
+	// a symbol's layer and the layers of its block drawing carry it, so a
+	// drawing can keep its symbols apart from another program's.
+	CString GetLayerPrefix() const { return m_sLayerPrefix; }
+	void SetLayerPrefix(const CString& s) { m_sLayerPrefix = s; }
+	// A layer name that does not start with the prefix gets it in front;
+	// the empty prefix changes nothing.  A null object is ignored.
+	void ChangeLayerOnSet(CDrawObject* pObj) const;
+	// The same renaming for every entity of the drawing (attributes of its
+	// inserts included) and every entry of its layer table.
+	void ChangeDomLastLayerNameForTondar(CDavaroBase* pDom) const;
+	// sLayer with the prefix in front unless it starts with it already.
+	CString GetPrefixedLayer(const CString& sLayer) const;
+
 protected:
 	void InitElementStyles();
 
@@ -92,4 +110,5 @@ protected:
 	// table stays unchanged; only this mark is written as they draw.
 	std::atomic<long> m_nCurEnvType{-1};
 	long m_nOptionKind = 0;
+	CString m_sLayerPrefix;
 };

@@ -9,6 +9,9 @@
 
 #include <vector>
 
+class CTwinVector;
+class CTwinVectorArray;
+
 class CRebarPlacing
 {
 public:
@@ -93,4 +96,14 @@ public:
 	// the tolerance on the cross product of their unit vectors.  A zero
 	// direction is parallel to nothing.
 	BOOL IsParallel(const CDPoint& xyDir1, const CDPoint& xyDir2, double dTolerance = 1e-5) const;
+	// Plan crossing points of the segments of tvArr with tv, appended to
+	// out in the segments' order (along each segment from its first point);
+	// returns how many were appended.  tv is a straight segment, or an arc
+	// when its first point has z = -1 and its second a negative z: the arc
+	// of radius -z that turns clockwise from the first point to the second
+	// the long way round (sweep of at least 180 degrees), as a circle cut
+	// open by a small gap.  Touching points count once; parallel overlapping
+	// segments give no point.  The flag is accepted and not used.
+	long GetXyMatchTvArrAndTv(const CTwinVectorArray& tvArr, const CTwinVector& tv, CDPointArray& out,
+	                          int nFlag) const;
 };

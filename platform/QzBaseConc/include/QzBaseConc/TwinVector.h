@@ -29,9 +29,12 @@ public:
 	// Every field back to its default except the integer that no
 	// constructor sets.
 	void Init();
-	// Unit plan direction from the first point to the second; (0, 0) when
-	// they meet in plan.  The argument is accepted and not used.
-	CDPoint GetXyDir(int nUnused = 0) const;
+	// Unit plan direction from the first point to the second (nDir 0) or
+	// from the second back to the first (nDir 1); (0, 0) when they meet in
+	// plan.
+	CDPoint GetXyDir(int nDir = 0) const;
+	// Plan length between the two points.
+	double GetLength() const;
 
 	// Object values: not copied by a copy or assignment.
 	double m_dObject1;

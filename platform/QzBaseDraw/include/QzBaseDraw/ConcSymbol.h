@@ -10,12 +10,42 @@
 // paper millimetres on.  Paper sizes are times the drawing's dimension
 // scale.  The flag is kept for the callers and draws nothing more.  The
 // drawing's text alignment and current point are left as they were.
+//
+// Rebar marks.  Sizes are paper millimetres times the drawing's dimension
+// scale (s below); every mark is drawn in the drawing's current style and
+// ends in the mark symbol: block "CSBNUM1" for a mark text of at most 3
+// characters (a Korean character counts 2, as in the program's stored
+// texts), "CSNUM1-KCFIT" for a longer one, inserted from the process-wide
+// symbol store at scale s with "RB_NO" = mark text and "RB_DIA" = diameter
+// text.  The symbol's insertion point is its left end: a symbol "right" of
+// a point is inserted at the point, one "left" of it at the point moved left
+// by the symbol's width (7 for "CSBNUM1", 12 for "CSNUM1-KCFIT", times s).
+//  - RebarCountMarkOne: the count tick of one bar, a line 2 long (times s)
+//    centred on the point at 45 degrees to the direction.
+//  - RebarMarkLineSide: a horizontal leader from the point, to the right
+//    for side 0 and to the left for side 1, dLength long or 10 (times s)
+//    when dLength is 0, with the symbol at its far end.
+//  - RebarMarkLineUpper / RebarMarkLineLower: a mark line dLength long
+//    along +x from the point with a count tick at both ends (none when
+//    dLength is 0), then a vertical leader 8 (times s) up (upper) or down
+//    (lower) from its middle, and the symbol right (side 0) or left
+//    (side 1) of the leader's end.
+//  - RebarMarkLineUpperEx / RebarMarkLineLowerEx: the same from the point
+//    without the mark line; a bar length above 0 adds the text
+//    "L=" + Comma(length) under the diameter text, beside the symbol.
+//  - RebarMarkPoint / RebarMarkPointLower: a leader from each point to one
+//    elbow 10 (times s) above (side 0) or below (side 1, and always for the
+//    Lower form) the middle of the points, then a run of 10 to the right
+//    (direction 0) or left (direction 1) to the symbol.
+// The other arguments are accepted for the callers and draw nothing more.
 
 #include <DavaroGeo/DPoint.h>
+#include <DavaroGeo/DPointArray.h>
 #include <mfc/Afx.h>
 
 class CDavaro;
 class CDelvoOptionStd;
+class CObInsert;
 
 class CConcSymbol
 {
@@ -29,6 +59,49 @@ public:
 	virtual ~CConcSymbol() {}
 
 	void ArrowSection(CDavaro* pDom, const CString& sLetter, CDPoint xy, double dLength, CDPoint vDir, long nFlag);
+
+	// Paper sizes of the marks.
+	static constexpr double kCountTick = 2.0;
+	static constexpr double kSideRun = 10.0;
+	static constexpr double kUpperRise = 8.0;
+	static constexpr double kPointElbow = 10.0;
+	static constexpr double kPointRun = 10.0;
+	// Paper width of the two mark symbols (their insertion point is the left end).
+	static constexpr double kSymbolWidthShort = 7.0;
+	static constexpr double kSymbolWidthLong = 12.0;
+	// Paper text height of the "L=" length text.
+	static constexpr double kLengthTextHeight = 2.0;
+
+	// "CSBNUM1" for a mark of at most 3 characters, else "CSNUM1-KCFIT".
+	static CString GetMarkSymbolName(const CString& sMark);
+	// The mark symbol at pt (its left end; bLeft: its right end) with both
+	// attributes set; null when drawn in place or missing from the store.
+	static CObInsert* InsertMarkSymbol(CDavaro* pDom, CDPoint pt, const CString& sMark, const CString& sDia,
+	                                   BOOL bLeft);
+
+	void RebarCountMarkOne(CDavaro* pDom, CDPoint xy, CDPoint vDir);
+	void RebarMarkLineSide(CDavaro* pDom, CDPoint xy, const CString& sMark, const CString& sDia, long nSide,
+	                       double dLength, int n1 = 1, const CString& sText = CString(), int n2 = 1, int n3 = 0);
+	void RebarMarkLineUpper(CDavaro* pDom, CDPoint xy, const CString& sMark, const CString& sDia, long nSide,
+	                        double dLength, int n1 = 1, int n2 = 0, const CString& sText = CString(),
+	                        CDPoint vDir = CDPoint(0, 1), int n3 = 0);
+	void RebarMarkLineLower(CDavaro* pDom, CDPoint xy, const CString& sMark, const CString& sDia, long nSide,
+	                        double dLength, int n1 = 1, int n2 = 0, const CString& sText = CString(),
+	                        CDPoint vDir = CDPoint(0, 1), int n3 = 0);
+	// dLengthRebar: the bar length written as "L=..." (nothing when <= 0);
+	// nSide the symbol side; the rest accepted for the callers.
+	void RebarMarkLineUpperEx(CDavaro* pDom, CDPoint xy, const CString& sMark, const CString& sDia,
+	                          double dLengthRebar, long nSide, int n1, double d1, int n2, int n3,
+	                          const CString& sText = CString(), int n4 = 0, CDPoint vDir = CDPoint(0, 1));
+	void RebarMarkLineLowerEx(CDavaro* pDom, CDPoint xy, const CString& sMark, const CString& sDia,
+	                          double dLengthRebar, long nSide, int n1, double d1, int n2, int n3,
+	                          const CString& sText = CString(), int n4 = 0, CDPoint vDir = CDPoint(0, 1));
+	// nSide 0 elbow above, 1 below; nDir 0 run to the right, 1 to the left.
+	void RebarMarkPoint(CDavaro* pDom, const CDPointArray& pts, const CString& sMark, const CString& sDia,
+	                    long nSide, int nDir = 0, double d1 = 0.0, const CString& sText = CString());
+	// The points pt and pt + (dWidth, dHeight); the elbow always below.
+	void RebarMarkPointLower(CDavaro* pDom, CDPoint pt, double dWidth, double dHeight, const CString& sMark,
+	                         const CString& sDia, int nDir = 0, double d1 = 0.0, const CString& sText = CString());
 
 	CDelvoOptionStd* GetOptionStd() const { return m_pOptStd; }
 

@@ -11,9 +11,10 @@
 class CDavaro;
 class CDelvoOptionStd;
 class CObInsert;
+class CTwinVectorArray;
 
-// The routine the point form of InsertQzCadBlock runs (the symbol block
-// drawings fill it in with their own steps).
+// The routine the point form of InsertQzCadBlock runs (tests replace it to
+// watch the calls).
 typedef CObInsert* (*QZCAD_INSERT_ROUTINE)(CDavaro* pDom, const CString& sName, CDPoint pos, double a, double b,
                                            int n);
 
@@ -53,7 +54,7 @@ public:
 	static BOOL IsQzCadSymbolLoaded() { return m_bSymbolLoaded; }
 	static void SetQzCadSymbolLoaded(BOOL b) { m_bSymbolLoaded = b; }
 	// Whether the drawings use the CAD symbol blocks (the drawing options'
-	// "QZCAD Block").
+	// "QZCAD Block"); FALSE until the options set it.
 	static void SetUseQzCadBlock(BOOL b) { m_bUseQzCadBlock = b; }
 	static BOOL IsUseQzCadBlock() { return m_bUseQzCadBlock; }
 
@@ -67,14 +68,55 @@ public:
 	// block: nothing is drawn.  The store is only read, so a worker may
 	// insert while no thread changes the store.
 	static BOOL InsertQzCadBlock(CDavaro* pDom, const CString& sName, const CDPoint& pos, double dScale);
-	// The named block of the store inserted at the point with the scale a
-	// and the rotation b (radians); null when the store lacks the block.  The
-	// integer is handed on to the routine.
-	static CObInsert* InsertQzCadBlock(CDavaro* pDom, const CString& sName, CDPoint pos, double a, double b, int n);
-	// The same at (x, y), with 0 as the integer.
+	// The symbol sName of the store placed at pos with the scale a and the
+	// rotation b (degrees), bForce the force-block flag: InsertSymbol over
+	// the store with the use-block flag above and the configuration object
+	// m_pDelvoOptionStd.  Null when the symbol was drawn in place or the
+	// store lacks it.
+	static CObInsert* InsertQzCadBlock(CDavaro* pDom, const CString& sName, CDPoint pos, double a, double b,
+	                                   int bForce);
+	// The same at (x, y), with the force flag 0.
 	static CObInsert* InsertQzCadBlock(CDavaro* pDom, const CString& sName, double x, double y, double a, double b);
-	// Replaces the routine of the point form (null restores the store's insert).
+	// Replaces the routine of the point form (null restores InsertSymbol
+	// over the store).
 	static void SetInsertRoutine(QZCAD_INSERT_ROUTINE fn);
+
+	// The one symbol insertion of the program, over a given symbol drawing
+	// pStore (block table + one template insert per block carrying its
+	// attribute definitions) and use-block flag bUseBlock:
+	//  1. the elements 45, 15, 14, 17, 18, 16, 47, 48, 43, 53 and 54 are
+	//     applied to pDom, then again with the layer prefix cleared, so the
+	//     target holds their layers with and without the prefix;
+	//  2. with bUseBlock clear, bForce clear and a block sName + "-NOATTR"
+	//     in the store, that block's entities (layers prefixed) are drawn
+	//     into pDom scaled by dScale and moved to pos; the rotation does not
+	//     apply; null is returned;
+	//  3. otherwise a store without the block gives null and adds no entity;
+	//  4. else a new insert on layer prefix + "CS-BARX" ("CSBSEC1") or
+	//     prefix + "CS-SYMB" (every other symbol), scale dScale on all three
+	//     axes, rotation dRotation, takes the template's attributes, each
+	//     placement point kept at its offset from the template's point times
+	//     dScale and its height times dScale; the block drawing is copied
+	//     into pDom when pDom does not define it yet.  The insert, now owned
+	//     by pDom, is returned.
+	// pOpt may be null (no elements, no prefix); a null pDom or store gives
+	// null.
+	static CObInsert* InsertSymbol(const CDavaro* pStore, BOOL bUseBlock, CDelvoOptionStd* pOpt, CDavaro* pDom,
+	                               const CString& sName, CDPoint pos, double dScale, double dRotation, BOOL bForce);
+	// True when the store holds the block sName or its "-NOATTR" variant.
+	static BOOL HasSymbol(const CDavaro* pStore, const CString& sName);
+
+	// Attribute sTag of the insert gets sValue.  With the use-block flag
+	// clear and an insert that is null or has no attributes, the symbol was
+	// drawn in place: every text of pDom equal to the tag is replaced by the
+	// value.  Otherwise the first attribute with the tag gets the value; a
+	// tag no attribute has changes nothing.
+	static void SetAttrib(CDavaro* pDom, CObInsert* pInsert, const CString& sTag, const CString& sValue);
+	static void SetAttribWith(BOOL bUseBlock, CDavaro* pDom, CObInsert* pInsert, const CString& sTag,
+	                          const CString& sValue);
+	// One line per segment in pDom's current style; the three numbers are
+	// accepted for the callers and draw nothing more.
+	static void DrawTvArray(CDavaro* pDom, const CTwinVectorArray& tvArr, int n1 = 0, int n2 = 0, unsigned n3 = 0);
 
 private:
 	static BOOL m_bSymbolLoaded;
