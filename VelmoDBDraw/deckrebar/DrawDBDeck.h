@@ -120,9 +120,7 @@ public:
 	typedef CTypedPtrArray<CPtrArray, CRebarInfoCycle*> CRebarInfoCycleArray;
 	typedef CArray<CRebarJoint, CRebarJoint&> CRebarJointArray;
 
-	// The vertical cutting line of the cycle and joint drawings: x = 0.
-	double GetStaCuttingOrg() const { return 0.0; }
-	BOOL IsDimByAngleLen() const { return FALSE; }
+	// (GetStaCuttingOrg and IsDimByAngleLen above: the cutting line x = 0.)
 
 	// One automatic row through CQzBaseDrawStd::AutoDimCont (texts "0" write
 	// the number, "" nothing; the arrays are edited in place).
