@@ -265,7 +265,7 @@ void CDrawDBBaseRebarTU::DrawMarkCross(CDavaro* pDom, long nG, int bHaunch, int 
 		return;
 	deck_tu_marks::MarkContext m(m_pDataManage, pDom, v);
 	CRebar* pStrup = m.Bar(N::kFmtTUStrupGeneral);
-	CRebar* pStrupEnd = m.Bar(N::kFmtTUStrupEnd);
+	CRebar* pStrupEnd = bEndZone != 0 ? m.Bar(N::kFmtTUStrupEnd) : nullptr;
 	const CDPointArray strups = m.List(N::kFmtTUStrupGeneral);
 	if (pStrup != nullptr && bEndZone == 0)
 		m.Line(strups, pStrup, false, 0, 1);
@@ -287,7 +287,7 @@ void CDrawDBBaseRebarTU::DrawMarkCross(CDavaro* pDom, long nG, int bHaunch, int 
 		m.TurnedPoint(m.List(N::kFmtTUBarCorner), pBar, 1);
 	m.dom.SetDirection("TOP");
 	CRebar* pSideGen = m.Bar(N::kFmtTUBarSideGeneral);
-	CRebar* pSideEnd = m.Bar(N::kFmtTUBarSideEnd);
+	CRebar* pSideEnd = bEndZone != 0 ? m.Bar(N::kFmtTUBarSideEnd) : nullptr;
 	CRebar* pSide = bEndZone != 0 ? (pSideGen != nullptr ? pSideEnd : nullptr) : pSideGen;
 	if (pSide != nullptr)
 		m.TurnedPoint(m.List(N::kFmtTUMarkCrossSide), pSide, 0);
