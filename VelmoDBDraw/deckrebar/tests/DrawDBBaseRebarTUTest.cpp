@@ -207,6 +207,38 @@ TEST_F(DrawTU, BadInputDrawsNothing)
 	EXPECT_EQ(dom.GetEttCount(), 0);
 }
 
+TEST_F(DrawTU, FaceDivisionLineOfSheetsAndPreviews)
+{
+	CDrawDBBaseRebarTU draw(m_pDM.get());
+	struct Case
+	{
+		int bInput, bSwitch;
+		double L;         // extension of the line
+		long nCircled;    // circled "상 면" labels
+	};
+	for (const Case& c : {Case{0, 0, 1000.0, 2}, Case{1, 0, 500.0, 0}, Case{1, 1, 1000.0, 0}})
+	{
+		SCOPED_TRACE(c.bInput * 10 + c.bSwitch);
+		m_pDeck->m_bShowRebarMark = c.bSwitch;
+		CDavaro dom;
+		dom.SetScaleDim(20.0);
+		draw.DrawUpDownLine(&dom, 1, c.bInput);
+		EXPECT_EQ(CountText(dom, "상 면"), c.nCircled);
+		EXPECT_EQ(CountText(dom, " 상 면"), 1);
+		EXPECT_EQ(CountText(dom, "하 면 "), 1);
+		// The division line runs along the girder at its offset.
+		double lo = 1e12, hi = -1e12;
+		for (CObLine* p : Lines(dom))
+			if (std::fabs(p->m_SttPoint.y - YOf(1, 0.0)) < kTol && std::fabs(p->m_EndPoint.y - YOf(1, 0.0)) < kTol)
+			{
+				lo = std::min({lo, p->m_SttPoint.x, p->m_EndPoint.x});
+				hi = std::max({hi, p->m_SttPoint.x, p->m_EndPoint.x});
+			}
+		EXPECT_NEAR(lo, 9800.0 - 100.0 + 50.0 - 1.5 * c.L, 1e-6);
+		EXPECT_NEAR(hi, 110200.0 + 100.0 - 50.0 + c.L + c.L / 3.0, 1e-6);
+	}
+}
+
 // ---- Trims.
 
 TEST_F(DrawTU, PlanTrimsKeepTheEndsOfTheGirder)
