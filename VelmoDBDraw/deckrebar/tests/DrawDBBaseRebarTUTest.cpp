@@ -380,6 +380,31 @@ TEST_F(DrawTU, CrossSectionTopRowByAnchors)
 	EXPECT_TRUE(HasRun(dom, {"Hd", Num(460), "Sc", Num(70), "E@" + Num(182.5)}));
 }
 
+TEST_F(DrawTU, PlanRowsShowTheEndCoversAndStepOutWithTheMarks)
+{
+	CDrawDBBaseRebarTU draw(m_pDM.get());
+	double xWidth[2] = {0.0, 0.0};
+	for (int bSwitch : {0, 1})
+	{
+		m_pDeck->m_bShowRebarMark = bSwitch;
+		CDavaro dom;
+		dom.SetScaleDim(20.0);
+		draw.DimMainRebarTUAtPlan(&dom, 1, 1);
+		// The end covers of the first and the last group.
+		EXPECT_GE(CountText(dom, Num(50)), 2);
+		// The width row across the start end: one level further out with
+		// the marks (rows 2 and 3 instead of 1 and 2).
+		xWidth[bSwitch] = 1e12;
+		for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+			if (static_cast<CObText*>(p)->m_sText == Num(1600))
+				xWidth[bSwitch] = std::min(xWidth[bSwitch], p->GetRefPoint(&dom).x);
+		ASSERT_LT(xWidth[bSwitch], 1e11);
+	}
+	CDavaro probe;
+	probe.SetScaleDim(20.0);
+	EXPECT_NEAR(xWidth[0] - xWidth[1], probe.GetDimLevelDis() * 20.0, 1e-6);
+}
+
 TEST_F(DrawTU, SkewRowsOnlyAtSkewedEnds)
 {
 	ASSERT_FALSE(m_pDeck->IsSkewStt());
