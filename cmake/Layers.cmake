@@ -46,7 +46,7 @@ velmo_layer(Tabwerk             platform/Tabwerk                    LINKS mfc Da
 velmo_layer(TabwerkWidgets      platform/Tabwerk/widgets        QT  LINKS Tabwerk XvGridWidgets mfcwnd mfc)
 velmo_layer(Drovan              platform/Drovan                     LINKS mfc Davaro)
 velmo_layer(DrovanView          platform/Drovan/view            QT  LINKS Drovan DavaroRender mfc)
-velmo_layer(QzBaseDraw          platform/QzBaseDraw                 LINKS mfc Davaro DelvoConfig Trasso QzBaseConc)
+velmo_layer(QzBaseDraw          platform/QzBaseDraw                 LINKS mfc Davaro DelvoConfig QzBaseConc Trasso)
 velmo_layer(QzBaseDesign        platform/QzBaseDesign               LINKS mfc)
 velmo_layer(QzBaseDesignWidgets platform/QzBaseDesign/widgets   QT  LINKS QzBaseDesign mfcwnd mfc)
 velmo_layer(QZDBControl         platform/QZDBControl                LINKS mfc)

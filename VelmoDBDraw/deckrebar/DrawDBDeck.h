@@ -18,13 +18,12 @@
 #include "VelmoData/deckdata/RebarRecords.h"
 
 #include <Davaro/Davaro.h>
+#include <DavaroGeo/DPointArray.h>
 #include <DavaroGeo/DRect.h>
 #include <QzBaseConc/PlaceRebarByBlock.h>
 #include <QzBaseConc/RebarInfoCycle.h>
 #include <QzBaseConc/RebarJoint.h>
 #include <QzBaseConc/TwinVectorArray.h>
-#include <DavaroGeo/DPointArray.h>
-#include <DavaroGeo/DRect.h>
 
 #include <vector>
 
@@ -120,8 +119,6 @@ public:
 	typedef CTypedPtrArray<CPtrArray, CRebarInfoCycle*> CRebarInfoCycleArray;
 	typedef CArray<CRebarJoint, CRebarJoint&> CRebarJointArray;
 
-	// (GetStaCuttingOrg and IsDimByAngleLen above: the cutting line x = 0.)
-
 	// One automatic row through CQzBaseDrawStd::AutoDimCont (texts "0" write
 	// the number, "" nothing; the arrays are edited in place).
 	void AutoDimCont(CDavaro* pDom, CDPoint xyStt, CDoubleArray& dArrDist, CStringArray& sArrUpper,
@@ -182,7 +179,7 @@ public:
 	void DrawCuttingTvArray(CDavaro* pDom, CTwinVectorArray& tvArr, CDRect rect, BOOL bCutMark);
 	// The outline split around the horizontal band with break marks.
 	void DrawCuttingTvArrayHorRange(CDavaro* pDom, CTwinVectorArray& tvArr, CDRect rect, BOOL bCutMark);
-	// Each segment with its end part (start part with bStt) in line type 5.
+	// Each segment with its end length (start length with bStt) in line type 5.
 	void DrawTvArrWidthRound(CDavaro* pDom, CTwinVectorArray& tvArr, double dLenEnd, BOOL bStt);
 	// Line types 3 and 0 alternating (3 first with bFirstDash).
 	void DrawTvArrayWidthDashDot(CDavaro* pDom, CTwinVectorArray& tvArr, BOOL bFirstDash);

@@ -13,7 +13,7 @@
 
 namespace DrawDBDeckAutoDimLocal
 {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPiAutoDim = 3.14159265358979323846;
 const CString kNoText = _T("0");
 
 // The second text of a spacing group: "%d@%s=%s" or the spacing alone.
@@ -127,10 +127,10 @@ void CDrawDBDeck::AutoDimCont(CDavaro* pDom, CDPoint xyStt, CDPointArray& xyArr,
 		{
 			dAngle = std::acos(std::clamp(v.x / v.GetLength(), -1.0, 1.0));
 			if (v.y < 0)
-				dAngle = 2 * kPi - dAngle;
+				dAngle = 2 * kPiAutoDim - dAngle;
 		}
 		if (!bHor)
-			dAngle -= kPi / 2;
+			dAngle -= kPiAutoDim / 2;
 		pDom->Rotate(dAngle, xyArr[0].x, xyArr[0].y);
 	}
 }

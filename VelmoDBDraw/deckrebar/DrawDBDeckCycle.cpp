@@ -12,19 +12,9 @@
 
 namespace DrawDBDeckCycleLocal
 {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPiCycle = 3.14159265358979323846;
 
 BOOL IsRectSet(const CDRect& r) { return r.left != 0.0 || r.top != 0.0 || r.right != 0.0 || r.bottom != 0.0; }
-
-// Each segment as one line.
-void DrawSegments(CDavaro* pDom, const CTwinVectorArray& tvArr)
-{
-	for (INT_PTR i = 0; i < tvArr.GetSize(); ++i)
-	{
-		const CTwinVector& tv = tvArr.GetAt(i);
-		pDom->LineTo(tv.m_v1.x, tv.m_v1.y, tv.m_v2.x, tv.m_v2.y);
-	}
-}
 
 // The rectangle's four sides as a closed area.
 void RectArea(const CDRect& r, CTwinVectorArray& tvArea)
@@ -69,7 +59,7 @@ void CDrawDBDeck::DrawRebarInfoCycle(CDavaro* pDom, CRebarInfoCycle* pRC, long n
 		CRebarPlacing().TrimVectorArrayByLine(tvArr, CDPoint(s0, dBottom - 100), CDPoint(s0, dTop + 100),
 		                                      nCut == -1 ? 0 : 1, 1, 0);
 	}
-	DrawSegments(pDom, tvArr);
+	DrawTvArray(pDom, tvArr, 0, 0, 0);
 }
 
 void CDrawDBDeck::DrawRebarInfoCycleArray(CDavaro* pDom, CRebarInfoCycleArray* pArrRC, long nCut, CDRect rectLimit)
@@ -117,7 +107,7 @@ void CDrawDBDeck::DrawJoint(CDavaro* pDom, CRebarJoint& joint, long nCut, CDRect
 	CTwinVectorArray tvArr;
 	tvArr.Add(CTwinVector(CVector(xy1), CVector(xy2)));
 	ClipToRect(tvArr, rectLimit);
-	DrawSegments(pDom, tvArr);
+	DrawTvArray(pDom, tvArr, 0, 0, 0);
 }
 
 void CDrawDBDeck::DrawJointArray(CDavaro* pDom, CRebarJointArray& arrJoint, long nCut, CDRect rectLimit)
@@ -155,7 +145,7 @@ void CDrawDBDeck::MarkRadiusRebarInfoCycle(CDavaro* pDom, CRebarInfoCycle* pRC, 
 	if (!pDom || !pRC || pRC->m_R_Mid <= 0.0 || pRC->GetLengthMid(0) <= 0.0)
 		return;
 	const BOOL bRight = pRC->m_xyMid2.x > pRC->m_xyMid1.x;
-	const double dAngle = bRight ? -kPi / 4 : 5 * kPi / 4;
+	const double dAngle = bRight ? -kPiCycle / 4 : 5 * kPiCycle / 4;
 	const CDPoint xy = pRC->m_xyCen + CDPoint(std::cos(dAngle), std::sin(dAngle)) * pRC->m_R_Mid;
 	if (rectLimit.Width() != 0.0 && rectLimit.Height() != 0.0)
 	{

@@ -1,5 +1,5 @@
 // Concrete outlines of the deck drawing base: clipped with break marks,
-// split around a band, with marked end parts or alternating line types,
+// split around a band, with marked end lengths or alternating line types,
 // trimmed by a polygon; the construction-joint symbols and the road centre
 // mark.
 #include "VelmoDBDraw/deckrebar/DrawDBDeck.h"
@@ -17,12 +17,6 @@
 namespace DrawDBDeckOutlineLocal
 {
 CDPoint Xy(const CVector& v) { return CDPoint(v.x, v.y); }
-
-void DrawLines(CDavaro* pDom, const CTwinVectorArray& tvArr)
-{
-	for (INT_PTR i = 0; i < tvArr.GetSize(); ++i)
-		pDom->LineTo(tvArr.GetAt(i).m_v1.x, tvArr.GetAt(i).m_v1.y, tvArr.GetAt(i).m_v2.x, tvArr.GetAt(i).m_v2.y);
-}
 
 // Extent of the segments as left, top (largest y), right, bottom.
 CDRect Extent(const CTwinVectorArray& tvArr)
@@ -62,7 +56,7 @@ void CDrawDBDeck::DrawCuttingTvArray(CDavaro* pDom, CTwinVectorArray& tvArr, CDR
 	CTwinVectorArray tvClip = tvArr;
 	CRebarPlacing placing;
 	placing.GetTvArrayByCrossVectorArrayArea(tvClip, tvArea, 1);
-	DrawLines(&dom, tvClip);
+	DrawTvArray(&dom, tvClip, 0, 0, 0);
 	if (tvClip.GetSize() > 0 && bCutMark)
 	{
 		ApplyEnv(&dom, 37);
@@ -100,11 +94,11 @@ void CDrawDBDeck::DrawCuttingTvArrayHorRange(CDavaro* pDom, CTwinVectorArray& tv
 	CTwinVectorArray tv1, tv2;
 	if (!CRebarPlacing().CuttingHorRange(tvArr, rect, tv1, tv2, 1, 100.0))
 	{
-		DrawLines(pDom, tvArr);
+		DrawTvArray(pDom, tvArr, 0, 0, 0);
 		return;
 	}
-	DrawLines(pDom, tv1);
-	DrawLines(pDom, tv2);
+	DrawTvArray(pDom, tv1, 0, 0, 0);
+	DrawTvArray(pDom, tv2, 0, 0, 0);
 	if (!bCutMark)
 		return;
 	CDavaro dom(pDom);

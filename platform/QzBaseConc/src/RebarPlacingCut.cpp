@@ -12,7 +12,7 @@ namespace RebarPlacingCutLocal
 {
 CDPoint Xy(const CVector& v) { return CDPoint(v.x, v.y); }
 
-CTwinVector Piece(const CTwinVector& src, const CDPoint& a, const CDPoint& b)
+CTwinVector Stretch(const CTwinVector& src, const CDPoint& a, const CDPoint& b)
 {
 	CTwinVector tv(src);
 	tv.m_v1 = CVector(a.x, a.y, src.m_v1.z);
@@ -64,7 +64,7 @@ void CRebarPlacing::GetTvArrayByCrossVectorArrayArea(CTwinVectorArray& tvArr, co
 		double dKeptTo = -1.0;
 		auto flush = [&]() {
 			if (dKeptFrom >= 0.0 && dKeptTo > dKeptFrom)
-				result.Add(Piece(tv, a + (b - a) * dKeptFrom, a + (b - a) * dKeptTo));
+				result.Add(Stretch(tv, a + (b - a) * dKeptFrom, a + (b - a) * dKeptTo));
 			dKeptFrom = dKeptTo = -1.0;
 		};
 		const BOOL bPoint = (b - a).GetLength() < 1e-9;
@@ -137,10 +137,10 @@ void CRebarPlacing::TrimVectorArrayByLine(CTwinVectorArray& tvArr, const CDPoint
 		if (sa >= -eps)
 		{
 			if ((x - a).GetLength() > 1e-9)
-				result.Add(Piece(tv, a, x));
+				result.Add(Stretch(tv, a, x));
 		}
 		else if ((b - x).GetLength() > 1e-9)
-			result.Add(Piece(tv, x, b));
+			result.Add(Stretch(tv, x, b));
 	}
 	tvArr = result;
 }
@@ -162,7 +162,7 @@ BOOL CRebarPlacing::CuttingHorRange(const CTwinVectorArray& tvArr, const CDRect&
 		const CTwinVector& tv = tvArr.GetAt(i);
 		const CDPoint a = Xy(tv.m_v1);
 		const CDPoint b = Xy(tv.m_v2);
-		// The part of a → b with y between lo and hi.
+		// The stretch of a → b with y between lo and hi.
 		auto clip = [&](double lo, double hi, CDPoint& pa, CDPoint& pb) {
 			double t0 = 0.0, t1 = 1.0;
 			const double dy = b.y - a.y;
@@ -189,9 +189,9 @@ BOOL CRebarPlacing::CuttingHorRange(const CTwinVectorArray& tvArr, const CDRect&
 		if (clip(yLo + 1e-9, yHi - 1e-9, pa, pb) && ((pb - pa).GetLength() > 1e-9 || std::fabs(b.y - a.y) < 1e-12))
 			bInBand = TRUE;
 		if (clip(yHi, 1e300, pa, pb) && (pb - pa).GetLength() > 1e-9)
-			above.Add(Piece(tv, pa, pb));
+			above.Add(Stretch(tv, pa, pb));
 		if (clip(-1e300, yLo, pa, pb) && (pb - pa).GetLength() > 1e-9)
-			below.Add(Piece(tv, pa, pb));
+			below.Add(Stretch(tv, pa, pb));
 	}
 	if (!bInBand || above.GetSize() == 0 || below.GetSize() == 0)
 		return FALSE;

@@ -8,7 +8,7 @@
 
 namespace DimLineDavaroLocal
 {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPiDimLine = 3.14159265358979323846;
 constexpr double kSlashLen = 3.0; // paper units
 
 BOOL IsCutStart(long nKind) { return nKind == 26 || nKind == 48; }
@@ -82,7 +82,7 @@ double CDimLineDavaro::DimLineToOnLine(double dLen, const CString& sUpperIn, con
 		if (bCut)
 		{
 			// A 45° slash across the line end.
-			const double c = std::cos(kPi / 4), s = std::sin(kPi / 4);
+			const double c = std::cos(kPiDimLine / 4), s = std::sin(kPiDimLine / 4);
 			const CDPoint u(dir.x * c - dir.y * s, dir.x * s + dir.y * c);
 			const CDPoint h = u * (kSlashLen * m_dScaleDim / 2);
 			LineTo(p.x - h.x, p.y - h.y, p.x + h.x, p.y + h.y);
@@ -105,7 +105,7 @@ double CDimLineDavaro::DimLineToOnLine(double dLen, const CString& sUpperIn, con
 		sUpper = CProgramSettingMng::Comma(std::fabs(dLen));
 	const double sm = (s0 + s1) / 2;
 	const CDPoint dirMid = GetDirOnLine(sm);
-	double dAngle = std::atan2(dirMid.y, dirMid.x) * 180.0 / kPi;
+	double dAngle = std::atan2(dirMid.y, dirMid.x) * 180.0 / kPiDimLine;
 	// Texts read from below or from the right.
 	if (dAngle > 90.0 + 1e-9 || dAngle <= -90.0 + 1e-9)
 		dAngle += 180.0;

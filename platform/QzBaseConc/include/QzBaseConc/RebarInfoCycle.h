@@ -27,7 +27,7 @@ public:
 	// Total length of the segments above.  The flag is accepted and not
 	// used.
 	double GetLength(BOOL bUnused = FALSE) const;
-	// Length of the middle part (second → third point) of a bent bar; 0 for
+	// Length of the middle leg (second → third point) of a bent bar; 0 for
 	// a straight bar or one drawn from its own segments.  The flag is
 	// accepted and not used.
 	double GetLengthMid(BOOL bUnused = FALSE) const;

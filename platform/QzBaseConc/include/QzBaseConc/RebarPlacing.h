@@ -57,10 +57,10 @@ public:
 	CDPoint RotateXy(const CDPoint& pt, const CDPoint& centre, double dDegree, int nFlag) const;
 
 	// ---- segment clipping and edges ------------------------------------------
-	// Keeps the parts of the segments inside the area (a closed polygon given
+	// Keeps what lies of the segments inside the area (a closed polygon given
 	// by its sides in order; at least three sides): each segment is cut at
-	// the area's sides and the pieces whose middle lies inside (on a side
-	// counts as inside) stay, in order.  bInside FALSE keeps the parts
+	// the area's sides and the stretches whose middle lies inside (on a side
+	// counts as inside) stay, in order.  bInside FALSE keeps what lies
 	// outside instead.  An area of fewer than three sides leaves the
 	// segments as they are.
 	void GetTvArrayByCrossVectorArrayArea(CTwinVectorArray& tvArr, const CTwinVectorArray& tvArrArea, BOOL bInside);
@@ -74,10 +74,10 @@ public:
 	void TrimVectorArrayByLine(CTwinVectorArray& tvArr, const CDPoint& p1, const CDPoint& p2, int nSide,
 	                           BOOL bTrim, BOOL bUnused);
 	// Splits the segments around the horizontal band between rect.top and
-	// rect.bottom (either order): part 1 receives what lies above the band,
-	// part 2 what lies below; the band itself is left out.  Parts are
-	// emptied first.  FALSE (parts left empty) when the band has no height,
-	// when nothing of the segments lies inside it, or when either part
+	// rect.bottom (either order): the first list receives what lies above the band,
+	// the second what lies below; the band itself is left out.  Both are
+	// emptied first.  FALSE (both left empty) when the band has no height,
+	// when nothing of the segments lies inside it, or when either list
 	// would stay empty: the caller then draws the segments whole.  The flag
 	// and the gap are accepted and not used.
 	BOOL CuttingHorRange(const CTwinVectorArray& tvArr, const CDRect& rect, CTwinVectorArray& tvArrPart1,

@@ -1,0 +1,45 @@
+#pragma once
+// The main-bar dimension rows of the deck's longitudinal section: the
+// groups of equal spacing along one span, the whole slab or a slab-end
+// detail, each with the overall row one level further out.  Section
+// coordinates: x along the slab from its start, y up with 0 at the slab
+// top.  The rows set no element: the caller applies the dimension element.
+
+#include <mfc/Afx.h>
+
+#include <Davaro/Davaro.h>
+#include <DavaroGeo/DPointArray.h>
+#include <DavaroGeo/DoubleArray.h>
+
+#include <cstdint>
+
+class CDataManage;
+
+class CDimDBDeckBaseJong
+{
+public:
+	explicit CDimDBDeckBaseJong(CDataManage* pDataManage);
+	virtual ~CDimDBDeckBaseJong();
+
+	// Layer mask: 0x1 upper layer, 0x2 lower layer (upper rows first); 0
+	// draws nothing.  bAll: the whole slab instead of the span.
+	void DimJongTotal(CDavaro* pDom, long nJigan, int64_t nLayerMask, long nJongBasePos, BOOL bAll);
+	// The same for the end detail at the slab start (bStt) or end.
+	void DimJongDanbuDetail(CDavaro* pDom, BOOL bStt, int64_t nLayerMask, long nJongBasePos);
+
+	// One layer's rows over the span range (or the whole slab): the groups
+	// whose start or end lies in the range (the longest group when none),
+	// the row through the real bar positions within the range, and the
+	// overall row labelled with the total slab length.  sName is not drawn.
+	void DimBaseJong(CDavaro* pDom, long nJigan, long nJongBasePos, CDPointArray& arrDim, CDoubleArray& arrReal,
+	                 CString sName, BOOL bUpper, long nDan, BOOL bAll);
+	// The same over the end detail range (slab end to 2000 past the taper).
+	void DimBaseJongDanbuDetail(CDavaro* pDom, BOOL bStt, long nJongBasePos, CDPointArray& arrDim,
+	                            CDoubleArray& arrReal, CString sName, BOOL bUpper, long nDan);
+
+protected:
+	void DrawRows(CDavaro* pDom, double x0, double x1, CDPointArray& arrDim, CDoubleArray& arrReal, BOOL bUpper,
+	              long nDan, BOOL bDetail, long nJongBasePos);
+
+	CDataManage* m_pDataManage; // not owned
+};

@@ -1,0 +1,362 @@
+// The deck's dimension rows on the plate-girder sample bridge with its
+// generated bar layout: the plan rows along and across the bridge and the
+// longitudinal-section rows.
+#include "VelmoDBDraw/deckrebar/DimDBDeckBaseJong.h"
+#include "VelmoDBDraw/deckrebar/DimDBDeckBasePlan.h"
+
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/deckdata/RimvoBridge.h"
+#include "VelmoData/deckdata/RimvoData.h"
+#include "VelmoDBDraw/deckrebar/tests/DeckDrawFixture.h"
+
+#include <Davaro/DrawEntities.h>
+#include <DelvoConfig/ProgramSettingMng.h>
+#include <Trasso/LineInfoApp.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace deck_dim_rows_bridge_test
+{
+struct DimRowsBridge
+{
+	std::unique_ptr<CDataManage> pDM;
+	CDararIzidurApp* pBridge = nullptr;
+	CRimvoData* pDeck = nullptr;
+};
+
+// The sample bridge of the deck drawing tests with its generated deck data.
+DimRowsBridge MakeDimRowsBridge(double dSkewDeg = 90.0)
+{
+	velmo_test::DeckDrawBridge d = velmo_test::MakeGirderDeckDraw(dSkewDeg);
+	DimRowsBridge b;
+	b.pBridge = d.pBridge;
+	b.pDeck = d.pDeck;
+	b.pDM = std::move(d.pDM);
+	return b;
+}
+
+std::vector<std::string> RowTexts(const CDavaro& dom)
+{
+	std::vector<std::string> out;
+	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+		out.push_back((LPCTSTR) static_cast<CObText*>(p)->m_sText);
+	return out;
+}
+
+bool HasText(const CDavaro& dom, const CString& s)
+{
+	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+		if (static_cast<CObText*>(p)->m_sText == s)
+			return true;
+	return false;
+}
+
+// Lines at 45° of 3 paper units: the slashes of cut row ends.
+long CountCutSlashes(const CDavaro& dom)
+{
+	long n = 0;
+	for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+	{
+		const CObLine* l = static_cast<CObLine*>(p);
+		const double dx = std::fabs(l->m_EndPoint.x - l->m_SttPoint.x), dy = std::fabs(l->m_EndPoint.y - l->m_SttPoint.y);
+		if (std::fabs(dx - dy) < 1e-6 && std::fabs(l->GetLength() - 3 * dom.GetScaleDim()) < 1e-6)
+			++n;
+	}
+	return n;
+}
+
+// The y of the lines at least dMinLen long parallel to x.
+std::vector<double> LongRowLines(const CDavaro& dom, double dMinLen)
+{
+	std::vector<double> ys;
+	for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+	{
+		const CObLine* l = static_cast<CObLine*>(p);
+		if (std::fabs(l->m_EndPoint.y - l->m_SttPoint.y) < 1e-6 && l->GetLength() >= dMinLen)
+			ys.push_back(l->m_SttPoint.y);
+	}
+	std::sort(ys.begin(), ys.end());
+	ys.erase(std::unique(ys.begin(), ys.end(), [](double a, double b) { return std::fabs(a - b) < 1e-6; }),
+	         ys.end());
+	return ys;
+}
+} // namespace deck_dim_rows_bridge_test
+
+using namespace deck_dim_rows_bridge_test;
+
+TEST(DeckPlanRows, SpanPageRowsOnBothSides)
+{
+	DimRowsBridge b = MakeDimRowsBridge();
+	CPlateGirderApp* pGir = b.pBridge->GetGirder(0);
+	CPlateBasicIndex* pBxStt = pGir->GetBxOnJijum(1);
+	CPlateBasicIndex* pBxEnd = pGir->GetBxOnJijum(2);
+	ASSERT_NE(pBxStt, nullptr);
+	ASSERT_NE(pBxEnd, nullptr);
+	CDimDBDeckBasePlan plan(b.pDM.get());
+	const double dSpan = pBxEnd->GetStation() - pBxStt->GetStation();
+
+	CDavaro left;
+	plan.DimPyungTotal(&left, pBxStt, pBxEnd, 0x4001, 1, 1, "", 1);
+	CDavaro right;
+	plan.DimPyungTotal(&right, pBxStt, pBxEnd, 0x8002, 0, 1, "", 1);
+	for (CDavaro* pDom : {&left, &right})
+	{
+		// The main-bar group and the total both span the two Bx: each is
+		// one dimension cut at both ends.
+		EXPECT_EQ(RowTexts(*pDom).size(), 2u);
+		EXPECT_EQ(CountCutSlashes(*pDom), 4);
+	}
+	// The totals name the slab length along the side-bar lines.
+	CDoubleArray totL, totR;
+	plan.GetDimArrayTotal(pBxStt, pBxEnd, totL, 0x4000);
+	plan.GetDimArrayTotal(pBxStt, pBxEnd, totR, 0x8000);
+	ASSERT_EQ(totL.GetSize(), 2);
+	EXPECT_GT(totL[1], 100000.0);
+	EXPECT_TRUE(HasText(left, CProgramSettingMng::Comma(totL[1])));
+	EXPECT_TRUE(HasText(right, CProgramSettingMng::Comma(totR[1])));
+
+	// Left rows lie on one side of the girders, right rows on the other,
+	// and the total row one level beyond the main-bar row.
+	const std::vector<double> yl = LongRowLines(left, dSpan - 1.0);
+	const std::vector<double> yr = LongRowLines(right, dSpan - 1.0);
+	ASSERT_FALSE(yl.empty());
+	ASSERT_FALSE(yr.empty());
+	const CDPoint g0 = b.pBridge->GetLineInfoApp()->GetXyLineDis(pBxStt->GetStation(), pGir->m_dGirderCenter);
+	const CDPoint gN = b.pBridge->GetLineInfoApp()->GetXyLineDis(
+	    pBxStt->GetStation(), b.pBridge->GetGirder(b.pBridge->GetGirdersu() - 1)->m_dGirderCenter);
+	const double dSideL = g0.y - gN.y > 0 ? 1.0 : -1.0; // the left side's sign in y
+	for (double y : yl)
+		EXPECT_GT((y - g0.y) * dSideL, 0.0);
+	for (double y : yr)
+		EXPECT_LT((y - gN.y) * dSideL, 0.0);
+	CDavaro totalOnly;
+	plan.DimPyungTotal(&totalOnly, pBxStt, pBxEnd, 0x4000, 1, 1, "", 1);
+	const std::vector<double> yt = LongRowLines(totalOnly, dSpan - 1.0);
+	ASSERT_EQ(yt.size(), 1u);
+	const double dLevel = totalOnly.GetDimLevelDis() * totalOnly.GetScaleDim();
+	const double dOuter = dSideL > 0 ? yl.back() : yl.front();
+	EXPECT_NEAR(std::fabs(dOuter - yt[0]), dLevel, 1e-6);
+}
+
+TEST(DeckPlanRows, MainBarListsAndBlockOuts)
+{
+	DimRowsBridge b = MakeDimRowsBridge();
+	CPlateGirderApp* pGir = b.pBridge->GetGirder(0);
+	CPlateBasicIndex* pBxStt = pGir->GetBxOnJijum(0);
+	CPlateBasicIndex* pBxSlabEnd = pGir->GetBxByStation(pGir->GetSSS(OFF_END_SLAB), BX_END_SLAB);
+	ASSERT_NE(pBxSlabEnd, nullptr);
+	ASSERT_TRUE(pBxSlabEnd->IsState(BX_END_SLAB));
+	CDimDBDeckBasePlan plan(b.pDM.get());
+	const double dCover = b.pDeck->m_dCoverSd;
+	const CDPointArray& genUpper = b.pDeck->m_arrCTCMainRebarDim[0];
+	const CDPointArray& genLower = b.pDeck->m_arrCTCMainRebarDim[3];
+	b.pDeck->m_bInstallMainRebarAtBlockOut = 1;
+	CDPointArray upper, lower;
+	plan.GetDimArrayMainRebar(pBxStt, pBxSlabEnd, upper, 1, 1, 0);
+	plan.GetDimArrayMainRebar(pBxStt, pBxSlabEnd, lower, 0, 1, 0);
+	// The upper layer: block-out entries of 0 with the flag, the covers
+	// and the general groups; the lower layer has no block-out entries.
+	ASSERT_EQ(upper.GetSize(), genUpper.GetSize() + 4);
+	EXPECT_EQ(upper[0], CDPoint(1, 0));
+	EXPECT_EQ(upper[1], CDPoint(1, dCover));
+	EXPECT_EQ(upper[upper.GetSize() - 2], CDPoint(1, dCover));
+	EXPECT_EQ(upper[upper.GetSize() - 1], CDPoint(1, 0));
+	ASSERT_EQ(lower.GetSize(), genLower.GetSize() + 2);
+	EXPECT_EQ(lower[0], CDPoint(1, dCover));
+	// A support Bx at the end adds nothing for the slab end; every list starts at the
+	// slab start whatever the start Bx.
+	CDPointArray fromSpan;
+	plan.GetDimArrayMainRebar(pGir->GetBxOnJijum(1), pGir->GetBxOnJijum(2), fromSpan, 0, 1, 0);
+	ASSERT_EQ(fromSpan.GetSize(), genLower.GetSize() + 1);
+	EXPECT_EQ(fromSpan[0], lower[0]);
+}
+
+TEST(DeckPlanRows, RowsAcrossTheSlab)
+{
+	DimRowsBridge b = MakeDimRowsBridge();
+	CPlateBasicIndex* pBx = b.pBridge->GetGirder(0)->GetBxOnJijum(0);
+	CDimDBDeckBasePlan plan(b.pDM.get());
+	CDPointArray* pLower = b.pDeck->GetCTCBeryukRebar(1, FALSE);
+	ASSERT_NE(pLower, nullptr);
+	pLower->RemoveAll();
+	pLower->Add(CDPoint(5, 400));
+	pLower->Add(CDPoint(6, 400));
+	pLower->Add(CDPoint(1, 300));
+	CDavaro dom;
+	plan.DimPyungHDan(&dom, pBx, 0x1, 1, 2);
+	const CString sCover = CProgramSettingMng::Comma(b.pDeck->m_dCoverSd);
+	EXPECT_TRUE(HasText(dom, sCover + "(하면)"));
+	EXPECT_TRUE(HasText(dom, "5@400"));
+	EXPECT_TRUE(HasText(dom, "=2,000"));
+	EXPECT_TRUE(HasText(dom, "6@400=2,400"));
+	EXPECT_TRUE(HasText(dom, "300"));
+
+	// The total row: one dimension of the slab width, no covers.
+	CDavaro total;
+	plan.DimPyungHDan(&total, pBx, 0x4, 1, 2);
+	const double dWidth = b.pBridge->GetDisSlabRightDom(pBx) - b.pBridge->GetDisSlabLeftDom(pBx);
+	EXPECT_EQ(RowTexts(total), (std::vector<std::string>{(LPCTSTR)CProgramSettingMng::Comma(dWidth)}));
+
+	// Lower-layer and total rows alone: the total one level further out
+	// than drawn first at the same start level.
+	CDavaro both, alone;
+	plan.DimPyungHDan(&both, pBx, 0x5, 1, 2);
+	plan.DimPyungHDan(&alone, pBx, 0x4, 1, 3);
+	auto textX = [&](const CDavaro& d) {
+		for (CDrawObject* p : d.GetObjectList(ETT_TEXT))
+			if (static_cast<CObText*>(p)->m_sText == CProgramSettingMng::Comma(dWidth))
+				return static_cast<CObText*>(p)->m_Pos;
+		return CVector();
+	};
+	EXPECT_NEAR(textX(both).x, textX(alone).x, 1e-6);
+	EXPECT_NEAR(textX(both).y, textX(alone).y, 1e-6);
+
+	// A requested row whose list is empty draws nothing but keeps its level.
+	pLower->RemoveAll();
+	CDavaro emptyLower;
+	plan.DimPyungHDan(&emptyLower, pBx, 0x5, 1, 2);
+	EXPECT_EQ(RowTexts(emptyLower), RowTexts(alone));
+	EXPECT_NEAR(textX(emptyLower).x, textX(alone).x, 1e-6);
+}
+
+TEST(DeckJongRows, LayersOrderLevelsAndLowerRowDepth)
+{
+	DimRowsBridge b = MakeDimRowsBridge();
+	CDimDBDeckBaseJong jong(b.pDM.get());
+	CDavaro none;
+	jong.DimJongTotal(&none, 1, 0, 0, FALSE);
+	EXPECT_TRUE(none.GetEttList().empty());
+
+	CDavaro upper, lower, both;
+	jong.DimJongTotal(&upper, 1, 1, 0, FALSE);
+	jong.DimJongTotal(&lower, 1, 2, 0, FALSE);
+	jong.DimJongTotal(&both, 1, 3, 0, FALSE);
+	std::vector<std::string> want = RowTexts(upper);
+	const std::vector<std::string> tl = RowTexts(lower);
+	want.insert(want.end(), tl.begin(), tl.end());
+	EXPECT_EQ(RowTexts(both), want);
+	ASSERT_FALSE(RowTexts(upper).empty());
+	// The overall row names the whole slab length.
+	EXPECT_TRUE(HasText(upper, CProgramSettingMng::Comma(b.pDeck->GetLengthSlabTotal(0))));
+
+	// Upper rows stand above y = 0, lower rows below the slab bottom at the
+	// start taper.
+	const CRimvoBridge::SlabDims dims = b.pDeck->GetBridgeLink()->GetSlabDims();
+	const double dBottom = -dims.dT - dims.dDs;
+	for (CDrawObject* p : upper.GetObjectList(ETT_LINE))
+		EXPECT_GE(static_cast<CObLine*>(p)->m_SttPoint.y, -1e-6);
+	double dTop = -1e300;
+	for (CDrawObject* p : lower.GetObjectList(ETT_LINE))
+		dTop = std::max({dTop, static_cast<CObLine*>(p)->m_SttPoint.y, static_cast<CObLine*>(p)->m_EndPoint.y});
+	EXPECT_LE(dTop, dBottom + 1e-6);
+
+	// The end detail draws the same way at the slab end.
+	CDavaro detail;
+	jong.DimJongDanbuDetail(&detail, FALSE, 2, 0);
+	for (CDrawObject* p : detail.GetObjectList(ETT_LINE))
+		EXPECT_LE(static_cast<CObLine*>(p)->m_SttPoint.y, dBottom + 1e-6);
+	EXPECT_FALSE(detail.GetObjectList(ETT_TEXT).empty());
+}
+
+namespace deck_dim_rows_bridge_test
+{
+// The gap along x between a left and a right row across the slab at the
+// slab start Bx: the left row stands at the earlier edge station, the right
+// row at the later one, so the skew opens the gap by the width × cot(skew).
+double GapBetweenRowsAcross(double dSkewDeg)
+{
+	DimRowsBridge b = MakeDimRowsBridge(dSkewDeg);
+	CPlateGirderApp* pGir = b.pBridge->GetGirder(0);
+	CPlateBasicIndex* pBx = pGir->GetBxByStation(pGir->GetSSS(OFF_STT_SLAB), BX_STT_SLAB);
+	EXPECT_NE(pBx, nullptr);
+	CDimDBDeckBasePlan plan(b.pDM.get());
+	CDavaro left, right;
+	plan.DimPyungHDan(&left, pBx, 7, 1, 2);
+	plan.DimPyungHDan(&right, pBx, 7, 0, 2);
+	double dLeftMax = -1e300, dRightMin = 1e300;
+	for (CDrawObject* p : left.GetObjectList(ETT_LINE))
+		dLeftMax = std::max({dLeftMax, static_cast<CObLine*>(p)->m_SttPoint.x, static_cast<CObLine*>(p)->m_EndPoint.x});
+	for (CDrawObject* p : right.GetObjectList(ETT_LINE))
+		dRightMin = std::min({dRightMin, static_cast<CObLine*>(p)->m_SttPoint.x, static_cast<CObLine*>(p)->m_EndPoint.x});
+	return dRightMin - dLeftMax;
+}
+} // namespace deck_dim_rows_bridge_test
+
+TEST(DeckPlanRows, SkewedSlabRowsAcrossStandAtTheOuterEdgeStations)
+{
+	const double dSquare = GapBetweenRowsAcross(90.0);
+	const double dSkew = GapBetweenRowsAcross(60.0);
+	// Slab width 11,500 at 60 degrees: 11,500 / tan 60 = 6,640 apart more.
+	EXPECT_GT(dSquare, 0.0);
+	EXPECT_NEAR(dSkew - dSquare, 11500.0 / std::tan(60.0 * M_PI / 180.0), 50.0);
+}
+
+TEST(DeckPlanRows, JointEndCutsNoGroup)
+{
+	DimRowsBridge b = MakeDimRowsBridge();
+	CPlateGirderApp* pGir = b.pBridge->GetGirder(0);
+	CPlateBasicIndex* pBxStt = pGir->GetBxOnJijum(2);
+	CPlateBasicIndex* pBxJointEnd = pGir->GetBxByStation(pGir->GetSSS(OFF_END_SLAB), BX_END_SLAB);
+	ASSERT_NE(pBxJointEnd, nullptr);
+	ASSERT_TRUE(pBxJointEnd->IsState(BX_END_JOINT));
+	CDimDBDeckBasePlan plan(b.pDM.get());
+	// To a joint end the row is cut only where it enters the page; to the
+	// last support the long group is cut at both ends.
+	CDavaro toJoint, toSupport;
+	plan.DimPyungTotal(&toJoint, pBxStt, pBxJointEnd, 0x2, 0, 1, "", 1);
+	plan.DimPyungTotal(&toSupport, pBxStt, pGir->GetBxOnJijum(3), 0x2, 0, 1, "", 1);
+	EXPECT_EQ(CountCutSlashes(toJoint), 1);
+	EXPECT_EQ(CountCutSlashes(toSupport), 2);
+}
+
+namespace deck_dim_rows_bridge_test
+{
+// The upper and lower texts of one longitudinal row of the given groups
+// over the whole slab, with the drawing's text height.
+std::vector<std::string> JongRowTexts(DimRowsBridge& b, std::vector<CDPoint> groups, double dTextHeight)
+{
+	CDimDBDeckBaseJong jong(b.pDM.get());
+	CDPointArray dim;
+	CDoubleArray real;
+	for (const CDPoint& g : groups)
+	{
+		dim.Add(g);
+		real.Add(g.x * g.y);
+	}
+	CDavaro dom;
+	dom.SetTextHeight(dTextHeight);
+	jong.DimBaseJong(&dom, 0, 0, dim, real, "MAIN REBAR", TRUE, 1, TRUE);
+	return RowTexts(dom);
+}
+
+size_t CountOf(const std::vector<std::string>& v, const char* s) { return (size_t)std::count(v.begin(), v.end(), s); }
+} // namespace deck_dim_rows_bridge_test
+
+TEST(DeckJongRows, NarrowSinglesAlternateAndWideGroupsSplit)
+{
+	DimRowsBridge b = MakeDimRowsBridge();
+	// Three singles of 50 whose number is wider than 50: above, below
+	// (a blank label above), above.
+	const std::vector<std::string> singles = JongRowTexts(b, {{1, 50}, {1, 50}, {1, 50}}, 40);
+	EXPECT_EQ(CountOf(singles, "50"), 3u);
+	EXPECT_EQ(CountOf(singles, " "), 1u);
+	// 5 × 200: the full text is too wide, the short one fits.
+	const std::vector<std::string> split = JongRowTexts(b, {{5, 200}}, 150);
+	EXPECT_EQ(CountOf(split, "5@200"), 1u);
+	EXPECT_EQ(CountOf(split, "=1,000"), 1u);
+	// Even the short text is too wide: a blank label, the full text below.
+	const std::vector<std::string> below = JongRowTexts(b, {{5, 200}}, 300);
+	EXPECT_EQ(CountOf(below, "5@200=1,000"), 1u);
+	EXPECT_EQ(CountOf(below, "5@200"), 0u);
+	// A count of 1 writes the spacing alone.
+	const std::vector<std::string> one = JongRowTexts(b, {{1, 2000}}, 2.5);
+	EXPECT_EQ(CountOf(one, "2,000"), 1u);
+}
