@@ -14,6 +14,7 @@ namespace draw_db_deck
 const char* const kBarDotBlock = "CSBSEC1";
 constexpr double kBarDotScale = 25.0;
 constexpr double kBarDotShift = 11.25;
+constexpr double kMaxDotsInRow = 100000.0;
 }  // namespace draw_db_deck
 
 CDrawDBDeck::CDrawDBDeck(CDataManage* pDataManage)
@@ -96,6 +97,7 @@ void CDrawDBDeck::DrawPointRebar(CDavaro* pDom, CDPoint xy, long nSide, double)
 long CDrawDBDeck::DrawPointRebarByLine(CDavaro* pDom, CDPoint xyStt, CDPoint xyEnd, double dSpace, long nSide,
                                        double dMinDist, CDPoint& xyFirst, CDPoint& xyLast)
 {
+	using namespace draw_db_deck;
 	if (pDom == nullptr || !(dSpace > 0.0))
 		return 0;
 	const CDPoint d = xyEnd - xyStt;
@@ -103,6 +105,10 @@ long CDrawDBDeck::DrawPointRebarByLine(CDavaro* pDom, CDPoint xyStt, CDPoint xyE
 	const CDPoint u = len > 0.0 ? d / len : CDPoint(0.0, 0.0);
 	const double ratio = len / dSpace;
 	if (!std::isfinite(ratio))
+		return 0;
+	// More positions than any deck holds means a spacing given in the wrong
+	// unit: nothing is drawn rather than millions of dots.
+	if (ratio > kMaxDotsInRow)
 		return 0;
 	const long nPos = static_cast<long>(std::floor(ratio + 1e-9)) + 1;
 	long nDrawn = 0;

@@ -101,7 +101,9 @@ public:
 	// Dots every dSpace from xyStt towards xyEnd (integer part of the
 	// length over the spacing, plus one positions) whose distance from the
 	// start is at least dMinDist; the first and last dot positions go to
-	// the out points (untouched when none is drawn).  Returns the count.
+	// the out points (untouched when none is drawn).  Returns the count; a
+	// spacing that is not positive or gives more than 100,000 positions
+	// draws nothing.
 	long DrawPointRebarByLine(CDavaro* pDom, CDPoint xyStt, CDPoint xyEnd, double dSpace, long nSide,
 	                          double dMinDist, CDPoint& xyFirst, CDPoint& xyLast);
 	// Each segment as a line (CQzBaseDrawStd::DrawTvArray, numbers passed on).

@@ -348,6 +348,9 @@ void CDxfReader::ReadEntities(CDavaroBase& target)
 				continue;
 			CObAttdef* a = new CObAttdef;
 			Props(a, g, m_sDamage);
+			CVector align;
+			bool bAlignPoint = false;
+			long nHorz = 0;
 			for (const DXFTAG& t : g)
 			{
 				switch (t.code)
@@ -355,7 +358,13 @@ void CDxfReader::ReadEntities(CDavaroBase& target)
 				case 10: a->m_Pos.x = D(t.value); break;
 				case 20: a->m_Pos.y = D(t.value); break;
 				case 30: a->m_Pos.z = D(t.value); break;
+				case 11: align.x = D(t.value); bAlignPoint = true; break;
+				case 21: align.y = D(t.value); break;
+				case 31: align.z = D(t.value); break;
 				case 40: a->m_dHeight = D(t.value); break;
+				case 41: a->m_Style.m_dWidthFactor = D(t.value); break;
+				case 72: nHorz = std::atol(t.value.c_str()); break;
+				case 74: a->m_Style.m_nAlignVert = std::atol(t.value.c_str()); break;
 				case 1: a->m_sValue = S(t.value); break;
 				case 2: a->m_sTag = S(t.value); break;
 				case 7: a->m_Style.m_sStyle = S(t.value); break;
@@ -363,6 +372,11 @@ void CDxfReader::ReadEntities(CDavaroBase& target)
 				default: break;
 				}
 			}
+			// Aligned attributes are placed by their alignment point, as texts.
+			a->m_Style.m_nAlignHorz =
+			    nHorz == 2 ? DAVARO_TA_RIGHT : (nHorz == 1 || nHorz == 4) ? DAVARO_TA_CENTER : DAVARO_TA_LEFT;
+			if ((nHorz || a->m_Style.m_nAlignVert) && bAlignPoint)
+				a->m_Pos = align;
 			a->m_Pos2 = a->m_Pos;
 			a->m_Style.m_dHeight = a->m_dHeight;
 			pOpenInsert->m_Attribs.emplace_back(a);
@@ -454,7 +468,9 @@ CDrawObject* CDxfReader::MakeEntity(const std::string& type, const std::vector<D
 		t.m_Style.m_sStyle = st.IsEmpty() ? CString("STANDARD") : st;
 		const long h = inum(72, 0);
 		t.m_Style.m_nAlignHorz = h == 2 ? DAVARO_TA_RIGHT : (h == 1 || h == 4) ? DAVARO_TA_CENTER : DAVARO_TA_LEFT;
-		t.m_Style.m_nAlignVert = inum(73, 0);
+		// Attribute definitions keep their vertical alignment in 74 (73 is
+		// their field length).
+		t.m_Style.m_nAlignVert = inum(type == "ATTDEF" ? 74 : 73, 0);
 		if (h || t.m_Style.m_nAlignVert)
 		{
 			// Aligned texts are placed by their alignment point.

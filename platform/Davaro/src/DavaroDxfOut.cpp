@@ -151,6 +151,9 @@ private:
 	void Entity(const CDrawObject* p, const CDavaroBase& d, unsigned long owner);
 	void EntHead(const char* type, const CDrawObject* p, unsigned long owner, const char* subclass);
 	void TextEnt(const CObText* t, unsigned long owner);
+	// Width factor, alignment and alignment point of an attribute (in the
+	// text part); returns the vertical alignment written after the tag.
+	long AttribAlign(const CObAttdef* a);
 	void HatchEnt(const CObHatch* h, unsigned long owner);
 	void Objects();
 	std::string LTypeName(const CString& s)
@@ -469,6 +472,21 @@ void CDxfWriter::EntHead(const char* type, const CDrawObject* p, unsigned long o
 		Tag(100, subclass);
 }
 
+long CDxfWriter::AttribAlign(const CObAttdef* a)
+{
+	if (a->m_Style.m_dWidthFactor != 1.0 && a->m_Style.m_dWidthFactor > 0.0)
+		Dbl(41, a->m_Style.m_dWidthFactor);
+	const long al = DavaroHorzAlign(a->m_Style.m_nAlignHorz);
+	const long h = al == DAVARO_TA_RIGHT ? 2 : al == DAVARO_TA_CENTER ? 1 : 0;
+	const long v = std::clamp(a->m_Style.m_nAlignVert, 0L, 3L);
+	if (h || v)
+	{
+		Int(72, h);
+		Pt(11, a->m_Pos);
+	}
+	return v;
+}
+
 void CDxfWriter::TextEnt(const CObText* t, unsigned long owner)
 {
 	EntHead("TEXT", t, owner, "AcDbText");
@@ -673,10 +691,13 @@ void CDxfWriter::Entity(const CDrawObject* p, const CDavaroBase&, unsigned long 
 		if (a->m_Style.m_dAngle != 0.0)
 			Dbl(50, a->m_Style.m_dAngle);
 		Style(a->m_Style.m_sStyle);
+		const long v = AttribAlign(a);
 		Tag(100, "AcDbAttributeDefinition");
 		Str(3, a->m_sPrompt.IsEmpty() ? a->m_sTag : a->m_sPrompt);
 		Name(2, a->m_sTag);
 		Int(70, 0);
+		if (v)
+			Int(74, v);
 		break;
 	}
 	case ETT_INSERT:
@@ -704,9 +725,12 @@ void CDxfWriter::Entity(const CDrawObject* p, const CDavaroBase&, unsigned long 
 			if (a->m_Style.m_dAngle != 0.0)
 				Dbl(50, a->m_Style.m_dAngle);
 			Style(a->m_Style.m_sStyle);
+			const long v = AttribAlign(a.get());
 			Tag(100, "AcDbAttribute");
 			Name(2, a->m_sTag);
 			Int(70, 0);
+			if (v)
+				Int(74, v);
 		}
 		Tag(0, "SEQEND");
 		Handle(NewHandle());

@@ -132,7 +132,7 @@ BOOL CDelvoOptionStd::SetEnvType(CDavaro* pDom, long nElement, long nVariant, lo
 	if (!pDom)
 		return FALSE;
 	const DELVO_ELEMENT_STYLE s = GetElementStyle(nElement, nVariant);
-	pDom->SetLayer(s.m_sLayer, s.m_nColor, s.m_sLineType);
+	pDom->SetLayer(GetPrefixedLayer(s.m_sLayer), s.m_nColor, s.m_sLineType);
 	// Colour and line type come from the layer unless the call overrides them.
 	pDom->SetLineColor(nLast >= 0 ? nLast : -1);
 	pDom->SetTextColor(-1);

@@ -40,15 +40,16 @@ void DrawLengthText(CDavaro* pDom, CDPoint ptSymbol, const CString& sMark, doubl
 	pDom->SetTextOut(old);
 }
 
-// The symbol right (nSide 0) or left (nSide 1) of pt; returns the point the
-// symbol was inserted at.
-CDPoint PlaceSymbol(CDavaro* pDom, CDPoint pt, const CString& sMark, const CString& sDia, long nSide)
+// The symbol right (nSide 0) or left (nSide 1) of pt, with the "L=" text of
+// a bar length above 0 under its diameter text.
+void PlaceSymbol(CDavaro* pDom, CDPoint pt, const CString& sMark, const CString& sDia, long nSide,
+                 double dLengthRebar = 0.0)
 {
 	CDPoint at = pt;
 	if (nSide == 1)
 		at.x -= pDom->Always(SymbolWidth(CConcSymbol::GetMarkSymbolName(sMark)));
+	DrawLengthText(pDom, at, sMark, dLengthRebar);
 	CConcSymbol::InsertMarkSymbol(pDom, at, sMark, sDia, FALSE);
-	return at;
 }
 }  // namespace conc_symbol_marks
 
@@ -100,9 +101,9 @@ void CConcSymbol::RebarMarkLineSide(CDavaro* pDom, CDPoint xy, const CString& sM
 namespace conc_symbol_marks
 {
 // Mark line with ticks (when dLength > 0), vertical leader from its middle
-// up (dUp > 0) or down, symbol at the leader's end; returns the symbol point.
-CDPoint DrawUpperLower(CConcSymbol& sym, CDavaro* pDom, CDPoint xy, const CString& sMark, const CString& sDia,
-                       long nSide, double dLength, bool bLine, double dSign)
+// up (dSign > 0) or down, symbol at the leader's end.
+void DrawUpperLower(CConcSymbol& sym, CDavaro* pDom, CDPoint xy, const CString& sMark, const CString& sDia,
+                    long nSide, double dLength, bool bLine, double dSign, double dLengthRebar = 0.0)
 {
 	CDPoint foot = xy;
 	if (bLine && dLength > 0.0)
@@ -115,7 +116,7 @@ CDPoint DrawUpperLower(CConcSymbol& sym, CDavaro* pDom, CDPoint xy, const CStrin
 	}
 	const CDPoint top(foot.x, foot.y + dSign * pDom->Always(CConcSymbol::kUpperRise));
 	pDom->LineTo(foot, top);
-	return PlaceSymbol(pDom, top, sMark, sDia, nSide == 1 ? 1 : 0);
+	PlaceSymbol(pDom, top, sMark, sDia, nSide == 1 ? 1 : 0, dLengthRebar);
 }
 }  // namespace conc_symbol_marks
 
@@ -139,8 +140,7 @@ void CConcSymbol::RebarMarkLineUpperEx(CDavaro* pDom, CDPoint xy, const CString&
 {
 	if (pDom == nullptr)
 		return;
-	const CDPoint at = DrawUpperLower(*this, pDom, xy, sMark, sDia, nSide, 0.0, false, 1.0);
-	DrawLengthText(pDom, at, sMark, dLengthRebar);
+	DrawUpperLower(*this, pDom, xy, sMark, sDia, nSide, 0.0, false, 1.0, dLengthRebar);
 }
 
 void CConcSymbol::RebarMarkLineLowerEx(CDavaro* pDom, CDPoint xy, const CString& sMark, const CString& sDia,
@@ -149,8 +149,7 @@ void CConcSymbol::RebarMarkLineLowerEx(CDavaro* pDom, CDPoint xy, const CString&
 {
 	if (pDom == nullptr)
 		return;
-	const CDPoint at = DrawUpperLower(*this, pDom, xy, sMark, sDia, nSide, 0.0, false, -1.0);
-	DrawLengthText(pDom, at, sMark, dLengthRebar);
+	DrawUpperLower(*this, pDom, xy, sMark, sDia, nSide, 0.0, false, -1.0, dLengthRebar);
 }
 
 namespace conc_symbol_marks

@@ -50,10 +50,47 @@ const char* const kBarLayer = "CS-BARX";
 const char* const kSymbolLayer = "CS-SYMB";
 const char* const kPlainSuffix = "-NOATTR";
 
+// The drawing state the symbol elements change; put back after they are
+// applied, so a caller drawing on in the same drawing keeps its style.
+struct SymbolSavedStyle
+{
+	CString sLayer, sLType, sFont;
+	long nLineColor = -1, nTextColor = -1, nEnvType = -1;
+	double dTextHeight = 0.0, dWidthFactor = 1.0;
+	explicit SymbolSavedStyle(const CDavaro& dom, const CDelvoOptionStd& opt)
+	    : sLayer(dom.GetsLayer()), sLType(dom.GetCurLType()), sFont(dom.GetFontStyle()),
+	      nLineColor(dom.GetLineColor()), nTextColor(dom.GetTextColor()), nEnvType(opt.GetEnvType()),
+	      dTextHeight(dom.GetTextHeight(FALSE)), dWidthFactor(dom.GetTextWidthFactor())
+	{
+	}
+	void Restore(CDavaro& dom, CDelvoOptionStd& opt) const
+	{
+		dom.SetLayer(sLayer);
+		dom.SetLineColor(nLineColor);
+		dom.SetTextColor(nTextColor);
+		dom.SetLineType(sLType);
+		if (!sFont.IsEmpty())
+			dom.SetFontStyle(sFont);
+		dom.SetTextHeight(dTextHeight);
+		dom.SetTextWidthFactor(dWidthFactor);
+		opt.RestoreEnvTypeMark(nEnvType);
+	}
+};
+
+// The symbol elements applied to the drawing (their layers enter its
+// table), with and without the layer prefix; the drawing's own style and
+// the option's current element are left as they were.
 void ApplySymbolElements(CDelvoOptionStd* pOpt, CDavaro* pDom)
 {
+	const SymbolSavedStyle saved(*pDom, *pOpt);
+	const CString sPrefix = pOpt->GetLayerPrefix();
 	for (long e : kSymbolElements)
 		pOpt->SetEnvType(pDom, e, 0, -1);
+	pOpt->SetLayerPrefix(CString());
+	for (long e : kSymbolElements)
+		pOpt->SetEnvType(pDom, e, 0, -1);
+	pOpt->SetLayerPrefix(sPrefix);
+	saved.Restore(*pDom, *pOpt);
 }
 
 // The first insert of the store that names the block: it carries the
@@ -109,9 +146,6 @@ CObInsert* CQzBaseDrawStd::InsertSymbol(const CDavaro* pStore, BOOL bUseBlock, C
 	{
 		ApplySymbolElements(pOpt, pDom);
 		sPrefix = pOpt->GetLayerPrefix();
-		pOpt->SetLayerPrefix(CString());
-		ApplySymbolElements(pOpt, pDom);
-		pOpt->SetLayerPrefix(sPrefix);
 	}
 	const CString sPlain = sName + kPlainSuffix;
 	if (!bUseBlock && !bForce && pStore->IsExistBlock(sPlain))

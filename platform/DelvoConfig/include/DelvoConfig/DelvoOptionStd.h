@@ -67,7 +67,7 @@ public:
 	// drawn next.  Variants: 22/1 flanges under the restraint concrete,
 	// 22/5 hidden plate edges (and the filler hatch of details), 40/3
 	// abutment and pier outlines, 36/4 the road centre line.  nLast >= 0
-	// replaces the colour index.  FALSE for an element without a style
+	// replaces the colour index.  The layer carries the layer prefix.  FALSE for an element without a style
 	// (the drawing then gets layer "0").
 	BOOL SetEnvType(CDavaro* pDom, long nElement, long nVariant = 0, long nLast = -1);
 	// The line type alone: 0 solid, 1 hidden, 2 dashed, 3 centre, 4 phantom,
@@ -75,6 +75,9 @@ public:
 	void SetEnvLType(CDavaro* pDom, long nType);
 	// The element last applied by SetEnvType (-1 before any).
 	long GetEnvType() const { return m_nCurEnvType.load(std::memory_order_relaxed); }
+	// Puts back the mark GetEnvType reads (after styling a drawing whose
+	// own style state the caller restores itself); nothing is applied.
+	void RestoreEnvTypeMark(long nElement) { m_nCurEnvType.store(nElement, std::memory_order_relaxed); }
 	static CString GetLineTypeName(long nType);
 
 	// The size text of a plate: the prefix, a blank and the width, thickness
