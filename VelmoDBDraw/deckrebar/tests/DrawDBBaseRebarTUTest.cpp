@@ -237,6 +237,15 @@ TEST_F(DrawTU, FaceDivisionLineOfSheetsAndPreviews)
 		EXPECT_NEAR(lo, 9800.0 - 100.0 + 50.0 - 1.5 * c.L, 1e-6);
 		EXPECT_NEAR(hi, 110200.0 + 100.0 - 50.0 + c.L + c.L / 3.0, 1e-6);
 	}
+	// With a girder on a line of its own the line, labels and arrows are missing.
+	CPlateGirderApp* pGir = m_pBridge->GetGirder(3);
+	CLineInfo* pOwn = pGir->GetLine();
+	pGir->SetLine(m_pTU->GetLineInfo(3));
+	ASSERT_TRUE(m_pBridge->IsExtLine(-1));
+	CDavaro dom;
+	draw.DrawUpDownLine(&dom, 1, 0);
+	pGir->SetLine(pOwn);
+	EXPECT_EQ(dom.GetEttCount(), 0);
 }
 
 // ---- Trims.
