@@ -111,7 +111,7 @@ void CDrawDBBaseRebarTU::DrawBincConcRebarAtJong(CDavaro* pDom, long nG, int bNo
 	if (groups.GetSize() > 0)
 		dot(x, y1 + Hs / 2.0, 8, v.dSt);
 
-	// Distribution bars of the girder's middle part.
+	// Distribution bars along the girder's middle stretch.
 	deck_tu_sections::DrawPolyline(&dom,
 	    deck_tu_sections::JongShape(pTU, nG, deck_tu_draw::TUName(deck_names::kFmtTUShapeTopMid, nG)));
 	const CDPointArray lower =
