@@ -92,10 +92,12 @@ protected:
 		CPlateBasicIndex* pBx = pGir->GetBxByStation(kSta, 0);
 		ASSERT_NE(pBx, nullptr);
 		const char* grades[] = {szUp, szLo, szWeb};
+		const double thick[] = {20, 30, 12};
 		for (long nKind = 0; nKind < 3; ++nKind)
 		{
 			ASSERT_NE(pBx->GetFactChain(nKind, FALSE), nullptr);
 			pBx->GetFactChain(nKind, FALSE)->m_strMaterial = grades[nKind];
+			pBx->GetFactChain(nKind, FALSE)->m_dThick = thick[nKind];
 		}
 	}
 
@@ -309,11 +311,13 @@ TEST_F(SectionNegativeTest, LoadBlockEdgeCases)
 TEST_F(SectionNegativeTest, AllowablesOfTheCompressionAndTensionFlanges)
 {
 	SetGrades("SM490", "SM490", "SM490");
+	dm.GetBridge()->m_dCrossBeamTerm = 5000;
 	const struct
 	{
 		double tl;
 		double fca;
 	} cases[] = {{30, 190}, {20, 161.247}};
+	double dFca1 = 0;
 	for (const auto& c : cases)
 	{
 		NewSection({{"DN_FLANGE_T1", c.tl}});
@@ -330,6 +334,12 @@ TEST_F(SectionNegativeTest, AllowablesOfTheCompressionAndTensionFlanges)
 		EXPECT_NEAR(Number("COEFF"), 11.2, 1e-9);
 		EXPECT_NEAR(Number("ALLOW_B1"), 244 / 11.2, 1e-6);
 		EXPECT_NEAR(Number("FCA"), c.fca, 1e-3) << c.tl;
+		// The bending allowable takes the frame model's plates (30 mm lower
+		// flange) whatever the sheet shows.
+		EXPECT_GT(Number("FCA1"), 0);
+		if (c.tl == 30)
+			dFca1 = Number("FCA1");
+		EXPECT_EQ(Number("FCA1"), dFca1);
 		EXPECT_NEAR(Number("USE_FCA"), std::min(Number("FCA"), Number("FCA1")), 1e-9);
 		EXPECT_NEAR(Number("USE_FTA"), 160, 1e-9);
 		EXPECT_EQ(Shown("COEFF2"), "16.000");
