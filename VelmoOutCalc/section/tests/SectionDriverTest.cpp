@@ -732,12 +732,14 @@ TEST_F(SectionSheet, LibreOfficeRecomputesTheMainSectionSheets)
 	Option()->m_nReportSheetGirder[3] = 1;
 	CNegativeStandIn check(pStd.get(), pCalcXL);
 	check.SetXLControl(&xl);
-	// A hybrid girder on the positive sheet, one grade throughout on the
-	// negative sheet.
+	// A hybrid girder on both sheets: the negative yield allowables are
+	// R·fy formulas.
 	velmo_test::GiveGrades(dm, "SM490Y", "SM490");
 	check.SectionCheck(0, arrSheet);
-	velmo_test::GiveGrades(dm, "SM490", "SM490");
 	check.SectionCheck(1, arrSheet);
+	const std::string strAllow(pCalcXL->GetCellRef("ALLOW_FY"));
+	ASSERT_FALSE(strAllow.empty());
+	EXPECT_EQ(std::string(xl.GetXL(("L" + strAllow.substr(1)).c_str())), "R·fy =");
 	ASSERT_EQ(arrSheet.GetSize(), 2);
 	xl.Recalculate();
 
