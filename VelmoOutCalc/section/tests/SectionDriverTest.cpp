@@ -85,6 +85,13 @@ protected:
 	void ComposeStress(long, double) override { Note("Compose"); }
 	void PositiveSafetyCheck(long, double) override { Note("Safety"); }
 	void NegativePoseCompose(long, double) override { Note("NegPoseCompose"); }
+	void NegativeLiveLoad(long, double) override { Note("NegLiveLoad"); }
+	void NegativeWindLoad(long, double) override { Note("NegWindLoad"); }
+	void NegativeCreep(long, double) override { Note("NegCreep"); }
+	void NegativeDryShrink(long, double) override { Note("NegDryShrink"); }
+	void NegativeTemperature(long, double) override { Note("NegTemperature"); }
+	void NegativeCombinationStress(long, double) override { Note("NegCombination"); }
+	void NegativeSafetyCheck(long, double) override { Note("NegSafety"); }
 
 public:
 	void SetHybridCoefficient(long nG, double dSta) override
@@ -665,18 +672,31 @@ TEST_F(SectionSheet, SectionAndStressPicturesSitAtTheDriversCells)
 
 namespace section_driver_test
 {
-// The writer as the report has it, with a stand-in for the negative
-// composite block (not written yet) that registers the torsion constant
-// the shear block reads.
+// The writer as the report has it, with a stand-in for the combination
+// tables (not written yet) that registers the acting stresses the negative
+// yield check reads: the bars' and the flanges' sums of the load blocks.
 class CNegativeStandIn : public CXLSectionCheck
 {
 public:
 	using CXLSectionCheck::CXLSectionCheck;
 
 protected:
-	void NegativePoseCompose(long, double) override
+	void CombinationStressTable(long, double, int bPositive) override
 	{
-		m_pCalcXL->SetXLText(m_pXL, "=1.274E+09", &m_nRow, "V", "Y", 1, 0, 9, 0, 6, "POST_K", 1);
+		if (bPositive)
+			return;
+		const char* sums[][4] = {{"ACT_UPPER_123", "FVRU", "FVRU_LIVE", nullptr},
+		                         {"STEEL_ACT_UPPER_1", "FSU", nullptr, nullptr},
+		                         {"STEEL_ACT_UPPER_123", "FSU", "FVSU", "FVSU_LIVE"},
+		                         {"STEEL_ACT_LOWER_1", "FSL", nullptr, nullptr},
+		                         {"STEEL_ACT_LOWER_123", "FSL", "FVSL", "FVSL_LIVE"}};
+		for (const auto& s : sums)
+		{
+			CString f = "=" + m_pCalcXL->GetCellRef(s[1]);
+			for (int i = 2; i < 4 && s[i] != nullptr; ++i)
+				f += "+" + m_pCalcXL->GetCellRef(s[i]);
+			m_pCalcXL->SetXLText(m_pXL, f, &m_nRow, "V", "Y", 1, 0, 9, 0, 6, s[0], 1);
+		}
 	}
 };
 
@@ -712,12 +732,14 @@ TEST_F(SectionSheet, LibreOfficeRecomputesTheMainSectionSheets)
 	Option()->m_nReportSheetGirder[3] = 1;
 	CNegativeStandIn check(pStd.get(), pCalcXL);
 	check.SetXLControl(&xl);
-	// A hybrid girder on the positive sheet; the negative chain is not
-	// written yet, so the negative sheet takes one grade throughout.
+	// A hybrid girder on both sheets: the negative yield allowables are
+	// R·fy formulas.
 	velmo_test::GiveGrades(dm, "SM490Y", "SM490");
 	check.SectionCheck(0, arrSheet);
-	velmo_test::GiveGrades(dm, "SM490", "SM490");
 	check.SectionCheck(1, arrSheet);
+	const std::string strAllow(pCalcXL->GetCellRef("ALLOW_FY"));
+	ASSERT_FALSE(strAllow.empty());
+	EXPECT_EQ(std::string(xl.GetXL(("L" + strAllow.substr(1)).c_str())), "R·fy =");
 	ASSERT_EQ(arrSheet.GetSize(), 2);
 	xl.Recalculate();
 
