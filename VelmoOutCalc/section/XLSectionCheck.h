@@ -26,6 +26,7 @@
 
 #include <mfc/DDWordArray.h>
 
+#include <string>
 #include <vector>
 
 class CXLControl;
@@ -137,4 +138,17 @@ private:
 	// its grade; 0 and empty texts where the girder has no Bx there.
 	double GetWebAllowShear(long nG, double dSta, CString& strGrade, CString& strSuffix);
 	// --- end of the positive chain's block ---
+
+
+	// --- combination tables, section outline, TU negative template ---
+protected:
+	// Formula with the names given as strings.
+	CString CombinationFormula(const char* szFormat, const std::vector<std::string>& arrName) const;
+	// The rows of an outline picture: height / width × 50 cut toward zero,
+	// at most nMaxRows (0: no cap); 0 for an empty or degenerate drawing.
+	static long OutlineDrawingRows(double dWidth, double dHeight, long nMaxRows);
+	// Inserts the drawing nRows high with the row advance; nothing for
+	// fewer than one row.
+	void InsertOutlineDrawing(CDavaro& dom, double dMargin, long nRows);
+	// --- end of the combination tables' block ---
 };
