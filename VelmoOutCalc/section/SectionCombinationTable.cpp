@@ -1,6 +1,6 @@
 // The two stress-combination tables that close the combined-stress block of
 // a section, in both moment regions.  The first table lists per load
-// combination the acting and allowable stresses of the deck part (concrete
+// combination the acting and allowable stresses of the deck (concrete
 // slab under positive moment, deck bars under negative moment) and of the
 // steel flanges; the second checks the steel flanges ((f/fa)² and the
 // interaction with the web shear), on a hybrid section after the
