@@ -9,15 +9,6 @@ void CXLSectionCheck::PositiveCombinationStress(long nG, double dSta) { (void)nG
 void CXLSectionCheck::PositiveSafetyCheck(long nG, double dSta) { (void)nG, (void)dSta; }
 void CXLSectionCheck::ComposeStress(long nG, double dSta) { (void)nG, (void)dSta; }
 
-void CXLSectionCheck::NegativePoseCompose(long nG, double dSta) { (void)nG, (void)dSta; }
-void CXLSectionCheck::NegativeLiveLoad(long nG, double dSta) { (void)nG, (void)dSta; }
-void CXLSectionCheck::NegativeWindLoad(long nG, double dSta) { (void)nG, (void)dSta; }
-void CXLSectionCheck::NegativeCreep(long nG, double dSta) { (void)nG, (void)dSta; }
-void CXLSectionCheck::NegativeDryShrink(long nG, double dSta) { (void)nG, (void)dSta; }
-void CXLSectionCheck::NegativeTemperature(long nG, double dSta) { (void)nG, (void)dSta; }
-void CXLSectionCheck::NegativeCombinationStress(long nG, double dSta) { (void)nG, (void)dSta; }
-void CXLSectionCheck::NegativeSafetyCheck(long nG, double dSta) { (void)nG, (void)dSta; }
-
 void CXLSectionCheck::PositiveSection_TUGirder(long nSection, long nG, double dSta, long nKind)
 {
 	(void)nSection, (void)nG, (void)dSta, (void)nKind;
