@@ -693,8 +693,9 @@ TEST_F(SectionSheet, SectionAndStressPicturesSitAtTheDriversCells)
 	CXLControl::RemoveTmpFiles();
 }
 
-// The report driver with the analysis read, its part 4 open to the test.
-class CPartFourDriver : public CVelmoOutExcel
+// The report driver with the analysis read, its section chapters' writer
+// open to the test.
+class CSectionBookDriver : public CVelmoOutExcel
 {
 public:
 	using CVelmoOutExcel::WritePart4;
@@ -704,16 +705,16 @@ protected:
 	BOOL IsAnalysisResultRead() const override { return TRUE; }
 };
 
-// Part 4 of the report: every negative section of the main sections ends
+// The section chapters of the report: every negative section of the main sections ends
 // with both tables, the yield and the outstand checks, and the outline
 // sheet follows with a caption per girder.
-TEST_F(SectionSheet, ReportPartFourWritesNegativeSectionsAndTheOutline)
+TEST_F(SectionSheet, SectionChaptersWriteNegativeSectionsAndTheOutline)
 {
 	GiveNegativeOverFirstPier();
 	GiveSectionRecords();
 	Option()->m_nReportSheetGirder[3] = 1;
 	CVelmoOutCalcXL::SetDialogState(0, FALSE);
-	CPartFourDriver driver;
+	CSectionBookDriver driver;
 	driver.m_pOutCalcStd = pStd.get();
 	driver.WritePart4(&xl);
 	CVelmoOutCalcXL::SetDialogState(0, TRUE);
