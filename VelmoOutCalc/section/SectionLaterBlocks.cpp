@@ -5,9 +5,6 @@
 
 #include "VelmoOutCalc/section/XLSectionCheck.h"
 
-void CXLSectionCheck::PositiveCombinationStress(long nG, double dSta) { (void)nG, (void)dSta; }
-void CXLSectionCheck::PositiveSafetyCheck(long nG, double dSta) { (void)nG, (void)dSta; }
-void CXLSectionCheck::ComposeStress(long nG, double dSta) { (void)nG, (void)dSta; }
 
 void CXLSectionCheck::NegativePoseCompose(long nG, double dSta) { (void)nG, (void)dSta; }
 void CXLSectionCheck::NegativeLiveLoad(long nG, double dSta) { (void)nG, (void)dSta; }
