@@ -6,15 +6,6 @@
 #include "VelmoOutCalc/section/XLSectionCheck.h"
 
 
-void CXLSectionCheck::NegativePoseCompose(long nG, double dSta) { (void)nG, (void)dSta; }
-void CXLSectionCheck::NegativeLiveLoad(long nG, double dSta) { (void)nG, (void)dSta; }
-void CXLSectionCheck::NegativeWindLoad(long nG, double dSta) { (void)nG, (void)dSta; }
-void CXLSectionCheck::NegativeCreep(long nG, double dSta) { (void)nG, (void)dSta; }
-void CXLSectionCheck::NegativeDryShrink(long nG, double dSta) { (void)nG, (void)dSta; }
-void CXLSectionCheck::NegativeTemperature(long nG, double dSta) { (void)nG, (void)dSta; }
-void CXLSectionCheck::NegativeCombinationStress(long nG, double dSta) { (void)nG, (void)dSta; }
-void CXLSectionCheck::NegativeSafetyCheck(long nG, double dSta) { (void)nG, (void)dSta; }
-
 void CXLSectionCheck::CombinationStressTable(long nG, double dSta, int bPositive)
 {
 	(void)nG, (void)dSta, (void)bPositive;

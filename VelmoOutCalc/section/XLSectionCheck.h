@@ -29,6 +29,7 @@
 #include <vector>
 
 class CXLControl;
+class CPlateBasicIndex;
 class CVelmoOutCalcStd;
 
 class CXLSectionCheck : public CVelmoOutCalcXL
@@ -137,4 +138,19 @@ private:
 	// its grade; 0 and empty texts where the girder has no Bx there.
 	double GetWebAllowShear(long nG, double dSta, CString& strGrade, CString& strSuffix);
 	// --- end of the positive chain's block ---
+
+	// --- negative chain's allowables and checks ---
+	// The Bx of girder nG at dSta (an index out of range reads the girder
+	// the bridge keeps apart); null where there is none.
+	CPlateBasicIndex* GetSectionBx(long nG, double dSta) const;
+	// The grade texts of a flange (0 upper, 1 lower) at the Bx; empty
+	// without a Bx.
+	void GetFlangeGrade(CPlateBasicIndex* pBx, long nFlange, CString& strGrade, CString& strSuffix) const;
+	// The grade row of the allowables: "( grade suffix )" from the section's
+	// grade cells, the suffix only where the sheet shows one.
+	void WriteGradeRow(const char* szTitle, const char* szSide, const char* szNameLeft, const char* szNameRight);
+	// One flange block of the yield check and the outstand rows.
+	void WriteYieldFlangeBlock(long nFlange, double dFy, CPlateBasicIndex* pBx, BOOL bWind);
+	void WriteOutstandCheck();
+	// --- end of the negative chain's block ---
 };
