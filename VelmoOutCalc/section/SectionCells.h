@@ -82,12 +82,12 @@ private:
 	CSectionRowWriter m_rows;
 };
 
-// The Bx of girder nG at dSta; null where the bridge has no such girder.
+// The Bx of girder nG at dSta (an index out of range reads the girder the
+// bridge keeps apart, as the negative chain does); null without one.
 inline CPlateBasicIndex* SectionBx(const CXLSectionCheck& w, long nG, double dSta)
 {
 	CDararIzidurApp* pBridge = w.m_pStd != nullptr ? w.m_pStd->GetVelmoBridgeApp() : nullptr;
-	CPlateGirderApp* pGir = pBridge != nullptr && nG >= 0 && nG < pBridge->GetGirdersu() ? pBridge->GetGirder(nG)
-	                                                                                      : nullptr;
+	CPlateGirderApp* pGir = pBridge != nullptr ? pBridge->GetGirder(nG) : nullptr;
 	return pGir != nullptr ? pGir->GetBxByStation(dSta, 0) : nullptr;
 }
 

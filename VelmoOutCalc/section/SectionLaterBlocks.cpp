@@ -6,19 +6,6 @@
 #include "VelmoOutCalc/section/XLSectionCheck.h"
 
 
-void CXLSectionCheck::CombinationStressTable(long nG, double dSta, int bPositive)
-{
-	(void)nG, (void)dSta, (void)bPositive;
-}
-void CXLSectionCheck::CombinationStressTableFrame(int bWind) { (void)bWind; }
-void CXLSectionCheck::CombinationStressTableConcRebar(int bWind, int bHybrid, int bConcrete)
-{
-	(void)bWind, (void)bHybrid, (void)bConcrete;
-}
-void CXLSectionCheck::CombinationStressTableSteel(int bWind, int bConcrete) { (void)bWind, (void)bConcrete; }
-void CXLSectionCheck::CombinationStressHybridCalc(int bWind, int bConcrete) { (void)bWind, (void)bConcrete; }
-void CXLSectionCheck::CombinationStressCalc(int bWind, int bHybrid) { (void)bWind, (void)bHybrid; }
-
 void CXLSectionCheck::PositiveSection_TUGirder(long nSection, long nG, double dSta, long nKind)
 {
 	(void)nSection, (void)nG, (void)dSta, (void)nKind;
@@ -27,9 +14,6 @@ void CXLSectionCheck::NegativeSection_TUGirder(long nSection, long nG, double dS
 {
 	(void)nSection, (void)nG, (void)dSta, (void)nKind;
 }
-void CXLSectionCheck::SetTUContinousNegativeDLL() {}
-
-void CXLSectionCheck::SectionOutLine() {}
 
 long CXLSectionCheck::SectionUserCheck(long nG, double dSta)
 {

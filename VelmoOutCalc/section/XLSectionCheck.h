@@ -26,6 +26,7 @@
 
 #include <mfc/DDWordArray.h>
 
+#include <string>
 #include <vector>
 
 class CXLControl;
@@ -153,4 +154,16 @@ private:
 	void WriteYieldFlangeBlock(long nFlange, double dFy, CPlateBasicIndex* pBx, BOOL bWind);
 	void WriteOutstandCheck();
 	// --- end of the negative chain's block ---
+
+	// --- combination tables, section outline, TU negative template ---
+protected:
+	// Formula with the names given as strings.
+	CString CombinationFormula(const char* szFormat, const std::vector<std::string>& arrName) const;
+	// The rows of an outline picture: height / width × 50 cut toward zero,
+	// at most nMaxRows (0: no cap); 0 for an empty or degenerate drawing.
+	static long OutlineDrawingRows(double dWidth, double dHeight, long nMaxRows);
+	// Inserts the drawing nRows high with the row advance; nothing for
+	// fewer than one row.
+	void InsertOutlineDrawing(CDavaro& dom, double dMargin, long nRows);
+	// --- end of the combination tables' block ---
 };
