@@ -85,6 +85,13 @@ protected:
 	void ComposeStress(long, double) override { Note("Compose"); }
 	void PositiveSafetyCheck(long, double) override { Note("Safety"); }
 	void NegativePoseCompose(long, double) override { Note("NegPoseCompose"); }
+	void NegativeLiveLoad(long, double) override { Note("NegLiveLoad"); }
+	void NegativeWindLoad(long, double) override { Note("NegWindLoad"); }
+	void NegativeCreep(long, double) override { Note("NegCreep"); }
+	void NegativeDryShrink(long, double) override { Note("NegDryShrink"); }
+	void NegativeTemperature(long, double) override { Note("NegTemperature"); }
+	void NegativeCombinationStress(long, double) override { Note("NegCombination"); }
+	void NegativeSafetyCheck(long, double) override { Note("NegSafety"); }
 
 public:
 	void SetHybridCoefficient(long nG, double dSta) override
@@ -665,19 +672,11 @@ TEST_F(SectionSheet, SectionAndStressPicturesSitAtTheDriversCells)
 
 namespace section_driver_test
 {
-// The writer as the report has it, with a stand-in for the negative
-// composite block (not written yet) that registers the torsion constant
-// the shear block reads.
+// The writer as the report has it.
 class CNegativeStandIn : public CXLSectionCheck
 {
 public:
 	using CXLSectionCheck::CXLSectionCheck;
-
-protected:
-	void NegativePoseCompose(long, double) override
-	{
-		m_pCalcXL->SetXLText(m_pXL, "=1.274E+09", &m_nRow, "V", "Y", 1, 0, 9, 0, 6, "POST_K", 1);
-	}
 };
 
 // The kind 0 and kind 1 sheets of the sample bridge, saved as .xlsx and
@@ -712,14 +711,28 @@ TEST_F(SectionSheet, LibreOfficeRecomputesTheMainSectionSheets)
 	Option()->m_nReportSheetGirder[3] = 1;
 	CNegativeStandIn check(pStd.get(), pCalcXL);
 	check.SetXLControl(&xl);
-	// A hybrid girder on the positive sheet; the negative chain is not
-	// written yet, so the negative sheet takes one grade throughout.
+	// A hybrid girder on both sheets: the negative sheet carries the
+	// reduced allowables of its combination tables.
 	velmo_test::GiveGrades(dm, "SM490Y", "SM490");
 	check.SectionCheck(0, arrSheet);
-	velmo_test::GiveGrades(dm, "SM490", "SM490");
 	check.SectionCheck(1, arrSheet);
 	ASSERT_EQ(arrSheet.GetSize(), 2);
 	xl.Recalculate();
+	// Every negative section ends with its two tables, reduced on the
+	// hybrid girder, and its outstand check.
+	EXPECT_TRUE(pCalcXL->HasCellRef("Hy_R12"));
+	EXPECT_TRUE(pCalcXL->HasCellRef("STEEL_ACT_UPPER"));
+	EXPECT_TRUE(pCalcXL->HasCellRef("PARAM2"));
+	{
+		long nTitles = 0, nTables = 0;
+		for (long r = 1; r < 2000; ++r)
+		{
+			nTitles += At("B", r).rfind("< 거더", 0) == 0;
+			nTables += At("A", r) == "하 중 조 합";
+		}
+		EXPECT_GT(nTitles, 0);
+		EXPECT_EQ(nTables, 2 * nTitles);
+	}
 
 	velmo_test::ScratchDir scratch("section-book");
 	ASSERT_TRUE(xl.SaveAs((scratch.Path() / "book.xlsx").string().c_str()));

@@ -50,11 +50,15 @@ public:
 	{
 		m_nTableRow = m_nRow;
 		m_bTablePositive = bPositive;
-		CXLSectionCheck::CombinationStressTable(nG, dSta, bPositive);
+		if (m_bTables)
+			CXLSectionCheck::CombinationStressTable(nG, dSta, bPositive);
 		m_nTableEnd = m_nRow;
 	}
 	long m_nTableRow = 0, m_nTableEnd = 0;
 	int m_bTablePositive = -1;
+	// Off where a test writes the allowables without the load blocks the
+	// tables read.
+	bool m_bTables = true;
 };
 
 const char* const kSteelTitle = "(1) 1차 고정하중(강재자중)에 의한 응력";
@@ -120,7 +124,9 @@ protected:
 		    {"MWT", 0}, {"RC_SLAB_AS", 500000}, {"RC_SLAB_IX", 2.6041667e9}, {"CREEP", 2}, {"ES", 200000},
 		    {"EC", 25000}, {"EPSILONS", 0.0002}, {"ALPHA", 0.000012}, {"TEMPARATURE", 10},
 		    {"UP_FLANGE_W1", 400}, {"DN_FLANGE_W1", 500}, {"WEB_H", 1800}, {"CROSSBEAM_TERM", 5000},
-		    {"Hy_Pos_R", 0.98}};
+		    {"Hy_Pos_R", 0.98},
+		    // The steel stage and the shear block the tables read.
+		    {"FSU", -20}, {"FSL", 15}, {"A", 5}, {"FW", 8}, {"SHEAR_WEB", 44}, {"ASHEAR", 110}};
 		long r = 1;
 		for (auto& [name, v] : in)
 		{
@@ -310,6 +316,7 @@ TEST_F(SectionNegativeTest, LoadBlockEdgeCases)
 
 TEST_F(SectionNegativeTest, AllowablesOfTheCompressionAndTensionFlanges)
 {
+	pWriter->m_bTables = false;
 	SetGrades("SM490", "SM490", "SM490");
 	dm.GetBridge()->m_dCrossBeamTerm = 5000;
 	const struct
@@ -359,6 +366,7 @@ TEST_F(SectionNegativeTest, AllowablesOfTheCompressionAndTensionFlanges)
 
 TEST_F(SectionNegativeTest, GradeSuffixAndCommaLocaleReadBack)
 {
+	pWriter->m_bTables = false;
 	SetGrades("SM490", "SM490", "SM490");
 	grade["STEELTYPEUP_RIGHT"] = "YB";
 	NewSection();
