@@ -14,6 +14,7 @@
 #include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
 #include <Tabwerk/XLSheet.h>
+#include <testsupport/ScratchDir.h>
 #include <VelmoCalc/stress/DanMyunProp.h>
 #include <VelmoCalc/stress/FemStressCalc.h>
 #include <VelmoData/bridge/CalcData.h>
@@ -24,6 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -177,6 +181,76 @@ TEST_F(SectionPositiveEnd, TenfoldSteelMomentFailsTheUpperFlangeAndTheInteractio
 	EXPECT_EQ(At("W", RowOf("ACOMPOSE_UPPER")), ">");
 	// The lower flange is in tension: its signed sum stays below fy.
 	EXPECT_EQ(At("X", RowOf("ALLOW_FCK_LOWER")), "...O.K");
+}
+
+// The report driver with the analysis read, its part 4 open to the test.
+class CPositivePartFour : public CVelmoOutExcel
+{
+public:
+	using CVelmoOutExcel::WritePart4;
+
+protected:
+	BOOL IsFrameModelMade() const override { return TRUE; }
+	BOOL IsAnalysisResultRead() const override { return TRUE; }
+};
+
+// Part 4 of the report on the sample bridge, saved as .xlsx and recomputed
+// by LibreOffice: every formula of the positive sheet, the verdicts among
+// them, comes out as Tabwerk computed it.
+TEST_F(SectionPositiveEnd, LibreOfficeRecomputesThePositiveSheetOfReportPartFour)
+{
+	GiveResults(600.0);
+	dm.GetOwnGlobalOption()->m_nReportSheetGirder[3] = 1;
+	CVelmoOutCalcXL::SetDialogState(0, FALSE);
+	CPositivePartFour driver;
+	driver.m_pOutCalcStd = pStd.get();
+	driver.WritePart4(&xl);
+	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+	const char* szSheet = "4.7 단면검토(정모멘트)";
+	ASSERT_TRUE(xl.SetActiveSheet(szSheet));
+	xl.Recalculate();
+
+	velmo_test::ScratchDir scratch("positive-part4");
+	ASSERT_TRUE(xl.SaveAs((scratch.Path() / "book.xlsx").string().c_str()));
+	int status = 0;
+	const std::string log = report_test::ConvertWithLibreOffice(scratch.Path(), "book.xlsx", &status);
+	ASSERT_EQ(status, 0) << log;
+	const auto rows = report_test::ReadCsv(scratch.Path() / "out" / (std::string("book-") + szSheet + ".csv"));
+	ASSERT_FALSE(rows.empty());
+	ASSERT_TRUE(xl.SetActiveSheet(szSheet));
+	const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+	long nCompared = 0, nVerdicts = 0;
+	for (int r = 0; r < sheet.GetRowCount(); ++r)
+	{
+		const CXLRow* pRow = sheet.FindRow(r);
+		for (size_t c = 0; pRow != nullptr && c < pRow->m_Cells.size(); ++c)
+		{
+			const CXLCellData& cell = pRow->m_Cells[c];
+			if (!cell.m_pFormula)
+				continue;
+			ASSERT_GT(rows.size(), (size_t)r);
+			ASSERT_GT(rows[r].size(), c) << "row " << r + 1;
+			const std::string theirs = rows[r][c];
+			if (cell.m_Value.m_nType == CXLValue::Number)
+			{
+				const double ours = cell.m_Value.m_dNumber;
+				EXPECT_NEAR(std::atof(theirs.c_str()), ours, 1e-6 * std::max(1.0, std::fabs(ours)))
+				    << "row " << r + 1 << " column " << c + 1;
+			}
+			else if (cell.m_Value.m_nType == CXLValue::Text && cell.m_Value.m_strText.find("E-") == std::string::npos)
+			{
+				EXPECT_EQ(theirs, cell.m_Value.m_strText) << "row " << r + 1 << " column " << c + 1;
+				const std::string& s = cell.m_Value.m_strText;
+				nVerdicts += s.find("O.K") != std::string::npos || s.find("N.G") != std::string::npos;
+			}
+			else
+				ADD_FAILURE() << "row " << r + 1 << " column " << c + 1 << " does not compute";
+			++nCompared;
+		}
+	}
+	EXPECT_GT(nCompared, 300);
+	EXPECT_GT(nVerdicts, 12);
+	CXLControl::RemoveTmpFiles();
 }
 
 } // namespace section_positive_end_test
