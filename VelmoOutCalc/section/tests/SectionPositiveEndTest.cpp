@@ -135,7 +135,9 @@ TEST_F(SectionPositiveEnd, SectionClosesWithTheVerdictBlocksAndEveryVerdictDecid
 			EXPECT_LT(compose[i] + 12, safety[i]);
 			EXPECT_LT(safety[i], outstand[i]);
 			if (i + 1 < combined.size())
+			{
 				EXPECT_LT(outstand[i] + 2, steel[i + 1]);
+			}
 			// The outstand rows are the last rows of the section.
 			EXPECT_EQ(At("C", outstand[i] + 2), "Lower Flange : b / 16");
 			EXPECT_EQ(At("X", outstand[i] + 3), "");
