@@ -216,10 +216,9 @@ std::vector<std::string> OperandNames(const char* szOperands, const RoleNames& r
 
 } // namespace section_combination
 
-using namespace section_combination;
-
 CString CXLSectionCheck::CombinationFormula(const char* szFormat, const std::vector<std::string>& arrName) const
 {
+	using namespace section_combination;
 	std::vector<const char*> names;
 	names.reserve(arrName.size());
 	for (const std::string& s : arrName)
@@ -229,6 +228,7 @@ CString CXLSectionCheck::CombinationFormula(const char* szFormat, const std::vec
 
 void CXLSectionCheck::CombinationStressTable(long nG, double dSta, int bPositive)
 {
+	using namespace section_combination;
 	const int bConcrete = bPositive != 0 ? 1 : 0;
 	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetVelmoBridgeApp() : nullptr;
 	// An index off the list reads the girder the bridge keeps apart.
@@ -257,6 +257,7 @@ void CXLSectionCheck::CombinationStressTable(long nG, double dSta, int bPositive
 
 void CXLSectionCheck::CombinationStressTableFrame(int bWind)
 {
+	using namespace section_combination;
 	const long nRow = m_nRow;
 	m_pCalcXL->SetXLTextSpan(m_pXL, "하 중 조 합", &m_nRow, "A", "C", 3, 0, 9, 0, 6, "", 3, 1, 2);
 	SetLines(3);
@@ -272,6 +273,7 @@ void CXLSectionCheck::CombinationStressTableFrame(int bWind)
 
 void CXLSectionCheck::CombinationStressTableConcRebar(int bWind, int bHybrid, int bConcrete)
 {
+	using namespace section_combination;
 	const long nRow = m_nRow;
 	const long nRows = CombinationRowCount(bWind);
 	auto heading = [&](const char* szText, const CString& c1, const CString& c2) {
@@ -339,6 +341,7 @@ void CXLSectionCheck::CombinationStressTableConcRebar(int bWind, int bHybrid, in
 
 void CXLSectionCheck::CombinationStressTableSteel(int bWind, int bConcrete)
 {
+	using namespace section_combination;
 	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetVelmoBridgeApp() : nullptr;
 	auto heading = [&](const char* szText, const char* c1, const char* c2) {
 		m_pCalcXL->SetXLTextSpan(m_pXL, szText, &m_nRow, c1, c2, 1, 0, 9, 0, 6, "", 3, 1, 2);
@@ -394,6 +397,7 @@ void CXLSectionCheck::CombinationStressTableSteel(int bWind, int bConcrete)
 
 void CXLSectionCheck::CombinationStressHybridCalc(int bWind, int bConcrete)
 {
+	using namespace section_combination;
 	const long nRow = m_nRow;
 	auto heading = [&](const char* szText, const char* c1, const char* c2) {
 		m_pCalcXL->SetXLTextSpan(m_pXL, szText, &m_nRow, c1, c2, 1, 0, 9, 0, 6, "", 3, 1, 2);
@@ -432,6 +436,7 @@ void CXLSectionCheck::CombinationStressHybridCalc(int bWind, int bConcrete)
 
 void CXLSectionCheck::CombinationStressCalc(int bWind, int bHybrid)
 {
+	using namespace section_combination;
 	const long kPlainCols[8] = {4, 6, 7, 9, 10, 12, 13, 15};
 	const long kHybridCols[8] = {16, 18, 19, 21, 22, 24, 25, 27};
 	const long* pCols = bHybrid ? kHybridCols : kPlainCols;
