@@ -86,7 +86,7 @@ const SafetyCheck kLowerChecks[] = {
 };
 
 // The stresses of one steel flange ahead of its checks.
-struct FlangePart
+struct FlangeRows
 {
 	const char* title;
 	const char* preAct;      // the steel table's dead load before composition
@@ -101,7 +101,7 @@ struct FlangePart
 	long lastAdvance;        // rows after the wind checks' last verdict
 };
 
-const FlangePart kFlanges[] = {
+const FlangeRows kFlanges[] = {
     {"② 강재주형 상판", "STEEL_ACT_UPPER_1", "PREDEADLOAD_UPPER", "M", "합성후 사하중 응력 = Msc  / Iv × Yvsu", "YVSU",
      "POSTDEADLOAD_UPPER", "STEEL_ACT_UPPER_123", "PRELIVELOAD_UPPER", kUpperChecks, 2},
     {"③ 강재주형 하판", "STEEL_ACT_LOWER_1", "PREDEADLOAD_LOWER", "U", "합성후 사하중 응력 = Msc  / Iv × Yvsl", "YVSL",
@@ -217,7 +217,7 @@ void CXLSectionCheck::PositiveSafetyCheck(long nG, double dSta)
 	// refer to it.
 	for (int f = 0; f < 2; ++f)
 	{
-		const FlangePart& fl = kFlanges[f];
+		const FlangeRows& fl = kFlanges[f];
 		p.Label(fl.title, "C", "C", 1);
 		p.Label("합성전 사하중 응력 =", "D", "D");
 		p.Sym(p.F("=%s", fl.preAct), "J", "L", 0, fl.preName, 3);

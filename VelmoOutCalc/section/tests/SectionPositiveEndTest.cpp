@@ -185,8 +185,8 @@ TEST_F(SectionPositiveEnd, TenfoldSteelMomentFailsTheUpperFlangeAndTheInteractio
 	EXPECT_EQ(At("X", RowOf("ALLOW_FCK_LOWER")), "...O.K");
 }
 
-// The report driver with the analysis read, its part 4 open to the test.
-class CPositivePartFour : public CVelmoOutExcel
+// The report driver with the analysis read, its section chapters open to the test.
+class CSectionChaptersDriver : public CVelmoOutExcel
 {
 public:
 	using CVelmoOutExcel::WritePart4;
@@ -196,15 +196,15 @@ protected:
 	BOOL IsAnalysisResultRead() const override { return TRUE; }
 };
 
-// Part 4 of the report on the sample bridge, saved as .xlsx and recomputed
+// The section chapters of the report on the sample bridge, saved as .xlsx and recomputed
 // by LibreOffice: every formula of the positive sheet, the verdicts among
 // them, comes out as Tabwerk computed it.
-TEST_F(SectionPositiveEnd, LibreOfficeRecomputesThePositiveSheetOfReportPartFour)
+TEST_F(SectionPositiveEnd, LibreOfficeRecomputesThePositiveSheetOfTheSectionChapters)
 {
 	GiveResults(600.0);
 	dm.GetOwnGlobalOption()->m_nReportSheetGirder[3] = 1;
 	CVelmoOutCalcXL::SetDialogState(0, FALSE);
-	CPositivePartFour driver;
+	CSectionChaptersDriver driver;
 	driver.m_pOutCalcStd = pStd.get();
 	driver.WritePart4(&xl);
 	CVelmoOutCalcXL::SetDialogState(0, TRUE);
@@ -212,7 +212,7 @@ TEST_F(SectionPositiveEnd, LibreOfficeRecomputesThePositiveSheetOfReportPartFour
 	ASSERT_TRUE(xl.SetActiveSheet(szSheet));
 	xl.Recalculate();
 
-	velmo_test::ScratchDir scratch("positive-part4");
+	velmo_test::ScratchDir scratch("positive-chapters");
 	ASSERT_TRUE(xl.SaveAs((scratch.Path() / "book.xlsx").string().c_str()));
 	int status = 0;
 	const std::string log = report_test::ConvertWithLibreOffice(scratch.Path(), "book.xlsx", &status);
