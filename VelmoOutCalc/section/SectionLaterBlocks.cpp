@@ -5,9 +5,6 @@
 
 #include "VelmoOutCalc/section/XLSectionCheck.h"
 
-void CXLSectionCheck::PositiveCombinationStress(long nG, double dSta) { (void)nG, (void)dSta; }
-void CXLSectionCheck::PositiveSafetyCheck(long nG, double dSta) { (void)nG, (void)dSta; }
-void CXLSectionCheck::ComposeStress(long nG, double dSta) { (void)nG, (void)dSta; }
 
 void CXLSectionCheck::PositiveSection_TUGirder(long nSection, long nG, double dSta, long nKind)
 {

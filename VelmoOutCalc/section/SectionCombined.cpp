@@ -1,0 +1,131 @@
+// The combined stresses of a plate-girder section in a positive-moment
+// region: the allowable stresses of the tension and the compression flange
+// (with the local-buckling rule of the free projecting upper flange) and of
+// the deck concrete, each under its name, then the combination table that
+// reads them and its two notes.  fta, fca1, the b/t limit and fck come from
+// the code tables and the calculation data as numbers; the rest are
+// formulas.
+#include "VelmoOutCalc/section/XLSectionCheck.h"
+
+#include "VelmoOutCalc/section/SectionCells.h"
+
+#include <VelmoCalc/stress/AllowStress.h>
+
+void CXLSectionCheck::PositiveCombinationStress(long nG, double dSta)
+{
+	section_cells::CPen p(*this);
+	CPlateBasicIndex* pBx = section_cells::SectionBx(*this, nG, dSta);
+	const CString strUpper = section_cells::PlateGrade(*this, pBx, 0);
+	const CString strLower = section_cells::PlateGrade(*this, pBx, 1);
+	const double dTu = p.ShownNumber("UP_FLANGE_T1");
+	const double dTl = p.ShownNumber("DN_FLANGE_T1");
+	// A grade the tables do not list gives 0; the sheet then divides by it.
+	const double dFta = CAllowStress(1, 1).GetAllowStress(strLower, dTl);
+	const double dFca1 = CAllowStress(2, 0).GetAllowStress(strUpper, dTu);
+	const double dCoeff = CAllowStress(3, 0).GetAllowStress(strUpper, dTu);
+	const CCalcData* pCalc = section_cells::SectionCalcData(*this);
+	const double dFck = pCalc != nullptr ? pCalc->m_dFck : 0.0;
+
+	WriteBlockTitle(NextBlockTitle("(%d) 조합응력 검토"));
+
+	// Tension (lower) flange.
+	p.Label("( ☞ 도.설.기 79 Page )", "U", "U");
+	p.Label("⇒ 인장 (하부)플랜지의 허용응력", "B", "B");
+	p.Sym("(", "L", "L");
+	p.Sym(p.F("=%s", "STEELTYPELO_LEFT"), "M", "O", 0, "STEELTYPEUP1_LEFT", 0);
+	if (!p.Shown("STEELTYPELO_RIGHT").IsEmpty())
+		p.Sym(p.F("=%s", "STEELTYPELO_RIGHT"), "P", "P", 0, "STEELTYPEUP1_RIGHT", 0);
+	p.Sym(")", "Q", "Q", 1);
+	p.Sym("fta", "C", "D");
+	p.Sym("=", "E", "E");
+	p.Num(dFta, "F", "H", 0, 3, "FTA", 0);
+	p.Label("MPa", "I", "I", 1);
+
+	// Compression (upper) flange.
+	p.Label("⇒ 압축 (상부)플랜지의 허용응력", "B", "B");
+	p.Sym("(", "L", "L");
+	p.Sym(p.F("=%s", "STEELTYPEUP_LEFT"), "M", "O", 0, "STEELTYPEUP2_LEFT", 0);
+	if (!p.Shown("STEELTYPEUP_RIGHT").IsEmpty())
+		p.Sym(p.F("=%s", "STEELTYPEUP_RIGHT"), "P", "P", 0, "STEELTYPELO1_RIGHT", 0);
+	p.Sym(")", "Q", "Q", 1);
+
+	// tu ≥ b / COEFF = (value of b) / COEFF = ALLOW_B1 mm: fca = fca1.  The
+	// denominators go first, so the quotients find the names they read.
+	p.Box("tu  ≥", "C", "D");
+	p.Line("b", "E", "G");
+	p.Box("=", "H", "H");
+	p.Line(p.F("=(%s-%s)/2", "UP_FLANGE_W1 WEB_T1"), "I", "K", "B", 3);
+	p.Box("=", "L", "L");
+	SetLines(1);
+	p.Num(dCoeff, "E", "G", 0, 3, "COEFF", 1);
+	p.Sym(p.F("=%s", "COEFF"), "I", "K", 0, "", 1);
+	SetLines(-1);
+	p.Box(p.F("=%s/%s", "B COEFF"), "M", "O", "ALLOW_B1", 3);
+	p.Box("mm", "P", "P");
+	SetLines(1);
+	p.Label("인 경우", "Q", "Q");
+	p.Sym("fca =", "T", "T");
+	p.Num(dFca1, "V", "X", 0, 3, "ALLOW_FCA1", 3);
+	p.Label("MPa", "Y", "Y", 1);
+
+	// b / COEFF > tu ≥ b / 16 = (value of b) / 16 = b / 16 mm.
+	p.Line("b", "C", "D");
+	p.Box(">", "E", "E");
+	p.Box("tu  ≥", "F", "G");
+	p.Line("b", "H", "I");
+	p.Box("=", "J", "J");
+	p.Line(p.F("=%s", "B"), "K", "L");
+	p.Box("=", "M", "M");
+	SetLines(1);
+	p.Sym(p.F("=%s", "COEFF"), "C", "D");
+	CString strSixteen;
+	strSixteen.Format("%.3f", 16.0);
+	p.Sym(strSixteen, "H", "I", 0, "COEFF2", 1);
+	p.Sym(p.F("=%s", "COEFF2"), "K", "L", 0, "", 1);
+	SetLines(-1);
+	p.Box(p.F("=%s/%s", "B COEFF2"), "N", "P");
+	p.Box("mm", "Q", "Q");
+	SetLines(2);
+
+	p.Label("인 경우 : fca =", "D", "D");
+	p.Num(24000.0, "H", "J", 0, 0, "COEFF3", 1);
+	p.Sym("×", "K", "K");
+	p.Label("( t / b )²", "L", "L");
+	p.Sym("=", "O", "O");
+	p.Sym(p.F("=%s*(%s/%s)^2", "COEFF3 UP_FLANGE_T1 B"), "P", "S", 0, "ALLOW_FCA2", 3);
+	p.Label("MPa", "T", "T", 1);
+	p.Label("사용 tu =", "D", "D");
+	p.Sym(p.F("=%s", "UP_FLANGE_T1"), "G", "I");
+	p.Sym("mm", "J", "J", 1);
+	// The slab holds the composite upper flange against local buckling:
+	// fca is fca1 whatever its thickness.
+	p.Label("주형과 바닥판이 합성되어 콘크리트 슬래브에 의해 판의 국부좌굴이 충분히 방지된 경우", "D", "D", 1);
+	p.Label("합성후, fca =", "D", "D");
+	p.Sym(p.F("=%s", "ALLOW_FCA1"), "H", "J", 0, "FCA", 3);
+	p.Label("MPa", "K", "K");
+	p.Label("사용", "M", "M", 1);
+
+	// Deck concrete.
+	p.Label("⇒ 철근 콘크리트의 허용응력", "B", "B");
+	p.Label("( ☞ 도.설.기 3.9.3.1 )", "U", "U", 1);
+	p.Label("( fck =", "Q", "Q");
+	p.Num(dFck, "S", "T", 0, 3, "FCK", 0);
+	p.Label("MPa 사용)", "U", "U");
+	p.Label("fca", "C", "D");
+	p.Sym("=", "E", "E");
+	p.Label("0.4 × fck", "F", "F");
+	p.Sym("=", "I", "I");
+	p.Sym(p.F("=0.4*%s", "FCK"), "J", "L", 0, "USE_FCA", 3);
+	p.Label("MPa", "M", "M", 1);
+	p.Label("fta", "C", "D");
+	p.Sym("=", "E", "E");
+	p.Label("0.07 × fck", "F", "F");
+	p.Sym("=", "I", "I");
+	p.Sym(p.F("=0.07*%s", "FCK"), "J", "L", 0, "USE_FTA", 3);
+	p.Label("MPa", "M", "M", 4);
+
+	CombinationStressTable(nG, dSta, 1);
+
+	p.Label("주) 압축응력을 정(+), 인장응력을 부(-)로 하였음.", "C", "C");
+	p.Label("허용응력의 할증 (도로교 설계기준 P143참조)", "Q", "Q", 2);
+}

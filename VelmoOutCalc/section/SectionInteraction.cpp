@@ -1,0 +1,90 @@
+// The interaction of bending and shear at the upper and the lower steel
+// edge, (f/fa)² + (υ/υa)² ≤ 1.2, in both moment regions.  The governing
+// combination is the first row of the combination table with the largest
+// (f/fa)², chosen by the sheet itself: every value is a formula over the
+// table's named ranges, from the first combination to the last one without
+// wind ("12345-6") or with it ("1234/256-7").
+#include "VelmoOutCalc/section/XLSectionCheck.h"
+
+#include "VelmoOutCalc/section/SectionCells.h"
+
+#include <string>
+
+namespace section_interaction
+{
+
+struct Edge
+{
+	const char* label;
+	const char* key;  // UPPER or LOWER
+	const char* maxName;
+	const char* sumName;
+	const char* limitName;
+};
+
+const Edge kEdges[] = {
+    {"< 상 연 >", "UPPER", "F_FA2_UPPER", "COMPOSE_UPPER", "ACOMPOSE_UPPER"},
+    {"< 하 연 >", "LOWER", "F_FA2_LOWER", "COMPOSE_LOWER", "ACOMPOSE_LOWER"},
+};
+
+// "FAMILY_EDGE_first FAMILY_EDGE_last", a range's two names.
+std::string RangeNames(const char* szFamily, const char* szEdge, const char* szLast)
+{
+	const std::string stem = std::string(szFamily) + "_" + szEdge + "_";
+	return stem + "1 " + stem + szLast;
+}
+
+} // namespace section_interaction
+
+void CXLSectionCheck::ComposeStress(long nG, double dSta)
+{
+	using namespace section_interaction;
+	section_cells::CPen p(*this);
+	CPlateBasicIndex* pBx = section_cells::SectionBx(*this, nG, dSta);
+	const BOOL bHybrid = pBx != nullptr && pBx->IsHybrid();
+	const char* szLast = IsWindLoadApplied() ? "1234/256-7" : "12345-6";
+
+	p.Label("( ☞ 도.설.기 3.8.2.4 )", "U", "U");
+	WriteBlockTitle(NextBlockTitle("(%d) 합성응력 검토"));
+
+	for (const Edge& e : kEdges)
+	{
+		const std::string fRange = RangeNames("F_FA", e.key, szLast);
+		const std::string pick = " " + fRange + " " + fRange;
+		const std::string fNames = RangeNames("STEEL_ACT", e.key, szLast) + pick;
+		const std::string faNames = RangeNames("STEEL_ALLOW", e.key, szLast) + pick;
+		const char* szPick = "=INDEX(%s:%s,MATCH(MAX(%s:%s),%s:%s,0))";
+		const std::string sumNames = std::string(e.maxName) + " SHEAR_ASHEAR2";
+		const std::string checkNames = std::string(e.sumName) + " " + e.limitName;
+
+		p.Label(e.label, "B", "B", 1);
+		// ( f / fa )²+ ( υ / υa )² =
+		p.Box("(", "C", "C");
+		p.Line("f", "D", "E");
+		p.Box(")²+  (", "F", "G");
+		p.Line("υ", "H", "I");
+		p.Box(")² =", "J", "K");
+		// The largest (f/fa)² two rows down, before the values above it.
+		SetLines(2);
+		p.Sym("=", "K", "K");
+		p.Sym(p.F("=MAX(%s:%s)", fRange.c_str()), "L", "N", 0, e.maxName, 3);
+		SetLines(-2);
+		p.Box("(", "L", "L");
+		p.Line(p.F(szPick, fNames.c_str()), "M", "O");
+		p.Box(")²+ (", "P", "Q");
+		p.Line(p.F("=%s", "SHEAR_WEB"), "R", "T");
+		p.Box(")²", "U", "U");
+		SetLines(1);
+		p.Sym(bHybrid ? "R × fa" : "fa", "D", "E");
+		p.Sym("υa", "H", "I");
+		p.Sym(p.F(szPick, faNames.c_str()), "M", "O");
+		p.Sym(p.F("=%s", "ASHEAR"), "R", "T", 1);
+		p.Sym("+", "O", "O");
+		p.Sym(p.F("=(%s/%s)^2", "SHEAR_WEB ASHEAR"), "P", "R", 0, "SHEAR_ASHEAR2", 3);
+		p.Sym("=", "S", "S");
+		p.Sym(p.F("=%s+%s", sumNames.c_str()), "T", "V", 0, e.sumName, 3);
+		p.Num(1.2, "X", "Z", 0, 0, e.limitName, 3);
+		p.Put(p.F(R"~(=IF(%s>%s, ">", "<"))~", checkNames.c_str()), "W", "W", 1, 3, 6, "", 3);
+		p.Put(p.F(R"~(=IF(%s>%s, "...N.G", "...O.K"))~", checkNames.c_str()), "X", "X", 2, 3, 0, "", 3);
+	}
+}

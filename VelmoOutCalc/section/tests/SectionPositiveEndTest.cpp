@@ -1,0 +1,258 @@
+// The end of a plate-girder section in a positive-moment region, written by
+// the whole chain on the sample bridge (3 spans, 4 girders) with injected
+// frame results: the combination table, the interaction, the safety against
+// yielding and the flange outstands close the section, and every verdict
+// the sheet computes reads O.K or N.G.
+#include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/OutExcel.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/tests/ReportTestUtil.h"
+#include "VelmoOutCalc/section/XLSectionCheck.h"
+
+#include "VelmoCalc/tests/StressFixture.h"
+
+#include <Tabwerk/XLBook.h>
+#include <Tabwerk/XLControl.h>
+#include <Tabwerk/XLSheet.h>
+#include <testsupport/ScratchDir.h>
+#include <VelmoCalc/stress/DanMyunProp.h>
+#include <VelmoCalc/stress/FemStressCalc.h>
+#include <VelmoData/bridge/CalcData.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/GlobarOption.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace section_positive_end_test
+{
+
+class SectionPositiveEnd : public velmo_test::StressBridge
+{
+protected:
+	void SetUp() override
+	{
+		report_test::TestApp();
+		velmo_test::StressBridge::SetUp();
+		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, calc.get(), nullptr);
+		pCalcXL = pStd->GetVelmoOutCalcXL();
+		pCheck = std::make_unique<CXLSectionCheck>(pStd.get(), pCalcXL);
+		ASSERT_TRUE(xl.NewXL());
+		pCheck->SetXLControl(&xl);
+		pStd->GetVelmoOutExcel()->m_nSheetNo = 1;
+		pStd->GetVelmoOutExcel()->m_nProgress = 10;
+		// One girder: the check list takes each section on its governing girder.
+		dm.GetOwnGlobalOption()->m_nReportSheetGirder[3] = 0;
+		while (dm.GetCalcData()->GetSizeAddCheckSection() > 0)
+			dm.GetCalcData()->RemoveUserSection(0);
+	}
+	void TearDown() override { EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0); }
+
+	// Positive moments everywhere, with shear and torsion; Ms the steel's
+	// own dead-load moment (kN·m).
+	void GiveResults(double dMs)
+	{
+		SetPostDeadAndLive(500.0, 800.0, -100.0);
+		FillAll(0, velmo_test::kSlotSteel, velmo_test::kMoment, dMs);
+		FillAll(2, velmo_test::kSlotPostDead, velmo_test::kShear, 150.0);
+		FillAll(2, velmo_test::kSlotPostDead, velmo_test::kTorsion, 20.0);
+		pStd->GetFemModelingCalc()->MakeMaxMinForceDB();
+		const long nGirders = dm.GetBridge()->GetGirdersu();
+		calc->m_vByundanInfo.assign((size_t)nGirders, {});
+		for (long g = 0; g < nGirders; ++g)
+		{
+			CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(g);
+			for (double dSta : {pGir->GetBxOnJijum(0)->GetStation(), 40000.0, pGir->GetBxOnJijum(3)->GetStation()})
+			{
+				CDanMyunProp rec(calc.get(), pGir->GetBxByStation(dSta, BX_CROSSBEAM_VBRACING));
+				rec.m_JewonRight.m_nIndex = dSta < 40000.0 ? 1 : 2;
+				rec.m_JewonRight.m_bUsed = 1;
+				calc->m_vByundanInfo[(size_t)g].push_back(rec);
+			}
+		}
+	}
+
+	std::string At(const char* col, long row) { return std::string(xl.GetXL((col + std::to_string(row)).c_str())); }
+	long RowOf(const char* szName) { return std::atol(std::string(pCalcXL->GetCellRef(szName)).c_str() + 1); }
+	// The rows whose B cell starts with the text after the "(n) ".
+	std::vector<long> TitleRows(const std::string& title)
+	{
+		std::vector<long> rows;
+		const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+		for (int r = 0; r < sheet.GetRowCount(); ++r)
+		{
+			const std::string b = At("B", r + 1);
+			const size_t p = b.find(") ");
+			if (!b.empty() && b[0] == '(' && p != std::string::npos && b.substr(p + 2) == title)
+				rows.push_back(r + 1);
+		}
+		return rows;
+	}
+
+	std::unique_ptr<CVelmoOutCalcStd> pStd;
+	CVelmoOutCalcXL* pCalcXL = nullptr;
+	std::unique_ptr<CXLSectionCheck> pCheck;
+	CXLControl xl;
+	CStringArray arrSheet;
+};
+
+TEST_F(SectionPositiveEnd, SectionClosesWithTheVerdictBlocksAndEveryVerdictDecides)
+{
+	for (const bool bWind : {false, true})
+	{
+		SCOPED_TRACE(bWind ? "wind" : "no wind");
+		dm.GetCalcData()->SetWindLoad(bWind ? 1 : 0);
+		GiveResults(600.0);
+		arrSheet.RemoveAll();
+		ASSERT_TRUE(xl.NewXL());
+		pCheck->SectionCheck(0, arrSheet);
+		ASSERT_EQ(arrSheet.GetSize(), 1);
+		xl.Recalculate();
+
+		const std::vector<long> combined = TitleRows("조합응력 검토");
+		const std::vector<long> compose = TitleRows("합성응력 검토");
+		const std::vector<long> safety = TitleRows("항복에 대한 안전도 검사");
+		const std::vector<long> outstand = TitleRows("플랜지 자유돌출판의 판두께 검토");
+		ASSERT_FALSE(combined.empty());
+		ASSERT_EQ(compose.size(), combined.size());
+		ASSERT_EQ(safety.size(), combined.size());
+		ASSERT_EQ(outstand.size(), combined.size());
+		const std::vector<long> steel = TitleRows("합 성 전");
+		ASSERT_EQ(steel.size(), combined.size());
+		for (size_t i = 0; i < combined.size(); ++i)
+		{
+			// In order, each after the one before, within the section.
+			EXPECT_LT(steel[i], combined[i]);
+			EXPECT_LT(combined[i] + 18, compose[i]) << "the table between the allowables and the interaction";
+			EXPECT_LT(compose[i] + 12, safety[i]);
+			EXPECT_LT(safety[i], outstand[i]);
+			if (i + 1 < combined.size())
+			{
+				EXPECT_LT(outstand[i] + 2, steel[i + 1]);
+			}
+			// The outstand rows are the last rows of the section.
+			EXPECT_EQ(At("C", outstand[i] + 2), "Lower Flange : b / 16");
+			EXPECT_EQ(At("X", outstand[i] + 3), "");
+			EXPECT_EQ(At("C", outstand[i] + 3), "");
+		}
+		// Every formula of the sheet computes; every verdict in X says O.K or N.G.
+		const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+		long nVerdicts = 0;
+		for (int r = 0; r < sheet.GetRowCount(); ++r)
+		{
+			const CXLRow* pRow = sheet.FindRow(r);
+			for (size_t c = 0; pRow != nullptr && c < pRow->m_Cells.size(); ++c)
+			{
+				const CXLCellData& cell = pRow->m_Cells[c];
+				if (!cell.m_pFormula)
+					continue;
+				EXPECT_NE(cell.m_Value.m_nType, CXLValue::Error) << "row " << r + 1 << " column " << c + 1;
+				if (c != 23 || cell.m_Value.m_nType == CXLValue::Number)
+					continue;
+				const std::string s = cell.m_Value.m_strText;
+				EXPECT_TRUE(s.find("O.K") != std::string::npos || s.find("N.G") != std::string::npos)
+				    << "X" << r + 1 << " reads '" << s << "'";
+				++nVerdicts;
+			}
+		}
+		// Per section at least: 2 shear, 2 interaction, 3 × 2 (or 4) safety, 2 outstand.
+		EXPECT_GE(nVerdicts, (long)combined.size() * (bWind ? 18 : 12));
+		// The last section's upper flange and interaction pass under these loads.
+		EXPECT_EQ(At("X", RowOf("ALLOW_FCK_UPPER")), "...O.K");
+		EXPECT_EQ(At("X", RowOf("ACOMPOSE_UPPER") + 1), "...O.K");
+	}
+}
+
+// Ms 600 kN·m passes (above); ten times that overstresses the upper flange.
+TEST_F(SectionPositiveEnd, TenfoldSteelMomentFailsTheUpperFlangeAndTheInteraction)
+{
+	GiveResults(6000.0);
+	pCheck->SectionCheck(0, arrSheet);
+	xl.Recalculate();
+	EXPECT_EQ(At("X", RowOf("ALLOW_FCK_UPPER")), "...N.G");
+	EXPECT_EQ(At("K", RowOf("ALLOW_FCK_UPPER")), ">");
+	EXPECT_EQ(At("X", RowOf("ACOMPOSE_UPPER") + 1), "...N.G");
+	EXPECT_EQ(At("W", RowOf("ACOMPOSE_UPPER")), ">");
+	// The lower flange is in tension: its signed sum stays below fy.
+	EXPECT_EQ(At("X", RowOf("ALLOW_FCK_LOWER")), "...O.K");
+}
+
+// The report driver with the analysis read, its section chapters open to the test.
+class CSectionChaptersDriver : public CVelmoOutExcel
+{
+public:
+	using CVelmoOutExcel::WritePart4;
+
+protected:
+	BOOL IsFrameModelMade() const override { return TRUE; }
+	BOOL IsAnalysisResultRead() const override { return TRUE; }
+};
+
+// The section chapters of the report on the sample bridge, saved as .xlsx and recomputed
+// by LibreOffice: every formula of the positive sheet, the verdicts among
+// them, comes out as Tabwerk computed it.
+TEST_F(SectionPositiveEnd, LibreOfficeRecomputesThePositiveSheetOfTheSectionChapters)
+{
+	GiveResults(600.0);
+	dm.GetOwnGlobalOption()->m_nReportSheetGirder[3] = 1;
+	CVelmoOutCalcXL::SetDialogState(0, FALSE);
+	CSectionChaptersDriver driver;
+	driver.m_pOutCalcStd = pStd.get();
+	driver.WritePart4(&xl);
+	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+	const char* szSheet = "4.7 단면검토(정모멘트)";
+	ASSERT_TRUE(xl.SetActiveSheet(szSheet));
+	xl.Recalculate();
+
+	velmo_test::ScratchDir scratch("positive-chapters");
+	ASSERT_TRUE(xl.SaveAs((scratch.Path() / "book.xlsx").string().c_str()));
+	int status = 0;
+	const std::string log = report_test::ConvertWithLibreOffice(scratch.Path(), "book.xlsx", &status);
+	ASSERT_EQ(status, 0) << log;
+	const auto rows = report_test::ReadCsv(scratch.Path() / "out" / (std::string("book-") + szSheet + ".csv"));
+	ASSERT_FALSE(rows.empty());
+	ASSERT_TRUE(xl.SetActiveSheet(szSheet));
+	const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+	long nCompared = 0, nVerdicts = 0;
+	for (int r = 0; r < sheet.GetRowCount(); ++r)
+	{
+		const CXLRow* pRow = sheet.FindRow(r);
+		for (size_t c = 0; pRow != nullptr && c < pRow->m_Cells.size(); ++c)
+		{
+			const CXLCellData& cell = pRow->m_Cells[c];
+			if (!cell.m_pFormula)
+				continue;
+			ASSERT_GT(rows.size(), (size_t)r);
+			ASSERT_GT(rows[r].size(), c) << "row " << r + 1;
+			const std::string theirs = rows[r][c];
+			if (cell.m_Value.m_nType == CXLValue::Number)
+			{
+				const double ours = cell.m_Value.m_dNumber;
+				EXPECT_NEAR(std::atof(theirs.c_str()), ours, 1e-6 * std::max(1.0, std::fabs(ours)))
+				    << "row " << r + 1 << " column " << c + 1;
+			}
+			else if (cell.m_Value.m_nType == CXLValue::Text && cell.m_Value.m_strText.find("E-") == std::string::npos)
+			{
+				EXPECT_EQ(theirs, cell.m_Value.m_strText) << "row " << r + 1 << " column " << c + 1;
+				const std::string& s = cell.m_Value.m_strText;
+				nVerdicts += s.find("O.K") != std::string::npos || s.find("N.G") != std::string::npos;
+			}
+			else
+				ADD_FAILURE() << "row " << r + 1 << " column " << c + 1 << " does not compute";
+			++nCompared;
+		}
+	}
+	EXPECT_GT(nCompared, 300);
+	EXPECT_GT(nVerdicts, 12);
+	CXLControl::RemoveTmpFiles();
+}
+
+} // namespace section_positive_end_test

@@ -1,0 +1,550 @@
+// The closing blocks of a plate-girder section in a positive-moment
+// region: the allowable stresses with the combination table, the
+// bending-shear interaction and the safety against yielding with the flange
+// outstands.  The test writes the cells the blocks read under their names
+// (column AD and beyond), runs one block and recalculates the book.
+#include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/tests/ReportTestUtil.h"
+#include "VelmoOutCalc/section/XLSectionCheck.h"
+
+#include <Tabwerk/XLBook.h>
+#include <Tabwerk/XLControl.h>
+#include <Tabwerk/XLValue.h>
+#include <VelmoData/bridge/CalcData.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/crossmember/PlateFactChain.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+#include <VelmoData/girder/tests/GirderFixture.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+const char* const kVerdictKeys[] = {"1",        "123",      "1234",    "12345",      "12345+6",     "12345-6",
+                                    "124",      "1234/2",   "1234/25", "1234/256",   "1234/256+7",  "1234/256-7"};
+
+// The blocks are protected members; the combination table (written by its
+// own block) is replaced by a marker that records where it was asked for.
+class CVerdictBlocks : public CXLSectionCheck
+{
+public:
+	using CXLSectionCheck::CXLSectionCheck;
+	using CXLSectionCheck::ComposeStress;
+	using CXLSectionCheck::PositiveCombinationStress;
+	using CXLSectionCheck::PositiveSafetyCheck;
+
+	long tableRow = 0;
+	int tablePositive = -1;
+
+protected:
+	void CombinationStressTable(long nG, double dSta, int bPositive) override
+	{
+		(void)nG, (void)dSta;
+		tableRow = m_nRow;
+		tablePositive = bPositive;
+		m_pCalcXL->SetXLText(m_pXL, "table", &m_nRow, "B", "B", 5, 1, 9, 0, 0, "", 0);
+	}
+};
+
+class SectionVerdictBlocksTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		report_test::TestApp();
+		velmo_test::MakeSampleGirderBridge(dm, 90.0);
+		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, nullptr, nullptr);
+		pCell = pStd->GetVelmoOutCalcXL();
+		pWriter = std::make_unique<CVerdictBlocks>(pStd.get(), pCell);
+		dm.GetCalcData()->SetWindLoad(0);
+		dm.GetCalcData()->m_dFck = 27;
+		SetGrades("SM490Y", "SM490Y", "SM490Y");
+	}
+	void TearDown() override
+	{
+		// No formula of the blocks was built from a name nobody registered.
+		EXPECT_EQ(pCell->GetUnknownCellRefCount(), 0);
+	}
+
+	// The grades of the upper flange, lower flange and web of girder 0.
+	void SetGrades(const char* szUpper, const char* szLower, const char* szWeb)
+	{
+		CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+		if (pGir->GetQtyFactChain(2) == 0)
+			for (long nRow = 0; nRow < 3; ++nRow)
+			{
+				pGir->MakeFactChain(1, nRow);
+				pGir->SetLKPOS(nRow);
+			}
+		CPlateBasicIndex* pBx = pGir->GetBxByStation(kSta, 0);
+		ASSERT_NE(pBx, nullptr);
+		const char* grades[] = {szUpper, szLower, szWeb};
+		for (long n = 0; n < 3; ++n)
+		{
+			ASSERT_NE(pBx->GetFactChain(n, FALSE), nullptr);
+			pBx->GetFactChain(n, FALSE)->m_strMaterial = grades[n];
+		}
+	}
+
+	// A new book with the named inputs in column AD, one a row, then the
+	// writer on row 1 with the titles of the blocks before it.
+	void NewBook(const std::map<std::string, double>& inputs, long nTitles = 0,
+	             const std::map<std::string, std::string>& texts = {})
+	{
+		ASSERT_TRUE(xl.NewXL());
+		xl.SetActiveSheet("Sheet1");
+		pCell->ClearCellNames();
+		pWriter->m_pXL = &xl;
+		pWriter->m_arrTitle.RemoveAll();
+		for (long i = 0; i < nTitles; ++i)
+			pWriter->m_arrTitle.Add("(x)");
+		long r = 1;
+		for (const auto& [name, v] : inputs)
+			pCell->SetXLNumber(&xl, v, &r, "AD", "AD", 1, 3, 9, 0, 6, name.c_str(), 3);
+		for (const auto& [name, t] : texts)
+			pCell->SetXLText(&xl, t.c_str(), &r, "AD", "AD", 1, 3, 9, 0, 6, name.c_str(), 0);
+		pWriter->m_nRow = 1;
+		pCell->ResetUnknownCellRefCount();
+	}
+
+	// Twelve rows of each family of the combination table for both edges,
+	// in key order, as the table lays them: f, fa and (f/fa)² per edge.
+	void PutCombinationRanges(const std::vector<double>& upperFFa, const std::vector<double>& lowerFFa)
+	{
+		const char* cols[2][3] = {{"AF", "AG", "AH"}, {"AI", "AJ", "AK"}};
+		const char* edges[2] = {"UPPER", "LOWER"};
+		const std::vector<double>* ffa[2] = {&upperFFa, &lowerFFa};
+		for (int e = 0; e < 2; ++e)
+		{
+			long r = 1;
+			for (size_t k = 0; k < 12; ++k)
+			{
+				const std::string key = kVerdictKeys[k];
+				const std::string edge = edges[e];
+				long row = r;
+				pCell->SetXLNumber(&xl, 100.0 + k + 50 * e, &row, cols[e][0], cols[e][0], 0, 3, 9, 0, 6,
+				                   ("STEEL_ACT_" + edge + "_" + key).c_str(), 3);
+				pCell->SetXLNumber(&xl, 200.0 + k + 50 * e, &row, cols[e][1], cols[e][1], 0, 3, 9, 0, 6,
+				                   ("STEEL_ALLOW_" + edge + "_" + key).c_str(), 3);
+				pCell->SetXLNumber(&xl, (*ffa[e])[k], &row, cols[e][2], cols[e][2], 1, 3, 9, 0, 6,
+				                   ("F_FA_" + edge + "_" + key).c_str(), 3);
+				r = row;
+			}
+		}
+		pCell->ResetUnknownCellRefCount();
+	}
+
+	CXLValue Value(const std::string& cell)
+	{
+		int c = 0, i = 0;
+		for (; i < (int)cell.size() && cell[i] >= 'A' && cell[i] <= 'Z'; ++i)
+			c = c * 26 + (cell[i] - 'A' + 1);
+		return xl.GetBook()->GetValue(xl.GetActiveSheetIndex(), std::atoi(cell.c_str() + i) - 1, c - 1);
+	}
+	double Number(const char* name)
+	{
+		const CXLValue v = Value(std::string(pCell->GetCellRef(name)));
+		EXPECT_TRUE(v.IsNumber()) << name;
+		return v.m_dNumber;
+	}
+	std::string Text(const std::string& cell) { return std::string(xl.GetXL(cell.c_str())); }
+	std::string At(const char* col, long row) { return Text(col + std::to_string(row)); }
+	long RowOf(const char* name)
+	{
+		const std::string ref(pCell->GetCellRef(name));
+		size_t i = 0;
+		while (i < ref.size() && ref[i] >= 'A' && ref[i] <= 'Z')
+			++i;
+		return std::atol(ref.c_str() + i);
+	}
+	long FindRow(const char* col, const std::string& text, long from = 1)
+	{
+		for (long r = from; r < 200; ++r)
+			if (At(col, r) == text)
+				return r;
+		return 0;
+	}
+
+	static constexpr double kSta = 20000.0;
+	CDataManage dm;
+	std::unique_ptr<CVelmoOutCalcStd> pStd;
+	CVelmoOutCalcXL* pCell = nullptr;
+	std::unique_ptr<CVerdictBlocks> pWriter;
+	CXLControl xl{0};
+};
+
+// ---------------------------------------------------------------------------
+// Allowable stresses and the combination table
+
+TEST_F(SectionVerdictBlocksTest, AllowableStressesOfTheHandWorkedSection)
+{
+	struct Case
+	{
+		const char* upperSuffix;
+		const char* lowerSuffix;
+	} cases[] = {{"", "B"}, {"C", ""}};
+	for (const Case& c : cases)
+	{
+		NewBook({{"UP_FLANGE_W1", 400}, {"WEB_T1", 12}, {"UP_FLANGE_T1", 20}, {"DN_FLANGE_T1", 30}}, 7,
+		        {{"STEELTYPEUP_LEFT", "SM490Y"}, {"STEELTYPEUP_RIGHT", c.upperSuffix},
+		         {"STEELTYPELO_LEFT", "SM490"}, {"STEELTYPELO_RIGHT", c.lowerSuffix}});
+		pWriter->PositiveCombinationStress(0, kSta);
+		xl.Recalculate();
+		SCOPED_TRACE(std::string("suffixes '") + c.upperSuffix + "' '" + c.lowerSuffix + "'");
+
+		EXPECT_EQ(At("B", 1), "(8) 조합응력 검토");
+		EXPECT_EQ(std::string(pWriter->m_arrTitle[7]), "(8) 조합응력 검토");
+		// SM490Y: fta 210 below 40 mm, fca 210, b/t 10.7; fck 27.
+		EXPECT_NEAR(Number("B"), 194, 1e-9);
+		EXPECT_NEAR(Number("COEFF"), 10.7, 1e-9);
+		EXPECT_NEAR(Number("ALLOW_B1"), 194 / 10.7, 1e-9);
+		EXPECT_NEAR(Number("ALLOW_FCA2"), 255.075, 5e-4);
+		EXPECT_NEAR(Number("FTA"), 210, 1e-9);
+		EXPECT_NEAR(Number("ALLOW_FCA1"), 210, 1e-9);
+		EXPECT_EQ(Number("FCA"), Number("ALLOW_FCA1"));
+		EXPECT_NEAR(Number("COEFF2"), 16, 1e-12);
+		EXPECT_NEAR(Number("COEFF3"), 24000, 1e-12);
+		EXPECT_NEAR(Number("FCK"), 27, 1e-12);
+		EXPECT_NEAR(Number("USE_FCA"), 10.8, 1e-9);
+		EXPECT_NEAR(Number("USE_FTA"), 1.89, 1e-9);
+		// The grades between parentheses; the suffix only where it exists.
+		EXPECT_EQ(At("M", 2), "SM490");
+		EXPECT_EQ(At("P", 2), c.lowerSuffix);
+		EXPECT_EQ(pCell->HasCellRef("STEELTYPEUP1_RIGHT") != FALSE, *c.lowerSuffix != '\0');
+		EXPECT_EQ(At("M", 4), "SM490Y");
+		EXPECT_EQ(At("P", 4), c.upperSuffix);
+		EXPECT_EQ(pCell->HasCellRef("STEELTYPELO1_RIGHT") != FALSE, *c.upperSuffix != '\0');
+		// The fractions: b / 10.7 and b / 16.
+		EXPECT_EQ(RowOf("B"), 5);
+		EXPECT_EQ(RowOf("COEFF"), 6);
+		EXPECT_EQ(RowOf("ALLOW_B1"), 5);
+		EXPECT_NEAR(Value("N7").m_dNumber, 12.125, 1e-12);
+		EXPECT_EQ(RowOf("COEFF2"), 8);
+		EXPECT_EQ(RowOf("USE_FTA"), 15);
+		// Rows 16 to 18 empty, the table from row 19, the notes after it.
+		for (long r = 16; r <= 18; ++r)
+			for (const char* col : {"B", "C", "D", "J", "Q", "U"})
+				EXPECT_EQ(At(col, r), "") << col << r;
+		EXPECT_EQ(pWriter->tableRow, 1 + 18);
+		EXPECT_EQ(pWriter->tablePositive, 1);
+		EXPECT_EQ(At("C", 24), "주) 압축응력을 정(+), 인장응력을 부(-)로 하였음.");
+		EXPECT_EQ(At("Q", 24), "허용응력의 할증 (도로교 설계기준 P143참조)");
+		EXPECT_EQ(pWriter->m_nRow, 26);
+	}
+}
+
+// fca after composition stays fca1 even on a flange thinner than b/COEFF;
+// the numbers from the tables do not follow later edits of the section.
+TEST_F(SectionVerdictBlocksTest, ThinUpperFlangeKeepsTheFullAllowableAfterComposition)
+{
+	NewBook({{"UP_FLANGE_W1", 400}, {"WEB_T1", 12}, {"UP_FLANGE_T1", 12}, {"DN_FLANGE_T1", 30}}, 0,
+	        {{"STEELTYPEUP_LEFT", "SM490Y"}, {"STEELTYPEUP_RIGHT", ""}, {"STEELTYPELO_LEFT", "SM490Y"},
+	         {"STEELTYPELO_RIGHT", ""}});
+	pWriter->PositiveCombinationStress(0, kSta);
+	xl.Recalculate();
+	EXPECT_LT(12.0, Number("ALLOW_B1"));
+	EXPECT_NEAR(Number("FCA"), 210, 1e-9);
+	EXPECT_NEAR(Number("ALLOW_FCA2"), 24000 * std::pow(12 / 194.0, 2), 1e-9);
+	xl.SetXL(pCell->GetCellRef("UP_FLANGE_T1"), "60", 0);
+	xl.Recalculate();
+	EXPECT_NEAR(Number("ALLOW_FCA1"), 210, 1e-9) << "a number, not a formula";
+	EXPECT_NEAR(Number("ALLOW_FCA2"), 24000 * std::pow(60 / 194.0, 2), 1e-9);
+}
+
+TEST_F(SectionVerdictBlocksTest, UnlistedGradeGivesZeroAndTheSheetsDivisionError)
+{
+	SetGrades("XX999", "XX999", "XX999");
+	NewBook({{"UP_FLANGE_W1", 400}, {"WEB_T1", 12}, {"UP_FLANGE_T1", 20}, {"DN_FLANGE_T1", 30}}, 0,
+	        {{"STEELTYPEUP_LEFT", "XX999"}, {"STEELTYPEUP_RIGHT", ""}, {"STEELTYPELO_LEFT", "XX999"},
+	         {"STEELTYPELO_RIGHT", ""}});
+	pWriter->PositiveCombinationStress(0, kSta);
+	xl.Recalculate();
+	EXPECT_EQ(Number("FTA"), 0.0);
+	EXPECT_EQ(Number("COEFF"), 0.0);
+	EXPECT_FALSE(Value(std::string(pCell->GetCellRef("ALLOW_B1"))).IsNumber());
+}
+
+// ---------------------------------------------------------------------------
+// Interaction of bending and shear
+
+TEST_F(SectionVerdictBlocksTest, InteractionTakesTheGoverningCombinationOfItsRange)
+{
+	struct Case
+	{
+		const char* what;
+		bool wind;
+		std::vector<double> upper;  // (f/fa)² of the twelve rows
+		double shear;               // υ with υa 100
+		double expectedMax;
+		int governingRow;           // zero-based
+		const char* sign;
+		const char* verdict;
+	} cases[] = {
+	    {"sum exactly 1.2", false, {1.2, 0.1, 0.1, 0.1, 0.1, 0.1, 0, 0, 0, 0, 0, 0}, 0, 1.2, 0, "<", "...O.K"},
+	    {"sum 1.21", false, {0.1, 0.1, 0.1, 1.21, 0.1, 0.1, 0, 0, 0, 0, 0, 0}, 0, 1.21, 3, ">", "...N.G"},
+	    {"shear adds", false, {0.1, 0.1, 0.1, 1.0, 0.1, 0.1, 0, 0, 0, 0, 0, 0}, 50, 1.0, 3, ">", "...N.G"},
+	    {"wind off leaves the _124 row out", false, {0.2, 0.5, 0.1, 0.1, 0.1, 0.1, 2.0, 0, 0, 0, 0, 0}, 0, 0.5, 1,
+	     "<", "...O.K"},
+	    {"wind on takes it", true, {0.2, 0.5, 0.1, 0.1, 0.1, 0.1, 2.0, 0, 0, 0, 0, 0}, 0, 2.0, 6, ">", "...N.G"},
+	    {"wind on up to the last row", true, {0.2, 0.5, 0.1, 0.1, 0.1, 0.1, 0, 0, 0, 0, 0, 1.3}, 0, 1.3, 11, ">",
+	     "...N.G"},
+	    {"equal maxima take the upper row", false, {0.1, 0.9, 0.1, 0.9, 0.1, 0.1, 0, 0, 0, 0, 0, 0}, 0, 0.9, 1, "<",
+	     "...O.K"},
+	};
+	const std::vector<double> lower = {0.3, 0.2, 0.2, 0.2, 0.2, 0.2, 0, 0, 0, 0, 0, 0};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		dm.GetCalcData()->SetWindLoad(c.wind ? 1 : 0);
+		NewBook({{"SHEAR_WEB", c.shear}, {"ASHEAR", 100}}, 3);
+		PutCombinationRanges(c.upper, lower);
+		pWriter->ComposeStress(0, kSta);
+		xl.Recalculate();
+		EXPECT_EQ(pWriter->m_nRow, 14) << "13 rows";
+		EXPECT_EQ(At("B", 1), "(4) 합성응력 검토");
+		EXPECT_EQ(At("U", 1), "( ☞ 도.설.기 3.8.2.4 )");
+		EXPECT_EQ(At("B", 2), "< 상 연 >");
+		EXPECT_EQ(At("B", 8), "< 하 연 >");
+		EXPECT_NEAR(Number("F_FA2_UPPER"), c.expectedMax, 1e-12);
+		EXPECT_NEAR(Number("SHEAR_ASHEAR2"), c.shear * c.shear / 1e4, 1e-12);
+		EXPECT_NEAR(Number("COMPOSE_UPPER"), c.expectedMax + c.shear * c.shear / 1e4, 1e-12);
+		EXPECT_EQ(Number("ACOMPOSE_UPPER"), 1.2);
+		// Governing f and fa beside the symbols.
+		EXPECT_NEAR(Value("M3").m_dNumber, 100 + c.governingRow, 1e-12);
+		EXPECT_NEAR(Value("M4").m_dNumber, 200 + c.governingRow, 1e-12);
+		EXPECT_EQ(At("D", 4), "fa");
+		EXPECT_EQ(At("W", 5), c.sign);
+		EXPECT_EQ(At("X", 6), c.verdict);
+		// The lower edge reads its own ranges.
+		EXPECT_NEAR(Number("F_FA2_LOWER"), 0.3, 1e-12);
+		EXPECT_NEAR(Value("M9").m_dNumber, 150, 1e-12);
+		EXPECT_EQ(std::string(pCell->GetCellRef("SHEAR_ASHEAR2")), "P11") << "the lower half's cell";
+		EXPECT_EQ(At("X", 12), "...O.K");
+		EXPECT_EQ(At("X", 13), "");
+	}
+}
+
+TEST_F(SectionVerdictBlocksTest, HybridSectionLabelsTheAllowableWithR)
+{
+	SetGrades("SM520", "SM490Y", "SM490Y");
+	NewBook({{"SHEAR_WEB", 10}, {"ASHEAR", 100}}, 0);
+	PutCombinationRanges(std::vector<double>(12, 0.5), std::vector<double>(12, 0.5));
+	pWriter->ComposeStress(0, kSta);
+	xl.Recalculate();
+	EXPECT_EQ(At("D", 4), "R × fa");
+	EXPECT_EQ(At("D", 10), "R × fa");
+	EXPECT_NEAR(Number("COMPOSE_LOWER"), 0.51, 1e-12);
+}
+
+// ---------------------------------------------------------------------------
+// Safety against yielding and the flange outstands
+
+// The inputs of the safety check: the composite section of the hand-worked
+// chain (Msc 500 kN·m on Iv 6.4664e10 mm⁴, n 8) and plain stresses.
+std::map<std::string, double> SafetyInputs()
+{
+	return {{"MSC", 500},          {"N", 8},           {"IV", 6.4664e10},        {"YVCU", 578.1},
+	        {"YVSU", 318.1},       {"YVSL", -1531.9},  {"ACT_UPPER_123", 3.0},   {"ACT_LOWER_123", 2.0},
+	        {"FVCU1", -0.5},       {"FVCU2", -0.3},    {"FCUT", 1.0},            {"FVCU_WIND", 0.4},
+	        {"FCK", 27},           {"FVSU1", -5},      {"FVSL1", 6},             {"FVSU2", -3},
+	        {"FVSL2", 4},          {"FSUT", 8},        {"FSLT", 9},              {"FVSU_WIND", 2},
+	        {"FVSL_WIND", -7},     {"STEEL_ACT_UPPER_1", 40}, {"STEEL_ACT_LOWER_1", -30},
+	        {"STEEL_ACT_UPPER_123", 60}, {"STEEL_ACT_LOWER_123", -110}, {"UP_FLANGE_W1", 400},
+	        {"DN_FLANGE_W1", 500}, {"UP_FLANGE_T1", 20}, {"DN_FLANGE_T1", 30}, {"WEB_T1", 12}};
+}
+
+TEST_F(SectionVerdictBlocksTest, SafetyRowsWithAndWithoutWind)
+{
+	struct Case
+	{
+		bool wind;
+		long concreteTitle, upperTitle, lowerTitle, outstandTitle, endRow;
+	} cases[] = {
+	    // Title, 3 explanation rows; concrete: title, 2 stress rows, 2 checks of 3 rows.
+	    {false, 5, 14, 24, 35, 41},
+	    // 13 explanation rows; each flange or the deck gains the two "⊙" rows and 2 checks, the
+	    // concrete and the upper flange an empty row after check 4.
+	    {true, 15, 33, 52, 71, 77},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.wind ? "wind" : "no wind");
+		dm.GetCalcData()->SetWindLoad(c.wind ? 1 : 0);
+		NewBook(SafetyInputs(), 9);
+		pWriter->PositiveSafetyCheck(0, kSta);
+		xl.Recalculate();
+		EXPECT_EQ(At("B", 1), "(10) 항복에 대한 안전도 검사");
+		EXPECT_EQ(At("S", 1), "( ☞ 도.설.해 3.9.3.2 )");
+		EXPECT_EQ(FindRow("C", "① 바닥판 콘크리트"), c.concreteTitle);
+		EXPECT_EQ(FindRow("C", "② 강재주형 상판"), c.upperTitle);
+		EXPECT_EQ(FindRow("C", "③ 강재주형 하판"), c.lowerTitle);
+		EXPECT_EQ(FindRow("B", "(11) 플랜지 자유돌출판의 판두께 검토"), c.outstandTitle);
+		EXPECT_EQ(pWriter->m_nRow, c.endRow);
+		ASSERT_EQ(pWriter->m_arrTitle.GetSize(), 11);
+		// The steel rows follow the last verdict directly or after one empty row.
+		const long lastConcreteVerdict = c.upperTitle - (c.wind ? 2 : 1);
+		EXPECT_EQ(At("X", lastConcreteVerdict).substr(0, 3), "...");
+		EXPECT_EQ(At("X", c.lowerTitle - (c.wind ? 2 : 1)).substr(0, 3), "...");
+		EXPECT_EQ(At("X", c.outstandTitle - 2).substr(0, 3), "...") << "the lower flange ends without a gap";
+		EXPECT_EQ(pCell->HasCellRef("SIGMA_F2_WIND_LINVE") != FALSE, c.wind);
+		EXPECT_EQ(pCell->HasCellRef("SIGMA_F2_UPPER_WIND_NONE_LIVE") != FALSE, c.wind);
+		EXPECT_EQ(pCell->HasCellRef("ALLOW_FCK_LOWER_NONE_LIVE") != FALSE, c.wind);
+		if (c.wind)
+		{
+			EXPECT_EQ(At("C", c.concreteTitle + 1), "⊙ 풍하중 비재하시");
+			EXPECT_EQ(At("C", 2), "⊙ 풍하중 비재하시");
+			EXPECT_EQ(At("C", 6), "⊙ 풍하중 재하시");
+			// Check 4 of the upper flange: 1.3(D1+D2) + 2.15L + 1.3W/2 + C + S + |T|.
+			const double d1 = 40, d2 = Number("POSTDEADLOAD_UPPER"), l = 60 - d1 - d2;
+			EXPECT_NEAR(Number("SIGMA_F2_UPPER_WIND_NONE_LIVE"), 1.3 * (d1 + d2) + 2.15 * l + 1.3 * 2 / 2 - 5 - 3 + 8,
+			            1e-9);
+			const double fd = Number("PREDEADLOAD"), fl = 3 - fd;
+			EXPECT_NEAR(Number("SIGMA_F2_WIND_LINVE"), 1.3 * fd + 2.15 * fl + 1.3 * 0.4 / 2 - 0.5 - 0.3 + 1, 1e-9);
+			EXPECT_EQ(Number("ALLOW_FCK2_UPPER_WIND_LIVE"), Number("ALLOW_FCK_UPPER"));
+		}
+		// Dead load after composition as the composite block gives fvcu.
+		EXPECT_NEAR(Number("PREDEADLOAD"), 0.56, 0.005);
+		EXPECT_NEAR(Number("PRELIVELOAD"), 3 - Number("PREDEADLOAD"), 1e-12);
+		EXPECT_NEAR(Number("ALLOW_FCK"), 16.2, 1e-12);
+		// The "MPa" of the dead load before composition: M above, U below.
+		EXPECT_EQ(At("M", c.upperTitle + 1), "MPa");
+		EXPECT_EQ(At("U", c.lowerTitle + 1), "MPa");
+		EXPECT_EQ(At("M", c.lowerTitle + 1), "");
+		EXPECT_EQ(At("L", RowOf("ALLOW_FCK")), "(3/5)fck =");
+		EXPECT_EQ(At("L", RowOf("ALLOW_FCK_UPPER")), "fy =");
+		EXPECT_EQ(At("J", c.concreteTitle + (c.wind ? 3 : 2)), "3 - (0.6)");
+	}
+}
+
+TEST_F(SectionVerdictBlocksTest, SignedSumsAgainstTheirLimits)
+{
+	struct Case
+	{
+		const char* what;
+		std::map<std::string, double> change;
+		const char* sum;
+		const char* limit;
+		double expectedSum;
+		const char* sign;
+		const char* verdict;
+	} cases[] = {
+	    // fd = 10, fl = 0: 1.3·10 + 2.15·0 + |5| = 18 = 3/5·30.
+	    {"concrete sum equal to its limit",
+	     {{"MSC", 1}, {"N", 1}, {"IV", 1e6}, {"YVCU", 10}, {"ACT_UPPER_123", 10}, {"FCUT", 5}, {"FCK", 30}},
+	     "SIGMA_F2", "ALLOW_FCK2", 18, "<", "...O.K"},
+	    {"concrete sum above its limit",
+	     {{"MSC", 1}, {"N", 1}, {"IV", 1e6}, {"YVCU", 10}, {"ACT_UPPER_123", 10}, {"FCUT", 5}, {"FCK", 30},
+	      {"FVCU1", 0.5}, {"FVCU2", 0}},
+	     "SIGMA_F1", "ALLOW_FCK", 18.5, ">", "...N.G"},
+	    // Upper flange: 1.3·200 + 2.15·0 + |100| = 360 > 355.
+	    {"upper flange above fy",
+	     {{"MSC", 0}, {"STEEL_ACT_UPPER_1", 200}, {"STEEL_ACT_UPPER_123", 200}, {"FSUT", 100}}, "SIGMA_F2_UPPER",
+	     "ALLOW_FCK2_UPPER", 360, ">", "...N.G"},
+	    // Lower flange: 1.3·(−300) − |10| = −400, below +355 whatever its size.
+	    {"lower flange far in tension",
+	     {{"MSC", 0}, {"STEEL_ACT_LOWER_1", -300}, {"STEEL_ACT_LOWER_123", -300}, {"FSLT", 10}}, "SIGMA_F2_LOWER",
+	     "ALLOW_FCK2_LOWER", -400, "<", "...O.K"},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		std::map<std::string, double> in = SafetyInputs();
+		for (const auto& [k, v] : c.change)
+			in[k] = v;
+		NewBook(in);
+		pWriter->PositiveSafetyCheck(0, kSta);
+		xl.Recalculate();
+		EXPECT_NEAR(Number(c.sum), c.expectedSum, 1e-9);
+		const long r = RowOf(c.limit);
+		EXPECT_EQ(RowOf(c.sum) + 1, r);
+		EXPECT_EQ(At("K", r), c.sign);
+		EXPECT_EQ(At("X", r), c.verdict);
+	}
+}
+
+TEST_F(SectionVerdictBlocksTest, YieldPointsByThicknessAndTheHybridFactor)
+{
+	struct Case
+	{
+		const char* upper;
+		const char* web;
+		double tu;
+		double fyU;
+		bool hybrid;
+	} cases[] = {
+	    {"SM490Y", "SM490Y", 30, 355, false},
+	    {"SM490Y", "SM490Y", 50, 335, false},
+	    {"SM490Y", "SM490Y", 90, 325, false},
+	    {"SM570", "SM490Y", 30, 450, true},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(std::string(c.upper) + " " + std::to_string(c.tu));
+		SetGrades(c.upper, "SM490Y", c.web);
+		std::map<std::string, double> in = SafetyInputs();
+		in["UP_FLANGE_T1"] = c.tu;
+		if (c.hybrid)
+			in["Hy_Pos_R"] = 0.9;
+		NewBook(in);
+		pWriter->PositiveSafetyCheck(0, kSta);
+		xl.Recalculate();
+		const double r = c.hybrid ? 0.9 : 1.0;
+		EXPECT_NEAR(Number("ALLOW_FCK_UPPER"), c.fyU * r, 1e-9);
+		EXPECT_NEAR(Number("ALLOW_FCK2_UPPER"), c.fyU * r, 1e-9);
+		EXPECT_NEAR(Number("ALLOW_FCK_LOWER"), 355 * r, 1e-9);
+		EXPECT_NEAR(Number("ALLOW_FCK"), 27 * 3 / 5.0 * r, 1e-9);
+		EXPECT_NEAR(Number("ALLOW_FCK2"), 27 * 3 / 5.0 * r, 1e-9);
+		EXPECT_EQ(At("L", RowOf("ALLOW_FCK")), c.hybrid ? "(3/5)R·fck =" : "(3/5)fck =");
+		EXPECT_EQ(At("L", RowOf("ALLOW_FCK_LOWER")), c.hybrid ? "R·fy =" : "fy =");
+		// R filled after the block: the limits follow.
+		if (c.hybrid)
+		{
+			xl.SetXL(pCell->GetCellRef("Hy_Pos_R"), "0.8", 0);
+			xl.Recalculate();
+			EXPECT_NEAR(Number("ALLOW_FCK2_LOWER"), 355 * 0.8, 1e-9);
+			EXPECT_NEAR(Number("ALLOW_FCK"), 27 * 3 / 5.0 * 0.8, 1e-9);
+		}
+	}
+}
+
+TEST_F(SectionVerdictBlocksTest, FlangeOutstandNeedsAGivenThickness)
+{
+	// 400 mm on a 12 mm web needs (400 − 12) / 2 / 16 = 12.125 mm.
+	struct Case
+	{
+		double t;
+		const char* sign;
+		const char* verdict;
+	} cases[] = {{12, ">", "...N.G"}, {14, "<", "...O.K"}, {12.125, ">", "...O.K"}};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.t);
+		std::map<std::string, double> in = SafetyInputs();
+		in["UP_FLANGE_T1"] = c.t;
+		NewBook(in);
+		pWriter->PositiveSafetyCheck(0, kSta);
+		xl.Recalculate();
+		EXPECT_NEAR(Number("ALLOW_B"), 12.125, 1e-12);
+		EXPECT_NEAR(Number("DN_ALLOW_B"), 15.25, 1e-12);
+		const long r = RowOf("ALLOW_B");
+		EXPECT_EQ(At("C", r), "Upper Flange : b / 16");
+		EXPECT_EQ(At("N", r), c.sign);
+		EXPECT_EQ(At("X", r), c.verdict);
+		EXPECT_EQ(RowOf("DN_ALLOW_B"), r + 1);
+		EXPECT_EQ(At("N", r + 1), "<");
+		EXPECT_EQ(At("X", r + 1), "...O.K");
+		EXPECT_EQ(pWriter->m_nRow, r + 5);
+	}
+}
+
+} // namespace
