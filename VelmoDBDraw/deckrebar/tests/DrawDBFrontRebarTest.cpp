@@ -113,7 +113,7 @@ std::vector<CObLine*> LinesOnLayer(const CDavaro& dom, const CString& sLayer)
 CString CommaOf(double d) { return CProgramSettingMng::Comma(d); }
 
 // Lap marks by bar layout and the two callers' switches.
-TEST(DrawDBFrontRebar, LapMarksFollowThePiecesAndTheSwitches)
+TEST(DrawDBFrontRebar, LapMarksFollowTheBarRunsAndTheSwitches)
 {
 	FrontBridge b;
 	const CString sLap = b.LayerOf(11);
@@ -370,7 +370,7 @@ TEST(DrawDBFrontRebar, EdgeChainsWithAndWithoutRoom)
 // The assembly rows: in the start skew zone a length reads with its length
 // along the skewed slab end in parentheses; in the general zone alone.  A
 // layer of one bar dimensions its total from its second point to its last.
-TEST(DrawDBFrontRebar, AssemblyRowsInTheSkewZoneAndForOnePiece)
+TEST(DrawDBFrontRebar, AssemblyRowsInTheSkewZoneAndForOneBarRun)
 {
 	FrontBridge b(30.0);
 	CRimvoData& d = *b.deck;
@@ -436,7 +436,7 @@ bool HasLineEndAt(const CDavaro& dom, const CDPoint& p)
 // One cycle in the general zone: the upper bars are marked by
 // "일반부상면%d" from 1, each at its midpoint, or at the negated x when the
 // caller has mirrored the section.  Without any bar record nothing is drawn.
-TEST(DrawDBFrontRebar, MainBarMarksByPieceNameAndMirror)
+TEST(DrawDBFrontRebar, MainBarMarksByBarNameAndMirror)
 {
 	FrontBridge b;
 	CRimvoData& d = *b.deck;
