@@ -180,10 +180,12 @@ void CVelmoOutCalcStd::OnUpdateCalcReport(CCmdUI* pCmdUI)
 	pCmdUI->Enable(m_pGeneralBaseStd != nullptr && m_pGeneralBaseStd->IsEnableDialog(kReportInputStep));
 }
 
-void CVelmoOutCalcStd::OnSectionUserCheck(WPARAM wParam)
+long CVelmoOutCalcStd::OnSectionUserCheck(WPARAM wParam, LPARAM lParam)
 {
-	if (m_pSectionCheck == nullptr)
-		return;
+	// lParam: the girder index (a whole number) and the station.
+	if (m_pSectionCheck == nullptr || lParam == 0)
+		return 0;
+	const double* pPoint = reinterpret_cast<const double*>(lParam);
 	m_pSectionCheck->SetXLControl(reinterpret_cast<CXLControl*>(wParam));
-	m_pSectionCheck->SectionUserCheck();
+	return m_pSectionCheck->SectionUserCheck((long)pPoint[0], pPoint[1]);
 }

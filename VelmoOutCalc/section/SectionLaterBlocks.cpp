@@ -31,20 +31,6 @@ void CXLSectionCheck::CombinationStressTableSteel(int bWind, int bConcrete) { (v
 void CXLSectionCheck::CombinationStressHybridCalc(int bWind, int bConcrete) { (void)bWind, (void)bConcrete; }
 void CXLSectionCheck::CombinationStressCalc(int bWind, int bHybrid) { (void)bWind, (void)bHybrid; }
 
-void CXLSectionCheck::PositiveSection_TUGirder(long nSection, long nG, double dSta, long nKind)
-{
-	(void)nSection, (void)nG, (void)dSta, (void)nKind;
-}
-void CXLSectionCheck::NegativeSection_TUGirder(long nSection, long nG, double dSta, long nKind)
-{
-	(void)nSection, (void)nG, (void)dSta, (void)nKind;
-}
 void CXLSectionCheck::SetTUContinousNegativeDLL() {}
 
 void CXLSectionCheck::SectionOutLine() {}
-
-long CXLSectionCheck::SectionUserCheck(long nG, double dSta)
-{
-	(void)nG, (void)dSta;
-	return m_nRow;
-}
