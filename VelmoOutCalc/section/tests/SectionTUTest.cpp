@@ -20,6 +20,7 @@
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/girder/PlateGirderApp.h>
+#include <VelmoData/girder/PlateSplice.h>
 
 #include <gtest/gtest.h>
 
@@ -522,6 +523,45 @@ TEST_F(TUSectionDriver, UserCheckRefusesWhatItCannotCheck)
 	EXPECT_TRUE(At(other, "B2").empty());
 	EXPECT_TRUE(At(other, "U3").empty());
 	pCheck->SetXLControl(&xl);
+}
+
+TEST_F(TUSectionDriver, SplicesAreTitledAsFieldSplicesAndProgressRisesByTwo)
+{
+	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(g);
+		pGir->MakeSplice(2);
+		pGir->SetLKPOS(LK_SPLICE);
+		pGir->GetSplice(0)->m_bSpliceBolt = 1;
+		pGir->GetSplice(1)->m_bSpliceBolt = 1;
+	}
+	GiveSectionRecords();
+	CDWordArray sec, gir;
+	CDDWordArray sta;
+	pCheck->GetSectionCheckData(sec, gir, sta, 2, 1);
+	ASSERT_EQ(sec.GetSize(), 2);
+	pStd->GetVelmoOutExcel()->m_nProgress = 10;
+	CStringArray arrSheet;
+	pCheck->SectionCheck(2, arrSheet);
+	ASSERT_EQ(arrSheet.GetSize(), 1);
+	EXPECT_EQ(std::string(arrSheet[0]), "4.7 단면검토(현장이음 정모멘트)");
+	EXPECT_EQ(Cell("B2"), "현장이음 - 1");
+	// The writer leaves row 420; the second block is inserted on 421.
+	EXPECT_EQ(Cell("B421"), "현장이음 - 2");
+	EXPECT_FALSE(Cell("U422").empty());
+	EXPECT_EQ(pStd->GetVelmoOutExcel()->GetProgress(), 12);
+	// The continuous bridge keeps its side table in both blocks.
+	EXPECT_FALSE(Cell("AC1").empty());
+	EXPECT_FALSE(Cell("AI421").empty());
+}
+
+TEST_F(TUSectionDriver, MainWindowMessageHandsGirderAndStationToTheUserCheck)
+{
+	SimplySupported();
+	const double point[2] = {0.0, dStaMid};
+	EXPECT_EQ(pStd->OnSectionUserCheck((WPARAM)&xl, (LPARAM)point), 420);
+	EXPECT_EQ(std::string(xl.GetSheetName()), kPos);
+	EXPECT_EQ(pStd->OnSectionUserCheck((WPARAM)&xl, 0), 0);
 }
 
 class PlateSectionUser : public velmo_test::StressBridge
