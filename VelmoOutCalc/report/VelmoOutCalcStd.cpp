@@ -183,9 +183,11 @@ void CVelmoOutCalcStd::OnUpdateCalcReport(CCmdUI* pCmdUI)
 long CVelmoOutCalcStd::OnSectionUserCheck(WPARAM wParam, LPARAM lParam)
 {
 	// lParam: the girder index (a whole number) and the station.
-	if (m_pSectionCheck == nullptr || lParam == 0)
+	if (m_pSectionCheck == nullptr)
+		return 0;
+	m_pSectionCheck->SetXLControl(reinterpret_cast<CXLControl*>(wParam));
+	if (lParam == 0)
 		return 0;
 	const double* pPoint = reinterpret_cast<const double*>(lParam);
-	m_pSectionCheck->SetXLControl(reinterpret_cast<CXLControl*>(wParam));
 	return m_pSectionCheck->SectionUserCheck((long)pPoint[0], pPoint[1]);
 }
