@@ -53,6 +53,20 @@ void CSectionRowWriter::Number(double dValue, const char* c1, const char* c2, lo
 	m_owner.m_pCalcXL->SetXLNumber(m_owner.m_pXL, dValue, &m_owner.m_nRow, c1, c2, nAdd, nStyle, 9, 0, nAlign, szName, nDecimal);
 }
 
+void CSectionRowWriter::Span(const CString& strText, const char* c1, const char* c2, long nRows, short nStyle,
+                             long nAlign, const char* szName, long nDecimal)
+{
+	m_owner.m_pCalcXL->SetXLTextSpan(m_owner.m_pXL, strText, &m_owner.m_nRow, c1, c2, nRows, nStyle, 9, 0, nAlign, szName,
+	                                 nDecimal, 0, 2);
+}
+
+void CSectionRowWriter::Line(const CString& strText, const char* c1, const char* c2, long nAdd, short nStyle,
+                             long nAlign, const char* szName, long nDecimal)
+{
+	m_owner.m_pCalcXL->SetXLTextLine(m_owner.m_pXL, strText, &m_owner.m_nRow, c1, c2, nAdd, nStyle, 9, 0, nAlign, szName,
+	                                 nDecimal);
+}
+
 void CSectionRowWriter::Scientific(const char* szCol)
 {
 	if (m_owner.m_pXL == nullptr)

@@ -92,6 +92,13 @@ public:
 	          const char* szName = "", long nDecimal = 3);
 	void Number(double dValue, const char* c1, const char* c2, long nAdd, short nStyle, long nAlign,
 	            const char* szName, long nDecimal);
+	// A text over nRows rows from the current row, without outline and
+	// colour; the row stays.
+	void Span(const CString& strText, const char* c1, const char* c2, long nRows, short nStyle, long nAlign,
+	          const char* szName = "", long nDecimal = 3);
+	// A text with the line under it (the bar of a shown fraction).
+	void Line(const CString& strText, const char* c1, const char* c2, long nAdd, short nStyle, long nAlign,
+	          const char* szName = "", long nDecimal = 3);
 	// Shows the cell of the current row in the column as "0.000E+00".
 	void Scientific(const char* szCol);
 

@@ -26,9 +26,11 @@
 
 #include <mfc/DDWordArray.h>
 
+#include <string>
 #include <vector>
 
 class CXLControl;
+class CPlateBasicIndex;
 class CVelmoOutCalcStd;
 
 class CXLSectionCheck : public CVelmoOutCalcXL
@@ -137,4 +139,31 @@ private:
 	// its grade; 0 and empty texts where the girder has no Bx there.
 	double GetWebAllowShear(long nG, double dSta, CString& strGrade, CString& strSuffix);
 	// --- end of the positive chain's block ---
+
+	// --- negative chain's allowables and checks ---
+	// The Bx of girder nG at dSta (an index out of range reads the girder
+	// the bridge keeps apart); null where there is none.
+	CPlateBasicIndex* GetSectionBx(long nG, double dSta) const;
+	// The grade texts of a flange (0 upper, 1 lower) at the Bx; empty
+	// without a Bx.
+	void GetFlangeGrade(CPlateBasicIndex* pBx, long nFlange, CString& strGrade, CString& strSuffix) const;
+	// The grade row of the allowables: "( grade suffix )" from the section's
+	// grade cells, the suffix only where the sheet shows one.
+	void WriteGradeRow(const char* szTitle, const char* szSide, const char* szNameLeft, const char* szNameRight);
+	// One flange block of the yield check and the outstand rows.
+	void WriteYieldFlangeBlock(long nFlange, double dFy, CPlateBasicIndex* pBx, BOOL bWind);
+	void WriteOutstandCheck();
+	// --- end of the negative chain's block ---
+
+	// --- combination tables, section outline, TU negative template ---
+protected:
+	// Formula with the names given as strings.
+	CString CombinationFormula(const char* szFormat, const std::vector<std::string>& arrName) const;
+	// The rows of an outline picture: height / width × 50 cut toward zero,
+	// at most nMaxRows (0: no cap); 0 for an empty or degenerate drawing.
+	static long OutlineDrawingRows(double dWidth, double dHeight, long nMaxRows);
+	// Inserts the drawing nRows high with the row advance; nothing for
+	// fewer than one row.
+	void InsertOutlineDrawing(CDavaro& dom, double dMargin, long nRows);
+	// --- end of the combination tables' block ---
 };

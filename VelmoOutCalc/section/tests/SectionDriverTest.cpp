@@ -85,6 +85,13 @@ protected:
 	void ComposeStress(long, double) override { Note("Compose"); }
 	void PositiveSafetyCheck(long, double) override { Note("Safety"); }
 	void NegativePoseCompose(long, double) override { Note("NegPoseCompose"); }
+	void NegativeLiveLoad(long, double) override { Note("NegLiveLoad"); }
+	void NegativeWindLoad(long, double) override { Note("NegWindLoad"); }
+	void NegativeCreep(long, double) override { Note("NegCreep"); }
+	void NegativeDryShrink(long, double) override { Note("NegDryShrink"); }
+	void NegativeTemperature(long, double) override { Note("NegTemperature"); }
+	void NegativeCombinationStress(long, double) override { Note("NegCombination"); }
+	void NegativeSafetyCheck(long, double) override { Note("NegSafety"); }
 
 public:
 	void SetHybridCoefficient(long nG, double dSta) override
@@ -134,6 +141,30 @@ protected:
 				calc->m_vByundanInfo[(size_t)g].push_back(rec);
 			}
 		}
+	}
+	// Negative moments over the first pier (30,000 to 50,000), where
+	// section 1 is checked; positive elsewhere (section 2 at the end).
+	void GiveNegativeOverFirstPier()
+	{
+		CFEMManage* pFEM = calc->GetModelingFemData(0);
+		for (long e = 0; e < nElem; ++e)
+			for (int k = 0; k < 5; ++k)
+			{
+				CPlateBasicIndex* pBx = calc->GetBxByJoint(pFEM->GetJoint(pFEM->GetElement((WORD)e)->m_nJStt));
+				const bool bNeg = pBx != nullptr && pBx->GetStation() >= 30000.0 && pBx->GetStation() < 50000.0;
+				calc->GetModelingResult(2)->GetElementResult(e)->m_dValue[velmo_test::kSlotPostDead][velmo_test::kMoment][k] =
+				    bNeg ? -600.0 : 500.0;
+				calc->GetModelingResult(3)->GetElementResult(e)->m_dValue[velmo_test::kSlotLiveMax][velmo_test::kMoment][k] =
+				    bNeg ? 100.0 : 800.0;
+				calc->GetModelingResult(3)->GetElementResult(e)->m_dValue[velmo_test::kSlotLiveMin][velmo_test::kMoment][k] =
+				    bNeg ? -900.0 : -100.0;
+				calc->GetModelingResult(0)->GetElementResult(e)->m_dValue[velmo_test::kSlotSteel][velmo_test::kMoment][k] =
+				    bNeg ? -300.0 : 300.0;
+				calc->GetModelingResult(2)->GetElementResult(e)->m_dValue[velmo_test::kSlotPostDead][velmo_test::kShear][k] =
+				    150.0;
+				calc->GetModelingResult(2)->GetElementResult(e)->m_dValue[velmo_test::kSlotPostDead][velmo_test::kTorsion][k] =
+				    20.0;
+			}
 	}
 	void TearDown() override
 	{
@@ -661,23 +692,60 @@ TEST_F(SectionSheet, SectionAndStressPicturesSitAtTheDriversCells)
 	}
 	CXLControl::RemoveTmpFiles();
 }
+
+// The report driver with the analysis read, its section chapters' writer
+// open to the test.
+class CSectionBookDriver : public CVelmoOutExcel
+{
+public:
+	using CVelmoOutExcel::WritePart4;
+
+protected:
+	BOOL IsFrameModelMade() const override { return TRUE; }
+	BOOL IsAnalysisResultRead() const override { return TRUE; }
+};
+
+// The section chapters of the report: every negative section of the main sections ends
+// with both tables, the yield and the outstand checks, and the outline
+// sheet follows with a caption per girder.
+TEST_F(SectionSheet, SectionChaptersWriteNegativeSectionsAndTheOutline)
+{
+	GiveNegativeOverFirstPier();
+	GiveSectionRecords();
+	Option()->m_nReportSheetGirder[3] = 1;
+	CVelmoOutCalcXL::SetDialogState(0, FALSE);
+	CSectionBookDriver driver;
+	driver.m_pOutCalcStd = pStd.get();
+	driver.WritePart4(&xl);
+	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+	ASSERT_TRUE(xl.SetActiveSheet("4.7 단면검토(부모멘트)"));
+	long nTitles = 0, nTables = 0, nYield = 0, nOutstand = 0;
+	for (long r = 1; r < 3000; ++r)
+	{
+		nTitles += At("B", r).rfind("< 거더", 0) == 0;
+		nTables += At("A", r) == "하 중 조 합";
+		nYield += At("B", r).find("항복에 대한 안전도 검사") != std::string::npos;
+	}
+	nOutstand = pCalcXL->HasCellRef("PARAM1") ? 1 : 0;
+	EXPECT_GT(nTitles, 0);
+	EXPECT_EQ(nTables, 2 * nTitles);
+	EXPECT_EQ(nYield, nTitles);
+	EXPECT_EQ(nOutstand, 1);
+	ASSERT_TRUE(xl.SetActiveSheet("4.8 단면요약도"));
+	EXPECT_EQ(At("B", 1), "4.8 단면 요약도");
+	const long nGirders = dm.GetBridge()->GetGirdersu();
+	for (long g = 0; g < nGirders; ++g)
+		EXPECT_EQ(At("C", 2 + 5 * g), "< 거더 " + std::to_string(g + 1) + " >");
+}
 }  // namespace section_driver_test
 
 namespace section_driver_test
 {
-// The writer as the report has it, with a stand-in for the negative
-// composite block (not written yet) that registers the torsion constant
-// the shear block reads.
+// The writer as the report has it.
 class CNegativeStandIn : public CXLSectionCheck
 {
 public:
 	using CXLSectionCheck::CXLSectionCheck;
-
-protected:
-	void NegativePoseCompose(long, double) override
-	{
-		m_pCalcXL->SetXLText(m_pXL, "=1.274E+09", &m_nRow, "V", "Y", 1, 0, 9, 0, 6, "POST_K", 1);
-	}
 };
 
 // The kind 0 and kind 1 sheets of the sample bridge, saved as .xlsx and
@@ -686,40 +754,38 @@ protected:
 // the chain) comes out as Tabwerk computed it.
 TEST_F(SectionSheet, LibreOfficeRecomputesTheMainSectionSheets)
 {
-	// Negative moments over the first pier (30,000 to 50,000), where
-	// section 1 is checked; positive elsewhere (section 2 at the end).
-	CFEMManage* pFEM = calc->GetModelingFemData(0);
-	for (long e = 0; e < nElem; ++e)
-		for (int k = 0; k < 5; ++k)
-		{
-			CPlateBasicIndex* pBx = calc->GetBxByJoint(pFEM->GetJoint(pFEM->GetElement((WORD)e)->m_nJStt));
-			const bool bNeg = pBx != nullptr && pBx->GetStation() >= 30000.0 && pBx->GetStation() < 50000.0;
-			calc->GetModelingResult(2)->GetElementResult(e)->m_dValue[velmo_test::kSlotPostDead][velmo_test::kMoment][k] =
-			    bNeg ? -600.0 : 500.0;
-			calc->GetModelingResult(3)->GetElementResult(e)->m_dValue[velmo_test::kSlotLiveMax][velmo_test::kMoment][k] =
-			    bNeg ? 100.0 : 800.0;
-			calc->GetModelingResult(3)->GetElementResult(e)->m_dValue[velmo_test::kSlotLiveMin][velmo_test::kMoment][k] =
-			    bNeg ? -900.0 : -100.0;
-			calc->GetModelingResult(0)->GetElementResult(e)->m_dValue[velmo_test::kSlotSteel][velmo_test::kMoment][k] =
-			    bNeg ? -300.0 : 300.0;
-			calc->GetModelingResult(2)->GetElementResult(e)->m_dValue[velmo_test::kSlotPostDead][velmo_test::kShear][k] =
-			    150.0;
-			calc->GetModelingResult(2)->GetElementResult(e)->m_dValue[velmo_test::kSlotPostDead][velmo_test::kTorsion][k] =
-			    20.0;
-		}
+	GiveNegativeOverFirstPier();
 	GiveSectionRecords();
 	Data()->SetWindLoad(1);
 	Option()->m_nReportSheetGirder[3] = 1;
 	CNegativeStandIn check(pStd.get(), pCalcXL);
 	check.SetXLControl(&xl);
-	// A hybrid girder on the positive sheet; the negative chain is not
-	// written yet, so the negative sheet takes one grade throughout.
+	// A hybrid girder on both sheets: the negative sheet carries the
+	// reduced allowables of its combination tables and R·fy yield
+	// allowables.
 	velmo_test::GiveGrades(dm, "SM490Y", "SM490");
 	check.SectionCheck(0, arrSheet);
-	velmo_test::GiveGrades(dm, "SM490", "SM490");
 	check.SectionCheck(1, arrSheet);
+	const std::string strAllow(pCalcXL->GetCellRef("ALLOW_FY"));
+	ASSERT_FALSE(strAllow.empty());
+	EXPECT_EQ(std::string(xl.GetXL(("L" + strAllow.substr(1)).c_str())), "R·fy =");
 	ASSERT_EQ(arrSheet.GetSize(), 2);
 	xl.Recalculate();
+	// Every negative section ends with its two tables, reduced on the
+	// hybrid girder, and its outstand check.
+	EXPECT_TRUE(pCalcXL->HasCellRef("Hy_R12"));
+	EXPECT_TRUE(pCalcXL->HasCellRef("STEEL_ACT_UPPER"));
+	EXPECT_TRUE(pCalcXL->HasCellRef("PARAM2"));
+	{
+		long nTitles = 0, nTables = 0;
+		for (long r = 1; r < 2000; ++r)
+		{
+			nTitles += At("B", r).rfind("< 거더", 0) == 0;
+			nTables += At("A", r) == "하 중 조 합";
+		}
+		EXPECT_GT(nTitles, 0);
+		EXPECT_EQ(nTables, 2 * nTitles);
+	}
 
 	velmo_test::ScratchDir scratch("section-book");
 	ASSERT_TRUE(xl.SaveAs((scratch.Path() / "book.xlsx").string().c_str()));

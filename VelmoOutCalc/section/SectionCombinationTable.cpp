@@ -1,0 +1,499 @@
+// The two stress-combination tables that close the combined-stress block of
+// a section, in both moment regions.  The first table lists per load
+// combination the acting and allowable stresses of the deck (concrete
+// slab under positive moment, deck bars under negative moment) and of the
+// steel flanges; the second checks the steel flanges ((f/fa)² and the
+// interaction with the web shear), on a hybrid section after the
+// allowables reduced by the combination's hybrid factor.
+//
+// Every combination row is one entry of kCombinationRows; the blocks only
+// walk that table.  The names of one family ("STEEL_ACT_UPPER_" + key ...)
+// stand in one column on consecutive rows in key order: the governing
+// combination is picked later with MAX and INDEX/MATCH over those ranges.
+//
+// Kept as the check tables of the design practice give them (they look
+// uneven but later sheets and readers expect them):
+// - under negative moment row 7 of the lower flange takes "FCA" × 1.25,
+//   every other lower row takes row 1's "USE_FCA" (which includes the
+//   lateral-buckling allowable);
+// - under positive moment every upper-flange allowable from row 3 on, the
+//   wind rows included, is 1.15 times its base (row 1's on TU bridges,
+//   row 2's otherwise);
+// - row 7 takes 1.2 for the concrete and for the positive lower flange but
+//   1.25 for the bars.
+#include "VelmoOutCalc/section/XLSectionCheck.h"
+
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+
+#include <Tabwerk/XLControl.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+
+#include <string>
+#include <vector>
+
+namespace section_combination
+{
+
+// A formula and its operands, space separated.  An operand is a cell name,
+// a load role "$D" (dead load after composition), "$L" live, "$C" creep,
+// "$S" shrinkage, "$T" temperature, "$W" wind, "$P" dead load on the steel
+// alone, "@key" the acting cell of the same family and edge with that key,
+// or "@" the acting cell of the row itself.
+struct CellFormula
+{
+	const char* format;
+	const char* operands;
+};
+
+// One allowable rule of a steel flange.
+struct SteelAllowRule
+{
+	CellFormula upperPosTU;   // upper flange, positive moment, TU bridge
+	CellFormula upperPos;     // upper flange, positive moment, other bridges
+	CellFormula upperNeg;     // upper flange, negative moment
+	CellFormula lowerPos;     // lower flange, positive moment
+	CellFormula lowerNeg;     // lower flange, negative moment
+};
+
+struct CombinationRow
+{
+	const char* labelWind;    // the row label when wind load is designed for
+	const char* labelPlain;   // the label without wind load (rows 1 to 6)
+	const char* key;          // suffix of every named cell of the row
+	const char* hybridSource; // the hybrid factor the row's "Hy_R%d" takes
+	CellFormula deckAct;      // format nullptr: the cell stays empty, no name
+	CellFormula deckAllowConcrete;
+	CellFormula deckAllowBar;
+	CellFormula steelAct;
+	SteelAllowRule steelAllow;
+	bool bWindOnly;
+};
+
+#define IF_ALLOW(f) "=IF(%s>0, %s" f ", %s" f ")", "@ USE_FCA USE_FTA"
+
+const CombinationRow kCombinationRows[12] = {
+    {"1", "1", "1", "Hy_Pre_R",
+     {nullptr, ""}, {"=%s", "USE_FCA"}, {"=%s", "USE_FTA"},
+     {"=%s", "$P"},
+     {{"=%s", "FCA"}, {"=%s", "ALLOW_FCA2"}, {"=%s", "FTA"}, {"=%s", "FTA"}, {"=%s", "USE_FCA"}}, false},
+    {"1+2+3", "1+2+3", "123", "Hy_Pos_R",
+     {"=%s+%s", "$D $L"}, {IF_ALLOW("")}, {IF_ALLOW("")},
+     {"=%s+%s+%s+IF(AND(%s<10,(%s+%s)>0),%s,IF(AND(%s<10,(%s+%s)<0),-%s,0))", "$D $L @1 A $D $L FW A $D $L FW"},
+     {{"=%s", "STEEL_ALLOW_UPPER_1"}, {"=%s", "FCA"}, {"=%s", "STEEL_ALLOW_UPPER_1"}, {"=%s", "STEEL_ALLOW_LOWER_1"},
+      {"=%s", "STEEL_ALLOW_LOWER_1"}},
+     false},
+    {"1+2+3+5", "1+2+3+4", "1234", "Hy_R2",
+     {"=%s+%s", "$C @123"}, {IF_ALLOW("")}, {IF_ALLOW("")},
+     {"=%s+%s", "$C @123"},
+     {{"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_UPPER_123"}, {"=%s", "STEEL_ALLOW_UPPER_1"},
+      {"=%s", "STEEL_ALLOW_LOWER_1"}, {"=%s", "STEEL_ALLOW_LOWER_1"}},
+     false},
+    {"1+2+3+5+6", "1+2+3+4+5", "12345", "Hy_R2",
+     {"=%s+%s", "$S @1234"}, {IF_ALLOW("")}, {IF_ALLOW("")},
+     {"=%s+%s", "$S @1234"},
+     {{"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_UPPER_123"}, {"=%s", "STEEL_ALLOW_UPPER_1"},
+      {"=%s", "STEEL_ALLOW_LOWER_1"}, {"=%s", "STEEL_ALLOW_LOWER_1"}},
+     false},
+    {"1+2+3+5+6+7", "1+2+3+4+5+6", "12345+6", "Hy_R2",
+     {"=%s+%s", "$T @12345"}, {IF_ALLOW("*1.15")}, {IF_ALLOW("*1.15")},
+     {"=%s+%s", "$T @12345"},
+     {{"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_UPPER_123"},
+      {"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_LOWER_1"}, {"=%s*1.15", "STEEL_ALLOW_LOWER_1"}},
+     false},
+    {"1+2+3+5+6-7", "1+2+3+4+5-6", "12345-6", "Hy_R2",
+     {"=%s-%s", "@12345 $T"}, {IF_ALLOW("*1.15")}, {IF_ALLOW("*1.15")},
+     {"=%s-%s", "@12345 $T"},
+     {{"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_UPPER_123"},
+      {"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_LOWER_1"}, {"=%s*1.15", "STEEL_ALLOW_LOWER_1"}},
+     false},
+    {"1+2+4", "", "124", "Hy_Pre_R",
+     {"=%s+%s", "$D $W"}, {IF_ALLOW("*1.2")}, {IF_ALLOW("*1.25")},
+     {"=%s+%s+%s", "$D $P $W"},
+     {{"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_UPPER_123"},
+      {"=%s*1.25", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.2", "FTA"}, {"=%s*1.25", "FCA"}},
+     true},
+    {"1+2+3+½4", "", "1234/2", "Hy_Pos_R",
+     {"=%s+%s/2", "@123 $W"}, {IF_ALLOW("*1.25")}, {IF_ALLOW("*1.25")},
+     {"=%s+%s/2", "@123 $W"},
+     {{"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_UPPER_123"},
+      {"=%s*1.25", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.25", "STEEL_ALLOW_LOWER_1"}, {"=%s*1.25", "STEEL_ALLOW_LOWER_1"}},
+     true},
+    {"1+2+3+½4+5", "", "1234/25", "Hy_Pos_R",
+     {"=%s+%s/2", "@1234 $W"}, {IF_ALLOW("*1.25")}, {IF_ALLOW("*1.25")},
+     {"=%s+%s/2", "@1234 $W"},
+     {{"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_UPPER_123"},
+      {"=%s*1.25", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.25", "STEEL_ALLOW_LOWER_1"}, {"=%s*1.25", "STEEL_ALLOW_LOWER_1"}},
+     true},
+    {"123½456", "", "1234/256", "Hy_Pos_R",
+     {"=%s+%s/2", "@12345 $W"}, {IF_ALLOW("*1.25")}, {IF_ALLOW("*1.25")},
+     {"=%s+%s/2", "@12345 $W"},
+     {{"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_UPPER_123"},
+      {"=%s*1.25", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.25", "STEEL_ALLOW_LOWER_1"}, {"=%s*1.25", "STEEL_ALLOW_LOWER_1"}},
+     true},
+    {"123½456+7", "", "1234/256+7", "Hy_Pos_R",
+     {"=%s+%s/2", "@12345+6 $W"}, {IF_ALLOW("*1.35")}, {IF_ALLOW("*1.35")},
+     {"=%s+%s/2", "@12345+6 $W"},
+     {{"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_UPPER_123"},
+      {"=%s*1.35", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.35", "STEEL_ALLOW_LOWER_1"}, {"=%s*1.35", "STEEL_ALLOW_LOWER_1"}},
+     true},
+    {"123½456-7", "", "1234/256-7", "Hy_Pos_R",
+     {"=%s+%s/2", "@12345-6 $W"}, {IF_ALLOW("*1.35")}, {IF_ALLOW("*1.35")},
+     {"=%s+%s/2", "@12345-6 $W"},
+     {{"=%s*1.15", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.15", "STEEL_ALLOW_UPPER_123"},
+      {"=%s*1.35", "STEEL_ALLOW_UPPER_1"}, {"=%s*1.35", "STEEL_ALLOW_LOWER_1"}, {"=%s*1.35", "STEEL_ALLOW_LOWER_1"}},
+     true},
+};
+
+#undef IF_ALLOW
+
+// The names of the load roles at one edge: P D L C S T W.
+struct RoleNames
+{
+	const char* P;
+	const char* D;
+	const char* L;
+	const char* C;
+	const char* S;
+	const char* T;
+	const char* W;
+};
+
+// [edge 0 upper, 1 lower]
+const RoleNames kConcreteRoles[2] = {{"", "FVCU", "FVCU_LIVE", "FVCU1", "FVCU2", "FCUT", "FVCU_WIND"},
+                                     {"", "FVCL", "FVCL_LIVE", "FVCL1", "FVCL2", "FCLT", "FVCL_WIND"}};
+const RoleNames kBarRoles[2] = {{"", "FVRU", "FVRU_LIVE", "FVRU1", "FVRU2", "FRUT", "FVRU_WIND"},
+                                {"", "FVRL", "FVRL_LIVE", "FVRL1", "FVRL2", "FRLT", "FVRL_WIND"}};
+const RoleNames kSteelRoles[2] = {{"FSU", "FVSU", "FVSU_LIVE", "FVSU1", "FVSU2", "FSUT", "FVSU_WIND"},
+                                  {"FSL", "FVSL", "FVSL_LIVE", "FVSL1", "FVSL2", "FSLT", "FVSL_WIND"}};
+
+const char* const kUpperLower[2] = {"UPPER_", "LOWER_"};
+
+long CombinationRowCount(int bWind) { return bWind ? 12 : 6; }
+
+// The operand list of a formula as cell names: roles by the edge's names,
+// "@key" as the acting family prefix + key, "@" as the row's own acting
+// cell.
+std::vector<std::string> OperandNames(const char* szOperands, const RoleNames& roles, const std::string& strActPrefix,
+                                      const char* szRowKey)
+{
+	std::vector<std::string> names;
+	std::string s(szOperands);
+	size_t i = 0;
+	while (i < s.size())
+	{
+		size_t j = s.find(' ', i);
+		if (j == std::string::npos)
+			j = s.size();
+		const std::string tok = s.substr(i, j - i);
+		i = j + 1;
+		if (tok.empty())
+			continue;
+		if (tok[0] == '$' && tok.size() == 2)
+		{
+			const char* role = "";
+			switch (tok[1])
+			{
+			case 'P': role = roles.P; break;
+			case 'D': role = roles.D; break;
+			case 'L': role = roles.L; break;
+			case 'C': role = roles.C; break;
+			case 'S': role = roles.S; break;
+			case 'T': role = roles.T; break;
+			case 'W': role = roles.W; break;
+			default: break;
+			}
+			names.emplace_back(role);
+		}
+		else if (tok[0] == '@')
+			names.push_back(strActPrefix + (tok.size() == 1 ? std::string(szRowKey) : tok.substr(1)));
+		else
+			names.push_back(tok);
+	}
+	return names;
+}
+
+} // namespace section_combination
+
+CString CXLSectionCheck::CombinationFormula(const char* szFormat, const std::vector<std::string>& arrName) const
+{
+	using namespace section_combination;
+	std::vector<const char*> names;
+	names.reserve(arrName.size());
+	for (const std::string& s : arrName)
+		names.push_back(s.c_str());
+	return Formula(szFormat, names);
+}
+
+void CXLSectionCheck::CombinationStressTable(long nG, double dSta, int bPositive)
+{
+	using namespace section_combination;
+	const int bConcrete = bPositive != 0 ? 1 : 0;
+	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetVelmoBridgeApp() : nullptr;
+	// An index off the list reads the girder the bridge keeps apart.
+	CPlateGirderApp* pGir = pBridge != nullptr ? pBridge->GetGirder(nG) : nullptr;
+	CPlateBasicIndex* pBx = pGir != nullptr ? pGir->GetBxByStation(dSta, 0) : nullptr;
+	const int bWind = IsWindLoadApplied() ? 1 : 0;
+	const int bHybrid = pBx != nullptr && pBx->IsHybrid() ? 1 : 0;
+
+	const long nFirst = m_nRow;
+	CombinationStressTableFrame(bWind);
+	CombinationStressTableConcRebar(bWind, bHybrid, bConcrete);
+	CombinationStressTableSteel(bWind, bConcrete);
+	if (m_pXL != nullptr)
+		m_pXL->CellOutLineAll(CXLControl::GetCellStr(nFirst - 1, 0), CXLControl::GetCellStr(m_nRow - 2, 26), 1, 1, 2);
+
+	SetLines(1);
+	const long nSecond = m_nRow;
+	CombinationStressTableFrame(bWind);
+	if (bHybrid)
+		CombinationStressHybridCalc(bWind, bConcrete);
+	CombinationStressCalc(bWind, bHybrid);
+	if (m_pXL != nullptr)
+		m_pXL->CellOutLineAll(CXLControl::GetCellStr(nSecond - 1, 0),
+		                      CXLControl::GetCellStr(m_nRow - 2, bHybrid ? 26 : 14), 1, 1, 2);
+}
+
+void CXLSectionCheck::CombinationStressTableFrame(int bWind)
+{
+	using namespace section_combination;
+	const long nRow = m_nRow;
+	m_pCalcXL->SetXLTextSpan(m_pXL, "하 중 조 합", &m_nRow, "A", "C", 3, 0, 9, 0, 6, "", 3, 1, 2);
+	SetLines(3);
+	for (long n = 0; n < CombinationRowCount(bWind); ++n)
+	{
+		const CombinationRow& row = kCombinationRows[n];
+		m_pCalcXL->SetXLTextSpan(m_pXL, bWind ? row.labelWind : row.labelPlain, &m_nRow, "A", "C", 1, 0, 9, 0, 0,
+		                         "", 0, 1, 2);
+		SetLines(1);
+	}
+	m_nRow = nRow;
+}
+
+void CXLSectionCheck::CombinationStressTableConcRebar(int bWind, int bHybrid, int bConcrete)
+{
+	using namespace section_combination;
+	const long nRow = m_nRow;
+	const long nRows = CombinationRowCount(bWind);
+	auto heading = [&](const char* szText, const CString& c1, const CString& c2) {
+		m_pCalcXL->SetXLTextSpan(m_pXL, szText, &m_nRow, c1, c2, 1, 0, 9, 0, 6, "", 3, 1, 2);
+	};
+
+	if (bHybrid)
+	{
+		m_pCalcXL->SetXLTextSpan(m_pXL, "하이브리드\n계수,R", &m_nRow, "D", "E", 3, 0, 9, 0, 6, "", 3, 1, 2);
+		SetLines(3);
+		for (long n = 0; n < nRows; ++n)
+		{
+			CString strName;
+			strName.Format("Hy_R%ld", n + 1);
+			m_pCalcXL->SetXLText(m_pXL, Formula("=%s", {kCombinationRows[n].hybridSource}), &m_nRow, "D", "E", 1, 0,
+			                     9, 0, 6, strName, 3);
+		}
+		m_nRow = nRow;
+	}
+
+	// Upper acting, lower acting, upper allowable, lower allowable.
+	const long kPlainCols[8] = {4, 6, 7, 9, 10, 12, 13, 15};
+	const long kHybridCols[8] = {6, 8, 9, 11, 12, 13, 14, 15};
+	const long* pCols = bHybrid ? kHybridCols : kPlainCols;
+	CString col[8];
+	for (int i = 0; i < 8; ++i)
+		col[i] = CXLControl::GetVertStrCol(pCols[i]);
+
+	heading(bConcrete ? "CONCRETE" : "RE-BAR", col[0], col[7]);
+	SetLines(1);
+	heading("작용응력(MPa)", col[0], col[3]);
+	heading("허용응력(MPa)", col[4], col[7]);
+	SetLines(1);
+	for (int i = 0; i < 4; ++i)
+		heading(i % 2 == 0 ? "상 연" : "하 연", col[2 * i], col[2 * i + 1]);
+	SetLines(1);
+
+	const RoleNames* roles = bConcrete ? kConcreteRoles : kBarRoles;
+	for (long n = 0; n < nRows; ++n)
+	{
+		const CombinationRow& row = kCombinationRows[n];
+		for (int e = 0; e < 2; ++e)
+		{
+			const std::string strAct = std::string("ACT_") + kUpperLower[e];
+			if (row.deckAct.format == nullptr)
+				m_pCalcXL->SetXLText(m_pXL, "", &m_nRow, col[2 * e], col[2 * e + 1], 0, 0, 9, 0, 6, "", 3);
+			else
+				m_pCalcXL->SetXLText(m_pXL,
+				                     CombinationFormula(row.deckAct.format,
+				                                        OperandNames(row.deckAct.operands, roles[e], strAct, row.key)),
+				                     &m_nRow, col[2 * e], col[2 * e + 1], 0, 0, 9, 0, 6, (strAct + row.key).c_str(), 3);
+		}
+		for (int e = 0; e < 2; ++e)
+		{
+			const std::string strAct = std::string("ACT_") + kUpperLower[e];
+			const std::string strAllow = std::string("ALLOW_") + kUpperLower[e] + row.key;
+			const CellFormula& f = bConcrete ? row.deckAllowConcrete : row.deckAllowBar;
+			m_pCalcXL->SetXLText(m_pXL, CombinationFormula(f.format, OperandNames(f.operands, roles[e], strAct, row.key)),
+			                     &m_nRow, col[4 + 2 * e], col[5 + 2 * e], 0, 0, 9, 0, 6, strAllow.c_str(), 3);
+		}
+		SetLines(1);
+	}
+	m_nRow = nRow;
+}
+
+void CXLSectionCheck::CombinationStressTableSteel(int bWind, int bConcrete)
+{
+	using namespace section_combination;
+	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetVelmoBridgeApp() : nullptr;
+	auto heading = [&](const char* szText, const char* c1, const char* c2) {
+		m_pCalcXL->SetXLTextSpan(m_pXL, szText, &m_nRow, c1, c2, 1, 0, 9, 0, 6, "", 3, 1, 2);
+	};
+	CString col[8];
+	for (int i = 0; i < 8; ++i)
+		col[i] = CXLControl::GetVertStrCol(16 + (i / 2) * 3 + (i % 2) * 2);
+
+	heading("STEEL", "P", "AA");
+	SetLines(1);
+	heading("작용응력(MPa)", "P", "U");
+	heading("허용응력(MPa)", "V", "AA");
+	SetLines(1);
+	heading("상 연", "P", "R");
+	heading("하 연", "S", "U");
+	heading("상 연", "V", "X");
+	heading("하 연", "Y", "AA");
+	SetLines(1);
+
+	for (long n = 0; n < CombinationRowCount(bWind); ++n)
+	{
+		const CombinationRow& row = kCombinationRows[n];
+		for (int e = 0; e < 2; ++e)
+		{
+			const std::string strAct = std::string("STEEL_ACT_") + kUpperLower[e];
+			const long nDecimal = e == 1 && n >= 1 && n <= 5 ? 1 : 3;
+			m_pCalcXL->SetXLText(m_pXL,
+			                     CombinationFormula(row.steelAct.format,
+			                                        OperandNames(row.steelAct.operands, kSteelRoles[e], strAct, row.key)),
+			                     &m_nRow, col[2 * e], col[2 * e + 1], 0, 0, 9, 0, 6, (strAct + row.key).c_str(),
+			                     nDecimal);
+		}
+		for (int e = 0; e < 2; ++e)
+		{
+			// The sign and the bridge type are asked for every cell.
+			const bool bPositive = bConcrete != 0;
+			const CellFormula* pRule;
+			if (e == 0)
+				pRule = !bPositive ? &row.steelAllow.upperNeg
+				        : pBridge != nullptr && pBridge->IsTUGir() ? &row.steelAllow.upperPosTU
+				                                                  : &row.steelAllow.upperPos;
+			else
+				pRule = bPositive ? &row.steelAllow.lowerPos : &row.steelAllow.lowerNeg;
+			const std::string strAllow = std::string("STEEL_ALLOW_") + kUpperLower[e] + row.key;
+			m_pCalcXL->SetXLText(m_pXL,
+			                     CombinationFormula(pRule->format,
+			                                        OperandNames(pRule->operands, kSteelRoles[e], "", row.key)),
+			                     &m_nRow, col[4 + 2 * e], col[5 + 2 * e], 0, 0, 9, 0, 6, strAllow.c_str(), 3);
+		}
+		SetLines(1);
+	}
+}
+
+void CXLSectionCheck::CombinationStressHybridCalc(int bWind, int bConcrete)
+{
+	using namespace section_combination;
+	const long nRow = m_nRow;
+	auto heading = [&](const char* szText, const char* c1, const char* c2) {
+		m_pCalcXL->SetXLTextSpan(m_pXL, szText, &m_nRow, c1, c2, 1, 0, 9, 0, 6, "", 3, 1, 2);
+	};
+	heading(bConcrete ? "CONCRETE" : "RE-BAR", "D", "I");
+	heading("STEEL", "J", "O");
+	SetLines(1);
+	heading("R 허용응력(MPa)", "D", "I");
+	heading("R 허용응력(MPa)", "J", "O");
+	SetLines(1);
+	heading("상 연", "D", "F");
+	heading("하 연", "G", "I");
+	heading("상 연", "J", "L");
+	heading("하 연", "M", "O");
+	SetLines(1);
+
+	const char* const kFamilies[4] = {"ALLOW_UPPER_", "ALLOW_LOWER_", "STEEL_ALLOW_UPPER_", "STEEL_ALLOW_LOWER_"};
+	const long kCols[8] = {4, 6, 7, 9, 10, 12, 13, 15};
+	for (long n = 0; n < CombinationRowCount(bWind); ++n)
+	{
+		CString strFactor;
+		strFactor.Format("Hy_R%ld", n + 1);
+		for (int i = 0; i < 4; ++i)
+		{
+			const std::string strName = std::string(kFamilies[i]) + kCombinationRows[n].key;
+			// The address of the first table's cell is taken before the
+			// name moves onto the reduced cell.
+			const CString strFormula = Formula("=%s*%s", {static_cast<LPCTSTR>(strFactor), strName.c_str()});
+			m_pCalcXL->SetXLText(m_pXL, strFormula, &m_nRow, CXLControl::GetVertStrCol(kCols[2 * i]),
+			                     CXLControl::GetVertStrCol(kCols[2 * i + 1]), 0, 0, 9, 0, 6, strName.c_str(), 3);
+		}
+		SetLines(1);
+	}
+	m_nRow = nRow;
+}
+
+void CXLSectionCheck::CombinationStressCalc(int bWind, int bHybrid)
+{
+	using namespace section_combination;
+	const long kPlainCols[8] = {4, 6, 7, 9, 10, 12, 13, 15};
+	const long kHybridCols[8] = {16, 18, 19, 21, 22, 24, 25, 27};
+	const long* pCols = bHybrid ? kHybridCols : kPlainCols;
+	CString col[8];
+	for (int i = 0; i < 8; ++i)
+		col[i] = CXLControl::GetVertStrCol(pCols[i]);
+	auto heading = [&](const char* szText, const CString& c1, const CString& c2) {
+		m_pCalcXL->SetXLTextSpan(m_pXL, szText, &m_nRow, c1, c2, 1, 0, 9, 0, 6, "", 3, 1, 2);
+	};
+	heading(" ", col[0], col[3]);
+	heading("비    고", col[4], col[7]);
+	SetLines(1);
+	heading(bHybrid ? "( f/R·fa )²" : "( f/fa )²", col[0], col[3]);
+	heading("안 전 율", col[4], col[7]);
+	SetLines(1);
+	for (int i = 0; i < 4; ++i)
+		heading(i % 2 == 0 ? "상 연" : "하 연", col[2 * i], col[2 * i + 1]);
+	SetLines(1);
+
+	const long nRows = CombinationRowCount(bWind);
+	for (long n = 0; n < nRows; ++n)
+	{
+		const std::string key = kCombinationRows[n].key;
+		for (int e = 0; e < 2; ++e)
+		{
+			const std::string act = std::string("STEEL_ACT_") + kUpperLower[e] + key;
+			const std::string allow = std::string("STEEL_ALLOW_") + kUpperLower[e] + key;
+			const std::string ratio = std::string("F_FA_") + kUpperLower[e] + key;
+			m_pCalcXL->SetXLText(m_pXL, Formula("=(%s/%s)^2", {act.c_str(), allow.c_str()}), &m_nRow, col[2 * e],
+			                     col[2 * e + 1], 0, 0, 9, 0, 6, ratio.c_str(), 3);
+		}
+		for (int e = 0; e < 2; ++e)
+		{
+			const std::string act = std::string("STEEL_ACT_") + kUpperLower[e] + key;
+			const std::string allow = std::string("STEEL_ALLOW_") + kUpperLower[e] + key;
+			m_pCalcXL->SetXLText(m_pXL,
+			                     Formula("=(%s/%s)^2+(%s/%s)^2", {act.c_str(), allow.c_str(), "SHEAR_WEB", "ASHEAR"}),
+			                     &m_nRow, col[4 + 2 * e], col[5 + 2 * e], 0, 0, 9, 0, 6, "", 3);
+		}
+		SetLines(1);
+	}
+	if (!bWind)
+		return;
+
+	// Copies of the governing stresses outside the printed width, in the
+	// font colour 2 (white); only the last row is named.
+	const char* const kCopyCols[4] = {"AB", "AC", "AD", "AE"};
+	const char* const kCopyFamilies[4] = {"STEEL_ACT_UPPER", "STEEL_ALLOW_UPPER", "STEEL_ACT_LOWER",
+	                                      "STEEL_ALLOW_LOWER"};
+	for (int c = 0; c < 4; ++c)
+	{
+		SetLines(-12);
+		for (long n = 0; n < 12; ++n)
+		{
+			const std::string name = std::string(kCopyFamilies[c]) + "_" + kCombinationRows[n].key;
+			m_pCalcXL->SetXLText(m_pXL, Formula("=%s", {name.c_str()}), &m_nRow, kCopyCols[c], kCopyCols[c], 1, 2, 9,
+			                     0, 6, n == 11 ? kCopyFamilies[c] : "", 3);
+		}
+	}
+}

@@ -1,0 +1,166 @@
+// The load blocks of a plate-girder section in a negative-moment region:
+// the composite section of steel girder and deck bars (the cracked deck is
+// not counted), then the dead load after composition, the live and wind
+// loads, creep, drying shrinkage and the temperature difference.  Every
+// value is a formula over named cells; the factor K of the secondary forces
+// is the one number the creep block takes from the section stress results.
+#include "VelmoOutCalc/section/XLSectionCheck.h"
+
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/section/SectionRows.h"
+
+#include <VelmoCalc/stress/FemStressCalc.h>
+
+namespace section_negative_rows
+{
+
+using namespace section_rows;
+
+// Symbol C:D, "=" E, text F, "=" L, shown values M, "=" U, value V:Y, unit Z.
+const RowLayout kNegativeLayout = {"=", "E", "F", "L", "M", "U", "V", "Y", "Z"};
+
+const FormulaRow kCompositeRows[] = {
+    {R"~(Av)~", R"~(As + Ar)~", R"~(=""&ROUND(%s,1)&" +  "&ROUND(%s,1))~", "TOTAL_AS AR", R"~(=%s+%s)~", "TOTAL_AS AR", "AV", 1, R"~(mm²)~", 0, nullptr, 0},
+    {R"~(d)~", R"~(Ysu - Tu + Th + tcl + (Tc - tcu - tcl)·Aru/Ar)~", R"~(=""&ROUND(%s,1)&" - "&ROUND(%s,1)&" + "&ROUND(%s,1)&" + "&ROUND(%s,1)&" + ("&ROUND(%s,1)&" - "&ROUND(%s,1)&" - "&ROUND(%s,1)&")·"&ROUND(%s,1)&" / "&ROUND(%s,1))~", "YSU UP_FLANGE_H HUNCH LOWER_PIBOK SLAB_T1 UPPER_PIBOK LOWER_PIBOK UP_REBAR_AS AR", R"~(=%s-%s+%s+%s+(%s-%s-%s)*%s/%s)~", "YSU UP_FLANGE_H HUNCH LOWER_PIBOK SLAB_T1 UPPER_PIBOK LOWER_PIBOK UP_REBAR_AS AR", "D", 1, R"~(mm)~", kSplit, nullptr, 0},
+    {R"~(dr)~", R"~(d·As / (As + Ar))~", R"~(=""&ROUND(%s,1)&" × "&ROUND(%s,1)&" / ( "&ROUND(%s,1)&" +  "&ROUND(%s,1)&" )")~", "D TOTAL_AS TOTAL_AS AR", R"~(=%s*%s/(%s+%s))~", "D TOTAL_AS TOTAL_AS AR", "DR", 1, R"~(mm)~", kSplit, nullptr, 0},
+    {R"~(ds)~", R"~(d - dr)~", R"~(=""&ROUND(%s,1)&" -  "&ROUND(%s,1))~", "D DR", R"~(=%s-%s)~", "D DR", "DS", 1, R"~(mm)~", 0, nullptr, 0},
+    {R"~(Yvru)~", R"~(dr + (Tc - tcu - tcl)·Arl/Ar)~", R"~(=""&ROUND(%s,1)&" +  ("&ROUND(%s,1)&" - "&ROUND(%s,1)&" - "&ROUND(%s,1)&")·"&ROUND(%s,1)&" / "&ROUND(%s,1))~", "DR SLAB_T1 UPPER_PIBOK LOWER_PIBOK DN_REBAR_AS AR", R"~(=%s+(%s-%s-%s)*%s/%s)~", "DR SLAB_T1 UPPER_PIBOK LOWER_PIBOK DN_REBAR_AS AR", "YVRU", 1, R"~(mm)~", kSplit, nullptr, 0},
+    {R"~(Yvrl)~", R"~(dr - (Tc - tcu - tcl)·Aru/Ar)~", R"~(=""&ROUND(%s,1)&" -  ("&ROUND(%s,1)&" - "&ROUND(%s,1)&" - "&ROUND(%s,1)&")·"&ROUND(%s,1)&" / "&ROUND(%s,1))~", "DR SLAB_T1 UPPER_PIBOK LOWER_PIBOK UP_REBAR_AS AR", R"~(=%s-(%s-%s-%s)*%s/%s)~", "DR SLAB_T1 UPPER_PIBOK LOWER_PIBOK UP_REBAR_AS AR", "YVRL", 1, R"~(mm)~", kSplit, nullptr, 0},
+    {R"~(Yvsu)~", R"~(Yvrl - tcl - Th + Tu)~", R"~(=""&ROUND(%s,1)&" - "&ROUND(%s,1)&" - "&ROUND(%s,1)&" + "&ROUND(%s,1))~", "YVRL LOWER_PIBOK HUNCH UP_FLANGE_H", R"~(=%s-%s-%s+%s)~", "YVRL LOWER_PIBOK HUNCH UP_FLANGE_H", "YVSU", 1, R"~(mm)~", 0, nullptr, 0},
+    {R"~(Yvsl)~", R"~(Yvsu - ( H + Tu + Tl ))~", R"~(=""&ROUND(%s,1)&" - ( "&ROUND(%s,1)&" + "&ROUND(%s,1)&" + "&ROUND(%s,1)&" )")~", "YVSU WEB_H1 UP_FLANGE_T1 DN_FLANGE_T1", R"~(=%s-(%s+%s+%s))~", "YVSU WEB_H1 UP_FLANGE_T1 DN_FLANGE_T1", "YVSL", 1, R"~(mm)~", 0, nullptr, 0},
+    {R"~(Irv)~", R"~(Is + As·ds²+ Ar·dr²)~", nullptr, nullptr, R"~(=%s + %s * %s^2 + %s * %s^2)~", "IS TOTAL_AS DS AR DR", "IRV", 0, R"~(mm⁴)~", kSci, nullptr, 0},
+    {R"~(fvru)~", R"~(Msc·Yvru / Irv)~", nullptr, nullptr, R"~(=%s*1000000 * %s/%s)~", "MSC YVRU IRV", "FVRU", 1, R"~(MPa)~", 0, nullptr, 0},
+    {R"~(fvrl)~", R"~(Msc·Yvrl / Irv)~", nullptr, nullptr, R"~(=%s*1000000 * %s/%s)~", "MSC YVRL IRV", "FVRL", 1, R"~(MPa)~", 0, nullptr, 0},
+    {R"~(fvsu)~", R"~(Msc·Yvsu / Irv)~", nullptr, nullptr, R"~(=%s*1000000 * %s/%s)~", "MSC YVSU IRV", "FVSU", 1, R"~(MPa)~", 0, nullptr, 0},
+    {R"~(fvsl)~", R"~(Msc·Yvsl / Irv)~", nullptr, nullptr, R"~(=%s*1000000 * %s/%s)~", "MSC YVSL IRV", "FVSL", 1, R"~(MPa)~", 0, nullptr, 0},
+    {R"~(K)~", R"~(K + ΣB·t³/ 3 / n)~", R"~(=""&ROUND(%s,1)&" + "&ROUND(%s,1)&" × "&ROUND(%s,1)&"³/ 3 / n")~", "PRE_K SLAB_B1 SLAB_T1", R"~(=%s+%s*%s^3/3/%s)~", "PRE_K SLAB_B1 SLAB_T1 N", "POST_K", 0, R"~(mm⁴)~", kThreeRows | kSci, nullptr, 0},
+    {R"~(τsv)~", R"~(Ssc / A(web) + Msct ·Tw/K)~", nullptr, nullptr, R"~(=%s*1000/%s+%s*1000000*%s/%s)~", "SSC WEB_AS MSCT WEB_T1 POST_K", "TAU_SV", 3, R"~(MPa)~", kGap, nullptr, 0},
+};
+
+const FormulaRow kLiveRows[] = {
+    {R"~(fvru)~", R"~(Mv·Yvru / Irv)~", nullptr, nullptr, R"~(=%s*1000000*%s/%s)~", "MV YVRU IRV", "FVRU_LIVE", 1, R"~(MPa)~", 0, nullptr, 0},
+    {R"~(fvrl)~", R"~(Mv·Yvrl / Irv)~", nullptr, nullptr, R"~(=%s*1000000*%s/%s)~", "MV YVRL IRV", "FVRL_LIVE", 1, R"~(MPa)~", 0, nullptr, 0},
+    {R"~(fvsu)~", R"~(Mv·Yvsu / Irv)~", nullptr, nullptr, R"~(=%s*1000000*%s/%s)~", "MV YVSU IRV", "FVSU_LIVE", 1, R"~(MPa)~", 0, nullptr, 0},
+    {R"~(fvsl)~", R"~(Mv·Yvsl / Irv)~", nullptr, nullptr, R"~(=%s*1000000*%s/%s)~", "MV YVSL IRV", "FVSL_LIVE", 1, R"~(MPa)~", 0, nullptr, 0},
+    {R"~(υ)~", R"~(Sv / A(Web) + Mvt·Tw / K)~", nullptr, nullptr, R"~(=%s*1000/%s + %s*1000000*%s/%s)~", "SV WEB_AS MVT WEB_T1 POST_K", "", 1, R"~(MPa)~", kGap, nullptr, 0},
+};
+
+const FormulaRow kWindRows[] = {
+    {R"~(fvru)~", R"~(Mw·Yvru / Irv)~", nullptr, nullptr, R"~(=%s*1000000*%s/%s)~", "MW YVRU IRV", "FVRU_WIND", 1, R"~(MPa)~", 0, nullptr, 0},
+    {R"~(fvrl)~", R"~(Mw·Yvrl / Irv)~", nullptr, nullptr, R"~(=%s*1000000*%s/%s)~", "MW YVRL IRV", "FVRL_WIND", 1, R"~(MPa)~", 0, nullptr, 0},
+    {R"~(fvsu)~", R"~(Mw·Yvsu / Irv)~", nullptr, nullptr, R"~(=%s*1000000*%s/%s)~", "MW YVSU IRV", "FVSU_WIND", 1, R"~(MPa)~", 0, nullptr, 0},
+    {R"~(fvsl)~", R"~(Mw·Yvsl / Irv)~", nullptr, nullptr, R"~(=%s*1000000*%s/%s)~", "MW YVSL IRV", "FVSL_WIND", 1, R"~(MPa)~", 0, nullptr, 0},
+    {R"~(υ)~", R"~(Sw / A(Web) + Mwt ·Tw / K)~", nullptr, nullptr, R"~(=%s*1000/%s + %s*1000000*%s/%s)~", "SW WEB_AS MWT WEB_T1 POST_K", "NU_WIND", 1, R"~(MPa)~", kGap, nullptr, 0},
+};
+
+const FormulaRow kCreepRows[] = {
+    {R"~(Avc)~", R"~(As + Ac/n)~", R"~(=""&ROUND(%s,1)&" + "&ROUND(%s,1)&" / "&ROUND(%s,1))~", "TOTAL_AS RC_SLAB_AS N", R"~(=%s+%s/%s)~", "TOTAL_AS RC_SLAB_AS N", "AVC", 1, R"~(mm²)~", 0, nullptr, 0},
+    {R"~(dv)~", R"~(Ysu - Tu + Th + Tc/2)~", R"~(=""&ROUND(%s,1)&" - "&ROUND(%s,1)&" + "&ROUND(%s,1)&" + "&ROUND(%s,1)&"/2")~", "YSU UP_FLANGE_H HUNCH SLAB_T1", R"~(=%s-%s+%s+%s/2)~", "YSU UP_FLANGE_H HUNCH SLAB_T1", "DV", 1, R"~(mm)~", kSplit, nullptr, 0},
+    {R"~(dvc)~", R"~(dv·As / (Ac/n + As))~", nullptr, nullptr, R"~(=%s*%s/(%s/%s+%s))~", "DV TOTAL_AS RC_SLAB_AS N TOTAL_AS", "DVC", 1, R"~(mm)~", 0, nullptr, 0},
+    {R"~(dvs)~", R"~(dv - dvc)~", nullptr, nullptr, R"~(=%s-%s)~", "DV DVC", "DVS", 1, R"~(mm)~", 0, nullptr, 0},
+    {R"~(n1)~", R"~(n·( 1 + φ1 / 2 ))~", R"~(=""&ROUND(%s,1)&" × (1 + "&ROUND(%s/2,1)&" / 2 )")~", "N CREEP", R"~(=%s*(1+%s/2/2))~", "N CREEP", "N1", 0, nullptr, 0, nullptr, 0},
+    {R"~(Av1)~", R"~(As + Ac/n1)~", R"~(=""&ROUND(%s,1)&" + "&ROUND(%s,1)&" / "&ROUND(%s,1))~", "TOTAL_AS RC_SLAB_AS N1", R"~(=%s + %s/%s)~", "TOTAL_AS RC_SLAB_AS N1", "AV1", 1, R"~(mm²)~", 0, nullptr, 0},
+    {R"~(dc1)~", R"~(dv·As / (Ac/n1 + As))~", R"~(=""&ROUND(%s,1)&" × "&ROUND(%s,1)&" / ("&ROUND(%s,1)&"/"&ROUND(%s,1)&" + "&ROUND(%s,1)&")")~", "DV TOTAL_AS RC_SLAB_AS N1 TOTAL_AS", R"~(=%s*%s/(%s/%s+%s))~", "DV TOTAL_AS RC_SLAB_AS N1 TOTAL_AS", "DC1", 1, R"~(mm)~", 0, nullptr, 0},
+    {R"~(ds1)~", R"~(dv - dc1)~", R"~(=""&ROUND(%s,1)&" - "&ROUND(%s,1))~", "DV DC1", R"~(=%s-%s)~", "DV DC1", "DS1", 1, R"~(mm)~", 0, nullptr, 0},
+    {R"~(Icv)~", R"~(Is + Ic/n + As·dvs²+ Ac/n·dvc²)~", nullptr, nullptr, R"~(=%s+%s/%s+%s*(%s^2)+%s/%s*(%s^2))~", "IS RC_SLAB_IX N TOTAL_AS DVS RC_SLAB_AS N DVC", "ICV", 0, R"~(mm⁴)~", kSci, nullptr, 0},
+    {R"~(Nc)~", R"~(Msc·dvc·Ac/(n·Icv))~", nullptr, nullptr, R"~(=%s*1000000*%s*%s/(%s*%s))~", "MSC DVC RC_SLAB_AS N ICV", "NC", 1, R"~(N)~", kSci, nullptr, 0},
+    {R"~(Pφ)~", R"~(Nc·2·φ1 / (2+φ1))~", nullptr, nullptr, R"~(=%s*2*%s/2/(2+%s/2))~", "NC CREEP CREEP", "P_PI", 1, R"~(N)~", kSci, nullptr, 0},
+    {R"~(Mφ)~", R"~(Pφ·dc1)~", nullptr, nullptr, R"~(=%s*%s)~", "P_PI DC1", "M_PI", 0, R"~(N·mm)~", kSci, nullptr, 0},
+    {R"~(Ec1)~", R"~(Ec / (1 + φ1 / 2 ))~", nullptr, nullptr, R"~(=%s/(1+%s/2/2))~", "EC CREEP", "EC1", 1, R"~(MPa)~", 0, nullptr, 0},
+    {R"~(fvru1)~", R"~(Pφ/Av + K·Mφ·Yvru/Irv)~", nullptr, nullptr, R"~(=%s/%s+%s*%s*%s/%s)~", "P_PI AV K M_PI YVRU IRV", "FVRU1", 1, R"~(MPa)~", 0, nullptr, 0},
+    {R"~(fvrl1)~", R"~(Pφ/Av + K·Mφ·Yvrl/Irv)~", nullptr, nullptr, R"~(=%s/%s+%s*%s*%s/%s)~", "P_PI AV K M_PI YVRL IRV", "FVRL1", 1, R"~(MPa)~", 0, nullptr, 0},
+    {R"~(fvsu1)~", R"~(Pφ/Av + K·Mφ·Yvsu/Irv)~", nullptr, nullptr, R"~(=%s/%s + %s*%s*%s/%s)~", "P_PI AV K M_PI YVSU IRV", "FVSU1", 1, R"~(MPa)~", 0, nullptr, 0},
+    {R"~(fvsl1)~", R"~(Pφ/Av + K·Mφ·Yvsl/Irv)~", nullptr, nullptr, R"~(=%s/%s + %s*%s*%s/%s)~", "P_PI AV K M_PI YVSL IRV", "FVSL1", 1, R"~(MPa)~", kGap, nullptr, 0},
+};
+
+const FormulaRow kShrinkRows[] = {
+    {R"~(n2)~", R"~(n·( 1 + φ2 / 2 ))~", R"~(=""&ROUND(%s,1)&" × (1 + "&ROUND(%s,1)&" / 2 )")~", "N CREEP", R"~(=%s*(1+%s/2))~", "N CREEP", "N2", 0, nullptr, 0, nullptr, 0},
+    {R"~(Av2)~", R"~(As + Ac/n2)~", R"~(=""&ROUND(%s,1)&" + "&ROUND(%s,1)&" / "&ROUND(%s,1))~", "TOTAL_AS RC_SLAB_AS N2", R"~(=%s+%s/%s)~", "TOTAL_AS RC_SLAB_AS N2", "AV2", 1, R"~(mm²)~", 0, nullptr, 0},
+    {R"~(dc2)~", R"~(dv·As / (Ac/n2 + As))~", R"~(=""&ROUND(%s,1)&" × "&ROUND(%s,1)&" / ("&ROUND(%s,1)&"/"&ROUND(%s,1)&" + "&ROUND(%s,1)&")")~", "DV TOTAL_AS RC_SLAB_AS N2 TOTAL_AS", R"~(=%s*%s/(%s/%s+%s))~", "DV TOTAL_AS RC_SLAB_AS N2 TOTAL_AS", "DC2", 1, R"~(mm)~", kSplit, nullptr, 0},
+    {R"~(ds2)~", R"~(dv - dc2 )~", nullptr, nullptr, R"~(=%s-%s)~", "DV DC2", "DS2", 1, R"~(mm)~", 0, nullptr, 0},
+    {R"~(P2)~", R"~(Es·εs·Ac/n2)~", nullptr, nullptr, R"~(=%s*%s*%s/%s)~", "ES EPSILONS RC_SLAB_AS N2", "P2", 1, R"~(N)~", kSci, nullptr, 0},
+    {R"~(Mv2)~", R"~(P2·dc2)~", nullptr, nullptr, R"~(=%s*%s)~", "P2 DC2", "MV2", 0, R"~(N·mm)~", kSci, nullptr, 0},
+    {R"~(fvru2)~", R"~(P2/Av + K·Mv2·Yvru/Irv)~", nullptr, nullptr, R"~(=%s/%s+%s*%s*%s/%s)~", "P2 AV K MV2 YVRU IRV", "FVRU2", 1, R"~(MPa)~", 0, nullptr, 0},
+    {R"~(fvrl2)~", R"~(P2/Av + K·Mv2·Yvrl/Irv)~", nullptr, nullptr, R"~(=%s/%s+%s*%s*%s/%s)~", "P2 AV K MV2 YVRL IRV", "FVRL2", 1, R"~(MPa)~", 0, nullptr, 0},
+    {R"~(fvsu2)~", R"~(P2/Av + K·Mv2·Yvsu/Irv)~", nullptr, nullptr, R"~(=%s/%s + %s*%s*%s/%s)~", "P2 AV K MV2 YVSU IRV", "FVSU2", 1, R"~(MPa)~", 0, nullptr, 0},
+    {R"~(fvsl2)~", R"~(P2/Av + K·Mv2·Yvsl/Irv)~", nullptr, nullptr, R"~(=%s/%s + %s*%s*%s/%s)~", "P2 AV K MV2 YVSL IRV", "FVSL2", 1, R"~(MPa)~", kGap, nullptr, 0},
+};
+
+const FormulaRow kTemperatureRows[] = {
+    {R"~(εt)~", R"~(α·t)~", R"~(=""&ROUND(%s,6)&" × "&ROUND(%s,1))~", "ALPHA TEMPARATURE", R"~(=%s*%s)~", "ALPHA TEMPARATURE", "ET", 5, nullptr, kPlainDisplay6, nullptr, 0},
+    {R"~(P1)~", R"~(Es·εt·Ac/n)~", nullptr, nullptr, R"~(=%s*%s*%s/%s)~", "ES ET RC_SLAB_AS N", "P1", 1, R"~(N)~", kSci, nullptr, 0},
+    {R"~(Mvt)~", R"~(P1·dvc)~", nullptr, nullptr, R"~(=%s*%s)~", "P1 DVC", "MVT_T", 0, R"~(N·mm)~", kSci, nullptr, 0},
+    {R"~(Ert)~", R"~(Es·εt)~", nullptr, nullptr, R"~(=%s*%s)~", "ES ET", "ERT", 1, R"~(MPa)~", 0, nullptr, 0},
+    {R"~(frut)~", R"~(P1/Av + k·Mvt·Yvru/Irv - Ert)~", nullptr, nullptr, R"~(=%s/%s + %s*%s*%s/%s-%s)~", "P1 AV K MVT_T YVRU IRV ERT", "FRUT", 1, R"~(MPa)~", 0, nullptr, 0},
+    {R"~(frlt)~", R"~(P1/Av + K·Mvt·Yvrl/Irv - Ert)~", nullptr, nullptr, R"~(=%s/%s + %s*%s*%s/%s-%s)~", "P1 AV K MVT_T YVRL IRV ERT", "FRLT", 1, R"~(MPa)~", 0, nullptr, 0},
+    {R"~(fsut)~", R"~(P1/Av + K·Mvt·Yvsu/Irv)~", nullptr, nullptr, R"~(=%s/%s + %s*%s*%s/%s)~", "P1 AV K MVT_T YVSU IRV", "FSUT", 1, R"~(MPa)~", 0, nullptr, 0},
+    {R"~(fslt)~", R"~(P1/Av + K·Mvt·Yvsl/Irv)~", nullptr, nullptr, R"~(=%s/%s + %s*%s*%s/%s)~", "P1 AV K MVT_T YVSL IRV", "FSLT", 1, R"~(MPa)~", kGap, nullptr, 0},
+};
+
+} // namespace section_negative_rows
+
+
+void CXLSectionCheck::NegativePoseCompose(long nG, double dSta)
+{
+	(void)nG;
+	(void)dSta;
+	WriteBlockTitle(NextBlockTitle("(%d) 합 성 후"));
+	CSectionRowWriter(*this).Rows(section_negative_rows::kNegativeLayout, section_negative_rows::kCompositeRows);
+}
+
+void CXLSectionCheck::NegativeLiveLoad(long nG, double dSta)
+{
+	(void)nG;
+	(void)dSta;
+	WriteBlockTitle(NextBlockTitle("(%d) 활 하 중"));
+	CSectionRowWriter(*this).Rows(section_negative_rows::kNegativeLayout, section_negative_rows::kLiveRows);
+}
+
+void CXLSectionCheck::NegativeWindLoad(long nG, double dSta)
+{
+	(void)nG;
+	(void)dSta;
+	// Without the wind load: no title, no row, no name.
+	if (!IsWindLoadApplied())
+		return;
+	WriteBlockTitle(NextBlockTitle("(%d) 풍 하 중 - 활하중 비재하시의 풍하중에 의한 응력값으로 활하중 "
+	                               "재하시시에는 계산된 값의 1/2을 적용"));
+	CSectionRowWriter(*this).Rows(section_negative_rows::kNegativeLayout, section_negative_rows::kWindRows);
+}
+
+void CXLSectionCheck::NegativeCreep(long nG, double dSta)
+{
+	// K of the girder's influence-line model; 0 without results.
+	double dK = 0.0;
+	if (m_pStd != nullptr && m_pStd->GetDataManage() != nullptr)
+	{
+		CFemStressCalc stress(m_pStd->GetDataManage(), m_pStd->GetVelmoCalcStd());
+		stress.GetSectionStress(nG, dSta, 1, 0.0, 0);
+		dK = stress.GetMapValueSecStress("K");
+	}
+	CSectionRowWriter w(*this);
+	// The title shares its row with K.
+	const CString strTitle = NextBlockTitle("(%d) 크리이프");
+	w.Text(strTitle, "B", "B", 0, 1, 0);
+	m_arrTitle.Add(strTitle);
+	w.Text("K =", "F", "F", 0, 1, 0);
+	w.Number(dK, "G", "I", 0, 3, 6, "K", 3);
+	w.Text("( 2차 부정정력으로 인한 영향고려 )", "J", "J", 1, 1, 0);
+	w.Rows(section_negative_rows::kNegativeLayout, section_negative_rows::kCreepRows);
+}
+
+void CXLSectionCheck::NegativeDryShrink(long nG, double dSta)
+{
+	(void)nG;
+	(void)dSta;
+	WriteBlockTitle(NextBlockTitle("(%d) 건조수축"));
+	CSectionRowWriter(*this).Rows(section_negative_rows::kNegativeLayout, section_negative_rows::kShrinkRows);
+}
+
+void CXLSectionCheck::NegativeTemperature(long nG, double dSta)
+{
+	(void)nG;
+	(void)dSta;
+	WriteBlockTitle(NextBlockTitle("(%d) 온 도 차"));
+	CSectionRowWriter(*this).Rows(section_negative_rows::kNegativeLayout, section_negative_rows::kTemperatureRows);
+}

@@ -1,0 +1,191 @@
+// The combined stresses of a negative-moment section: the allowable stresses
+// the combination tables compare with (the tension flange on top, the
+// compression flange below with its outstand and lateral buckling, the deck
+// bars), then the two combination tables in bar mode and their notes.  The
+// table values of the code are numbers; every derived allowable is a
+// formula over the section's cells.
+#include "VelmoOutCalc/section/XLSectionCheck.h"
+
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/section/SectionRows.h"
+
+#include <Tabwerk/XLControl.h>
+#include <VelmoCalc/analysis/FemModelingCalc.h>
+#include <VelmoCalc/deckdesign/CalcGeneral.h>
+#include <VelmoCalc/stress/AllowStress.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+
+CPlateBasicIndex* CXLSectionCheck::GetSectionBx(long nG, double dSta) const
+{
+	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetVelmoBridgeApp() : nullptr;
+	CPlateGirderApp* pGir = pBridge != nullptr ? pBridge->GetGirder(nG) : nullptr;
+	return pGir != nullptr ? pGir->GetBxByStation(dSta, 0) : nullptr;
+}
+
+void CXLSectionCheck::GetFlangeGrade(CPlateBasicIndex* pBx, long nFlange, CString& strGrade,
+                                     CString& strSuffix) const
+{
+	strGrade.Empty();
+	strSuffix.Empty();
+	if (pBx != nullptr && m_pStd != nullptr && m_pStd->GetCalcGeneral() != nullptr)
+		m_pStd->GetCalcGeneral()->GetMaterial(pBx, nFlange, strGrade, strSuffix);
+}
+
+void CXLSectionCheck::WriteGradeRow(const char* szTitle, const char* szSide, const char* szNameLeft,
+                                    const char* szNameRight)
+{
+	CSectionRowWriter w(*this);
+	const CString strLeft = CString("STEELTYPE") + szSide + "_LEFT";
+	const CString strRight = CString("STEELTYPE") + szSide + "_RIGHT";
+	w.Text(szTitle, "B", "B", 0, 1, 0);
+	w.Text("(", "L", "L", 0, 0, 6);
+	w.Text(w.Formula("=%s", strLeft), "M", "O", 0, 0, 6, szNameLeft, 0);
+	// The suffix cell only where the grade has one.
+	const CString strRightRef = m_pCalcXL->GetCellRef(strRight);
+	if (m_pXL != nullptr && !strRightRef.IsEmpty() && !m_pXL->GetXL(strRightRef).IsEmpty())
+		w.Text(w.Formula("=%s", strRight), "P", "P", 0, 0, 6, szNameRight, 0);
+	w.Text(")", "Q", "Q", 1, 0, 6);
+}
+
+void CXLSectionCheck::NegativeCombinationStress(long nG, double dSta)
+{
+	CSectionRowWriter w(*this);
+	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetVelmoBridgeApp() : nullptr;
+
+	// The table values: tension of the upper flange, compression and the
+	// outstand coefficient of the lower flange, by the thickness the sheet
+	// shows.  A section without a Bx has no grade and reads 0.
+	CPlateBasicIndex* pBx = GetSectionBx(nG, dSta);
+	const CAllowStress allowTension(1, 0), allowCompression(2, 1), allowOutstand(3, 1);
+	CString strGradeUp, strGradeLo, strSuffix;
+	GetFlangeGrade(pBx, 0, strGradeUp, strSuffix);
+	GetFlangeGrade(pBx, 1, strGradeLo, strSuffix);
+	const double dThickUp = m_pCalcXL->GetCellValue(m_pXL, "UP_FLANGE_T1");
+	const double dThickLo = m_pCalcXL->GetCellValue(m_pXL, "DN_FLANGE_T1");
+	const double dFta = allowTension.GetAllowStress(strGradeUp, dThickUp);
+	const double dFca1 = allowCompression.GetAllowStress(strGradeLo, dThickLo);
+	const double dCoeff = allowOutstand.GetAllowStress(strGradeLo, dThickLo);
+
+	WriteBlockTitle(NextBlockTitle("(%d) 조합응력 검토"));
+
+	// The tension flange.
+	w.Text("( ☞ 도.설.기 79 Page )", "U", "U", 0, 1, 0);
+	WriteGradeRow("⇒ 인장 (상부)플랜지의 허용응력", "UP", "STEELTYPEUP1_LEFT", "STEELTYPEUP1_RIGHT");
+	w.Text("fta", "C", "D", 0, 0, 6);
+	w.Text("=", "E", "E", 0, 0, 6);
+	w.Number(dFta, "F", "H", 0, 3, 6, "FTA", 0);
+	w.Text("MPa", "I", "I", 1, 1, 0);
+
+	// The compression flange as a free outstand: tl ≥ b / COEFF takes the
+	// table value, b / COEFF > tl ≥ b / 16 the reduced one.
+	WriteGradeRow("⇒ 압축 (하부)플랜지의 허용응력", "LO", "STEELTYPELO1_LEFT", "STEELTYPELO1_RIGHT");
+	w.Span("tl  ≥", "C", "D", 2, 0, 6, "", 0);
+	w.Line("b", "E", "G", 0, 0, 6);
+	w.Span("=", "H", "H", 2, 0, 6, "", 0);
+	SetLines(1);
+	w.Number(dCoeff, "E", "G", 0, 3, 6, "COEFF", 1);
+	SetLines(-1);
+	w.Line(w.Formula("=(%s-%s)/2", "DN_FLANGE_W1 WEB_T1"), "I", "K", 0, 0, 6, "B");
+	w.Span("=", "L", "L", 2, 0, 6, "", 0);
+	w.Span(w.Formula("=%s/%s", "B COEFF"), "M", "O", 2, 0, 6, "ALLOW_B1");
+	w.Span("mm", "P", "P", 2, 0, 6, "", 0);
+	SetLines(1);
+	w.Text(w.Formula("=%s", "COEFF"), "I", "K", 0, 0, 6);
+	w.Text("인 경우", "Q", "Q", 0, 1, 0);
+	w.Text("fca =", "T", "T", 0, 1, 0);
+	w.Number(dFca1, "V", "X", 0, 3, 6, "ALLOW_FCA1", 3);
+	w.Text("MPa", "Y", "Y", 1, 1, 0);
+
+	w.Line("b", "C", "D", 0, 0, 6);
+	w.Span(">", "E", "E", 2, 0, 6, "", 0);
+	w.Span("tl  ≥", "F", "G", 2, 0, 6, "", 0);
+	w.Line("b", "H", "I", 0, 0, 6);
+	w.Span("=", "J", "J", 2, 0, 6, "", 0);
+	w.Line(w.Formula("=%s", "B"), "K", "L", 0, 0, 6);
+	w.Span("=", "M", "M", 2, 0, 6, "", 0);
+	SetLines(1);
+	w.Text(w.Formula("=%s", "COEFF"), "C", "D", 0, 0, 6);
+	CString strCoeff2;
+	strCoeff2.Format("%.3f", 16.0);
+	w.Text(strCoeff2, "H", "I", 0, 0, 6, "COEFF2");
+	w.Text(w.Formula("=%s", "COEFF2"), "K", "L", 0, 0, 6);
+	SetLines(-1);
+	w.Span(w.Formula("=%s/%s", "B COEFF2"), "N", "P", 2, 0, 6);
+	w.Span("mm", "Q", "Q", 2, 0, 6, "", 0);
+	SetLines(2);
+
+	w.Text("인 경우 : fca =", "D", "D", 0, 1, 0);
+	w.Number(24000.0, "H", "J", 0, 0, 6, "", 3);
+	w.Text("×", "K", "K", 0, 0, 6);
+	w.Text("( t / b )²", "L", "L", 0, 1, 0);
+	w.Text("=", "O", "O", 0, 0, 6);
+	w.Text(w.Formula("=24000*(%s/%s)^2", "DN_FLANGE_T1 B"), "P", "S", 0, 0, 6, "ALLOW_FCA2");
+	w.Text("MPa", "T", "T", 1, 1, 0);
+	w.Text("사용 tl =", "D", "D", 0, 1, 0);
+	w.Text(w.Formula("=%s", "DN_FLANGE_T1"), "G", "I", 0, 0, 6);
+	w.Text("mm", "J", "J", 1, 0, 6);
+	w.Text("따라서, fca =", "D", "D", 0, 1, 0);
+	w.Text(w.Formula("=IF(%s>=%s, %s, %s)", "DN_FLANGE_T1 ALLOW_B1 ALLOW_FCA1 ALLOW_FCA2"), "H", "J", 0, 0, 6, "FCA");
+	w.Text("MPa", "K", "K", 0, 1, 0);
+	w.Text("사용", "M", "M", 1, 1, 0);
+
+	// The compression flange in lateral buckling between cross beams.
+	WriteGradeRow("⇒ 압축 (하부)플랜지의 허용응력", "LO", "", "");
+	w.Text("Aw", "C", "C", 0, 1, 0);
+	w.Text("=", "D", "D", 0, 0, 6);
+	w.Text(w.Formula("=(%s-%s-%s)*%s", "WEB_H UP_FLANGE_T1 DN_FLANGE_T1 WEB_T1"), "E", "G", 0, 0, 6, "AW");
+	w.Text("Ac", "I", "I", 0, 0, 6);
+	w.Text("=", "J", "J", 0, 0, 6);
+	w.Text(w.Formula("=%s*%s", "DN_FLANGE_W1 DN_FLANGE_T1"), "K", "M", 0, 0, 6, "AC");
+	w.Text("Aw/Ac", "O", "O", 0, 0, 6);
+	w.Text("=", "Q", "Q", 0, 0, 6);
+	w.Text(w.Formula("=%s/%s", "AW AC"), "R", "T", 1, 0, 6, "AW_AC");
+	w.Text("l/b", "C", "C", 0, 1, 0);
+	w.Text("=", "D", "D", 0, 0, 6);
+	w.Text(w.Formula("=%s/%s", "CROSSBEAM_TERM DN_FLANGE_W1"), "E", "G", 0, 0, 6, "L_B");
+	w.Text("K", "I", "I", 0, 0, 6);
+	w.Text("=", "J", "J", 0, 0, 6);
+	w.Text(w.Formula("=SQRT(3+%s/(2*%s))", "AW AC"), "K", "M", 1, 0, 6, "K1");
+	w.Text("∴ fca", "C", "C", 0, 0, 6);
+	w.Text("=", "E", "E", 0, 0, 6);
+	// The bending allowable takes its plates from the frame model's section.
+	double dFlangeTUp = 0.0, dWebT = 0.0, dFlangeWLo = 0.0, dFlangeTLo = 0.0, dWebH = 0.0;
+	if (CFemModelingCalc* pFem = m_pStd != nullptr ? m_pStd->GetFemModelingCalc() : nullptr)
+	{
+		pFem->GetSectionCoefficient(nG, dSta, 0, 0.0, 0);
+		dFlangeTUp = pFem->GetMapValueSecCo("FLANGE_T_UP");
+		dWebT = pFem->GetMapValueSecCo("WEB_T");
+		dFlangeWLo = pFem->GetMapValueSecCo("FLANGE_W_DN");
+		dFlangeTLo = pFem->GetMapValueSecCo("FLANGE_T_DN");
+		dWebH = pFem->GetMapValueSecCo("WEB_H");
+	}
+	CString strGradeBend;
+	GetFlangeGrade(pBx, 1, strGradeBend, strSuffix);
+	CAllowStress allowBending(8, 1);
+	allowBending.SetAllowBendingStress((dWebH - dFlangeTUp - dFlangeTLo) * dWebT, dFlangeTLo * dFlangeWLo,
+	                                   pBridge != nullptr ? pBridge->m_dCrossBeamTerm : 0.0, dFlangeWLo);
+	CString strFca1;
+	strFca1.Format("%.3f", allowBending.GetAllowStress(strGradeBend, dFlangeTLo));
+	w.Text(strFca1, "F", "H", 0, 3, 6, "FCA1");
+	w.Text("MPa", "I", "I", 0, 1, 0);
+	w.Text("( ☞ 도.설.기 표3.3.4(b) )", "U", "U", 1, 1, 0);
+	w.Text("⇒ 상기 두식에 의한 허용압축응력 fca =", "B", "B", 0, 1, 0);
+	w.Text(w.Formula("=MIN(%s,%s)", "FCA FCA1"), "L", "N", 0, 0, 6, "USE_FCA");
+	w.Text("MPa", "O", "O", 1, 1, 0);
+
+	// The deck bars.
+	w.Text("⇒ RE-BAR의 허용응력", "B", "B", 0, 1, 0);
+	w.Text("( ☞ 도.설.기 30,110 Page )", "U", "U", 1, 1, 0);
+	w.Text("fta = ", "C", "D", 0, 0, 6);
+	w.Number(160.0, "E", "G", 0, 3, 6, "USE_FTA", 1);
+	w.Text("MPa   (SD40 사용)", "H", "H", 1, 1, 0);
+	w.Text("fca = ", "C", "D", 0, 0, 6);
+	w.Number(180.0, "E", "G", 0, 3, 6, "", 1);
+	w.Text("MPa", "H", "H", 4, 1, 0);
+
+	CombinationStressTable(nG, dSta, 0);
+
+	w.Text("주) 압축응력을 정(+), 인장응력을 부(-)로 하였음.", "C", "C", 0, 1, 0);
+	w.Text("허용응력의 할증 (도로교 설계기준 P143참조)", "Q", "Q", 2, 1, 0);
+}

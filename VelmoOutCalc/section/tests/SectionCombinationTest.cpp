@@ -1,0 +1,400 @@
+// The two stress-combination tables of a section on hand-set stresses: the
+// test enters the stresses and allowables the earlier blocks would have
+// named, runs the table driver and reads the recalculated book.
+#include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/tests/ReportTestUtil.h"
+#include "VelmoOutCalc/section/XLSectionCheck.h"
+
+#include <Tabwerk/XLBook.h>
+#include <Tabwerk/XLControl.h>
+#include <Tabwerk/XLSheet.h>
+#include <Tabwerk/XLStyle.h>
+#include <Tabwerk/XLValue.h>
+#include <VelmoData/bridge/CalcData.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/GlobarOption.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/crossmember/PlateFactChain.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+#include <VelmoData/girder/tests/GirderFixture.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+class CCombinationUnderTest : public CXLSectionCheck
+{
+public:
+	using CXLSectionCheck::CXLSectionCheck;
+	using CXLSectionCheck::CombinationStressHybridCalc;
+	using CXLSectionCheck::CombinationStressTable;
+};
+
+const char* const kKeys[12] = {"1",   "123",    "1234",    "12345",    "12345+6",    "12345-6",
+                               "124", "1234/2", "1234/25", "1234/256", "1234/256+7", "1234/256-7"};
+
+// Column letters to a number from 1 and back through the sheet's own rule.
+void SplitRef(const std::string& ref, int& col, int& row)
+{
+	col = 0;
+	size_t i = 0;
+	for (; i < ref.size() && ref[i] >= 'A' && ref[i] <= 'Z'; ++i)
+		col = col * 26 + (ref[i] - 'A' + 1);
+	row = std::atoi(ref.c_str() + i);
+}
+
+class CombinationTable : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		report_test::TestApp();
+		velmo_test::MakeSampleGirderBridge(dm, 90.0);
+		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, nullptr, nullptr);
+		pCell = pStd->GetVelmoOutCalcXL();
+		pWriter = std::make_unique<CCombinationUnderTest>(pStd.get(), pCell);
+		ASSERT_TRUE(xl.NewXL());
+		pWriter->m_pXL = &xl;
+		pCell->ClearCellNames();
+		dm.GetCalcData()->SetWindLoad(0);
+	}
+	void TearDown() override { EXPECT_EQ(pCell->GetUnknownCellRefCount(), 0); }
+
+	// The plates of girder 0 over the whole girder, with these grades.
+	void SetGrades(const char* szUpper, const char* szLower, const char* szWeb)
+	{
+		CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+		if (pGir->GetQtyFactChain(2) == 0)
+			for (long nRow = 0; nRow < 3; ++nRow)
+			{
+				pGir->MakeFactChain(1, nRow);
+				pGir->SetLKPOS(nRow);
+			}
+		CPlateBasicIndex* pBx = pGir->GetBxByStation(kSta, 0);
+		ASSERT_NE(pBx, nullptr);
+		const char* grades[3] = {szUpper, szLower, szWeb};
+		for (long k = 0; k < 3; ++k)
+		{
+			ASSERT_NE(pBx->GetFactChain(k, FALSE), nullptr);
+			pBx->GetFactChain(k, FALSE)->m_strMaterial = grades[k];
+		}
+	}
+
+	// The stresses and allowables of the issue's worked tables, in AH.
+	void EnterInputs(bool bWind, std::map<std::string, double> overrides = {})
+	{
+		dm.GetCalcData()->SetWindLoad(bWind ? 1 : 0);
+		std::map<std::string, double> in = {
+		    {"FVRU", -30},      {"FVRL", -28},      {"FVRU_LIVE", -20}, {"FVRL_LIVE", -18},  {"FVRU1", -5},
+		    {"FVRL1", -4},      {"FVRU2", -3},      {"FVRL2", -2},      {"FRUT", 4},         {"FRLT", 3},
+		    {"FVRU_WIND", -10}, {"FVRL_WIND", -9},  {"USE_FTA", 160},   {"USE_FCA", 150},    {"FSU", -20},
+		    {"FSL", 15},        {"FVSU", -25},      {"FVSL", 22},       {"FVSU_LIVE", -30},  {"FVSL_LIVE", 26},
+		    {"A", 5},           {"FW", 8},          {"FVSU1", -4},      {"FVSL1", 3},        {"FVSU2", 6},
+		    {"FVSL2", -5},      {"FSUT", 3},        {"FSLT", -2},       {"FVSU_WIND", -10},  {"FVSL_WIND", 9},
+		    {"FTA", 190},       {"FCA", 170},       {"ALLOW_FCA2", 140}, {"SHEAR_WEB", 44},  {"ASHEAR", 110},
+		    {"Hy_Pre_R", 0.95}, {"Hy_Pos_R", 0.98}, {"FVCU", 3},        {"FVCL", 2},         {"FVCU_LIVE", 2},
+		    {"FVCL_LIVE", 1},   {"FVCU1", 1},       {"FVCL1", 1},       {"FVCU2", 1},        {"FVCL2", 1},
+		    {"FCUT", 1},        {"FCLT", 1},        {"FVCU_WIND", 1},   {"FVCL_WIND", 1}};
+		for (const auto& o : overrides)
+			in[o.first] = o.second;
+		long r = 1;
+		for (const auto& v : in)
+			pCell->SetXLNumber(&xl, v.second, &r, "AH", "AH", 1, 3, 9, 0, 6, v.first.c_str(), 6);
+		pCell->ResetUnknownCellRefCount();
+		pWriter->m_nRow = 3;
+	}
+
+public:
+	double Number(const std::string& name)
+	{
+		const std::string ref(pCell->GetCellRef(name.c_str()));
+		EXPECT_FALSE(ref.empty()) << name;
+		int c = 0, r = 0;
+		SplitRef(ref, c, r);
+		const CXLValue v = xl.GetBook()->GetValue(xl.GetActiveSheetIndex(), r - 1, c - 1);
+		EXPECT_TRUE(v.IsNumber()) << name << " at " << ref;
+		return v.m_dNumber;
+	}
+protected:
+	std::string Shown(const std::string& cell) { return std::string(xl.GetXL(cell.c_str())); }
+	std::string Ref(const std::string& name) { return std::string(pCell->GetCellRef(name.c_str())); }
+	// The border of an edge (XLEdge) of the cell, XL_BORDER_NONE when none.
+	int Border(int r, int c, int nEdge)
+	{
+		const CXLCellData* p = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()).FindCell(r - 1, c - 1);
+		if (p == nullptr || p->m_nStyle == 0)
+			return XL_BORDER_NONE;
+		return xl.GetBook()->GetStyle(p->m_nStyle).m_nBorder[nEdge - 1].value_or(XL_BORDER_NONE);
+	}
+
+	static constexpr double kSta = 20000.0;
+	CDataManage dm;
+	std::unique_ptr<CVelmoOutCalcStd> pStd;
+	CVelmoOutCalcXL* pCell = nullptr;
+	std::unique_ptr<CCombinationUnderTest> pWriter;
+	CXLControl xl{0};
+};
+
+void ExpectSeries(CombinationTable& t, const char* szFamily, const std::vector<double>& expected)
+{
+	for (size_t n = 0; n < expected.size(); ++n)
+		EXPECT_NEAR(t.Number(std::string(szFamily) + kKeys[n]), expected[n], 1e-6 * std::fabs(expected[n]) + 1e-9)
+		    << szFamily << kKeys[n];
+}
+
+// Negative moment, bars: the worked values of every family, with and
+// without the wind rows.
+TEST_F(CombinationTable, NegativeMomentValuesOfEveryRow)
+{
+	for (bool bWind : {false, true})
+	{
+		SCOPED_TRACE(bWind ? "wind" : "no wind");
+		ASSERT_TRUE(xl.NewXL());
+		pCell->ClearCellNames();
+		EnterInputs(bWind);
+		pWriter->CombinationStressTable(0, kSta, 0);
+		xl.Recalculate();
+		std::vector<double> act = {-50, -55, -58, -54, -62};
+		std::vector<double> allow = {160, 160, 160, 160, 184, 184};
+		std::vector<double> steelAct = {-20, -83, -87, -81, -78, -84};
+		std::vector<double> upperAllow = {190, 190, 190, 190, 218.5, 218.5};
+		std::vector<double> lowerAllow = {150, 150, 150, 150, 172.5, 172.5};
+		if (bWind)
+		{
+			act.insert(act.end(), {-40, -55, -60, -63, -59, -67});
+			allow.insert(allow.end(), {200, 200, 200, 200, 216, 216});
+			steelAct.insert(steelAct.end(), {-55, -88, -92, -86, -83, -89});
+			upperAllow.insert(upperAllow.end(), {237.5, 237.5, 237.5, 237.5, 256.5, 256.5});
+			lowerAllow.insert(lowerAllow.end(), {212.5, 187.5, 187.5, 187.5, 202.5, 202.5});
+		}
+		for (size_t n = 1; n < act.size() + 1; ++n)
+			EXPECT_NEAR(Number(std::string("ACT_UPPER_") + kKeys[n]), act[n - 1], 1e-9) << kKeys[n];
+		ExpectSeries(*this, "ALLOW_UPPER_", allow);
+		ExpectSeries(*this, "STEEL_ACT_UPPER_", steelAct);
+		ExpectSeries(*this, "STEEL_ALLOW_UPPER_", upperAllow);
+		ExpectSeries(*this, "STEEL_ALLOW_LOWER_", lowerAllow);
+		// Row 1's acting cells are empty and carry no name.
+		EXPECT_FALSE(pCell->HasCellRef("ACT_UPPER_1"));
+		EXPECT_FALSE(pCell->HasCellRef("ACT_LOWER_1"));
+		EXPECT_EQ(pCell->HasCellRef("STEEL_ACT_UPPER_124") != 0, bWind);
+		// The row counter stands below the second table.
+		EXPECT_EQ(pWriter->m_nRow, 3 + (bWind ? 31 : 19));
+	}
+}
+
+// The warping stress joins row 2 only while the parameter is below 10.
+TEST_F(CombinationTable, WarpingStressOnlyForSmallParameter)
+{
+	EnterInputs(false);
+	pWriter->CombinationStressTable(0, kSta, 0);
+	xl.Recalculate();
+	EXPECT_NEAR(Number("STEEL_ACT_UPPER_123"), -83, 1e-9);
+	// Positive dead + live on the lower flange: +FW.
+	EXPECT_NEAR(Number("STEEL_ACT_LOWER_123"), 22 + 26 + 15 + 8, 1e-9);
+	xl.SetXL(Ref("A").c_str(), "12", 0);
+	xl.Recalculate();
+	EXPECT_NEAR(Number("STEEL_ACT_UPPER_123"), -75, 1e-9);
+	EXPECT_NEAR(Number("STEEL_ACT_UPPER_1234"), -79, 1e-9);
+}
+
+// Positive moment: the concrete's row 7 factor and the upper flange's
+// allowables on TU bridges and others.
+TEST_F(CombinationTable, PositiveMomentAllowables)
+{
+	struct Case
+	{
+		long nBridgeType;
+		std::vector<double> upper;  // rows 1 to 12
+	} cases[] = {
+	    // TU: row 1 from FCA, then 1.15 × row 1 from row 3 on.
+	    {2, {170, 170, 195.5, 195.5, 195.5, 195.5, 195.5, 195.5, 195.5, 195.5, 195.5, 195.5}},
+	    // Other bridges: ALLOW_FCA2, FCA, then 1.15 × row 2.
+	    {0, {140, 170, 195.5, 195.5, 195.5, 195.5, 195.5, 195.5, 195.5, 195.5, 195.5, 195.5}},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.nBridgeType);
+		ASSERT_TRUE(xl.NewXL());
+		pCell->ClearCellNames();
+		dm.GetOwnGlobalOption()->SetDesignBridgeType(c.nBridgeType);
+		EnterInputs(true, {{"USE_FCA", 10}});
+		pWriter->CombinationStressTable(0, kSta, 1);
+		xl.Recalculate();
+		ExpectSeries(*this, "STEEL_ALLOW_UPPER_", c.upper);
+		// Lower flange: FTA, row 7 FTA × 1.2, the wind rows 1.25 and 1.35.
+		ExpectSeries(*this, "STEEL_ALLOW_LOWER_",
+		             {190, 190, 190, 190, 218.5, 218.5, 228, 237.5, 237.5, 237.5, 256.5, 256.5});
+		// Concrete in compression: row 7 takes USE_FCA × 1.2.
+		EXPECT_NEAR(Number("ALLOW_UPPER_124"), 12, 1e-9);
+		EXPECT_NEAR(Number("ALLOW_UPPER_1234/2"), 12.5, 1e-9);
+		EXPECT_NEAR(Number("ALLOW_UPPER_1"), 10, 1e-9);
+		EXPECT_EQ(Shown("D" + std::to_string(3)), "CONCRETE");
+	}
+}
+
+// Labels, headings, the empty row between the tables and the outlines.
+TEST_F(CombinationTable, LayoutOfBothTables)
+{
+	for (bool bWind : {false, true})
+	{
+		SCOPED_TRACE(bWind ? "wind" : "no wind");
+		ASSERT_TRUE(xl.NewXL());
+		pCell->ClearCellNames();
+		EnterInputs(bWind);
+		pWriter->CombinationStressTable(0, kSta, 0);
+		xl.Recalculate();
+		const int nRows = bWind ? 12 : 6;
+		const std::vector<std::string> labels =
+		    bWind ? std::vector<std::string>{"1", "1+2+3", "1+2+3+5", "1+2+3+5+6", "1+2+3+5+6+7", "1+2+3+5+6-7",
+		                                     "1+2+4", "1+2+3+½4", "1+2+3+½4+5", "123½456", "123½456+7",
+		                                     "123½456-7"}
+		          : std::vector<std::string>{"1", "1+2+3", "1+2+3+4", "1+2+3+4+5", "1+2+3+4+5+6", "1+2+3+4+5-6"};
+		const int nSecond = 3 + 3 + nRows + 1;
+		for (int n = 0; n < nRows; ++n)
+		{
+			EXPECT_EQ(Shown("A" + std::to_string(6 + n)), labels[n]);
+			EXPECT_EQ(Shown("A" + std::to_string(nSecond + 3 + n)), labels[n]);
+		}
+		EXPECT_EQ(Shown("A3"), "하 중 조 합");
+		EXPECT_EQ(Shown("A" + std::to_string(nSecond)), "하 중 조 합");
+		EXPECT_EQ(Shown("D3"), "RE-BAR");
+		EXPECT_EQ(Shown("P3"), "STEEL");
+		EXPECT_EQ(Shown("D" + std::to_string(nSecond + 1)), "( f/fa )²");
+		EXPECT_EQ(Shown("J" + std::to_string(nSecond)), "비    고");
+		// One empty row between the tables.
+		for (const char* col : {"A", "D", "P"})
+			EXPECT_EQ(Shown(col + std::to_string(nSecond - 1)), "");
+		const int nLast1 = 5 + nRows, nLast2 = nSecond + 2 + nRows;
+		// First table outlined A to AA, second A to O.
+		EXPECT_NE(Border(nLast1, 27, XL_EDGE_RIGHT), XL_BORDER_NONE);
+		EXPECT_NE(Border(nLast1, 27, XL_EDGE_BOTTOM), XL_BORDER_NONE);
+		EXPECT_NE(Border(nLast2, 15, XL_EDGE_RIGHT), XL_BORDER_NONE);
+		EXPECT_EQ(Border(nLast2, 16, XL_EDGE_BOTTOM), XL_BORDER_NONE);
+		// Copy columns only with wind, the last row named.
+		EXPECT_EQ(pCell->HasCellRef("STEEL_ACT_UPPER") != 0, bWind);
+		EXPECT_EQ(pCell->HasCellRef("STEEL_ALLOW_LOWER") != 0, bWind);
+		if (bWind)
+		{
+			EXPECT_EQ(Ref("STEEL_ACT_UPPER"), "AB" + std::to_string(nLast2));
+			EXPECT_NEAR(Number("STEEL_ACT_UPPER"), -89, 1e-9);
+			EXPECT_NEAR(Number("STEEL_ALLOW_LOWER"), 202.5, 1e-9);
+		}
+		else
+			for (const char* col : {"AB", "AC", "AD", "AE"})
+				for (int r = nSecond; r <= nLast2; ++r)
+					EXPECT_EQ(Shown(col + std::to_string(r)), "");
+	}
+}
+
+// The check block and the ranges the combined verdict reads.
+TEST_F(CombinationTable, CheckRatiosAndRangeReading)
+{
+	EnterInputs(false);
+	pWriter->CombinationStressTable(0, kSta, 0);
+	xl.Recalculate();
+	EXPECT_NEAR(Number("F_FA_UPPER_123"), 0.190831, 1e-6);
+	const std::string ratio = Ref("F_FA_UPPER_123");
+	int c = 0, r = 0;
+	SplitRef(ratio, c, r);
+	// The interaction stands in J of the same row, unnamed.
+	EXPECT_NEAR(std::atof(Shown("J" + std::to_string(r)).c_str()), 0.351, 1e-9);
+	xl.SetXL("AJ1", ("=MAX(" + Ref("F_FA_UPPER_1") + ":" + Ref("F_FA_UPPER_12345-6") + ")").c_str(), 0);
+	xl.SetXL("AJ2", ("=INDEX(" + Ref("STEEL_ACT_UPPER_1") + ":" + Ref("STEEL_ACT_UPPER_12345-6") + ",MATCH(AJ1," +
+	                 Ref("F_FA_UPPER_1") + ":" + Ref("F_FA_UPPER_12345-6") + ",0))")
+	                    .c_str(),
+	         0);
+	xl.Recalculate();
+	const CXLValue vMax = xl.GetBook()->GetValue(xl.GetActiveSheetIndex(), 0, 35);
+	const CXLValue vAct = xl.GetBook()->GetValue(xl.GetActiveSheetIndex(), 1, 35);
+	EXPECT_NEAR(vMax.m_dNumber, 0.209668, 1e-6);
+	EXPECT_NEAR(vAct.m_dNumber, -87, 1e-9);
+	// A zero allowable shows the division error and throws nothing.
+	xl.SetXL(Ref("FTA").c_str(), "0", 0);
+	xl.Recalculate();
+	EXPECT_EQ(Shown(ratio), "#DIV/0!");
+}
+
+// Every family stands in one column on consecutive rows in key order.
+TEST_F(CombinationTable, FamiliesAreConsecutiveRanges)
+{
+	for (bool bHybrid : {false, true})
+		for (bool bWind : {false, true})
+		{
+			SCOPED_TRACE(std::string(bHybrid ? "hybrid" : "plain") + (bWind ? " wind" : ""));
+			SetGrades("SM490", "SM490", bHybrid ? "SM400" : "SM490");
+			ASSERT_TRUE(xl.NewXL());
+			pCell->ClearCellNames();
+			EnterInputs(bWind);
+			pWriter->CombinationStressTable(0, kSta, 0);
+			const int nRows = bWind ? 12 : 6;
+			for (const char* family : {"F_FA_UPPER_", "F_FA_LOWER_", "STEEL_ACT_UPPER_", "STEEL_ACT_LOWER_",
+			                           "STEEL_ALLOW_UPPER_", "STEEL_ALLOW_LOWER_", "ALLOW_UPPER_", "ALLOW_LOWER_"})
+			{
+				int c0 = 0, r0 = 0;
+				SplitRef(Ref(std::string(family) + "1"), c0, r0);
+				for (int n = 1; n < nRows; ++n)
+				{
+					int c = 0, r = 0;
+					SplitRef(Ref(std::string(family) + kKeys[n]), c, r);
+					EXPECT_EQ(c, c0) << family << kKeys[n];
+					EXPECT_EQ(r, r0 + n) << family << kKeys[n];
+				}
+			}
+		}
+}
+
+// A hybrid section with wind: factors, reduced allowables taking over the
+// names, the check moved to P:AA.
+TEST_F(CombinationTable, HybridSectionReducesTheAllowables)
+{
+	SetGrades("SM490", "SM490", "SM400");
+	EnterInputs(true);
+	pWriter->CombinationStressTable(0, kSta, 0);
+	xl.Recalculate();
+	const std::vector<double> factors = {0.95, 0.98, 0.98, 0.98, 0.98, 0.98, 0.95, 0.98, 0.98, 0.98, 0.98, 0.98};
+	for (int n = 0; n < 12; ++n)
+	{
+		EXPECT_EQ(Ref("Hy_R" + std::to_string(n + 1)), "D" + std::to_string(6 + n));
+		EXPECT_NEAR(Number("Hy_R" + std::to_string(n + 1)), factors[n], 1e-9);
+	}
+	EXPECT_EQ(Shown("D3"), "하이브리드\n계수,R");
+	EXPECT_EQ(Shown("F3"), "RE-BAR");
+	const int nSecond = 3 + 15 + 1;
+	EXPECT_EQ(Ref("STEEL_ALLOW_UPPER_1"), "J" + std::to_string(nSecond + 3));
+	EXPECT_NEAR(Number("STEEL_ALLOW_UPPER_1"), 180.5, 1e-9);
+	EXPECT_NEAR(Number("ALLOW_UPPER_124"), 200 * 0.95, 1e-9);
+	EXPECT_EQ(Ref("F_FA_UPPER_1"), "P" + std::to_string(nSecond + 3));
+	EXPECT_NEAR(Number("F_FA_UPPER_1"), 0.012277, 1e-6);
+	EXPECT_EQ(Shown("P" + std::to_string(nSecond + 1)), "( f/R·fa )²");
+	EXPECT_EQ(Shown("D" + std::to_string(nSecond)), "RE-BAR");
+	EXPECT_EQ(Shown("D" + std::to_string(nSecond + 1)), "R 허용응력(MPa)");
+	// The second table is outlined to AA.
+	EXPECT_NE(Border(nSecond + 14, 27, XL_EDGE_RIGHT), XL_BORDER_NONE);
+	// The hybrid block on its own leaves the row counter where it was.
+	pWriter->m_nRow = 60;
+	pWriter->CombinationStressHybridCalc(0, 1);
+	EXPECT_EQ(pWriter->m_nRow, 60);
+	EXPECT_EQ(Shown("D60"), "CONCRETE");
+}
+
+// A girder index off the list and a girder without Bx read as not hybrid.
+TEST_F(CombinationTable, GirderOffTheListIsNotHybrid)
+{
+	SetGrades("SM490", "SM490", "SM400");
+	EnterInputs(false);
+	pWriter->CombinationStressTable(99, kSta, 0);
+	xl.Recalculate();
+	EXPECT_FALSE(pCell->HasCellRef("Hy_R1"));
+	EXPECT_EQ(Ref("F_FA_UPPER_1")[0], 'D');
+}
+
+} // namespace

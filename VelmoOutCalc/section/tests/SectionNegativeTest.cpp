@@ -1,0 +1,526 @@
+// The negative-moment chain of a plate-girder section: the load blocks on
+// the section of steel and deck bars, the allowables of the combined-stress
+// block, the yield checks and the flange outstands.  The test writes the
+// cells the section data and the combination tables would write, runs the
+// blocks in the driver's order and reads the recalculated book.
+#include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/tests/ReportTestUtil.h"
+#include "VelmoOutCalc/section/XLSectionCheck.h"
+
+#include <Tabwerk/XLBook.h>
+#include <Tabwerk/XLControl.h>
+#include <Tabwerk/XLValue.h>
+#include <VelmoData/bridge/CalcData.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/crossmember/PlateFactChain.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+#include <VelmoData/girder/tests/GirderFixture.h>
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace section_negative_test
+{
+
+class CNegativeUnderTest : public CXLSectionCheck
+{
+public:
+	using CXLSectionCheck::CXLSectionCheck;
+	using CXLSectionCheck::NegativeCombinationStress;
+	using CXLSectionCheck::NegativeCreep;
+	using CXLSectionCheck::NegativeDryShrink;
+	using CXLSectionCheck::NegativeLiveLoad;
+	using CXLSectionCheck::NegativePoseCompose;
+	using CXLSectionCheck::NegativeSafetyCheck;
+	using CXLSectionCheck::NegativeTemperature;
+	using CXLSectionCheck::NegativeWindLoad;
+
+	// Where the combination tables were asked to start and where they left
+	// the row.
+	void CombinationStressTable(long nG, double dSta, int bPositive) override
+	{
+		m_nTableRow = m_nRow;
+		m_bTablePositive = bPositive;
+		if (m_bTables)
+			CXLSectionCheck::CombinationStressTable(nG, dSta, bPositive);
+		m_nTableEnd = m_nRow;
+	}
+	long m_nTableRow = 0, m_nTableEnd = 0;
+	int m_bTablePositive = -1;
+	// Off where a test writes the allowables without the load blocks the
+	// tables read.
+	bool m_bTables = true;
+};
+
+const char* const kSteelTitle = "(1) 1차 고정하중(강재자중)에 의한 응력";
+
+class SectionNegativeTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		report_test::TestApp();
+		velmo_test::MakeSampleGirderBridge(dm, 90.0);
+		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, nullptr, nullptr);
+		pCell = pStd->GetVelmoOutCalcXL();
+		pWriter = std::make_unique<CNegativeUnderTest>(pStd.get(), pCell);
+		dm.GetCalcData()->SetWindLoad(0);
+	}
+	void TearDown() override
+	{
+		// No formula was built from a name nobody entered.
+		EXPECT_EQ(pCell->GetUnknownCellRefCount(), 0);
+	}
+
+	void SetWind(bool bWind) { dm.GetCalcData()->SetWindLoad(bWind ? 1 : 0); }
+
+	// The steel of the upper flange, lower flange and web of girder 0.
+	void SetGrades(const char* szUp, const char* szLo, const char* szWeb)
+	{
+		CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+		for (long nKind = 0; nKind < 3; ++nKind)
+			if (pGir->GetQtyFactChain(nKind) == 0)
+			{
+				pGir->MakeFactChain(1, nKind);
+				pGir->SetLKPOS(nKind);
+			}
+		CPlateBasicIndex* pBx = pGir->GetBxByStation(kSta, 0);
+		ASSERT_NE(pBx, nullptr);
+		const char* grades[] = {szUp, szLo, szWeb};
+		const double thick[] = {20, 30, 12};
+		for (long nKind = 0; nKind < 3; ++nKind)
+		{
+			ASSERT_NE(pBx->GetFactChain(nKind, FALSE), nullptr);
+			pBx->GetFactChain(nKind, FALSE)->m_strMaterial = grades[nKind];
+			pBx->GetFactChain(nKind, FALSE)->m_dThick = thick[nKind];
+		}
+	}
+
+	// A new book holding the section's input cells in column AD.
+	void NewSection(std::map<std::string, double> over = {})
+	{
+		ASSERT_TRUE(xl.NewXL());
+		xl.SetActiveSheet("Sheet1");
+		pCell->ClearCellNames();
+		pWriter->m_pXL = &xl;
+		pWriter->m_nRow = 1;
+		pWriter->m_arrTitle.RemoveAll();
+		pWriter->m_arrTitle.Add(kSteelTitle);
+		std::vector<std::pair<std::string, double>> in = {
+		    {"TOTAL_AS", 40000}, {"UP_REBAR_AS", 5000}, {"DN_REBAR_AS", 5000}, {"AR", 10000},
+		    {"UPPER_PIBOK", 50}, {"LOWER_PIBOK", 50}, {"SLAB_T1", 250}, {"SLAB_B1", 2000}, {"HUNCH", 50},
+		    {"UP_FLANGE_H", 20}, {"UP_FLANGE_T1", 20}, {"DN_FLANGE_T1", 30}, {"WEB_H1", 1800}, {"WEB_T1", 12},
+		    {"WEB_AS", 21600}, {"YSU", 1000}, {"IS", 2.0e10}, {"PRE_K", 6.0e6}, {"N", 8}, {"MSC", -1000},
+		    {"SSC", 200}, {"MSCT", 0}, {"MV", -800}, {"SV", 150}, {"MVT", 0}, {"MW", -300}, {"SW", 40},
+		    {"MWT", 0}, {"RC_SLAB_AS", 500000}, {"RC_SLAB_IX", 2.6041667e9}, {"CREEP", 2}, {"ES", 200000},
+		    {"EC", 25000}, {"EPSILONS", 0.0002}, {"ALPHA", 0.000012}, {"TEMPARATURE", 10},
+		    {"UP_FLANGE_W1", 400}, {"DN_FLANGE_W1", 500}, {"WEB_H", 1800}, {"CROSSBEAM_TERM", 5000},
+		    {"Hy_Pos_R", 0.98},
+		    // The steel stage and the shear block the tables read.
+		    {"FSU", -20}, {"FSL", 15}, {"A", 5}, {"FW", 8}, {"SHEAR_WEB", 44}, {"ASHEAR", 110}};
+		long r = 1;
+		for (auto& [name, v] : in)
+		{
+			const auto it = over.find(name);
+			pCell->SetXLNumber(&xl, it != over.end() ? it->second : v, &r, "AD", "AD", 1, 3, 9, 0, 6, name.c_str(),
+			                   9);
+		}
+		for (const char* name : {"STEELTYPEUP_LEFT", "STEELTYPEUP_RIGHT", "STEELTYPELO_LEFT", "STEELTYPELO_RIGHT"})
+			pCell->SetXLText(&xl, grade[name].c_str(), &r, "AD", "AD", 1, 3, 9, 0, 6, name, 0);
+		pCell->ResetUnknownCellRefCount();
+	}
+
+	void RunLoads()
+	{
+		pWriter->NegativePoseCompose(0, kSta);
+		pWriter->NegativeLiveLoad(0, kSta);
+		pWriter->NegativeWindLoad(0, kSta);
+		pWriter->NegativeCreep(0, kSta);
+		pWriter->NegativeDryShrink(0, kSta);
+		pWriter->NegativeTemperature(0, kSta);
+	}
+
+	// The acting stresses the combination tables enter, as formulas of the
+	// load blocks (bars: dead + live; steel: the given steel-alone stress
+	// and dead + live).
+	void WriteTableStresses(double dSteelUpper1, double dSteelLower1)
+	{
+		long r = 400;
+		auto put = [&](const char* name, const std::string& f) {
+			pCell->SetXLText(&xl, f.c_str(), &r, "AF", "AF", 1, 3, 9, 0, 6, name, 3);
+		};
+		auto ref = [&](const char* n) { return std::string(pCell->GetCellRef(n)); };
+		put("ACT_UPPER_123", "=" + ref("FVRU") + "+" + ref("FVRU_LIVE"));
+		pCell->SetXLNumber(&xl, dSteelUpper1, &r, "AF", "AF", 1, 3, 9, 0, 6, "STEEL_ACT_UPPER_1", 3);
+		put("STEEL_ACT_UPPER_123", "=" + ref("STEEL_ACT_UPPER_1") + "+" + ref("FVSU") + "+" + ref("FVSU_LIVE"));
+		pCell->SetXLNumber(&xl, dSteelLower1, &r, "AF", "AF", 1, 3, 9, 0, 6, "STEEL_ACT_LOWER_1", 3);
+		put("STEEL_ACT_LOWER_123", "=" + ref("STEEL_ACT_LOWER_1") + "+" + ref("FVSL") + "+" + ref("FVSL_LIVE"));
+	}
+
+	CXLValue Value(const std::string& ref)
+	{
+		int c = 0, i = 0;
+		for (; i < (int)ref.size() && ref[i] >= 'A' && ref[i] <= 'Z'; ++i)
+			c = c * 26 + (ref[i] - 'A' + 1);
+		return xl.GetBook()->GetValue(xl.GetActiveSheetIndex(), std::atoi(ref.c_str() + i) - 1, c - 1);
+	}
+	double Number(const char* name)
+	{
+		const CXLValue v = Value(std::string(pCell->GetCellRef(name)));
+		EXPECT_TRUE(v.IsNumber()) << name;
+		return v.m_dNumber;
+	}
+	std::string Shown(const char* name) { return std::string(xl.GetXL(pCell->GetCellRef(name))); }
+	std::string Text(const std::string& cell) { return std::string(xl.GetXL(cell.c_str())); }
+	std::string FormulaAt(const std::string& ref)
+	{
+		int c = 0, i = 0;
+		for (; i < (int)ref.size() && ref[i] >= 'A' && ref[i] <= 'Z'; ++i)
+			c = c * 26 + (ref[i] - 'A' + 1);
+		return xl.GetBook()->GetFormulaText(xl.GetActiveSheetIndex(), std::atoi(ref.c_str() + i) - 1, c - 1);
+	}
+	long RowOf(const char* name)
+	{
+		const std::string ref(pCell->GetCellRef(name));
+		size_t i = 0;
+		while (i < ref.size() && ref[i] >= 'A' && ref[i] <= 'Z')
+			++i;
+		return std::atol(ref.c_str() + i);
+	}
+	long FindRow(const std::string& col, const std::string& text, long from = 1)
+	{
+		for (long r = from; r < 600; ++r)
+			if (Text(col + std::to_string(r)) == text)
+				return r;
+		return 0;
+	}
+	std::vector<std::string> Titles()
+	{
+		std::vector<std::string> t;
+		for (long i = 0; i < pWriter->m_arrTitle.GetSize(); ++i)
+			t.emplace_back(pWriter->m_arrTitle[i]);
+		return t;
+	}
+
+	static constexpr double kSta = 20000.0;
+	CDataManage dm;
+	std::unique_ptr<CVelmoOutCalcStd> pStd;
+	CVelmoOutCalcXL* pCell = nullptr;
+	std::unique_ptr<CNegativeUnderTest> pWriter;
+	CXLControl xl{0};
+	std::map<std::string, std::string> grade = {
+	    {"STEELTYPEUP_LEFT", "SM490"}, {"STEELTYPEUP_RIGHT", ""}, {"STEELTYPELO_LEFT", "SM490"},
+	    {"STEELTYPELO_RIGHT", ""}};
+};
+
+TEST_F(SectionNegativeTest, LoadBlocksGiveTheHandWorkedValues)
+{
+	NewSection();
+	RunLoads();
+	xl.Recalculate();
+	const struct
+	{
+		const char* name;
+		double expected;
+	} cases[] = {
+	    {"AV", 50000},       {"D", 1155},          {"DR", 924},          {"DS", 231},
+	    {"YVRU", 999},       {"YVRL", 849},        {"YVSU", 769},        {"YVSL", -1081},
+	    {"IRV", 3.06722e10}, {"FVRU", -32.570},    {"FVSL", 35.244},     {"POST_K", 1.3080833e9},
+	    {"TAU_SV", 9.259},   {"FVRU_LIVE", -26.056}, {"N1", 12},          {"DVC", 450.732},
+	    {"P_PI", -355269.07}, {"FVRU1", -7.105},   {"N2", 16},           {"P2", 1.25e6},
+	    {"FVRU2", 25.0},     {"ET", 0.00012},      {"P1", 1.5e6},        {"ERT", 24},
+	    {"FRUT", 6.0},       {"FSUT", 30.0},       {"K", 0.0},
+	};
+	for (const auto& c : cases)
+		EXPECT_NEAR(Number(c.name), c.expected, std::max(1e-6, std::fabs(c.expected) * 1e-4)) << c.name;
+	EXPECT_EQ(Shown("IRV"), "3.067E+10");
+	EXPECT_EQ(Shown("POST_K"), "1.308E+09");
+	EXPECT_EQ(Shown("TAU_SV"), "9.259");
+	EXPECT_EQ(Shown("FVRU"), "-32.6");
+	// The live-load shear stress is shown but not named; no wind names.
+	EXPECT_FALSE(pCell->HasCellRef("FVRU_WIND"));
+	EXPECT_FALSE(pCell->HasCellRef("NU_WIND"));
+	// K shares the creep title's row; n1 and εt end their rows without unit.
+	const long nCreep = FindRow("B", "(4) 크리이프");
+	ASSERT_GT(nCreep, 0);
+	EXPECT_EQ(Text("F" + std::to_string(nCreep)), "K =");
+	EXPECT_EQ(RowOf("K"), nCreep);
+	EXPECT_EQ(Text("Z" + std::to_string(RowOf("N1"))), "");
+	EXPECT_EQ(Text("Z" + std::to_string(RowOf("ET"))), "");
+	// The torsion constant takes three rows, its value in F with the unit in J.
+	EXPECT_EQ(std::string(pCell->GetCellRef("POST_K")).substr(0, 1), "F");
+	EXPECT_EQ(Text("J" + std::to_string(RowOf("POST_K"))), "mm⁴");
+}
+
+TEST_F(SectionNegativeTest, TitlesAreNumberedOnFromTheSteelBlockWithAndWithoutWind)
+{
+	const char* kWindTitle =
+	    "(4) 풍 하 중 - 활하중 비재하시의 풍하중에 의한 응력값으로 활하중 재하시시에는 계산된 값의 1/2을 적용";
+	const struct
+	{
+		bool wind;
+		std::vector<std::string> titles;
+	} cases[] = {
+	    {false, {kSteelTitle, "(2) 합 성 후", "(3) 활 하 중", "(4) 크리이프", "(5) 건조수축", "(6) 온 도 차"}},
+	    {true,
+	     {kSteelTitle, "(2) 합 성 후", "(3) 활 하 중", kWindTitle, "(5) 크리이프", "(6) 건조수축", "(7) 온 도 차"}},
+	};
+	for (const auto& c : cases)
+	{
+		SetWind(c.wind);
+		NewSection();
+		RunLoads();
+		EXPECT_EQ(Titles(), c.titles) << "wind " << c.wind;
+		for (size_t i = 1; i < c.titles.size(); ++i)
+			EXPECT_GT(FindRow("B", c.titles[i]), 0) << c.titles[i];
+		EXPECT_EQ(pCell->HasCellRef("FVSL_WIND"), c.wind);
+		EXPECT_EQ(pCell->HasCellRef("NU_WIND"), c.wind);
+		pCell->ResetUnknownCellRefCount();
+	}
+}
+
+TEST_F(SectionNegativeTest, LoadBlockEdgeCases)
+{
+	// Without creep n1 = n and the creep force and stresses vanish.
+	NewSection({{"CREEP", 0}});
+	RunLoads();
+	xl.Recalculate();
+	EXPECT_NEAR(Number("N1"), 8, 1e-9);
+	EXPECT_NEAR(Number("P_PI"), 0, 1e-9);
+	EXPECT_NEAR(Number("FVRU1"), 0, 1e-9);
+
+	// The bar layers stand Tc − tcu − tcl apart whatever their areas.
+	for (auto [up, dn] : {std::pair{2000.0, 8000.0}, std::pair{9000.0, 1000.0}, std::pair{5000.0, 5000.0}})
+	{
+		NewSection({{"UP_REBAR_AS", up}, {"DN_REBAR_AS", dn}, {"AR", up + dn}});
+		RunLoads();
+		xl.Recalculate();
+		EXPECT_NEAR(Number("YVRU") - Number("YVRL"), 150, 1e-6) << up << "/" << dn;
+	}
+
+	// No bars: the cells that divide by Ar show the division error.
+	NewSection({{"AR", 0}});
+	EXPECT_NO_THROW(RunLoads());
+	xl.Recalculate();
+	EXPECT_EQ(Shown("D"), "#DIV/0!");
+}
+
+TEST_F(SectionNegativeTest, AllowablesOfTheCompressionAndTensionFlanges)
+{
+	pWriter->m_bTables = false;
+	SetGrades("SM490", "SM490", "SM490");
+	dm.GetBridge()->m_dCrossBeamTerm = 5000;
+	const struct
+	{
+		double tl;
+		double fca;
+	} cases[] = {{30, 190}, {20, 161.247}};
+	double dFca1 = 0;
+	for (const auto& c : cases)
+	{
+		NewSection({{"DN_FLANGE_T1", c.tl}});
+		const long nStart = pWriter->m_nRow;
+		pWriter->NegativeCombinationStress(0, kSta);
+		xl.Recalculate();
+		EXPECT_EQ(Titles().back(), "(2) 조합응력 검토");
+		EXPECT_NEAR(Number("B"), 244, 1e-9);
+		EXPECT_NEAR(Number("AW"), (1800 - 20 - c.tl) * 12, 1e-9);
+		EXPECT_NEAR(Number("AC"), 500 * c.tl, 1e-9);
+		EXPECT_NEAR(Number("L_B"), 10, 1e-9);
+		EXPECT_NEAR(Number("ALLOW_FCA2"), 24000 * std::pow(c.tl / 244, 2), 1e-6);
+		EXPECT_NEAR(Number("FTA"), 190, 1e-9);
+		EXPECT_NEAR(Number("COEFF"), 11.2, 1e-9);
+		EXPECT_NEAR(Number("ALLOW_B1"), 244 / 11.2, 1e-6);
+		EXPECT_NEAR(Number("FCA"), c.fca, 1e-3) << c.tl;
+		// The bending allowable takes the frame model's plates (30 mm lower
+		// flange) whatever the sheet shows.
+		EXPECT_GT(Number("FCA1"), 0);
+		if (c.tl == 30)
+			dFca1 = Number("FCA1");
+		EXPECT_EQ(Number("FCA1"), dFca1);
+		EXPECT_NEAR(Number("USE_FCA"), std::min(Number("FCA"), Number("FCA1")), 1e-9);
+		EXPECT_NEAR(Number("USE_FTA"), 160, 1e-9);
+		EXPECT_EQ(Shown("COEFF2"), "16.000");
+		// The tables start 22 rows below the title, in bar mode; the notes
+		// follow them.
+		EXPECT_EQ(pWriter->m_nTableRow, nStart + 22);
+		EXPECT_EQ(pWriter->m_bTablePositive, 0);
+		EXPECT_EQ(FindRow("C", "주) 압축응력을 정(+), 인장응력을 부(-)로 하였음.", nStart), pWriter->m_nTableEnd);
+		EXPECT_EQ(pWriter->m_nRow, pWriter->m_nTableEnd + 2);
+		EXPECT_EQ(Text("M" + std::to_string(nStart + 1)), "SM490");
+		EXPECT_EQ(Text("P" + std::to_string(nStart + 1)), "") << "no suffix, no cell";
+		EXPECT_EQ(Text("Q" + std::to_string(nStart + 1)), ")");
+	}
+	EXPECT_NEAR(Number("AW_AC"), (1800 - 20 - 20) * 12.0 / (500 * 20), 1e-9);
+	EXPECT_NEAR(Number("K1"), std::sqrt(3 + 21120.0 / 20000), 1e-9);
+}
+
+TEST_F(SectionNegativeTest, GradeSuffixAndCommaLocaleReadBack)
+{
+	pWriter->m_bTables = false;
+	SetGrades("SM490", "SM490", "SM490");
+	grade["STEELTYPEUP_RIGHT"] = "YB";
+	NewSection();
+	const char* saved = std::setlocale(LC_NUMERIC, nullptr);
+	const std::string strSaved = saved != nullptr ? saved : "C";
+	bool bComma = false;
+	for (const char* loc : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8"})
+		if (!bComma)
+			bComma = std::setlocale(LC_NUMERIC, loc) != nullptr;
+	const long nStart = pWriter->m_nRow;
+	pWriter->NegativeCombinationStress(0, kSta);
+	std::setlocale(LC_NUMERIC, strSaved.c_str());
+	xl.Recalculate();
+	EXPECT_EQ(Text("P" + std::to_string(nStart + 1)), "YB");
+	EXPECT_EQ(Shown("STEELTYPEUP1_RIGHT"), "YB");
+	EXPECT_FALSE(pCell->HasCellRef("STEELTYPELO1_RIGHT"));
+	// The thicknesses read back pick the 30 mm row whatever the locale.
+	EXPECT_NEAR(Number("FTA"), 190, 1e-9) << "comma locale " << bComma;
+	EXPECT_NEAR(Number("ALLOW_FCA1"), 190, 1e-9);
+}
+
+TEST_F(SectionNegativeTest, YieldChecksOfBarsAndFlanges)
+{
+	SetGrades("SM490", "SM490", "SM490");
+	NewSection();
+	RunLoads();
+	WriteTableStresses(-20, 20);
+	pCell->ResetUnknownCellRefCount();
+	pWriter->NegativeSafetyCheck(0, kSta);
+	xl.Recalculate();
+	EXPECT_NEAR(Number("PREDEADLOAD"), -32.570, 1e-3);
+	EXPECT_NEAR(Number("PRELIVELOAD"), -26.056, 1e-3);
+	EXPECT_NEAR(Number("SIGMA_F1"), -86.467, 2e-3);
+	EXPECT_NEAR(Number("SIGMA_F2"), -104.362, 2e-3);
+	EXPECT_EQ(FormulaAt(std::string(pCell->GetCellRef("ALLOW_FY"))), "");
+	EXPECT_NEAR(Number("ALLOW_FY"), 400, 1e-9);
+	EXPECT_NEAR(Number("ALLOW_FY2"), 400, 1e-9);
+	EXPECT_EQ(Text("L" + std::to_string(RowOf("ALLOW_FY"))), "fy =");
+	// Upper flange: the temperature stress is taken off; lower: added.
+	const double P = -20, Q = Number("POSTDEADLOAD_UPPER"), L = Number("PRELIVELOAD_UPPER");
+	EXPECT_NEAR(Number("SIGMA_F_UPPER"), 1.3 * (P + Q) + 2.15 * L + Number("FVSU1") + Number("FVSU2") - 30, 1e-6);
+	EXPECT_NEAR(Number("SIGMA_F2_LOWER"),
+	            1.3 * (20 + Number("POSTDEADLOAD_LOWER")) + 2.15 * Number("LIVELOAD_LOWER") + std::fabs(Number("FSLT")),
+	            1e-6);
+	EXPECT_GT(Number("ALLOW_FY_UPPER"), 0);
+	EXPECT_EQ(Number("ALLOW_FY2_UPPER"), Number("ALLOW_FY_UPPER"));
+	EXPECT_FALSE(pCell->HasCellRef("SIGMA_F1_WIND_LIVE"));
+	EXPECT_FALSE(pCell->HasCellRef("ALLOW_FY_LOWER_WIND_NONE_WIND"));
+	// Titles k + 1 and k + 2 after the six load titles.
+	const std::vector<std::string> t = Titles();
+	ASSERT_EQ(t.size(), 8u);
+	EXPECT_EQ(t[6], "(7) 항복에 대한 안전도 검사");
+	EXPECT_EQ(t[7], "(8) 플랜지 자유돌출판의 판두께 검토");
+	// Three rows of introduction without wind.
+	const long nTitle = FindRow("B", t[6]);
+	EXPECT_EQ(FindRow("C", "① 상부 바닥판 REBAR", nTitle), nTitle + 4);
+	// The counter stands four rows below the last outstand row.
+	EXPECT_EQ(pWriter->m_nRow, FindRow("C", "Lower Flange : b / 16", nTitle) + 4);
+}
+
+TEST_F(SectionNegativeTest, SignedComparisonOfTheYieldVerdicts)
+{
+	SetGrades("SM490", "SM490", "SM490");
+	dm.GetCalcData()->m_dFy = 50;
+	NewSection();
+	RunLoads();
+	// A lower flange far in compression.
+	WriteTableStresses(-20, 400);
+	pCell->ResetUnknownCellRefCount();
+	pWriter->NegativeSafetyCheck(0, kSta);
+	xl.Recalculate();
+	// The bars' tension, far beyond fy in size, still passes: the signed
+	// comparison of Σf with fy.
+	const long nBars = RowOf("ALLOW_FY");
+	EXPECT_LT(Number("SIGMA_F1"), -50);
+	EXPECT_EQ(Text("K" + std::to_string(nBars)), "<");
+	EXPECT_EQ(Text("X" + std::to_string(nBars)), "...O.K");
+	const long nLower = RowOf("ALLOW_FY_LOWER");
+	EXPECT_GT(Number("SIGMA_F_LOWER"), Number("ALLOW_FY_LOWER"));
+	EXPECT_EQ(Text("K" + std::to_string(nLower)), ">");
+	EXPECT_EQ(Text("X" + std::to_string(nLower)), "...N.G");
+}
+
+TEST_F(SectionNegativeTest, HybridAndWindYieldRows)
+{
+	SetGrades("SM490", "SM520", "SM490");
+	SetWind(true);
+	NewSection();
+	RunLoads();
+	WriteTableStresses(-20, 20);
+	pCell->ResetUnknownCellRefCount();
+	const long nTitles = (long)Titles().size();
+	pWriter->NegativeSafetyCheck(0, kSta);
+	xl.Recalculate();
+	const long nBars = RowOf("ALLOW_FY");
+	EXPECT_EQ(Text("L" + std::to_string(nBars)), "R·fy =");
+	EXPECT_NEAR(Number("ALLOW_FY"), 400 * 0.98, 1e-9);
+	EXPECT_NEAR(Number("ALLOW_FY_WIND_NONE_LIVE"), 400 * 0.98, 1e-9);
+	EXPECT_NEAR(Number("ALLOW_FY_WIND_LIVE"), 400 * 0.98, 1e-9);
+	EXPECT_NEAR(Number("ALLOW_FY_UPPER_WIND"), Number("ALLOW_FY_UPPER"), 1e-9);
+	// Thirteen rows of introduction with wind.
+	const long nTitle = FindRow("B", Titles()[nTitles]);
+	EXPECT_EQ(FindRow("C", "① 상부 바닥판 REBAR", nTitle), nTitle + 14);
+	// Lower combinations 3 and 4 enter the same names; after the block both
+	// stand on combination 4's row, whose allowable refers to the one of
+	// combination 3.
+	const long nComb4 = RowOf("ALLOW_FY_LOWER_WIND_NONE_WIND");
+	EXPECT_EQ(RowOf("SIGMA_F_LOWER_WIND_NONE_LIVE"), nComb4 - 1);
+	EXPECT_EQ(FormulaAt("O" + std::to_string(nComb4)), "=O" + std::to_string(nComb4 - 3));
+	EXPECT_EQ(Text("K" + std::to_string(nComb4 - 1)), "(활하중 재하시)");
+	EXPECT_NEAR(Number("SIGMA_F_LOWER_WIND_NONE_LIVE"),
+	            1.3 * (20 + Number("POSTDEADLOAD_LOWER")) + 2.15 * Number("LIVELOAD_LOWER") +
+	                1.3 * Number("FVSL_WIND") / 2 + Number("FVSL1") + Number("FVSL2") + std::fabs(Number("FSLT")),
+	            1e-6);
+}
+
+TEST_F(SectionNegativeTest, OutstandThicknessAgainstOneSixteenthOfTheOutstand)
+{
+	const struct
+	{
+		double t;
+		const char* sign;
+		const char* verdict;
+	} cases[] = {{12, ">", "...N.G"}, {14, "<", "...O.K"}, {12.125, ">", "...O.K"}};
+	for (const auto& c : cases)
+	{
+		NewSection({{"UP_FLANGE_T1", c.t}});
+		RunLoads();
+		WriteTableStresses(-20, 20);
+		pCell->ResetUnknownCellRefCount();
+		pWriter->NegativeSafetyCheck(0, kSta);
+		xl.Recalculate();
+		EXPECT_NEAR(Number("UP_ALLOW_B"), 12.125, 1e-9);
+		EXPECT_NEAR(Number("PARAM1"), c.t, 1e-9);
+		const long r = RowOf("PARAM1");
+		EXPECT_EQ(Text("N" + std::to_string(r)), c.sign) << c.t;
+		EXPECT_EQ(Text("X" + std::to_string(r)), c.verdict) << c.t;
+		EXPECT_EQ(RowOf("PARAM2"), r + 1);
+	}
+}
+
+// A girder the bridge does not have: no grade, allowables 0, nothing throws.
+TEST_F(SectionNegativeTest, GirderWithoutBxReadsZeroAllowables)
+{
+	NewSection();
+	RunLoads();
+	WriteTableStresses(-20, 20);
+	pCell->ResetUnknownCellRefCount();
+	EXPECT_NO_THROW(pWriter->NegativeCombinationStress(99, kSta));
+	EXPECT_NO_THROW(pWriter->NegativeSafetyCheck(99, kSta));
+	xl.Recalculate();
+	EXPECT_NEAR(Number("FTA"), 0, 1e-12);
+	EXPECT_NEAR(Number("ALLOW_FY_UPPER"), 0, 1e-12);
+	EXPECT_EQ(Text("L" + std::to_string(RowOf("ALLOW_FY_UPPER"))), "fy =");
+}
+
+} // namespace section_negative_test
