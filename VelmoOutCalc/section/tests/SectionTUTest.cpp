@@ -564,6 +564,42 @@ TEST_F(TUSectionDriver, MainWindowMessageHandsGirderAndStationToTheUserCheck)
 	EXPECT_EQ(pStd->OnSectionUserCheck((WPARAM)&xl, 0), 0);
 }
 
+TEST_F(TUSectionDriver, ContinuousNegativePointAfterTheAdaptationReadsWhatEachRowHolds)
+{
+	SetPostDeadAndLive(-500.0, 100.0, -800.0);
+	struct SCase
+	{
+		bool bWind;
+		const char* szSheet;
+		long nRow;        // the row the user check returns
+		long nBlockEnd;   // the adapted block's last row
+		long nHeading;    // the renamed phase-2 heading after the deletions
+	};
+	for (const SCase& c : {SCase{false, kNeg, 313, 364, 85}, SCase{true, kNegWind, 368, 433, 89}})
+	{
+		SCOPED_TRACE(c.szSheet);
+		Data()->SetWindLoad(c.bWind ? 1 : 0);
+		CXLControl book;
+		ASSERT_TRUE(OpenTemplate(book));
+		pCheck->SetXLControl(&book);
+		EXPECT_EQ(pCheck->SectionUserCheck(0, dStaMid), c.nRow);
+		EXPECT_EQ(std::string(book.GetSheetName()), c.szSheet);
+		// The phase rows lost their separate restraint-concrete phase.
+		EXPECT_EQ(At(book, "B29").rfind("Mph2  : 구속콘크리트 자중 + 바닥판 자중", 0), 0u);
+		EXPECT_EQ(At(book, "B" + std::to_string(c.nHeading)).rfind("(2) Phase 2 - 구속 콘크리트+바닥판", 0), 0u);
+		// The values landed on the adapted rows: K, the web grade, σca.
+		EXPECT_FALSE(At(book, c.bWind ? "M136" : "M126").empty());
+		EXPECT_EQ(At(book, c.bWind ? "K219" : "K211").rfind("SM", 0), 0u);
+		// The block still computes and ends on an empty row the driver
+		// leaves out of its copy; nothing below it.
+		for (const std::string& v : Verdicts(book, c.nBlockEnd))
+			EXPECT_TRUE(v == "O.K" || v == "N.G") << v;
+		for (long r = c.nRow - 1; r <= c.nBlockEnd + 10; ++r)
+			EXPECT_FALSE(RowHasContent(book, r)) << "row " << r;
+	}
+	pCheck->SetXLControl(&xl);
+}
+
 class PlateSectionUser : public velmo_test::StressBridge
 {
 };
