@@ -349,7 +349,21 @@ def main():
         for name in SHEETS:
             text = text.replace('sheet "%s"\ncell A1 "%s"\n' % (name, name), "")
         text = text.rstrip() + "\n"
-    out = [text, "", marker]
+    note = [
+        "# One section block per sheet from row 2; the writers fill the value",
+        "# cells at fixed offsets from row 3 (VelmoOutCalc/section/SectionTU.cpp).",
+        "# Block ends: positive 419 (wind 496), negative 373 (wind 442); the",
+        "# negative content stays above row 322 (wind 377).",
+        "# Continuous spans: the negative sheets are adapted first",
+        "# (SectionTUNegative.cpp), rows as copied:",
+        "#   no wind: deletes 29, 34, 87-91, 248, 261; texts B30-B32, B35-B37;",
+        "#            heading B92 with V93/V94; E249/I249; stage labels A249-A255,",
+        "#            A262-A268; U249, U262",
+        "#   wind:    deletes 29, 35, 91-95, 264, 283; texts B30-B32, B36-B38;",
+        "#            heading B96 with V96/V97; E265/I265; stage labels A265-A277,",
+        "#            A284-A296; U284",
+    ]
+    out = [text, "", marker] + note
     ends = {}
     for s, last in (positive(False), negative(False), positive(True), negative(True)):
         out += [""] + s.lines
