@@ -1,9 +1,9 @@
 // The TU-girder section checks of chapter 4.7, kinds 0 and 1, on a
 // 6-girder TU bridge of five spans: injected frame results whose sign
-// changes every third element, twenty numbered sections checked each on its
-// governing girder, so that every kind copies its template block about
-// twenty times.  Reported: the time of both kinds and the sections per
-// second.
+// changes every third element, forty numbered sections each checked on its
+// governing girder, which the two kinds share about evenly, so that every
+// kind copies its template block some twenty times.  Reported: the time of
+// both kinds and the sections per second.
 #include <benchmark/benchmark.h>
 
 #include "VelmoOutCalc/report/OutExcel.h"
@@ -24,7 +24,7 @@
 
 namespace section_tu_bench
 {
-constexpr long kSections = 20;
+constexpr long kSections = 40;
 
 struct CheckedTUBridge
 {
