@@ -487,9 +487,12 @@ TEST_F(TUSectionDriver, PositiveKindOfASimplySupportedBridgeLosesTheSideTable)
 TEST_F(TUSectionDriver, UserCheckFillsTheTemplateSheetAndReturnsTheWritersRow)
 {
 	SimplySupported();
-	const long nShown = pStd->GetEntravoStd() != nullptr ? pStd->GetEntravoStd()->m_arrTextList.GetSize() : 0;
-	(void)nShown;
+	// The input manager lists the sheets the preview shows.
+	CGeneralBaseStd input(&dm, calc.get());
+	pStd->m_pGeneralBaseStd = &input;
 	EXPECT_EQ(pCheck->SectionUserCheck(0, dStaMid), 420);
+	ASSERT_EQ(input.m_arrTextList.GetSize(), 1);
+	EXPECT_EQ(std::string(input.m_arrTextList[0]), kPos);
 	EXPECT_EQ(std::string(xl.GetSheetName()), kPos);
 	EXPECT_EQ(Cell("B2"), "설계점검");
 	EXPECT_EQ(Cell("H2").rfind("절점 ", 0), 0u);
@@ -507,6 +510,9 @@ TEST_F(TUSectionDriver, UserCheckFillsTheTemplateSheetAndReturnsTheWritersRow)
 	EXPECT_EQ(pCheck->SectionUserCheck(0, dStaMid), 368);
 	EXPECT_EQ(std::string(book.GetSheetName()), kNegWind);
 	EXPECT_FALSE(At(book, "U3").empty());
+	ASSERT_EQ(input.m_arrTextList.GetSize(), 2);
+	EXPECT_EQ(std::string(input.m_arrTextList[1]), kNegWind);
+	pStd->m_pGeneralBaseStd = nullptr;
 	pCheck->SetXLControl(&xl);
 }
 
