@@ -973,9 +973,10 @@ LRESULT CMainFrame::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 		SetInputPaneTitle((UINT)wParam);
 		return 0;
 	case WM_SECTION_USER_CHECK:
-		// wParam: the spreadsheet control the user's section check writes into.
+		// wParam: the spreadsheet control the user's section check writes
+		// into, lParam: girder and station; the result is the last row.
 		if (m_pDoc != nullptr && m_pDoc->m_pOutCalcStd != nullptr)
-			m_pDoc->m_pOutCalcStd->OnSectionUserCheck(wParam);
+			return m_pDoc->m_pOutCalcStd->OnSectionUserCheck(wParam, lParam);
 		return 0;
 	case WM_REFRESH_PAGE_TOOLBAR:
 		RefreshPageToolbar();

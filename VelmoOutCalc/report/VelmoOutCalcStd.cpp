@@ -180,10 +180,14 @@ void CVelmoOutCalcStd::OnUpdateCalcReport(CCmdUI* pCmdUI)
 	pCmdUI->Enable(m_pGeneralBaseStd != nullptr && m_pGeneralBaseStd->IsEnableDialog(kReportInputStep));
 }
 
-void CVelmoOutCalcStd::OnSectionUserCheck(WPARAM wParam)
+long CVelmoOutCalcStd::OnSectionUserCheck(WPARAM wParam, LPARAM lParam)
 {
+	// lParam: the girder index (a whole number) and the station.
 	if (m_pSectionCheck == nullptr)
-		return;
+		return 0;
 	m_pSectionCheck->SetXLControl(reinterpret_cast<CXLControl*>(wParam));
-	m_pSectionCheck->SectionUserCheck();
+	if (lParam == 0)
+		return 0;
+	const double* pPoint = reinterpret_cast<const double*>(lParam);
+	return m_pSectionCheck->SectionUserCheck((long)pPoint[0], pPoint[1]);
 }

@@ -74,7 +74,9 @@ public:
 	void OnUpdateCalcReport(CCmdUI* pCmdUI);
 	// The input step whose showing enables the report.
 	static constexpr UINT kReportInputStep = 30052;
-	void OnSectionUserCheck(WPARAM wParam);
+	// The single-section check of the main window (wParam: the control,
+	// lParam: two doubles, girder and station); the last row written.
+	long OnSectionUserCheck(WPARAM wParam, LPARAM lParam);
 	// The main frame that owns the dialog's save boxes.
 	void SetMainFrame(class CWnd* pFrame) { m_pMainFrame = pFrame; }
 

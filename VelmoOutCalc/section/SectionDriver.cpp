@@ -201,13 +201,6 @@ void CXLSectionCheck::SectionCheck_GenGirder(long nKind, CStringArray& arrSheet)
 	}
 }
 
-void CXLSectionCheck::SectionCheck_TUGirder(long nKind, CStringArray& arrSheet)
-{
-	// The TU sheets come from their own template blocks; not written yet.
-	(void)nKind;
-	(void)arrSheet;
-}
-
 void CXLSectionCheck::SetLines(long n) { m_nRow = n == 0 ? 1 : m_nRow + n; }
 
 BOOL CXLSectionCheck::IsStopRequested() const

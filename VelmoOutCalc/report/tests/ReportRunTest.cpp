@@ -463,7 +463,8 @@ TEST_F(ReportRunTest, EachPartKeepsTheSheetsOfItsChapters)
 	         "4.3 작용하중의 산정(2)", "4.3 작용하중의 산정(3)", "4.4 가) 모델링", "4.4 나) 단면제원",
 	         "4.4 다) 하중재하"}},
 	    {3, {"4.4 사) 반 력 집 계", "4.5 뒴비틀림(WARPING TORSION)"}},
-	    {4, {"4.8 단면요약도"}},
+	    // The TU fixture's own user section gets its TU section sheet.
+	    {4, {"4.7 사용자추가단면검토(정모멘트)", "4.8 단면요약도"}},
 	    {5, {"5.1 현장이음 설계"}},
 	    {6, {"6.2 지점부 보강재(교대부)", "6.2 지점부 보강재(교각부)", "6.3 JackUp 보강재(교대부)",
 	         "6.3 JackUp 보강재(교각부)"}},

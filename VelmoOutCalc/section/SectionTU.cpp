@@ -1,0 +1,386 @@
+// The TU-girder sheets of the section checks: the kind driver that copies
+// the template sheet and its section block, and the two writers that put
+// one section's input values into a block.  The template's own labels and
+// formulas do the checking; the writers only fill value cells at fixed
+// offsets from the row below the block's title.
+
+#include "VelmoOutCalc/section/XLSectionCheck.h"
+
+#include "VelmoOutCalc/report/OutExcel.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+
+#include <Kelvo/Element.h>
+#include <Kelvo/FEMManage.h>
+#include <Tabwerk/XLControl.h>
+#include <VelmoCalc/analysis/FemModelingCalc.h>
+#include <VelmoCalc/analysis/VelmoCalcStd.h>
+#include <VelmoCalc/deckdesign/CalcGeneral.h>
+#include <VelmoCalc/stress/AllowStress.h>
+#include <VelmoCalc/stress/FemStressCalc.h>
+#include <VelmoData/bridge/CalcData.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+#include <VelmoData/girder/PlateSplice.h>
+
+namespace section_tu
+{
+const char* const kKindName[10] = {
+    "단면검토(정모멘트)",          "단면검토(부모멘트)",          "단면검토(현장이음 정모멘트)",
+    "단면검토(현장이음 부모멘트)", "추가단면검토(정모멘트)",      "추가단면검토(부모멘트)",
+    "변단면추가단면검토(정모멘트)", "변단면추가단면검토(부모멘트)", "사용자추가단면검토(정모멘트)",
+    "사용자추가단면검토(부모멘트)",
+};
+
+CString KindTitle(long nKind) { return CString("4.7 ") + kKindName[nKind]; }
+
+// The last row of the template's first block, by sign, wind and
+// continuity (the negative continuous block is the one the adaptation left).
+long TemplateLastRow(int bPositive, int bWind, int bContinuous)
+{
+	if (bPositive)
+		return bWind ? 496 : 419;
+	if (bWind)
+		return bContinuous ? 432 : 442;
+	return bContinuous ? 363 : 373;
+}
+
+// The row a block writer leaves, entered at r0 (the row below the title).
+long WriterEndRow(int bPositive, int bWind, int bContinuous, long r0)
+{
+	if (bPositive)
+		return r0 + (bWind ? 508 : 417);
+	const long p = 38 - 2 * bContinuous + 3 * bWind;
+	const long q = p + 10 + (bWind ? 89 : 82) - 5 * bContinuous;
+	const long s = q + (bWind ? 83 : 85);
+	const long u = s + 11 + (bWind ? 17 : 9);
+	return r0 + u + 4 + (bWind ? 127 : 88) - 10 * bContinuous;
+}
+
+// One block's value cells, each at its offset from r0.
+class CTUBlockCells
+{
+public:
+	CTUBlockCells(CVelmoOutCalcXL* pCalcXL, CXLControl* pXL, long r0) : m_pCalcXL(pCalcXL), m_pXL(pXL), m_r0(r0) {}
+
+	void Text(long nOffset, const char* c1, const char* c2, const CString& str, long nDecimal)
+	{
+		long r = m_r0 + nOffset;
+		m_pCalcXL->SetXLText(m_pXL, str, &r, c1, c2, 0, 3, 9, 0, 6, "", nDecimal);
+	}
+	void Real(long nOffset, const char* c1, const char* c2, double d, long nDecimal)
+	{
+		CString str;
+		str.Format("%.6f", d);
+		Text(nOffset, c1, c2, str, nDecimal);
+	}
+	void Fixed3(long nOffset, const char* c1, const char* c2, double d, long nDecimal)
+	{
+		CString str;
+		str.Format("%.3f", d);
+		Text(nOffset, c1, c2, str, nDecimal);
+	}
+	void Number(long nOffset, const char* c1, const char* c2, double d, long nDecimal)
+	{
+		long r = m_r0 + nOffset;
+		m_pCalcXL->SetXLNumber(m_pXL, d, &r, c1, c2, 0, 3, 9, 0, 6, "", nDecimal);
+	}
+	void Label(long nOffset, const char* szText)
+	{
+		long r = m_r0 + nOffset;
+		m_pCalcXL->SetXLText(m_pXL, szText, &r, "B", "P", 0, 1, 9, 1, 0, "", 3);
+	}
+	void Grade(long nOffset, const char* cMain1, const char* cMain2, const char* cSuffix, CCalcGeneral* pGeneral,
+	           CPlateBasicIndex* pBx, long nPlate, CString* pMain = nullptr)
+	{
+		CString strMain, strSuffix;
+		if (pGeneral != nullptr && pBx != nullptr)
+			pGeneral->GetMaterial(pBx, nPlate, strMain, strSuffix);
+		Text(nOffset, cMain1, cMain2, strMain, 3);
+		Text(nOffset, cSuffix, cSuffix, strSuffix, 3);
+		if (pMain != nullptr)
+			*pMain = strMain;
+	}
+
+private:
+	CVelmoOutCalcXL* m_pCalcXL;
+	CXLControl* m_pXL;
+	long m_r0;
+};
+
+// The material constants both blocks list on offsets 16 to 24.
+void WriteConstants(CTUBlockCells& cells, const CCalcData* pData)
+{
+	const double dValue[9] = {pData->m_dEs,
+	                          pData->m_dEcConfined,
+	                          pData->m_dEc,
+	                          pData->GetShrinkageStrain(),
+	                          pData->GetThermalExpansion(),
+	                          pData->GetCreepCoef2(),
+	                          (double)pData->m_nNc,
+	                          (double)pData->m_nN,
+	                          pData->GetTemperatureDiff()};
+	const long nDecimal[9] = {0, 0, 0, 6, 6, 0, 0, 0, 3};
+	for (long i = 0; i < 9; ++i)
+		cells.Real(16 + i, "T", "X", dValue[i], nDecimal[i]);
+}
+
+const char* const kDimKey[11] = {"Beff", "Td", "Bc", "Tc", "Bu", "Tu", "Tw", "Hw", "Bl", "Tl", "Dist"};
+}  // namespace section_tu
+
+void CXLSectionCheck::SectionCheck_TUGirder(long nKind, CStringArray& arrSheet)
+{
+	using namespace section_tu;
+	if (nKind < 0 || nKind > 9 || m_pXL == nullptr)
+		return;
+	const int bPositive = nKind % 2 == 0 ? 1 : 0;
+	CDWordArray arrSec, arrGir;
+	CDDWordArray arrSta;
+	GetSectionCheckData(arrSec, arrGir, arrSta, nKind, bPositive);
+	if (arrSec.GetSize() == 0)
+		return;
+
+	CDararIzidurApp* pBridge = m_pStd->GetVelmoBridgeApp();
+	CFemModelingCalc* pFem = m_pStd->GetFemModelingCalc();
+	CVelmoCalcStd* pCalcStd = m_pStd->GetVelmoCalcStd();
+	CVelmoOutExcel* pDriver = m_pStd->GetVelmoOutExcel();
+	const int bWind = IsWindLoadApplied() ? 1 : 0;
+	const int bContinuous = pBridge != nullptr && pBridge->IsTUContinuousSpan() ? 1 : 0;
+	const long nP0 = pDriver != nullptr ? pDriver->GetProgress() : 0;
+	m_nRow = 1;
+
+	CString strSheet = bPositive ? "단면검토(정모멘트)" : "단면검토(부모멘트)";
+	if (bWind)
+		strSheet += "_풍하중";
+	const CString strTitle = KindTitle(nKind);
+	if (!m_pXL->SetActiveSheet(strSheet) || !m_pXL->SheetMoveCopy(0, 1, strTitle))
+		return;
+	arrSheet.Add(strTitle);
+	m_pXL->SetActiveSheet(strTitle);
+	if (bPositive && !bContinuous)
+		m_pXL->DeleteColSell(1, 29, 7, 37);
+	if (!bPositive && bContinuous)
+		SetTUContinousNegativeDLL();
+	const long nLastRow = TemplateLastRow(bPositive, bWind, bContinuous);
+	const bool bSplice = nKind == 2 || nKind == 3;
+
+	for (long i = 0; i < (long)arrSec.GetSize(); ++i)
+	{
+		const long nSec = (long)arrSec.GetAt(i);
+		const long nG = (long)arrGir.GetAt(i);
+		const double dSta = arrSta.GetAt((int)i);
+		m_pCalcXL->ClearCellNames();
+		if (IsStopRequested())
+			return;
+		CString strProgress;
+		strProgress.Format("%s - %d", kKindName[nKind], (int)nSec);
+		if (pDriver != nullptr)
+			pDriver->SetProgress(strProgress, nP0 + 2 * i);
+
+		const bool bGirder = pBridge != nullptr && nG >= 0 && nG < pBridge->GetGirdersu();
+		CPlateGirderApp* pGir = bGirder ? pBridge->GetGirder(nG) : nullptr;
+		CPlateBasicIndex* pBx = pGir != nullptr ? pGir->GetBxByStation(dSta, 0) : nullptr;
+		double dRatio = 0;
+		const long nElem = pFem != nullptr && bGirder ? pFem->GetElemNoAndRatio(nG, dSta, dRatio) : -1;
+		CFEMManage* pFEM = pCalcStd != nullptr ? pCalcStd->GetModelingFemData(0) : nullptr;
+		CElement* pElem = nElem >= 0 && pFEM != nullptr ? pFEM->GetElement((WORD)nElem) : nullptr;
+
+		m_nRow += 1;
+		if (i > 0)
+			m_pXL->InsertCopyRowLine(2, nLastRow, m_nRow);
+
+		CString strBlockTitle;
+		CPlateSplice* pSplice = bSplice && pBx != nullptr ? pBx->GetSplice() : nullptr;
+		if (pSplice != nullptr)
+		{
+			const CString strMark = pSplice->GetMarkstring();
+			const CString strNumber = strMark.GetLength() > 2 ? strMark.Mid(2) : CString();
+			strBlockTitle = (pSplice->m_bSpliceBolt ? CString("현장이음 - ") : CString("현장용접 - ")) + strNumber;
+		}
+		else
+			strBlockTitle.Format("< 거더 %d 단면 - %d >", (int)(nG + 1), (int)nSec);
+		m_pCalcXL->SetXLText(m_pXL, strBlockTitle, &m_nRow, "B", "G", 0, 0, 9, 1, 0, "", 0);
+		if (pBx == nullptr || pElem == nullptr)
+		{
+			// Nothing to fill: the copied block keeps its title alone and
+			// the next block goes where the writer would have left the row.
+			m_nRow = WriterEndRow(bPositive, bWind, bContinuous, m_nRow + 1);
+			continue;
+		}
+		CString strJoint;
+		strJoint.Format("절점 %d 부터 %.3f m", (int)pElem->m_nJStt + 1, pFem->GetElemLength(nElem, 0) * dRatio);
+		m_pCalcXL->SetXLText(m_pXL, strJoint, &m_nRow, "H", "H", 0, 0, 9, 0, 0, "", 0);
+		SetLines(1);
+		if (bPositive)
+			PositiveSection_TUGirder(nSec, nG, dSta, nKind);
+		else
+			NegativeSection_TUGirder(nSec, nG, dSta, nKind);
+	}
+}
+
+void CXLSectionCheck::PositiveSection_TUGirder(long nSection, long nG, double dSta, long nKind)
+{
+	using namespace section_tu;
+	CDararIzidurApp* pBridge = m_pStd->GetVelmoBridgeApp();
+	CDataManage* pDataManage = m_pStd->GetDataManage();
+	CFemModelingCalc* pFem = m_pStd->GetFemModelingCalc();
+	CCalcGeneral* pGeneral = m_pStd->GetCalcGeneral();
+	if (pBridge == nullptr || pDataManage == nullptr || nG < 0 || nG >= pBridge->GetGirdersu())
+		return;
+	CPlateGirderApp* pGir = pBridge->GetGirder(nG);
+	CPlateBasicIndex* pBx = pGir->GetBxByStation(dSta, 0);
+	const CCalcData* pData = pDataManage->GetCalcData();
+
+	long nSide = -1;
+	const double dStaSec = pFem != nullptr ? pFem->GetStationSecJewon(nSection, nG, dSta, nSide) : dSta;
+	CFemStressCalc stress(pDataManage, m_pStd->GetVelmoCalcStd());
+	if (nKind == 2 || nKind == 3)
+		stress.GetSectionStress(nG, dSta, 1, 0.0, 0);
+	else
+		stress.GetSectionStress(nG, dSta, 1, dStaSec, nSide);
+	auto key = [&stress](const char* sz) { return stress.GetMapValueSecStress(sz); };
+	const int w = pData->IsWindLoad() ? 1 : 0;
+	const int c = pBridge->IsTUContinuousSpan() ? 1 : 0;
+	double dX = 0;
+	const double dLength = pGir->GetLengthPositiveSection(dSta, dX);
+
+	const long r0 = m_nRow;
+	CTUBlockCells cells(m_pCalcXL, m_pXL, r0);
+	if (c)
+	{
+		cells.Number(-1, "AI", "AK", dLength * 0.001, 3);
+		cells.Number(0, "AI", "AK", dX * 0.001, 3);
+		cells.Real(3, "AI", "AK", key("MphT") * 1e-6, 3);
+		cells.Real(4, "AI", "AK", key("SphT") * 0.001, 3);
+	}
+	cells.Grade(0, "U", "W", "X", pGeneral, pBx, 0);
+	cells.Grade(1, "U", "W", "X", pGeneral, pBx, 1);
+	for (long i = 0; i < 11; ++i)
+		cells.Real(2 + i, "U", "W", key(kDimKey[i]), 3);
+	WriteConstants(cells, pData);
+	if (!c)
+	{
+		cells.Real(25, "T", "X", key("Mph1") * 1e-6, 3);
+		cells.Real(26, "T", "X", key("Mph2") * 1e-6, 3);
+		cells.Real(27, "T", "X", key("Mph3") * 1e-6, 3);
+		cells.Label(27, "Mph3  : 턴오버 하중에 의한 모멘트");
+	}
+	cells.Real(28, "T", "X", key("Mph4") * 1e-6, 3);
+	cells.Real(29, "T", "X", key("Mph5") * 1e-6, 3);
+	cells.Real(30, "T", "X", key("Mph6") * 1e-6, 3);
+	if (w)
+		cells.Real(31, "T", "X", key("Mw") * 1e-6, 3);
+	if (!c)
+	{
+		cells.Real(31 + w, "T", "X", key("Sph1") * 0.001, 3);
+		cells.Real(32 + w, "T", "X", key("Sph2") * 0.001, 3);
+		cells.Real(33 + w, "T", "X", key("Sph3") * 0.001, 3);
+		cells.Label(33 + w, "Sph3  : 턴오버 하중에 의한 전단력");
+	}
+	cells.Real(34 + w, "T", "X", key("Sph4") * 0.001, 3);
+	cells.Real(35 + w, "T", "X", key("Sph5") * 0.001, 3);
+	cells.Real(36 + w, "T", "X", key("Sph6") * 0.001, 3);
+	if (w)
+		cells.Real(38, "T", "X", key("Sw") * 0.001, 3);
+	cells.Real(37 + 2 * w, "T", "X", key("Mst") * 1e-6, 3);
+	cells.Real(38 + 2 * w, "T", "X", key("Msct") * 1e-6, 3);
+	cells.Real(39 + 2 * w, "T", "X", key("Mvt") * 1e-6, 3);
+	if (w)
+		cells.Real(40 + 2 * w, "T", "X", key("Mwt") * 1e-6, 3);
+	cells.Real(40 + 3 * w, "T", "X", pData->m_dShearModulus, 0);
+	cells.Real(41 + 3 * w, "T", "X", pBridge->m_dCrossBeamTerm, 0);
+	const long k = 41 + 3 * w + (w ? 136 : 130);
+	cells.Real(k, "M", "O", key("K"), 3);
+	const long m = k + (w ? 114 : 113);
+	CString strWeb;
+	cells.Grade(m, "K", "M", "N", pGeneral, pBx, 2, &strWeb);
+	cells.Number(m + 8, "F", "H", CAllowStress(1, 1).GetAllowStress(strWeb, key("Tl")), 1);
+	cells.Number(m + 11, "V", "X", CAllowStress(2, 0).GetAllowStress(strWeb, key("Tu")), 1);
+	const long f = m + 11 + (w ? 16 : 8);
+	cells.Fixed3(f, "S", "T", pData->m_dFck, 0);
+	cells.Fixed3(f + 3, "S", "T", pData->m_dFckConfined, 0);
+	m_nRow = f + 3 + (w ? 184 : 111) + r0;
+}
+
+void CXLSectionCheck::NegativeSection_TUGirder(long nSection, long nG, double dSta, long nKind)
+{
+	using namespace section_tu;
+	CDararIzidurApp* pBridge = m_pStd->GetVelmoBridgeApp();
+	CDataManage* pDataManage = m_pStd->GetDataManage();
+	CFemModelingCalc* pFem = m_pStd->GetFemModelingCalc();
+	CCalcGeneral* pGeneral = m_pStd->GetCalcGeneral();
+	if (pBridge == nullptr || pDataManage == nullptr || nG < 0 || nG >= pBridge->GetGirdersu())
+		return;
+	CPlateGirderApp* pGir = pBridge->GetGirder(nG);
+	CPlateBasicIndex* pBx = pGir->GetBxByStation(dSta, 0);
+	const CCalcData* pData = pDataManage->GetCalcData();
+
+	long nSide = 0;
+	double dStaSec = 0.0;
+	if (nSection != -1 && pFem != nullptr)
+		dStaSec = pFem->GetStationSecJewon(nSection, nG, dSta, nSide);
+	if (nKind == 2 || nKind == 3)
+	{
+		dStaSec = 0.0;
+		nSide = 0;
+	}
+	CFemModelingCalc modeling(pDataManage, m_pStd->GetVelmoCalcStd());
+	CFemStressCalc stress(pDataManage, m_pStd->GetVelmoCalcStd());
+	modeling.GetSectionCoefficient(nG, dSta, 0, dStaSec, nSide);
+	stress.GetSectionStress(nG, dSta, 1, dStaSec, nSide);
+	auto key = [&stress](const char* sz) { return stress.GetMapValueSecStress(sz); };
+	const int w = pData->IsWindLoad() ? 1 : 0;
+	const int c = pBridge->IsTUContinuousSpan() ? 1 : 0;
+	const double dK = modeling.GetValueOfInfK(nG, dSta);
+
+	const long r0 = m_nRow;
+	CTUBlockCells cells(m_pCalcXL, m_pXL, r0);
+	cells.Grade(0, "U", "W", "X", pGeneral, pBx, 0);
+	cells.Grade(1, "U", "W", "X", pGeneral, pBx, 1);
+	for (long i = 0; i < 11; ++i)
+		cells.Real(2 + i, "U", "W", key(kDimKey[i]), 3);
+	WriteConstants(cells, pData);
+	cells.Real(25, "T", "X", key("Mph1") * 1e-6, 3);
+	if (!c)
+		cells.Real(26, "T", "X", key("Mph2") * 1e-6, 3);
+	cells.Real(27 - c, "T", "X", key("Mph3") * 1e-6, 3);
+	cells.Real(28 - c, "T", "X", key("Mph4") * 1e-6, 3);
+	cells.Real(29 - c, "T", "X", key("Mph5") * 1e-6, 3);
+	if (w)
+		cells.Real(30 - c, "T", "X", key("Mw") * 1e-6, 3);
+	cells.Real(30 - c + w, "T", "X", key("Sph1") * 0.001, 3);
+	if (!c)
+		cells.Real(31 + w, "T", "X", key("Sph2") * 0.001, 3);
+	cells.Real(32 - 2 * c + w, "T", "X", key("Sph3") * 0.001, 3);
+	cells.Real(33 - 2 * c + w, "T", "X", key("Sph4") * 0.001, 3);
+	cells.Real(34 - 2 * c + w, "T", "X", key("Sph5") * 0.001, 3);
+	if (w)
+		cells.Real(35 - 2 * c + w, "T", "X", key("Sw") * 0.001, 3);
+	cells.Real(35 - 2 * c + 2 * w, "T", "X", key("Mst") * 1e-6, 3);
+	cells.Real(36 - 2 * c + 2 * w, "T", "X", key("Msct") * 1e-6, 3);
+	cells.Real(37 - 2 * c + 2 * w, "T", "X", key("Mvt") * 1e-6, 3);
+	if (w)
+		cells.Real(38 - 2 * c + 2 * w, "T", "X", key("Mwt") * 1e-6, 3);
+	const long p = 38 - 2 * c + 3 * w;
+	cells.Real(p, "T", "U", pData->GetRebarDistUpper(), 0);
+	cells.Real(p, "W", "X", pData->GetRebarDistLower(), 0);
+	cells.Real(p + 1, "T", "X", pData->m_dShearModulus, 0);
+	cells.Real(p + 2, "T", "X", pBridge->m_dCrossBeamTerm, 0);
+	cells.Real(p + 9, "K", "M", key("Aru"), 0);
+	cells.Real(p + 10, "K", "M", key("Arl"), 0);
+	const long q = p + 10 + (w ? 89 : 82) - 5 * c;
+	cells.Real(q, "M", "O", dK, 3);
+	const long s = q + (w ? 83 : 85);
+	CString strWeb;
+	cells.Grade(s, "K", "M", "N", pGeneral, pBx, 2, &strWeb);
+	cells.Number(s + 8, "F", "H", CAllowStress(1, 0).GetAllowStress(strWeb, key("Tu")), 1);
+	cells.Number(s + 11, "V", "X", CAllowStress(2, 1).GetAllowStress(strWeb, key("Tl")), 1);
+	const long u = s + 11 + (w ? 17 : 9);
+	double d[8] = {};
+	stress.GetFlangeStress(nG, dSta, d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7], dStaSec, nSide);
+	cells.Real(u, "F", "H", key("SigmaCA"), 3);
+	cells.Fixed3(u + 3, "E", "G", 160.0, 1);
+	cells.Fixed3(u + 4, "E", "G", 180.0, 1);
+	m_nRow = r0 + u + 4 + (w ? 127 : 88) - 10 * c;
+}

@@ -1,0 +1,689 @@
+// The TU-girder sheets of the section checks: the authored template blocks
+// (their bounds, the cells the writers fill and the body's verdicts), the
+// two block writers at their offsets, the kind driver's block placement and
+// the single-section check of the main window, on the continuous TU
+// fixture (3 spans) and on its simply supported reading (one span).
+#include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/OutExcel.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/tests/ReportTestUtil.h"
+#include "VelmoOutCalc/section/XLSectionCheck.h"
+
+#include "VelmoCalc/tests/StressFixture.h"
+
+#include <Entravo/framework/GeneralBaseStd.h>
+#include <Tabwerk/XLBook.h>
+#include <Tabwerk/XLControl.h>
+#include <VelmoCalc/analysis/FemModelingCalc.h>
+#include <VelmoCalc/stress/DanMyunProp.h>
+#include <VelmoCalc/stress/FemStressCalc.h>
+#include <VelmoData/bridge/CalcData.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+#include <VelmoData/girder/PlateSplice.h>
+
+#include <gtest/gtest.h>
+#include <testsupport/ScratchDir.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace section_tu_test
+{
+const char* const kPos = "단면검토(정모멘트)";
+const char* const kNeg = "단면검토(부모멘트)";
+const char* const kPosWind = "단면검토(정모멘트)_풍하중";
+const char* const kNegWind = "단면검토(부모멘트)_풍하중";
+
+bool OpenTemplate(CXLControl& xl) { return xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook4.dll", "") != 0; }
+
+// True when any cell of the row (1-based) holds a value or a formula.
+bool RowHasContent(CXLControl& xl, long nRow)
+{
+	const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+	for (int c = 0; c < 60; ++c)
+	{
+		const CXLCellData* p = sheet.FindCell((int)nRow - 1, c);
+		if (p != nullptr && (!p->m_Value.IsEmpty() || p->m_pFormula))
+			return true;
+	}
+	return false;
+}
+long LastRowWithContent(CXLControl& xl)
+{
+	const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+	for (long r = sheet.GetRowCount(); r > 0; --r)
+		if (RowHasContent(xl, r))
+			return r;
+	return 0;
+}
+std::string At(CXLControl& xl, const std::string& cell) { return std::string(xl.GetXL(cell.c_str())); }
+double Num(CXLControl& xl, const std::string& cell) { return std::atof(At(xl, cell).c_str()); }
+// Every verdict of column Z in the rows, as the sheet shows it.
+std::vector<std::string> Verdicts(CXLControl& xl, long nLast)
+{
+	xl.Recalculate();
+	std::vector<std::string> out;
+	for (long r = 1; r <= nLast; ++r)
+	{
+		const std::string v = At(xl, "Z" + std::to_string(r));
+		if (!v.empty())
+			out.push_back(v);
+	}
+	return out;
+}
+
+// Fills the input cells of a template block (defined below).
+void FillSection(CXLControl& xl, bool bPositive, double dScale, bool bWind = false);
+
+// ---------------------------------------------------------------- template
+
+TEST(TUSectionTemplate, BlocksEndWhereTheDriverAndTheWritersExpect)
+{
+	report_test::TestApp();
+	struct SCase
+	{
+		const char* szSheet;
+		long nContentMax;  // last row the block's content may use
+		long nBlockEnd;    // last row of the block the driver copies
+	};
+	const SCase cases[] = {{kPos, 419, 419}, {kPosWind, 496, 496}, {kNeg, 321, 373}, {kNegWind, 376, 442}};
+	for (const SCase& c : cases)
+	{
+		SCOPED_TRACE(c.szSheet);
+		CXLControl xl;
+		ASSERT_TRUE(OpenTemplate(xl));
+		ASSERT_TRUE(xl.SetActiveSheet(c.szSheet));
+		const long nLast = LastRowWithContent(xl);
+		EXPECT_LE(nLast, c.nContentMax);
+		EXPECT_GT(nLast, 250);
+		for (long r = c.nContentMax + 1; r <= c.nBlockEnd + 5; ++r)
+			EXPECT_FALSE(RowHasContent(xl, r)) << "row " << r;
+		// Input rows: label in B, the value range empty.
+		EXPECT_FALSE(At(xl, "B3").empty());
+		EXPECT_TRUE(At(xl, "U3").empty());
+		EXPECT_FALSE(At(xl, "B5").empty());
+		EXPECT_FALSE(At(xl, "B19").empty());
+		EXPECT_TRUE(At(xl, "T19").empty());
+	}
+}
+
+TEST(TUSectionTemplate, PositiveSheetsCarryTheSideTableAndPhaseLabels)
+{
+	report_test::TestApp();
+	CXLControl xl;
+	ASSERT_TRUE(OpenTemplate(xl));
+	ASSERT_TRUE(xl.SetActiveSheet(kPos));
+	for (const char* sz : {"AC1", "AC2", "AC3", "AC6", "AC7"})
+		EXPECT_FALSE(At(xl, sz).empty()) << sz;
+	EXPECT_TRUE(report_test::IsMerged(xl, 1, 34, 1, 36));  // AI2:AK2
+	// The continuous-span labels the simply supported writer overwrites.
+	EXPECT_EQ(At(xl, "B30").rfind("Mph3", 0), 0u);
+	EXPECT_EQ(At(xl, "B36").rfind("Sph3", 0), 0u);
+	// The inputs far down the block.
+	EXPECT_EQ(At(xl, "B174").rfind("K", 0), 0u);
+	EXPECT_EQ(At(xl, "B306").rfind("fck", 0), 0u);
+	ASSERT_TRUE(xl.SetActiveSheet(kPosWind));
+	EXPECT_EQ(At(xl, "B34").rfind("Mw", 0), 0u);
+	EXPECT_EQ(At(xl, "B41").rfind("Sw", 0), 0u);
+	EXPECT_EQ(At(xl, "B327").rfind("fckc", 0), 0u);
+}
+
+TEST(TUSectionTemplate, NegativeSheetsHoldTheRowsTheContinuousAdaptationRewrites)
+{
+	report_test::TestApp();
+	struct SCase
+	{
+		const char* szSheet;
+		long nHeading;               // phase-3 heading the adaptation renames
+		const char* szUpper;         // its stresses
+		const char* szLower;
+		long nStage;                 // first stage row ("Ca1")
+		long nSecondList;            // row of the second list the adaptation deletes
+		std::vector<long> arrDelete;  // every row it deletes
+		long nBlockEnd;
+	};
+	const SCase cases[] = {
+	    {kNeg, 92, "V93", "V94", 247, 261, {29, 34, 87, 88, 89, 90, 91, 248, 261}, 373},
+	    {kNegWind, 96, "V96", "V97", 263, 283, {29, 35, 91, 92, 93, 94, 95, 264, 283}, 442},
+	};
+	for (const SCase& c : cases)
+	{
+		SCOPED_TRACE(c.szSheet);
+		CXLControl xl;
+		ASSERT_TRUE(OpenTemplate(xl));
+		ASSERT_TRUE(xl.SetActiveSheet(c.szSheet));
+		EXPECT_EQ(At(xl, "B" + std::to_string(c.nHeading)).rfind("(3) Phase 3", 0), 0u);
+		EXPECT_FALSE(At(xl, c.szUpper).empty());
+		EXPECT_FALSE(At(xl, c.szLower).empty());
+		EXPECT_EQ(At(xl, "A" + std::to_string(c.nStage)), "Ca1:(1)");
+		EXPECT_FALSE(At(xl, "E" + std::to_string(c.nStage)).empty());
+		EXPECT_FALSE(At(xl, "I" + std::to_string(c.nStage)).empty());
+		EXPECT_EQ(At(xl, "A" + std::to_string(c.nSecondList)), "Ca1:(2)");
+		EXPECT_EQ(At(xl, "B29").rfind("Mph2", 0), 0u);
+
+		// The nine rows go as the adaptation removes them, with its new
+		// phase-2 stage formula: the block keeps computing (no broken
+		// reference in a verdict) and the block's shortened end is empty.
+		FillSection(xl, false, 1.0, c.nStage == 263);
+		const std::string strStage2 = std::to_string(c.nStage + 2), strStage1 = std::to_string(c.nStage);
+		xl.SetXL(("E" + strStage2).c_str(), ("=E" + strStage1 + "+" + c.szUpper).c_str(), 0);
+		xl.SetXL(("I" + strStage2).c_str(), ("=I" + strStage1 + "+" + c.szLower).c_str(), 0);
+		for (long r : c.arrDelete)
+			xl.DeleteRowLine(r, r);
+		xl.DeleteRowLineEnd();
+		const std::vector<std::string> verdicts = Verdicts(xl, c.nBlockEnd);
+		ASSERT_FALSE(verdicts.empty());
+		for (const std::string& v : verdicts)
+			EXPECT_TRUE(v == "O.K" || v == "N.G") << v;
+		EXPECT_FALSE(RowHasContent(xl, c.nBlockEnd - 9));
+	}
+}
+
+// The body's verdicts on a hand-made section: a 600×20 upper and 800×30
+// lower flange on a 1800×14 web under a 2500×250 deck; modest moments pass,
+// the same raised tenfold fail.
+void FillSection(CXLControl& xl, bool bPositive, double dScale, bool bWind)
+{
+	const std::vector<std::pair<const char*, double>> dims = {
+	    {"U5", 2500}, {"U6", 250}, {"U7", 0},  {"U8", 0},  {"U9", 600},  {"U10", 20},
+	    {"U11", 14},  {"U12", 1800}, {"U13", 800}, {"U14", 30}, {"U15", 5000}};
+	for (const auto& d : dims)
+		xl.SetXL(d.first, std::to_string(d.second).c_str(), 0);
+	const std::vector<std::pair<const char*, double>> consts = {
+	    {"T19", 210000}, {"T20", 34000}, {"T21", 26700}, {"T22", 0.00015}, {"T23", 0.000012},
+	    {"T24", 2},      {"T25", 6},     {"T26", 8},     {"T27", 10}};
+	for (const auto& d : consts)
+		xl.SetXL(d.first, std::to_string(d.second).c_str(), 0);
+	const double dSign = bPositive ? 1.0 : -1.0;
+	for (long r = 28; r <= 32; ++r)
+		xl.SetXL(("T" + std::to_string(r)).c_str(), std::to_string(dSign * 300.0 * dScale).c_str(), 0);
+	for (long r = 33; r <= 39; ++r)
+		xl.SetXL(("T" + std::to_string(r)).c_str(), std::to_string(50.0 * dScale).c_str(), 0);
+	if (bPositive)
+	{
+		xl.SetXL("T33", std::to_string(300.0 * dScale).c_str(), 0);  // Mph6
+		for (const char* sz : {"T40", "T41", "T42"})
+			xl.SetXL(sz, "0", 0);
+		xl.SetXL("F295", "190", 0);
+		xl.SetXL("V298", "190", 0);
+		xl.SetXL("S306", "27", 0);
+		xl.SetXL("S309", "50", 0);
+	}
+	else
+	{
+		// Rows of the negative block: wind adds Mw, Sw and Mwt rows.
+		const long w = bWind ? 1 : 0;
+		auto put = [&xl](const std::string& cell, double d) { xl.SetXL(cell.c_str(), std::to_string(d).c_str(), 0); };
+		for (long r = 28; r <= 32 + w; ++r)
+			put("T" + std::to_string(r), -300.0 * dScale);
+		for (long r = 33 + w; r <= 37 + 2 * w; ++r)
+			put("T" + std::to_string(r), 50.0 * dScale);
+		for (long r = 38 + 2 * w; r <= 40 + 3 * w; ++r)
+			put("T" + std::to_string(r), -20.0 * dScale);
+		const long p = 41 + 3 * w;
+		put("T" + std::to_string(p), 40);
+		put("W" + std::to_string(p), 40);
+		put("K" + std::to_string(p + 9), 5000);
+		put("K" + std::to_string(p + 10), 3000);
+		const long sg = p + 10 + (bWind ? 89 + 83 : 82 + 85);
+		const long u = sg + 11 + (bWind ? 17 : 9);
+		put("F" + std::to_string(sg + 8), 190);
+		put("V" + std::to_string(sg + 11), 190);
+		put("F" + std::to_string(u), 20);
+		put("E" + std::to_string(u + 3), 160);
+		put("E" + std::to_string(u + 4), 180);
+	}
+}
+
+TEST(TUSectionTemplate, BodyPassesAModestSectionAndFailsItTenfold)
+{
+	report_test::TestApp();
+	for (bool bPositive : {true, false})
+	{
+		SCOPED_TRACE(bPositive ? "positive" : "negative");
+		for (double dScale : {1.0, 10.0})
+		{
+			CXLControl xl;
+			ASSERT_TRUE(OpenTemplate(xl));
+			ASSERT_TRUE(xl.SetActiveSheet(bPositive ? kPos : kNeg));
+			FillSection(xl, bPositive, dScale);
+			const std::vector<std::string> verdicts = Verdicts(xl, 419);
+			ASSERT_GE(verdicts.size(), 5u);
+			long nNG = 0;
+			for (const std::string& v : verdicts)
+			{
+				EXPECT_TRUE(v == "O.K" || v == "N.G") << v;
+				nNG += v == "N.G" ? 1 : 0;
+			}
+			if (dScale == 1.0)
+				EXPECT_EQ(nNG, 0);
+			else
+				EXPECT_GE(nNG, 2);
+		}
+	}
+}
+
+// ------------------------------------------------------------ the writers
+
+class CTUProbe : public CXLSectionCheck
+{
+public:
+	using CXLSectionCheck::CXLSectionCheck;
+	using CXLSectionCheck::NegativeSection_TUGirder;
+	using CXLSectionCheck::PositiveSection_TUGirder;
+};
+
+class TUSectionWriter : public velmo_test::StressTUBridge
+{
+protected:
+	void SetUp() override
+	{
+		report_test::TestApp();
+		velmo_test::StressTUBridge::SetUp();
+		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, calc.get(), nullptr);
+		pCalcXL = pStd->GetVelmoOutCalcXL();
+		pCheck = std::make_unique<CTUProbe>(pStd.get(), pCalcXL);
+		ASSERT_TRUE(OpenTemplate(xl));
+		pCheck->SetXLControl(&xl);
+		SetPostDeadAndLive(500.0, 800.0, -100.0);
+	}
+	void TearDown() override { EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0); }
+	// The one-span reading of the fixture for the simply supported cases.
+	void SimplySupported() { dm.GetBridge()->m_nQtyJigan = 1; }
+	CCalcData* Data() { return dm.GetCalcData(); }
+	double Key(const char* szKey, double dSta)
+	{
+		CFemStressCalc stress(&dm, calc.get());
+		stress.GetSectionStress(0, dSta, 1, 0.0, 0);
+		return stress.GetMapValueSecStress(szKey);
+	}
+	std::string Cell(const std::string& s) { return At(xl, s); }
+	double Value(const std::string& s) { return Num(xl, s); }
+
+	std::unique_ptr<CVelmoOutCalcStd> pStd;
+	CVelmoOutCalcXL* pCalcXL = nullptr;
+	std::unique_ptr<CTUProbe> pCheck;
+	CXLControl xl;
+	const double dStaMid = 15000.0;
+};
+
+TEST_F(TUSectionWriter, PositiveBlockSimplySupportedWithoutWind)
+{
+	SimplySupported();
+	ASSERT_TRUE(xl.SetActiveSheet(kPos));
+	pCheck->m_nRow = 3;
+	pCheck->PositiveSection_TUGirder(-1, 0, dStaMid, 0);
+	EXPECT_EQ(pCheck->m_nRow, 420);
+	EXPECT_EQ(Cell("U3").rfind("SM", 0), 0u);
+	EXPECT_EQ(Cell("U4").rfind("SM", 0), 0u);
+	EXPECT_GT(Value("U5"), 0.0);
+	EXPECT_NEAR(Value("U9"), Key("Bu", dStaMid), 1e-3);
+	EXPECT_NEAR(Value("T19"), Data()->m_dEs, 0.5);
+	EXPECT_NEAR(Value("T25"), Data()->m_nNc, 1e-9);
+	EXPECT_EQ(Cell("B30"), "Mph3  : 턴오버 하중에 의한 모멘트");
+	EXPECT_EQ(Cell("B36"), "Sph3  : 턴오버 하중에 의한 전단력");
+	EXPECT_NEAR(Value("T28"), Key("Mph1", dStaMid) * 1e-6, 1e-3);
+	EXPECT_EQ(Cell("K287").rfind("SM", 0), 0u);
+	EXPECT_GT(Value("F295"), 0.0);
+	EXPECT_GT(Value("V298"), 0.0);
+	EXPECT_NEAR(Value("S306"), Data()->m_dFck, 1e-3);
+	EXPECT_NEAR(Value("S309"), Data()->m_dFckConfined, 1e-3);
+	// Nothing on the continuous-span side table.
+	EXPECT_TRUE(Cell("AI2").empty());
+}
+
+TEST_F(TUSectionWriter, PositiveBlockWithWindMovesTheLaterRows)
+{
+	SimplySupported();
+	Data()->SetWindLoad(1);
+	ASSERT_TRUE(xl.SetActiveSheet(kPosWind));
+	pCheck->m_nRow = 3;
+	pCheck->PositiveSection_TUGirder(-1, 0, dStaMid, 0);
+	EXPECT_EQ(pCheck->m_nRow, 511);
+	// Mw on offset 31; Sph1..3 one row down, Sw at 41, G and L three down.
+	for (const char* sz : {"T34", "T35", "T41", "T42", "T45", "T46", "T47", "M183", "F305", "V308", "S324", "S327"})
+		EXPECT_FALSE(Cell(sz).empty()) << sz;
+	EXPECT_EQ(Cell("B37"), "Sph3  : 턴오버 하중에 의한 전단력");
+	EXPECT_NEAR(Value("T46"), Data()->m_dShearModulus, 0.5);
+	EXPECT_NEAR(Value("T47"), dm.GetBridge()->m_dCrossBeamTerm, 0.5);
+	EXPECT_EQ(Cell("K297").rfind("SM", 0), 0u);
+}
+
+TEST_F(TUSectionWriter, PositiveBlockOnContinuousSpansFillsTheSideTable)
+{
+	ASSERT_TRUE(dm.GetBridge()->IsTUContinuousSpan());
+	ASSERT_TRUE(xl.SetActiveSheet(kPos));
+	pCheck->m_nRow = 3;
+	pCheck->PositiveSection_TUGirder(-1, 0, dStaMid, 0);
+	EXPECT_EQ(pCheck->m_nRow, 420);
+	double dX = 0;
+	const double dL = dm.GetBridge()->GetGirder(0)->GetLengthPositiveSection(dStaMid, dX);
+	EXPECT_NEAR(Value("AI2"), dL * 0.001, 1e-3);
+	EXPECT_NEAR(Value("AI3"), dX * 0.001, 1e-3);
+	EXPECT_FALSE(Cell("AI6").empty());
+	EXPECT_FALSE(Cell("AI7").empty());
+	// No values for the first three phases; the template's labels stay.
+	for (const char* sz : {"T28", "T29", "T30", "T34", "T35", "T36"})
+		EXPECT_TRUE(Cell(sz).empty()) << sz;
+	EXPECT_EQ(Cell("B30").rfind("Mph3  : 바닥판", 0), 0u);
+}
+
+TEST_F(TUSectionWriter, NegativeBlockRowsByContinuityAndWind)
+{
+	struct SCase
+	{
+		bool bContinuous, bWind;
+		long nEnd;
+		std::vector<const char*> arrFilled;
+	};
+	const SCase cases[] = {
+	    {false, false, 330, {"T41", "W41", "T42", "T43", "K50", "K51", "M133", "K218", "F226", "V229", "F238"}},
+	    {true, false, 313, {"T39", "W39", "K48", "M126", "K211", "F219", "V222", "F231"}},
+	    {false, true, 385, {"T33", "T39", "T43", "T44", "K53", "M143", "K226", "F254"}},
+	    {true, true, 368, {"T32", "T42", "K51", "M136", "K219", "F247"}},
+	};
+	for (const SCase& c : cases)
+	{
+		SCOPED_TRACE(std::to_string(c.bContinuous) + std::to_string(c.bWind));
+		dm.GetBridge()->m_nQtyJigan = c.bContinuous ? 3 : 1;
+		Data()->SetWindLoad(c.bWind ? 1 : 0);
+		CXLControl book;
+		ASSERT_TRUE(OpenTemplate(book));
+		ASSERT_TRUE(book.SetActiveSheet(c.bWind ? kNegWind : kNeg));
+		pCheck->SetXLControl(&book);
+		pCheck->m_nRow = 3;
+		pCheck->NegativeSection_TUGirder(-1, 0, dStaMid, 1);
+		EXPECT_EQ(pCheck->m_nRow, c.nEnd);
+		for (const char* sz : c.arrFilled)
+			EXPECT_FALSE(At(book, sz).empty()) << sz;
+		if (!c.bContinuous && !c.bWind)
+		{
+			EXPECT_NEAR(Num(book, "T41"), Data()->GetRebarDistUpper(), 0.5);
+			EXPECT_NEAR(Num(book, "W41"), Data()->GetRebarDistLower(), 0.5);
+			EXPECT_NEAR(Num(book, "E241"), 160.0, 1e-9);
+			EXPECT_NEAR(Num(book, "E242"), 180.0, 1e-9);
+			EXPECT_FALSE(At(book, "T29").empty());  // Mph2
+		}
+		pCheck->SetXLControl(&xl);
+	}
+}
+
+// ------------------------------------------- the driver and the user check
+
+class TUSectionDriver : public TUSectionWriter
+{
+protected:
+	void GiveSectionRecords()
+	{
+		pStd->GetFemModelingCalc()->MakeMaxMinForceDB();
+		const long nGirders = dm.GetBridge()->GetGirdersu();
+		calc->m_vByundanInfo.assign((size_t)nGirders, {});
+		for (long g = 0; g < nGirders; ++g)
+		{
+			CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(g);
+			for (double dSta : {pGir->GetBxOnJijum(0)->GetStation(), 40000.0, pGir->GetBxOnJijum(3)->GetStation()})
+			{
+				CDanMyunProp rec(calc.get(), pGir->GetBxByStation(dSta, BX_CROSSBEAM_VBRACING));
+				rec.m_JewonRight.m_nIndex = dSta < 40000.0 ? 1 : 2;
+				rec.m_JewonRight.m_bUsed = 1;
+				calc->m_vByundanInfo[(size_t)g].push_back(rec);
+			}
+		}
+		while (Data()->GetSizeAddCheckSection() > 0)
+			Data()->RemoveUserSection(0);
+	}
+};
+
+TEST_F(TUSectionDriver, NegativeKindBlocksFollowOneAnotherWithoutOverlap)
+{
+	SetPostDeadAndLive(-500.0, 100.0, -800.0);
+	GiveSectionRecords();
+	pStd->GetVelmoOutExcel()->m_nProgress = 10;
+	CStringArray arrSheet;
+	pCheck->SectionCheck(1, arrSheet);
+	ASSERT_EQ(arrSheet.GetSize(), 1);
+	EXPECT_EQ(std::string(arrSheet[0]), "4.7 단면검토(부모멘트)");
+	EXPECT_EQ(std::string(xl.GetSheetName()), "4.7 단면검토(부모멘트)");
+	EXPECT_EQ(Cell("B2"), "< 거더 1 단면 - 1 >");
+	EXPECT_EQ(Cell("H2").rfind("절점 ", 0), 0u);
+	EXPECT_FALSE(Cell("U3").empty());
+	// The template sheet itself is left as it was.
+	ASSERT_TRUE(xl.SetActiveSheet(kNeg));
+	EXPECT_TRUE(Cell("U3").empty());
+	ASSERT_TRUE(xl.SetActiveSheet("4.7 단면검토(부모멘트)"));
+	// The second block: title on 314, the first block's content above 313.
+	ASSERT_FALSE(Cell("B314").empty());
+	EXPECT_EQ(Cell("B314").rfind("< 거더 ", 0), 0u);
+	for (long r = 282; r <= 313; ++r)
+		EXPECT_FALSE(RowHasContent(xl, r)) << "row " << r;
+	EXPECT_FALSE(Cell("U315").empty());
+	EXPECT_FALSE(Cell("M438").empty());  // K of the second block (315 + 123)
+}
+
+TEST_F(TUSectionDriver, PositiveKindOfASimplySupportedBridgeLosesTheSideTable)
+{
+	SimplySupported();
+	GiveSectionRecords();
+	CStringArray arrSheet;
+	pCheck->SectionCheck(0, arrSheet);
+	ASSERT_EQ(arrSheet.GetSize(), 1);
+	EXPECT_EQ(Cell("B2").rfind("< 거더 1 단면 - ", 0), 0u);
+	for (const char* sz : {"AC1", "AC2", "AI2", "AC7"})
+		EXPECT_TRUE(Cell(sz).empty()) << sz;
+	EXPECT_EQ(Cell("B30"), "Mph3  : 턴오버 하중에 의한 모멘트");
+	// A second block starts one row below the writer's row 420.
+	if (!Cell("B421").empty())
+	{
+		EXPECT_EQ(Cell("B421").rfind("< 거더 ", 0), 0u);
+		EXPECT_FALSE(Cell("U422").empty());
+	}
+}
+
+TEST_F(TUSectionDriver, UserCheckFillsTheTemplateSheetAndReturnsTheWritersRow)
+{
+	SimplySupported();
+	// The input manager lists the sheets the preview shows.
+	CGeneralBaseStd input(&dm, calc.get());
+	pStd->m_pGeneralBaseStd = &input;
+	EXPECT_EQ(pCheck->SectionUserCheck(0, dStaMid), 420);
+	ASSERT_EQ(input.m_arrTextList.GetSize(), 1);
+	EXPECT_EQ(std::string(input.m_arrTextList[0]), kPos);
+	EXPECT_EQ(std::string(xl.GetSheetName()), kPos);
+	EXPECT_EQ(Cell("B2"), "설계점검");
+	EXPECT_EQ(Cell("H2").rfind("절점 ", 0), 0u);
+	EXPECT_FALSE(Cell("U3").empty());
+	EXPECT_TRUE(Cell("AC1").empty());
+	EXPECT_TRUE(Cell("AI2").empty());
+
+	// A negative point of the continuous bridge with wind.
+	dm.GetBridge()->m_nQtyJigan = 3;
+	Data()->SetWindLoad(1);
+	SetPostDeadAndLive(-500.0, 100.0, -800.0);
+	CXLControl book;
+	ASSERT_TRUE(OpenTemplate(book));
+	pCheck->SetXLControl(&book);
+	EXPECT_EQ(pCheck->SectionUserCheck(0, dStaMid), 368);
+	EXPECT_EQ(std::string(book.GetSheetName()), kNegWind);
+	EXPECT_FALSE(At(book, "U3").empty());
+	ASSERT_EQ(input.m_arrTextList.GetSize(), 2);
+	EXPECT_EQ(std::string(input.m_arrTextList[1]), kNegWind);
+	pStd->m_pGeneralBaseStd = nullptr;
+	pCheck->SetXLControl(&xl);
+}
+
+TEST_F(TUSectionDriver, UserCheckRefusesWhatItCannotCheck)
+{
+	// A null control, a girder the bridge lacks, a book of another template.
+	pCheck->SetXLControl(nullptr);
+	EXPECT_EQ(pCheck->SectionUserCheck(0, dStaMid), 0);
+	pCheck->SetXLControl(&xl);
+	EXPECT_EQ(pCheck->SectionUserCheck(99, dStaMid), 0);
+	CXLControl other;
+	ASSERT_TRUE(other.NewXL());
+	const std::string strActive(other.GetSheetName());
+	pCheck->SetXLControl(&other);
+	EXPECT_EQ(pCheck->SectionUserCheck(0, dStaMid), 0);
+	EXPECT_EQ(std::string(other.GetSheetName()), strActive);
+	EXPECT_TRUE(At(other, "B2").empty());
+	EXPECT_TRUE(At(other, "U3").empty());
+	pCheck->SetXLControl(&xl);
+}
+
+TEST_F(TUSectionDriver, SplicesAreTitledAsFieldSplicesAndProgressRisesByTwo)
+{
+	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+	{
+		CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(g);
+		pGir->MakeSplice(2);
+		pGir->SetLKPOS(LK_SPLICE);
+		pGir->GetSplice(0)->m_bSpliceBolt = 1;
+		pGir->GetSplice(1)->m_bSpliceBolt = 1;
+	}
+	GiveSectionRecords();
+	CDWordArray sec, gir;
+	CDDWordArray sta;
+	pCheck->GetSectionCheckData(sec, gir, sta, 2, 1);
+	ASSERT_EQ(sec.GetSize(), 2);
+	pStd->GetVelmoOutExcel()->m_nProgress = 10;
+	CStringArray arrSheet;
+	pCheck->SectionCheck(2, arrSheet);
+	ASSERT_EQ(arrSheet.GetSize(), 1);
+	EXPECT_EQ(std::string(arrSheet[0]), "4.7 단면검토(현장이음 정모멘트)");
+	EXPECT_EQ(Cell("B2"), "현장이음 - 1");
+	// The writer leaves row 420; the second block is inserted on 421.
+	EXPECT_EQ(Cell("B421"), "현장이음 - 2");
+	EXPECT_FALSE(Cell("U422").empty());
+	EXPECT_EQ(pStd->GetVelmoOutExcel()->GetProgress(), 12);
+	// The continuous bridge keeps its side table in both blocks.
+	EXPECT_FALSE(Cell("AC1").empty());
+	EXPECT_FALSE(Cell("AI421").empty());
+}
+
+TEST_F(TUSectionDriver, MainWindowMessageHandsGirderAndStationToTheUserCheck)
+{
+	SimplySupported();
+	const double point[2] = {0.0, dStaMid};
+	EXPECT_EQ(pStd->OnSectionUserCheck((WPARAM)&xl, (LPARAM)point), 420);
+	EXPECT_EQ(std::string(xl.GetSheetName()), kPos);
+	EXPECT_EQ(pStd->OnSectionUserCheck((WPARAM)&xl, 0), 0);
+}
+
+TEST_F(TUSectionDriver, ContinuousNegativePointAfterTheAdaptationReadsWhatEachRowHolds)
+{
+	SetPostDeadAndLive(-500.0, 100.0, -800.0);
+	struct SCase
+	{
+		bool bWind;
+		const char* szSheet;
+		long nRow;        // the row the user check returns
+		long nBlockEnd;   // the adapted block's last row
+		long nHeading;    // the renamed phase-2 heading after the deletions
+	};
+	for (const SCase& c : {SCase{false, kNeg, 313, 364, 85}, SCase{true, kNegWind, 368, 433, 89}})
+	{
+		SCOPED_TRACE(c.szSheet);
+		Data()->SetWindLoad(c.bWind ? 1 : 0);
+		CXLControl book;
+		ASSERT_TRUE(OpenTemplate(book));
+		pCheck->SetXLControl(&book);
+		EXPECT_EQ(pCheck->SectionUserCheck(0, dStaMid), c.nRow);
+		EXPECT_EQ(std::string(book.GetSheetName()), c.szSheet);
+		// The phase rows lost their separate restraint-concrete phase.
+		EXPECT_EQ(At(book, "B29").rfind("Mph2  : 구속콘크리트 자중 + 바닥판 자중", 0), 0u);
+		EXPECT_EQ(At(book, "B" + std::to_string(c.nHeading)).rfind("(2) Phase 2 - 구속 콘크리트+바닥판", 0), 0u);
+		// The values landed on the adapted rows: K, the web grade, σca.
+		EXPECT_FALSE(At(book, c.bWind ? "M136" : "M126").empty());
+		EXPECT_EQ(At(book, c.bWind ? "K219" : "K211").rfind("SM", 0), 0u);
+		// The block still computes and ends on an empty row the driver
+		// leaves out of its copy; nothing below it.
+		for (const std::string& v : Verdicts(book, c.nBlockEnd))
+			EXPECT_TRUE(v == "O.K" || v == "N.G") << v;
+		for (long r = c.nRow - 1; r <= c.nBlockEnd + 10; ++r)
+			EXPECT_FALSE(RowHasContent(book, r)) << "row " << r;
+	}
+	pCheck->SetXLControl(&xl);
+}
+
+TEST_F(TUSectionDriver, LibreOfficeRecomputesTheTUSheetsAsTabwerkDoes)
+{
+	// Both kinds of the continuous bridge: positive everywhere first, then
+	// negative everywhere (the adapted negative sheet).
+	GiveSectionRecords();
+	CStringArray arrSheet;
+	pCheck->SectionCheck(0, arrSheet);
+	SetPostDeadAndLive(-500.0, 100.0, -800.0);
+	pCheck->SectionCheck(1, arrSheet);
+	ASSERT_EQ(arrSheet.GetSize(), 2);
+	xl.Recalculate();
+
+	velmo_test::ScratchDir scratch("tu-section-book");
+	ASSERT_TRUE(xl.SaveAs((scratch.Path() / "book.xlsx").string().c_str()));
+	int status = 0;
+	const std::string log = report_test::ConvertWithLibreOffice(scratch.Path(), "book.xlsx", &status);
+	ASSERT_EQ(status, 0) << log;
+	for (long k = 0; k < 2; ++k)
+	{
+		const std::string strSheet(arrSheet[k]);
+		ASSERT_TRUE(xl.SetActiveSheet(strSheet.c_str()));
+		const auto rows = report_test::ReadCsv(scratch.Path() / "out" / ("book-" + strSheet + ".csv"));
+		ASSERT_FALSE(rows.empty()) << strSheet;
+		const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+		long nCompared = 0, nVerdicts = 0;
+		for (int r = 0; r < sheet.GetRowCount(); ++r)
+		{
+			const CXLRow* pRow = sheet.FindRow(r);
+			for (size_t c = 0; pRow && c < pRow->m_Cells.size(); ++c)
+			{
+				const CXLCellData& cell = pRow->m_Cells[c];
+				if (!cell.m_pFormula)
+					continue;
+				ASSERT_GT(rows.size(), (size_t)r) << strSheet;
+				ASSERT_GT(rows[r].size(), c) << strSheet << " row " << r + 1;
+				const std::string theirs = rows[r][c];
+				if (cell.m_Value.m_nType == CXLValue::Number)
+				{
+					const double ours = cell.m_Value.m_dNumber;
+					EXPECT_NEAR(std::atof(theirs.c_str()), ours, 1e-6 * std::max(1.0, std::fabs(ours)))
+					    << strSheet << " row " << r + 1 << " column " << c + 1;
+				}
+				else if (cell.m_Value.m_nType == CXLValue::Text)
+				{
+					EXPECT_EQ(theirs, cell.m_Value.m_strText) << strSheet << " row " << r + 1 << " column " << c + 1;
+					nVerdicts += c == 25 && (theirs == "O.K" || theirs == "N.G");
+				}
+				++nCompared;
+			}
+		}
+		EXPECT_GT(nCompared, 50) << strSheet;
+		EXPECT_GE(nVerdicts, 5) << strSheet;
+	}
+	CXLControl::RemoveTmpFiles();
+}
+
+class PlateSectionUser : public velmo_test::StressBridge
+{
+};
+
+TEST_F(PlateSectionUser, UserCheckOnAPlateGirderBridgeWritesNothing)
+{
+	report_test::TestApp();
+	CVelmoOutCalcStd std(&dm, calc.get(), nullptr);
+	CXLSectionCheck check(&std, std.GetVelmoOutCalcXL());
+	CXLControl book;
+	ASSERT_TRUE(OpenTemplate(book));
+	check.SetXLControl(&book);
+	ASSERT_FALSE(dm.GetBridge()->IsTUGir());
+	EXPECT_EQ(check.SectionUserCheck(0, 15000.0), 0);
+	for (const char* szSheet : {kPos, kNeg})
+	{
+		ASSERT_TRUE(book.SetActiveSheet(szSheet));
+		EXPECT_TRUE(At(book, "H2").empty());
+		EXPECT_TRUE(At(book, "U3").empty());
+	}
+}
+}  // namespace section_tu_test

@@ -1,0 +1,377 @@
+#!/usr/bin/env python3
+"""Writes the four TU-girder section check sheets of Calcbook4.tpl
+("단면검토(정모멘트)", "단면검토(부모멘트)" and their "_풍하중" variants).
+
+Each sheet holds one section block from row 2 (the title row the writer
+fills) to the block's last row: positive 419 (wind 496), negative 373
+(wind 442).  The writer puts the input values at fixed offsets from row 3
+(see SectionTU.cpp); the rows between carry the compact check body:
+section properties, phase stresses, stage sums and the comparisons with
+the allowables, each with an "O.K"/"N.G" verdict in Z.
+
+Negative sheets keep their written content above row 322 (wind 377) so a
+block copied below the writer's final row never overlaps the previous one;
+the rows that the continuous-span adaptation deletes or rewrites hold the
+phase-2/phase-3 rows and the stage lists at the rows it expects.
+Run from any folder; the four sheets' old lines are replaced in place."""
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SHEETS = ["단면검토(정모멘트)", "단면검토(부모멘트)", "단면검토(정모멘트)_풍하중", "단면검토(부모멘트)_풍하중"]
+
+
+def q(text):
+    return '"%s"' % text.replace("\\", "\\\\").replace('"', '\\"')
+
+
+class Sheet:
+    def __init__(self, name):
+        self.name = name
+        self.lines = ['sheet %s' % q(name), 'width * 3.5', 'font * 9 "굴림체"']
+        self.addr = {}
+
+    def cell(self, ref, text):
+        self.lines.append("cell %s %s" % (ref, q(text)))
+
+    def input(self, row, name, label, unit, c1="U", c2="W"):
+        """Label in B:P, unit in Q:S, an empty value range c1:c2."""
+        self.cell("B%d" % row, label)
+        if unit:
+            self.cell("Q%d" % row, unit)
+        self.lines.append("merge %s%d:%s%d" % (c1, row, c2, row))
+        self.lines.append("font %s%d:%s%d 9 \"굴림체\" colour 3" % (c1, row, c2, row))
+        self.addr[name] = "%s%d" % (c1, row)
+
+    def calc(self, row, name, label, formula, unit=""):
+        """Label in B, formula in T (merged T:X), unit in Y."""
+        self.cell("B%d" % row, label)
+        self.cell("T%d" % row, "=" + formula.format(**self.addr))
+        self.lines.append("merge T%d:X%d" % (row, row))
+        self.lines.append('numfmt T%d "###0.000"' % row)
+        if unit:
+            self.cell("Y%d" % row, unit)
+        self.addr[name] = "T%d" % row
+
+    def check(self, row, label, value, allow, allow_label):
+        """|value| ≤ allow with its verdict in Z."""
+        v = value.format(**self.addr)
+        a = allow.format(**self.addr)
+        self.cell("B%d" % row, label)
+        self.cell("K%d" % row, "=ABS(%s)" % v)
+        self.lines.append("merge K%d:N%d" % (row, row))
+        self.lines.append('numfmt K%d "###0.000"' % row)
+        self.cell("O%d" % row, '=IF(ABS(%s)<=%s,"≤",">")' % (v, a))
+        self.cell("P%d" % row, allow_label)
+        self.cell("T%d" % row, "=" + a)
+        self.lines.append("merge T%d:X%d" % (row, row))
+        self.lines.append('numfmt T%d "###0.000"' % row)
+        self.cell("Z%d" % row, '=IF(ABS(%s)<=%s,"O.K","N.G")' % (v, a))
+        self.lines.append("font Z%d 9 \"굴림체\" colour 3 bold" % row)
+
+
+DIMS = [("Beff", "Beff : 바닥판 유효폭"), ("Td", "Td : 바닥판 두께"), ("Bc", "Bc : 헌치 폭"), ("Tc", "Tc : 헌치 높이"),
+        ("Bu", "Bu : 상부플랜지 폭"), ("Tu", "Tu : 상부플랜지 두께"), ("Tw", "Tw : 복부판 두께"),
+        ("Hw", "Hw : 복부판 높이"), ("Bl", "Bl : 하부플랜지 폭"), ("Tl", "Tl : 하부플랜지 두께"),
+        ("Dist", "Dist : 지점으로부터의 거리")]
+CONSTS = [("Es", "Es : 강재 탄성계수", "MPa"), ("Ecc", "Ecc : 구속콘크리트 탄성계수", "MPa"),
+          ("Ec", "Ec : 바닥판 콘크리트 탄성계수", "MPa"), ("eps", "εs : 건조수축 변형률", "-"),
+          ("alpha", "α : 선팽창계수", "1/℃"), ("phi", "φ2 : 크리프 계수", "-"),
+          ("nc", "nc : 구속콘크리트 탄성계수비", "-"), ("n", "n : 바닥판 탄성계수비", "-"),
+          ("dT", "ΔT : 온도차", "℃")]
+
+
+def head(s, wind, positive):
+    s.cell("B2", "설계점검")
+    s.input(3, "gradeU", "상부플랜지 강종", "-")
+    s.input(4, "gradeL", "하부플랜지 강종", "-")
+    s.lines.append("font X3:X4 9 \"굴림체\" colour 3")
+    for i, (key, label) in enumerate(DIMS):
+        s.input(5 + i, key, label, "mm")
+    for i, (key, label, unit) in enumerate(CONSTS):
+        s.input(19 + i, key, label, unit, "T", "X")
+
+
+def section_props(s, r, neg):
+    s.cell("B%d" % r, "(1) 단면성질")
+    s.calc(r + 1, "H", "H = Tl + Hw + Tu", "{Tl}+{Hw}+{Tu}", "mm")
+    s.calc(r + 2, "As", "As : 강재 단면적", "{Bu}*{Tu}+{Hw}*{Tw}+{Bl}*{Tl}", "mm²")
+    s.calc(r + 3, "ys", "ys : 강재 도심 (하연으로부터)",
+           "({Bl}*{Tl}^2/2+{Hw}*{Tw}*({Tl}+{Hw}/2)+{Bu}*{Tu}*({Tl}+{Hw}+{Tu}/2))/{As}", "mm")
+    s.calc(r + 4, "Is", "Is : 강재 단면2차모멘트",
+           "{Bl}*{Tl}^3/12+{Bl}*{Tl}*({ys}-{Tl}/2)^2+{Tw}*{Hw}^3/12+{Hw}*{Tw}*({Tl}+{Hw}/2-{ys})^2"
+           "+{Bu}*{Tu}^3/12+{Bu}*{Tu}*({Tl}+{Hw}+{Tu}/2-{ys})^2", "mm⁴")
+    if not neg:
+        s.calc(r + 5, "Acn", "Ac/n : 바닥판 환산단면적", "{Beff}*{Td}/{n}", "mm²")
+        s.calc(r + 6, "yc", "yc : 바닥판 도심", "{H}+{Tc}+{Td}/2", "mm")
+        s.calc(r + 7, "Av", "Av : 합성단면적 (n)", "{As}+{Acn}", "mm²")
+        s.calc(r + 8, "yv", "yv : 합성단면 도심", "({As}*{ys}+{Acn}*{yc})/{Av}", "mm")
+        s.calc(r + 9, "Iv", "Iv : 합성단면 2차모멘트 (n)",
+               "{Is}+{As}*({yv}-{ys})^2+{Beff}*{Td}^3/(12*{n})+{Acn}*({yc}-{yv})^2", "mm⁴")
+    else:
+        s.calc(r + 5, "yru", "yru : 상부철근 위치", "{H}+{Tc}+{Td}-{cu}", "mm")
+        s.calc(r + 6, "yrl", "yrl : 하부철근 위치", "{H}+{Tc}+{cl}", "mm")
+        s.calc(r + 7, "Av", "Av : 강재+철근 단면적", "{As}+{Aru}+{Arl}", "mm²")
+        s.calc(r + 8, "yv", "yv : 강재+철근 단면 도심", "({As}*{ys}+{Aru}*{yru}+{Arl}*{yrl})/{Av}", "mm")
+        s.calc(r + 9, "Iv", "Iv : 강재+철근 단면 2차모멘트",
+               "{Is}+{As}*({yv}-{ys})^2+{Aru}*({yru}-{yv})^2+{Arl}*({yrl}-{yv})^2", "mm⁴")
+
+
+def positive(wind):
+    s = Sheet(SHEETS[2 if wind else 0])
+    head(s, wind, True)
+    w = 1 if wind else 0
+    # The continuous-span side table (removed on simply supported bridges).
+    s.cell("AC1", "연속경간 정모멘트 구간")
+    for row, label, unit in ((2, "L+ : 정모멘트 구간장", "m"), (3, "x : 구간 시점으로부터", "m"),
+                             (6, "MphT : 턴오버 모멘트", "kN·m"), (7, "SphT : 턴오버 전단력", "kN")):
+        s.cell("AC%d" % row, label)
+        s.lines.append("merge AI%d:AK%d" % (row, row))
+        s.cell("AH%d" % row, unit)
+    mph = ["Mph1  : 강재 자중에 의한 모멘트", "Mph2  : 구속콘크리트 자중에 의한 모멘트",
+           "Mph3  : 바닥판 자중에 의한 모멘트", "Mph4  : 2차 고정하중에 의한 모멘트",
+           "Mph5  : 활하중에 의한 모멘트", "Mph6  : 지점침하에 의한 모멘트"]
+    sph = [t.replace("Mph", "Sph").replace("모멘트", "전단력") for t in mph]
+    for i in range(6):
+        s.input(28 + i, "Mph%d" % (i + 1), mph[i], "kN·m", "T", "X")
+    if wind:
+        s.input(34, "Mw", "Mw  : 풍하중에 의한 모멘트", "kN·m", "T", "X")
+    for i in range(6):
+        s.input(34 + w + i, "Sph%d" % (i + 1), sph[i], "kN", "T", "X")
+    if wind:
+        s.input(41, "Sw", "Sw  : 풍하중에 의한 전단력", "kN", "T", "X")
+    for i, (k, label) in enumerate((("Mst", "Mst : 건조수축에 의한 모멘트"), ("Msct", "Msct : 크리프에 의한 모멘트"),
+                                    ("Mvt", "Mvt : 온도차에 의한 모멘트"))):
+        s.input(40 + 2 * w + i, k, label, "kN·m", "T", "X")
+    if wind:
+        s.input(45, "Mwt", "Mwt : 풍하중 비틀림 모멘트", "kN·m", "T", "X")
+    s.input(43 + 3 * w, "G", "G : 전단탄성계수", "MPa", "T", "X")
+    s.input(44 + 3 * w, "L", "L : 가로보 간격", "mm", "T", "X")
+    k = 3 + 41 + 3 * w + (136 if wind else 130)
+    m = k + (114 if wind else 113)
+    f = m + 11 + (16 if wind else 8)
+    s.input(k, "K", "K : 영향선 계수", "-", "M", "O")
+    s.input(m, "gradeW", "복부판 강종", "-", "K", "M")
+    s.input(m + 8, "fta", "fta : 허용인장응력", "MPa", "F", "H")
+    s.input(m + 11, "fca", "fca : 허용압축응력", "MPa", "V", "X")
+    s.input(f, "fck", "fck : 바닥판 콘크리트 설계기준강도", "MPa", "S", "T")
+    s.input(f + 3, "fckc", "fckc : 구속콘크리트 설계기준강도", "MPa", "S", "T")
+    section_props(s, 50 + 3 * w, False)
+    st = 190 + 10 * w
+    s.cell("B%d" % st, "(2) 응력 산정")
+    s.calc(st + 1, "Ms", "Ms = Mph1+Mph2+Mph3 (강재단면)", "{Mph1}+{Mph2}+{Mph3}", "kN·m")
+    s.calc(st + 2, "Mv", "Mv = Mph4+Mph5+Mph6%s (합성단면)" % ("+Mw" if wind else ""),
+           "{Mph4}+{Mph5}+{Mph6}" + ("+{Mw}" if wind else ""), "kN·m")
+    s.calc(st + 3, "fu", "fu : 상부플랜지 응력", "-({Ms}*1E6/{Is}*({H}-{ys})+{Mv}*1E6/{Iv}*({H}-{yv}))", "MPa")
+    s.calc(st + 4, "fl", "fl : 하부플랜지 응력", "{Ms}*1E6/{Is}*{ys}+{Mv}*1E6/{Iv}*{yv}", "MPa")
+    s.calc(st + 5, "fc", "fc : 바닥판 상연 압축응력", "{Mv}*1E6/({n}*{Iv})*({H}+{Tc}+{Td}-{yv})", "MPa")
+    s.calc(st + 6, "fcc", "fcc : 구속콘크리트 압축응력", "{Mv}*1E6/({nc}*{Iv})*({H}-{yv})", "MPa")
+    s.calc(st + 7, "S", "S : 전단력 합계", "{Sph1}+{Sph2}+{Sph3}+{Sph4}+{Sph5}+{Sph6}" + ("+{Sw}" if wind else ""),
+           "kN")
+    s.calc(st + 8, "tau", "τ = S / (Hw·Tw)", "{S}*1000/({Hw}*{Tw})", "MPa")
+    ck = f + 6
+    s.cell("B%d" % ck, "(3) 응력 검토")
+    s.check(ck + 1, "하부플랜지 인장 |fl|", "{fl}", "{fta}", "fta")
+    s.check(ck + 2, "상부플랜지 압축 |fu|", "{fu}", "{fca}", "fca")
+    s.check(ck + 3, "바닥판 콘크리트 fc", "{fc}", "0.4*{fck}", "0.4fck")
+    s.check(ck + 4, "구속콘크리트 fcc", "{fcc}", "0.4*{fckc}", "0.4fckc")
+    s.check(ck + 5, "복부판 전단 τ", "{tau}", "{fta}/SQRT(3)", "fta/√3")
+    return s, ck + 5
+
+
+def negative(wind):
+    s = Sheet(SHEETS[3 if wind else 1])
+    head(s, wind, False)
+    w = 1 if wind else 0
+    mph = ["Mph1  : 강재 자중에 의한 모멘트", "Mph2  : 구속콘크리트 자중에 의한 모멘트",
+           "Mph3  : 바닥판 자중에 의한 모멘트", "Mph4  : 2차 고정하중에 의한 모멘트",
+           "Mph5  : (활하중+지점침하)에 의한 모멘트"]
+    sph = [t.replace("Mph", "Sph").replace("모멘트", "전단력") for t in mph]
+    for i in range(5):
+        s.input(28 + i, "Mph%d" % (i + 1), mph[i], "kN·m", "T", "X")
+    if wind:
+        s.input(33, "Mw", "Mw  : 풍하중에 의한 모멘트", "kN·m", "T", "X")
+    for i in range(5):
+        s.input(33 + w + i, "Sph%d" % (i + 1), sph[i], "kN", "T", "X")
+    if wind:
+        s.input(39, "Sw", "Sw  : 풍하중에 의한 전단력", "kN", "T", "X")
+    for i, (k, label) in enumerate((("Mst", "Mst : 건조수축에 의한 모멘트"), ("Msct", "Msct : 크리프에 의한 모멘트"),
+                                    ("Mvt", "Mvt : 온도차에 의한 모멘트"))):
+        s.input(38 + 2 * w + i, k, label, "kN·m", "T", "X")
+    if wind:
+        s.input(43, "Mwt", "Mwt : 풍하중 비틀림 모멘트", "kN·m", "T", "X")
+    p = 3 + 38 + 3 * w
+    s.input(p, "cu", "철근 피복 (상부 / 하부)", "mm", "T", "U")
+    s.lines.append("merge W%d:X%d" % (p, p))
+    s.addr["cl"] = "W%d" % p
+    s.input(p + 1, "G", "G : 전단탄성계수", "MPa", "T", "X")
+    s.input(p + 2, "L", "L : 가로보 간격", "mm", "T", "X")
+    s.input(p + 9, "Aru", "Aru : 상부 종방향 철근량", "mm²", "K", "M")
+    s.input(p + 10, "Arl", "Arl : 하부 종방향 철근량", "mm²", "K", "M")
+    qk = p + 10 + (89 if wind else 82)
+    sg = qk + (83 if wind else 85)
+    u = sg + 11 + (17 if wind else 9)
+    s.input(qk, "K", "K : 영향선 계수", "-", "M", "O")
+    s.input(sg, "gradeW", "복부판 강종", "-", "K", "M")
+    s.input(sg + 8, "fta", "fta : 허용인장응력", "MPa", "F", "H")
+    s.input(sg + 11, "fca", "fca : 허용압축응력", "MPa", "V", "X")
+    s.input(u, "sca", "σca : 구속콘크리트 허용압축응력", "MPa", "F", "H")
+    s.input(u + 3, "fsa", "fsa : 철근 허용인장응력", "MPa", "E", "G")
+    s.input(u + 4, "fsat", "fsa : 철근 허용인장응력 (온도 포함)", "MPa", "E", "G")
+    section_props(s, 56 + 4 * w, True)
+
+    # Phase stresses: heading row h, upper flange V, lower flange V one row
+    # down, rebar (composite phases) a row further.  The continuous-span
+    # adaptation deletes phase (2) and renames phase (3).
+    phases = [("Mph1", "강재 자중", 0), ("Mph2", "구속 콘크리트 자중", 0), ("Mph3", "바닥판 콘크리트 자중", 0),
+              ("Mph4", "2차 고정하중", 1)]
+    if wind:
+        phases.append(("Mw", "풍하중", 1))
+    phases += [("Mph5", "활하중+지점침하", 1), ("Msct", "크리프", 1), ("Mst", "건조수축", 1), ("Mvt", "온도차", 1)]
+    first = 86 if wind else 82
+    vo = 0 if wind else 1  # the stress rows start on the heading row with wind
+    for i, (key, text, comp) in enumerate(phases):
+        h = first + 5 * i
+        s.cell("B%d" % h, "(%d) Phase %d - %s에 의한 응력" % (i + 1, i + 1, text))
+        iu, yu, yl = ("{Iv}", "({H}-{yv})", "{yv}") if comp else ("{Is}", "({H}-{ys})", "{ys}")
+        for j, (nm, lab, fml) in enumerate((("u", "fu", "{%s}*1E6/%s*%s" % (key, iu, yu)),
+                                            ("l", "fl", "-{%s}*1E6/%s*%s" % (key, iu, yl)))):
+            r = h + vo + j
+            s.cell("R%d" % r, lab + " =")
+            s.cell("V%d" % r, "=" + fml.format(**s.addr))
+            s.lines.append('numfmt V%d "###0.000"' % r)
+            s.addr["p%d%s" % (i + 1, nm)] = "V%d" % r
+        if comp:
+            r = h + vo + 2
+            s.cell("R%d" % r, "fr =")
+            s.cell("V%d" % r, ("={%s}*1E6/{Iv}*({yru}-{yv})" % key).format(**s.addr))
+            s.addr["p%dr" % (i + 1)] = "V%d" % r
+
+    def stage_list(start, labels, formulas, col_u, col_l, heading):
+        s.cell("B%d" % (start - 2), heading)
+        s.cell("E%d" % (start - 1), "상부플랜지")
+        s.cell("I%d" % (start - 1), "하부플랜지")
+        for i, (lab, (fu, fl)) in enumerate(zip(labels, formulas)):
+            r = start + i
+            s.cell("A%d" % r, lab)
+            s.cell("E%d" % r, "=" + fu.format(r=r, p=r - 1, **s.addr))
+            s.lines.append("merge E%d:H%d" % (r, r))
+            if fl:
+                s.cell("I%d" % r, "=" + fl.format(r=r, p=r - 1, **s.addr))
+                s.lines.append("merge I%d:L%d" % (r, r))
+
+    n = len(phases)
+    # First list: flange stresses by stage.  Ca1 = (1); later stages add
+    # a phase to an earlier stage; the last subtracts the temperature.
+    if not wind:
+        labels = ["Ca1:(1)", "Ca2:Ca1+(2)", "Ca3:Ca2+(3)", "Ca4:Ca3+(4)", "Ca5:Ca4+(5)", "Ca6:Ca5+(6)",
+                  "Ca7:Ca6+(7)", "Ca8:Ca7+(8)", "Ca9:Ca7-(8)"]
+        plan = [(None, 1, 1), (-1, 2, 1), (-1, 3, 1), (-1, 4, 1), (-1, 5, 1), (-1, 6, 1), (-1, 7, 1), (-1, 8, 1),
+                (-2, 8, -1)]
+        start1, start2 = 247, 261
+    else:
+        labels = ["Ca1:(1)", "Ca2:Ca1+(2)", "Ca3:Ca2+(3)", "Ca4:Ca3+(4)", "Ca5:Ca4+(6)", "Ca6:Ca5+(7)",
+                  "Ca7:Ca6+(8)", "Ca8:Ca7+(9)", "Ca9:Ca7-(9)", "Ca10:Ca3+(5)", "Ca11:Ca4+½(5)", "Ca12:Ca11+(6)",
+                  "Ca13:Ca12+(7)", "Ca14:Ca13+(8)", "Ca15:Ca13-(9)"]
+        plan = [(None, 1, 1), (-1, 2, 1), (-1, 3, 1), (-1, 4, 1), (-1, 6, 1), (-1, 7, 1), (-1, 8, 1), (-1, 9, 1),
+                (-2, 9, -1), (-7, 5, 1), (-7, 5, 0.5), (-1, 6, 1), (-1, 7, 1), (-1, 8, 1), (-2, 9, -1)]
+        start1, start2 = 263, 283
+    forms = []
+    for back, ph, sign in plan:
+        terms = []
+        for side in "ul":
+            term = "{p%d%s}" % (ph, side)
+            term = term if sign == 1 else ("%s*%s" % (sign, term))
+            if back is None:
+                terms.append(term)
+            else:
+                col = "E" if side == "u" else "I"
+                terms.append("%s{%s}+%s" % (col, "r%+d" % back, term))
+        forms.append(tuple(x.replace("{r-", "{rm").replace("{r+", "{rp") for x in terms))
+    # Resolve the relative stage rows.
+    real = []
+    for i, (fu, fl) in enumerate(forms):
+        r = start1 + i
+        for b in range(1, 8):
+            fu = fu.replace("{rm%d}" % b, str(r - b))
+            fl = fl.replace("{rm%d}" % b, str(r - b))
+        real.append((fu, fl))
+    stage_list(start1, labels, real, "E", "I", "(%d) 단계별 플랜지 응력" % (n + 1))
+    # Second list: restraint concrete (lower flange) stress / nc from phase 2
+    # on; its second row stands alone, so the adaptation may delete the first.
+    labels2 = ["Ca1:(2)", "Ca2:(3)"]
+    for i in range(2, len(plan) - 1):
+        back, ph, sign = plan[i + 1]
+        prev = max(i + 1 + back, 2)
+        op = "-" if sign < 0 else "+"
+        labels2.append("Ca%d:Ca%d%s%s(%d)" % (i + 1, prev, op, "½" if sign == 0.5 else "", ph))
+    labels2 = labels2[: 14 if wind else 8]
+    forms2 = []
+    for i, lab in enumerate(labels2):
+        r = start2 + i
+        if i < 2:
+            forms2.append(("-{p%dl}/{nc}" % (i + 2), None))
+        else:
+            back, ph, sign = plan[i + 1]
+            prev = r + back
+            forms2.append(("E%d+%s*(-{p%dl})/{nc}" % (prev if prev > start2 else start2 + 1, sign, ph), None))
+    stage_list(start2, labels2, forms2, "E", None, "(%d) 단계별 구속콘크리트 압축응력" % (n + 2))
+
+    end1 = start1 + len(labels) - 1
+    end2 = start2 + len(labels2) - 1
+    ck = end2 + 3
+    s.cell("B%d" % ck, "(%d) 응력 검토" % (n + 3))
+    s.check(ck + 1, "상부플랜지 인장 max|fu|", "MAX(ABS(MAX(E%d:E%d)),ABS(MIN(E%d:E%d)))" % (start1, end1, start1, end1),
+            "{fta}", "fta")
+    s.check(ck + 2, "하부플랜지 압축 max|fl|", "MAX(ABS(MAX(I%d:I%d)),ABS(MIN(I%d:I%d)))" % (start1, end1, start1, end1),
+            "{fca}", "fca")
+    s.check(ck + 3, "구속콘크리트 max fcc", "MAX(ABS(MAX(E%d:E%d)),ABS(MIN(E%d:E%d)))" % (start2, end2, start2, end2),
+            "{sca}", "σca")
+    rebar = [s.addr["p%dr" % (i + 1)] for i, ph in enumerate(phases) if ph[2] and ph[0] != "Mvt"]
+    s.calc(ck + 4, "fr", "fr : 상부철근 인장응력 (온도 제외)", "+".join(rebar), "MPa")
+    s.check(ck + 5, "상부철근 fr", "{fr}", "{fsa}", "fsa")
+    s.calc(ck + 6, "frt", "fr : 상부철근 인장응력 (온도 포함)", "{fr}+ABS(%s)" % s.addr["p%dr" % n], "MPa")
+    s.check(ck + 7, "상부철근 fr (온도 포함)", "{frt}", "{fsat}", "fsa")
+    # A range, so the sum follows when the adaptation deletes the Sph2 row.
+    s.calc(ck + 8, "S", "S : 전단력 합계", "SUM({Sph1}:%s)" % s.addr["Sw" if wind else "Sph5"], "kN")
+    s.calc(ck + 9, "tau", "τ = S / (Hw·Tw)", "{S}*1000/({Hw}*{Tw})", "MPa")
+    s.check(ck + 10, "복부판 전단 τ", "{tau}", "{fta}/SQRT(3)", "fta/√3")
+    return s, ck + 10
+
+
+def main():
+    path = os.path.join(HERE, "..", "Calcbook4.tpl")
+    text = open(path, encoding="utf-8").read()
+    marker = "# --- TU section check sheets (tools/make_tu_section_sheets.py) ---"
+    if marker in text:
+        text = text[: text.index(marker)].rstrip() + "\n"
+    else:
+        # Drop the placeholder title cells of the four sheets.
+        for name in SHEETS:
+            text = text.replace('sheet "%s"\ncell A1 "%s"\n' % (name, name), "")
+        text = text.rstrip() + "\n"
+    note = [
+        "# One section block per sheet from row 2; the writers fill the value",
+        "# cells at fixed offsets from row 3 (VelmoOutCalc/section/SectionTU.cpp).",
+        "# Block ends: positive 419 (wind 496), negative 373 (wind 442); the",
+        "# negative content stays above row 322 (wind 377).",
+        "# Continuous spans: the negative sheets are adapted first",
+        "# (SectionTUNegative.cpp), rows as copied:",
+        "#   no wind: deletes 29, 34, 87-91, 248, 261; texts B30-B32, B35-B37;",
+        "#            heading B92 with V93/V94; E249/I249; stage labels A249-A255,",
+        "#            A262-A268; U249, U262",
+        "#   wind:    deletes 29, 35, 91-95, 264, 283; texts B30-B32, B36-B38;",
+        "#            heading B96 with V96/V97; E265/I265; stage labels A265-A277,",
+        "#            A284-A296; U284",
+    ]
+    out = [text, "", marker] + note
+    ends = {}
+    for s, last in (positive(False), negative(False), positive(True), negative(True)):
+        out += [""] + s.lines
+        ends[s.name] = last
+    open(path, "w", encoding="utf-8").write("\n".join(out) + "\n")
+    for k, v in ends.items():
+        print(k, "content ends on row", v)
+
+
+if __name__ == "__main__":
+    main()
