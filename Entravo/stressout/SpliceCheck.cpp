@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdarg>
+#include <vector>
 #include <cmath>
 
 namespace splice_check
@@ -28,6 +29,25 @@ CString Fmt(const char* szFormat, ...)
 	s.FormatV(szFormat, args);
 	va_end(args);
 	return s;
+}
+
+long ChooseSpliceGirder(const std::vector<double>& moments)
+{
+	long nChosen = -1;
+	double dMax = 0.0;
+	for (size_t k = 0; k < moments.size(); ++k)
+	{
+		if (moments[k] < 0.0)
+			continue;
+		if (nChosen < 0)
+			nChosen = (long)k;
+		if (moments[k] > dMax)
+		{
+			dMax = moments[k];
+			nChosen = (long)k;
+		}
+	}
+	return nChosen;
 }
 
 double Read(const Results& map, const char* pszKey)
@@ -184,26 +204,20 @@ void CPlateStressOut::SpliceCheckOutput(CStringArray& arrLines, Results& mapValu
 	CFemStressCalc stress(pData, m_pStd->GetCalcStd());
 	for (long j = 0; j < nMax; ++j)
 	{
-		// No moment above 0: the first girder that has the splice (girder 0
-		// when it has).
-		long nChosen = -1;
-		double dMax = 0.0;
+		std::vector<double> moments;
 		for (long k = 0; k < nGirders; ++k)
 		{
 			CPlateGirderApp* pGir = pBridge->GetGirder(k);
 			if (pGir->GetQtySplice(0) <= j)
+			{
+				moments.push_back(-1.0);
 				continue;
-			if (nChosen < 0)
-				nChosen = k;
+			}
 			long nG = k;
 			double dSta = pGir->GetBxBySpliceNoSPType(j)->GetStation();
-			const double M = std::fabs(stress.GetElementForce(4, 0, nG, dSta, 4));
-			if (M > dMax)
-			{
-				dMax = M;
-				nChosen = k;
-			}
+			moments.push_back(std::fabs(stress.GetElementForce(4, 0, nG, dSta, 4)));
 		}
+		const long nChosen = ChooseSpliceGirder(moments);
 		SpliceCheckOutput(arrLines, nChosen, j, mapValues);
 		arrLines.Add("");
 	}

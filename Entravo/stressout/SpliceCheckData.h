@@ -23,6 +23,8 @@
 
 #include "Entravo/stressout/PlateStressOut.h"
 
+#include <vector>
+
 namespace splice_check
 {
 using Results = CPlateStressOut::Results;
@@ -85,6 +87,11 @@ void WriteWeb(CStringArray& arrLines, const Web& w, Results& map);
 // The plate table: rows[0 … nCount-1] completed, rows[nCount] the sums.
 void IoTable(CStringArray& arrLines, double (*rows)[8], int nCount, int nIndent);
 
+// The girder whose splice of one number is checked, from abs(M) per girder
+// (negative: the girder has no splice of that number): the strictly
+// largest, the lower index on a tie; when none exceeds 0 the first girder
+// that has the splice (girder 0 when it has).  -1 when none has it.
+long ChooseSpliceGirder(const std::vector<double>& moments);
 // A formatted line.
 CString Fmt(const char* szFormat, ...);
 // A key's value, 0 when missing.
