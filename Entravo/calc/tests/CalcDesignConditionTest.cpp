@@ -11,6 +11,12 @@
 
 #include <Tabwerk/XLRangeView.h>
 
+#include <QCoreApplication>
+#include <QImage>
+#include <QWidget>
+
+#include <cstdlib>
+
 using namespace calc_step_test;
 using DesignConditionTexts::CAlignInput;
 
@@ -262,5 +268,43 @@ TEST(CalcDesignCondition, AllowableStressTabEmbedsOneSheetOfTheTables)
 	EXPECT_TRUE(p.s->GetGrid().IsWindowVisible());
 	EXPECT_EQ(p.s->GetGrid().GetRowCount(), 17);
 	EXPECT_EQ(p.s->GetGrid().GetItemBkColour(1, 2), CCalcDesignCondition::kMaterialBk);
+}
+}
+
+namespace
+{
+TEST(CalcDesignCondition, TheStepShowsItsTabsAndTheEmbeddedTable)
+{
+	ConditionStep p;
+	QWidget* w = p.s->GetSafeHwnd();
+	ASSERT_NE(w, nullptr);
+	w->resize(w->sizeHint().expandedTo(QSize(900, 520)));
+	w->show();
+	p.SelectTab(4);
+	QCoreApplication::processEvents();
+	const QImage shot = w->grab().toImage();
+	ASSERT_FALSE(shot.isNull());
+	for (UINT id : {(UINT)CCalcDesignCondition::IDC_TAB, (UINT)CCalcDesignCondition::IDC_RICHEDIT, 50001u, 50002u, 50003u})
+	{
+		QWidget* c = p.s->GetDlgItem((int)id)->GetSafeHwnd();
+		EXPECT_TRUE(c->isVisible()) << id;
+		EXPECT_TRUE(w->rect().contains(c->geometry())) << id;
+	}
+	// The Korean tab titles draw ink.
+	const QImage t = p.s->GetDlgItem((int)CCalcDesignCondition::IDC_TAB)->GetSafeHwnd()->grab().toImage();
+	int nInk = 0;
+	for (int y = 0; y < t.height(); ++y)
+		for (int x = 0; x < t.width(); ++x)
+			nInk += qGray(t.pixel(x, y)) < 100;
+	EXPECT_GT(nInk, 8 * 20);
+	if (const char* dir = std::getenv("VELMO_SCREENSHOT_DIR"))
+		shot.save(QString(dir) + "/ds57a-30029.png");
+	p.SelectTab(2);
+	QCoreApplication::processEvents();
+	QWidget* g = p.s->GetDlgItem((int)IDC_GRID)->GetSafeHwnd();
+	EXPECT_TRUE(g->isVisible());
+	EXPECT_TRUE(w->rect().contains(g->geometry()));
+	if (const char* dir = std::getenv("VELMO_SCREENSHOT_DIR"))
+		w->grab().toImage().save(QString(dir) + "/ds57a-30029-grid.png");
 }
 }

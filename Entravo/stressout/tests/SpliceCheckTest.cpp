@@ -361,7 +361,7 @@ TEST(SpliceCheckWeb, PlateTableSumsAndDashesWhereYIsZero)
 	EXPECT_DOUBLE_EQ(rows[1][7], 2.0 * 700.0 * 1000.0 / 12.0);
 	EXPECT_DOUBLE_EQ(rows[2][3], 10400.0 + 14000.0);
 	EXPECT_DOUBLE_EQ(rows[2][6], 10400.0 * 600.0 * 600.0);
-	EXPECT_EQ(v[3], "       ┃ 4 - PL   260 x  10 ┃ 10400.00 ┃ 600.00 ┃6240000.0 ┃3744000000.0 ┃  234346666.7 ┃");
+	EXPECT_EQ(v[3], "       ┃ 4 - PL   260 x  10 ┃ 10400.00 ┃ 600.00 ┃6240000.0 ┃3744000000.0 ┃   58586666.7 ┃");
 	EXPECT_EQ(v[4], "       ┃ 2 - PL   700 x  10 ┃ 14000.00 ┃    -   ┃     -    ┃      -     ┃     116666.7 ┃");
 	EXPECT_EQ(v[0].rfind("       ┏", 0), 0u);
 }
