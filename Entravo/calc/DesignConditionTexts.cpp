@@ -171,7 +171,7 @@ CAlignInput ReadAlignment(CDararIzidurApp* pBridge)
 		in.bPoint = TRUE;
 		in.p = pP->GetStation();
 		if (const CLineInfo* pLine = pCR->GetLine())
-			in.sName = pLine->GetStringPoint(in.p, 1.0);
+			in.sName = pLine->GetStringPoint(in.p, 1);
 		if (CPlateBasicIndex* pN = finder.GetBxNext())
 		{
 			in.bNext = TRUE;

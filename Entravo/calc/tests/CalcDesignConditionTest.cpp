@@ -8,6 +8,7 @@
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/steeltable/SteelUWeight.h"
 
 #include <Tabwerk/XLRangeView.h>
 
@@ -30,7 +31,16 @@ struct ConditionStep : CalcProject
 		Open(30029);
 		s = Step<CCalcDesignCondition>(30029);
 	}
-	void SelectTab(int n) { s->GetTab().SelectByUser(n); }
+	// Selecting the tab shown again sends nothing: the step is refreshed as
+	// a new selection would.
+	void SelectTab(int n)
+	{
+		if (s->GetTab().GetCurSel() == n)
+			s->OnSelchangeTab(0, 0);
+		else
+			s->GetTab().SelectByUser(n);
+	}
+	bool GridHidden() { return s->GetGrid().GetSafeHwnd()->isHidden(); }
 };
 
 TEST(CalcDesignCondition, TabsByBridgeTypeAndNoDefaultsButton)
@@ -214,7 +224,7 @@ TEST(CalcDesignCondition, StraightSampleAndAGirderWithoutCrossBeams)
 	ConditionStep p;
 	// The sample lies on a straight without alignment points.
 	EXPECT_EQ(p.data.GetCalcData()->GetLineTypeText(), CString("직선"));
-	EXPECT_GT(p.data.GetCalcData()->GetSlabWidthAtCrossBeam(), 0.0);
+	const double dWidth = p.data.GetCalcData()->GetSlabWidthAtCrossBeam();
 	// Without cross beams the girder's first Bx is read: still a text and a width.
 	CPlateGirderApp* pCR = p.Bridge()->GetGirder(-1);
 	CPlateBxFinder finder(pCR);
@@ -224,10 +234,12 @@ TEST(CalcDesignCondition, StraightSampleAndAGirderWithoutCrossBeams)
 	ASSERT_FALSE(cross.empty());
 	for (CPlateBasicIndex* pBx : cross)
 		pBx->SetState(BX_CROSSBEAM_VBRACING, FALSE);
-	p.data.GetCalcData()->SetSlabWidthAtCrossBeam(0.0);
+	p.data.GetCalcData()->SetSlabWidthAtCrossBeam(-1.0);
+	p.data.GetCalcData()->SetLineTypeText("");
 	p.SelectTab(0);
 	EXPECT_EQ(p.data.GetCalcData()->GetLineTypeText(), CString("직선"));
-	EXPECT_GT(p.data.GetCalcData()->GetSlabWidthAtCrossBeam(), 0.0);
+	EXPECT_DOUBLE_EQ(p.data.GetCalcData()->GetSlabWidthAtCrossBeam(), dWidth);
+	EXPECT_EQ(p.s->GetGrid().GetTextMatrix(3, 1), CString("직선"));
 }
 
 TEST(CalcDesignCondition, AllowableStressTabEmbedsOneSheetOfTheTables)
@@ -235,7 +247,8 @@ TEST(CalcDesignCondition, AllowableStressTabEmbedsOneSheetOfTheTables)
 	ConditionStep p;
 	p.SelectTab(5);
 	p.SelectTab(5);
-	EXPECT_FALSE(p.s->GetGrid().IsWindowVisible());
+	EXPECT_TRUE(p.GridHidden());
+	EXPECT_FALSE(p.s->GetRichEdit().GetSafeHwnd()->isHidden());
 	const std::vector<CRichRun> runs = p.s->GetRichEdit().GetRuns();
 	int nPictures = 0;
 	const CRichRun* pPicture = nullptr;
@@ -265,7 +278,8 @@ TEST(CalcDesignCondition, AllowableStressTabEmbedsOneSheetOfTheTables)
 	}
 	// Back to a grid tab.
 	p.SelectTab(2);
-	EXPECT_TRUE(p.s->GetGrid().IsWindowVisible());
+	EXPECT_FALSE(p.GridHidden());
+	EXPECT_TRUE(p.s->GetRichEdit().GetSafeHwnd()->isHidden());
 	EXPECT_EQ(p.s->GetGrid().GetRowCount(), 17);
 	EXPECT_EQ(p.s->GetGrid().GetItemBkColour(1, 2), CCalcDesignCondition::kMaterialBk);
 }

@@ -355,7 +355,8 @@ TEST(SpliceCheckWeb, PlateTableSumsAndDashesWhereYIsZero)
 	CStringArray arr;
 	IoTable(arr, rows, 2, 7);
 	const auto v = Lines(arr);
-	ASSERT_EQ(v.size(), 7u);
+	ASSERT_EQ(v.size(), 8u);
+	EXPECT_EQ(v[6], "       ┃     합      계     ┃ 24400.00 ┃        ┃6240000.0 ┃3744000000.0 ┃   58703333.3 ┃");
 	EXPECT_DOUBLE_EQ(rows[0][3], 10400.0);
 	EXPECT_DOUBLE_EQ(rows[0][7], 4.0 * 10.0 * 260.0 * 260.0 * 260.0 / 12.0);
 	EXPECT_DOUBLE_EQ(rows[1][7], 2.0 * 700.0 * 1000.0 / 12.0);
