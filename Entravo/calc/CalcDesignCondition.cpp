@@ -22,8 +22,6 @@
 #include <initializer_list>
 #include <vector>
 
-using namespace DesignConditionTexts;
-
 namespace DesignConditionStep
 {
 const char* const kTabTitles[9] = {"교량 제원",     "설계 조건",     "재료의 물리상수", "재료의 단위중량", "허용 압축응력",
@@ -31,7 +29,6 @@ const char* const kTabTitles[9] = {"교량 제원",     "설계 조건",     "�
 constexpr int kRowHeight = 20;
 constexpr UINT kReadOnly = GVIS_READONLY;
 }
-using namespace DesignConditionStep;
 
 BEGIN_MESSAGE_MAP(CCalcDesignCondition, CGeneralBaseDlg)
 ON_MESSAGE(WM_XT_TAB_SELCHANGED, &CCalcDesignCondition::OnSelchangeTab)
@@ -60,7 +57,7 @@ void CCalcDesignCondition::OnPreInitDialog()
 	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
 	const int nTabs = pBridge != nullptr && pBridge->IsPlateGir() ? 8 : 9;
 	for (int i = 0; i < nTabs; ++i)
-		m_ctlTab.InsertItem(i, kTabTitles[i]);
+		m_ctlTab.InsertItem(i, DesignConditionStep::kTabTitles[i]);
 	m_ctlTab.SetCurSel(0);
 	if (CWnd* pButton = GetDlgItem((int)IDC_BUTTON_RECOMMEND))
 		pButton->ShowWindow(SW_HIDE);
@@ -91,7 +88,7 @@ void CCalcDesignCondition::SetDataDefault()
 		return;
 	// Bridge texts.
 	pCalc->m_sGeneral[2] = pBridge->IsHapsung() ? "합성형 형강 교량" : "비합성형 형강 교량";
-	pCalc->SetBridgeLengthText(MakeLengthText(pBridge));
+	pCalc->SetBridgeLengthText(DesignConditionTexts::MakeLengthText(pBridge));
 	CPlateGirderApp* pCR = pBridge->GetGirder(-1);
 	CPlateBasicIndex* pBx = nullptr;
 	if (pCR != nullptr)
@@ -104,11 +101,11 @@ void CCalcDesignCondition::SetDataDefault()
 	if (pBx != nullptr)
 		pCalc->SetSlabWidthAtCrossBeam(pBridge->GetWidthSlabDom(pBx) / 1000.0);
 	const CDPoint& v = pBridge->m_vAngJijum[0];
-	pCalc->SetSkewAngleStt(SkewAngleOf(v.x, v.y));
-	pCalc->SetLineTypeText(MakeAlignmentText(ReadAlignment(pBridge)));
+	pCalc->SetSkewAngleStt(DesignConditionTexts::SkewAngleOf(v.x, v.y));
+	pCalc->SetLineTypeText(DesignConditionTexts::MakeAlignmentText(DesignConditionTexts::ReadAlignment(pBridge)));
 	// Grade loads.
 	const CString sGrade = pBridge->m_sBridgeGrade;
-	const long nGrade = GradeIndexOf(sGrade);
+	const long nGrade = DesignConditionTexts::GradeIndexOf(sGrade);
 	CSteelGrade* pGrade = pData->GetSteelGrade();
 	if (pGrade != nullptr && nGrade < pGrade->GetSize())
 	{
@@ -122,7 +119,7 @@ void CCalcDesignCondition::SetDataDefault()
 	// References.
 	pCalc->m_sListC.RemoveAll();
 	int nRefs = 0;
-	const char* const* refs = References(nRefs);
+	const char* const* refs = DesignConditionTexts::References(nRefs);
 	for (int i = 0; i < nRefs; ++i)
 		pCalc->m_sListC.Add(refs[i]);
 	// Unit weights, gravel (slot 8) untouched.
@@ -160,10 +157,10 @@ void CCalcDesignCondition::ShowAllowSheet(long nTab)
 	m_richEdit.ReplaceSel("");
 	m_richEdit.SetReadOnly(TRUE);
 	CXLControl xl;
-	if (!MakeAllowStressBook(xl))
+	if (!DesignConditionTexts::MakeAllowStressBook(xl))
 		return;
 	m_richEdit.AddText("\t", 0, 0);
-	xl.SetActiveSheet(AllowSheetName((int)nTab));
+	xl.SetActiveSheet(DesignConditionTexts::AllowSheetName((int)nTab));
 	m_richEdit.InsetExcelObjectFromFile(&xl, 1);
 	m_richEdit.ScrollToTop();
 	xl.QuitXL();
@@ -202,11 +199,11 @@ void CCalcDesignCondition::SetGridLayout(long nTab)
 	g.SetFixedColumnCount(nFixedCols);
 	for (int c = 0; c < (int)widths.size(); ++c)
 		g.SetColumnWidth(c, widths[c]);
-	g.SetRowHeightAll(kRowHeight);
+	g.SetRowHeightAll(DesignConditionStep::kRowHeight);
 	for (int r = 1; r < nRows; ++r)
 		for (int c = nFixedCols; c < nCols; ++c)
 		{
-			g.SetItemState(r, c, kReadOnly);
+			g.SetItemState(r, c, DesignConditionStep::kReadOnly);
 			if (nTab == 2)
 				g.SetItemBkColour(r, c, kMaterialBk);
 		}
@@ -373,7 +370,7 @@ void CCalcDesignCondition::SetGridData(long nTab)
 		const CString values[12] = {pEntry->m_sName,
 		                            num("%g", t.m_dArea),
 		                            num("%g", t.m_dDia),
-		                            DuctTypeText(t.m_nDuctType),
+		                            DesignConditionTexts::DuctTypeText(t.m_nDuctType),
 		                            num("%g", t.m_dDuctDia),
 		                            num("%.4f", t.m_dWobble),
 		                            num("%.2f", t.m_dCurvature),

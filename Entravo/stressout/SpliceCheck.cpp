@@ -117,7 +117,6 @@ BOOL WriteHead(CStringArray& arrLines, Head& h, Results& map)
 }
 }
 
-using namespace splice_check;
 
 void CPlateStressOut::SpliceCheckOutput(CStringArray& arrLines, long nG, long nSp, Results& mapValues)
 {
@@ -137,7 +136,7 @@ void CPlateStressOut::SpliceCheckOutput(CStringArray& arrLines, long nG, long nS
 	modeling.GetSectionCoefficient(pBx, 1, 0.0, 0);
 	stress.GetSectionStress(nG, dSta, 1, 0.0, 0);
 
-	Head h;
+	splice_check::Head h;
 	h.nG = nG;
 	h.nSp = nSp;
 	h.bHybrid = pBx->IsHybrid();
@@ -175,7 +174,7 @@ void CPlateStressOut::SpliceCheckOutput(CStringArray& arrLines, long nG, long nS
 		h.dHole = pBolt->GetBoltSize() + pBolt->m_dHoleMargin;
 		h.rhoA = pBolt->m_dForceAllow;
 	}
-	if (!WriteHead(arrLines, h, mapValues))
+	if (!splice_check::WriteHead(arrLines, h, mapValues))
 		return;
 
 	const double dRho2 = 2.0 * h.rhoA;
@@ -217,7 +216,7 @@ void CPlateStressOut::SpliceCheckOutput(CStringArray& arrLines, Results& mapValu
 			double dSta = pGir->GetBxBySpliceNoSPType(j)->GetStation();
 			moments.push_back(std::fabs(stress.GetElementForce(4, 0, nG, dSta, 4)));
 		}
-		const long nChosen = ChooseSpliceGirder(moments);
+		const long nChosen = splice_check::ChooseSpliceGirder(moments);
 		SpliceCheckOutput(arrLines, nChosen, j, mapValues);
 		arrLines.Add("");
 	}

@@ -179,12 +179,11 @@ void WriteFlange(CStringArray& arrLines, const Flange& f, Results& map)
 }
 }
 
-using namespace splice_check;
 
 namespace
 {
 // The values of one flange at the splice; FALSE when the splice is missing.
-BOOL GatherSpliceFlange(CGeneralBaseStd* pStd, long nG, long nSp, BOOL bUpper, Flange& f)
+BOOL GatherSpliceFlange(CGeneralBaseStd* pStd, long nG, long nSp, BOOL bUpper, splice_check::Flange& f)
 {
 	CDataManage* pData = pStd != nullptr ? pStd->GetDataManage() : nullptr;
 	CDararIzidurApp* pBridge = pStd != nullptr ? pStd->GetBridge() : nullptr;
@@ -226,19 +225,19 @@ BOOL GatherSpliceFlange(CGeneralBaseStd* pStd, long nG, long nSp, BOOL bUpper, F
 void CPlateStressOut::SpliceFlangeCheckUp(CStringArray& arrLines, long nG, long nSp, double dSs, double dSv, double dFs,
                                           double dFa, double dRhoA, double dHole, Results& mapValues)
 {
-	Flange f;
+	splice_check::Flange f;
 	if (!GatherSpliceFlange(m_pStd, nG, nSp, TRUE, f))
 		return;
 	f.Ss = dSs, f.Sv = dSv, f.fs = dFs, f.fa = dFa, f.rhoA = dRhoA, f.dHole = dHole;
-	WriteFlange(arrLines, f, mapValues);
+	splice_check::WriteFlange(arrLines, f, mapValues);
 }
 
 void CPlateStressOut::SpliceFlangeCheckLo(CStringArray& arrLines, long nG, long nSp, double dSs, double dSv, double dFs,
                                           double dFa, double dRhoA, double dHole, Results& mapValues)
 {
-	Flange f;
+	splice_check::Flange f;
 	if (!GatherSpliceFlange(m_pStd, nG, nSp, FALSE, f))
 		return;
 	f.Ss = dSs, f.Sv = dSv, f.fs = dFs, f.fa = dFa, f.rhoA = dRhoA, f.dHole = dHole;
-	WriteFlange(arrLines, f, mapValues);
+	splice_check::WriteFlange(arrLines, f, mapValues);
 }

@@ -252,11 +252,10 @@ void WriteWeb(CStringArray& arrLines, const Web& w, Results& map)
 }
 }
 
-using namespace splice_check;
 
 void CPlateStressOut::MakeIoTable(CStringArray& arrLines, double (*pTable)[8], int nRows, int nOption)
 {
-	IoTable(arrLines, pTable, nRows, nOption);
+	splice_check::IoTable(arrLines, pTable, nRows, nOption);
 }
 
 void CPlateStressOut::SpliceWebCheck(CStringArray& arrLines, long nG, long nSp, double dSs, double dSv, double dMs,
@@ -274,7 +273,7 @@ void CPlateStressOut::SpliceWebCheck(CStringArray& arrLines, long nG, long nSp, 
 	CFemModelingCalc modeling(pData, m_pStd->GetCalcStd());
 	CFemStressCalc stress(pData, m_pStd->GetCalcStd());
 	modeling.GetSectionCoefficient(pBx, 1, 0.0, 0);
-	Web w;
+	splice_check::Web w;
 	w.bComposite = pBridge->IsHapsung();
 	w.Ss = dSs, w.Sv = dSv, w.Ms = dMs, w.Mv = dMv, w.fu = dFu, w.fl = dFl, w.fa = dFa, w.rhoA = dRhoA;
 	w.H = pBx->GetHeightGirderByBx(1);
@@ -291,5 +290,5 @@ void CPlateStressOut::SpliceWebCheck(CStringArray& arrLines, long nG, long nSp, 
 	long nGirder = nG;
 	double dStation = dSta;
 	w.Mt = std::fabs(stress.GetElementForce(5, 0, nGirder, dStation, 4));
-	WriteWeb(arrLines, w, mapValues);
+	splice_check::WriteWeb(arrLines, w, mapValues);
 }
