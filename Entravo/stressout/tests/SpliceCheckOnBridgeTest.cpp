@@ -2,7 +2,9 @@
 // every section and writes the whole key set, the all-splices run lists
 // each splice number once in order, and the map ends with the last one.
 #include "Entravo/detail/tests/SpliceStepFixture.h"
+#include "Entravo/detail/SpliceCheckResultDlg.h"
 #include "Entravo/stressout/PlateStressOut.h"
+#include "Entravo/stressout/SpliceCheckData.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/steeltable/SteelBolt.h"
 #include "VelmoData/steeltable/SteelSection.h"
@@ -107,5 +109,63 @@ TEST(SpliceCheckOnBridge, EverySpliceNumberOnceInOrder)
 		}
 	EXPECT_EQ(nNext - 1, nMax);
 	EXPECT_EQ(v.back(), "");
+}
+
+// The splice popup of the detail step reads the web's bolt rows, shear and
+// resultant from the listing's own lines at its fixed offsets.
+TEST(SpliceCheckOnBridge, TheSplicePopupReadsTheListing)
+{
+	SpliceProject p;
+	CSpliceCheckResultDlg dlg(&p.std, 0, 0);
+	CPlateStressOut::Results written;
+	dlg.SetSpliceCheck([&written](CStringArray& lines, long, long, CPlateStressOut::Results& map) {
+		splice_check::Head h;
+		h.fu = 120.0;
+		h.fl = -130.0;
+		h.Ms = 400.0e6;
+		h.Mv = 600.0e6;
+		h.faU = h.faL = h.faW = 190.0;
+		h.rhoA = 48000.0;
+		h.dHole = 24.5;
+		splice_check::WriteHead(lines, h, map);
+		splice_check::Web w;
+		w.Ss = 200.0e3;
+		w.Sv = 300.0e3;
+		w.Ms = h.Ms;
+		w.Mv = h.Mv;
+		w.fu = h.fu;
+		w.fl = h.fl;
+		w.fa = 190.0;
+		w.rhoA = 96000.0;
+		w.H = 1500.0;
+		w.tw = 12.0;
+		w.mB = 1;
+		w.mE = 2;
+		w.mD = 50.0;
+		w.mF = 80.0;
+		w.mG = 40.0;
+		w.mT = 10.0;
+		w.mW = 260.0;
+		w.sB = 1;
+		w.sE = 6;
+		w.sF = 100.0;
+		w.sT = 10.0;
+		w.sW = 700.0;
+		w.K = 5.0e6;
+		w.Is = 2.0e10;
+		w.Iv = 4.0e10;
+		w.Mt = 5.0e6;
+		lines.Add(" F. WEB 연결부의 계산");
+		splice_check::WriteWeb(lines, w, map);
+		written = map;
+	});
+	dlg.ReadCheckResult();
+	EXPECT_TRUE(dlg.IsPositiveSection());
+	for (int i = 0; i < 5; ++i)
+		EXPECT_NEAR(dlg.GetValue(CSpliceCheckResultDlg::kRow1 + i), written["BOLT_ALLOW_" + std::to_string(i + 1)], 0.05)
+		    << i + 1;
+	EXPECT_EQ(dlg.GetValue(CSpliceCheckResultDlg::kRow6), -1.0);
+	EXPECT_NEAR(dlg.GetValue(CSpliceCheckResultDlg::kShearBolt), written["SHEAR_BOLT_STRESS"], 0.005);
+	EXPECT_NEAR(dlg.GetValue(CSpliceCheckResultDlg::kComposeBolt), written["WEB_COMPOSE_STRESS"], 1e-9);
 }
 }
