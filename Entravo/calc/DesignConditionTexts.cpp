@@ -250,7 +250,6 @@ BOOL MakeAllowStressBook(CXLControl& xl)
 			return FALSE;
 		const CAllowStress table(kAllowSheets[s].nKind, 0);
 		xl.SetXL(0, 0, table.GetAllowStressTitle(), 0);
-		xl.SetMergeCell(0, 0, 0, 3);
 		for (int c = 0; c < 4; ++c)
 			xl.SetXL(1, c, kAllowHeader[c], 0);
 		int r = 2;
