@@ -1,12 +1,102 @@
 #pragma once
-// Step 30029: registered with its dialog and command; its controls and data
-// come with the step's own work.  Until then Next and Previous pass it.
+// Step 30029 "설계조건": the design conditions of the bridge on read-only
+// tabs.  Showing the step writes the bridge summary (type, length and
+// alignment texts, slab width, skew, grade loads, references, unit weights)
+// into the calculation data; Apply stores nothing.  The tabs of the
+// allowable stresses show a sheet of a book built from the allowable
+// stress tables, embedded in a rich edit; the other tabs a grid.
 
-#include "Entravo/framework/PendingStepDlg.h"
+#include "Entravo/framework/GeneralBaseDlg.h"
 
-class CCalcDesignCondition : public CPendingStepDlg
+#include <Tabwerk/XvRichEdit.h>
+#include <XvGrid/GridCtrl.h>
+#include <Xtreme/XTControls.h>
+
+class CCalcData;
+class CDararIzidurApp;
+class CXLControl;
+
+// The texts the step derives from the bridge, free of windows (in
+// DesignConditionTexts.cpp).
+namespace DesignConditionTexts
+{
+// What the plan alignment text is decided on: the first alignment point P
+// on the centre girder (its name and station), the next point N and the one
+// after it N2, the stations of the first and last cross-beam points and the
+// first letters of the alignment element there ('\0' straight, 'R' circular,
+// 'A' clothoid).
+struct CAlignInput
+{
+	BOOL bPoint = FALSE;
+	CString sName;
+	double p = 0.0;
+	BOOL bNext = FALSE;
+	double pNext = 0.0;
+	BOOL bNext2 = FALSE;
+	double pNext2 = 0.0;
+	double staStt = 0.0;
+	double staEnd = 0.0;
+	char S = '\0';
+	char E = '\0';
+};
+CString MakeAlignmentText(const CAlignInput& in);
+CAlignInput ReadAlignment(CDararIzidurApp* pBridge);
+// "L1 + ... + Ln = L" in m, the start chain added to the first span and
+// the end chain to the last.
+CString MakeLengthText(const CDararIzidurApp* pBridge);
+// Degrees in [0, 360); 0 for a null vector.
+double SkewAngleOf(double x, double y);
+// Row of the grade table for a grade text: its leading number − 1, 0 when
+// outside 0 to 2.
+long GradeIndexOf(const CString& sGrade);
+// The six reference titles in the order listed.
+const char* const* References(int& nCount);
+const char* DuctTypeText(int nType);
+// The three sheets of the allowable stress tabs (compression, tension,
+// shear) in a new book; FALSE when the book cannot be made.
+BOOL MakeAllowStressBook(CXLControl& xl);
+const char* AllowSheetName(int nTab);
+}
+
+class CCalcDesignCondition : public CGeneralBaseDlg
 {
 public:
 	enum { IDD = 12147 };
-	CCalcDesignCondition() : CPendingStepDlg(IDD, "설계조건") {}
+	enum : UINT
+	{
+		IDC_TAB = 13108,
+		IDC_RICHEDIT = 13704
+	};
+	static constexpr COLORREF kMaterialBk = RGB(225, 250, 250);
+
+	explicit CCalcDesignCondition(CWnd* pParent = nullptr);
+
+	void SetDataDefault() override;
+	void SetDataInit() override;
+	void SetDataSave() override {}
+	void DrawInputDavaroView(BOOL bZoomAll) override;
+	void OnCursorChange(long nRow, long nCol) override { (void)nRow; (void)nCol; }
+
+	// ---- open for the tests ------------------------------------------------------------
+	LRESULT OnSelchangeTab(WPARAM wParam, LPARAM lParam);
+	CXTTabCtrl& GetTab() { return m_ctlTab; }
+	CXvRichEdit& GetRichEdit() { return m_richEdit; }
+	CGridCtrl& GetGrid() { return m_Grid; }
+	// The tab shown (the tab control's selection).
+	long GetCurTab() const;
+
+protected:
+	void DoDataExchange(CDataExchange* pDX) override;
+	void OnPreInitDialog() override;
+	DECLARE_MESSAGE_MAP()
+
+private:
+	CCalcData* CalcData() const;
+	void ShowAllowSheet(long nTab);
+	void SetGridLayout(long nTab);
+	void SetGridData(long nTab);
+
+	CXvRichEdit m_richEdit;
+	CXTTabCtrl m_ctlTab;
+	CGridCtrl m_Grid;
 };

@@ -163,7 +163,8 @@ public:
 	// character offsets: a row force in the ten characters before "N/EA",
 	// the shear bolt force 7 characters after "EA  =", the combined force 5
 	// characters after ") =", a web plate stress in the 16 characters
-	// before "f sa".  The splice check writes these lines through them.
+	// before "f sa".  The splice check's own lines keep these offsets; these
+	// short forms serve the dialog's tests.
 	static CString SpliceSectionLine(BOOL bPositive);
 	static CString SpliceBoltRowLine(long nRow, double dForce);
 	static CString SpliceShearLine(long nBolts, double dForce);

@@ -54,15 +54,6 @@ STRESSOUT_RICH_STANDIN(Output_DroopReview(long, CXvRichEdit& ctlReport))
 STRESSOUT_RICH_STANDIN(Output_CrackReview(long, CXvRichEdit& ctlReport))
 STRESSOUT_LINES_STANDIN(Output_GiJumReview(CStringArray& arrLines))
 STRESSOUT_LINES_STANDIN(Output_NodeDisplaceCheck(CStringArray& arrLines))
-STRESSOUT_MAP_STANDIN(SpliceCheckOutput(CStringArray& arrLines, Results& mapValues))
-STRESSOUT_MAP_STANDIN(SpliceCheckOutput(CStringArray& arrLines, long, long, Results& mapValues))
-STRESSOUT_MAP_STANDIN(SpliceFlangeCheckUp(CStringArray& arrLines, long, long, double, double, double, double, double,
-                                          double, Results& mapValues))
-STRESSOUT_MAP_STANDIN(SpliceFlangeCheckLo(CStringArray& arrLines, long, long, double, double, double, double, double,
-                                          double, Results& mapValues))
-STRESSOUT_MAP_STANDIN(SpliceWebCheck(CStringArray& arrLines, long, long, double, double, double, double, double, double,
-                                     double, double, Results& mapValues))
-STRESSOUT_LINES_STANDIN(MakeIoTable(CStringArray& arrLines, double (*)[8], int, int))
 STRESSOUT_LINES_STANDIN(StressCheckVBracingJijumOutput(CStringArray& arrLines, CPlateBasicIndex*))
 STRESSOUT_LINES_STANDIN(StressCheckVBracingGenOutput(CStringArray& arrLines, CPlateBasicIndex*))
 STRESSOUT_MAP_STANDIN(StressCheckEndCrossBeamGeneralType(CStringArray& arrLines, CPlateBasicIndex*, Results& mapValues))

@@ -1,0 +1,275 @@
+// The texts and values the design conditions step derives from the bridge,
+// and the book of its allowable stress tabs.
+#include "Entravo/calc/CalcDesignCondition.h"
+
+#include "VelmoCalc/stress/AllowStress.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+
+#include <Tabwerk/XLControl.h>
+#include <Trasso/LineInfo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace DesignConditionTexts
+{
+namespace
+{
+using In = CAlignInput;
+using When = bool (*)(const In&);
+
+// One row of the plan alignment decision: the point name (null: no point
+// on the girder), whether a next point must exist (-1 either), the
+// condition over the stations and letters, the text.  The first row that
+// fits decides.
+struct CAlignRow
+{
+	const char* szPoint;
+	int nNext;
+	When when;
+	const char* szText;
+};
+
+bool Always(const In&) { return true; }
+
+const CAlignRow kAlignRows[] = {
+    // No alignment point on the girder: the element at the first cross beam.
+    {nullptr, -1, [](const In& i) { return i.S == '\0'; }, "직선"},
+    {nullptr, -1, [](const In& i) { return i.S == 'R'; }, "원곡선"},
+    {nullptr, -1, [](const In& i) { return i.S == 'A'; }, "클로소이드"},
+    // BTC.
+    {"BTC", 0, [](const In& i) { return i.p > i.staStt; }, "직선 + 클로소이드"},
+    {"BTC", 0, Always, "클로소이드"},
+    {"BTC", 1, [](const In& i) { return i.pNext > i.staStt && i.E == '\0'; },
+     "직선 + 클로소이드 + 원곡선 + 클로소이드 + 직선"},
+    {"BTC", 1, [](const In& i) { return i.pNext > i.staStt && i.E == 'A'; }, "직선 + 클로소이드 + 원곡선 + 클로소이드"},
+    {"BTC", 1, [](const In& i) { return i.pNext > i.staStt && i.E == 'R'; }, "직선 + 클로소이드 + 원곡선"},
+    {"BTC", 1, [](const In& i) { return i.pNext <= i.staStt && i.E == '\0'; }, "클로소이드 + 원곡선 + 클로소이드 + 직선"},
+    {"BTC", 1, [](const In& i) { return i.pNext <= i.staStt && i.E == 'A'; }, "클로소이드 + 원곡선 + 클로소이드"},
+    {"BTC", 1, [](const In& i) { return i.pNext <= i.staStt && i.E == 'R'; }, "클로소이드 + 원곡선"},
+    // BC without a next point.
+    {"BC", 0, [](const In& i) { return i.p > i.staStt && i.S == 'A'; }, "클로소이드 + 원곡선"},
+    {"BC", 0, [](const In& i) { return i.p > i.staStt; }, "직선 + 원곡선"},
+    {"BC", 0, Always, "원곡선"},
+    // BC, the next point between the first and last cross beam.
+    {"BC", 1, [](const In& i) { return i.staStt < i.pNext && i.pNext < i.staEnd && i.S == 'A' && i.E == 'A'; },
+     "클로소이드 + 원곡선 + 클로소이드"},
+    {"BC", 1,
+     [](const In& i) {
+	     return i.staStt < i.pNext && i.pNext < i.staEnd && i.S == 'A' && i.E == '\0' && i.bNext2 &&
+	            i.staEnd > i.pNext2;
+     },
+     "클로소이드 + 원곡선 + 클로소이드 + 직선"},
+    {"BC", 1,
+     [](const In& i) { return i.staStt < i.pNext && i.pNext < i.staEnd && i.S == 'A' && i.E == '\0' && i.bNext2; },
+     "클로소이드 + 원곡선 + 클로소이드"},
+    {"BC", 1, [](const In& i) { return i.staStt < i.pNext && i.pNext < i.staEnd && i.S == 'A' && i.E == '\0'; },
+     "클로소이드 + 원곡선 + 직선"},
+    {"BC", 1, [](const In& i) { return i.staStt < i.pNext && i.pNext < i.staEnd && i.S == '\0' && i.E == 'A'; },
+     "직선 + 원곡선 + 클로소이드"},
+    {"BC", 1, [](const In& i) { return i.staStt < i.pNext && i.pNext < i.staEnd; }, "직선 + 원곡선 + 직선"},
+    // BC, the next point after the first cross beam and at or after the last.
+    {"BC", 1, [](const In& i) { return i.pNext > i.staStt && i.pNext >= i.staEnd && i.S == 'A'; },
+     "클로소이드 + 원곡선"},
+    {"BC", 1, [](const In& i) { return i.pNext > i.staStt && i.pNext >= i.staEnd; }, "직선 + 원곡선"},
+    // BC, the next point at or before the first cross beam and before the last.
+    {"BC", 1, [](const In& i) { return i.pNext <= i.staStt && i.pNext < i.staEnd && i.S == 'A' && i.E == 'A'; },
+     "원곡선 + 클로소이드"},
+    {"BC", 1,
+     [](const In& i) {
+	     return i.pNext <= i.staStt && i.pNext < i.staEnd && i.S == 'A' && i.E == '\0' && i.bNext2 &&
+	            i.staEnd > i.pNext2;
+     },
+     "원곡선 + 클로소이드 + 직선"},
+    {"BC", 1,
+     [](const In& i) { return i.pNext <= i.staStt && i.pNext < i.staEnd && i.S == 'A' && i.E == '\0' && i.bNext2; },
+     "원곡선 + 클로소이드"},
+    {"BC", 1, [](const In& i) { return i.pNext <= i.staStt && i.pNext < i.staEnd && i.S == 'A' && i.E == '\0'; },
+     "원곡선 + 직선"},
+    {"BC", 1, [](const In& i) { return i.pNext <= i.staStt && i.pNext < i.staEnd && i.S == '\0' && i.E == 'A'; },
+     "원곡선 + 클로소이드"},
+    {"BC", 1, [](const In& i) { return i.pNext <= i.staStt && i.pNext < i.staEnd; }, "원곡선 + 직선"},
+    // BC, the next point at or before the first cross beam and at or after the last.
+    {"BC", 1, [](const In& i) { return i.pNext <= i.staStt && i.pNext >= i.staEnd; }, "원곡선"},
+    // EC.
+    {"EC", 1, [](const In& i) { return i.p > i.staStt && i.staEnd > i.pNext; }, "원곡선 + 클로소이드 + 직선"},
+    {"EC", 1, [](const In& i) { return i.p > i.staStt; }, "원곡선 + 클로소이드"},
+    {"EC", 0, [](const In& i) { return i.p > i.staStt && i.staEnd > i.p; }, "원곡선 + 직선"},
+    {"EC", 0, [](const In& i) { return i.p > i.staStt; }, "원곡선"},
+    {"EC", 1, [](const In& i) { return i.staEnd > i.pNext; }, "클로소이드 + 직선"},
+    {"EC", 1, Always, "클로소이드"},
+    {"EC", 0, Always, "직선"},
+    // ETC.
+    {"ETC", -1, [](const In& i) { return i.p > i.staStt && i.staEnd > i.p; }, "클로소이드 + 직선"},
+    {"ETC", -1, [](const In& i) { return i.p > i.staStt; }, "클로소이드"},
+    {"ETC", -1, Always, "직선"},
+};
+
+const char* const kReferences[] = {"도로교 설계기준(2005)",    "콘크리트 구조 설계기준(2003)", "도로설계 편람(2001)",
+                                   "도로설계 요령(2001)",      "강구조 편람(1995)",
+                                   "강도로교 상세부 설계지침(2006)"};
+
+const char* const kDuctTypes[] = {"금속쉬스", "아연도금 금속쉬스", "아스팔트 또는 그리스로코팅", "아연도금된 강성덕트"};
+
+// Sheet of each allowable stress tab, with the kind of its table.
+struct CAllowSheet
+{
+	const char* szName;
+	long nKind;
+};
+const CAllowSheet kAllowSheets[3] = {{"Allow_Comp", 2}, {"Allow_Tension", 1}, {"Allow_Shear", 0}};
+const char* const kAllowHeader[4] = {"강 종", "t ≤ 40", "40 < t ≤ 75", "75 < t ≤ 100"};
+// A thickness inside each range.
+const double kAllowThick[3] = {40.0, 75.0, 100.0};
+}
+
+CString MakeAlignmentText(const CAlignInput& in)
+{
+	for (const CAlignRow& row : kAlignRows)
+	{
+		if (row.szPoint == nullptr ? in.bPoint : (!in.bPoint || in.sName != row.szPoint))
+			continue;
+		if (row.szPoint != nullptr && row.nNext >= 0 && (row.nNext == 1) != (in.bNext != FALSE))
+			continue;
+		if (row.when(in))
+			return row.szText;
+	}
+	return CString();
+}
+
+CAlignInput ReadAlignment(CDararIzidurApp* pBridge)
+{
+	CAlignInput in;
+	CPlateGirderApp* pCR = pBridge != nullptr ? pBridge->GetGirder(-1) : nullptr;
+	if (pCR == nullptr)
+		return in;
+	CPlateBasicIndex* pFirst = CPlateBxFinder(pCR).GetBxFirst(BX_CROSSBEAM_VBRACING);
+	CPlateBasicIndex* pLast = CPlateBxFinder(pCR).GetBxLast(BX_CROSSBEAM_VBRACING);
+	// A girder without cross beams is read at its first and last Bx.
+	if (pFirst == nullptr || pLast == nullptr)
+	{
+		pFirst = CPlateBxFinder(pCR).GetBxFirst(BX_STT_GIRDER);
+		pLast = CPlateBxFinder(pCR).GetBxLast(BX_END_GIRDER);
+	}
+	if (pFirst == nullptr || pLast == nullptr)
+		return in;
+	in.staStt = pFirst->GetStation();
+	in.staEnd = pLast->GetStation();
+	auto letter = [pCR](double dSta) {
+		const CString s = pCR->GetRadiusString(dSta, 0.0);
+		return s.IsEmpty() ? '\0' : s[0];
+	};
+	in.S = letter(in.staStt);
+	in.E = letter(in.staEnd);
+	CPlateBxFinder finder(pCR);
+	if (CPlateBasicIndex* pP = finder.GetBxFirst(BX_LINE_P))
+	{
+		in.bPoint = TRUE;
+		in.p = pP->GetStation();
+		if (const CLineInfo* pLine = pCR->GetLine())
+			in.sName = pLine->GetStringPoint(in.p, 1);
+		if (CPlateBasicIndex* pN = finder.GetBxNext())
+		{
+			in.bNext = TRUE;
+			in.pNext = pN->GetStation();
+			if (CPlateBasicIndex* pN2 = finder.GetBxNext())
+			{
+				in.bNext2 = TRUE;
+				in.pNext2 = pN2->GetStation();
+			}
+		}
+	}
+	return in;
+}
+
+CString MakeLengthText(const CDararIzidurApp* pBridge)
+{
+	const long n = std::clamp(pBridge->m_nQtyJigan, 1L, CDararIzidur::kMaxJigan);
+	const double* d = pBridge->m_dDisEnd;
+	CString sList;
+	for (long i = 0; i < n; ++i)
+	{
+		double dLen = pBridge->m_dLengthJigan[i];
+		if (i == 0)
+			dLen += d[0] + d[1] + d[2];
+		if (i == n - 1)
+			dLen += d[3] + d[4] + d[5];
+		CString s;
+		s.Format("%.3f", dLen / 1000.0);
+		if (i > 0)
+			sList += " + ";
+		sList += s;
+	}
+	CString s;
+	s.Format("%s = %.3f", (LPCTSTR)sList, pBridge->GetLengthBridge() / 1000.0);
+	return s;
+}
+
+double SkewAngleOf(double x, double y)
+{
+	const double dLen = std::hypot(x, y);
+	if (dLen == 0.0)
+		return 0.0;
+	double dRad = std::acos(std::clamp(x / dLen, -1.0, 1.0));
+	if (y < 0.0)
+		dRad = 2.0 * M_PI - dRad;
+	double d = dRad * 57.29577951308232;
+	return d >= 360.0 ? 0.0 : d;
+}
+
+long GradeIndexOf(const CString& sGrade)
+{
+	const long n = std::atol(sGrade) - 1;
+	return n < 0 || n > 2 ? 0 : n;
+}
+
+const char* const* References(int& nCount)
+{
+	nCount = (int)(sizeof(kReferences) / sizeof(kReferences[0]));
+	return kReferences;
+}
+
+const char* DuctTypeText(int nType) { return nType >= 0 && nType < 4 ? kDuctTypes[nType] : ""; }
+
+const char* AllowSheetName(int nTab) { return nTab >= 4 && nTab <= 6 ? kAllowSheets[nTab - 4].szName : ""; }
+
+BOOL MakeAllowStressBook(CXLControl& xl)
+{
+	if (!xl.NewXL())
+		return FALSE;
+	for (int s = 0; s < 3; ++s)
+	{
+		// The new book's three sheets, renamed.
+		CString sSheet;
+		sSheet.Format("Sheet%d", s + 1);
+		if (!xl.SetActiveSheet(sSheet) || !xl.SetSheetName(kAllowSheets[s].szName))
+			return FALSE;
+		const CAllowStress table(kAllowSheets[s].nKind, 0);
+		xl.SetXL(0, 0, table.GetAllowStressTitle(), 0);
+		for (int c = 0; c < 4; ++c)
+			xl.SetXL(1, c, kAllowHeader[c], 0);
+		int r = 2;
+		for (const _ALLOWSTRESS& row : table.m_vAllowStress[0])
+		{
+			xl.SetXL(r, 0, row.m_strMaterial, 0);
+			for (int k = 0; k < 3; ++k)
+			{
+				CString v;
+				v.Format("%g", table.GetAllowStress(row.m_strMaterial, kAllowThick[k]));
+				xl.SetXL(r, k + 1, v, 0);
+			}
+			++r;
+		}
+		CString sLast;
+		sLast.Format("D%d", r);
+		xl.CellOutLineAll("A2", sLast, 1, 0, 2);
+		xl.SetCellWidth(0, 12.0);
+		xl.SetCellWidth(1, 3, 14.0);
+	}
+	return TRUE;
+}
+}

@@ -1,0 +1,223 @@
+// The field splice check: sections A to C of one splice, the gathering of
+// its values, and the check of every splice number.
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/stressout/SpliceCheckData.h"
+#include "VelmoCalc/analysis/FemModelingCalc.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoCalc/stress/FemStressCalc.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/girder/PlateSplice.h"
+#include "VelmoData/steeltable/Steel.h"
+#include "VelmoData/steeltable/SteelBolt.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdarg>
+#include <vector>
+#include <cmath>
+
+namespace splice_check
+{
+CString Fmt(const char* szFormat, ...)
+{
+	CString s;
+	va_list args;
+	va_start(args, szFormat);
+	s.FormatV(szFormat, args);
+	va_end(args);
+	return s;
+}
+
+long ChooseSpliceGirder(const std::vector<double>& moments)
+{
+	long nChosen = -1;
+	double dMax = 0.0;
+	for (size_t k = 0; k < moments.size(); ++k)
+	{
+		if (moments[k] < 0.0)
+			continue;
+		if (nChosen < 0)
+			nChosen = (long)k;
+		if (moments[k] > dMax)
+		{
+			dMax = moments[k];
+			nChosen = (long)k;
+		}
+	}
+	return nChosen;
+}
+
+double Read(const Results& map, const char* pszKey)
+{
+	auto it = map.find(pszKey);
+	return it != map.end() ? it->second : 0.0;
+}
+
+BOOL WriteHead(CStringArray& arrLines, Head& h, Results& map)
+{
+	map["ISPLUS_MOMENT"] = h.bPositive ? 1.0 : 0.0;
+	map["Ms"] = h.Ms;
+	map["Mv"] = h.Mv;
+	if (!h.bComposite)
+	{
+		h.Ms += h.Mv;
+		h.Mv = 0.0;
+		h.Ss += h.Sv;
+		h.Sv = 0.0;
+	}
+	arrLines.Add("");
+	arrLines.Add(Fmt(h.fu > 0.0 ? " A. 검토단면 : 정 모멘트 구간 (G%d, SP%d)" : " A. 검토단면 : 부 모멘트 구간 (G%d, SP%d)",
+	                 (int)h.nG + 1, (int)h.nSp + 1));
+	arrLines.Add("");
+	arrLines.Add(" B. 작용력 및 단면력");
+	if (!h.bComposite)
+	{
+		arrLines.Add(Fmt("    - 작용 총 휨모멘트        : Ms  = %8.2f kN.m", h.Ms / 1.0e6));
+		arrLines.Add(Fmt("    - 작용 총 전단력          : Ss  = %8.2f kN", h.Ss / 1000.0));
+	}
+	else
+	{
+		arrLines.Add(Fmt("    - 합성전 휨모멘트         : Ms  = %8.2f kN.m", h.Ms / 1.0e6));
+		arrLines.Add(Fmt("    - 합성후 휨모멘트         : Mv  = %8.2f kN.m", h.Mv / 1.0e6));
+		arrLines.Add(Fmt("    - 합성전 전단력           : Ss  = %8.2f kN", h.Ss / 1000.0));
+		arrLines.Add(Fmt("    - 합성후 전단력           : Sv  = %8.2f kN", h.Sv / 1000.0));
+	}
+	arrLines.Add(Fmt("    - 비틀림 모멘트           : Mt  = %8.2f kN.m", h.Mt / 1.0e6));
+	arrLines.Add(Fmt("    - 상부 FLANGE의 최대 응력 : fu  = %8.2f MPa", h.fu));
+	arrLines.Add(Fmt("    - 하부 FLANGE의 최대 응력 : fl  = %8.2f MPa", h.fl));
+	if (h.bHybrid)
+		arrLines.Add(Fmt("    - 합성후 하이브리드 계수  : R   = %7.3f", h.R));
+	map["HyR"] = h.R;
+	map["Su"] = h.fu;
+	map["Sl"] = h.fl;
+	arrLines.Add("");
+	arrLines.Add(" C. 이음의 특성");
+	arrLines.Add("    1) 강 종");
+	arrLines.Add(Fmt("       상  판 :%10s   f =%6g MPa", (LPCTSTR)h.sGradeU, h.faU));
+	arrLines.Add(Fmt("       하  판 :%10s   f =%6g MPa", (LPCTSTR)h.sGradeL, h.faL));
+	arrLines.Add(Fmt("       복부판 :%10s   f =%6g MPa", (LPCTSTR)h.sGradeW, h.faW));
+	map["Safu"] = h.faU * h.R;
+	map["Safl"] = h.faL * h.R;
+	map["Saw"] = h.faW * h.R;
+	if (!h.bBolt)
+	{
+		// Without a bolt record nothing further can be checked; a zero bolt
+		// allowable stops the automatic sizing.
+		map["BOLT_ALLOW_STRESS"] = 0.0;
+		arrLines.Add(Fmt("    볼트 제원이 없습니다 (%s %s)", (LPCTSTR)h.sBoltSize, (LPCTSTR)h.sBoltGrade));
+		return FALSE;
+	}
+	map["BOLT_ALLOW_STRESS"] = 2.0 * h.rhoA * h.R;
+	arrLines.Add(Fmt("    2) BOLT  : H.T.B %s (%s) ρa  =  %g x 2면 마찰 = %g N", (LPCTSTR)h.sBoltSize,
+	                 (LPCTSTR)h.sBoltGrade, h.rhoA, 2.0 * h.rhoA));
+	return TRUE;
+}
+}
+
+
+void CPlateStressOut::SpliceCheckOutput(CStringArray& arrLines, long nG, long nSp, Results& mapValues)
+{
+	CDataManage* pData = m_pStd != nullptr ? m_pStd->GetDataManage() : nullptr;
+	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
+	CPlateGirderApp* pGir = pBridge != nullptr && nG >= 0 && nG < pBridge->GetGirdersu() ? pBridge->GetGirder(nG) : nullptr;
+	CPlateBasicIndex* pBx =
+	    pGir != nullptr && nSp >= 0 && nSp < pGir->GetQtySplice(0) ? pGir->GetBxBySpliceNoSPType(nSp) : nullptr;
+	CPlateSplice* pSp = pBx != nullptr ? pBx->GetSplice() : nullptr;
+	// Callers pass an existing girder and splice.
+	assert(pSp != nullptr);
+	if (pSp == nullptr || pData == nullptr)
+		return;
+	const double dSta = pBx->GetStation();
+	CFemModelingCalc modeling(pData, m_pStd->GetCalcStd());
+	CFemStressCalc stress(pData, m_pStd->GetCalcStd());
+	modeling.GetSectionCoefficient(pBx, 1, 0.0, 0);
+	stress.GetSectionStress(nG, dSta, 1, 0.0, 0);
+
+	splice_check::Head h;
+	h.nG = nG;
+	h.nSp = nSp;
+	h.bHybrid = pBx->IsHybrid();
+	h.R = stress.GetMapValueSecStress("HyR_Pos");
+	h.bPositive = stress.IsPositive(4, nG, dSta) ? TRUE : FALSE;
+	h.bComposite = pBridge->IsHapsung();
+	h.Ms = stress.GetMapValueSecStress("MomentPreDead");
+	h.Mv = stress.GetMapValueSecStress("MomentPostDead") + stress.GetMapValueSecStress("MomentLive") +
+	       stress.GetMapValueSecStress("MomentWind");
+	h.Ss = std::fabs(stress.GetMapValueSecStress("ShearPreDead"));
+	h.Sv = std::fabs(stress.GetMapValueSecStress("ShearPostDead") + stress.GetMapValueSecStress("ShearLive") +
+	                 stress.GetMapValueSecStress("ShearWind"));
+	h.Mt = std::fabs(stress.GetMapValueSecStress("TorsionSum"));
+	double aU = 0, aL = 0, tU = 0, tL = 0, taU = 0, taL = 0;
+	stress.GetFlangeStress(nG, dSta, h.fu, h.fl, aU, aL, tU, tL, taU, taL, 0.0, 0);
+
+	CSteel* pSteel = pData->GetSteel();
+	h.sGradeU = pBridge->GetMaterial(0, pBx, 0, 0);
+	h.sGradeL = pBridge->GetMaterial(1, pBx, 0, 0);
+	h.sGradeW = pBridge->GetMaterial(2, pBx, 0, 0);
+	if (pSteel != nullptr)
+	{
+		h.faU = pSteel->GetStretchStressAllow(pSteel->GetIndex(h.sGradeU), pSp->uT);
+		h.faL = pSteel->GetStretchStressAllow(pSteel->GetIndex(h.sGradeL), pSp->dT);
+		// Looked up with the upper splice plate's thickness, as the flange.
+		h.faW = pSteel->GetStretchStressAllow(pSteel->GetIndex(h.sGradeW), pSp->uT);
+	}
+	h.sBoltGrade = pBridge->GetMaterial(18, pBx, 0, 0);
+	h.sBoltSize = pSp->GetZzsBoltSize();
+	CSteelBolt* pBolts = pData->GetSteelBolt();
+	const CSteelBoltData* pBolt = pBolts != nullptr ? pBolts->GetBolt(h.sBoltGrade, h.sBoltSize) : nullptr;
+	h.bBolt = pBolt != nullptr;
+	if (pBolt != nullptr)
+	{
+		h.dHole = pBolt->GetBoltSize() + pBolt->m_dHoleMargin;
+		h.rhoA = pBolt->m_dForceAllow;
+	}
+	if (!splice_check::WriteHead(arrLines, h, mapValues))
+		return;
+
+	const double dRho2 = 2.0 * h.rhoA;
+	arrLines.Add("");
+	arrLines.Add(h.bPositive ? " D. 압축부 FLANGE의 계산   (상부 플랜지의 이음)" : " D. 인장부 FLANGE의 계산   (상부 플랜지의 이음)");
+	SpliceFlangeCheckUp(arrLines, nG, nSp, h.Ss, h.Sv, h.fu, h.faU, dRho2, h.dHole, mapValues);
+	arrLines.Add("");
+	arrLines.Add(h.bPositive ? " E. 인장부 FLANGE의 계산   (하부 플랜지의 이음)" : " E. 압축부 FLANGE의 계산   (하부 플랜지의 이음)");
+	SpliceFlangeCheckLo(arrLines, nG, nSp, h.Ss, h.Sv, h.fl, h.faL, dRho2, h.dHole, mapValues);
+	arrLines.Add("");
+	arrLines.Add(" F. WEB 연결부의 계산");
+	SpliceWebCheck(arrLines, nG, nSp, h.Ss, h.Sv, h.Ms, h.Mv, h.fu, h.fl, h.faW, dRho2, mapValues);
+}
+
+void CPlateStressOut::SpliceCheckOutput(CStringArray& arrLines, Results& mapValues)
+{
+	mapValues.clear();
+	CDataManage* pData = m_pStd != nullptr ? m_pStd->GetDataManage() : nullptr;
+	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
+	if (pData == nullptr || pBridge == nullptr)
+		return;
+	const long nGirders = pBridge->GetGirdersu();
+	long nMax = 0;
+	for (long k = 0; k < nGirders; ++k)
+		nMax = std::max(nMax, pBridge->GetGirder(k)->GetQtySplice(0));
+	CFemStressCalc stress(pData, m_pStd->GetCalcStd());
+	for (long j = 0; j < nMax; ++j)
+	{
+		std::vector<double> moments;
+		for (long k = 0; k < nGirders; ++k)
+		{
+			CPlateGirderApp* pGir = pBridge->GetGirder(k);
+			if (pGir->GetQtySplice(0) <= j)
+			{
+				moments.push_back(-1.0);
+				continue;
+			}
+			long nG = k;
+			double dSta = pGir->GetBxBySpliceNoSPType(j)->GetStation();
+			moments.push_back(std::fabs(stress.GetElementForce(4, 0, nG, dSta, 4)));
+		}
+		const long nChosen = splice_check::ChooseSpliceGirder(moments);
+		SpliceCheckOutput(arrLines, nChosen, j, mapValues);
+		arrLines.Add("");
+	}
+}

@@ -1,0 +1,243 @@
+// Sections D and E of the field splice check: bolts, splice plates, bolt
+// forces and the net section of a flange in tension.
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/stressout/SpliceCheckData.h"
+#include "VelmoCalc/analysis/FemModelingCalc.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoCalc/stress/FemStressCalc.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/girder/PlateSplice.h"
+
+#include <cmath>
+#include <string>
+
+namespace splice_check
+{
+namespace
+{
+double RoundOneDecimal(double x) { return std::floor((x + 0.05) * 10.0) / 10.0; }
+}
+
+void WriteFlange(CStringArray& arrLines, const Flange& f, Results& map)
+{
+	const std::string sfx = f.bUpper ? "_UP" : "_DN";
+	auto key = [&sfx](const char* szStem) { return std::string(szStem) + sfx; };
+	const double tf = f.tf, bf = f.bf, T = f.T, W = f.W, R = f.R, fa = f.fa, rhoA = f.rhoA;
+	const double L = 2.0 * (f.B * f.C + f.A) + f.C1;
+	const long nAlong = f.B + 1;
+	const long nAcross = 2 * f.E + 2;
+	const long nUse = nAlong * nAcross;
+	const double Ag = bf * T + 2.0 * W * T;
+	const double Y1 = RoundOneDecimal(std::fabs(f.dYs));
+	const double Y2 = RoundOneDecimal(std::fabs(f.dYv));
+	const BOOL bTension = f.fs < 0.0;
+	const double fd = std::fabs(f.fs) > 0.75 * fa ? std::fabs(f.fs) : 0.75 * fa;
+	const double F = tf * bf * fd;
+	const double nReq = F / (R * rhoA);
+	const double AsReq = F / (R * fa);
+	const double A = bTension ? Ag - 2.0 * f.dHole * T * nAcross : Ag;
+	const double fsp = F / A;
+
+	if (!f.bUpper)
+		map["ALLOW_STRESS_DN"] = rhoA;
+	map[key("Tf")] = tf;
+	arrLines.Add(Fmt("     fs  = %g MPa", f.fs));
+	arrLines.Add(Fmt("     fs' = 0.75 x %g  =  %g MPa", fa, 0.75 * fa));
+	arrLines.Add(Fmt(f.bUpper ? "     ∴이음판의 설계응력(fu)은 %g MPa을 적용한다." : "     ∴이음판의 설계응력(fl)은 %g MPa을 적용한다.", fd));
+	arrLines.Add("    1) 필요볼트수의 결정");
+	arrLines.Add(Fmt("              As x fs       %.1f  x  %.1f  x  %.1f", tf, bf, fd));
+	map[key("REQ_BOLTSU")] = nReq;
+	map[key("USE_BOLTSU")] = (double)nUse;
+	arrLines.Add(Fmt(nReq < nUse ? "       n =  --------- =  --------------------------  = %g EA  <  n = %d EA   O.K"
+	                             : "       n =  --------- =  --------------------------  = %g EA  >  n = %d EA   N.G",
+	                 nReq, (int)nUse));
+	if (f.bHybrid)
+		arrLines.Add(Fmt("             R x ρa       %.3f  x  %.1f", R, rhoA));
+	else
+		arrLines.Add(Fmt("               ρa                 %.1f", rhoA));
+	arrLines.Add("    2) 이음판의 결정");
+	arrLines.Add(Fmt("                           %.1f  x  %.1f  x  %.1f", tf, bf, fd));
+	arrLines.Add(Fmt("       필요단면적 : As =  --------------------------  =  %.2f mm²", AsReq));
+	if (f.bHybrid)
+		arrLines.Add(Fmt("                              %.3f  x  %.1f", R, fa));
+	else
+		arrLines.Add(Fmt("                                    %.1f", fa));
+	arrLines.Add(Fmt("       사용이음판 : 1-PL  %5g  x %4g  x  %g  =  %7.2f mm²", bf, T, L, bf * T));
+	arrLines.Add(Fmt("\t\t            2-PL  %5g  x %4g  x  %g  =  %7.2f mm²", W, T, L, 2.0 * W * T));
+	arrLines.Add(Fmt("\t\t\t\t\t    합계  =  %7.2f mm²", Ag));
+	arrLines.Add("                                               -------------------");
+	if (bTension)
+	{
+		arrLines.Add(Fmt("                                                 =  %7.2f mm²", Ag));
+		arrLines.Add("       이음판의 순단면적 : 인장부의 순단면적은 BOLT지름을 공제");
+		arrLines.Add(Fmt("       An  =  %.2f  -  %.2f  x  %.2f  x  %d  x  2 EA", Ag, f.dHole, T, (int)nAcross));
+	}
+	map[key("REQ_AS")] = A;
+	map[key("USE_AS")] = AsReq;
+	arrLines.Add(Fmt(AsReq < A ? "                                                 =  %7.2f mm²  >  Asreq'd = %7.2f mm²   O.K"
+	                           : "                                                 =  %7.2f mm²  <  Asreq'd = %7.2f mm²   N.G",
+	                 A, AsReq));
+	arrLines.Add(Fmt("                             %.1f  x  %.1f  x  %.1f", tf, bf, fd));
+	if (f.bHybrid)
+		arrLines.Add(Fmt(fsp < R * fa ? "       이음판의 응력 f s =  --------------------------  =   %.2f  MPa <  R x f sa , O.K"
+		                              : "       이음판의 응력 f s =  --------------------------  =   %.2f  MPa >  R x f sa , N.G",
+		                 fsp));
+	else
+		arrLines.Add(Fmt(fsp < fa ? "       이음판의 응력 f s =  --------------------------  =   %.2f  MPa <  f sa , O.K"
+		                          : "       이음판의 응력 f s =  --------------------------  =   %.2f  MPa >  f sa , N.G",
+		                 fsp));
+	arrLines.Add(Fmt("                                       %.1f", A));
+	map[key("SPLICE_STRESS")] = fsp;
+
+	const double P1 = F / nUse;
+	const double Qs = bf * tf * (Y1 - tf / 2.0);
+	const double Qv = bf * tf * (Y2 - tf / 2.0);
+	const double p = bf / nAcross;
+	const double P2 = (f.Ss * Qs / f.Is + f.Sv * Qv / f.Iv) * p / nAlong;
+	const double rho = std::sqrt(P1 * P1 + P2 * P2);
+	map[key("BOLT_ACTING_STRESS")] = rho;
+
+	arrLines.Add("");
+	arrLines.Add("    3) BOLT의 응력 검토");
+	arrLines.Add("       a) 직응력에 대한 응력");
+	arrLines.Add(Fmt("                   P      %.1f  x  %.1f  x  %.1f", tf, bf, fd));
+	arrLines.Add(Fmt("         ρP  =  ---- =  --------------------------  =   %.2f  N/EA", P1));
+	arrLines.Add(Fmt("                   n               %d EA", (int)nUse));
+	arrLines.Add("       b) 휨전단력에 대한 응력");
+	if (!f.bComposite)
+	{
+		arrLines.Add("                S Qs       p");
+		arrLines.Add("         ρh = ------- x ----");
+		arrLines.Add("                 Is        n");
+		arrLines.Add(Fmt("         S  : 작용 총 전단력  ( %.3f kN )", f.Ss / 1000.0));
+		arrLines.Add("         Qs : 강재 단면의 중립축에 대한 접합선 외측의 단면 1차 모멘트");
+		arrLines.Add(Fmt("           Qs  =  %.1f  x  %.1f  x  ( %.2f  -  %.1f )  =  %.1f  mm³", bf, tf, Y1, tf / 2.0, Qs));
+		arrLines.Add(Fmt("         Is : 강재 단면의 단면 2차 모멘트  (  %.1f mm⁴)", f.Is));
+		arrLines.Add(Fmt("         p : 접합선 방향의 BOLT의 평균 핏치 (mm) = 플랜지 전폭 / 횡방향볼트수 = %.1lf / %d = %.1lf mm",
+		                 bf, (int)nAcross, p));
+		arrLines.Add("         n  : 접합선 직각의 BOLT의 개수");
+		arrLines.Add(Fmt(f.bUpper ? "                %9.1f x %9.1f       %4.1f mm" : "                %9.1f x%9.1f       %4.1f mm",
+		                 f.Ss, Qs, p));
+		arrLines.Add(Fmt("         ρh =  ---------------------  x  ---------  =   %.2f  N/EA", P2));
+		arrLines.Add(Fmt("                     %11.1f             %d EA", f.Is, (int)nAlong));
+		map[key("Ys")] = Y1;
+		map[key("Yv")] = Y2;
+	}
+	else
+	{
+		arrLines.Add("               ┌ Ss Qs     Sv Qv  ┐     p");
+		arrLines.Add("         ρh = │------- + ------- │ x ----");
+		arrLines.Add("               └  Is        Iv    ┘     n");
+		arrLines.Add(Fmt("         Ss : 합성전 전단력  ( %.3f kN ),   Sv : 합성후 전단력  ( %.3f kN )", f.Ss / 1000.0,
+		                 f.Sv / 1000.0));
+		arrLines.Add("         Qs, Qv : 합성전 및 합성후의 중립축에 대한 접합선 외측의 단면 1차 모멘트");
+		arrLines.Add(Fmt("           Qs  =  %.1f  x  %.1f  x  ( %.2f  -  %.1f )  =  %.1f  mm³", bf, tf, Y1, tf / 2.0, Qs));
+		arrLines.Add(Fmt("           Qv  =  %.1f  x  %.1f  x  ( %.2f  -  %.1f )  =  %.1f  mm³", bf, tf, Y2, tf / 2.0, Qv));
+		map[key("Ys")] = Y1;
+		map[key("Yv")] = Y2;
+		arrLines.Add("         Is, Iv : 합성전 및 합성후의 중립축에 대한 총단면의 단면 2차 모멘트");
+		arrLines.Add(Fmt("           ( Is =  %.1f mm⁴,   Iv =  %.1f mm⁴)", f.Is, f.Iv));
+		arrLines.Add(Fmt("         p : 접합선 방향의 BOLT의 평균 핏치 (mm) = 플랜지 전폭 / 횡방향볼트수 = %.1lf / %d = %.1lf mm",
+		                 bf, (int)nAcross, p));
+		arrLines.Add("         n : 접합선 직각의 BOLT의 개수");
+		arrLines.Add(Fmt("                ┌ %10.1f x %10.1f   %10.1f x %10.1f ┐     %4.1f mm", f.Ss, Qs, f.Sv, Qv, p));
+		arrLines.Add(Fmt("         ρh =  │------------------------- + ---------------------- │ x  ---------  =   %.2f  N/EA", P2));
+		arrLines.Add(Fmt("                └      %12.1f           %12.1f      ┘      %d EA", f.Is, f.Iv, (int)nAlong));
+	}
+	arrLines.Add("       c) 합성응력의 검토");
+	arrLines.Add("               __________________     _________________________");
+	if (f.bHybrid)
+		arrLines.Add(Fmt(rho < R * rhoA ? "         ρ = √( ρρ²+ ρh ²)  = √( %.2f² +  %.2f²) =  %.2f N/EA  <  R x ρa   O.K"
+		                                : "         ρ = √( ρρ²+ ρh ²)  = √( %.2f² +  %.2f²) =  %.2f N/EA  >  R x ρa   N.G",
+		                 P1, P2, rho));
+	else
+		arrLines.Add(Fmt(rho < rhoA ? "         ρ = √( ρρ²+ ρh ²)  = √( %.2f² +  %.2f²) =  %.2f N/EA  <  ρa   O.K"
+		                            : "         ρ = √( ρρ²+ ρh ²)  = √( %.2f² +  %.2f²) =  %.2f N/EA  >  ρa   N.G",
+		                 P1, P2, rho));
+	if (!bTension)
+		return;
+	const double Asn = (bf - nAcross * f.dHole) * tf;
+	const double fb = F / Asn;
+	arrLines.Add("    4) 모재의 응력 검토");
+	arrLines.Add(Fmt("       플랜지의 총단면적                     :  As  =  %.1f  x  %.1f  =  %.1f mm²", tf, bf, tf * bf));
+	arrLines.Add(Fmt("       볼트 구멍을 공제한 플랜지의 순단면적  :  Asn =  %.1f x (%.1f - %.1f x %d)  =  %.1f mm²", tf, bf,
+	                 f.dHole, (int)nAcross, Asn));
+	arrLines.Add(Fmt("                            %6.1f  x  %6.1f", tf * bf, fd));
+	if (f.bHybrid)
+		arrLines.Add(Fmt(fb < R * fa ? "       모재의 응력  f  =  ---------------------  =   %.2f  MPa <  R x f a ,  O.K"
+		                             : "       모재의 응력  f  =  ---------------------  =   %.2f  MPa >  R x f a ,  N.G",
+		                 fb));
+	else
+		arrLines.Add(Fmt(fb < fa ? "       모재의 응력  f  =  ---------------------  =   %.2f  MPa <  f a ,  O.K"
+		                         : "       모재의 응력  f  =  ---------------------  =   %.2f  MPa >  f a ,  N.G",
+		                 fb));
+	map[key("인장모재작용응력")] = fb;
+	arrLines.Add(Fmt("                                 %6.1f", Asn));
+}
+}
+
+
+namespace
+{
+// The values of one flange at the splice; FALSE when the splice is missing.
+BOOL GatherSpliceFlange(CGeneralBaseStd* pStd, long nG, long nSp, BOOL bUpper, splice_check::Flange& f)
+{
+	CDataManage* pData = pStd != nullptr ? pStd->GetDataManage() : nullptr;
+	CDararIzidurApp* pBridge = pStd != nullptr ? pStd->GetBridge() : nullptr;
+	CPlateGirderApp* pGir = pBridge != nullptr && nG >= 0 && nG < pBridge->GetGirdersu() ? pBridge->GetGirder(nG) : nullptr;
+	CPlateBasicIndex* pBx =
+	    pGir != nullptr && nSp >= 0 && nSp < pGir->GetQtySplice(0) ? pGir->GetBxBySpliceNoSPType(nSp) : nullptr;
+	CPlateSplice* pSp = pBx != nullptr ? pBx->GetSplice() : nullptr;
+	if (pSp == nullptr || pData == nullptr)
+		return FALSE;
+	const double dSta = pBx->GetStation();
+	CFemModelingCalc modeling(pData, pStd->GetCalcStd());
+	CFemStressCalc stress(pData, pStd->GetCalcStd());
+	stress.GetSectionStress(nG, dSta, 1, 0.0, 0);
+	modeling.GetSectionCoefficient(pBx, 1, 0.0, 0);
+	f.bUpper = bUpper;
+	f.bHybrid = pBx->IsHybrid();
+	f.bComposite = pBridge->IsHapsung();
+	f.R = stress.GetMapValueSecStress("HyR_Pos");
+	f.tf = pGir->GetThickFactByStation(dSta, bUpper ? 0 : 1, 0);
+	f.bf = pGir->GetWidthOnStation(dSta, bUpper ? 1 : 0, 1);
+	if (bUpper)
+	{
+		f.T = pSp->uT, f.W = pSp->uW, f.A = pSp->uA, f.B = pSp->uB, f.C = pSp->uC, f.C1 = pSp->uC1, f.E = pSp->uE;
+		f.dYs = modeling.GetMapValueSecCo("Ysu");
+		f.dYv = modeling.GetMapValueSecCo("Yvsu");
+	}
+	else
+	{
+		f.T = pSp->dT, f.W = pSp->dW, f.A = pSp->dA, f.B = pSp->dB, f.C = pSp->dC, f.C1 = pSp->dC1, f.E = pSp->dE;
+		f.dYs = modeling.GetMapValueSecCo("Ysl");
+		f.dYv = modeling.GetMapValueSecCo("Yvsl");
+	}
+	f.Is = modeling.GetSectionCoeffI33(0, pBx, 1);
+	f.Iv = modeling.GetSectionCoeffI33(2, nullptr, 1);
+	return TRUE;
+}
+}
+
+void CPlateStressOut::SpliceFlangeCheckUp(CStringArray& arrLines, long nG, long nSp, double dSs, double dSv, double dFs,
+                                          double dFa, double dRhoA, double dHole, Results& mapValues)
+{
+	splice_check::Flange f;
+	if (!GatherSpliceFlange(m_pStd, nG, nSp, TRUE, f))
+		return;
+	f.Ss = dSs, f.Sv = dSv, f.fs = dFs, f.fa = dFa, f.rhoA = dRhoA, f.dHole = dHole;
+	splice_check::WriteFlange(arrLines, f, mapValues);
+}
+
+void CPlateStressOut::SpliceFlangeCheckLo(CStringArray& arrLines, long nG, long nSp, double dSs, double dSv, double dFs,
+                                          double dFa, double dRhoA, double dHole, Results& mapValues)
+{
+	splice_check::Flange f;
+	if (!GatherSpliceFlange(m_pStd, nG, nSp, FALSE, f))
+		return;
+	f.Ss = dSs, f.Sv = dSv, f.fs = dFs, f.fa = dFa, f.rhoA = dRhoA, f.dHole = dHole;
+	splice_check::WriteFlange(arrLines, f, mapValues);
+}

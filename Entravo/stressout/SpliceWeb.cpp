@@ -1,0 +1,294 @@
+// Section F of the field splice check: the web bolts by row, shear with
+// torsion and their resultant, and the bending stress of the web splice
+// plates; and the plate table it prints.
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/stressout/SpliceCheckData.h"
+#include "VelmoCalc/analysis/FemModelingCalc.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoCalc/stress/FemStressCalc.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/girder/PlateSplice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace splice_check
+{
+void IoTable(CStringArray& arrLines, double (*rows)[8], int nCount, int nIndent)
+{
+	double* sum = rows[nCount];
+	for (int c = 3; c < 8; ++c)
+		sum[c] = 0.0;
+	for (int r = 0; r < nCount; ++r)
+	{
+		double* v = rows[r];
+		v[3] = v[0] * v[1] * v[2];
+		v[5] = v[3] * v[4];
+		v[6] = v[4] * v[5];
+		const double dOrient = v[7];
+		v[7] = dOrient > 0.0 ? v[0] * v[1] * v[2] * v[2] * v[2] / 12.0 : v[0] * v[2] * v[1] * v[1] * v[1] / 12.0;
+		for (int c = 3; c < 8; ++c)
+			sum[c] += v[c];
+	}
+	const CString sIndent(' ', std::max(0, nIndent));
+	const char* const szIndent = sIndent;
+	arrLines.Add(Fmt("%s┏━━━━━━━━━━┳━━━━━┳━━━━┳━━━━━┳━━━━━━┳━━━━━━━┓", szIndent));
+	arrLines.Add(Fmt("%s┃                    ┃ A (mm²) ┃  Y (mm)┃ AY (mm³)┃  AY²(mm⁴)┃   Io (mm⁴)  ┃", szIndent));
+	arrLines.Add(Fmt("%s┣━━━━━━━━━━╋━━━━━╋━━━━╋━━━━━╋━━━━━━╋━━━━━━━┫", szIndent));
+	for (int r = 0; r < nCount; ++r)
+	{
+		const double* v = rows[r];
+		if (v[4] != 0.0)
+			arrLines.Add(Fmt("%s┃%2g - PL%6g x%4g ┃%9.2f ┃%7.2f ┃%9.1f ┃%11.1f ┃%13.1f ┃", szIndent, v[0], v[1], v[2], v[3],
+			                 v[4], v[5], v[6], v[7]));
+		else
+			arrLines.Add(Fmt("%s┃%2g - PL%6g x%4g ┃%9.2f ┃    -   ┃     -    ┃      -     ┃%13.1f ┃", szIndent, v[0], v[1],
+			                 v[2], v[3], v[7]));
+	}
+	arrLines.Add(Fmt("%s┣━━━━━━━━━━╋━━━━━╋━━━━╋━━━━━╋━━━━━━╋━━━━━━━┫", szIndent));
+	arrLines.Add(Fmt("%s┃     합      계     ┃%9.2f ┃        ┃%9.1f ┃%11.1f ┃%13.1f ┃", szIndent, sum[3], sum[5], sum[6],
+	                 sum[7]));
+	arrLines.Add(Fmt("%s┗━━━━━━━━━━┻━━━━━┻━━━━┻━━━━━┻━━━━━━┻━━━━━━━┛", szIndent));
+}
+
+void WriteWeb(CStringArray& arrLines, const Web& w, Results& map)
+{
+	const double H = w.H, tw = w.tw, fa = w.fa, rhoA = w.rhoA;
+	const double fmax = std::max(std::max(std::fabs(w.fu), 0.75 * fa), std::max(std::fabs(w.fl), 0.75 * fa));
+	const double zoneM = 2.0 * (w.mE * w.mF + w.mD);
+	const double zoneS = w.sE * w.sF + 2.0 * w.sE1 * w.sF1;
+	const double gap = (H - zoneM - zoneS) / 2.0;
+	const long nTotal = (2 * w.mB + 2) * (w.mE + 1) + (w.sB + 1) * (w.sE + 2 * w.sE1 + 1);
+
+	// 1) Bolt forces.
+	arrLines.Add("    1) BOLT의 응력 계산");
+	arrLines.Add("");
+	arrLines.Add("       a) 휨에 의한 BOLT의 응력");
+	double y = 0.0, fPrev = fmax, p = 0.0, RbMax = 0.0;
+	for (long i = 0; i < 5; ++i)
+	{
+		long nB = 0;
+		if (w.mE >= 1 && i <= w.mE)
+		{
+			nB = w.mB + 1;
+			p = i == 0 ? w.mF / 2.0 + w.mD : i == w.mE ? w.mF / 2.0 + gap / 2.0 : w.mF;
+		}
+		else
+		{
+			nB = w.sB + 1;
+			const long k = w.mE >= 1 ? i - w.mE - 1 : i - w.mE;
+			if (w.sE1 > 0)
+			{
+				if (k == 0)
+					p = w.mE >= 1 ? w.sF1 / 2.0 + gap / 2.0 : w.sF1 / 2.0 + gap;
+				else if (k < w.sE1)
+					p = w.sF1;
+				else if (k == w.sE1)
+					p = w.sF1 / 2.0 + w.sF / 2.0;
+				else
+					p = w.sF;
+			}
+			else if (k == 0)
+				p = w.mE >= 1 ? w.sF / 2.0 + gap / 2.0 : w.sF / 2.0 + gap;
+			else if (k < w.sE)
+				p = w.sF;
+			// Beyond the shear plate's pitches the last strip repeats.
+		}
+		y += p;
+		const double f = (H / 2.0 - y) * fmax / (H / 2.0);
+		const double rho = (fPrev + f) / 2.0 * p * tw / nB;
+		arrLines.Add(Fmt("                %6.1f  +  %6.1f", fPrev, f));
+		arrLines.Add(Fmt(rho < rhoA ? "         %d열 : ------------------- x  %4.1f  x  %.1f mm  ÷ %d  =  %6.1f N/EA  <  ρa   O.K"
+		                            : "         %d열 : ------------------- x  %4.1f  x  %.1f mm  ÷ %d  =  %6.1f N/EA  >  ρa   N.G",
+		                 (int)i + 1, p, tw, (int)nB, rho));
+		arrLines.Add("                         2");
+		if (rho >= RbMax)
+			RbMax = rho;
+		map[std::string((LPCTSTR)Fmt("BOLT_ALLOW_%d", (int)i + 1))] = rho;
+		fPrev = f;
+	}
+	map["RbMax"] = RbMax;
+	arrLines.Add("");
+	arrLines.Add("       b) 전단력에 대한 BOLT의 응력");
+	arrLines.Add("         ⊙ 복부판이 부담하는 전단력 : Ss+Sv");
+	arrLines.Add("         ⊙ 비틀림 모멘트에 의한 복부의 전단력 : St=Mt·t/ K");
+	arrLines.Add("         ⊙ K = ∑(1/3)·b·t³   ( 도·설 해설 P 273 참조 )");
+	arrLines.Add(Fmt("              = ( %.1lf × %.1lf³ + %.1lf × %.1lf³+ %.1lf × %.1lf³)/3 = %.1lf mm⁴", w.bu, w.tfu, H, tw,
+	                 w.bl, w.tfl, w.K));
+	const double dShear = std::fabs(w.Ss + w.Sv);
+	const double rhoS = (dShear + std::fabs(w.Mt * tw) / w.K) / nTotal;
+	arrLines.Add(Fmt(rhoS < rhoA ? "         ρs = (%.1lf +  (%.2lf × %.1lf)/ %.0lf ) / %d EA  =  %.2f N/EA  <  ρa   O.K"
+	                             : "         ρs = (%.1lf +  (%.2lf × %.1lf)/ %.0lf ) / %d EA  =  %.2f N/EA  >  ρa   N.G",
+	                 dShear, w.Mt, tw, w.K, (int)nTotal, rhoS));
+	map["SHEAR_BOLT_STRESS"] = rhoS;
+	const double rho = std::sqrt(RbMax * RbMax + rhoS * rhoS);
+	arrLines.Add("");
+	arrLines.Add("       c) 합성응력의 검토");
+	arrLines.Add("                __________________     _________________________");
+	arrLines.Add(Fmt(rho < rhoA ? "         ρ  = √( ρP²+ ρs ²)  = √( %.2f² +  %.2f²) =  %.2f N/EA  <  ρa   O.K"
+	                            : "         ρ  = √( ρP²+ ρs ²)  = √( %.2f² +  %.2f²) =  %.2f N/EA  >  ρa   N.G",
+	                 RbMax, rhoS, rho));
+	map["WEB_COMPOSE_STRESS"] = rho;
+
+	// 2) Splice-plate stresses.
+	const BOOL bPositive = Read(map, "Ms") + Read(map, "Mv") > 0.0;
+	const double Ys = Read(map, bPositive ? "Ys_UP" : "Ys_DN");
+	const double Yv = Read(map, bPositive ? "Yv_UP" : "Yv_DN");
+	const double D = H + Read(map, "Tf_UP") + Read(map, "Tf_DN");
+	const double Ysu = Ys, Ysl = D - Ys, Yvu = Yv, Yvl = D - Yv;
+	const double IswOwn = tw * H * H * H / 12.0 + tw * H * (H / 2.0 - Ysl) * (H / 2.0 - Ysl);
+	const double IvwOwn = tw * H * H * H / 12.0 + tw * H * (Yvl - H / 2.0) * (Yvl - H / 2.0);
+	const double Msw = std::fabs(w.Ms) * IswOwn / w.Is;
+	// No moment after composite action (a non-composite bridge) carries nothing.
+	const double Mvw = w.Mv == 0.0 ? 0.0 : std::fabs(w.Mv) * IvwOwn / w.Iv;
+	arrLines.Add("");
+	arrLines.Add("    2) 이음판의 응력계산");
+	if (!w.bComposite)
+	{
+		for (const char* s : {"                Mw", "        fu = --------- x Ysu", "                Isw", "                Mw",
+		                      "        fl = --------- x Ysl", "                Isw", "        fu  : 이음판의 상연응력",
+		                      "        fl  : 이음판의 하연응력"})
+			arrLines.Add(s);
+		arrLines.Add(Fmt("        Mw  : 복부에 작용하는 모멘트,  M =  %.2f kN.m ", std::fabs(w.Ms) / 1.0e6));
+		arrLines.Add("        Isw : 강재보단면의 중립축에 대한 이음판의 총단면 2차 모멘트");
+		arrLines.Add("        Ysu, Ysl : 강재보 단면의 중립축에서 이음판 상,하연까지의 거리");
+		arrLines.Add(Fmt("        Ysu  =  %.2f mm,      Ysl  =  %.2f mm", Ysu, Ysl));
+		arrLines.Add(Fmt("        Is  : 강재보 단면의 단면 2차 모멘트,   Is = %.2f mm⁴", w.Is));
+		arrLines.Add(Fmt("                %4.1f x %5.1f³", tw, H));
+		arrLines.Add(Fmt("        Isw' = ---------------  + (%5.1f²+ %5.1f²) + %4.1f x %5.1f x ( %6.2f - %6.2f )² =  %.2f mm⁴", H,
+		                 tw, tw, H, H / 2.0, Ysl, IswOwn));
+		arrLines.Add("                     12");
+		arrLines.Add(Fmt("                  Isw'                 %.1f", IswOwn));
+		arrLines.Add(Fmt("        Msw = Ms ------  = %8.2f x ------------  =  %.2f kN.m", std::fabs(w.Ms) / 1.0e6, Msw / 1.0e6));
+		arrLines.Add(Fmt("                   Is                  %.1f", w.Is));
+	}
+	else
+	{
+		for (const char* s :
+		     {"                Msw                 Mvw", "        fu = --------- x Ysu  +  --------- x Yvu",
+		      "                Isw                 Ivw", "                Msw                 Mvw",
+		      "        fl = --------- x Ysl  +  --------- x Yvl", "                Isw                 Ivw",
+		      "        fu  : 이음판의 상연응력", "        fl  : 이음판의 하연응력"})
+			arrLines.Add(s);
+		arrLines.Add(Fmt("        Msw : 복부에 작용하는 합성전 고정하중에 의한 모멘트,  Ms =  %.2f kN.m ", std::fabs(w.Ms) / 1.0e6));
+		arrLines.Add(Fmt("        Mvw : 복부에 작용하는 합성후 고정하중에 의한 모멘트,  Mv =  %.2f kN.m ", std::fabs(w.Mv) / 1.0e6));
+		arrLines.Add("        Isw : 강재보단면의 중립축에 대한 이음판의 총단면 2차 모멘트");
+		arrLines.Add("        Ivw : 합성단면의 중립축에 대한 이음판의 총단면 2차 모멘트");
+		arrLines.Add("        Ysu, Ysl : 강재보 단면의 중립축에서 이음판 상,하연까지의 거리");
+		arrLines.Add(Fmt("        Ysu  =  %.2f mm,      Ysl  =  %.2f mm", Ysu, Ysl));
+		arrLines.Add("        Yvu, Yvl : 합성단면의 중립축에서 이음판 상,하연까지의 거리");
+		arrLines.Add(Fmt("        Yvu  =  %.2f mm,      Yvl  =  %.2f mm", Yvu, Yvl));
+		arrLines.Add(Fmt("        ls  : 강재보 단면의 단면 2차 모멘트,   ls = %.2f mm⁴", w.Is));
+		arrLines.Add(Fmt("        lv  : 합성 단면의 단면 2차 모멘트,     lv = %.2f mm⁴", w.Iv));
+		arrLines.Add(Fmt("                %4.1f x %5.1f³", tw, H));
+		arrLines.Add(Fmt("        Isw' = ---------------  + (%5.1f² + %5.1f²) +  %4.1f x %5.1f x ( %6.2f - %6.2f )² =  %.2f mm⁴",
+		                 H, tw, tw, H, H / 2.0, Ysl, IswOwn));
+		arrLines.Add("                     12");
+		arrLines.Add(Fmt("                %4.1f x %5.1f³", tw, H));
+		arrLines.Add(Fmt("        Ivw' = ---------------  + (%5.1f² + %5.1f²) + %4.1f x %5.1f x ( %6.2f - %6.2f )² =  %.2f mm⁴",
+		                 H, tw, tw, H, Yvl, H / 2.0, IvwOwn));
+		arrLines.Add("                     12");
+		arrLines.Add(Fmt("                  Isw'                 %.1f", IswOwn));
+		arrLines.Add(Fmt("        Msw = Ms ------  = %8.2f x ------------  =  %.2f kN.m", std::fabs(w.Ms) / 1.0e6, Msw / 1.0e6));
+		arrLines.Add(Fmt("                   Is                  %.1f", w.Is));
+		arrLines.Add(Fmt("                  Ivw'                 %.1f", IvwOwn));
+		arrLines.Add(Fmt("        Mvw = Mv ------  = %8.2f x ------------  =  %.2f kN.m", std::fabs(w.Mv) / 1.0e6, Mvw / 1.0e6));
+		arrLines.Add(Fmt("                   Iv                  %.1f", w.Iv));
+	}
+	double rows[3][8] = {{4.0, w.mW, w.mT, 0.0, H / 2.0 - (w.mW / 2.0 + w.mG), 0.0, 0.0, -1.0},
+	                     {2.0, w.sW, w.sT, 0.0, 0.0, 0.0, 0.0, -1.0},
+	                     {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0}};
+	IoTable(arrLines, rows, 2, 7);
+	const double sumA = rows[2][3], sumAY2 = rows[2][6], sumIo = rows[2][7];
+	const double I = sumIo + sumAY2;
+	const double Isw = I + sumA * (H / 2.0 - Ysl) * (H / 2.0 - Ysl);
+	const double Ivw = I + sumA * (Yvl - H / 2.0) * (Yvl - H / 2.0);
+	const double fuw = Msw * Ysu / Isw + Mvw * Yvu / Ivw;
+	const double flw = Msw * Ysl / Isw + Mvw * Yvl / Ivw;
+	arrLines.Add(Fmt("        I   =  lo + AY² =  %.1f  +  %.1f  =  %.2f", sumIo, sumAY2, I));
+	arrLines.Add(Fmt("        Isw =  %.1f  +  %.2f x ( %6.2f - %6.2f )² =  %.2f mm⁴", I, sumA, H / 2.0, Ysl, Isw));
+	if (!w.bComposite)
+	{
+		arrLines.Add("        이음판의 응력 ");
+		arrLines.Add(Fmt("               %8.2f x 100000", Msw / 1.0e6));
+		arrLines.Add(Fmt(std::fabs(fuw) < fa ? "        f u = ------------------- x %6.2f  = %8.2f MPa <  f sa    O.K"
+		                                     : "        f u = ------------------- x %6.2f  = %8.2f MPa >  f sa    N.G",
+		                 Ysu, fuw));
+		arrLines.Add(Fmt("                   %9.1f", Isw));
+		arrLines.Add(Fmt("               %8.2f x 100000", Msw / 1.0e6));
+		arrLines.Add(Fmt(std::fabs(flw) < fa ? "        f l = ------------------- x %6.2f  = %8.2f MPa <  f sa    O.K"
+		                                     : "        f l = ------------------- x %6.2f  = %8.2f MPa >  f sa    N.G",
+		                 Ysl, flw));
+		arrLines.Add(Fmt("                   %9.1f", Isw));
+	}
+	else
+	{
+		arrLines.Add(Fmt("        Ivw =  %.1f  +  %.2f x ( %6.2f - %6.2f )² =  %.2f mm⁴", I, sumA, Yvl, H / 2.0, Ivw));
+		arrLines.Add("        이음판의 응력 ");
+		struct Edge
+		{
+			const char* szLine;
+			double Yst, Yvt, f;
+		};
+		for (const Edge& e : {Edge{"        f u = ------------------- x %6.2f  +  ------------------  x %6.2f", Ysu, Yvu, fuw},
+		                      Edge{"        f l = ------------------- x %6.2f  +  ------------------  x %6.2f", Ysl, Yvl, flw}})
+		{
+			arrLines.Add(Fmt("               %8.2f x 100000               %8.2f x 100000", Msw / 1.0e6, Mvw / 1.0e6));
+			arrLines.Add(Fmt(e.szLine, e.Yst, e.Yvt));
+			arrLines.Add(Fmt("                   %9.1f                       %9.1f ", Isw, Ivw));
+			arrLines.Add(Fmt(std::fabs(e.f) < fa ? "            =  %.2f  +  %.2f  = %8.2f MPa <  f sa    O.K"
+			                                     : "            =  %.2f  +  %.2f  = %8.2f MPa >  f sa    N.G",
+			                 Msw * e.Yst / Isw, Mvw * e.Yvt / Ivw, e.f));
+		}
+	}
+	map["WEB_STRESS"] = fuw > flw ? fuw : flw;
+	map["WEB_ALLOW_STRESS"] = fa;
+	map["UP_WEB_STRESS"] = fuw;
+	map["DN_WEB_STRESS"] = flw;
+}
+}
+
+
+void CPlateStressOut::MakeIoTable(CStringArray& arrLines, double (*pTable)[8], int nRows, int nOption)
+{
+	splice_check::IoTable(arrLines, pTable, nRows, nOption);
+}
+
+void CPlateStressOut::SpliceWebCheck(CStringArray& arrLines, long nG, long nSp, double dSs, double dSv, double dMs,
+                                     double dMv, double dFu, double dFl, double dFa, double dRhoA, Results& mapValues)
+{
+	CDataManage* pData = m_pStd != nullptr ? m_pStd->GetDataManage() : nullptr;
+	CDararIzidurApp* pBridge = m_pStd != nullptr ? m_pStd->GetBridge() : nullptr;
+	CPlateGirderApp* pGir = pBridge != nullptr && nG >= 0 && nG < pBridge->GetGirdersu() ? pBridge->GetGirder(nG) : nullptr;
+	CPlateBasicIndex* pBx =
+	    pGir != nullptr && nSp >= 0 && nSp < pGir->GetQtySplice(0) ? pGir->GetBxBySpliceNoSPType(nSp) : nullptr;
+	CPlateSplice* pSp = pBx != nullptr ? pBx->GetSplice() : nullptr;
+	if (pSp == nullptr || pData == nullptr)
+		return;
+	const double dSta = pBx->GetStation();
+	CFemModelingCalc modeling(pData, m_pStd->GetCalcStd());
+	CFemStressCalc stress(pData, m_pStd->GetCalcStd());
+	modeling.GetSectionCoefficient(pBx, 1, 0.0, 0);
+	splice_check::Web w;
+	w.bComposite = pBridge->IsHapsung();
+	w.Ss = dSs, w.Sv = dSv, w.Ms = dMs, w.Mv = dMv, w.fu = dFu, w.fl = dFl, w.fa = dFa, w.rhoA = dRhoA;
+	w.H = pBx->GetHeightGirderByBx(1);
+	w.tw = pGir->GetThickFactByStation(dSta, 2, 0);
+	w.bu = pGir->GetWidthOnStation(dSta, 1, 1);
+	w.bl = pGir->GetWidthOnStation(dSta, 0, 1);
+	w.tfu = pGir->GetThickJewon(0, pBx, 0, 0, 0, 1, 1);
+	w.tfl = pGir->GetThickJewon(1, pBx, 0, 0, 0, 1, 1);
+	w.mB = pSp->mB, w.mD = pSp->mD, w.mE = pSp->mE, w.mF = pSp->mF, w.mG = pSp->mG, w.mT = pSp->mT, w.mW = pSp->mW;
+	w.sB = pSp->sB, w.sE = pSp->sE, w.sF = pSp->sF, w.sE1 = pSp->sE1, w.sF1 = pSp->sF1, w.sT = pSp->sT, w.sW = pSp->sW;
+	w.K = modeling.GetMapValueSecCo("K");
+	w.Is = modeling.GetMapValueSecCo("I33");
+	w.Iv = modeling.GetSectionCoeffI33(2, nullptr, 1);
+	long nGirder = nG;
+	double dStation = dSta;
+	w.Mt = std::fabs(stress.GetElementForce(5, 0, nGirder, dStation, 4));
+	splice_check::WriteWeb(arrLines, w, mapValues);
+}

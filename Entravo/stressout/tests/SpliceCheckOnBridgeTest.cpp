@@ -1,0 +1,171 @@
+// The field splice check on the sample bridge's splices: one splice lists
+// every section and writes the whole key set, the all-splices run lists
+// each splice number once in order, and the map ends with the last one.
+#include "Entravo/detail/tests/SpliceStepFixture.h"
+#include "Entravo/detail/SpliceCheckResultDlg.h"
+#include "Entravo/stressout/PlateStressOut.h"
+#include "Entravo/stressout/SpliceCheckData.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/steeltable/SteelBolt.h"
+#include "VelmoData/steeltable/SteelSection.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace splice_bridge_test
+{
+using splice_step_test::SpliceProject;
+
+std::vector<std::string> BridgeLines(const CStringArray& arr)
+{
+	std::vector<std::string> v;
+	for (INT_PTR i = 0; i < arr.GetSize(); ++i)
+		v.emplace_back((LPCTSTR)arr[i]);
+	return v;
+}
+
+// The sample's bolt table holds no row for its bolt grade and size: the listing
+// stops after section C and the bolt allowable reads 0.
+TEST(SpliceCheckOnBridge, ABoltGradeWithoutRecordStopsAfterTheJointData)
+{
+	SpliceProject p;
+	CPlateStressOut out(&p.std);
+	CStringArray arr;
+	CPlateStressOut::Results map;
+	out.SpliceCheckOutput(arr, 0, 0, map);
+	const auto v = BridgeLines(arr);
+	ASSERT_FALSE(v.empty());
+	EXPECT_EQ(v.back(), "    볼트 제원이 없습니다 (M22 F13T)");
+	ASSERT_EQ(map.count("BOLT_ALLOW_STRESS"), 1u);
+	EXPECT_EQ(map["BOLT_ALLOW_STRESS"], 0.0);
+	EXPECT_EQ(map.count("Tf_UP"), 0u);
+}
+
+// The bolts of the table's grade F10T.
+void UseTableBoltGrade(SpliceProject& p)
+{
+	CSteelSection* pSec = p.data.GetSteelSection();
+	for (long i = 0; i < pSec->GetSize(); ++i)
+		if (pSec->GetMaterialByMarkBuje(i) == "F13T")
+			pSec->SetSymbol(i, "F10T");
+	if (p.data.GetSteelBolt()->GetSize() == 0)
+		p.data.GetSteelBolt()->SetDataInit();
+}
+
+TEST(SpliceCheckOnBridge, OneSpliceListsEverySectionAndItsKeys)
+{
+	SpliceProject p;
+	UseTableBoltGrade(p);
+	ASSERT_GT(p.Bridge()->GetGirder(1)->GetQtySplice(0), 1);
+	CPlateStressOut out(&p.std);
+	CStringArray arr;
+	CPlateStressOut::Results map = {{"OLD", 5.0}};
+	out.SpliceCheckOutput(arr, 1, 1, map);
+	const auto v = BridgeLines(arr);
+	ASSERT_GT(v.size(), 100u) << v.back();
+	EXPECT_EQ(v[0], "");
+	EXPECT_NE(v[1].find("검토단면 :"), std::string::npos);
+	EXPECT_NE(v[1].find("(G2, SP2)"), std::string::npos);
+	int nSections = 0;
+	for (const auto& l : v)
+		for (const char* h : {" B. ", " C. ", " D. ", " E. ", " F. WEB 연결부의 계산"})
+			nSections += l.rfind(h, 0) == 0;
+	EXPECT_EQ(nSections, 5);
+	// The map is not emptied by one check; the bolt of the splice is found.
+	EXPECT_EQ(map["OLD"], 5.0);
+	EXPECT_GT(map["BOLT_ALLOW_STRESS"], 0.0);
+	for (const char* key : {"Tf_UP", "Tf_DN", "USE_BOLTSU_UP", "USE_BOLTSU_DN", "RbMax", "WEB_COMPOSE_STRESS",
+	                        "WEB_ALLOW_STRESS", "BOLT_ALLOW_5"})
+		EXPECT_EQ(map.count(key), 1u) << key;
+	EXPECT_GT(map["USE_BOLTSU_UP"], 0.0);
+}
+
+TEST(SpliceCheckOnBridge, EverySpliceNumberOnceInOrder)
+{
+	SpliceProject p;
+	long nMax = 0;
+	for (long k = 0; k < p.Bridge()->GetGirdersu(); ++k)
+		nMax = std::max(nMax, p.Bridge()->GetGirder(k)->GetQtySplice(0));
+	ASSERT_GT(nMax, 0);
+	UseTableBoltGrade(p);
+	CPlateStressOut out(&p.std);
+	CStringArray arr;
+	arr.Add("before");
+	CPlateStressOut::Results map = {{"OLD", 5.0}};
+	out.SpliceCheckOutput(arr, map);
+	const auto v = BridgeLines(arr);
+	EXPECT_EQ(v[0], "before");
+	EXPECT_EQ(map.count("OLD"), 0u);
+	long nNext = 1;
+	for (const auto& l : v)
+		if (l.find("검토단면 :") != std::string::npos)
+		{
+			// Without results every moment is 0: the first girder is taken.
+			const std::string sp = "(G1, SP" + std::to_string(nNext) + ")";
+			EXPECT_NE(l.find(sp), std::string::npos) << l;
+			++nNext;
+		}
+	EXPECT_EQ(nNext - 1, nMax);
+	EXPECT_EQ(v.back(), "");
+}
+
+// The splice popup of the detail step reads the web's bolt rows, shear and
+// resultant from the listing's own lines at its fixed offsets.
+TEST(SpliceCheckOnBridge, TheSplicePopupReadsTheListing)
+{
+	SpliceProject p;
+	CSpliceCheckResultDlg dlg(&p.std, 0, 0);
+	CPlateStressOut::Results written;
+	dlg.SetSpliceCheck([&written](CStringArray& lines, long, long, CPlateStressOut::Results& map) {
+		splice_check::Head h;
+		h.fu = 120.0;
+		h.fl = -130.0;
+		h.Ms = 400.0e6;
+		h.Mv = 600.0e6;
+		h.faU = h.faL = h.faW = 190.0;
+		h.rhoA = 48000.0;
+		h.dHole = 24.5;
+		splice_check::WriteHead(lines, h, map);
+		splice_check::Web w;
+		w.Ss = 200.0e3;
+		w.Sv = 300.0e3;
+		w.Ms = h.Ms;
+		w.Mv = h.Mv;
+		w.fu = h.fu;
+		w.fl = h.fl;
+		w.fa = 190.0;
+		w.rhoA = 96000.0;
+		w.H = 1500.0;
+		w.tw = 12.0;
+		w.mB = 1;
+		w.mE = 2;
+		w.mD = 50.0;
+		w.mF = 80.0;
+		w.mG = 40.0;
+		w.mT = 10.0;
+		w.mW = 260.0;
+		w.sB = 1;
+		w.sE = 6;
+		w.sF = 100.0;
+		w.sT = 10.0;
+		w.sW = 700.0;
+		w.K = 5.0e6;
+		w.Is = 2.0e10;
+		w.Iv = 4.0e10;
+		w.Mt = 5.0e6;
+		lines.Add(" F. WEB 연결부의 계산");
+		splice_check::WriteWeb(lines, w, map);
+		written = map;
+	});
+	dlg.ReadCheckResult();
+	EXPECT_TRUE(dlg.IsPositiveSection());
+	for (int i = 0; i < 5; ++i)
+		EXPECT_NEAR(dlg.GetValue(CSpliceCheckResultDlg::kRow1 + i), written["BOLT_ALLOW_" + std::to_string(i + 1)], 0.05)
+		    << i + 1;
+	EXPECT_EQ(dlg.GetValue(CSpliceCheckResultDlg::kRow6), -1.0);
+	EXPECT_NEAR(dlg.GetValue(CSpliceCheckResultDlg::kShearBolt), written["SHEAR_BOLT_STRESS"], 0.005);
+	EXPECT_NEAR(dlg.GetValue(CSpliceCheckResultDlg::kComposeBolt), written["WEB_COMPOSE_STRESS"], 1e-9);
+}
+}

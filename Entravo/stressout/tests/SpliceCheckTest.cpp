@@ -1,0 +1,410 @@
+// The field splice check on chosen values: the heading and section texts,
+// the verdicts at their limits, the bolt rows of the web, the plate table,
+// the keys of one check and the choice of girder per splice number.
+#include "Entravo/stressout/SpliceCheckData.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace splice_check_test
+{
+using namespace splice_check;
+
+std::vector<std::string> Lines(const CStringArray& arr)
+{
+	std::vector<std::string> v;
+	for (INT_PTR i = 0; i < arr.GetSize(); ++i)
+		v.emplace_back((LPCTSTR)arr[i]);
+	return v;
+}
+
+bool Contains(const std::vector<std::string>& v, const std::string& s)
+{
+	for (const auto& l : v)
+		if (l.find(s) != std::string::npos)
+			return true;
+	return false;
+}
+
+std::string LineWith(const std::vector<std::string>& v, const std::string& s)
+{
+	for (const auto& l : v)
+		if (l.find(s) != std::string::npos)
+			return l;
+	return std::string();
+}
+
+Head SampleHead()
+{
+	Head h;
+	h.nG = 0;
+	h.nSp = 0;
+	h.fu = 120.0;
+	h.fl = -130.0;
+	h.Ms = 400.0e6;
+	h.Mv = 600.0e6;
+	h.Ss = 200.0e3;
+	h.Sv = 300.0e3;
+	h.Mt = 5.0e6;
+	h.sGradeU = h.sGradeL = h.sGradeW = "SM490";
+	h.faU = h.faL = h.faW = 190.0;
+	h.sBoltSize = "M22";
+	h.sBoltGrade = "F10T";
+	h.rhoA = 48000.0;
+	h.dHole = 24.5;
+	return h;
+}
+
+Flange SampleFlange(BOOL bUpper, double fs)
+{
+	Flange f;
+	f.bUpper = bUpper;
+	f.Ss = 200.0e3;
+	f.Sv = 300.0e3;
+	f.fs = fs;
+	f.fa = 190.0;
+	f.rhoA = 96000.0;
+	f.dHole = 24.5;
+	f.tf = 20.0;
+	f.bf = 400.0;
+	f.T = 12.0;
+	f.W = 170.0;
+	f.A = 40.0;
+	f.B = 2;
+	f.C = 75.0;
+	f.C1 = 10.0;
+	f.E = 1;
+	f.dYs = bUpper ? 900.0 : -600.0;
+	f.dYv = bUpper ? 400.0 : -1100.0;
+	f.Is = 2.0e10;
+	f.Iv = 4.0e10;
+	return f;
+}
+
+Web SampleWeb()
+{
+	Web w;
+	w.Ss = 200.0e3;
+	w.Sv = 300.0e3;
+	w.Ms = 400.0e6;
+	w.Mv = 600.0e6;
+	w.fu = 120.0;
+	w.fl = -130.0;
+	w.fa = 190.0;
+	w.rhoA = 96000.0;
+	w.H = 1500.0;
+	w.tw = 12.0;
+	w.bu = 400.0;
+	w.bl = 500.0;
+	w.tfu = 20.0;
+	w.tfl = 25.0;
+	w.mB = 1;
+	w.mE = 2;
+	w.mD = 50.0;
+	w.mF = 80.0;
+	w.mG = 40.0;
+	w.mT = 10.0;
+	w.mW = 260.0;
+	w.sB = 1;
+	w.sE = 6;
+	w.sF = 100.0;
+	w.sE1 = 0;
+	w.sT = 10.0;
+	w.sW = 700.0;
+	w.K = 5.0e6;
+	w.Is = 2.0e10;
+	w.Iv = 4.0e10;
+	w.Mt = 5.0e6;
+	return w;
+}
+
+TEST(SpliceCheckHead, HeadingFoldAndAllowablesByCase)
+{
+	struct Case
+	{
+		const char* what;
+		double fu;
+		BOOL bComposite, bHybrid;
+		double R;
+		const char* heading;
+	};
+	const Case cases[] = {
+	    {"fu 0 composite", 0.0, TRUE, FALSE, 1.0, " A. 검토단면 : 부 모멘트 구간 (G1, SP1)"},
+	    {"fu > 0 hybrid", 0.01, TRUE, TRUE, 0.9, " A. 검토단면 : 정 모멘트 구간 (G1, SP1)"},
+	    {"non-composite", -5.0, FALSE, FALSE, 1.0, " A. 검토단면 : 부 모멘트 구간 (G1, SP1)"},
+	};
+	for (const Case& c : cases)
+	{
+		Head h = SampleHead();
+		h.fu = c.fu;
+		h.bComposite = c.bComposite;
+		h.bHybrid = c.bHybrid;
+		h.R = c.R;
+		CStringArray arr;
+		Results map;
+		ASSERT_TRUE(WriteHead(arr, h, map)) << c.what;
+		const auto v = Lines(arr);
+		ASSERT_GE(v.size(), 2u);
+		EXPECT_EQ(v[1], c.heading) << c.what;
+		EXPECT_DOUBLE_EQ(map["Safu"], 190.0 * c.R) << c.what;
+		EXPECT_DOUBLE_EQ(map["Saw"], 190.0 * c.R) << c.what;
+		EXPECT_DOUBLE_EQ(map["BOLT_ALLOW_STRESS"], 2.0 * 48000.0 * c.R) << c.what;
+		EXPECT_DOUBLE_EQ(map["HyR"], c.R) << c.what;
+		EXPECT_EQ(Contains(v, "합성후 하이브리드 계수  : R   =   0.900"), c.bHybrid == TRUE) << c.what;
+		// The map keeps the moments as read.
+		EXPECT_DOUBLE_EQ(map["Mv"], 600.0e6) << c.what;
+		EXPECT_DOUBLE_EQ(map["Ms"], 400.0e6) << c.what;
+		if (!c.bComposite)
+		{
+			EXPECT_TRUE(Contains(v, "    - 작용 총 휨모멘트        : Ms  =  1000.00 kN.m")) << c.what;
+			EXPECT_TRUE(Contains(v, "    - 작용 총 전단력          : Ss  =   500.00 kN")) << c.what;
+			EXPECT_FALSE(Contains(v, "합성후 휨모멘트")) << c.what;
+			EXPECT_DOUBLE_EQ(h.Ms, 1000.0e6);
+			EXPECT_DOUBLE_EQ(h.Mv, 0.0);
+			EXPECT_DOUBLE_EQ(h.Sv, 0.0);
+		}
+		else
+		{
+			EXPECT_TRUE(Contains(v, "    - 합성후 휨모멘트         : Mv  =   600.00 kN.m")) << c.what;
+			EXPECT_DOUBLE_EQ(h.Mv, 600.0e6);
+		}
+		EXPECT_EQ(v.back(), "    2) BOLT  : H.T.B M22 (F10T) ρa  =  48000 x 2면 마찰 = 96000 N") << c.what;
+		EXPECT_TRUE(Contains(v, "       상  판 :     SM490   f =   190 MPa")) << c.what;
+	}
+}
+
+TEST(SpliceCheckHead, WithoutABoltRecordTheListingStopsAndTheAllowableIsZero)
+{
+	Head h = SampleHead();
+	h.bBolt = FALSE;
+	h.sBoltSize = "M30";
+	CStringArray arr;
+	Results map;
+	EXPECT_FALSE(WriteHead(arr, h, map));
+	EXPECT_EQ(Lines(arr).back(), "    볼트 제원이 없습니다 (M30 F10T)");
+	ASSERT_EQ(map.count("BOLT_ALLOW_STRESS"), 1u);
+	EXPECT_EQ(map["BOLT_ALLOW_STRESS"], 0.0);
+}
+
+TEST(SpliceCheckFlange, BoltCountAtTheLimitFailsAndTheTensionFlangeUsesTheNetArea)
+{
+	// 20 × 400 × 15 / (1 × 10,000) = 12 bolts needed, 3 × 4 = 12 used.
+	Flange f = SampleFlange(TRUE, 10.0);
+	f.fa = 20.0;
+	f.rhoA = 10000.0;
+	CStringArray arr;
+	Results map;
+	WriteFlange(arr, f, map);
+	auto v = Lines(arr);
+	EXPECT_TRUE(Contains(v, "       n =  --------- =  --------------------------  = 12 EA  >  n = 12 EA   N.G"));
+	EXPECT_DOUBLE_EQ(map["REQ_BOLTSU_UP"], 12.0);
+	EXPECT_DOUBLE_EQ(map["USE_BOLTSU_UP"], 12.0);
+	EXPECT_TRUE(Contains(v, "     ∴이음판의 설계응력(fu)은 15 MPa을 적용한다."));
+
+	// fs exactly 0: not in tension, gross area, no net-section check.
+	const double Ag = 400.0 * 12.0 + 2.0 * 170.0 * 12.0;
+	for (double fs : {0.0, -150.0})
+	{
+		Flange g = SampleFlange(FALSE, fs);
+		CStringArray lines;
+		Results m;
+		WriteFlange(lines, g, m);
+		v = Lines(lines);
+		const bool bTension = fs < 0.0;
+		const double A = bTension ? Ag - 2.0 * 24.5 * 12.0 * 4 : Ag;
+		EXPECT_DOUBLE_EQ(m["REQ_AS_DN"], A) << fs;
+		// "USE_AS" is the area required: F / (R fa).
+		const double fd = bTension ? 150.0 : 0.75 * 190.0;
+		EXPECT_DOUBLE_EQ(m["USE_AS_DN"], 20.0 * 400.0 * fd / 190.0) << fs;
+		EXPECT_DOUBLE_EQ(m["ALLOW_STRESS_DN"], 96000.0) << fs;
+		EXPECT_EQ(m.count("인장모재작용응력_DN"), bTension ? 1u : 0u) << fs;
+		EXPECT_EQ(Contains(v, "    4) 모재의 응력 검토"), bTension) << fs;
+		EXPECT_EQ(Contains(v, "       이음판의 순단면적 : 인장부의 순단면적은 BOLT지름을 공제"), bTension) << fs;
+		if (bTension)
+			EXPECT_DOUBLE_EQ(m["인장모재작용응력_DN"], 20.0 * 400.0 * 150.0 / ((400.0 - 4 * 24.5) * 20.0));
+	}
+}
+
+TEST(SpliceCheckFlange, NonCompositeAndHybridForms)
+{
+	Flange f = SampleFlange(FALSE, 100.0);
+	f.bComposite = FALSE;
+	f.Sv = 0.0;
+	f.bHybrid = TRUE;
+	f.R = 0.9;
+	CStringArray arr;
+	Results map;
+	WriteFlange(arr, f, map);
+	const auto v = Lines(arr);
+	EXPECT_TRUE(Contains(v, "         S  : 작용 총 전단력  ( 200.000 kN )"));
+	EXPECT_TRUE(Contains(v, "             R x ρa       0.900  x  96000.0"));
+	// The lower flange's own spacing in the shear-flow value line.
+	EXPECT_TRUE(Contains(v, "                 200000.0 x"));
+	// The web check reads these even on a non-composite bridge.
+	EXPECT_DOUBLE_EQ(map["Ys_DN"], 600.0);
+	EXPECT_DOUBLE_EQ(map["Yv_DN"], 1100.0);
+	EXPECT_DOUBLE_EQ(map["REQ_BOLTSU_DN"], 20.0 * 400.0 * 142.5 / (0.9 * 96000.0));
+}
+
+// Row forces of the web: the strip of each of the five rows.
+double RowForce(const Web& w, int nRow, double& y, double& fPrev, double p, long nB)
+{
+	const double fmax = std::max(std::max(std::fabs(w.fu), 0.75 * w.fa), std::max(std::fabs(w.fl), 0.75 * w.fa));
+	(void)nRow;
+	y += p;
+	const double f = (w.H / 2.0 - y) * fmax / (w.H / 2.0);
+	const double rho = (fPrev + f) / 2.0 * p * w.tw / nB;
+	fPrev = f;
+	return rho;
+}
+
+TEST(SpliceCheckWeb, StripsOfTheBoltRowsByPlateLayout)
+{
+	struct Case
+	{
+		const char* what;
+		long mE, sE1;
+		double p[5];
+		long nB[5];
+	};
+	// H 1500: mE 2 → zoneM 2 (2·80 + 50) = 420, zoneS 600 → gap 240.
+	// mE 0 → zoneM 100, gap 400; mE 4 → zoneM 740, gap 80.
+	// sE1 2 (sF1 50): zoneS 800, mE 2 → gap 140.
+	const Case cases[] = {
+	    {"mE 2", 2, 0, {90.0, 80.0, 40.0 + 120.0, 50.0 + 120.0, 100.0}, {2, 2, 2, 2, 2}},
+	    {"mE 0", 0, 0, {50.0 + 400.0, 100.0, 100.0, 100.0, 100.0}, {2, 2, 2, 2, 2}},
+	    {"mE 4", 4, 0, {90.0, 80.0, 80.0, 80.0, 40.0 + 40.0}, {2, 2, 2, 2, 2}},
+	    {"sE1 2", 2, 2, {90.0, 80.0, 40.0 + 70.0, 25.0 + 70.0, 50.0}, {2, 2, 2, 2, 2}},
+	};
+	for (const Case& c : cases)
+	{
+		Web w = SampleWeb();
+		w.mE = c.mE;
+		w.sE1 = c.sE1;
+		w.sF1 = 50.0;
+		CStringArray arr;
+		Results map;
+		WriteWeb(arr, w, map);
+		const auto v = Lines(arr);
+		double y = 0.0, fPrev = std::max(std::max(std::fabs(w.fu), 0.75 * w.fa), std::max(std::fabs(w.fl), 0.75 * w.fa));
+		double dMax = 0.0;
+		for (int i = 0; i < 5; ++i)
+		{
+			const double rho = RowForce(w, i, y, fPrev, c.p[i], c.nB[i]);
+			dMax = std::max(dMax, rho);
+			const std::string key = "BOLT_ALLOW_" + std::to_string(i + 1);
+			EXPECT_NEAR(map[key], rho, 1e-9 * std::max(1.0, std::fabs(rho))) << c.what << " row " << i + 1;
+			char sz[64];
+			std::snprintf(sz, sizeof sz, "%d열 : ------------------- x  %4.1f  x  12.0 mm  ÷ %ld", i + 1, c.p[i], c.nB[i]);
+			EXPECT_TRUE(Contains(v, sz)) << c.what << " " << sz;
+		}
+		EXPECT_NEAR(map["RbMax"], dMax, 1e-9 * dMax) << c.what;
+	}
+}
+
+TEST(SpliceCheckWeb, RowForceAtTheAllowableFailsAndANegativeSpliceReadsTheLowerEdge)
+{
+	Web w = SampleWeb();
+	double y = 0.0, fPrev = 0.75 * 190.0 > 130.0 ? 0.75 * 190.0 : 130.0;
+	w.rhoA = RowForce(w, 0, y, fPrev, 90.0, 2);
+	CStringArray arr;
+	Results map = {{"Ms", -400.0e6}, {"Mv", 100.0e6}, {"Ys_UP", 600.0}, {"Ys_DN", 900.0},
+	               {"Yv_UP", 300.0}, {"Yv_DN", 1200.0}, {"Tf_UP", 20.0},  {"Tf_DN", 25.0}};
+	WriteWeb(arr, w, map);
+	const auto v = Lines(arr);
+	const std::string row1 = LineWith(v, "1열 :");
+	EXPECT_NE(row1.find("N/EA  >  ρa   N.G"), std::string::npos) << row1;
+	// Ms + Mv ≤ 0: the lower edge's distances; D = 1545.
+	EXPECT_TRUE(Contains(v, "        Ysu  =  900.00 mm,      Ysl  =  645.00 mm"));
+	EXPECT_TRUE(Contains(v, "        Yvu  =  1200.00 mm,      Yvl  =  345.00 mm"));
+	EXPECT_DOUBLE_EQ(map["WEB_ALLOW_STRESS"], 190.0);
+	EXPECT_DOUBLE_EQ(map["WEB_STRESS"], std::max(map["UP_WEB_STRESS"], map["DN_WEB_STRESS"]));
+}
+
+TEST(SpliceCheckWeb, NonCompositeBridgeTakesTheSteelSectionOnly)
+{
+	Web w = SampleWeb();
+	w.bComposite = FALSE;
+	w.Ms = 1000.0e6;
+	w.Mv = 0.0;
+	w.Sv = 0.0;
+	w.Iv = 0.0;
+	CStringArray arr;
+	Results map = {{"Ms", 400.0e6}, {"Mv", 600.0e6}, {"Ys_UP", 700.0}, {"Tf_UP", 20.0}, {"Tf_DN", 25.0}};
+	WriteWeb(arr, w, map);
+	const auto v = Lines(arr);
+	EXPECT_FALSE(Contains(v, "Ivw ="));
+	EXPECT_TRUE(Contains(v, "        Mw  : 복부에 작용하는 모멘트,  M =  1000.00 kN.m "));
+	// The plate stresses come from Msw alone and are finite.
+	EXPECT_TRUE(std::isfinite(map["UP_WEB_STRESS"]));
+	EXPECT_GT(map["UP_WEB_STRESS"], 0.0);
+	const double ratio = map["DN_WEB_STRESS"] / map["UP_WEB_STRESS"];
+	EXPECT_NEAR(ratio, (1545.0 - 700.0) / 700.0, 1e-9);
+}
+
+TEST(SpliceCheckWeb, PlateTableSumsAndDashesWhereYIsZero)
+{
+	double rows[3][8] = {{4.0, 260.0, 10.0, 0, 600.0, 0, 0, -1.0}, {2.0, 700.0, 10.0, 0, 0.0, 0, 0, 1.0}, {}};
+	CStringArray arr;
+	IoTable(arr, rows, 2, 7);
+	const auto v = Lines(arr);
+	ASSERT_EQ(v.size(), 8u);
+	EXPECT_EQ(v[6], "       ┃     합      계     ┃ 24400.00 ┃        ┃6240000.0 ┃3744000000.0 ┃   58703333.3 ┃");
+	EXPECT_DOUBLE_EQ(rows[0][3], 10400.0);
+	EXPECT_DOUBLE_EQ(rows[0][7], 4.0 * 10.0 * 260.0 * 260.0 * 260.0 / 12.0);
+	EXPECT_DOUBLE_EQ(rows[1][7], 2.0 * 700.0 * 1000.0 / 12.0);
+	EXPECT_DOUBLE_EQ(rows[2][3], 10400.0 + 14000.0);
+	EXPECT_DOUBLE_EQ(rows[2][6], 10400.0 * 600.0 * 600.0);
+	EXPECT_EQ(v[3], "       ┃ 4 - PL   260 x  10 ┃ 10400.00 ┃ 600.00 ┃6240000.0 ┃3744000000.0 ┃   58586666.7 ┃");
+	EXPECT_EQ(v[4], "       ┃ 2 - PL   700 x  10 ┃ 14000.00 ┃    -   ┃     -    ┃      -     ┃     116666.7 ┃");
+	EXPECT_EQ(v[0].rfind("       ┏", 0), 0u);
+}
+
+TEST(SpliceCheck, OneCompositeCheckWritesTheWholeKeySet)
+{
+	Head h = SampleHead();
+	CStringArray arr;
+	Results map;
+	ASSERT_TRUE(WriteHead(arr, h, map));
+	WriteFlange(arr, SampleFlange(TRUE, h.fu), map);
+	WriteFlange(arr, SampleFlange(FALSE, h.fl), map);
+	WriteWeb(arr, SampleWeb(), map);
+	std::set<std::string> keys;
+	for (const auto& kv : map)
+		keys.insert(kv.first);
+	std::set<std::string> expect = {"ISPLUS_MOMENT", "Ms", "Mv", "HyR", "Su", "Sl", "Safu", "Safl", "Saw",
+	                                "BOLT_ALLOW_STRESS", "ALLOW_STRESS_DN", "RbMax", "SHEAR_BOLT_STRESS",
+	                                "WEB_COMPOSE_STRESS", "UP_WEB_STRESS", "DN_WEB_STRESS", "WEB_STRESS",
+	                                "WEB_ALLOW_STRESS", "인장모재작용응력_DN"};
+	for (const char* stem : {"Tf", "REQ_BOLTSU", "USE_BOLTSU", "REQ_AS", "USE_AS", "SPLICE_STRESS",
+	                         "BOLT_ACTING_STRESS", "Ys", "Yv"})
+		for (const char* sfx : {"_UP", "_DN"})
+			expect.insert(std::string(stem) + sfx);
+	for (int i = 1; i <= 5; ++i)
+		expect.insert("BOLT_ALLOW_" + std::to_string(i));
+	EXPECT_EQ(keys, expect);
+}
+
+TEST(SpliceCheck, GirderOfEachSpliceNumber)
+{
+	struct Case
+	{
+		std::vector<double> moments;
+		long chosen;
+	};
+	// Negative: the girder has no splice of that number.
+	const Case cases[] = {
+	    {{5.0, -1.0, 7.0}, 2},   {{5.0, -1.0, 5.0}, 0}, {{3.0, 3.0, 3.0, 3.0}, 0}, {{0.0, 0.0}, 0},
+	    {{-1.0, 0.0, 0.0}, 1},   {{-1.0, 0.0, 2.0}, 2}, {{-1.0, -1.0}, -1},      {{1.0, 9.0, 9.0}, 1},
+	};
+	for (const Case& c : cases)
+		EXPECT_EQ(ChooseSpliceGirder(c.moments), c.chosen);
+}
+}
