@@ -219,6 +219,13 @@ TEST(FrameworkDialogsTest, ADoubleClickNearABxOfTheFilterSendsThatBxToTheStep)
 		step.m_chosen.clear();
 		pDlg->m_dwBxFilter = c.nFilter;
 		QTest::mouseDClick(pDlg->GetView(), Qt::LeftButton, Qt::NoModifier, pt);
+		// The growing circle runs on a 1 ms timer, which a loaded machine
+		// stretches: wait for it to reach its radius, then for the tick that
+		// sends the Bx.
+		QElapsedTimer grow;
+		grow.start();
+		while (pDlg->GetClickRadius() < CTotalViewDlg::kClickRadius && grow.elapsed() < 10000)
+			QApplication::processEvents(QEventLoop::AllEvents, 10);
 		Wait(300);
 		EXPECT_EQ(pDlg->GetClickRadius(), CTotalViewDlg::kClickRadius);
 		ASSERT_EQ(step.m_chosen.size(), c.nSent) << c.nFilter;
