@@ -7,6 +7,7 @@
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 #include "VelmoOutCalc/section/XLSectionCheck.h"
+#include "VelmoOutCalc/section/tests/SectionSheetProbe.h"
 
 #include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
@@ -183,11 +184,7 @@ protected:
 
 	CXLValue Value(const char* name)
 	{
-		const std::string ref(pCell->GetCellRef(name));
-		int c = 0, i = 0;
-		for (; i < (int)ref.size() && ref[i] >= 'A' && ref[i] <= 'Z'; ++i)
-			c = c * 26 + (ref[i] - 'A' + 1);
-		return xl.GetBook()->GetValue(xl.GetActiveSheetIndex(), std::atoi(ref.c_str() + i) - 1, c - 1);
+		return section_sheet_probe::ValueAt(xl, std::string(pCell->GetCellRef(name)));
 	}
 	double Number(const char* name)
 	{
