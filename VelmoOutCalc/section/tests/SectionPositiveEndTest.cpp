@@ -8,6 +8,7 @@
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 #include "VelmoOutCalc/section/XLSectionCheck.h"
+#include "VelmoOutCalc/section/tests/SectionBookFixture.h"
 
 #include "VelmoCalc/tests/StressFixture.h"
 
@@ -35,22 +36,15 @@
 namespace section_positive_end_test
 {
 
-class SectionPositiveEnd : public velmo_test::StressBridge
+class SectionPositiveEnd : public section_sheet_probe::SectionBook<CXLSectionCheck>
 {
 protected:
 	void SetUp() override
 	{
-		report_test::TestApp();
-		velmo_test::StressBridge::SetUp();
-		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, calc.get(), nullptr);
-		pCalcXL = pStd->GetVelmoOutCalcXL();
-		pCheck = std::make_unique<CXLSectionCheck>(pStd.get(), pCalcXL);
-		ASSERT_TRUE(xl.NewXL());
-		pCheck->SetXLControl(&xl);
-		pStd->GetVelmoOutExcel()->m_nSheetNo = 1;
-		pStd->GetVelmoOutExcel()->m_nProgress = 10;
 		// One girder: the check list takes each section on its governing girder.
-		dm.GetOwnGlobalOption()->m_nReportSheetGirder[3] = 0;
+		OpenBook();
+		if (HasFatalFailure())
+			return;
 		while (dm.GetCalcData()->GetSizeAddCheckSection() > 0)
 			dm.GetCalcData()->RemoveUserSection(0);
 	}
@@ -64,20 +58,7 @@ protected:
 		FillAll(0, velmo_test::kSlotSteel, velmo_test::kMoment, dMs);
 		FillAll(2, velmo_test::kSlotPostDead, velmo_test::kShear, 150.0);
 		FillAll(2, velmo_test::kSlotPostDead, velmo_test::kTorsion, 20.0);
-		pStd->GetFemModelingCalc()->MakeMaxMinForceDB();
-		const long nGirders = dm.GetBridge()->GetGirdersu();
-		calc->m_vByundanInfo.assign((size_t)nGirders, {});
-		for (long g = 0; g < nGirders; ++g)
-		{
-			CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(g);
-			for (double dSta : {pGir->GetBxOnJijum(0)->GetStation(), 40000.0, pGir->GetBxOnJijum(3)->GetStation()})
-			{
-				CDanMyunProp rec(calc.get(), pGir->GetBxByStation(dSta, BX_CROSSBEAM_VBRACING));
-				rec.m_JewonRight.m_nIndex = dSta < 40000.0 ? 1 : 2;
-				rec.m_JewonRight.m_bUsed = 1;
-				calc->m_vByundanInfo[(size_t)g].push_back(rec);
-			}
-		}
+		GiveSectionRecords();
 	}
 
 	std::string At(const char* col, long row) { return std::string(xl.GetXL((col + std::to_string(row)).c_str())); }
@@ -97,11 +78,6 @@ protected:
 		return rows;
 	}
 
-	std::unique_ptr<CVelmoOutCalcStd> pStd;
-	CVelmoOutCalcXL* pCalcXL = nullptr;
-	std::unique_ptr<CXLSectionCheck> pCheck;
-	CXLControl xl;
-	CStringArray arrSheet;
 };
 
 TEST_F(SectionPositiveEnd, SectionClosesWithTheVerdictBlocksAndEveryVerdictDecides)
