@@ -9,6 +9,7 @@
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 #include "VelmoOutCalc/section/XLSectionCheck.h"
 #include "VelmoOutCalc/section/tests/SectionBookFixture.h"
+#include "VelmoOutCalc/section/tests/SectionSheetProbe.h"
 
 #include "VelmoCalc/tests/StressFixture.h"
 
@@ -197,35 +198,18 @@ TEST_F(SectionPositiveEnd, LibreOfficeRecomputesThePositiveSheetOfTheSectionChap
 	ASSERT_FALSE(rows.empty());
 	ASSERT_TRUE(xl.SetActiveSheet(szSheet));
 	const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
-	long nCompared = 0, nVerdicts = 0;
-	for (int r = 0; r < sheet.GetRowCount(); ++r)
-	{
-		const CXLRow* pRow = sheet.FindRow(r);
-		for (size_t c = 0; pRow != nullptr && c < pRow->m_Cells.size(); ++c)
-		{
-			const CXLCellData& cell = pRow->m_Cells[c];
-			if (!cell.m_pFormula)
-				continue;
-			ASSERT_GT(rows.size(), (size_t)r);
-			ASSERT_GT(rows[r].size(), c) << "row " << r + 1;
-			const std::string theirs = rows[r][c];
-			if (cell.m_Value.m_nType == CXLValue::Number)
-			{
-				const double ours = cell.m_Value.m_dNumber;
-				EXPECT_NEAR(std::atof(theirs.c_str()), ours, 1e-6 * std::max(1.0, std::fabs(ours)))
-				    << "row " << r + 1 << " column " << c + 1;
-			}
-			else if (cell.m_Value.m_nType == CXLValue::Text && cell.m_Value.m_strText.find("E-") == std::string::npos)
-			{
-				EXPECT_EQ(theirs, cell.m_Value.m_strText) << "row " << r + 1 << " column " << c + 1;
-				const std::string& s = cell.m_Value.m_strText;
-				nVerdicts += s.find("O.K") != std::string::npos || s.find("N.G") != std::string::npos;
-			}
-			else
-				ADD_FAILURE() << "row " << r + 1 << " column " << c + 1 << " does not compute";
-			++nCompared;
-		}
-	}
+	long nVerdicts = 0;
+	const long nCompared = section_sheet_probe::CompareFormulaCells(
+	    sheet, rows, [&nVerdicts](const CXLValue& ours, const std::string& theirs, int r, size_t c) {
+		    if (ours.m_nType == CXLValue::Text && ours.m_strText.find("E-") == std::string::npos)
+		    {
+			    EXPECT_EQ(theirs, ours.m_strText) << "row " << r + 1 << " column " << c + 1;
+			    const std::string& s = ours.m_strText;
+			    nVerdicts += s.find("O.K") != std::string::npos || s.find("N.G") != std::string::npos;
+		    }
+		    else
+			    ADD_FAILURE() << "row " << r + 1 << " column " << c + 1 << " does not compute";
+	    });
 	EXPECT_GT(nCompared, 300);
 	EXPECT_GT(nVerdicts, 12);
 	CXLControl::RemoveTmpFiles();

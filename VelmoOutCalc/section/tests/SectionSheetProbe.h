@@ -5,6 +5,7 @@
 
 #include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
+#include <Tabwerk/XLSheet.h>
 #include <Tabwerk/XLValue.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/DataManage.h>
@@ -12,9 +13,12 @@
 #include <VelmoData/crossmember/PlateFactChain.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace section_sheet_probe
 {
@@ -68,6 +72,43 @@ inline void SetGirderGrades(CDataManage& dm, double dSta, const char* szUpper, c
 		if (pThick != nullptr)
 			pBx->GetFactChain(nKind, FALSE)->m_dThick = pThick[nKind];
 	}
+}
+
+// Each formula cell of the sheet against the same cell of the CSV a
+// spreadsheet program wrote from the saved book: numbers agree to a
+// millionth; any other value goes to other(value, their text, row, column),
+// both from 0.  Returns how many formula cells were compared.
+template <class TOther>
+long CompareFormulaCells(const CXLSheet& sheet, const std::vector<std::vector<std::string>>& rows, TOther other)
+{
+	long nCompared = 0;
+	for (int r = 0; r < sheet.GetRowCount(); ++r)
+	{
+		const CXLRow* pRow = sheet.FindRow(r);
+		for (size_t c = 0; pRow != nullptr && c < pRow->m_Cells.size(); ++c)
+		{
+			const CXLCellData& cell = pRow->m_Cells[c];
+			if (!cell.m_pFormula)
+				continue;
+			EXPECT_GT(rows.size(), (size_t)r);
+			if (rows.size() <= (size_t)r)
+				return nCompared;
+			EXPECT_GT(rows[r].size(), c) << "row " << r + 1;
+			if (rows[r].size() <= c)
+				return nCompared;
+			const std::string theirs = rows[r][c];
+			if (cell.m_Value.m_nType == CXLValue::Number)
+			{
+				const double ours = cell.m_Value.m_dNumber;
+				EXPECT_NEAR(std::atof(theirs.c_str()), ours, 1e-6 * std::max(1.0, std::fabs(ours)))
+				    << "row " << r + 1 << " column " << c + 1;
+			}
+			else
+				other(cell.m_Value, theirs, r, c);
+			++nCompared;
+		}
+	}
+	return nCompared;
 }
 
 } // namespace section_sheet_probe
