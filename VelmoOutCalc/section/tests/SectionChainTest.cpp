@@ -7,6 +7,7 @@
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 #include "VelmoOutCalc/section/XLSectionCheck.h"
+#include "VelmoOutCalc/section/tests/SectionSampleSheet.h"
 #include "VelmoOutCalc/section/tests/SectionSheetProbe.h"
 
 #include <Tabwerk/XLBook.h>
@@ -60,16 +61,12 @@ struct ChainSectionInput
 	double L = 6000;
 };
 
-class SectionChainTest : public ::testing::Test
+class SectionChainTest : public section_sheet_probe::SampleSheet<CChainUnderTest>
 {
 protected:
 	void SetUp() override
 	{
-		report_test::TestApp();
-		velmo_test::MakeSampleGirderBridge(dm, 90.0);
-		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, nullptr, nullptr);
-		pCell = pStd->GetVelmoOutCalcXL();
-		pWriter = std::make_unique<CChainUnderTest>(pStd.get(), pCell);
+		OpenSample();
 		SetWind(false);
 	}
 	void TearDown() override
@@ -203,11 +200,6 @@ protected:
 		return 0;
 	}
 
-	CDataManage dm;
-	std::unique_ptr<CVelmoOutCalcStd> pStd;
-	CVelmoOutCalcXL* pCell = nullptr;
-	std::unique_ptr<CChainUnderTest> pWriter;
-	CXLControl xl{0};
 	long webDecimals = 0;
 };
 

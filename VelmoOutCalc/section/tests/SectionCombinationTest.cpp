@@ -5,6 +5,7 @@
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 #include "VelmoOutCalc/section/XLSectionCheck.h"
+#include "VelmoOutCalc/section/tests/SectionSampleSheet.h"
 #include "VelmoOutCalc/section/tests/SectionSheetProbe.h"
 
 #include <Tabwerk/XLBook.h>
@@ -45,16 +46,12 @@ const char* const kKeys[12] = {"1",   "123",    "1234",    "12345",    "12345+6"
 
 using section_sheet_probe::SplitCellRef;
 
-class CombinationTable : public ::testing::Test
+class CombinationTable : public section_sheet_probe::SampleSheet<CCombinationUnderTest>
 {
 protected:
 	void SetUp() override
 	{
-		report_test::TestApp();
-		velmo_test::MakeSampleGirderBridge(dm, 90.0);
-		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, nullptr, nullptr);
-		pCell = pStd->GetVelmoOutCalcXL();
-		pWriter = std::make_unique<CCombinationUnderTest>(pStd.get(), pCell);
+		OpenSample();
 		ASSERT_TRUE(xl.NewXL());
 		pWriter->m_pXL = &xl;
 		pCell->ClearCellNames();
@@ -114,11 +111,6 @@ protected:
 	}
 
 	static constexpr double kSta = 20000.0;
-	CDataManage dm;
-	std::unique_ptr<CVelmoOutCalcStd> pStd;
-	CVelmoOutCalcXL* pCell = nullptr;
-	std::unique_ptr<CCombinationUnderTest> pWriter;
-	CXLControl xl{0};
 };
 
 void ExpectSeries(CombinationTable& t, const char* szFamily, const std::vector<double>& expected)

@@ -7,6 +7,7 @@
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 #include "VelmoOutCalc/section/XLSectionCheck.h"
+#include "VelmoOutCalc/section/tests/SectionSampleSheet.h"
 #include "VelmoOutCalc/section/tests/SectionSheetProbe.h"
 
 #include <Tabwerk/XLBook.h>
@@ -64,16 +65,12 @@ public:
 
 const char* const kSteelTitle = "(1) 1차 고정하중(강재자중)에 의한 응력";
 
-class SectionNegativeTest : public ::testing::Test
+class SectionNegativeTest : public section_sheet_probe::SampleSheet<CNegativeUnderTest>
 {
 protected:
 	void SetUp() override
 	{
-		report_test::TestApp();
-		velmo_test::MakeSampleGirderBridge(dm, 90.0);
-		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, nullptr, nullptr);
-		pCell = pStd->GetVelmoOutCalcXL();
-		pWriter = std::make_unique<CNegativeUnderTest>(pStd.get(), pCell);
+		OpenSample();
 		dm.GetCalcData()->SetWindLoad(0);
 	}
 	void TearDown() override
@@ -186,11 +183,6 @@ protected:
 	}
 
 	static constexpr double kSta = 20000.0;
-	CDataManage dm;
-	std::unique_ptr<CVelmoOutCalcStd> pStd;
-	CVelmoOutCalcXL* pCell = nullptr;
-	std::unique_ptr<CNegativeUnderTest> pWriter;
-	CXLControl xl{0};
 	std::map<std::string, std::string> grade = {
 	    {"STEELTYPEUP_LEFT", "SM490"}, {"STEELTYPEUP_RIGHT", ""}, {"STEELTYPELO_LEFT", "SM490"},
 	    {"STEELTYPELO_RIGHT", ""}};

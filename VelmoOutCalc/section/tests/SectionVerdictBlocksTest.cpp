@@ -7,6 +7,7 @@
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 #include "VelmoOutCalc/section/XLSectionCheck.h"
+#include "VelmoOutCalc/section/tests/SectionSampleSheet.h"
 #include "VelmoOutCalc/section/tests/SectionSheetProbe.h"
 
 #include <Tabwerk/XLBook.h>
@@ -57,16 +58,12 @@ protected:
 	}
 };
 
-class SectionVerdictBlocksTest : public ::testing::Test
+class SectionVerdictBlocksTest : public section_sheet_probe::SampleSheet<CVerdictBlocks>
 {
 protected:
 	void SetUp() override
 	{
-		report_test::TestApp();
-		velmo_test::MakeSampleGirderBridge(dm, 90.0);
-		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, nullptr, nullptr);
-		pCell = pStd->GetVelmoOutCalcXL();
-		pWriter = std::make_unique<CVerdictBlocks>(pStd.get(), pCell);
+		OpenSample();
 		dm.GetCalcData()->SetWindLoad(0);
 		dm.GetCalcData()->m_dFck = 27;
 		SetGrades("SM490Y", "SM490Y", "SM490Y");
@@ -157,11 +154,6 @@ protected:
 	}
 
 	static constexpr double kSta = 20000.0;
-	CDataManage dm;
-	std::unique_ptr<CVelmoOutCalcStd> pStd;
-	CVelmoOutCalcXL* pCell = nullptr;
-	std::unique_ptr<CVerdictBlocks> pWriter;
-	CXLControl xl{0};
 };
 
 // ---------------------------------------------------------------------------
