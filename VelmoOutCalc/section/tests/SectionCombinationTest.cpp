@@ -65,6 +65,16 @@ protected:
 		section_sheet_probe::SetGirderGrades(dm, kSta, szUpper, szLower, szWeb);
 	}
 
+	// The worked inputs on a new book, then the table, recomputed.
+	void FreshTable(bool bWind)
+	{
+		ASSERT_TRUE(xl.NewXL());
+		pCell->ClearCellNames();
+		EnterInputs(bWind);
+		pWriter->CombinationStressTable(0, kSta, 0);
+		xl.Recalculate();
+	}
+
 	// The stresses and allowables of the worked tables, in AH.
 	void EnterInputs(bool bWind, std::map<std::string, double> overrides = {})
 	{
@@ -127,11 +137,7 @@ TEST_F(CombinationTable, NegativeMomentValuesOfEveryRow)
 	for (bool bWind : {false, true})
 	{
 		SCOPED_TRACE(bWind ? "wind" : "no wind");
-		ASSERT_TRUE(xl.NewXL());
-		pCell->ClearCellNames();
-		EnterInputs(bWind);
-		pWriter->CombinationStressTable(0, kSta, 0);
-		xl.Recalculate();
+		ASSERT_NO_FATAL_FAILURE(FreshTable(bWind));
 		std::vector<double> act = {-50, -55, -58, -54, -62};
 		std::vector<double> allow = {160, 160, 160, 160, 184, 184};
 		std::vector<double> steelAct = {-20, -83, -87, -81, -78, -84};
@@ -216,11 +222,7 @@ TEST_F(CombinationTable, LayoutOfBothTables)
 	for (bool bWind : {false, true})
 	{
 		SCOPED_TRACE(bWind ? "wind" : "no wind");
-		ASSERT_TRUE(xl.NewXL());
-		pCell->ClearCellNames();
-		EnterInputs(bWind);
-		pWriter->CombinationStressTable(0, kSta, 0);
-		xl.Recalculate();
+		ASSERT_NO_FATAL_FAILURE(FreshTable(bWind));
 		const int nRows = bWind ? 12 : 6;
 		const std::vector<std::string> labels =
 		    bWind ? std::vector<std::string>{"1", "1+2+3", "1+2+3+5", "1+2+3+5+6", "1+2+3+5+6+7", "1+2+3+5+6-7",
