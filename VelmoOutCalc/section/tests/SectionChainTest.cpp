@@ -618,7 +618,9 @@ TEST_F(SectionChainTest, LibreOfficeAgreesWithEveryValueOfTheBlocks)
 	const long nCompared = section_sheet_probe::CompareFormulaCells(
 	    sheet, rows, [](const CXLValue& ours, const std::string& theirs, int r, size_t c) {
 		    if (ours.m_nType == CXLValue::Text)
+		    {
 			    EXPECT_EQ(theirs, ours.m_strText) << "row " << r + 1 << " column " << c + 1;
+		    }
 	    });
 	EXPECT_GT(nCompared, 120);
 	CXLControl::RemoveTmpFiles();
