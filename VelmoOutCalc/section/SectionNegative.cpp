@@ -104,63 +104,43 @@ void CXLSectionCheck::NegativePoseCompose(long nG, double dSta)
 {
 	(void)nG;
 	(void)dSta;
-	WriteBlockTitle(NextBlockTitle("(%d) 합 성 후"));
-	CSectionRowWriter(*this).Rows(section_negative_rows::kNegativeLayout, section_negative_rows::kCompositeRows);
+	CSectionRowWriter(*this).TitledRows("(%d) 합 성 후", section_negative_rows::kNegativeLayout,
+	                                    section_negative_rows::kCompositeRows);
 }
 
 void CXLSectionCheck::NegativeLiveLoad(long nG, double dSta)
 {
 	(void)nG;
 	(void)dSta;
-	WriteBlockTitle(NextBlockTitle("(%d) 활 하 중"));
-	CSectionRowWriter(*this).Rows(section_negative_rows::kNegativeLayout, section_negative_rows::kLiveRows);
+	CSectionRowWriter(*this).TitledRows("(%d) 활 하 중", section_negative_rows::kNegativeLayout,
+	                                    section_negative_rows::kLiveRows);
 }
 
 void CXLSectionCheck::NegativeWindLoad(long nG, double dSta)
 {
 	(void)nG;
 	(void)dSta;
-	// Without the wind load: no title, no row, no name.
-	if (!IsWindLoadApplied())
-		return;
-	WriteBlockTitle(NextBlockTitle("(%d) 풍 하 중 - 활하중 비재하시의 풍하중에 의한 응력값으로 활하중 "
-	                               "재하시시에는 계산된 값의 1/2을 적용"));
-	CSectionRowWriter(*this).Rows(section_negative_rows::kNegativeLayout, section_negative_rows::kWindRows);
+	CSectionRowWriter(*this).WindRows(section_negative_rows::kNegativeLayout, section_negative_rows::kWindRows);
 }
 
 void CXLSectionCheck::NegativeCreep(long nG, double dSta)
 {
-	// K of the girder's influence-line model; 0 without results.
-	double dK = 0.0;
-	if (m_pStd != nullptr && m_pStd->GetDataManage() != nullptr)
-	{
-		CFemStressCalc stress(m_pStd->GetDataManage(), m_pStd->GetVelmoCalcStd());
-		stress.GetSectionStress(nG, dSta, 1, 0.0, 0);
-		dK = stress.GetMapValueSecStress("K");
-	}
-	CSectionRowWriter w(*this);
-	// The title shares its row with K.
-	const CString strTitle = NextBlockTitle("(%d) 크리이프");
-	w.Text(strTitle, "B", "B", 0, 1, 0);
-	m_arrTitle.Add(strTitle);
-	w.Text("K =", "F", "F", 0, 1, 0);
-	w.Number(dK, "G", "I", 0, 3, 6, "K", 3);
-	w.Text("( 2차 부정정력으로 인한 영향고려 )", "J", "J", 1, 1, 0);
-	w.Rows(section_negative_rows::kNegativeLayout, section_negative_rows::kCreepRows);
+	CSectionRowWriter(*this).CreepRows(nG, dSta, section_negative_rows::kNegativeLayout,
+	                                   section_negative_rows::kCreepRows);
 }
 
 void CXLSectionCheck::NegativeDryShrink(long nG, double dSta)
 {
 	(void)nG;
 	(void)dSta;
-	WriteBlockTitle(NextBlockTitle("(%d) 건조수축"));
-	CSectionRowWriter(*this).Rows(section_negative_rows::kNegativeLayout, section_negative_rows::kShrinkRows);
+	CSectionRowWriter(*this).TitledRows("(%d) 건조수축", section_negative_rows::kNegativeLayout,
+	                                    section_negative_rows::kShrinkRows);
 }
 
 void CXLSectionCheck::NegativeTemperature(long nG, double dSta)
 {
 	(void)nG;
 	(void)dSta;
-	WriteBlockTitle(NextBlockTitle("(%d) 온 도 차"));
-	CSectionRowWriter(*this).Rows(section_negative_rows::kNegativeLayout, section_negative_rows::kTemperatureRows);
+	CSectionRowWriter(*this).TitledRows("(%d) 온 도 차", section_negative_rows::kNegativeLayout,
+	                                    section_negative_rows::kTemperatureRows);
 }

@@ -157,25 +157,21 @@ void CXLSectionCheck::PositivePoseCompose(long nG, double dSta)
 {
 	(void)nG;
 	(void)dSta;
-	WriteBlockTitle(NextBlockTitle("(%d) 합 성 후"));
-	CSectionRowWriter(*this).Rows(section_chain_rows::kChainLayout, section_chain_rows::kCompositeRows);
+	CSectionRowWriter(*this).TitledRows("(%d) 합 성 후", section_chain_rows::kChainLayout,
+	                                    section_chain_rows::kCompositeRows);
 }
 
 void CXLSectionCheck::PositiveLiveLoad(long nG, double dSta)
 {
 	(void)nG;
 	(void)dSta;
-	WriteBlockTitle(NextBlockTitle("(%d) 활 하 중"));
-	CSectionRowWriter(*this).Rows(section_chain_rows::kChainLayout, section_chain_rows::kLiveRows);
+	CSectionRowWriter(*this).TitledRows("(%d) 활 하 중", section_chain_rows::kChainLayout,
+	                                    section_chain_rows::kLiveRows);
 }
 
 void CXLSectionCheck::PositiveWindLoad(long nG, double dSta)
 {
 	(void)nG;
 	(void)dSta;
-	if (!IsWindLoadApplied())
-		return;
-	WriteBlockTitle(NextBlockTitle("(%d) 풍 하 중 - 활하중 비재하시의 풍하중에 의한 응력값으로 활하중 "
-	                               "재하시시에는 계산된 값의 1/2을 적용"));
-	CSectionRowWriter(*this).Rows(section_chain_rows::kChainLayout, section_chain_rows::kWindRows);
+	CSectionRowWriter(*this).WindRows(section_chain_rows::kChainLayout, section_chain_rows::kWindRows);
 }

@@ -108,36 +108,21 @@ const FormulaRow kTemperatureRows[] = {
 
 void CXLSectionCheck::PositiveCreep(long nG, double dSta)
 {
-	// K of the girder's influence-line model; 0 without results.
-	double dK = 0.0;
-	if (m_pStd != nullptr && m_pStd->GetDataManage() != nullptr)
-	{
-		CFemStressCalc stress(m_pStd->GetDataManage(), m_pStd->GetVelmoCalcStd());
-		stress.GetSectionStress(nG, dSta, 1, 0.0, 0);
-		dK = stress.GetMapValueSecStress("K");
-	}
-	CSectionRowWriter w(*this);
-	const CString strTitle = NextBlockTitle("(%d) 크리이프");
-	w.Text(strTitle, "B", "B", 0, 1, 0);
-	m_arrTitle.Add(strTitle);
-	w.Text("K =", "F", "F", 0, 1, 0);
-	w.Number(dK, "G", "I", 0, 3, 6, "K", 3);
-	w.Text("( 2차 부정정력으로 인한 영향고려 )", "J", "J", 1, 1, 0);
-	w.Rows(section_time_rows::kTimeLayout, section_time_rows::kCreepRows);
+	CSectionRowWriter(*this).CreepRows(nG, dSta, section_time_rows::kTimeLayout, section_time_rows::kCreepRows);
 }
 
 void CXLSectionCheck::PositiveDryShrink(long nG, double dSta)
 {
 	(void)nG;
 	(void)dSta;
-	WriteBlockTitle(NextBlockTitle("(%d) 건 조 수 축"));
-	CSectionRowWriter(*this).Rows(section_time_rows::kTimeLayout, section_time_rows::kShrinkRows);
+	CSectionRowWriter(*this).TitledRows("(%d) 건 조 수 축", section_time_rows::kTimeLayout,
+	                                    section_time_rows::kShrinkRows);
 }
 
 void CXLSectionCheck::PositiveTemperature(long nG, double dSta)
 {
 	(void)nG;
 	(void)dSta;
-	WriteBlockTitle(NextBlockTitle("(%d) 온 도 차"));
-	CSectionRowWriter(*this).Rows(section_time_rows::kTimeLayout, section_time_rows::kTemperatureRows);
+	CSectionRowWriter(*this).TitledRows("(%d) 온 도 차", section_time_rows::kTimeLayout,
+	                                    section_time_rows::kTemperatureRows);
 }

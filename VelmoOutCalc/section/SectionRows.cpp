@@ -2,6 +2,9 @@
 
 #include "VelmoOutCalc/section/XLSectionCheck.h"
 
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include <VelmoCalc/stress/FemStressCalc.h>
+
 #include <Tabwerk/XLControl.h>
 
 #include <string>
@@ -19,6 +22,40 @@ long ColumnIndex(const char* szCol)
 }
 
 } // namespace section_rows
+
+const char* const CSectionRowWriter::kWindTitle = "(%d) 풍 하 중 - 활하중 비재하시의 풍하중에 의한 응력값으로 활하중 "
+                                                  "재하시시에는 계산된 값의 1/2을 적용";
+
+bool CSectionRowWriter::WindApplied() const
+{
+	return m_owner.IsWindLoadApplied() != FALSE;
+}
+
+void CSectionRowWriter::TitledRows(const char* szTitleFormat, const section_rows::RowLayout& layout,
+                                   const section_rows::FormulaRow* pRows, size_t nRows)
+{
+	m_owner.WriteBlockTitle(m_owner.NextBlockTitle(szTitleFormat));
+	Rows(layout, pRows, nRows);
+}
+
+void CSectionRowWriter::CreepRows(long nG, double dSta, const section_rows::RowLayout& layout,
+                                  const section_rows::FormulaRow* pRows, size_t nRows)
+{
+	double dK = 0.0;
+	if (m_owner.m_pStd != nullptr && m_owner.m_pStd->GetDataManage() != nullptr)
+	{
+		CFemStressCalc stress(m_owner.m_pStd->GetDataManage(), m_owner.m_pStd->GetVelmoCalcStd());
+		stress.GetSectionStress(nG, dSta, 1, 0.0, 0);
+		dK = stress.GetMapValueSecStress("K");
+	}
+	const CString strTitle = m_owner.NextBlockTitle("(%d) 크리이프");
+	Text(strTitle, "B", "B", 0, 1, 0);
+	m_owner.m_arrTitle.Add(strTitle);
+	Text("K =", "F", "F", 0, 1, 0);
+	Number(dK, "G", "I", 0, 3, 6, "K", 3);
+	Text("( 2차 부정정력으로 인한 영향고려 )", "J", "J", 1, 1, 0);
+	Rows(layout, pRows, nRows);
+}
 
 CString CSectionRowWriter::Formula(const char* szFormat, const char* szNames) const
 {

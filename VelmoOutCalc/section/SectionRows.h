@@ -109,7 +109,37 @@ public:
 		Rows(layout, rows, N);
 	}
 
+	// A block of the load chain: its numbered title from the format, then
+	// its rows.
+	void TitledRows(const char* szTitleFormat, const section_rows::RowLayout& layout,
+	                const section_rows::FormulaRow* pRows, size_t nRows);
+	template <size_t N>
+	void TitledRows(const char* szTitleFormat, const section_rows::RowLayout& layout,
+	                const section_rows::FormulaRow (&rows)[N])
+	{
+		TitledRows(szTitleFormat, layout, rows, N);
+	}
+	// The wind-load block; without the wind load: no title, no row, no name.
+	template <size_t N>
+	void WindRows(const section_rows::RowLayout& layout, const section_rows::FormulaRow (&rows)[N])
+	{
+		if (WindApplied())
+			TitledRows(kWindTitle, layout, rows, N);
+	}
+	// The creep block: its title shares a row with K of the girder's
+	// influence-line model at the station (0 without results).
+	void CreepRows(long nG, double dSta, const section_rows::RowLayout& layout, const section_rows::FormulaRow* pRows,
+	               size_t nRows);
+	template <size_t N>
+	void CreepRows(long nG, double dSta, const section_rows::RowLayout& layout,
+	               const section_rows::FormulaRow (&rows)[N])
+	{
+		CreepRows(nG, dSta, layout, rows, N);
+	}
+
 private:
+	static const char* const kWindTitle;
+	bool WindApplied() const;
 	void Row(const section_rows::RowLayout& layout, const section_rows::FormulaRow& row);
 
 	CXLSectionCheck& m_owner;

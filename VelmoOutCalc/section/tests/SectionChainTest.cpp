@@ -7,6 +7,8 @@
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 #include "VelmoOutCalc/section/XLSectionCheck.h"
+#include "VelmoOutCalc/section/tests/SectionSampleSheet.h"
+#include "VelmoOutCalc/section/tests/SectionSheetProbe.h"
 
 #include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
@@ -59,16 +61,12 @@ struct ChainSectionInput
 	double L = 6000;
 };
 
-class SectionChainTest : public ::testing::Test
+class SectionChainTest : public section_sheet_probe::SampleSheet<CChainUnderTest>
 {
 protected:
 	void SetUp() override
 	{
-		report_test::TestApp();
-		velmo_test::MakeSampleGirderBridge(dm, 90.0);
-		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, nullptr, nullptr);
-		pCell = pStd->GetVelmoOutCalcXL();
-		pWriter = std::make_unique<CChainUnderTest>(pStd.get(), pCell);
+		OpenSample();
 		SetWind(false);
 	}
 	void TearDown() override
@@ -183,11 +181,7 @@ protected:
 
 	CXLValue Value(const char* name)
 	{
-		const std::string ref(pCell->GetCellRef(name));
-		int c = 0, i = 0;
-		for (; i < (int)ref.size() && ref[i] >= 'A' && ref[i] <= 'Z'; ++i)
-			c = c * 26 + (ref[i] - 'A' + 1);
-		return xl.GetBook()->GetValue(xl.GetActiveSheetIndex(), std::atoi(ref.c_str() + i) - 1, c - 1);
+		return section_sheet_probe::ValueAt(xl, std::string(pCell->GetCellRef(name)));
 	}
 	double Number(const char* name)
 	{
@@ -206,11 +200,6 @@ protected:
 		return 0;
 	}
 
-	CDataManage dm;
-	std::unique_ptr<CVelmoOutCalcStd> pStd;
-	CVelmoOutCalcXL* pCell = nullptr;
-	std::unique_ptr<CChainUnderTest> pWriter;
-	CXLControl xl{0};
 	long webDecimals = 0;
 };
 
@@ -626,31 +615,13 @@ TEST_F(SectionChainTest, LibreOfficeAgreesWithEveryValueOfTheBlocks)
 	const auto rows = report_test::ReadCsv(scratch.Path() / "out" / "chain-Sheet1.csv");
 	CXLBook* pBook = xl.GetBook();
 	const CXLSheet& sheet = pBook->GetSheet(xl.GetActiveSheetIndex());
-	long nCompared = 0;
-	for (int r = 0; r < sheet.GetRowCount(); ++r)
-	{
-		const CXLRow* pRow = sheet.FindRow(r);
-		for (size_t c = 0; pRow && c < pRow->m_Cells.size(); ++c)
-		{
-			const CXLCellData& cell = pRow->m_Cells[c];
-			if (!cell.m_pFormula)
-				continue;
-			ASSERT_GT(rows.size(), (size_t)r);
-			ASSERT_GT(rows[r].size(), c) << "row " << r + 1;
-			const std::string theirs = rows[r][c];
-			if (cell.m_Value.m_nType == CXLValue::Number)
-			{
-				const double ours = cell.m_Value.m_dNumber;
-				EXPECT_NEAR(std::atof(theirs.c_str()), ours, 1e-6 * std::max(1.0, std::fabs(ours)))
-				    << "row " << r + 1 << " column " << c + 1;
-			}
-			else if (cell.m_Value.m_nType == CXLValue::Text)
-			{
-				EXPECT_EQ(theirs, cell.m_Value.m_strText) << "row " << r + 1 << " column " << c + 1;
-			}
-			++nCompared;
-		}
-	}
+	const long nCompared = section_sheet_probe::CompareFormulaCells(
+	    sheet, rows, [](const CXLValue& ours, const std::string& theirs, int r, size_t c) {
+		    if (ours.m_nType == CXLValue::Text)
+		    {
+			    EXPECT_EQ(theirs, ours.m_strText) << "row " << r + 1 << " column " << c + 1;
+		    }
+	    });
 	EXPECT_GT(nCompared, 120);
 	CXLControl::RemoveTmpFiles();
 }

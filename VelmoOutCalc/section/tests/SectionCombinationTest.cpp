@@ -5,6 +5,8 @@
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 #include "VelmoOutCalc/section/XLSectionCheck.h"
+#include "VelmoOutCalc/section/tests/SectionSampleSheet.h"
+#include "VelmoOutCalc/section/tests/SectionSheetProbe.h"
 
 #include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
@@ -42,26 +44,14 @@ public:
 const char* const kKeys[12] = {"1",   "123",    "1234",    "12345",    "12345+6",    "12345-6",
                                "124", "1234/2", "1234/25", "1234/256", "1234/256+7", "1234/256-7"};
 
-// Column letters to a number from 1 and back through the sheet's own rule.
-void SplitRef(const std::string& ref, int& col, int& row)
-{
-	col = 0;
-	size_t i = 0;
-	for (; i < ref.size() && ref[i] >= 'A' && ref[i] <= 'Z'; ++i)
-		col = col * 26 + (ref[i] - 'A' + 1);
-	row = std::atoi(ref.c_str() + i);
-}
+using section_sheet_probe::SplitCellRef;
 
-class CombinationTable : public ::testing::Test
+class CombinationTable : public section_sheet_probe::SampleSheet<CCombinationUnderTest>
 {
 protected:
 	void SetUp() override
 	{
-		report_test::TestApp();
-		velmo_test::MakeSampleGirderBridge(dm, 90.0);
-		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, nullptr, nullptr);
-		pCell = pStd->GetVelmoOutCalcXL();
-		pWriter = std::make_unique<CCombinationUnderTest>(pStd.get(), pCell);
+		OpenSample();
 		ASSERT_TRUE(xl.NewXL());
 		pWriter->m_pXL = &xl;
 		pCell->ClearCellNames();
@@ -72,21 +62,17 @@ protected:
 	// The plates of girder 0 over the whole girder, with these grades.
 	void SetGrades(const char* szUpper, const char* szLower, const char* szWeb)
 	{
-		CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
-		if (pGir->GetQtyFactChain(2) == 0)
-			for (long nRow = 0; nRow < 3; ++nRow)
-			{
-				pGir->MakeFactChain(1, nRow);
-				pGir->SetLKPOS(nRow);
-			}
-		CPlateBasicIndex* pBx = pGir->GetBxByStation(kSta, 0);
-		ASSERT_NE(pBx, nullptr);
-		const char* grades[3] = {szUpper, szLower, szWeb};
-		for (long k = 0; k < 3; ++k)
-		{
-			ASSERT_NE(pBx->GetFactChain(k, FALSE), nullptr);
-			pBx->GetFactChain(k, FALSE)->m_strMaterial = grades[k];
-		}
+		section_sheet_probe::SetGirderGrades(dm, kSta, szUpper, szLower, szWeb);
+	}
+
+	// The worked inputs on a new book, then the table, recomputed.
+	void FreshTable(bool bWind)
+	{
+		ASSERT_TRUE(xl.NewXL());
+		pCell->ClearCellNames();
+		EnterInputs(bWind);
+		pWriter->CombinationStressTable(0, kSta, 0);
+		xl.Recalculate();
 	}
 
 	// The stresses and allowables of the worked tables, in AH.
@@ -118,9 +104,7 @@ public:
 	{
 		const std::string ref(pCell->GetCellRef(name.c_str()));
 		EXPECT_FALSE(ref.empty()) << name;
-		int c = 0, r = 0;
-		SplitRef(ref, c, r);
-		const CXLValue v = xl.GetBook()->GetValue(xl.GetActiveSheetIndex(), r - 1, c - 1);
+		const CXLValue v = section_sheet_probe::ValueAt(xl, ref);
 		EXPECT_TRUE(v.IsNumber()) << name << " at " << ref;
 		return v.m_dNumber;
 	}
@@ -137,11 +121,6 @@ protected:
 	}
 
 	static constexpr double kSta = 20000.0;
-	CDataManage dm;
-	std::unique_ptr<CVelmoOutCalcStd> pStd;
-	CVelmoOutCalcXL* pCell = nullptr;
-	std::unique_ptr<CCombinationUnderTest> pWriter;
-	CXLControl xl{0};
 };
 
 void ExpectSeries(CombinationTable& t, const char* szFamily, const std::vector<double>& expected)
@@ -158,11 +137,7 @@ TEST_F(CombinationTable, NegativeMomentValuesOfEveryRow)
 	for (bool bWind : {false, true})
 	{
 		SCOPED_TRACE(bWind ? "wind" : "no wind");
-		ASSERT_TRUE(xl.NewXL());
-		pCell->ClearCellNames();
-		EnterInputs(bWind);
-		pWriter->CombinationStressTable(0, kSta, 0);
-		xl.Recalculate();
+		ASSERT_NO_FATAL_FAILURE(FreshTable(bWind));
 		std::vector<double> act = {-50, -55, -58, -54, -62};
 		std::vector<double> allow = {160, 160, 160, 160, 184, 184};
 		std::vector<double> steelAct = {-20, -83, -87, -81, -78, -84};
@@ -247,11 +222,7 @@ TEST_F(CombinationTable, LayoutOfBothTables)
 	for (bool bWind : {false, true})
 	{
 		SCOPED_TRACE(bWind ? "wind" : "no wind");
-		ASSERT_TRUE(xl.NewXL());
-		pCell->ClearCellNames();
-		EnterInputs(bWind);
-		pWriter->CombinationStressTable(0, kSta, 0);
-		xl.Recalculate();
+		ASSERT_NO_FATAL_FAILURE(FreshTable(bWind));
 		const int nRows = bWind ? 12 : 6;
 		const std::vector<std::string> labels =
 		    bWind ? std::vector<std::string>{"1", "1+2+3", "1+2+3+5", "1+2+3+5+6", "1+2+3+5+6+7", "1+2+3+5+6-7",
@@ -304,7 +275,7 @@ TEST_F(CombinationTable, CheckRatiosAndRangeReading)
 	EXPECT_NEAR(Number("F_FA_UPPER_123"), 0.190831, 1e-6);
 	const std::string ratio = Ref("F_FA_UPPER_123");
 	int c = 0, r = 0;
-	SplitRef(ratio, c, r);
+	SplitCellRef(ratio, c, r);
 	// The interaction stands in J of the same row, unnamed.
 	EXPECT_NEAR(std::atof(Shown("J" + std::to_string(r)).c_str()), 0.351, 1e-9);
 	xl.SetXL("AJ1", ("=MAX(" + Ref("F_FA_UPPER_1") + ":" + Ref("F_FA_UPPER_12345-6") + ")").c_str(), 0);
@@ -340,11 +311,11 @@ TEST_F(CombinationTable, FamiliesAreConsecutiveRanges)
 			                           "STEEL_ALLOW_UPPER_", "STEEL_ALLOW_LOWER_", "ALLOW_UPPER_", "ALLOW_LOWER_"})
 			{
 				int c0 = 0, r0 = 0;
-				SplitRef(Ref(std::string(family) + "1"), c0, r0);
+				SplitCellRef(Ref(std::string(family) + "1"), c0, r0);
 				for (int n = 1; n < nRows; ++n)
 				{
 					int c = 0, r = 0;
-					SplitRef(Ref(std::string(family) + kKeys[n]), c, r);
+					SplitCellRef(Ref(std::string(family) + kKeys[n]), c, r);
 					EXPECT_EQ(c, c0) << family << kKeys[n];
 					EXPECT_EQ(r, r0 + n) << family << kKeys[n];
 				}

@@ -8,6 +8,7 @@
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 #include "VelmoOutCalc/section/XLSectionCheck.h"
+#include "VelmoOutCalc/section/tests/SectionBookFixture.h"
 
 #include "VelmoCalc/tests/StressFixture.h"
 
@@ -101,46 +102,20 @@ public:
 	}
 };
 
-class SectionSheet : public velmo_test::StressBridge
+class SectionSheet : public section_sheet_probe::SectionBook<CProbeCheck>
 {
 protected:
 	void SetUp() override
 	{
-		report_test::TestApp();
-		velmo_test::StressBridge::SetUp();
-		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, calc.get(), nullptr);
-		pCalcXL = pStd->GetVelmoOutCalcXL();
-		pCheck = std::make_unique<CProbeCheck>(pStd.get(), pCalcXL);
-		ASSERT_TRUE(xl.NewXL());
-		pCheck->SetXLControl(&xl);
-		pStd->GetVelmoOutExcel()->m_nSheetNo = 1;
-		pStd->GetVelmoOutExcel()->m_nProgress = 10;
-		Option()->m_nReportSheetGirder[3] = 0;
+		OpenBook();
+		if (HasFatalFailure())
+			return;
 		// Positive moments everywhere: dead load 500 kN·m, live 800 / -100.
 		SetPostDeadAndLive(500.0, 800.0, -100.0);
 		GiveSectionRecords();
 		// The fixture's own user section is not one of these tests'.
 		while (Data()->GetSizeAddCheckSection() > 0)
 			Data()->RemoveUserSection(0);
-	}
-	// Section 1 from the first support to 40,000 on every girder, section 2
-	// from there on, as the stress preparation numbers them.
-	void GiveSectionRecords()
-	{
-		pStd->GetFemModelingCalc()->MakeMaxMinForceDB();
-		const long nGirders = dm.GetBridge()->GetGirdersu();
-		calc->m_vByundanInfo.assign((size_t)nGirders, {});
-		for (long g = 0; g < nGirders; ++g)
-		{
-			CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(g);
-			for (double dSta : {pGir->GetBxOnJijum(0)->GetStation(), 40000.0, pGir->GetBxOnJijum(3)->GetStation()})
-			{
-				CDanMyunProp rec(calc.get(), pGir->GetBxByStation(dSta, BX_CROSSBEAM_VBRACING));
-				rec.m_JewonRight.m_nIndex = dSta < 40000.0 ? 1 : 2;
-				rec.m_JewonRight.m_bUsed = 1;
-				calc->m_vByundanInfo[(size_t)g].push_back(rec);
-			}
-		}
 	}
 	// Negative moments over the first pier (30,000 to 50,000), where
 	// section 1 is checked; positive elsewhere (section 2 at the end).
@@ -217,11 +192,6 @@ protected:
 		return p != nullptr && p->m_pFormula ? std::string("=") : std::string();
 	}
 
-	std::unique_ptr<CVelmoOutCalcStd> pStd;
-	CVelmoOutCalcXL* pCalcXL = nullptr;
-	std::unique_ptr<CProbeCheck> pCheck;
-	CXLControl xl;
-	CStringArray arrSheet;
 };
 
 TEST_F(SectionSheet, PositiveKindOpensItsSheetWithHeadingTitleAndGrades)

@@ -7,6 +7,8 @@
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 #include "VelmoOutCalc/section/XLSectionCheck.h"
+#include "VelmoOutCalc/section/tests/SectionSampleSheet.h"
+#include "VelmoOutCalc/section/tests/SectionSheetProbe.h"
 
 #include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
@@ -63,16 +65,12 @@ public:
 
 const char* const kSteelTitle = "(1) 1차 고정하중(강재자중)에 의한 응력";
 
-class SectionNegativeTest : public ::testing::Test
+class SectionNegativeTest : public section_sheet_probe::SampleSheet<CNegativeUnderTest>
 {
 protected:
 	void SetUp() override
 	{
-		report_test::TestApp();
-		velmo_test::MakeSampleGirderBridge(dm, 90.0);
-		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, nullptr, nullptr);
-		pCell = pStd->GetVelmoOutCalcXL();
-		pWriter = std::make_unique<CNegativeUnderTest>(pStd.get(), pCell);
+		OpenSample();
 		dm.GetCalcData()->SetWindLoad(0);
 	}
 	void TearDown() override
@@ -86,23 +84,8 @@ protected:
 	// The steel of the upper flange, lower flange and web of girder 0.
 	void SetGrades(const char* szUp, const char* szLo, const char* szWeb)
 	{
-		CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
-		for (long nKind = 0; nKind < 3; ++nKind)
-			if (pGir->GetQtyFactChain(nKind) == 0)
-			{
-				pGir->MakeFactChain(1, nKind);
-				pGir->SetLKPOS(nKind);
-			}
-		CPlateBasicIndex* pBx = pGir->GetBxByStation(kSta, 0);
-		ASSERT_NE(pBx, nullptr);
-		const char* grades[] = {szUp, szLo, szWeb};
 		const double thick[] = {20, 30, 12};
-		for (long nKind = 0; nKind < 3; ++nKind)
-		{
-			ASSERT_NE(pBx->GetFactChain(nKind, FALSE), nullptr);
-			pBx->GetFactChain(nKind, FALSE)->m_strMaterial = grades[nKind];
-			pBx->GetFactChain(nKind, FALSE)->m_dThick = thick[nKind];
-		}
+		section_sheet_probe::SetGirderGrades(dm, kSta, szUp, szLo, szWeb, thick);
 	}
 
 	// A new book holding the section's input cells in column AD.
@@ -166,13 +149,7 @@ protected:
 		put("STEEL_ACT_LOWER_123", "=" + ref("STEEL_ACT_LOWER_1") + "+" + ref("FVSL") + "+" + ref("FVSL_LIVE"));
 	}
 
-	CXLValue Value(const std::string& ref)
-	{
-		int c = 0, i = 0;
-		for (; i < (int)ref.size() && ref[i] >= 'A' && ref[i] <= 'Z'; ++i)
-			c = c * 26 + (ref[i] - 'A' + 1);
-		return xl.GetBook()->GetValue(xl.GetActiveSheetIndex(), std::atoi(ref.c_str() + i) - 1, c - 1);
-	}
+	CXLValue Value(const std::string& ref) { return section_sheet_probe::ValueAt(xl, ref); }
 	double Number(const char* name)
 	{
 		const CXLValue v = Value(std::string(pCell->GetCellRef(name)));
@@ -181,13 +158,7 @@ protected:
 	}
 	std::string Shown(const char* name) { return std::string(xl.GetXL(pCell->GetCellRef(name))); }
 	std::string Text(const std::string& cell) { return std::string(xl.GetXL(cell.c_str())); }
-	std::string FormulaAt(const std::string& ref)
-	{
-		int c = 0, i = 0;
-		for (; i < (int)ref.size() && ref[i] >= 'A' && ref[i] <= 'Z'; ++i)
-			c = c * 26 + (ref[i] - 'A' + 1);
-		return xl.GetBook()->GetFormulaText(xl.GetActiveSheetIndex(), std::atoi(ref.c_str() + i) - 1, c - 1);
-	}
+	std::string FormulaAt(const std::string& ref) { return section_sheet_probe::FormulaAt(xl, ref); }
 	long RowOf(const char* name)
 	{
 		const std::string ref(pCell->GetCellRef(name));
@@ -212,11 +183,6 @@ protected:
 	}
 
 	static constexpr double kSta = 20000.0;
-	CDataManage dm;
-	std::unique_ptr<CVelmoOutCalcStd> pStd;
-	CVelmoOutCalcXL* pCell = nullptr;
-	std::unique_ptr<CNegativeUnderTest> pWriter;
-	CXLControl xl{0};
 	std::map<std::string, std::string> grade = {
 	    {"STEELTYPEUP_LEFT", "SM490"}, {"STEELTYPEUP_RIGHT", ""}, {"STEELTYPELO_LEFT", "SM490"},
 	    {"STEELTYPELO_RIGHT", ""}};

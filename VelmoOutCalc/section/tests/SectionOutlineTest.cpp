@@ -4,6 +4,7 @@
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 #include "VelmoOutCalc/section/XLSectionCheck.h"
+#include "VelmoOutCalc/section/tests/SectionSampleSheet.h"
 
 #include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
@@ -32,16 +33,12 @@ public:
 	using CXLSectionCheck::SetTUContinousNegativeDLL;
 };
 
-class SectionOutlineSheet : public ::testing::Test
+class SectionOutlineSheet : public section_sheet_probe::SampleSheet<COutlineUnderTest>
 {
 protected:
 	void SetUp() override
 	{
-		report_test::TestApp();
-		velmo_test::MakeSampleGirderBridge(dm, 90.0);
-		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, nullptr, nullptr);
-		pCell = pStd->GetVelmoOutCalcXL();
-		pWriter = std::make_unique<COutlineUnderTest>(pStd.get(), pCell);
+		OpenSample();
 		ASSERT_TRUE(xl.NewXL());
 		pWriter->m_pXL = &xl;
 	}
@@ -51,12 +48,6 @@ protected:
 		EXPECT_EQ(pCell->GetUnknownCellRefCount(), 0);
 	}
 	std::string Shown(const std::string& cell) { return std::string(xl.GetXL(cell.c_str())); }
-
-	CDataManage dm;
-	std::unique_ptr<CVelmoOutCalcStd> pStd;
-	CVelmoOutCalcXL* pCell = nullptr;
-	std::unique_ptr<COutlineUnderTest> pWriter;
-	CXLControl xl{0};
 };
 
 TEST(SectionOutlineRows, HeightOverWidthTimesFifty)

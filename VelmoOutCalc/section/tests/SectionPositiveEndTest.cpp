@@ -8,6 +8,8 @@
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 #include "VelmoOutCalc/section/XLSectionCheck.h"
+#include "VelmoOutCalc/section/tests/SectionBookFixture.h"
+#include "VelmoOutCalc/section/tests/SectionSheetProbe.h"
 
 #include "VelmoCalc/tests/StressFixture.h"
 
@@ -35,22 +37,15 @@
 namespace section_positive_end_test
 {
 
-class SectionPositiveEnd : public velmo_test::StressBridge
+class SectionPositiveEnd : public section_sheet_probe::SectionBook<CXLSectionCheck>
 {
 protected:
 	void SetUp() override
 	{
-		report_test::TestApp();
-		velmo_test::StressBridge::SetUp();
-		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, calc.get(), nullptr);
-		pCalcXL = pStd->GetVelmoOutCalcXL();
-		pCheck = std::make_unique<CXLSectionCheck>(pStd.get(), pCalcXL);
-		ASSERT_TRUE(xl.NewXL());
-		pCheck->SetXLControl(&xl);
-		pStd->GetVelmoOutExcel()->m_nSheetNo = 1;
-		pStd->GetVelmoOutExcel()->m_nProgress = 10;
 		// One girder: the check list takes each section on its governing girder.
-		dm.GetOwnGlobalOption()->m_nReportSheetGirder[3] = 0;
+		OpenBook();
+		if (HasFatalFailure())
+			return;
 		while (dm.GetCalcData()->GetSizeAddCheckSection() > 0)
 			dm.GetCalcData()->RemoveUserSection(0);
 	}
@@ -64,20 +59,7 @@ protected:
 		FillAll(0, velmo_test::kSlotSteel, velmo_test::kMoment, dMs);
 		FillAll(2, velmo_test::kSlotPostDead, velmo_test::kShear, 150.0);
 		FillAll(2, velmo_test::kSlotPostDead, velmo_test::kTorsion, 20.0);
-		pStd->GetFemModelingCalc()->MakeMaxMinForceDB();
-		const long nGirders = dm.GetBridge()->GetGirdersu();
-		calc->m_vByundanInfo.assign((size_t)nGirders, {});
-		for (long g = 0; g < nGirders; ++g)
-		{
-			CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(g);
-			for (double dSta : {pGir->GetBxOnJijum(0)->GetStation(), 40000.0, pGir->GetBxOnJijum(3)->GetStation()})
-			{
-				CDanMyunProp rec(calc.get(), pGir->GetBxByStation(dSta, BX_CROSSBEAM_VBRACING));
-				rec.m_JewonRight.m_nIndex = dSta < 40000.0 ? 1 : 2;
-				rec.m_JewonRight.m_bUsed = 1;
-				calc->m_vByundanInfo[(size_t)g].push_back(rec);
-			}
-		}
+		GiveSectionRecords();
 	}
 
 	std::string At(const char* col, long row) { return std::string(xl.GetXL((col + std::to_string(row)).c_str())); }
@@ -97,11 +79,6 @@ protected:
 		return rows;
 	}
 
-	std::unique_ptr<CVelmoOutCalcStd> pStd;
-	CVelmoOutCalcXL* pCalcXL = nullptr;
-	std::unique_ptr<CXLSectionCheck> pCheck;
-	CXLControl xl;
-	CStringArray arrSheet;
 };
 
 TEST_F(SectionPositiveEnd, SectionClosesWithTheVerdictBlocksAndEveryVerdictDecides)
@@ -221,35 +198,18 @@ TEST_F(SectionPositiveEnd, LibreOfficeRecomputesThePositiveSheetOfTheSectionChap
 	ASSERT_FALSE(rows.empty());
 	ASSERT_TRUE(xl.SetActiveSheet(szSheet));
 	const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
-	long nCompared = 0, nVerdicts = 0;
-	for (int r = 0; r < sheet.GetRowCount(); ++r)
-	{
-		const CXLRow* pRow = sheet.FindRow(r);
-		for (size_t c = 0; pRow != nullptr && c < pRow->m_Cells.size(); ++c)
-		{
-			const CXLCellData& cell = pRow->m_Cells[c];
-			if (!cell.m_pFormula)
-				continue;
-			ASSERT_GT(rows.size(), (size_t)r);
-			ASSERT_GT(rows[r].size(), c) << "row " << r + 1;
-			const std::string theirs = rows[r][c];
-			if (cell.m_Value.m_nType == CXLValue::Number)
-			{
-				const double ours = cell.m_Value.m_dNumber;
-				EXPECT_NEAR(std::atof(theirs.c_str()), ours, 1e-6 * std::max(1.0, std::fabs(ours)))
-				    << "row " << r + 1 << " column " << c + 1;
-			}
-			else if (cell.m_Value.m_nType == CXLValue::Text && cell.m_Value.m_strText.find("E-") == std::string::npos)
-			{
-				EXPECT_EQ(theirs, cell.m_Value.m_strText) << "row " << r + 1 << " column " << c + 1;
-				const std::string& s = cell.m_Value.m_strText;
-				nVerdicts += s.find("O.K") != std::string::npos || s.find("N.G") != std::string::npos;
-			}
-			else
-				ADD_FAILURE() << "row " << r + 1 << " column " << c + 1 << " does not compute";
-			++nCompared;
-		}
-	}
+	long nVerdicts = 0;
+	const long nCompared = section_sheet_probe::CompareFormulaCells(
+	    sheet, rows, [&nVerdicts](const CXLValue& ours, const std::string& theirs, int r, size_t c) {
+		    if (ours.m_nType == CXLValue::Text && ours.m_strText.find("E-") == std::string::npos)
+		    {
+			    EXPECT_EQ(theirs, ours.m_strText) << "row " << r + 1 << " column " << c + 1;
+			    const std::string& s = ours.m_strText;
+			    nVerdicts += s.find("O.K") != std::string::npos || s.find("N.G") != std::string::npos;
+		    }
+		    else
+			    ADD_FAILURE() << "row " << r + 1 << " column " << c + 1 << " does not compute";
+	    });
 	EXPECT_GT(nCompared, 300);
 	EXPECT_GT(nVerdicts, 12);
 	CXLControl::RemoveTmpFiles();

@@ -7,6 +7,8 @@
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 #include "VelmoOutCalc/section/XLSectionCheck.h"
+#include "VelmoOutCalc/section/tests/SectionSampleSheet.h"
+#include "VelmoOutCalc/section/tests/SectionSheetProbe.h"
 
 #include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
@@ -56,16 +58,12 @@ protected:
 	}
 };
 
-class SectionVerdictBlocksTest : public ::testing::Test
+class SectionVerdictBlocksTest : public section_sheet_probe::SampleSheet<CVerdictBlocks>
 {
 protected:
 	void SetUp() override
 	{
-		report_test::TestApp();
-		velmo_test::MakeSampleGirderBridge(dm, 90.0);
-		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, nullptr, nullptr);
-		pCell = pStd->GetVelmoOutCalcXL();
-		pWriter = std::make_unique<CVerdictBlocks>(pStd.get(), pCell);
+		OpenSample();
 		dm.GetCalcData()->SetWindLoad(0);
 		dm.GetCalcData()->m_dFck = 27;
 		SetGrades("SM490Y", "SM490Y", "SM490Y");
@@ -79,21 +77,7 @@ protected:
 	// The grades of the upper flange, lower flange and web of girder 0.
 	void SetGrades(const char* szUpper, const char* szLower, const char* szWeb)
 	{
-		CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
-		if (pGir->GetQtyFactChain(2) == 0)
-			for (long nRow = 0; nRow < 3; ++nRow)
-			{
-				pGir->MakeFactChain(1, nRow);
-				pGir->SetLKPOS(nRow);
-			}
-		CPlateBasicIndex* pBx = pGir->GetBxByStation(kSta, 0);
-		ASSERT_NE(pBx, nullptr);
-		const char* grades[] = {szUpper, szLower, szWeb};
-		for (long n = 0; n < 3; ++n)
-		{
-			ASSERT_NE(pBx->GetFactChain(n, FALSE), nullptr);
-			pBx->GetFactChain(n, FALSE)->m_strMaterial = grades[n];
-		}
+		section_sheet_probe::SetGirderGrades(dm, kSta, szUpper, szLower, szWeb);
 	}
 
 	// A new book with the named inputs in column AD, one a row, then the
@@ -144,13 +128,7 @@ protected:
 		pCell->ResetUnknownCellRefCount();
 	}
 
-	CXLValue Value(const std::string& cell)
-	{
-		int c = 0, i = 0;
-		for (; i < (int)cell.size() && cell[i] >= 'A' && cell[i] <= 'Z'; ++i)
-			c = c * 26 + (cell[i] - 'A' + 1);
-		return xl.GetBook()->GetValue(xl.GetActiveSheetIndex(), std::atoi(cell.c_str() + i) - 1, c - 1);
-	}
+	CXLValue Value(const std::string& cell) { return section_sheet_probe::ValueAt(xl, cell); }
 	double Number(const char* name)
 	{
 		const CXLValue v = Value(std::string(pCell->GetCellRef(name)));
@@ -176,11 +154,6 @@ protected:
 	}
 
 	static constexpr double kSta = 20000.0;
-	CDataManage dm;
-	std::unique_ptr<CVelmoOutCalcStd> pStd;
-	CVelmoOutCalcXL* pCell = nullptr;
-	std::unique_ptr<CVerdictBlocks> pWriter;
-	CXLControl xl{0};
 };
 
 // ---------------------------------------------------------------------------
