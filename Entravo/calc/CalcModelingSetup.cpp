@@ -101,7 +101,14 @@ void CCalcModelingSetup::OnPreInitDialog()
 	SetResize(IDC_BUTTON_REMAKE, 0, 1, 0, 1);
 	SetResize(IDC_STATIC_NOTE, 0, 1, 0, 1);
 	if (CWnd* p = GetDlgItem(IDC_BUTTON_RECOMMEND))
+	{
 		p->SetWindowText("강재 자중 재계산");
+		// The caption is longer than the framework's button.
+		CRect rc;
+		p->GetWindowRect(&rc);
+		ScreenToClient(&rc);
+		p->MoveWindow(rc.left, rc.top, rc.Width() * 3 / 2, rc.Height());
+	}
 	// The settlement switch and the bearing position are kept as stored.
 	for (UINT id : {(UINT)IDC_CHECK_SETTLEMENT, (UINT)IDC_RADIO_CENTER, (UINT)IDC_RADIO_BOTTOM})
 		if (CWnd* p = GetDlgItem(id))

@@ -105,7 +105,7 @@ TEST(CalcSecForceDivSetup, WindCheckFollowsTheNoiseBarriers)
 {
 	SecForceDivProject p;
 	for (int side : {0, 1})
-		hll_input::Part(p.Calc(), side).m_nSoundWall = 0;
+		p.Calc()->m_PartTable[side].m_nSoundWall = 0;
 	p.Calc()->m_nBeforeLane[1] = 1;
 	p.Open(30041);
 	auto* s = p.Step<CCalcSecForceDivSetup>(30041);
@@ -113,7 +113,7 @@ TEST(CalcSecForceDivSetup, WindCheckFollowsTheNoiseBarriers)
 	EXPECT_EQ(s->GetWindFlag(), 0);
 	EXPECT_FALSE(s->GetDlgItem(CCalcSecForceDivSetup::IDC_CHECK_WIND)->IsWindowEnabled());
 
-	hll_input::Part(p.Calc(), 1).m_nSoundWall = 1;
+	p.Calc()->m_PartTable[1].m_nSoundWall = 1;
 	p.Calc()->m_nBeforeLane[1] = 1;
 	s->SetDataInit();
 	EXPECT_EQ(s->GetWindFlag(), 1);
