@@ -33,7 +33,7 @@ TEST(DesignStepShots, ControlsInsideTheWindowAndGridsPainted)
 		UINT nCommand;
 		const char* file;
 		long nMinGridPixels;
-	} steps[] = {{30041, "ds57b-30041.png", 2000}, {30043, "ds57b-30043.png", 0}, {30045, "ds57b-30045.png", 0},
+	} steps[] = {{30041, "ds57b-30041.png", 2000}, {30042, "ds57b-30042.png", 0}, {30043, "ds57b-30043.png", 0}, {30045, "ds57b-30045.png", 0},
 	             {30051, "ds57b-30051.png", 0},    {30054, "ds57b-30054.png", 0}};
 	for (const auto& k : steps)
 	{
