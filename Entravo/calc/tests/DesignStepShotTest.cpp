@@ -1,6 +1,7 @@
 // The lateral distribution, frame model, warping and weld steps as a person
 // sees them: every visible control inside the window, the grids' cells
 // painted.  With VELMO_SCREENSHOT_DIR set the pictures are saved there.
+#include "Entravo/calc/CalcWindForce.h"
 #include "Entravo/calc/tests/CalcStepFixture.h"
 
 #include <QImage>
@@ -28,12 +29,14 @@ TEST(DesignStepShots, ControlsInsideTheWindowAndGridsPainted)
 	CalcProject p;
 	p.BuildModels();
 	p.Solve();
+	p.data.GetCalcData()->m_PartTable[0].m_nSoundWall = 1;
+	p.data.GetCalcData()->m_nBeforeLane[1] = 1;
 	const struct
 	{
 		UINT nCommand;
 		const char* file;
 		long nMinGridPixels;
-	} steps[] = {{30041, "ds57b-30041.png", 2000}, {30042, "ds57b-30042.png", 0}, {30043, "ds57b-30043.png", 0}, {30045, "ds57b-30045.png", 0},
+	} steps[] = {{30041, "ds57b-30041.png", 2000}, {30042, "ds57b-30042.png", 0}, {30043, "ds57b-30043.png", 0}, {30044, "ds57b-30044.png", 0}, {30045, "ds57b-30045.png", 0},
 	             {30051, "ds57b-30051.png", 0},    {30054, "ds57b-30054.png", 0}};
 	for (const auto& k : steps)
 	{
@@ -43,6 +46,10 @@ TEST(DesignStepShots, ControlsInsideTheWindowAndGridsPainted)
 		QWidget* w = s->GetSafeHwnd();
 		ASSERT_NE(w, nullptr) << k.file;
 		w->resize(w->sizeHint().expandedTo(QSize(1000, 560)));
+		// The wind step on its results tab.
+		if (k.nCommand == 30044)
+			if (auto* pWind = dynamic_cast<CCalcWindForce*>(s))
+				pWind->SelectTab(1);
 		w->show();
 		const QImage shot = w->grab().toImage();
 		ASSERT_FALSE(shot.isNull()) << k.file;
