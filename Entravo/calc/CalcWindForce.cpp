@@ -30,7 +30,7 @@
 namespace WindForceStepText
 {
 const char kWindSolveFailed[] = "계산 수행 중 오류가 있습니다 !";
-double RoundHalfUp3(double d) { return std::floor(d * 1000.0 + 0.5) / 1000.0; }
+double RoundWindHalfUp3(double d) { return std::floor(d * 1000.0 + 0.5) / 1000.0; }
 BOOL ParseWindNumber(const CString& s, double& d)
 {
 	CString t = s;
@@ -244,8 +244,8 @@ void CCalcWindForce::SetDataInit()
 				const CResultForce* r = pFEM->GetJoint((WORD)j)->GetResultForce(i);
 				if (r == nullptr)
 					continue;
-				const double P = RoundHalfUp3(r->m_vForce.z), M = RoundHalfUp3(r->m_vMoment.y),
-				             H = RoundHalfUp3(r->m_vForce.x);
+				const double P = RoundWindHalfUp3(r->m_vForce.z), M = RoundWindHalfUp3(r->m_vMoment.y),
+				             H = RoundWindHalfUp3(r->m_vForce.x);
 				if (P == 0.0 && M == 0.0 && H == 0.0)
 					continue;
 				g.SetTextMatrix((int)i + 1, col, "%.3f", P);
