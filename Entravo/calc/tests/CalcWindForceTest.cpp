@@ -1,4 +1,4 @@
-// Step 30044: part of the road only with wind on the noise barriers; the
+// Step 30044: on the road only with wind on the noise barriers; the
 // barrier joint loads by the barriers present, an edited load solved again
 // at once, and the girders' forces on the results tab.
 #include "Entravo/calc/CalcWindForce.h"
