@@ -1,12 +1,71 @@
 #pragma once
-// Step 30044: registered with its dialog and command; its controls and data
-// come with the step's own work.  Until then Next and Previous pass it.
+// Step 30044 "풍하중 계산": the wind on the noise barriers spread over the
+// girders.  One transverse model per support (one in all when the girder
+// height does not vary); the loads tab edits the barrier joint loads and
+// solves the model again at once, the results tab shows each girder's
+// vertical force, moment and horizontal force.  The models are rebuilt at
+// every visit, so load edits last until the step is left.
 
-#include "Entravo/framework/PendingStepDlg.h"
+#include "Entravo/framework/GeneralBaseDlg.h"
 
-class CCalcWindForce : public CPendingStepDlg
+#include <XvGrid/GridCtrl.h>
+#include <Xtreme/XTControls.h>
+
+class CFEMManage;
+
+class CCalcWindForce : public CGeneralBaseDlg
 {
 public:
 	enum { IDD = 12125 };
-	CCalcWindForce() : CPendingStepDlg(IDD, "풍하중 계산") {}
+	enum : UINT
+	{
+		IDC_COMBO_SUPPORT = 14058,
+		IDC_STATIC_STATION = 13206,
+		IDC_EDIT_PATH = 13909,
+		IDC_TAB_WIND = 13093,
+		IDC_BUTTON_MAKES2K = 14209,
+		IDC_STATIC_SUPPORT = 13207
+	};
+
+	explicit CCalcWindForce(CWnd* pParent = nullptr);
+
+	void OnPreInitDialog() override;
+	void SetDataDefault() override;
+	void SetDataInit() override;
+	void SetDataSave() override;
+	BOOL IsValid() override;
+	void DrawInputDavaroView(BOOL bZoomAll) override;
+	void OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result) override;
+
+	void OnSelchangeCombo();
+	LRESULT OnSelchangeTab(WPARAM wParam, LPARAM lParam);
+	void SelectTab(int nTab);
+	BOOL WriteInputFiles();
+	void OnButtonMakeS2k() { WriteInputFiles(); }
+
+	CFEMManage* SelectedModel() const;
+	CGridCtrl& GetGrid() { return m_Grid; }
+	CComboBox& GetCombo() { return m_Combo; }
+	CXTTabCtrl& GetTab() { return m_ctlTab; }
+	const CString& GetStationText() const { return m_szStation; }
+	const CString& GetPath() const { return m_szPath; }
+	void SetPath(const CString& s);
+	const CStringArray& GetWrittenFiles() const { return m_arrWritten; }
+	// The joint loaded by case i of the model (-1 when none).
+	static long LoadedJoint(CFEMManage* pFEM, long nCase);
+
+protected:
+	void DoDataExchange(CDataExchange* pDX) override;
+	DECLARE_MESSAGE_MAP()
+
+private:
+	void UpdateStationText();
+
+	CXTFlatComboBox m_Combo;
+	CXTTabCtrl m_ctlTab;
+	CGridCtrl m_Grid;
+	CString m_szStation;
+	CString m_szPath;
+	long m_nCase = 0;
+	CStringArray m_arrWritten;
 };

@@ -94,12 +94,15 @@ TEST(BridgeWalkTest, ANewPlateGirderProjectWalksToTheDrawingsWithItsDefaults)
 	          (std::vector<UINT>{30000, 30001, 30002, 30003, 30004, 30005}));
 	EXPECT_EQ(frame.Commands(), std::vector<UINT>{6008u});
 	// Asked once, at the span step; the deflection step on its first visit
-	// without frame results says so.
+	// without frame results says so, and the lateral distribution results
+	// say when the new bridge gave no transverse model.
 	ASSERT_GE(asked.size(), 1u);
 	EXPECT_STREQ((LPCTSTR)asked[0], "고정단이 없습니다.\n\n교량받침 고정점을 선택 하시겠습니까 ?");
 	for (size_t i = 1; i < asked.size(); ++i)
-		EXPECT_STREQ((LPCTSTR)asked[i], "구조해석 Data가 없습니다.\n모델링 실행 또는 결과파일을 읽어주십시오.");
-	EXPECT_LE(asked.size(), 2u);
+		EXPECT_TRUE(asked[i] == "구조해석 Data가 없습니다.\n모델링 실행 또는 결과파일을 읽어주십시오." ||
+		            asked[i] == "하중분배계산이 수행되지 않았습니다.")
+		    << (LPCTSTR)asked[i];
+	EXPECT_LE(asked.size(), 3u);
 	EXPECT_TRUE(bChose);
 	for (UINT n : {30000u, 30001u, 30002u, 30003u, 30004u, 30005u})
 		EXPECT_TRUE(std.IsEnableDialog(n)) << n;

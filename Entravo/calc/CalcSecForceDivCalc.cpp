@@ -1,0 +1,532 @@
+#include "Entravo/calc/CalcSecForceDivCalc.h"
+
+#include "Entravo/calc/CrossModelPreview.h"
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/StepTemplate.h"
+#include "VelmoCalc/analysis/FemHLLCalc.h"
+#include "VelmoCalc/analysis/FemHLLInputs.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoData/bridge/CalcData.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "common/text/StationText.h"
+
+#include <Davaro/Davaro.h>
+#include <Kelvo/Element.h>
+#include <Kelvo/FEMAnalysis.h>
+#include <Kelvo/FEMManage.h>
+#include <mfc/AfxMessage.h>
+#include <mfcwnd/AfxMsg.h>
+#include <mfcwnd/DataExchange.h>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace SecForceDivCalcText
+{
+BOOL ParseLoadNumber(const CString& s, double& d)
+{
+	CString t = s;
+	t.Trim();
+	if (t.IsEmpty())
+		return FALSE;
+	char* pEnd = nullptr;
+	d = std::strtod((LPCTSTR)t, &pEnd);
+	return pEnd != nullptr && *pEnd == '\0' && std::isfinite(d);
+}
+
+BOOL IsLiveCaseName(const CString& s)
+{
+	if (s == "PREDEAD" || s == "POSTDEAD")
+		return FALSE;
+	for (const char* k : {"DB", "DL", "TANK", "PEOPLE", "TRAIL"})
+		if (s.Find(k) >= 0)
+			return TRUE;
+	return FALSE;
+}
+
+// Takes load nIndex (a trapezoid when bTrap) out of the record; the others
+// keep their order.
+void RemoveLoadOfRecord(CLoadForce* lf, BOOL bTrap, int nIndex)
+{
+	std::vector<CLoadForceTrap> traps;
+	std::vector<CLoadForcePoint> points, disps;
+	for (int i = 0; i < lf->GetTrapForceSize(); ++i)
+		if (!(bTrap && i == nIndex))
+			traps.push_back(*lf->GetTrapForce(i));
+	for (int i = 0; i < lf->GetPointForceSize(); ++i)
+		if (!(!bTrap && i == nIndex))
+			points.push_back(*lf->GetPointForce(i));
+	for (int i = 0; i < lf->GetDisplaceForceSize(); ++i)
+		disps.push_back(*lf->GetDisplaceForce(i));
+	lf->RemoveAll();
+	for (const CLoadForceTrap& t : traps)
+	{
+		lf->SetLoadForce(t.m_dDistStt, t.m_dDistEnd, t.m_vForceStt, t.m_vForceEnd, t.m_vMomentStt, t.m_vMomentEnd,
+		                 t.m_szName, CVector(), t.m_nRelative, t.m_nProjected, t.m_szGroup, t.m_nAdd);
+		*lf->GetTrapForce(lf->GetTrapForceSize() - 1) = t;
+	}
+	for (const CLoadForcePoint& p : points)
+	{
+		lf->SetDistForce(p.m_dDist, p.m_vForce, p.m_szName, p.m_nRelative, p.m_szGroup);
+		*lf->GetPointForce(lf->GetPointForceSize() - 1) = p;
+	}
+	for (const CLoadForcePoint& p : disps)
+	{
+		lf->SetDiplacementForce(p.m_dDist, p.m_vForce, p.m_szName, p.m_szGroup);
+		*lf->GetDisplaceForce(lf->GetDisplaceForceSize() - 1) = p;
+	}
+}
+}
+using namespace SecForceDivCalcText;
+
+BEGIN_MESSAGE_MAP(CCalcSecForceDivCalc, CGeneralBaseDlg)
+ON_BN_CLICKED(CCalcSecForceDivCalc::IDC_BUTTON_ADD, &CCalcSecForceDivCalc::OnButtonAdd)
+ON_BN_CLICKED(CCalcSecForceDivCalc::IDC_BUTTON_DELETE, &CCalcSecForceDivCalc::OnButtonDelete)
+ON_BN_CLICKED(CCalcSecForceDivCalc::IDC_BUTTON_REFERENCE, &CCalcSecForceDivCalc::OnButtonReference)
+ON_BN_CLICKED(CCalcSecForceDivCalc::IDC_RADIO_BEFORE, &CCalcSecForceDivCalc::OnRadioGroup)
+ON_BN_CLICKED(CCalcSecForceDivCalc::IDC_RADIO_AFTER, &CCalcSecForceDivCalc::OnRadioGroup)
+ON_BN_CLICKED(CCalcSecForceDivCalc::IDC_RADIO_LIVE, &CCalcSecForceDivCalc::OnRadioGroup)
+ON_MESSAGE(WM_XT_TAB_SELCHANGED, &CCalcSecForceDivCalc::OnSelchangeTab)
+END_MESSAGE_MAP()
+
+CCalcSecForceDivCalc::CCalcSecForceDivCalc(CWnd* pParent) : CGeneralBaseDlg(IDD, pParent)
+{
+	AfxRegisterStepTemplate(
+	    IDD, "횡방향 하중분배", 470, 220,
+	    {{IDC_RADIO_BEFORE, "AUTORADIOBUTTON", "합성전 사하중", 0, 2, 64, 10, WS_GROUP | WS_TABSTOP},
+	     {IDC_RADIO_AFTER, "AUTORADIOBUTTON", "합성후 사하중", 66, 2, 64, 10, 0},
+	     {IDC_RADIO_LIVE, "AUTORADIOBUTTON", "활하중", 132, 2, 40, 10, 0},
+	     {IDC_STATIC_MODEL, "LTEXT", "횡방향 하중분배 NO.", 180, 3, 70, 8, 0},
+	     {IDC_COMBO_MODEL, "COMBOBOX", "", 252, 0, 130, 120, CBS_DROPDOWNLIST | WS_TABSTOP},
+	     {IDC_BUTTON_REFERENCE, "PUSHBUTTON", "현재의 위치를 기준으로 설정", 386, 0, 84, 13, WS_TABSTOP},
+	     {IDC_TAB_CASE, "SysTabControl32", "", 0, 16, 470, 16, WS_TABSTOP},
+	     {IDC_GRID, "MFCGridCtrl", "", 0, 32, 470, 168, WS_TABSTOP},
+	     {IDC_CHECK_APPLY, "AUTOCHECKBOX", "적용", 0, 206, 120, 10, WS_TABSTOP},
+	     {IDC_BUTTON_ADD, "PUSHBUTTON", "하중 추가", 330, 204, 66, 14, WS_TABSTOP},
+	     {IDC_BUTTON_DELETE, "PUSHBUTTON", "하중 삭제", 400, 204, 66, 14, WS_TABSTOP}});
+}
+
+void CCalcSecForceDivCalc::DoDataExchange(CDataExchange* pDX)
+{
+	CGeneralBaseDlg::DoDataExchange(pDX);
+	DDX_GridControl(pDX, IDC_GRID, m_Grid);
+	DDX_Control(pDX, IDC_COMBO_MODEL, m_Combo);
+	DDX_Radio(pDX, IDC_RADIO_BEFORE, m_nGroup);
+	DDX_Control(pDX, IDC_TAB_CASE, m_ctlTab);
+}
+
+int CCalcSecForceDivCalc::TabCountOfCase(const CString& s, int nGroup)
+{
+	int n = 0;
+	if (nGroup == 0)
+	{
+		n += s.Find("BEFORE") >= 0 ? 1 : 0;
+		n += s.Find("BEF_TU") >= 0 ? 1 : 0;
+	}
+	else if (nGroup == 1)
+	{
+		n += s.Find("WALK") >= 0 ? 1 : 0;
+		for (const char* k : {"PAVE", "GUARD", "SOUNDL", "SOUNDR", "HANDL", "HANDR", "EXTRA"})
+			if (s.Find(k) >= 0)
+			{
+				++n;
+				break;
+			}
+	}
+	else if (s != "PREDEAD" && s != "POSTDEAD")
+	{
+		n += s.Left(2) == "DB" ? 1 : 0;
+		n += s.Left(2) == "DL" ? 1 : 0;
+		n += s.Find("TANK") >= 0 || s.Find("PEOPLE") >= 0 || s.Find("TRAIL") >= 0 ? 1 : 0;
+	}
+	return n;
+}
+
+CFEMManage* CCalcSecForceDivCalc::SelectedModel() const
+{
+	CVelmoCalcStd* pCalcStd = m_pStd != nullptr ? m_pStd->GetCalcStd() : nullptr;
+	if (pCalcStd == nullptr || pCalcStd->GetSizeHLLFemData() == 0)
+		return nullptr;
+	const int nSel = m_Combo.GetSafeHwnd() != nullptr ? m_Combo.GetCurSel() : 0;
+	return pCalcStd->GetHLLFemData(nSel < 0 ? 0 : nSel);
+}
+
+CString CCalcSecForceDivCalc::SelectedCaseName() const
+{
+	const int nTab = m_ctlTab.GetSafeHwnd() != nullptr ? m_ctlTab.GetCurSel() : -1;
+	return nTab >= 0 ? m_ctlTab.GetItemText(nTab) : CString();
+}
+
+void CCalcSecForceDivCalc::RenameLiveLoads()
+{
+	CFEMManage* pFEM = SelectedModel();
+	if (pFEM == nullptr)
+		return;
+	for (long c = 0; c < pFEM->GetLoadCaseSize(); ++c)
+	{
+		const CString szCase = pFEM->GetLoadCaseName(c);
+		if (!IsLiveCaseName(szCase))
+			continue;
+		for (long e = 0; e < pFEM->GetElementSize(); ++e)
+			if (CLoadForce* lf = pFEM->GetElement((WORD)e)->GetLoadForce(c))
+			{
+				for (int i = 0; i < lf->GetTrapForceSize(); ++i)
+					lf->GetTrapForce(i)->m_szName = szCase;
+				for (int i = 0; i < lf->GetPointForceSize(); ++i)
+					lf->GetPointForce(i)->m_szName = szCase;
+			}
+	}
+}
+
+void CCalcSecForceDivCalc::BuildTabs()
+{
+	if (m_ctlTab.GetSafeHwnd() == nullptr)
+		return;
+	m_ctlTab.DeleteAllItems();
+	m_ctlTab.SetPadding(CSize(6, 6));
+	m_arrApply.clear();
+	CFEMManage* pFEM = SelectedModel();
+	for (long c = 0; pFEM != nullptr && c < pFEM->GetLoadCaseSize(); ++c)
+	{
+		const CString s = pFEM->GetLoadCaseName(c);
+		for (int k = TabCountOfCase(s, m_nGroup); k > 0; --k)
+		{
+			m_ctlTab.InsertItem(m_ctlTab.GetItemCount(), s);
+			m_arrApply.push_back(1);
+		}
+	}
+	m_ctlTab.SetCurSel(0);
+}
+
+void CCalcSecForceDivCalc::OnPreInitDialog()
+{
+	SetResize(IDC_TAB_CASE, 0, 0, 1, 0);
+	SetResize(IDC_GRID, 0, 0, 1, 1);
+	SetResize(IDC_CHECK_APPLY, 0, 1, 0, 1);
+	SetResize(IDC_BUTTON_ADD, 1, 1, 1, 1);
+	SetResize(IDC_BUTTON_DELETE, 1, 1, 1, 1);
+	if (!IsUsedFlag() && m_pStd != nullptr)
+	{
+		CFemHLLCalc hll(m_pStd->GetDataManage(), m_pStd->GetCalcStd());
+		hll.RunCrossAnalysis();
+	}
+	m_Combo.ResetContent();
+	CVelmoCalcStd* pCalcStd = m_pStd != nullptr ? m_pStd->GetCalcStd() : nullptr;
+	CCalcData* pCalc = m_pStd != nullptr && m_pStd->GetDataManage() != nullptr ? m_pStd->GetDataManage()->GetCalcData()
+	                                                                           : nullptr;
+	for (long i = 0; pCalcStd != nullptr && i < pCalcStd->GetSizeHLLFemData(); ++i)
+	{
+		const double dSta = pCalc != nullptr && i < CCalcData::kRows ? hll_input::SectionStations(pCalc)[i] : 0.0;
+		CString s;
+		s.Format("횡분배 %d - %s", (int)(i + 1), (LPCTSTR)GetStationText(dSta * 1000.0, 3, TRUE));
+		m_Combo.AddString(s);
+	}
+	m_Combo.SetCurSel(0);
+	RenameLiveLoads();
+	BuildTabs();
+	UpdateData(FALSE);
+	if (CWnd* p = GetDlgItem(IDC_CHECK_APPLY))
+	{
+		p->SetWindowText(SelectedCaseName() + " 적용");
+		// Switching a case's loads off is not offered: the frame library's
+		// load records carry no switch.
+		p->EnableWindow(FALSE);
+	}
+}
+
+void CCalcSecForceDivCalc::SetDataDefault()
+{
+	if (m_pStd == nullptr)
+		return;
+	if (CCalcData* pCalc = m_pStd->GetDataManage()->GetCalcData())
+		pCalc->SetDoneHLL(0);
+	CFemHLLCalc hll(m_pStd->GetDataManage(), m_pStd->GetCalcStd());
+	hll.RunCrossAnalysis();
+	RenameLiveLoads();
+	BuildTabs();
+}
+
+void CCalcSecForceDivCalc::SetDataInit()
+{
+	CGridCtrl& g = m_Grid;
+	g.DeleteAllItems();
+	m_arrRows.clear();
+	g.SetRowCount(2);
+	g.SetColumnCount(13);
+	g.SetFixedRowCount(2);
+	g.SetFixedColumnCount(0);
+	g.SetEditable(TRUE);
+	g.EnableInsertRow(FALSE);
+	g.EnableInsertCol(FALSE);
+	const char* head0[] = {"하중명\n", "하중종류\n", "부재명\n", "위치①\n", "하중크기①", "하중크기①", "하중크기①",
+	                       "부재명\n", "위치②\n", "하중크기②", "하중크기②", "하중크기②", "적용\n"};
+	const char* head1[] = {"하중명\n", "하중종류\n", "부재명\n", "위치①\n", "Uz", "Ux", "Ry",
+	                       "부재명\n", "위치②\n", "Uz", "Ux", "Ry", "적용\n"};
+	for (int c = 0; c < 13; ++c)
+	{
+		g.SetTextMatrix(0, c, head0[c]);
+		g.SetTextMatrix(1, c, head1[c]);
+	}
+	CFEMManage* pFEM = SelectedModel();
+	const CString szCase = SelectedCaseName();
+	for (long c = 0; pFEM != nullptr && !szCase.IsEmpty() && c < pFEM->GetLoadCaseSize(); ++c)
+	{
+		if (pFEM->GetLoadCaseName(c) != szCase)
+			continue;
+		for (long e = 0; e < pFEM->GetElementSize(); ++e)
+		{
+			CLoadForce* lf = pFEM->GetElement((WORD)e)->GetLoadForce(c);
+			if (lf == nullptr)
+				break;
+			for (int i = 0; i < lf->GetTrapForceSize(); ++i)
+				m_arrRows.push_back({c, e, TRUE, i});
+			for (int i = 0; i < lf->GetPointForceSize(); ++i)
+				m_arrRows.push_back({c, e, FALSE, i});
+		}
+	}
+	g.SetRowCount(2 + (int)m_arrRows.size());
+	for (size_t k = 0; k < m_arrRows.size(); ++k)
+	{
+		const LoadRow& r = m_arrRows[k];
+		const int row = 2 + (int)k;
+		CLoadForce* lf = pFEM->GetElement((WORD)r.nElem)->GetLoadForce(r.nCase);
+		CString szElem;
+		szElem.Format("%d", (int)(r.nElem + 1));
+		if (r.bTrap)
+		{
+			const CLoadForceTrap* t = lf->GetTrapForce(r.nIndex);
+			g.SetTextMatrix(row, 0, t->m_szName);
+			g.SetTextMatrix(row, 1, "분포하중");
+			g.SetTextMatrix(row, 2, szElem);
+			g.SetTextMatrix(row, 3, "%.4f", t->m_dDistStt);
+			g.SetTextMatrix(row, 4, "%.4f", t->m_vForceStt.z);
+			g.SetTextMatrix(row, 5, "%.4f", t->m_vForceStt.x);
+			g.SetTextMatrix(row, 6, "%.4f", t->m_vMomentStt.y);
+			g.SetTextMatrix(row, 7, szElem);
+			g.SetTextMatrix(row, 8, "%.4f", t->m_dDistEnd);
+			g.SetTextMatrix(row, 9, "%.4f", t->m_vForceEnd.z);
+			g.SetTextMatrix(row, 10, "%.4f", t->m_vForceEnd.x);
+			g.SetTextMatrix(row, 11, "%.4f", t->m_vMomentEnd.y);
+		}
+		else
+		{
+			const CLoadForcePoint* p = lf->GetPointForce(r.nIndex);
+			g.SetTextMatrix(row, 0, p->m_szName);
+			g.SetTextMatrix(row, 1, "집중하중");
+			g.SetTextMatrix(row, 2, szElem);
+			g.SetTextMatrix(row, 3, "%.4f", p->m_dDist);
+			g.SetTextMatrix(row, 4, "%.4f", p->m_vForce.z);
+			g.SetTextMatrix(row, 5, "%.4f", p->m_vForce.x);
+			g.SetTextMatrix(row, 6, "%.4f", p->m_vMoment.y);
+			for (int c = 7; c <= 11; ++c)
+			{
+				g.SetTextMatrix(row, c, "-");
+				g.SetItemState(row, c, g.GetItemState(row, c) | GVIS_READONLY);
+			}
+		}
+		g.SetTextMatrix(row, 12, "적용");
+		g.SetItemState(row, 12, g.GetItemState(row, 12) | GVIS_READONLY);
+		g.SetCellFixType(row, 0, 3);
+		g.SetItemState(row, 1, g.GetItemState(row, 1) | GVIS_READONLY);
+		g.SetItemState(row, 7, g.GetItemState(row, 7) | GVIS_READONLY);
+	}
+	for (int c = 0; c < 13; ++c)
+	{
+		if (c == 4 || c == 5 || c == 9 || c == 10)
+			continue;
+		g.SetMergeRow(0, 1, c);
+	}
+	g.SetMergeCol(0, 4, 6);
+	g.SetMergeCol(0, 9, 11);
+	g.SetColumnWidthAll(80);
+	g.SetColumnWidth(0, 110);
+	g.SetRedraw(TRUE, TRUE);
+}
+
+void CCalcSecForceDivCalc::SetDataSave() {}
+
+BOOL CCalcSecForceDivCalc::Resolve()
+{
+	CFEMManage* pFEM = SelectedModel();
+	if (pFEM == nullptr)
+		return FALSE;
+	CFEMAnalysis run(nullptr, pFEM);
+	run.SetWriteM3t(m_pStd->GetCalcStd()->m_bWriteM3t);
+	if (!run.RunFemAnalysisOnASolver(0))
+	{
+		CString s = kSolveFailed;
+		s += "\n" + run.GetErrorText();
+		AfxMessageBox(s, MB_OK | MB_ICONWARNING);
+		return FALSE;
+	}
+	return TRUE;
+}
+
+void CCalcSecForceDivCalc::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* result)
+{
+	if (result != nullptr)
+		*result = 0;
+	CFEMManage* pFEM = SelectedModel();
+	int nRow = m_Grid.GetFocusCell().row, nCol = m_Grid.GetFocusCell().col;
+	if (pNotifyStruct != nullptr)
+	{
+		nRow = reinterpret_cast<NM_GRIDVIEW*>(pNotifyStruct)->iRow;
+		nCol = reinterpret_cast<NM_GRIDVIEW*>(pNotifyStruct)->iColumn;
+	}
+	const int k = nRow - 2;
+	if (pFEM == nullptr || k < 0 || k >= (int)m_arrRows.size())
+		return;
+	const LoadRow r = m_arrRows[(size_t)k];
+	double d = 0.0;
+	if (!ParseLoadNumber(m_Grid.GetTextMatrix(nRow, nCol), d))
+	{
+		AfxMessageBox("숫자를 입력하십시오.", MB_OK | MB_ICONWARNING);
+		SetDataInit();
+		return;
+	}
+	CLoadForce* lf = pFEM->GetElement((WORD)r.nElem)->GetLoadForce(r.nCase);
+	if (nCol == 2)
+	{
+		// Another element: below 1 refused, beyond the last the last one.
+		long nNew = (long)std::floor(d + 0.5);
+		if (nNew < 1)
+		{
+			AfxMessageBox("부재 번호는 1 이상이어야 합니다.", MB_OK | MB_ICONWARNING);
+			SetDataInit();
+			return;
+		}
+		nNew = std::min(nNew, pFEM->GetElementSize());
+		CLoadForce* to = pFEM->GetElement((WORD)(nNew - 1))->GetLoadForce(r.nCase);
+		if (to == nullptr || nNew - 1 == r.nElem)
+		{
+			SetDataInit();
+			return;
+		}
+		if (r.bTrap)
+		{
+			const CLoadForceTrap t = *lf->GetTrapForce(r.nIndex);
+			to->SetLoadForce(t.m_dDistStt, t.m_dDistEnd, t.m_vForceStt, t.m_vForceEnd, t.m_vMomentStt, t.m_vMomentEnd,
+			                 t.m_szName);
+			*to->GetTrapForce(to->GetTrapForceSize() - 1) = t;
+			to->SetEnableFlag(4);
+		}
+		else
+		{
+			const CLoadForcePoint p = *lf->GetPointForce(r.nIndex);
+			to->SetDistForce(p.m_dDist, p.m_vForce, p.m_szName);
+			*to->GetPointForce(to->GetPointForceSize() - 1) = p;
+			to->SetEnableFlag(8);
+		}
+		RemoveLoadOfRecord(lf, r.bTrap, r.nIndex);
+		m_nFocusElem = nNew - 1;
+	}
+	else if (r.bTrap)
+	{
+		CLoadForceTrap* t = lf->GetTrapForce(r.nIndex);
+		double* fields[] = {nullptr, nullptr, nullptr, &t->m_dDistStt, &t->m_vForceStt.z, &t->m_vForceStt.x,
+		                    &t->m_vMomentStt.y, nullptr, &t->m_dDistEnd, &t->m_vForceEnd.z, &t->m_vForceEnd.x,
+		                    &t->m_vMomentEnd.y};
+		if (nCol >= 0 && nCol < 12 && fields[nCol] != nullptr)
+			*fields[nCol] = d;
+	}
+	else
+	{
+		CLoadForcePoint* p = lf->GetPointForce(r.nIndex);
+		double* fields[] = {nullptr, nullptr, nullptr, &p->m_dDist, &p->m_vForce.z, &p->m_vForce.x, &p->m_vMoment.y};
+		if (nCol >= 0 && nCol < 7 && fields[nCol] != nullptr)
+			*fields[nCol] = d;
+	}
+	SetDataInit();
+	DrawInputDavaroView(FALSE);
+	Resolve();
+}
+
+void CCalcSecForceDivCalc::OnButtonAdd()
+{
+	CFEMManage* pFEM = SelectedModel();
+	if (pFEM == nullptr || m_arrRows.empty())
+		return;
+	int k = m_Grid.GetFocusCell().row - 2;
+	if (k < 0 || k >= (int)m_arrRows.size())
+		k = (int)m_arrRows.size() - 1;
+	const LoadRow r = m_arrRows[(size_t)k];
+	CLoadForce* lf = pFEM->GetElement((WORD)r.nElem)->GetLoadForce(r.nCase);
+	const CString szName = m_Grid.GetTextMatrix(k + 2, 0);
+	if (lf->IsFlag(4))
+		lf->SetLoadForce(0.0, 1.0, CVector(), CVector(), CVector(), CVector(), szName);
+	else if (lf->IsFlag(8))
+		lf->SetDistForce(0.0, CVector(), szName);
+	else
+		return;
+	SetDataInit();
+	DrawInputDavaroView(FALSE);
+}
+
+void CCalcSecForceDivCalc::OnButtonDelete()
+{
+	CFEMManage* pFEM = SelectedModel();
+	const int k = m_Grid.GetFocusCell().row - 2;
+	if (pFEM == nullptr || k < 0)
+		return;
+	if (k >= (int)m_arrRows.size())
+	{
+		AfxMessageBox(kNothingToDelete, MB_OK | MB_ICONINFORMATION);
+		return;
+	}
+	const LoadRow r = m_arrRows[(size_t)k];
+	RemoveLoadOfRecord(pFEM->GetElement((WORD)r.nElem)->GetLoadForce(r.nCase), r.bTrap, r.nIndex);
+	SetDataInit();
+	DrawInputDavaroView(FALSE);
+}
+
+void CCalcSecForceDivCalc::OnButtonReference()
+{
+	if (m_pStd != nullptr)
+		if (CCalcData* pCalc = m_pStd->GetDataManage()->GetCalcData())
+			hll_input::LiveLoadSection(pCalc) = std::max(0, m_Combo.GetCurSel());
+}
+
+void CCalcSecForceDivCalc::SelectGroup(int nGroup)
+{
+	m_nGroup = nGroup;
+	BuildTabs();
+	SetDataInit();
+	DrawInputDavaroView(FALSE);
+	if (CWnd* p = GetDlgItem(IDC_CHECK_APPLY))
+		p->SetWindowText(SelectedCaseName() + "적용");
+}
+
+void CCalcSecForceDivCalc::OnRadioGroup()
+{
+	UpdateData(TRUE);
+	SelectGroup(m_nGroup);
+}
+
+void CCalcSecForceDivCalc::SelectTab(int nTab)
+{
+	m_ctlTab.SetCurSel(nTab);
+	OnSelchangeTab(0, 0);
+}
+
+LRESULT CCalcSecForceDivCalc::OnSelchangeTab(WPARAM, LPARAM)
+{
+	SetDataInit();
+	DrawInputDavaroView(FALSE);
+	m_Grid.SetFocusCell(1, 2);
+	if (CWnd* p = GetDlgItem(IDC_CHECK_APPLY))
+		p->SetWindowText(SelectedCaseName() + " 적용");
+	return 0;
+}
+
+void CCalcSecForceDivCalc::DrawInputDavaroView(BOOL bZoomAll)
+{
+	CFEMManage* pFEM = SelectedModel();
+	if (CDavaro* pView = GetDavaro())
+	{
+		long nCase = pFEM != nullptr ? m_pStd->GetLoadCase(pFEM, SelectedCaseName()) : -1;
+		if (nCase < 0)
+			nCase = m_nGroup;
+		cross_model::DrawPreview(m_pStd, pView, pFEM, nCase, FALSE);
+	}
+	CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The preview of a transverse frame model shared by the lateral
+// distribution steps: the model, the loads of one case (and, when asked, its
+// result forces), the barriers, the joint and load dimension chains, and a
+// frame around it all.  Also the proposed path of the models' solver input.
+
+#include <mfc/Afx.h>
+
+class CGeneralBaseStd;
+class CDavaro;
+class CFEMManage;
+
+namespace cross_model
+{
+// Draws model pFEM with the loads of case nCase into pView (emptied first);
+// bResult adds the result forces of the case.
+void DrawPreview(CGeneralBaseStd* pStd, CDavaro* pView, CFEMManage* pFEM, long nCase, BOOL bResult);
+
+// The proposed base of the solver input files: the project path cut before
+// its first "." followed by szSuffix; a project never saved proposes the user
+// data folder.
+CString ProposedInputPath(const CString& projectPath, const CString& szSuffix);
+
+// A typed base loses an extension only from its file name (a "." after the
+// last separator).
+CString CutInputExtension(const CString& szPath);
+
+// Writes every model as "<base>NN.s2k" (NN from 01); a file that cannot be
+// written is reported by name and the others are still written.  The
+// written paths go to arrWritten.  TRUE when every file was written.
+BOOL WriteInputFiles(const CString& szBase, CFEMManage* const* ppFem, long nFem, CStringArray& arrWritten);
+}

@@ -1,0 +1,72 @@
+// Step 30051: the message by the torsion constant ratio, the search for the
+// weakest section type, and the step on the sample bridge.
+#include "Entravo/calc/CalcWarping.h"
+#include "Entravo/calc/tests/CalcStepFixture.h"
+
+#include "VelmoData/girder/PlateGirderApp.h"
+
+using namespace calc_step_test;
+
+TEST(CalcWarping, MessageByAlphaIncludesBothLimitsInTheMiddleRange)
+{
+	const struct
+	{
+		double alpha;
+		const char* tail;
+	} cases[] = {{0.0, "순수 비틀림에 대한 고려를 생략 할수있다.!"},
+	             {0.399, "순수 비틀림에 대한 고려를 생략 할수있다.!"},
+	             {0.4, "순수 비틀림과 뒴비틀림를 모두 고려해야한다!"},
+	             {10.0, "순수 비틀림과 뒴비틀림를 모두 고려해야한다!"},
+	             {10.001, "WARPING에 대한 검토는 하지않아도 된다."}};
+	for (const auto& c : cases)
+	{
+		const CString s = CCalcWarping::AlphaMessage(c.alpha);
+		EXPECT_EQ(s.Right((int)strlen(c.tail)), CString(c.tail)) << c.alpha;
+	}
+	EXPECT_EQ(CCalcWarping::AlphaMessage(10.0).Left(52),
+	          CString("   따라서,  비틀림상수비(α) = L ×√(GK/EIw) = 10.000").Left(52));
+}
+
+TEST(CalcWarping, SearchKeepsTheFirstOfEqualSmallestAndMayChooseNone)
+{
+	const struct
+	{
+		std::vector<double> alphas;
+		long expected;
+	} cases[] = {{{5.0, 2.0, 2.0, 3.0}, 1}, {{}, -1}, {{10000.0, 20000.0}, -1}, {{20000.0, 9999.0}, 1}, {{0.1}, 0}};
+	for (const auto& c : cases)
+		EXPECT_EQ(CCalcWarping::FindWeakest(c.alphas), c.expected) << c.alphas.size();
+}
+
+TEST(CalcWarping, StepShowsTheWeakestSectionTypeOrNone)
+{
+	CalcProject p;
+	p.std.GetDlgOfMenuID(30051)->SetView(nullptr, &p.dom);
+	CCalcData* pCalc = p.data.GetCalcData();
+	pCalc->GetSectionTypeList().RemoveAll();
+	p.Open(30051);
+	auto* s = p.Step<CCalcWarping>(30051);
+	EXPECT_EQ(s->GetCombo().GetCount(), 0);
+	EXPECT_EQ(s->GetWeakestText(), CString(CCalcWarping::kNoWeakest));
+	EXPECT_EQ(s->GetCombo().GetCurSel(), -1);
+	EXPECT_TRUE(s->GetKText().IsEmpty());
+
+	// Two types on the first girder, numbered 3 and 7: the text names the
+	// type number, the combo selects by list position.
+	CPlateGirderApp* pGir = p.Bridge()->GetGirder(0);
+	const double s0 = pGir->GetStationStt();
+	const double s1 = pGir->GetStationEnd();
+	pCalc->GetSectionTypeList().Add(CVector(0, s0 + 0.25 * (s1 - s0), 3));
+	pCalc->GetSectionTypeList().Add(CVector(0, s0 + 0.5 * (s1 - s0), 7));
+	p.Open(30051);
+	ASSERT_EQ(s->GetCombo().GetCount(), 2);
+	CString t;
+	s->GetCombo().GetLBText(1, t);
+	EXPECT_EQ(t, CString("단면 TYPE 7"));
+	ASSERT_GE(s->GetSectionIndex(), 0);
+	EXPECT_EQ(s->GetCombo().GetCurSel(), (int)s->GetSectionIndex());
+	EXPECT_EQ(s->GetWeakestText().Left(21), CString("가장 취약한 단면 :  단면 TYPE").Left(21));
+	EXPECT_FALSE(s->GetKText().IsEmpty());
+	EXPECT_FALSE(s->GetIwText().IsEmpty());
+	EXPECT_NE(s->GetMessageText().Find("비틀림상수비(α)"), -1);
+}

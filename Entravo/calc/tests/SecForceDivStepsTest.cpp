@@ -1,0 +1,286 @@
+// The lateral distribution settings (30041) and results (30043) steps and
+// the frame model settings step (30045) on the sample bridge.
+#include "Entravo/calc/CalcModelingSetup.h"
+#include "Entravo/calc/CalcSecForceDivResult.h"
+#include "Entravo/calc/CalcSecForceDivSetup.h"
+#include "Entravo/calc/CrossModelPreview.h"
+#include "Entravo/calc/tests/CalcStepFixture.h"
+
+#include "VelmoCalc/analysis/FemHLLInputs.h"
+#include "testsupport/ScratchDir.h"
+
+#include <Kelvo/SolverDriver.h>
+#include <Tabwerk/XvRichEdit.h>
+#include <mfcwnd/Document.h>
+
+#include <filesystem>
+
+using namespace calc_step_test;
+
+namespace
+{
+struct SecForceDivProject : CalcProject
+{
+	SecForceDivProject()
+	{
+		for (UINT id : {30041u, 30043u, 30045u})
+			std.GetDlgOfMenuID(id)->SetView(nullptr, &dom);
+	}
+	CCalcData* Calc() { return data.GetCalcData(); }
+};
+
+void EditSetupCell(CCalcSecForceDivSetup* s, int nRow, const char* szText)
+{
+	s->GetGrid().SetTextMatrix(nRow, 2, szText);
+	s->GetGrid().SetFocusCell(nRow, 2);
+	s->OnCellChangedData(nullptr, nullptr);
+}
+}
+
+TEST(CalcSecForceDivSetup, DefaultsGridEditsAndRefusedInput)
+{
+	SecForceDivProject p;
+	p.Calc()->m_nBeforePlace[0] = -1;
+	p.Open(30041);
+	auto* s = p.Step<CCalcSecForceDivSetup>(30041);
+	ASSERT_NE(s->GetSafeHwnd(), nullptr);
+	CGridCtrl& g = s->GetGrid();
+	ASSERT_EQ(g.GetRowCount(), 21);
+	ASSERT_EQ(g.GetColumnCount(), 5);
+	// The defaults of the first visit, row by row.
+	const struct
+	{
+		int row;
+		const char* text;
+	} shown[] = {{1, "0.600"},  {2, "15.000"}, {3, "544.200"}, {4, "4.500"},  {5, "0.700"},  {6, "1.900"},
+	             {7, "2.600"},  {9, "0.600"},  {10, "15.000"}, {11, "40.815"}, {12, "81.630"}, {13, "58.955"},
+	             {14, "3.600"}, {15, "1.500"}, {16, "4.500"},  {17, "1.200"},  {18, "0.975"}, {19, "1.250"},
+	             {20, "2.225"}};
+	for (const auto& r : shown)
+		EXPECT_EQ(g.GetTextMatrix(r.row, 2), CString(r.text)) << r.row;
+	EXPECT_EQ(g.GetTextMatrix(0, 0), CString("< 탱크 궤도 하중 >"));
+	EXPECT_EQ(g.GetTextMatrix(20, 1), CString("하중간거리(Ptr)"));
+	EXPECT_EQ(g.GetTextMatrix(3, 3), CString("kN"));
+	EXPECT_TRUE(g.GetItemState(CCalcSecForceDivSetup::kRowPtk, 2) & GVIS_READONLY);
+	EXPECT_TRUE(g.GetItemState(CCalcSecForceDivSetup::kRowPtr, 2) & GVIS_READONLY);
+	EXPECT_EQ(hll_input::DBWheelEdge(p.Calc()), 0.6);
+	EXPECT_EQ(p.Calc()->m_dLivePlace[2], 0.6);
+	EXPECT_EQ(p.Calc()->m_dTank[4], 544.2);
+
+	// B1 of the tank and B2 of the trailer recompute their load distances.
+	EditSetupCell(s, 5, "1.0");
+	EXPECT_EQ(g.GetTextMatrix(7, 2), CString("2.900"));
+	EXPECT_DOUBLE_EQ(*CCalcSecForceDivSetup::RowValue(p.Calc(), 7), 2.9);
+	EditSetupCell(s, 19, "2");
+	EXPECT_EQ(g.GetTextMatrix(20, 2), CString("2.975"));
+	EXPECT_DOUBLE_EQ(*CCalcSecForceDivSetup::RowValue(p.Calc(), 20), 2.975);
+
+	// Text that is no number and negative weights are refused; the stored
+	// value comes back.
+	for (const char* bad : {"abc", "-5", ""})
+	{
+		AfxClearRecordedMessages();
+		EditSetupCell(s, 3, bad);
+		EXPECT_EQ(p.Messages().size(), 1u) << bad;
+		EXPECT_EQ(g.GetTextMatrix(3, 2), CString("544.200")) << bad;
+		EXPECT_EQ(p.Calc()->m_dTank[4], 544.2) << bad;
+	}
+
+	// A run position stored as -1 is shown and saved as 0.
+	EXPECT_EQ(s->GetRunPosition(), 0);
+	EXPECT_EQ(p.Calc()->m_nBeforePlace[0], 0);
+
+	// The DB distance is taken as typed: text that is no number stores 0.
+	s->SetDBDistanceText("1.25");
+	s->SetDataSave();
+	EXPECT_EQ(hll_input::DBWheelEdge(p.Calc()), 1.25);
+	EXPECT_EQ(p.Calc()->m_dLivePlace[2], 1.25);
+	s->SetDBDistanceText("xyz");
+	s->SetDataSave();
+	EXPECT_EQ(hll_input::DBWheelEdge(p.Calc()), 0.0);
+	EXPECT_EQ(p.Calc()->m_dLivePlace[2], 0.0);
+}
+
+TEST(CalcSecForceDivSetup, WindCheckFollowsTheNoiseBarriers)
+{
+	SecForceDivProject p;
+	for (int side : {0, 1})
+		p.Calc()->m_PartTable[side].m_nSoundWall = 0;
+	p.Calc()->m_nBeforeLane[1] = 1;
+	p.Open(30041);
+	auto* s = p.Step<CCalcSecForceDivSetup>(30041);
+	EXPECT_EQ(hll_input::IsWindLoad(p.Calc()), 0);
+	EXPECT_EQ(s->GetWindFlag(), 0);
+	EXPECT_FALSE(s->GetDlgItem(CCalcSecForceDivSetup::IDC_CHECK_WIND)->IsWindowEnabled());
+
+	p.Calc()->m_PartTable[1].m_nSoundWall = 1;
+	p.Calc()->m_nBeforeLane[1] = 1;
+	s->SetDataInit();
+	EXPECT_EQ(s->GetWindFlag(), 1);
+	EXPECT_TRUE(s->GetDlgItem(CCalcSecForceDivSetup::IDC_CHECK_WIND)->IsWindowEnabled());
+}
+
+TEST(CalcSecForceDivResult, GridShowsSupportForcesAndLaneFactors)
+{
+	SecForceDivProject p;
+	p.Open(30043);
+	auto* s = p.Step<CCalcSecForceDivResult>(30043);
+	CFEMManage* pFEM = p.calc.GetHLLFemData(0);
+	ASSERT_NE(pFEM, nullptr);
+	CGridCtrl& g = s->GetGrid();
+	const long nCases = pFEM->GetLoadCaseSize();
+	ASSERT_EQ(g.GetRowCount(), nCases + 1);
+	ASSERT_EQ(g.GetColumnCount(), 4 + 2);
+	EXPECT_EQ(g.GetTextMatrix(0, 0), CString("Load Case"));
+	EXPECT_EQ(g.GetTextMatrix(0, 1), CString("G1"));
+	EXPECT_EQ(g.GetTextMatrix(0, 5), CString("sf"));
+	EXPECT_EQ(s->GetCombo().GetCount(), p.calc.GetSizeHLLFemData());
+	CString szFirst;
+	s->GetCombo().GetLBText(0, szFirst);
+	EXPECT_EQ(szFirst.Find("횡분배 1 - STA."), 0) << (LPCTSTR)szFirst;
+	// The factor by the lane count of the case name; other cases stay empty.
+	int nChecked = 0;
+	for (long j = 0; j < nCases; ++j)
+	{
+		const CString name = pFEM->GetLoadCaseName(j);
+		const CString sf = g.GetTextMatrix((int)j + 1, 5);
+		if (name.Left(2) == "DB" || name.Left(2) == "DL")
+		{
+			const long n = atol(name.Mid(4));
+			EXPECT_EQ(sf, CString(n == 3 ? "0.90" : n >= 4 ? "0.75" : "1.00")) << (LPCTSTR)name;
+			++nChecked;
+		}
+		else
+			EXPECT_TRUE(sf.IsEmpty()) << (LPCTSTR)name;
+		// The girder columns read the rounded vertical support forces.
+		CJoint* pJ = pFEM->GetJoint(1);
+		const CResultForce* r = pJ->GetResultForce(j);
+		ASSERT_NE(r, nullptr);
+		CString expect;
+		expect.Format("%.3lf", std::floor(r->m_vForce.z * 10000.0 + 0.5) / 10000.0);
+		EXPECT_EQ(g.GetTextMatrix((int)j + 1, 1), expect) << (LPCTSTR)name;
+	}
+	EXPECT_GT(nChecked, 0);
+}
+
+TEST(CalcSecForceDivResult, ProposedPathsAndWrittenModelsReadBack)
+{
+	const struct
+	{
+		const char* project;
+		const char* proposed;
+	} cases[] = {{"/w/p/bridge.brp", "/w/p/bridge_LAT"}, {"/w/a.v2/bridge.brp", "/w/a_LAT"}, {"/w/p/bridge", "/w/p/bridge_LAT"}};
+	for (const auto& c : cases)
+		EXPECT_EQ(cross_model::ProposedInputPath(c.project, "_LAT"), CString(c.proposed)) << c.project;
+	EXPECT_EQ(cross_model::CutInputExtension("/w/a.v2/out.txt"), CString("/w/a.v2/out"));
+	EXPECT_EQ(cross_model::CutInputExtension("/w/a.v2/out"), CString("/w/a.v2/out"));
+
+	velmo_test::ScratchDir dir("lat-files");
+	CDocument doc;
+	doc.SetPathName(dir.File("bridge.brp").c_str(), FALSE);
+	SecForceDivProject p;
+	p.std.m_pDoc = &doc;
+	p.Open(30043);
+	auto* s = p.Step<CCalcSecForceDivResult>(30043);
+	EXPECT_EQ(s->GetPath(), CString(dir.File("bridge_LAT").c_str()));
+	ASSERT_TRUE(s->WriteInputFiles());
+	const long nModels = p.calc.GetSizeHLLFemData();
+	ASSERT_EQ(s->GetWrittenFiles().GetSize(), nModels);
+	EXPECT_EQ(s->GetWrittenFiles()[0], CString(dir.File("bridge_LAT01.s2k").c_str()));
+	for (long i = 0; i < nModels; ++i)
+	{
+		CFEMManage back;
+		CString szError;
+		ASSERT_TRUE(CSolverDriver::ReadSap2000Input(s->GetWrittenFiles()[(int)i], back, szError)) << szError.GetString();
+		EXPECT_EQ(back.GetJointSize(), p.calc.GetHLLFemData(i)->GetJointSize());
+		EXPECT_EQ(back.GetElementSize(), p.calc.GetHLLFemData(i)->GetElementSize());
+	}
+	// A typed path keeps its dotted folder and loses only the file's extension.
+	std::filesystem::create_directories(dir.Path() / "out.v2");
+	s->SetPath(dir.File("out.v2/lat.txt").c_str());
+	ASSERT_TRUE(s->WriteInputFiles());
+	EXPECT_TRUE(std::filesystem::exists(dir.File("out.v2/lat01.s2k")));
+	// A file that cannot be written is named; the others are still written.
+	AfxClearRecordedMessages();
+	s->SetPath(dir.File("missing/lat").c_str());
+	EXPECT_FALSE(s->WriteInputFiles());
+	ASSERT_EQ(p.Messages().size(), 1u);
+	EXPECT_NE(p.Messages()[0].find("missing/lat01.s2k"), std::string::npos);
+	CResultTextWnd::CloseAll();
+}
+
+TEST(CalcModelingSetup, WithoutCrossModelsShowsZerosAndBuildsNothing)
+{
+	EntravoApp();
+	CDataManage data;
+	velmo_test::MakeSampleGirderBridge(data, 90.0);
+	CVelmoCalcStd calc{&data};
+	CGeneralBaseStd std{&data, &calc};
+	CStepFrameStub frame{&std};
+	CDavaro dom;
+	std.GetDlgOfMenuID(30045)->SetView(nullptr, &dom);
+	frame.Show(30045);
+	auto* s = dynamic_cast<CCalcModelingSetup*>(std.GetDlgOfMenuID(30045));
+	EXPECT_EQ(s->GetFactor(), 0.0);
+	EXPECT_EQ(s->GetSettlement(), 0.0);
+	EXPECT_EQ(s->GetAttachLoad(), 0.0);
+	EXPECT_EQ(s->GetTotalMass(), 0.0);
+	EXPECT_EQ(calc.GetSizeModelingFemData(), 0);
+	EXPECT_EQ(data.GetCalcData()->IsFrameModelMade(), 0);
+}
+
+TEST(CalcModelingSetup, DefaultsRegenerationAndRefusedValues)
+{
+	SecForceDivProject p;
+	p.Open(30045);
+	auto* s = p.Step<CCalcModelingSetup>(30045);
+	EXPECT_EQ(p.Calc()->IsFrameModelMade(), 1);
+	EXPECT_EQ(s->GetSettlement(), 10.0);
+	EXPECT_EQ(s->GetAttachLoad(), 500.0);
+	EXPECT_EQ(hll_input::Settlement(p.Calc()), 10.0);
+	EXPECT_EQ(hll_input::AccessoryLoad(p.Calc()), 500.0);
+	EXPECT_EQ(p.Calc()->IsSettlement(), 1);
+	EXPECT_GT(s->GetFactor(), 0.0);
+
+	// "No" keeps the model and its results.
+	p.Solve();
+	CFEMManage* pModel = p.calc.GetModelingFemData(0);
+	const long nJoints = pModel->GetJointSize();
+	std::string asked, title;
+	AfxSetMessageBoxHandler([&](const CString& t, const CString& c, UINT) {
+		asked = (LPCTSTR)t;
+		title = (LPCTSTR)c;
+		return IDNO;
+	});
+	s->OnButtonRemake();
+	EXPECT_EQ(p.calc.GetModelingFemData(0), pModel);
+	EXPECT_EQ(p.calc.GetModelingFemData(0)->GetJointSize(), nJoints);
+	EXPECT_EQ(p.Calc()->GetFrameResultFlag(0), 1);
+	EXPECT_EQ(asked, std::string(CCalcModelingSetup::kRemakeQuestion));
+	EXPECT_EQ(title, std::string(CCalcModelingSetup::kRemakeTitle));
+	// "Yes" rebuilds it and the results of the old model are no longer taken.
+	AfxSetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDYES; });
+	s->OnButtonRemake();
+	EXPECT_EQ(p.Calc()->GetFrameResultFlag(0), 0);
+	EXPECT_EQ(p.Calc()->GetFrameResultFlag(1), 0);
+	AfxSetMessageBoxHandler(nullptr);
+
+	// A factor at or below 0 and negative loads are refused, the values kept.
+	const double dFactor = p.Calc()->GetSteelSelfWeightFactor();
+	for (UINT id : {(UINT)CCalcModelingSetup::IDC_EDIT_FACTOR, (UINT)CCalcModelingSetup::IDC_EDIT_SETTLEMENT,
+	                (UINT)CCalcModelingSetup::IDC_EDIT_ATTACH})
+	{
+		s->SetDataInit();
+		AfxClearRecordedMessages();
+		s->GetDlgItem(id)->SetWindowText(id == CCalcModelingSetup::IDC_EDIT_FACTOR ? "0" : "-1");
+		s->SetDataSave();
+		EXPECT_EQ(p.Messages().size(), 1u) << id;
+		EXPECT_EQ(p.Calc()->GetSteelSelfWeightFactor(), dFactor) << id;
+		EXPECT_EQ(hll_input::Settlement(p.Calc()), 10.0) << id;
+		EXPECT_EQ(hll_input::AccessoryLoad(p.Calc()), 500.0) << id;
+	}
+	// A good value is stored; clearing the settlement switch keeps the value.
+	s->GetDlgItem(CCalcModelingSetup::IDC_EDIT_SETTLEMENT)->SetWindowText("12.5");
+	s->SetDataSave();
+	EXPECT_EQ(hll_input::Settlement(p.Calc()), 12.5);
+}
