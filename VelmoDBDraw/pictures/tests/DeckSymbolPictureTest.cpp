@@ -6,6 +6,7 @@
 #include "VelmoDBDraw/deckrebar/DrawDBBaseRebarPlan.h"
 #include "VelmoDBDraw/deckrebar/DrawDBDeck.h"
 #include "VelmoDBDraw/deckrebar/tests/DeckDrawFixture.h"
+#include "VelmoDBDraw/pictures/tests/DeckPictureTools.h"
 #include "platform/Davaro/tests/EzdxfAudit.h"
 #include "testsupport/ScratchDir.h"
 
@@ -39,31 +40,6 @@ int SymbolPicDarkest(const QImage& img, const QTransform& t, CDPoint p)
 				m = std::min(m, qGray(img.pixel(x, y)));
 		}
 	return m;
-}
-
-// "RB_NO" values of the model-space inserts as ezdxf reads them.
-std::vector<std::string> SymbolPicMarks(const velmo_test::ScratchDir& dir, const std::string& dxf)
-{
-	const std::string script = dir.File("marks.py");
-	std::ofstream(script) << "import sys, ezdxf\n"
-	                         "doc = ezdxf.readfile(sys.argv[1])\n"
-	                         "for e in doc.modelspace().query('INSERT'):\n"
-	                         "    for a in e.attribs:\n"
-	                         "        if a.dxf.tag == 'RB_NO': print(a.dxf.text)\n";
-	std::vector<std::string> out;
-	FILE* p = popen(("/usr/bin/python3 " + script + " " + dxf + " 2>/dev/null").c_str(), "r");
-	if (!p)
-		return out;
-	char buf[256];
-	while (fgets(buf, sizeof buf, p))
-	{
-		std::string l(buf);
-		while (!l.empty() && (l.back() == '\n' || l.back() == '\r'))
-			l.pop_back();
-		out.push_back(l);
-	}
-	pclose(p);
-	return out;
 }
 
 TEST(DeckSymbolPicture, DotsAndMarkOverTheShippedSymbols)
@@ -108,7 +84,7 @@ TEST(DeckSymbolPicture, DotsAndMarkOverTheShippedSymbols)
 		{
 			EXPECT_TRUE(audit.Clean()) << audit.sOutput;
 			EXPECT_EQ(audit.Count("INSERT"), nInserts) << audit.sOutput;
-			EXPECT_EQ(SymbolPicMarks(dir, path), std::vector<std::string>{"S12"});
+			EXPECT_EQ(deck_picture::ReadMarkNumbers(path), std::vector<std::string>{"S12"});
 		}
 
 		const QImage img = CDavaroRenderer::RenderImage(dom, kSymbolPicW, kSymbolPicH);
