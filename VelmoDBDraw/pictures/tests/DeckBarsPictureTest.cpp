@@ -2,7 +2,7 @@
 // picture whose pixels show every bar's legs and every stud circle at the
 // places the bar geometry computes.
 #include "VelmoData/deckdata/SupportRFBar.h"
-#include "VelmoDBDraw/pictures/tests/DeckPictureTools.h"
+#include "VelmoDBDraw/pictures/tests/PictureTestTools.h"
 
 #include <Davaro/Davaro.h>
 #include <DavaroRender/DavaroRenderer.h>
@@ -24,7 +24,7 @@ constexpr int kDeckBarsPictureSize = 900;
 
 TEST(DeckBarsPicture, BarLegsAndStudCirclesShowWhereComputed)
 {
-	auto app = deck_picture::PictureApp();
+	auto app = picture_test::PictureApp();
 
 	CSupportRFBarSet set;
 	for (int i = 0; i < 3; ++i)
@@ -54,14 +54,14 @@ TEST(DeckBarsPicture, BarLegsAndStudCirclesShowWhereComputed)
 			const CDPointArray P = pBar->GetPosRebar(nSide);
 			const CDPoint lower((P[0].x + P[1].x) / 2.0, (P[0].y + P[1].y) / 2.0);
 			const CDPoint upper((P[2].x + P[3].x) / 2.0, (P[2].y + P[3].y) / 2.0);
-			EXPECT_LT(deck_picture::Darkest(img, px(lower)), 160) << "group " << i << " side " << nSide;
-			EXPECT_LT(deck_picture::Darkest(img, px(upper)), 160) << "group " << i << " side " << nSide;
+			EXPECT_LT(picture_test::Darkest(img, px(lower)), 160) << "group " << i << " side " << nSide;
+			EXPECT_LT(picture_test::Darkest(img, px(upper)), 160) << "group " << i << " side " << nSide;
 		}
 		const CDPointArray studs = pBar->GetPosStud();
 		for (INT_PTR k = 0; k < studs.GetSize(); ++k)
-			EXPECT_LT(deck_picture::Darkest(img, px(CDPoint(studs[k].x + 10.0, studs[k].y))), 160) << "stud " << k;
+			EXPECT_LT(picture_test::Darkest(img, px(CDPoint(studs[k].x + 10.0, studs[k].y))), 160) << "stud " << k;
 	}
 	// Inside the first group, 60 beside its middle stud and about as far
 	// from both arcs and legs, the picture stays blank.
-	EXPECT_GT(deck_picture::Darkest(img, px(CDPoint(60.0, 150.0))), 230);
+	EXPECT_GT(picture_test::Darkest(img, px(CDPoint(60.0, 150.0))), 230);
 }

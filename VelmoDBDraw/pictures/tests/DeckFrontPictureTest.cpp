@@ -8,7 +8,7 @@
 #include "VelmoDBDraw/deckrebar/DrawSpacer.h"
 #include "VelmoDBDraw/deckrebar/DrawSupportRFBar.h"
 #include "VelmoDBDraw/deckrebar/tests/DeckDrawFixture.h"
-#include "VelmoDBDraw/pictures/tests/DeckPictureTools.h"
+#include "VelmoDBDraw/pictures/tests/PictureTestTools.h"
 #include "VelmoDBDraw/section/DrawDanmyun.h"
 
 #include "VelmoData/bridge/DataManage.h"
@@ -79,7 +79,7 @@ void ExpectFrontDxf(CDavaro& dom, const char* szName)
 		for (const auto& pAtt : static_cast<CObInsert*>(p)->m_Attribs)
 			if (pAtt->m_sTag == "RB_NO")
 				marks.insert(static_cast<const char*>(pAtt->m_sValue));
-	const std::vector<std::string> read = deck_picture::ReadMarkNumbers(file);
+	const std::vector<std::string> read = picture_test::ReadMarkNumbers(file);
 	EXPECT_EQ(std::multiset<std::string>(read.begin(), read.end()), marks);
 
 	const std::vector<std::string> texts = ReadEzdxfTexts(file);
@@ -97,7 +97,7 @@ struct FrontPicture
 {
 	QImage img;
 	QTransform t;
-	int At(const CDPoint& p) const { return deck_picture::Darkest(img, t.map(QPointF(p.x, p.y))); }
+	int At(const CDPoint& p) const { return picture_test::Darkest(img, t.map(QPointF(p.x, p.y))); }
 };
 
 FrontPicture RenderFront(const CDavaro& dom, const char* szName)
@@ -174,7 +174,7 @@ void ExpectFrontSectionPixels(CDataManage& dm, const CDavaro& dom, const char* s
 
 TEST(DeckFrontPicture, PlateGirderCrossSection)
 {
-	auto app = deck_picture::PictureApp();
+	auto app = picture_test::PictureApp();
 	LoadFrontSymbols();
 	velmo_test::DeckDrawBridge b = velmo_test::MakeGirderDeckDraw();
 	CDataManage* dm = b.pDM.get();
@@ -190,7 +190,7 @@ TEST(DeckFrontPicture, PlateGirderCrossSection)
 
 TEST(DeckFrontPicture, TUCrossSection)
 {
-	auto app = deck_picture::PictureApp();
+	auto app = picture_test::PictureApp();
 	LoadFrontSymbols();
 	velmo_test::DeckDrawBridge b = velmo_test::MakeTUDeckDraw();
 	CDataManage* dm = b.pDM.get();
@@ -207,7 +207,7 @@ TEST(DeckFrontPicture, TUCrossSection)
 
 TEST(DeckFrontPicture, CrossBeamDetailOnTheHaunchedDeck)
 {
-	auto app = deck_picture::PictureApp();
+	auto app = picture_test::PictureApp();
 	LoadFrontSymbols();
 	velmo_test::DeckDrawBridge b = velmo_test::MakeHaunchedCrossBeamDeckDraw(100.0);
 	CDataManage* dm = b.pDM.get();
@@ -252,7 +252,7 @@ TEST(DeckFrontPicture, CrossBeamDetailOnTheHaunchedDeck)
 
 TEST(DeckFrontPicture, SpacerViewsAndSupportSet)
 {
-	auto app = deck_picture::PictureApp();
+	auto app = picture_test::PictureApp();
 	LoadFrontSymbols();
 	auto dm = std::make_unique<CDataManage>();
 	CRimvoData* pDeck = dm->GetDeckData();

@@ -9,7 +9,7 @@
 #include "VelmoDBDraw/deckrebar/DrawGuardFenceRebar.h"
 #include "VelmoDBDraw/deckrebar/DrawOpenRebar.h"
 #include "VelmoDBDraw/deckrebar/tests/DeckDrawFixture.h"
-#include "VelmoDBDraw/pictures/tests/DeckPictureTools.h"
+#include "VelmoDBDraw/pictures/tests/PictureTestTools.h"
 
 #include "VelmoData/bridge/CentSeparation.h"
 #include "VelmoData/deckdata/DeckRebarNames.h"
@@ -63,7 +63,7 @@ void JongCheckDxf(CDavaro& dom, const char* szName)
 	for (CDrawObject* p : inserts)
 		if (const CObAttdef* pAtt = static_cast<CObInsert*>(p)->FindAttribute("RB_NO"))
 			marks.insert(static_cast<const char*>(pAtt->m_sValue));
-	const std::vector<std::string> read = deck_picture::ReadMarkNumbers(path);
+	const std::vector<std::string> read = picture_test::ReadMarkNumbers(path);
 	EXPECT_EQ(std::multiset<std::string>(read.begin(), read.end()), marks);
 
 	std::multiset<std::string> korean, back;
@@ -144,7 +144,7 @@ using namespace deck_jong_picture;
 
 TEST(DeckJongPicture, LongitudinalSectionAtTheSlabCentre)
 {
-	auto app = deck_picture::PictureApp();
+	auto app = picture_test::PictureApp();
 	JongUseBlocks blocks;
 	velmo_test::DeckDrawBridge b = velmo_test::MakeGirderDeckDraw();
 	ASSERT_TRUE(CQzBaseDrawStd::IsQzCadSymbolLoaded());
@@ -184,13 +184,13 @@ TEST(DeckJongPicture, LongitudinalSectionAtTheSlabCentre)
 
 	const QImage img = JongRender(dom, "deck-jong-section.png");
 	ASSERT_FALSE(img.isNull());
-	EXPECT_LT(deck_picture::Darkest(img, JongPixel(dom, CDPoint(pDot->m_Pos.x, pDot->m_Pos.y))), 160);
+	EXPECT_LT(picture_test::Darkest(img, JongPixel(dom, CDPoint(pDot->m_Pos.x, pDot->m_Pos.y))), 160);
 	// The mark symbol's circle: radius 3.5 paper right of its insertion point.
 	const double r = 3.5 * pMark->m_dScaleX;
-	EXPECT_LT(deck_picture::Darkest(img, JongPixel(dom, CDPoint(pMark->m_Pos.x + r, pMark->m_Pos.y + r)), 2), 160);
+	EXPECT_LT(picture_test::Darkest(img, JongPixel(dom, CDPoint(pMark->m_Pos.x + r, pMark->m_Pos.y + r)), 2), 160);
 	// The slab top at a third of the slab.
 	const double L = b.pDeck->GetLengthSlabTotal(0);
-	EXPECT_LT(deck_picture::Darkest(img, JongPixel(dom, CDPoint(L * 0.37, 0.0)), 2), 160);
+	EXPECT_LT(picture_test::Darkest(img, JongPixel(dom, CDPoint(L * 0.37, 0.0)), 2), 160);
 
 	// A detail of 4 m in the first span: the slab is 100 m long, so only a
 	// window shows the inside of the slab.  Ink at the dots, paper inside the
@@ -202,14 +202,14 @@ TEST(DeckJongPicture, LongitudinalSectionAtTheSlabCentre)
 	const double xMid = (xs[k] + xs[k + 1]) / 2.0;
 	const JongWindow w = JongRenderWindow(dom, xMid - 2000.0, xMid + 2000.0, -250.0, "deck-jong-section-detail.png");
 	const double T = b.pDeck->m_dCoverUp;
-	EXPECT_LT(deck_picture::Darkest(w.img, w.t.map(QPointF(xs[k], -T + 11.25))), 160) << "an upper dot";
-	EXPECT_LT(deck_picture::Darkest(w.img, w.t.map(QPointF(xMid, 0.0))), 160) << "the slab top";
-	EXPECT_GT(deck_picture::Darkest(w.img, w.t.map(QPointF(xMid, -T - 100.0))), 200) << "inside the slab";
+	EXPECT_LT(picture_test::Darkest(w.img, w.t.map(QPointF(xs[k], -T + 11.25))), 160) << "an upper dot";
+	EXPECT_LT(picture_test::Darkest(w.img, w.t.map(QPointF(xMid, 0.0))), 160) << "the slab top";
+	EXPECT_GT(picture_test::Darkest(w.img, w.t.map(QPointF(xMid, -T - 100.0))), 200) << "inside the slab";
 }
 
 TEST(DeckJongPicture, LongitudinalSectionOfTheTUBridge)
 {
-	auto app = deck_picture::PictureApp();
+	auto app = picture_test::PictureApp();
 	JongUseBlocks blocks;
 	velmo_test::DeckDrawBridge b = velmo_test::MakeTUDeckDraw();
 	ASSERT_TRUE(b.pBridge->IsTUGir());
@@ -232,7 +232,7 @@ TEST(DeckJongPicture, LongitudinalSectionOfTheTUBridge)
 	JongCheckDxf(dom, "deck-jong-section-tu");
 	const QImage img = JongRender(dom, "deck-jong-section-tu.png");
 	ASSERT_FALSE(img.isNull());
-	EXPECT_LT(deck_picture::Darkest(img, JongPixel(dom, CDPoint(pDot->m_Pos.x, pDot->m_Pos.y))), 160);
+	EXPECT_LT(picture_test::Darkest(img, JongPixel(dom, CDPoint(pDot->m_Pos.x, pDot->m_Pos.y))), 160);
 
 	const CDoubleArray xs = b.pDeck->GetRebarPosAtJongBasePos(TRUE, 0, TRUE, 0);
 	ASSERT_GT(xs.GetSize(), 30);
@@ -240,14 +240,14 @@ TEST(DeckJongPicture, LongitudinalSectionOfTheTUBridge)
 	const double xMid = (xs[k] + xs[k + 1]) / 2.0;
 	const JongWindow w = JongRenderWindow(dom, xMid - 2000.0, xMid + 2000.0, -250.0, "deck-jong-section-tu-detail.png");
 	const double T = b.pDeck->m_dCoverUp;
-	EXPECT_LT(deck_picture::Darkest(w.img, w.t.map(QPointF(xs[k], -T + 11.25))), 160) << "an upper dot";
-	EXPECT_LT(deck_picture::Darkest(w.img, w.t.map(QPointF(xMid, 0.0))), 160) << "the slab top";
-	EXPECT_GT(deck_picture::Darkest(w.img, w.t.map(QPointF(xMid, -T - 100.0))), 200) << "inside the slab";
+	EXPECT_LT(picture_test::Darkest(w.img, w.t.map(QPointF(xs[k], -T + 11.25))), 160) << "an upper dot";
+	EXPECT_LT(picture_test::Darkest(w.img, w.t.map(QPointF(xMid, 0.0))), 160) << "the slab top";
+	EXPECT_GT(picture_test::Darkest(w.img, w.t.map(QPointF(xMid, -T - 100.0))), 200) << "inside the slab";
 }
 
 TEST(DeckJongPicture, FirstBarrierWithMarksAndGroundLine)
 {
-	auto app = deck_picture::PictureApp();
+	auto app = picture_test::PictureApp();
 	velmo_test::DeckDrawBridge b = velmo_test::MakeGirderDeckDraw();
 	if (b.pBridge->GetGuardFencesu() == 0)
 		b.pBridge->MakeGuardWall(2);
@@ -274,14 +274,14 @@ TEST(DeckJongPicture, FirstBarrierWithMarksAndGroundLine)
 	CDPointArray front, back;
 	pGuard->GetPosDistRebarNormal(front, back);
 	ASSERT_GT(front.GetSize(), 0);
-	EXPECT_LT(deck_picture::Darkest(img, JongPixel(dom, front[0])), 160);
+	EXPECT_LT(picture_test::Darkest(img, JongPixel(dom, front[0])), 160);
 	const double r = 3.5 * pMark->m_dScaleX;
-	EXPECT_LT(deck_picture::Darkest(img, JongPixel(dom, CDPoint(pMark->m_Pos.x + r, pMark->m_Pos.y + r)), 2), 160);
+	EXPECT_LT(picture_test::Darkest(img, JongPixel(dom, CDPoint(pMark->m_Pos.x + r, pMark->m_Pos.y + r)), 2), 160);
 }
 
 TEST(DeckJongPicture, RoundAndBoxOpenings)
 {
-	auto app = deck_picture::PictureApp();
+	auto app = picture_test::PictureApp();
 	velmo_test::DeckDrawBridge b = velmo_test::MakeGirderDeckDraw();
 	CRebar* pRB = new CRebar;
 	pRB->m_sDescription = deck_names::kDrainBar;
@@ -322,6 +322,6 @@ TEST(DeckJongPicture, RoundAndBoxOpenings)
 			const CDPointArray side = b.pDeck->m_BoxOpenBar.GetPosStraightBar(0);
 			onBar = (side[0] + side[1]) * 0.5;
 		}
-		EXPECT_LT(deck_picture::Darkest(img, JongPixel(dom, onBar)), 160) << nType;
+		EXPECT_LT(picture_test::Darkest(img, JongPixel(dom, onBar)), 160) << nType;
 	}
 }

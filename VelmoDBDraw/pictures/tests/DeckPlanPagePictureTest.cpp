@@ -5,7 +5,7 @@
 // symbols, the bars and the slab edge and none between two neighbouring
 // distribution bars.
 #include "VelmoDBDraw/deckrebar/tests/DeckPlanPage.h"
-#include "VelmoDBDraw/pictures/tests/DeckPictureTools.h"
+#include "VelmoDBDraw/pictures/tests/PictureTestTools.h"
 
 #include "VelmoData/deckdata/tests/DeckFixture.h"
 #include "VelmoData/deckdata/tests/DeckLayoutPass.h"
@@ -54,12 +54,7 @@ class DeckPlanPagePicture : public velmo_test::CDeckFixture
 
 TEST_F(DeckPlanPagePicture, SpanOnePageAsThePlanSheetDrawsIt)
 {
-	int argc = 1;
-	char arg0[] = "pictures";
-	char* argv[] = {arg0, nullptr};
-	std::unique_ptr<QGuiApplication> app;
-	if (QGuiApplication::instance() == nullptr)
-		app = std::make_unique<QGuiApplication>(argc, argv);
+	auto app = picture_test::PictureApp();
 	// The shipped symbols, as the document loads them.
 	const char* src = std::getenv("VELMO_SOURCE_DIR");
 	ASSERT_NE(src, nullptr);
@@ -109,7 +104,7 @@ TEST_F(DeckPlanPagePicture, SpanOnePageAsThePlanSheetDrawsIt)
 	{
 		EXPECT_TRUE(audit.Clean()) << audit.sOutput;
 		EXPECT_EQ(audit.Count("INSERT"), static_cast<long>(inserts.size()));
-		std::vector<std::string> read = deck_picture::ReadMarkNumbers(dxf);
+		std::vector<std::string> read = picture_test::ReadMarkNumbers(dxf);
 		std::sort(read.begin(), read.end());
 		EXPECT_EQ(read, rbNo);
 	}

@@ -6,7 +6,7 @@
 #include "VelmoDBDraw/deckrebar/DrawDBBaseRebarPlan.h"
 #include "VelmoDBDraw/deckrebar/DrawDBDeck.h"
 #include "VelmoDBDraw/deckrebar/tests/DeckDrawFixture.h"
-#include "VelmoDBDraw/pictures/tests/DeckPictureTools.h"
+#include "VelmoDBDraw/pictures/tests/PictureTestTools.h"
 #include "platform/Davaro/tests/EzdxfAudit.h"
 #include "testsupport/ScratchDir.h"
 
@@ -44,12 +44,7 @@ int SymbolPicDarkest(const QImage& img, const QTransform& t, CDPoint p)
 
 TEST(DeckSymbolPicture, DotsAndMarkOverTheShippedSymbols)
 {
-	int argc = 1;
-	char arg0[] = "pictures";
-	char* argv[] = {arg0, nullptr};
-	std::unique_ptr<QGuiApplication> app;
-	if (QGuiApplication::instance() == nullptr)
-		app = std::make_unique<QGuiApplication>(argc, argv);
+	auto app = picture_test::PictureApp();
 	ASSERT_TRUE(velmo_test::LoadDeckSymbols());
 	const BOOL bUse = CQzBaseDrawStd::IsUseQzCadBlock();
 
@@ -84,7 +79,7 @@ TEST(DeckSymbolPicture, DotsAndMarkOverTheShippedSymbols)
 		{
 			EXPECT_TRUE(audit.Clean()) << audit.sOutput;
 			EXPECT_EQ(audit.Count("INSERT"), nInserts) << audit.sOutput;
-			EXPECT_EQ(deck_picture::ReadMarkNumbers(path), std::vector<std::string>{"S12"});
+			EXPECT_EQ(picture_test::ReadMarkNumbers(path), std::vector<std::string>{"S12"});
 		}
 
 		const QImage img = CDavaroRenderer::RenderImage(dom, kSymbolPicW, kSymbolPicH);

@@ -7,7 +7,7 @@
 #include "VelmoDBDraw/deckrebar/DrawDBBaseRebarTU.h"
 
 #include "VelmoDBDraw/deckrebar/tests/DeckDrawFixture.h"
-#include "VelmoDBDraw/pictures/tests/DeckPictureTools.h"
+#include "VelmoDBDraw/pictures/tests/PictureTestTools.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/deckdata/tests/TUDeckFixture.h"
@@ -177,7 +177,7 @@ Checked WriteAndRender(CDavaro& dom, const std::string& name)
 				korean.push_back(s);
 		for (const std::string& s : korean)
 			EXPECT_NE(std::find(theirs.begin(), theirs.end(), s), theirs.end()) << s;
-		std::vector<std::string> rb = deck_picture::ReadMarkNumbers(path), rbMine = RbNoValues(dom);
+		std::vector<std::string> rb = picture_test::ReadMarkNumbers(path), rbMine = RbNoValues(dom);
 		std::sort(rb.begin(), rb.end());
 		std::sort(rbMine.begin(), rbMine.end());
 		EXPECT_EQ(rb, rbMine);

@@ -1,5 +1,5 @@
 #pragma once
-// What the deck picture tests share: the Qt application the renderer needs,
+// What the picture tests share: the Qt application the renderer needs,
 // the darkest pixel around a point and the mark numbers ezdxf reads back
 // from a written drawing.
 
@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace deck_picture
+namespace picture_test
 {
 // A Qt application for the renderer; null when one is running already.
 inline std::unique_ptr<QGuiApplication> PictureApp()
@@ -70,4 +70,4 @@ inline std::vector<std::string> ReadMarkNumbers(const std::filesystem::path& dxf
 	pclose(p);
 	return out;
 }
-}  // namespace deck_picture
+}  // namespace picture_test
