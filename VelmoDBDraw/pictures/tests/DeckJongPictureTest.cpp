@@ -138,6 +138,22 @@ struct JongUseBlocks
 	JongUseBlocks() { CQzBaseDrawStd::SetUseQzCadBlock(TRUE); }
 	~JongUseBlocks() { CQzBaseDrawStd::SetUseQzCadBlock(bWas); }
 };
+
+// A 4 m window of the first span around the middle between upper main bars
+// 21 and 22 (no spacer between them): ink at the upper dot and on the slab
+// top, paper inside the slab 100 below the upper bars.
+void JongCheckSlabDetail(const CDavaro& dom, CRimvoData* pDeck, const char* szShot)
+{
+	const CDoubleArray xs = pDeck->GetRebarPosAtJongBasePos(TRUE, 0, TRUE, 0);
+	ASSERT_GT(xs.GetSize(), 30);
+	const long k = 21;
+	const double xMid = (xs[k] + xs[k + 1]) / 2.0;
+	const JongWindow w = JongRenderWindow(dom, xMid - 2000.0, xMid + 2000.0, -250.0, szShot);
+	const double T = pDeck->m_dCoverUp;
+	EXPECT_LT(picture_test::Darkest(w.img, w.t.map(QPointF(xs[k], -T + 11.25))), 160) << "an upper dot";
+	EXPECT_LT(picture_test::Darkest(w.img, w.t.map(QPointF(xMid, 0.0))), 160) << "the slab top";
+	EXPECT_GT(picture_test::Darkest(w.img, w.t.map(QPointF(xMid, -T - 100.0))), 200) << "inside the slab";
+}
 }  // namespace deck_jong_picture
 
 using namespace deck_jong_picture;
@@ -196,15 +212,7 @@ TEST(DeckJongPicture, LongitudinalSectionAtTheSlabCentre)
 	// window shows the inside of the slab.  Ink at the dots, paper inside the
 	// slab 100 below the upper bars midway between two upper main bars with
 	// no spacer between them.
-	const CDoubleArray xs = b.pDeck->GetRebarPosAtJongBasePos(TRUE, 0, TRUE, 0);
-	ASSERT_GT(xs.GetSize(), 30);
-	const long k = 21;
-	const double xMid = (xs[k] + xs[k + 1]) / 2.0;
-	const JongWindow w = JongRenderWindow(dom, xMid - 2000.0, xMid + 2000.0, -250.0, "deck-jong-section-detail.png");
-	const double T = b.pDeck->m_dCoverUp;
-	EXPECT_LT(picture_test::Darkest(w.img, w.t.map(QPointF(xs[k], -T + 11.25))), 160) << "an upper dot";
-	EXPECT_LT(picture_test::Darkest(w.img, w.t.map(QPointF(xMid, 0.0))), 160) << "the slab top";
-	EXPECT_GT(picture_test::Darkest(w.img, w.t.map(QPointF(xMid, -T - 100.0))), 200) << "inside the slab";
+	JongCheckSlabDetail(dom, b.pDeck, "deck-jong-section-detail.png");
 }
 
 TEST(DeckJongPicture, LongitudinalSectionOfTheTUBridge)
@@ -234,15 +242,7 @@ TEST(DeckJongPicture, LongitudinalSectionOfTheTUBridge)
 	ASSERT_FALSE(img.isNull());
 	EXPECT_LT(picture_test::Darkest(img, JongPixel(dom, CDPoint(pDot->m_Pos.x, pDot->m_Pos.y))), 160);
 
-	const CDoubleArray xs = b.pDeck->GetRebarPosAtJongBasePos(TRUE, 0, TRUE, 0);
-	ASSERT_GT(xs.GetSize(), 30);
-	const long k = 21;
-	const double xMid = (xs[k] + xs[k + 1]) / 2.0;
-	const JongWindow w = JongRenderWindow(dom, xMid - 2000.0, xMid + 2000.0, -250.0, "deck-jong-section-tu-detail.png");
-	const double T = b.pDeck->m_dCoverUp;
-	EXPECT_LT(picture_test::Darkest(w.img, w.t.map(QPointF(xs[k], -T + 11.25))), 160) << "an upper dot";
-	EXPECT_LT(picture_test::Darkest(w.img, w.t.map(QPointF(xMid, 0.0))), 160) << "the slab top";
-	EXPECT_GT(picture_test::Darkest(w.img, w.t.map(QPointF(xMid, -T - 100.0))), 200) << "inside the slab";
+	JongCheckSlabDetail(dom, b.pDeck, "deck-jong-section-tu-detail.png");
 }
 
 TEST(DeckJongPicture, FirstBarrierWithMarksAndGroundLine)
