@@ -43,18 +43,11 @@ inline int Darkest(const QImage& img, QPointF at, int r = 1)
 	return g;
 }
 
-// The "RB_NO" values of the model-space inserts of a DXF file in file
-// order, as ezdxf reads them (empty without Python or ezdxf).  The reading
-// script is written next to the file.
-inline std::vector<std::string> ReadMarkNumbers(const std::filesystem::path& dxf)
+// The lines /usr/bin/python3 prints running a script on a DXF file (its
+// error output among them), line ends taken off; empty when it cannot run.
+inline std::vector<std::string> PythonLines(const std::filesystem::path& script, const std::filesystem::path& dxf)
 {
 	std::vector<std::string> out;
-	const auto script = dxf.parent_path() / (dxf.stem().string() + "_rbno.py");
-	std::ofstream(script) << "import sys, ezdxf\n"
-	                         "doc = ezdxf.readfile(sys.argv[1])\n"
-	                         "for e in doc.modelspace().query('INSERT'):\n"
-	                         "    for a in e.attribs:\n"
-	                         "        if a.dxf.tag == 'RB_NO': print('RB_NO=' + a.dxf.text)\n";
 	FILE* p = popen(("/usr/bin/python3 " + script.string() + " " + dxf.string() + " 2>&1").c_str(), "r");
 	if (p == nullptr)
 		return out;
@@ -64,10 +57,27 @@ inline std::vector<std::string> ReadMarkNumbers(const std::filesystem::path& dxf
 		std::string l(buf);
 		while (!l.empty() && (l.back() == '\n' || l.back() == '\r'))
 			l.pop_back();
-		if (l.rfind("RB_NO=", 0) == 0)
-			out.push_back(l.substr(6));
+		out.push_back(l);
 	}
 	pclose(p);
+	return out;
+}
+
+// The "RB_NO" values of the model-space inserts of a DXF file in file
+// order, as ezdxf reads them (empty without Python or ezdxf).  The reading
+// script is written next to the file.
+inline std::vector<std::string> ReadMarkNumbers(const std::filesystem::path& dxf)
+{
+	const auto script = dxf.parent_path() / (dxf.stem().string() + "_rbno.py");
+	std::ofstream(script) << "import sys, ezdxf\n"
+	                         "doc = ezdxf.readfile(sys.argv[1])\n"
+	                         "for e in doc.modelspace().query('INSERT'):\n"
+	                         "    for a in e.attribs:\n"
+	                         "        if a.dxf.tag == 'RB_NO': print('RB_NO=' + a.dxf.text)\n";
+	std::vector<std::string> out;
+	for (const std::string& l : PythonLines(script, dxf))
+		if (l.rfind("RB_NO=", 0) == 0)
+			out.push_back(l.substr(6));
 	return out;
 }
 }  // namespace picture_test

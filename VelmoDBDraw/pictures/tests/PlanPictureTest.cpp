@@ -71,19 +71,7 @@ std::vector<std::string> EzdxfTexts(const velmo_test::ScratchDir& dir, const std
 		     "for e in doc.modelspace():\n"
 		     "    if e.dxftype() == 'TEXT': print(e.dxf.text)\n";
 	}
-	std::vector<std::string> out;
-	FILE* p = popen(("/usr/bin/python3 " + script + " " + dxf + " 2>&1").c_str(), "r");
-	if (p == nullptr)
-		return out;
-	char buf[1024];
-	while (fgets(buf, sizeof buf, p))
-	{
-		std::string l(buf);
-		while (!l.empty() && (l.back() == '\n' || l.back() == '\r'))
-			l.pop_back();
-		out.push_back(l);
-	}
-	pclose(p);
+	std::vector<std::string> out = picture_test::PythonLines(script, dxf);
 	std::sort(out.begin(), out.end());
 	return out;
 }
