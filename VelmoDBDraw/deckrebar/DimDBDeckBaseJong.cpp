@@ -18,6 +18,27 @@
 namespace DimDBDeckBaseJongLocal
 {
 CString NumJong(double d) { return CProgramSettingMng::Comma(d); }
+
+// The main-bar dimension rows of the upper (mask 0x1) then the lower
+// (mask 0x2) layer at a longitudinal position, each handed to dim with its
+// real lengths; nothing without a drawing or deck data.
+template <class Dim>
+void ForEachMainLayer(CDataManage* pDM, CDavaro* pDom, int64_t nLayerMask, long nJongBasePos, Dim dim)
+{
+	CRimvoData* pDeck = pDM ? pDM->GetDeckData() : nullptr;
+	if (!pDom || !pDeck)
+		return;
+	CDimDBDeckBasePlan plan(pDM);
+	for (int bUpper : {1, 0})
+	{
+		if (!(nLayerMask & (bUpper ? 0x1 : 0x2)))
+			continue;
+		CDPointArray arrAct = pDeck->GetDimTotalAtJongBasePos(bUpper, nJongBasePos, TRUE);
+		CDPointArray arrDim = pDeck->GetDimTotalAtJongBasePos(bUpper, nJongBasePos, FALSE);
+		CDoubleArray arrReal = plan.GetDistArrReal(arrAct, arrDim);
+		dim(arrDim, arrReal, bUpper);
+	}
+}
 } // namespace DimDBDeckBaseJongLocal
 
 using namespace DimDBDeckBaseJongLocal;
@@ -28,36 +49,18 @@ CDimDBDeckBaseJong::~CDimDBDeckBaseJong() = default;
 
 void CDimDBDeckBaseJong::DimJongTotal(CDavaro* pDom, long nJigan, int64_t nLayerMask, long nJongBasePos, BOOL bAll)
 {
-	CRimvoData* pDeck = m_pDataManage ? m_pDataManage->GetDeckData() : nullptr;
-	if (!pDom || !pDeck)
-		return;
-	CDimDBDeckBasePlan plan(m_pDataManage);
-	for (int bUpper : {1, 0})
-	{
-		if (!(nLayerMask & (bUpper ? 0x1 : 0x2)))
-			continue;
-		CDPointArray arrAct = pDeck->GetDimTotalAtJongBasePos(bUpper, nJongBasePos, TRUE);
-		CDPointArray arrDim = pDeck->GetDimTotalAtJongBasePos(bUpper, nJongBasePos, FALSE);
-		CDoubleArray arrReal = plan.GetDistArrReal(arrAct, arrDim);
-		DimBaseJong(pDom, nJigan, nJongBasePos, arrDim, arrReal, _T("MAIN REBAR"), bUpper, 1, bAll);
-	}
+	ForEachMainLayer(m_pDataManage, pDom, nLayerMask, nJongBasePos,
+	                 [&](CDPointArray& arrDim, CDoubleArray& arrReal, int bUpper) {
+		                 DimBaseJong(pDom, nJigan, nJongBasePos, arrDim, arrReal, _T("MAIN REBAR"), bUpper, 1, bAll);
+	                 });
 }
 
 void CDimDBDeckBaseJong::DimJongDanbuDetail(CDavaro* pDom, BOOL bStt, int64_t nLayerMask, long nJongBasePos)
 {
-	CRimvoData* pDeck = m_pDataManage ? m_pDataManage->GetDeckData() : nullptr;
-	if (!pDom || !pDeck)
-		return;
-	CDimDBDeckBasePlan plan(m_pDataManage);
-	for (int bUpper : {1, 0})
-	{
-		if (!(nLayerMask & (bUpper ? 0x1 : 0x2)))
-			continue;
-		CDPointArray arrAct = pDeck->GetDimTotalAtJongBasePos(bUpper, nJongBasePos, TRUE);
-		CDPointArray arrDim = pDeck->GetDimTotalAtJongBasePos(bUpper, nJongBasePos, FALSE);
-		CDoubleArray arrReal = plan.GetDistArrReal(arrAct, arrDim);
-		DimBaseJongDanbuDetail(pDom, bStt, nJongBasePos, arrDim, arrReal, _T("MAIN REBAR"), bUpper, 1);
-	}
+	ForEachMainLayer(m_pDataManage, pDom, nLayerMask, nJongBasePos,
+	                 [&](CDPointArray& arrDim, CDoubleArray& arrReal, int bUpper) {
+		                 DimBaseJongDanbuDetail(pDom, bStt, nJongBasePos, arrDim, arrReal, _T("MAIN REBAR"), bUpper, 1);
+	                 });
 }
 
 void CDimDBDeckBaseJong::DimBaseJong(CDavaro* pDom, long nJigan, long nJongBasePos, CDPointArray& arrDim,

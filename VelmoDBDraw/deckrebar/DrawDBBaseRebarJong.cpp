@@ -1,4 +1,5 @@
 #include "VelmoDBDraw/deckrebar/DrawDBBaseRebarJong.h"
+#include "VelmoDBDraw/deckrebar/DrawDBBaseRebarJongTools.h"
 
 #include "VelmoDBDraw/deckrebar/DrawDBDeck.h"
 #include "VelmoDBDraw/foundation/symbols/SymbolDom.h"
@@ -29,21 +30,6 @@ constexpr double kJongLapOffset = 15.0;
 constexpr double kJongDotSize = 22.5;
 // Block name of the mark of a support that has no name.
 constexpr const char* kJongFmtUnnamedSupport = "JIJUM-%d";
-
-// Orders the points by x, ascending, swapping only strictly out-of-order
-// neighbours so that equal x keep their order.
-void JongSortByX(CDPointArray& pts)
-{
-	const long n = pts.GetSize();
-	for (long i = 0; i + 1 < n; ++i)
-		for (long j = 0; j + 1 < n - i; ++j)
-			if (pts[j].x > pts[j + 1].x)
-			{
-				const CDPoint t = pts[j];
-				pts[j] = pts[j + 1];
-				pts[j + 1] = t;
-			}
-}
 
 // Joins the points in pairs (0, 1), (2, 3), ...: a thick polyline off by
 // +15 and -15 alternating for the previews, else a plain line 15 above.
@@ -260,7 +246,7 @@ void CDrawDBBaseRebarJong::DrawBeryukRebarUp(CDavaro* pDom, long nJongBasePos, l
 				laps.Add(p[p.GetSize() - 1]);
 			}
 		}
-		JongSortByX(laps);
+		deck_jong_draw::JongSortByX(laps);
 		JongDrawLapPairs(child, laps, bInput);
 	}
 	*pDom << child;
@@ -313,7 +299,7 @@ void CDrawDBBaseRebarJong::DrawBeryukRebarDn(CDavaro* pDom, long nJongBasePos, l
 				laps.Add(p[p.GetSize() - 1]);
 			}
 		}
-		JongSortByX(laps);
+		deck_jong_draw::JongSortByX(laps);
 		JongDrawLapPairs(child, laps, bInput);
 	}
 	*pDom << child;

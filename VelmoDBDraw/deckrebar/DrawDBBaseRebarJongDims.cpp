@@ -3,6 +3,7 @@
 
 #include "VelmoDBDraw/deckrebar/DimDBDeckBasePlan.h"
 #include "VelmoDBDraw/deckrebar/DrawDBBaseRebarJong.h"
+#include "VelmoDBDraw/deckrebar/DrawDBBaseRebarJongTools.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -26,19 +27,6 @@ CString JongCommaText(double d)
 	return CProgramSettingMng::Comma(d);
 }
 
-// Ascending by x, swapping only strictly out-of-order neighbours.
-void JongDimSortByX(CDPointArray& pts)
-{
-	const long n = pts.GetSize();
-	for (long i = 0; i + 1 < n; ++i)
-		for (long j = 0; j + 1 < n - i; ++j)
-			if (pts[j].x > pts[j + 1].x)
-			{
-				const CDPoint t = pts[j];
-				pts[j] = pts[j + 1];
-				pts[j + 1] = t;
-			}
-}
 }  // namespace jong_dims
 
 using namespace jong_dims;
@@ -194,7 +182,7 @@ void CDrawDBBaseRebarJong::DimBeryukRebarAtJongUp(CDavaro* pDom, long nJongBaseP
 		}
 	}
 	pts.Add(last[0]);
-	JongDimSortByX(pts);
+	deck_jong_draw::JongSortByX(pts);
 	const double x0 = first.x - E - B1;
 
 	long nLevel = 0;

@@ -20,31 +20,6 @@ namespace names = deck_names;
 
 namespace deck_plan_marks
 {
-CString Fmt(const char* f, int a)
-{
-	CString s;
-	s.Format(f, a);
-	return s;
-}
-CString Fmt(const char* f, int a, int b)
-{
-	CString s;
-	s.Format(f, a, b);
-	return s;
-}
-CString Fmt(const char* f, const char* t, int a, int b)
-{
-	CString s;
-	s.Format(f, t, a, b);
-	return s;
-}
-CString Fmt(const char* f, const char* t, int a)
-{
-	CString s;
-	s.Format(f, t, a);
-	return s;
-}
-
 // The 1-based bar positions flagged in the cycle's upper or lower list.
 std::vector<int> MarkedPositions(_REBAR_CYCLE* pCycle, int bUpper)
 {
@@ -95,7 +70,7 @@ void PlanMarkGroup(CDrawDBBaseRebarPlan& drawer, CDavaro* pDom, CDavaro& child, 
 void CDrawDBBaseRebarPlan::DrawMark(CDavaro* pDom, long nJigan)
 {
 	const PlanContext c = GetPlanContext(m_pDataManage);
-	if (pDom == nullptr || !c.IsValid() || nJigan < 0 || nJigan >= c.pLink->GetQtyJigan())
+	if (!PlanSpanDrawable(c, pDom, nJigan))
 		return;
 	c.pDeck->MakeRebarMarkPosPlan(nJigan, pDom->GetScaleDim());
 	if (c.pDeck->IsSameMainRebarDanGen(TRUE))
@@ -118,12 +93,11 @@ void CDrawDBBaseRebarPlan::DrawMark(CDavaro* pDom, long nJigan)
 void CDrawDBBaseRebarPlan::DrawMarkMainDiv(CDavaro* pDom, long nJigan, int bUpper)
 {
 	const PlanContext c = GetPlanContext(m_pDataManage);
-	if (pDom == nullptr || !c.IsValid() || nJigan < 0 || nJigan >= c.pLink->GetQtyJigan())
+	if (!PlanSpanDrawable(c, pDom, nJigan))
 		return;
 	CRimvoData* pDeck = c.pDeck;
 	CDavaro child(pDom);
-	if (c.pOpt != nullptr)
-		c.pOpt->SetEnvType(&child, 40, 0, -1);
+	SetPlanMarkEnv(c, &child);
 	const double m = child.Always(5);
 	const long nSpans = c.pLink->GetQtyJigan();
 	const long E = pDeck->GetRebarCycleSuBySection(SECTION_DAN);
@@ -142,19 +116,19 @@ void CDrawDBBaseRebarPlan::DrawMarkMainDiv(CDavaro* pDom, long nJigan, int bUppe
 	{
 		const std::vector<int> marked = MarkedPositions(CycleAt(pDeck, SECTION_DAN, cy), bUpper);
 		const int cn = static_cast<int>(cy + 1);
-		auto bar = [&](int i) { return E == 1 ? Fmt(fDanBar, i) : Fmt(fDanBarCycle, i, cn); };
+		auto bar = [&](int i) { return E == 1 ? PlanFmt(fDanBar, i) : PlanFmt(fDanBarCycle, i, cn); };
 		if (nSpans <= 1)
 		{
 			for (int i : marked)
 			{
 				const CDPointArray p =
-				    positions(Fmt(bUpper ? names::kFmtPlanMainDanUpperStt : names::kFmtPlanMainDanLowerStt, i, cn));
+				    positions(PlanFmt(bUpper ? names::kFmtPlanMainDanUpperStt : names::kFmtPlanMainDanLowerStt, i, cn));
 				PlanMarkGroup(*this, pDom, child, pDeck, p, bar(i), 2, 1, lse(p, 1, 1), -1, 1, false);
 			}
 			for (int i : marked)
 			{
 				const CDPointArray p =
-				    positions(Fmt(bUpper ? names::kFmtPlanMainDanUpperEnd : names::kFmtPlanMainDanLowerEnd, i, cn));
+				    positions(PlanFmt(bUpper ? names::kFmtPlanMainDanUpperEnd : names::kFmtPlanMainDanLowerEnd, i, cn));
 				PlanMarkGroup(*this, pDom, child, pDeck, p, bar(i), 3, 1, lse(p, 0, 0), -1, 1, false);
 			}
 		}
@@ -162,7 +136,7 @@ void CDrawDBBaseRebarPlan::DrawMarkMainDiv(CDavaro* pDom, long nJigan, int bUppe
 		{
 			for (int i : marked)
 			{
-				const CString s = Fmt(bUpper ? names::kFmtPlanMainDanUpper : names::kFmtPlanMainDanLower, i, cn);
+				const CString s = PlanFmt(bUpper ? names::kFmtPlanMainDanUpper : names::kFmtPlanMainDanLower, i, cn);
 				const CDPointArray p = positions(s);
 				if (nJigan == 0)
 					PlanMarkGroup(*this, pDom, child, pDeck, p, s, 2, 1, lse(p, 1, 1), -1, 1, false);
@@ -191,10 +165,10 @@ void CDrawDBBaseRebarPlan::DrawMarkMainDiv(CDavaro* pDom, long nJigan, int bUppe
 		}
 		for (int i : MarkedPositions(CycleAt(pDeck, SECTION_CEN, cy), bUpper))
 		{
-			const CString sBar = G == 1 ? Fmt(names::kFmtGenFace, face, i) : Fmt(names::kFmtGenFaceCycle, face, i, cn);
-			const CDPointArray ps = positions(Fmt(names::kFmtPlanMainGenFaceStt, face, i, cn));
+			const CString sBar = G == 1 ? PlanFmt(names::kFmtGenFace, face, i) : PlanFmt(names::kFmtGenFaceCycle, face, i, cn);
+			const CDPointArray ps = positions(PlanFmt(names::kFmtPlanMainGenFaceStt, face, i, cn));
 			PlanMarkGroup(*this, pDom, child, pDeck, ps, sBar, 3, 0, lcen(ps, 0, 1), -1, 1, false);
-			const CDPointArray pe = positions(Fmt(names::kFmtPlanMainGenFaceEnd, face, i, cn));
+			const CDPointArray pe = positions(PlanFmt(names::kFmtPlanMainGenFaceEnd, face, i, cn));
 			PlanMarkGroup(*this, pDom, child, pDeck, pe, sBar, 2, 0, lcen(pe, 1, 0), -1, 1, false);
 		}
 	}
@@ -203,12 +177,11 @@ void CDrawDBBaseRebarPlan::DrawMarkMainDiv(CDavaro* pDom, long nJigan, int bUppe
 void CDrawDBBaseRebarPlan::DrawMarkMainNoDiv(CDavaro* pDom, long nJigan, int bUpper)
 {
 	const PlanContext c = GetPlanContext(m_pDataManage);
-	if (pDom == nullptr || !c.IsValid() || nJigan < 0 || nJigan >= c.pLink->GetQtyJigan())
+	if (!PlanSpanDrawable(c, pDom, nJigan))
 		return;
 	CRimvoData* pDeck = c.pDeck;
 	CDavaro child(pDom);
-	if (c.pOpt != nullptr)
-		c.pOpt->SetEnvType(&child, 40, 0, -1);
+	SetPlanMarkEnv(c, &child);
 	const double m = child.Always(5);
 	const long E = pDeck->GetRebarCycleSuBySection(SECTION_DAN);
 	auto lcen = [&](const CDPointArray& p, int first, int stt) {
@@ -219,13 +192,13 @@ void CDrawDBBaseRebarPlan::DrawMarkMainNoDiv(CDavaro* pDom, long nJigan, int bUp
 		const int cn = static_cast<int>(cy + 1);
 		for (int i : MarkedPositions(CycleAt(pDeck, SECTION_DAN, cy), bUpper))
 		{
-			const CString sBar = E == 1 ? Fmt(bUpper ? names::kFmtDanUpper : names::kFmtDanLower, i)
-			                            : Fmt(bUpper ? names::kFmtDanUpperCycle : names::kFmtDanLowerCycle, i, cn);
+			const CString sBar = E == 1 ? PlanFmt(bUpper ? names::kFmtDanUpper : names::kFmtDanLower, i)
+			                            : PlanFmt(bUpper ? names::kFmtDanUpperCycle : names::kFmtDanLowerCycle, i, cn);
 			const CDPointArray ps = deck_lookup::FindMarkPos(pDeck, 
-			    nJigan, Fmt(bUpper ? names::kFmtPlanMainAllUpperStt : names::kFmtPlanMainAllLowerStt, i, cn));
+			    nJigan, PlanFmt(bUpper ? names::kFmtPlanMainAllUpperStt : names::kFmtPlanMainAllLowerStt, i, cn));
 			PlanMarkGroup(*this, pDom, child, pDeck, ps, sBar, 3, 1, lcen(ps, 0, 1), -1, 1, false);
 			const CDPointArray pe = deck_lookup::FindMarkPos(pDeck, 
-			    nJigan, Fmt(bUpper ? names::kFmtPlanMainAllUpperEnd : names::kFmtPlanMainAllLowerEnd, i, cn));
+			    nJigan, PlanFmt(bUpper ? names::kFmtPlanMainAllUpperEnd : names::kFmtPlanMainAllLowerEnd, i, cn));
 			PlanMarkGroup(*this, pDom, child, pDeck, pe, sBar, 2, 1, lcen(pe, 1, 0), -1, 1, false);
 		}
 	}
@@ -234,12 +207,11 @@ void CDrawDBBaseRebarPlan::DrawMarkMainNoDiv(CDavaro* pDom, long nJigan, int bUp
 void CDrawDBBaseRebarPlan::DrawMarkMainLowerEtc(CDavaro* pDom, long nJigan)
 {
 	const PlanContext c = GetPlanContext(m_pDataManage);
-	if (pDom == nullptr || !c.IsValid() || nJigan < 0 || nJigan >= c.pLink->GetQtyJigan())
+	if (!PlanSpanDrawable(c, pDom, nJigan))
 		return;
 	CRimvoData* pDeck = c.pDeck;
 	CDavaro child(pDom);
-	if (c.pOpt != nullptr)
-		c.pOpt->SetEnvType(&child, 40, 0, -1);
+	SetPlanMarkEnv(c, &child);
 	const double m = child.Always(5);
 	const long nG = c.pLink->GetGirdersu();
 	auto pos = [&](const char* s) { return deck_lookup::FindMarkPos(pDeck, nJigan, s); };
@@ -262,7 +234,7 @@ void CDrawDBBaseRebarPlan::DrawMarkMainLowerEtc(CDavaro* pDom, long nJigan)
 void CDrawDBBaseRebarPlan::DrawMarkMainSkew(CDavaro* pDom, long nJigan, int bUpper)
 {
 	const PlanContext c = GetPlanContext(m_pDataManage);
-	if (pDom == nullptr || !c.IsValid() || nJigan < 0 || nJigan >= c.pLink->GetQtyJigan())
+	if (!PlanSpanDrawable(c, pDom, nJigan))
 		return;
 	CRimvoData* pDeck = c.pDeck;
 	const long nSpans = c.pLink->GetQtyJigan();
@@ -270,8 +242,7 @@ void CDrawDBBaseRebarPlan::DrawMarkMainSkew(CDavaro* pDom, long nJigan, int bUpp
 	if (!bFirst && !bLast)
 		return;
 	CDavaro child(pDom);
-	if (c.pOpt != nullptr)
-		c.pOpt->SetEnvType(&child, 40, 0, -1);
+	SetPlanMarkEnv(c, &child);
 	const double m = child.Always(5);
 	const long E = pDeck->GetRebarCycleSuBySection(SECTION_DAN);
 	auto lse = [&](const CDPointArray& p, int first, int stt) {
@@ -292,17 +263,17 @@ void CDrawDBBaseRebarPlan::DrawMarkMainSkew(CDavaro* pDom, long nJigan, int bUpp
 		if (bFirst)
 			for (int i : marked)
 			{
-				mark(E == 1 ? Fmt(names::kFmtPlanSkewSttUpper, i) : Fmt(names::kFmtPlanSkewSttUpperCycle, i, cn), 2, 1,
+				mark(E == 1 ? PlanFmt(names::kFmtPlanSkewSttUpper, i) : PlanFmt(names::kFmtPlanSkewSttUpperCycle, i, cn), 2, 1,
 				     1, 1);
-				mark(E == 1 ? Fmt(names::kFmtPlanSkewSttLower, i) : Fmt(names::kFmtPlanSkewSttLowerCycle, i, cn), 2, 1,
+				mark(E == 1 ? PlanFmt(names::kFmtPlanSkewSttLower, i) : PlanFmt(names::kFmtPlanSkewSttLowerCycle, i, cn), 2, 1,
 				     1, 1);
 			}
 		if (bLast)
 			for (int i : marked)
 			{
-				mark(E == 1 ? Fmt(names::kFmtPlanSkewEndUpper, i) : Fmt(names::kFmtPlanSkewEndUpperCycle, i, cn), 3, 1,
+				mark(E == 1 ? PlanFmt(names::kFmtPlanSkewEndUpper, i) : PlanFmt(names::kFmtPlanSkewEndUpperCycle, i, cn), 3, 1,
 				     0, 0);
-				mark(E == 1 ? Fmt(names::kFmtPlanSkewEndLower, i) : Fmt(names::kFmtPlanSkewEndLowerCycle, i, cn), 3, 1,
+				mark(E == 1 ? PlanFmt(names::kFmtPlanSkewEndLower, i) : PlanFmt(names::kFmtPlanSkewEndLowerCycle, i, cn), 3, 1,
 				     0, 0);
 			}
 	}
@@ -321,12 +292,11 @@ void CDrawDBBaseRebarPlan::DrawMarkMainSkew(CDavaro* pDom, long nJigan, int bUpp
 void CDrawDBBaseRebarPlan::DrawMarkSangseDanbu(CDavaro* pDom, long nJigan)
 {
 	const PlanContext c = GetPlanContext(m_pDataManage);
-	if (pDom == nullptr || !c.IsValid() || nJigan < 0 || nJigan >= c.pLink->GetQtyJigan())
+	if (!PlanSpanDrawable(c, pDom, nJigan))
 		return;
 	CRimvoData* pDeck = c.pDeck;
 	CDavaro child(pDom);
-	if (c.pOpt != nullptr)
-		c.pOpt->SetEnvType(&child, 40, 0, -1);
+	SetPlanMarkEnv(c, &child);
 	const double m = child.Always(5);
 	for (INT_PTR b = 0; b < pDeck->m_arrMarkPosSangseDanbu.GetSize(); ++b)
 	{
@@ -335,7 +305,7 @@ void CDrawDBBaseRebarPlan::DrawMarkSangseDanbu(CDavaro* pDom, long nJigan)
 			continue;
 		const bool bStt = v.z == -1.0;
 		const CDPoint a = c.pLine->GetAngleAzimuth(c.pLink->GetSSS(-1, bStt ? kSlabSttKind : kSlabEndKind));
-		const CDPointArray pos = deck_lookup::FindMarkPos(pDeck, nJigan, Fmt(names::kFmtPlanDetailSlabEnd, (int)b));
+		const CDPointArray pos = deck_lookup::FindMarkPos(pDeck, nJigan, PlanFmt(names::kFmtPlanDetailSlabEnd, (int)b));
 		double dLen = 0.0;
 		if (pos.GetSize() > 0)
 		{
@@ -358,12 +328,11 @@ void CDrawDBBaseRebarPlan::DrawMarkSangseDanbu(CDavaro* pDom, long nJigan)
 void CDrawDBBaseRebarPlan::DrawMarkSangseCant(CDavaro* pDom, long nJigan)
 {
 	const PlanContext c = GetPlanContext(m_pDataManage);
-	if (pDom == nullptr || !c.IsValid() || nJigan < 0 || nJigan >= c.pLink->GetQtyJigan())
+	if (!PlanSpanDrawable(c, pDom, nJigan))
 		return;
 	CRimvoData* pDeck = c.pDeck;
 	CDavaro child(pDom);
-	if (c.pOpt != nullptr)
-		c.pOpt->SetEnvType(&child, 40, 0, -1);
+	SetPlanMarkEnv(c, &child);
 	const long E = pDeck->GetRebarCycleSuBySection(SECTION_DAN);
 	const long G = pDeck->GetRebarCycleSuBySection(SECTION_CEN);
 	for (INT_PTR b = 0; b < pDeck->m_arrMarkPosSangseCant.GetSize(); ++b)
@@ -378,7 +347,7 @@ void CDrawDBBaseRebarPlan::DrawMarkSangseCant(CDavaro* pDom, long nJigan)
 		std::vector<CDPoint> all;
 		for (long cy = 1; cy <= K; ++cy)
 		{
-			const CDPointArray q = deck_lookup::FindMarkPos(pDeck, nJigan, Fmt(names::kFmtPlanDetailCant, d, (int)cy));
+			const CDPointArray q = deck_lookup::FindMarkPos(pDeck, nJigan, PlanFmt(names::kFmtPlanDetailCant, d, (int)cy));
 			for (INT_PTR i = 0; i < q.GetSize(); ++i)
 				all.push_back(q[i]);
 		}
@@ -394,13 +363,13 @@ void CDrawDBBaseRebarPlan::DrawMarkSangseCant(CDavaro* pDom, long nJigan)
 			const int u = bRight ? static_cast<int>(pCycle->m_dArrValue3.GetSize()) - 1 : 0;
 			CString sBar;
 			if (nSection == SECTION_DAN)
-				sBar = E == 1 ? Fmt(bRight ? names::kFmtDanUpper : names::kFmtDanLower, u + 1)
-				              : Fmt(bRight ? names::kFmtDanUpperCycle : names::kFmtDanLowerCycle, u + 1, (int)cy);
+				sBar = E == 1 ? PlanFmt(bRight ? names::kFmtDanUpper : names::kFmtDanLower, u + 1)
+				              : PlanFmt(bRight ? names::kFmtDanUpperCycle : names::kFmtDanLowerCycle, u + 1, (int)cy);
 			else if (bRight)
-				sBar = G == 1 ? Fmt(names::kFmtGenUpper, u + 1) : Fmt(names::kFmtGenUpperCycle, u + 1, (int)cy);
+				sBar = G == 1 ? PlanFmt(names::kFmtGenUpper, u + 1) : PlanFmt(names::kFmtGenUpperCycle, u + 1, (int)cy);
 			else
 				sBar = names::kGenOuterGirderLowerLeft;
-			const CDPointArray Q = deck_lookup::FindMarkPos(pDeck, nJigan, Fmt(names::kFmtPlanDetailCant, d, (int)cy));
+			const CDPointArray Q = deck_lookup::FindMarkPos(pDeck, nJigan, PlanFmt(names::kFmtPlanDetailCant, d, (int)cy));
 			CRebar* pRB = deck_lookup::FindRebar(pDeck, sBar);
 			if (pRB == nullptr)
 				continue;

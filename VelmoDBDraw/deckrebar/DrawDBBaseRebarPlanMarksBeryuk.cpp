@@ -22,36 +22,6 @@ namespace names = deck_names;
 
 namespace deck_plan_marks_beryuk
 {
-CString FmtS(const char* f, const char* s)
-{
-	CString t;
-	t.Format(f, s);
-	return t;
-}
-CString FmtSD(const char* f, const char* s, int a)
-{
-	CString t;
-	t.Format(f, s, a);
-	return t;
-}
-CString FmtSDD(const char* f, const char* s, int a, int b)
-{
-	CString t;
-	t.Format(f, s, a, b);
-	return t;
-}
-CString FmtDD(const char* f, int a, int b)
-{
-	CString t;
-	t.Format(f, a, b);
-	return t;
-}
-CString FmtD(const char* f, int a)
-{
-	CString t;
-	t.Format(f, a);
-	return t;
-}
 constexpr double kBreakLenMax = 50000.0;
 }  // namespace deck_plan_marks_beryuk
 
@@ -60,12 +30,11 @@ using namespace deck_plan_marks_beryuk;
 void CDrawDBBaseRebarPlan::DrawMarkBeryuk(CDavaro* pDom, long nJigan)
 {
 	const PlanContext c = GetPlanContext(m_pDataManage);
-	if (pDom == nullptr || !c.IsValid() || nJigan < 0 || nJigan >= c.pLink->GetQtyJigan())
+	if (!PlanSpanDrawable(c, pDom, nJigan))
 		return;
 	CRimvoData* pDeck = c.pDeck;
 	CDavaro child(pDom);
-	if (c.pOpt != nullptr)
-		c.pOpt->SetEnvType(&child, 40, 0, -1);
+	SetPlanMarkEnv(c, &child);
 	const long nSpans = c.pLink->GetQtyJigan();
 	const long nCyc = pDeck->GetRebarCycleSuByJongBasePos(JONGBASEPOS_SLABLEFT);
 	const bool bSingle = nCyc == 1;
@@ -108,25 +77,33 @@ void CDrawDBBaseRebarPlan::DrawMarkBeryuk(CDavaro* pDom, long nJigan)
 		};
 	};
 
-	auto endZone = [&](bool bStt) {
-		az = c.pLine->GetAngleAzimuth(c.pLink->GetStationOnJijum(-1, bStt ? 0 : nSpans));
-		const char* fPos = bStt ? names::kFmtPlanBeryukDanUpperStt : names::kFmtPlanBeryukDanUpperEnd;
-		const char* fPosCy = bStt ? names::kFmtPlanBeryukDanUpperSttCycle : names::kFmtPlanBeryukDanUpperEndCycle;
+	// The strip groups of an end zone: the left then the centre strip of
+	// each cycle; the centre strip is led past the cantilever when the
+	// cantilever has bars of that face.
+	auto stripGroups = [&](bool bStt, const char* fBar, const char* fBarCy, const char* fPos, const char* fPosCy,
+	                       int bUpper, auto plainLeader) {
 		for (int cn = 1; cn <= nZoneCycles; ++cn)
 			for (int pass = 0; pass < 2; ++pass)
 			{
 				const char* side = pass == 0 ? names::kPlanStripLeft : names::kPlanStripCentre;
-				const CString sBar = bSingle ? FmtS(names::kFmtBeryukDanUpperStrip, side)
-				                             : FmtSD(names::kFmtBeryukDanUpperStripCycle, side, cn);
-				const CString sPos = bSingle ? FmtS(fPos, side) : FmtSD(fPosCy, side, cn);
-				if (pass == 1 && hasCant(1, 1))
+				const CString sBar = bSingle ? PlanFmt(fBar, side) : PlanFmt(fBarCy, side, cn);
+				const CString sPos = bSingle ? PlanFmt(fPos, side) : PlanFmt(fPosCy, side, cn);
+				if (pass == 1 && hasCant(1, bUpper))
 					group(sBar, sPos, endCantLeader(bStt));
 				else
-					group(sBar, sPos, [&](const CDPointArray& pos, const CString& sMark, const CString& sDia) {
-						const double dLen = pDeck->GetLengthExtendToSlabLeftRighFrPoint(pos[0], child.Always(5), 1);
-						DrawRebarMarkByAngle(&child, pos, sMark, sDia, az, 0, dLen, -1, 1);
-					});
+					group(sBar, sPos, plainLeader);
 			}
+	};
+
+	auto endZone = [&](bool bStt) {
+		az = c.pLine->GetAngleAzimuth(c.pLink->GetStationOnJijum(-1, bStt ? 0 : nSpans));
+		stripGroups(bStt, names::kFmtBeryukDanUpperStrip, names::kFmtBeryukDanUpperStripCycle,
+		            bStt ? names::kFmtPlanBeryukDanUpperStt : names::kFmtPlanBeryukDanUpperEnd,
+		            bStt ? names::kFmtPlanBeryukDanUpperSttCycle : names::kFmtPlanBeryukDanUpperEndCycle, 1,
+		            [&](const CDPointArray& pos, const CString& sMark, const CString& sDia) {
+			            const double dLen = pDeck->GetLengthExtendToSlabLeftRighFrPoint(pos[0], child.Always(5), 1);
+			            DrawRebarMarkByAngle(&child, pos, sMark, sDia, az, 0, dLen, -1, 1);
+		            });
 		// The first lower group: one pass, no cycles.
 		group(names::kBeryukDanLower1, bStt ? names::kPlanBeryukDanLower1Stt : names::kPlanBeryukDanLower1End,
 		      [&](const CDPointArray& pos, const CString& sMark, const CString& sDia) {
@@ -138,23 +115,13 @@ void CDrawDBBaseRebarPlan::DrawMarkBeryuk(CDavaro* pDom, long nJigan)
 			      const double dLen = pDeck->GetLengthExtendToSlabSttEndFrPoint(two, child.Always(5), 1, bStt ? 1 : 0);
 			      DrawRebarMarkByAngle(&child, pos, sMark, sDia, az, bStt ? 6 : 7, dLen, n / 2, bStt ? 0 : 1);
 		      });
-		const char* fPos2 = bStt ? names::kFmtPlanBeryukDanLowerStt : names::kFmtPlanBeryukDanLowerEnd;
-		const char* fPos2Cy = bStt ? names::kFmtPlanBeryukDanLowerSttCycle : names::kFmtPlanBeryukDanLowerEndCycle;
-		for (int cn = 1; cn <= nZoneCycles; ++cn)
-			for (int pass = 0; pass < 2; ++pass)
-			{
-				const char* side = pass == 0 ? names::kPlanStripLeft : names::kPlanStripCentre;
-				const CString sBar = bSingle ? FmtS(names::kFmtBeryukDanLower2Strip, side)
-				                             : FmtSD(names::kFmtBeryukDanLower2StripCycle, side, cn);
-				const CString sPos = bSingle ? FmtS(fPos2, side) : FmtSD(fPos2Cy, side, cn);
-				if (pass == 1 && hasCant(1, 0))
-					group(sBar, sPos, endCantLeader(bStt));
-				else
-					group(sBar, sPos, [&](const CDPointArray& pos, const CString& sMark, const CString& sDia) {
-						const double dLen = pDeck->GetLengthExtendToSlabLeftRighFrPoint(pos[0], child.Always(10), 0);
-						DrawRebarMark(&child, pos, sMark, sDia, 1, 0, dLen, -1, 1);
-					});
-			}
+		stripGroups(bStt, names::kFmtBeryukDanLower2Strip, names::kFmtBeryukDanLower2StripCycle,
+		            bStt ? names::kFmtPlanBeryukDanLowerStt : names::kFmtPlanBeryukDanLowerEnd,
+		            bStt ? names::kFmtPlanBeryukDanLowerSttCycle : names::kFmtPlanBeryukDanLowerEndCycle, 0,
+		            [&](const CDPointArray& pos, const CString& sMark, const CString& sDia) {
+			            const double dLen = pDeck->GetLengthExtendToSlabLeftRighFrPoint(pos[0], child.Always(10), 0);
+			            DrawRebarMark(&child, pos, sMark, sDia, 1, 0, dLen, -1, 1);
+		            });
 	};
 
 	if (nSpans == 1 || nJigan == 0)
@@ -198,7 +165,7 @@ void CDrawDBBaseRebarPlan::DrawMarkBeryuk(CDavaro* pDom, long nJigan)
 				const char* side = pass == 0 ? (bUpper ? names::kPlanStripLeft : names::kPlanStripRight)
 				                             : names::kPlanStripCentre;
 				const int span = static_cast<int>(nJigan + 1);
-				const CString s = bSingle ? FmtSD(fName, side, span) : FmtSDD(fNameCy, side, span, cn);
+				const CString s = bSingle ? PlanFmt(fName, side, span) : PlanFmt(fNameCy, side, span, cn);
 				if (pass == 1 && hasCant(0, bUpper))
 					group(s, s, [&](const CDPointArray& pos, const CString& sMark, const CString& sDia) {
 						const long n = static_cast<long>(pos.GetSize());
@@ -231,14 +198,14 @@ void CDrawDBBaseRebarPlan::DrawMarkBeryuk(CDavaro* pDom, long nJigan)
 		for (int n : supports)
 			for (int cn = 1; cn <= nZoneCycles; ++cn)
 			{
-				const CString sUp = bSingle ? FmtD(names::kFmtPlanBeryukSupportUpper, n)
-				                            : FmtDD(names::kFmtPlanBeryukSupportUpperCycle, n, cn);
+				const CString sUp = bSingle ? PlanFmt(names::kFmtPlanBeryukSupportUpper, n)
+				                            : PlanFmt(names::kFmtPlanBeryukSupportUpperCycle, n, cn);
 				group(sUp, sUp, [&](const CDPointArray& pos, const CString& sMark, const CString& sDia) {
 					const double dLen = pDeck->GetLengthExtendToSlabLeftRighFrPoint(pos[0], child.Always(5), 1);
 					DrawRebarMark(&child, pos, sMark, sDia, 0, 1, dLen, -1, 1);
 				});
-				const CString sDn = bSingle ? FmtD(names::kFmtPlanBeryukSupportLower, n)
-				                            : FmtDD(names::kFmtPlanBeryukSupportLowerCycle, n, cn);
+				const CString sDn = bSingle ? PlanFmt(names::kFmtPlanBeryukSupportLower, n)
+				                            : PlanFmt(names::kFmtPlanBeryukSupportLowerCycle, n, cn);
 				group(sDn, sDn, [&](const CDPointArray& pos, const CString& sMark, const CString& sDia) {
 					const double dLen = pDeck->GetLengthExtendToSlabLeftRighFrPoint(pos[0], child.Always(10), 0);
 					DrawRebarMark(&child, pos, sMark, sDia, 1, 0, dLen, -1, 1);
@@ -250,12 +217,11 @@ void CDrawDBBaseRebarPlan::DrawMarkBeryuk(CDavaro* pDom, long nJigan)
 void CDrawDBBaseRebarPlan::DrawMarkCB_ST_OBK(CDavaro* pDom, long nJigan)
 {
 	const PlanContext c = GetPlanContext(m_pDataManage);
-	if (pDom == nullptr || !c.IsValid() || nJigan < 0 || nJigan >= c.pLink->GetQtyJigan())
+	if (!PlanSpanDrawable(c, pDom, nJigan))
 		return;
 	CRimvoData* pDeck = c.pDeck;
 	CDavaro child(pDom);
-	if (c.pOpt != nullptr)
-		c.pOpt->SetEnvType(&child, 40, 0, -1);
+	SetPlanMarkEnv(c, &child);
 	struct Group
 	{
 		const char* sName;

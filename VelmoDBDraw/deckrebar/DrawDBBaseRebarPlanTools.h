@@ -7,11 +7,10 @@
 #include "VelmoData/deckdata/RimvoData.h"
 
 #include <DavaroGeo/DPoint.h>
+#include <DelvoConfig/DelvoOptionStd.h>
 #include <Trasso/LineInfo.h>
 
 #include <cmath>
-
-class CDelvoOptionStd;
 
 namespace deck_plan_draw
 {
@@ -57,6 +56,50 @@ inline CDPoint PlanUnit(const CDPoint& a)
 	return l > 0.0 ? CDPoint(a.x / l, a.y / l) : a;
 }
 inline CDPoint PlanMid(const CDPoint& a, const CDPoint& b) { return CDPoint((a.x + b.x) / 2, (a.y + b.y) / 2); }
+
+// Whether a drawing can be made on pDom for span nJigan of the context.
+inline bool PlanSpanDrawable(const PlanContext& c, const CDavaro* pDom, long nJigan)
+{
+	return pDom != nullptr && c.IsValid() && nJigan >= 0 && nJigan < c.pLink->GetQtyJigan();
+}
+// The marks' layer on a child drawing, when there are options to set it.
+inline void SetPlanMarkEnv(const PlanContext& c, CDavaro* pChild)
+{
+	if (c.pOpt != nullptr)
+		c.pOpt->SetEnvType(pChild, 40, 0, -1);
+}
+
+// The bar and position names of the plan marks, filled from their formats.
+inline CString PlanFmt(const char* f, const char* t)
+{
+	CString s;
+	s.Format(f, t);
+	return s;
+}
+inline CString PlanFmt(const char* f, int a)
+{
+	CString s;
+	s.Format(f, a);
+	return s;
+}
+inline CString PlanFmt(const char* f, int a, int b)
+{
+	CString s;
+	s.Format(f, a, b);
+	return s;
+}
+inline CString PlanFmt(const char* f, const char* t, int a)
+{
+	CString s;
+	s.Format(f, t, a);
+	return s;
+}
+inline CString PlanFmt(const char* f, const char* t, int a, int b)
+{
+	CString s;
+	s.Format(f, t, a, b);
+	return s;
+}
 
 // The plan base station: the slab start on the alignment.
 inline double PlanBaseStation(const PlanContext& c) { return c.pLink->GetSSS(-1, kSlabSttKind); }

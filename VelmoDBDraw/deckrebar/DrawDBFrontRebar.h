@@ -109,6 +109,11 @@ private:
 	// The common entry check: a target, a deck, a bridge and a section of 0
 	// to 4.
 	BOOL IsDrawable(CDavaro* pDomP, long nSection) const;
+	// The section's own Bx once the entry check passes; null otherwise.
+	CPlateBasicIndex* DrawableSectionBx(CDavaro* pDomP, long nSection) const;
+	// The dimension layer on a child drawing, its text scaled by dScale when
+	// bScaled.
+	void SetDimEnv(CDavaro* pChild, bool bScaled, double dScale) const;
 	void DrawMainRebarLayer(CDavaro* pDomP, long nSection, long nCycle, int bJointThick, int bJoint, long nOption,
 	                        BOOL bUpper);
 	// Spacer positions (merged, de-duplicated, sorted distribution-bar x,

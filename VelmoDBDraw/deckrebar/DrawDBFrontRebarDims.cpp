@@ -78,6 +78,18 @@ void SortByX(CDPointArray& pts)
 }
 }  // namespace front_rebar_dims
 
+CPlateBasicIndex* CDrawDBFrontRebar::DrawableSectionBx(CDavaro* pDomP, long nSection) const
+{
+	return IsDrawable(pDomP, nSection) ? Deck()->GetBxBySection(nSection, -1) : nullptr;
+}
+
+void CDrawDBFrontRebar::SetDimEnv(CDavaro* pChild, bool bScaled, double dScale) const
+{
+	SetEnv(pChild, front_rebar::kElemDim);
+	if (bScaled)
+		SetTextHeight(pChild, dScale);
+}
+
 void CDrawDBFrontRebar::SetTextHeight(CDavaro* pDom, double dScale) const
 {
 	if (pDom != nullptr && dScale != 1.0)
@@ -86,17 +98,13 @@ void CDrawDBFrontRebar::SetTextHeight(CDavaro* pDom, double dScale) const
 
 void CDrawDBFrontRebar::DimMainRebarUp(CDavaro* pDomP, long nSection, double dScale, int bGirderRange, int bBeryukRange)
 {
-	if (!IsDrawable(pDomP, nSection))
+	CPlateBasicIndex* pBx = DrawableSectionBx(pDomP, nSection);
+	if (pBx == nullptr)
 		return;
 	CRimvoData* pDeck = Deck();
 	CDararIzidurApp* pBridge = Bridge();
-	CPlateBasicIndex* pBx = pDeck->GetBxBySection(nSection, -1);
-	if (pBx == nullptr)
-		return;
 	CDavaro child(pDomP);
-	SetEnv(&child, front_rebar::kElemDim);
-	if (bGirderRange == 1 || bBeryukRange == 1)
-		SetTextHeight(&child, dScale);
+	SetDimEnv(&child, bGirderRange == 1 || bBeryukRange == 1, dScale);
 
 	const double W = pBridge->GetWidthSlabDom(pBx);
 	const double L = pBridge->GetDisSlabLeftDom(pBx);
@@ -159,9 +167,7 @@ void CDrawDBFrontRebar::DimMainRebarLo(CDavaro* pDomP, long nSection, int bInput
 	if (pBx0 == nullptr || pBxN == nullptr || pGir0 == nullptr || pGirN == nullptr)
 		return;
 	CDavaro child(pDomP);
-	SetEnv(&child, front_rebar::kElemDim);
-	if (bInput)
-		SetTextHeight(&child, dScale);
+	SetDimEnv(&child, bInput != 0, dScale);
 	const double L = pBridge->GetDisSlabLeftDom(pBx0);
 	const double y = std::min(pGirN->GetElevationDom(pBx0), pGir0->GetElevationDom(pBxN)) - front_rebar_dims::kRowBelow;
 	child.SetDirection("BOTTOM");
@@ -181,17 +187,13 @@ void CDrawDBFrontRebar::DimMainRebarRigh(CDavaro* pDomP, long nSection, int bInp
 
 void CDrawDBFrontRebar::DimMainRebarSide(CDavaro* pDomP, long nSection, int bInput, double dScale, BOOL bLeft)
 {
-	if (!IsDrawable(pDomP, nSection))
+	CPlateBasicIndex* pBx = DrawableSectionBx(pDomP, nSection);
+	if (pBx == nullptr)
 		return;
 	CRimvoData* pDeck = Deck();
 	CDararIzidurApp* pBridge = Bridge();
-	CPlateBasicIndex* pBx = pDeck->GetBxBySection(nSection, -1);
-	if (pBx == nullptr)
-		return;
 	CDavaro child(pDomP);
-	SetEnv(&child, front_rebar::kElemDim);
-	if (bInput)
-		SetTextHeight(&child, dScale);
+	SetDimEnv(&child, bInput != 0, dScale);
 
 	CDPoint S[front_rebar_dims::kSlabOutlinePoints];
 	pBridge->GetXySlabAct(pBx->GetStation(), S);
@@ -239,8 +241,7 @@ void CDrawDBFrontRebar::DimMainRebarJolib(CDavaro* pDomP, long nSection, long nC
 	if (!IsDrawable(pDomP, nSection))
 		return;
 	CDavaro child(pDomP);
-	SetEnv(&child, front_rebar::kElemDim);
-	SetTextHeight(&child, dScale);
+	SetDimEnv(&child, true, dScale);
 	DimMainRebarLeft(&child, nSection, bBarRows, 1.0);
 	DimMainRebarRigh(&child, nSection, bBarRows, 1.0);
 	DimMainRebarJolibLayer(&child, nSection, nCycle, bBarRows, TRUE);

@@ -2,6 +2,7 @@
 // picture whose pixels show every bar's legs and every stud circle at the
 // places the bar geometry computes.
 #include "VelmoData/deckdata/SupportRFBar.h"
+#include "VelmoDBDraw/pictures/tests/PictureTestTools.h"
 
 #include <Davaro/Davaro.h>
 #include <DavaroRender/DavaroRenderer.h>
@@ -19,29 +20,11 @@
 namespace
 {
 constexpr int kDeckBarsPictureSize = 900;
-
-int DeckBarsDarkest(const QImage& img, QPointF at)
-{
-	int g = 255;
-	for (int dx = -1; dx <= 1; ++dx)
-		for (int dy = -1; dy <= 1; ++dy)
-		{
-			const int x = std::clamp(static_cast<int>(std::lround(at.x())) + dx, 0, img.width() - 1);
-			const int y = std::clamp(static_cast<int>(std::lround(at.y())) + dy, 0, img.height() - 1);
-			g = std::min(g, qGray(img.pixel(x, y)));
-		}
-	return g;
-}
 }  // namespace
 
 TEST(DeckBarsPicture, BarLegsAndStudCirclesShowWhereComputed)
 {
-	int argc = 1;
-	char arg0[] = "pictures";
-	char* argv[] = {arg0, nullptr};
-	std::unique_ptr<QGuiApplication> app;
-	if (QGuiApplication::instance() == nullptr)
-		app = std::make_unique<QGuiApplication>(argc, argv);
+	auto app = picture_test::PictureApp();
 
 	CSupportRFBarSet set;
 	for (int i = 0; i < 3; ++i)
@@ -71,14 +54,14 @@ TEST(DeckBarsPicture, BarLegsAndStudCirclesShowWhereComputed)
 			const CDPointArray P = pBar->GetPosRebar(nSide);
 			const CDPoint lower((P[0].x + P[1].x) / 2.0, (P[0].y + P[1].y) / 2.0);
 			const CDPoint upper((P[2].x + P[3].x) / 2.0, (P[2].y + P[3].y) / 2.0);
-			EXPECT_LT(DeckBarsDarkest(img, px(lower)), 160) << "group " << i << " side " << nSide;
-			EXPECT_LT(DeckBarsDarkest(img, px(upper)), 160) << "group " << i << " side " << nSide;
+			EXPECT_LT(picture_test::Darkest(img, px(lower)), 160) << "group " << i << " side " << nSide;
+			EXPECT_LT(picture_test::Darkest(img, px(upper)), 160) << "group " << i << " side " << nSide;
 		}
 		const CDPointArray studs = pBar->GetPosStud();
 		for (INT_PTR k = 0; k < studs.GetSize(); ++k)
-			EXPECT_LT(DeckBarsDarkest(img, px(CDPoint(studs[k].x + 10.0, studs[k].y))), 160) << "stud " << k;
+			EXPECT_LT(picture_test::Darkest(img, px(CDPoint(studs[k].x + 10.0, studs[k].y))), 160) << "stud " << k;
 	}
 	// Inside the first group, 60 beside its middle stud and about as far
 	// from both arcs and legs, the picture stays blank.
-	EXPECT_GT(DeckBarsDarkest(img, px(CDPoint(60.0, 150.0))), 230);
+	EXPECT_GT(picture_test::Darkest(img, px(CDPoint(60.0, 150.0))), 230);
 }

@@ -8,6 +8,7 @@
 #include "VelmoDBDraw/deckrebar/DrawSpacer.h"
 #include "VelmoDBDraw/deckrebar/DrawSupportRFBar.h"
 #include "VelmoDBDraw/deckrebar/tests/DeckDrawFixture.h"
+#include "VelmoDBDraw/pictures/tests/PictureTestTools.h"
 #include "VelmoDBDraw/section/DrawDanmyun.h"
 
 #include "VelmoData/bridge/DataManage.h"
@@ -53,64 +54,10 @@ constexpr int kPaper = 230;
 constexpr double kFrontScale = 50.0;
 // The scale of the details (cross-beam detail, spacer, support bars).
 constexpr double kDetailScale = 20.0;
-
-int FrontDarkest(const QImage& img, QPointF at)
-{
-	int g = 255;
-	for (int dx = -1; dx <= 1; ++dx)
-		for (int dy = -1; dy <= 1; ++dy)
-		{
-			const int x = std::clamp(static_cast<int>(std::lround(at.x())) + dx, 0, img.width() - 1);
-			const int y = std::clamp(static_cast<int>(std::lround(at.y())) + dy, 0, img.height() - 1);
-			g = std::min(g, qGray(img.pixel(x, y)));
-		}
-	return g;
-}
-
 void LoadFrontSymbols() { ASSERT_TRUE(velmo_test::LoadDeckSymbols()); }
-
-std::unique_ptr<QGuiApplication> FrontApp()
-{
-	static int argc = 1;
-	static char arg0[] = "pictures";
-	static char* argv[] = {arg0, nullptr};
-	if (QGuiApplication::instance() != nullptr)
-		return nullptr;
-	return std::make_unique<QGuiApplication>(argc, argv);
-}
-
 bool IsKorean(const std::string& s)
 {
 	return std::any_of(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0x80) != 0; });
-}
-
-// The "RB_NO" values of the file's inserts, read by ezdxf.
-std::vector<std::string> ReadFrontMarkNumbers(const std::filesystem::path& dxf)
-{
-	std::vector<std::string> out;
-	const auto script = dxf.parent_path() / (dxf.stem().string() + "_attribs.py");
-	{
-		std::ofstream s(script);
-		s << "import sys, ezdxf\n"
-		     "doc = ezdxf.readfile(sys.argv[1])\n"
-		     "for e in doc.modelspace().query('INSERT'):\n"
-		     "    for a in e.attribs:\n"
-		     "        if a.dxf.tag == 'RB_NO': print(a.dxf.text)\n";
-	}
-	const std::string cmd = "/usr/bin/python3 " + script.string() + " " + dxf.string() + " 2>&1";
-	FILE* p = popen(cmd.c_str(), "r");
-	if (!p)
-		return out;
-	char buf[512];
-	while (fgets(buf, sizeof buf, p))
-	{
-		std::string l(buf);
-		while (!l.empty() && (l.back() == '\n' || l.back() == '\r'))
-			l.pop_back();
-		out.push_back(l);
-	}
-	pclose(p);
-	return out;
 }
 
 // Writes the drawing, audits it and compares its inserts, mark numbers and
@@ -132,7 +79,7 @@ void ExpectFrontDxf(CDavaro& dom, const char* szName)
 		for (const auto& pAtt : static_cast<CObInsert*>(p)->m_Attribs)
 			if (pAtt->m_sTag == "RB_NO")
 				marks.insert(static_cast<const char*>(pAtt->m_sValue));
-	const std::vector<std::string> read = ReadFrontMarkNumbers(file);
+	const std::vector<std::string> read = picture_test::ReadMarkNumbers(file);
 	EXPECT_EQ(std::multiset<std::string>(read.begin(), read.end()), marks);
 
 	const std::vector<std::string> texts = ReadEzdxfTexts(file);
@@ -150,7 +97,7 @@ struct FrontPicture
 {
 	QImage img;
 	QTransform t;
-	int At(const CDPoint& p) const { return FrontDarkest(img, t.map(QPointF(p.x, p.y))); }
+	int At(const CDPoint& p) const { return picture_test::Darkest(img, t.map(QPointF(p.x, p.y))); }
 };
 
 FrontPicture RenderFront(const CDavaro& dom, const char* szName)
@@ -227,7 +174,7 @@ void ExpectFrontSectionPixels(CDataManage& dm, const CDavaro& dom, const char* s
 
 TEST(DeckFrontPicture, PlateGirderCrossSection)
 {
-	auto app = FrontApp();
+	auto app = picture_test::PictureApp();
 	LoadFrontSymbols();
 	velmo_test::DeckDrawBridge b = velmo_test::MakeGirderDeckDraw();
 	CDataManage* dm = b.pDM.get();
@@ -243,7 +190,7 @@ TEST(DeckFrontPicture, PlateGirderCrossSection)
 
 TEST(DeckFrontPicture, TUCrossSection)
 {
-	auto app = FrontApp();
+	auto app = picture_test::PictureApp();
 	LoadFrontSymbols();
 	velmo_test::DeckDrawBridge b = velmo_test::MakeTUDeckDraw();
 	CDataManage* dm = b.pDM.get();
@@ -260,7 +207,7 @@ TEST(DeckFrontPicture, TUCrossSection)
 
 TEST(DeckFrontPicture, CrossBeamDetailOnTheHaunchedDeck)
 {
-	auto app = FrontApp();
+	auto app = picture_test::PictureApp();
 	LoadFrontSymbols();
 	velmo_test::DeckDrawBridge b = velmo_test::MakeHaunchedCrossBeamDeckDraw(100.0);
 	CDataManage* dm = b.pDM.get();
@@ -305,7 +252,7 @@ TEST(DeckFrontPicture, CrossBeamDetailOnTheHaunchedDeck)
 
 TEST(DeckFrontPicture, SpacerViewsAndSupportSet)
 {
-	auto app = FrontApp();
+	auto app = picture_test::PictureApp();
 	LoadFrontSymbols();
 	auto dm = std::make_unique<CDataManage>();
 	CRimvoData* pDeck = dm->GetDeckData();

@@ -9,6 +9,7 @@
 #include "VelmoDBDraw/deckrebar/DrawGuardFenceRebar.h"
 #include "VelmoDBDraw/deckrebar/DrawOpenRebar.h"
 #include "VelmoDBDraw/deckrebar/tests/DeckDrawFixture.h"
+#include "VelmoDBDraw/pictures/tests/PictureTestTools.h"
 
 #include "VelmoData/bridge/CentSeparation.h"
 #include "VelmoData/deckdata/DeckRebarNames.h"
@@ -44,60 +45,6 @@ namespace deck_jong_picture
 constexpr int kJongPicW = 1600;
 constexpr int kJongPicH = 1000;
 
-std::unique_ptr<QGuiApplication> JongPictureApp()
-{
-	static int argc = 1;
-	static char arg0[] = "pictures";
-	static char* argv[] = {arg0, nullptr};
-	if (QGuiApplication::instance() != nullptr)
-		return nullptr;
-	return std::make_unique<QGuiApplication>(argc, argv);
-}
-
-int JongDarkest(const QImage& img, QPointF at, int r = 1)
-{
-	int g = 255;
-	for (int dx = -r; dx <= r; ++dx)
-		for (int dy = -r; dy <= r; ++dy)
-		{
-			const int x = std::clamp(static_cast<int>(std::lround(at.x())) + dx, 0, img.width() - 1);
-			const int y = std::clamp(static_cast<int>(std::lround(at.y())) + dy, 0, img.height() - 1);
-			g = std::min(g, qGray(img.pixel(x, y)));
-		}
-	return g;
-}
-
-// The RB_NO values of every INSERT of the file's model space as ezdxf reads
-// them (empty without Python or ezdxf).
-std::multiset<std::string> JongReadMarkNumbers(const std::filesystem::path& dxf)
-{
-	std::multiset<std::string> out;
-	const auto script = dxf.parent_path() / (dxf.stem().string() + "_marks.py");
-	{
-		std::ofstream s(script);
-		s << "import sys, ezdxf\n"
-		     "doc = ezdxf.readfile(sys.argv[1])\n"
-		     "for e in doc.modelspace().query('INSERT'):\n"
-		     "    for a in e.attribs:\n"
-		     "        if a.dxf.tag == 'RB_NO': print('RB_NO=' + a.dxf.text)\n";
-	}
-	const std::string cmd = "/usr/bin/python3 " + script.string() + " " + dxf.string() + " 2>&1";
-	FILE* p = popen(cmd.c_str(), "r");
-	if (!p)
-		return out;
-	char buf[1024];
-	while (fgets(buf, sizeof buf, p))
-	{
-		std::string l(buf);
-		while (!l.empty() && (l.back() == '\n' || l.back() == '\r'))
-			l.pop_back();
-		if (l.rfind("RB_NO=", 0) == 0)
-			out.insert(l.substr(6));
-	}
-	pclose(p);
-	return out;
-}
-
 // Writes the drawing, audits it and compares the inserts, the mark numbers
 // and the texts the reader gives back with the drawing's own.
 void JongCheckDxf(CDavaro& dom, const char* szName)
@@ -116,7 +63,8 @@ void JongCheckDxf(CDavaro& dom, const char* szName)
 	for (CDrawObject* p : inserts)
 		if (const CObAttdef* pAtt = static_cast<CObInsert*>(p)->FindAttribute("RB_NO"))
 			marks.insert(static_cast<const char*>(pAtt->m_sValue));
-	EXPECT_EQ(JongReadMarkNumbers(path), marks);
+	const std::vector<std::string> read = picture_test::ReadMarkNumbers(path);
+	EXPECT_EQ(std::multiset<std::string>(read.begin(), read.end()), marks);
 
 	std::multiset<std::string> korean, back;
 	for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
@@ -190,13 +138,29 @@ struct JongUseBlocks
 	JongUseBlocks() { CQzBaseDrawStd::SetUseQzCadBlock(TRUE); }
 	~JongUseBlocks() { CQzBaseDrawStd::SetUseQzCadBlock(bWas); }
 };
+
+// A 4 m window of the first span around the middle between upper main bars
+// 21 and 22 (no spacer between them): ink at the upper dot and on the slab
+// top, paper inside the slab 100 below the upper bars.
+void JongCheckSlabDetail(const CDavaro& dom, CRimvoData* pDeck, const char* szShot)
+{
+	const CDoubleArray xs = pDeck->GetRebarPosAtJongBasePos(TRUE, 0, TRUE, 0);
+	ASSERT_GT(xs.GetSize(), 30);
+	const long k = 21;
+	const double xMid = (xs[k] + xs[k + 1]) / 2.0;
+	const JongWindow w = JongRenderWindow(dom, xMid - 2000.0, xMid + 2000.0, -250.0, szShot);
+	const double T = pDeck->m_dCoverUp;
+	EXPECT_LT(picture_test::Darkest(w.img, w.t.map(QPointF(xs[k], -T + 11.25))), 160) << "an upper dot";
+	EXPECT_LT(picture_test::Darkest(w.img, w.t.map(QPointF(xMid, 0.0))), 160) << "the slab top";
+	EXPECT_GT(picture_test::Darkest(w.img, w.t.map(QPointF(xMid, -T - 100.0))), 200) << "inside the slab";
+}
 }  // namespace deck_jong_picture
 
 using namespace deck_jong_picture;
 
 TEST(DeckJongPicture, LongitudinalSectionAtTheSlabCentre)
 {
-	auto app = JongPictureApp();
+	auto app = picture_test::PictureApp();
 	JongUseBlocks blocks;
 	velmo_test::DeckDrawBridge b = velmo_test::MakeGirderDeckDraw();
 	ASSERT_TRUE(CQzBaseDrawStd::IsQzCadSymbolLoaded());
@@ -236,32 +200,24 @@ TEST(DeckJongPicture, LongitudinalSectionAtTheSlabCentre)
 
 	const QImage img = JongRender(dom, "deck-jong-section.png");
 	ASSERT_FALSE(img.isNull());
-	EXPECT_LT(JongDarkest(img, JongPixel(dom, CDPoint(pDot->m_Pos.x, pDot->m_Pos.y))), 160);
+	EXPECT_LT(picture_test::Darkest(img, JongPixel(dom, CDPoint(pDot->m_Pos.x, pDot->m_Pos.y))), 160);
 	// The mark symbol's circle: radius 3.5 paper right of its insertion point.
 	const double r = 3.5 * pMark->m_dScaleX;
-	EXPECT_LT(JongDarkest(img, JongPixel(dom, CDPoint(pMark->m_Pos.x + r, pMark->m_Pos.y + r)), 2), 160);
+	EXPECT_LT(picture_test::Darkest(img, JongPixel(dom, CDPoint(pMark->m_Pos.x + r, pMark->m_Pos.y + r)), 2), 160);
 	// The slab top at a third of the slab.
 	const double L = b.pDeck->GetLengthSlabTotal(0);
-	EXPECT_LT(JongDarkest(img, JongPixel(dom, CDPoint(L * 0.37, 0.0)), 2), 160);
+	EXPECT_LT(picture_test::Darkest(img, JongPixel(dom, CDPoint(L * 0.37, 0.0)), 2), 160);
 
 	// A detail of 4 m in the first span: the slab is 100 m long, so only a
 	// window shows the inside of the slab.  Ink at the dots, paper inside the
 	// slab 100 below the upper bars midway between two upper main bars with
 	// no spacer between them.
-	const CDoubleArray xs = b.pDeck->GetRebarPosAtJongBasePos(TRUE, 0, TRUE, 0);
-	ASSERT_GT(xs.GetSize(), 30);
-	const long k = 21;
-	const double xMid = (xs[k] + xs[k + 1]) / 2.0;
-	const JongWindow w = JongRenderWindow(dom, xMid - 2000.0, xMid + 2000.0, -250.0, "deck-jong-section-detail.png");
-	const double T = b.pDeck->m_dCoverUp;
-	EXPECT_LT(JongDarkest(w.img, w.t.map(QPointF(xs[k], -T + 11.25))), 160) << "an upper dot";
-	EXPECT_LT(JongDarkest(w.img, w.t.map(QPointF(xMid, 0.0))), 160) << "the slab top";
-	EXPECT_GT(JongDarkest(w.img, w.t.map(QPointF(xMid, -T - 100.0))), 200) << "inside the slab";
+	JongCheckSlabDetail(dom, b.pDeck, "deck-jong-section-detail.png");
 }
 
 TEST(DeckJongPicture, LongitudinalSectionOfTheTUBridge)
 {
-	auto app = JongPictureApp();
+	auto app = picture_test::PictureApp();
 	JongUseBlocks blocks;
 	velmo_test::DeckDrawBridge b = velmo_test::MakeTUDeckDraw();
 	ASSERT_TRUE(b.pBridge->IsTUGir());
@@ -284,22 +240,14 @@ TEST(DeckJongPicture, LongitudinalSectionOfTheTUBridge)
 	JongCheckDxf(dom, "deck-jong-section-tu");
 	const QImage img = JongRender(dom, "deck-jong-section-tu.png");
 	ASSERT_FALSE(img.isNull());
-	EXPECT_LT(JongDarkest(img, JongPixel(dom, CDPoint(pDot->m_Pos.x, pDot->m_Pos.y))), 160);
+	EXPECT_LT(picture_test::Darkest(img, JongPixel(dom, CDPoint(pDot->m_Pos.x, pDot->m_Pos.y))), 160);
 
-	const CDoubleArray xs = b.pDeck->GetRebarPosAtJongBasePos(TRUE, 0, TRUE, 0);
-	ASSERT_GT(xs.GetSize(), 30);
-	const long k = 21;
-	const double xMid = (xs[k] + xs[k + 1]) / 2.0;
-	const JongWindow w = JongRenderWindow(dom, xMid - 2000.0, xMid + 2000.0, -250.0, "deck-jong-section-tu-detail.png");
-	const double T = b.pDeck->m_dCoverUp;
-	EXPECT_LT(JongDarkest(w.img, w.t.map(QPointF(xs[k], -T + 11.25))), 160) << "an upper dot";
-	EXPECT_LT(JongDarkest(w.img, w.t.map(QPointF(xMid, 0.0))), 160) << "the slab top";
-	EXPECT_GT(JongDarkest(w.img, w.t.map(QPointF(xMid, -T - 100.0))), 200) << "inside the slab";
+	JongCheckSlabDetail(dom, b.pDeck, "deck-jong-section-tu-detail.png");
 }
 
 TEST(DeckJongPicture, FirstBarrierWithMarksAndGroundLine)
 {
-	auto app = JongPictureApp();
+	auto app = picture_test::PictureApp();
 	velmo_test::DeckDrawBridge b = velmo_test::MakeGirderDeckDraw();
 	if (b.pBridge->GetGuardFencesu() == 0)
 		b.pBridge->MakeGuardWall(2);
@@ -326,14 +274,14 @@ TEST(DeckJongPicture, FirstBarrierWithMarksAndGroundLine)
 	CDPointArray front, back;
 	pGuard->GetPosDistRebarNormal(front, back);
 	ASSERT_GT(front.GetSize(), 0);
-	EXPECT_LT(JongDarkest(img, JongPixel(dom, front[0])), 160);
+	EXPECT_LT(picture_test::Darkest(img, JongPixel(dom, front[0])), 160);
 	const double r = 3.5 * pMark->m_dScaleX;
-	EXPECT_LT(JongDarkest(img, JongPixel(dom, CDPoint(pMark->m_Pos.x + r, pMark->m_Pos.y + r)), 2), 160);
+	EXPECT_LT(picture_test::Darkest(img, JongPixel(dom, CDPoint(pMark->m_Pos.x + r, pMark->m_Pos.y + r)), 2), 160);
 }
 
 TEST(DeckJongPicture, RoundAndBoxOpenings)
 {
-	auto app = JongPictureApp();
+	auto app = picture_test::PictureApp();
 	velmo_test::DeckDrawBridge b = velmo_test::MakeGirderDeckDraw();
 	CRebar* pRB = new CRebar;
 	pRB->m_sDescription = deck_names::kDrainBar;
@@ -374,6 +322,6 @@ TEST(DeckJongPicture, RoundAndBoxOpenings)
 			const CDPointArray side = b.pDeck->m_BoxOpenBar.GetPosStraightBar(0);
 			onBar = (side[0] + side[1]) * 0.5;
 		}
-		EXPECT_LT(JongDarkest(img, JongPixel(dom, onBar)), 160) << nType;
+		EXPECT_LT(picture_test::Darkest(img, JongPixel(dom, onBar)), 160) << nType;
 	}
 }

@@ -9,6 +9,7 @@
 #include "VelmoData/deckdata/tests/DeckStoreFixture.h"
 #include "platform/Davaro/tests/EzdxfAudit.h"
 #include "testsupport/ScratchDir.h"
+#include "VelmoDBDraw/pictures/tests/PictureTestTools.h"
 
 #include <Davaro/Davaro.h>
 #include <DavaroRender/DavaroRenderer.h>
@@ -59,12 +60,7 @@ class DeckPlanMainBarsPicture : public velmo_test::CDeckFixture
 
 TEST_F(DeckPlanMainBarsPicture, BarsLieInsideTheSlabFromCoverToCover)
 {
-	int argc = 1;
-	char arg0[] = "pictures";
-	char* argv[] = {arg0, nullptr};
-	std::unique_ptr<QGuiApplication> app;
-	if (QGuiApplication::instance() == nullptr)
-		app = std::make_unique<QGuiApplication>(argc, argv);
+	auto app = picture_test::PictureApp();
 
 	CRimvoData& d = *m_pDeck;
 	velmo_test::SetDeckLayoutInputs(d);

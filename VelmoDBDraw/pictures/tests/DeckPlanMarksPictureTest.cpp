@@ -7,6 +7,7 @@
 #include "VelmoData/deckdata/tests/DeckStoreFixture.h"
 #include "platform/Davaro/tests/EzdxfAudit.h"
 #include "testsupport/ScratchDir.h"
+#include "VelmoDBDraw/pictures/tests/PictureTestTools.h"
 
 #include <Davaro/Davaro.h>
 #include <DavaroRender/DavaroRenderer.h>
@@ -29,19 +30,6 @@ namespace deck_plan_marks_picture
 {
 constexpr int kPlanMarksPictureSize = 1600;
 constexpr double kPlanMarkCircle = 100.0;
-
-int PlanMarksDarkest(const QImage& img, QPointF at)
-{
-	int g = 255;
-	for (int dx = -1; dx <= 1; ++dx)
-		for (int dy = -1; dy <= 1; ++dy)
-		{
-			const int x = std::clamp(static_cast<int>(std::lround(at.x())) + dx, 0, img.width() - 1);
-			const int y = std::clamp(static_cast<int>(std::lround(at.y())) + dy, 0, img.height() - 1);
-			g = std::min(g, qGray(img.pixel(x, y)));
-		}
-	return g;
-}
 
 double PlanMarksDistToSegment(const CDPoint& p, const CTwinVector& tv)
 {
@@ -116,12 +104,7 @@ protected:
 
 TEST_F(DeckPlanMarksPicture, MarksOfTheFirstSpanLieOnTheirBars)
 {
-	int argc = 1;
-	char arg0[] = "pictures";
-	char* argv[] = {arg0, nullptr};
-	std::unique_ptr<QGuiApplication> app;
-	if (QGuiApplication::instance() == nullptr)
-		app = std::make_unique<QGuiApplication>(argc, argv);
+	auto app = picture_test::PictureApp();
 
 	m_pDeck->MakeRebarMarkPosPlan(0, 50.0);
 	const CRimvoData::MarkList& list = m_pDeck->m_arrMarkPosPlan[0];
@@ -180,7 +163,7 @@ TEST_F(DeckPlanMarksPicture, MarksOfTheFirstSpanLieOnTheirBars)
 		img.save(QString(shots) + "/deck-plan-marks.png");
 	const QTransform t = CDavaroRenderer::FitTransform(dom, kPlanMarksPictureSize, kPlanMarksPictureSize);
 	for (const CDPoint& c : chosen)
-		EXPECT_LT(PlanMarksDarkest(img, t.map(QPointF(c.x, c.y))), 160) << c.x << " " << c.y;
+		EXPECT_LT(picture_test::Darkest(img, t.map(QPointF(c.x, c.y))), 160) << c.x << " " << c.y;
 	if (!audit.bAvailable)
 		GTEST_SKIP() << "python3-ezdxf is not installed";
 }

@@ -5,6 +5,7 @@
 // symbols, the bars and the slab edge and none between two neighbouring
 // distribution bars.
 #include "VelmoDBDraw/deckrebar/tests/DeckPlanPage.h"
+#include "VelmoDBDraw/pictures/tests/PictureTestTools.h"
 
 #include "VelmoData/deckdata/tests/DeckFixture.h"
 #include "VelmoData/deckdata/tests/DeckLayoutPass.h"
@@ -35,31 +36,6 @@ namespace deck_plan_page_picture
 {
 constexpr int kPageW = 1600, kPageH = 1000;
 
-// The "RB_NO" values of the file's inserts, sorted, as ezdxf reads them.
-std::vector<std::string> ReadRbNo(const velmo_test::ScratchDir& dir, const std::string& dxf)
-{
-	const std::string script = dir.File("rbno.py");
-	std::ofstream(script) << "import sys, ezdxf\n"
-	                         "doc = ezdxf.readfile(sys.argv[1])\n"
-	                         "for e in doc.modelspace().query('INSERT'):\n"
-	                         "    for a in e.attribs:\n"
-	                         "        if a.dxf.tag == 'RB_NO': print('RB_NO', a.dxf.text)\n";
-	std::vector<std::string> out;
-	FILE* p = popen(("/usr/bin/python3 " + script + " " + dxf + " 2>&1").c_str(), "r");
-	if (p == nullptr)
-		return out;
-	char buf[512];
-	while (fgets(buf, sizeof buf, p))
-	{
-		std::string s(buf);
-		if (s.rfind("RB_NO ", 0) == 0)
-			out.push_back(s.substr(6, s.find_last_not_of("\r\n") - 5));
-	}
-	pclose(p);
-	std::sort(out.begin(), out.end());
-	return out;
-}
-
 bool PageInk(const QImage& img, const QPointF& q, int reach)
 {
 	for (int dx = -reach; dx <= reach; ++dx)
@@ -78,12 +54,7 @@ class DeckPlanPagePicture : public velmo_test::CDeckFixture
 
 TEST_F(DeckPlanPagePicture, SpanOnePageAsThePlanSheetDrawsIt)
 {
-	int argc = 1;
-	char arg0[] = "pictures";
-	char* argv[] = {arg0, nullptr};
-	std::unique_ptr<QGuiApplication> app;
-	if (QGuiApplication::instance() == nullptr)
-		app = std::make_unique<QGuiApplication>(argc, argv);
+	auto app = picture_test::PictureApp();
 	// The shipped symbols, as the document loads them.
 	const char* src = std::getenv("VELMO_SOURCE_DIR");
 	ASSERT_NE(src, nullptr);
@@ -133,7 +104,9 @@ TEST_F(DeckPlanPagePicture, SpanOnePageAsThePlanSheetDrawsIt)
 	{
 		EXPECT_TRUE(audit.Clean()) << audit.sOutput;
 		EXPECT_EQ(audit.Count("INSERT"), static_cast<long>(inserts.size()));
-		EXPECT_EQ(ReadRbNo(dir, dxf), rbNo);
+		std::vector<std::string> read = picture_test::ReadMarkNumbers(dxf);
+		std::sort(read.begin(), read.end());
+		EXPECT_EQ(read, rbNo);
 	}
 
 	const QImage img = CDavaroRenderer::RenderImage(page, kPageW, kPageH);

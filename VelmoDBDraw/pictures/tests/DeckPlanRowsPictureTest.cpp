@@ -13,6 +13,7 @@
 #include "VelmoDBDraw/deckrebar/tests/DeckDrawFixture.h"
 #include "platform/Davaro/tests/EzdxfAudit.h"
 #include "testsupport/ScratchDir.h"
+#include "VelmoDBDraw/pictures/tests/PictureTestTools.h"
 
 #include <Davaro/Davaro.h>
 #include <Davaro/DrawEntities.h>
@@ -51,12 +52,7 @@ int DarkestInBox(const QImage& img, const QTransform& t, double x0, double y0, d
 
 TEST(DeckPlanRowsPicture, SpanPageRowsAreDrawnAndRead)
 {
-	int argc = 1;
-	char arg0[] = "pictures";
-	char* argv[] = {arg0, nullptr};
-	std::unique_ptr<QGuiApplication> app;
-	if (QGuiApplication::instance() == nullptr)
-		app = std::make_unique<QGuiApplication>(argc, argv);
+	auto app = picture_test::PictureApp();
 
 	velmo_test::DeckDrawBridge deck = velmo_test::MakeGirderDeckDraw();
 	CDataManage& dm = *deck.pDM;

@@ -6,6 +6,7 @@
 #include "VelmoDBDraw/deckrebar/DrawDBBaseRebarPlan.h"
 #include "VelmoDBDraw/deckrebar/DrawDBDeck.h"
 #include "VelmoDBDraw/deckrebar/tests/DeckDrawFixture.h"
+#include "VelmoDBDraw/pictures/tests/PictureTestTools.h"
 #include "platform/Davaro/tests/EzdxfAudit.h"
 #include "testsupport/ScratchDir.h"
 
@@ -41,39 +42,9 @@ int SymbolPicDarkest(const QImage& img, const QTransform& t, CDPoint p)
 	return m;
 }
 
-// "RB_NO" values of the model-space inserts as ezdxf reads them.
-std::vector<std::string> SymbolPicMarks(const velmo_test::ScratchDir& dir, const std::string& dxf)
-{
-	const std::string script = dir.File("marks.py");
-	std::ofstream(script) << "import sys, ezdxf\n"
-	                         "doc = ezdxf.readfile(sys.argv[1])\n"
-	                         "for e in doc.modelspace().query('INSERT'):\n"
-	                         "    for a in e.attribs:\n"
-	                         "        if a.dxf.tag == 'RB_NO': print(a.dxf.text)\n";
-	std::vector<std::string> out;
-	FILE* p = popen(("/usr/bin/python3 " + script + " " + dxf + " 2>/dev/null").c_str(), "r");
-	if (!p)
-		return out;
-	char buf[256];
-	while (fgets(buf, sizeof buf, p))
-	{
-		std::string l(buf);
-		while (!l.empty() && (l.back() == '\n' || l.back() == '\r'))
-			l.pop_back();
-		out.push_back(l);
-	}
-	pclose(p);
-	return out;
-}
-
 TEST(DeckSymbolPicture, DotsAndMarkOverTheShippedSymbols)
 {
-	int argc = 1;
-	char arg0[] = "pictures";
-	char* argv[] = {arg0, nullptr};
-	std::unique_ptr<QGuiApplication> app;
-	if (QGuiApplication::instance() == nullptr)
-		app = std::make_unique<QGuiApplication>(argc, argv);
+	auto app = picture_test::PictureApp();
 	ASSERT_TRUE(velmo_test::LoadDeckSymbols());
 	const BOOL bUse = CQzBaseDrawStd::IsUseQzCadBlock();
 
@@ -108,7 +79,7 @@ TEST(DeckSymbolPicture, DotsAndMarkOverTheShippedSymbols)
 		{
 			EXPECT_TRUE(audit.Clean()) << audit.sOutput;
 			EXPECT_EQ(audit.Count("INSERT"), nInserts) << audit.sOutput;
-			EXPECT_EQ(SymbolPicMarks(dir, path), std::vector<std::string>{"S12"});
+			EXPECT_EQ(picture_test::ReadMarkNumbers(path), std::vector<std::string>{"S12"});
 		}
 
 		const QImage img = CDavaroRenderer::RenderImage(dom, kSymbolPicW, kSymbolPicH);

@@ -2,6 +2,7 @@
 #include "VelmoDBDraw/foundation/tests/DetailSheet.h"
 
 #include "testsupport/ScratchDir.h"
+#include "VelmoDBDraw/pictures/tests/PictureTestTools.h"
 
 #include <DavaroRender/DavaroRenderer.h>
 
@@ -17,12 +18,7 @@ using namespace velmo_test;
 
 TEST_F(CGirderFixture, DetailSheetPictureShowsTheHatchedWeldMetal)
 {
-	int argc = 1;
-	char arg0[] = "pictures";
-	char* argv[] = {arg0, nullptr};
-	std::unique_ptr<QGuiApplication> app;
-	if (QGuiApplication::instance() == nullptr)
-		app = std::make_unique<QGuiApplication>(argc, argv);
+	auto app = picture_test::PictureApp();
 	CutLineGuard cut(0);
 	CDavaro sheet;
 	const DetailSheetLayout layout = DrawDetailSheet(*DM(), sheet);

@@ -11,6 +11,7 @@
 
 #include "platform/Davaro/tests/EzdxfAudit.h"
 #include "testsupport/ScratchDir.h"
+#include "VelmoDBDraw/pictures/tests/PictureTestTools.h"
 
 #include <DavaroRender/DavaroRenderer.h>
 #include <DelvoConfig/DelvoOptionStd.h>
@@ -146,12 +147,7 @@ TEST_F(ElevationPicture, TheDetailElevationAndTheSideViewSurviveDxf)
 
 TEST_F(ElevationPicture, TheTopLineAndTheShoeMarkShowInTheirElementsColours)
 {
-	int argc = 1;
-	char arg0[] = "pictures";
-	char* argv[] = {arg0, nullptr};
-	std::unique_ptr<QGuiApplication> app;
-	if (QGuiApplication::instance() == nullptr)
-		app = std::make_unique<QGuiApplication>(argc, argv);
+	auto app = picture_test::PictureApp();
 	CDavaro dom;
 	DrawDetail(dom);
 	const QImage img = CDavaroRenderer::RenderImage(dom, kElevationPngWidth, kElevationPngHeight);
@@ -219,12 +215,7 @@ TEST_F(ElevationPicture, ThePiersAndAbutmentsUnderTheGirderSurviveDxfAndShowInTh
 	}
 	CheckDxf(dom, "girder2-supports.dxf");
 
-	int argc = 1;
-	char arg0[] = "pictures";
-	char* argv[] = {arg0, nullptr};
-	std::unique_ptr<QGuiApplication> app;
-	if (QGuiApplication::instance() == nullptr)
-		app = std::make_unique<QGuiApplication>(argc, argv);
+	auto app = picture_test::PictureApp();
 	const QImage img = CDavaroRenderer::RenderImage(dom, kElevationPngWidth, kElevationPngHeight);
 	ASSERT_FALSE(img.isNull());
 	if (const char* shots = std::getenv("VELMO_SCREENSHOT_DIR"))

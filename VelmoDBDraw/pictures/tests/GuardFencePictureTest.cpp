@@ -4,6 +4,7 @@
 // places it.
 #include "VelmoData/deckdata/GuardFenceRebar.h"
 #include "VelmoData/deckdata/tests/GuardFenceRebarFixture.h"
+#include "VelmoDBDraw/pictures/tests/PictureTestTools.h"
 
 #include <Davaro/Davaro.h>
 #include <DavaroRender/DavaroRenderer.h>
@@ -22,27 +23,9 @@ namespace guard_fence_picture
 {
 constexpr int kGuardPictureSize = 900;
 
-int GuardDarkest(const QImage& img, QPointF at)
-{
-	int g = 255;
-	for (int dx = -1; dx <= 1; ++dx)
-		for (int dy = -1; dy <= 1; ++dy)
-		{
-			const int x = std::clamp(static_cast<int>(std::lround(at.x())) + dx, 0, img.width() - 1);
-			const int y = std::clamp(static_cast<int>(std::lround(at.y())) + dy, 0, img.height() - 1);
-			g = std::min(g, qGray(img.pixel(x, y)));
-		}
-	return g;
-}
-
 TEST(GuardFencePicture, DistributionDotsAreDrawnAtTheirPlaces)
 {
-	int argc = 1;
-	char arg0[] = "pictures";
-	char* argv[] = {arg0, nullptr};
-	std::unique_ptr<QGuiApplication> app;
-	if (QGuiApplication::instance() == nullptr)
-		app = std::make_unique<QGuiApplication>(argc, argv);
+	auto app = picture_test::PictureApp();
 
 	CGuardFenceRebar g;
 	velmo_test::MakeGuardFence(g, 1, velmo_test::GuardOutlineSix());
@@ -66,10 +49,10 @@ TEST(GuardFencePicture, DistributionDotsAreDrawnAtTheirPlaces)
 		for (INT_PTR i = 0; i < side->GetSize(); ++i)
 		{
 			const CDPoint c = (*side)[i];
-			EXPECT_LT(GuardDarkest(img, t.map(QPointF(c.x, c.y))), 160) << c.x << " " << c.y;
+			EXPECT_LT(picture_test::Darkest(img, t.map(QPointF(c.x, c.y))), 160) << c.x << " " << c.y;
 		}
 	// Inside the concrete away from every bar the picture stays blank.
 	const CDPoint blank(300.0, 500.0);
-	EXPECT_GT(GuardDarkest(img, t.map(QPointF(blank.x, blank.y))), 200);
+	EXPECT_GT(picture_test::Darkest(img, t.map(QPointF(blank.x, blank.y))), 200);
 }
 }  // namespace guard_fence_picture

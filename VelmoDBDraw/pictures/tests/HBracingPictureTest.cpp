@@ -6,6 +6,7 @@
 #include "VelmoDBDraw/crossmember/tests/CrossFixtureHBracing.h"
 
 #include "VelmoData/girder/PlateOutline.h"
+#include "VelmoDBDraw/pictures/tests/PictureTestTools.h"
 
 #include <DavaroRender/DavaroRenderer.h>
 
@@ -25,19 +26,6 @@ namespace
 constexpr int kHbrPngWidth = 1600;
 constexpr int kHbrPngHeight = 1200;
 constexpr int kHbrInkBelow = 200;
-
-int HbrDarkestNear(const QImage& img, QPointF at)
-{
-	int g = 255;
-	for (int dx = -1; dx <= 1; ++dx)
-		for (int dy = -1; dy <= 1; ++dy)
-		{
-			const int x = std::clamp(static_cast<int>(std::lround(at.x())) + dx, 0, img.width() - 1);
-			const int y = std::clamp(static_cast<int>(std::lround(at.y())) + dy, 0, img.height() - 1);
-			g = std::min(g, qGray(img.pixel(x, y)));
-		}
-	return g;
-}
 
 class HBracingPicture : public CHBracingFixture
 {
@@ -76,7 +64,7 @@ TEST_F(HBracingPicture, DetailTypeFigureInksGussetAndMember)
 		CPlatePieceObject& plate = pGu->IsReal(0) ? left : right;
 		ASSERT_GT(plate.GetObjSize(), 1);
 		const CDPoint a = plate.GetPoint(0), b = plate.GetPoint(1);
-		EXPECT_LT(HbrDarkestNear(img, t.map(QPointF((a.x + b.x) / 2.0, (a.y + b.y) / 2.0))), kHbrInkBelow) << bDetail;
+		EXPECT_LT(picture_test::Darkest(img, t.map(QPointF((a.x + b.x) / 2.0, (a.y + b.y) / 2.0))), kHbrInkBelow) << bDetail;
 		// A member's edge: the middle of the V's first member from girder 1
 		// at 25,000 to the apex on girder 2 (its axis, inked by the section's
 		// lines on the detail-free figure).
@@ -91,7 +79,7 @@ TEST_F(HBracingPicture, DetailTypeFigureInksGussetAndMember)
 			for (double off = -40.0; off <= 40.0 && !bInk; off += 2.0)
 			{
 				const CDPoint q = mid + u.Rotate90() * off;
-				bInk = HbrDarkestNear(img, t.map(QPointF(q.x, q.y))) < kHbrInkBelow;
+				bInk = picture_test::Darkest(img, t.map(QPointF(q.x, q.y))) < kHbrInkBelow;
 			}
 			EXPECT_TRUE(bInk);
 		}
@@ -118,7 +106,7 @@ TEST_F(HBracingPicture, JointDetailAndEdgeOnGusset)
 		Vb()->CreatePieceObj(&plate, TRUE, TRUE, CVBracing::SPLICE_LT);
 		ASSERT_GT(plate.GetObjSize(), 2);
 		const CDPoint a = plate.GetPoint(1), b = plate.GetPoint(2);
-		EXPECT_LT(HbrDarkestNear(img, t.map(QPointF((a.x + b.x) / 2.0, (a.y + b.y) / 2.0))), kHbrInkBelow);
+		EXPECT_LT(picture_test::Darkest(img, t.map(QPointF((a.x + b.x) / 2.0, (a.y + b.y) / 2.0))), kHbrInkBelow);
 	}
 	{
 		CDavaro dom;
@@ -128,7 +116,7 @@ TEST_F(HBracingPicture, JointDetailAndEdgeOnGusset)
 		const QTransform t = CDavaroRenderer::FitTransform(dom, kHbrPngWidth, kHbrPngHeight);
 		const double T = Vb()->GetJewonSplice(1, 2), L = Vb()->GetJewonSplice(1, 0);
 		// The plate's face and the chord's horizontal leg.
-		EXPECT_LT(HbrDarkestNear(img, t.map(QPointF(0.0, -L / 2.0))), kHbrInkBelow);
-		EXPECT_LT(HbrDarkestNear(img, t.map(QPointF(T + 60.0, -Vb()->m_dL1 - 75.0))), kHbrInkBelow);
+		EXPECT_LT(picture_test::Darkest(img, t.map(QPointF(0.0, -L / 2.0))), kHbrInkBelow);
+		EXPECT_LT(picture_test::Darkest(img, t.map(QPointF(T + 60.0, -Vb()->m_dL1 - 75.0))), kHbrInkBelow);
 	}
 }

@@ -5,6 +5,7 @@
 #include "VelmoDBDraw/plan/DrawPyung.h"
 #include "VelmoDBDraw/section/DrawDanmyun.h"
 #include "VelmoDBDraw/tests/PlanMembers.h"
+#include "VelmoDBDraw/pictures/tests/PictureTestTools.h"
 
 #include <Davaro/DrawEntities.h>
 #include <DavaroRender/DavaroRenderer.h>
@@ -38,28 +39,11 @@ protected:
 	}
 };
 
-int DarkestNear(const QImage& img, QPointF at)
-{
-	int g = 255;
-	for (int dx = -1; dx <= 1; ++dx)
-		for (int dy = -1; dy <= 1; ++dy)
-		{
-			const int x = std::clamp(static_cast<int>(std::lround(at.x())) + dx, 0, img.width() - 1);
-			const int y = std::clamp(static_cast<int>(std::lround(at.y())) + dy, 0, img.height() - 1);
-			g = std::min(g, qGray(img.pixel(x, y)));
-		}
-	return g;
-}
 }  // namespace
 
 TEST_F(NorthPlanPicture, TheBridgeRunsAlongThePictureWithItsBearings)
 {
-	int argc = 1;
-	char arg0[] = "pictures";
-	char* argv[] = {arg0, nullptr};
-	std::unique_ptr<QGuiApplication> app;
-	if (QGuiApplication::instance() == nullptr)
-		app = std::make_unique<QGuiApplication>(argc, argv);
+	auto app = picture_test::PictureApp();
 	CVelmoDrawPyung draw(DM());
 	CDavaro dom;
 	draw.DrawPyung(&dom, 0, TRUE);
@@ -79,10 +63,10 @@ TEST_F(NorthPlanPicture, TheBridgeRunsAlongThePictureWithItsBearings)
 	          5.0 * std::fabs(at(0, 30000.0, 0.0).y() - at(3, 30000.0, 0.0).y()));
 	for (long g = 0; g < 4; ++g)
 		for (double dis : {-200.0, 200.0})
-			EXPECT_LT(DarkestNear(img, at(g, 30000.0, dis)), kInkBelow) << "girder " << g << " flange edge " << dis;
+			EXPECT_LT(picture_test::Darkest(img, at(g, 30000.0, dis)), kInkBelow) << "girder " << g << " flange edge " << dis;
 	// Between girders 0 and 1 in span 1 the deck is empty.
 	const QPointF a = at(0, 30000.0, 0.0), b = at(1, 30000.0, 0.0);
-	EXPECT_GT(DarkestNear(img, (a + b) / 2.0), kInkBelow);
+	EXPECT_GT(picture_test::Darkest(img, (a + b) / 2.0), kInkBelow);
 	// Every filled disc (the fixed bearings) is inked at its centre.
 	long nDiscs = 0;
 	for (const auto& e : dom.GetEttList())
@@ -92,7 +76,7 @@ TEST_F(NorthPlanPicture, TheBridgeRunsAlongThePictureWithItsBearings)
 			if (!c->m_bFill)
 				continue;
 			++nDiscs;
-			EXPECT_LT(DarkestNear(img, t.map(QPointF(c->m_Center.x, c->m_Center.y))), kInkBelow);
+			EXPECT_LT(picture_test::Darkest(img, t.map(QPointF(c->m_Center.x, c->m_Center.y))), kInkBelow);
 		}
 	EXPECT_GE(nDiscs, 3);
 }
@@ -101,12 +85,7 @@ TEST_F(NorthPlanPicture, TheBridgeRunsAlongThePictureWithItsBearings)
 // the bearing block beside them, each inked where its outline runs.
 TEST_F(NorthPlanPicture, TheSolePlateFigure)
 {
-	int argc = 1;
-	char arg0[] = "pictures";
-	char* argv[] = {arg0, nullptr};
-	std::unique_ptr<QGuiApplication> app;
-	if (QGuiApplication::instance() == nullptr)
-		app = std::make_unique<QGuiApplication>(argc, argv);
+	auto app = picture_test::PictureApp();
 	CShoe* p = Girder(1)->GetShoe(1);
 	p->SetSolePlate_W(400.0);
 	p->SetSolePlate_W2(50.0);
@@ -125,9 +104,9 @@ TEST_F(NorthPlanPicture, TheSolePlateFigure)
 	const QTransform t = CDavaroRenderer::FitTransform(dom, kNorthPngWidth, kNorthPngHeight);
 	// The plate's outer outline in plan at (250, 0) and its inner seat at
 	// (200, 0); no ink at the plate's centre.
-	EXPECT_LT(DarkestNear(img, t.map(QPointF(250.0, 0.0))), kInkBelow);
-	EXPECT_LT(DarkestNear(img, t.map(QPointF(200.0, 0.0))), kInkBelow);
-	EXPECT_GT(DarkestNear(img, t.map(QPointF(0.0, 20.0))), kInkBelow);
+	EXPECT_LT(picture_test::Darkest(img, t.map(QPointF(250.0, 0.0))), kInkBelow);
+	EXPECT_LT(picture_test::Darkest(img, t.map(QPointF(200.0, 0.0))), kInkBelow);
+	EXPECT_GT(picture_test::Darkest(img, t.map(QPointF(0.0, 20.0))), kInkBelow);
 	// The bearing block lies right of the plate.
 	dom.SetCalcExtRect();
 	const CDRect r = dom.GetExtRect();

@@ -6,6 +6,7 @@
 
 #include "platform/Davaro/tests/EzdxfAudit.h"
 #include "testsupport/ScratchDir.h"
+#include "VelmoDBDraw/pictures/tests/PictureTestTools.h"
 
 #include <DavaroRender/DavaroRenderer.h>
 
@@ -70,35 +71,11 @@ std::vector<std::string> EzdxfTexts(const velmo_test::ScratchDir& dir, const std
 		     "for e in doc.modelspace():\n"
 		     "    if e.dxftype() == 'TEXT': print(e.dxf.text)\n";
 	}
-	std::vector<std::string> out;
-	FILE* p = popen(("/usr/bin/python3 " + script + " " + dxf + " 2>&1").c_str(), "r");
-	if (p == nullptr)
-		return out;
-	char buf[1024];
-	while (fgets(buf, sizeof buf, p))
-	{
-		std::string l(buf);
-		while (!l.empty() && (l.back() == '\n' || l.back() == '\r'))
-			l.pop_back();
-		out.push_back(l);
-	}
-	pclose(p);
+	std::vector<std::string> out = picture_test::PythonLines(script, dxf);
 	std::sort(out.begin(), out.end());
 	return out;
 }
 
-int Darkest(const QImage& img, QPointF at)
-{
-	int g = 255;
-	for (int dx = -1; dx <= 1; ++dx)
-		for (int dy = -1; dy <= 1; ++dy)
-		{
-			const int x = std::clamp(static_cast<int>(std::lround(at.x())) + dx, 0, img.width() - 1);
-			const int y = std::clamp(static_cast<int>(std::lround(at.y())) + dy, 0, img.height() - 1);
-			g = std::min(g, qGray(img.pixel(x, y)));
-		}
-	return g;
-}
 }  // namespace
 
 TEST_F(PlanPicture, ThePlanSurvivesDxfBothWays)
@@ -125,12 +102,7 @@ TEST_F(PlanPicture, ThePlanSurvivesDxfBothWays)
 
 TEST_F(PlanPicture, EveryGirderShowsInkAtItsFlangeEdgesAndWeb)
 {
-	int argc = 1;
-	char arg0[] = "pictures";
-	char* argv[] = {arg0, nullptr};
-	std::unique_ptr<QGuiApplication> app;
-	if (QGuiApplication::instance() == nullptr)
-		app = std::make_unique<QGuiApplication>(argc, argv);
+	auto app = picture_test::PictureApp();
 	CDavaro dom;
 	DrawPlan(dom);
 	const QImage img = CDavaroRenderer::RenderImage(dom, kPlanPngWidth, kPlanPngHeight);
@@ -146,9 +118,9 @@ TEST_F(PlanPicture, EveryGirderShowsInkAtItsFlangeEdgesAndWeb)
 	const double sta = 30000.0;
 	for (long g = 0; g < 4; ++g)
 		for (double dis : {-200.0, -6.0, 6.0, 200.0})
-			EXPECT_LT(Darkest(img, at(g, sta, dis)), 128) << "girder " << g << " at " << dis;
+			EXPECT_LT(picture_test::Darkest(img, at(g, sta, dis)), 128) << "girder " << g << " at " << dis;
 	// Between girders 0 and 1 the deck is empty.
 	const CDPoint a = Girder(0)->GetXyGirderDis(sta), b = Girder(1)->GetXyGirderDis(sta);
 	const CDPoint m = (a + b) * 0.5;
-	EXPECT_GT(Darkest(img, t.map(QPointF(m.x, m.y))), 200);
+	EXPECT_GT(picture_test::Darkest(img, t.map(QPointF(m.x, m.y))), 200);
 }

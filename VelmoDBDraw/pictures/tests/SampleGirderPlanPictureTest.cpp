@@ -2,6 +2,7 @@
 #include "VelmoDBDraw/foundation/tests/SampleGirderPlan.h"
 
 #include "testsupport/ScratchDir.h"
+#include "VelmoDBDraw/pictures/tests/PictureTestTools.h"
 
 #include <DavaroRender/DavaroRenderer.h>
 
@@ -26,12 +27,7 @@ int SamplePlanGray(const QImage& img, int x, int y) { return qGray(img.pixel(x, 
 
 TEST_F(SampleGirderPlanPicture, TheSpanRowIsDrawnAndTheBackgroundStaysLight)
 {
-	int argc = 1;
-	char arg0[] = "pictures";
-	char* argv[] = {arg0, nullptr};
-	std::unique_ptr<QGuiApplication> app;
-	if (QGuiApplication::instance() == nullptr)
-		app = std::make_unique<QGuiApplication>(argc, argv);
+	auto app = picture_test::PictureApp();
 	CutLineGuard cut(0);
 	CDavaro sheet;
 	DrawSampleGirderPlan(*DM(), sheet);

@@ -7,6 +7,7 @@
 #include "VelmoData/deckdata/tests/TUDeckFixture.h"
 #include "platform/Davaro/tests/EzdxfAudit.h"
 #include "testsupport/ScratchDir.h"
+#include "VelmoDBDraw/pictures/tests/PictureTestTools.h"
 
 #include <Davaro/Davaro.h>
 #include <DavaroRender/DavaroRenderer.h>
@@ -29,19 +30,6 @@ constexpr double kTUPlanMarkCircle = 40.0;
 // The drawn stretch: the first 3 m of the bar range.
 constexpr double kTUPlanDrawnTo = 9750.0 + 3000.0;
 
-int TUPlanDarkest(const QImage& img, QPointF at)
-{
-	int g = 255;
-	for (int dx = -1; dx <= 1; ++dx)
-		for (int dy = -1; dy <= 1; ++dy)
-		{
-			const int x = std::clamp(static_cast<int>(std::lround(at.x())) + dx, 0, img.width() - 1);
-			const int y = std::clamp(static_cast<int>(std::lround(at.y())) + dy, 0, img.height() - 1);
-			g = std::min(g, qGray(img.pixel(x, y)));
-		}
-	return g;
-}
-
 void DrawBars(CDavaro& dom, const CTwinVectorArray& bars, long& nDrawn)
 {
 	for (INT_PTR i = 0; i < bars.GetSize(); ++i)
@@ -60,12 +48,7 @@ class TUBindConcPlanPicture : public velmo_test::CTUDeckFixture
 
 TEST_F(TUBindConcPlanPicture, MarksOfGirderOneLieOnTheirBars)
 {
-	int argc = 1;
-	char arg0[] = "pictures";
-	char* argv[] = {arg0, nullptr};
-	std::unique_ptr<QGuiApplication> app;
-	if (QGuiApplication::instance() == nullptr)
-		app = std::make_unique<QGuiApplication>(argc, argv);
+	auto app = picture_test::PictureApp();
 
 	// A chamfer angle of 90 cuts the square ends: skew bars, their cut halves
 	// and the chamfer line are drawn too.
@@ -115,13 +98,13 @@ TEST_F(TUBindConcPlanPicture, MarksOfGirderOneLieOnTheirBars)
 	ASSERT_GT(strups.GetSize(), 2);
 	ASSERT_GT(hunch.GetSize(), 2);
 	for (const CDPoint& c : {strups.GetAt(0), strups.GetAt(2), hunch.GetAt(0), hunch.GetAt(3)})
-		EXPECT_LT(TUPlanDarkest(img, t.map(QPointF(c.x, c.y))), 160) << c.x << " " << c.y;
+		EXPECT_LT(picture_test::Darkest(img, t.map(QPointF(c.x, c.y))), 160) << c.x << " " << c.y;
 	// Midway between the transverse bars at the far end of the stretch,
 	// away from every mark, the paper stays light.
 	const CTwinVector& a = m_pTU->m_tvArrPlanMain[0].GetAt(14);
 	const CTwinVector& b = m_pTU->m_tvArrPlanMain[0].GetAt(15);
 	const QPointF between = t.map(QPointF((a.m_v1.x + b.m_v1.x) / 2.0, (a.m_v1.y + a.m_v2.y) / 2.0 + 150.0));
-	EXPECT_GT(TUPlanDarkest(img, between), 200);
+	EXPECT_GT(picture_test::Darkest(img, between), 200);
 	if (!audit.bAvailable)
 		GTEST_SKIP() << "python3-ezdxf is not installed";
 }

@@ -7,6 +7,7 @@
 #include "VelmoDBDraw/deckrebar/DrawDBBaseRebarTU.h"
 
 #include "VelmoDBDraw/deckrebar/tests/DeckDrawFixture.h"
+#include "VelmoDBDraw/pictures/tests/PictureTestTools.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/deckdata/tests/TUDeckFixture.h"
@@ -135,31 +136,6 @@ const CObText* FindText(const CDavaro& dom, const CString& s)
 	return nullptr;
 }
 
-// The "RB_NO" values of the file's inserts as ezdxf reads them.
-std::vector<std::string> ReadRbNo(const std::filesystem::path& dxf)
-{
-	std::vector<std::string> out;
-	const auto script = dxf.parent_path() / (dxf.stem().string() + "_rbno.py");
-	std::ofstream(script) << "import sys, ezdxf\n"
-	                         "doc = ezdxf.readfile(sys.argv[1])\n"
-	                         "for e in doc.modelspace().query('INSERT'):\n"
-	                         "    for a in e.attribs:\n"
-	                         "        if a.dxf.tag == 'RB_NO': print(a.dxf.text)\n";
-	FILE* p = popen(("/usr/bin/python3 " + script.string() + " " + dxf.string() + " 2>&1").c_str(), "r");
-	if (p == nullptr)
-		return out;
-	char buf[512];
-	while (fgets(buf, sizeof buf, p))
-	{
-		std::string l(buf);
-		while (!l.empty() && (l.back() == '\n' || l.back() == '\r'))
-			l.pop_back();
-		out.push_back(l);
-	}
-	pclose(p);
-	return out;
-}
-
 std::vector<std::string> RbNoValues(const CDavaro& dom)
 {
 	std::vector<std::string> out;
@@ -201,7 +177,7 @@ Checked WriteAndRender(CDavaro& dom, const std::string& name)
 				korean.push_back(s);
 		for (const std::string& s : korean)
 			EXPECT_NE(std::find(theirs.begin(), theirs.end(), s), theirs.end()) << s;
-		std::vector<std::string> rb = ReadRbNo(path), rbMine = RbNoValues(dom);
+		std::vector<std::string> rb = picture_test::ReadMarkNumbers(path), rbMine = RbNoValues(dom);
 		std::sort(rb.begin(), rb.end());
 		std::sort(rbMine.begin(), rbMine.end());
 		EXPECT_EQ(rb, rbMine);

@@ -5,6 +5,7 @@
 
 #include "VelmoDBDraw/crossmember/tests/CrossFixtureDetail.h"
 #include "VelmoData/girder/PlateOutline.h"
+#include "VelmoDBDraw/pictures/tests/PictureTestTools.h"
 
 #include <Davaro/DrawEntities.h>
 #include <DavaroRender/DavaroRenderer.h>
@@ -30,28 +31,11 @@ class VBracingInputPicture : public CCrossDetailFixture
 {
 };
 
-int DarkestAround(const QImage& img, QPointF at)
-{
-	int g = 255;
-	for (int dx = -1; dx <= 1; ++dx)
-		for (int dy = -1; dy <= 1; ++dy)
-		{
-			const int x = std::clamp(static_cast<int>(std::lround(at.x())) + dx, 0, img.width() - 1);
-			const int y = std::clamp(static_cast<int>(std::lround(at.y())) + dy, 0, img.height() - 1);
-			g = std::min(g, qGray(img.pixel(x, y)));
-		}
-	return g;
-}
 }  // namespace
 
 TEST_F(VBracingInputPicture, GussetAndChordsAreInked)
 {
-	int argc = 1;
-	char arg0[] = "pictures";
-	char* argv[] = {arg0, nullptr};
-	std::unique_ptr<QGuiApplication> app;
-	if (QGuiApplication::instance() == nullptr)
-		app = std::make_unique<QGuiApplication>(argc, argv);
+	auto app = picture_test::PictureApp();
 	CVelmoDrawCross draw(DM());
 	CDavaro dom;
 	dom.SetScaleDim(10.0);
@@ -72,7 +56,7 @@ TEST_F(VBracingInputPicture, GussetAndChordsAreInked)
 	for (long i = 0; i < lt.GetObjSize(); ++i)
 	{
 		const CDPoint p = lt.GetPoint(i) - o;
-		EXPECT_LT(DarkestAround(img, t.map(QPointF(p.x, p.y))), kVbInkBelow) << "gusset corner " << i;
+		EXPECT_LT(picture_test::Darkest(img, t.map(QPointF(p.x, p.y))), kVbInkBelow) << "gusset corner " << i;
 	}
 	// A chord's edge: the middle of the longest outline line of the members.
 	CDavaro members;
@@ -84,19 +68,14 @@ TEST_F(VBracingInputPicture, GussetAndChordsAreInked)
 		if (r.sLayer != "CENTER" && (r.pts[1] - r.pts[0]).GetLength() > (pLong->pts[1] - pLong->pts[0]).GetLength())
 			pLong = &r;
 	const CDPoint m = (pLong->pts[0] + pLong->pts[1]) * 0.5 - o;
-	EXPECT_LT(DarkestAround(img, t.map(QPointF(m.x, m.y))), kVbInkBelow);
+	EXPECT_LT(picture_test::Darkest(img, t.map(QPointF(m.x, m.y))), kVbInkBelow);
 }
 
 // The turned plan: the left girder runs up the picture through the origin,
 // its flange edges inked 300 before and after the Bx.
 TEST_F(VBracingInputPicture, PlanStandsUpright)
 {
-	int argc = 1;
-	char arg0[] = "pictures";
-	char* argv[] = {arg0, nullptr};
-	std::unique_ptr<QGuiApplication> app;
-	if (QGuiApplication::instance() == nullptr)
-		app = std::make_unique<QGuiApplication>(argc, argv);
+	auto app = picture_test::PictureApp();
 	CVelmoDrawCross draw(DM());
 	CDavaro dom;
 	dom.SetScaleDim(10.0);
@@ -111,7 +90,7 @@ TEST_F(VBracingInputPicture, PlanStandsUpright)
 	const double w = Girder(0)->GetWidthOnStation(kPlanVBracingSta, 1, 0) / 2.0;
 	for (double d : {-250.0, 250.0})
 		for (double e : {-w, w})
-			EXPECT_LT(DarkestAround(img, t.map(QPointF(-e, d))), kVbInkBelow) << d << " " << e;
+			EXPECT_LT(picture_test::Darkest(img, t.map(QPointF(-e, d))), kVbInkBelow) << d << " " << e;
 	const QPointF lo = t.map(QPointF(0.0, -250.0)), hi = t.map(QPointF(0.0, 250.0));
 	EXPECT_NEAR(lo.x(), hi.x(), 1.0);
 	EXPECT_GT(lo.y(), hi.y()) << "the alignment points up the picture";
