@@ -43,9 +43,9 @@ inline BOOL IsAddLoad(CCalcData* p)
 }
 // The superimposed accessory load of the frame model (divided by 1000 gives
 // kN/m² over the slab width).
-inline double& AccessoryLoad(CCalcData* p) { return p->m_dValue1000; }
+inline double& AccessoryLoad(CCalcData* p) { return p->AttachmentLoad(); }
 // Support settlement of the settlement analysis (mm).
-inline double& Settlement(CCalcData* p) { return p->m_dValue5c[0]; }
+inline double& Settlement(CCalcData* p) { return p->SupportSettlement(); }
 // Wind loads in the frame model (with the wind analysis done).
 inline int& IsWindLoad(CCalcData* p) { return p->m_nBeforeLane[1]; }
 

@@ -174,6 +174,8 @@ CCalcData::CCalcData(CDataManage* pDataManage) : m_pDataManage(pDataManage)
 	m_dCoef[1] = 0.8;
 	Set(m_dCover, {60.0, 40.0, 50.0});
 	Fill(m_dValue10, 0.0);
+	m_dValue10[0] = kDefaultSettlement;
+	m_dValue10[1] = kDefaultAttachmentLoad;
 	Fill(m_dISupRebar, 0.0);
 	Fill(m_nISupRebar, 0);
 	m_nISup5 = 0;

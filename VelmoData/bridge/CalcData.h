@@ -152,6 +152,9 @@ public:
 	//   influence done flags                m_nAnalysis[2], [3], [4] (not stored)
 	//   settlement switch (the frame model
 	//   gets its settlement cases)           m_nAnalysis[5] (stored)
+	//   support settlement (mm) and
+	//   attachment load (N/m²) of the frame
+	//   model                               m_dValue10[0], [1] (stored)
 	//   frame-model-made flag and the two
 	//   result flags that follow it         m_nThreeB[0], [1], [2] (stored)
 	//   real steel weight (kN), computed
@@ -165,6 +168,17 @@ public:
 	double GetFckBindConc() const { return m_dFckConfined; }
 	int IsSettlement() const { return m_nAnalysis[5]; }
 	void SetSettlement(int n) { m_nAnalysis[5] = n; }
+	// The support settlement and the attachment load have slots of their
+	// own, apart from the grade loads and the check-section spacing they
+	// once shared one with.  A slot holding what neither value can be
+	// (negative or not a number) reads as the new project's value; the
+	// editable forms put that value back in the slot first.
+	static constexpr double kDefaultSettlement = 10.0;
+	static constexpr double kDefaultAttachmentLoad = 500.0;
+	double GetSupportSettlement() const { return ValidOr(m_dValue10[0], kDefaultSettlement); }
+	double GetAttachmentLoad() const { return ValidOr(m_dValue10[1], kDefaultAttachmentLoad); }
+	double& SupportSettlement() { return Repaired(m_dValue10[0], kDefaultSettlement); }
+	double& AttachmentLoad() { return Repaired(m_dValue10[1], kDefaultAttachmentLoad); }
 	int IsDoneHLL() const { return m_nAnalysis[2]; }
 	int IsDoneWind() const { return m_nAnalysis[3]; }
 	int IsDoneInfluence() const { return m_nAnalysis[4]; }
@@ -379,7 +393,7 @@ public:
 
 	double m_dCoef[2];
 	double m_dCover[3];  // top, bottom, side (mm)
-	double m_dValue10[10];
+	double m_dValue10[10];  // [0] support settlement, [1] attachment load; the rest unused
 	double m_dISupRebar[4];
 	CString m_sISupRebarDia[2];
 	int m_nISupRebar[2];
@@ -440,6 +454,12 @@ public:
 	int m_bShoeGirderLower;    // from 21
 
 private:
+	static double ValidOr(double d, double dDefault) { return d >= 0.0 ? d : dDefault; }
+	static double& Repaired(double& d, double dDefault)
+	{
+		d = ValidOr(d, dDefault);
+		return d;
+	}
 	void SerializePartTable(CArchive& ar, _CALC_PART_TABLE& t, int v);
 	void SerializePartDataFirst(CArchive& ar, _CALC_PART_DATA& d, int v);
 	void SerializePartDataSecond(CArchive& ar, _CALC_PART_DATA& d);

@@ -505,7 +505,7 @@ BOOL WriteText(CDataManage* pData, const CString& sPath, std::string& out, CStri
 	w.Values({I(pC->m_nBeforePlace[0]), I(pC->m_nLiveLoadPlace), R(pC->m_dLaneWidth), R(pC->m_dBeforeLaneWidth),
 	          I(pC->m_nBeforeLane[0]), I(pC->m_nBeforeLane[1])});
 	w.Comment("; 모델링시 부속설비 하중");
-	w.Values({R(pC->m_dValue1000)});
+	w.Values({R(pC->GetAttachmentLoad())});
 	w.Values({"END"});
 	return TRUE;
 }
@@ -802,7 +802,7 @@ BOOL CReader::ParseLine(const CString& sLine, CString& sMsg)
 			return FALSE;
 		break;
 	case 34:
-		if (!ScanFields(words, 0, {Real(pC->m_dValue1000)}, sMsg))
+		if (!ScanFields(words, 0, {Real(pC->AttachmentLoad())}, sMsg))
 			return FALSE;
 		break;
 	default:

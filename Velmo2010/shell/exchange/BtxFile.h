@@ -34,7 +34,7 @@
 //   wind load applied            m_nBeforeLane[1]
 //   DB load from the kerb (m)    m_dBeforeLaneWidth
 //   user lane width (m)          m_dLaneWidth
-//   attachment load              m_dValue1000
+//   attachment load              m_dValue10[1]
 
 #include <mfc/Afx.h>
 

@@ -151,7 +151,7 @@ void FillBridge(CVelmoDoc& doc)
 	pC->m_dBeforeLaneWidth = 0.6;
 	pC->m_nBeforeLane[0] = 0;
 	pC->m_nBeforeLane[1] = 1;
-	pC->m_dValue1000 = 1200.0;
+	pC->AttachmentLoad() = 1200.0;
 }
 
 class BtxExchangeTest : public ::testing::Test
@@ -313,7 +313,7 @@ TEST_F(BtxExchangeTest, ExportShowsTheFileAndRoundTripsExactly)
 	EXPECT_EQ(pRC->m_dAddLoadDis.GetAt(0), 1.5);
 	EXPECT_EQ(pRC->m_dLaneWidth, 3.6);
 	EXPECT_EQ(pRC->m_nBeforeLane[1], 1);
-	EXPECT_EQ(pRC->m_dValue1000, 1200.0);
+	EXPECT_EQ(pRC->GetAttachmentLoad(), 1200.0);
 
 	// No barriers and no added loads: both sections are left out and the
 	// reading stays in step.
@@ -329,7 +329,7 @@ TEST_F(BtxExchangeTest, ExportShowsTheFileAndRoundTripsExactly)
 	EXPECT_EQ(fresh2.ImportBtxFile(Path("Empty.btx")), 30000u);
 	EXPECT_EQ(fresh2.m_pDataManage->GetBridge()->GetGuardWallSu(), 0);
 	EXPECT_EQ(fresh2.m_pDataManage->GetCalcData()->m_sAddLoadName.GetSize(), 0);
-	EXPECT_EQ(fresh2.m_pDataManage->GetCalcData()->m_dValue1000, 1200.0);
+	EXPECT_EQ(fresh2.m_pDataManage->GetCalcData()->GetAttachmentLoad(), 1200.0);
 	EXPECT_EQ(fresh2.m_pDataManage->GetCalcData()->m_nLiveLoadPlace, 2);
 }
 
@@ -435,7 +435,7 @@ TEST_F(BtxReaderTest, EndMarkerCommentsEmptyLinesAndLongWords)
 	EXPECT_EQ(Import(Replace(good, "\nEND", "\n  END \t\ngarbage 1 2 3\nnan")), 30000u);
 	// "end" is not the marker: a line after the last step changes nothing.
 	EXPECT_EQ(Import(Replace(good, "\nEND", "\nend\n1 2\nEND")), 30000u);
-	EXPECT_EQ(m_fresh.m_pDataManage->GetCalcData()->m_dValue1000, 1200.0);
+	EXPECT_EQ(m_fresh.m_pDataManage->GetCalcData()->GetAttachmentLoad(), 1200.0);
 	// A comment where a text is expected is skipped; an empty line is a text.
 	std::string t = Replace(good, Cp949("\n발주처A\n"), Cp949("\n; 주석\n\n"));
 	EXPECT_EQ(Import(t), 30000u);

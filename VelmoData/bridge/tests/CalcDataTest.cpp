@@ -332,6 +332,53 @@ TEST_F(CBridgeFixture, CalcDataRoundTrip)
 	EXPECT_EQ(b.m_nCheckNode.GetSize(), 1);
 }
 
+// The frame model's support settlement and attachment load have slots of
+// their own: editing them leaves the grade load DB Pf and the least
+// check-section spacing alone, in memory and through the archive.
+TEST(CalcData, SettlementAndAttachmentLoadKeepTheirOwnSlots)
+{
+	CCalcData a(NULL);
+	EXPECT_EQ(a.GetSupportSettlement(), 10.0);
+	EXPECT_EQ(a.GetAttachmentLoad(), 500.0);
+	EXPECT_EQ(a.GetMinSpaceCheckSection(), 1000.0);
+	a.SetGradeLoad(0, 96000.0);
+	a.SetMinSpaceCheckSection(1500.0);
+	a.SupportSettlement() = 12.5;
+	a.AttachmentLoad() = 750.0;
+	EXPECT_EQ(a.GetGradeLoad(0), 96000.0);
+	EXPECT_EQ(a.GetMinSpaceCheckSection(), 1500.0);
+	EXPECT_EQ(a.GetSupportSettlement(), 12.5);
+	EXPECT_EQ(a.GetAttachmentLoad(), 750.0);
+
+	CCalcData b(NULL);
+	LoadBytes(StoreBytes([&](CArchive& ar) { a.Serialize(ar); }), [&](CArchive& ar) { b.Serialize(ar); });
+	EXPECT_EQ(b.GetGradeLoad(0), 96000.0);
+	EXPECT_EQ(b.GetMinSpaceCheckSection(), 1500.0);
+	EXPECT_EQ(b.GetSupportSettlement(), 12.5);
+	EXPECT_EQ(b.GetAttachmentLoad(), 750.0);
+
+	// A slot holding what neither value can be reads as the default; the
+	// editable form mends the slot, a valid zero stays.
+	struct Case
+	{
+		double dStored;
+		double dSettlement;
+		double dAttachment;
+	};
+	for (const Case& c : {Case{-1.0, 10.0, 500.0}, Case{std::nan(""), 10.0, 500.0}, Case{0.0, 0.0, 0.0}})
+	{
+		b.m_dValue10[0] = b.m_dValue10[1] = c.dStored;
+		EXPECT_EQ(b.GetSupportSettlement(), c.dSettlement) << c.dStored;
+		EXPECT_EQ(b.GetAttachmentLoad(), c.dAttachment) << c.dStored;
+		EXPECT_EQ(b.SupportSettlement(), c.dSettlement) << c.dStored;
+		EXPECT_EQ(b.AttachmentLoad(), c.dAttachment) << c.dStored;
+		EXPECT_EQ(b.m_dValue10[0], c.dSettlement) << c.dStored;
+		EXPECT_EQ(b.m_dValue10[1], c.dAttachment) << c.dStored;
+		EXPECT_EQ(b.GetGradeLoad(0), 96000.0);
+		EXPECT_EQ(b.GetMinSpaceCheckSection(), 1500.0);
+	}
+}
+
 TEST(CalcData, OlderVersionsTakeTheStatedValues)
 {
 	const struct
