@@ -45,7 +45,7 @@ TEST(DeckSymbolFile, ScriptRegeneratesTheCommittedFile)
 	ASSERT_FALSE(made.empty());
 	EXPECT_TRUE(made == SymbolFileBytes(committed)) << "run scripts/make_qzcad_symbols.py and commit its output";
 
-	const EzdxfAuditResult audit = RunEzdxfAudit(committed);
+	const EzdxfAuditResult audit = RunEzdxfAudit(out);  // the same bytes, audited away from the source tree
 	if (audit.bAvailable)
 	{
 		EXPECT_TRUE(audit.Clean()) << audit.sOutput;
