@@ -1,6 +1,7 @@
 // The texts and values the design conditions step derives from the bridge,
 // and the book of its allowable stress tabs.
 #include "Entravo/calc/CalcDesignCondition.h"
+#include "Entravo/layout/CrossBeamPositionDlg.h"
 
 #include "VelmoCalc/stress/AllowStress.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
@@ -19,95 +20,6 @@ namespace DesignConditionTexts
 {
 namespace
 {
-using In = CAlignInput;
-using When = bool (*)(const In&);
-
-// One row of the plan alignment decision: the point name (null: no point
-// on the girder), whether a next point must exist (-1 either), the
-// condition over the stations and letters, the text.  The first row that
-// fits decides.
-struct CAlignRow
-{
-	const char* szPoint;
-	int nNext;
-	When when;
-	const char* szText;
-};
-
-bool Always(const In&) { return true; }
-
-const CAlignRow kAlignRows[] = {
-    // No alignment point on the girder: the element at the first cross beam.
-    {nullptr, -1, [](const In& i) { return i.S == '\0'; }, "직선"},
-    {nullptr, -1, [](const In& i) { return i.S == 'R'; }, "원곡선"},
-    {nullptr, -1, [](const In& i) { return i.S == 'A'; }, "클로소이드"},
-    // BTC.
-    {"BTC", 0, [](const In& i) { return i.p > i.staStt; }, "직선 + 클로소이드"},
-    {"BTC", 0, Always, "클로소이드"},
-    {"BTC", 1, [](const In& i) { return i.pNext > i.staStt && i.E == '\0'; },
-     "직선 + 클로소이드 + 원곡선 + 클로소이드 + 직선"},
-    {"BTC", 1, [](const In& i) { return i.pNext > i.staStt && i.E == 'A'; }, "직선 + 클로소이드 + 원곡선 + 클로소이드"},
-    {"BTC", 1, [](const In& i) { return i.pNext > i.staStt && i.E == 'R'; }, "직선 + 클로소이드 + 원곡선"},
-    {"BTC", 1, [](const In& i) { return i.pNext <= i.staStt && i.E == '\0'; }, "클로소이드 + 원곡선 + 클로소이드 + 직선"},
-    {"BTC", 1, [](const In& i) { return i.pNext <= i.staStt && i.E == 'A'; }, "클로소이드 + 원곡선 + 클로소이드"},
-    {"BTC", 1, [](const In& i) { return i.pNext <= i.staStt && i.E == 'R'; }, "클로소이드 + 원곡선"},
-    // BC without a next point.
-    {"BC", 0, [](const In& i) { return i.p > i.staStt && i.S == 'A'; }, "클로소이드 + 원곡선"},
-    {"BC", 0, [](const In& i) { return i.p > i.staStt; }, "직선 + 원곡선"},
-    {"BC", 0, Always, "원곡선"},
-    // BC, the next point between the first and last cross beam.
-    {"BC", 1, [](const In& i) { return i.staStt < i.pNext && i.pNext < i.staEnd && i.S == 'A' && i.E == 'A'; },
-     "클로소이드 + 원곡선 + 클로소이드"},
-    {"BC", 1,
-     [](const In& i) {
-	     return i.staStt < i.pNext && i.pNext < i.staEnd && i.S == 'A' && i.E == '\0' && i.bNext2 &&
-	            i.staEnd > i.pNext2;
-     },
-     "클로소이드 + 원곡선 + 클로소이드 + 직선"},
-    {"BC", 1,
-     [](const In& i) { return i.staStt < i.pNext && i.pNext < i.staEnd && i.S == 'A' && i.E == '\0' && i.bNext2; },
-     "클로소이드 + 원곡선 + 클로소이드"},
-    {"BC", 1, [](const In& i) { return i.staStt < i.pNext && i.pNext < i.staEnd && i.S == 'A' && i.E == '\0'; },
-     "클로소이드 + 원곡선 + 직선"},
-    {"BC", 1, [](const In& i) { return i.staStt < i.pNext && i.pNext < i.staEnd && i.S == '\0' && i.E == 'A'; },
-     "직선 + 원곡선 + 클로소이드"},
-    {"BC", 1, [](const In& i) { return i.staStt < i.pNext && i.pNext < i.staEnd; }, "직선 + 원곡선 + 직선"},
-    // BC, the next point after the first cross beam and at or after the last.
-    {"BC", 1, [](const In& i) { return i.pNext > i.staStt && i.pNext >= i.staEnd && i.S == 'A'; },
-     "클로소이드 + 원곡선"},
-    {"BC", 1, [](const In& i) { return i.pNext > i.staStt && i.pNext >= i.staEnd; }, "직선 + 원곡선"},
-    // BC, the next point at or before the first cross beam and before the last.
-    {"BC", 1, [](const In& i) { return i.pNext <= i.staStt && i.pNext < i.staEnd && i.S == 'A' && i.E == 'A'; },
-     "원곡선 + 클로소이드"},
-    {"BC", 1,
-     [](const In& i) {
-	     return i.pNext <= i.staStt && i.pNext < i.staEnd && i.S == 'A' && i.E == '\0' && i.bNext2 &&
-	            i.staEnd > i.pNext2;
-     },
-     "원곡선 + 클로소이드 + 직선"},
-    {"BC", 1,
-     [](const In& i) { return i.pNext <= i.staStt && i.pNext < i.staEnd && i.S == 'A' && i.E == '\0' && i.bNext2; },
-     "원곡선 + 클로소이드"},
-    {"BC", 1, [](const In& i) { return i.pNext <= i.staStt && i.pNext < i.staEnd && i.S == 'A' && i.E == '\0'; },
-     "원곡선 + 직선"},
-    {"BC", 1, [](const In& i) { return i.pNext <= i.staStt && i.pNext < i.staEnd && i.S == '\0' && i.E == 'A'; },
-     "원곡선 + 클로소이드"},
-    {"BC", 1, [](const In& i) { return i.pNext <= i.staStt && i.pNext < i.staEnd; }, "원곡선 + 직선"},
-    // BC, the next point at or before the first cross beam and at or after the last.
-    {"BC", 1, [](const In& i) { return i.pNext <= i.staStt && i.pNext >= i.staEnd; }, "원곡선"},
-    // EC.
-    {"EC", 1, [](const In& i) { return i.p > i.staStt && i.staEnd > i.pNext; }, "원곡선 + 클로소이드 + 직선"},
-    {"EC", 1, [](const In& i) { return i.p > i.staStt; }, "원곡선 + 클로소이드"},
-    {"EC", 0, [](const In& i) { return i.p > i.staStt && i.staEnd > i.p; }, "원곡선 + 직선"},
-    {"EC", 0, [](const In& i) { return i.p > i.staStt; }, "원곡선"},
-    {"EC", 1, [](const In& i) { return i.staEnd > i.pNext; }, "클로소이드 + 직선"},
-    {"EC", 1, Always, "클로소이드"},
-    {"EC", 0, Always, "직선"},
-    // ETC.
-    {"ETC", -1, [](const In& i) { return i.p > i.staStt && i.staEnd > i.p; }, "클로소이드 + 직선"},
-    {"ETC", -1, [](const In& i) { return i.p > i.staStt; }, "클로소이드"},
-    {"ETC", -1, Always, "직선"},
-};
 
 const char* const kReferences[] = {"도로교 설계기준(2005)",    "콘크리트 구조 설계기준(2003)", "도로설계 편람(2001)",
                                    "도로설계 요령(2001)",      "강구조 편람(1995)",
@@ -129,16 +41,19 @@ const double kAllowThick[3] = {40.0, 75.0, 100.0};
 
 CString MakeAlignmentText(const CAlignInput& in)
 {
-	for (const CAlignRow& row : kAlignRows)
-	{
-		if (row.szPoint == nullptr ? in.bPoint : (!in.bPoint || in.sName != row.szPoint))
-			continue;
-		if (row.szPoint != nullptr && row.nNext >= 0 && (row.nNext == 1) != (in.bNext != FALSE))
-			continue;
-		if (row.when(in))
-			return row.szText;
-	}
-	return CString();
+	CLineTypeInput t;
+	t.bPoint = in.bPoint;
+	t.sName = in.sName;
+	t.p = in.p;
+	t.bNext = in.bNext;
+	t.pNext = in.pNext;
+	t.bFurther = in.bNext2;
+	t.pFurther = in.pNext2;
+	t.S = in.staStt;
+	t.E = in.staEnd;
+	t.e1 = in.S;
+	t.e2 = in.E;
+	return CCrossBeamPositionDlg::GetLineTypeText(t);
 }
 
 CAlignInput ReadAlignment(CDararIzidurApp* pBridge)
