@@ -1,12 +1,39 @@
 #pragma once
-// Kept by the report manager; the report driver does not call it.
-// Its sheets are written as the chapter is built; until then each entry point
-// leaves the sheet as the template has it.
+// The stand-alone bracing chapter "8. 브레이싱의 설계": one hand calculation
+// per representative vertical bracing (section "8.1 수직브레이싱": assumed
+// section, steel table, wind and earthquake load, member forces, member
+// checks, gusset plates) and per outer horizontal bracing panel (section
+// "8.2 수평브레이싱").
+//
+// Dormant: the report manager creates it and hands it out through
+// CVelmoOutCalcStd::GetDesignBracing, but no report driver, dialog or menu
+// calls it.  A caller opens a workbook, makes the target sheet active, hands
+// the control over with SetXLControl (and a wind-load intensity with
+// SetWindLoadIntensity) and calls DesignVBracing() or DesignHBracing().  The
+// writer selects, copies, renames and deletes no sheet.
+//
+// Units: the chapter keeps the kgf-based units of its constants.  Rolled
+// sections are shown as the steel table stores them (A in cm², radii in
+// cm), member lengths in mm and divided by 10 in the slenderness formulas,
+// forces in kgf, stresses in kgf/cm² (σca = 1400 − 8.4(ℓ/γ − 20), ρa 4800 /
+// 5600 per M22 / M24 bolt), the wind intensity by 400 − 20·B/D and 240·D.
+// Several unit texts beside these values are not the units of the numbers
+// ("kg/mm²" beside σca, "N/m" beside the wind formulas, "N/mm²" beside
+// Va = 100 × an allowable stress in MPa, "mm²" / "mm" heads over cm² / cm
+// values); they stand as the sheet has always shown them.
+//
+// Every cell and every cell name goes through the manager's shared cell
+// helper (m_pCalcXL): a name registered again replaces the older one for
+// every formula built afterwards, so the writing order is part of each block.
 
 #include "VelmoOutCalc/report/OutCalcXL.h"
 
+#include <initializer_list>
+
 class CXLControl;
 class CVelmoOutCalcStd;
+class CPlateBasicIndex;
+class CPlateGirderApp;
 
 class CXLDesignBracing : public CVelmoOutCalcXL
 {
@@ -14,10 +41,75 @@ public:
 	CXLDesignBracing(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}
 	~CXLDesignBracing() override = default;
 
-	virtual void SetXLControl(CXLControl* pXL) { m_pXL = pXL; }
+	void SetXLControl(CXLControl* pXL) { m_pXL = pXL; }
+	// Pw of the horizontal bracing blocks (kg/m); 0 until a caller sets it.
+	void SetWindLoadIntensity(double dPw) { m_dWindLoadIntensity = dPw; }
+	double GetWindLoadIntensity() const { return m_dWindLoadIntensity; }
+
+	// Section 8.1 from row 1 of the active sheet: the chapter and section
+	// headings and one block per vertical-bracing design position.
+	void DesignVBracing();
+	// Section 8.2 from row 1 of the active sheet: one block per horizontal
+	// bracing design position.
+	void DesignHBracing();
 
 	CVelmoOutCalcStd* m_pStd;
 	CXLControl* m_pXL = nullptr;
 	CVelmoOutCalcXL* m_pCalcXL;
+	double m_dWindLoadIntensity = 0.0;
 	long m_nRow = 1;
+
+protected:
+	// One vertical bracing; n is its place in the position list.
+	void DesignVBracing(CPlateBasicIndex* pBx, long n);
+	// The three gusset plates of the vertical bracing at pBx; always 40 rows.
+	void CheckGussetPlate(CPlateBasicIndex* pBx, long nG);
+	// One horizontal bracing panel starting at pBx.
+	void DesignHBracing(CPlateBasicIndex* pBx, long n);
+	// Moves the row counter by n; 0 puts it back to 1.
+	void SetLines(int n)
+	{
+		if (n == 0)
+			m_nRow = 1;
+		else
+			m_nRow += n;
+	}
+
+	// The loads and member forces of one vertical bracing and its member
+	// checks; the values gathered by DesignVBracing(bx, n) come in here.
+	struct VBracingData
+	{
+		double dSlabThick = 0.0;     // m
+		double dBarrierHeight = 0.0; // m
+		double dGirderHeight = 0.0;  // m
+		double dBridgeWidth = 0.0;   // m
+		double dBridgeLength = 0.0;  // m
+		double dSteelWeight = 0.0;   // as the calculation data stores it
+		long nQtyVBracing = 0;
+		double dTributary = 0.0;     // m
+		double dLength[3] = {};      // mm, members 0 upper, 1 lower, 2 diagonal
+		double dWeldLength[3] = {};  // mm
+		double dWeldSize = 6.0;      // mm
+	};
+	void WriteVBracingLoads(const VBracingData& d);
+	void WriteVBracingMembers(CPlateBasicIndex* pBx, const VBracingData& d);
+
+	// The cell writers of this chapter on the shared helper, at m_nRow.
+	void Text(const CString& s, const char* c1, const char* c2, long nAdd = 0, short nColor = 0, long nAlign = 6,
+	          const char* szName = "", long nDec = 3, long bBold = 0, short nSize = 9);
+	void Label(const CString& s, const char* c1, const char* c2 = nullptr, long nAdd = 0)
+	{
+		Text(s, c1, c2 ? c2 : c1, nAdd, 1, 0);
+	}
+	void Number(double v, const char* c1, const char* c2, long nAdd = 0, short nColor = 0, long nAlign = 6,
+	            const char* szName = "", long nDec = 3);
+	// A format with "%s" places filled in order by the addresses of names.
+	CString Formula(const char* szFormat, std::initializer_list<const char*> names);
+
+	// The weld leg of a gusset connection from the girder plates at the
+	// station: ⌈√(2·max(upper flange, web))⌉, at least 6.
+	static double WeldSize(CPlateGirderApp* pGir, double dSta);
+	// The spacing of the girder to its right neighbour, else to its left
+	// one; 0 for a girder without neighbours (mm).
+	static double GirderSpacing(const CPlateGirderApp* pGir);
 };

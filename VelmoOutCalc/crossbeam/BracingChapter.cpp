@@ -1,0 +1,137 @@
+// The bracing chapter's drivers, its cell writers and the girder values
+// both sections share.
+#include "VelmoOutCalc/crossbeam/XLDesignBracing.h"
+
+#include "VelmoOutCalc/report/OutExcel.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+
+#include <VelmoCalc/stress/FemStressCalc.h>
+#include <VelmoData/bridge/CalcData.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+#include <common/geometry/VectorArray.h>
+#include <common/text/Rounding.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace bracing_chapter
+{
+// The positions of a list, copied: the list is the calculation data's and
+// the blocks must not see it change under them.
+std::vector<std::pair<long, double>> Positions(const CVectorArray& list)
+{
+	std::vector<std::pair<long, double>> out;
+	for (INT_PTR i = 0; i < list.GetSize(); ++i)
+	{
+		const CVector v = list.GetAt(i);
+		out.emplace_back((long)v.x, v.y);
+	}
+	return out;
+}
+}  // namespace bracing_chapter
+
+void CXLDesignBracing::Text(const CString& s, const char* c1, const char* c2, long nAdd, short nColor, long nAlign,
+                            const char* szName, long nDec, long bBold, short nSize)
+{
+	m_pCalcXL->SetXLText(m_pXL, s, &m_nRow, c1, c2, nAdd, nColor, nSize, bBold, nAlign, szName, nDec);
+}
+
+void CXLDesignBracing::Number(double v, const char* c1, const char* c2, long nAdd, short nColor, long nAlign,
+                              const char* szName, long nDec)
+{
+	m_pCalcXL->SetXLNumber(m_pXL, v, &m_nRow, c1, c2, nAdd, nColor, 9, 0, nAlign, szName, nDec);
+}
+
+CString CXLDesignBracing::Formula(const char* szFormat, std::initializer_list<const char*> names)
+{
+	CString out;
+	const char* p = szFormat;
+	auto it = names.begin();
+	while (*p)
+	{
+		if (p[0] == '%' && p[1] == 's')
+		{
+			if (it != names.end())
+				out += m_pCalcXL->GetCellRef(*it++);
+			p += 2;
+			continue;
+		}
+		out += *p++;
+	}
+	return out;
+}
+
+double CXLDesignBracing::WeldSize(CPlateGirderApp* pGir, double dSta)
+{
+	if (pGir == nullptr)
+		return 6.0;
+	const double t = std::max(pGir->GetThickFactByStation(dSta, 0, FALSE), pGir->GetThickFactByStation(dSta, 2, FALSE));
+	const double s = RoundUp(std::sqrt(2.0 * t), 0);
+	return s > 6.0 ? s : 6.0;
+}
+
+double CXLDesignBracing::GirderSpacing(const CPlateGirderApp* pGir)
+{
+	if (pGir == nullptr)
+		return 0.0;
+	const CPlateGirderApp* pOther = pGir->m_pRight ? pGir->m_pRight : pGir->m_pLeft;
+	return pOther ? std::fabs(pOther->m_dGirderCenter - pGir->m_dGirderCenter) : 0.0;
+}
+
+void CXLDesignBracing::DesignVBracing()
+{
+	SetLines(0);
+	Text("8. 브레이싱의 설계", "A", "A", 2, 0, 0, "", 3, 0, 11);
+	Text("8.1 수직브레이싱", "B", "B", 1, 0, 0);
+	CVelmoOutExcel* pDriver = m_pStd ? m_pStd->GetVelmoOutExcel() : nullptr;
+	if (pDriver)
+		pDriver->SetProgress("8. 브레이싱의 설계", pDriver->GetProgress() + 1);
+
+	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
+	CDararIzidurApp* pBridge = pDM ? pDM->GetBridge() : nullptr;
+	CCalcData* pCalc = pDM ? pDM->GetCalcData() : nullptr;
+	if (!pBridge || !pCalc)
+		return;
+	if (CFemStressCalc* pStress = m_pStd->GetFemStressCalc())
+		pStress->SetSectionVBracingPos();
+	const auto positions = bracing_chapter::Positions(pCalc->GetSectionVBracingList());
+	for (size_t i = 0; i < positions.size(); ++i)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(positions[i].first);
+		CPlateBasicIndex* pBx = pGir ? pGir->GetBxByStation(positions[i].second, BX_CROSSBEAM_VBRACING) : nullptr;
+		// A position with no cross-frame Bx on its girder has nothing to design.
+		if (pBx)
+			DesignVBracing(pBx, (long)i);
+	}
+}
+
+void CXLDesignBracing::DesignHBracing()
+{
+	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
+	CFemStressCalc stress(pDM, m_pStd ? m_pStd->GetVelmoCalcStd() : nullptr);
+	SetLines(0);
+	m_pCalcXL->ClearCellNames();
+	m_pCalcXL->SetColumnWidth(m_pXL, 0, 100, 2);
+	Text("8.2 수평브레이싱", "B", "B", 1, 0, 0);
+	CVelmoOutExcel* pDriver = m_pStd ? m_pStd->GetVelmoOutExcel() : nullptr;
+	if (pDriver)
+		pDriver->SetProgress("8. 브레이싱의 설계", pDriver->GetProgress() + 1);
+
+	CDararIzidurApp* pBridge = pDM ? pDM->GetBridge() : nullptr;
+	CCalcData* pCalc = pDM ? pDM->GetCalcData() : nullptr;
+	if (!pBridge || !pCalc)
+		return;
+	stress.SetSectionHBracingPos();
+	const auto positions = bracing_chapter::Positions(pCalc->GetSectionHBracingList());
+	for (size_t i = 0; i < positions.size(); ++i)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(positions[i].first);
+		CPlateBasicIndex* pBx = pGir ? pGir->GetBxByStation(positions[i].second, BX_CROSSBEAM_VBRACING) : nullptr;
+		if (pBx)
+			DesignHBracing(pBx, (long)i);
+	}
+}

@@ -1,0 +1,213 @@
+// The gusset plates of one vertical bracing: the plate at the upper chord
+// and diagonal and the plate at the lower chord bolted in one-plane
+// friction, the plate at the diagonals and lower chord welded.  Always 40
+// rows: 1 heading, 12 for each bolted plate, 15 for the welded one.
+#include "VelmoOutCalc/crossbeam/XLDesignBracing.h"
+
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/crossmember/Section.h>
+#include <VelmoData/crossmember/VBracing.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+#include <VelmoData/steeltable/Steel.h>
+
+namespace gusset_check
+{
+constexpr long kRows = 40;
+
+struct Plate
+{
+	const char* szTitle;
+	const char* szSymbol;  // of the allowable stress
+	const char* szLetter;  // of the acting stress
+	double dWidth;
+	double dHeight;
+	bool bShear;           // the allowable stress is the shear one (welded plate)
+	long nBolts;           // 0: welded
+};
+}  // namespace gusset_check
+
+void CXLDesignBracing::CheckGussetPlate(CPlateBasicIndex* pBx, long nG)
+{
+	using namespace gusset_check;
+	const long nEnd = m_nRow + kRows;
+	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
+	CDararIzidurApp* pBridge = pDM ? pDM->GetBridge() : nullptr;
+	CVBracing* pVBr = pBx && pBx->GetSection() ? pBx->GetSection()->GetVBracing() : nullptr;
+	if (pBridge == nullptr || pVBr == nullptr)
+	{
+		m_nRow = nEnd;
+		return;
+	}
+	CPlateGirderApp* pGir = pBridge->GetGirder(nG);
+	const CSteel* pSteel = pDM->GetSteel();
+	const CString sGrade = pBridge->GetMaterial(10);
+	// A grade the steel table does not know has no allowable stress: 0.
+	const long nSteel = pSteel ? pSteel->GetIndex(sGrade) : -1;
+	const double T = pVBr->m_T;
+	auto allow = [&](bool bShear) {
+		if (nSteel < 0)
+			return 0.0;
+		return 100.0 * (bShear ? pSteel->GetShearStressAllow(nSteel, T) : pSteel->GetStretchStressAllow(nSteel, T));
+	};
+	CString sGradeText;
+	sGradeText.Format("( %s %s %s )", (LPCTSTR)pBridge->GetMaterialNumber(10, -1),
+	                  (LPCTSTR)pBridge->GetMaterialNumber(10, 0), (LPCTSTR)pBridge->GetMaterialNumber(10, 1));
+	const CString sBolt = pVBr->m_ZzsBoltSize;
+	const double dWeld = WeldSize(pGir, pBx->GetStation());
+	auto F = [&](const char* szFormat, std::initializer_list<const char*> names) { return Formula(szFormat, names); };
+
+	const Plate plates[3] = {
+	    {"1) 상현재/사재 연결 Gusset Plate", "fa", "f", pVBr->m_uL3 + pVBr->m_uL4, pVBr->m_uL1 + pVBr->m_uL2, false,
+	     pVBr->m_uB},
+	    {"2) 하현재 연결 Gusset Plate", "fa", "f", pVBr->m_dL3 + pVBr->m_dL4, pVBr->m_dL1 + pVBr->m_dL2, false,
+	     pVBr->m_dB},
+	    {"3) 사재/하현재 연결 Gusset Plate", "Va", "V", 2.0 * pVBr->m_dC, pVBr->m_C1 + pVBr->m_C2, true, 0},
+	};
+
+	Label("다) Gusset Plate의 검토", "B", "B", 1);
+	for (long k = 0; k < 3; ++k)
+	{
+		const Plate& p = plates[k];
+		Label(p.szTitle, "C", "C", 1);
+		Label("· 사용강재           :", "D");
+		Number(p.dWidth, "J", "K", 0, 3, 6, "WIDTH", 0);
+		Text("×", "L", "L");
+		Number(T, "M", "N", 0, 3, 6, "THICK", 0);
+		Text("×", "O", "O");
+		Number(p.dHeight, "P", "Q", 0, 3, 6, "HEIGHT", 0);
+		Text(sGradeText, "R", "R", 1, 3, 0);
+		Label("· 강재의 허용응력    :", "D");
+		Text(p.szSymbol, "J", "J");
+		Text("=", "K", "K");
+		Number(allow(p.bShear), "L", "N", 0, 3, 6, "ALLOW_STRETCH_STRESS", 0);
+		Text("MPa", "O", "O", 1);
+		Label("· 응력검토", "D", "D", 1);
+
+		// The acting force P.
+		Text("P", "E", "E");
+		Text("=", "F", "F");
+		if (k == 0)
+		{
+			Text(F("=%s", {"DESIGN_LOAD"}), "G", "I", 0, 0, 6, "PARAM1", 3);
+			Text("+", "J", "J");
+			Text(F("=%s/COS(%s*PI()/180)", {"DESIGN_LOAD", "ANGLE"}), "K", "M", 0, 0, 6, "PARAM2", 3);
+			Text("×", "N", "N");
+			Text(F("=\"cos \"&TEXT(%s,\"0.0\")", {"ANGLE"}), "O", "Q", 0, 0, 6, "PARAM3", 3);
+			Text("=", "R", "R");
+			Text(F("=%s+%s*COS(%s*PI()/180)", {"PARAM1", "PARAM2", "ANGLE"}), "S", "U", 0, 0, 6, "P", 3);
+			Label("N", "V", "V", 1);
+		}
+		else if (k == 1)
+		{
+			Text(F("=%s", {"DESIGN_LOAD"}), "G", "I", 0, 0, 6, "P", 3);
+			Label("N", "J", "J", 1);
+		}
+		else
+		{
+			Number(2.0, "G", "G", 0, 3, 6, "PARAM1", 0);
+			Text("EA", "H", "H");
+			Text("×", "I", "I");
+			Text(F("=%s/COS(%s*PI()/180)", {"DESIGN_LOAD", "ANGLE"}), "J", "L", 0, 0, 6, "PARAM2", 3);
+			Text("×", "M", "M");
+			Text(F("=\"cos \"&TEXT(%s,\"0.0\")", {"ANGLE"}), "N", "P", 0, 0, 6, "PARAM3", 3);
+			Text("=", "S", "S");
+			Text(F("=%s*%s*COS(%s*PI()/180)", {"PARAM1", "PARAM2", "ANGLE"}), "T", "V", 0, 0, 6, "P", 3);
+			Label("N", "W", "W", 1);
+		}
+
+		// The plate stress.
+		Text(p.szLetter, "E", "E");
+		Text("=", "F", "F");
+		Text(F("=%s", {"P"}), "G", "I", 0, 0, 6, "PARAM1", 3);
+		Text("/", "J", "J");
+		Text(F("=%s*%s/100", {"WIDTH", "THICK"}), "K", "M", 0, 0, 6, "PARAM2", 3);
+		Text("=", "N", "N");
+		Text(F("=%s/%s", {"PARAM1", "PARAM2"}), "O", "Q", 0, 0, 6, "F", 3);
+		Text("MPa", "R", "R");
+		Text(F("=IF(%s<%s, \"<\", \">\")", {"F", "ALLOW_STRETCH_STRESS"}), "T", "T");
+		Text(p.szSymbol, "U", "U");
+		Text(F("=IF(%s<%s, \"...O.K\", \"...N.G\")", {"F", "ALLOW_STRETCH_STRESS"}), "W", "W", 1, 1, 0);
+		Label("· 연결부 검토", "D", "D", 1);
+
+		if (k < 2)
+		{
+			// High-strength bolts in one-plane friction.
+			Label("BOLT    :", "E");
+			Text(pBridge->GetMaterial(11, pBx, 0, 0), "H", "H", 0, 3, 0);
+			Text(sBolt.Left(1), "K", "K", 0, 3, 0);
+			Text(sBolt.GetLength() >= 2 ? sBolt.Right(2) : sBolt, "L", "L", 0, 3, 6, "BOLT_DIA", 0);
+			Label("(1면마찰)", "N", "N", 1);
+			Text("ρa", "E", "E");
+			Text("=", "F", "F");
+			Text(F("=IF(%s=22,4800,IF(%s=24,5600,\"NG\"))", {"BOLT_DIA", "BOLT_DIA"}), "G", "H", 0, 0, 6, "PARAM1", 0);
+			Text("×", "I", "I");
+			Number(1.0, "K", "K", 0, 0, 6, "PARAM2", 0);
+			Text("=", "L", "L");
+			Text(F("=%s*%s", {"PARAM1", "PARAM2"}), "M", "O", 0, 0, 6, "RHO", 0);
+			Label("N", "P", "P", 1);
+			Label("필요 BOLT수", "E", "E", 1);
+			Label("n", "F");
+			Text("=", "G", "G");
+			Text(F("=%s", {"P"}), "H", "J", 0, 0, 6, "PARAM1", 3);
+			Text("/", "K", "K");
+			// The copy of ρa and its "=" take L..N; the rest of the row
+			// moves three columns to the right.
+			Text(F("=%s", {"RHO"}), "L", "M", 0, 0, 6, "PARAM2", 3);
+			Text("=", "N", "N");
+			Text(F("=%s/%s", {"PARAM1", "PARAM2"}), "O", "P", 0, 0, 6, "BOLT_QTY", 1);
+			Text("EA", "Q", "Q");
+			Text("→", "R", "R");
+			Number((double)p.nBolts, "S", "T", 0, 3, 6, "", 0);
+			Label("개 사용", "U", "U", 1);
+		}
+		else
+		{
+			// Fillet welds.
+			Label("Fillet 용접부의 허용응력 :", "E");
+			Text("Va", "L", "L");
+			Text("=", "M", "M");
+			Text(F("=%s", {"ALLOW_STRETCH_STRESS"}), "N", "P", 0, 3, 6, "", 0);
+			Label("MPa", "Q", "Q", 1);
+			Label("Fillet 용접길이          :", "E");
+			Text("La", "L", "L");
+			Text("=", "M", "M");
+			Number(0.2 * (pVBr->m_c1LG + pVBr->m_c1RG), "N", "P", 0, 3, 6, "WELD_LENGTH", 0);
+			Label("mm", "Q", "Q", 1);
+			Label("Fillet 용접목두께        :", "E");
+			Text("Σa", "L", "L");
+			Text("=", "M", "M");
+			Number(0.1 * dWeld, "N", "O", 0, 3, 6, "PARAM1", 1);
+			Text("/", "P", "P");
+			Text("√2", "Q", "Q");
+			Text("×", "R", "R");
+			Number(2.0, "S", "S", 0, 0, 6, "PARAM2", 0);
+			Text("EA", "T", "T");
+			Text(F("=%s/SQRT(2)*%s", {"PARAM1", "PARAM2"}), "U", "W", 0, 0, 6, "WELD_THICK", 3);
+			Label("mm", "X", "X", 2);
+			Text("v", "E", "E");
+			Text("=", "F", "F");
+			Text("P / Σa·La", "G", "G");
+			Text("=", "J", "J");
+			Text(F("=%s", {"P"}), "K", "M", 0, 0, 6, "PARAM1", 3);
+			Label("/ (", "N");
+			Text(F("=%s", {"WELD_LENGTH"}), "O", "Q", 0, 0, 6, "PARAM2", 0);
+			Text("×", "R", "R");
+			Text(F("=%s", {"WELD_THICK"}), "S", "U", 0, 0, 6, "PARAM3", 3);
+			Label(")", "V", "V", 1);
+			Text("=", "F", "F");
+			Text(F("=%s/(%s*%s)", {"PARAM1", "PARAM2", "PARAM3"}), "G", "I", 0, 0, 6, "V", 3);
+			Label("MPa", "J");
+			Text(F("=IF(%s<%s, \"<\", \">\")", {"V", "ALLOW_STRETCH_STRESS"}), "L", "L");
+			Text("Va", "M", "M");
+			Text(F("=IF(%s<%s, \"O.K\", \"N.G\")", {"V", "ALLOW_STRETCH_STRESS"}), "O", "O", 2);
+		}
+		SetLines(1);
+	}
+	// With a null control the cell writers do not move the counter; the
+	// block still takes its rows.
+	m_nRow = nEnd;
+}

@@ -1,0 +1,196 @@
+// Section 8.2: the block of one horizontal bracing panel.  The wind load a
+// bracing carries, the panel shear from the influence line of the plan
+// figure, the diagonal forces, and the diagonal's checks: slenderness,
+// allowable compressive stress reduced for the gusset connection, stress.
+// The sheet's units are kg, m and cm; the block ends one empty row below
+// its last check (row S+21).
+#include "VelmoOutCalc/crossbeam/XLDesignBracing.h"
+
+#include "VelmoOutCalc/report/OutExcel.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+
+#include <Davaro/Davaro.h>
+#include <VelmoDBDraw/plan/DrawPyung.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/bridge/PlateBxFinder.h>
+#include <VelmoData/crossmember/Bracing.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+#include <VelmoData/steeltable/SteelMaterialData.h>
+#include <common/text/StationText.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace hbracing_design
+{
+double DivBy1000(double x) { return x * 0.001; }
+
+// The smaller principal radius of gyration; the smaller axis radius when
+// that is negative.
+double GammaMin(const CSteelMaterialData* p)
+{
+	const double g = std::min(p->m_dRu, p->m_dRv);
+	return g < 0.0 ? std::min(p->m_dRx, p->m_dRy) : g;
+}
+}  // namespace hbracing_design
+
+void CXLDesignBracing::DesignHBracing(CPlateBasicIndex* pBx, long n)
+{
+	using namespace hbracing_design;
+	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
+	CDararIzidurApp* pBridge = pDM ? pDM->GetBridge() : nullptr;
+	if (pBx == nullptr || pBridge == nullptr)
+		return;
+	auto F = [&](const char* szFormat, std::initializer_list<const char*> names) { return Formula(szFormat, names); };
+
+	const long nG = pBx->GetNumberGirder();
+	CPlateGirderApp* pGir = pBridge->GetGirder(nG);
+	const BOOL bFirstPair = nG == 0;
+	CString sTitle;
+	sTitle.Format("< 수평브레이싱 %d  - 거더:%d     %s>", (int)(n + 1), (int)(nG + 1),
+	              (LPCTSTR)GetStationText(pBx->GetStation(), 3, TRUE, TRUE));
+
+	// The panel number and length: the panel runs from its cross-frame Bx
+	// to the next one of the girder.
+	long nPanel = 0;
+	double dPanel = 0.0;
+	if (pGir)
+	{
+		CPlateBxFinder finder(pGir);
+		for (CPlateBasicIndex* p = finder.GetBxFirst(BX_CROSSBEAM_VBRACING, nullptr, nullptr, TRUE, TRUE);
+		     p != nullptr && p != pBx; p = finder.GetBxNext(1))
+			++nPanel;
+		CPlateBxFinder again(pGir);
+		long k = 0;
+		for (CPlateBasicIndex* p = again.GetBxFirst(BX_CROSSBEAM_VBRACING, nullptr, nullptr, TRUE, TRUE); p != nullptr;
+		     p = again.GetBxNext(1), ++k)
+			if (k == nPanel)
+			{
+				const CPlateBasicIndex* pNext = again.GetBxFixNext();
+				dPanel = pNext ? std::fabs(pNext->GetStation() - p->GetStation()) : 0.0;
+				break;
+			}
+	}
+	if (CVelmoOutExcel* pDriver = m_pStd->GetVelmoOutExcel())
+		pDriver->SetProgress(sTitle, pDriver->GetProgress() + 2);
+	const CBracing* pBr = pGir ? pGir->GetBracingInTotal(nPanel) : nullptr;
+	const CSteelMaterialData* pSteel = pBr ? pBr->GetSteelMaterialData() : nullptr;
+	const double dSpacing = GirderSpacing(pGir);
+
+	// The plan figure and the area of the panel shear's influence line.
+	CVelmoDrawPyung draw(pDM);
+	CDavaro dom;
+	dom.ClearEtt(TRUE, FALSE);
+	const double dArea = draw.DrawHBracingCalcForXL(&dom, nPanel, bFirstPair);
+
+	// (1) The load.
+	Text(sTitle, "B", "B", 1, 5, 0, "", 3, 1);
+	Label("(1) 하중산정", "C", "C", 1);
+	Label("풍하중 강도 : Pw = ", "D");
+	Number(m_dWindLoadIntensity, "I", "J", 0, 3, 6, "PW", 0);
+	Text("kg/m", "K", "K", 1);
+	SetLines(1);
+	Label("작용 풍하중은 상판에 1/2이 작용하고 수평브레이싱에 1/2가 작용한다.", "D", "D", 1);
+	Label("수평브레이싱은 상부수평브레이싱과 하부수평브레이싱이 있으므로 각", "D", "D", 1);
+	Label("수평브레이싱은 작용 풍하중의 1/4을 담당하게 된다.", "D", "D", 1);
+	Label("그러므로 수평브레이싱에 작용하는 하중강도는", "D", "D", 1);
+	SetLines(1);
+	Text(F("=\"Pw＇ =\" &ROUND(%s, 3)& \" / 4 = \"", {"PW"}), "D", "H", 0, 1, 0);
+	Text(F("=ROUND(%s, 3)/4", {"PW"}), "I", "J", 0, 0, 6, "PW'", 1);
+	Text("kg/m", "K", "K", 1);
+
+	// (2) The member forces.
+	Label("(2) 부재력 계산", "C", "C", 1);
+	Text(F("=%s/4", {"PW"}), "M", "N", 0, 0, 6, "", 1);
+	Text("kg/m", "O", "O", 1, 0, 6, "", 0);
+	m_pCalcXL->InsertDavaroByCols(m_pXL, &dom, &m_nRow, 2, 21, TRUE, TRUE, FALSE);
+	SetLines(1);
+	Text("수평브레이싱간격", "D", "G");
+	Number(DivBy1000(dPanel), "H", "I", 0, 3, 6, "GAP_HBRACING", 1);
+	Text("m", "J", "J");
+	Text("거더간격", "L", "M");
+	Number(DivBy1000(dSpacing), "N", "O", 0, 3, 6, "GAP_GIRDER", 1);
+	Text("m", "P", "P");
+	Text("sinθ ", "R", "S");
+	Text(F("=%s/SQRT((%s/2)^2+%s^2)", {"GAP_GIRDER", "GAP_HBRACING", "GAP_GIRDER"}), "T", "U", 1, 3, 6, "SINCETA", 3);
+	Label("bc 구간에 작용하는 전단력 영향선의 면적 =", "D");
+	Number(dArea, "N", "O", 0, 3, 6, "AREA_SHEAR", 3);
+	Label("m²", "P", "P", 1);
+	Text(F("= \"Sbc = \" &ROUND(%s, 3)& \" × \" &%s& \" = \"", {"PW'", "AREA_SHEAR"}), "D", "I", 0, 1, 0);
+	Text(F("= ROUND(%s, 3)*ROUND(%s,3)", {"PW'", "AREA_SHEAR"}), "J", "K", 0, 0, 6, "Sbc", 1);
+	Label("Kg", "L", "L", 1);
+	Label("사재 ①의 부재력 : N1 = -Sbc / sinθ =", "D", "M");
+	Text(F("=-%s/%s", {"Sbc", "SINCETA"}), "N", "P", 0, 0, 6, "N1", 1);
+	Text("kg", "Q", "Q", 1);
+	Label("사재 ②의 부재력 : N2 =  Sbc / sinθ =", "D", "M");
+	Text(F("=%s/%s", {"Sbc", "SINCETA"}), "N", "P", 0, 0, 6, "N2", 1);
+	Text("kg", "Q", "Q", 1);
+
+	// The diagonal's section.
+	Label("⊙ 사재 :", "C");
+	Label("L-", "H");
+	Number(pSteel ? pSteel->m_dH : 0.0, "I", "J", 0, 3, 6, "H", 0);
+	Text("×", "K", "K", 0, 0, 6, "", 0);
+	Number(pSteel ? pSteel->m_dB : 0.0, "L", "M", 0, 3, 6, "B", 0);
+	Text("×", "N", "N", 0, 0, 6, "", 0);
+	Number(pSteel ? pSteel->m_dT1 : 0.0, "O", "P", 0, 3, 6, "T1", 0);
+	Text("×", "Q", "Q", 0, 0, 6, "", 0);
+	Number(pBr ? pBr->GetBeamJewon(0, 0, 6) : 0.0, "R", "S", 0, 3, 6, "LENGTH", 0);
+	Text("(", "U", "U");
+	Text(pBridge->GetMaterialNumber(12, -1), "V", "V");
+	Text(pBridge->GetMaterialNumber(12, 0), "W", "X", 0, 3, 6, "USESTEEL", 0);
+	Text(pBridge->GetMaterialNumber(12, 1), "Y", "Y");
+	Text(")", "Z", "Z", 1);
+	Label("단면적                : A", "H", "Q");
+	Number(pSteel ? pSteel->m_dArea : 0.0, "R", "S", 0, 3, 6, "AREA", 1);
+	Label("cm²", "T", "T", 1);
+	Label("단면2차 반경의 최소값 :γmin", "H", "Q");
+	Number(pSteel ? GammaMin(pSteel) : 0.0, "R", "S", 0, 3, 6, "GAMMA_MIN", 1);
+	Label("cm", "T", "T", 1);
+	Label("단면2차 반경          :γx(= γy)", "H", "Q");
+	Number(pSteel ? pSteel->m_dRx : 0.0, "R", "S", 0, 3, 6, "GAMMA_X", 1);
+	Label("cm", "T", "T", 1);
+
+	// ⓐ Slenderness.
+	Label("ⓐ 세장비 검토", "D", "D", 1);
+	Text(F("= \"ℓ/γmin = \" &ROUND(%s/10, 1)& \" / \" &ROUND(%s,1)& \" = \"", {"LENGTH", "GAMMA_MIN"}), "E", "E", 0, 1,
+	     0);
+	Text(F("=%s/10/%s", {"LENGTH", "GAMMA_MIN"}), "K", "L", 0, 0, 6, "세장비", 2);
+	Text(F("=IF(%s<150, \"<\", \">\")", {"세장비"}), "M", "M");
+	Number(150.0, "N", "N", 0, 0, 6, "", 0);
+	Text(F("=IF(%s<150, \"O.K.\", \"N.G\")", {"세장비"}), "O", "P", 1);
+
+	// ⓑ Allowable compressive stress.
+	Label("ⓑ 허용압축응력", "D", "D", 1);
+	Text(F("= \"ℓ/γy = \" &ROUND(%s,1)/10& \" / \" &ROUND(%s,1)& \" = \"", {"LENGTH", "GAMMA_X"}), "E", "E", 0, 1, 0);
+	Text(F("=%s/10/%s", {"LENGTH", "GAMMA_X"}), "K", "L", 0, 0, 6, "L_DIVIDE_Y", 2);
+	Text("(20", "M", "M");
+	Text(F("=IF(20<%s,\"<\", \">\")", {"L_DIVIDE_Y"}), "N", "N");
+	Text("ℓ/γ", "O", "P");
+	Text(F("=IF(%s<93,\"<\", \">\")", {"L_DIVIDE_Y"}), "Q", "Q");
+	Text("93)", "R", "R", 1);
+	Text(F("=\"σca = 1400 - 8.4(ℓ/γ - 20) = 1400 - 8.4 * (\"&ROUND(%s, 1)& \" - 20 ) =\"", {"L_DIVIDE_Y"}), "E", "E",
+	     0, 1, 0);
+	Text(F("=1400-8.4*(%s-20)", {"L_DIVIDE_Y"}), "T", "U", 0, 0, 6, "SIGMA_CA", 1);
+	Text("kg/cm²", "V", "V", 1, 0, 0);
+	Label("GUSSET PLATE에 연결되어 있는 경우에는 허용압축응력에 저감률을 곱하여야 한다.", "E", "E", 2);
+	Label("저감률은  0.5 + (ℓ/γx) / 1000", "E", "E", 1);
+	Text(F("=\"∴ σca＇ = σca×(0.5+(ℓ/γx) / 1000) = \" &ROUND(%s, 0)& \"×(0.5+\" &ROUND(%s, 0)& \" / 1000 ) =\"",
+	       {"SIGMA_CA", "L_DIVIDE_Y"}),
+	     "E", "E", 0, 1, 0);
+	Text(F("=%s*(0.5+%s/1000)", {"SIGMA_CA", "L_DIVIDE_Y"}), "U", "V", 0, 0, 6, "SIGMA_CA'", 1);
+	Text("kg/cm²", "X", "X", 1, 0, 0);
+
+	// ⓒ Stress.
+	Label("ⓒ 응력검토", "D", "D", 1);
+	Text(F("=\"σ = \" &ROUND(MAX(ABS(%s),ABS(%s)), 3)& \" / \" &%s& \" = \"", {"N1", "N2", "AREA"}), "E", "E", 0, 1,
+	     0);
+	Text(F("=MAX(ABS(%s),ABS(%s))/%s", {"N1", "N2", "AREA"}), "K", "L", 0, 0, 6, "SIGMA", 3);
+	Text("kg/cm²", "M", "N", 0, 0, 6, "", 0);
+	Text(F("=IF(%s<%s, \"<\",\">\")", {"SIGMA", "SIGMA_CA'"}), "O", "O", 0, 0, 6, "", 0);
+	Text("σca＇", "P", "Q", 0, 0, 6, "", 0);
+	Text(F("=IF(%s<%s, \"O.K.\", \"N.G.\")", {"SIGMA", "SIGMA_CA'"}), "R", "R", 1, 0, 0, "", 0);
+	SetLines(1);
+}
