@@ -50,7 +50,7 @@ void CXLDesignBracing::DesignHBracing(CPlateBasicIndex* pBx, long n)
 	const BOOL bFirstPair = nG == 0;
 	CString sTitle;
 	sTitle.Format("< 수평브레이싱 %d  - 거더:%d     %s>", (int)(n + 1), (int)(nG + 1),
-	              (LPCTSTR)GetStationText(pBx->GetStation(), 3, TRUE, TRUE));
+	              (LPCTSTR)GetStationText(pBx->GetStation(), 3, TRUE, FALSE));
 
 	// The panel number and length: the panel runs from its cross-frame Bx
 	// to the next one of the girder.

@@ -115,7 +115,7 @@ void CXLDesignBracing::DesignVBracing(CPlateBasicIndex* pBx, long n)
 
 	CString sTitle;
 	sTitle.Format("< 수직브레이싱 %d  - 거더:%d     %s>", (int)(n + 1), (int)(nG + 1),
-	              (LPCTSTR)GetStationText(pBx->GetStation(), 3, TRUE, TRUE));
+	              (LPCTSTR)GetStationText(pBx->GetStation(), 3, TRUE, FALSE));
 	if (CVelmoOutExcel* pDriver = m_pStd->GetVelmoOutExcel())
 		pDriver->SetProgress(sTitle, pDriver->GetProgress() + 2);
 	Text(sTitle, "B", "B", 1, 5, 0, "", 3, 1);

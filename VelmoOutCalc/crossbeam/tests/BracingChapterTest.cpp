@@ -1,0 +1,543 @@
+// The stand-alone bracing chapter on the plate-girder sample bridge (4
+// girders 3 m apart, cross frames at 10,000, 25,000, 40,000 ... on each
+// girder), written into a new book: the headings and row counter of both
+// sections, the vertical bracing block (assumed section, steel table, wind
+// and earthquake load, member forces, member checks, gusset plates) and the
+// horizontal bracing block, with the sheet's own formulas recomputed.  The
+// chapter keeps its kgf-based units; the numbers below are in those units.
+#include "VelmoOutCalc/crossbeam/XLDesignBracing.h"
+#include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/OutExcel.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/tests/ReportTestUtil.h"
+
+#include "VelmoCalc/tests/design/DesignFixture.h"
+
+#include <Tabwerk/XLBook.h>
+#include <Tabwerk/XLControl.h>
+#include <Tabwerk/XLSheet.h>
+#include <Tabwerk/XLValue.h>
+#include <VelmoData/bridge/CalcData.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/GlobarOption.h>
+#include <VelmoData/crossmember/Bracing.h>
+#include <VelmoData/crossmember/PlateFactChain.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+#include <VelmoData/steeltable/SteelSection.h>
+#include <common/text/StationText.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace bracing_chapter_test
+{
+// The writer with its block operations reachable.
+class BracingProbe : public CXLDesignBracing
+{
+public:
+	using CXLDesignBracing::CXLDesignBracing;
+	using CXLDesignBracing::CheckGussetPlate;
+	using CXLDesignBracing::DesignHBracing;
+	using CXLDesignBracing::DesignVBracing;
+	using CXLDesignBracing::GirderSpacing;
+	using CXLDesignBracing::WeldSize;
+};
+
+class BracingChapter : public velmo_test::DesignBridge
+{
+protected:
+	void SetUp() override
+	{
+		report_test::TestApp();
+		velmo_test::DesignBridge::SetUp();
+		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, calc.get(), nullptr);
+		pXLHelper = pStd->GetVelmoOutCalcXL();
+		ASSERT_NE(pStd->GetDesignBracing(), nullptr);
+		w = std::make_unique<BracingProbe>(pStd.get(), pXLHelper);
+		ASSERT_TRUE(xl.NewXL());
+		w->SetXLControl(&xl);
+		pXLHelper->ResetUnknownCellRefCount();
+		// Bolts and the gusset plate of the steel-section table.
+		dm.GetSteelSection()->SetSymbol(11, "F10T");
+		CVelmoOutCalcXL::SetDialogState(0, FALSE);
+	}
+	void TearDown() override { CVelmoOutCalcXL::SetDialogState(0, TRUE); }
+
+	// A vertical bracing with its defaults at the Bx; its three members
+	// L-90x90x10 (A 17.00 cm², r 2.71, ru 3.41, rv 1.74 cm).
+	CVBracing* MakeBracing(long nG, double dSta, long nType = 0)
+	{
+		CPlateBasicIndex* pBx = Bx(nG, dSta);
+		pBx->GetSection()->SetenDetType(1);
+		if (!pBx->IsJijum())
+			pBx->GetSection()->SetenType(CSection::SECTION_B);
+		CVBracing* p = pBx->GetSection()->GetVBracing();
+		p->SetType(nType);
+		CSteelMaterialData row;
+		velmo_test::SetAngleRow(row, 90.0, 90.0, 10.0, 17.0, 2.71, 3.41, 1.74);
+		for (long n = 0; n < 3; ++n)
+			p->SetSteelMaterialData(&row, n);
+		return p;
+	}
+
+	CXLValue Value(const std::string& ref)
+	{
+		xl.Recalculate();
+		int c = 0, r = 0;
+		size_t i = 0;
+		for (; i < ref.size() && std::isalpha((unsigned char)ref[i]); ++i)
+			c = c * 26 + (ref[i] - 'A' + 1);
+		r = std::atoi(ref.c_str() + i);
+		return xl.GetBook()->GetValue(xl.GetActiveSheetIndex(), r - 1, c - 1);
+	}
+	double Num(const std::string& ref) { return Value(ref).m_dNumber; }
+	std::string Str(const std::string& ref)
+	{
+		const CXLValue v = Value(ref);
+		return v.IsText() ? v.m_strText : std::string(xl.GetXL(ref.c_str()));
+	}
+	std::string At(const char* col, long row) { return Str(col + std::to_string(row)); }
+	double NumAt(const char* col, long row) { return Num(col + std::to_string(row)); }
+	// The cell a name was registered for last.
+	std::string Cell(const char* name) { return std::string(pXLHelper->GetCellRef(name)); }
+	double Named(const char* name) { return Num(Cell(name)); }
+	void Put(const std::string& ref, double v)
+	{
+		char buf[64];
+		std::snprintf(buf, sizeof buf, "%.17g", v);
+		xl.SetXL(ref.c_str(), buf, 0);
+	}
+	// The first row from nFrom whose cell in col holds the text.
+	long FindRow(const char* col, const std::string& text, long nFrom = 1)
+	{
+		for (long r = nFrom; r < nFrom + 2000; ++r)
+			if (std::string(xl.GetXL((col + std::to_string(r)).c_str())) == text)
+				return r;
+		return -1;
+	}
+	// The section and first member length of a girder's panel bracing:
+	// L-75x75x9 (A 12.69 cm², r 2.25, ru 2.82, rv 1.45 cm), 4,000 mm.
+	void GiveHBracing(long nG, long nPanel)
+	{
+		CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(nG);
+		if (pGir->m_BracingArr.GetSize() <= nPanel)
+			pGir->MakeBracing(nPanel + 1);
+		CBracing* pBr = pGir->GetBracingInTotal(nPanel);
+		ASSERT_NE(pBr, nullptr);
+		ASSERT_NE(pBr->GetSteelMaterialData(), nullptr);
+		velmo_test::SetAngleRow(*pBr->GetSteelMaterialData(), 75.0, 75.0, 9.0, 12.69, 2.25, 2.82, 1.45);
+		pBr->m_dLength[0] = 4000.0;
+	}
+	size_t PictureCount() { return xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()).m_Pictures.size(); }
+
+	std::unique_ptr<CVelmoOutCalcStd> pStd;
+	CVelmoOutCalcXL* pXLHelper = nullptr;
+	std::unique_ptr<BracingProbe> w;
+	CXLControl xl;
+};
+
+// One full vertical bracing block: 179 rows from its heading.
+constexpr long kVBlockRows = 179;
+// Offsets in the block of the load rows and of the gusset heading.
+constexpr long kPwRow = 26, kPwCheckRow = 27, kP1Row = 31, kDesignLoadRow = 47, kGussetRow = 139;
+}  // namespace bracing_chapter_test
+
+using namespace bracing_chapter_test;
+
+TEST_F(BracingChapter, ManagerKeepsTheDormantWriterWithNoWindLoad)
+{
+	CXLDesignBracing* p = pStd->GetDesignBracing();
+	EXPECT_EQ(p->m_pXL, nullptr);
+	EXPECT_EQ(p->m_nRow, 1);
+	EXPECT_EQ(p->GetWindLoadIntensity(), 0.0);
+	p->SetWindLoadIntensity(250.0);
+	EXPECT_EQ(p->GetWindLoadIntensity(), 250.0);
+}
+
+TEST_F(BracingChapter, BridgeWithoutVerticalBracingWritesTheTwoHeadings)
+{
+	w->m_nRow = 77;
+	w->DesignVBracing();
+	EXPECT_EQ(At("A", 1), "8. 브레이싱의 설계");
+	EXPECT_EQ(At("B", 3), "8.1 수직브레이싱");
+	EXPECT_EQ(At("A", 2), "");
+	EXPECT_EQ(w->m_nRow, 4);
+	EXPECT_EQ(dm.GetCalcData()->GetSectionVBracingList().GetSize(), 0);
+}
+
+TEST_F(BracingChapter, BracingAtASupportStopsAfterItsMessage)
+{
+	MakeBracing(0, 10000.0);
+	w->m_nRow = 5;
+	w->DesignVBracing(Bx(0, 10000.0), 1);
+	EXPECT_EQ(At("B", 5), "< 수직브레이싱 2  - 거더:1     STA. 0K+010.000>");
+	EXPECT_EQ(At("C", 6), "지점부 수직브레이싱 검토는 아직 미지원 상태입니다.");
+	EXPECT_EQ(w->m_nRow, 8);
+	EXPECT_EQ(PictureCount(), 0u);
+	EXPECT_EQ(At("B", 7), "");
+}
+
+TEST_F(BracingChapter, StationOfTheHeadingIsGivenInMillimetres)
+{
+	// The heading passes the station in mm: 12,345,678 mm is 12 km 345.678 m.
+	EXPECT_EQ(std::string(GetStationText(12345678.0, 3, TRUE, FALSE)), "STA. 12K+345.678");
+	MakeBracing(1, 25000.0);
+	w->DesignVBracing(Bx(1, 25000.0), 0);
+	EXPECT_EQ(At("B", 1), "< 수직브레이싱 1  - 거더:2     STA. 0K+025.000>");
+}
+
+TEST_F(BracingChapter, VerticalBlockWiresEveryFormulaToItsOwnCells)
+{
+	CXLControl pictures{0};
+	ASSERT_TRUE(pictures.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook12.dll", ""));
+	pStd->GetVelmoOutExcel()->m_pPictureXL = &pictures;
+	MakeBracing(0, 10000.0);
+	MakeBracing(0, 40000.0);
+	CVBracing* p = MakeBracing(0, 25000.0);
+	const long R = 3;
+	w->m_nRow = R;
+	w->DesignVBracing(Bx(0, 25000.0), 0);
+	pStd->GetVelmoOutExcel()->m_pPictureXL = nullptr;
+
+	EXPECT_EQ(w->m_nRow, R + kVBlockRows);
+	// No formula was built from a name not registered before it.
+	EXPECT_EQ(pXLHelper->GetUnknownCellRefCount(), 0);
+	ASSERT_EQ(PictureCount(), 1u);
+	EXPECT_EQ(xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()).m_Pictures[0].m_nRow, R);  // 0-based: row R+1
+	// The assumed section.
+	EXPECT_EQ(Cell("VBRACING_H"), "O" + std::to_string(R + 1));
+	EXPECT_NEAR(Named("VBRACING_H"), p->GetLengthFrameLine(4), 1e-6);
+	EXPECT_EQ(Named("VBRACING_H1"), 200.0);
+	EXPECT_EQ(Named("D"), 3000.0);
+	EXPECT_EQ(Cell("ANGLE"), "O" + std::to_string(R + 6));
+	// The steel table: the stored section in cm and cm², L of both chords
+	// the girder spacing.
+	const long nUp = R + 11;
+	EXPECT_EQ(At("A", nUp), "상 현 재");
+	EXPECT_EQ(At("A", nUp + 1), "사   재");
+	EXPECT_EQ(At("A", nUp + 2), "하 현 재");
+	EXPECT_EQ(NumAt("D", nUp), 90.0);
+	EXPECT_EQ(NumAt("L", nUp), 17.0);
+	EXPECT_EQ(NumAt("R", nUp), 1.74);
+	EXPECT_EQ(NumAt("U", nUp), 3000.0);
+	EXPECT_EQ(NumAt("U", nUp + 2), 3000.0);
+	EXPECT_NEAR(NumAt("X", nUp), 3000.0 / 2.71, 1e-9);
+	const double h = p->GetLengthFrameLine(4);
+	EXPECT_NEAR(NumAt("U", nUp + 1), std::sqrt(h * h + 1500.0 * 1500.0), 1e-6);
+
+	// The wind load: tributary length (15,000 + 15,000)/2 mm = 15 m, P1 = Pw·15/1.2.
+	const long r = R;
+	EXPECT_EQ(Cell("MAX_TERM"), "M" + std::to_string(r + kP1Row - 2));
+	EXPECT_NEAR(Named("MAX_TERM"), 15.0, 1e-12);
+	const double D = Named("BRIDGE_H"), BD = Named("B/D");
+	EXPECT_NEAR(BD, std::round(Named("BRIDGE_W") / D * 1000.0) / 1000.0, 1e-12);
+	const double Pw = BD < 8 ? (400.0 - 20.0 * BD) * D : 240.0 * D;
+	EXPECT_NEAR(NumAt("S", r + kPwRow), Pw, 1e-9);
+	EXPECT_EQ(At("I", r + kPwCheckRow), Pw >= 600.0 ? "≥" : "＜");
+	EXPECT_NEAR(Named("P1"), Pw * 15.0 / 1.2, 1e-6);
+	// The quantity of vertical bracings of girder 1 and the design load.
+	// 25,000 and the first support.
+	EXPECT_EQ(Named("QTY_VBRACING"), 2.0);
+	EXPECT_EQ(Cell("DESIGN_LOAD"), "F" + std::to_string(r + kDesignLoadRow));
+
+	// The gusset plates of the default bracing data.
+	const long g = r + kGussetRow;
+	EXPECT_EQ(At("B", g), "다) Gusset Plate의 검토");
+	EXPECT_EQ(At("C", g + 1), "1) 상현재/사재 연결 Gusset Plate");
+	EXPECT_EQ(At("C", g + 13), "2) 하현재 연결 Gusset Plate");
+	EXPECT_EQ(At("C", g + 25), "3) 사재/하현재 연결 Gusset Plate");
+	struct Plate
+	{
+		long g;
+		double W, T, H;
+	} plates[] = {{g + 1, 300, 15, 340}, {g + 13, 250, 15, 240}, {g + 25, 120, 15, 220}};
+	for (const Plate& pl : plates)
+	{
+		EXPECT_EQ(NumAt("J", pl.g + 1), pl.W) << pl.g;
+		EXPECT_EQ(NumAt("M", pl.g + 1), pl.T) << pl.g;
+		EXPECT_EQ(NumAt("P", pl.g + 1), pl.H) << pl.g;
+		EXPECT_EQ(At("R", pl.g + 1), "( SS 400  )") << pl.g;
+	}
+	EXPECT_EQ(NumAt("N", g + 25 + 8), 80.0);  // La = 0.2 (200 + 200)
+	EXPECT_EQ(NumAt("S", g + 1 + 10), 3.0);
+	EXPECT_EQ(NumAt("S", g + 13 + 10), 2.0);
+	EXPECT_EQ(At("H", g + 8), "F10T");
+	EXPECT_EQ(NumAt("L", g + 8), 22.0);
+	EXPECT_EQ(NumAt("M", g + 9), 4800.0);
+	EXPECT_EQ(NumAt("M", g + 13 + 8), 4800.0);
+	// The welded plate's throat: upper flange 20, web 12 → ⌈√40⌉ = 7 mm, Σa 0.7.
+	EXPECT_NEAR(NumAt("N", g + 25 + 9), 0.7, 1e-12);
+}
+
+TEST_F(BracingChapter, WindFormulaAndDesignLoadFollowTheEditedInputs)
+{
+	CGlobarOption* pOpt = dm.GetOwnGlobalOption() ? dm.GetOwnGlobalOption() : CDataManage::GetGlobalOption();
+	ASSERT_NE(pOpt, nullptr);
+	pOpt->SetRiskCoefficient(1.4);
+	pOpt->SetZoneCoefficient(0.11);
+	MakeBracing(0, 10000.0);
+	MakeBracing(0, 40000.0);
+	MakeBracing(0, 25000.0);
+	w->DesignVBracing(Bx(0, 25000.0), 0);
+	const double D = Named("BRIDGE_H");
+	const std::string sW = Cell("BRIDGE_W");
+	struct Case
+	{
+		double dBD;
+		double dPw;
+		const char* szText;
+	} cases[] = {
+	    {7.999, (400.0 - 20.0 * 7.999) * D, "I ≤ B / D < 8 이므로  Pw = [ 400 - 20 ( B / D ) ] D"},
+	    {8.0, 240.0 * D, "      8 ≤ B / D    이므로            Pw = 240 ·D"},
+	};
+	for (const Case& c : cases)
+	{
+		Put(sW, c.dBD * D);
+		EXPECT_NEAR(Named("B/D"), c.dBD, 1e-12);
+		EXPECT_NEAR(Named("PW"), c.dPw, 1e-9) << c.dBD;
+		EXPECT_EQ(At("C", 1 + kPwRow), c.szText);
+	}
+	// Pw below 600 is shown as such and used unchanged.
+	Put(sW, 1.0);
+	Put(Cell("BRIDGE_H"), 1.0);
+	ASSERT_LT(Named("PW"), 600.0);
+	EXPECT_EQ(At("I", 1 + kPwCheckRow), "＜");
+	EXPECT_NEAR(Named("P1"), Named("PW") * Named("MAX_TERM") / 1.2, 1e-9);
+
+	// The coefficients are written as texts of three decimals, shown with two.
+	EXPECT_EQ(Named("RISK_COEFF"), 1.4);
+	EXPECT_EQ(std::string(xl.GetXL(Cell("RISK_COEFF").c_str())), "1.40");
+	EXPECT_NEAR(Named("A"), 1.4 * 0.11, 1e-12);
+
+	// P = MAX(P1, P2): without analysis results the steel weight is 0 and
+	// P1 governs; a heavy deck makes P2 govern.
+	const double P1 = Named("P1");
+	ASSERT_GT(P1, 0.0);
+	EXPECT_EQ(Named("P2"), 0.0);
+	EXPECT_NEAR(Named("DESIGN_LOAD"), P1, 1e-9);
+	Put(Cell("TOT_WEIGHT"), 1.0e9);
+	ASSERT_GT(Named("P2"), P1);
+	EXPECT_NEAR(Named("DESIGN_LOAD"), Named("P2"), 1e-9);
+
+	// Member forces of a positive design load.
+	const double P = Named("DESIGN_LOAD"), h = Named("VBRACING_H"), b = Named("WIDTH_HALF");
+	const double d = std::sqrt(h * h + b * b);
+	EXPECT_NEAR(Named("Nl"), std::round(-P / 2 * 1000.0) / 1000.0, 1e-6);
+	EXPECT_NEAR(Named("Nd_Af"), -0.5 * Named("Nl") * d / b, 1e-6);
+	EXPECT_NEAR(Named("Nd_bf"), -Named("Nd_Af"), 1e-9);
+	EXPECT_NEAR(Named("Nu"), -P / 2 - Named("Nd_Af") * b / d, 1e-6);
+	const long nl = FindRow("E", "Nℓ = -1/2 * He =");
+	ASSERT_GT(nl, 0);
+	EXPECT_EQ(At("M", nl), "(압축)");
+	EXPECT_EQ(At("L", nl + 3), "(인장)");
+	EXPECT_EQ(At("N", nl + 4), "(압축)");
+}
+
+TEST_F(BracingChapter, MemberChecksOfTheChordsAndTheDiagonal)
+{
+	CVBracing* p = MakeBracing(0, 25000.0);
+	// An upper chord with γmin 1.5 cm.
+	CSteelMaterialData row;
+	velmo_test::SetAngleRow(row, 90.0, 90.0, 10.0, 17.0, 2.71, 1.5, 1.5);
+	p->SetSteelMaterialData(&row, 0);
+	w->DesignVBracing(Bx(0, 25000.0), 0);
+	const long up = FindRow("C", "1) 상 현 재"), dg = FindRow("C", "2) 사 재"), dn = FindRow("C", "3) 하 현 재");
+	ASSERT_GT(up, 0);
+	EXPECT_EQ(dg, up + 25);
+	EXPECT_EQ(dn, dg + 27);
+	EXPECT_EQ(At("W", up), "400");
+	EXPECT_EQ(At("V", up), "SS");
+
+	// ℓ of 3000 mm over γmin 1.5 cm: 200 > 120.
+	Put("R" + std::to_string(up), 3000.0);
+	EXPECT_NEAR(NumAt("K", up + 5), 200.0, 1e-9);
+	EXPECT_EQ(At("M", up + 5), ">");
+	EXPECT_EQ(At("O", up + 5), "N.G");
+	// σca and σca' of the line, and ℓ/γ = 20 shows ">" in "(20".
+	const double lg = NumAt("K", up + 7);
+	EXPECT_NEAR(NumAt("G", up + 9), 1400.0 - 8.4 * (lg - 20.0), 1e-9);
+	EXPECT_NEAR(NumAt("H", up + 14), NumAt("G", up + 9) * (0.5 + lg / 1000.0), 1e-9);
+	Put("O" + std::to_string(FindRow("A", "상 현 재")), 2.5);
+	Put("R" + std::to_string(up), 500.0);
+	EXPECT_EQ(NumAt("K", up + 7), 20.0);
+	EXPECT_EQ(At("N", up + 7), ">");
+
+	// The stress: chords on A, the diagonal on A × 3/4 (the tension angle).
+	const double Nu = std::fabs(Named("Nu"));
+	EXPECT_NEAR(NumAt("K", up + 16), Nu / 17.0, 1e-9);
+	EXPECT_EQ(At("E", dg + 16), "인장 L형강의 유효단면적     (도로교 설계기준 p89)");
+	EXPECT_NEAR(NumAt("N", dg + 17), 17.0 * 3 / 4, 1e-12);
+	EXPECT_NEAR(NumAt("K", dg + 18), Nu / (17.0 * 3 / 4), 1e-9);
+	EXPECT_NEAR(NumAt("K", dn + 16), Nu / 17.0, 1e-9);
+
+	// Welds: Va = 100 × the SS400 shear allowance, La the member's weld
+	// length, the throat from the girder plates (7 mm), v = Nu / (La·Σa).
+	const long wr = up + 19;
+	EXPECT_EQ(NumAt("N", wr), 8000.0);
+	EXPECT_EQ(NumAt("N", wr + 1), p->m_uLG);
+	EXPECT_EQ(NumAt("N", dg + 21 + 1), p->m_c1LG);
+	EXPECT_EQ(NumAt("N", wr + 2), 7.0);
+	EXPECT_NEAR(NumAt("V", wr + 2), 7.0 / std::sqrt(2.0) * 2, 1e-9);
+	EXPECT_NEAR(NumAt("G", wr + 4), NumAt("K", wr + 3) / (p->m_uLG * 7.0 / std::sqrt(2.0) * 2), 1e-9);
+}
+
+TEST_F(BracingChapter, WeldLegFromTheThickerGirderPlate)
+{
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+	struct Case
+	{
+		double tf, tw, s;
+	} cases[] = {{12, 10, 6}, {12, 12, 6}, {18, 10, 6}, {22, 10, 7}, {25, 12, 8}, {12, 25, 8}};
+	for (const Case& c : cases)
+	{
+		static_cast<CPlateFactChain*>(pGir->GetFactChain(0, 0))->m_dThick = c.tf;
+		static_cast<CPlateFactChain*>(pGir->GetFactChain(2, 0))->m_dThick = c.tw;
+		EXPECT_EQ(BracingProbe::WeldSize(pGir, 25000.0), c.s) << c.tf << " " << c.tw;
+	}
+	EXPECT_EQ(BracingProbe::WeldSize(nullptr, 0.0), 6.0);
+	// Spacing to the next girder, on the last one to the previous.
+	EXPECT_EQ(BracingProbe::GirderSpacing(dm.GetBridge()->GetGirder(0)), 3000.0);
+	EXPECT_EQ(BracingProbe::GirderSpacing(dm.GetBridge()->GetGirder(3)), 3000.0);
+	EXPECT_EQ(BracingProbe::GirderSpacing(nullptr), 0.0);
+}
+
+TEST_F(BracingChapter, GussetCheckTakesFortyRowsAndItsForcesFromTheBracingCells)
+{
+	MakeBracing(0, 25000.0);
+	w->m_nRow = 2;
+	pXLHelper->SetXLNumber(&xl, 1000.0, &w->m_nRow, "A", "A", 1, 0, 9, 0, 6, "DESIGN_LOAD", 3);
+	pXLHelper->SetXLNumber(&xl, 30.0, &w->m_nRow, "A", "A", 1, 0, 9, 0, 6, "ANGLE", 3);
+	const long h = w->m_nRow;
+	w->CheckGussetPlate(Bx(0, 25000.0), 0);
+	EXPECT_EQ(w->m_nRow, h + 40);
+	EXPECT_EQ(pXLHelper->GetUnknownCellRefCount(), 0);
+	EXPECT_EQ(At("O", h + 5), "cos 30.0");
+	EXPECT_NEAR(NumAt("S", h + 5), 2000.0, 1e-9);
+	EXPECT_NEAR(NumAt("G", h + 13 + 4), 1000.0, 1e-9);
+	EXPECT_NEAR(NumAt("T", h + 25 + 4), 2000.0, 1e-9);
+	// f = P / (W·T/100) against fa = 100 × 140 MPa.
+	EXPECT_EQ(NumAt("L", h + 3), 14000.0);
+	EXPECT_NEAR(NumAt("O", h + 6), 2000.0 / (300.0 * 15.0 / 100.0), 1e-9);
+	EXPECT_EQ(At("W", h + 6), "...O.K");
+	// The required bolts: P / ρa beside the bolts used.
+	EXPECT_NEAR(NumAt("O", h + 11), 2000.0 / 4800.0, 1e-12);
+	// The welded plate: Va the shear allowance, v = P / (La·Σa).
+	EXPECT_EQ(NumAt("L", h + 25 + 2), 8000.0);
+	EXPECT_NEAR(NumAt("G", h + 25 + 12), 2000.0 / (80.0 * 0.7 / std::sqrt(2.0) * 2), 1e-9);
+	EXPECT_EQ(At("O", h + 25 + 12), "O.K");
+
+	// A bolt other than M22 or M24 leaves "NG" in ρa and errors after it.
+	Bx(0, 25000.0)->GetSection()->GetVBracing()->m_ZzsBoltSize = "M20";
+	w->CheckGussetPlate(Bx(0, 25000.0), 0);
+	EXPECT_EQ(At("G", h + 40 + 9), "NG");
+	EXPECT_TRUE(Value("M" + std::to_string(h + 40 + 9)).IsError());
+	EXPECT_EQ(w->m_nRow, h + 80);
+}
+
+TEST_F(BracingChapter, UnknownGradeHasNoAllowableStress)
+{
+	CSteelSection* pSec = dm.GetSteelSection();
+	pSec->SetSymbol(7, "XX999");
+	pSec->SetSymbol(10, "XX999");
+	MakeBracing(0, 25000.0);
+	w->DesignVBracing(Bx(0, 25000.0), 0);
+	const long up = FindRow("C", "1) 상 현 재");
+	ASSERT_GT(up, 0);
+	EXPECT_EQ(NumAt("N", up + 19), 0.0);
+	EXPECT_EQ(At("W", up), "999");
+	const long g = FindRow("B", "다) Gusset Plate의 검토");
+	EXPECT_EQ(NumAt("L", g + 3), 0.0);
+	EXPECT_EQ(NumAt("L", g + 25 + 2), 0.0);
+}
+
+TEST_F(BracingChapter, HorizontalDriverWithoutPositionsWritesItsHeadingOnly)
+{
+	CDataManage empty;
+	CVelmoCalcStd emptyCalc(&empty);
+	CVelmoOutCalcStd std2(&empty, &emptyCalc, nullptr);
+	BracingProbe w2(&std2, std2.GetVelmoOutCalcXL());
+	w2.SetXLControl(&xl);
+	w2.m_nRow = 30;
+	w2.DesignHBracing();
+	EXPECT_EQ(At("B", 1), "8.2 수평브레이싱");
+	EXPECT_EQ(w2.m_nRow, 2);
+}
+
+TEST_F(BracingChapter, HorizontalDriverNumbersTheOuterPanels)
+{
+	w->SetWindLoadIntensity(300.0);
+	w->DesignHBracing();
+	EXPECT_EQ(At("B", 1), "8.2 수평브레이싱");
+	const long first = 2;
+	EXPECT_EQ(At("B", first), "< 수평브레이싱 1  - 거더:1     STA. 0K+010.000>");
+	// Without the figure a block is R+13 + 21 rows.
+	EXPECT_EQ(At("B", first + 34), "< 수평브레이싱 2  - 거더:1     STA. 0K+025.000>");
+	EXPECT_EQ(At("B", first + 68), "< 수평브레이싱 3  - 거더:4     STA. 0K+010.000>");
+	EXPECT_EQ(At("B", first + 102), "< 수평브레이싱 4  - 거더:4     STA. 0K+025.000>");
+	EXPECT_EQ(w->m_nRow, first + 136);
+	EXPECT_EQ(pXLHelper->GetUnknownCellRefCount(), 0);
+	// The second block's panel: 25,000 to 40,000, spacing 3 m.
+	EXPECT_EQ(NumAt("H", first + 34 + 13), 15.0);
+	EXPECT_EQ(NumAt("N", first + 34 + 13), 3.0);
+	EXPECT_NEAR(NumAt("T", first + 34 + 13), 3.0 / std::sqrt(7.5 * 7.5 + 9.0), 1e-12);
+}
+
+TEST_F(BracingChapter, HorizontalBlockWithoutWindAndWithoutFigure)
+{
+	GiveHBracing(0, 1);
+	const long R = 5;
+	w->m_nRow = R;
+	w->DesignHBracing(Bx(0, 25000.0), 1);
+	EXPECT_EQ(At("B", R), "< 수평브레이싱 2  - 거더:1     STA. 0K+025.000>");
+	// No figure: row R+12 stays empty and the forces start at R+13.
+	for (const char* col : {"A", "B", "C", "D", "M"})
+		EXPECT_EQ(At(col, R + 12), "") << col;
+	const long S = R + 13;
+	EXPECT_EQ(At("D", S), "수평브레이싱간격");
+	EXPECT_EQ(w->m_nRow, S + 21);
+	EXPECT_EQ(pXLHelper->GetUnknownCellRefCount(), 0);
+	// Wind load intensity 0: every force and the stress are 0, "O.K.".
+	for (const char* name : {"PW", "PW'", "Sbc", "N1", "N2", "SIGMA"})
+		EXPECT_EQ(Named(name), 0.0) << name;
+	ASSERT_GT(Named("SIGMA_CA'"), 0.0);
+	EXPECT_EQ(At("O", S + 19), "<");
+	EXPECT_EQ(At("R", S + 19), "O.K.");
+	// σ equal to σca' is not below it.
+	Put(Cell("SIGMA"), Named("SIGMA_CA'"));
+	EXPECT_EQ(At("O", S + 19), ">");
+	EXPECT_EQ(At("R", S + 19), "N.G.");
+}
+
+TEST_F(BracingChapter, HorizontalBlockLoadsAndFigure)
+{
+	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+	GiveHBracing(0, 0);
+	w->SetWindLoadIntensity(300.0);
+	const long R = 1;
+	w->m_nRow = R;
+	w->DesignHBracing(Bx(0, 10000.0), 0);
+	ASSERT_EQ(PictureCount(), 1u);
+	const long S = FindRow("D", "수평브레이싱간격");
+	ASSERT_GT(S, R + 13);
+	EXPECT_EQ(w->m_nRow, S + 21);
+	EXPECT_EQ(Named("PW"), 300.0);
+	EXPECT_EQ(Named("PW'"), 75.0);
+	const double area = Named("AREA_SHEAR");
+	EXPECT_GT(area, 0.0);
+	EXPECT_NEAR(Named("Sbc"), 75.0 * std::round(area * 1000.0) / 1000.0, 1e-9);
+	const double sin = Named("SINCETA");
+	EXPECT_NEAR(Named("N1"), -Named("Sbc") / sin, 1e-9);
+	EXPECT_NEAR(Named("N2"), Named("Sbc") / sin, 1e-9);
+	// ⓐ to ⓒ over the panel's own bracing section (cm, cm²) and ℓ in mm.
+	EXPECT_EQ(Named("LENGTH"), 4000.0);
+	EXPECT_EQ(Named("GAMMA_MIN"), 1.45);
+	EXPECT_NEAR(Named("세장비"), 400.0 / 1.45, 1e-9);
+	EXPECT_NEAR(Named("SIGMA"), std::fabs(Named("N1")) / 12.69, 1e-9);
+	const double lg = Named("LENGTH") / 10.0 / Named("GAMMA_X");
+	EXPECT_NEAR(Named("SIGMA_CA"), 1400.0 - 8.4 * (lg - 20.0), 1e-9);
+	EXPECT_NEAR(Named("SIGMA_CA'"), Named("SIGMA_CA") * (0.5 + lg / 1000.0), 1e-9);
+}
