@@ -25,25 +25,6 @@
 
 namespace vbracing_design
 {
-constexpr double kDegree = 57.29577951308232;
-constexpr double kTwoPi = 6.283185307179586;
-
-// The angle of the bracing's frame line 2 in degrees: the line turned into
-// the axes of the bracing type (V: from straight down; inverted V: from
-// straight up).
-double FrameAngle(const CVBracing* pVBr)
-{
-	const CDPoint v = pVBr->GetVectorFrame(2);
-	const CDPoint w = pVBr->GetType() == 0 ? CDPoint(-v.y, v.x) : CDPoint(v.y, v.x);
-	const double len = w.GetLength();
-	if (len == 0.0)
-		return 0.0;
-	double t = std::acos(std::clamp(w.x / len, -1.0, 1.0));
-	if (w.y < 0.0)
-		t = kTwoPi - t;
-	return t * kDegree;
-}
-
 // The smaller principal radius of gyration (iv on a tie).
 double GammaMin(const CSteelMaterialData* p) { return p->m_dRu < p->m_dRv ? p->m_dRu : p->m_dRv; }
 
@@ -98,6 +79,18 @@ const MemberRow kMemberRows[3] = {
     {"3) 하 현 재", 1, 8, "DN_H", "DN_B", "DN_T", "DN_AS", "DN_GAMMAMIN", "DN_GAMMAX"},
 };
 }  // namespace vbracing_design
+
+double CXLDesignBracing::FrameAngle(const CDPoint& v, long nType)
+{
+	const CDPoint w = nType == 0 ? CDPoint(-v.y, v.x) : CDPoint(v.y, v.x);
+	const double len = w.GetLength();
+	if (len == 0.0)
+		return 0.0;
+	double t = std::acos(std::clamp(w.x / len, -1.0, 1.0));
+	if (w.y < 0.0)
+		t = 6.283185307179586 - t;
+	return t * 57.29577951308232;
+}
 
 void CXLDesignBracing::DesignVBracing(CPlateBasicIndex* pBx, long n)
 {
@@ -155,7 +148,7 @@ void CXLDesignBracing::DesignVBracing(CPlateBasicIndex* pBx, long n)
 	const double h = pVBr->GetLengthFrameLine(4);
 	const double dHalfWidth = pVBr->GetLengthFrameLine(1) * 0.0005;
 	const double D = GirderSpacing(pGir);
-	const double dAngle = FrameAngle(pVBr);
+	const double dAngle = FrameAngle(pVBr->GetVectorFrame(2), pVBr->GetType());
 
 	// The assumed section.
 	m_pCalcXL->CopyXLPicture(m_pXL, "단면가정_브레이싱역V형", m_nRow, "B");

@@ -34,6 +34,7 @@ class CXLControl;
 class CVelmoOutCalcStd;
 class CPlateBasicIndex;
 class CPlateGirderApp;
+class CDPoint;
 
 class CXLDesignBracing : public CVelmoOutCalcXL
 {
@@ -109,6 +110,10 @@ protected:
 	// The weld leg of a gusset connection from the girder plates at the
 	// station: ⌈√(2·max(upper flange, web))⌉, at least 6.
 	static double WeldSize(CPlateGirderApp* pGir, double dSta);
+	// The angle (degrees) of a bracing's diagonal, the direction v of its
+	// frame line 2 turned into the axes of the type: from straight down for
+	// a V (type 0), from straight up for an inverted V; 0 for a null v.
+	static double FrameAngle(const CDPoint& v, long nType);
 	// The spacing of the girder to its right neighbour, else to its left
 	// one; 0 for a girder without neighbours (mm).
 	static double GirderSpacing(const CPlateGirderApp* pGir);

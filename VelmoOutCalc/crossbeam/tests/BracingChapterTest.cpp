@@ -10,6 +10,7 @@
 #include "VelmoOutCalc/report/OutExcel.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
+#include "VelmoOutCalc/section/tests/SectionSheetProbe.h"
 
 #include "VelmoCalc/tests/design/DesignFixture.h"
 
@@ -24,7 +25,13 @@
 #include <VelmoData/crossmember/PlateFactChain.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 #include <VelmoData/steeltable/SteelSection.h>
+#include <common/geometry/VectorArray.h>
 #include <common/text/StationText.h>
+#include <DavaroGeo/DPoint.h>
+
+#include <testsupport/ScratchDir.h>
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +50,7 @@ public:
 	using CXLDesignBracing::CheckGussetPlate;
 	using CXLDesignBracing::DesignHBracing;
 	using CXLDesignBracing::DesignVBracing;
+	using CXLDesignBracing::FrameAngle;
 	using CXLDesignBracing::GirderSpacing;
 	using CXLDesignBracing::WeldSize;
 };
@@ -144,9 +152,6 @@ protected:
 constexpr long kVBlockRows = 179;
 // Offsets in the block of the load rows and of the gusset heading.
 constexpr long kPwRow = 26, kPwCheckRow = 27, kP1Row = 31, kDesignLoadRow = 47, kGussetRow = 139;
-}  // namespace bracing_chapter_test
-
-using namespace bracing_chapter_test;
 
 TEST_F(BracingChapter, ManagerKeepsTheDormantWriterWithNoWindLoad)
 {
@@ -167,6 +172,34 @@ TEST_F(BracingChapter, BridgeWithoutVerticalBracingWritesTheTwoHeadings)
 	EXPECT_EQ(At("A", 2), "");
 	EXPECT_EQ(w->m_nRow, 4);
 	EXPECT_EQ(dm.GetCalcData()->GetSectionVBracingList().GetSize(), 0);
+}
+
+TEST_F(BracingChapter, DriverWritesOneBlockPerRepresentativeBracing)
+{
+	for (long g = 0; g < 3; ++g)
+	{
+		MakeBracing(g, 25000.0);
+		MakeBracing(g, 95000.0);
+	}
+	CFemModelingCalc fem(&dm, calc.get());
+	ASSERT_TRUE(fem.MakeFrameModeling());
+	w->DesignVBracing();
+	const CVectorArray& list = dm.GetCalcData()->GetSectionVBracingList();
+	ASSERT_GE(list.GetSize(), 1);
+	long nRow = 4;
+	for (INT_PTR i = 0; i < list.GetSize(); ++i)
+	{
+		const CVector v = list.GetAt(i);
+		CPlateBasicIndex* pBx = dm.GetBridge()->GetGirder((long)v.x)->GetBxByStation(v.y, BX_CROSSBEAM_VBRACING);
+		ASSERT_NE(pBx, nullptr);
+		ASSERT_FALSE(pBx->IsJijum());
+		char buf[128];
+		std::snprintf(buf, sizeof buf, "< 수직브레이싱 %d  - 거더:%d     ", (int)i + 1, (int)v.x + 1);
+		EXPECT_EQ(At("B", nRow), buf + std::string(GetStationText(v.y, 3, TRUE, FALSE)) + ">");
+		nRow += kVBlockRows;
+	}
+	EXPECT_EQ(w->m_nRow, nRow);
+	EXPECT_EQ(pXLHelper->GetUnknownCellRefCount(), 0);
 }
 
 TEST_F(BracingChapter, BracingAtASupportStopsAfterItsMessage)
@@ -385,6 +418,19 @@ TEST_F(BracingChapter, MemberChecksOfTheChordsAndTheDiagonal)
 	EXPECT_NEAR(NumAt("G", wr + 4), NumAt("K", wr + 3) / (p->m_uLG * 7.0 / std::sqrt(2.0) * 2), 1e-9);
 }
 
+TEST_F(BracingChapter, DiagonalAngleByBracingType)
+{
+	struct Case
+	{
+		double x, y;
+		long nType;
+		double dAngle;
+	} cases[] = {{1, 0, 0, 90}, {1, 0, 1, 90}, {0, 1, 0, 180}, {0, 1, 1, 0}, {0, 0, 0, 0}, {0, 0, 1, 0},
+	             {0, -1, 1, 180}, {-1, 0, 0, 270}, {-1, 0, 1, 270}};
+	for (const Case& c : cases)
+		EXPECT_NEAR(BracingProbe::FrameAngle(CDPoint(c.x, c.y), c.nType), c.dAngle, 1e-9) << c.x << "," << c.y << " " << c.nType;
+}
+
 TEST_F(BracingChapter, WeldLegFromTheThickerGirderPlate)
 {
 	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
@@ -521,6 +567,21 @@ TEST_F(BracingChapter, HorizontalBlockLoadsAndFigure)
 	w->m_nRow = R;
 	w->DesignHBracing(Bx(0, 10000.0), 0);
 	ASSERT_EQ(PictureCount(), 1u);
+	// The plan figure is a picture with drawn lines, centred on the sheet
+	// below the caption rows.
+	const CXLPicture& pic = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()).m_Pictures[0];
+	EXPECT_EQ(pic.m_nRow, R + 11);
+	EXPECT_NEAR(pic.m_dWidth, 21 * 25.0, 1e-9);
+	ASSERT_TRUE(pic.m_pPng && !pic.m_pPng->empty());
+	QImage img;
+	ASSERT_TRUE(img.loadFromData(pic.m_pPng->data(), (int)pic.m_pPng->size(), "PNG"));
+	long nInk = 0;
+	for (int y = 0; y < img.height(); ++y)
+		for (int x = 0; x < img.width(); ++x)
+			nInk += qGray(img.pixel(x, y)) < 128 && qAlpha(img.pixel(x, y)) > 0;
+	EXPECT_GT(nInk, 200);
+	if (const char* dir = std::getenv("VELMO_SCREENSHOT_DIR"))
+		img.save(QString(dir) + "/bracing-plan-figure.png");
 	const long S = FindRow("D", "수평브레이싱간격");
 	ASSERT_GT(S, R + 13);
 	EXPECT_EQ(w->m_nRow, S + 21);
@@ -541,3 +602,51 @@ TEST_F(BracingChapter, HorizontalBlockLoadsAndFigure)
 	EXPECT_NEAR(Named("SIGMA_CA"), 1400.0 - 8.4 * (lg - 20.0), 1e-9);
 	EXPECT_NEAR(Named("SIGMA_CA'"), Named("SIGMA_CA") * (0.5 + lg / 1000.0), 1e-9);
 }
+
+TEST_F(BracingChapter, LibreOfficeComputesWhatTheBookComputes)
+{
+	CGlobarOption* pOpt = dm.GetOwnGlobalOption() ? dm.GetOwnGlobalOption() : CDataManage::GetGlobalOption();
+	pOpt->SetRiskCoefficient(1.4);
+	pOpt->SetZoneCoefficient(0.11);
+	dm.GetCalcData()->SetSteelWeight(2.0e6, 2.0e6, 1.0);
+	MakeBracing(0, 10000.0);
+	MakeBracing(0, 40000.0);
+	MakeBracing(0, 25000.0);
+	GiveHBracing(0, 1);
+	w->SetWindLoadIntensity(300.0);
+	w->DesignVBracing(Bx(0, 25000.0), 0);
+	w->DesignHBracing(Bx(0, 25000.0), 1);
+	EXPECT_EQ(pXLHelper->GetUnknownCellRefCount(), 0);
+	xl.Recalculate();
+	const std::string sheetName = std::string(xl.GetSheetName());
+
+	velmo_test::ScratchDir scratch("bracing-chapter");
+	ASSERT_TRUE(xl.SaveAs((scratch.Path() / "book.xlsx").string().c_str()));
+	if (const char* dir = std::getenv("VELMO_SCREENSHOT_DIR"))
+		std::filesystem::copy_file(scratch.Path() / "book.xlsx", std::filesystem::path(dir) / "bracing-chapter.xlsx",
+		                           std::filesystem::copy_options::overwrite_existing);
+	int status = 0;
+	const std::string log = report_test::ConvertWithLibreOffice(scratch.Path(), "book.xlsx", &status);
+	ASSERT_EQ(status, 0) << log;
+	auto csv = scratch.Path() / "out" / ("book-" + sheetName + ".csv");
+	if (!std::filesystem::exists(csv))
+		csv = scratch.Path() / "out" / "book.csv";
+	const auto rows = report_test::ReadCsv(csv);
+	ASSERT_GT(rows.size(), 100u) << log;
+	const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+	long nVerdicts = 0;
+	const long nCompared = section_sheet_probe::CompareFormulaCells(
+	    sheet, rows, [&nVerdicts](const CXLValue& ours, const std::string& theirs, int r, size_t c) {
+		    if (ours.m_nType == CXLValue::Text)
+		    {
+			    EXPECT_EQ(theirs, ours.m_strText) << "row " << r + 1 << " column " << c + 1;
+			    nVerdicts += ours.m_strText.find("O.K") != std::string::npos || ours.m_strText.find("N.G") != std::string::npos;
+		    }
+		    else
+			    ADD_FAILURE() << "row " << r + 1 << " column " << c + 1 << " does not compute";
+	    });
+	EXPECT_GT(nCompared, 150);
+	EXPECT_GE(nVerdicts, 3 * 3 + 3 + 3);
+	CXLControl::RemoveTmpFiles();
+}
+}  // namespace bracing_chapter_test
