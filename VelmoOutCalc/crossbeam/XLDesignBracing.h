@@ -24,7 +24,7 @@
 //
 // Every cell and every cell name goes through the manager's shared cell
 // helper (m_pCalcXL): a name registered again replaces the older one for
-// every formula built afterwards, so the writing order is part of each block.
+// every formula built afterwards, so the writing order belongs to each block.
 
 #include "VelmoOutCalc/report/OutCalcXL.h"
 
