@@ -558,6 +558,20 @@ TEST_F(BracingChapter, HorizontalBlockWithoutWindAndWithoutFigure)
 	EXPECT_EQ(At("R", S + 19), "N.G.");
 }
 
+TEST_F(BracingChapter, PanelAtTheLastCrossFrameAndANegativePrincipalRadius)
+{
+	// 10,000 ... 110,000: the seventh cross frame is the girder's last.
+	GiveHBracing(0, 6);
+	CSteelMaterialData* p = dm.GetBridge()->GetGirder(0)->GetBracingInTotal(6)->GetSteelMaterialData();
+	p->m_dRu = -1.0;
+	p->m_dRy = 2.1;
+	w->DesignHBracing(Bx(0, 110000.0), 3);
+	EXPECT_EQ(Named("GAP_HBRACING"), 0.0);
+	EXPECT_EQ(Named("SINCETA"), 1.0);
+	EXPECT_EQ(Named("GAMMA_MIN"), 2.1);
+	EXPECT_EQ(Named("GAMMA_X"), 2.25);
+}
+
 TEST_F(BracingChapter, HorizontalBlockLoadsAndFigure)
 {
 	CVelmoOutCalcXL::SetDialogState(0, TRUE);
