@@ -50,9 +50,3 @@ void CXLSpliceCheck::WriteCompressionFlangeSplice(CPlateBasicIndex*) {}
 
 void CXLSpliceCheck::WriteTensionFlangeSplice(CPlateBasicIndex*) {}
 
-// --- web sub-sections: empty until their writers (SpliceWeb.cpp,
-// SpliceWebPlates.cpp) take them over; remove this block then ---
-void CXLSpliceCheck::WriteWebConnection(CPlateBasicIndex*) {}
-
-void CXLSpliceCheck::WriteWebSplicePlateStress(CPlateBasicIndex*) {}
-// --- end of the web sub-sections' block ---
