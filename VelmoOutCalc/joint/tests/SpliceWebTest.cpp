@@ -11,6 +11,9 @@
 #include "VelmoCalc/tests/StressFixture.h"
 
 #include <Davaro/Davaro.h>
+#include <Davaro/DrawEntities.h>
+#include <DavaroRender/DavaroRenderer.h>
+#include <DelvoConfig/ProgramSettingMng.h>
 #include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
 #include <Tabwerk/XLValue.h>
@@ -20,7 +23,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <map>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -278,20 +288,83 @@ TEST_F(SpliceWeb, SplicePlatesSecondMomentAndStresses)
 
 TEST_F(SpliceWeb, FigureLabelsFromTheTextCheck)
 {
-	pSplice->SetSpliceCheckSource(
-	    [](long, long, CXLSpliceCheck::SpliceCheckValues& v)
-	    {
-		    v["Safu"] = 190.0;
-		    v["Su"] = 120.0;
-		    v["BOLT_ALLOW_1"] = 5000.0;
-		    v["BOLT_ALLOW_3"] = -10.0;
-		    v["BOLT_ALLOW_4"] = 3000.0;
-		    v["BOLT_ALLOW_5"] = 1000.0;
-	    });
-	CDavaro dom;
-	dom.SetScaleDim(20);
-	pSplice->DrawWebSpliceStress(&dom, pBx, 500.0);
-	dom.SetCalcExtRect();
-	EXPECT_GT(dom.GetExtRect().Width(), 0.0);
+	CDavaroRenderer::Install();
+	struct Case
+	{
+		double dSu;
+		const char* szTop;
+	} cases[] = {{120.0, "142500.0"}, {150.0, "150000.0"}};
+	for (const Case& c : cases)
+	{
+		pSplice->SetSpliceCheckSource(
+		    [&c](long, long, CXLSpliceCheck::SpliceCheckValues& v)
+		    {
+			    v["Safu"] = 190.0;
+			    v["Su"] = c.dSu;
+			    v["BOLT_ALLOW_1"] = 5000.0;
+			    v["BOLT_ALLOW_3"] = -10.0;
+			    v["BOLT_ALLOW_4"] = 3000.0;
+			    v["BOLT_ALLOW_5"] = 1000.0;
+		    });
+		const double x0 = 5000.0;
+		CDavaro dom;
+		dom.SetScaleDim(20);
+		pSplice->DrawWebSpliceStress(&dom, pBx, x0);
+		const CXLSpliceCheck::WebBoltRowSet rows = CXLSpliceCheck::WebBoltRows(dH, *pBx->GetSplice());
+
+		std::map<std::string, CVector> texts;
+		for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+			texts[std::string(static_cast<CObText*>(p)->m_sText)] = static_cast<CObText*>(p)->m_Pos;
+		ASSERT_EQ(texts.count(c.szTop), 1u) << c.szTop;
+		EXPECT_NEAR(texts[c.szTop].x, x0 + 0.32 * dH, 1e-6);
+		EXPECT_NEAR(texts[c.szTop].y, -50.0, 1e-6);
+		// Rows 1, 2 (no value: 0.0), 4 and 5 get their lines; row 3 none.
+		for (const char* sz : {"5000.0", "0.0", "3000.0", "1000.0"})
+			EXPECT_EQ(texts.count(sz), 1u) << sz;
+		EXPECT_EQ(texts.count("-10.0"), 0u);
+		long nRowLines = 0;
+		double dRightOfSplice = -1e9;
+		for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+		{
+			const CObLine* l = static_cast<CObLine*>(p);
+			if (l->m_SttPoint.x < x0 - 0.5 * dH && l->m_EndPoint.x < x0 - 0.5 * dH)
+				dRightOfSplice = std::max({dRightOfSplice, l->m_SttPoint.x, l->m_EndPoint.x});
+			for (int k = 0; k < 5; ++k)
+				if (std::fabs(l->m_SttPoint.y + rows.dPos[k]) < 1e-9 && std::fabs(l->m_EndPoint.y + rows.dPos[k]) < 1e-9 &&
+				    std::fabs(l->m_SttPoint.x - x0) < 1e-9)
+				{
+					++nRowLines;
+					EXPECT_NEAR(l->m_EndPoint.x, x0 + 0.64 * (dH / 2.0 - rows.dPos[k]), 1e-9) << k + 1;
+				}
+		}
+		EXPECT_EQ(nRowLines, 4);
+		// The splice drawing (with its dimensions) ends at x = 0.
+		EXPECT_LE(dRightOfSplice, 1e-6);
+		EXPECT_GT(dRightOfSplice, -0.2 * dH);
+
+		// The height chains (drawn as lines and texts): the halves and the
+		// whole, with thousands separators.
+		EXPECT_EQ(texts.count(std::string(CProgramSettingMng::Comma(dH / 2.0))), 1u);
+		EXPECT_EQ(texts.count(std::string(CProgramSettingMng::Comma(dH))), 1u);
+		EXPECT_NE(std::string(CProgramSettingMng::Comma(dH)).find(','), std::string::npos);
+
+		// Drawn: the end of row 1's line is dark, the paper past it white.
+		const int W = 800, Hpx = 800;
+		const QImage img = CDavaroRenderer::RenderImage(dom, W, Hpx);
+		const QTransform t = CDavaroRenderer::FitTransform(dom, W, Hpx);
+		const double xEnd = x0 + 0.64 * (dH / 2.0 - rows.dPos[0]);
+		auto dark = [&](double x, double y)
+		{
+			const QPointF q = t.map(QPointF(x, y));
+			for (int dy = -1; dy <= 1; ++dy)
+				for (int dx = -1; dx <= 1; ++dx)
+					if ((img.pixel((int)q.x() + dx, (int)q.y() + dy) & 0xFFFFFF) != 0xFFFFFF)
+						return true;
+			return false;
+		};
+		EXPECT_TRUE(dark(xEnd - 20.0, -rows.dPos[0]));
+		EXPECT_TRUE(dark(x0, -dH / 2.0));
+		EXPECT_FALSE(dark(x0 + 0.25 * dH, -0.9 * dH));
+	}
 }
 }  // namespace splice_web_test
