@@ -37,6 +37,9 @@ protected:
 		pWeld = pStd->GetWeldingCheck();
 		ASSERT_TRUE(xl.NewXL());
 		pWeld->m_pXL = &xl;
+		// The sheet as the report driver prepares it.
+		xl.SetCellWidth(0, 255, 2.0);
+		xl.SetCellHeight(0, 65535, 22.5);
 		pCell->ClearCellNames();
 		pCell->ResetUnknownCellRefCount();
 		CFEMManage* pFEM = calc->GetModelingFemData(0);

@@ -4,10 +4,17 @@
 #include "VelmoOutCalc/joint/tests/WeldBookFixture.h"
 
 #include <Kelvo/FrameSection.h>
+#include <Tabwerk/XLSheet.h>
+#include <testsupport/ScratchDir.h>
+#include "VelmoOutCalc/report/OutExcel.h"
 #include <VelmoData/crossmember/VStiff.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace weld_chapter_test
 {
@@ -196,3 +203,104 @@ TEST_F(WeldChapter, SupportBlocksOfTheChapter)
 	EXPECT_GT(NumOf("NU"), 0.0);
 }
 }  // namespace weld_chapter_test
+
+namespace weld_chapter_book_test
+{
+using WeldChapterBook = weld_book::WeldBook;
+
+// The whole sheet with the picture book: each picture at the cell its
+// labels are written around, and LibreOffice computing every formula cell
+// of the sheet as Tabwerk did.
+TEST_F(WeldChapterBook, PicturesOnTheirCellsAndLibreOfficeAgrees)
+{
+	CXLControl book(0);
+	ASSERT_TRUE(book.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook12.dll", ""));
+	pStd->GetVelmoOutExcel()->m_pPictureXL = &book;
+	// A pier reaction and its support stiffeners.
+	CFEMManage* pFEM = calc->GetModelingFemData(0);
+	ASSERT_FALSE(vPier.empty());
+	SetReaction(vPier[0], 1200.0, -30.0);
+	CPlateBasicIndex* pBx = calc->GetBxByJoint(pFEM->GetJoint((WORD)vPier[0]));
+	ASSERT_NE(pBx, nullptr);
+	pBx->AddFlag(BX_JIJUMSTIFF);
+	pBx->GetGirder()->SetLKPOS(LK_JIJUM_STIFF);
+	pBx->GetGirder()->SetPOSAndEachPointer();
+	pBx->GetJijumStiff()->m_dWidth[0] = 200.0;
+	pBx->GetJijumStiff()->m_dThick[0] = 16.0;
+
+	pWeld->WriteWeld();
+	pStd->GetVelmoOutExcel()->m_pPictureXL = nullptr;
+	xl.Recalculate();
+
+	const long rLabels = FindRow("F", "tu");
+	ASSERT_GT(rLabels, 0);
+	// The abutment block takes the girder's support stiffener nearest to
+	// its station, here the pier's.
+	const long rAbut = FindRow("B", "·교대부");
+	const long rBlock = FindRow("B", "·교각부");
+	ASSERT_GT(rAbut, 0);
+	ASSERT_EQ(rBlock, rAbut + 10);
+	EXPECT_EQ(Show("B", rAbut - 1), "나) 지점부 보강재 용접부 검토");
+	struct Where
+	{
+		const char* szName;
+		long nRow;
+		int nCol;
+	} where[] = {{"용접부응력검토1", rLabels, 1}, {"용접부응력검토", rLabels + 8, 1}, {"필렛용접", rAbut + 2, 2}, {"필렛용접", rBlock + 2, 2}};
+	const auto& pics = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex()).m_Pictures;
+	ASSERT_EQ(pics.size(), 4u);
+	for (size_t i = 0; i < 4; ++i)
+	{
+		EXPECT_EQ(pics[i].m_nRow, where[i].nRow - 1) << where[i].szName;
+		EXPECT_EQ(pics[i].m_nCol, where[i].nCol) << where[i].szName;
+		ASSERT_TRUE(pics[i].m_pPng && pics[i].m_pPng->size() > 100) << where[i].szName;
+	}
+	// The labels of the first picture and the formula beside it.
+	EXPECT_EQ(Show("B", rLabels + 1), "s");
+	EXPECT_EQ(Show("H", rLabels + 2), "Yvsu");
+	EXPECT_EQ(Show("B", rLabels + 5), "tl");
+	EXPECT_EQ(Show("D", rLabels + 6), "B");
+	EXPECT_EQ(Show("L", rLabels + 1), "υ");
+	CString strThick;
+	strThick.Format("I%ld", rBlock + 3);
+	EXPECT_DOUBLE_EQ(Num(strThick), NumOf("DSTHICK"));
+
+	velmo_test::ScratchDir scratch("weld-book");
+	ASSERT_TRUE(xl.SaveAs((scratch.Path() / "book.xlsx").string().c_str()));
+	if (const char* szLook = std::getenv("VELMO_LOOK_DIR"))
+		std::filesystem::copy_file(scratch.Path() / "book.xlsx", std::filesystem::path(szLook) / "j62b-weld.xlsx",
+		                           std::filesystem::copy_options::overwrite_existing);
+	int status = 0;
+	const std::string log = report_test::ConvertWithLibreOffice(scratch.Path(), "book.xlsx", &status);
+	ASSERT_EQ(status, 0) << log;
+	std::vector<std::vector<std::string>> rows;
+	for (const auto& e : std::filesystem::directory_iterator(scratch.Path() / "out"))
+		rows = report_test::ReadCsv(e.path());
+	ASSERT_FALSE(rows.empty()) << log;
+	const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+	long nCompared = 0;
+	for (int r = 0; r < sheet.GetRowCount(); ++r)
+	{
+		const CXLRow* pRow = sheet.FindRow(r);
+		for (size_t c = 0; pRow && c < pRow->m_Cells.size(); ++c)
+		{
+			const CXLCellData& cell = pRow->m_Cells[c];
+			if (!cell.m_pFormula)
+				continue;
+			ASSERT_GT(rows.size(), (size_t)r);
+			ASSERT_GT(rows[r].size(), c) << "row " << r + 1;
+			if (cell.m_Value.m_nType == CXLValue::Number)
+			{
+				// The CSV carries the shown text: compare with what the
+				// cell's own number format gives, at its precision.
+				const double ours = cell.m_Value.m_dNumber, theirs = std::atof(rows[r][c].c_str());
+				EXPECT_NEAR(theirs, ours, 0.051 + 1e-3 * std::fabs(ours)) << "row " << r + 1 << " column " << c + 1;
+			}
+			else if (cell.m_Value.m_nType == CXLValue::Text)
+				EXPECT_EQ(rows[r][c], cell.m_Value.m_strText) << "row " << r + 1 << " column " << c + 1;
+			++nCompared;
+		}
+	}
+	EXPECT_GT(nCompared, 40);
+}
+}  // namespace weld_chapter_book_test
