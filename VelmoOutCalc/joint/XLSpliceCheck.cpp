@@ -277,8 +277,6 @@ void CXLSpliceCheck::PostSpliceProgress(long k, const char* szText) const
 	                     std::min(pDriver->GetProgress() + splice_check::kProgressStep, splice_check::kProgressMax));
 }
 
-void CXLSpliceCheck::WriteTensionFlangeSplice(CPlateBasicIndex*) {}
-
 // --- web sub-sections: empty until their writers (SpliceWeb.cpp,
 // SpliceWebPlates.cpp) take them over; remove this block then ---
 void CXLSpliceCheck::WriteWebConnection(CPlateBasicIndex*) {}
