@@ -157,7 +157,8 @@ void CXLSpliceCheck::WriteSpliceHead(CPlateBasicIndex* pBx, long nG, double dSta
 	m_pCalcXL->SetXLText(m_pXL, strTitle, &m_nRow, "B", "E", 0, 3, 9, 0, 0, "", 3);
 
 	// Position: the frame element holding the splice, its first joint and
-	// the distance from it; the girder alone where no element holds it.
+	// the distance from it (the model is in m); the girder alone where no
+	// element holds it.
 	CString strPos;
 	strPos.Format("거더 %d", (int)(nG + 1));
 	CVelmoCalcStd* pCalc = m_pStd->GetVelmoCalcStd();
@@ -169,7 +170,7 @@ void CXLSpliceCheck::WriteSpliceHead(CPlateBasicIndex* pBx, long nG, double dSta
 		CElement* pElem = nElem >= 0 ? pFEM->GetElement((WORD)nElem) : nullptr;
 		if (pElem != nullptr)
 			strPos.Format("거더 %d , 절점 %d 부터 %.3f m", (int)(nG + 1), (int)pElem->m_nJStt + 1,
-			              pModel->GetElemLength(nElem, FALSE) * dRatio / 1000.0);
+			              pModel->GetElemLength(nElem, FALSE) * dRatio);
 	}
 	m_pCalcXL->SetXLText(m_pXL, strPos, &m_nRow, "H", "H", 1, 0, 9, 0, 0, "", 0);
 
