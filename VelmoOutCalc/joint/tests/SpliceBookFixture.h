@@ -89,6 +89,15 @@ protected:
 		CVelmoOutCalcXL::SetDialogState(0, TRUE);
 	}
 
+	// A new book for one more case of a table, on the same bridge.
+	void NewBook()
+	{
+		ASSERT_TRUE(xl.NewXL());
+		pCalcXL->ClearCellNames();
+		pCalcXL->ResetUnknownCellRefCount();
+		pCheck->m_nRow = 1;
+	}
+
 	void TearDown() override { CVelmoOutCalcXL::SetDialogState(0, TRUE); }
 
 	CPlateBasicIndex* SpliceBx(long g, double dSta)
