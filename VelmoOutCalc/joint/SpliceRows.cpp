@@ -1,6 +1,16 @@
 #include "VelmoOutCalc/joint/SpliceRows.h"
 
 #include "VelmoOutCalc/joint/XLSpliceCheck.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+
+#include <Davaro/Davaro.h>
+#include <VelmoCalc/deckdesign/CalcGeneral.h>
+#include <VelmoCalc/stress/AllowStress.h>
+#include <VelmoDBDraw/plan/DrawPyung.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/crossmember/PlateFactChain.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+#include <VelmoData/girder/PlateSplice.h>
 
 namespace splice_rows
 {
@@ -71,6 +81,57 @@ Cell FI(const char* c1, const char* c2, const char* format, const char* names, l
         const char* name, long dec)
 {
 	return MakeCell(Kind::TextLine, c1, c2, format, names, 0.0, adv, style, align, name, dec);
+}
+
+FlangeSide ReadFlangeSide(CXLSpliceCheck& owner, CPlateBasicIndex* pBx, long nSide, long nAllowKind)
+{
+	FlangeSide f;
+	f.nSide = nSide;
+	CPlateGirderApp* pGir = pBx != nullptr ? pBx->GetGirder() : nullptr;
+	if (pGir == nullptr)
+		return f;
+	const double dSta = pBx->GetStation();
+	f.dT = pGir->GetThickFactByStation(dSta, nSide, FALSE);
+	f.dW = pGir->GetWidthOnStation(dSta, nSide == 0, TRUE);
+	if (CCalcGeneral* pGen = owner.m_pStd != nullptr ? owner.m_pStd->GetCalcGeneral() : nullptr)
+		pGen->GetMaterial(pBx, nSide, f.strGrade, f.strSuffix);
+	f.dAllow = CAllowStress(nAllowKind, nSide).GetAllowStress(f.strGrade, f.dT);
+	f.dAllowShear = CAllowStress(0, nSide).GetAllowStress(f.strGrade, f.dT);
+	f.dTAdj = f.dT;
+	BOOL bThicker = 1;
+	if (pBx->IsFiller(nSide == 0 ? BX_UPPERFLANGE : BX_LOWERFLANGE, bThicker))
+		if (CPlateFactChain* pChain = pBx->GetFactChain(nSide, TRUE))
+			f.dTAdj = pChain->m_dThick;
+	f.bFiller = f.dTAdj != f.dT;
+	if (CPlateSplice* pSp = pBx->GetSplice())
+	{
+		const bool bUp = nSide == 0;
+		f.dA = bUp ? pSp->GetuA() : pSp->GetdA();
+		f.nB = bUp ? pSp->GetuB() : pSp->GetdB();
+		f.dC = bUp ? pSp->GetuC() : pSp->GetdC();
+		f.dC1 = bUp ? pSp->GetuC1() : pSp->GetdC1();
+		f.nE = bUp ? pSp->GetuE() : pSp->GetdE();
+		f.dPlateT = bUp ? pSp->GetuT() : pSp->GetdT();
+		f.dPlateW = bUp ? pSp->GetuW() : pSp->GetdW();
+	}
+	return f;
+}
+
+void InsertFlangePlan(CXLSpliceCheck& owner, CPlateBasicIndex* pBx, long nSide)
+{
+	if (owner.m_pXL == nullptr || owner.m_pCalcXL == nullptr || owner.m_pStd == nullptr)
+		return;
+	// The plan at the dimension scale of the report's joint figures.
+	const double kScaleDim = 20.0;
+	CDavaro dom;
+	dom.ClearEtt(TRUE, FALSE);
+	dom.SetScaleDim(kScaleDim);
+	CVelmoDrawPyung plan(owner.m_pStd->GetDataManage());
+	if (nSide == 0)
+		plan.DrawUpperFlangeSplice(&dom, pBx, 0.0, 0.0, FALSE, 1, 0, TRUE);
+	else
+		plan.DrawLowerFlangeSplice(&dom, pBx, 0.0, 0.0, FALSE, 1, 0, TRUE);
+	owner.m_pCalcXL->InsertDavaroByCols(owner.m_pXL, &dom, &owner.m_nRow, 2, 11, FALSE, FALSE, FALSE);
 }
 
 Cell Move(long rows)

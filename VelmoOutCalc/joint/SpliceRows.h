@@ -20,6 +20,7 @@
 #include <initializer_list>
 
 class CXLSpliceCheck;
+class CPlateBasicIndex;
 
 namespace splice_rows
 {
@@ -70,6 +71,40 @@ Cell Move(long rows);
 
 // "( ☞ 도.설 3.5.1.1 )": the clause of the reduced allowable of a joint.
 extern const char* const kClauseJoint;
+
+// One flange at a splice and its splice plates, as the flange sub-sections
+// read them (mm, MPa).
+struct FlangeSide
+{
+	long nSide = 0;       // 0 upper, 1 lower flange
+	double dT = 0.0;      // flange thickness
+	double dW = 0.0;      // flange width
+	double dTAdj = 0.0;   // the neighbouring plate's thickness at a filler, else dT
+	BOOL bFiller = FALSE; // the neighbouring plate differs in thickness
+	CString strGrade, strSuffix;
+	double dAllow = 0.0;      // allowable of the kind asked for
+	double dAllowShear = 0.0; // allowable shear stress
+	// Splice plates: end distance, pitches, pitch, gap, rows across,
+	// plate thickness, inner plate width.
+	double dA = 0.0;
+	long nB = 0;
+	double dC = 0.0, dC1 = 0.0;
+	long nE = 0;
+	double dPlateT = 0.0, dPlateW = 0.0;
+
+	// Bolts on one side of the joint: 2(E + 1)(B + 1).
+	long Bolts() const { return 2 * (nE + 1) * (nB + 1); }
+	// Splice plate length: 2(A + B·C) + C1.
+	double PlateLength() const { return 2.0 * (dA + (double)nB * dC) + dC1; }
+};
+
+// The flange of side nSide at the splice Bx with the allowable stress of
+// kind nAllowKind (1 tension, 2 compression) and the shear allowable.
+FlangeSide ReadFlangeSide(CXLSpliceCheck& owner, CPlateBasicIndex* pBx, long nSide, long nAllowKind);
+
+// The plan of the flange splice of side nSide at the writer's row, column
+// 2, 11 columns wide; the row stays.
+void InsertFlangePlan(CXLSpliceCheck& owner, CPlateBasicIndex* pBx, long nSide);
 
 } // namespace splice_rows
 
