@@ -89,4 +89,37 @@ TEST_F(SpliceBlock, HybridPlatesCompareWithTheReducedAllowable)
 	          fu > allow ? "MPa ＞  R·fsa , ∴ N.G" : "MPa ＜  R·fsa , ∴ O.K");
 	EXPECT_EQ(Shown("H" + std::to_string(RowOf("TAU_BOLT_SHEAR"))).find("R·ρa") != std::string::npos, true);
 }
+TEST_F(SpliceBlock, WebThicknessChangeAddsTheAdjacentWebRow)
+{
+	// The web 12 before the splice and 16 after it.
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+	SpliceBx(0, splice_book::kSplice1)->AddFlag(BX_WEB);
+	pGir->MakeFactChain(2, 2);
+	pGir->SetLKPOS(2);
+	for (long i = 0; i < 2; ++i)
+	{
+		pGir->GetFactChain(2, i)->m_dThick = 12.0 + 4.0 * i;
+		pGir->GetFactChain(2, i)->m_strMaterial = "SM490";
+	}
+	pGir->SetPOSAndEachPointer();
+	BOOL bThicker = TRUE;
+	ASSERT_TRUE(SpliceBx(0, splice_book::kSplice1)->IsFiller(BX_WEB, bThicker));
+	for (const BOOL bPictures : {TRUE, FALSE})
+	{
+		NewBook();
+		CVelmoOutCalcXL::SetDialogState(0, bPictures);
+		WriteBlock(Head());
+		const long r = RowOf("WEB_T") + 1;
+		EXPECT_EQ(Text("T" + std::to_string(r)), "인접복부판 두께");
+		const double dAdjacent = std::atof(Text("X" + std::to_string(r)).c_str());
+		EXPECT_TRUE(dAdjacent == 12.0 || dAdjacent == 16.0) << dAdjacent;
+		// Without the picture the three rows stand beside the stress lines,
+		// not over them.
+		if (!bPictures)
+			EXPECT_EQ(Text("C" + std::to_string(nWeb + 4)), "  중립축에서 연단까지의 거리");
+		else
+			EXPECT_GT(FindRow("C", "  중립축에서 연단까지의 거리", nWeb), r);
+		EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
+	}
+}
 }  // namespace splice_block_test
