@@ -7,6 +7,8 @@
 #include <Tabwerk/XLSheet.h>
 #include <testsupport/ScratchDir.h>
 #include "VelmoOutCalc/report/OutExcel.h"
+#include <VelmoData/bridge/CalcData.h>
+#include <VelmoData/bridge/GlobarOption.h>
 #include <VelmoData/crossmember/VStiff.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 
@@ -304,3 +306,37 @@ TEST_F(WeldChapterBook, PicturesOnTheirCellsAndLibreOfficeAgrees)
 	EXPECT_GT(nCompared, 40);
 }
 }  // namespace weld_chapter_book_test
+
+namespace weld_chapter_driver_test
+{
+using WeldChapterDriver = weld_book::WeldBook;
+
+// The driver's writer of the joint chapters, reached from a driver of the
+// test's own.
+class CWeldDriver : public CVelmoOutExcel
+{
+public:
+	using CVelmoOutExcel::WritePart5;
+};
+
+// WritePart5 with only the weld chapter asked for: one sheet
+// "5.2 용접부 검토" headed "5.2 용접부의 검토", every name found.
+TEST_F(WeldChapterDriver, DriverWritesTheWeldSheet)
+{
+	CGlobarOption* pOpt = dm.GetOwnGlobalOption();
+	pOpt->m_nReportItemCheck[2] = 0;
+	pOpt->m_nReportItemCheck[3] = 1;
+	dm.GetCalcData()->SetFrameResultFlag(0, 1);
+	SetReaction(vPier.at(0), 800.0, 0.0);
+	CWeldDriver driver;
+	driver.m_pOutCalcStd = pStd.get();
+	driver.WritePart5(&xl);
+	ASSERT_TRUE(xl.SetActiveSheet("5.2 용접부 검토"));
+	EXPECT_EQ(Show("B", 1), "5.2 용접부의 검토");
+	EXPECT_GT(FindRow("B", "② 하부 플랜지와 복부판"), 0);
+	// After the chapter the writer keeps the pier search's result.
+	EXPECT_EQ(pWeld->m_arrBxAbut.GetSize(), 0);
+	EXPECT_EQ(pWeld->m_arrBxPier.GetSize(), 1);
+	EXPECT_DOUBLE_EQ(pWeld->m_dMaxReaction, 800.0);
+}
+}  // namespace weld_chapter_driver_test
