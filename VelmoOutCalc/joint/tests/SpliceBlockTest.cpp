@@ -73,6 +73,13 @@ TEST_F(SpliceBlock, WebSubSectionsReadTheFlangesNames)
 		EXPECT_NEAR(Number("SP_FU"), fu, 1e-9 * std::fabs(fu) + 1e-9);
 		EXPECT_EQ(pCheck->m_nRow - nPlates, 48);
 		EXPECT_EQ(Sheet().m_Pictures.size(), bPictures ? 3u : 0u);
+		// A look at the block for a person, when asked for.
+		if (const char* szLook = std::getenv("VELMO_LOOK_DIR"); szLook && bPictures)
+		{
+			xl.SetCellWidth(0, 255, 2.0);
+			xl.SetCellHeight(0, 65535, 22.5);
+			EXPECT_TRUE(xl.SaveAs((std::string(szLook) + "/j62b-splice-block.xlsx").c_str()));
+		}
 	}
 }
 
