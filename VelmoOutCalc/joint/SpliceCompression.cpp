@@ -1,0 +1,289 @@
+// The compression flange of a field splice: " (1) 압축부 플랜지" with the
+// plan of the flange splice, the flange data beside it, the design stress,
+// the bolts required, the splice plates and the bolt forces.
+
+#include "VelmoOutCalc/joint/SpliceRows.h"
+#include "VelmoOutCalc/joint/XLSpliceCheck.h"
+
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+
+#include <VelmoCalc/analysis/FemModelingCalc.h>
+#include <VelmoCalc/stress/FemStressCalc.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+
+#include <cmath>
+#include <string>
+
+namespace splice_compression
+{
+using namespace splice_rows;
+
+CString Fmt(const char* szFormat, double d)
+{
+	CString s;
+	s.Format(szFormat, d);
+	return s;
+}
+
+// The flange data beside the plan, from the row after the plan's top.
+void WriteFlangeData(CSpliceRowWriter& w, const FlangeSide& f)
+{
+	w.Write({T("Q", "Q", "사용 강종    :", 0, 1, 0), T("U", "W", f.strGrade, 0, 3, 0, "STEELTYPE_COMP", 0),
+	         T("X", "X", f.strSuffix, 1, 3, 0)});
+	if (f.bFiller)
+		w.Write({T("Q", "Q", "인접플랜지 두께   =", 0, 1, 0), N("V", "X", f.dTAdj, 0, 3, 6, "", 0),
+		         T("Y", "Y", "mm", 1, 1, 0)});
+	w.Write({T("Q", "Q", f.nSide == 0 ? "모재두께     : Tu =" : "모재두께     : Tl =", 0, 1, 0),
+	         N("V", "X", f.dT, 0, 3, 6, "FlangeT_CP", 0), T("Y", "Y", "mm", 1, 1, 0),
+	         T("Q", "Q", "모재길이     :  L =", 0, 1, 0), N("V", "X", f.dW, 0, 3, 6, "FlangeW_CP", 0),
+	         T("Y", "Y", "mm", 1, 1, 0),
+	         T("Q", "Q", "허용압축응력 : fa =", 0, 1, 0), N("V", "X", f.dAllow, 0, 3, 6, "ALLOW_COMP", 0),
+	         T("Y", "Y", "MPa", 1, 1, 0),
+	         T("Q", "Q", "허용전단응력 : υa =", 0, 1, 0), N("V", "X", f.dAllowShear, 0, 3, 6, "ALLOW_SHEAR", 0),
+	         T("Y", "Y", "MPa", 0, 1, 0)});
+}
+
+// fs, fs' and the design stress, on the three rows above the plan.
+void WriteDesignStress(CSpliceRowWriter& w, BOOL bHybrid)
+{
+	w.Write({T("C", "D", "fs =", 0, 1, 0),
+	         F("E", "I", "=IF((%s+%s)>0,ABS(%s),ABS(%s))", "Ms_SP Mv_SP fu_SP fl_SP", 0, 0, 6, "fs_CP", 1),
+	         T("J", "J", "MPa", 1, 1, 0),
+	         T("C", "D", "fs' =", 0, 1, 0), N("E", "F", 0.75, 0, 3, 6, "0.75_SP", 2), T("G", "G", "×", 0, 0, 6),
+	         F("H", "I", "=%s", "ALLOW_COMP", 0, 0, 6, "", 1)});
+	if (bHybrid)
+		w.Write({T("J", "J", "×", 0, 0, 6), F("K", "L", "=%s", "Hy_R", 0, 0, 6, "", 3), T("M", "M", "=", 0, 0, 6),
+		         F("N", "O", "=%s*%s*%s", "0.75_SP ALLOW_COMP Hy_R", 0, 0, 6, "fs'_SP", 1),
+		         T("P", "Q", "MPa", 0, 1, 0), T("R", "R", kClauseJoint, 1, 1, 0)});
+	else
+		w.Write({T("J", "J", "=", 0, 0, 6), F("K", "L", "=%s*%s", "0.75_SP ALLOW_COMP", 0, 0, 6, "fs'_SP", 1),
+		         T("M", "N", "MPa", 0, 1, 0), T("P", "P", kClauseJoint, 1, 1, 0)});
+	w.Write({T("B", "B", "∴ 이음부의 설계응력(fu)는 ", 0, 1, 0),
+	         F("I", "J", "=MAX(%s,%s)", "fs_CP fs'_SP", 0, 0, 6, "DesignFs_CP", 1),
+	         T("K", "K", "MPa을 적용한다.", 9, 1, 0)});
+}
+
+// ① the bolts required beside the bolts arranged.
+void WriteBoltsRequired(CSpliceRowWriter& w, const FlangeSide& f, BOOL bHybrid)
+{
+	w.Write(T("C", "C", "① 필요BOLT수의 결정", 1, 1, 0));
+	const std::initializer_list<Cell> hybrid = {T("E", "G", "R × ρa", 0, 0, 6),
+	                                            F("I", "K", "=%s", "Hy_R", 0, 0, 6, "Hy_R_temp", 3),
+	                                            T("L", "L", "×", 0, 1, 0),
+	                                            F("M", "O", "=%s", "faBoltTotal_SP", 0, 0, 6, "", 0)};
+	const std::initializer_list<Cell> plain = {T("E", "G", "ρa", 0, 0, 6),
+	                                           F("K", "M", "=%s", "faBoltTotal_SP", 0, 0, 6, "", 0)};
+	w.Fraction({TB("D", "D", "n=", 0, 6), TI("E", "G", "As × fs", 0, 1, 6), TB("H", "H", "=", 0, 6),
+	            FI("I", "I", "=%s", "FlangeT_CP", 0, 0, 6, "", 0), TI("J", "J", "×", 0, 1, 6),
+	            FI("K", "L", "=%s", "FlangeW_CP", 0, 0, 6, "", 1), TI("M", "M", "×", 0, 1, 6),
+	            FI("N", "O", "=%s", "DesignFs_CP", 0, 0, 6, "", 1), TB("P", "P", "≒", 0, 6)},
+	           bHybrid ? hybrid : plain,
+	           {bHybrid ? FB("Q", "Q", "=ROUNDUP(%s*%s*%s/(%s*%s),0)",
+	                         "FlangeT_CP FlangeW_CP DesignFs_CP Hy_R_temp faBoltTotal_SP", 0, 6, "", 0)
+	                    : FB("Q", "Q", "=ROUNDUP(%s*%s*%s/%s,0)", "FlangeT_CP FlangeW_CP DesignFs_CP faBoltTotal_SP",
+	                         0, 6, "", 0),
+	            TB("R", "R", "EA", 0, 6), TB("S", "S", "⇒", 0, 6), TB("T", "T", "n", 0, 6), TB("U", "U", "=", 0, 6),
+	            NB("V", "V", (double)f.Bolts(), 3, 6, "TotalBoltsu_CP", 0), TB("W", "X", "EA사용", 0, 6, "", 1)});
+	w.Write(Move(2));
+}
+
+// ② the splice plates: the area required, the plates arranged, their stress.
+void WriteSplicePlates(CSpliceRowWriter& w, const FlangeSide& f, BOOL bHybrid)
+{
+	w.Write(T("C", "C", "② 이음판의 결정", 1, 1, 0));
+	const std::initializer_list<Cell> hybrid = {F("I", "K", "=%s", "Hy_R", 0, 0, 6, "Hy_R_temp", 3),
+	                                            T("L", "L", "×", 0, 1, 0),
+	                                            F("M", "O", "=%s", "ALLOW_COMP", 0, 0, 6, "", 1)};
+	const std::initializer_list<Cell> plain = {F("K", "M", "=%s", "ALLOW_COMP", 0, 0, 6, "", 1)};
+	w.Fraction({TB("D", "H", "필요단면적 : As =", 0, 0), FI("I", "I", "=%s", "FlangeT_CP", 0, 0, 6, "", 0),
+	            TI("J", "J", "×", 0, 1, 6), FI("K", "L", "=%s", "FlangeW_CP", 0, 0, 6, "", 1),
+	            TI("M", "M", "×", 0, 1, 6), FI("N", "O", "=%s", "DesignFs_CP", 0, 0, 6, "", 1),
+	            TB("P", "P", "=", 0, 6)},
+	           bHybrid ? hybrid : plain,
+	           {bHybrid ? FB("Q", "R", "=ROUNDUP(%s*%s*%s/(%s*%s),0)",
+	                         "FlangeT_CP FlangeW_CP DesignFs_CP Hy_R_temp ALLOW_COMP", 0, 6, "AreaReqSp_CP", 1)
+	                    : FB("Q", "R", "=ROUNDUP(%s*%s*%s/%s,0)", "FlangeT_CP FlangeW_CP DesignFs_CP ALLOW_COMP", 0,
+	                         6, "AreaReqSp_CP", 1),
+	            TB("S", "S", "mm²", 0, 6, "", 1)});
+	w.Write(Move(2));
+
+	const double dLength = f.PlateLength();
+	w.Write(T("D", "H", "사용이음판 : As =", 0, 1, 0));
+	struct Plate
+	{
+		const char* count;
+		double width;
+		const char* widthName;
+		const char* thickName;
+		const char* lengthName;
+		const char* areaFormat;
+		const char* areaName;
+	};
+	const Plate plates[] = {
+	    {"1", f.dW, "WidthSp_CP", "ThickSp_CP", "LengthSp_CP", "=%s*%s", "AreaSpBig_CP"},
+	    {"2", f.dPlateW, "WidthSpSmall_CP", "ThickSpSmall_CP", "LengthSpSmall_CP", "=2*%s*%s", "AreaSpSmall_CP"},
+	};
+	for (const Plate& p : plates)
+	{
+		CString strNames;
+		strNames.Format("%s %s", p.widthName, p.thickName);
+		const std::string names((LPCTSTR)strNames);
+		w.Write({T("I", "I", p.count, 0, 3, 6, "", 0), T("J", "J", "-", 0, 0, 6), T("K", "K", "PL", 0, 0, 6),
+		         N("L", "M", p.width, 0, 3, 6, p.widthName, 0), T("N", "N", "×", 0, 0, 6, "", 0),
+		         N("O", "O", f.dPlateT, 0, 3, 6, p.thickName, 0), T("P", "P", "×", 0, 0, 6, "", 0),
+		         N("Q", "R", dLength, 0, 3, 6, p.lengthName, 0), T("S", "S", "=", 0, 0, 6, "", 0),
+		         F("T", "V", p.areaFormat, names.c_str(), 0, 0, 6, p.areaName, 1),
+		         T("W", "W", "mm²", 1, 0, 6, "", 0)});
+	}
+	w.Write({T("I", "I", "Σ As =", 0, 1, 0), F("K", "L", "=%s+%s", "AreaSpBig_CP AreaSpSmall_CP", 0, 0, 6, "AreaSp_CP", 1),
+	         F("M", "Q", "=IF(%s<%s, \"mm ²＜  Asreq'd =\", \"mm² ≥  Asreq'd =\")", "AreaSp_CP AreaReqSp_CP", 0, 0, 0),
+	         F("R", "S", "=%s", "AreaReqSp_CP", 0, 0, 6, "", 1),
+	         F("T", "T", "=IF(%s<%s, \"mm², ∴ N.G\", \"mm², ∴ O.K\")", "AreaSp_CP AreaReqSp_CP", 1, 1, 0)});
+
+	const std::initializer_list<Cell> hybridVerdict = {
+	    FB("X", "AB", "=IF(%s>%s*%s,\">  R·fsa  ∴ N.G\",\"≤  R·fsa   ∴ O.K\")", "Sp_Stress_Cp ALLOW_COMP Hy_R", 0, 6,
+	       "", 0)};
+	const std::initializer_list<Cell> plainVerdict = {
+	    FB("W", "W", "=IF(%s>%s, \">\", \"≤\")", "Sp_Stress_Cp ALLOW_COMP", 0, 6, "", 0),
+	    FB("X", "AA", "=\"fsa, \"&IF(%s>%s, \"∴ N.G\", \"∴ O.K\")", "Sp_Stress_Cp ALLOW_COMP", 0, 6, "", 0)};
+	w.Fraction({TB("D", "H", "이음판의응력 : fs =", 0, 0, "", 0), TI("I", "Q", "", 0, 1, 6),
+	            F("I", "J", "=%s", "FlangeT_CP", 0, 0, 6, "PARAM1", 1), T("K", "K", "×", 0, 0, 6),
+	            F("L", "M", "=%s", "FlangeW_CP", 0, 0, 6, "PARAM2", 1), T("N", "N", "×", 0, 0, 6),
+	            F("O", "Q", "=%s", "DesignFs_CP", 0, 0, 6, "PARAM3", 1), TB("R", "R", "=", 0, 6, "", 0)},
+	           {F("I", "Q", "=%s", "AreaSp_CP", 0, 0, 6, "PARAM4", 2)},
+	           {FB("S", "U", "=ROUND(%s*%s*%s/%s,3)", "PARAM1 PARAM2 PARAM3 PARAM4", 0, 6, "Sp_Stress_Cp", 3),
+	            TB("V", "V", "MPa", 0, 6, "", 0)});
+	w.Write(bHybrid ? hybridVerdict : plainVerdict);
+	w.Write(Move(2));
+}
+
+// ③ the bolt forces: the definitions first (the formulas above them take
+// their names), then the direct force, the shear flow and the resultant.
+void WriteBoltStress(CXLSpliceCheck& owner, CSpliceRowWriter& w, CPlateBasicIndex* pBx, const FlangeSide& f,
+                     BOOL bHybrid)
+{
+	w.Write({T("C", "C", "③ BOLT의 응력검토", 1, 1, 0), Move(9)});
+	// r + 10 .. r + 18: the quantities the formulas use.
+	w.Write({T("D", "H", " Ss : 합성전 전단력", 0, 1, 0), F("I", "K", "=%s", "Ss_SP", 0, 0, 6),
+	         T("L", "M", "kN", 0, 1, 0), T("O", "S", " Sv : 합성후 전단력", 0, 1, 0),
+	         F("T", "V", "=%s", "Sv_SP", 0, 0, 6), T("W", "X", "kN", 1, 1, 0),
+	         T("D", "D", " Qs,Qv : 합성전 및 합성후의 중립축에 대한 접합선외측의 단면1차모멘트", 1, 1, 0)});
+	double dYs = 0.0, dYv = 0.0, dIs = 0.0, dIv = 0.0;
+	if (CFemModelingCalc* pModel = owner.m_pStd->GetFemModelingCalc())
+	{
+		pModel->GetSectionCoefficient(pBx->GetNumberGirder(), pBx->GetStation(), 1, 0.0, 0);
+		dYs = std::fabs(pModel->GetMapValueSecCo(f.nSide == 0 ? "Ysu" : "Ysl"));
+		dYv = std::fabs(pModel->GetMapValueSecCo(f.nSide == 0 ? "Yvsu" : "Yvsl"));
+		dIs = pModel->GetSectionCoeffI33(0, pBx, 1);
+		dIv = pModel->GetSectionCoeffI33(2, nullptr, 1);
+	}
+	struct QRow
+	{
+		const char* label;
+		double dY;
+		const char* yName;
+		const char* qNames;
+		const char* qName;
+	};
+	const QRow qRows[] = {
+	    {"Qs = ", dYs, "dYQs_CP", "FlangeW_CP FlangeT_CP dYQs_CP FlangeT_CP", "Qs_CP"},
+	    {"Qv = ", dYv, "dYQv_CP", "FlangeW_CP FlangeT_CP dYQv_CP FlangeT_CP", "Qv_CP"},
+	};
+	for (const QRow& q : qRows)
+		w.Write({T("E", "F", q.label, 0, 0, 6), F("G", "H", "=%s", "FlangeW_CP", 0, 0, 6, "", 1),
+		         T("I", "I", "×", 0, 0, 6), F("J", "K", "=%s", "FlangeT_CP", 0, 0, 6, "", 1),
+		         T("L", "L", "×(", 0, 0, 6), T("M", "N", Fmt("=%.1lf", q.dY), 0, 3, 6, q.yName, 1),
+		         T("O", "O", "-", 0, 0, 6), F("P", "Q", "=%s/2", "FlangeT_CP", 0, 0, 6, "", 2),
+		         T("R", "R", ") =", 0, 0, 6), F("S", "U", "=%s*%s*(%s-%s/2)", q.qNames, 0, 0, 6, q.qName, 1),
+		         T("V", "V", "mm³", 1, 0, 6)});
+	// The unit of Is takes K: the value of Is keeps G to J.
+	w.Write({T("D", "D", " Is,Iv : 합성전 및 합성후의 중립축에 대한 총단면의 단면2차모멘트", 1, 1, 0),
+	         T("E", "E", "Is", 0, 0, 6), T("F", "F", "'=", 0, 0, 6),
+	         T("G", "J", Fmt("%.0lf", dIs), 0, 3, 6, "Is_SP", 0), T("K", "K", "mm⁴,", 0, 0, 6),
+	         T("N", "N", "Iv", 0, 0, 6), T("O", "O", "'=", 0, 0, 6),
+	         T("P", "S", Fmt("%.0lf", dIv), 0, 3, 6, "Iv_SP", 0), T("T", "T", "mm⁴", 1, 1, 0),
+	         T("D", "D", " p : 접합선 방향의 BOLT의 평균 핏치(mm) = 플랜지 전폭 / 횡방향 볼트수", 0, 1, 0), Move(1)});
+	CString strRow;
+	strRow.Format("=%d", (int)(f.nB + 1));
+	w.Write({T("M", "M", "=", 0, 0, 6), F("N", "O", "=%s", "FlangeW_CP", 0, 0, 6, "", 1), T("P", "P", "/(", 0, 0, 6),
+	         F("Q", "Q", "=%s", "TotalBoltsu_CP", 0, 0, 6, "", 0), T("R", "R", "/", 0, 0, 6),
+	         T("S", "S", strRow, 0, 3, 6, "BoltRow_CP", 0), T("T", "T", ") =", 0, 0, 6),
+	         F("U", "V", "=%s/(%s/%s)", "FlangeW_CP TotalBoltsu_CP BoltRow_CP", 0, 0, 6, "PitchAve_CP", 1),
+	         T("W", "W", "mm", 1, 0, 6), T("D", "D", " n : 접합선직각의 BOLT의 갯수", 1, 1, 0), Move(-18)});
+
+	// r + 1 .. r + 3: the direct force per bolt.
+	w.Write({T("C", "C", "  · 직응력", 1, 1, 0), TB("D", "E", "ρp =", 0, 6, "", 0), TI("F", "F", "P", 1, 1, 6),
+	         T("F", "F", "n", 0, 0, 6, "", 0), Move(-1), TB("G", "G", "=", 0, 6, "", 0),
+	         FI("H", "I", "=%s", "FlangeT_CP", 0, 0, 6, "", 1), TI("J", "J", "×", 0, 1, 6),
+	         FI("K", "L", "=%s", "FlangeW_CP", 0, 0, 6, "", 1), TI("M", "M", "×", 0, 1, 6),
+	         FI("N", "O", "=%s", "DesignFs_CP", 1, 0, 6, "", 1),
+	         F("K", "K", "=%s", "TotalBoltsu_CP", 0, 0, 6, "", 0), T("L", "L", "EA", 0, 1, 0), Move(-1),
+	         TB("P", "P", "=", 0, 6, "", 0),
+	         FB("Q", "S", "=%s*%s*%s/%s", "FlangeT_CP FlangeW_CP DesignFs_CP TotalBoltsu_CP", 0, 6, "RhoP_CP", 1),
+	         TB("T", "U", "N/EA", 0, 6, "", 0),
+	         bHybrid ? FB("V", "Z", "=IF(%s>%s*%s, \" ＞  R·ρa ∴ N.G \", \" ≤ R·ρa ∴ O.K \")",
+	                      "RhoP_CP faBoltTotal_SP Hy_R", 0, 6, "", 1)
+	                 : FB("V", "Z", "=IF(%s>%s, \" ＞  ρa ∴ N.G \", \" ≤ ρa ∴ O.K \")", "RhoP_CP faBoltTotal_SP",
+	                      0, 6, "", 1),
+	         Move(2)});
+
+	// r + 4 .. r + 9: the shear flow per bolt.
+	w.Write({T("C", "C", "  · 휨전단 응력", 1, 1, 0), TB("D", "E", "ρh =", 0, 6, "", 0), TB("F", "F", "(", 0, 6, "", 0),
+	         TI("G", "H", "Ss Qs", 0, 0, 6, "", 0), TB("I", "I", "+", 0, 6, "", 0),
+	         TI("J", "K", "Sv Qv", 0, 0, 6, "", 0), TB("L", "L", ")", 0, 6, "", 0), TB("M", "M", "×", 0, 6, "", 0),
+	         TI("N", "N", "p", 1, 0, 6, "", 0), T("G", "H", "Is", 0, 0, 6, "", 0), T("J", "K", "Iv", 0, 0, 6, "", 0),
+	         T("N", "N", "n", 1, 0, 6, "", 1),
+	         TB("E", "E", "=", 0, 6, "", 0), TB("F", "F", "(", 0, 6, "", 0),
+	         FI("G", "I", "=%s*1000", "Ss_SP", 0, 0, 6, "PH_SS", 1), TI("J", "J", "×", 0, 0, 6, "", 0),
+	         FI("K", "M", "=%s", "Qs_CP", 0, 0, 6, "PH_QS", 1), TB("N", "N", "+", 0, 6, "", 0),
+	         FI("O", "Q", "=%s*1000", "Sv_SP", 0, 0, 6, "PH_SV", 1), TI("R", "R", "×", 0, 0, 6, "", 0),
+	         FI("S", "U", "=%s", "Qv_CP", 0, 0, 6, "PH_QV", 1), TB("V", "V", ")", 0, 6, "", 0),
+	         TB("W", "W", "×", 0, 6, "", 0), FI("X", "Y", "=%s", "PitchAve_CP", 0, 0, 6, "PH_P", 1),
+	         TI("Z", "Z", "mm", 0, 0, 6, "", 0), Move(1),
+	         F("G", "M", "=%s", "Is_SP", 0, 0, 6, "PH_IS", 0), F("O", "U", "=%s", "Iv_SP", 0, 0, 6, "PH_IV", 0),
+	         F("X", "Y", "=%s", "BoltRow_CP", 0, 0, 6, "PH_N", 0), T("Z", "Z", "EA", 0, 0, 6, "", 0), Move(1),
+	         T("E", "E", " =", 0, 0, 6),
+	         F("F", "H", "=(%s*%s/%s+%s*%s/%s)*%s/%s", "PH_SS PH_QS PH_IS PH_SV PH_QV PH_IV PH_P PH_N", 0, 0, 6,
+	           "RhoH_CP", 2),
+	         T("I", "J", "N/EA", 0, 0, 6), Move(10)});
+
+	// r + 19 .. r + 21: the resultant.
+	w.Write({T("C", "C", "  · 합성응력의 검토", 1, 1, 0), T("D", "K", " ρ = √(ρp²＋ ρh²)  =  √(", 0, 1, 0),
+	         F("L", "N", "=%s", "RhoP_CP", 0, 0, 6, "", 2), T("O", "O", "²", 0, 1, 0), T("P", "P", "＋", 0, 1, 0),
+	         F("Q", "S", "=%s", "RhoH_CP", 0, 0, 6, "", 2), T("T", "T", "²", 0, 1, 0), T("U", "V", ")", 1, 1, 0),
+	         T("D", "D", "=", 0, 0, 6), F("E", "G", "=SQRT(%s^2+%s^2)", "RhoP_CP RhoH_CP", 0, 0, 6, "CompStress_CP", 1),
+	         bHybrid ? F("H", "H", "=IF(%s>%s*%s, \"N/EA  ＞  R·ρa , ∴ N.G\",\"N/EA  ≤  R·ρa , ∴ O.K\")",
+	                     "CompStress_CP faBoltTotal_SP Hy_R", 0, 1, 0)
+	                 : F("H", "H", "=IF(%s>%s, \"N/EA  ＞  ρa , ∴ N.G\",\"N/EA  ≤  ρa , ∴ O.K\")",
+	                     "CompStress_CP faBoltTotal_SP", 0, 1, 0),
+	         Move(2)});
+}
+} // namespace splice_compression
+
+void CXLSpliceCheck::WriteCompressionFlangeSplice(CPlateBasicIndex* pBx)
+{
+	using namespace splice_rows;
+	if (pBx == nullptr || m_pStd == nullptr)
+		return;
+	CFemStressCalc* pStress = m_pStd->GetFemStressCalc();
+	// The flange in compression: the upper one under a positive moment.
+	const BOOL bPositive =
+	    pStress == nullptr || pStress->IsPositive(4, pBx->GetNumberGirder(), pBx->GetStation()) != 0;
+	const long nSide = bPositive ? 0 : 1;
+	const BOOL bHybrid = pBx->IsHybrid();
+	CSpliceRowWriter w(*this);
+
+	w.Write({T("B", "F", " (1) 압축부 플랜지", 0, 1, 0),
+	         T("H", "M", nSide == 0 ? "(상부 플랜지의 이음)" : "(하부 플랜지의 이음)", 1, 1, 0), Move(4)});
+	InsertFlangePlan(*this, pBx, nSide);
+	SetLines(1);
+	const FlangeSide f = ReadFlangeSide(*this, pBx, nSide, 2);
+	splice_compression::WriteFlangeData(w, f);
+	SetLines(f.bFiller ? -10 : -9);
+	splice_compression::WriteDesignStress(w, bHybrid);
+	if (f.bFiller)
+		SetLines(1);
+	splice_compression::WriteBoltsRequired(w, f, bHybrid);
+	splice_compression::WriteSplicePlates(w, f, bHybrid);
+	splice_compression::WriteBoltStress(*this, w, pBx, f, bHybrid);
+}

@@ -1,0 +1,324 @@
+// The tension flange of a field splice: " (2) 인장부 플랜지" with the plan
+// of the flange splice, the flange data, the design stress, the bolts
+// required, the splice plates with their net section, the bolt forces and
+// the flange on its net section.  Rows are counted from the heading row r0;
+// from ① on every row lies one lower when the filler row is written.
+
+#include "VelmoOutCalc/joint/SpliceRows.h"
+#include "VelmoOutCalc/joint/XLSpliceCheck.h"
+
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+
+#include <VelmoCalc/stress/FemStressCalc.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+
+#include <string>
+
+namespace splice_tension
+{
+using namespace splice_rows;
+
+// The web height cell of the web connection that follows: column X, 23
+// rows below the Qs row (the tension flange ends 17 rows below it and the
+// web height stands on the web connection's seventh row).
+constexpr long kWebHeightRowsBelowQs = 23;
+
+// r6 .. r10 (r11): the flange data beside the plan.
+void WriteFlangeData(CSpliceRowWriter& w, const FlangeSide& f)
+{
+	w.Write({T("Q", "Q", "사용 강종    :", 0, 1, 0), T("U", "W", f.strGrade, 0, 3, 0, "STEELTYPE_TENSION", 0),
+	         T("X", "X", f.strSuffix, 1, 3, 0)});
+	if (f.bFiller)
+		w.Write({T("Q", "Q", "인접플랜지 두께   =", 0, 1, 0), N("V", "X", f.dTAdj, 0, 3, 6, "", 0),
+		         T("Y", "Y", "mm", 1, 1, 0)});
+	w.Write({T("Q", "Q", f.nSide == 0 ? "모재두께     : Tu =" : "모재두께     : Tl =", 0, 1, 0),
+	         N("V", "X", f.dT, 0, 3, 6, "FlangeT_TS", 0), T("Y", "Y", "mm", 1, 1, 0),
+	         T("Q", "Q", "모재길이     :  L =", 0, 1, 0), N("V", "X", f.dW, 0, 3, 6, "FlangeW_TS", 0),
+	         T("Y", "Y", "mm", 1, 1, 0),
+	         T("Q", "Q", "허용인장응력 : fa =", 0, 1, 0), N("V", "X", f.dAllow, 0, 3, 6, "ALLOW_TENSION", 0),
+	         T("Y", "Y", "MPa", 1, 1, 0),
+	         T("Q", "Q", "허용전단응력 : υa =", 0, 1, 0), N("V", "X", f.dAllowShear, 0, 3, 6, "ALLOW_SHEAR", 0),
+	         T("Y", "Y", "MPa", 0, 1, 0)});
+}
+
+// r1 .. r3: fs, fs' and the design stress above the plan.
+void WriteDesignStress(CSpliceRowWriter& w, BOOL bHybrid)
+{
+	w.Write({T("C", "D", "fs =", 0, 1, 0),
+	         F("E", "I", "=IF((%s+%s)>0,ABS(%s),ABS(%s))", "Ms_SP Mv_SP fl_SP fu_SP", 0, 0, 6, "fs_TS", 1),
+	         T("J", "J", "MPa", 1, 1, 0),
+	         T("C", "D", "fs' =", 0, 1, 0), F("E", "F", "=%s", "0.75_SP", 0, 0, 6, "", 2), T("G", "G", "×", 0, 0, 6),
+	         F("H", "I", "=%s", "ALLOW_TENSION", 0, 0, 6, "", 1)});
+	if (bHybrid)
+		w.Write({T("J", "J", "×", 0, 0, 6), F("K", "L", "=%s", "Hy_R", 0, 0, 6, "", 3), T("M", "M", "=", 0, 0, 6),
+		         F("N", "O", "=%s*%s*%s", "0.75_SP ALLOW_TENSION Hy_R", 0, 0, 6, "fs'_SP2", 1),
+		         T("P", "Q", "MPa", 0, 1, 0), T("R", "R", kClauseJoint, 1, 1, 0)});
+	else
+		w.Write({T("J", "J", "=", 0, 0, 6), F("K", "L", "=%s*%s", "0.75_SP ALLOW_TENSION", 0, 0, 6, "fs'_SP2", 1),
+		         T("M", "N", "MPa", 0, 1, 0), T("P", "P", kClauseJoint, 1, 1, 0)});
+	w.Write({T("B", "H", "∴ 이음부의 설계응력(fl)는 ", 0, 1, 0),
+	         F("I", "J", "=MAX(%s,%s)", "fs_TS fs'_SP2", 0, 0, 6, "DesignFs_TS", 1),
+	         T("K", "K", "MPa을 적용한다.", 9, 1, 0)});
+}
+
+// r12 .. r14: ① the bolts required beside the bolts arranged.
+void WriteBoltsRequired(CSpliceRowWriter& w, const FlangeSide& f, BOOL bHybrid)
+{
+	w.Write(T("C", "C", "① 필요BOLT수의 결정", 1, 1, 0));
+	const std::initializer_list<Cell> hybrid = {T("E", "G", "R × ρa", 0, 0, 6),
+	                                            F("I", "K", "=%s", "Hy_R", 0, 0, 6, "Hy_R_temp", 3),
+	                                            T("L", "L", "×", 0, 1, 0),
+	                                            F("M", "O", "=%s", "faBoltTotal_SP", 0, 0, 6, "", 0)};
+	const std::initializer_list<Cell> plain = {T("E", "G", "ρa", 0, 0, 6),
+	                                           F("K", "M", "=%s", "faBoltTotal_SP", 0, 0, 6, "", 0)};
+	w.Fraction({TB("D", "D", "n=", 0, 6), TI("E", "G", "As × fs", 0, 1, 6), TB("H", "H", "=", 0, 6),
+	            FI("I", "I", "=%s", "FlangeT_TS", 0, 0, 6, "", 0), TI("J", "J", "×", 0, 1, 6),
+	            FI("K", "L", "=%s", "FlangeW_TS", 0, 0, 6, "", 0), TI("M", "M", "×", 0, 1, 6),
+	            FI("N", "O", "=%s", "DesignFs_TS", 0, 0, 6, "", 1), TB("P", "P", "≒", 0, 6)},
+	           bHybrid ? hybrid : plain,
+	           {bHybrid ? FB("Q", "Q", "=ROUNDUP(%s*%s*%s/(%s*%s),0)",
+	                         "FlangeT_TS FlangeW_TS DesignFs_TS Hy_R_temp faBoltTotal_SP", 0, 6, "", 0)
+	                    : FB("Q", "Q", "=ROUNDUP(%s*%s*%s/%s,0)", "FlangeT_TS FlangeW_TS DesignFs_TS faBoltTotal_SP",
+	                         0, 6, "", 0),
+	            TB("R", "R", "EA", 0, 6), TB("S", "S", "⇒", 0, 6), TB("T", "T", "n", 0, 6), TB("U", "U", "=", 0, 6),
+	            NB("V", "V", (double)f.Bolts(), 3, 6, "TotalBoltsu_TS", 0), TB("W", "X", "EA사용", 0, 6, "", 1)});
+	w.Write(Move(2));
+}
+
+// r15 .. r20: ② the area required and the plates arranged.
+void WriteSplicePlates(CSpliceRowWriter& w, const FlangeSide& f, BOOL bHybrid)
+{
+	w.Write(T("C", "C", "② 이음판의 결정", 1, 1, 0));
+	const std::initializer_list<Cell> hybrid = {F("I", "K", "=%s", "Hy_R", 0, 0, 6, "Hy_R_temp", 3),
+	                                            T("L", "L", "×", 0, 1, 0),
+	                                            F("M", "O", "=%s", "ALLOW_TENSION", 0, 0, 6, "", 1)};
+	const std::initializer_list<Cell> plain = {F("K", "M", "=%s", "ALLOW_TENSION", 0, 0, 6, "", 1)};
+	w.Fraction({TB("D", "H", "필요단면적 : As =", 0, 0), FI("I", "I", "=%s", "FlangeT_TS", 0, 0, 6, "", 0),
+	            TI("J", "J", "×", 0, 1, 6), FI("K", "L", "=%s", "FlangeW_TS", 0, 0, 6, "", 1),
+	            TI("M", "M", "×", 0, 1, 6), FI("N", "O", "=%s", "DesignFs_TS", 0, 0, 6, "", 1),
+	            TB("P", "P", "=", 0, 6)},
+	           bHybrid ? hybrid : plain,
+	           {bHybrid ? FB("Q", "R", "=ROUNDUP(%s*%s*%s/(%s*%s),0)",
+	                         "FlangeT_TS FlangeW_TS DesignFs_TS Hy_R_temp ALLOW_TENSION", 0, 6, "AreaReqSp_TS", 1)
+	                    : FB("Q", "R", "=ROUNDUP(%s*%s*%s/%s,0)", "FlangeT_TS FlangeW_TS DesignFs_TS ALLOW_TENSION",
+	                         0, 6, "AreaReqSp_TS", 1),
+	            TB("S", "S", "mm²", 0, 6, "", 1)});
+	w.Write(Move(2));
+
+	const double dLength = f.PlateLength();
+	w.Write({T("D", "H", "사용이음판 : As =", 0, 1, 0),
+	         T("I", "I", "1", 0, 3, 6, "", 0), T("J", "J", "-", 0, 0, 6), T("K", "K", "PL", 0, 0, 6),
+	         N("L", "M", f.dW, 0, 3, 6, "WidthSp_TS", 0), T("N", "N", "×", 0, 0, 6, "", 0),
+	         N("O", "O", f.dPlateT, 0, 3, 6, "ThickSp_TS", 0), T("P", "P", "×", 0, 0, 6, "", 0),
+	         N("Q", "R", dLength, 0, 3, 6, "LengthSp_TS", 0), T("S", "S", "=", 0, 0, 6, "", 0),
+	         F("T", "V", "=%s*%s", "WidthSp_TS ThickSp_TS", 0, 0, 6, "AreaSpBig_TS", 1),
+	         T("W", "W", "mm²", 1, 0, 6, "", 0),
+	         T("I", "I", "2", 0, 3, 6, "", 0), T("J", "J", "-", 0, 0, 6), T("K", "K", "PL", 0, 0, 6),
+	         N("L", "M", f.dPlateW, 0, 3, 6, "WidthSpSmall_TS", 0), T("N", "N", "×", 0, 0, 6, "", 0),
+	         N("O", "O", f.dPlateT, 0, 3, 6, "ThickSpSmall_TS", 0), T("P", "P", "×", 0, 0, 6, "", 0),
+	         N("Q", "R", dLength, 0, 3, 6, "LengthSpSmall_TS", 0), T("S", "S", "=", 0, 0, 6, "", 0),
+	         F("T", "V", "=2*%s*%s", "WidthSpSmall_TS ThickSpSmall_TS", 0, 0, 6, "AreaSpSmall_TS", 1),
+	         T("W", "W", "mm²", 1, 0, 6, "", 0),
+	         T("I", "I", "Σ=", 0, 0, 6), F("K", "L", "=%s+%s", "AreaSpBig_TS AreaSpSmall_TS", 0, 0, 6, "AreaSp_TS", 1),
+	         F("M", "Q", "=IF(%s<%s, \"mm ²＜  Asreq'd =\", \"mm² ≥  Asreq'd =\")", "AreaSp_TS AreaReqSp_TS", 0, 0, 0),
+	         F("R", "S", "=%s", "AreaReqSp_TS", 0, 0, 6, "", 1),
+	         F("T", "T", "=IF(%s<%s, \"mm², ∴ N.G\", \"mm², ∴ O.K\")", "AreaSp_TS AreaReqSp_TS", 1, 1, 0)});
+}
+
+// r38 .. r46: the quantities of the bolt forces, written before the rows
+// above them that take their names.
+void WriteDefinitions(CXLSpliceCheck& owner, CSpliceRowWriter& w, const FlangeSide& f)
+{
+	w.Write({T("D", "H", " Ss : 합성전 전단력", 0, 1, 0), F("I", "K", "=%s", "Ss_SP", 0, 0, 6),
+	         T("L", "M", "kN", 0, 1, 0), T("O", "S", " Sv : 합성후 전단력", 0, 1, 0),
+	         F("T", "V", "=%s", "Sv_SP", 0, 0, 6), T("W", "X", "kN", 1, 1, 0),
+	         T("D", "D", " Qs,Qv : 합성전 및 합성후의 중립축에 대한 접합선외측의 단면1차모멘트", 1, 1, 0)});
+	// The web height is not entered yet: its address is built by hand.
+	CString strWebH;
+	strWebH.Format("X%d", (int)(owner.m_nRow + kWebHeightRowsBelowQs));
+	struct QRow
+	{
+		const char* label;
+		const char* yCpName;
+		const char* yName;
+		const char* qNames;
+		const char* qName;
+	};
+	const QRow qRows[] = {
+	    {"Qs = ", "dYQs_CP", "dYQs_TS", "FlangeW_TS FlangeT_TS dYQs_TS FlangeT_TS", "Qs_TS"},
+	    {"Qv = ", "dYQv_CP", "dYQv_TS", "FlangeW_TS FlangeT_TS dYQv_TS FlangeT_TS", "Qv_TS"},
+	};
+	for (const QRow& q : qRows)
+	{
+		CString strY = "=(" + strWebH + "+%s+%s)-%s";
+		CString strYNames;
+		strYNames.Format("FlangeT_CP FlangeT_TS %s", q.yCpName);
+		const std::string yNames((LPCTSTR)strYNames), yFormat((LPCTSTR)strY);
+		w.Write({T("E", "F", q.label, 0, 0, 6), F("G", "H", "=%s", "FlangeW_TS", 0, 0, 6, "", 1),
+		         T("I", "I", "×", 0, 0, 6), F("J", "K", "=%s", "FlangeT_TS", 0, 0, 6, "", 1),
+		         T("L", "L", "×(", 0, 0, 6), F("M", "N", yFormat.c_str(), yNames.c_str(), 0, 0, 6, q.yName, 1),
+		         T("O", "O", "-", 0, 0, 6), F("P", "Q", "=%s/2", "FlangeT_TS", 0, 0, 6, "", 2),
+		         T("R", "R", ") =", 0, 0, 6), F("S", "U", "=%s*%s*(%s-%s/2)", q.qNames, 0, 0, 6, q.qName, 1),
+		         T("V", "V", "mm³", 1, 0, 6)});
+	}
+	CString strRow;
+	strRow.Format("=%d", (int)(f.nB + 1));
+	w.Write({T("D", "D", " Is,Iv : 합성전 및 합성후의 중립축에 대한 총단면의 단면2차모멘트", 1, 1, 0),
+	         T("E", "E", "Is", 0, 0, 6), T("F", "F", "'=", 0, 0, 6), F("G", "J", "=%s", "Is_SP", 0, 0, 6, "", 0),
+	         T("K", "K", "mm⁴,", 0, 1, 0), T("N", "N", "Iv", 0, 0, 6), T("O", "O", "'=", 0, 0, 0),
+	         F("P", "S", "=%s", "Iv_SP", 0, 0, 6, "", 0), T("T", "T", "mm⁴", 1, 1, 0),
+	         T("D", "D", " p : 접합선 방향의 BOLT의 평균 핏치(mm) = 플랜지 전폭 / 횡방향 볼트수", 1, 1, 0),
+	         T("M", "M", "=", 0, 0, 6), F("N", "O", "=%s", "FlangeW_TS", 0, 0, 6, "", 1), T("P", "P", "/(", 0, 0, 6),
+	         F("Q", "Q", "=%s", "TotalBoltsu_TS", 0, 0, 6, "BoltRow_TS_Total", 0), T("R", "R", "/", 0, 0, 6),
+	         T("S", "S", strRow, 0, 3, 6, "BoltRow_TS", 0), T("T", "T", ") =", 0, 0, 6),
+	         F("U", "V", "=%s/(%s/%s)", "FlangeW_TS TotalBoltsu_TS BoltRow_TS", 0, 0, 6, "PitchAve_TS", 1),
+	         T("W", "W", "mm", 1, 1, 0), T("D", "D", " n : 접합선직각의 BOLT의 갯수", 1, 1, 0)});
+}
+
+// r21 .. r25: the splice plates' net section and stress.
+void WriteNetSection(CSpliceRowWriter& w, BOOL bHybrid)
+{
+	w.Write({T("D", "D", "이음판의 순단면적 : 인장부의 순단면적은 BOLT지름을공제", 1, 1, 0),
+	         T("D", "D", "An", 0, 0, 6), T("E", "E", "=", 0, 0, 6),
+	         F("F", "G", "=%s", "AreaSp_TS", 0, 0, 6, "AreaSp_TS1", 1), T("H", "H", "-", 0, 0, 6),
+	         F("I", "J", "=IF(%s<27, %s+3,%s+4 )", "BoltSize BoltSize BoltSize", 0, 0, 6, "BoltSize1", 1),
+	         T("K", "K", "×", 0, 0, 6), F("L", "M", "=%s", "ThickSp_TS", 0, 0, 6, "ThickSp_TS1", 1),
+	         T("N", "N", "×", 0, 0, 6), F("O", "P", "=%s/%s", "TotalBoltsu_TS BoltRow_TS", 0, 0, 6, "TotalBolt", 0),
+	         T("Q", "Q", "×", 0, 0, 6), N("R", "R", 2.0, 0, 0, 6, "", 0), T("S", "S", "EA", 1, 1, 0),
+	         T("E", "E", "=", 0, 0, 6),
+	         F("F", "H", "=ROUND(%s-%s*%s*%s*2,3)", "AreaSp_TS1 BoltSize1 ThickSp_TS1 TotalBolt", 0, 0, 6, "AN", 0),
+	         T("I", "I", "mm²", 0, 1, 0), F("K", "K", "=IF(%s<%s, \"<\", \"≥\")", "AN AreaReqSp_TS", 0, 0, 6),
+	         T("L", "M", "Asreq'd", 0, 1, 0), T("N", "N", "=", 0, 0, 6),
+	         F("O", "P", "=%s", "AreaReqSp_TS", 0, 0, 6, "", 0), T("Q", "Q", "mm²", 0, 1, 0),
+	         F("T", "T", "=IF(%s<%s, \"∴ N.G\", \"∴ O.K\")", "AN AreaReqSp_TS", 1, 1, 0)});
+	const std::initializer_list<Cell> hybridVerdict = {
+	    FB("W", "AA", "=IF(%s>%s*%s,\">  R·fsa  ∴ N.G\",\"≤  R·fsa   ∴ O.K\")", "Sp_Stress_TS ALLOW_TENSION Hy_R", 0, 6,
+	       "", 0)};
+	const std::initializer_list<Cell> plainVerdict = {
+	    FB("W", "W", "=IF(%s>%s, \">\", \"≤\")", "Sp_Stress_TS ALLOW_TENSION", 0, 6, "", 0),
+	    FB("X", "AA", "=\"fsa, \"&IF(%s>%s, \"∴ N.G\", \"∴ O.K\")", "Sp_Stress_TS ALLOW_TENSION", 0, 6, "", 0)};
+	w.Fraction({TB("D", "H", "이음판의응력 : fs =", 0, 0, "", 0), TI("I", "Q", "", 0, 1, 6),
+	            F("I", "J", "=%s", "FlangeT_TS", 0, 0, 6, "SP_STRESS_PARAM1", 1), T("K", "K", "×", 0, 0, 6),
+	            F("L", "M", "=%s", "FlangeW_TS", 0, 0, 6, "SP_STRESS_PARAM2", 1), T("N", "N", "×", 0, 0, 6),
+	            F("O", "Q", "=%s", "DesignFs_TS", 0, 0, 6, "SP_STRESS_PARAM3", 1), TB("R", "R", "=", 0, 6, "", 0)},
+	           {F("I", "Q", "=%s", "AN", 0, 0, 6, "SP_STRESS_PARAM4", 2)},
+	           {FB("S", "U", "=ROUND(%s*%s*%s/%s,3)",
+	               "SP_STRESS_PARAM1 SP_STRESS_PARAM2 SP_STRESS_PARAM3 SP_STRESS_PARAM4", 0, 6, "Sp_Stress_TS", 3),
+	            TB("V", "V", "MPa", 0, 6, "", 0)});
+	w.Write(bHybrid ? hybridVerdict : plainVerdict);
+	w.Write(Move(3));
+}
+
+// r27 .. r36: ③ the direct force and the shear flow per bolt.
+void WriteBoltForces(CSpliceRowWriter& w, BOOL bHybrid)
+{
+	w.Write({T("C", "C", "③ BOLT의 응력검토", 1, 1, 0), T("C", "C", "  · 직응력", 1, 1, 0),
+	         TB("D", "E", "ρp =", 0, 6, "", 0), TI("F", "F", "P", 1, 1, 6), T("F", "F", "n", 0, 0, 6, "", 0), Move(-1),
+	         TB("G", "G", "=", 0, 6, "", 0), FI("H", "I", "=%s", "FlangeT_TS", 0, 0, 6, "", 1),
+	         TI("J", "J", "×", 0, 1, 6), FI("K", "L", "=%s", "FlangeW_TS", 0, 0, 6, "", 1), TI("M", "M", "×", 0, 1, 6),
+	         FI("N", "O", "=%s", "DesignFs_TS", 1, 0, 6, "", 1),
+	         F("K", "K", "=%s", "TotalBoltsu_TS", 0, 0, 6, "", 0), T("L", "L", "EA", 0, 1, 0), Move(-1),
+	         TB("P", "P", "=", 0, 6, "", 0),
+	         FB("Q", "S", "=%s*%s*%s/%s", "FlangeT_TS FlangeW_TS DesignFs_TS TotalBoltsu_TS", 0, 6, "RhoP_TS", 1),
+	         TB("T", "U", "N/EA", 0, 6, "", 0),
+	         bHybrid ? FB("V", "Z", "=IF(%s>%s*%s, \" ＞  R·ρa ∴ N.G \", \" ≤ R·ρa ∴ O.K \")",
+	                      "RhoP_TS faBoltTotal_SP Hy_R", 0, 6, "", 1)
+	                 : FB("V", "Z", "=IF(%s>%s, \" ＞  ρa ∴ N.G \", \" ≤ ρa ∴ O.K \")", "RhoP_TS faBoltTotal_SP",
+	                      0, 6, "", 1),
+	         Move(2)});
+	w.Write({T("C", "C", "  · 휨전단 응력", 1, 1, 0), TB("D", "E", "ρh =", 0, 6, "", 0), TB("F", "F", "(", 0, 6, "", 0),
+	         TI("G", "H", "Ss Qs", 0, 0, 6, "", 0), TB("I", "I", "+", 0, 6, "", 0),
+	         TI("J", "K", "Sv Qv", 0, 0, 6, "", 0), TB("L", "L", ")", 0, 6, "", 0), TB("M", "M", "×", 0, 6, "", 0),
+	         TI("N", "N", "p", 1, 0, 6, "", 0), T("G", "H", "Is", 0, 0, 6, "", 0), T("J", "K", "Iv", 0, 0, 6, "", 0),
+	         T("N", "N", "n", 1, 0, 6, "", 1),
+	         TB("E", "E", "=", 0, 6, "", 0), TB("F", "F", "(", 0, 6, "", 0),
+	         FI("G", "I", "=%s*1000", "Ss_SP", 0, 0, 6, "PH_SS", 1), TI("J", "J", "×", 0, 0, 6, "", 0),
+	         FI("K", "M", "=%s", "Qs_TS", 0, 0, 6, "PH_QS", 1), TB("N", "N", "+", 0, 6, "", 0),
+	         FI("O", "Q", "=%s*1000", "Sv_SP", 0, 0, 6, "PH_SV", 1), TI("R", "R", "×", 0, 0, 6, "", 0),
+	         FI("S", "U", "=%s", "Qv_TS", 0, 0, 6, "PH_QV", 1), TB("V", "V", ")", 0, 6, "", 0),
+	         TB("W", "W", "×", 0, 6, "", 0), FI("X", "Y", "=%s", "PitchAve_TS", 0, 0, 6, "PH_P", 1),
+	         TI("Z", "Z", "mm", 0, 0, 6, "", 0), Move(1),
+	         F("G", "M", "=%s", "Is_SP", 0, 0, 6, "PH_IS", 0), F("O", "U", "=%s", "Iv_SP", 0, 0, 6, "PH_IV", 0),
+	         F("X", "Y", "=%s", "BoltRow_TS", 0, 0, 6, "PH_N", 0), T("Z", "Z", "EA", 0, 0, 6, "", 0), Move(1),
+	         T("E", "E", " =", 0, 0, 6),
+	         F("F", "H", "=(%s*%s/%s+%s*%s/%s)*%s/%s", "PH_SS PH_QS PH_IS PH_SV PH_QV PH_IV PH_P PH_N", 0, 0, 6,
+	           "RhoH_TS", 2),
+	         T("I", "I", "N/EA", 0, 1, 0)});
+}
+
+// r47 .. r49 the resultant, r51 .. r55 ④ the flange on its net section.
+void WriteResultantAndFlange(CSpliceRowWriter& w, BOOL bHybrid)
+{
+	w.Write({T("C", "C", "  · 합성응력의 검토", 1, 1, 0), T("D", "K", " ρ = √(ρp²＋ ρh²)  =  √(", 0, 1, 0),
+	         F("L", "N", "=%s", "RhoP_TS", 0, 0, 6, "", 2), T("O", "O", "²", 0, 1, 0), T("P", "P", "＋", 0, 1, 0),
+	         F("Q", "S", "=%s", "RhoH_TS", 0, 0, 6, "", 2), T("T", "T", "²)", 1, 1, 0),
+	         T("E", "E", "=", 0, 1, 0),
+	         F("F", "H", "=SQRT(%s^2+%s^2)", "RhoP_TS RhoH_TS", 0, 0, 6, "CompStress_TS", 1),
+	         bHybrid ? F("I", "I", "=IF(%s>%s*%s, \"N/EA  ＞  R·ρa , ∴ N.G\",\"N/EA  ≤  R·ρa , ∴ O.K\" )",
+	                     "CompStress_TS faBoltTotal_SP Hy_R", 2, 1, 0)
+	                 : F("I", "I", "=IF(%s>%s, \"N/EA  ＞  ρa , ∴ N.G\",\"N/EA  ≤  ρa , ∴ O.K\" )",
+	                     "CompStress_TS faBoltTotal_SP", 2, 1, 0)});
+	w.Write({T("C", "C", "④ 모재의 응력검토", 1, 1, 0), T("D", "D", "플랜지의 총단면적 : As =", 0, 1, 0),
+	         F("J", "K", "=%s", "FlangeT_TS", 0, 0, 6, "StressCheck_Param1", 1), T("L", "L", "×", 0, 0, 6),
+	         F("M", "N", "=%s", "FlangeW_TS", 0, 0, 6, "StressCheck_Param2", 1), T("O", "O", "=", 0, 0, 6),
+	         F("Q", "S", "=%s*%s", "StressCheck_Param1 StressCheck_Param2", 0, 0, 6, "FLANGE_TOT_AS", 1),
+	         T("T", "T", "mm²", 1, 1, 0),
+	         T("D", "D", "볼트 구멍을 공제한 플랜지의 순단면적 : Asn =", 0, 1, 0),
+	         F("O", "O",
+	           "=%s&\" ×( \"&%s&\" - \"&IF(%s<27,%s+3,%s+4)&\" × (\"&%s&\" / \"&%s&\")) =\"",
+	           "StressCheck_Param1 StressCheck_Param2 BoltSize BoltSize BoltSize BoltRow_TS_Total BoltRow_TS", 0, 1, 0),
+	         F("W", "Y", "=ROUND(%s*(%s-IF(%s<27,%s+3,%s+4)*%s/%s),3)",
+	           "StressCheck_Param1 StressCheck_Param2 BoltSize BoltSize BoltSize BoltRow_TS_Total BoltRow_TS", 0, 0, 6,
+	           "FLANGE_AS", 1),
+	         T("Z", "Z", "mm²", 1, 1, 0)});
+	const std::initializer_list<Cell> hybridVerdict = {
+	    FB("U", "Y", "=IF(%s>ROUND(%s*%s,3),\">  R·fsa  ∴ N.G\",\"≤  R·fsa   ∴ O.K\")", "Sp_Stress_Ts ALLOW_TENSION Hy_R",
+	       0, 6, "", 0)};
+	const std::initializer_list<Cell> plainVerdict = {
+	    FB("U", "U", "=IF(%s>%s, \">\", \"≤\")", "Sp_Stress_Ts ALLOW_TENSION", 0, 6, "", 0),
+	    FB("V", "Y", "=\"fsa, \"&IF(%s>ROUND(%s,3), \"∴ N.G\", \"∴ O.K\")", "Sp_Stress_Ts ALLOW_TENSION", 0, 6, "", 0)};
+	w.Fraction({TB("D", "H", "모재의응력 : fl =", 0, 0, "", 0), TI("I", "N", "", 0, 1, 6),
+	            F("I", "K", "=%s", "FLANGE_TOT_AS", 0, 0, 6, "StressCheck_Param3", 1), T("L", "L", "×", 0, 0, 6),
+	            F("M", "N", "=%s", "DesignFs_TS", 0, 0, 6, "StressCheck_Param4", 1), TB("O", "O", "=", 0, 6, "", 0)},
+	           {F("I", "N", "=%s", "FLANGE_AS", 0, 0, 6, "StressCheck_Param5", 2)},
+	           {FB("P", "R", "=ROUND(%s*%s/%s,3)", "StressCheck_Param3 StressCheck_Param4 StressCheck_Param5", 0, 6,
+	               "Sp_Stress_Ts", 3),
+	            TB("S", "T", "MPa", 0, 6, "", 0)});
+	w.Write(bHybrid ? hybridVerdict : plainVerdict);
+	w.Write(Move(3));
+}
+} // namespace splice_tension
+
+void CXLSpliceCheck::WriteTensionFlangeSplice(CPlateBasicIndex* pBx)
+{
+	using namespace splice_rows;
+	if (pBx == nullptr || m_pStd == nullptr)
+		return;
+	CFemStressCalc* pStress = m_pStd->GetFemStressCalc();
+	// The flange in tension: the lower one under a positive moment.
+	const BOOL bPositive =
+	    pStress == nullptr || pStress->IsPositive(4, pBx->GetNumberGirder(), pBx->GetStation()) != 0;
+	const long k = bPositive ? 1 : 0;
+	const BOOL bHybrid = pBx->IsHybrid();
+	CSpliceRowWriter w(*this);
+
+	w.Write({T("B", "F", " (2) 인장부 플랜지", 0, 1, 0),
+	         T("H", "M", k == 1 ? "(하부 플랜지의 이음)" : "(상부 플랜지의 이음)", 5, 1, 0)});
+	InsertFlangePlan(*this, pBx, k);
+	SetLines(1);
+	const FlangeSide f = ReadFlangeSide(*this, pBx, k, 1);
+	splice_tension::WriteFlangeData(w, f);
+	SetLines(f.bFiller ? -10 : -9);
+	splice_tension::WriteDesignStress(w, bHybrid);
+	if (f.bFiller)
+		SetLines(1);
+	splice_tension::WriteBoltsRequired(w, f, bHybrid);
+	splice_tension::WriteSplicePlates(w, f, bHybrid);
+	SetLines(17);
+	splice_tension::WriteDefinitions(*this, w, f);
+	SetLines(-26);
+	splice_tension::WriteNetSection(w, bHybrid);
+	splice_tension::WriteBoltForces(w, bHybrid);
+	SetLines(11);
+	splice_tension::WriteResultantAndFlange(w, bHybrid);
+}

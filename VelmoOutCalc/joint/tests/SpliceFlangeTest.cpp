@@ -1,0 +1,245 @@
+// The compression and tension flanges of a field splice, written alone
+// after a head of chosen values.
+
+#include "VelmoOutCalc/joint/tests/SpliceBookFixture.h"
+
+#include <Tabwerk/XLSheet.h>
+#include <VelmoData/girder/PlateSplice.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace splice_flange_test
+{
+class SpliceFlanges : public splice_book::SpliceBook<CXLSpliceCheck>
+{
+protected:
+	// Both flanges of girder 0's first splice after the head; the row of
+	// the tension flange's heading goes to *pTension.
+	void WriteFlanges(const Head& h, long* pTension = nullptr)
+	{
+		WriteHead(h);
+		CPlateBasicIndex* pBx = SpliceBx(0, splice_book::kSplice1);
+		ASSERT_NE(pBx, nullptr);
+		pCheck->WriteCompressionFlangeSplice(pBx);
+		if (pTension != nullptr)
+			*pTension = pCheck->m_nRow;
+		pCheck->WriteTensionFlangeSplice(pBx);
+		xl.Recalculate();
+	}
+	// The text right of the named cell's range in the same row.
+	std::string At(const char* col, const char* name) { return Shown(col + std::to_string(RowOf(name))); }
+
+	// A flange plate change at girder 0's first splice: the plate after it
+	// is 4 mm thicker (0 upper, 1 lower flange).
+	void GiveFiller(long nPart)
+	{
+		CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+		SpliceBx(0, splice_book::kSplice1)->AddFlag(nPart == 0 ? BX_UPPERFLANGE : BX_LOWERFLANGE);
+		const double dWidth = pGir->GetFactChain(nPart, 0)->m_dWidth, dThick = pGir->GetFactChain(nPart, 0)->m_dThick;
+		pGir->MakeFactChain(2, nPart);
+		pGir->SetLKPOS(nPart);
+		for (long i = 0; i < 2; ++i)
+		{
+			pGir->GetFactChain(nPart, i)->m_dWidth = dWidth;
+			pGir->GetFactChain(nPart, i)->m_dThick = dThick + 4.0 * i;
+			pGir->GetFactChain(nPart, i)->m_strMaterial = "SM490";
+		}
+		pGir->SetPOSAndEachPointer();
+	}
+	// The row of the dYQs_TS cell and the row its web height term takes.
+	void WebHeightAddress(long& nQsRow, long& nAddressRow)
+	{
+		nQsRow = RowOf("dYQs_TS");
+		const std::string f = Formula(std::string(pCalcXL->GetCellRef("dYQs_TS")));
+		const size_t x = f.find('X');
+		ASSERT_NE(x, std::string::npos) << f;
+		nAddressRow = std::atol(f.c_str() + x + 1);
+	}
+};
+
+TEST_F(SpliceFlanges, CompressionFlangeUnderPositiveMoment)
+{
+	WriteFlanges(Head());
+	EXPECT_EQ(Text("H20"), "(상부 플랜지의 이음)");
+	EXPECT_NEAR(Number("fs_CP"), 120.0, 1e-9);
+	EXPECT_NEAR(Number("fs'_SP"), 142.5, 1e-9);
+	EXPECT_EQ(std::string(pCalcXL->GetCellRef("fs'_SP")).substr(0, 1), "K");
+	EXPECT_NEAR(Number("DesignFs_CP"), 142.5, 1e-9);
+	EXPECT_NEAR(Number("TotalBoltsu_CP"), 16.0, 1e-9);
+	// The bolts required stand beside the bolts arranged, without verdict.
+	EXPECT_EQ(At("Q", "TotalBoltsu_CP"), "10");
+	EXPECT_NEAR(Number("AreaReqSp_CP"), 6000.0, 1e-9);
+	EXPECT_NEAR(Number("LengthSp_CP"), 540.0, 1e-9);
+	EXPECT_NEAR(Number("AreaSp_CP"), 9120.0, 1e-9);
+	EXPECT_EQ(At("M", "AreaSp_CP"), "mm² ≥  Asreq'd =");
+	EXPECT_EQ(At("T", "AreaSp_CP"), "mm², ∴ O.K");
+	EXPECT_NEAR(Number("Sp_Stress_Cp"), 125.0, 1e-9);
+	EXPECT_EQ(At("W", "Sp_Stress_Cp"), "≤");
+	EXPECT_EQ(At("X", "Sp_Stress_Cp"), "fsa, ∴ O.K");
+	EXPECT_NEAR(Number("RhoP_CP"), 71250.0, 1e-9);
+	EXPECT_EQ(At("V", "RhoP_CP"), " ≤ ρa ∴ O.K ");
+	EXPECT_NEAR(Number("PitchAve_CP"), 100.0, 1e-9);
+	EXPECT_NEAR(Number("BoltRow_CP"), 4.0, 1e-9);
+	EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
+}
+
+TEST_F(SpliceFlanges, TensionFlangeUnderPositiveMoment)
+{
+	long nTension = 0;
+	WriteFlanges(Head(), &nTension);
+	EXPECT_EQ(Text("H" + std::to_string(nTension)), "(하부 플랜지의 이음)");
+	EXPECT_NEAR(Number("fs_TS"), 110.0, 1e-9);
+	EXPECT_NEAR(Number("DesignFs_TS"), 142.5, 1e-9);
+	EXPECT_EQ(At("Q", "TotalBoltsu_TS"), "17");
+	EXPECT_NEAR(Number("TotalBoltsu_TS"), 16.0, 1e-9);
+	EXPECT_NEAR(Number("AreaReqSp_TS"), 11250.0, 1e-9);
+	EXPECT_NEAR(Number("AreaSp_TS"), 15360.0, 1e-9);
+	EXPECT_NEAR(Number("AN"), 12160.0, 1e-9);
+	EXPECT_EQ(At("K", "AN"), "≥");
+	EXPECT_EQ(At("T", "AN"), "∴ O.K");
+	EXPECT_NEAR(Number("Sp_Stress_TS"), 175.781, 1e-3);
+	EXPECT_EQ(At("W", "Sp_Stress_TS"), "≤");
+	EXPECT_NEAR(Number("RhoP_TS"), 133593.75, 1e-6);
+	EXPECT_EQ(At("V", "RhoP_TS"), " ＞  ρa ∴ N.G ");
+	EXPECT_NEAR(Number("FLANGE_AS"), 12000.0, 1e-9);
+	EXPECT_NEAR(Number("Sp_Stress_Ts"), 178.125, 1e-9);
+	EXPECT_EQ(At("V", "Sp_Stress_Ts"), "fsa, ∴ O.K");
+	EXPECT_EQ(pCheck->m_nRow - nTension, 57);
+	EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
+}
+} // namespace splice_flange_test
+
+namespace splice_flange_test
+{
+TEST_F(SpliceFlanges, HybridSectionReducesTheAllowablesByR)
+{
+	SetWebGrade("SM400");
+	ASSERT_TRUE(SpliceBx(0, splice_book::kSplice1)->IsHybrid());
+	Head h;
+	h.dR = 0.95;
+	WriteFlanges(h);
+	EXPECT_NEAR(Number("fs'_SP"), 135.375, 1e-9);
+	EXPECT_EQ(std::string(pCalcXL->GetCellRef("fs'_SP")).substr(0, 1), "N");
+	EXPECT_NEAR(Number("DesignFs_CP"), 135.375, 1e-9);
+	// One verdict over X to AB; W stays empty.
+	EXPECT_EQ(At("X", "Sp_Stress_Cp"), "≤  R·fsa   ∴ O.K");
+	EXPECT_EQ(At("W", "Sp_Stress_Cp"), "");
+	EXPECT_EQ(At("V", "RhoP_CP"), " ≤ R·ρa ∴ O.K ");
+	EXPECT_NEAR(Number("fs'_SP2"), 135.375, 1e-9);
+	// fd = max(110, 0.75·190·0.95) = 135.375 and the counts divide by R:
+	// 30·500·135.375 / (0.95·126000) = 16.96 bolts, / (0.95·190) = 11250 mm².
+	EXPECT_EQ(At("Q", "TotalBoltsu_TS"), "17");
+	EXPECT_NEAR(Number("AreaReqSp_TS"), 11250.0, 1e-9);
+	EXPECT_EQ(At("W", "Sp_Stress_TS"), "≤  R·fsa   ∴ O.K");
+	EXPECT_EQ(At("U", "Sp_Stress_Ts"), "≤  R·fsa   ∴ O.K");
+	EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
+}
+
+TEST_F(SpliceFlanges, FillerRowMovesTheRestOfTheFlangeOneRowDown)
+{
+	// Rows from the heading without a filler, then with one on each side.
+	long nTension = 0;
+	WriteFlanges(Head(), &nTension);
+	const long nBoltsCp = RowOf("TotalBoltsu_CP") - 20, nDesignCp = RowOf("DesignFs_CP") - 20;
+	const long nBoltsTs = RowOf("TotalBoltsu_TS") - nTension, nEndTs = pCheck->m_nRow - nTension;
+	const long nCompression = nTension - 20;
+	EXPECT_EQ(nCompression, 46);
+	EXPECT_EQ(nEndTs, 57);
+
+	NewBook();
+	GiveFiller(0);
+	GiveFiller(1);
+	WriteFlanges(Head(), &nTension);
+	EXPECT_EQ(Text("Q27"), "인접플랜지 두께   =");
+	EXPECT_EQ(Text("V27"), "24");
+	EXPECT_EQ(RowOf("DesignFs_CP") - 20, nDesignCp);
+	EXPECT_EQ(RowOf("TotalBoltsu_CP") - 20, nBoltsCp + 1);
+	EXPECT_EQ(nTension - 20, nCompression + 1);
+	EXPECT_EQ(Text("Q" + std::to_string(nTension + 7)), "인접플랜지 두께   =");
+	EXPECT_EQ(RowOf("TotalBoltsu_TS") - nTension, nBoltsTs + 1);
+	EXPECT_EQ(pCheck->m_nRow - nTension, 58);
+	EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
+}
+
+TEST_F(SpliceFlanges, WebHeightTermAddressesTheWebConnectionsSeventhRow)
+{
+	struct Case
+	{
+		bool bFiller;
+		BOOL bPictures;
+	};
+	bool bFillerGiven = false;
+	for (const Case c : {Case{false, TRUE}, Case{false, FALSE}, Case{true, TRUE}, Case{true, FALSE}})
+	{
+		SCOPED_TRACE(std::to_string(c.bFiller) + " " + std::to_string(c.bPictures));
+		NewBook();
+		CVelmoOutCalcXL::SetDialogState(0, c.bPictures);
+		if (c.bFiller && !bFillerGiven)
+			GiveFiller(1);
+		bFillerGiven = bFillerGiven || c.bFiller;
+		WriteFlanges(Head());
+		long nQs = 0, nAddress = 0;
+		WebHeightAddress(nQs, nAddress);
+		// The web connection starts where the tension flange left the row;
+		// its web height stands six rows lower, in X.
+		EXPECT_EQ(nAddress, pCheck->m_nRow + 6);
+		EXPECT_EQ(nAddress, nQs + 23);
+		EXPECT_EQ(Sheet().m_Pictures.size(), c.bPictures ? 2u : 0u);
+	}
+}
+
+TEST_F(SpliceFlanges, NegativeMomentPutsTheLowerFlangeInCompression)
+{
+	SetPostDeadAndLive(-500.0, -100.0, -800.0);
+	long nTension = 0;
+	WriteFlanges(Head(), &nTension);
+	EXPECT_EQ(Text("H20"), "(하부 플랜지의 이음)");
+	EXPECT_EQ(Text("Q27"), "모재두께     : Tl =");
+	EXPECT_NEAR(Number("FlangeT_CP"), 30.0, 1e-9);
+	EXPECT_NEAR(Number("FlangeW_CP"), 500.0, 1e-9);
+	EXPECT_NEAR(Number("ThickSp_CP"), 16.0, 1e-9);
+	EXPECT_NEAR(Number("WidthSpSmall_CP"), 230.0, 1e-9);
+	EXPECT_EQ(Text("H" + std::to_string(nTension)), "(상부 플랜지의 이음)");
+	EXPECT_EQ(Text("Q" + std::to_string(nTension + 7)), "모재두께     : Tu =");
+	EXPECT_NEAR(Number("FlangeT_TS"), 20.0, 1e-9);
+	EXPECT_NEAR(Number("WidthSpSmall_TS"), 180.0, 1e-9);
+	// fs follows the sign of Ms + Mv in the sheet, not the side.
+	EXPECT_NEAR(Number("fs_CP"), 120.0, 1e-9);
+	EXPECT_NEAR(Number("fs_TS"), 110.0, 1e-9);
+	EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
+}
+
+TEST_F(SpliceFlanges, BoltHolesAndZeroInputs)
+{
+	struct Case
+	{
+		const char* szSize;
+		double dHole;
+	};
+	for (const Case c : {Case{"22", 25.0}, Case{"24", 27.0}, Case{"27", 31.0}, Case{"30", 34.0}})
+	{
+		SCOPED_TRACE(c.szSize);
+		NewBook();
+		Head h;
+		h.szBoltSize = c.szSize;
+		WriteFlanges(h);
+		EXPECT_NEAR(Number("BoltSize1"), c.dHole, 1e-9);
+		EXPECT_NEAR(Number("FLANGE_AS"), 30.0 * (500.0 - c.dHole * 4.0), 1e-9);
+	}
+	// A bolt size that is no number and a zero allowable show spreadsheet
+	// errors; nothing throws and the rows are the same.
+	NewBook();
+	Head h;
+	h.szBoltSize = "X2";
+	h.dBolt = 0.0;
+	WriteFlanges(h);
+	EXPECT_EQ(Value("BoltSize1").m_nType, CXLValue::Error);
+	EXPECT_EQ(Value("AN").m_nType, CXLValue::Error);
+	const CXLValue bolts = section_sheet_probe::ValueAt(xl, "Q" + std::to_string(RowOf("TotalBoltsu_CP")));
+	EXPECT_EQ(bolts.m_nType, CXLValue::Error);
+	EXPECT_EQ(bolts.m_nError, XLError::Div0);
+	EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
+}
+} // namespace splice_flange_test
