@@ -9,6 +9,7 @@
 #include <list>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -77,6 +78,28 @@ bool PngInfo(const std::vector<unsigned char>& b, uint32_t& w, uint32_t& h, doub
     i += 12 + len;
   }
   return w > 0 && h > 0;
+}
+
+// The rows a picture covers, from its anchor row down to the row its lower
+// edge falls in; empty when every row not set on its own is 15 points high,
+// as the library assumes.
+std::set<int> RowsUnderPictures(const CXLSheet& sheet) {
+  std::set<int> rows;
+  if (sheet.GetStandardHeight() == CXLSheet::kStandardHeight) return rows;
+  for (const auto& p : sheet.m_Pictures) {
+    if (!p.m_pPng || p.m_pPng->empty()) continue;
+    uint32_t w, h;
+    double dx, dy;
+    if (!PngInfo(*p.m_pPng, w, h, dx, dy)) continue;
+    const double bottom = p.m_dOffsetY + (p.m_dHeight > 0 ? p.m_dHeight : h * 72.0 / dy);
+    double top = 0;
+    for (int r = p.m_nRow; r < kXLMaxRows; ++r) {
+      rows.insert(r);
+      top += sheet.GetRowHeight(r);
+      if (top > bottom) break;
+    }
+  }
+  return rows;
 }
 
 class CWriter {
@@ -173,9 +196,19 @@ public:
             sheet, "merged range");
     }
 
+    // The library places a picture by the heights of the rows it spans and
+    // takes rows it was told nothing about as 15 points high: rows under a
+    // picture get their height written whenever the sheet's own is another.
+    const std::set<int> pictureRows = RowsUnderPictures(sheet);
+    for (int r : pictureRows) {
+      if (r < sheet.GetRowCount()) continue;
+      Check(worksheet_set_row_opt(ws, static_cast<lxw_row_t>(r), sheet.GetRowHeight(r), nullptr, nullptr), sheet,
+            "row format");
+    }
+
     for (int r = 0; r < sheet.GetRowCount(); ++r) {
       CXLRow& row = sheet.m_Rows[r];
-      if (row.m_nStyle != 0 || row.m_dHeight >= 0) {
+      if (row.m_nStyle != 0 || row.m_dHeight >= 0 || pictureRows.count(r)) {
         lxw_row_col_options opt{};
         const double h = sheet.GetRowHeight(r);
         opt.hidden = h == 0;

@@ -483,3 +483,30 @@ TEST(XLControl, ReportDriverTakesSheetsInTurn) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(xl.GetBook()->GetSheet(i).GetName(), names[i]) << bReuse;
   }
 }
+
+// A picture spans the rows of the sheet's own height in the saved file: on a
+// sheet of 22.5-point rows a 157.5-point picture at row 18 ends on row 25 at
+// its top edge, whether the rows under it hold cells or not.
+TEST_F(ControlFixture, SavedPictureSpansRowsOfTheSheetsHeight) {
+  CXLBook book;
+  book.AddSheet("그림");
+  book.SetRowHeight(0, 0, CXLBook::kWholeRowsLast, 22.5);
+  book.SetNumber(0, 19, 0, 1.0);      // a row with a cell under the picture
+  book.SetRowHeight(0, 20, 20, 45);   // and one of its own height
+  CXLPicture pic;
+  pic.m_strName = "단면도";
+  pic.m_pPng = std::make_shared<const std::vector<unsigned char>>([] {
+    const std::string b = ReadFile(std::filesystem::path(TABWERK_TEST_DATA) / "data/templates/pictures/sample-section.png");
+    return std::vector<unsigned char>(b.begin(), b.end());
+  }());
+  pic.m_nRow = 17;
+  pic.m_dWidth = 30;
+  pic.m_dHeight = 180;  // 22.5 × 6 + 45
+  book.AddPicture(0, pic);
+  book.SaveXlsx((dir / "rows.xlsx").string());
+  const std::string drawing = XlsxPart(dir / "rows.xlsx", "xl/drawings/drawing1.xml");
+  EXPECT_NE(drawing.find("<xdr:colOff>381000</xdr:colOff><xdr:row>24</xdr:row>"
+                         "<xdr:rowOff>0</xdr:rowOff></xdr:to>"),
+            std::string::npos)
+      << drawing;
+}
