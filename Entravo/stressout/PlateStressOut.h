@@ -153,6 +153,30 @@ public:
 	// The yield stress (MPa) the yield check takes for a steel grade name.
 	static double SectionCheckYieldStress(const CString& sGrade);
 
+	// ---- end cross members, span bracing and girder deflection ----
+	// The deflection check for the largest deflection dMaxCm (cm, as the
+	// frame results hold it) and the first span's length dSpanMm (mm).
+	static void NodeDisplaceCheckLines(CStringArray& arrLines, double dMaxCm, double dSpanMm);
+	// What the span-bracing check reads at its Bx (mm unless stated; the
+	// rolled sections' A in cm², radii in cm); the check itself works in
+	// kgf and cm.
+	struct VBracingGenInputs
+	{
+		long nGirder = 0, nOrdinal = 0;
+		double dBarrier = 0.0, dSlab = 0.0, dWeb = 0.0, dFlangeWidth = 0.0, dWidth = 0.0;
+		double dSpacing = 0.0;  // m
+		double dFrameHeight = 0.0, dChordLine = 0.0;
+		struct Member
+		{
+			double dB = 0.0, dH = 0.0, dT = 0.0, dLength = 0.0, dArea = 0.0, dRmin = 0.0, dRx = 0.0;
+			CString sGrade;
+		} chord, diagonal;
+	};
+	static void VBracingGenLines(CStringArray& arrLines, const VBracingGenInputs& in);
+	// The spacing (m) of the vertical bracing at the Bx to its neighbours on
+	// the girder: the smaller distance, a missing neighbour giving 0.
+	static double VBracingSpacing(CPlateBasicIndex* pBx);
+
 	CGeneralBaseStd* GetStd() const { return m_pStd; }
 	// The source of the cross-member designs and weld reviews (null: the
 	// designs of the calculation library); it outlives the writer.

@@ -52,14 +52,6 @@ STRESSOUT_RICH_STANDIN(Output_RebarQtyCheck(long, CXvRichEdit& ctlReport, long))
 STRESSOUT_RICH_STANDIN(Output_InnerFloor(CXvRichEdit& ctlReport))
 STRESSOUT_RICH_STANDIN(Output_DroopReview(long, CXvRichEdit& ctlReport))
 STRESSOUT_RICH_STANDIN(Output_CrackReview(long, CXvRichEdit& ctlReport))
-STRESSOUT_LINES_STANDIN(Output_GiJumReview(CStringArray& arrLines))
-STRESSOUT_LINES_STANDIN(Output_NodeDisplaceCheck(CStringArray& arrLines))
-STRESSOUT_LINES_STANDIN(StressCheckVBracingJijumOutput(CStringArray& arrLines, CPlateBasicIndex*))
-STRESSOUT_LINES_STANDIN(StressCheckVBracingGenOutput(CStringArray& arrLines, CPlateBasicIndex*))
-STRESSOUT_MAP_STANDIN(StressCheckEndCrossBeamGeneralType(CStringArray& arrLines, CPlateBasicIndex*, Results& mapValues))
-STRESSOUT_MAP_STANDIN(StressCheckEndCrossBeamVBracingType(CStringArray& arrLines, CPlateBasicIndex*, Results& mapValues))
-STRESSOUT_LINES_STANDIN(VerStiff(CStringArray& arrLines, CCrossBeamVerStiff*, long))
-STRESSOUT_LINES_STANDIN(HorStiff(CStringArray& arrLines, CCrossBeamHorStiff*))
 
 #undef STRESSOUT_LINES_STANDIN
 #undef STRESSOUT_MAP_STANDIN
