@@ -161,7 +161,7 @@ void CPlateStressOut::StressCheckEndCrossBeamGeneralType(CStringArray& arrLines,
 	const CDesignEndCrossBeam* d = GetDesigns().EndCrossBeam(owner);
 	if (d == nullptr)
 		return;
-	CDararIzidurApp* pBridge = pCalcStd ? pCalcStd->GetBridge() : nullptr;
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
 	CCalcData* pCalc = pCalcStd ? pCalcStd->GetCalcData() : nullptr;
 	CDataManage* pDM = pCalcStd ? pCalcStd->GetDataManage() : nullptr;
 	CGlobarOption* pOpt = pDM ? pDM->GetOwnGlobalOption() : nullptr;

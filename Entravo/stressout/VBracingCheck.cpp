@@ -161,10 +161,11 @@ void CPlateStressOut::VBracingGenLines(CStringArray& arrLines, const VBracingGen
 	const double He = Pw * s;
 	const double h = in.dFrameHeight / 1000.0, l = in.dChordLine / 2.0 / 1000.0;
 	const double dd = std::sqrt(l * l + h * h);
-	const double Nl = -He / 2.0;
-	const double Ndaf = Ratio(He * dd, 4.0 * l);
-	const double Ndbf = -Ndaf;
-	const double Nu = -He / 2.0 - Ratio(Ndaf * l, dd);
+	// "+ 0.0" keeps a zero force from printing as "-0".
+	const double Nl = -He / 2.0 + 0.0;
+	const double Ndaf = Ratio(He * dd, 4.0 * l) + 0.0;
+	const double Ndbf = -Ndaf + 0.0;
+	const double Nu = -He / 2.0 - Ratio(Ndaf * l, dd) + 0.0;
 
 	Put(arrLines, "< 수직브레이싱의 설계 - 거더:%d - %d>", (int)in.nGirder + 1, (int)in.nOrdinal + 1);
 	arrLines.Add("");
