@@ -10,10 +10,6 @@
 // Listings draw their tables with the code-page-949 box characters; the
 // "%s" widths of CString::Format count code-page-949 bytes, so the rows line
 // up with their headers in the written "Result.Out".
-//
-// Operations whose checks are not yet written append the one line
-// "검토 결과 없음" (rich-text ones as a text run) and leave the value map
-// empty.
 
 #include <mfc/Afx.h>
 
@@ -26,6 +22,7 @@ class CXvRichEdit;
 class CCrossBeamVerStiff;
 class CCrossBeamHorStiff;
 class CStressOutDesigns;
+class CDeckMapSource;
 
 class CPlateStressOut
 {
@@ -176,6 +173,12 @@ public:
 	// The spacing (m) of the vertical bracing at the Bx to its neighbours on
 	// the girder: the smaller distance, a missing neighbour giving 0.
 	static double VBracingSpacing(CPlateBasicIndex* pBx);
+	// ---- deck texts: where their result maps come from ----
+	// The source of the deck result maps (null: the deck design object's own
+	// operations); it outlives the writer.
+	void SetDeckMaps(const CDeckMapSource* pSource) { m_pDeckMaps = pSource; }
+	const CDeckMapSource& GetDeckMaps() const;
+	// ---- end of the deck text block ----
 
 	CGeneralBaseStd* GetStd() const { return m_pStd; }
 	// The source of the cross-member designs and weld reviews (null: the
@@ -203,4 +206,5 @@ public:
 private:
 	CGeneralBaseStd* m_pStd;
 	const CStressOutDesigns* m_pDesigns = nullptr;
+	const CDeckMapSource* m_pDeckMaps = nullptr;
 };

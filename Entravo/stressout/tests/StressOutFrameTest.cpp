@@ -32,7 +32,7 @@ TEST(StressOutFrame, VerdictRunsAreColouredAndEndWithTheirLineEnds)
 	}
 }
 
-TEST(StressOutFrame, ReportsNotYetWrittenSayThereIsNoResult)
+TEST(StressOutFrame, ACopyWritesThroughTheSameManager)
 {
 	CPlateStressOut out(nullptr);
 	// A copy writes through the same input manager.
@@ -46,9 +46,6 @@ TEST(StressOutFrame, ReportsNotYetWrittenSayThereIsNoResult)
 	ASSERT_EQ(lines.GetSize(), 1);
 	EXPECT_EQ(lines[0], CString("kept"));
 	EXPECT_EQ(values.size(), 1u);
-	CXvRichEdit edit;
-	copy.Output_CrackReview(2, edit);
-	EXPECT_EQ(edit.GetText(), CString("검토 결과 없음"));
 	double dFlange = 1.0, dWeb = 1.0;
 	copy.SeekFlange_Web(dFlange, dWeb);
 	EXPECT_EQ(dFlange + dWeb, 0.0);
