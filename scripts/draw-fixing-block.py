@@ -93,6 +93,11 @@ def build():
 
 
 def main():
+    # ezdxf orders some objects by hashing: a fixed seed makes every run
+    # write the same bytes.
+    if os.environ.get("PYTHONHASHSEED") != "0":
+        env = dict(os.environ, PYTHONHASHSEED="0")
+        os.execve(sys.executable, [sys.executable] + sys.argv, env)
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "data", "BlockDavaro", "Fixing.dxf")
     build().saveas(out)
