@@ -15,7 +15,7 @@
 namespace deck_text
 {
 template <class... A>
-CString Fmt(const char* szFormat, const A&... args)
+CString DeckFmt(const char* szFormat, const A&... args)
 {
 	CString s;
 	s.Format(szFormat, args...);
@@ -23,16 +23,16 @@ CString Fmt(const char* szFormat, const A&... args)
 }
 
 // A value printed with szFormat, or "-" when it could not be computed.
-inline CString NumOrDash(const char* szFormat, double v, bool bOk)
+inline CString DeckNumOrDash(const char* szFormat, double v, bool bOk)
 {
-	return bOk ? Fmt(szFormat, v) : CString("-");
+	return bOk ? DeckFmt(szFormat, v) : CString("-");
 }
 
 // The data the deck texts read; members are null when the writer has no
 // input manager or data root.
-struct Data
+struct DeckData
 {
-	explicit Data(const CPlateStressOut& out)
+	explicit DeckData(const CPlateStressOut& out)
 	{
 		CGeneralBaseStd* pStd = out.GetStd();
 		pDm = pStd ? pStd->GetDataManage() : nullptr;
@@ -45,9 +45,9 @@ struct Data
 	CDararIzidurApp* pBridge = nullptr;
 };
 
-inline void Text(CXvRichEdit& e, const CString& s) { e.AddText(s); }
-inline void Msg(CXvRichEdit& e, const CString& s, unsigned long cr = 0) { e.AddMsg(s, cr); }
+inline void DeckText(CXvRichEdit& e, const CString& s) { e.AddText(s); }
+inline void DeckMsg(CXvRichEdit& e, const CString& s, unsigned long cr = 0) { e.AddMsg(s, cr); }
 
 // The portion index a text reads (0, 1 or 2); anything else is the centre.
-inline long PartOf(long nSide) { return nSide == 0 || nSide == 1 ? nSide : 2; }
+inline long DeckPortionOf(long nSide) { return nSide == 0 || nSide == 1 ? nSide : 2; }
 }  // namespace deck_text

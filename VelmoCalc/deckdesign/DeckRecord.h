@@ -83,6 +83,17 @@ inline CString& AllowLabel(CCalcData* p, int nNegative) { return p->m_sAllowRule
 inline double& ISupSpacing(CCalcData* p, int i) { return p->m_dISupRebar[2 + i]; }
 inline CString& ISupText(CCalcData* p, int i) { return p->m_sISupRebarDia[i]; }
 inline int& ISupIndex(CCalcData* p, int i) { return p->m_nISupRebar[i]; }
+inline double& ISupSize(CCalcData* p, int i) { return p->m_dGeneral5[i]; }  // the size as a number
+// Anchorage zone of the transverse tendons: bar groups 0 horizontal
+// bursting bars (T2), 1 vertical bursting bars (T2), 2 end tension bars
+// (T1): count, size index and (groups 0 and 2) size text; the anchor plate
+// width and height and the bar spacing (mm).
+inline int& AnchorCount(CCalcData* p, int nGroup) { return p->m_nThreeB[nGroup]; }
+inline int& AnchorIndex(CCalcData* p, int nGroup) { return p->m_nAfterListB[1 + nGroup]; }
+inline CString& AnchorText(CCalcData* p, int nGroup) { return p->m_Tendon.m_sV7[nGroup == 2 ? 1 : 0]; }
+inline double& AnchorPlateWidth(CCalcData* p) { return p->m_Tendon.m_dV7[0]; }
+inline double& AnchorPlateHeight(CCalcData* p) { return p->m_Tendon.m_dV7[1]; }
+inline double& AnchorBarSpacing(CCalcData* p) { return p->m_Tendon.m_dV7[2]; }
 // Expansion-joint cantilever rebar: two size texts, spacing, areas of
 // cycle 1 and 2, total (kept with the slab centre's record).
 inline CString& ExpText(CCalcData* p, int i) { return p->m_PartData[2].m_sEmp[i]; }

@@ -330,6 +330,101 @@ std::vector<Case> Cases()
 	      {"       tmin  =  L / 28.0 × ( 0.43 + 400.5 / 700 )  = 100.214 mm\n", kBlack},
 	      {"       ∴ tmin   >   50.000 mm  이므로 처짐검토 필요.", kBlack}},
 	     {}},
+	    {"CombinationBelowTheStoredMomentKeepsIt",
+	     [](DeckProject& p) {
+		     dr::DeadMoment(p.C(), 0) = 1.0e6;
+		     dr::GoverningMu(p.C(), 0) = 50.0e6;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_TotalCombinationLoad(0, e); },
+	     {{"   ㆍ 극한모멘트는 하중조합 중에서 가장 큰 Mu = 50.000 kN.m/m 로 단면 검토한다. \n", kBlack}},
+	     {}},
+	    {"CombinationWithCrowdLoadHasNoVehicleLines",
+	     [](DeckProject& p) {
+		     dr::CrowdLoad(p.C(), 1) = 1;
+		     dr::TankOn(p.C()) = 1;
+		     dr::TrailerOn(p.C()) = 1;
+		     dr::DeadMoment(p.C(), 1) = 10.0e6;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_TotalCombinationLoad(1, e); },
+	     {{"     ① Mu = 1.3D + 2.15(L+i)          = 1.3 × 10.000 + 2.15× 0.000                 = 13.000 kN.m/m\n", kBlack}},
+	     {"⑤", "⑥"}},
+	    {"CentreCombinationOfAStraightBridgeCountsTheCentrifugalLoad",
+	     [](DeckProject& p) {
+		     dr::DeadMoment(p.C(), 2) = 10.0e6;
+		     dr::LiveMoment(p.C(), 2) = 20.0e6;
+		     dr::CentMcf(p.C(), 2) = 1.0e6;
+		     dr::GoverningMu(p.C(), 2) = 77.0e6;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_TotalCombinationLoad(2, e); },
+	     {{"     ① Mu = 1.3D + 2.15(L+i) = 1.3 × 10.000 + 2.15 × 20.000 = 57.300  kN.m/m\n", kBlack},
+	      {"   ㆍ 극한모멘트는 하중조합 중에서 가장 큰 Mu = 77.000 kN.m/m 로 단면 검토한다.\n", kBlack}},
+	     {"1.3CF"}},
+	    {"EmpiricalRatioOf6Passes",
+	     [](DeckProject& p) {
+		     p.B()->m_dSlab[1] = 500.0;
+		     p.B()->m_dSlab[3] = 0.0;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_RebarQtyExperienceCheck(e); },
+	     {{"    < 중앙부 슬래브 철근량 산정 >\n\n", kBlue},
+	      {"          6  <  3.000  /  0.500  =  6.000  <  15", kBlack},
+	      {"    ... O.K\n", kBlue},
+	      {"          3.000 m  <  3.6 m", kBlack}},
+	     {}},
+	    {"EmpiricalDepthOf150AndEqualAreasFail",
+	     [](DeckProject& p) {
+		     p.B()->m_dSlab[1] = 200.0;
+		     p.B()->m_dSlab[3] = 0.0;
+		     dr::CoverTop(p.C()) = 30.0;
+		     dr::CoverBottom(p.C()) = 33.0;
+		     dr::BarIndex(p.C(), 2, dr::kMainGen1) = 0;
+		     dr::EmpBottomIndex(p.C(), 0) = 0;
+		     dr::AsMain(p.C(), 2, 2) = 600.0;
+		     dr::AsReq(p.C(), 2) = 600.0;
+		     dr::BarGrade(p.C()) = "H";
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_RebarQtyExperienceCheck(e); },
+	     {{"          6  <  3.000  /  0.200  =  15.000  <  15", kBlack},
+	      {"          6.500  +  137.000  +  6.500  =  150.000  <  150.000", kBlack},
+	      {"                          사용철근량  Asuse  :  H13  @ 0   =  0.000   mm²\n", kBlack},
+	      {"                                                      합계 600.000 mm²  >  Asreq ( 600.000 mm² )", kBlack},
+	      {"    ... N.G\n", kRed}},
+	     {}},
+	    {"EmpiricalSizeOutsideTheTablePrintsADash",
+	     [](DeckProject& p) { dr::EmpBottomIndex(p.C(), 0) = 16; },
+	     [](W& w, CXvRichEdit& e) { w.Output_RebarQtyExperienceCheck(e); },
+	     {{"          6.500  +  160.000  +  -  =  -  <  150.000", kBlack}},
+	     {}},
+	    {"RebarQuantityAt28UsesTheFixedFactor",
+	     [](DeckProject& p) {
+		     p.C()->m_dFck = 28.0;
+		     dr::Span(p.C(), 2) = 3000.0;
+		     dr::AsMain(p.C(), 2, 2) = 1000.0;
+		     dr::AsReq(p.C(), 2) = 1000.0;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_RebarQtyCheck(2, e, 0); },
+	     {{"    < 중앙부 슬래브 철근량 산정 >\n\n", kBlue},
+	      {"         a  = As × fy / (0.85 × fck × b)\n", kBlack},
+	      {"                                                 합계   1000.000 mm²", kBlack},
+	      {"    ... N.G\n", kRed},
+	      {"            캔틸레버판의 고정하중에 대한 지간의 ½ (L=1.500m) 이상", kBlack}},
+	     {}},
+	    {"RebarQuantityAt35ReducesTheFactor",
+	     [](DeckProject& p) {
+		     p.C()->m_dFck = 35.0;
+		     dr::Span(p.C(), 0) = 2000.0;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_RebarQtyCheck(0, e, 0); },
+	     {{"         a  = As × fy / (0.801 × fck × b)\n", kBlack},
+	      {"             캔틸레버판의 고정하중에 대한 지간 (L=2.000m) 이상", kBlack}},
+	     {}},
+	    {"DistributionRatioOf67TakesTheSecondBranch",
+	     [](DeckProject& p) {
+		     const double L = (120.0 / 67.0) * (120.0 / 67.0);
+		     dr::Span(p.C(), 1) = L * 1000.0;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_RebarQtyCheck(1, e, 0); },
+	     {{"      120/√L = 120 / √3.208  = 67  %   <   67 %\n", kBlack}},
+	     {}},
 	    {"DesignReportRatioOf1_2Fails",
 	     [](DeckProject& p) { p.maps.values = {{"Bend_Mn", 120.0e6}, {"Mcr", 100.0e6}, {"UltimateLoad", 50.0e6}}; },
 	     [](W& w, CXvRichEdit& e) { w.Output_UltimateLoad(0, e); },
@@ -367,6 +462,84 @@ TEST_P(DeckTexts, RunsAsAPersonSeesThem)
 	const std::string all = Joined(runs);
 	for (const std::string& s : c.absent)
 		EXPECT_EQ(all.find(s), std::string::npos) << "unexpected [" << s << "] in:\n" << all;
+}
+
+// The empirical tab writes the empirical check and nothing else.
+TEST(DeckRebarQuantity, EmpiricalOptionWritesTheEmpiricalCheckOnly)
+{
+	DeckProject p;
+	CPlateStressOut w = p.Writer();
+	CXvRichEdit edit1, edit2;
+	w.Output_RebarQtyExperienceCheck(edit1);
+	for (long nSide : {0L, 1L, 2L})
+	{
+		CXvRichEdit edit;
+		w.Output_RebarQtyCheck(nSide, edit, 1);
+		EXPECT_EQ(Joined(Runs(edit)), Joined(Runs(edit1)));
+		EXPECT_EQ(Runs(edit).size(), Runs(edit1).size());
+	}
+}
+
+// Side 2 adds the expansion-joint section from its own map; the
+// cantilevers never ask for it.  In the steel-ratio check Asuse equal to
+// Asmin passes and equal to Asmax fails.
+TEST(DeckDesignReport, ExpansionJointOnlyForTheCentre)
+{
+	DeckProject p;
+	dr::ExpAreaTotal(p.C()) = 400.0;
+	p.maps.values = {{"Asmin", 400.0}, {"Asmax", 900.0}};
+	CPlateStressOut w = p.Writer();
+	for (long nSide : {0L, 1L})
+	{
+		CXvRichEdit edit;
+		w.Output_UltimateLoad(nSide, edit);
+	}
+	EXPECT_EQ(p.maps.nExpansionAsked, 0);
+	CXvRichEdit edit;
+	w.Output_UltimateLoad(2, edit);
+	EXPECT_EQ(p.maps.nExpansionAsked, 1);
+	std::string all = Joined(Runs(edit));
+	EXPECT_NE(all.find("    (2) 지점캔틸레버부(신축이음부)\n\n"), std::string::npos);
+	EXPECT_NE(all.find("                 ∴ Asmin  ≤  Asuse  <  Asmax            ...O.K\n\n"), std::string::npos);
+	EXPECT_EQ(all.find("    (2) 단부"), std::string::npos);
+
+	dr::ExpAreaTotal(p.C()) = 900.0;
+	CXvRichEdit edit2;
+	w.Output_UltimateLoad(2, edit2);
+	all = Joined(Runs(edit2));
+	EXPECT_NE(all.find("                 ∴ Asuse  >  Asmax            ...N.G\n\n"), std::string::npos);
+}
+
+// The dead-load tables: rows from the cells, the totals after the last
+// full row; the centre shows weight and moment only and no total line.
+TEST(DeckDeadLoad, TablesFromTheCells)
+{
+	DeckProject p;
+	p.maps.cells = {"방호벽", "0.500", "1.200", "0.600", "포장", "0.100", "0.400", "0.040", "0.600", "0.640", "남는칸"};
+	CPlateStressOut w = p.Writer();
+	CStringArray left, centre, empty;
+	w.SlabSectionOutputLeft(left);
+	ASSERT_EQ(left.GetSize(), 3 + 1 + 3 + 2 + 3);
+	EXPECT_STREQ(left[0], "3. 바닥판 설계\r\n");
+	EXPECT_STREQ(left[3], "    <<사하중>>\r\n");
+	CString sRow;
+	sRow.Format("  ┃  %2d┃ %-44s   ┃   %s   ┃   %s   ┃    %s  ┃", 2, "포장", "0.100", "0.400", "0.040");
+	EXPECT_STREQ(left[8], sRow);
+	EXPECT_STREQ(left[10], "  ┃ 계 ┃                                                ┃   0.600   ┃            ┃      0.640  ┃");
+	w.SlabSectionOutputCenter(centre);
+	ASSERT_EQ(centre.GetSize(), 1 + 1 + 3 + 2 + 1);
+	sRow.Format("  ┃  %2d┃%-44s  ┃ %-11s┃%-13s ┃", 1, "방호벽", "0.500", "0.600");
+	EXPECT_STREQ(centre[5], sRow);
+	EXPECT_STREQ(centre[7], "  ┗━━┻━━━━━━━━━━━━━━━━━━━━━━━┻━━━━━━┻━━━━━━━┛\r\n\r\n\r\n");
+	w.SlabRebarOutput(empty, 0);
+	EXPECT_EQ(empty.GetSize(), 0);
+
+	// No load rows: the header and, for a cantilever, the total line.
+	p.maps.cells = {"0.000", "0.000"};
+	CStringArray none;
+	w.Output_DeadLoad(none, 1);
+	ASSERT_EQ(none.GetSize(), 1 + 3 + 3);
+	EXPECT_STREQ(none[5], "  ┃ 계 ┃                                                ┃   0.000   ┃            ┃      0.000  ┃");
 }
 
 INSTANTIATE_TEST_SUITE_P(Deck, DeckTexts, ::testing::ValuesIn(Cases()),
