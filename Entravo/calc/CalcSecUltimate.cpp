@@ -21,7 +21,7 @@
 
 // Where the step keeps its values in the calculation data (all archived
 // fields of the deck records):
-//   per deck part (m_PartData[zone]):
+//   per deck portion (m_PartData[zone]):
 //     main tension bars         spacing m_dEnd1[0], sizes m_sEnd1[0..1], indices m_nEnd1[0..1]
 //     main compression bars     spacing m_dEnd2[0], sizes m_sEnd2[0..1], indices m_nEnd2[0..1]
 //     distribution, general     spacing m_dRebar5[2], size m_sRebarDia[4], index m_nRebar[4]
@@ -69,14 +69,14 @@ CString Count(double d)
 	return s;
 }
 
-// One bar row of a deck part: its spacing, size texts and indices.
+// One bar row of a deck portion: its spacing, size texts and indices.
 struct BarRow
 {
 	double* pSpacing;
 	CString* pSize[2];
 	int* pIndex[2];
 };
-// The five bar rows of deck part z, in grid order.
+// The five bar rows of deck portion z, in grid order.
 void PartRows(_CALC_PART_DATA& d, BarRow rows[5])
 {
 	rows[0] = {&d.m_dEnd1[0], {&d.m_sEnd1[0], &d.m_sEnd1[1]}, {&d.m_nEnd1[0], &d.m_nEnd1[1]}};

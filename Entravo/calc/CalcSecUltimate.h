@@ -1,9 +1,9 @@
 #pragma once
-// Step 30039 "극한하중에 대한 단면검토": the reinforcement of each deck part
+// Step 30039 "극한하중에 대한 단면검토": the reinforcement of each deck portion
 // of a transversely prestressed deck (left and right cantilever, the slab
 // between the girders, the deck over intermediate supports, the anchorage
 // zone of the tendons) in a grid.  Each edit is stored in the calculation
-// data, the part's deck calculation is run and the pane shows the part's
+// data, the portion's deck calculation is run and the pane shows the portion's
 // check; the anchorage tab shows the standard anchorage figure.
 
 #include "Entravo/framework/GeneralBaseDlg.h"

@@ -66,7 +66,7 @@ struct UltimateStep
 		s->OnGridCellChanged(reinterpret_cast<NMHDR*>(&nm), &r);
 	}
 	CString Cell(int r, int c) { return s->GetGrid().GetTextMatrix(r, c); }
-	_CALC_PART_DATA& Part(int z) { return data.GetCalcData()->m_PartData[z]; }
+	_CALC_PART_DATA& Portion(int z) { return data.GetCalcData()->m_PartData[z]; }
 
 	CDataManage data;
 	CVelmoCalcStd calc{&data};
@@ -77,13 +77,13 @@ struct UltimateStep
 	std::vector<std::string> messages;
 };
 
-std::string FileBytes(const std::string& path)
+std::string FixingFileBytes(const std::string& path)
 {
 	std::ifstream f(path, std::ios::binary);
 	return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
-long CountColour(const QImage& img, QRgb c)
+long UltimateShotColour(const QImage& img, QRgb c)
 {
 	long n = 0;
 	for (int y = 0; y < img.height(); ++y)
@@ -138,9 +138,9 @@ TEST(CalcSecUltimate, TabsAndRowsFollowTheSpans)
 	EXPECT_EQ(one.Cell(23, 4), CString("H13"));
 	EXPECT_EQ(one.Cell(26, 3), CString("230.0"));
 	EXPECT_EQ(one.Cell(28, 3), CString("70.0"));
-	EXPECT_EQ(one.Part(1).m_sEnd1[0], CString("19"));
-	EXPECT_EQ(one.Part(1).m_nEnd1[1], 2);
-	EXPECT_DOUBLE_EQ(one.Part(2).m_dRebar5[3], 125.0);
+	EXPECT_EQ(one.Portion(1).m_sEnd1[0], CString("19"));
+	EXPECT_EQ(one.Portion(1).m_nEnd1[1], 2);
+	EXPECT_DOUBLE_EQ(one.Portion(2).m_dRebar5[3], 125.0);
 }
 
 TEST(CalcSecUltimate, AnEditIsStoredInItsPartAndTheSelectedTabIsRewritten)
@@ -152,8 +152,8 @@ TEST(CalcSecUltimate, AnEditIsStoredInItsPartAndTheSelectedTabIsRewritten)
 	p.s->OnGridSelChanged(nullptr, &r);
 	EXPECT_EQ(p.s->GetTab().GetCurSel(), 1);
 	p.Edit(9, 3, "300");
-	EXPECT_DOUBLE_EQ(p.Part(1).m_dEnd1[0], 300.0);
-	EXPECT_DOUBLE_EQ(p.Part(0).m_dEnd1[0], 250.0);
+	EXPECT_DOUBLE_EQ(p.Portion(1).m_dEnd1[0], 300.0);
+	EXPECT_DOUBLE_EQ(p.Portion(0).m_dEnd1[0], 250.0);
 	EXPECT_EQ(p.Cell(9, 3), CString("300"));
 	const std::vector<CRichRun> runs = p.s->GetPane().GetRuns();
 	ASSERT_FALSE(runs.empty());
@@ -161,11 +161,11 @@ TEST(CalcSecUltimate, AnEditIsStoredInItsPartAndTheSelectedTabIsRewritten)
 	EXPECT_TRUE(p.s->GetPane().IsReadOnly());
 	// A size cell that names no size stores no size.
 	p.Edit(13, 4, "H99");
-	EXPECT_EQ(p.Part(1).m_sRebarDia[5], CString());
-	EXPECT_EQ(p.Part(1).m_nRebar[5], -1);
+	EXPECT_EQ(p.Portion(1).m_sRebarDia[5], CString());
+	EXPECT_EQ(p.Portion(1).m_nRebar[5], -1);
 	p.Edit(13, 4, "H22");
-	EXPECT_EQ(p.Part(1).m_sRebarDia[5], CString("22"));
-	EXPECT_EQ(p.Part(1).m_nRebar[5], 3);
+	EXPECT_EQ(p.Portion(1).m_sRebarDia[5], CString("22"));
+	EXPECT_EQ(p.Portion(1).m_nRebar[5], 3);
 	EXPECT_TRUE(p.messages.empty());
 	// The intermediate supports and the anchorage zone.
 	p.s->GetTab().SelectByUser(3);
@@ -199,7 +199,7 @@ TEST(CalcSecUltimate, BadNumbersAreRefusedAndTheStoredValueShownAgain)
 		EXPECT_EQ(p.messages.size(), 1u) << c.nRow << " " << c.szText;
 		EXPECT_EQ(p.Cell(c.nRow, 3), CString(c.szShown)) << c.nRow << " " << c.szText;
 	}
-	EXPECT_DOUBLE_EQ(p.Part(0).m_dEnd1[0], 250.0);
+	EXPECT_DOUBLE_EQ(p.Portion(0).m_dEnd1[0], 250.0);
 	EXPECT_DOUBLE_EQ(p.data.GetCalcData()->m_Tendon.m_dV7[8], 70.0);
 	// A count of 0 and a plate size of 0 are taken; a count of 0 shows empty.
 	p.messages.clear();
@@ -248,7 +248,7 @@ TEST(CalcSecUltimate, TheAnchorageTabShowsOurFigure)
 	w->show();
 	const QImage shot = w->grab().toImage();
 	ASSERT_FALSE(shot.isNull());
-	EXPECT_GT(CountColour(shot, qRgb(255, 255, 200)), 3000) << "the other zones' input cells";
+	EXPECT_GT(UltimateShotColour(shot, qRgb(255, 255, 200)), 3000) << "the other zones' input cells";
 	if (const char* dir = std::getenv("VELMO_SCREENSHOT_DIR"))
 		shot.save(QString(dir) + "/d58b-ultimate-anchorage.png");
 }
@@ -293,7 +293,7 @@ TEST(CalcSecUltimate, TheFigureScriptWritesTheShippedFileWhichReadsAndDrawsClean
 	if (said.find("No module named 'ezdxf'") != std::string::npos)
 		GTEST_SKIP() << "python3-ezdxf is not installed";
 	ASSERT_EQ(rc, 0) << said;
-	EXPECT_TRUE(FileBytes(out) == FileBytes(committed)) << "run scripts/draw-fixing-block.py and commit its output";
+	EXPECT_TRUE(FixingFileBytes(out) == FixingFileBytes(committed)) << "run scripts/draw-fixing-block.py and commit its output";
 	const EzdxfAuditResult audit = RunEzdxfAudit(out);
 	if (audit.bAvailable)
 	{

@@ -60,7 +60,7 @@ struct OneSpanBridge
 };
 
 // Runs the window modally; the action sees it open, then it is closed.
-void RunOpen(CShoeZapyoDlg& dlg, const std::function<void()>& action)
+void RunShoeDlgOpen(CShoeZapyoDlg& dlg, const std::function<void()>& action)
 {
 	QTimer::singleShot(0, [&] {
 		action();
@@ -69,14 +69,14 @@ void RunOpen(CShoeZapyoDlg& dlg, const std::function<void()>& action)
 	dlg.DoModal();
 }
 
-CString F1(double d)
+CString ShoeF1(double d)
 {
 	CString s;
 	s.Format("%.1f", d);
 	return s;
 }
 
-std::string RunCommand(const std::string& cmd, int& status)
+std::string ShoeRunCommand(const std::string& cmd, int& status)
 {
 	std::string out;
 	FILE* f = ::popen(cmd.c_str(), "r");
@@ -99,7 +99,7 @@ TEST(ShoeZapyoDlg, OneColumnPairPerSupportWithTheSurveyingOrder)
 	CountedShoeDlg dlg;
 	dlg.m_pBridge = pBridge;
 	dlg.count = [](long nJijum) { return nJijum == 1 ? 3L : 4L; };
-	RunOpen(dlg, [&] {
+	RunShoeDlgOpen(dlg, [&] {
 		CGridCtrl& g = dlg.GetGrid();
 		ASSERT_EQ(g.GetColumnCount(), 5);
 		ASSERT_EQ(g.GetRowCount(), 5);
@@ -113,10 +113,10 @@ TEST(ShoeZapyoDlg, OneColumnPairPerSupportWithTheSurveyingOrder)
 			EXPECT_EQ(g.GetTextMatrix(j, 0), CString(std::to_string(j).c_str())) << j;
 		// "(x)" holds the plan point's y (northing), "(y)" its x.
 		const CDPoint xy = pBridge->GetXyShoe(2, 0);
-		EXPECT_EQ(g.GetTextMatrix(3, 1), F1(xy.y));
-		EXPECT_EQ(g.GetTextMatrix(3, 2), F1(xy.x));
+		EXPECT_EQ(g.GetTextMatrix(3, 1), ShoeF1(xy.y));
+		EXPECT_EQ(g.GetTextMatrix(3, 2), ShoeF1(xy.x));
 		// Three bearings on four girders: the last row of support 1 stays empty.
-		EXPECT_EQ(g.GetTextMatrix(3, 3), F1(pBridge->GetXyShoe(2, 1).y));
+		EXPECT_EQ(g.GetTextMatrix(3, 3), ShoeF1(pBridge->GetXyShoe(2, 1).y));
 		EXPECT_EQ(g.GetTextMatrix(4, 3), CString());
 		EXPECT_EQ(g.GetTextMatrix(4, 4), CString());
 		EXPECT_NE(g.GetTextMatrix(4, 2), CString());
@@ -143,18 +143,18 @@ TEST(ShoeZapyoDlg, MoreBearingsThanGirdersShowTheFirstAndMarkTheSupport)
 	CountedShoeDlg dlg;
 	dlg.m_pBridge = b.data.GetBridge();
 	dlg.count = [](long nJijum) { return nJijum == 0 ? 6L : 4L; };
-	RunOpen(dlg, [&] {
+	RunShoeDlgOpen(dlg, [&] {
 		CGridCtrl& g = dlg.GetGrid();
 		ASSERT_EQ(g.GetRowCount(), 5);
 		EXPECT_EQ(g.GetTextMatrix(0, 1), b.data.GetBridge()->m_strJijumName[0] + "*(x)");
 		EXPECT_EQ(g.GetTextMatrix(0, 3), b.data.GetBridge()->m_strJijumName[1] + "(x)");
-		EXPECT_EQ(g.GetTextMatrix(4, 1), F1(b.data.GetBridge()->GetXyShoe(3, 0).y));
+		EXPECT_EQ(g.GetTextMatrix(4, 1), ShoeF1(b.data.GetBridge()->GetXyShoe(3, 0).y));
 	});
 	// Without girders only the header cell.
 	CDataManage empty;
 	CShoeZapyoDlg none;
 	none.m_pBridge = empty.GetBridge();
-	RunOpen(none, [&] {
+	RunShoeDlgOpen(none, [&] {
 		EXPECT_EQ(none.GetGrid().GetRowCount(), 1);
 		EXPECT_EQ(none.GetGrid().GetColumnCount(), 1);
 		EXPECT_EQ(none.GetGrid().GetTextMatrix(0, 0), CString("구분"));
@@ -173,7 +173,7 @@ TEST(ShoeZapyoDlg, SavesTheGridAsTheSheetOfBearingCoordinates)
 	CShoeZapyoDlg dlg;
 	dlg.m_pBridge = b.data.GetBridge();
 	std::vector<std::vector<std::string>> texts;
-	RunOpen(dlg, [&] {
+	RunShoeDlgOpen(dlg, [&] {
 		CGridCtrl& g = dlg.GetGrid();
 		for (int r = 0; r < g.GetRowCount(); ++r)
 		{
@@ -213,7 +213,7 @@ TEST(ShoeZapyoDlg, SavesTheGridAsTheSheetOfBearingCoordinates)
 	// LibreOffice reads the same values.
 	const std::filesystem::path profile = dir.Path() / "lo-profile";
 	int status = 0;
-	const std::string log = RunCommand("cd '" + dir.Path().string() + "' && timeout 600 soffice -env:UserInstallation=file://" +
+	const std::string log = ShoeRunCommand("cd '" + dir.Path().string() + "' && timeout 600 soffice -env:UserInstallation=file://" +
 	                                       profile.string() +
 	                                       " --headless --norestore --nolockcheck --convert-to "
 	                                       "'csv:Text - txt - csv (StarCalc):44,34,76,1' --outdir out shoe.xlsx 2>&1",

@@ -117,7 +117,7 @@ void FillInverse(CDesignInverseVBracing& d)
 }
 
 // The Bx over the first support of girder 0, made a member set of detail nDet.
-CPlateBasicIndex* EndBx(SampleProject& p, long nDet)
+CPlateBasicIndex* EndSupportBx(SampleProject& p, long nDet)
 {
 	CPlateBasicIndex* pBx = p.Bridge()->GetGirder(0)->GetBxOnJijum(0);
 	if (pBx == nullptr || pBx->GetSection() == nullptr)
@@ -127,7 +127,7 @@ CPlateBasicIndex* EndBx(SampleProject& p, long nDet)
 	return pBx;
 }
 
-std::vector<std::string> Listing(CPlateStressOut out, CPlateBasicIndex* pBx, bool bInverse)
+std::vector<std::string> EndListing(CPlateStressOut out, CPlateBasicIndex* pBx, bool bInverse)
 {
 	CStringArray arr;
 	CPlateStressOut::Results values{{"kept", 1.0}};
@@ -139,7 +139,7 @@ std::vector<std::string> Listing(CPlateStressOut out, CPlateBasicIndex* pBx, boo
 	return LinesOf(arr);
 }
 
-bool Has(const std::vector<std::string>& v, const std::string& s)
+bool HasEndLine(const std::vector<std::string>& v, const std::string& s)
 {
 	return std::find(v.begin(), v.end(), s) != v.end();
 }
@@ -149,7 +149,7 @@ using namespace end_cross_member_test;
 TEST(EndCrossMember, TheSampleBridgesEndCrossBeamListsEverySection)
 {
 	SampleProject p;
-	CPlateBasicIndex* pBx = EndBx(p, 0);
+	CPlateBasicIndex* pBx = EndSupportBx(p, 0);
 	ASSERT_NE(pBx, nullptr);
 	CStringArray arr;
 	CPlateStressOut::Results values;
@@ -169,7 +169,7 @@ TEST(EndCrossMember, TheSampleBridgesEndCrossBeamListsEverySection)
 	}
 	EXPECT_GE(FindLine(v, "        │FRAME해석결과   │"), 0);
 	// The inverted-V variant of the same support goes to its own check.
-	CPlateBasicIndex* pInv = EndBx(p, 1);
+	CPlateBasicIndex* pInv = EndSupportBx(p, 1);
 	arr.RemoveAll();
 	p.Writer(nullptr).SectionCheckOutput(arr, pInv, values);
 	const std::vector<std::string> w = LinesOf(arr);
@@ -186,7 +186,7 @@ TEST(EndCrossMember, TheSampleBridgesEndCrossBeamListsEverySection)
 TEST(EndCrossMember, PlateTypeLinesAtTheirLimits)
 {
 	SampleProject p;
-	CPlateBasicIndex* pBx = EndBx(p, 0);
+	CPlateBasicIndex* pBx = EndSupportBx(p, 0);
 	ASSERT_NE(pBx, nullptr);
 	using Fill = std::function<void(CDesignEndCrossBeam&)>;
 	const struct
@@ -233,18 +233,18 @@ TEST(EndCrossMember, PlateTypeLinesAtTheirLimits)
 		EndDesigns designs;
 		FillEndCrossBeam(designs.end);
 		c.fill(designs.end);
-		const std::vector<std::string> v = Listing(p.Writer(&designs), pBx, false);
+		const std::vector<std::string> v = EndListing(p.Writer(&designs), pBx, false);
 		for (const std::string& s : c.expect)
-			EXPECT_TRUE(Has(v, s)) << c.szCase << ": " << s;
+			EXPECT_TRUE(HasEndLine(v, s)) << c.szCase << ": " << s;
 		for (const std::string& s : c.absent)
-			EXPECT_FALSE(Has(v, s)) << c.szCase << ": " << s;
+			EXPECT_FALSE(HasEndLine(v, s)) << c.szCase << ": " << s;
 	}
 }
 
 TEST(EndCrossMember, WindForceOfOneBeamFollowsTheGirderCount)
 {
 	SampleProject p;
-	CPlateBasicIndex* pBx = EndBx(p, 0);
+	CPlateBasicIndex* pBx = EndSupportBx(p, 0);
 	ASSERT_NE(pBx, nullptr);
 	EndDesigns designs;
 	FillEndCrossBeam(designs.end);
@@ -265,15 +265,15 @@ TEST(EndCrossMember, WindForceOfOneBeamFollowsTheGirderCount)
 		CGeneralBaseStd std(&other, &p.calc);
 		CPlateStressOut out(&std);
 		out.SetDesigns(&designs);
-		EXPECT_TRUE(Has(Listing(out, pBx, false), c.szPlate)) << c.nGirders;
-		EXPECT_TRUE(Has(Listing(out, pBx, true), c.szInverse)) << c.nGirders;
+		EXPECT_TRUE(HasEndLine(EndListing(out, pBx, false), c.szPlate)) << c.nGirders;
+		EXPECT_TRUE(HasEndLine(EndListing(out, pBx, true), c.szInverse)) << c.nGirders;
 	}
 }
 
 TEST(EndCrossMember, InvertedVLinesAtTheirLimits)
 {
 	SampleProject p;
-	CPlateBasicIndex* pBx = EndBx(p, 1);
+	CPlateBasicIndex* pBx = EndSupportBx(p, 1);
 	ASSERT_NE(pBx, nullptr);
 	using Fill = std::function<void(CDesignInverseVBracing&)>;
 	const struct
@@ -315,9 +315,9 @@ TEST(EndCrossMember, InvertedVLinesAtTheirLimits)
 		EndDesigns designs;
 		FillInverse(designs.inverse);
 		c.fill(designs.inverse);
-		const std::vector<std::string> v = Listing(p.Writer(&designs), pBx, true);
+		const std::vector<std::string> v = EndListing(p.Writer(&designs), pBx, true);
 		for (const std::string& s : c.expect)
-			EXPECT_TRUE(Has(v, s)) << c.szCase << ": " << s;
+			EXPECT_TRUE(HasEndLine(v, s)) << c.szCase << ": " << s;
 	}
 }
 
@@ -388,7 +388,7 @@ TEST(EndCrossMember, StiffenerLimitsFailAtEquality)
 	                      "        bvs = 80.0 mm  <  bvs(min) = b / 30 + 50 = 80.0 mm    .... N.G",
 	                      "        tvs = 8.0 mm  <  tvs(min) = bvs / 13 = 8.0 mm    .... N.G",
 	                      "        I(use) = 8.0 × 80.0³/ 3 × 1본 = 5000.0 mm⁴  <  I(req)    .... N.G"})
-		EXPECT_TRUE(Has(lines, s)) << s;
+		EXPECT_TRUE(HasEndLine(lines, s)) << s;
 
 	CCrossBeamHorStiff h;
 	h.m_strMaterial = "SM400";
@@ -450,7 +450,7 @@ TEST(SpanBracing, LinesAtTheirLimits)
 		CPlateStressOut::VBracingGenLines(arr, in);
 		const std::vector<std::string> v = LinesOf(arr);
 		for (const std::string& s : c.expect)
-			EXPECT_TRUE(Has(v, s)) << c.szCase << ": " << s;
+			EXPECT_TRUE(HasEndLine(v, s)) << c.szCase << ": " << s;
 	}
 }
 
@@ -476,10 +476,10 @@ TEST(SpanBracing, TheSupportBracingsHaveNoSpacingAndTheSupportCheckIsNotOffered)
 	CStringArray arr;
 	p.Writer(nullptr).StressCheckVBracingGenOutput(arr, pFirst);
 	const std::vector<std::string> v = LinesOf(arr);
-	EXPECT_TRUE(Has(v, "     수직브레이싱의 간격 : 0.0 m  (최소 간격 규정 6m)"));
+	EXPECT_TRUE(HasEndLine(v, "     수직브레이싱의 간격 : 0.0 m  (최소 간격 규정 6m)"));
 	EXPECT_GE(FindLine(v, "       He = "), 0);
 	EXPECT_TRUE(v[FindLine(v, "       He = ")].find("= 0.0 kgf") != std::string::npos);
-	EXPECT_TRUE(Has(v, "        Nd(bf) = - Nd(af) = 0.000 kgf (인장)"));
+	EXPECT_TRUE(HasEndLine(v, "        Nd(bf) = - Nd(af) = 0.000 kgf (인장)"));
 
 	arr.RemoveAll();
 	p.Writer(nullptr).StressCheckVBracingJijumOutput(arr, pFirst);
