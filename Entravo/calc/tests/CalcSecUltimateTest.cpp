@@ -322,3 +322,25 @@ TEST(CalcSecUltimate, TheFigureScriptWritesTheShippedFileWhichReadsAndDrawsClean
 		}
 	EXPECT_GT(nInk, 50) << "the duct and the bars inside the plate are drawn";
 }
+
+TEST(CalcSecUltimate, TheDefaultsButtonResetsTheSelectedPortionAndTheAnchorage)
+{
+	UltimateStep p;
+	p.Edit(2, 3, "300");  // left cantilever, tab 0
+	p.s->GetTab().SelectByUser(1);
+	p.Edit(9, 3, "350");
+	p.s->GetTab().SelectByUser(4);
+	p.Edit(27, 3, "7");
+	p.s->GetTab().SelectByUser(1);
+	p.s->SendMessage(WM_COMMAND, MAKELONG(IDC_BUTTON_RECOMMEND, BN_CLICKED), 0);
+	EXPECT_DOUBLE_EQ(p.Portion(1).m_dEnd1[0], 250.0);
+	EXPECT_DOUBLE_EQ(p.Portion(0).m_dEnd1[0], 300.0);
+	EXPECT_DOUBLE_EQ(p.data.GetCalcData()->m_Tendon.m_dV7[0], 4.0);
+	EXPECT_EQ(p.Cell(9, 3), CString("250"));
+	EXPECT_EQ(p.Cell(2, 3), CString("300"));
+	// Another tab recolours the grid: only the new zone's rows take input.
+	p.s->GetTab().SelectByUser(2);
+	EXPECT_EQ(p.s->GetGrid().GetItemState(16, 3) & GVIS_READONLY, 0u);
+	EXPECT_NE(p.s->GetGrid().GetItemState(9, 3) & GVIS_READONLY, 0u);
+	EXPECT_EQ(p.s->GetPane().GetRuns().at(0).sText, CString("    슬래브 중앙부"));
+}
