@@ -163,6 +163,12 @@ CCalcSecUltimate::Zone CCalcSecUltimate::ZoneOfRow(int nRow) const
 BOOL CCalcSecUltimate::OnInitDialog()
 {
 	CGeneralBaseDlg::OnInitDialog();
+	// The tab and the pane grow with the window; the label and the grid keep
+	// to its right edge, the grid growing in height.
+	SetResize(IDC_TAB, 0, 0, 1, 0);
+	SetResize(IDC_RICHEDIT, 0, 0, 1, 1);
+	SetResize(IDC_STATIC_REBAR, 1, 0, 1, 0);
+	SetResize(IDC_GRID_REBAR, 1, 0, 1, 1);
 	return TRUE;
 }
 
@@ -179,10 +185,6 @@ void CCalcSecUltimate::OnPreInitDialog()
 	m_Grid.SetDefaultCharacterCount(2);
 	SetGridTitle();
 	SetGridColor();
-	SetResize(IDC_TAB, 0, 0, 1, 0);
-	SetResize(IDC_RICHEDIT, 0, 0, 1, 1);
-	SetResize(IDC_STATIC_REBAR, 1, 0, 1, 0);
-	SetResize(IDC_GRID_REBAR, 1, 0, 1, 1);
 }
 
 void CCalcSecUltimate::SetGridTitle()
