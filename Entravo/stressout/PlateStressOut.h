@@ -10,10 +10,6 @@
 // Listings draw their tables with the code-page-949 box characters; the
 // "%s" widths of CString::Format count code-page-949 bytes, so the rows line
 // up with their headers in the written "Result.Out".
-//
-// Operations whose checks are not yet written append the one line
-// "검토 결과 없음" (rich-text ones as a text run) and leave the value map
-// empty.
 
 #include <mfc/Afx.h>
 
@@ -26,6 +22,7 @@ class CXvRichEdit;
 class CCrossBeamVerStiff;
 class CCrossBeamHorStiff;
 class CStressOutDesigns;
+class CDeckMapSource;
 
 class CPlateStressOut
 {
@@ -153,6 +150,36 @@ public:
 	// The yield stress (MPa) the yield check takes for a steel grade name.
 	static double SectionCheckYieldStress(const CString& sGrade);
 
+	// ---- end cross members, span bracing and girder deflection ----
+	// The deflection check for the largest deflection dMaxCm (cm, as the
+	// frame results hold it) and the first span's length dSpanMm (mm).
+	static void NodeDisplaceCheckLines(CStringArray& arrLines, double dMaxCm, double dSpanMm);
+	// What the span-bracing check reads at its Bx (mm unless stated; the
+	// rolled sections' A in cm², radii in cm); the check itself works in
+	// kgf and cm.
+	struct VBracingGenInputs
+	{
+		long nGirder = 0, nOrdinal = 0;
+		double dBarrier = 0.0, dSlab = 0.0, dWeb = 0.0, dFlangeWidth = 0.0, dWidth = 0.0;
+		double dSpacing = 0.0;  // m
+		double dFrameHeight = 0.0, dChordLine = 0.0;
+		struct Member
+		{
+			double dB = 0.0, dH = 0.0, dT = 0.0, dLength = 0.0, dArea = 0.0, dRmin = 0.0, dRx = 0.0;
+			CString sGrade;
+		} chord, diagonal;
+	};
+	static void VBracingGenLines(CStringArray& arrLines, const VBracingGenInputs& in);
+	// The spacing (m) of the vertical bracing at the Bx to its neighbours on
+	// the girder: the smaller distance, a missing neighbour giving 0.
+	static double VBracingSpacing(CPlateBasicIndex* pBx);
+	// ---- deck texts: where their result maps come from ----
+	// The source of the deck result maps (null: the deck design object's own
+	// operations); it outlives the writer.
+	void SetDeckMaps(const CDeckMapSource* pSource) { m_pDeckMaps = pSource; }
+	const CDeckMapSource& GetDeckMaps() const;
+	// ---- end of the deck text block ----
+
 	CGeneralBaseStd* GetStd() const { return m_pStd; }
 	// The source of the cross-member designs and weld reviews (null: the
 	// designs of the calculation library); it outlives the writer.
@@ -179,4 +206,5 @@ public:
 private:
 	CGeneralBaseStd* m_pStd;
 	const CStressOutDesigns* m_pDesigns = nullptr;
+	const CDeckMapSource* m_pDeckMaps = nullptr;
 };

@@ -15,6 +15,18 @@ CDesignVBracing* CStressOutDesigns::VBracing(CDesignCrossBeam& owner) const
 	return owner.GetVBracing();
 }
 
+CDesignEndCrossBeam* CStressOutDesigns::EndCrossBeam(CDesignCrossBeam& owner) const
+{
+	owner.GetDesignCrossBeam();
+	return owner.GetEndCrossBeam();
+}
+
+CDesignInverseVBracing* CStressOutDesigns::InverseVBracing(CDesignCrossBeam& owner) const
+{
+	owner.GetDesignCrossBeam();
+	return owner.GetInverseVBracing();
+}
+
 void CStressOutDesigns::WeldReview(CPlateDesigCalc& calc, long nSection, CPlateDesigCalc::CValueMap& map) const
 {
 	calc.GetMapWeldReview(nSection, map);

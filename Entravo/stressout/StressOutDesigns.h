@@ -13,6 +13,8 @@
 
 class CDesignCenterCrossBeam;
 class CDesignCrossBeam;
+class CDesignEndCrossBeam;
+class CDesignInverseVBracing;
 class CDesignVBracing;
 
 class CStressOutDesigns
@@ -25,6 +27,10 @@ public:
 	virtual CDesignCenterCrossBeam* CenterCrossBeam(CDesignCrossBeam& owner) const;
 	// The V-bracing design of the dispatcher's Bx; null likewise.
 	virtual CDesignVBracing* VBracing(CDesignCrossBeam& owner) const;
+	// The end cross-beam and the inverted-V bracing design of the
+	// dispatcher's Bx; null likewise.
+	virtual CDesignEndCrossBeam* EndCrossBeam(CDesignCrossBeam& owner) const;
+	virtual CDesignInverseVBracing* InverseVBracing(CDesignCrossBeam& owner) const;
 	// The web-flange weld values of a girder section.
 	virtual void WeldReview(CPlateDesigCalc& calc, long nSection, CPlateDesigCalc::CValueMap& map) const;
 	// The support-stiffener weld values (bPier 0 the abutment); FALSE when

@@ -3,6 +3,9 @@
 // counts that keep the stored values.
 #include "Entravo/calc/CalcPrestressLoss.h"
 #include "Entravo/calc/tests/CalcStepFixture.h"
+#include "Entravo/stressout/PlateStressOut.h"
+
+#include <Tabwerk/XvRichEdit.h>
 
 
 using namespace calc_step_test;
@@ -47,13 +50,20 @@ TEST(CalcPrestressLoss, DefaultsTabsAndAReadOnlyReport)
 	EXPECT_EQ(p.s->GetTab().GetItemCount(), 3);
 	EXPECT_EQ(p.s->GetTab().GetItemText(2), CString("중앙부 바닥판"));
 	EXPECT_TRUE(p.s->GetReport().IsReadOnly());
-	EXPECT_EQ(p.s->GetReport().GetText(), CString("검토 결과 없음"));
+	// The pane holds the report of the tab's section, written once.
+	auto report = [&](long nSection) {
+		CXvRichEdit edit;
+		CPlateStressOut(&p.std).SlabSectionPrestress(nSection, edit);
+		return edit.GetText();
+	};
+	EXPECT_FALSE(report(0).IsEmpty());
+	EXPECT_EQ(p.s->GetReport().GetText(), report(0));
 	// A new spacing then another tab: kept, and the new tab's report shown once.
 	p.Type(CCalcPrestressLoss::IDC_EDIT_CTC, "450");
 	p.s->GetTab().SelectByUser(1);
 	EXPECT_EQ(p.s->GetSection(), 1);
 	EXPECT_DOUBLE_EQ(p.data.GetCalcData()->m_dTendonCTC, 450.0);
-	EXPECT_EQ(p.s->GetReport().GetText(), CString("검토 결과 없음"));
+	EXPECT_EQ(p.s->GetReport().GetText(), report(1));
 	// The defaults button.
 	p.Click(p.s, IDC_BUTTON_RECOMMEND);
 	EXPECT_DOUBLE_EQ(p.data.GetCalcData()->m_dTendonCTC, 500.0);

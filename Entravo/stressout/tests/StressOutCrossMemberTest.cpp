@@ -62,8 +62,8 @@ TEST(StressOutCrossMember, TheMemberSetPicksTheWriter)
 		long nType, nDet;
 		const char* szFirst;  // the first line after the leading empty one, or null for nothing written
 	} cases[] = {
-	    {0, 0, "검토 결과 없음"},  // the end writers are the deck checks' own
-	    {0, 1, "검토 결과 없음"},
+	    {0, 0, "    < 단부 가로보 - 거더 : 1    STA : "},
+	    {0, 1, "    < 단부 수직브레이싱(역 V형) - 거더 : 1    STA : "},
 	    {4, 0, "    < 중간 가로보 - 거더 : 1    STA : "},
 	    {4, 1, "    < 중간 수직브레이싱(V형) - 거더 : 1    STA : "},
 	    {4, 2, nullptr},
@@ -226,8 +226,8 @@ TEST(StressOutCrossMember, StiffenerBlocksFollowOnlyWhenAskedFor)
 	SampleProject p;
 	CPlateBasicIndex* pBx = p.MemberBx(4, 0);
 	ASSERT_NE(pBx, nullptr);
-	// The stiffener blocks are the deck checks' writers; until written
-	// each leaves its one line.
+	// The vertical-stiffener block when the record asks for it, the
+	// horizontal one with rows of horizontal stiffeners.
 	const struct
 	{
 		int bRequired;
@@ -246,7 +246,9 @@ TEST(StressOutCrossMember, StiffenerBlocksFollowOnlyWhenAskedFor)
 		const std::vector<std::string> v = LinesOf(arr);
 		const long nLast = FindLine(v, "          70 × tw");
 		ASSERT_GE(nLast, 0);
-		EXPECT_EQ((long)v.size() - 1 - nLast, c.nBlocks) << c.bRequired << " " << c.nRows;
+		const long nVer = FindLine(v, "     * 수직보강재  (", nLast), nHor = FindLine(v, "     * 수평보강재  (", nLast);
+		EXPECT_EQ((nVer > nLast ? 1 : 0) + (nHor > nLast ? 1 : 0), c.nBlocks) << c.bRequired << " " << c.nRows;
+		EXPECT_EQ(nVer > nLast, c.bRequired != 0) << c.bRequired << " " << c.nRows;
 		CString sRows;
 		sRows.Format("                                 수평보강재 사용단수 %ld 단", c.nRows);
 		EXPECT_EQ(v[5], (LPCTSTR)sRows);

@@ -1,0 +1,84 @@
+// The girder deflection check: the largest deflection of the frame results
+// against L / (20,000 / L) of the first span, with the code's table of
+// allowable deflections quoted between them.  The support review of the
+// same listing family writes nothing.
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/stressout/PlateStressOut.h"
+#include "VelmoCalc/analysis/FemModelingCalc.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+
+namespace stressout_deflection
+{
+const char* const kTable[] = {
+    "┏━━━━━━━━━━━━━━━━━━━━━━━━━━━━━┳━━━━━━━━━━━━━━━━━┓",
+    "┃                      교 량 형 식                         ┃            최 대 처 짐           ┃",
+    "┣━━━━━━━━┳━━━━━━━━━━━━┳━━━━━━━╋━━━━━━━━━┳━━━━━━━┫",
+    "┃                ┃         종 류          ┃     지 간    ┃ 단순지지거더 및  ┃ 게르버거더의 ┃",
+    "┃                ┃                        ┃              ┃    연속 거더     ┃ 캔틸레버부   ┃",
+    "┃                ┣━━━━━━━━━━━━╋━━━━━━━╋━━━━━━━━━╋━━━━━━━┫",
+    "┃  플레이트 거더 ┃                        ┃  L   ≤ 10 m ┃    L / 2,000     ┃   L / 1,200  ┃",
+    "┃                ┃   철근콘크리트 슬래브  ┣━━━━━━━╋━━━━━━━━━╋━━━━━━━┫",
+    "┃      형식      ┃   가 있는 플레이트거더 ┃10 < L ≤ 40 m┃   L / (20,000/L) ┃ L / (1,200/L)┃",
+    "┃                ┃                        ┣━━━━━━━╋━━━━━━━━━╋━━━━━━━┫",
+    "┃                ┃                        ┃    L > 40 m  ┃      L / 500     ┃    L / 300   ┃",
+    "┃                ┣━━━━━━━━━━━━╋━━━━━━━╋━━━━━━━━━╋━━━━━━━┫",
+    "┃                ┃    기타의 슬래브가 있는 플레이트거더   ┃      L / 500     ┃    L / 300   ┃",
+    "┣━━━━━━━━┻━━━━━━━━━━━━━━━━━━━━╋━━━━━━━━━┻━━━━━━━┫",
+    "┃                      현 수 교 형 식                      ┃              L / 350             ┃",
+    "┣━━━━━━━━━━━━━━━━━━━━━━━━━━━━━╋━━━━━━━━━━━━━━━━━┫",
+    "┃                      사 장 교 형 식                      ┃              L / 400             ┃",
+    "┣━━━━━━━━━━━━━━━━━━━━━━━━━━━━━╋━━━━━━━━━┳━━━━━━━┫",
+    "┃                       기 타 형 식                        ┃      L / 600     ┃    L / 400   ┃",
+    "┗━━━━━━━━━━━━━━━━━━━━━━━━━━━━━┻━━━━━━━━━┻━━━━━━━┛",
+};
+
+// Every element is the line followed by CR LF.
+template <class... Args>
+void Put(CStringArray& arr, const char* szFormat, const Args&... args)
+{
+	CString s;
+	s.Format(szFormat, args...);
+	arr.Add(s + "\r\n");
+}
+}  // namespace stressout_deflection
+
+void CPlateStressOut::Output_GiJumReview(CStringArray& /*arrLines*/) {}
+
+void CPlateStressOut::Output_NodeDisplaceCheck(CStringArray& arrLines)
+{
+	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
+	CVelmoCalcStd* pCalcStd = m_pStd ? m_pStd->GetCalcStd() : nullptr;
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
+	double dMax = 0.0;
+	if (pDM && pCalcStd && pBridge)
+	{
+		CFemModelingCalc calc(pDM, pCalcStd);
+		dMax = calc.GetCalcMaxDisplace(0, pBridge->GetGirdersu() - 1);
+	}
+	NodeDisplaceCheckLines(arrLines, dMax, pBridge ? pBridge->m_dLengthJigan[0] : 0.0);
+}
+
+void CPlateStressOut::NodeDisplaceCheckLines(CStringArray& arrLines, double dMaxCm, double dSpanMm)
+{
+	using namespace stressout_deflection;
+	const double L = dSpanMm / 1000.0;
+	// Δa = L / (20,000 / L) = L² / 20,000 (m); a zero span allows nothing.
+	const double dAllow = L * L / 20000.0;
+	Put(arrLines, "");
+	Put(arrLines, "    << 처짐 검토 >>");
+	Put(arrLines, "    ⇒ 활화중에 의한 최대 처짐 : %.3f cm", dMaxCm);
+	Put(arrLines, "    ⇒ 최대 허용 처짐");
+	Put(arrLines, "       교량구조물의 휨부재는 사용활하중(충격하중 포함)으로 구조물의 강도나 실제하중에  지장을");
+	Put(arrLines, "       주는 처짐 또는 그외 변형이 일어나지 않도록 충분한 강성을 같게 설계하여야 한다.");
+	Put(arrLines, "       강교의 허용최대 처짐량은 아래와 같다.         ☞도.설 P53");
+	for (const char* sz : kTable)
+		Put(arrLines, "%s", sz);
+	Put(arrLines, "    ∴ 허용 처짐량 Δa = L / (20,000/L) = %.3f / ( 20,000 / %.3f ) = %.3f m = %.3f cm", L, L, dAllow,
+	    dAllow * 100.0);
+	Put(arrLines, "    ⇒ 처짐 검토");
+	const bool bOK = dAllow * 100.0 > dMaxCm;
+	Put(arrLines, "      Δmax  = %.3f cm   %s   Δa = %.3f cm", dMaxCm, bOK ? "<" : ">", dAllow * 100.0);
+	Put(arrLines, "      %s", bOK ? "∴ O.K" : "∴ N.G");
+}

@@ -1,0 +1,419 @@
+// The check of a plate-type cross beam over an end support, and the web
+// stiffener blocks that the end and the intermediate cross-beam checks
+// append.  Member design computes every quantity; these writers lay them
+// out, convert units for printing and draw the verdicts.
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/stressout/PlateStressOut.h"
+#include "Entravo/stressout/StressOutDesigns.h"
+#include "VelmoCalc/analysis/FemHLLInputs.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoCalc/design/CrossBeamStiffCheck.h"
+#include "VelmoCalc/design/DesignCrossBeam.h"
+#include "VelmoCalc/design/DesignEndCrossBeam.h"
+#include "VelmoCalc/design/DesignRecords.h"
+#include "VelmoData/bridge/CalcData.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/steeltable/SteelUWeight.h"
+
+#include <cmath>
+
+namespace stressout_end_cross_beam
+{
+template <class... Args>
+void Put(CStringArray& arr, const char* szFormat, const Args&... args)
+{
+	CString s;
+	s.Format(szFormat, args...);
+	arr.Add(s);
+}
+
+// The interaction formula of the web-panel buckling case by rows and a/b.
+struct PanelCase
+{
+	long nRows;
+	double dLimit;
+	int k1, k2, k3;
+	const char* szCase;
+	const char* szFormula;
+};
+const PanelCase kPanelCases[] = {
+    {0, 1.0, 365, 81, 61, "        수평보강재를 사용하지 않고  a/b ＞ 1",
+     "        ( b / 100t )⁴ × [ ( f / 365 )² + { υ / ( 81 + 61 (b/a)² ) }² ]"},
+    {0, 1.0, 365, 61, 81, "        수평보강재를 사용하지 않고  a/b ≤ 1",
+     "        ( b / 100t )⁴ × [ ( f / 365 )² + { υ / ( 61 + 81 (b/a)² ) }² ]"},
+    {1, 0.8, 950, 127, 61, "        수평보강재 %d단을 사용하고  a/b ＞ 0.8",
+     "        ( b / 100t )⁴ × [ ( f / 950 )² + { υ / ( 127 + 61 (b/a)² ) }² ]"},
+    {1, 0.8, 950, 95, 81, "        수평보강재 %d단을 사용하고  a/b ≤ 0.8",
+     "        ( b / 100t )⁴ × [ ( f / 950 )² + { υ / ( 95 + 81 (b/a)² ) }² ]"},
+    {2, 0.64, 3150, 197, 61, "        수평보강재 %d단을 사용하고  a/b ＞ 0.64",
+     "        ( b / 100t )⁴ × [ ( f / 3150 )² + { υ / ( 197 + 61 (b/a)² ) }² ]"},
+    {2, 0.64, 3150, 148, 81, "        수평보강재 %d단을 사용하고  a/b ≤ 0.64",
+     "        ( b / 100t )⁴ × [ ( f / 3150 )² + { υ / ( 148 + 81 (b/a)² ) }² ]"},
+};
+
+const char* const kWindTable[] = {
+    "┌──────────┬──────────────┐",
+    "│     단 면 형 상    │        풍 하 중 (kN/m)     │",
+    "├──────────┼──────────────┤",
+    "│   1 ≤ B/D < 8     │ [ 4.0 - 0.2(B/D) ] D ≥ 6  │",
+    "├──────────┼──────────────┤",
+    "│      8 ≤ B/D      │         2.4 D ≥ 6         │",
+    "└──────────┴──────────────┘",
+};
+
+const char* const kStressRowLabels[CDesignEndCrossBeam::kRows] = {
+    "1. 고정하중     ", "2. 활하중       ", "3. 풍하중       ", "4. 지진하중     ",
+    "상시(1+2)       ", "풍시(1+2+3)/1.25", "지진시(1+4)/1.5 ", "FRAME해석결과   ",
+};
+}  // namespace stressout_end_cross_beam
+
+// Shared with the inverted-V bracing check: the wind table, indented.
+void StressOutWindTable(CStringArray& arrLines, const char* szIndent)
+{
+	for (const char* sz : stressout_end_cross_beam::kWindTable)
+		arrLines.Add(CString(szIndent) + sz);
+}
+
+void CPlateStressOut::VerStiff(CStringArray& arrLines, CCrossBeamVerStiff* pVStiff, long nOption)
+{
+	using namespace stressout_end_cross_beam;
+	if (pVStiff == nullptr)
+		return;
+	const CCrossBeamVerStiff& v = *pVStiff;
+	Put(arrLines, "     * 수직보강재  ( %s 사용 )", v.m_strMaterial);
+	Put(arrLines, "       수직보강재 간격 : a = %.1f mm [도.설 3.8.5.1]", v.m_dSpacing);
+	if (v.m_dAB >= 1.5)
+		Put(arrLines, "        a / b = %.1f / %.1f = %.3f  >  1.5    .... N.G", v.m_dSpacing, v.m_dWebHeight, v.m_dAB);
+	else
+		Put(arrLines, "        a / b = %.1f / %.1f = %.3f  <  1.5    .... O.K", v.m_dSpacing, v.m_dWebHeight, v.m_dAB);
+	arrLines.Add("       수직보강재 폭 [도.설 3.8.5.2]");
+	if (v.m_dStiffWidth > v.m_dWidthMin)
+		Put(arrLines, "        bvs = %.1f mm  >  bvs(min) = b / 30 + 50 = %.1f mm    .... O.K", v.m_dStiffWidth,
+		    v.m_dWidthMin);
+	else
+		Put(arrLines, "        bvs = %.1f mm  <  bvs(min) = b / 30 + 50 = %.1f mm    .... N.G", v.m_dStiffWidth,
+		    v.m_dWidthMin);
+	arrLines.Add("       수직보강재 두께");
+	if (v.m_dStiffThick > v.m_dThickMin)
+		Put(arrLines, "        tvs = %.1f mm  >  tvs(min) = bvs / 13 = %.1f mm    .... O.K", v.m_dStiffThick,
+		    v.m_dThickMin);
+	else
+		Put(arrLines, "        tvs = %.1f mm  <  tvs(min) = bvs / 13 = %.1f mm    .... N.G", v.m_dStiffThick,
+		    v.m_dThickMin);
+	arrLines.Add("       수직보강재의 간격검토");
+	if (nOption >= 0 && nOption <= 2)
+	{
+		// The "≤" case takes a/b at its limit.
+		const PanelCase& c = kPanelCases[nOption * 2 + (v.m_dAB > kPanelCases[nOption * 2].dLimit ? 0 : 1)];
+		Put(arrLines, c.szCase, (int)nOption);
+		arrLines.Add(c.szFormula);
+		const bool bFour = nOption == 2 && v.m_dAB <= 0.64;
+		if (v.m_dPanelCheck >= 1.0)
+			Put(arrLines, bFour ? "         = %.4f  >  1.0  .... N.G" : "         = %.3f  >  1.0  .... N.G",
+			    v.m_dPanelCheck);
+		else
+			Put(arrLines, bFour ? "         = %.4f  <  1.0  .... O.K" : "         = %.3f  <  1.0  .... O.K",
+			    v.m_dPanelCheck);
+	}
+	arrLines.Add("      수직보강재의 강도검토    [도.설 3.8.5.2]");
+	Put(arrLines, "       γ = 8.0 × (b/a)² = %.3f", v.m_dGamma);
+	Put(arrLines, "        I(req) = b·t³·γ / 10.92 = %.1f mm⁴", v.m_dIReq);
+	if (v.m_dIUse > v.m_dIReq)
+		Put(arrLines, "        I(use) = %.1f × %.1f³/ 3 × %d본 = %.1f mm⁴  >  I(req)    .... O.K", v.m_dStiffThick,
+		    v.m_dStiffWidth, (int)v.m_nSides, v.m_dIUse);
+	else
+		Put(arrLines, "        I(use) = %.1f × %.1f³/ 3 × %d본 = %.1f mm⁴  <  I(req)    .... N.G", v.m_dStiffThick,
+		    v.m_dStiffWidth, (int)v.m_nSides, v.m_dIUse);
+}
+
+void CPlateStressOut::HorStiff(CStringArray& arrLines, CCrossBeamHorStiff* pHStiff)
+{
+	using namespace stressout_end_cross_beam;
+	if (pHStiff == nullptr)
+		return;
+	const CCrossBeamHorStiff& h = *pHStiff;
+	Put(arrLines, "     * 수평보강재  ( %s 사용 )", h.m_strMaterial);
+	Put(arrLines, "        수직보강재의 간격      :   a = %.1f mm", h.m_dSpacing);
+	Put(arrLines, "        사용 수평보강재의 폭   : bhs = %.1f mm", h.m_dWidth);
+	if (h.m_dThick > h.m_dThickMin)
+		Put(arrLines, "        사용 수평보강재의 두께 : ths = %.1f mm  >  tmin = b / 16 = %.3f mm    .... O.K",
+		    h.m_dThick, h.m_dThickMin);
+	else
+		Put(arrLines, "        사용 수평보강재의 두께 : ths = %.1f mm  <  tmin = b / 16 = %.3f mm    .... N.G",
+		    h.m_dThick, h.m_dThickMin);
+	Put(arrLines, "      γ = 30.0 × (a/b) = 30.0 × ( %.3f / %.3f ) = %.3f", h.m_dSpacing, h.m_dWebHeight, h.m_dGamma);
+	Put(arrLines, "       I(req) = b·t³/ 10.92 × γh = %.1f mm⁴", h.m_dIReq);
+	Put(arrLines, "       I(use) = ⅓ × %.0f × %.0f³ = %.1fmm⁴", h.m_dThick, h.m_dWidth, h.m_dIUse);
+}
+
+void CPlateStressOut::StressCheckEndCrossBeamGeneralType(CStringArray& arrLines, CPlateBasicIndex* pBx,
+                                                         Results& /*mapValues*/)
+{
+	using namespace stressout_end_cross_beam;
+	if (pBx == nullptr)
+		return;
+	CVelmoCalcStd* pCalcStd = m_pStd ? m_pStd->GetCalcStd() : nullptr;
+	CDesignCrossBeam owner(pCalcStd, pBx);
+	const CDesignEndCrossBeam* d = GetDesigns().EndCrossBeam(owner);
+	if (d == nullptr)
+		return;
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
+	CCalcData* pCalc = pCalcStd ? pCalcStd->GetCalcData() : nullptr;
+	CDataManage* pDM = pCalcStd ? pCalcStd->GetDataManage() : nullptr;
+	CGlobarOption* pOpt = pDM ? pDM->GetOwnGlobalOption() : nullptr;
+	CPlateGirderApp* pGir = pBx->GetGirder();
+
+	const CCrossBeamJewon& up = *d->m_pUpperFlange;
+	const CCrossBeamJewon& lo = *d->m_pLowerFlange;
+	const CCrossBeamJewon& web = *d->m_pWeb;
+	const CFrameElementLoad& f = *d->m_pFrameLoad;
+	const CCrossBeamVerStiff& vs = *d->m_pVerStiff;
+	const double tw = web.m_dWidth, bw = web.m_dHeight;
+	const double Tp = pBridge ? pBridge->GetThickPave() : 0.0;
+	const double Tc = pGir ? pGir->GetThickSlab(pBx, 0.0) : 0.0;
+	const double dPaveWeight =
+	    pCalc && pDM ? hll_input::PaveUnitWeight(pCalc, pDM->GetSteelUWeight() ? pDM->GetSteelUWeight()->m_dPave : 0.0)
+	                 : 0.0;
+	const double dConcWeight =
+	    pCalc && pDM ? hll_input::ConcUnitWeight(
+	                       pCalc, pDM->GetSteelUWeight() ? pDM->GetSteelUWeight()->m_dReinforcedConcrete : 0.0)
+	                 : 0.0;
+	const double Pr = pCalcStd ? member_design::WheelLoad(pCalcStd) / 1000.0 : 0.0;  // kN
+	const long n = pBridge ? pBridge->GetGirdersu() : 0;
+	const double a = d->m_dGirderSpace / 1000.0;  // m
+	const double dLoad = (d->m_dPaveLoad + d->m_dSlabLoad) * 1000.0;  // kN/m²
+
+	// 1. Title and plates.
+	arrLines.Add("");
+	Put(arrLines, "    < 단부 가로보 - 거더 : %d    STA : %.0f >", (int)pBx->GetNumberGirder() + 1, pBx->GetStation());
+	arrLines.Add("");
+	Put(arrLines, "      사용강재 : %s", up.m_strMaterial);
+	Put(arrLines, "      플랜지폭 : bfu = %.0f mm(상부)    bfl = %.0f mm(하부)", up.m_dWidth, lo.m_dWidth);
+	Put(arrLines, "      복부의폭 : bw = %.0f mm", bw);
+	Put(arrLines, "      수평보강재 사용단수 %d 단", (int)d->m_nHStiffRows);
+	if (tw > d->m_dWebThickMin)
+		Put(arrLines, "      tw = %.0f mm > twmin = %.1f mm .... O.K", tw, d->m_dWebThickMin);
+	else
+		Put(arrLines, "      tw = %.0f mm < twmin = %.1f mm .... N.G", tw, d->m_dWebThickMin);
+	Put(arrLines, "      tfu(min) = bfu'/16 = %.3f / 16 = %.3f mm", (up.m_dWidth - tw) / 2.0, d->m_dUpperThickMin);
+	Put(arrLines, "      tfl(min) = bfl'/16 = %.3f / 16 = %.3f mm", (lo.m_dWidth - tw) / 2.0, d->m_dLowerThickMin);
+	if (up.m_dHeight > d->m_dUpperThickMin)
+		Put(arrLines, "      상판두께  tfu = %.0f mm > tfu(min)    .... O.K", up.m_dHeight);
+	else
+		Put(arrLines, "      상판두께  tfu = %.0f mm < tfu(min)    .... N.G", up.m_dHeight);
+	if (lo.m_dHeight > d->m_dLowerThickMin)
+		Put(arrLines, "      하판두께  tfl = %.0f mm > tfl(min)    .... O.K", lo.m_dHeight);
+	else
+		Put(arrLines, "      하판두께  tfl = %.0f mm < tfl(min)    .... N.G", lo.m_dHeight);
+	arrLines.Add("");
+
+	// 2. Vertical loads.
+	arrLines.Add("    가) 하 중 산 정");
+	arrLines.Add("      (1) 연직하중");
+	arrLines.Add("        1) 고정하중");
+	Put(arrLines, "          포장두께 Tp = %.3f m    상판두께 Tc = %.3f m", Tp / 1000.0, Tc / 1000.0);
+	Put(arrLines, "          주형간격 a = %.3f m      S = %.3f m (수직브레이싱에서 상판단부까지의 거리)", a,
+	    d->m_dSlabEndDist / 1000.0);
+	Put(arrLines, "          포장 : %.3f × %.3f = %.3f kN/m²", Tp / 1000.0, dPaveWeight * 1.0e6, d->m_dPaveLoad * 1000.0);
+	Put(arrLines, "          상판 : %.3f × %.3f = %.3f kN/m²", Tc / 1000.0, dConcWeight * 1.0e6, d->m_dSlabLoad * 1000.0);
+	Put(arrLines, "                           TOTAL = %.3f kN/m²", dLoad);
+	Put(arrLines, "          q1 = %.3f × %.3f = %.3f kN/m", d->m_dSlabEndDist / 1000.0, dLoad, d->m_dQ1);
+	Put(arrLines, "          q2 = %.3f × %.3f = %.3f kN/m", a / 2.0, dLoad, d->m_dQ2);
+	arrLines.Add("        2) 활하중");
+	Put(arrLines, "           윤하중 : %.3f kN", Pr);
+	Put(arrLines, "           충격계수 : i = 15 / (40 + L) = 15 / (40 + %.3f)", a);
+	if (d->m_dImpactCalc > 0.3)
+		Put(arrLines, "                        = %.3f > 0.3   ⇒  i = %.3f", d->m_dImpactCalc, d->m_dImpact);
+	else
+		Put(arrLines, "                        = %.3f < 0.3   ⇒  i = %.3f", d->m_dImpactCalc, d->m_dImpact);
+
+	// 3. Horizontal loads: wind on two end cross beams, the earthquake shared by all.
+	arrLines.Add("      (2) 수평하중");
+	arrLines.Add("          풍하중에 대하여는 2조의 단부 가로보가 받는 것으로 하며,");
+	arrLines.Add("          지진하중에 대하여는 전체의 단부 가로보가 균등하게 부담하는 것으로 한다.");
+	arrLines.Add("        1) 풍하중");
+	arrLines.Add("           - 풍하중 강도");
+	StressOutWindTable(arrLines, "              ");
+	arrLines.Add("           - 풍하중 강도 계산");
+	Put(arrLines, "           교량 폭원 (B) = %.3f m", d->m_dBridgeWidth / 1000.0);
+	Put(arrLines, "           교량 높이 (D) = %.3f m", d->m_dBridgeHeight / 1000.0);
+	Put(arrLines, "           B / D = %.3f / %.3f = %.3f m", d->m_dBridgeWidth / 1000.0, d->m_dBridgeHeight / 1000.0,
+	    d->m_dBD);
+	if (d->m_dBD >= 8.0)
+		Put(arrLines, "              8 ≤ B / D   이므로  Ww = 2.4 ·D = %.3f kN/m", d->m_dWindLoadCalc);
+	else if (d->m_dBD >= 1.0)
+		Put(arrLines, "            1 ≤ B / D < 8  이므로  Ww = [ 4.0 - 0.2 ( B / D ) ] D = %.3f kN/m",
+		    d->m_dWindLoadCalc);
+	else
+		arrLines.Add("              재검토 요망");
+	if (d->m_dWindLoadCalc >= 6.0)
+		Put(arrLines, "              Ww ≥ 6.0 kN/m    이므로 ∴ Ww = %.3f", d->m_dWindLoad);
+	else
+		Put(arrLines, "              Ww < 6.0 kN/m    이므로 ∴ Ww = %.3f", d->m_dWindLoad);
+	arrLines.Add("           - 풍하중에 의한 브레이싱 1조의 작용력");
+	Put(arrLines, "             해당 지간장 L = %.3f m", d->m_dSpanLength / 1000.0);
+	Put(arrLines, "             거더수      n = %d", (int)n);
+	if (n < 3)
+		Put(arrLines, "             Hw = Ww · L = %.3f kN", d->m_dHw / 1000.0);
+	else
+		Put(arrLines, "             Hw = 1/2 · Ww · L = %.3f kN", d->m_dHw / 1000.0);
+
+	arrLines.Add("        2) 지진하중");
+	arrLines.Add("           - 해당 지점에 작용하는 고정하중");
+	Put(arrLines, "             ΣRd = 해당 지점반력의 합계 = %.3f kN", d->m_dSumRd / 1000.0);
+	arrLines.Add("           - 지진 가속도 계수(A)");
+	const double dRisk = pOpt ? pOpt->GetRiskCoefficient() : 0.0;
+	const double dZone = pOpt ? pOpt->GetZoneCoefficient() : 0.0;
+	if (pOpt == nullptr || pOpt->GetIdxDegreeEarthQuake() == 0)
+		Put(arrLines, "              내진등급 : Ⅰ등급  ⇒  위험도 계수 : %.3f", dRisk);
+	else
+		Put(arrLines, "              내진등급 : Ⅱ등급  ⇒  위험도 계수 : %.3f", dRisk);
+	if (pOpt == nullptr || pOpt->GetIdxRegionEarthQuake() == 0)
+		Put(arrLines, "              내진구역 : Ⅰ구역  ⇒  지진구역계수 : %.3f", dZone);
+	else
+		Put(arrLines, "              내진구역 : Ⅱ구역  ⇒  지진구역계수 : %.3f", dZone);
+	Put(arrLines, "              A = %.3f × %.3f = %.3f", dRisk, dZone, d->m_dAccelCoeff);
+	arrLines.Add("           - 단부 브레이싱에 작용하는 총지진하중");
+	Put(arrLines, "             ΣHe = A ΣRd = %.3f × %.3f = %.3f kN", d->m_dAccelCoeff, d->m_dSumRd / 1000.0,
+	    d->m_dSumHe / 1000.0);
+	arrLines.Add("           - 지진하중에 의한 브레이싱 1조의 작용력");
+	Put(arrLines, "             He = 1/ (n-1)·ΣHe = 1/(%d-1) × %.3f = %.3f kN", (int)n, d->m_dSumHe / 1000.0,
+	    d->m_dHe / 1000.0);
+
+	// 4. Member forces.
+	arrLines.Add("");
+	arrLines.Add("    나) 부재력 계산");
+	arrLines.Add("        1) 휨모멘트");
+	arrLines.Add("           고정하중에 의한 휨모멘트");
+	arrLines.Add("           Md = 1/8·q1·L² + 1/12·q2·L² ");
+	Put(arrLines, "              = 1/8 × %.3f × %.3f² + 1/12 × %.3f × %.3f²", d->m_dQ1, a, d->m_dQ2, a);
+	Put(arrLines, "              = %.3f kN.m", d->m_dMd / 1.0e6);
+	arrLines.Add("           활하중에 의한 휨모멘트");
+	if (d->m_dGirderSpace > 2400.0)
+	{
+		arrLines.Add("           Ml = (1/4·Pr·L + 1/2·Pr·b )·( 1 + i )");
+		Put(arrLines, "              = (1/4 × %.1f × %.3f + 1/2 × %.1f × %.3f × (1 + %.3f)", Pr, a, Pr,
+		    (d->m_dGirderSpace / 2.0 - 1200.0) / 1000.0, d->m_dImpact);
+	}
+	else
+	{
+		arrLines.Add("           Ml = 1/4·Pr·L·( 1 + i )");
+		Put(arrLines, "              = 1/4 × %.1f × %.3f × (1 + %.3f)", Pr, a, d->m_dImpact);
+	}
+	Put(arrLines, "              = %.3f kN.m", d->m_dMl / 1.0e6);
+	Put(arrLines, "          ΣM = Md + Ml = %.3f + %.3f = %.3f kN.m", d->m_dMd / 1.0e6, d->m_dMl / 1.0e6,
+	    (d->m_dMd + d->m_dMl) / 1.0e6);
+	arrLines.Add("        2) 전단력");
+	arrLines.Add("           Sd = 1/2·q1·L + 1/4·q2·L ");
+	Put(arrLines, "              = 1/2 × %.3f × %.3f + 1/4 × %.3f × %.3f", d->m_dQ1, a, d->m_dQ2, a);
+	Put(arrLines, "              = %.3f kN", d->m_dSd / 1000.0);
+	arrLines.Add("           Sl = Pr·{ 1 + ( L-1.20 ) / L }·( 1 + i )");
+	Put(arrLines, "              = %.1f × { 1 + ( %.3f - 1.20 ) / %.3f }·( 1 + i )", Pr, a, a);
+	Put(arrLines, "              = %.3f kN", d->m_dSl / 1000.0);
+	Put(arrLines, "          ΣS = Sd + Sl = %.3f + %.3f = %.3f kN", d->m_dSd / 1000.0, d->m_dSl / 1000.0,
+	    (d->m_dSd + d->m_dSl) / 1000.0);
+	arrLines.Add("        3) 수평력");
+	Put(arrLines, "           풍하중    Hw = %.3f kN", d->m_dNw / 1000.0);
+	Put(arrLines, "           지진하중  He = %.3f kN", d->m_dNe / 1000.0);
+
+	// 5. Frame results (kN·m, kN).
+	const double kM = 1.0e-6, kF = 1.0e-3;
+	arrLines.Add("        4) FRAME 해석결과집계");
+	arrLines.Add("           하중분배작용에 대한 영향을 반영하기 위하여 FRAME 해석결과를 고려한다.");
+	arrLines.Add("       ┌────────┬───────────┬───────────┬───────────┐");
+	arrLines.Add("       │                │        M (kN.m)      │       S (kN)         │        N (kN)        │");
+	arrLines.Add("       │    구    분    ├─────┬─────┼─────┬─────┼─────┬─────┤");
+	arrLines.Add("       │                │    Max   │    Min   │    Max   │    Min   │    Max   │    Min   │");
+	arrLines.Add("       ├────────┼─────┴─────┼─────┴─────┼─────┴─────┤");
+	Put(arrLines, "       │ 합성전 고정하중│  %12.3f        │  %12.3f        │  %12.3f        │", f.m_dMoment[0] * kM,
+	    f.m_dShear[0] * kF, f.m_dAxial[0] * kF);
+	arrLines.Add("       ├────────┼───────────┼───────────┼───────────┤");
+	Put(arrLines, "       │ 합성후 고정하중│  %12.3f        │  %12.3f        │  %12.3f        │", f.m_dMoment[1] * kM,
+	    f.m_dShear[1] * kF, f.m_dAxial[1] * kF);
+	arrLines.Add("       ├────────┼─────┬─────┼─────┬─────┼─────┬─────┤");
+	Put(arrLines, "       │  활   하   중  │ %8.3f │ %8.3f │ %8.3f │ %8.3f │ %8.3f │ %8.3f │", f.m_dMoment[2] * kM,
+	    f.m_dMoment[3] * kM, f.m_dShear[2] * kF, f.m_dShear[3] * kF, f.m_dAxial[2] * kF, f.m_dAxial[3] * kF);
+	arrLines.Add("       ├────────┼─────┼─────┼─────┼─────┼─────┼─────┤");
+	Put(arrLines, "       │  지 점 침 하   │ %8.3f │ %8.3f │ %8.3f │ %8.3f │ %8.3f │ %8.3f │", f.m_dMoment[4] * kM,
+	    f.m_dMoment[5] * kM, f.m_dShear[4] * kF, f.m_dShear[5] * kF, f.m_dAxial[4] * kF, f.m_dAxial[5] * kF);
+	arrLines.Add("       ├────────┼─────┼─────┼─────┼─────┼─────┼─────┤");
+	Put(arrLines, "       │     합    계   │ %8.3f │ %8.3f │ %8.3f │ %8.3f │ %8.3f │ %8.3f │", f.m_dMomentMax * kM,
+	    f.m_dMomentMin * kM, f.m_dShearMax * kF, f.m_dShearMin * kF, f.m_dAxialMax * kF, f.m_dAxialMin * kF);
+	arrLines.Add("       └────────┴─────┴─────┴─────┴─────┴─────┴─────┘");
+
+	// 6. Section.
+	arrLines.Add("    다) 단면 설계");
+	const char* const szSep = "        ├──────────┼─────┼─────┼─────┼──────┼──────┤";
+	arrLines.Add("        ┌──────────┬─────┬─────┬─────┬──────┬──────┐");
+	arrLines.Add("        │     구      분     │  A(mm²) │  Y (mm)  │ AY (mm³)│ AY²(mm⁴) │  Io(mm⁴)  │");
+	arrLines.Add(szSep);
+	Put(arrLines, "        │1 - UFLG-%4.0f × %2.0f │ %8.0f │ %8.0f │ %8.0f │ %10.0f │ %10.0f │", up.m_dWidth,
+	    up.m_dHeight, up.m_dArea, up.m_dY, up.m_dAY, up.m_dAY2, up.m_dIo);
+	arrLines.Add(szSep);
+	Put(arrLines, "        │1 - WEB -%4.0f × %2.0f │ %8.0f │ %8.0f │ %8.0f │ %10.0f │ %10.0f │", bw, tw, web.m_dArea,
+	    web.m_dY, web.m_dAY, web.m_dAY2, web.m_dIo);
+	arrLines.Add(szSep);
+	Put(arrLines, "        │1 - LFLG-%4.0f × %2.0f │ %8.0f │ %8.0f │ %8.0f │ %10.0f │ %10.0f │", lo.m_dWidth,
+	    lo.m_dHeight, lo.m_dArea, lo.m_dY, lo.m_dAY, lo.m_dAY2, lo.m_dIo);
+	arrLines.Add(szSep);
+	Put(arrLines, "        │      합      계    │ %8.0f │ %8.0f │ %8.0f │ %10.0f │ %10.0f │", d->GetTotSectionArea(),
+	    0.0, d->GetTotSectionAY(), d->GetTotSectionAY2(), d->GetTotSectionIo());
+	arrLines.Add("        └──────────┴─────┴─────┴─────┴──────┴──────┘");
+	Put(arrLines, "       δ = ΣA·Y / ΣA = %.1f mm", d->m_dYo);
+	Put(arrLines, "        I = ΣIo + ΣA·Y² - ΣA·δ² = %.1f mm⁴", d->m_dI);
+	Put(arrLines, "      Ysu =  bw / 2 + tfu - δ = %.1f mm", d->m_dYu);
+	Put(arrLines, "      Ysl =  bw / 2 + tfl + δ = %.1f mm", d->m_dYl);
+	arrLines.Add("      압축부의 국부좌굴에 대한 허용응력은");
+	Put(arrLines, "       ∴ fca = %.3f MPa,    σta = %.3f MPa,    υa = %.3f MPa", d->m_dFca, d->m_dFta, d->m_dTaua);
+
+	// 7. Stresses of the combinations; a stress equal to its allowable passes.
+	arrLines.Add("");
+	arrLines.Add("- 부재력의 조합및 응력검토");
+	arrLines.Add("   다음과 같은 방식으로 각 하중조합에 대한 응력도를 조사한다.");
+	arrLines.Add("   fu = M·Ysu / I ± N / Ag,   fl = M·Ysl / I ± N / Ag,   υ = S / Aw");
+	const char* const szRowSep = "        ├────────┼─────┼─────┼─────┼─────┼─────┼──┼─────┼──┤";
+	arrLines.Add("        ┌────────┬─────┬─────┬─────┬─────┬─────┬──┬─────┬──┐");
+	arrLines.Add("        │    구    분    │M (kN·m )│   S(kN)  │   N(kN)  │  fu(MPa) │  fl(MPa) │판정│υ( MPa ) │판정│");
+	arrLines.Add(szRowSep);
+	for (int r = 0; r < CDesignEndCrossBeam::kRows; ++r)
+	{
+		const double* c = d->m_dCase[r];
+		using E = CDesignEndCrossBeam;
+		const bool bFlange = !(c[E::COL_FU] > d->m_dFca || c[E::COL_FL] > d->m_dFta);
+		const bool bShear = !(c[E::COL_TAU] > d->m_dTaua);
+		CString sFormat;
+		sFormat.Format("        │%s│ %%8.3f │ %%8.3f │ %%8.3f │ %%8.3f │ %%8.3f │%%s │ %%8.3f │%%s │",
+		               kStressRowLabels[r]);
+		Put(arrLines, sFormat, c[E::COL_M] * kM, c[E::COL_S] * kF, c[E::COL_N] * kF, c[E::COL_FU], c[E::COL_FL],
+		    bFlange ? "O.K" : "N.G", c[E::COL_TAU], bShear ? "O.K" : "N.G");
+		arrLines.Add(r + 1 < CDesignEndCrossBeam::kRows
+		                 ? szRowSep
+		                 : "        └────────┴─────┴─────┴─────┴─────┴─────┴──┴─────┴──┘");
+	}
+
+	// 8. Whether vertical stiffeners may be left out: always printed.
+	arrLines.Add("");
+	arrLines.Add("         수직보강재를 생략할 수 있는 플랜지 순간격의 최대치 [도.설 3.8.5.1]");
+	if (vs.m_dShearRatio > 1.2)
+		Put(arrLines, "          √(υa/υ) = √( %.3f / %.3f ) = %.3f > 1.2  ⇒ %.1f", vs.m_dTaua, vs.m_dTau,
+		    vs.m_dShearRatio, vs.m_dShearFactor);
+	else
+		Put(arrLines, "          √(υa/υ) = √( %.3f / %.3f ) = %.3f < 1.2  ⇒ %.1f", vs.m_dTaua, vs.m_dTau,
+		    vs.m_dShearRatio, vs.m_dShearFactor);
+	if (vs.m_dMaxDepthNoStiff >= vs.m_dWebHeight)
+		Put(arrLines, "          %.0f × tw = %.1f mm  >  bw = %.0f mm  수직보강재 필요없음", vs.m_dDepthCoeff,
+		    vs.m_dMaxDepthNoStiff, vs.m_dWebHeight);
+	else
+		Put(arrLines, "          %.0f × tw = %.1f mm  <  bw = %.0f mm  수직보강재 필요", vs.m_dDepthCoeff,
+		    vs.m_dMaxDepthNoStiff, vs.m_dWebHeight);
+
+	// 9. Stiffener checks.
+	if (vs.m_bRequired)
+		VerStiff(arrLines, d->m_pVerStiff, d->m_nHStiffRows);
+	if (d->m_nHStiffRows >= 1)
+		HorStiff(arrLines, d->m_pHorStiff);
+}

@@ -1,0 +1,449 @@
+// The check of an inverted-V vertical bracing over an end support: member
+// design computes the loads, member forces, member and gusset checks; this
+// writer prints them as a calculation sheet with the verdicts.  A stress
+// equal to its allowable, a slenderness of 150 and a bolt count equal to
+// the one required fail.
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/stressout/PlateStressOut.h"
+#include "Entravo/stressout/StressOutDesigns.h"
+#include "VelmoCalc/analysis/FemHLLInputs.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoCalc/design/DesignCrossBeam.h"
+#include "VelmoCalc/design/DesignEndCrossBeam.h"
+#include "VelmoCalc/design/DesignInverseVBracing.h"
+#include "VelmoCalc/design/DesignRecords.h"
+#include "VelmoData/bridge/CalcData.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/GlobarOption.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+#include "VelmoData/steeltable/SteelUWeight.h"
+
+#include <cmath>
+
+void StressOutWindTable(CStringArray& arrLines, const char* szIndent);
+
+namespace stressout_end_vbracing
+{
+template <class... Args>
+void Put(CStringArray& arr, const char* szFormat, const Args&... args)
+{
+	CString s;
+	s.Format(szFormat, args...);
+	arr.Add(s);
+}
+const char* Verdict(bool bOK) { return bOK ? "O.K" : "N.G"; }
+const char* Less(bool bLess) { return bLess ? "<" : ">"; }
+
+// The impact line of one member, i₀ = 15 / (40 + L) with L in m.
+void ImpactLine(CStringArray& arr, double dLengthM, double dImpact)
+{
+	const double i0 = 15.0 / (40.0 + dLengthM);
+	Put(arr, "        충격계수 i = 15 / (40 + L) = 15 / ( 40 + %.3f ) = %.3f %s 0.3  ⇒ i = %.3f", dLengthM, i0,
+	    i0 > 0.3 ? ">" : "<", dImpact);
+}
+
+// The member-table row of one rolled member.
+void MemberRow(CStringArray& arr, const char* szLabel, const CBracingJewon& j)
+{
+	CString sFormat;
+	sFormat.Format("       │   %s   │ L - %%3.0f X %%3.0f X %%2.0f │ %%8.1f │ %%8.1f │ %%8.1f │ %%8.1f │ %%8.1f │", szLabel);
+	Put(arr, sFormat, j.m_dH, j.m_dB, j.m_dT1, j.m_dArea, j.m_dRx, j.m_dRy, j.m_dRmin, j.m_dLength);
+}
+}  // namespace stressout_end_vbracing
+
+void CPlateStressOut::StressCheckEndCrossBeamVBracingType(CStringArray& arrLines, CPlateBasicIndex* pBx,
+                                                          Results& /*mapValues*/)
+{
+	using namespace stressout_end_vbracing;
+	if (pBx == nullptr)
+		return;
+	CVelmoCalcStd* pCalcStd = m_pStd ? m_pStd->GetCalcStd() : nullptr;
+	CDesignCrossBeam owner(pCalcStd, pBx);
+	const CDesignInverseVBracing* d = GetDesigns().InverseVBracing(owner);
+	if (d == nullptr)
+		return;
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetBridge() : nullptr;
+	CCalcData* pCalc = pCalcStd ? pCalcStd->GetCalcData() : nullptr;
+	CDataManage* pDM = pCalcStd ? pCalcStd->GetDataManage() : nullptr;
+	CGlobarOption* pOpt = pDM ? pDM->GetOwnGlobalOption() : nullptr;
+	CPlateGirderApp* pGir = pBx->GetGirder();
+	const CBracingJewon kNone;
+	const CBracingJewon& up = d->m_pJewonUp ? *d->m_pJewonUp : kNone;
+	const CBracingJewon& lo = d->m_pJewonLo ? *d->m_pJewonLo : kNone;
+	const CBracingJewon& dg = d->m_pJewonDg ? *d->m_pJewonDg : kNone;
+
+	const double Tp = pBridge ? pBridge->GetThickPave() : 0.0;
+	const double Tc = pGir ? pGir->GetThickSlab(pBx, 0.0) : 0.0;
+	const double dPaveWeight =
+	    pCalc && pDM ? hll_input::PaveUnitWeight(pCalc, pDM->GetSteelUWeight() ? pDM->GetSteelUWeight()->m_dPave : 0.0)
+	                 : 0.0;
+	const double dConcWeight =
+	    pCalc && pDM ? hll_input::ConcUnitWeight(
+	                       pCalc, pDM->GetSteelUWeight() ? pDM->GetSteelUWeight()->m_dReinforcedConcrete : 0.0)
+	                 : 0.0;
+	const double Pr = pCalcStd ? member_design::WheelLoad(pCalcStd) / 1000.0 : 0.0;  // kN
+	const long n = pBridge ? pBridge->GetGirdersu() : 0;
+	const double a = d->m_dGirderSpace / 1000.0;
+	const double dLoad = (d->m_dPaveLoad + d->m_dSlabLoad) * 1000.0;
+
+	// D: slab, girder, the left barrier (or the calculation data's height
+	// in its place) and a noise barrier of 400 mm.
+	double D = Tc + pBx->GetHeightGirderByBx(1);
+	if (pCalc && hll_input::IsSoundWall(pCalc, 0))
+		D += hll_input::SoundWallHeight(pCalc, 0);
+	else if (pCalcStd)
+		D += member_design::GuardWallHeight(pCalcStd);
+	if (pCalc && hll_input::IsRailing(pCalc, 0))
+		D += 400.0;
+
+	// 1. Title, geometry and members.
+	arrLines.Add("");
+	Put(arrLines, "    < 단부 수직브레이싱(역 V형) - 거더 : %d    STA : %.0f >", (int)pBx->GetNumberGirder() + 1,
+	    pBx->GetStation());
+	Put(arrLines, "    ·h = %.1f mm    ·a = %.1f mm    ·θ = %.3f°", d->m_dFrameHeight, d->m_dGirderSpace,
+	    d->m_dTheta * 57.29577951308232);
+	arrLines.Add("     ·사 용 강 재");
+	const char* const szSep = "       ├──────┼──────────┼─────┼─────┼─────┼─────┼─────┤";
+	arrLines.Add("       ┌──────┬──────────┬─────┬─────┬─────┬─────┬─────┐");
+	arrLines.Add("       │   부   재  │    강 재 규 격     │ A (mm²) │ γx (mm) │ γy (mm) │  γmin   │ ℓ (mm)  │");
+	arrLines.Add(szSep);
+	MemberRow(arrLines, "상현재", up);
+	arrLines.Add(szSep);
+	MemberRow(arrLines, "사  재", dg);
+	arrLines.Add(szSep);
+	MemberRow(arrLines, "하현재", lo);
+	arrLines.Add("       └──────┴──────────┴─────┴─────┴─────┴─────┴─────┘");
+
+	// 2. Vertical loads.
+	arrLines.Add("    가) 하 중 산 정");
+	arrLines.Add("      (1) 연직하중");
+	arrLines.Add("       1) 고정하중");
+	Put(arrLines, "        · 포장두께 Tp = %.3f m    · 상판두께 Tc = %.3f m ", Tp / 1000.0, Tc / 1000.0);
+	Put(arrLines, "        · 주형간격 a = %.3f m     · S = %.3f m", a, d->m_dSlabEndDist / 1000.0);
+	arrLines.Add("            S : 수직브레이싱에서 상판단부까지의 거리");
+	Put(arrLines, "            포장 : %.3f × %.3f = %.3f kN/m²", Tp / 1000.0, dPaveWeight * 1.0e6,
+	    d->m_dPaveLoad * 1000.0);
+	Put(arrLines, "            상판 : %.3f × %.3f = %.3f kN/m²", Tc / 1000.0, dConcWeight * 1.0e6,
+	    d->m_dSlabLoad * 1000.0);
+	Put(arrLines, "                           합계 : %.3f kN/m²", dLoad);
+	Put(arrLines, "            q1 = %.3f × %.3f = %.3f kN/m", d->m_dSlabEndDist / 1000.0, dLoad, d->m_dQ1);
+	Put(arrLines, "            q2 = %.3f × %.3f = %.3f kN/m", a / 2.0, dLoad, d->m_dQ2);
+	Put(arrLines, "            Pd = q1·a/2 + 1/3·q2·a = %.3f kN", d->m_dPd / 1000.0);
+	Put(arrLines, "       2) 활하중     Pr = %.0f kN", Pr);
+	Put(arrLines, "         Pr·Σy = %.0f × %.3f = %.3f kN", Pr, d->m_dSumY, Pr * d->m_dSumY);
+	arrLines.Add("          N1 = 0");
+	Put(arrLines, "          N2 = Pr·Σy / (2·sinΘ)      sinΘ = %.3f", std::sin(d->m_dTheta));
+	Put(arrLines, "          N3 = Pr·Σy / (2·tanΘ)      tanΘ = %.3f", std::tan(d->m_dTheta));
+
+	// 3. Horizontal loads.
+	arrLines.Add("      (2) 수평하중");
+	arrLines.Add("          풍하중에 대하여는 2조의 단부수직브레이싱이 받는 것으로 하며,");
+	arrLines.Add("          지진하중에 대하여는 전체의 단부수직브레이싱이 균등하게 부담하는 것으로 한다.");
+	arrLines.Add("       1) 풍하중");
+	arrLines.Add("         - 풍하중 강도");
+	StressOutWindTable(arrLines, "            ");
+	arrLines.Add("         - 풍하중 강도 계산");
+	Put(arrLines, "           교량 폭원 (B) = %.3f m", d->m_dBridgeWidth / 1000.0);
+	Put(arrLines, "           교량 높이 (D) = %.3f m", D / 1000.0);
+	Put(arrLines, "           B / D = %.3f / %.3f = %.3f m", d->m_dBridgeWidth / 1000.0, D / 1000.0, d->m_dBD);
+	if (d->m_dBD >= 8.0)
+		Put(arrLines, "              8 ≤ B / D   이므로  Ww = 2.4 ·D = %.3f kN/m", d->m_dWindLoadCalc);
+	else if (d->m_dBD >= 1.0)
+		Put(arrLines, "            1 ≤ B / D < 8  이므로  Ww = [ 4.0 - 0.2 ( B / D ) ] D = %.3f kN/m",
+		    d->m_dWindLoadCalc);
+	else
+		arrLines.Add("              재검토 요망");
+	if (d->m_dWindLoadCalc >= 6.0)
+		Put(arrLines, "              Ww ≥ 6.0 kN/m    이므로 ∴ Ww = %.3f kN/m", d->m_dWindLoad);
+	else
+		Put(arrLines, "              Ww < 6.0 kN/m    이므로 ∴ Ww = %.3f kN/m", d->m_dWindLoad);
+	arrLines.Add("           - 풍하중에 의한 브레이싱 1조의 작용력");
+	Put(arrLines, "             해당 지간장 L = %.3f m", d->m_dSpanLength / 1000.0);
+	Put(arrLines, "             거더수      n = %d", (int)n);
+	arrLines.Add("             풍하중 계산시 허용응력 할증계수 : 1.2");
+	if (n < 3)
+		Put(arrLines, "             Hw = Ww · L  / 1.2 = %.3f kN", d->m_dHw / 1000.0);
+	else
+		Put(arrLines, "             Hw = 1/2 · Ww · L / 1.2 = %.3f kN", d->m_dHw / 1000.0);
+	arrLines.Add("       2) 지진하중");
+	arrLines.Add("         - 해당 지점에 작용하는 고정하중");
+	Put(arrLines, "         ΣRd = 해당 지점반력의 합계 = %.3f kN", d->m_dSumRd / 1000.0);
+	arrLines.Add("         - 지진 가속도 계수(A)");
+	const double dRisk = pOpt ? pOpt->GetRiskCoefficient() : 0.0;
+	const double dZone = pOpt ? pOpt->GetZoneCoefficient() : 0.0;
+	if (pOpt == nullptr || pOpt->GetIdxDegreeEarthQuake() == 0)
+		Put(arrLines, "              내진등급 : Ⅰ등급  ⇒  위험도 계수 : %.3f", dRisk);
+	else
+		Put(arrLines, "              내진등급 : Ⅱ등급  ⇒  위험도 계수 : %.3f", dRisk);
+	if (pOpt == nullptr || pOpt->GetIdxRegionEarthQuake() == 0)
+		Put(arrLines, "              내진구역 : Ⅰ구역  ⇒  지진구역계수 : %.3f", dZone);
+	else
+		Put(arrLines, "              내진구역 : Ⅱ구역  ⇒  지진구역계수 : %.3f", dZone);
+	Put(arrLines, "          A = %.3f × %.3f = %.3f", dRisk, dZone, d->m_dAccelCoeff);
+	arrLines.Add("          - 단부 브레이싱에 작용하는 총지진하중");
+	Put(arrLines, "          ΣHe = A ΣRd = %.3f × %.3f = %.3f kN", d->m_dAccelCoeff, d->m_dSumRd / 1000.0,
+	    d->m_dSumHe / 1000.0);
+	arrLines.Add("         - 지진하중에 의한 브레이싱 1조의 작용력");
+	arrLines.Add("           지진시의 허용응력 할증계수 : 1.5");
+	Put(arrLines, "           He = 1/ (n-1)·ΣHe = %.3f kN", d->m_dHe / 1000.0);
+	if (d->m_dHw > d->m_dHe)
+		Put(arrLines, "           Hw  >  He  이므로   H = %.3f kN", d->m_dHorForce / 1000.0);
+	else
+		Put(arrLines, "           Hw  <  He  이므로   H = %.3f kN", d->m_dHorForce / 1000.0);
+
+	// 4. Member forces.
+	arrLines.Add("");
+	arrLines.Add("    나) 부재력 계산");
+	arrLines.Add("     1) 상현재(AB)");
+	ImpactLine(arrLines, up.m_dLength / 2.0 / 1000.0, d->m_dUpImpact);
+	arrLines.Add("        수평하중 재하시");
+	Put(arrLines, "         N1  =  1/2 H = 1/2 × %.3f = %.3f kN", d->m_dHorForce / 1000.0, d->m_dN1 / 1000.0);
+	arrLines.Add("         연직 활하중 재하시 (①의 경우)");
+	Put(arrLines, "          Ml+i = Pr·(a/2)/4 × (1+i) = %.3f kN·m", d->m_dMli / 1.0e6);
+	arrLines.Add("     2) 사재(BD,BE)");
+	ImpactLine(arrLines, dg.m_dLength / 1000.0, d->m_dDgImpact);
+	arrLines.Add("        N2 = 1/4 H·secΘ     ( 수평하중만 작용시, BD부재 인장력 최대)");
+	Put(arrLines, "           = %.3f kN", d->m_dN2Hor / 1000.0);
+	arrLines.Add("        N2 = (Pd + PrΣy(1+i))/(2·sinΘ) + 1/4 H·secΘ    ( 연직+수평하중 작용시, BE부재 압축력 최대 )");
+	Put(arrLines, "           = %.3f kN", d->m_dN2 / 1000.0);
+	arrLines.Add("     3) 하현재(DE)");
+	ImpactLine(arrLines, lo.m_dLength / 1000.0, d->m_dLoImpact);
+	arrLines.Add("        N3 = (Pd + PrΣy·(1+i))/(2·tanΘ)     (연직하중만 작용시, 인장력 최대)");
+	Put(arrLines, "           = %.3f kN", d->m_dN3 / 1000.0);
+	arrLines.Add("        N3 = 3/4 H    (수평하중만 작용시, 압축력 최대)");
+	Put(arrLines, "           = %.3f kN", d->m_dN3Hor / 1000.0);
+
+	// 5. Members.
+	arrLines.Add("");
+	arrLines.Add("    다) 부재의 설계");
+	const char* const szGusset = "            GUSSET PLATE에 연결되어 있는 경우에는 허용압축응력에 저감률을 곱하여 검토한다.";
+	const char* const szBelow = "             작용응력이 모재 전강도에 75%%이하 이므로 모재강도의 75%%를 적용한다.";
+	const char* const szAbove = "             작용응력이 모재 전강도에 75%%이상 이므로 작용하중을 적용한다.";
+
+	// 1) Upper chord: axial compression and bending.
+	Put(arrLines, "     1) 상 현 재    ( %s )", d->m_strUpMaterial);
+	Put(arrLines, "        단면적                :     Ag = %.1f mm²", up.m_dArea);
+	Put(arrLines, "        단면2차 반경의 최소값 :  γmin = %.1f mm", up.m_dRmin);
+	Put(arrLines, "        단면2차 반경          :    γx = %.1f mm", up.m_dRx);
+	if (up.m_nType == 2)
+		Put(arrLines, "        단면 계수             :     Zx = %.1f mm³", up.m_dZ);
+	else
+		Put(arrLines, "        단면 계수             :     Zy = %.1f mm³", up.m_dZ);
+	arrLines.Add("          ① 세장비 검토");
+	Put(arrLines,
+	    d->m_dUpSlender < 150.0 ? "            ℓ/γmin = %.1f / %.1f = %.3f  < 150      .... O.K  ( ☞ 도.설.기 3.4.1.4 )"
+	                            : "            ℓ/γmin = %.1f / %.1f = %.3f  > 150      .... N.G  ( ☞ 도.설.기 3.4.1.4 )",
+	    up.m_dLength, up.m_dRmin, d->m_dUpSlender);
+	arrLines.Add("          ② 허용응력     ( ☞ 도.설.기 3.3.2.1 )");
+	arrLines.Add("           - 허용 축방향 압축응력");
+	Put(arrLines, "            ℓ/γx = %.1f / %.1f = %.3f", up.m_dLength, up.m_dRx,
+	    up.m_dRx != 0.0 ? up.m_dLength / up.m_dRx : 0.0);
+	Put(arrLines, "             fca = %.3f MPa", d->m_dUpFca);
+	arrLines.Add(szGusset);
+	arrLines.Add("             fca＇=  fca × ( 0.5 + ( ℓ/γx ) / 1000 )");
+	Put(arrLines, "                  = %.3f MPa", d->m_dUpFcaGusset);
+	arrLines.Add("           - 허용 휨응력");
+	Put(arrLines, "             fa = %.1f MPa", d->m_dUpFba);
+	arrLines.Add("          ③ 응력검토");
+	arrLines.Add("              축방향압축응력");
+	Put(arrLines, "              fc = N1 / Ag = %.3f / %.1f = %.3f MPa  %s  fca'    .... %s", d->m_dN1, up.m_dArea,
+	    d->m_dUpFc, Less(d->m_dUpFc < d->m_dUpFcaGusset), Verdict(d->m_dUpFc < d->m_dUpFcaGusset));
+	arrLines.Add("              휨응력");
+	{
+		CString s = up.m_nType == 2 ? "              f = Ml+i / Zx = " : "              f = Ml+i / Zy = ";
+		CString sRest;
+		const bool bOK = d->m_dUpFb < d->m_dUpFba;
+		sRest.Format(bOK ? "%.3f / %.1f = %.3f  < fa    .... O.K" : "%.3f / %.1f = %.3f  > fa    .... N.G", d->m_dMli,
+		             up.m_dZ, d->m_dUpFb);
+		arrLines.Add(s + sRest);
+	}
+	arrLines.Add("          ④ Gusset Plate와의 연결부 검토");
+	Put(arrLines, "             Fillet 용접부의 허용응력 : υa = %.3f MPa", d->m_dUpWeldAllow);
+	Put(arrLines, "             Fillet 용접각장          : ΣL = %.1f × 2EA = %.3f mm", d->m_dUpWeldLength / 2.0,
+	    d->m_dUpWeldLength);
+	Put(arrLines, "             Fillet 용접목두께        :  a  = %.1f / √2 = %.3f mm", d->m_dUpWeldSize,
+	    d->m_dUpWeldSize / std::sqrt(2.0));
+	if (0.75 * d->m_dUpFcaGusset > d->m_dUpFc)
+	{
+		Put(arrLines, szBelow);
+		Put(arrLines, "             N1' = 0.75 × %.1f × %.3f = %.3f kN", up.m_dArea, d->m_dUpFcaGusset,
+		    d->m_dUpForce / 1000.0);
+	}
+	else
+	{
+		Put(arrLines, szAbove);
+		Put(arrLines, "             N1' = N1 = %.3f kN", d->m_dUpForce / 1000.0);
+	}
+	Put(arrLines, "             υ = N1'/ a·ΣL = %.3f MPa  %s  υa    .... %s", d->m_dUpWeldStress,
+	    Less(d->m_dUpWeldStress < d->m_dUpWeldAllow), Verdict(d->m_dUpWeldStress < d->m_dUpWeldAllow));
+
+	// 2) Diagonal and 3) lower chord: tension on the net area, compression.
+	struct Member
+	{
+		const char* szHeading;
+		const CBracingJewon& j;
+		const CString& sGrade;
+		double dSlender, dFca, dFcaGusset, dFta, dAn, dFt, dFc;
+		double dWeldAllow, dWeldLength, dWeldSize, dForce, dWeldStress;
+		double dTension, dCompression;  // N3 of the lower chord (N)
+		int nForce;                      // 2 or 3
+	};
+	const Member members[] = {
+	    {"     2) 사 재    ( %s )", dg, d->m_strDgMaterial, d->m_dDgSlender, d->m_dDgFca, d->m_dDgFcaGusset,
+	     d->m_dDgFta, d->m_dDgAn, d->m_dDgFt, d->m_dDgFc, d->m_dDgWeldAllow, d->m_dDgWeldLength, d->m_dDgWeldSize,
+	     d->m_dDgForce, d->m_dDgWeldStress, 0.0, 0.0, 2},
+	    {"     3) 하 현 재    ( %s )", lo, d->m_strLoMaterial, d->m_dLoSlender, d->m_dLoFca, d->m_dLoFcaGusset,
+	     d->m_dLoFta, d->m_dLoAn, d->m_dLoFt, d->m_dLoFc, d->m_dLoWeldAllow, d->m_dLoWeldLength, d->m_dLoWeldSize,
+	     d->m_dLoForce, d->m_dLoWeldStress, d->m_dN3, d->m_dN3Hor, 3},
+	};
+	for (const Member& m : members)
+	{
+		const bool bLower = m.nForce == 3;
+		Put(arrLines, m.szHeading, m.sGrade);
+		Put(arrLines, "        단면적                :    Ag = %.1f mm²", m.j.m_dArea);
+		Put(arrLines, "        단면2차 반경의 최소값 : γmin = %.1f mm", m.j.m_dRmin);
+		Put(arrLines, "        단면2차 반경          :  γx  = %.1f mm", m.j.m_dRx);
+		arrLines.Add("          ① 세장비 검토");
+		Put(arrLines,
+		    m.dSlender < 150.0 ? "             ℓ/γmin = %.1f / %.1f = %.3f  <  150    .... O.K  ( ☞ 도.설.기 3.4.1.4 )"
+		                       : "             ℓ/γmin = %.1f / %.1f = %.3f  >  150    .... N.G  ( ☞ 도.설.기 3.4.1.4 )",
+		    m.j.m_dLength, m.j.m_dRmin, m.dSlender);
+		arrLines.Add("          ② 허용응력    ( ☞ 도.설.기 3.3.2.1 )");
+		arrLines.Add("             - 허용압축응력");
+		Put(arrLines, "            ℓ/γx = %.1f / %.1f = %.3f", m.j.m_dLength, m.j.m_dRx,
+		    m.j.m_dRx != 0.0 ? m.j.m_dLength / m.j.m_dRx : 0.0);
+		Put(arrLines, "            fca = %.1f MPa", m.dFca);
+		arrLines.Add(szGusset);
+		Put(arrLines, "            fca＇=  fca × ( 0.5 + ( ℓ/γx ) / 1000 ) = %.1f MPa", m.dFcaGusset);
+		arrLines.Add("            - 허용인장응력");
+		Put(arrLines, "            fta = %.1f MPa", m.dFta);
+		arrLines.Add("          ③ 응력검토");
+		arrLines.Add(m.j.m_nType == 3 ? "            인장 L형강의 유효단면적     (도설 3.4.5)"
+		                              : "            인장 T형강의 유효단면적     (도설 3.4.5)");
+		const bool bFt = m.dFt < m.dFta, bFc = m.dFc < m.dFcaGusset;
+		if (!bLower)
+		{
+			Put(arrLines, "            An = %.1f mm²", m.dAn);
+			Put(arrLines, "            ft = N2 / An = %.3f MPa  %s  fta    .... %s", m.dFt, Less(bFt), Verdict(bFt));
+			Put(arrLines, "            fc = N2 / Ag = %.3f MPa  %s  fca'    .... %s", m.dFc, Less(bFc), Verdict(bFc));
+		}
+		else
+		{
+			Put(arrLines, "                An = %.1f mm²", m.dAn);
+			Put(arrLines, "                ft = N3 / An = %.1f / %.1f = %.3f MPa  %s  fta    .... %s", m.dTension,
+			    m.dAn, m.dFt, Less(bFt), Verdict(bFt));
+			Put(arrLines, "                fc = N3 / Ag = %.1f / %.1f = %.3f MPa  %s  fca'    .... %s",
+			    m.dCompression, m.j.m_dArea, m.dFc, Less(bFc), Verdict(bFc));
+		}
+		arrLines.Add("          ④ Gusset Plate와의 연결부 검토");
+		if (!bLower)
+			Put(arrLines, "             Fillet 용접부의 허용응력 : υa = %.1f MPa ( ☞ 도.설.기 3.3.2.3 )", m.dWeldAllow);
+		else
+			Put(arrLines, "             Fillet 용접부의 허용응력 : υa = %.1f MPa    ( ☞ 도.설.기 3.3.2.3 )",
+			    m.dWeldAllow);
+		Put(arrLines, "             Fillet 용접각장          : ΣL = %.1f × 2EA = %.1f mm", m.dWeldLength / 2.0,
+		    m.dWeldLength);
+		Put(arrLines,
+		    bLower ? "             Fillet 용접목두께        :   a = %.1f / √2 = %.1f mm"
+		           : "             Fillet 용접목두께        :  a  = %.1f / √2 = %.1f mm",
+		    m.dWeldSize, m.dWeldSize / std::sqrt(2.0));
+		const bool bBelow = 0.75 * m.dFcaGusset > m.dFc;
+		Put(arrLines, "             fc = %.1f MPa  %s  0.75fca' = %.1f MPa 이므로", m.dFc, bBelow ? "<" : ">",
+		    0.75 * m.dFcaGusset);
+		if (bBelow)
+		{
+			Put(arrLines, szBelow);
+			Put(arrLines, bLower ? "             N3' = 0.75 × %.1f × %.1f = %.3f kN"
+			                     : "             N2' = 0.75 × %.1f × %.1f = %.3f kN",
+			    m.j.m_dArea, m.dFcaGusset, m.dForce / 1000.0);
+		}
+		else
+		{
+			Put(arrLines, szAbove);
+			Put(arrLines, bLower ? "             N3' = N3 = %.3f kN" : "             N2' = N2 = %.3f kN", m.dForce / 1000.0);
+		}
+		const bool bWeld = m.dWeldStress < m.dWeldAllow;
+		Put(arrLines, bLower ? "             υ = N3'/ a·ΣL = %.1f MPa  %s  υa    .... %s"
+		                     : "             υ = N2'/ a·ΣL = %.1f MPa  %s  υa    .... %s",
+		    m.dWeldStress, Less(bWeld), Verdict(bWeld));
+	}
+
+	// 6. Gusset plates.
+	arrLines.Add("    다) Gusset Plate의 검토");
+	Put(arrLines, "        작용하중과 모재강도의 75%%를 고려하여 설계한다.");
+	auto boltLines = [&](const CString& sBolt, double dDia, double dAllow, double dP, double dNeed, double dUsed) {
+		arrLines.Add("       · 연결부 검토");
+		Put(arrLines, "          BOLT  %s  M%.0f  (1면마찰)   ρa = %.1f kN", sBolt, dDia, dAllow / 1000.0);
+		arrLines.Add("          필요 BOLT수");
+		Put(arrLines,
+		    dUsed > dNeed ? "          n = P / ρa = %.3f / %.1f = %.1f EA → %.0f 개사용    .... O.K"
+		                  : "          n = P / ρa = %.3f / %.1f = %.1f EA → %.0f 개사용    .... N.G",
+		    dP / 1000.0, dAllow / 1000.0, dNeed, dUsed);
+	};
+	arrLines.Add("      1) 상현재/사재 연결 (A,B)");
+	Put(arrLines, "       · 사용강재           : %.0f × %.0f × %.0f ( %s )", d->m_dGpABWidth, d->m_dGpABThick,
+	    d->m_dGpABHeight, d->m_strGpABMaterial);
+	Put(arrLines, "       · 강재의 허용응력    : fa = %.1f MPa", d->m_dGpABFa);
+	arrLines.Add("       · 작용하중");
+	Put(arrLines, "          P = N1 = %.3f kN", d->m_dGpABForce / 1000.0);
+	boltLines(d->m_strGpABBolt, d->m_dGpABBoltDia, d->m_dGpABBoltAllow, d->m_dGpABForce, d->m_dGpABBoltNeed,
+	          d->m_dGpABBoltUsed);
+	arrLines.Add("     · Gusset Plate의 응력검토");
+	Put(arrLines, "          An = ( %.0f - %.0f × %.0f ) × %.0f = %.1f mm²", d->m_dGpABWidth, d->m_dGpABBoltUsed,
+	    d->m_dGpABBoltDia + 3.0, d->m_dGpABThick, d->m_dGpABAn);
+	{
+		const bool bOK = d->m_dGpABStress < d->m_dGpABFa;
+		Put(arrLines, "         f = P / An = %.3f / %.1f = %.1f MPa  %s  fa    .... %s", d->m_dGpABForce, d->m_dGpABAn,
+		    d->m_dGpABStress, Less(bOK), Verdict(bOK));
+	}
+
+	arrLines.Add("      2) 하현재 연결 (C,E)");
+	Put(arrLines, "       · 사용강재            : %.0f × %.0f × %.0f ( %s )", d->m_dGpCEWidth, d->m_dGpCEThick,
+	    d->m_dGpCEHeight, d->m_strGpCEMaterial);
+	Put(arrLines, "       · 강재의 허용응력     : fa = %.1f MPa", d->m_dGpCEFa);
+	Put(arrLines, "       · 강재의 허용전단응력 : υa = %.1f MPa", d->m_dGpCEShearAllow);
+	arrLines.Add("       · 작용하중");
+	Put(arrLines, "          Ph = N1' = %.3f kN", d->m_dGpCEPh / 1000.0);
+	Put(arrLines, "          Pv = ΣP = Pd + Pl·(1+i) = %.3f kN", d->m_dGpCEPv / 1000.0);
+	Put(arrLines, "          P = √( Ph2 + Pv2 ) = %.3f kN", d->m_dGpCEForce / 1000.0);
+	arrLines.Add("       · 연결부 검토");
+	Put(arrLines, "          Fillet 용접부의 허용응력 : υa = %.3f MPa", d->m_dGpCEWeldAllow);
+	Put(arrLines, "          Fillet 용접각장          : ΣL = %.1f × 2EA = %.1f mm", d->m_dGpCEWeldLength / 2.0,
+	    d->m_dGpCEWeldLength);
+	Put(arrLines, "          Fillet 용접목두께        :  a  = %.1f / √2 = %.3f mm", d->m_dGpCEWeldSize,
+	    d->m_dGpCEWeldSize / std::sqrt(2.0));
+	{
+		const bool bOK = d->m_dGpCEWeldStress < d->m_dGpCEWeldAllow;
+		Put(arrLines, "          υ = P/ a·ΣL = %.3f MPa  %s  υa    .... %s", d->m_dGpCEWeldStress, Less(bOK), Verdict(bOK));
+	}
+	arrLines.Add("       · Gusset Plate의 응력검토");
+	Put(arrLines, "          Agv = %.1f mm²    Agh = %.1f mm²", d->m_dGpCEAgv, d->m_dGpCEAgh);
+	{
+		const bool bOK = d->m_dGpCEStress < d->m_dGpCEFa;
+		Put(arrLines, "         f = Pv / Agv = %.3f / %.1f = %.1f MPa  %s  fa    .... %s", d->m_dGpCEPv, d->m_dGpCEAgv,
+		    d->m_dGpCEStress, Less(bOK), Verdict(bOK));
+		const bool bShear = d->m_dGpCEShear < d->m_dGpCEShearAllow;
+		Put(arrLines, "         υ = Ph / Agh = %.3f / %.1f = %.1f MPa  %s  υa    .... %s", d->m_dGpCEPh, d->m_dGpCEAgh,
+		    d->m_dGpCEShear, Less(bShear), Verdict(bShear));
+	}
+
+	arrLines.Add("      3) 사재/하현재 연결 (D)");
+	Put(arrLines, "       · 사용강재           : %.0f × %.0f × %.0f ( %s )", d->m_dGpDWidth, d->m_dGpDThick,
+	    d->m_dGpDHeight, d->m_strGpDMaterial);
+	Put(arrLines, "       · 강재의 허용응력    : fa = %.1f MPa", d->m_dGpDFa);
+	arrLines.Add("       · 작용하중");
+	Put(arrLines, "          Rh = N3' + N2'cosΘ = %.3f kN", d->m_dGpDRh / 1000.0);
+	Put(arrLines, "          Rv = N2'sinΘ = %.3f kN", d->m_dGpDRv / 1000.0);
+	Put(arrLines, "          P = √( Rh2 + Rv2 ) = %.3f kN", d->m_dGpDForce / 1000.0);
+	boltLines(d->m_strGpDBolt, d->m_dGpDBoltDia, d->m_dGpDBoltAllow, d->m_dGpDForce, d->m_dGpDBoltNeed,
+	          d->m_dGpDBoltUsed);
+	arrLines.Add("       · Gusset Plate의 응력검토");
+	Put(arrLines, "           An = %.0f × %.0f = %.1f mm²", d->m_dGpDHeight, d->m_dGpDThick, d->m_dGpDAn);
+	{
+		const bool bOK = d->m_dGpDStress < d->m_dGpDFa;
+		Put(arrLines, "           f = P / An = %.3f MPa  %s  fa    .... %s", d->m_dGpDStress, Less(bOK), Verdict(bOK));
+	}
+	arrLines.Add("");
+}

@@ -1,0 +1,533 @@
+// The end cross-member checks (plate type and inverted-V bracing), the web
+// stiffener blocks, the span-bracing check and the girder deflection
+// listing: the sample bridge's own designs, and design results set by hand
+// at and beside every limit the verdicts turn on.
+#include "Entravo/stressout/tests/StressOutDesignFixture.h"
+#include "VelmoCalc/design/DesignEndCrossBeam.h"
+#include "VelmoCalc/design/DesignInverseVBracing.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace stressout_design_test;
+
+namespace end_cross_member_test
+{
+class EndDesigns : public SetDesigns
+{
+public:
+	CDesignEndCrossBeam* EndCrossBeam(CDesignCrossBeam&) const override { return &end; }
+	CDesignInverseVBracing* InverseVBracing(CDesignCrossBeam&) const override { return &inverse; }
+	mutable CDesignEndCrossBeam end{nullptr, nullptr};
+	mutable CDesignInverseVBracing inverse{nullptr, nullptr};
+};
+
+// Plates 300 x 12 / 300 x 14 / 10 x 800, spacing 2750, every check passing.
+void FillEndCrossBeam(CDesignEndCrossBeam& d)
+{
+	d.m_pUpperFlange->m_strMaterial = "SM490";
+	d.m_pUpperFlange->SetProperties(300.0, 12.0, 406.0);
+	d.m_pLowerFlange->SetProperties(300.0, 14.0, -407.0);
+	d.m_pWeb->SetProperties(10.0, 800.0, 0.0);
+	d.m_dWebThickMin = 9.5;
+	d.m_dUpperThickMin = 9.0;
+	d.m_dLowerThickMin = 9.0;
+	d.m_dGirderSpace = 2750.0;
+	d.m_dSlabEndDist = 1000.0;
+	d.m_dImpactCalc = 0.35;
+	d.m_dImpact = 0.3;
+	d.m_dBridgeWidth = 12000.0;
+	d.m_dBridgeHeight = 3000.0;
+	d.m_dBD = 4.0;
+	d.m_dWindLoadCalc = 9.6;
+	d.m_dWindLoad = 9.6;
+	d.m_dSpanLength = 30000.0;
+	d.m_dHw = 144000.0;
+	d.m_dFca = 180.0;
+	d.m_dFta = 190.0;
+	d.m_dTaua = 110.0;
+	for (auto& row : d.m_dCase)
+	{
+		row[CDesignEndCrossBeam::COL_FU] = 50.0;
+		row[CDesignEndCrossBeam::COL_FL] = 40.0;
+		row[CDesignEndCrossBeam::COL_TAU] = 20.0;
+	}
+	CCrossBeamVerStiff& v = *d.m_pVerStiff;
+	v.m_dTaua = 110.0;
+	v.m_dTau = 55.0;
+	v.m_dShearRatio = std::sqrt(2.0);
+	v.m_dShearFactor = 1.2;
+	v.m_dDepthCoeff = 70.0;
+	v.m_dMaxDepthNoStiff = 700.0;
+	v.m_dWebHeight = 800.0;
+}
+
+// The inverted-V design with every check passing.
+void FillInverse(CDesignInverseVBracing& d)
+{
+	d.m_dFrameHeight = 1200.0;
+	d.m_dGirderSpace = 3000.0;
+	d.m_dTheta = std::atan2(1200.0, 1500.0);
+	d.m_pJewonUp->m_dArea = 2000.0;
+	d.m_pJewonUp->m_dRmin = 20.0;
+	d.m_pJewonUp->m_dRx = 30.0;
+	d.m_pJewonUp->m_dLength = 3000.0;
+	d.m_pJewonUp->m_dZ = 40000.0;
+	d.m_pJewonUp->m_nType = 3;
+	d.m_dUpSlender = 100.0;
+	d.m_dUpFca = 100.0;
+	d.m_dUpFcaGusset = 80.0;
+	d.m_dUpFba = 140.0;
+	d.m_dUpFc = 20.0;
+	d.m_dUpFb = 30.0;
+	d.m_dUpWeldAllow = 80.0;
+	d.m_dUpWeldStress = 10.0;
+	d.m_dDgSlender = 100.0;
+	d.m_dDgFcaGusset = 80.0;
+	d.m_dDgFta = 140.0;
+	d.m_dDgFt = 20.0;
+	d.m_dDgFc = 20.0;
+	d.m_dDgWeldAllow = 80.0;
+	d.m_dDgWeldStress = 10.0;
+	d.m_dLoSlender = 100.0;
+	d.m_dLoFcaGusset = 80.0;
+	d.m_dLoFta = 140.0;
+	d.m_dLoFt = 20.0;
+	d.m_dLoFc = 20.0;
+	d.m_dLoWeldAllow = 80.0;
+	d.m_dLoWeldStress = 10.0;
+	d.m_dGpABFa = 140.0;
+	d.m_dGpABBoltNeed = 2.5;
+	d.m_dGpABBoltUsed = 4.0;
+	d.m_dGpABStress = 50.0;
+	d.m_dGpCEFa = 140.0;
+	d.m_dGpCEShearAllow = 80.0;
+	d.m_dGpCEWeldAllow = 80.0;
+	d.m_dGpCEWeldStress = 10.0;
+	d.m_dGpCEStress = 10.0;
+	d.m_dGpCEShear = 10.0;
+	d.m_dGpDFa = 140.0;
+	d.m_dGpDBoltNeed = 2.5;
+	d.m_dGpDBoltUsed = 4.0;
+	d.m_dGpDStress = 50.0;
+	d.m_dHw = 50000.0;
+	d.m_dHe = 40000.0;
+	d.m_dHorForce = 50000.0;
+}
+
+// The Bx over the first support of girder 0, made a member set of detail nDet.
+CPlateBasicIndex* EndSupportBx(SampleProject& p, long nDet)
+{
+	CPlateBasicIndex* pBx = p.Bridge()->GetGirder(0)->GetBxOnJijum(0);
+	if (pBx == nullptr || pBx->GetSection() == nullptr)
+		return nullptr;
+	pBx->GetSection()->SetenType(0);
+	pBx->GetSection()->SetenDetType(nDet);
+	return pBx;
+}
+
+std::vector<std::string> EndListing(CPlateStressOut out, CPlateBasicIndex* pBx, bool bInverse)
+{
+	CStringArray arr;
+	CPlateStressOut::Results values{{"kept", 1.0}};
+	if (bInverse)
+		out.StressCheckEndCrossBeamVBracingType(arr, pBx, values);
+	else
+		out.StressCheckEndCrossBeamGeneralType(arr, pBx, values);
+	EXPECT_EQ(values.size(), 1u) << "the result map is neither read nor written";
+	return LinesOf(arr);
+}
+
+bool HasEndLine(const std::vector<std::string>& v, const std::string& s)
+{
+	return std::find(v.begin(), v.end(), s) != v.end();
+}
+}  // namespace end_cross_member_test
+using namespace end_cross_member_test;
+
+TEST(EndCrossMember, TheSampleBridgesEndCrossBeamListsEverySection)
+{
+	SampleProject p;
+	CPlateBasicIndex* pBx = EndSupportBx(p, 0);
+	ASSERT_NE(pBx, nullptr);
+	CStringArray arr;
+	CPlateStressOut::Results values;
+	p.Writer(nullptr).SectionCheckOutput(arr, pBx, values);
+	const std::vector<std::string> v = LinesOf(arr);
+	ASSERT_GT(v.size(), 100u);
+	EXPECT_EQ(v[1].rfind("    < 단부 가로보 - 거더 : 1    STA : ", 0), 0u) << v[1];
+	long nAt = 0;
+	for (const char* szSection :
+	     {"    가) 하 중 산 정", "      (2) 수평하중", "        2) 지진하중", "    나) 부재력 계산", "        4) FRAME 해석결과집계",
+	      "    다) 단면 설계", "- 부재력의 조합및 응력검토",
+	      "         수직보강재를 생략할 수 있는 플랜지 순간격의 최대치 [도.설 3.8.5.1]"})
+	{
+		const long n = FindLine(v, szSection, nAt);
+		EXPECT_GT(n, nAt) << szSection;
+		nAt = std::max(nAt, n);
+	}
+	EXPECT_GE(FindLine(v, "        │FRAME해석결과   │"), 0);
+	// The inverted-V variant of the same support goes to its own check.
+	CPlateBasicIndex* pInv = EndSupportBx(p, 1);
+	arr.RemoveAll();
+	p.Writer(nullptr).SectionCheckOutput(arr, pInv, values);
+	const std::vector<std::string> w = LinesOf(arr);
+	ASSERT_GT(w.size(), 100u);
+	EXPECT_EQ(w[1].rfind("    < 단부 수직브레이싱(역 V형) - 거더 : 1    STA : ", 0), 0u) << w[1];
+	EXPECT_GE(FindLine(w, "      3) 사재/하현재 연결 (D)"), 0);
+	// Without a Bx nothing is written.
+	arr.RemoveAll();
+	p.Writer(nullptr).StressCheckEndCrossBeamGeneralType(arr, nullptr, values);
+	p.Writer(nullptr).StressCheckEndCrossBeamVBracingType(arr, nullptr, values);
+	EXPECT_EQ(arr.GetSize(), 0);
+}
+
+TEST(EndCrossMember, PlateTypeLinesAtTheirLimits)
+{
+	SampleProject p;
+	CPlateBasicIndex* pBx = EndSupportBx(p, 0);
+	ASSERT_NE(pBx, nullptr);
+	using Fill = std::function<void(CDesignEndCrossBeam&)>;
+	const struct
+	{
+		const char* szCase;
+		Fill fill;
+		std::vector<std::string> expect;
+		std::vector<std::string> absent;
+	} cases[] = {
+	    {"spacing 2400: one wheel", [](CDesignEndCrossBeam& d) { d.m_dGirderSpace = 2400.0; },
+	     {"           Ml = 1/4·Pr·L·( 1 + i )"}, {"           Ml = (1/4·Pr·L + 1/2·Pr·b )·( 1 + i )"}},
+	    {"spacing 2400.1: two wheels", [](CDesignEndCrossBeam& d) { d.m_dGirderSpace = 2400.1; },
+	     {"           Ml = (1/4·Pr·L + 1/2·Pr·b )·( 1 + i )"}, {"           Ml = 1/4·Pr·L·( 1 + i )"}},
+	    {"B/D below 1 goes on", [](CDesignEndCrossBeam& d) { d.m_dBD = 0.9; d.m_dWindLoadCalc = 0.0; d.m_dWindLoad = 6.0; },
+	     {"              재검토 요망", "              Ww < 6.0 kN/m    이므로 ∴ Ww = 6.000", "    나) 부재력 계산"}, {}},
+	    {"B/D 8", [](CDesignEndCrossBeam& d) { d.m_dBD = 8.0; d.m_dWindLoadCalc = 7.2; d.m_dWindLoad = 7.2; },
+	     {"              8 ≤ B / D   이므로  Ww = 2.4 ·D = 7.200 kN/m", "              Ww ≥ 6.0 kN/m    이므로 ∴ Ww = 7.200"}, {}},
+	    {"tw equal to twmin fails", [](CDesignEndCrossBeam& d) { d.m_dWebThickMin = 10.0; },
+	     {"      tw = 10 mm < twmin = 10.0 mm .... N.G"}, {}},
+	    {"flange equal to its minimum fails", [](CDesignEndCrossBeam& d) { d.m_dUpperThickMin = 12.0; },
+	     {"      상판두께  tfu = 12 mm < tfu(min)    .... N.G", "      하판두께  tfl = 14 mm > tfl(min)    .... O.K"}, {}},
+	    {"fu equal to fca passes", [](CDesignEndCrossBeam& d) { d.m_dCase[0][CDesignEndCrossBeam::COL_FU] = 180.0; },
+	     {"        │1. 고정하중     │    0.000 │    0.000 │    0.000 │  180.000 │   40.000 │O.K │   20.000 │O.K │"}, {}},
+	    {"fl above σta and υ above υa fail",
+	     [](CDesignEndCrossBeam& d) {
+		     d.m_dCase[4][CDesignEndCrossBeam::COL_FL] = 190.5;
+		     d.m_dCase[4][CDesignEndCrossBeam::COL_TAU] = 110.5;
+	     },
+	     {"        │상시(1+2)       │    0.000 │    0.000 │    0.000 │   50.000 │  190.500 │N.G │  110.500 │N.G │"}, {}},
+	    {"no stiffener blocks, section 8 still printed", [](CDesignEndCrossBeam&) {},
+	     {"          70 × tw = 700.0 mm  <  bw = 800 mm  수직보강재 필요"},
+	     {"     * 수직보강재  (  사용 )", "     * 수평보강재  (  사용 )"}},
+	    {"stiffener blocks when flagged and rows 1",
+	     [](CDesignEndCrossBeam& d) {
+		     d.m_pVerStiff->m_bRequired = 1;
+		     d.m_nHStiffRows = 1;
+		     d.m_pVerStiff->m_strMaterial = "SM400";
+		     d.m_pHorStiff->m_strMaterial = "SM400";
+	     },
+	     {"     * 수직보강재  ( SM400 사용 )", "     * 수평보강재  ( SM400 사용 )", "      수평보강재 사용단수 1 단"}, {}},
+	};
+	for (const auto& c : cases)
+	{
+		EndDesigns designs;
+		FillEndCrossBeam(designs.end);
+		c.fill(designs.end);
+		const std::vector<std::string> v = EndListing(p.Writer(&designs), pBx, false);
+		for (const std::string& s : c.expect)
+			EXPECT_TRUE(HasEndLine(v, s)) << c.szCase << ": " << s;
+		for (const std::string& s : c.absent)
+			EXPECT_FALSE(HasEndLine(v, s)) << c.szCase << ": " << s;
+	}
+}
+
+TEST(EndCrossMember, WindForceOfOneBeamFollowsTheGirderCount)
+{
+	SampleProject p;
+	CPlateBasicIndex* pBx = EndSupportBx(p, 0);
+	ASSERT_NE(pBx, nullptr);
+	EndDesigns designs;
+	FillEndCrossBeam(designs.end);
+	FillInverse(designs.inverse);
+	const struct
+	{
+		long nGirders;
+		const char* szPlate;
+		const char* szInverse;
+	} cases[] = {
+	    {2, "             Hw = Ww · L = 144.000 kN", "             Hw = Ww · L  / 1.2 = 50.000 kN"},
+	    {3, "             Hw = 1/2 · Ww · L = 144.000 kN", "             Hw = 1/2 · Ww · L / 1.2 = 50.000 kN"},
+	};
+	for (const auto& c : cases)
+	{
+		CDataManage other;
+		other.GetBridge()->MakeGirder(c.nGirders);
+		CGeneralBaseStd std(&other, &p.calc);
+		CPlateStressOut out(&std);
+		out.SetDesigns(&designs);
+		EXPECT_TRUE(HasEndLine(EndListing(out, pBx, false), c.szPlate)) << c.nGirders;
+		EXPECT_TRUE(HasEndLine(EndListing(out, pBx, true), c.szInverse)) << c.nGirders;
+	}
+}
+
+TEST(EndCrossMember, InvertedVLinesAtTheirLimits)
+{
+	SampleProject p;
+	CPlateBasicIndex* pBx = EndSupportBx(p, 1);
+	ASSERT_NE(pBx, nullptr);
+	using Fill = std::function<void(CDesignInverseVBracing&)>;
+	const struct
+	{
+		const char* szCase;
+		Fill fill;
+		std::vector<std::string> expect;
+	} cases[] = {
+	    {"slenderness 150 fails", [](CDesignInverseVBracing& d) { d.m_dUpSlender = 150.0; },
+	     {"            ℓ/γmin = 3000.0 / 20.0 = 150.000  > 150      .... N.G  ( ☞ 도.설.기 3.4.1.4 )"}},
+	    {"slenderness 149.9 passes", [](CDesignInverseVBracing& d) { d.m_dUpSlender = 149.9; },
+	     {"            ℓ/γmin = 3000.0 / 20.0 = 149.900  < 150      .... O.K  ( ☞ 도.설.기 3.4.1.4 )"}},
+	    {"diagonal slenderness 150 fails", [](CDesignInverseVBracing& d) { d.m_dDgSlender = 150.0; },
+	     {"             ℓ/γmin = 0.0 / 0.0 = 150.000  >  150    .... N.G  ( ☞ 도.설.기 3.4.1.4 )"}},
+	    {"fc equal to fca' fails", [](CDesignInverseVBracing& d) { d.m_dUpFc = 80.0; },
+	     {"              fc = N1 / Ag = 0.000 / 2000.0 = 80.000 MPa  >  fca'    .... N.G"}},
+	    {"ft equal to fta fails", [](CDesignInverseVBracing& d) { d.m_dDgFt = 140.0; },
+	     {"            ft = N2 / An = 140.000 MPa  >  fta    .... N.G"}},
+	    {"weld stress equal to its allowable fails", [](CDesignInverseVBracing& d) { d.m_dLoWeldStress = 80.0; },
+	     {"             υ = N3'/ a·ΣL = 80.0 MPa  >  υa    .... N.G"}},
+	    {"bolts used equal to required fail", [](CDesignInverseVBracing& d) { d.m_dGpABBoltUsed = 2.5; d.m_dGpABBoltNeed = 2.5; },
+	     {"          n = P / ρa = 0.000 / 0.0 = 2.5 EA → 2 개사용    .... N.G"}},
+	    {"fc equal to 0.75 fca' takes the acting force",
+	     [](CDesignInverseVBracing& d) {
+		     d.m_dDgFc = 60.0;
+		     d.m_dDgForce = 12345.0;
+	     },
+	     {"             fc = 60.0 MPa  >  0.75fca' = 60.0 MPa 이므로",
+	      "             작용응력이 모재 전강도에 75%이상 이므로 작용하중을 적용한다.", "             N2' = N2 = 12.345 kN"}},
+	    {"fc below 0.75 fca' takes 75 % of the strength", [](CDesignInverseVBracing& d) { d.m_dUpForce = 120000.0; },
+	     {"             작용응력이 모재 전강도에 75%이하 이므로 모재강도의 75%를 적용한다.",
+	      "             N1' = 0.75 × 2000.0 × 80.000 = 120.000 kN"}},
+	    {"Hw equal to He", [](CDesignInverseVBracing& d) { d.m_dHe = d.m_dHw; },
+	     {"           Hw  <  He  이므로   H = 50.000 kN"}},
+	    {"Hw above He", [](CDesignInverseVBracing&) {}, {"           Hw  >  He  이므로   H = 50.000 kN"}},
+	};
+	for (const auto& c : cases)
+	{
+		EndDesigns designs;
+		FillInverse(designs.inverse);
+		c.fill(designs.inverse);
+		const std::vector<std::string> v = EndListing(p.Writer(&designs), pBx, true);
+		for (const std::string& s : c.expect)
+			EXPECT_TRUE(HasEndLine(v, s)) << c.szCase << ": " << s;
+	}
+}
+
+TEST(EndCrossMember, StiffenerCasesByRowsAndRatio)
+{
+	CStringArray unused;
+	const struct
+	{
+		long nRows;
+		double dAB, dValue;
+		const char* szCase;     // null: no case block
+		const char* szVerdict;
+	} cases[] = {
+	    {0, 1.0, 0.5, "        수평보강재를 사용하지 않고  a/b ≤ 1", "         = 0.500  <  1.0  .... O.K"},
+	    {0, 1.01, 1.0, "        수평보강재를 사용하지 않고  a/b ＞ 1", "         = 1.000  >  1.0  .... N.G"},
+	    {1, 0.8, 0.5, "        수평보강재 1단을 사용하고  a/b ≤ 0.8", "         = 0.500  <  1.0  .... O.K"},
+	    {1, 0.81, 0.5, "        수평보강재 1단을 사용하고  a/b ＞ 0.8", "         = 0.500  <  1.0  .... O.K"},
+	    {2, 0.64, 0.12345, "        수평보강재 2단을 사용하고  a/b ≤ 0.64", "         = 0.1235  <  1.0  .... O.K"},
+	    {2, 0.65, 0.12345, "        수평보강재 2단을 사용하고  a/b ＞ 0.64", "         = 0.123  <  1.0  .... O.K"},
+	    {3, 0.5, 0.5, nullptr, nullptr},
+	};
+	for (const auto& c : cases)
+	{
+		CCrossBeamVerStiff v;
+		v.m_strMaterial = "SM490";
+		v.m_dSpacing = 800.0 * c.dAB;
+		v.m_dWebHeight = 800.0;
+		v.m_dAB = c.dAB;
+		v.m_dPanelCheck = c.dValue;
+		v.m_dStiffWidth = 100.0;
+		v.m_dWidthMin = 76.7;
+		v.m_dStiffThick = 10.0;
+		v.m_dThickMin = 100.0 / 13.0;
+		v.m_nSides = 2;
+		CStringArray arr;
+		CPlateStressOut(nullptr).VerStiff(arr, &v, c.nRows);
+		const std::vector<std::string> lines = LinesOf(arr);
+		const long nAt = FindLine(lines, "       수직보강재의 간격검토");
+		ASSERT_GE(nAt, 0);
+		if (c.szCase == nullptr)
+		{
+			EXPECT_EQ(lines[nAt + 1], "      수직보강재의 강도검토    [도.설 3.8.5.2]") << c.nRows;
+			continue;
+		}
+		EXPECT_EQ(lines[nAt + 1], c.szCase) << c.nRows << " " << c.dAB;
+		EXPECT_EQ(lines[nAt + 2].rfind("        ( b / 100t )⁴", 0), 0u);
+		EXPECT_EQ(lines[nAt + 3], c.szVerdict) << c.nRows << " " << c.dAB;
+	}
+}
+
+TEST(EndCrossMember, StiffenerLimitsFailAtEquality)
+{
+	CCrossBeamVerStiff v;
+	v.m_dSpacing = 1200.0;
+	v.m_dWebHeight = 800.0;
+	v.m_dAB = 1.5;
+	v.m_dStiffWidth = 80.0;
+	v.m_dWidthMin = 80.0;
+	v.m_dStiffThick = 8.0;
+	v.m_dThickMin = 8.0;
+	v.m_dIReq = 5000.0;
+	v.m_dIUse = 5000.0;
+	v.m_nSides = 1;
+	CStringArray arr;
+	CPlateStressOut(nullptr).VerStiff(arr, &v, 0);
+	const std::vector<std::string> lines = LinesOf(arr);
+	for (const char* s : {"        a / b = 1200.0 / 800.0 = 1.500  >  1.5    .... N.G",
+	                      "        bvs = 80.0 mm  <  bvs(min) = b / 30 + 50 = 80.0 mm    .... N.G",
+	                      "        tvs = 8.0 mm  <  tvs(min) = bvs / 13 = 8.0 mm    .... N.G",
+	                      "        I(use) = 8.0 × 80.0³/ 3 × 1본 = 5000.0 mm⁴  <  I(req)    .... N.G"})
+		EXPECT_TRUE(HasEndLine(lines, s)) << s;
+
+	CCrossBeamHorStiff h;
+	h.m_strMaterial = "SM400";
+	h.m_dSpacing = 1200.0;
+	h.m_dWebHeight = 800.0;
+	h.m_dWidth = 96.0;
+	h.m_dThick = 6.0;
+	h.m_dThickMin = 6.0;
+	h.m_dGamma = 45.0;
+	arr.RemoveAll();
+	CPlateStressOut(nullptr).HorStiff(arr, &h);
+	const std::vector<std::string> hl = LinesOf(arr);
+	ASSERT_EQ(hl.size(), 7u);
+	EXPECT_EQ(hl[3], "        사용 수평보강재의 두께 : ths = 6.0 mm  <  tmin = b / 16 = 6.000 mm    .... N.G");
+	EXPECT_EQ(hl[4], "      γ = 30.0 × (a/b) = 30.0 × ( 1200.000 / 800.000 ) = 45.000");
+	h.m_dThick = 6.1;
+	arr.RemoveAll();
+	CPlateStressOut(nullptr).HorStiff(arr, &h);
+	EXPECT_EQ(LinesOf(arr)[3], "        사용 수평보강재의 두께 : ths = 6.1 mm  >  tmin = b / 16 = 6.000 mm    .... O.K");
+}
+
+TEST(SpanBracing, LinesAtTheirLimits)
+{
+	CPlateStressOut::VBracingGenInputs base;
+	base.dBarrier = 1000.0;
+	base.dSlab = 250.0;
+	base.dWeb = 1750.0;  // D = 3 m
+	base.dWidth = 12000.0;
+	base.dSpacing = 5.0;
+	base.dFrameHeight = 1200.0;
+	base.dChordLine = 3200.0;
+	base.chord = {90.0, 90.0, 10.0, 2400.0, 17.0, 1.75, 2.74, "SS400"};
+	base.diagonal = {75.0, 75.0, 9.0, 2000.0, 12.69, 1.46, 2.28, "SS400"};
+	using Edit = std::function<void(CPlateStressOut::VBracingGenInputs&)>;
+	const struct
+	{
+		const char* szCase;
+		Edit edit;
+		std::vector<std::string> expect;
+	} cases[] = {
+	    {"B/D 4", [](auto&) {},
+	     {"       ∴ 1 < B/D < 8", "          (400 - 20 × 4.000) × 3.000 = 960.000 kgf/m > 600 kgf/m"}},
+	    {"B/D exactly 8 takes 240 D", [](auto& in) { in.dWidth = 24000.0; },
+	     {"       ∴ 1 < B/D > 8", "     Pw = 240 × D ≥ 600 kgf/m", "          240 × 3.000 = 720.000 kgf/m > 600 kgf/m"}},
+	    {"B/D exactly 1", [](auto& in) { in.dWidth = 3000.0; }, {"       ∴ 1 > B/D < 8"}},
+	    {"Pw exactly 600", [](auto& in) { in.dWidth = 10000.0; in.dBarrier = 0.0; in.dWeb = 1750.0; },
+	     {"          (400 - 20 × 5.000) × 2.000 = 600.000 kgf/m < 600 kgf/m"}},
+	    {"slenderness exactly 120 fails", [](auto& in) { in.chord.dLength = 2100.0; },
+	     {"        ℓ/γmin = 210.0 / 1.8 = 120.000  >  120   N.G"}},
+	    {"zero spacing: no load and no forces", [](auto& in) { in.dSpacing = 0.0; },
+	     {"     수직브레이싱의 간격 : 0.0 m  (최소 간격 규정 6m)", "       He = 960.0 × 0.0 m = 0.0 kgf",
+	      "        Nℓ = -1/2 * He = 0 kgf  (인장)", "        Nd(bf) = - Nd(af) = 0.000 kgf (인장)"}},
+	};
+	for (const auto& c : cases)
+	{
+		CPlateStressOut::VBracingGenInputs in = base;
+		c.edit(in);
+		CStringArray arr;
+		CPlateStressOut::VBracingGenLines(arr, in);
+		const std::vector<std::string> v = LinesOf(arr);
+		for (const std::string& s : c.expect)
+			EXPECT_TRUE(HasEndLine(v, s)) << c.szCase << ": " << s;
+	}
+}
+
+TEST(SpanBracing, TheSupportBracingsHaveNoSpacingAndTheSupportCheckIsNotOffered)
+{
+	SampleProject p;
+	CPlateGirderApp* pGir = p.Bridge()->GetGirder(0);
+	// Every member set of the girder a vertical bracing.
+	CPlateBxFinder finder(pGir);
+	for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx != nullptr; pBx = finder.GetBxNext())
+		if (CSection* pSec = pBx->GetSection())
+			pSec->SetenDetType(1);
+	CPlateBasicIndex* pFirst = pGir->GetBxOnJijum(0);
+	ASSERT_NE(pFirst, nullptr);
+	EXPECT_EQ(CPlateStressOut::VBracingSpacing(pFirst), 0.0);
+	EXPECT_EQ(CPlateStressOut::VBracingSpacing(pGir->GetBxOnJijum(p.Bridge()->m_nQtyJigan)), 0.0);
+	CPlateBasicIndex* pSecond = pGir->GetBxByVBracingPos(1);
+	ASSERT_NE(pSecond, nullptr);
+	const double dPrev = std::fabs(pSecond->GetStation() - pGir->GetBxByVBracingPos(0)->GetStation());
+	const double dNext = std::fabs(pGir->GetBxByVBracingPos(2)->GetStation() - pSecond->GetStation());
+	EXPECT_DOUBLE_EQ(CPlateStressOut::VBracingSpacing(pSecond), std::min(dPrev, dNext) / 1000.0);
+
+	CStringArray arr;
+	p.Writer(nullptr).StressCheckVBracingGenOutput(arr, pFirst);
+	const std::vector<std::string> v = LinesOf(arr);
+	EXPECT_TRUE(HasEndLine(v, "     수직브레이싱의 간격 : 0.0 m  (최소 간격 규정 6m)"));
+	EXPECT_GE(FindLine(v, "       He = "), 0);
+	EXPECT_TRUE(v[FindLine(v, "       He = ")].find("= 0.0 kgf") != std::string::npos);
+	EXPECT_TRUE(HasEndLine(v, "        Nd(bf) = - Nd(af) = 0.000 kgf (인장)"));
+
+	arr.RemoveAll();
+	p.Writer(nullptr).StressCheckVBracingJijumOutput(arr, pFirst);
+	ASSERT_EQ(arr.GetSize(), 3);
+	EXPECT_EQ(arr[0].Left(std::string("< 수직브레이싱의 설계 - 거더:1 - ").size()), CString("< 수직브레이싱의 설계 - 거더:1 - "));
+	EXPECT_EQ(arr[2], CString("현재 지원되지 않고 있습니다."));
+}
+
+TEST(GirderDeflection, FirstSpanGivesTheAllowable)
+{
+	const struct
+	{
+		double dMax, dSpan;
+		const char* szAllow;
+		const char* szCompare;
+		const char* szVerdict;
+	} cases[] = {
+	    {10.0, 50000.0,
+	     "    ∴ 허용 처짐량 Δa = L / (20,000/L) = 50.000 / ( 20,000 / 50.000 ) = 0.125 m = 12.500 cm\r\n",
+	     "      Δmax  = 10.000 cm   <   Δa = 12.500 cm\r\n", "      ∴ O.K\r\n"},
+	    {12.5, 50000.0, nullptr, "      Δmax  = 12.500 cm   >   Δa = 12.500 cm\r\n", "      ∴ N.G\r\n"},
+	    {0.0, 0.0, nullptr, "      Δmax  = 0.000 cm   >   Δa = 0.000 cm\r\n", "      ∴ N.G\r\n"},
+	};
+	for (const auto& c : cases)
+	{
+		CStringArray arr;
+		CPlateStressOut::NodeDisplaceCheckLines(arr, c.dMax, c.dSpan);
+		const std::vector<std::string> v = LinesOf(arr);
+		ASSERT_EQ(v.size(), 31u);
+		EXPECT_EQ(v[0], "\r\n");
+		if (c.szAllow)
+			EXPECT_EQ(v[27], c.szAllow);
+		EXPECT_EQ(v[29], c.szCompare);
+		EXPECT_EQ(v[30], c.szVerdict);
+	}
+	// The listing reads span 1 of the input manager's bridge only.
+	SampleProject p;
+	p.Bridge()->m_dLengthJigan[0] = 50000.0;
+	CStringArray first;
+	p.Writer(nullptr).Output_NodeDisplaceCheck(first);
+	p.Bridge()->m_dLengthJigan[1] = 1.0;
+	p.Bridge()->m_dLengthJigan[2] = 99000.0;
+	CStringArray second;
+	p.Writer(nullptr).Output_NodeDisplaceCheck(second);
+	ASSERT_EQ(first.GetSize(), 31);
+	EXPECT_EQ(LinesOf(first), LinesOf(second));
+	EXPECT_EQ(first[27], CString(cases[0].szAllow));
+	CStringArray none;
+	p.Writer(nullptr).Output_GiJumReview(none);
+	EXPECT_EQ(none.GetSize(), 0);
+}
