@@ -11,8 +11,11 @@
 #include <VelmoData/bridge/PlateBxObject.h>
 #include <VelmoData/steeltable/SteelSection.h>
 
+#include <testsupport/ScratchDir.h>
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -297,5 +300,60 @@ TEST_F(SpliceChapter, ProgressStopsAtTheFullBar)
 	pStd->GetVelmoOutExcel()->m_nProgress = 95;
 	pCheck->WriteFieldSplice();
 	EXPECT_EQ(pStd->GetVelmoOutExcel()->GetProgress(), 100);
+}
+} // namespace splice_chapter_test
+
+namespace splice_chapter_test
+{
+// The chapter saved as .xlsx and recomputed by LibreOffice: every formula
+// cell of the flange sub-sections comes out as Tabwerk computed it, on a
+// hybrid girder under positive moment and a plain one under negative
+// moment.
+TEST_F(SpliceChapter, LibreOfficeRecomputesTheSpliceSheet)
+{
+	SetPostDeadAndLive(500.0, 800.0, -100.0);
+	FillAll(0, velmo_test::kSlotSteel, velmo_test::kShear, -150.0);
+	SetWebGrade("SM400");
+	dm.GetBridge()->GetGirder(1)->GetFactChain(2, 0)->m_strMaterial = "SM490";
+	long nFirst = 0, nLast = 0;
+	pStd->GetFemModelingCalc()->GetElemRangeByGirder(1, nFirst, nLast);
+	for (long e = nFirst; e <= nLast; ++e)
+		for (int k = 0; k < 5; ++k)
+		{
+			calc->GetModelingResult(2)->GetElementResult(e)->m_dValue[velmo_test::kSlotPostDead][velmo_test::kMoment][k] = -500.0;
+			calc->GetModelingResult(3)->GetElementResult(e)->m_dValue[velmo_test::kSlotLiveMax][velmo_test::kMoment][k] = -100.0;
+			calc->GetModelingResult(3)->GetElementResult(e)->m_dValue[velmo_test::kSlotLiveMin][velmo_test::kMoment][k] = -800.0;
+		}
+	SetSpliceList({{0, splice_book::kSplice1}, {1, splice_book::kSplice2}});
+	// The sheet as the report driver prepares it.
+	pStd->GetVelmoOutExcel()->m_nSheetNo = 1;
+	pStd->GetVelmoOutExcel()->AddReportSheet(&xl, "5.1 현장이음 설계", 4, "굴림체", 2.0, 22.5, 9);
+	pCheck->WriteFieldSplice();
+	xl.Recalculate();
+	ASSERT_EQ(Titles().size(), 2u);
+	EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
+	// The first block hybrid with its upper flange in compression, the
+	// second plain with its lower flange in compression.
+	EXPECT_LT(FindRow("H", "(상부 플랜지의 이음)"), FindRow("H", "(하부 플랜지의 이음)"));
+	// The names are the second block's: its plain section has no R.
+	EXPECT_FALSE(pCalcXL->HasCellRef("Hy_R"));
+	EXPECT_EQ(Text("B12"), "합성후 하이브리드 계수 : R =");
+
+	velmo_test::ScratchDir scratch("splice-book");
+	ASSERT_TRUE(xl.SaveAs((scratch.Path() / "book.xlsx").string().c_str()));
+	int status = 0;
+	const std::string log = report_test::ConvertWithLibreOffice(scratch.Path(), "book.xlsx", &status);
+	ASSERT_EQ(status, 0) << log;
+	const auto rows =
+	    report_test::ReadCsv(scratch.Path() / "out" / ("book-" + std::string(xl.GetSheetName()) + ".csv"));
+	ASSERT_FALSE(rows.empty());
+	const long nCompared = section_sheet_probe::CompareFormulaCells(
+	    Sheet(), rows, [](const CXLValue& ours, const std::string& theirs, int r, int c) {
+		    if (ours.m_nType == CXLValue::Text)
+			    EXPECT_EQ(theirs, ours.m_strText) << "row " << r + 1 << " column " << c + 1;
+		    else if (ours.m_nType == CXLValue::Error)
+			    EXPECT_EQ(theirs.rfind("#", 0), 0u) << "row " << r + 1 << " column " << c + 1;
+	    });
+	EXPECT_GT(nCompared, 250);
 }
 } // namespace splice_chapter_test
