@@ -357,3 +357,19 @@ TEST_F(SpliceChapter, LibreOfficeRecomputesTheSpliceSheet)
 	EXPECT_GT(nCompared, 250);
 }
 } // namespace splice_chapter_test
+
+namespace splice_chapter_test
+{
+TEST_F(SpliceChapter, WithoutFrameModelThePositionNamesTheGirderAlone)
+{
+	CVelmoCalcStd bare(&dm);
+	CVelmoOutCalcStd std2(&dm, &bare, nullptr);
+	CXLSpliceCheck check(&std2, std2.GetVelmoOutCalcXL());
+	check.m_pXL = &xl;
+	SetSpliceList({{1, splice_book::kSplice1}});
+	check.WriteFieldSplice();
+	EXPECT_EQ(Text("B3"), "1) SPLICE - 1");
+	EXPECT_EQ(Text("H3"), "거더 2");
+	EXPECT_EQ(std2.GetVelmoOutCalcXL()->GetUnknownCellRefCount(), 0);
+}
+} // namespace splice_chapter_test
