@@ -8,6 +8,7 @@
 #include <Tabwerk/XLSheet.h>
 #include <VelmoCalc/analysis/FemModelingCalc.h>
 #include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/GlobarOption.h>
 #include <VelmoData/bridge/PlateBxObject.h>
 #include <VelmoData/steeltable/SteelSection.h>
 
@@ -373,3 +374,41 @@ TEST_F(SpliceChapter, WithoutFrameModelThePositionNamesTheGirderAlone)
 	EXPECT_EQ(std2.GetVelmoOutCalcXL()->GetUnknownCellRefCount(), 0);
 }
 } // namespace splice_chapter_test
+
+namespace splice_chapter_driver_test
+{
+using SpliceChapterDriver = splice_book::SpliceBook<CXLSpliceCheck>;
+
+// The driver's writer of the joint chapters, reached from a driver of the
+// test's own.
+class CSpliceDriver : public CVelmoOutExcel
+{
+public:
+	using CVelmoOutExcel::WritePart5;
+};
+
+// WritePart5 with only the splice chapter asked for: the sheet
+// "5.1 현장이음 설계" with the chapter's eight blocks and both flange plans
+// of each, its print area, every name found.
+TEST_F(SpliceChapterDriver, DriverWritesTheSpliceSheet)
+{
+	CGlobarOption* pOpt = dm.GetOwnGlobalOption();
+	pOpt->m_nReportItemCheck[2] = 1;
+	pOpt->m_nReportItemCheck[3] = 0;
+	dm.GetCalcData()->SetFrameResultFlag(0, 1);
+	SetFullSpliceList();
+	CSpliceDriver driver;
+	driver.m_pOutCalcStd = pStd.get();
+	driver.WritePart5(&xl);
+	ASSERT_TRUE(xl.SetActiveSheet("5.1 현장이음 설계"));
+	EXPECT_EQ(Text("A1"), "5.이음부의 설계");
+	EXPECT_EQ(Text("A2"), " 5.1  현장이음의 설계");
+	long nTitles = 0;
+	for (long r = 1; r < 1000; ++r)
+		nTitles += Text("B" + std::to_string(r)).find(") SPLICE - ") != std::string::npos;
+	EXPECT_EQ(nTitles, 8);
+	EXPECT_GE(Sheet().m_Pictures.size(), 16u);
+	EXPECT_TRUE(Sheet().m_PrintArea.has_value());
+	EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
+}
+} // namespace splice_chapter_driver_test
