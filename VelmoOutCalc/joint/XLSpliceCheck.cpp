@@ -278,9 +278,3 @@ void CXLSpliceCheck::PostSpliceProgress(long k, const char* szText) const
 	                     std::min(pDriver->GetProgress() + splice_check::kProgressStep, splice_check::kProgressMax));
 }
 
-// --- web sub-sections: empty until their writers (SpliceWeb.cpp,
-// SpliceWebPlates.cpp) take them over; remove this block then ---
-void CXLSpliceCheck::WriteWebConnection(CPlateBasicIndex*) {}
-
-void CXLSpliceCheck::WriteWebSplicePlateStress(CPlateBasicIndex*) {}
-// --- end of the web sub-sections' block ---

@@ -15,8 +15,14 @@
 
 #include "VelmoOutCalc/report/OutCalcXL.h"
 
+#include <functional>
+#include <map>
+#include <string>
+
 class CXLControl;
 class CPlateBasicIndex;
+class CPlateSpliceBase;
+class CDavaro;
 class CVelmoOutCalcStd;
 
 class CXLSpliceCheck : public CVelmoOutCalcXL
@@ -59,6 +65,28 @@ public:
 	CVelmoOutCalcStd* m_pStd;
 	long m_nRow = 1;
 	CVelmoOutCalcXL* m_pCalcXL;
+
+	// --- web connection and web splice plates (SpliceWeb.cpp,
+	// SpliceWebFigure.cpp, SpliceWebPlates.cpp) ---
+	// The lower boundaries of the web strips of the five outermost bolt
+	// rows, depth below the girder's top edge (mm), and the bolts of each
+	// row, for a girder of height dH.
+	struct WebBoltRowSet
+	{
+		double dPos[5] = {0, 0, 0, 0, 0};
+		long nBolts[5] = {0, 0, 0, 0, 0};
+	};
+	static WebBoltRowSet WebBoltRows(double dH, const CPlateSpliceBase& splice);
+	// The figure of the web connection: the splice's elevation ending at
+	// x = 0 and the bending stress diagram on the axis x = x0.
+	void DrawWebSpliceStress(CDavaro* pDom, CPlateBasicIndex* pBx, double x0);
+	// The text check of one splice (girder, splice number) whose values
+	// label the figure; by default the input manager's stress check report.
+	using SpliceCheckValues = std::map<std::string, double>;
+	using SpliceCheckSource = std::function<void(long nG, long nSp, SpliceCheckValues& values)>;
+	void SetSpliceCheckSource(SpliceCheckSource fn) { m_fnSpliceCheck = std::move(fn); }
+	SpliceCheckSource m_fnSpliceCheck;
+	// --- end of the web block ---
 
 private:
 	// Posts "<SPLICE - k> text" with the driver's progress plus 3, at most 100.

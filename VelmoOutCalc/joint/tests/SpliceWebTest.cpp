@@ -1,0 +1,370 @@
+// The web connection and the web splice plates of a field splice, written
+// after the names of the earlier sub-sections were entered with chosen
+// values; the bolt row boundaries as a pure function; the stress figure
+// with the text check's values supplied by the test.
+
+#include "VelmoOutCalc/joint/XLSpliceCheck.h"
+#include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/tests/ReportTestUtil.h"
+
+#include "VelmoCalc/tests/StressFixture.h"
+
+#include <Davaro/Davaro.h>
+#include <Davaro/DrawEntities.h>
+#include <DavaroRender/DavaroRenderer.h>
+#include <DelvoConfig/ProgramSettingMng.h>
+#include <Tabwerk/XLBook.h>
+#include <Tabwerk/XLControl.h>
+#include <Tabwerk/XLValue.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+#include <VelmoData/girder/PlateSplice.h>
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <vector>
+#include <memory>
+#include <string>
+
+namespace splice_web_test
+{
+// The splice layout of the checks: moment plates 2 × 3 rows, a shear
+// plate of 7 rows.
+void GiveWebLayout(CPlateSpliceBase& sp)
+{
+	sp.SetmB(1);
+	sp.SetmD(80.0);
+	sp.SetmE(2);
+	sp.SetmF(90.0);
+	sp.SetsB(1);
+	sp.SetsE(6);
+	sp.SetsF(100.0);
+	sp.SetsE1(0);
+	sp.SetsF1(0.0);
+	sp.SetWebType(1);
+	sp.SetmW(200.0);
+	sp.SetmT(10.0);
+	sp.SetmG(40.0);
+	sp.SetsW(800.0);
+	sp.SetsT(10.0);
+}
+
+TEST(SpliceWebRows, BoundariesAndBoltsPerRow)
+{
+	struct Case
+	{
+		const char* szWhat;
+		long mE, sE1;
+		double sF1;
+		double dPos[5];
+		long nBolts[5];
+	} cases[] = {
+	    {"three moment rows", 2, 0, 0.0, {125, 215, 430, 650, 750}, {2, 2, 2, 2, 2}},
+	    // No moment plates: G = (1800 - 160 - 600) / 2 = 520, first at G + sF/2.
+	    {"shear plate only", 0, 0, 0.0, {570, 670, 770, 870, 970}, {2, 2, 2, 2, 2}},
+	    // Outer pitches: S = 2·1·60 + 600, G = (1800 - 160 - 720) / 2 = 460.
+	    {"outer pitches", 0, 1, 60.0, {490, 570, 670, 770, 870}, {2, 2, 2, 2, 2}},
+	};
+	for (const Case& c : cases)
+	{
+		CPlateSplice sp;
+		GiveWebLayout(sp);
+		sp.SetmE(c.mE);
+		if (c.mE == 0)
+			sp.SetmD(80.0);
+		sp.SetsE1(c.sE1);
+		sp.SetsF1(c.sF1);
+		const CXLSpliceCheck::WebBoltRowSet rows = CXLSpliceCheck::WebBoltRows(1800.0, sp);
+		for (int k = 0; k < 5; ++k)
+		{
+			EXPECT_DOUBLE_EQ(rows.dPos[k], c.dPos[k]) << c.szWhat << " row " << k + 1;
+			EXPECT_EQ(rows.nBolts[k], c.nBolts[k]) << c.szWhat << " row " << k + 1;
+		}
+	}
+	// Fewer shear rows than asked: the boundary stops growing at sE.
+	CPlateSplice sp;
+	GiveWebLayout(sp);
+	sp.SetmE(0);
+	sp.SetsE(2);
+	const CXLSpliceCheck::WebBoltRowSet rows = CXLSpliceCheck::WebBoltRows(1800.0, sp);
+	EXPECT_DOUBLE_EQ(rows.dPos[2], rows.dPos[1]);
+	EXPECT_DOUBLE_EQ(rows.dPos[4], rows.dPos[1]);
+}
+
+class SpliceWeb : public velmo_test::StressBridge
+{
+protected:
+	void SetUp() override
+	{
+		report_test::TestApp();
+		velmo_test::StressBridge::SetUp();
+		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, calc.get(), nullptr);
+		pCell = pStd->GetVelmoOutCalcXL();
+		pSplice = pStd->GetSpliceCheck();
+		ASSERT_TRUE(xl.NewXL());
+		pSplice->m_pXL = &xl;
+		pCell->ClearCellNames();
+		pCell->ResetUnknownCellRefCount();
+		CVelmoOutCalcXL::SetDialogState(0, FALSE);
+		pGir = dm.GetBridge()->GetGirder(0);
+		pGir->MakeSplice(2);
+		pGir->SetLKPOS(LK_SPLICE);
+		pBx = pGir->GetBxByStation(34000.0, BX_SPLICE);
+		ASSERT_NE(pBx, nullptr);
+		ASSERT_NE(pBx->GetSplice(), nullptr);
+		GiveWebLayout(*pBx->GetSplice());
+		dH = pGir->GetHeightGirderByStaAng(pBx->GetStation(), 0.0, CDPoint(0, 1), 1, 0);
+	}
+	void TearDown() override
+	{
+		EXPECT_EQ(pCell->GetUnknownCellRefCount(), 0);
+		CVelmoOutCalcXL::SetDialogState(0, TRUE);
+		CXLControl::RemoveTmpFiles();
+	}
+	// A name of an earlier sub-section with a chosen value, off to the side.
+	void Enter(const char* szName, double d)
+	{
+		long nRow = 300 + nEntered++;
+		pCell->SetXLNumber(&xl, d, &nRow, "AD", "AD", 0, 0, 9, 0, 6, szName, 6);
+	}
+	void EnterHead(double dFs, double dShear, double dTorsion, double dAllowBolt, bool bHybrid)
+	{
+		Enter("DesignFs_CP", dFs);
+		Enter("DesignFs_TS", dFs - 10.0);
+		Enter("Ss_SP", dShear * 0.4);
+		Enter("Sv_SP", dShear * 0.6);
+		Enter("Mt_SP", dTorsion);
+		Enter("faBoltTotal_SP", dAllowBolt);
+		if (bHybrid)
+			Enter("Hy_R", 0.95);
+	}
+	CString Ref(const char* szName) { return pCell->GetCellRef(szName); }
+	std::string Show(const CString& cell) { return std::string(xl.GetXL(cell)); }
+	std::string Show(const char* szCol, long nRow)
+	{
+		CString s;
+		s.Format("%s%ld", szCol, nRow);
+		return Show(s);
+	}
+	double Num(const CString& cell)
+	{
+		int c = 0, i = 0;
+		const std::string s(cell);
+		for (; s[i] >= 'A' && s[i] <= 'Z'; ++i)
+			c = c * 26 + (s[i] - 'A' + 1);
+		const CXLValue v = xl.GetBook()->GetValue(xl.GetActiveSheetIndex(), std::atoi(s.c_str() + i) - 1, c - 1);
+		EXPECT_TRUE(v.IsNumber()) << s << " holds no number";
+		return v.m_dNumber;
+	}
+	double NumOf(const char* szName) { return Num(Ref(szName)); }
+	std::string RightOf(const char* szName, const char* szCol)
+	{
+		const std::string s(Ref(szName));
+		size_t i = 0;
+		while (i < s.size() && s[i] >= 'A' && s[i] <= 'Z')
+			++i;
+		return Show(CString(szCol) + s.substr(i).c_str());
+	}
+
+	std::unique_ptr<CVelmoOutCalcStd> pStd;
+	CVelmoOutCalcXL* pCell = nullptr;
+	CXLSpliceCheck* pSplice = nullptr;
+	CXLControl xl;
+	CPlateGirderApp* pGir = nullptr;
+	CPlateBasicIndex* pBx = nullptr;
+	double dH = 0.0;
+	long nEntered = 0;
+};
+
+TEST_F(SpliceWeb, BendingShearAndCombinedForcePerBolt)
+{
+	EnterHead(142.5, 500.0, 0.0, 1.0e6, false);
+	pSplice->m_nRow = 5;
+	pSplice->WriteWebConnection(pBx);
+	xl.Recalculate();
+	EXPECT_DOUBLE_EQ(NumOf("WEB_H"), std::round(dH * 10.0) / 10.0);
+	EXPECT_DOUBLE_EQ(NumOf("WEB_T"), 12.0);
+	EXPECT_DOUBLE_EQ(NumOf("f1"), 142.5);
+	const CXLSpliceCheck::WebBoltRowSet rows = CXLSpliceCheck::WebBoltRows(dH, *pBx->GetSplice());
+	const double ho = NumOf("WEB_H") / 2.0;
+	double dPrev = 0.0, fPrev = 142.5;
+	for (long k = 1; k <= 5; ++k)
+	{
+		CString s;
+		s.Format("BoltPos%ld", k);
+		EXPECT_DOUBLE_EQ(Num(Ref(s)), rows.dPos[k - 1]);
+		const double f = 142.5 * (ho - rows.dPos[k - 1]) / ho;
+		s.Format("f%ld", k + 1);
+		EXPECT_NEAR(Num(Ref(s)), f, 1e-9);
+		s.Format("Boltfa%ld", k);
+		EXPECT_NEAR(Num(Ref(s)), (fPrev + f) / 2.0 * (rows.dPos[k - 1] - dPrev) * 12.0 / 2.0, 1e-6) << k;
+		dPrev = rows.dPos[k - 1];
+		fPrev = f;
+	}
+	// n = 7 × 2 + 2 × 2 × 3 = 26 bolts; 500 kN over them.
+	EXPECT_DOUBLE_EQ(NumOf("TAU_BOLT_PA7"), 26.0);
+	EXPECT_DOUBLE_EQ(NumOf("TAU_BOLT_SHEAR"), 19230.8);
+	const double dRho = std::max({NumOf("Boltfa1"), NumOf("Boltfa2"), NumOf("Boltfa3"), NumOf("Boltfa4")});
+	EXPECT_DOUBLE_EQ(NumOf("COMP_STRESSCHECK1"), std::round(dRho * 10.0) / 10.0);
+	EXPECT_NEAR(NumOf("COMP_STRESSCHECK"),
+	            std::round(std::sqrt(std::pow(NumOf("COMP_STRESSCHECK1"), 2) + std::pow(19230.8, 2)) * 10.0) / 10.0,
+	            1e-9);
+	EXPECT_EQ(RightOf("TAU_BOLT_SHEAR", "H"), "N/EA  ＜  ρa");
+	EXPECT_EQ(RightOf("COMP_STRESSCHECK", "I"), "N/EA  ＜  ρa, OK");
+	EXPECT_EQ(RightOf("Boltfa1", "X"), "N/EA ＜ρa");
+}
+
+TEST_F(SpliceWeb, BoltCountWithoutMomentPlatesAndHybridChecks)
+{
+	pBx->GetSplice()->SetWebType(0);
+	SetWebGrade("SM400");
+	ASSERT_TRUE(pBx->IsHybrid());
+	EnterHead(142.5, 500.0, 0.0, 1000.0, true);
+	pSplice->m_nRow = 5;
+	pSplice->WriteWebConnection(pBx);
+	xl.Recalculate();
+	EXPECT_DOUBLE_EQ(NumOf("TAU_BOLT_PA7"), 14.0);
+	EXPECT_EQ(RightOf("TAU_BOLT_SHEAR", "H"), "N/EA   ＞ R·ρa");
+	EXPECT_EQ(RightOf("COMP_STRESSCHECK", "I"), "N/EA   ＞ R·ρa, NG");
+	EXPECT_EQ(RightOf("Boltfa1", "X"), "N/EA ＞R·ρa");
+}
+
+TEST_F(SpliceWeb, PicturelessWebDataShareTheStressRows)
+{
+	EnterHead(142.5, 500.0, 0.0, 126000.0, false);
+	pSplice->m_nRow = 5;
+	pSplice->WriteWebConnection(pBx);
+	// Headings on rows 5 to 7 and a blank row; web data from row 11 in
+	// U..Z beside the stress lines that start on row 9.
+	EXPECT_EQ(Show("C", 9), "  중립축에서 연단까지의 거리");
+	EXPECT_EQ(Show("U", 11), "거더총높이");
+	EXPECT_EQ(std::string(Ref("WEB_H")), "X11");
+	EXPECT_EQ(std::string(Ref("ho")), "M9");
+}
+
+TEST_F(SpliceWeb, SplicePlatesSecondMomentAndStresses)
+{
+	EnterHead(142.5, 500.0, 0.0, 126000.0, false);
+	pSplice->m_nRow = 5;
+	pSplice->WriteWebConnection(pBx);
+	Enter("Ms_SP", 0.0);
+	Enter("Mv_SP", 0.0);
+	Enter("dYQs_CP", 800.0);
+	Enter("dYQs_TS", 1000.0);
+	Enter("dYQv_CP", 600.0);
+	Enter("dYQv_TS", 1200.0);
+	Enter("FlangeT_CP", 20.0);
+	Enter("FlangeT_TS", 24.0);
+	Enter("Is_SP", 2.0e10);
+	Enter("Iv_SP", 4.0e10);
+	Enter("ALLOW_COMP", 0.0);
+	Enter("ALLOW_TENSION", 140.0);
+	const long s = pSplice->m_nRow;
+	pSplice->WriteWebSplicePlateStress(pBx);
+	EXPECT_EQ(pSplice->m_nRow, s + 48);
+	xl.Recalculate();
+	// Ms + Mv = 0 is not positive: the tension flange's distances.
+	EXPECT_DOUBLE_EQ(NumOf("YVU"), 1200.0);
+	EXPECT_DOUBLE_EQ(NumOf("WEBSP_M_A"), 8000.0);
+	EXPECT_DOUBLE_EQ(NumOf("WEBSP_M_Y"), dH / 2.0 - 140.0);
+	EXPECT_DOUBLE_EQ(NumOf("WEBSP_S_A"), 16000.0);
+	EXPECT_NEAR(NumOf("WEBSP_M_IO"), 200.0 * 200.0 * 200.0 * 10.0 / 12.0 * 4.0, 1e-3);
+	EXPECT_NEAR(NumOf("WEBSP_S_IO"), 800.0 * 800.0 * 800.0 * 10.0 / 12.0 * 2.0, 1e-3);
+	const double dY = dH / 2.0 - 140.0;
+	EXPECT_NEAR(NumOf("WEBSP_I"), 8000.0 * dY * dY + 26666666.667 + 853333333.333, 1.0);
+	// Zero moments: zero stresses; equal to a zero allowable passes.
+	EXPECT_DOUBLE_EQ(NumOf("SP_FU"), 0.0);
+	EXPECT_EQ(RightOf("SP_FU", "P"), "MPa ＜  fsa , ∴ O.K");
+	EXPECT_EQ(Show(Ref("YSU")), Show("M", s + 1));
+}
+
+TEST_F(SpliceWeb, FigureLabelsFromTheTextCheck)
+{
+	CDavaroRenderer::Install();
+	struct Case
+	{
+		double dSu;
+		const char* szTop;
+	} cases[] = {{120.0, "142500.0"}, {150.0, "150000.0"}};
+	for (const Case& c : cases)
+	{
+		pSplice->SetSpliceCheckSource(
+		    [&c](long, long, CXLSpliceCheck::SpliceCheckValues& v)
+		    {
+			    v["Safu"] = 190.0;
+			    v["Su"] = c.dSu;
+			    v["BOLT_ALLOW_1"] = 5000.0;
+			    v["BOLT_ALLOW_3"] = -10.0;
+			    v["BOLT_ALLOW_4"] = 3000.0;
+			    v["BOLT_ALLOW_5"] = 1000.0;
+		    });
+		const double x0 = 5000.0;
+		CDavaro dom;
+		dom.SetScaleDim(20);
+		pSplice->DrawWebSpliceStress(&dom, pBx, x0);
+		const CXLSpliceCheck::WebBoltRowSet rows = CXLSpliceCheck::WebBoltRows(dH, *pBx->GetSplice());
+
+		std::map<std::string, CVector> texts;
+		for (CDrawObject* p : dom.GetObjectList(ETT_TEXT))
+			texts[std::string(static_cast<CObText*>(p)->m_sText)] = static_cast<CObText*>(p)->m_Pos;
+		ASSERT_EQ(texts.count(c.szTop), 1u) << c.szTop;
+		EXPECT_NEAR(texts[c.szTop].x, x0 + 0.32 * dH, 1e-6);
+		EXPECT_NEAR(texts[c.szTop].y, -50.0, 1e-6);
+		// Rows 1, 2 (no value: 0.0), 4 and 5 get their lines; row 3 none.
+		for (const char* sz : {"5000.0", "0.0", "3000.0", "1000.0"})
+			EXPECT_EQ(texts.count(sz), 1u) << sz;
+		EXPECT_EQ(texts.count("-10.0"), 0u);
+		long nRowLines = 0;
+		double dRightOfSplice = -1e9;
+		for (CDrawObject* p : dom.GetObjectList(ETT_LINE))
+		{
+			const CObLine* l = static_cast<CObLine*>(p);
+			if (l->m_SttPoint.x < x0 - 0.5 * dH && l->m_EndPoint.x < x0 - 0.5 * dH)
+				dRightOfSplice = std::max({dRightOfSplice, l->m_SttPoint.x, l->m_EndPoint.x});
+			for (int k = 0; k < 5; ++k)
+				if (std::fabs(l->m_SttPoint.y + rows.dPos[k]) < 1e-9 && std::fabs(l->m_EndPoint.y + rows.dPos[k]) < 1e-9 &&
+				    std::fabs(l->m_SttPoint.x - x0) < 1e-9)
+				{
+					++nRowLines;
+					EXPECT_NEAR(l->m_EndPoint.x, x0 + 0.64 * (dH / 2.0 - rows.dPos[k]), 1e-9) << k + 1;
+				}
+		}
+		EXPECT_EQ(nRowLines, 4);
+		// The splice drawing (with its dimensions) ends at x = 0.
+		EXPECT_LE(dRightOfSplice, 1e-6);
+		EXPECT_GT(dRightOfSplice, -0.2 * dH);
+
+		// The height chains (drawn as lines and texts): the halves and the
+		// whole, with thousands separators.
+		EXPECT_EQ(texts.count(std::string(CProgramSettingMng::Comma(dH / 2.0))), 1u);
+		EXPECT_EQ(texts.count(std::string(CProgramSettingMng::Comma(dH))), 1u);
+		EXPECT_NE(std::string(CProgramSettingMng::Comma(dH)).find(','), std::string::npos);
+
+		// Drawn: the end of row 1's line is dark, the paper past it white.
+		const int W = 800, Hpx = 800;
+		const QImage img = CDavaroRenderer::RenderImage(dom, W, Hpx);
+		const QTransform t = CDavaroRenderer::FitTransform(dom, W, Hpx);
+		const double xEnd = x0 + 0.64 * (dH / 2.0 - rows.dPos[0]);
+		auto dark = [&](double x, double y)
+		{
+			const QPointF q = t.map(QPointF(x, y));
+			for (int dy = -1; dy <= 1; ++dy)
+				for (int dx = -1; dx <= 1; ++dx)
+					if ((img.pixel((int)q.x() + dx, (int)q.y() + dy) & 0xFFFFFF) != 0xFFFFFF)
+						return true;
+			return false;
+		};
+		EXPECT_TRUE(dark(xEnd - 20.0, -rows.dPos[0]));
+		EXPECT_TRUE(dark(x0, -dH / 2.0));
+		EXPECT_FALSE(dark(x0 + 0.25 * dH, -0.9 * dH));
+	}
+}
+}  // namespace splice_web_test
