@@ -388,8 +388,8 @@ public:
 };
 
 // WritePart5 with only the splice chapter asked for: the sheet
-// "5.1 현장이음 설계" with the chapter's eight blocks and both flange plans
-// of each, its print area, every name found.
+// "5.1 현장이음 설계" with the chapter's eight blocks and their pictures, its
+// print area, every name found.
 TEST_F(SpliceChapterDriver, DriverWritesTheSpliceSheet)
 {
 	CGlobarOption* pOpt = dm.GetOwnGlobalOption();
@@ -403,12 +403,13 @@ TEST_F(SpliceChapterDriver, DriverWritesTheSpliceSheet)
 	ASSERT_TRUE(xl.SetActiveSheet("5.1 현장이음 설계"));
 	EXPECT_EQ(Text("A1"), "5.이음부의 설계");
 	EXPECT_EQ(Text("A2"), " 5.1  현장이음의 설계");
+	ASSERT_TRUE(Sheet().m_PrintArea.has_value());
 	long nTitles = 0;
-	for (long r = 1; r < 1000; ++r)
+	for (long r = 1; r <= Sheet().m_PrintArea->m_nRow2; ++r)
 		nTitles += Text("B" + std::to_string(r)).find(") SPLICE - ") != std::string::npos;
 	EXPECT_EQ(nTitles, 8);
-	EXPECT_GE(Sheet().m_Pictures.size(), 16u);
-	EXPECT_TRUE(Sheet().m_PrintArea.has_value());
+	// Two flange plans and the web figure per splice.
+	EXPECT_EQ(Sheet().m_Pictures.size(), 24u);
 	EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
 }
 } // namespace splice_chapter_driver_test

@@ -163,7 +163,7 @@ TEST_F(SpliceFlanges, FillerRowMovesTheRestOfTheFlangeOneRowDown)
 	EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
 }
 
-TEST_F(SpliceFlanges, WebHeightTermAddressesTheWebConnectionsSeventhRow)
+TEST_F(SpliceFlanges, WebHeightTermAddressesTheWebConnectionsWebHeight)
 {
 	struct Case
 	{
@@ -187,6 +187,14 @@ TEST_F(SpliceFlanges, WebHeightTermAddressesTheWebConnectionsSeventhRow)
 		EXPECT_EQ(nAddress, pCheck->m_nRow + 6);
 		EXPECT_EQ(nAddress, nQs + 23);
 		EXPECT_EQ(Sheet().m_Pictures.size(), c.bPictures ? 2u : 0u);
+		// The web connection enters WEB_H at that very cell.
+		pCheck->WriteWebConnection(SpliceBx(0, splice_book::kSplice1));
+		xl.Recalculate();
+		EXPECT_EQ(std::string(pCalcXL->GetCellRef("WEB_H")), "X" + std::to_string(nAddress));
+		EXPECT_GT(Number("WEB_H"), 0.0);
+		EXPECT_NEAR(Number("dYQs_TS"), Number("WEB_H") + Number("FlangeT_CP") + Number("FlangeT_TS") - Number("dYQs_CP"),
+		            1e-9);
+		EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
 	}
 }
 
