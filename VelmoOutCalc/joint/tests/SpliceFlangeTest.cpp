@@ -33,18 +33,18 @@ protected:
 
 	// A flange plate change at girder 0's first splice: the plate after it
 	// is 4 mm thicker (0 upper, 1 lower flange).
-	void GiveFiller(long nPart)
+	void GiveFiller(long nFlange)
 	{
 		CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
-		SpliceBx(0, splice_book::kSplice1)->AddFlag(nPart == 0 ? BX_UPPERFLANGE : BX_LOWERFLANGE);
-		const double dWidth = pGir->GetFactChain(nPart, 0)->m_dWidth, dThick = pGir->GetFactChain(nPart, 0)->m_dThick;
-		pGir->MakeFactChain(2, nPart);
-		pGir->SetLKPOS(nPart);
+		SpliceBx(0, splice_book::kSplice1)->AddFlag(nFlange == 0 ? BX_UPPERFLANGE : BX_LOWERFLANGE);
+		const double dWidth = pGir->GetFactChain(nFlange, 0)->m_dWidth, dThick = pGir->GetFactChain(nFlange, 0)->m_dThick;
+		pGir->MakeFactChain(2, nFlange);
+		pGir->SetLKPOS(nFlange);
 		for (long i = 0; i < 2; ++i)
 		{
-			pGir->GetFactChain(nPart, i)->m_dWidth = dWidth;
-			pGir->GetFactChain(nPart, i)->m_dThick = dThick + 4.0 * i;
-			pGir->GetFactChain(nPart, i)->m_strMaterial = "SM490";
+			pGir->GetFactChain(nFlange, i)->m_dWidth = dWidth;
+			pGir->GetFactChain(nFlange, i)->m_dThick = dThick + 4.0 * i;
+			pGir->GetFactChain(nFlange, i)->m_strMaterial = "SM490";
 		}
 		pGir->SetPOSAndEachPointer();
 	}
