@@ -20,6 +20,7 @@
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/steeltable/SteelBolt.h>
 #include <VelmoData/crossmember/PlateFactChain.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 #include <VelmoData/girder/PlateSplice.h>
@@ -72,6 +73,7 @@ protected:
 		velmo_test::StressBridge::SetUp();
 		if (HasFatalFailure())
 			return;
+		dm.GetSteelBolt()->SetDataInit();
 		for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
 		{
 			CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(g);

@@ -33,18 +33,18 @@ protected:
 
 	// A flange plate change at girder 0's first splice: the plate after it
 	// is 4 mm thicker (0 upper, 1 lower flange).
-	void GiveFiller(long nPart)
+	void GiveFiller(long nFlange)
 	{
 		CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
-		SpliceBx(0, splice_book::kSplice1)->AddFlag(nPart == 0 ? BX_UPPERFLANGE : BX_LOWERFLANGE);
-		const double dWidth = pGir->GetFactChain(nPart, 0)->m_dWidth, dThick = pGir->GetFactChain(nPart, 0)->m_dThick;
-		pGir->MakeFactChain(2, nPart);
-		pGir->SetLKPOS(nPart);
+		SpliceBx(0, splice_book::kSplice1)->AddFlag(nFlange == 0 ? BX_UPPERFLANGE : BX_LOWERFLANGE);
+		const double dWidth = pGir->GetFactChain(nFlange, 0)->m_dWidth, dThick = pGir->GetFactChain(nFlange, 0)->m_dThick;
+		pGir->MakeFactChain(2, nFlange);
+		pGir->SetLKPOS(nFlange);
 		for (long i = 0; i < 2; ++i)
 		{
-			pGir->GetFactChain(nPart, i)->m_dWidth = dWidth;
-			pGir->GetFactChain(nPart, i)->m_dThick = dThick + 4.0 * i;
-			pGir->GetFactChain(nPart, i)->m_strMaterial = "SM490";
+			pGir->GetFactChain(nFlange, i)->m_dWidth = dWidth;
+			pGir->GetFactChain(nFlange, i)->m_dThick = dThick + 4.0 * i;
+			pGir->GetFactChain(nFlange, i)->m_strMaterial = "SM490";
 		}
 		pGir->SetPOSAndEachPointer();
 	}
@@ -163,7 +163,7 @@ TEST_F(SpliceFlanges, FillerRowMovesTheRestOfTheFlangeOneRowDown)
 	EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
 }
 
-TEST_F(SpliceFlanges, WebHeightTermAddressesTheWebConnectionsSeventhRow)
+TEST_F(SpliceFlanges, WebHeightTermAddressesTheWebConnectionsWebHeight)
 {
 	struct Case
 	{
@@ -187,6 +187,14 @@ TEST_F(SpliceFlanges, WebHeightTermAddressesTheWebConnectionsSeventhRow)
 		EXPECT_EQ(nAddress, pCheck->m_nRow + 6);
 		EXPECT_EQ(nAddress, nQs + 23);
 		EXPECT_EQ(Sheet().m_Pictures.size(), c.bPictures ? 2u : 0u);
+		// The web connection enters WEB_H at that very cell.
+		pCheck->WriteWebConnection(SpliceBx(0, splice_book::kSplice1));
+		xl.Recalculate();
+		EXPECT_EQ(std::string(pCalcXL->GetCellRef("WEB_H")), "X" + std::to_string(nAddress));
+		EXPECT_GT(Number("WEB_H"), 0.0);
+		EXPECT_NEAR(Number("dYQs_TS"), Number("WEB_H") + Number("FlangeT_CP") + Number("FlangeT_TS") - Number("dYQs_CP"),
+		            1e-9);
+		EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
 	}
 }
 

@@ -1,0 +1,415 @@
+// The field splice chapter: the blocks of the splice list, their heads,
+// the chapter's ends (no bolted splice, empty list, stop) and its progress.
+
+#include "VelmoOutCalc/joint/tests/SpliceBookFixture.h"
+
+#include <Kelvo/Element.h>
+#include <Kelvo/FEMManage.h>
+#include <Tabwerk/XLSheet.h>
+#include <VelmoCalc/analysis/FemModelingCalc.h>
+#include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/GlobarOption.h>
+#include <VelmoData/bridge/PlateBxObject.h>
+#include <VelmoData/steeltable/SteelSection.h>
+
+#include <testsupport/ScratchDir.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace splice_chapter_test
+{
+// The writer with a log of the sub-sections it called: the driver's
+// progress text at each call and the row it started on.
+class CProbeSplice : public CXLSpliceCheck
+{
+public:
+	using CXLSpliceCheck::CXLSpliceCheck;
+
+	struct Call
+	{
+		std::string step;
+		std::string text;
+		long nRow;
+	};
+	std::vector<Call> calls;
+	// The tension flange call (from 1) during which a stop is requested.
+	int nStopAtTension = 0;
+	int nTension = 0;
+
+	void WriteCompressionFlangeSplice(CPlateBasicIndex* pBx) override
+	{
+		Note("compression");
+		CXLSpliceCheck::WriteCompressionFlangeSplice(pBx);
+	}
+	void WriteTensionFlangeSplice(CPlateBasicIndex* pBx) override
+	{
+		Note("tension");
+		CXLSpliceCheck::WriteTensionFlangeSplice(pBx);
+		if (++nTension == nStopAtTension)
+			m_pStd->GetVelmoOutExcel()->Abort(TRUE);
+	}
+	void WriteWebConnection(CPlateBasicIndex* pBx) override
+	{
+		Note("web");
+		CXLSpliceCheck::WriteWebConnection(pBx);
+	}
+	void WriteWebSplicePlateStress(CPlateBasicIndex* pBx) override
+	{
+		Note("plates");
+		CXLSpliceCheck::WriteWebSplicePlateStress(pBx);
+	}
+
+private:
+	void Note(const char* szStep)
+	{
+		calls.push_back({szStep, std::string(m_pStd->GetVelmoOutExcel()->GetText()), m_nRow});
+	}
+};
+
+class SpliceChapter : public splice_book::SpliceBook<CProbeSplice>
+{
+protected:
+	void TearDown() override
+	{
+		pStd->GetVelmoOutExcel()->Abort(FALSE);
+		splice_book::SpliceBook<CProbeSplice>::TearDown();
+	}
+	// The rows whose column B holds a splice title, with their titles.
+	std::vector<std::pair<long, std::string>> Titles()
+	{
+		std::vector<std::pair<long, std::string>> v;
+		for (long r = 1; r < pCheck->m_nRow + 2; ++r)
+		{
+			const std::string s = Text("B" + std::to_string(r));
+			if (s.find(") SPLICE - ") != std::string::npos)
+				v.emplace_back(r, s);
+		}
+		return v;
+	}
+	std::string PrintArea()
+	{
+		const auto& area = Sheet().m_PrintArea;
+		if (!area)
+			return "";
+		return std::string(CXLControl::GetCellStr(area->m_nRow1, area->m_nCol1)) + ":" +
+		       std::string(CXLControl::GetCellStr(area->m_nRow2, area->m_nCol2));
+	}
+	void SetBoltGrades(const char* szUpper, const char* szLower)
+	{
+		dm.GetSteelSection()->SetSymbol(18, szUpper);
+		dm.GetSteelSection()->SetSymbol(22, szLower);
+	}
+};
+
+TEST_F(SpliceChapter, EveryBoltedSpliceOfTheListGetsABlockInListOrder)
+{
+	SetFullSpliceList();
+	pCheck->WriteFieldSplice();
+	xl.Recalculate();
+	EXPECT_EQ(Text("A1"), "5.이음부의 설계");
+	EXPECT_EQ(Text("A2"), " 5.1  현장이음의 설계");
+	const auto titles = Titles();
+	ASSERT_EQ(titles.size(), 8u);
+	for (size_t i = 0; i < titles.size(); ++i)
+	{
+		const std::string strNo = i % 2 == 0 ? "1" : "2";
+		EXPECT_EQ(titles[i].second, strNo + ") SPLICE - " + strNo);
+		const std::string strPos = Text("H" + std::to_string(titles[i].first));
+		EXPECT_EQ(strPos.rfind("거더 " + std::to_string(i / 2 + 1) + " , 절점 ", 0), 0u) << strPos;
+	}
+	// The first block: its head, then one blank row, then the compression
+	// flange; one blank row between blocks.
+	ASSERT_GE(pCheck->calls.size(), 4u);
+	EXPECT_EQ(pCheck->calls[0].nRow, titles[0].first + 10);
+	EXPECT_EQ(titles[1].first, pCheck->calls[4].nRow - 10);
+	const std::vector<std::string> expected = {"<SPLICE - 1> (1) 압축부 플랜지", "<SPLICE - 1> (2) 인장부 플랜지",
+	                                           "<SPLICE - 1> (3) WEB 연결부의 계산", "<SPLICE - 1> (3) WEB 연결부의 계산",
+	                                           "<SPLICE - 2> (1) 압축부 플랜지"};
+	for (size_t i = 0; i < expected.size(); ++i)
+		EXPECT_EQ(pCheck->calls[i].text, expected[i]) << i;
+	EXPECT_EQ(pCheck->calls.back().text, "<SPLICE - 8> (3) WEB 연결부의 계산");
+	EXPECT_EQ(pStd->GetVelmoOutExcel()->GetProgress(), 72);
+	EXPECT_EQ(PrintArea(), "A1:AA" + std::to_string(pCheck->m_nRow + 1));
+	EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
+}
+
+TEST_F(SpliceChapter, HeadForcesStressesAndPosition)
+{
+	FillAll(0, velmo_test::kSlotSteel, velmo_test::kMoment, 1200.0);
+	FillAll(0, velmo_test::kSlotSteel, velmo_test::kShear, -150.0);
+	// A station 2.5 m past the start joint of the fourth element of girder 1
+	// (its joints are numbered from 0 in the model, from 1 in the sheet).
+	CFemModelingCalc& fem = *pStd->GetFemModelingCalc();
+	CFEMManage* pFEM = calc->GetModelingFemData(0);
+	long nFirst = 0, nLast = 0;
+	fem.GetElemRangeByGirder(0, nFirst, nLast);
+	const long nElem = nFirst + 3;
+	ASSERT_LE(nElem, nLast);
+	ASSERT_GT(fem.GetElemLength(nElem, FALSE), 2.5);
+	const int nJoint = pFEM->GetElement((WORD)nElem)->m_nJStt;
+	const double dSta = fem.GetStationByElmAndRatio(nElem, 0.0) + 2500.0;
+	SetSpliceList({{0, dSta}});
+	pCheck->WriteFieldSplice();
+	xl.Recalculate();
+	EXPECT_NE(Text("B3").find(") SPLICE - "), std::string::npos);
+	EXPECT_EQ(Text("H3"), "거더 1 , 절점 " + std::to_string(nJoint + 1) + " 부터 2.500 m");
+	// Written as "1200.000000", shown with three decimals.
+	EXPECT_EQ(ShownName("Ms_SP"), "1200.000");
+	EXPECT_NEAR(Number("Ms_SP"), 1200.0, 1e-9);
+	EXPECT_NEAR(Number("Ss_SP"), 150.0, 1e-9);
+	EXPECT_NEAR(Number("Mt_SP"), 0.0, 1e-9);
+	EXPECT_EQ(Text("B9"), "상부 FLANGE의응력      : fu =");
+	EXPECT_EQ(Text("N9"), "MPa");
+	EXPECT_EQ(Text("N10"), "Mpa");
+	EXPECT_EQ(RowOf("fu_SP"), 9);
+	EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
+}
+
+TEST_F(SpliceChapter, BoltRowTakesTheGradeOfTheSideInCompression)
+{
+	struct Case
+	{
+		bool bNegative;
+		const char* szUpper;
+		const char* szLower;
+		const char* szShown;
+		double dAllow;
+	};
+	const Case cases[] = {
+	    {false, "F13T", "F10T", "F13T )", 63000.0},
+	    {false, "F10T", "F13T", "F10T )", 48000.0},
+	    // A pair the bolt table does not hold: no allowable force.
+	    {false, "F99T", "F10T", "F99T )", 0.0},
+	    {true, "F13T", "F10T", "F10T )", 48000.0},
+	};
+	SetSpliceList({{0, splice_book::kSplice1}});
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.szShown);
+		NewBook();
+		if (c.bNegative)
+			SetPostDeadAndLive(-500.0, -100.0, -800.0);
+		SetBoltGrades(c.szUpper, c.szLower);
+		pCheck->WriteFieldSplice();
+		xl.Recalculate();
+		EXPECT_EQ(Text("B11"), "BOLT : H.T.B");
+		EXPECT_EQ(Text("F11"), "( M");
+		EXPECT_EQ(Text("G11"), "22");
+		EXPECT_EQ(RowOf("BoltSize"), 11);
+		EXPECT_EQ(Text("H11"), c.szShown);
+		EXPECT_NEAR(Number("faBolt_SP"), c.dAllow, 1e-9);
+		EXPECT_NEAR(Number("faBoltTotal_SP"), 2.0 * c.dAllow, 1e-9);
+		if (c.dAllow == 0.0)
+		{
+			EXPECT_EQ(section_sheet_probe::ValueAt(xl, "Q" + std::to_string(RowOf("TotalBoltsu_CP"))).m_nType,
+			          CXLValue::Error);
+			EXPECT_EQ(Shown("V" + std::to_string(RowOf("RhoP_CP"))), " ＞  ρa ∴ N.G ");
+		}
+		EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
+	}
+}
+
+TEST_F(SpliceChapter, HybridSectionAddsTheRRowAndTwoRowSteps)
+{
+	SetSpliceList({{0, splice_book::kSplice1}});
+	pCheck->WriteFieldSplice();
+	EXPECT_EQ(pCheck->calls[0].nRow, 13);
+	EXPECT_EQ(Text("B12"), "");
+
+	NewBook();
+	pCheck->calls.clear();
+	SetWebGrade("SM400");
+	pCheck->WriteFieldSplice();
+	EXPECT_EQ(Text("B12"), "합성후 하이브리드 계수 : R =");
+	EXPECT_EQ(RowOf("Hy_R"), 12);
+	EXPECT_EQ(pCheck->calls[0].nRow, 14);
+	EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
+}
+
+TEST_F(SpliceChapter, GirderWithoutBoltedSplicesEndsTheChapter)
+{
+	// The list's rule: girder 1 has welded joints only, so nothing of the
+	// other girders is written.
+	for (long s = 0; s < 2; ++s)
+		dm.GetBridge()->GetGirder(0)->GetSplice(s)->SetSPType(FALSE);
+	SetFullSpliceList();
+	pCheck->WriteFieldSplice();
+	EXPECT_EQ(Text("B3"), " 현장 이음이 없습니다.");
+	EXPECT_TRUE(Titles().empty());
+	EXPECT_TRUE(pCheck->calls.empty());
+	EXPECT_EQ(PrintArea(), "A1:AA5");
+
+	NewBook();
+	SetSpliceList({});
+	pCheck->WriteFieldSplice();
+	EXPECT_EQ(Text("A2"), " 5.1  현장이음의 설계");
+	EXPECT_EQ(Text("A3"), "");
+	EXPECT_EQ(PrintArea(), "A1:AA4");
+}
+
+TEST_F(SpliceChapter, WeldedJointsAndStaleEntriesAreSkippedButCounted)
+{
+	dm.GetBridge()->GetGirder(0)->GetSplice(1)->SetSPType(FALSE);
+	// An entry of a list older than the splice input: no splice there.
+	CPlateBxObjArray* pSplices = dm.GetBridge()->GetGirder(2)->GetLKArr(LK_SPLICE);
+	ASSERT_EQ(pSplices->GetSize(), 2);
+	delete pSplices->GetAt(1);
+	pSplices->RemoveAt(1);
+	ASSERT_EQ(SpliceBx(2, splice_book::kSplice2)->GetSplice(), nullptr);
+	SetSpliceList({{0, splice_book::kSplice1}, {0, splice_book::kSplice2}, {1, splice_book::kSplice1},
+	               {2, splice_book::kSplice2}, {2, splice_book::kSplice1}});
+	pCheck->WriteFieldSplice();
+	const auto titles = Titles();
+	std::vector<std::string> first;
+	for (const auto& c : pCheck->calls)
+		if (c.step == "compression")
+			first.push_back(c.text);
+	EXPECT_EQ(first, (std::vector<std::string>{"<SPLICE - 1> (1) 압축부 플랜지", "<SPLICE - 3> (1) 압축부 플랜지",
+	                                           "<SPLICE - 5> (1) 압축부 플랜지"}));
+	EXPECT_EQ(titles.size(), 3u);
+	EXPECT_FALSE(PrintArea().empty());
+}
+
+TEST_F(SpliceChapter, StopRequestEndsTheChapterWithoutPrintArea)
+{
+	SetFullSpliceList();
+	pCheck->nStopAtTension = 3;
+	pCheck->WriteFieldSplice();
+	EXPECT_EQ(Titles().size(), 3u);
+	ASSERT_FALSE(pCheck->calls.empty());
+	EXPECT_EQ(pCheck->calls.back().text, "<SPLICE - 3> (2) 인장부 플랜지");
+	EXPECT_EQ(pCheck->calls.size(), 10u);
+	EXPECT_EQ(PrintArea(), "");
+
+	// A stop before the chapter: the headings only.
+	NewBook();
+	pCheck->calls.clear();
+	pStd->GetVelmoOutExcel()->Abort(TRUE);
+	pCheck->WriteFieldSplice();
+	EXPECT_EQ(Text("A1"), "5.이음부의 설계");
+	EXPECT_TRUE(pCheck->calls.empty());
+	EXPECT_EQ(PrintArea(), "");
+}
+
+TEST_F(SpliceChapter, ProgressStopsAtTheFullBar)
+{
+	SetSpliceList({{0, splice_book::kSplice1}, {0, splice_book::kSplice2}});
+	pStd->GetVelmoOutExcel()->m_nProgress = 95;
+	pCheck->WriteFieldSplice();
+	EXPECT_EQ(pStd->GetVelmoOutExcel()->GetProgress(), 100);
+}
+} // namespace splice_chapter_test
+
+namespace splice_chapter_test
+{
+// The chapter saved as .xlsx and recomputed by LibreOffice: every formula
+// cell of the flange sub-sections comes out as Tabwerk computed it, on a
+// hybrid girder under positive moment and a plain one under negative
+// moment.
+TEST_F(SpliceChapter, LibreOfficeRecomputesTheSpliceSheet)
+{
+	SetPostDeadAndLive(500.0, 800.0, -100.0);
+	FillAll(0, velmo_test::kSlotSteel, velmo_test::kShear, -150.0);
+	SetWebGrade("SM400");
+	dm.GetBridge()->GetGirder(1)->GetFactChain(2, 0)->m_strMaterial = "SM490";
+	long nFirst = 0, nLast = 0;
+	pStd->GetFemModelingCalc()->GetElemRangeByGirder(1, nFirst, nLast);
+	for (long e = nFirst; e <= nLast; ++e)
+		for (int k = 0; k < 5; ++k)
+		{
+			calc->GetModelingResult(2)->GetElementResult(e)->m_dValue[velmo_test::kSlotPostDead][velmo_test::kMoment][k] = -500.0;
+			calc->GetModelingResult(3)->GetElementResult(e)->m_dValue[velmo_test::kSlotLiveMax][velmo_test::kMoment][k] = -100.0;
+			calc->GetModelingResult(3)->GetElementResult(e)->m_dValue[velmo_test::kSlotLiveMin][velmo_test::kMoment][k] = -800.0;
+		}
+	SetSpliceList({{0, splice_book::kSplice1}, {1, splice_book::kSplice2}});
+	// The sheet as the report driver prepares it.
+	pStd->GetVelmoOutExcel()->m_nSheetNo = 1;
+	pStd->GetVelmoOutExcel()->AddReportSheet(&xl, "5.1 현장이음 설계", 4, "굴림체", 2.0, 22.5, 9);
+	pCheck->WriteFieldSplice();
+	xl.Recalculate();
+	ASSERT_EQ(Titles().size(), 2u);
+	EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
+	// The first block hybrid with its upper flange in compression, the
+	// second plain with its lower flange in compression.
+	EXPECT_LT(FindRow("H", "(상부 플랜지의 이음)"), FindRow("H", "(하부 플랜지의 이음)"));
+	// The names are the second block's: its plain section has no R.
+	EXPECT_FALSE(pCalcXL->HasCellRef("Hy_R"));
+	EXPECT_EQ(Text("B12"), "합성후 하이브리드 계수 : R =");
+
+	velmo_test::ScratchDir scratch("splice-book");
+	ASSERT_TRUE(xl.SaveAs((scratch.Path() / "book.xlsx").string().c_str()));
+	int status = 0;
+	const std::string log = report_test::ConvertWithLibreOffice(scratch.Path(), "book.xlsx", &status);
+	ASSERT_EQ(status, 0) << log;
+	const auto rows =
+	    report_test::ReadCsv(scratch.Path() / "out" / ("book-" + std::string(xl.GetSheetName()) + ".csv"));
+	ASSERT_FALSE(rows.empty());
+	const long nCompared = section_sheet_probe::CompareFormulaCells(
+	    Sheet(), rows, [](const CXLValue& ours, const std::string& theirs, int r, int c) {
+		    if (ours.m_nType == CXLValue::Text)
+			    EXPECT_EQ(theirs, ours.m_strText) << "row " << r + 1 << " column " << c + 1;
+		    else if (ours.m_nType == CXLValue::Error)
+			    EXPECT_EQ(theirs.rfind("#", 0), 0u) << "row " << r + 1 << " column " << c + 1;
+	    });
+	EXPECT_GT(nCompared, 250);
+}
+} // namespace splice_chapter_test
+
+namespace splice_chapter_test
+{
+TEST_F(SpliceChapter, WithoutFrameModelThePositionNamesTheGirderAlone)
+{
+	CVelmoCalcStd bare(&dm);
+	CVelmoOutCalcStd std2(&dm, &bare, nullptr);
+	CXLSpliceCheck check(&std2, std2.GetVelmoOutCalcXL());
+	check.m_pXL = &xl;
+	SetSpliceList({{1, splice_book::kSplice1}});
+	check.WriteFieldSplice();
+	EXPECT_EQ(Text("B3"), "1) SPLICE - 1");
+	EXPECT_EQ(Text("H3"), "거더 2");
+	EXPECT_EQ(std2.GetVelmoOutCalcXL()->GetUnknownCellRefCount(), 0);
+}
+} // namespace splice_chapter_test
+
+namespace splice_chapter_driver_test
+{
+using SpliceChapterDriver = splice_book::SpliceBook<CXLSpliceCheck>;
+
+// The driver's writer of the joint chapters, reached from a driver of the
+// test's own.
+class CSpliceDriver : public CVelmoOutExcel
+{
+public:
+	using CVelmoOutExcel::WritePart5;
+};
+
+// WritePart5 with only the splice chapter asked for: the sheet
+// "5.1 현장이음 설계" with the chapter's eight blocks and their pictures, its
+// print area, every name found.
+TEST_F(SpliceChapterDriver, DriverWritesTheSpliceSheet)
+{
+	CGlobarOption* pOpt = dm.GetOwnGlobalOption();
+	pOpt->m_nReportItemCheck[2] = 1;
+	pOpt->m_nReportItemCheck[3] = 0;
+	dm.GetCalcData()->SetFrameResultFlag(0, 1);
+	SetFullSpliceList();
+	CSpliceDriver driver;
+	driver.m_pOutCalcStd = pStd.get();
+	driver.WritePart5(&xl);
+	ASSERT_TRUE(xl.SetActiveSheet("5.1 현장이음 설계"));
+	EXPECT_EQ(Text("A1"), "5.이음부의 설계");
+	EXPECT_EQ(Text("A2"), " 5.1  현장이음의 설계");
+	ASSERT_TRUE(Sheet().m_PrintArea.has_value());
+	long nTitles = 0;
+	for (long r = 1; r <= Sheet().m_PrintArea->m_nRow2; ++r)
+		nTitles += Text("B" + std::to_string(r)).find(") SPLICE - ") != std::string::npos;
+	EXPECT_EQ(nTitles, 8);
+	// Two flange plans and the web figure per splice.
+	EXPECT_EQ(Sheet().m_Pictures.size(), 24u);
+	EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
+}
+} // namespace splice_chapter_driver_test
