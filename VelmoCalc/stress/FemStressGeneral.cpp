@@ -358,13 +358,16 @@ void WriteNegative(CMap_& map, CFemModelingCalc& fem, const Section& s, const Fo
 	const double Aru = m.aru * s.beff / 1000.0, Arl = m.arl * s.beff / 1000.0;  // mm²/m over beff mm
 	const double Ar = Aru + Arl, Av = s.As + Ar;
 	const double sp = s.ts - m.tcu - m.tcl;
-	const double d = (s.ysu - s.tu) + s.hh + m.tcl + sp * Aru / Ar;
+	// Shares of the two layers in the rebar area; a deck without bars
+	// entered leaves the steel section alone (no 0/0).
+	const double shareU = Ar > 0.0 ? Aru / Ar : 0.0, shareL = Ar > 0.0 ? Arl / Ar : 0.0;
+	const double d = (s.ysu - s.tu) + s.hh + m.tcl + sp * shareU;
 	const double dr = d * s.As / Av, ds = d - dr;
-	const double Yvru = sp * Arl / Ar + dr, Yvrl = dr - sp * Aru / Ar;
+	const double Yvru = sp * shareL + dr, Yvrl = dr - sp * shareU;
 	const double Yvsu = (Yvrl - m.tcl - s.hh) + s.tu, Yvsl = Yvsu - (s.hw + s.tu + s.tl);
 	// Both layers about their common centroid as well: the lumped form
 	// As·ds² + Is + Ar·dr² leaves out Aru·Arl·s²/Ar.
-	const double Irv = s.As * ds * ds + s.Is + Ar * dr * dr + Aru * Arl * sp * sp / Ar;
+	const double Irv = s.As * ds * ds + s.Is + Ar * dr * dr + Aru * sp * sp * shareL;
 	map[kTcu] = m.tcu;
 	map[kTcl] = m.tcl;
 	map[kAru] = Aru;

@@ -468,17 +468,26 @@ TEST_F(StressBridge, HybridFactors)
 	EXPECT_EQ(stress.GetMapValueSecStress(stress_key::kHyRPos), 1.0);
 }
 
-TEST_F(StressBridge, MissingRebarLeavesNonFiniteStressesAndNoFault)
+TEST_F(StressBridge, MissingRebarLeavesTheSteelSectionAndNoFault)
 {
 	const double dSta = 30000.0;
 	SetPostDeadAndLive(-500.0, 100.0, -800.0);
 	dm.GetCalcData()->SetRebarArea(0.0, 0.0);
 	CFemStressCalc stress(&dm, calc.get());
 	stress.GetSectionStress(1, dSta, 1, 0.0, 0);
-	EXPECT_FALSE(std::isfinite(stress.GetMapValueSecStress(stress_key::kYvsu)));
-	EXPECT_FALSE(std::isfinite(stress.GetMapValueSecStress(stress_key::kSigmaVsu)));
+	// Without deck bars the cracked section is the steel girder alone: its
+	// fibre distances and inertia, finite stresses and no hybrid reduction
+	// turned into NaN.
+	CFemModelingCalc fem(&dm, calc.get());
+	fem.GetSectionCoefficient(1, dSta, 1, dSta, 0);
+	const double Is = fem.GetMapValueSecCo(sec_key::kI33), ysu = fem.GetMapValueSecCo(sec_key::kYsu);
+	EXPECT_NEAR(stress.GetMapValueSecStress(stress_key::kYvsu), ysu, 1e-9 * std::fabs(ysu));
+	EXPECT_NEAR(stress.GetMapValueSecStress(stress_key::kIrv), Is, 1e-9 * Is);
+	EXPECT_TRUE(std::isfinite(stress.GetMapValueSecStress(stress_key::kSigmaVsu)));
+	EXPECT_TRUE(std::isfinite(stress.GetMapValueSecStress(stress_key::kHyRPos)));
 	double su, sl, sau, sal, tu, tl, tau, tal;
 	stress.GetFlangeStress(1, dSta, su, sl, sau, sal, tu, tl, tau, tal);
+	EXPECT_TRUE(std::isfinite(su) && std::isfinite(sl));
 	// A girder index without a girder and a station off the girder read 0 forces.
 	stress.GetSectionStress(9, dSta, 1, 0.0, 0);
 	stress.GetSectionStress(1, 500000.0, 1, 0.0, 0);
