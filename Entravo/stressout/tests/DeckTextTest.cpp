@@ -222,6 +222,46 @@ std::vector<Case> Cases()
 	     [](W& w, CXvRichEdit& e) { w.Output_SlabThickness(2, e); },
 	     {{"      ∴ T  =  30  ×  L  +  130 적용\n", kBlack}, {"N.G\n", kRed}},
 	     {}},
+	    {"ThicknessOfTwoGirderCentre",
+	     [](DeckProject& p) {
+		     p.B()->MakeGirder(2);
+		     dr::LiveArm(p.C(), 2) = 3000.0;
+		     dr::MinThick(p.C(), 2) = 250.0;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_SlabThickness(2, e); },
+	     {{"      ∴ T  =  40  ×  L  +  130 적용\n", kBlack}, {"      ② 최소두께 T  =  40 ×  3.000 + 130  =  250.0 mm이상\n", kBlack}},
+	     {}},
+	    {"ThicknessOfAPrestressedDeck",
+	     [](DeckProject& p) {
+		     dr::PrestressedDeck(p.B()) = 1;
+		     dr::LiveArm(p.C(), 1) = 1000.0;
+		     dr::MinThick(p.C(), 1) = 279.0;
+	     },
+	     [](W& w, CXvRichEdit& e) {
+		     w.Output_SlabThickness(1, e);
+		     w.Output_SlabThickness_Tendon(e);
+	     },
+	     {{"      ② 최소두께 T  =  (80  ×  1.000  +  230) × 0.9  =  279.0 mm이상\n", kBlack},
+	      {"      최소두께 계산값과 200 mm 중에서 큰값을 사용한다. (☞ 도.설.기 4.7.4.1) \n", kBlack},
+	      {"   (1)\t바닥판의 최소 두께                                                 ( ☞ 도.설.해 4.7.4.2 )\n\n", kBlack},
+	      {"         윤하중의 접지면적은 '도.설.해 2.1.3 활하중'을 참조한다.\n", kBlack}},
+	     {"220 mm"}},
+	    {"CrowdLoadThicknessIsTheSidewalkSentence",
+	     [](DeckProject& p) { dr::CrowdLoad(p.C(), 0) = 1; },
+	     [](W& w, CXvRichEdit& e) { w.Output_SlabThickness(0, e); },
+	     {{"       보도부 바닥판의 최소 두께는 140 mm를 표준으로 한다.\n", kBlack}},
+	     {"①"}},
+	    {"WindOnTheLeftBarrier",
+	     [](DeckProject& p) {
+		     dr::WindHeight(p.C(), 0) = 1200.0;
+		     dr::WindPw(p.C(), 0) = 3.6;
+		     dr::WindMw(p.C(), 0) = 2.448e6;
+		     p.B()->m_dSlab[5] = 80.0;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_WindLoad(0, e); },
+	     {{"      Pw  =  3.0  × H  =  3.0  ×  1.200\n", kBlack}, {"      Mw  =  Pw × ( H / 2 + t ) = 3.600  × ( 1.200 / 2 + 0.080 )\n", kBlack},
+	      {"            =  2.448    kN·m/m\n", kBlack}},
+	     {"내용이 없습니다"}},
 	    {"TendonStressAtItsLimitFails",
 	     [](DeckProject& p) {
 		     p.maps.values = {{"Stress_Total", 1302.0}, {"Str_Ulimate", 1860.0}, {"Fact_Ulimate", 1302.0}, {"Fact_Yield", 1400.0}};
