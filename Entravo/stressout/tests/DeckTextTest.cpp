@@ -434,6 +434,16 @@ std::vector<Case> Cases()
 	     [](W& w, CXvRichEdit& e) { w.Output_RebarQtyExperienceCheck(e); },
 	     {{"          6.500  +  160.000  +  -  =  -  <  150.000", kBlack}},
 	     {}},
+	    {"EmpiricalCantileverExactlyThreeThicknessesFails",
+	     [](DeckProject& p) {
+		     p.B()->m_dSlab[3] = 0.0;
+		     p.B()->m_dWidthSlabLeft = 780.0;
+		     p.B()->m_dWidthSlabRight = 781.0;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_RebarQtyExperienceCheck(e); },
+	     {{"         ▷ 좌측 캔틸레버 길이 (방호책 있음) :  0.780 m  <  0.260  ×  3  =  0.780 m", kBlack},
+	      {"         ▷ 우측 캔틸레버 길이 (방호책 있음) :  0.781 m  >  0.260  ×  3  =  0.780 m", kBlack}},
+	     {}},
 	    {"RebarQuantityAt28UsesTheFixedFactor",
 	     [](DeckProject& p) {
 		     p.C()->m_dFck = 28.0;
