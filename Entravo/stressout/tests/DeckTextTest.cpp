@@ -165,6 +165,26 @@ std::vector<Case> Cases()
 	     [](W& w, CXvRichEdit& e) { w.Output_MoveLoad(1, e); },
 	     {{"     탱크트레일러하중 계산 필요없음\n", kBlack}},
 	     {}},
+	    {"CrowdLiveLoadOnTheSidewalkWidth",
+	     [](DeckProject& p) {
+		     dr::CrowdLoad(p.C(), 0) = 1;
+		     p.C()->m_PartTable[0].m_nSidewalk = 1;
+		     p.C()->m_PartTable[0].m_dSidewalk[0] = 1500.0;
+		     dr::LiveMoment(p.C(), 0) = 5.625e6;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_MoveLoad(1, e); },
+	     {{"    (2) 활 하 중  ( 군중하중 : 5 kN/m²)\t(☞도.설.기 2.1.3)\n\n", kBlack},
+	      {"     Ml = 5 kN/㎡ × L²/ 2 = 5.000 × 1.500²/ 2\n", kBlack},
+	      {"        = 5.625 kN.m/m (보도 5 kN/㎡ 등분포하중 재하)\n", kBlack}},
+	     {"①"}},
+	    {"CrowdLiveLoadWithoutSidewalk",
+	     [](DeckProject& p) {
+		     dr::CrowdLoad(p.C(), 1) = 1;
+		     p.C()->m_PartTable[1].m_nSidewalk = 0;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_MoveLoad(0, e); },
+	     {{"보도하중 계산 필요없음\n", kBlack}},
+	     {}},
 	    {"RadiusOf200DoublesTheCollisionMoment", [](DeckProject& p) { Collision(p, 200.0); },
 	     [](W& w, CXvRichEdit& e) { w.Output_CollisionLoad(0, e); },
 	     {{"     곡률반지름  R = 200.0 m ≤ 200.0 m 이므로, ①과 ②의 값 중 큰 값의 2배를 적용한다.\n", kBlack},
