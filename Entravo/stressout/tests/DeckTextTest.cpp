@@ -321,6 +321,14 @@ std::vector<Case> Cases()
 	      {"∴ N.G \n\n", kRed},
 	      {"       120 / √L   =   120 / √(0.000)   =   67.000 %   ＜ 67.0 %,   그러므로 67.0% 를 적용 \n", kBlack}},
 	     {}},
+	    {"UltimateCheckEndMarksByTheFixedEnd",
+	     [](DeckProject& p) { p.B()->SetTendonFixModel(0); },
+	     [](W& w, CXvRichEdit& e) {
+		     w.Output_UltimateLoadCheck(0, e);
+		     w.Output_UltimateLoadCheck(1, e);
+	     },
+	     {{" (고정단)\n\n", kRed}, {" (긴장단)\n\n", kRed}, {"    ∴ qp    =    ", kBlack}, {"＜    0.36β₁    =    ", kBlack}},
+	     {}},
 	    {"AnchorageAtItsLimitsPasses",
 	     [](DeckProject& p) {
 		     p.maps.values = {{"Use_AsT2H", 500.0}, {"Req_AsT2H", 500.0}, {"Fb", 20.0}, {"Fba", 20.0}, {"Fct", 5.0}};
