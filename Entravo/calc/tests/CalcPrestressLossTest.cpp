@@ -7,6 +7,8 @@
 
 #include <Tabwerk/XvRichEdit.h>
 
+#include <string>
+
 
 using namespace calc_step_test;
 
@@ -58,12 +60,25 @@ TEST(CalcPrestressLoss, DefaultsTabsAndAReadOnlyReport)
 	};
 	EXPECT_FALSE(report(0).IsEmpty());
 	EXPECT_EQ(p.s->GetReport().GetText(), report(0));
+	// The tendon report of the portion of the tab, shown once.
+	auto count = [&](const char* szText) {
+		const std::string all = (LPCTSTR)p.s->GetReport().GetText();
+		int n = 0;
+		for (size_t i = all.find(szText); i != std::string::npos; i = all.find(szText, i + 1))
+			++n;
+		return n;
+	};
+	EXPECT_EQ(count("    < 단면제원 >"), 1);
+	EXPECT_EQ(count("    좌측 캔틸레버부"), 1);
 	// A new spacing then another tab: kept, and the new tab's report shown once.
 	p.Type(CCalcPrestressLoss::IDC_EDIT_CTC, "450");
 	p.s->GetTab().SelectByUser(1);
 	EXPECT_EQ(p.s->GetSection(), 1);
 	EXPECT_DOUBLE_EQ(p.data.GetCalcData()->m_dTendonCTC, 450.0);
 	EXPECT_EQ(p.s->GetReport().GetText(), report(1));
+	EXPECT_EQ(count("    < 단면제원 >"), 1);
+	EXPECT_EQ(count("    우측 캔틸레버부"), 1);
+	EXPECT_EQ(count("    좌측 캔틸레버부"), 0);
 	// The defaults button.
 	p.Click(p.s, IDC_BUTTON_RECOMMEND);
 	EXPECT_DOUBLE_EQ(p.data.GetCalcData()->m_dTendonCTC, 500.0);

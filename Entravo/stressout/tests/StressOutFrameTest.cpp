@@ -46,6 +46,10 @@ TEST(StressOutFrame, ACopyWritesThroughTheSameManager)
 	ASSERT_EQ(lines.GetSize(), 1);
 	EXPECT_EQ(lines[0], CString("kept"));
 	EXPECT_EQ(values.size(), 1u);
+	CXvRichEdit edit;
+	// A deck text without a data root writes its heading only.
+	copy.Output_CrackReview(2, edit);
+	EXPECT_EQ(edit.GetText(), CString("    (2) 균열 검토\n"));
 	double dFlange = 1.0, dWeb = 1.0;
 	copy.SeekFlange_Web(dFlange, dWeb);
 	EXPECT_EQ(dFlange + dWeb, 0.0);
