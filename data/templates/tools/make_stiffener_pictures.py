@@ -47,7 +47,7 @@ def stiffener_rows(n):
     return c
 
 
-FIGURES = [("보강재_%d단" % n, "BA%d" % (1 + 9 * (n - 1)), "stiffener-rows-%d.png" % n,
+FIGURES = [("보강재_%d단" % n, "CA%d" % (1 + 9 * (n - 1)), "stiffener-rows-%d.png" % n,
             (lambda n=n: stiffener_rows(n))) for n in range(1, 5)]
 
 
