@@ -9,6 +9,7 @@
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/DataManage.h>
 #include <VelmoData/crossmember/VStiff.h>
+#include <Tabwerk/XLSheet.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 
 namespace support_stiffener_test
@@ -277,5 +278,40 @@ TEST_F(SupportStiffener, JacksPerShoeCountTheSidesUpToTheFirstZero)
 		EXPECT_EQ(pBx->GetGirder()->GetQtyRowJackupByBx(pBx), c.nRows);
 	}
 	EXPECT_EQ(pStiff->GetJackupBuildsuByOneShoe(nullptr), 0);
+}
+}  // namespace support_stiffener_test
+
+namespace support_stiffener_test
+{
+// The picture of the rows lands at H of the row under the heading, the body
+// 8 rows lower; each of the four pictures is drawn and sized to those rows.
+TEST_F(SupportStiffener, PictureOfTheRowsSitsAtColumnH)
+{
+	CXLControl pictures{0};
+	ASSERT_TRUE(pictures.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook12.dll", ""));
+	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+	pStd->GetVelmoOutExcel()->m_pPictureXL = &pictures;
+	for (long n = 1; n <= 4; ++n)
+	{
+		ASSERT_TRUE(xl.NewXL());
+		pCell->ClearCellNames();
+		pStiff->SetLines(0);
+		CXLDesignStiff::SupportData d = HandSupport();
+		d.nRows = n;
+		pStiff->WriteSupportSheet(d, 1);
+		const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+		ASSERT_EQ(sheet.m_Pictures.size(), 1u) << n;
+		const CXLPicture& p = sheet.m_Pictures[0];
+		CString sName;
+		sName.Format("보강재_%ld단", n);
+		EXPECT_EQ(p.m_strName, std::string(sName));
+		EXPECT_EQ(p.m_nRow, 1);  // row 2, from 0
+		EXPECT_EQ(p.m_nCol, 7);  // H
+		// 8 rows of 22.5 pt.
+		EXPECT_NEAR(p.m_dHeight, 8 * 22.5, 1e-9);
+		ASSERT_TRUE(p.m_pPng && p.m_pPng->size() > 100);
+		EXPECT_EQ(RowOf("USESTEEL"), 10);
+	}
+	pStd->GetVelmoOutExcel()->m_pPictureXL = nullptr;
 }
 }  // namespace support_stiffener_test
