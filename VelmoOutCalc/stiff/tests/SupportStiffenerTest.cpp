@@ -10,6 +10,7 @@
 #include <VelmoData/bridge/DataManage.h>
 #include <VelmoData/crossmember/VStiff.h>
 #include <Tabwerk/XLSheet.h>
+#include <VelmoData/girder/JackupStiff.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 
 namespace support_stiffener_test
@@ -313,5 +314,67 @@ TEST_F(SupportStiffener, PictureOfTheRowsSitsAtColumnH)
 		EXPECT_EQ(RowOf("USESTEEL"), 10);
 	}
 	pStd->GetVelmoOutExcel()->m_pPictureXL = nullptr;
+}
+}  // namespace support_stiffener_test
+
+namespace support_stiffener_test
+{
+// The pier's jack-up stiffener end to end: the dead-load reaction is the
+// steel and slab self-weight before composite action and the self-weight
+// after it, the live load the moving-load maximum; two rows at a pier make
+// one row in the section and the picture of one row.
+TEST_F(SupportStiffener, JackUpAtThePierReadsItsReactionsFromTheResults)
+{
+	ASSERT_FALSE(vPier.empty());
+	const long j = vPier[0];
+	SetReaction(j, 1600.0, 0.0);
+	CJointResult* r0 = calc->GetModelingResult(0)->GetJointResult(j);
+	CJointResult* r2 = calc->GetModelingResult(2)->GetJointResult(j);
+	CJointResult* r3 = calc->GetModelingResult(3)->GetJointResult(j);
+	r0->m_vValue[velmo_test::kSlotSteel][CJointResult::kReaction].z = 100.0;
+	r0->m_vValue[velmo_test::kSlotSlab][CJointResult::kReaction].z = 50.0;
+	r2->m_vValue[velmo_test::kSlotPostDead][CJointResult::kReaction].z = 30.0;
+	r3->m_vValue[velmo_test::kSlotLiveMax][CJointResult::kReaction].z = -400.0;
+	CPlateBasicIndex* pBx = calc->GetBxByJoint(calc->GetModelingFemData(0)->GetJoint((WORD)j));
+	ASSERT_NE(pBx, nullptr);
+	CPlateGirderApp* pGir = pBx->GetGirder();
+	const long nJijum = pGir->GetNumberJijumByBx(pBx);
+	dm.GetBridge()->m_dJijumRowB[nJijum][0] = -400.0;
+	dm.GetBridge()->m_dJijumRowB[nJijum][1] = 400.0;
+	pBx->AddFlag(BX_JACKUP);
+	pGir->MakeJackupStiff(1);
+	pGir->SetLKPOS(LK_JACKUP);
+	pGir->SetPOSAndEachPointer();
+	CJackupStiff* pJack = pGir->GetJackupByJijum(nJijum, 0);
+	ASSERT_NE(pJack, nullptr);
+	pJack->m_vJewon[0] = CVector(180.0, 16.0, 1500.0);
+	pJack->m_vJewon[1] = CVector(200.0, 14.0, 1400.0);
+
+	CXLControl pictures{0};
+	ASSERT_TRUE(pictures.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook12.dll", ""));
+	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+	pStd->GetVelmoOutExcel()->m_pPictureXL = &pictures;
+	CStringArray arr;
+	pStiff->WriteJackUpStiffener(arr, 1);
+	pStd->GetVelmoOutExcel()->m_pPictureXL = nullptr;
+	xl.Recalculate();
+	ASSERT_EQ(arr.GetSize(), 1);
+	EXPECT_EQ(TextAt("B", 1), "나) 중간지점부");
+	const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+	ASSERT_EQ(sheet.m_Pictures.size(), 1u);
+	EXPECT_EQ(sheet.m_Pictures[0].m_strName, "보강재_1단");
+	EXPECT_EQ(RowOf("USESTEEL"), 10);
+	EXPECT_DOUBLE_EQ(NumOf("RD"), 180.0);
+	EXPECT_DOUBLE_EQ(NumOf("RL"), 400.0);
+	EXPECT_DOUBLE_EQ(NumOf("JACKUP_SU"), 2.0);
+	EXPECT_DOUBLE_EQ(NumOf("P"), (180.0 + 1.5 * 400.0) / 2.0);
+	EXPECT_DOUBLE_EQ(NumOf("N"), 1.0);
+	EXPECT_DOUBLE_EQ(NumOf("D"), 0.0) << "a pier needs three positions for a spacing";
+	EXPECT_DOUBLE_EQ(NumOf("B1"), 180.0);
+	EXPECT_DOUBLE_EQ(NumOf("B2"), 200.0);
+	EXPECT_DOUBLE_EQ(NumOf("TS"), 16.0);
+	EXPECT_DOUBLE_EQ(NumOf("L"), 1500.0);
+	EXPECT_DOUBLE_EQ(NumOf("J_MAX"), (double)j + 1.0);
+	EXPECT_EQ(pStiff->m_nRow, 10 + 38);
 }
 }  // namespace support_stiffener_test
