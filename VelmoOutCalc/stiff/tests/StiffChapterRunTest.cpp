@@ -8,6 +8,8 @@
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/PlateBxFinder.h>
+#include <VelmoData/girder/PlateGirderApp.h>
 
 #include <string>
 #include <vector>
@@ -87,6 +89,20 @@ TEST_F(StiffChapterRun, DesignPointsInTheirOrderWithTheirFirstRows)
 	EXPECT_GT(NumOf("B"), 0.0);
 	EXPECT_GT(NumOf("TW"), 0.0);
 
+	// The general sheet's checks on the sample's own sizes: every verdict
+	// is computed.
+	ASSERT_TRUE(xl.SetActiveSheet("6.1 WEB 보강재 (일반부)"));
+	xl.Recalculate();
+	const long R = 4;
+	const std::string need = TextAt("D", R + 13);
+	EXPECT_TRUE(need == "∴ 수직보강재필요!" || need == "∴ 수직보강재필요없음!") << need;
+	for (long nRow : {R + 15, R + 17, R + 23, R + 25, R + 27})
+	{
+		const std::string v = TextAt("Y", nRow);
+		EXPECT_TRUE(v == "... O.K" || v == "... N.G") << "row " << nRow << ": " << v;
+	}
+	EXPECT_EQ(pCell->GetUnknownCellRefCount(), 0);
+
 	// One span: no pier point.
 	ASSERT_TRUE(xl.NewXL());
 	pStd->GetVelmoOutExcel()->m_nSheetNo = 1;
@@ -120,5 +136,37 @@ TEST_F(StiffChapterRun, DriverKeepsTheChapterSheetsInOrder)
 	const std::vector<std::string> one = {"6.1 WEB 보강재 (일반부)", "6.1 WEB 보강재 (지점부-교대)",
 	                                      "6.2 지점부 보강재(교대부)", "6.3 JackUp 보강재(교대부)"};
 	EXPECT_EQ(BookSheets(xl), one);
+}
+}  // namespace stiff_chapter_run_test
+
+namespace stiff_chapter_run_test
+{
+// The sample's girders carry no vertical-stiffener record: the point reads
+// bvs = tvs = 0 and the sheet's stiffener checks fail; a support Bx takes
+// the limit 1.5 and the spacing of the girder's first cross-beam panel.
+TEST_F(StiffChapterRun, PointWithoutStiffenerRecordFailsItsStiffenerChecks)
+{
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(0);
+	CPlateBasicIndex* pBx = pGir->GetBxOnJijum(0);
+	ASSERT_NE(pBx, nullptr);
+	CXLDesignStiff::WebPoint pt;
+	pStiff->GatherWebPoint(pBx, 1, pt);
+	EXPECT_EQ(pt.dBvs, 0.0);
+	EXPECT_EQ(pt.dTvs, 0.0);
+	EXPECT_EQ(pt.dLimit, 1.5);
+	// No vertical stiffeners between: the first cross-beam panel of the girder.
+	CPlateBxFinder finder(pGir);
+	CPlateBasicIndex* pFirst = finder.GetBxFirst(BX_CROSSBEAM_VBRACING);
+	ASSERT_NE(pFirst, nullptr);
+	CPlateBasicIndex* pNext = finder.GetBxNext();
+	ASSERT_NE(pNext, nullptr);
+	EXPECT_DOUBLE_EQ(pt.dA, pNext->GetStation() - pFirst->GetStation());
+	EXPECT_EQ(pt.dK, 60.0) << "SM490 web";
+	EXPECT_EQ(pt.sWebGrade, CString("SM490"));
+	EXPECT_GT(pt.dB, 0.0);
+	pStiff->WriteWebPoint(pt);
+	xl.Recalculate();
+	for (long nRow : {24L, 26L, 28L})
+		EXPECT_EQ(TextAt("Y", nRow), "... N.G") << nRow;
 }
 }  // namespace stiff_chapter_run_test
