@@ -29,8 +29,9 @@ namespace jackup_stiffener
 {
 const char* const kAbutSheet = "6.3 JackUp 보강재(교대부)";
 const char* const kPierSheet = "6.3 JackUp 보강재(교각부)";
-// The live-load maximum of the moving-load results.
-constexpr int kLiveSlot = 7;
+// The second envelope result of the moving-load analysis (its last load
+// case), as the frame results keep it.
+constexpr int kLiveSlot = 8;
 
 void JackNumRow(const Cells& c, const char* szLabel, const char* szSym, const char* szName, double d,
                 const char* szUnit, long nAdd)

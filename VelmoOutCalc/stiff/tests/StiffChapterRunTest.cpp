@@ -5,6 +5,7 @@
 
 #include "VelmoOutCalc/stiff/XLDesignStud.h"
 
+#include <VelmoCalc/analysis/FemModelingCalc.h>
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/DataManage.h>
@@ -168,5 +169,56 @@ TEST_F(StiffChapterRun, PointWithoutStiffenerRecordFailsItsStiffenerChecks)
 	xl.Recalculate();
 	for (long nRow : {24L, 26L, 28L})
 		EXPECT_EQ(TextAt("Y", nRow), "... N.G") << nRow;
+}
+}  // namespace stiff_chapter_run_test
+
+namespace stiff_chapter_run_test
+{
+// The frame-model queries the chapters rely on, on the sample's model 0:
+// the largest bearing reaction by kind, the girder of a joint, a girder's
+// consecutive joint range, the support number and the restraint test.
+TEST_F(StiffChapterRun, FrameQueriesTheChaptersRelyOn)
+{
+	CFemModelingCalc model(&dm, calc.get());
+	CFEMManage* pFEM = calc->GetModelingFemData(0);
+	ASSERT_GE(vAbut.size(), 2u);
+	ASSERT_GE(vPier.size(), 2u);
+	SetReaction(vAbut[1], 100.0, -700.0);
+	SetReaction(vPier[1], 900.0, 0.0);
+	struct Case
+	{
+		int bPier;
+		long nJoint;
+	} cases[] = {{0, vAbut[1]}, {1, vPier[1]}};
+	for (const Case& c : cases)
+	{
+		CJoint* pJ = model.GetJointMaxForceAtJijum(6, c.bPier);
+		ASSERT_NE(pJ, nullptr);
+		EXPECT_EQ((long)pJ->m_nIdx, c.nJoint);
+		CPlateBasicIndex* pBx = calc->GetBxByJoint(pJ);
+		ASSERT_NE(pBx, nullptr);
+		EXPECT_EQ(model.GetGirderNoByJointID(c.nJoint), pBx->GetNumberGirder());
+		EXPECT_NEAR(pJ->GetStation(), pBx->GetStation(), 1e-6);
+		EXPECT_EQ(c.bPier ? pBx->IsPier() : pBx->IsAbut(), TRUE);
+		EXPECT_EQ(model.GetJijumNoOfJoint(c.nJoint), pBx->GetGirder()->GetNumberJijumByBx(pBx));
+		EXPECT_NE(model.IsRestraintJoint(c.nJoint), 0);
+	}
+	EXPECT_EQ(model.IsRestraintJoint(-1), 0);
+	// Consecutive ranges, girder after girder, covering every girder joint.
+	long nNext = 0;
+	for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+	{
+		long nFirst = -1, nLast = -1;
+		model.GetJointRangeByGirder(g, nFirst, nLast);
+		EXPECT_EQ(nFirst, nNext) << g;
+		EXPECT_GT(nLast, nFirst) << g;
+		for (long j = nFirst; j <= nLast; ++j)
+			EXPECT_EQ(model.GetGirderNoByJointID(j), g) << j;
+		nNext = nLast + 1;
+	}
+	EXPECT_LE(nNext, pFEM->GetJointSize());
+	// No results: no bearing joint.
+	calc->GetModelingResult(0)->MakeJointResult(0);
+	EXPECT_EQ(model.GetJointMaxForceAtJijum(6, 0), nullptr);
 }
 }  // namespace stiff_chapter_run_test

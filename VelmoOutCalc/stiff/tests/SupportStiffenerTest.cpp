@@ -321,7 +321,8 @@ namespace support_stiffener_test
 {
 // The pier's jack-up stiffener end to end: the dead-load reaction is the
 // steel and slab self-weight before composite action and the self-weight
-// after it, the live load the moving-load maximum; two rows at a pier make
+// after it, the live load the second envelope result of the moving load
+// (block 8, not the maximum before it); two rows at a pier make
 // one row in the section and the picture of one row.
 TEST_F(SupportStiffener, JackUpAtThePierReadsItsReactionsFromTheResults)
 {
@@ -334,7 +335,8 @@ TEST_F(SupportStiffener, JackUpAtThePierReadsItsReactionsFromTheResults)
 	r0->m_vValue[velmo_test::kSlotSteel][CJointResult::kReaction].z = 100.0;
 	r0->m_vValue[velmo_test::kSlotSlab][CJointResult::kReaction].z = 50.0;
 	r2->m_vValue[velmo_test::kSlotPostDead][CJointResult::kReaction].z = 30.0;
-	r3->m_vValue[velmo_test::kSlotLiveMax][CJointResult::kReaction].z = -400.0;
+	r3->m_vValue[velmo_test::kSlotLiveMax][CJointResult::kReaction].z = 999.0;
+	r3->m_vValue[velmo_test::kSlotLiveMin][CJointResult::kReaction].z = -400.0;
 	CPlateBasicIndex* pBx = calc->GetBxByJoint(calc->GetModelingFemData(0)->GetJoint((WORD)j));
 	ASSERT_NE(pBx, nullptr);
 	CPlateGirderApp* pGir = pBx->GetGirder();
