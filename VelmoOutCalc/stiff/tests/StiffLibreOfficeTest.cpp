@@ -102,11 +102,15 @@ TEST_F(StiffLibreOffice, LibreOfficeComputesTheSameCells)
 				ASSERT_LT((size_t)r, rows.size());
 				const std::string lo = (size_t)c < rows[r].size() ? rows[r][c] : std::string();
 				if (p->m_Value.IsNumber())
+				{
 					EXPECT_NEAR(std::atof(lo.c_str()), p->m_Value.m_dNumber,
 					            1e-6 * (1 + std::abs(p->m_Value.m_dNumber)))
 					    << names[i] << " row " << r + 1 << " col " << c + 1;
+				}
 				else if (p->m_Value.IsText())
+				{
 					EXPECT_EQ(lo, p->m_Value.m_strText) << names[i] << " row " << r + 1 << " col " << c + 1;
+				}
 				++nChecked;
 			}
 		EXPECT_GT(nChecked, 20) << names[i];
