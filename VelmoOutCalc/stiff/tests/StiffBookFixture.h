@@ -118,3 +118,13 @@ protected:
 	std::vector<long> vAbut, vPier;
 };
 }  // namespace stiff_book
+
+namespace stiff_book
+{
+// The same on the continuous TU-girder bridge.
+class StiffBookTU : public StiffBook
+{
+protected:
+	void MakeBridge() override { velmo_test::BuildBridge(dm); }
+};
+}  // namespace stiff_book

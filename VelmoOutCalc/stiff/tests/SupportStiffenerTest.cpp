@@ -11,6 +11,7 @@
 #include <VelmoData/crossmember/VStiff.h>
 #include <Tabwerk/XLSheet.h>
 #include <VelmoData/girder/JackupStiff.h>
+#include <VelmoCalc/design/DesignJijumStiff.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 
 namespace support_stiffener_test
@@ -378,5 +379,54 @@ TEST_F(SupportStiffener, JackUpAtThePierReadsItsReactionsFromTheResults)
 	EXPECT_DOUBLE_EQ(NumOf("L"), 1500.0);
 	EXPECT_DOUBLE_EQ(NumOf("J_MAX"), (double)j + 1.0);
 	EXPECT_EQ(pStiff->m_nRow, 10 + 38);
+}
+}  // namespace support_stiffener_test
+
+namespace support_stiffener_test
+{
+using JackUpTU = stiff_book::StiffBookTU;
+
+// On the TU-girder bridge the before-composite results carry no slab
+// reaction where the chapter reads it: Rd is the steel self-weight and the
+// after-composite self-weight, the turn-over stage is not added, and the
+// member design computes the same Rd.
+TEST_F(JackUpTU, DeadLoadReactionIsSteelAndAfterCompositeWeight)
+{
+	ASSERT_TRUE(dm.GetBridge()->IsTUGir());
+	ASSERT_FALSE(vAbut.empty());
+	const long j = vAbut[0];
+	SetReaction(j, 1200.0, 0.0);
+	calc->GetModelingResult(1)->MakeJointResult(calc->GetModelingFemData(0)->GetJointSize());
+	calc->GetModelingResult(0)->GetJointResult(j)->m_vValue[velmo_test::kSlotSteel][CJointResult::kReaction].z = 210.0;
+	calc->GetModelingResult(1)->GetJointResult(j)->m_vValue[velmo_test::kSlotSteel][CJointResult::kReaction].z = 555.0;
+	calc->GetModelingResult(2)->GetJointResult(j)->m_vValue[velmo_test::kSlotPostDead][CJointResult::kReaction].z =
+	    90.0;
+	CPlateBasicIndex* pBx = calc->GetBxByJoint(calc->GetModelingFemData(0)->GetJoint((WORD)j));
+	ASSERT_NE(pBx, nullptr);
+	CPlateGirderApp* pGir = pBx->GetGirder();
+	const long nJijum = pGir->GetNumberJijumByBx(pBx);
+	dm.GetBridge()->m_dJijumRowB[nJijum][0] = 300.0;
+	dm.GetBridge()->m_dJijumRowB[nJijum][1] = 600.0;
+	pBx->AddFlag(BX_JACKUP);
+	pGir->MakeJackupStiff(1);
+	pGir->SetLKPOS(LK_JACKUP);
+	pGir->SetPOSAndEachPointer();
+	CJackupStiff* pJack = pGir->GetJackupByJijum(nJijum, 0);
+	ASSERT_NE(pJack, nullptr);
+	pJack->m_vJewon[0] = pJack->m_vJewon[1] = CVector(200.0, 16.0, 1500.0);
+
+	CStringArray arr;
+	pStiff->WriteJackUpStiffener(arr, 0);
+	xl.Recalculate();
+	ASSERT_EQ(arr.GetSize(), 1);
+	EXPECT_EQ(std::string(arr[0]), "6.3 JackUp 보강재(교대부)");
+	EXPECT_DOUBLE_EQ(NumOf("RD"), 210.0 + 90.0);
+	CDesignJijumStiff design(calc.get(), pBx, j);
+	EXPECT_DOUBLE_EQ(NumOf("RD"), design.m_dJRd);
+	// Both positions on one side: one jack; two rows at an abutment.
+	EXPECT_DOUBLE_EQ(NumOf("JACKUP_SU"), 1.0);
+	EXPECT_DOUBLE_EQ(NumOf("N"), 2.0);
+	EXPECT_DOUBLE_EQ(NumOf("D"), 300.0);
+	EXPECT_DOUBLE_EQ(NumOf("P"), 300.0);
 }
 }  // namespace support_stiffener_test
