@@ -229,6 +229,7 @@ TEST_F(SupportStiffener, JackUpLoadAndColumn)
 	pStiff->WriteJackUpBody(HandJackUp());
 	xl.Recalculate();
 	EXPECT_EQ(TextAt("B", 1), "6.5 JACK UP용 보강재");
+	EXPECT_EQ(TextAt("B", 2), "가) 단지점부");
 	const long R = 3;
 	EXPECT_EQ(RowOf("USESTEEL"), R);
 	EXPECT_NEAR(NumOf("P"), 600.0, 1e-9);
@@ -244,6 +245,21 @@ TEST_F(SupportStiffener, JackUpLoadAndColumn)
 	EXPECT_NEAR(NumOf("FC"), std::round(600.0 * 1000.0 / 11456.0 * 1000.0) / 1000.0, 1e-9);
 	EXPECT_EQ(TextAt("X", R + 37), "... O.K");
 	EXPECT_EQ(pStiff->m_nRow, R + 38);
+
+	// Two spans or fewer: "6.4"; the pier heading is one row.
+	const long nOld = dm.GetBridge()->m_nQtyJigan;
+	for (long nSpans : {1L, 2L})
+	{
+		pStiff->SetLines(0);
+		dm.GetBridge()->m_nQtyJigan = nSpans;
+		pStiff->WriteJackUpHeading(0);
+		EXPECT_EQ(TextAt("B", 1), "6.4 JACK UP용 보강재") << nSpans;
+	}
+	dm.GetBridge()->m_nQtyJigan = nOld;
+	pStiff->SetLines(0);
+	pStiff->WriteJackUpHeading(1);
+	EXPECT_EQ(TextAt("B", 1), "나) 중간지점부");
+	EXPECT_EQ(pStiff->m_nRow, 2);
 
 	// A first jack-up position of 0 leaves no jacks: P divides by zero.
 	pCell->ClearCellNames();

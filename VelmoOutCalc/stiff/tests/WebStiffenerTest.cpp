@@ -237,3 +237,25 @@ TEST_F(WebStiffener, NoticeSheetWhenNoStiffenersAreInstalled)
 	pOpt->SetDesignVStiffInstall(nOld);
 }
 }  // namespace web_stiffener_test
+
+namespace web_stiffener_test
+{
+// Three tiers match none of the six cases: the texts show FALSE, and the
+// block 나) follows with the two-tier position text.
+TEST_F(WebStiffener, ThreeTiersMatchNoCase)
+{
+	CXLDesignStiff::WebPoint pt = HandPoint();
+	pt.nDan = 3;
+	pt.dBhs = 120.0;
+	pt.dThs = 12.0;
+	pStiff->WriteWebPoint(pt);
+	xl.Recalculate();
+	for (const char* szCol : {"L", "D"})
+	{
+		const CXLValue v = Value(CString(szCol) + (szCol[0] == 'L' ? "17" : "18"));
+		EXPECT_TRUE(v.IsBool()) << szCol;
+		EXPECT_EQ(v.m_dNumber, 0.0) << szCol;
+	}
+	EXPECT_EQ(TextAt("J", 30 + 12), "0.14b 및 0.36b  즉, 252 mm 및 648 mm");
+}
+}  // namespace web_stiffener_test
