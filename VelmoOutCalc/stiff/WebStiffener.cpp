@@ -37,11 +37,7 @@ const char* const kFace = "굴림체";
 // The girder of an index, the alignment-centre girder for one out of range.
 CPlateGirderApp* GirderOf(CDararIzidurApp* pBridge, long nG)
 {
-	if (pBridge == nullptr)
-		return nullptr;
-	if (nG < 0 || nG >= pBridge->GetGirdersu())
-		return pBridge->GetGirder(-1);
-	return pBridge->GetGirder(nG);
+	return pBridge != nullptr ? pBridge->GetGirder(nG) : nullptr;
 }
 
 struct DesignPoint
@@ -84,7 +80,6 @@ void CXLDesignStiff::WriteWebStiffener(CStringArray& arrSheet)
 	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
 	CVelmoCalcStd* pCalc = m_pStd ? m_pStd->GetVelmoCalcStd() : nullptr;
 	CDararIzidurApp* pBridge = pDM ? pDM->GetBridge() : nullptr;
-	const Cells c{m_pCalcXL, m_pXL, &m_nRow};
 	auto addSheet = [&](const char* szTitle) {
 		if (pOut == nullptr)
 			return;
@@ -135,7 +130,6 @@ void CXLDesignStiff::WriteWebStiffener(CStringArray& arrSheet)
 		WriteWebStiffenerAtBx(p.pBx, p.nCompress);
 		arrSheet.Add(p.szTitle);
 	}
-	(void)c;
 }
 
 double CXLDesignStiff::GetSupportStiffSpacing(CPlateBasicIndex* pBx) const

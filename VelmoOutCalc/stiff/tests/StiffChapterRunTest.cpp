@@ -10,6 +10,7 @@
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/DataManage.h>
 #include <VelmoData/bridge/PlateBxFinder.h>
+#include <VelmoData/steeltable/SteelSection.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 
 #include <string>
@@ -220,5 +221,36 @@ TEST_F(StiffChapterRun, FrameQueriesTheChaptersRelyOn)
 	// No results: no bearing joint.
 	calc->GetModelingResult(0)->MakeJointResult(0);
 	EXPECT_EQ(model.GetJointMaxForceAtJijum(6, 0), nullptr);
+}
+}  // namespace stiff_chapter_run_test
+
+namespace stiff_chapter_run_test
+{
+// The grade of member mark 36 split for the heading; "490" with "Y" after
+// it joins to "490Y".  Mark 3 (block 나)) keeps the number alone.
+TEST_F(StiffChapterRun, StiffenerGradeTextsFromTheSteelTable)
+{
+	CSteelSection* pSec = dm.GetSteelSection();
+	ASSERT_NE(pSec, nullptr);
+	ASSERT_GT(pSec->GetSize(), 36);
+	struct Case
+	{
+		const char* szGrade;
+		const char* szPre;
+		const char* szNum;
+		const char* szSuf;
+	} cases[] = {{"SM490Y", "SM", "490Y", "Y"}, {"SM490", "SM", "490", ""}, {"SM520C-TMC", "SM", "520", "C-TMC"}};
+	CPlateBasicIndex* pBx = dm.GetBridge()->GetGirder(0)->GetBxOnJijum(0);
+	for (const Case& c : cases)
+	{
+		pSec->SetSymbol(36, c.szGrade);
+		pSec->SetSymbol(3, c.szGrade);
+		CXLDesignStiff::WebPoint pt;
+		pStiff->GatherWebPoint(pBx, 1, pt);
+		EXPECT_EQ(std::string(pt.sSteelPre), c.szPre) << c.szGrade;
+		EXPECT_EQ(std::string(pt.sSteelNum), c.szNum) << c.szGrade;
+		EXPECT_EQ(std::string(pt.sSteelSuf), c.szSuf) << c.szGrade;
+		EXPECT_EQ(std::string(pt.sHNum), std::string(c.szNum).substr(0, 3)) << c.szGrade;
+	}
 }
 }  // namespace stiff_chapter_run_test
