@@ -39,3 +39,9 @@ picture "용접부응력검토" BA10 "pictures/weld-size.png" 71.25 67.5
 picture "필렛용접" BA15 "pictures/weld-stiffener-fillet.png" 128.25 135
 picture "용접검토" BA23 "pictures/weld-stiffener-full.png" 128.25 135
 # end of weld pictures
+# stiffener pictures (make_stiffener_pictures.py)
+picture "보강재_1단" CA1 "pictures/stiffener-rows-1.png" 126 180
+picture "보강재_2단" CA10 "pictures/stiffener-rows-2.png" 126 180
+picture "보강재_3단" CA19 "pictures/stiffener-rows-3.png" 126 180
+picture "보강재_4단" CA28 "pictures/stiffener-rows-4.png" 126 180
+# end of stiffener pictures

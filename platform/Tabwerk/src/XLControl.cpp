@@ -386,6 +386,10 @@ BOOL CXLControl::SetFonts(int nRow1, int nCol1, int nRow2, int nCol2, long nSize
   return ApplyStyle(m_nActive, nRow1, nCol1, nRow2, nCol2, s);
 }
 
+BOOL CXLControl::SetFonts(int nRow, int nCol, long nSize, LPCTSTR szFace, long nColor, long bBold) {
+  return SetFonts(nRow, nCol, nRow, nCol, nSize, szFace, nColor, bBold);
+}
+
 BOOL CXLControl::SetCellColor(LPCTSTR szFirst, LPCTSTR szLast, long nIndex) {
   TABWERK_RANGE_OR_FAIL(szFirst, szLast);
   return SetCellColor(r1, c1, r2, c2, nIndex);
@@ -426,6 +430,10 @@ BOOL CXLControl::SetNumberFormat(int nRow1, int nCol1, int nRow2, int nCol2, LPC
   return ApplyStyle(m_nActive, nRow1, nCol1, nRow2, nCol2, s);
 }
 
+BOOL CXLControl::SetNumberFormat(int nRow, int nCol, LPCTSTR szFormat) {
+  return SetNumberFormat(nRow, nCol, nRow, nCol, szFormat);
+}
+
 BOOL CXLControl::CellOutLine(LPCTSTR szFirst, LPCTSTR szLast, long nLineStyle, long, long nWeight) {
   TABWERK_RANGE_OR_FAIL(szFirst, szLast);
   return Guard([&] { m_pBook->SetOutline(m_nActive, r1, c1, r2, c2, BorderOf(nLineStyle, nWeight)); });
@@ -434,6 +442,12 @@ BOOL CXLControl::CellOutLine(LPCTSTR szFirst, LPCTSTR szLast, long nLineStyle, l
 BOOL CXLControl::CellOutLineAll(LPCTSTR szFirst, LPCTSTR szLast, long nLineStyle, long, long nWeight) {
   TABWERK_RANGE_OR_FAIL(szFirst, szLast);
   return Guard([&] { m_pBook->SetAllBorders(m_nActive, r1, c1, r2, c2, BorderOf(nLineStyle, nWeight)); });
+}
+
+BOOL CXLControl::CellOutLineAll(int nRow1, int nCol1, int nRow2, int nCol2, long nLineStyle, long nKind,
+                                long nWeight) {
+  if (nRow1 < 0 || nCol1 < 0 || nRow2 < 0 || nCol2 < 0) return FALSE;
+  return CellOutLineAll(GetCellStr(nRow1, nCol1), GetCellStr(nRow2, nCol2), nLineStyle, nKind, nWeight);
 }
 
 BOOL CXLControl::CellLine(LPCTSTR szFirst, LPCTSTR szLast, long nEdge, long nLineStyle, long nWeight) {

@@ -92,6 +92,7 @@ public:
   BOOL SetFonts(LPCTSTR szFirst, LPCTSTR szLast, long nSize, LPCTSTR szFace, long nColor, long bBold);
   BOOL SetFonts(LPCTSTR szCell, long nSize, LPCTSTR szFace, long nColor, long bBold);
   BOOL SetFonts(int nRow1, int nCol1, int nRow2, int nCol2, long nSize, LPCTSTR szFace, long nColor, long bBold);
+  BOOL SetFonts(int nRow, int nCol, long nSize, LPCTSTR szFace, long nColor, long bBold);
   // Fill colour by palette index (15 grey); 0 or less removes the fill.
   BOOL SetCellColor(LPCTSTR szFirst, LPCTSTR szLast, long nIndex);
   BOOL SetCellColor(int nRow1, int nCol1, int nRow2, int nCol2, long nIndex);
@@ -101,11 +102,13 @@ public:
   BOOL SetNumberFormat(LPCTSTR szFirst, LPCTSTR szLast, LPCTSTR szFormat);
   BOOL SetNumberFormat(LPCTSTR szCell, LPCTSTR szFormat);
   BOOL SetNumberFormat(int nRow1, int nCol1, int nRow2, int nCol2, LPCTSTR szFormat);
+  BOOL SetNumberFormat(int nRow, int nCol, LPCTSTR szFormat);
   // Lines: nLineStyle 1 continuous (-4115 dashed, -4118 dotted, -4119
   // double, 0 or -4142 none), nWeight 1 hair, 2 thin, 3 or -4138 medium,
   // 4 thick.  Edges of CellLine: 1 left, 2 right, 3 top, 4 bottom.
   BOOL CellOutLine(LPCTSTR szFirst, LPCTSTR szLast, long nLineStyle, long nKind, long nWeight);
   BOOL CellOutLineAll(LPCTSTR szFirst, LPCTSTR szLast, long nLineStyle, long nKind, long nWeight);
+  BOOL CellOutLineAll(int nRow1, int nCol1, int nRow2, int nCol2, long nLineStyle, long nKind, long nWeight);
   BOOL CellLine(LPCTSTR szFirst, LPCTSTR szLast, long nEdge, long nLineStyle, long nWeight);
   // Widths in characters, heights in points; height 0 hides rows.
   BOOL SetCellWidth(int nFirst, int nLast, double dWidth);
