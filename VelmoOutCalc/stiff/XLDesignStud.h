@@ -1,9 +1,15 @@
 #pragma once
-// The shear connector chapters (8.x).
-// Its sheets are written as the chapter is built; until then each entry point
-// leaves the sheet as the template has it.
+// Chapter 8 of the calculation report: the shear connectors.  Block
+// connectors fill the template sheets "8.1 각형전단연결재" and
+// "8.2 수평전단철근"; stud connectors write "8. 전단연결재" from row 1.
+//
+// Every cell, cell name and name lookup goes through the manager's shared
+// cell writer (m_pCalcXL) with this writer's book and the address of its own
+// row.  A null book makes every cell operation do nothing.
 
 #include "VelmoOutCalc/report/OutCalcXL.h"
+
+#include <initializer_list>
 
 class CXLControl;
 class CVelmoOutCalcStd;
@@ -14,12 +20,63 @@ public:
 	CXLDesignStud(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}
 	~CXLDesignStud() override = default;
 
-	virtual void WriteBlockConnector() {}
-	virtual void WriteHorizontalShearRebar() {}
-	virtual void WriteStudDesign() {}
+	// The sheets of the block shear connectors (filled as the template has them until written).
+	void WriteBlockConnector() {}
+	void WriteHorizontalShearRebar() {}
+
+	// ---- the stud chapter "8. 전단연결재" ----
+	// The girder of the widest deck slab, its joints, the title in A1 and
+	// the sub-chapters (1) to (6), each after a progress step and the cancel
+	// test (StudFrame.cpp).
+	void WriteStudDesign();
+	// (1) Sv at every joint of the girder from the loads after composite action.
+	void WritePostCompositeShear(long nG, long nFirstJoint, long nLastJoint);
+	// (2) Ss and St at the girder start from shrinkage and temperature.
+	void WriteShrinkageTemperatureShear(long nG, long nFirstJoint, long nLastJoint);
+	// (3) the stud sizes and the allowable shear of a stud and a row (StudStrength.cpp).
+	void WriteStudStrength();
+	// (4) the shear flows per joint, the pitch in use and the layout checks (StudLayout.cpp).
+	void WriteStudLayout(long nG, long nFirstJoint, long nLastJoint);
+	// (5) the fatigue tables of the DB and the DL load (StudFatigue.cpp).
+	void WriteStudFatigue(long nG, long nFirstJoint, long nLastJoint);
+	// (6) the ultimate strength by sections between supports and span maxima (StudUltimate.cpp).
+	void WriteStudUltimateStrength(long nG, long nFirstJoint, long nLastJoint);
+
+	// The girder whose slab is widest (ties keep the lower index; 0 without girders).
+	long GetStudChapterGirder() const;
+
+	// Moves m_nRow by n; 0 puts it back to 1.
+	void SetLines(long n)
+	{
+		if (n == 0)
+			m_nRow = 1;
+		else
+			m_nRow += n;
+	}
 
 	CVelmoOutCalcStd* m_pStd;
+	long m_nRow = 1;
 	CXLControl* m_pXL = nullptr;
 	CVelmoOutCalcXL* m_pCalcXL;
-	long m_nRow = 1;
+
+	// The stud chapter's cell helpers: size 9, bold 0, through the shared
+	// writer at this writer's row.
+	void StudText(const CString& s, const char* c1, const char* c2, long nAdd, short nColor, long nAlign,
+	              const CString& strName = "", long nDec = 3);
+	void StudValue(double d, const char* c1, const char* c2, long nAdd, short nColor, long nAlign,
+	               const CString& strName = "", long nDec = 3);
+	void StudBox(const CString& s, const char* c1, const char* c2, long nRows, short nColor, long nAlign,
+	             const CString& strName = "", long nDec = 3, long bOutline = 1, long nFill = 2);
+	void StudBoxValue(double d, const char* c1, const char* c2, long nRows, short nColor, long nAlign,
+	                  const CString& strName = "", long nDec = 3, long bOutline = 1, long nFill = 2);
+	void StudLine(const CString& s, const char* c1, const char* c2, long nAdd, short nColor, long nAlign,
+	              const CString& strName = "", long nDec = 3);
+	void StudLineValue(double d, const char* c1, const char* c2, long nAdd, short nColor, long nAlign,
+	                   const CString& strName = "", long nDec = 3);
+	// The template with every "%s" filled, in order, by the address of the name.
+	CString StudFormula(const char* szTemplate, std::initializer_list<CString> names) const;
+	// Copies a picture of the picture book to the column at this row.
+	void CopyStudPicture(const CString& strPicture, const char* szCol);
+	// Whether the report run was cancelled.
+	BOOL IsStudCancelled() const;
 };
