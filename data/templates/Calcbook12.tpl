@@ -33,7 +33,13 @@ picture "CROSSBEAM연결_하부2" P29 "pictures/crossbeam-joint-lower2.png" 144 
 picture "CROSSBEAM연결_복부" AH1 "pictures/crossbeam-joint-web.png" 261 202.5
 picture "CROSSBEAM연결_응력검토" AH12 "pictures/crossbeam-joint-web-plate.png" 198 225
 # end of connection pictures
+# stiffener pictures (make_stiffener_pictures.py)
+picture "보강재_1단" BA1 "pictures/stiffener-rows-1.png" 126 180
+picture "보강재_2단" BA10 "pictures/stiffener-rows-2.png" 126 180
+picture "보강재_3단" BA19 "pictures/stiffener-rows-3.png" 126 180
+picture "보강재_4단" BA28 "pictures/stiffener-rows-4.png" 126 180
+# end of stiffener pictures
 # stud pictures (make_stud_pictures.py)
-picture "전단연결재_STUD" BA1 "pictures/stud-connector.png" 135 90
-picture "전단연결재_건조수축" BA9 "pictures/stud-shrinkage.png" 198 75
+picture "전단연결재_STUD" BK1 "pictures/stud-connector.png" 135 90
+picture "전단연결재_건조수축" BK9 "pictures/stud-shrinkage.png" 198 75
 # end of stud pictures

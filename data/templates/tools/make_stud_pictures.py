@@ -171,7 +171,7 @@ def main():
     row = 1
     for name, file, canvas in figures:
         canvas.png(os.path.join(PICTURES, file))
-        lines.append('picture "%s" BA%d "pictures/%s" %g %g' % (name, row, file, canvas.w * PT, canvas.h * PT))
+        lines.append('picture "%s" BK%d "pictures/%s" %g %g' % (name, row, file, canvas.w * PT, canvas.h * PT))
         row += canvas.h // ROW + 2
     lines.append("# end of stud pictures")
     with open(BOOK, encoding="utf-8") as f:

@@ -1,0 +1,7 @@
+#include "VelmoOutCalc/stiff/XLDesignStiff.h"
+
+void CXLDesignStiff::WriteSupportStiffener(CStringArray& arrSheet, long bPier)
+{
+	(void)arrSheet;
+	(void)bPier;
+}
