@@ -23,6 +23,8 @@
 #include <VelmoData/girder/PlateSangSeDo.h>
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -482,6 +484,105 @@ TEST_F(StudChapter, LibreOfficeAgreesWithTheChapter)
 	    });
 	EXPECT_GT(nCompared, 250);
 	CXLControl::RemoveTmpFiles();
+}
+
+// The chapter in the template sheet of report part 8 with the picture
+// book open: both pictures at their cells, drawn and sized to the rows the
+// chapter leaves them, and a spreadsheet program's values of the saved book.
+TEST_F(StudChapter, TemplateSheetWithPicturesRecalculatesInASpreadsheet)
+{
+	CXLControl book;
+	ASSERT_TRUE(book.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook8.dll", ""));
+	ASSERT_TRUE(book.SetActiveSheet("8. 전단연결재"));
+	CXLControl pictures{0};
+	ASSERT_TRUE(pictures.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook12.dll", ""));
+	pStd->GetVelmoOutExcel()->m_pPictureXL = &pictures;
+	pStud->m_pXL = &book;
+	pStud->WriteStudDesign();
+	pStd->GetVelmoOutExcel()->m_pPictureXL = nullptr;
+	book.Recalculate();
+
+	const CXLSheet& sheet = book.GetBook()->GetSheet(book.GetActiveSheetIndex());
+	ASSERT_EQ(sheet.m_Pictures.size(), 2u);
+	auto rowOfText = [&](const char* szCol, const char* szText) {
+		for (long r = 1; r < 400; ++r)
+			if (std::string(book.GetXL((std::string(szCol) + std::to_string(r)).c_str())) == szText)
+				return r;
+		return -1L;
+	};
+	struct Expect
+	{
+		const char* szName;
+		long nHeadRow;
+		double dRows, dCols;
+	};
+	const Expect expects[] = {
+	    {"전단연결재_건조수축", rowOfText("B", "(2) 건조수축및 온도차에 의한 수평전단력"), 5.0, 22.0},
+	    {"전단연결재_STUD", rowOfText("B", "(3) STUD의 설계"), 6.0, 15.0},
+	};
+	for (const Expect& e : expects)
+	{
+		const CXLPicture* p = nullptr;
+		for (const CXLPicture& q : sheet.m_Pictures)
+			if (q.m_strName == e.szName)
+				p = &q;
+		ASSERT_NE(p, nullptr) << e.szName;
+		EXPECT_EQ(p->m_nCol, 2) << e.szName;  // column C
+		EXPECT_EQ(p->m_nRow, e.nHeadRow + 2 - 1) << e.szName;
+		EXPECT_NEAR(p->m_dHeight, e.dRows * 15.0, 1e-6) << e.szName;
+		EXPECT_NEAR(p->m_dWidth, e.dCols * 9.0, 1e-6) << e.szName;
+		QImage img;
+		ASSERT_TRUE(img.loadFromData(p->m_pPng->data(), (int)p->m_pPng->size(), "PNG"));
+		long nInked = 0;
+		for (int y = 0; y < img.height(); ++y)
+			for (int x = 0; x < img.width(); ++x)
+				nInked += qGray(img.pixel(x, y)) < 128;
+		EXPECT_GT(nInked, 200) << e.szName;
+	}
+
+	velmo_test::ScratchDir scratch("stud-template");
+	ASSERT_TRUE(book.SaveAs((scratch.Path() / "part8.xlsx").string().c_str()));
+	int status = 0;
+	const std::string log = report_test::ConvertWithLibreOffice(scratch.Path(), "part8.xlsx", &status);
+	ASSERT_EQ(status, 0) << log;
+	const auto rows = report_test::ReadCsv(scratch.Path() / "out" / "part8-8. 전단연결재.csv");
+	ASSERT_FALSE(rows.empty()) << log;
+	const long nCompared = section_sheet_probe::CompareFormulaCells(
+	    sheet, rows, [](const CXLValue& ours, const std::string& theirs, int r, size_t c) {
+		    if (ours.m_nType == CXLValue::Text)
+		    {
+			    EXPECT_EQ(theirs, ours.m_strText) << "row " << r + 1 << " column " << c + 1;
+		    }
+	    });
+	EXPECT_GT(nCompared, 250);
+	CXLControl::RemoveTmpFiles();
+}
+
+// The pitch in use by the distance from the girder start: the zones from
+// zone 1 summed until they reach it; the end flag reads the centre-line
+// girder's end pitch.
+TEST_F(StudChapter, PitchInUseByZone)
+{
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(1);
+	CPlateSangSeDo* pS = pGir->GetSangse();
+	pS->StudBaseLength()[0] = 99999.0;  // zone 0 is not counted
+	pS->StudBaseLength()[1] = 1000.0;
+	pS->StudBaseSpace()[1] = 100.0;
+	pS->StudBaseLength()[2] = 2000.0;
+	pS->StudBaseSpace()[2] = 200.0;
+	dm.GetBridge()->GetGirder(-1)->GetSangse()->SetStudMinSpace(125.0);
+	const double s0 = pGir->GetStationStt();
+	struct Case
+	{
+		double dDis;
+		int bEnd;
+		double dPitch;
+	};
+	const Case cases[] = {{500.0, 0, 100.0}, {1000.0, 0, 100.0}, {1000.5, 0, 200.0},
+	                      {3000.0, 0, 200.0}, {3000.5, 0, 0.0},   {500.0, 1, 125.0}};
+	for (const Case& c : cases)
+		EXPECT_EQ(pStd->GetFemModelingCalc()->GetUseBasePitchByStation(1, s0 + c.dDis, c.bEnd), c.dPitch)
+		    << c.dDis << " " << c.bEnd;
 }
 
 // Bridges of one and two spans: two sections per span, the inner ones (next
