@@ -16,6 +16,8 @@
 #include <Kelvo/FEMManage.h>
 #include <Tabwerk/XLControl.h>
 #include <VelmoCalc/analysis/FemModelingCalc.h>
+#include <VelmoCalc/analysis/VelmoCalcStd.h>
+#include <Kelvo/Joint.h>
 #include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
@@ -583,6 +585,63 @@ TEST_F(StudChapter, PitchInUseByZone)
 	for (const Case& c : cases)
 		EXPECT_EQ(pStd->GetFemModelingCalc()->GetUseBasePitchByStation(1, s0 + c.dDis, c.bEnd), c.dPitch)
 		    << c.dDis << " " << c.bEnd;
+}
+
+// A range of one joint: one data row labelled with the joint + 1 and names
+// ending with the 0-based joint.
+TEST_F(StudChapter, OneJointRangeLabelsItsRow)
+{
+	long nFirst = 0, nLast = 0;
+	JointRange(nFirst, nLast);
+	const long j = nFirst + 4;
+	pCell->ClearCellNames();
+	pStud->m_nRow = 3;
+	pStud->WritePostCompositeShear(pStud->GetStudChapterGirder(), j, j);
+	EXPECT_EQ(pStud->m_nRow, 16);
+	EXPECT_EQ(Text("C14"), std::to_string(j + 1));
+	for (const char* k : {"ACS_", "DVC_", "QVC_", "IV_", "VD_", "VLI_", "VDLI_", "SV_"})
+	{
+		const std::string name = k + std::to_string(j);
+		EXPECT_EQ(RowOf(name.c_str()), 14) << name;
+	}
+}
+
+// No positive moment in any span: each span takes its middle candidate; a
+// joint range with one support writes the head rows and no section.
+TEST_F(StudChapter, UltimateStrengthWithoutMaximaOrSupports)
+{
+	SetPostDeadAndLive(-1000.0, -800.0, -1200.0);
+	Write();
+	const long nFirstRow = RowOf("FY") + 17;
+	EXPECT_EQ(RowOf("P1") - nFirstRow + 1, 6);
+	for (long r = nFirstRow; r < nFirstRow + 6; ++r)
+		EXPECT_NE(Text("A" + std::to_string(r)).find(" ~ "), std::string::npos) << r;
+
+	long nFirst = 0, nLast = 0;
+	JointRange(nFirst, nLast);
+	pStud->m_nRow = 300;
+	pStud->WriteStudUltimateStrength(pStud->GetStudChapterGirder(), nFirst, nFirst);
+	EXPECT_EQ(pStud->m_nRow, 326);
+	EXPECT_EQ(Text("A326"), "");
+
+	// A range that ends at the second support: the first span's two sections only.
+	std::vector<long> supports;
+	CFEMManage* pFEM = calc->GetModelingFemData(0);
+	for (long j = nFirst; j <= nLast; ++j)
+	{
+		CPlateBasicIndex* pBx = calc->GetBxByJoint(pFEM->GetJoint((WORD)j));
+		if (pBx && pBx->IsJijum())
+			supports.push_back(j);
+	}
+	ASSERT_EQ(supports.size(), 4u);
+	pStud->m_nRow = 400;
+	pStud->WriteStudUltimateStrength(pStud->GetStudChapterGirder(), nFirst, supports[1]);
+	EXPECT_EQ(pStud->m_nRow, 426 + 2);
+	// Positions by 1-based joints: from the first support, to the second.
+	EXPECT_EQ(Text("A426").rfind(std::to_string(supports[0] + 1) + " ~ ", 0), 0u) << Text("A426");
+	const std::string sEnd = " ~ " + std::to_string(supports[1] + 1);
+	EXPECT_EQ(Text("A427").substr(Text("A427").size() - sEnd.size()), sEnd);
+	EXPECT_EQ(Text("A428"), "");
 }
 
 // Bridges of one and two spans: two sections per span, the inner ones (next
