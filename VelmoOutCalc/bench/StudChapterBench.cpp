@@ -1,4 +1,4 @@
-// The stud chapter "8. 전단연결재" of report part 8 on a 6-girder, 5-span
+// The stud chapter "8. 전단연결재" of the Calcbook8 book on a 6-girder, 5-span
 // bridge with its frame models (results zero where no solver ran): the six
 // sub-chapters written into the template sheet of Calcbook8.
 #include "VelmoOutCalc/stiff/XLDesignStud.h"

@@ -148,7 +148,9 @@ TEST_F(StudChapter, TitleAndFirstSubChapterStartAtTheTopOfTheSheet)
 	{
 		EXPECT_LE(pFem->GetMaxSlabWidth(i, 0.0), pFem->GetMaxSlabWidth(g, 0.0)) << i;
 		if (i < g)
+		{
 			EXPECT_LT(pFem->GetMaxSlabWidth(i, 0.0), pFem->GetMaxSlabWidth(g, 0.0)) << i;
+		}
 	}
 }
 
@@ -488,7 +490,7 @@ TEST_F(StudChapter, LibreOfficeAgreesWithTheChapter)
 	CXLControl::RemoveTmpFiles();
 }
 
-// The chapter in the template sheet of report part 8 with the picture
+// The chapter in the template sheet of Calcbook8 with the picture
 // book open: both pictures at their cells, drawn and sized to the rows the
 // chapter leaves them, and a spreadsheet program's values of the saved book.
 TEST_F(StudChapter, TemplateSheetWithPicturesRecalculatesInASpreadsheet)
