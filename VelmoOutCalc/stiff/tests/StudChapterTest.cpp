@@ -15,6 +15,7 @@
 
 #include <Kelvo/FEMManage.h>
 #include <Tabwerk/XLControl.h>
+#include <mfc/ThreadWorkOwner.h>
 #include <VelmoCalc/analysis/FemModelingCalc.h>
 #include <VelmoCalc/analysis/VelmoCalcStd.h>
 #include <Kelvo/Joint.h>
@@ -28,6 +29,9 @@
 #include <QImage>
 
 #include <cmath>
+#include <filesystem>
+#include <functional>
+#include <mutex>
 #include <memory>
 #include <string>
 #include <vector>
@@ -644,6 +648,86 @@ TEST_F(StudChapter, UltimateStrengthWithoutMaximaOrSupports)
 	const std::string sEnd = " ~ " + std::to_string(supports[1] + 1);
 	EXPECT_EQ(Text("A427").substr(Text("A427").size() - sEnd.size()), sEnd);
 	EXPECT_EQ(Text("A428"), "");
+}
+
+// The driver's run of the shear-connector book: each sub-chapter shows its
+// text in order; a stop while (2) is shown ends the chapter before (3) and
+// the run before chapter 9.
+struct StudRunOwner : public IThreadWorkOwner
+{
+	void PostThreadMessage(UINT, WPARAM wCode, LPARAM lValue) override
+	{
+		std::lock_guard<std::mutex> lock(m);
+		if (wCode == 0)
+			values.push_back((long)lValue);
+	}
+	void PostThreadText(UINT, WPARAM wCode, const CString& text) override
+	{
+		{
+			std::lock_guard<std::mutex> lock(m);
+			if (wCode == 1)
+				texts.emplace_back(text);
+		}
+		if (onText)
+			onText(std::string(text));
+	}
+	long IndexOf(const std::string& s)
+	{
+		for (size_t i = 0; i < texts.size(); ++i)
+			if (texts[i] == s)
+				return (long)i;
+		return -1;
+	}
+	std::function<void(const std::string&)> onText;
+	std::mutex m;
+	std::vector<std::string> texts;
+	std::vector<long> values;
+};
+
+TEST_F(StudChapter, DriverRunShowsEachSubChapterAndStopsWhenAsked)
+{
+	dm.GetCalcData()->SetFrameModelMade(1);
+	dm.GetCalcData()->SetFrameResultFlag(0, 1);
+	const char* const kTexts[] = {"(1) 합성후하중에 의한 수평전단력", "(2) 건조수축 및 온도차에 의한 수평전단력",
+	                              "(3) STUD의 설계", "4) 하중조합 및 STUD 의 배치", "(5) 전단연결재의 피로설계",
+	                              "(6) 전단연결재의 극한강도검토"};
+	velmo_test::ScratchDir scratch("stud-run");
+	CVelmoOutExcel* pDriver = pStd->GetVelmoOutExcel();
+	auto run = [&](StudRunOwner& owner, const std::string& file) {
+		CDWordArray arr;
+		arr.Add(8);
+		pDriver->m_bSplitBooks = 0;
+		pDriver->m_strBookFile[0] = (scratch.Path() / file).c_str();
+		pDriver->SetRunChoice(0, arr, 7);
+		pDriver->Abort(FALSE);
+		EXPECT_TRUE(pDriver->Begin(&owner, WM_REPORT_PROGRESS));
+		pDriver->WaitForWork();
+	};
+	{
+		StudRunOwner owner;
+		run(owner, "part8.xlsx");
+		long nPrev = -1;
+		for (const char* t : kTexts)
+		{
+			const long i = owner.IndexOf(t);
+			EXPECT_GT(i, nPrev) << t;
+			nPrev = i;
+		}
+		EXPECT_TRUE(std::filesystem::exists(scratch.Path() / "part8.xlsx"));
+	}
+	{
+		StudRunOwner owner;
+		owner.onText = [&](const std::string& t) {
+			if (t == kTexts[1])
+				pDriver->Abort(TRUE);
+		};
+		run(owner, "stopped.xlsx");
+		EXPECT_GE(owner.IndexOf(kTexts[1]), 0);
+		EXPECT_LT(owner.IndexOf(kTexts[2]), 0);
+		EXPECT_LT(owner.IndexOf("9.1 피로검토"), 0);
+		pDriver->Abort(FALSE);
+	}
+	CXLControl::RemoveTmpFiles();
 }
 
 // Bridges of one and two spans: two sections per span, the inner ones (next
