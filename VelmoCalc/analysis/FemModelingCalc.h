@@ -182,7 +182,8 @@ public:
 	// With bEnd the end pitch of the centre-line girder's detail data (its
 	// smallest stud spacing); otherwise the pitch of the girder's stud zone
 	// that the distance of the station from the girder start reaches,
-	// adding the zone lengths from zone 1 up to zone 799; 0 when none does.
+	// adding the zone lengths from the first zone up to the 799th; 0 when
+	// none does.
 	double GetUseBasePitchByStation(long nG, double dSta, int bEnd) const;
 	static void RemoveDupTypedArray(CTypedPtrArray<CObArray, CPlateBasicIndex*>& arr);
 	void GetBxArrayOfVBracing(CTypedPtrArray<CObArray, CPlateBasicIndex*>& arr);

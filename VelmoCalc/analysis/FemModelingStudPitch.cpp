@@ -22,7 +22,9 @@ double CFemModelingCalc::GetUseBasePitchByStation(long nG, double dSta, int bEnd
 		return 0.0;
 	const double dDis = dSta - pGir->GetStationStt();
 	double dSum = 0.0;
-	for (int i = 1; i < CPlateSangSeDo::kTable; ++i)
+	// Zones 1 to 799 counted from 1: the table's first entry is the zone
+	// that starts at the girder start.
+	for (int i = 0; i < CPlateSangSeDo::kTable - 1; ++i)
 	{
 		dSum += pS->StudBaseLength()[i];
 		if (dSum >= dDis)

@@ -281,8 +281,8 @@ TEST_F(StudChapter, LayoutCombinesTheEndShearsAndChecksThePitch)
 {
 	const long nG = 0;
 	CPlateSangSeDo* pS = dm.GetBridge()->GetGirder(nG)->GetSangse();
-	pS->StudBaseLength()[1] = 1.0e7;
-	pS->StudBaseSpace()[1] = 149.6;
+	pS->StudBaseLength()[0] = 1.0e7;
+	pS->StudBaseSpace()[0] = 149.6;
 	dm.GetBridge()->GetGirder(-1)->GetSangse()->SetStudMinSpace(95.0);
 	Write();
 	long nFirst = 0, nLast = 0;
@@ -338,8 +338,8 @@ TEST_F(StudChapter, LayoutLimitsByHand)
 		for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
 		{
 			CPlateSangSeDo* pS = dm.GetBridge()->GetGirder(g)->GetSangse();
-			pS->StudBaseLength()[1] = 1.0e7;
-			pS->StudBaseSpace()[1] = c.pitch;
+			pS->StudBaseLength()[0] = 1.0e7;
+			pS->StudBaseSpace()[0] = c.pitch;
 		}
 		dm.GetBridge()->GetGirder(-1)->GetSangse()->SetStudMinSpace(c.pitch);
 		Write();
@@ -567,17 +567,16 @@ TEST_F(StudChapter, TemplateSheetWithPicturesRecalculatesInASpreadsheet)
 }
 
 // The pitch in use by the distance from the girder start: the zones from
-// zone 1 summed until they reach it; the end flag reads the centre-line
+// the first summed until they reach it; the end flag reads the centre-line
 // girder's end pitch.
 TEST_F(StudChapter, PitchInUseByZone)
 {
 	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(1);
 	CPlateSangSeDo* pS = pGir->GetSangse();
-	pS->StudBaseLength()[0] = 99999.0;  // zone 0 is not counted
-	pS->StudBaseLength()[1] = 1000.0;
-	pS->StudBaseSpace()[1] = 100.0;
-	pS->StudBaseLength()[2] = 2000.0;
-	pS->StudBaseSpace()[2] = 200.0;
+	pS->StudBaseLength()[0] = 1000.0;
+	pS->StudBaseSpace()[0] = 100.0;
+	pS->StudBaseLength()[1] = 2000.0;
+	pS->StudBaseSpace()[1] = 200.0;
 	dm.GetBridge()->GetGirder(-1)->GetSangse()->SetStudMinSpace(125.0);
 	const double s0 = pGir->GetStationStt();
 	struct Case
