@@ -171,6 +171,13 @@ TEST_F(StudChapter, PostCompositeShearRowsPerJoint)
 	EXPECT_EQ(Text("C14"), std::to_string(nFirst + 1));
 	const std::string sLast = "SV_" + std::to_string(nLast);
 	EXPECT_EQ(RowOf(sLast.c_str()), 14 + (nLast - nFirst));
+	// Iv in scientific notation, the other values by their decimals (r, c from 0).
+	const CXLStyle* pIv = report_test::CellStyle(xl, 13, 20);
+	ASSERT_NE(pIv, nullptr);
+	EXPECT_EQ(pIv->m_strNumberFormat.value_or(""), "0.000E+00");
+	const CXLStyle* pQvc = report_test::CellStyle(xl, 13, 15);
+	ASSERT_NE(pQvc, nullptr);
+	EXPECT_EQ(pQvc->m_strNumberFormat.value_or(""), "###0.0");
 	// (2) one empty row below the last joint.
 	EXPECT_EQ(Text("B" + std::to_string(14 + (nLast - nFirst) + 2)), "(2) 건조수축및 온도차에 의한 수평전단력");
 	for (long j : {nFirst, nLast})
