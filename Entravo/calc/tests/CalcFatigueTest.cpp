@@ -5,6 +5,7 @@
 #include "Entravo/calc/CalcFatigue.h"
 #include "Entravo/calc/tests/CalcStepFixture.h"
 
+#include <cmath>
 #include <cstdlib>
 
 using namespace calc_step_test;
@@ -98,16 +99,20 @@ TEST(CalcFatigue, ChecksOnTheSolvedBridgeFillTheGridsWithTheTableValues)
 	// first region on this bridge: the grid keeps its empty rows.
 	ASSERT_EQ(bend.GetRowCount(), 8);
 	EXPECT_TRUE(bend.GetTextMatrix(2, 5).IsEmpty());
-	// Over the interior supports without deck rebar the cracked section has
-	// no moment of inertia: no row is filled rather than a NaN range "OK".
+	// Over the interior supports without deck rebar the cracked section is
+	// the steel girder alone: the four details of the support region, with
+	// finite ranges, never a NaN range read as "OK".
 	s->GetComboPosition().SetCurSel(1);
 	s->OnSelchangePosition();
-	ASSERT_EQ(bend.GetRowCount(), 8);
-	EXPECT_TRUE(bend.GetTextMatrix(2, 10).IsEmpty());
-	// With rebar: the four details of the support region.
+	ASSERT_EQ(bend.GetRowCount(), 6);
+	for (int r = 2; r < 6; ++r)
+		EXPECT_TRUE(std::isfinite(std::atof(bend.GetTextMatrix(r, 5)))) << r;
+	const CString szSteelOnly = bend.GetTextMatrix(2, 5);
+	// With rebar: the same four details on the cracked composite section.
 	p.data.GetCalcData()->SetRebarArea(1500.0, 1000.0);
 	s->OnSelchangePosition();
 	ASSERT_EQ(bend.GetRowCount(), 6);
+	EXPECT_NE(bend.GetTextMatrix(2, 5), szSteelOnly);
 	const char* cats[4] = {"B", "C", "E", "C"};
 	for (int i = 0; i < 4; ++i)
 	{
