@@ -203,6 +203,8 @@ void CCalcSecForceDivCalc::OnPreInitDialog()
 	SetResize(IDC_BUTTON_DELETE, 1, 1, 1, 1);
 	if (!IsUsedFlag() && m_pStd != nullptr)
 	{
+		m_Grid.SetGridDefault(2, 13, 2, 0);
+		m_arrRows.clear();
 		CFemHLLCalc hll(m_pStd->GetDataManage(), m_pStd->GetCalcStd());
 		hll.RunCrossAnalysis();
 	}
@@ -238,6 +240,9 @@ void CCalcSecForceDivCalc::SetDataDefault()
 {
 	if (m_pStd == nullptr)
 		return;
+	// The models are made again: no cell may stay bound to the old loads.
+	m_Grid.SetGridDefault(2, 13, 2, 0);
+	m_arrRows.clear();
 	if (CCalcData* pCalc = m_pStd->GetDataManage()->GetCalcData())
 		pCalc->SetDoneHLL(0);
 	CFemHLLCalc hll(m_pStd->GetDataManage(), m_pStd->GetCalcStd());

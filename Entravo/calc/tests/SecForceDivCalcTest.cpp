@@ -202,7 +202,9 @@ TEST(CalcSecForceDivCalc, ApplyBoxSwitchesTheCaseLoadsOffAndSolvesAgain)
 	s->OnCellChangedData(nullptr, nullptr);
 	EXPECT_EQ(g.GetCellFixType(2, 4), (int)GVFT_READONLY);
 	if (g.GetRowCount() > 3)
+	{
 		EXPECT_EQ(g.GetCellFixType(3, 4), (int)GVFT_NONE);
+	}
 	EXPECT_GT(std::fabs(DivCalcReactionZ(pFEM, nCase) - r0), 1e-9);
 }
 
