@@ -70,7 +70,9 @@ void DrawElementDimensions(CGeneralBaseStd* pStd, CDavaro* pView, CFEMManage* pF
 	if (pView == nullptr || pStd == nullptr || pFEM == nullptr || pFEM->GetElementSize() == 0)
 		return;
 	CDavaro D(pView);
-	D.SetScaleDim(0.1);
+	// Sizes of a drawing at scale 0.1 in metres; the diagram draws the
+	// model's metres as millimetres.
+	D.SetScaleDim(0.1 * 1000.0);
 	if (CDelvoOptionStd* pOpt = pStd->GetDataManage() != nullptr ? pStd->GetDataManage()->GetOptionStd() : nullptr)
 		pOpt->SetEnvType(&D, 40);
 	D.SetTextHeight(1.3);

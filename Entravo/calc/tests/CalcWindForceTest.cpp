@@ -4,17 +4,22 @@
 #include "Entravo/calc/CalcWindForce.h"
 #include "Entravo/calc/CrossModelPreview.h"
 #include "Entravo/calc/tests/CalcStepFixture.h"
+#include "platform/Davaro/tests/EzdxfAudit.h"
 
 #include "testsupport/ScratchDir.h"
 
 #include <Davaro/DrawEntities.h>
+#include <DavaroRender/DavaroRenderer.h>
 #include <DelvoConfig/DelvoOptionStd.h>
 #include <Kelvo/Element.h>
 #include <Kelvo/Joint.h>
 #include <Tabwerk/XvRichEdit.h>
 #include <mfcwnd/Document.h>
 
+#include <QImage>
+
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -165,4 +170,20 @@ TEST(CalcWindForce, PreviewHasTheElementDimensionChainOnTheDimensionLayer)
 		EXPECT_GE(std::count(got.begin(), got.end(), w), std::count(want.begin(), want.end(), w)) << w;
 	EXPECT_NE(std::find(got.begin(), got.end(), (LPCTSTR)cross_model::GroupedMillimetres(dTotal)), got.end());
 	EXPECT_GT(dTotal, 1.0);
+
+	// The drawing as a person gets it: a picture from our renderer and a
+	// DXF that passes the audit with the chain's texts in it.
+	velmo_test::ScratchDir dir("wind-preview");
+	const std::string path = dir.File("wind.dxf");
+	ASSERT_TRUE(p.dom.DxfOut(path.c_str()));
+	const QImage img = CDavaroRenderer::RenderImage(p.dom, 900, 450);
+	ASSERT_FALSE(img.isNull());
+	if (const char* keep = std::getenv("VELMO_SCREENSHOT_DIR"))
+		img.save(QString(keep) + "/ds57c-30044-preview.png");
+	const EzdxfAuditResult audit = RunEzdxfAudit(path);
+	if (!audit.bAvailable)
+		GTEST_SKIP() << "python3-ezdxf is not installed";
+	EXPECT_TRUE(audit.Clean()) << audit.sOutput;
+	const std::vector<std::string> texts = ReadEzdxfTexts(path);
+	EXPECT_NE(std::find(texts.begin(), texts.end(), std::string((LPCTSTR)cross_model::GroupedMillimetres(dTotal))), texts.end());
 }
