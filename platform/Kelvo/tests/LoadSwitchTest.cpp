@@ -19,10 +19,10 @@ namespace {
 // A simple span of two 5 m elements on pinned and sliding bearings.  Case
 // "SPAN": a uniform 2 kN/m on each element (two loads) and 10 kN at the
 // middle of element 0; case "JOINT": 6 kN down on the middle joint.
-struct SimpleSpan
+struct SwitchSpan
 {
 	CFEMManage fem;
-	SimpleSpan()
+	SwitchSpan()
 	{
 		fem.m_szVersion = "4.3.0";
 		for (int j = 0; j <= 2; ++j)
@@ -85,7 +85,7 @@ struct SimpleSpan
 	}
 };
 
-std::vector<BYTE> Store(CFEMManage& fem)
+std::vector<BYTE> SwitchStore(CFEMManage& fem)
 {
 	CMemFile file;
 	CArchive ar(&file, CArchive::store);
@@ -94,7 +94,7 @@ std::vector<BYTE> Store(CFEMManage& fem)
 	return file.GetBufferCopy();
 }
 
-void Load(CFEMManage& fem, std::vector<BYTE>& bytes)
+void SwitchLoad(CFEMManage& fem, std::vector<BYTE>& bytes)
 {
 	CMemFile in(bytes.data(), (UINT)bytes.size());
 	CArchive ar(&in, CArchive::load);
@@ -112,7 +112,7 @@ void DropSwitchAfter(std::vector<BYTE>& bytes, const std::string& marker, size_t
 	bytes.erase(at, at + 4);
 }
 
-std::string ReadText(const std::string& path)
+std::string SwitchReadText(const std::string& path)
 {
 	std::ifstream in(path);
 	std::stringstream s;
@@ -120,7 +120,7 @@ std::string ReadText(const std::string& path)
 	return s.str();
 }
 
-size_t Count(const std::string& text, const std::string& what)
+size_t SwitchCount(const std::string& text, const std::string& what)
 {
 	size_t n = 0;
 	for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
@@ -132,7 +132,7 @@ size_t Count(const std::string& text, const std::string& what)
 
 TEST(LoadSwitch, SwitchedOffLoadsContributeNothing)
 {
-	SimpleSpan m;
+	SwitchSpan m;
 	ASSERT_TRUE(m.Solve());
 	EXPECT_NEAR(m.Reaction(0), 2.0 * 10.0 + 10.0, 1e-9);
 	EXPECT_NEAR(m.Reaction(1), 6.0, 1e-9);
@@ -164,19 +164,19 @@ TEST(LoadSwitch, SwitchedOffLoadsContributeNothing)
 
 TEST(LoadSwitch, ArchiveKeepsTheSwitchAndOlderModelsReadEveryLoadOn)
 {
-	SimpleSpan m;
+	SwitchSpan m;
 	m.SetAll(FALSE);
 	m.fem.GetElement(1)->GetLoadForce(0)->GetTrapForce(0)->m_bApply = TRUE;
-	std::vector<BYTE> bytes = Store(m.fem);
+	std::vector<BYTE> bytes = SwitchStore(m.fem);
 	ASSERT_EQ(bytes[0], 3);
 
 	CFEMManage back;
-	Load(back, bytes);
+	SwitchLoad(back, bytes);
 	EXPECT_FALSE(back.GetElement(0)->GetLoadForce(0)->GetTrapForce(0)->m_bApply);
 	EXPECT_FALSE(back.GetElement(0)->GetLoadForce(0)->GetPointForce(0)->m_bApply);
 	EXPECT_TRUE(back.GetElement(1)->GetLoadForce(0)->GetTrapForce(0)->m_bApply);
 	EXPECT_FALSE(back.GetJoint(1)->GetLoadForce(1)->m_bApply);
-	EXPECT_EQ(Store(back), bytes);
+	EXPECT_EQ(SwitchStore(back), bytes);
 
 	// The same model as a version-2 archive: no switch after any load.  The
 	// records end with: distributed load group, 4 int32; point load group,
@@ -190,7 +190,7 @@ TEST(LoadSwitch, ArchiveKeepsTheSwitchAndOlderModelsReadEveryLoadOn)
 			DropSwitchAfter(old, "GRPJ" + std::to_string(c) + std::to_string(j), 0);
 	old[0] = 2;
 	CFEMManage fromOld;
-	Load(fromOld, old);
+	SwitchLoad(fromOld, old);
 	ASSERT_EQ(fromOld.GetElementSize(), 2);
 	EXPECT_TRUE(fromOld.GetElement(0)->GetLoadForce(0)->GetTrapForce(0)->m_bApply);
 	EXPECT_TRUE(fromOld.GetElement(0)->GetLoadForce(0)->GetPointForce(0)->m_bApply);
@@ -238,17 +238,17 @@ TEST(LoadSwitch, MovedLoadIsTheSameObjectInItsNewList)
 TEST(LoadSwitch, SolverInputFilesLeaveSwitchedOffLoadsOut)
 {
 	velmo_test::ScratchDir dir("load-switch");
-	SimpleSpan m;
+	SwitchSpan m;
 	m.fem.GetElement(0)->GetLoadForce(0)->GetTrapForce(0)->m_bApply = FALSE;
 	m.fem.GetElement(0)->GetLoadForce(0)->GetPointForce(0)->m_bApply = FALSE;
 	m.fem.GetJoint(1)->GetLoadForce(1)->m_bApply = FALSE;
 	const std::string s2k = dir.File("span.s2k"), mct = dir.File("span.mct");
 	ASSERT_TRUE(m.fem.SaveAsSap2000(s2k.c_str()));
 	ASSERT_TRUE(m.fem.SaveAsMidas(mct.c_str()));
-	const std::string sap = ReadText(s2k), midas = ReadText(mct);
-	EXPECT_EQ(Count(sap, "DISTRIBUTED SPAN"), 1u);
-	EXPECT_EQ(Count(sap, "CONCENTRATED SPAN"), 0u);
-	EXPECT_EQ(Count(sap, "TYPE=FORCE"), 0u);
-	EXPECT_EQ(Count(midas, "UNILOAD"), 1u);
-	EXPECT_EQ(Count(midas, "CONLOAD, G"), 0u);
+	const std::string sap = SwitchReadText(s2k), midas = SwitchReadText(mct);
+	EXPECT_EQ(SwitchCount(sap, "DISTRIBUTED SPAN"), 1u);
+	EXPECT_EQ(SwitchCount(sap, "CONCENTRATED SPAN"), 0u);
+	EXPECT_EQ(SwitchCount(sap, "TYPE=FORCE"), 0u);
+	EXPECT_EQ(SwitchCount(midas, "UNILOAD"), 1u);
+	EXPECT_EQ(SwitchCount(midas, "CONLOAD, G"), 0u);
 }
