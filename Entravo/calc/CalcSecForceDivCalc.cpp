@@ -44,37 +44,31 @@ BOOL IsLiveCaseName(const CString& s)
 	return FALSE;
 }
 
-// Takes load nIndex (a trapezoid when bTrap) out of the record; the others
-// keep their order.
-void RemoveLoadOfRecord(CLoadForce* lf, BOOL bTrap, int nIndex)
+// Whether every load of the model whose name contains szCase is switched
+// off (FALSE when there is no such load).
+BOOL IsCaseSwitchedOff(CFEMManage* pFEM, const CString& szCase)
 {
-	std::vector<CLoadForceTrap> traps;
-	std::vector<CLoadForcePoint> points, disps;
-	for (int i = 0; i < lf->GetTrapForceSize(); ++i)
-		if (!(bTrap && i == nIndex))
-			traps.push_back(*lf->GetTrapForce(i));
-	for (int i = 0; i < lf->GetPointForceSize(); ++i)
-		if (!(!bTrap && i == nIndex))
-			points.push_back(*lf->GetPointForce(i));
-	for (int i = 0; i < lf->GetDisplaceForceSize(); ++i)
-		disps.push_back(*lf->GetDisplaceForce(i));
-	lf->RemoveAll();
-	for (const CLoadForceTrap& t : traps)
-	{
-		lf->SetLoadForce(t.m_dDistStt, t.m_dDistEnd, t.m_vForceStt, t.m_vForceEnd, t.m_vMomentStt, t.m_vMomentEnd,
-		                 t.m_szName, CVector(), t.m_nRelative, t.m_nProjected, t.m_szGroup, t.m_nAdd);
-		*lf->GetTrapForce(lf->GetTrapForceSize() - 1) = t;
-	}
-	for (const CLoadForcePoint& p : points)
-	{
-		lf->SetDistForce(p.m_dDist, p.m_vForce, p.m_szName, p.m_nRelative, p.m_szGroup);
-		*lf->GetPointForce(lf->GetPointForceSize() - 1) = p;
-	}
-	for (const CLoadForcePoint& p : disps)
-	{
-		lf->SetDiplacementForce(p.m_dDist, p.m_vForce, p.m_szName, p.m_szGroup);
-		*lf->GetDisplaceForce(lf->GetDisplaceForceSize() - 1) = p;
-	}
+	BOOL bAny = FALSE;
+	for (long c = 0; pFEM != nullptr && c < pFEM->GetLoadCaseSize(); ++c)
+		for (long e = 0; e < pFEM->GetElementSize(); ++e)
+			if (const CLoadForce* lf = pFEM->GetElement((WORD)e)->GetLoadForce(c))
+			{
+				for (int i = 0; i < lf->GetTrapForceSize(); ++i)
+					if (lf->GetTrapForce(i)->m_szName.Find(szCase) >= 0)
+					{
+						if (lf->GetTrapForce(i)->m_bApply)
+							return FALSE;
+						bAny = TRUE;
+					}
+				for (int i = 0; i < lf->GetPointForceSize(); ++i)
+					if (lf->GetPointForce(i)->m_szName.Find(szCase) >= 0)
+					{
+						if (lf->GetPointForce(i)->m_bApply)
+							return FALSE;
+						bAny = TRUE;
+					}
+			}
+	return bAny;
 }
 }
 using namespace SecForceDivCalcText;
@@ -83,6 +77,7 @@ BEGIN_MESSAGE_MAP(CCalcSecForceDivCalc, CGeneralBaseDlg)
 ON_BN_CLICKED(CCalcSecForceDivCalc::IDC_BUTTON_ADD, &CCalcSecForceDivCalc::OnButtonAdd)
 ON_BN_CLICKED(CCalcSecForceDivCalc::IDC_BUTTON_DELETE, &CCalcSecForceDivCalc::OnButtonDelete)
 ON_BN_CLICKED(CCalcSecForceDivCalc::IDC_BUTTON_REFERENCE, &CCalcSecForceDivCalc::OnButtonReference)
+ON_BN_CLICKED(CCalcSecForceDivCalc::IDC_CHECK_APPLY, &CCalcSecForceDivCalc::OnCheckApply)
 ON_BN_CLICKED(CCalcSecForceDivCalc::IDC_RADIO_BEFORE, &CCalcSecForceDivCalc::OnRadioGroup)
 ON_BN_CLICKED(CCalcSecForceDivCalc::IDC_RADIO_AFTER, &CCalcSecForceDivCalc::OnRadioGroup)
 ON_BN_CLICKED(CCalcSecForceDivCalc::IDC_RADIO_LIVE, &CCalcSecForceDivCalc::OnRadioGroup)
@@ -189,10 +184,11 @@ void CCalcSecForceDivCalc::BuildTabs()
 	for (long c = 0; pFEM != nullptr && c < pFEM->GetLoadCaseSize(); ++c)
 	{
 		const CString s = pFEM->GetLoadCaseName(c);
+		// A case whose loads were all switched off before shows its box off.
 		for (int k = TabCountOfCase(s, m_nGroup); k > 0; --k)
 		{
 			m_ctlTab.InsertItem(m_ctlTab.GetItemCount(), s);
-			m_arrApply.push_back(1);
+			m_arrApply.push_back(IsCaseSwitchedOff(pFEM, s) ? 0 : 1);
 		}
 	}
 	m_ctlTab.SetCurSel(0);
@@ -207,6 +203,8 @@ void CCalcSecForceDivCalc::OnPreInitDialog()
 	SetResize(IDC_BUTTON_DELETE, 1, 1, 1, 1);
 	if (!IsUsedFlag() && m_pStd != nullptr)
 	{
+		m_Grid.SetGridDefault(2, 13, 2, 0);
+		m_arrRows.clear();
 		CFemHLLCalc hll(m_pStd->GetDataManage(), m_pStd->GetCalcStd());
 		hll.RunCrossAnalysis();
 	}
@@ -225,19 +223,26 @@ void CCalcSecForceDivCalc::OnPreInitDialog()
 	RenameLiveLoads();
 	BuildTabs();
 	UpdateData(FALSE);
-	if (CWnd* p = GetDlgItem(IDC_CHECK_APPLY))
-	{
-		p->SetWindowText(SelectedCaseName() + " 적용");
-		// Switching a case's loads off is not offered: the frame library's
-		// load records carry no switch.
-		p->EnableWindow(FALSE);
-	}
+	ShowApplyBox(" ");
+}
+
+void CCalcSecForceDivCalc::ShowApplyBox(const char* szGlue)
+{
+	if (GetDlgItem(IDC_CHECK_APPLY) == nullptr)
+		return;
+	const int nTab = m_ctlTab.GetSafeHwnd() != nullptr ? m_ctlTab.GetCurSel() : -1;
+	const BOOL bApply = nTab < 0 || nTab >= (int)m_arrApply.size() || m_arrApply[(size_t)nTab] != 0;
+	CheckDlgButton(IDC_CHECK_APPLY, bApply ? 1 : 0);
+	GetDlgItem(IDC_CHECK_APPLY)->SetWindowText(SelectedCaseName() + szGlue + "적용");
 }
 
 void CCalcSecForceDivCalc::SetDataDefault()
 {
 	if (m_pStd == nullptr)
 		return;
+	// The models are made again: no cell may stay bound to the old loads.
+	m_Grid.SetGridDefault(2, 13, 2, 0);
+	m_arrRows.clear();
 	if (CCalcData* pCalc = m_pStd->GetDataManage()->GetCalcData())
 		pCalc->SetDoneHLL(0);
 	CFemHLLCalc hll(m_pStd->GetDataManage(), m_pStd->GetCalcStd());
@@ -248,24 +253,18 @@ void CCalcSecForceDivCalc::SetDataDefault()
 
 void CCalcSecForceDivCalc::SetDataInit()
 {
-	CGridCtrl& g = m_Grid;
-	g.DeleteAllItems();
+	CGridCtrlMng& g = m_Grid;
 	m_arrRows.clear();
-	g.SetRowCount(2);
-	g.SetColumnCount(13);
-	g.SetFixedRowCount(2);
-	g.SetFixedColumnCount(0);
+	g.SetGridDefault(2, 13, 2, 0);
 	g.SetEditable(TRUE);
-	g.EnableInsertRow(FALSE);
-	g.EnableInsertCol(FALSE);
 	const char* head0[] = {"하중명\n", "하중종류\n", "부재명\n", "위치①\n", "하중크기①", "하중크기①", "하중크기①",
 	                       "부재명\n", "위치②\n", "하중크기②", "하중크기②", "하중크기②", "적용\n"};
 	const char* head1[] = {"하중명\n", "하중종류\n", "부재명\n", "위치①\n", "Uz", "Ux", "Ry",
 	                       "부재명\n", "위치②\n", "Uz", "Ux", "Ry", "적용\n"};
 	for (int c = 0; c < 13; ++c)
 	{
-		g.SetTextMatrix(0, c, head0[c]);
-		g.SetTextMatrix(1, c, head1[c]);
+		g.AddCell(0, c, CString(head0[c]));
+		g.AddCell(1, c, CString(head1[c]));
 	}
 	CFEMManage* pFEM = SelectedModel();
 	const CString szCase = SelectedCaseName();
@@ -285,6 +284,13 @@ void CCalcSecForceDivCalc::SetDataInit()
 		}
 	}
 	g.SetRowCount(2 + (int)m_arrRows.size());
+	const UINT nFmt = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+	// Every cell but the kind and the second element number is bound to a
+	// field of the load record; the element number moves the load.
+	auto number = [&](int row, int col, double* pValue) {
+		g.AddCell(row, col, pValue, nFmt);
+		g.SetCellDec(4);
+	};
 	for (size_t k = 0; k < m_arrRows.size(); ++k)
 	{
 		const LoadRow& r = m_arrRows[k];
@@ -292,58 +298,57 @@ void CCalcSecForceDivCalc::SetDataInit()
 		CLoadForce* lf = pFEM->GetElement((WORD)r.nElem)->GetLoadForce(r.nCase);
 		CString szElem;
 		szElem.Format("%d", (int)(r.nElem + 1));
+		BOOL* pApply = nullptr;
 		if (r.bTrap)
 		{
-			const CLoadForceTrap* t = lf->GetTrapForce(r.nIndex);
-			g.SetTextMatrix(row, 0, t->m_szName);
-			g.SetTextMatrix(row, 1, "분포하중");
-			g.SetTextMatrix(row, 2, szElem);
-			g.SetTextMatrix(row, 3, "%.4f", t->m_dDistStt);
-			g.SetTextMatrix(row, 4, "%.4f", t->m_vForceStt.z);
-			g.SetTextMatrix(row, 5, "%.4f", t->m_vForceStt.x);
-			g.SetTextMatrix(row, 6, "%.4f", t->m_vMomentStt.y);
-			g.SetTextMatrix(row, 7, szElem);
-			g.SetTextMatrix(row, 8, "%.4f", t->m_dDistEnd);
-			g.SetTextMatrix(row, 9, "%.4f", t->m_vForceEnd.z);
-			g.SetTextMatrix(row, 10, "%.4f", t->m_vForceEnd.x);
-			g.SetTextMatrix(row, 11, "%.4f", t->m_vMomentEnd.y);
+			CLoadForceTrap* t = lf->GetTrapForce(r.nIndex);
+			g.AddCell(row, 0, &t->m_szName, nFmt, TRUE);
+			g.AddCell(row, 1, CString("분포하중"));
+			g.AddCell(row, 2, szElem, nFmt, FALSE);
+			number(row, 3, &t->m_dDistStt);
+			number(row, 4, &t->m_vForceStt.z);
+			number(row, 5, &t->m_vForceStt.x);
+			number(row, 6, &t->m_vMomentStt.y);
+			g.AddCell(row, 7, szElem);
+			number(row, 8, &t->m_dDistEnd);
+			number(row, 9, &t->m_vForceEnd.z);
+			number(row, 10, &t->m_vForceEnd.x);
+			number(row, 11, &t->m_vMomentEnd.y);
+			pApply = &t->m_bApply;
 		}
 		else
 		{
-			const CLoadForcePoint* p = lf->GetPointForce(r.nIndex);
-			g.SetTextMatrix(row, 0, p->m_szName);
-			g.SetTextMatrix(row, 1, "집중하중");
-			g.SetTextMatrix(row, 2, szElem);
-			g.SetTextMatrix(row, 3, "%.4f", p->m_dDist);
-			g.SetTextMatrix(row, 4, "%.4f", p->m_vForce.z);
-			g.SetTextMatrix(row, 5, "%.4f", p->m_vForce.x);
-			g.SetTextMatrix(row, 6, "%.4f", p->m_vMoment.y);
+			CLoadForcePoint* pt = lf->GetPointForce(r.nIndex);
+			g.AddCell(row, 0, &pt->m_szName, nFmt, TRUE);
+			g.AddCell(row, 1, CString("집중하중"));
+			g.AddCell(row, 2, szElem, nFmt, FALSE);
+			number(row, 3, &pt->m_dDist);
+			number(row, 4, &pt->m_vForce.z);
+			number(row, 5, &pt->m_vForce.x);
+			number(row, 6, &pt->m_vMoment.y);
 			for (int c = 7; c <= 11; ++c)
-			{
-				g.SetTextMatrix(row, c, "-");
-				g.SetItemState(row, c, g.GetItemState(row, c) | GVIS_READONLY);
-			}
+				g.AddCell(row, c, CString("-"));
+			pApply = &pt->m_bApply;
 		}
+		g.AddCell(row, 12, pApply, nFmt, CGridCtrlMng::CELL_TYPE_ONOFF);
 		g.SetTextMatrix(row, 12, "적용");
-		g.SetItemState(row, 12, g.GetItemState(row, 12) | GVIS_READONLY);
-		g.SetCellFixType(row, 0, 3);
-		g.SetItemState(row, 1, g.GetItemState(row, 1) | GVIS_READONLY);
-		g.SetItemState(row, 7, g.GetItemState(row, 7) | GVIS_READONLY);
+		g.SetCellFixType(row, 0, GVFT_READONLY);
+		// A switched-off load looks fixed (greyed) and cannot be edited.
+		if (!*pApply)
+			for (int c = 1; c < 13; ++c)
+				g.SetCellFixType(row, c, GVFT_READONLY);
 	}
-	for (int c = 0; c < 13; ++c)
-	{
-		if (c == 4 || c == 5 || c == 9 || c == 10)
-			continue;
-		g.SetMergeRow(0, 1, c);
-	}
-	g.SetMergeCol(0, 4, 6);
-	g.SetMergeCol(0, 9, 11);
+	g.UpdateData(FALSE);
+	g.MergeGrid(0, 1, 0, 12);
 	g.SetColumnWidthAll(80);
 	g.SetColumnWidth(0, 110);
 	g.SetRedraw(TRUE, TRUE);
 }
 
-void CCalcSecForceDivCalc::SetDataSave() {}
+void CCalcSecForceDivCalc::SetDataSave()
+{
+	m_Grid.UpdateData(TRUE);
+}
 
 BOOL CCalcSecForceDivCalc::Resolve()
 {
@@ -377,14 +382,15 @@ void CCalcSecForceDivCalc::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* resu
 	if (pFEM == nullptr || k < 0 || k >= (int)m_arrRows.size())
 		return;
 	const LoadRow r = m_arrRows[(size_t)k];
+	// Numbers only in the number cells: the cell shows the model again.
 	double d = 0.0;
-	if (!ParseLoadNumber(m_Grid.GetTextMatrix(nRow, nCol), d))
+	if (nCol >= 2 && nCol <= 11 && nCol != 7 && !ParseLoadNumber(m_Grid.GetTextMatrix(nRow, nCol), d))
 	{
 		AfxMessageBox("숫자를 입력하십시오.", MB_OK | MB_ICONWARNING);
 		SetDataInit();
 		return;
 	}
-	CLoadForce* lf = pFEM->GetElement((WORD)r.nElem)->GetLoadForce(r.nCase);
+	SetDataSave();
 	if (nCol == 2)
 	{
 		// Another element: below 1 refused, beyond the last the last one.
@@ -396,45 +402,26 @@ void CCalcSecForceDivCalc::OnCellChangedData(NMHDR* pNotifyStruct, LRESULT* resu
 			return;
 		}
 		nNew = std::min(nNew, pFEM->GetElementSize());
+		CLoadForce* from = pFEM->GetElement((WORD)r.nElem)->GetLoadForce(r.nCase);
 		CLoadForce* to = pFEM->GetElement((WORD)(nNew - 1))->GetLoadForce(r.nCase);
 		if (to == nullptr || nNew - 1 == r.nElem)
 		{
 			SetDataInit();
 			return;
 		}
+		// The load itself moves: unlinked from the old element's list and
+		// linked into the new one's.
 		if (r.bTrap)
 		{
-			const CLoadForceTrap t = *lf->GetTrapForce(r.nIndex);
-			to->SetLoadForce(t.m_dDistStt, t.m_dDistEnd, t.m_vForceStt, t.m_vForceEnd, t.m_vMomentStt, t.m_vMomentEnd,
-			                 t.m_szName);
-			*to->GetTrapForce(to->GetTrapForceSize() - 1) = t;
+			to->LinkTrapForce(from->UnlinkTrapForce(r.nIndex));
 			to->SetEnableFlag(4);
 		}
 		else
 		{
-			const CLoadForcePoint p = *lf->GetPointForce(r.nIndex);
-			to->SetDistForce(p.m_dDist, p.m_vForce, p.m_szName);
-			*to->GetPointForce(to->GetPointForceSize() - 1) = p;
+			to->LinkPointForce(from->UnlinkPointForce(r.nIndex));
 			to->SetEnableFlag(8);
 		}
-		RemoveLoadOfRecord(lf, r.bTrap, r.nIndex);
 		m_nFocusElem = nNew - 1;
-	}
-	else if (r.bTrap)
-	{
-		CLoadForceTrap* t = lf->GetTrapForce(r.nIndex);
-		double* fields[] = {nullptr, nullptr, nullptr, &t->m_dDistStt, &t->m_vForceStt.z, &t->m_vForceStt.x,
-		                    &t->m_vMomentStt.y, nullptr, &t->m_dDistEnd, &t->m_vForceEnd.z, &t->m_vForceEnd.x,
-		                    &t->m_vMomentEnd.y};
-		if (nCol >= 0 && nCol < 12 && fields[nCol] != nullptr)
-			*fields[nCol] = d;
-	}
-	else
-	{
-		CLoadForcePoint* p = lf->GetPointForce(r.nIndex);
-		double* fields[] = {nullptr, nullptr, nullptr, &p->m_dDist, &p->m_vForce.z, &p->m_vForce.x, &p->m_vMoment.y};
-		if (nCol >= 0 && nCol < 7 && fields[nCol] != nullptr)
-			*fields[nCol] = d;
 	}
 	SetDataInit();
 	DrawInputDavaroView(FALSE);
@@ -474,7 +461,11 @@ void CCalcSecForceDivCalc::OnButtonDelete()
 		return;
 	}
 	const LoadRow r = m_arrRows[(size_t)k];
-	RemoveLoadOfRecord(pFEM->GetElement((WORD)r.nElem)->GetLoadForce(r.nCase), r.bTrap, r.nIndex);
+	CLoadForce* lf = pFEM->GetElement((WORD)r.nElem)->GetLoadForce(r.nCase);
+	if (r.bTrap)
+		lf->RemoveTrapForce(r.nIndex);
+	else
+		lf->RemovePointForce(r.nIndex);
 	SetDataInit();
 	DrawInputDavaroView(FALSE);
 }
@@ -492,8 +483,7 @@ void CCalcSecForceDivCalc::SelectGroup(int nGroup)
 	BuildTabs();
 	SetDataInit();
 	DrawInputDavaroView(FALSE);
-	if (CWnd* p = GetDlgItem(IDC_CHECK_APPLY))
-		p->SetWindowText(SelectedCaseName() + "적용");
+	ShowApplyBox("");
 }
 
 void CCalcSecForceDivCalc::OnRadioGroup()
@@ -513,9 +503,39 @@ LRESULT CCalcSecForceDivCalc::OnSelchangeTab(WPARAM, LPARAM)
 	SetDataInit();
 	DrawInputDavaroView(FALSE);
 	m_Grid.SetFocusCell(1, 2);
-	if (CWnd* p = GetDlgItem(IDC_CHECK_APPLY))
-		p->SetWindowText(SelectedCaseName() + " 적용");
+	ShowApplyBox(" ");
 	return 0;
+}
+
+void CCalcSecForceDivCalc::OnCheckApply()
+{
+	const int nTab = m_ctlTab.GetSafeHwnd() != nullptr ? m_ctlTab.GetCurSel() : -1;
+	CFEMManage* pFEM = SelectedModel();
+	const CString szCase = SelectedCaseName();
+	if (nTab < 0 || nTab >= (int)m_arrApply.size() || pFEM == nullptr || szCase.IsEmpty())
+		return;
+	const BOOL bApply = IsDlgButtonChecked(IDC_CHECK_APPLY) != 0;
+	m_arrApply[(size_t)nTab] = bApply ? 1 : 0;
+	for (long c = 0; c < pFEM->GetLoadCaseSize(); ++c)
+		for (long e = 0; e < pFEM->GetElementSize(); ++e)
+			if (CLoadForce* lf = pFEM->GetElement((WORD)e)->GetLoadForce(c))
+			{
+				for (int i = 0; i < lf->GetTrapForceSize(); ++i)
+					if (lf->GetTrapForce(i)->m_szName.Find(szCase) >= 0)
+						lf->GetTrapForce(i)->m_bApply = bApply;
+				for (int i = 0; i < lf->GetPointForceSize(); ++i)
+					if (lf->GetPointForce(i)->m_szName.Find(szCase) >= 0)
+						lf->GetPointForce(i)->m_bApply = bApply;
+			}
+	SetDataInit();
+	DrawInputDavaroView(FALSE);
+	Resolve();
+}
+
+void CCalcSecForceDivCalc::SetCaseApply(BOOL bApply)
+{
+	CheckDlgButton(IDC_CHECK_APPLY, bApply ? 1 : 0);
+	OnCheckApply();
 }
 
 void CCalcSecForceDivCalc::DrawInputDavaroView(BOOL bZoomAll)

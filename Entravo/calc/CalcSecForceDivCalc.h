@@ -1,12 +1,14 @@
 #pragma once
 // Step 30042 "횡방향 하중분배": runs the lateral distribution, lists the
 // loads of the selected transverse model and load case, lets the person
-// change, add and remove single loads, and solves the model again at once
-// after each change.  The model with the case's loads is the preview.
+// change, add, remove, move and switch off single loads, and solves the
+// model again at once after each change.  The grid's cells are bound to the
+// fields of the load records.  The model with the case's loads is the
+// preview.
 
 #include "Entravo/framework/GeneralBaseDlg.h"
 
-#include <XvGrid/GridCtrl.h>
+#include <XvGrid/GridCtrlMng.h>
 #include <Xtreme/XTControls.h>
 
 #include <vector>
@@ -51,12 +53,17 @@ public:
 	void OnButtonAdd();
 	void OnButtonDelete();
 	void OnButtonReference();
+	// The apply box: every load whose name contains the selected case's
+	// name is switched on or off, then the model is solved again.
+	void OnCheckApply();
+	// Sets the apply box as if the person had clicked it to bApply.
+	void SetCaseApply(BOOL bApply);
 	void OnRadioGroup();
 	LRESULT OnSelchangeTab(WPARAM wParam, LPARAM lParam);
 	// Solves the selected model again; FALSE (with the message) on failure.
 	BOOL Resolve();
 
-	CGridCtrl& GetGrid() { return m_Grid; }
+	CGridCtrlMng& GetGrid() { return m_Grid; }
 	CXTTabCtrl& GetTab() { return m_ctlTab; }
 	CComboBox& GetCombo() { return m_Combo; }
 	CFEMManage* SelectedModel() const;
@@ -76,10 +83,12 @@ private:
 	void RenameLiveLoads();
 	void BuildTabs();
 	CString SelectedCaseName() const;
+	// The apply box shows the selected tab's flag and names its case.
+	void ShowApplyBox(const char* szGlue);
 
 	CXTTabCtrl m_ctlTab;
 	CXTFlatComboBox m_Combo;
-	CGridCtrl m_Grid;
+	CGridCtrlMng m_Grid;
 	int m_nGroup = 0;
 	long m_nFocusElem = -1;
 	std::vector<int> m_arrApply;

@@ -204,11 +204,14 @@ void CCalcWindForce::SetDataInit()
 				g.SetTextMatrix(row, 3, "%.3f", lf->m_vForce.z);
 				g.SetTextMatrix(row, 4, "%.3f", lf->m_vForce.x);
 				g.SetTextMatrix(row, 5, "%.3f", lf->m_vMoment.y);
+				// The apply cell: a check cell of the joint load's switch.
+				g.SetCellType(row, 10, GVET_CHECK);
+				g.SetCheck(row, 10, lf->m_bApply);
 			}
 			for (int c = 6; c <= 9; ++c)
 				g.SetTextMatrix(row, c, "-");
 			g.SetTextMatrix(row, 10, "적용");
-			for (int c : {2, 6, 7, 8, 9, 10})
+			for (int c : {2, 6, 7, 8, 9})
 			{
 				g.SetItemState(row, c, g.GetItemState(row, c) | GVIS_READONLY);
 				g.SetItemBkColour(row, c, RGB(255, 242, 200));
@@ -237,6 +240,10 @@ void CCalcWindForce::SetDataInit()
 		}
 		for (long i = 0; i < nCases; ++i)
 		{
+			// A switched-off load has no results to show: its row is hidden.
+			const long jLoaded = LoadedJoint(pFEM, i);
+			if (jLoaded >= 0 && !pFEM->GetJoint((WORD)jLoaded)->GetLoadForce(i)->m_bApply)
+				g.SetRowHeight((int)i + 1, 0);
 			g.SetTextMatrix((int)i + 1, 0, pFEM->GetLoadCaseName(i));
 			int col = 1;
 			for (long j = 0; j < pFEM->GetJointSize() && col + 2 < g.GetColumnCount() + 0; ++j)
@@ -282,6 +289,7 @@ void CCalcWindForce::SetDataSave()
 		lf->m_vForce.z = m_Grid.GetTextMatrixDouble(row, 3);
 		lf->m_vForce.x = m_Grid.GetTextMatrixDouble(row, 4);
 		lf->m_vMoment.y = m_Grid.GetTextMatrixDouble(row, 5);
+		lf->m_bApply = m_Grid.IsCheck(row, 10);
 	}
 }
 
@@ -370,6 +378,9 @@ BOOL CCalcWindForce::WriteInputFiles()
 void CCalcWindForce::DrawInputDavaroView(BOOL bZoomAll)
 {
 	if (CDavaro* pView = GetDavaro())
+	{
 		cross_model::DrawPreview(m_pStd, pView, SelectedModel(), m_nCase, FALSE);
+		cross_model::DrawElementDimensions(m_pStd, pView, SelectedModel());
+	}
 	CGeneralBaseDlg::DrawInputDavaroView(bZoomAll);
 }

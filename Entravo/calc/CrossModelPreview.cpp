@@ -6,12 +6,15 @@
 
 #include <Davaro/Davaro.h>
 #include <DelvoConfig/DelvoOptionStd.h>
+#include <Kelvo/Element.h>
 #include <Kelvo/FEMManage.h>
+#include <Kelvo/Joint.h>
 #include <Kelvo/ForceDiagram.h>
 #include <mfc/AfxMessage.h>
 #include <mfcwnd/UserFolder.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace cross_model
 {
@@ -43,6 +46,64 @@ void DrawPreview(CGeneralBaseStd* pStd, CDavaro* pView, CFEMManage* pFEM, long n
 	const double dLo = std::min(r.top, r.bottom);
 	const double dHi = std::max(r.top, r.bottom);
 	D.Rectangle(r.left - D.Always(8.0), dLo - D.Always(3.0), r.right + D.Always(8.0), dHi + D.Always(7.0));
+	*pView << D;
+}
+
+CString GroupedMillimetres(double dMetre)
+{
+	const double mm = std::round(dMetre * 1000.0);
+	CString digits;
+	digits.Format("%.0f", std::fabs(mm));
+	CString out;
+	const int n = digits.GetLength();
+	for (int i = 0; i < n; ++i)
+	{
+		if (i > 0 && (n - i) % 3 == 0)
+			out += ",";
+		out += digits.Mid(i, 1);
+	}
+	return mm < 0.0 ? "-" + out : out;
+}
+
+void DrawElementDimensions(CGeneralBaseStd* pStd, CDavaro* pView, CFEMManage* pFEM)
+{
+	if (pView == nullptr || pStd == nullptr || pFEM == nullptr || pFEM->GetElementSize() == 0)
+		return;
+	CDavaro D(pView);
+	// Sizes of a drawing at scale 0.1 in metres; the diagram draws the
+	// model's metres as millimetres.
+	D.SetScaleDim(0.1 * 1000.0);
+	if (CDelvoOptionStd* pOpt = pStd->GetDataManage() != nullptr ? pStd->GetDataManage()->GetOptionStd() : nullptr)
+		pOpt->SetEnvType(&D, 40);
+	D.SetTextHeight(1.3);
+	D.SetDimTxt(1.3);
+	D.SetDirection("BOTTOM");
+	double dTotal = 0.0, xFirst = 0.0, yFirst = 0.0;
+	BOOL bFirst = TRUE;
+	for (long e = 0; e < pFEM->GetElementSize(); ++e)
+	{
+		const CElement* pE = pFEM->GetElement((WORD)e);
+		const CJoint* a = pFEM->GetJoint(pE->m_nJStt);
+		const CJoint* b = pFEM->GetJoint(pE->m_nJEnd);
+		if (a == nullptr || b == nullptr)
+			continue;
+		const double dLen = b->m_vPoint.x - a->m_vPoint.x;
+		const double x = a->m_vPoint.x * 1000.0, y = a->m_vPoint.z * 1000.0 - D.Always(8.0);
+		if (bFirst)
+		{
+			xFirst = x;
+			yFirst = y;
+			bFirst = FALSE;
+		}
+		D.DimMoveTo(x, y, 0);
+		D.DimLineTo(dLen * 1000.0, 0, GroupedMillimetres(dLen));
+		dTotal += dLen;
+	}
+	if (!bFirst)
+	{
+		D.DimMoveTo(xFirst, yFirst, 1);
+		D.DimLineTo(dTotal * 1000.0, 1, GroupedMillimetres(dTotal));
+	}
 	*pView << D;
 }
 

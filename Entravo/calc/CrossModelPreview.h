@@ -19,6 +19,15 @@ void DrawPreview(CGeneralBaseStd* pStd, CDavaro* pView, CFEMManage* pFEM, long n
 // The proposed base of the solver input files: the project path cut before
 // its first "." followed by szSuffix; a project never saved proposes the user
 // data folder.
+// The element dimension chain of a model below it, added to pView: for each
+// element its horizontal length (mm, thousands grouped) from 8 units below
+// its start joint, then the overall length as a second line; text height
+// 1.3 on the drawing style of dimensions (element 40), direction "BOTTOM".
+void DrawElementDimensions(CGeneralBaseStd* pStd, CDavaro* pView, CFEMManage* pFEM);
+
+// A length in metres as whole millimetres grouped by three ("12,500").
+CString GroupedMillimetres(double dMetre);
+
 CString ProposedInputPath(const CString& projectPath, const CString& szSuffix);
 
 // A typed base loses an extension only from its file name (a "." after the

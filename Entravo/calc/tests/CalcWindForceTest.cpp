@@ -2,13 +2,26 @@
 // barrier joint loads by the barriers present, an edited load solved again
 // at once, and the girders' forces on the results tab.
 #include "Entravo/calc/CalcWindForce.h"
+#include "Entravo/calc/CrossModelPreview.h"
 #include "Entravo/calc/tests/CalcStepFixture.h"
+#include "platform/Davaro/tests/EzdxfAudit.h"
 
 #include "testsupport/ScratchDir.h"
 
+#include <Davaro/DrawEntities.h>
+#include <DavaroRender/DavaroRenderer.h>
+#include <DelvoConfig/DelvoOptionStd.h>
+#include <Kelvo/Element.h>
 #include <Kelvo/Joint.h>
 #include <Tabwerk/XvRichEdit.h>
 #include <mfcwnd/Document.h>
+
+#include <QImage>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 using namespace calc_step_test;
 
@@ -86,4 +99,91 @@ TEST(CalcWindForce, InputFilesNamedAfterTheProject)
 	ASSERT_EQ(s->GetWrittenFiles().GetSize(), p.calc.GetSizeWindFemData());
 	EXPECT_EQ(s->GetWrittenFiles()[0], CString(dir.File("bridge풍하중01.s2k").c_str()));
 	CResultTextWnd::CloseAll();
+}
+
+TEST(CalcWindForce, SwitchedOffLoadIsNotSolvedAndItsResultsRowHidden)
+{
+	WindStepProject p(TRUE, TRUE, 1);
+	p.Open(30044);
+	auto* s = p.Step<CCalcWindForce>(30044);
+	CFEMManage* pFEM = s->SelectedModel();
+	ASSERT_NE(pFEM, nullptr);
+	CGridCtrl& g = s->GetGrid();
+	ASSERT_EQ(g.GetRowCount(), 4);
+	EXPECT_EQ(g.GetCellType(2, 10), (int)GVET_CHECK);
+	EXPECT_TRUE(g.IsCheck(2, 10));
+	EXPECT_FALSE(g.GetItemState(2, 10) & GVIS_READONLY);
+
+	g.SetCheck(2, 10, FALSE);
+	g.SetFocusCell(2, 10);
+	s->OnCellChangedData(nullptr, nullptr);
+	EXPECT_TRUE(p.Messages().empty());
+	EXPECT_FALSE(g.IsCheck(2, 10));
+	EXPECT_TRUE(g.IsCheck(3, 10));
+	for (long j = 0; j < pFEM->GetJointSize(); ++j)
+	{
+		const CResultForce* r = pFEM->GetJoint((WORD)j)->GetResultForce(0);
+		ASSERT_NE(r, nullptr);
+		EXPECT_TRUE(r->m_vForce.IsZero() && r->m_vMoment.IsZero()) << j;
+	}
+
+	s->SelectTab(1);
+	EXPECT_EQ(g.GetRowHeight(1), 0);
+	EXPECT_GT(g.GetRowHeight(2), 0);
+	EXPECT_FALSE(g.GetTextMatrix(2, 1).IsEmpty());
+}
+
+TEST(CalcWindForce, PreviewHasTheElementDimensionChainOnTheDimensionLayer)
+{
+	EXPECT_EQ(cross_model::GroupedMillimetres(12.5), CString("12,500"));
+	EXPECT_EQ(cross_model::GroupedMillimetres(0.4), CString("400"));
+	EXPECT_EQ(cross_model::GroupedMillimetres(1234.5678), CString("1,234,568"));
+
+	WindStepProject p(TRUE, TRUE, 1);
+	p.Open(30044);
+	auto* s = p.Step<CCalcWindForce>(30044);
+	CFEMManage* pFEM = s->SelectedModel();
+	ASSERT_NE(pFEM, nullptr);
+	s->DrawInputDavaroView(FALSE);
+	CDavaro probe(&p.dom);
+	p.data.GetOptionStd()->SetEnvType(&probe, 40);
+	const CString szLayer = probe.GetsLayer();
+
+	std::vector<std::string> want;
+	double dTotal = 0.0;
+	for (long e = 0; e < pFEM->GetElementSize(); ++e)
+	{
+		const CElement* pE = pFEM->GetElement((WORD)e);
+		const double d = pFEM->GetJoint(pE->m_nJEnd)->m_vPoint.x - pFEM->GetJoint(pE->m_nJStt)->m_vPoint.x;
+		want.push_back((LPCTSTR)cross_model::GroupedMillimetres(d));
+		dTotal += d;
+	}
+	want.push_back((LPCTSTR)cross_model::GroupedMillimetres(dTotal));
+	std::vector<std::string> got;
+	for (CDrawObject* o : p.dom.GetObjectList(ETT_TEXT))
+		if (o->GetsLayer() == szLayer)
+			got.push_back((LPCTSTR) static_cast<CObText*>(o)->m_sText);
+	std::sort(want.begin(), want.end());
+	std::sort(got.begin(), got.end());
+	// The joint dimensions of the shared preview may use the same layer.
+	for (const std::string& w : want)
+		EXPECT_GE(std::count(got.begin(), got.end(), w), std::count(want.begin(), want.end(), w)) << w;
+	EXPECT_NE(std::find(got.begin(), got.end(), (LPCTSTR)cross_model::GroupedMillimetres(dTotal)), got.end());
+	EXPECT_GT(dTotal, 1.0);
+
+	// The drawing as a person gets it: a picture from our renderer and a
+	// DXF that passes the audit with the chain's texts in it.
+	velmo_test::ScratchDir dir("wind-preview");
+	const std::string path = dir.File("wind.dxf");
+	ASSERT_TRUE(p.dom.DxfOut(path.c_str()));
+	const QImage img = CDavaroRenderer::RenderImage(p.dom, 900, 450);
+	ASSERT_FALSE(img.isNull());
+	if (const char* keep = std::getenv("VELMO_SCREENSHOT_DIR"))
+		img.save(QString(keep) + "/ds57c-30044-preview.png");
+	const EzdxfAuditResult audit = RunEzdxfAudit(path);
+	if (!audit.bAvailable)
+		GTEST_SKIP() << "python3-ezdxf is not installed";
+	EXPECT_TRUE(audit.Clean()) << audit.sOutput;
+	const std::vector<std::string> texts = ReadEzdxfTexts(path);
+	EXPECT_NE(std::find(texts.begin(), texts.end(), std::string((LPCTSTR)cross_model::GroupedMillimetres(dTotal))), texts.end());
 }

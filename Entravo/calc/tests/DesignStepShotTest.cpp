@@ -1,9 +1,11 @@
 // The lateral distribution, frame model, warping and weld steps as a person
 // sees them: every visible control inside the window, the grids' cells
 // painted.  With VELMO_SCREENSHOT_DIR set the pictures are saved there.
+#include "Entravo/calc/CalcSecForceDivCalc.h"
 #include "Entravo/calc/CalcWindForce.h"
 #include "Entravo/calc/tests/CalcStepFixture.h"
 
+#include <QAbstractScrollArea>
 #include <QImage>
 #include <QWidget>
 
@@ -61,4 +63,43 @@ TEST(DesignStepShots, ControlsInsideTheWindowAndGridsPainted)
 		if (const char* dir = std::getenv("VELMO_SCREENSHOT_DIR"))
 			shot.save(QString(dir) + "/" + k.file);
 	}
+}
+
+TEST(DesignStepShots, SwitchedOffLoadRowIsPaintedGrey)
+{
+	CalcProject p;
+	p.std.GetDlgOfMenuID(30042)->SetView(nullptr, &p.dom);
+	p.Open(30042);
+	auto* s = dynamic_cast<CCalcSecForceDivCalc*>(p.std.GetDlgOfMenuID(30042));
+	ASSERT_NE(s, nullptr);
+	QWidget* w = s->GetSafeHwnd();
+	ASSERT_NE(w, nullptr);
+	w->resize(w->sizeHint().expandedTo(QSize(1000, 560)));
+	w->show();
+	CGridCtrlMng& g = s->GetGrid();
+	ASSERT_GT(g.GetRowCount(), 3);
+	// The first load of the case off by its own apply cell.
+	g.SetCheck(2, 12, FALSE);
+	g.SetFocusCell(2, 12);
+	s->OnCellChangedData(nullptr, nullptr);
+	g.SetFocusCell(-1, -1);
+	auto* area = dynamic_cast<QAbstractScrollArea*>(g.GetSafeHwnd());
+	ASSERT_NE(area, nullptr);
+	const QImage cells = area->viewport()->grab().toImage();
+	ASSERT_FALSE(cells.isNull());
+	// A point inside the Uz cell (column 4) of a row, clear of its text.
+	auto at = [&](int row) {
+		int x = 0, y = 0;
+		for (int c = 0; c < 4; ++c)
+			x += g.GetColumnWidth(c);
+		for (int r = 0; r < row; ++r)
+			y += g.GetRowHeight(r);
+		return cells.pixel(x + 2, y + 3) & 0xFFFFFF;
+	};
+	const QRgb grey = qRgb(GetRValue(g.GetFixedBkColor()), GetGValue(g.GetFixedBkColor()), GetBValue(g.GetFixedBkColor())) & 0xFFFFFF;
+	EXPECT_EQ(at(2), grey);
+	EXPECT_NE(at(3), grey);
+	const QImage shot = w->grab().toImage();
+	if (const char* dir = std::getenv("VELMO_SCREENSHOT_DIR"))
+		shot.save(QString(dir) + "/ds57c-30042.png");
 }

@@ -6,6 +6,8 @@
 #include <Kelvo/Element.h>
 #include <Kelvo/Joint.h>
 
+#include <cstdlib>
+
 using namespace calc_step_test;
 
 namespace
@@ -116,4 +118,129 @@ TEST(CalcSecForceDivCalc, GridListsTheCaseLoadsAndAnEditIsSolvedAtOnce)
 	g.SetFocusCell(2, 3);
 	p.Click(s, CCalcSecForceDivCalc::IDC_BUTTON_ADD);
 	EXPECT_EQ(g.GetRowCount(), nRows);
+}
+
+namespace
+{
+// The step on the first tab of the live loads whose name begins with "DB".
+int SelectFirstDbTab(CCalcSecForceDivCalc* s)
+{
+	s->SelectGroup(2);
+	for (int i = 0; i < s->GetTab().GetItemCount(); ++i)
+		if (s->GetTab().GetItemText(i).Left(2) == "DB")
+		{
+			s->SelectTab(i);
+			return i;
+		}
+	return -1;
+}
+
+BOOL DivCalcCaseIsZero(CFEMManage* pFEM, long nCase)
+{
+	for (long j = 0; j < pFEM->GetJointSize(); ++j)
+	{
+		const CResultForce* r = pFEM->GetJoint((WORD)j)->GetResultForce(nCase);
+		if (r == nullptr || !r->m_vForce.IsZero() || !r->m_vMoment.IsZero() || !r->m_vDisp.IsZero())
+			return FALSE;
+	}
+	return TRUE;
+}
+}
+
+TEST(CalcSecForceDivCalc, ApplyBoxSwitchesTheCaseLoadsOffAndSolvesAgain)
+{
+	DivCalcStep p;
+	CCalcSecForceDivCalc* s = p.s;
+	CFEMManage* pFEM = s->SelectedModel();
+	ASSERT_NE(pFEM, nullptr);
+	ASSERT_GE(SelectFirstDbTab(s), 0);
+	CGridCtrlMng& g = s->GetGrid();
+	const CString szCase = s->GetTab().GetItemText(s->GetTab().GetCurSel());
+	const long nCase = pFEM->GetLoadCaseIndex(szCase);
+	ASSERT_GE(nCase, 0);
+	ASSERT_GT(g.GetRowCount(), 2);
+	EXPECT_TRUE(s->IsDlgButtonChecked(CCalcSecForceDivCalc::IDC_CHECK_APPLY));
+	EXPECT_TRUE(s->GetDlgItem(CCalcSecForceDivCalc::IDC_CHECK_APPLY)->IsWindowEnabled());
+	EXPECT_EQ(g.GetCellType(2, 12), (int)GVET_CHECK);
+	EXPECT_TRUE(g.IsCheck(2, 12));
+	EXPECT_EQ(g.GetCellFixType(2, 4), (int)GVFT_NONE);
+	const double r0 = DivCalcReactionZ(pFEM, nCase);
+	ASSERT_GT(std::fabs(r0), 1e-6);
+	// A case of another name keeps its results.
+	long nOther = -1;
+	for (long c = 0; c < pFEM->GetLoadCaseSizeOutOfResult() && nOther < 0; ++c)
+		if (pFEM->GetLoadCaseName(c).Left(2) == "DL")
+			nOther = c;
+	ASSERT_GE(nOther, 0);
+	const double rOther = DivCalcReactionZ(pFEM, nOther);
+
+	s->SetCaseApply(FALSE);
+	EXPECT_TRUE(p.Messages().empty());
+	EXPECT_FALSE(s->IsDlgButtonChecked(CCalcSecForceDivCalc::IDC_CHECK_APPLY));
+	for (int row = 2; row < g.GetRowCount(); ++row)
+	{
+		EXPECT_FALSE(g.IsCheck(row, 12)) << row;
+		for (int c : {0, 2, 4, 9, 12})
+			EXPECT_EQ(g.GetCellFixType(row, c), (int)GVFT_READONLY) << row << " " << c;
+	}
+	EXPECT_TRUE(DivCalcCaseIsZero(pFEM, nCase));
+	EXPECT_DOUBLE_EQ(DivCalcReactionZ(pFEM, nOther), rOther);
+
+	// Other group and back: the box still shows the case switched off.
+	s->SelectGroup(0);
+	ASSERT_GE(SelectFirstDbTab(s), 0);
+	EXPECT_FALSE(s->IsDlgButtonChecked(CCalcSecForceDivCalc::IDC_CHECK_APPLY));
+
+	s->SetCaseApply(TRUE);
+	EXPECT_TRUE(g.IsCheck(2, 12));
+	EXPECT_EQ(g.GetCellFixType(2, 4), (int)GVFT_NONE);
+	EXPECT_NEAR(DivCalcReactionZ(pFEM, nCase), r0, 1e-9 * std::fabs(r0));
+
+	// The row's own apply cell switches that one load off.
+	g.SetCheck(2, 12, FALSE);
+	g.SetFocusCell(2, 12);
+	s->OnCellChangedData(nullptr, nullptr);
+	EXPECT_EQ(g.GetCellFixType(2, 4), (int)GVFT_READONLY);
+	if (g.GetRowCount() > 3)
+	{
+		EXPECT_EQ(g.GetCellFixType(3, 4), (int)GVFT_NONE);
+	}
+	EXPECT_GT(std::fabs(DivCalcReactionZ(pFEM, nCase) - r0), 1e-9);
+}
+
+TEST(CalcSecForceDivCalc, GridCellsAreTheLoadRecordsFieldsAndAMovedLoadIsTheSameObject)
+{
+	DivCalcStep p;
+	CCalcSecForceDivCalc* s = p.s;
+	CFEMManage* pFEM = s->SelectedModel();
+	ASSERT_NE(pFEM, nullptr);
+	ASSERT_GE(SelectFirstDbTab(s), 0);
+	CGridCtrlMng& g = s->GetGrid();
+	const long nCase = pFEM->GetLoadCaseIndex(s->GetTab().GetItemText(s->GetTab().GetCurSel()));
+	ASSERT_GT(g.GetRowCount(), 2);
+	const long nElem = std::atol(g.GetTextMatrix(2, 2)) - 1;
+	ASSERT_GE(nElem, 0);
+	ASSERT_LT(nElem, pFEM->GetElementSize() - 1) << "the first load sits on the last element";
+	CLoadForcePoint* pLoad = pFEM->GetElement((WORD)nElem)->GetLoadForce(nCase)->GetPointForce(0);
+	ASSERT_NE(pLoad, nullptr);
+
+	// Save writes every bound cell back into the record.
+	g.SetTextMatrix(2, 3, "0.2500");
+	g.SetTextMatrix(2, 5, "-1.5000");
+	s->SetDataSave();
+	EXPECT_DOUBLE_EQ(pLoad->m_dDist, 0.25);
+	EXPECT_DOUBLE_EQ(pLoad->m_vForce.x, -1.5);
+
+	// Element 99: the load object itself goes to the last element's list.
+	const int nBefore = pFEM->GetElement((WORD)nElem)->GetLoadForce(nCase)->GetPointForceSize();
+	p.Edit(2, 2, "99");
+	const long nLast = pFEM->GetElementSize() - 1;
+	CLoadForce* to = pFEM->GetElement((WORD)nLast)->GetLoadForce(nCase);
+	ASSERT_GT(to->GetPointForceSize(), 0);
+	EXPECT_EQ(to->GetPointForce(to->GetPointForceSize() - 1), pLoad);
+	EXPECT_TRUE(to->IsFlag(8));
+	EXPECT_EQ(pFEM->GetElement((WORD)nElem)->GetLoadForce(nCase)->GetPointForceSize(), nBefore - 1);
+	for (int i = 0; i < pFEM->GetElement((WORD)nElem)->GetLoadForce(nCase)->GetPointForceSize(); ++i)
+		EXPECT_NE(pFEM->GetElement((WORD)nElem)->GetLoadForce(nCase)->GetPointForce(i), pLoad);
+	EXPECT_DOUBLE_EQ(pLoad->m_dDist, 0.25);
 }

@@ -63,6 +63,29 @@ void IoOwned(CArchive& ar, std::vector<std::unique_ptr<T>>& v, int nMax)
 	}
 }
 
+// The same for records whose layout depends on the archive version; storing
+// always writes the current layout.
+template <class T>
+void IoOwned(CArchive& ar, std::vector<std::unique_ptr<T>>& v, int nMax, int nVersion)
+{
+	if (ar.IsStoring())
+	{
+		WriteCount(ar, v.size());
+		for (auto& p : v)
+			p->Serialize(ar);
+	}
+	else
+	{
+		const int n = ReadCount(ar, nMax);
+		v.clear();
+		for (int i = 0; i < n; ++i)
+		{
+			v.push_back(std::make_unique<T>());
+			v.back()->Serialize(ar, nVersion);
+		}
+	}
+}
+
 template <class T>
 void Io(CArchive& ar, T& value)
 {
@@ -77,6 +100,24 @@ inline void IoLong(CArchive& ar, long& value)
 	int i = (int)value;
 	Io(ar, i);
 	value = i;
+}
+
+// The first frame-model archive version whose loads carry their apply
+// switch (an int32 after each load's own fields).
+constexpr int kApplySwitchVersion = 3;
+
+// A load's apply switch: stored always, read from version 3 on; an older
+// load is switched on.
+inline void IoApply(CArchive& ar, BOOL& bApply, int nVersion)
+{
+	if (ar.IsStoring() || nVersion >= kApplySwitchVersion)
+	{
+		int n = bApply ? 1 : 0;
+		Io(ar, n);
+		bApply = n != 0;
+	}
+	else
+		bApply = TRUE;
 }
 
 inline void IoLongs(CArchive& ar, std::vector<long>& v)

@@ -211,6 +211,8 @@ long CFEMAnalysis::RunFemAnalysisOnASolver(long)
 			for (int i = 0; i < lf->GetTrapForceSize(); ++i)
 			{
 				const CLoadForceTrap* t = lf->GetTrapForce(i);
+				if (!t->m_bApply)
+					continue;
 				double a = t->m_nRelative ? t->m_dDistStt * L : t->m_dDistStt;
 				double b = t->m_nRelative ? t->m_dDistEnd * L : t->m_dDistEnd;
 				DistLoad d{(int)e, a, b, V(t->m_vForceStt), V(t->m_vForceEnd), V(t->m_vMomentStt), V(t->m_vMomentEnd)};
@@ -227,12 +229,16 @@ long CFEMAnalysis::RunFemAnalysisOnASolver(long)
 			for (int i = 0; i < lf->GetPointForceSize(); ++i)
 			{
 				const CLoadForcePoint* p = lf->GetPointForce(i);
+				if (!p->m_bApply)
+					continue;
 				const double a = std::clamp(p->m_nRelative ? p->m_dDist * L : p->m_dDist, 0.0, L);
 				lc.points.push_back({(int)e, a, V(p->m_vForce), V(p->m_vMoment)});
 			}
 			for (int i = 0; i < lf->GetDisplaceForceSize(); ++i)
 			{
 				const CLoadForcePoint* p = lf->GetDisplaceForce(i);
+				if (!p->m_bApply)
+					continue;
 				const double r = p->m_nRelative ? p->m_dDist : (L > 0.0 ? p->m_dDist / L : 0.0);
 				const CElement* pe = fem.GetElement((WORD)e);
 				const int joint = r < 0.5 ? pe->m_nJStt : pe->m_nJEnd;
@@ -245,7 +251,7 @@ long CFEMAnalysis::RunFemAnalysisOnASolver(long)
 		for (long j = 0; j < nj; ++j)
 		{
 			const CLoadForceJoint* lf = fem.GetJoint((WORD)j)->GetLoadForce(c);
-			if (lf && !lf->IsEmpty())
+			if (lf && lf->m_bApply && !lf->IsEmpty())
 				lc.joints.push_back({(int)j, V(lf->m_vForce), V(lf->m_vMoment)});
 		}
 	}

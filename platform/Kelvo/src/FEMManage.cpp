@@ -482,7 +482,7 @@ void IoStrings(CArchive& ar, CStringArray& a)
 
 }  // namespace
 
-// Archive layout (all little-endian): int32 version (1); header texts and
+// Archive layout (all little-endian): int32 version (kArchiveVersion); header texts and
 // numbers; the case-name lists; then each record list as an int32 count and
 // its records; results live inside the joint and element records.  Every
 // count is checked on load, joint and element references too.
@@ -536,8 +536,8 @@ void CFEMManage::SerializeBody(CArchive& ar)
 	Io(ar, m_nMakeFrame);
 	Io(ar, m_vMin);
 	Io(ar, m_vMax);
-	IoOwned(ar, m_Joint, kMaxNumbered);
-	IoOwned(ar, m_Element, kMaxNumbered);
+	IoOwned(ar, m_Joint, kMaxNumbered, nVersion);
+	IoOwned(ar, m_Element, kMaxNumbered, nVersion);
 	IoOwned(ar, m_Material, kMaxList);
 	IoOwned(ar, m_Section, kMaxList);
 	IoOwned(ar, m_Constraint, kMaxList);

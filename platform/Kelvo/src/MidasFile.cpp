@@ -127,6 +127,8 @@ BOOL CFEMManage::SaveAsMidas(CString szPath) const
 			for (int i = 0; i < lf->GetTrapForceSize(); ++i)
 			{
 				const CLoadForceTrap* t = lf->GetTrapForce(i);
+				if (!t->m_bApply)
+					continue;
 				o += "   " + std::to_string(e->m_nIdx + 1) + ", BEAM, UNILOAD, G, " + (t->m_nRelative ? "RELATIVE" : "ABSOLUTE") +
 				     ", " + Num(t->m_dDistStt) + ", " + V(t->m_vForceStt) + ", " + Num(t->m_dDistEnd) + ", " +
 				     V(t->m_vForceEnd) + "\n";
@@ -134,6 +136,8 @@ BOOL CFEMManage::SaveAsMidas(CString szPath) const
 			for (int i = 0; i < lf->GetPointForceSize(); ++i)
 			{
 				const CLoadForcePoint* p = lf->GetPointForce(i);
+				if (!p->m_bApply)
+					continue;
 				o += "   " + std::to_string(e->m_nIdx + 1) + ", BEAM, CONLOAD, G, " + (p->m_nRelative ? "RELATIVE" : "ABSOLUTE") +
 				     ", " + Num(p->m_dDist) + ", " + V(p->m_vForce) + ", " + V(p->m_vMoment) + "\n";
 			}
@@ -142,7 +146,7 @@ BOOL CFEMManage::SaveAsMidas(CString szPath) const
 		for (auto& j : m_Joint)
 		{
 			const CLoadForceJoint* lf = j->GetLoadForce(c);
-			if (lf && !lf->IsEmpty())
+			if (lf && lf->m_bApply && !lf->IsEmpty())
 				o += "   " + std::to_string(j->m_nIdx + 1) + ", " + V(lf->m_vForce) + ", " + V(lf->m_vMoment) + "\n";
 		}
 		o += "*SPDISP\n";
@@ -152,6 +156,8 @@ BOOL CFEMManage::SaveAsMidas(CString szPath) const
 			for (int i = 0; lf && i < lf->GetDisplaceForceSize(); ++i)
 			{
 				const CLoadForcePoint* p = lf->GetDisplaceForce(i);
+				if (!p->m_bApply)
+					continue;
 				const int joint = (p->m_dDist < 0.5 ? e->m_nJStt : e->m_nJEnd) + 1;
 				o += "   " + std::to_string(joint) + ", " + V(p->m_vForce) + ", " + V(p->m_vMoment) + "\n";
 			}

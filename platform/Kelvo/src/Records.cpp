@@ -16,6 +16,13 @@ using namespace KelvoIo;
 
 void CLoadForceTrap::Serialize(CArchive& ar)
 {
+	Serialize(ar, CFEMManage::kArchiveVersion);
+}
+
+// From version 3 the apply switch follows the record's own fields; an older
+// record reads as switched on.
+void CLoadForceTrap::Serialize(CArchive& ar, int nVersion)
+{
 	Io(ar, m_dDistStt);
 	Io(ar, m_dDistEnd);
 	Io(ar, m_vForceStt);
@@ -28,9 +35,15 @@ void CLoadForceTrap::Serialize(CArchive& ar)
 	Io(ar, m_nGlobal);
 	Io(ar, m_nProjected);
 	Io(ar, m_nAdd);
+	IoApply(ar, m_bApply, nVersion);
 }
 
 void CLoadForcePoint::Serialize(CArchive& ar)
+{
+	Serialize(ar, CFEMManage::kArchiveVersion);
+}
+
+void CLoadForcePoint::Serialize(CArchive& ar, int nVersion)
 {
 	Io(ar, m_dDist);
 	Io(ar, m_vForce);
@@ -40,6 +53,7 @@ void CLoadForcePoint::Serialize(CArchive& ar)
 	Io(ar, m_szGroup);
 	Io(ar, m_nGlobal);
 	Io(ar, m_nRelative);
+	IoApply(ar, m_bApply, nVersion);
 }
 
 void CLoadForcePress::Serialize(CArchive& ar)
@@ -83,12 +97,63 @@ void CLoadForce::RemoveAll()
 	m_Disp.clear();
 }
 
+void CLoadForce::RemoveTrapForce(int i)
+{
+	if (i >= 0 && i < GetTrapForceSize())
+		m_Trap.erase(m_Trap.begin() + i);
+}
+
+void CLoadForce::RemovePointForce(int i)
+{
+	if (i >= 0 && i < GetPointForceSize())
+		m_Point.erase(m_Point.begin() + i);
+}
+
+std::unique_ptr<CLoadForceTrap> CLoadForce::UnlinkTrapForce(int i)
+{
+	if (i < 0 || i >= GetTrapForceSize())
+		return nullptr;
+	std::unique_ptr<CLoadForceTrap> p = std::move(m_Trap[i]);
+	m_Trap.erase(m_Trap.begin() + i);
+	return p;
+}
+
+std::unique_ptr<CLoadForcePoint> CLoadForce::UnlinkPointForce(int i)
+{
+	if (i < 0 || i >= GetPointForceSize())
+		return nullptr;
+	std::unique_ptr<CLoadForcePoint> p = std::move(m_Point[i]);
+	m_Point.erase(m_Point.begin() + i);
+	return p;
+}
+
+CLoadForceTrap* CLoadForce::LinkTrapForce(std::unique_ptr<CLoadForceTrap> p)
+{
+	if (!p)
+		return nullptr;
+	m_Trap.push_back(std::move(p));
+	return m_Trap.back().get();
+}
+
+CLoadForcePoint* CLoadForce::LinkPointForce(std::unique_ptr<CLoadForcePoint> p)
+{
+	if (!p)
+		return nullptr;
+	m_Point.push_back(std::move(p));
+	return m_Point.back().get();
+}
+
 void CLoadForce::Serialize(CArchive& ar)
 {
+	Serialize(ar, CFEMManage::kArchiveVersion);
+}
+
+void CLoadForce::Serialize(CArchive& ar, int nVersion)
+{
 	IoLong(ar, m_nFlag);
-	IoOwned(ar, m_Trap, kMaxList);
-	IoOwned(ar, m_Point, kMaxList);
-	IoOwned(ar, m_Disp, kMaxList);
+	IoOwned(ar, m_Trap, kMaxList, nVersion);
+	IoOwned(ar, m_Point, kMaxList, nVersion);
+	IoOwned(ar, m_Disp, kMaxList, nVersion);
 }
 
 void CLoadForceJoint::SetLoadForce(CString szName, CVector vForce, CVector vMoment, CVector vDisp, CString szGroup)
@@ -102,12 +167,18 @@ void CLoadForceJoint::SetLoadForce(CString szName, CVector vForce, CVector vMome
 
 void CLoadForceJoint::Serialize(CArchive& ar)
 {
+	Serialize(ar, CFEMManage::kArchiveVersion);
+}
+
+void CLoadForceJoint::Serialize(CArchive& ar, int nVersion)
+{
 	IoLong(ar, m_nFlag);
 	Io(ar, m_szName);
 	Io(ar, m_vForce);
 	Io(ar, m_vMoment);
 	Io(ar, m_vDisp);
 	Io(ar, m_szGroup);
+	IoApply(ar, m_bApply, nVersion);
 }
 
 CVector& CResultForce::GetVector(int t)
@@ -173,9 +244,9 @@ CResultForce* CFrameItem<TLoad>::MakeResultForce(long i)
 }
 
 template <class TLoad>
-void CFrameItem<TLoad>::SerializeLoadsAndResults(CArchive& ar)
+void CFrameItem<TLoad>::SerializeLoadsAndResults(CArchive& ar, int nVersion)
 {
-	IoOwned(ar, m_LoadForce, kMaxList);
+	IoOwned(ar, m_LoadForce, kMaxList, nVersion);
 	IoOwned(ar, m_Result, kMaxList);
 }
 
@@ -191,6 +262,11 @@ void CJoint::SetRestraint(int ux, int uy, int uz, int rx, int ry, int rz)
 
 void CJoint::Serialize(CArchive& ar)
 {
+	Serialize(ar, CFEMManage::kArchiveVersion);
+}
+
+void CJoint::Serialize(CArchive& ar, int nVersion)
+{
 	Io(ar, m_nIdx);
 	Io(ar, m_vPoint);
 	Io(ar, m_vPointReal);
@@ -200,10 +276,15 @@ void CJoint::Serialize(CArchive& ar)
 	IoLong(ar, m_nGirder);
 	Io(ar, m_dAngle);
 	Io(ar, m_dSlabThick);
-	SerializeLoadsAndResults(ar);
+	SerializeLoadsAndResults(ar, nVersion);
 }
 
 void CElement::Serialize(CArchive& ar)
+{
+	Serialize(ar, CFEMManage::kArchiveVersion);
+}
+
+void CElement::Serialize(CArchive& ar, int nVersion)
 {
 	Io(ar, m_nIdx);
 	Io(ar, m_nJStt);
@@ -213,7 +294,7 @@ void CElement::Serialize(CArchive& ar)
 	IoLong(ar, m_nPositive);
 	IoLong(ar, m_nKind);
 	Io(ar, m_szFrameSectionName);
-	SerializeLoadsAndResults(ar);
+	SerializeLoadsAndResults(ar, nVersion);
 }
 
 void CMaterial::Serialize(CArchive& ar)

@@ -125,6 +125,8 @@ BOOL CFEMManage::SaveAsSap2000(CString szPath) const
 			for (int i = 0; i < lf->GetTrapForceSize(); ++i)
 			{
 				const CLoadForceTrap* t = lf->GetTrapForce(i);
+				if (!t->m_bApply)
+					continue;
 				o += "    TYPE=\"DISTRIBUTED SPAN\"  ADD=" + add + (t->m_nRelative ? "  RD=" : "  D=") +
 				     Num(t->m_dDistStt) + "," + Num(t->m_dDistEnd) + "  FSTT=" + Vec(t->m_vForceStt) +
 				     "  FEND=" + Vec(t->m_vForceEnd) + "  MSTT=" + Vec(t->m_vMomentStt) + "  MEND=" + Vec(t->m_vMomentEnd) + "\n";
@@ -132,12 +134,16 @@ BOOL CFEMManage::SaveAsSap2000(CString szPath) const
 			for (int i = 0; i < lf->GetPointForceSize(); ++i)
 			{
 				const CLoadForcePoint* p = lf->GetPointForce(i);
+				if (!p->m_bApply)
+					continue;
 				o += "    TYPE=\"CONCENTRATED SPAN\"  ADD=" + add + (p->m_nRelative ? "  RD=" : "  D=") + Num(p->m_dDist) +
 				     "  F=" + Vec(p->m_vForce) + "  M=" + Vec(p->m_vMoment) + "\n";
 			}
 			for (int i = 0; i < lf->GetDisplaceForceSize(); ++i)
 			{
 				const CLoadForcePoint* p = lf->GetDisplaceForce(i);
+				if (!p->m_bApply)
+					continue;
 				double len = 0.0;
 				if (const CJoint* a = GetJoint(e->m_nJStt))
 					if (const CJoint* b = GetJoint(e->m_nJEnd))
@@ -149,7 +155,7 @@ BOOL CFEMManage::SaveAsSap2000(CString szPath) const
 		for (auto& j : m_Joint)
 		{
 			const CLoadForceJoint* lf = j->GetLoadForce(c);
-			if (lf && !lf->IsEmpty())
+			if (lf && lf->m_bApply && !lf->IsEmpty())
 				o += "    TYPE=FORCE  ADD=" + std::to_string(j->m_nIdx + 1) + "  F=" + Vec(lf->m_vForce) + "  M=" +
 				     Vec(lf->m_vMoment) + "\n";
 		}

@@ -65,7 +65,7 @@ TEST(ComboArchive, VersionOneModelReadsEmptyDescriptionAppliedAndNotLive)
 	fem.GetCombo(0L)->m_nApply = 0;
 	fem.GetCombo(0L)->m_nLive = 1;
 	std::vector<BYTE> bytes = StoreModel(fem);
-	ASSERT_EQ(bytes[0], 2);
+	ASSERT_EQ(bytes[0], CFEMManage::kArchiveVersion);
 	const size_t tail = 4 * 4;  // counts of lanes, vehicles, classes, moving loads
 	ASSERT_GT(bytes.size(), tail + 9);
 	std::vector<BYTE> v1(bytes.begin(), bytes.end() - tail - 9);

@@ -29,4 +29,6 @@ public:
 	CElement& operator=(const CElement&) = delete;
 
 	void Serialize(CArchive& ar);
+	// nVersion: the frame-model archive version being read.
+	void Serialize(CArchive& ar, int nVersion);
 };

@@ -23,7 +23,9 @@ class CFEMManage
 {
 public:
 	// Archive layout version (first int32 of Serialize).
-	static constexpr int kArchiveVersion = 2;  // 2: combination description, applied and live flags
+	// 2: combination description, applied and live flags; 3: the apply switch
+	// of every element and joint load.
+	static constexpr int kArchiveVersion = 3;
 
 	// Header.
 	CString m_szVersion;        // "4.3.0" frame models, "7.2.0" the deck cantilever

@@ -43,7 +43,7 @@ protected:
 	~CFrameItem() = default;
 	// The load list, then the result list, each as a count and its records;
 	// written after the joint's or element's own fields.
-	void SerializeLoadsAndResults(CArchive& ar);
+	void SerializeLoadsAndResults(CArchive& ar, int nVersion);
 
 private:
 	std::vector<std::unique_ptr<TLoad>> m_LoadForce;

@@ -41,4 +41,6 @@ public:
 	void SetRestraint(int ux, int uy, int uz, int rx = 0, int ry = 0, int rz = 0);
 
 	void Serialize(CArchive& ar);
+	// nVersion: the frame-model archive version being read.
+	void Serialize(CArchive& ar, int nVersion);
 };

@@ -5,6 +5,11 @@
 // Element load positions are ratios of the element length when the record's
 // relative switch is set, else metres from joint i.  Forces are in global
 // axes (Z upward), kN or kN/m; moments kN.m or kN.m/m.
+//
+// Every single load and joint load carries an apply switch (on when made
+// and when read from an archive written before the switch existed): a load
+// switched off is kept with its values but the solver leaves it out and the
+// SAP2000 and MIDAS writers do not write it.
 
 #include <mfc/Afx.h>
 
@@ -29,6 +34,7 @@ public:
 	int m_nGlobal = 1;      // forces in global axes (the only kind the solver reads)
 	int m_nProjected = 0;   // kept; the solver reads loads per element length
 	int m_nAdd = 1;         // kept
+	BOOL m_bApply = TRUE;   // switched off: kept, not solved, not written
 
 	CLoadForceTrap() = default;
 	CLoadForceTrap(double dStt, double dEnd, CVector vForceStt, CVector vForceEnd, CVector vMomentStt,
@@ -41,6 +47,8 @@ public:
 	CLoadForceTrap(const CLoadForceTrap&) = default;
 	CLoadForceTrap& operator=(const CLoadForceTrap&) = default;
 	void Serialize(CArchive& ar) override;
+	// nVersion: the frame-model archive version (the switch from 3 on).
+	void Serialize(CArchive& ar, int nVersion);
 };
 
 // Concentrated force (and moment) on an element.  A prescribed displacement
@@ -57,6 +65,7 @@ public:
 	CString m_szGroup;
 	int m_nGlobal = 1;     // first integer: always 1 from the full constructor
 	int m_nRelative = 1;   // second integer
+	BOOL m_bApply = TRUE;  // switched off: kept, not solved, not written
 
 	CLoadForcePoint() = default;
 	CLoadForcePoint(double dDist, CVector vForce, CVector vMoment, CVector vOffset, CString szName,
@@ -68,6 +77,7 @@ public:
 	CLoadForcePoint(const CLoadForcePoint&) = default;
 	CLoadForcePoint& operator=(const CLoadForcePoint&) = default;
 	void Serialize(CArchive& ar) override;
+	void Serialize(CArchive& ar, int nVersion);
 };
 
 // Pressure on a shell; kept and stored, frames do not read it.
@@ -170,7 +180,20 @@ public:
 	void RemoveAll();
 	BOOL IsEmpty() const { return m_Trap.empty() && m_Point.empty() && m_Disp.empty(); }
 
+	// Takes load i out of its list and frees it; the others keep their order.
+	void RemoveTrapForce(int i);
+	void RemovePointForce(int i);
+	// Takes load i out of its list without freeing it: the caller owns it
+	// (null for an index outside the list).  Link appends a load so owned
+	// to this record's list; a load moved between elements is so the same
+	// object in its new list.
+	std::unique_ptr<CLoadForceTrap> UnlinkTrapForce(int i);
+	std::unique_ptr<CLoadForcePoint> UnlinkPointForce(int i);
+	CLoadForceTrap* LinkTrapForce(std::unique_ptr<CLoadForceTrap> p);
+	CLoadForcePoint* LinkPointForce(std::unique_ptr<CLoadForcePoint> p);
+
 	void Serialize(CArchive& ar);
+	void Serialize(CArchive& ar, int nVersion);
 
 private:
 	std::vector<std::unique_ptr<CLoadForceTrap>> m_Trap;
@@ -188,6 +211,7 @@ public:
 	CVector m_vMoment;
 	CVector m_vDisp;   // kept
 	CString m_szGroup;
+	BOOL m_bApply = TRUE;  // switched off: kept, not solved, not written
 
 	CLoadForceJoint() = default;
 	CLoadForceJoint(const CLoadForceJoint&) = delete;
@@ -200,4 +224,5 @@ public:
 	void SetLoadForce(CString szName, CVector vForce, CVector vMoment, CVector vDisp = CVector(), CString szGroup = "");
 	BOOL IsEmpty() const { return m_vForce.IsZero() && m_vMoment.IsZero(); }
 	void Serialize(CArchive& ar);
+	void Serialize(CArchive& ar, int nVersion);
 };

@@ -56,6 +56,14 @@ void CGridCtrlMng::AddCell(int nRow, int nCol, const CString& text, UINT nFormat
 		SetItemState(nRow, nCol, GetItemState(nRow, nCol) | GVIS_READONLY);
 }
 
+void CGridCtrlMng::AddCell(int nRow, int nCol, CString* pText, UINT nFormat, BOOL bReadOnly)
+{
+	Bind(Binding{nRow, nCol, Binding::kString, pText});
+	SetItemFormat(nRow, nCol, nFormat);
+	if (bReadOnly && nRow >= GetFixedRowCount() && nCol >= GetFixedColumnCount())
+		SetItemState(nRow, nCol, GetItemState(nRow, nCol) | GVIS_READONLY);
+}
+
 void CGridCtrlMng::AddCell(int nRow, int nCol, double* pValue, UINT nFormat, int nType, CUserDialog* pDlg)
 {
 	Bind(Binding{nRow, nCol, nType == CELL_TYPE_DIA ? Binding::kDia : Binding::kDouble, pValue});
@@ -179,6 +187,15 @@ BOOL CGridCtrlMng::UpdateData(BOOL bSaveAndValidate)
 		{
 		case Binding::kText:
 			break;
+		case Binding::kString:
+		{
+			CString* p = static_cast<CString*>(b.p);
+			if (bSaveAndValidate)
+				*p = GetTextMatrix(r, c);
+			else
+				SetItemText(r, c, *p);
+			break;
+		}
 		case Binding::kDouble:
 		{
 			double* p = static_cast<double*>(b.p);

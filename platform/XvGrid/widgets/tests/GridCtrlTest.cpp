@@ -497,6 +497,35 @@ TEST_F(GridTest, ManagerBindsValuesBothWays)
 	EXPECT_DOUBLE_EQ(dDia, 0);
 }
 
+TEST_F(GridTest, ManagerBindsTextsAndOnOffCells)
+{
+	CGridCtrlMng mng;
+	mng.SetGridDefault(3, 3, 1, 0);
+	CString szName = "DB24";
+	CString szFixed = "POSTDEAD";
+	BOOL bApply = TRUE;
+	mng.AddCell(1, 0, &szName);
+	mng.AddCell(2, 0, &szFixed, DT_CENTER, TRUE);
+	mng.AddCell(1, 1, &bApply, DT_CENTER, CGridCtrlMng::CELL_TYPE_ONOFF);
+	mng.UpdateData(FALSE);
+	EXPECT_EQ(mng.GetTextMatrix(1, 0), CString("DB24"));
+	EXPECT_EQ(mng.GetTextMatrix(2, 0), CString("POSTDEAD"));
+	EXPECT_FALSE(mng.GetItemState(1, 0) & GVIS_READONLY);
+	EXPECT_TRUE(mng.GetItemState(2, 0) & GVIS_READONLY);
+	EXPECT_EQ(mng.GetCellType(1, 1), (int)GVET_CHECK);
+	EXPECT_TRUE(mng.IsCheck(1, 1));
+
+	mng.SetTextMatrix(1, 0, "DL-3");
+	mng.SetCheck(1, 1, FALSE);
+	mng.UpdateData(TRUE);
+	EXPECT_EQ(szName, CString("DL-3"));
+	EXPECT_EQ(bApply, FALSE);
+	// A new layout drops the bindings: the old texts are no longer written.
+	mng.SetGridDefault(2, 2, 1, 0);
+	mng.UpdateData(TRUE);
+	EXPECT_EQ(szName, CString("DL-3"));
+}
+
 TEST_F(GridTest, ManagerMergesNeighboursOfEqualText)
 {
 	CGridCtrlMng mng;

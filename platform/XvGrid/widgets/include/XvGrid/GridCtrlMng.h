@@ -1,5 +1,6 @@
 #pragma once
-// A grid whose cells are bound to program values: text cells, number cells
+// A grid whose cells are bound to program values: text cells (fixed texts,
+// or bound to a CString that UpdateData(TRUE) takes the cell's text into), number cells
 // (double or int, with decimals and a unit), list cells bound to the index
 // of their entry (long), yes/no lists bound to a BOOL (first entry for
 // non-zero), bar-diameter cells ("H16" or "D16" by the yield strength, read
@@ -34,6 +35,9 @@ public:
 
 	void AddCell(int nRow, int nCol, const CString& text, UINT nFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE,
 	             BOOL bReadOnly = TRUE);
+	// A text cell bound to *pText (a load's name, say).
+	void AddCell(int nRow, int nCol, CString* pText, UINT nFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE,
+	             BOOL bReadOnly = FALSE);
 	// A number cell, or with CELL_TYPE_DIA a bar-diameter cell.
 	void AddCell(int nRow, int nCol, double* pValue, UINT nFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE,
 	             int nType = CELL_LINE, CUserDialog* pDlg = nullptr);
@@ -71,6 +75,7 @@ private:
 		enum Kind : int
 		{
 			kText,
+			kString,
 			kDouble,
 			kInt,
 			kOnOff,
