@@ -33,3 +33,7 @@ picture "CROSSBEAM연결_하부2" P29 "pictures/crossbeam-joint-lower2.png" 144 
 picture "CROSSBEAM연결_복부" AH1 "pictures/crossbeam-joint-web.png" 261 202.5
 picture "CROSSBEAM연결_응력검토" AH12 "pictures/crossbeam-joint-web-plate.png" 198 225
 # end of connection pictures
+# serviceability pictures (make_serviceability_pictures.py)
+picture "사용성검토_단면1" BA1 "pictures/fatigue-section1.png" 225 247.5
+picture "사용성검토_단면2" BA16 "pictures/fatigue-section2.png" 225 247.5
+# end of serviceability pictures
