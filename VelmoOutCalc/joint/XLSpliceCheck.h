@@ -1,11 +1,22 @@
 #pragma once
 // The field splice chapter (5.1).
-// Its sheets are written as the chapter is built; until then each entry point
-// leaves the sheet as the template has it.
+//
+// One block per bolted field splice of the calculation data's splice list:
+// the splice's title and position, its forces, flange stresses, bolt and
+// hybrid factor, then the compression flange, the tension flange, the web
+// connection and the web splice plates, in that order, all on one row
+// counter.  Every cell goes through the report's shared cell writer
+// m_pCalcXL; the blocks of one splice talk only through its named cells,
+// which are cleared at the start of every splice.
+//
+// The writer's vocabulary: a "style" is the shared writer's font colour
+// index (1 black, 3 red for inputs, grades and verdicts).  The row tables
+// of the sub-sections are written by CSpliceRowWriter (SpliceRows.h).
 
 #include "VelmoOutCalc/report/OutCalcXL.h"
 
 class CXLControl;
+class CPlateBasicIndex;
 class CVelmoOutCalcStd;
 
 class CXLSpliceCheck : public CVelmoOutCalcXL
@@ -14,10 +25,42 @@ public:
 	CXLSpliceCheck(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}
 	~CXLSpliceCheck() override = default;
 
-	virtual void WriteFieldSplice() {}
+	// The whole chapter on the active sheet, from row 1; sets the print
+	// area A1 to AA of the last row unless a stop was requested.
+	virtual void WriteFieldSplice();
 
-	CVelmoOutCalcStd* m_pStd;
+	// Adds n to the row; n = 0 goes back to row 1.
+	void SetLines(long n);
+
+	// The sub-sections of one splice, each from m_nRow on, leaving m_nRow on
+	// the row where the next one starts.
+	virtual void WriteCompressionFlangeSplice(CPlateBasicIndex* pBx);
+	virtual void WriteTensionFlangeSplice(CPlateBasicIndex* pBx);
+	virtual void WriteWebConnection(CPlateBasicIndex* pBx);
+	virtual void WriteWebSplicePlateStress(CPlateBasicIndex* pBx);
+
+	// The head of one splice block (title, position, forces, stresses,
+	// bolt, hybrid row) for list entry nG/dSta; the values come from the
+	// analysis results.
+	void WriteSpliceHead(CPlateBasicIndex* pBx, long nG, double dSta);
+
+	// The bolt's allowable force per friction plane of the grade and size
+	// ("F13T", "M22"); 0 when the bolt table has no such row.
+	double GetBoltAllowForce(const CString& strGrade, const CString& strSize) const;
+
+	// The format with each "%s" replaced, in order, by the address of the
+	// next name of the space-separated list.
+	CString Formula(const char* szFormat, const char* szNames) const;
+
+	// True when the report driver was asked to stop.
+	BOOL IsStopRequested() const;
+
 	CXLControl* m_pXL = nullptr;
-	CVelmoOutCalcXL* m_pCalcXL;
+	CVelmoOutCalcStd* m_pStd;
 	long m_nRow = 1;
+	CVelmoOutCalcXL* m_pCalcXL;
+
+private:
+	// Posts "<SPLICE - k> text" with the driver's progress plus 3, at most 100.
+	void PostSpliceProgress(long k, const char* szText) const;
 };

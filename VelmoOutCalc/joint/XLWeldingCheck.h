@@ -1,12 +1,20 @@
 #pragma once
-// The weld chapter (5.2).
-// Its sheets are written as the chapter is built; until then each entry point
-// leaves the sheet as the template has it.
+// The weld chapter (5.2): the fillet size and shear stress tables of the
+// flange-to-web welds of every girder section, and the welds of the support
+// stiffeners at the abutment and the pier with the largest reaction.
+//
+// The writer also answers which support of the girder frame model carries
+// the largest reaction (the stiffener chapters ask it through the manager).
+// Every cell and cell name goes through the manager's shared cell helper
+// (m_pCalcXL), never through this object's own cell operations.
 
 #include "VelmoOutCalc/report/OutCalcXL.h"
 
+#include <mfc/Afx.h>
+
 class CXLControl;
 class CVelmoOutCalcStd;
+class CPlateBasicIndex;
 
 class CXLWeldingCheck : public CVelmoOutCalcXL
 {
@@ -14,10 +22,58 @@ public:
 	CXLWeldingCheck(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}
 	~CXLWeldingCheck() override = default;
 
-	virtual void WriteWeld() {}
+	// The whole sheet "5.2 용접부 검토" from row 1.
+	virtual void WriteWeld();
+
+	// Moves m_nRow by n (n may be negative); 0 puts it back to 1.
+	void SetLines(long n)
+	{
+		if (n == 0)
+			m_nRow = 1;
+		else
+			m_nRow += n;
+	}
+
+	// "1) 필렛용접 치수 검토" and "2) 용접부의 응력 검토".
+	void WriteFilletSize();
+	void WriteWeldStress();
+	// The support stiffener welds: bPier 0 the abutment block (with the
+	// sub-section heading), 1 the pier block.  Nothing without a support.
+	void WriteJijumStiffWeld(int bPier);
+
+	// The size of fillet weld used beside a flange of thickness dT on a web
+	// of thickness dTw: at least 6 mm, else the square root of twice the
+	// thicker plate rounded up to a whole millimetre.
+	static double GetUseFilletSize(double dT, double dTw);
+
+	// One row of the fillet size table at m_nRow (i from 0); the row counter
+	// moves one row down.
+	void WriteFilletSizeRow(long i, double dTu, double dTl, double dTw);
+	// One row of the stress table at m_nRow for a flange key ("UPPER" or
+	// "LOWER"); shear dSmax in kN, lengths in mm, Iv in mm⁴, allowable MPa.
+	void WriteWeldStressRow(const CString& strKey, long i, double dSmax, double dTf, double dBf, double dYv,
+	                        double dIv, double dS, double dAllow);
+	// The two layouts of a support block from m_nRow: reaction dP in kN,
+	// n stiffeners of W × T × H, fillet size s (fillet layout only),
+	// allowable shear dAllow in MPa.  Each leaves m_nRow below its last row.
+	void WriteStiffWeldFillet(double dP, double dS, long nQty, double dW, double dT, double dH, double dAllow);
+	void WriteStiffWeldFull(double dP, long nQty, double dW, double dT, double dH, double dAllow);
+
+	// The largest support reaction of the girder frame model (result set 0):
+	// bPier 0 among the abutments, 1 among the piers.  Each call searches
+	// anew and empties both Bx arrays first; the found support's Bx goes to
+	// the array of its kind, its joint number to m_nMaxJoint and its signed
+	// reaction (kN) to m_dMaxReaction (0 and 0.0 when none).
+	void FindMaxSupportReaction(int bPier);
+	double GetMaxSupportReaction(int bPier);
+	int GetMaxSupportJoint(int bPier);
 
 	CVelmoOutCalcStd* m_pStd;
+	long m_nRow = 1;
+	int m_nMaxJoint = 0;
+	double m_dMaxReaction = 0.0;
+	CTypedPtrArray<CObArray, CPlateBasicIndex*> m_arrBxAbut;
+	CTypedPtrArray<CObArray, CPlateBasicIndex*> m_arrBxPier;
 	CXLControl* m_pXL = nullptr;
 	CVelmoOutCalcXL* m_pCalcXL;
-	long m_nRow = 1;
 };

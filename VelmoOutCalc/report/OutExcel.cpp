@@ -22,6 +22,8 @@
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/DataManage.h>
 #include <VelmoData/bridge/GlobarOption.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+#include <VelmoData/girder/PlateSangSeDo.h>
 #include <mfc/AfxMessage.h>
 #include <mfc/Exception.h>
 #include <mfcwnd/Wnd.h>
@@ -153,9 +155,12 @@ long CVelmoOutExcel::GetSpanCount() const
 
 BOOL CVelmoOutExcel::IsBlockConnector() const
 {
-	// Block connectors come with the shear connector chapter's data; studs
-	// are the connectors of every girder until then.
-	return FALSE;
+	// The connector kind of girder 0's detail data: 0 slab anchors, 1 studs,
+	// 2 block connectors.
+	const CDararIzidurApp* pBridge = GetBridge();
+	const CPlateGirderApp* pGir = pBridge != nullptr ? pBridge->GetGirder(0) : nullptr;
+	const CPlateSangSeDo* pSang = pGir != nullptr ? pGir->GetSangse() : nullptr;
+	return pSang != nullptr && pSang->GetStudAttachType() == 2;
 }
 
 // ---- dialog ---------------------------------------------------------------------
@@ -928,7 +933,8 @@ long CVelmoOutExcel::WritePart6(CXLControl* pXL)
 		if (IsAbort()) return 0;
 		PostChapter(m_nProgress, c.szText);
 		AddReportSheet(pXL, c.szSheet, 5, outexcel_detail::kFace, 2.0, 22.5, 9);
-		arrUsed.Add(c.szSheet);
+		// The chapter lists its sheet itself: a kind of support without a
+		// bearing joint leaves the sheet out of the book.
 		if (c.bJackUp)
 			pStiff->WriteJackUpStiffener(arrUsed, c.bPier);
 		else

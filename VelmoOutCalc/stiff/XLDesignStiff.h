@@ -1,12 +1,18 @@
 #pragma once
-// The stiffener chapters (6.x); the web stiffeners make and list their own sheets.
-// Its sheets are written as the chapter is built; until then each entry point
-// leaves the sheet as the template has it.
+// Chapter 6 of the calculation report: the intermediate web stiffeners at
+// three design points (6.1, which adds its own sheets), the support
+// stiffeners (6.2) and the jack-up stiffeners (6.3) above the bearings.
+//
+// Every cell, cell name and name lookup goes through the manager's shared
+// cell writer (m_pCalcXL) with this writer's book and the address of its own
+// row, so the names a block registers serve the formulas of the next block.
+// A null book makes every cell operation do nothing; the calculations still run.
 
 #include "VelmoOutCalc/report/OutCalcXL.h"
 
 class CXLControl;
 class CVelmoOutCalcStd;
+class CPlateBasicIndex;
 
 class CXLDesignStiff : public CVelmoOutCalcXL
 {
@@ -14,12 +20,106 @@ public:
 	CXLDesignStiff(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}
 	~CXLDesignStiff() override = default;
 
-	virtual void WriteWebStiffener(CStringArray& arrSheet) { (void)arrSheet; }
-	virtual void WriteSupportStiffener(CStringArray& arrSheet, long bPier) { (void)arrSheet; (void)bPier; }
-	virtual void WriteJackUpStiffener(CStringArray& arrSheet, long bPier) { (void)arrSheet; (void)bPier; }
+	// 6.1: the notice sheet, or one sheet per design point (general part,
+	// abutment, pier); each sheet written is appended to arrSheet.
+	void WriteWebStiffener(CStringArray& arrSheet);
+	// 6.2 on the active sheet; bPier 0 the abutments, 1 the piers.
+	void WriteSupportStiffener(CStringArray& arrSheet, long bPier);
+	// 6.3 on the active sheet; bPier 0 the abutments, 1 the piers.
+	void WriteJackUpStiffener(CStringArray& arrSheet, long bPier);
+
+	// Block 가) of one design point from m_nRow, and block 나) when the
+	// point has horizontal stiffeners.  nCompress 1: the upper edge of the
+	// web is compressed, 0 the lower edge.
+	void WriteWebStiffenerAtBx(CPlateBasicIndex* pBx, int nCompress);
+
+	// The values of one web design point, gathered before anything is
+	// written (mm, MPa).  A girder without a vertical-stiffener record gives
+	// bvs = tvs = 0; the sheet is written and its checks fail.
+	struct WebPoint
+	{
+		CString sSteelPre, sSteelNum, sSteelSuf;  // grade of member mark 36, split
+		CString sWebGrade;                        // grade of the web plate
+		long nDan = 0;                            // tiers of horizontal stiffeners
+		double dF = 0.0, dTau = 0.0;              // compressive and shear stress
+		double dBvs = 0.0, dTvs = 0.0;            // vertical stiffener width, thickness
+		double dA = 0.0, dB = 0.0, dTw = 0.0;     // spacing, clear web height, web thickness
+		double dK = 0.0;                          // b/t up to which stiffeners may be left out
+		double dLimit = 3.0;                      // largest a/b
+		double dBhs = 0.0, dThs = 0.0;            // horizontal stiffener width, thickness
+		CString sHPre, sHNum, sHSuf;              // grade of member mark 3, split
+	};
+	void GatherWebPoint(CPlateBasicIndex* pBx, int nCompress, WebPoint& pt) const;
+	// Blocks 가) and 나) of a gathered point from m_nRow.
+	void WriteWebPoint(const WebPoint& pt);
+	// Block 나) (horizontal stiffeners) from m_nRow; reads the names "A",
+	// "B", "TW" and "N" of block 가).
+	void WriteHorStiffenerBlock(const WebPoint& pt);
+	// The required-stiffness fraction over two rows of either block, its
+	// names prefixed ("" block 가), "H_" block 나)); the row ends two below.
+	void WriteRequiredStiffness(const char* szPrefix);
+	// The spacing of the first cross-beam panel of the girder, measured from
+	// the girder's first vertical stiffener or cross-beam Bx.
+	double GetSupportStiffSpacing(CPlateBasicIndex* pBx) const;
+
+	// The support stiffener of the bearing joint with the largest reaction
+	// (mm, kN, MPa).
+	struct SupportData
+	{
+		CString sGrade, sSuffix;      // member mark 6
+		double dRMax = 0.0;           // reaction, signed
+		long nJoint = 0;              // frame-model joint, from 0
+		double dB = 0.0, dL = 0.0, dTs = 0.0;  // plate width, length, thickness
+		double dD = 0.0;              // spacing of the rows
+		long nRows = 0;               // rows of plate pairs
+		double dTw = 0.0;             // web thickness
+		double dFcag = 0.0, dLimit = 0.0, dFcal = 0.0, dFcao = 0.0;
+	};
+	// Heading, picture and body of 6.2 from m_nRow.
+	void WriteSupportSheet(const SupportData& d, long bPier);
+	// The headings of 6.2 and, for 1 to 4 rows, the picture of the rows at H
+	// with the body 8 rows lower.
+	void WriteSupportHeading(long bPier, long nPictureRows);
+	// The rows shared by the support and the jack-up body: the effective
+	// area, and the radius of gyration down to the stress check (the width-
+	// thickness text and the code reference of fca on the support sheet
+	// only); szLoad names the force cell of fc.
+	void WriteEffectiveArea();
+	void WriteColumnCheck(double dFcag, double dFcal, double dFcao, double dLimit, bool bSupport,
+	                      const char* szLoad);
+
+	// The jack-up stiffener beside that bearing (mm, kN, MPa).
+	struct JackUpData
+	{
+		CString sGrade, sSuffix;      // member mark 6
+		double dRd = 0.0, dRl = 0.0;  // dead-load and live-load reaction
+		long nJoint = 0;
+		double dB1 = 0.0, dB2 = 0.0, dL = 0.0, dTs = 0.0;
+		double dD = 0.0;
+		long nRows = 0;               // non-zero jack-up positions of the support
+		long nN = 0;                  // stiffener rows in the section
+		long nJacks = 0;              // jack-up devices per shoe
+		double dTw = 0.0;
+		double dFcag = 0.0, dFcal = 0.0, dFcao = 0.0;
+	};
+	// The headings of 6.3 from row 1; the body when bBody.
+	void WriteJackUpHeading(long bPier);
+	void WriteJackUpBody(const JackUpData& d);
+	// Jack-up devices per shoe: the signs among the support's jack-up
+	// positions up to the first 0 (0, 1 or 2).
+	long GetJackupBuildsuByOneShoe(CPlateBasicIndex* pBx) const;
+
+	// Moves m_nRow by n; 0 puts it back to 1.
+	void SetLines(long n)
+	{
+		if (n == 0)
+			m_nRow = 1;
+		else
+			m_nRow += n;
+	}
 
 	CVelmoOutCalcStd* m_pStd;
+	long m_nRow = 1;
 	CXLControl* m_pXL = nullptr;
 	CVelmoOutCalcXL* m_pCalcXL;
-	long m_nRow = 1;
 };

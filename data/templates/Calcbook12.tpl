@@ -33,7 +33,19 @@ picture "CROSSBEAM연결_하부2" P29 "pictures/crossbeam-joint-lower2.png" 144 
 picture "CROSSBEAM연결_복부" AH1 "pictures/crossbeam-joint-web.png" 261 202.5
 picture "CROSSBEAM연결_응력검토" AH12 "pictures/crossbeam-joint-web-plate.png" 198 225
 # end of connection pictures
+# weld pictures (make_weld_pictures.py)
+picture "용접부응력검토1" BA1 "pictures/weld-stress-section.png" 142.5 157.5
+picture "용접부응력검토" BA10 "pictures/weld-size.png" 71.25 67.5
+picture "필렛용접" BA15 "pictures/weld-stiffener-fillet.png" 128.25 135
+picture "용접검토" BA23 "pictures/weld-stiffener-full.png" 128.25 135
+# end of weld pictures
+# stiffener pictures (make_stiffener_pictures.py)
+picture "보강재_1단" CA1 "pictures/stiffener-rows-1.png" 126 180
+picture "보강재_2단" CA10 "pictures/stiffener-rows-2.png" 126 180
+picture "보강재_3단" CA19 "pictures/stiffener-rows-3.png" 126 180
+picture "보강재_4단" CA28 "pictures/stiffener-rows-4.png" 126 180
+# end of stiffener pictures
 # serviceability pictures (make_serviceability_pictures.py)
-picture "사용성검토_단면1" BA1 "pictures/fatigue-section1.png" 225 247.5
-picture "사용성검토_단면2" BA16 "pictures/fatigue-section2.png" 225 247.5
+picture "사용성검토_단면1" DA1 "pictures/fatigue-section1.png" 225 247.5
+picture "사용성검토_단면2" DA16 "pictures/fatigue-section2.png" 225 247.5
 # end of serviceability pictures

@@ -466,8 +466,9 @@ TEST_F(ReportRunTest, EachPartKeepsTheSheetsOfItsChapters)
 	    // The TU fixture's own user section gets its TU section sheet.
 	    {4, {"4.7 사용자추가단면검토(정모멘트)", "4.8 단면요약도"}},
 	    {5, {"5.1 현장이음 설계"}},
-	    {6, {"6.2 지점부 보강재(교대부)", "6.2 지점부 보강재(교각부)", "6.3 JackUp 보강재(교대부)",
-	         "6.3 JackUp 보강재(교각부)"}},
+	    // Without frame results no bearing joint is found: the web stiffeners'
+	    // general sheet alone; the support chapters leave their sheets unlisted.
+	    {6, {"6.1 WEB 보강재 (일반부)"}},
 	    {7, {"7.1 가로보의 연결"}},
 	    {8, {"8. 전단연결재", "9.1 피로검토", "9.2 처짐검토", "10. 솟음", "11. 신축이음검토(정밀식)",
 	         "11. 신축이음검토(간편식)"}},

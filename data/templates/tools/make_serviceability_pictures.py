@@ -85,8 +85,8 @@ def girder(support):
 
 
 FIGURES = [
-    ("사용성검토_단면1", "BA1", "fatigue-section1.png", lambda: girder(False)),
-    ("사용성검토_단면2", "BA16", "fatigue-section2.png", lambda: girder(True)),
+    ("사용성검토_단면1", "DA1", "fatigue-section1.png", lambda: girder(False)),
+    ("사용성검토_단면2", "DA16", "fatigue-section2.png", lambda: girder(True)),
 ]
 
 

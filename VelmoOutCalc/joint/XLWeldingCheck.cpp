@@ -1,0 +1,387 @@
+// The weld chapter: the fixed rule text, the fillet size table and the
+// shear stress table of the flange-to-web welds of every girder section of
+// the frame model.
+
+#include "VelmoOutCalc/joint/XLWeldingCheck.h"
+
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+
+#include <Kelvo/FEMManage.h>
+#include <Kelvo/FrameSection.h>
+#include <Tabwerk/XLControl.h>
+#include <VelmoCalc/analysis/FemModelingCalc.h>
+#include <VelmoCalc/analysis/VelmoCalcStd.h>
+#include <VelmoCalc/deckdesign/CalcGeneral.h>
+#include <VelmoCalc/stress/AllowStress.h>
+#include <VelmoCalc/stress/FemStressCalc.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/crossmember/PlateFactChain.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+#include <common/text/Rounding.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <initializer_list>
+
+namespace weld_chapter
+{
+// The flange key of the stress table and of its cell names.
+const char* const kFlangeKey[2] = {"UPPER", "LOWER"};
+
+// The place that governs a girder section of the frame model: the girder
+// and station of its largest shear and the Bx where its plates are taken.
+struct SectionPlace
+{
+	long nSec = 0;
+	long nG = 0;
+	double dSta = 0.0;
+	double dStaSec = 0.0;
+	CPlateGirderApp* pGir = nullptr;
+	CPlateBasicIndex* pBx = nullptr;
+};
+
+bool FindSectionPlace(CFemModelingCalc& fem, CDataManage* pDM, const CFrameSection* pSec, SectionPlace& place)
+{
+	// Cross beams, slab and variable sections have no flange-to-web welds here.
+	if (!pSec || pSec->m_nKind != 0)
+		return false;
+	place.nSec = std::atol(pSec->m_szName);
+	place.nG = -1;
+	place.dSta = 0.0;
+	fem.GetMaxForcePositionOfSection(place.nSec, place.nG, place.dSta, 0, 2, 1);
+	if (place.nG < 0)
+		place.nG = 0;
+	long nSide = 0;
+	place.dStaSec = fem.GetStationSecJewon(place.nSec, place.nG, place.dSta, nSide);
+	CDararIzidurApp* pBridge = pDM ? pDM->GetBridge() : nullptr;
+	place.pGir = pBridge ? pBridge->GetGirder(place.nG) : nullptr;
+	place.pBx = place.pGir ? place.pGir->GetBxByStation(place.dStaSec, 0) : nullptr;
+	return place.pBx != nullptr;
+}
+
+double Thick(CPlateBasicIndex* pBx, long nKind)
+{
+	CPlateFactChain* p = pBx ? pBx->GetFactChain(nKind, TRUE) : nullptr;
+	return p ? p->m_dThick : 0.0;
+}
+
+// Fills the "%s" places of a format with the addresses of the named cells.
+CString Formula(CVelmoOutCalcXL* pCell, const char* szFormat, std::initializer_list<CString> names)
+{
+	CString str = szFormat;
+	for (const CString& name : names)
+	{
+		const int n = str.Find("%s");
+		if (n < 0)
+			break;
+		str = str.Left(n) + pCell->GetCellRef(name) + str.Mid(n + 2);
+	}
+	return str;
+}
+}  // namespace weld_chapter
+
+double CXLWeldingCheck::GetUseFilletSize(double dT, double dTw)
+{
+	return std::max(6.0, RoundUp(std::sqrt(2.0 * std::max(dT, dTw)), 0));
+}
+
+void CXLWeldingCheck::WriteWeld()
+{
+	SetLines(0);
+	m_pCalcXL->ClearCellNames();
+	struct Line
+	{
+		const char* szText;
+		const char* szCol;
+		long nAdv;
+	};
+	static const Line lines[] = {
+	    {"5.2 용접부의 검토", "B", 1},
+	    {"·주요부재의 응력을 전달하는 필렛용접의 치수는 다음의 제한내에 있는 것을 표준으로 한다.", "B", 1},
+	    {"  다만 최소 모재의 두께가 8mm이상인 경우는 필렛용접 치수를 6mm이상으로 한다.", "B", 0},
+	    {"(☞ 도.설.기 3.5.2.4)", "U", 1},
+	    {"t₁:  얇은쪽 모재의 두께 (mm)", "L", 1},
+	    {"t₁＞ S  ≥ √2·t₂", "B", 0},
+	    {"t₂:  두꺼운쪽 모재의 두께 (mm)", "L", 1},
+	    {"S  :  필렛용접 치수 (mm)", "L", 1},
+	    {"가) 플랜지와 복부판의 용접부 검토", "B", 1},
+	};
+	for (const Line& l : lines)
+		m_pCalcXL->SetXLText(m_pXL, l.szText, &m_nRow, l.szCol, l.szCol, l.nAdv, 1, 9, 0, 0, "", 3);
+
+	WriteFilletSize();
+	WriteWeldStress();
+
+	m_pCalcXL->ClearCellNames();
+	WriteJijumStiffWeld(0);
+	m_pCalcXL->ClearCellNames();
+	WriteJijumStiffWeld(1);
+}
+
+void CXLWeldingCheck::WriteFilletSize()
+{
+	CVelmoOutCalcXL* x = m_pCalcXL;
+	auto text = [&](const char* szText, const char* szCol, long nAdv)
+	{ x->SetXLText(m_pXL, szText, &m_nRow, szCol, szCol, nAdv, 1, 9, 0, 0, "", 3); };
+	auto head = [&](const char* szText, const char* c1, const char* c2, long nRows)
+	{ x->SetXLTextSpan(m_pXL, szText, &m_nRow, c1, c2, nRows, 0, 9, 0, 6, "", 3, 1, 2); };
+
+	text("1) 필렛용접 치수 검토", "B", 1);
+	text("tu : 상부 플랜지 두께", "C", 0);
+	text("tl : 하부 플랜지 두께", "J", 0);
+	text("tw : 복부판 두께 ", "Q", 0);
+	text("(단위 : mm)", "X", 1);
+
+	head("구 분", "B", "D", 2);
+	head("모재의 사용두께", "E", "J", 1);
+	head("상부 플랜지와 복부판", "K", "R", 1);
+	head("하부 플랜지와 복부판", "S", "Z", 1);
+	SetLines(1);
+	static const char* const cells[][3] = {{"tu", "E", "F"},   {"tl", "G", "H"},   {"tw", "I", "J"},
+	                                       {"Smax", "K", "L"}, {"Smin", "M", "N"}, {"Suse", "O", "P"},
+	                                       {"판정", "Q", "R"}, {"Smax", "S", "T"}, {"Smin", "U", "V"},
+	                                       {"Suse", "W", "X"}, {"판정", "Y", "Z"}};
+	for (const auto& c : cells)
+		head(c[0], c[1], c[2], 1);
+	SetLines(1);
+
+	CVelmoCalcStd* pCalcStd = m_pStd->GetVelmoCalcStd();
+	CFEMManage* pFEM = pCalcStd ? pCalcStd->GetModelingFemData(0) : nullptr;
+	CFemModelingCalc fem(m_pStd->GetDataManage(), pCalcStd);
+	long i = 0;
+	for (long n = 0; pFEM && n < pFEM->GetFrameSectionSize(); ++n)
+	{
+		weld_chapter::SectionPlace place;
+		if (!weld_chapter::FindSectionPlace(fem, m_pStd->GetDataManage(), pFEM->GetFrameSection(n), place))
+			continue;
+		WriteFilletSizeRow(i++, weld_chapter::Thick(place.pBx, 0), weld_chapter::Thick(place.pBx, 1),
+		                   weld_chapter::Thick(place.pBx, 2));
+	}
+	SetLines(1);
+}
+
+void CXLWeldingCheck::WriteFilletSizeRow(long i, double dTu, double dTl, double dTw)
+{
+	using weld_chapter::Formula;
+	CVelmoOutCalcXL* x = m_pCalcXL;
+	auto name = [i](const char* szName)
+	{
+		CString s;
+		s.Format("%s_%ld", szName, i);
+		return s;
+	};
+	auto number = [&](double d, const char* c1, const char* c2, const CString& strName, long nDec)
+	{ x->SetXLNumberSpan(m_pXL, d, &m_nRow, c1, c2, 1, 3, 9, 0, 6, strName, nDec, 1, 2); };
+	auto text = [&](const CString& s, const char* c1, const char* c2, short nStyle, const CString& strName,
+	                long nDec) { x->SetXLTextSpan(m_pXL, s, &m_nRow, c1, c2, 1, nStyle, 9, 0, 6, strName, nDec, 1, 2); };
+	static const char* const kMin = "=IF(%s<8,SQRT(2*MAX(%s,%s)),MAX(6,SQRT(2*MAX(%s,%s))))";
+	static const char* const kVerdict = "=IF(AND(%s<=%s,%s>=%s),\"OK\",\"NG\")";
+
+	CString strTitle;
+	strTitle.Format("단면 - %ld", i + 1);
+	text(strTitle, "B", "D", 3, "", 3);
+	number(dTu, "E", "F", name("TU"), 0);
+	number(dTl, "G", "H", name("TL"), 0);
+	number(dTw, "I", "J", name("TW"), 0);
+	const CString tu = name("TU"), tl = name("TL"), tw = name("TW");
+	text(Formula(x, "=MIN(%s,%s)", {tu, tw}), "K", "L", 0, name("UPPER_S_MAX"), 1);
+	text(Formula(x, kMin, {name("UPPER_S_MAX"), tu, tw, tu, tw}), "M", "N", 0, name("UPPER_S_MIN"), 1);
+	number(GetUseFilletSize(dTu, dTw), "O", "P", name("UPPER_SUSE_UP"), 0);
+	text(Formula(x, kVerdict, {name("UPPER_S_MIN"), name("UPPER_SUSE_UP"), name("UPPER_S_MAX"), name("UPPER_SUSE_UP")}),
+	     "Q", "R", 0, "", 3);
+	text(Formula(x, "=MIN(%s,%s)", {tl, tw}), "S", "T", 0, name("LOWER_S_MAX"), 1);
+	text(Formula(x, kMin, {name("LOWER_S_MAX"), tl, tw, tl, tw}), "U", "V", 0, name("LOWER_S_MIN"), 1);
+	number(GetUseFilletSize(dTl, dTw), "W", "X", name("LOWER_SUSE_UP"), 0);
+	text(Formula(x, kVerdict, {name("LOWER_S_MIN"), name("LOWER_SUSE_UP"), name("LOWER_S_MAX"), name("LOWER_SUSE_UP")}),
+	     "Y", "Z", 0, "", 3);
+	SetLines(1);
+}
+
+void CXLWeldingCheck::WriteWeldStress()
+{
+	CVelmoOutCalcXL* x = m_pCalcXL;
+	auto text = [&](const char* szText, const char* c1, const char* c2, long nAdv, short nStyle, long nAlign)
+	{ x->SetXLText(m_pXL, szText, &m_nRow, c1, c2, nAdv, nStyle, 9, 0, nAlign, "", 3); };
+	auto span2 = [&](const char* szText, const char* c1, const char* c2)
+	{ x->SetXLTextSpan(m_pXL, szText, &m_nRow, c1, c2, 2, 0, 9, 0, 6, "", 0, 0, 2); };
+
+	text("2) 용접부의 응력 검토", "B", "B", 0, 1, 0);
+	text("용접부에 작용하는 전단응력", "L", "L", 0, 1, 0);
+	text("[용접강도로교 표준시방서] 26Page", "S", "S", 1, 1, 0);
+
+	// The girder with its two fillet welds, the labels on its dimension lines.
+	x->CopyXLPicture(m_pXL, "용접부응력검토1", m_nRow, "B");
+	text("tu", "F", "F", 1, 0, 6);
+	text("s", "B", "B", 1, 0, 6);
+	text("Yvsu", "H", "I", 2, 0, 6);
+	text("Yvsl", "H", "I", 1, 0, 6);
+	text("tl", "B", "B", 1, 0, 6);
+	text("B", "D", "D", 0, 0, 6);
+	SetLines(2);
+	x->CopyXLPicture(m_pXL, "용접부응력검토", m_nRow, "B");
+	SetLines(1);
+	text("s", "E", "F", 1, 0, 6);
+	text("s", "B", "B", 0, 0, 6);
+	SetLines(-9);
+
+	// υ = S·Q / (Iv·Σa) < υa beside the pictures.
+	span2("υ", "L", "L");
+	span2("=", "M", "M");
+	x->SetXLTextLine(m_pXL, "S · Q", &m_nRow, "N", "P", 0, 0, 9, 0, 6, "", 3);
+	span2("<", "Q", "Q");
+	span2("υa ", "R", "R");
+	SetLines(1);
+	text("Iv·Σa", "N", "P", 1, 0, 6);
+
+	struct Legend
+	{
+		const char* szText;
+		const char* szCol;
+		bool bSymbol;  // symbol, separator and "=" cells are centred
+		long nAdv;
+	};
+	static const Legend legend[] = {
+	    {"υ", "L", true, 0}, {":", "M", true, 0}, {"전단 응력 (MPa)", "N", false, 1},
+	    {"υa", "L", true, 0}, {":", "M", true, 0}, {"허용 전단 응력", "N", false, 0},
+	    {"(☞ 도.설.기 3.3.2.1) ", "U", false, 1},
+	    {"S", "L", true, 0}, {":", "M", true, 0}, {"총 작용전단력 (N)", "N", false, 1},
+	    {"Q", "L", true, 0}, {":", "M", true, 0}, {"용접선 외측 플랜지의 총단면의 중립축에 관한", "N", false, 1},
+	    {"단면 1차 모멘트 (mm³)", "N", false, 0}, {"=", "T", true, 0}, {"A(mm²)·Y(mm)", "U", false, 1},
+	    {"y", "N", true, 0}, {"=", "O", true, 0}, {"Yvsu(l) - tu(l)/2", "P", false, 1},
+	    {"Iv", "L", true, 0}, {"=", "M", true, 0}, {"총단면의 중립축에 관한 단면 2차 모멘트(mm⁴)", "N", false, 1},
+	    {"Σa", "L", true, 0}, {":", "M", true, 0}, {"필렛 용접의 목두께의 총합 (mm)", "N", false, 0},
+	    {"=", "U", true, 0}, {"2EA × s /  √2", "V", false, 1},
+	    {"s", "L", true, 0}, {":", "M", true, 0}, {"필렛 용접 치수 (mm)", "N", false, 4},
+	    {"응력 검토 결과", "B", false, 1},
+	};
+	for (const Legend& l : legend)
+		text(l.szText, l.szCol, l.szCol, l.nAdv, l.bSymbol ? 0 : 1, l.bSymbol ? 6 : 0);
+
+	CDataManage* pDM = m_pStd->GetDataManage();
+	CVelmoCalcStd* pCalcStd = m_pStd->GetVelmoCalcStd();
+	CFEMManage* pFEM = pCalcStd ? pCalcStd->GetModelingFemData(0) : nullptr;
+	CFemModelingCalc fem(pDM, pCalcStd);
+	CFemStressCalc stress(pDM, pCalcStd);
+	CCalcGeneral* pCalcGeneral = m_pStd->GetCalcGeneral();
+	const BOOL bTU = pDM && pDM->GetBridge() && pDM->GetBridge()->IsTUGir();
+
+	for (long k = 0; k < 2; ++k)
+	{
+		text(k == 0 ? "① 상부 플랜지와 복부판" : "② 하부 플랜지와 복부판", "B", "B", 1, 1, 0);
+		auto head = [&](const char* szText, const char* c1, const char* c2, long nRows)
+		{ x->SetXLTextSpan(m_pXL, szText, &m_nRow, c1, c2, nRows, 0, 9, 0, 6, "", 3, 1, 2); };
+		head("구 분", "A", "C", 2);
+		static const char* const empties[][2] = {{"D", "E"}, {"F", "F"}, {"G", "H"}, {"I", "J"},
+		                                         {"K", "L"}, {"M", "N"}, {"O", "Q"}, {"R", "R"},
+		                                         {"S", "T"}, {"U", "W"}, {"X", "Z"}};
+		for (const auto& e : empties)
+			head("", e[0], e[1], 2);
+		head("비고", "AA", "AA", 2);
+		struct Head
+		{
+			const char* szSymbol;
+			const char* szUnit;
+			const char* c1;
+			const char* c2;
+			short nUnitSize;
+		};
+		const Head heads[] = {{"Smax", "(kN)", "D", "E", 9},
+		                      {k == 0 ? "tu" : "tl", "(mm)", "F", "F", 8},
+		                      {k == 0 ? "Bu" : "Bl", "(mm)", "G", "H", 9},
+		                      {"A", "(mm²)", "I", "J", 9},
+		                      {k == 0 ? "Yvsu" : "Yvsl", "(mm)", "K", "L", 9},
+		                      {"Q", "(mm³)", "M", "N", 9},
+		                      {"Iv", "(mm⁴)", "O", "Q", 9},
+		                      {"s", "(mm)", "R", "R", 8},
+		                      {"Σa", "(mm)", "S", "T", 9},
+		                      {"υ", "(MPa)", "U", "W", 8},
+		                      {"υa", "(MPa)", "X", "Z", 8}};
+		const long nLast = (long)(sizeof(heads) / sizeof(heads[0])) - 1;
+		for (long h = 0; h <= nLast; ++h)
+			x->SetXLText(m_pXL, heads[h].szSymbol, &m_nRow, heads[h].c1, heads[h].c2, h == nLast ? 1 : 0, 0, 9, 0, 6,
+			             "", 3);
+		for (long h = 0; h <= nLast; ++h)
+			x->SetXLText(m_pXL, heads[h].szUnit, &m_nRow, heads[h].c1, heads[h].c2, h == nLast ? 1 : 0, 0,
+			             heads[h].nUnitSize, 0, 6, "", 3);
+
+		long i = 0;
+		for (long n = 0; pFEM && n < pFEM->GetFrameSectionSize(); ++n)
+		{
+			weld_chapter::SectionPlace place;
+			if (!weld_chapter::FindSectionPlace(fem, pDM, pFEM->GetFrameSection(n), place))
+				continue;
+			long nG = place.nG;
+			double dSta = place.dSta;
+			const double dSmax = std::fabs(stress.GetElementForce(0, 0, nG, dSta, 4));
+			const double dTw = weld_chapter::Thick(place.pBx, 2);
+			// The place of the largest moment on the same girder.
+			dSta = place.dSta;
+			fem.GetMaxForcePositionOfSection(place.nSec, place.nG, dSta, 4, 2, 1);
+			fem.GetSectionCoefficient(place.nG, place.dStaSec, 0, 0.0, 0);
+			stress.GetSectionStress(place.nG, dSta, 1, place.dStaSec, 0);
+			const bool bPositive = stress.IsPositive(4, place.nG, dSta) != 0;
+			CAllowStress allow(0, k);
+			CString strGrade, strOther;
+			if (pCalcGeneral)
+				pCalcGeneral->GetMaterial(place.pBx, k, strGrade, strOther);
+			auto value = [&](const char* szKey)
+			{ return bPositive ? fem.GetMapValueSecCo(szKey) : stress.GetMapValueSecStress(szKey); };
+			const double dYv = std::fabs(value(k == 0 ? "Yvsu" : "Yvsl"));
+			const double dTf = weld_chapter::Thick(place.pBx, k);
+			CPlateGirderApp* pGir = pDM->GetBridge()->GetGirder(place.nG);
+			const double dBf = pGir ? pGir->GetWidthOnStation(dSta, k == 0, TRUE) : 0.0;
+			const double dS = GetUseFilletSize(dTf, dTw);
+			const double dAllow = allow.GetAllowStress(strGrade, dTf);
+			const double dIv = bPositive ? fem.GetMapValueSecCo(bTU ? "Ivd33" : "Iv33") : stress.GetMapValueSecStress("Irv");
+			WriteWeldStressRow(weld_chapter::kFlangeKey[k], i++, dSmax, dTf, dBf, dYv, dIv, dS, dAllow);
+		}
+		SetLines(1);
+	}
+}
+
+void CXLWeldingCheck::WriteWeldStressRow(const CString& strKey, long i, double dSmax, double dTf, double dBf,
+                                         double dYv, double dIv, double dS, double dAllow)
+{
+	using weld_chapter::Formula;
+	CVelmoOutCalcXL* x = m_pCalcXL;
+	auto name = [&](const char* szName)
+	{
+		CString s;
+		s.Format("%s_%s_%ld", szName, (LPCTSTR)strKey, i);
+		return s;
+	};
+	auto number = [&](double d, const char* c1, const char* c2, const CString& strName, long nDec)
+	{ x->SetXLNumberSpan(m_pXL, d, &m_nRow, c1, c2, 1, 3, 9, 0, 6, strName, nDec, 1, 2); };
+	auto text = [&](const CString& s, const char* c1, const char* c2, short nStyle, const CString& strName,
+	                long nDec) { x->SetXLTextSpan(m_pXL, s, &m_nRow, c1, c2, 1, nStyle, 9, 0, 6, strName, nDec, 1, 2); };
+
+	CString strTitle;
+	strTitle.Format("단면 - %ld", i + 1);
+	text(strTitle, "A", "C", 3, "", 3);
+	number(dSmax, "D", "E", name("SMAX"), 1);
+	number(dTf, "F", "F", name("TU"), 0);
+	number(dBf, "G", "H", name("B"), 1);
+	text(Formula(x, "=ROUND(%s*%s,3)", {name("TU"), name("B")}), "I", "J", 0, name("A"), 1);
+	number(dYv, "K", "L", name("YVSU"), 1);
+	text(Formula(x, "=ROUND(%s*(%s-%s/2),3)", {name("A"), name("YVSU"), name("TU")}), "M", "N", 0, name("Q"), 0);
+	CString strCell;
+	strCell.Format("M%ld", m_nRow);
+	if (m_pXL)
+		m_pXL->SetNumberFormat(strCell, strCell, "0.0E+00");
+	number(dIv, "O", "Q", name("IV"), 0);
+	CString strFirst, strLast;
+	strFirst.Format("O%ld", m_nRow);
+	strLast.Format("Q%ld", m_nRow);
+	if (m_pXL)
+		m_pXL->SetNumberFormat(strFirst, strLast, "0.000E+00");
+	number(dS, "R", "R", name("S"), 0);
+	text(Formula(x, "=ROUND(2*%s/SQRT(2),3)", {name("S")}), "S", "T", 0, name("SIGMAA"), 2);
+	text(Formula(x, "=ROUND(%s*10^3*%s/(%s*%s),3)", {name("SMAX"), name("Q"), name("IV"), name("SIGMAA")}), "U", "W", 0,
+	     name("NU"), 1);
+	number(dAllow, "X", "Z", name("ANU"), 0);
+	text(Formula(x, "=IF(%s>%s,\"NG\",\"OK\")", {name("NU"), name("ANU")}), "AA", "AA", 0, "", 3);
+	SetLines(1);
+}

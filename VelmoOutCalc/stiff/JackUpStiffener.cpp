@@ -1,0 +1,301 @@
+// Chapter 6.3: the jack-up stiffener beside the abutment (or pier) bearing
+// with the largest reaction, loaded by the dead-load reaction and 1.5 times
+// the live-load reaction shared by the jacks of one shoe.
+#include "VelmoOutCalc/stiff/XLDesignStiff.h"
+#include "VelmoOutCalc/stiff/StiffCells.h"
+
+#include "VelmoOutCalc/joint/XLWeldingCheck.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+
+#include <Kelvo/FEMManage.h>
+#include <Kelvo/Joint.h>
+#include <VelmoCalc/analysis/ResultArray.h>
+#include <VelmoCalc/analysis/VelmoCalcStd.h>
+#include <VelmoCalc/deckdesign/CalcGeneral.h>
+#include <VelmoCalc/design/DesignJijumStiff.h>
+#include <VelmoCalc/design/DesignRecords.h>
+#include <VelmoCalc/stress/AllowStress.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/girder/JackupStiff.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+
+#include <cmath>
+
+using namespace stiff_cells;
+
+namespace jackup_stiffener
+{
+const char* const kAbutSheet = "6.3 JackUp 보강재(교대부)";
+const char* const kPierSheet = "6.3 JackUp 보강재(교각부)";
+// The live-load maximum of the moving-load results.
+constexpr int kLiveSlot = 7;
+
+void JackNumRow(const Cells& c, const char* szLabel, const char* szSym, const char* szName, double d,
+                const char* szUnit, long nAdd)
+{
+	c.Text("C", "C", szLabel, kL);
+	c.Text("H", "H", ":", kS);
+	c.Text("I", "I", szSym, kS);
+	c.Text("J", "J", "=", kS);
+	c.Num("K", "L", d, kV, 0, szName, 0);
+	c.Text("M", "M", szUnit, kL, nAdd);
+}
+}  // namespace jackup_stiffener
+
+long CXLDesignStiff::GetJackupBuildsuByOneShoe(CPlateBasicIndex* pBx) const
+{
+	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
+	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
+	CDararIzidurApp* pBridge = pDM ? pDM->GetBridge() : nullptr;
+	if (pGir == nullptr || pBridge == nullptr)
+		return 0;
+	const long nJijum = pGir->GetNumberJijumByBx(pBx);
+	if (nJijum < 0 || nJijum >= CDararIzidur::kMaxJijum)
+		return 0;
+	bool bPlus = false, bMinus = false;
+	for (long i = 0; i < 6; ++i)
+	{
+		const double d = pBridge->m_dJijumRowB[nJijum][i];
+		if (d == 0.0)
+			break;
+		(d > 0.0 ? bPlus : bMinus) = true;
+	}
+	return (bPlus ? 1 : 0) + (bMinus ? 1 : 0);
+}
+
+void CXLDesignStiff::WriteJackUpStiffener(CStringArray& arrSheet, long bPier)
+{
+	using namespace jackup_stiffener;
+	SetLines(0);
+	m_pCalcXL->ClearCellNames();
+	CXLWeldingCheck* pWeld = m_pStd ? m_pStd->GetWeldingCheck() : nullptr;
+	if (pWeld == nullptr)
+		return;
+	JackUpData d;
+	d.nJoint = pWeld->GetMaxSupportJoint(bPier);
+	if ((bPier ? pWeld->m_arrBxPier : pWeld->m_arrBxAbut).GetSize() == 0)
+		return;
+	arrSheet.Add(bPier ? kPierSheet : kAbutSheet);
+
+	CVelmoCalcStd* pCalc = m_pStd->GetVelmoCalcStd();
+	CDataManage* pDM = m_pStd->GetDataManage();
+	CDararIzidurApp* pBridge = pDM ? pDM->GetBridge() : nullptr;
+	CFEMManage* pFem = pCalc ? pCalc->GetModelingFemData(0) : nullptr;
+	CJoint* pJ = pFem ? pFem->GetJoint((WORD)d.nJoint) : nullptr;
+	CPlateBasicIndex* pBx = pJ ? pCalc->GetBxByJoint(pJ) : nullptr;
+	CPlateGirderApp* pGir = pBx ? pBx->GetGirder() : nullptr;
+	const long nJijum = pGir ? pGir->GetNumberJijumByBx(pBx) : -1;
+	CJackupStiff* pJack = pGir ? pGir->GetJackupByJijum(nJijum, 0) : nullptr;
+	if (pJack == nullptr || pBridge == nullptr || nJijum < 0 || nJijum >= CDararIzidur::kMaxJijum)
+	{
+		// No jack-up stiffener at the support: the sheet stays, empty.
+		return;
+	}
+	d.dB1 = pJack->GetWidth(1);
+	d.dB2 = pJack->GetWidth(0);
+	d.dTs = pJack->GetThick(1);
+	d.dL = pJack->GetHeight(1);
+	d.dTw = pGir->GetThickJewon(2, pBx, 0, 0, 0, 1, 1);
+	d.nRows = pGir->GetQtyRowJackupByBx(pBx);
+	d.nJacks = GetJackupBuildsuByOneShoe(pBx);
+	d.nN = bPier ? d.nRows - 1 : d.nRows;
+	const long nNeed = bPier ? 3 : 2;
+	d.dD = d.nRows >= nNeed ? std::fabs(pBridge->m_dJijumRowB[nJijum][1] - pBridge->m_dJijumRowB[nJijum][0]) : 0.0;
+	// Rd: steel and slab self-weight before composite action (model 0) and
+	// the self-weight after it (model 2); Rl: the live-load maximum.
+	CResultArray* pRes0 = pCalc->GetModelingResult(0);
+	CResultArray* pRes2 = pCalc->GetModelingResult(2);
+	CResultArray* pRes3 = pCalc->GetModelingResult(3);
+	d.dRd = GetDeadReactionKN(pRes0 ? pRes0->GetJointResult(d.nJoint) : nullptr, 0) +
+	        GetDeadReactionKN(pRes2 ? pRes2->GetJointResult(d.nJoint) : nullptr, 2);
+	const CJointResult* pLive = pRes3 ? pRes3->GetJointResult(d.nJoint) : nullptr;
+	d.dRl = pLive ? std::fabs(pLive->m_vValue[kLiveSlot][CJointResult::kReaction].z) : 0.0;
+	CDesignJijumStiff design(pCalc, pBx, d.nJoint);
+	if (CCalcGeneral* pGen = m_pStd->GetCalcGeneral())
+		pGen->GetMaterial(pBx, 6, d.sGrade, d.sSuffix);
+	CAllowStress a9(9, 6), a4(4, 6), a1(1, 6);
+	a9.SetAllowBucklingUnconsider(design.m_dJLe, design.m_dJR);
+	a4.SetAllowBuckling(d.dTs, d.dB1);
+	d.dFcag = a9.GetAllowStress(d.sGrade, d.dTs);
+	d.dFcal = a4.GetAllowStress(d.sGrade, d.dTs);
+	d.dFcao = a1.GetAllowStress(d.sGrade, d.dTs);
+	WriteJackUpHeading(bPier);
+	if (d.nRows >= 1 && d.nRows <= 4)
+	{
+		CString sPic;
+		sPic.Format("보강재_%d단", (int)d.nN);
+		m_pCalcXL->CopyXLPicture(m_pXL, sPic, m_nRow, "H");
+		SetLines(8);
+	}
+	WriteJackUpBody(d);
+}
+
+void CXLDesignStiff::WriteJackUpHeading(long bPier)
+{
+	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
+	CDararIzidurApp* pBridge = pDM ? pDM->GetBridge() : nullptr;
+	const long nSpans = pBridge ? pBridge->m_nQtyJigan : 0;
+	const Cells c{m_pCalcXL, m_pXL, &m_nRow};
+	if (bPier == 0)
+	{
+		c.Text("B", "B", nSpans > 2 ? "6.5 JACK UP용 보강재" : "6.4 JACK UP용 보강재", kL, 1);
+		c.Text("B", "B", "가) 단지점부", kL, 1);
+	}
+	else
+		c.Text("B", "B", "나) 중간지점부", kL, 1);
+}
+
+void CXLDesignStiff::WriteJackUpBody(const JackUpData& d)
+{
+	using namespace jackup_stiffener;
+	const Cells c{m_pCalcXL, m_pXL, &m_nRow};
+	// R
+	c.Text("C", "C", "사용강종", kL);
+	c.Text("H", "H", ":", kS);
+	c.Text("I", "K", d.sGrade, kV, 0, "USESTEEL", 0);
+	c.Text("J", "J", d.sSuffix, kS, 1);
+	// R+1
+	c.Text("C", "C", "최대지점반력", kL);
+	c.Text("H", "H", ":", kS);
+	c.Text("I", "I", "Rd", kS);
+	c.Text("J", "J", "'=", kS);
+	c.Num("K", "M", d.dRd, kV, 0, "RD", 3);
+	c.Text("N", "N", "kN", kS);
+	c.Text("O", "O", ",", kS);
+	c.Text("P", "P", "Rl", kS);
+	c.Text("Q", "Q", "'=", kS);
+	c.Num("R", "T", d.dRl, kV, 0, "RL", 3);
+	c.Text("U", "U", "kN", kS);
+	c.Text("V", "V", "( 절점", kL);
+	c.Num("X", "X", (double)(d.nJoint + 1), kV, 0, "J_MAX", 0);
+	c.Text("Y", "Y", ")", kS, 1);
+	// R+2
+	c.Text("C", "C", "보강재의 폭", kL);
+	c.Text("H", "H", ":", kS);
+	c.Text("I", "I", "b1", kS);
+	c.Text("J", "J", "=", kS);
+	c.Num("K", "L", d.dB1, kV, 0, "B1", 0);
+	c.Text("M", "M", "mm", kL);
+	c.Text("O", "O", "b2", kS);
+	c.Text("P", "P", "=", kS);
+	c.Num("Q", "R", d.dB2, kV, 0, "B2", 0);
+	c.Text("S", "S", "mm", kL, 1);
+	// R+3, R+4
+	JackNumRow(c, "보강재의 길이", "l", "L", d.dL, "mm", 1);
+	JackNumRow(c, "보강재의 두께", "ts", "TS", d.dTs, "mm", 0);
+	c.Text("O", "O", "tsmin = b2 /", kL);
+	c.Num("R", "R", 16, kS, 0, "TS_COEFF", 0);
+	c.Text("S", "S", "=", kS);
+	c.Text("T", "U", c.Fill("=%s/%s", {"B2", "TS_COEFF"}), kS, 0, "TS_MIN", 3);
+	c.Text("V", "V", "mm", kS);
+	c.Text("N", "N", c.Fill("=IF(%s>%s, \">\", \"<\")", {"TS", "TS_MIN"}), kV);
+	c.Text("X", "X", c.Fill("=IF(%s>%s, \"... O.K\", \"... N.G\")", {"TS", "TS_MIN"}), kK, 1);
+	// R+5 .. R+8
+	JackNumRow(c, "보강재의 설치간격", "d", "D", d.dD, "mm", 0);
+	c.Text("U", "U", "'( ☞ 도.설.기 3.8.7.2 )", kL, 1);
+	JackNumRow(c, "보강재의 사용열수", "n", "N", (double)d.nN, "EA", 1);
+	JackNumRow(c, "Web의 두께", "tw", "TW", d.dTw, "mm", 1);
+	c.Text("C", "C", "SHOE 1개소당 JACK UP장치 설치개소 :", kL);
+	CString sJacks;
+	sJacks.Format("=%d", (int)d.nJacks);
+	c.Text("L", "L", sJacks, kV, 0, "JACKUP_SU", 0);
+	c.Text("M", "M", "개소", kL, 1);
+	// R+9 .. R+11
+	c.Text("D", "D", "※ 교좌받침 교체를위한 보강부재의설계시 설계반력은 평상시 지점반력을", kL, 1);
+	c.Text("D", "D", "   할증한값(Rd+1.5Rl)으로 검토한다.       ☞(강.상.세 2006 3.4.3)", kL, 1);
+	c.Text("C", "C", "적용하중", kL);
+	c.Text("F", "F", "'P", kS);
+	c.Text("G", "G", "=", kS);
+	c.Text("H", "H", "(", kS);
+	c.Text("I", "K", c.Fill("=%s", {"RD"}), kS, 0, "P_COEFF1", 3);
+	c.Text("L", "L", "+", kS);
+	c.Num("M", "N", 1.5, kS, 0, "P_COEFF2", 1);
+	c.Text("O", "O", "×", kS);
+	c.Text("P", "R", c.Fill("=%s", {"RL"}), kS, 0, "P_COEFF3", 3);
+	c.Text("S", "S", ")", kS);
+	c.Text("T", "T", "/", kS);
+	c.Num("U", "U", (double)d.nJacks, kS, 0, "P_COEFF4", 0);
+	c.Text("V", "V", "=", kS);
+	c.Text("W", "Y", c.Fill("=(%s+%s*%s)/%s", {"P_COEFF1", "P_COEFF2", "P_COEFF3", "P_COEFF4"}), kS, 0, "P", 3);
+	c.Text("Z", "Z", "kN", kL, 1);
+	// R+12, R+13
+	c.Text("C", "C", "단면유효폭", kL);
+	c.Text("D", "D", "d", kS);
+	c.Text("E", "E", "=", kS);
+	c.Text("F", "G", c.Fill("=%s", {"D"}), kS, 0, "STIFF_TERM", 0);
+	c.Text("H", "H", "mm", kS);
+	c.Text("L", "M", "24·tw", kS);
+	c.Text("N", "N", "=", kS);
+	c.Text("O", "P", c.Fill("=24*%s", {"TW"}), kS, 0, "24TW", 1);
+	c.Text("Q", "Q", "mm", kS);
+	c.Text("R", "R", "이므로", kL);
+	c.Text("J", "J", c.Fill("=IF(%s>%s, \">\", \"<\")", {"STIFF_TERM", "24TW"}), kV, 1);
+	c.Text("G", "G", "Be", kS);
+	c.Text("H", "H", "=", kS);
+	c.Text("I", "I",
+	       c.Fill("=IF(%s>=%s,\"2·12tw + \"&%s-1&\"·d\",\"2·12tw + \"&%s-1&\"·24 tw\")", {"24TW", "STIFF_TERM", "N", "N"}),
+	       kL);
+	c.Text("M", "M", "=", kS);
+	c.Text("N", "P",
+	       c.Fill("=IF(%s>=%s,2*12*%s+(%s-1)*%s,2*12*%s+(%s-1)*24*%s)",
+	              {"24TW", "STIFF_TERM", "TW", "N", "STIFF_TERM", "TW", "N", "TW"}),
+	       kS, 0, "BE", 3);
+	c.Text("Q", "Q", "mm", kL, 1);
+	// R+14
+	c.Text("C", "C", "보강재의 단면적", kL);
+	c.Text("G", "G", "As", kS);
+	c.Text("H", "H", "=", kS);
+	c.Text("I", "I",
+	       c.Fill("=\"\"&ROUND(%s,3)&\" × \"&ROUND(%s,3)&\" ×\"&ROUND(%s,3)&\" + \"&ROUND(%s,3)&\" × \"&ROUND(%s,3)&\" × "
+	              "\"&ROUND(%s,3)",
+	              {"B1", "TS", "N", "B2", "TS", "N"}),
+	       kL);
+	c.Text("P", "P", "=", kS);
+	c.Text("Q", "S", c.Fill("=ROUND(%s*%s*%s+%s*%s*%s,3)", {"B1", "TS", "N", "B2", "TS", "N"}), kS, 0, "AS", 3);
+	c.Text("T", "T", "mm²", kL, 1);
+	// R+15, R+16
+	WriteEffectiveArea();
+	// R+17 .. R+20
+	c.Text("C", "C", "중립축의 위치", kL, 1);
+	c.Text("D", "D", "Yo", kS);
+	c.Text("E", "E", "=", kS);
+	c.Text("F", "F", "Σ(A·y) / ΣAe", kL, 1);
+	c.Text("E", "E", "=", kS);
+	c.Text("F", "F",
+	       c.Fill("=\"{ \"&ROUND(%s,3)&\" × ( \"&ROUND(%s*%s,3)&\" × \"&ROUND(%s/2,3)&\" ＋ \"&ROUND(%s*%s,3)&\" × \""
+	              "&ROUND(%s+%s+%s/2,3)&\" ) ＋ \"&ROUND(%s*%s,3)&\" × \"&ROUND(%s+%s/2,3)&\" } / \"&ROUND(%s,3)",
+	              {"N", "B2", "TS", "B2", "B1", "TS", "B2", "TW", "B1", "BE", "TW", "B2", "TW", "USE_AE"}),
+	       kL, 1);
+	c.Text("E", "E", "=", kS);
+	c.Text("F", "H",
+	       c.Fill("=ROUND((%s*(%s*%s*%s/2+%s*%s*(%s+%s+%s/2))+%s*%s*(%s+%s/2))/%s,3)",
+	              {"N", "B2", "TS", "B2", "B1", "TS", "B2", "TW", "B1", "BE", "TW", "B2", "TW", "USE_AE"}),
+	       kS, 0, "YO", 3);
+	c.Text("I", "I", "mm", kL, 1);
+	// R+21 .. R+24
+	c.Text("C", "C", "중립축 둘레의 단면2차모멘트", kL, 1);
+	c.Text("D", "D", "I", kS);
+	c.Text("E", "E", "=", kS);
+	c.Text("F", "F",
+	       c.Fill("=\"\"&ROUND(%s,3)&\" × \"&ROUND(%s,3)&\"³/ 12 + \"&ROUND(%s*%s,3)&\" × \"&ROUND(ABS(%s+%s/2-%s),3)&\"²\"",
+	              {"BE", "TW", "BE", "TW", "B2", "TW", "YO"}),
+	       kL, 1);
+	c.Text("F", "F",
+	       c.Fill("=\"+ ( \"&ROUND(%s,3)&\" ×\"&ROUND(%s,3)&\" ³/ 12 + \"&ROUND(%s*%s,3)&\" ×\"&ROUND(ABS(%s/2-%s),3)&\"²＋ \""
+	              "&ROUND(%s,3)&\" × \"&ROUND(%s,3)&\" ³/ 12 + \"&ROUND(%s*%s,3)&\" × \"&ROUND(ABS(%s+%s+%s/2-%s),3)&\"²) ×\""
+	              "&ROUND(%s,3)",
+	              {"TS", "B2", "TS", "B2", "B2", "YO", "TS", "B1", "B1", "TS", "B2", "TW", "B1", "YO", "N"}),
+	       kL, 1);
+	c.Text("E", "E", "=", kS);
+	c.Text("F", "I",
+	       c.Fill("=ROUND(%s*%s^3/12+%s*%s*(ABS(%s+%s/2-%s))^2+(%s*%s^3/12+%s*%s^3/12+%s*%s*(ABS(%s/2-%s))^2+%s*%s*(ABS(%s+%s+%"
+	              "s/2-%s))^2)*%s,3)",
+	              {"BE", "TW", "BE", "TW", "B2", "TW", "YO", "TS", "B2", "TS", "B1", "TS", "B2", "B2", "YO", "B1", "TS",
+	               "B2", "TW", "B1", "YO", "N"}),
+	       kS, 0, "I", 3);
+	c.Text("J", "J", "mm⁴", kL, 1);
+	// R+25 .. R+37
+	WriteColumnCheck(d.dFcag, d.dFcal, d.dFcao, 0.0, false, "P");
+}

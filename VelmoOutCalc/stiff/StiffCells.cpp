@@ -1,0 +1,62 @@
+#include "VelmoOutCalc/stiff/StiffCells.h"
+
+namespace stiff_cells
+{
+
+short StyleColor(Style st)
+{
+	switch (st)
+	{
+	case kL: return 1;
+	case kV:
+	case kK: return 3;
+	default: return 0;
+	}
+}
+
+long StyleAlign(Style st) { return (st == kS || st == kV) ? 6 : 0; }
+
+void Cells::Text(const char* c1, const char* c2, const CString& s, Style st, long nAdd, const char* name, long nDec,
+                 short nSize) const
+{
+	pW->SetXLText(pXL, s, pRow, c1, c2, nAdd, StyleColor(st), nSize, 0, StyleAlign(st), name, nDec);
+}
+
+void Cells::Num(const char* c1, const char* c2, double d, Style st, long nAdd, const char* name, long nDec) const
+{
+	pW->SetXLNumber(pXL, d, pRow, c1, c2, nAdd, StyleColor(st), 9, 0, StyleAlign(st), name, nDec);
+}
+
+void Cells::Line(const char* c1, const char* c2, const CString& s, Style st, long nAdd, const char* name,
+                 long nDec) const
+{
+	pW->SetXLTextLine(pXL, s, pRow, c1, c2, nAdd, StyleColor(st), 9, 0, StyleAlign(st), name, nDec);
+}
+
+void Cells::Span(const char* c1, const char* c2, const CString& s, Style st, const char* name, long nDec,
+                 short nSize) const
+{
+	pW->SetXLTextSpan(pXL, s, pRow, c1, c2, 2, StyleColor(st), nSize, 0, StyleAlign(st), name, nDec, 0, 2);
+}
+
+CString Cells::Fill(const char* szTemplate, std::initializer_list<const char*> names) const
+{
+	CString sOut;
+	const char* p = szTemplate;
+	auto it = names.begin();
+	while (*p)
+	{
+		if (p[0] == '%' && p[1] == 's' && it != names.end())
+		{
+			sOut += pW->GetCellRef(*it);
+			++it;
+			p += 2;
+			continue;
+		}
+		sOut += *p;
+		++p;
+	}
+	return sOut;
+}
+
+}  // namespace stiff_cells

@@ -1,0 +1,51 @@
+#pragma once
+// The cell styles of the stiffener sheets and a small writer over the
+// manager's shared cell writer: every call passes the chapter's book and the
+// address of its row, and every formula takes the addresses of named cells
+// in the order of its "%s" places.
+
+#include "VelmoOutCalc/report/OutCalcXL.h"
+
+#include <initializer_list>
+
+class CXLControl;
+
+namespace stiff_cells
+{
+
+// L label (colour 1), S symbol (centred), V input value (colour 3, centred),
+// K verdict (colour 3), P plain.
+enum Style
+{
+	kL,
+	kS,
+	kV,
+	kK,
+	kP
+};
+
+struct Cells
+{
+	CVelmoOutCalcXL* pW;
+	CXLControl* pXL;
+	long* pRow;
+
+	// Texts and formulas; nAdd rows advanced after the cell.
+	void Text(const char* c1, const char* c2, const CString& s, Style st, long nAdd = 0, const char* name = "",
+	          long nDec = 3, short nSize = 9) const;
+	void Num(const char* c1, const char* c2, double d, Style st, long nAdd = 0, const char* name = "",
+	         long nDec = 3) const;
+	// A text over one row with the line below it (a fraction bar).
+	void Line(const char* c1, const char* c2, const CString& s, Style st, long nAdd = 0, const char* name = "",
+	          long nDec = 3) const;
+	// A text merged over this row and the next, no outline, no fill; the row stays.
+	void Span(const char* c1, const char* c2, const CString& s, Style st, const char* name = "", long nDec = 0,
+	          short nSize = 9) const;
+	// The template with each "%s" replaced by the address of the next name.
+	CString Fill(const char* szTemplate, std::initializer_list<const char*> names) const;
+};
+
+short StyleColor(Style st);
+long StyleAlign(Style st);
+
+}  // namespace stiff_cells

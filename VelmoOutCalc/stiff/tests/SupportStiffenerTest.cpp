@@ -1,0 +1,380 @@
+// Chapters 6.2 and 6.3: the support and jack-up stiffener columns on
+// injected values worked by hand, the headings by span count, the pictures
+// by row count, the jacks per shoe and the supports without a joint.
+
+#include "VelmoOutCalc/stiff/tests/StiffBookFixture.h"
+
+#include "VelmoOutCalc/joint/XLWeldingCheck.h"
+
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/crossmember/VStiff.h>
+#include <Tabwerk/XLSheet.h>
+#include <VelmoData/girder/JackupStiff.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+
+namespace support_stiffener_test
+{
+using SupportStiffener = stiff_book::StiffBook;
+
+// b 200, ts 20, tw 12, two rows 200 apart, SS400, Rmax 1500 kN, a short
+// column (fcag = fcal = fcao = 140).
+CXLDesignStiff::SupportData HandSupport()
+{
+	CXLDesignStiff::SupportData d;
+	d.sGrade = "SS400";
+	d.dRMax = 1500.0;
+	d.nJoint = 41;
+	d.dB = 200.0;
+	d.dL = 1800.0;
+	d.dTs = 20.0;
+	d.dD = 200.0;
+	d.nRows = 2;
+	d.dTw = 12.0;
+	d.dFcag = d.dFcal = d.dFcao = 140.0;
+	d.dLimit = 13.1;
+	return d;
+}
+
+TEST_F(SupportStiffener, HandWorkedColumnUnderTheAbutment)
+{
+	pStiff->WriteSupportSheet(HandSupport(), 0);
+	xl.Recalculate();
+	// Three spans: "6.4"; two rows: the picture's 8 rows before the body.
+	EXPECT_EQ(TextAt("B", 1), "6.4 지점부 보강재");
+	EXPECT_EQ(TextAt("B", 2), "가) 단지점부");
+	const long R = 11;
+	EXPECT_EQ(RowOf("USESTEEL"), R);
+	EXPECT_EQ(NumOf("J_MAX"), 42.0);
+	EXPECT_NEAR(NumOf("TS_MIN"), 12.5, 1e-9);
+	EXPECT_EQ(TextAt("N", R + 4), ">");
+	EXPECT_EQ(TextAt("X", R + 4), "... O.K");
+	EXPECT_NEAR(NumOf("24TW"), 288.0, 1e-9);
+	EXPECT_NEAR(NumOf("BE"), 488.0, 1e-9);
+	EXPECT_EQ(TextAt("I", R + 9), "2·12tw + 1·d");
+	EXPECT_NEAR(NumOf("AS"), 16000.0, 1e-9);
+	EXPECT_NEAR(NumOf("AE"), 21856.0, 1e-9);
+	EXPECT_NEAR(NumOf("1.7AS"), 27200.0, 1e-9);
+	EXPECT_EQ(TextAt("U", R + 11), "<");
+	EXPECT_NEAR(NumOf("USE_AE"), 21856.0, 1e-9);
+	EXPECT_NEAR(NumOf("I"), 233179605.333, 1e-3);
+	EXPECT_NEAR(NumOf("R"), 103.29, 1e-9);
+	EXPECT_NEAR(NumOf("LE"), 900.0, 1e-9);
+	EXPECT_NEAR(NumOf("FCA"), 140.0, 1e-9);
+	EXPECT_NEAR(NumOf("FC"), 68.631, 1e-9);
+	EXPECT_EQ(TextAt("P", R + 28), "<");
+	EXPECT_EQ(TextAt("X", R + 28), "... O.K");
+	EXPECT_EQ(TextAt("C", R + 22), "b ≤ 13.1/ t ");
+	EXPECT_EQ(pStiff->m_nRow, R + 29);
+}
+
+TEST_F(SupportStiffener, ReactionAndThicknessAtTheirLimits)
+{
+	struct Case
+	{
+		double dRMax, dTs;
+		double dFc;
+		const char* szStress;
+		const char* szThick;
+	} cases[] = {
+	    {3500.0, 20.0, 160.139, "... N.G", "... O.K"},
+	    // ts = b/16 fails the thickness check.
+	    {1500.0, 12.5, 0.0, nullptr, "... N.G"},
+	    // A negative reaction keeps its sign.
+	    {-1500.0, 20.0, -68.631, "... O.K", "... O.K"},
+	};
+	for (const Case& c : cases)
+	{
+		pCell->ClearCellNames();
+		pStiff->SetLines(0);
+		CXLDesignStiff::SupportData d = HandSupport();
+		d.dRMax = c.dRMax;
+		d.dTs = c.dTs;
+		pStiff->WriteSupportSheet(d, 1);
+		xl.Recalculate();
+		// The pier heading is one row.
+		EXPECT_EQ(TextAt("B", 1), "나) 중간지점부");
+		const long R = 10;
+		EXPECT_EQ(TextAt("X", R + 4), c.szThick) << c.dTs;
+		if (c.szStress != nullptr)
+		{
+			EXPECT_NEAR(NumOf("FC"), c.dFc, 1e-9);
+			EXPECT_EQ(TextAt("X", R + 28), c.szStress) << c.dRMax;
+			EXPECT_EQ(TextAt("P", R + 28), c.dFc > 140.0 ? ">" : "<");
+		}
+	}
+}
+
+TEST_F(SupportStiffener, HeadingsAndPictureRowsOfTheAbutment)
+{
+	struct Case
+	{
+		long nSpans, nRows;
+		const char* szHead;
+		long nBody;
+	} cases[] = {{3, 0, "6.4 지점부 보강재", 3}, {2, 1, "6.3 지점부 보강재", 11}, {1, 4, "6.3 지점부 보강재", 11},
+	             {3, 5, "6.4 지점부 보강재", 3}};
+	const long nOld = dm.GetBridge()->m_nQtyJigan;
+	for (const Case& c : cases)
+	{
+		pCell->ClearCellNames();
+		pStiff->SetLines(0);
+		dm.GetBridge()->m_nQtyJigan = c.nSpans;
+		CXLDesignStiff::SupportData d = HandSupport();
+		d.nRows = c.nRows;
+		pStiff->WriteSupportSheet(d, 0);
+		EXPECT_EQ(TextAt("B", 1), c.szHead) << c.nSpans;
+		EXPECT_EQ(RowOf("USESTEEL"), c.nBody) << c.nRows;
+	}
+	dm.GetBridge()->m_nQtyJigan = nOld;
+}
+
+TEST_F(SupportStiffener, NoBearingJointWritesNothingAndListsNothing)
+{
+	calc->GetModelingResult(0)->MakeJointResult(0);
+	for (long bPier : {0L, 1L})
+	{
+		pStiff->m_nRow = 7;
+		CStringArray arr;
+		pStiff->WriteSupportStiffener(arr, bPier);
+		EXPECT_EQ(arr.GetSize(), 0);
+		EXPECT_EQ(pStiff->m_nRow, 1);
+		EXPECT_EQ(pCell->m_mapCell.GetCount(), 0);
+		pStiff->WriteJackUpStiffener(arr, bPier);
+		EXPECT_EQ(arr.GetSize(), 0);
+		EXPECT_EQ(pStiff->m_nRow, 1);
+	}
+	EXPECT_EQ(TextAt("B", 1), "");
+}
+
+TEST_F(SupportStiffener, TheLargestPierReactionNamesTheSheetAndItsStiffenerFillsTheBody)
+{
+	ASSERT_FALSE(vPier.empty());
+	SetReaction(vPier[0], 2000.0, 0.0);
+	CFEMManage* pFEM = calc->GetModelingFemData(0);
+	CPlateBasicIndex* pBx = calc->GetBxByJoint(pFEM->GetJoint((WORD)vPier[0]));
+	ASSERT_NE(pBx, nullptr);
+	CPlateGirderApp* pGir = pBx->GetGirder();
+
+	// Without a stiffener record at the support: the sheet is listed with
+	// its heading alone.
+	CStringArray arr;
+	pStiff->WriteSupportStiffener(arr, 1);
+	ASSERT_EQ(arr.GetSize(), 1);
+	EXPECT_EQ(std::string(arr[0]), "6.2 지점부 보강재(교각부)");
+	EXPECT_EQ(TextAt("B", 1), "나) 중간지점부");
+	EXPECT_FALSE(pCell->HasCellRef("J_MAX"));
+	EXPECT_EQ(pStiff->m_nRow, 2);
+
+	// Two rows of 200 x 16 plates, 250 apart.
+	pBx->AddFlag(BX_JIJUMSTIFF);
+	pGir->SetLKPOS(LK_JIJUM_STIFF);
+	pGir->SetPOSAndEachPointer();
+	CVStiff* pJs = pBx->GetJijumStiff();
+	ASSERT_NE(pJs, nullptr);
+	pJs->m_dWidth[0] = 180.0;
+	pJs->m_dWidth[1] = 200.0;
+	pJs->m_dThick[0] = pJs->m_dThick[1] = 16.0;
+	const long nJijum = pGir->GetNumberJijumByBx(pBx);
+	dm.GetBridge()->SetQtyJijumStiff(nJijum, 2);
+	dm.GetBridge()->m_dJijumRowA[nJijum][0] = -125.0;
+	dm.GetBridge()->m_dJijumRowA[nJijum][1] = 125.0;
+	arr.RemoveAll();
+	pStiff->WriteSupportStiffener(arr, 1);
+	xl.Recalculate();
+	ASSERT_EQ(arr.GetSize(), 1);
+	EXPECT_EQ(RowOf("USESTEEL"), 10);
+	EXPECT_EQ(NumOf("J_MAX"), (double)vPier[0] + 1.0);
+	EXPECT_EQ(NumOf("RMAX"), 2000.0);
+	EXPECT_EQ(NumOf("B"), 200.0);
+	EXPECT_EQ(NumOf("TS"), 16.0);
+	EXPECT_EQ(NumOf("N"), 2.0);
+	EXPECT_EQ(NumOf("D"), 250.0);
+	EXPECT_GT(NumOf("L"), 0.0);
+	EXPECT_GT(NumOf("FCAO"), 0.0);
+	EXPECT_EQ(pStiff->m_nRow, 10 + 29);
+
+	// No jack-up stiffener at the support: listed, nothing written.
+	CStringArray arrJack;
+	pStiff->WriteJackUpStiffener(arrJack, 1);
+	ASSERT_EQ(arrJack.GetSize(), 1);
+	EXPECT_EQ(std::string(arrJack[0]), "6.3 JackUp 보강재(교각부)");
+}
+
+// Rd 600, Rl 400, two jacks: P = (600 + 1.5·400)/2 = 600.
+CXLDesignStiff::JackUpData HandJackUp()
+{
+	CXLDesignStiff::JackUpData d;
+	d.sGrade = "SS400";
+	d.dRd = 600.0;
+	d.dRl = 400.0;
+	d.nJoint = 9;
+	d.dB1 = 200.0;
+	d.dB2 = 200.0;
+	d.dL = 1800.0;
+	d.dTs = 20.0;
+	d.dD = 0.0;
+	d.nRows = 2;
+	d.nN = 1;
+	d.nJacks = 2;
+	d.dTw = 12.0;
+	d.dFcag = d.dFcal = d.dFcao = 140.0;
+	return d;
+}
+
+TEST_F(SupportStiffener, JackUpLoadAndColumn)
+{
+	pStiff->WriteJackUpHeading(0);
+	pStiff->WriteJackUpBody(HandJackUp());
+	xl.Recalculate();
+	EXPECT_EQ(TextAt("B", 1), "6.5 JACK UP용 보강재");
+	const long R = 3;
+	EXPECT_EQ(RowOf("USESTEEL"), R);
+	EXPECT_NEAR(NumOf("P"), 600.0, 1e-9);
+	EXPECT_NEAR(NumOf("JACKUP_SU"), 2.0, 1e-9);
+	EXPECT_NEAR(NumOf("J_MAX"), 10.0, 1e-9);
+	// One row: Be = 24 tw = 288; As = 2·200·20 = 8000; Ae = min(3456 + 8000, 13600).
+	EXPECT_NEAR(NumOf("BE"), 288.0, 1e-9);
+	EXPECT_NEAR(NumOf("AS"), 8000.0, 1e-9);
+	EXPECT_NEAR(NumOf("USE_AE"), 11456.0, 1e-9);
+	// Yo = (200·20·100 + 200·20·(200 + 12 + 100) + 288·12·206) / 11456.
+	const double dYo = (200.0 * 20.0 * 100.0 + 200.0 * 20.0 * 312.0 + 288.0 * 12.0 * 206.0) / 11456.0;
+	EXPECT_NEAR(NumOf("YO"), std::round(dYo * 1000.0) / 1000.0, 1e-9);
+	EXPECT_NEAR(NumOf("FC"), std::round(600.0 * 1000.0 / 11456.0 * 1000.0) / 1000.0, 1e-9);
+	EXPECT_EQ(TextAt("X", R + 37), "... O.K");
+	EXPECT_EQ(pStiff->m_nRow, R + 38);
+
+	// A first jack-up position of 0 leaves no jacks: P divides by zero.
+	pCell->ClearCellNames();
+	pStiff->SetLines(0);
+	CXLDesignStiff::JackUpData d = HandJackUp();
+	d.nJacks = 0;
+	pStiff->WriteJackUpBody(d);
+	xl.Recalculate();
+	EXPECT_EQ(TextAt("W", 12), "#DIV/0!");
+	EXPECT_EQ(TextAt("J", 38), "#DIV/0!");
+}
+
+TEST_F(SupportStiffener, JacksPerShoeCountTheSidesUpToTheFirstZero)
+{
+	ASSERT_FALSE(vPier.empty());
+	CPlateBasicIndex* pBx = calc->GetBxByJoint(calc->GetModelingFemData(0)->GetJoint((WORD)vPier[0]));
+	ASSERT_NE(pBx, nullptr);
+	const long nJijum = pBx->GetGirder()->GetNumberJijumByBx(pBx);
+	struct Case
+	{
+		double pos[6];
+		long nJacks;
+		long nRows;
+	} cases[] = {{{-400, 400, 0, 0, 0, 0}, 2, 2},
+	             {{300, 600, 0, 0, 0, 0}, 1, 2},
+	             {{0, 300, -300, 0, 0, 0}, 0, 2},
+	             {{300, 0, -300, 0, 0, 0}, 1, 2},
+	             {{0, 0, 0, 0, 0, 0}, 0, 0}};
+	for (const Case& c : cases)
+	{
+		for (int i = 0; i < 6; ++i)
+			dm.GetBridge()->m_dJijumRowB[nJijum][i] = c.pos[i];
+		EXPECT_EQ(pStiff->GetJackupBuildsuByOneShoe(pBx), c.nJacks) << c.pos[0] << ", " << c.pos[1];
+		EXPECT_EQ(pBx->GetGirder()->GetQtyRowJackupByBx(pBx), c.nRows);
+	}
+	EXPECT_EQ(pStiff->GetJackupBuildsuByOneShoe(nullptr), 0);
+}
+}  // namespace support_stiffener_test
+
+namespace support_stiffener_test
+{
+// The picture of the rows lands at H of the row under the heading, the body
+// 8 rows lower; each of the four pictures is drawn and sized to those rows.
+TEST_F(SupportStiffener, PictureOfTheRowsSitsAtColumnH)
+{
+	CXLControl pictures{0};
+	ASSERT_TRUE(pictures.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook12.dll", ""));
+	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+	pStd->GetVelmoOutExcel()->m_pPictureXL = &pictures;
+	for (long n = 1; n <= 4; ++n)
+	{
+		ASSERT_TRUE(xl.NewXL());
+		pCell->ClearCellNames();
+		pStiff->SetLines(0);
+		CXLDesignStiff::SupportData d = HandSupport();
+		d.nRows = n;
+		pStiff->WriteSupportSheet(d, 1);
+		const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+		ASSERT_EQ(sheet.m_Pictures.size(), 1u) << n;
+		const CXLPicture& p = sheet.m_Pictures[0];
+		CString sName;
+		sName.Format("보강재_%ld단", n);
+		EXPECT_EQ(p.m_strName, std::string(sName));
+		EXPECT_EQ(p.m_nRow, 1);  // row 2, from 0
+		EXPECT_EQ(p.m_nCol, 7);  // H
+		// 8 rows of 22.5 pt.
+		EXPECT_NEAR(p.m_dHeight, 8 * 22.5, 1e-9);
+		ASSERT_TRUE(p.m_pPng && p.m_pPng->size() > 100);
+		EXPECT_EQ(RowOf("USESTEEL"), 10);
+	}
+	pStd->GetVelmoOutExcel()->m_pPictureXL = nullptr;
+}
+}  // namespace support_stiffener_test
+
+namespace support_stiffener_test
+{
+// The pier's jack-up stiffener end to end: the dead-load reaction is the
+// steel and slab self-weight before composite action and the self-weight
+// after it, the live load the moving-load maximum; two rows at a pier make
+// one row in the section and the picture of one row.
+TEST_F(SupportStiffener, JackUpAtThePierReadsItsReactionsFromTheResults)
+{
+	ASSERT_FALSE(vPier.empty());
+	const long j = vPier[0];
+	SetReaction(j, 1600.0, 0.0);
+	CJointResult* r0 = calc->GetModelingResult(0)->GetJointResult(j);
+	CJointResult* r2 = calc->GetModelingResult(2)->GetJointResult(j);
+	CJointResult* r3 = calc->GetModelingResult(3)->GetJointResult(j);
+	r0->m_vValue[velmo_test::kSlotSteel][CJointResult::kReaction].z = 100.0;
+	r0->m_vValue[velmo_test::kSlotSlab][CJointResult::kReaction].z = 50.0;
+	r2->m_vValue[velmo_test::kSlotPostDead][CJointResult::kReaction].z = 30.0;
+	r3->m_vValue[velmo_test::kSlotLiveMax][CJointResult::kReaction].z = -400.0;
+	CPlateBasicIndex* pBx = calc->GetBxByJoint(calc->GetModelingFemData(0)->GetJoint((WORD)j));
+	ASSERT_NE(pBx, nullptr);
+	CPlateGirderApp* pGir = pBx->GetGirder();
+	const long nJijum = pGir->GetNumberJijumByBx(pBx);
+	dm.GetBridge()->m_dJijumRowB[nJijum][0] = -400.0;
+	dm.GetBridge()->m_dJijumRowB[nJijum][1] = 400.0;
+	pBx->AddFlag(BX_JACKUP);
+	pGir->MakeJackupStiff(1);
+	pGir->SetLKPOS(LK_JACKUP);
+	pGir->SetPOSAndEachPointer();
+	CJackupStiff* pJack = pGir->GetJackupByJijum(nJijum, 0);
+	ASSERT_NE(pJack, nullptr);
+	pJack->m_vJewon[0] = CVector(180.0, 16.0, 1500.0);
+	pJack->m_vJewon[1] = CVector(200.0, 14.0, 1400.0);
+
+	CXLControl pictures{0};
+	ASSERT_TRUE(pictures.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook12.dll", ""));
+	CVelmoOutCalcXL::SetDialogState(0, TRUE);
+	pStd->GetVelmoOutExcel()->m_pPictureXL = &pictures;
+	CStringArray arr;
+	pStiff->WriteJackUpStiffener(arr, 1);
+	pStd->GetVelmoOutExcel()->m_pPictureXL = nullptr;
+	xl.Recalculate();
+	ASSERT_EQ(arr.GetSize(), 1);
+	EXPECT_EQ(TextAt("B", 1), "나) 중간지점부");
+	const CXLSheet& sheet = xl.GetBook()->GetSheet(xl.GetActiveSheetIndex());
+	ASSERT_EQ(sheet.m_Pictures.size(), 1u);
+	EXPECT_EQ(sheet.m_Pictures[0].m_strName, "보강재_1단");
+	EXPECT_EQ(RowOf("USESTEEL"), 10);
+	EXPECT_DOUBLE_EQ(NumOf("RD"), 180.0);
+	EXPECT_DOUBLE_EQ(NumOf("RL"), 400.0);
+	EXPECT_DOUBLE_EQ(NumOf("JACKUP_SU"), 2.0);
+	EXPECT_DOUBLE_EQ(NumOf("P"), (180.0 + 1.5 * 400.0) / 2.0);
+	EXPECT_DOUBLE_EQ(NumOf("N"), 1.0);
+	EXPECT_DOUBLE_EQ(NumOf("D"), 0.0) << "a pier needs three positions for a spacing";
+	EXPECT_DOUBLE_EQ(NumOf("B1"), 180.0);
+	EXPECT_DOUBLE_EQ(NumOf("B2"), 200.0);
+	EXPECT_DOUBLE_EQ(NumOf("TS"), 16.0);
+	EXPECT_DOUBLE_EQ(NumOf("L"), 1500.0);
+	EXPECT_DOUBLE_EQ(NumOf("J_MAX"), (double)j + 1.0);
+	EXPECT_EQ(pStiff->m_nRow, 10 + 38);
+}
+}  // namespace support_stiffener_test

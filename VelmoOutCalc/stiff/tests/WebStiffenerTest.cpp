@@ -1,0 +1,239 @@
+// Chapter 6.1: the web stiffener block on injected values, worked by hand,
+// its comparisons at equality, the horizontal stiffener block, the notice
+// sheet and the design points of the sample bridge.
+
+#include "VelmoOutCalc/stiff/tests/StiffBookFixture.h"
+
+#include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/bridge/GlobarOption.h>
+
+#include <cmath>
+
+namespace web_stiffener_test
+{
+using WebStiffener = stiff_book::StiffBook;
+
+// f 120, τ 40, b 1800, t 12 (SM490: k 60), a 1500, no tiers, 150 × 12.
+CXLDesignStiff::WebPoint HandPoint()
+{
+	CXLDesignStiff::WebPoint pt;
+	pt.sSteelPre = "SM";
+	pt.sSteelNum = "490";
+	pt.sWebGrade = "SM490";
+	pt.dF = 120.0;
+	pt.dTau = 40.0;
+	pt.dB = 1800.0;
+	pt.dTw = 12.0;
+	pt.dK = 60.0;
+	pt.dA = 1500.0;
+	pt.dBvs = 150.0;
+	pt.dTvs = 12.0;
+	pt.dLimit = 3.0;
+	return pt;
+}
+
+TEST_F(WebStiffener, HandWorkedPointPassesEveryCheck)
+{
+	pStiff->m_nRow = 4;
+	pStiff->WriteWebPoint(HandPoint());
+	xl.Recalculate();
+	const long R = 4;
+	EXPECT_EQ(pStiff->m_nRow, R + 29);
+	EXPECT_EQ(Show("B", R), "가) 수직보강재의 설계");
+	EXPECT_NEAR(NumOf("ALLOW_TERM"), 720.0, 1e-9);
+	EXPECT_EQ(TextAt("L", R + 12), "<");
+	EXPECT_EQ(TextAt("D", R + 13), "∴ 수직보강재필요!");
+	EXPECT_EQ(TextAt("D", R + 11), "수직보강재를 생략할 수 있는 플랜지 순간격 : 60t");
+	EXPECT_NEAR(NumOf("A_B"), 1500.0 / 1800.0, 1e-9);
+	EXPECT_EQ(ShowOf("A_B"), "0.833");
+	EXPECT_EQ(TextAt("O", R + 15), "≤");
+	EXPECT_EQ(TextAt("Y", R + 15), "... O.K");
+	EXPECT_NEAR(NumOf("HSTIFF_COEFF1"), 0.804, 1e-9);
+	EXPECT_EQ(TextAt("T", R + 17), "<");
+	EXPECT_EQ(TextAt("Y", R + 17), "... O.K");
+	EXPECT_EQ(TextAt("L", R + 16), "≤ 1");
+	EXPECT_EQ(TextAt("D", R + 17), "(b/100t)⁴[(f/365)²+ { υ / 61+81(b/a)²}²]");
+	EXPECT_NEAR(NumOf("GAMMA"), 11.52, 1e-9);
+	EXPECT_NEAR(NumOf("I_REQ"), 3281301.099, 1e-6);
+	EXPECT_NEAR(NumOf("I_USED"), 13500000.0, 1e-6);
+	EXPECT_EQ(TextAt("T", R + 23), ">");
+	EXPECT_EQ(TextAt("Y", R + 23), "... O.K");
+	EXPECT_NEAR(NumOf("B_MIN"), 110.0, 1e-9);
+	EXPECT_EQ(TextAt("R", R + 25), "<");
+	EXPECT_EQ(TextAt("Y", R + 25), "... O.K");
+	EXPECT_NEAR(NumOf("T_MIN"), 11.538, 1e-9);
+	EXPECT_EQ(TextAt("R", R + 27), "<");
+	EXPECT_EQ(TextAt("Y", R + 27), "... O.K");
+	// The two rows of the required stiffness share the spanning cells.
+	EXPECT_EQ(RowOf("I_REQ"), R + 21);
+	EXPECT_EQ(RowOf("I_REQ_COEFF4"), R + 22);
+	// No block 나) without tiers.
+	EXPECT_FALSE(pCell->HasCellRef("H_A"));
+}
+
+TEST_F(WebStiffener, TheSheetFollowsItsInputsAfterRecalculation)
+{
+	pStiff->WriteWebPoint(HandPoint());
+	xl.Recalculate();
+	EXPECT_EQ(TextAt("Y", 18), "... O.K");
+	// A thinner web makes the panel buckle.
+	xl.SetXL(Ref("TW"), "=6.000", 0);
+	xl.Recalculate();
+	EXPECT_GT(NumOf("HSTIFF_COEFF1"), 1.0);
+	EXPECT_EQ(TextAt("Y", 18), "... N.G");
+}
+
+TEST_F(WebStiffener, ComparisonsAtEqualityAndAboveTheLimit)
+{
+	struct Case
+	{
+		const char* szWhat;
+		void (*edit)(CXLDesignStiff::WebPoint&);
+		long nRow;  // from R
+		const char* szSignCol;
+		const char* szSign;
+		const char* szVerdict;
+	} cases[] = {
+	    {"a/b at the limit", [](CXLDesignStiff::WebPoint& p) { p.dA = 5400.0; }, 15, "O", "≤", "... O.K"},
+	    {"a/b above", [](CXLDesignStiff::WebPoint& p) { p.dA = 5401.0; }, 15, "O", "＞", "... N.G"},
+	    {"f 300 buckles", [](CXLDesignStiff::WebPoint& p) { p.dF = 300.0; }, 17, "T", ">", "... N.G"},
+	    // bmin = 1800/30 + 50 = 110.
+	    {"bmin equal to bvs", [](CXLDesignStiff::WebPoint& p) { p.dBvs = 110.0; }, 25, "R", ">", "... N.G"},
+	    // tmin = 130/13 = 10.
+	    {"tmin equal to tvs", [](CXLDesignStiff::WebPoint& p) { p.dBvs = 130.0; p.dTvs = 10.0; }, 27, "R", ">",
+	     "... N.G"},
+	};
+	for (const Case& c : cases)
+	{
+		pCell->ClearCellNames();
+		pStiff->SetLines(0);
+		CXLDesignStiff::WebPoint pt = HandPoint();
+		c.edit(pt);
+		pStiff->WriteWebPoint(pt);
+		xl.Recalculate();
+		EXPECT_EQ(TextAt(c.szSignCol, 1 + c.nRow), c.szSign) << c.szWhat;
+		EXPECT_EQ(TextAt("Y", 1 + c.nRow), c.szVerdict) << c.szWhat;
+	}
+	// f 300: the buckling value itself.
+	EXPECT_NEAR(NumOf("T_MIN"), 10.0, 1e-9);
+}
+
+TEST_F(WebStiffener, EqualStiffnessAndUnitBucklingFail)
+{
+	// I(used) = I(req): tvs·bvs³/3 = b t³/10.92 · 8 (b/a)² with a = b: 1800·1728·8/10.92.
+	CXLDesignStiff::WebPoint pt = HandPoint();
+	pt.dA = 1800.0;
+	pStiff->WriteWebPoint(pt);
+	xl.Recalculate();
+	const double dReq = NumOf("I_REQ");
+	pCell->ClearCellNames();
+	pStiff->SetLines(0);
+	pt.dTvs = 1.0;
+	pt.dBvs = std::cbrt(3.0 * dReq);
+	pStiff->WriteWebPoint(pt);
+	xl.SetXL(Ref("I_USED_COEFF1"), "=3", 0);
+	xl.SetXL(Ref("I_USED_COEFF2"), "=1", 0);
+	xl.SetXL(Ref("I_USED"), CString("=") + Ref("I_REQ"), 0);
+	xl.Recalculate();
+	EXPECT_EQ(TextAt("T", 24), "<");
+	EXPECT_EQ(TextAt("Y", 24), "... N.G");
+	// A buckling value of exactly 1.
+	xl.SetXL(Ref("HSTIFF_COEFF1"), "=1", 0);
+	xl.Recalculate();
+	EXPECT_EQ(TextAt("T", 18), ">");
+	EXPECT_EQ(TextAt("Y", 18), "... N.G");
+}
+
+TEST_F(WebStiffener, ZeroSpacingLeavesDivisionErrorsAndACompleteSheet)
+{
+	CXLDesignStiff::WebPoint pt = HandPoint();
+	pt.dA = 0.0;
+	pStiff->WriteWebPoint(pt);
+	xl.Recalculate();
+	EXPECT_EQ(TextAt("Q", 18), "#DIV/0!");
+	EXPECT_EQ(TextAt("Q", 21), "#DIV/0!");
+	EXPECT_EQ(pStiff->m_nRow, 30);
+	EXPECT_NEAR(NumOf("T_MIN"), 11.538, 1e-9);
+}
+
+TEST_F(WebStiffener, GradeTextsOfTheStiffenerMark)
+{
+	CXLDesignStiff::WebPoint pt = HandPoint();
+	pt.sSteelNum = "490Y";
+	pt.sSteelSuf = "Y";
+	pStiff->WriteWebPoint(pt);
+	xl.Recalculate();
+	EXPECT_EQ(TextAt("K", 1), "SM");
+	EXPECT_EQ(TextAt("L", 1), "490Y");
+	EXPECT_EQ(TextAt("M", 1), "Y");
+	EXPECT_EQ(TextAt("W", 3), "SM490");
+}
+
+TEST_F(WebStiffener, HorizontalStiffenerBlockByTiers)
+{
+	struct Case
+	{
+		long nDan;
+		double dThs;
+		const char* szPosition;
+		const char* szThsVerdict;
+	} cases[] = {
+	    {1, 12.0, "0.20b = 0.20 × 1800 = 360 mm", "... O.K"},
+	    {2, 12.0, "0.14b 및 0.36b  즉, 252 mm 및 648 mm", "... O.K"},
+	    // ths = bhs/16 = 7.5.
+	    {1, 7.5, "0.20b = 0.20 × 1800 = 360 mm", "... N.G"},
+	};
+	for (const Case& c : cases)
+	{
+		pCell->ClearCellNames();
+		pStiff->SetLines(0);
+		CXLDesignStiff::WebPoint pt = HandPoint();
+		pt.nDan = c.nDan;
+		pt.dBhs = 120.0;
+		pt.dThs = c.dThs;
+		pt.sHPre = "SM";
+		pt.sHNum = "490";
+		pt.sHSuf = "Y";
+		pStiff->WriteWebPoint(pt);
+		xl.Recalculate();
+		const long H = 1 + 29;
+		EXPECT_EQ(TextAt("B", H), "나) 수평보강재의 설계");
+		EXPECT_EQ(Show("L", H), "490") << "no joining of 490Y here";
+		EXPECT_EQ(TextAt("M", H), "Y");
+		EXPECT_NEAR(NumOf("H_GAMMA"), 25.0, 1e-9);
+		EXPECT_EQ(TextAt("J", H + 12), c.szPosition) << c.nDan;
+		EXPECT_EQ(TextAt("Z", H + 4), c.szThsVerdict) << c.dThs;
+		EXPECT_EQ(TextAt("O", H + 4), ">") << c.dThs;
+		// I(used) = 12·120³/3 against I(req) = 1800·12³/10.92·25.
+		EXPECT_NEAR(NumOf("H_I_REQ"), std::round(1800.0 * 1728.0 / 10.92 * 25.0 * 1000.0) / 1000.0, 1e-6);
+		EXPECT_EQ(pStiff->m_nRow, H + 13);
+	}
+}
+
+TEST_F(WebStiffener, NoticeSheetWhenNoStiffenersAreInstalled)
+{
+	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	ASSERT_NE(pOpt, nullptr);
+	const long nOld = pOpt->GetDesignVStiffInstall();
+	pOpt->SetDesignVStiffInstall(1);
+	// A second report run (a new book) writes the same cells.
+	for (int nRun = 0; nRun < 2; ++nRun)
+	{
+		if (nRun == 1)
+		{
+			ASSERT_TRUE(xl.NewXL());
+			pStd->GetVelmoOutExcel()->m_nSheetNo = 1;
+		}
+		CStringArray arr;
+		pStiff->WriteWebStiffener(arr);
+		ASSERT_EQ(arr.GetSize(), 1);
+		EXPECT_EQ(std::string(arr[0]), "6.1 WEB 보강재");
+		EXPECT_EQ(std::string(xl.GetSheetName()), "6.1 WEB 보강재");
+		EXPECT_EQ(TextAt("A", 1), "6. 보강재의 설계");
+		EXPECT_EQ(TextAt("B", 3), "설치된 수직 보강재가 없습니다.");
+		xl.DeleteSheetNotUsed(arr);
+		EXPECT_TRUE(xl.SetActiveSheet("6.1 WEB 보강재"));
+	}
+	pOpt->SetDesignVStiffInstall(nOld);
+}
+}  // namespace web_stiffener_test
