@@ -178,6 +178,12 @@ public:
 	long GetMaxForcePositionOfSection(long nSec, long& nG, double& dSta, int nComp, long nType, int bIndex);
 	long GetMaxFatigueIndex(long nType, long& nElem, double& dRatio, long nKind);
 	long GetShearChainSu(long nG, long nJointB, long nJointC) const;
+	// --- the stud pitch in use (stud report chapter) ---
+	// With bEnd the end pitch of the centre-line girder's detail data (its
+	// smallest stud spacing); otherwise the pitch of the girder's stud zone
+	// that the distance of the station from the girder start reaches,
+	// adding the zone lengths from zone 1 up to zone 799; 0 when none does.
+	double GetUseBasePitchByStation(long nG, double dSta, int bEnd) const;
 	static void RemoveDupTypedArray(CTypedPtrArray<CObArray, CPlateBasicIndex*>& arr);
 	void GetBxArrayOfVBracing(CTypedPtrArray<CObArray, CPlateBasicIndex*>& arr);
 

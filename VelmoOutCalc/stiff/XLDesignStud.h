@@ -9,6 +9,8 @@
 
 #include "VelmoOutCalc/report/OutCalcXL.h"
 
+#include <initializer_list>
+
 class CXLControl;
 class CVelmoOutCalcStd;
 
@@ -21,8 +23,27 @@ public:
 	// The sheets of the block shear connectors (filled as the template has them until written).
 	void WriteBlockConnector() {}
 	void WriteHorizontalShearRebar() {}
-	// "8. 전단연결재" from row 1 (left empty until written).
-	void WriteStudDesign() {}
+
+	// ---- the stud chapter "8. 전단연결재" ----
+	// The girder of the widest deck slab, its joints, the title in A1 and
+	// the sub-chapters (1) to (6), each after a progress step and the cancel
+	// test (StudFrame.cpp).
+	void WriteStudDesign();
+	// (1) Sv at every joint of the girder from the loads after composite action.
+	void WritePostCompositeShear(long nG, long nFirstJoint, long nLastJoint);
+	// (2) Ss and St at the girder start from shrinkage and temperature.
+	void WriteShrinkageTemperatureShear(long nG, long nFirstJoint, long nLastJoint);
+	// (3) the stud sizes and the allowable shear of a stud and a row (StudStrength.cpp).
+	void WriteStudStrength();
+	// (4) the shear flows per joint, the pitch in use and the layout checks (StudLayout.cpp).
+	void WriteStudLayout(long nG, long nFirstJoint, long nLastJoint);
+	// (5) the fatigue tables of the DB and the DL load (StudFatigue.cpp).
+	void WriteStudFatigue(long nG, long nFirstJoint, long nLastJoint);
+	// (6) the ultimate strength by sections between supports and span maxima (StudUltimate.cpp).
+	void WriteStudUltimateStrength(long nG, long nFirstJoint, long nLastJoint);
+
+	// The girder whose slab is widest (ties keep the lower index; 0 without girders).
+	long GetStudChapterGirder() const;
 
 	// Moves m_nRow by n; 0 puts it back to 1.
 	void SetLines(long n)
@@ -37,4 +58,25 @@ public:
 	long m_nRow = 1;
 	CXLControl* m_pXL = nullptr;
 	CVelmoOutCalcXL* m_pCalcXL;
+
+	// The stud chapter's cell helpers: size 9, bold 0, through the shared
+	// writer at this writer's row.
+	void StudText(const CString& s, const char* c1, const char* c2, long nAdd, short nColor, long nAlign,
+	              const CString& strName = "", long nDec = 3);
+	void StudValue(double d, const char* c1, const char* c2, long nAdd, short nColor, long nAlign,
+	               const CString& strName = "", long nDec = 3);
+	void StudBox(const CString& s, const char* c1, const char* c2, long nRows, short nColor, long nAlign,
+	             const CString& strName = "", long nDec = 3, long bOutline = 1, long nFill = 2);
+	void StudBoxValue(double d, const char* c1, const char* c2, long nRows, short nColor, long nAlign,
+	                  const CString& strName = "", long nDec = 3, long bOutline = 1, long nFill = 2);
+	void StudLine(const CString& s, const char* c1, const char* c2, long nAdd, short nColor, long nAlign,
+	              const CString& strName = "", long nDec = 3);
+	void StudLineValue(double d, const char* c1, const char* c2, long nAdd, short nColor, long nAlign,
+	                   const CString& strName = "", long nDec = 3);
+	// The template with every "%s" filled, in order, by the address of the name.
+	CString StudFormula(const char* szTemplate, std::initializer_list<CString> names) const;
+	// Copies a picture of the picture book to the column at this row.
+	void CopyStudPicture(const CString& strPicture, const char* szCol);
+	// Whether the report run was cancelled.
+	BOOL IsStudCancelled() const;
 };

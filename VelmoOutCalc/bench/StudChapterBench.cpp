@@ -1,0 +1,102 @@
+// The stud chapter "8. 전단연결재" of report part 8 on a 6-girder, 5-span
+// bridge with its frame models (results zero where no solver ran): the six
+// sub-chapters written into the template sheet of Calcbook8.
+#include "VelmoOutCalc/stiff/XLDesignStud.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+
+#include "VelmoCalc/analysis/ResultArray.h"
+#include "VelmoCalc/tests/CalcFixture.h"
+
+#include <QApplication>
+#include <Tabwerk/XLControl.h>
+#include <VelmoData/girder/PlateSangSeDo.h>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace stud_chapter_bench
+{
+constexpr long kGirders = 6, kSpans = 5;
+
+struct Bridge
+{
+	CDataManage dm;
+	std::unique_ptr<CVelmoCalcStd> calc;
+	std::unique_ptr<CVelmoOutCalcStd> report;
+	bool bReady = false;
+
+	Bridge()
+	{
+		const double dStt = velmo_test::kFixtureSupportSta[0];
+		const double dLen = velmo_test::kFixtureSupportSta[velmo_test::kFixtureSpans] - dStt;
+		std::vector<double> sta;
+		for (long j = 0; j <= kSpans; ++j)
+		{
+			sta.push_back(dStt + dLen / kSpans * j);
+			if (j < kSpans)
+				sta.push_back(dStt + dLen / kSpans * (j + 0.5));
+		}
+		velmo_test::MakeVariantBridge(dm, kGirders, kSpans, sta);
+		velmo_test::GivePlates(dm);
+		calc = std::make_unique<CVelmoCalcStd>(&dm);
+		velmo_test::RunTransverse(dm, *calc);
+		CFemModelingCalc fem(&dm, calc.get());
+		if (!fem.MakeFrameModeling())
+			return;
+		calc->MakeResultArray(4);
+		for (long nKind : {0L, 2L, 3L, 4L})
+		{
+			CFEMManage* pFEM = calc->GetModelingFemData(nKind);
+			CResultArray* pRes = calc->GetModelingResult(nKind);
+			if (pFEM && pRes)
+			{
+				pRes->MakeElementResult(pFEM->GetElementSize());
+				pRes->MakeJointResult(pFEM->GetJointSize());
+			}
+		}
+		for (long g = -1; g < kGirders; ++g)
+		{
+			CPlateSangSeDo* pS = dm.GetBridge()->GetGirder(g)->GetSangse();
+			pS->m_dStud[0] = 22.0;
+			pS->m_dStud[1] = 140.0;
+			pS->m_dStud[2] = 10.0;
+			pS->m_nStudCount = 3;
+			pS->m_dStudSpace[0] = pS->m_dStudSpace[1] = 100.0;
+		}
+		report = std::make_unique<CVelmoOutCalcStd>(&dm, calc.get(), nullptr);
+		bReady = true;
+	}
+};
+
+void BM_StudChapter(benchmark::State& state)
+{
+	static int argc = 1;
+	static char name[] = "VelmoOutCalc_bench";
+	static char* argv[] = {name, nullptr};
+	if (!qApp)
+		new QApplication(argc, argv);
+	Bridge b;
+	if (!b.bReady)
+	{
+		state.SkipWithError("no bridge");
+		return;
+	}
+	CXLDesignStud* pStud = b.report->GetDesignStud();
+	for (auto _ : state)
+	{
+		CXLControl xl;
+		if (!xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook8.dll", "") || !xl.SetActiveSheet("8. 전단연결재"))
+		{
+			state.SkipWithError("no template");
+			return;
+		}
+		pStud->m_pXL = &xl;
+		pStud->WriteStudDesign();
+		state.counters["rows"] = (double)pStud->m_nRow;
+	}
+	pStud->m_pXL = nullptr;
+}
+BENCHMARK(BM_StudChapter)->Unit(benchmark::kMillisecond)->Iterations(3);
+}  // namespace stud_chapter_bench

@@ -1,0 +1,212 @@
+// Sub-chapter (5) of the stud chapter: the fatigue rule of the studs
+// (Sr = Vr·Q/I, Zr = β·d², do = n·Zr/Sr) and a table per joint for the DB
+// and for the DL load comparing do with the pitch in use.
+#include "VelmoOutCalc/stiff/XLDesignStud.h"
+#include "VelmoOutCalc/stiff/StudCells.h"
+
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+
+#include <Tabwerk/XLControl.h>
+#include <VelmoCalc/analysis/FemModelingCalc.h>
+#include <VelmoCalc/analysis/VelmoCalcStd.h>
+#include <VelmoCalc/stress/FemStressCalc.h>
+#include <VelmoData/bridge/CalcData.h>
+#include <VelmoData/bridge/DataManage.h>
+
+#include <cmath>
+#include <vector>
+
+namespace stud_cells
+{
+// The texts of the cycle-count cells by the road class.
+void StudCycleCounts(int nRoadClass, CString& strDB, CString& strDL)
+{
+	if (nRoadClass == 0)
+	{
+		strDB.Format("%.f이상", 2000000.0);
+		strDL.Format("%.3f", 500000.0);
+	}
+	else
+	{
+		strDB.Format("%.f", 500000.0);
+		strDL.Format("%.3f", 100000.0);
+	}
+}
+
+struct StudFatigueRow
+{
+	double dIv = 0.0;
+	double dAcn = 0.0;
+	double dDvc = 0.0;
+	double dVr = 0.0;
+};
+}  // namespace stud_cells
+
+void CXLDesignStud::WriteStudFatigue(long nG, long nFirstJoint, long nLastJoint)
+{
+	using stud_cells::Num;
+	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
+	CVelmoCalcStd* pCalc = m_pStd ? m_pStd->GetVelmoCalcStd() : nullptr;
+	CFemModelingCalc* pFem = m_pStd ? m_pStd->GetFemModelingCalc() : nullptr;
+	CFemStressCalc* pStress = m_pStd ? m_pStd->GetFemStressCalc() : nullptr;
+	CFEMManage* pFEM = pCalc ? pCalc->GetModelingFemData(0) : nullptr;
+	CCalcData* pData = pDM ? pDM->GetCalcData() : nullptr;
+	CString strDB, strDL;
+	stud_cells::StudCycleCounts(pData ? pData->m_nFatigueRoad : 0, strDB, strDL);
+
+	// The section values and the shear range of every joint, shared by both tables.
+	std::vector<stud_cells::StudFatigueRow> rows;
+	for (long j = nFirstJoint; j <= nLastJoint; ++j)
+	{
+		stud_cells::StudFatigueRow row;
+		const double dSta = stud_cells::JointStation(pCalc, pFEM, j);
+		if (pFem)
+		{
+			pFem->GetSectionCoefficient(nG, dSta, 0, 0.0, 0);
+			row.dIv = pFem->GetMapValueSecCo("Iv33");
+			row.dAcn = pFem->GetMapValueSecCo("Acs_SUM");
+			row.dDvc = pFem->GetMapValueSecCo("dvc");
+		}
+		if (pStress)
+		{
+			pStress->GetSectionStress(nG, dSta, 1, 0.0, 0);
+			row.dVr = std::fabs(pStress->GetMapValueSecStress("ShearSumMax") -
+			                    pStress->GetMapValueSecStress("ShearSumMin"));
+		}
+		rows.push_back(row);
+	}
+
+	StudText("(5) 전단연결재의 피로설계", "B", "B", 0, 1, 0);
+	StudText("(☞ 도.설.기 3.9.5.9)", "AE", "AE", 1, 1, 0);
+	StudText("* 수평전단력 범위", "C", "C", 1, 1, 0);
+	StudBox("Sr", "D", "E", 2, 0, 6, "", 3, 0, 2);
+	StudBox("=", "F", "F", 2, 0, 6, "", 3, 0, 2);
+	StudLine("Vr·Q", "G", "J", 1, 0, 6);
+	StudText("I", "G", "J", -1, 0, 6);
+	StudText("Sr", "L", "M", 0, 0, 6);
+	StudText(":", "N", "N", 0, 0, 6);
+	StudText("설계대상 단면의 슬래브와 주거더 사이의 수평전단력 범위 (N/mm)", "O", "O", 1, 1, 0);
+	StudText("Vr", "L", "M", 0, 0, 6);
+	StudText(":", "N", "N", 0, 0, 6);
+	StudText("충격을 포함하는 활하중에 대한 전단력의 범위 (N)", "P", "P", 1, 1, 0);
+	StudText("Q", "L", "M", 0, 0, 6);
+	StudText(":", "N", "N", 0, 0, 6);
+	StudText("정모멘트부⇒ 합성단면의 중립축에 대한 콘크리트의 환산 단면1차모멘트(mm³)", "O", "O", 1, 1, 0);
+	StudText("부모멘트부⇒ 합성단면의 중립축에 대한 철근의 단면1차모멘트(mm³)", "O", "O", 1, 1, 0);
+	StudText("I", "L", "M", 0, 0, 6);
+	StudText(":", "N", "N", 0, 0, 6);
+	StudText("합성단면면의 단면2차모멘트(mm⁴) - 부모멘트부의 경우 철근 고려", "O", "O", 1, 1, 0);
+	StudText("* 허용수평전단력 범위", "C", "C", 3, 1, 0);
+	StudText("Zr", "L", "M", 0, 0, 6);
+	StudText(":", "N", "N", 0, 0, 6);
+	StudText("전단연결재의 허용수평전단력 범위 ( N )", "O", "O", 1, 1, 0);
+	StudText("d", "L", "M", 0, 0, 6);
+	StudText(":", "N", "N", 0, 0, 6);
+	StudText(StudFormula("=%s", {"STUD_D"}), "O", "P", 0, 0, 6, "F_D", 1);
+	StudText("mm", "Q", "Q", 0, 1, 0);
+	StudText("( STUD의 지름 )", "S", "S", 1, 1, 0);
+	StudText("β", "L", "M", 0, 0, 6);
+	StudText(":", "N", "N", 0, 0, 6);
+	StudText("( 하중 반복횟수 : DB 하중 -", "R", "R", 0, 1, 0);
+	StudText(strDB, "AC", "AH", 0, 3, 6, "DB_COUNT", 0);
+	StudText(")", "AI", "AI", 1, 0, 0);
+	StudText("( 하중 반복횟수 : DL 하중 -", "R", "R", 0, 1, 0);
+	StudText(strDL, "AC", "AH", 0, 3, 6, "DL_COUNT", 0);
+	StudText(")", "AI", "AI", 1, 0, 0);
+	SetLines(-2);
+	static const char* const kBeta =
+	    "=IF(%s=100000,91,IF(%s=500000,74,IF(%s=2000000,55,IF(%s=\"2000000이상\",39,\"ERROR\"))))";
+	StudText(StudFormula(kBeta, {"DB_COUNT", "DB_COUNT", "DB_COUNT", "DB_COUNT"}), "O", "P", 1, 0, 6, "DB_BETA", 0);
+	StudText(StudFormula(kBeta, {"DL_COUNT", "DL_COUNT", "DL_COUNT", "DL_COUNT"}), "O", "P", 0, 0, 6, "DL_BETA", 0);
+	SetLines(-5);
+	for (const char* szLoad : {"DB", "DL"})
+	{
+		const CString p = szLoad;
+		const bool bDB = p == "DB";
+		if (bDB)
+		{
+			StudText("Zr", "C", "D", 0, 0, 6);
+			StudText("=", "E", "E", 0, 0, 6);
+			StudText("β·d²", "F", "F", 0, 1, 0);
+			StudText("⇒", "I", "I", 0, 0, 6);
+		}
+		StudText(StudFormula("=%s", {p + "_BETA"}), "J", "K", 0, 0, 6, p + "_ZR_COEFF1", 0);
+		StudText("×", "L", "L", 0, 0, 6);
+		StudText(StudFormula("=%s", {"F_D"}), "M", "N", 0, 0, 6, p + "_ZR_COEFF2", 1);
+		StudText("²", "O", "O", 0, 1, 0);
+		StudText("=", "P", "P", 0, 0, 6);
+		StudText(StudFormula("=ROUND(%s*%s^2,3)", {p + "_ZR_COEFF1", p + "_ZR_COEFF2"}), "Q", "T", 0, 0, 6, p + "_ZR",
+		         1);
+		StudText("N", "U", "U", 0, 1, 0);
+		StudText(bDB ? "( DB 하중의 경우 )" : "( DL 하중의 경우 )", "W", "W", bDB ? 1 : 6, 1, 0);
+	}
+	StudText("* 피로를 고려한 전단연결재의 필요간격", "C", "C", 1, 1, 0);
+	StudBox("do", "D", "E", 2, 0, 6, "", 3, 0, 2);
+	StudBox("=", "F", "F", 2, 0, 6, "", 3, 0, 2);
+	StudLine("ΣZr", "G", "J", 1, 0, 6);
+	StudText("Sr", "G", "J", -1, 0, 6);
+	StudText("do", "L", "M", 0, 0, 6);
+	StudText(":", "N", "N", 0, 0, 6);
+	StudText("전단연결재의 간격 ( mm )", "O", "O", 1, 1, 0);
+	StudText("ΣZr", "L", "M", 0, 0, 6);
+	StudText(":", "N", "N", 0, 0, 6);
+	StudText("n·Zr ( N )", "O", "O", 1, 1, 0);
+	StudText("n", "L", "M", 0, 0, 6);
+	StudText(":", "N", "N", 0, 0, 6);
+	StudText("한 단면에 설치된 전단연결재의 총 개수", "O", "O", 2, 1, 0);
+
+	for (const char* szLoad : {"DB", "DL"})
+	{
+		const CString p = szLoad;
+		StudText("* 피로설계에 의한 위치별 전단연결재 간격 검토 ( " + p + "하중에 대한 검토 )", "B", "B", 1, 1, 0);
+		StudBox("절점", "A", "B", 2, 0, 6, "", 3, 1, 2);
+		StudBox("I(mm⁴)", "C", "G", 2, 0, 6, "", 3, 1, 2);
+		static const char* const kEmpty1[][2] = {{"H", "K"}, {"L", "O"}, {"P", "S"}, {"T", "W"}, {"X", "AA"}};
+		for (const auto& cols : kEmpty1)
+			StudBox("", cols[0], cols[1], 2, 0, 6, "", 3, 1, 2);
+		StudBox("n", "AB", "AC", 2, 0, 6, "", 3, 1, 2);
+		static const char* const kEmpty2[][2] = {{"AD", "AG"}, {"AH", "AJ"}, {"AK", "AM"}};
+		for (const auto& cols : kEmpty2)
+			StudBox("", cols[0], cols[1], 2, 0, 6, "", 3, 1, 2);
+		StudBox("비고", "AN", "AP", 2, 0, 6, "", 3, 1, 2);
+		StudText("Ac/n", "H", "K", 0, 0, 6);
+		StudText("dvc", "L", "O", 0, 0, 6);
+		StudText("Q", "P", "S", 0, 0, 6);
+		StudText("Vr", "T", "W", 0, 0, 6);
+		StudText("Sr", "X", "AA", 0, 0, 6);
+		StudText("ΣZr", "AD", "AG", 0, 0, 6);
+		StudText("소요간격", "AH", "AJ", 0, 0, 6);
+		StudText("배치간격", "AK", "AM", 1, 0, 6);
+		StudText("or Asr", "H", "K", 0, 0, 6);
+		StudText("or dr", "L", "O", 0, 0, 6);
+		StudText("(mm³)", "P", "S", 0, 0, 6);
+		StudText("(N)", "T", "W", 0, 0, 6);
+		StudText("(N/mm)", "X", "AA", 0, 0, 6);
+		StudText("(N)", "AD", "AG", 0, 0, 6);
+		StudText("do(mm)", "AH", "AJ", 0, 0, 6);
+		StudText("(mm)", "AK", "AM", 1, 0, 6);
+		for (long j = nFirstJoint; j <= nLastJoint; ++j)
+		{
+			const stud_cells::StudFatigueRow& row = rows[(size_t)(j - nFirstJoint)];
+			auto name = [&](const char* szKey) { return Num(p + "_" + szKey + "_%d", j); };
+			StudBox(Num("%d", j + 1), "A", "B", 1, 3, 6, "", 0);
+			StudBoxValue(row.dIv, "C", "G", 1, 3, 6, name("IV"), 1);
+			if (m_pXL)
+				m_pXL->SetNumberFormat(CString("C") + Num("%d", m_nRow), "0.000E+00");
+			StudBoxValue(row.dAcn, "H", "K", 1, 3, 6, name("ACN"), 1);
+			StudBoxValue(row.dDvc, "L", "O", 1, 3, 6, name("DVC"), 3);
+			StudBox(StudFormula("=%s*%s", {name("ACN"), name("DVC")}), "P", "S", 1, 0, 6, name("Q"), 0);
+			StudBoxValue(row.dVr, "T", "W", 1, 3, 6, name("VR"), 1);
+			StudBox(StudFormula("=ROUND(%s*%s/%s,3)", {name("VR"), name("Q"), name("IV")}), "X", "AA", 1, 0, 6,
+			        name("SR"), 1);
+			StudBox(StudFormula("=%s", {"STUD_QTY"}), "AB", "AC", 1, 0, 6, name("STUD"), 0);
+			StudBox(StudFormula("=%s*%s", {p + "_ZR", name("STUD")}), "AD", "AG", 1, 0, 6, name("ZR"), 1);
+			StudBox(StudFormula("=%s/%s", {name("ZR"), name("SR")}), "AH", "AJ", 1, 0, 6, name("DO"), 1);
+			StudBox(StudFormula("=%s", {Num("L_USE_PITCH_%d", j)}), "AK", "AM", 1, 0, 6, name("USE_PITCH"), 1);
+			StudBox(StudFormula("=IF(%s>%s, \"O.K\", \"N.G\")", {name("DO"), name("USE_PITCH")}), "AN", "AP", 1, 0, 6,
+			        "", 3);
+			SetLines(1);
+		}
+		SetLines(1);
+	}
+}

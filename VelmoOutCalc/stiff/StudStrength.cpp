@@ -1,0 +1,120 @@
+// Sub-chapter (3) of the stud chapter: the stud sizes of the girder of the
+// first section check position, H/d, the allowable shear of one stud
+// Qa = 30·d²·√fck and of one row of studs across the flange.
+#include "VelmoOutCalc/stiff/XLDesignStud.h"
+#include "VelmoOutCalc/stiff/StudCells.h"
+
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+
+#include <VelmoData/bridge/CalcData.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/DataManage.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+#include <VelmoData/girder/PlateSangSeDo.h>
+
+#include <algorithm>
+
+namespace stud_cells
+{
+long FirstCheckGirder(const CCalcData* pData)
+{
+	// Without a section check position the girder number -1 reads the
+	// bridge's reference girder, as an out-of-range number does.
+	if (!pData || pData->m_nCheckNode.GetSize() == 0)
+		return -1;
+	return (long)(int)pData->m_nCheckNode.GetAt(0);
+}
+
+double SmallestStudSpacing(const CPlateSangSeDo* pSang)
+{
+	if (!pSang || pSang->m_nStudCount < 2)
+		return 0.0;
+	const long n = std::min<long>(pSang->m_nStudCount - 1, 20);
+	double s = pSang->m_dStudSpace[0];
+	for (long i = 1; i < n; ++i)
+		s = std::min(s, pSang->m_dStudSpace[i]);
+	return s;
+}
+}  // namespace stud_cells
+
+void CXLDesignStud::WriteStudStrength()
+{
+	CDataManage* pDM = m_pStd ? m_pStd->GetDataManage() : nullptr;
+	CDararIzidurApp* pBridge = m_pStd ? m_pStd->GetVelmoBridgeApp() : nullptr;
+	CCalcData* pData = pDM ? pDM->GetCalcData() : nullptr;
+	CPlateGirderApp* pGir = pBridge ? pBridge->GetGirder(stud_cells::FirstCheckGirder(pData)) : nullptr;
+	const CPlateSangSeDo* pSang = pGir ? pGir->GetSangse() : nullptr;
+	const double d = pSang ? pSang->m_dStud[0] : 0.0;
+	const double dH = pSang ? pSang->m_dStud[1] + pSang->m_dStud[2] : 0.0;
+	const long nQty = pSang ? pSang->m_nStudCount : 0;
+	const double s = stud_cells::SmallestStudSpacing(pSang);
+	const double fck = pData ? pData->m_dFck : 0.0;
+
+	StudText("(3) STUD의 설계", "B", "B", 2, 1, 0);
+	CopyStudPicture("전단연결재_STUD", "C");
+	StudText("s", "R", "R", 0, 0, 6);
+	StudText("=", "S", "S", 0, 0, 6);
+	StudValue(s, "T", "V", 0, 3, 6, "STUD_S", 0);
+	StudText("mm", "W", "W", 0, 1, 0);
+	StudText("( s : STUD의 횡방향 최소간격 )", "Y", "Y", 1, 1, 0);
+	StudText("d", "R", "R", 0, 0, 6);
+	StudText("=", "S", "S", 0, 0, 6);
+	StudValue(d, "T", "V", 0, 3, 6, "STUD_D", 0);
+	StudText("mm", "W", "W", 0, 1, 0);
+	StudText("( d : STUD의 직경 )", "Y", "Y", 1, 1, 0);
+	StudText("H", "R", "R", 0, 0, 6);
+	StudText("=", "S", "S", 0, 0, 6);
+	StudValue(dH, "T", "V", 0, 3, 6, "STUD_H", 0);
+	StudText("mm", "W", "W", 0, 1, 0);
+	StudText("( H : STUD의 전 높이 )", "Y", "Y", 4, 1, 0);
+
+	StudText("* STUD의 전단응력", "C", "C", 0, 1, 0);
+	StudText("(☞ 도.설.기 3.9.5.6)", "AE", "AE", 1, 1, 0);
+	StudText("H/d", "C", "D", 0, 0, 6);
+	StudText("=", "E", "E", 0, 0, 6);
+	StudText(StudFormula("=%s", {"STUD_H"}), "F", "H", 0, 0, 6, "H/D_COEFF1", 0);
+	StudText("/", "I", "I", 0, 0, 6);
+	StudText(StudFormula("=%s", {"STUD_D"}), "J", "L", 0, 0, 6, "H/D_COEFF2", 0);
+	StudText("=", "M", "M", 0, 0, 6);
+	StudText(StudFormula("=ROUND(%s/%s,3)", {"H/D_COEFF1", "H/D_COEFF2"}), "N", "P", 0, 0, 6, "H/D", 3);
+	StudValue(5.5, "T", "V", 0, 0, 6, "A_H/D", 1);
+	StudText(StudFormula("=IF(%s>%s, \">\", \"<\")", {"H/D", "A_H/D"}), "R", "R", 0, 3, 6);
+	StudText("이므로", "W", "W", 1, 1, 0);
+
+	StudText("Qa", "C", "D", 0, 0, 6);
+	StudText("=", "E", "E", 0, 0, 6);
+	StudText("30·d²· √fck", "F", "F", 0, 1, 0);
+	StudText("=", "M", "M", 0, 0, 6);
+	StudText(stud_cells::Fixed3(30.0), "N", "O", 0, 0, 6, "QA_COEFF1", 0);
+	StudText("×", "P", "P", 0, 0, 6);
+	StudText(StudFormula("=%s", {"STUD_D"}), "Q", "R", 0, 0, 6, "QA_COEFF2", 1);
+	StudText("²", "S", "S", 0, 0, 6);
+	StudText("×", "T", "T", 0, 0, 6);
+	StudText("√", "U", "U", 0, 0, 6);
+	CString sFck;
+	sFck.Format("%.3f", fck);
+	StudText(sFck, "V", "X", 0, 3, 6, "QA_COEFF3", 0);
+	StudText("=", "Y", "Y", 0, 0, 6);
+	StudText(StudFormula("=ROUND(%s*%s^2*SQRT(%s),3)", {"QA_COEFF1", "QA_COEFF2", "QA_COEFF3"}), "Z", "AD", 0, 0, 6,
+	         "STUD_QA", 3);
+	StudText("N/본", "AE", "AE", 1, 1, 0);
+
+	StudText("STUD", "D", "D", 0, 1, 0);
+	StudValue((double)nQty, "G", "H", 0, 3, 6, "STUD_QTY", 0);
+	StudText("본 사용 :", "I", "I", 0, 1, 0);
+	StudText("Qa'", "M", "N", 0, 0, 6);
+	StudText("=", "O", "O", 0, 0, 6);
+	StudText(StudFormula("=%s", {"STUD_QTY"}), "P", "Q", 0, 0, 6, "STUD_QA_T_COEFF1", 0);
+	StudText("×", "R", "R", 0, 0, 6);
+	StudText(StudFormula("=%s", {"STUD_QA"}), "S", "V", 0, 0, 6, "STUD_QA_T_COEFF2", 1);
+	StudText("=", "W", "W", 0, 0, 6);
+	StudText(StudFormula("=ROUND(%s*%s,3)", {"STUD_QA_T_COEFF1", "STUD_QA_T_COEFF2"}), "X", "AA", 0, 0, 6,
+	         "STUD_QA_T", 1);
+	StudText("N", "AB", "AB", 1, 1, 0);
+
+	StudText("* STUD의 배치간격", "C", "C", 1, 1, 0);
+	StudText("do", "C", "D", 0, 0, 6);
+	StudText("=", "E", "E", 0, 0, 6);
+	StudText("Qa' /  S", "F", "F", 0, 1, 0);
+	StudText("( S : 수평전단력 )", "M", "M", 2, 1, 0);
+}

@@ -1,0 +1,631 @@
+// The stud chapter "8. 전단연결재" on the plate-girder sample bridge with
+// its frame models: the named cells read back after recalculation, the
+// rows each sub-chapter takes, and a spreadsheet program's values of the
+// saved sheet.
+#include "VelmoOutCalc/stiff/XLDesignStud.h"
+
+#include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/OutExcel.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/tests/ReportTestUtil.h"
+#include "VelmoOutCalc/section/tests/SectionSheetProbe.h"
+
+#include "VelmoCalc/tests/StressFixture.h"
+#include "testsupport/ScratchDir.h"
+
+#include <Kelvo/FEMManage.h>
+#include <Tabwerk/XLControl.h>
+#include <VelmoCalc/analysis/FemModelingCalc.h>
+#include <VelmoData/bridge/CalcData.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+#include <VelmoData/girder/PlateSangSeDo.h>
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace stud_chapter_test
+{
+
+class StudChapter : public velmo_test::StressBridge
+{
+protected:
+	void SetUp() override
+	{
+		report_test::TestApp();
+		velmo_test::StressBridge::SetUp();
+		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, calc.get(), nullptr);
+		pCell = pStd->GetVelmoOutCalcXL();
+		pStud = pStd->GetDesignStud();
+		ASSERT_TRUE(xl.NewXL());
+		pStud->m_pXL = &xl;
+		CDararIzidurApp* pBridge = dm.GetBridge();
+		for (long g = -1; g < pBridge->GetGirdersu(); ++g)
+			SetStuds(pBridge->GetGirder(g), 22.0, 140.0, 10.0, {100.0, 100.0});
+		CCalcData* pData = dm.GetCalcData();
+		pData->m_dFck = 27.0;
+		pData->m_dEc = 26000.0;
+		pData->m_nCheckNode.RemoveAll();
+		pData->m_dCheckDis.RemoveAll();
+		pData->m_nCheckNode.Add(0);
+		pData->m_dCheckDis.Add(pBridge->GetGirder(0)->GetBxOnJijum(0)->GetStation() + 15000.0);
+		pData->m_nFatigueRoad = 0;
+		pBridge->m_dSlab[1] = 250.0;
+		pBridge->m_dSlab[3] = 0.0;
+		// Shear forces (kN) of the composite dead load and the live load.
+		FillAll(2, velmo_test::kSlotPostDead, velmo_test::kShear, 300.0);
+		FillAll(3, velmo_test::kSlotLiveMax, velmo_test::kShear, 200.0);
+		FillAll(3, velmo_test::kSlotLiveMin, velmo_test::kShear, -100.0);
+		SetPostDeadAndLive(1000.0, 800.0, -200.0);
+		// The total envelope (model 0): Vr = 120 - (-30) kN everywhere.
+		FillAll(0, kSlotTotalMax, velmo_test::kShear, 120.0);
+		FillAll(0, kSlotTotalMin, velmo_test::kShear, -30.0);
+	}
+	static constexpr int kSlotTotalMax = 27, kSlotTotalMin = 28;
+
+	static void SetStuds(CPlateGirderApp* pGir, double d, double h, double e, const std::vector<double>& gaps)
+	{
+		CPlateSangSeDo* pS = pGir ? pGir->GetSangse() : nullptr;
+		ASSERT_NE(pS, nullptr);
+		pS->m_dStud[0] = d;
+		pS->m_dStud[1] = h;
+		pS->m_dStud[2] = e;
+		pS->m_nStudCount = (long)gaps.size() + 1;
+		long i = 0;
+		for (double g : gaps)
+			pS->m_dStudSpace[i++] = g;
+	}
+
+	void Write()
+	{
+		pStud->WriteStudDesign();
+		xl.Recalculate();
+	}
+	CXLValue Value(const char* name)
+	{
+		EXPECT_TRUE(pCell->HasCellRef(name)) << name;
+		return section_sheet_probe::ValueAt(xl, std::string(pCell->GetCellRef(name)));
+	}
+	double Number(const char* name)
+	{
+		const CXLValue v = Value(name);
+		EXPECT_TRUE(v.IsNumber()) << name;
+		return v.m_dNumber;
+	}
+	std::string Shown(const char* name) { return std::string(xl.GetXL(pCell->GetCellRef(name))); }
+	std::string Text(const std::string& ref) { return std::string(xl.GetXL(ref.c_str())); }
+	std::string Formula(const char* name)
+	{
+		return section_sheet_probe::FormulaAt(xl, std::string(pCell->GetCellRef(name)));
+	}
+	// The text of the cell to the right of a named cell's row at a column.
+	std::string TextAtRowOf(const char* name, const char* col)
+	{
+		int c = 0, r = 0;
+		section_sheet_probe::SplitCellRef(std::string(pCell->GetCellRef(name)), c, r);
+		return Text(col + std::to_string(r));
+	}
+	long RowOf(const char* name)
+	{
+		int c = 0, r = 0;
+		section_sheet_probe::SplitCellRef(std::string(pCell->GetCellRef(name)), c, r);
+		return r;
+	}
+	void JointRange(long& nFirst, long& nLast)
+	{
+		pStd->GetFemModelingCalc()->GetJointRangeByGirder(pStud->GetStudChapterGirder(), nFirst, nLast);
+	}
+
+	std::unique_ptr<CVelmoOutCalcStd> pStd;
+	CVelmoOutCalcXL* pCell = nullptr;
+	CXLDesignStud* pStud = nullptr;
+	CXLControl xl;
+};
+
+// The chapter frame: the title in A1 whatever the row was, (1) at row 3,
+// the chapter girder the widest one (ties to the lower index), every
+// formula resolved.
+TEST_F(StudChapter, TitleAndFirstSubChapterStartAtTheTopOfTheSheet)
+{
+	pStud->m_nRow = 40;
+	pCell->ResetUnknownCellRefCount();
+	Write();
+	EXPECT_EQ(Text("A1"), "8. 전단연결재의 설계");
+	EXPECT_EQ(Text("B3"), "(1) 합성후하중에 의한 수평전단력");
+	EXPECT_EQ(pCell->GetUnknownCellRefCount(), 0);
+
+	CFemModelingCalc* pFem = pStd->GetFemModelingCalc();
+	const long g = pStud->GetStudChapterGirder();
+	for (long i = 0; i < dm.GetBridge()->GetGirdersu(); ++i)
+	{
+		EXPECT_LE(pFem->GetMaxSlabWidth(i, 0.0), pFem->GetMaxSlabWidth(g, 0.0)) << i;
+		if (i < g)
+			EXPECT_LT(pFem->GetMaxSlabWidth(i, 0.0), pFem->GetMaxSlabWidth(g, 0.0)) << i;
+	}
+}
+
+// (1): one row per joint labelled with the joint + 1, names by the 0-based
+// joint, Sv computed by the sheet; one empty row, then (2).
+TEST_F(StudChapter, PostCompositeShearRowsPerJoint)
+{
+	Write();
+	long nFirst = 0, nLast = 0;
+	JointRange(nFirst, nLast);
+	ASSERT_LT(nFirst, nLast);
+	const std::string sFirst = "ACS_" + std::to_string(nFirst);
+	EXPECT_EQ(RowOf(sFirst.c_str()), 14);
+	EXPECT_EQ(Text("C14"), std::to_string(nFirst + 1));
+	const std::string sLast = "SV_" + std::to_string(nLast);
+	EXPECT_EQ(RowOf(sLast.c_str()), 14 + (nLast - nFirst));
+	// (2) one empty row below the last joint.
+	EXPECT_EQ(Text("B" + std::to_string(14 + (nLast - nFirst) + 2)), "(2) 건조수축및 온도차에 의한 수평전단력");
+	for (long j : {nFirst, nLast})
+	{
+		auto n = [&](const char* k) { return std::string(k) + std::to_string(j); };
+		const double q = Number(n("ACS_").c_str()) * Number(n("DVC_").c_str());
+		EXPECT_NEAR(Number(n("QVC_").c_str()), q, 1e-3 * std::max(1.0, q));
+		const double v = Number(n("VD_").c_str()) + Number(n("VLI_").c_str());
+		EXPECT_NEAR(Number(n("VDLI_").c_str()), v, 1e-3);
+		EXPECT_NEAR(Number(n("SV_").c_str()), Number(n("QVC_").c_str()) * v / Number(n("IV_").c_str()) * 1000.0, 1e-3);
+		EXPECT_GT(Number(n("IV_").c_str()), 0.0);
+	}
+}
+
+// (2): the distribution width the smaller of a and L/10, the shrinkage and
+// temperature forces by their fractions, with the cell values the sheet
+// shows; the temperature fraction shares its first row with Δt.
+TEST_F(StudChapter, ShrinkageAndTemperatureShearFollowTheirFormulas)
+{
+	CCalcData* pData = dm.GetCalcData();
+	// (6) registers its own P1, P2 and N2: (1) and (2) alone here.
+	long nFirst = 0, nLast = 0;
+	JointRange(nFirst, nLast);
+	pCell->ClearCellNames();
+	pStud->m_nRow = 3;
+	pStud->WritePostCompositeShear(pStud->GetStudChapterGirder(), nFirst, nLast);
+	pStud->WriteShrinkageTemperatureShear(pStud->GetStudChapterGirder(), nFirst, nLast);
+	xl.Recalculate();
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	EXPECT_NEAR(Number("L"), pBridge->GetLengthBridge() * 0.001, 1e-9);
+	EXPECT_NEAR(Number("L_10"), std::round(Number("L") / 10.0 * 1000.0) / 1000.0, 1e-9);
+	EXPECT_NEAR(Number("SHEAR_WIDTH"), std::min(Number("A"), Number("L_10")), 1e-9);
+	EXPECT_NEAR(Number("SS_COEFF3"), Number("SHEAR_WIDTH") * 1000.0, 1e-9);
+	EXPECT_EQ(Number("N2"), 24.0);
+	EXPECT_EQ(Number("T_N"), 8.0);
+	auto fraction = [&](double n) {
+		const double ac = Number("AC"), d = Number("D"), as = Number("AS"), ic = Number("IC"), is = Number("IS");
+		return 1.0 / (1.0 + ac / (n * as) + ac * d * d / (ic + n * is));
+	};
+	EXPECT_NEAR(Number("F2"), fraction(24.0), 1e-3);
+	EXPECT_NEAR(Number("F1"), fraction(8.0), 1e-3);
+	const double p2 = Number("ES") * Number("EPSILONS") * Number("AC") / 24.0;
+	EXPECT_NEAR(Number("P2"), p2, 1e-3 * std::max(1.0, p2));
+	const double p1 = Number("ES") * pData->GetThermalExpansion() * pData->GetTemperatureDiff() * Number("AC") / 8.0;
+	EXPECT_NEAR(Number("P1"), p1, 1e-3 * std::max(1.0, p1));
+	EXPECT_NEAR(Number("SS"), 2.0 * Number("NCS") / Number("SS_COEFF3"), 1e-3);
+	EXPECT_NEAR(Number("T_ST"), 2.0 * Number("T_NCS") / Number("T_SS_COEFF3"), 1e-3);
+	EXPECT_EQ(RowOf("T_TEMPARATURE"), RowOf("F1_COEFF1") - 3);
+	EXPECT_EQ(RowOf("EPSILONS"), RowOf("F2_COEFF1") - 4);
+	EXPECT_EQ(RowOf("F2"), RowOf("F2_COEFF1"));
+	EXPECT_EQ(RowOf("T_ST"), RowOf("SS") + 16);
+}
+
+// (3) by its hand-worked cases.
+struct StrengthCase
+{
+	double d, h, e;
+	std::vector<double> gaps;
+	double dStudH, dHD;
+	const char* szSign;
+	double dS;
+};
+
+TEST_F(StudChapter, StudStrengthByHandWorkedCases)
+{
+	const StrengthCase cases[] = {
+	    {22.0, 140.0, 10.0, {100.0, 100.0}, 150.0, 6.818, ">", 100.0},
+	    {22.0, 111.0, 10.0, {80.0, 60.0, 100.0}, 121.0, 5.5, "<", 60.0},
+	};
+	for (const StrengthCase& c : cases)
+	{
+		SCOPED_TRACE(c.dStudH);
+		SetStuds(dm.GetBridge()->GetGirder(0), c.d, c.h, c.e, c.gaps);
+		pStud->m_nRow = 7;
+		pStud->WriteStudStrength();
+		EXPECT_EQ(pStud->m_nRow, 22);
+		xl.Recalculate();
+		EXPECT_EQ(Number("STUD_H"), c.dStudH);
+		EXPECT_NEAR(Number("H/D"), c.dHD, 1e-9);
+		EXPECT_EQ(TextAtRowOf("H/D", "R"), c.szSign);
+		EXPECT_EQ(Number("STUD_S"), c.dS);
+		EXPECT_NEAR(Number("STUD_QA"), 75448.133, 1e-3);
+		EXPECT_NEAR(Number("STUD_QA_T"), 75448.133 * (double)(c.gaps.size() + 1), 2e-3);
+	}
+	EXPECT_NEAR(Number("STUD_QA_T"), 75448.133 * 4.0, 2e-3);
+}
+
+// A check position on a girder the bridge does not have reads the
+// reference girder's studs; so does a project without check positions.
+TEST_F(StudChapter, StudGirderOutOfRangeReadsTheReferenceGirder)
+{
+	SetStuds(dm.GetBridge()->GetGirder(-1), 19.0, 100.0, 10.0, {90.0});
+	for (bool bEmpty : {false, true})
+	{
+		dm.GetCalcData()->m_nCheckNode.SetAt(0, 17);
+		if (bEmpty)
+			dm.GetCalcData()->m_nCheckNode.RemoveAll();
+		pStud->WriteStudStrength();
+		xl.Recalculate();
+		EXPECT_EQ(Number("STUD_D"), 19.0) << bEmpty;
+		EXPECT_EQ(Number("STUD_S"), 90.0) << bEmpty;
+	}
+}
+
+// (4): the first joint takes Ss and St, the last refers to the first, the
+// others hold 0; the pitch in use rounded; the layout checks.
+TEST_F(StudChapter, LayoutCombinesTheEndShearsAndChecksThePitch)
+{
+	const long nG = 0;
+	CPlateSangSeDo* pS = dm.GetBridge()->GetGirder(nG)->GetSangse();
+	pS->StudBaseLength()[1] = 1.0e7;
+	pS->StudBaseSpace()[1] = 149.6;
+	dm.GetBridge()->GetGirder(-1)->GetSangse()->SetStudMinSpace(95.0);
+	Write();
+	long nFirst = 0, nLast = 0;
+	JointRange(nFirst, nLast);
+	auto name = [](const char* k, long j) { return std::string(k) + std::to_string(j); };
+	EXPECT_EQ(Formula(name("L_SS_", nFirst).c_str()), "=" + std::string(pCell->GetCellRef("SS")));
+	EXPECT_EQ(Formula(name("L_ST_", nFirst).c_str()), "=" + std::string(pCell->GetCellRef("T_ST")));
+	EXPECT_EQ(Formula(name("L_SS_", nLast).c_str()), "=" + std::string(pCell->GetCellRef(name("L_SS_", nFirst).c_str())));
+	for (long j = nFirst + 1; j < nLast; ++j)
+		EXPECT_EQ(Number(name("L_SS_", j).c_str()), 0.0) << j;
+	// 149.6 is written as 150 and shown as 150.0; the last joint asks for the end pitch.
+	EXPECT_EQ(Number(name("L_USE_PITCH_", nFirst).c_str()), 150.0);
+	EXPECT_EQ(Shown(name("L_USE_PITCH_", nFirst).c_str()), "150.0");
+	EXPECT_EQ(Number(name("L_USE_PITCH_", nLast).c_str()), 95.0);
+	// do = Qa' / max(Sv + St, Ss + St) at the first joint.
+	const double dReq = Number("STUD_QA_T") / std::max(Number(name("L_SVST_", nFirst).c_str()),
+	                                                  Number(name("L_SSST_", nFirst).c_str()));
+	const long nRowFirst = RowOf(name("L_USE_PITCH_", nFirst).c_str());
+	EXPECT_NEAR(section_sheet_probe::ValueAt(xl, "AD" + std::to_string(nRowFirst)).m_dNumber, dReq, 1e-6 * dReq);
+
+	// t 250: 3t = 750, the limit 600; flange 400? e1 from the flange and the gaps.
+	EXPECT_EQ(Number("MAX_STUD_COEFF3"), 750.0);
+	EXPECT_EQ(Number("MAX_USE_PITCH"), 150.0);
+	EXPECT_EQ(TextAtRowOf("MAX_USE_PITCH", "AE"), "... O.K");
+	// Smallest pitch 95 with d 22 (5d = 110): fails.
+	EXPECT_EQ(Number("MIX_USE_PITCH"), 95.0);
+	EXPECT_EQ(TextAtRowOf("MIX_USE_PITCH", "AE"), "... N.G");
+	EXPECT_EQ(TextAtRowOf("D3", "AE"), "... O.K");  // s 100 ≥ d + 30
+	const double w = dm.GetBridge()->GetGirder(nG)->GetWidthFlangeUpper(
+	    dm.GetBridge()->GetGirder(nG)->GetBxByStation(dm.GetBridge()->GetGirder(nG)->GetStationStt(), 0));
+	(void)w;
+	EXPECT_NEAR(Number("USE_INTERVAL"), Number("USE_INTERVAL_COEFF1") - 11.0, 1e-9);
+	EXPECT_EQ(TextAtRowOf("USE_INTERVAL", "AE"), Number("USE_INTERVAL") > 25.0 ? "... O.K" : "... N.G");
+	EXPECT_EQ(TextAtRowOf("USE_INTERVAL", "P"), Number("USE_INTERVAL") > 25.0 ? "<" : ">");
+}
+
+// The limits of the layout checks by hand: 3t against 600, the smallest
+// pitch against 5d or 100, the edge distance strictly above 25.
+TEST_F(StudChapter, LayoutLimitsByHand)
+{
+	struct Case
+	{
+		double t, pitch;
+		const char* szMax;
+		const char* szMin;
+	};
+	const Case cases[] = {{250.0, 100.0, "... O.K", "... O.K"}, {180.0, 95.0, "... O.K", "... N.G"},
+	                      {180.0, 560.0, "... N.G", "... O.K"}};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.t + c.pitch);
+		dm.GetBridge()->m_dSlab[1] = c.t;
+		for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+		{
+			CPlateSangSeDo* pS = dm.GetBridge()->GetGirder(g)->GetSangse();
+			pS->StudBaseLength()[1] = 1.0e7;
+			pS->StudBaseSpace()[1] = c.pitch;
+		}
+		dm.GetBridge()->GetGirder(-1)->GetSangse()->SetStudMinSpace(c.pitch);
+		Write();
+		EXPECT_EQ(Number("MAX_STUD_COEFF3"), 3.0 * c.t);
+		EXPECT_EQ(TextAtRowOf("MAX_USE_PITCH", "AE"), c.szMax);
+		EXPECT_EQ(TextAtRowOf("MIX_USE_PITCH", "AE"), c.szMin);
+	}
+}
+
+// (5): the cycle counts and β by road class, the tables of both loads.
+TEST_F(StudChapter, FatigueByRoadClass)
+{
+	struct Case
+	{
+		int nRoad;
+		const char* szDB;
+		double dDB, dDL;
+	};
+	const Case cases[] = {{0, "2000000이상", 18876.0, 35816.0}, {1, "500000", 35816.0, 44044.0}};
+	for (const Case& c : cases)
+	{
+		dm.GetCalcData()->m_nFatigueRoad = c.nRoad;
+		Write();
+		EXPECT_EQ(Shown("DB_COUNT"), c.szDB);
+		EXPECT_NEAR(Number("DB_ZR"), c.dDB, 1e-9);
+		EXPECT_NEAR(Number("DL_ZR"), c.dDL, 1e-9);
+	}
+	long nFirst = 0, nLast = 0;
+	JointRange(nFirst, nLast);
+	for (const char* p : {"DB", "DL"})
+	{
+		const std::string j = std::to_string((nFirst + nLast) / 2);
+		auto n = [&](const char* k) { return std::string(p) + "_" + k + "_" + j; };
+		EXPECT_NEAR(Number(n("VR").c_str()), 150000.0, 1e-6);
+		const double sr = Number(n("VR").c_str()) * Number(n("Q").c_str()) / Number(n("IV").c_str());
+		EXPECT_NEAR(Number(n("SR").c_str()), sr, 1e-3);
+		EXPECT_EQ(Number(n("STUD").c_str()), 3.0);
+		const double dDo = Number(n("ZR").c_str()) / Number(n("SR").c_str());
+		EXPECT_NEAR(Number(n("DO").c_str()), dDo, 1e-6 * dDo);
+		EXPECT_EQ(TextAtRowOf(n("DO").c_str(), "AN"), dDo > Number(n("USE_PITCH").c_str()) ? "O.K" : "N.G");
+	}
+	// No shear range: do and its verdict show the division error, the chapter goes on.
+	FillAll(0, kSlotTotalMin, velmo_test::kShear, 120.0);
+	Write();
+	const std::string sDo = "DB_DO_" + std::to_string(nFirst);
+	EXPECT_TRUE(Value(sDo.c_str()).IsError());
+	EXPECT_EQ(TextAtRowOf(sDo.c_str(), "AN"), "#DIV/0!");
+	EXPECT_TRUE(pCell->HasCellRef("ASC_FU"));
+}
+
+// The rows each sub-chapter takes: (3) 15, (4) 13 + joints, (5) 28 + 2·joints.
+TEST_F(StudChapter, SubChaptersTakeTheirRows)
+{
+	Write();
+	long nFirst = 0, nLast = 0;
+	JointRange(nFirst, nLast);
+	const long n = nLast - nFirst + 1;
+	pStud->m_nRow = 200;
+	pStud->WriteStudStrength();
+	EXPECT_EQ(pStud->m_nRow, 215);
+	pStud->WriteStudLayout(0, nFirst, nLast);
+	EXPECT_EQ(pStud->m_nRow, 215 + 13 + n);
+	const long r = pStud->m_nRow;
+	pStud->WriteStudFatigue(0, nFirst, nLast);
+	EXPECT_EQ(pStud->m_nRow, r + 28 + 2 * n);
+	// A range of one joint: it takes SS and T_ST and asks without the end flag.
+	pStud->WriteStudLayout(0, nFirst + 4, nFirst + 4);
+	xl.Recalculate();
+	const std::string s = "L_SS_" + std::to_string(nFirst + 4);
+	EXPECT_EQ(Formula(s.c_str()), "=" + std::string(pCell->GetCellRef("SS")));
+}
+
+// (6): Vu against Asc·fu, the sections of the sample's three spans, the
+// inner ones judged by N2.
+TEST_F(StudChapter, UltimateStrengthSectionsAndVerdicts)
+{
+	dm.GetCalcData()->SetRebarArea(1000.0, 800.0);
+	Write();
+	EXPECT_NEAR(Number("ASC_FU"), 155854.412, 1e-3);
+	EXPECT_NEAR(Number("VU"), 162208.612, 1e-3);
+	EXPECT_EQ(TextAtRowOf("VU", "M"), ">");
+	EXPECT_EQ(Text("D" + std::to_string(RowOf("ASC_FU") + 1)), "⇒ Vu = Asc fu = 155854.4 N");
+	EXPECT_GT(Number("FY"), 0.0);
+
+	// Six section rows below the head; the last is next to an abutment.
+	const long nLastRow = RowOf("P1");
+	EXPECT_EQ(nLastRow, RowOf("FY") + 17 + 6 - 1 + 0);
+	EXPECT_EQ(pStud->m_nRow, nLastRow + 1);
+	EXPECT_EQ(Number("As'"), 0.0);
+	EXPECT_EQ(Shown("N2"), "-");
+	for (long r = nLastRow - 5; r <= nLastRow; ++r)
+	{
+		const bool bInner = r != nLastRow - 5 && r != nLastRow;
+		const CXLValue asr = section_sheet_probe::ValueAt(xl, "M" + std::to_string(r));
+		EXPECT_EQ(asr.m_dNumber > 0.0, bInner) << r;
+		EXPECT_EQ(Text((bInner ? "AC" : "AF") + std::to_string(r)), "-") << r;
+		const std::string remark = Text("AM" + std::to_string(r));
+		EXPECT_TRUE(remark == "O.K." || remark == "N.G.") << r << " " << remark;
+	}
+	// The positions are the 1-based joints of the supports and the maxima.
+	EXPECT_NE(Text("A" + std::to_string(nLastRow - 5)).find(" ~ "), std::string::npos);
+}
+
+// An unknown grade at the check position: FY shows "-" and the section
+// formulas a spreadsheet error, not a pass.
+TEST_F(StudChapter, UnknownGradeLeavesTheRequiredNumbersInError)
+{
+	velmo_test::GiveGrades(dm, "XX999", "SM490");
+	Write();
+	EXPECT_EQ(Shown("FY"), "-");
+	const CXLValue v = Value("P1");
+	EXPECT_TRUE(v.IsError()) << Shown("P1");
+	const std::string remark = Text("AM" + std::to_string(RowOf("P1")));
+	EXPECT_NE(remark, "O.K.");
+}
+
+// A cancelled run keeps the title and writes nothing else; without a
+// book nothing is written and nothing fails.
+TEST_F(StudChapter, CancelAndNullBook)
+{
+	pStd->GetVelmoOutExcel()->Abort(TRUE);
+	Write();
+	EXPECT_EQ(Text("A1"), "8. 전단연결재의 설계");
+	EXPECT_EQ(Text("B3"), "");
+	pStd->GetVelmoOutExcel()->Abort(FALSE);
+	pStud->m_pXL = nullptr;
+	pCell->ResetUnknownCellRefCount();
+	pStud->WriteStudDesign();
+	EXPECT_FALSE(pCell->HasCellRef("SS"));
+}
+
+// A spreadsheet program computes the same values from the saved sheet.
+TEST_F(StudChapter, LibreOfficeAgreesWithTheChapter)
+{
+	Write();
+	velmo_test::ScratchDir scratch("stud-chapter");
+	ASSERT_TRUE(xl.SaveAs((scratch.Path() / "stud.xlsx").string().c_str()));
+	int status = 0;
+	const std::string log = report_test::ConvertWithLibreOffice(scratch.Path(), "stud.xlsx", &status);
+	ASSERT_EQ(status, 0) << log;
+	const auto rows = report_test::ReadCsv(scratch.Path() / "out" / "stud-Sheet1.csv");
+	CXLBook* pBook = xl.GetBook();
+	const CXLSheet& sheet = pBook->GetSheet(xl.GetActiveSheetIndex());
+	const long nCompared = section_sheet_probe::CompareFormulaCells(
+	    sheet, rows, [](const CXLValue& ours, const std::string& theirs, int r, size_t c) {
+		    if (ours.m_nType == CXLValue::Text)
+		    {
+			    EXPECT_EQ(theirs, ours.m_strText) << "row " << r + 1 << " column " << c + 1;
+		    }
+	    });
+	EXPECT_GT(nCompared, 250);
+	CXLControl::RemoveTmpFiles();
+}
+
+// The chapter in the template sheet of report part 8 with the picture
+// book open: both pictures at their cells, drawn and sized to the rows the
+// chapter leaves them, and a spreadsheet program's values of the saved book.
+TEST_F(StudChapter, TemplateSheetWithPicturesRecalculatesInASpreadsheet)
+{
+	CXLControl book;
+	ASSERT_TRUE(book.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook8.dll", ""));
+	ASSERT_TRUE(book.SetActiveSheet("8. 전단연결재"));
+	CXLControl pictures{0};
+	ASSERT_TRUE(pictures.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook12.dll", ""));
+	pStd->GetVelmoOutExcel()->m_pPictureXL = &pictures;
+	pStud->m_pXL = &book;
+	pStud->WriteStudDesign();
+	pStd->GetVelmoOutExcel()->m_pPictureXL = nullptr;
+	book.Recalculate();
+
+	const CXLSheet& sheet = book.GetBook()->GetSheet(book.GetActiveSheetIndex());
+	ASSERT_EQ(sheet.m_Pictures.size(), 2u);
+	auto rowOfText = [&](const char* szCol, const char* szText) {
+		for (long r = 1; r < 400; ++r)
+			if (std::string(book.GetXL((std::string(szCol) + std::to_string(r)).c_str())) == szText)
+				return r;
+		return -1L;
+	};
+	struct Expect
+	{
+		const char* szName;
+		long nHeadRow;
+		double dRows, dCols;
+	};
+	const Expect expects[] = {
+	    {"전단연결재_건조수축", rowOfText("B", "(2) 건조수축및 온도차에 의한 수평전단력"), 5.0, 22.0},
+	    {"전단연결재_STUD", rowOfText("B", "(3) STUD의 설계"), 6.0, 15.0},
+	};
+	for (const Expect& e : expects)
+	{
+		const CXLPicture* p = nullptr;
+		for (const CXLPicture& q : sheet.m_Pictures)
+			if (q.m_strName == e.szName)
+				p = &q;
+		ASSERT_NE(p, nullptr) << e.szName;
+		EXPECT_EQ(p->m_nCol, 2) << e.szName;  // column C
+		EXPECT_EQ(p->m_nRow, e.nHeadRow + 2 - 1) << e.szName;
+		EXPECT_NEAR(p->m_dHeight, e.dRows * 15.0, 1e-6) << e.szName;
+		EXPECT_NEAR(p->m_dWidth, e.dCols * 9.0, 1e-6) << e.szName;
+		QImage img;
+		ASSERT_TRUE(img.loadFromData(p->m_pPng->data(), (int)p->m_pPng->size(), "PNG"));
+		long nInked = 0;
+		for (int y = 0; y < img.height(); ++y)
+			for (int x = 0; x < img.width(); ++x)
+				nInked += qGray(img.pixel(x, y)) < 128;
+		EXPECT_GT(nInked, 200) << e.szName;
+	}
+
+	velmo_test::ScratchDir scratch("stud-template");
+	ASSERT_TRUE(book.SaveAs((scratch.Path() / "part8.xlsx").string().c_str()));
+	int status = 0;
+	const std::string log = report_test::ConvertWithLibreOffice(scratch.Path(), "part8.xlsx", &status);
+	ASSERT_EQ(status, 0) << log;
+	const auto rows = report_test::ReadCsv(scratch.Path() / "out" / "part8-8. 전단연결재.csv");
+	ASSERT_FALSE(rows.empty()) << log;
+	const long nCompared = section_sheet_probe::CompareFormulaCells(
+	    sheet, rows, [](const CXLValue& ours, const std::string& theirs, int r, size_t c) {
+		    if (ours.m_nType == CXLValue::Text)
+		    {
+			    EXPECT_EQ(theirs, ours.m_strText) << "row " << r + 1 << " column " << c + 1;
+		    }
+	    });
+	EXPECT_GT(nCompared, 250);
+	CXLControl::RemoveTmpFiles();
+}
+
+// The pitch in use by the distance from the girder start: the zones from
+// zone 1 summed until they reach it; the end flag reads the centre-line
+// girder's end pitch.
+TEST_F(StudChapter, PitchInUseByZone)
+{
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(1);
+	CPlateSangSeDo* pS = pGir->GetSangse();
+	pS->StudBaseLength()[0] = 99999.0;  // zone 0 is not counted
+	pS->StudBaseLength()[1] = 1000.0;
+	pS->StudBaseSpace()[1] = 100.0;
+	pS->StudBaseLength()[2] = 2000.0;
+	pS->StudBaseSpace()[2] = 200.0;
+	dm.GetBridge()->GetGirder(-1)->GetSangse()->SetStudMinSpace(125.0);
+	const double s0 = pGir->GetStationStt();
+	struct Case
+	{
+		double dDis;
+		int bEnd;
+		double dPitch;
+	};
+	const Case cases[] = {{500.0, 0, 100.0}, {1000.0, 0, 100.0}, {1000.5, 0, 200.0},
+	                      {3000.0, 0, 200.0}, {3000.5, 0, 0.0},   {500.0, 1, 125.0}};
+	for (const Case& c : cases)
+		EXPECT_EQ(pStd->GetFemModelingCalc()->GetUseBasePitchByStation(1, s0 + c.dDis, c.bEnd), c.dPitch)
+		    << c.dDis << " " << c.bEnd;
+}
+
+// Bridges of one and two spans: two sections per span, the inner ones (next
+// to a pier) with As' and judged by N2, those next to an abutment by N1.
+class StudSpans : public StudChapter, public ::testing::WithParamInterface<long>
+{
+protected:
+	void MakeBridge() override
+	{
+		const long nSpans = GetParam();
+		const double dStt = velmo_test::kFixtureSupportSta[0];
+		const double dLen = velmo_test::kFixtureSupportSta[velmo_test::kFixtureSpans] - dStt;
+		std::vector<double> sta;
+		for (long j = 0; j <= nSpans; ++j)
+		{
+			sta.push_back(dStt + dLen / nSpans * j);
+			if (j < nSpans)
+				sta.push_back(dStt + dLen / nSpans * (j + 0.5));
+		}
+		velmo_test::MakeVariantBridge(dm, 3, nSpans, sta);
+	}
+};
+
+TEST_P(StudSpans, TwoSectionsPerSpan)
+{
+	const long nSpans = GetParam();
+	dm.GetCalcData()->SetRebarArea(1000.0, 800.0);
+	Write();
+	const long nFirstRow = RowOf("FY") + 17;
+	const long nLastRow = RowOf("P1");
+	EXPECT_EQ(nLastRow - nFirstRow + 1, 2 * nSpans);
+	for (long r = nFirstRow; r <= nLastRow; ++r)
+	{
+		const bool bInner = r != nFirstRow && r != nLastRow;
+		EXPECT_EQ(section_sheet_probe::ValueAt(xl, "M" + std::to_string(r)).m_dNumber > 0.0, bInner) << r;
+		EXPECT_EQ(Text((bInner ? "AC" : "AF") + std::to_string(r)), "-") << r;
+	}
+	// Three girders 3 m apart: the distribution width is the spacing.
+	EXPECT_EQ(Number("A"), 3.0);
+	EXPECT_EQ(Number("SHEAR_WIDTH"), 3.0);
+	EXPECT_EQ(Number("SS_COEFF3"), 3000.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spans, StudSpans, ::testing::Values(1L, 2L));
+
+}  // namespace stud_chapter_test
