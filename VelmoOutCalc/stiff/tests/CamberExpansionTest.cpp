@@ -22,11 +22,14 @@
 #include <VelmoData/girder/Camber.h>
 #include <VelmoData/girder/PlateGirderApp.h>
 
+#include <testsupport/ScratchDir.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -264,4 +267,28 @@ TEST(ExpansionJointCheck, SimplifiedLinesOnAWorker)
 	EXPECT_NE(text.Find("25.920"), -1);
 	EXPECT_NE(text.Find("N.G"), -1);
 	EXPECT_STREQ((LPCTSTR)xl.GetXL("F2"), "N.G");
+}
+
+// Saved and recalculated by LibreOffice, every total of the camber sheet
+// reads as Tabwerk computed it after the column and row deletions.
+TEST_F(EtcBook, CamberTotalsInLibreOffice)
+{
+	GiveCamberNodes();
+	ASSERT_TRUE(xl.SetActiveSheet("10. 솟음"));
+	pEtc->WriteCamber();
+	xl.Recalculate();
+	const auto rows = camber_expansion_test::DataRows(xl, 2000);
+	ASSERT_FALSE(rows.empty());
+	velmo_test::ScratchDir scratch("camber-chapter");
+	ASSERT_TRUE(xl.SaveAs((scratch.Path() / "camber.xlsx").c_str()));
+	int status = 0;
+	const std::string log = report_test::ConvertWithLibreOffice(scratch.Path(), "camber.xlsx", &status);
+	ASSERT_EQ(status, 0) << log;
+	const auto csv = report_test::ReadCsv(scratch.Path() / "out" / "camber-10. 솟음.csv");
+	for (const auto& row : rows)
+	{
+		ASSERT_GT(csv.size(), (size_t)row.nRow - 1) << log;
+		ASSERT_GT(csv[(size_t)row.nRow - 1].size(), 6u);
+		EXPECT_NEAR(std::atof(csv[(size_t)row.nRow - 1][6].c_str()), atof(Cell("G", row.nRow)), 1e-9) << row.nRow;
+	}
 }
