@@ -195,7 +195,7 @@ sheet "10. 솟음"
 # The head of one girder's camber table (TU girder columns); the camber
 # chapter adjusts these rows for other bridges, copies them above every
 # girder's joints and deletes them.  Row 3 is the data row: its total adds
-# the dead-load parts; vertical curve and superelevation are listed only.
+# the dead-load components; vertical curve and superelevation are listed only.
 cell A1 "절점"
 cell B1 "합성전 고정하중"
 cell F1 "합성후"
