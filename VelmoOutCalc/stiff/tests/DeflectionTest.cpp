@@ -176,9 +176,11 @@ TEST_F(DeflectionBook, JointBlocksAndSpanChecks)
 	for (long k = 0; k <= nLast - nFirst; ++k)
 	{
 		const long r = 5 + 2 * (k / 10), c = k % 10 + 1;
-		const bool bSupport = fem.IsRestraintJoint(nFirst + k) != 0;
-		if (bSupport)
+		EXPECT_DOUBLE_EQ(atof(Cell(r, c)), nFirst + k + 1.0) << k;
+		if (fem.IsRestraintJoint(nFirst + k) != 0)
+		{
 			EXPECT_STREQ((LPCTSTR)Cell(r + 1, c), "0.000") << k;
+		}
 	}
 	const long p = b + 4;
 	EXPECT_STREQ((LPCTSTR)Cell(p + 4, 0), "◈ 허용 처짐량");

@@ -3,6 +3,7 @@
 // loading path, the gusset category, the check-section tables and the
 // design fatigue stress checks with injected fatigue-load forces.
 #include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/OutExcel.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 #include "VelmoOutCalc/stiff/XLUsingCheck.h"
@@ -247,4 +248,18 @@ TEST_F(FatigueBook, LibreOfficeFollowsTheRoadClass)
 		EXPECT_NEAR(std::atof(rows[r][c - 1].c_str()), NamedNum(szName), 1e-3) << szName;
 	}
 	EXPECT_EQ(NamedNum("SEC1_1_DB"), 344);
+}
+
+// A cancelled run stops before the rows of table 나) and keeps what it wrote.
+TEST_F(FatigueBook, CancelKeepsWhatWasWritten)
+{
+	SetRoad(0, 0);
+	pStd->GetVelmoOutExcel()->Abort(TRUE);
+	pUsing->WriteFatigue();
+	pStd->GetVelmoOutExcel()->Abort(FALSE);
+	EXPECT_STREQ((LPCTSTR)xl.GetXL("B3"), "가) 응력반복횟수");
+	EXPECT_STREQ((LPCTSTR)xl.GetXL("K6"), "2 백만");
+	EXPECT_STREQ((LPCTSTR)xl.GetXL("B9"), "나) 허용응력 범위  fsr ( MPa )");
+	EXPECT_TRUE(xl.GetXL("C12").IsEmpty());
+	EXPECT_FALSE(pCalcXL->HasCellRef("도로형태"));
 }
