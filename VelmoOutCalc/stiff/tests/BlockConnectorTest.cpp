@@ -3,13 +3,17 @@
 // cells of both blocks of 8.1 at their rows and the cells of 8.2, and the
 // sheets' own checks over them.
 #include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/OutExcel.h"
 #include "VelmoOutCalc/report/VelmoOutCalcStd.h"
 #include "VelmoOutCalc/report/tests/ReportTestUtil.h"
 #include "VelmoOutCalc/stiff/XLDesignStud.h"
 
 #include "VelmoCalc/tests/StressFixture.h"
 
+#include <Tabwerk/XLBook.h>
 #include <Tabwerk/XLControl.h>
+#include <Tabwerk/XLSheet.h>
+#include <VelmoData/bridge/CalcData.h>
 #include <VelmoData/bridge/DararIzidurApp.h>
 #include <VelmoData/bridge/PlateBasicIndex.h>
 #include <VelmoData/girder/PlateGirderApp.h>
@@ -19,6 +23,8 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace block_connector_test
 {
@@ -122,4 +128,37 @@ TEST_F(BlockBook, HorizontalShearRebarSheet)
 	xl.Recalculate();
 	const CString v = xl.GetXL("E23");
 	EXPECT_TRUE(v == "O.K" || v == "N.G") << (LPCTSTR)v;
+}
+
+namespace block_connector_test
+{
+// The report driver with its writer of the eighth book open to the test.
+class EighthBookDriver : public CVelmoOutExcel
+{
+public:
+	using CVelmoOutExcel::WritePart8;
+};
+}  // namespace block_connector_test
+
+// The eighth book of a bridge with block connectors, run by the driver on its
+// template: exactly the chapters' sheets, in order, each written.
+TEST_F(BlockBook, DriverWritesTheBlockConnectorChaptersThenServiceability)
+{
+	dm.GetBridge()->GetGirder(0)->GetSangse()->m_bStudKind = 2;
+	dm.GetCalcData()->SetFrameResultFlag(0, 1);
+	block_connector_test::EighthBookDriver driver;
+	driver.m_pOutCalcStd = pStd.get();
+	driver.WritePart8(&xl);
+	std::vector<std::string> names;
+	for (long i = 0; i < xl.GetSheetsu(); ++i)
+		names.push_back(xl.GetBook()->GetSheet((int)i).m_strName);
+	const std::vector<std::string> expected = {"8.1 각형전단연결재", "8.2 수평전단철근", "9.1 피로검토", "9.2 처짐검토",
+	                                           "10. 솟음", "11. 신축이음검토(정밀식)", "11. 신축이음검토(간편식)"};
+	EXPECT_EQ(names, expected);
+	ASSERT_TRUE(xl.SetActiveSheet("8.1 각형전단연결재"));
+	EXPECT_NE(xl.GetXL("B4").Find("일반부"), -1);
+	ASSERT_TRUE(xl.SetActiveSheet("9.1 피로검토"));
+	EXPECT_STREQ((LPCTSTR)xl.GetXL("A1"), "9. 사용성 검토");
+	ASSERT_TRUE(xl.SetActiveSheet("10. 솟음"));
+	EXPECT_STREQ((LPCTSTR)xl.GetXL("A1"), "10. 솟음 (CAMBER)");
 }
