@@ -20,9 +20,19 @@ public:
 	CXLDesignStud(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}
 	~CXLDesignStud() override = default;
 
-	// The sheets of the block shear connectors (filled as the template has them until written).
-	void WriteBlockConnector() {}
-	void WriteHorizontalShearRebar() {}
+	// ---- block shear connectors (8.1 각형전단연결재, 8.2 수평전단철근) ----
+	// The template sheets' input cells for the girder of the widest slab
+	// (GetStudChapterGirder):
+	// 8.1 the general section (0.2 × the first span past the first support)
+	// from row 4 and the support section from row 105; 8.2 the support
+	// section from row 3 to row 24.  No names, no progress.
+	void WriteBlockConnector();
+	void WriteHorizontalShearRebar();
+	// The connector pitch at dDist from the girder start: the pitch of the
+	// first group whose running sum of count × pitch exceeds dDist; beyond
+	// the layout the pitch of the last group in use (0 without any).
+	static double GetBlockConnectorPitch(const long* pCount, const double* pPitch, long nGroups, double dDist);
+	// ---- end of block shear connectors ----
 
 	// ---- the stud chapter "8. 전단연결재" ----
 	// The girder of the widest deck slab, its joints, the title in A1 and

@@ -1,7 +1,8 @@
 #pragma once
-// Camber and the expansion joint (10, 11).
-// Its sheets are written as the chapter is built; until then each entry point
-// leaves the sheet as the template has it.
+// Camber (10. 솟음) and the expansion joints (11. 신축이음검토, the precise
+// and the simplified method).  The driver activates the sheet and sets the
+// workbook before each call; cells go through the manager's shared cell
+// writer.
 
 #include "VelmoOutCalc/report/OutCalcXL.h"
 
@@ -14,11 +15,21 @@ public:
 	CXLEtcCheck(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}
 	~CXLEtcCheck() override = default;
 
-	virtual void WriteCamber() {}
-	virtual void WriteExpansionJoint(long nKind) { (void)nKind; }
+	// Every girder's camber components per frame joint (support joints
+	// skipped), on the template's head rows 1 to 3, which it removes at
+	// the end.  A girder without camber nodes lists its joints with 0.
+	virtual void WriteCamber();
+	// 0 the precise check's lines into A1, A2, ...; 1 the simplified check
+	// (table and a rich-text model made for the call, no window); any other
+	// value writes nothing.
+	virtual void WriteExpansionJoint(long nKind);
 
-	CVelmoOutCalcStd* m_pStd;
+	void SetXLControl(CXLControl* pXL) { m_pXL = pXL; }
+	// Adds n to the current row; 0 sets it back to 1.
+	void SetLines(long n) { m_nRow = n == 0 ? 1 : m_nRow + n; }
+
 	CXLControl* m_pXL = nullptr;
-	CVelmoOutCalcXL* m_pCalcXL;
+	CVelmoOutCalcStd* m_pStd;
 	long m_nRow = 1;
+	CVelmoOutCalcXL* m_pCalcXL;
 };

@@ -1,12 +1,16 @@
 #pragma once
-// Fatigue and deflection (9.1, 9.2).
-// Its sheets are written as the chapter is built; until then each entry point
-// leaves the sheet as the template has it.
+// Fatigue (9.1 피로검토) and deflection (9.2 처짐검토).  The driver activates
+// the sheet and sets the workbook before each call; cells go through the
+// manager's shared cell writer.
 
 #include "VelmoOutCalc/report/OutCalcXL.h"
 
+#include <initializer_list>
+
 class CXLControl;
 class CVelmoOutCalcStd;
+class CFemModelingCalc;
+class CFemStressCalc;
 
 class CXLUsingCheck : public CVelmoOutCalcXL
 {
@@ -14,11 +18,66 @@ public:
 	CXLUsingCheck(CVelmoOutCalcStd* pStd, CVelmoOutCalcXL* pCalcXL) : m_pStd(pStd), m_pCalcXL(pCalcXL) {}
 	~CXLUsingCheck() override = default;
 
-	virtual void WriteFatigue() {}
-	virtual void WriteDeflection() {}
+	// The fatigue chapter from row 1: the stress cycles, the table of
+	// allowable ranges (fixed rows 12 to 20, which every allowable-range
+	// formula addresses), the check positions and the detail tables of the
+	// check sections.  Returns at once when the report run is cancelled.
+	virtual void WriteFatigue();
+	// The detail tables of check sections 2 and 3 (nothing for n < 2).
+	void WriteFatigueSections(int n);
+	// Item 라): the design fatigue stress ranges of check sections 1 to n
+	// and the shear check of the web-to-flange welds.
+	void WriteFatigueStress(CFemModelingCalc& fem, CFemStressCalc& stress, int n);
 
-	CVelmoOutCalcStd* m_pStd;
+	// The fillet weld size of the shear check (mm): √(2·max(t, tw))
+	// rounded up to a whole millimetre, at least 6.
+	static double GetFatigueWeldSize(double dFlange, double dWeb);
+	// The distances (mm, absolute) of details ① to ④ from the neutral axis
+	// of check section nSection: dE the smaller end gap of the vertical
+	// stiffeners, dGusset the gusset's weld end above the steel bottom.
+	static void GetFatigueDistances(int nSection, double dYvsu, double dYvsl, double dTu, double dTl, double dH,
+	                                double dE, double dGusset, double dY[4]);
+	// The live-load deflections of every girder's joints, a drawing of the
+	// deflected girder and the span checks.  Without deflection results
+	// read (or without the load case "DESIGN MIN") one line says so.
+	virtual void WriteDeflection();
+
+	void SetXLControl(CXLControl* pXL) { m_pXL = pXL; }
+	// Adds n to the current row; 0 sets it back to 1.
+	void SetLines(long n) { m_nRow = n == 0 ? 1 : m_nRow + n; }
+
+	// The allowable deflection (mm) of a span of dSpan metres and the two
+	// texts of its rule (the second formatted with the span).
+	static double GetAllowDeflection(double dSpan, CString& strRule, CString& strValue);
+	// The drawing scale of the deflected girder: 480 / bridge length (mm),
+	// at most 0.008.
+	static double GetDrawingScale(double dBridgeLength);
+
+	// "D" when the round radius of the cross beams' lower bracket plate is
+	// 50 mm or more, else "E".
+	CString GetGussetCategory() const;
+
 	CXLControl* m_pXL = nullptr;
-	CVelmoOutCalcXL* m_pCalcXL;
+	CVelmoOutCalcStd* m_pStd;
 	long m_nRow = 1;
+	CVelmoOutCalcXL* m_pCalcXL;
+
+private:
+	BOOL IsStopRequested() const;
+	// A text through the shared writer at the current row, size 9, not bold.
+	void PutText(const CString& strText, const char* szCol1, const char* szCol2, long nAdd, short nColor,
+	             long nAlign, long nDecimal, const CString& strName = CString());
+	// An empty outlined range of nRows rows (the row does not move).
+	void PutBox(const char* szCol1, const char* szCol2, long nRows);
+	// A text over nRows rows, merged, no outline, no fill (the row does not move).
+	void PutSpanText(const CString& strText, const char* szCol1, const char* szCol2, long nRows, long nAlign,
+	                 long nDecimal, short nColor = 0);
+	// A formula template whose "%s" places take the addresses of the names in order.
+	CString FillRefs(const char* szTemplate, std::initializer_list<const char*> names);
+	// One detail row of a check-section table: number, description,
+	// category, the DB and DL allowable-range formulas (category row of the
+	// table of allowable ranges; the gusset detail when bGusset).
+	void PutDetailRow(const char* szNo, const char* szText, const CString& strCategory, long nTableRow,
+	                  BOOL bGusset, const char* szDB, const char* szDL, const char* szCategoryName = "");
+	void PutSectionHeader();
 };

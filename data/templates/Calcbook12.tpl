@@ -49,3 +49,7 @@ picture "보강재_4단" CA28 "pictures/stiffener-rows-4.png" 126 180
 picture "전단연결재_STUD" BK1 "pictures/stud-connector.png" 135 90
 picture "전단연결재_건조수축" BK9 "pictures/stud-shrinkage.png" 198 75
 # end of stud pictures
+# serviceability pictures (make_serviceability_pictures.py)
+picture "사용성검토_단면1" DA1 "pictures/fatigue-section1.png" 225 247.5
+picture "사용성검토_단면2" DA16 "pictures/fatigue-section2.png" 225 247.5
+# end of serviceability pictures

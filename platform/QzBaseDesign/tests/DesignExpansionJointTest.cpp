@@ -1,6 +1,7 @@
 // The expansion-joint records: version 2 round trip, version 1 files.
 #include <QzBaseDesign/DesignExpansionJoint.h>
 
+#include <Tabwerk/XLControl.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -52,7 +53,7 @@ TEST(DesignExpansionJointTest, RecordsRoundTripAndVersionOneStillLoads)
 	EXPECT_EQ(p->m_dLength2, 40000);
 	EXPECT_EQ(p->m_dResult[9], 7);
 	EXPECT_EQ(Store(back), bytes);
-	EXPECT_TRUE(back.GetCheckSuccess(0).IsEmpty());
+	EXPECT_TRUE(back.GetCheckSuccess(1).IsEmpty());
 
 	// A version 1 archive: the old fields only.
 	CMemFile file;
@@ -69,4 +70,99 @@ TEST(DesignExpansionJointTest, RecordsRoundTripAndVersionOneStillLoads)
 	EXPECT_EQ(v1.GetExpansionJointData(0)->m_dMoveAllow, 4.0);
 	EXPECT_EQ(v1.GetExpansionJointData(0)->m_bAbut, 0);
 	EXPECT_EQ(v1.GetExpansionJointData(0)->m_dGirderEnd, 0.0);
+}
+
+namespace expansion_design_test
+{
+CExpansionJointData Joint(const char* szName, double dL1, double dL2, double dAllow)
+{
+	CExpansionJointData d;
+	d.m_strName = szName;
+	d.m_strModel = "UCF-80";
+	d.m_dLength1 = dL1;
+	d.m_dLength2 = dL2;
+	d.m_dMoveAllow = dAllow;
+	return d;
+}
+}  // namespace expansion_design_test
+
+// L 30,000 mm with the default α 1.2e-5 and εs 20e-5: Δt 21.6, Δs 3.0,
+// Δ 29.52 and 25.92 (simplified); the verdict at and just below 29.52.
+TEST(DesignExpansionJointTest, MovementsAndVerdictAtTheBoundary)
+{
+	using expansion_design_test::Joint;
+	struct Case
+	{
+		double dAllow;
+		const char* szVerdict;
+	};
+	for (const Case& c : {Case{29.52, "O.K"}, Case{29.5, "N.G"}, Case{100.0, "O.K"}})
+	{
+		CDesignExpansionJoint j;
+		j.InsertBridge(Joint("A1", 10000.0, 20000.0, c.dAllow));
+		j.GetExpansionJointData(0)->m_dResult[7] = 5.0;
+		j.SetExpansionJoint(0);
+		const CExpansionJointData* d = j.GetExpansionJointData(0);
+		EXPECT_NEAR(d->m_dResult[0], 21.6, 1e-9);
+		EXPECT_NEAR(d->m_dResult[1], 3.0, 1e-12);
+		EXPECT_NEAR(d->m_dResult[2], 29.52, 1e-9);
+		EXPECT_NEAR(d->m_dResult[3], 25.92, 1e-9);
+		EXPECT_EQ(d->m_dResult[4], c.dAllow);
+		EXPECT_EQ(d->m_dResult[7], 0.0);
+		EXPECT_STREQ((LPCTSTR)j.GetCheckSuccess(0), c.szVerdict) << c.dAllow;
+	}
+}
+
+TEST(DesignExpansionJointTest, MaterialAndTemperatureRangeOfTheCaller)
+{
+	CDesignExpansionJoint j;
+	j.InsertBridge(expansion_design_test::Joint("P1", 50000.0, 0.0, 80.0));
+	j.SetMaterial(1.0e-5, 15e-5);
+	j.SetTemperatureRange(50.0);
+	j.SetExpansionJoint(0);
+	j.SetExpansionJoint(3);  // outside the list: nothing
+	const CExpansionJointData* d = j.GetExpansionJointData(0);
+	EXPECT_NEAR(d->m_dResult[0], 25.0, 1e-9);
+	EXPECT_NEAR(d->m_dResult[1], 3.75, 1e-9);
+	EXPECT_NEAR(d->m_dResult[2], 1.2 * 28.75, 1e-9);
+}
+
+// The precise text of each joint ends with an empty line, counts its rows
+// and reads the verdict; the simplified table has a row per joint.
+TEST(DesignExpansionJointTest, PreciseLinesAndSimplifiedTable)
+{
+	using expansion_design_test::Joint;
+	CDesignExpansionJoint j;
+	j.InsertBridge(Joint("A1", 0.0, 30000.0, 29.5));
+	j.InsertBridge(Joint("A2", 0.0, 10000.0, 50.0));
+	j.SetExpansionJoint(0);
+	j.SetExpansionJoint(1);
+	CStringArray arr;
+	long nRow = 1;
+	j.GetTextExpansionJoint(nullptr, 0, 0, nRow, arr);
+	const long nFirst = (long)arr.GetSize();
+	j.GetTextExpansionJoint(nullptr, 1, 0, nRow, arr);
+	ASSERT_GT(nFirst, 3);
+	EXPECT_EQ((long)arr.GetSize(), 2 * nFirst);
+	EXPECT_EQ(nRow, 1 + 2 * nFirst);
+	EXPECT_TRUE(arr[nFirst - 1].IsEmpty());
+	EXPECT_NE(arr[0].Find("A1"), -1);
+	EXPECT_NE(arr[nFirst - 2].Find("N.G"), -1);
+	EXPECT_NE(arr[2 * nFirst - 2].Find("O.K"), -1);
+	EXPECT_NE(arr[2].Find("21.600"), -1);
+
+	CStringArray simple;
+	j.GetSimpleTextLines(simple);
+	bool bSimplified = false;
+	for (INT_PTR k = 0; k < simple.GetSize(); ++k)
+		bSimplified = bSimplified || simple[k].Find("25.920") != -1;
+	EXPECT_TRUE(bSimplified);
+
+	CXLControl xl;
+	ASSERT_TRUE(xl.NewXL());
+	j.WriteSimpleTable(&xl);
+	EXPECT_STREQ((LPCTSTR)xl.GetXL("A2"), "A1");
+	EXPECT_STREQ((LPCTSTR)xl.GetXL("F2"), "O.K");  // simplified 25.92 ≤ 29.5
+	EXPECT_STREQ((LPCTSTR)xl.GetXL("A3"), "A2");
+	EXPECT_TRUE(xl.GetXL("A4").IsEmpty());
 }

@@ -1,0 +1,73 @@
+// Chapter 9.1: the detail tables of fatigue check sections 2 (a support
+// region, with the shear check of the web-to-flange weld) and 3 (the
+// details of section 1 again).
+#include "VelmoOutCalc/stiff/XLUsingCheck.h"
+
+#include <algorithm>
+
+namespace fatigue_sections
+{
+// The columns of a detail row's outlined cells.
+const char* const kDetailCols[6][2] = {{"C", "D"}, {"E", "X"}, {"Y", "AA"}, {"AB", "AE"}, {"AF", "AI"}, {"AJ", "AN"}};
+}  // namespace fatigue_sections
+
+void CXLUsingCheck::WriteFatigueSections(int n)
+{
+	using namespace fatigue_sections;
+	if (n < 2)
+		return;
+	const CString strGusset = GetGussetCategory();
+	for (int nSection = 2; nSection <= std::min(n, 3); ++nSection)
+	{
+		const long S = m_nRow;
+		PutText(nSection == 2 ? "단면 2" : "단면 3", "B", "D", 1, 0, 6, 0);
+		m_pCalcXL->CopyXLPicture(m_pXL, nSection == 2 ? "사용성검토_단면2" : "사용성검토_단면1", S + 1, "G");
+		m_nRow = S + 13;
+		PutBox("C", "D", 2);
+		PutBox("E", "X", 2);
+		PutBox("Y", "AA", 2);
+		PutBox("AB", "AI", 1);
+		PutBox("AJ", "AN", 2);
+		SetLines(1);
+		PutBox("AB", "AE", 1);
+		PutBox("AF", "AI", 1);
+		const int nDetails = nSection == 2 ? 5 : 4;
+		for (int k = 0; k < nDetails; ++k)
+		{
+			SetLines(1);
+			for (const auto& c : kDetailCols)
+				PutBox(c[0], c[1], 1);
+		}
+		m_nRow = S + 13;
+		PutSectionHeader();
+		if (nSection == 2)
+		{
+			PutSpanText("①", "C", "D", 2, 6, 0);
+			PutSpanText("플랜지와 복부판의 연속 필렛 용접부", "E", "X", 2, 0, 0);
+			PutDetailRow(nullptr, nullptr, "B", 13, FALSE, "SEC2_1_DB", "SEC2_1_DL");
+			SetLines(1);
+			PutDetailRow(nullptr, nullptr, "F", 20, FALSE, "SEC2_1S_DB", "SEC2_1S_DL");
+			PutText("전단피로검토", "AJ", "AN", 0, 0, 6, 0);
+			SetLines(1);
+			PutDetailRow("②", "지점부보강재 용접 끝부분", "C", 15, FALSE, "SEC2_2_DB", "SEC2_2_DL");
+			SetLines(1);
+			PutDetailRow("③", "수평보강재 용접 끝부분", "E", 18, FALSE, "SEC2_3_DB", "SEC2_3_DL");
+			SetLines(1);
+			PutDetailRow("④", "스터드에 인접한 인장측 플랜지부", "C", 15, FALSE, "SEC2_4_DB", "SEC2_4_DL");
+			SetLines(2);  // the next block two rows below the last detail row
+		}
+		else
+		{
+			PutDetailRow("①", "플랜지와 복부판의 연속 필렛 용접부", "B", 13, FALSE, "SEC3_1_DB", "SEC3_1_DL");
+			SetLines(1);
+			PutDetailRow("②", "수직보강재의 용접 끝부분", "C", 15, FALSE, "SEC3_2_DB", "SEC3_2_DL");
+			SetLines(1);
+			PutDetailRow("③", "수평보강재 용접 끝부분", "E", 18, FALSE, "SEC3_3_DB", "SEC3_3_DL");
+			SetLines(1);
+			PutDetailRow("④", "복부판에 부착된 가로보 연결용 거셋판 용접 끝부분", strGusset, 0, TRUE, "SEC3_4_DB",
+			             "SEC3_4_DL", "거셋판 응력");
+			PutText("* 거셋판 라운드 50 이상일 경우 D 범주 적용", "AQ", "AQ", 0, 1, 0, 3);
+			SetLines(2);
+		}
+	}
+}

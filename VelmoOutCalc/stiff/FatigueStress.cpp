@@ -1,0 +1,361 @@
+// Chapter 9.1, item 라): the design fatigue stress ranges of every check
+// section against the allowable ranges, and the shear check of the
+// web-to-flange fillet welds.  Only forces, section properties and
+// dimensions are numbers; stresses and verdicts are formulas.
+#include "VelmoOutCalc/stiff/XLUsingCheck.h"
+
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+
+#include <Kelvo/FEMManage.h>
+#include <Tabwerk/XLControl.h>
+#include <VelmoCalc/analysis/FemModelingCalc.h>
+#include <VelmoCalc/analysis/VelmoCalcStd.h>
+#include <VelmoCalc/stress/FemStressCalc.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/crossmember/HBracingGusset.h>
+#include <VelmoData/crossmember/Section.h>
+#include <VelmoData/crossmember/VStiff.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+#include <VelmoData/girder/WebHStiff.h>
+#include <common/text/Rounding.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace fatigue_stress
+{
+// Result groups of the fatigue loads: truck max/min, lane max/min.
+constexpr int kTruckMax = 0x2000, kTruckMin = 0x4000, kLaneMax = 0x8000, kLaneMin = 0x10000;
+constexpr int kCompShear = 0, kCompMoment = 4;
+constexpr long kShearSearch = 4;
+// Record defaults where a check joint's Bx has no such member (mm).
+constexpr double kDefaultEndGap = 20.0;
+constexpr double kDefaultGussetHeight = 270.0;
+constexpr double kDefaultGussetOffset = 10.0;
+constexpr double kMinWeldSize = 6.0;
+const char* const kDetailNo[4] = {"①", "②", "③", "④"};
+}  // namespace fatigue_stress
+
+double CXLUsingCheck::GetFatigueWeldSize(double dFlange, double dWeb)
+{
+	return std::max(fatigue_stress::kMinWeldSize, RoundUp(std::sqrt(2.0 * std::max(dFlange, dWeb)), 0));
+}
+
+void CXLUsingCheck::GetFatigueDistances(int nSection, double dYvsu, double dYvsl, double dTu, double dTl, double dH,
+                                        double dE, double dGusset, double dY[4])
+{
+	if (nSection == 2)
+	{
+		dY[0] = dYvsu - dTu;
+		dY[1] = dYvsu - dTu;
+		dY[2] = dYvsu - dTu - dH;
+		dY[3] = dYvsu;
+	}
+	else
+	{
+		dY[0] = dYvsl + dTl;
+		dY[1] = dYvsl + dTl + dE;
+		dY[2] = dYvsu - dTu - dH;
+		dY[3] = dYvsl + dGusset;
+	}
+	for (int k = 0; k < 4; ++k)
+		dY[k] = std::fabs(dY[k]);
+}
+
+void CXLUsingCheck::WriteFatigueStress(CFemModelingCalc& fem, CFemStressCalc& stress, int n)
+{
+	using namespace fatigue_stress;
+	CVelmoCalcStd* pCalcStd = m_pStd->GetVelmoCalcStd();
+	CDararIzidurApp* pBridge = m_pStd->GetVelmoBridgeApp();
+	CFEMManage* pFEM = pCalcStd->GetModelingFemData(0);
+	CVelmoOutCalcXL* w = m_pCalcXL;
+	const long U = m_nRow;
+	PutText("라) 설계피로응력", "B", "B", 1, 1, 0, 3);
+	PutText("⊙ 휨모멘트에 대한 피로검토", "C", "C", 1, 1, 0, 3);
+	PutText("여기서, Δf: 설계피로응력범위 (최대응력과 최소응력의 차)", "K", "K", 1, 1, 0, 3);
+	PutText("ΔM = Mmax - Mmin  (4.4 라.피로하중 작용범위 참조) ", "K", "K", 1, 1, 0, 3);
+	PutText("Iv : 합성후 단면의 단면2차 모멘트", "K", "K", 1, 1, 0, 3);
+	PutText(" y : 합성후 단면 도심으로부터의 거리", "K", "K", 1, 1, 0, 3);
+	m_nRow = U + 4;
+	PutSpanText("Δf =", "C", "E", 2, 6, 0);
+	w->SetXLTextLine(m_pXL, "ΔM", &m_nRow, "F", "G", 0, 0, 9, 0, 6, "", 0);
+	PutSpanText("y", "H", "H", 2, 6, 0);
+	m_nRow = U + 5;
+	PutText("Iv", "F", "G", 0, 0, 6, 0);
+	m_nRow = U + 7;
+
+	// The place of a joint and its section properties.
+	struct Place
+	{
+		CPlateBasicIndex* pBx = nullptr;
+		CPlateGirderApp* pGir = nullptr;
+		long nG = 0;
+		double dSta = 0.0;
+	};
+	auto place = [&](long nJoint) {
+		Place p;
+		CJoint* pJoint = pFEM ? pFEM->GetJoint((WORD)nJoint) : nullptr;
+		p.pBx = pJoint ? pCalcStd->GetBxByJoint(pJoint) : nullptr;
+		p.nG = std::max(0L, fem.GetGirderNoByJointID(nJoint));
+		p.pGir = pBridge->GetGirder(p.nG);
+		p.dSta = p.pBx ? p.pBx->GetStation() : 0.0;
+		fem.GetSectionCoefficient(p.nG, p.dSta, 0, 0.0, 0);
+		stress.GetSectionStress(p.nG, p.dSta, 1, 0.0, 0);
+		return p;
+	};
+	auto inertia = [&](const Place& p) {
+		if (stress.IsPositive(kCompMoment, p.nG, p.dSta))
+			return fem.GetMapValueSecCo(pBridge->IsTUGir() ? "Ivd33" : "Iv33");
+		return stress.GetMapValueSecStress("Irv");
+	};
+
+	for (int k = 1; k <= n; ++k)
+	{
+		if (IsStopRequested())
+			return;
+		long nElem = 0;
+		double dRatio = 0.0;
+		const long nJoint = fem.GetMaxFatigueIndex(k, nElem, dRatio, 1);
+		if (nJoint <= 0)
+			continue;
+		CString strTitle;
+		strTitle.Format("단면 %d", k);
+		PutText(strTitle, "B", "B", 1, 1, 0, 3);
+		const long R = m_nRow;
+		PutBox("C", "D", 2);
+		PutBox("E", "L", 1);
+		PutBox("M", "Q", 2);
+		PutBox("R", "T", 2);
+		PutBox("U", "AB", 1);
+		PutBox("AC", "AE", 2);
+		PutBox("AF", "AM", 1);
+		PutBox("AN", "AP", 2);
+		m_nRow = R + 1;
+		for (const auto& c : {std::pair<const char*, const char*>{"E", "H"}, {"I", "L"}, {"U", "X"}, {"Y", "AB"},
+		                      {"AF", "AI"}, {"AJ", "AM"}})
+			PutBox(c.first, c.second, 1);
+		for (long r = R + 2; r <= R + 5; ++r)
+		{
+			m_nRow = r;
+			for (const auto& c : {std::pair<const char*, const char*>{"C", "D"}, {"R", "T"}, {"U", "X"}, {"Y", "AB"},
+			                      {"AC", "AE"}, {"AF", "AI"}, {"AJ", "AM"}, {"AN", "AP"}})
+				PutBox(c.first, c.second, 1);
+		}
+		m_nRow = R + 2;
+		PutBox("E", "H", 4);
+		PutBox("I", "L", 4);
+		PutBox("M", "Q", 4);
+
+		m_nRow = R;
+		w->SetXLTextSpan(m_pXL, "구분", &m_nRow, "C", "D", 2, 0, 9, 0, 6, "", 3, 1, 2);
+		w->SetXLTextSpan(m_pXL, "Iv (mm4)", &m_nRow, "M", "Q", 2, 0, 9, 0, 6, "", 3, 1, 2);
+		w->SetXLTextSpan(m_pXL, "y (mm)", &m_nRow, "R", "T", 2, 0, 9, 0, 6, "", 3, 1, 2);
+		w->SetXLTextSpan(m_pXL, "비 고", &m_nRow, "AN", "AP", 2, 0, 9, 0, 6, "", 3, 1, 2);
+		PutText("ΔM ( kN m )", "E", "L", 0, 0, 6, 3);
+		PutText("Δf ( MPa )", "U", "AB", 0, 0, 6, 3);
+		PutText("응 력", "AC", "AE", 0, 0, 6, 3);
+		PutText(" fsr ( MPa )", "AF", "AM", 1, 0, 6, 3);
+		PutText("DB 하중", "E", "H", 0, 0, 6, 3);
+		PutText("DL 하중", "I", "L", 0, 0, 6, 3);
+		PutText("DB 하중", "U", "X", 0, 0, 6, 3);
+		PutText("DL 하중", "Y", "AB", 0, 0, 6, 3);
+		PutText("DB 하중", "AF", "AI", 0, 0, 6, 3);
+		PutText("DL 하중", "AJ", "AM", 0, 0, 6, 3);
+		PutText("범 주", "AC", "AE", 1, 0, 6, 3);
+		for (const char* szNo : kDetailNo)
+			PutText(szNo, "C", "D", 1, 0, 6, 3);
+
+		const double dMDB = stress.GetOneEleForce(kCompMoment, kTruckMax, (int)nElem, dRatio) -
+		                    stress.GetOneEleForce(kCompMoment, kTruckMin, (int)nElem, dRatio);
+		const double dMDL = stress.GetOneEleForce(kCompMoment, kLaneMax, (int)nElem, dRatio) -
+		                    stress.GetOneEleForce(kCompMoment, kLaneMin, (int)nElem, dRatio);
+		const Place p = place(nJoint);
+		const double dIv = inertia(p);
+		const double dYvsu = stress.GetMapValueSecStress("Yvsu");
+		const double dYvsl = stress.GetMapValueSecStress("Yvsl");
+		const double dTu = p.pGir ? p.pGir->GetThickFactByStation(p.dSta, 0, 0) : 0.0;
+		const double dTl = p.pGir ? p.pGir->GetThickFactByStation(p.dSta, 1, 0) : 0.0;
+		// Members at the Bx, or the record defaults.
+		CSection* pSec = p.pBx ? p.pBx->GetSection() : nullptr;
+		CVStiff* pVStiff = pSec ? pSec->GetVStiff() : nullptr;
+		const double dE = pVStiff ? std::min(pVStiff->m_dCut[0], pVStiff->m_dCut[1]) : kDefaultEndGap;
+		CHBracingGusset* pGusset = p.pBx ? p.pBx->GetHBracingGusset() : nullptr;
+		const double dGusset = pGusset ? pGusset->m_dHeight - pGusset->m_dT : kDefaultGussetHeight - kDefaultGussetOffset;
+		double dH = 0.0;
+		if (CWebHStiff* pH = p.pBx ? p.pBx->GetWebHStiff() : nullptr)
+		{
+			long nLevel = 0;
+			if (k == 2)
+			{
+				const long c0 = pH->GetLowerDan(0) + pH->GetUpperDan(0);
+				const long c1 = pH->GetLowerDan(1) + pH->GetUpperDan(1);
+				nLevel = c1 > c0 ? c1 - 1 : c0 - 1;
+			}
+			dH = pH->GetHeightHStiffBySta(std::max(0L, nLevel), 1, p.dSta);
+			if (dH == 0.0)
+				dH = pH->GetHeightHStiffBySta(std::max(0L, nLevel), 0, p.dSta);
+		}
+		double dY[4];
+		GetFatigueDistances(k, dYvsu, dYvsl, dTu, dTl, dH, dE, dGusset, dY);
+
+		m_nRow = R + 2;
+		w->SetXLNumberSpan(m_pXL, dMDB, &m_nRow, "E", "H", 4, 3, 9, 0, 6, "DB", 3, 1, 2);
+		w->SetXLNumberSpan(m_pXL, dMDL, &m_nRow, "I", "L", 4, 3, 9, 0, 6, "DL", 3, 1, 2);
+		w->SetXLNumberSpan(m_pXL, dIv, &m_nRow, "M", "Q", 4, 3, 9, 0, 6, "Iv", 0, 1, 2);
+		const char* const kY[4] = {"Y1", "Y2", "Y3", "Y4"};
+		const char* const kCategory[4] = {"B", "C", "E", k == 2 ? "C" : "E"};
+		for (int d = 0; d < 4; ++d)
+			w->SetXLNumber(m_pXL, dY[d], &m_nRow, "R", "T", 1, 3, 9, 0, 6, kY[d], 1);
+		for (int nLoad = 0; nLoad < 2; ++nLoad)
+		{
+			m_nRow = R + 2;
+			for (int d = 0; d < 4; ++d)
+			{
+				CString strName;
+				strName.Format("DELTA_F%d_%s", d + 1, nLoad == 0 ? "DB" : "DL");
+				PutText(FillRefs("=%s*10^6/%s*%s", {nLoad == 0 ? "DB" : "DL", "Iv", kY[d]}), nLoad == 0 ? "U" : "Y",
+				        nLoad == 0 ? "X" : "AB", 1, 0, 6, 3, strName);
+			}
+		}
+		m_nRow = R + 2;
+		for (int d = 0; d < 4; ++d)
+			PutText(kCategory[d], "AC", "AE", 1, 0, 6, 3);
+		for (int nLoad = 0; nLoad < 2; ++nLoad)
+		{
+			m_nRow = R + 2;
+			for (int d = 0; d < 4; ++d)
+			{
+				CString strSec, strName;
+				strSec.Format("SEC%d_%d_%s", k, d + 1, nLoad == 0 ? "DB" : "DL");
+				strName.Format("FSR%d_%s", d + 1, nLoad == 0 ? "DB" : "DL");
+				PutText(FillRefs("=%s", {strSec}), nLoad == 0 ? "AF" : "AJ", nLoad == 0 ? "AI" : "AM", 1, 0, 6, 0,
+				        strName);
+			}
+		}
+		m_nRow = R + 2;
+		for (int d = 0; d < 4; ++d)
+		{
+			CString fDB, sDB, fDL, sDL;
+			fDB.Format("DELTA_F%d_DB", d + 1);
+			sDB.Format("FSR%d_DB", d + 1);
+			fDL.Format("DELTA_F%d_DL", d + 1);
+			sDL.Format("FSR%d_DL", d + 1);
+			PutText(FillRefs("=IF(AND(%s<=%s,%s<=%s),\"O.K.\",\"N.G.\")", {fDB, sDB, fDL, sDL}), "AN", "AP", 1, 0, 6,
+			        3);
+		}
+		m_nRow = R + 6;
+	}
+
+	// The shear check of the web-to-flange fillet welds.
+	if (IsStopRequested())
+		return;
+	SetLines(1);
+	const long S = m_nRow;
+	PutText("⊙ 전단에 대한 피로검토 - 플랜지와 복부판의 필렛용접부에 대한 전단피로검토", "C", "C", 1, 1, 0, 3);
+	long nElem = 0;
+	double dRatio = 0.0;
+	const long jS = fem.GetMaxFatigueIndex(kShearSearch, nElem, dRatio, 1);
+	PutText("이 부위의 피로상세범주는 F 이며, 검토 단면은 전단력이 가장 큰 절점", "D", "D", 0, 1, 0, 3);
+	w->SetXLNumber(m_pXL, (double)(jS + 1), &m_nRow, "AC", "AD", 0, 3, 9, 0, 6, "", 0);
+	PutText("을 설정 하였음", "AE", "AE", 1, 1, 0, 3);
+	SetLines(1);
+	PutText("여기서, Δυ:  설계전단피로응력범위 (최대응력과 최소응력의 차)", "N", "N", 1, 1, 0, 3);
+	PutText("ΔS = Smax - Smin   (4.4 라.피로하중 작용범위 참조) ", "Q", "Q", 1, 1, 0, 3);
+	w->CopyXLPicture(m_pXL, "용접부응력검토", m_nRow, "B");
+	PutText("Q    : 용접선 외측 플랜지의 총단면의 중립축에 관한", "Q", "Q", 1, 1, 0, 3);
+	PutText("단면 1차 모멘트 (mm3)  =  A(mm²)·y(mm) ", "T", "T", 1, 1, 0, 3);
+	PutText("y = Yvsu(l) - tu(l)/2 ", "T", "T", 1, 1, 0, 3);
+	PutText("Iv  :   합성후 단면의 단면2차 모멘트", "Q", "Q", 1, 1, 0, 3);
+	PutText("Σa :   필렛 용접의 목두께의 합 (mm) = 4EA ×s / √ 2", "Q", "Q", 1, 1, 0, 3);
+	PutText("s   :   필렛 용접 치수 (mm)", "Q", "Q", 1, 1, 0, 3);
+	m_nRow = S + 3;
+	PutSpanText("Δυ=", "C", "E", 2, 6, 0);
+	w->SetXLTextLine(m_pXL, "ΔS ·Q", &m_nRow, "F", "I", 0, 0, 9, 0, 6, "", 0);
+	m_nRow = S + 4;
+	PutText("Iv·Σa", "F", "I", 0, 0, 6, 0);
+	m_nRow = S + 12;
+	if (jS < 0)
+		return;
+
+	const double dSDB = stress.GetOneEleForce(kCompShear, kTruckMax, (int)nElem, dRatio) -
+	                    stress.GetOneEleForce(kCompShear, kTruckMin, (int)nElem, dRatio);
+	const double dSDL = stress.GetOneEleForce(kCompShear, kLaneMax, (int)nElem, dRatio) -
+	                    stress.GetOneEleForce(kCompShear, kLaneMin, (int)nElem, dRatio);
+	for (int i = 0; i < 2; ++i)
+	{
+		PutText(i == 0 ? "⊙ 상부 플랜지와 복부판" : "⊙ 하부 플랜지와 복부판", "C", "C", 1, 1, 0, 3);
+		const long R = m_nRow;
+		const char* const kHead[13][2] = {{"B", "D"},   {"E", "H"},   {"I", "J"},   {"K", "M"},   {"N", "P"},
+		                                  {"Q", "S"},   {"T", "W"},   {"X", "AA"}, {"AB", "AC"}, {"AD", "AF"},
+		                                  {"AG", "AJ"}, {"AK", "AN"}, {"AO", "AP"}};
+		for (const auto& c : kHead)
+			PutBox(c[0], c[1], 2);
+		m_nRow = R + 2;
+		for (int c = 0; c < 13; ++c)
+			PutBox(kHead[c][0], kHead[c][1], c >= 2 && c <= 9 ? 2 : 1);
+		m_nRow = R + 3;
+		for (int c : {0, 1, 10, 11, 12})
+			PutBox(kHead[c][0], kHead[c][1], 1);
+
+		m_nRow = R;
+		w->SetXLTextSpan(m_pXL, "구  분", &m_nRow, "B", "D", 2, 0, 9, 0, 6, "", 3, 1, 2);
+		w->SetXLTextSpan(m_pXL, "비고", &m_nRow, "AO", "AP", 2, 0, 9, 0, 6, "", 3, 1, 2);
+		const char* const kTop[11] = {"ΔS", "tu", "B", "A", i == 0 ? "Yvsu" : "Yvsl", "Q", "Iv", "s", "Σa", "Δυ",
+		                              "υsr"};
+		const char* const kUnit[11] = {"(kN)", "(mm)", "(mm)", "(mm²)", "(mm)", "(mm³)", "(mm⁴)", "(mm)", "(mm)",
+		                               "(MPa)", "(MPa)"};
+		for (int c = 0; c < 11; ++c)
+			PutText(kTop[c], kHead[c + 1][0], kHead[c + 1][1], c == 10 ? 1 : 0, 0, 6, 3);
+		for (int c = 0; c < 11; ++c)
+			PutText(kUnit[c], kHead[c + 1][0], kHead[c + 1][1], c == 10 ? 1 : 0, 0, 6, 3);
+		PutText("DB하중", "B", "D", 1, 0, 6, 3);
+		PutText("DL하중", "B", "D", 1, 0, 6, 3);
+		m_nRow = R + 2;
+
+		const Place p = place(jS);
+		const double dIv = inertia(p);
+		const double dYvsu = fem.GetMapValueSecCo("Yvsu");
+		const double dYvsl = -fem.GetMapValueSecCo("Yvsl");
+		const double dTu = p.pGir ? p.pGir->GetThickFactByStation(p.dSta, 0, 0) : 0.0;
+		const double dTl = p.pGir ? p.pGir->GetThickFactByStation(p.dSta, 1, 0) : 0.0;
+		const double dTw = p.pGir ? p.pGir->GetThickFactByStation(p.dSta, 2, 0) : 0.0;
+		const double dBu = p.pGir && p.pBx ? p.pGir->GetWidthFlangeUpper(p.pBx) : 0.0;
+		const double dBl = p.pGir && p.pBx ? p.pGir->GetWidthFlangeLower(p.pBx) : 0.0;
+		const double dT = i == 0 ? dTu : dTl;
+		const double dWeld = GetFatigueWeldSize(dT, dTw);
+
+		w->SetXLNumber(m_pXL, dSDB, &m_nRow, "E", "H", 1, 3, 9, 0, 6, "DELTA_S_DB", 3);
+		w->SetXLNumber(m_pXL, dSDL, &m_nRow, "E", "H", 0, 3, 9, 0, 6, "DELTA_S_DL", 3);
+		m_nRow = R + 2;
+		w->SetXLNumberSpan(m_pXL, dT, &m_nRow, "I", "J", 2, 3, 9, 0, 6, "FLANGE_T", 0, 0, 2);
+		w->SetXLNumberSpan(m_pXL, i == 0 ? dBu : dBl, &m_nRow, "K", "M", 2, 3, 9, 0, 6, "FLANGE_W", 1, 0, 2);
+		w->SetXLTextSpan(m_pXL, FillRefs("=%s*%s", {"FLANGE_T", "FLANGE_W"}), &m_nRow, "N", "P", 2, 0, 9, 0, 6, "AREA",
+		                 1, 0, 2);
+		w->SetXLNumberSpan(m_pXL, i == 0 ? dYvsu : dYvsl, &m_nRow, "Q", "S", 2, 3, 9, 0, 6, "Yvs", 1, 0, 2);
+		w->SetXLTextSpan(m_pXL, FillRefs("=%s*(%s-%s/2)", {"AREA", "Yvs", "FLANGE_T"}), &m_nRow, "T", "W", 2, 0, 9, 0,
+		                 6, "Q", 0, 0, 2);
+		w->SetXLNumberSpan(m_pXL, dIv, &m_nRow, "X", "AA", 2, 3, 9, 0, 6, "Iv", 0, 0, 2);
+		CString strIv;
+		strIv.Format("X%ld", R + 2);
+		if (m_pXL)
+			m_pXL->SetNumberFormat(strIv, "0.000E+00");
+		w->SetXLNumberSpan(m_pXL, dWeld, &m_nRow, "AB", "AC", 2, 3, 9, 0, 6, "s", 0, 0, 2);
+		w->SetXLTextSpan(m_pXL, FillRefs("=4*%s/SQRT(2)", {"s"}), &m_nRow, "AD", "AF", 2, 0, 9, 0, 6, "SUM_A", 2, 0, 2);
+		PutText(FillRefs("=%s*1000*%s/(%s*%s)", {"DELTA_S_DB", "Q", "Iv", "SUM_A"}), "AG", "AJ", 1, 0, 6, 2,
+		        "DELTA_SHEAR_DB");
+		PutText(FillRefs("=%s*1000*%s/(%s*%s)", {"DELTA_S_DL", "Q", "Iv", "SUM_A"}), "AG", "AJ", 0, 0, 6, 2,
+		        "DELTA_SHEAR_DL");
+		m_nRow = R + 2;
+		PutText(FillRefs("=IF(%s=\"다재하경로\",IF(%s=\"2백만회\",O20,G20),IF(%s=\"2백만회\",AF20,X20))",
+		                 {"재하경로", "트럭하중수", "트럭하중수"}),
+		        "AK", "AN", 1, 0, 6, 2, "DELTA_SHEAR_R_DB");
+		PutText(FillRefs("=IF(%s=\"다재하경로\",IF(%s=\"50만회\",K20,G20),IF(%s=\"50만회\",AB20,X20))",
+		                 {"재하경로", "차선하중수", "차선하중수"}),
+		        "AK", "AN", 0, 0, 6, 2, "DELTA_SHEAR_R_DL");
+		m_nRow = R + 2;
+		PutText(FillRefs("=IF(%s>%s,\"NG\",\"OK\")", {"DELTA_SHEAR_DB", "DELTA_SHEAR_R_DB"}), "AO", "AP", 1, 0, 6, 0);
+		PutText(FillRefs("=IF(%s>%s,\"NG\",\"OK\")", {"DELTA_SHEAR_DL", "DELTA_SHEAR_R_DL"}), "AO", "AP", 1, 0, 6, 0);
+	}
+}

@@ -1,0 +1,164 @@
+// Chapters 8.1 and 8.2 on the report template for the TU-girder bridge with
+// block shear connectors: the pitch walk of the connector layout, the input
+// cells of both blocks of 8.1 at their rows and the cells of 8.2, and the
+// sheets' own checks over them.
+#include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/OutExcel.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/tests/ReportTestUtil.h"
+#include "VelmoOutCalc/stiff/XLDesignStud.h"
+
+#include "VelmoCalc/tests/StressFixture.h"
+
+#include <Tabwerk/XLBook.h>
+#include <Tabwerk/XLControl.h>
+#include <Tabwerk/XLSheet.h>
+#include <VelmoData/bridge/CalcData.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/PlateBasicIndex.h>
+#include <VelmoData/girder/PlateGirderApp.h>
+#include <VelmoData/girder/PlateSangSeDo.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace block_connector_test
+{
+class BlockBook : public velmo_test::StressTUBridge
+{
+protected:
+	void SetUp() override
+	{
+		report_test::TestApp();
+		velmo_test::StressTUBridge::SetUp();
+		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, calc.get(), nullptr);
+		pStud = pStd->GetDesignStud();
+		ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook8.dll", ""));
+		pStud->m_pXL = &xl;
+		// 10 connectors at 200 mm, then 20 at 300 mm, on every girder.
+		for (long g = 0; g < dm.GetBridge()->GetGirdersu(); ++g)
+		{
+			CPlateSangSeDo* pSang = dm.GetBridge()->GetGirder(g)->GetSangse();
+			pSang->StudSpaceCount()[0] = 10;
+			pSang->StudSpace()[0] = 200.0;
+			pSang->StudSpaceCount()[1] = 20;
+			pSang->StudSpace()[1] = 300.0;
+		}
+	}
+	double Num(const char* szCell) { return std::atof(xl.GetXL(szCell)); }
+
+	std::unique_ptr<CVelmoOutCalcStd> pStd;
+	CXLDesignStud* pStud = nullptr;
+	CXLControl xl;
+};
+}  // namespace block_connector_test
+
+using block_connector_test::BlockBook;
+
+// Running sums 2,000 and 8,000: the first sum strictly over the distance
+// gives the pitch; beyond the layout the last group's pitch stands.
+TEST(BlockConnectorPitch, FirstGroupWhoseRunningSumExceedsTheDistance)
+{
+	const long count[4] = {10, 20, 0, 0};
+	const double pitch[4] = {200.0, 300.0, 0.0, 0.0};
+	struct Case
+	{
+		double dDist, dPitch;
+	};
+	for (const Case& c : {Case{0.0, 200.0}, Case{1500.0, 200.0}, Case{2000.0, 300.0}, Case{7999.0, 300.0},
+	                      Case{8000.0, 300.0}, Case{50000.0, 300.0}})
+		EXPECT_EQ(CXLDesignStud::GetBlockConnectorPitch(count, pitch, 4, c.dDist), c.dPitch) << c.dDist;
+	const long none[2] = {0, 0};
+	EXPECT_EQ(CXLDesignStud::GetBlockConnectorPitch(none, pitch, 2, 100.0), 0.0);
+}
+
+// Block 0 (general section) and block 1 (support) at their rows; the
+// sheet's checks evaluate over the written inputs.
+TEST_F(BlockBook, BlockConnectorSheet)
+{
+	ASSERT_TRUE(xl.SetActiveSheet("8.1 각형전단연결재"));
+	pStud->WriteBlockConnector();
+	EXPECT_EQ(pStud->m_nRow, 207);
+
+	const long g = pStud->GetStudChapterGirder();
+	CPlateGirderApp* pGir = dm.GetBridge()->GetGirder(g);
+	const double dSupport = pGir->GetBxOnJijum(0)->GetStation();
+	CPlateBasicIndex* pBx = pGir->GetBxByStation(dSupport + 0.2 * dm.GetBridge()->m_dLengthJigan[0], 0);
+	const double s = pBx->GetStation() - pGir->GetStationStt();
+	CString strHead;
+	strHead.Format("일반부 (지점에서 %.fm 떨어진 위치)", s * 0.001);
+	EXPECT_STREQ((LPCTSTR)xl.GetXL("B4"), (LPCTSTR)strHead);
+	EXPECT_EQ(Num("Y97"), s < 2000.0 ? 200.0 : 300.0);
+	EXPECT_EQ(Num("Y199"), dSupport - pGir->GetStationStt() < 2000.0 ? 200.0 : 300.0);
+	for (const char* c : {"S16", "S22", "M27", "M30", "I36", "F39", "I39", "S117", "S123", "M128", "M131", "I138",
+	                      "F141", "I141"})
+		EXPECT_FALSE(xl.GetXL(c).IsEmpty()) << c;
+	// The block connector's length and height (the input's L and H).
+	const CPlateSangSeDo* pSang = pGir->GetSangse();
+	EXPECT_EQ(Num("J63"), pSang->m_dSquareStud[2]);
+	EXPECT_EQ(Num("M64"), pSang->m_dSquareStud[0]);
+	EXPECT_EQ(Num("J165"), pSang->m_dSquareStud[2]);
+	EXPECT_EQ(Num("M166"), pSang->m_dSquareStud[0]);
+	xl.Recalculate();
+	for (const char* c : {"J101", "J203", "N77", "N179"})
+	{
+		const CString v = xl.GetXL(c);
+		EXPECT_TRUE(v == "O.K" || v == "N.G") << c << " " << (LPCTSTR)v;
+	}
+	EXPECT_NEAR(Num("J99"), Num("AE33") * Num("Y97"), 1e-6 * std::abs(Num("J99")) + 1e-9);
+}
+
+// 8.2: V in E3, the four direct texts H11 to H14, fyr and the bar area in
+// E20 and E21; the row ends at 24.
+TEST_F(BlockBook, HorizontalShearRebarSheet)
+{
+	ASSERT_TRUE(xl.SetActiveSheet("8.2 수평전단철근"));
+	pStud->WriteHorizontalShearRebar();
+	EXPECT_EQ(pStud->m_nRow, 24);
+	EXPECT_FALSE(xl.GetXL("E3").IsEmpty());
+	for (const char* c : {"H11", "H12", "H13"})
+		EXPECT_FALSE(xl.GetXL(c).IsEmpty()) << c;
+	EXPECT_EQ(Num("H14"), 200.0);  // the anchors' basic spacing
+	EXPECT_EQ(Num("E20"), 400.0);
+	EXPECT_NEAR(Num("E21"), 126.7, 0.05);  // D13
+	xl.Recalculate();
+	const CString v = xl.GetXL("E23");
+	EXPECT_TRUE(v == "O.K" || v == "N.G") << (LPCTSTR)v;
+}
+
+namespace block_connector_test
+{
+// The report driver with its writer of the eighth book open to the test.
+class EighthBookDriver : public CVelmoOutExcel
+{
+public:
+	using CVelmoOutExcel::WritePart8;
+};
+}  // namespace block_connector_test
+
+// The eighth book of a bridge with block connectors, run by the driver on its
+// template: exactly the chapters' sheets, in order, each written.
+TEST_F(BlockBook, DriverWritesTheBlockConnectorChaptersThenServiceability)
+{
+	dm.GetBridge()->GetGirder(0)->GetSangse()->m_bStudKind = 2;
+	dm.GetCalcData()->SetFrameResultFlag(0, 1);
+	block_connector_test::EighthBookDriver driver;
+	driver.m_pOutCalcStd = pStd.get();
+	driver.WritePart8(&xl);
+	std::vector<std::string> names;
+	for (long i = 0; i < xl.GetSheetsu(); ++i)
+		names.push_back(xl.GetBook()->GetSheet((int)i).m_strName);
+	const std::vector<std::string> expected = {"8.1 각형전단연결재", "8.2 수평전단철근", "9.1 피로검토", "9.2 처짐검토",
+	                                           "10. 솟음", "11. 신축이음검토(정밀식)", "11. 신축이음검토(간편식)"};
+	EXPECT_EQ(names, expected);
+	ASSERT_TRUE(xl.SetActiveSheet("8.1 각형전단연결재"));
+	EXPECT_NE(xl.GetXL("B4").Find("일반부"), -1);
+	ASSERT_TRUE(xl.SetActiveSheet("9.1 피로검토"));
+	EXPECT_STREQ((LPCTSTR)xl.GetXL("A1"), "9. 사용성 검토");
+	ASSERT_TRUE(xl.SetActiveSheet("10. 솟음"));
+	EXPECT_STREQ((LPCTSTR)xl.GetXL("A1"), "10. 솟음 (CAMBER)");
+}

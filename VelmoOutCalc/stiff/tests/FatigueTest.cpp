@@ -1,0 +1,265 @@
+// Chapter 9.1 on the report template for the plate-girder sample bridge
+// (three spans): the allowable ranges picked by the road class and the
+// loading path, the gusset category, the check-section tables and the
+// design fatigue stress checks with injected fatigue-load forces.
+#include "VelmoOutCalc/report/OutCalcXL.h"
+#include "VelmoOutCalc/report/OutExcel.h"
+#include "VelmoOutCalc/report/VelmoOutCalcStd.h"
+#include "VelmoOutCalc/report/tests/ReportTestUtil.h"
+#include "VelmoOutCalc/stiff/XLUsingCheck.h"
+
+#include "VelmoCalc/tests/StressFixture.h"
+
+#include <Tabwerk/XLControl.h>
+#include <VelmoData/bridge/CalcData.h>
+#include <VelmoData/bridge/DararIzidurApp.h>
+#include <VelmoData/bridge/DetailStepFields.h>
+
+#include <testsupport/ScratchDir.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace fatigue_test
+{
+// Model 3 slots of the fatigue loads: truck max/min, lane max/min.
+constexpr int kTruckMax = 13, kTruckMin = 14, kLaneMax = 15, kLaneMin = 16;
+
+class FatigueBook : public velmo_test::StressBridge
+{
+protected:
+	void SetUp() override
+	{
+		report_test::TestApp();
+		velmo_test::StressBridge::SetUp();
+		pStd = std::make_unique<CVelmoOutCalcStd>(&dm, calc.get(), nullptr);
+		pUsing = pStd->GetUsingCheck();
+		pCalcXL = pStd->GetVelmoOutCalcXL();
+		ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook8.dll", ""));
+		ASSERT_TRUE(xl.SetActiveSheet("9.1 피로검토"));
+		pUsing->SetXLControl(&xl);
+	}
+	void SetRoad(int nRoad, int nPath)
+	{
+		dm.GetCalcData()->m_nFatigueRoad = nRoad;
+		dm.GetCalcData()->m_nFatigueStructure = nPath;
+	}
+	// The fatigue-load moment and shear ranges (kN·m, kN), growing over
+	// every five elements so that each search finds one largest range
+	// away from the first joint.
+	void GiveFatigueForces(double dTruck, double dLane)
+	{
+		for (long e = 0; e < nElem; ++e)
+			for (int c : {velmo_test::kMoment, velmo_test::kShear})
+				for (int k = 0; k < 5; ++k)
+				{
+					const double f = 1.0 + 0.1 * (e % 5);
+					auto& r = calc->GetModelingResult(3)->GetElementResult(e)->m_dValue;
+					r[kTruckMax][c][k] = dTruck * f;
+					r[kTruckMin][c][k] = -dTruck * f;
+					r[kLaneMax][c][k] = dLane * f;
+					r[kLaneMin][c][k] = -dLane * f;
+				}
+	}
+	CString Named(const char* szName)
+	{
+		xl.Recalculate();
+		const CString ref = pCalcXL->GetCellRef(szName);
+		return ref.IsEmpty() ? CString("<none>") : xl.GetXL(ref);
+	}
+	double NamedNum(const char* szName) { return std::atof(Named(szName)); }
+
+	std::unique_ptr<CVelmoOutCalcStd> pStd;
+	CXLUsingCheck* pUsing = nullptr;
+	CVelmoOutCalcXL* pCalcXL = nullptr;
+	CXLControl xl;
+};
+}  // namespace fatigue_test
+
+using fatigue_test::FatigueBook;
+
+// The road class and the loading path pick the column of table 나) for
+// every allowable range; the table's own texts stay as written.
+TEST_F(FatigueBook, RoadClassAndLoadingPathPickTheRanges)
+{
+	struct Case
+	{
+		int nRoad, nPath;
+		const char *szRoad, *szTruck, *szLane;
+		double dDB, dDL;
+	};
+	for (const Case& c : {Case{0, 0, "주간선도로", "2백만회", "50만회", 126, 203},
+	                      Case{1, 0, "기타도로", "10만회", "10만회", 344, 344},
+	                      Case{0, 1, "주간선도로", "2백만회", "50만회", 112, 161},
+	                      Case{1, 1, "기타도로", "10만회", "10만회", 274, 274}})
+	{
+		SetRoad(c.nRoad, c.nPath);
+		pUsing->WriteFatigue();
+		EXPECT_STREQ((LPCTSTR)Named("도로형태"), c.szRoad);
+		EXPECT_STREQ((LPCTSTR)Named("재하경로"), c.nPath == 1 ? "단재하경로" : "다재하경로");
+		EXPECT_STREQ((LPCTSTR)Named("트럭하중수"), c.szTruck);
+		EXPECT_STREQ((LPCTSTR)Named("차선하중수"), c.szLane);
+		EXPECT_EQ(NamedNum("SEC1_1_DB"), c.dDB) << c.nRoad << c.nPath;
+		EXPECT_EQ(NamedNum("SEC1_1_DL"), c.dDL) << c.nRoad << c.nPath;
+	}
+	EXPECT_STREQ((LPCTSTR)xl.GetXL("A1"), "9. 사용성 검토");
+	EXPECT_STREQ((LPCTSTR)xl.GetXL("K18"), "91");  // written "91 ", read as the number
+	EXPECT_STREQ((LPCTSTR)xl.GetXL("S16"), "84*");
+	EXPECT_STREQ((LPCTSTR)xl.GetXL("AJ20"), "42");
+	EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
+}
+
+// A bracket round radius of 50 gives category D (row 17), 49.9 E (row 18).
+TEST_F(FatigueBook, GussetCategoryFromTheBracketRadius)
+{
+	SetRoad(0, 0);
+	for (double dR : {50.0, 49.9})
+	{
+		detail_fields::BracketPlateR(*dm.GetBridge(), 1) = dR;
+		pUsing->WriteFatigue();
+		EXPECT_STREQ((LPCTSTR)Named("거셋판 응력"), dR >= 50.0 ? "D" : "E");
+		EXPECT_EQ(NamedNum("SEC1_4_DB"), dR >= 50.0 ? 70 : 56) << dR;  // O17 or O18
+		EXPECT_EQ(NamedNum("SEC3_4_DL"), dR >= 50.0 ? 112 : 91) << dR;  // K17 or K18
+	}
+}
+
+// Sections 2 and 3 for three spans; n 1 writes nothing, n 2 ends 21 rows
+// below its start; one span leaves sections 2 and 3 out.
+TEST_F(FatigueBook, CheckSectionTables)
+{
+	SetRoad(0, 0);
+	pUsing->WriteFatigue();
+	EXPECT_EQ(NamedNum("SEC2_1S_DB"), 63);  // category F, O20
+	EXPECT_EQ(NamedNum("SEC2_1S_DL"), 84);  // K20, written "84 "
+	EXPECT_EQ(NamedNum("SEC2_4_DB"), 91);   // category C, O15
+	EXPECT_EQ(NamedNum("SEC3_1_DB"), 126);
+	const CString ref = pCalcXL->GetCellRef("SEC2_1S_DB");
+	const long nShearRow = std::atol((LPCTSTR)ref + 2);
+	CString strRemark;
+	strRemark.Format("AJ%ld", nShearRow);
+	EXPECT_STREQ((LPCTSTR)xl.GetXL(strRemark), "전단피로검토");
+	strRemark.Format("AJ%ld", nShearRow - 1);
+	EXPECT_TRUE(xl.GetXL(strRemark).IsEmpty());
+
+	pUsing->m_nRow = 200;
+	pUsing->WriteFatigueSections(1);
+	EXPECT_EQ(pUsing->m_nRow, 200);
+	pUsing->WriteFatigueSections(2);
+	EXPECT_EQ(pUsing->m_nRow, 221);
+	EXPECT_STREQ((LPCTSTR)xl.GetXL("B200"), "단면 2");
+	EXPECT_TRUE(xl.GetXL("B221").IsEmpty());
+
+	dm.GetBridge()->m_nQtyJigan = 1;
+	ASSERT_TRUE(xl.OpenXL(CXLControl::GetTemplateFolder() + "/Calcbook8.dll", ""));
+	ASSERT_TRUE(xl.SetActiveSheet("9.1 피로검토"));
+	pUsing->WriteFatigue();
+	EXPECT_FALSE(pCalcXL->HasCellRef("SEC2_1_DB"));
+	EXPECT_TRUE(pCalcXL->HasCellRef("SEC1_4_DL"));
+}
+
+TEST(FatigueRules, WeldSizeAndDetailDistances)
+{
+	struct Weld
+	{
+		double t, tw, s;
+	};
+	for (const Weld& w : {Weld{30, 12, 8}, Weld{16, 12, 6}, Weld{12, 10, 6}, Weld{50, 12, 10}})
+		EXPECT_EQ(CXLUsingCheck::GetFatigueWeldSize(w.t, w.tw), w.s) << w.t << " " << w.tw;
+	double y[4];
+	// Section 2 uses the upper flange: y1 = y2 = Yvsu − tu, y4 = Yvsu.
+	CXLUsingCheck::GetFatigueDistances(2, 900.0, -700.0, 20.0, 30.0, 150.0, 20.0, 260.0, y);
+	EXPECT_EQ(y[0], 880.0);
+	EXPECT_EQ(y[1], 880.0);
+	EXPECT_EQ(y[2], 730.0);
+	EXPECT_EQ(y[3], 900.0);
+	// Sections 1 and 3: the lower side, written as absolute values.
+	CXLUsingCheck::GetFatigueDistances(1, 900.0, -700.0, 20.0, 30.0, 150.0, 20.0, 260.0, y);
+	EXPECT_EQ(y[0], 670.0);
+	EXPECT_EQ(y[1], 650.0);
+	EXPECT_EQ(y[2], 730.0);
+	EXPECT_EQ(y[3], 440.0);
+}
+
+// With fatigue-load forces every section gets its table; a lane-load range
+// over its allowable gives "N.G." though the truck range passes; the shear
+// verdict is "NG" only above υsr.
+TEST_F(FatigueBook, DesignStressChecksAndVerdicts)
+{
+	SetRoad(0, 0);
+	GiveFatigueForces(1.0, 1.0e6);
+	pUsing->WriteFatigue();
+	ASSERT_TRUE(pCalcXL->HasCellRef("DELTA_F1_DB"));
+	EXPECT_LT(NamedNum("DELTA_F1_DB"), NamedNum("FSR1_DB"));
+	EXPECT_GT(NamedNum("DELTA_F1_DL"), NamedNum("FSR1_DL"));
+	const CString strVerdict = pCalcXL->GetCellRef("DELTA_F1_DB");
+	CString strCell;
+	strCell.Format("AN%s", (LPCTSTR)strVerdict.Mid(1));
+	xl.Recalculate();
+	EXPECT_STREQ((LPCTSTR)xl.GetXL(strCell), "N.G.");
+	EXPECT_EQ(NamedNum("FSR1_DB"), NamedNum("SEC3_1_DB"));  // the last section written is 3
+	// Section 1 skipped the unknown names: no formula lost its reference.
+	EXPECT_EQ(pCalcXL->GetUnknownCellRefCount(), 0);
+
+	// The lower-flange shear table: Δυ equal to υsr passes, above it fails.
+	ASSERT_TRUE(pCalcXL->HasCellRef("DELTA_SHEAR_DB"));
+	const CString strShear = pCalcXL->GetCellRef("DELTA_SHEAR_DB");
+	const CString strAllow = pCalcXL->GetCellRef("DELTA_SHEAR_R_DB");
+	CString strShearVerdict;
+	strShearVerdict.Format("AO%s", (LPCTSTR)strShear.Mid(2));
+	xl.SetXL(strShear, "=" + strAllow, 0);
+	xl.Recalculate();
+	EXPECT_STREQ((LPCTSTR)xl.GetXL(strShearVerdict), "OK");
+	xl.SetXL(strShear, "=" + strAllow + "+0.001", 0);
+	xl.Recalculate();
+	EXPECT_STREQ((LPCTSTR)xl.GetXL(strShearVerdict), "NG");
+}
+
+// Saved and recalculated by LibreOffice: editing "도로형태" moves every
+// allowable range as Tabwerk computes it.
+TEST_F(FatigueBook, LibreOfficeFollowsTheRoadClass)
+{
+	SetRoad(0, 0);
+	GiveFatigueForces(100.0, 80.0);
+	pUsing->WriteFatigue();
+	const CString strRoad = pCalcXL->GetCellRef("도로형태");
+	xl.SetXL(strRoad, "기타도로", 0);
+	xl.Recalculate();
+	const char* const kNames[] = {"SEC1_1_DB", "SEC1_4_DL", "SEC2_1S_DB", "SEC3_3_DL", "FSR1_DB", "DELTA_F1_DB",
+	                              "DELTA_SHEAR_R_DL"};
+	velmo_test::ScratchDir scratch("fatigue-chapter");
+	ASSERT_TRUE(xl.SaveAs((scratch.Path() / "fatigue.xlsx").c_str()));
+	int status = 0;
+	const std::string log = report_test::ConvertWithLibreOffice(scratch.Path(), "fatigue.xlsx", &status);
+	ASSERT_EQ(status, 0) << log;
+	const auto rows = report_test::ReadCsv(scratch.Path() / "out" / "fatigue-9.1 피로검토.csv");
+	for (const char* szName : kNames)
+	{
+		const CString ref = pCalcXL->GetCellRef(szName);
+		ASSERT_FALSE(ref.IsEmpty()) << szName;
+		int c = 0, k = 0;
+		for (; ref[k] >= 'A' && ref[k] <= 'Z'; ++k)
+			c = c * 26 + (ref[k] - 'A' + 1);
+		const size_t r = (size_t)std::atoi((LPCTSTR)ref + k) - 1;
+		ASSERT_GT(rows.size(), r) << log;
+		ASSERT_GT(rows[r].size(), (size_t)c - 1) << szName;
+		EXPECT_NEAR(std::atof(rows[r][c - 1].c_str()), NamedNum(szName), 1e-3) << szName;
+	}
+	EXPECT_EQ(NamedNum("SEC1_1_DB"), 344);
+}
+
+// A cancelled run stops before the rows of table 나) and keeps what it wrote.
+TEST_F(FatigueBook, CancelKeepsWhatWasWritten)
+{
+	SetRoad(0, 0);
+	pStd->GetVelmoOutExcel()->Abort(TRUE);
+	pUsing->WriteFatigue();
+	pStd->GetVelmoOutExcel()->Abort(FALSE);
+	EXPECT_STREQ((LPCTSTR)xl.GetXL("B3"), "가) 응력반복횟수");
+	EXPECT_STREQ((LPCTSTR)xl.GetXL("K6"), "2 백만");
+	EXPECT_STREQ((LPCTSTR)xl.GetXL("B9"), "나) 허용응력 범위  fsr ( MPa )");
+	EXPECT_TRUE(xl.GetXL("C12").IsEmpty());
+	EXPECT_FALSE(pCalcXL->HasCellRef("도로형태"));
+}

@@ -1,0 +1,125 @@
+// The design of the expansion joints and the texts of its two checks.
+#include <QzBaseDesign/DesignExpansionJoint.h>
+
+#include <Tabwerk/XLControl.h>
+
+namespace ExpansionJointText
+{
+CString Fmt(const char* szFormat, ...)
+{
+	CString s;
+	va_list args;
+	va_start(args, szFormat);
+	s.FormatV(szFormat, args);
+	va_end(args);
+	return s;
+}
+
+double ExpansionLength(const CExpansionJointData& d) { return d.m_dLength1 + d.m_dLength2; }
+
+const char* Verdict(const CExpansionJointData& d, int nSlot)
+{
+	return d.m_dResult[nSlot] <= d.m_dMoveAllow ? "O.K" : "N.G";
+}
+}
+
+using namespace ExpansionJointText;
+
+void CDesignExpansionJoint::Design(const CExpansionJointData& d, double dOut[4]) const
+{
+	const double dL = ExpansionLength(d);
+	const double dTemp = (m_dAlpha * m_dDeltaT) * dL;
+	const double dShrink = m_dShrinkage * dL * kShrinkageShare;
+	dOut[0] = dTemp;
+	dOut[1] = dShrink;
+	dOut[2] = kSafetyFactor * (dTemp + dShrink);
+	dOut[3] = kSafetyFactor * dTemp;
+}
+
+void CDesignExpansionJoint::SetExpansionJoint(long i)
+{
+	CExpansionJointData* d = GetExpansionJointData(i);
+	if (d == nullptr)
+		return;
+	double dOut[4];
+	Design(*d, dOut);
+	for (double& r : d->m_dResult)
+		r = 0.0;
+	for (int k = 0; k < 4; ++k)
+		d->m_dResult[k] = dOut[k];
+	d->m_dResult[4] = d->m_dMoveAllow;
+}
+
+CString CDesignExpansionJoint::GetCheckSuccess(long i) const
+{
+	const CExpansionJointData* d = GetExpansionJointData(i);
+	return d == nullptr ? CString() : CString(Verdict(*d, 2));
+}
+
+void CDesignExpansionJoint::GetTextExpansionJoint(CXLControl* pXL, long i, long nOption, long& nRow,
+                                                  CStringArray& arrLines) const
+{
+	(void)pXL;
+	(void)nOption;
+	const CExpansionJointData* d = GetExpansionJointData(i);
+	if (d == nullptr)
+		return;
+	const long nBefore = (long)arrLines.GetSize();
+	const double* r = d->m_dResult;
+	arrLines.Add(Fmt("◈ %s : 신축이음 형식 %s", (LPCTSTR)d->m_strName, (LPCTSTR)d->m_strModel));
+	arrLines.Add(Fmt("   신축길이  L = %.1f + %.1f = %.1f mm", d->m_dLength1, d->m_dLength2, ExpansionLength(*d)));
+	arrLines.Add(Fmt("   온도변화  Δt = α × ΔT × L = %.1E × %.1f × %.1f = %.3f mm", m_dAlpha, m_dDeltaT,
+	                 ExpansionLength(*d), r[0]));
+	arrLines.Add(Fmt("   건조수축  Δs = εs × L × %.1f = %.1E × %.1f × %.1f = %.3f mm", kShrinkageShare, m_dShrinkage,
+	                 ExpansionLength(*d), kShrinkageShare, r[1]));
+	arrLines.Add(Fmt("   소요신축량  Δ = %.1f × (Δt + Δs) = %.1f × (%.3f + %.3f) = %.3f mm", kSafetyFactor,
+	                 kSafetyFactor, r[0], r[1], r[2]));
+	arrLines.Add(Fmt("   허용신축량  Δa = %.3f mm", d->m_dMoveAllow));
+	arrLines.Add(Fmt("   Δ = %.3f mm %s Δa = %.3f mm  ∴ %s", r[2], r[2] <= d->m_dMoveAllow ? "≤" : ">",
+	                 d->m_dMoveAllow, Verdict(*d, 2)));
+	arrLines.Add("");
+	nRow += (long)arrLines.GetSize() - nBefore;
+}
+
+void CDesignExpansionJoint::GetSimpleTextLines(CStringArray& arrLines) const
+{
+	for (long i = 0; i < GetSize(); ++i)
+	{
+		const CExpansionJointData& d = m_arrData[(size_t)i];
+		double r[4];
+		Design(d, r);
+		arrLines.Add(Fmt("◈ %s : 신축이음 형식 %s", (LPCTSTR)d.m_strName, (LPCTSTR)d.m_strModel));
+		arrLines.Add(Fmt("   신축길이  L = %.1f mm", ExpansionLength(d)));
+		arrLines.Add(Fmt("   온도변화  Δt = α × ΔT × L = %.3f mm", r[0]));
+		arrLines.Add(Fmt("   소요신축량  Δ = %.1f × Δt = %.3f mm", kSafetyFactor, r[3]));
+		arrLines.Add(Fmt("   Δ = %.3f mm %s Δa = %.3f mm  ∴ %s", r[3], r[3] <= d.m_dMoveAllow ? "≤" : ">",
+		                 d.m_dMoveAllow, r[3] <= d.m_dMoveAllow ? "O.K" : "N.G"));
+		arrLines.Add("");
+	}
+}
+
+void CDesignExpansionJoint::WriteSimpleTable(CXLControl* pXL) const
+{
+	if (pXL == nullptr)
+		return;
+	const char* szHead[] = {"신축이음", "L (mm)", "Δt (mm)", "Δ (mm)", "Δa (mm)", "판정"};
+	const char* szCol = "ABCDEF";
+	auto put = [&](long nRow, int c, const CString& strText) {
+		pXL->SetXL(Fmt("%c%ld", szCol[c], nRow), strText, 0);
+	};
+	for (int c = 0; c < 6; ++c)
+		put(1, c, szHead[c]);
+	for (long i = 0; i < GetSize(); ++i)
+	{
+		const CExpansionJointData& d = m_arrData[(size_t)i];
+		double r[4];
+		Design(d, r);
+		const long nRow = i + 2;
+		put(nRow, 0, d.m_strName);
+		put(nRow, 1, Fmt("%.1f", ExpansionLength(d)));
+		put(nRow, 2, Fmt("%.3f", r[0]));
+		put(nRow, 3, Fmt("%.3f", r[3]));
+		put(nRow, 4, Fmt("%.3f", d.m_dMoveAllow));
+		put(nRow, 5, r[3] <= d.m_dMoveAllow ? "O.K" : "N.G");
+	}
+}
