@@ -26,6 +26,7 @@ class CXvRichEdit;
 class CCrossBeamVerStiff;
 class CCrossBeamHorStiff;
 class CStressOutDesigns;
+class CDeckMapSource;
 
 class CPlateStressOut
 {
@@ -153,6 +154,13 @@ public:
 	// The yield stress (MPa) the yield check takes for a steel grade name.
 	static double SectionCheckYieldStress(const CString& sGrade);
 
+	// ---- deck texts: where their result maps come from ----
+	// The source of the deck result maps (null: the deck design object's own
+	// operations); it outlives the writer.
+	void SetDeckMaps(const CDeckMapSource* pSource) { m_pDeckMaps = pSource; }
+	const CDeckMapSource& GetDeckMaps() const;
+	// ---- end of the deck text block ----
+
 	CGeneralBaseStd* GetStd() const { return m_pStd; }
 	// The source of the cross-member designs and weld reviews (null: the
 	// designs of the calculation library); it outlives the writer.
@@ -179,4 +187,5 @@ public:
 private:
 	CGeneralBaseStd* m_pStd;
 	const CStressOutDesigns* m_pDesigns = nullptr;
+	const CDeckMapSource* m_pDeckMaps = nullptr;
 };

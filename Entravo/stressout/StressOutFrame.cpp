@@ -26,32 +26,6 @@ const char* const kNoCheckResult = "검토 결과 없음";
 		ctlReport.AddText(PlateStressOutText::kNoCheckResult); \
 	}
 
-STRESSOUT_LINES_STANDIN(SlabSectionOutput(CStringArray& arrLines))
-STRESSOUT_LINES_STANDIN(SlabSectionOutputLeft(CStringArray& arrLines))
-STRESSOUT_LINES_STANDIN(SlabSectionOutputRight(CStringArray& arrLines))
-STRESSOUT_LINES_STANDIN(SlabSectionOutputCenter(CStringArray& arrLines))
-STRESSOUT_LINES_STANDIN(SlabSectionOutputReview(CStringArray& arrLines))
-STRESSOUT_LINES_STANDIN(Output_DeadLoad(CStringArray& arrLines, long))
-STRESSOUT_LINES_STANDIN(SlabRebarOutput(CStringArray& arrLines, long))
-STRESSOUT_RICH_STANDIN(Output_MoveLoad(int, CXvRichEdit& ctlReport))
-STRESSOUT_RICH_STANDIN(Output_MoveLoadCenter(CXvRichEdit& ctlReport))
-STRESSOUT_RICH_STANDIN(Output_WindLoad(long, CXvRichEdit& ctlReport))
-STRESSOUT_RICH_STANDIN(Output_CollisionLoad(long, CXvRichEdit& ctlReport))
-STRESSOUT_RICH_STANDIN(Output_CentriodLoad(long, CXvRichEdit& ctlReport))
-STRESSOUT_RICH_STANDIN(OutPut_CentriodLoadCenter(CXvRichEdit& ctlReport))
-STRESSOUT_RICH_STANDIN(Output_TotalCombinationLoad(long, CXvRichEdit& ctlReport))
-STRESSOUT_RICH_STANDIN(Output_SlabThickness(long, CXvRichEdit& ctlReport))
-STRESSOUT_RICH_STANDIN(Output_SlabThickness_Tendon(CXvRichEdit& ctlReport))
-STRESSOUT_RICH_STANDIN(SlabSectionPrestress(long, CXvRichEdit& ctlReport))
-STRESSOUT_RICH_STANDIN(SlabPrestresscheck(long, CXvRichEdit& ctlReport))
-STRESSOUT_RICH_STANDIN(Output_RebarQtyExperienceCheck(CXvRichEdit& ctlReport))
-STRESSOUT_RICH_STANDIN(Output_UltimateLoad(long, CXvRichEdit& ctlReport))
-STRESSOUT_RICH_STANDIN(Output_UltimateLoadCheck(long, CXvRichEdit& ctlReport))
-STRESSOUT_RICH_STANDIN(Output_FixingPlate(CXvRichEdit& ctlReport))
-STRESSOUT_RICH_STANDIN(Output_RebarQtyCheck(long, CXvRichEdit& ctlReport, long))
-STRESSOUT_RICH_STANDIN(Output_InnerFloor(CXvRichEdit& ctlReport))
-STRESSOUT_RICH_STANDIN(Output_DroopReview(long, CXvRichEdit& ctlReport))
-STRESSOUT_RICH_STANDIN(Output_CrackReview(long, CXvRichEdit& ctlReport))
 STRESSOUT_LINES_STANDIN(Output_GiJumReview(CStringArray& arrLines))
 STRESSOUT_LINES_STANDIN(Output_NodeDisplaceCheck(CStringArray& arrLines))
 STRESSOUT_LINES_STANDIN(StressCheckVBracingJijumOutput(CStringArray& arrLines, CPlateBasicIndex*))
@@ -65,11 +39,6 @@ STRESSOUT_LINES_STANDIN(HorStiff(CStringArray& arrLines, CCrossBeamHorStiff*))
 #undef STRESSOUT_MAP_STANDIN
 #undef STRESSOUT_RICH_STANDIN
 
-void CPlateStressOut::SeekFlange_Web(double& dFlange, double& dWeb)
-{
-	dFlange = 0.0;
-	dWeb = 0.0;
-}
 
 // ---- verdict runs -----------------------------------------------------------------------
 

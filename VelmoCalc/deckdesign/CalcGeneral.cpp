@@ -1,6 +1,7 @@
 #include "VelmoCalc/deckdesign/CalcGeneral.h"
 
 #include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DataManage.h"
 #include "VelmoData/bridge/PlateBasicIndex.h"
 #include "VelmoData/bridge/PlateBxFinder.h"
@@ -69,4 +70,35 @@ CPlateBasicIndex* CCalcGeneral::GetCorrectBxIfTaper(long nG, double& dSta) const
 		return pGir->GetBxOnJijum(pBridge->m_nQtyJigan);
 	}
 	return pGir->GetBxByStation(dSta, 0);
+}
+
+// ---- deck formulas ---------------------------------------------------------------------
+
+void CCalcGeneral::CalcMovingLoad_I(double dL, double& dI, double& dIRaw) const
+{
+	dIRaw = 15.0 / (dL + 40.0);
+	dI = dIRaw > 0.3 ? 0.3 : dIRaw;
+}
+
+double CCalcGeneral::CalcCentPart_L() const
+{
+	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
+	if (pBridge == nullptr)
+		return 0.0;
+	double dMax = 0.0;
+	for (long g = 0; g + 1 < pBridge->GetGirdersu(); ++g)
+	{
+		const double d = std::fabs(pBridge->GetGirder(g + 1)->m_dGirderCenter - pBridge->GetGirder(g)->m_dGirderCenter);
+		dMax = d > dMax ? d : dMax;
+	}
+	return dMax;
+}
+
+double CCalcGeneral::GetWidthBodoDeadLoad(int isLeft, CPlateBasicIndex*) const
+{
+	CCalcData* pCalc = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
+	if (pCalc == nullptr)
+		return 0.0;
+	const _CALC_PART_TABLE& t = pCalc->m_PartTable[isLeft ? 0 : 1];
+	return t.m_nSidewalk ? t.m_dSidewalk[0] : 0.0;
 }

@@ -34,5 +34,29 @@ public:
 	// girder's Bx there.  Null for a girder without Bx.
 	CPlateBasicIndex* GetCorrectBxIfTaper(long nG, double& dSta) const;
 
+	// ---- deck formulas (lengths in m unless stated) ----
+	// Impact: iRaw = 15 / (L + 40); i = iRaw, but 0.3 above 0.3.
+	void CalcMovingLoad_I(double dL, double& dI, double& dIRaw) const;
+	// Wheel-load distribution width 0.8 L + 1.14.
+	double CalcMovingLoad_E(double dL) const { return 0.8 * dL + 1.14; }
+	double CalcMovingLoad_Pr(double dP, double dI, double dE) const { return dP / dE * (1.0 + dI); }
+	// Centrifugal load factor 0.79 V^2 / R (per cent; V km/h, R m).
+	double CalcCentriodLoad_CF(double dV, double dR) const { return 0.79 * dV * dV / dR; }
+	// Span of the slab between the girders (mm): the widest girder spacing.
+	double CalcCentPart_L() const;
+	// Sidewalk width of the left (isLeft) or right cantilever (mm); 0 without sidewalk.
+	double GetWidthBodoDeadLoad(int isLeft, CPlateBasicIndex* pBx) const;
+	// phi As fy (d - a/2) in kN.m.
+	double CalcReinRod_Md(double dPhi, double dAs, double dFy, double dD, double dA) const
+	{
+		return dPhi * dAs * dFy * (dD - dA / 2.0) * 1.0e-6;
+	}
+	// Stress-block depth As fy / (0.85 fck b), mm.
+	double CalcReinRod_a(double dAs, double dFy, double dFck, double dB) const
+	{
+		return dAs * dFy / (0.85 * dFck * dB);
+	}
+	// ---- end of the deck formulas ----
+
 	CDataManage* m_pDataManage;
 };

@@ -1,0 +1,289 @@
+// The deck slab texts of the transverse prestress (tendon stresses after
+// losses, concrete stresses) and of the empirical rebar design of the slab
+// between the girders.
+#include "Entravo/stressout/DeckText.h"
+#include "VelmoCalc/deckdesign/CalcFloor.h"
+#include "VelmoCalc/deckdesign/CalcGeneral.h"
+#include "VelmoCalc/deckdesign/DeckMapSource.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/bridge/PlateBxFinder.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+
+using namespace deck_text;
+namespace deck_rec = deck_record;
+
+namespace deck_prestress
+{
+using DeckMap = CCalcFloor::DeckMap;
+
+// The portion heading of the prestress texts and of the ultimate check: the
+// portion's name in black, the end mark of the tendon (by the fixed-end side
+// of the model) and two line ends in red.
+void PartHeading(CXvRichEdit& e, long nSide, long nFixEnd)
+{
+	const char* szName = nSide == 0 ? "    좌측 캔틸레버부" : nSide == 1 ? "    우측 캔틸레버부" : "    슬래브 중앙부";
+	DeckMsg(e, szName);
+	const char* szMark = "";
+	if (nSide == 0)
+		szMark = nFixEnd <= 0 ? " (고정단)" : nFixEnd == 1 ? " (긴장단)" : "";
+	else if (nSide == 1)
+		szMark = nFixEnd <= 0 ? " (긴장단)" : nFixEnd == 1 ? " (고정단)" : "";
+	DeckMsg(e, CString(szMark) + "\n\n", CPlateStressOut::kColorRed);
+}
+
+// A check of the full-width rule: value below the limit passes; equal or
+// above fails.
+void Check(CXvRichEdit& e, const CString& sLabel, const char* szValue, double v, const char* szMiddle, const char* szMiddleArg,
+           double a, const char* szEnd)
+{
+	const char* szGlyph = v < a ? "＜" : v == a ? "≥" : "＞";
+	DeckText(e, sLabel);
+	DeckMsg(e, DeckFmt(szValue, v));
+	DeckText(e, DeckFmt(szMiddle, szGlyph, szMiddleArg));
+	DeckMsg(e, DeckFmt(szValue, a));
+	DeckMsg(e, DeckFmt(szEnd, v < a ? "∴ O.K" : "∴ N.G"), CPlateStressOut::kColorRed);
+}
+
+double Get(DeckMap& map, const char* szKey)
+{
+	return map[szKey];
+}
+
+const char* const kOk = "    ... O.K\n";
+const char* const kNg = "    ... N.G\n";
+void Verdict(CXvRichEdit& e, bool bOk)
+{
+	DeckMsg(e, bOk ? kOk : kNg, bOk ? CPlateStressOut::kColorBlue : CPlateStressOut::kColorRed);
+}
+
+// Nominal diameters (mm) of the empirical design's bar-size indices.
+constexpr double kEmpDia[16] = {13, 16, 19, 22, 25, 29, 32, 35, 12.7, 15.9, 19.1, 22.2, 25.4, 28.6, 31.8, 34.9};
+bool EmpDia(int nIndex, double& dDia)
+{
+	const bool bOk = nIndex >= 0 && nIndex < 16;
+	dDia = bOk ? kEmpDia[nIndex] : 0.0;
+	return bOk;
+}
+}  // namespace deck_prestress
+
+// ---- tendon stresses ----------------------------------------------------------------------
+
+void CPlateStressOut::SlabSectionPrestress(long nSection, CXvRichEdit& ctlReport)
+{
+	using namespace deck_prestress;
+	DeckData d(*this);
+	CCalcFloor floor(d.pDm);
+	DeckMap map(10);
+	GetDeckMaps().PreStressLoss(floor, GetStd() ? GetStd()->GetCalcStd() : nullptr, map, nSection);
+
+	DeckMsg(ctlReport, "    < 단면제원 >\n\n");
+	const char* const kLabel[3] = {"    - 좌측 캔틸레버부 : ", "    - 중       앙      부 : ", "    - 우측 캔틸레버부 : "};
+	const char* const kTail[3] = {"Left", "Middle", "Right"};
+	for (int i = 0; i < 3; ++i)
+	{
+		auto v = [&](const char* szHead) { return Get(map, DeckFmt("%s_%s", szHead, kTail[i])); };
+		DeckText(ctlReport, DeckFmt("%s ㆍ높이H = %.0f mm, ㆍA = %.0f mm², ㆍyb = %.0f mm, ㆍI = %.0f mm⁴, Zb = %.0f mm³, ep = %.0f mm \n", kLabel[i],
+		                    v("Height"), v("Area"), v("Yb"), v("I"), v("Zb"), v("Ep")));
+	}
+	DeckText(ctlReport, "\n");
+	DeckMsg(ctlReport, "    < PS강재 제원 >\n\n");
+	DeckText(ctlReport, "    ㆍ사용 긴장재\n");
+	const double dQty = Get(map, "Tendon_Qty"), dArea = Get(map, "Tendon_Area");
+	DeckText(ctlReport, DeckFmt("      φ %.2f mm   x   %.0f   =   %.2f   x   %.0f   =   %.2f mm²\n\n", Get(map, "Tendon_Dia"), dQty, dArea, dQty,
+	                    dArea * dQty));
+	PartHeading(ctlReport, nSection, d.pBridge ? d.pBridge->GetTendonFixModel() : 0);
+	DeckText(ctlReport, "    ① 프리스트레싱 직후 긴장재 응력 및 허용응력 검토   ( ☞ 도.설.해 4.6.3.3 )\t\t(단위 : MPa)\n");
+	const double fpt = Get(map, "Stress_Total");
+	DeckText(ctlReport, DeckFmt("     ㆍ긴장응력 (fj) : %.3f ㆍ마찰손실(ΔfpF) : %.3f ㆍ활동손실(Δfan) : %.3f ㆍ탄성손실(ΔfpEL) : %.3f ㆍ총손실량(Δfpt) : %.3f ㆍ긴장재응력(fpt) : %.3f \n\n",
+	                    Get(map, "Stress_Fj"), Get(map, "Loss_Fric"), Get(map, "Loss_Act"), Get(map, "Loss_E"), Get(map, "Loss_Total"), fpt));
+	DeckText(ctlReport, "     - 허용응력검토\n");
+	const char* const kTendon = "%.2f MPa    ";
+	Check(ctlReport, "     ㆍfpt    =    ", kTendon, fpt, "%s    0.70 fpu    =    0.70 * %s    =    ", DeckFmt("%.2f", Get(map, "Str_Ulimate")),
+	      Get(map, "Fact_Ulimate"), "%s\n");
+	Check(ctlReport, "     ㆍfpt    =    ", kTendon, fpt, "%s    0.83 fy      =    0.83 * %s    =    ", DeckFmt("%.2f", Get(map, "Str_Yield")),
+	      Get(map, "Fact_Yield"), "%s\n\n");
+	DeckText(ctlReport, "    ② 시간에 따른 총 손실을 고려한 긴장재 응력 산정 및 허용응력 검토   ( ☞ 도.설 4.6.3.3 )\t\n");
+	DeckText(ctlReport, DeckFmt("     ㆍ긴장재응력 (fpt) : %.3f ㆍ건조수축(ΔfpSH) : %.3f ㆍ크리프손실(ΔfpCR) : %.3f ㆍ릴랙세이션(ΔfpR) : %.3f ㆍ총손실량(Δfpe) : %.3f ㆍ유효긴장재응력(fpe) : %.3f \n\n",
+	                    Get(map, "Time_FJ"), Get(map, "Time_Sh"), Get(map, "Time_Cr"), Get(map, "Time_Re"), Get(map, "Time_To"),
+	                    Get(map, "Time_EFJ")));
+	DeckText(ctlReport, "     - 허용응력검토\n");
+	Check(ctlReport, "     ㆍfpe    =    ", kTendon, Get(map, "Time_EFJ"), "%s    0.80 fy      =    0.80 * %s    =    ",
+	      DeckFmt("%.2f", Get(map, "Str_Yield2")), Get(map, "Fact_Yield2"), "%s\n\n");
+}
+
+// ---- concrete stresses --------------------------------------------------------------------
+
+void CPlateStressOut::SlabPrestresscheck(long nSide, CXvRichEdit& ctlReport)
+{
+	using namespace deck_prestress;
+	DeckData d(*this);
+	CCalcFloor floor(d.pDm);
+	DeckMap map(10);
+	GetDeckMaps().PreStressCheck(floor, GetStd() ? GetStd()->GetCalcStd() : nullptr, map, nSide);
+	PartHeading(ctlReport, nSide, d.pBridge ? d.pBridge->GetTendonFixModel() : 0);
+	const char* const kConc = "%.3f MPa    ";
+	auto check = [&](const char* szLabel, const char* szForce, const char* szAllow, const char* szEnd) {
+		const double v = Get(map, szForce);
+		const CString sLabel = d.pCalc ? deck_rec::AllowLabel(d.pCalc, v < 0.0) : CString();
+		Check(ctlReport, szLabel, kConc, v, "%s    %s    =    ", sLabel, Get(map, szAllow), szEnd);
+	};
+	DeckText(ctlReport, "    ① 프리스트레싱 도입 직후의 응력 검토\n\n");
+	DeckText(ctlReport, "     - 상연 허용 응력 검토\n");
+	check("        fc,top    =    ", "Force_Top_Before", "Allow_Top_Before", "%s \n");
+	DeckText(ctlReport, "     - 하연 허용 응력 검토\n");
+	check("        fc,bot    =    ", "Force_Bot_Before", "Allow_Bot_Before", "%s \n\n");
+	DeckText(ctlReport, "    ② 설계하중 작용시의 응력 검토\n\n");
+	DeckText(ctlReport, "     - 상연 허용 응력 검토\n");
+	check("        fc,top    =    ", "Force_Top_After", "Allow_Top_After", "%s \n");
+	DeckText(ctlReport, "     - 하연 허용 응력 검토\n");
+	check("        fc,bot    =    ", "Force_Bot_After", "Allow_Bot_After", "%s \n\n");
+}
+
+// ---- empirical rebar design of the slab centre ------------------------------------------
+
+namespace deck_empirical
+{
+// Cantilever length (mm): the slab width beyond the girder minus half the
+// web of that girder at its first section point.
+double CantileverLength(CDararIzidurApp* pBridge, int bLeft)
+{
+	const long nG = bLeft ? 0 : pBridge->GetGirdersu() - 1;
+	CPlateGirderApp* pGir = nG >= 0 ? pBridge->GetGirder(nG) : nullptr;
+	if (pGir == nullptr)
+		return 0.0;
+	CPlateBxFinder finder(pGir);
+	CPlateBasicIndex* pBx = finder.GetBxFirst(BX_STT_GIRDER);
+	const double dWeb = pBx ? pGir->GetThickJewon(2, pBx) : 0.0;
+	return (bLeft ? pBridge->GetWidthSlabLeft() : pBridge->GetWidthSlabRight()) - dWeb / 2.0;
+}
+
+// One provided bar line "prefix dia @ spacing = area"; the size index picks
+// the diameter, and an index outside the table prints "-".
+CString BarLine(const char* szFormat, const CString& sPrefix, int nIndex, double dSpacing, double dArea, bool& bIndexOk)
+{
+	double dDia = 0.0;
+	const bool bOk = deck_prestress::EmpDia(nIndex, dDia);
+	bIndexOk = bIndexOk && bOk;
+	return DeckFmt(szFormat, sPrefix, bOk ? DeckFmt("%.0f", dDia) : CString("-"), dSpacing, dArea);
+}
+}  // namespace deck_empirical
+
+void CPlateStressOut::Output_RebarQtyExperienceCheck(CXvRichEdit& ctlReport)
+{
+	using namespace deck_prestress;
+	using namespace deck_empirical;
+	DeckData d(*this);
+	DeckMsg(ctlReport, "    < 중앙부 슬래브 철근량 산정 >\n\n", kColorBlue);
+	DeckMsg(ctlReport, "  (1) 설계조건\n\n");
+	if (!d.Ok())
+		return;
+	CCalcData* c = d.pCalc;
+	CCalcGeneral gen(d.pDm);
+	const double t = deck_rec::SlabThick(d.pBridge) - deck_rec::SlabHaunch(d.pBridge);
+	const double Le = gen.CalcCentPart_L();
+	DeckText(ctlReport, DeckFmt("     바닥판 두께 : %.0f mm     유효지간 : %.0f mm     철근덮개(상면) : %.0f mm     철근덮개(하면) : %.0f mm\n\n", t, Le,
+	                    deck_rec::CoverTop(c), deck_rec::CoverBottom(c)));
+	DeckText(ctlReport, "     ① 지지부재 : 강재 주거더\n");
+	DeckText(ctlReport, "     ② 콘크리트가 현장타설되고 습윤양생되어야 함.\n");
+	DeckText(ctlReport, "     ③ 주거더 플랜지부의 헌치와 같이 국부적으로 두껍게 한 곳을 제외한 상태에서 전체적으로 바닥판의 두께가 일정함.\n");
+
+	// ④ span to thickness; a zero thickness gives no ratio.
+	DeckText(ctlReport, "     ④ 바닥판 두께에 대한 유효지간의 비가 6 이상 15 이하\n");
+	if (t == 0.0)
+	{
+		DeckText(ctlReport, DeckFmt("          %.3f  /  %.3f  =  -", Le / 1000.0, 0.0));
+		Verdict(ctlReport, false);
+	}
+	else
+	{
+		const double r = Le / t;
+		if (r >= 6.0 && r <= 15.0)
+			DeckText(ctlReport, DeckFmt("          6  <  %.3f  /  %.3f  =  %.3f  <  15", Le / 1000.0, t / 1000.0, r));
+		else if (r < 6.0)
+			DeckText(ctlReport, DeckFmt("          6  >  %.3f  /  %.3f  =  %.3f", Le / 1000.0, t / 1000.0, r));
+		else
+			DeckText(ctlReport, DeckFmt("          %.3f  /  %.3f  =  %.3f  >  15", Le / 1000.0, t / 1000.0, r));
+		Verdict(ctlReport, r >= 6.0 && r <= 15.0);
+	}
+
+	// ⑤ depth between the outer faces of the top and bottom bars.
+	DeckText(ctlReport, "     ⑤ 바닥판의 상부와 하부에 배근된 철근의 외측면 사이의 두께가 150 mm 이상\n");
+	double dTop = 0.0, dBot = 0.0;
+	const bool bTop = EmpDia(deck_rec::BarIndex(c, 2, deck_rec::kMainGen1), dTop);
+	const bool bBot = EmpDia(deck_rec::EmpBottomIndex(c, 0), dBot);
+	const double dInner = t - deck_rec::CoverTop(c) - deck_rec::CoverBottom(c);
+	const double s = dTop / 2.0 + dInner + dBot / 2.0;
+	const bool bS = bTop && bBot && s > 150.0;
+	DeckText(ctlReport, DeckFmt(bS ? "          %s  +  %.3f  +  %s  =  %s  >  %.3f" : "          %s  +  %.3f  +  %s  =  %s  <  %.3f",
+	                    DeckNumOrDash("%.3f", dTop / 2.0, bTop), dInner, DeckNumOrDash("%.3f", dBot / 2.0, bBot), DeckNumOrDash("%.3f", s, bTop && bBot), 150.0));
+	Verdict(ctlReport, bS);
+
+	DeckText(ctlReport, "     ⑥ 유효지간이 표준차선폭 3.6m 이하\n");
+	DeckText(ctlReport, DeckFmt(Le >= 3600.0 ? "          %.3f m  >  3.6 m" : "          %.3f m  <  3.6 m", Le / 1000.0));
+	Verdict(ctlReport, Le < 3600.0);
+	DeckText(ctlReport, "     ⑦ 바닥판의 흠집, 마모면, 그리고 보호덮개층을 제외한 바닥판의 최소두께가 240 mm\n");
+	DeckText(ctlReport, "     ⑧ 캔틸레버부의 길이가 내측바닥판 두께의 5배 이상이거나, 캔틸레버부의 길이가 내측\n");
+	DeckText(ctlReport, "         바닥판 두께의 3배 이상이고 구조적으로 연속적인 콘크리트 방호책과 합성이 된 경우\n");
+	for (int nSide = 0; nSide < 2; ++nSide)
+	{
+		const bool bWall = d.pBridge->GetCurGuardWall(nSide == 0 ? 0 : 2) != nullptr;
+		const double k = bWall ? 3.0 : 5.0;
+		const double dLen = CantileverLength(d.pBridge, nSide == 0) / 1000.0;
+		const bool bOk = dLen > k * t / 1000.0;
+		CString sLine = DeckFmt("         ▷ %s 캔틸레버 길이 (%%s) :  %%.3f m  %s  %%.3f  ×  %s  =  %%.3f m", nSide == 0 ? "좌측" : "우측",
+		                    bOk ? ">" : "<", bWall ? "3" : "5");
+		DeckText(ctlReport, DeckFmt(sLine, bWall ? "방호책 있음" : "방호책 없음", dLen, t / 1000.0, k * t / 1000.0));
+		Verdict(ctlReport, bOk);
+	}
+	DeckText(ctlReport, DeckFmt("     ⑨ 콘크리트의 28일 압축강도는 %.0f MPa 이상\n", c->m_dFck));
+	DeckText(ctlReport, "     ⑩ 철근 콘크리트 바닥판은 바닥판을 지지하는 구조부재들과 완전합성거동\n\n");
+
+	DeckMsg(ctlReport, "  (2) 철근배근량\n\n");
+	DeckText(ctlReport, "     ① 지간방향  :\n");
+	DeckText(ctlReport, DeckFmt("        하부철근량 - 콘크리트 바닥판 단면의 0.4%% 이상\n"));
+	DeckText(ctlReport, DeckFmt("        상부철근량 - 콘크리트 바닥판 단면의 0.3%% 이상\n"));
+	DeckText(ctlReport, "     ② 지간방향에 직각방향  :\n");
+	DeckText(ctlReport, DeckFmt("        하부철근량 - 콘크리트 바닥판 단면의 0.3%% 이상\n"));
+	DeckText(ctlReport, DeckFmt("        상부철근량 - 콘크리트 바닥판 단면의 0.3%% 이상\n\n"));
+
+	DeckMsg(ctlReport, "  (3) 사용철근량\n\n");
+	const double Ag = t * 1000.0;
+	const CString sPre = deck_rec::BarGrade(c);
+	const char* const kCycle1 = "                          사용철근량  Asuse  :  %s%s  @ %.0f   =  %.3f   mm²\n";
+	const char* const kCycle2 = "                                                         %s%s  @ %.0f   =  %.3f   mm²\n";
+	const char* const kOne = "                          사용철근량  Asuse  :  %s%s  @ %.0f   =  %.3f  mm²";
+	const char* const kTotal = "                                                      합계 %.3f mm²  >  Asreq ( %.3f mm² )";
+	// Two-cycle set: both lines, then the total against the required area.
+	auto twoCycles = [&](int nIdx1, int nIdx2, double dSpa, double a1, double a2, double dTotal, double dReq) {
+		bool bIdx = true;
+		DeckText(ctlReport, BarLine(kCycle1, sPre, nIdx1, dSpa, a1, bIdx));
+		DeckText(ctlReport, BarLine(kCycle2, sPre, nIdx2, dSpa, a2, bIdx));
+		DeckText(ctlReport, DeckFmt(kTotal, dTotal, dReq));
+		Verdict(ctlReport, bIdx && dTotal > dReq);
+	};
+	auto oneCycle = [&](int nIdx, double dSpa, double dArea, double dReq) {
+		bool bIdx = true;
+		DeckText(ctlReport, BarLine(kOne, sPre, nIdx, dSpa, dArea, bIdx));
+		Verdict(ctlReport, bIdx && dArea > dReq);
+	};
+	const double dReqTop = deck_rec::AsReq(c, 2);
+	DeckText(ctlReport, "      ① 일반부 주철근\n");
+	DeckText(ctlReport, DeckFmt("         상면철근     필요철근량  Asreq  :  %.0f  ×  0.3%%  =  %.3f  mm²\n", Ag, dReqTop));
+	twoCycles(deck_rec::BarIndex(c, 2, deck_rec::kMainGen1), deck_rec::BarIndex(c, 2, deck_rec::kMainGen2), deck_rec::MainSpacing(c, 2), deck_rec::AsMain(c, 2, 0),
+	          deck_rec::AsMain(c, 2, 1), deck_rec::AsMain(c, 2, 2), dReqTop);
+	DeckText(ctlReport, DeckFmt("         하면철근     필요철근량  Asreq  :  %.0f  ×  0.4%%  =  %.3f  mm²\n", Ag, deck_rec::EmpBottomReq(c)));
+	twoCycles(deck_rec::EmpBottomIndex(c, 0), deck_rec::EmpBottomIndex(c, 1), deck_rec::EmpBottomSpacing(c), deck_rec::EmpBottomArea(c, 0),
+	          deck_rec::EmpBottomArea(c, 1), deck_rec::EmpBottomArea(c, 2), deck_rec::EmpBottomReq(c));
+	DeckText(ctlReport, "        ② 일반부 배력철근\n");
+	DeckText(ctlReport, DeckFmt("         상면철근     필요철근량  Asreq  :  %.0f  ×  0.3%%  =  %.3f  mm²\n", Ag, dReqTop));
+	oneCycle(deck_rec::BarIndex(c, 2, deck_rec::kDistGen), deck_rec::DistSpacing(c, 2), deck_rec::AsDist(c, 2), dReqTop);
+	DeckText(ctlReport, DeckFmt("         하면철근     필요철근량  Asreq  :  %.0f  ×  0.3%%  =  %.3f  mm²\n", Ag, deck_rec::EmpDistBottomReq(c)));
+	oneCycle(deck_rec::EmpDistBottomIndex(c), deck_rec::EmpDistBottomSpacing(c), deck_rec::EmpDistBottomArea(c), deck_rec::EmpDistBottomReq(c));
+	DeckText(ctlReport, "        ③ 단부 주철근\n");
+	DeckText(ctlReport, DeckFmt("                          필요철근량  Asreq  :  %.0f  ×  2배  =  %.3f  mm²\n", dReqTop, 2.0 * dReqTop));
+	twoCycles(deck_rec::BarIndex(c, 2, deck_rec::kMainEnd1), deck_rec::BarIndex(c, 2, deck_rec::kMainEnd2), deck_rec::EndMainSpacing(c, 2), deck_rec::AsEnd(c, 2, 0),
+	          deck_rec::AsEnd(c, 2, 1), deck_rec::AsEnd(c, 2, 2), 2.0 * dReqTop);
+	DeckText(ctlReport, "        ④ 단부 배력철근\n");
+	DeckText(ctlReport, DeckFmt("                              필요철근량  Asreq  :  %.0f  ×  2배  =  %.3f  mm²\n", dReqTop, 2.0 * dReqTop));
+	oneCycle(deck_rec::BarIndex(c, 2, deck_rec::kDistEnd), deck_rec::EndDistSpacing(c, 2), deck_rec::AsEndDist(c, 2), 2.0 * dReqTop);
+}

@@ -1,0 +1,248 @@
+// The deck slab texts of the rebar quantity check, the least thickness for
+// deflection and the crack check.
+#include "Entravo/stressout/DeckText.h"
+#include "VelmoCalc/deckdesign/CalcFloor.h"
+#include "VelmoCalc/deckdesign/CalcGeneral.h"
+#include "VelmoCalc/deckdesign/DeckMapSource.h"
+#include "VelmoData/bridge/GlobarOption.h"
+
+#include <cmath>
+
+using namespace deck_text;
+namespace deck_rec = deck_record;
+
+namespace deck_rebar
+{
+using DeckMap = CCalcFloor::DeckMap;
+
+// Blue "... O.K" or red "... N.G" with the given ending.
+void Verdict(CXvRichEdit& e, bool bOk, const char* szEnd)
+{
+	DeckMsg(e, CString(bOk ? "    ... O.K" : "    ... N.G") + szEnd, bOk ? CPlateStressOut::kColorBlue : CPlateStressOut::kColorRed);
+}
+}  // namespace deck_rebar
+
+// ---- rebar quantity -----------------------------------------------------------------------
+
+void CPlateStressOut::Output_RebarQtyCheck(long nSide, CXvRichEdit& ctlReport, long nOption)
+{
+	using namespace deck_rebar;
+	if (nOption == 1)
+	{
+		Output_RebarQtyExperienceCheck(ctlReport);
+		return;
+	}
+	DeckData d(*this);
+	const long n = DeckPortionOf(nSide);
+	const char* const kTitle[3] = {"    < 좌측 캔틸레버 철근량 산정 >\n\n", "    < 우측 캔틸레버 철근량 산정 >\n\n", "    < 중앙부 슬래브 철근량 산정 >\n\n"};
+	DeckMsg(ctlReport, kTitle[n], kColorBlue);
+	if (!d.Ok())
+		return;
+	CCalcData* c = d.pCalc;
+	const double fck = c->m_dFck, fy = c->m_dFy, Es = c->m_dEs, phi = deck_rec::PhiBending(c);
+	const double T = deck_rec::SlabThick(d.pBridge), H = deck_rec::SlabHaunch(d.pBridge);
+	const double h = n == 2 ? T - H : T;
+	const double dPrime = n == 2 ? deck_rec::DPrimeCenter(c) : deck_rec::DPrimeCantilever(c);
+	const double dd = h - dPrime;
+	const double Mu = deck_rec::Mu(c, n) / 1.0e6, L = deck_rec::Span(c, n) / 1000.0;
+	const double a = deck_rec::BlockA(c, n), b = deck_rec::WidthB(c, n);
+	const double AsTotal = deck_rec::AsMain(c, n, 2), Asreq = deck_rec::AsReq(c, n);
+	CCalcGeneral gen(d.pDm);
+	const double Mn = gen.CalcReinRod_Md(phi, AsTotal, fy, dd, a);
+	const bool bA = fck != 0.0 && b != 0.0;
+	const double a2 = bA ? gen.CalcReinRod_a(AsTotal, fy, fck, b) : 0.0;
+	const double cc = a2 / 0.85;
+	const bool bMaxC = fy / (Es != 0.0 ? Es : 1.0) + 0.003 != 0.0 && Es != 0.0;
+	const double MaxC = bMaxC ? 0.00225 / (fy / Es + 0.003) * dd : 0.0;
+	const double MaxA = 0.85 * MaxC;
+	const CString sG = deck_rec::BarGrade(c);
+
+	DeckMsg(ctlReport, "  (1) 입력자료\n");
+	DeckText(ctlReport, DeckFmt("      Mu   =    %.3f kN.m\n", Mu));
+	DeckText(ctlReport, DeckFmt("       b    =    %.3f mm        h    =    %.3f mm", b, h));
+	DeckText(ctlReport, DeckFmt("      d'    =    %.3f mm           d    =    %.3f mm\n", dPrime, dd));
+	DeckText(ctlReport, DeckFmt("      fck   =    %.3f MPa          fy   =    %.3f MPa", fck, fy));
+	DeckText(ctlReport, DeckFmt("      φ(Bending)  =  %.2f\n\n", phi));
+
+	DeckMsg(ctlReport, "  (2) 철근검토\n");
+	DeckText(ctlReport, "      ① 일반부 주철근\n");
+	DeckText(ctlReport, "         Mu = φ × As × fy × (d-a/2)");
+	if (fck > 28.0)
+		DeckText(ctlReport, DeckFmt("         a  = As × fy / (%.3lf × fck × b)\n", 0.85 - (fck - 28.0) * 0.007));
+	else
+		DeckText(ctlReport, "         a  = As × fy / (0.85 × fck × b)\n");
+	DeckText(ctlReport, DeckFmt("          - 필요철근    Asreq = %.3f mm² \n", Asreq));
+	DeckText(ctlReport, DeckFmt("          - 사용철근    %s%s   @   %.0f    ⇒    %.3f mm²  (1 Cycle)\n", sG, deck_rec::BarText(c, n, deck_rec::kMainGen1),
+	                    deck_rec::MainSpacing(c, n), deck_rec::AsMain(c, n, 0)));
+	DeckText(ctlReport, DeckFmt("                             %s%s   @   %.0f    ⇒    %.3f mm²  (2 Cycle)\n", sG, deck_rec::BarText(c, n, deck_rec::kMainGen2),
+	                    deck_rec::MainSpacing(c, n), deck_rec::AsMain(c, n, 1)));
+	DeckText(ctlReport, DeckFmt("                                                 합계   %.3f mm²", AsTotal));
+	Verdict(ctlReport, AsTotal > Asreq, "\n");
+
+	const double P = deck_rec::RatioP(c, n), Pmax = deck_rec::Pmax(c);
+	DeckText(ctlReport, "          - 철근비검토 \n");
+	DeckText(ctlReport, DeckFmt("             P  =  As / b × d = %.4f   %s   Pmax = 0.75 × Pb = %.4f", P, Pmax > P ? "<" : ">", Pmax));
+	Verdict(ctlReport, Pmax > P, "\n");
+
+	DeckText(ctlReport, "          - 설계모멘트검토\n");
+	const char* szC = MaxC > cc ? ">" : "<";
+	DeckText(ctlReport, DeckFmt("             Max.c = 0.75 × %.f / %.f + fy×d = %.3f mm   %s   c = a/0.85 = %.3f mm\n", 0.003 * Es, 0.003 * Es, MaxC, szC, cc));
+	DeckText(ctlReport, DeckFmt("             Max.a = 0.85 × c = %.3f mm   %s   a = As × fy / ( 0.85 × fck × b ) = %.3f mm\n", MaxA, szC, a));
+	DeckText(ctlReport, DeckFmt("             jd       = d - a/2 = %.3f mm\n", dd - a / 2.0));
+	DeckText(ctlReport, DeckFmt("             C       = 0.85 × fck × a × b =  %.3f kN   ,   T = fy × As =  %.3f kN\n", 0.85 * fck * a * b / 1000.0,
+	                    fy * AsTotal / 1000.0));
+	DeckText(ctlReport, DeckFmt("             Mn     = φ×fy×As×jd  = %.3f kN.m   %s   Mu =  %.3f kN.m", Mn, Mn > Mu ? ">" : "<", Mu));
+	Verdict(ctlReport, Mn > Mu, "\n\n");
+
+	// Distribution bars of the general zone; a span of 0 gives no ratio.
+	const bool bF = L > 0.0;
+	const double F = bF ? 120.0 / std::sqrt(L) : 0.0;
+	const double dMinTemp = 0.002 * b * h, AsDist = deck_rec::AsDist(c, n);
+	DeckText(ctlReport, "      ② 일반부 배력철근       ☞도.시 P191 \n");
+	DeckText(ctlReport, "             배력철근의 주철근에 대한 백분율");
+	double r = 0.67;
+	if (!bF || F > 67.0)
+	{
+		DeckText(ctlReport, DeckFmt("      120/√L = 120 / √%.3f  = %s  %%   >   67 %%\n", L, DeckNumOrDash("%.3f", F, bF)));
+		DeckText(ctlReport, DeckFmt("             Asreq  =  As × 67%% = %.3f × 0.67 =  %.3f  mm²\n", Asreq, 0.67 * Asreq));
+		DeckText(ctlReport, DeckFmt("             수축·온도철근량  :  0.002·b·h  = %.3f mm²\n", dMinTemp));
+		DeckText(ctlReport, DeckFmt("             사용철근     %s%s   @   %.0f     =  %.3f  mm²", sG, deck_rec::BarText(c, n, deck_rec::kDistGen), deck_rec::DistSpacing(c, n), AsDist));
+	}
+	else
+	{
+		r = F / 100.0;
+		DeckText(ctlReport, DeckFmt("      120/√L = 120 / √%.3f  = %.0f  %%   <   67 %%\n", L, F));
+		DeckText(ctlReport, DeckFmt("             Asreq  =  As × %.0f %% = %.3f × %.2f =  %.3f  mm²\n", F, Asreq, F / 100.0, F / 100.0 * Asreq));
+		DeckText(ctlReport, DeckFmt("             수축·온도철근량  :  0.002·b·h  = %.3f mm²\n", dMinTemp));
+		DeckText(ctlReport, DeckFmt("               사용철근     %s%s   @   %.0f     =  %.3f  mm", sG, deck_rec::BarText(c, n, deck_rec::kDistGen), deck_rec::DistSpacing(c, n), AsDist));
+	}
+	Verdict(ctlReport, bF && dMinTemp < AsDist && r * Asreq < AsDist, "\n\n");
+
+	const double AsEnd = deck_rec::AsEnd(c, n, 2), AsReqDist = deck_rec::AsReqDist(c, n), AsEndDist = deck_rec::AsEndDist(c, n);
+	if (n == 2)
+	{
+		DeckText(ctlReport, "      ③ 단부 주철근 설계\t\t\t\t☞도.시 P195\n");
+		DeckText(ctlReport, "             들보단부이외의 중간지간의 바닥판에 필요한 주철근량의 2배를 주철근으로 배치한다. \n");
+		DeckText(ctlReport, DeckFmt("           ∴  Asreq  =  %.3f mm² × 2 = %.3f mm²\n", Asreq, 2.0 * Asreq));
+		DeckText(ctlReport, DeckFmt("               사용철근      %s%s   @   %.0f     =  %.3f mm²\n", sG, deck_rec::BarText(c, n, deck_rec::kMainEnd1), deck_rec::EndMainSpacing(c, n),
+		                    deck_rec::AsEnd(c, n, 0)));
+		DeckText(ctlReport, DeckFmt("                                 %s%s   @   %.0f     =  %.3f mm²\n", sG, deck_rec::BarText(c, n, deck_rec::kMainEnd2), deck_rec::EndMainSpacing(c, n),
+		                    deck_rec::AsEnd(c, n, 1)));
+		DeckText(ctlReport, DeckFmt("                                                    합계  %.3f mm²", AsEnd));
+	}
+	else
+	{
+		DeckText(ctlReport, "      ③ 단부 주철근 설계 \n");
+		DeckText(ctlReport, DeckFmt("              필요철근      Asreq  =  %.3f mm² × 2 = %.3f mm²\n", Asreq, 2.0 * Asreq));
+		DeckText(ctlReport, DeckFmt("              사용철근      %s%s   @   %.0f     =  %.3f mm²\n", sG, deck_rec::BarText(c, n, deck_rec::kMainEnd1), deck_rec::EndMainSpacing(c, n),
+		                    deck_rec::AsEnd(c, n, 0)));
+		DeckText(ctlReport, DeckFmt("                                %s%s   @   %.0f     =  %.3f mm²\n", sG, deck_rec::BarText(c, n, deck_rec::kMainEnd2), deck_rec::EndMainSpacing(c, n),
+		                    deck_rec::AsEnd(c, n, 1)));
+		DeckText(ctlReport, DeckFmt("                                             합계  %.3f mm²", AsEnd));
+	}
+	Verdict(ctlReport, 2.0 * Asreq < AsEnd, "\n\n");
+	DeckText(ctlReport, "      ④ 단부 배력철근\n");
+	DeckText(ctlReport, DeckFmt("             필요철근      Asreq  =  %.3f mm² × 2 = %.3f mm²\n", AsReqDist, 2.0 * AsReqDist));
+	DeckText(ctlReport, DeckFmt("             사용철근      %s%s   @   %.0f     =  %.3f mm²", sG, deck_rec::BarText(c, n, deck_rec::kDistEnd), deck_rec::EndDistSpacing(c, n), AsEndDist));
+	Verdict(ctlReport, 2.0 * AsReqDist < AsEndDist, "\n\n");
+	DeckText(ctlReport, "      ⑤ 단부 배치범위\n");
+	if (n == 2)
+		DeckText(ctlReport, DeckFmt("            캔틸레버판의 고정하중에 대한 지간의 ½ (L=%.3fm) 이상", L / 2.0));
+	else
+		DeckText(ctlReport, DeckFmt("             캔틸레버판의 고정하중에 대한 지간 (L=%.3fm) 이상", L));
+}
+
+// ---- deflection ---------------------------------------------------------------------------
+
+void CPlateStressOut::Output_DroopReview(long nSide, CXvRichEdit& ctlReport)
+{
+	DeckMsg(ctlReport, "    (1) 처짐 검토         ☞콘.설 P79\n\n");
+	DeckData d(*this);
+	if (!d.Ok())
+		return;
+	CCalcData* c = d.pCalc;
+	const long n = DeckPortionOf(nSide);
+	const double T = deck_rec::Thick(c, n), L = deck_rec::Span(c, n), fy = c->m_dFy;
+	const double dN = n == 2 ? 28.0 : 10.0;
+	CCalcFloor floor(d.pDm);
+	const double tmin = floor.GetCantileverDroop(n);
+	DeckText(ctlReport, DeckFmt("       처짐계산을 하지 않는 부재의 최소두께  T  = %.1f mm\n", T));
+	if (fy == 400.0)
+	{
+		DeckText(ctlReport, DeckFmt("       fy  =  %.1f MPa  이므로  tmin  =  L / %.0f  적용\n", fy, dN));
+		DeckText(ctlReport, DeckFmt("       tmin  =  L / %.1f  =  %.3f / %.1f  =  %.3f mm\n", dN, L, dN, tmin));
+	}
+	else
+	{
+		DeckText(ctlReport, DeckFmt("       fy  =  %.1f MPa  이므로  tmin  =  L / %.0f × (0.43 + fy / 700) 적용\n", fy, dN));
+		DeckText(ctlReport, DeckFmt("       tmin  =  L / %.1f × ( 0.43 + %.1f / 700 )  = %.3f mm\n", dN, fy, tmin));
+	}
+	if (tmin > T)
+		DeckText(ctlReport, DeckFmt("       ∴ tmin   >   %.3f mm  이므로 처짐검토 필요.", T));
+	else
+		DeckText(ctlReport, DeckFmt("       ∴ tmin   <   %.3f mm  이므로 별도의 처짐검토 필요없음.", T));
+}
+
+// ---- cracks -------------------------------------------------------------------------------
+
+void CPlateStressOut::Output_CrackReview(long nSide, CXvRichEdit& ctlReport)
+{
+	using namespace deck_rebar;
+	DeckMsg(ctlReport, "    (2) 균열 검토\n");
+	DeckData d(*this);
+	if (!d.Ok())
+		return;
+	CCalcData* c = d.pCalc;
+	const long n = DeckPortionOf(nSide);
+	CCalcFloor floor(d.pDm);
+	DeckMap map(10);
+	GetDeckMaps().Crack(floor, map, n);
+	auto get = [&map](const char* szKey) { return map[szKey]; };
+	const double kM = 1.0e6;
+	const double Md = get("CRACK_MSTOP") / kM, Ml = get("CRACK_MMOVE") / kM, Mcf = get("CRACK_MCENT") / kM, Mw = get("CRACK_MW") / kM;
+	const double Mmax = get("CRACK_MMAX");
+	// n = Es / Ec truncated; a zero Ec gives no ratio and fails the check.
+	const bool bN = c->m_dEc != 0.0;
+	const long nRatio = bN ? (long)(c->m_dEs / c->m_dEc) : 0;
+	const double b = deck_rec::WidthB(c, n), dd = deck_rec::DepthD(c, n);
+	const double As = get("CRACK_As") + get("CRACK_Ap");
+	const double rho = get("CRACK_P"), k = get("CRACK_K"), j = get("CRACK_J"), fs = get("CRACK_Fsmax");
+	const double h = get("CRACK_H"), EA = get("CRACK_EA"), A = get("CRACK_A"), z = get("CRACK_Z");
+	const double dc = h / 2.0;
+	DeckText(ctlReport, "       ① 휨 철근의 응력 (fs)\n");
+	DeckText(ctlReport, DeckFmt("          Mmax  =  %.3f  kN.m \n", Mmax / kM));
+	DeckText(ctlReport, "          사용하중하에서 최대하중을 유발하는 하중조합을 사용한다.\n");
+	DeckText(ctlReport, DeckFmt("          M  =  Md + Ml+i + Mcf + 0.3 × Mw  =  %.3f + %.3f + %.3f + %.3f  =  %.3f kN.m\n", Md, Ml, Mcf, 0.3 * Mw, Mmax / kM));
+	DeckText(ctlReport, DeckFmt("          n  =  Es / Ec  =  %s\n ", bN ? DeckFmt("%ld", nRatio) : CString("-")));
+	DeckText(ctlReport, DeckFmt("         ρ =  As / bd   =  %.3f / (%.3f × %.3f)  =  %.5f\n", As, b, dd, rho));
+	DeckText(ctlReport, DeckFmt("          k  =  -nρ + √{(nρ)² + 2nρ}  =  %s × %.5f + √{(%.4f)² + 2 × %.4f}  =  %.4f\n", bN ? DeckFmt("%ld", nRatio) : CString("-"), rho,
+	                    nRatio * rho, nRatio * rho, k));
+	DeckText(ctlReport, DeckFmt("          j  =  1 - (k/3) = 1 - (%.4f/3)  =  %.3f\n", k, j));
+	DeckText(ctlReport, DeckFmt("          fs  =  Mmax / (ρㆍbㆍjㆍd²)  =  (%.3f × 10^5) / (%.5f × %.1f × %.3f × %.1f²)\n", Mmax, rho, b, j, dd));
+	DeckText(ctlReport, DeckFmt("              =  %.3f  MPa\n\n", fs));
+	DeckText(ctlReport, "       ② 유효 인장 단면적\n");
+	DeckText(ctlReport, DeckFmt("          A  =  b × h / EA  =  %.3f × %.3f / %.0f  =  %.1f mm²\n", b, h, EA, A));
+	DeckText(ctlReport, "           ㆍA  : 주인장철근 주위의 콘크리트 단면적을 철근의 수량으로 나눈 유효인장 단면적\n");
+	DeckText(ctlReport, "           ㆍdc : 인장연단에서 가장 가까이 위치한 철근 중심까지의 피복두께\n");
+	DeckText(ctlReport, "           ㆍz  : 휨철근의 분배를 제한하는 수량\n");
+	DeckText(ctlReport, DeckFmt("          z  =  fs × (dc × A)^⅓ = %.3f ×( %.3f × %.1f )^⅓\n ", fs, dc, A));
+	DeckText(ctlReport, DeckFmt("             =  %.3f N/mm", z));
+	const double kZLimit = 23170.0;
+	const bool bZ = bN && z < kZLimit;
+	DeckText(ctlReport, DeckFmt(bZ ? "    <  %.1f N/mm (심한 외노출)" : "    >  %.1f N/mm (심한 외노출)", kZLimit));
+	Verdict(ctlReport, bZ, "\n\n");
+	CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	const double dCoef = pOpt ? pOpt->GetdCoeffDesignAllowCrackWidthEnv() : 0.0;
+	const CString sEnv = pOpt ? pOpt->GetStrDesignAllowCrackWidthEnv() : CString();
+	const double C = get("CRACK_C"), wa = get("CRACK_Wa"), w = get("CRACK_W");
+	DeckText(ctlReport, "       ③ 균열폭의 검토\n");
+	DeckText(ctlReport, DeckFmt("          ㉮ wa =  %.4f × C  (%s)\n", dCoef, sEnv));
+	DeckText(ctlReport, "              여기서, C  :  철근 콘크리트  최소 덮개\n");
+	DeckText(ctlReport, DeckFmt("          ㉯ wa  =  %.4f × %.1f  =  %.3f  mm\n", dCoef, C, wa));
+	DeckText(ctlReport, "          ㉰  w  =  1.08 × R × fs × ³√(dc ×A) × 0.00001\n");
+	DeckText(ctlReport, DeckFmt("               w  =  1.08 × %.3f × %.3f × ³√(%.1f ×%.1f) × 0.00001\n", get("CRACK_R"), fs, dc, A));
+	DeckText(ctlReport, DeckFmt("                   =  %.3f mm", w));
+	const bool bW = bN && w < wa;
+	DeckText(ctlReport, DeckFmt(bW ? "  <  %.3f mm" : "  >  %.3f mm", wa));
+	Verdict(ctlReport, bW, "");
+}

@@ -1,0 +1,547 @@
+// The deck slab texts on the shared TU bridge: values come from the deck
+// records of the calculation data and from a map source the test fills.
+// Each case checks the runs a person sees (text and colour), at the limits
+// where a verdict or a formula branch changes.
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/tests/EntravoTestApp.h"
+#include "Entravo/stressout/PlateStressOut.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoCalc/deckdesign/DeckMapSource.h"
+#include "VelmoCalc/deckdesign/DeckRecord.h"
+#include "VelmoData/bridge/tests/BridgeFixture.h"
+
+#include <Tabwerk/XvRichEdit.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace deck_text_test
+{
+namespace dr = deck_record;
+constexpr COLORREF kBlack = 0, kBlue = 0xFF0000, kRed = 0x0000FF;
+
+// Result maps filled with the values the test sets, for every operation.
+class MapSource : public CDeckMapSource
+{
+public:
+	std::map<std::string, double> values;
+	std::vector<CString> cells;
+	mutable int nExpansionAsked = 0;
+
+	long SlabDeadLoad(CCalcFloor&, long, CStringArray& arrCells) const override
+	{
+		for (const CString& s : cells)
+			arrCells.Add(s);
+		return 0;
+	}
+	void PreStressLoss(CCalcFloor&, CVelmoCalcStd*, DeckMap& map, long) const override { Fill(map); }
+	void PreStressCheck(CCalcFloor&, CVelmoCalcStd*, DeckMap& map, long) const override { Fill(map); }
+	void UltimateLoadCheck(CCalcFloor&, CVelmoCalcStd*, DeckMap& map, long) const override { Fill(map); }
+	void FixedCheck(CCalcFloor&, DeckMap& map) const override { Fill(map); }
+	void InnerPositionCheck(CCalcFloor&, DeckMap& map) const override { Fill(map); }
+	void Crack(CCalcFloor&, DeckMap& map, long) const override { Fill(map); }
+	void UltimateLoad(CCalcFloor&, long, DeckMap& map) const override { Fill(map); }
+	void ExpansionJoint(CCalcFloor&, DeckMap& map) const override
+	{
+		++nExpansionAsked;
+		Fill(map);
+	}
+
+private:
+	void Fill(DeckMap& map) const
+	{
+		for (const auto& [k, v] : values)
+			map.SetAt(k.c_str(), v);
+	}
+};
+
+struct DeckProject
+{
+	DeckProject()
+	{
+		EntravoApp();
+		velmo_test::BuildBridge(data);
+	}
+	CCalcData* C() { return data.GetCalcData(); }
+	CDararIzidurApp* B() { return data.GetBridge(); }
+	CPlateStressOut Writer()
+	{
+		CPlateStressOut out(&std);
+		out.SetDeckMaps(&maps);
+		return out;
+	}
+	CDataManage data;
+	CVelmoCalcStd calc{&data};
+	CGeneralBaseStd std{&data, &calc};
+	MapSource maps;
+};
+
+struct TextRun
+{
+	std::string text;
+	COLORREF color;
+};
+
+std::vector<TextRun> Runs(const CXvRichEdit& edit)
+{
+	std::vector<TextRun> v;
+	for (const CRichRun& r : edit.GetRuns())
+		v.push_back({std::string((LPCTSTR)r.sText), r.crColor});
+	return v;
+}
+
+std::string Joined(const std::vector<TextRun>& runs)
+{
+	std::string s;
+	for (const TextRun& r : runs)
+		s += r.text;
+	return s;
+}
+
+// A case: what the test sets, which text it writes, the runs that must be
+// there (exact text and colour) and texts that must not appear anywhere.
+struct Case
+{
+	const char* szName;
+	std::function<void(DeckProject&)> set;
+	std::function<void(CPlateStressOut&, CXvRichEdit&)> write;
+	std::vector<TextRun> expected;
+	std::vector<std::string> absent;
+};
+
+// Cantilever live load on the left portion with the given lever arm (m).
+void LeftLiveLoad(DeckProject& p, double dArm)
+{
+	dr::LiveArm(p.C(), 0) = dArm * 1000.0;
+	dr::LiveWidthE(p.C(), 0) = 1500.0;
+	dr::WheelPr(p.C()) = 96000.0;
+}
+
+// A left-portion vehicle collision with the curve radius R (m): H = 30 kN/m
+// at 1.08 m gives 32.4 kN.m, more than the barrier's 10 x Hb.
+void Collision(DeckProject& p, double R)
+{
+	dr::LiveArm(p.C(), 0) = 1000.0;
+	dr::CollisionH(p.C(), 0) = 30.0;
+	dr::Radius(p.C(), 0) = R;
+	p.B()->m_dSlab[5] = 80.0;
+}
+
+std::vector<Case> Cases()
+{
+	using W = CPlateStressOut;
+	return {
+	    {"LeverArm1800ShowsOneWheel", [](DeckProject& p) { LeftLiveLoad(p, 1.8); },
+	     [](W& w, CXvRichEdit& e) { w.Output_MoveLoad(1, e); },
+	     {{"      ③ 휨 모 멘 트\n", kBlack}},
+	     {"④", "⑤", "⑥", "Ml Total"}},
+	    {"LeverArm1810ShowsTheSecondWheel", [](DeckProject& p) { LeftLiveLoad(p, 1.81); },
+	     [](W& w, CXvRichEdit& e) { w.Output_MoveLoad(1, e); },
+	     {{"      ④ 충 격 계 수\n", kBlack}, {"      ⑤ 윤하중 분포폭\n", kBlack}, {"      ⑥ 휨 모 멘 트\n", kBlack}},
+	     {}},
+	    {"ImpactAtItsCap", [](DeckProject& p) { LeftLiveLoad(p, 10.0); },
+	     [](W& w, CXvRichEdit& e) { w.Output_MoveLoad(1, e); },
+	     {{"       i = 15 / (40 + L) = 15 / (40 + 10.000) = 0.300  <  0.30      ∴ i = 0.300\n\n", kBlack}},
+	     {}},
+	    {"ZeroTankLengthPrintsADash",
+	     [](DeckProject& p) {
+		     LeftLiveLoad(p, 1.0);
+		     dr::TankOn(p.C()) = 1;
+		     dr::TankWeight(p.C()) = 540.0;
+		     dr::TankLength(p.C()) = 0.0;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_MoveLoad(1, e); },
+	     {{"       Pr  =  W / 2 / L ( 탱크접지길이 ) =  540.0 / 2 / 0.000   =   - kN/m\n", kBlack}},
+	     {}},
+	    {"TrailerWithoutLeverArm",
+	     [](DeckProject& p) {
+		     LeftLiveLoad(p, 1.0);
+		     dr::TrailerOn(p.C()) = 1;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_MoveLoad(1, e); },
+	     {{"     탱크트레일러하중 계산 필요없음\n", kBlack}},
+	     {}},
+	    {"RadiusOf200DoublesTheCollisionMoment", [](DeckProject& p) { Collision(p, 200.0); },
+	     [](W& w, CXvRichEdit& e) { w.Output_CollisionLoad(0, e); },
+	     {{"     곡률반지름  R = 200.0 m ≤ 200.0 m 이므로, ①과 ②의 값 중 큰 값의 2배를 적용한다.\n", kBlack},
+	      {"     Mco = 64.800 kN·m\n", kBlack}},
+	     {}},
+	    {"RadiusOf200_1DoesNotDouble", [](DeckProject& p) { Collision(p, 200.1); },
+	     [](W& w, CXvRichEdit& e) { w.Output_CollisionLoad(0, e); },
+	     {{"     곡률반지름  R = 200.1 m ＞ 200.0 m 이므로, ①과 ②의 값 중 큰 값을 적용한다.\n", kBlack}, {"     Mco = 32.400 kN·m", kBlack}},
+	     {}},
+	    {"RadiusOfZeroIsInfinite", [](DeckProject& p) { Collision(p, 0.0); },
+	     [](W& w, CXvRichEdit& e) { w.Output_CollisionLoad(0, e); },
+	     {{"      곡률반지름  R = ∞ m ＞ 200.0 m 이므로, ①과 ②의 값 중 큰 값을 적용한다.\n", kBlack}, {"     Mco = 32.400 kN·m", kBlack}},
+	     {}},
+	    {"CentreHasNoWind", [](DeckProject& p) { dr::WindHeight(p.C(), 2) = 1000.0; },
+	     [](W& w, CXvRichEdit& e) { w.Output_WindLoad(2, e); },
+	     {{"    (3) 풍 하 중 \n\n", kBlack}, {"      ※ 풍하중에 대한 내용이 없습니다.\n", kBlack}},
+	     {"Pw"}},
+	    {"CrowdLoadHasNoCentrifugalLoad",
+	     [](DeckProject& p) {
+		     dr::CrowdLoad(p.C(), 0) = 1;
+		     dr::LiveArm(p.C(), 0) = 1000.0;
+		     dr::Radius(p.C(), 0) = 150.0;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_CentriodLoad(0, e); },
+	     {{"      ※ 원심하중에 대한 내용이 없습니다.", kBlack}},
+	     {"CF"}},
+	    {"CrowdLoadHasCrowdThrustNotVehicleCollision",
+	     [](DeckProject& p) {
+		     dr::CrowdLoad(p.C(), 0) = 1;
+		     dr::LiveArm(p.C(), 0) = 1000.0;
+		     dr::CrowdH(p.C(), 0) = 2.5;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_CollisionLoad(0, e); },
+	     {{"    5) 군중에 의한 추력 또는 차량의 2차 충돌하중\t       \n\n", kBlack}, {"            수평 충돌력   H  =  2.500  kN/m\n", kBlack}},
+	     {"차량 충돌 하중"}},
+	    {"ThicknessAtQuarterMetreTakesTheShortRule",
+	     [](DeckProject& p) {
+		     dr::LiveArm(p.C(), 0) = 250.0;
+		     dr::MinThick(p.C(), 0) = 250.0;
+		     p.B()->m_dSlab[1] = 250.0;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_SlabThickness(0, e); },
+	     {{"      L  =  0.250  ≤  0.25    지간길이가 0.25보다 작거나 같으므로\n\n", kBlack},
+	      {"      ∴ T  =  280  ×  L  +  180 적용\n", kBlack},
+	      {"         T = 250.0 mm  <   250.0 mm 사용 .... ", kBlack},
+	      {"O.K\n", kRed}},
+	     {}},
+	    {"ThicknessOfFourGirderCentre",
+	     [](DeckProject& p) {
+		     dr::LiveArm(p.C(), 2) = 3000.0;
+		     dr::MinThick(p.C(), 2) = 300.0;
+		     p.B()->m_dSlab[1] = 250.0;
+		     p.B()->m_dSlab[3] = 0.0;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_SlabThickness(2, e); },
+	     {{"      ∴ T  =  30  ×  L  +  130 적용\n", kBlack}, {"N.G\n", kRed}},
+	     {}},
+	    {"TendonStressAtItsLimitFails",
+	     [](DeckProject& p) {
+		     p.maps.values = {{"Stress_Total", 1302.0}, {"Str_Ulimate", 1860.0}, {"Fact_Ulimate", 1302.0}, {"Fact_Yield", 1400.0}};
+		     p.B()->SetTendonFixModel(2);
+	     },
+	     [](W& w, CXvRichEdit& e) { w.SlabSectionPrestress(0, e); },
+	     {{"    좌측 캔틸레버부", kBlack},
+	      {"\n\n", kRed},
+	      {"1302.00 MPa    ", kBlack},
+	      {"≥    0.70 fpu    =    0.70 * 1860.00    =    ", kBlack},
+	      {"∴ N.G\n", kRed},
+	      {"∴ O.K\n\n", kRed}},
+	     {"(고정단)", "(긴장단)"}},
+	    {"ConcreteStressOfZeroTakesTheFirstLabel",
+	     [](DeckProject& p) {
+		     dr::AllowLabel(p.C(), 0) = "0.55 (fci)";
+		     dr::AllowLabel(p.C(), 1) = "0.50 √(fci)";
+		     p.maps.values = {{"Allow_Top_Before", 10.0}, {"Force_Bot_Before", -1.0}, {"Allow_Bot_Before", -2.0}};
+		     p.B()->SetTendonFixModel(0);
+	     },
+	     [](W& w, CXvRichEdit& e) { w.SlabPrestresscheck(1, e); },
+	     {{" (긴장단)\n\n", kRed},
+	      {"＜    0.55 (fci)    =    ", kBlack},
+	      {"＞    0.50 √(fci)    =    ", kBlack},
+	      {"∴ N.G \n\n", kRed}},
+	     {}},
+	    {"UltimateStrengthEqualToMuPasses",
+	     [](DeckProject& p) {
+		     p.maps.values = {{"Mn1", 100.0}, {"Mn2", 90.0}, {"Mu", 100.0}, {"Sup_Rat1", 0.67}, {"Sup_Rat2", 0.67}};
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_UltimateLoadCheck(2, e); },
+	     {{"    슬래브 중앙부", kBlack},
+	      {"\n\n", kRed},
+	      {"＞    Mu    =    ", kBlack},
+	      {"∴ O.K \n\n", kRed},
+	      {"＜    Mu    =    ", kBlack},
+	      {"∴ N.G \n\n", kRed},
+	      {"       120 / √L   =   120 / √(0.000)   =   67.000 %   ＜ 67.0 %,   그러므로 67.0% 를 적용 \n", kBlack}},
+	     {}},
+	    {"AnchorageAtItsLimitsPasses",
+	     [](DeckProject& p) {
+		     p.maps.values = {{"Use_AsT2H", 500.0}, {"Req_AsT2H", 500.0}, {"Fb", 20.0}, {"Fba", 20.0}, {"Fct", 5.0}};
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_FixingPlate(e); },
+	     {{"500.000 mm²\t", kBlack}, {"＞\tReq As\t=\t", kBlack}, {"∴ O.K \n\n", kRed}, {"＜\tfba\t=\t", kBlack},
+	      {"＞\t2.25φfct'\t=\t", kBlack}, {"9.000  MPa\t", kBlack}, {"∴ N.G \n", kRed}},
+	     {}},
+	    {"IntermediateSupportNominalDiameters",
+	     [](DeckProject& p) {
+		     dr::ISupIndex(p.C(), 0) = 0;
+		     dr::ISupIndex(p.C(), 1) = 7;
+		     p.maps.values = {{"Ur", 0.0045}, {"Bar_Use1", 5.0}, {"Bar_Use2", 5.0}};
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_InnerFloor(e); },
+	     {{"\t\t            π × 12.70 × 5.00 + π × 34.90 × 5.00\n", kBlack}, {"＞    μa    =    ", kBlack}, {"∴ O.K \n\n", kRed}},
+	     {}},
+	    {"IntermediateSupportSizeOutsideTheTable",
+	     [](DeckProject& p) {
+		     dr::ISupIndex(p.C(), 0) = -1;
+		     dr::ISupIndex(p.C(), 1) = 8;
+		     p.maps.values = {{"Ur", 0.01}};
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_InnerFloor(e); },
+	     {{"\t\t            π × - × 0.00 + π × - × 0.00\n", kBlack}, {"＜    μa    =    ", kBlack}},
+	     {}},
+	    {"CrackModularRatioTruncatedAndZAtItsLimitFails",
+	     [](DeckProject& p) {
+		     p.C()->m_dEs = 7.9 * 25000.0;
+		     p.C()->m_dEc = 25000.0;
+		     p.maps.values = {{"CRACK_Z", 23170.0}, {"CRACK_W", 0.2}, {"CRACK_Wa", 0.2}};
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_CrackReview(0, e); },
+	     {{"          n  =  Es / Ec  =  7\n ", kBlack},
+	      {"    >  23170.0 N/mm (심한 외노출)", kBlack},
+	      {"    ... N.G\n\n", kRed},
+	      {"  >  0.200 mm", kBlack},
+	      {"    ... N.G", kRed}},
+	     {}},
+	    {"CrackBelowItsLimitsPasses",
+	     [](DeckProject& p) {
+		     p.C()->m_dEs = 200000.0;
+		     p.C()->m_dEc = 25000.0;
+		     p.maps.values = {{"CRACK_Z", 23169.9}, {"CRACK_W", 0.19}, {"CRACK_Wa", 0.2}};
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_CrackReview(0, e); },
+	     {{"    ... O.K\n\n", kBlue}, {"    ... O.K", kBlue}},
+	     {"N.G"}},
+	    {"DeflectionPlainFormAt400",
+	     [](DeckProject& p) {
+		     p.C()->m_dFy = 400.0;
+		     dr::Span(p.C(), 0) = 1500.0;
+		     dr::Thick(p.C(), 0) = 150.0;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_DroopReview(0, e); },
+	     {{"       tmin  =  L / 10.0  =  1500.000 / 10.0  =  150.000 mm\n", kBlack},
+	      {"       ∴ tmin   <   150.000 mm  이므로 별도의 처짐검토 필요없음.", kBlack}},
+	     {}},
+	    {"DeflectionFactorFormAbove400",
+	     [](DeckProject& p) {
+		     p.C()->m_dFy = 400.5;
+		     dr::Span(p.C(), 2) = 2800.0;
+		     dr::Thick(p.C(), 2) = 50.0;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_DroopReview(2, e); },
+	     {{"       fy  =  400.5 MPa  이므로  tmin  =  L / 28 × (0.43 + fy / 700) 적용\n", kBlack},
+	      {"       tmin  =  L / 28.0 × ( 0.43 + 400.5 / 700 )  = 100.214 mm\n", kBlack},
+	      {"       ∴ tmin   >   50.000 mm  이므로 처짐검토 필요.", kBlack}},
+	     {}},
+	    {"CombinationBelowTheStoredMomentKeepsIt",
+	     [](DeckProject& p) {
+		     dr::DeadMoment(p.C(), 0) = 1.0e6;
+		     dr::GoverningMu(p.C(), 0) = 50.0e6;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_TotalCombinationLoad(0, e); },
+	     {{"   ㆍ 극한모멘트는 하중조합 중에서 가장 큰 Mu = 50.000 kN.m/m 로 단면 검토한다. \n", kBlack}},
+	     {}},
+	    {"CombinationWithCrowdLoadHasNoVehicleLines",
+	     [](DeckProject& p) {
+		     dr::CrowdLoad(p.C(), 1) = 1;
+		     dr::TankOn(p.C()) = 1;
+		     dr::TrailerOn(p.C()) = 1;
+		     dr::DeadMoment(p.C(), 1) = 10.0e6;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_TotalCombinationLoad(1, e); },
+	     {{"     ① Mu = 1.3D + 2.15(L+i)          = 1.3 × 10.000 + 2.15× 0.000                 = 13.000 kN.m/m\n", kBlack}},
+	     {"⑤", "⑥"}},
+	    {"CentreCombinationOfAStraightBridgeCountsTheCentrifugalLoad",
+	     [](DeckProject& p) {
+		     dr::DeadMoment(p.C(), 2) = 10.0e6;
+		     dr::LiveMoment(p.C(), 2) = 20.0e6;
+		     dr::CentMcf(p.C(), 2) = 1.0e6;
+		     dr::GoverningMu(p.C(), 2) = 77.0e6;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_TotalCombinationLoad(2, e); },
+	     {{"     ① Mu = 1.3D + 2.15(L+i) = 1.3 × 10.000 + 2.15 × 20.000 = 57.300  kN.m/m\n", kBlack},
+	      {"   ㆍ 극한모멘트는 하중조합 중에서 가장 큰 Mu = 77.000 kN.m/m 로 단면 검토한다.\n", kBlack}},
+	     {"1.3CF"}},
+	    {"EmpiricalRatioOf6Passes",
+	     [](DeckProject& p) {
+		     p.B()->m_dSlab[1] = 500.0;
+		     p.B()->m_dSlab[3] = 0.0;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_RebarQtyExperienceCheck(e); },
+	     {{"    < 중앙부 슬래브 철근량 산정 >\n\n", kBlue},
+	      {"          6  <  3.000  /  0.500  =  6.000  <  15", kBlack},
+	      {"    ... O.K\n", kBlue},
+	      {"          3.000 m  <  3.6 m", kBlack}},
+	     {}},
+	    {"EmpiricalDepthOf150AndEqualAreasFail",
+	     [](DeckProject& p) {
+		     p.B()->m_dSlab[1] = 200.0;
+		     p.B()->m_dSlab[3] = 0.0;
+		     dr::CoverTop(p.C()) = 30.0;
+		     dr::CoverBottom(p.C()) = 33.0;
+		     dr::BarIndex(p.C(), 2, dr::kMainGen1) = 0;
+		     dr::EmpBottomIndex(p.C(), 0) = 0;
+		     dr::AsMain(p.C(), 2, 2) = 600.0;
+		     dr::AsReq(p.C(), 2) = 600.0;
+		     dr::BarGrade(p.C()) = "H";
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_RebarQtyExperienceCheck(e); },
+	     {{"          6  <  3.000  /  0.200  =  15.000  <  15", kBlack},
+	      {"          6.500  +  137.000  +  6.500  =  150.000  <  150.000", kBlack},
+	      {"                          사용철근량  Asuse  :  H13  @ 0   =  0.000   mm²\n", kBlack},
+	      {"                                                      합계 600.000 mm²  >  Asreq ( 600.000 mm² )", kBlack},
+	      {"    ... N.G\n", kRed}},
+	     {}},
+	    {"EmpiricalSizeOutsideTheTablePrintsADash",
+	     [](DeckProject& p) { dr::EmpBottomIndex(p.C(), 0) = 16; },
+	     [](W& w, CXvRichEdit& e) { w.Output_RebarQtyExperienceCheck(e); },
+	     {{"          6.500  +  160.000  +  -  =  -  <  150.000", kBlack}},
+	     {}},
+	    {"RebarQuantityAt28UsesTheFixedFactor",
+	     [](DeckProject& p) {
+		     p.C()->m_dFck = 28.0;
+		     dr::Span(p.C(), 2) = 3000.0;
+		     dr::AsMain(p.C(), 2, 2) = 1000.0;
+		     dr::AsReq(p.C(), 2) = 1000.0;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_RebarQtyCheck(2, e, 0); },
+	     {{"    < 중앙부 슬래브 철근량 산정 >\n\n", kBlue},
+	      {"         a  = As × fy / (0.85 × fck × b)\n", kBlack},
+	      {"                                                 합계   1000.000 mm²", kBlack},
+	      {"    ... N.G\n", kRed},
+	      {"            캔틸레버판의 고정하중에 대한 지간의 ½ (L=1.500m) 이상", kBlack}},
+	     {}},
+	    {"RebarQuantityAt35ReducesTheFactor",
+	     [](DeckProject& p) {
+		     p.C()->m_dFck = 35.0;
+		     dr::Span(p.C(), 0) = 2000.0;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_RebarQtyCheck(0, e, 0); },
+	     {{"         a  = As × fy / (0.801 × fck × b)\n", kBlack},
+	      {"             캔틸레버판의 고정하중에 대한 지간 (L=2.000m) 이상", kBlack}},
+	     {}},
+	    {"DistributionRatioOf67TakesTheSecondBranch",
+	     [](DeckProject& p) {
+		     const double L = (120.0 / 67.0) * (120.0 / 67.0);
+		     dr::Span(p.C(), 1) = L * 1000.0;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_RebarQtyCheck(1, e, 0); },
+	     {{"      120/√L = 120 / √3.208  = 67  %   <   67 %\n", kBlack}},
+	     {}},
+	    {"DesignReportRatioOf1_2Fails",
+	     [](DeckProject& p) { p.maps.values = {{"Bend_Mn", 120.0e6}, {"Mcr", 100.0e6}, {"UltimateLoad", 50.0e6}}; },
+	     [](W& w, CXvRichEdit& e) { w.Output_UltimateLoad(0, e); },
+	     {{"               ΦMn/Mcr = 120.000 / 100.000 = 1.200 < 1.2", kBlack}, {"            ...N.G\n\n", kRed},
+	      {"    (2) 단부\n\n", kBlack}},
+	     {"지점캔틸레버부"}},
+	};
+}
+
+void PrintTo(const Case& c, std::ostream* os)
+{
+	*os << c.szName;
+}
+
+class DeckTexts : public ::testing::TestWithParam<Case>
+{
+};
+
+TEST_P(DeckTexts, RunsAsAPersonSeesThem)
+{
+	const Case& c = GetParam();
+	DeckProject p;
+	c.set(p);
+	CPlateStressOut w = p.Writer();
+	CXvRichEdit edit;
+	c.write(w, edit);
+	const std::vector<TextRun> runs = Runs(edit);
+	for (const TextRun& want : c.expected)
+	{
+		bool bFound = false;
+		for (const TextRun& r : runs)
+			bFound = bFound || (r.text == want.text && r.color == want.color);
+		EXPECT_TRUE(bFound) << "missing run [" << want.text << "] colour " << want.color << "\nin:\n" << Joined(runs);
+	}
+	const std::string all = Joined(runs);
+	for (const std::string& s : c.absent)
+		EXPECT_EQ(all.find(s), std::string::npos) << "unexpected [" << s << "] in:\n" << all;
+}
+
+// The empirical tab writes the empirical check and nothing else.
+TEST(DeckRebarQuantity, EmpiricalOptionWritesTheEmpiricalCheckOnly)
+{
+	DeckProject p;
+	CPlateStressOut w = p.Writer();
+	CXvRichEdit edit1, edit2;
+	w.Output_RebarQtyExperienceCheck(edit1);
+	for (long nSide : {0L, 1L, 2L})
+	{
+		CXvRichEdit edit;
+		w.Output_RebarQtyCheck(nSide, edit, 1);
+		EXPECT_EQ(Joined(Runs(edit)), Joined(Runs(edit1)));
+		EXPECT_EQ(Runs(edit).size(), Runs(edit1).size());
+	}
+}
+
+// Side 2 adds the expansion-joint section from its own map; the
+// cantilevers never ask for it.  In the steel-ratio check Asuse equal to
+// Asmin passes and equal to Asmax fails.
+TEST(DeckDesignReport, ExpansionJointOnlyForTheCentre)
+{
+	DeckProject p;
+	dr::ExpAreaTotal(p.C()) = 400.0;
+	p.maps.values = {{"Asmin", 400.0}, {"Asmax", 900.0}};
+	CPlateStressOut w = p.Writer();
+	for (long nSide : {0L, 1L})
+	{
+		CXvRichEdit edit;
+		w.Output_UltimateLoad(nSide, edit);
+	}
+	EXPECT_EQ(p.maps.nExpansionAsked, 0);
+	CXvRichEdit edit;
+	w.Output_UltimateLoad(2, edit);
+	EXPECT_EQ(p.maps.nExpansionAsked, 1);
+	std::string all = Joined(Runs(edit));
+	EXPECT_NE(all.find("    (2) 지점캔틸레버부(신축이음부)\n\n"), std::string::npos);
+	EXPECT_NE(all.find("                 ∴ Asmin  ≤  Asuse  <  Asmax            ...O.K\n\n"), std::string::npos);
+	EXPECT_EQ(all.find("    (2) 단부"), std::string::npos);
+
+	dr::ExpAreaTotal(p.C()) = 900.0;
+	CXvRichEdit edit2;
+	w.Output_UltimateLoad(2, edit2);
+	all = Joined(Runs(edit2));
+	EXPECT_NE(all.find("                 ∴ Asuse  >  Asmax            ...N.G\n\n"), std::string::npos);
+}
+
+// The dead-load tables: rows from the cells, the totals after the last
+// full row; the centre shows weight and moment only and no total line.
+TEST(DeckDeadLoad, TablesFromTheCells)
+{
+	DeckProject p;
+	p.maps.cells = {"방호벽", "0.500", "1.200", "0.600", "포장", "0.100", "0.400", "0.040", "0.600", "0.640", "남는칸"};
+	CPlateStressOut w = p.Writer();
+	CStringArray left, centre, empty;
+	w.SlabSectionOutputLeft(left);
+	ASSERT_EQ(left.GetSize(), 3 + 1 + 3 + 2 + 3);
+	EXPECT_STREQ(left[0], "3. 바닥판 설계\r\n");
+	EXPECT_STREQ(left[3], "    <<사하중>>\r\n");
+	CString sRow;
+	sRow.Format("  ┃  %2d┃ %-44s   ┃   %s   ┃   %s   ┃    %s  ┃", 2, "포장", "0.100", "0.400", "0.040");
+	EXPECT_STREQ(left[8], sRow);
+	EXPECT_STREQ(left[10], "  ┃ 계 ┃                                                ┃   0.600   ┃            ┃      0.640  ┃");
+	w.SlabSectionOutputCenter(centre);
+	ASSERT_EQ(centre.GetSize(), 1 + 1 + 3 + 2 + 1);
+	sRow.Format("  ┃  %2d┃%-44s  ┃ %-11s┃%-13s ┃", 1, "방호벽", "0.500", "0.600");
+	EXPECT_STREQ(centre[5], sRow);
+	EXPECT_STREQ(centre[7], "  ┗━━┻━━━━━━━━━━━━━━━━━━━━━━━┻━━━━━━┻━━━━━━━┛\r\n\r\n\r\n");
+	w.SlabRebarOutput(empty, 0);
+	EXPECT_EQ(empty.GetSize(), 0);
+
+	// No load rows: the header and, for a cantilever, the total line.
+	p.maps.cells = {"0.000", "0.000"};
+	CStringArray none;
+	w.Output_DeadLoad(none, 1);
+	ASSERT_EQ(none.GetSize(), 1 + 3 + 3);
+	EXPECT_STREQ(none[5], "  ┃ 계 ┃                                                ┃   0.000   ┃            ┃      0.000  ┃");
+}
+
+INSTANTIATE_TEST_SUITE_P(Deck, DeckTexts, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.szName); });
+}  // namespace deck_text_test

@@ -1,0 +1,162 @@
+#pragma once
+// Named places of the deck design values in the design-calculation data.
+// The deck records of CCalcData are stored as numbered blocks; the deck
+// texts, the deck ultimate-load step and the deck design read and write
+// them only through these names, so each value has one place and the
+// archive layout stays as it is.  Portion index n: 0 left cantilever, 1 right
+// cantilever, 2 slab between the girders.
+
+#include "VelmoData/bridge/CalcData.h"
+#include "VelmoData/bridge/DararIzidur.h"
+
+namespace deck_record
+{
+// ---- deck loads of a portion (stored by the deck load calculation) ----
+inline int& CrowdLoad(CCalcData* p, long n) { return p->m_PartTable[n].m_nCrowdLoad; }  // crowd load instead of wheels
+inline double& LiveArm(CCalcData* p, long n) { return p->m_PartData[n].m_dValue18[0]; }   // lever arm / span L, mm
+inline double& LiveWidthE(CCalcData* p, long n) { return p->m_PartData[n].m_dValue18[1]; }  // distribution width E, mm
+inline double& Impact(CCalcData* p, long n) { return p->m_PartData[n].m_dValue18[2]; }    // impact i
+inline double& Radius(CCalcData* p, long n) { return p->m_PartData[n].m_dValue18[3]; }    // curve radius R, m
+inline double& LiveMoment(CCalcData* p, long n) { return p->m_PartData[n].m_dValue18[4]; }  // Ml total, N.mm/mm
+inline double& LiveMoment2(CCalcData* p, long n) { return p->m_PartData[n].m_dValue18[5]; }  // second wheel
+inline double& TankMoment(CCalcData* p, long n) { return p->m_PartData[n].m_dValue18[6]; }
+inline double& TrailerMoment(CCalcData* p, long n) { return p->m_PartData[n].m_dValue18[7]; }
+inline double& TankArm(CCalcData* p, long n) { return p->m_PartData[n].m_dValue18[8]; }     // m
+inline double& TrailerArm(CCalcData* p, long n) { return p->m_PartData[n].m_dValue18[9]; }  // m
+inline double& TrailerWidthE(CCalcData* p, long n) { return p->m_PartData[n].m_dValue18[10]; }  // m
+inline double& WindPw(CCalcData* p, long n) { return p->m_PartData[n].m_dValue18[11]; }     // kN/m
+inline double& WindMw(CCalcData* p, long n) { return p->m_PartData[n].m_dValue18[12]; }     // N.mm/mm
+inline double& WindHeight(CCalcData* p, long n) { return p->m_PartData[n].m_dValue18[13]; }  // barrier height H, mm
+inline double& CollisionH(CCalcData* p, long n) { return p->m_PartData[n].m_dValue18[14]; }  // vehicle, kN/m
+inline double& CollisionMco(CCalcData* p, long n) { return p->m_PartData[n].m_dValue18[15]; }  // N.mm/mm
+inline double& SidewalkHeight(CCalcData* p, long n) { return p->m_PartData[n].m_dValue18[17]; }  // for wind, mm
+inline int& ExtraHeightOn(CCalcData* p, long n) { return p->m_PartData[n].m_nValue; }
+inline double& ExtraHeight(CCalcData* p, long n) { return p->m_PartData[n].m_dValue9[0]; }  // mm
+// Crowd thrust on the railing top: horizontal H, vertical V (kN/m) and their lever arms (m).
+inline double& CrowdH(CCalcData* p, long n) { return p->m_PartData[n].m_dValue7[6]; }
+inline double& CrowdV(CCalcData* p, long n) { return p->m_PartData[n].m_dValue7[5]; }
+inline double& CrowdHArm(CCalcData* p, long n) { return p->m_PartData[n].m_dValue7[0]; }
+inline double& CrowdVArm(CCalcData* p, long n) { return p->m_PartData[n].m_dValue7[1]; }
+// Centrifugal load: general, tank, tank trailer (Pcf kN.m; general Mcf
+// N.mm/mm; tank and trailer Mcf kN.m on a cantilever, N.mm/mm in the centre).
+inline double& CentPcf(CCalcData* p, long n) { return p->m_PartData[n].m_dValue6[0]; }
+inline double& CentMcf(CCalcData* p, long n) { return p->m_PartData[n].m_dValue6[1]; }
+inline double& TankPcf(CCalcData* p, long n) { return p->m_PartData[n].m_dValue6[2]; }
+inline double& TankMcf(CCalcData* p, long n) { return p->m_PartData[n].m_dValue6[3]; }
+inline double& TrailerPcf(CCalcData* p, long n) { return p->m_PartData[n].m_dValue6[4]; }
+inline double& TrailerMcf(CCalcData* p, long n) { return p->m_PartData[n].m_dValue6[5]; }
+// Combination: dead-load moment, governing ultimate moment (N.mm/mm), and
+// the least thickness the thickness rule asks (mm).
+inline double& DeadMoment(CCalcData* p, long n) { return p->m_PartData[n].m_dValue5[0]; }
+inline double& GoverningMu(CCalcData* p, long n) { return p->m_PartData[n].m_dValue5[1]; }
+inline double& MinThick(CCalcData* p, long n) { return p->m_PartData[n].m_dValue5[2]; }
+
+// ---- deck loads of the whole deck ----
+inline double& WheelPr(CCalcData* p) { return p->m_dValue10[2]; }      // design wheel load, N
+inline double& WheelBaseP(CCalcData* p) { return p->m_dValue10[3]; }   // base P of the centre centrifugal formula, N
+inline double& DesignSpeed(CCalcData* p) { return p->m_dDesignSpeed; }  // km/h
+inline double& TankWeight(CCalcData* p) { return p->m_dTank[4]; }      // kN
+inline double& TankLength(CCalcData* p) { return p->m_dTank[5]; }      // contact length, m
+inline double& TrailerAxle(CCalcData* p, int i) { return p->m_dTank[16 + i]; }  // kN, i 0..2
+inline int& TankOn(CCalcData* p) { return p->m_nTank; }
+inline int& TrailerOn(CCalcData* p) { return p->m_nTankTrailer; }
+inline double TrailerPr(CCalcData* p)
+{
+	double d = TrailerAxle(p, 0);
+	for (int i = 1; i < 3; ++i)
+		d = TrailerAxle(p, i) > d ? TrailerAxle(p, i) : d;
+	return d;
+}
+
+// ---- deck design of the whole deck ----
+inline CString& BarGrade(CCalcData* p) { return p->m_sRebarType; }    // printed in front of bar sizes
+inline double& PhiBending(CCalcData* p) { return p->m_dCoef[0]; }
+inline double& PhiShear(CCalcData* p) { return p->m_dCoef[1]; }
+inline double& CoverTop(CCalcData* p) { return p->m_dCover[0]; }
+inline double& CoverBottom(CCalcData* p) { return p->m_dCover[1]; }
+inline double& DPrimeCantilever(CCalcData* p) { return p->m_dValue5c[0]; }  // d', mm
+inline double& DPrimeCenter(CCalcData* p) { return p->m_dValue5c[1]; }
+inline double& Pmax(CCalcData* p) { return p->m_dValue5c[2]; }         // 0.75 x balanced ratio
+// Allowable-stress labels of the prestress checks: stress >= 0, stress < 0.
+inline CString& AllowLabel(CCalcData* p, int nNegative) { return p->m_sAllowRule[nNegative ? 1 : 0]; }
+// Rebar over intermediate supports: 0 top, 1 bottom.
+inline double& ISupSpacing(CCalcData* p, int i) { return p->m_dISupRebar[2 + i]; }
+inline CString& ISupText(CCalcData* p, int i) { return p->m_sISupRebarDia[i]; }
+inline int& ISupIndex(CCalcData* p, int i) { return p->m_nISupRebar[i]; }
+inline double& ISupSize(CCalcData* p, int i) { return p->m_dGeneral5[i]; }  // the size as a number
+// Anchorage zone of the transverse tendons: bar groups 0 horizontal
+// bursting bars (T2), 1 vertical bursting bars (T2), 2 end tension bars
+// (T1): count, size index and (groups 0 and 2) size text; the anchor plate
+// width and height and the bar spacing (mm).
+inline int& AnchorCount(CCalcData* p, int nGroup) { return p->m_nThreeB[nGroup]; }
+inline int& AnchorIndex(CCalcData* p, int nGroup) { return p->m_nAfterListB[1 + nGroup]; }
+inline CString& AnchorText(CCalcData* p, int nGroup) { return p->m_Tendon.m_sV7[nGroup == 2 ? 1 : 0]; }
+inline double& AnchorPlateWidth(CCalcData* p) { return p->m_Tendon.m_dV7[0]; }
+inline double& AnchorPlateHeight(CCalcData* p) { return p->m_Tendon.m_dV7[1]; }
+inline double& AnchorBarSpacing(CCalcData* p) { return p->m_Tendon.m_dV7[2]; }
+// Expansion-joint cantilever rebar: two size texts, spacing, areas of
+// cycle 1 and 2, total (kept with the slab centre's record).
+inline CString& ExpText(CCalcData* p, int i) { return p->m_PartData[2].m_sEmp[i]; }
+inline double& ExpSpacing(CCalcData* p) { return p->m_PartData[2].m_dEmp9[3]; }
+inline double& ExpArea(CCalcData* p, int i) { return p->m_PartData[2].m_dEmp9[4 + i]; }  // i 0, 1
+inline double& ExpAreaTotal(CCalcData* p) { return p->m_PartData[2].m_dEmp9[8]; }
+
+// ---- design record of a deck portion ----
+inline double& Thick(CCalcData* p, long n) { return p->m_PartData[n].m_dGroup1[0]; }   // T, mm
+inline double& Span(CCalcData* p, long n) { return p->m_PartData[n].m_dGroup1[1]; }    // L, mm
+inline double& Mu(CCalcData* p, long n) { return p->m_PartData[n].m_dGroup1[2]; }      // N.mm
+inline double& BlockA(CCalcData* p, long n) { return p->m_PartData[n].m_dGroup1[3]; }  // a, mm
+inline double& WidthB(CCalcData* p, long n) { return p->m_PartData[n].m_dGroup1[4]; }  // b, mm
+inline double& DepthD(CCalcData* p, long n) { return p->m_PartData[n].m_dGroup1[5]; }  // d, mm
+inline double& RatioP(CCalcData* p, long n) { return p->m_PartData[n].m_dGroup1[6]; }  // provided P
+// Bar sets of a record.  Texts and size indices run in parallel.
+enum BarSet
+{
+	kMainGen1 = 0,  // main bars, general zone, cycle 1
+	kMainGen2 = 1,
+	kMainEnd1 = 2,  // main bars, end zone
+	kMainEnd2 = 3,
+	kDistGen = 4,   // distribution bars, general zone
+	kDistEnd = 5,   // distribution bars, end zone
+};
+inline CString& BarText(CCalcData* p, long n, int nSet) { return p->m_PartData[n].m_sRebarDia[nSet]; }
+inline int& BarIndex(CCalcData* p, long n, int nSet) { return p->m_PartData[n].m_nRebar[nSet]; }
+inline double& MainSpacing(CCalcData* p, long n) { return p->m_PartData[n].m_dRebar5[0]; }
+inline double& EndMainSpacing(CCalcData* p, long n) { return p->m_PartData[n].m_dRebar5[1]; }
+inline double& DistSpacing(CCalcData* p, long n) { return p->m_PartData[n].m_dRebar5[2]; }
+inline double& EndDistSpacing(CCalcData* p, long n) { return p->m_PartData[n].m_dRebar5[3]; }
+// Provided areas (mm2): main general cycle 1, 2, total; end 1, 2, total; distribution.
+inline double& AsMain(CCalcData* p, long n, int i) { return p->m_PartData[n].m_dValue7b[i]; }      // i 0..2
+inline double& AsEnd(CCalcData* p, long n, int i) { return p->m_PartData[n].m_dValue7b[3 + i]; }  // i 0..2
+inline double& AsDist(CCalcData* p, long n) { return p->m_PartData[n].m_dValue7b[6]; }
+inline double& AsEndDist(CCalcData* p, long n) { return p->m_PartData[n].m_dValue4[0]; }
+inline double& AsReq(CCalcData* p, long n) { return p->m_PartData[n].m_dValue4[1]; }
+inline double& AsReqDist(CCalcData* p, long n) { return p->m_PartData[n].m_dValue4[2]; }
+inline double& AsReqEndDist(CCalcData* p, long n) { return p->m_PartData[n].m_dValue4[3]; }
+// Tension (0) and compression (1) bars of the prestressed section: two
+// texts and indices, spacing, area of one cycle, total.
+inline CString& PsText(CCalcData* p, long n, int nTC, int i) { return nTC ? p->m_PartData[n].m_sEnd2[i] : p->m_PartData[n].m_sEnd1[i]; }
+inline int& PsIndex(CCalcData* p, long n, int nTC, int i) { return nTC ? p->m_PartData[n].m_nEnd2[i] : p->m_PartData[n].m_nEnd1[i]; }
+inline double& PsSpacing(CCalcData* p, long n, int nTC) { return nTC ? p->m_PartData[n].m_dEnd2[0] : p->m_PartData[n].m_dEnd1[0]; }
+inline double& PsArea(CCalcData* p, long n, int nTC) { return nTC ? p->m_PartData[n].m_dEnd2[1] : p->m_PartData[n].m_dEnd1[1]; }
+inline double& PsAreaTotal(CCalcData* p, long n, int nTC) { return nTC ? p->m_PartData[n].m_dEnd2[2] : p->m_PartData[n].m_dEnd1[2]; }
+// Empirical design of the slab centre: the bottom main bars (two size
+// indices, spacing, areas of cycle 1, 2, total, required) and the bottom
+// distribution bar (size index, spacing, area, required); the top bars are
+// the record's general-zone main and distribution bars.
+inline int& EmpBottomIndex(CCalcData* p, int i) { return p->m_PartData[2].m_nEmp[i]; }
+inline double& EmpBottomSpacing(CCalcData* p) { return p->m_PartData[2].m_dEmp5[0]; }
+inline double& EmpBottomArea(CCalcData* p, int i) { return p->m_PartData[2].m_dEmp5[1 + i]; }  // i 0..2
+inline double& EmpBottomReq(CCalcData* p) { return p->m_PartData[2].m_dEmp5[4]; }
+inline int& EmpDistBottomIndex(CCalcData* p) { return p->m_PartData[2].m_nEmpInt; }
+inline double& EmpDistBottomSpacing(CCalcData* p) { return p->m_PartData[2].m_dEmp9[0]; }
+inline double& EmpDistBottomArea(CCalcData* p) { return p->m_PartData[2].m_dEmp9[1]; }
+inline double& EmpDistBottomReq(CCalcData* p) { return p->m_PartData[2].m_dEmp9[2]; }
+
+// ---- bridge ----
+// The one stored switch of the deck path: non-zero for a transversely
+// prestressed deck.
+inline long& PrestressedDeck(CDararIzidur* b) { return b->m_nDeckReport; }
+inline double SlabThick(const CDararIzidur* b) { return b->m_dSlab[1]; }  // mm
+inline double SlabHaunch(const CDararIzidur* b) { return b->m_dSlab[3]; }  // mm
+}  // namespace deck_record
