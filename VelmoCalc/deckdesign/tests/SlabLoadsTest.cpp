@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "VelmoCalc/deckdesign/CalcFloor.h"
+#include "VelmoCalc/deckdesign/CalcGeneral.h"
 #include "VelmoCalc/deckdesign/tests/SlabDesignFixture.h"
 
 namespace slab_loads_test
@@ -202,5 +203,70 @@ TEST_F(SlabLoads, CentreLiveLoad)
 	EXPECT_DOUBLE_EQ(rec::MoveCoeff(p, 2), 0.8);
 	EXPECT_NEAR(rec::LengthCant(p, 2), 3110.0, 1e-9);
 	EXPECT_EQ(rec::MomentTank(p, 2), 0.0);
+}
+}  // namespace slab_loads_test
+
+namespace slab_loads_test
+{
+// The prestressed path: the turnover-girder fixture with its tendon points
+// and the deck-path switch on.
+class SlabLoadsPrestressed : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		velmo_test::BuildBridge(m_dm);
+		velmo_test::PlaceDeckOnBridge(m_dm);
+		m_dm.GetBridge()->m_nDeckReport = 1;
+	}
+	CDataManage m_dm;
+};
+
+TEST_F(SlabLoadsPrestressed, TurnoverGirderLengthsAndTheLowerBound)
+{
+	CDararIzidurApp* pBridge = m_dm.GetBridge();
+	ASSERT_TRUE(pBridge->IsTUGir());
+	ASSERT_NE(pBridge->GetQtyTendon(), 0);
+	CCalcData* p = m_dm.GetCalcData();
+	CCalcFloor floor(&m_dm);
+	floor.SetSlabMinThick(0);
+	// L = 1,200 - 1,600 / 4 - (450 + 300) = 50: t = (280 x 0.05 + 180) x 0.9 = 174.6, below 200.
+	EXPECT_DOUBLE_EQ(rec::LengthLoad(p, 0), 50.0);
+	EXPECT_DOUBLE_EQ(rec::LengthCant(p, 0), 800.0);
+	EXPECT_DOUBLE_EQ(rec::ThickMin(p, 0), 200.0);
+	// More overhang: L = 1,600 - 400 - 750 = 450: t = (80 x 0.45 + 230) x 0.9 = 239.4.
+	pBridge->m_dWidthSlabLeft = 1600.0;
+	velmo_test::PlaceDeckOnBridge(m_dm);
+	floor.SetSlabMinThick(0);
+	EXPECT_DOUBLE_EQ(rec::LengthLoad(p, 0), 450.0);
+	EXPECT_NEAR(rec::ThickMin(p, 0), 239.4, 1e-9);
+	// The centre of a turnover bridge of four girders takes the span alone.
+	CCalcGeneral general(&m_dm);
+	floor.SetSlabMinThick(2);
+	EXPECT_DOUBLE_EQ(rec::LengthLoad(p, 2), general.CalcCentPart_L());
+	EXPECT_DOUBLE_EQ(rec::ThickSlab(p, 2), rec::SlabThick(pBridge) - rec::SlabHaunch(pBridge));
+}
+
+TEST_F(SlabLoadsPrestressed, SectionValuesOfThePrestressMap)
+{
+	CDararIzidurApp* pBridge = m_dm.GetBridge();
+	pBridge->m_dSlab[1] = 300.0;
+	pBridge->m_dSlab[3] = 50.0;
+	CCalcFloor floor(&m_dm);
+	CCalcFloor::DeckMap map;
+	floor.CalcPreStress(map, 2);
+	EXPECT_DOUBLE_EQ(map["SlabThick_Inner"], 250.0);
+	EXPECT_DOUBLE_EQ(map["SlabThick_Stt"], 300.0);
+	EXPECT_DOUBLE_EQ(map["LSlab_Area"], 300000.0);
+	EXPECT_DOUBLE_EQ(map["Slab_Thick"], 250.0);
+	EXPECT_DOUBLE_EQ(map["Slab_Area"], 250000.0);
+	EXPECT_DOUBLE_EQ(map["I_Inner"], 1000.0 * 250.0 * 250.0 * 250.0 / 12.0);
+	EXPECT_DOUBLE_EQ(map["I"], map["I_Inner"]);
+	EXPECT_DOUBLE_EQ(map["Z"], 1000.0 * 250.0 * 250.0 / 6.0);
+	EXPECT_DOUBLE_EQ(map["QTY"], 1000.0 / 600.0);
+	floor.CalcPreStress(map, 0);
+	EXPECT_DOUBLE_EQ(map["Slab_Thick"], 300.0);
+	EXPECT_DOUBLE_EQ(map["I"], map["I_Stt"]);
+	EXPECT_DOUBLE_EQ(map["DesignLoad"], map["MomentPreDeadLoad"] + map["MomentPostDeadLoad"]);
 }
 }  // namespace slab_loads_test
