@@ -154,7 +154,7 @@ double CantileverLength(CDararIzidurApp* pBridge, int bLeft)
 	CPlateBxFinder finder(pGir);
 	CPlateBasicIndex* pBx = finder.GetBxFirst(BX_STT_GIRDER);
 	const double dWeb = pBx ? pGir->GetThickJewon(2, pBx) : 0.0;
-	return (bLeft ? pBridge->GetWidthSlabLeft() : pBridge->GetWidthSlabRight()) - dWeb / 2.0;
+	return (bLeft ? pBridge->m_dWidthSlabLeft : pBridge->m_dWidthSlabRight) - dWeb / 2.0;
 }
 
 // One provided bar line "prefix dia @ spacing = area"; the size index picks
@@ -229,7 +229,7 @@ void CPlateStressOut::Output_RebarQtyExperienceCheck(CXvRichEdit& ctlReport)
 		const bool bWall = d.pBridge->GetCurGuardWall(nSide == 0 ? 0 : 2) != nullptr;
 		const double k = bWall ? 3.0 : 5.0;
 		const double dLen = CantileverLength(d.pBridge, nSide == 0) / 1000.0;
-		const bool bOk = dLen > k * t / 1000.0;
+		const bool bOk = dLen * 1000.0 > k * t;  // in mm, where the lengths are whole numbers
 		CString sLine = DeckFmt("         ▷ %s 캔틸레버 길이 (%%s) :  %%.3f m  %s  %%.3f  ×  %s  =  %%.3f m", nSide == 0 ? "좌측" : "우측",
 		                    bOk ? ">" : "<", bWall ? "3" : "5");
 		DeckText(ctlReport, DeckFmt(sLine, bWall ? "방호책 있음" : "방호책 없음", dLen, t / 1000.0, k * t / 1000.0));

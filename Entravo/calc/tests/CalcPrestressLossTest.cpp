@@ -4,6 +4,8 @@
 #include "Entravo/calc/CalcPrestressLoss.h"
 #include "Entravo/calc/tests/CalcStepFixture.h"
 
+#include <string>
+
 
 using namespace calc_step_test;
 
@@ -47,13 +49,24 @@ TEST(CalcPrestressLoss, DefaultsTabsAndAReadOnlyReport)
 	EXPECT_EQ(p.s->GetTab().GetItemCount(), 3);
 	EXPECT_EQ(p.s->GetTab().GetItemText(2), CString("중앙부 바닥판"));
 	EXPECT_TRUE(p.s->GetReport().IsReadOnly());
-	EXPECT_EQ(p.s->GetReport().GetText(), CString("검토 결과 없음"));
+	// The tendon report of the portion of the tab, shown once.
+	auto count = [&](const char* szText) {
+		const std::string all = (LPCTSTR)p.s->GetReport().GetText();
+		int n = 0;
+		for (size_t i = all.find(szText); i != std::string::npos; i = all.find(szText, i + 1))
+			++n;
+		return n;
+	};
+	EXPECT_EQ(count("    < 단면제원 >"), 1);
+	EXPECT_EQ(count("    좌측 캔틸레버부"), 1);
 	// A new spacing then another tab: kept, and the new tab's report shown once.
 	p.Type(CCalcPrestressLoss::IDC_EDIT_CTC, "450");
 	p.s->GetTab().SelectByUser(1);
 	EXPECT_EQ(p.s->GetSection(), 1);
 	EXPECT_DOUBLE_EQ(p.data.GetCalcData()->m_dTendonCTC, 450.0);
-	EXPECT_EQ(p.s->GetReport().GetText(), CString("검토 결과 없음"));
+	EXPECT_EQ(count("    < 단면제원 >"), 1);
+	EXPECT_EQ(count("    우측 캔틸레버부"), 1);
+	EXPECT_EQ(count("    좌측 캔틸레버부"), 0);
 	// The defaults button.
 	p.Click(p.s, IDC_BUTTON_RECOMMEND);
 	EXPECT_DOUBLE_EQ(p.data.GetCalcData()->m_dTendonCTC, 500.0);

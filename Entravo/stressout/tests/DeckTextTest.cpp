@@ -165,6 +165,26 @@ std::vector<Case> Cases()
 	     [](W& w, CXvRichEdit& e) { w.Output_MoveLoad(1, e); },
 	     {{"     탱크트레일러하중 계산 필요없음\n", kBlack}},
 	     {}},
+	    {"CrowdLiveLoadOnTheSidewalkWidth",
+	     [](DeckProject& p) {
+		     dr::CrowdLoad(p.C(), 0) = 1;
+		     p.C()->m_PartTable[0].m_nSidewalk = 1;
+		     p.C()->m_PartTable[0].m_dSidewalk[0] = 1500.0;
+		     dr::LiveMoment(p.C(), 0) = 5.625e6;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_MoveLoad(1, e); },
+	     {{"    (2) 활 하 중  ( 군중하중 : 5 kN/m²)\t(☞도.설.기 2.1.3)\n\n", kBlack},
+	      {"     Ml = 5 kN/㎡ × L²/ 2 = 5.000 × 1.500²/ 2\n", kBlack},
+	      {"        = 5.625 kN.m/m (보도 5 kN/㎡ 등분포하중 재하)\n", kBlack}},
+	     {"①"}},
+	    {"CrowdLiveLoadWithoutSidewalk",
+	     [](DeckProject& p) {
+		     dr::CrowdLoad(p.C(), 1) = 1;
+		     p.C()->m_PartTable[1].m_nSidewalk = 0;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_MoveLoad(0, e); },
+	     {{"보도하중 계산 필요없음\n", kBlack}},
+	     {}},
 	    {"RadiusOf200DoublesTheCollisionMoment", [](DeckProject& p) { Collision(p, 200.0); },
 	     [](W& w, CXvRichEdit& e) { w.Output_CollisionLoad(0, e); },
 	     {{"     곡률반지름  R = 200.0 m ≤ 200.0 m 이므로, ①과 ②의 값 중 큰 값의 2배를 적용한다.\n", kBlack},
@@ -222,6 +242,46 @@ std::vector<Case> Cases()
 	     [](W& w, CXvRichEdit& e) { w.Output_SlabThickness(2, e); },
 	     {{"      ∴ T  =  30  ×  L  +  130 적용\n", kBlack}, {"N.G\n", kRed}},
 	     {}},
+	    {"ThicknessOfTwoGirderCentre",
+	     [](DeckProject& p) {
+		     p.B()->MakeGirder(2);
+		     dr::LiveArm(p.C(), 2) = 3000.0;
+		     dr::MinThick(p.C(), 2) = 250.0;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_SlabThickness(2, e); },
+	     {{"      ∴ T  =  40  ×  L  +  130 적용\n", kBlack}, {"      ② 최소두께 T  =  40 ×  3.000 + 130  =  250.0 mm이상\n", kBlack}},
+	     {}},
+	    {"ThicknessOfAPrestressedDeck",
+	     [](DeckProject& p) {
+		     dr::PrestressedDeck(p.B()) = 1;
+		     dr::LiveArm(p.C(), 1) = 1000.0;
+		     dr::MinThick(p.C(), 1) = 279.0;
+	     },
+	     [](W& w, CXvRichEdit& e) {
+		     w.Output_SlabThickness(1, e);
+		     w.Output_SlabThickness_Tendon(e);
+	     },
+	     {{"      ② 최소두께 T  =  (80  ×  1.000  +  230) × 0.9  =  279.0 mm이상\n", kBlack},
+	      {"      최소두께 계산값과 200 mm 중에서 큰값을 사용한다. (☞ 도.설.기 4.7.4.1) \n", kBlack},
+	      {"   (1)\t바닥판의 최소 두께                                                 ( ☞ 도.설.해 4.7.4.2 )\n\n", kBlack},
+	      {"         윤하중의 접지면적은 '도.설.해 2.1.3 활하중'을 참조한다.\n", kBlack}},
+	     {"220 mm"}},
+	    {"CrowdLoadThicknessIsTheSidewalkSentence",
+	     [](DeckProject& p) { dr::CrowdLoad(p.C(), 0) = 1; },
+	     [](W& w, CXvRichEdit& e) { w.Output_SlabThickness(0, e); },
+	     {{"       보도부 바닥판의 최소 두께는 140 mm를 표준으로 한다.\n", kBlack}},
+	     {"①"}},
+	    {"WindOnTheLeftBarrier",
+	     [](DeckProject& p) {
+		     dr::WindHeight(p.C(), 0) = 1200.0;
+		     dr::WindPw(p.C(), 0) = 3.6;
+		     dr::WindMw(p.C(), 0) = 2.448e6;
+		     p.B()->m_dSlab[5] = 80.0;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_WindLoad(0, e); },
+	     {{"      Pw  =  3.0  × H  =  3.0  ×  1.200\n", kBlack}, {"      Mw  =  Pw × ( H / 2 + t ) = 3.600  × ( 1.200 / 2 + 0.080 )\n", kBlack},
+	      {"            =  2.448    kN·m/m\n", kBlack}},
+	     {"내용이 없습니다"}},
 	    {"TendonStressAtItsLimitFails",
 	     [](DeckProject& p) {
 		     p.maps.values = {{"Stress_Total", 1302.0}, {"Str_Ulimate", 1860.0}, {"Fact_Ulimate", 1302.0}, {"Fact_Yield", 1400.0}};
@@ -260,6 +320,14 @@ std::vector<Case> Cases()
 	      {"＜    Mu    =    ", kBlack},
 	      {"∴ N.G \n\n", kRed},
 	      {"       120 / √L   =   120 / √(0.000)   =   67.000 %   ＜ 67.0 %,   그러므로 67.0% 를 적용 \n", kBlack}},
+	     {}},
+	    {"UltimateCheckEndMarksByTheFixedEnd",
+	     [](DeckProject& p) { p.B()->SetTendonFixModel(0); },
+	     [](W& w, CXvRichEdit& e) {
+		     w.Output_UltimateLoadCheck(0, e);
+		     w.Output_UltimateLoadCheck(1, e);
+	     },
+	     {{" (고정단)\n\n", kRed}, {" (긴장단)\n\n", kRed}, {"    ∴ qp    =    ", kBlack}, {"＜    0.36β₁    =    ", kBlack}},
 	     {}},
 	    {"AnchorageAtItsLimitsPasses",
 	     [](DeckProject& p) {
@@ -393,6 +461,16 @@ std::vector<Case> Cases()
 	     [](DeckProject& p) { dr::EmpBottomIndex(p.C(), 0) = 16; },
 	     [](W& w, CXvRichEdit& e) { w.Output_RebarQtyExperienceCheck(e); },
 	     {{"          6.500  +  160.000  +  -  =  -  <  150.000", kBlack}},
+	     {}},
+	    {"EmpiricalCantileverExactlyThreeThicknessesFails",
+	     [](DeckProject& p) {
+		     p.B()->m_dSlab[3] = 0.0;
+		     p.B()->m_dWidthSlabLeft = 780.0;
+		     p.B()->m_dWidthSlabRight = 781.0;
+	     },
+	     [](W& w, CXvRichEdit& e) { w.Output_RebarQtyExperienceCheck(e); },
+	     {{"         ▷ 좌측 캔틸레버 길이 (방호책 있음) :  0.780 m  <  0.260  ×  3  =  0.780 m", kBlack},
+	      {"         ▷ 우측 캔틸레버 길이 (방호책 있음) :  0.781 m  >  0.260  ×  3  =  0.780 m", kBlack}},
 	     {}},
 	    {"RebarQuantityAt28UsesTheFixedFactor",
 	     [](DeckProject& p) {

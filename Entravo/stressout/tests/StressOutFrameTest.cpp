@@ -48,8 +48,9 @@ TEST(StressOutFrame, ReportsNotYetWrittenSayThereIsNoResult)
 	EXPECT_EQ(lines[1], CString("검토 결과 없음"));
 	EXPECT_TRUE(values.empty());
 	CXvRichEdit edit;
+	// A deck text without a data root writes its heading only.
 	copy.Output_CrackReview(2, edit);
-	EXPECT_EQ(edit.GetText(), CString("검토 결과 없음"));
+	EXPECT_EQ(edit.GetText(), CString("    (2) 균열 검토\n"));
 	double dFlange = 1.0, dWeb = 1.0;
 	copy.SeekFlange_Web(dFlange, dWeb);
 	EXPECT_EQ(dFlange + dWeb, 0.0);
