@@ -270,3 +270,47 @@ TEST_F(SlabLoadsPrestressed, SectionValuesOfThePrestressMap)
 	EXPECT_DOUBLE_EQ(map["DesignLoad"], map["MomentPreDeadLoad"] + map["MomentPostDeadLoad"]);
 }
 }  // namespace slab_loads_test
+
+namespace slab_loads_test
+{
+TEST_F(SlabLoads, WalkwayBarrierCarriesTheRailingThrust)
+{
+	CCalcData* p = Calc();
+	CCalcFloor floor(&DM());
+	floor.SetSlabMinThick(0);
+	rec::Walkway(p, 0) = 1;
+	rec::WalkwayHeight(p, 0) = 250.0;
+	floor.SetCollisionLoad(0);
+	floor.SetWindLoad(0);
+	// Lever W3 / 2 + (c0 - dom) + W5 + W4 = 115 + 675 + 120 + 70 mm; h 1.08 m;
+	// the default railing forces V 1.0 and H 3.75 kN/m.
+	EXPECT_DOUBLE_EQ(rec::RailVertForce(p, 0), 1.0);
+	EXPECT_DOUBLE_EQ(rec::RailHoriForce(p, 0), 3.75);
+	EXPECT_NEAR(rec::LengthCollision(p, 0), 0.98, 1e-12);
+	EXPECT_NEAR(rec::HeightCollision(p, 0), 1.08, 1e-12);
+	EXPECT_DOUBLE_EQ(rec::CollisionLoad(p, 0), 3.75);
+	EXPECT_NEAR(rec::MomentCollision(p, 0) / 1.0e6, 1.0 * 0.98 + 3.75 * 1.08, 1e-9);
+	// The wind acts from the walkway top: h = (1,080 - 250) / 1000.
+	EXPECT_NEAR(rec::HeightWind(p, 0), 830.0, 1e-9);
+	EXPECT_NEAR(rec::MomentWind(p, 0) / 1.0e6, 3.0 * 0.83 * (0.25 + 0.415), 1e-9);
+}
+
+TEST_F(SlabLoads, RightEdgeMirrorsTheLeft)
+{
+	CCalcData* p = Calc();
+	CCalcFloor floor(&DM());
+	floor.SetSlabMinThick(1);
+	floor.SetLiveLoad(1);
+	floor.SetCollisionLoad(1);
+	// L 0.475 m: E = 0.8 x 0.475 + 1.14 = 1.52.
+	EXPECT_NEAR(rec::WidthDist(p, 1), 1520.0, 1e-9);
+	EXPECT_NEAR(rec::MomentLive(p, 1) / 1.0e6, 96.0 / 1.52 * 1.3 * 0.475, 1e-9);
+	EXPECT_NEAR(rec::MomentCollision(p, 1) / 1.0e6, 35.1, 1e-9);
+	// Out-of-range edges write nothing.
+	const double dBefore = rec::MomentLive(p, 1);
+	floor.SetLiveLoad(2);
+	floor.SetCollisionLoad(-1);
+	floor.SetWindLoad(5);
+	EXPECT_EQ(rec::MomentLive(p, 1), dBefore);
+}
+}  // namespace slab_loads_test
