@@ -6,6 +6,7 @@
 #include "VelmoCalc/deckdesign/CalcGeneral.h"
 #include "VelmoCalc/deckdesign/DeckMapSource.h"
 #include "VelmoData/bridge/CentSeparation.h"
+#include "VelmoData/girder/PlateGirderApp.h"
 #include "common/text/Rounding.h"
 
 #include <algorithm>
@@ -131,7 +132,15 @@ void CPlateStressOut::Output_MoveLoad(int bLeft, CXvRichEdit& ctlReport)
 	CCalcGeneral gen(d.pDm);
 	if (bCrowd)
 	{
-		const double w = gen.GetWidthBodoDeadLoad(bLeft, nullptr) / 1000.0;
+		// The walkway width at the design section of the edge's outer girder;
+		// an edge without a walkway has none to load.
+		double w = 0.0;
+		const long nG = d.pBridge->GetGirdersu();
+		if (deck_rec::Walkway(c, n) && nG > 0)
+		{
+			CPlateGirderApp* pGir = d.pBridge->GetGirder(bLeft ? 0 : nG - 1);
+			w = gen.GetWidthBodoDeadLoad(bLeft, pGir->GetCrossBxAtMinFlangeWidth()) / 1000.0;
+		}
 		if (w > 0.0)
 		{
 			DeckText(ctlReport, DeckFmt("     Ml = 5 kN/㎡ × L²/ 2 = %.3f × %.3f²/ 2\n", 5.0, w));
