@@ -39,11 +39,6 @@ constexpr double kExponentW = 0.333333;  // the crack-width formula's decimal cu
 
 double SteelRatioK(double dFck) { return dFck <= 28.0 ? 0.85 : 0.85 - 0.007 * (dFck - 28.0); }
 
-CGlobarOption* Options(CDataManage* pDM)
-{
-	CGlobarOption* p = pDM ? pDM->GetOwnGlobalOption() : nullptr;
-	return p ? p : CDataManage::GetGlobalOption();
-}
 }  // namespace calc_floor_rebar
 
 void CCalcFloor::SetCantileverRebar(long nPart, long nMode)
@@ -292,7 +287,8 @@ void CCalcFloor::SetCantileverCrack(DeckMap& map, long nSide)
 	const double dW = 1.08 * dR * dFs * (dCover * dAEff > 0.0 ? std::pow(dCover * dAEff, kExponentW) : 0.0) * 0.00001;
 	const double dBar = std::atof((LPCTSTR)BarText(pCalc, n, kMainGen1));
 	const double dC = dCover - dBar / 2.0;
-	const CGlobarOption* pOpt = Options(m_pDataManage);
+	// The options of the newest data root, as the crack text reads them.
+	const CGlobarOption* pOpt = CDataManage::GetGlobalOption();
 	const double dWa = (pOpt ? pOpt->GetdCoeffDesignAllowCrackWidthEnv() : 0.0) * dC;
 
 	map["CRACK_MSTOP"] = dMD;

@@ -142,7 +142,7 @@ TEST_F(SlabRebar, CrackOfTheLeftCantilever)
 	CCalcData* p = Calc();
 	CCalcFloor floor(&DM());
 	DesignPass(floor);
-	DM().GetOwnGlobalOption()->SetDesignAllowCrackWidthEnv(0);  // wa = 0.006 C
+	CDataManage::GetGlobalOption()->SetDesignAllowCrackWidthEnv(0);  // wa = 0.006 C
 	CCalcFloor::DeckMap map;
 	map["CRACK_W"] = 99.0;
 	map["OTHER"] = 5.0;
