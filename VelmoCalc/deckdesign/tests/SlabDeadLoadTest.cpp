@@ -7,6 +7,7 @@
 #include "VelmoCalc/deckdesign/tests/SlabDesignFixture.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 
+#include <cmath>
 #include <vector>
 
 namespace slab_dead_test
@@ -414,5 +415,68 @@ TEST_F(SlabDead, EmpiricalDesignOfTheSlabCentre)
 	EXPECT_EQ(rec::OkEndMain(p, 2), 0);
 	EXPECT_DOUBLE_EQ(rec::EmpBottomArea(p, 2), 0.0);
 	EXPECT_DOUBLE_EQ(rec::OkJijumMain(p), 0.0);
+}
+}  // namespace slab_dead_test
+
+namespace slab_dead_test
+{
+TEST_F(SlabDead, BarrierWeightAndCentroidAgreeWithTheDeadLoad)
+{
+	CCalcFloor floor(&DM());
+	Thicknesses(floor);
+	CStringArray arr;
+	floor.CalcSlabLeftDeadLoad(arr);
+	const double dPiecesMoment = floor.m_dMomentPostDead[0] - 1242.0 * 337.5;
+	CPlateBasicIndex* pBx = Bridge()->GetGirder(0)->GetCrossBxAtMinFlangeWidth();
+	double dPos = 0.0;
+	double dWeight = 0.0;
+	EXPECT_EQ(floor.GetCalcGuardRail(pBx, dPos, dWeight, TRUE), 1);
+	// The five pieces weigh 8,365 N; their moment about the design section
+	// 1,125 from the edge is the barrier part of the dead-load moment.
+	EXPECT_NEAR(dWeight, 8365.0, 1e-9);
+	EXPECT_NEAR(dWeight * (1125.0 - dPos), dPiecesMoment, 1e-6);
+	double dPosRight = 0.0;
+	double dWeightRight = 0.0;
+	floor.GetCalcGuardRail(pBx, dPosRight, dWeightRight, FALSE);
+	// The mirror: its centroid as far inside the right edge, counted from the left edge.
+	EXPECT_NEAR(dWeightRight, 8365.0, 1e-9);
+	EXPECT_NEAR(dPosRight, Bridge()->GetWidthSlabDom(pBx) - dPos, 1e-6);
+}
+
+TEST(SlabDeadEmpty, BridgeWithoutGirdersLeavesTheRecord)
+{
+	CDataManage dm;
+	CCalcFloor floor(&dm);
+	CCalcData* p = dm.GetCalcData();
+	for (long n = 0; n < 3; ++n)
+		rec::WeightDead(p, n) = 7.0;
+	CStringArray arr;
+	floor.CalcSlabLeftDeadLoad(arr);
+	floor.CalcSlabRightDeadLoad(arr);
+	EXPECT_EQ(arr.GetSize(), 0);
+	EXPECT_DOUBLE_EQ(floor.CalcCantileverPreDeadLoad(0), 0.0);
+	EXPECT_DOUBLE_EQ(floor.CalcCantileverPostDeadLoad(1), 0.0);
+	double dPos = 1.0;
+	double dWeight = 1.0;
+	floor.GetCalcGuardRail(nullptr, dPos, dWeight, TRUE);
+	EXPECT_DOUBLE_EQ(dWeight, 0.0);
+	for (long n = 0; n < 2; ++n)
+		EXPECT_DOUBLE_EQ(rec::WeightDead(p, n), 7.0);
+	CCalcFloor::DeckMap map;
+	for (long n = 0; n < 3; ++n)
+	{
+		floor.SetLoadComposite(n);
+		floor.SetCantileverCrack(map, n);
+	}
+	floor.SetInnerJijumRebar();
+	floor.CalcCantileverInnerPositionCheck(map);
+	POSITION pos = map.GetStartPosition();
+	while (pos != nullptr)
+	{
+		CString sKey;
+		double d = 0.0;
+		map.GetNextAssoc(pos, sKey, d);
+		EXPECT_TRUE(std::isfinite(d)) << (LPCTSTR)sKey;
+	}
 }
 }  // namespace slab_dead_test
