@@ -480,3 +480,85 @@ TEST(SlabDeadEmpty, BridgeWithoutGirdersLeavesTheRecord)
 	}
 }
 }  // namespace slab_dead_test
+
+namespace slab_dead_test
+{
+// The index of the first line equal to s; -1 when none is.
+long Find(const CStringArray& arr, const char* s)
+{
+	for (INT_PTR i = 0; i < arr.GetSize(); ++i)
+		if (arr.GetAt(i) == s)
+			return static_cast<long>(i);
+	return -1;
+}
+
+// The shared TU bridge: the slab rests on the restraint concrete over d =
+// b / 4 = 400 next to the design section.
+TEST(SlabDeadTU, SlabPartOnTheRestraintConcrete)
+{
+	CDataManage dm;
+	velmo_test::BuildBridge(dm);
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	ASSERT_TRUE(pBridge->IsTUGir());
+	pBridge->m_nDeckReport = 1;
+	pBridge->m_dWidthBindConc = 1600.0;
+	pBridge->m_dSlab[0] = pBridge->m_dSlab[2] = 200.0;
+	pBridge->m_dSlab[1] = 300.0;
+	CCalcData* p = dm.GetCalcData();
+	rec::LengthCant(p, 0) = rec::LengthCant(p, 1) = 1000.0;
+	CCalcFloor floor(&dm);
+
+	// T - S1 equals te: one row, T x L on the left, (L - d) x T on the right.
+	pBridge->m_dDepthBindConcEmbed = 100.0;
+	CStringArray arrLeft;
+	CStringArray arrRight;
+	floor.CalcSlabLeftDeadLoad(arrLeft);
+	floor.CalcSlabRightDeadLoad(arrRight);
+	long i = Find(arrLeft, "  1.000 × 0.300 × 25.000  ");
+	ASSERT_GE(i, 0);
+	EXPECT_EQ(arrLeft[i + 1], "7.500000 ");
+	EXPECT_EQ(arrLeft[i + 2], "0.500000 ");
+	EXPECT_EQ(Find(arrLeft, "  0.400 × 0.200 × 25.000  "), -1);  // no row on the restraint concrete
+	i = Find(arrRight, "  0.600 × 0.300 × 25.000  ");
+	ASSERT_GE(i, 0);
+	EXPECT_EQ(arrRight[i + 1], "4.500000 ");
+	EXPECT_EQ(arrRight[i + 2], "0.500000 ");
+
+	// Otherwise three rows; the right row C shows T - S1 first, one trailing blank.
+	pBridge->m_dDepthBindConcEmbed = 50.0;
+	arrLeft.RemoveAll();
+	arrRight.RemoveAll();
+	floor.CalcSlabLeftDeadLoad(arrLeft);
+	floor.CalcSlabRightDeadLoad(arrRight);
+	i = Find(arrLeft, "  0.400 × 0.250 × 25.000  ");
+	ASSERT_GE(i, 0);
+	EXPECT_EQ(arrLeft[i + 1], "2.500000 ");
+	EXPECT_EQ(arrLeft[i - 4], "  0.600 × 0.100 × 25.000 × 1/2  ");
+	EXPECT_EQ(arrLeft[i - 2], "0.600000 ");  // (L - d) / 3 + d
+	i = Find(arrRight, "  0.250 × 0.400 × 25.000 ");
+	ASSERT_GE(i, 0);
+	EXPECT_EQ(arrRight[i + 1], "2.50000 ");
+	EXPECT_EQ(arrRight[i + 2], "0.20000 ");
+	EXPECT_EQ(arrRight[i - 4], "  0.600 × 0.100 × 25.000 × 1/2 ");
+}
+
+TEST_F(SlabDead, EveryAdditionalLoadIsApplied)
+{
+	CCalcFloor floor(&DM());
+	Thicknesses(floor);
+	CCalcData* p = Calc();
+	rec::AddLoad(p) = 1;
+	constexpr int kLoads = 60;
+	for (int k = 0; k < kLoads; ++k)
+	{
+		rec::AddLoadName(p).Add("load");
+		rec::AddLoadWeight(p).Add(100.0);
+		rec::AddLoadDist(p).Add(100.0);
+	}
+	CStringArray arr;
+	floor.CalcSlabLeftDeadLoad(arr);
+	EXPECT_EQ(arr.GetSize(), 38 + 4 * kLoads);
+	// 16.132 kN and 60 x 0.1 kN.
+	EXPECT_EQ(arr[arr.GetSize() - 2], "22.13200 ");
+}
+}  // namespace slab_dead_test
