@@ -80,5 +80,12 @@ TEST(DeckDesignText, CrackAndDeadLoadOfTheLeftCantilever)
 	EXPECT_NE(sDead.find("16.13200"), std::string::npos) << sDead;
 	EXPECT_NE(sDead.find("11.72563"), std::string::npos) << sDead;
 	EXPECT_NE(sDead.find("  0.230 × 0.700 × 25.000 "), std::string::npos) << sDead;
+
+	// The rebar text reads the combined design moment where the design stored it.
+	d.calc.GetCalcFloor()->SetCantileverRebar(0, 0);
+	CXvRichEdit editRebar;
+	out.Output_RebarQtyCheck(0, editRebar, 0);
+	const std::string sRebar = Text(editRebar);
+	EXPECT_NE(sRebar.find("      Mu   =    103.123 kN.m\n"), std::string::npos) << sRebar;
 }
 }  // namespace deck_design_text_test
