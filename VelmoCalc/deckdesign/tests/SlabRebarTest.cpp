@@ -7,6 +7,8 @@
 #include "VelmoCalc/deckdesign/tests/SlabDesignFixture.h"
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace slab_rebar_test
 {
@@ -293,5 +295,77 @@ TEST_F(SlabRebar, NoNaNOnABridgeWithoutSpacings)
 	}
 	for (double d : p->m_dValue10)
 		EXPECT_TRUE(std::isfinite(d));
+}
+}  // namespace slab_rebar_test
+
+namespace slab_rebar_test
+{
+// The places the rebar checks write share no slot with each other or with
+// the places of the loads and thicknesses.
+TEST_F(SlabRebar, CheckResultsHaveSlotsOfTheirOwn)
+{
+	CCalcData* p = Calc();
+	using Place = std::function<double&()>;
+	std::vector<Place> places;
+	using PartRole = double& (*)(CCalcData*, long);
+	const PartRole kPartRoles[] = {
+	    rec::ThickSlab, rec::ThickMin, rec::LengthLoad, rec::LengthCant, rec::WeightDead, rec::MomentDead,
+	    rec::LengthTank, rec::LengthTrailer, rec::WidthDist, rec::WidthDistTrailer, rec::Impact, rec::WheelLoad,
+	    rec::MomentLive, rec::MomentLive2, rec::MomentTank, rec::MomentTrailer, rec::MoveCoeff, rec::CollisionLoad,
+	    rec::MomentCollision, rec::RailVertForce, rec::RailHoriForce, rec::HeightCollision, rec::LengthCollision,
+	    rec::WindLoad, rec::MomentWind, rec::HeightWind, rec::Radius, rec::CentriodLoad, rec::CentriodLoadTank,
+	    rec::CentriodLoadTrailer, rec::MomentCentriod, rec::MomentCentriodTank, rec::MomentCentriodTrailer,
+	    rec::MomentUltimate, rec::WidthUnit, rec::MainSpacing, rec::EndMainSpacing, rec::DistSpacing,
+	    rec::EndDistSpacing, rec::AsDist, rec::AsEndDist, rec::AsReq, rec::AsReqDist, rec::AsReqEndDist,
+	    rec::MomentResist, rec::CrackWidth, rec::CrackWidthAllow, rec::DepthD, rec::BlockA, rec::RatioP};
+	for (long n = 0; n < 3; ++n)
+	{
+		for (PartRole role : kPartRoles)
+			places.push_back([=]() -> double& { return role(p, n); });
+		for (int i = 0; i < 3; ++i)
+		{
+			places.push_back([=]() -> double& { return rec::AsMain(p, n, i); });
+			places.push_back([=]() -> double& { return rec::AsEnd(p, n, i); });
+		}
+	}
+	using Single = double& (*)(CCalcData*);
+	for (Single role : {rec::AsExpMain, rec::AsReqExpMain, rec::AsExpDist, rec::AsReqExpDist, rec::OkJijumMain,
+	                    rec::OkJijumDist, rec::EmpBottomReq, rec::EmpBottomSpacing, rec::EmpDistBottomArea,
+	                    rec::EmpDistBottomReq, rec::EmpDistBottomSpacing, rec::AreaConcInner, rec::AsReqInner,
+	                    rec::AsInnerTotal, rec::PerimeterInner, rec::Pmax})
+		places.push_back([=]() -> double& { return role(p); });
+	for (int i = 0; i < 3; ++i)
+		places.push_back([=]() -> double& { return rec::EmpBottomArea(p, i); });
+	for (int i = 0; i < 2; ++i)
+	{
+		places.push_back([=]() -> double& { return rec::QtyInner(p, i); });
+		places.push_back([=]() -> double& { return rec::AsInner(p, i); });
+		places.push_back([=]() -> double& { return rec::ISupSpacing(p, i); });
+	}
+	for (size_t i = 0; i < places.size(); ++i)
+		places[i]() = 1000.0 + static_cast<double>(i);
+	for (size_t i = 0; i < places.size(); ++i)
+		EXPECT_DOUBLE_EQ(places[i](), 1000.0 + static_cast<double>(i)) << "place " << i;
+
+	// The int verdicts and bar indices.
+	std::vector<std::function<int&()>> flags;
+	for (long n = 0; n < 3; ++n)
+	{
+		for (auto role : {rec::OkMain, rec::OkDist, rec::OkEndMain, rec::OkEndDist})
+			flags.push_back([=]() -> int& { return role(p, n); });
+		for (int s = 0; s < 6; ++s)
+			flags.push_back([=]() -> int& { return rec::BarIndex(p, n, s); });
+	}
+	flags.push_back([=]() -> int& { return rec::OkInner(p); });
+	for (int i = 0; i < 2; ++i)
+	{
+		flags.push_back([=]() -> int& { return rec::ISupIndex(p, i); });
+		flags.push_back([=]() -> int& { return rec::EmpBottomIndex(p, i); });
+	}
+	flags.push_back([=]() -> int& { return rec::EmpDistBottomIndex(p); });
+	for (size_t i = 0; i < flags.size(); ++i)
+		flags[i]() = 100 + static_cast<int>(i);
+	for (size_t i = 0; i < flags.size(); ++i)
+		EXPECT_EQ(flags[i](), 100 + static_cast<int>(i)) << "flag " << i;
 }
 }  // namespace slab_rebar_test
