@@ -8,6 +8,7 @@
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoCalc/deckdesign/CalcFloor.h"
 #include "VelmoCalc/deckdesign/tests/SlabDesignFixture.h"
+#include "VelmoData/bridge/CentSeparation.h"
 #include "VelmoData/bridge/GlobarOption.h"
 
 #include <Tabwerk/XvRichEdit.h>
@@ -87,5 +88,21 @@ TEST(DeckDesignText, CrackAndDeadLoadOfTheLeftCantilever)
 	out.Output_RebarQtyCheck(0, editRebar, 0);
 	const std::string sRebar = Text(editRebar);
 	EXPECT_NE(sRebar.find("      Mu   =    103.123 kN.m\n"), std::string::npos) << sRebar;
+}
+
+TEST(DeckDesignText, AsymmetricFullBarrierIsToldInTheReport)
+{
+	DesignedDeck d;
+	CCentSeparation* g = d.data.GetBridge()->GetCurGuardWall(0);
+	g->m_W1 = 50.0;
+	g->m_W2 = 60.0;
+	g->m_W3 = 100.0;
+	g->m_W4 = 60.0;
+	g->m_W5 = 70.0;
+	CPlateStressOut out(&d.std);
+	CStringArray arrLines;
+	out.Output_DeadLoad(arrLines, 0);
+	ASSERT_GE(arrLines.GetSize(), 2);
+	EXPECT_EQ(arrLines[1], "    모멘트 거리를 구할 수 없어 계산을 지원할 수 없습니다.\r\n");
 }
 }  // namespace deck_design_text_test
