@@ -149,7 +149,7 @@ protected:
 	void GetCalcGuardType7(double& dPos, double& dWeight, double dW, int bLeft);
 	void GetCalcGuardType8(double& dPos, double& dWeight, double dW, int bLeft);
 
-	// ---- cantilever dead-load engine (both edges share the piece tables) ----
+	// ---- cantilever dead-load engine (both edges share the block tables) ----
 	// Rows, moments and totals of slab edge 0 or 1 for barrier type nType.
 	void CalcGuardEdge(long nEdge, long nType, CPlateBasicIndex* pBx, CStringArray& arrCells, double dW);
 	// The slab's own rows of slab edge 0 or 1; dLoad set, dMoment added to.

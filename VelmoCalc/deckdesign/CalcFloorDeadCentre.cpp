@@ -43,8 +43,8 @@ struct Outline
 	double W1 = 0.0, W2 = 0.0, W3 = 0.0, W4 = 0.0, r1 = 0.0, r2 = 0.0, H1 = 0.0, H2 = 0.0, H3 = 0.0, B = 0.0;
 };
 
-// Pieces (area, lever from the outer face) of barrier type 1 to 8.
-std::vector<std::pair<double, double>> GuardPieces(long nType, const Outline& o)
+// Blocks (area, lever from the outer face) of barrier type 1 to 8.
+std::vector<std::pair<double, double>> GuardBlocks(long nType, const Outline& o)
 {
 	switch (nType)
 	{
@@ -296,11 +296,11 @@ void GuardWeight(CCalcFloor& floor, long nType, double& dPos, double& dWeight, d
 	}
 	double dSum = 0.0;
 	double dMoment = 0.0;
-	for (const auto& [dArea, dArm] : GuardPieces(nType, o))
+	for (const auto& [dArea, dArm] : GuardBlocks(nType, o))
 	{
-		const double dPiece = dArea * floor.m_dUnitWeightConc * 1000.0;
-		dSum += dPiece;
-		dMoment += dPiece * dArm;
+		const double dBlock = dArea * floor.m_dUnitWeightConc * 1000.0;
+		dSum += dBlock;
+		dMoment += dBlock * dArm;
 	}
 	// A weightless outline has no centroid: it sits at the outer face.
 	const double dE = dSum != 0.0 ? dMoment / dSum : 0.0;

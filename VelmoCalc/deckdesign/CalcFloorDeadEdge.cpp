@@ -11,14 +11,14 @@
 #include <vector>
 
 // The dead load of a cantilever, one engine for both slab edges.  The barrier
-// is split into rectangles and triangles by its profile type; the pieces of
+// is split into rectangles and triangles by its profile type; the blocks of
 // each type are a table of rows written for the left edge.  The right edge
 // reads the same table on a mirrored profile (W1 <-> W5, W2 <-> W4) whose
 // offset is the outer face's distance from the slab edge.
 
 namespace calc_floor_dead
 {
-// Profile of a barrier as the piece table reads it (mm): the runs counted from
+// Profile of a barrier as the block table reads it (mm): the runs counted from
 // the slab edge and the distance of the barrier's outer face from the edge.
 struct Profile
 {
@@ -28,10 +28,10 @@ struct Profile
 
 using Measure = double (*)(const Profile&);
 
-// One barrier piece: its area, the two lengths its description shows, the
+// One barrier block: its area, the two lengths its description shows, the
 // distance of its centroid from the slab edge.  bTriangleArm: its lever line
 // carries no trailing blank (the triangles of the full profile).
-struct PieceRow
+struct BlockRow
 {
 	long nType;
 	const char* szText;
@@ -43,7 +43,7 @@ struct PieceRow
 };
 
 // clang-format off
-constexpr PieceRow kPieces[] = {
+constexpr BlockRow kBlocks[] = {
 	{1, "  %.3f × %.3f × %.3f ", [](const Profile& p) { return p.W3 * p.H3; }, [](const Profile& p) { return p.W3; }, [](const Profile& p) { return p.H3; }, [](const Profile& p) { return p.D1 + p.W3 / 2; }, false},
 	{1, "  %.3f × %.3f × %.3f × 1/2  ", [](const Profile& p) { return p.W4 * p.H3 / 2; }, [](const Profile& p) { return p.W4; }, [](const Profile& p) { return p.H3; }, [](const Profile& p) { return p.D1 + p.W3 + p.W4 / 3; }, false},
 	{1, "  %.3f × %.3f × %.3f  ", [](const Profile& p) { return (p.W3 + p.W4) * (p.H1 + p.H2); }, [](const Profile& p) { return p.W3 + p.W4; }, [](const Profile& p) { return p.H1 + p.H2; }, [](const Profile& p) { return p.D1 + (p.W3 + p.W4) / 2; }, false},
@@ -130,9 +130,9 @@ Profile ReadProfile(const CCentSeparation& g, bool bLeft, long nType, double dW)
 	return p;
 }
 
-struct Piece
+struct Block
 {
-	const PieceRow* pRow;
+	const BlockRow* pRow;
 	double dWeight;
 	double dArm;
 };
@@ -180,18 +180,18 @@ void CCalcFloor::CalcGuardEdge(long nEdge, long nType, CPlateBasicIndex* pBx, CS
 	if (nType == 99 && bLeft)
 		dW = 0.0;
 
-	std::vector<Piece> pieces;
-	double dPieceWeight = 0.0;
-	double dPieceMoment = 0.0;
-	for (const PieceRow& row : kPieces)
+	std::vector<Block> blocks;
+	double dBlockWeight = 0.0;
+	double dBlockMoment = 0.0;
+	for (const BlockRow& row : kBlocks)
 	{
 		if (row.nType != nType)
 			continue;
 		const double dWeight = row.fArea(prof) * dGammaC * kStrip;
 		const double dArm = dL - row.fFromEdge(prof);
-		pieces.push_back({&row, dWeight, dArm});
-		dPieceWeight += dWeight;
-		dPieceMoment += dWeight * dArm;
+		blocks.push_back({&row, dWeight, dArm});
+		dBlockWeight += dWeight;
+		dBlockMoment += dWeight * dArm;
 	}
 
 	CStringArray arrSlab;
@@ -207,31 +207,31 @@ void CCalcFloor::CalcGuardEdge(long nEdge, long nType, CPlateBasicIndex* pBx, CS
 	const double dPaveArm = dPaveSpan / 2.0;
 	// Fixed before the walkway choice: the barrier and the pavement only.
 	m_dMomentPreDead[nPart] = dSlabMoment;
-	m_dMomentPostDead[nPart] = dPieceMoment + dPaveWeight * dPaveArm;
+	m_dMomentPostDead[nPart] = dBlockMoment + dPaveWeight * dPaveArm;
 
-	double dTotalWeight = dPieceWeight + dSlabWeight;
+	double dTotalWeight = dBlockWeight + dSlabWeight;
 	double dTotalMoment = dSlabMoment;
 
 	// The full profile's levers need a symmetric outline; otherwise its rows
 	// are left out of the table and of the total moment (not of the weight).
-	bool bPieceRows = true;
+	bool bBlockRows = true;
 	if (nType == 5 && !(prof.W2 == prof.W4 && prof.W1 == prof.W5))
 	{
-		bPieceRows = false;
+		bBlockRows = false;
 		Notify(kAsymmetric);
 	}
-	if (bPieceRows)
+	if (bBlockRows)
 	{
-		for (const Piece& piece : pieces)
+		for (const Block& block : blocks)
 		{
 			CString sText;
-			sText.Format(piece.pRow->szText, piece.pRow->fFirst(prof) / 1000.0, piece.pRow->fSecond(prof) / 1000.0,
+			sText.Format(block.pRow->szText, block.pRow->fFirst(prof) / 1000.0, block.pRow->fSecond(prof) / 1000.0,
 			             dGammaC * 1000000.0);
-			// The right type 6's first piece shows its weight and lever with three decimals.
-			const bool bShort = !bLeft && nType == 6 && &piece == &pieces.front();
-			AddRow(arrCells, sText, piece.dWeight, piece.dArm, bShort ? "%.3f " : "%.5f ",
-			       bShort ? "%.3f " : (piece.pRow->bTriangleArm ? "%.5f" : "%.5f "));
-			dTotalMoment += piece.dWeight * piece.dArm;
+			// The right type 6's first block shows its weight and lever with three decimals.
+			const bool bShort = !bLeft && nType == 6 && &block == &blocks.front();
+			AddRow(arrCells, sText, block.dWeight, block.dArm, bShort ? "%.3f " : "%.5f ",
+			       bShort ? "%.3f " : (block.pRow->bTriangleArm ? "%.5f" : "%.5f "));
+			dTotalMoment += block.dWeight * block.dArm;
 		}
 	}
 	arrCells.Append(arrSlab);

@@ -114,7 +114,7 @@ TEST_F(SlabDead, RightCantileverMirrorsTheBarrier)
 	EXPECT_NEAR(dPre, 6125.0 * 612.5 + 862.5 * (75.0 + 1150.0 / 3.0) + 112.5 * 37.5, 1e-6);
 }
 
-TEST_F(SlabDead, LeversOfTheTypeOnePiecesOnBothEdges)
+TEST_F(SlabDead, LeversOfTheTypeOneBlocksOnBothEdges)
 {
 	CCalcFloor floor(&DM());
 	Thicknesses(floor);
@@ -126,10 +126,10 @@ TEST_F(SlabDead, LeversOfTheTypeOnePiecesOnBothEdges)
 	CStringArray arrRight;
 	ASSERT_EQ(floor.CalcSlabLeftDeadLoad(arrLeft), 1);
 	ASSERT_EQ(floor.CalcSlabRightDeadLoad(arrRight), 1);
-	// Left: piece 2 at 1,200 - 200 - 50/3, piece 5 at 1,200 - 200 - 50 - 50.
+	// Left: block 2 at 1,200 - 200 - 50/3, block 5 at 1,200 - 200 - 50 - 50.
 	EXPECT_EQ(arrLeft[6], "0.98333 ");
 	EXPECT_EQ(arrLeft[18], "0.90000 ");
-	// Right, last section 450: o = 450 - 350 = 100; piece 2 at 1,200 - 100 - 200 - 50/3.
+	// Right, last section 450: o = 450 - 350 = 100; block 2 at 1,200 - 100 - 200 - 50/3.
 	EXPECT_EQ(arrRight[6], "0.88333 ");
 	EXPECT_EQ(arrRight[4], "  0.050 × 0.500 × 25.000 × 1/2  ");
 }
@@ -247,7 +247,7 @@ TEST_F(SlabDead, FullProfileNeedsSymmetryAndUnknownProfileIsNamed)
 	EXPECT_EQ(floor.CalcSlabLeftDeadLoad(arrSym), 5);
 	EXPECT_TRUE(shown.empty());
 	ASSERT_EQ(arrSym.GetSize(), 7 * 4 + 12 + 4 + 2);
-	// Triangle levers carry no trailing blank: piece 2 at L - 50 - 40.
+	// Triangle levers carry no trailing blank: block 2 at L - 50 - 40.
 	EXPECT_EQ(arrSym[6], "1.03500");
 	EXPECT_EQ(arrSym[5], "0.22500 ");
 
@@ -299,7 +299,7 @@ TEST_F(SlabDead, RightTypeSixAndTheEdgeWithoutBarrier)
 	SetBarrier(Bridge()->GetCurGuardWall(2), 30.0, {120.0, 0.0, 230.0, 0.0, 0.0}, {0.0, 175.0, 700.0});
 	CStringArray arr6;
 	ASSERT_EQ(floor.CalcSlabRightDeadLoad(arr6), 6);
-	// Piece 1: 230 x 875 x 2.5e-5 x 1000 = 5,031.25 N at 1,225 - 70 - 115;
+	// Block 1: 230 x 875 x 2.5e-5 x 1000 = 5,031.25 N at 1,225 - 70 - 115;
 	// weight and lever with three decimals, the moment with five.
 	EXPECT_EQ(arr6[1], "5.031 ");
 	EXPECT_EQ(arr6[2], "1.040 ");
@@ -426,15 +426,15 @@ TEST_F(SlabDead, BarrierWeightAndCentroidAgreeWithTheDeadLoad)
 	Thicknesses(floor);
 	CStringArray arr;
 	floor.CalcSlabLeftDeadLoad(arr);
-	const double dPiecesMoment = floor.m_dMomentPostDead[0] - 1242.0 * 337.5;
+	const double dBlocksMoment = floor.m_dMomentPostDead[0] - 1242.0 * 337.5;
 	CPlateBasicIndex* pBx = Bridge()->GetGirder(0)->GetCrossBxAtMinFlangeWidth();
 	double dPos = 0.0;
 	double dWeight = 0.0;
 	EXPECT_EQ(floor.GetCalcGuardRail(pBx, dPos, dWeight, TRUE), 1);
-	// The five pieces weigh 8,365 N; their moment about the design section
+	// The five blocks weigh 8,365 N; their moment about the design section
 	// 1,125 from the edge is the barrier part of the dead-load moment.
 	EXPECT_NEAR(dWeight, 8365.0, 1e-9);
-	EXPECT_NEAR(dWeight * (1125.0 - dPos), dPiecesMoment, 1e-6);
+	EXPECT_NEAR(dWeight * (1125.0 - dPos), dBlocksMoment, 1e-6);
 	double dPosRight = 0.0;
 	double dWeightRight = 0.0;
 	floor.GetCalcGuardRail(pBx, dPosRight, dWeightRight, FALSE);
