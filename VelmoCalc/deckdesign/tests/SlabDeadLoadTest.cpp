@@ -562,3 +562,25 @@ TEST_F(SlabDead, EveryAdditionalLoadIsApplied)
 	EXPECT_EQ(arr[arr.GetSize() - 2], "22.13200 ");
 }
 }  // namespace slab_dead_test
+
+namespace slab_dead_test
+{
+// A plain-concrete barrier: the barrier and, as the rule has it, the slab
+// rows of that edge take the plain-concrete unit weight.
+TEST_F(SlabDead, PlainConcreteBarrierWeight)
+{
+	rec::PlainConcBarrier(Calc()) = 1;
+	CCalcFloor floor(&DM());
+	Thicknesses(floor);
+	CStringArray arr;
+	floor.CalcSlabLeftDeadLoad(arr);
+	const double dPlain = DM().GetSteelUWeight()->m_dPlainConcrete;
+	CString s;
+	s.Format("  0.230 × 0.700 × %.3f ", dPlain * 1.0e6);
+	EXPECT_EQ(arr[0], s);
+	s.Format("%.5f ", 230.0 * 700.0 * dPlain);
+	EXPECT_EQ(arr[1], s);
+	s.Format("  1.125 × 0.200 × %.3f  ", dPlain * 1.0e6);
+	EXPECT_EQ(arr[20], s);
+}
+}  // namespace slab_dead_test
