@@ -71,12 +71,19 @@ void CPlateStressOut::Output_DeadLoad(CStringArray& arrLines, long nSide)
 		pFloor = pOwn.get();
 	}
 	CStringArray arrCells;
+	// A message of the design (the unsupported full barrier profile) goes
+	// into the report under the heading; the design object shows nothing itself.
+	CStringArray arrNotes;
+	pFloor->SetNotifier([&arrNotes](const CString& s) { arrNotes.Add(s); });
 	GetDeckMaps().SlabDeadLoad(*pFloor, nSide, arrCells);
+	pFloor->SetNotifier(nullptr);
 	const long nCells = (long)arrCells.GetSize();
 	const long nRows = nCells >= 2 ? (nCells - 2) / 4 : 0;
 	auto cell = [&](long i) { return i >= 0 && i < nCells ? arrCells.GetAt((int)i) : CString(); };
 
 	arrLines.Add("    <<사하중>>\r\n");
+	for (INT_PTR i = 0; i < arrNotes.GetSize(); ++i)
+		arrLines.Add("    " + arrNotes.GetAt(i) + "\r\n");
 	if (nSide == 0 || nSide == 1)
 	{
 		arrLines.Add("  ┏━━┳━━━━━━━━━━━━━━━━━━━━━━━━┳━━━━━━┳━━━━━━┳━━━━━━━┓");

@@ -44,8 +44,8 @@ void CPlateStressOut::Output_RebarQtyCheck(long nSide, CXvRichEdit& ctlReport, l
 	const double h = n == 2 ? T - H : T;
 	const double dPrime = n == 2 ? deck_rec::DPrimeCenter(c) : deck_rec::DPrimeCantilever(c);
 	const double dd = h - dPrime;
-	const double Mu = deck_rec::Mu(c, n) / 1.0e6, L = deck_rec::Span(c, n) / 1000.0;
-	const double a = deck_rec::BlockA(c, n), b = deck_rec::WidthB(c, n);
+	const double Mu = deck_rec::MomentUltimate(c, n) / 1.0e6, L = deck_rec::Span(c, n) / 1000.0;
+	const double a = deck_rec::BlockA(c, n), b = deck_rec::WidthUnit(c, n);
 	const double AsTotal = deck_rec::AsMain(c, n, 2), Asreq = deck_rec::AsReq(c, n);
 	CCalcGeneral gen(d.pDm);
 	const double Mn = gen.CalcReinRod_Md(phi, AsTotal, fy, dd, a);
@@ -204,7 +204,7 @@ void CPlateStressOut::Output_CrackReview(long nSide, CXvRichEdit& ctlReport)
 	// n = Es / Ec truncated; a zero Ec gives no ratio and fails the check.
 	const bool bN = c->m_dEc != 0.0;
 	const long nRatio = bN ? (long)(c->m_dEs / c->m_dEc) : 0;
-	const double b = deck_rec::WidthB(c, n), dd = deck_rec::DepthD(c, n);
+	const double b = deck_rec::WidthUnit(c, n), dd = deck_rec::DepthD(c, n);
 	const double As = get("CRACK_As") + get("CRACK_Ap");
 	const double rho = get("CRACK_P"), k = get("CRACK_K"), j = get("CRACK_J"), fs = get("CRACK_Fsmax");
 	const double h = get("CRACK_H"), EA = get("CRACK_EA"), A = get("CRACK_A"), z = get("CRACK_Z");

@@ -347,7 +347,7 @@ void CPlateStressOut::Output_UltimateLoad(long nSide, CXvRichEdit& ctlReport)
 	DeckText(ctlReport, DeckFmt("              주철근에 대한 백분율 : 120 / √L = 120 / √%.3f = %s %% < 67%%\n", L, DeckNumOrDash("%.3f", F, bF)));
 	DeckText(ctlReport, DeckFmt("\t\t\t\tAs × %.2f = %.0f × %.2f = %.3f mm²\n", r, dTension, r, r * dTension));
 	DeckText(ctlReport, "         ② [콘크리트설계기준] 5.7.2.1\n");
-	const double b = deck_rec::WidthB(c, n), T = deck_rec::Thick(c, n);
+	const double b = deck_rec::WidthUnit(c, n), T = deck_rec::Thick(c, n);
 	DeckText(ctlReport, DeckFmt("           ⇒ As = 0.002·b·h = 0.002 × %.3f × %.3f = %.3f mm²\n", b, T, 0.002 * b * T));
 	DeckText(ctlReport, "         ③ 사용 철근량\n");
 	const double dReqDist = deck_rec::AsReqDist(c, n), dDist = deck_rec::AsDist(c, n);

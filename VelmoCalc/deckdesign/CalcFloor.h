@@ -149,6 +149,15 @@ protected:
 	void GetCalcGuardType7(double& dPos, double& dWeight, double dW, int bLeft);
 	void GetCalcGuardType8(double& dPos, double& dWeight, double dW, int bLeft);
 
+	// ---- cantilever dead-load engine (both edges share the block tables) ----
+	// Rows, moments and totals of slab edge 0 or 1 for barrier type nType.
+	void CalcGuardEdge(long nEdge, long nType, CPlateBasicIndex* pBx, CStringArray& arrCells, double dW);
+	// The slab's own rows of slab edge 0 or 1; dLoad set, dMoment added to.
+	void CalcSlabEdge(long nEdge, CPlateBasicIndex* pBx, CStringArray& arrCells, double& dLoad, double& dMoment);
+	// Calls the type operation of the edge for type 0 to 8, 99 or 100; any other type calls nothing.
+	void CallGuardType(long nEdge, long nType, CPlateBasicIndex* pBx, CStringArray& arrCells, double dW);
+	// ---- end of the dead-load engine ----
+
 	// The notifier's message, when one is set.
 	void Notify(const CString& sText) const
 	{

@@ -1,19 +1,316 @@
 #include "VelmoCalc/deckdesign/CalcFloor.h"
 
+#include "VelmoCalc/deckdesign/DeckBarTable.h"
 #include "VelmoCalc/deckdesign/DeckRecord.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/GlobarOption.h"
+#include "common/text/Rounding.h"
 
-// Rebar, crack and interior-support checks (being written).
-void CCalcFloor::SetCantileverRebar(long, long) {}
-void CCalcFloor::SetCantileverCrack(DeckMap&, long) {}
-void CCalcFloor::SetInnerJijumRebar() {}
-void CCalcFloor::CalcCantileverInnerPositionCheck(DeckMap&) {}
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+// Rebar check of a slab part, the least thickness without a deflection
+// calculation, the longitudinal bars over an interior support and the
+// service-load crack check.  Units: mm, N, N.mm, mm², MPa.
+
+namespace calc_floor_rebar
+{
+// a / b, and 0 where b is 0: a missing spacing or depth gives no bars and no
+// stress, never an infinite or NaN result.
+double Div(double a, double b) { return b != 0.0 ? a / b : 0.0; }
+
+// The distribution bars as a percentage of the main bars: 120 / sqrt(L in m),
+// at most 67 (also for a span of 0 or less, which has no root).
+constexpr double kDistMax = 67.0;
+double DistPercent(double dL)
+{
+	if (dL <= 0.0)
+		return kDistMax;
+	const double d = 120.0 / std::sqrt(dL / 1000.0);
+	return d > kDistMax ? kDistMax : d;
+}
+
+// The design code's pi in the stored perimeter ratio; the report map uses the full one.
+constexpr double kPiStored = 3.141592;
+constexpr double kPi = 3.141592653589793;
+constexpr double kExponentW = 0.333333;  // the crack-width formula's decimal cube-root exponent
+
+double SteelRatioK(double dFck) { return dFck <= 28.0 ? 0.85 : 0.85 - 0.007 * (dFck - 28.0); }
+
+}  // namespace calc_floor_rebar
+
+void CCalcFloor::SetCantileverRebar(long nPart, long nMode)
+{
+	using namespace deck_record;
+	using namespace calc_floor_rebar;
+	if (nMode == 1)
+	{
+		SetFloorExperienceDesign();
+		return;
+	}
+	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
+	CCalcData* pCalc = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
+	if (pBridge == nullptr || pCalc == nullptr || nPart < 0 || nPart > 2)
+		return;
+	const long n = nPart;
+	const double dB = WidthUnit(pCalc, n);
+	const double dT = ThickSlab(pCalc, n);
+	const double dL = LengthCant(pCalc, n);
+	const double dMu = MomentUltimate(pCalc, n);
+	const double dFck = pCalc->m_dFck;
+	const double dFy = pCalc->m_dFy;
+	const double dPhi = PhiBending(pCalc);
+	const double dCover = n == 2 ? CoverBottom(pCalc) : CoverTop(pCalc);
+	// The restraint concrete of a TU girder reaches S1 into the slab.
+	const double dS1 = pBridge->IsTUGir() ? pBridge->m_dDepthBindConcEmbed : 0.0;
+
+	const double dD = dT - dS1 - dCover;
+	const double dK = SteelRatioK(dFck);
+
+	// a2 As² + a1 As + a0 = 0: the required area is the smaller positive root.
+	const double a2 = Div(dK * dFy * dFy, dK * dFck * dB) / 2.0;
+	const double a1 = -dK * dFy * dD;
+	const double a0 = dMu;
+	const double dDisc = a1 * a1 - 4.0 * a2 * a0;
+	double dAsReq = 0.0;
+	if (dDisc > 0.0 && a2 != 0.0)
+	{
+		const double r1 = (-a1 + std::sqrt(dDisc)) / (2.0 * a2);
+		const double r2 = (-a1 - std::sqrt(dDisc)) / (2.0 * a2);
+		dAsReq = (r1 > r2 && r2 > 0.0) ? r2 : r1;
+	}
+
+	// Two bar cycles lie within each spacing.
+	const double dCtc = MainSpacing(pCalc, n);
+	const double dAs1 = Div(dB * deck_bar::Area(BarIndex(pCalc, n, kMainGen1)), dCtc);
+	const double dAs2 = Div(dB * deck_bar::Area(BarIndex(pCalc, n, kMainGen2)), dCtc);
+	const double dAs = dAs1 + dAs2;
+	const double dA = Div(dAs * dFy, 0.85 * dFck * dB);
+	const double dRhoB = Div(600.0, dFy + 600.0) * Div(dFck, dFy) * dK * dPhi;
+	const double dRatioMax = 0.75 * dRhoB;
+	const double dRho = Div(dAs, dB * dD);
+	const double dPhiMn = dPhi * dAs * dFy * (dD - dA / 2.0);
+
+	const double dCtcEnd = EndMainSpacing(pCalc, n);
+	const double dAsEnd1 = Div(dB * deck_bar::Area(BarIndex(pCalc, n, kMainEnd1)), dCtcEnd);
+	const double dAsEnd2 = Div(dB * deck_bar::Area(BarIndex(pCalc, n, kMainEnd2)), dCtcEnd);
+
+	const double dAsDistReq = dAsReq * DistPercent(dL) / 100.0;
+	const double dAsDist = Div(dB * deck_bar::Area(BarIndex(pCalc, n, kDistGen)), DistSpacing(pCalc, n));
+	const double dAsEndDist = Div(dB * deck_bar::Area(BarIndex(pCalc, n, kDistEnd)), EndDistSpacing(pCalc, n));
+
+	DepthD(pCalc, n) = dD;
+	BlockA(pCalc, n) = dA;
+	AsReq(pCalc, n) = dAsReq;
+	AsMain(pCalc, n, 0) = dAs1;
+	AsMain(pCalc, n, 1) = dAs2;
+	AsMain(pCalc, n, 2) = dAs;
+	AsEnd(pCalc, n, 0) = dAsEnd1;
+	AsEnd(pCalc, n, 1) = dAsEnd2;
+	AsEnd(pCalc, n, 2) = dAsEnd1 + dAsEnd2;
+	AsDist(pCalc, n) = dAsDist;
+	AsEndDist(pCalc, n) = dAsEndDist;
+	RatioP(pCalc, n) = dRho;
+	MomentResist(pCalc, n) = dPhiMn;
+	AsReqDist(pCalc, n) = dAsDistReq;
+	Pmax(pCalc) = dRatioMax;
+
+	OkMain(pCalc, n) = (dAs > dAsReq && dRatioMax > dRho && dPhiMn > dMu) ? 1 : 0;
+	// The end zone carries twice the main bars of the general slab.
+	OkEndMain(pCalc, n) = (dAsEnd1 + dAsEnd2) > 2.0 * dAsReq ? 1 : 0;
+	// The fixed 67 %, not the computed percentage.
+	OkDist(pCalc, n) = (dAsDist > 0.002 * dB * dT && dAsDist > 0.67 * dAsReq) ? 1 : 0;
+	OkEndDist(pCalc, n) = dAsEndDist > 2.0 * dAsDistReq ? 1 : 0;
+}
 
 double CCalcFloor::GetCantileverDroop(long nSide) const
 {
 	CCalcData* pCalc = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
 	if (pCalc == nullptr || nSide < 0 || nSide >= CCalcData::kParts)
 		return 0.0;
+	// Span over 10 on a cantilever, over 28 between the girders.
 	const double dN = nSide == 2 ? 28.0 : 10.0;
-	const double dMin = deck_record::Span(pCalc, nSide) / dN;
+	const double dMin = deck_record::LengthCant(pCalc, nSide) / dN;
 	return pCalc->m_dFy == 400.0 ? dMin : dMin * (0.43 + pCalc->m_dFy / 700.0);
+}
+
+void CCalcFloor::SetInnerJijumRebar()
+{
+	using namespace deck_record;
+	using namespace calc_floor_rebar;
+	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
+	CCalcData* pCalc = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
+	if (pBridge == nullptr || pCalc == nullptr)
+		return;
+	const double dB = WidthUnit(pCalc, 2);
+	const double dTm = SlabThick(pBridge) - SlabHaunch(pBridge);
+	const long i1 = ISupIndex(pCalc, 0);
+	const long i2 = ISupIndex(pCalc, 1);
+	const double s1 = ISupSpacing(pCalc, 0);
+	const double s2 = ISupSpacing(pCalc, 1);
+
+	const double dAc = dB * dTm;
+	const double dN1 = Div(dB, s1);
+	const double dN2 = Div(dB, s2);
+	const double dAs1 = Div(dB * deck_bar::Area(i1), s1);
+	const double dAs2 = Div(dB * deck_bar::Area(i2), s2);
+	const double dPerimeter =
+	    Round(Div(kPiStored * deck_bar::Diameter(i1) * dN1 + kPiStored * deck_bar::Diameter(i2) * dN2, dAc), 4);
+
+	AreaConcInner(pCalc) = dAc;
+	AsReqInner(pCalc) = 0.02 * dAc;  // 2 % of the concrete
+	QtyInner(pCalc, 0) = dN1;
+	QtyInner(pCalc, 1) = dN2;
+	AsInner(pCalc, 0) = dAs1;
+	AsInner(pCalc, 1) = dAs2;
+	AsInnerTotal(pCalc) = dAs1 + dAs2;
+	// Stored for the reports, which judge it; not judged here.
+	PerimeterInner(pCalc) = dPerimeter;
+	OkInner(pCalc) = (dAs1 + dAs2) > 0.02 * dAc ? 1 : 0;
+}
+
+void CCalcFloor::CalcCantileverInnerPositionCheck(DeckMap& map)
+{
+	using namespace deck_record;
+	using namespace calc_floor_rebar;
+	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
+	CCalcData* pCalc = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
+	if (pBridge == nullptr || pCalc == nullptr)
+		return;
+	constexpr double kStrip = 1000.0;
+	const double dTm = SlabThick(pBridge) - SlabHaunch(pBridge);
+
+	// One layer by nominal diameter; a size outside the table gives the layer nothing.
+	struct Layer
+	{
+		double dNominal = 0.0, dActual = 0.0, dSpacing = 0.0, dArea = 0.0, dUse = 0.0;
+	};
+	auto layer = [&](int i) {
+		Layer l;
+		l.dSpacing = ISupSpacing(pCalc, i);
+		const double dNominal = deck_bar::NominalOfIndex(ISupIndex(pCalc, i));
+		const double dArea = deck_bar::AreaOfNominal(dNominal);
+		const double dActual = deck_bar::DiameterOfNominal(dNominal);
+		if (dNominal < 0.0 || dArea < 0.0 || dActual < 0.0)
+			return l;
+		l.dNominal = dNominal;
+		l.dActual = dActual;
+		l.dArea = Div(dArea * kStrip, l.dSpacing);
+		l.dUse = Div(kStrip, l.dSpacing);
+		return l;
+	};
+	const Layer l1 = layer(0);
+	const Layer l2 = layer(1);
+
+	map["Slab_Thk"] = dTm;
+	map["Req_As"] = kStrip * dTm * 0.02;
+	map["Bar_Dia1"] = l1.dNominal;
+	map["Bar_Dia2"] = l2.dNominal;
+	map["Bar_Spa1"] = l1.dSpacing;
+	map["Bar_Spa2"] = l2.dSpacing;
+	map["Bar_Are1"] = l1.dArea;
+	map["Bar_Are2"] = l2.dArea;
+	map["Bar_Area"] = l1.dArea + l2.dArea;
+	map["Bar_Use1"] = l1.dUse;
+	map["Bar_Use2"] = l2.dUse;
+	map["Bar_n"] = l1.dUse + l2.dUse;
+	map["Bar_Dia"] = l1.dActual;
+	map["Ur"] = Div(l2.dUse * kPi * l2.dActual + l1.dUse * kPi * l1.dActual, dTm * kStrip);
+}
+
+void CCalcFloor::SetCantileverCrack(DeckMap& map, long nSide)
+{
+	using namespace deck_record;
+	using namespace calc_floor_rebar;
+	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
+	CCalcData* pCalc = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
+	if (pBridge == nullptr || pCalc == nullptr || nSide < 0 || nSide > 2)
+		return;
+	const long n = nSide;
+	SetCantileverRebar(n, 0);
+	if (n == 2)
+		SetCantileverRebar(2, 1);
+
+	const bool bTank = TankOn(pCalc) != 0;
+	const bool bTrailer = TrailerOn(pCalc) != 0;
+	const double dMD = MomentDead(pCalc, n);
+	double dML = MomentLive(pCalc, n);
+	double dMC = MomentCentriod(pCalc, n);
+	if (bTank)
+	{
+		dML = std::max(dML, MomentTank(pCalc, n));
+		dMC = std::max(dMC, MomentCentriodTank(pCalc, n));
+	}
+	if (bTrailer)
+	{
+		dML = std::max(dML, MomentTrailer(pCalc, n));
+		dMC = std::max(dMC, MomentCentriodTrailer(pCalc, n));
+	}
+	const double dMW = MomentWind(pCalc, n);
+	const double dM = dMD + dML + dMC + 0.3 * dMW;
+
+	const double dB = WidthUnit(pCalc, n);
+	const double dD = DepthD(pCalc, n);
+	const double dCtcMain = MainSpacing(pCalc, n);
+	double dArea1 = 0.0;
+	double dArea2 = 0.0;
+	double dEA = 0.0;
+	if (pBridge->IsPlateGir())
+	{
+		dArea1 = AsMain(pCalc, n, 2);
+		dEA = 2.0 * Div(dB, dCtcMain);
+	}
+	else
+	{
+		dArea1 = AsMain(pCalc, n, 0);
+		dArea2 = AsMain(pCalc, n, 1);
+		// A missing tension-bar spacing leaves its bars out.
+		dEA = 2.0 * (Div(dB, PsSpacing(pCalc, n, 0)) + Div(1000.0, dCtcMain));
+	}
+
+	// n = Es / Ec cut to a whole number.
+	const double dN = pCalc->m_dEc > 0.0 ? std::trunc(pCalc->m_dEs / pCalc->m_dEc) : 0.0;
+	const double dRho = Div(dArea1 + dArea2, dB * dD);
+	const double dNRho = dN * dRho;
+	const double dK = dNRho > 0.0 ? std::sqrt(dNRho * dNRho + 2.0 * dNRho) - dNRho : 0.0;
+	const double dJ = 1.0 - dK / 3.0;
+	const double dPbjd2 = dRho * dB * dJ * dD * dD;
+	const double dFs = Div(dM, dPbjd2);
+	const double dCover = n == 2 ? CoverBottom(pCalc) : CoverTop(pCalc);
+	const double dH = 2.0 * dCover;
+	const double dAEff = Div(dB * dH, dEA);
+	const double dZ = dFs * std::cbrt(dCover * dAEff);
+	const double dHeight = dCover + dD;
+	const double dR = Div(dHeight - dK * dD, dHeight - dK * dD - dCover);
+	const double dW = 1.08 * dR * dFs * (dCover * dAEff > 0.0 ? std::pow(dCover * dAEff, kExponentW) : 0.0) * 0.00001;
+	const double dBar = std::atof((LPCTSTR)BarText(pCalc, n, kMainGen1));
+	const double dC = dCover - dBar / 2.0;
+	// The options of the newest data root, as the crack text reads them.
+	const CGlobarOption* pOpt = CDataManage::GetGlobalOption();
+	const double dWa = (pOpt ? pOpt->GetdCoeffDesignAllowCrackWidthEnv() : 0.0) * dC;
+
+	map["CRACK_MSTOP"] = dMD;
+	map["CRACK_MMOVE"] = dML;
+	map["CRACK_MCENT"] = dMC;
+	map["CRACK_MW"] = dMW;
+	map["CRACK_MMAX"] = dM;
+	map["CRACK_As"] = dArea1;
+	map["CRACK_Ap"] = dArea2;
+	map["CRACK_P"] = dRho;
+	map["CRACK_K"] = dK;
+	map["CRACK_J"] = dJ;
+	map["CRACK_PDJD2"] = dPbjd2;
+	map["CRACK_Fsmax"] = dFs;
+	map["CRACK_H"] = dH;
+	map["CRACK_EA"] = dEA;
+	map["CRACK_A"] = dAEff;
+	map["CRACK_Z"] = dZ;
+	map["CRACK_R"] = dR;
+	map["CRACK_W"] = dW;
+	map["CRACK_C"] = dC;
+	map["CRACK_Wa"] = dWa;
+	CrackWidth(pCalc, n) = dW;
+	CrackWidthAllow(pCalc, n) = dWa;
 }

@@ -259,6 +259,38 @@ inline double WheelLoadDB(CCalcData* p)
 	return pDM->GetSteelGrade()->GetDBPr(nRow);
 }
 
+// ---- roles of the rebar, crack and interior-support checks ----
+// Slots not named above, taken from the record's unused numbers.
+inline double& MomentResist(CCalcData* p, long n) { return p->m_PartData[n].m_dGroup1[7]; }  // phi Mn, N.mm
+// Status of the four bar groups, 1 passes: main, distribution, end main, end distribution.
+inline int& OkMain(CCalcData* p, long n) { return p->m_PartData[n].m_nInt5[0]; }
+inline int& OkDist(CCalcData* p, long n) { return p->m_PartData[n].m_nInt5[1]; }
+inline int& OkEndMain(CCalcData* p, long n) { return p->m_PartData[n].m_nInt5[2]; }
+inline int& OkEndDist(CCalcData* p, long n) { return p->m_PartData[n].m_nInt5[3]; }
+inline double& CrackWidth(CCalcData* p, long n) { return p->m_PartData[n].m_dValue15[0]; }       // mm
+inline double& CrackWidthAllow(CCalcData* p, long n) { return p->m_PartData[n].m_dValue15[1]; }  // mm
+// Empirical design of the slab centre (mm² per strip): provided and required
+// main and distribution bars, and the verdicts of the support bars (1.0 passes).
+// The support bars themselves are the bottom bars named above (EmpBottom*,
+// EmpDistBottom*), the support requirement EmpBottomReq.
+inline double& AsExpMain(CCalcData* p) { return p->m_PartData[2].m_dPairA[0]; }
+inline double& AsReqExpMain(CCalcData* p) { return p->m_PartData[2].m_dPairA[1]; }
+inline double& AsExpDist(CCalcData* p) { return p->m_PartData[2].m_dPairB[0]; }
+inline double& AsReqExpDist(CCalcData* p) { return p->m_PartData[2].m_dPairB[1]; }
+inline double& OkJijumMain(CCalcData* p) { return p->m_PartData[2].m_dValue7[2]; }
+inline double& OkJijumDist(CCalcData* p) { return p->m_PartData[2].m_dValue7[3]; }
+// Longitudinal bars over an interior support (bars: ISupIndex, ISupSpacing):
+// concrete area, required area (mm²), bars per strip of layer 1 and 2, their
+// areas and the sum (mm²), perimeter ratio (mm/mm²) and the verdict.
+inline double& AreaConcInner(CCalcData* p) { return p->m_dValue10[4]; }
+inline double& AsReqInner(CCalcData* p) { return p->m_dValue10[5]; }
+inline double& QtyInner(CCalcData* p, int i) { return p->m_dValue10[6 + i]; }  // i 0, 1
+inline double& AsInner(CCalcData* p, int i) { return p->m_dValue10[8 + i]; }   // i 0, 1
+inline double& AsInnerTotal(CCalcData* p) { return p->m_dValue20[0]; }
+inline double& PerimeterInner(CCalcData* p) { return p->m_dValue20[1]; }
+inline int& OkInner(CCalcData* p) { return p->m_nISup5; }
+// ---- end of the roles of the rebar checks ----
+
 // ---- bridge ----
 // The one stored switch of the deck path: non-zero for a transversely
 // prestressed deck.

@@ -1,0 +1,108 @@
+// The deck texts on the deck design's own results: the plate-girder sample
+// bridge designed by the calculation manager's deck design object, read
+// through the default result source.
+
+#include "Entravo/framework/GeneralBaseStd.h"
+#include "Entravo/framework/tests/EntravoTestApp.h"
+#include "Entravo/stressout/PlateStressOut.h"
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoCalc/deckdesign/CalcFloor.h"
+#include "VelmoCalc/deckdesign/tests/SlabDesignFixture.h"
+#include "VelmoData/bridge/CentSeparation.h"
+#include "VelmoData/bridge/GlobarOption.h"
+
+#include <Tabwerk/XvRichEdit.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace deck_design_text_test
+{
+struct DesignedDeck
+{
+	DesignedDeck()
+	{
+		EntravoApp();
+		velmo_test::MakeSlabDesignBridge(data);
+		CDataManage::GetGlobalOption()->SetDesignAllowCrackWidthEnv(0);
+		CCalcFloor& floor = *calc.GetCalcFloor();
+		for (long n = 0; n < 3; ++n)
+			floor.SetSlabMinThick(n);
+		CStringArray arr;
+		floor.CalcSlabLeftDeadLoad(arr);
+		floor.CalcSlabRightDeadLoad(arr);
+		floor.CalcSlabCenterDeadLoad(arr);
+		floor.SetLiveLoad(0);
+		floor.SetLiveLoad(1);
+		floor.SetLiveLoadCenter();
+		floor.SetCollisionLoad(0);
+		floor.SetCollisionLoad(1);
+		floor.SetWindLoad(0);
+		floor.SetWindLoad(1);
+		for (long n = 0; n < 3; ++n)
+			floor.SetCentriodLoad(n);
+		for (long n = 0; n < 3; ++n)
+			floor.SetLoadComposite(n);
+	}
+	CDataManage data;
+	CVelmoCalcStd calc{&data};
+	CGeneralBaseStd std{&data, &calc};
+};
+
+std::string Text(const CXvRichEdit& edit)
+{
+	std::string s;
+	for (const CRichRun& r : edit.GetRuns())
+		s += (LPCTSTR)r.sText;
+	return s;
+}
+
+std::string Text(const CStringArray& arr)
+{
+	std::string s;
+	for (INT_PTR i = 0; i < arr.GetSize(); ++i)
+		s += std::string((LPCTSTR)arr.GetAt(i)) + "\n";
+	return s;
+}
+
+TEST(DeckDesignText, CrackAndDeadLoadOfTheLeftCantilever)
+{
+	DesignedDeck d;
+	CPlateStressOut out(&d.std);
+	CXvRichEdit edit;
+	out.Output_CrackReview(0, edit);
+	const std::string sCrack = Text(edit);
+	EXPECT_NE(sCrack.find("                   =  0.083 mm  <  0.303 mm"), std::string::npos) << sCrack;
+
+	CStringArray arrLines;
+	out.Output_DeadLoad(arrLines, 0);
+	const std::string sDead = Text(arrLines);
+	EXPECT_NE(sDead.find("16.13200"), std::string::npos) << sDead;
+	EXPECT_NE(sDead.find("11.72563"), std::string::npos) << sDead;
+	EXPECT_NE(sDead.find("  0.230 × 0.700 × 25.000 "), std::string::npos) << sDead;
+
+	// The rebar text reads the combined design moment where the design stored it.
+	d.calc.GetCalcFloor()->SetCantileverRebar(0, 0);
+	CXvRichEdit editRebar;
+	out.Output_RebarQtyCheck(0, editRebar, 0);
+	const std::string sRebar = Text(editRebar);
+	EXPECT_NE(sRebar.find("      Mu   =    103.123 kN.m\n"), std::string::npos) << sRebar;
+}
+
+TEST(DeckDesignText, AsymmetricFullBarrierIsToldInTheReport)
+{
+	DesignedDeck d;
+	CCentSeparation* g = d.data.GetBridge()->GetCurGuardWall(0);
+	g->m_W1 = 50.0;
+	g->m_W2 = 60.0;
+	g->m_W3 = 100.0;
+	g->m_W4 = 60.0;
+	g->m_W5 = 70.0;
+	CPlateStressOut out(&d.std);
+	CStringArray arrLines;
+	out.Output_DeadLoad(arrLines, 0);
+	ASSERT_GE(arrLines.GetSize(), 2);
+	EXPECT_EQ(arrLines[1], "    모멘트 거리를 구할 수 없어 계산을 지원할 수 없습니다.\r\n");
+}
+}  // namespace deck_design_text_test

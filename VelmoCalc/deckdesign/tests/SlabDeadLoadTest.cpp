@@ -1,0 +1,586 @@
+// Dead loads of the cantilevers and of the slab between the girders, the
+// load combination and the empirical design, against hand-worked values.
+
+#include <gtest/gtest.h>
+
+#include "VelmoCalc/deckdesign/CalcFloor.h"
+#include "VelmoCalc/deckdesign/tests/SlabDesignFixture.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+
+#include <cmath>
+#include <vector>
+
+namespace slab_dead_test
+{
+namespace rec = deck_record;
+using SlabDead = velmo_test::CSlabDesignFixture;
+
+// Opens the type operations of the dead load to the tests.
+class CFloorProbe : public CCalcFloor
+{
+public:
+	using CCalcFloor::CalcGuardLeftType1;
+	using CCalcFloor::CalcCantileverPreDeadLoad;
+	using CCalcFloor::CCalcFloor;
+};
+
+std::vector<CString> Lines(const CStringArray& arr)
+{
+	std::vector<CString> v;
+	for (INT_PTR i = 0; i < arr.GetSize(); ++i)
+		v.push_back(arr.GetAt(i));
+	return v;
+}
+
+void Thicknesses(CCalcFloor& floor)
+{
+	for (long n = 0; n < 3; ++n)
+		floor.SetSlabMinThick(n);
+}
+
+void SetBarrier(CCentSeparation* g, double D1, std::initializer_list<double> w, std::initializer_list<double> h)
+{
+	g->m_D1 = D1;
+	double* pW[5] = {&g->m_W1, &g->m_W2, &g->m_W3, &g->m_W4, &g->m_W5};
+	double* pH[3] = {&g->m_H1, &g->m_H2, &g->m_H3};
+	int i = 0;
+	for (double d : w)
+		*pW[i++] = d;
+	i = 0;
+	for (double d : h)
+		*pH[i++] = d;
+}
+
+TEST_F(SlabDead, LeftCantileverOfTheSampleBridge)
+{
+	CCalcFloor floor(&DM());
+	Thicknesses(floor);
+	CStringArray arr;
+	EXPECT_EQ(floor.CalcSlabLeftDeadLoad(arr), 1);
+	const std::vector<CString> v = Lines(arr);
+	// Five barrier rows, three slab rows, the pavement, two totals.
+	ASSERT_EQ(v.size(), 38u);
+	const char* const kBarrier[5][4] = {
+	    {"  0.230 × 0.700 × 25.000 ", "4.02500 ", "0.98000 ", "3.94450 "},
+	    {"  0.070 × 0.700 × 25.000 × 1/2  ", "0.61250 ", "0.84167 ", "0.51552 "},
+	    {"  0.300 × 0.380 × 25.000  ", "2.85000 ", "0.94500 ", "2.69325 "},
+	    {"  0.120 × 0.175 × 25.000 × 1/2  ", "0.26250 ", "0.75500 ", "0.19819 "},
+	    {"  0.120 × 0.205 × 25.000  ", "0.61500 ", "0.73500 ", "0.45203 "},
+	};
+	for (int r = 0; r < 5; ++r)
+		for (int c = 0; c < 4; ++c)
+			EXPECT_EQ(v[r * 4 + c], kBarrier[r][c]) << r << "," << c;
+	// Slab part with six decimals: L 1,125, te 200, T 260, c 75.
+	EXPECT_EQ(v[20], "  1.125 × 0.200 × 25.000  ");
+	EXPECT_EQ(v[21], "5.625000 ");
+	EXPECT_EQ(v[22], "0.562500 ");
+	EXPECT_EQ(v[24], "  1.050 × 0.060 × 25.000 × 1/2  ");
+	EXPECT_EQ(v[25], "0.787500 ");
+	EXPECT_EQ(v[26], "0.425000 ");
+	EXPECT_EQ(v[29], "0.112500 ");
+	EXPECT_EQ(v[30], "0.037500 ");
+	// Pavement over L - w = 675.
+	EXPECT_EQ(v[32], "  0.675 × 0.080 × 23.000  ");
+	EXPECT_EQ(v[33], "1.24200 ");
+	EXPECT_EQ(v[34], "0.33750 ");
+	EXPECT_EQ(v[36], "16.13200 ");
+	EXPECT_EQ(v[37], "11.72563 ");
+	EXPECT_DOUBLE_EQ(floor.m_dMomentPreDead[0], 3502968.75);
+	EXPECT_NEAR(floor.m_dMomentPostDead[0], 8222658.33, 0.01);
+	EXPECT_NEAR(rec::WeightDead(Calc(), 0), 16132.0, 1e-6);
+	EXPECT_NEAR(rec::MomentDead(Calc(), 0), 11725627.08, 0.01);
+}
+
+TEST_F(SlabDead, RightCantileverMirrorsTheBarrier)
+{
+	CCalcFloor floor(&DM());
+	Thicknesses(floor);
+	CStringArray arr;
+	EXPECT_EQ(floor.CalcSlabRightDeadLoad(arr), 1);
+	const std::vector<CString> v = Lines(arr);
+	ASSERT_EQ(v.size(), 38u);
+	// L 1,225; the mirrored record has D1 0 on its roadway side, so the outer
+	// face lies o = 450 - 420 - 0 = 30 from the edge, as on the left.
+	EXPECT_EQ(v[0], "  0.230 × 0.700 × 25.000 ");
+	EXPECT_EQ(v[2], "1.08000 ");
+	EXPECT_EQ(v[8], "  0.300 × 0.380 × 25.000  ");
+	EXPECT_EQ(v[10], "1.04500 ");
+	// The right slab part prints five decimals and row B with one trailing blank.
+	EXPECT_EQ(v[20], "  1.225 × 0.200 × 25.000  ");
+	EXPECT_EQ(v[21], "6.12500 ");
+	EXPECT_EQ(v[24], "  1.150 × 0.060 × 25.000 × 1/2 ");
+	EXPECT_EQ(v[33], "1.42600 ");  // (1,225 - 450) x 80 x 2.3e-5 x 1000 N
+	const double dPre = floor.m_dMomentPreDead[1];
+	EXPECT_NEAR(dPre, 6125.0 * 612.5 + 862.5 * (75.0 + 1150.0 / 3.0) + 112.5 * 37.5, 1e-6);
+}
+
+TEST_F(SlabDead, LeversOfTheTypeOneBlocksOnBothEdges)
+{
+	CCalcFloor floor(&DM());
+	Thicknesses(floor);
+	SetBarrier(Bridge()->GetCurGuardWall(0), 0.0, {0.0, 0.0, 200.0, 50.0, 100.0}, {100.0, 300.0, 500.0});
+	SetBarrier(Bridge()->GetCurGuardWall(2), 0.0, {100.0, 50.0, 200.0, 0.0, 0.0}, {100.0, 300.0, 500.0});
+	rec::LengthCant(Calc(), 0) = 1200.0;
+	rec::LengthCant(Calc(), 1) = 1200.0;
+	CStringArray arrLeft;
+	CStringArray arrRight;
+	ASSERT_EQ(floor.CalcSlabLeftDeadLoad(arrLeft), 1);
+	ASSERT_EQ(floor.CalcSlabRightDeadLoad(arrRight), 1);
+	// Left: block 2 at 1,200 - 200 - 50/3, block 5 at 1,200 - 200 - 50 - 50.
+	EXPECT_EQ(arrLeft[6], "0.98333 ");
+	EXPECT_EQ(arrLeft[18], "0.90000 ");
+	// Right, last section 450: o = 450 - 350 = 100; block 2 at 1,200 - 100 - 200 - 50/3.
+	EXPECT_EQ(arrRight[6], "0.88333 ");
+	EXPECT_EQ(arrRight[4], "  0.050 × 0.500 × 25.000 × 1/2  ");
+}
+
+TEST_F(SlabDead, AdditionalLoadsInsideTheSpan)
+{
+	CCalcFloor floor(&DM());
+	Thicknesses(floor);
+	CCalcData* p = Calc();
+	const double dL = rec::LengthCant(p, 0);  // 1,125
+	CPlateGirderApp* pLast = Bridge()->GetGirder(Bridge()->GetGirdersu() - 1);
+	const double dWd = Bridge()->GetWidthSlabDom(pLast->GetCrossBxAtMinFlangeWidth());
+	const double dLr = rec::LengthCant(p, 1);
+	rec::AddLoad(p) = 1;
+	// Left: at the edge and at the design section not applied, 1 mm in applied.
+	// Right: at Wd - L not applied, 1 mm beyond applied, and one 1,700 mm out.
+	const struct
+	{
+		const char* szName;
+		double dDist;
+	} kLoads[] = {{"edge", 0.0}, {"section", dL}, {"inside", 1.0},
+	              {"r-section", dWd - dLr}, {"r-inside", dWd - dLr + 1.0}, {"r-beyond", dWd - dLr + 1700.0}};
+	for (const auto& l : kLoads)
+	{
+		rec::AddLoadName(p).Add(l.szName);
+		rec::AddLoadWeight(p).Add(1000.0);
+		rec::AddLoadDist(p).Add(l.dDist);
+	}
+	CStringArray arrLeft;
+	floor.CalcSlabLeftDeadLoad(arrLeft);
+	std::vector<CString> v = Lines(arrLeft);
+	ASSERT_EQ(v.size(), 42u);
+	EXPECT_EQ(v[36], "  (부가하중 : inside)");
+	EXPECT_EQ(v[37], "1.00000 ");
+	EXPECT_EQ(v[38], "1.12400 ");
+	EXPECT_EQ(v[40], "17.13200 ");
+
+	CStringArray arrRight;
+	floor.CalcSlabRightDeadLoad(arrRight);
+	v = Lines(arrRight);
+	ASSERT_EQ(v.size(), 46u);
+	EXPECT_EQ(v[36], "  (부가하중 : r-inside)");
+	EXPECT_EQ(v[38], "0.00100 ");
+	EXPECT_EQ(v[40], "  (부가하중 : r-beyond)");
+	EXPECT_EQ(v[42], "1.70000 ");
+}
+
+TEST_F(SlabDead, WalkwayNoiseWallAndRailingRows)
+{
+	CCalcData* p = Calc();
+	CCalcFloor floor(&DM());
+	Thicknesses(floor);
+	CStringArray arrPlain;
+	floor.CalcSlabLeftDeadLoad(arrPlain);
+	const double dPost = floor.m_dMomentPostDead[0];
+
+	rec::Walkway(p, 0) = 1;
+	rec::WalkwayT1(p, 0) = 0.005;
+	rec::WalkwayT2Section(p, 0) = 0.003;
+	rec::NoiseWall(p, 0) = 1;
+	rec::NoiseWallWeight(p, 0) = 2000.0;
+	rec::NoiseWallDist(p, 0) = 100.0;
+	rec::Railing(p, 0) = 1;
+	rec::RailingWeight(p, 0) = 500.0;
+	rec::RailingDist(p, 0) = 25.0;
+	CStringArray arr;
+	floor.CalcSlabLeftDeadLoad(arr);
+	std::vector<CString> v = Lines(arr);
+	ASSERT_EQ(v.size(), 46u);
+	// s = L - w = 675: (5 + 3) / 2 x 0.675 kN, lever 225 x (10 + 3) / 8.
+	EXPECT_EQ(v[32], " 보도하중 : 1/2 × (5.000 + 3.000) × 0.675");
+	EXPECT_EQ(v[33], "2.70000 ");
+	EXPECT_EQ(v[34], "0.36562 ");  // 0.365625 held just below the tie
+	EXPECT_EQ(v[36], "  (방음벽 : 교축방향 단위 길이당 자중)");
+	EXPECT_EQ(v[37], "2.00000 ");
+	EXPECT_EQ(v[38], "1.02500 ");
+	EXPECT_EQ(v[40], "  (난간 : 교축방향 단위 길이당 자중)");
+	EXPECT_EQ(v[42], "1.10000 ");
+	// Total weight: 16.132 - 1.242 + 2.7 + 2.0 + 0.5.
+	EXPECT_EQ(v[44], "20.09000 ");
+	// The moment after composite action keeps the pavement.
+	EXPECT_DOUBLE_EQ(floor.m_dMomentPostDead[0], dPost);
+
+	// No walkway load at all: a row of zeros, no division by zero; a
+	// weightless noise wall gives no row on the left (the right type 1 writes one).
+	rec::WalkwayT1(p, 0) = 0.0;
+	rec::WalkwayT2Section(p, 0) = 0.0;
+	rec::NoiseWallWeight(p, 0) = 0.0;
+	rec::NoiseWall(p, 1) = 1;
+	CStringArray arrZero;
+	floor.CalcSlabLeftDeadLoad(arrZero);
+	v = Lines(arrZero);
+	ASSERT_EQ(v.size(), 42u);
+	EXPECT_EQ(v[33], "0.00000 ");
+	EXPECT_EQ(v[34], "0.00000 ");
+	EXPECT_EQ(v[36], "  (난간 : 교축방향 단위 길이당 자중)");
+	CStringArray arrRight;
+	floor.CalcSlabRightDeadLoad(arrRight);
+	v = Lines(arrRight);
+	ASSERT_EQ(v.size(), 42u);
+	EXPECT_EQ(v[36], "  (방음벽 : 교축방향 단위 길이당 자중)");
+	EXPECT_EQ(v[37], "0.00000 ");
+}
+
+TEST_F(SlabDead, FullProfileNeedsSymmetryAndUnknownProfileIsNamed)
+{
+	CCalcFloor floor(&DM());
+	Thicknesses(floor);
+	std::vector<CString> shown;
+	floor.SetNotifier([&](const CString& s) { shown.push_back(s); });
+	CCentSeparation* g = Bridge()->GetCurGuardWall(0);
+
+	SetBarrier(g, 0.0, {50.0, 60.0, 100.0, 60.0, 50.0}, {100.0, 200.0, 300.0});
+	CStringArray arrSym;
+	EXPECT_EQ(floor.CalcSlabLeftDeadLoad(arrSym), 5);
+	EXPECT_TRUE(shown.empty());
+	ASSERT_EQ(arrSym.GetSize(), 7 * 4 + 12 + 4 + 2);
+	// Triangle levers carry no trailing blank: block 2 at L - 50 - 40.
+	EXPECT_EQ(arrSym[6], "1.03500");
+	EXPECT_EQ(arrSym[5], "0.22500 ");
+
+	SetBarrier(g, 0.0, {50.0, 60.0, 100.0, 60.0, 70.0}, {100.0, 200.0, 300.0});
+	CStringArray arrAsym;
+	EXPECT_EQ(floor.CalcSlabLeftDeadLoad(arrAsym), 5);
+	ASSERT_EQ(shown.size(), 1u);
+	EXPECT_EQ(shown[0], "모멘트 거리를 구할 수 없어 계산을 지원할 수 없습니다.");
+	// No barrier rows: the slab part comes first; the weights still count.
+	ASSERT_EQ(arrAsym.GetSize(), 12 + 4 + 2);
+	EXPECT_EQ(arrAsym[0], "  1.125 × 0.200 × 25.000  ");
+
+	SetBarrier(g, 0.0, {100.0, 100.0, 0.0, 0.0, 0.0}, {100.0, 200.0, 300.0});
+	rec::WeightDead(Calc(), 0) = 42.0;
+	CStringArray arrOdd;
+	EXPECT_EQ(floor.CalcSlabLeftDeadLoad(arrOdd), 100);
+	ASSERT_EQ(arrOdd.GetSize(), 6);
+	EXPECT_EQ(arrOdd[0], "이 방호벽은 지원되지 않는 모양입니다.");
+	EXPECT_EQ(arrOdd[5], "");
+	EXPECT_DOUBLE_EQ(rec::WeightDead(Calc(), 0), 42.0);
+}
+
+TEST_F(SlabDead, BarrierSectionWithoutRecordClearsTheResults)
+{
+	CFloorProbe floor(&DM());
+	Thicknesses(floor);
+	CStringArray arrFirst;
+	floor.CalcSlabLeftDeadLoad(arrFirst);
+	ASSERT_GT(rec::MomentDead(Calc(), 0), 0.0);
+	Bridge()->MakeGuardWall(0);
+	ASSERT_EQ(Bridge()->GetCurGuardWall(0), nullptr);
+	floor.m_nTypeHDanOuter = 1;
+	CPlateBasicIndex* pBx = Bridge()->GetGirder(0)->GetBxOnJijum(0);
+	CStringArray arr;
+	floor.CalcGuardLeftType1(pBx, arr, 450.0);
+	ASSERT_EQ(arr.GetSize(), 6);
+	EXPECT_EQ(arr[0], "방호벽 자료가 없습니다.");
+	EXPECT_DOUBLE_EQ(rec::MomentDead(Calc(), 0), 0.0);
+	EXPECT_DOUBLE_EQ(rec::WeightDead(Calc(), 0), 0.0);
+	EXPECT_DOUBLE_EQ(floor.m_dMomentPreDead[0], 0.0);
+	EXPECT_DOUBLE_EQ(floor.m_dMomentPostDead[0], 0.0);
+}
+
+TEST_F(SlabDead, RightTypeSixAndTheEdgeWithoutBarrier)
+{
+	CCalcFloor floor(&DM());
+	Thicknesses(floor);
+	// Type 6 on the right (mirrored: W3, W1 > 0; W2 = 0; H1 = 0).
+	SetBarrier(Bridge()->GetCurGuardWall(2), 30.0, {120.0, 0.0, 230.0, 0.0, 0.0}, {0.0, 175.0, 700.0});
+	CStringArray arr6;
+	ASSERT_EQ(floor.CalcSlabRightDeadLoad(arr6), 6);
+	// Block 1: 230 x 875 x 2.5e-5 x 1000 = 5,031.25 N at 1,225 - 70 - 115;
+	// weight and lever with three decimals, the moment with five.
+	EXPECT_EQ(arr6[1], "5.031 ");
+	EXPECT_EQ(arr6[2], "1.040 ");
+	EXPECT_EQ(arr6[3], "5.23250 ");
+	EXPECT_EQ(arr6[6], "0.88500 ");
+
+	// The outermost section a roadway: type 99, the pavement over the whole
+	// span, also with the walkway flag set.
+	Bridge()->SetValueTypeHDan(Bridge()->GetQtyHDanNode() - 1, 1, 0);
+	rec::Walkway(Calc(), 1) = 1;
+	CStringArray arr99;
+	ASSERT_EQ(floor.CalcSlabRightDeadLoad(arr99), 99);
+	ASSERT_EQ(arr99.GetSize(), 12 + 4 + 2);
+	EXPECT_EQ(arr99[12], "  1.225 × 0.080 × 23.000  ");
+	EXPECT_EQ(arr99[14], "0.61250 ");
+	EXPECT_NEAR(floor.m_dMomentPostDead[1], 1225.0 * 80.0 * 2.3e-5 * 1000.0 * 612.5, 1e-6);
+}
+
+TEST_F(SlabDead, SlabBetweenTheGirders)
+{
+	CCalcFloor floor(&DM());
+	Thicknesses(floor);
+	CStringArray arr;
+	EXPECT_EQ(floor.CalcSlabCenterDeadLoad(arr), 0);
+	const std::vector<CString> v = Lines(arr);
+	ASSERT_EQ(v.size(), 16u);
+	// t 260, tp 80, L = 2,850 + 260 = 3,110.
+	EXPECT_EQ(v[0], "철근콘크리트 :  0.260 x 25.000  =");
+	EXPECT_EQ(v[1], "6.50000 ");
+	EXPECT_EQ(v[4], "포        장 :  0.080 x 23.000  =");
+	EXPECT_EQ(v[5], "1.84000 ");
+	EXPECT_EQ(v[8], "합   계");
+	EXPECT_EQ(v[9], "8.34000");
+	EXPECT_EQ(v[12], " Md = WL²/ 10 = 8.340 × 3.110²/ 10 = 8.067 kN·m");
+	EXPECT_EQ(v[15], " 8.06653");
+	EXPECT_NEAR(rec::WeightDead(Calc(), 2), 8.34, 1e-12);
+	EXPECT_NEAR(rec::MomentDead(Calc(), 2), 8.34 * 3110.0 * 3110.0 / 10.0, 1e-6);
+	EXPECT_NEAR(floor.m_dMomentPreDead[2], 6.5 * 3110.0 * 3110.0 / 10.0, 1e-6);
+	EXPECT_NEAR(floor.CalcCantileverPostDeadLoad(2), 1.84 * 3110.0 * 3110.0 / 10.0, 1e-6);
+}
+
+TEST_F(SlabDead, RerunOfTheCantileverMoments)
+{
+	CCalcFloor floor(&DM());
+	Thicknesses(floor);
+	CStringArray arr;
+	floor.CalcSlabLeftDeadLoad(arr);
+	const double dPre = floor.m_dMomentPreDead[0];
+	CCalcFloor other(&DM());
+	// The fixture's Bx are the same slab geometry for both entries.
+	EXPECT_DOUBLE_EQ(other.CalcCantileverPreDeadLoad(0), dPre);
+	EXPECT_GT(other.CalcCantileverPostDeadLoad(1), 0.0);
+	EXPECT_DOUBLE_EQ(other.CalcCantileverPreDeadLoad(3), 0.0);
+}
+
+TEST_F(SlabDead, CombinationOfTheLoads)
+{
+	CCalcData* p = Calc();
+	CCalcFloor floor(&DM());
+	const double kN = 1.0e6;  // kN.m in N.mm
+	const struct
+	{
+		long nPart;
+		int bWalkway;
+		int bTank;
+		double dD, dL, dTank;
+		double dMu;
+	} kCases[] = {
+	    {0, 0, 0, 10.0, 20.0, 0.0, 56.0},    // 2.15 L + 1.3 D
+	    {1, 1, 0, 10.0, 20.0, 0.0, 56.0},    // with a walkway as well
+	    {0, 0, 0, -10.0, 0.0, 0.0, 0.0},     // the cantilever's first form is clamped at 0
+	    {2, 0, 0, -10.0, 0.0, 0.0, -13.0},   // the centre's is not
+	    {0, 0, 1, 10.0, 20.0, 50.0, 78.0},   // the tank governs: 1.3 (50 + 10)
+	    {0, 1, 1, 10.0, 20.0, 50.0, 56.0},   // no tank on a walkway edge
+	    {2, 0, 1, 10.0, 20.0, 50.0, 78.0},
+	};
+	for (const auto& c : kCases)
+	{
+		rec::Walkway(p, c.nPart < 2 ? c.nPart : 0) = c.bWalkway;
+		rec::TankOn(p) = c.bTank;
+		rec::MomentDead(p, c.nPart) = c.dD * kN;
+		rec::MomentLive(p, c.nPart) = c.dL * kN;
+		rec::MomentTank(p, c.nPart) = c.dTank * kN;
+		floor.SetLoadComposite(c.nPart);
+		EXPECT_NEAR(rec::MomentUltimate(p, c.nPart), c.dMu * kN, 1e-6) << c.nPart << " " << c.dMu;
+		rec::Walkway(p, 0) = rec::Walkway(p, 1) = 0;
+	}
+}
+
+TEST_F(SlabDead, EmpiricalDesignOfTheSlabCentre)
+{
+	CCalcData* p = Calc();
+	Bridge()->m_dSlab[1] = 220.0;
+	CCalcFloor floor(&DM());
+	rec::MainSpacing(p, 2) = 250.0;  // D19 + D16
+	rec::BarIndex(p, 2, rec::kMainEnd1) = 2;
+	rec::BarIndex(p, 2, rec::kMainEnd2) = 1;
+	rec::EndMainSpacing(p, 2) = 250.0;
+	rec::BarIndex(p, 2, rec::kDistGen) = 1;
+	rec::DistSpacing(p, 2) = 300.0;
+	floor.SetCantileverRebar(2, 1);
+	EXPECT_NEAR(rec::AsReqExpMain(p), 880.0, 1e-9);
+	EXPECT_NEAR(rec::AsExpMain(p), (286.5 + 198.6) * 1000.0 / 250.0, 1e-9);
+	EXPECT_EQ(rec::OkMain(p, 2), 1);
+	// The end zone needs more than twice 880: 1,940.4 passes, at 300 (1,617) it fails.
+	EXPECT_EQ(rec::OkEndMain(p, 2), 1);
+	EXPECT_NEAR(rec::AsReqExpDist(p), 660.0, 1e-9);
+	EXPECT_EQ(rec::OkDist(p, 2), 1);  // 662 > 660
+	rec::EndMainSpacing(p, 2) = 300.0;
+	// A zero spacing provides nothing (and never divides by zero).
+	rec::EmpBottomSpacing(p) = 0.0;
+	floor.SetFloorExperienceDesign();
+	EXPECT_EQ(rec::OkEndMain(p, 2), 0);
+	EXPECT_DOUBLE_EQ(rec::EmpBottomArea(p, 2), 0.0);
+	EXPECT_DOUBLE_EQ(rec::OkJijumMain(p), 0.0);
+}
+}  // namespace slab_dead_test
+
+namespace slab_dead_test
+{
+TEST_F(SlabDead, BarrierWeightAndCentroidAgreeWithTheDeadLoad)
+{
+	CCalcFloor floor(&DM());
+	Thicknesses(floor);
+	CStringArray arr;
+	floor.CalcSlabLeftDeadLoad(arr);
+	const double dBlocksMoment = floor.m_dMomentPostDead[0] - 1242.0 * 337.5;
+	CPlateBasicIndex* pBx = Bridge()->GetGirder(0)->GetCrossBxAtMinFlangeWidth();
+	double dPos = 0.0;
+	double dWeight = 0.0;
+	EXPECT_EQ(floor.GetCalcGuardRail(pBx, dPos, dWeight, TRUE), 1);
+	// The five blocks weigh 8,365 N; their moment about the design section
+	// 1,125 from the edge is the barrier part of the dead-load moment.
+	EXPECT_NEAR(dWeight, 8365.0, 1e-9);
+	EXPECT_NEAR(dWeight * (1125.0 - dPos), dBlocksMoment, 1e-6);
+	double dPosRight = 0.0;
+	double dWeightRight = 0.0;
+	floor.GetCalcGuardRail(pBx, dPosRight, dWeightRight, FALSE);
+	// The mirror: its centroid as far inside the right edge, counted from the left edge.
+	EXPECT_NEAR(dWeightRight, 8365.0, 1e-9);
+	EXPECT_NEAR(dPosRight, Bridge()->GetWidthSlabDom(pBx) - dPos, 1e-6);
+}
+
+TEST(SlabDeadEmpty, BridgeWithoutGirdersLeavesTheRecord)
+{
+	CDataManage dm;
+	CCalcFloor floor(&dm);
+	CCalcData* p = dm.GetCalcData();
+	for (long n = 0; n < 3; ++n)
+		rec::WeightDead(p, n) = 7.0;
+	CStringArray arr;
+	floor.CalcSlabLeftDeadLoad(arr);
+	floor.CalcSlabRightDeadLoad(arr);
+	EXPECT_EQ(arr.GetSize(), 0);
+	EXPECT_DOUBLE_EQ(floor.CalcCantileverPreDeadLoad(0), 0.0);
+	EXPECT_DOUBLE_EQ(floor.CalcCantileverPostDeadLoad(1), 0.0);
+	double dPos = 1.0;
+	double dWeight = 1.0;
+	floor.GetCalcGuardRail(nullptr, dPos, dWeight, TRUE);
+	EXPECT_DOUBLE_EQ(dWeight, 0.0);
+	for (long n = 0; n < 2; ++n)
+		EXPECT_DOUBLE_EQ(rec::WeightDead(p, n), 7.0);
+	CCalcFloor::DeckMap map;
+	for (long n = 0; n < 3; ++n)
+	{
+		floor.SetLoadComposite(n);
+		floor.SetCantileverCrack(map, n);
+	}
+	floor.SetInnerJijumRebar();
+	floor.CalcCantileverInnerPositionCheck(map);
+	POSITION pos = map.GetStartPosition();
+	while (pos != nullptr)
+	{
+		CString sKey;
+		double d = 0.0;
+		map.GetNextAssoc(pos, sKey, d);
+		EXPECT_TRUE(std::isfinite(d)) << (LPCTSTR)sKey;
+	}
+}
+}  // namespace slab_dead_test
+
+namespace slab_dead_test
+{
+// The index of the first line equal to s; -1 when none is.
+long Find(const CStringArray& arr, const char* s)
+{
+	for (INT_PTR i = 0; i < arr.GetSize(); ++i)
+		if (arr.GetAt(i) == s)
+			return static_cast<long>(i);
+	return -1;
+}
+
+// The shared TU bridge: the slab rests on the restraint concrete over d =
+// b / 4 = 400 next to the design section.
+TEST(SlabDeadTU, SlabPartOnTheRestraintConcrete)
+{
+	CDataManage dm;
+	velmo_test::BuildBridge(dm);
+	CDararIzidurApp* pBridge = dm.GetBridge();
+	ASSERT_TRUE(pBridge->IsTUGir());
+	pBridge->m_nDeckReport = 1;
+	pBridge->m_dWidthBindConc = 1600.0;
+	pBridge->m_dSlab[0] = pBridge->m_dSlab[2] = 200.0;
+	pBridge->m_dSlab[1] = 300.0;
+	CCalcData* p = dm.GetCalcData();
+	rec::LengthCant(p, 0) = rec::LengthCant(p, 1) = 1000.0;
+	CCalcFloor floor(&dm);
+
+	// T - S1 equals te: one row, T x L on the left, (L - d) x T on the right.
+	pBridge->m_dDepthBindConcEmbed = 100.0;
+	CStringArray arrLeft;
+	CStringArray arrRight;
+	floor.CalcSlabLeftDeadLoad(arrLeft);
+	floor.CalcSlabRightDeadLoad(arrRight);
+	long i = Find(arrLeft, "  1.000 × 0.300 × 25.000  ");
+	ASSERT_GE(i, 0);
+	EXPECT_EQ(arrLeft[i + 1], "7.500000 ");
+	EXPECT_EQ(arrLeft[i + 2], "0.500000 ");
+	EXPECT_EQ(Find(arrLeft, "  0.400 × 0.200 × 25.000  "), -1);  // no row on the restraint concrete
+	i = Find(arrRight, "  0.600 × 0.300 × 25.000  ");
+	ASSERT_GE(i, 0);
+	EXPECT_EQ(arrRight[i + 1], "4.500000 ");
+	EXPECT_EQ(arrRight[i + 2], "0.500000 ");
+
+	// Otherwise three rows; the right row C shows T - S1 first, one trailing blank.
+	pBridge->m_dDepthBindConcEmbed = 50.0;
+	arrLeft.RemoveAll();
+	arrRight.RemoveAll();
+	floor.CalcSlabLeftDeadLoad(arrLeft);
+	floor.CalcSlabRightDeadLoad(arrRight);
+	i = Find(arrLeft, "  0.400 × 0.250 × 25.000  ");
+	ASSERT_GE(i, 0);
+	EXPECT_EQ(arrLeft[i + 1], "2.500000 ");
+	EXPECT_EQ(arrLeft[i - 4], "  0.600 × 0.100 × 25.000 × 1/2  ");
+	EXPECT_EQ(arrLeft[i - 2], "0.600000 ");  // (L - d) / 3 + d
+	i = Find(arrRight, "  0.250 × 0.400 × 25.000 ");
+	ASSERT_GE(i, 0);
+	EXPECT_EQ(arrRight[i + 1], "2.50000 ");
+	EXPECT_EQ(arrRight[i + 2], "0.20000 ");
+	EXPECT_EQ(arrRight[i - 4], "  0.600 × 0.100 × 25.000 × 1/2 ");
+}
+
+TEST_F(SlabDead, EveryAdditionalLoadIsApplied)
+{
+	CCalcFloor floor(&DM());
+	Thicknesses(floor);
+	CCalcData* p = Calc();
+	rec::AddLoad(p) = 1;
+	constexpr int kLoads = 60;
+	for (int k = 0; k < kLoads; ++k)
+	{
+		rec::AddLoadName(p).Add("load");
+		rec::AddLoadWeight(p).Add(100.0);
+		rec::AddLoadDist(p).Add(100.0);
+	}
+	CStringArray arr;
+	floor.CalcSlabLeftDeadLoad(arr);
+	EXPECT_EQ(arr.GetSize(), 38 + 4 * kLoads);
+	// 16.132 kN and 60 x 0.1 kN.
+	EXPECT_EQ(arr[arr.GetSize() - 2], "22.13200 ");
+}
+}  // namespace slab_dead_test
+
+namespace slab_dead_test
+{
+// A plain-concrete barrier: the barrier and, as the rule has it, the slab
+// rows of that edge take the plain-concrete unit weight.
+TEST_F(SlabDead, PlainConcreteBarrierWeight)
+{
+	rec::PlainConcBarrier(Calc()) = 1;
+	CCalcFloor floor(&DM());
+	Thicknesses(floor);
+	CStringArray arr;
+	floor.CalcSlabLeftDeadLoad(arr);
+	const double dPlain = DM().GetSteelUWeight()->m_dPlainConcrete;
+	CString s;
+	s.Format("  0.230 × 0.700 × %.3f ", dPlain * 1.0e6);
+	EXPECT_EQ(arr[0], s);
+	s.Format("%.5f ", 230.0 * 700.0 * dPlain);
+	EXPECT_EQ(arr[1], s);
+	s.Format("  1.125 × 0.200 × %.3f  ", dPlain * 1.0e6);
+	EXPECT_EQ(arr[20], s);
+}
+}  // namespace slab_dead_test

@@ -1,0 +1,371 @@
+// Rebar, crack, least-thickness and interior-support checks of the slab,
+// on the full design pass of the sample bridge, against hand-worked values.
+
+#include <gtest/gtest.h>
+
+#include "VelmoCalc/deckdesign/CalcFloor.h"
+#include "VelmoCalc/deckdesign/tests/SlabDesignFixture.h"
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace slab_rebar_test
+{
+namespace rec = deck_record;
+using SlabRebar = velmo_test::CSlabDesignFixture;
+
+// Thickness, dead loads, loads and their combination, in the calling order.
+void DesignPass(CCalcFloor& floor)
+{
+	for (long n = 0; n < 3; ++n)
+		floor.SetSlabMinThick(n);
+	CStringArray arr;
+	floor.CalcSlabLeftDeadLoad(arr);
+	floor.CalcSlabRightDeadLoad(arr);
+	floor.CalcSlabCenterDeadLoad(arr);
+	floor.SetLiveLoad(0);
+	floor.SetLiveLoad(1);
+	floor.SetLiveLoadCenter();
+	floor.SetCollisionLoad(0);
+	floor.SetCollisionLoad(1);
+	floor.SetWindLoad(0);
+	floor.SetWindLoad(1);
+	for (long n = 0; n < 3; ++n)
+		floor.SetCentriodLoad(n);
+	for (long n = 0; n < 3; ++n)
+		floor.SetLoadComposite(n);
+}
+
+TEST_F(SlabRebar, LeftCantileverMainAndDistributionBars)
+{
+	CCalcData* p = Calc();
+	CCalcFloor floor(&DM());
+	DesignPass(floor);
+	ASSERT_NEAR(rec::MomentUltimate(p, 0) / 1.0e6, 103.123, 1e-3);  // 1.3 (Co + L + D)
+	rec::BarIndex(p, 0, rec::kDistGen) = 1;  // D16 at 300: 662 mm²
+	rec::DistSpacing(p, 0) = 300.0;
+	floor.SetCantileverRebar(0, 0);
+	EXPECT_DOUBLE_EQ(rec::DepthD(p, 0), 200.0);
+	EXPECT_NEAR(rec::AsReq(p, 0), 1650.54, 0.01);
+	EXPECT_NEAR(rec::AsMain(p, 0, 2), 3880.8, 1e-9);
+	EXPECT_NEAR(rec::AsMain(p, 0, 0), 2292.0, 1e-9);
+	EXPECT_NEAR(rec::BlockA(p, 0), 60.875, 1e-3);
+	EXPECT_NEAR(rec::MomentResist(p, 0) / 1.0e6, 223.73, 0.005);
+	EXPECT_NEAR(rec::RatioP(p, 0), 0.019404, 1e-6);
+	EXPECT_NEAR(rec::Pmax(p), 0.023983, 1e-6);
+	EXPECT_EQ(rec::OkMain(p, 0), 1);
+	// 120 / sqrt(1.125) > 67: 67 % of the required main bars.
+	EXPECT_NEAR(rec::AsReqDist(p, 0), 1105.86, 0.01);
+	// 662 is above 0.002 x 1,000 x 260 = 520 but not above 0.67 x 1,650.54.
+	EXPECT_EQ(rec::OkDist(p, 0), 0);
+	rec::BarIndex(p, 0, rec::kDistGen) = 2;  // D19 at 150: 1,910 mm²
+	rec::DistSpacing(p, 0) = 150.0;
+	floor.SetCantileverRebar(0, 0);
+	EXPECT_EQ(rec::OkDist(p, 0), 1);
+	// No end-zone bars given: they fail, without dividing by zero.
+	EXPECT_EQ(rec::OkEndMain(p, 0), 0);
+	EXPECT_DOUBLE_EQ(rec::AsEnd(p, 0, 2), 0.0);
+}
+
+TEST_F(SlabRebar, MainBarVerdictNeedsAreaRatioAndStrength)
+{
+	CCalcData* p = Calc();
+	CCalcFloor floor(&DM());
+	rec::ThickSlab(p, 0) = 260.0;
+	rec::LengthCant(p, 0) = 1600.0;
+	const struct
+	{
+		double dPhi;
+		double dMu;       // kN.m
+		double dSpacing;  // main bars D19 + D16
+		int nOk;
+	} kCases[] = {
+	    {0.85, 100.0, 125.0, 1},   // As 3,880.8 > 1,597, rho below 0.75 rho_b, phi Mn 223.7
+	    {0.5, 75.0, 250.0, 0},     // area 1,940.4 > 1,177 and rho 0.0097 < 0.0141 pass, phi Mn 71.7 does not
+	    {0.85, 70.0, 250.0, 1},    // 1,940.4 against 1,094
+	    {0.85, 70.0, 1000.0, 0},   // 485.1 does not exceed the required area
+	    {0.85, 70.0, 0.0, 0},      // no bars
+	    {0.85, 100.0, 100.0, 0},   // rho 0.024255 reaches 0.75 rho_b 0.023983
+	};
+	for (const auto& c : kCases)
+	{
+		rec::PhiBending(p) = c.dPhi;
+		rec::MomentUltimate(p, 0) = c.dMu * 1.0e6;
+		rec::MainSpacing(p, 0) = c.dSpacing;
+		floor.SetCantileverRebar(0, 0);
+		EXPECT_EQ(rec::OkMain(p, 0), c.nOk) << c.dMu << " at " << c.dSpacing;
+		EXPECT_TRUE(std::isfinite(rec::RatioP(p, 0)));
+	}
+	rec::PhiBending(p) = 0.85;
+	// 120 / sqrt(1.6) = 94.87: 67 %; at 4 m 60 %; at 0 (no span) 67 %.
+	const struct
+	{
+		double dL;
+		double dPercent;
+	} kSpans[] = {{1600.0, 67.0}, {4000.0, 60.0}, {0.0, 67.0}};
+	rec::MomentUltimate(p, 0) = 70.0e6;
+	for (const auto& s : kSpans)
+	{
+		rec::LengthCant(p, 0) = s.dL;
+		floor.SetCantileverRebar(0, 0);
+		EXPECT_NEAR(rec::AsReqDist(p, 0) / rec::AsReq(p, 0), s.dPercent / 100.0, 1e-12) << s.dL;
+	}
+	// fck 40: k = 0.766 enters the balanced ratio.
+	p->m_dFck = 40.0;
+	floor.SetCantileverRebar(0, 0);
+	EXPECT_NEAR(rec::Pmax(p), 0.75 * 0.6 * (40.0 / 400.0) * 0.766 * 0.85, 1e-12);
+}
+
+TEST_F(SlabRebar, LeastThicknessWithoutDeflection)
+{
+	CCalcData* p = Calc();
+	CCalcFloor floor(&DM());
+	const struct
+	{
+		long nPart;
+		double dL;
+		double dFy;
+		double dMin;
+	} kCases[] = {{0, 1500.0, 400.0, 150.0}, {1, 1500.0, 300.0, 150.0 * (0.43 + 300.0 / 700.0)},
+	              {2, 2800.0, 400.0, 100.0}, {2, 3110.0, 400.0, 3110.0 / 28.0}, {0, 1125.0, 400.0, 112.5}};
+	for (const auto& c : kCases)
+	{
+		rec::LengthCant(p, c.nPart) = c.dL;
+		p->m_dFy = c.dFy;
+		EXPECT_NEAR(floor.GetCantileverDroop(c.nPart), c.dMin, 1e-9) << c.nPart << " " << c.dL;
+	}
+	EXPECT_NEAR(150.0 * (0.43 + 300.0 / 700.0), 128.79, 0.005);
+	EXPECT_DOUBLE_EQ(floor.GetCantileverDroop(3), 0.0);
+}
+
+TEST_F(SlabRebar, CrackOfTheLeftCantilever)
+{
+	CCalcData* p = Calc();
+	CCalcFloor floor(&DM());
+	DesignPass(floor);
+	CDataManage::GetGlobalOption()->SetDesignAllowCrackWidthEnv(0);  // wa = 0.006 C
+	CCalcFloor::DeckMap map;
+	map["CRACK_W"] = 99.0;
+	map["OTHER"] = 5.0;
+	floor.SetCantileverCrack(map, 0);
+	EXPECT_NEAR(map["CRACK_MMAX"] / 1.0e6, 44.748, 1e-3);
+	EXPECT_NEAR(map["CRACK_K"], 0.402786, 1e-6);
+	EXPECT_NEAR(map["CRACK_J"], 0.865738, 1e-6);
+	EXPECT_NEAR(map["CRACK_Fsmax"], 66.594, 1e-3);
+	EXPECT_DOUBLE_EQ(map["CRACK_EA"], 16.0);
+	EXPECT_DOUBLE_EQ(map["CRACK_A"], 7500.0);
+	EXPECT_NEAR(map["CRACK_Z"], 5103.1, 0.1);
+	EXPECT_NEAR(map["CRACK_R"], 1.50233, 1e-5);
+	EXPECT_NEAR(map["CRACK_W"], 0.08280, 1e-5);
+	EXPECT_DOUBLE_EQ(map["CRACK_C"], 50.5);
+	EXPECT_NEAR(map["CRACK_Wa"], 0.303, 1e-12);
+	EXPECT_DOUBLE_EQ(map["CRACK_As"], rec::AsMain(p, 0, 2));
+	EXPECT_DOUBLE_EQ(map["CRACK_Ap"], 0.0);
+	EXPECT_DOUBLE_EQ(map["OTHER"], 5.0);
+	EXPECT_EQ(map.GetCount(), 21);
+	EXPECT_DOUBLE_EQ(rec::CrackWidth(p, 0), map["CRACK_W"]);
+	EXPECT_DOUBLE_EQ(rec::CrackWidthAllow(p, 0), map["CRACK_Wa"]);
+
+	// Tank and trailer switched off: their moments do not count.
+	rec::TankOn(p) = 0;
+	rec::TrailerOn(p) = 0;
+	rec::MomentTank(p, 0) = 500.0e6;
+	rec::MomentCentriodTrailer(p, 0) = 500.0e6;
+	floor.SetCantileverCrack(map, 0);
+	EXPECT_DOUBLE_EQ(map["CRACK_MMOVE"], rec::MomentLive(p, 0));
+	EXPECT_DOUBLE_EQ(map["CRACK_MCENT"], rec::MomentCentriod(p, 0));
+	rec::TankOn(p) = 1;
+	floor.SetCantileverCrack(map, 0);
+	EXPECT_DOUBLE_EQ(map["CRACK_MMOVE"], 500.0e6);
+
+	// No main bars: the keys are written with no stress and no crack.
+	rec::MainSpacing(p, 0) = 0.0;
+	floor.SetCantileverCrack(map, 0);
+	EXPECT_DOUBLE_EQ(map["CRACK_Fsmax"], 0.0);
+	EXPECT_DOUBLE_EQ(map["CRACK_Z"], 0.0);
+	EXPECT_DOUBLE_EQ(map["CRACK_W"], 0.0);
+}
+
+TEST_F(SlabRebar, ModularRatioIsCutToAWholeNumber)
+{
+	CCalcData* p = Calc();
+	CCalcFloor floor(&DM());
+	DesignPass(floor);
+	const struct
+	{
+		double dEc;
+		double dN;
+	} kCases[] = {{26000.0, 7.0}, {25450.0, 7.0}, {24000.0, 8.0}};
+	for (const auto& c : kCases)
+	{
+		p->m_dEc = c.dEc;
+		CCalcFloor::DeckMap map;
+		floor.SetCantileverCrack(map, 0);
+		const double dNRho = c.dN * map["CRACK_P"];
+		EXPECT_NEAR(map["CRACK_K"], std::sqrt(dNRho * dNRho + 2.0 * dNRho) - dNRho, 1e-12) << c.dEc;
+	}
+}
+
+TEST_F(SlabRebar, InteriorSupportBars)
+{
+	CCalcData* p = Calc();
+	CCalcFloor floor(&DM());
+	rec::ISupIndex(p, 0) = 2;  // D19 at 125
+	rec::ISupIndex(p, 1) = 1;  // D16 at 250
+	rec::ISupSpacing(p, 0) = 125.0;
+	rec::ISupSpacing(p, 1) = 250.0;
+	floor.SetInnerJijumRebar();
+	EXPECT_DOUBLE_EQ(rec::AreaConcInner(p), 260000.0);
+	EXPECT_DOUBLE_EQ(rec::AsReqInner(p), 5200.0);
+	EXPECT_DOUBLE_EQ(rec::QtyInner(p, 0), 8.0);
+	EXPECT_DOUBLE_EQ(rec::QtyInner(p, 1), 4.0);
+	EXPECT_NEAR(rec::AsInnerTotal(p), 2292.0 + 794.4, 1e-9);
+	// (3.141592 x 19.1 x 8 + 3.141592 x 15.9 x 4) / 260,000 = 0.0026148, to 4 decimals.
+	EXPECT_DOUBLE_EQ(rec::PerimeterInner(p), 0.0026);
+	EXPECT_EQ(rec::OkInner(p), 0);
+
+	CCalcFloor::DeckMap map;
+	floor.CalcCantileverInnerPositionCheck(map);
+	EXPECT_DOUBLE_EQ(map["Slab_Thk"], 260.0);
+	EXPECT_DOUBLE_EQ(map["Req_As"], 5200.0);
+	EXPECT_DOUBLE_EQ(map["Bar_Dia1"], 19.0);
+	EXPECT_DOUBLE_EQ(map["Bar_Dia2"], 16.0);
+	EXPECT_DOUBLE_EQ(map["Bar_Are1"], 2292.0);
+	EXPECT_DOUBLE_EQ(map["Bar_n"], 12.0);
+	EXPECT_DOUBLE_EQ(map["Bar_Dia"], 19.1);
+	EXPECT_NEAR(map["Ur"], (4.0 * M_PI * 15.9 + 8.0 * M_PI * 19.1) / 260000.0, 1e-15);
+
+	// A size outside the table gives that layer nothing, never a negative area.
+	rec::ISupIndex(p, 1) = 9;
+	floor.CalcCantileverInnerPositionCheck(map);
+	EXPECT_DOUBLE_EQ(map["Bar_Dia2"], 0.0);
+	EXPECT_DOUBLE_EQ(map["Bar_Are2"], 0.0);
+	EXPECT_DOUBLE_EQ(map["Bar_Area"], 2292.0);
+	rec::ISupSpacing(p, 0) = 0.0;
+	floor.SetInnerJijumRebar();
+	EXPECT_DOUBLE_EQ(rec::AsInnerTotal(p), 0.0);
+	EXPECT_DOUBLE_EQ(rec::PerimeterInner(p), 0.0);
+}
+
+TEST_F(SlabRebar, NoNaNOnABridgeWithoutSpacings)
+{
+	CCalcData* p = Calc();
+	for (long n = 0; n < 3; ++n)
+	{
+		rec::MainSpacing(p, n) = 0.0;
+		rec::EndMainSpacing(p, n) = 0.0;
+		rec::DistSpacing(p, n) = 0.0;
+		rec::EndDistSpacing(p, n) = 0.0;
+	}
+	rec::Walkway(p, 0) = 1;  // a walkway without any load
+	CCalcFloor floor(&DM());
+	DesignPass(floor);
+	CCalcFloor::DeckMap map;
+	for (long n = 0; n < 3; ++n)
+	{
+		floor.SetCantileverRebar(n, 0);
+		floor.SetCantileverCrack(map, n);
+	}
+	floor.SetInnerJijumRebar();
+	floor.CalcCantileverInnerPositionCheck(map);
+	POSITION pos = map.GetStartPosition();
+	while (pos != nullptr)
+	{
+		CString sKey;
+		double d = 0.0;
+		map.GetNextAssoc(pos, sKey, d);
+		EXPECT_TRUE(std::isfinite(d)) << (LPCTSTR)sKey;
+	}
+	for (long n = 0; n < 3; ++n)
+	{
+		const _CALC_PART_DATA& r = p->m_PartData[n];
+		for (double d : r.m_dGroup1)
+			EXPECT_TRUE(std::isfinite(d));
+		for (double d : r.m_dValue5)
+			EXPECT_TRUE(std::isfinite(d));
+		for (double d : r.m_dValue7b)
+			EXPECT_TRUE(std::isfinite(d));
+		for (double d : r.m_dValue4)
+			EXPECT_TRUE(std::isfinite(d));
+		for (double d : r.m_dValue15)
+			EXPECT_TRUE(std::isfinite(d));
+		for (double d : r.m_dValue18)
+			EXPECT_TRUE(std::isfinite(d));
+	}
+	for (double d : p->m_dValue10)
+		EXPECT_TRUE(std::isfinite(d));
+}
+}  // namespace slab_rebar_test
+
+namespace slab_rebar_test
+{
+// The places the rebar checks write share no slot with each other or with
+// the places of the loads and thicknesses.
+TEST_F(SlabRebar, CheckResultsHaveSlotsOfTheirOwn)
+{
+	CCalcData* p = Calc();
+	using Place = std::function<double&()>;
+	std::vector<Place> places;
+	using PartRole = double& (*)(CCalcData*, long);
+	const PartRole kPartRoles[] = {
+	    rec::ThickSlab, rec::ThickMin, rec::LengthLoad, rec::LengthCant, rec::WeightDead, rec::MomentDead,
+	    rec::LengthTank, rec::LengthTrailer, rec::WidthDist, rec::WidthDistTrailer, rec::Impact, rec::WheelLoad,
+	    rec::MomentLive, rec::MomentLive2, rec::MomentTank, rec::MomentTrailer, rec::MoveCoeff, rec::CollisionLoad,
+	    rec::MomentCollision, rec::RailVertForce, rec::RailHoriForce, rec::HeightCollision, rec::LengthCollision,
+	    rec::WindLoad, rec::MomentWind, rec::HeightWind, rec::Radius, rec::CentriodLoad, rec::CentriodLoadTank,
+	    rec::CentriodLoadTrailer, rec::MomentCentriod, rec::MomentCentriodTank, rec::MomentCentriodTrailer,
+	    rec::MomentUltimate, rec::WidthUnit, rec::MainSpacing, rec::EndMainSpacing, rec::DistSpacing,
+	    rec::EndDistSpacing, rec::AsDist, rec::AsEndDist, rec::AsReq, rec::AsReqDist, rec::AsReqEndDist,
+	    rec::MomentResist, rec::CrackWidth, rec::CrackWidthAllow, rec::DepthD, rec::BlockA, rec::RatioP};
+	for (long n = 0; n < 3; ++n)
+	{
+		for (PartRole role : kPartRoles)
+			places.push_back([=]() -> double& { return role(p, n); });
+		for (int i = 0; i < 3; ++i)
+		{
+			places.push_back([=]() -> double& { return rec::AsMain(p, n, i); });
+			places.push_back([=]() -> double& { return rec::AsEnd(p, n, i); });
+		}
+	}
+	using Single = double& (*)(CCalcData*);
+	for (Single role : {rec::AsExpMain, rec::AsReqExpMain, rec::AsExpDist, rec::AsReqExpDist, rec::OkJijumMain,
+	                    rec::OkJijumDist, rec::EmpBottomReq, rec::EmpBottomSpacing, rec::EmpDistBottomArea,
+	                    rec::EmpDistBottomReq, rec::EmpDistBottomSpacing, rec::AreaConcInner, rec::AsReqInner,
+	                    rec::AsInnerTotal, rec::PerimeterInner, rec::Pmax})
+		places.push_back([=]() -> double& { return role(p); });
+	for (int i = 0; i < 3; ++i)
+		places.push_back([=]() -> double& { return rec::EmpBottomArea(p, i); });
+	for (int i = 0; i < 2; ++i)
+	{
+		places.push_back([=]() -> double& { return rec::QtyInner(p, i); });
+		places.push_back([=]() -> double& { return rec::AsInner(p, i); });
+		places.push_back([=]() -> double& { return rec::ISupSpacing(p, i); });
+	}
+	for (size_t i = 0; i < places.size(); ++i)
+		places[i]() = 1000.0 + static_cast<double>(i);
+	for (size_t i = 0; i < places.size(); ++i)
+		EXPECT_DOUBLE_EQ(places[i](), 1000.0 + static_cast<double>(i)) << "place " << i;
+
+	// The int verdicts and bar indices.
+	std::vector<std::function<int&()>> flags;
+	for (long n = 0; n < 3; ++n)
+	{
+		for (auto role : {rec::OkMain, rec::OkDist, rec::OkEndMain, rec::OkEndDist})
+			flags.push_back([=]() -> int& { return role(p, n); });
+		for (int s = 0; s < 6; ++s)
+			flags.push_back([=]() -> int& { return rec::BarIndex(p, n, s); });
+	}
+	flags.push_back([=]() -> int& { return rec::OkInner(p); });
+	for (int i = 0; i < 2; ++i)
+	{
+		flags.push_back([=]() -> int& { return rec::ISupIndex(p, i); });
+		flags.push_back([=]() -> int& { return rec::EmpBottomIndex(p, i); });
+	}
+	flags.push_back([=]() -> int& { return rec::EmpDistBottomIndex(p); });
+	for (size_t i = 0; i < flags.size(); ++i)
+		flags[i]() = 100 + static_cast<int>(i);
+	for (size_t i = 0; i < flags.size(); ++i)
+		EXPECT_EQ(flags[i](), 100 + static_cast<int>(i)) << "flag " << i;
+}
+}  // namespace slab_rebar_test
