@@ -337,9 +337,8 @@ void CCalcFloor::CalcSlabEdge(long nEdge, CPlateBasicIndex* pBx, CStringArray& a
 	const bool bLeft = nEdge == 0;
 	const double dL = deck_record::LengthCant(pCalc, nEdge);
 	const double dT = deck_record::SlabThick(pBridge);
-	// The edge heights: left m_dSlab[0], right m_dSlab[2] (the bridge query
-	// GetSlabThick(1) answers the standard thickness, which its other callers use).
-	const double dTe = pBridge->m_dSlab[bLeft ? 0 : 2];
+	// The edge height of this side.
+	const double dTe = pBridge->GetSlabThick(bLeft ? 0 : 1);
 	const double dGamma = m_dUnitWeightConc;
 	// The left slab part prints six decimals, the right five.
 	const char* szNum = bLeft ? "%.6f " : "%.5f ";

@@ -845,4 +845,8 @@ void CDararIzidur::Serialize(CArchive& ar)
 		SetBindConcDefault(IsTUByOptions());
 		m_bBindConcFromOldFile = TRUE;
 	}
+	// A file whose tendon steps set only the byte (or only the switch) reads
+	// as one prestressed deck.
+	if (!bStore && (m_nDeckReport != 0 || m_cValueC[1] != 0))
+		SetTendonOn(TRUE);  // a stored non-zero switch value is kept
 }

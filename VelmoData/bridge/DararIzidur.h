@@ -79,7 +79,8 @@ public:
 	// places of the value groups, so the archive layout stays as it is:
 	//
 	//   value                                        kept in
-	//   transverse-prestressing switch (0/1)         m_cValueC[1]
+	//   transverse-prestressing switch (0/1)         m_nDeckReport, with
+	//                                                m_cValueC[1] kept equal
 	//   fixed end for the analysis model (0 L, 1 R)  m_cValueC[2]
 	//   fixed end for the drawings (0 L, 1 R, 2 zig) m_nValueT2
 	//   H1, left reference height                    m_dValueA[0]
@@ -91,8 +92,15 @@ public:
 	//   tensioning-end edge distance                 m_dValueB[4]
 	//   number of inflection points (0 to 20)        m_nQtyTendon
 	//   inflection points (L, H, R, curve shape)     m_Tendon[]
-	BOOL IsTendonOn() const { return m_cValueC[1] != 0; }
-	void SetTendonOn(BOOL bOn) { m_cValueC[1] = bOn ? 1 : 0; }
+	// The deck's one path switch: a transversely prestressed deck designed on
+	// its frame model.  The byte the tendon steps stored first is kept equal
+	// to it, so files of either reading agree.
+	BOOL IsTendonOn() const { return m_nDeckReport != 0; }
+	void SetTendonOn(BOOL bOn)
+	{
+		m_nDeckReport = bOn ? (m_nDeckReport != 0 ? m_nDeckReport : 1) : 0;
+		m_cValueC[1] = bOn ? 1 : 0;
+	}
 	long GetTendonFixModel() const { return m_cValueC[2]; }
 	void SetTendonFixModel(long n) { m_cValueC[2] = static_cast<BYTE>(n); }
 	long GetTendonFixDraw() const { return m_nValueT2; }

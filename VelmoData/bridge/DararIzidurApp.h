@@ -64,8 +64,8 @@ public:
 	long GetQtyGirder() const { return GetGirdersu(); }
 	double GetStationBridgeStt() const { return m_dStationBridgeStt; }
 	double GetStationBridgeEnd() const { return m_dStationBridgeStt + GetLengthBridge(); }
-	// n = 0 the first stored slab thickness, otherwise the second (mm).
-	double GetSlabThick(long n) const { return n == 0 ? m_dSlab[0] : m_dSlab[1]; }
+	// The slab's edge height (mm): n = 0 the left edge, otherwise the right.
+	double GetSlabThick(long n) const { return n == 0 ? m_dSlab[0] : m_dSlab[2]; }
 	// Plan direction from the bridge start to the bridge end on the alignment.
 	CDPoint GetAngleBridgeCenter();
 	double GetRadiusMinTotalBridge() const;

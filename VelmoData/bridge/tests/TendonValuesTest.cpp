@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using velmo_test::CBridgeFixture;
 using velmo_test::LoadBytes;
 using velmo_test::StoreBytes;
@@ -60,4 +62,34 @@ TEST_F(CBridgeFixture, TendonValuesKeepTheirPlacesAndTheArchive)
 	EXPECT_EQ(c->GetTendonFixDuctOffset(), 600.0);
 	EXPECT_EQ(c->GetTendonTensionEdgeDis(), 110.0);
 	EXPECT_EQ(c->GetQtyTendon(), 2);
+}
+
+// The deck's path switch is one: the tendon steps' switch is the deck-report
+// member, and a file that set only one of the two places reads as on.
+TEST_F(CBridgeFixture, TendonSwitchIsTheDeckPathSwitch)
+{
+	CDararIzidurApp* b = Bridge();
+	b->SetTendonOn(FALSE);
+	EXPECT_EQ(b->m_nDeckReport, 0);
+	b->SetTendonOn(TRUE);
+	EXPECT_EQ(b->m_nDeckReport, 1);
+	EXPECT_EQ(b->m_cValueC[1], 1);
+	struct Case
+	{
+		BYTE cByte;
+		long nReport;
+		bool bOn;
+	};
+	for (const Case& k : {Case{1, 0, true}, Case{0, 2, true}, Case{0, 0, false}})
+	{
+		b->m_cValueC[1] = k.cByte;
+		b->m_nDeckReport = k.nReport;
+		const std::vector<BYTE> bytes = StoreBytes([&](CArchive& ar) { b->CDararIzidur::Serialize(ar); });
+		CDataManage other;
+		CDararIzidurApp* c = other.GetBridge();
+		LoadBytes(bytes, [&](CArchive& ar) { c->CDararIzidur::Serialize(ar); });
+		EXPECT_EQ(c->IsTendonOn() != 0, k.bOn) << int(k.cByte) << " " << k.nReport;
+		EXPECT_EQ(c->m_cValueC[1] != 0, k.bOn);
+		EXPECT_EQ(c->m_nDeckReport, k.bOn ? std::max(k.nReport, 1L) : 0L);
+	}
 }
