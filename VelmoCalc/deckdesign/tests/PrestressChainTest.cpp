@@ -183,12 +183,12 @@ const char* const kKeys[] = {
 // Every key present and a number.
 void ExpectFullMap(CCalcFloor::DeckMap& map, long nPart)
 {
-	EXPECT_EQ(map.GetCount(), 53) << "part " << nPart;
+	EXPECT_EQ(map.GetCount(), 53) << "portion " << nPart;
 	for (const char* key : kKeys)
 	{
 		double v = 0.0;
 		ASSERT_TRUE(map.Lookup(key, v)) << key;
-		EXPECT_TRUE(std::isfinite(v)) << key << " part " << nPart;
+		EXPECT_TRUE(std::isfinite(v)) << key << " portion " << nPart;
 	}
 }
 
