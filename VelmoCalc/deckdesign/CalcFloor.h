@@ -18,9 +18,13 @@
 
 #include <mfc/Afx.h>
 
+#include <DavaroGeo/DPoint.h>
+
 #include <functional>
 
 class CDataManage;
+class CDPointArray;
+class CDoubleArray;
 class CVelmoCalcStd;
 class CPlateBasicIndex;
 
@@ -83,9 +87,35 @@ public:
 	void SetFloorExperienceDesign();
 
 	// ---- prestressed deck ----
-	// The section values and dead-load moments of the part into map (the
-	// losses and stresses follow with the prestress design).
+	// The jacking stress, losses, effective force and fibre stresses at the
+	// design section of slab portion nPart by the code formulas, with the
+	// section values and dead-load moments, into map (53 keys).  Reruns the
+	// dead loads of that portion.
 	void CalcPreStress(DeckMap& map, long nPart);
+
+	// ---- transverse tendon geometry (the profile is rebuilt on every call) ----
+	// Tendon length (mm) from the left anchorage to design section nType: 0
+	// left cantilever, 1 right cantilever, 2 slab centre; 3 the whole tendon
+	// from the end of the straight run at the left anchorage to the vertical
+	// through the end of the right one.
+	double CalcPrestressLength(long nType);
+	// Sum of the angle changes (radians) from the left anchorage to section
+	// nType 0 to 2 (any other value: the section at x = 0).
+	double CalcPrestressTotAngle(long nType);
+	// Tangent points from ptOut to the circle: 0 inside (outputs untouched),
+	// 1 on it (both ptOut), 2 otherwise.
+	long GetTangentCircle(CDPoint ptOut, CDPoint ptCen, double dR, CDPoint& ptTan1, CDPoint& ptTan2);
+	// Transition points of the anchorage model from left to right and the
+	// inclination of each leg between them (one fewer).
+	void GetTransPointDistance(CDPointArray& arrPoint, CDoubleArray& arrAngle);
+	// Lengths of the legs from section nType (0 left, 1 middle, 2 right
+	// flange tips) to the last transition point; empty when the first
+	// point lies right of the section.
+	void ReSetTendonDistance(CDPointArray& arrPoint, long nType, CDoubleArray& arrDis);
+	// Widest upper flange of the first girder and the web there.
+	void SeekFlange_Web(double& dWidthFlange, double& dThickWeb);
+	double GetDistance(CDPoint& pt1, CDPoint& pt2);
+	double GetLengthArcBy3Point(CDPoint ptCen, CDPoint ptStt, CDPoint ptEnd);
 
 	// ---- rebar, crack and interior-support checks ----
 	// Mode 1: the empirical design only; otherwise the rebar check of the part.

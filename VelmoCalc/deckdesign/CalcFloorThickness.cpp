@@ -110,38 +110,3 @@ void CCalcFloor::SetSlabMinThick(long nPart)
 	rec::LengthCant(pCalc, 2) = L;
 	rec::ThickSlab(pCalc, 2) = t;
 }
-
-void CCalcFloor::CalcPreStress(DeckMap& map, long nPart)
-{
-	namespace rec = deck_record;
-	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
-	CCalcData* pCalc = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
-	if (pBridge == nullptr || pCalc == nullptr || nPart < 0 || nPart > 2)
-		return;
-	// Section of a 1 m strip: the cantilevers are T thick, the centre T - h.
-	const double T = rec::SlabThick(pBridge);
-	const double Ti = T - rec::SlabHaunch(pBridge);
-	const double t = nPart == 2 ? Ti : T;
-	const double dStrip = 1000.0;
-	map["SlabThick_Inner"] = Ti;
-	map["SlabThick_Stt"] = T;
-	map["SlabThick_End"] = T;
-	map["LSlab_Area"] = dStrip * T;
-	map["RLSlab_Area"] = dStrip * T;
-	map["QTY"] = pCalc->m_dTendonCTC == 0.0 ? 0.0 : dStrip / pCalc->m_dTendonCTC;
-	map["I_Stt"] = dStrip * T * T * T / 12.0;
-	map["I_End"] = dStrip * T * T * T / 12.0;
-	map["I_Inner"] = dStrip * Ti * Ti * Ti / 12.0;
-	map["I"] = dStrip * t * t * t / 12.0;
-	map["Slab_Area"] = dStrip * t;
-	map["Slab_Thick"] = t;
-	map["Z"] = dStrip * t * t / 6.0;
-
-	const double Md1 = CalcCantileverPreDeadLoad(nPart);
-	const double Md2 = CalcCantileverPostDeadLoad(nPart);
-	// The slab between the girders takes no wind.
-	const double dWind = nPart == 2 ? 0.0 : rec::MomentWind(pCalc, nPart);
-	map["MomentPreDeadLoad"] = Md1;
-	map["MomentPostDeadLoad"] = Md2;
-	map["DesignLoad"] = Md1 + Md2 + rec::MomentLive(pCalc, nPart) + dWind + rec::MomentCollision(pCalc, nPart);
-}
