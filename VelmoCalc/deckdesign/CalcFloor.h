@@ -1,50 +1,161 @@
 #pragma once
-// The deck-slab design object.  The calculation manager owns one, made
-// with the data root; the deck design steps fill it.
+// The deck-slab design object: designs the concrete deck transversely for a
+// 1 m strip.  It keeps no project data of its own: it reads the bridge, the
+// girders, the barrier records and the design calculation record through the
+// data root, and writes its results back into that record (through the named
+// places of DeckRecord.h), into caller-owned result maps and text lines, and
+// into the few members below.  The calculation manager owns one; report
+// pages, sheets and the design itself also make short-lived ones on the
+// stack.  Units: mm, N, N.mm, N/mm³ unless a line says otherwise.
+//
+// Slab part 0 left cantilever, 1 right cantilever, 2 slab between the
+// girders; slab edge 0 left, 1 right.
+//
+// A design pass: SetSlabMinThick(0..2); the dead loads of the parts; the
+// loads SetLiveLoad(0), (1), SetLiveLoadCenter, SetCollisionLoad(0), (1),
+// SetWindLoad(0), (1), SetCentriodLoad(0..2); SetLoadComposite(0..2); then
+// the rebar, crack and interior-support checks.
 
 #include <mfc/Afx.h>
 
+#include <functional>
+
 class CDataManage;
 class CVelmoCalcStd;
+class CPlateBasicIndex;
 
 class CCalcFloor
 {
 public:
-	explicit CCalcFloor(CDataManage* pDataManage) : m_pDataManage(pDataManage) {}
-	virtual ~CCalcFloor() = default;
-	CCalcFloor(const CCalcFloor&) = delete;
-	CCalcFloor& operator=(const CCalcFloor&) = delete;
-
-	// The guard-wall type of side 0 (left) or 1 (right): the kind of the
-	// first barrier standing on that side; 99 when the side has none.
-	long GetGuardWallType(long nSide) const;
-
-	// ---- deck design operations the deck texts and the deck steps call ----
-	// The deck design fills these; until it does, the maps stay empty (every
-	// key reads 0), the cell lists get only the two total cells and the
-	// stored results are left as they are.
 	using DeckMap = CMap<CString, LPCTSTR, double, double>;
-	// Dead-load cells of a portion: four per load row (computation text,
-	// weight, lever arm, moment), then the total weight and total moment.
-	// Answers the barrier type.
+	// Shows a message of the design to the person (the input step on the GUI
+	// thread, the report worker into its output); none set: nothing shown.
+	using Notifier = std::function<void(const CString&)>;
+
+	explicit CCalcFloor(CDataManage* pDataManage);
+	virtual ~CCalcFloor() = default;
+	CCalcFloor(const CCalcFloor&) = default;
+	CCalcFloor& operator=(const CCalcFloor&) = default;
+
+	void SetNotifier(Notifier fn) { m_fnNotify = std::move(fn); }
+
+	// ---- slab edges ----
+	// Profile type of the barrier at slab edge 0 or 1: 0 to 8, 99 (no
+	// barrier to design) or 100 (not supported; also any other edge).  Sets
+	// m_nTypeHDanOuter and m_dUnitWeightConc; a reduced type-7 profile is
+	// rewritten in the barrier record into the ordinary type-7 outline.
+	long GetGuardWallType(long nEdge);
+	// Records where barriers, median and walkways lie for case 0 to 19;
+	// answers the number of barrier and median sections (0, nothing
+	// written, for a case outside the range).
+	long SetFloorStatus(long nCase);
+
+	// ---- thickness and design lengths ----
+	void SetSlabMinThick(long nPart);
+
+	// ---- dead loads ----
+	// Dead-load text lines: four per load row (description, weight kN,
+	// lever m, moment kN.m), then the total weight and moment on a
+	// cantilever.  Answer the barrier type (the centre answers 0).
 	long CalcSlabLeftDeadLoad(CStringArray& arrCells);
 	long CalcSlabRightDeadLoad(CStringArray& arrCells);
 	long CalcSlabCenterDeadLoad(CStringArray& arrCells);
+	// Rerun the part's dead load; answer m_dMomentPreDead / m_dMomentPostDead.
+	double CalcCantileverPreDeadLoad(long nPart);
+	double CalcCantileverPostDeadLoad(long nPart);
+	// Barrier weight per metre (N) and its centroid from the left slab edge (mm).
+	int GetCalcGuardRail(CPlateBasicIndex* pBx, double& dPos, double& dWeight, int bLeft);
+	// Median weight per metre (N); 0 when the median record is missing.
+	int GetCalcJungBunDe(CPlateBasicIndex* pBx, double& dWeight);
+
+	// ---- loads and their combination ----
+	void SetLiveLoad(long nEdge);
+	void SetLiveLoadCenter();
+	void SetCollisionLoad(long nEdge);
+	void SetWindLoad(long nEdge);
+	void SetCentriodLoad(long nPart);
+	void NoneWalkLoad(long nPart);
+	void WalkLoad(long nPart);
+	void SetDataInitInnerSlab();
+	void SetLoadComposite(long nPart);
+	void SetLoadCompositeCantilever(long nPart);
+	void SetLoadCompositeCenter();
+	void SetFloorExperienceDesign();
+
+	// ---- prestressed deck ----
+	// The section values and dead-load moments of the part into map (the
+	// losses and stresses follow with the prestress design).
+	void CalcPreStress(DeckMap& map, long nPart);
+
+	// ---- rebar, crack and interior-support checks ----
+	// Mode 1: the empirical design only; otherwise the rebar check of the part.
+	void SetCantileverRebar(long nPart, long nMode);
+	void SetCantileverCrack(DeckMap& map, long nSide);
+	// Least thickness (mm) of the part below which the deflection is to be computed.
+	double GetCantileverDroop(long nSide) const;
+	void SetInnerJijumRebar();
+	void CalcCantileverInnerPositionCheck(DeckMap& map);
+
+	// ---- checks of the prestressed deck (not designed here yet) ----
 	void CalcPreStressLoss(CVelmoCalcStd* pCalcStd, DeckMap& map, long nPart);
 	void CalcPreStressCheck(CVelmoCalcStd* pCalcStd, DeckMap& map, long nPart);
 	void CalcCantileverUltimateLoadCheck(CVelmoCalcStd* pCalcStd, DeckMap& map, long nSide);
 	void CalcCantileverFixedCheck(DeckMap& map);
-	void CalcCantileverInnerPositionCheck(DeckMap& map);
-	void SetCantileverCrack(DeckMap& map, long nSide);
-	// Least thickness (mm) of portion nSide by the deflection rule: L / n of
-	// the portion's design record, n = 28 for the slab between the girders and
-	// 10 for a cantilever, times (0.43 + fy / 700) unless fy is 400.0.
-	double GetCantileverDroop(long nSide) const;
 	void SetCantileverUltimateLoad(long nSide, DeckMap& map);
 	void DesignExpansionJointUltimateLoad(DeckMap& map);
-	void SetInnerJijumRebar();
 	void SetAnchorageRebar();
-	// ---- end of the deck design operations ----
 
 	CDataManage* m_pDataManage;
+	double m_dMomentPreDead[3];   // dead load before composite action, by part (N.mm)
+	double m_dMomentPostDead[3];  // dead load after composite action, by part (N.mm)
+	long m_nTypeHDanOuter;        // section type of the outermost section last classified
+	double m_dUnitWeightConc;     // concrete unit weight of that edge's barrier (N/mm³)
+
+protected:
+	// Unit weight of a barrier (1) or median (2) section: plain concrete
+	// where the record asks for it, reinforced concrete otherwise.
+	void GetAppConcreteEC(long nTypeHDan);
+
+	void CalcSlabLeft(CPlateBasicIndex* pBx, CStringArray& arrCells, double dW, double& dLoad, double& dMoment);
+	void CalcSlabRight(CPlateBasicIndex* pBx, CStringArray& arrCells, double dW, double& dLoad, double& dMoment);
+	void CalcGuardLeftType0(CPlateBasicIndex* pBx, CStringArray& arrCells, double dW);
+	void CalcGuardLeftType1(CPlateBasicIndex* pBx, CStringArray& arrCells, double dW);
+	void CalcGuardLeftType2(CPlateBasicIndex* pBx, CStringArray& arrCells, double dW);
+	void CalcGuardLeftType3(CPlateBasicIndex* pBx, CStringArray& arrCells, double dW);
+	void CalcGuardLeftType4(CPlateBasicIndex* pBx, CStringArray& arrCells, double dW);
+	void CalcGuardLeftType5(CPlateBasicIndex* pBx, CStringArray& arrCells, double dW);
+	void CalcGuardLeftType6(CPlateBasicIndex* pBx, CStringArray& arrCells, double dW);
+	void CalcGuardLeftType7(CPlateBasicIndex* pBx, CStringArray& arrCells, double dW);
+	void CalcGuardLeftType8(CPlateBasicIndex* pBx, CStringArray& arrCells, double dW);
+	void CalcGuardLeftType99(CPlateBasicIndex* pBx, CStringArray& arrCells, double dW);
+	void CalcGuardLeftType100(CPlateBasicIndex* pBx, CStringArray& arrCells, double dW);
+	void CalcGuardRightType0(CPlateBasicIndex* pBx, CStringArray& arrCells, double dW);
+	void CalcGuardRightType1(CPlateBasicIndex* pBx, CStringArray& arrCells, double dW);
+	void CalcGuardRightType2(CPlateBasicIndex* pBx, CStringArray& arrCells, double dW);
+	void CalcGuardRightType3(CPlateBasicIndex* pBx, CStringArray& arrCells, double dW);
+	void CalcGuardRightType4(CPlateBasicIndex* pBx, CStringArray& arrCells, double dW);
+	void CalcGuardRightType5(CPlateBasicIndex* pBx, CStringArray& arrCells, double dW);
+	void CalcGuardRightType6(CPlateBasicIndex* pBx, CStringArray& arrCells, double dW);
+	void CalcGuardRightType7(CPlateBasicIndex* pBx, CStringArray& arrCells, double dW);
+	void CalcGuardRightType8(CPlateBasicIndex* pBx, CStringArray& arrCells, double dW);
+	void CalcGuardRightType99(CPlateBasicIndex* pBx, CStringArray& arrCells, double dW);
+	void CalcGuardRightType100(CPlateBasicIndex* pBx, CStringArray& arrCells, double dW);
+	void GetCalcGuardType1(double& dPos, double& dWeight, double dW, int bLeft);
+	void GetCalcGuardType2(double& dPos, double& dWeight, double dW, int bLeft);
+	void GetCalcGuardType3(double& dPos, double& dWeight, double dW, int bLeft);
+	void GetCalcGuardType4(double& dPos, double& dWeight, double dW, int bLeft);
+	void GetCalcGuardType5(double& dPos, double& dWeight, double dW, int bLeft);
+	void GetCalcGuardType6(double& dPos, double& dWeight, double dW, int bLeft);
+	void GetCalcGuardType7(double& dPos, double& dWeight, double dW, int bLeft);
+	void GetCalcGuardType8(double& dPos, double& dWeight, double dW, int bLeft);
+
+	// The notifier's message, when one is set.
+	void Notify(const CString& sText) const
+	{
+		if (m_fnNotify)
+			m_fnNotify(sText);
+	}
+
+private:
+	Notifier m_fnNotify;
 };

@@ -7,8 +7,13 @@
 #include "VelmoData/bridge/PlateBxFinder.h"
 #include "VelmoData/girder/PlateGirderApp.h"
 #include "VelmoData/crossmember/PlateFactChain.h"
+#include "VelmoData/crossmember/Section.h"
+#include "VelmoCalc/deckdesign/DeckRecord.h"
+#include "VelmoData/bridge/CentSeparation.h"
+#include "VelmoData/bridge/GlobarOption.h"
 
 #include <cmath>
+#include <utility>
 
 namespace calc_general
 {
@@ -33,10 +38,10 @@ void CCalcGeneral::GetMaterial(CPlateBasicIndex* pBx, long nMarkBuje, CString& s
 {
 	sGrade.Empty();
 	sSuffix.Empty();
-	if (nMarkBuje < 0 || !m_pDataManage || !m_pDataManage->GetBridge())
+	if (!m_pDataManage || !m_pDataManage->GetBridge())
 		return;
 	// Other members: the steel-section table's grade of that row.
-	if (nMarkBuje > 2)
+	if (nMarkBuje < 0 || nMarkBuje > 2)
 	{
 		m_pDataManage->GetBridge()->GetRegulationSteelMaterial(nMarkBuje, CString(), sGrade, sSuffix);
 		return;
@@ -74,31 +79,237 @@ CPlateBasicIndex* CCalcGeneral::GetCorrectBxIfTaper(long nG, double& dSta) const
 
 // ---- deck formulas ---------------------------------------------------------------------
 
+namespace calc_general
+{
+// The web thickness of a girder at a Bx (0 without the Bx).
+double WebAt(CPlateGirderApp* pGir, CPlateBasicIndex* pBx)
+{
+	return pBx != nullptr ? pGir->GetThickJewon(2, pBx, 0, 0, 0, 1, 1) : 0.0;
+}
+// Whether a Bx carries a cross beam (not a vertical bracing).
+bool HasCrossBeam(CPlateBasicIndex* pBx)
+{
+	return pBx != nullptr && pBx->GetSection() != nullptr && pBx->GetSection()->GetCrossBeam() != nullptr;
+}
+// Most values kept of AscendSort.
+constexpr int kSortMax = 100;
+}  // namespace calc_general
+
+double CCalcGeneral::CalcMoveCoeff() const
+{
+	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
+	return pBridge == nullptr || pBridge->GetGirdersu() < 3 ? 1.0 : 0.8;
+}
+
 void CCalcGeneral::CalcMovingLoad_I(double dL, double& dI, double& dIRaw) const
 {
-	dIRaw = 15.0 / (dL + 40.0);
+	dIRaw = dL + 40.0 == 0.0 ? 0.0 : 15.0 / (dL + 40.0);
 	dI = dIRaw > 0.3 ? 0.3 : dIRaw;
+}
+
+double CCalcGeneral::CalcCentPart_Ml(double dL, double dI, double dP, double) const
+{
+	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
+	const double dMl = (dL + 0.6) / 9.6 * dP * (1.0 + dI);
+	return pBridge != nullptr && pBridge->GetGirdersu() > 2 ? dMl * 0.8 : dMl;
+}
+
+double CCalcGeneral::CalcWindLoad_DBPw(double dB, double dD) const
+{
+	const double r = CalcWindLoad_DB(dB, dD);
+	if (r < 1.0)
+		return 0.0;
+	return r < 8.0 ? (400.0 - 20.0 * r) * dD : 240.0 * dD;
+}
+
+double CCalcGeneral::CalcWindLoad_Pw(double dB, double dD) const
+{
+	const double r = CalcWindLoad_DB(dB, dD);
+	if (r < 1.0 || dD == 0.0)
+		return 0.0;
+	// The load per metre is at least 600 (kgf/m as the code writes it).
+	if (r < 8.0)
+		return (400.0 - 20.0 * r) * dD >= 600.0 ? 400.0 - 20.0 * r : 600.0 / dD;
+	return 240.0 * dD > 600.0 ? 240.0 : 600.0 / dD;
+}
+
+double CCalcGeneral::CalcCentriodLoad_Pcf(double dA, double dB) const
+{
+	CCalcData* pCalc = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
+	if (pCalc == nullptr || dB == 0.0)
+		return 0.0;
+	return deck_record::WheelLoadDB(pCalc) * dA / dB;
+}
+
+void CCalcGeneral::CalcReinRod_As(double dMu, double dFy, double dFck, double dD, double dB, double& dAs, double& dA) const
+{
+	dAs = 0.0;
+	dA = 0.2 * dD;
+	if (dD <= 0.0 || dFy <= 0.0 || dFck <= 0.0 || dB <= 0.0)
+		return;
+	const double dMuCm = dMu * 100000.0;
+	// The iteration converges in a handful of passes; the bound only guards
+	// against a moment no section can carry (d - a/2 turning negative).
+	for (int i = 0; i < 1000; ++i)
+	{
+		dAs = dMuCm / (0.85 * dFy * (dD - dA / 2.0));
+		const double dNew = dFy * dAs / 0.85 / dFck / dB;
+		const double dUsed = dA;
+		dA = dNew;
+		if (std::fabs(dNew - dUsed) <= 1e-8)
+			break;
+	}
+}
+
+double CCalcGeneral::CalcReinRod_Pmax(double dFck, double dFy) const
+{
+	CCalcData* pCalc = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
+	const double dEs = pCalc != nullptr ? pCalc->m_dEs : 0.0;
+	const double dBeta1 = dFck > 280.0 ? 0.85 - 0.007 * (dFck - 280.0) / 10.0 : 0.85;
+	const double dDen = dFy * (dEs == 0.0 ? 0.003 : dFy / dEs + 0.003);
+	if (dDen == 0.0)
+		return 0.0;
+	return 0.75 * (0.85 * dBeta1 * dFck * 0.003 / dDen);
+}
+
+int CCalcGeneral::CheckExperienceDesign(int bLeft) const
+{
+	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
+	if (pBridge == nullptr || pBridge->GetGirdersu() <= 1)
+		return 0;
+	const double t = deck_record::SlabThick(pBridge) - deck_record::SlabHaunch(pBridge);
+	CPlateGirderApp* pGir = pBridge->GetGirder(bLeft ? 0 : pBridge->GetGirdersu() - 1);
+	const CCentSeparation* pGuard = pBridge->GetCurGuardWall(bLeft ? 0 : 2);
+	const double x = bLeft ? pBridge->GetWidthSlabLeft() : pBridge->GetWidthSlabRight();
+	CPlateBxFinder finder(pGir);
+	CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING);
+	const double L = x - calc_general::WebAt(pGir, pBx) / 2.0;
+	// The empirical design needs the overhang beyond 3 t (5 t without a barrier).
+	return L > (pGuard != nullptr ? 3.0 : 5.0) * t ? 1 : 0;
 }
 
 double CCalcGeneral::CalcCentPart_L() const
 {
 	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
-	if (pBridge == nullptr)
+	if (pBridge == nullptr || pBridge->GetGirdersu() == 0)
 		return 0.0;
+	const long nG = pBridge->GetGirdersu();
+	auto spacing = [&](long g) {
+		return std::fabs(pBridge->GetGirder(g + 1)->m_dGirderCenter - pBridge->GetGirder(g)->m_dGirderCenter);
+	};
+	auto outstand = [&](long g) {
+		CPlateGirderApp* pGir = pBridge->GetGirder(g);
+		return pGir->GetLengthSharpOnBx(pGir->GetBxOnJijum(0), TRUE);
+	};
 	double dMax = 0.0;
-	for (long g = 0; g + 1 < pBridge->GetGirdersu(); ++g)
+	if (pBridge->IsTUGir())
 	{
-		const double d = std::fabs(pBridge->GetGirder(g + 1)->m_dGirderCenter - pBridge->GetGirder(g)->m_dGirderCenter);
-		dMax = d > dMax ? d : dMax;
+		for (long g = 0; g + 1 < nG; ++g)
+		{
+			CPlateGirderApp* pGir = pBridge->GetGirder(g);
+			CPlateGirderApp* pNext = pBridge->GetGirder(g + 1);
+			CPlateBxFinder finder(pGir);
+			for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx; pBx = finder.GetBxNext())
+			{
+				if (!calc_general::HasCrossBeam(pBx))
+					continue;
+				CPlateBasicIndex* pBxN = pBx->GetBxMatchByCrossBeam(pNext, FALSE);
+				const double d = pGir->GetDisFrontPlateWebToWeb(pBx) + calc_general::WebAt(pGir, pBx) / 2.0 +
+				                 calc_general::WebAt(pNext, pBxN) / 2.0 - pBridge->m_dWidthBindConc / 2.0;
+				dMax = d > dMax ? d : dMax;
+			}
+		}
+		return dMax;
 	}
+	if (!deck_record::IsPrestressedDeck(pBridge))
+	{
+		for (long g = 0; g + 1 < nG; ++g)
+		{
+			CPlateGirderApp* pGir = pBridge->GetGirder(g);
+			const double tw = calc_general::WebAt(pGir, pGir->GetBxOnJijum(0));
+			const double d = (spacing(g) - tw) - (pGir->GetMaxWidthFlange(TRUE) - tw) / 2.0;
+			dMax = d > dMax ? d : dMax;
+		}
+		return dMax;
+	}
+	if (nG == 1)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(0);
+		CPlateBxFinder finder(pGir);
+		CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING);
+		return pBx != nullptr ? pGir->GetWidthFlangeUpper(pBx) : 0.0;
+	}
+	if (nG == 2)
+	{
+		CPlateGirderApp* pGir = pBridge->GetGirder(0);
+		const double t = deck_record::SlabThick(pBridge) - deck_record::SlabHaunch(pBridge);
+		CPlateBxFinder finder(pGir);
+		for (CPlateBasicIndex* pBx = finder.GetBxFirst(BX_CROSSBEAM_VBRACING); pBx; pBx = finder.GetBxNext())
+		{
+			if (!calc_general::HasCrossBeam(pBx))
+				continue;
+			const double c = pGir->GetDisFrontPlateWebToWeb(pBx) - 2.0 * pGir->GetLengthSharpOnBx(pBx, TRUE) + t;
+			const double d = c < spacing(0) ? c : spacing(0);
+			dMax = d > dMax ? d : dMax;
+		}
+		return dMax;
+	}
+	auto span = [&](long g) { return spacing(g) - outstand(g) - outstand(g + 1); };
+	for (long g = 0; g + 1 < nG; ++g)
+		dMax = span(g) > dMax ? span(g) : dMax;
+	if (CDataManage::GetGlobalOption() == nullptr || CDataManage::GetGlobalOption()->GetSlabCentDesignMethod() == 0)
+		return dMax;
+	const int eL = CheckExperienceDesign(1);
+	const int eR = CheckExperienceDesign(0);
+	const double F = span(0);
+	const double K = span(nG - 2);
+	if (eL && !eR)
+		return F;
+	if (eR && !eL)
+		return K;
+	if (!eL && !eR)
+		return F > K ? F : K;
 	return dMax;
 }
 
-double CCalcGeneral::GetWidthBodoDeadLoad(int isLeft, CPlateBasicIndex*) const
+double CCalcGeneral::GetWidthBodoDeadLoad(int isLeft, CPlateBasicIndex* pBx) const
 {
-	CCalcData* pCalc = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
-	if (pCalc == nullptr)
+	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
+	if (pBridge == nullptr || pBridge->GetGirdersu() == 0)
 		return 0.0;
-	const _CALC_PART_TABLE& t = pCalc->m_PartTable[isLeft ? 0 : 1];
-	return t.m_nSidewalk ? t.m_dSidewalk[0] : 0.0;
+	const CCentSeparation* pGuard = pBridge->GetCurGuardWall(isLeft ? 0 : 2);
+	const double W = pGuard != nullptr ? pGuard->GetWidth() : 0.0;
+	const double D1 = pGuard != nullptr ? pGuard->m_D1 : 0.0;
+	const double x = isLeft ? pBridge->GetWidthSlabLeft() : pBridge->GetWidthSlabRight();
+	CPlateGirderApp* pGir = pBridge->GetGirder(isLeft ? 0 : pBridge->GetGirdersu() - 1);
+	const double p = pGir->GetLengthSharpOnBx(pBx, TRUE);
+	const double tw = pBx != nullptr ? pGir->GetThickFactByStation(pBx->GetStation(), 2, FALSE) : 0.0;
+	return x - p / 2.0 - tw / 2.0 - W - D1;
+}
+
+void CCalcGeneral::AscendSort(CDDWordArray& values, CString* pNames) const
+{
+	const int n = values.GetSize() < calc_general::kSortMax ? (int)values.GetSize() : calc_general::kSortMax;
+	double dVal[calc_general::kSortMax];
+	CString sName[calc_general::kSortMax];
+	for (int i = 0; i < n; ++i)
+	{
+		dVal[i] = values.GetAt(i);
+		if (pNames != nullptr)
+			sName[i] = pNames[i];
+	}
+	for (int i = 0; i < n; ++i)
+		for (int j = i + 1; j < n; ++j)
+			if (dVal[j] < dVal[i])
+			{
+				std::swap(dVal[i], dVal[j]);
+				std::swap(sName[i], sName[j]);
+			}
+	values.RemoveAll();
+	for (int i = 0; i < n; ++i)
+	{
+		values.Add(dVal[i]);
+		if (pNames != nullptr)
+			pNames[i] = sName[i];
+	}
 }

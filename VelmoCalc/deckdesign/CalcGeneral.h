@@ -1,9 +1,12 @@
 #pragma once
-// Design-code formulas shared by the deck and girder calculations.  The
-// calculation manager owns one; the transverse models also make one on the
-// stack for a single load step.
+// Design-code formulas of the deck slab and lookups shared by the deck and
+// girder calculations.  The calculation manager owns one; every other user
+// makes one on the stack with the data root for a single calculation.  The
+// formulas work in the code's units (m, kN, kN/m, kN.m per metre strip)
+// unless a line says otherwise.
 
 #include <mfc/Afx.h>
+#include <mfc/DDWordArray.h>
 
 class CDataManage;
 class CPlateBasicIndex;
@@ -13,8 +16,8 @@ class CCalcGeneral
 public:
 	explicit CCalcGeneral(CDataManage* pDataManage) : m_pDataManage(pDataManage) {}
 	virtual ~CCalcGeneral() = default;
-	CCalcGeneral(const CCalcGeneral&) = delete;
-	CCalcGeneral& operator=(const CCalcGeneral&) = delete;
+	CCalcGeneral(const CCalcGeneral&) = default;
+	CCalcGeneral& operator=(const CCalcGeneral&) = default;
 
 	// Design lanes of a roadway width (m), by the design code's table of
 	// width limits; from 38.4 m on, one lane per whole 3 m.
@@ -33,30 +36,72 @@ public:
 	// whose Bx is answered; any other station stays and answers the
 	// girder's Bx there.  Null for a girder without Bx.
 	CPlateBasicIndex* GetCorrectBxIfTaper(long nG, double& dSta) const;
+	// Kept for the interface; welds of a section are not computed here.
+	void GetSectionWeld(long) const {}
 
-	// ---- deck formulas (lengths in m unless stated) ----
+	// ---- wheel positions from the barrier face (m) ----
+	double GetDBLOAD_Dis_CAR() const { return 0.3; }
+	double GetDBLOAD_Dis_Tank() const { return 0.35; }
+	double GetDBLOAD_Dis_Trailer() const { return 0.4875; }
+
+	// ---- live load of a cantilever (L m, P kN) ----
+	// Continuity factor of the slab between the girders: 1.0 below three girders, else 0.8.
+	double CalcMoveCoeff() const;
 	// Impact: iRaw = 15 / (L + 40); i = iRaw, but 0.3 above 0.3.
 	void CalcMovingLoad_I(double dL, double& dI, double& dIRaw) const;
 	// Wheel-load distribution width 0.8 L + 1.14.
 	double CalcMovingLoad_E(double dL) const { return 0.8 * dL + 1.14; }
 	double CalcMovingLoad_Pr(double dP, double dI, double dE) const { return dP / dE * (1.0 + dI); }
-	// Centrifugal load factor 0.79 V^2 / R (per cent; V km/h, R m).
-	double CalcCentriodLoad_CF(double dV, double dR) const { return 0.79 * dV * dV / dR; }
-	// Span of the slab between the girders (mm): the widest girder spacing.
+	double CalcMovingLoad_ML(double dPr, double dL) const { return dPr * dL; }
+
+	// ---- slab between the girders ----
+	// Design span of the slab between the girders (mm).
 	double CalcCentPart_L() const;
-	// Sidewalk width of the left (isLeft) or right cantilever (mm); 0 without sidewalk.
-	double GetWidthBodoDeadLoad(int isLeft, CPlateBasicIndex* pBx) const;
+	double CalcCentPart_Md(double dW, double dL) const { return dW * dL * dL * 1000.0 / 10.0; }
+	double CalcCentPart_P(double dP, double dI) const { return dP * (1.0 + dI); }
+	// (L + 0.6) / 9.6 P (1 + I), times 0.8 on more than two girders; k is not used.
+	double CalcCentPart_Ml(double dL, double dI, double dP, double dK) const;
+
+	// ---- collision, wind, centrifugal ----
+	double CalcCollisionLoad_Co(double) const { return 2.0; }
+	double CalcCollisionLoad_Mo(double dA, double dB) const { return dA * dB; }
+	double CalcWindLoad_DB(double dB, double dD) const { return dD == 0.0 ? 0.0 : dB / dD; }
+	double CalcWindLoad_DBPw(double dB, double dD) const;
+	double CalcWindLoad_Pw(double dB, double dD) const;
+	double CalcWindLoad_Mw(double dP, double dH) const { return dP * 0.001 * dH / 2.0; }
+	// Centrifugal load factor 0.79 V^2 / R (per cent; V km/h, R m); 0 on a straight (R 0).
+	double CalcCentriodLoad_CF(double dV, double dR) const { return dR == 0.0 ? 0.0 : 0.79 * dV * dV / dR; }
+	// P a / b with P the design truck's wheel load (N); 0 for b = 0.
+	double CalcCentriodLoad_Pcf(double dA, double dB) const;
+	double CalcCentriodLoad_Mcf(double dA, double dB) const { return dA * dB / 1000.0; }
+
+	// ---- reinforcement of a rectangular section ----
+	// Required steel area by iteration (Mu in tf.m as the formula stands).
+	void CalcReinRod_As(double dMu, double dFy, double dFck, double dD, double dB, double& dAs, double& dA) const;
 	// phi As fy (d - a/2) in kN.m.
 	double CalcReinRod_Md(double dPhi, double dAs, double dFy, double dD, double dA) const
 	{
 		return dPhi * dAs * dFy * (dD - dA / 2.0) * 1.0e-6;
 	}
+	double CalcReinRod_Pused(double dAs, double dB, double dD) const { return dB * dD == 0.0 ? 0.0 : dAs / (dB * dD); }
+	// 0.75 of the balanced ratio; beta1 in the kgf/cm² form as the formula stands.
+	double CalcReinRod_Pmax(double dFck, double dFy) const;
+	double CalcReinRod_Pmin(double dFy) const { return dFy == 0.0 ? 0.0 : 14.0 / dFy; }
 	// Stress-block depth As fy / (0.85 fck b), mm.
 	double CalcReinRod_a(double dAs, double dFy, double dFck, double dB) const
 	{
-		return dAs * dFy / (0.85 * dFck * dB);
+		return dFck * dB == 0.0 ? 0.0 : dAs * dFy / (0.85 * dFck * dB);
 	}
-	// ---- end of the deck formulas ----
+
+	// ---- other lookups ----
+	// 1 when the overhang of the left (bLeft) or right side allows the
+	// empirical deck design: more than 3 t with a barrier, 5 t without.
+	int CheckExperienceDesign(int bLeft) const;
+	// Walkway width of the left (isLeft) or right cantilever (mm): overhang
+	// less the flange outstand and web halves, the barrier and its offset.
+	double GetWidthBodoDeadLoad(int isLeft, CPlateBasicIndex* pBx) const;
+	// Sorts up to 100 values ascending and the names with them.
+	void AscendSort(CDDWordArray& values, CString* pNames) const;
 
 	CDataManage* m_pDataManage;
 };

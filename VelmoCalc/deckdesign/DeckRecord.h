@@ -7,7 +7,12 @@
 // cantilever, 2 slab between the girders.
 
 #include "VelmoData/bridge/CalcData.h"
-#include "VelmoData/bridge/DararIzidur.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/steeltable/SteelGrade.h"
+#include "VelmoData/steeltable/SteelUWeight.h"
+
+#include <cstdlib>
 
 namespace deck_record
 {
@@ -153,10 +158,112 @@ inline double& EmpDistBottomSpacing(CCalcData* p) { return p->m_PartData[2].m_dE
 inline double& EmpDistBottomArea(CCalcData* p) { return p->m_PartData[2].m_dEmp9[1]; }
 inline double& EmpDistBottomReq(CCalcData* p) { return p->m_PartData[2].m_dEmp9[2]; }
 
+// ---- roles of the slab design (names as the design uses them) ----
+// Design record of slab part n (0 left, 1 right cantilever, 2 centre).  The
+// places the deck texts named first are shared; the rest take free slots.
+inline double& ThickSlab(CCalcData* p, long n) { return Thick(p, n); }             // mm
+inline double& ThickMin(CCalcData* p, long n) { return MinThick(p, n); }           // mm
+inline double& LengthLoad(CCalcData* p, long n) { return LiveArm(p, n); }          // mm
+inline double& LengthCant(CCalcData* p, long n) { return Span(p, n); }             // mm
+inline double& WeightDead(CCalcData* p, long n) { return p->m_PartData[n].m_dValue5[3]; }  // N (kN/m² centre)
+inline double& MomentDead(CCalcData* p, long n) { return DeadMoment(p, n); }       // N.mm
+inline double& LengthTank(CCalcData* p, long n) { return TankArm(p, n); }          // m
+inline double& LengthTrailer(CCalcData* p, long n) { return TrailerArm(p, n); }    // m
+inline double& WidthDist(CCalcData* p, long n) { return LiveWidthE(p, n); }        // mm
+inline double& WidthDistTrailer(CCalcData* p, long n) { return TrailerWidthE(p, n); }  // m
+inline double& WheelLoad(CCalcData* p, long n) { return p->m_PartData[n].m_dValue5[4]; }  // N
+inline double& MomentLive(CCalcData* p, long n) { return LiveMoment(p, n); }
+inline double& MomentLive2(CCalcData* p, long n) { return LiveMoment2(p, n); }
+inline double& MomentTank(CCalcData* p, long n) { return TankMoment(p, n); }
+inline double& MomentTrailer(CCalcData* p, long n) { return TrailerMoment(p, n); }
+inline double& MoveCoeff(CCalcData* p, long n) { return p->m_PartData[n].m_dValue1; }
+inline double& CollisionLoad(CCalcData* p, long n) { return CollisionH(p, n); }    // kN/m
+inline double& MomentCollision(CCalcData* p, long n) { return CollisionMco(p, n); }
+inline double& RailVertForce(CCalcData* p, long n) { return CrowdV(p, n); }        // kN/m
+inline double& RailHoriForce(CCalcData* p, long n) { return CrowdH(p, n); }        // kN/m
+inline double& HeightCollision(CCalcData* p, long n) { return CrowdHArm(p, n); }   // m
+inline double& LengthCollision(CCalcData* p, long n) { return CrowdVArm(p, n); }   // m
+inline double& WindLoad(CCalcData* p, long n) { return WindPw(p, n); }             // kN/m
+inline double& MomentWind(CCalcData* p, long n) { return WindMw(p, n); }
+inline double& HeightWind(CCalcData* p, long n) { return WindHeight(p, n); }       // mm
+inline double& CentriodLoad(CCalcData* p, long n) { return CentPcf(p, n); }        // kN/m
+inline double& CentriodLoadTank(CCalcData* p, long n) { return TankPcf(p, n); }
+inline double& CentriodLoadTrailer(CCalcData* p, long n) { return TrailerPcf(p, n); }
+inline double& MomentCentriod(CCalcData* p, long n) { return CentMcf(p, n); }
+inline double& MomentCentriodTank(CCalcData* p, long n) { return TankMcf(p, n); }
+inline double& MomentCentriodTrailer(CCalcData* p, long n) { return TrailerMcf(p, n); }
+inline double& MomentUltimate(CCalcData* p, long n) { return GoverningMu(p, n); }  // N.mm
+inline double& WidthUnit(CCalcData* p, long n) { return p->m_PartData[n].m_dValue18[16]; }  // mm, 1000
+
+// Edge equipment of edge e (0 left, 1 right, 2 median).  Weights N per
+// metre of bridge, lengths mm, walkway loads N/mm² (as the load step stores
+// them); walkway and barrier positions per case in m.
+inline int& NoiseWall(CCalcData* p, long e) { return p->m_PartTable[e].m_nSoundWall; }
+inline double& NoiseWallWeight(CCalcData* p, long e) { return p->m_PartTable[e].m_dSoundWall[0]; }
+inline double& NoiseWallHeight(CCalcData* p, long e) { return p->m_PartTable[e].m_dSoundWall[1]; }
+inline double& NoiseWallDist(CCalcData* p, long e) { return p->m_PartTable[e].m_dSoundWall[2]; }
+inline int& Railing(CCalcData* p, long e) { return p->m_PartTable[e].m_nRailing; }
+inline double& RailingWeight(CCalcData* p, long e) { return p->m_PartTable[e].m_dRailing[0]; }
+inline double& RailingDist(CCalcData* p, long e) { return p->m_PartTable[e].m_dRailing[1]; }
+inline double& RailingHeight(CCalcData* p, long e) { return p->m_PartTable[e].m_dRailing[2]; }
+inline int& Walkway(CCalcData* p, long e) { return p->m_PartTable[e].m_nSidewalk; }
+inline int& Walkway2(CCalcData* p, long e) { return CrowdLoad(p, e); }
+inline double& WalkwayWidth(CCalcData* p, long e) { return p->m_PartTable[e].m_dSidewalk[0]; }
+inline double& WalkwayT1(CCalcData* p, long e) { return p->m_PartTable[e].m_dSidewalk[1]; }
+inline double& WalkwayT2(CCalcData* p, long e) { return p->m_PartTable[e].m_dSidewalk[2]; }
+inline double& WalkwayT2Section(CCalcData* p, long e) { return p->m_PartTable[e].m_dSidewalk14; }
+inline double& WalkwayHeight(CCalcData* p, long e) { return p->m_PartTable[e].m_dSidewalkH1; }
+inline double& WalkwaySta(CCalcData* p, long e, long c) { return p->m_PartTable[e].m_dSidewalkStt[c]; }
+inline double& WalkwayEnd(CCalcData* p, long e, long c) { return p->m_PartTable[e].m_dSidewalkEnd[c]; }
+inline int& Barrier(CCalcData* p, long e) { return p->m_PartTable[e].m_nBarrier; }
+inline double& BarrierWidth(CCalcData* p, long e) { return p->m_PartTable[e].m_dBarrier[0]; }
+inline double& BarrierSta(CCalcData* p, long e, long c) { return p->m_PartTable[e].m_dBarrierA[c]; }
+inline double& BarrierEnd(CCalcData* p, long e, long c) { return p->m_PartTable[e].m_dBarrierB[c]; }
+
+// Single fields of the slab design.
+inline double& Fsa(CCalcData* p) { return p->m_dFsaAnchor; }  // MPa, 180
+inline int& PlainConcBarrier(CCalcData* p) { return p->m_nUnitWtBarrier; }
+inline int& PlainConcMedian(CCalcData* p) { return p->m_nUnitWtMedian; }
+inline int& AddLoad(CCalcData* p) { return p->m_nAfterMedian[0]; }
+inline CStringArray& AddLoadName(CCalcData* p) { return p->m_sAddLoadName; }
+inline CDoubleArray& AddLoadWeight(CCalcData* p) { return p->m_dAddLoadMag; }  // N per metre of bridge
+inline CDoubleArray& AddLoadDist(CCalcData* p) { return p->m_dAddLoadDis; }    // mm from the left slab edge
+inline int& FloorStatus(CCalcData* p) { return p->m_nAfterMedian[1]; }
+// Unit weights (N/mm³) the design-basics step copies from the unit-weight
+// table on save; a copy never saved (0) reads the table's own value, so that
+// the dead loads do not vanish.
+inline double UnitWeightSlab(CCalcData* p)
+{
+	if (p->m_dUnitWeight[2] > 0.0 || p->m_pDataManage == nullptr || p->m_pDataManage->GetSteelUWeight() == nullptr)
+		return p->m_dUnitWeight[2];
+	return p->m_pDataManage->GetSteelUWeight()->m_dReinforcedConcrete;
+}
+inline double UnitWeightPave(CCalcData* p)
+{
+	if (p->m_dUnitWeight[7] > 0.0 || p->m_pDataManage == nullptr || p->m_pDataManage->GetSteelUWeight() == nullptr)
+		return p->m_dUnitWeight[7];
+	return p->m_pDataManage->GetSteelUWeight()->m_dPave;
+}
+// Wheel load P of the design truck (N): the rear-wheel load of the live-load
+// table's row of the bridge grade ("1 등급" row 0, 0 outside rows 0 to 2).
+inline double WheelLoadDB(CCalcData* p)
+{
+	CDataManage* pDM = p->m_pDataManage;
+	if (pDM == nullptr || pDM->GetBridge() == nullptr || pDM->GetSteelGrade() == nullptr)
+		return 0.0;
+	long nRow = std::atol((LPCTSTR)pDM->GetBridge()->m_sBridgeGrade) - 1;
+	if (nRow < 0 || nRow > 2)
+		nRow = 0;
+	if (nRow >= pDM->GetSteelGrade()->GetSize())
+		return 0.0;
+	return pDM->GetSteelGrade()->GetDBPr(nRow);
+}
+
 // ---- bridge ----
 // The one stored switch of the deck path: non-zero for a transversely
 // prestressed deck.
 inline long& PrestressedDeck(CDararIzidur* b) { return b->m_nDeckReport; }
+inline bool IsPrestressedDeck(const CDararIzidur* b) { return b->m_nDeckReport != 0; }
 inline double SlabThick(const CDararIzidur* b) { return b->m_dSlab[1]; }  // mm
 inline double SlabHaunch(const CDararIzidur* b) { return b->m_dSlab[3]; }  // mm
 }  // namespace deck_record

@@ -337,7 +337,7 @@ void CVelmoBMXL::WriteSideBlocks(CXLControl* pXL, long* pRow)
 		sCell.Format("A%ld", r);
 		pXL->SetXL(sCell, s, 0);
 	};
-	const CCalcFloor floor(pDM);
+	CCalcFloor floor(pDM);
 	const BOOL bWallL = floor.GetGuardWallType(0) <= kLastWallType;
 	const BOOL bWallR = floor.GetGuardWallType(1) <= kLastWallType;
 	auto side = [&](int _CALC_PART_TABLE::*pField, int nSide) {

@@ -183,7 +183,7 @@ void CVelmoBMXL::WriteSlabSummarySheet(CXLControl* pXL, CStringArray& arrUsed)
 
 	// The rows below the barrier lines.
 	const long b = r + 1;
-	const CCalcFloor floor(pDM);
+	CCalcFloor floor(pDM);
 	const long nTypeL = floor.GetGuardWallType(0);
 	const long nTypeR = floor.GetGuardWallType(1);
 	const _CALC_PART_TABLE* pL = pCalc ? &pCalc->m_PartTable[0] : nullptr;

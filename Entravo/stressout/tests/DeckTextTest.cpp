@@ -429,14 +429,14 @@ std::vector<Case> Cases()
 	     {"1.3CF"}},
 	    {"EmpiricalRatioOf6Passes",
 	     [](DeckProject& p) {
-		     p.B()->m_dSlab[1] = 500.0;
+		     p.B()->m_dSlab[1] = 300.0;
 		     p.B()->m_dSlab[3] = 0.0;
 	     },
 	     [](W& w, CXvRichEdit& e) { w.Output_RebarQtyExperienceCheck(e); },
 	     {{"    < 중앙부 슬래브 철근량 산정 >\n\n", kBlue},
-	      {"          6  <  3.000  /  0.500  =  6.000  <  15", kBlack},
+	      {"          6  <  2.200  /  0.300  =  7.333  <  15", kBlack},
 	      {"    ... O.K\n", kBlue},
-	      {"          3.000 m  <  3.6 m", kBlack}},
+	      {"          2.200 m  <  3.6 m", kBlack}},
 	     {}},
 	    {"EmpiricalDepthOf150AndEqualAreasFail",
 	     [](DeckProject& p) {
@@ -451,7 +451,7 @@ std::vector<Case> Cases()
 		     dr::BarGrade(p.C()) = "H";
 	     },
 	     [](W& w, CXvRichEdit& e) { w.Output_RebarQtyExperienceCheck(e); },
-	     {{"          6  <  3.000  /  0.200  =  15.000  <  15", kBlack},
+	     {{"          6  <  2.200  /  0.200  =  11.000  <  15", kBlack},
 	      {"          6.500  +  137.000  +  6.500  =  150.000  <  150.000", kBlack},
 	      {"                          사용철근량  Asuse  :  H13  @ 0   =  0.000   mm²\n", kBlack},
 	      {"                                                      합계 600.000 mm²  >  Asreq ( 600.000 mm² )", kBlack},

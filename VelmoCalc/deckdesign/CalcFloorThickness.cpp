@@ -1,0 +1,147 @@
+#include "VelmoCalc/deckdesign/CalcFloor.h"
+
+#include "VelmoCalc/deckdesign/CalcGeneral.h"
+#include "VelmoCalc/deckdesign/DeckRecord.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
+#include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/bridge/PlateBasicIndex.h"
+#include "VelmoData/girder/PlateGirderApp.h"
+
+#include <algorithm>
+
+namespace calc_floor_thickness
+{
+// Least slab thickness (mm) of the design code, and on a deck prestressed transversely.
+constexpr double kMinThick = 220.0;
+constexpr double kMinThickPrestressed = 200.0;
+// A slab under a walkway needs only this (mm).
+constexpr double kMinThickWalkway = 140.0;
+// The design wheel stands this far inside the barrier section (mm).
+constexpr double kWheelFromBarrier = 300.0;
+// Prestressing lets the required thickness drop by a tenth.
+constexpr double kPrestressFactor = 0.9;
+
+// Cantilever thickness rule for a lever Lm (m).
+double CantileverThick(double Lm) { return Lm <= 0.25 ? 280.0 * Lm + 180.0 : 80.0 * Lm + 230.0; }
+}  // namespace calc_floor_thickness
+
+void CCalcFloor::SetSlabMinThick(long nPart)
+{
+	using namespace calc_floor_thickness;
+	namespace rec = deck_record;
+	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
+	CCalcData* pCalc = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
+	if (pBridge == nullptr || pCalc == nullptr || nPart < 0 || nPart > 2)
+		return;
+	// The thickness rule sees the deck as prestressed when tendon points are laid.
+	const bool bPrestressed = pBridge->GetQtyTendon() != 0;
+	const double tmin0 = bPrestressed ? kMinThickPrestressed : kMinThick;
+	const bool bWalkway = rec::Walkway(pCalc, nPart) != 0;
+	const double ts = rec::SlabThick(pBridge);
+	const long nG = pBridge->GetGirdersu();
+	if (nG == 0)
+		return;
+
+	CPlateGirderApp* pGir = nullptr;
+	CPlateBasicIndex* pBx = nullptr;
+	double dom = 0.0;
+	bool bGuard = false;
+	if (nPart < 2)
+	{
+		pGir = pBridge->GetGirder(nPart == 0 ? 0 : nG - 1);
+		pBx = pGir->GetCrossBxAtMinFlangeWidth();
+		if (pBx == nullptr)
+			return;
+		const long nSeg = nPart == 0 ? 0 : pBridge->GetQtyHDanNode() - 1;
+		dom = nSeg >= 0 ? pBridge->GetLengthHDanDom(pBx, nSeg) : 0.0;
+		bGuard = nSeg >= 0 && pBridge->IsGuard(nSeg, 1);
+	}
+	// The prestress computation reruns the part's dead loads with the
+	// lengths stored so far; only that refresh of the record is kept.
+	{
+		CCalcFloor temp(m_pDataManage);
+		DeckMap scratch;
+		temp.CalcPreStress(scratch, nPart);
+	}
+	if (pBridge->GetGuardWallSu() < 1)
+		return;
+
+	if (nPart < 2)
+	{
+		const double x = nPart == 0 ? pBridge->GetWidthSlabLeft() : pBridge->GetWidthSlabRight();
+		const double p = pGir->GetLengthSharpOnBx(pBx, TRUE);
+		const double tw = pGir->GetThickFactByStation(pBx->GetStation(), 2, FALSE);
+		const double c = pBridge->m_dWidthBindConc;
+		const bool bTU = pBridge->IsTUGir() != 0;
+		double L = 0.0;
+		if (bTU)
+			L = bGuard ? x - c / 4.0 - (dom + kWheelFromBarrier) : x - (c / 2.0 + kWheelFromBarrier);
+		else
+			L = bGuard ? x - (tw / 2.0 + dom + kWheelFromBarrier + p / 2.0) : x - (tw / 2.0 + kWheelFromBarrier + p / 2.0);
+		if (bWalkway)
+			L = 0.0;
+		double tmin = tmin0;
+		if (bWalkway)
+			tmin = kMinThickWalkway;
+		else if (L > 0.0)
+			tmin = std::max(CantileverThick(L / 1000.0) * (bPrestressed ? kPrestressFactor : 1.0), tmin0);
+		rec::ThickMin(pCalc, nPart) = tmin;
+		rec::LengthCant(pCalc, nPart) = bTU ? x - c / 4.0 : x - p / 2.0 - tw / 2.0;
+		rec::LengthLoad(pCalc, nPart) = L;
+		rec::ThickSlab(pCalc, nPart) = ts;
+		return;
+	}
+	const double t = ts - rec::SlabHaunch(pBridge);
+	CCalcGeneral general(m_pDataManage);
+	double L = general.CalcCentPart_L();
+	if (!(pBridge->IsTUGir() && nG >= 3))
+		L += t;
+	double tmin = tmin0;
+	if (bWalkway)
+		tmin = kMinThickWalkway;
+	else if (L > 0.0)
+	{
+		const double Lm = L / 1000.0;
+		const double dThick = (nG < 3 ? 40.0 : 30.0) * Lm + 130.0;
+		tmin = std::max(dThick * (bPrestressed ? kPrestressFactor : 1.0), tmin0);
+	}
+	rec::ThickMin(pCalc, 2) = tmin;
+	rec::LengthLoad(pCalc, 2) = L;
+	rec::LengthCant(pCalc, 2) = L;
+	rec::ThickSlab(pCalc, 2) = t;
+}
+
+void CCalcFloor::CalcPreStress(DeckMap& map, long nPart)
+{
+	namespace rec = deck_record;
+	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
+	CCalcData* pCalc = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
+	if (pBridge == nullptr || pCalc == nullptr || nPart < 0 || nPart > 2)
+		return;
+	// Section of a 1 m strip: the cantilevers are T thick, the centre T - h.
+	const double T = rec::SlabThick(pBridge);
+	const double Ti = T - rec::SlabHaunch(pBridge);
+	const double t = nPart == 2 ? Ti : T;
+	const double dStrip = 1000.0;
+	map["SlabThick_Inner"] = Ti;
+	map["SlabThick_Stt"] = T;
+	map["SlabThick_End"] = T;
+	map["LSlab_Area"] = dStrip * T;
+	map["RLSlab_Area"] = dStrip * T;
+	map["QTY"] = pCalc->m_dTendonCTC == 0.0 ? 0.0 : dStrip / pCalc->m_dTendonCTC;
+	map["I_Stt"] = dStrip * T * T * T / 12.0;
+	map["I_End"] = dStrip * T * T * T / 12.0;
+	map["I_Inner"] = dStrip * Ti * Ti * Ti / 12.0;
+	map["I"] = dStrip * t * t * t / 12.0;
+	map["Slab_Area"] = dStrip * t;
+	map["Slab_Thick"] = t;
+	map["Z"] = dStrip * t * t / 6.0;
+
+	const double Md1 = CalcCantileverPreDeadLoad(nPart);
+	const double Md2 = CalcCantileverPostDeadLoad(nPart);
+	// The slab between the girders takes no wind.
+	const double dWind = nPart == 2 ? 0.0 : rec::MomentWind(pCalc, nPart);
+	map["MomentPreDeadLoad"] = Md1;
+	map["MomentPostDeadLoad"] = Md2;
+	map["DesignLoad"] = Md1 + Md2 + rec::MomentLive(pCalc, nPart) + dWind + rec::MomentCollision(pCalc, nPart);
+}

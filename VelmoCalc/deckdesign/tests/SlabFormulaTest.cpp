@@ -1,0 +1,137 @@
+// The deck slab code formulas and lookups, and the bar-size table.
+
+#include <gtest/gtest.h>
+
+#include "VelmoCalc/deckdesign/CalcGeneral.h"
+#include "VelmoCalc/deckdesign/DeckBarTable.h"
+#include "VelmoCalc/deckdesign/tests/SlabDesignFixture.h"
+
+namespace slab_formula_test
+{
+using velmo_test::CSlabDesignFixture;
+
+TEST(SlabFormula, ImpactDistributionAndWheelLine)
+{
+	CCalcGeneral g(nullptr);
+	double dI = 0.0, dRaw = 0.0;
+	g.CalcMovingLoad_I(5.0, dI, dRaw);
+	EXPECT_NEAR(dRaw, 15.0 / 45.0, 1e-12);
+	EXPECT_DOUBLE_EQ(dI, 0.3);
+	g.CalcMovingLoad_I(20.0, dI, dRaw);
+	EXPECT_DOUBLE_EQ(dRaw, 0.25);
+	EXPECT_DOUBLE_EQ(dI, 0.25);
+	EXPECT_DOUBLE_EQ(g.CalcMovingLoad_E(0.0), 1.14);
+	EXPECT_NEAR(g.CalcMovingLoad_Pr(96.0, 0.3, 1.94), 64.33, 0.005);
+	EXPECT_DOUBLE_EQ(g.CalcCollisionLoad_Co(123.0), 2.0);
+}
+
+TEST(SlabFormula, WindPressureByRatio)
+{
+	CCalcGeneral g(nullptr);
+	const struct
+	{
+		double b, d, pw, dbpw;
+	} cases[] = {
+		{4.0, 2.0, 360.0, 720.0},   // (400 - 40) x 2 = 720 >= 600
+		{10.0, 1.0, 600.0, 240.0},  // 240 x 1 <= 600: 600 / D
+		{2.0, 1.0, 600.0, 360.0},   // 360 < 600
+		{0.5, 1.0, 0.0, 0.0},       // ratio below 1
+	};
+	for (const auto& c : cases)
+	{
+		EXPECT_DOUBLE_EQ(g.CalcWindLoad_Pw(c.b, c.d), c.pw) << c.b << " / " << c.d;
+		EXPECT_DOUBLE_EQ(g.CalcWindLoad_DBPw(c.b, c.d), c.dbpw) << c.b << " / " << c.d;
+	}
+}
+
+TEST(SlabFormula, LanesAndLaneFactor)
+{
+	CCalcGeneral g(nullptr);
+	const std::pair<double, long> lanes[] = {{2.99, 0}, {3.0, 1}, {5.99, 1}, {9.0, 2}, {9.1, 3}, {38.39, 10}, {38.4, 12}, {45.0, 15}};
+	for (const auto& c : lanes)
+		EXPECT_EQ(g.GetQtyLane(c.first), c.second) << c.first;
+	EXPECT_DOUBLE_EQ(g.GetScaceFactor(0), 1.0);
+	EXPECT_DOUBLE_EQ(g.GetScaceFactor(2), 1.0);
+	EXPECT_DOUBLE_EQ(g.GetScaceFactor(3), 0.9);
+	EXPECT_DOUBLE_EQ(g.GetScaceFactor(5), 0.75);
+}
+
+TEST(SlabFormula, SteelAreaIterationConverges)
+{
+	CCalcGeneral g(nullptr);
+	double dAs = 0.0, a = 0.0;
+	// Mu 10 tf.m, fy 4000, fck 270 (kgf/cm²), d 20, b 100 cm.
+	g.CalcReinRod_As(10.0, 4000.0, 270.0, 20.0, 100.0, dAs, a);
+	EXPECT_NEAR(a, 4000.0 * dAs / 0.85 / 270.0 / 100.0, 1e-7);
+	EXPECT_NEAR(dAs, 10.0 * 100000.0 / (0.85 * 4000.0 * (20.0 - a / 2.0)), 1e-6);
+	// No depth: nothing computed, no division by zero.
+	g.CalcReinRod_As(10.0, 4000.0, 270.0, 0.0, 100.0, dAs, a);
+	EXPECT_EQ(dAs, 0.0);
+	EXPECT_DOUBLE_EQ(g.CalcReinRod_Pmin(400.0), 0.035);
+}
+
+TEST(SlabFormula, AscendSortCarriesTheNames)
+{
+	CCalcGeneral g(nullptr);
+	CDDWordArray values;
+	values.Add(3.0);
+	values.Add(1.0);
+	values.Add(2.0);
+	CString names[3] = {"a", "b", "c"};
+	g.AscendSort(values, names);
+	ASSERT_EQ(values.GetSize(), 3);
+	EXPECT_EQ(values.GetAt(0), 1.0);
+	EXPECT_EQ(values.GetAt(1), 2.0);
+	EXPECT_EQ(values.GetAt(2), 3.0);
+	EXPECT_EQ(names[0], CString("b"));
+	EXPECT_EQ(names[1], CString("c"));
+	EXPECT_EQ(names[2], CString("a"));
+}
+
+TEST(SlabFormula, BarTableLookups)
+{
+	EXPECT_DOUBLE_EQ(deck_bar::Area(2), 286.5);
+	EXPECT_DOUBLE_EQ(deck_bar::Area(8), 0.0);
+	EXPECT_DOUBLE_EQ(deck_bar::Area(-1), 0.0);
+	EXPECT_DOUBLE_EQ(deck_bar::NominalOfIndex(7), 35.0);
+	EXPECT_DOUBLE_EQ(deck_bar::NominalOfIndex(8), -1.0);
+	EXPECT_DOUBLE_EQ(deck_bar::AreaOfNominal(19.0), 286.5);
+	EXPECT_DOUBLE_EQ(deck_bar::AreaOfNominal(20.0), -1.0);
+	EXPECT_DOUBLE_EQ(deck_bar::DiameterOfNominal(16.0), 15.9);
+	EXPECT_DOUBLE_EQ(deck_bar::DiameterOfNominal(17.0), -1.0);
+}
+
+using SlabFormulaBridge = CSlabDesignFixture;
+
+TEST_F(SlabFormulaBridge, EmpiricalDesignNeedsTheOverhangBeyondThreeThicknesses)
+{
+	Bridge()->m_dSlab[1] = 220.0;
+	CCalcGeneral g(&DM());
+	velmo_test::SetOverhang(DM(), true, 660.0);
+	EXPECT_EQ(g.CheckExperienceDesign(1), 0);
+	velmo_test::SetOverhang(DM(), true, 661.0);
+	EXPECT_EQ(g.CheckExperienceDesign(1), 1);
+	// Without a barrier five thicknesses are needed.
+	Bridge()->GetCurGuardWall(0)->m_nPlace = 0;  // the record becomes a median's
+	ASSERT_EQ(Bridge()->GetCurGuardWall(0), nullptr);
+	velmo_test::SetOverhang(DM(), true, 1100.0);
+	EXPECT_EQ(g.CheckExperienceDesign(1), 0);
+	velmo_test::SetOverhang(DM(), true, 1101.0);
+	EXPECT_EQ(g.CheckExperienceDesign(1), 1);
+}
+
+TEST_F(SlabFormulaBridge, SpanBetweenGirdersAndContinuity)
+{
+	CCalcGeneral g(&DM());
+	// Spacing 3,000 less half the 300 flange (no web plate).
+	EXPECT_DOUBLE_EQ(g.CalcCentPart_L(), 2850.0);
+	EXPECT_DOUBLE_EQ(g.CalcMoveCoeff(), 0.8);
+	// More than two girders: (L + 0.6) / 9.6 P (1 + I) x 0.8.
+	EXPECT_NEAR(g.CalcCentPart_Ml(3.0, 0.3, 96.0, 1.0), 3.6 / 9.6 * 96.0 * 1.3 * 0.8, 1e-9);
+	// The walkway width: overhang less half the outstand, the barrier and its offset.
+	CPlateGirderApp* pGir = Bridge()->GetGirder(0);
+	EXPECT_DOUBLE_EQ(g.GetWidthBodoDeadLoad(1, pGir->GetCrossBxAtMinFlangeWidth()), 1200.0 - 75.0 - 420.0 - 30.0);
+	// The wheel load of grade 1.
+	EXPECT_DOUBLE_EQ(deck_record::WheelLoadDB(Calc()), 96000.0);
+}
+}  // namespace slab_formula_test

@@ -1,0 +1,272 @@
+// Least thickness and design lengths, and the live, collision, wind and
+// centrifugal loads of the slab parts, against hand-worked values.
+
+#include <gtest/gtest.h>
+
+#include "VelmoCalc/deckdesign/CalcFloor.h"
+#include "VelmoCalc/deckdesign/CalcGeneral.h"
+#include "VelmoCalc/deckdesign/tests/SlabDesignFixture.h"
+
+namespace slab_loads_test
+{
+namespace rec = deck_record;
+using SlabLoads = velmo_test::CSlabDesignFixture;
+
+TEST_F(SlabLoads, ThicknessAndLengthsOfTheThreeParts)
+{
+	CCalcFloor floor(&DM());
+	for (long n = 0; n < 3; ++n)
+		floor.SetSlabMinThick(n);
+	CCalcData* p = Calc();
+	// Left: L = 1,200 - (0 + 450 + 300 + 75) = 375; t = 80 x 0.375 + 230.
+	EXPECT_DOUBLE_EQ(rec::LengthLoad(p, 0), 375.0);
+	EXPECT_DOUBLE_EQ(rec::ThickMin(p, 0), 260.0);
+	EXPECT_DOUBLE_EQ(rec::LengthCant(p, 0), 1125.0);
+	EXPECT_DOUBLE_EQ(rec::ThickSlab(p, 0), 260.0);
+	EXPECT_DOUBLE_EQ(rec::LengthLoad(p, 1), 475.0);
+	EXPECT_DOUBLE_EQ(rec::ThickMin(p, 1), 268.0);
+	EXPECT_DOUBLE_EQ(rec::LengthCant(p, 1), 1225.0);
+	// Centre: 2,850 + 260 = 3,110; four girders: 30 x 3.11 + 130.
+	EXPECT_DOUBLE_EQ(rec::LengthLoad(p, 2), 3110.0);
+	EXPECT_DOUBLE_EQ(rec::LengthCant(p, 2), 3110.0);
+	EXPECT_NEAR(rec::ThickMin(p, 2), 223.3, 1e-9);
+	EXPECT_DOUBLE_EQ(rec::ThickSlab(p, 2), 260.0);
+}
+
+TEST_F(SlabLoads, CantileverThicknessRuleAndItsBounds)
+{
+	const struct
+	{
+		double dOverhang;
+		long nTendon;
+		int bWalkway;
+		double dLever, dThick;
+	} cases[] = {
+		{1597.0, 0, 0, 772.0, 291.76},  // 80 x 0.772 + 230
+		{1025.0, 0, 0, 200.0, 236.0},   // 280 x 0.2 + 180
+		{1025.0, 2, 0, 200.0, 212.4},   // prestressed: x 0.9, bound 200
+		{1000.0, 0, 0, 175.0, 229.0},   // 280 x 0.175 + 180
+		{800.0, 0, 0, -25.0, 220.0},    // no lever: the bound
+		{800.0, 2, 0, -25.0, 200.0},
+		{1597.0, 0, 1, 0.0, 140.0},     // walkway
+	};
+	for (const auto& c : cases)
+	{
+		velmo_test::SetOverhang(DM(), true, c.dOverhang);
+		Bridge()->m_nQtyTendon = c.nTendon;
+		rec::Walkway(Calc(), 0) = c.bWalkway;
+		CCalcFloor floor(&DM());
+		floor.SetSlabMinThick(0);
+		EXPECT_NEAR(rec::LengthLoad(Calc(), 0), c.dLever, 1e-9) << c.dOverhang;
+		EXPECT_NEAR(rec::ThickMin(Calc(), 0), c.dThick, 1e-9) << c.dOverhang << " tendons " << c.nTendon;
+		EXPECT_DOUBLE_EQ(rec::LengthCant(Calc(), 0), c.dOverhang - 75.0);
+	}
+}
+
+TEST_F(SlabLoads, LeftCantileverLiveCollisionAndWind)
+{
+	CCalcFloor floor(&DM());
+	floor.SetSlabMinThick(0);
+	rec::MomentLive2(Calc(), 0) = 123.0;  // left from an earlier pass
+	floor.SetLiveLoad(0);
+	floor.SetCollisionLoad(0);
+	floor.SetWindLoad(0);
+	CCalcData* p = Calc();
+	EXPECT_NEAR(rec::Impact(p, 0), 0.3, 1e-12);
+	EXPECT_NEAR(rec::WidthDist(p, 0), 1440.0, 1e-9);
+	EXPECT_NEAR(rec::MomentLive(p, 0), 96.0 / 1.44 * 1.3 * 0.375 * 1.0e6, 1e-3);
+	EXPECT_NEAR(rec::MomentLive(p, 0) / 1.0e6, 32.5, 1e-9);
+	EXPECT_EQ(rec::MomentLive2(p, 0), 0.0);
+	EXPECT_DOUBLE_EQ(rec::WheelLoad(p, 0), 96000.0);
+	// 120 km/h: Pco = 7.5 x 4 + 2.5; Mco = max(10 x 1.08, 32.5 x 1.08).
+	EXPECT_NEAR(rec::CollisionLoad(p, 0), 32.5, 1e-12);
+	EXPECT_NEAR(rec::MomentCollision(p, 0) / 1.0e6, 35.1, 1e-9);
+	// h = (1,080 - 80) / 1000; Mw = 3 x (0.08 + 0.5).
+	EXPECT_NEAR(rec::HeightWind(p, 0), 1000.0, 1e-9);
+	EXPECT_NEAR(rec::WindLoad(p, 0), 3.0, 1e-12);
+	EXPECT_NEAR(rec::MomentWind(p, 0) / 1.0e6, 1.74, 1e-9);
+}
+
+TEST_F(SlabLoads, LiveLoadCases)
+{
+	CCalcData* p = Calc();
+	CCalcFloor floor(&DM());
+	// One wheel: L 1 m, E 1.94, I capped at 0.3.
+	rec::LengthLoad(p, 0) = 1000.0;
+	floor.SetLiveLoad(0);
+	EXPECT_NEAR(rec::MomentLive(p, 0) / 1.0e6, 96.0 / 1.94 * 1.3, 1e-9);
+	EXPECT_NEAR(rec::WidthDist(p, 0), 1940.0, 1e-9);
+	// Two wheels: the second 1.8 m nearer; E of the second is stored.
+	rec::LengthLoad(p, 0) = 2500.0;
+	floor.SetLiveLoad(0);
+	EXPECT_NEAR(rec::WidthDist(p, 0), 1700.0, 1e-9);
+	const double M2 = 96.0 / 1.7 * 1.3 * 0.7;
+	EXPECT_NEAR(rec::MomentLive2(p, 0) / 1.0e6, M2, 1e-9);
+	EXPECT_NEAR(rec::MomentLive(p, 0) / 1.0e6, 96.0 / 3.14 * 1.3 * 2.5 + M2, 1e-9);
+	// No lever.
+	rec::LengthLoad(p, 0) = 0.0;
+	floor.SetLiveLoad(0);
+	EXPECT_EQ(rec::MomentLive(p, 0), 0.0);
+	EXPECT_EQ(rec::MomentLive2(p, 0), 0.0);
+	EXPECT_DOUBLE_EQ(rec::WidthDist(p, 0), 1140.0);
+	// Walkway 1.5 m wide: crowd 5 kN/m², no impact.
+	velmo_test::SetOverhang(DM(), true, 2025.0);
+	rec::Walkway(p, 0) = 1;
+	rec::LengthLoad(p, 0) = 2500.0;
+	floor.SetLiveLoad(0);
+	EXPECT_NEAR(rec::MomentLive(p, 0) / 1.0e6, 5.625, 1e-9);
+	EXPECT_EQ(rec::Impact(p, 0), 0.0);
+	EXPECT_EQ(rec::MomentLive2(p, 0), 0.0);
+}
+
+TEST_F(SlabLoads, CollisionBySpeedAndCurve)
+{
+	CCalcData* p = Calc();
+	CCalcFloor floor(&DM());
+	floor.SetSlabMinThick(0);
+	p->m_dDesignSpeed = 60.0;
+	floor.SetCollisionLoad(0);
+	EXPECT_NEAR(rec::CollisionLoad(p, 0), 10.0, 1e-12);
+	EXPECT_NEAR(rec::MomentCollision(p, 0) / 1.0e6, 10.8, 1e-9);
+	rec::Radius(p, 0) = 150.0;
+	floor.SetCollisionLoad(0);
+	EXPECT_NEAR(rec::MomentCollision(p, 0) / 1.0e6, 21.6, 1e-9);
+	rec::Radius(p, 0) = 250.0;
+	floor.SetCollisionLoad(0);
+	EXPECT_NEAR(rec::MomentCollision(p, 0) / 1.0e6, 10.8, 1e-9);
+	// No lever: nothing on the cantilever.
+	rec::LengthLoad(p, 0) = 0.0;
+	floor.SetCollisionLoad(0);
+	EXPECT_EQ(rec::MomentCollision(p, 0), 0.0);
+	EXPECT_EQ(rec::CollisionLoad(p, 0), 0.0);
+}
+
+TEST_F(SlabLoads, NoiseWallRaisesTheWindHeight)
+{
+	CCalcData* p = Calc();
+	CCalcFloor floor(&DM());
+	rec::NoiseWall(p, 0) = 1;
+	rec::NoiseWallWeight(p, 0) = 1500.0;
+	rec::NoiseWallHeight(p, 0) = 2000.0;
+	floor.SetWindLoad(0);
+	EXPECT_NEAR(rec::HeightWind(p, 0), 2000.0, 1e-9);
+	EXPECT_NEAR(rec::MomentWind(p, 0) / 1.0e6, 6.0 * (0.08 + 1.0), 1e-9);
+	rec::NoiseWallHeight(p, 0) = 500.0;
+	floor.SetWindLoad(0);
+	EXPECT_NEAR(rec::HeightWind(p, 0), 1000.0, 1e-9);
+}
+
+TEST_F(SlabLoads, CentrifugalLoads)
+{
+	CCalcData* p = Calc();
+	CCalcFloor floor(&DM());
+	for (long n = 0; n < 3; ++n)
+		floor.SetSlabMinThick(n);
+	floor.SetLiveLoad(0);
+	rec::TankOn(p) = 1;
+	rec::TrailerOn(p) = 1;
+	// Straight: nothing, even with tank and trailer.
+	floor.SetCentriodLoad(0);
+	floor.SetCentriodLoad(2);
+	for (long n : {0L, 2L})
+	{
+		EXPECT_EQ(rec::MomentCentriod(p, n), 0.0);
+		EXPECT_EQ(rec::MomentCentriodTank(p, n), 0.0);
+		EXPECT_EQ(rec::MomentCentriodTrailer(p, n), 0.0);
+	}
+	// The centre at R 400: CF40 = 0.79 x 1600 / 400 = 3.16 %.
+	rec::Radius(p, 2) = 400.0;
+	floor.SetCentriodLoad(2);
+	EXPECT_NEAR(rec::CentriodLoadTank(p, 2), 600.0 / 2.0 / 4.5 * 0.0316, 1e-9);
+	EXPECT_NEAR(rec::MomentCentriodTank(p, 2) / 1.0e6, 3.792, 1e-9);
+	// The left cantilever at R 400, truck at 120 km/h: CF = 28.44 %.
+	rec::Radius(p, 0) = 400.0;
+	floor.SetCentriodLoad(0);
+	EXPECT_NEAR(rec::CentriodLoad(p, 0), 96.0 / 1.44 * 28.44 / 100.0, 1e-9);
+	EXPECT_NEAR(rec::MomentCentriod(p, 0), 1.8 * rec::CentriodLoad(p, 0) * 1.0e6, 1e-3);
+	// A walkway clears the six fields.
+	rec::Walkway(p, 0) = 1;
+	floor.SetCentriodLoad(0);
+	EXPECT_EQ(rec::CentriodLoad(p, 0), 0.0);
+	EXPECT_EQ(rec::MomentCentriodTank(p, 0), 0.0);
+}
+
+TEST_F(SlabLoads, CentreLiveLoad)
+{
+	CCalcData* p = Calc();
+	CCalcFloor floor(&DM());
+	floor.SetLiveLoadCenter();
+	// L 3.11 m, I = 15 / 43.11 capped at 0.3, four girders: x 0.8.
+	const double L = 3.11;
+	const double I = 0.3;
+	EXPECT_NEAR(rec::MomentLive(p, 2) / 1.0e6, (L + 0.6) / 9.6 * 96.0 * (1.0 + I) * 0.8, 1e-9);
+	EXPECT_DOUBLE_EQ(rec::MoveCoeff(p, 2), 0.8);
+	EXPECT_NEAR(rec::LengthCant(p, 2), 3110.0, 1e-9);
+	EXPECT_EQ(rec::MomentTank(p, 2), 0.0);
+}
+}  // namespace slab_loads_test
+
+namespace slab_loads_test
+{
+// The prestressed path: the turnover-girder fixture with its tendon points
+// and the deck-path switch on.
+class SlabLoadsPrestressed : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		velmo_test::BuildBridge(m_dm);
+		velmo_test::PlaceDeckOnBridge(m_dm);
+		m_dm.GetBridge()->m_nDeckReport = 1;
+	}
+	CDataManage m_dm;
+};
+
+TEST_F(SlabLoadsPrestressed, TurnoverGirderLengthsAndTheLowerBound)
+{
+	CDararIzidurApp* pBridge = m_dm.GetBridge();
+	ASSERT_TRUE(pBridge->IsTUGir());
+	ASSERT_NE(pBridge->GetQtyTendon(), 0);
+	CCalcData* p = m_dm.GetCalcData();
+	CCalcFloor floor(&m_dm);
+	floor.SetSlabMinThick(0);
+	// L = 1,200 - 1,600 / 4 - (450 + 300) = 50: t = (280 x 0.05 + 180) x 0.9 = 174.6, below 200.
+	EXPECT_DOUBLE_EQ(rec::LengthLoad(p, 0), 50.0);
+	EXPECT_DOUBLE_EQ(rec::LengthCant(p, 0), 800.0);
+	EXPECT_DOUBLE_EQ(rec::ThickMin(p, 0), 200.0);
+	// More overhang: L = 1,600 - 400 - 750 = 450: t = (80 x 0.45 + 230) x 0.9 = 239.4.
+	pBridge->m_dWidthSlabLeft = 1600.0;
+	velmo_test::PlaceDeckOnBridge(m_dm);
+	floor.SetSlabMinThick(0);
+	EXPECT_DOUBLE_EQ(rec::LengthLoad(p, 0), 450.0);
+	EXPECT_NEAR(rec::ThickMin(p, 0), 239.4, 1e-9);
+	// The centre of a turnover bridge of four girders takes the span alone.
+	CCalcGeneral general(&m_dm);
+	floor.SetSlabMinThick(2);
+	EXPECT_DOUBLE_EQ(rec::LengthLoad(p, 2), general.CalcCentPart_L());
+	EXPECT_DOUBLE_EQ(rec::ThickSlab(p, 2), rec::SlabThick(pBridge) - rec::SlabHaunch(pBridge));
+}
+
+TEST_F(SlabLoadsPrestressed, SectionValuesOfThePrestressMap)
+{
+	CDararIzidurApp* pBridge = m_dm.GetBridge();
+	pBridge->m_dSlab[1] = 300.0;
+	pBridge->m_dSlab[3] = 50.0;
+	CCalcFloor floor(&m_dm);
+	CCalcFloor::DeckMap map;
+	floor.CalcPreStress(map, 2);
+	EXPECT_DOUBLE_EQ(map["SlabThick_Inner"], 250.0);
+	EXPECT_DOUBLE_EQ(map["SlabThick_Stt"], 300.0);
+	EXPECT_DOUBLE_EQ(map["LSlab_Area"], 300000.0);
+	EXPECT_DOUBLE_EQ(map["Slab_Thick"], 250.0);
+	EXPECT_DOUBLE_EQ(map["Slab_Area"], 250000.0);
+	EXPECT_DOUBLE_EQ(map["I_Inner"], 1000.0 * 250.0 * 250.0 * 250.0 / 12.0);
+	EXPECT_DOUBLE_EQ(map["I"], map["I_Inner"]);
+	EXPECT_DOUBLE_EQ(map["Z"], 1000.0 * 250.0 * 250.0 / 6.0);
+	EXPECT_DOUBLE_EQ(map["QTY"], 1000.0 / 600.0);
+	floor.CalcPreStress(map, 0);
+	EXPECT_DOUBLE_EQ(map["Slab_Thick"], 300.0);
+	EXPECT_DOUBLE_EQ(map["I"], map["I_Stt"]);
+	EXPECT_DOUBLE_EQ(map["DesignLoad"], map["MomentPreDeadLoad"] + map["MomentPostDeadLoad"]);
+}
+}  // namespace slab_loads_test
