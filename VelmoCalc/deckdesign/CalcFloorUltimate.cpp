@@ -40,11 +40,12 @@ void CCalcFloor::GetFlangeWebOfFirstGirder(double& dWidthFlange, double& dThickW
 void CCalcFloor::SetCantileverUltimateLoad(long nSide, DeckMap& map)
 {
 	using namespace deck_ultimate_floor;
-	map.RemoveAll();
 	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
 	CCalcData* p = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
+	// A part outside 0 to 2 leaves the caller's map as it was.
 	if (pBridge == nullptr || p == nullptr || nSide < 0 || nSide > 2)
 		return;
+	map.RemoveAll();
 	const long n = nSide;
 	DeckMap ps;
 	CalcPreStress(ps, n);

@@ -154,6 +154,8 @@ TEST_F(SlabUltimate, UltimateLoadEmptiesTheMapAndWritesTheBarAreas)
 	CCalcFloor floor(&DM());
 	CCalcFloor::DeckMap map;
 	map["Old"] = 5.0;
+	floor.SetCantileverUltimateLoad(3, map);  // no such part: nothing touched
+	EXPECT_EQ(map.GetCount(), 1);
 	floor.SetCantileverUltimateLoad(0, map);
 	double d = 0.0;
 	EXPECT_FALSE(map.Lookup("Old", d));
