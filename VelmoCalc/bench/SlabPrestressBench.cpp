@@ -1,4 +1,4 @@
-// Time of the prestressed deck's checks for the three slab parts (losses
+// Time of the prestressed deck's checks for the three slab portions (losses
 // and stresses from the cantilever model, both ultimate-strength checks)
 // with the end slab and the anchorage zone, on the plate-girder sample
 // bridge with its cantilever model solved through the MIDAS path.

@@ -108,7 +108,7 @@ public:
 	void SetAnchorageRebar();
 
 	// ==== prestressed deck: the model checks, ultimate strength, end slab and anchorage ====
-	// Elements of the cantilever model at the design section of part nPart
+	// Elements of the cantilever model at the design section of slab portion nPart
 	// (appended to arrElem); the governing signed force of a named load
 	// case there (component 1 is the bending moment, kN.m); 0 when the case
 	// or an element's result is missing.
@@ -121,11 +121,11 @@ public:
 
 protected:
 	// The tendon's path for the friction loss at the design section of the
-	// part: the length of its legs from the section to the right end (mm)
+	// portion: the length of its legs from the section to the right end (mm)
 	// and the sum of their inclinations (rad).
 	virtual void GetFrictionPath(long nPart, double& dLength, double& dAngle);
 	// The largest upper-flange width of the first girder and its web
-	// thickness (mm), for the design span of the slab parts.
+	// thickness (mm), for the design span of the slab portions.
 	virtual void GetFlangeWebOfFirstGirder(double& dWidthFlange, double& dThickWeb);
 
 public:

@@ -42,7 +42,7 @@ void CCalcFloor::SetCantileverUltimateLoad(long nSide, DeckMap& map)
 	using namespace deck_ultimate_floor;
 	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
 	CCalcData* p = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
-	// A part outside 0 to 2 leaves the caller's map as it was.
+	// A portion outside 0 to 2 leaves the caller's map as it was.
 	if (pBridge == nullptr || p == nullptr || nSide < 0 || nSide > 2)
 		return;
 	map.RemoveAll();
@@ -103,7 +103,7 @@ void CCalcFloor::SetCantileverUltimateLoad(long nSide, DeckMap& map)
 	const double dMainRate = dDeadL > 0.0 ? 120.0 / std::sqrt(dDeadL / 1000.0) : 0.0;
 	const double dUseRate = dMainRate >= 67.0 ? 67.0 : dMainRate;
 
-	// Areas of the part record.
+	// Areas of the portion record.
 	rec::PsArea(p, n, 0) = dAsT1;
 	rec::PsArea2(p, n, 0) = dAsT2;
 	rec::PsAreaTotal(p, n, 0) = As;

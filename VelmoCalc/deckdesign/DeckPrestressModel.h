@@ -120,7 +120,7 @@ struct LossInput
 	double Ep = 0.0;
 	double Eci = 0.0;
 	double RH = 0.0;       // humidity, %
-	double A = 0.0, I = 0.0, e = 0.0;  // transformed section of the part
+	double A = 0.0, I = 0.0, e = 0.0;  // transformed section of the portion
 	double Mb = 0.0;       // |moment before composite action|, kN.m
 	double Ma = 0.0;       // |moment after composite action|, kN.m
 };

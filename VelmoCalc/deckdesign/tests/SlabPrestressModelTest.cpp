@@ -248,9 +248,9 @@ TEST_F(SlabPrestressLoss, SectionKeysOfAllSectionsAndNoSetAtTheFixedEnd)
 			EXPECT_NEAR(map["Stress_Fj"], 0.9 * 1610.78, 1e-9);
 			const bool bFixed = (nPart == 0 && nFix == 0) || (nPart == 1 && nFix == 1);
 			if (bFixed)
-				EXPECT_EQ(map["Loss_Act"], 0.0) << "part " << nPart << " fixed " << nFix;
+				EXPECT_EQ(map["Loss_Act"], 0.0) << "portion " << nPart << " fixed " << nFix;
 			else
-				EXPECT_GT(map["Loss_Act"], 0.0) << "part " << nPart << " fixed " << nFix;
+				EXPECT_GT(map["Loss_Act"], 0.0) << "portion " << nPart << " fixed " << nFix;
 			EXPECT_NEAR(map["Stress_Total"], map["Stress_Fj"] - map["Loss_Total"], 1e-9);
 			EXPECT_NEAR(map["Time_EFJ"], map["Time_FJ"] - map["Time_To"], 1e-9);
 		}

@@ -1,5 +1,5 @@
 // The prestress checks on a cantilever model built and solved through the
-// MIDAS path: every key of the three tables for each part, the element
+// MIDAS path: every key of the three tables for each portion, the element
 // lists of the design sections pinned to the model builder's order, and no
 // value that is not a number on the shared fixture or without tendons.
 
@@ -73,7 +73,7 @@ long CountFiniteKeys(const CCalcFloor::DeckMap& map)
 }
 
 // Runs every operation of the prestressed deck; answers the key counts of
-// the three model tables of each part.
+// the three model tables of each portion.
 std::vector<long> RunAll(CDataManage& dm, CVelmoCalcStd* pCalcStd)
 {
 	CCalcFloor floor(&dm);
@@ -149,9 +149,9 @@ TEST(SlabPrestressSolved, EveryKeyOnTheSolvedModelAndNothingWithoutIt)
 	const std::vector<long> counts = RunAll(*dm, calc.get());
 	for (long nPart = 0; nPart < 3; ++nPart)
 	{
-		EXPECT_EQ(counts[3 * nPart], 39) << "losses of part " << nPart;
-		EXPECT_EQ(counts[3 * nPart + 1], 8) << "stresses of part " << nPart;
-		EXPECT_EQ(counts[3 * nPart + 2], 31) << "ultimate check of part " << nPart;
+		EXPECT_EQ(counts[3 * nPart], 39) << "losses of portion " << nPart;
+		EXPECT_EQ(counts[3 * nPart + 1], 8) << "stresses of portion " << nPart;
+		EXPECT_EQ(counts[3 * nPart + 2], 31) << "ultimate check of portion " << nPart;
 	}
 
 	// "BEFORE" at the left section is the end value of largest magnitude

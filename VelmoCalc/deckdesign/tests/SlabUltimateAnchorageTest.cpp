@@ -154,7 +154,7 @@ TEST_F(SlabUltimate, UltimateLoadEmptiesTheMapAndWritesTheBarAreas)
 	CCalcFloor floor(&DM());
 	CCalcFloor::DeckMap map;
 	map["Old"] = 5.0;
-	floor.SetCantileverUltimateLoad(3, map);  // no such part: nothing touched
+	floor.SetCantileverUltimateLoad(3, map);  // no such portion: nothing touched
 	EXPECT_EQ(map.GetCount(), 1);
 	floor.SetCantileverUltimateLoad(0, map);
 	double d = 0.0;
