@@ -283,4 +283,36 @@ TEST_F(SlabPrestressLoss, StressCheckTakesTheServiceRuleAndNeedsAModel)
 	floor.CalcPreStressCheck(m_calc.get(), none, 0);
 	EXPECT_EQ(none.GetCount(), 0);
 }
+TEST_F(SlabPrestressLoss, DesignMomentsOfTheCentreFromTheNamedSets)
+{
+	// No strands: the stresses are the moments' alone, -M yb / I on top.
+	Calc()->m_Tendon.m_nStrandsPerSet = 0;
+	CFEMManage* pFEM = m_calc->GetCantileverFemData(0);
+	// Centre elements 2 and 3 about the midpoint: near ends (2 end, 3 start),
+	// far ends (2 start, 3 end).
+	auto set = [&](const char* sz, double s2, double e2, double s3, double e3) {
+		AddCase(*pFEM, sz, {{0.0, 0.0}, {0.0, 0.0}, {s2, e2}, {s3, e3}});
+	};
+	set("BEFORE", -30.0, 4.0, 3.0, 20.0);  // near 4, far -30
+	set("AFTER", 0.0, 2.0, 1.0, -6.0);    // near 2, far -6
+	set("LIVE MAX", 0.0, 5.0, 0.0, 0.0);
+	set("TK MAX", 0.0, 7.0, 0.0, 0.0);
+	set("TR MAX", 0.0, 6.0, 0.0, 0.0);
+	set("LIVE MIN", 0.0, -8.0, 0.0, 0.0);
+	set("TK MIN", 0.0, -3.0, 0.0, 0.0);
+	set("TR MIN", 0.0, -9.0, 0.0, 0.0);
+	set("WIND MAX", 0.0, 1.0, 0.0, 0.0);
+	set("WIND MIN", 0.0, -1.0, 0.0, 0.0);
+	CPathFloor floor(&DM(), 4000.0, 0.2);
+	CCalcFloor::DeckMap loss, check;
+	floor.CalcPreStressLoss(m_calc.get(), loss, 2);
+	floor.CalcPreStressCheck(m_calc.get(), check, 2);
+	const double k = loss["Yb_Middle"] * 1.0e-3 / (loss["I_Middle"] * 1.0e-12) * 1.0e-3;
+	// M_max = 4 + 2 + 1 + tank 7 = 14; M_min = -1 - trailer 9 + far ends
+	// (-30) + (-6) = -46; the design moment is the larger, 46; before: |4|.
+	EXPECT_NEAR(check["Force_Top_After"], -46.0 * k, 1e-9);
+	EXPECT_NEAR(check["Force_Bot_After"], 46.0 * k, 1e-9);
+	EXPECT_NEAR(check["Force_Top_Before"], -4.0 * k, 1e-9);
+}
+
 }  // namespace slab_ps_model_test
