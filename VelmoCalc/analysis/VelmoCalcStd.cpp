@@ -275,10 +275,9 @@ constexpr const char* kCrossSection = "CROSS";
 // " MAX" (equal to " MIN"); a model that has the plain name keeps it.
 long FindCase(const CFEMManage* pFEM, int nCol)
 {
-	long n = pFEM->GetLoadCaseIndex(kCaseName[nCol]);
-	if (n < 0 && (nCol == kBefore || nCol == kAfter))
-		n = pFEM->GetLoadCaseIndex(CString(kCaseName[nCol]) + " MAX");
-	return n;
+	if (nCol == kBefore || nCol == kAfter)
+		return CVelmoCalcStd::FindCantileverCase(pFEM, kCaseName[nCol]);
+	return pFEM->GetLoadCaseIndex(kCaseName[nCol]);
 }
 
 // The twelve texts of a row: the ten columns, total max and total min.
@@ -292,6 +291,16 @@ void FormatValues(const double (&d)[kCaseCount], CString (&sz)[kCaseCount + 2])
 	sz[kCaseCount + 1].Format("%10.3lf", dMin);
 }
 }  // namespace velmo_calc_std
+
+long CVelmoCalcStd::FindCantileverCase(const CFEMManage* pFEM, const CString& szName)
+{
+	if (pFEM == nullptr)
+		return -1;
+	long n = pFEM->GetLoadCaseIndex(szName);
+	if (n < 0)
+		n = pFEM->GetLoadCaseIndex(szName + " MAX");
+	return n;
+}
 
 void CVelmoCalcStd::GetCantileverElementForceOutput(CStringArray& arr) const
 {

@@ -83,6 +83,11 @@ public:
 	CFEMManage* GetInfluenceFemData(long i) const { return At(m_arrInfluenceFem, i); }
 	CFEMManage* GetSectionStressData(long i) const { return At(m_arrSectionStressFem, i); }
 	CFEMManage* GetCantileverFemData(long i) const { return At(m_arrCantileverFem, i); }
+	// Index of a named set of the cantilever model: the name itself, else the
+	// name followed by " MAX" (a combination of static cases, such as
+	// "BEFORE" and "AFTER", has its set named so, equal to " MIN"); -1 when
+	// neither exists.
+	static long FindCantileverCase(const CFEMManage* pFEM, const CString& szName);
 	// The frame model of an analysis kind (0 to 4).
 	CFEMManage* GetModelingFemData(long nKind) const;
 	long GetAnalysisTypeByIndex(long nIndex) const;

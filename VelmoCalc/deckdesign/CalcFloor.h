@@ -27,6 +27,8 @@ class CDPointArray;
 class CDoubleArray;
 class CVelmoCalcStd;
 class CPlateBasicIndex;
+class CFEMManage;
+class CLongArray;
 
 class CCalcFloor
 {
@@ -134,6 +136,30 @@ public:
 	void SetCantileverUltimateLoad(long nSide, DeckMap& map);
 	void DesignExpansionJointUltimateLoad(DeckMap& map);
 	void SetAnchorageRebar();
+
+	// ==== prestressed deck: the model checks, ultimate strength, end slab and anchorage ====
+	// Elements of the cantilever model at the design section of slab portion nPart
+	// (appended to arrElem); the governing signed force of a named load
+	// case there (component 1 is the bending moment, kN.m); 0 when the case
+	// or an element's result is missing.
+	void GetElementIndex_Cantilever(CFEMManage* pFEM, long nPart, CLongArray& arrElem);
+	double GetMemberForce(CFEMManage* pFEM, const CString& szCase, long nComponent, long nPart, BOOL bFarEnds);
+	// Kept for the deck texts; designs nothing and leaves the map as it is.
+	void DesignFixingPlate(DeckMap& map);
+	// Area (mm²) of the bar of nominal diameter nDia (13 ... 35); 0 for any other.
+	double AreaReturn(long nDia);
+
+protected:
+	// The tendon's path for the friction loss at the design section of the
+	// portion: the length of its legs from the section to the right end (mm)
+	// and the sum of their inclinations (rad).
+	virtual void GetFrictionPath(long nPart, double& dLength, double& dAngle);
+	// The largest upper-flange width of the first girder and its web
+	// thickness (mm), for the design span of the slab portions.
+	virtual void GetFlangeWebOfFirstGirder(double& dWidthFlange, double& dThickWeb);
+
+public:
+	// ==== end of the model checks block ====
 
 	CDataManage* m_pDataManage;
 	double m_dMomentPreDead[3];   // dead load before composite action, by part (N.mm)

@@ -99,6 +99,23 @@ inline CString& AnchorText(CCalcData* p, int nGroup) { return p->m_Tendon.m_sV7[
 inline double& AnchorPlateWidth(CCalcData* p) { return p->m_Tendon.m_dV7[0]; }
 inline double& AnchorPlateHeight(CCalcData* p) { return p->m_Tendon.m_dV7[1]; }
 inline double& AnchorBarSpacing(CCalcData* p) { return p->m_Tendon.m_dV7[2]; }
+// Results of the anchorage-zone rebar (N, mm²), in free slots:
+//   anchor force P                 m_dValue10[4]
+//   spalling force, its area       m_dValue10[5], [6]
+//   bursting force, its area       m_dValue10[7], [8]
+//   spalling area (second copy)    m_dValue10[9]
+//   total required area            m_Tendon.m_dTwo[0]
+//   provided end-tension bars      m_Tendon.m_dTwo[1]
+//   provided bursting bars         m_Tendon.m_dV7b
+inline double& AnchorForce(CCalcData* p) { return p->m_dValue10[4]; }
+inline double& ForceSpalling(CCalcData* p) { return p->m_dValue10[5]; }
+inline double& AsReqSpalling(CCalcData* p) { return p->m_dValue10[6]; }
+inline double& ForceBursting(CCalcData* p) { return p->m_dValue10[7]; }
+inline double& AsReqBursting(CCalcData* p) { return p->m_dValue10[8]; }
+inline double& AsReqSpalling2(CCalcData* p) { return p->m_dValue10[9]; }
+inline double& AsReqAnchor(CCalcData* p) { return p->m_Tendon.m_dTwo[0]; }
+inline double& AsUseAnchor1(CCalcData* p) { return p->m_Tendon.m_dTwo[1]; }
+inline double& AsUseAnchor2(CCalcData* p) { return p->m_Tendon.m_dV7b; }
 // Expansion-joint cantilever rebar: two size texts, spacing, areas of
 // cycle 1 and 2, total (kept with the slab centre's record).
 inline CString& ExpText(CCalcData* p, int i) { return p->m_PartData[2].m_sEmp[i]; }
@@ -145,6 +162,8 @@ inline int& PsIndex(CCalcData* p, long n, int nTC, int i) { return nTC ? p->m_Pa
 inline double& PsSpacing(CCalcData* p, long n, int nTC) { return nTC ? p->m_PartData[n].m_dEnd2[0] : p->m_PartData[n].m_dEnd1[0]; }
 inline double& PsArea(CCalcData* p, long n, int nTC) { return nTC ? p->m_PartData[n].m_dEnd2[1] : p->m_PartData[n].m_dEnd1[1]; }
 inline double& PsAreaTotal(CCalcData* p, long n, int nTC) { return nTC ? p->m_PartData[n].m_dEnd2[2] : p->m_PartData[n].m_dEnd1[2]; }
+// Area of the second cycle of those bars (the first is PsArea).
+inline double& PsArea2(CCalcData* p, long n, int nTC) { return nTC ? p->m_PartData[n].m_dEnd2[3] : p->m_PartData[n].m_dEnd1[3]; }
 // Empirical design of the slab centre: the bottom main bars (two size
 // indices, spacing, areas of cycle 1, 2, total, required) and the bottom
 // distribution bar (size index, spacing, area, required); the top bars are

@@ -1,0 +1,339 @@
+// The prestressed deck checked with the cantilever frame model: the
+// elements of the design sections, the governing forces of the named sets,
+// the transformed sections with the losses of the tendon stress, and the
+// concrete stresses with their allowable values.
+
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoCalc/deckdesign/CalcFloor.h"
+#include "VelmoCalc/deckdesign/DeckPrestressModel.h"
+#include "VelmoCalc/deckdesign/DeckRecord.h"
+
+#include <DavaroGeo/LongArray.h>
+#include <Kelvo/Element.h>
+#include <Kelvo/FEMManage.h>
+#include <Kelvo/Joint.h>
+#include <Kelvo/ResultForce.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace deck_ps_model_floor
+{
+namespace rec = deck_record;
+namespace pm = deck_ps_model;
+
+// The allowable tension rules of the prestress checks among the six
+// allowable-stress rules of the calculation record: right after
+// prestressing (index 1) and under the design load (index 3).
+inline const CString& RuleTensionTransfer(CCalcData* p) { return p->m_sAllowRule[1]; }
+inline const CString& RuleTensionService(CCalcData* p) { return p->m_sAllowRule[3]; }
+
+const char* const kSide[3] = {"Left", "Right", "Middle"};
+
+CString Key(const char* szHead, long nPart) { return CString(szHead) + kSide[nPart]; }
+
+double Value(const CCalcFloor::DeckMap& map, const CString& szKey)
+{
+	double d = 0.0;
+	return map.Lookup(szKey, d) ? d : 0.0;
+}
+
+// Slab height t and tendon height above the slab bottom d of a design section.
+void SectionHeights(CDararIzidurApp* pBridge, long nPart, double& t, double& d)
+{
+	const double T = rec::SlabThick(pBridge);
+	if (nPart == 0)
+	{
+		t = T;
+		d = T - pBridge->GetTendonHeightLeft();
+	}
+	else if (nPart == 1)
+	{
+		t = T;
+		d = T - pBridge->GetTendonHeightRight();
+	}
+	else
+	{
+		t = T - rec::SlabHaunch(pBridge);
+		d = t - pBridge->GetStdMaxTendonHeight();
+	}
+}
+
+pm::SectionValues SectionOfPart(CDararIzidurApp* pBridge, CCalcData* pCalc, long nPart)
+{
+	pm::SectionInput in;
+	SectionHeights(pBridge, nPart, in.t, in.d);
+	in.dCTC = pCalc->m_dTendonCTC;
+	in.dSheathB = pCalc->m_Tendon.m_dSheathB;
+	in.dSheathH = pCalc->m_Tendon.m_dSheathH;
+	in.dStrands = pCalc->m_Tendon.m_nStrandsPerSet;
+	in.dStrandArea = pCalc->m_Tendon.m_dArea;
+	in.dEp = pCalc->m_Tendon.m_dEp;
+	in.dEc = pCalc->m_dEc;
+	return pm::TransformedSection(in);
+}
+
+bool HasModel(CVelmoCalcStd* pCalcStd)
+{
+	return pCalcStd != nullptr && pCalcStd->GetSizeCantileverFemData() > 0 && pCalcStd->GetCantileverFemData(0) != nullptr;
+}
+}  // namespace deck_ps_model_floor
+
+void CCalcFloor::GetFrictionPath(long nPart, double& dLength, double& dAngle)
+{
+	// Joined to the tendon geometry (the transition points and the legs
+	// from the section) when that lands; until then the path is empty and
+	// gives no friction or set loss.
+	(void)nPart;
+	dLength = 0.0;
+	dAngle = 0.0;
+}
+
+void CCalcFloor::GetElementIndex_Cantilever(CFEMManage* pFEM, long nPart, CLongArray& arrElem)
+{
+	if (pFEM == nullptr)
+		return;
+	const long nJoint = pFEM->GetJointSize();
+	// The reference level is the first joint off the zero level; the
+	// reference positions are the joints exactly on it.
+	bool bLevel = false;
+	double dLevel = 0.0;
+	for (long i = 0; i < nJoint && !bLevel; ++i)
+	{
+		const CJoint* pJ = pFEM->GetJoint((WORD)i);
+		if (pJ != nullptr && pJ->m_vPoint.z != 0.0)
+		{
+			dLevel = pJ->m_vPoint.z;
+			bLevel = true;
+		}
+	}
+	if (!bLevel)
+		return;
+	std::vector<double> ref;
+	for (long i = 0; i < nJoint; ++i)
+	{
+		const CJoint* pJ = pFEM->GetJoint((WORD)i);
+		if (pJ != nullptr && pJ->m_vPoint.z == dLevel)
+			ref.push_back(pJ->m_vPoint.x);
+	}
+	std::sort(ref.begin(), ref.end());
+	if (ref.empty())
+		return;
+
+	const long nElem = pFEM->GetElementSize();
+	auto joint = [pFEM](WORD n) { return pFEM->GetJoint(n); };
+	if (nPart == 0)
+	{
+		const double x0 = ref.front();
+		for (long e = 0; e < nElem; ++e)
+		{
+			const CElement* pE = pFEM->GetElement((WORD)e);
+			const CJoint* pS = pE ? joint(pE->m_nJStt) : nullptr;
+			if (pS == nullptr || pS->m_vPoint.x > x0)
+				break;
+			arrElem.Add(e);
+		}
+	}
+	else if (nPart == 1)
+	{
+		const double xn = ref.back();
+		for (long e = 0; e < nElem; ++e)
+		{
+			const CElement* pE = pFEM->GetElement((WORD)e);
+			const CJoint* pS = pE ? joint(pE->m_nJStt) : nullptr;
+			const CJoint* pT = pE ? joint(pE->m_nJEnd) : nullptr;
+			if (pS == nullptr || pT == nullptr || pS->m_vPoint.z < 0.0)
+				break;
+			if (pT->m_vPoint.x >= xn)
+				arrElem.Add(e);
+		}
+	}
+	else
+	{
+		std::vector<double> mid;
+		const long nRef = (long)ref.size();
+		for (long k = 2; k < nRef - 1; k += 3)
+			mid.push_back((ref[k] + ref[k + 1]) / 2.0);
+		for (long e = 0; e < nElem; ++e)
+		{
+			const CElement* pE = pFEM->GetElement((WORD)e);
+			const CJoint* pS = pE ? joint(pE->m_nJStt) : nullptr;
+			const CJoint* pT = pE ? joint(pE->m_nJEnd) : nullptr;
+			if (pS == nullptr || pT == nullptr || pS->m_vPoint.z < 0.0)
+				break;
+			for (double m : mid)
+				if (std::fabs(pS->m_vPoint.x - m) <= 1e-9 || std::fabs(pT->m_vPoint.x - m) <= 1e-9)
+					arrElem.Add(e);
+		}
+	}
+}
+
+double CCalcFloor::GetMemberForce(CFEMManage* pFEM, const CString& szCase, long nComponent, long nPart, BOOL bFarEnds)
+{
+	double dResult = 0.0;
+	if (pFEM == nullptr || nComponent < 0 || nComponent >= CResultForce::kForce)
+		return 0.0;
+	const long nCase = CVelmoCalcStd::FindCantileverCase(pFEM, szCase);
+	if (nCase < 0)
+		return 0.0;
+	CLongArray arrElem;
+	GetElementIndex_Cantilever(pFEM, nPart, arrElem);
+	for (long k = 0; k < (long)arrElem.GetSize(); ++k)
+	{
+		const CElement* pE = pFEM->GetElement((WORD)arrElem[k]);
+		const CResultForce* pR = pE ? pE->GetResultForce(nCase) : nullptr;
+		if (pR == nullptr || pR->m_nPoint <= 0)
+			return 0.0;
+		const double Fs = pR->m_dForce[0][nComponent];
+		const double Fe = pR->m_dForce[pR->m_nPoint - 1][nComponent];
+		if (nPart == 0 || nPart == 1)
+		{
+			if (std::fabs(Fs) > std::fabs(dResult))
+				dResult = Fs;
+			if (std::fabs(Fe) > std::fabs(dResult))
+				dResult = Fe;
+		}
+		else
+		{
+			// Elements listed in pairs end and start at the midpoint: the
+			// near ends are the values there, the far ends the others.
+			const bool bEven = k % 2 == 0;
+			const double F = bFarEnds ? (bEven ? Fs : Fe) : (bEven ? Fe : Fs);
+			if (std::fabs(F) > std::fabs(dResult))
+				dResult = F;
+		}
+	}
+	return dResult;
+}
+
+void CCalcFloor::CalcPreStressLoss(CVelmoCalcStd* pCalcStd, DeckMap& map, long nPart)
+{
+	using namespace deck_ps_model_floor;
+	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
+	CCalcData* pCalc = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
+	if (!HasModel(pCalcStd) || pBridge == nullptr || pCalc == nullptr || nPart < 0 || nPart > 2)
+		return;
+	CFEMManage* pFEM = pCalcStd->GetCantileverFemData(0);
+	const _CALC_TENDON& tdn = pCalc->m_Tendon;
+
+	pm::SectionValues sec[3];
+	double dHeight[3] = {0.0, 0.0, 0.0};
+	for (long n = 0; n < 3; ++n)
+	{
+		double d = 0.0;
+		SectionHeights(pBridge, n, dHeight[n], d);
+		sec[n] = SectionOfPart(pBridge, pCalc, n);
+	}
+	for (long n = 0; n < 3; ++n)
+		map[Key("Height_", n)] = dHeight[n];
+	for (long n = 0; n < 3; ++n)
+		map[Key("Area_", n)] = sec[n].A;
+	for (long n = 0; n < 3; ++n)
+		map[Key("Yb_", n)] = sec[n].yb;
+	for (long n = 0; n < 3; ++n)
+		map[Key("I_", n)] = sec[n].I;
+	for (long n = 0; n < 3; ++n)
+		map[Key("Zb_", n)] = sec[n].Zb;
+	for (long n = 0; n < 3; ++n)
+		map[Key("Ep_", n)] = sec[n].e;
+
+	const double fpu = tdn.m_dFpu;
+	const double fpy = tdn.m_dFpy;
+	pm::LossInput in;
+	in.fpj = pm::JackStressOfText(tdn.m_sJackMaxStr, fpu, fpy);
+	GetFrictionPath(nPart, in.dLength, in.dAngle);
+	in.k = tdn.m_dWobble;
+	in.mu = tdn.m_dCurvature;
+	// No set at the fixed end of the tendon.
+	const long nFix = pBridge->GetTendonFixModel();
+	const bool bFixedHere = (nPart == 0 && nFix == 0) || (nPart == 1 && nFix == 1);
+	in.dSlip = bFixedHere ? 0.0 : tdn.m_dAnchorSet;
+	in.Ap = tdn.m_nStrandsPerSet * tdn.m_dArea * pm::TendonsPerMetre(pCalc->m_dTendonCTC);
+	in.Ep = tdn.m_dEp;
+	in.Eci = pCalc->m_dEci;
+	in.RH = tdn.m_dHumidity;
+	in.A = sec[nPart].A;
+	in.I = sec[nPart].I;
+	in.e = sec[nPart].e;
+	in.Mb = pFEM->IsOutputLoaded() ? std::fabs(GetMemberForce(pFEM, "BEFORE", 1, nPart, FALSE)) : 0.0;
+	in.Ma = std::fabs(GetMemberForce(pFEM, "AFTER", 1, nPart, TRUE));
+	const pm::LossValues v = pm::Losses(in);
+
+	map["Tendon_Dia"] = tdn.m_dDia;
+	map["Tendon_Area"] = tdn.m_dArea;
+	map["Tendon_Qty"] = tdn.m_nStrandsPerSet;
+	map["Stress_Fj"] = in.fpj;
+	map["Loss_Fric"] = v.dFric;
+	map["Loss_Act"] = v.dAct;
+	map["Loss_E"] = v.dElastic;
+	map["Loss_Total"] = v.dTotal;
+	map["Stress_Total"] = v.fpt;
+	map["Str_Ulimate"] = fpu;
+	map["Str_Yield"] = fpy;
+	map["Fact_Ulimate"] = 0.7 * fpu;
+	map["Fact_Yield"] = 0.83 * fpy;
+	map["Time_FJ"] = v.fpt;
+	map["Time_Sh"] = v.dShrink;
+	map["Time_Cr"] = v.dCreep;
+	map["Time_Re"] = v.dRelax;
+	map["Time_To"] = v.dTime;
+	map["Time_EFJ"] = v.fpe;
+	map["Str_Yield2"] = fpy;
+	map["Fact_Yield2"] = 0.8 * fpy;
+}
+
+void CCalcFloor::CalcPreStressCheck(CVelmoCalcStd* pCalcStd, DeckMap& map, long nPart)
+{
+	using namespace deck_ps_model_floor;
+	CCalcData* pCalc = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
+	if (!HasModel(pCalcStd) || pCalc == nullptr || nPart < 0 || nPart > 2)
+		return;
+	DeckMap loss;
+	CalcPreStressLoss(pCalcStd, loss, nPart);
+	CFEMManage* pFEM = pCalcStd->GetCantileverFemData(0);
+	auto force = [&](const char* sz, BOOL bFar = FALSE) { return GetMemberForce(pFEM, sz, 1, nPart, bFar); };
+
+	// Live load: the larger of tank and trailer (the trailer on a tie), then
+	// the lane load when strictly larger; the least the same way.
+	double dLiveMax = force("TK MAX") > force("TR MAX") ? force("TK MAX") : force("TR MAX");
+	if (force("LIVE MAX") > dLiveMax)
+		dLiveMax = force("LIVE MAX");
+	double dLiveMin = force("TK MIN") < force("TR MIN") ? force("TK MIN") : force("TR MIN");
+	if (force("LIVE MIN") < dLiveMin)
+		dLiveMin = force("LIVE MIN");
+	const double Mmax = force("BEFORE") + force("AFTER") + force("WIND MAX") + force("CF MAX") + force("CRASH MAX") + dLiveMax;
+	double Mmin = force("WIND MIN") + force("CF MIN") + force("CRASH MIN") + dLiveMin;
+	if (nPart == 2)
+		Mmin += force("BEFORE", TRUE) + force("AFTER", TRUE);
+	const double Mb = std::fabs(force("BEFORE"));
+	const double Md = std::fabs(Mmax) > std::fabs(Mmin) ? std::fabs(Mmax) : std::fabs(Mmin);
+
+	const double Apm = Value(loss, "Tendon_Area") * Value(loss, "Tendon_Qty") * pm::TendonsPerMetre(pCalc->m_dTendonCTC);
+	const double Pi = Value(loss, "Stress_Total") * Apm / 1000.0;
+	const double Pe = Value(loss, "Time_EFJ") * Apm / 1000.0;
+	const double e = Value(loss, Key("Ep_", nPart));
+	const double A = Value(loss, Key("Area_", nPart)) * 1.0e-6;
+	const double I = Value(loss, Key("I_", nPart)) * 1.0e-12;
+	const double yb = Value(loss, Key("Yb_", nPart)) * 1.0e-3;
+	const double Mpi = e * Pi / 1000.0;
+	const double Mpe = e * Pe / 1000.0;
+	// kN/m² to MPa.
+	const double topBefore = (pm::SafeDiv(Pi, A) + pm::SafeDiv(Mpi * yb, I) - pm::SafeDiv(Mb * yb, I)) * 1.0e-3;
+	const double botBefore = (pm::SafeDiv(Pi, A) - pm::SafeDiv(Mpi * yb, I) + pm::SafeDiv(Mb * yb, I)) * 1.0e-3;
+	const double topAfter = (pm::SafeDiv(Pe, A) + pm::SafeDiv(Mpe * yb, I) - pm::SafeDiv(Md * yb, I)) * 1.0e-3;
+	const double botAfter = (pm::SafeDiv(Pe, A) - pm::SafeDiv(Mpe * yb, I) + pm::SafeDiv(Md * yb, I)) * 1.0e-3;
+
+	const double dCompBefore = 0.55 * pCalc->m_dFci;
+	const double dTensBefore = pm::AllowTensionTransfer(RuleTensionTransfer(pCalc), pCalc->m_dFci);
+	const double dCompAfter = 0.4 * pCalc->m_dFck;
+	const double dTensAfter = pm::AllowTensionService(RuleTensionService(pCalc), pCalc->m_dFck);
+	map["Force_Top_Before"] = topBefore;
+	map["Force_Top_After"] = topAfter;
+	map["Force_Bot_Before"] = botBefore;
+	map["Force_Bot_After"] = botAfter;
+	map["Allow_Top_Before"] = topBefore < 0.0 ? dTensBefore : dCompBefore;
+	map["Allow_Top_After"] = topAfter < 0.0 ? dTensAfter : dCompAfter;
+	map["Allow_Bot_Before"] = botBefore < 0.0 ? dTensBefore : dCompBefore;
+	map["Allow_Bot_After"] = botAfter < 0.0 ? dTensAfter : dCompAfter;
+}

@@ -1,0 +1,295 @@
+// Ultimate strength of the prestressed deck slab: from the design moments of
+// the slab record (SetCantileverUltimateLoad) and from the cantilever frame
+// model (CalcCantileverUltimateLoadCheck).
+
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoCalc/deckdesign/CalcFloor.h"
+#include "VelmoCalc/deckdesign/CalcGeneral.h"
+#include "VelmoCalc/deckdesign/DeckBarTable.h"
+#include "VelmoCalc/deckdesign/DeckPrestressModel.h"
+#include "VelmoCalc/deckdesign/DeckRecord.h"
+#include "VelmoData/bridge/CentSeparation.h"
+#include "VelmoData/bridge/SlabApp.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace deck_ultimate_floor
+{
+namespace rec = deck_record;
+namespace pm = deck_ps_model;
+
+double Value(const CCalcFloor::DeckMap& map, const char* szKey)
+{
+	double d = 0.0;
+	return map.Lookup(szKey, d) ? d : 0.0;
+}
+
+// Width of an outer barrier with its offset D1; 0 without one.
+double BarrierReach(CCentSeparation* pGuard) { return pGuard != nullptr ? pGuard->GetWidth() + pGuard->m_D1 : 0.0; }
+}  // namespace deck_ultimate_floor
+
+void CCalcFloor::GetFlangeWebOfFirstGirder(double& dWidthFlange, double& dThickWeb)
+{
+	// Joined to the flange and web survey of the tendon geometry when that
+	// lands; until then no flange term enters the design spans.
+	dWidthFlange = 0.0;
+	dThickWeb = 0.0;
+}
+
+void CCalcFloor::SetCantileverUltimateLoad(long nSide, DeckMap& map)
+{
+	using namespace deck_ultimate_floor;
+	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
+	CCalcData* p = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
+	// A portion outside 0 to 2 leaves the caller's map as it was.
+	if (pBridge == nullptr || p == nullptr || nSide < 0 || nSide > 2)
+		return;
+	map.RemoveAll();
+	const long n = nSide;
+	DeckMap ps;
+	CalcPreStress(ps, n);
+	const double e = Value(ps, "Length");
+	const double dp = Value(ps, "Length_SlabToPS");
+	const double dSlabThick = Value(ps, "Slab_Thick");
+	const double Z = Value(ps, "Z");
+	const double I = Value(ps, "I");
+	const double Ptd = Value(ps, "Ptd");
+	const double Mtd = Value(ps, "Mtd");
+	const double A = Value(ps, "Slab_Area");
+	const double MD1 = Value(ps, "MomentPreDeadLoad");
+	const double MD2 = Value(ps, "MomentPostDeadLoad");
+
+	const double b = rec::WidthUnit(p, n);
+	const double h = n == 2 ? rec::SlabThick(pBridge) - rec::SlabHaunch(pBridge) : rec::SlabThick(pBridge);
+	const double dT = h - p->GetRebarDistLower();
+	const double dC = h - p->GetRebarDistUpper();
+	const double fck = p->m_dFck;
+	const double fy = p->m_dFy;
+	const double fpu = p->m_Tendon.m_dFpu;
+
+	const double Aps = pm::SafeDiv(p->m_Tendon.m_nStrandsPerSet * p->m_Tendon.m_dArea * 1000.0, p->m_dTendonCTC);
+	const double dAsT1 = pm::SafeDiv(b * deck_bar::Area(rec::PsIndex(p, n, 0, 0)), rec::PsSpacing(p, n, 0));
+	const double dAsT2 = pm::SafeDiv(b * deck_bar::Area(rec::PsIndex(p, n, 0, 1)), rec::PsSpacing(p, n, 0));
+	const double dAsC1 = pm::SafeDiv(b * deck_bar::Area(rec::PsIndex(p, n, 1, 0)), rec::PsSpacing(p, n, 1));
+	const double dAsC2 = pm::SafeDiv(b * deck_bar::Area(rec::PsIndex(p, n, 1, 1)), rec::PsSpacing(p, n, 1));
+	const double As = dAsT1 + dAsT2;
+	const double AsC = dAsC1 + dAsC2;
+
+	const double rhoP = pm::SafeDiv(Aps, b * dp);
+	const double rho = pm::SafeDiv(As, b * dT);
+	const double rhoC = pm::SafeDiv(AsC, b * dC);
+	const double beta = pm::Beta1(fck);
+	// This strength uses the fixed factor 0.28, not the record's γp.
+	const double gammaP = 0.28;
+	const double fps = fpu * (1.0 - (gammaP / beta) * (pm::SafeDiv(rhoP * fpu, fck) +
+	                                                   pm::SafeDiv(dT, dp) * (pm::SafeDiv(rho * fy, fck) - pm::SafeDiv(rhoC * fy, fck))));
+	const double dFlange = 1.4 * dp * pm::SafeDiv(rhoP * fps, fck);
+	const double dMn = 0.85 * Aps * fps * dp * (1.0 - 0.59 * pm::SafeDiv(rhoP * fps, fck));
+	const double qp = pm::SafeDiv(rhoP * fps, fck);
+	const double fr = 0.63 * std::sqrt(std::fmax(fck, 0.0));
+	const double Mcr = Z * (pm::SafeDiv(Ptd, A) + fr + pm::SafeDiv(Ptd * e, Z));
+
+	// End zone under service loads.
+	const double ML = rec::MomentLive(p, n);
+	const double DMu = 2.0 * ML + MD1 + MD2;
+	const double dUpper = pm::SafeDiv(Ptd, A) + pm::SafeDiv(Mtd * e, I) - pm::SafeDiv(DMu * e, I);
+	const double dLower = pm::SafeDiv(Ptd, A) - pm::SafeDiv(Mtd * e, I) + pm::SafeDiv(DMu * e, I);
+	const double DX = pm::SafeDiv(std::fabs(dUpper) * dSlabThick, std::fabs(dUpper) + std::fabs(dLower));
+	const double DT = std::fabs(dUpper) * DX * 0.5;
+	const double DAs = pm::SafeDiv(DT, rec::Fsa(p));
+
+	const double dDeadL = CCalcGeneral(m_pDataManage).CalcCentPart_L();
+	const double dMainRate = dDeadL > 0.0 ? 120.0 / std::sqrt(dDeadL / 1000.0) : 0.0;
+	const double dUseRate = dMainRate >= 67.0 ? 67.0 : dMainRate;
+
+	// Areas of the portion record.
+	rec::PsArea(p, n, 0) = dAsT1;
+	rec::PsArea2(p, n, 0) = dAsT2;
+	rec::PsAreaTotal(p, n, 0) = As;
+	rec::PsArea(p, n, 1) = dAsC1;
+	rec::PsArea2(p, n, 1) = dAsC2;
+	rec::PsAreaTotal(p, n, 1) = AsC;
+	rec::AsDist(p, n) = pm::SafeDiv(b * deck_bar::Area(rec::BarIndex(p, n, rec::kDistGen)), rec::DistSpacing(p, n));
+	const double dMinDist = 0.002 * b * rec::ThickSlab(p, n);
+	const double dReqDist = As * dUseRate / 100.0;
+	rec::AsReqDist(p, n) = dReqDist > dMinDist ? dReqDist : dMinDist;
+	rec::AsEnd(p, n, 0) = pm::SafeDiv(b * deck_bar::Area(rec::BarIndex(p, n, rec::kMainEnd1)), rec::EndMainSpacing(p, n));
+	rec::AsEnd(p, n, 1) = pm::SafeDiv(b * deck_bar::Area(rec::BarIndex(p, n, rec::kMainEnd2)), rec::EndMainSpacing(p, n));
+	rec::AsEnd(p, n, 2) = rec::AsEnd(p, n, 0) + rec::AsEnd(p, n, 1);
+	rec::AsEndDist(p, n) = pm::SafeDiv(b * deck_bar::Area(rec::BarIndex(p, n, rec::kDistEnd)), rec::EndDistSpacing(p, n));
+	rec::AsReqEndDist(p, n) = 2.0 * rec::AsReqDist(p, n);
+
+	map["UltimateLoad"] = rec::MomentUltimate(p, n);
+	map["Rate_Tension"] = rho;
+	map["Rate_Compre"] = rhoC;
+	map["Fps"] = fps;
+	map["Bend_Mn"] = dMn;
+	map["MaxSteelRate"] = qp;
+	map["MinQp"] = 0.36 * beta;
+	map["MinSteel"] = pm::SafeDiv(dMn, Mcr);
+	map["FlangeCheck"] = dFlange;
+	map["Beta"] = beta;
+	map["Mcr"] = Mcr;
+	map["D_Mu"] = DMu;
+	map["D_PreLoad"] = MD1;
+	map["D_PostLoad"] = MD2;
+	map["D_LiveLoad"] = ML;
+	map["D_Pe"] = Ptd;
+	map["D_Me"] = Mtd;
+	map["D_Upper"] = dUpper;
+	map["D_Lower"] = dLower;
+	map["D_X"] = DX;
+	map["D_T"] = DT;
+	map["D_As"] = DAs;
+	map["Slab_Thick"] = dSlabThick;
+	map["Depth_PS"] = dp;
+	map["Rho_PS"] = rhoP;
+	map["Dead_L"] = dDeadL;
+	map["Main_Rate"] = dMainRate;
+	map["Use_Rate"] = dUseRate;
+}
+
+void CCalcFloor::CalcCantileverUltimateLoadCheck(CVelmoCalcStd* pCalcStd, DeckMap& map, long nSide)
+{
+	using namespace deck_ultimate_floor;
+	CDararIzidurApp* pBridge = m_pDataManage ? m_pDataManage->GetBridge() : nullptr;
+	CCalcData* p = m_pDataManage ? m_pDataManage->GetCalcData() : nullptr;
+	if (pBridge == nullptr || p == nullptr || nSide < 0 || nSide > 2)
+		return;
+	if (pCalcStd == nullptr || pCalcStd->GetSizeCantileverFemData() == 0 || pCalcStd->GetCantileverFemData(0) == nullptr)
+		return;
+	const long n = nSide;
+	DeckMap loss;
+	CalcPreStressLoss(pCalcStd, loss, n);
+	CFEMManage* pFEM = pCalcStd->GetCantileverFemData(0);
+
+	const long nBar1 = rec::PsIndex(p, n, 0, 0);
+	const long nBar2 = rec::PsIndex(p, n, 0, 1);
+	const double dCtc = rec::PsSpacing(p, n, 0);
+	const double dAre1 = pm::SafeDiv(deck_bar::Area(nBar1) * 1000.0, dCtc);
+	const double dAre2 = pm::SafeDiv(deck_bar::Area(nBar2) * 1000.0, dCtc);
+	const double As = dAre1 + dAre2;
+
+	const double Aps = Value(loss, "Tendon_Area") * Value(loss, "Tendon_Qty") * pm::TendonsPerMetre(p->m_dTendonCTC);
+	const char* const kHeight[3] = {"Height_Left", "Height_Right", "Height_Middle"};
+	const char* const kEcc[3] = {"Ep_Left", "Ep_Right", "Ep_Middle"};
+	const double H = Value(loss, kHeight[n]);
+	const double dp = n == 0 ? H - pBridge->GetTendonHeightLeft()
+	                : n == 1 ? H - pBridge->GetTendonHeightRight()
+	                         : pBridge->GetStdMaxTendonHeight();
+	// Fixed depths of the bars, not the cover fields.
+	const double d = n == 2 ? H - 40.0 : H - 60.0;
+	const double fck = p->m_dFck;
+	const double fy = p->m_dFy;
+	const double fpu = p->m_Tendon.m_dFpu;
+
+	const double rhoP = pm::SafeDiv(Aps, 1000.0 * dp);
+	const double rho = pm::SafeDiv(As, 1000.0 * d);
+	const double beta = pm::Beta1(fck);
+	const double gammaP = p->m_Tendon.m_dGammaP;
+	const double fps =
+	    fpu * (1.0 - (gammaP / beta) * (pm::SafeDiv(rhoP * fpu, fck) + pm::SafeDiv(d, dp) * pm::SafeDiv(rho * fy, fck)));
+	const double phi = 0.85;
+	const double dMn1 =
+	    1.0e-6 * phi *
+	    (Aps * fps * dp * (1.0 - 0.59 * (pm::SafeDiv(rhoP * fps, fck) + pm::SafeDiv(d * rho * fy, dp * fck))) +
+	     As * fy * d * (1.0 - 0.59 * (pm::SafeDiv(dp * rhoP * fps, d * fck) + pm::SafeDiv(rho * fy, fck))));
+	const double dMn2 = 1.0e-6 * phi * Aps * fps * dp * (1.0 - 0.59 * pm::SafeDiv(rhoP * fps, fck));
+	const double qp = pm::SafeDiv(rhoP * fps, fck);
+
+	const double fr = 0.63 * std::sqrt(std::fmax(fck, 0.0));
+	const double Pe = Aps * Value(loss, "Time_EFJ");
+	const double A = 1000.0 * H;
+	const double Z = pm::SafeDiv(1000.0 * H * H * H / 12.0, H / 2.0);
+	const double e = Value(loss, kEcc[n]);
+	const double Mcr = 1.0e-6 * (fr + pm::SafeDiv(Pe, A) + pm::SafeDiv(Pe * e, Z)) * Z;
+
+	auto force = [&](const char* sz) { return GetMemberForce(pFEM, sz, 1, n, FALSE); };
+	pm::UltimateMoments m;
+	m.before = force("BEFORE");
+	m.after = force("AFTER");
+	m.liveMax = force("LIVE MAX");
+	m.liveMin = force("LIVE MIN");
+	m.tankMax = force("TK MAX");
+	m.trailerMax = force("TR MAX");
+	m.windMax = force("WIND MAX");
+	m.windMin = force("WIND MIN");
+	m.cfMax = force("CF MAX");
+	m.cfMin = force("CF MIN");
+	m.crashMax = force("CRASH MAX");
+	m.crashMin = force("CRASH MIN");
+	const double Mu = pm::UltimateMoment(m);
+
+	// Design span across the bridge; the wheel stands 300 mm off the barrier face.
+	double bf = 0.0, tw = 0.0;
+	GetFlangeWebOfFirstGirder(bf, tw);
+	const long nG = pBridge->GetGirdersu();
+	double dLength = 0.0;
+	if (nG > 0)
+	{
+		if (n == 0)
+		{
+			const double dFirst = std::fabs(pBridge->GetGirder(0)->m_dGirderCenter - pBridge->GetSlabLeft()->m_dGirderCenter);
+			const double gw = BarrierReach(pBridge->GetGuardFencLeft());
+			dLength = (dFirst - gw - 300.0 - tw / 2.0 - (bf / 4.0 - tw / 4.0)) / 1000.0;
+		}
+		else if (n == 1)
+		{
+			const double dLast = std::fabs(pBridge->GetSlabRight()->m_dGirderCenter - pBridge->GetGirder(nG - 1)->m_dGirderCenter);
+			const double gw = BarrierReach(pBridge->GetGuardFencRight());
+			dLength = (dLast - gw - 300.0 - tw / 2.0 + (bf / 4.0 - tw / 4.0)) / 1000.0;
+		}
+		else
+		{
+			double S = 0.0;
+			for (long g = 0; g + 1 < nG; ++g)
+				S = std::max(S, std::fabs(pBridge->GetGirder(g + 1)->m_dGirderCenter - pBridge->GetGirder(g)->m_dGirderCenter));
+			if (nG != 2)
+				S = S - tw + (bf - tw) / 2.0;
+			dLength = S / 1000.0;
+		}
+	}
+	double dRat1 = 0.0, dRat2 = 0.0;
+	pm::DistributionRatios(dLength, dRat1, dRat2);
+	const double dSupMin = 0.002 * 1000.0 * H;
+	const double dReq1 = As * dRat2;
+	const double dReq2 = As > dSupMin ? As : dSupMin;
+	const double dReq3 = dReq1 > dSupMin ? dReq1 : dSupMin;
+	const long nDist = rec::BarIndex(p, n, rec::kDistGen);
+	const long nEndDist = rec::BarIndex(p, n, rec::kDistEnd);
+	const double dSupAre1 = pm::SafeDiv(deck_bar::Area(nDist) * 1000.0, rec::DistSpacing(p, n));
+	const double dSupAre2 = pm::SafeDiv(deck_bar::Area(nEndDist) * 1000.0, rec::EndDistSpacing(p, n));
+
+	map["Bar_Dia1"] = deck_bar::NominalOfIndex(nBar1);
+	map["Bar_Dia2"] = deck_bar::NominalOfIndex(nBar2);
+	map["Bar_Spa1"] = dCtc;
+	map["Bar_Spa2"] = dCtc;
+	map["Bar_Are1"] = dAre1;
+	map["Bar_Are2"] = dAre2;
+	map["Bar_Area"] = As;
+	map["Fps"] = fps;
+	map["Mn1"] = dMn1;
+	map["Mn2"] = dMn2;
+	map["Qp"] = qp;
+	map["Beta"] = beta;
+	map["Mcr"] = Mcr;
+	map["Mu"] = Mu;
+	map["Length"] = dLength;
+	map["Slab_Th"] = H;
+	map["Sup_Rat1"] = dRat1;
+	map["Sup_Rat2"] = dRat2;
+	map["Sup_Req1"] = dReq1;
+	map["Sup_Req2"] = dReq2;
+	map["Sup_Req3"] = dReq3;
+	map["Sup_Req4"] = 2.0 * dReq3;
+	map["Sup_Min"] = dSupMin;
+	map["Sup_Dia1"] = deck_bar::NominalOfIndex(nDist);
+	map["Sup_Spa1"] = rec::DistSpacing(p, n);
+	map["Sup_Are1"] = dSupAre1;
+	map["Sup_Area1"] = 2.0 * dSupAre1;
+	map["Sup_Dia2"] = deck_bar::NominalOfIndex(nEndDist);
+	map["Sup_Spa2"] = rec::EndDistSpacing(p, n);
+	map["Sup_Are2"] = dSupAre2;
+	map["Sup_Area2"] = 2.0 * dSupAre2;
+}

@@ -1,0 +1,206 @@
+#pragma once
+// Formulas of the prestressed deck's checks against the cantilever model,
+// its ultimate strength and its tendon anchorage, kept free of the bridge
+// so that they are checked on hand values.  Units: mm, N, MPa unless a line
+// says otherwise.  A division the formulas leave undefined (a zero
+// divisor) answers 0, so that no result is NaN or infinite.
+
+#include <mfc/Afx.h>
+
+#include <cmath>
+
+namespace deck_ps_model
+{
+// a / b, or 0 when b is 0 or the quotient is not finite.
+inline double SafeDiv(double a, double b)
+{
+	if (b == 0.0)
+		return 0.0;
+	const double d = a / b;
+	return std::isfinite(d) ? d : 0.0;
+}
+
+// Whole tendons (ducts) per metre: 1000 / spacing truncated; 0 without a spacing.
+inline double TendonsPerMetre(double dCTC) { return dCTC > 0.0 ? std::trunc(1000.0 / dCTC) : 0.0; }
+
+// ---- transformed section of a 1 m strip with its flat ducts and strands ----
+struct SectionInput
+{
+	double t = 0.0;            // slab height
+	double d = 0.0;            // tendon height above the slab bottom
+	double dCTC = 0.0;         // tendon spacing
+	double dSheathB = 0.0;     // duct width
+	double dSheathH = 0.0;     // duct height
+	double dStrands = 0.0;     // strands per tendon
+	double dStrandArea = 0.0;  // area of one strand
+	double dEp = 0.0;
+	double dEc = 0.0;
+};
+
+struct SectionValues
+{
+	double An = 0.0, yn = 0.0, In = 0.0;  // net section (ducts removed)
+	double At = 0.0;                      // transformed strand area
+	double A = 0.0, yb = 0.0, I = 0.0, Zb = 0.0, e = 0.0;
+};
+
+inline SectionValues TransformedSection(const SectionInput& in)
+{
+	SectionValues s;
+	const double nd = TendonsPerMetre(in.dCTC);
+	const double Ad = nd * in.dSheathH * in.dSheathB;
+	const double Ag = 1000.0 * in.t;
+	const double yg = in.t / 2.0;
+	const double Ig = 1000.0 * in.t * in.t * in.t / 12.0;
+	s.An = Ag - Ad;
+	s.yn = SafeDiv(Ag * yg - Ad * in.d, s.An);
+	s.In = Ig + Ag * (s.yn - yg) * (s.yn - yg) - Ad * (s.yn - in.d) * (s.yn - in.d);
+	s.At = in.dStrands * SafeDiv(in.dEp, in.dEc) * nd * in.dStrandArea;
+	s.A = s.An + s.At;
+	s.yb = SafeDiv(s.An * s.yn + s.At * in.d, s.A);
+	s.I = s.In + s.An * (s.yb - s.yn) * (s.yb - s.yn) + s.At * (s.yb - in.d) * (s.yb - in.d);
+	s.Zb = SafeDiv(s.I, s.yb);
+	s.e = std::fabs(s.yb - in.d);
+	return s;
+}
+
+// Jacking stress of the model check: the number before the first "f" of
+// the text; 0.7 multiplies fpu, any other factor fpy; no "f" gives 0.
+inline double JackStressOfText(const CString& sText, double fpu, double fpy)
+{
+	const int n = sText.Find('f');
+	if (n < 0)
+		return 0.0;
+	const double r = std::atof((LPCTSTR)sText.Left(n));
+	return std::fabs(r - 0.7) < 1e-9 ? r * fpu : r * fpy;
+}
+
+// Jacking stress of the anchorage check: "0.7" in the text gives 0.7 fpu,
+// else "0.83" gives 0.83 fpy, else 0.9 fpy.
+inline double AnchorJackStressOfText(const CString& sText, double fpu, double fpy)
+{
+	if (sText.Find("0.7") >= 0)
+		return 0.7 * fpu;
+	if (sText.Find("0.83") >= 0)
+		return 0.83 * fpy;
+	return 0.9 * fpy;
+}
+
+// Allowable tension right after prestressing ("1.4", "0.25 ...", else 0.5 √fci).
+inline double AllowTensionTransfer(const CString& sRule, double fci)
+{
+	if (sRule.Find("1.4") >= 0)
+		return 1.4;
+	if (sRule.Find("0.25") >= 0)
+		return 0.25 * std::sqrt(std::fmax(fci, 0.0));
+	return 0.5 * std::sqrt(std::fmax(fci, 0.0));
+}
+
+// Allowable tension under the design load ("0.50 ...", "0.25 ...", else 0:
+// an unknown rule such as "0.63 √(fck)" allows no tension).
+inline double AllowTensionService(const CString& sRule, double fck)
+{
+	if (sRule.Find("0.50") >= 0)
+		return 0.5 * std::sqrt(std::fmax(fck, 0.0));
+	if (sRule.Find("0.25") >= 0)
+		return 0.25 * std::sqrt(std::fmax(fck, 0.0));
+	return 0.0;
+}
+
+// ---- losses of the tendon stress at a design section ----
+struct LossInput
+{
+	double fpj = 0.0;      // jacking stress
+	double dLength = 0.0;  // friction path length L (mm)
+	double dAngle = 0.0;   // sum of the inclinations over it (rad)
+	double k = 0.0;        // wobble, per m
+	double mu = 0.0;       // curvature friction
+	double dSlip = 0.0;    // anchorage set at this section (0 at the fixed end)
+	double Ap = 0.0;       // strand area per metre
+	double Ep = 0.0;
+	double Eci = 0.0;
+	double RH = 0.0;       // humidity, %
+	double A = 0.0, I = 0.0, e = 0.0;  // transformed section of the portion
+	double Mb = 0.0;       // |moment before composite action|, kN.m
+	double Ma = 0.0;       // |moment after composite action|, kN.m
+};
+
+struct LossValues
+{
+	double dFric = 0.0, dAct = 0.0, dElastic = 0.0, dTotal = 0.0, fpt = 0.0;
+	double P = 0.0, fcgp = 0.0, fcds = 0.0;
+	double dShrink = 0.0, dCreep = 0.0, dRelax = 0.0, dTime = 0.0, fpe = 0.0;
+};
+
+inline LossValues Losses(const LossInput& in)
+{
+	LossValues v;
+	v.dFric = (in.k * in.dLength / 1000.0 + in.mu * in.dAngle) * in.fpj;
+	if (in.dSlip != 0.0)
+	{
+		// A zero leg length or a zero friction loss leaves the set's reach
+		// undefined: no set loss then.
+		const double dp = SafeDiv(v.dFric * in.Ap, in.dLength);
+		const double lset = dp > 0.0 ? std::sqrt(std::fmax(SafeDiv(in.dSlip * in.Ap * in.Ep, dp), 0.0)) : 0.0;
+		v.dAct = lset < in.dLength ? 0.0 : SafeDiv(2.0 * dp * (lset - in.dLength), in.Ap);
+	}
+	v.P = (in.fpj - v.dFric - v.dAct) * in.Ap;
+	v.fcgp = SafeDiv(v.P, in.A) + SafeDiv(v.P * in.e * in.e, in.I) - SafeDiv(1.0e6 * in.Mb * in.e, in.I);
+	v.dElastic = SafeDiv(0.5 * in.Ep * v.fcgp, in.Eci);
+	v.dTotal = v.dFric + v.dAct + v.dElastic;
+	v.fpt = in.fpj - v.dTotal;
+	v.fcds = SafeDiv(1.0e6 * in.Ma * in.e, in.I);
+	v.dShrink = 0.8 * (119.0 - 1.05 * in.RH);
+	v.dCreep = 12.0 * v.fcgp - 7.0 * v.fcds;
+	v.dRelax = 35.0 - 0.07 * v.dFric - 0.1 * v.dElastic - 0.05 * (v.dShrink + v.dCreep);
+	v.dTime = v.dShrink + v.dCreep + v.dRelax;
+	v.fpe = v.fpt - v.dTime;
+	return v;
+}
+
+// ---- ultimate strength ----
+// β1 = 0.85 - 0.007 (fck - 28), not below 0.65 (no upper bound).
+inline double Beta1(double fck)
+{
+	const double b = 0.85 - 0.007 * (fck - 28.0);
+	return b < 0.65 ? 0.65 : b;
+}
+
+// Distribution-bar ratios of a design span (m): 120 / √L / 100 and that
+// ratio limited to 0.67; 0 for a span that is not positive.
+inline void DistributionRatios(double dLengthM, double& dRat1, double& dRat2)
+{
+	dRat1 = dLengthM > 0.0 ? 120.0 / std::sqrt(dLengthM) / 100.0 : 0.0;
+	dRat2 = dRat1 > 0.67 ? 0.67 : dRat1;
+}
+
+// Moments (kN.m) of the named sets of the ultimate combinations.
+struct UltimateMoments
+{
+	double before = 0.0, after = 0.0;
+	double liveMax = 0.0, liveMin = 0.0, tankMax = 0.0, trailerMax = 0.0;
+	double windMax = 0.0, windMin = 0.0, cfMax = 0.0, cfMin = 0.0, crashMax = 0.0, crashMin = 0.0;
+};
+
+// The largest absolute value of the fourteen factored combinations.
+inline double UltimateMoment(const UltimateMoments& m)
+{
+	// dead, live, wind, collision, centrifugal
+	static constexpr double kFactor[7][5] = {
+		{1.3, 2.15, 0.0, 0.0, 1.3}, {1.3, 1.3, 0.0, 1.3, 1.3}, {1.3, 1.3, 0.65, 0.0, 1.3}, {1.2, 0.0, 1.2, 1.2, 0.0},
+		{1.2, 0.0, 1.3, 0.0, 0.0},  {1.2, 1.3, 0.0, 0.0, 0.0}, {1.2, 1.3, 0.0, 0.0, 0.0},
+	};
+	const double dead = m.before + m.after;
+	double dMu = 0.0;
+	for (int i = 0; i < 7; ++i)
+	{
+		const double* f = kFactor[i];
+		const double liveMax = i == 5 ? m.tankMax : (i == 6 ? m.trailerMax : m.liveMax);
+		const double liveMin = i >= 5 ? 0.0 : m.liveMin;
+		const double dMax = f[0] * dead + f[1] * liveMax + f[2] * m.windMax + f[3] * m.crashMax + f[4] * m.cfMax;
+		const double dMin = f[0] * dead + f[1] * liveMin + f[2] * m.windMin + f[3] * m.crashMin + f[4] * m.cfMin;
+		dMu = std::fmax(dMu, std::fmax(std::fabs(dMax), std::fabs(dMin)));
+	}
+	return dMu;
+}
+}  // namespace deck_ps_model

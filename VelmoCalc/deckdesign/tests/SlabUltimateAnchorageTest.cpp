@@ -1,0 +1,268 @@
+// Ultimate strength of the prestressed slab, the end slab at the start
+// expansion joint and the tendon anchorage zone, on hand-worked values.
+
+#include <gtest/gtest.h>
+
+#include "VelmoCalc/analysis/VelmoCalcStd.h"
+#include "VelmoCalc/deckdesign/CalcFloor.h"
+#include "VelmoCalc/deckdesign/DeckPrestressModel.h"
+#include "VelmoCalc/deckdesign/tests/SlabDesignFixture.h"
+#include "VelmoCalc/tests/CalcFixture.h"
+
+#include <Kelvo/FEMManage.h>
+
+#include <cmath>
+#include <memory>
+
+namespace slab_ultimate_test
+{
+namespace pm = deck_ps_model;
+namespace rec = deck_record;
+using SlabUltimate = velmo_test::CSlabDesignFixture;
+
+// A floor with a given upper flange and web of the first girder.
+class CFlangeFloor : public CCalcFloor
+{
+public:
+	CFlangeFloor(CDataManage* pDM, double bf, double tw) : CCalcFloor(pDM), m_bf(bf), m_tw(tw) {}
+
+protected:
+	void GetFlangeWebOfFirstGirder(double& dWidthFlange, double& dThickWeb) override
+	{
+		dWidthFlange = m_bf;
+		dThickWeb = m_tw;
+	}
+
+private:
+	double m_bf, m_tw;
+};
+
+bool AllFinite(const CCalcFloor::DeckMap& map)
+{
+	POSITION pos = map.GetStartPosition();
+	while (pos != nullptr)
+	{
+		CString sKey;
+		double d = 0.0;
+		map.GetNextAssoc(pos, sKey, d);
+		if (!std::isfinite(d))
+		{
+			ADD_FAILURE() << "key " << sKey.GetString();
+			return false;
+		}
+	}
+	return true;
+}
+
+TEST(SlabUltimateFormula, Beta1RatiosAndTendonsPerMetre)
+{
+	EXPECT_NEAR(pm::Beta1(40.0), 0.766, 1e-12);
+	EXPECT_NEAR(pm::Beta1(60.0), 0.65, 1e-12);
+	EXPECT_NEAR(pm::Beta1(21.0), 0.899, 1e-12);  // no upper bound
+	struct Row
+	{
+		double L, r1, r2;
+	};
+	for (const Row& r : {Row{2.0, 0.848528, 0.67}, Row{4.0, 0.6, 0.6}, Row{0.0, 0.0, 0.0}})
+	{
+		double r1 = -1.0, r2 = -1.0;
+		pm::DistributionRatios(r.L, r1, r2);
+		EXPECT_NEAR(r1, r.r1, 1e-6) << r.L;
+		EXPECT_NEAR(r2, r.r2, 1e-6) << r.L;
+	}
+	EXPECT_EQ(pm::TendonsPerMetre(300.0), 3.0);
+	EXPECT_EQ(pm::TendonsPerMetre(0.0), 0.0);
+}
+
+TEST(SlabUltimateFormula, FourteenCombinations)
+{
+	pm::UltimateMoments m;
+	m.before = -10.0;
+	m.after = -5.0;
+	// No live load: 1.3 x |dead| governs over the small wind.
+	m.windMax = 1.0;
+	EXPECT_NEAR(pm::UltimateMoment(m), 1.3 * 15.0, 1e-12);
+	// The tank counts only in the maximum set (factor 1.3 with 1.2 dead).
+	m.tankMax = -40.0;
+	EXPECT_NEAR(pm::UltimateMoment(m), 1.2 * 15.0 + 1.3 * 40.0, 1e-12);
+	// A lane load takes 2.15 in the first combination.
+	m.liveMin = -30.0;
+	EXPECT_NEAR(pm::UltimateMoment(m), 1.3 * 15.0 + 2.15 * 30.0, 1e-12);
+}
+
+class SlabUltimateModel : public SlabUltimate
+{
+protected:
+	void SetUp() override
+	{
+		SlabUltimate::SetUp();
+		Bridge()->m_nDeckReport = 1;
+		CCalcData* p = Calc();
+		p->m_dTendonCTC = 300.0;
+		p->m_Tendon.m_nStrandsPerSet = 3;
+		p->m_Tendon.m_dArea = 98.71;
+		p->m_Tendon.m_dFpu = 1894.44;
+		p->m_Tendon.m_dGammaP = 0.28;
+		m_calc = std::make_unique<CVelmoCalcStd>(&DM());
+		m_calc->MakeCantileverFemData(1);
+	}
+	std::unique_ptr<CVelmoCalcStd> m_calc;
+};
+
+TEST_F(SlabUltimateModel, DesignSpanOfTheCentreByGirderCount)
+{
+	CFlangeFloor floor(&DM(), 300.0, 12.0);
+	CCalcFloor::DeckMap map;
+	floor.CalcCantileverUltimateLoadCheck(m_calc.get(), map, 2);
+	// Four girders at 3,000: 3,000 - 12 + (300 - 12) / 2.
+	EXPECT_NEAR(map["Length"], 3.132, 1e-9);
+	EXPECT_EQ(map.GetCount(), 31);
+	EXPECT_TRUE(AllFinite(map));
+
+	velmo_test::MakeVariantBridge(DM(), 2, 3, {});
+	CCalcFloor::DeckMap two;
+	floor.CalcCantileverUltimateLoadCheck(m_calc.get(), two, 2);
+	const double S = std::fabs(Bridge()->GetGirder(1)->m_dGirderCenter - Bridge()->GetGirder(0)->m_dGirderCenter);
+	EXPECT_NEAR(two["Length"], S / 1000.0, 1e-9);
+}
+
+TEST_F(SlabUltimateModel, NothingWithoutAModel)
+{
+	CCalcFloor floor(&DM());
+	CCalcFloor::DeckMap map;
+	map["Mine"] = 1.0;
+	m_calc->RemoveCantileverFemData();
+	for (long nPart = 0; nPart < 3; ++nPart)
+		floor.CalcCantileverUltimateLoadCheck(m_calc.get(), map, nPart);
+	floor.CalcCantileverUltimateLoadCheck(nullptr, map, 0);
+	EXPECT_EQ(map.GetCount(), 1);
+}
+
+TEST_F(SlabUltimate, UltimateLoadEmptiesTheMapAndWritesTheBarAreas)
+{
+	CCalcData* p = Calc();
+	for (long n = 0; n < 3; ++n)
+	{
+		rec::WidthUnit(p, n) = 1000.0;
+		for (int tc = 0; tc < 2; ++tc)
+		{
+			rec::PsIndex(p, n, tc, 0) = 2;
+			rec::PsIndex(p, n, tc, 1) = tc == 0 ? 2 : 1;
+			rec::PsSpacing(p, n, tc) = 250.0;
+		}
+	}
+	CCalcFloor floor(&DM());
+	CCalcFloor::DeckMap map;
+	map["Old"] = 5.0;
+	floor.SetCantileverUltimateLoad(3, map);  // no such portion: nothing touched
+	EXPECT_EQ(map.GetCount(), 1);
+	floor.SetCantileverUltimateLoad(0, map);
+	double d = 0.0;
+	EXPECT_FALSE(map.Lookup("Old", d));
+	EXPECT_EQ(map.GetCount(), 28);
+	EXPECT_TRUE(AllFinite(map));
+	EXPECT_NEAR(rec::PsAreaTotal(p, 0, 0), 2.0 * 286.5 * 4.0, 1e-9);
+	// Compression bars of two sizes count each cycle with its own area.
+	EXPECT_NEAR(rec::PsAreaTotal(p, 0, 1), (286.5 + 198.6) * 4.0, 1e-9);
+	EXPECT_NEAR(rec::PsArea2(p, 0, 1), 198.6 * 4.0, 1e-9);
+}
+
+// ---- end slab and anchorage on the sample bridge ----
+class SlabEndAndAnchorage : public SlabUltimate
+{
+protected:
+	void SetUp() override
+	{
+		SlabUltimate::SetUp();
+		CCalcData* p = Calc();
+		rec::LengthLoad(p, 2) = 3110.0;
+		rec::WidthUnit(p, 2) = 1000.0;
+		p->m_dTendonCTC = 600.0;
+		p->m_dFci = 28.0;
+		rec::Fsa(p) = 180.0;
+		p->m_Tendon.m_nStrandsPerSet = 3;
+		p->m_Tendon.m_dArea = 98.71;
+		p->m_Tendon.m_dFpu = 1894.44;
+		p->m_Tendon.m_dFpy = 1610.78;
+		p->m_Tendon.m_sJackMaxStr = "0.90 fpy";
+		rec::AnchorPlateWidth(p) = 230.0;
+		rec::AnchorPlateHeight(p) = 90.0;
+	}
+};
+
+TEST_F(SlabEndAndAnchorage, EndSlabAtTheStartExpansionJoint)
+{
+	CCalcFloor floor(&DM());
+	CCalcFloor::DeckMap map;
+	floor.DesignExpansionJointUltimateLoad(map);
+	EXPECT_EQ(map.GetCount(), 23);
+	EXPECT_NEAR(map["LengthArm"], 194.0, 1e-9);
+	EXPECT_NEAR(map["DeadLoad"], 1.261, 1e-9);
+	EXPECT_NEAR(map["Md"], 122.317, 1e-9);
+	EXPECT_NEAR(map["CollCoeff"], 0.3, 1e-12);
+	EXPECT_NEAR(map["E"], 1012.9, 1e-9);
+	EXPECT_NEAR(map["Pr"], 96000.0, 1e-9);
+	EXPECT_NEAR(map["Ml"], 11581.79, 1e-2);
+	EXPECT_NEAR(map["Mu"], 25059.87, 1e-2);
+	EXPECT_TRUE(AllFinite(map));
+
+	// X 600 (S1 + G1 656): E = 1000 (0.35 x 0.5 + 0.98).
+	Bridge()->m_dDisEnd[2] = 606.0;
+	floor.DesignExpansionJointUltimateLoad(map);
+	EXPECT_NEAR(map["LengthArm"], 600.0, 1e-9);
+	EXPECT_NEAR(map["E"], 1155.0, 1e-9);
+
+	EXPECT_EQ(floor.AreaReturn(19), 286.5);
+	EXPECT_EQ(floor.AreaReturn(35), 956.6);
+	EXPECT_EQ(floor.AreaReturn(20), 0.0);
+	CCalcFloor::DeckMap untouched;
+	floor.DesignFixingPlate(untouched);
+	EXPECT_EQ(untouched.GetCount(), 0);
+}
+
+TEST_F(SlabEndAndAnchorage, AnchorageZoneByJackingRule)
+{
+	CCalcFloor floor(&DM());
+	CCalcFloor::DeckMap map;
+	floor.CalcCantileverFixedCheck(map);
+	EXPECT_EQ(map.GetCount(), 34);
+	EXPECT_NEAR(map["Slab_Thk"], 260.0, 1e-9);
+	EXPECT_NEAR(map["Tdn_Pu"], 429.300, 1e-3);
+	EXPECT_NEAR(map["T2H"], 52.947, 1e-3);
+	EXPECT_NEAR(map["Req_AsT2H"], 294.15, 1e-2);
+	EXPECT_NEAR(map["T2V"], 56.139, 1e-3);
+	EXPECT_NEAR(map["T1"], 26.474, 1e-3);
+	EXPECT_NEAR(map["Fb"], 20.739, 1e-3);
+	EXPECT_NEAR(map["Fba"], 43.045, 1e-3);
+
+	Calc()->m_Tendon.m_sJackMaxStr = "0.70 fpu";
+	floor.CalcCantileverFixedCheck(map);
+	EXPECT_NEAR(map["Tdn_Pu"], 392.700, 1e-3);
+
+	// The fixed end on the right: the jacking end is the left edge.
+	Bridge()->m_dSlab[0] = 200.0;
+	Bridge()->SetTendonFixModel(1);
+	floor.CalcCantileverFixedCheck(map);
+	EXPECT_NEAR(map["Slab_Thk"], 200.0, 1e-9);
+	EXPECT_TRUE(AllFinite(map));
+}
+
+TEST_F(SlabEndAndAnchorage, AnchorageRebarIntoTheRecord)
+{
+	CCalcData* p = Calc();
+	rec::AnchorText(p, 2) = "16";
+	rec::AnchorCount(p, 2) = 4;
+	rec::AnchorText(p, 0) = "";
+	rec::AnchorCount(p, 0) = 4;
+	CCalcFloor floor(&DM());
+	floor.SetAnchorageRebar();
+	const double P = 0.9 * 98.71 * 3 * 1610.78;
+	EXPECT_NEAR(rec::AnchorForce(p), P, 1e-6);
+	EXPECT_NEAR(rec::AsReqSpalling(p), 0.04 * P / (0.6 * p->m_dFy), 1e-9);
+	EXPECT_EQ(rec::AsReqSpalling2(p), rec::AsReqSpalling(p));
+	EXPECT_NEAR(rec::ForceBursting(p), 0.3 * P * (1.0 - 90.0 / 260.0), 1e-6);
+	EXPECT_NEAR(rec::AsReqAnchor(p), rec::AsReqBursting(p) + rec::AsReqSpalling(p), 1e-9);
+	EXPECT_NEAR(rec::AsUseAnchor1(p), 2.0 * 198.6 * 4, 1e-9);
+	EXPECT_EQ(rec::AsUseAnchor2(p), 0.0);  // an empty size text provides nothing
+}
+}  // namespace slab_ultimate_test
