@@ -120,7 +120,7 @@ void CPlateStressOut::StressCheckVBracingGenOutput(CStringArray& arrLines, CPlat
 	for (long nPlace : {0L, 2L})
 		if (CCentSeparation* pWall = pBridge->GetCurGuardWall(nPlace))
 			in.dBarrier = std::max(in.dBarrier, pWall->GetHeight());
-	in.dSlab = pBridge->GetSlabThick(1);
+	in.dSlab = pBridge->m_dSlab[1];
 	// The reference station: half the first span's station difference,
 	// taken where a station of the first span is expected.
 	const CPlateBasicIndex* pBx0 = pGir->GetBxOnJijum(0);

@@ -8,6 +8,8 @@
 #include "VelmoCalc/deckdesign/DeckPrestressModel.h"
 #include "VelmoCalc/deckdesign/DeckRecord.h"
 
+#include <DavaroGeo/DPointArray.h>
+#include <DavaroGeo/DoubleArray.h>
 #include <DavaroGeo/LongArray.h>
 #include <Kelvo/Element.h>
 #include <Kelvo/FEMManage.h>
@@ -82,12 +84,24 @@ bool HasModel(CVelmoCalcStd* pCalcStd)
 
 void CCalcFloor::GetFrictionPath(long nPart, double& dLength, double& dAngle)
 {
-	// Joined to the tendon geometry (the transition points and the legs
-	// from the section) when that lands; until then the path is empty and
-	// gives no friction or set loss.
-	(void)nPart;
+	// The legs of the anchorage model from the part's design section to the
+	// right end (section 0 for the left cantilever, 2 for the right, 1 for
+	// the centre); the angle is the inclinations of as many last legs.
 	dLength = 0.0;
 	dAngle = 0.0;
+	if (nPart < 0 || nPart > 2)
+		return;
+	static const long kSection[3] = {0, 2, 1};
+	CDPointArray arrPoint;
+	CDoubleArray arrAngle, arrDis;
+	GetTransPointDistance(arrPoint, arrAngle);
+	ReSetTendonDistance(arrPoint, kSection[nPart], arrDis);
+	const long nLeg = (long)arrDis.GetSize();
+	for (long i = 0; i < nLeg; ++i)
+		dLength += arrDis.GetAt(i);
+	const long nAngle = (long)arrAngle.GetSize();
+	for (long i = std::max(0L, nAngle - nLeg); i < nAngle; ++i)
+		dAngle += arrAngle.GetAt(i);
 }
 
 void CCalcFloor::GetElementIndex_Cantilever(CFEMManage* pFEM, long nPart, CLongArray& arrElem)

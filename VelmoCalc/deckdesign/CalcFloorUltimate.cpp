@@ -31,10 +31,8 @@ double BarrierReach(CCentSeparation* pGuard) { return pGuard != nullptr ? pGuard
 
 void CCalcFloor::GetFlangeWebOfFirstGirder(double& dWidthFlange, double& dThickWeb)
 {
-	// Joined to the flange and web survey of the tendon geometry when that
-	// lands; until then no flange term enters the design spans.
-	dWidthFlange = 0.0;
-	dThickWeb = 0.0;
+	// The widest upper flange of the first girder and its web.
+	SeekFlange_Web(dWidthFlange, dThickWeb);
 }
 
 void CCalcFloor::SetCantileverUltimateLoad(long nSide, DeckMap& map)

@@ -36,7 +36,7 @@ double WindHeight(CVelmoCalcStd* pCalcStd, CPlateBasicIndex* pBx)
 	if (!pBridge || !pCalc || !pBx)
 		return 0.0;
 	const BOOL bSound = hll_input::IsSoundWall(pCalc, 0);
-	double D = pBx->GetHeightGirderByBx(1) + pBridge->GetSlabThick(1);
+	double D = pBx->GetHeightGirderByBx(1) + pBridge->m_dSlab[1];
 	D += bSound ? hll_input::SoundWallHeight(pCalc, 0) : GuardWallHeight(pCalcStd);
 	if (hll_input::IsRailing(pCalc, 0))
 		D += 400.0;

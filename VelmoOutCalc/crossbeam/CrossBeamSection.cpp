@@ -164,7 +164,7 @@ void CXLDesignCrossBeam::WriteCrossBeamSection(CPlateBasicIndex* pBx, long* pRow
 		const double dWidth = d.pEnd ? d.pEnd->m_dBridgeWidth : pBridge->GetWidthSlabTotal();
 		num(DivBy1000(dWidth), "I", "K", 1, 0, 3);
 		num(DivBy1000(pBx->GetHeightGirderByBx(1)), "I", "K", 0, 0, 3);
-		num(DivBy1000(pBridge->GetSlabThick(1)), "M", "O", 0, 0, 3);
+		num(DivBy1000(pBridge->m_dSlab[1]), "M", "O", 0, 0, 3);
 		double dAdd = 0.0;
 		if (pCalc)
 		{

@@ -123,7 +123,7 @@ void CXLDesignBracing::DesignVBracing(CPlateBasicIndex* pBx, long n)
 
 	// The values of the block.
 	VBracingData d;
-	d.dSlabThick = pBridge->GetSlabThick(1) * 0.001;
+	d.dSlabThick = pBridge->m_dSlab[1] * 0.001;
 	const CCentSeparation* pLeft = pBridge->GetCurGuardWall(0);
 	const CCentSeparation* pRight = pBridge->GetCurGuardWall(2);
 	d.dBarrierHeight = std::max(pLeft ? pLeft->GetHeight() : 0.0, pRight ? pRight->GetHeight() : 0.0) * 0.001;

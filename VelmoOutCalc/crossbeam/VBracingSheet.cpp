@@ -215,7 +215,7 @@ void WriteVBracingBlock(CXLDesignCrossBeam* pW, CPlateBasicIndex* pBx, long* pRo
 	{
 		print(23, "%.3f", (pV ? pV->m_dBridgeWidth : 0.0) * 0.001, "I", "K", 3);
 		print(24, "%.3f", pBx->GetHeightGirderByBx(1) * 0.001, "I", "K", 3);
-		print(24, "%.3f", pBridge->GetSlabThick(1) * 0.001, "M", "O", 3);
+		print(24, "%.3f", pBridge->m_dSlab[1] * 0.001, "M", "O", 3);
 		print(24, "%.3f", dBarrier * 0.001, "Q", "S", 3);
 		print(29, "%.3f", (pV ? pV->GetVBracingSpace() : 0.0) * 0.001, "L", "N", 3);
 		s.Format("%d", (int)pBridge->GetGirdersu());

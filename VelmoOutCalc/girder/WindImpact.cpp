@@ -59,7 +59,7 @@ void CXLDesignOfMold::WriteWindLoad()
 	CPlateGirderApp* pGir = pBridge->GetGirder(-1);
 	const long nLocations = pBridge->IsByunDanInBridge() ? n + 1 : 1;
 	const double dWidth = pBridge->GetWidthSlabTotal() * 0.001;
-	const double dSlab = pBridge->GetSlabThick(1) * 0.001;
+	const double dSlab = pBridge->m_dSlab[1] * 0.001;
 	double dGirderH = 0.0;  // of the location being written (m)
 	// One side's block of 27 rows: the values, the picture from outside in
 	// and, with a barrier on that side only, the picture from inside out.

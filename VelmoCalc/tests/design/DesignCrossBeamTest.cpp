@@ -201,7 +201,7 @@ struct Variant
 		_CALC_PART_TABLE& t = dm.GetCalcData()->m_PartTable[0];
 		t.m_nSoundWall = 1;
 		t.m_nRailing = 0;
-		t.m_dSoundWall[1] = 5000.0 - pBx->GetHeightGirderByBx(1) - dm.GetBridge()->GetSlabThick(1);
+		t.m_dSoundWall[1] = 5000.0 - pBx->GetHeightGirderByBx(1) - dm.GetBridge()->m_dSlab[1];
 		dm.GetBridge()->SetWidthSlabTotal(20000.0);
 	}
 	// 10 kN of steel dead load at one vertically restrained joint of support 0.
