@@ -2,7 +2,9 @@
 
 #include "Entravo/calc/CalcFileNames.h"
 #include "Entravo/framework/GeneralBaseStd.h"
+#include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
+#include "VelmoData/girder/PlateGirderApp.h"
 
 #include <Davaro/Davaro.h>
 #include <DelvoConfig/DelvoOptionStd.h>
@@ -18,6 +20,84 @@
 
 namespace cross_model
 {
+namespace
+{
+// Drawing element of the barrier outlines.
+constexpr long kCrossModelBarrierEnv = 22;
+// Drawing element of the frame around the preview.
+constexpr long kCrossModelFrameEnv = 52;
+// The preview's sizes are those of a drawing at scale 0.1 in metres; the
+// diagram draws the model's metres as millimetres.
+constexpr double kCrossModelScaleDim = 0.1 * 1000.0;
+
+void SetCrossModelEnv(CGeneralBaseStd* pStd, CDavaro* pDom, long nElement)
+{
+	if (CDelvoOptionStd* pOpt = pStd->GetDataManage() != nullptr ? pStd->GetDataManage()->GetOptionStd() : nullptr)
+		pOpt->SetEnvType(pDom, nElement);
+}
+}
+
+CrossModelSpan CrossModelExtent(const CFEMManage* pFEM)
+{
+	CrossModelSpan span;
+	if (pFEM == nullptr || pFEM->GetJointSize() == 0)
+		return span;
+	span.xLeft = span.xRight = pFEM->GetJoint(0)->m_vPoint.x;
+	for (long j = 1; j < pFEM->GetJointSize(); ++j)
+	{
+		const double x = pFEM->GetJoint((WORD)j)->m_vPoint.x;
+		span.xLeft = std::min(span.xLeft, x);
+		span.xRight = std::max(span.xRight, x);
+	}
+	return span;
+}
+
+std::vector<CDPointArray> BarrierOutlines(CGeneralBaseStd* pStd, const CFEMManage* pFEM)
+{
+	std::vector<CDPointArray> out;
+	CDararIzidurApp* pBridge = pStd != nullptr ? pStd->GetBridge() : nullptr;
+	if (pBridge == nullptr || pBridge->GetGirdersu() == 0 || pFEM == nullptr || pFEM->GetJointSize() == 0)
+		return out;
+	CPlateBasicIndex* pBx = pBridge->GetGirder(0)->GetCrossBxAtMaxFlangeWidth();
+	// The deck surface of the section (mm); its first point is the left edge.
+	CDPoint pave[CDararIzidur::kMaxHDan];
+	pBridge->GetXyPaveDom(pBx, pave);
+	const double dPaveLeft = pave[0].x;
+	const CrossModelSpan span = CrossModelExtent(pFEM);
+	const long nLast = pBridge->GetQtyHDanNode() - 1;
+	for (long i = 0; i <= nLast; ++i)
+	{
+		if (!pBridge->IsTypeGuardFenceDom(i))
+			continue;
+		CDPoint pts[9];
+		pBridge->GetXyGuardFenceDom(pBx, i, pts, 1);
+		// The barriers on the deck edges stand on the model's ends (their
+		// outer faces at its first and last joint); one between them keeps
+		// its distance from the deck's left edge.
+		double dOuterLeft = pts[0].x, dOuterRight = pts[0].x;
+		for (const CDPoint& p : pts)
+		{
+			dOuterLeft = std::min(dOuterLeft, p.x);
+			dOuterRight = std::max(dOuterRight, p.x);
+		}
+		const BOOL bRight = i == nLast && i > 0;
+		const double dLevel = pts[8].y;
+		CDPointArray poly;
+		for (const CDPoint& p : pts)
+		{
+			double x = span.xLeft + (p.x - dPaveLeft) / 1000.0;
+			if (bRight)
+				x = span.xRight - (dOuterRight - p.x) / 1000.0;
+			else if (i == 0)
+				x = span.xLeft + (p.x - dOuterLeft) / 1000.0;
+			poly.Add(CDPoint(x, (std::max(p.y, dLevel) - dLevel) / 1000.0));
+		}
+		poly.Add(poly[0]);
+		out.push_back(poly);
+	}
+	return out;
+}
+
 void DrawPreview(CGeneralBaseStd* pStd, CDavaro* pView, CFEMManage* pFEM, long nCase, BOOL bResult)
 {
 	if (pView == nullptr)
@@ -26,22 +106,30 @@ void DrawPreview(CGeneralBaseStd* pStd, CDavaro* pView, CFEMManage* pFEM, long n
 	if (pStd == nullptr || pFEM == nullptr || pFEM->GetJointSize() == 0)
 		return;
 	CForceDiagram D(pFEM);
-	D.SetScaleDim(0.1);
+	D.SetScaleDim(kCrossModelScaleDim);
 	D.SetTextHeight(1.5);
 	D.DrawFrameModel();
 	if (nCase >= 0)
 	{
-		D.DrawLoadCase(nCase, TRUE, TRUE, 0.02);
+		// Joint loads too: the wind models carry their loads on joints.
+		D.DrawLoadCase(nCase, TRUE, TRUE, 0.02, FALSE, 1.0, TRUE);
 		if (bResult)
 			D.DrawResultForce(nCase);
 	}
-	pStd->DrawWallGuard(&D, 0.0);
+	{
+		CDavaro B(&D);
+		SetCrossModelEnv(pStd, &B, kCrossModelBarrierEnv);
+		for (const CDPointArray& poly : BarrierOutlines(pStd, pFEM))
+			for (INT_PTR k = 0; k + 1 < poly.GetSize(); ++k)
+				B.LineTo(poly[k].x * 1000.0, poly[k].y * 1000.0, poly[k + 1].x * 1000.0, poly[k + 1].y * 1000.0);
+		D << B;
+	}
 	pStd->DrawDimJoint(&D, pFEM, 1.5, 0);
 	if (nCase >= 0)
 		pStd->DrawDimLoadCase(&D, pFEM, nCase, 1.5);
-	CDelvoOptionStd* pOpt = pStd->GetDataManage() != nullptr ? pStd->GetDataManage()->GetOptionStd() : nullptr;
-	if (pOpt != nullptr)
-		pOpt->SetEnvType(&D, 52);
+	SetCrossModelEnv(pStd, &D, kCrossModelFrameEnv);
+	// The frame goes around everything drawn so far.
+	D.SetCalcExtRect();
 	const CDRect r = D.GetExtRect();
 	const double dLo = std::min(r.top, r.bottom);
 	const double dHi = std::max(r.top, r.bottom);
@@ -72,9 +160,8 @@ void DrawElementDimensions(CGeneralBaseStd* pStd, CDavaro* pView, CFEMManage* pF
 	CDavaro D(pView);
 	// Sizes of a drawing at scale 0.1 in metres; the diagram draws the
 	// model's metres as millimetres.
-	D.SetScaleDim(0.1 * 1000.0);
-	if (CDelvoOptionStd* pOpt = pStd->GetDataManage() != nullptr ? pStd->GetDataManage()->GetOptionStd() : nullptr)
-		pOpt->SetEnvType(&D, 40);
+	D.SetScaleDim(kCrossModelScaleDim);
+	SetCrossModelEnv(pStd, &D, 40);
 	D.SetTextHeight(1.3);
 	D.SetDimTxt(1.3);
 	D.SetDirection("BOTTOM");

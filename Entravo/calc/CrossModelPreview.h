@@ -4,7 +4,10 @@
 // result forces), the barriers, the joint and load dimension chains, and a
 // frame around it all.  Also the proposed path of the models' solver input.
 
+#include <DavaroGeo/DPointArray.h>
 #include <mfc/Afx.h>
+
+#include <vector>
 
 class CGeneralBaseStd;
 class CDavaro;
@@ -12,8 +15,22 @@ class CFEMManage;
 
 namespace cross_model
 {
+// The joints' horizontal reach (model metres).
+struct CrossModelSpan
+{
+	double xLeft = 0.0;
+	double xRight = 0.0;
+};
+CrossModelSpan CrossModelExtent(const CFEMManage* pFEM);
+
+// The barrier outlines over model pFEM as closed polygons in its metres:
+// the barriers of the deck edges with their outer faces on the model's ends,
+// one between them at its distance from the deck's left edge.
+std::vector<CDPointArray> BarrierOutlines(CGeneralBaseStd* pStd, const CFEMManage* pFEM);
+
 // Draws model pFEM with the loads of case nCase into pView (emptied first);
-// bResult adds the result forces of the case.
+// bResult adds the result forces of the case.  Texts, marks and the frame
+// margin are sized as on a drawing at scale 0.1 in metres.
 void DrawPreview(CGeneralBaseStd* pStd, CDavaro* pView, CFEMManage* pFEM, long nCase, BOOL bResult);
 
 // The proposed base of the solver input files: the project path cut before
