@@ -378,9 +378,10 @@ TEST(FemCantilever, NoPositionNoModelAndTheSectionOutline)
 	CFemCantileverCalc deck(s.dm.get(), s.calc.get());
 	CPlateBasicIndex* pBx = deck.GetModelingPosition();
 	ASSERT_NE(pBx, nullptr);
-	// The section outline: the slab with its haunches, wider than deep.
+	// The section outline: the slab with its haunches and its thinner
+	// edges, wider than deep.
 	const double A = deck.GetHDanArea(pBx), P = deck.GetHDanAreaLength(pBx);
-	EXPECT_GT(A, 11000.0 * 200.0);
+	EXPECT_GT(A, 11000.0 * 150.0);
 	EXPECT_LT(A, 12500.0 * 600.0);
 	EXPECT_GT(P, 2.0 * 11000.0);
 

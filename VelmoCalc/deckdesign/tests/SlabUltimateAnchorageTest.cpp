@@ -222,6 +222,8 @@ TEST_F(SlabEndAndAnchorage, EndSlabAtTheStartExpansionJoint)
 
 TEST_F(SlabEndAndAnchorage, AnchorageZoneByJackingRule)
 {
+	// Both slab edges 260 thick, the jacking end's thickness.
+	Bridge()->m_dSlab[0] = Bridge()->m_dSlab[2] = 260.0;
 	CCalcFloor floor(&DM());
 	CCalcFloor::DeckMap map;
 	floor.CalcCantileverFixedCheck(map);

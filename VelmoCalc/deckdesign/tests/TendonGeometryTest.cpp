@@ -285,4 +285,41 @@ TEST_F(TendonOnBridge, LegLengthsFromASection)
 	floor.ReSetTendonDistance(right, 0, dis);
 	EXPECT_EQ(dis.GetSize(), 0);
 }
+
+// Opens the friction path the prestress losses read.
+class FrictionProbe : public CCalcFloor
+{
+public:
+	using CCalcFloor::CCalcFloor;
+	using CCalcFloor::GetFrictionPath;
+};
+
+TEST_F(TendonOnBridge, FrictionPathIsTheLegsFromTheDesignSection)
+{
+	FrictionProbe floor(&DM());
+	CDPointArray pts;
+	CDoubleArray ang, dis;
+	floor.GetTransPointDistance(pts, ang);
+	ASSERT_GT(ang.GetSize(), 4);
+	const long nLast = (long)ang.GetSize() - 1;
+	double L = -1.0, a = -1.0;
+	// The right cantilever runs from the right flange tip: one leg.
+	floor.ReSetTendonDistance(pts, 2, dis);
+	ASSERT_EQ(dis.GetSize(), 1);
+	floor.GetFrictionPath(1, L, a);
+	EXPECT_NEAR(L, dis[0], 1e-9);
+	EXPECT_GT(L, 0.0);
+	EXPECT_DOUBLE_EQ(a, ang[nLast]);
+	// The centre from the middle: four legs and the last four inclinations.
+	floor.ReSetTendonDistance(pts, 1, dis);
+	ASSERT_EQ(dis.GetSize(), 4);
+	floor.GetFrictionPath(2, L, a);
+	EXPECT_NEAR(L, dis[0] + dis[1] + dis[2] + dis[3], 1e-9);
+	EXPECT_NEAR(a, ang[nLast] + ang[nLast - 1] + ang[nLast - 2] + ang[nLast - 3], 1e-12);
+	EXPECT_GT(a, 0.0);
+	// No such portion: an empty path.
+	floor.GetFrictionPath(3, L, a);
+	EXPECT_EQ(L, 0.0);
+	EXPECT_EQ(a, 0.0);
+}
 }  // namespace tendon_geometry_test

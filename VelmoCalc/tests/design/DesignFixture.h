@@ -115,7 +115,7 @@ protected:
 		_CALC_PART_TABLE& t = dm.GetCalcData()->m_PartTable[0];
 		t.m_nSoundWall = 1;
 		t.m_nRailing = 0;
-		t.m_dSoundWall[1] = dD - pBx->GetHeightGirderByBx(1) - pBridge->GetSlabThick(1);
+		t.m_dSoundWall[1] = dD - pBx->GetHeightGirderByBx(1) - pBridge->m_dSlab[1];
 		pBridge->SetWidthSlabTotal(dB);
 	}
 };
