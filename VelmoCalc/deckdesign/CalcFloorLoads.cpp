@@ -19,10 +19,10 @@ constexpr double kWidthNoLever = 1.14;
 // The second wheel of the truck stands this far nearer the design section (m).
 constexpr double kWheelBase = 1.8;
 // Impact of the tank and trailer.
-constexpr double kImpactSpecial = 0.15;
+constexpr double kImpactHeavyLoad = 0.15;
 // Centrifugal force acts this high above the deck (m); the tank and trailer run at this speed (km/h).
 constexpr double kCentrifugalHeight = 1.8;
-constexpr double kSpecialSpeed = 40.0;
+constexpr double kHeavyLoadSpeed = 40.0;
 // Wind pressure on the barrier, kN/m².
 constexpr double kWindPressure = 3.0;
 // Curves up to this radius (m) double the collision moment.
@@ -136,7 +136,7 @@ void CCalcFloor::SetLiveLoad(long nEdge)
 	if (rec::TankOn(pCalc))
 	{
 		const double Lt = Round((e.c0 - general.GetDBLOAD_Dis_Tank() * 1000.0 - e.dom) / 1000.0, 3);
-		rec::MomentTank(pCalc, n) = TankLineLoad(pCalc) * Lt * (1.0 + kImpactSpecial) * 1.0e6;
+		rec::MomentTank(pCalc, n) = TankLineLoad(pCalc) * Lt * (1.0 + kImpactHeavyLoad) * 1.0e6;
 		rec::LengthTank(pCalc, n) = Lt;
 	}
 	if (rec::TrailerOn(pCalc))
@@ -147,7 +147,7 @@ void CCalcFloor::SetLiveLoad(long nEdge)
 		if (Lr > 0.0 && Er > 0.0)
 		{
 			rec::WidthDistTrailer(pCalc, n) = Er;
-			rec::MomentTrailer(pCalc, n) = rec::TrailerPr(pCalc) / Er * (1.0 + kImpactSpecial) * Lr * 1.0e6;
+			rec::MomentTrailer(pCalc, n) = rec::TrailerPr(pCalc) / Er * (1.0 + kImpactHeavyLoad) * Lr * 1.0e6;
 			rec::LengthTrailer(pCalc, n) = Lr;
 		}
 	}
@@ -175,9 +175,9 @@ void CCalcFloor::SetLiveLoadCenter()
 	rec::MoveCoeff(pCalc, 2) = k;
 	rec::LengthCant(pCalc, 2) = L * 1000.0;
 	rec::MomentTank(pCalc, 2) =
-		rec::TankOn(pCalc) ? general.CalcCentPart_Ml(L, kImpactSpecial, TankLineLoad(pCalc), k) * 1.0e6 : 0.0;
+		rec::TankOn(pCalc) ? general.CalcCentPart_Ml(L, kImpactHeavyLoad, TankLineLoad(pCalc), k) * 1.0e6 : 0.0;
 	rec::MomentTrailer(pCalc, 2) =
-		rec::TrailerOn(pCalc) ? general.CalcCentPart_Ml(L, kImpactSpecial, rec::TrailerPr(pCalc), k) * 1.0e6 : 0.0;
+		rec::TrailerOn(pCalc) ? general.CalcCentPart_Ml(L, kImpactHeavyLoad, rec::TrailerPr(pCalc), k) * 1.0e6 : 0.0;
 }
 
 void CCalcFloor::SetCollisionLoad(long nEdge)
@@ -285,7 +285,7 @@ void CCalcFloor::NoneWalkLoad(long nPart)
 	const double E = rec::WidthDist(pCalc, nPart) / 1000.0;
 	const double R = rec::Radius(pCalc, nPart);
 	const double CF = general.CalcCentriodLoad_CF(pCalc->m_dDesignSpeed, R);
-	const double CF40 = general.CalcCentriodLoad_CF(kSpecialSpeed, R);
+	const double CF40 = general.CalcCentriodLoad_CF(kHeavyLoadSpeed, R);
 	const double Pcf = R == 0.0 || E == 0.0 ? 0.0 : P / E * CF / 100.0;
 	rec::CentriodLoad(pCalc, nPart) = Pcf;
 	rec::MomentCentriod(pCalc, nPart) = kCentrifugalHeight * Pcf * 1.0e6;
@@ -332,7 +332,7 @@ void CCalcFloor::SetDataInitInnerSlab()
 	const double R = rec::Radius(pCalc, 2);
 	const double P = rec::WheelLoadDB(pCalc) / 1000.0;
 	const double CF = general.CalcCentriodLoad_CF(pCalc->m_dDesignSpeed, R);
-	const double CF40 = general.CalcCentriodLoad_CF(kSpecialSpeed, R);
+	const double CF40 = general.CalcCentriodLoad_CF(kHeavyLoadSpeed, R);
 	const double Pcf = E == 0.0 ? 0.0 : P / E * CF / 100.0;
 	rec::CentriodLoad(pCalc, 2) = Pcf;
 	rec::MomentCentriod(pCalc, 2) = kCentrifugalHeight * Pcf * 1.0e6;
