@@ -5,6 +5,7 @@
 #include "Entravo/stressout/PlateStressOut.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
 #include "VelmoCalc/deckdesign/CalcFloor.h"
+#include "VelmoCalc/deckdesign/DeckRecord.h"
 #include "VelmoData/bridge/CalcData.h"
 #include "VelmoData/bridge/DararIzidurApp.h"
 #include "VelmoData/bridge/DataManage.h"
@@ -29,10 +30,9 @@
 //     distribution, end zone    spacing m_dRebar5[3], size m_sRebarDia[5], index m_nRebar[5]
 //   intermediate supports: top and bottom bars spacing m_dISupRebar[2], [3],
 //     sizes m_sISupRebarDia[0], [1], indices m_nISupRebar[0], [1]
-//   anchorage zone (m_Tendon): counts of the horizontal, vertical and end
-//     bars m_dV7[0..2], their size indices m_dV7[3..5], plate width and
-//     height m_dV7[6], [7], bar spacing m_dV7[8]; size texts of the
-//     horizontal and the end bars m_sV7[0], [1].
+//   anchorage zone: the places the anchorage check reads (deck_record's
+//     AnchorCount, AnchorIndex, AnchorText, AnchorPlateWidth/Height,
+//     AnchorBarSpacing).
 namespace sec_ultimate
 {
 const char* const kTabs[] = {"좌측 캔틸레버부", "우측 캔틸레버부", "중앙부 바닥판", "중간지점부", "정착부 보강"};
@@ -374,16 +374,18 @@ void CCalcSecUltimate::SetDataInit()
 			g.SetTextMatrix(23 + i, 5, "-");
 		}
 	const int a = AnchorRow();
-	const _CALC_TENDON& t = pCalc->m_Tendon;
-	const CString sSizes[3] = {t.m_sV7[0], SizeOfIndex((int)t.m_dV7[4]), t.m_sV7[1]};
+	const CString sSizes[3] = {deck_record::AnchorText(pCalc, 0), SizeOfIndex(deck_record::AnchorIndex(pCalc, 1)),
+	                           deck_record::AnchorText(pCalc, 2)};
 	for (int i = 0; i < 3; ++i)
 	{
-		g.SetTextMatrix(a + 2 + i, 3, Count(t.m_dV7[i]));
+		g.SetTextMatrix(a + 2 + i, 3, Count(deck_record::AnchorCount(pCalc, i)));
 		g.SetTextMatrix(a + 2 + i, 4, SizeCell(sSizes[i]));
 		g.SetTextMatrix(a + 2 + i, 5, "-");
 	}
+	const double dPlate[3] = {deck_record::AnchorPlateWidth(pCalc), deck_record::AnchorPlateHeight(pCalc),
+	                          deck_record::AnchorBarSpacing(pCalc)};
 	for (int i = 0; i < 3; ++i)
-		g.SetTextMatrix(a + 5 + i, 3, Fmt("%.1f", t.m_dV7[6 + i]));
+		g.SetTextMatrix(a + 5 + i, 3, Fmt("%.1f", dPlate[i]));
 	g.SetRedraw(TRUE, TRUE);
 
 	WriteZone(ZoneOfTab(m_ctlTab.GetCurSel()));
@@ -440,23 +442,22 @@ void CCalcSecUltimate::SetDataSave()
 			ReadSizeCell(23 + i, 4, pCalc->m_sISupRebarDia[i], pCalc->m_nISupRebar[i]);
 		}
 	const int a = AnchorRow();
-	_CALC_TENDON& t = pCalc->m_Tendon;
 	for (int i = 0; i < 3; ++i)
 	{
 		if (ReadCell(a + 2 + i, 3, d, FALSE))
-			t.m_dV7[i] = std::floor(d);
+			deck_record::AnchorCount(pCalc, i) = (int)std::floor(d);
 		CString sSize;
 		int nIndex = -1;
 		ReadSizeCell(a + 2 + i, 4, sSize, nIndex);
-		t.m_dV7[3 + i] = nIndex;
-		if (i == 0)
-			t.m_sV7[0] = sSize;
-		else if (i == 2)
-			t.m_sV7[1] = sSize;
+		deck_record::AnchorIndex(pCalc, i) = nIndex;
+		if (i != 1)
+			deck_record::AnchorText(pCalc, i) = sSize;
 	}
+	double* pPlate[3] = {&deck_record::AnchorPlateWidth(pCalc), &deck_record::AnchorPlateHeight(pCalc),
+	                     &deck_record::AnchorBarSpacing(pCalc)};
 	for (int i = 0; i < 3; ++i)
 		if (ReadCell(a + 5 + i, 3, d, i == 2))
-			t.m_dV7[6 + i] = d;
+			*pPlate[i] = d;
 }
 
 void CCalcSecUltimate::RunZone(Zone z)
@@ -514,17 +515,16 @@ void CCalcSecUltimate::SetDataDefault()
 		}
 		RunZone(ZONE_INNER);
 	}
-	_CALC_TENDON& t = pCalc->m_Tendon;
 	for (int i = 0; i < 3; ++i)
 	{
-		t.m_dV7[i] = 4.0;
-		t.m_dV7[3 + i] = 0.0;
+		deck_record::AnchorCount(pCalc, i) = 4;
+		deck_record::AnchorIndex(pCalc, i) = 0;
 	}
-	t.m_sV7[0] = "13";
-	t.m_sV7[1] = "13";
-	t.m_dV7[6] = 230.0;
-	t.m_dV7[7] = 90.0;
-	t.m_dV7[8] = 70.0;
+	deck_record::AnchorText(pCalc, 0) = "13";
+	deck_record::AnchorText(pCalc, 2) = "13";
+	deck_record::AnchorPlateWidth(pCalc) = 230.0;
+	deck_record::AnchorPlateHeight(pCalc) = 90.0;
+	deck_record::AnchorBarSpacing(pCalc) = 70.0;
 	RunZone(ZONE_ANCHOR);
 	if (m_Grid.GetSafeHwnd() != nullptr)
 	{

@@ -5,6 +5,7 @@
 // byte for byte, the independent DXF reader audits clean and the renderer
 // draws inside the plate outline.
 #include "Entravo/calc/CalcSecUltimate.h"
+#include "VelmoCalc/deckdesign/DeckRecord.h"
 #include "Entravo/framework/GeneralBaseStd.h"
 #include "Entravo/framework/tests/EntravoTestApp.h"
 #include "VelmoCalc/analysis/VelmoCalcStd.h"
@@ -174,9 +175,9 @@ TEST(CalcSecUltimate, AnEditIsStoredInItsPartAndTheSelectedTabIsRewritten)
 	p.s->GetTab().SelectByUser(4);
 	p.Edit(27, 3, "6");
 	p.Edit(29, 4, "H16");
-	EXPECT_DOUBLE_EQ(p.data.GetCalcData()->m_Tendon.m_dV7[0], 6.0);
-	EXPECT_DOUBLE_EQ(p.data.GetCalcData()->m_Tendon.m_dV7[5], 1.0);
-	EXPECT_EQ(p.data.GetCalcData()->m_Tendon.m_sV7[1], CString("16"));
+	EXPECT_EQ(deck_record::AnchorCount(p.data.GetCalcData(), 0), 6);
+	EXPECT_EQ(deck_record::AnchorIndex(p.data.GetCalcData(), 2), 1);
+	EXPECT_EQ(deck_record::AnchorText(p.data.GetCalcData(), 2), CString("16"));
 }
 
 TEST(CalcSecUltimate, BadNumbersAreRefusedAndTheStoredValueShownAgain)
@@ -200,7 +201,7 @@ TEST(CalcSecUltimate, BadNumbersAreRefusedAndTheStoredValueShownAgain)
 		EXPECT_EQ(p.Cell(c.nRow, 3), CString(c.szShown)) << c.nRow << " " << c.szText;
 	}
 	EXPECT_DOUBLE_EQ(p.Portion(0).m_dEnd1[0], 250.0);
-	EXPECT_DOUBLE_EQ(p.data.GetCalcData()->m_Tendon.m_dV7[8], 70.0);
+	EXPECT_DOUBLE_EQ(deck_record::AnchorBarSpacing(p.data.GetCalcData()), 70.0);
 	// A count of 0 and a plate size of 0 are taken; a count of 0 shows empty.
 	p.messages.clear();
 	p.Edit(27, 3, "0");
@@ -335,7 +336,7 @@ TEST(CalcSecUltimate, TheDefaultsButtonResetsTheSelectedPortionAndTheAnchorage)
 	p.s->SendMessage(WM_COMMAND, MAKELONG(IDC_BUTTON_RECOMMEND, BN_CLICKED), 0);
 	EXPECT_DOUBLE_EQ(p.Portion(1).m_dEnd1[0], 250.0);
 	EXPECT_DOUBLE_EQ(p.Portion(0).m_dEnd1[0], 300.0);
-	EXPECT_DOUBLE_EQ(p.data.GetCalcData()->m_Tendon.m_dV7[0], 4.0);
+	EXPECT_EQ(deck_record::AnchorCount(p.data.GetCalcData(), 0), 4);
 	EXPECT_EQ(p.Cell(9, 3), CString("250"));
 	EXPECT_EQ(p.Cell(2, 3), CString("300"));
 	// Another tab recolours the grid: only the new zone's rows take input.
