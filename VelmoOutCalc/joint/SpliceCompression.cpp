@@ -18,31 +18,13 @@ namespace splice_compression
 {
 using namespace splice_rows;
 
-const FlangeNames kNames("_CP", "ALLOW_COMP");
+const FlangeNames kNames("_CP", "ALLOW_COMP", "STEELTYPE_COMP", "허용압축응력 : fa =");
 
 CString Fmt(const char* szFormat, double d)
 {
 	CString s;
 	s.Format(szFormat, d);
 	return s;
-}
-
-// The flange data beside the plan, from the row after the plan's top.
-void WriteFlangeData(CSpliceRowWriter& w, const FlangeSide& f)
-{
-	w.Write({T("Q", "Q", "사용 강종    :", 0, 1, 0), T("U", "W", f.strGrade, 0, 3, 0, "STEELTYPE_COMP", 0),
-	         T("X", "X", f.strSuffix, 1, 3, 0)});
-	if (f.bFiller)
-		w.Write({T("Q", "Q", "인접플랜지 두께   =", 0, 1, 0), N("V", "X", f.dTAdj, 0, 3, 6, "", 0),
-		         T("Y", "Y", "mm", 1, 1, 0)});
-	w.Write({T("Q", "Q", f.nSide == 0 ? "모재두께     : Tu =" : "모재두께     : Tl =", 0, 1, 0),
-	         N("V", "X", f.dT, 0, 3, 6, "FlangeT_CP", 0), T("Y", "Y", "mm", 1, 1, 0),
-	         T("Q", "Q", "모재길이     :  L =", 0, 1, 0), N("V", "X", f.dW, 0, 3, 6, "FlangeW_CP", 0),
-	         T("Y", "Y", "mm", 1, 1, 0),
-	         T("Q", "Q", "허용압축응력 : fa =", 0, 1, 0), N("V", "X", f.dAllow, 0, 3, 6, "ALLOW_COMP", 0),
-	         T("Y", "Y", "MPa", 1, 1, 0),
-	         T("Q", "Q", "허용전단응력 : υa =", 0, 1, 0), N("V", "X", f.dAllowShear, 0, 3, 6, "ALLOW_SHEAR", 0),
-	         T("Y", "Y", "MPa", 0, 1, 0)});
 }
 
 // fs, fs' and the design stress, on the three rows above the plan.
@@ -181,7 +163,7 @@ void CXLSpliceCheck::WriteCompressionFlangeSplice(CPlateBasicIndex* pBx)
 	InsertFlangePlan(*this, pBx, nSide);
 	SetLines(1);
 	const FlangeSide f = ReadFlangeSide(*this, pBx, nSide, 2);
-	splice_compression::WriteFlangeData(w, f);
+	WriteFlangeData(w, f, splice_compression::kNames);
 	SetLines(f.bFiller ? -10 : -9);
 	splice_compression::WriteDesignStress(w, bHybrid);
 	if (f.bFiller)

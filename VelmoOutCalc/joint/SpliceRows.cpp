@@ -231,7 +231,8 @@ std::string NameList(std::initializer_list<const char*> names)
 }
 } // namespace
 
-FlangeNames::FlangeNames(const char* szSuffix, const char* szAllow)
+FlangeNames::FlangeNames(const char* szSuffix, const char* szAllow, const char* szSteelType,
+                         const char* szAllowLabel)
     : flangeT(std::string("FlangeT") + szSuffix), flangeW(std::string("FlangeW") + szSuffix),
       designFs(std::string("DesignFs") + szSuffix), totalBolts(std::string("TotalBoltsu") + szSuffix),
       areaReq(std::string("AreaReqSp") + szSuffix), rhoP(std::string("RhoP") + szSuffix),
@@ -240,8 +241,26 @@ FlangeNames::FlangeNames(const char* szSuffix, const char* szAllow)
       widthSp(std::string("WidthSp") + szSuffix), thickSp(std::string("ThickSp") + szSuffix),
       lengthSp(std::string("LengthSp") + szSuffix), areaSpBig(std::string("AreaSpBig") + szSuffix),
       widthSpSmall(std::string("WidthSpSmall") + szSuffix), thickSpSmall(std::string("ThickSpSmall") + szSuffix),
-      lengthSpSmall(std::string("LengthSpSmall") + szSuffix), areaSpSmall(std::string("AreaSpSmall") + szSuffix)
+      lengthSpSmall(std::string("LengthSpSmall") + szSuffix), areaSpSmall(std::string("AreaSpSmall") + szSuffix),
+      steelType(szSteelType), allowLabel(szAllowLabel)
 {
+}
+
+void WriteFlangeData(CSpliceRowWriter& w, const FlangeSide& f, const FlangeNames& n)
+{
+	w.Write({T("Q", "Q", "사용 강종    :", 0, 1, 0), T("U", "W", f.strGrade, 0, 3, 0, n.steelType.c_str(), 0),
+	         T("X", "X", f.strSuffix, 1, 3, 0)});
+	if (f.bFiller)
+		w.Write({T("Q", "Q", "인접플랜지 두께   =", 0, 1, 0), N("V", "X", f.dTAdj, 0, 3, 6, "", 0),
+		         T("Y", "Y", "mm", 1, 1, 0)});
+	w.Write({T("Q", "Q", f.nSide == 0 ? "모재두께     : Tu =" : "모재두께     : Tl =", 0, 1, 0),
+	         N("V", "X", f.dT, 0, 3, 6, n.flangeT.c_str(), 0), T("Y", "Y", "mm", 1, 1, 0),
+	         T("Q", "Q", "모재길이     :  L =", 0, 1, 0), N("V", "X", f.dW, 0, 3, 6, n.flangeW.c_str(), 0),
+	         T("Y", "Y", "mm", 1, 1, 0),
+	         T("Q", "Q", n.allowLabel.c_str(), 0, 1, 0), N("V", "X", f.dAllow, 0, 3, 6, n.allow.c_str(), 0),
+	         T("Y", "Y", "MPa", 1, 1, 0),
+	         T("Q", "Q", "허용전단응력 : υa =", 0, 1, 0), N("V", "X", f.dAllowShear, 0, 3, 6, "ALLOW_SHEAR", 0),
+	         T("Y", "Y", "MPa", 0, 1, 0)});
 }
 
 void WriteBoltsRequired(CSpliceRowWriter& w, const FlangeSide& f, BOOL bHybrid, const FlangeNames& n,

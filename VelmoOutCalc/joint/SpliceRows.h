@@ -112,9 +112,11 @@ void InsertFlangePlan(CXLSpliceCheck& owner, CPlateBasicIndex* pBx, long nSide);
 // flange's kind ("ALLOW_COMP", "ALLOW_TENSION").
 struct FlangeNames
 {
-	FlangeNames(const char* szSuffix, const char* szAllow);
+	FlangeNames(const char* szSuffix, const char* szAllow, const char* szSteelType, const char* szAllowLabel);
 
 	std::string flangeT, flangeW, designFs, totalBolts, areaReq, rhoP, rhoH, qs, qv, pitch, boltRow, allow;
+	// The name of the steel grade cell and the label of the allowable.
+	std::string steelType, allowLabel;
 	// The outer splice plate and the two inner ones.
 	std::string widthSp, thickSp, lengthSp, areaSpBig, widthSpSmall, thickSpSmall, lengthSpSmall, areaSpSmall;
 };
@@ -146,7 +148,10 @@ private:
 
 namespace splice_rows
 {
-// The rows both flanges write alike.  ① the bolts required beside the bolts
+// The rows both flanges write alike.  The flange data beside the plan,
+// from the row after the plan's top (the filler row when there is one).
+void WriteFlangeData(CSpliceRowWriter& w, const FlangeSide& f, const FlangeNames& n);
+// ① the bolts required beside the bolts
 // arranged (the flange width shown with nWidthDecimals).
 void WriteBoltsRequired(CSpliceRowWriter& w, const FlangeSide& f, BOOL bHybrid, const FlangeNames& n,
                         long nWidthDecimals);

@@ -18,30 +18,12 @@ namespace splice_tension
 {
 using namespace splice_rows;
 
-const FlangeNames kNames("_TS", "ALLOW_TENSION");
+const FlangeNames kNames("_TS", "ALLOW_TENSION", "STEELTYPE_TENSION", "허용인장응력 : fa =");
 
 // The web height cell of the web connection that follows: column X, 23
 // rows below the Qs row (the tension flange ends 17 rows below it and the
 // web height stands on the web connection's seventh row).
 constexpr long kWebHeightRowsBelowQs = 23;
-
-// r6 .. r10 (r11): the flange data beside the plan.
-void WriteFlangeData(CSpliceRowWriter& w, const FlangeSide& f)
-{
-	w.Write({T("Q", "Q", "사용 강종    :", 0, 1, 0), T("U", "W", f.strGrade, 0, 3, 0, "STEELTYPE_TENSION", 0),
-	         T("X", "X", f.strSuffix, 1, 3, 0)});
-	if (f.bFiller)
-		w.Write({T("Q", "Q", "인접플랜지 두께   =", 0, 1, 0), N("V", "X", f.dTAdj, 0, 3, 6, "", 0),
-		         T("Y", "Y", "mm", 1, 1, 0)});
-	w.Write({T("Q", "Q", f.nSide == 0 ? "모재두께     : Tu =" : "모재두께     : Tl =", 0, 1, 0),
-	         N("V", "X", f.dT, 0, 3, 6, "FlangeT_TS", 0), T("Y", "Y", "mm", 1, 1, 0),
-	         T("Q", "Q", "모재길이     :  L =", 0, 1, 0), N("V", "X", f.dW, 0, 3, 6, "FlangeW_TS", 0),
-	         T("Y", "Y", "mm", 1, 1, 0),
-	         T("Q", "Q", "허용인장응력 : fa =", 0, 1, 0), N("V", "X", f.dAllow, 0, 3, 6, "ALLOW_TENSION", 0),
-	         T("Y", "Y", "MPa", 1, 1, 0),
-	         T("Q", "Q", "허용전단응력 : υa =", 0, 1, 0), N("V", "X", f.dAllowShear, 0, 3, 6, "ALLOW_SHEAR", 0),
-	         T("Y", "Y", "MPa", 0, 1, 0)});
-}
 
 // r1 .. r3: fs, fs' and the design stress above the plan.
 void WriteDesignStress(CSpliceRowWriter& w, BOOL bHybrid)
@@ -225,7 +207,7 @@ void CXLSpliceCheck::WriteTensionFlangeSplice(CPlateBasicIndex* pBx)
 	InsertFlangePlan(*this, pBx, k);
 	SetLines(1);
 	const FlangeSide f = ReadFlangeSide(*this, pBx, k, 1);
-	splice_tension::WriteFlangeData(w, f);
+	WriteFlangeData(w, f, splice_tension::kNames);
 	SetLines(f.bFiller ? -10 : -9);
 	splice_tension::WriteDesignStress(w, bHybrid);
 	if (f.bFiller)
